@@ -1,0 +1,60 @@
+# nuperaku_folder(<folder> [DEPS <folder>...])
+#
+# Builds <folder>/*.cpp into nuperaku_<folder>, <folder>/ui/*.cpp into
+# nuperaku_<folder>_ui and <folder>/tests/*.cpp into the test executable
+# nuperaku_<folder>_tests. Sources are globbed so that adding a file needs
+# no edit here. A folder without sources yet becomes an interface library.
+function(nuperaku_folder folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(dir "${PROJECT_SOURCE_DIR}/${folder}")
+  set(lib "nuperaku_${folder}")
+  set(ui "nuperaku_${folder}_ui")
+
+  file(GLOB core_src CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*/*.cpp")
+  list(FILTER core_src EXCLUDE REGEX "/(ui|tests)/")
+  file(GLOB ui_src CONFIGURE_DEPENDS "${dir}/ui/*.cpp" "${dir}/ui/*/*.cpp")
+  file(GLOB ui_hdr CONFIGURE_DEPENDS "${dir}/ui/*.h" "${dir}/ui/*/*.h")
+  file(GLOB test_src CONFIGURE_DEPENDS "${dir}/tests/*.cpp")
+
+  set(dep_libs "")
+  set(dep_ui "")
+  foreach(d IN LISTS ARG_DEPS)
+    list(APPEND dep_libs "nuperaku_${d}")
+    list(APPEND dep_ui "nuperaku_${d}_ui")
+  endforeach()
+
+  if(core_src)
+    add_library(${lib} STATIC ${core_src})
+    target_include_directories(${lib} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${lib} PUBLIC ${dep_libs})
+    set_target_properties(${lib} PROPERTIES AUTOMOC OFF)
+    if(folder STREQUAL "platform")
+      # The platform layer is the one place that uses Qt outside ui/.
+      target_link_libraries(${lib} PRIVATE Qt6::Core Qt6::Gui Qt6::PrintSupport)
+      target_link_libraries(${lib} PUBLIC Threads::Threads)
+    endif()
+  else()
+    add_library(${lib} INTERFACE)
+    target_include_directories(${lib} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${lib} INTERFACE ${dep_libs})
+  endif()
+
+  if(ui_src)
+    add_library(${ui} STATIC ${ui_src} ${ui_hdr})
+    target_link_libraries(${ui} PUBLIC ${lib} ${dep_ui} Qt6::Widgets Qt6::PrintSupport)
+  else()
+    add_library(${ui} INTERFACE)
+    target_link_libraries(${ui} INTERFACE ${lib} ${dep_ui} Qt6::Widgets Qt6::PrintSupport)
+  endif()
+
+  if(test_src)
+    set(exe "nuperaku_${folder}_tests")
+    add_executable(${exe} ${test_src})
+    target_link_libraries(${exe} PRIVATE ${ui} nuperaku_test_support GTest::gmock)
+    target_compile_definitions(${exe} PRIVATE
+      NUPERAKU_FIXTURES="${dir}/tests/fixtures"
+      NUPERAKU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()

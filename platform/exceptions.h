@@ -1,0 +1,40 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Run-time errors. Message() is CP932 text like every string in memory;
+// what() gives the same bytes for std::exception handlers.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : fMessage(std::move(message)) {}
+    const std::string& Message() const noexcept { return fMessage; }
+    void SetMessage(std::string message) { fMessage = std::move(message); }
+    const char* what() const noexcept override { return fMessage.c_str(); }
+
+private:
+    std::string fMessage;
+};
+
+#define NUPERAKU_EXCEPTION(Name, Base)         \
+    class Name : public Base {                 \
+    public:                                    \
+        using Base::Base;                      \
+    }
+
+NUPERAKU_EXCEPTION(ERangeError, Exception);
+NUPERAKU_EXCEPTION(EIntOverflow, Exception);
+NUPERAKU_EXCEPTION(EConvertError, Exception);
+NUPERAKU_EXCEPTION(EZeroDivide, Exception);
+NUPERAKU_EXCEPTION(EInOutError, Exception);
+NUPERAKU_EXCEPTION(EListError, Exception);
+NUPERAKU_EXCEPTION(EAssertionFailed, Exception);
+
+// A silent cancel: handlers unwind without showing anything.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception("Operation aborted") {}
+    using Exception::Exception;
+};
+
+#undef NUPERAKU_EXCEPTION
