@@ -29,6 +29,17 @@ NUPERAKU_EXCEPTION(EZeroDivide, Exception);
 NUPERAKU_EXCEPTION(EInOutError, Exception);
 NUPERAKU_EXCEPTION(EListError, Exception);
 NUPERAKU_EXCEPTION(EAssertionFailed, Exception);
+NUPERAKU_EXCEPTION(EInvalidOp, Exception);
+NUPERAKU_EXCEPTION(EStringListError, EListError);
+
+// Stream and file errors: EFOpenError/EFCreateError when a file cannot be
+// opened or created, EReadError/EWriteError when a stream gives or takes
+// fewer bytes than asked.
+NUPERAKU_EXCEPTION(EStreamError, Exception);
+NUPERAKU_EXCEPTION(EFOpenError, EStreamError);
+NUPERAKU_EXCEPTION(EFCreateError, EStreamError);
+NUPERAKU_EXCEPTION(EReadError, EStreamError);
+NUPERAKU_EXCEPTION(EWriteError, EStreamError);
 
 // A silent cancel: handlers unwind without showing anything.
 class EAbort : public Exception {

@@ -1,0 +1,563 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "platform/bitmap.h"
+#include "platform/cp932.h"
+#include "platform/font_names.h"
+#include "platform/ui/qt_canvas.h"
+
+struct TCanvas::Impl {
+    QPaintDevice* device = nullptr;
+    QImage* image = nullptr;  // set when the surface has pixels
+    std::unique_ptr<QPainter> painter;
+    uint64_t fontHandle = 0;
+    int32_t fontExtra = INT32_MIN;
+    QFont font;
+
+    ~Impl() { End(); }
+
+    // The painter, started on first use; nullptr when the surface is an empty
+    // image (nothing can show).
+    QPainter* Painter() {
+        if (painter) return painter.get();
+        if (!device) throw EInvalidGraphicOperation("描画先のないキャンバスには描画できません。");
+        if (image && image->isNull()) return nullptr;
+        // Raster operations need 32-bit RGB; a replaced buffer may differ.
+        if (image && image->format() != QImage::Format_RGB32)
+            *image = image->convertToFormat(QImage::Format_RGB32);
+        auto p = std::make_unique<QPainter>();
+        if (!p->begin(device)) throw EInvalidGraphicOperation("描画を開始できません。");
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->setRenderHint(QPainter::TextAntialiasing, false);
+        p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter = std::move(p);
+        return painter.get();
+    }
+
+    void End() {
+        if (painter) {
+            painter->end();
+            painter.reset();
+        }
+    }
+};
+
+namespace {
+
+QString Q(std::string_view cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
+
+bool StrokeVisible(const TPen& pen) {
+    return pen.Width() > 0 && pen.Style() != psClear && pen.Mode() != pmNop;
+}
+
+bool BrushVisible(const TBrush& brush) { return brush.Style() != bsClear; }
+
+// One-pixel pens get the original platform's dash patterns; wider pens
+// draw solid with round ends and joins.
+QPen MakeQPen(const TPen& pen) {
+    QPen q(ToQColor(pen.Color()));
+    if (pen.Width() <= 1) {
+        q.setWidth(1);
+        q.setCosmetic(true);
+        q.setCapStyle(Qt::FlatCap);  // the last pixel of a line stays off
+        q.setJoinStyle(Qt::MiterJoin);
+        switch (pen.Style()) {
+        case psDash: q.setDashPattern({18, 6}); break;
+        case psDot: q.setDashPattern({3, 3}); break;
+        case psDashDot: q.setDashPattern({9, 6, 3, 6}); break;
+        case psDashDotDot: q.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+        default: break;
+        }
+    } else {
+        q.setWidth(pen.Width());
+        q.setCapStyle(Qt::RoundCap);
+        q.setJoinStyle(Qt::RoundJoin);
+    }
+    return q;
+}
+
+QBrush MakeQBrush(const TBrush& brush) {
+    Qt::BrushStyle style = Qt::SolidPattern;
+    switch (brush.Style()) {
+    case bsSolid: style = Qt::SolidPattern; break;
+    case bsClear: style = Qt::NoBrush; break;
+    case bsHorizontal: style = Qt::HorPattern; break;
+    case bsVertical: style = Qt::VerPattern; break;
+    case bsFDiagonal: style = Qt::FDiagPattern; break;
+    case bsBDiagonal: style = Qt::BDiagPattern; break;
+    case bsCross: style = Qt::CrossPattern; break;
+    case bsDiagCross: style = Qt::DiagCrossPattern; break;
+    }
+    return QBrush(ToQColor(brush.Color()), style);
+}
+
+QPainter::CompositionMode PenModeComposition(TPenMode mode) {
+    switch (mode) {
+    case pmBlack: return QPainter::RasterOp_ClearDestination;
+    case pmWhite: return QPainter::RasterOp_SetDestination;
+    case pmNot: return QPainter::RasterOp_NotDestination;
+    case pmNotCopy: return QPainter::RasterOp_NotSource;
+    case pmMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case pmMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case pmMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    case pmMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case pmMerge: return QPainter::RasterOp_SourceOrDestination;
+    case pmNotMerge: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case pmMask: return QPainter::RasterOp_SourceAndDestination;
+    case pmNotMask: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case pmXor: return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case pmNop:
+    case pmCopy: break;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+QPainter::CompositionMode CopyModeComposition(TCopyMode mode) {
+    switch (mode) {
+    case cmSrcInvert: return QPainter::RasterOp_SourceXorDestination;
+    case cmSrcAnd: return QPainter::RasterOp_SourceAndDestination;
+    case cmSrcPaint: return QPainter::RasterOp_SourceOrDestination;
+    case cmNotSrcCopy: return QPainter::RasterOp_NotSource;
+    case cmSrcErase: return QPainter::RasterOp_SourceAndNotDestination;
+    case cmNotSrcErase: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case cmMergePaint: return QPainter::RasterOp_NotSourceOrDestination;
+    case cmDstInvert: return QPainter::RasterOp_NotDestination;
+    case cmBlackness: return QPainter::RasterOp_ClearDestination;
+    case cmWhiteness: return QPainter::RasterOp_SetDestination;
+    default: return QPainter::CompositionMode_Source;
+    }
+}
+
+// Raster operations exist only on images; elsewhere (paper) everything is
+// drawn in copy mode.
+void SetComposition(QPainter& p, bool raster, QPainter::CompositionMode mode) {
+    if (!raster) mode = QPainter::CompositionMode_SourceOver;
+    p.setCompositionMode(mode);
+}
+
+// Cell height (ascent + descent) per pixel of em height, per face.
+double CellRatio(const QString& family) {
+    static QHash<QString, double> cache;
+    auto it = cache.constFind(family);
+    if (it != cache.constEnd()) return it.value();
+    QFont f(family);
+    f.setPixelSize(1000);
+    QFontMetricsF m(f);
+    double r = (m.ascent() + m.descent()) / 1000.0;
+    if (!(r > 0.1)) r = 1.0;
+    cache.insert(family, r);
+    return r;
+}
+
+double AverageCharRatio(const QString& family) {
+    static QHash<QString, double> cache;
+    auto it = cache.constFind(family);
+    if (it != cache.constEnd()) return it.value();
+    QFont f(family);
+    f.setPixelSize(1000);
+    QFontMetricsF m(f);
+    double r = m.averageCharWidth() / 1000.0;
+    if (!(r > 0.01)) r = 0.5;
+    cache.insert(family, r);
+    return r;
+}
+
+QRect Normalized(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    return QRect(QPoint(x1, y1), QSize(x2 - x1, y2 - y1));
+}
+
+// The figure box of rectangles, ellipses and arcs: the pen runs on the
+// outermost pixels of the box (right and bottom edges excluded); an
+// inside-frame pen keeps all of its width inside.
+QRectF FigureBox(const QRect& box, const TPen& pen) {
+    double inset = (pen.Style() == psInsideFrame && pen.Width() > 1) ? (pen.Width() - 1) / 2.0 : 0.0;
+    return QRectF(box.left() + inset, box.top() + inset, box.width() - 1 - 2 * inset,
+                  box.height() - 1 - 2 * inset);
+}
+
+enum class ArcKind { Arc, Pie, Chord };
+
+QPainterPath ArcPath(ArcKind kind, const QRectF& r, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
+    QPointF c = r.center();
+    double a = r.width() / 2, b = r.height() / 2;
+    // The radial through (x, y) meets the ellipse at this parametric angle.
+    auto angle = [&](int32_t x, int32_t y) {
+        double dx = x - c.x(), dy = c.y() - y;
+        double t = (a > 0 && b > 0) ? std::atan2(dy * a, dx * b) : std::atan2(dy, dx);
+        return t * 180.0 / std::numbers::pi;
+    };
+    double start = angle(x3, y3);
+    double span = std::fmod(angle(x4, y4) - start, 360.0);
+    if (span <= 1e-9) span += 360.0;
+    QPainterPath path;
+    if (kind == ArcKind::Pie) {
+        path.moveTo(c);
+        path.arcTo(r, start, span);
+        path.closeSubpath();
+    } else {
+        path.arcMoveTo(r, start);
+        path.arcTo(r, start, span);
+        if (kind == ArcKind::Chord) path.closeSubpath();
+    }
+    return path;
+}
+
+}  // namespace
+
+// --- Qt edge ---
+
+QColor ToQColor(TColor Color) {
+    TColor c = ColorToRGB(Color);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+TColor FromQColor(const QColor& Color) {
+    return RGB(static_cast<uint8_t>(Color.red()), static_cast<uint8_t>(Color.green()),
+               static_cast<uint8_t>(Color.blue()));
+}
+
+QFont ToQFont(const TFont& Font) {
+    QString family = QString::fromStdString(FontFamilyFor(Font.Name()));
+    QFont q(family);
+    int32_t h = Font.Height();
+    double em = 12;
+    if (h < 0) em = -static_cast<double>(h);
+    else if (h > 0) em = h / CellRatio(family);
+    int pixels = std::max(1, static_cast<int>(std::lround(std::min(em, 100000.0))));
+    q.setPixelSize(pixels);
+    q.setBold((Font.Style() & fsBold) != 0);
+    q.setItalic((Font.Style() & fsItalic) != 0);
+    q.setUnderline((Font.Style() & fsUnderline) != 0);
+    q.setStrikeOut((Font.Style() & fsStrikeOut) != 0);
+    if (Font.Pitch() == fpFixed) q.setFixedPitch(true);
+    if (Font.Width() > 0) {
+        double natural = AverageCharRatio(family) * pixels;
+        int stretch = static_cast<int>(std::lround(Font.Width() * 100.0 / natural));
+        q.setStretch(std::clamp(stretch, 1, 4000));
+    }
+    q.setKerning(false);
+    q.setStyleStrategy(QFont::NoAntialias);
+    return q;
+}
+
+std::unique_ptr<TCanvas> MakeImageCanvas(QImage* Image) {
+    if (Image->format() != QImage::Format_RGB32 && !Image->isNull())
+        *Image = Image->convertToFormat(QImage::Format_RGB32);
+    auto impl = std::make_unique<TCanvas::Impl>();
+    impl->device = Image;
+    impl->image = Image;
+    return std::make_unique<TCanvas>(std::move(impl));
+}
+
+std::unique_ptr<TCanvas> MakeCanvasOnImage(void* ImageHandle) {
+    return MakeImageCanvas(static_cast<QImage*>(ImageHandle));
+}
+
+std::unique_ptr<TCanvas> MakeDeviceCanvas(QPaintDevice* Device) {
+    auto impl = std::make_unique<TCanvas::Impl>();
+    impl->device = Device;
+    return std::make_unique<TCanvas>(std::move(impl));
+}
+
+void EndCanvasPainting(TCanvas& Canvas) { Canvas.impl().End(); }
+
+void BeginCanvasPainting(TCanvas& Canvas) { Canvas.impl().Painter(); }
+
+void SetCanvasDevice(TCanvas& Canvas, QPaintDevice* Device) {
+    TCanvas::Impl& impl = Canvas.impl();
+    impl.End();
+    impl.device = Device;
+    impl.image = nullptr;
+    impl.fontHandle = 0;
+}
+
+// --- TCanvas ---
+
+TCanvas::TCanvas(std::unique_ptr<Impl> impl) : fImpl(std::move(impl)) {}
+
+TCanvas::~TCanvas() = default;
+
+namespace {
+
+// Prepares pen, brush and raster operation for a figure; nullptr when
+// nothing would show.
+QPainter* Figure(TCanvas::Impl& impl, const TPen& pen, const TBrush* brush) {
+    bool stroke = StrokeVisible(pen);
+    bool fill = brush && BrushVisible(*brush) && pen.Mode() != pmNop;
+    if (!stroke && !fill) return nullptr;
+    QPainter* p = impl.Painter();
+    if (!p) return nullptr;
+    p->setPen(stroke ? MakeQPen(pen) : QPen(Qt::NoPen));
+    p->setBrush(fill ? MakeQBrush(*brush) : QBrush(Qt::NoBrush));
+    SetComposition(*p, impl.image != nullptr, PenModeComposition(pen.Mode()));
+    return p;
+}
+
+}  // namespace
+
+void TCanvas::MoveTo(int32_t X, int32_t Y) { fPenPos = {X, Y}; }
+
+void TCanvas::LineTo(int32_t X, int32_t Y) {
+    TPoint from = fPenPos;
+    fPenPos = {X, Y};
+    if (from == fPenPos) return;
+    if (QPainter* p = Figure(*fImpl, fPen, nullptr)) p->drawLine(QPoint(from.X, from.Y), QPoint(X, Y));
+}
+
+void TCanvas::Polyline(std::span<const TPoint> Points) {
+    if (Points.size() < 2) return;
+    QPainter* p = Figure(*fImpl, fPen, nullptr);
+    if (!p) return;
+    QPolygon poly;
+    poly.reserve(static_cast<qsizetype>(Points.size()));
+    for (const TPoint& pt : Points) poly << QPoint(pt.X, pt.Y);
+    p->drawPolyline(poly);
+}
+
+void TCanvas::Polygon(std::span<const TPoint> Points) {
+    if (Points.size() < 2) return;
+    QPainter* p = Figure(*fImpl, fPen, &fBrush);
+    if (!p) return;
+    QPolygon poly;
+    poly.reserve(static_cast<qsizetype>(Points.size()));
+    for (const TPoint& pt : Points) poly << QPoint(pt.X, pt.Y);
+    p->drawPolygon(poly, Qt::OddEvenFill);
+}
+
+void TCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    QRect box = Normalized(X1, Y1, X2, Y2);
+    if (box.width() < 1 || box.height() < 1) return;
+    bool stroke = StrokeVisible(fPen);
+    QPainter* p = Figure(*fImpl, fPen, &fBrush);
+    if (!p) return;
+    if (p->brush().style() != Qt::NoBrush) {
+        // The fill stops inside a one-pixel frame, so that an exclusive-or
+        // rectangle inverts every pixel once; without a pen it covers the
+        // box less its last row and column.
+        QRect inner = (stroke && fPen.Width() <= 1)
+                          ? QRect(box.left() + 1, box.top() + 1, box.width() - 2, box.height() - 2)
+                          : QRect(box.left(), box.top(), box.width() - 1, box.height() - 1);
+        QPen pen = p->pen();
+        p->setPen(Qt::NoPen);
+        if (inner.width() > 0 && inner.height() > 0) p->drawRect(inner);
+        p->setPen(pen);
+        p->setBrush(Qt::NoBrush);
+    }
+    if (stroke) {
+        QRectF r = FigureBox(box, fPen);
+        if (r.width() <= 0 || r.height() <= 0) p->drawLine(r.topLeft(), r.bottomRight());
+        else p->drawRect(r);
+    }
+}
+
+void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    QRect box = Normalized(X1, Y1, X2, Y2);
+    if (box.width() < 1 || box.height() < 1) return;
+    if (QPainter* p = Figure(*fImpl, fPen, &fBrush)) p->drawEllipse(FigureBox(box, fPen));
+}
+
+void TCanvas::Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4,
+                  int32_t Y4) {
+    QRect box = Normalized(X1, Y1, X2, Y2);
+    if (box.width() < 1 || box.height() < 1) return;
+    if (QPainter* p = Figure(*fImpl, fPen, nullptr))
+        p->drawPath(ArcPath(ArcKind::Arc, FigureBox(box, fPen), X3, Y3, X4, Y4));
+}
+
+void TCanvas::Pie(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4,
+                  int32_t Y4) {
+    QRect box = Normalized(X1, Y1, X2, Y2);
+    if (box.width() < 1 || box.height() < 1) return;
+    if (QPainter* p = Figure(*fImpl, fPen, &fBrush))
+        p->drawPath(ArcPath(ArcKind::Pie, FigureBox(box, fPen), X3, Y3, X4, Y4));
+}
+
+void TCanvas::Chord(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4,
+                    int32_t Y4) {
+    QRect box = Normalized(X1, Y1, X2, Y2);
+    if (box.width() < 1 || box.height() < 1) return;
+    if (QPainter* p = Figure(*fImpl, fPen, &fBrush))
+        p->drawPath(ArcPath(ArcKind::Chord, FigureBox(box, fPen), X3, Y3, X4, Y4));
+}
+
+void TCanvas::FillRect(const TRect& R) {
+    if (R.Width() <= 0 || R.Height() <= 0 || !BrushVisible(fBrush)) return;
+    QPainter* p = fImpl->Painter();
+    if (!p) return;
+    p->setPen(Qt::NoPen);
+    p->setBrush(MakeQBrush(fBrush));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->drawRect(QRect(R.Left, R.Top, R.Width(), R.Height()));
+}
+
+void TCanvas::FrameRect(const TRect& R) {
+    if (R.Width() <= 0 || R.Height() <= 0 || !BrushVisible(fBrush)) return;
+    QPainter* p = fImpl->Painter();
+    if (!p) return;
+    p->setPen(Qt::NoPen);
+    p->setBrush(MakeQBrush(fBrush));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    int32_t w = R.Width(), h = R.Height();
+    p->drawRect(QRect(R.Left, R.Top, w, 1));
+    if (h > 1) p->drawRect(QRect(R.Left, R.Bottom - 1, w, 1));
+    if (h > 2) {
+        p->drawRect(QRect(R.Left, R.Top + 1, 1, h - 2));
+        if (w > 1) p->drawRect(QRect(R.Right - 1, R.Top + 1, 1, h - 2));
+    }
+}
+
+namespace {
+
+const QFont& CanvasQFont(TCanvas::Impl& impl, const TFont& font, int32_t extra) {
+    if (impl.fontHandle != font.Handle() || impl.fontExtra != extra) {
+        impl.font = ToQFont(font);
+        if (extra != 0) impl.font.setLetterSpacing(QFont::AbsoluteSpacing, extra);
+        impl.fontHandle = font.Handle();
+        impl.fontExtra = extra;
+    }
+    return impl.font;
+}
+
+}  // namespace
+
+void TCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
+    QString s = Q(Text);
+    const QFont& font = CanvasQFont(*fImpl, fFont, fCharExtra);
+    QFontMetrics m(font, fImpl->device);
+    int32_t width = s.isEmpty() ? 0 : m.horizontalAdvance(s);
+    fPenPos = {X + width, Y};
+    if (s.isEmpty()) return;
+    QPainter* p = fImpl->Painter();
+    if (!p) return;
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->setTransform(QTransform().translate(X, Y).rotate(-fFont.Orientation() / 10.0));
+    if (fBrush.Style() == bsSolid) p->fillRect(QRect(0, 0, width, m.height()), ToQColor(fBrush.Color()));
+    p->setFont(font);
+    p->setPen(ToQColor(fFont.Color()));
+    p->drawText(QPoint(0, m.ascent()), s);
+    p->resetTransform();
+}
+
+void TCanvas::TextRect(const TRect& R, int32_t X, int32_t Y, std::string_view Text) {
+    if (R.Width() <= 0 || R.Height() <= 0) return;
+    QPainter* p = fImpl->Painter();
+    if (!p) return;
+    p->setClipRect(QRect(R.Left, R.Top, R.Width(), R.Height()));
+    if (fBrush.Style() == bsSolid) {
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->fillRect(QRect(R.Left, R.Top, R.Width(), R.Height()), ToQColor(fBrush.Color()));
+    }
+    QString s = Q(Text);
+    if (!s.isEmpty()) {
+        const QFont& font = CanvasQFont(*fImpl, fFont, fCharExtra);
+        QFontMetrics m(font, fImpl->device);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->setTransform(QTransform().translate(X, Y).rotate(-fFont.Orientation() / 10.0));
+        p->setFont(font);
+        p->setPen(ToQColor(fFont.Color()));
+        p->drawText(QPoint(0, m.ascent()), s);
+        p->resetTransform();
+    }
+    p->setClipping(false);
+}
+
+TSize TCanvas::TextExtent(std::string_view Text) {
+    QString s = Q(Text);
+    QFontMetrics m(CanvasQFont(*fImpl, fFont, fCharExtra), fImpl->device);
+    return TSize{s.isEmpty() ? 0 : m.horizontalAdvance(s), m.height()};
+}
+
+TABC TCanvas::CharABCWidths(std::string_view Character) {
+    QString s = Q(Character);
+    if (s.isEmpty()) return {};
+    char32_t code = s.toUcs4().value(0);
+    QString one = QString::fromUcs4(&code, 1);
+    QFontMetrics m(CanvasQFont(*fImpl, fFont, 0), fImpl->device);
+    TABC abc;
+    abc.A = m.leftBearing(one.at(0));
+    abc.C = m.rightBearing(one.at(0));
+    abc.B = m.horizontalAdvance(one) - abc.A - abc.C;
+    return abc;
+}
+
+TColor TCanvas::GetPixel(int32_t X, int32_t Y) {
+    const QImage* image = fImpl->image;
+    if (!image || !image->valid(X, Y)) return clInvalidPixel;
+    return FromQColor(QColor::fromRgb(image->pixel(X, Y)));
+}
+
+void TCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) {
+    if (fImpl->image && !fImpl->image->valid(X, Y)) return;
+    QPainter* p = fImpl->Painter();
+    if (!p) return;
+    SetComposition(*p, fImpl->image != nullptr, QPainter::CompositionMode_Source);
+    p->fillRect(QRect(X, Y, 1, 1), ToQColor(Color));
+}
+
+namespace {
+
+void DrawImage(TCanvas::Impl& impl, const QRect& dest, const QImage& source, TCopyMode mode) {
+    if (dest.width() <= 0 || dest.height() <= 0 || source.isNull()) return;
+    QPainter* p = impl.Painter();
+    if (!p) return;
+    SetComposition(*p, impl.image != nullptr, CopyModeComposition(mode));
+    p->drawImage(dest, source);
+}
+
+}  // namespace
+
+void TCanvas::CopyRect(const TRect& Dest, TCanvas& Source, const TRect& SourceRect) {
+    const QImage* from = Source.fImpl->image;
+    if (!from || from->isNull()) return;
+    QRect sr = Normalized(SourceRect.Left, SourceRect.Top, SourceRect.Right, SourceRect.Bottom);
+    if (sr.isEmpty()) return;
+    // A copy, so a canvas can copy within its own surface.
+    QImage part = from->copy(sr);
+    DrawImage(*fImpl, Normalized(Dest.Left, Dest.Top, Dest.Right, Dest.Bottom), part, fCopyMode);
+}
+
+void TCanvas::Draw(int32_t X, int32_t Y, const TGraphic& Graphic) {
+    StretchDraw(TRect{X, Y, X + Graphic.Width(), Y + Graphic.Height()}, Graphic);
+}
+
+void TCanvas::StretchDraw(const TRect& R, const TGraphic& Graphic) {
+    const QImage* image = static_cast<const QImage*>(Graphic.ImageHandle());
+    if (!image || image->isNull()) return;
+    QRect dest = Normalized(R.Left, R.Top, R.Right, R.Bottom);
+    if (image == fImpl->image) DrawImage(*fImpl, dest, image->copy(), fCopyMode);
+    else DrawImage(*fImpl, dest, *image, fCopyMode);
+}
+
+uintptr_t TCanvas::Handle() const { return reinterpret_cast<uintptr_t>(fImpl->device); }
+
+bool TCanvas::HasSurface() const { return fImpl->device != nullptr; }
+
+int32_t TCanvas::PixelsPerInchX() const {
+    return fImpl->device ? fImpl->device->logicalDpiX() : cScreenPixelsPerInch;
+}
+
+int32_t TCanvas::PixelsPerInchY() const {
+    return fImpl->device ? fImpl->device->logicalDpiY() : cScreenPixelsPerInch;
+}
+
+TRect TCanvas::ClipRect() const {
+    if (!fImpl->device) return {};
+    return TRect{0, 0, fImpl->device->width(), fImpl->device->height()};
+}

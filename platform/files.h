@@ -1,0 +1,115 @@
+#pragma once
+
+// Files and folders on CP932 paths (converted to UTF-8 only here). Paths use
+// '/'. Boolean routines report failure through their result, as the
+// original's do.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sysutils.h"
+#include "platform/types.h"
+
+bool FileExists(std::string_view fileName);  // a file (not a folder)
+bool DirectoryExists(std::string_view dir);
+// Creates one folder; its parent must exist.
+bool CreateDir(std::string_view dir);
+// Creates the folder and every missing parent; true when it exists after.
+bool ForceDirectories(std::string_view dir);
+// Removes an empty folder.
+bool RemoveDir(std::string_view dir);
+bool DeleteFile(std::string_view fileName);
+// Renames a file or folder; refuses when newName exists.
+bool RenameFile(std::string_view oldName, std::string_view newName);
+std::string GetCurrentDir();
+bool SetCurrentDir(std::string_view dir);
+
+// Copies a file's bytes and its modification time; with failIfExists an
+// existing target is left alone and the copy fails. The target is written
+// beside itself first and renamed, so a failed copy leaves the old target.
+bool CopyFile(std::string_view source, std::string_view target, bool failIfExists);
+// Moves a file or folder; never replaces an existing target (file or
+// folder). Across file systems it copies, verifies, and only then removes
+// the source.
+bool MoveFile(std::string_view source, std::string_view target);
+
+// Modification time in the original's packed DOS form (-1 when missing) and
+// as a TDateTime (false when missing).
+Integer FileAge(std::string_view fileName);
+bool FileAge(std::string_view fileName, TDateTime& age);
+// Sets the modification time; false on failure.
+bool FileSetDate(std::string_view fileName, TDateTime age);
+// Size in bytes, -1 when missing.
+Int64 FileSizeOf(std::string_view fileName);
+
+// ----------------------------------------------------------------- listing
+
+constexpr Integer faReadOnly = 0x01;
+constexpr Integer faHidden = 0x02;   // names that begin with '.'
+constexpr Integer faSysFile = 0x04;
+constexpr Integer faVolumeID = 0x08;
+constexpr Integer faDirectory = 0x10;
+constexpr Integer faArchive = 0x20;
+constexpr Integer faSymLink = 0x40;
+constexpr Integer faAnyFile = 0x3F;
+
+struct TSearchRec {
+    std::string Name;  // CP932, without the folder
+    Int64 Size = 0;
+    Integer Attr = 0;
+    Integer Time = 0;  // DOS form as FileAge
+    TDateTime TimeStamp = 0;
+    // Internal state of a running search.
+    std::vector<TSearchRec>* fPending = nullptr;
+    size_t fNext = 0;
+};
+
+// pattern is a folder followed by a name pattern with '*' and '?' ("*.*"
+// matches every name, ASCII letters match either case). Plain files always
+// match; folders only with faDirectory in attr, hidden names only with
+// faHidden. "." and ".." are never listed. Entries come in name order.
+// Returns 0 when an entry was found, else an error number; FindClose frees
+// the search state (also after a failed FindFirst).
+int FindFirst(std::string_view pattern, Integer attr, TSearchRec& rec);
+int FindNext(TSearchRec& rec);
+void FindClose(TSearchRec& rec);
+// The same listing as one call.
+std::vector<TSearchRec> ListFolder(std::string_view folder, std::string_view namePattern, Integer attr);
+bool MatchesMask(std::string_view name, std::string_view mask);
+
+// Copies the tree: Dest is created when missing (failure raises EInOutError);
+// sub-folders whose names begin with '.' are left out; files overwrite their
+// targets and keep their modification times; after the first failed file of
+// a folder its other files are skipped. True when every file of the top
+// folder was copied. Linked folders are followed only when they do not lead
+// back into the tree being copied.
+bool CopyFolderTree(std::string_view source, std::string_view dest);
+
+// Moves a file or folder to the desktop's trash (the freedesktop trash).
+bool MoveToTrash(std::string_view path);
+
+// Deletes a file or a whole folder tree for good, refusing (EInOutError) an
+// empty path, the file-system root, `within` itself and any path that is not
+// inside `within` (an empty `within` refuses everything). Links are removed,
+// never followed. True when nothing is left at path.
+bool DeletePermanently(std::string_view path, std::string_view within);
+
+// ------------------------------------------------------------ known places
+
+// The program file and its folder (with a trailing '/').
+std::string ProgramFileName();
+std::string ProgramFolder();
+// The system temporary folder with a trailing '/' ($TMPDIR or /tmp).
+std::string SystemTempFolder();
+// Creates a new private folder (mode 0700, unique name from prefix) in the
+// system temporary folder; raises EInOutError.
+std::string CreatePrivateTempFolder(std::string_view prefix);
+// This running program's own temporary root, created on first use and
+// removed when the program ends.
+std::string ProgramTempRoot();
+
+// Path conversion at the file-system edge.
+std::string PathToUtf8(std::string_view cp932Path);
+std::string PathFromUtf8(std::string_view utf8Path);

@@ -1,0 +1,177 @@
+#include "platform/ini_file.h"
+
+#include "platform/files.h"
+#include "platform/mbcs.h"
+#include "platform/sysutils.h"
+
+struct TMemIniFile::Section {
+    std::string name;
+    TStringList lines;  // "key=value" (or a bare line), as read
+};
+
+TMemIniFile::TMemIniFile(std::string_view fileName) : fFileName(fileName) {
+    if (!fFileName.empty() && FileExists(fFileName)) {
+        TStringList lines;
+        lines.LoadFromFile(fFileName);
+        SetStrings(lines);
+    }
+}
+
+TMemIniFile::~TMemIniFile() = default;
+
+const TMemIniFile::Section* TMemIniFile::FindSection(std::string_view section) const {
+    for (const auto& s : fSections)
+        if (AnsiCompareText(s->name, section) == 0) return s.get();
+    return nullptr;
+}
+
+TMemIniFile::Section* TMemIniFile::FindSection(std::string_view section) {
+    for (auto& s : fSections)
+        if (AnsiCompareText(s->name, section) == 0) return s.get();
+    return nullptr;
+}
+
+TMemIniFile::Section& TMemIniFile::AddSection(std::string_view section) {
+    fSections.push_back(std::make_unique<Section>());
+    fSections.back()->name = std::string(section);
+    return *fSections.back();
+}
+
+std::string TMemIniFile::ReadString(std::string_view section, std::string_view ident, std::string_view def) const {
+    const Section* s = FindSection(section);
+    if (s) {
+        int i = s->lines.IndexOfName(ident);
+        if (i >= 0) return s->lines.ValueFromIndex(i);
+    }
+    return std::string(def);
+}
+
+Integer TMemIniFile::ReadInteger(std::string_view section, std::string_view ident, Integer def) const {
+    std::string v = ReadString(section, ident, "");
+    if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) v = "$" + v.substr(2);
+    return StrToIntDef(v, def);
+}
+
+bool TMemIniFile::ReadBool(std::string_view section, std::string_view ident, bool def) const {
+    return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+Double TMemIniFile::ReadFloat(std::string_view section, std::string_view ident, Double def) const {
+    std::string v = ReadString(section, ident, "");
+    if (v.empty()) return def;
+    Extended x;
+    if (!TryStrToFloat(v, x)) return def;
+    return static_cast<Double>(x);
+}
+
+void TMemIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
+    Section* s = FindSection(section);
+    if (!s) s = &AddSection(section);
+    std::string line = std::string(ident) + "=" + std::string(value);
+    int i = s->lines.IndexOfName(ident);
+    if (i >= 0)
+        s->lines.Put(i, line);
+    else
+        s->lines.Add(line);
+}
+
+void TMemIniFile::WriteInteger(std::string_view section, std::string_view ident, Integer value) {
+    WriteString(section, ident, IntToStr(value));
+}
+
+void TMemIniFile::WriteBool(std::string_view section, std::string_view ident, bool value) {
+    WriteString(section, ident, value ? "1" : "0");
+}
+
+void TMemIniFile::WriteFloat(std::string_view section, std::string_view ident, Double value) {
+    WriteString(section, ident, FloatToStr(value));
+}
+
+void TMemIniFile::ReadSection(std::string_view section, TStringList& idents) const {
+    idents.BeginUpdate();
+    idents.Clear();
+    if (const Section* s = FindSection(section))
+        for (int i = 0; i < s->lines.Count(); ++i) idents.Add(s->lines.Names(i));
+    idents.EndUpdate();
+}
+
+void TMemIniFile::ReadSections(TStringList& sections) const {
+    sections.BeginUpdate();
+    sections.Clear();
+    for (const auto& s : fSections) sections.Add(s->name);
+    sections.EndUpdate();
+}
+
+void TMemIniFile::ReadSectionValues(std::string_view section, TStringList& lines) const {
+    lines.BeginUpdate();
+    lines.Clear();
+    if (const Section* s = FindSection(section)) lines.AddStrings(s->lines);
+    lines.EndUpdate();
+}
+
+void TMemIniFile::EraseSection(std::string_view section) {
+    for (auto it = fSections.begin(); it != fSections.end(); ++it)
+        if (AnsiCompareText((*it)->name, section) == 0) {
+            fSections.erase(it);
+            return;
+        }
+}
+
+void TMemIniFile::DeleteKey(std::string_view section, std::string_view ident) {
+    if (Section* s = FindSection(section)) {
+        int i = s->lines.IndexOfName(ident);
+        if (i >= 0) s->lines.Delete(i);
+    }
+}
+
+bool TMemIniFile::SectionExists(std::string_view section) const {
+    const Section* s = FindSection(section);
+    return s && s->lines.Count() > 0;
+}
+
+bool TMemIniFile::ValueExists(std::string_view section, std::string_view ident) const {
+    TStringList idents;
+    ReadSection(section, idents);
+    return idents.IndexOf(ident) >= 0;
+}
+
+void TMemIniFile::Clear() { fSections.clear(); }
+
+void TMemIniFile::GetStrings(TStringList& lines) const {
+    lines.BeginUpdate();
+    lines.Clear();
+    for (const auto& s : fSections) {
+        lines.Add("[" + s->name + "]");
+        lines.AddStrings(s->lines);
+        lines.Add("");
+    }
+    lines.EndUpdate();
+}
+
+void TMemIniFile::SetStrings(const TStringList& lines) {
+    Clear();
+    Section* current = nullptr;
+    for (int i = 0; i < lines.Count(); ++i) {
+        std::string s = Trim(lines[i]);
+        if (s.empty() || s[0] == ';') continue;
+        // The closing bracket must be a character of its own, not the trail
+        // byte of a double-byte character.
+        if (s[0] == '[' && s.back() == ']' && StrByteType(s, s.size() - 1) == mbSingleByte) {
+            current = &AddSection(Trim(std::string_view(s).substr(1, s.size() - 2)));
+            continue;
+        }
+        if (!current) continue;
+        int p = AnsiPos("=", s);
+        if (p > 0)
+            current->lines.Add(Trim(std::string_view(s).substr(0, static_cast<size_t>(p - 1))) + "=" +
+                               Trim(std::string_view(s).substr(static_cast<size_t>(p))));
+        else
+            current->lines.Add(s);
+    }
+}
+
+void TMemIniFile::UpdateFile() const {
+    TStringList lines;
+    GetStrings(lines);
+    lines.SaveToFile(fFileName);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// A dialog service for tests: records every message and answers from a queue.
+// With the queue empty it answers as a user who declines: Cancel, else No,
+// else OK (or the answer given to SetDefaultAnswer).
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+class TScriptedDialogs : public TDialogService {
+public:
+    struct Record {
+        TMessageRequest request;
+        TModalResult answer = mrNone;
+    };
+
+    TModalResult Show(const TMessageRequest& request) override;
+
+    void QueueAnswer(TModalResult answer) { fAnswers.push_back(answer); }
+    void SetDefaultAnswer(TModalResult answer) { fDefault = answer; }
+    // Forgets records, queued answers and the default answer.
+    void Reset();
+
+    const std::vector<Record>& Records() const { return fRecords; }
+    int Count() const { return static_cast<int>(fRecords.size()); }
+    // Texts of all messages in order (CP932).
+    std::vector<std::string> Texts() const;
+    // Text of the last message, "" when none.
+    std::string LastText() const;
+    int PendingAnswers() const { return static_cast<int>(fAnswers.size()); }
+
+private:
+    std::vector<Record> fRecords;
+    std::deque<TModalResult> fAnswers;
+    TModalResult fDefault = mrNone;
+};
+
+// The instance the test main installs before every test.
+TScriptedDialogs& ScriptedDialogs();

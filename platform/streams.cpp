@@ -1,0 +1,348 @@
+#include "platform/streams.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+[[noreturn]] void ReadError() { throw EReadError("ストリーム読み込みエラー"); }
+[[noreturn]] void WriteError() { throw EWriteError("ストリーム書き込みエラー"); }
+[[noreturn]] void OpenError(std::string_view name) {
+    throw EFOpenError("ファイル " + std::string(name) + " を開けません");
+}
+[[noreturn]] void CreateError(std::string_view name) {
+    throw EFCreateError("ファイル " + std::string(name) + " を作成できません");
+}
+
+template <typename T>
+T ReadLE(TStream& s) {
+    unsigned char b[sizeof(T)];
+    s.ReadBuffer(b, sizeof b);
+    uint64_t v = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) v |= static_cast<uint64_t>(b[i]) << (8 * i);
+    return static_cast<T>(v);
+}
+
+template <typename T>
+void WriteLE(TStream& s, T value) {
+    unsigned char b[sizeof(T)];
+    uint64_t v = static_cast<uint64_t>(value);
+    for (size_t i = 0; i < sizeof(T); ++i) b[i] = static_cast<unsigned char>(v >> (8 * i));
+    s.WriteBuffer(b, sizeof b);
+}
+
+Int64 PosixRead(int fd, void* buffer, Int64 count) {
+    Int64 done = 0;
+    char* p = static_cast<char*>(buffer);
+    while (done < count) {
+        ssize_t r = ::read(fd, p + done, static_cast<size_t>(count - done));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        done += r;
+    }
+    return done;
+}
+
+Int64 PosixWrite(int fd, const void* buffer, Int64 count) {
+    Int64 done = 0;
+    const char* p = static_cast<const char*>(buffer);
+    while (done < count) {
+        ssize_t r = ::write(fd, p + done, static_cast<size_t>(count - done));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        done += r;
+    }
+    return done;
+}
+
+Int64 PosixSeek(int fd, Int64 offset, TSeekOrigin origin) {
+    int whence = origin == soBeginning ? SEEK_SET : origin == soCurrent ? SEEK_CUR : SEEK_END;
+    off_t r = ::lseek(fd, static_cast<off_t>(offset), whence);
+    if (r < 0) throw EStreamError("ストリームの位置が正しくありません");
+    return static_cast<Int64>(r);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ TStream
+
+Int64 TStream::Size() {
+    Int64 pos = Seek(0, soCurrent);
+    Int64 size = Seek(0, soEnd);
+    Seek(pos, soBeginning);
+    return size;
+}
+
+void TStream::ReadBuffer(void* buffer, Int64 count) {
+    if (count > 0 && Read(buffer, count) != count) ReadError();
+}
+
+void TStream::WriteBuffer(const void* buffer, Int64 count) {
+    if (count > 0 && Write(buffer, count) != count) WriteError();
+}
+
+Int64 TStream::CopyFrom(TStream& source, Int64 count) {
+    if (count == 0) {
+        source.SetPosition(0);
+        count = source.Size();
+    }
+    char buf[65536];
+    Int64 left = count;
+    while (left > 0) {
+        Int64 n = left < static_cast<Int64>(sizeof buf) ? left : static_cast<Int64>(sizeof buf);
+        source.ReadBuffer(buf, n);
+        WriteBuffer(buf, n);
+        left -= n;
+    }
+    return count;
+}
+
+uint8_t TStream::ReadUInt8() { return ReadLE<uint8_t>(*this); }
+int8_t TStream::ReadInt8() { return static_cast<int8_t>(ReadLE<uint8_t>(*this)); }
+uint16_t TStream::ReadUInt16() { return ReadLE<uint16_t>(*this); }
+int16_t TStream::ReadInt16() { return static_cast<int16_t>(ReadLE<uint16_t>(*this)); }
+uint32_t TStream::ReadUInt32() { return ReadLE<uint32_t>(*this); }
+int32_t TStream::ReadInt32() { return static_cast<int32_t>(ReadLE<uint32_t>(*this)); }
+int64_t TStream::ReadInt64() { return static_cast<int64_t>(ReadLE<uint64_t>(*this)); }
+
+float TStream::ReadSingle() {
+    uint32_t bits = ReadUInt32();
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+double TStream::ReadDouble() {
+    uint64_t bits = static_cast<uint64_t>(ReadInt64());
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+Extended TStream::ReadExtended() {
+    unsigned char b[10];
+    ReadBuffer(b, 10);
+    Extended v = 0;
+    static_assert(sizeof(Extended) >= 10);
+    std::memcpy(&v, b, 10);  // x86-64 holds the 80-bit form in its first 10 bytes
+    return v;
+}
+
+std::string TStream::ReadBytes(size_t count) {
+    std::string s(count, '\0');
+    ReadBuffer(s.data(), static_cast<Int64>(count));
+    return s;
+}
+
+void TStream::WriteUInt8(uint8_t v) { WriteLE(*this, v); }
+void TStream::WriteInt8(int8_t v) { WriteLE(*this, static_cast<uint8_t>(v)); }
+void TStream::WriteUInt16(uint16_t v) { WriteLE(*this, v); }
+void TStream::WriteInt16(int16_t v) { WriteLE(*this, static_cast<uint16_t>(v)); }
+void TStream::WriteUInt32(uint32_t v) { WriteLE(*this, v); }
+void TStream::WriteInt32(int32_t v) { WriteLE(*this, static_cast<uint32_t>(v)); }
+void TStream::WriteInt64(int64_t v) { WriteLE(*this, static_cast<uint64_t>(v)); }
+
+void TStream::WriteSingle(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof v);
+    WriteUInt32(bits);
+}
+
+void TStream::WriteDouble(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof v);
+    WriteInt64(static_cast<int64_t>(bits));
+}
+
+void TStream::WriteExtended(Extended v) {
+    unsigned char b[sizeof(Extended)] = {};
+    std::memcpy(b, &v, sizeof v);
+    WriteBuffer(b, 10);
+}
+
+void TStream::WriteBytes(std::string_view bytes) { WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size())); }
+
+// ------------------------------------------------------------ TMemoryStream
+
+Int64 TMemoryStream::Read(void* buffer, Int64 count) {
+    Int64 size = static_cast<Int64>(fData.size());
+    if (count <= 0 || fPosition >= size) return 0;
+    Int64 n = std::min(count, size - fPosition);
+    std::memcpy(buffer, fData.data() + fPosition, static_cast<size_t>(n));
+    fPosition += n;
+    return n;
+}
+
+Int64 TMemoryStream::Write(const void* buffer, Int64 count) {
+    if (count <= 0) return 0;
+    size_t end = static_cast<size_t>(fPosition + count);
+    if (end > fData.size()) fData.resize(end, '\0');
+    std::memcpy(fData.data() + fPosition, buffer, static_cast<size_t>(count));
+    fPosition += count;
+    return count;
+}
+
+Int64 TMemoryStream::Seek(Int64 offset, TSeekOrigin origin) {
+    Int64 base = origin == soBeginning ? 0 : origin == soCurrent ? fPosition : static_cast<Int64>(fData.size());
+    Int64 p = base + offset;
+    if (p < 0) throw EStreamError("ストリームの位置が正しくありません");
+    fPosition = p;
+    return p;
+}
+
+void TMemoryStream::SetSize(Int64 size) {
+    if (size < 0) size = 0;
+    fData.resize(static_cast<size_t>(size), '\0');
+    if (fPosition > size) fPosition = size;
+}
+
+void TMemoryStream::Clear() {
+    fData.clear();
+    fPosition = 0;
+}
+
+void TMemoryStream::LoadFromStream(TStream& stream) {
+    stream.SetPosition(0);
+    Int64 n = stream.Size();
+    fData = stream.ReadBytes(static_cast<size_t>(n));
+    fPosition = 0;
+}
+
+void TMemoryStream::SaveToStream(TStream& stream) const { stream.WriteBytes(fData); }
+
+void TMemoryStream::LoadFromFile(std::string_view fileName) {
+    fData = LoadFileBytes(fileName);
+    fPosition = 0;
+}
+
+void TMemoryStream::SaveToFile(std::string_view fileName) const { SaveFileBytes(fileName, fData); }
+
+// -------------------------------------------------------------- TFileStream
+
+TFileStream::TFileStream(std::string_view fileName, unsigned mode) : fFileName(fileName) {
+    std::string path = PathToUtf8(fileName);
+    if (mode == fmCreate) {
+        fHandle = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fHandle < 0) CreateError(fileName);
+        return;
+    }
+    int flags = (mode & 3) == fmOpenWrite ? O_WRONLY : (mode & 3) == fmOpenReadWrite ? O_RDWR : O_RDONLY;
+    fHandle = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fHandle >= 0) {
+        struct stat st {};
+        if (::fstat(fHandle, &st) == 0 && S_ISDIR(st.st_mode)) {
+            ::close(fHandle);
+            fHandle = -1;
+        }
+    }
+    if (fHandle < 0) OpenError(fileName);
+}
+
+TFileStream::~TFileStream() {
+    if (fHandle >= 0) ::close(fHandle);
+}
+
+Int64 TFileStream::Read(void* buffer, Int64 count) { return count > 0 ? PosixRead(fHandle, buffer, count) : 0; }
+Int64 TFileStream::Write(const void* buffer, Int64 count) {
+    return count > 0 ? PosixWrite(fHandle, buffer, count) : 0;
+}
+Int64 TFileStream::Seek(Int64 offset, TSeekOrigin origin) { return PosixSeek(fHandle, offset, origin); }
+
+void TFileStream::SetSize(Int64 size) {
+    if (::ftruncate(fHandle, static_cast<off_t>(size)) != 0) WriteError();
+    if (Position() > size) SetPosition(size);
+}
+
+void TFileStream::Flush() {
+    if (::fsync(fHandle) != 0) WriteError();
+}
+
+// ---------------------------------------------------------- TSafeFileStream
+
+TSafeFileStream::TSafeFileStream(std::string_view fileName) : fFileName(fileName) {
+    std::string target = PathToUtf8(fileName);
+    std::filesystem::path p(target);
+    std::string dir = p.parent_path().string();
+    std::string tmpl = (dir.empty() ? std::string(".") : dir) + "/." + p.filename().string() + ".tmp-XXXXXX";
+    fHandle = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fHandle < 0) CreateError(fileName);
+    fTempName = tmpl;
+    // Keep the old file's permissions; a new file gets the usual ones.
+    struct stat st {};
+    mode_t mode;
+    if (::stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fHandle, mode);
+}
+
+TSafeFileStream::~TSafeFileStream() {
+    if (fHandle >= 0) {
+        ::close(fHandle);
+        ::unlink(fTempName.c_str());
+    }
+}
+
+Int64 TSafeFileStream::Read(void* buffer, Int64 count) { return count > 0 ? PosixRead(fHandle, buffer, count) : 0; }
+
+Int64 TSafeFileStream::Write(const void* buffer, Int64 count) {
+    if (fHandle < 0 || count <= 0) return 0;
+    Int64 n = PosixWrite(fHandle, buffer, count);
+    if (n != count) fFailed = true;
+    return n;
+}
+
+Int64 TSafeFileStream::Seek(Int64 offset, TSeekOrigin origin) { return PosixSeek(fHandle, offset, origin); }
+
+void TSafeFileStream::SetSize(Int64 size) {
+    if (::ftruncate(fHandle, static_cast<off_t>(size)) != 0) WriteError();
+}
+
+void TSafeFileStream::Commit() {
+    if (fHandle < 0) WriteError();
+    bool ok = !fFailed && ::fsync(fHandle) == 0;
+    ok = ::close(fHandle) == 0 && ok;
+    fHandle = -1;
+    if (ok) ok = ::rename(fTempName.c_str(), PathToUtf8(fFileName).c_str()) == 0;
+    if (!ok) {
+        ::unlink(fTempName.c_str());
+        WriteError();
+    }
+    // Make the rename itself durable.
+    std::string dir = std::filesystem::path(PathToUtf8(fFileName)).parent_path().string();
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+std::string LoadFileBytes(std::string_view fileName) {
+    TFileStream f(fileName, fmOpenRead | fmShareDenyWrite);
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        Int64 n = f.Read(buf, sizeof buf);
+        if (n <= 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    return out;
+}
+
+void SaveFileBytes(std::string_view fileName, std::string_view bytes) {
+    TSafeFileStream f(fileName);
+    f.WriteBytes(bytes);
+    f.Commit();
+}

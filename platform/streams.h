@@ -1,0 +1,151 @@
+#pragma once
+
+// Byte streams. Read and Write move at most `count` bytes and return how many
+// they moved; ReadBuffer/WriteBuffer raise EReadError/EWriteError when fewer
+// bytes move. The Read*/Write* primitives are little-endian, as the files are.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/exceptions.h"
+#include "platform/types.h"
+
+enum TSeekOrigin { soBeginning, soCurrent, soEnd };
+
+class TStream {
+public:
+    virtual ~TStream() = default;
+
+    virtual Int64 Read(void* buffer, Int64 count) = 0;
+    virtual Int64 Write(const void* buffer, Int64 count) = 0;
+    // The new position; a position before 0 raises EStreamError.
+    virtual Int64 Seek(Int64 offset, TSeekOrigin origin) = 0;
+    virtual void SetSize(Int64 size) = 0;
+
+    Int64 Position() { return Seek(0, soCurrent); }
+    void SetPosition(Int64 pos) { Seek(pos, soBeginning); }
+    Int64 Size();
+
+    void ReadBuffer(void* buffer, Int64 count);
+    void WriteBuffer(const void* buffer, Int64 count);
+    // Copies count bytes from source at its position (count 0: all of the
+    // source from its start). Raises EReadError when the source ends early.
+    Int64 CopyFrom(TStream& source, Int64 count);
+
+    // Raise EReadError at the end of the stream.
+    uint8_t ReadUInt8();
+    int8_t ReadInt8();
+    uint16_t ReadUInt16();
+    int16_t ReadInt16();
+    uint32_t ReadUInt32();
+    int32_t ReadInt32();
+    int64_t ReadInt64();
+    float ReadSingle();
+    double ReadDouble();
+    Extended ReadExtended();  // the 10 bytes of the 80-bit form
+    std::string ReadBytes(size_t count);
+
+    void WriteUInt8(uint8_t v);
+    void WriteInt8(int8_t v);
+    void WriteUInt16(uint16_t v);
+    void WriteInt16(int16_t v);
+    void WriteUInt32(uint32_t v);
+    void WriteInt32(int32_t v);
+    void WriteInt64(int64_t v);
+    void WriteSingle(float v);
+    void WriteDouble(double v);
+    void WriteExtended(Extended v);
+    void WriteBytes(std::string_view bytes);
+};
+
+class TMemoryStream : public TStream {
+public:
+    TMemoryStream() = default;
+    explicit TMemoryStream(std::string bytes) : fData(std::move(bytes)) {}
+
+    Int64 Read(void* buffer, Int64 count) override;
+    Int64 Write(const void* buffer, Int64 count) override;
+    Int64 Seek(Int64 offset, TSeekOrigin origin) override;
+    void SetSize(Int64 size) override;
+
+    const char* Memory() const { return fData.data(); }
+    char* Memory() { return fData.data(); }
+    const std::string& Bytes() const { return fData; }
+    void Clear();
+    void LoadFromStream(TStream& stream);  // the whole stream
+    void SaveToStream(TStream& stream) const;
+    void LoadFromFile(std::string_view fileName);
+    void SaveToFile(std::string_view fileName) const;  // safe replace
+
+private:
+    std::string fData;
+    Int64 fPosition = 0;
+};
+
+// Open modes as the original names them; the share flags are accepted and
+// have no effect.
+constexpr unsigned fmOpenRead = 0x0000;
+constexpr unsigned fmOpenWrite = 0x0001;
+constexpr unsigned fmOpenReadWrite = 0x0002;
+constexpr unsigned fmShareCompat = 0x0000;
+constexpr unsigned fmShareExclusive = 0x0010;
+constexpr unsigned fmShareDenyWrite = 0x0020;
+constexpr unsigned fmShareDenyRead = 0x0030;
+constexpr unsigned fmShareDenyNone = 0x0040;
+constexpr unsigned fmCreate = 0xFFFF;
+
+// A file on a CP932 path. fmCreate creates or empties the file in place; for
+// files that must never be left half-written use TSafeFileStream.
+// Raises EFOpenError "ファイル %s を開けません" or EFCreateError
+// "ファイル %s を作成できません".
+class TFileStream : public TStream {
+public:
+    TFileStream(std::string_view fileName, unsigned mode);
+    ~TFileStream() override;
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    Int64 Read(void* buffer, Int64 count) override;
+    Int64 Write(const void* buffer, Int64 count) override;
+    Int64 Seek(Int64 offset, TSeekOrigin origin) override;
+    void SetSize(Int64 size) override;
+
+    const std::string& FileName() const { return fFileName; }
+    // Flushes the written bytes to the disk; raises EWriteError.
+    void Flush();
+
+private:
+    std::string fFileName;
+    int fHandle = -1;
+};
+
+// Writes a new file beside the target (same folder, private name); Commit
+// flushes it and renames it over the target, so the old file stays whole
+// until the new one is complete. Without Commit the temporary file is
+// removed. Raises EFCreateError, EWriteError.
+class TSafeFileStream : public TStream {
+public:
+    explicit TSafeFileStream(std::string_view fileName);
+    ~TSafeFileStream() override;
+    TSafeFileStream(const TSafeFileStream&) = delete;
+    TSafeFileStream& operator=(const TSafeFileStream&) = delete;
+
+    Int64 Read(void* buffer, Int64 count) override;
+    Int64 Write(const void* buffer, Int64 count) override;
+    Int64 Seek(Int64 offset, TSeekOrigin origin) override;
+    void SetSize(Int64 size) override;
+
+    void Commit();
+
+private:
+    std::string fFileName;
+    std::string fTempName;  // UTF-8
+    int fHandle = -1;
+    bool fFailed = false;
+};
+
+// The whole file as bytes; raises EFOpenError / EReadError.
+std::string LoadFileBytes(std::string_view fileName);
+// Replaces (or creates) the file with bytes through TSafeFileStream.
+void SaveFileBytes(std::string_view fileName, std::string_view bytes);

@@ -1,0 +1,151 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/progress.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_dialogs.h"
+
+namespace {
+
+TEST(Dialogs, TestsGetTheScriptedDialogsWhichRecordAndAnswer) {
+    EXPECT_EQ(&DialogService(), &ScriptedDialogs());
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);  // reset before every test
+    ScriptedDialogs().QueueAnswer(mrYes);
+    EXPECT_EQ(MessageDlg("上書きしますか？", mtConfirmation, {mbYes, mbNo}), mrYes);
+    // With the queue empty the answer declines.
+    EXPECT_EQ(MessageDlg("削除しますか？", mtConfirmation, mbYesNoCancel), mrCancel);
+    EXPECT_EQ(MessageDlg("続けますか？", mtConfirmation, mbYesNo), mrNo);
+    ShowMessage("計算を中止しました。");
+    ASSERT_EQ(ScriptedDialogs().Count(), 4);
+    const TMessageRequest& first = ScriptedDialogs().Records()[0].request;
+    EXPECT_EQ(first.type, mtConfirmation);
+    EXPECT_EQ(first.buttons, (TMsgDlgButtons{mbYes, mbNo}));
+    EXPECT_EQ(first.defaultButton, mbYes);
+    EXPECT_EQ(ScriptedDialogs().Records()[3].request.kind, TMessageRequest::kShowMessage);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "計算を中止しました。");
+}
+
+TEST(Dialogs, MessageBoxFlagsGiveButtonsIconAndDefault) {
+    TMessageRequest r = MessageBoxRequest("t", "c", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+    EXPECT_EQ(r.buttons, mbYesNoCancel);
+    EXPECT_EQ(r.type, mtConfirmation);
+    EXPECT_EQ(r.defaultButton, mbNo);
+    r = MessageBoxRequest("t", "c", MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(r.buttons, (TMsgDlgButtons{mbOK}));
+    EXPECT_EQ(r.type, mtWarning);
+    ScriptedDialogs().QueueAnswer(IDNO);
+    EXPECT_EQ(MessageBox("保存しますか？", "確認", MB_YESNO), IDNO);
+    EXPECT_EQ(ScriptedDialogs().Records()[0].request.caption, "確認");
+}
+
+TEST(Dialogs, QtDialogsShowJapaneseButtonsAndMapTheAnswer) {
+    TQtDialogs qt;
+    QString seenText, seenTitle;
+    QStringList seenButtons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        for (QAbstractButton* b : box->buttons()) seenButtons << b->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral(u"いいえ(&N)")) b->click();
+    });
+    TMessageRequest r;
+    r.text = "上書きしますか？";
+    r.type = mtConfirmation;
+    r.buttons = mbYesNo;
+    r.defaultButton = mbYes;
+    EXPECT_EQ(qt.Show(r), mrNo);
+    EXPECT_EQ(seenText, QStringLiteral(u"上書きしますか？"));
+    EXPECT_EQ(seenTitle, QStringLiteral(u"確認"));
+    EXPECT_TRUE(seenButtons.contains(QStringLiteral(u"はい(&Y)")));
+}
+
+TEST(Process, ArgumentsGoAsAListWithoutAShell) {
+    std::string dir = CreatePrivateTempFolder("process-test-");
+    // A shell would split this name and run the part after ';'.
+    const std::string odd = "名前 with; echo bad > x";
+    int code = -1;
+    ASSERT_EQ(RunProgram("touch", {odd}, dir, true, {}, &code), 0);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(FileExists(dir + odd));
+    EXPECT_FALSE(FileExists(dir + "x"));
+    int polls = 0;
+    ASSERT_EQ(RunProgram("sh", {"-c", "sleep 0.2; exit 3"}, "", true, [&] { ++polls; }, &code), 0);
+    EXPECT_EQ(code, 3);
+    EXPECT_GT(polls, 0);
+    EXPECT_NE(RunProgram(dir + "no-such-program", {}, "", true), 0);
+    DeletePermanently(dir, SystemTempFolder());
+}
+
+TEST(Process, DesktopOpenAndTickCountAreReplaceable) {
+    EXPECT_FALSE(OpenDocument("/tmp/x.pdf"));  // the test main refuses to open anything
+    std::vector<std::pair<std::string, bool>> opened;
+    SetDesktopOpenHandler([&](const std::string& t, bool isUrl) {
+        opened.emplace_back(t, isUrl);
+        return true;
+    });
+    EXPECT_TRUE(OpenDocument("/data/報告書.pdf"));
+    EXPECT_TRUE(OpenUrl("https://example.com/"));
+    EXPECT_FALSE(OpenDocument(""));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], std::make_pair(std::string("/data/報告書.pdf"), false));
+    EXPECT_TRUE(opened[1].second);
+
+    uint64_t now = 0xFFFFFFFFull + 5;
+    SetTickCountSource([&] { return now; });
+    EXPECT_EQ(GetTickCount(), 4u);  // wraps at 2^32 like the original
+    EXPECT_EQ(GetTickCount64(), now);
+    SetTickCountSource({});
+    uint32_t a = GetTickCount();
+    EXPECT_GE(GetTickCount() - a, 0u);
+}
+
+TEST(Progress, RecordsPhasesAndCancels) {
+    TRecordingProgressWindow p;
+    p.BeginPhase("計算", 10);
+    p.SetPosition(1);
+    p.SetPosition(2);
+    p.CancelAfter(3);
+    p.CheckCancel();
+    p.SetPosition(3);
+    EXPECT_THROW(p.CheckCancel(), EAbort);
+    ASSERT_EQ(p.Phases().size(), 1u);
+    EXPECT_EQ(p.Phases()[0].lastPosition, 3);
+    EXPECT_EQ(p.Phases()[0].max, 10);
+    NullProgressWindow().CheckCancel();
+}
+
+}  // namespace
+
+#include <QProgressDialog>
+
+#include "platform/ui/qt_progress_window.h"
+
+namespace {
+
+TEST(Progress, QtWindowTakesTheCancelClick) {
+    TQtProgressWindow w;
+    w.BeginPhase("計算中", 5);
+    w.SetPosition(2);
+    EXPECT_FALSE(w.CancelRequested());
+    QProgressDialog* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(top)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->labelText(), QStringLiteral(u"計算中"));
+    EXPECT_EQ(dialog->value(), 2);
+    dialog->cancel();
+    EXPECT_TRUE(w.CancelRequested());
+    EXPECT_THROW(w.CheckCancel(), EAbort);
+    w.Finish();
+}
+
+}  // namespace

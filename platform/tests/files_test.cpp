@@ -1,0 +1,273 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/streams.h"
+
+namespace {
+
+// A UTF-8 name as the file system holds it (u8 literals are not CP932).
+std::string Utf8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
+
+bool Utf8Exists(const std::string& utf8) {
+    struct stat st {};
+    return ::lstat(utf8.c_str(), &st) == 0;
+}
+
+class TempFolder {
+public:
+    TempFolder() : fPath(CreatePrivateTempFolder("platform-test-")) {}
+    ~TempFolder() { DeletePermanently(fPath, SystemTempFolder()); }
+    const std::string& path() const { return fPath; }
+
+private:
+    std::string fPath;
+};
+
+std::vector<std::string> Names(const std::vector<TSearchRec>& v) {
+    std::vector<std::string> out;
+    for (const TSearchRec& r : v) out.push_back(r.Name);
+    return out;
+}
+
+TEST(Files, JapaneseNamesAreUtf8OnDiskAndFoundByListing) {
+    TempFolder tmp;
+    std::string folder = tmp.path() + "物件データ";
+    ASSERT_TRUE(ForceDirectories(folder + "/下階"));
+    SaveFileBytes(folder + "/壁量計算.ini", "[A]\r\n");
+    EXPECT_TRUE(Utf8Exists(PathToUtf8(tmp.path()) + Utf8(u8"物件データ/壁量計算.ini")));
+    EXPECT_TRUE(FileExists(folder + "/壁量計算.ini"));
+    EXPECT_FALSE(FileExists(folder + "/下階"));
+    EXPECT_TRUE(DirectoryExists(folder + "/下階"));
+
+    TSearchRec sr;
+    std::vector<std::string> found;
+    for (int rc = FindFirst(folder + "/*.*", faAnyFile, sr); rc == 0; rc = FindNext(sr)) found.push_back(sr.Name);
+    FindClose(sr);
+    EXPECT_EQ(found, (std::vector<std::string>{"下階", "壁量計算.ini"}));
+    EXPECT_EQ(Names(ListFolder(folder, "*.INI", 0)), (std::vector<std::string>{"壁量計算.ini"}));
+    EXPECT_EQ(Names(ListFolder(folder, "*", 0)), (std::vector<std::string>{"壁量計算.ini"}));  // no folders
+    EXPECT_EQ(Names(ListFolder(folder, "壁?計算.*", 0)), (std::vector<std::string>{"壁量計算.ini"}));
+    EXPECT_NE(FindFirst(folder + "/*.dxf", faAnyFile, sr), 0);
+    FindClose(sr);
+}
+
+TEST(Files, HiddenNamesAndMasks) {
+    TempFolder tmp;
+    SaveFileBytes(tmp.path() + ".hidden", "");
+    SaveFileBytes(tmp.path() + "a.CSV", "x");
+    EXPECT_EQ(Names(ListFolder(tmp.path(), "*.*", 0)), (std::vector<std::string>{"a.CSV"}));
+    EXPECT_EQ(Names(ListFolder(tmp.path(), "*.*", faAnyFile)), (std::vector<std::string>{".hidden", "a.CSV"}));
+    EXPECT_EQ(ListFolder(tmp.path(), "a.csv", 0).at(0).Size, 1);
+    EXPECT_TRUE(MatchesMask("ソ\\.txt", "*\\.txt"));
+    EXPECT_FALSE(MatchesMask("ab", "a"));
+    EXPECT_TRUE(MatchesMask("表", "?"));
+}
+
+TEST(Files, CopyKeepsModificationTimeAndMoveNeverReplaces) {
+    TempFolder tmp;
+    std::string a = tmp.path() + "元.dat", b = tmp.path() + "先.dat";
+    SaveFileBytes(a, "abc");
+    TDateTime old = EncodeDate(2001, 2, 3) + EncodeTime(4, 5, 6, 0);
+    ASSERT_TRUE(FileSetDate(a, old));
+    ASSERT_TRUE(CopyFile(a, b, true));
+    EXPECT_EQ(LoadFileBytes(b), "abc");
+    EXPECT_EQ(FileAge(b), FileAge(a));
+    TDateTime age;
+    ASSERT_TRUE(FileAge(b, age));
+    EXPECT_EQ(FormatDateTime("yyyy/mm/dd hh:nn:ss", age), "2001/02/03 04:05:06");
+    // DOS form: year-1980, month, day, hour, minute, second/2.
+    EXPECT_EQ(FileAge(b), (21 << 25) | (2 << 21) | (3 << 16) | (4 << 11) | (5 << 5) | 3);
+
+    SaveFileBytes(b, "new");
+    EXPECT_FALSE(CopyFile(a, b, true));
+    EXPECT_EQ(LoadFileBytes(b), "new");
+    EXPECT_TRUE(CopyFile(a, b, false));
+    EXPECT_EQ(LoadFileBytes(b), "abc");
+    EXPECT_FALSE(CopyFile(tmp.path() + "none", b, false));
+    EXPECT_EQ(FileAge(tmp.path() + "none"), -1);
+
+    EXPECT_FALSE(MoveFile(a, b));  // target exists
+    EXPECT_TRUE(FileExists(a));
+    ASSERT_TRUE(MoveFile(a, tmp.path() + "移動.dat"));
+    EXPECT_FALSE(FileExists(a));
+
+    std::string d1 = tmp.path() + "d1", d2 = tmp.path() + "d2";
+    ASSERT_TRUE(ForceDirectories(d1));
+    ASSERT_TRUE(ForceDirectories(d2));
+    SaveFileBytes(d1 + "/x", "1");
+    SaveFileBytes(d2 + "/y", "2");
+    EXPECT_FALSE(MoveFile(d1, d2));  // a move onto an existing folder is refused
+    EXPECT_TRUE(FileExists(d1 + "/x"));
+    EXPECT_TRUE(FileExists(d2 + "/y"));
+    EXPECT_FALSE(FileExists(d2 + "/x"));
+    EXPECT_TRUE(MoveFile(d1, tmp.path() + "d3"));
+    EXPECT_TRUE(FileExists(tmp.path() + "d3/x"));
+    EXPECT_FALSE(RenameFile(tmp.path() + "d3", d2));
+}
+
+TEST(Files, CopyFolderTreeKeepsTimesSkipsDotFoldersAndLinkLoops) {
+    TempFolder tmp;
+    std::string src = tmp.path() + "元", dst = tmp.path() + "写し";
+    ASSERT_TRUE(ForceDirectories(src + "/下/更に下"));
+    ASSERT_TRUE(ForceDirectories(src + "/.git"));
+    SaveFileBytes(src + "/a.ini", "a");
+    SaveFileBytes(src + "/下/b.dat", "bb");
+    SaveFileBytes(src + "/下/更に下/c.dat", "ccc");
+    SaveFileBytes(src + "/.git/d", "d");
+    TDateTime t1 = EncodeDate(2010, 1, 2) + EncodeTime(3, 4, 6, 0);
+    TDateTime t2 = EncodeDate(2011, 5, 6) + EncodeTime(7, 8, 10, 0);
+    ASSERT_TRUE(FileSetDate(src + "/a.ini", t1));
+    ASSERT_TRUE(FileSetDate(src + "/下/更に下/c.dat", t2));
+    // A link back to the top would make the copy endless.
+    ASSERT_EQ(::symlink(PathToUtf8(src).c_str(), PathToUtf8(src + "/下/loop").c_str()), 0);
+
+    EXPECT_TRUE(CopyFolderTree(src, dst));
+    EXPECT_EQ(LoadFileBytes(dst + "/下/更に下/c.dat"), "ccc");
+    EXPECT_EQ(FileAge(dst + "/a.ini"), FileAge(src + "/a.ini"));
+    EXPECT_EQ(FileAge(dst + "/下/更に下/c.dat"), FileAge(src + "/下/更に下/c.dat"));
+    TDateTime age;
+    ASSERT_TRUE(FileAge(dst + "/a.ini", age));
+    EXPECT_EQ(FormatDateTime("yyyy/mm/dd hh:nn:ss", age), "2010/01/02 03:04:06");
+    EXPECT_FALSE(DirectoryExists(dst + "/.git"));
+    EXPECT_FALSE(DirectoryExists(dst + "/下/loop"));
+
+    std::string empty = tmp.path() + "空";
+    ASSERT_TRUE(CreateDir(empty));
+    EXPECT_TRUE(CopyFolderTree(empty, tmp.path() + "空の写し"));
+    EXPECT_TRUE(DirectoryExists(tmp.path() + "空の写し"));
+    EXPECT_THROW(CopyFolderTree(src, tmp.path() + "no/such/place"), EInOutError);
+}
+
+TEST(Files, PermanentDeleteIsGuarded) {
+    TempFolder tmp;
+    std::string root = tmp.path() + "Data";
+    ASSERT_TRUE(ForceDirectories(root + "/物件/sub"));
+    SaveFileBytes(root + "/物件/sub/f", "x");
+    std::string outside = tmp.path() + "outside";
+    SaveFileBytes(outside, "keep");
+
+    for (const std::string& bad :
+         {std::string(), std::string("/"), root, root + "/", root + "/.", root + "/物件/..", outside,
+          root + "/../outside", std::string("/tmp")}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(DeletePermanently(bad, root), EInOutError);
+    }
+    EXPECT_THROW(DeletePermanently(root + "/物件", ""), EInOutError);
+    EXPECT_THROW(DeletePermanently(root + "/物件", "/"), EInOutError);
+    EXPECT_TRUE(DirectoryExists(root + "/物件/sub"));
+    EXPECT_TRUE(FileExists(outside));
+
+    // A link inside the root goes, the file it points to stays.
+    ASSERT_EQ(::symlink(PathToUtf8(outside).c_str(), PathToUtf8(root + "/link").c_str()), 0);
+    EXPECT_TRUE(DeletePermanently(root + "/link", root));
+    EXPECT_EQ(LoadFileBytes(outside), "keep");
+
+    EXPECT_TRUE(DeletePermanently(root + "/物件", root + "/"));
+    EXPECT_FALSE(DirectoryExists(root + "/物件"));
+    EXPECT_TRUE(DirectoryExists(root));
+    EXPECT_TRUE(DeletePermanently(root + "/never-was", root));
+}
+
+TEST(Files, TrashFollowsTheFreedesktopLayout) {
+    TempFolder tmp;
+    std::string home = tmp.path() + "xdg";
+    ASSERT_TRUE(ForceDirectories(home));
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    std::string savedValue = saved ? saved : "";
+    setenv("XDG_DATA_HOME", PathToUtf8(home).c_str(), 1);
+    SaveFileBytes(tmp.path() + "捨てる.txt", "x");
+    bool moved = MoveToTrash(tmp.path() + "捨てる.txt");
+    if (saved)
+        setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(FileExists(tmp.path() + "捨てる.txt"));
+    EXPECT_TRUE(FileExists(home + "/Trash/files/捨てる.txt"));
+    EXPECT_TRUE(FileExists(home + "/Trash/info/捨てる.txt.trashinfo"));
+    EXPECT_FALSE(MoveToTrash(tmp.path() + "never-was"));
+}
+
+TEST(Files, KnownPlaces) {
+    EXPECT_EQ(ExtractFileName(ProgramFileName()), "nuperaku_platform_tests");
+    EXPECT_EQ(ProgramFolder(), ExtractFilePath(ProgramFileName()));
+    EXPECT_EQ(SystemTempFolder().back(), '/');
+    std::string a = CreatePrivateTempFolder("unique-"), b = CreatePrivateTempFolder("unique-");
+    EXPECT_NE(a, b);
+    struct stat st {};
+    ASSERT_EQ(::stat(PathToUtf8(a).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_TRUE(RemoveDir(a));
+    EXPECT_TRUE(RemoveDir(b));
+    EXPECT_EQ(ProgramTempRoot(), ProgramTempRoot());
+    EXPECT_TRUE(DirectoryExists(ProgramTempRoot()));
+}
+
+TEST(Streams, LittleEndianPrimitivesAndShortReads) {
+    TMemoryStream m;
+    m.WriteInt32(-2);
+    m.WriteUInt16(0x1234);
+    m.WriteDouble(1.5);
+    m.WriteExtended(1.5L);
+    m.WriteBytes("あ");
+    const std::string expected = std::string("\xFE\xFF\xFF\xFF", 4) + "\x34\x12" +
+                                 std::string("\x00\x00\x00\x00\x00\x00\xF8\x3F", 8) +
+                                 std::string("\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x3F", 10) + "\x82\xA0";
+    EXPECT_EQ(m.Bytes(), expected);
+    m.SetPosition(0);
+    EXPECT_EQ(m.ReadInt32(), -2);
+    EXPECT_EQ(m.ReadUInt16(), 0x1234);
+    EXPECT_EQ(m.ReadDouble(), 1.5);
+    EXPECT_EQ(m.ReadExtended(), 1.5L);
+    char buf[8];
+    EXPECT_EQ(m.Read(buf, 8), 2);  // a plain read gives what is there
+    EXPECT_EQ(m.Read(buf, 8), 0);
+    m.SetPosition(m.Size() - 1);
+    EXPECT_THROW(m.ReadUInt16(), EReadError);
+    EXPECT_THROW(m.Seek(-1, soBeginning), EStreamError);
+}
+
+TEST(Streams, FileStreamsAndSafeReplace) {
+    TempFolder tmp;
+    std::string name = tmp.path() + "記録.bin";
+    EXPECT_THROW(TFileStream(name, fmOpenRead), EFOpenError);
+    EXPECT_THROW(TFileStream(tmp.path() + "no/dir/x", fmCreate), EFCreateError);
+    {
+        TFileStream f(name, fmCreate);
+        f.WriteInt32(7);
+    }
+    {
+        TFileStream f(name, fmOpenRead | fmShareDenyWrite);
+        EXPECT_EQ(f.Size(), 4);
+        EXPECT_EQ(f.ReadInt32(), 7);
+        EXPECT_THROW(f.ReadInt32(), EReadError);
+        EXPECT_EQ(f.Write("x", 1), 0);  // opened for reading
+    }
+    {
+        // Without Commit the old file stays whole and no temporary is left.
+        TSafeFileStream s(name);
+        s.WriteBytes("half-written");
+    }
+    EXPECT_EQ(LoadFileBytes(name), std::string("\x07\x00\x00\x00", 4));
+    EXPECT_EQ(ListFolder(tmp.path(), "*", faAnyFile).size(), 1u);
+    SaveFileBytes(name, "whole");
+    EXPECT_EQ(LoadFileBytes(name), "whole");
+    EXPECT_EQ(ListFolder(tmp.path(), "*", faAnyFile).size(), 1u);
+    EXPECT_THROW(SaveFileBytes(tmp.path() + "no/dir/x", "x"), EFCreateError);
+
+    TMemoryStream m;
+    m.LoadFromFile(name);
+    TMemoryStream copy;
+    copy.CopyFrom(m, 0);
+    EXPECT_EQ(copy.Bytes(), "whole");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/streams.h"
+
+namespace {
+
+const std::string kFixtures = NUPERAKU_FIXTURES "/";
+
+std::vector<std::string> Items(const TStringList& l) {
+    std::vector<std::string> v;
+    for (int i = 0; i < l.Count(); ++i) v.push_back(l[i]);
+    return v;
+}
+
+class TempFolder {
+public:
+    TempFolder() : fPath(CreatePrivateTempFolder("platform-test-")) {}
+    ~TempFolder() { DeletePermanently(fPath, SystemTempFolder()); }
+    const std::string& path() const { return fPath; }
+
+private:
+    std::string fPath;
+};
+
+TEST(MemIniFile, ReadsTheFixtureWithDefaultsForEveryRead) {
+    TMemIniFile ini(kFixtures + "settings.ini");
+    // Blanks around keys and values are dropped; sections and keys ignore case.
+    EXPECT_EQ(ini.ReadString("path", "DATAPATH", "-"), "/home/利用者/データ/");
+    EXPECT_EQ(ini.ReadString("Path", "DataPathList", "-"), "/a/,\"/b c/\",");
+    EXPECT_EQ(ini.ReadInteger("ｴﾗｰﾘｽﾄ", "Count", 0), 2);
+    EXPECT_EQ(ini.ReadString("ｴﾗｰﾘｽﾄ", "1", ""), "10,20,300,400");
+    EXPECT_EQ(ini.ReadString("ｴﾗｰﾘｽﾄ", "2", "none"), "none");
+    EXPECT_EQ(ini.ReadString("文字", "現在日付", ""), "yyyy\"/\"m\"/\"d");
+    EXPECT_EQ(ini.ReadString("Sort", "ｷｰ", ""), "半角カナのキー");
+    // Unreadable numbers give the default.
+    EXPECT_EQ(ini.ReadInteger("Sort", "Index", 3), 3);
+    EXPECT_EQ(ini.ReadInteger("Sort", "Mask", 0), 31);
+    EXPECT_TRUE(ini.ReadBool("Sort", "Muki", false));
+    EXPECT_TRUE(ini.ReadBool("Sort", "Missing", true));
+    EXPECT_FALSE(ini.ReadBool("Sort", "Index", false));
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Sort", "Ratio", 0), 1.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Sort", "Index", 2.5), 2.5);
+    // Comments and lines before the first section are not kept.
+    EXPECT_EQ(ini.ReadString("", "orphan", "-"), "-");
+
+    TStringList sections;
+    ini.ReadSections(sections);
+    // "[ゾ" has no closing bracket: its last byte is the trail byte 0x5D.
+    EXPECT_EQ(Items(sections), (std::vector<std::string>{"Path", "ｴﾗｰﾘｽﾄ", "文字", "Empty", "Sort", "ソ"}));
+    EXPECT_EQ(ini.ReadString("ソ", "Name", ""), "表");
+    EXPECT_EQ(ini.ReadString("ソ", "After", ""), "1");
+
+    EXPECT_TRUE(ini.SectionExists("sort"));
+    EXPECT_FALSE(ini.SectionExists("Empty"));  // no keys counts as absent
+    EXPECT_FALSE(ini.SectionExists("Nowhere"));
+    EXPECT_TRUE(ini.ValueExists("Sort", "MUKI"));
+    EXPECT_FALSE(ini.ValueExists("Sort", "Nope"));
+    TStringList keys;
+    ini.ReadSection("Sort", keys);
+    EXPECT_EQ(Items(keys), (std::vector<std::string>{"Index", "Muki", "Ratio", "Mask", "ｷｰ"}));
+}
+
+TEST(MemIniFile, MissingFileReadsAsEmpty) {
+    TMemIniFile ini(kFixtures + "missing.ini");
+    EXPECT_EQ(ini.ReadString("Path", "DataPath", "def"), "def");
+    EXPECT_EQ(ini.ReadInteger("Sort", "Index", 3), 3);
+    TStringList sections;
+    ini.ReadSections(sections);
+    EXPECT_EQ(sections.Count(), 0);
+}
+
+TEST(MemIniFile, UpdateFileRewritesSectionsInTheirOrder) {
+    TempFolder tmp;
+    std::string name = tmp.path() + "設定.ini";
+    SaveFileBytes(name, LoadFileBytes(kFixtures + "settings.ini"));
+    {
+        TMemIniFile ini(name);
+        // A writer erases and rewrites the sections it owns; the others stay.
+        ini.EraseSection("Sort");
+        ini.WriteInteger("Sort", "Index", 5);
+        ini.WriteBool("Sort", "Muki", false);
+        ini.WriteString("PATH", "datapath", "/new/");  // keeps its place, takes the new spelling
+        ini.WriteFloat("Path", "Ratio", 0.1 + 0.2);
+        ini.DeleteKey("ｴﾗｰﾘｽﾄ", "1");
+        ini.EraseSection("Empty");
+        ini.UpdateFile();
+    }
+    std::string expected =
+        "[Path]\r\n"
+        "datapath=/new/\r\n"
+        "DataPathList=/a/,\"/b c/\",\r\n"
+        "Ratio=0.3\r\n"
+        "\r\n"
+        "[ｴﾗｰﾘｽﾄ]\r\n"
+        "Count=2\r\n"
+        "\r\n"
+        "[文字]\r\n"
+        "現在日付=yyyy\"/\"m\"/\"d\r\n"
+        "\r\n"
+        "[ソ]\r\n"
+        "Name=表\r\n"
+        "[ゾ\r\n"
+        "After=1\r\n"
+        "\r\n"
+        "[Sort]\r\n"
+        "Index=5\r\n"
+        "Muki=0\r\n"
+        "\r\n";
+    EXPECT_EQ(LoadFileBytes(name), expected);
+    TMemIniFile again(name);
+    EXPECT_EQ(again.ReadInteger("Sort", "Index", 0), 5);
+}
+
+TEST(MemIniFile, NewFileInAFreshFolder) {
+    TempFolder tmp;
+    std::string name = tmp.path() + "new.ini";
+    TMemIniFile ini(name);
+    ini.WriteString("A", "k", "");
+    ini.UpdateFile();
+    EXPECT_EQ(LoadFileBytes(name), "[A]\r\nk=\r\n\r\n");
+    TMemIniFile back(name);
+    EXPECT_EQ(back.ReadString("A", "k", "default"), "");  // present but empty is not the default
+    TMemIniFile nowhere(tmp.path() + "no/such/folder.ini");
+    nowhere.WriteString("A", "k", "v");
+    EXPECT_THROW(nowhere.UpdateFile(), EFCreateError);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/cp932.h"
+#include "platform/printer.h"
+
+namespace {
+
+// Runs one of poppler's tools on a file and gives its standard output
+// (UTF-8); empty when it failed.
+std::string Poppler(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(tool), args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+class PrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    std::string Path(const char* cp932Name) {
+        return Utf8ToCp932(dir.path().toStdString()) + "/" + cp932Name;
+    }
+    QString QPath(const char* cp932Name) { return QString::fromStdString(Cp932ToUtf8(Path(cp932Name))); }
+    QTemporaryDir dir;
+    TPrinter printer;
+};
+
+}  // namespace
+
+TEST_F(PrinterTest, PaperNamesSetSizeAndOrientation) {
+    EXPECT_TRUE(printer.SetPaperName("A4横"));
+    EXPECT_EQ(printer.Orientation(), poLandscape);
+    EXPECT_NEAR(printer.PaperWidthMm(), 297, 0.5);
+    EXPECT_NEAR(printer.PaperHeightMm(), 210, 0.5);
+    EXPECT_TRUE(printer.SetPaperName("B4"));  // JIS B4, orientation kept
+    EXPECT_EQ(printer.Orientation(), poLandscape);
+    EXPECT_NEAR(printer.PaperWidthMm(), 364, 0.5);
+    EXPECT_NEAR(printer.PaperHeightMm(), 257, 0.5);
+    EXPECT_TRUE(printer.SetPaperName("A3縦"));
+    EXPECT_EQ(printer.Orientation(), poPortrait);
+    EXPECT_NEAR(printer.PaperWidthMm(), 297, 0.5);
+    EXPECT_NEAR(printer.PaperHeightMm(), 420, 0.5);
+    for (const char* bad : {"C4", "A9", "A", "", "A4斜"}) EXPECT_FALSE(printer.SetPaperName(bad)) << bad;
+    EXPECT_NEAR(printer.PaperHeightMm(), 420, 0.5);
+
+    printer.SetFileName(Path("x.pdf"));
+    printer.SetPaperName("A4横");
+    printer.SetResolution(600);
+    // 297 × 210 mm at 600 dpi (Qt holds A4 as 842 × 595 points).
+    EXPECT_NEAR(printer.PageWidth(), 297 / 25.4 * 600, 5);
+    EXPECT_NEAR(printer.PageHeight(), 210 / 25.4 * 600, 5);
+    EXPECT_EQ(printer.HorzSizeMm(), 297);
+}
+
+// Two pages of Japanese text in the substituted "ＭＳ 明朝" face, read back by
+// poppler's pdftotext; the page size and the embedded face by pdfinfo and
+// pdffonts.
+TEST_F(PrinterTest, PdfPagesCarryJapaneseTextInTheMinchoFace) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    printer.SetFileName(Path("計算書.pdf"));
+    printer.SetTitle("壁量計算書");
+    ASSERT_TRUE(printer.SetPaperName("A4横"));
+    printer.BeginDoc();
+    EXPECT_TRUE(printer.Printing());
+    EXPECT_EQ(printer.PageNumber(), 1);
+    TCanvas& c = *printer.Canvas();
+    EXPECT_EQ(c.PixelsPerInchX(), 600);
+    c.Font()->SetName("ＭＳ 明朝");
+    c.Font()->SetSize(20);
+    EXPECT_EQ(c.Font()->Height(), -167);
+    c.Brush()->SetStyle(bsClear);
+    c.TextOut(600, 600, "壁量計算書");
+    c.Pen()->SetWidth(6);
+    c.Rectangle(300, 300, printer.PageWidth() - 300, printer.PageHeight() - 300);
+    printer.NewPage();
+    EXPECT_EQ(printer.PageNumber(), 2);
+    c.Font()->SetOrientation(900);
+    c.TextOut(1000, 3000, "二ページ目の文字");
+    printer.EndDoc();
+    EXPECT_FALSE(printer.Printing());
+
+    QString pdf = QPath("計算書.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    std::string text = Poppler("pdftotext", {pdf, "-"});
+    EXPECT_NE(text.find(Cp932ToUtf8("壁量計算書")), std::string::npos) << text;
+    EXPECT_NE(text.find(Cp932ToUtf8("二ページ目の文字")), std::string::npos) << text;
+    // pdftotext separates pages with a form feed.
+    EXPECT_NE(text.find('\f'), std::string::npos);
+
+    // A 20-point face drawn at (600, 600) device pixels of 600 dpi: one inch
+    // (72 points) from the sheet's top-left corner, 20 points high.
+    std::string box = Poppler("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    size_t word = box.find("<word ");
+    ASSERT_NE(word, std::string::npos) << box;
+    auto value = [&](const char* key) {
+        size_t at = box.find(key, word);
+        return at == std::string::npos ? -1.0 : std::stod(box.substr(at + std::strlen(key)));
+    };
+    EXPECT_NEAR(value("xMin=\""), 72, 1);
+    EXPECT_NEAR(value("yMin=\""), 72, 1);
+    EXPECT_NEAR(value("yMax=\"") - value("yMin=\""), 20, 1);
+    EXPECT_NEAR(value("xMax=\"") - value("xMin=\""), 5 * 20, 1);
+
+    if (!QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
+        std::string info = Poppler("pdfinfo", {pdf});
+        EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+        // A4 landscape in points.
+        EXPECT_NE(info.find("Page size:       842 x 595 pts"), std::string::npos) << info;
+    }
+    if (!QStandardPaths::findExecutable("pdffonts").isEmpty()) {
+        std::string fonts = Poppler("pdffonts", {pdf});
+        EXPECT_NE(fonts.find("IPAMincho"), std::string::npos) << fonts;
+    }
+}
+
+TEST_F(PrinterTest, AbortLeavesTheOldFileAndEndDocReplacesIt) {
+    QString pdf = QPath("out.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    printer.SetFileName(Path("out.pdf"));
+    printer.BeginDoc();
+    printer.Canvas()->TextOut(100, 100, "途中");
+    printer.Abort();
+    EXPECT_TRUE(printer.Aborted());
+    EXPECT_FALSE(printer.Printing());
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old"));
+    }
+    printer.BeginDoc();
+    EXPECT_FALSE(printer.Aborted());
+    printer.EndDoc();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+}
+
+TEST_F(PrinterTest, CallsOutsideADocumentRaise) {
+    EXPECT_THROW(printer.NewPage(), EPrinter);
+    EXPECT_THROW(printer.EndDoc(), EPrinter);
+    EXPECT_THROW(printer.Canvas()->LineTo(10, 10), EInvalidGraphicOperation);
+    printer.Abort();  // nothing to stop
+    EXPECT_FALSE(printer.Aborted());
+
+    printer.SetFileName(Path("no/such/folder/out.pdf"));
+    EXPECT_THROW(printer.BeginDoc(), EFCreateError);
+    EXPECT_FALSE(printer.Printing());
+
+    printer.SetFileName(Path("ok.pdf"));
+    printer.BeginDoc();
+    EXPECT_THROW(printer.BeginDoc(), EPrinter);
+    EXPECT_THROW(printer.SetPaperName("A3"), EPrinter);
+    printer.EndDoc();
+}
