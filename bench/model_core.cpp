@@ -1,0 +1,75 @@
+// Building model core: appends, address resolution and the model clear.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "model/building_model.h"
+#include "model/element_address.h"
+#include "model/model_appends.h"
+
+namespace {
+
+// 100,000 elements spread over beams, columns, sills, joists and walls.
+void FillMixed(int n) {
+    TBeamRec b{};
+    b.Line = TSegment2D{TPoint2D{0, 0}, TPoint2D{91000, 0}};
+    TColmRec c{};
+    TSillRec s{};
+    s.Line = b.Line;
+    TJoistRec j{};
+    j.Line = b.Line;
+    TWallRec w{};
+    for (int i = 0; i < n; ++i) {
+        switch (i % 5) {
+            case 0: AddBeam(b, 0, 0); break;
+            case 1: AddColm(c, false); break;
+            case 2: AddSill(s); break;
+            case 3: AddJoist(j); break;
+            default: AddWall(w, 0, false, {}); break;
+        }
+    }
+}
+
+void BM_AppendMixed100k(benchmark::State& state) {
+    for (auto _ : state) {
+        TScopedModel m;
+        FillMixed(100000);
+        benchmark::DoNotOptimize(m->Beams.Count());
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_AppendMixed100k)->Unit(benchmark::kMillisecond);
+
+void BM_Resolve1M(benchmark::State& state) {
+    TScopedModel m;
+    FillMixed(100000);
+    std::vector<Integer> ids;
+    const int bases[] = {2, 6, 0, 5, 19};
+    for (int i = 0; i < 1000000; ++i) {
+        int k = static_cast<int>((int64_t(i) * 7919) % 100000);
+        ids.push_back(bases[k % 5] * kOfsBaseStep + k / 5 + 1);
+    }
+    for (auto _ : state) {
+        Integer sum = 0;
+        for (Integer id : ids) sum += ResolveMemberId(id);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_Resolve1M)->Unit(benchmark::kMillisecond);
+
+void BM_ClearFullModel(benchmark::State& state) {
+    TScopedModel m;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillMixed(100000);
+        state.ResumeTiming();
+        ClearBuildingModel();
+        ClearRoofData();
+    }
+}
+BENCHMARK(BM_ClearFullModel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

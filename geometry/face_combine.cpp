@@ -1,0 +1,266 @@
+// Union and common part of a face set: every edge is cut at its crossings
+// with the other faces, each piece is kept or dropped by the winding counts
+// on its two sides, and the kept pieces are chained back into rings.
+#include <cmath>
+#include <vector>
+
+#include "geometry/face_list.h"
+#include "geometry/geometry_routines.h"
+#include "geometry/number_lists.h"
+
+namespace {
+
+constexpr Extended cRadToDeg = 180.0L / cPi;
+
+struct TPiece {
+    TPoint3D A, B;
+    int32_t Tag;
+};
+
+// Segments kept by the classification. Grows as pieces arrive instead of
+// reserving edges x edges up front (5,000 edges would ask for 1.2 GB).
+using TPieceStore = std::vector<TPiece>;
+
+struct TCombineContext {
+    bool OnPlane;
+    TPoint3D Normal;
+    Extended Tol;
+    bool Same(const TPoint3D& a, const TPoint3D& b) const {
+        return OnPlane ? Point3DEqualEps(a, b, GeomEps) : Point2DSameEps(a, b, Tol);
+    }
+};
+
+TPoint3D PlanUnit(const TPoint3D& a, const TPoint3D& b, bool onPlane) {
+    TPoint3D u;
+    if (onPlane) Vec3UnitBetween(a, b, u);
+    else Vec3UnitBetween(TPoint3D{a.X, a.Y, 0}, TPoint3D{b.X, b.Y, 0}, u);
+    return u;
+}
+
+// Where the piece with midpoint M starting at A lies against one face:
+// 0 outside, 1 undetermined, 2 on its boundary, 3 inside. Dir: 1 when an
+// edge of the face through M runs with the piece, 2 against it.
+int EdgePieceSideAny(const TList_Point3D& face, const TPoint3D& M, const TPoint3D& A, int& Dir,
+                     const TCombineContext& cx) {
+    Dir = 0;
+    Extended sum = 0;
+    const TPoint3D* P = face.Items();
+    const TPoint3D am = PlanUnit(A, M, cx.OnPlane);
+    for (int32_t k = 0; k + 1 < face.Count(); ++k) {
+        bool onLine = cx.OnPlane ? IsZeroEps(DistancePointSegment3D(P[k], P[k + 1], M, true))
+                                 : IsZeroEps(SignedDistancePointLine(P[k].X, P[k].Y, P[k + 1].X, P[k + 1].Y, M.X, M.Y));
+        if (onLine) {
+            TPoint3D e = PlanUnit(P[k], P[k + 1], cx.OnPlane);
+            if (Point3DEqualEps(e, am, 1e-6L)) Dir = 1;
+            else if (Point3DEqualEps(e, TPoint3D{-am.X, -am.Y, -am.Z}, 1e-6L)) Dir = 2;
+        } else if (cx.OnPlane) {
+            sum += SignedAngleAroundExt(cx.Normal, M, P[k], P[k + 1]) * cRadToDeg;
+        } else {
+            sum += AngleBetweenExt(M.X, M.Y, P[k].X, P[k].Y, P[k + 1].X, P[k + 1].Y) * cRadToDeg;
+        }
+    }
+    int64_t r = RoundHalfUp(sum);
+    if (r < 0) r = -r;
+    return r == 0 ? 0 : r == 180 ? 2 : r == 360 ? 3 : 1;
+}
+
+void RemoveOppositeSegments(TPieceStore& s, const TCombineContext& cx) {
+    int64_t a = static_cast<int64_t>(s.size()) - 1;
+    while (a >= 1) {
+        bool removed = false;
+        for (int64_t b = a - 1; b >= 0; --b) {
+            if (cx.Same(s[a].A, s[b].B) && cx.Same(s[a].B, s[b].A)) {
+                s.erase(s.begin() + a);
+                s.erase(s.begin() + b);
+                a -= 2;
+                removed = true;
+                break;
+            }
+        }
+        if (!removed) --a;
+    }
+}
+
+void RemoveDuplicateSegments(TPieceStore& s, const TCombineContext& cx) {
+    for (int64_t a = static_cast<int64_t>(s.size()) - 1; a >= 1; --a) {
+        for (int64_t b = a - 1; b >= 0; --b) {
+            if (cx.Same(s[a].A, s[b].A) && cx.Same(s[a].B, s[b].B)) {
+                s[a] = s.back();
+                s.pop_back();
+                break;
+            }
+        }
+    }
+}
+
+void PruneOpenEnds(TPieceStore& s, const TCombineContext& cx) {
+    bool removed = true;
+    while (removed) {
+        removed = false;
+        for (int64_t i = static_cast<int64_t>(s.size()) - 1; i >= 0; --i) {
+            bool before = false, after = false;
+            for (const TPiece& t : s) {
+                if (!before && cx.Same(t.B, s[i].A)) before = true;
+                if (!after && cx.Same(t.A, s[i].B)) after = true;
+                if (before && after) break;
+            }
+            if (!before || !after) {
+                s[i] = s.back();
+                s.pop_back();
+                removed = true;
+            }
+        }
+    }
+}
+
+double Turn(const TPiece& cur, const TPiece& t, const TCombineContext& cx) {
+    if (cx.OnPlane) return static_cast<double>(NormalizeAngle(cPi - SignedAngleAround(cx.Normal, cur.B, t.B, cur.A)));
+    TLine3D lc{cur.A, cur.B}, lt{t.A, t.B};
+    return static_cast<double>(NormalizeAngle(static_cast<Extended>(Line3DDirection(lt)) - Line3DDirection(lc)));
+}
+
+bool BoxesOverlap(const TBox3D& a, const TBox3D& b, Extended tol, bool z) {
+    bool r = LessEqEps(a.Min.X, b.Max.X, tol) && LessEqEps(b.Min.X, a.Max.X, tol) && LessEqEps(a.Min.Y, b.Max.Y, tol) &&
+             LessEqEps(b.Min.Y, a.Max.Y, tol);
+    if (z) r = r && LessEqEps(a.Min.Z, b.Max.Z, tol) && LessEqEps(b.Min.Z, a.Max.Z, tol);
+    return r;
+}
+
+bool BoxContains(const TBox3D& b, const TPoint3D& m, Extended tol, bool z) {
+    bool r = LessEqEps(b.Min.X, m.X, tol) && LessEqEps(m.X, b.Max.X, tol) && LessEqEps(b.Min.Y, m.Y, tol) &&
+             LessEqEps(m.Y, b.Max.Y, tol);
+    if (z) r = r && LessEqEps(b.Min.Z, m.Z, tol) && LessEqEps(m.Z, b.Max.Z, tol);
+    return r;
+}
+
+}  // namespace
+
+void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const TPoint3D& Normal) {
+    TCombineContext cx{OnPlane, Normal, OnPlane ? GeomEps : (Tol <= 0 ? GeomEps : Tol)};
+    const Extended tol = cx.Tol;
+    const int32_t nf = Count();
+    std::vector<TBox3D> box(nf);
+    std::vector<int> sign(nf);
+    int nCCW = 0;
+    for (int32_t i = 0; i < nf; ++i) {
+        TList_Point3D& f = *fFaces[i];
+        f.RemoveDuplicates();
+        Box3DInit(box[i]);
+        Box3DExtend(box[i], f.Items(), f.Count());
+        sign[i] = OnPlane ? PolygonTurnSignAbout(Normal, f.Items(), f.Count() - 1) : PolygonTurnSign(f.Items(), f.Count() - 1);
+        if (sign[i] == 1) ++nCCW;
+    }
+
+    TPieceStore store;
+    TList_Point3D work;
+    for (int32_t i = 0; i < nf; ++i) {
+        const TList_Point3D& fi = *fFaces[i];
+        const TPoint3D* P = fi.Items();
+        for (int32_t k = 0; k + 1 < fi.Count(); ++k) {
+            work.Clear();
+            const int32_t tagK = fi.Tags()[k];
+            if (OnPlane) {
+                work.AddPoint(P[k].X, P[k].Y, P[k].Z, tagK);
+                work.AddPoint(P[k + 1].X, P[k + 1].Y, P[k + 1].Z, fi.Tags()[k + 1]);
+            } else {
+                work.AddPoint(P[k].X, P[k].Y, 0, tagK);
+                work.AddPoint(P[k + 1].X, P[k + 1].Y, 0, fi.Tags()[k + 1]);
+            }
+            for (int32_t j = 0; j < nf; ++j) {
+                if (j == i || !BoxesOverlap(box[i], box[j], tol, OnPlane)) continue;
+                const TList_Point3D& fj = *fFaces[j];
+                const TPoint3D* Q = fj.Items();
+                for (int32_t m = 0; m + 1 < fj.Count(); ++m) {
+                    if (OnPlane) {
+                        TPoint3D x;
+                        if (IntersectSegments3D(P[k], P[k + 1], Q[m], Q[m + 1], GeomEps, AngleEps, x) == 3)
+                            work.AddPoint(x.X, x.Y, x.Z, tagK);
+                    } else {
+                        double x = 0, y = 0;
+                        if (IntersectSegments2D(P[k], P[k + 1], Q[m], Q[m + 1], x, y) == 3) work.AddPoint(x, y, 0, tagK);
+                    }
+                }
+            }
+            work.SortAlongDirection(true, P[k + 1].X - P[k].X, P[k + 1].Y - P[k].Y,
+                                    OnPlane ? P[k + 1].Z - P[k].Z : 0);
+            const TPoint3D* W = work.Items();
+            for (int32_t o = 0; o + 1 < work.Count(); ++o) {
+                const TPoint3D A = W[o], B = W[o + 1];
+                TPoint3D M{(A.X + B.X) / 2, (A.Y + B.Y) / 2, OnPlane ? (A.Z + B.Z) / 2 : 0};
+                int u = 1, v = 0;
+                if (sign[i] == -1) u = 0, v = -1;
+                for (int32_t j = 0; j < nf; ++j) {
+                    if (j == i || !BoxContains(box[j], M, tol, OnPlane)) continue;
+                    int dir = 0;
+                    int code = EdgePieceSideAny(*fFaces[j], M, A, dir, cx);
+                    if (code == 1 || code == 2) {
+                        if (sign[j] < 1) {
+                            if (dir == 1) --v;
+                            else if (dir == 2) --u;
+                        } else {
+                            if (dir == 1) ++u;
+                            else if (dir == 2) ++v;
+                        }
+                    } else if (code == 3) {
+                        u += sign[j];
+                        v += sign[j];
+                    }
+                }
+                bool keep = Intersect ? (u == nCCW && v < nCCW) : (u >= 1 && v <= 0);
+                if (keep) store.push_back({A, B, work.Tags()[o]});
+            }
+        }
+    }
+
+    if (Intersect) {
+        RemoveDuplicateSegments(store, cx);
+        RemoveOppositeSegments(store, cx);
+    } else {
+        RemoveOppositeSegments(store, cx);
+        RemoveDuplicateSegments(store, cx);
+    }
+    PruneOpenEnds(store, cx);
+
+    Clear();
+    const int64_t ns = static_cast<int64_t>(store.size());
+    std::vector<uint8_t> mark(ns, 0);
+    TList_Longint chain;
+    for (int64_t s = 0; s < ns; ++s) {
+        if (mark[s] != 0) continue;
+        work.Clear();
+        chain.Clear();
+        int64_t cur = s;
+        mark[s] = 1;
+        while (true) {
+            const TPiece& c = store[cur];
+            work.AddPoint(c.A.X, c.A.Y, c.A.Z, c.Tag);
+            int64_t best = -1;
+            double bestTurn = 0;
+            for (int64_t t = 0; t < ns; ++t) {
+                if (t == cur || mark[t] == 255 || !cx.Same(store[t].A, c.B)) continue;
+                double turn = Turn(c, store[t], cx);
+                if (AngleEqualEps(turn, cPi, AngleEps)) continue;
+                if (best < 0 || (Intersect ? AngleLessEqEps(bestTurn, turn, AngleEps) : AngleLessEqEps(turn, bestTurn, AngleEps)))
+                    best = t, bestTurn = turn;
+            }
+            if (best < 0) break;
+            mark[best] = 255;
+            if (best == s) {
+                work.AddPoint(store[s].A.X, store[s].A.Y, store[s].A.Z, store[s].Tag);
+                work.RemoveCollinear();
+                if (work.Count() > 3) AddPoints(work, 0);
+                chain.Clear();
+                break;
+            }
+            chain.Add(static_cast<int32_t>(best));
+            cur = best;
+        }
+        for (int32_t k = 0; k < chain.Count(); ++k) mark[chain[k]] = 0;
+    }
+}
+
+void TList_Face3D::Combine(bool Intersect, Extended Tol) { CombineImpl(Intersect, Tol, false, TPoint3D{0, 0, 1}); }
+
+void TList_Face3D::CombineOnPlane(bool Intersect, const TPoint3D& Normal) {
+    CombineImpl(Intersect, GeomEps, true, Normal);
+}

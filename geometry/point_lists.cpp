@@ -1,0 +1,268 @@
+#include "geometry/point_lists.h"
+
+#include "geometry/geometry_routines.h"
+
+namespace {
+
+TPoint3D Lift(const TPoint2D& p) { return {p.X, p.Y, 0}; }
+bool SamePoint(const TPoint2D& a, const TPoint2D& b) { return Point2DEqualEps(a, b, GeomEps); }
+bool SamePoint(const TPoint3D& a, const TPoint3D& b) { return Point3DEqualEps(a, b, GeomEps); }
+
+TPoint3D UnitBetween(const TPoint3D& a, const TPoint3D& b) {
+    TPoint3D u;
+    Vec3UnitBetween(a, b, u);
+    return u;
+}
+
+// The sort shared by both point lists: exchange sort on the projections,
+// optionally merging points of equal projection into the first one met.
+template <class T>
+int32_t SortByKeys(T* items, int32_t* tags, std::vector<double>& key, int32_t count, bool merge) {
+    int32_t m = count;
+    for (int32_t i = 0; i <= m - 2; ++i) {
+        int32_t j = i + 1;
+        while (j <= count - 1) {
+            if (merge && EqualEps(key[j], key[i], GeomEps)) {
+                if (tags[i] == 0) tags[i] = tags[j];
+                key[j] = key[count - 1];
+                items[j] = items[count - 1];
+                tags[j] = tags[count - 1];
+                --count;
+            } else {
+                if (key[j] < key[i]) {
+                    std::swap(key[i], key[j]);
+                    std::swap(items[i], items[j]);
+                    std::swap(tags[i], tags[j]);
+                }
+                ++j;
+            }
+        }
+    }
+    return count;
+}
+
+template <class T>
+int32_t RemoveDups(T* items, int32_t* tags, int32_t count) {
+    if (count < 1) return count;
+    int32_t a = 0;
+    for (int32_t b = 1; b < count; ++b) {
+        if (!SamePoint(items[b], items[a])) {
+            ++a;
+            items[a] = items[b];
+        }
+        tags[a] = tags[b];
+    }
+    return a + 1;
+}
+
+// Offsets the moved edges of a closed ring and recomputes its corners in plan.
+template <class T>
+void InflateRing(T* p, int32_t n, const double* d) {
+    std::vector<TLine3D> moved(n - 1);
+    for (int32_t i = 0; i <= n - 2; ++i) {
+        double x1, y1, x2, y2;
+        OffsetSegment2D(p[i].X, p[i].Y, p[i + 1].X, p[i + 1].Y, -d[i], x1, y1, x2, y2);
+        moved[i] = {{x1, y1, 0}, {x2, y2, 0}};
+    }
+    TLine3D prev = moved[n - 2];
+    for (int32_t i = 0; i <= n - 2; ++i) {
+        const TLine3D cur = moved[i];
+        double x = 0, y = 0;
+        if (IntersectLineRecs2D(prev, cur, x, y) != 255) p[i].X = x, p[i].Y = y;
+        prev = cur;
+    }
+    p[n - 1] = p[0];
+}
+
+template <class T>
+void RotateRing(T* items, int32_t* tags, int32_t count, int32_t index) {
+    if (index <= 0 || index >= count - 1) return;
+    int32_t n = count - 1;
+    std::vector<T> it(items, items + n);
+    std::vector<int32_t> tg(tags, tags + n);
+    for (int32_t k = 0; k < n; ++k) {
+        items[k] = it[(index + k) % n];
+        tags[k] = tg[(index + k) % n];
+    }
+    items[n] = items[0];
+    tags[n] = tags[0];
+}
+
+}  // namespace
+
+// ---- TList_Point2D ----
+
+void TList_Point2D::SortAlongDirection(bool Merge, double DX, double DY) {
+    double ux, uy, uz;
+    Vec3Normalize(DX, DY, 0, ux, uy, uz);
+    std::vector<double> key(fCount);
+    for (int32_t i = 0; i < fCount; ++i)
+        key[i] = static_cast<double>(static_cast<Extended>(fItems[i].X) * ux + static_cast<Extended>(fItems[i].Y) * uy);
+    fCount = SortByKeys(fItems.data(), fTags.data(), key, fCount, Merge);
+    SetCapacity(-1);
+}
+
+void TList_Point2D::RemoveDuplicates() { fCount = RemoveDups(fItems.data(), fTags.data(), fCount); }
+
+void TList_Point2D::RemoveCollinear() {
+    RemoveDuplicates();
+    if (fCount >= 3) {
+        int32_t a = 0, b = 1;
+        TPoint3D d1 = UnitBetween(Lift(fItems[0]), Lift(fItems[1]));
+        while (a <= fCount - 3) {
+            TPoint3D d2 = UnitBetween(Lift(fItems[b]), Lift(fItems[b + 1]));
+            if (Point3DEqualEps(d1, d2, GeomEps)) {
+                if (fTags[a] == 0) fTags[a] = fTags[b];
+                Delete(b);
+            } else {
+                d1 = d2, ++a, ++b;
+            }
+        }
+        if (fCount >= 5 && Point2DEqualEps(fItems[fCount - 1], fItems[0], GeomEps)) {
+            TPoint3D e1 = UnitBetween(Lift(fItems[0]), Lift(fItems[1]));
+            TPoint3D e2 = UnitBetween(Lift(fItems[fCount - 2]), Lift(fItems[fCount - 1]));
+            if (Point3DEqualEps(e1, e2, GeomEps)) {
+                fItems[0] = fItems[fCount - 2];
+                if (fTags[fCount - 2] != 0) fTags[0] = fTags[fCount - 2];
+                --fCount;
+            }
+        }
+    }
+    SetCapacity(-1);
+}
+
+void TList_Point2D::InflateAry(const double* Distances, int32_t N) {
+    int32_t n = fCount;
+    if (n < 2 || !Point2DEqualEps(fItems[n - 1], fItems[0], GeomEps)) return;
+    if (N < n - 1) throw EListError("引き数エラー: TList_Point2D.InflateAry(稜線数未満)");
+    InflateRing(fItems.data(), n, Distances);
+}
+
+void TList_Point2D::InflateAry(double Distance) {
+    std::vector<double> d(fCount, Distance);
+    InflateAry(d.data(), fCount);
+}
+
+void TList_Point2D::RotateStart(int32_t Index) { RotateRing(fItems.data(), fTags.data(), fCount, Index); }
+
+bool TList_Point2D::FindNear(int32_t& Index, double X, double Y, double D) const {
+    Index = -1;
+    Extended limit = GeomEps + D;
+    bool found = false;
+    for (int32_t i = fCount - 1; i >= 0; --i) {
+        double d = Distance2D(fItems[i].X, fItems[i].Y, X, Y);
+        if (d < limit) Index = i, limit = d, found = true;
+    }
+    return found;
+}
+
+bool TList_Point2D::Equals(const TList_Point2D& Other) const {
+    if (fCount != Other.fCount) return false;
+    for (int32_t i = 0; i < fCount; ++i)
+        if (!Point2DEqualEps(fItems[i], Other.fItems[i], GeomEps)) return false;
+    return true;
+}
+
+// ---- TList_Point3D ----
+
+void TList_Point3D::AddArrays2D(const TPoint2D* Points, const int32_t* Tags, int32_t N, double Z) {
+    if (N <= 0) return;
+    std::vector<TPoint3D> p(N);
+    for (int32_t i = 0; i < N; ++i) p[i] = {Points[i].X, Points[i].Y, Z};
+    InsertArrays(fCount, p.data(), Tags, N);
+}
+
+void TList_Point3D::SortAlongDirection(bool Merge, double DX, double DY, double DZ) {
+    TPoint3D u;
+    Vec3Normalize(DX, DY, DZ, u.X, u.Y, u.Z);
+    std::vector<double> key(fCount);
+    for (int32_t i = 0; i < fCount; ++i) key[i] = Vec3Dot(fItems[i], u);
+    fCount = SortByKeys(fItems.data(), fTags.data(), key, fCount, Merge);
+    SetCapacity(-1);
+}
+
+void TList_Point3D::RemoveDuplicates() { fCount = RemoveDups(fItems.data(), fTags.data(), fCount); }
+
+void TList_Point3D::RemoveCollinear() {
+    RemoveDuplicates();
+    if (fCount >= 3) {
+        int32_t a = 0, b = 1;
+        TPoint3D d1 = UnitBetween(fItems[0], fItems[1]);
+        while (a <= fCount - 3) {
+            TPoint3D d2 = UnitBetween(fItems[b], fItems[b + 1]);
+            if (Point3DEqualEps(d1, d2, GeomEps)) {
+                if (fTags[a] == 0) fTags[a] = fTags[b];
+                Delete(b);
+            } else {
+                d1 = d2, ++a, ++b;
+            }
+        }
+        if (fCount >= 5 && Point3DEqualEps(fItems[0], fItems[fCount - 1], GeomEps)) {
+            TPoint3D e1 = UnitBetween(fItems[0], fItems[1]);
+            TPoint3D e2 = UnitBetween(fItems[fCount - 2], fItems[fCount - 1]);
+            if (Point3DEqualEps(e1, e2, GeomEps)) {
+                fItems[0] = fItems[fCount - 2];
+                if (fTags[fCount - 2] != 0) fTags[0] = fTags[fCount - 2];
+                --fCount;
+            }
+        }
+    }
+    SetCapacity(-1);
+}
+
+void TList_Point3D::InflateAry2D3(const double* Distances, int32_t N) {
+    int32_t n = fCount;
+    if (n < 2 || !Point3DEqualEps(fItems[n - 1], fItems[0], GeomEps)) return;
+    if (N < n - 1) throw EListError("引き数エラー: TList_Point3D.InflateAry2D3(稜線数未満)");
+    InflateRing(fItems.data(), n, Distances);
+}
+
+void TList_Point3D::InflateAry2D3(double Distance) {
+    std::vector<double> d(fCount, Distance);
+    InflateAry2D3(d.data(), fCount);
+}
+
+void TList_Point3D::RotateStart(int32_t Index) { RotateRing(fItems.data(), fTags.data(), fCount, Index); }
+
+bool TList_Point3D::FindNear(int32_t& Index, double X, double Y, double D) const {
+    Index = -1;
+    Extended limit = GeomEps + D;
+    bool found = false;
+    for (int32_t i = fCount - 1; i >= 0; --i) {
+        double d = Distance2D(fItems[i].X, fItems[i].Y, X, Y);
+        if (d < limit) Index = i, limit = d, found = true;
+    }
+    return found;
+}
+
+bool TList_Point3D::Equals(const TList_Point3D& Other) const {
+    if (fCount != Other.fCount) return false;
+    for (int32_t i = 0; i < fCount; ++i)
+        if (!Point3DEqualEps(fItems[i], Other.fItems[i], GeomEps)) return false;
+    return true;
+}
+
+void TList_Point3D::Extent(TBox3D& Box) const {
+    Box3DInit(Box);
+    Box3DExtend(Box, fItems.data(), fCount);
+}
+
+bool TList_Point3D::SelfIntersects() const {
+    int32_t n = fCount;
+    auto edge = [&](int32_t i) {
+        return i == 0 ? TLine3D{fItems[n - 2], fItems[0]} : TLine3D{fItems[i - 1], fItems[i]};
+    };
+    for (int32_t i = 0; i <= n - 4; ++i) {
+        for (int32_t k = i + 2; k <= n - 2; ++k) {
+            if (i == 0 && k == n - 2) continue;
+            TLine3D a = edge(i), b = edge(k);
+            double x, y, z;
+            if (IntersectLines3D(x, y, z, a.P1.X, a.P1.Y, a.P1.Z, a.P2.X, a.P2.Y, a.P2.Z, b.P1.X, b.P1.Y, b.P1.Z,
+                                 b.P2.X, b.P2.Y, b.P2.Z, GeomEps, AngleEps) == 3)
+                return true;
+        }
+    }
+    for (int32_t j = 0; j + 1 < n; ++j)
+        if (Point3DEqualEps(fItems[j], fItems[j + 1], GeomEps)) return true;
+    return false;
+}

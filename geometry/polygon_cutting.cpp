@@ -1,0 +1,320 @@
+#include "geometry/polygon_cutting.h"
+
+#include <cmath>
+#include <vector>
+
+#include "geometry/geometry_routines.h"
+
+namespace {
+
+TPoint3D MidPoint(const TPoint3D& a, const TPoint3D& b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2}; }
+
+void AddFaceEdges(const TList_Face3D& set, TList_Line3D& segs) {
+    for (int32_t f = 0; f < set.Count(); ++f) {
+        const TList_Point3D& face = set.Face(f);
+        segs.AddPolyline3D(face.Items(), face.Tags(), face.Count());
+    }
+}
+
+// Test points of set S against the other set's edges; true when two edges
+// cross at interior points of both.
+bool CollectTestPoints(const TList_Line3D& S, const TList_Line3D& O, TList_Point2D& pts) {
+    for (int32_t i = 0; i < S.Count(); ++i) {
+        const TLine3D q = S.Items()[i];
+        bool finished = false;
+        for (int32_t j = 0; j < O.Count() && !finished; ++j) {
+            const TLine3D f = O.Items()[j];
+            double x = 0, y = 0;
+            if (IntersectLineRecs2D(q, f, x, y) != 3) continue;
+            const TPoint2D c{x, y};
+            int code = (Point2DSameEps(c, q.P1, GeomEps) ? 1 : 0) + (Point2DSameEps(c, q.P2, GeomEps) ? 2 : 0) +
+                       (Point2DSameEps(c, f.P1, GeomEps) ? 4 : 0) + (Point2DSameEps(c, f.P2, GeomEps) ? 8 : 0);
+            if (code == 0) return true;
+            if (code == 4 || code == 8) {
+                pts.AddPoint((x + q.P1.X) / 2, (y + q.P1.Y) / 2, 0);
+                pts.AddPoint((x + q.P2.X) / 2, (y + q.P2.Y) / 2, 0);
+                finished = true;
+            }
+        }
+        if (!finished) pts.AddPoint((q.P1.X + q.P2.X) / 2, (q.P1.Y + q.P2.Y) / 2, 0);
+    }
+    return false;
+}
+
+}  // namespace
+
+int PointInFaceList(const TList_Face3D& Faces, double X, double Y) {
+    int inside = 0;
+    for (int32_t f = 0; f < Faces.Count(); ++f) {
+        const TList_Point3D& face = Faces.Face(f);
+        int code = PointInPolygonXY(face.Items(), face.Count() - 1, X, Y);
+        if (code == 1 || code == 2) return code;
+        if (code == 3) ++inside;
+    }
+    return (inside % 2) ? 3 : 0;
+}
+
+bool FaceSetsOverlap(const TList_Face3D& A, const TList_Face3D& B, bool TouchCounts) {
+    TList_Line3D sa, sb;
+    AddFaceEdges(A, sa);
+    AddFaceEdges(B, sb);
+    TList_Point2D pa, pb;
+    if (CollectTestPoints(sa, sb, pa)) return true;
+    if (CollectTestPoints(sb, sa, pb)) return true;
+    bool boundary = false, outside = false;
+    const TList_Point2D* pts[2] = {&pa, &pb};
+    const TList_Face3D* other[2] = {&B, &A};
+    for (int s = 0; s < 2; ++s) {
+        for (int32_t i = 0; i < pts[s]->Count(); ++i) {
+            const TPoint2D p = pts[s]->Items()[i];
+            int code = PointInFaceList(*other[s], p.X, p.Y);
+            if (code == 3) return true;
+            if (code == 1 || code == 2) {
+                if (TouchCounts) return true;
+                boundary = true;
+            } else {
+                outside = true;
+            }
+        }
+    }
+    return boundary && !outside;
+}
+
+bool PolygonsOverlap(const TList_Point3D& A, const TList_Point3D& B, bool TouchCounts) {
+    TList_Face3D fa, fb;
+    fa.AddPoints(A, 0);
+    fb.AddPoints(B, 0);
+    return FaceSetsOverlap(fa, fb, TouchCounts);
+}
+
+bool ClipLineToPolygon(const TPoint3D& A, const TPoint3D& B, const TList_Point3D& Poly, bool Inside, bool WithBoundary,
+                       TList_Line3D& Result) {
+    Result.Clear();
+    TList_Point3D work;
+    work.AddPoint(A.X, A.Y, A.Z, 0);
+    work.AddPoint(B.X, B.Y, B.Z, 0);
+    const TPoint3D* P = Poly.Items();
+    for (int32_t k = 0; k + 1 < Poly.Count(); ++k) {
+        double x = 0, y = 0;
+        if (IntersectSegments2D(A, B, P[k], P[k + 1], x, y) == 3) work.AddPoint(x, y, 0, 0);
+    }
+    work.SortAlongDirection(true, B.X - A.X, B.Y - A.Y, 0);
+    TPoint3D* W = work.Items();
+    for (int32_t i = 0; i < work.Count(); ++i) W[i].Z = SegmentZAt(A.X, A.Y, A.Z, B.X, B.Y, B.Z, W[i].X, W[i].Y);
+    for (int32_t i = 0; i + 1 < work.Count(); ++i) {
+        const TPoint3D m = MidPoint(W[i], W[i + 1]);
+        int code = PointInPolygonXY(P, Poly.Count() - 1, m.X, m.Y);
+        bool accept = (Inside ? code == 3 : code == 0) || (WithBoundary && code == 2);
+        if (accept) Result.AddSegment(W[i], W[i + 1], 0);
+    }
+    Result.MergeParallel(false);
+    return Result.Count() > 0;
+}
+
+bool ChainSegmentsToRing(const TLine3D* Segs, int32_t Count, TList_Point3D& Ring) {
+    Ring.Clear();
+    if (Count <= 0) return false;
+    const TLine3D R = Segs[0];
+    std::vector<int32_t> idx(Count);
+    for (int32_t i = 0; i < Count; ++i) idx[i] = i;
+    int32_t count = Count;
+    auto reverseOf = [&](const TLine3D& a, const TLine3D& b) {
+        return Point2DSameEps(a.P1, b.P2, GeomEps) && Point2DSameEps(a.P2, b.P1, GeomEps);
+    };
+    for (int32_t i = count - 1; i >= 0;) {
+        const TLine3D s = Segs[idx[i]];
+        bool before = false, after = false;
+        for (int32_t k = 0; k < count; ++k) {
+            if (k == i) continue;
+            const TLine3D t = Segs[idx[k]];
+            if (reverseOf(s, t)) continue;
+            if (Point2DSameEps(t.P2, s.P1, GeomEps)) before = true;
+            if (Point2DSameEps(t.P1, s.P2, GeomEps)) after = true;
+        }
+        if (before && after) {
+            --i;
+        } else {
+            idx[i] = idx[count - 1];
+            --count;
+            i = count - 1;
+        }
+    }
+    if (count <= 0) return false;
+    for (int32_t k = 1; k < count; ++k) {
+        const TLine3D s = Segs[idx[k]];
+        if (ParallelSegmentsMeet2D({R.P1.X, R.P1.Y}, {R.P2.X, R.P2.Y}, {s.P1.X, s.P1.Y}, {s.P2.X, s.P2.Y},
+                                   static_cast<double>(GeomEps), static_cast<double>(GeomEps), 4) &&
+            AngleEqualEps(Line3DDirection(s), Line3DDirection(R), AngleEps)) {
+            std::swap(idx[0], idx[k]);
+            break;
+        }
+    }
+    int32_t p = 0;
+    bool closed = false;
+    while (p >= 0 && p < count) {
+        const TLine3D sp = Segs[idx[p]];
+        if (p >= 2 && Point2DSameEps(sp.P2, Segs[idx[0]].P1, GeomEps)) {
+            count = p + 1;
+            closed = true;
+            break;
+        }
+        int32_t best = -1;
+        double bestTurn = 0;
+        const double dp = Line3DDirection(sp);
+        for (int32_t k = 0; k < count; ++k) {
+            if (k == p) continue;
+            const TLine3D sk = Segs[idx[k]];
+            if (!Point2DSameEps(sk.P1, sp.P2, GeomEps)) continue;
+            double turn = static_cast<double>(NormalizeAngle(static_cast<Extended>(Line3DDirection(sk)) - dp));
+            if (AngleEqualEps(turn, cPi, AngleEps)) continue;
+            if (best < 0 || AngleLessEps(bestTurn, turn, AngleEps) ||
+                (AngleEqualEps(turn, bestTurn, AngleEps) && Line3DPlanLength(Segs[idx[best]]) > Line3DPlanLength(sk))) {
+                best = k, bestTurn = turn;
+            }
+        }
+        if (best < 0 || best <= p) {
+            idx[p] = idx[count - 1];
+            --count;
+            --p;
+        } else {
+            ++p;
+            std::swap(idx[p], idx[best]);
+        }
+    }
+    // A chain that never closed (its first segment dropped) yields no ring.
+    if (!closed || count < 3) return false;
+    const TLine3D s0 = Segs[idx[0]];
+    Ring.AddPoint(s0.P1.X, s0.P1.Y, s0.P1.Z, 0);
+    for (int32_t k = 0; k < count; ++k) {
+        const TLine3D s = Segs[idx[k]];
+        Ring.AddPoint(s.P2.X, s.P2.Y, s.P2.Z, 0);
+    }
+    return true;
+}
+
+void CutFacesByLine(const TList_Face3D& Src, const TPoint3D& A, const TPoint3D& B, int32_t TagAlong,
+                    int32_t TagAgainst, TList_Face3D& Dst) {
+    const TList_Face3D src(Src);  // Src and Dst may be one list
+    TList_Line3D segs;
+    TList_Point3D cuts;
+    for (int32_t f = 0; f < src.Count(); ++f) {
+        const TList_Point3D& face = src.Face(f);
+        const TPoint3D* P = face.Items();
+        for (int32_t k = 0; k + 1 < face.Count(); ++k) {
+            segs.AddSegment(P[k], P[k + 1], 0);
+            double x = 0, y = 0;
+            uint8_t kind = IntersectSegments2D(A, B, P[k], P[k + 1], x, y);
+            if (kind == 2 || kind == 3)
+                cuts.AddPoint(x, y, SegmentZAt(P[k].X, P[k].Y, P[k].Z, P[k + 1].X, P[k + 1].Y, P[k + 1].Z, x, y), 0);
+        }
+    }
+    cuts.SortAlongDirection(true, B.X - A.X, B.Y - A.Y, 0);
+    if (cuts.Count() < 2) {
+        Dst.Assign(src);
+        return;
+    }
+    Dst.Clear();
+    const TPoint3D* C = cuts.Items();
+    const TPoint3D a1 = C[0], b1 = C[cuts.Count() - 1];
+    for (int32_t i = 0; i + 1 < cuts.Count(); ++i) {
+        const TPoint3D m = MidPoint(C[i], C[i + 1]);
+        if (PointInFaceList(src, m.X, m.Y) == 3) {
+            segs.AddSegment(C[i], C[i + 1], 0);
+            segs.AddSegment(C[i + 1], C[i], 0);
+        }
+    }
+    segs.SplitAtCrossings3D(0);
+    TList_Point3D ring;
+    while (segs.Count() > 0 && ChainSegmentsToRing(segs.Items(), segs.Count(), ring)) {
+        const int32_t before = segs.Count();
+        const TPoint3D* R = ring.Items();
+        for (int32_t i = 0; i + 1 < ring.Count(); ++i) {
+            for (int32_t s = 0; s < segs.Count(); ++s) {
+                const TLine3D l = segs.Items()[s];
+                if (Point3DEqualEps(l.P1, R[i], GeomEps) && Point3DEqualEps(l.P2, R[i + 1], GeomEps)) {
+                    segs.Delete(s);
+                    break;
+                }
+            }
+        }
+        for (int32_t i = 0; i + 1 < ring.Count(); ++i) {
+            bool tagged = false;
+            for (int32_t f = 0; f < src.Count() && !tagged; ++f) {
+                const TList_Point3D& face = src.Face(f);
+                const TPoint3D* P = face.Items();
+                for (int32_t k = 0; k + 1 < face.Count(); ++k) {
+                    if (ParallelSegmentsMeet(P[k], P[k + 1], R[i], R[i + 1], 1, false, static_cast<double>(GeomEps),
+                                             static_cast<double>(GeomEps))) {
+                        ring.Tags()[i] = face.Tags()[k];
+                        tagged = true;
+                        break;
+                    }
+                }
+            }
+            if (!tagged)
+                ring.Tags()[i] = ParallelSegmentsMeet(a1, b1, R[i], R[i + 1], 1, false, static_cast<double>(GeomEps),
+                                                      static_cast<double>(GeomEps))
+                                     ? TagAlong
+                                     : TagAgainst;
+        }
+        ring.Tags()[ring.Count() - 1] = ring.Tags()[0];
+        ring.RemoveCollinear();
+        Dst.AddPoints(ring, 0);
+        if (segs.Count() == before) break;  // nothing used up: stop rather than loop
+    }
+}
+
+void CutPolygonByLine(const TList_Point3D& Poly, const TPoint3D& A, const TPoint3D& B, int32_t TagAlong,
+                      int32_t TagAgainst, TList_Face3D& Dst) {
+    TList_Face3D one;
+    one.AddPoints(Poly, 0);
+    CutFacesByLine(one, A, B, TagAlong, TagAgainst, Dst);
+}
+
+bool PolygonToFaceList(int WantSign, const TList_Point3D& Poly, TList_Face3D& Faces) {
+    Faces.Clear();
+    if (Faces.AddPoints(Poly, 0) < 0) return false;
+    TList_Point3D& f = Faces.Face(0);
+    f.Tags()[f.Count() - 1] = f.Tags()[0];
+    Faces.SplitCrossings(true);
+    Faces.Combine(false, -1);
+    for (int32_t i = Faces.Count() - 1; i >= 0; --i)
+        if (PolygonTurnSign(Faces.Face(i).Items(), Faces.Face(i).Count() - 1) != WantSign) Faces.Delete(i);
+    return Faces.Count() > 0;
+}
+
+void PolygonLabelPoint(const TList_Point3D& Poly, TPoint2D& C) {
+    TList_Face3D pieces;
+    pieces.AddPoints(Poly, 0);
+    pieces.SplitConvex();
+    TBox3D best{};
+    for (int32_t i = 0; i < pieces.Count(); ++i) {
+        const TList_Point3D& f = pieces.Face(i);
+        TBox3D b;
+        Box3DInit(b);
+        Box3DExtend(b, f.Items(), f.Count() - 1);
+        double bw = std::fabs(best.Max.X - best.Min.X), pw = std::fabs(b.Max.X - b.Min.X);
+        double bh = std::fabs(best.Max.Y - best.Min.Y), ph = std::fabs(b.Max.Y - b.Min.Y);
+        if (bw < pw || (bw == pw && bh < ph)) best = b;
+    }
+    C = {(best.Min.X + best.Max.X) / 2, (best.Min.Y + best.Max.Y) / 2};
+}
+
+void PolygonBoxCenter(const TList_Point3D& Poly, TPoint2D& C) {
+    TBox3D b;
+    Box3DInit(b);
+    Box3DExtend(b, Poly.Items(), Poly.Count());
+    C = {(b.Min.X + b.Max.X) / 2, (b.Min.Y + b.Max.Y) / 2};
+}
+
+bool SegmentCrossesPolygon(const TPoint3D& S1, const TPoint3D& S2, const TList_Point3D& Poly) {
+    if (Poly.Count() == 0) return false;
+    const TPoint3D* P = Poly.Items();
+    for (int32_t i = 1; i < Poly.Count(); ++i) {
+        if (PointSideOfLine(P[i - 1], P[i], S1) != PointSideOfLine(P[i - 1], P[i], S2) &&
+            PointSideOfLine(S1, S2, P[i - 1]) != PointSideOfLine(S1, S2, P[i]))
+            return true;
+    }
+    const TPoint3D m = MidPoint(S1, S2);
+    return PointInPolygonXY(P, Poly.Count() - 1, m.X, m.Y) != 0;
+}
