@@ -28,11 +28,32 @@ struct TCanvas::Impl {
     int32_t fontExtra = INT32_MIN;
     QFont font;
 
+    // Pen, brush and raster operation last set by Figure(); figures in a row
+    // with the same tools skip rebuilding them, which dominates line drawing.
+    struct FigureKey {
+        TColor penColor;
+        int32_t penWidth;
+        int penStyle;
+        int penMode;
+        bool fill;
+        TColor brushColor;
+        int brushStyle;
+        bool operator==(const FigureKey&) const = default;
+    };
+    FigureKey figureKey{};
+    bool figureKeyValid = false;
+
     ~Impl() { End(); }
+
+    // The painter for anything that sets its own painter state.
+    QPainter* Painter() {
+        figureKeyValid = false;
+        return FigurePainter();
+    }
 
     // The painter, started on first use; nullptr when the surface is an empty
     // image (nothing can show).
-    QPainter* Painter() {
+    QPainter* FigurePainter() {
         if (painter) return painter.get();
         if (!device) throw EInvalidGraphicOperation("描画先のないキャンバスには描画できません。");
         if (image && image->isNull()) return nullptr;
@@ -49,6 +70,7 @@ struct TCanvas::Impl {
     }
 
     void End() {
+        figureKeyValid = false;
         if (painter) {
             painter->end();
             painter.reset();
@@ -302,11 +324,18 @@ QPainter* Figure(TCanvas::Impl& impl, const TPen& pen, const TBrush* brush) {
     bool stroke = StrokeVisible(pen);
     bool fill = brush && BrushVisible(*brush) && pen.Mode() != pmNop;
     if (!stroke && !fill) return nullptr;
-    QPainter* p = impl.Painter();
+    QPainter* p = impl.FigurePainter();
     if (!p) return nullptr;
+    TCanvas::Impl::FigureKey key{pen.Color(), pen.Width(), static_cast<int>(pen.Style()),
+                                 static_cast<int>(pen.Mode()), fill,
+                                 fill ? brush->Color() : TColor(0),
+                                 fill ? static_cast<int>(brush->Style()) : 0};
+    if (impl.figureKeyValid && impl.figureKey == key) return p;
     p->setPen(stroke ? MakeQPen(pen) : QPen(Qt::NoPen));
     p->setBrush(fill ? MakeQBrush(*brush) : QBrush(Qt::NoBrush));
     SetComposition(*p, impl.image != nullptr, PenModeComposition(pen.Mode()));
+    impl.figureKey = key;
+    impl.figureKeyValid = true;
     return p;
 }
 
@@ -359,6 +388,7 @@ void TCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
         if (inner.width() > 0 && inner.height() > 0) p->drawRect(inner);
         p->setPen(pen);
         p->setBrush(Qt::NoBrush);
+        fImpl->figureKeyValid = false;
     }
     if (stroke) {
         QRectF r = FigureBox(box, fPen);
