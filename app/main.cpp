@@ -2,12 +2,14 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include "core/version_info.h"
 #include "platform/ui/qt_text.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nuperaku"));
     QApplication::setApplicationVersion(QStringLiteral(NUPERAKU_VERSION));
+    RegisterProgramVersion(NUPERAKU_VERSION);
 
     // Placeholder until the plan editor window exists.
     QMainWindow window;

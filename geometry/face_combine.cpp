@@ -119,6 +119,12 @@ double Turn(const TPiece& cur, const TPiece& t, const TCombineContext& cx) {
     return static_cast<double>(NormalizeAngle(static_cast<Extended>(Line3DDirection(lt)) - Line3DDirection(lc)));
 }
 
+bool EdgeBoxesMeet(const TPoint3D& a, const TPoint3D& b, const TPoint3D& c, const TPoint3D& d) {
+    constexpr double m = 1e-6;
+    return std::fmin(a.X, b.X) - m <= std::fmax(c.X, d.X) && std::fmin(c.X, d.X) - m <= std::fmax(a.X, b.X) &&
+           std::fmin(a.Y, b.Y) - m <= std::fmax(c.Y, d.Y) && std::fmin(c.Y, d.Y) - m <= std::fmax(a.Y, b.Y);
+}
+
 bool BoxesOverlap(const TBox3D& a, const TBox3D& b, Extended tol, bool z) {
     bool r = LessEqEps(a.Min.X, b.Max.X, tol) && LessEqEps(b.Min.X, a.Max.X, tol) && LessEqEps(a.Min.Y, b.Max.Y, tol) &&
              LessEqEps(b.Min.Y, a.Max.Y, tol);
@@ -176,6 +182,9 @@ void TList_Face3D::CombineImpl(bool Intersect, Extended Tol, bool OnPlane, const
                         if (IntersectSegments3D(P[k], P[k + 1], Q[m], Q[m + 1], GeomEps, AngleEps, x) == 3)
                             work.AddPoint(x.X, x.Y, x.Z, tagK);
                     } else {
+                        // A crossing on both edges lies in both boxes (ends
+                        // count within GeomEps): skip edges whose boxes are apart.
+                        if (!EdgeBoxesMeet(P[k], P[k + 1], Q[m], Q[m + 1])) continue;
                         double x = 0, y = 0;
                         if (IntersectSegments2D(P[k], P[k + 1], Q[m], Q[m + 1], x, y) == 3) work.AddPoint(x, y, 0, tagK);
                     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geometry/geometry_routines.h"
+#include "geometry/segment_list.h"
 #include "geometry/tests/geometry_test_support.h"
 #include "platform/process.h"
 #include "platform/streams.h"
@@ -294,6 +295,42 @@ TEST_F(FaceListTest, SplitConvexBudgetUsesTheInstalledTickCounter) {
     l.SplitConvex();
     EXPECT_EQ(l.Count(), 2);
     SetTickCountSource(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceListTest, PlaneVariantsWorkInAVerticalWall) {
+    // faces in the plane y = 0, seen along -Y (X right, Z up)
+    auto wall = [](std::initializer_list<std::pair<double, double>> xz) {
+        TList_Point3D l;
+        for (auto [x, z] : xz) l.AddPoint(x, 0, z, 0);
+        l.AddPoint(xz.begin()->first, 0, xz.begin()->second, 0);
+        return l;
+    };
+    const TPoint3D n{0, -1, 0};
+    TList_Face3D f;
+    f.AddPoints(wall({{3, 3}, {3, 6}, {6, 6}, {6, 3}}), 1);  // a hole (clockwise about n)
+    f.AddPoints(wall({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 2);
+    f.SortNestedOnPlane(n);
+    ASSERT_EQ(f.Count(), 2);
+    EXPECT_EQ(f.Tag(0), 2);
+    EXPECT_EQ(f.Tag(1), 1);
+    TList_Face3D eight;
+    eight.AddPoints(wall({{0, 0}, {10, 10}, {10, 0}, {0, 10}}), 5);
+    eight.SplitCrossings3D(true);
+    ASSERT_EQ(eight.Count(), 2);
+    for (int32_t i = 0; i < 2; ++i) EXPECT_NEAR(FanArea3D(n, eight.Face(i).Count() - 1, eight.Face(i).Items()), 25, 1e-9);
+
+    TList_Line3D l;
+    l.AddSegment(-5, 0, 5, 15, 0, 5, 3);
+    TList_Face3D square;
+    square.AddPoints(wall({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 0);
+    l.ClipByFaces3D(n, square, false, true, false);
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_NEAR(std::fabs(l.Items()[0].P2.X - l.Items()[0].P1.X), 10, 1e-9);
+    EXPECT_EQ(l.Tags()[0], 3);
 }
 
 }  // namespace

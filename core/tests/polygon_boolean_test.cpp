@@ -1,0 +1,166 @@
+#include "core/polygon_boolean.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/tolerance.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+using Ring = std::vector<TPoint2D>;  // closed
+
+Ring Square(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}; }
+
+// Independent references written here: shoelace area and even-odd test.
+double Shoelace(const Ring& r) {
+    double s = 0;
+    for (size_t i = 0; i + 1 < r.size(); ++i) s += r[i].X * r[i + 1].Y - r[i + 1].X * r[i].Y;
+    return s / 2;
+}
+bool EvenOdd(const Ring& r, double x, double y) {
+    bool in = false;
+    for (size_t i = 0; i + 1 < r.size(); ++i) {
+        const TPoint2D a = r[i], b = r[i + 1];
+        if ((a.Y > y) != (b.Y > y) && x < (b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X) in = !in;
+    }
+    return in;
+}
+
+struct Store {
+    ~Store() { Poly_FreeWork(); }
+};
+
+class PolygonBooleanTest : public testing::Test {
+protected:
+    Extended saved = ZeroEps;
+    void SetUp() override { ZeroEps = 1e-4L; }
+    void TearDown() override { ZeroEps = saved; }
+    Store store;
+};
+
+TEST_F(PolygonBooleanTest, SegCross) {
+    TPoint2D c;
+    EXPECT_EQ(Seg_Cross({0, 0}, {10, 0}, {5, -5}, {5, 5}, c), 3);
+    EXPECT_EQ(c.X, 5);
+    EXPECT_EQ(c.Y, 0);
+    EXPECT_EQ(Seg_Cross({0, 0}, {10, 0}, {15, -5}, {15, 5}, c), 2);
+    EXPECT_EQ(Seg_Cross({0, 0}, {10, 0}, {0, 1}, {10, 1.005}, c), -1);
+    EXPECT_EQ(c.X, 0);
+    EXPECT_EQ(c.Y, 0);
+    EXPECT_EQ(Seg_Cross({0, 0}, {0.00005, 10}, {-5, 5}, {5, 5}, c), 3);
+    EXPECT_EQ(c.X, 0);  // treated as the line x = 0
+    EXPECT_FALSE(Seg_CrossProper({0, 0}, {10, 0}, {10, -5}, {10, 5}));
+    EXPECT_TRUE(Seg_CrossProper({0, 0}, {10, 10}, {0, 10}, {10, 0}));
+}
+
+TEST_F(PolygonBooleanTest, SlopesAndRanges) {
+    EXPECT_DOUBLE_EQ(SlopeLength({0, 0}, {10, 0}, 10, 0, 0), 10);
+    EXPECT_DOUBLE_EQ(SlopeLength({0, 0}, {400, 0}, 10, 0, 300), 12.5);
+    EXPECT_FALSE(Range_Relation(0x08, 10, 5, 15, 5, 0));
+    EXPECT_TRUE(Range_Relation(0x08, 10, 5, 15, 5, 0.001));
+    EXPECT_TRUE(Range_Relation(0x08, 7, 0, 10, 5, 0));
+    EXPECT_TRUE(Val_Range(0x80, 10, 0, 12, 4, 0));
+    EXPECT_FALSE(Val_Range(0x80, 10, 0, 16, 6, 0));
+    double top, bottom;
+    TPoint2D c;
+    int32_t kind;
+    EXPECT_TRUE(Seg_CrossInHeight({0, 0}, {1000, 0}, 300, 3000, 3000, {500, -500}, {500, 500}, 150, 2800, 2800, kind,
+                                  c, top, bottom));
+    EXPECT_EQ(top, 3000);
+    EXPECT_EQ(bottom, 2700);
+    EXPECT_FALSE(Seg_CrossInHeightRange({0, 0}, {1000, 0}, 300, 3000, 3000, {500, -500}, {500, 500}, 150, 2700, 2700,
+                                        top, bottom));
+    EXPECT_EQ(top, 0);
+}
+
+TEST_F(PolygonBooleanTest, PointInsideAndAngles) {
+    const Ring sq = Square(0, 0, 1000, 1000);
+    EXPECT_EQ(Poly_PointInside({500, 500}, sq.data(), 4), 3);
+    EXPECT_EQ(Poly_PointInside({500, 0}, sq.data(), 4), 2);
+    EXPECT_EQ(Poly_PointInside({0, 0}, sq.data(), 4), 1);
+    EXPECT_EQ(Poly_PointInside({5000, 500}, sq.data(), 4), 0);
+    EXPECT_EQ(NormAngle(-0.000005), -0.000005);
+    EXPECT_DOUBLE_EQ(NormAngle(-0.1), TruncTo11(2 * 3.14159265358979323846 - 0.1));
+    EXPECT_NEAR(NormAngle(7), 7 - 2 * 3.14159265358979323846, 1e-10);
+    EXPECT_EQ(NormAngle(2 * 3.14159265358979323846), 0);
+    EXPECT_DOUBLE_EQ(TruncTo11(0.123456789019), 0.12345678901);
+    EXPECT_DOUBLE_EQ(TruncTo11(-0.123456789019), -0.12345678901);
+    const Ring small = Square(200, 200, 400, 400), far = Square(3000, 0, 4000, 1000);
+    EXPECT_EQ(Poly_OverlapSingle(sq.data(), 5, sq.data(), 5), 255);
+    EXPECT_EQ(Poly_OverlapSingle(sq.data(), 5, far.data(), 5), 0);
+    EXPECT_EQ(Poly_OverlapSingle(sq.data(), 5, small.data(), 5), 255);
+}
+
+TEST_F(PolygonBooleanTest, BooleanOfTwoSquares) {
+    const Ring a = Square(0, 0, 10, 10), b = Square(5, 5, 15, 15);
+    struct {
+        uint8_t op;
+        double area;
+        int corners;
+    } cases[] = {{1, 25, 4}, {3, 175, 8}, {2, 75, 6}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Poly_Boolean(a.data(), 4, b.data(), 4, c.op), 1) << (int)c.op;
+        std::vector<TPoint2D> pts;
+        int32_t high;
+        Poly_GetP(1, pts, high);
+        EXPECT_EQ(high, c.corners);
+        EXPECT_NEAR(Shoelace(pts), c.area, 1e-9);
+    }
+    EXPECT_THROW(Poly_Boolean(a.data(), 4, b.data(), 4, 4), Exception);
+    EXPECT_THROW(Poly_Boolean(a.data(), 2, b.data(), 4, 1), Exception);
+    std::vector<TPoint2D> pts{{1, 1}};
+    int32_t high = 7;
+    try {
+        Poly_GetP(gPolyWorkCount + 1, pts, high);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "配列範囲を超えるIndexでPoly_GetPが呼び出されました");
+    }
+    EXPECT_EQ(pts.size(), 1u);
+    Poly_FreeWork();
+    EXPECT_EQ(gPolyWorkCount, 0);
+    EXPECT_THROW(Poly_GetP(1, pts, high), Exception);
+}
+
+// Difference and union of two 40-point polygons against the even-odd test
+// of the inputs on a grid, and areas by inclusion-exclusion.
+TEST_F(PolygonBooleanTest, BooleanAgreesWithAnIndependentPointTest) {
+    auto star = [](double cx, double cy, double r0, double ph) {
+        Ring r;
+        for (int i = 0; i < 40; ++i) {
+            double t = 2 * 3.14159265358979323846 * i / 40;
+            double rad = r0 * (1 + 0.2 * std::sin(5 * t + ph));
+            r.push_back({cx + rad * std::cos(t), cy + rad * std::sin(t)});
+        }
+        r.push_back(r.front());
+        return r;
+    };
+    const Ring a = star(0, 0, 1000, 0.1), b = star(700, 300, 900, 2.0);
+    double areas[4] = {};
+    for (uint8_t op : {1, 2, 3}) {
+        int32_t n = Poly_Boolean(a.data(), 40, b.data(), 40, op);
+        ASSERT_GE(n, 1);
+        std::vector<Ring> rings(n);
+        for (int32_t r = 0; r < n; ++r) {
+            int32_t high;
+            Poly_GetP(r + 1, rings[r], high);
+            areas[op] += Shoelace(rings[r]);
+        }
+        for (double x = -1300; x <= 2000; x += 37)
+            for (double y = -1300; y <= 1500; y += 41) {
+                bool ia = EvenOdd(a, x, y), ib = EvenOdd(b, x, y);
+                bool want = op == 1 ? (ia && ib) : op == 2 ? (ia && !ib) : (ia || ib);
+                bool got = false;
+                for (const Ring& r : rings) got = got != EvenOdd(r, x, y);
+                ASSERT_EQ(got, want) << "op " << (int)op << " at " << x << "," << y;
+            }
+    }
+    EXPECT_NEAR(areas[3], Shoelace(a) + Shoelace(b) - areas[1], 1e-6);
+    EXPECT_NEAR(areas[2], Shoelace(a) - areas[1], 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "core/project_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "core/tests/scratch_folder.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+
+namespace {
+
+TEST(DataWork, EmptyFolderGivesEveryDefault) {
+    TScratchFolder dir;
+    TDataWorkFile dw;
+    dw.Read(dir.Dir());
+    EXPECT_EQ(dw.CreateDate, -1);  // no BUILD.DAT either
+    EXPECT_EQ(dw.PaperSize, 6);
+    EXPECT_EQ(dw.ScaleSize, 50);
+    EXPECT_EQ(dw.OffsetXDan, 50);
+    EXPECT_EQ(dw.ShikuchiEnvName, "初期設定");
+    EXPECT_EQ(dw.SumikiHSpec, 105);
+    EXPECT_EQ(dw.Naming.XStartKana, "0");
+    EXPECT_EQ(dw.Naming.YSpanDown, -1);
+    EXPECT_EQ(dw.Kouzou.SnowWeight, 20);
+    EXPECT_EQ(dw.Danmen.SnowWeight, 0);
+    EXPECT_EQ(dw.Kouzou.Shear.Max, 50);
+    EXPECT_EQ(dw.Danmen.Stress.Top, 10);
+    EXPECT_DOUBLE_EQ(dw.Kouzou.StandardShear, 0.2);
+    EXPECT_EQ(dw.Kouzou.BearingFe, 50000);
+    EXPECT_DOUBLE_EQ(dw.Danmen.Spans[0].FloorInner, -1);
+    EXPECT_THROW(dw.Write(""), EInOutError);
+}
+
+TEST(DataWork, OlderKeysAndCreationDateFromBuildDat) {
+    TScratchFolder dir;
+    dir.CopyFixture("settings/DataWork.ini");
+    dir.Write("BUILD.DAT", "x");
+    TDataWorkFile dw;
+    dw.Read(dir.Dir());
+    EXPECT_EQ(dw.CreateDate, FileAge(dir.Path() + "BUILD.DAT"));
+    EXPECT_NE(dw.CreateDate, -1);
+    EXPECT_EQ(dw.ScaleSize, 30);  // 縮尺 3 of the older list
+    EXPECT_EQ(dw.PaperSize, 4);
+    EXPECT_DOUBLE_EQ(dw.Danmen.Spans[0].FloorInner, 3.6);  // 床スパン_105 = 360
+    EXPECT_DOUBLE_EQ(dw.Danmen.Spans[1].FloorInner, -1);   // an older 0
+    EXPECT_DOUBLE_EQ(dw.Danmen.Spans[2].FloorInner, 2.5);  // the newer key wins
+    EXPECT_DOUBLE_EQ(dw.Danmen.Spans[2].RoofInner, 4.55);
+    EXPECT_EQ(dw.Danmen.SnowWeight, 30);
+    EXPECT_EQ(dw.Kouzou.KeisanRoute, 2);
+    EXPECT_EQ(dw.Kouzou.SnowDepth, 50);
+    EXPECT_EQ(dw.MetalMakerName, "表金物");
+}
+
+TEST(DataWork, ScaleIndexOutOfRangeReads50) {
+    for (const char* index : {"16", "-1"}) {
+        TScratchFolder dir;
+        dir.Write("DataWork.ini", std::string("[表示環境]\r\n縮尺=") + index + "\r\n");
+        TDataWorkFile dw;
+        dw.Read(dir.Dir());
+        EXPECT_EQ(dw.ScaleSize, 50) << index;
+    }
+}
+
+TEST(DataWork, WriteRewritesOwnSectionsOnly) {
+    TScratchFolder dir;
+    dir.CopyFixture("settings/DataWork.ini");
+    TDataWorkFile dw;
+    dw.Read(dir.Dir());
+    dw.Kouzou.ZoneFactorZ = 0.9;
+    dw.Naming.XName = "い";
+    dw.Write(dir.Dir());
+
+    TMemIniFile raw(dir.Path() + "DataWork.ini");
+    EXPECT_EQ(raw.ReadInteger("表示環境", "縮尺サイズ", 0), 30);
+    EXPECT_FALSE(raw.ValueExists("表示環境", "縮尺"));
+    EXPECT_FALSE(raw.ValueExists("表示環境", "余分なキー"));
+    EXPECT_EQ(raw.ReadString("構造計算", "独自キー", ""), "残る");
+    EXPECT_EQ(raw.ReadString("利用者の節", "メモ", ""), "そのまま");
+    EXPECT_EQ(raw.ReadInteger("断面算定", "床スパン_105", 0), 360);  // never written
+    EXPECT_FALSE(raw.ValueExists("断面算定", "床（内部）スパン_105"));
+    TStringList keys;
+    raw.ReadSection("表示環境", keys);
+    ASSERT_EQ(keys.Count(), 9);
+    EXPECT_EQ(keys[1], "縮尺サイズ");
+    EXPECT_EQ(keys[5], "用紙サイズ断面");
+
+    TDataWorkFile back;
+    back.Read(dir.Dir());
+    EXPECT_DOUBLE_EQ(back.Kouzou.ZoneFactorZ, 0.9);
+    EXPECT_EQ(back.Naming.XName, "い");
+    EXPECT_EQ(back.Kouzou.KeisanRoute, 2);
+    EXPECT_EQ(back.ScaleSize, 30);
+    EXPECT_EQ(back.PanelLayout, "");
+}
+
+}  // namespace

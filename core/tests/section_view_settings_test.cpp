@@ -1,0 +1,210 @@
+#include "core/section_view_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/tests/scratch_folder.h"
+#include "platform/ini_file.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+
+namespace {
+
+std::unique_ptr<TDanmen> View(Byte kind, double x1, double y1, double extra1 = 0, Byte side = 0) {
+    return TDanmen::CreateWith(kind, side, "断面", x1, y1, x1 + 1000, y1, extra1, 0);
+}
+
+// One record assembled from the layout: 4+4+1+8*8+41+1 bytes.
+std::string RecordBytes(int32_t id, uint8_t kind, double x1, const std::string& name, uint8_t side, size_t pad) {
+    std::string b;
+    auto put = [&](const void* p, size_t n) { b.append(static_cast<const char*>(p), n); };
+    int32_t number = 0;
+    put(&id, 4);
+    put(&number, 4);
+    put(&kind, 1);
+    for (double v : {x1, 0.0, 0.0, 100000.0, 0.0, 0.0, -1000.0, 1000.0}) put(&v, 8);
+    uint8_t len = static_cast<uint8_t>(name.size());
+    put(&len, 1);
+    std::string field = name;
+    field.resize(40, '\0');
+    b += field;
+    put(&side, 1);
+    b.append(pad, '\x7F');
+    return b;
+}
+
+TEST(SectionViews, StreamRecordMatchesTheLayout) {
+    TList_TDanmen list;
+    auto v = TDanmen::CreateWith(0, 1, "Ｘ通り", 0, 0, 100000, 0, 0, 0);
+    list.Add(v);
+    TMemoryStream s;
+    list.Save(s);
+    std::string expect;
+    int32_t count = 1, size = 115;
+    expect.append(reinterpret_cast<char*>(&count), 4);
+    expect.append(reinterpret_cast<char*>(&size), 4);
+    expect += RecordBytes(1, 0, 0, "Ｘ通り", 1, 0);
+    EXPECT_EQ(s.Bytes(), expect);
+}
+
+TEST(SectionViews, NewerLongerRecordsAreSkippedByTheirSize) {
+    std::string bytes;
+    int32_t count = 2, size = 120;
+    bytes.append(reinterpret_cast<char*>(&count), 4);
+    bytes.append(reinterpret_cast<char*>(&size), 4);
+    bytes += RecordBytes(4, 1, 10, "A", 0, 5);
+    bytes += RecordBytes(9, 0, 20, "B", 1, 5);
+    TMemoryStream s(bytes);
+    TList_TDanmen list;
+    list.Load(10105, true, s);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetItem(1)->ID, 9);
+    EXPECT_EQ(list.GetItem(1)->Name.str(), "B");
+    EXPECT_EQ(list.GetItem(1)->Side, 1);
+    EXPECT_EQ(s.Position(), static_cast<Int64>(bytes.size()));
+}
+
+TEST(SectionViews, DamagedCountIsRefusedAndTheListKept) {
+    TList_TDanmen list;
+    auto v = View(0, 5, 5);
+    list.Add(v);
+    std::string bytes;
+    int32_t count = 1000000, size = 115;
+    bytes.append(reinterpret_cast<char*>(&count), 4);
+    bytes.append(reinterpret_cast<char*>(&size), 4);
+    TMemoryStream s(bytes);
+    EXPECT_THROW(list.Load(10105, true, s), EReadError);
+    EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(SectionViews, AddFindsEqualViewsAndGivesFreeIds) {
+    TList_TDanmen list;
+    for (int id : {1, 2, 4}) {
+        auto v = View(0, id * 100.0, 0);
+        v->ID = id;
+        EXPECT_EQ(list.Add(v), -1);
+    }
+    auto third = View(0, 700, 0);
+    EXPECT_EQ(list.Add(third), -1);
+    EXPECT_EQ(list.GetItem(3)->ID, 3);
+    auto fifth = View(0, 800, 0);
+    list.Add(fifth);
+    EXPECT_EQ(list.GetItem(4)->ID, 5);
+    auto same = View(0, 100, 0);
+    EXPECT_EQ(list.Add(same), 0);
+    ASSERT_NE(same, nullptr);  // stays with the caller
+    EXPECT_EQ(list.Count(), 5);
+    auto otherSide = View(0, 100, 0, 0, 1);
+    EXPECT_EQ(list.Add(otherSide), -1);
+}
+
+TEST(SectionViews, SortWithKeysCloserThanOneKeepsOrderAndIsSafe) {
+    TList_TDanmen list;
+    // 0 ~ 0.6 ~ 1.2 but 0 < 1.2: no strict ordering; the sort must still
+    // finish and order what is clearly ordered.
+    const double xs[] = {5, 1.2, 0.6, 0, 3, 9};
+    for (double x : xs) {
+        auto v = View(0, x, 0);
+        list.Add(v);
+    }
+    auto k2 = View(2, 0, 1, 50);
+    list.Add(k2);
+    auto k1a = View(1, 0, 30);
+    list.Add(k1a);
+    auto k1b = View(1, 0, 10);
+    list.Add(k1b);
+    list.DescY = true;
+    list.SortViews();
+    ASSERT_EQ(list.Count(), 9);
+    EXPECT_EQ(list.GetItem(0)->Kind, 2);
+    EXPECT_DOUBLE_EQ(list.GetItem(1)->Y1, 30);  // descending
+    EXPECT_DOUBLE_EQ(list.GetItem(2)->Y1, 10);
+    for (int i = 3; i + 1 < 9; ++i) {
+        double a = list.GetItem(i)->X1, b = list.GetItem(i + 1)->X1;
+        EXPECT_LT(a - b, 1) << i;  // never clearly out of order
+    }
+    EXPECT_DOUBLE_EQ(list.GetItem(8)->X1, 9);
+}
+
+TEST(RoofSettings, LoadsSettingsOffsetsAndTheDefaultTable) {
+    TList_TClear list;
+    list.Load(TScratchFolder::Fixture("settings/TClear.ini"));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.LastID, 7);
+    const TClear& a = *list.GetItem(0);
+    EXPECT_EQ(a.ID, 3);
+    EXPECT_EQ(a.Name, "標準屋根");
+    EXPECT_EQ(a.GetFlag(3), 2);
+    EXPECT_EQ(a.GetFlag(4), 0);
+    EXPECT_EQ(a.GetExtFlag(1), 1);
+    EXPECT_EQ(a.RoofSpec, 2);
+    ASSERT_EQ(a.KetaOffSet.Count(), 1);  // the shared section
+    const TClear& b = *list.GetItem(list.IndexOfID(7));
+    EXPECT_EQ(b.GetFlag(11), 1);
+    EXPECT_THROW(b.GetFlag(12), ERangeError);
+    ASSERT_EQ(b.KetaOffSet.Count(), 2);  // its own section
+    EXPECT_DOUBLE_EQ(KetaOffsetAt(b.KetaOffSet, 105, true, 4), 8.5);
+    EXPECT_DOUBLE_EQ(KetaOffsetAt(b.KetaOffSet, 120, true, 5), 24);  // no deduction in that row
+    EXPECT_DOUBLE_EQ(KetaOffsetAt(b.KetaOffSet, 120, false, 7), 0);   // no row
+    EXPECT_DOUBLE_EQ(KetaOffsetAt(b.KetaOffSet, 150, false, 4), 0);
+
+    TScratchFolder dir;
+    dir.Write("TClear.ini", "[設定]\r\nCount=0\r\n");
+    TList_TClear none;
+    none.Load(dir.Path() + "TClear.ini");
+    ASSERT_EQ(none.Count(), 1);
+    EXPECT_EQ(none.GetItem(0)->Name, "標準");
+    EXPECT_EQ(none.GetItem(0)->ID, 0);
+    EXPECT_EQ(none.LastID, 1);
+
+    TClear def;
+    TMemIniFile ini(dir.Path() + "none.ini");
+    ini.WriteString("0", "ID", "1");
+    def.Load(&ini, 0);
+    ASSERT_EQ(def.KetaOffSet.Count(), 18);
+    EXPECT_EQ(def.KetaOffSet[1], "4.5,0,0,0");
+    EXPECT_EQ(def.KetaOffSet[17], "12.5,0,0,0");
+    def.KetaOffSet.Put(1, "4.5,7,8,1");
+    EXPECT_DOUBLE_EQ(KetaOffsetAt(def.KetaOffSet, 105, false, 4.2), 7);
+}
+
+TEST(RoofSettings, BadFlagIsAConversionError) {
+    TScratchFolder dir;
+    dir.Write("TClear.ini", "[設定]\r\nCount=1\r\n[0]\r\nID=1\r\n押え=1,x\r\n");
+    TList_TClear list;
+    EXPECT_THROW(list.Load(dir.Path() + "TClear.ini"), EConvertError);
+}
+
+TEST(RoofSettings, ProjectSettingMessages) {
+    TScriptedDialogs dialogs;
+    SetDialogService(&dialogs);
+    TScratchFolder dir;
+    TClear dest;
+    EXPECT_FALSE(LoadProjectRoofSetting(dir.Dir(), 7, dest, true));
+    EXPECT_EQ(dialogs.LastText(), "屋根設定ファイルがありません。");
+    dir.CopyFixture("settings/TClear.ini");
+    EXPECT_FALSE(LoadProjectRoofSetting(dir.Dir(), 99, dest, true));
+    EXPECT_EQ(dialogs.LastText(), "データ入力時の屋根設定がありません。");
+    EXPECT_EQ(dest.ID, -1);
+    EXPECT_TRUE(LoadProjectRoofSetting(dir.Dir(), 7, dest, true));
+    EXPECT_EQ(dest.Name, "寄棟");
+    EXPECT_EQ(dialogs.Count(), 2);
+    EXPECT_EQ(dialogs.Records()[0].request.type, mtError);
+    SetDialogService(nullptr);
+}
+
+TEST(GridAddress, BanzukeRulesWithDefaults) {
+    TBanzukeFile b;
+    b.Load(TScratchFolder::FixtureDir("settings"));
+    EXPECT_DOUBLE_EQ(b.JudgeDistance, 75.5);
+    EXPECT_EQ(b.TextMark, "※");
+    EXPECT_EQ(b.JudgeRule, 0);
+    TScratchFolder dir;
+    TBanzukeFile d;
+    d.Load(dir.Dir());
+    EXPECT_EQ(d.TextMark, "＊");
+    EXPECT_DOUBLE_EQ(d.JudgeDistance, 50);
+}
+
+}  // namespace
