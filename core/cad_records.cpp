@@ -9,6 +9,7 @@
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/text_draw.h"
+#include "geometry/text_stream_helpers.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "platform/canvas.h"
@@ -20,71 +21,6 @@
 TIni_MojiSyu gDefaultMojiSyu;
 
 namespace {
-
-// The string list with objects of the binary files: Int32 block size, then
-// per entry "object BS escaped-text CR LF".
-void WriteStringsWithObjects(const TStringList& Strings, TStream& Stream) {
-    std::string block;
-    for (int i = 0; i < Strings.Count(); ++i) {
-        block += std::to_string(static_cast<int32_t>(Strings.Objects(i)));
-        block += '\x08';
-        for (char c : Strings[i]) {
-            switch (c) {
-                case '?': block += "?0"; break;
-                case '\0': block += "?1"; break;
-                case '\x08': block += "?2"; break;
-                case '\n': block += "?3"; break;
-                case '\r': block += "?4"; break;
-                default: block += c;
-            }
-        }
-        block += "\r\n";
-    }
-    Stream.WriteInt32(static_cast<int32_t>(block.size()));
-    Stream.WriteBytes(block);
-}
-
-void ReadStringsWithObjects(TStringList& Strings, TStream& Stream) {
-    Strings.Clear();
-    int32_t size = Stream.ReadInt32();
-    if (size < 0 || size > Stream.Size() - Stream.Position()) throw EInOutError("文字列リストが壊れています");
-    std::string block = Stream.ReadBytes(static_cast<size_t>(size));
-    size_t pos = 0;
-    while (pos < block.size()) {
-        size_t eol = block.find("\r\n", pos);
-        if (eol == std::string::npos) eol = block.size();
-        std::string_view line(block.data() + pos, eol - pos);
-        pos = eol + 2;
-        size_t bs = line.find('\x08');
-        if (bs == std::string_view::npos) throw EInOutError("文字列リストが壊れています");
-        Integer object = 0;
-        if (!TryStrToInt(line.substr(0, bs), object)) throw EInOutError("文字列リストが壊れています");
-        std::string text;
-        for (size_t i = bs + 1; i < line.size(); ++i) {
-            char c = line[i];
-            if (c == '?' && i + 1 < line.size()) {
-                char e = line[++i];
-                switch (e) {
-                    case '0': text += '?'; break;
-                    case '1': text += '\0'; break;
-                    case '2': text += '\x08'; break;
-                    case '3': text += '\n'; break;
-                    case '4': text += '\r'; break;
-                    default: text += c, text += e;
-                }
-            } else {
-                text += c;
-            }
-        }
-        Strings.AddObject(text, object);
-    }
-}
-
-size_t MbcsLength(const std::string& S) {
-    size_t n = 0;
-    for (size_t i = 0; i < S.size(); i += Cp932CharSize(S, i)) ++n;
-    return n;
-}
 
 // LineStyle codes to pen styles; false leaves the pen as it was.
 bool PenStyleOf(uint8_t Code, TPenStyle& Style) {
@@ -342,6 +278,9 @@ void TList_CadRec::LoadFromStream(TStream& Stream) {
         ReadStringsWithObjects(TextPool, Stream);
         ReadStringsWithObjects(Layers, Stream);
     } catch (const EStreamError&) {
+        Clear();
+        throw EInOutError("図形データが壊れています");
+    } catch (const EConvertError&) {
         Clear();
         throw EInOutError("図形データが壊れています");
     } catch (...) {

@@ -195,6 +195,9 @@ void TCustomData::Assign(const TSystemUniqData& Source) {
 }
 
 void TCustomData::FixUp() {
+    // Only a copy waits for its fix-up: a referrer that a fixed-up copy
+    // reaches again, or an object never assigned, keeps its ties.
+    if (!HasFlag(cDfCopyPending)) return;
     ++gFixUpDepth;
     try {
         TSystemUniqData::FixUp();

@@ -97,6 +97,9 @@ std::string CheckEnvMasterName(std::string_view Name) {
 std::string EnvMasterFileName(std::string_view Name) { return EnviFile(std::string(Name) + ".ini"); }
 
 int RegisterEnvMaster(TEnvNameList& List, const TEnvironmentSettings& Settings, std::string_view Name) {
+    // The name becomes a file name in gEnviDir: it never reaches outside it.
+    std::string why = CheckEnvMasterName(Name);
+    if (!why.empty()) throw EInOutError(why);
     int i = List.Register(Name);
     Settings.SaveToFile(EnvMasterFileName(Name), true);
     return i;
@@ -142,6 +145,7 @@ void ApplyColorSet(TEnvNameList& List, TEnvironmentSettings& Settings, int Index
 }
 
 void ApplyEnvMaster(TEnvironmentSettings& Settings, std::string_view Name) {
+    if (!CheckEnvMasterName(Name).empty()) return;  // a hand-edited list entry naming a path
     Settings.LoadFromFile(EnvMasterFileName(Name), true);
 }
 

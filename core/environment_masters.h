@@ -58,7 +58,7 @@ std::string EnvMasterFileName(std::string_view Name);
 
 // Registers the name (when there is room) and writes the settings without
 // colours to its file, also when the list was full. Returns the index, -1
-// when not listed.
+// when not listed. A name CheckEnvMasterName refuses raises EInOutError.
 int RegisterEnvMaster(TEnvNameList& List, const TEnvironmentSettings& Settings, std::string_view Name);
 // Registers the colour set and writes the settings' 191 colours into its
 // section of _色設定.ini; the colours then count as unchanged.
@@ -71,7 +71,8 @@ void DeleteColorSet(TEnvNameList& List, int Index);
 // when the key is missing, a stored -1 unchanged); the colours then count
 // as unchanged and ColourSetIndex is the set's index.
 void ApplyColorSet(TEnvNameList& List, TEnvironmentSettings& Settings, int Index);
-// Applies an environment master: its settings, the colours kept.
+// Applies an environment master: its settings, the colours kept (nothing
+// for a name that is no valid master name).
 void ApplyEnvMaster(TEnvironmentSettings& Settings, std::string_view Name);
 
 // Run at start-up: creates gEnviDir when missing (EInOutError when it

@@ -187,7 +187,7 @@ void BuildKeys(std::vector<TEnvKeyDef>& keys, double gridModule) {
     b.Text("転止縦長", "500");
     b.Text("転止横長", "500");
     for (const char* m : {"登り梁", "垂木", "垂木繋ぎ"})
-        for (const char* s : {"スパン", "距離"}) b.Add(std::string(m) + s + "設定", K::ChoiceRest, "0", 0, 1);
+        for (const char* s : {"スパン", "距離"}) b.Choice(std::string(m) + s + "設定", 0, 0, 1);
     for (const char* m : {"登り梁", "垂木", "垂木繋ぎ"})
         for (const char* s : {"スパン", "距離"}) b.Text(std::string(m) + s + "値", "500");
     b.Add("垂木架け位置", K::ChoiceRest, "0", 0, 3);

@@ -7,8 +7,11 @@
 #include "core/environment_settings.h"
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
+#include "platform/sysutils.h"
 
 namespace {
 
@@ -114,7 +117,7 @@ TEST(EnvironmentSettingsFile, RoundTripKeepsEveryKeyItDoesNotOwn) {
     for (const char* l : {"共通|やり直し回数=5", "共通|通柱種類=0", "共通|通柱種類1=2", "共通|ﾍﾞﾗﾝﾀﾞ柱種類1=1",
                           "平面環境|間柱_基準=1", "集計|0_柱=0", "集計|1_柱=0", "集計|2_柱=0", "集計|2_筋違い=1",
                           "集計|記録様式番号7=様式七", "集計|記録様式番号20=", "入力初期ｻｲｽﾞ|通し柱=3,5,-1,-1",
-                          "入力初期ｻｲｽﾞ|2F梁=-1,-1,-1,-1", "色種|配色番号=0", "色種|色1=0", "色種|色194=0"})
+                          "入力初期ｻｲｽﾞ|2F梁=-1,-1,-1,-1", "色種|配色番号=0", "色種|色1=0", "色種|色6=255"})
         EXPECT_TRUE(HasLine(lines, l)) << l;
     EXPECT_FALSE(HasLine(lines, "入力初期ｻｲｽﾞ|3F梁=-1,-1,-1,-1"));
 
@@ -129,6 +132,30 @@ TEST(EnvironmentSettingsFile, RoundTripKeepsEveryKeyItDoesNotOwn) {
     std::string before = dir.Read("kankyo.ini");
     second.SaveToFile(path, false);
     EXPECT_EQ(dir.Read("kankyo.ini"), before);
+}
+
+TEST(EnvironmentSettingsFile, EachKindReadsItsOptionsOrItsDefault) {
+    struct Case {
+        const char *section, *key, *text, *read;
+    } cases[] = {
+        {"屋根環境", "軒裏形状", "0", "0"},         {"屋根環境", "軒裏形状", "7", "1"},
+        {"屋根環境", "転止縦配置条件", "1", "1"},   {"屋根環境", "転止縦配置条件", "x", "2"},
+        {"屋根環境", "軒出寸法の押え方", "2", "2"}, {"屋根環境", "軒出寸法の押え方", "", "3"},
+        {"屋根環境", "垂木スパン設定", "1", "1"},   {"屋根環境", "垂木スパン設定", "abc", "0"},
+        {"平面環境", "筋違い描画", "3", "0"},       {"平面環境", "間柱_基準", "5", "5"},
+        {"割付番号", "番号桁数", "0", "3"},         {"集計", "有効桁数", "6", "6"},
+        {"集計", "有効桁数", "7", "0"},             {"共通", "X方向名称", "2", "2"},
+        {"共通", "やり直し回数", "127", "5"},       {"共通", "X表示_4", "2", "1"},
+        {"共通", "横架材優先", "はい", "1"},        {"平面環境", "貫_材種", "x", "-1"},
+        {"共通", "X方向本数", "40000", "2"},
+    };
+    for (const Case& c : cases) {
+        TMemIniFile ini("");
+        ini.WriteString(c.section, c.key, c.text);
+        TEnvironmentSettings s;
+        s.LoadFromIni(ini, false);
+        EXPECT_EQ(s.Text(c.section, c.key), c.read) << c.key << "=" << c.text;
+    }
 }
 
 TEST(EnvironmentSettingsFile, MasterFilesLeaveOutTheColourKeys) {
@@ -353,4 +380,11 @@ TEST(EnvironmentMasters, NamesThatCannotBeRegistered) {
     // ソ and 表 carry the trail byte 0x5C ('\'); 0x81 0x5F is "＼" whose trail byte is '_'.
     for (const Case& c : cases) EXPECT_EQ(CheckEnvMasterName(c.name).empty(), c.ok) << c.name;
     EXPECT_EQ(CheckEnvMasterName("a]"), "[]_ は使用できません");
+
+    TEnviFolder f;
+    ForceDirectories(gEnviDir);
+    TEnvNameList list = TEnvNameList::EnvMasters();
+    EXPECT_THROW(RegisterEnvMaster(list, TEnvironmentSettings(), "../outside"), EInOutError);
+    EXPECT_EQ(list.StoredCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(f.dir.Path() + "outside.ini"));
 }

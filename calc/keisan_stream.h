@@ -1,0 +1,140 @@
+#pragma once
+
+// Stream helpers of the result file: fixed arrays, flags, and the result list
+// stream form (a 32-bit count; per item a 32-bit length that counts itself,
+// then the item's own form; the reader continues at the item's start plus its
+// length, so fields a newer writer added are skipped).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/exceptions.h"
+#include "platform/streams.h"
+
+// Raised for a result file whose counts or lengths do not fit what it holds.
+void RaiseKeisanFileDamaged();
+
+// Bytes left after the position.
+Int64 StreamRemaining(TStream& Stream);
+
+template <size_t N>
+void WriteDoubles(TStream& Stream, const std::array<double, N>& Values) {
+    for (double v : Values) Stream.WriteDouble(v);
+}
+template <size_t N>
+void ReadDoubles(TStream& Stream, std::array<double, N>& Values) {
+    for (double& v : Values) v = Stream.ReadDouble();
+}
+template <size_t N>
+void WriteBytesArray(TStream& Stream, const std::array<uint8_t, N>& Values) {
+    for (uint8_t v : Values) Stream.WriteUInt8(v);
+}
+template <size_t N>
+void ReadBytesArray(TStream& Stream, std::array<uint8_t, N>& Values) {
+    for (uint8_t& v : Values) v = Stream.ReadUInt8();
+}
+
+// Index check of the 1-based (or other based) arrays of the records.
+inline void CheckIndexRange(int64_t Index, int64_t Low, int64_t High) {
+    if (Index < Low || Index > High) throw ERangeError("Range check error");
+}
+
+// An owning list of result records in the result list stream form. Items are
+// made by the factory with rounding mode 0 and read their own form, which
+// gives them their stored mode.
+template <class T>
+class TKeisanList {
+public:
+    TKeisanList() = default;
+    TKeisanList(const TKeisanList&) = delete;
+    TKeisanList& operator=(const TKeisanList&) = delete;
+    virtual ~TKeisanList() = default;
+
+    int32_t Count() const { return static_cast<int32_t>(fItems.size()); }
+    T* GetItem(int32_t Index) const {
+        CheckIndexRange(Index, 0, Count() - 1);
+        return fItems[static_cast<size_t>(Index)].get();
+    }
+    int32_t Add(std::unique_ptr<T> Item) {
+        fItems.push_back(std::move(Item));
+        return Count() - 1;
+    }
+    void Delete(int32_t Index) {
+        CheckIndexRange(Index, 0, Count() - 1);
+        fItems.erase(fItems.begin() + Index);
+    }
+    void Exchange(int32_t I, int32_t J) {
+        CheckIndexRange(I, 0, Count() - 1);
+        CheckIndexRange(J, 0, Count() - 1);
+        std::swap(fItems[static_cast<size_t>(I)], fItems[static_cast<size_t>(J)]);
+    }
+    virtual void Clear() { fItems.clear(); }
+
+    void LoadFromStream(int32_t Version, TStream& Stream) {
+        Clear();
+        const int32_t n = Stream.ReadInt32();
+        // Every item takes at least its 4-byte length.
+        if (n < 0 || static_cast<Int64>(n) * 4 > StreamRemaining(Stream)) RaiseKeisanFileDamaged();
+        std::vector<std::unique_ptr<T>> items;
+        items.reserve(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            const Int64 start = Stream.Position();
+            const int32_t length = Stream.ReadInt32();
+            if (length < 4 || length > Stream.Size() - start) RaiseKeisanFileDamaged();
+            std::unique_ptr<T> item = NewItem();
+            item->LoadFromStream(Version, Stream);
+            if (Stream.Position() > start + length) RaiseKeisanFileDamaged();
+            items.push_back(std::move(item));
+            Stream.SetPosition(start + length);
+        }
+        fItems = std::move(items);
+    }
+
+    // BeforeItem (optional) is told the 0-based index of each item.
+    void SaveToStream(TStream& Stream, const std::function<void(int32_t)>& BeforeItem = {}) const {
+        Stream.WriteInt32(Count());
+        for (int32_t i = 0; i < Count(); ++i) {
+            if (BeforeItem) BeforeItem(i);
+            const Int64 start = Stream.Position();
+            Stream.WriteInt32(0);
+            fItems[static_cast<size_t>(i)]->SaveToStream(Stream);
+            const Int64 end = Stream.Position();
+            Stream.SetPosition(start);
+            Stream.WriteInt32(static_cast<int32_t>(end - start));
+            Stream.SetPosition(end);
+        }
+    }
+
+    auto begin() const { return fItems.begin(); }
+    auto end() const { return fItems.end(); }
+
+protected:
+    virtual std::unique_ptr<T> NewItem() const { return std::make_unique<T>(0); }
+
+    std::vector<std::unique_ptr<T>> fItems;
+};
+
+// A double per index Low..High, checked, written from the lowest index.
+template <int Low, int High>
+class TKeisanRangeArray {
+public:
+    double Get(int64_t Index) const {
+        CheckIndexRange(Index, Low, High);
+        return fValues[static_cast<size_t>(Index - Low)];
+    }
+    void Set(int64_t Index, double Value) {
+        CheckIndexRange(Index, Low, High);
+        fValues[static_cast<size_t>(Index - Low)] = Value;
+    }
+    void Clear() { fValues.fill(0.0); }
+    void LoadFromStream(TStream& Stream) { ReadDoubles(Stream, fValues); }
+    void SaveToStream(TStream& Stream) const { WriteDoubles(Stream, fValues); }
+    bool operator==(const TKeisanRangeArray&) const = default;
+
+private:
+    std::array<double, High - Low + 1> fValues{};
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+// Warnings of the last calculation run: a code into the fixed message table,
+// the element, storey, prefix, detail and highlight. Not saved with the results.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int32_t cKeisanWarningCount = 263;
+
+struct TKeisanWarningEntry {
+    uint8_t Kind;         // 0 failed check, 1 notice, 2 missing input
+    const char* Message;  // CP932
+};
+
+// The table row of a code 0..262; ERangeError otherwise.
+const TKeisanWarningEntry& KeisanWarningEntry(int32_t Code);
+// The mark the warning list shows for a kind ("【ＮＧ】" for kind 0).
+std::string KeisanWarningMark(uint8_t Kind);
+
+class TKeisanWarning {
+public:
+    int16_t Code = 0;
+    int32_t ElementId = -1;
+    int32_t LocateId = -1;
+    uint8_t Storey = 0;
+    std::string Prefix;
+    std::string Detail;
+    uint8_t Highlight = 0;
+};
+
+class TList_KeisanWarning {
+public:
+    int32_t Count() const { return static_cast<int32_t>(fItems.size()); }
+    TKeisanWarning* GetItem(int32_t Index) const;
+    // A locate id of -1 takes the element id. Returns the new index.
+    int32_t AddWarning(int16_t Code, int32_t ElementId, uint8_t Storey, std::string_view Prefix,
+                       std::string_view Detail, uint8_t Highlight, int32_t LocateId);
+    int32_t IndexOfCode(int16_t Code) const;
+    void Delete(int32_t Index);
+    void Clear() { fItems.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TKeisanWarning>> fItems;
+};
+
+// The one warning list of the program, made at start and kept until exit.
+TList_KeisanWarning& KeisanWarnings();

@@ -1,0 +1,142 @@
+#include "calc/keisan_rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "calc/keisan_floor_regions.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+struct TRoundCase {
+    int16_t digit;
+    uint8_t mode;
+    double x;
+    double expected;  // worked out by hand from the rule of each mode
+};
+
+// Half up: Int(|x| p + 0.5 + 1e-7) / p with the sign back; up: a positive
+// value rises only when its excess is at least 0.1 unit; down: a negative
+// value falls only when its excess is at least 0.1 unit.
+const TRoundCase cRoundCases[] = {
+    {-3, 0, 2.345, 2.35},
+    {-3, 0, -2.345, -2.35},
+    {-1, 0, 0.5, 1},
+    {-1, 0, -0.5, -1},
+    {-1, 0, 0.49, 0},
+    // At three decimals the step to 1 lies at 0.9995, less the nudge of
+    // 1e-7 units (1e-10 here): 0.99949999995 goes up, 0.9994999998 does not.
+    {-4, 0, 0.9995, 1.0},
+    {-4, 0, 0.99949999995, 1.0},
+    {-4, 0, 0.9994999998, 0.999},
+    {-4, 0, -0.9995, -1.0},
+    {-4, 0, 0.99949, 0.999},
+    {-4, 0, 0.99951, 1.0},
+    {-7, 0, 50.1234567, 50.123457},
+    {-1, 0, 2125.6, 2126},
+    {1, 0, 1234.5, 1230},
+    {1, 0, 1235, 1240},
+    {2, 0, 1249.9, 1200},
+    {-3, 1, 1.2305, 1.23},
+    {-3, 1, 1.2311, 1.24},
+    {-3, 1, -1.239, -1.23},
+    {-1, 1, 1234.2, 1235},
+    {-1, 1, 1234.05, 1234},
+    {-4, 1, 0.99915, 1.0},
+    {-4, 1, 0.99905, 0.999},
+    {2, 1, 1211, 1300},
+    {2, 1, 1201, 1200},
+    {-3, 2, 1.239, 1.23},
+    {-3, 2, -1.2305, -1.23},
+    {-3, 2, -1.2311, -1.24},
+    {-1, 2, 2125.6, 2125},
+    {-4, 2, -0.9995, -1.0},
+    {-4, 2, -0.99905, -0.999},
+    {-4, 2, 0.9999, 0.999},
+    {0, 0, 1.23456789, 1.23456789},
+    {0, 1, -7.77, -7.77},
+    {0, 2, 3.3333, 3.3333},
+    {-3, 3, 1.23456, 1.23456},
+    {-3, 255, -9.87654, -9.87654},
+};
+
+TEST(KeisanRounding, RoundByModeTable) {
+    for (const TRoundCase& c : cRoundCases) {
+        SCOPED_TRACE(testing::Message() << "digit " << c.digit << " mode " << int(c.mode) << " x " << c.x);
+        EXPECT_DOUBLE_EQ(static_cast<double>(RoundByMode(c.digit, c.mode, c.x)), c.expected);
+    }
+}
+
+TEST(KeisanRounding, WorksAtExtendedPrecision) {
+    // 1/3 at 80 bits keeps more than a double; digit 0 hands it back as is.
+    const Extended third = 1.0L / 3.0L;
+    EXPECT_EQ(RoundByMode(0, 0, third), third);
+    // 2.675 as a double is 2.67499999999999982236431605997495353221893310546875;
+    // the nudge of 1e-7 lifts it over the half.
+    EXPECT_DOUBLE_EQ(static_cast<double>(RoundByMode(-3, 0, 2.675)), 2.68);
+}
+
+TEST(KeisanRounding, MetresFromMillimetres) {
+    EXPECT_DOUBLE_EQ(MmToMetresRounded(-3, 1234.5), 1.23);
+    EXPECT_DOUBLE_EQ(MmToMetresRounded(-4, 1234.5), 1.235);
+    std::string text;
+    EXPECT_EQ(FormatMmAsMetres(-4, text, 1234.5), "1.235");
+    EXPECT_EQ(FormatMmAsMetres(-1, text, 2000), "2");
+    EXPECT_THROW(MmToMetresRounded(40000, 1.0), ERangeError);
+    EXPECT_THROW(FormatMmAsMetres(-40000, text, 1.0), ERangeError);
+}
+
+TEST(KeisanRounding, RoundingModeMustFitAByte) {
+    EXPECT_EQ(RoundingModeByte(255), 255);
+    EXPECT_THROW(RoundingModeByte(256), ERangeError);
+    EXPECT_THROW(RoundingModeByte(-1), ERangeError);
+    TFlplWHData piece(300);
+    EXPECT_THROW(piece.SetWidthW(1.0), ERangeError);
+    piece.SetX(5);  // unrounded setters do not look at the mode
+    EXPECT_EQ(piece.X, 5);
+}
+
+TEST(KeisanRounding, BackwardDirections) {
+    const double pi = std::numbers::pi;
+    struct {
+        double angle;
+        bool backward;
+    } cases[] = {{0, false}, {pi / 2, false},    {3 * pi / 4, false},       {7 * pi / 4, false},
+                 {pi, true}, {3 * pi / 2, true}, {3 * pi / 4 + 1e-6, true}, {3 * pi / 4 + 1e-8, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_EQ(IsBackwardDirection(0, 0, 1000 * std::cos(c.angle), 1000 * std::sin(c.angle)), c.backward);
+    }
+}
+
+TEST(KeisanRounding, SwapMemoryExchangesBlocks) {
+    char a[4] = {'a', 'b', 'c', 'd'}, b[4] = {'w', 'x', 'y', 'z'};
+    SwapMemory(a, b, 4);
+    EXPECT_EQ(std::string(a, 4), "wxyz");
+    EXPECT_EQ(std::string(b, 4), "abcd");
+}
+
+TEST(KeisanRounding, AreasFollowTheStoredRoundedSides) {
+    TFlplWHData tri(0), rect(0);
+    tri.SetShape(1);
+    tri.SetWidthW(2);
+    tri.SetHeightH(3);
+    tri.SetArea(tri.WidthW * tri.HeightH / 2);
+    EXPECT_DOUBLE_EQ(tri.Area, 3);
+    rect.SetWidthW(2);
+    rect.SetHeightH(3);
+    rect.SetArea(rect.WidthW * rect.HeightH);
+    EXPECT_DOUBLE_EQ(rect.Area, 6);
+
+    // 1.000004 m keeps 5 decimals: 1.00000; the area is made of the stored side.
+    TFlplWHData p(0);
+    p.SetWidthW(1.000004);
+    p.SetHeightH(2.5);
+    EXPECT_DOUBLE_EQ(p.WidthW, 1.0);
+    p.SetArea(p.WidthW * p.HeightH);
+    EXPECT_DOUBLE_EQ(p.Area, 2.5);
+}
+
+}  // namespace

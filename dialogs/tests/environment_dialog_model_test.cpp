@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/environment_globals.h"
+#include "core/material_masters.h"
+#include "core/program_paths.h"
+#include "dialogs/environment_dialog_model.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/string_list.h"
+
+namespace {
+
+// A project folder and a user environment folder for one test.
+struct TEnvFolders {
+    std::string root, saved = gEnviDir;
+    TEnvFolders() {
+        std::string p = (std::filesystem::temp_directory_path() / "nuperaku-envdlg-XXXXXX").string();
+        if (mkdtemp(p.data())) root = p;
+        gEnviDir = root + "/UserEnv";
+        ForceDirectories(gEnviDir);
+        ScriptedDialogs().Reset();
+    }
+    ~TEnvFolders() {
+        gEnviDir = saved;
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    std::string Project() const { return root + "/環境.ini"; }
+};
+
+using D = TEnvironmentDialogModel;
+
+}  // namespace
+
+TEST(EnvironmentDialogModel, ConfirmOnANewProjectWritesTheDefaultsAndReloads) {
+    TEnvFolders f;
+    gEnvSettings.DragPx = 0;
+    D dlg(f.Project(), "", false, true);
+    EXPECT_FALSE(dlg.CancelEnabled());
+    dlg.Confirm();
+    TMemIniFile ini(f.Project());
+    EXPECT_EQ(ini.ReadString("共通", "ﾄﾞﾗｯｸﾞ距離", ""), "20");
+    EXPECT_EQ(ini.ReadString("平面環境", "間柱_ピッチ", ""), "455");
+    EXPECT_EQ(ini.ReadString("集計", "記録様式番号20", "x"), "");
+    EXPECT_EQ(ini.ReadString("入力初期ｻｲｽﾞ", "大引き", ""), "-1,-1,-1,-1");
+    EXPECT_EQ(ini.ReadInteger("色種", "配色番号", 0), -1);
+    TStringList keys;
+    ini.ReadSection("色種", keys);
+    EXPECT_EQ(keys.Count(), 1 + 191 + 3);
+    EXPECT_EQ(gEnvSettings.DragPx, 20);  // the globals come from the new file
+}
+
+TEST(EnvironmentDialogModel, SchemeButtonsFollowTheirUseBoxes) {
+    TEnvFolders f;
+    {
+        TMemIniFile ini(f.Project());
+        ini.WriteString("共通", "X方向ボタン", "102");
+        ini.WriteString("共通", "Y表示_2", "0");
+        ini.WriteString("共通", "Y方向ボタン", "11");  // pressed but not offered
+        ini.UpdateFile();
+    }
+    {
+        TMemIniFile other(f.root + "/other.ini");
+        other.WriteString("共通", "X方向ボタン", "7");  // names no button
+        other.UpdateFile();
+        D none(f.root + "/other.ini", "", true, false);
+        none.Confirm();
+        EXPECT_EQ(TMemIniFile(f.root + "/other.ini").ReadString("共通", "X方向ボタン", ""), "-1");
+    }
+    D dlg(f.Project(), "", true, false);
+    EXPECT_EQ(dlg.PressedScheme(0), 7);  // "～A"
+    EXPECT_EQ(dlg.PressedScheme(1), -1);
+    dlg.PressScheme(1, 1, true);  // disabled: stays up
+    EXPECT_EQ(dlg.PressedScheme(1), -1);
+    dlg.PressScheme(0, 0, true);
+    EXPECT_EQ(dlg.PressedScheme(0), 0);
+    dlg.SetSchemeEnabled(0, 0, false);
+    EXPECT_EQ(dlg.PressedScheme(0), -1);
+    dlg.Confirm();
+    TMemIniFile ini(f.Project());
+    EXPECT_EQ(ini.ReadString("共通", "X方向ボタン", ""), "-1");
+    EXPECT_EQ(ini.ReadString("共通", "X表示_1", ""), "0");
+}
+
+TEST(EnvironmentDialogModel, ColourSetsAndHandChangedColours) {
+    TEnvFolders f;
+    D dlg(f.Project(), "", true, false);
+    EXPECT_EQ(D::GridRows(0).size() + D::GridRows(1).size() + D::GridRows(2).size() + D::GridRows(3).size(), 72u);
+    ASSERT_TRUE(dlg.RegisterColourSet("夜"));
+    EXPECT_EQ(dlg.SelectedColourSet(), 0);
+    dlg.DragColour(0, 1);  // dragging keeps the set
+    dlg.Confirm();
+    EXPECT_EQ(TMemIniFile(f.Project()).ReadInteger("色種", "配色番号", -2), 0);
+    dlg.SetColourByHand(2, 0x0000FF);
+    dlg.Confirm();
+    TMemIniFile ini(f.Project());
+    EXPECT_EQ(ini.ReadInteger("色種", "配色番号", -2), -1);
+    EXPECT_EQ(ini.ReadInteger("色種", "色3", 0), 0x0000FF);
+    EXPECT_EQ(ini.ReadInteger("色種", "色2", 0), 0xFFFFFF);  // dragged background colour
+}
+
+TEST(EnvironmentDialogModel, EnvironmentMastersKeepTheColours) {
+    TEnvFolders f;
+    D dlg(f.Project(), "", true, false);
+    dlg.Settings.SetText("色種", "印刷時線太さ", "2.5");
+    dlg.Settings.SetText("共通", "やり直し回数", "9");
+    dlg.Settings.Colours[0] = 0x112233;
+    ASSERT_TRUE(dlg.RegisterEnvMaster("現場"));
+    EXPECT_FALSE(TMemIniFile(EnvMasterFileName("現場")).ValueExists("色種", "色1"));
+
+    D other(f.root + "/other.ini", "", true, false);
+    other.Settings.Colours[0] = 0x445566;
+    ASSERT_EQ(other.EnvMasters().IndexOf("現場"), 0);
+    other.SelectEnvMaster(0);
+    EXPECT_EQ(other.Settings.Text("共通", "やり直し回数"), "9");
+    EXPECT_EQ(other.Settings.Text("色種", "印刷時線太さ"), "2.5");
+    EXPECT_EQ(other.Settings.Colours[0], 0x445566);
+    EXPECT_EQ(other.SelectedEnvMaster(), 0);
+
+    EXPECT_FALSE(other.RegisterEnvMaster("a_b"));
+    EXPECT_EQ(ScriptedDialogs().LastText(), "[]_ は使用できません");
+    ScriptedDialogs().QueueAnswer(mrOk);
+    EXPECT_TRUE(other.DeleteEnvMaster());
+    EXPECT_EQ(ScriptedDialogs().LastText(), "環境 現場 を削除しますか");
+    EXPECT_FALSE(FileExists(EnvMasterFileName("現場")));
+    EXPECT_FALSE(other.DeleteEnvMaster());
+    EXPECT_EQ(ScriptedDialogs().LastText(), "削除する環境を選んでください");
+}
+
+TEST(EnvironmentDialogModel, MaterialBoxesAndInputSizes) {
+    TEnvFolders f;
+    TMastSet set;
+    auto add = [&](int sheet, const char* name, std::initializer_list<int> positions) {
+        TMastSheet& s = set.GetSheet(sheet);
+        int i = s.AddRow(name);
+        for (int p : positions) s.Rows.Get(i)->Usage[p] = 1;
+        return s.Rows.Get(i)->Code;
+    };
+    add(0, "杉?E70", {0});
+    Integer hinoki = add(0, "桧?E90", {0, 21});
+    add(0, "桧", {0});
+    add(1, "105", {0, 21});
+    Integer w120 = add(1, "120", {0});
+    add(2, "105", {0, 21});
+    {
+        TMemIniFile ini(f.Project());
+        ini.WriteString("平面環境", "筋違_材種", "77");  // no longer offered
+        ini.WriteString("入力初期ｻｲｽﾞ", "管柱", "1,1,99");
+        ini.UpdateFile();
+    }
+    D dlg(f.Project(), "", true, false, 91000, 2, &set);
+    EXPECT_EQ(dlg.Settings.Int("平面環境", "筋違_材種"), hinoki);  // the first line of its box
+
+    D::TInputSizeCells c = dlg.InputSizeCells(1);  // 管柱
+    EXPECT_EQ(c.Species, "桧");
+    EXPECT_EQ(c.Grade, "E90");
+    EXPECT_EQ(c.Width, "120");
+    EXPECT_EQ(c.Height, "105");  // code 99 is gone: the first usable row
+    EXPECT_FALSE(c.ThicknessEditable);
+    EXPECT_EQ(dlg.SpeciesList(1), (std::vector<std::string>{"杉", "桧"}));
+    EXPECT_EQ(dlg.GradeList(1, "桧"), (std::vector<std::string>{"", "E90"}));
+
+    D::TInputSizeCells empty = dlg.InputSizeCells(0);  // no code: the first species
+    EXPECT_EQ(empty.Species, "杉");
+    EXPECT_EQ(empty.Grade, "E70");
+
+    c.Grade = "";
+    c.Width = "999";
+    dlg.SetInputSizeCells(1, c);
+    EXPECT_EQ(dlg.Settings.InputSizes[1].Codes, (std::array<Integer, 4>{2, -1, 0, -1}));
+    (void)w120;
+}
+
+TEST(EnvironmentDialogModel, Examples) {
+    TEnvFolders f;
+    D dlg(f.Project(), "", true, false);
+    EXPECT_EQ(dlg.SectionNameExample(), "軸組立面図い通り");
+    EXPECT_EQ(dlg.NumberDigitsExample(), "1001");
+    EXPECT_FALSE(dlg.RafterValueEnabled());
+    dlg.Settings.SetInt("屋根環境", "垂木架け位置", 3);
+    EXPECT_TRUE(dlg.RafterValueEnabled());
+}

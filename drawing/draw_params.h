@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/drawing_styles.h"
+#include "core/point_helpers.h"
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+class TQPaintBox;
+
+// The drawing scale chosen in the main window: 100 × the scale denominator
+// (10,000 at 1:100, never below 100), the world length of one paper mm.
+extern int32_t gDrawScale;
+// 1 while the plan is drawn in black for output (printing, report figures).
+extern Byte gMonochrome;
+
+// Settings the per-kind routines would otherwise look up on disk for every
+// element; DrawPlanAll reads them once at the start of each pass.
+struct TDrawPassSettings {
+    // The marker file "Debug_Name" in the debug folder: end joint labels
+    // carry the joint number and record type.
+    bool DebugNames = false;
+};
+
+// One redraw's drawing parameters, filled by the main window before every
+// paint (and by the report window for its figures).
+struct TDrawParam {
+    Byte Floor = 0;
+    Integer Layer = 0;                  // 1-based grid record of the layer list
+    TQPaintBox* PaintBox = nullptr;     // not owned
+    TRect2D WorldRect;                  // X min, Y min, X max, Y max
+    TPixelSize PixelSize{0, 0};
+    TDrawPtnData PtnData;               // copy of the current drawing pattern
+    Integer RoofBodyFilter = -1;
+    double Scale = 10000;
+    Byte Monochrome = 0;
+    TDrawPassSettings Pass;
+};
+
+// Item N of the pattern (ERangeError outside 0..506).
+const TDrawPtnParam& DrawItem(const TDrawParam& DrawParam, int32_t Item);
+// Whether item N is shown ("表示").
+bool DrawItemShown(const TDrawParam& DrawParam, int32_t Item);
+
+// Re-reads the per-pass settings. Nothing is read while the folder it
+// depends on is not set.
+void ReadDrawPassSettings(TDrawPassSettings& Settings);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "drawing/draw_params.h"
+#include "platform/types.h"
+
+class TExCanvas;
+struct TGridRec;
+
+// Horizontal framing members on the plan: beams, sills and sleepers, as a
+// centre line ("一線描画" 0) or as their outline with the height hatch of a
+// member above or below the level being drawn.
+
+struct TBeamStyle {
+    int32_t Entry, Item;
+};
+TBeamStyle BeamStyleOfKind(Byte BeamType);
+
+// Height of a member at (Level, Height) above the reference of the layer
+// Layer (1-based grid record); 0 when the layer is not in the table.
+double HeightAboveLayer(int32_t Layer, Byte Level, double Height);
+
+void DrawPlan_Beam(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_Sill(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_Sleeper(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+
+// The line-member form shared by the beams, sills, sleepers and joists:
+// centre line or outline by the item's "一線描画", then the height hatch
+// of item HatchItem in the colour of entry 65 "上がり" or 66 "下がり".
+void DrawLineMemberForm(TExCanvas& Canvas, const TDrawParam& P, const TPoint2D& A, const TPoint2D& B,
+                        double Width, int32_t Item, int32_t HatchItem, double HeightAbove);

@@ -1,0 +1,224 @@
+#include "drawing/label_positions.h"
+
+#include <string>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/point_helpers.h"
+#include "drawing/draw_primitives.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/text_blocks.h"
+#include "geometry/paint_box.h"
+#include "geometry/tolerance.h"
+#include "model/building_model.h"
+#include "model/joint_store.h"
+#include "model/member_info.h"
+#include "platform/canvas.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+constexpr Integer cBoltBase = 50000000;
+
+struct TMovedLabel {
+    bool Shown = true;
+    bool BaseMoved = false;
+    TPoint2D Base;
+    bool TextGiven = false;
+    TPoint2D Text;
+};
+
+TMovedLabel FindMoved(Integer OfsID, const TDrawParam& P, Byte Kind, Byte EndIndex) {
+    TMovedLabel m;
+    const TList_DrawPosi& list = Model().Lists.DrawPosi;
+    const int32_t i = list.IndexOf(OfsID, P.Floor, static_cast<Byte>(P.PtnData.ID), Kind, EndIndex);
+    if (i < 0) return m;
+    const TDrawPosi& d = list.GetItem(i);
+    m.Shown = d.Shown != 0;
+    m.BaseMoved = d.PosSet != 0;
+    m.Base = {d.Pos.X, d.Pos.Y};
+    m.TextGiven = d.Pos2Set != 0;
+    m.Text = {d.Pos2.X, d.Pos2.Y};
+    return m;
+}
+
+std::string MetalName(const std::unique_ptr<TList_MetalData>& List, double Code) {
+    return List ? List->GetNameOfCode(Code) : std::string();
+}
+
+// The label of a joint: the hardware's name for a hardware joint, else the
+// joint's own label text.
+std::string JointText(Integer Joint, bool BeamList, double Angle, ShortInt& SideX, ShortInt& SideY) {
+    SideX = SideY = 0;
+    const Integer i = FindKanaRec(Joint);
+    if (i <= 0) return {};
+    const TKanaRec r = Model().Kana[i];
+    std::string text;
+    GetKanaLabel(Joint, SideX, SideY, text, Angle);
+    if (r.Code == 1) return MetalName(BeamList ? gMastBeamMetal : gMastColmMetal, r.Values.get(0));
+    return text;
+}
+
+Integer MemberAttr(Integer OfsID) {
+    TBuzaiInfoRec info{};
+    GetMemberInfo(OfsID, info);
+    return static_cast<Integer>(info.Flags);
+}
+
+bool InsidePixels(const TPoint& P, const TDrawParam& D) {
+    return GreaterEqEps(P.X, 0, 1e-4) && LessEqEps(P.X, D.PixelSize.Width, 1e-4) && GreaterEqEps(P.Y, 0, 1e-4) &&
+           LessEqEps(P.Y, D.PixelSize.Height, 1e-4);
+}
+
+TPoint2D ToWorld(const TQPaintBox& Box, const TPoint& P) { return {Box.PixelToWorldX(P.X), Box.PixelToWorldY(P.Y)}; }
+TPoint ToPixel(const TQPaintBox& Box, const TPoint2D& P) { return {Box.WorldToPixelX(P.X), Box.WorldToPixelY(P.Y)}; }
+
+// The leader from L (pixels) to the nearer end of the underline, then the underline.
+void LeaderAndUnderline(TCanvas& Canvas, const TQPaintBox& Box, const TPoint& L, const TPoint& BL, const TPoint& BR) {
+    const bool far = LeaderGoesToFarEnd(ToWorld(Box, L), ToWorld(Box, BL), ToWorld(Box, BR));
+    DrawStyledLinePixels(Canvas, L, far ? BR : BL, 0, 1);
+    DrawStyledLinePixels(Canvas, BL, BR, 0, 1);
+}
+
+}  // namespace
+
+bool LocateColumnJointLabels(TCanvas& Canvas, Integer OfsID, const TPoint2D& Position, Integer FootJoint,
+                             Integer HeadJoint, bool FootLocked, bool HeadLocked, double TextSize,
+                             const TDrawParam& DrawParam, TPoint2D& LeaderStart, TPoint2D& End1, TPoint2D& End2,
+                             bool Draw) {
+    if (!DrawParam.PaintBox) return false;
+    const TQPaintBox& box = *DrawParam.PaintBox;
+    ShortInt sx, sy;
+    std::string lines[2] = {JointText(HeadJoint, false, 0, sx, sy), JointText(FootJoint, false, 0, sx, sy)};
+    for (std::string& l : lines)
+        if (l.empty()) l = "無し";
+    const int32_t s = PaperMmToPixels(TextSize, DrawParam.WorldRect, DrawParam.PixelSize);
+    const TMovedLabel moved = FindMoved(OfsID, DrawParam, 1, 0);
+    const TPoint2D leader = moved.BaseMoved ? moved.Base : Position;
+    const Integer attr = MemberAttr(OfsID);
+    TPoint BL = ToPixel(box, leader), BR = BL;
+    for (int k = 1; k <= 2; ++k) {
+        TPoint base;
+        int32_t hAlign;
+        if (moved.TextGiven) {
+            base = {box.WorldToPixelX(moved.Text.X),
+                    box.WorldToPixelY(moved.Text.Y) - static_cast<int32_t>(RoundHalfUp(Extended(s) * (2 - k)))};
+            hAlign = 1;
+        } else {
+            base = {box.WorldToPixelX(Position.X) + box.WorldToPixelLen(50000),
+                    box.WorldToPixelY(Position.Y) + box.WorldToPixelLen(5000) + s * k};
+            hAlign = 0;
+        }
+        if (!InsidePixels(base, DrawParam)) continue;
+        int32_t entry = 177;
+        if (attr & (0x20000 | 0x40000))
+            entry = 7;
+        else if (k == 1 ? HeadLocked : FootLocked)
+            entry = 188;
+        const TColor colour = PlanMemberColour(entry, DrawParam.Monochrome, 0, 0);
+        if (!moved.Shown) continue;
+        DrawRotatedTextEx(Canvas, lines[k - 1], colour, s, base, 0, hAlign, 1, BL, BR, Draw);
+        Canvas.Pen()->SetColor(colour);
+        Canvas.Pen()->SetWidth(1);
+        if (!Draw) continue;
+        if (k == 1)
+            DrawStyledLinePixels(Canvas, BL, BR, 0, 1);
+        else
+            LeaderAndUnderline(Canvas, box, ToPixel(box, leader), BL, BR);
+    }
+    LeaderStart = leader;
+    End1 = ToWorld(box, BL);
+    End2 = ToWorld(box, BR);
+    return moved.Shown;
+}
+
+bool LocateEndJointLabel(TCanvas& Canvas, bool BeamList, Integer OfsID, Byte EndIndex, const TPoint2D& EndPoint,
+                         Integer JointNumber, double Angle, bool Locked, double TextSize, double Distance,
+                         const TDrawParam& DrawParam, TPoint2D& Base, TPoint2D& End1, TPoint2D& End2, bool Draw) {
+    if (!DrawParam.PaintBox) return false;
+    const Integer rec = FindKanaRec(JointNumber);
+    if (rec <= 0) return false;
+    const TKanaRec r = Model().Kana[rec];
+    const TQPaintBox& box = *DrawParam.PaintBox;
+    ShortInt sx = 0, sy = 0;
+    std::string text;
+    GetKanaLabel(JointNumber, sx, sy, text, Angle);
+    int32_t entry = 10;
+    if (MemberAttr(OfsID) & (EndIndex == 0 ? 0x20000 : 0x40000))
+        entry = 7;
+    else if (Locked)
+        entry = 188;
+    const TColor colour = PlanMemberColour(entry, DrawParam.Monochrome, 0, 0);
+
+    TPoint2D base = Pt_Polar(EndPoint, Angle, Distance * 100);
+    const TMovedLabel moved = FindMoved(OfsID, DrawParam, 1, EndIndex);
+    if (moved.BaseMoved) base = moved.Base;
+    const TRect2D& w = DrawParam.WorldRect;
+    if (LessEps(base.X, w.X1, 1e-4) || GreaterEps(base.X, w.X2, 1e-4) || LessEps(base.Y, w.Y1, 1e-4) ||
+        GreaterEps(base.Y, w.Y2, 1e-4))
+        return false;
+    TPoint BL = ToPixel(box, base), BR = BL;
+    if (moved.Shown) {
+        if (r.Code == 1) {
+            if (BeamList && r.Values.get(1) == 1.0) return false;
+            text = MetalName(BeamList ? gMastBeamMetal : gMastColmMetal, r.Values.get(0));
+        } else if (DrawParam.Pass.DebugNames) {
+            text += " " + IntToStr(JointNumber) + " " + IntToStr(r.Byte1);
+        }
+        DrawRotatedTextEx(Canvas, text, colour, PaperMmToPixels(TextSize, DrawParam.WorldRect, DrawParam.PixelSize),
+                          ToPixel(box, base), 0, sx, sy, BL, BR, Draw);
+    }
+    Base = base;
+    End1 = ToWorld(box, BL);
+    End2 = ToWorld(box, BR);
+    return moved.Shown;
+}
+
+bool LocateBoltLabel(TCanvas& Canvas, Integer OfsID, double TextSize, const TDrawParam& DrawParam,
+                     TPoint2D& LeaderStart, TPoint2D& End1, TPoint2D& End2, bool Draw) {
+    if (!DrawParam.PaintBox) return false;
+    const Integer number = OfsID - cBoltBase;
+    if (number < 1 || number > 1000000) return false;
+    const BuildingModel& m = Model();
+    Integer index = 0;
+    for (Integer i = 1; i <= m.Bolts.Count() && index == 0; ++i)
+        if (m.Bolts[i].BoltNo == number) index = i;
+    if (index == 0) return false;
+    const TBoltRec bolt = m.Bolts[index];
+    std::string text;
+    switch (bolt.Code) {
+        case 0: case 31: case 44: case 45: case 62: return false;
+        case 1:
+            text = MetalName(bolt.Params.get(1) == 1.0 ? gMastBeamMetal : gMastColmMetal, bolt.Params.get(0));
+            break;
+        default:
+            if (m.JointNames) text = m.JointNames->JointCodeName(bolt.Code);
+            break;
+    }
+    const TQPaintBox& box = *DrawParam.PaintBox;
+    const TPoint2D position{bolt.X, bolt.Y};
+    const TMovedLabel moved = FindMoved(OfsID, DrawParam, 2, 0);
+    const TPoint2D leader = moved.BaseMoved ? moved.Base : position;
+    TPoint base = moved.TextGiven ? ToPixel(box, moved.Text)
+                                  : TPoint{box.WorldToPixelX(position.X) + box.WorldToPixelLen(20000),
+                                           box.WorldToPixelY(position.Y) + box.WorldToPixelLen(20000)};
+    if (!InsidePixels(base, DrawParam)) return false;
+    int32_t entry = 184;
+    if (bolt.Flags & 2)
+        entry = 7;
+    else if (bolt.Flags & 64)
+        entry = 188;
+    const TColor colour = PlanMemberColour(entry, DrawParam.Monochrome, 0, 0);
+    TPoint BL = base, BR = base;
+    if (moved.Shown) {
+        DrawRotatedTextEx(Canvas, text, colour, PaperMmToPixels(TextSize, DrawParam.WorldRect, DrawParam.PixelSize),
+                          base, 0, 1, 1, BL, BR, Draw);
+        Canvas.Pen()->SetColor(colour);
+        Canvas.Pen()->SetWidth(1);
+        if (Draw) LeaderAndUnderline(Canvas, box, ToPixel(box, leader), BL, BR);
+    }
+    LeaderStart = leader;
+    End1 = ToWorld(box, BL);
+    End2 = ToWorld(box, BR);
+    return moved.Shown;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "drawing/draw_params.h"
+#include "platform/types.h"
+
+class TExCanvas;
+
+// Items on a wall line: openings (a crossed rectangle as thick as the
+// wall), the wall-line members 貫, ボード受材 and 胴縁, the wall grooves and
+// the opening frames.
+
+void DrawPlan_Opening(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_NukiInfo(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_WallGroove(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_OpeningFrame(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);

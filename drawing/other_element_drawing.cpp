@@ -1,0 +1,49 @@
+#include "drawing/other_element_drawing.h"
+
+#include <cmath>
+
+#include "core/point_helpers.h"
+#include "drawing/element_drawing_common.h"
+#include "drawing/styled_lines.h"
+#include "geometry/ex_canvas.h"
+#include "model/building_model.h"
+#include "model/member_outlines.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}
+
+void DrawPlan_HoldDown(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const THoldDownRec r = Model().HoldDowns[Index];
+    if (!PlanPointSane(r.Pos)) return;
+    SetPenColour(Canvas, ElementColour(P, 179, 0, r.Flags));
+    DrawArcWithPen2(Canvas, nullptr, r.Pos.X, r.Pos.Y, 2000, 0, 2 * kPi, ItemStyle(P, 130), ItemWidth(P, 130));
+}
+
+void DrawPlan_DummyMember(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TDummyMemberRec r = Model().DummyMembers[Index];
+    const double w = r.Attr13[0];  // plan width
+    if (!PlanPointSane(r.P1) || !PlanPointSane(r.P2) || !PlanValueSane(w)) return;
+    SetPenColour(Canvas, ElementColour(P, 55, 0, r.Flags));
+    TPoint2D q[5];
+    MemberOutline(r.P1, r.P2, w, q, 0, 0);
+    DrawRing(Canvas, q, ItemStyle(P, 143), ItemWidth(P, 143));
+}
+
+void DrawPlan_Canopy(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TCanopyRec r = Model().Canopies[Index];
+    if (!SegmentInView(P, r.P1, r.P2, 5250)) return;
+    SetPenColour(Canvas, ElementColour(P, 128, 0, r.Flags));
+    const TDrawPtnParam& it = DrawItem(P, 85);
+    const double twoPixels = P.PixelSize.Width > 0 ? std::fabs(ScaleLenFromRange(2, P.WorldRect, P.PixelSize)) : 0;
+    TPoint2D q[5];
+    MemberOutline(r.P1, r.P2, std::fmax(0.0, 10500 - twoPixels), q, 0, 0);
+    DrawRing(Canvas, q, it.Values[0], it.Values[1]);
+    if (it.Values[2] != 0) {
+        DrawRingHatch45(Canvas, q, (it.Values[5] == 0 ? 1 : it.Values[5]) * P.Scale, it.Values[3], it.Values[4]);
+        if (TPen* pen = Canvas.GetPen()) pen->SetStyle(psClear);
+        if (TBrush* brush = Canvas.GetBrush()) brush->SetStyle(bsClear);
+    } else {
+        DrawStyledLine(Canvas, r.P1, r.P2, &it, it.Values[0], it.Values[1]);
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "drawing/draw_params.h"
+#include "platform/types.h"
+
+class TExCanvas;
+
+// Hold-downs, dummy members and canopies on the plan.
+
+void DrawPlan_HoldDown(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_DummyMember(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+void DrawPlan_Canopy(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);

@@ -1,0 +1,110 @@
+#include "drawing/plan_drawing_service.h"
+
+#include "core/environment_globals.h"
+#include "drawing/column_drawing.h"
+#include "drawing/floor_drawing.h"
+#include "drawing/foundation_drawing.h"
+#include "drawing/frame_member_drawing.h"
+#include "drawing/opening_drawing.h"
+#include "drawing/other_element_drawing.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/plan_sub_passes.h"
+#include "drawing/region_drawing.h"
+#include "drawing/wall_drawing.h"
+#include "geometry/vcl_canvas.h"
+#include "model/building_model.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+TPlanDrawingService& Service() {
+    static TPlanDrawingService service;
+    return service;
+}
+
+template <class Table>
+bool InTable(const Table& T, Integer n) {
+    return n >= 1 && n <= T.Count();
+}
+
+}  // namespace
+
+void TPlanDrawingService::DrawPlanRecord(int base, Integer n, TExCanvas& c, const TDrawParam& p) {
+    BuildingModel& m = Model();
+    auto go = [&](const auto& T, void (*Draw)(TExCanvas&, Integer, const TDrawParam&)) {
+        if (InTable(T, n)) Draw(c, n, p);
+    };
+    switch (base) {
+        case 0: go(m.Sills, DrawPlan_Sill); break;
+        case 1: go(m.Sleepers, DrawPlan_Sleeper); break;
+        case 2: case 4: go(m.Beams, DrawPlan_Beam); break;
+        case 5: go(m.Joists, DrawPlan_Joist); break;
+        case 6: go(m.Columns, DrawPlan_Column); break;
+        case 9: go(m.Floors, DrawPlan_Floor); break;
+        case 11: go(m.JoistLedgers, DrawPlan_JoistLedger); break;
+        case 12:
+            if (InTable(m.Hagara, n) && m.Hagara[n].FrameKind != 7) DrawPlan_WallFraming(c, n, p);
+            break;
+        case 15: go(m.DummyMembers, DrawPlan_DummyMember); break;
+        case 16: go(m.WallGrooves, DrawPlan_WallGroove); break;
+        case 17: go(m.KerabaAreas, DrawPlan_KerabaArea); break;
+        case 19: go(m.Walls, DrawPlan_Wall); break;
+        case 22: go(m.HoldDowns, DrawPlan_HoldDown); break;
+        case 27: go(m.Openings, DrawPlan_Opening); break;
+        case 28: go(m.KisoTuka, DrawPlan_FoundationPost); break;
+        case 30: go(m.Rooms, DrawPlan_Room); break;
+        case 37: go(m.BetaKiso, DrawPlan_MatFoundation); break;
+        case 46: go(m.Canopies, DrawPlan_Canopy); break;
+        case 47: go(m.FloorSpacers, DrawPlan_FloorSpacer); break;
+        default: break;  // kinds drawn by the roof plan or with no plan figure of their own
+    }
+}
+
+void TPlanDrawingService::DrawPlanWallBrace(Integer wallIndex, TExCanvas& c, const TDrawParam& p) {
+    if (InTable(Model().Walls, wallIndex)) DrawPlan_WallBrace(c, wallIndex, p);
+}
+
+bool TPlanDrawingService::MemberTextGeometry(Integer, int32_t, Byte&, TPoint2D&, TPoint2D&, TPoint2D&,
+                                             const TDrawParam&, bool, Byte) {
+    return false;
+}
+
+void TPlanDrawingService::DimensionSegments(const TDrawParam&, int32_t, TList_Line3D&) {}
+
+TColor TPlanDrawingService::DrawColor(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(gEnvColors.size())) throw ERangeError("Range check error");
+    return gEnvColors[static_cast<size_t>(entry)];
+}
+
+void InstallPlanDrawing() {
+    auto on = [](TPlanSubPass Pass, void (*Proc)(TExCanvas&, const TDrawParam&)) {
+        SetPlanSubPass(Pass, [Proc](TVCLCanvas& Canvas, const TDrawParam& P) { Proc(Canvas, P); });
+    };
+    on(spLowerRooms, DrawLowerRoomsPass);
+    on(spFoundations, DrawFoundationsPass);
+    on(spColumns, DrawColumnsPass);
+    on(spBeams, DrawBeamsPass);
+    on(spSills, DrawSillsPass);
+    on(spSleepers, DrawSleepersPass);
+    on(spFloorFraming, DrawFloorFramingPass);
+    on(spRooms, DrawRoomsPass);
+    on(spTexts, DrawTextsPass);
+    on(spLeaders, DrawLeadersPass);
+    on(spOpenings, DrawOpeningsPass);
+    on(spWalls, DrawWallsPass);
+    on(spBraces, DrawBracesPass);
+    on(spWallFraming, DrawWallFramingPass);
+    const std::pair<TPlanSubPass, Byte> regions[] = {{spRegionVoid, 2},      {spRegionFloorArea, 3},
+                                                     {spRegionWallPlane, 4}, {spRegionBracePlane, 5},
+                                                     {spRegionMatSlab, 7},   {spRegionSeparateFloor, 6}};
+    for (const auto& [pass, type] : regions)
+        SetPlanSubPass(pass, [type](TVCLCanvas& Canvas, const TDrawParam& P) { DrawRegionsPass(Canvas, type, P); });
+    on(spTempGrids, DrawTempGridPass);
+    on(spGridAxes, DrawAxisLinesPass);
+    SetModelPlanDrawing(&Service());
+}
+
+void UninstallPlanDrawing() {
+    for (int i = 0; i < cPlanSubPassCount; ++i) SetPlanSubPass(static_cast<TPlanSubPass>(i), nullptr);
+    if (ModelPlanDrawing() == &Service()) SetModelPlanDrawing(nullptr);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/editor_services.h"
+
+// The plan drawing as the model asks for it: one element redrawn by its
+// address (selection marks, picking, rectangle selection), the braces of a
+// wall and the drawing colour table. Installing it also puts the element
+// sub-passes into the drawing pass.
+
+class TPlanDrawingService : public IModelPlanDrawing {
+public:
+    void DrawPlanRecord(int base, Integer n, TExCanvas& canvas, const TDrawParam& params) override;
+    void DrawPlanWallBrace(Integer wallIndex, TExCanvas& canvas, const TDrawParam& params) override;
+    // Where member texts stand is the member-text layout's; none here yet.
+    bool MemberTextGeometry(Integer ofsId, int32_t pattern, Byte& grip, TPoint2D& s2, TPoint2D& s1, TPoint2D& r,
+                            const TDrawParam& params, bool secondEnd, Byte category) override;
+    void DimensionSegments(const TDrawParam& params, int32_t index, TList_Line3D& out) override;
+    // Entry 0..190 of gEnvColors; ERangeError outside.
+    TColor DrawColor(int entry) override;
+};
+
+// Installs the element sub-passes into DrawPlanAll and the service into the
+// model (idempotent). The editor calls it once at start-up; tests too.
+void InstallPlanDrawing();
+// Takes both out again (tests).
+void UninstallPlanDrawing();

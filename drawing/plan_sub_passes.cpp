@@ -1,0 +1,412 @@
+#include "drawing/plan_sub_passes.h"
+
+#include <cmath>
+
+#include "drawing/column_drawing.h"
+#include "drawing/element_drawing_common.h"
+#include "drawing/floor_drawing.h"
+#include "drawing/foundation_drawing.h"
+#include "drawing/frame_member_drawing.h"
+#include "drawing/member_texts.h"
+#include "drawing/opening_drawing.h"
+#include "drawing/other_element_drawing.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/region_drawing.h"
+#include "drawing/wall_drawing.h"
+#include "geometry/ex_canvas.h"
+#include "model/building_model.h"
+#include "model/level_heights.h"
+
+int32_t gCurrentPatternSlot = 0;
+
+namespace {
+
+TAxisNotationSource gNotation = nullptr;
+
+constexpr Integer cBaseSleeper = 1000000, cBaseBeam = 2000000, cBaseColumn = 6000000, cBaseFloor = 9000000,
+                  cBaseWall = 19000000, cBaseHoldDown = 22000000, cBaseOpening = 27000000;
+
+template <class T>
+void MarkDrawn(T& Rec, uint32_t Bit = cFlagDrawn) {
+    Rec.Flags = static_cast<decltype(Rec.Flags)>(static_cast<uint32_t>(Rec.Flags) | Bit);
+}
+
+void BrushClear(TExCanvas& Canvas) {
+    if (TBrush* b = Canvas.GetBrush()) b->SetStyle(bsClear);
+}
+
+// The member text of an element whose attribute item is shown.
+void MemberText(TExCanvas& Canvas, const TDrawParam& P, int32_t Item, Integer OfsID, uint32_t Flags) {
+    if (!DrawItemShown(P, Item)) return;
+    TPoint2D base, e1, e2;
+    bool leader = false;
+    DrawMemberTextByOfsID(Canvas, P.PaintBox, ElementColour(P, 14, 0, Flags), P.Scale, gCurrentPatternSlot, Item,
+                          OfsID, base, e1, e2, leader, true);
+}
+
+// Whether the current pattern is in a set of pattern IDs 0..31.
+bool InPatternSet(uint32_t Set, const TDrawParam& P) {
+    const Integer id = P.PtnData.ID;
+    // IDs come from the pattern files; one beyond the set is in none.
+    if (id < 0 || id > 31) return false;
+    return (Set >> id) & 1u;
+}
+
+}  // namespace
+
+void SetAxisNotationSource(TAxisNotationSource Source) { gNotation = Source; }
+
+TGridRec LayerGridRec(const TDrawParam& P) {
+    const BuildingModel& m = Model();
+    if (P.Layer >= 1 && P.Layer <= m.Grids.Count()) return m.Grids[P.Layer];
+    TGridRec g{};
+    g.Kind = 1;
+    g.Floor = P.Floor <= 6 ? P.Floor : 6;
+    return g;
+}
+
+void DrawColumnsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    const TGridRec g = LayerGridRec(P);
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec r = m.Columns[i];
+        const TColumnStyle st = ColumnStyleOfKind(r.ColmType);
+        Byte lower = 0;
+        if (!VerticalMemberInLayer(g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1)) continue;
+        if (lower) {
+            if (!DrawItemShown(P, 27)) continue;
+            if (r.HeadFlag == 0) {
+                const double top = m.LevelHeight(r.FloorHi) + r.Z2, layer = m.LevelHeight(g.Floor) + g.Z;
+                if (!(std::fabs(top - layer) <= 10) && !(r.Flags & 0x20u)) continue;
+            }
+            DrawPlan_LowerColumn(Canvas, i, P);
+            MarkDrawn(m.Columns[i], cFlagDrawnBelow);
+            continue;
+        }
+        if (!DrawItemShown(P, st.Item)) continue;
+        DrawPlan_Column(Canvas, i, P);
+        MarkDrawn(m.Columns[i]);
+        MemberText(Canvas, P, st.Item + 181, cBaseColumn + r.ID, r.Flags);
+    }
+}
+
+void DrawHoldDownsOfMember(TExCanvas& Canvas, Integer MemberOfsID, const TDrawParam& P) {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
+        if (m.HoldDowns[i].Member != MemberOfsID) continue;
+        DrawPlan_HoldDown(Canvas, i, P);
+        MarkDrawn(m.HoldDowns[i]);
+        MemberText(Canvas, P, 282, cBaseHoldDown + m.HoldDowns[i].ID, m.HoldDowns[i].Flags);
+    }
+}
+
+void DrawBeamsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    const TGridRec g = LayerGridRec(P);
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        const TBeamRec r = m.Beams[i];
+        const TBeamStyle st = BeamStyleOfKind(r.BeamType);
+        if (!HeightInLayer(g, r.Floor, r.Z) || !DrawItemShown(P, st.Item)) continue;
+        MarkDrawn(m.Beams[i]);
+        DrawPlan_Beam(Canvas, i, P);
+        if (!(r.Flags & 0x100u)) MemberText(Canvas, P, st.Item + 178, cBaseBeam + r.ID, r.Flags);
+        if (DrawItemShown(P, 130)) DrawHoldDownsOfMember(Canvas, cBaseBeam + r.ID, P);
+    }
+}
+
+void DrawSillsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    if (P.Floor > 1) return;
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    const TGridRec g = LayerGridRec(P);
+    for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
+        const TSillRec r = m.Sills[i];
+        if (!HeightInLayer(g, 1, r.Z)) continue;
+        MarkDrawn(m.Sills[i]);
+        DrawPlan_Sill(Canvas, i, P);
+        if (!(r.Flags & 0x100u)) MemberText(Canvas, P, 214, r.ID, r.Flags);
+        if (DrawItemShown(P, 130)) DrawHoldDownsOfMember(Canvas, r.ID, P);
+    }
+}
+
+void DrawSleepersPass(TExCanvas& Canvas, const TDrawParam& P) {
+    if (P.Floor > 1) return;
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    const TGridRec g = LayerGridRec(P);
+    for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
+        const TSillRec r = m.Sleepers[i];
+        if (!HeightInLayer(g, 1, r.Z)) continue;
+        MarkDrawn(m.Sleepers[i]);
+        DrawPlan_Sleeper(Canvas, i, P);
+        if (!(r.Flags & 0x100u)) MemberText(Canvas, P, 215, cBaseSleeper + r.ID, r.Flags);
+    }
+}
+
+void DrawFloorsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    const TGridRec g = LayerGridRec(P);
+    for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
+        const TFlplRec r = m.Floors[i];
+        if (r.Floor > 6 || !HeightInLayer(g, r.Floor, r.Z + r.Attr161)) continue;
+        MarkDrawn(m.Floors[i]);
+        DrawPlan_Floor(Canvas, i, P);
+        MemberText(Canvas, P, 253, cBaseFloor + r.ID, r.Flags);
+    }
+}
+
+void DrawWallsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    const TGridRec g = LayerGridRec(P);
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec r = m.Walls[i];
+        Byte lower = 0;
+        if (!VerticalMemberInLayer(g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1)) continue;
+        const TWallStyle st = WallStyleOfKind(r.WallType);
+        if (lower) {
+            if (DrawItemShown(P, 44)) {
+                DrawPlan_LowerWall(Canvas, i, P);
+                MarkDrawn(m.Walls[i], cFlagDrawnBelow);
+            }
+            continue;
+        }
+        if (!DrawItemShown(P, st.Item)) continue;
+        DrawPlan_Wall(Canvas, i, P);
+        MarkDrawn(m.Walls[i]);
+        MemberText(Canvas, P, st.Item < 44 ? st.Item + 177 : st.Item + 176, cBaseWall + r.ID, m.Walls[i].Flags);
+        DrawWallOpeningsPass(Canvas, r.ID, 0, P);
+    }
+}
+
+void DrawWallOpeningsPass(TExCanvas& Canvas, Integer WallID, Byte Lower, const TDrawParam& P) {
+    BuildingModel& m = Model();
+    if (Lower == 1 || !DrawItemShown(P, 73)) return;
+    int32_t wall = 0;
+    for (int32_t w = 1; w <= m.Walls.Count() && !wall; ++w)
+        if (m.Walls[w].ID == WallID) wall = w;
+    if (wall && !(m.Walls[wall].Flags & cWallBearingFace)) return;
+    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
+        if (m.Openings[i].WallID != WallID) continue;
+        DrawPlan_Opening(Canvas, i, P);
+        MarkDrawn(m.Openings[i]);
+        MemberText(Canvas, P, 247, cBaseOpening + m.Openings[i].ID, m.Openings[i].Flags);
+    }
+}
+
+void DrawOpeningsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    if (!DrawItemShown(P, 73)) return;
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    const TGridRec g = LayerGridRec(P);
+    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
+        const TOpeningRec r = m.Openings[i];
+        if (r.WallID != -1 || r.Floor > 6) continue;
+        double bottom = 0, top = 0;
+        LevelHeightRange(r.Floor, r.HeightTable != 0, r.HeightBasis, r.RefHeight, r.Height, r.Height2, bottom, top);
+        if (!HeightInLayer(g, r.Floor, top - m.LevelHeight(r.Floor))) continue;
+        DrawPlan_Opening(Canvas, i, P);
+        MarkDrawn(m.Openings[i]);
+        MemberText(Canvas, P, 247, cBaseOpening + r.ID, r.Flags);
+    }
+}
+
+void DrawBracesPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BuildingModel& m = Model();
+    const TGridRec g = LayerGridRec(P);
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec r = m.Walls[i];
+        Byte lower = 0;
+        if (!VerticalMemberInLayer(g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1) || lower) continue;
+        // Without calculation results every wall shows its braces.
+        DrawPlan_WallBrace(Canvas, i, P);
+    }
+}
+
+void DrawRegionsPass(TExCanvas& Canvas, Byte RegionType, const TDrawParam& P) {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
+        const TPerimeterRec r = m.Perimeters[i];
+        if (r.Floor != P.Floor || r.RegionKind != RegionType) continue;
+        DrawPlan_PerimeterRegion(Canvas, i, P);
+        MarkDrawn(m.Perimeters[i]);
+    }
+}
+
+void DrawRoomsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
+        if (m.Rooms[i].Floor != P.Floor) continue;
+        MarkDrawn(m.Rooms[i]);
+        DrawPlan_Room(Canvas, i, P);
+        if (DrawItemShown(P, 176)) DrawRoomName(Canvas, i, P, false);
+        MemberText(Canvas, P, 12, 30000000 + i, m.Rooms[i].Flags);
+    }
+}
+
+void DrawLowerRoomsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
+        if (m.Rooms[i].Floor + 1 != P.Floor) continue;
+        MarkDrawn(m.Rooms[i], cFlagDrawnBelow);
+        DrawPlan_LowerRoom(Canvas, i, P);
+        if (DrawItemShown(P, 177)) DrawRoomName(Canvas, i, P, true);
+    }
+}
+
+void DrawAxisLinesPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BuildingModel& m = Model();
+    const TAxisNotation n = gNotation ? gNotation() : TAxisNotation{};
+    const bool axes = DrawItemShown(P, 4), names = DrawItemShown(P, 175);
+    for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
+        if (m.AxisPosX[i].NoNaming != 0) continue;
+        if (axes) {
+            MarkDrawn(m.AxisPosX[i]);
+            DrawPlan_GridLineX(Canvas, i, P);
+        }
+        if (names) DrawGridLineLabelsX(Canvas, i, P, n);
+    }
+    for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i) {
+        if (m.AxisPosY[i].NoNaming != 0) continue;
+        if (axes) {
+            MarkDrawn(m.AxisPosY[i]);
+            DrawPlan_GridLineY(Canvas, i, P);
+        }
+        if (names) DrawGridLineLabelsY(Canvas, i, P, n);
+    }
+    if (DrawItemShown(P, 5))
+        for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
+            const TAxisLineRec r = m.AxisLines[i];
+            if (r.Direction != P.Floor || !InPatternSet(r.LineFlags, P)) continue;
+            MarkDrawn(m.AxisLines[i]);
+            DrawPlan_AxisLine(Canvas, i, P);
+        }
+    if (DrawItemShown(P, 173)) DrawAxisTotalDimensions(Canvas, P, n);
+    if (DrawItemShown(P, 174)) DrawAxisPitchDimensions(Canvas, P, n);
+}
+
+void DrawTempGridPass(TExCanvas& Canvas, const TDrawParam& P) {
+    if (!DrawItemShown(P, 6)) return;
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.TempGrids.Count(); ++i) {
+        const TTempGridRec r = m.TempGrids[i];
+        const uint32_t set = static_cast<uint32_t>(r.Attr10);
+        if (r.Attr9 != P.Floor || (set != 0 && !InPatternSet(set, P))) continue;
+        MarkDrawn(m.TempGrids[i]);
+        DrawPlan_TempGrid(Canvas, i, P);
+    }
+}
+
+namespace {
+
+void AnnotationPass(TExCanvas& Canvas, const TDrawParam& P, bool Leaders) {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Annotations.Count(); ++i) {
+        const TAnnotationRec& r = m.Annotations[i];
+        if ((r.Attr9 != 0) != Leaders || (r.Attr11 & 1) || r.Attr10 != P.Floor) continue;
+        if (!InPatternSet(static_cast<uint32_t>(r.Attr5), P)) continue;
+        m.Annotations[i].Flags |= cFlagDrawn;
+        DrawPlan_Annotation(Canvas, i, P);
+    }
+}
+
+}  // namespace
+
+void DrawTextsPass(TExCanvas& Canvas, const TDrawParam& P) { AnnotationPass(Canvas, P, false); }
+void DrawLeadersPass(TExCanvas& Canvas, const TDrawParam& P) { AnnotationPass(Canvas, P, true); }
+
+void DrawFoundationsPass(TExCanvas& Canvas, const TDrawParam& P) {
+    if (P.Floor > 1) return;
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    auto each = [&](auto& Table, int32_t Item, void (*Draw)(TExCanvas&, Integer, const TDrawParam&)) {
+        if (!DrawItemShown(P, Item)) return;
+        for (int32_t i = 1; i <= Table.Count(); ++i) {
+            MarkDrawn(Table[i]);
+            Draw(Canvas, i, P);
+        }
+    };
+    each(m.BetaKiso, 101, DrawPlan_MatFoundation);
+    each(m.NunoKiso, 100, DrawPlan_StripFoundation);
+    each(m.GroundBeams, 105, DrawPlan_GroundBeam);
+    each(m.KisoBlocks, 102, DrawPlan_FoundationBlock);
+    each(m.Dampers, 103, DrawPlan_Damper);
+    each(m.KisoTuka, 104, DrawPlan_FoundationPost);
+    if (DrawItemShown(P, 97) || DrawItemShown(P, 98) || DrawItemShown(P, 99))
+        for (int32_t i = 0; i < m.Lists.Kiso.Count(); ++i) {
+            TKiso& k = m.Lists.Kiso.GetItem(i);
+            k.Flags |= static_cast<Integer>(cFlagDrawn);
+            DrawPlan_Kiso(Canvas, i, P);
+        }
+}
+
+void DrawFloorFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    const TGridRec g = LayerGridRec(P);
+    for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
+        const TJoistRec r = m.Joists[i];
+        if (r.Floor > 6 || !DrawItemShown(P, r.JoistType == 3 ? 76 : 74) || !HeightInLayer(g, r.Floor, r.Z))
+            continue;
+        MarkDrawn(m.Joists[i]);
+        DrawPlan_Joist(Canvas, i, P);
+    }
+    if (DrawItemShown(P, 75))
+        for (int32_t i = 1; i <= m.JoistLedgers.Count(); ++i) {
+            const TJoistLedgerRec r = m.JoistLedgers[i];
+            if (r.Floor > 6 || !HeightInLayer(g, r.Floor, r.Z)) continue;
+            MarkDrawn(m.JoistLedgers[i]);
+            DrawPlan_JoistLedger(Canvas, i, P);
+        }
+    if (DrawItemShown(P, 86)) DrawFloorsPass(Canvas, P);
+    // Floor openings carry no storey of their own: they show on every plan,
+    // as the snapping offers them.
+    if (DrawItemShown(P, 87))
+        for (int32_t i = 1; i <= m.FloorOpenings.Count(); ++i) {
+            MarkDrawn(m.FloorOpenings[i]);
+            DrawPlan_FloorOpening(Canvas, i, P);
+        }
+    if (DrawItemShown(P, 88))
+        for (int32_t i = 1; i <= m.FloorSpacers.Count(); ++i) {
+            const TFloorSpacerRec r = m.FloorSpacers[i];
+            if (r.Floor != P.Floor) continue;
+            MarkDrawn(m.FloorSpacers[i]);
+            DrawPlan_FloorSpacer(Canvas, i, P);
+        }
+    for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
+        const TKerabaAreaRec r = m.KerabaAreas[i];
+        const int32_t item = r.OwnKind == 'r' ? 77 : r.OwnKind == 's' ? 78 : 140;
+        if (r.Floor != P.Floor || !DrawItemShown(P, item)) continue;
+        MarkDrawn(m.KerabaAreas[i]);
+        DrawPlan_KerabaArea(Canvas, i, P);
+    }
+}
+
+void DrawWallFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
+    BrushClear(Canvas);
+    BuildingModel& m = Model();
+    const TGridRec g = LayerGridRec(P);
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+            const THagaraRec r = m.Hagara[i];
+            // Braces show as the brace marks of their wall.
+            const int32_t item = WallFramingItem(r.FrameKind);
+            if (item == 0 || !DrawItemShown(P, item)) continue;
+            Byte lower = 0;
+            if (r.FloorLo > 6 || r.FloorHi > 6 || !VerticalMemberInLayer(g, r.FloorLo, r.FloorHi, lower, r.Z2, r.Z1) ||
+                lower)
+                continue;
+            MarkDrawn(m.Hagara[i]);
+            DrawPlan_WallFraming(Canvas, i, P);
+        }
+    if (DrawItemShown(P, 38))
+        for (int32_t i = 1; i <= m.OpeningFrames.Count(); ++i) {
+            if (m.OpeningFrames[i].Floor != P.Floor) continue;
+            MarkDrawn(m.OpeningFrames[i]);
+            DrawPlan_OpeningFrame(Canvas, i, P);
+        }
+}

@@ -1,0 +1,230 @@
+#include "drawing/member_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "drawing/draw_params.h"
+#include "geometry/tolerance.h"
+#include "model/building_model.h"
+#include "tests/support/recording_canvas.h"
+
+namespace {
+
+constexpr double kPi = static_cast<double>(cPi);
+
+struct TTypesFixture : ::testing::Test {
+    std::map<int, std::string> Types;
+    void SetUp() override {
+        SetDrawingTypeLookup([this](int32_t n, std::string& text) {
+            auto it = Types.find(n);
+            if (it == Types.end()) return false;
+            text = it->second;
+            return true;
+        });
+    }
+    void TearDown() override { SetDrawingTypeLookup(nullptr); }
+
+    // A text item: size 2, offsets 3 and 4 (paper units), type 7, mode M.
+    static TDrawPtnParam Item(int32_t Mode) {
+        TDrawPtnParam p;
+        p.Visible = true;
+        p.Values = {1, 2, 2, 3, 7, Mode, 0, 4};
+        return p;
+    }
+};
+
+TEST_F(TTypesFixture, TemplateExpansionFillsEveryPlaceholder) {
+    Types[7] = "0,\"%W%x%H%%CM%%面積%%CR%%WNAME%\",2";
+    TDrawSize v;
+    v.Texts[0] = "105";
+    v.Texts[1] = "240";
+    v.Texts[3] = "梁";
+    v.Texts[4] = "12.5";
+    int32_t align = -5, frame = -5;
+    std::string text;
+    ASSERT_TRUE(ExpandDrawingType(7, v, align, text, frame));
+    EXPECT_EQ(align, 1);
+    EXPECT_EQ(frame, 2);
+    EXPECT_EQ(text, "105x240,12.5\r\n梁");
+    EXPECT_FALSE(ExpandDrawingType(8, v, align, text, frame));
+}
+
+TEST_F(TTypesFixture, UnregisteredTypeOrEmptyTextDrawsNothing) {
+    TRecordingCanvas canvas;
+    TDrawSize v;
+    TPoint2D used{1, 1}, e1{2, 2}, e2{3, 3};
+    bool leader = false;
+    EXPECT_FALSE(DrawMemberLabel(canvas, nullptr, clRed, 100, Item(0), {0, 0}, 0, v, used, e1, e2, leader, true, false,
+                                 {}, 5, false));
+    Types[7] = "0,%W%,0";
+    EXPECT_FALSE(DrawMemberLabel(canvas, nullptr, clRed, 100, Item(0), {0, 0}, 0, v, used, e1, e2, leader, true, false,
+                                 {}, 5, false));
+    EXPECT_TRUE(canvas.Calls.empty());
+    EXPECT_EQ(e1.X, 2);
+    EXPECT_EQ(e2.X, 3);
+}
+
+TEST_F(TTypesFixture, LineBreaksSplitOnlyWithALineAlignment) {
+    TDrawSize v;
+    v.Texts[0] = "A";
+    v.Texts[1] = "B";
+    TPoint2D used, e1, e2;
+    bool leader;
+    Types[7] = "0,%W%%CR%%H%,0";
+    TRecordingCanvas two;
+    ASSERT_TRUE(DrawMemberLabel(two, nullptr, clRed, 100, Item(0), {0, 0}, 0, v, used, e1, e2, leader, true, false, {},
+                                5, false));
+    EXPECT_EQ(two.Count("TextOut"), 2);
+    Types[7] = "-1,%W%%CR%%H%,0";
+    TRecordingCanvas one;
+    ASSERT_TRUE(DrawMemberLabel(one, nullptr, clRed, 100, Item(0), {0, 0}, 0, v, used, e1, e2, leader, true, false, {},
+                                5, false));
+    EXPECT_EQ(one.Count("TextOut"), 1);
+    EXPECT_FALSE(leader);
+}
+
+TEST_F(TTypesFixture, LevelLeaderRunsFromTheBaseToTheNearerUnderlineEnd) {
+    Types[7] = "0,AB,0";
+    gDrawScale = 100;
+    TDrawSize v;
+    TPoint2D used, e1, e2;
+    bool leader = false;
+    TRecordingCanvas canvas;
+    // Given text point to the left of Q: the leader meets the underline at its right end.
+    ASSERT_TRUE(DrawMemberLabel(canvas, nullptr, clRed, 100, Item(2), {1000, 0}, 0, v, used, e1, e2, leader, true,
+                                true, TPoint2D{0, 500}, 5, false));
+    EXPECT_TRUE(leader);
+    EXPECT_EQ(used.X, 1000);
+    auto texts = canvas.CallsOf("TextOut");
+    ASSERT_EQ(texts.size(), 1u);
+    // Alignment 3 (bottom-left on the point): a 200 x 200 block above (0, 500).
+    EXPECT_EQ(texts[0].Args[0], 0);
+    EXPECT_EQ(texts[0].Args[1], 700);
+    EXPECT_EQ(e1.X, 0);
+    EXPECT_EQ(e1.Y, 500);
+    EXPECT_EQ(e2.X, 200);
+    auto lines = canvas.CallsOf("Line");
+    ASSERT_EQ(lines.size(), 2u);
+    // Q = Base + offset 2 x the drawing scale along +X = (1400, 0).
+    EXPECT_EQ(lines[0].Args, (std::vector<double>{1400, 0, 200, 500}));
+    EXPECT_EQ(lines[1].Args, (std::vector<double>{0, 500, 200, 500}));
+    EXPECT_EQ(lines[0].PenColor, clRed);
+    EXPECT_EQ(lines[0].PenWidth, 2);
+    gDrawScale = 10000;
+}
+
+TEST(MemberTexts, AxisRuleTurnsRightToLeftMembers) {
+    TPoint2D base;
+    double angle = -1;
+    MemberTextAxisBase({1000, 0}, {0, 0}, 1, false, base, angle);
+    EXPECT_NEAR(angle, 0, 1e-12);
+    EXPECT_EQ(base.X, 0);  // S' after the exchange
+    MemberTextAxisBase({1000, 0}, {0, 0}, 2, false, base, angle);
+    EXPECT_EQ(base.X, 1000);
+    MemberTextAxisBase({0, 0}, {0, 1000}, 0, false, base, angle);
+    EXPECT_NEAR(angle, kPi / 2, 1e-12);
+    EXPECT_EQ(base.Y, 500);
+    // The second form already turns a member pointing up-left.
+    MemberTextAxisBase({0, 0}, {-1000, 1000}, 1, true, base, angle);
+    EXPECT_NEAR(angle, -kPi / 4, 1e-12);
+    EXPECT_EQ(base.X, -1000);
+    MemberTextAxisBase({0, 0}, {-1000, 1000}, 1, false, base, angle);
+    EXPECT_NEAR(angle, 3 * kPi / 4, 1e-12);
+}
+
+TEST(MemberTexts, MarkedTextBaselineFollowsTheSide) {
+    TRecordingCanvas canvas;
+    TPoint2D l, r;
+    DrawMarkedText(canvas, "ABCD", clGreen, 10, 2, {100, 100}, 0, -1, 1, l, r, true, "ＭＳ ゴシック");
+    auto t = canvas.CallsOf("TextOut");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Align, 9);  // ends at the point, stands on it
+    EXPECT_EQ(t[0].Args[3], 20);
+    EXPECT_EQ(t[0].FontName, "ＭＳ ゴシック");
+    EXPECT_EQ(canvas.Font.Name(), TFont().Name());  // restored
+    // H = 20, four bytes: the baseline runs 40 to the left of the point.
+    EXPECT_EQ(l.X, 60);
+    EXPECT_EQ(l.Y, 100);
+    EXPECT_EQ(r.X, 100);
+    EXPECT_EQ(r.Y, 100);
+}
+
+}  // namespace
+
+namespace {
+
+struct TByOfsIDFixture : TTypesFixture {
+    TScopedModel M;
+    std::map<int, TDrawPtnParam> Items;
+    void SetUp() override {
+        TTypesFixture::SetUp();
+        Types[7] = "0,%W%,0";
+        SetMemberTextSources(TMemberTextSources{
+            [this](int32_t n, TDrawPtnParam& item) {
+                auto it = Items.find(n);
+                if (it == Items.end()) return false;
+                item = it->second;
+                return true;
+            },
+            [](Integer, TDrawSize& v) {
+                v.Texts[0] = "W1";
+                return true;
+            }});
+        TBeamRec beam{};
+        beam.ID = 1;
+        beam.Floor = 2;
+        beam.Line = {{1000, 0}, {0, 0}};  // drawn from right to left
+        M->Beams.Append(beam);
+    }
+    void TearDown() override {
+        SetMemberTextSources({});
+        TTypesFixture::TearDown();
+    }
+};
+
+TEST_F(TByOfsIDFixture, BeamTextStandsOnItsUprightAxis) {
+    TDrawPtnParam item = Item(0);
+    item.Values[3] = 0;
+    item.Values[7] = 0;
+    item.Values[6] = 1;  // anchor choice: the start of the axis
+    Items[31] = item;
+    TRecordingCanvas canvas;
+    TPoint2D base, e1, e2;
+    bool leader = true;
+    ASSERT_TRUE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 0, 31, 2000001, base, e1, e2, leader, true));
+    EXPECT_FALSE(leader);
+    EXPECT_EQ(base.X, 0);  // S' after turning the right-to-left beam
+    auto t = canvas.CallsOf("TextOut");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Text, "W1");
+    EXPECT_NEAR(t[0].Args[2], 0, 1e-12);
+
+    Items[31].Visible = false;
+    EXPECT_FALSE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 0, 31, 2000001, base, e1, e2, leader, true));
+}
+
+TEST_F(TByOfsIDFixture, MovedTextsAndUnservedKinds) {
+    Items[31] = Item(0);
+    TDrawPosi hidden;
+    hidden.Element = 2000001;
+    hidden.Storey = 2;
+    hidden.LabelNumber = 4;
+    hidden.Shown = 0;
+    M->Lists.DrawPosi.Add(hidden);
+    TRecordingCanvas canvas;
+    TPoint2D base, e1, e2;
+    bool leader;
+    EXPECT_TRUE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 4, 31, 2000001, base, e1, e2, leader, true));
+    EXPECT_TRUE(canvas.Calls.empty());
+    // Another slot is not moved.
+    EXPECT_TRUE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 5, 31, 2000001, base, e1, e2, leader, true));
+    EXPECT_EQ(canvas.Count("TextOut"), 1);
+    // A roof framing member is not served yet; an address of no text kind is.
+    EXPECT_FALSE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 5, 31, 3000001, base, e1, e2, leader, true));
+    EXPECT_TRUE(DrawMemberTextByOfsID(canvas, nullptr, clRed, 1, 5, 31, 45000001, base, e1, e2, leader, true));
+    EXPECT_EQ(canvas.Count("TextOut"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The fixture house drawn offscreen, storey by storey, as a person sees it.
+// With NUPERAKU_UPDATE_PICTURES set the pictures are also written to the
+// fixture folder, where they are kept for review.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/drawing_styles.h"
+#include "core/environment_globals.h"
+#include "drawing/grid_drawing.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/plan_drawing_service.h"
+#include "drawing/tests/plan_fixture.h"
+#include "geometry/paint_box.h"
+#include "geometry/vcl_canvas.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+namespace {
+
+constexpr int32_t kW = 1400, kH = 900;
+
+struct TPlanPicture : ::testing::Test {
+    TScopedModel M;
+    TDrawPtnData Pattern;
+    std::string Dir;
+
+    void SetUp() override {
+        plan_fixture::Build(*M);
+        TDrawPtnList list;
+        list.Load(1, NUPERAKU_SOURCE_DIR "/data/program/Master/作図環境.ini");
+        list.GetPattern(1, Pattern);  // "全表示"
+        InstallPlanDrawing();
+        char tmpl[] = "/tmp/nuperaku_plan_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        Dir = tmpl;
+    }
+    void TearDown() override {
+        UninstallPlanDrawing();
+        for (const char* f : {"/storey1.png", "/storey2.png"}) std::remove((Dir + f).c_str());
+        rmdir(Dir.c_str());
+    }
+
+    // Draws storey Floor as the main window paints it: module grid, then the pass.
+    void Render(TQPaintBox& Box, Byte Floor) {
+        TDrawParam p = plan_fixture::Params(Pattern, Floor, kW, kH);
+        Box.ZoomToWorldRect(false, p.WorldRect.X1, p.WorldRect.Y1, p.WorldRect.X2, p.WorldRect.Y2);
+        p.WorldRect = {Box.GetWorldRect(0), Box.GetWorldRect(1), Box.GetWorldRect(2), Box.GetWorldRect(3)};
+        p.PaintBox = &Box;
+        TVCLCanvas canvas(Box.Canvas(), &Box);
+        DrawGridAxes(canvas, 0, p);
+        DrawPlanAll(canvas, p);
+    }
+
+    void Save(TQPaintBox& Box, const std::string& Name) {
+        Box.Buffer()->SaveToFile(Dir + "/" + Name);
+        if (std::getenv("NUPERAKU_UPDATE_PICTURES"))
+            Box.Buffer()->SaveToFile(std::string(NUPERAKU_FIXTURES) + "/plan_" + Name);
+    }
+
+    // Pixels of colour C in the square of Radius pixels about world point P.
+    static int CountColour(TQPaintBox& Box, const TPoint2D& P, int Radius, TColor C) {
+        const int px = Box.WorldToPixelX(P.X), py = Box.WorldToPixelY(P.Y);
+        int n = 0;
+        for (int x = px - Radius; x <= px + Radius; ++x)
+            for (int y = py - Radius; y <= py + Radius; ++y)
+                if (Box.Canvas()->GetPixel(x, y) == C) ++n;
+        return n;
+    }
+};
+
+TEST_F(TPlanPicture, EachStoreyShowsItsOwnElementsInTheirColours) {
+    using namespace plan_fixture;
+    TQPaintBox one(kW, kH), two(kW, kH);
+    Render(one, 1);
+    Save(one, "storey1.png");
+    Render(two, 2);
+    Save(two, "storey2.png");
+
+    // Ground floor: the sill colour on the middle sill, the strip foundation
+    // under the south wall, the opening and the mat foundation; no joist.
+    const TPoint2D midSill{kXs[1] / 2, kYs[1]};
+    EXPECT_GT(CountColour(one, midSill, 3, gEnvColors[63]), 0);
+    EXPECT_EQ(CountColour(two, midSill, 3, gEnvColors[63]), 0);
+    EXPECT_GT(CountColour(one, {kXs[1] + kBay / 2, 0}, 6, gEnvColors[83]), 0);
+    EXPECT_GT(CountColour(one, {kXs[2] + kBay / 2, kYs[1]}, 2, gEnvColors[186]), 0);
+    EXPECT_GT(CountColour(one, {kXs[0] + 60000, 0}, 8, gEnvColors[37]), 0);
+    // Upper floor: joists, beams and the lower walls of the ground floor.
+    EXPECT_GT(CountColour(two, {30300, kYs[1] / 2}, 2, gEnvColors[87]), 0);
+    EXPECT_EQ(CountColour(one, {30300, kYs[1] / 2}, 2, gEnvColors[87]), 0);
+    EXPECT_GT(CountColour(two, {kXs[1], kYs[1] / 2}, 4, gEnvColors[56]), 0);
+    // Through columns on both floors, posts only where they stand.
+    EXPECT_GT(CountColour(one, {0, 0}, 8, gEnvColors[41]), 0);
+    EXPECT_GT(CountColour(two, {0, 0}, 8, gEnvColors[41]), 0);
+    EXPECT_GT(CountColour(one, {kXs[1], kYs[1]}, 8, gEnvColors[42]), 0);
+    EXPECT_EQ(CountColour(two, {kXs[1], kYs[1]}, 8, gEnvColors[42]), 0);
+
+    // Drawn flags follow what the last redraw showed.
+    EXPECT_TRUE(M->Joists[1].Flags & cFlagDrawn);
+    EXPECT_FALSE(M->Sills[1].Flags & cFlagDrawn);
+    EXPECT_TRUE(M->Walls[1].Flags & cFlagDrawnBelow);
+    EXPECT_TRUE(M->Floors[1].Flags & cFlagDrawn);
+    EXPECT_TRUE(M->KerabaAreas[1].Flags & cFlagDrawn);
+}
+
+}  // namespace

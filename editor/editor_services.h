@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/operation_codes.h"
+#include "geometry/vector_math.h"
+
+class TCanvas;
+class TQPaintBox;
+class TInpVar;
+struct TDrawParam;
+
+// One entry of the candidate menu: a comma text "caption,checked,enabled,..."
+// with its number.
+struct TCandidate {
+    std::string Text;
+    int32_t Number = 0;
+};
+
+// What the command handlers may ask of the plan editor. The editor core
+// implements it; handlers never see a widget.
+class TEditorServices {
+public:
+    virtual ~TEditorServices() = default;
+
+    // The world point of the last mouse event of the paint box and its
+    // click code (128 for event kinds above 3).
+    virtual int32_t PaintBoxBandRect(TQPaintBox* PaintBox, uint8_t EventKind, int32_t BandMode, TPoint2D& Point) = 0;
+    virtual bool IsZoomUnchanged() const = 0;
+    // Element i: snap button i + 1 is enabled and down.
+    virtual std::array<bool, 8> GetSnapFlags() const = 0;
+    virtual void GetDrawParams(TDrawParam& Params) const = 0;
+    virtual TCanvas* GetCanvas() const = 0;
+    virtual bool IsContinuous() const = 0;
+    virtual void SetContinuousEnabled(bool Enabled) = 0;
+    virtual void NoteInputPoint(const TPoint2D&) {}
+    // A single candidate is picked at once unless AlwaysShow.
+    virtual void ShowCandidateMenu(const std::vector<TCandidate>& Candidates, bool AlwaysShow) = 0;
+    // Grid snapping; Division -1 is the current grid division.
+    virtual double SnapX(int32_t Division, double X) const = 0;
+    virtual double SnapY(int32_t Division, double Y) const = 0;
+    virtual TPoint2D SnapPoint(int32_t Division, const TPoint2D& P) const = 0;
+    // Runs an event of the current operation after the current one has
+    // returned (the deferred event of the main window).
+    virtual void PostCommandEvent(uint8_t EventKind) = 0;
+    // Runs an event of the current operation now (confirm and index picks).
+    virtual void DispatchNow(uint8_t EventKind) = 0;
+    virtual TOpeType CurrentOperation() const = 0;
+    virtual uint8_t CurrentFloor() const = 0;
+};

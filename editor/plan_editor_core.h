@@ -1,0 +1,229 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/operation_codes.h"
+#include "editor/command_handlers.h"
+#include "editor/editor_services.h"
+
+class TCanvas;
+class TQPaintBox;
+class TMenuItem;
+class TInpVar;
+
+// The steps of the model-changed tail and the lifecycle work that belong to
+// other parts of the editor (derived members, undo, command states, the
+// calculation results, member line lists, roof work tables ...). The core
+// decides which run and in what order; the installed hooks do them.
+enum class TEditorTask : uint8_t {
+    ClearTempLineMarks,       // selection marks of the grid lines
+    PurgeMarkedJoints,        // joint and hardware records marked for deletion
+    NormaliseAxesAndLines,    // grid axes normalised, axis-line list rebuilt
+    CheckMembersAfterEdit,    // 短冊 hardware list and moved labels
+    ClearCalcResults,         // results emptied (delete operations)
+    MarkCalcResultsStale,     // results need recalculation
+    ClearCalcSecondFlag,      // results left alone, element kind 116
+    RemovePlanesOfKind6,
+    RefreshDerivedMembers,
+    MarkModifiedAndPushUndo,
+    RefreshCommandStates,
+    RebuildRoofInputTable,
+    BuildMemberLineList,
+    ReleaseMemberLineList,
+    OpenSectionWindow,
+    ClearSelectionMarks,
+    PrepareRoofSheathing,
+    ReleaseRoofSheathing,
+    EndOperationCleanup,      // flag bits of members cleared at the end
+};
+
+class TEditorModelHooks {
+public:
+    virtual ~TEditorModelHooks() = default;
+    virtual void Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) = 0;
+};
+
+// What the core needs of the window that shows it.
+class TEditorView {
+public:
+    virtual ~TEditorView() = default;
+    virtual void StatusTextChanged(int Panel, const std::string& Text) = 0;
+    virtual void RedrawPlan() = 0;
+    // Pops the candidate menu up at the cursor; the window calls
+    // PickCandidate with the chosen entry.
+    virtual void PopupCandidates(const std::vector<TCandidate>& Entries) = 0;
+    virtual void ContinuousStateChanged() = 0;
+    virtual void EtcMenuStateChanged() = 0;
+    virtual void CursorChanged(int32_t Cursor) = 0;
+    // Asks for DrainPosted to run from the event loop.
+    virtual void ScheduleDrain() = 0;
+};
+
+// Operations that run later than this core's own commands (Part of the
+// immediate commands): true when the operation was run.
+using TImmediateCommandRunner = std::function<bool(TOpeType Op)>;
+
+// The Qt-free plan editor: the current and suspended operation with their
+// step states, the dispatcher, the posted-event queue, the snap switches,
+// the continuous-input box and the status texts.
+class TPlanEditorCore : public TEditorServices {
+public:
+    TPlanEditorCore(TCanvas* Canvas, TQPaintBox* PaintBox, TCommandHandlerTable& Handlers);
+    ~TPlanEditorCore() override;
+    TPlanEditorCore(const TPlanEditorCore&) = delete;
+    TPlanEditorCore& operator=(const TPlanEditorCore&) = delete;
+
+    void SetView(TEditorView* View) { fView = View; }
+    void SetModelHooks(TEditorModelHooks* Hooks) { fHooks = Hooks; }
+    void SetImmediateCommandRunner(TImmediateCommandRunner Runner) { fImmediate = std::move(Runner); }
+    // The element kind a menu command edits (set by the immediate-command
+    // layer); 0 until one is installed.
+    void SetElementKindOf(std::function<uint8_t(TOpeType)> F) { fElementKindOf = std::move(F); }
+    // The environment setting "根太と大引" read at every prompt refresh.
+    void SetJoistWithSleeperSetting(std::function<bool()> F) { fJoistWithSleeper = std::move(F); }
+
+    // Entries from the window (each catches and shows a handler's
+    // exception, then runs the posted events).
+    void CanvasEvent(uint8_t EventKind, TShiftState Shift, int32_t X, int32_t Y);
+    void ConfirmClicked() { CanvasEvent(ceConfirm, 0, 0, 0); }
+    void EscapeKey();
+    void DeleteKey() { CanvasEvent(ceDeleteKey, 0, 0, 0); }
+    void FloorChanged(uint8_t Floor);
+    void PlanRepainted();
+    void PickCandidate(int32_t Tag, const std::string& Hint);
+    // The menu's click: posted, so the command starts after the menu closed.
+    void PostMenuCommand(const TMenuItem* Item);
+    // Ends the running operation and starts Op (cOpNone: no operation).
+    void StartCommand(TOpeType Op, uint8_t ElementKind);
+    void ReturnToNoOperation();
+    // The 仮芯・グリッド・寸法 pop-up: parks the running command and runs Tag's.
+    void SuspendAndStart(int32_t Tag);
+    // Restores the parked command (no event is sent to either command).
+    void ResumeSuspended();
+    bool EtcCommandRunning() const { return fEtcRunning; }
+    std::string EtcMenuCaption() const;
+    void CloseWindow();  // ends the current operation and frees the parked step state
+
+    // The posted queue: run when no handler call and no modal loop runs.
+    void DrainPosted();
+    void BeginModal() { ++fModalDepth; }
+    void EndModal();
+    size_t PostedCount() const { return fPosted.size(); }
+
+    // Lifecycle (callers set the current operation first).
+    void OperationStart(bool Redraw);
+    void OperationReset(bool Redraw);
+    void OperationEnd();
+    void OperationRestart();
+    void ShowOperationTitle();
+    void ShowStepPrompt(uint8_t EventKind);
+
+    // Snap buttons 1..8.
+    void SetSnapDown(int Button, bool Down);
+    bool SnapDown(int Button) const { return fSnapDown[Button - 1]; }
+    bool SnapEnabled(int Button) const { return fSnapEnabled[Button - 1]; }
+    void SetContinuousChecked(bool Checked);
+    bool ContinuousChecked() const { return fContChecked; }
+    bool ContinuousEnabled() const { return fContEnabled; }
+
+    // State read by the window and tests.
+    TOpeType CurrentOperation() const override { return fCurOp; }
+    uint8_t CurrentElementKind() const { return fCurKind; }
+    TOpeType SuspendedOperation() const { return fSusOp; }
+    TInpVar& CurrentStep() { return *fCurStep; }
+    TInpVar* SuspendedStep() { return fSusStep.get(); }
+    const std::string& StatusText(int Panel) const { return fStatus[Panel]; }
+    void SetStatusText(int Panel, const std::string& Text);
+    bool Modified() const { return fModified; }
+    void SetModified(bool M) { fModified = M; }
+    uint8_t CurrentFloor() const override { return fFloor; }
+    void SetGridDivision(int32_t D) { fGridDiv = D; }
+    int32_t GridDivision() const { return fGridDiv; }
+    void SetBasicModule(double M) { fModule = M; }
+    void SetFitScale(double S) { fFitScale = S; }
+    bool UsesMemberLineList(TOpeType Op) const;
+
+    // TEditorServices.
+    int32_t PaintBoxBandRect(TQPaintBox* PaintBox, uint8_t EventKind, int32_t BandMode, TPoint2D& Point) override;
+    bool IsZoomUnchanged() const override;
+    std::array<bool, 8> GetSnapFlags() const override;
+    void GetDrawParams(TDrawParam& Params) const override;
+    TCanvas* GetCanvas() const override { return fCanvas; }
+    bool IsContinuous() const override { return fContEnabled && fContChecked; }
+    void SetContinuousEnabled(bool Enabled) override;
+    void ShowCandidateMenu(const std::vector<TCandidate>& Candidates, bool AlwaysShow) override;
+    double SnapX(int32_t Division, double X) const override;
+    double SnapY(int32_t Division, double Y) const override;
+    TPoint2D SnapPoint(int32_t Division, const TPoint2D& P) const override;
+    void PostCommandEvent(uint8_t EventKind) override;
+    void DispatchNow(uint8_t EventKind) override;
+
+    // The dispatcher itself: Step and Op both absent mean the current pair.
+    void Dispatch(uint8_t EventKind, TShiftState Shift, int32_t X, int32_t Y, TInpVar* Step = nullptr,
+                  TOpeType Op = cOpNone);
+
+    static constexpr const char* cNotAvailableMessage = "この機能はまだ使用できません。";
+    static constexpr const char* cEtcMenuCaption = "仮芯・グリッド・寸法【入力】";
+
+private:
+    struct TPosted {
+        bool Menu = false;
+        int32_t Tag = 0;  // menu: the entry's operation code
+        uint8_t EventKind = 0;
+    };
+    void Guarded(const std::function<void()>& Action);
+    void RunMenuCommand(int32_t Tag);
+    void ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bool IsCurrent);
+    void ClearStepAfterChange(TInpVar& Step, bool ClearCounter);
+    void Task(TEditorTask T, TOpeType Op);
+    double SnapAxis(int32_t Division, double V, bool XAxis) const;
+    void Redraw();
+
+    TCanvas* fCanvas;
+    TQPaintBox* fPaintBox;
+    TCommandHandlerTable& fHandlers;
+    TEditorView* fView = nullptr;
+    TEditorModelHooks* fHooks = nullptr;
+    TImmediateCommandRunner fImmediate;
+    std::function<uint8_t(TOpeType)> fElementKindOf;
+    std::function<bool()> fJoistWithSleeper;
+
+    TOpeType fCurOp = cOpNone;
+    uint8_t fCurKind = 0;
+    std::unique_ptr<TInpVar> fCurStep;
+    TOpeType fSusOp = cOpNone;
+    uint8_t fSusKind = 0;
+    std::unique_ptr<TInpVar> fSusStep;
+    bool fEtcRunning = false;
+    int32_t fEtcTag = 0;
+    uint8_t fFloor = 1;
+    bool fModified = false;
+    int32_t fGridDiv = 2;
+    double fModule = 91000;  // 910 mm in model units
+    double fFitScale = 0;
+
+    std::array<bool, 8> fSnapDown{};
+    std::array<bool, 8> fSnapEnabled{true, true, true, true, true, true, true, true};
+    bool fContChecked = false;
+    bool fContEnabled = false;
+    std::string fStatus[2] = {"処理名", "説明"};
+
+    std::deque<TPosted> fPosted;
+    int fCallDepth = 0;
+    int fModalDepth = 0;
+    bool fDraining = false;
+};
+
+// Which fields of the step state the dispatcher reads and clears.
+uint8_t& StepGuideShown(TInpVar& Step);
+int32_t& StepHighlightedFace(TInpVar& Step);
+int32_t& StepRoofBody(TInpVar& Step);
+int32_t& StepPickedCandidate(TInpVar& Step);
+std::string& StepTitleText(TInpVar& Step);
+std::string& StepPromptText(TInpVar& Step);

@@ -1,0 +1,61 @@
+// Start-up work of the plan editor that needs no window.
+
+#include "editor/startup_folders.h"
+
+#include "core/program_paths.h"
+#include "core/version_info.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/path_utils.h"
+
+namespace {
+
+void MakeFolder(const std::string& Path) {
+    if (DirectoryExists(Path)) return;
+    if (!ForceDirectories(Path) || !DirectoryExists(Path))
+        throw EInOutError("計算用フォルダーを作成できません。\n" + Path +
+                          "\nフォルダーの書き込み権限と空き容量を確認してください。");
+}
+
+}  // namespace
+
+void PrepareCalculationFolders(std::string_view KouzouDir, std::string_view MastDir) {
+    std::string root(KouzouDir);
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    MakeFolder(root);
+    MakeFolder(root + "/Establishment");
+    std::string old = root + "/Statement";
+    if (DirectoryExists(old)) DeletePermanently(old, root);
+    MakeFolder(root + "/Kyoyou_Statement");
+    MakeFolder(root + "/Gaiyou_Statement");
+    MakeFolder(root + "/Hekryo_Statement");
+    std::string mast(MastDir);
+    if (!mast.empty() && mast.back() != '/') mast += '/';
+    std::string ini = mast + "構造計算用設定.ini";
+    if (!mast.empty() && FileExists(ini)) {
+        std::string target = root + "/Establishment/構造計算用設定.ini";
+        // The master copy goes only once the copy is in place.
+        if (CopyFile(ini, target, false)) DeleteFile(ini);
+    }
+}
+
+void PrepareCalculationFolders() { PrepareCalculationFolders(gKouzouDir, gMastDir); }
+
+std::string VersionTextOf(std::string_view Version) {
+    std::string v(Version);
+    size_t dots = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == '.' && ++dots == 3) {
+            v.resize(i);
+            break;
+        }
+    }
+    return v.empty() ? v : v + " XRB";
+}
+
+std::string GetVersionText() {
+    TFileVersionInfo info;
+    info.SetFileName(ProgramFileName());
+    info.Read();
+    return VersionTextOf(info.FileVersion);
+}

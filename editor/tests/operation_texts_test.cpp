@@ -1,0 +1,81 @@
+// Titles and step prompts for the cases the status line must get right.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/operation_texts.h"
+
+namespace {
+
+struct TPromptCase {
+    TOpeType Op;
+    uint8_t Step;
+    uint8_t Event;
+    bool Joist;
+    TPromptLookup Lookup;
+    std::string Text;  // after the late rules
+};
+
+class StepPromptTest : public ::testing::TestWithParam<TPromptCase> {};
+
+TEST_P(StepPromptTest, TableAndLateRules) {
+    const TPromptCase& c = GetParam();
+    std::string text = cGeneralPrompt;
+    std::string found;
+    TPromptLookup lookup = LookupStepPrompt(c.Op, c.Step, c.Event, 2, c.Joist, found);
+    EXPECT_EQ(lookup, c.Lookup);
+    if (lookup == TPromptLookup::Text) text = found;
+    EXPECT_EQ(ApplyPromptLateRules(c.Op, c.Step, text), c.Text);
+}
+
+const std::string kShort = cShortKeyHint;
+const std::string kLong = cLongKeyHint;
+using L = TPromptLookup;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepPromptTest,
+    ::testing::Values(
+        TPromptCase{cOpBeam_Inp, 0, 2, false, L::Text, "梁の始点を指示" + kShort},
+        TPromptCase{cOpBeam_Inp, 1, 2, false, L::Text, "梁の終点を指示" + kLong},
+        TPromptCase{cOpBeam_Inp, 2, 2, false, L::NoText, "処理を選択してください"},
+        TPromptCase{cOpMaba_InpG, 3, 2, false, L::Text, "間柱を入力する位置を指示" + kShort},
+        TPromptCase{cOpOpen_Inp2, 2, 2, false, L::Text, "基準座標の2点目を指示(2点の中心を基準とします) " + kShort},
+        TPromptCase{cOpJist_Side, 0, 2, true, L::Text, "梁か土台を選択"},
+        TPromptCase{cOpJist_Side, 0, 2, false, L::Text, "梁か土台か大引を選択"},
+        TPromptCase{cOpRoom_Poly, 1, 6, false, L::Text, "部屋名称を指示"},
+        TPromptCase{cOpRoom_Poly, 1, 2, false, L::Text, "部屋形状を入力"},
+        TPromptCase{cOpHojoPoly_Inp, 1, 2, false, L::Text, ""},
+        TPromptCase{cOpDan_Auto, 4, 2, false, L::Text, ""},
+        TPromptCase{cOpRosuB_Auto, 0, 2, false, L::NoText, "処理を選択してください"},
+        TPromptCase{cOpRosuB_Auto, 2, 2, false, L::Text, "追加する小屋束を指示"},
+        TPromptCase{cOpColm_Ptch, 1, 2, false, L::Text, "柱２を選択"},
+        TPromptCase{cOpColm_MoveM, 0, 2, false, L::Text, "移動する梁を指示"},  // kind 2 is 梁
+        TPromptCase{cOpKeisanGo, 0, 2, false, L::NoEntry, "処理を選択してください"},
+        TPromptCase{cOpKiso_Edge, 0, 2, false, L::NoEntry, "伸縮する基礎の端部を選択"},
+        TPromptCase{cOpKiso_Edge, 2, 2, false, L::NoEntry, "処理を選択してください"},
+        TPromptCase{cOpTuka_InpS, 1, 2, false, L::NoEntry, "小屋束を配置する位置を指示"}));
+
+TEST(OperationTitle, FixedKindAndMissing) {
+    std::string t;
+    ASSERT_TRUE(LookupOperationTitle(cOpColm_Ptch, 0, t));
+    EXPECT_EQ(t, "柱[ピッチ]");
+    ASSERT_TRUE(LookupOperationTitle(cOpGrid_Add, 83, t));
+    EXPECT_EQ(t, "仮グリッド[追加]");
+    ASSERT_TRUE(LookupOperationTitle(cOpKeisanGo, 0, t));
+    EXPECT_EQ(t, "構造計算[計算]");
+    EXPECT_FALSE(LookupOperationTitle(cOpBeam_ChgA, 0, t));
+    EXPECT_FALSE(LookupOperationTitle(cOpNone, 0, t));
+    int titles = 0;
+    for (int i = 0; i < cOpeTypeCount; ++i) titles += HasOperationTitle(static_cast<TOpeType>(i));
+    EXPECT_EQ(titles, 571);
+}
+
+TEST(OperationTitle, CutsOnCharacterBoundary) {
+    std::string s = "a";
+    for (int i = 0; i < 200; ++i) s += "柱";  // 401 bytes
+    std::string cut = CutStatusText(s);
+    EXPECT_EQ(cut.size(), 255u);  // "a" + 127 characters
+}
+
+}  // namespace

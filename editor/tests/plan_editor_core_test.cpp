@@ -1,0 +1,366 @@
+// Plays commands on the editor core as events and checks what the
+// dispatcher does with every result code, the posted queue, the parked
+// command and the status texts.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/input_state.h"
+#include "editor/plan_editor_core.h"
+#include "geometry/paint_box.h"
+#include "model/building_model.h"
+#include "platform/exceptions.h"
+#include "platform/menus.h"
+#include "platform/scripted_dialogs.h"
+
+namespace {
+
+struct TRecordingView : TEditorView {
+    int Redraws = 0;
+    int Drains = 0;
+    std::vector<TCandidate> Popped;
+    void StatusTextChanged(int, const std::string&) override {}
+    void RedrawPlan() override { ++Redraws; }
+    void PopupCandidates(const std::vector<TCandidate>& E) override { Popped = E; }
+    void ContinuousStateChanged() override {}
+    void EtcMenuStateChanged() override {}
+    void CursorChanged(int32_t) override {}
+    void ScheduleDrain() override { ++Drains; }
+};
+
+struct TRecordingHooks : TEditorModelHooks {
+    std::vector<TEditorTask> Tasks;
+    void Run(TEditorTask T, TOpeType, uint8_t) override {
+        if (T != TEditorTask::ClearSelectionMarks && T != TEditorTask::RebuildRoofInputTable &&
+            T != TEditorTask::EndOperationCleanup)
+            Tasks.push_back(T);
+    }
+};
+
+struct TCall {
+    TOpeType Op;
+    uint8_t Event;
+    int Depth;
+};
+
+class EditorCoreTest : public ::testing::Test {
+protected:
+    EditorCoreTest() : core(box.Canvas(), &box, table) {
+        core.SetView(&view);
+        core.SetModelHooks(&hooks);
+        // One scripted handler serves every family the tests use.
+        for (const char* family : {"Cmd_ColumnPitchInput", "Cmd_LinearMemberInput", "Cmd_MemberOffsetInput",
+                                   "Cmd_ElementDelete", "Cmd_BulkAttributeChange", "Cmd_ColumnMove"})
+            table.Install(family, [this](TEditorServices& E, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType Op,
+                                         uint8_t, TInpVar& Step, uint8_t&) { return Handle(E, Ev, Op, Step); });
+    }
+
+    uint8_t Handle(TEditorServices& E, uint8_t Ev, TOpeType Op, TInpVar& Step) {
+        calls.push_back({Op, Ev, depth});
+        ++depth;
+        struct Leave {
+            int& d;
+            ~Leave() { --d; }
+        } leave{depth};
+        if (Ev == ceTitleRequest) StepTitleText(Step) = title;
+        if (Ev == cePromptRequest) StepPromptText(Step) = prompt;
+        if (Ev == cePress && throwOnPress) throw Exception("部材が見つかりません");
+        if (Ev == cePress && abortOnPress) throw EAbort();
+        if (Ev == cePress && postConfirm) E.PostCommandEvent(ceConfirm);
+        if (Ev == ceRelease) {
+            Step.Step++;
+            Step.Count1++;
+            Step.AddVertex({100.0 * Step.Step, 0});
+        }
+        if (Ev == cePress && !results.empty()) {
+            uint8_t r = results.front();
+            results.pop_front();
+            return r;
+        }
+        return crNothing;
+    }
+
+    std::vector<uint8_t> EventsOf(TOpeType Op) const {
+        std::vector<uint8_t> out;
+        for (const TCall& c : calls)
+            if (c.Op == Op) out.push_back(c.Event);
+        return out;
+    }
+
+    TQPaintBox box{400, 300};
+    TCommandHandlerTable table;
+    TRecordingView view;
+    TRecordingHooks hooks;
+    TPlanEditorCore core;
+    std::vector<TCall> calls;
+    std::deque<uint8_t> results;
+    int depth = 0;
+    bool throwOnPress = false, abortOnPress = false, postConfirm = false;
+    std::string title, prompt;
+};
+
+TEST_F(EditorCoreTest, PlaysCommandAndShowsTitleAndStepPrompts) {
+    core.OperationStart(false);
+    EXPECT_EQ(core.StatusText(0), "処理未選択");
+    EXPECT_EQ(core.StatusText(1), " ");
+    core.CanvasEvent(ceMove, 0, 5, 5);
+    EXPECT_EQ(core.StatusText(1), "処理を選択してください");
+
+    core.StartCommand(cOpColm_Ptch, 1);
+    EXPECT_EQ(core.CurrentOperation(), cOpColm_Ptch);
+    EXPECT_EQ(core.StatusText(0), "柱[ピッチ]");
+    EXPECT_EQ(core.StatusText(1), " ");  // until the next event
+    core.CanvasEvent(ceMove, 0, 5, 5);
+    EXPECT_EQ(core.StatusText(1), "柱１を選択");
+    core.CanvasEvent(cePress, 0, 5, 5);
+    core.CanvasEvent(ceRelease, 0, 5, 5);
+    core.CanvasEvent(ceMove, 0, 6, 6);
+    EXPECT_EQ(core.StatusText(1), "柱２を選択");
+    core.ConfirmClicked();
+    EXPECT_EQ(EventsOf(cOpColm_Ptch), (std::vector<uint8_t>{ceStart, ceMove, cePress, ceRelease, ceMove, ceConfirm}));
+
+    // Same title: panel 1 keeps the prompt the start event showed.
+    core.StartCommand(cOpColm_MoveM, 1);
+    core.StartCommand(cOpColm_Move, 1);
+    EXPECT_EQ(core.StatusText(0), "柱[移動]");
+    EXPECT_EQ(core.StatusText(1), "移動する柱を選択");
+    EXPECT_EQ(EventsOf(cOpColm_Ptch).back(), ceRestart);  // after its end event
+}
+
+struct TResultCase {
+    uint8_t Result;
+    std::vector<TEditorTask> Tasks;
+    int Redraws;
+    bool Modified;
+    uint8_t StepAfter;
+    int32_t CounterAfter;
+    bool RestartsSuspended;
+};
+
+class ResultCodeTest : public EditorCoreTest, public ::testing::WithParamInterface<TResultCase> {};
+
+TEST_P(ResultCodeTest, ActsOnResult) {
+    const TResultCase& c = GetParam();
+    core.StartCommand(cOpBeam_Inp, 2);
+    core.CanvasEvent(ceRelease, 0, 0, 0);  // step 1, counter 1, one point
+    core.SuspendAndStart(1);                // cOpTmpl_Ofs runs, cOpBeam_Inp is parked
+    core.StartCommand(cOpColm_Ptch, 1);     // not through the pop-up: the parked one stays
+    core.CanvasEvent(ceRelease, 0, 0, 0);
+    ASSERT_EQ(core.CurrentStep().Step, 1);
+    hooks.Tasks.clear();
+    view.Redraws = 0;
+    calls.clear();
+    core.SetModified(false);
+
+    results.push_back(c.Result);
+    core.CanvasEvent(cePress, 0, 0, 0);
+
+    EXPECT_EQ(hooks.Tasks, c.Tasks);
+    EXPECT_EQ(view.Redraws, c.Redraws);
+    EXPECT_EQ(core.Modified(), c.Modified);
+    EXPECT_EQ(core.CurrentStep().Step, c.StepAfter);
+    EXPECT_EQ(core.CurrentStep().Count1, c.CounterAfter);
+    EXPECT_EQ(core.CurrentOperation(), cOpColm_Ptch);
+    EXPECT_EQ(EventsOf(cOpBeam_Inp), c.RestartsSuspended ? std::vector<uint8_t>{ceRestart} : std::vector<uint8_t>{});
+}
+
+using T = TEditorTask;
+INSTANTIATE_TEST_SUITE_P(
+    EveryCode, ResultCodeTest,
+    ::testing::Values(
+        TResultCase{crNothing, {}, 0, false, 1, 1, false},
+        TResultCase{crFinished, {}, 0, false, 1, 1, false},
+        TResultCase{crModelChanged,
+                    {T::CheckMembersAfterEdit, T::MarkCalcResultsStale, T::RemovePlanesOfKind6, T::RefreshDerivedMembers,
+                     T::MarkModifiedAndPushUndo, T::RefreshCommandStates},
+                    1, true, 0, 0, true},
+        TResultCase{crStepReset, {}, 1, false, 0, 1, true},
+        TResultCase{crRedraw, {}, 1, false, 1, 1, false},
+        TResultCase{crChangedNoRefresh, {T::MarkModifiedAndPushUndo}, 1, true, 0, 0, false}));
+
+TEST_F(EditorCoreTest, DeleteClearsResultsAndKindZeroLeavesThem) {
+    core.StartCommand(cOpColm_Del1, 1);
+    hooks.Tasks.clear();
+    results.push_back(crModelChanged);
+    core.CanvasEvent(cePress, 0, 0, 0);
+    EXPECT_EQ(hooks.Tasks.at(1), TEditorTask::ClearCalcResults);
+
+    core.StartCommand(cOpColm_Del1, 0);
+    hooks.Tasks.clear();
+    results.push_back(crModelChanged);
+    core.CanvasEvent(cePress, 0, 0, 0);
+    EXPECT_EQ(hooks.Tasks.at(1), TEditorTask::RefreshDerivedMembers);
+}
+
+TEST_F(EditorCoreTest, ParkedCommandResumesWithItsPoints) {
+    core.StartCommand(cOpBeam_Inp, 2);
+    core.SetContinuousEnabled(true);
+    core.SetContinuousChecked(false);
+    core.CanvasEvent(ceRelease, 0, 0, 0);
+    ASSERT_EQ(core.CurrentStep().Count2, 1);
+
+    core.SuspendAndStart(11);
+    EXPECT_EQ(core.CurrentOperation(), cOpGrid_Add);
+    EXPECT_EQ(core.CurrentElementKind(), 83);
+    EXPECT_EQ(core.SuspendedOperation(), cOpBeam_Inp);
+    EXPECT_TRUE(core.EtcCommandRunning());
+    EXPECT_EQ(core.EtcMenuCaption(), "グリッド【仮グリッド追加】 解除");
+    EXPECT_EQ(core.StatusText(0), "仮グリッド[追加]");
+    EXPECT_TRUE(core.ContinuousChecked());
+
+    // A redraw result of the pop-up command leaves the parked one alone,
+    // a model change sends it the restart event.
+    calls.clear();
+    results = {crRedraw, crModelChanged};
+    core.CanvasEvent(cePress, 0, 0, 0);
+    EXPECT_TRUE(EventsOf(cOpBeam_Inp).empty());
+    core.CanvasEvent(cePress, 0, 0, 0);
+    EXPECT_EQ(EventsOf(cOpBeam_Inp), std::vector<uint8_t>{ceRestart});
+
+    calls.clear();
+    core.ResumeSuspended();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(core.CurrentOperation(), cOpBeam_Inp);
+    EXPECT_EQ(core.CurrentElementKind(), 2);
+    EXPECT_EQ(core.SuspendedOperation(), cOpNone);
+    EXPECT_EQ(core.CurrentStep().Step, 1);
+    EXPECT_EQ(core.CurrentStep().Count2, 1);
+    EXPECT_DOUBLE_EQ(core.CurrentStep().PointArrays[0][0].X, 100.0);
+    EXPECT_TRUE(core.ContinuousEnabled());
+    EXPECT_FALSE(core.ContinuousChecked());
+    EXPECT_EQ(core.EtcMenuCaption(), "仮芯・グリッド・寸法【入力】");
+}
+
+TEST_F(EditorCoreTest, PostedEventsRunAfterTheHandlerAndAfterModalLoops) {
+    core.StartCommand(cOpColm_Ptch, 1);
+    calls.clear();
+    postConfirm = true;
+    core.CanvasEvent(cePress, 0, 0, 0);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].Event, ceConfirm);
+    EXPECT_EQ(calls[1].Depth, 0);  // not inside the press
+
+    calls.clear();
+    core.BeginModal();
+    core.CanvasEvent(cePress, 0, 0, 0);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(core.PostedCount(), 1u);
+    core.DrainPosted();
+    EXPECT_EQ(core.PostedCount(), 1u);  // the modal loop still runs
+    core.EndModal();
+    core.DrainPosted();
+    EXPECT_EQ(core.PostedCount(), 0u);
+    EXPECT_EQ(EventsOf(cOpColm_Ptch), (std::vector<uint8_t>{cePress, ceConfirm}));
+}
+
+TEST_F(EditorCoreTest, MenuCommandsStartAfterTheMenuClosed) {
+    TMenuItem pitch("柱[ピッチ]"), roof("棟木[入力]"), unknown("?");
+    pitch.Tag = cOpColm_Ptch;
+    roof.Tag = cOpMune_Inp;  // its family is not installed
+    unknown.Tag = -1;
+    core.BeginModal();
+    core.PostMenuCommand(&pitch);
+    EXPECT_EQ(core.CurrentOperation(), cOpNone);
+    core.EndModal();
+    EXPECT_GT(view.Drains, 0);
+    core.DrainPosted();
+    EXPECT_EQ(core.CurrentOperation(), cOpColm_Ptch);
+
+    core.PostMenuCommand(&roof);
+    core.DrainPosted();
+    EXPECT_EQ(core.CurrentOperation(), cOpColm_Ptch);
+    EXPECT_EQ(ScriptedDialogs().LastText(), TPlanEditorCore::cNotAvailableMessage);
+
+    calls.clear();
+    core.PostMenuCommand(&unknown);
+    core.DrainPosted();
+    EXPECT_EQ(core.CurrentOperation(), cOpColm_Ptch);
+    EXPECT_EQ(EventsOf(cOpColm_Ptch), (std::vector<uint8_t>{ceEnd, ceRestart, ceStart}));
+}
+
+TEST_F(EditorCoreTest, HandlerExceptionIsShownAndTheEditorGoesOn) {
+    core.StartCommand(cOpColm_Ptch, 1);
+    core.CanvasEvent(ceRelease, 0, 0, 0);
+    throwOnPress = true;
+    core.CanvasEvent(cePress, 0, 0, 0);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "部材が見つかりません");
+    EXPECT_EQ(core.CurrentStep().Step, 1);  // as the handler left it
+    throwOnPress = false;
+    abortOnPress = true;
+    int before = ScriptedDialogs().Count();
+    core.CanvasEvent(cePress, 0, 0, 0);
+    EXPECT_EQ(ScriptedDialogs().Count(), before);
+    abortOnPress = false;
+    core.CanvasEvent(ceMove, 0, 0, 0);
+    EXPECT_EQ(core.StatusText(1), "柱２を選択");
+}
+
+TEST_F(EditorCoreTest, HandlersAnswerTitleAndPromptRequests) {
+    title = "梁[一括変更]";
+    prompt = "変更する梁を指示";
+    core.StartCommand(cOpBeam_ChgA, 2);
+    EXPECT_EQ(core.StatusText(0), "梁[一括変更]");
+    core.CanvasEvent(ceMove, 0, 0, 0);
+    EXPECT_EQ(core.StatusText(1), "変更する梁を指示");
+    // Every dispatch but the prompt request asks for the prompt first, so
+    // the requests never recurse.
+    EXPECT_EQ(EventsOf(cOpBeam_ChgA), (std::vector<uint8_t>{cePromptRequest, ceStart, cePromptRequest, ceTitleRequest,
+                                                            cePromptRequest, ceMove}));
+
+    title = std::string(300, 'a');
+    prompt.clear();
+    core.StartCommand(cOpBeam_ChgA, 2);
+    EXPECT_EQ(core.StatusText(0), std::string(255, 'a'));
+    core.CanvasEvent(ceMove, 0, 0, 0);
+    EXPECT_EQ(core.StatusText(1), "処理を選択してください");
+}
+
+TEST_F(EditorCoreTest, SingleCandidateIsPickedAtOnce) {
+    core.StartCommand(cOpColm_Ptch, 1);
+    calls.clear();
+    core.ShowCandidateMenu({{"柱A,0,1", 7}}, false);
+    EXPECT_EQ(StepPickedCandidate(core.CurrentStep()), 7);
+    EXPECT_EQ(EventsOf(cOpColm_Ptch), std::vector<uint8_t>{ceCandidatePicked});
+    EXPECT_TRUE(view.Popped.empty());
+    core.ShowCandidateMenu({{"柱A", 7}, {",1", 8}, {"柱B", 9}}, false);
+    ASSERT_EQ(view.Popped.size(), 2u);
+    core.ShowCandidateMenu({{"柱A", 7}}, true);
+    EXPECT_EQ(view.Popped.size(), 1u);
+}
+
+TEST_F(EditorCoreTest, SnapButtonsAndGridSnapping) {
+    core.SetSnapDown(1, true);
+    for (int b = 2; b <= 8; ++b) EXPECT_FALSE(core.SnapEnabled(b));
+    core.SetSnapDown(1, false);
+    core.SetSnapDown(2, true);
+    EXPECT_TRUE(core.SnapEnabled(2));
+    EXPECT_FALSE(core.SnapEnabled(3));
+    core.SetSnapDown(3, true);
+    EXPECT_FALSE(core.GetSnapFlags()[2]);  // down but disabled
+    core.SetSnapDown(2, false);
+    EXPECT_TRUE(core.GetSnapFlags()[2]);
+
+    TScopedModel model;
+    auto& axes = model->AxisPosX;
+    axes.SetCapacity(2);
+    axes.SetCount(2);
+    TAxisPosRec a{}, b{};
+    a.Coord = 0;
+    b.Coord = 9100;
+    axes[1] = a;
+    axes[2] = b;
+    core.SetBasicModule(91000);
+    EXPECT_DOUBLE_EQ(core.SnapX(2, 2300), 4550);
+    EXPECT_DOUBLE_EQ(core.SnapX(2, 2275), 0);
+    EXPECT_DOUBLE_EQ(core.SnapX(2, 9000), 9100);
+    double p = 91000 / 2.0;
+    EXPECT_DOUBLE_EQ(core.SnapX(2, 9100 + 1.4 * p), 9100 + p);
+    EXPECT_DOUBLE_EQ(core.SnapX(2, -0.66 * p), -p);
+    EXPECT_DOUBLE_EQ(core.SnapX(0, 1234.5), 1234.5);
+    EXPECT_DOUBLE_EQ(core.SnapY(1, 30000), 0);  // no Y axes: the regular grid from 0
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "model/edit_services.h"
+
+namespace {
+IModelJointRules* gJointRules = nullptr;
+IModelRoofEngine* gRoofEngine = nullptr;
+IModelMachining* gMachining = nullptr;
+}  // namespace
+
+void SetModelJointRules(IModelJointRules* rules) { gJointRules = rules; }
+void SetModelRoofEngine(IModelRoofEngine* engine) { gRoofEngine = engine; }
+void SetModelMachining(IModelMachining* machining) { gMachining = machining; }
+
+IModelJointRules& ModelJointRules() {
+    if (!gJointRules) throw EServiceNotAvailable("自動仕口の判定が使えません（仕口ルールが組み込まれていません）。");
+    return *gJointRules;
+}
+
+IModelRoofEngine& ModelRoofEngine() {
+    if (!gRoofEngine) throw EServiceNotAvailable("屋根の形状計算が使えません（屋根エンジンが組み込まれていません）。");
+    return *gRoofEngine;
+}
+
+IModelMachining& ModelMachining() {
+    if (!gMachining) throw EServiceNotAvailable("加工データが使えません（加工データ機能が組み込まれていません）。");
+    return *gMachining;
+}

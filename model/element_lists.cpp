@@ -1,0 +1,466 @@
+#include "model/element_lists.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "core/master_catalogue.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/building_model.h"
+#include "model/element_address.h"
+#include "model/member_info.h"
+
+namespace {
+
+struct TEntry {
+    std::string name;
+    Integer id = 0;       // OfsID
+    Integer index = 0;    // OfsIndex
+    bool marked = false;  // mark the by-mark list tests
+    Integer key = 0;      // height key (sortable rows)
+};
+
+using TSink = std::function<void(const TEntry&)>;
+
+Integer HeightKey(Double z) { return static_cast<Integer>(std::ceil(z)); }
+
+Byte HagaraListKind(Byte frame, bool byMark) {
+    switch (frame) {
+        case 0: return byMark ? 125 : 0;
+        case 1: return 129;
+        case 2: return 128;
+        case 3: return 131;
+        case 4: return 118;
+        case 5: return 127;
+        case 6: return 119;
+        case 7: return 130;
+        case 8: return 118;
+        case 9: return 126;
+        case 19: return 155;
+        default: return 0;
+    }
+}
+
+// Walk one row of the kind table; rows are numbered as the table numbers them.
+void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& sink) {
+    BuildingModel& m = Model();
+    auto base = [](int b) { return b * kOfsBaseStep; };
+    auto table = [&](auto& t, int b, auto take) {
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            auto r = t[i];
+            TEntry e;
+            if (!take(r, e)) continue;
+            e.index = base(b) + i;
+            if (e.id == 0) e.id = MemberIdFromIndex(e.index);
+            sink(e);
+        }
+    };
+    switch (row) {
+        case 1:
+            table(m.Columns, 6, [&](const TColmRec& r, TEntry& e) {
+                e.name = r.Name.str();
+                e.marked = r.Mark == 1;
+                return true;
+            });
+            break;
+        case 2:
+        case 3:
+            table(row == 2 ? m.Sills : m.Sleepers, row == 2 ? 0 : 1, [&](const TSillRec& r, TEntry& e) {
+                e.name = r.Name.str();
+                e.marked = r.Mark == 1;
+                e.key = HeightKey(m.LevelHeight(1) + r.Z);
+                return true;
+            });
+            break;
+        case 4:
+            table(m.Beams, 2, [&](const TBeamRec& r, TEntry& e) {
+                e.name = r.Name.str();
+                e.marked = r.Mark == 1;
+                e.key = HeightKey(m.LevelHeight(r.Floor) + r.Z);
+                return true;
+            });
+            break;
+        case 5:
+            table(m.Tuka, 7, [&](const TTukaRec& r, TEntry& e) {
+                e.name = r.Name.str();
+                e.marked = r.Mark == 1;
+                return true;
+            });
+            break;
+        case 6: case 7: case 8: case 9: case 10: {
+            static const Byte kinds6[] = {17, 18, 21, 19, 20};
+            Byte want = kinds6[row - 6];
+            table(m.Rosu, 3, [&](const TRosuRec& r, TEntry& e) {
+                if (r.Kind != want) return false;
+                e.name = r.Name.str();
+                e.marked = r.Mark == 1;
+                e.key = HeightKey(m.LevelHeight(r.Floor) + r.Z1);
+                return true;
+            });
+            break;
+        }
+        case 11:
+            table(m.Taru, 8, [&](const TTaruRec& r, TEntry& e) {
+                if (r.Kind != 33) return false;
+                e.name = r.Name.str();
+                e.marked = r.Mark == 1;
+                return true;
+            });
+            break;
+        case 12: case 13: {
+            Byte want = row == 12 ? 35 : 37;
+            table(m.RoofBoards, 13, [&](const TRoofBoardRec& r, TEntry& e) {
+                if (r.Kind != want) return false;
+                e.name = r.Name.str();
+                e.marked = r.Mark == 1;
+                return true;
+            });
+            break;
+        }
+        case 14:
+            table(m.Hagara, 12, [&](const THagaraRec& r, TEntry& e) {
+                if (r.FrameKind != 0) return false;
+                e.name = r.Name.str();
+                return true;
+            });
+            break;
+        case 15:
+            table(m.Walls, 19, [&](const TWallRec& r, TEntry& e) {
+                e.name = r.Name.str();
+                e.marked = (r.Flags & kFlagMarked) != 0;
+                return true;
+            });
+            break;
+        case 16:
+            table(m.Openings, 27, [&](const TOpeningRec& r, TEntry& e) {
+                e.name = std::to_string(base(27) + r.ID);
+                e.marked = (r.Flags & kFlagMarked) != 0;
+                return true;
+            });
+            break;
+        case 17:
+            table(m.Joists, 5, [&](const TJoistRec& r, TEntry& e) {
+                Byte k = r.JoistType < 3 ? 96 : r.JoistType == 3 ? 113 : r.JoistType == 4 ? 132 : 0;
+                if (k == 0 || !kinds.Contains(k)) return false;
+                e.name = r.Name.str();
+                e.marked = (r.Flags & kFlagMarked) != 0;
+                return true;
+            });
+            break;
+        case 18:
+            table(m.JoistLedgers, 11, [&](const TJoistLedgerRec& r, TEntry& e) {
+                e.name = r.Name.str();
+                e.marked = (r.Flags & kFlagMarked) != 0;
+                return true;
+            });
+            break;
+        case 19:
+            table(m.Floors, 9, [&](const TFlplRec& r, TEntry& e) {
+                e.name = byMark ? std::string() : r.Name.str();
+                e.marked = (r.Flags & kFlagMarked) != 0;
+                return true;
+            });
+            break;
+        case 20:
+            table(m.FloorSpacers, 47, [&](const TFloorSpacerRec& r, TEntry& e) {
+                e.name = r.Name.str();
+                return true;
+            });
+            break;
+        case 21:
+            table(m.Hagara, 12, [&](const THagaraRec& r, TEntry& e) {
+                Byte k = HagaraListKind(r.FrameKind, byMark);
+                if (k == 0 || !kinds.Contains(k)) return false;
+                e.name = r.Name.str();
+                e.marked = (r.Flags & kFlagMarked) != 0;
+                return true;
+            });
+            break;
+        case 22:
+            table(m.HoldDowns, 22, [&](const THoldDownRec& r, TEntry& e) {
+                e.name = gMastHoleDown ? gMastHoleDown->GetNameOfCode(r.Code) : std::string();
+                return true;
+            });
+            break;
+        case 23:
+            table(m.RoofFaces, 18, [&](const TRoofFaceRec& r, TEntry& e) {
+                if (r.Layer != 1) return false;
+                e.name = r.Name.str();
+                e.id = base(18) + r.FaceNo;
+                return true;
+            });
+            break;
+        case 24:
+            table(m.RoofLines, 29, [&](const TRoofLineRec& r, TEntry& e) {
+                e.name = RoofLineKindName(r.LineKind);
+                return true;
+            });
+            break;
+        case 25: case 26: {
+            Byte want = row == 25 ? 48 : 61;
+            table(m.Ropl, 14, [&](const TRoplRec& r, TEntry& e) {
+                if (r.Kind != want) return false;
+                e.name = r.Name.str();
+                return true;
+            });
+            break;
+        }
+        case 27:
+            table(m.Hiuchi, 10, [&](const THiuchiRec& r, TEntry& e) {
+                e.marked = (r.Flags & kFlagMarked) != 0;
+                return true;
+            });
+            break;
+        case 28:
+            for (int32_t i = 0; i < m.Lists.Nktn.Count(); ++i) {
+                const TNktn& it = m.Lists.Nktn.GetItem(i);
+                TEntry e;
+                e.id = base(34) + it.ID;
+                e.index = base(34) + i + 1;
+                e.marked = (it.Flags & Integer(kFlagMarked)) != 0;
+                sink(e);
+            }
+            break;
+        case 29:
+            table(m.KerabaAreas, 17, [&](const TKerabaAreaRec& r, TEntry& e) {
+                if (!kinds.Contains(r.OwnKind)) return false;
+                e.name = r.Name.str();
+                return true;
+            });
+            break;
+        case 30:
+            table(m.KisoTuka, 28, [&](const TKisoTukaRec& r, TEntry& e) {
+                e.marked = (r.Flags & kFlagMarked) != 0;
+                return true;
+            });
+            break;
+        case 31:
+            table(m.BetaKiso, 37, [&](const TBetaKisoRec&, TEntry&) { return true; });
+            break;
+        case 32:
+            for (int32_t i = 0; i < m.Lists.DanNet.Count(); ++i) {
+                const TDanNet& it = m.Lists.DanNet.GetItem(i);
+                TEntry e;
+                e.name = it.Name.str();
+                e.id = base(23) + it.ID;
+                e.index = base(23) + i + 1;
+                sink(e);
+            }
+            break;
+        case 33:
+            for (int32_t i = 0; i < m.Lists.Gohan.Count(); ++i) {
+                TEntry e;
+                e.id = base(24) + m.Lists.Gohan.GetItem(i).ID;
+                e.index = base(24) + i + 1;
+                sink(e);
+            }
+            break;
+        case 34:
+            table(m.Bolts, 50, [&](const TBoltRec& r, TEntry& e) {
+                e.id = base(50) + r.BoltNo;
+                return true;
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+// Kinds of each row (rows 17, 21 and 29 test their records' kinds themselves).
+bool RowApplies(int row, const TElementKindSet& k, bool byMark) {
+    static const int kRowKind[35] = {0,  1,  88, 89, 2,   15,  17, 18, 21,  19,  20,  33,  35,  37, 125, 3, 9,
+                                     -1, 97, 98, 154, -1, 117, 12, 13, 48,  61,  104, 82,  -1, 94, 91, 133, 134,
+                                     157};
+    switch (row) {
+        case 17: return k.Contains(96) || k.Contains(113) || k.Contains(132);
+        case 21: {
+            for (int kind : {118, 119, 126, 127, 128, 129, 130, 131, 155})
+                if (k.Contains(kind)) return true;
+            return byMark && k.Contains(125);
+        }
+        case 29: return k.Contains(112) || k.Contains(114) || k.Contains(115);
+        default: return k.Contains(kRowKind[row]);
+    }
+}
+
+bool Sortable(int row) { return row == 2 || row == 3 || row == 4 || row == 6 || row == 7; }
+
+void ExchangeSort(std::vector<TEntry>& v, bool ascending) {
+    for (size_t i = 0; i + 1 < v.size(); ++i)
+        for (size_t j = i + 1; j < v.size(); ++j) {
+            bool swap = ascending ? GreaterEps(v[i].key, v[j].key, 1e-4L) : LessEps(v[i].key, v[j].key, 1e-4L);
+            if (swap) std::swap(v[i], v[j]);
+        }
+}
+
+}  // namespace
+
+std::string RoofLineKindName(int kind) {
+    static const char* const names[] = {"軒",          "ケラバ",       "棟",       "稜",       "片流れ棟",
+                                        "平行谷",      "登り谷",       "勾配境界線", "壁際線(勾配)", "壁際線(水平)",
+                                        "軒裏水平",    "軒裏勾配",     "軒裏棟線", "軒裏棟線(入母屋)"};
+    if (kind < 0 || kind > 13) return std::string();
+    return names[kind];
+}
+
+void ListElementsOfKinds(const TElementKindSet& kinds, TStringList* list, Byte mode) {
+    if (!list) return;
+    list->Clear();
+    std::vector<TEntry> temp;
+    bool sorting = mode >= 1 && mode <= 4;
+    bool ascending = mode == 1 || mode == 3;
+    auto flush = [&] {
+        ExchangeSort(temp, ascending);
+        for (auto& e : temp) list->AddObject(e.name, e.id);
+        temp.clear();
+    };
+    for (int row = 1; row <= 34; ++row) {
+        if (!RowApplies(row, kinds, false)) continue;
+        bool sortRow = sorting && Sortable(row);
+        WalkRow(row, kinds, false, [&](const TEntry& e) {
+            if (row == 34 && list->IndexOfObject(e.id) >= 0) return;
+            if (sortRow)
+                temp.push_back(e);
+            else
+                list->AddObject(e.name, e.id);
+        });
+        if (sortRow && (mode == 1 || mode == 2)) flush();
+    }
+    if (mode == 3 || mode == 4) flush();
+}
+
+void ListElementsOfKindsByMark(const TElementKindSet& kinds, TStringList* list, Byte mode) {
+    if (!list) return;
+    list->Clear();
+    list->BeginUpdate();
+    if (mode == 0 || mode == 1) {
+        static const int order[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 15, 16, 28, 17, 18, 30, 27, 19};
+        for (int row : order) {
+            if (!RowApplies(row, kinds, true)) continue;
+            WalkRow(row, kinds, true, [&](const TEntry& e) {
+                if (mode == 0 || e.marked) list->AddObject(e.name, e.index);
+            });
+        }
+    }
+    list->EndUpdate();
+}
+
+Byte IsElementMarkedOfIndex(Integer pos) {
+    if (pos < 1) return 0;
+    BuildingModel& m = Model();
+    int b = OfsBaseOf(pos);
+    Integer i = pos - b * kOfsBaseStep;
+    auto byte = [&](auto& t) -> Byte { return t[i].Mark; };
+    auto bit = [&](auto& t) -> Byte { return (t[i].Flags & kFlagMarked) ? 1 : 0; };
+    switch (b) {
+        case 0: return byte(m.Sills);
+        case 1: return byte(m.Sleepers);
+        case 2: return byte(m.Beams);
+        case 3: return byte(m.Rosu);
+        case 5: return byte(m.Joists);
+        case 6: return byte(m.Columns);
+        case 7: return byte(m.Tuka);
+        case 8: return byte(m.Taru);
+        case 9: return byte(m.Floors);
+        case 10: return byte(m.Hiuchi);
+        case 11: return byte(m.JoistLedgers);
+        case 12: return bit(m.Hagara);
+        case 13: return byte(m.RoofBoards);
+        case 14: return byte(m.Ropl);
+        case 15: return bit(m.DummyMembers);
+        case 16: return bit(m.WallGrooves);
+        case 17: return bit(m.KerabaAreas);
+        case 18: return byte(m.RoofFaces);
+        case 19: return bit(m.Walls);
+        case 29: return byte(m.RoofLines);
+        case 46: return bit(m.Canopies);
+        case 47: return byte(m.FloorSpacers);
+        default: return 0;
+    }
+}
+
+Integer GetElementFlagsOfIndex(Integer pos) {
+    if (pos < 1) return 0;
+    BuildingModel& m = Model();
+    int b = OfsBaseOf(pos);
+    Integer i = pos - b * kOfsBaseStep;
+    auto f = [&](auto& t) -> Integer { return static_cast<Integer>(t[i].Flags); };
+    switch (b) {
+        case 0: return f(m.Sills);
+        case 1: return f(m.Sleepers);
+        case 2: return f(m.Beams);
+        case 3: return f(m.Rosu);
+        case 5: return f(m.Joists);
+        case 6: return f(m.Columns);
+        case 7: return f(m.Tuka);
+        case 8: return f(m.Taru);
+        case 9: return f(m.Floors);
+        case 10: return f(m.Hiuchi);
+        case 11: return f(m.JoistLedgers);
+        case 12: return f(m.Hagara);
+        case 13: return f(m.RoofBoards);
+        case 14: return f(m.Ropl);
+        case 15: return f(m.DummyMembers);
+        case 16: return f(m.WallGrooves);
+        case 17: return f(m.KerabaAreas);
+        case 18: return f(m.RoofFaces);
+        case 19: return f(m.Walls);
+        case 27: return f(m.Openings);
+        case 28: return f(m.KisoTuka);
+        case 29: return f(m.RoofLines);
+        case 46: return f(m.Canopies);
+        case 47: return f(m.FloorSpacers);
+        default: return 0;
+    }
+}
+
+Byte IsElementMarked(Integer ofsId) { return IsElementMarkedOfIndex(ResolveMemberId(ofsId)); }
+Integer GetElementFlags(Integer ofsId) { return GetElementFlagsOfIndex(ResolveMemberId(ofsId)); }
+
+namespace {
+
+Double HeightAlong(const TBuzaiInfoRec& d, bool tops, const TPoint2D& p) {
+    return InterpolateAlongSegment(d.P1.X, d.P1.Y, tops ? d.ZTopS : d.ZBotS, d.P2.X, d.P2.Y, tops ? d.ZTopE : d.ZBotE,
+                                   p.X, p.Y);
+}
+
+}  // namespace
+
+bool FindStackedMemberAt(bool upper, const TPoint2D& p, Integer member, Integer& found) {
+    found = 0;
+    TBuzaiInfoRec a;
+    GetMemberInfo(member, a);
+    Double ha = HeightAlong(a, upper, p);
+    TStringList list;
+    ListElementsOfKinds(TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
+    for (int i = 0; i < list.Count(); ++i) {
+        Integer id = static_cast<Integer>(list.Objects(i));
+        TBuzaiInfoRec b;
+        GetMemberInfo(id, b);
+        double perp = 0, along = 0, beyond = 0;
+        if (!Pt_LineRelPos(b.P1.X, b.P1.Y, b.P2.X, b.P2.Y, p.X, p.Y, perp, along, beyond)) continue;
+        if (!LessEps(std::fabs(perp), b.W / 2, 1e-4L) || !(along < 0) || !(beyond < 0)) continue;
+        Double hb = HeightAlong(b, !upper, p);
+        if (EqualEps(ha, hb, 1e-4L) && IsZeroEps(FloatModTol(static_cast<Extended>(a.Angle) + b.Angle, 1800, 1e-7L))) {
+            found = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+Double DistanceToMemberSide(const TPoint2D& p, const TPoint2D& sidePoint, Integer member) {
+    TBuzaiInfoRec d;
+    GetMemberInfo(member, d);
+    Double dx = d.P2.X - d.P1.X, dy = d.P2.Y - d.P1.Y;
+    Double len = std::hypot(dx, dy);
+    if (len == 0) return 0;
+    Double cross = dx * (sidePoint.Y - d.P1.Y) - dy * (sidePoint.X - d.P1.X);
+    // The side face: the centre line moved by half the width to that side.
+    Double s = (cross > 0 ? 1 : -1) * d.W / 2;
+    Double ox = -dy / len * s, oy = dx / len * s;
+    double perp = 0, along = 0, beyond = 0;
+    if (!Pt_LineRelPos(d.P1.X + ox, d.P1.Y + oy, d.P2.X + ox, d.P2.Y + oy, p.X, p.Y, perp, along, beyond)) return 0;
+    return std::fabs(perp);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+// The joint data file KanaData.prs of the project folder: the five tables of
+// the joint store and the strip plates behind the 64-byte versioned header.
+
+constexpr Integer cKanaDataVersion = 10020;
+constexpr const char* cKanaDataFileName = "KanaData.prs";
+
+// The stream form of an address for the file. A local part of 10,000 or more
+// has no stream form: the file then carries -1 ("none") there and the raw
+// address, which every reader from 10016 on takes instead.
+Integer PackOfsIdForStream(Integer v);
+
+// The file image of the joint store and the strip plates (current form).
+std::string BuildKanaDataBytes();
+
+// Replaces the joint store and the strip plates by a file image. A short or
+// damaged image raises EReadError with a Japanese message and leaves both as
+// they were; Version is then 0. Another kind of file counts as damaged.
+void ReadKanaDataBytes(const std::string& bytes, Integer& Version);
+
+// gDataDir + "/KanaData.prs", replaced only once the new file is complete.
+// An empty gDataDir raises EInOutError.
+void SaveKanaData();
+
+// Reads that file. No project folder or no file: the store and the strip
+// plates are emptied, Version 0, no error. Otherwise as ReadKanaDataBytes.
+void LoadKanaData(Integer& Version);

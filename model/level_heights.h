@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+// The building information (BUILD.DAT) and the levels derived from it.
+// Heights of records are a level (0..6) and an offset above it; the absolute
+// beam-top level of level i is Model().LevelHeight(i) (gBeamTopLevel).
+
+// Arrays are indexed as the building information numbers them: FL[1..5],
+// BL[1..6], CL[1..5]; element 0 is not used and stays 0.
+struct TBuildInfoRec {
+    Double Module = 0;       // planning module, internal units
+    Byte FloorCount = 0;     // storeys, 1..5
+    std::array<Double, 6> FL{};  // FL[1] first floor above GL, FL[i] rise from floor i-1 to floor i
+    std::array<Double, 7> BL{};  // BL[1] GL to sill top, BL[i] rise to the next beam top
+    std::array<Double, 6> CL{};  // ceiling height of storey i
+    Byte LayoutCorner = 0;   // 0 lower left, 1 lower right, 2 upper left, 3 upper right
+
+    bool operator==(const TBuildInfoRec&) const = default;
+};
+
+constexpr int cMaxFloorCount = 5;
+
+// The program-wide building information of the open project.
+extern TBuildInfoRec gBuildInfo;
+// gFloorLevel[0..6]: the running sums of FL; [6] is the top beam level.
+extern std::array<Double, 7> gFloorLevel;
+
+// Derive the beam-top levels of the program-wide model and gFloorLevel from
+// gBuildInfo, and take its module as the model's planning module.
+void DeriveBuildingLevels();
+
+// Absolute bottom and top of a range stored against a level. With the
+// floor-level flag, levels 1..5 whose FL is not 0 count from the floor level;
+// height mode 1 means H is the top of the range, any other mode its bottom;
+// the range is as tall as the larger of X1 and X2. ERangeError above level 6.
+void LevelHeightRange(Byte Level, bool FloorLevel, Byte HeightMode, Double H, Double X1, Double X2,
+                      Double& Bottom, Double& Top);
+// The stored height of an absolute height Z (the inverse of LevelHeightRange).
+void LevelRelativeHeight(Byte Level, bool FloorLevel, Byte HeightMode, Double Z, Double X1, Double X2,
+                         Double& Stored);
+
+// Default groove on a column face within storey Storey (0..5): side codes 1..8
+// pick a corner of the unrotated footprint and one of its faces (ERangeError
+// otherwise). Bottom and top are relative to the storey's beam-top level.
+void ColumnGrooveDefaults(Byte Side, Byte Storey, int32_t ColumnIndex, TPoint2D& Start, TPoint2D& End,
+                          Double& Width, Double& Bottom, Double& Top, Double& Value1, Double& Value2,
+                          Double& Size2);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+// One field of a member, read or written by element address (OfsID) or
+// position (OfsIndex), whichever table holds the member. Addresses of
+// containers an operation does not serve give the neutral answer; writers
+// then change nothing.
+
+void GetMemberSection(Integer ofsId, Double& width, Double& depth);
+void GetMemberSectionAngle(Integer ofsId, Double& width, Double& depth, Double& angle);
+void GetMemberAngle(Integer ofsId, Double& angle);
+void GetMemberHeightsOfIndex(Integer ofsIndex, Byte mode, Double& first, Double& second);
+void GetMemberHeights(Integer ofsId, Byte mode, Double& first, Double& second);
+void GetMemberHeightsAtPoint(Integer ofsId, const TPoint2D& p, Double& top, Double& bottom);
+void GetMemberLine(Integer ofsId, TSegment2D& line);
+void GetMemberEndJointNo(Integer ofsId, Byte end, Integer& number);
+void GetMemberEndCode(Integer ofsId, Byte end, Integer& code);
+bool TestMemberEndFlagBit(Integer ofsId, Byte end, Cardinal bit);
+void GetMemberFloor(Integer ofsId, Byte end, Byte& floor);
+void GetMemberName(Integer ofsId, std::string& text);
+Byte GetMemberKindOfIndex(Integer ofsIndex);
+bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd);
+
+void SetMemberEndJointNoOfIndex(Integer ofsIndex, Byte end, Integer number);
+void SetMemberEndJointNo(Integer ofsId, Byte end, Integer number);
+void SetMemberEndCode(Integer ofsId, Byte end, Integer code);  // ERangeError outside -128..127
+void SetMemberEndFlagBit(Integer ofsId, Byte end, Cardinal operation, Cardinal bit);
+void SetMemberLineOfIndex(Integer ofsIndex, const TSegment2D& line);
+void SetMemberLine(Integer ofsId, const TSegment2D& line);
+void SetMemberLengthOfIndex(Integer ofsIndex, Double length);
+void SetMemberLength(Integer ofsId, Double length);
+void SetMemberFlagsOfIndex(Integer ofsIndex, Cardinal flags);
+void SetMemberHeightOffsetsOfIndex(Integer ofsIndex, Double first, Double second);
+void SetMemberHeightOffsets(Integer ofsId, Double first, Double second);
+void SetMemberFlagBitOfIndex(Integer ofsIndex, Byte bit);
+void SetMemberFlagBit(Integer ofsId, Byte bit);
+void ClearMemberFlagBitOfIndex(Integer ofsIndex, Byte bit);
+void ClearMemberFlagBit(Integer ofsId, Byte bit);
+
+struct TShikuEndRec;
+// Finds the partner member of every used face slot of a member-end bolt
+// record, switches off the slots that find none, records the core offset and
+// keeps the counterpart slots of two-sided pull bolts and through hanger
+// bolts on the member beyond the partner.
+void ResolveShikuEndPartners(Integer member, Byte end, TShikuEndRec& rec);

@@ -1,0 +1,469 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/cad_records.h"
+#include "geometry/vector_math.h"
+#include "platform/exceptions.h"
+#include "platform/text_field.h"
+#include "platform/types.h"
+
+class TStream;
+
+// Object lists of the model: growable lists owning one object per element.
+// Positions are 0-based. Stream forms: object_list_streams.h.
+
+template <class Item>
+class TModelObjectList {
+public:
+    int32_t Count() const { return static_cast<int32_t>(fItems.size()); }
+    Item& GetItem(int32_t i) { return *fItems[Check(i)]; }
+    const Item& GetItem(int32_t i) const { return *fItems[Check(i)]; }
+    int32_t Add(std::unique_ptr<Item> item) {
+        fItems.push_back(std::move(item));
+        return Count() - 1;
+    }
+    int32_t Add(const Item& item) { return Add(std::make_unique<Item>(item)); }
+    void Insert(int32_t i, std::unique_ptr<Item> item) {
+        if (i < 0 || i > Count()) throw EListError("List index out of bounds (" + std::to_string(i) + ")");
+        fItems.insert(fItems.begin() + i, std::move(item));
+    }
+    void Delete(int32_t i) { fItems.erase(fItems.begin() + static_cast<std::ptrdiff_t>(Check(i))); }
+    void Clear() { fItems.clear(); }
+
+    // Last identifier handed out (lists with a counter).
+    Integer LastId = 0;
+    Integer NextId() {
+        if (LastId == INT32_MAX) throw EIntOverflow("Integer overflow");
+        return ++LastId;
+    }
+    Integer LargestId() const {
+        Integer m = 0;
+        for (auto& p : fItems)
+            if (p->ID > m) m = p->ID;
+        return m;
+    }
+
+private:
+    size_t Check(int32_t i) const {
+        if (i < 0 || i >= Count()) throw EListError("List index out of bounds (" + std::to_string(i) + ")");
+        return static_cast<size_t>(i);
+    }
+    std::vector<std::unique_ptr<Item>> fItems;
+};
+
+// Numbering counters: six slots (1..6) per category 0..18.
+class TWariNameDat {
+public:
+    Integer GetValue(int slot) const { return fValues[Check(slot)]; }
+    void SetValue(int slot, Integer v) { fValues[Check(slot)] = v; }
+    void Clear() { fValues.fill(0); }
+
+private:
+    static size_t Check(int slot) {
+        if (slot < 1 || slot > 6) throw ERangeError("Range check error");
+        return static_cast<size_t>(slot - 1);
+    }
+    std::array<Integer, 6> fValues{};
+};
+
+class TWariNameCnt {
+public:
+    static constexpr int kCategories = 19;
+    TWariNameDat& GetCounter(int category) {
+        if (category < 0 || category >= kCategories) throw ERangeError("Range check error");
+        return fCats[static_cast<size_t>(category)];
+    }
+    void ClearAll() {
+        for (auto& c : fCats) c.Clear();
+    }
+    void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+
+private:
+    std::array<TWariNameDat, kCategories> fCats;
+};
+
+// DXF underlay figure: its entities and placement. The binding to the main
+// window's reference figure belongs to the drawing layer; without one the
+// absolute position is the relative one.
+struct TDXFData {
+    Integer ID = -1;
+    Integer Flags = 0;
+    Integer PatternSet = 0;
+    Integer ShownStoreys = 0;
+    Double ScaleNum = 1;
+    Double ScaleDen = 1;
+    std::string FileName;
+    Double RelX = 0, RelY = 0;
+    Double Scale = 1;
+    bool FollowPosition = false;
+    bool FollowScale = false;
+    std::unique_ptr<TList_CadRec> Entities = std::make_unique<TList_CadRec>();
+};
+
+// User-placed position of an element's label on one storey.
+struct TDrawPosi {
+    Integer ID = 0;
+    Integer Flags = 0;
+    Integer Element = 0;
+    Byte Storey = 0;
+    Byte LabelKind = 0;
+    Byte LabelSubKind = 0;
+    Integer LabelNumber = 0;
+    Byte PosSet = 0;
+    TPoint3D Pos;
+    Byte Pos2Set = 0;
+    TPoint3D Pos2;
+    Byte Shown = 1;
+};
+
+// Insulation piece.
+struct TDanNet {
+    Integer ID = 0;
+    Integer Flags = 0;
+    Byte PieceKind = 0;
+    Integer Orientation = 0;
+    TText<20> Name;
+    Byte Storey = 0;
+    Double Height = 0;
+    Double Thickness = 0;
+    std::array<Integer, 4> MatValues{};
+    std::vector<TPoint3D> Outline;
+    TLine3D BaseLine;
+    Integer Wall = 0;
+    Integer SecondNo = 0;
+    Byte Byte1 = 0;
+    Integer Group = -1;
+};
+
+// Board piece.
+struct TGohan {
+    Integer ID = 0;
+    Integer Flags = 0;
+    Byte PieceKind = 0;
+    Integer Orientation = 0;
+    TText<20> Name;
+    Byte Storey = 0;
+    Double Height = 0;
+    Double Thickness = 0;
+    std::array<Integer, 4> MatValues{};
+    std::vector<TPoint3D> Outline;
+    TLine3D BaseLine;
+    Integer Wall = 0;
+    Integer SecondNo = 0;
+    std::vector<TPoint3D> Outline2;
+    std::vector<TLine3D> JointLines;
+};
+
+// Entered lower height (depth) of a member.
+struct TInpLowerH {
+    Integer Element = 0;
+    Double Depth = 0;
+};
+
+struct TAdjstPos {
+    Integer Element = 0;
+    Integer Flags = 0;
+    TPoint2D Pos;
+    Double Value = 0;
+};
+
+struct TAdjstLine {
+    Integer Element = 0;
+    Integer Flags = 0;
+    TSegment2D Seg;
+    Double Value = 0;
+};
+
+struct TAdjstFace {
+    Integer Flags = 0;
+    Double Value = 0;
+    Byte Storey = 0;
+    Byte VertexCount = 0;
+    std::array<TPoint2D, 41> Vertices{};
+};
+
+struct TLoadFlow {
+    Integer Flags = 0;
+    Integer Member = 0;
+    Integer Receiver = 0;
+    Byte FlowKind = 0;
+    Byte Dir1 = 2;
+    Byte Dir2 = 2;
+    Double Angle = 0;
+    TPoint2D Pos;
+    Byte LoadKind = 0;
+};
+
+struct TOutTyo {
+    Integer Flags = 0;
+    TLine3D Line;
+    Double Length = 0;
+};
+
+// Annotation figure. Points carry one attribute each (point list form).
+struct THojoData {
+    Integer ID = 0;
+    Byte Mark = 0;
+    Integer Flags = 0;
+    Integer PatternSet = 0;
+    Byte FigType = 0;
+    Byte Window = 0;
+    Byte Storey = 0;
+    Byte SectionDir = 0;
+    Integer Section = -1;
+    Integer Colour = 0;
+    Integer LineType = 0;
+    Integer LineWidth = 0;
+    std::vector<TPoint3D> Points;
+    std::vector<Integer> PointAttrs;
+    Byte HatchType = 0;
+    Integer HatchLineType = 0;
+    Double HatchPitch = 0;
+    std::vector<Integer> GroupPath;
+};
+
+// Temporary line (仮線) of a section window.
+struct TKariLine {
+    Integer ID = 0;
+    Integer Flags = 0;
+    Integer PatternSet = 0;
+    Byte Direction = 0;
+    Integer Section = 0;
+    TPoint3D Point;
+};
+
+// Foundation.
+struct TKiso {
+    Integer ID = 0;
+    Integer Flags = 0;
+    std::string Symbol;
+    Integer Concrete = 0;
+    Double StemWidth = 0, FootingWidth = 0;
+    Integer CoreOffset = 0;
+    Double Dg = 0, Df = 0, FootingThickness = 0, TopCover = 0, BottomCover = 0;
+    Byte StirrupHook = 0;
+    Integer Stirrup = 0;
+    Double StirrupPitch = 0;
+    Integer CrossBar = 0;
+    Double CrossBarPitch = 0;
+    Double StartX = 0, StartY = 0, EndX = 0, EndY = 0;
+    std::array<std::vector<Integer>, 4> Bars;  // edge top, edge bottom, centre top, centre bottom
+};
+
+// Floor-beam load area.
+struct TFlplBeamLoad {
+    Integer ID = 0;
+    Integer Flags = 0;
+    Byte Byte1 = 0;
+    Byte Generated = 0;
+    Byte Storey = 0;
+    Integer Load = 0;
+    Integer PointCount = 0;
+    std::array<TPoint2D, 41> Points{};
+};
+
+struct TKouzouBlockLine {
+    Integer ID = 0;
+    Byte Byte1 = 0;
+    Integer Flags = 0;
+    Byte Storey = 0;
+    TSegment2D Seg;
+};
+
+struct TKouzouBlock {
+    Integer ID = 0;
+    Byte Mark = 0;
+    Integer Flags = 0;
+    Byte Byte1 = 0;
+    Byte LayoutDir = 0;
+    TSegment2D LabelSeg;
+    std::vector<TPoint3D> Outline;
+};
+
+// Ventilation layer.
+struct TTsuukiSo {
+    Integer ID = 0;
+    Integer Flags = 0;
+    Byte Kind = 0;
+    TLine3D Line;
+};
+
+struct TBuzaiMemo {
+    Integer Element = 0;
+    std::string Memo;
+};
+
+// Soffit ceilings and incline ceilings of the roof: the fields the element
+// addresses reach.
+struct TNktn {
+    Integer ID = 0;
+    Integer Flags = 0;
+};
+struct TInclineCeilling {
+    Integer ID = 0;
+    Integer Flags = 0;
+    Byte Level = 0;
+    Double Area = 0;
+};
+
+// Figures and label positions take a new identifier whenever they are added.
+class TList_DXFData : public TModelObjectList<TDXFData> {
+public:
+    int32_t Add(std::unique_ptr<TDXFData> item) {
+        Insert(Count(), std::move(item));
+        return Count() - 1;
+    }
+    void Insert(int32_t i, std::unique_ptr<TDXFData> item) {
+        item->ID = NextId();
+        TModelObjectList<TDXFData>::Insert(i, std::move(item));
+    }
+    void LoadFromStream(bool legacyForm, bool oldItemVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+    void LoadExtFromStream(int32_t fileVersion, bool present, TStream& stream);
+};
+class TList_DrawPosi : public TModelObjectList<TDrawPosi> {
+public:
+    int32_t Add(std::unique_ptr<TDrawPosi> item) {
+        Insert(Count(), std::move(item));
+        return Count() - 1;
+    }
+    int32_t Add(const TDrawPosi& item) { return Add(std::make_unique<TDrawPosi>(item)); }
+    void Insert(int32_t i, std::unique_ptr<TDrawPosi> item) {
+        item->ID = NextId();
+        TModelObjectList<TDrawPosi>::Insert(i, std::move(item));
+    }
+    void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+    void LoadExtFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveExtToStream(TStream& stream) const;
+    // First label position of (element, storey, number, kind, sub-kind); -1 when none.
+    int32_t IndexOf(Integer element, Byte storey, Byte number, Byte kind, Byte subKind) const;
+};
+class TList_DanNet : public TModelObjectList<TDanNet> {
+public:
+    void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+    void LoadExtFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveExtToStream(TStream& stream) const;
+};
+class TList_Gohan : public TModelObjectList<TGohan> {
+public:
+    void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+    void LoadExtFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveExtToStream(TStream& stream) const;
+};
+class TList_InpLowerH : public TModelObjectList<TInpLowerH> {
+public:
+    void LoadFromStream(bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+    void Set(Integer element, Double depth);
+    bool DeleteOf(Integer element);
+    int32_t IndexOf(Integer element) const;
+};
+class TList_AdjstPos : public TModelObjectList<TAdjstPos> {
+public:
+    void LoadFromStream(bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+};
+class TList_AdjstLine : public TModelObjectList<TAdjstLine> {
+public:
+    void LoadFromStream(bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+};
+class TList_AdjstFace : public TModelObjectList<TAdjstFace> {
+public:
+    void LoadFromStream(bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+};
+class TList_LoadFlow : public TModelObjectList<TLoadFlow> {
+public:
+    void LoadFromStream(bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+};
+class TList_OutTyo : public TModelObjectList<TOutTyo> {
+public:
+    void LoadFromStream(bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+};
+class TList_HojoData : public TModelObjectList<THojoData> {
+public:
+    void LoadFromStream(bool legacyForm, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+    void LoadExtFromStream(int32_t fileVersion, bool present, TStream& stream);
+};
+class TList_KariLine : public TModelObjectList<TKariLine> {
+public:
+    void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+    // -1 when an equal line exists, else the new item's position.
+    int32_t AddUnique(Integer patternSet, Byte direction, Integer section, const TPoint3D& p);
+};
+class TList_Kiso : public TModelObjectList<TKiso> {
+public:
+    void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+};
+class TList_FlplBeamLoad : public TModelObjectList<TFlplBeamLoad> {
+public:
+    void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+};
+class TList_KouzouBlockLine : public TModelObjectList<TKouzouBlockLine> {
+public:
+    void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+    Integer NextFreeId() const;
+};
+class TList_KouzouBlock : public TModelObjectList<TKouzouBlock> {
+public:
+    void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+};
+class TList_TsuukiSo : public TModelObjectList<TTsuukiSo> {
+public:
+    void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
+    void SaveToStream(TStream& stream) const;
+    int32_t Add(Byte kind, const TLine3D& line);
+    using TModelObjectList<TTsuukiSo>::Add;
+};
+class TList_BuzaiMemo : public TModelObjectList<TBuzaiMemo> {
+public:
+    int32_t IndexOf(Integer element) const;
+    std::string GetMemo(Integer element) const;
+    bool DeleteMemo(Integer element);
+    void MoveMemo(Integer element, Integer newElement);
+};
+class TList_Nktn : public TModelObjectList<TNktn> {};
+class TList_InclineCeilling : public TModelObjectList<TInclineCeilling> {};
+
+// Every object list of the model.
+struct TModelObjects {
+    TList_DXFData DXFData;
+    TWariNameCnt WariNameCnt;
+    TList_DrawPosi DrawPosi;
+    TList_DanNet DanNet;
+    TList_Gohan Gohan;
+    TList_InpLowerH InpLowerH;
+    TList_AdjstPos AdjstPos;
+    TList_AdjstLine AdjstLine;
+    TList_AdjstFace AdjstFace;
+    TList_LoadFlow LoadFlow;
+    TList_OutTyo OutTyo;
+    TList_HojoData HojoData;
+    TList_KariLine KariLine;
+    TList_Kiso Kiso;
+    TList_FlplBeamLoad FlplBeamLoad;
+    TList_KouzouBlockLine KouzouBlockLine;
+    TList_KouzouBlock KouzouBlock;
+    TList_TsuukiSo TsuukiSo;
+    TList_BuzaiMemo BuzaiMemo;
+    TList_Nktn Nktn;
+    TList_InclineCeilling InclineCeilling;
+};

@@ -1,0 +1,6 @@
+#include "model/plan_core_lists.h"
+
+TPlanCoreLists& PlanCoreLists() {
+    static TPlanCoreLists lists;
+    return lists;
+}

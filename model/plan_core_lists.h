@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "core/dimension_lines.h"
+#include "core/globals_records.h"
+#include "core/section_view_settings.h"
+
+// The plan model's lists whose types live in core/: member sections,
+// dimension lines and the board outlines of floor panels. They are
+// program-wide, as the model is; a load fills fresh ones and swaps them in
+// only when the whole file was read.
+struct TPlanCoreLists {
+    std::unique_ptr<TList_TDanmen> Danmen = std::make_unique<TList_TDanmen>();
+    std::unique_ptr<TList_Dimensions> Dimensions = std::make_unique<TList_Dimensions>();
+    std::unique_ptr<TList_Flpb> Flpb = std::make_unique<TList_Flpb>();
+
+    void Clear() {
+        Danmen->Clear();
+        Dimensions->Clear();
+        Flpb->Clear();
+    }
+    void Swap(TPlanCoreLists& other) noexcept {
+        Danmen.swap(other.Danmen);
+        Dimensions.swap(other.Dimensions);
+        Flpb.swap(other.Flpb);
+    }
+};
+
+TPlanCoreLists& PlanCoreLists();

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/element_pick.h"
+#include "model/joint_store.h"
+#include "model/tests/two_bay_fixture.h"
+
+namespace {
+
+const std::vector<Byte> kFrameKinds = {1, 2, 88, 96, 104};  // columns, beams, sill, joist, brace
+
+struct TPickCase {
+    const char* what;
+    bool wholeLength;
+    TPoint2D point;
+    int expect;  // index into the fixture's members: see Expected()
+    Byte side;
+};
+
+// 0 none, 1..6 columns, 7, 8 beams, 9 sill, 10 joist, 11 brace.
+Integer Expected(const TTwoBayModel& f, int e) {
+    if (e == 0) return 0;
+    if (e <= 6) return f.Col[e - 1];
+    if (e <= 8) return f.Beam[e - 7];
+    if (e == 9) return f.Sill;
+    return e == 10 ? f.Joist : f.Brace;
+}
+
+}  // namespace
+
+// Expected results worked out by hand from the pick rules (internal units,
+// search distance 15000, beam width 10500, joist width 4500).
+TEST(ElementPick, TwoBayTable) {
+    const TPickCase cases[] = {
+        // On the body of beam 1, far from both ends: the beam, start side.
+        {"beam body", true, {91000, 184000}, 7, 0},
+        // Not on the whole length: the beam body is not enough, but the
+        // joist's end (91000, 182000) lies at the point: the joist, end side.
+        {"joist end, not whole length", false, {91000, 182000}, 10, 1},
+        // Whole length: beam on the body first (cur 0), then the joist end
+        // equally near whose foot lies within its ends replaces it.
+        {"equal hits, later replaces", true, {91000, 182000}, 10, 1},
+        // In the column footprint near beam 1's end: the column hits first,
+        // the beam hits on its body equally near and replaces it (side 1).
+        {"column then beam end", true, {180000, 184000}, 7, 1},
+        // 80 mm past the sill's end, where column 3 stands: the column is hit
+        // beside its body first; the sill's end is as near, but its foot lies
+        // past the end, so it does not replace the column.
+        {"column at the sill end", true, {372000, 0}, 3, 0},
+        // 42 mm back along the brace beyond its start: the brace, start side.
+        {"past the brace start", true, {-3000, 133500}, 11, 0},
+        // 142.5 mm beside the joist's body (beyond its half width): whole
+        // length picks it by the perpendicular distance.
+        {"beside the joist body", true, {105250, 91000}, 10, 0},
+        // Mid brace: only the brace.
+        {"brace body", true, {22750, 159250}, 11, 0},
+        // Open floor: nothing within 150 mm.
+        {"nothing near", true, {270000, 91000}, 0, 0},
+        // 151 mm beside the joist's body: beyond the search distance.
+        {"just outside", true, {91000 + 2250 + 15100, 91000}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        TTwoBayModel f;
+        Byte side = 9;
+        Integer got = PickElementAt(c.wholeLength, true, c.point, 15000, kFrameKinds, side, nullptr, nullptr, false);
+        EXPECT_EQ(got, Expected(f, c.expect)) << c.what;
+        if (c.expect != 0) {
+            EXPECT_EQ(+side, +c.side) << c.what;
+        } else {
+            EXPECT_EQ(+side, 9) << c.what << ": side is written only with a result";
+        }
+    }
+}
+
+TEST(ElementPick, LaterEqualHitReplaces) {
+    TTwoBayModel f;
+    Byte side = 0;
+    // At the column's centre the column and the sill's start are equally
+    // near: the later kind in the sequence takes the result.
+    EXPECT_EQ(PickElementAt(true, true, {0, 0}, 15000, {1, 88}, side, nullptr, nullptr, false), f.Sill);
+    EXPECT_EQ(PickElementAt(true, true, {0, 0}, 15000, {88, 1}, side, nullptr, nullptr, false), f.Col[0]);
+}
+
+TEST(ElementPick, EqualHitsWithListSortHighestFirst) {
+    TTwoBayModel f;
+    TStringList list;
+    Byte side = 7;
+    Integer got = PickElementAt(true, true, {0, 0}, 15000, {88, 1}, side, &list, nullptr, false);
+    EXPECT_EQ(got, 0) << "two candidates: the caller chooses";
+    ASSERT_EQ(list.Count(), 2);
+    // The column (top at level 2) is higher than the sill (top at level 1).
+    EXPECT_EQ(static_cast<Integer>(list.Objects(0)), f.Col[0]);
+    EXPECT_EQ(static_cast<Integer>(list.Objects(1)), f.Sill);
+    EXPECT_EQ(list[0].substr(list[0].size() - 6), ",0,1,1") << "column: not marked, end side, then 1";
+    EXPECT_EQ(list[1].substr(list[1].size() - 6), ",0,0,1") << "sill: not marked, start side";
+
+    // A strictly nearer hit clears the lines kept so far.
+    got = PickElementAt(true, true, {91000, 184000}, 15000, {96, 2}, side, &list, nullptr, false);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(got, f.Beam[0]);
+
+    // Every hit: all members under the cursor.
+    got = PickElementAt(true, false, {182000, 182000}, 15000, {1, 2}, side, &list, nullptr, false);
+    EXPECT_EQ(got, 0);
+    EXPECT_EQ(list.Count(), 3) << "the column and both beam ends";
+}
+
+TEST(ElementPick, CheckFunctionAndMarkGiveTheCheckDigit) {
+    TTwoBayModel f;
+    TStringList list;
+    Byte side = 0;
+    f.M->Columns[1].Mark = 1;
+    PickElementAt(true, true, {0, 0}, 15000, {1, 88}, side, &list, nullptr, false);
+    ASSERT_EQ(list.Count(), 2);
+    auto tail = [&](int i) { return list[i].substr(list[i].size() - 6); };
+    EXPECT_EQ(tail(0), ",1,1,1") << "the marked column";
+    EXPECT_EQ(tail(1), ",0,0,1");
+    PickElementAt(true, true, {0, 0}, 15000, {1, 88}, side, &list,
+                  [](const TBuzaiInfoRec& d) { return d.Kind == 88; }, false);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(tail(0), ",0,1,1") << "the check function decides, not the mark";
+    EXPECT_EQ(tail(1), ",1,0,1");
+}
+
+TEST(ElementPick, FiltersDisplayedExcludedAndReinforcement) {
+    TTwoBayModel f;
+    Byte side = 0;
+    const TPoint2D nearBeam{91000, 184000};
+    f.M->Beams[1].Flags = f.M->Beams[1].Flags | 2048u;
+    EXPECT_EQ(PickElementAt(true, true, nearBeam, 15000, kFrameKinds, side, nullptr, nullptr, false), f.Joist)
+        << "the excluded beam gives way to the joist end 20 mm away";
+    EXPECT_EQ(PickElementAt(true, true, nearBeam, 15000, kFrameKinds, side, nullptr, nullptr, true), f.Beam[0]);
+
+    f.M->Sills[1].Flags = f.M->Sills[1].Flags & ~kFlagDisplayed;
+    EXPECT_EQ(PickElementAt(true, true, {300000, 1000}, 15000, kFrameKinds, side, nullptr, nullptr, false), 0)
+        << "an element the plan did not draw is never picked";
+
+    f.M->Columns[3].ColmType = 12;
+    EXPECT_EQ(PickElementAt(true, true, {364000, 0}, 15000, {1}, side, nullptr, nullptr, false), 0);
+    EXPECT_EQ(PickElementAt(true, true, {364000, 0}, 15000, {153}, side, nullptr, nullptr, false), f.Col[2]);
+    EXPECT_EQ(PickElementAt(true, true, {364000, 0}, 15000, {}, side, nullptr, nullptr, false), 0);
+}
+
+TEST(ElementPick, FootprintCornerIsHitBesideTheBody) {
+    TTwoBayModel f;
+    Byte side = 0;
+    // Inside the footprint, 5000 off in x and y: 7071 from the centre,
+    // more than half the width (5250): hit beside the body with cur 100.
+    EXPECT_EQ(PickElementAt(true, true, {187000, 5000}, 15000, {1}, side, nullptr, nullptr, false), f.Col[1]);
+    // With a search distance under 1 mm the beside hit fails.
+    EXPECT_EQ(PickElementAt(true, true, {187000, 5000}, 50, {1}, side, nullptr, nullptr, false), 0);
+}
+
+TEST(ElementPick, JointPullsTheEndIn) {
+    TTwoBayModel f;
+    Byte side = 0;
+    // 2000 past the end of the sill: picked at its end.
+    EXPECT_EQ(PickElementAt(false, true, {366000, 0}, 2500, {88}, side, nullptr, nullptr, false), f.Sill);
+    // A joint with a code at the end and end bit 32: the end moves in 30 mm,
+    // so the point lies 5000 beyond it, past the search distance.
+    std::vector<Double> values(7, 0.0);
+    f.M->Sills[1].JointNo2 = AddKanaRec(f.Sill, 2, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+    f.M->Sills[1].Flags = f.M->Sills[1].Flags | 32u;
+    EXPECT_EQ(PickElementAt(false, true, {366000, 0}, 2500, {88}, side, nullptr, nullptr, false), 0);
+}
+
+TEST(ElementPick, SlantingMemberBesideItsEnd) {
+    TScopedModel m;
+    TJoistRec j{};
+    j.Line = {{0, 0}, {100000, 100000}};
+    j.Width = 4500;
+    int32_t k = AddJoist(j);
+    m->Joists[k].Flags = m->Joists[k].Flags | kFlagDisplayed;
+    // 140 mm back along the line beyond the start and 140 mm to its side:
+    // within the search distance both ways, so it is hit at the start.
+    const double a = 14000 / std::sqrt(2.0);
+    Byte side = 9;
+    EXPECT_EQ(PickElementAt(true, true, {-2 * a, 0}, 15000, {96}, side, nullptr, nullptr, false),
+              5000000 + m->Joists[k].ID);
+    EXPECT_EQ(+side, 0);
+}
+
+TEST(ElementPick, WindowSillBraceMarkAndRoom) {
+    TTwoBayModel f;
+    Byte side = 0;
+    // A window sill that the plan did not draw, under a drawn opening: it is
+    // measured against the opening's centre line.
+    TOpeningRec o{};
+    o.P1 = {0, 300000};
+    o.P2 = {91000, 300000};
+    int32_t oi = AddOpening(o);
+    f.M->Openings[oi].Flags = kFlagDisplayed;
+    THagaraRec sill{};
+    sill.FrameKind = 2;
+    sill.OpeningID = f.M->Openings[oi].ID;
+    sill.Width = 4500;
+    sill.P1 = {0, 250000};
+    sill.P2 = {91000, 250000};
+    int32_t si = AddHagara(sill, false, false, false, false);
+    const Integer sillId = 12000000 + f.M->Hagara[si].ID;
+    EXPECT_TRUE(IsFramingOpeningDisplayed(sillId));
+    EXPECT_EQ(PickElementAt(true, true, {45500, 301000}, 15000, {128}, side, nullptr, nullptr, false), sillId);
+    f.M->Openings[oi].Flags = 0;
+    EXPECT_FALSE(IsFramingOpeningDisplayed(sillId));
+    EXPECT_EQ(PickElementAt(true, true, {45500, 301000}, 15000, {128}, side, nullptr, nullptr, false), 0);
+
+    // A wall brace is picked by the 100 mm square 150 mm + half the wall
+    // thickness beside the wall's middle, on the brace's side.
+    TWallRec w{};
+    w.P1 = {0, 400000};
+    w.P2 = {182000, 400000};
+    w.Thickness = 12000;
+    int32_t wi = AddWall(w, 0, false, {});
+    THagaraRec br{};
+    br.FrameKind = 7;
+    br.WallID = f.M->Walls[wi].ID;
+    br.P1 = {0, 401000};
+    br.P2 = {182000, 401000};
+    int32_t bi = AddHagara(br, false, false, false, false);
+    f.M->Hagara[bi].Flags = kFlagDisplayed;
+    const Integer braceId = 12000000 + f.M->Hagara[bi].ID;
+    struct {
+        TPoint2D p;
+        bool hit;
+    } marks[] = {{{91000, 421000}, true}, {{91000, 434000}, true}, {{91000, 437000}, false}, {{91000, 401000}, false}};
+    for (const auto& c : marks)
+        EXPECT_EQ(PickElementAt(true, true, c.p, 15000, {130}, side, nullptr, nullptr, false), c.hit ? braceId : 0)
+            << c.p.Y;
+
+    // Rooms only from inside their outline, not on the edge.
+    TRoomRec r{};
+    TPoint2D ring[] = {{500000, 500000}, {600000, 500000}, {600000, 600000}, {500000, 600000}, {500000, 500000}};
+    int32_t ri = AddRoom(r, ring, "");
+    f.M->Rooms[ri].Flags = f.M->Rooms[ri].Flags | kFlagDisplayed;
+    EXPECT_EQ(PickElementAt(true, true, {550000, 550000}, 15000, {102}, side, nullptr, nullptr, false), 30000000 + ri);
+    EXPECT_EQ(PickElementAt(true, true, {500000, 550000}, 15000, {102}, side, nullptr, nullptr, false), 0);
+}
+
+namespace {
+
+// Texts: beam 1's member text at R (91000, 190000) with its figure S1-S2
+// along y = 195000.
+class TTextDrawing : public IModelPlanDrawing {
+public:
+    Integer Beam = 0;
+    Byte GripFlag = 1;
+    void DrawPlanRecord(int, Integer, TExCanvas&, const TDrawParam&) override {}
+    void DrawPlanWallBrace(Integer, TExCanvas&, const TDrawParam&) override {}
+    bool MemberTextGeometry(Integer id, int32_t, Byte& grip, TPoint2D& s2, TPoint2D& s1, TPoint2D& r,
+                            const TDrawParam&, bool, Byte category) override {
+        if (id != Beam || category != 0) return false;
+        grip = GripFlag;
+        r = {91000, 190000};
+        s1 = {80000, 195000};
+        s2 = {100000, 195000};
+        return true;
+    }
+    void DimensionSegments(const TDrawParam&, int32_t, TList_Line3D&) override {}
+    TColor DrawColor(int) override { return 0; }
+};
+
+}  // namespace
+
+TEST(ElementPick, LabelTexts) {
+    TTwoBayModel f;
+    TTextDrawing d;
+    d.Beam = f.Beam[0];
+    SetModelPlanDrawing(&d);
+    const TDrawParam& params = *reinterpret_cast<const TDrawParam*>(&d);
+    Byte cat = 9, grip = 9;
+    bool second = true;
+    TPoint2D gp{-1, -1};
+    EXPECT_EQ(PickMemberLabelAt({91000, 194000}, 0, 15000, params, cat, second, gp, grip), f.Beam[0]);
+    EXPECT_EQ(+cat, 0);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(+grip, 1) << "the figure is nearer than the text point";
+    EXPECT_DOUBLE_EQ(gp.X, 80000);
+
+    d.GripFlag = 0;
+    PickMemberLabelAt({91000, 194000}, 0, 15000, params, cat, second, gp, grip);
+    EXPECT_EQ(+grip, 0) << "no grip: the text point, found by the figure's distance";
+    EXPECT_DOUBLE_EQ(gp.Y, 190000);
+
+    cat = 9;
+    EXPECT_EQ(PickMemberLabelAt({91000, 194000}, 0, 1000, params, cat, second, gp, grip), -1)
+        << "exactly at the max distance";
+    EXPECT_EQ(+cat, 9) << "outputs untouched";
+    SetModelPlanDrawing(nullptr);
+}

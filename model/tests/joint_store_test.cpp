@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include "model/building_model.h"
+#include "core/master_catalogue.h"
+#include "core/general_masters.h"
+#include "model/joint_store.h"
+#include "model/member_info.h"
+#include "model/member_access.h"
+#include "model/model_appends.h"
+
+namespace {
+
+void AddKana(Byte code, Integer sizeIndex = -1) {
+    AddKanaRec(0, code, 0, {}, 0, 0, 0, sizeIndex, -1, 0, 0, 0);
+}
+
+struct FakeNames : IModelJointNames {
+    std::string JointCodeName(int code) const override { return code == 19 ? "大入れ" : "code" + std::to_string(code); }
+};
+
+}  // namespace
+
+TEST(JointStore, NextFreeNumbersAndExactCapacity) {
+    TScopedModel m;
+    EXPECT_EQ(+NextFreeKanaNo(), 1);
+    AddKana(2);
+    AddKana(2);
+    AddKana(2);
+    EXPECT_EQ(+m->Kana.Capacity(), 3);
+    EXPECT_TRUE(DeleteKanaRec(3));
+    AddKana(2);  // takes 3 again
+    m->Kana[3].JointNo = 4;
+    EXPECT_EQ(+NextFreeKanaNo(), 3) << "numbers 1, 2 and 4";
+    EXPECT_TRUE(DeleteKanaRec(1));
+    EXPECT_EQ(+NextFreeKanaNo(), 1);
+    EXPECT_EQ(+m->Kana.Capacity(), 2);
+    EXPECT_FALSE(DeleteKanaRec(1));
+}
+
+TEST(JointStore, PurgeOnlyMarkByteOne) {
+    TScopedModel m;
+    for (int k = 0; k < 3; ++k) AddKana(2);
+    m->Kana[1].Mark = 2;
+    m->Kana[2].Mark = 255;
+    EXPECT_FALSE(PurgeMarkedKanaRecs());
+    EXPECT_EQ(+m->Kana.Capacity(), 3);
+    m->Kana[3].Mark = 1;
+    EXPECT_TRUE(PurgeMarkedKanaRecs());
+    EXPECT_EQ(+m->Kana.Count(), 2);
+    EXPECT_EQ(+m->Kana.Capacity(), 2);
+}
+
+TEST(JointStore, SubEntriesAreLimitedToFive) {
+    TScopedModel m;
+    AddKana(2);
+    for (int k = 0; k < 5; ++k) AddKanaSubEntry(1, 1, k);
+    EXPECT_THROW(AddKanaSubEntry(1, 1, 9), ERangeError);
+    EXPECT_EQ(+m->Kana[1].SubCount, 5);
+}
+
+TEST(JointStore, LabelsAndSteps) {
+    TScopedModel m;
+    FakeNames names;
+    m->JointNames = &names;
+    AddKana(2, 1);
+    AddKana(19);
+    AddKana(0);
+    struct Case {
+        Integer number;
+        double angle;
+        std::string text;
+        int stepX, stepY;
+    } cases[] = {
+        {1, 3.14159265358979 / 2, "B", 0, 1}, {2, 0, "大入れ", 1, 0}, {3, 3.14159265358979, "", -1, 0},
+        {3, 3.14159265358979 / 4, "", 0, 0},  {1, -3.14159265358979 / 2, "B", 0, -1}, {9, 0, "", 1, 0},
+    };
+    for (auto& c : cases) {
+        ShortInt sx = 9, sy = 9;
+        std::string t = "x";
+        GetKanaLabel(c.number, sx, sy, t, c.angle);
+        EXPECT_EQ(t, c.text) << c.number;
+        EXPECT_EQ(+sx, c.stepX) << c.angle;
+        EXPECT_EQ(+sy, c.stepY) << c.angle;
+    }
+}
+
+TEST(JointStore, RehostByJointCode) {
+    TScopedModel m;
+    AddKanaRec(100, 1, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    AddKanaRec(100, 5, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    AddKanaRec(100, 2, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    struct Case {
+        Integer number, first, second, partner;
+    } cases[] = {{1, 7, -1, 7}, {1, -1, -1, 7}, {1, 3, 8, 8}, {2, 3, 9, 9}, {3, 4, 9, 4}, {77, 1, 1, 0}};
+    for (auto c : cases) {
+        RehostKanaRec(c.number, c.first, c.second);
+        if (c.number <= 3) {
+            EXPECT_EQ(+m->Kana[c.number].Partner, c.partner) << c.number;
+        }
+    }
+}
+
+TEST(JointStore, BoltGroupsDisappearTogether) {
+    TScopedModel m;
+    AddBolt(1, 2000001, 0, 45, {}, TPoint2D{0, 0});
+    AddBolt(1, 6000001, 0, 45, {}, TPoint2D{0, 0});
+    AddBolt(2, 6000001, 0, 45, {}, TPoint2D{5, 0});
+    AddBolt(3, 2000002, 0, 45, {}, TPoint2D{9, 0});
+    EXPECT_EQ(+NextFreeBoltNo(), 4);
+    EXPECT_TRUE(DeleteBoltsOfMember(2000001));
+    ASSERT_EQ(m->Bolts.Count(), 2);
+    EXPECT_EQ(+m->Bolts[1].BoltNo, 2);
+    EXPECT_EQ(+m->Bolts.Capacity(), 2);
+    SetBoltMarksOfHost(2000002, 1);
+    EXPECT_TRUE(PurgeMarkedBolts());
+    ASSERT_EQ(m->Bolts.Count(), 1);
+    EXPECT_FALSE(PurgeMarkedBolts());
+    EXPECT_EQ(+NextFreeBoltNo(), 1);
+}
+
+TEST(JointStore, NearestDisplayedBolt) {
+    TScopedModel m;
+    AddBolt(1, 1, 0, 44, {}, TPoint2D{3.00000, 0});
+    AddBolt(2, 1, 0, 44, {}, TPoint2D{3.00005, 0});
+    AddBolt(3, 2, 0, 44, {}, TPoint2D{1, 0});  // not displayed, another host
+    AddBolt(4, 1, 0, 31, {}, TPoint2D{0.5, 0});
+    for (int i = 1; i <= 2; ++i) m->Bolts[i].Flags = kFlagDisplayed;
+    m->Bolts[4].Flags = kFlagDisplayed;
+    EXPECT_EQ(+FindBoltNear(44, TPoint2D{0, 0}, 10), 1);
+    EXPECT_EQ(+FindBoltNear(44, TPoint2D{0, 0}, 3.0), 0) << "a bolt exactly at the limit is not found";
+    EXPECT_EQ(+FindBoltNear(31, TPoint2D{0, 0}, 10), 4);
+    EXPECT_EQ(+FindBoltAtPoint(1, TPoint2D{3.5, 0}, 255), 1);
+    m->Bolts[1].Side = 1;
+    EXPECT_EQ(+FindBoltAtPoint(1, TPoint2D{3.5, 0}, 0), 2);
+    MoveBoltsAtPoint(1, 9, TPoint2D{3, 0});
+    EXPECT_EQ(+m->Bolts[1].Host, 9);
+    EXPECT_EQ(+m->Bolts[2].Host, 9);
+    EXPECT_EQ(+m->Bolts[3].Host, 2);
+}
+
+TEST(JointStore, MemberEndRecordsAndPartners) {
+    TScopedModel m;
+    TShikuEndRec a{};
+    a.Member = 2000001;
+    a.End = 0;
+    TShikuEndRec b{};
+    b.Member = 2000002;
+    b.End = 1;
+    b.Partner.set(3, 2000001);
+    b.InUse.set(3, 1);
+    b.BoltKind.set(3, 2);
+    AddShikuEnd(a);
+    AddShikuEnd(b);
+    EXPECT_EQ(+FindShikuEnd(2000002, 1), 2);
+    EXPECT_EQ(+FindShikuEnd(2000002, 0), 0);
+    EXPECT_TRUE(DeleteShikuEndsOfMember(2000001, 0));
+    ASSERT_EQ(m->ShikuEnds.Count(), 1);
+    TShikuEndRec r = m->ShikuEnds[1];
+    EXPECT_EQ(+r.Partner.get(3), 0);
+    EXPECT_EQ(+r.InUse.get(3), 0);
+    EXPECT_EQ(+r.BoltKind.get(3), 2) << "other fields stay";
+    ClearShikuEndSlot(1, 3);
+    r = m->ShikuEnds[1];
+    EXPECT_EQ(+r.NameCode.get(3), -1);
+    EXPECT_EQ(+r.BoltKind.get(3), 0);
+}
+
+TEST(JointStore, AnchorBoltsUseListStepsAndBracesPack) {
+    TScopedModel m;
+    for (int k = 0; k < 5; ++k) {
+        int32_t i = m->AnkBolts.Append();
+        m->AnkBolts[i].Owner = k < 3 ? 7 : 8;
+    }
+    EXPECT_EQ(+m->AnkBolts.Capacity(), 8);
+    EXPECT_TRUE(DeleteAnkBoltsOfOwner(7));
+    EXPECT_EQ(+m->AnkBolts.Count(), 2);
+    EXPECT_EQ(+m->AnkBolts.Capacity(), 2);
+    EXPECT_FALSE(DeleteAnkBoltsOfOwner(7));
+
+    for (int k = 0; k < 3; ++k) m->Hiuchi.Append();
+    m->Hiuchi[2].Mark = 1;
+    m->Hiuchi[3].ID = 33;
+    EXPECT_TRUE(PurgeMarkedHiuchi());
+    EXPECT_EQ(+m->Hiuchi[2].ID, 33);
+    EXPECT_EQ(+m->Hiuchi.Capacity(), 2);
+}
+
+namespace {
+
+// A master list installed for one test; the previous one comes back after.
+class TScopedMaster {
+public:
+    TScopedMaster(std::unique_ptr<TList_MastGeneral>& slot, Integer code, std::initializer_list<Integer> ints)
+        : fSlot(slot), fPrev(std::move(slot)) {
+        fSlot = std::make_unique<TList_MastGeneral>();
+        auto row = std::make_unique<TMastGeneral>();
+        row->Code = code;
+        int k = 0;
+        for (Integer v : ints) row->SetInt(k++, v);
+        fSlot->Add(std::move(row));
+    }
+    ~TScopedMaster() { fSlot = std::move(fPrev); }
+
+private:
+    std::unique_ptr<TList_MastGeneral>& fSlot;
+    std::unique_ptr<TList_MastGeneral> fPrev;
+};
+
+}  // namespace
+
+TEST(JointStore, BoltMasterDims) {
+    // Hanger bolt row: hole positions and plate thickness in tenths of a mm, diameters in mm.
+    TScopedMaster hago(gMastHagoBolt, 1, {450, 1200, 18, 14, 23, 12});
+    TScopedMaster ryou(gMastRyouBolt, 1, {0, 16});
+    TScopedModel m;
+    std::array<Double, 6> d;
+    GetBoltMasterDims(3, 1, d);  // through hanger bolt reads the hanger master
+    EXPECT_DOUBLE_EQ(d[0], 4500);
+    EXPECT_DOUBLE_EQ(d[1], 12000);
+    EXPECT_DOUBLE_EQ(d[2], 230);
+    EXPECT_DOUBLE_EQ(d[3], 1800);
+    EXPECT_DOUBLE_EQ(d[4], 1400);
+    EXPECT_DOUBLE_EQ(d[5], 1200);
+    GetBoltMasterDims(102, 1, d);
+    EXPECT_DOUBLE_EQ(d[0], 0);
+    EXPECT_DOUBLE_EQ(d[5], 1600);
+    GetBoltMasterDims(1, 1, d);  // no one-sided master loaded
+    EXPECT_DOUBLE_EQ(d[5], 0);
+    GetBoltMasterDims(0, 7, d);
+    EXPECT_DOUBLE_EQ(d[5], 0);
+}
+
+TEST(JointStore, BraceDescriptionFromTheBraceMaster) {
+    TScopedMaster hiuchi(gMastHiuchi, 5, {11, 12, 13, 1});
+    TScopedModel m;
+    for (Integer code : {5, 6}) {
+        int32_t i = m->Hiuchi.Append();
+        THiuchiRec h = m->Hiuchi[i];
+        h.ID = i;
+        h.MasterCode = code;
+        m->Hiuchi[i] = h;
+    }
+    TBuzaiInfoRec d;
+    FillMemberInfo(10000001, d);
+    EXPECT_EQ(+d.MatCode1, 11);
+    EXPECT_EQ(+d.MatCode3, 13);
+    EXPECT_EQ(+d.SubType, 1);
+    FillMemberInfo(10000002, d);
+    EXPECT_EQ(+d.MatCode1, -1);
+    EXPECT_EQ(+d.MatCode2, -1);
+    EXPECT_EQ(+d.SubType, 0);
+}
+
+TEST(JointStore, PartnersOfFaceSlotsAndTheFarCounterpart) {
+    TScopedModel m;
+    m->LevelHeights[2] = 300000;
+    TColmRec c{};
+    c.Width = c.Depth = 12000;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    AddColm(c, false);  // foot 0, head 300000
+    auto beam = [&](double x1, double x2) {
+        TBeamRec b{};
+        b.Floor = 2;
+        b.Width = 10500;
+        b.Depth = 24000;
+        b.Line = TSegment2D{TPoint2D{x1, 0}, TPoint2D{x2, 0}};
+        AddBeam(b, 0, 0);
+    };
+    beam(100000, 6000);    // ends at the column's right face
+    beam(-6000, -100000);  // starts at its left face: the member beyond
+    TShikuEndRec r{};
+    r.Member = 2000001;
+    r.End = 1;
+    for (size_t j = 0; j < 8; ++j) r.BoltCode.set(j, -1);
+    r.InUse.set(0, 1);
+    r.BoltKind.set(0, 2);  // two-sided pull bolt on the top face
+    r.Height.set(0, 12000);
+    r.NameCode.set(0, 4);
+    r.InUse.set(1, 1);
+    r.Height.set(1, 299990);  // 10 above the column's foot, but no beam there
+    r.InUse.set(2, 1);        // side slot with no beam beside: switched off
+    ResolveShikuEndPartners(2000001, 1, r);
+    EXPECT_EQ(r.Partner.get(0), 6000001);
+    EXPECT_EQ(r.Partner.get(1), 6000001);
+    EXPECT_EQ(r.InUse.get(2), 0);
+    ASSERT_EQ(m->ShikuEnds.Count(), 1);
+    TShikuEndRec far = m->ShikuEnds[1];
+    EXPECT_EQ(+far.Member, 2000002);
+    EXPECT_EQ(+far.End, 0);
+    EXPECT_EQ(far.Partner.get(0), 6000001);
+    EXPECT_EQ(far.InUse.get(0), 255);
+    EXPECT_EQ(far.BoltKind.get(0), 102);
+    EXPECT_DOUBLE_EQ(far.Height.get(0), 12000);
+    EXPECT_EQ(far.NameCode.get(0), 4);
+
+    // The same slot changed to a hanger bolt clears the counterpart again.
+    r.BoltKind.set(0, 0);
+    ResolveShikuEndPartners(2000001, 1, r);
+    far = m->ShikuEnds[1];
+    EXPECT_EQ(far.InUse.get(0), 0);
+    EXPECT_EQ(far.NameCode.get(0), -1);
+}

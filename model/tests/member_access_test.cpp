@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/building_model.h"
+#include "model/element_address.h"
+#include "model/member_access.h"
+#include "model/member_info.h"
+#include "model/joint_store.h"
+#include "model/model_appends.h"
+
+namespace {
+
+TSegment2D Seg(double x1, double y1, double x2, double y2) { return TSegment2D{TPoint2D{x1, y1}, TPoint2D{x2, y2}}; }
+
+Integer AddBeamAt(const TSegment2D& l, Byte floor, double z, double depth) {
+    TBeamRec b{};
+    b.Line = l;
+    b.Floor = floor;
+    b.Z = z;
+    b.Width = 10500;
+    b.Depth = depth;
+    int32_t i = AddBeam(b, 0, 0);
+    return 2000000 + Model().Beams[i].ID;
+}
+
+}  // namespace
+
+TEST(MemberInfo, SillBeamAndReverse) {
+    TScopedModel m;
+    m->LevelHeights[1] = 45000;
+    m->LevelHeights[2] = 300000;
+    TSillRec s{};
+    s.Depth = 10500;
+    s.Line = Seg(0, 0, 91000, 0);
+    AddSill(s);
+    TBuzaiInfoRec d;
+    GetMemberInfo(1, d);
+    EXPECT_EQ(+d.Kind, 88);
+    EXPECT_DOUBLE_EQ(+d.ZTopS, 45000);
+    EXPECT_DOUBLE_EQ(+d.ZBotE, 34500);
+    EXPECT_EQ(+d.FloorS, 1);
+    EXPECT_EQ(+d.OfsID, 1);
+    EXPECT_EQ(+d.Index, 1);
+
+    Integer beam = AddBeamAt(Seg(0, 0, 0, 100000), 2, 0, 24000);
+
+    m->Beams[1].JointNo1 = 7;
+    m->Beams[1].CutAngle1 = 0.5;
+    GetMemberInfo(beam, d);
+    EXPECT_DOUBLE_EQ(+d.Angle, 900);
+    EXPECT_EQ(+d.JointNoS, 7);
+    ReverseMemberInfo(d);
+    EXPECT_DOUBLE_EQ(+d.Angle, 2700);
+    EXPECT_EQ(+d.JointNoE, 7);
+    EXPECT_EQ(+d.JointNoS, -1);
+    EXPECT_DOUBLE_EQ(+d.P1.Y, 100000);
+    EXPECT_DOUBLE_EQ(+d.CutAngleA, 0.5) << "cut angles keep their places";
+    EXPECT_DOUBLE_EQ(+d.Line2.P2.Y, 0) << "Line2 of a beam is its second line, unchanged";
+
+    GetMemberInfo(4000000 + 1, d);
+    EXPECT_EQ(+d.OfsID, 0) << "the second beam base has no description";
+    EXPECT_EQ(+GetMemberKind(4000001), 86);
+}
+
+TEST(MemberInfo, KindsAndCategoriesByType) {
+    TScopedModel m;
+    struct Case {
+        Byte type;
+        Byte kind;
+        Integer category;
+    } joists[] = {{3, 113, 28}, {4, 132, 38}, {0, 96, 4}, {5, 96, 4}};
+    for (auto c : joists) {
+        TJoistRec j{};
+        j.JoistType = c.type;
+        int32_t i = AddJoist(j);
+        Integer id = 5000000 + m->Joists[i].ID;
+        EXPECT_EQ(+GetMemberKind(id), c.kind) << int(c.type);
+        EXPECT_EQ(+GetMemberCategory(id), c.category) << int(c.type);
+        EXPECT_EQ(+GetJoistVariant(id), c.type);
+    }
+    TColmRec col{};
+    col.ColmType = 12;
+    AddColm(col, false);
+    col.ColmType = 1;
+    AddColm(col, false);
+    EXPECT_EQ(+GetMemberKind(6000001), 153);
+    EXPECT_EQ(+GetMemberCategory(6000001), 45);
+    EXPECT_EQ(+GetMemberKind(6000002), 1);
+    EXPECT_EQ(+GetMemberCategory(6000002), 0);
+    Integer local = -5;
+    EXPECT_EQ(+GetMemberKind(9999999, &local), 0);
+    EXPECT_EQ(+local, 0);
+}
+
+TEST(MemberInfo, FramingKindsVerticalAndHorizontal) {
+    TScopedModel m;
+    THagaraRec h{};
+    h.FrameKind = 0;
+    h.Angle = 450;
+    h.Depth = 3000;
+    h.Z1 = 100;
+    h.Z2 = 2000;
+    h.P1 = TPoint2D{0, 0};
+    h.P2 = TPoint2D{0, 0};
+    AddHagara(h, false, false, false, false);
+    h.FrameKind = 1;
+    h.P2 = TPoint2D{0, 5000};
+    AddHagara(h, false, false, false, false);
+    TBuzaiInfoRec d;
+    GetMemberInfo(12000001, d);
+    EXPECT_EQ(+d.Kind, 125);
+    EXPECT_DOUBLE_EQ(+d.ZBotS, +d.ZTopS);
+    EXPECT_DOUBLE_EQ(+d.Angle, 450);
+    GetMemberInfo(12000002, d);
+    EXPECT_EQ(+d.Kind, 129);
+    EXPECT_DOUBLE_EQ(+d.ZBotS, 100 - 3000);
+    EXPECT_DOUBLE_EQ(+d.Angle, 900);
+}
+
+TEST(MemberAccess, HeightsByContainerAndMode) {
+    TScopedModel m;
+    m->LevelHeights[2] = 300000;
+    Integer beam = AddBeamAt(Seg(0, 0, 100000, 0), 2, 0, 24000);
+    TColmRec c{};
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    c.Z1 = 10;
+    c.Z2 = -20;
+    AddColm(c, false);
+    THagaraRec brace{};
+    brace.FrameKind = 7;
+    brace.Z1 = 0;
+    brace.Z2 = 300000;
+    brace.Depth = 9000;
+    brace.FloorLo = 0;
+    brace.FloorHi = 0;
+    brace.P1 = TPoint2D{0, 0};
+    brace.P2 = TPoint2D{400000, 0};
+    AddHagara(brace, false, false, false, false);
+    struct Case {
+        Integer id;
+        Byte mode;
+        double first, second;
+    } cases[] = {
+        {beam, 2, 300000, 300000}, {beam, 0, 300000, 276000}, {beam, 1, 300000, 276000},
+        {6000001, 0, 299980, 10},  {6000001, 2, 299980, 10},   {12000001, 0, 5625, 0},
+        {12000001, 1, 300000, 294375}, {99000001, 0, 0, 0},
+    };
+    for (auto k : cases) {
+        double a = -1, b = -1;
+        GetMemberHeights(k.id, k.mode, a, b);
+        EXPECT_DOUBLE_EQ(+a, k.first) << k.id << " mode " << int(k.mode);
+        EXPECT_DOUBLE_EQ(+b, k.second) << k.id << " mode " << int(k.mode);
+    }
+}
+
+TEST(MemberAccess, RisingBeamBottomFollowsSlope) {
+    TScopedModel m;
+    int32_t i = m->Rosu.Append();
+    TRosuRec r{};
+    r.ID = 1;
+    r.Kind = 21;
+    r.Depth = 12000;
+    r.Z1 = 0;
+    r.Z2 = 100000;
+    r.P1 = TPoint2D{0, 0};
+    r.P2 = TPoint2D{100000, 0};
+    m->Rosu[i] = r;
+    double top, bottom;
+    GetMemberHeights(3000001, 1, top, bottom);
+    EXPECT_NEAR(top - bottom, 12000 * std::sqrt(2.0), 1e-6);
+    TBuzaiInfoRec d;
+    GetMemberInfo(3000001, d);
+    EXPECT_NEAR(+d.HV, 12000 * std::sqrt(2.0), 1e-6);
+}
+
+TEST(MemberAccess, EndCodesFlagsAndJointNumbers) {
+    TScopedModel m;
+    Integer beam = AddBeamAt(Seg(0, 0, 100, 0), 0, 0, 100);
+    Integer code = 0;
+    GetMemberEndCode(beam, 0, code);
+    EXPECT_EQ(+code, -1);
+    EXPECT_THROW(SetMemberEndCode(beam, 0, 200), ERangeError);
+    GetMemberEndCode(beam, 0, code);
+    EXPECT_EQ(+code, -1) << "unchanged after the refused write";
+    SetMemberEndCode(beam, 1, 5);
+    GetMemberEndCode(beam, 1, code);
+    EXPECT_EQ(+code, 5);
+
+    EXPECT_FALSE(TestMemberEndFlagBit(beam, 0, 40));
+    SetMemberEndFlagBit(beam, 0, 0, 40);
+    EXPECT_EQ(+m->Beams[1].EndFlags1, 0u);
+    SetMemberEndFlagBit(beam, 0, 0, 3);
+    EXPECT_TRUE(TestMemberEndFlagBit(beam, 0, 3));
+    SetMemberEndFlagBit(beam, 0, 1, 3);
+    EXPECT_FALSE(TestMemberEndFlagBit(beam, 0, 3));
+
+    SetMemberHeightOffsets(beam, 5000, 9000);
+    EXPECT_DOUBLE_EQ(+m->Beams[1].Z, 5000);
+
+    TColmRec c{};
+    AddColm(c, false);
+    m->Columns[1].JointNo2 = 12;
+    m->Beams[1].JointNo1 = 12;
+    Integer member = -1;
+    Byte isEnd = 9;
+    EXPECT_TRUE(FindMemberByJointNo(12, member, isEnd));
+    EXPECT_EQ(+member, 6000001);
+    EXPECT_EQ(+isEnd, 1);
+    EXPECT_FALSE(FindMemberByJointNo(99, member, isEnd));
+    EXPECT_EQ(+member, 0);
+    EXPECT_EQ(+isEnd, 0);
+}
+
+TEST(MemberAccess, BoltFlagBitsChangeTheWholeBolt) {
+    TScopedModel m;
+    for (Integer no : {4, 4, 5}) {
+        int32_t i = m->Bolts.Append();
+        m->Bolts[i].BoltNo = no;
+    }
+    SetMemberFlagBitOfIndex(50000001, 3);
+    EXPECT_EQ(+m->Bolts[2].Flags, 8u);
+    EXPECT_EQ(+m->Bolts[3].Flags, 0u);
+    SetMemberFlagsOfIndex(50000002, 1);
+    EXPECT_EQ(+m->Bolts[1].Flags, 8u) << "replacing the flags word touches one record";
+    EXPECT_EQ(+m->Bolts[2].Flags, 1u);
+}
+
+TEST(MemberAccess, HeadTieKeepsItsSlopingTop) {
+    TScopedModel m;
+    m->LevelHeights[1] = 1000;
+    THagaraRec h{};
+    h.FrameKind = 6;
+    h.FloorLo = h.FloorHi = 1;
+    h.Z1 = 0;
+    h.Z2 = 10000;
+    h.P1 = TPoint2D{0, 0};
+    h.P2 = TPoint2D{100000, 0};
+    AddHagara(h, false, false, false, false);
+    SetMemberLine(12000001, Seg(50000, 0, 100000, 0));
+    EXPECT_DOUBLE_EQ(+m->Hagara[1].Z1, 5000);
+    EXPECT_DOUBLE_EQ(+m->Hagara[1].Z2, 10000);
+}

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "model/building_model.h"
+#include "model/element_address.h"
+#include "model/model_appends.h"
+
+namespace {
+
+TBeamRec Beam(double x1, double y1, double x2, double y2) {
+    TBeamRec b{};
+    b.Line = TSegment2D{TPoint2D{x1, y1}, TPoint2D{x2, y2}};
+    b.Width = 10500;
+    b.Depth = 24000;
+    return b;
+}
+
+}  // namespace
+
+TEST(TableGrowth, GrowCapacityRule) {
+    struct Case {
+        int32_t n, cap;
+    } cases[] = {{0, 4}, {1, 5}, {8, 12}, {9, 25}, {64, 80}, {65, 81}, {100, 125}, {76, 95}};
+    for (auto c : cases) EXPECT_EQ(+GrowCapacity(c.n), c.cap) << c.n;
+    EXPECT_THROW(GrowCapacity(INT32_MAX - 1), EIntOverflow);
+}
+
+TEST(TableGrowth, CapacitySequencesOfEachRule) {
+    // Capacity after the k-th append, per growth rule.
+    struct Case {
+        TTableGrowth growth;
+        std::vector<std::pair<int, int32_t>> afterAppend;
+    } cases[] = {
+        {TTableGrowth::ByCount, {{1, 5}, {8, 12}, {9, 25}, {64, 80}, {65, 81}, {100, 125}}},
+        {TTableGrowth::WhenFull, {{1, 4}, {4, 4}, {5, 8}, {9, 12}, {13, 28}, {29, 44}, {45, 60}, {61, 76}, {77, 95}}},
+        {TTableGrowth::Exact, {{1, 1}, {7, 7}, {100, 100}}},
+        {TTableGrowth::ListSteps, {{1, 4}, {4, 8}, {11, 12}, {12, 16}, {31, 32}, {32, 48}, {69, 80}, {70, 96}}},
+    };
+    for (auto& c : cases) {
+        TRecordTable<TTempGridRec> t(c.growth);
+        int done = 0;
+        for (auto [n, cap] : c.afterAppend) {
+            while (done < n) {
+                t.Append();
+                ++done;
+            }
+            EXPECT_EQ(+t.Capacity(), cap) << "rule " << int(c.growth) << " count " << n;
+            EXPECT_EQ(+t.Count(), n);
+        }
+    }
+}
+
+TEST(RecordTable, OneBasedAccessIsRangeChecked) {
+    TRecordTable<TTempGridRec> t;
+    EXPECT_THROW(t[1], ERangeError);
+    t.Append();
+    t.Append();
+    EXPECT_NO_THROW(t[1]);
+    EXPECT_NO_THROW(t[2]);
+    EXPECT_THROW(t[0], ERangeError);
+    EXPECT_THROW(t[3], ERangeError);  // within capacity, beyond count
+    EXPECT_THROW(t[-1], ERangeError);
+}
+
+TEST(RecordTable, CapacityCallsAndZeroedRecords) {
+    TRecordTable<TTempGridRec> t;
+    int32_t i = t.Append();
+    t[i].Attr10 = 77;
+    int32_t cap = t.Capacity();
+    t.SetCapacity(cap);  // same capacity: nothing changes
+    EXPECT_EQ(+t[1].Attr10, 77);
+    t.SetCount(0);
+    t.Append();
+    EXPECT_EQ(+t[1].Attr10, 0) << "a new record starts zeroed";
+    t.Clear();
+    EXPECT_EQ(+t.Count(), 0);
+    EXPECT_EQ(+t.Capacity(), 0);
+}
+
+TEST(RecordTable, ParallelArrayMovesWithItsRecord) {
+    TScopedModel m;
+    for (int k = 1; k <= 4; ++k) {
+        THagaraRec h{};
+        h.WallID = k;
+        int32_t i = AddHagara(h, false, false, false, false);
+        EXPECT_EQ(+m->Hagara.Par(i).Code1, 1);
+        m->Hagara.Par(i).Code2 = 100 + k;
+    }
+    m->Hagara.DeleteAt(2);
+    ASSERT_EQ(m->Hagara.Count(), 3);
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(+m->Hagara.Par(i).Code2, 100 + m->Hagara[i].WallID);
+    m->Hagara.Pack([&](int32_t i) { return m->Hagara[i].WallID != 3; });
+    ASSERT_EQ(m->Hagara.Count(), 2);
+    EXPECT_EQ(+m->Hagara.Par(2).Code2, 104);
+}
+
+TEST(Appends, BeamFieldsAtCreation) {
+    TScopedModel m;
+    struct Case {
+        Byte startMode, endMode;
+        Cardinal flags1, flags2;
+    } cases[] = {{1, 2, 16, 32}, {0, 0, 0, 0}, {2, 1, 32, 16}, {3, 0, 0, 0}};
+    for (auto c : cases) {
+        int32_t i = AddBeam(Beam(0, 0, 364000.4, 0), c.startMode, c.endMode);
+        TBeamRec r = m->Beams[i];
+        EXPECT_EQ(+r.EndFlags1, c.flags1);
+        EXPECT_EQ(+r.EndFlags2, c.flags2);
+        EXPECT_EQ(+r.JointNo1, -1);
+        EXPECT_EQ(+r.JointNo2, -1);
+        EXPECT_EQ(+r.EndCode1, -1);
+        EXPECT_EQ(+r.Attr95, 255);
+        EXPECT_DOUBLE_EQ(+r.Length, 3640.0);  // rounded to whole units first
+        EXPECT_EQ(+r.ID, i);
+    }
+    // Stored bytes: end codes 255 at +77/+78.
+    const unsigned char* raw = reinterpret_cast<const unsigned char*>(&m->Beams[1]);
+    EXPECT_EQ(+raw[77], 255);
+    EXPECT_EQ(+raw[78], 255);
+    int32_t ls, le;
+    std::memcpy(&ls, raw + 69, 4);
+    std::memcpy(&le, raw + 73, 4);
+    EXPECT_EQ(+ls, -1);
+    EXPECT_EQ(+le, -1);
+}
+
+TEST(Appends, SillAndSleeperShareLayoutOnlySleeperTakesEndModes) {
+    TScopedModel m;
+    TSillRec s{};
+    s.Line = TSegment2D{TPoint2D{0, 0}, TPoint2D{0, 182000}};
+    AddSill(s);
+    AddSleeper(s, 1, 2);
+    EXPECT_EQ(+m->Sills[1].EndFlags1, 0u);
+    EXPECT_EQ(+m->Sleepers[1].EndFlags1, 16u);
+    EXPECT_EQ(+m->Sleepers[1].EndFlags2, 32u);
+    EXPECT_DOUBLE_EQ(+m->Sills[1].Length, 1820.0);
+    EXPECT_EQ(+m->FixID.GetCounter(88), 1);
+    EXPECT_EQ(+m->FixID.GetCounter(89), 1);
+}
+
+TEST(Appends, ClosedOutlinesAndTheirLimits) {
+    TScopedModel m;
+    std::vector<TPoint2D> pts;
+    for (int k = 0; k < 42; ++k) pts.push_back(TPoint2D{double(k), double(k * 2)});
+
+    int32_t i = AddRoom(TRoomRec{}, std::span(pts.data(), 3), "");
+    EXPECT_EQ(+m->Rooms[i].PointCount, 3);
+    EXPECT_EQ(+m->Rooms[i].Outline.get(3).X, pts[0].X);
+    i = AddRoom(TRoomRec{}, std::span(pts.data(), 39), "");
+    EXPECT_EQ(+m->Rooms[i].Outline.get(39).Y, pts[0].Y);
+    EXPECT_THROW(AddRoom(TRoomRec{}, std::span(pts.data(), 40), ""), ERangeError);
+    EXPECT_EQ(+m->Rooms.Count(), 2) << "a refused append leaves the table as it was";
+
+    i = AddPerimeter(TPerimeterRec{}, std::span(pts.data(), 41), {});
+    EXPECT_EQ(+m->Perimeters[i].Outline.get(41).Y, 0);
+    EXPECT_THROW(AddPerimeter(TPerimeterRec{}, std::span(pts.data(), 42), {}), ERangeError);
+}
+
+TEST(Appends, FailedIdentifierLeavesTableConsistent) {
+    TScopedModel m;
+    AddBeam(Beam(0, 0, 100, 0), 0, 0);
+    m->FixID.SetCounter(2, INT32_MAX);
+    EXPECT_THROW(AddBeam(Beam(0, 0, 100, 0), 0, 0), EIntOverflow);
+    EXPECT_EQ(+m->Beams.Count(), 1);
+    EXPECT_NO_THROW(m->Beams[1]);
+}
+
+TEST(Appends, AxisLineRefusedMergedOrAppended) {
+    TScopedModel m;
+    m->AxisPosX.Append();
+    m->AxisPosX[1].Coord = 91000;
+    EXPECT_EQ(+AddAxisLine("X1", 0, 0, 1, 91000.00005, TPoint2D{91000, 0}, TPoint2D{91000, 10}), 0);
+    EXPECT_EQ(+m->AxisLines.Count(), 0);
+
+    int32_t a = AddAxisLine("", 1, 1, 3, 0, TPoint2D{0, 500}, TPoint2D{1000, 500});
+    int32_t b = AddAxisLine("", 1, 1, 2, 0, TPoint2D{800, 500}, TPoint2D{2000, 500});
+    EXPECT_EQ(+a, b);
+    EXPECT_EQ(+m->AxisLines.Count(), 1);
+    TAxisLineRec l = m->AxisLines[a];
+    EXPECT_DOUBLE_EQ(+l.P1.X, 0);
+    EXPECT_DOUBLE_EQ(+l.P2.X, 2000);
+    EXPECT_DOUBLE_EQ(+l.Length, 2000);
+    // Another kind is not merged.
+    EXPECT_EQ(+AddAxisLine("", 2, 1, 2, 0, TPoint2D{800, 500}, TPoint2D{2000, 500}), 2);
+}
+
+TEST(ModelClear, EmptiesTablesCountersAndResetsGrid) {
+    struct FakeCalc : IModelCalcResults {
+        int calls = 0;
+        Byte calc = 9, aux = 9;
+        void SetCalculated(Byte v) override { calc = v, ++calls; }
+        void SetAuxFlag(Byte v) override { aux = v, ++calls; }
+    } calc;
+    TScopedModel m;
+    m->CalcResults = &calc;
+    AddBeam(Beam(0, 0, 100, 0), 0, 0);
+    AddColm(TColmRec{}, true);
+    m->Kana.Append();
+    m->Lists.InpLowerH.Set(2000001, 12000);
+    m->Lists.TsuukiSo.Add(1, TLine3D{});
+    ClearBuildingModel();
+    EXPECT_EQ(+m->Beams.Count(), 0);
+    EXPECT_EQ(+m->Beams.Capacity(), 0);
+    EXPECT_EQ(+m->Columns.Capacity(), 0);
+    EXPECT_EQ(+m->Kana.Capacity(), 0);
+    EXPECT_EQ(+m->FixID.GetCounter(2), 0);
+    EXPECT_EQ(+m->Lists.TsuukiSo.Count(), 0);
+    EXPECT_EQ(+m->Lists.InpLowerH.Count(), 1) << "entered lower heights stay until the next load";
+    EXPECT_EQ(+calc.calc, 0);
+    EXPECT_EQ(+calc.aux, 0);
+    EXPECT_DOUBLE_EQ(+m->PlanGrid.PitchX, 45500);
+    EXPECT_DOUBLE_EQ(+m->PlanGrid.PitchY, 45500);
+    m->GridSettings.GridXOn = true;
+    m->GridSettings.GridX = 30000;
+    ClearBuildingModel();
+    EXPECT_DOUBLE_EQ(+m->PlanGrid.PitchX, 30000);
+    EXPECT_DOUBLE_EQ(+m->PlanGrid.PitchY, 45500);
+}
+
+TEST(ModelClear, PurgeDeletedAxes) {
+    TScopedModel m;
+    for (int k = 0; k < 3; ++k) m->AxisPosX.Append();
+    int32_t cap = m->AxisPosX.Capacity();
+    EXPECT_FALSE(PurgeDeletedAxes());
+    EXPECT_EQ(+m->AxisPosX.Capacity(), cap);
+    m->AxisPosX[2].Status = 1;
+    m->AxisPosX[3].Coord = 5;
+    EXPECT_TRUE(PurgeDeletedAxes());
+    EXPECT_EQ(+m->AxisPosX.Count(), 2);
+    EXPECT_EQ(+m->AxisPosX.Capacity(), 2);
+    EXPECT_DOUBLE_EQ(+m->AxisPosX[2].Coord, 5);
+}
+
+TEST(ColumnBand, OverlapOfTheEndColumns) {
+    TScopedModel m;
+    auto column = [&](double x, double y, double angle, Byte lo, Byte hi) {
+        TColmRec c{};
+        c.Pos = TPoint2D{x, y};
+        c.Width = c.Depth = 12000;
+        c.Angle = angle;
+        c.FloorLo = lo;
+        c.FloorHi = hi;
+        AddColm(c, false);
+    };
+    TPoint2D out[6];
+    TPoint2D s{0, 0}, e{100000, 0};
+    EXPECT_FALSE(ColumnBandAtMemberEnds(false, 1, s, e, 12000, out));
+    column(-6000, 1000, 0, 1, 2);     // start column, band -5000..7000
+    column(106000, -2000, 900, 1, 2); // end column, turned a right angle, band -8000..4000
+    column(50000, 0, 0, 1, 2);        // in the middle: out of reach
+    column(-6000, 0, 450, 1, 2);      // at 45°: skipped
+    ASSERT_TRUE(ColumnBandAtMemberEnds(false, 1, s, e, 12000, out));
+    struct Want {
+        double x, y;
+    } want[6] = {{0, -5000}, {100000, -5000}, {0, -500}, {100000, -500}, {0, 4000}, {100000, 4000}};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_NEAR(out[k].X, want[k].x, 1e-6) << k;
+        EXPECT_NEAR(out[k].Y, want[k].y, 1e-6) << k;
+    }
+    // Mode true on the upper floor needs the head flag.
+    EXPECT_FALSE(ColumnBandAtMemberEnds(true, 2, s, e, 12000, out));
+    m->Columns[1].HeadFlag = 1;
+    EXPECT_TRUE(ColumnBandAtMemberEnds(true, 2, s, e, 12000, out));
+    EXPECT_NEAR(out[0].Y, -5000, 1e-6);
+    EXPECT_NEAR(out[4].Y, 7000, 1e-6);
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "model/building_model.h"
+#include "model/roof_data_tables.h"
+#include "model/roof_tables.h"
+#include "platform/streams.h"
+
+TEST(RoofTables, StrutTableGrowsWhenFull) {
+    TScopedModel m;
+    std::vector<int32_t> caps;
+    for (int n = 1; n <= 77; ++n) {
+        AddTuka(TTukaRec{});
+        if (n == 1 || n == 5 || n == 9 || n == 13 || n == 29 || n == 45 || n == 61 || n == 77)
+            caps.push_back(m->Tuka.Capacity());
+    }
+    EXPECT_EQ(caps, (std::vector<int32_t>{4, 8, 12, 28, 44, 60, 76, 95}));
+    EXPECT_EQ(+m->FixID.GetCounter(15), 77);
+    ClearRoofData();
+    EXPECT_EQ(+m->Tuka.Capacity(), 0);
+}
+
+TEST(RoofTables, AppendConstantsAndCounters) {
+    TScopedModel m;
+    TRosuRec r{};
+    r.Kind = 18;
+    r.P1 = TPoint2D{0, 0};
+    r.P2 = TPoint2D{300000, 0};
+    r.Z1 = 0;
+    r.Z2 = 400000;  // 3-D length 500,000 units
+    int32_t i = AddRosu(r, false);
+    TRosuRec s = m->Rosu[i];
+    EXPECT_DOUBLE_EQ(+s.Length, 5000);
+    EXPECT_EQ(+s.JointNo1, -1);
+    EXPECT_EQ(+s.EndByte2, -1);
+    EXPECT_EQ(+s.Reserved94, 255);
+    EXPECT_EQ(+m->RosuKindCount[1], 1);
+    EXPECT_EQ(+m->FixID.GetCounter(16), 1);
+    r.Kind = 40;
+    EXPECT_THROW(AddRosu(r, false), ERangeError);
+
+    TTaruRec t{};
+    t.Kind = 33;
+    AddTaru(t, false, false);
+    TTaruRec u = m->Taru[1];
+    EXPECT_EQ(+u.EndSpec1.Code, 100);
+    EXPECT_EQ(+u.EndCut2.B1, 1);
+    EXPECT_EQ(+u.KeepHeights, 255);
+    EXPECT_EQ(+m->TaruKindCount, 1);
+
+    std::vector<TPoint2D> pts = {{0, 0}, {10, 0}, {10, 10}};
+    i = AddRoofFace(TRoofFaceRec{}, pts);
+    EXPECT_EQ(+m->RoofFaces.Par(i), 255);
+    EXPECT_EQ(+m->RoofFaces[i].LoadCode, -1);
+    EXPECT_DOUBLE_EQ(+m->RoofFaces[i].Outline.get(3).X, 0);
+
+    m->FixID.SetCounter(10, 255);
+    EXPECT_THROW(NewKetaId(), ERangeError);
+}
+
+TEST(RoofTables, FindsAndPanelMarks) {
+    TScopedModel m;
+    TRoofFaceRec f{};
+    f.Layer = 1;
+    f.FaceNo = 4;
+    AddRoofFace(f, {});
+    f.Layer = 2;
+    AddRoofFace(f, {});
+    EXPECT_EQ(+FindRoofFace(2, 4), 2);
+    EXPECT_EQ(+FindRoofFace(0, 4), 0);
+    for (Word p : {3, 4, 3}) {
+        int32_t i = m->PanelFrames.Append();
+        m->PanelFrames[i].PanelNo = p;
+    }
+    EXPECT_EQ(+MarkPanelFramesOfPanel(3), 2);
+    EXPECT_EQ(+m->PanelFrames[2].Mark, 0);
+    TRoplRec r{};
+    r.Kind = '3';
+    r.PanelNo = 9;
+    AddRopl(r, {}, {});
+    r.Kind = '2';
+    AddRopl(r, {}, {});
+    EXPECT_EQ(+FindRoplByRef(9), 2);
+}
+
+TEST(RoofDataFile, FieldOrdersCoverEachRecordByteOnce) {
+    const size_t sizes[] = {0,
+                            sizeof(TKetaRec),        sizeof(TRoofBodyRec),   sizeof(TRoofFaceRec),      1,
+                            sizeof(TRoofLineRec),    sizeof(TRoofOpeningRec), sizeof(TTukaRec),         sizeof(TRosuRec),
+                            sizeof(TTaruRec),        sizeof(TRoofBoardRec),  sizeof(TRoofWallRec),      sizeof(TRoplRec),
+                            sizeof(TRoofRegionRec),  sizeof(TPanelFrameRec), sizeof(TUrethanePortRec),
+                            sizeof(TScrewNailHoleRec), sizeof(TLiftingFixtureRec), sizeof(TRoofRec558)};
+    const int32_t written[] = {0, 121, 954, 953, 1, 59, 882, 181, 236, 190, 170, 495, 442, 846, 291, 32, 55, 53, 558};
+    for (int t = 1; t <= 18; ++t) {
+        EXPECT_EQ(+RoofRecordSize(t), written[t]);
+        EXPECT_EQ(+sizes[t], size_t(written[t])) << t;
+        std::vector<int> covered(sizes[t], 0);
+        for (auto f : RoofFileFields(t))
+            for (int b = 0; b < f.Width; ++b) covered.at(f.Offset + b) += 1;
+        for (size_t b = 0; b < covered.size(); ++b) EXPECT_EQ(+covered[b], 1) << "table " << t << " byte " << b;
+    }
+}
+
+TEST(RoofDataFile, RoofLineFileOrderAndRoundTrip) {
+    TScopedModel m;
+    int32_t i = m->RoofLines.Append();
+    TRoofLineRec l{};
+    l.ID = 7;
+    l.Mark = 1;
+    l.Flags = 1024;
+    l.Floor = 2;
+    l.LineKind = 3;
+    l.Z1 = 11;
+    l.Z2 = 22;
+    l.P1 = TPoint2D{1, 2};
+    l.P2 = TPoint2D{3, 4};
+    m->RoofLines[i] = l;
+    AddTuka(TTukaRec{});
+    TTukaRec t = m->Tuka[1];
+    t.Z1 = 500;
+    m->Tuka[1] = t;
+
+    TMemoryStream s;
+    WriteRoofTables(s);
+    EXPECT_DOUBLE_EQ(+m->Tuka[1].SavedZ1, 500) << "saved heights refreshed on save";
+    // Sections 1..3 empty (8 bytes each), section 4 the element size only.
+    const char* p = s.Memory() + 8 * 3 + 4;
+    int32_t count, size;
+    std::memcpy(&count, p, 4);
+    std::memcpy(&size, p + 4, 4);
+    EXPECT_EQ(+count, 1);
+    EXPECT_EQ(+size, 59);
+    // Mark, floor, kind, x1, y1, Z1, x2, y2, Z2, flags, identifier.
+    std::string rec(p + 8, 59);
+    std::string want;
+    auto put = [&](const void* v, size_t n) { want.append(static_cast<const char*>(v), n); };
+    uint8_t b[] = {1, 2, 3};
+    put(b, 3);
+    for (double d : {1.0, 2.0, 11.0, 3.0, 4.0, 22.0}) put(&d, 8);
+    int32_t flags = 1024, id = 7;
+    put(&flags, 4);
+    put(&id, 4);
+    EXPECT_EQ(rec, want);
+
+    s.SetPosition(0);
+    TScopedModel fresh;
+    ReadRoofTables(s);
+    EXPECT_EQ(+s.Position(), s.Size());
+    ASSERT_EQ(fresh->RoofLines.Count(), 1);
+    EXPECT_DOUBLE_EQ(+fresh->RoofLines[1].Z1, 11);
+    EXPECT_DOUBLE_EQ(+fresh->RoofLines[1].P2.Y, 4);
+    EXPECT_EQ(+fresh->Tuka.Count(), 1);
+    EXPECT_TRUE(fresh->Tuka.Growth() == TTableGrowth::WhenFull);
+}
+
+TEST(RoofDataFile, LongerRecordsAreSkippedAndDamageLeavesTablesAlone) {
+    // Eighteen sections; the roof line section written with 63-byte records.
+    std::string b;
+    auto i32 = [&](int32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
+    for (int t = 1; t <= 18; ++t) {
+        if (t == 4) {
+            i32(1);
+            continue;
+        }
+        if (t == 5) {
+            i32(1);
+            i32(63);
+            std::string rec(63, '\0');
+            rec[2] = 9;                   // line kind
+            int32_t id = 5;
+            std::memcpy(&rec[55], &id, 4);  // identifier, last known field
+            rec[59] = 0x7F;               // unknown trailing bytes
+            b += rec;
+            continue;
+        }
+        i32(0);
+        i32(RoofRecordSize(t));
+    }
+    TScopedModel m;
+    TMemoryStream s;
+    s.WriteBytes(b);
+    s.SetPosition(0);
+    ReadRoofTables(s);
+    ASSERT_EQ(m->RoofLines.Count(), 1);
+    EXPECT_EQ(+m->RoofLines[1].LineKind, 9);
+    EXPECT_EQ(+m->RoofLines[1].ID, 5);
+
+    TMemoryStream cut;
+    cut.WriteBytes(b.substr(0, 40));
+    cut.SetPosition(0);
+    EXPECT_THROW(ReadRoofTables(cut), EReadError);
+    EXPECT_EQ(+m->RoofLines.Count(), 1) << "a damaged file leaves the tables as they were";
+}

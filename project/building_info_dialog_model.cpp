@@ -1,0 +1,265 @@
+#include "project/building_info_dialog_model.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/keisan_env.h"
+#include "core/numeric_helpers.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "core/section_view_settings.h"
+#include "core/text_helpers.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+#include "project/building_info_file.h"
+#include "project/building_presets.h"
+
+bool gInsulationSpec = false;
+bool gSidingVertical = false;
+
+const char* const cBuildInfoDialogReadError = "建物情報ファイルが開けません";
+
+namespace {
+
+TBuildingInfoServices* gServices = nullptr;
+
+// The packed DOS form the settings keep file dates in.
+Integer DosDateTime(TDateTime t) {
+    int y, mo, d, h, mi, s, ms;
+    DecodeDate(t, y, mo, d);
+    DecodeTime(t, h, mi, s, ms);
+    if (y < 1980) return 0;
+    return static_cast<Integer>((static_cast<uint32_t>(y - 1980) << 25) | (static_cast<uint32_t>(mo) << 21) |
+                                (static_cast<uint32_t>(d) << 16) | (static_cast<uint32_t>(h) << 11) |
+                                (static_cast<uint32_t>(mi) << 5) | static_cast<uint32_t>(s / 2));
+}
+
+int CornerFrom(Integer v) { return v >= 1 && v <= 3 ? static_cast<int>(v) : 0; }
+
+}  // namespace
+
+void SetBuildingInfoServices(TBuildingInfoServices* Services) { gServices = Services; }
+TBuildingInfoServices* BuildingInfoServices() { return gServices; }
+
+TBuildingInfoDialogModel::TBuildingInfoDialogModel() {
+    Info.FloorCount = 2;
+    Info.Module = 91000;
+    Info.LayoutCorner = 0;
+    for (int i = 1; i <= 6; ++i) lblBL[static_cast<size_t>(i)] = i == 1 ? "土台天" : IntToStr(i) + "階梁天";
+
+    LoadPresetNames(*this);
+
+    TStringList makers;
+    ListMetalMakers(&makers);
+    cmbShikuchi.Assign(makers);
+
+    TList_TClear roofs;
+    roofs.Load(IncludeTrailingPathDelimiter(gMastDir) + "TClear.ini");
+    for (int i = 0; i < roofs.Count(); ++i) cmbRoofType.Add(roofs.GetItem(i)->Name, roofs.GetItem(i)->ID);
+    RoofPanelVisible = roofs.Count() > 1;
+    cmbRoofType.ItemIndex = cmbRoofType.Items.empty() ? -1 : 0;
+
+    chkAllDannetsu.Visible = chkSidingTate.Visible = false;
+    cmbEnergy.Visible = cmbPanel.Visible = cmbCabiH_Gormel.Visible = cmbMore.Visible = false;
+
+    Calc.FillFixedLists(TCalcMasters::ProgramWide());
+}
+
+std::string TBuildingInfoDialogModel::ProjectFolder() const {
+    if (gDataPath.empty() || ProjectName.empty()) return {};
+    return IncludeTrailingPathDelimiter(gDataPath) + ProjectName;
+}
+
+void TBuildingInfoDialogModel::Begin(bool AIsNew, int AMode, std::string_view AProjectName) {
+    LoadFromProject(AProjectName);
+    IsNew = AIsNew;
+    Mode = AMode;
+    const bool editable = Mode == 0;
+    edtFloor.Enabled = cmbModule.Enabled = cmbEnvMstr.Enabled = editable;
+    OkEnabled = Mode < 2;
+    FormShow();
+    Showing = true;
+}
+
+void TBuildingInfoDialogModel::LoadFromProject(std::string_view AProjectName) {
+    ProjectName = AProjectName;
+    const std::string folder = ProjectFolder();
+    TBuildInfoRec read = LoadedInfo;
+    read.Module = Info.Module;
+    read.FloorCount = Info.FloorCount;
+    read.LayoutCorner = Info.LayoutCorner;
+    if (!folder.empty()) ReadBuildingInfoFile(folder, read, cBuildInfoDialogReadError);
+    Info.Module = read.Module;
+    Info.FloorCount = read.FloorCount;
+    Info.LayoutCorner = read.LayoutCorner;
+    LoadedInfo.FL = read.FL;
+    LoadedInfo.BL = read.BL;
+    LoadedInfo.CL = read.CL;
+    EditedInfo.FL = LoadedInfo.FL;
+    EditedInfo.BL = LoadedInfo.BL;
+    EditedInfo.CL = LoadedInfo.CL;
+
+    TDataWorkFile work;
+    work.Read(folder);
+    if (!cmbShikuchi.SelectText(work.MetalMakerName) && !cmbShikuchi.Items.empty()) cmbShikuchi.ItemIndex = 0;
+    cmbRoofType.SelectObject(work.RoofSettingID);
+    JointBaseRadio = CornerFrom(work.JointReference);
+
+    TKeisanEnv env;
+    env.LoadFromIni(gMastDir, folder, gEstablishmentDir);
+    const std::string metal = cmbShikuchi.Selected() ? IncludeTrailingPathDelimiter(gMetalDir) + cmbShikuchi.Text()
+                                                     : std::string();
+    Calc.LoadFromProject(env, work, metal, Info.FloorCount, Showing);
+}
+
+void TBuildingInfoDialogModel::FormShow() {
+    SetFloorText(IntToStr(Info.FloorCount));
+    LayoutRadio = CornerFrom(Info.LayoutCorner);
+    for (size_t i = 1; i <= 5; ++i) {
+        edtFL[i].Text = Inner100ToStr(EditedInfo.FL[i]);
+        edtCL[i].Text = Inner100ToStr(EditedInfo.CL[i]);
+    }
+    for (size_t i = 1; i <= 6; ++i) edtBL[i].Text = Inner100ToStr(EditedInfo.BL[i]);
+    BuildModuleList();
+    cmbModule.EditText = Inner100ToStr(Info.Module);
+}
+
+void TBuildingInfoDialogModel::BuildModuleList() {
+    std::vector<Integer> modules = {910, 1000};
+    for (Integer m : PresetModules())
+        if (m != 0 && std::find(modules.begin(), modules.end(), m) == modules.end()) modules.push_back(m);
+    std::sort(modules.begin(), modules.end());
+    cmbModule.Clear();
+    for (Integer m : modules) cmbModule.Add(IntToStr(m), m);
+}
+
+void TBuildingInfoDialogModel::SetFloorText(std::string_view Text) {
+    Integer n = 0;
+    if (TryStrToInt(Text, n)) spnFloor = std::clamp<Integer>(n, 1, cMaxFloorCount);
+    edtFloor.Text = IntToStr(spnFloor);
+    ArrangeStoreyControls();
+}
+
+void TBuildingInfoDialogModel::ArrangeStoreyControls() {
+    const int n = spnFloor;
+    for (int i = 2; i <= 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        lblBL[k] = i > n + 1 ? "" : i == n + 1 ? "R階梁天" : IntToStr(i) + "階梁天";
+        edtBL[k].Visible = i <= n + 1;
+    }
+    for (int i = 1; i <= 5; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        edtFL[k].Visible = edtCL[k].Visible = i <= n;
+        imgVisible[k] = i == n;
+    }
+    Calc.UpdateCalcControls(n, Showing);
+}
+
+void TBuildingInfoDialogModel::ModuleEnter() { ModuleTextOnEnter = cmbModule.EditText; }
+
+void TBuildingInfoDialogModel::ModuleExit() {
+    if (StrToFloatLoose(cmbModule.EditText) <= 0) cmbModule.EditText = ModuleTextOnEnter;
+}
+
+bool TBuildingInfoDialogModel::HeightKeyAllowed(char Key) {
+    return (Key >= '0' && Key <= '9') || Key == '.' || Key == '\b' || Key == '\t';
+}
+
+bool TBuildingInfoDialogModel::Ok() {
+    const int n = spnFloor;
+    if (!Calc.CheckOk(n)) return false;
+    // The calculation values are converted before anything is written, so a
+    // bad number stops the OK with nothing changed.
+    try {
+        TDataWorkKouzou scratch;
+        Calc.SaveTo(scratch, n);
+    } catch (const EConvertError& e) {
+        MessageDlg("構造計算の数値が正しくありません。\n" + e.Message(), mtError, {mbOK});
+        return false;
+    }
+
+    TBuildInfoRec edited = EditedInfo;
+    edited.Module = static_cast<Double>(StrToInner100(cmbModule.EditText));
+    edited.FloorCount = static_cast<Byte>(n);
+    edited.LayoutCorner = static_cast<Byte>(LayoutRadio < 0 ? 0 : LayoutRadio);
+    int error = 0;
+    for (int i = 1; i <= n + 1; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (i <= n) {
+            edited.FL[k] = static_cast<Double>(StrToInner100(edtFL[k].Text));
+            edited.CL[k] = static_cast<Double>(StrToInner100(edtCL[k].Text));
+        }
+        edited.BL[k] = static_cast<Double>(StrToInner100(edtBL[k].Text));
+        if (i >= 2 && edited.BL[k] == 0 && error == 0) error = 1;
+    }
+    if (error == 0 && edited.Module == 0) error = 2;
+    if (error != 0) {
+        MessageDlg(error == 1 ? "階高にゼロが設定されています" : "モジュールが設定されていません", mtError, {mbOK});
+        return false;
+    }
+
+    const std::string folder = ProjectFolder();
+    if (folder.empty()) {
+        MessageDlg("物件が選ばれていないため建物情報を保存できません", mtError, {mbOK});
+        return false;
+    }
+    TBuildingInfoServices* services = BuildingInfoServices();
+    TDataWorkFile stored;
+    stored.Read(folder);
+    if (!services && (Mode == 1 || stored.MetalMakerName != cmbShikuchi.Text())) {
+        MessageDlg("物件管理の機能が使用できないため建物情報を保存できません", mtError, {mbOK});
+        return false;
+    }
+    Info.Module = edited.Module;
+    Info.FloorCount = edited.FloorCount;
+    Info.LayoutCorner = edited.LayoutCorner;
+    EditedInfo.FL = edited.FL;
+    EditedInfo.BL = edited.BL;
+    EditedInfo.CL = edited.CL;
+
+    bool makerChanged = false;
+    try {
+        makerChanged = SaveDataWorkSettings(folder);
+    } catch (const Exception& e) {
+        MessageDlg("物件設定ファイル DataWork.ini を保存できませんでした。\n" + e.Message(), mtError, {mbOK});
+        return false;
+    }
+    if (makerChanged) services->ChangeMetalMaker(IsNew, folder, ProjectName, cmbShikuchi.Text());
+    if (!gTmpPath.empty()) {
+        const std::string work = IncludeTrailingPathDelimiter(gTmpPath) + ProjectName;
+        if (DirectoryExists(work)) {
+            try {
+                SaveDataWorkSettings(work);
+            } catch (const Exception& e) {
+                MessageDlg("作業フォルダの DataWork.ini を保存できませんでした。\n" + e.Message(), mtError, {mbOK});
+                return false;
+            }
+        }
+    }
+    gInsulationSpec = chkAllDannetsu.Checked;
+    gSidingVertical = chkSidingTate.Checked;
+    try {
+        WriteBuildingInfoFile(folder, edited);
+    } catch (const Exception& e) {
+        MessageDlg("建物情報ファイル BUILD.DAT を保存できませんでした。\n" + e.Message(), mtError, {mbOK});
+        return false;
+    }
+    if (Mode == 1) services->ApplyBuildingLevels(ProjectName, LoadedInfo.BL, edited.BL, LoadedInfo.FL, edited.FL);
+    return true;
+}
+
+bool TBuildingInfoDialogModel::SaveDataWorkSettings(std::string_view Folder) {
+    TDataWorkFile work;
+    work.Read(Folder);
+    if (!FileExists(IncludeTrailingPathDelimiter(Folder) + cBuildInfoFileName)) work.CreateDate = DosDateTime(Now());
+    const bool changed = work.MetalMakerName != cmbShikuchi.Text();
+    work.MetalMakerName = cmbShikuchi.Text();
+    work.RoofSettingID = cmbRoofType.Selected() ? cmbRoofType.Object() : 0;
+    work.JointReference = static_cast<Byte>(JointBaseRadio < 0 ? 0 : JointBaseRadio);
+    Calc.SaveTo(work.Kouzou, spnFloor);
+    work.Write(Folder);
+    return changed;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+// The values and rules of the building information dialog (TPF105): module,
+// storeys, heights, layout and joint-base corners, metal maker, roof setting
+// and the calculation page, read from BUILD.DAT and DataWork.ini of the
+// project and written back on OK.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/level_heights.h"
+#include "project/calc_page_model.h"
+#include "project/dialog_values.h"
+
+// What the OK of the dialog asks of project management. The program installs
+// the real services; without them OK refuses before writing anything.
+class TBuildingInfoServices {
+public:
+    virtual ~TBuildingInfoServices() = default;
+    // Switches the project to another metal maker.
+    virtual void ChangeMetalMaker(bool IsNew, const std::string& ProjectFolder, const std::string& ProjectName,
+                                  const std::string& MakerName) = 0;
+    // Moves the project's model to the new levels (arrays as TBuildInfoRec).
+    virtual void ApplyBuildingLevels(const std::string& ProjectName, const std::array<Double, 7>& OldBL,
+                                     const std::array<Double, 7>& NewBL, const std::array<Double, 6>& OldFL,
+                                     const std::array<Double, 6>& NewFL) = 0;
+};
+void SetBuildingInfoServices(TBuildingInfoServices* Services);  // not owned
+TBuildingInfoServices* BuildingInfoServices();
+
+// gInsulationSpec (断熱仕様) and gSidingVertical (サイディング縦割り).
+extern bool gInsulationSpec;
+extern bool gSidingVertical;
+
+extern const char* const cBuildInfoDialogReadError;  // "建物情報ファイルが開けません"
+
+class TBuildingInfoDialogModel {
+public:
+    TBuildingInfoDialogModel();  // FormCreate, from the program folders
+
+    std::string ProjectName;
+    bool IsNew = false;
+    int Mode = 0;  // 0 editable, 1 the project holds a model, 2+ view only
+    bool Showing = false;
+    std::string ModuleTextOnEnter;
+
+    TBuildInfoRec Info;        // Module, FloorCount, LayoutCorner
+    TBuildInfoRec LoadedInfo;  // heights as read
+    TBuildInfoRec EditedInfo;  // heights shown and written
+
+    // First page. Arrays are indexed 1..5 (FL, CL, img) and 1..6 (BL).
+    TComboValues cmbModule;  // EditText is the box's text
+    TEditValues edtFloor;
+    int spnFloor = 2;
+    std::array<TEditValues, 7> edtBL;
+    std::array<TEditValues, 6> edtFL, edtCL;
+    std::array<std::string, 7> lblBL;
+    std::array<bool, 6> imgVisible{};
+    TComboValues cmbShikuchi;
+    TComboValues cmbRoofType;
+    bool RoofPanelVisible = false;
+    int LayoutRadio = 0;     // 0 左下, 1 右下, 2 左上, 3 右上; -1 none ticked
+    int JointBaseRadio = 0;  // 継手自動基準, the same numbering
+    bool OkEnabled = true;
+    // Kept hidden; moved only by presets.
+    TComboValues cmbEnergy, cmbPanel, cmbCabiH_Gormel, cmbMore;
+    TCheckValues chkAllDannetsu, chkSidingTate;
+    // Presets bar.
+    TComboValues cmbEnvMstr;
+
+    TCalcPageModel Calc;
+
+    // TPF105.Execute before the modal loop: LoadFromProject, the modes, FormShow.
+    void Begin(bool AIsNew, int AMode, std::string_view AProjectName);
+    void LoadFromProject(std::string_view AProjectName);
+    void FormShow();
+
+    // Change and exit of edtFloor.
+    void SetFloorText(std::string_view Text);
+    void ArrangeStoreyControls();
+    void ModuleEnter();
+    void ModuleExit();
+    // Key filter of the height edits, edtFloor and the module box: whether
+    // the character is taken.
+    static bool HeightKeyAllowed(char Key);
+
+    // btnOkClick: true when the dialog closes with OK. Every refusal has
+    // shown its message and written nothing.
+    bool Ok();
+    // Writes DataWork.ini of Folder; true when the metal maker changed.
+    // Raises when the file cannot be written.
+    bool SaveDataWorkSettings(std::string_view Folder);
+
+    std::string ProjectFolder() const;  // gDataPath + ProjectName
+    // The module list: 910, 1000 and the presets' modules, ascending.
+    void BuildModuleList();
+};

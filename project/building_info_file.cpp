@@ -1,0 +1,143 @@
+#include "project/building_info_file.h"
+
+#include <cstring>
+
+#include "core/numeric_helpers.h"
+#include "core/program_paths.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+
+const char* const cBuildInfoFileName = "BUILD.DAT";
+const char* const cBuildInfoMagic = "QMT Kolvanta 建物情報ver010001";
+
+namespace {
+
+struct TBroken {
+    std::string why;
+};
+
+[[noreturn]] void Broken(std::string why) { throw TBroken{std::move(why)}; }
+
+std::string FilePathIn(std::string_view folder) { return IncludeTrailingPathDelimiter(folder) + cBuildInfoFileName; }
+
+// Storey counts and modules that later code can index and divide by.
+void CheckUsable(const TBuildInfoRec& r) {
+    if (r.FloorCount < 1 || r.FloorCount > cMaxFloorCount) Broken("階数が1～5の範囲にありません");
+    if (!(r.Module > 0)) Broken("モジュールが0以下です");
+}
+
+Integer Int32At(std::string_view b, size_t at) {
+    Integer v;
+    std::memcpy(&v, b.data() + at, sizeof v);  // little-endian, as the file
+    return v;
+}
+
+void ParseOldForm(std::string_view b, TBuildInfoRec& r) {
+    r.Module = Int32At(b, 0);
+    r.FloorCount = static_cast<Byte>(b[4]);
+    for (size_t i = 1; i <= 5; ++i) r.FL[i] = Int32At(b, 5 + 4 * (i - 1));
+    for (size_t i = 1; i <= 6; ++i) r.BL[i] = Int32At(b, 25 + 4 * (i - 1));
+    for (size_t i = 1; i <= 5; ++i) r.CL[i] = Int32At(b, 49 + 4 * (i - 1));
+    r.LayoutCorner = static_cast<Byte>(b[69]);
+}
+
+Byte ByteLine(const TStringList& lines, int i, const char* what) {
+    Integer v;
+    if (!TryStrToInt(lines[i], v) || v < 0 || v > 255) Broken(std::string(what) + "が整数ではありません");
+    return static_cast<Byte>(v);
+}
+
+template <size_t N>
+void ListLine(const TStringList& lines, int i, size_t count, std::array<Double, N>& out) {
+    TStringList items;
+    items.SetCommaText(lines[i]);
+    if (items.Count() < static_cast<int>(count)) Broken(std::to_string(i + 1) + "行目の数値が足りません");
+    for (size_t k = 0; k < count; ++k) out[k + 1] = static_cast<Double>(StrToFloatLoose(items[static_cast<int>(k)]));
+}
+
+void ParseTextForm(std::string_view b, TBuildInfoRec& r) {
+    TStringList lines;
+    lines.SetText(b);
+    if (lines.Count() < 7) Broken("行が足りません");
+    // Line 1 names the format; it is never compared.
+    r.Module = static_cast<Double>(StrToFloatLoose(lines[1]));
+    r.FloorCount = ByteLine(lines, 2, "階数");
+    ListLine(lines, 3, 5, r.FL);
+    ListLine(lines, 4, 6, r.BL);
+    ListLine(lines, 5, 5, r.CL);
+    r.LayoutCorner = ByteLine(lines, 6, "部材割付基準");
+}
+
+}  // namespace
+
+bool ParseBuildingInfo(std::string_view Bytes, TBuildInfoRec& Rec, std::string* Why) {
+    TBuildInfoRec r = Rec;
+    try {
+        if (Bytes.size() == cBuildInfoOldFormSize)
+            ParseOldForm(Bytes, r);
+        else
+            ParseTextForm(Bytes, r);
+        CheckUsable(r);
+    } catch (const TBroken& e) {
+        if (Why) *Why = e.why;
+        return false;
+    }
+    Rec = r;
+    return true;
+}
+
+std::string BuildingInfoText(const TBuildInfoRec& Rec) {
+    auto list = [](const auto& values, size_t count) {
+        TStringList items;
+        for (size_t i = 1; i <= count; ++i) items.Add(FormatFloat2(false, values[i]));
+        return items.CommaText();
+    };
+    TStringList lines;
+    lines.Add(cBuildInfoMagic);
+    lines.Add(FormatFloat2(false, Rec.Module));
+    lines.Add(std::to_string(Rec.FloorCount));
+    lines.Add(list(Rec.FL, 5));
+    lines.Add(list(Rec.BL, 6));
+    lines.Add(list(Rec.CL, 5));
+    lines.Add(std::to_string(Rec.LayoutCorner));
+    return lines.Text();
+}
+
+TBuildInfoRead ReadBuildingInfoFile(std::string_view Folder, TBuildInfoRec& Rec, std::string_view ErrorText) {
+    if (Folder.empty()) return TBuildInfoRead::NoFile;
+    const std::string path = FilePathIn(Folder);
+    if (!FileExists(path)) return TBuildInfoRead::NoFile;
+    bool ok = false;
+    try {
+        // Seven short lines: anything far larger is not a building file.
+        ok = FileSizeOf(path) <= cBuildInfoMaxFileSize && ParseBuildingInfo(LoadFileBytes(path), Rec);
+    } catch (const Exception&) {
+        ok = false;
+    }
+    if (ok) return TBuildInfoRead::Read;
+    MessageDlg(ErrorText, mtError, {mbOK});
+    return TBuildInfoRead::Refused;
+}
+
+void WriteBuildingInfoFile(std::string_view Folder, const TBuildInfoRec& Rec) {
+    if (Folder.empty()) throw EInOutError("物件フォルダがありません");
+    SaveFileBytes(FilePathIn(Folder), BuildingInfoText(Rec));
+}
+
+void ClearBuildingInfo() { gBuildInfo = TBuildInfoRec{}; }
+
+bool LoadBuildingInfo() {
+    ClearBuildingInfo();
+    gBuildInfo.Module = 91000;
+    gBuildInfo.FloorCount = 1;
+    switch (ReadBuildingInfoFile(gDataDir, gBuildInfo, "物件情報ファイルが開けません")) {
+        case TBuildInfoRead::Read: DeriveBuildingLevels(); return true;
+        case TBuildInfoRead::Refused: DeriveBuildingLevels(); return false;
+        case TBuildInfoRead::NoFile: return false;
+    }
+    return false;
+}

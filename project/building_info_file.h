@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/level_heights.h"
+
+// BUILD.DAT of a project folder: the building information as seven CP932
+// text lines (the only form written), or the older fixed 70-byte form (read
+// only). The file also marks a folder as a project.
+
+extern const char* const cBuildInfoFileName;  // "BUILD.DAT"
+extern const char* const cBuildInfoMagic;     // "QMT Kolvanta 建物情報ver010001"
+constexpr size_t cBuildInfoOldFormSize = 70;
+constexpr Int64 cBuildInfoMaxFileSize = 64 * 1024;  // larger files are refused unread
+
+enum class TBuildInfoRead {
+    NoFile,   // nothing read, the record keeps its values
+    Read,     // the record holds the file's values
+    Refused,  // unreadable or broken: reported, the record keeps its values
+};
+
+// Parses either form. A broken file (a missing line, a list with too few
+// numbers, a storey count outside 1..5, a module not above 0, a layout
+// corner that is not an integer in 0..255) gives false and leaves Rec as it
+// was; Why then says what was wrong.
+bool ParseBuildingInfo(std::string_view Bytes, TBuildInfoRec& Rec, std::string* Why = nullptr);
+
+// The seven lines of the text form, each ended by CR LF.
+std::string BuildingInfoText(const TBuildInfoRec& Rec);
+
+// Reads Folder + "/BUILD.DAT" into Rec. A file that cannot be read, is
+// broken or is larger than cBuildInfoMaxFileSize is reported with ErrorText
+// in an error box and changes nothing.
+TBuildInfoRead ReadBuildingInfoFile(std::string_view Folder, TBuildInfoRec& Rec, std::string_view ErrorText);
+
+// Writes the text form over Folder + "/BUILD.DAT" (safe replace). Raises the
+// platform's file errors; an empty folder raises EInOutError.
+void WriteBuildingInfoFile(std::string_view Folder, const TBuildInfoRec& Rec);
+
+// The project loader's routines on gBuildInfo.
+// Everything 0.
+void ClearBuildingInfo();
+// Clears gBuildInfo, sets module 91000 and one storey, then reads the open
+// project's BUILD.DAT (gDataDir; message "物件情報ファイルが開けません").
+// True when the file was read; then the levels are derived. A broken file
+// answers false with the defaults in gBuildInfo and levels derived from
+// them; without a file (or without an open project) the levels stay.
+bool LoadBuildingInfo();

@@ -1,0 +1,393 @@
+#include "project/plan_data_file.h"
+
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "core/data_file_header.h"
+#include "core/program_paths.h"
+#include "model/plan_core_lists.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+#include "project/plan_data_legacy.h"
+#include "project/plan_data_records.h"
+
+const char* const cPlanDataFileName = "PlanData.prs";
+
+namespace {
+
+std::string PlanDataPath(std::string_view folder) {
+    return IncludeTrailingPathDelimiter(folder) + cPlanDataFileName;
+}
+
+// Element kind that selects a table section of 2..20 (-1: always skipped).
+int SectionKind(int section) {
+    switch (section) {
+        case 2: case 3: case 4: return 0;
+        case 5: return 1;
+        case 6: return 2;
+        case 7: return 86;
+        case 8: return 88;
+        case 9: return 89;
+        case 10: return 90;
+        case 11: return 91;
+        case 12: return 92;
+        case 13: return 93;
+        case 14: return 94;
+        case 15: return 95;
+        case 16: return 96;
+        case 17: return 97;
+        case 18: return 102;
+        case 20: return 80;
+        default: return -1;
+    }
+}
+
+// Installs a model as the program-wide one for the life of the object, so
+// the conversions that reach through Model() work on the fresh model.
+class TModelSwitch {
+public:
+    explicit TModelSwitch(BuildingModel* m) : fPrev(SetModel(m)) {}
+    ~TModelSwitch() { SetModel(fPrev); }
+    TModelSwitch(const TModelSwitch&) = delete;
+    TModelSwitch& operator=(const TModelSwitch&) = delete;
+
+private:
+    BuildingModel* fPrev;
+};
+
+// Moves what the plan file holds from a freshly read model into the target.
+void TakeOverPlanParts(BuildingModel& to, BuildingModel& from) {
+    using std::swap;
+    swap(to.Rooms, from.Rooms);
+    swap(to.Grids, from.Grids);
+    swap(to.AxisPosX, from.AxisPosX);
+    swap(to.AxisPosY, from.AxisPosY);
+    swap(to.AxisLines, from.AxisLines);
+    swap(to.Columns, from.Columns);
+    swap(to.Beams, from.Beams);
+    swap(to.Sills, from.Sills);
+    swap(to.Sleepers, from.Sleepers);
+    swap(to.NunoKiso, from.NunoKiso);
+    swap(to.BetaKiso, from.BetaKiso);
+    swap(to.KisoBlocks, from.KisoBlocks);
+    swap(to.Dampers, from.Dampers);
+    swap(to.KisoTuka, from.KisoTuka);
+    swap(to.GroundBeams, from.GroundBeams);
+    swap(to.Joists, from.Joists);
+    swap(to.JoistLedgers, from.JoistLedgers);
+    swap(to.Floors, from.Floors);
+    swap(to.FloorOpenings, from.FloorOpenings);
+    swap(to.FloorSpacers, from.FloorSpacers);
+    swap(to.Walls, from.Walls);
+    swap(to.Hagara, from.Hagara);
+    swap(to.Openings, from.Openings);
+    swap(to.NukiInfo, from.NukiInfo);
+    swap(to.Nuki, from.Nuki);
+    swap(to.KerabaAreas, from.KerabaAreas);
+    swap(to.HoldDowns, from.HoldDowns);
+    swap(to.DummyMembers, from.DummyMembers);
+    swap(to.WallGrooves, from.WallGrooves);
+    swap(to.Canopies, from.Canopies);
+    swap(to.OpeningFrames, from.OpeningFrames);
+    swap(to.TempGrids, from.TempGrids);
+    swap(to.Perimeters, from.Perimeters);
+    swap(to.Annotations, from.Annotations);
+
+    TModelObjects& a = to.Lists;
+    TModelObjects& b = from.Lists;
+    swap(a.DXFData, b.DXFData);
+    swap(a.WariNameCnt, b.WariNameCnt);
+    swap(a.DrawPosi, b.DrawPosi);
+    swap(a.DanNet, b.DanNet);
+    swap(a.Gohan, b.Gohan);
+    swap(a.InpLowerH, b.InpLowerH);
+    swap(a.AdjstPos, b.AdjstPos);
+    swap(a.AdjstLine, b.AdjstLine);
+    swap(a.AdjstFace, b.AdjstFace);
+    swap(a.LoadFlow, b.LoadFlow);
+    swap(a.HojoData, b.HojoData);
+    swap(a.KariLine, b.KariLine);
+    swap(a.Kiso, b.Kiso);
+    swap(a.FlplBeamLoad, b.FlplBeamLoad);
+    swap(a.KouzouBlockLine, b.KouzouBlockLine);
+    swap(a.KouzouBlock, b.KouzouBlock);
+    swap(a.TsuukiSo, b.TsuukiSo);
+
+    to.PlanGrid = from.PlanGrid;
+    to.FixID = from.FixID;  // a copy of the target's, with the level-record counter rebuilt
+    // Address caches keyed by table blocks must not outlive the old blocks.
+    for (auto& cache : to.IdCaches) cache = BuildingModel::TIdCache{};
+}
+
+// The section sequence of a read. Throws on a damaged file.
+struct TPlanBodyReader {
+    TMemoryStream& Stream;
+    TPlanCursor C;
+    BuildingModel& M;
+    TPlanCoreLists& Lists;
+    const TElementKindSet& Kinds;
+    TStringList& Remap;
+    TPlanReadContext Ctx;
+    bool Converted;
+
+    // Runs a list's stream load at the cursor and moves past it.
+    template <class F>
+    void List(F load) {
+        Stream.SetPosition(static_cast<Int64>(C.Pos()));
+        load(static_cast<TStream&>(Stream));
+        C.Seek(static_cast<size_t>(Stream.Position()));
+    }
+
+    void Table(int section) { ReadPlanTable(section, M, C, Ctx); }
+    void GatedTable(int section, int32_t since) {
+        if (Ctx.Version >= since) Table(section);
+    }
+
+    void GridSetting() {
+        int32_t len = C.Int32();
+        if (len < 0 || static_cast<size_t>(len) > C.Left()) PlanDataCorrupt("グリッド設定の長さが正しくありません");
+        size_t start = C.Pos();
+        if (Kinds.Contains(83)) {
+            const int32_t v = Ctx.Version;
+            M.PlanGrid = TPlanGrid{};
+            double vals[4];
+            if (v >= 10021) {
+                if (len < 32) PlanDataCorrupt("グリッド設定が短すぎます");
+                for (double& d : vals) d = C.Double();
+            } else {
+                if (len < 16) PlanDataCorrupt("グリッド設定が短すぎます");
+                for (double& d : vals) d = C.Int32();
+            }
+            M.PlanGrid.OriginX = vals[0];
+            M.PlanGrid.OriginY = vals[1];
+            M.PlanGrid.PitchX = vals[2];
+            M.PlanGrid.PitchY = vals[3];
+        }
+        C.Seek(start + static_cast<size_t>(len));
+    }
+
+    void Run() {
+        const int32_t v = Ctx.Version;
+        C.Seek(cDataFileHeaderSize);
+        GridSetting();
+        for (int section = 2; section <= 18; ++section) {
+            if (!Kinds.Contains(SectionKind(section))) {
+                SkipPlanTable(C);
+            } else if (section == 7) {
+                ReadLegacyCombinedBeams(M, C, v, Remap);
+            } else {
+                Table(section);
+            }
+        }
+        SkipPlanTable(C);  // 19: reserved
+        if (Kinds.Contains(80)) ReadLegacyDimensions(*Lists.Dimensions, C, v);
+        else SkipPlanTable(C);
+        for (int section = 21; section <= 28; ++section) Table(section);
+        GatedTable(29, 10002);
+        GatedTable(30, 10005);
+        GatedTable(31, 10005);
+        GatedTable(32, 10006);
+        GatedTable(33, 10012);
+        List([&](TStream& s) { Lists.Danmen->Load(v, v >= 10016, s); });
+        GatedTable(35, 10019);
+        GatedTable(36, 10020);
+        GatedTable(37, 10027);
+
+        TModelObjects& l = M.Lists;
+        List([&](TStream& s) { l.DXFData.LoadFromStream(v < 10078, v <= 10071, v >= 10035, s); });
+        List([&](TStream& s) { l.WariNameCnt.LoadFromStream(v, v >= 10036, s); });
+        List([&](TStream& s) { l.DrawPosi.LoadFromStream(v, v >= 10037, s); });
+        List([&](TStream& s) { l.DanNet.LoadFromStream(v, v >= 10040, s); });
+        List([&](TStream& s) { l.Gohan.LoadFromStream(v, v >= 10040, s); });
+        List([&](TStream& s) { l.InpLowerH.LoadFromStream(v >= 10049, s); });
+        List([&](TStream& s) { l.AdjstPos.LoadFromStream(v >= 10050, s); });
+        List([&](TStream& s) { l.AdjstLine.LoadFromStream(v >= 10050, s); });
+        List([&](TStream& s) { l.AdjstFace.LoadFromStream(v >= 10050, s); });
+        List([&](TStream& s) { l.LoadFlow.LoadFromStream(v >= 10051, s); });
+        List([&](TStream& s) { l.HojoData.LoadFromStream(v < 10078, v >= 10062, s); });
+        const bool ext = v >= 10063;
+        if (v < 10078) List([&](TStream& s) { l.DXFData.LoadExtFromStream(v, ext, s); });
+        List([&](TStream& s) { l.DrawPosi.LoadExtFromStream(v, ext, s); });
+        List([&](TStream& s) { l.DanNet.LoadExtFromStream(v, ext, s); });
+        List([&](TStream& s) { l.Gohan.LoadExtFromStream(v, ext, s); });
+        if (v < 10078) List([&](TStream& s) { l.HojoData.LoadExtFromStream(v, ext, s); });
+        List([&](TStream& s) { l.KariLine.LoadFromStream(v, v >= 10064, s); });
+        List([&](TStream& s) { Lists.Dimensions->LoadFromStream(v >= 10067, s); });
+        if (!Converted) {
+            List([&](TStream& s) { l.Kiso.LoadFromStream(v, v >= 10068, s); });
+            List([&](TStream& s) { l.FlplBeamLoad.LoadFromStream(v, v >= 10073, s); });
+            List([&](TStream& s) { l.KouzouBlockLine.LoadFromStream(v, v >= 10077, s); });
+            List([&](TStream& s) { l.KouzouBlock.LoadFromStream(v, v >= 10077, s); });
+        }
+        GatedTable(60, 10079);
+        GatedTable(61, 10092);
+        // The reinforcing-column list of 10083 is dropped on reading, and it
+        // is the last section such a file has.
+        if (v == 10083) return;
+        List([&](TStream& s) { l.TsuukiSo.LoadFromStream(v, v >= 10099, s); });
+        List([&](TStream& s) { Lists.Flpb->Load(v, v >= 10102, s); });
+        GatedTable(65, 10105);
+    }
+};
+
+void SetState(TPlanLoadState* state, Byte result, Integer version, std::string detail) {
+    if (!state) return;
+    state->Result = result;
+    state->Version = version;
+    state->SaveBlocked = result >= cPlanReadDamaged;
+    state->Detail = std::move(detail);
+}
+
+}  // namespace
+
+bool PlanDataExists(std::string_view Folder) { return !Folder.empty() && FileExists(PlanDataPath(Folder)); }
+
+Byte ReadPlanDataBytes(const std::string& Bytes, const TElementKindSet& Kinds, TStringList& RemapLines,
+                       Integer& Version, TPlanLoadState* State) {
+    Version = 0;
+    RemapLines.Clear();
+    TDataFileHeaderInfo info;
+    auto data = reinterpret_cast<const uint8_t*>(Bytes.data());
+    THeaderCheck check = ReadDataFileHeader(TDataFileKind::Plan, data, Bytes.size(), info);
+    if (check == THeaderCheck::Foreign) {
+        SetState(State, cPlanReadForeign, 0, "平面データではありません");
+        return cPlanReadForeign;
+    }
+    if (check == THeaderCheck::BadVersion) {
+        SetState(State, cPlanReadDamaged, 0, "バージョン番号が数字ではありません");
+        return cPlanReadDamaged;
+    }
+
+    BuildingModel& target = Model();
+    auto fresh = std::make_unique<BuildingModel>();
+    fresh->LevelHeights = target.LevelHeights;
+    fresh->ModuleLength = target.ModuleLength;
+    fresh->GridSettings = target.GridSettings;
+    fresh->PlanGrid = target.PlanGrid;
+    fresh->FixID = target.FixID;
+    fresh->CalcResults = target.CalcResults;
+    fresh->JointNames = target.JointNames;
+    TPlanCoreLists lists;
+    TStringList remap;
+    TPlanReadContext ctx;
+    ctx.Version = info.version;
+    try {
+        TMemoryStream stream(Bytes);
+        TModelSwitch use(fresh.get());
+        TPlanBodyReader reader{stream,
+                               TPlanCursor(reinterpret_cast<const uint8_t*>(stream.Memory()), Bytes.size()),
+                               *fresh,
+                               lists,
+                               Kinds,
+                               remap,
+                               ctx,
+                               info.converted};
+        reader.Run();
+        ctx = reader.Ctx;
+    } catch (const Exception& e) {
+        SetState(State, cPlanReadDamaged, 0, e.Message());
+        return cPlanReadDamaged;
+    } catch (const std::bad_alloc&) {
+        SetState(State, cPlanReadDamaged, 0, "メモリが足りません");
+        return cPlanReadDamaged;
+    }
+
+    TakeOverPlanParts(target, *fresh);
+    PlanCoreLists().Swap(lists);
+    RemapLines.AddStrings(remap);
+    Version = info.converted ? 10076 : info.version;
+    Byte result = ctx.GrooveNotice ? cPlanReadGrooveNotice : cPlanReadOk;
+    SetState(State, result, Version, "");
+    return result;
+}
+
+Byte ReadPlanData(const TElementKindSet& Kinds, TStringList& RemapLines, Integer& Version, TPlanLoadState* State) {
+    Version = 0;
+    RemapLines.Clear();
+    SetState(State, cPlanReadNoFile, 0, "");
+    if (!PlanDataExists(gDataDir)) return cPlanReadNoFile;
+    std::string bytes;
+    try {
+        bytes = LoadFileBytes(PlanDataPath(gDataDir));
+    } catch (const Exception& e) {
+        SetState(State, cPlanReadCannotOpen, 0, e.Message());
+        return cPlanReadCannotOpen;
+    } catch (const std::bad_alloc&) {
+        SetState(State, cPlanReadCannotOpen, 0, "メモリが足りません");
+        return cPlanReadCannotOpen;
+    }
+    return ReadPlanDataBytes(bytes, Kinds, RemapLines, Version, State);
+}
+
+std::string PlanDataImage(BuildingModel& m, const TPlanCoreLists& lists) {
+    TMemoryStream s;
+    TDataFileHeader header = MakeDataFileHeader(TDataFileKind::Plan);
+    s.WriteBuffer(header.data(), static_cast<Int64>(header.size()));
+    s.WriteInt32(32);
+    s.WriteDouble(m.PlanGrid.OriginX);
+    s.WriteDouble(m.PlanGrid.OriginY);
+    s.WriteDouble(m.PlanGrid.PitchX);
+    s.WriteDouble(m.PlanGrid.PitchY);
+    auto emptyTable = [&] {
+        s.WriteInt32(0);
+        s.WriteInt32(0);
+    };
+    for (int section = 2; section <= 18; ++section) {
+        if (section == 7) emptyTable();
+        else WritePlanTable(section, m, s);
+    }
+    emptyTable();  // 19
+    emptyTable();  // 20
+    for (int section = 21; section <= 33; ++section) WritePlanTable(section, m, s);
+    lists.Danmen->Save(s);
+    for (int section = 35; section <= 37; ++section) WritePlanTable(section, m, s);
+    const TModelObjects& l = m.Lists;
+    l.DXFData.SaveToStream(s);
+    l.WariNameCnt.SaveToStream(s);
+    l.DrawPosi.SaveToStream(s);
+    l.DanNet.SaveToStream(s);
+    l.Gohan.SaveToStream(s);
+    l.InpLowerH.SaveToStream(s);
+    l.AdjstPos.SaveToStream(s);
+    l.AdjstLine.SaveToStream(s);
+    l.AdjstFace.SaveToStream(s);
+    l.LoadFlow.SaveToStream(s);
+    l.HojoData.SaveToStream(s);
+    l.DrawPosi.SaveExtToStream(s);
+    l.DanNet.SaveExtToStream(s);
+    l.Gohan.SaveExtToStream(s);
+    l.KariLine.SaveToStream(s);
+    lists.Dimensions->SaveToStream(s);
+    l.Kiso.SaveToStream(s);
+    l.FlplBeamLoad.SaveToStream(s);
+    l.KouzouBlockLine.SaveToStream(s);
+    l.KouzouBlock.SaveToStream(s);
+    WritePlanTable(60, m, s);
+    WritePlanTable(61, m, s);
+    l.TsuukiSo.SaveToStream(s);
+    lists.Flpb->Save(s);
+    WritePlanTable(65, m, s);
+    return s.Bytes();
+}
+
+Byte WritePlanData() {
+    if (gDataDir.empty()) throw EInOutError("物件フォルダが決まっていないため平面データを保存できません");
+    TMemoryStream image(PlanDataImage(Model(), PlanCoreLists()));
+    image.SaveToFile(PlanDataPath(gDataDir));
+    return 1;
+}
+
+std::string PlanReadMessage(Byte Result) {
+    switch (Result) {
+        case cPlanReadGrooveNotice:
+            return "ご不便をお掛けして申し訳ございませんが、\n前回バージョンの不具合により、種類が不明なデータが発生したため、\n"
+                   "以下のデータを確認してください。\n\n[壁シャクリ] が [ラスシャクリ] として存在\n";
+        case cPlanReadDamaged: return "平面データファイルが壊れているため読み込めません";
+        case cPlanReadCannotOpen: return "平面データファイルが開けません";
+        case cPlanReadForeign: return "平面データがファイルから読み込めません";
+        default: return "";
+    }
+}

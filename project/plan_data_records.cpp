@@ -1,0 +1,654 @@
+#include "project/plan_data_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/master_catalogue.h"
+#include "model/element_address.h"
+#include "model/id_counter_rebuild.h"
+#include "platform/streams.h"
+#include "project/plan_data_legacy.h"
+
+void PlanDataCorrupt(const char* why) { throw EReadError(std::string("平面データファイルが壊れています（") + why + "）"); }
+
+TPlanFrame ReadPlanFrame(TPlanCursor& c, int64_t consumed) {
+    TPlanFrame f;
+    f.N = c.Int32();
+    f.S = c.Int32();
+    if (f.N < 0 || f.S < 0) PlanDataCorrupt("件数またはレコード長が負です");
+    if (f.N == 0) return f;
+    if (f.S < consumed) PlanDataCorrupt("レコード長が記録の形式より短いです");
+    if (static_cast<int64_t>(f.N) * f.S > static_cast<int64_t>(c.Left()))
+        PlanDataCorrupt("件数がファイルの残りに収まりません");
+    return f;
+}
+
+void SkipPlanTable(TPlanCursor& c) {
+    int32_t n = c.Int32();
+    int32_t s = c.Int32();
+    if (n < 0 || s < 0) PlanDataCorrupt("件数またはレコード長が負です");
+    c.Skip(static_cast<int64_t>(n) * s);
+}
+
+double RoundTo6(double x) { return std::trunc(x / 1e-6 + 0.5) * 1e-6; }
+
+namespace {
+
+using TRanges = std::vector<TPlanRange>;
+
+// File orders of the current layouts.
+const TRanges kAxisPos = {{0, 0}, {5, 24}, {1, 4}};
+const TRanges kAxisLine = {{0, 1}, {6, 6}, {11, 69}, {2, 5}, {7, 10}};
+const TRanges kColm = {{0, 5},     {10, 43},   {52, 83},   {100, 130}, {158, 189},
+                       {6, 9},     {131, 131}, {134, 137}, {132, 133}, {44, 51},
+                       {138, 151}, {84, 99},   {152, 157, 10068}};
+const TRanges kBeam = {{0, 4},     {9, 42},    {44, 44},          {53, 86},          {79, 86, 0, true},
+                       {95, 104},  {132, 195}, {5, 8},            {45, 52},          {105, 105},
+                       {43, 43, 10031}, {106, 107, 10061}, {108, 123, 10076}, {124, 131, 10100}};
+const TRanges kSill = {{0, 4},  {9, 41},   {50, 91},   {111, 142},        {5, 8},
+                       {42, 49}, {92, 108}, {143, 174, 10061}, {109, 110, 10061}};
+const TRanges kJoist = {{0, 3},  {8, 9},  {14, 47},         {56, 81},        {90, 129},
+                        {10, 13}, {48, 55}, {4, 7, 10026}, {82, 89, 10030}};
+const TRanges kJoistLedger = {{0, 5}, {10, 43}, {52, 115}, {6, 9}, {44, 51}};
+const TRanges kNunoKiso = {{0, 4}, {9, 64}, {5, 8}};
+const TRanges kKisoBlock = {{0, 4}, {9, 81}, {5, 8}};
+const TRanges kDamper = {{0, 4}, {9, 73}, {5, 8}};
+const TRanges kKisoTuka = {{0, 4}, {9, 9}, {38, 69}, {5, 8}, {10, 37, 10068}, {70, 85, 10069}};
+const TRanges kFlpl = {{0, 3},     {8, 29},         {30, 130},        {131, 184},
+                       {190, 253}, {4, 7, 10026}, {185, 188, 10047}, {189, 189, 10089}};
+const TRanges kFloorOpening = {{0, 11}, {13, 77}, {258, 273}, {12, 12}, {78, 257}};
+const TRanges kFloorSpacer = {{0, 234}, {243, 282}, {235, 242, 10097}};
+const TRanges kRoom = {{4, 4},           {9, 678},          {5, 8},           {683, 690, 10053}, {691, 737, 10068},
+                       {738, 838, 10070}, {679, 682, 10071}, {839, 847, 10085}, {0, 3, 10090}};
+const TRanges kGrid = {{4, 4}, {56, 56}, {5, 55}, {57, 80}, {0, 3, 10104}};
+const TRanges kWall = {{0, 10},          {12, 43},          {69, 80},          {332, 363},        {65, 68},
+                       {44, 64},         {81, 82, 10034},   {84, 87, 10053},   {88, 89, 10058},   {90, 90, 10059},
+                       {91, 135, 10068}, {11, 11, 10071},   {136, 137, 10079}, {138, 138, 10088}, {139, 218, 10093},
+                       {219, 243, 10096}, {244, 331, 10098}, {83, 83, 10101}};
+const TRanges kOpening = {{0, 19},         {36, 67},        {105, 136},      {68, 72, 10068},
+                          {20, 35, 10074}, {73, 85, 10079}, {86, 104, 10091}};
+const TRanges kHagara = {{0, 7},   {16, 20},   {22, 31},  {53, 64}, {73, 88},       {105, 152},
+                         {65, 72}, {21, 21},   {32, 52},  {89, 104}, {8, 15, 10025}};
+const TRanges kPerimeter = {{0, 8}, {10, 10}, {30, 747}, {9, 9, 10071}, {11, 29, 10086}};
+const TRanges kAnnotation = {{0, 0},           {10, 10},          {12, 23},          {11, 11},
+                             {24, 281},        {687, 718},        {5, 8},            {1, 4},
+                             {9, 9, 10025},    {282, 297, 10025}, {719, 734, 10054}, {298, 305, 10054},
+                             {306, 306, 10056}, {307, 310, 10057}, {311, 566, 10087}, {567, 686, 10104}};
+const TRanges kNukiInfo = {{0, 8}, {10, 106}, {9, 9}};
+const TRanges kNuki = {{0, 12}, {14, 49}, {13, 13}};
+const TRanges kKeraba = {{0, 13}, {35, 1298}, {14, 34}, {1299, 1478, 10090}};
+
+TRanges Whole(int16_t size) { return {{0, static_cast<int16_t>(size - 1)}}; }
+const TRanges kDummy = Whole(109);
+const TRanges kGroove = Whole(82);
+const TRanges kTempGrid = Whole(30);
+const TRanges kCanopy = Whole(62);
+const TRanges kFrame = Whole(215);
+
+int64_t RangesSize(const TRanges& r, int32_t v) {
+    int64_t n = 0;
+    for (auto& x : r)
+        if (x.Since <= v) n += x.To - x.From + 1;
+    return n;
+}
+
+void WriteRanges(std::string& out, const uint8_t* img, const TRanges& r) {
+    for (auto& x : r) out.append(reinterpret_cast<const char*>(img + x.From), static_cast<size_t>(x.To - x.From + 1));
+}
+
+void ReadRanges(uint8_t* img, const uint8_t* src, const TRanges& r, int32_t v) {
+    size_t off = 0;
+    for (auto& x : r) {
+        if (x.Since > v) continue;
+        size_t len = static_cast<size_t>(x.To - x.From + 1);
+        if (!x.SkipOnRead) std::memcpy(img + x.From, src + off, len);
+        off += len;
+    }
+}
+
+template <class V>
+void Put(uint8_t* img, size_t at, V v) {
+    std::memcpy(img + at, &v, sizeof(V));
+}
+template <class V>
+V Get(const uint8_t* img, size_t at) {
+    V v;
+    std::memcpy(&v, img + at, sizeof(V));
+    return v;
+}
+void PutInts(uint8_t* img, size_t at, int count, int32_t v) {
+    for (int i = 0; i < count; ++i) Put<int32_t>(img, at + 4 * static_cast<size_t>(i), v);
+}
+
+template <class T>
+uint8_t* Img(T& r) {
+    return reinterpret_cast<uint8_t*>(&r);
+}
+template <class T>
+const uint8_t* Img(const T& r) {
+    return reinterpret_cast<const uint8_t*>(&r);
+}
+
+// Reads a table: frame, capacity exactly N, each record zeroed, filled by
+// `fill` from the bytes at its start, then the next at start + S.
+template <class T, class P, class Fill>
+void ReadTable(TRecordTable<T, P>& t, TPlanCursor& c, int64_t consumed, Fill fill) {
+    TPlanFrame f = ReadPlanFrame(c, consumed);
+    t.Clear();
+    t.SetCapacity(f.N);
+    t.SetCount(f.N);
+    size_t p = c.Pos();
+    for (int32_t i = 1; i <= f.N; ++i) {
+        T rec{};
+        fill(Img(rec), c.At(p, static_cast<size_t>(consumed)), i);
+        t[i] = rec;
+        p += static_cast<size_t>(f.S);
+    }
+    c.Seek(p);
+}
+
+template <class T, class P>
+void WriteTable(const TRecordTable<T, P>& t, const TRanges& r, TMemoryStream& out) {
+    int64_t size = RangesSize(r, INT32_MAX);
+    std::string buf;
+    buf.reserve(static_cast<size_t>(size) * static_cast<size_t>(t.Count()) + 8);
+    int32_t head[2] = {t.Count(), static_cast<int32_t>(size)};
+    buf.append(reinterpret_cast<const char*>(head), 8);
+    for (int32_t i = 1; i <= t.Count(); ++i) WriteRanges(buf, Img(t.Data()[i - 1]), r);
+    out.WriteBuffer(buf.data(), static_cast<Int64>(buf.size()));
+}
+
+// ---------------------------------------------------------------- defaults
+
+void RoomDefaults(uint8_t* img, int32_t v, int32_t index) {
+    if (v < 10053) PutInts(img, 683, 2, -1);
+    if (v < 10068) {
+        PutInts(img, 692, 4, -1);
+        PutInts(img, 709, 3, -1);
+    }
+    if (v < 10070) {
+        TText<100> name;
+        if (gMastRoom) name.set(gMastRoom->GetNameOfCode(Get<int32_t>(img, 10)));
+        std::memcpy(img + 738, &name, sizeof(name));
+    }
+    if (v < 10071) Put<int32_t>(img, 679, -1);
+    if (v < 10085) img[847] = 255;
+    if (v < 10090) Put<int32_t>(img, 0, index);
+}
+
+void WallDefaults(uint8_t* img, int32_t v) {
+    if (v < 10053) Put<int32_t>(img, 84, -1);
+    if (v < 10068) {
+        PutInts(img, 91, 7, -1);
+        Put<double>(img, 120, 1.0);
+        Put<double>(img, 128, 1.0);
+    }
+    if (v < 10079) img[137] = 20;
+    // A stored value above 235 cannot rise by 20 within a byte: it stays at 255.
+    if (v >= 10079 && v <= 10081) img[137] = static_cast<uint8_t>(std::min(255, img[137] + 20));
+    if (v < 10088) img[138] = 1;
+}
+
+// Reference point of openings of files older than 10074.
+void OpeningReferencePoint(uint8_t* img, const BuildingModel& m) {
+    double x1 = Get<double>(img, 105), y1 = Get<double>(img, 113);
+    double x2 = Get<double>(img, 121), y2 = Get<double>(img, 129);
+    double x = (x1 + x2) / 2, y = (y1 + y2) / 2;
+    int32_t wallId = Get<int32_t>(img, 4);
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        TWallRec w = m.Walls[i];
+        if (w.ID != wallId) continue;
+        TPoint2D a = w.P1, b = w.P2;
+        double mx = (a.X + b.X) / 2, my = (a.Y + b.Y) / 2;
+        if (std::fabs(mx - x) <= 1e-4 && std::fabs(my - y) <= 1e-4) break;
+        double d1 = std::hypot(x - a.X, y - a.Y), d2 = std::hypot(x - b.X, y - b.Y);
+        if (d1 >= d2) {
+            x = b.X;
+            y = b.Y;
+        } else {
+            x = a.X;
+            y = a.Y;
+        }
+        break;
+    }
+    Put<double>(img, 20, x);
+    Put<double>(img, 28, y);
+}
+
+void AnnotationDefaults(uint8_t* img, int32_t v, const BuildingModel& m) {
+    if (v < 10057) Put<int32_t>(img, 307, -1);
+    if (v < 10104) {
+        if (v < 10048 && img[9] == 1) Put<int32_t>(img, 5, 1023);
+        int32_t value = Get<int32_t>(img, 5);
+        for (int32_t j = 1; j <= 30; ++j) {
+            bool on = j <= m.Grids.Count() && m.Grids[j].Floor == img[10];
+            Put<int32_t>(img, 567 + 4 * static_cast<size_t>(j - 1), on ? value : 0);
+        }
+    }
+}
+
+void FlplDefaults(uint8_t* img, int32_t v) {
+    if (v < 10026) Put<int32_t>(img, 4, -1);
+    if (v < 10089) img[189] = 1;
+    if (v < 10023)
+        for (size_t at = 190; at < 254; at += 8) Put<double>(img, at, RoundTo6(Get<double>(img, at)));
+}
+
+// ---------------------------------------------------- mat foundations (11)
+
+constexpr int64_t kBetaSize = 171;
+
+int64_t BetaSize(int32_t v) { return v < 10068 ? 57 : v < 10080 ? 166 : kBetaSize; }
+
+void WriteBeta(std::string& out, const TBetaKisoRec& r) {
+    const uint8_t* img = Img(r);
+    auto raw = [&](int from, int to) {
+        out.append(reinterpret_cast<const char*>(img + from), static_cast<size_t>(to - from + 1));
+    };
+    auto dbl = [&](double d) { out.append(reinterpret_cast<const char*>(&d), 8); };
+    raw(0, 4);
+    dbl(+r.ZTop);
+    dbl(r.ZTop + r.ZBottomAdd);
+    raw(119, 150);
+    raw(5, 8);
+    raw(9, 65);
+    out.push_back('\0');
+    raw(66, 77);
+    out.push_back('\0');
+    raw(78, 89);
+    out.push_back('\0');
+    raw(90, 101);
+    out.push_back('\0');
+    raw(102, 113);
+    raw(114, 118);
+}
+
+void ReadBeta(uint8_t* img, const uint8_t* src, int32_t v) {
+    std::memcpy(img + 0, src + 0, 5);
+    double top = Get<double>(src, 5), bottom = Get<double>(src, 13);
+    std::memcpy(img + 119, src + 21, 32);
+    std::memcpy(img + 5, src + 53, 4);
+    if (v >= 10068) {
+        std::memcpy(img + 9, src + 57, 57);
+        std::memcpy(img + 66, src + 115, 12);
+        std::memcpy(img + 78, src + 128, 12);
+        std::memcpy(img + 90, src + 141, 12);
+        std::memcpy(img + 102, src + 154, 12);
+    } else {
+        Put<int32_t>(img, 30, -1);
+        Put<double>(img, 34, top);
+        Put<double>(img, 42, bottom - top);
+        Put<double>(img, 50, 7000.0);
+        Put<double>(img, 58, 7000.0);
+        for (size_t at : {66u, 78u, 90u, 102u}) {
+            Put<int32_t>(img, at, -1);
+            Put<double>(img, at + 4, 20000.0);
+        }
+    }
+    if (v >= 10080)
+        std::memcpy(img + 114, src + 166, 5);
+    else {
+        img[114] = 0;
+        Put<int32_t>(img, 115, -1);
+    }
+}
+
+// --------------------------------------------------------- hold-downs (33)
+
+constexpr int64_t kHoldDownSize = 78;
+
+int64_t HoldDownSize(int32_t v) {
+    int64_t n = 40;
+    if (v >= 10024) n += 1;
+    if (v >= 10039) n += 8;
+    if (v >= 10063) n += 12;
+    if (v >= 10075) n += 17;
+    return n;
+}
+
+// The packed form cannot carry a local part of 10,000 or more: such a
+// reference is written as "none" there; current readers take the full one.
+int32_t PackedOrNone(int32_t v) {
+    if (v > 0 && v % kOfsBaseStep >= 10000) return 0;
+    return PackOfsId(v);
+}
+
+void WriteHoldDown(std::string& out, const THoldDownRec& r) {
+    const uint8_t* img = Img(r);
+    auto raw = [&](int from, int to) {
+        out.append(reinterpret_cast<const char*>(img + from), static_cast<size_t>(to - from + 1));
+    };
+    raw(0, 11);
+    for (size_t at : {12u, 16u, 20u}) {
+        int32_t p = PackedOrNone(Get<int32_t>(img, at));
+        out.append(reinterpret_cast<const char*>(&p), 4);
+    }
+    raw(50, 65);
+    raw(24, 24);
+    raw(25, 32);
+    raw(12, 23);
+    raw(33, 49);
+}
+
+void ReadHoldDown(uint8_t* img, const uint8_t* src, int32_t v) {
+    std::memcpy(img, src, 12);
+    std::memcpy(img + 50, src + 24, 16);
+    size_t off = 40;
+    if (v >= 10024) img[24] = src[off++];
+    else img[24] = 255;
+    if (v >= 10039) {
+        std::memcpy(img + 25, src + off, 8);
+        off += 8;
+    }
+    if (v >= 10063) {
+        std::memcpy(img + 12, src + off, 12);
+        off += 12;
+    } else {
+        for (size_t k = 0; k < 3; ++k) Put<int32_t>(img, 12 + 4 * k, UnpackOfsId(Get<int32_t>(src, 12 + 4 * k)));
+    }
+    if (v >= 10075)
+        std::memcpy(img + 33, src + off, 17);
+    else {
+        Put<double>(img, 33, 4500.0);
+        Put<double>(img, 41, 25000.0);
+        img[49] = 255;
+    }
+}
+
+// -------------------------------------------------- floor panels (26, 27)
+
+// Files of 10021 to 10025 hold three texts (21, 21, 201 bytes) and 201
+// further bytes in place of the name, and 1253 bytes after 131-184.
+constexpr int64_t kOldFlplSize = 4 + 22 + 444 + 54 + 1253 + 64;
+
+void ReadOldFlpl(uint8_t* img, const uint8_t* src, int32_t v) {
+    std::memcpy(img + 0, src + 0, 4);
+    std::memcpy(img + 8, src + 4, 22);
+    const uint8_t* text = src + 26 + 42;  // the third text
+    size_t len = std::min<size_t>(text[0], 200);
+    TText<100> name;
+    name.set(std::string(reinterpret_cast<const char*>(text + 1), len));
+    std::memcpy(img + 30, &name, sizeof(name));
+    std::memcpy(img + 131, src + 470, 54);
+    std::memcpy(img + 190, src + 470 + 54 + 1253, 64);
+    FlplDefaults(img, v);
+}
+
+constexpr int64_t kOldShapeSize = 646;
+
+void ReadShape(uint8_t* img, const uint8_t* src, int32_t v) {
+    if (v >= 10095) {
+        std::memcpy(img, src, 966);
+    } else {
+        std::memcpy(img, src, 6);
+        int16_t n = std::clamp<int16_t>(Get<int16_t>(img, 4), 0, 40);
+        Put<int16_t>(img, 4, n);
+        std::memcpy(img + 6, src + 6, static_cast<size_t>(n) * 16);
+    }
+    if (v < 10023) {
+        int16_t n = std::clamp<int16_t>(Get<int16_t>(img, 4), 0, 60);
+        for (size_t k = 0; k < static_cast<size_t>(n) * 2; ++k)
+            Put<double>(img, 6 + 8 * k, RoundTo6(Get<double>(img, 6 + 8 * k)));
+    }
+}
+
+// ------------------------------------------------------------- dispatch
+
+struct TRangeSection {
+    int section;
+    const TRanges* ranges;
+};
+
+const TRanges* RangesOf(int section) {
+    switch (section) {
+        case 2: case 3: return &kAxisPos;
+        case 4: return &kAxisLine;
+        case 5: return &kColm;
+        case 6: return &kBeam;
+        case 8: case 9: return &kSill;
+        case 10: case 15: return &kNunoKiso;
+        case 12: return &kKisoBlock;
+        case 13: return &kDamper;
+        case 14: return &kKisoTuka;
+        case 16: return &kJoist;
+        case 17: return &kJoistLedger;
+        case 18: return &kRoom;
+        case 21: return &kGrid;
+        case 22: return &kWall;
+        case 23: return &kOpening;
+        case 24: return &kHagara;
+        case 25: return &kPerimeter;
+        case 26: return &kFlpl;
+        case 28: return &kFloorOpening;
+        case 29: return &kAnnotation;
+        case 30: return &kNukiInfo;
+        case 31: return &kNuki;
+        case 32: return &kKeraba;
+        case 35: return &kDummy;
+        case 36: return &kGroove;
+        case 37: return &kTempGrid;
+        case 60: return &kCanopy;
+        case 61: return &kFloorSpacer;
+        case 65: return &kFrame;
+        default: return nullptr;
+    }
+}
+
+// Reads a table of plain ranges, then its per-record conversions.
+template <class T, class P, class After>
+void ReadRangeTable(TRecordTable<T, P>& t, int section, TPlanCursor& c, int32_t v, After after) {
+    const TRanges& r = *RangesOf(section);
+    ReadTable(t, c, RangesSize(r, v), [&](uint8_t* img, const uint8_t* src, int32_t i) {
+        ReadRanges(img, src, r, v);
+        after(img, i);
+    });
+}
+
+template <class T, class P>
+void ReadRangeTable(TRecordTable<T, P>& t, int section, TPlanCursor& c, int32_t v) {
+    ReadRangeTable(t, section, c, v, [](uint8_t*, int32_t) {});
+}
+
+void GrooveKinds(uint8_t* img, TPlanReadContext& ctx) {
+    if (ctx.Version >= 10094) return;
+    uint8_t& k = img[9];
+    if (k == 122) k = 123;
+    else if (k == 123) {
+        k = 124;
+        if (ctx.Version >= 10088) ctx.GrooveNotice = true;
+    } else if (k == 150) k = 151;
+}
+
+}  // namespace
+
+void KerabaKinds(uint8_t* img, int32_t v) {
+    if (v >= 10094) return;
+    if (img[12] == 95) img[12] = 96;
+    else if (img[12] == 111) img[12] = 112;
+    if (img[13] == 101) img[12] = 102;
+}
+
+int64_t PlanRecordSize(int section, int32_t v) {
+    if (section == 11) return BetaSize(v);
+    if (section == 33) return HoldDownSize(v);
+    if (section == 26 && v <= 10025) return kOldFlplSize;
+    if (section == 27) return v < 10095 ? kOldShapeSize : 966;
+    const TRanges* r = RangesOf(section);
+    return r ? RangesSize(*r, v) : 0;
+}
+
+void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out) {
+    switch (section) {
+        case 2: WriteTable(m.AxisPosX, kAxisPos, out); return;
+        case 3: WriteTable(m.AxisPosY, kAxisPos, out); return;
+        case 4: WriteTable(m.AxisLines, kAxisLine, out); return;
+        case 5:
+            // The model keeps 84-99 as a copy of 100-115; the file always agrees.
+            for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+                TColmRec r = m.Columns[i];
+                r.Z1b = r.Z1;
+                r.Z2b = r.Z2;
+                m.Columns[i] = r;
+            }
+            WriteTable(m.Columns, kColm, out);
+            return;
+        case 6: WriteTable(m.Beams, kBeam, out); return;
+        case 8: WriteTable(m.Sills, kSill, out); return;
+        case 9: WriteTable(m.Sleepers, kSill, out); return;
+        case 10: WriteTable(m.NunoKiso, kNunoKiso, out); return;
+        case 11: {
+            std::string buf;
+            int32_t head[2] = {m.BetaKiso.Count(), static_cast<int32_t>(kBetaSize)};
+            buf.append(reinterpret_cast<const char*>(head), 8);
+            for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) WriteBeta(buf, m.BetaKiso[i]);
+            out.WriteBuffer(buf.data(), static_cast<Int64>(buf.size()));
+            return;
+        }
+        case 12: WriteTable(m.KisoBlocks, kKisoBlock, out); return;
+        case 13: WriteTable(m.Dampers, kDamper, out); return;
+        case 14: WriteTable(m.KisoTuka, kKisoTuka, out); return;
+        case 15: WriteTable(m.GroundBeams, kNunoKiso, out); return;
+        case 16: WriteTable(m.Joists, kJoist, out); return;
+        case 17: WriteTable(m.JoistLedgers, kJoistLedger, out); return;
+        case 18: WriteTable(m.Rooms, kRoom, out); return;
+        case 21: WriteTable(m.Grids, kGrid, out); return;
+        case 22: WriteTable(m.Walls, kWall, out); return;
+        case 23: WriteTable(m.Openings, kOpening, out); return;
+        case 24: WriteTable(m.Hagara, kHagara, out); return;
+        case 25: WriteTable(m.Perimeters, kPerimeter, out); return;
+        case 26: WriteTable(m.Floors, kFlpl, out); return;
+        case 27: {
+            std::string buf;
+            int32_t head[2] = {m.Floors.Count(), 966};
+            buf.append(reinterpret_cast<const char*>(head), 8);
+            for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
+                TFlplShapeRec s = m.Floors.Par(i);
+                buf.append(reinterpret_cast<const char*>(&s), sizeof(s));
+            }
+            out.WriteBuffer(buf.data(), static_cast<Int64>(buf.size()));
+            return;
+        }
+        case 28: WriteTable(m.FloorOpenings, kFloorOpening, out); return;
+        case 29: WriteTable(m.Annotations, kAnnotation, out); return;
+        case 30: WriteTable(m.NukiInfo, kNukiInfo, out); return;
+        case 31: WriteTable(m.Nuki, kNuki, out); return;
+        case 32: WriteTable(m.KerabaAreas, kKeraba, out); return;
+        case 33: {
+            std::string buf;
+            int32_t head[2] = {m.HoldDowns.Count(), static_cast<int32_t>(kHoldDownSize)};
+            buf.append(reinterpret_cast<const char*>(head), 8);
+            for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) WriteHoldDown(buf, m.HoldDowns[i]);
+            out.WriteBuffer(buf.data(), static_cast<Int64>(buf.size()));
+            return;
+        }
+        case 35: WriteTable(m.DummyMembers, kDummy, out); return;
+        case 36: WriteTable(m.WallGrooves, kGroove, out); return;
+        case 37: WriteTable(m.TempGrids, kTempGrid, out); return;
+        case 60: WriteTable(m.Canopies, kCanopy, out); return;
+        case 61: WriteTable(m.FloorSpacers, kFloorSpacer, out); return;
+        case 65: WriteTable(m.OpeningFrames, kFrame, out); return;
+        default: throw EAssertionFailed("plan data: no table section " + std::to_string(section));
+    }
+}
+
+void ReadPlanTable(int section, BuildingModel& m, TPlanCursor& c, TPlanReadContext& ctx) {
+    const int32_t v = ctx.Version;
+    if (v <= 10020 && section != 35 && section != 36) {
+        ReadIntegerLayoutTable(section, m, c, ctx);
+        return;
+    }
+    switch (section) {
+        case 2: ReadRangeTable(m.AxisPosX, 2, c, v); return;
+        case 3: ReadRangeTable(m.AxisPosY, 3, c, v); return;
+        case 4: ReadRangeTable(m.AxisLines, 4, c, v); return;
+        case 5: ReadRangeTable(m.Columns, 5, c, v); return;
+        case 6: ReadRangeTable(m.Beams, 6, c, v); return;
+        case 8: ReadRangeTable(m.Sills, 8, c, v); return;
+        case 9: ReadRangeTable(m.Sleepers, 9, c, v); return;
+        case 10: ReadRangeTable(m.NunoKiso, 10, c, v); return;
+        case 11:
+            ReadTable(m.BetaKiso, c, BetaSize(v),
+                      [&](uint8_t* img, const uint8_t* src, int32_t) { ReadBeta(img, src, v); });
+            return;
+        case 12: ReadRangeTable(m.KisoBlocks, 12, c, v); return;
+        case 13: ReadRangeTable(m.Dampers, 13, c, v); return;
+        case 14:
+            ReadRangeTable(m.KisoTuka, 14, c, v, [&](uint8_t* img, int32_t) {
+                if (v < 10068) PutInts(img, 10, 3, -1);
+                if (v < 10069) std::memcpy(img + 70, img + 54, 16);
+            });
+            return;
+        case 15: ReadRangeTable(m.GroundBeams, 15, c, v); return;
+        case 16:
+            ReadRangeTable(m.Joists, 16, c, v, [&](uint8_t* img, int32_t) {
+                if (v < 10026) Put<int32_t>(img, 4, -1);
+            });
+            return;
+        case 17: ReadRangeTable(m.JoistLedgers, 17, c, v); return;
+        case 18: ReadRangeTable(m.Rooms, 18, c, v, [&](uint8_t* img, int32_t i) { RoomDefaults(img, v, i); }); return;
+        case 21:
+            ReadRangeTable(m.Grids, 21, c, v, [&](uint8_t* img, int32_t i) {
+                if (v < 10104) Put<int32_t>(img, 0, i);
+            });
+            if (v < 10104) RebuildFixIdCounters(TElementKindSet{158});
+            return;
+        case 22: ReadRangeTable(m.Walls, 22, c, v, [&](uint8_t* img, int32_t) { WallDefaults(img, v); }); return;
+        case 23:
+            ReadRangeTable(m.Openings, 23, c, v, [&](uint8_t* img, int32_t) {
+                if (v < 10068) Put<int32_t>(img, 69, -1);
+                if (v < 10074) OpeningReferencePoint(img, m);
+            });
+            return;
+        case 24:
+            ReadRangeTable(m.Hagara, 24, c, v, [&](uint8_t* img, int32_t) {
+                if (v < 10025) PutInts(img, 8, 2, -1);
+            });
+            return;
+        case 25: ReadRangeTable(m.Perimeters, 25, c, v); return;
+        case 26:
+            if (v <= 10025)
+                ReadTable(m.Floors, c, kOldFlplSize,
+                          [&](uint8_t* img, const uint8_t* src, int32_t) { ReadOldFlpl(img, src, v); });
+            else
+                ReadRangeTable(m.Floors, 26, c, v, [&](uint8_t* img, int32_t) { FlplDefaults(img, v); });
+            return;
+        case 27: {
+            int64_t size = v < 10095 ? kOldShapeSize : 966;
+            TPlanFrame f = ReadPlanFrame(c, size);
+            if (f.N != m.Floors.Count()) PlanDataCorrupt("床パネル形状の件数が床パネルの件数と違います");
+            size_t p = c.Pos();
+            for (int32_t i = 1; i <= f.N; ++i) {
+                TFlplShapeRec s{};
+                ReadShape(Img(s), c.At(p, static_cast<size_t>(size)), v);
+                m.Floors.Par(i) = s;
+                p += static_cast<size_t>(f.S);
+            }
+            c.Seek(p);
+            return;
+        }
+        case 28: ReadRangeTable(m.FloorOpenings, 28, c, v); return;
+        case 29:
+            ReadRangeTable(m.Annotations, 29, c, v, [&](uint8_t* img, int32_t) { AnnotationDefaults(img, v, m); });
+            return;
+        case 30: ReadRangeTable(m.NukiInfo, 30, c, v); return;
+        case 31: ReadRangeTable(m.Nuki, 31, c, v); return;
+        case 32:
+            ReadRangeTable(m.KerabaAreas, 32, c, v, [&](uint8_t* img, int32_t) {
+                if (v < 10090) PutInts(img, 1299, 15, -1);
+                KerabaKinds(img, v);
+            });
+            return;
+        case 33:
+            ReadTable(m.HoldDowns, c, HoldDownSize(v),
+                      [&](uint8_t* img, const uint8_t* src, int32_t) { ReadHoldDown(img, src, v); });
+            return;
+        case 35: ReadRangeTable(m.DummyMembers, 35, c, v); return;
+        case 36: ReadRangeTable(m.WallGrooves, 36, c, v, [&](uint8_t* img, int32_t) { GrooveKinds(img, ctx); }); return;
+        case 37: ReadRangeTable(m.TempGrids, 37, c, v); return;
+        case 60: ReadRangeTable(m.Canopies, 60, c, v); return;
+        case 61: ReadRangeTable(m.FloorSpacers, 61, c, v); return;
+        case 65: ReadRangeTable(m.OpeningFrames, 65, c, v); return;
+        default: throw EAssertionFailed("plan data: no table section " + std::to_string(section));
+    }
+}

@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/sysutils.h"
+#include "project/building_info_dialog_model.h"
+#include "project/building_info_file.h"
+#include "project/tests/dialog_test_folders.h"
+
+namespace {
+
+// "QMT Kolvanta 建物情報ver010001" as its CP932 bytes.
+const std::string kMagic = std::string("QMT Kolvanta ") + "\x8C\x9A\x95\xA8\x8F\xEE\x95\xF1" + "ver010001\r\n";
+
+TMastGeneral Row(const std::string& name, int intIndex, Integer value) {
+    TMastGeneral r;
+    r.SetName(name);
+    r.SetInt(intIndex, value);
+    return r;
+}
+
+}  // namespace
+
+// Small calculation masters with a row of every kind the page lists.
+void FillCalcMasters() {
+    gMastYoutoKajyu->Append(Row("住宅", 1, 0));
+    for (Integer kind = 0; kind <= 8; ++kind) gMastEtcKajyu->Append(Row("荷重" + std::to_string(kind), 1, kind));
+    gMastBaiFlplKoumen->Append(Row("床構面", 2, 0));
+    gMastBaiFlplKoumen->Append(Row("屋根構面", 2, 1));
+    gMastBaiWallMen->Append(Row("構造用合板", 1, 0));
+    gMastRosuFuki->Append(Row("瓦", 1, 0));
+}
+
+namespace {
+
+class TFakeServices : public TBuildingInfoServices {
+public:
+    struct Change {
+        bool IsNew;
+        std::string Folder, Name, Maker;
+    };
+    std::vector<Change> Changes;
+    int LevelCalls = 0;
+    std::array<Double, 7> OldBL{}, NewBL{};
+    std::array<Double, 6> OldFL{}, NewFL{};
+
+    void ChangeMetalMaker(bool IsNew, const std::string& Folder, const std::string& Name,
+                          const std::string& Maker) override {
+        Changes.push_back({IsNew, Folder, Name, Maker});
+    }
+    void ApplyBuildingLevels(const std::string&, const std::array<Double, 7>& oBL, const std::array<Double, 7>& nBL,
+                             const std::array<Double, 6>& oFL, const std::array<Double, 6>& nFL) override {
+        ++LevelCalls;
+        OldBL = oBL, NewBL = nBL, OldFL = oFL, NewFL = nFL;
+    }
+};
+
+class BuildingInfoDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadMasterLists();
+        FillCalcMasters();
+        SetBuildingInfoServices(&fServices);
+        std::filesystem::create_directories(fFolders.Project(kName));
+    }
+    void TearDown() override {
+        SetBuildingInfoServices(nullptr);
+        FreeMasterLists();
+    }
+    std::string Folder() const { return fFolders.Project(kName); }
+    std::string BuildDat() const { return TDialogTestFolders::Read(Folder() + "/BUILD.DAT"); }
+    bool Exists(const std::string& file) const { return std::filesystem::exists(Folder() + "/" + file); }
+    void WriteBuildDat(const std::string& body) const {
+        TDialogTestFolders::Write(Folder() + "/BUILD.DAT", kMagic + body);
+    }
+    // Changing the storey count while the dialog shows takes the first
+    // route; the designer then chooses the calculation masters.
+    static void Floors(TBuildingInfoDialogModel& m, int n) {
+        m.SetFloorText(std::to_string(n));
+        TCalcPageModel& c = m.Calc;
+        for (TComboValues& v : c.CodeCombos)
+            if (!v.Selected() && !v.Items.empty()) v.ItemIndex = 0;
+        for (TComboValues* v : {&c.ZishinZ, &c.FuuVo, &c.TihyoSodo, &c.ZibanSyu, &c.RoofType, &c.TouKyuSin,
+                                &c.TouKyuFuu, &c.TouKyuSnow})
+            if (!v->Selected() && !v->Items.empty()) v->ItemIndex = 0;
+    }
+    // Fills the first-page edits: BL[1..], FL[1..], CL[1..].
+    static void Heights(TBuildingInfoDialogModel& m, const std::vector<std::string>& bl,
+                        const std::vector<std::string>& fl = {}, const std::vector<std::string>& cl = {}) {
+        for (size_t i = 0; i < bl.size(); ++i) m.edtBL[i + 1].Text = bl[i];
+        for (size_t i = 0; i < fl.size(); ++i) m.edtFL[i + 1].Text = fl[i];
+        for (size_t i = 0; i < cl.size(); ++i) m.edtCL[i + 1].Text = cl[i];
+    }
+
+    const std::string kName = "邸A";
+    TDialogTestFolders fFolders;
+    TFakeServices fServices;
+};
+
+TEST_F(BuildingInfoDialog, NewProjectOpensWithTwoStoreysModule910AndZeroHeights) {
+    TBuildingInfoDialogModel m;
+    m.Begin(true, 0, kName);
+    EXPECT_EQ(m.spnFloor, 2);
+    EXPECT_EQ(m.edtFloor.Text, "2");
+    EXPECT_EQ(m.cmbModule.EditText, "910");
+    for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(m.edtBL[i].Text, "0") << i;
+    EXPECT_EQ(m.lblBL[3], "R階梁天");
+    EXPECT_TRUE(m.edtBL[3].Visible);
+    EXPECT_FALSE(m.edtBL[4].Visible);
+    EXPECT_TRUE(m.OkEnabled);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+}
+
+TEST_F(BuildingInfoDialog, OkChecksRefuseZeroRisesAndModuleAndWriteNothing) {
+    struct Case {
+        const char* what;
+        int floors;
+        std::vector<std::string> bl;
+        std::string module;
+        std::string message;  // "" = accepted
+    } cases[] = {
+        {"R階梁天 empty", 2, {"400", "2900", ""}, "910", "階高にゼロが設定されています"},
+        {"2階梁天 zero", 2, {"400", "0", "2800"}, "910", "階高にゼロが設定されています"},
+        {"土台天 empty is accepted", 2, {"", "2900", "2800"}, "910", ""},
+        {"3 storeys, R階梁天 zero", 3, {"400", "2900", "2800", "0"}, "910", "階高にゼロが設定されています"},
+        {"module of letters", 2, {"400", "2900", "2800"}, "abc", "モジュールが設定されていません"},
+        {"module 0", 1, {"400", "2900"}, "0", "モジュールが設定されていません"},
+        {"a zero rise is found before a zero module", 2, {"400", "2900", ""}, "0", "階高にゼロが設定されています"},
+        {"a rise above the top storey is not looked at", 1, {"400", "2900", "0"}, "1000", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(Folder() + "/BUILD.DAT");
+        std::filesystem::remove(Folder() + "/DataWork.ini");
+        ScriptedDialogs().Reset();
+        TBuildingInfoDialogModel m;
+        m.Begin(true, 0, kName);
+        Floors(m, c.floors);
+        Heights(m, c.bl);
+        m.cmbModule.EditText = c.module;
+        const bool ok = m.Ok();
+        EXPECT_EQ(ok, c.message.empty());
+        EXPECT_EQ(ScriptedDialogs().LastText(), c.message);
+        EXPECT_EQ(Exists("BUILD.DAT"), ok);
+        EXPECT_EQ(Exists("DataWork.ini"), ok);
+    }
+}
+
+TEST_F(BuildingInfoDialog, OkWritesBuildDatFromTheEdits) {
+    struct Case {
+        const char* what;
+        int floors;
+        std::vector<std::string> bl, fl, cl;
+        std::string module;
+        int layout;
+        std::string body;  // lines 2..7 as the layout gives them
+    } cases[] = {
+        {"two storeys",
+         2,
+         {"400", "2900", "2800"},
+         {"600", "3000"},
+         {"2400", "2400"},
+         "910",
+         0,
+         "91000\r\n2\r\n60000,300000,0,0,0\r\n40000,290000,280000,0,0,0\r\n240000,240000,0,0,0\r\n0\r\n"},
+        {"empty floor levels and ceilings are 0, corner upper left",
+         1,
+         {"", "3000"},
+         {""},
+         {""},
+         "1000",
+         2,
+         "100000\r\n1\r\n0,0,0,0,0\r\n0,300000,0,0,0,0\r\n0,0,0,0,0\r\n2\r\n"},
+        {"decimals are kept to two in hundredths",
+         2,
+         {"400.5", "2900.125", "2800"},
+         {"", "3000"},
+         {},
+         "910.005",
+         3,
+         "91000.5\r\n2\r\n0,300000,0,0,0\r\n40050,290012.5,280000,0,0,0\r\n0,0,0,0,0\r\n3\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(Folder() + "/BUILD.DAT");
+        TBuildingInfoDialogModel m;
+        m.Begin(true, 0, kName);
+        Floors(m, c.floors);
+        Heights(m, c.bl, c.fl, c.cl);
+        m.cmbModule.EditText = c.module;
+        m.LayoutRadio = c.layout;
+        ASSERT_TRUE(m.Ok()) << ScriptedDialogs().LastText();
+        EXPECT_EQ(BuildDat(), kMagic + c.body);
+    }
+}
+
+TEST_F(BuildingInfoDialog, OkWritesDataWorkSettings) {
+    // Fixed clock: the creation date of a project without BUILD.DAT.
+    SetNowSource([] { return EncodeDate(2024, 3, 5) + EncodeTime(10, 20, 30, 0); });
+    TBuildingInfoDialogModel m;
+    m.Begin(true, 0, kName);
+    Heights(m, {"400", "2900", "2800"});
+    m.JointBaseRadio = 3;
+    ASSERT_FALSE(m.cmbShikuchi.Items.empty());
+    ASSERT_TRUE(m.Ok());
+
+    TDataWorkFile w;
+    w.Read(Folder());
+    EXPECT_EQ(w.MetalMakerName, "汎用金物");
+    EXPECT_EQ(w.JointReference, 3);
+    EXPECT_EQ(w.RoofSettingID, 0);  // "標準" of a missing TClear.ini
+    EXPECT_EQ(w.Kouzou.KeisanRoute, 0);
+    // DOS date and time: (2024-1980)<<25 | 3<<21 | 5<<16 | 10<<11 | 20<<5 | 30/2.
+    EXPECT_EQ(w.CreateDate, (44 << 25) | (3 << 21) | (5 << 16) | (10 << 11) | (20 << 5) | 15);
+    // The metal maker was new to the project: project management switches it.
+    ASSERT_EQ(fServices.Changes.size(), 1u);
+    EXPECT_TRUE(fServices.Changes[0].IsNew);
+    EXPECT_EQ(fServices.Changes[0].Folder, Folder());
+    EXPECT_EQ(fServices.Changes[0].Maker, "汎用金物");
+    EXPECT_EQ(fServices.LevelCalls, 0);
+
+    // A second OK keeps the creation date and the maker.
+    TBuildingInfoDialogModel again;
+    again.Begin(false, 0, kName);
+    SetNowSource([] { return EncodeDate(2025, 1, 1); });
+    ASSERT_TRUE(again.Ok());
+    w.Read(Folder());
+    EXPECT_EQ(w.CreateDate, (44 << 25) | (3 << 21) | (5 << 16) | (10 << 11) | (20 << 5) | 15);
+    EXPECT_EQ(fServices.Changes.size(), 1u);
+}
+
+TEST_F(BuildingInfoDialog, FewerStoreysKeepTheHeightsReadForTheUpperOnes) {
+    WriteBuildDat("91000\r\n3\r\n60000,300000,280000,0,0\r\n40000,290000,280000,270000,0,0\r\n"
+                  "240000,240000,230000,0,0\r\n1\r\n");
+    TBuildingInfoDialogModel m;
+    m.Begin(false, 0, kName);
+    EXPECT_EQ(m.spnFloor, 3);
+    EXPECT_EQ(m.LayoutRadio, 1);
+    EXPECT_EQ(m.edtBL[4].Text, "2700");
+    Floors(m, 2);
+    EXPECT_FALSE(m.edtFL[3].Visible);
+    m.edtFL[3].Text = "9999";  // hidden: not taken
+    m.edtBL[3].Text = "2850";
+    m.edtBL[4].Text = "0";     // hidden, above the roof level of two storeys
+    ASSERT_TRUE(m.Ok()) << ScriptedDialogs().LastText();
+    EXPECT_EQ(BuildDat(), kMagic + "91000\r\n2\r\n60000,300000,280000,0,0\r\n40000,290000,285000,270000,0,0\r\n"
+                                   "240000,240000,230000,0,0\r\n1\r\n");
+}
+
+TEST_F(BuildingInfoDialog, ModeOneLocksAndMovesTheModelModeTwoOnlyShows) {
+    WriteBuildDat("91000\r\n2\r\n60000,300000,0,0,0\r\n40000,290000,280000,0,0,0\r\n240000,240000,0,0,0\r\n0\r\n");
+    TBuildingInfoDialogModel view;
+    view.Begin(false, 2, kName);
+    EXPECT_FALSE(view.OkEnabled);
+    EXPECT_FALSE(view.edtFloor.Enabled);
+
+    TBuildingInfoDialogModel m;
+    m.Begin(false, 1, kName);
+    EXPECT_TRUE(m.OkEnabled);
+    EXPECT_FALSE(m.edtFloor.Enabled);
+    EXPECT_FALSE(m.cmbModule.Enabled);
+    EXPECT_FALSE(m.cmbEnvMstr.Enabled);
+    m.edtBL[2].Text = "3000";
+    m.edtFL[2].Text = "3100";
+    ASSERT_TRUE(m.Ok());
+    ASSERT_EQ(fServices.LevelCalls, 1);
+    EXPECT_EQ(fServices.OldBL[2], 290000);
+    EXPECT_EQ(fServices.NewBL[2], 300000);
+    EXPECT_EQ(fServices.OldFL[2], 300000);
+    EXPECT_EQ(fServices.NewFL[2], 310000);
+}
+
+TEST_F(BuildingInfoDialog, WorkCopyGetsDataWorkButNotBuildDat) {
+    const std::string work = gTmpPath + kName;
+    std::filesystem::create_directories(work);
+    TBuildingInfoDialogModel m;
+    m.Begin(true, 0, kName);
+    Heights(m, {"400", "2900", "2800"});
+    m.JointBaseRadio = 2;
+    ASSERT_TRUE(m.Ok());
+    TDataWorkFile w;
+    w.Read(work);
+    EXPECT_EQ(w.JointReference, 2);
+    EXPECT_TRUE(std::filesystem::exists(work + "/DataWork.ini"));
+    EXPECT_FALSE(std::filesystem::exists(work + "/BUILD.DAT"));
+}
+
+TEST_F(BuildingInfoDialog, FailedWritesAreReportedAndTheDialogStaysOpen) {
+    struct Case {
+        const char* what;
+        std::string blocked;  // a folder where the file should be
+        std::string message;
+        bool buildDatWritten;
+    } cases[] = {
+        {"DataWork.ini", Folder() + "/DataWork.ini", "DataWork.ini を保存できませんでした", false},
+        {"work copy DataWork.ini", gTmpPath + kName + "/DataWork.ini", "作業フォルダの DataWork.ini", false},
+        {"BUILD.DAT", Folder() + "/BUILD.DAT", "BUILD.DAT を保存できませんでした", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs().Reset();
+        std::filesystem::create_directories(c.blocked);
+        TBuildingInfoDialogModel m;
+        m.Begin(true, 0, kName);
+        Heights(m, {"400", "2900", "2800"});
+        EXPECT_FALSE(m.Ok());
+        ASSERT_EQ(ScriptedDialogs().Count(), 1);
+        EXPECT_NE(ScriptedDialogs().LastText().find(c.message), std::string::npos) << ScriptedDialogs().LastText();
+        EXPECT_EQ(ScriptedDialogs().Records()[0].request.type, mtError);
+        EXPECT_FALSE(std::filesystem::is_regular_file(Folder() + "/BUILD.DAT"));
+        std::filesystem::remove_all(c.blocked);
+    }
+}
+
+TEST_F(BuildingInfoDialog, WithoutProjectServicesModeOneRefusesBeforeWriting) {
+    SetBuildingInfoServices(nullptr);
+    TBuildingInfoDialogModel m;
+    m.Begin(false, 1, kName);
+    Heights(m, {"400", "2900", "2800"});
+    EXPECT_FALSE(m.Ok());
+    EXPECT_EQ(ScriptedDialogs().Count(), 1);
+    EXPECT_FALSE(Exists("DataWork.ini"));
+    EXPECT_FALSE(Exists("BUILD.DAT"));
+}
+
+TEST_F(BuildingInfoDialog, ModuleListModuleBoxAndStoreyCaptions) {
+    TBuildingInfoDialogModel fresh;
+    fresh.Begin(true, 0, kName);
+    std::vector<std::string> list;
+    for (const auto& [text, obj] : fresh.cmbModule.Items) list.push_back(text);
+    EXPECT_EQ(list, (std::vector<std::string>{"910", "1000"}));
+
+    TDialogTestFolders::Write(gEnviDir + "/_BuildInstitute.ini",
+                              "[設定]\r\n数=3\r\n名称1=A\r\n名称2=B\r\n名称3=C\r\n[A]\r\nモジュール=955\r\n"
+                              "[B]\r\nモジュール=910\r\n[C]\r\nモジュール=955.5\r\n");
+    TBuildingInfoDialogModel m;
+    m.Begin(true, 0, kName);
+    list.clear();
+    for (const auto& [text, obj] : m.cmbModule.Items) list.push_back(text);
+    EXPECT_EQ(list, (std::vector<std::string>{"910", "955", "1000"}));
+
+    m.ModuleEnter();
+    m.cmbModule.EditText = "abc";
+    m.ModuleExit();
+    EXPECT_EQ(m.cmbModule.EditText, "910");
+    m.ModuleEnter();
+    m.cmbModule.EditText = "955";
+    m.ModuleExit();
+    EXPECT_EQ(m.cmbModule.EditText, "955");
+
+    struct Captions {
+        int n;
+        std::vector<std::string> bl;  // lblBL[2..6]
+    } captions[] = {
+        {1, {"R階梁天", "", "", "", ""}},
+        {3, {"2階梁天", "3階梁天", "R階梁天", "", ""}},
+        {5, {"2階梁天", "3階梁天", "4階梁天", "5階梁天", "R階梁天"}},
+    };
+    for (const Captions& c : captions) {
+        m.SetFloorText(std::to_string(c.n));
+        for (size_t i = 2; i <= 6; ++i) {
+            EXPECT_EQ(m.lblBL[i], c.bl[i - 2]) << c.n << " " << i;
+            EXPECT_EQ(m.edtBL[i].Visible, static_cast<int>(i) <= c.n + 1);
+        }
+        for (size_t i = 1; i <= 5; ++i) {
+            EXPECT_EQ(m.edtFL[i].Visible, static_cast<int>(i) <= c.n);
+            EXPECT_EQ(m.imgVisible[i], static_cast<int>(i) == c.n);
+        }
+    }
+    m.SetFloorText("9");
+    EXPECT_EQ(m.spnFloor, 5);
+    EXPECT_FALSE(TBuildingInfoDialogModel::HeightKeyAllowed('a'));
+    EXPECT_TRUE(TBuildingInfoDialogModel::HeightKeyAllowed('.'));
+}
+
+TEST_F(BuildingInfoDialog, BrokenBuildDatIsReportedWithTheDialogsText) {
+    WriteBuildDat("91000\r\n2\r\n60000\r\n");
+    TBuildingInfoDialogModel m;
+    m.Begin(false, 0, kName);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "建物情報ファイルが開けません");
+    EXPECT_EQ(m.spnFloor, 2);
+}
+
+}  // namespace

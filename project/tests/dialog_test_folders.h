@@ -1,0 +1,53 @@
+#pragma once
+
+// Program folders for the project dialogs' tests: the shipped program data
+// for the masters, and a private temporary folder for the data root, the
+// work copies and the user environment, removed afterwards.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/program_paths.h"
+
+class TDialogTestFolders {
+public:
+    TDialogTestFolders() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-pd-XXXXXX").string();
+        if (mkdtemp(pattern.data())) fRoot = pattern;
+        InitProgramGlobals(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", {});
+        std::filesystem::create_directories(fRoot + "/Data");
+        std::filesystem::create_directories(fRoot + "/Tmp");
+        std::filesystem::create_directories(fRoot + "/UserEnv");
+        gDataPath = fRoot + "/Data/";
+        gTmpPath = fRoot + "/Tmp/";
+        gEnviDir = fRoot + "/UserEnv";
+        gDataDir.clear();
+        gOpenMaker.clear();
+    }
+    ~TDialogTestFolders() {
+        FreeProgramGlobals();
+        gDataPath.clear();
+        gTmpPath.clear();
+        gDataDir.clear();
+        std::error_code ec;
+        std::filesystem::remove_all(fRoot, ec);
+    }
+    const std::string& Root() const { return fRoot; }
+    std::string Project(const std::string& name) const { return fRoot + "/Data/" + name; }
+
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    std::string fRoot;
+};

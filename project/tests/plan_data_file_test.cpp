@@ -1,0 +1,1089 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "model/building_model.h"
+#include "model/fix_id.h"
+#include "model/plan_core_lists.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
+#include "project/plan_data_file.h"
+
+namespace {
+
+// ----------------------------------------------------------------- packer
+// Little-endian bytes assembled by hand from the layout tables, with no
+// help from the writer under test.
+struct TPack {
+    std::string b;
+    TPack& u8(int v) {
+        b.push_back(static_cast<char>(v & 0xFF));
+        return *this;
+    }
+    TPack& i16(int v) {
+        u8(v);
+        return u8(v >> 8);
+    }
+    TPack& i32(int64_t v) {
+        uint32_t u = static_cast<uint32_t>(v);
+        for (int k = 0; k < 4; ++k) u8(static_cast<int>(u >> (8 * k)));
+        return *this;
+    }
+    TPack& f64(double d) {
+        char raw[8];
+        std::memcpy(raw, &d, 8);
+        b.append(raw, 8);
+        return *this;
+    }
+    TPack& zeros(size_t n) {
+        b.append(n, '\0');
+        return *this;
+    }
+    // A text field of `width` bytes: length byte, characters, zero fill.
+    TPack& text(size_t width, const std::string& s) {
+        u8(static_cast<int>(s.size()));
+        b += s;
+        return zeros(width - 1 - s.size());
+    }
+    TPack& raw(const std::string& s) {
+        b += s;
+        return *this;
+    }
+    size_t size() const { return b.size(); }
+};
+
+std::string Header(int version, bool converted = false) {
+    std::string h = "QMT Kolvanta 平面ver";  // CP932: the kind word is 4 bytes
+    EXPECT_EQ(h.size(), 20u);
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%06d", version);
+    h += digits;
+    h.resize(64, '\0');
+    if (converted) std::memcpy(&h[27], "CONV", 4);
+    return h;
+}
+
+struct TTable {
+    int32_t N = 0;
+    int32_t S = 0;
+    std::string Records;
+};
+
+// A whole file of a version with every section that version has: the given
+// tables, empty tables and empty lists elsewhere.
+std::string BuildFile(int v, const std::map<int, TTable>& tables, bool converted = false,
+                      const std::string& reinforcing = "") {
+    TPack p;
+    p.raw(Header(v, converted));
+    if (v >= 10021) p.i32(32).f64(100).f64(200).f64(45500).f64(45500);
+    else p.i32(16).i32(100).i32(200).i32(45500).i32(45500);
+    auto table = [&](int s) {
+        auto it = tables.find(s);
+        if (it == tables.end()) {
+            p.i32(0).i32(0);
+        } else {
+            p.i32(it->second.N).i32(it->second.S).raw(it->second.Records);
+        }
+    };
+    for (int s = 2; s <= 28; ++s) table(s);
+    if (v >= 10002) table(29);
+    if (v >= 10005) table(30), table(31);
+    if (v >= 10006) table(32);
+    if (v >= 10012) table(33);
+    if (v >= 10016) p.i32(0).i32(115);  // member sections: count, record size
+    if (v >= 10019) table(35);
+    if (v >= 10020) table(36);
+    if (v >= 10027) table(37);
+    if (v >= 10035) {  // figure data: old form count only, else form 3, count, last number
+        if (v < 10078) p.i32(0);
+        else p.i32(3).i32(0).i32(0);
+    }
+    if (v >= 10036) p.u8(0).i32(24).zeros(24);  // one counter category of six integers
+    if (v >= 10037) p.i32(0).i32(0);
+    if (v >= 10040) p.i32(0).i32(0);
+    if (v >= 10049) p.i32(2).i32(0).i32(16);
+    if (v >= 10050) p.i32(1).i32(0).i32(0).i32(1).i32(0).i32(0).i32(1).i32(0).i32(0);
+    if (v >= 10051) p.i32(1).i32(0).i32(0);
+    if (v >= 10062) {
+        if (v < 10078) p.i32(0);
+        else p.i32(1).i32(0).i32(0);
+    }
+    if (v >= 10063) {
+        int parts = v < 10078 ? 5 : 3;
+        for (int k = 0; k < parts; ++k) p.i32(4).i32(0);
+    }
+    if (v >= 10064) p.i32(4).i32(0).i32(0);
+    if (v >= 10067) p.i32(2).i32(0);
+    if (!converted) {
+        if (v >= 10068) p.i32(4).i32(0).i32(0);
+        if (v >= 10073) p.i32(4).i32(0).i32(0);
+        if (v >= 10077) p.i32(4).i32(0).i32(0).i32(4).i32(0).i32(0);
+    }
+    if (v >= 10079) table(60);
+    if (v >= 10092) table(61);
+    if (v == 10083) p.raw(reinforcing);
+    if (v >= 10099) p.i32(4).i32(0).i32(0);
+    if (v >= 10102) p.i32(0);
+    if (v >= 10105) table(65);
+    return p.b;
+}
+
+template <class T>
+std::vector<uint8_t> Image(const T& r) {
+    std::vector<uint8_t> v(sizeof(T));
+    std::memcpy(v.data(), &r, sizeof(T));
+    return v;
+}
+
+template <class V, class T>
+V At(const T& rec, size_t off) {
+    V v;
+    std::memcpy(&v, reinterpret_cast<const char*>(&rec) + off, sizeof(V));
+    return v;
+}
+
+// Deterministic filler bytes.
+struct TNoise {
+    uint32_t s = 12345;
+    uint8_t next() {
+        s = s * 1103515245u + 12345u;
+        return static_cast<uint8_t>(s >> 16);
+    }
+    template <class T>
+    T rec() {
+        T r;
+        auto* p = reinterpret_cast<uint8_t*>(&r);
+        for (size_t k = 0; k < sizeof(T); ++k) p[k] = next();
+        return r;
+    }
+};
+
+// Every table and list of the plan file holds something.
+void FillModel(BuildingModel& m, TPlanCoreLists& lists, int perTable) {
+    TNoise n;
+    auto fill = [&](auto& table) {
+        using T = std::remove_reference_t<decltype(table[1])>;
+        for (int k = 0; k < perTable; ++k) table.Append(n.template rec<T>());
+    };
+    fill(m.AxisPosX), fill(m.AxisPosY), fill(m.AxisLines), fill(m.Columns), fill(m.Beams), fill(m.Sills);
+    fill(m.Sleepers), fill(m.NunoKiso), fill(m.BetaKiso), fill(m.KisoBlocks), fill(m.Dampers), fill(m.KisoTuka);
+    fill(m.GroundBeams), fill(m.Joists), fill(m.JoistLedgers), fill(m.Rooms), fill(m.Grids), fill(m.Walls);
+    fill(m.Openings), fill(m.Hagara), fill(m.Perimeters), fill(m.Floors), fill(m.FloorOpenings);
+    fill(m.Annotations), fill(m.NukiInfo), fill(m.Nuki), fill(m.KerabaAreas), fill(m.HoldDowns);
+    fill(m.DummyMembers), fill(m.WallGrooves), fill(m.TempGrids), fill(m.Canopies), fill(m.FloorSpacers);
+    fill(m.OpeningFrames);
+    for (int i = 1; i <= m.Floors.Count(); ++i) m.Floors.Par(i) = n.rec<TFlplShapeRec>();
+    for (int i = 1; i <= m.HoldDowns.Count(); ++i) {
+        THoldDownRec h = m.HoldDowns[i];
+        h.Member = 2000000 + i;
+        h.Attr16 = 1000000 + 10 * i;
+        h.Attr20 = 0;
+        m.HoldDowns[i] = h;
+    }
+    m.PlanGrid = {1, 2, 45500, 30000};
+
+    TModelObjects& l = m.Lists;
+    auto dxf = std::make_unique<TDXFData>();
+    dxf->FileName = "図面.dxf";
+    dxf->RelX = 5;
+    l.DXFData.Add(std::move(dxf));
+    l.WariNameCnt.GetCounter(3).SetValue(2, 17);
+    TDrawPosi dp;
+    dp.Element = 2000004;
+    dp.Pos = {1, 2, 3};
+    l.DrawPosi.Add(dp);
+    TDanNet dn;
+    dn.Name.set("断熱");
+    dn.Outline = {{0, 0, 0}, {1, 0, 0}};
+    l.DanNet.Add(dn);
+    TGohan g;
+    g.Name.set("合板");
+    g.Outline = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}};
+    g.Outline2 = g.Outline;
+    l.Gohan.Add(g);
+    l.InpLowerH.Add(TInpLowerH{2000003, 12000});
+    l.AdjstPos.Add(TAdjstPos{1000002, 0, {5, 6}, 7});
+    l.AdjstLine.Add(TAdjstLine{2000002, 1, {{0, 0}, {1, 1}}, 8});
+    TAdjstFace af;
+    af.VertexCount = 3;
+    af.Value = 9;
+    l.AdjstFace.Add(af);
+    TLoadFlow lf;
+    lf.Member = 2000001;
+    l.LoadFlow.Add(lf);
+    THojoData hd;
+    hd.Points = {{0, 0, 0}, {3, 4, 0}};
+    hd.PointAttrs = {0, 1};
+    l.HojoData.Add(hd);
+    l.KariLine.AddUnique(1, 2, 3, {4, 5, 6});
+    TKiso kiso;
+    kiso.Symbol = "F1";
+    kiso.Bars[0] = {1, 2};
+    l.Kiso.Add(kiso);
+    TFlplBeamLoad fb;
+    fb.PointCount = 2;
+    l.FlplBeamLoad.Add(fb);
+    l.KouzouBlockLine.Add(TKouzouBlockLine{1, 0, 0, 1, {{0, 0}, {10, 0}}});
+    TKouzouBlock kb;
+    kb.Outline = {{0, 0, 0}};
+    l.KouzouBlock.Add(kb);
+    l.TsuukiSo.Add(1, TLine3D{});
+
+    auto view = TDanmen::CreateWith(1, 0, "X1通り", 0, 0, 1000, 0, 0, 0);
+    lists.Danmen->Add(view);
+    TDimensionInit di;
+    di.P2 = {910, 0};
+    di.Text = "寸法";
+    lists.Dimensions->Add(di);
+    auto flpb = std::make_unique<TFlpb>();
+    flpb->ID = 7;
+    const TPoint3D corner{1, 2, 0};
+    flpb->Points.AddPoints(&corner, 1);
+    lists.Flpb->Add(std::move(flpb));
+}
+
+class PlanDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlanCoreLists().Clear(); }
+    void TearDown() override { PlanCoreLists().Clear(); }
+
+    Byte Read(const std::string& bytes, TPlanLoadState* state = nullptr) {
+        fRemap.Clear();
+        return ReadPlanDataBytes(bytes, TElementKindSet::All(), fRemap, fVersion, state);
+    }
+
+    TScopedModel fModel;
+    TStringList fRemap;
+    Integer fVersion = -1;
+};
+
+// ------------------------------------------------------ current version
+
+TEST_F(PlanDataTest, WriteReadWriteGivesTheSameBytesAndRecords) {
+    FillModel(*fModel, PlanCoreLists(), 3);
+    std::string first = PlanDataImage(*fModel, PlanCoreLists());
+
+    // What the records must come back as: the column copy is made by the
+    // writer, beam bytes 87-94 are not stored.
+    BuildingModel& m = *fModel;
+    std::vector<TBeamRec> beams;
+    for (int i = 1; i <= m.Beams.Count(); ++i) {
+        TBeamRec b = m.Beams[i];
+        std::memset(b.Attr87, 0, 8);
+        beams.push_back(b);
+    }
+    std::vector<std::vector<uint8_t>> columns, walls, rooms, holds, betas, floors, shapes, annotations;
+    for (int i = 1; i <= 3; ++i) {
+        columns.push_back(Image(m.Columns[i]));
+        walls.push_back(Image(m.Walls[i]));
+        rooms.push_back(Image(m.Rooms[i]));
+        holds.push_back(Image(m.HoldDowns[i]));
+        betas.push_back(Image(m.BetaKiso[i]));
+        floors.push_back(Image(m.Floors[i]));
+        shapes.push_back(Image(m.Floors.Par(i)));
+        annotations.push_back(Image(m.Annotations[i]));
+    }
+    EXPECT_EQ(At<double>(m.Columns[1], 84), At<double>(m.Columns[1], 100));
+
+    {
+        TScopedModel other;
+        PlanCoreLists().Clear();
+        TPlanLoadState state;
+        ASSERT_EQ(ReadPlanDataBytes(first, TElementKindSet::All(), fRemap, fVersion, &state), cPlanReadOk)
+            << state.Detail;
+        EXPECT_FALSE(state.SaveBlocked);
+        EXPECT_EQ(fVersion, 10105);
+        EXPECT_EQ(fRemap.Count(), 0);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(Image(other->Beams[i]), Image(beams[static_cast<size_t>(i - 1)])) << i;
+            EXPECT_EQ(Image(other->Columns[i]), columns[i - 1]);
+            EXPECT_EQ(Image(other->Walls[i]), walls[i - 1]);
+            EXPECT_EQ(Image(other->Rooms[i]), rooms[i - 1]);
+            EXPECT_EQ(Image(other->HoldDowns[i]), holds[i - 1]);
+            EXPECT_EQ(Image(other->BetaKiso[i]), betas[i - 1]);
+            EXPECT_EQ(Image(other->Floors[i]), floors[i - 1]);
+            EXPECT_EQ(Image(other->Floors.Par(i)), shapes[i - 1]);
+            EXPECT_EQ(Image(other->Annotations[i]), annotations[i - 1]);
+        }
+        EXPECT_EQ(other->Lists.DXFData.Count(), 1);
+        EXPECT_EQ(other->Lists.WariNameCnt.GetCounter(3).GetValue(2), 17);
+        EXPECT_EQ(other->Lists.Gohan.Count(), 1);
+        EXPECT_EQ(other->Lists.Kiso.GetItem(0).Symbol, "F1");
+        EXPECT_EQ(PlanCoreLists().Danmen->Count(), 1);
+        EXPECT_EQ(PlanCoreLists().Dimensions->Count(), 1);
+        EXPECT_EQ(PlanCoreLists().Flpb->Count(), 1);
+        EXPECT_DOUBLE_EQ(other->PlanGrid.PitchY, 30000);
+
+        std::string second = PlanDataImage(*other, PlanCoreLists());
+        ASSERT_EQ(second.size(), first.size());
+        // The figure list hands its items new identifiers when it loads
+        // them (model core), so its last number and its item's identifier
+        // come back one higher; every other byte is the same.
+        size_t dxf = first.find(TPack().i32(3).i32(1).i32(1).b);
+        ASSERT_NE(dxf, std::string::npos);
+        const size_t lastNo = dxf + 8, itemId = dxf + 12 + 4 + 1 + 16 + 8 + 16;
+        for (size_t k = 0; k < first.size(); ++k) {
+            bool idBytes = (k >= lastNo && k < lastNo + 4) || (k >= itemId && k < itemId + 4);
+            if (!idBytes) {
+                ASSERT_EQ(first[k], second[k]) << "byte " << k;
+            }
+        }
+        EXPECT_EQ(other->Lists.DXFData.GetItem(0).FileName, "図面.dxf");
+    }
+}
+
+// The frame of an empty model, assembled from the section table alone.
+TEST_F(PlanDataTest, EmptyModelFramesEveryTableWithItsStoredSize) {
+    fModel->PlanGrid = {0, 0, 45500, 45500};
+    std::string image = PlanDataImage(*fModel, PlanCoreLists());
+    TPack p;
+    p.raw(Header(10105)).i32(32).f64(0).f64(0).f64(45500).f64(45500);
+    const int sizes2to33[] = {25, 25, 70, 190, 196, 0, 175, 175, 65, 171, 82, 74, 86, 65, 130, 116, 848, 0,
+                              0,  81, 364, 137, 153, 748, 254, 966, 274, 735, 107, 50, 1479, 78};
+    for (int s : sizes2to33) p.i32(0).i32(s);
+    ASSERT_GE(image.size(), p.size());
+    EXPECT_TRUE(image.compare(0, p.size(), p.b) == 0);
+    EXPECT_EQ(image.substr(20, 6), "010105");
+    EXPECT_EQ(image.substr(26, 38), std::string(38, '\0'));
+}
+
+// Record bytes in file order, from the range lists of the layout tables.
+TEST_F(PlanDataTest, RecordsAreStoredInTheirFileOrder) {
+    auto counting = [](auto& rec) {
+        auto* p = reinterpret_cast<uint8_t*>(&rec);
+        for (size_t k = 0; k < sizeof(rec); ++k) p[k] = static_cast<uint8_t>(k * 7 + 1);
+    };
+    using TR = std::vector<std::pair<int, int>>;
+    auto pack = [](const auto& rec, const TR& ranges) {
+        std::string s;
+        auto* p = reinterpret_cast<const char*>(&rec);
+        for (auto [a, b] : ranges) s.append(p + a, static_cast<size_t>(b - a + 1));
+        return s;
+    };
+    auto findAfter = [](const std::string& image, const std::string& head, const std::string& body) {
+        return image.find(head + body) != std::string::npos;
+    };
+    TAxisPosRec ax{};
+    counting(ax);
+    fModel->AxisPosX.Append(ax);
+    TBeamRec beam{};
+    counting(beam);
+    fModel->Beams.Append(beam);
+    TColmRec col{};
+    counting(col);
+    fModel->Columns.Append(col);
+    TWallRec wall{};
+    counting(wall);
+    fModel->Walls.Append(wall);
+    TBetaKisoRec beta{};
+    counting(beta);
+    beta.ZTop = 100;
+    beta.ZBottomAdd = -30;
+    fModel->BetaKiso.Append(beta);
+    THoldDownRec hd{};
+    counting(hd);
+    hd.Member = 2000015;
+    hd.Attr16 = 1000003;
+    hd.Attr20 = 2012345;  // cannot be packed: stored as 0 there
+    fModel->HoldDowns.Append(hd);
+
+    std::string image = PlanDataImage(*fModel, PlanCoreLists());
+    auto frame = [](int n, int s) { return TPack().i32(n).i32(s).b; };
+    EXPECT_TRUE(findAfter(image, frame(1, 25), pack(ax, {{0, 0}, {5, 24}, {1, 4}})));
+    TColmRec colWritten = col;
+    std::memcpy(reinterpret_cast<char*>(&colWritten) + 84, reinterpret_cast<char*>(&col) + 100, 16);
+    EXPECT_TRUE(findAfter(image, frame(1, 190),
+                          pack(colWritten, {{0, 5}, {10, 43}, {52, 83}, {100, 130}, {158, 189}, {6, 9}, {131, 131},
+                                            {134, 137}, {132, 133}, {44, 51}, {138, 151}, {84, 99}, {152, 157}})));
+    EXPECT_TRUE(findAfter(image, frame(1, 196),
+                          pack(beam, {{0, 4}, {9, 42}, {44, 44}, {53, 86}, {79, 86}, {95, 104}, {132, 195}, {5, 8},
+                                      {45, 52}, {105, 105}, {43, 43}, {106, 107}, {108, 123}, {124, 131}})));
+    EXPECT_TRUE(findAfter(image, frame(1, 364),
+                          pack(wall, {{0, 10},   {12, 43},   {69, 80},   {332, 363}, {65, 68},   {44, 64},
+                                      {81, 82},  {84, 87},   {88, 89},   {90, 90},   {91, 135},  {11, 11},
+                                      {136, 137}, {138, 138}, {139, 218}, {219, 243}, {244, 331}, {83, 83}})));
+    TPack b;
+    b.raw(pack(beta, {{0, 4}})).f64(100).f64(70).raw(pack(beta, {{119, 150}, {5, 8}, {9, 65}}));
+    b.u8(0).raw(pack(beta, {{66, 77}})).u8(0).raw(pack(beta, {{78, 89}})).u8(0).raw(pack(beta, {{90, 101}}));
+    b.u8(0).raw(pack(beta, {{102, 113}, {114, 118}}));
+    ASSERT_EQ(b.size(), 171u);
+    EXPECT_TRUE(findAfter(image, frame(1, 171), b.b));
+    TPack h;
+    h.raw(pack(hd, {{0, 11}})).i32(20015).i32(10003).i32(0).raw(pack(hd, {{50, 65}, {24, 24}, {25, 32}, {12, 23}, {33, 49}}));
+    ASSERT_EQ(h.size(), 78u);
+    EXPECT_TRUE(findAfter(image, frame(1, 78), h.b));
+}
+
+// ------------------------------------------------------------ old files
+
+struct TOldCase {
+    TOldCase(const char* name, int version, bool converted, std::function<std::map<int, TTable>()> tables,
+             std::function<void(const BuildingModel&)> check, Byte result = cPlanReadOk, std::string reinforcing = "")
+        : name(name), version(version), converted(converted), tables(std::move(tables)), check(std::move(check)),
+          result(result), reinforcing(std::move(reinforcing)) {}
+    const char* name;
+    int version;
+    bool converted;
+    std::function<std::map<int, TTable>()> tables;
+    std::function<void(const BuildingModel&)> check;
+    Byte result;
+    std::string reinforcing;
+};
+
+// Integer layouts: the column record of versions 10004-10007.
+std::string OldColumn(int v) {
+    TPack p;
+    p.i32(41).u8(1).u8(2).text(21, "C1").i32(11).i32(12).i32(13).u8(4).i32(105).i32(120).i16(900).i32(5).i32(6);
+    p.i32(-500).i32(29000);
+    for (int k = 0; k < 7; ++k) p.u8(10 + k);
+    p.i32(77).i32(78);
+    p.i32(1000).i32(2000).i32(3000).i32(4000);
+    p.i32(0x55).u8(9).i32(0x66).u8(7).u8(8);
+    if (v >= 10004) p.raw(std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+    return p.b;
+}
+
+std::vector<TOldCase> OldCases() {
+    std::vector<TOldCase> cases;
+
+    cases.push_back(TOldCase{"v10005_integer_column_and_axis_flag", 10005, false,
+                     [] {
+                         TPack ax;  // axis line, flag set stored as one bit number
+                         ax.u8(0).u8(2).u8(1).text(11, "X1");
+                         for (int k = 0; k < 6; ++k) ax.i32(100 * (k + 1));
+                         ax.u8(3).i32(9);
+                         TPack ax2;
+                         ax2.u8(0).u8(2).u8(1).text(11, "X2");
+                         for (int k = 0; k < 6; ++k) ax2.i32(0);
+                         ax2.u8(40).i32(9);
+                         std::string col = OldColumn(10005);
+                         return std::map<int, TTable>{
+                             {4, {2, static_cast<int32_t>(ax.size()), ax.b + ax2.b}},
+                             {5, {1, static_cast<int32_t>(col.size()), col}}};
+                     },
+                     [](const BuildingModel& m) {
+                         ASSERT_EQ(m.AxisLines.Count(), 2);
+                         EXPECT_EQ(At<uint32_t>(m.AxisLines[1], 2), 8u);  // the set {3}
+                         EXPECT_EQ(At<uint32_t>(m.AxisLines[2], 2), 0u);  // bit 40: empty
+                         EXPECT_DOUBLE_EQ(At<double>(m.AxisLines[1], 62), 600);
+                         EXPECT_EQ(At<int32_t>(m.AxisLines[1], 7), 9);
+                         ASSERT_EQ(m.Columns.Count(), 1);
+                         TColmRec c = m.Columns[1];
+                         EXPECT_EQ(+c.ID, 41);
+                         EXPECT_EQ(c.Name.str(), "C1");
+                         EXPECT_DOUBLE_EQ(c.Width, 105);
+                         EXPECT_DOUBLE_EQ(c.Angle, 900);
+                         EXPECT_DOUBLE_EQ(c.Z1, -500);
+                         EXPECT_DOUBLE_EQ(c.Z1b, -500);  // before 10018 a copy of the foot
+                         EXPECT_DOUBLE_EQ(c.Z2b, 29000);
+                         EXPECT_EQ(+c.EndFlags1, 77u);
+                         EXPECT_EQ(+c.Flags, 0x55u);
+                         EXPECT_EQ(+c.Exposure, 0x66u);
+                         EXPECT_EQ(+c.Attr132, 7);
+                         EXPECT_EQ(At<uint8_t>(c, 44), 1);
+                         EXPECT_EQ(+c.SideData[0], 0);  // since 10008
+                         EXPECT_EQ(m.KerabaAreas.Count(), 0);
+                         EXPECT_EQ(m.Lists.DXFData.Count(), 0);
+                     }});
+
+    cases.push_back(TOldCase{"v10012_floor_opening_rectangle_and_hold_down", 10012, false,
+                     [] {
+                         TPack fo;
+                         fo.i32(99).u8(1).u8(2).u8(3).u8(4).i32(0x10).i32(5).i32(910).i32(455).text(41, "吹抜");
+                         fo.i32(1000).i32(2000);
+                         TPack hd;
+                         hd.i32(3).i32(0).i32(7).i32(20015).i32(10003).i32(0).i32(400).i32(500);
+                         return std::map<int, TTable>{{28, {1, static_cast<int32_t>(fo.size()), fo.b}},
+                                                      {33, {1, static_cast<int32_t>(hd.size()), hd.b}}};
+                     },
+                     [](const BuildingModel& m) {
+                         ASSERT_EQ(m.FloorOpenings.Count(), 1);
+                         TFloorOpeningRec f = m.FloorOpenings[1];
+                         EXPECT_EQ(+f.ID, 1);
+                         EXPECT_EQ(+f.PointCount, 4);
+                         EXPECT_EQ(f.Name.str(), "吹抜");
+                         const double pts[6][2] = {{1000, 2000}, {1910, 2000}, {1910, 2455}, {1000, 2455}, {1000, 2000}, {0, 0}};
+                         for (int k = 0; k < 6; ++k) {
+                             EXPECT_DOUBLE_EQ(f.Outline[k].X, pts[k][0]) << k;
+                             EXPECT_DOUBLE_EQ(f.Outline[k].Y, pts[k][1]) << k;
+                         }
+                         ASSERT_EQ(m.HoldDowns.Count(), 1);
+                         EXPECT_EQ(+m.HoldDowns[1].Member, 20015);  // copied unchanged in the integer layout
+                         EXPECT_DOUBLE_EQ(m.HoldDowns[1].Pos.X, 400);
+                     }});
+
+    cases.push_back(TOldCase{"v10020_opening_groove_and_framing", 10020, false,
+                     [] {
+                         TPack op;
+                         op.i32(5).i32(77).i32(0).i32(3).u8(1).u8(0).u8(0).u8(0);
+                         for (int k = 0; k < 4; ++k) op.i32(1000 + k);
+                         op.i32(0).i32(0).i32(1000).i32(0);
+                         TPack gr;
+                         gr.i32(0).i32(1).u8(0).u8(122).zeros(72);
+                         TPack hg;
+                         hg.i32(1).i32(2).i32(0).u8(6).u8(1).u8(2).i16(45).i32(0).i32(0).i32(0).i32(105).i32(105);
+                         for (int k = 0; k < 6; ++k) hg.i32(k);
+                         hg.zeros(8).u8(3).text(21, "まぐさ").i32(4).i32(5).i32(6).i32(7);
+                         return std::map<int, TTable>{{23, {1, static_cast<int32_t>(op.size()), op.b}},
+                                                      {24, {1, static_cast<int32_t>(hg.size()), hg.b}},
+                                                      {36, {1, 82, gr.b}}};
+                     },
+                     [](const BuildingModel& m) {
+                         TOpeningRec o = m.Openings[1];
+                         EXPECT_DOUBLE_EQ(o.AttrPoint.X, 0);  // no reference point rule before 10021
+                         EXPECT_DOUBLE_EQ(o.P2.X, 1000);
+                         EXPECT_EQ(+m.WallGrooves[1].OwnKind, 123);
+                         THagaraRec h = m.Hagara[1];
+                         EXPECT_EQ(+h.OpeningID, -1);
+                         EXPECT_EQ(+h.Attr12, -1);
+                         EXPECT_EQ(+h.JointNo1, 4);
+                         EXPECT_EQ(+h.EndFlags2, 7u);
+                         EXPECT_EQ(h.Name.str(), "まぐさ");
+                         EXPECT_EQ(+h.SubKind, 3);
+                     }});
+
+    cases.push_back(TOldCase{"v10022_floor_panels_rounded_and_level_ids", 10022, false,
+                     [] {
+                         TPack fp;
+                         fp.i32(8).u8(1).u8(2).i32(0).i32(1).i32(2).i32(3).i32(4);
+                         fp.text(21, "a").text(21, "b").text(201, "床パネル名").zeros(201);
+                         fp.zeros(54).zeros(1253).f64(1.23456749);
+                         for (int k = 1; k < 8; ++k) fp.f64(k);
+                         TPack sh;
+                         sh.i32(0).i16(2).f64(1.23456749).f64(2).f64(3).f64(4.0000006);
+                         sh.zeros(646 - sh.size());
+                         TPack gr;
+                         for (int k = 0; k < 3; ++k) gr.u8(1).u8(k).text(51, "1FL").f64(0).f64(0).f64(0);
+                         return std::map<int, TTable>{{26, {1, static_cast<int32_t>(fp.size()), fp.b}},
+                                                      {27, {1, 646, sh.b}},
+                                                      {21, {3, 77, gr.b}}};
+                     },
+                     [](const BuildingModel& m) {
+                         TFlplRec f = m.Floors[1];
+                         EXPECT_EQ(f.Name.str(), "床パネル名");
+                         EXPECT_EQ(+f.Attr4, -1);
+                         EXPECT_EQ(+f.TongueFlag, 1);
+                         EXPECT_DOUBLE_EQ(f.Layout1.X, 1.234567);
+                         TFlplShapeRec s = m.Floors.Par(1);
+                         EXPECT_EQ(+s.PointCount, 2);
+                         EXPECT_DOUBLE_EQ(s.Outline[0].X, 1.234567);
+                         EXPECT_DOUBLE_EQ(s.Outline[1].Y, 4.000001);
+                         for (int k = 1; k <= 3; ++k) EXPECT_EQ(At<int32_t>(m.Grids[k], 0), k);
+                         EXPECT_EQ(m.FixID.GetCounter(158), 3);
+                     }});
+
+    cases.push_back(TOldCase{"v10025_joist_and_annotation", 10025, false,
+                     [] {
+                         TPack j;  // 0-3, 8-9, 14-47, 56-81, 90-129, 10-13, 48-55
+                         j.i32(6).u8(0).u8(1).text(21, "J").i32(1).i32(2).i32(3).u8(4);
+                         j.f64(45).f64(60).u8(1).u8(2).i32(7).i32(8).f64(3000).f64(0).f64(0).f64(910).f64(0);
+                         j.i32(0x20).f64(910);
+                         TPack a;  // 0, 10, 12-23, 11, 24-281, 687-718, 5-8, 1-4, 9, 282-297
+                         a.u8(0).u8(1).f64(250).i32(4).u8(0).u8(0).u8(0).text(256, "文字");
+                         a.f64(10).f64(20).f64(30).f64(40).i32(3).i32(0).u8(1).f64(5).f64(6);
+                         return std::map<int, TTable>{{16, {1, static_cast<int32_t>(j.size()), j.b}},
+                                                      {29, {1, static_cast<int32_t>(a.size()), a.b}}};
+                     },
+                     [](const BuildingModel& m) {
+                         TJoistRec j = m.Joists[1];
+                         EXPECT_EQ(+j.Attr4, -1);
+                         EXPECT_EQ(+j.EndFlags1, 0u);
+                         EXPECT_DOUBLE_EQ(j.Length, 910);
+                         EXPECT_DOUBLE_EQ(j.Line.P2.X, 910);
+                         TAnnotationRec a = m.Annotations[1];
+                         EXPECT_EQ(a.Text.str(), "文字");
+                         EXPECT_EQ(+a.Attr9, 1);
+                         EXPECT_EQ(+a.Attr5, 1023);  // byte 9 = 1 before 10048
+                         EXPECT_EQ(+a.Attr307, -1);
+                         EXPECT_DOUBLE_EQ(a.Attr290, 6);
+                         for (int k = 0; k < 30; ++k) EXPECT_EQ(a.Attrs567[static_cast<size_t>(k)], 0);
+                     }});
+
+    cases.push_back(TOldCase{"v10060_sill_room_wall_defaults", 10060, false,
+                     [] {
+                         TPack s;  // 0-4, 9-41, 50-91, 111-142, 5-8, 42-49, 92-108
+                         s.i32(3).u8(0).text(21, "土台").i32(1).i32(2).i32(3).f64(120).f64(120).i32(0).i32(0);
+                         s.u8(0).u8(0).f64(-100).i32(0).i32(0).f64(0).f64(0).f64(1820).f64(0);
+                         s.i32(0).f64(1820).zeros(17);
+                         EXPECT_EQ(s.size(), 141u);
+                         TPack r;  // 4, 9-678, 5-8
+                         r.u8(0).u8(1).i32(15).u8(4).zeros(640).zeros(24).i32(0).i32(5).i32(6);
+                         TPack w;  // 0-10, 12-43, 69-80, 332-363, 65-68, 44-64, 81-82, 84-87, 88-89
+                         w.i32(9).i32(0).u8(1).u8(1).u8(2).zeros(32).zeros(12).f64(0).f64(0).f64(910).f64(0);
+                         w.i32(0).text(21, "W").u8(1).u8(2).i32(6).u8(3).u8(4).u8(5);
+                         return std::map<int, TTable>{{8, {1, 141, s.b}},
+                                                      {18, {1, static_cast<int32_t>(r.size()), r.b}},
+                                                      {22, {1, static_cast<int32_t>(w.size()), w.b}}};
+                     },
+                     [](const BuildingModel& m) {
+                         TSillRec s = m.Sills[1];
+                         EXPECT_EQ(s.Name.str(), "土台");
+                         EXPECT_DOUBLE_EQ(s.Line.P2.X, 1820);
+                         EXPECT_DOUBLE_EQ(s.Length, 1820);
+                         EXPECT_EQ(+s.Attr109, 0);
+                         EXPECT_DOUBLE_EQ(s.Line2.P2.X, 0);
+                         TRoomRec r = m.Rooms[1];
+                         EXPECT_EQ(+r.ID, 1);
+                         EXPECT_EQ(+r.RoomCode, 15);
+                         EXPECT_EQ(+r.Attr683, 5);  // stored since 10053
+                         EXPECT_EQ(+r.Attr687, 6);
+                         EXPECT_EQ(+r.Attr679, -1);
+                         EXPECT_EQ(+r.Attr692, -1);
+                         EXPECT_EQ(+r.MatCode, -1);
+                         EXPECT_EQ(+r.LabelLengthOn, 255);
+                         EXPECT_EQ(r.AttrText.str(), "");  // no room master loaded
+                         TWallRec w = m.Walls[1];
+                         EXPECT_EQ(+w.Attr84, 6);
+                         EXPECT_EQ(+w.Attr88, 3);
+                         EXPECT_EQ(+w.Attr90, 5);
+                         EXPECT_EQ(+w.FaceSpec1, -1);
+                         EXPECT_DOUBLE_EQ(w.Attr120, 1.0);
+                         EXPECT_EQ(+w.Attr137, 20);
+                         EXPECT_EQ(+w.Attr138, 1);
+                     }});
+
+    cases.push_back(TOldCase{"v10062_hold_down_packed_reference", 10062, false,
+                     [] {
+                         TPack h;  // 0-11, packed refs, 50-65, 24, 25-32
+                         h.i32(1).i32(0).i32(5).i32(20015).i32(10003).i32(0).f64(10).f64(20).u8(7).f64(1.5);
+                         return std::map<int, TTable>{{33, {1, static_cast<int32_t>(h.size()), h.b}}};
+                     },
+                     [](const BuildingModel& m) {
+                         THoldDownRec h = m.HoldDowns[1];
+                         EXPECT_EQ(+h.Member, 2000015);
+                         EXPECT_EQ(+h.Attr16, 1000003);
+                         EXPECT_EQ(+h.Attr24, 7);
+                         EXPECT_DOUBLE_EQ(h.Attr25, 1.5);
+                         EXPECT_DOUBLE_EQ(h.Attr33, 4500.0);
+                         EXPECT_DOUBLE_EQ(h.Attr41, 25000.0);
+                         EXPECT_EQ(+h.Attr49, 255);
+                         EXPECT_DOUBLE_EQ(h.Pos.Y, 20);
+                     }});
+
+    cases.push_back(TOldCase{"v10073_opening_reference_points", 10073, false,
+                     [] {
+                         auto wall = [](int id, double x1, double x2) {
+                             TPack w;
+                             w.i32(id).i32(0).u8(1).u8(1).u8(2).zeros(32).zeros(12).f64(x1).f64(0).f64(x2).f64(0);
+                             w.i32(0).text(21, "").zeros(2).i32(-1).zeros(3).zeros(45).u8(0);
+                             return w.b;
+                         };
+                         auto opening = [](int wallId, double x1, double x2) {
+                             TPack o;  // 0-19, 36-67, 105-136, 68-72
+                             o.i32(1).i32(wallId).i32(0).i32(0).zeros(4).zeros(32).f64(x1).f64(0).f64(x2).f64(0);
+                             o.zeros(5);
+                             return o.b;
+                         };
+                         std::string w = wall(4, 0, 4000);
+                         std::string o = opening(4, 1000, 3000) + opening(4, 2500, 3500) + opening(9, 10, 20);
+                         return std::map<int, TTable>{{22, {1, static_cast<int32_t>(w.size()), w}},
+                                                      {23, {3, static_cast<int32_t>(o.size() / 3), o}}};
+                     },
+                     [](const BuildingModel& m) {
+                         EXPECT_EQ(+m.Walls[1].Attr11, 0);
+                         EXPECT_DOUBLE_EQ(m.Openings[1].AttrPoint.X, 2000);  // the middle of its wall
+                         EXPECT_DOUBLE_EQ(m.Openings[2].AttrPoint.X, 4000);  // nearer the second end
+                         EXPECT_DOUBLE_EQ(m.Openings[3].AttrPoint.X, 15);    // no such wall
+                         EXPECT_EQ(+m.Openings[1].Attr69, 0);                 // stored since 10068
+                     }});
+
+    cases.push_back(TOldCase{"v10083_reinforcing_columns_dropped_and_mat_foundation", 10083, false,
+                     [] {
+                         TPack b;  // 0-4, two doubles, 119-150, 5-8, 9-65, filler... (no 114-118 before 10080)
+                         b.i32(2).u8(0).f64(999).f64(999).f64(0).f64(0).f64(5000).f64(5000).i32(0);
+                         b.text(21, "B").i32(8).f64(-300).f64(-150).f64(1).f64(2);
+                         b.u8(0).i32(1).f64(3).u8(0).i32(2).f64(4).u8(0).i32(3).f64(5).u8(0).i32(4).f64(6);
+                         b.u8(9).i32(-7);  // 114-118 since 10080
+                         EXPECT_EQ(b.size(), 171u);
+                         return std::map<int, TTable>{{11, {1, 171, b.b}},
+                                                      {61, {0, 0, ""}},
+                                                      {60, {0, 0, ""}}};
+                     },
+                     [](const BuildingModel& m) {
+                         TBetaKisoRec b = m.BetaKiso[1];
+                         EXPECT_DOUBLE_EQ(b.ZTop, -300);  // the leading doubles are ignored from 10068 on
+                         EXPECT_DOUBLE_EQ(b.ZBottomAdd, -150);
+                         EXPECT_EQ(+b.Attr30, 8);
+                         EXPECT_EQ(+b.Codes[3].Code, 4);
+                         EXPECT_DOUBLE_EQ(b.Codes[3].Value, 6);
+                         EXPECT_EQ(+b.Attr114, 9);
+                         EXPECT_EQ(+b.Attr115, -7);
+                         EXPECT_DOUBLE_EQ(b.P2.X, 5000);
+                     },
+                     cPlanReadOk, TPack().i32(3).i32(99).i32(77).zeros(40).b});
+
+    cases.push_back(TOldCase{"v10094_old_shapes_and_kinds_kept", 10094, false,
+                     [] {
+                         TPack fp;  // floor panel of 10094: all but 189
+                         fp.i32(1).zeros(22).text(101, "P").zeros(54).zeros(64).i32(5).i32(6).u8(0);
+                         TPack sh;
+                         sh.i32(0).i16(12);
+                         for (int k = 0; k < 40; ++k) sh.f64(k + 1).f64(-(k + 1));
+                         TPack gr;
+                         gr.i32(0).i32(1).u8(0).u8(123).zeros(72);
+                         return std::map<int, TTable>{{26, {1, static_cast<int32_t>(fp.size()), fp.b}},
+                                                      {27, {1, 646, sh.b}},
+                                                      {36, {1, 82, gr.b}}};
+                     },
+                     [](const BuildingModel& m) {
+                         EXPECT_EQ(+m.Floors[1].Attr4, 5);
+                         EXPECT_EQ(+m.Floors[1].TongueFlag, 0);  // stored since 10089
+                         TFlplShapeRec s = m.Floors.Par(1);
+                         EXPECT_EQ(+s.PointCount, 12);
+                         EXPECT_DOUBLE_EQ(s.Outline[11].X, 12);
+                         EXPECT_DOUBLE_EQ(s.Outline[12].X, 0);
+                         EXPECT_DOUBLE_EQ(s.Outline[39].Y, 0);
+                         EXPECT_EQ(+m.WallGrooves[1].OwnKind, 123);
+                     }});
+
+    cases.push_back(TOldCase{"v10103_level_records_and_annotation_storeys", 10103, false,
+                     [] {
+                         TPack gr;
+                         const int floors[] = {1, 2, 1, 3, 1};
+                         for (int f : floors) gr.u8(1).u8(f).text(51, "FL").f64(0).f64(0).f64(0);
+                         TPack a;  // everything but 567-686
+                         a.u8(0).u8(1).f64(0).i32(0).u8(0).u8(0).u8(0).text(256, "");
+                         a.zeros(32).i32(6).i32(0).u8(0).zeros(16).zeros(16).zeros(8).u8(0).i32(0).text(256, "");
+                         return std::map<int, TTable>{{21, {5, 77, gr.b}},
+                                                      {29, {1, static_cast<int32_t>(a.size()), a.b}}};
+                     },
+                     [](const BuildingModel& m) {
+                         TAnnotationRec a = m.Annotations[1];
+                         const int expected[] = {6, 0, 6, 0, 6};
+                         for (int j = 0; j < 30; ++j)
+                             EXPECT_EQ(a.Attrs567[static_cast<size_t>(j)], j < 5 ? expected[j] : 0) << j;
+                         EXPECT_EQ(At<int32_t>(m.Grids[5], 0), 5);
+                         EXPECT_EQ(m.FixID.GetCounter(158), 5);
+                     }});
+
+    cases.push_back(TOldCase{"converted_10079_reports_10076", 10079, true,
+                     [] {
+                         TPack c;
+                         c.i32(0).i32(3).zeros(54);
+                         return std::map<int, TTable>{{60, {1, 62, c.b}}};
+                     },
+                     [](const BuildingModel& m) {
+                         EXPECT_EQ(m.Canopies.Count(), 1);
+                         EXPECT_EQ(+m.Canopies[1].ID, 3);
+                         EXPECT_EQ(m.Lists.Kiso.Count(), 0);
+                     }});
+
+    cases.push_back(TOldCase{"v10090_groove_notice", 10090, false,
+                     [] {
+                         TPack gr;
+                         gr.i32(0).i32(1).u8(0).u8(123).zeros(72);
+                         return std::map<int, TTable>{{36, {1, 82, gr.b}}};
+                     },
+                     [](const BuildingModel& m) { EXPECT_EQ(+m.WallGrooves[1].OwnKind, 124); }, cPlanReadGrooveNotice});
+
+    cases.push_back(TOldCase{"v10087_groove_changed_without_notice", 10087, false,
+                     [] {
+                         TPack gr;
+                         gr.i32(0).i32(1).u8(0).u8(123).zeros(72);
+                         return std::map<int, TTable>{{36, {1, 82, gr.b}}};
+                     },
+                     [](const BuildingModel& m) { EXPECT_EQ(+m.WallGrooves[1].OwnKind, 124); }});
+    for (int v : {10080, 10082}) {
+        cases.push_back(TOldCase{v == 10080 ? "v10080_wall_byte_137_raised" : "v10082_wall_byte_137_kept", v, false,
+                                 [] {
+                                     TPack w;  // ranges up to 11 (10071), then 136-137 (10079)
+                                     w.i32(1).i32(0).u8(1).u8(1).u8(2).zeros(32).zeros(12).zeros(32).i32(0);
+                                     w.text(21, "").zeros(2).i32(-1).zeros(3).zeros(45).u8(0).u8(0).u8(15);
+                                     return std::map<int, TTable>{{22, {1, static_cast<int32_t>(w.size()), w.b}}};
+                                 },
+                                 [v](const BuildingModel& m) {
+                                     EXPECT_EQ(+m.Walls[1].Attr137, v == 10080 ? 35 : 15);
+                                     EXPECT_EQ(+m.Walls[1].Attr138, 1);
+                                 }});
+    }
+    return cases;
+}
+
+class PlanDataOldFile : public PlanDataTest, public ::testing::WithParamInterface<TOldCase> {};
+
+TEST_P(PlanDataOldFile, ReadsIntoTheExpectedRecords) {
+    const TOldCase& c = GetParam();
+    std::string file = BuildFile(c.version, c.tables(), c.converted, c.reinforcing);
+    TPlanLoadState state;
+    ASSERT_EQ(Read(file, &state), c.result) << state.Detail;
+    EXPECT_EQ(fVersion, c.converted ? 10076 : c.version);
+    c.check(*fModel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PlanDataOldFile, ::testing::ValuesIn(OldCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlanDataTest, LegacyCombinedBeamsBecomeBeamsWithNewIdentifiers) {
+    std::string beams;
+    for (int id : {1, 2, 4}) {
+        TPack b;
+        b.i32(id).zeros(192);
+        beams += b.b;
+    }
+    std::string combined;
+    for (int legacy : {7, 9}) {
+        TPack c;
+        c.i32(legacy).u8(1).u8(2).text(21, "合せ").i32(1).i32(2).i32(3).f64(105).f64(240).i32(5).i32(6);
+        c.u8(1).u8(2).i32(8).i32(9).f64(3000).f64(0).f64(0).f64(0).f64(910).f64(0).i32(0x40).zeros(8).u8(3);
+        EXPECT_EQ(c.size(), 134u);
+        combined += c.b;
+    }
+    std::string file = BuildFile(10105, {{6, {3, 196, beams}}, {7, {2, 134, combined}}});
+    ASSERT_EQ(Read(file), cPlanReadOk);
+    ASSERT_EQ(fModel->Beams.Count(), 5);
+    EXPECT_EQ(+fModel->Beams[4].ID, 3);
+    EXPECT_EQ(+fModel->Beams[5].ID, 5);
+    EXPECT_EQ(fModel->Beams[4].Name.str(), "合せ");
+    EXPECT_DOUBLE_EQ(fModel->Beams[4].Depth, 240);
+    EXPECT_DOUBLE_EQ(fModel->Beams[4].Z, 3000);
+    EXPECT_DOUBLE_EQ(fModel->Beams[4].Line.P2.X, 910);
+    EXPECT_EQ(+fModel->Beams[4].Flags, 0x40u);
+    EXPECT_EQ(+fModel->Beams[4].AttrA, 3);
+    ASSERT_EQ(fRemap.Count(), 2);
+    EXPECT_EQ(fRemap.Strings(0), "4000007,2000003");
+    EXPECT_EQ(fRemap.Strings(1), "4000009,2000005");
+}
+
+TEST_F(PlanDataTest, LegacyDimensionsBecomeDimensionLines) {
+    auto dim = [](double x2) {
+        TPack d;  // 0, 5, 6-13, 18-25, 95-126, 14-17, 1-4, 26-44, 127-142, 45-52, 53, 54-57
+        d.u8(0).u8(1).f64(0).f64(500).f64(0).f64(0).f64(x2).f64(0).i32(3).i32(0);
+        d.u8(1).i16(0).f64(0).f64(0).zeros(16).f64(0).u8(0).i32(4);
+        return d.b;
+    };
+    std::string recs = dim(910) + dim(-910);
+    std::string file = BuildFile(10057, {{20, {2, static_cast<int32_t>(recs.size() / 2), recs}}});
+    ASSERT_EQ(Read(file), cPlanReadOk);
+    TList_Dimensions& list = *PlanCoreLists().Dimensions;
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_DOUBLE_EQ(list.GetItem(0)->LegLength, 500);
+    EXPECT_DOUBLE_EQ(list.GetItem(0)->P2.X, 910);
+    EXPECT_EQ(list.GetItem(0)->Layers, 3);
+    EXPECT_EQ(list.GetItem(0)->CmdInt, 4);
+    EXPECT_EQ(list.GetItem(0)->TextPosH, 3);
+    EXPECT_EQ(list.GetItem(0)->TextPosV, 3);  // second point to the right
+    EXPECT_EQ(list.GetItem(1)->TextPosV, 2);
+}
+
+TEST_F(PlanDataTest, SectionsOfUnselectedKindsAreSkipped) {
+    TPack col, beam;
+    col.i32(11).zeros(186);
+    beam.i32(21).zeros(192);
+    std::string file = BuildFile(10105, {{5, {1, 190, col.b}}, {6, {1, 196, beam.b}}});
+    TElementKindSet kinds = TElementKindSet::All();
+    kinds.Bits[0] &= static_cast<uint8_t>(~(1u << 1));  // kind 1: columns
+    kinds.Bits[10] &= static_cast<uint8_t>(~(1u << 3));  // kind 83: grid setting
+    fModel->PlanGrid = {7, 8, 9, 10};
+    ASSERT_EQ(ReadPlanDataBytes(file, kinds, fRemap, fVersion), cPlanReadOk);
+    EXPECT_EQ(fModel->Columns.Count(), 0);
+    ASSERT_EQ(fModel->Beams.Count(), 1);
+    EXPECT_EQ(+fModel->Beams[1].ID, 21);
+    EXPECT_DOUBLE_EQ(fModel->PlanGrid.OriginX, 7);
+}
+
+TEST_F(PlanDataTest, FramingMembersBefore10020WithTheSecondEndLowerAreTurned) {
+    auto member = [](int kind) {
+        TPack h;  // integer layout of 10019
+        h.i32(1).i32(2).i32(0).u8(kind).u8(2).u8(1).i16(0).i32(0).i32(0).i32(0).i32(105).i32(105);
+        h.i32(0).i32(0).i32(10).i32(20).i32(30).i32(40);
+        h.zeros(8).u8(0).text(21, "");
+        return h.b;
+    };
+    std::string recs = member(6) + member(3);
+    fModel->LevelHeights = {0, 300000, 600000, 0, 0, 0, 0};
+    ASSERT_EQ(Read(BuildFile(10019, {{24, {2, static_cast<int32_t>(recs.size() / 2), recs}}})), cPlanReadOk);
+    THagaraRec turned = fModel->Hagara[1], kept = fModel->Hagara[2];
+    EXPECT_EQ(+turned.FloorLo, 1);
+    EXPECT_EQ(+turned.FloorHi, 2);
+    EXPECT_DOUBLE_EQ(turned.P1.X, 20);
+    EXPECT_DOUBLE_EQ(turned.P1.Y, 10);
+    EXPECT_DOUBLE_EQ(turned.P2.X, 40);
+    EXPECT_EQ(+turned.JointNo1, -1);
+    EXPECT_EQ(+turned.EndFlags1, 0u);
+    EXPECT_EQ(+kept.FloorLo, 2);
+    EXPECT_DOUBLE_EQ(kept.P1.X, 10);
+}
+
+TEST_F(PlanDataTest, RoomsBefore10070TakeTheirNameFromTheRoomMaster) {
+    auto saved = std::move(gMastRoom);
+    gMastRoom = std::make_unique<TList_MastGeneral>("MastRoom.CSV");
+    TMastGeneral room;
+    room.Name = "和室";
+    gMastRoom->NextCode = 15;
+    gMastRoom->Append(room);
+    ASSERT_EQ(gMastRoom->GetNameOfCode(15), "和室");
+    TPack r;  // 4, 9-678, 5-8, 683-690, 691-737
+    r.u8(0).u8(1).i32(15).u8(0).zeros(664).i32(0).zeros(8).zeros(47);
+    Byte result = Read(BuildFile(10069, {{18, {1, static_cast<int32_t>(r.size()), r.b}}}));
+    gMastRoom = std::move(saved);
+    ASSERT_EQ(result, cPlanReadOk);
+    EXPECT_EQ(fModel->Rooms[1].AttrText.str(), "和室");
+}
+
+// --------------------------------------------------------- damaged files
+
+TEST_F(PlanDataTest, LargerStoredSizeSkipsTheSurplus) {
+    TPack cols;
+    for (int id : {11, 12}) {
+        TPack c;
+        c.i32(id).zeros(186);
+        cols.raw(c.b).raw(std::string(10, '\x7f'));
+    }
+    std::string file = BuildFile(10105, {{5, {2, 200, cols.b}}});
+    ASSERT_EQ(Read(file), cPlanReadOk);
+    ASSERT_EQ(fModel->Columns.Count(), 2);
+    EXPECT_EQ(+fModel->Columns[2].ID, 12);
+    EXPECT_EQ(fModel->Columns.Capacity(), 2);
+}
+
+TEST_F(PlanDataTest, DamagedFilesChangeNothingAndBlockSaving) {
+    FillModel(*fModel, PlanCoreLists(), 2);
+    const std::string good = PlanDataImage(*fModel, PlanCoreLists());
+    const std::vector<uint8_t> before = Image(fModel->Columns[1]);
+
+    // The column table's frame: after the header, the grid block and the
+    // two axis tables and the axis-line table of two records each.
+    const size_t colFrame = 64 + 36 + (8 + 50) + (8 + 50) + (8 + 140);
+
+    struct TDamage {
+        const char* what;
+        std::function<std::string()> bytes;
+        Byte result;
+    } cases[] = {
+        {"cut in the body", [&] { return good.substr(0, good.size() / 2); }, cPlanReadDamaged},
+        {"cut in the last record", [&] { return good.substr(0, good.size() - 1); }, cPlanReadDamaged},
+        {"header only", [&] { return good.substr(0, 64); }, cPlanReadDamaged},
+        {"cut in the magic", [&] { return good.substr(0, 10); }, cPlanReadForeign},
+        {"empty", [] { return std::string(); }, cPlanReadForeign},
+        {"roof data",
+         [&] {
+             std::string r = good;
+             std::memcpy(&r[13], "屋根", 4);
+             return r;
+         },
+         cPlanReadForeign},
+        {"count larger than the file",
+         [&] {
+             std::string r = good;
+             int32_t n = 0x7FFFFFFF;
+             std::memcpy(&r[colFrame], &n, 4);
+             return r;
+         },
+         cPlanReadDamaged},
+        {"negative count",
+         [&] {
+             std::string r = good;
+             int32_t n = -1;
+             std::memcpy(&r[colFrame], &n, 4);
+             return r;
+         },
+         cPlanReadDamaged},
+        {"record size larger than the file",
+         [&] {
+             std::string r = good;
+             int32_t s = 1 << 30;
+             std::memcpy(&r[colFrame + 4], &s, 4);
+             return r;
+         },
+         cPlanReadDamaged},
+        {"record size below the layout",
+         [&] {
+             std::string r = good;
+             int32_t s = 100;
+             std::memcpy(&r[colFrame + 4], &s, 4);
+             return r;
+         },
+         cPlanReadDamaged},
+        {"version digits not a number",
+         [&] {
+             std::string r = good;
+             r[22] = 'x';
+             return r;
+         },
+         cPlanReadDamaged},
+    };
+    // The frame offset really is the column table's.
+    int32_t n, s;
+    std::memcpy(&n, &good[colFrame], 4);
+    std::memcpy(&s, &good[colFrame + 4], 4);
+    ASSERT_EQ(n, 2);
+    ASSERT_EQ(s, 190);
+
+    for (auto& c : cases) {
+        TPlanLoadState state;
+        fRemap.Add("stale");
+        Integer version = 5;
+        EXPECT_EQ(ReadPlanDataBytes(c.bytes(), TElementKindSet::All(), fRemap, version, &state), c.result) << c.what;
+        EXPECT_TRUE(state.SaveBlocked) << c.what;
+        EXPECT_FALSE(state.Detail.empty()) << c.what;
+        EXPECT_EQ(version, 0) << c.what;
+        EXPECT_EQ(fRemap.Count(), 0) << c.what;
+        EXPECT_EQ(fModel->Columns.Count(), 2) << c.what;
+        EXPECT_EQ(Image(fModel->Columns[1]), before) << c.what;
+        EXPECT_EQ(PlanCoreLists().Danmen->Count(), 1) << c.what;
+        EXPECT_FALSE(PlanReadMessage(c.result).empty());
+    }
+    // The model still writes what it held.
+    EXPECT_TRUE(PlanDataImage(*fModel, PlanCoreLists()) == good);
+}
+
+// ------------------------------------------------------------- the file
+
+class PlanDataFolder : public PlanDataTest {
+protected:
+    void SetUp() override {
+        PlanDataTest::SetUp();
+        char tmpl[] = "/tmp/plan_data_test_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        fDir = tmpl;
+        fOldDataDir = gDataDir;
+        gDataDir = PathFromUtf8(fDir);
+    }
+    void TearDown() override {
+        gDataDir = fOldDataDir;
+        std::filesystem::remove_all(fDir);
+        PlanDataTest::TearDown();
+    }
+    std::string fDir;
+    std::string fOldDataDir;
+};
+
+TEST_F(PlanDataFolder, WritesAndReadsThroughTheProjectFolder) {
+    Integer version = -1;
+    EXPECT_FALSE(PlanDataExists(gDataDir));
+    EXPECT_FALSE(PlanDataExists(""));
+    TPlanLoadState state;
+    EXPECT_EQ(ReadPlanData(TElementKindSet::All(), fRemap, version, &state), cPlanReadNoFile);
+    EXPECT_FALSE(state.SaveBlocked);
+
+    FillModel(*fModel, PlanCoreLists(), 2);
+    EXPECT_EQ(WritePlanData(), 1);
+    EXPECT_TRUE(PlanDataExists(gDataDir));
+    std::string written = LoadFileBytes(gDataDir + "/PlanData.prs");
+    EXPECT_TRUE(written == PlanDataImage(*fModel, PlanCoreLists()));
+
+    TScopedModel other;
+    EXPECT_EQ(ReadPlanData(TElementKindSet::All(), fRemap, version, &state), cPlanReadOk);
+    EXPECT_EQ(version, 10105);
+    EXPECT_EQ(other->Columns.Count(), 2);
+    // Nothing but the file itself is left in the folder.
+    EXPECT_EQ(ListFolder(gDataDir, "*", faAnyFile).size(), 1u);
+}
+
+TEST_F(PlanDataFolder, NoProjectFolderRefusesToWrite) {
+    gDataDir.clear();
+    EXPECT_THROW(WritePlanData(), EInOutError);
+}
+
+}  // namespace
