@@ -1,8 +1,20 @@
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+// The program's main block: program folders, masters, the calculation
+// folders, then the plan editor window until it closes.
 
+#include <QApplication>
+#include <QScreen>
+
+#include "core/feature_switches.h"
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
 #include "core/version_info.h"
+#include "editor/command_handlers.h"
+#include "editor/startup_folders.h"
+#include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/key_state_filter.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
 
 int main(int argc, char** argv) {
@@ -10,15 +22,35 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("nuperaku"));
     QApplication::setApplicationVersion(QStringLiteral(NUPERAKU_VERSION));
     RegisterProgramVersion(NUPERAKU_VERSION);
+    InstallQtDialogs();
+    TKeyStateFilter keys;
+    keys.Install();
 
-    // Placeholder until the plan editor window exists.
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("PF900"));
-    window.setWindowTitle(ToQString("ぬぺらく壁量"));
-    auto* label = new QLabel(ToQString("ぬぺらく壁量"), &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(1024, 720);
-    window.show();
-    return app.exec();
+    InitProgramGlobals(argc, argv);
+    LoadMasterLists();
+    // Both report the folder they could not make and let the program run:
+    // the editor works without them, saving and calculating say so again.
+    try {
+        PrepareCalculationFolders();
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+    try {
+        InitDataPath();
+    } catch (const Exception& E) {
+        MessageDlg("データフォルダーを作成できません。\n" + gAppPath + "Data\n" + E.Message(), mtError, {mbOK});
+    }
+
+    // The handler families install themselves here as their subsystems land.
+    TCommandHandlerTable handlers;
+    int rc = 0;
+    {
+        TPF900 window(handlers);
+        if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
+        window.showMaximized();
+        rc = app.exec();
+    }
+    FreeMasterLists();
+    FreeProgramGlobals();
+    return rc;
 }

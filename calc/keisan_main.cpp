@@ -128,34 +128,20 @@ void KeisanChangeNotes(int32_t FromVersion, TStringList& Lines) {
 }
 
 TKeisanMain::TKeisanMain()
-    : WallComp(KeisanSectionLayout(12)),
-      Balance(KeisanSectionLayout(13)),
-      Wind(KeisanSectionLayout(14)),
-      StreetCalc(KeisanSectionLayout(15)),
-      SectionCalc(KeisanSectionLayout(16)),
-      Eccent(KeisanSectionLayout(17)),
-      Ai(KeisanSectionLayout(18)),
-      SectionChecks(KeisanSectionLayout(19)),
+    : SectionChecks(KeisanSectionLayout(19)),
       CounterWeights(KeisanSectionLayout(20)),
-      BorderBeamQ(KeisanSectionLayout(21)),
       ColmJoints(KeisanSectionLayout(22)),
-      TaruJoints(KeisanSectionLayout(23)),
-      TukaJoints(KeisanSectionLayout(24)),
-      BeamJoints(KeisanSectionLayout(25)),
-      BaseInfos(KeisanSectionLayout(26)),
       KisoInfos(KeisanSectionLayout(27)),
       KisoColmLegs(KeisanSectionLayout(28)),
-      FunbInfos(KeisanSectionLayout(29)),
-      WallCompEffic(KeisanSectionLayout(31)),
-      WallLine(KeisanSectionLayout(32)),
-      FlplPower(KeisanSectionLayout(33)),
-      NValues(KeisanSectionLayout(34)),
-      ColmSides(KeisanSectionLayout(35)),
-      OutBeamEdges(KeisanSectionLayout(36)),
-      FallMoment(KeisanSectionLayout(37)) {}
+      FunbInfos(KeisanSectionLayout(29)) {}
 
 void TKeisanMain::ClearMembers() {
     ForEachMember(*this, [](auto& member) { member.Clear(); });
+    // Modes a loaded file gave the records go too: the empty sections carry
+    // the root's mode, and 0 where the root does not hand its mode down.
+    SetRoundingMode(RoundingMode);
+    Eccent.ResetRoundingModes();
+    FlplPower.ResetRoundingModes();
 }
 
 void TKeisanMain::Clear() {
@@ -167,9 +153,14 @@ void TKeisanMain::Clear() {
 void TKeisanMain::SetRoundingMode(int32_t Mode) {
     RoundingMode = Mode;
     Build.RoundingMode = Mode;
-    for (TKeisanPendingSection* s :
-         {&WallComp, &Ai, &WallLine, &Balance, &Wind, &BorderBeamQ, &WallCompEffic, &FallMoment})
-        s->SetRoundingMode(Mode);
+    WallComp.SetRoundingMode(Mode);
+    Ai.SetRoundingMode(Mode);
+    Balance.SetRoundingMode(Mode);
+    Wind.SetRoundingMode(Mode);
+    WallLine.SetRoundingMode(Mode);
+    BorderBeamQ.SetRoundingMode(Mode);
+    WallCompEffic.SetRoundingMode(Mode);
+    FallMoment.SetRoundingMode(Mode);
 }
 
 void TKeisanMain::SaveSections(TStream& Stream, TKeisanProgressWin& Progress) const {

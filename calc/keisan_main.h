@@ -7,16 +7,31 @@
 #include <string>
 #include <string_view>
 
+#include "calc/keisan_ai.h"
+#include "calc/keisan_balance.h"
 #include "calc/keisan_beam_reduction.h"
+#include "calc/keisan_border_beam.h"
 #include "calc/keisan_braces.h"
 #include "calc/keisan_build.h"
 #include "calc/keisan_eave_ceilings.h"
+#include "calc/keisan_eccentricity.h"
+#include "calc/keisan_fall_moment.h"
+#include "calc/keisan_floor_diaphragms.h"
+#include "calc/keisan_girth_joints.h"
 #include "calc/keisan_load_adjustments.h"
+#include "calc/keisan_member_joints.h"
+#include "calc/keisan_nvalues.h"
 #include "calc/keisan_openings.h"
 #include "calc/keisan_pending_sections.h"
+#include "calc/keisan_perf_walls.h"
 #include "calc/keisan_roof_faces.h"
 #include "calc/keisan_rooms.h"
+#include "calc/keisan_sill_results.h"
+#include "calc/keisan_spans.h"
+#include "calc/keisan_street.h"
+#include "calc/keisan_wall_results.h"
 #include "calc/keisan_walls.h"
+#include "calc/keisan_wind.h"
 #include "platform/sysutils.h"
 
 class TStringList;
@@ -53,32 +68,32 @@ public:
     TList_KeisanAjsL LineLoadAdjs;         // 9
     TList_KeisanAjsF FaceLoadAdjs;         // 10
     TList_KeisanFlplBeam FloorBeamLoads;   // 11
-    TKeisanPendingSection WallComp;        // 12
-    TKeisanPendingSection Balance;         // 13
-    TKeisanPendingSection Wind;            // 14
-    TKeisanPendingSection StreetCalc;      // 15
-    TKeisanPendingSection SectionCalc;     // 16
-    TKeisanPendingSection Eccent;          // 17
-    TKeisanPendingSection Ai;              // 18
+    TKeisanWallComp WallComp;              // 12
+    TKeisanBalance Balance;                // 13
+    TKeisanWindCa Wind;                    // 14
+    TKeisanStreetCa StreetCalc;            // 15
+    TKeisanSectionCa SectionCalc;          // 16
+    TKeisanEccentEtc Eccent;               // 17
+    TKeisanAi Ai;                          // 18
     TKeisanPendingSection SectionChecks;   // 19
     TKeisanPendingSection CounterWeights;  // 20
-    TKeisanPendingSection BorderBeamQ;     // 21
+    TBorderBeamQ BorderBeamQ;              // 21
     TKeisanPendingSection ColmJoints;      // 22
-    TKeisanPendingSection TaruJoints;      // 23
-    TKeisanPendingSection TukaJoints;      // 24
-    TKeisanPendingSection BeamJoints;      // 25
-    TKeisanPendingSection BaseInfos;       // 26
+    TList_TaruJoint TaruJoints;            // 23
+    TList_TukaJoint TukaJoints;            // 24
+    TList_BeamJoint BeamJoints;            // 25
+    TList_BaseInfo BaseInfos;              // 26
     TKeisanPendingSection KisoInfos;       // 27
     TKeisanPendingSection KisoColmLegs;    // 28
     TKeisanPendingSection FunbInfos;       // 29
     TList_BeamDec BeamDecs;                // 30
-    TKeisanPendingSection WallCompEffic;   // 31
-    TKeisanPendingSection WallLine;        // 32
-    TKeisanPendingSection FlplPower;       // 33
-    TKeisanPendingSection NValues;         // 34
-    TKeisanPendingSection ColmSides;       // 35
-    TKeisanPendingSection OutBeamEdges;    // 36
-    TKeisanPendingSection FallMoment;      // 37
+    TKeisanWallCompEffic WallCompEffic;    // 31
+    TKeisanWallLine WallLine;              // 32
+    TKeisanFlplPower FlplPower;            // 33
+    TList_KeisanNValue NValues;            // 34
+    TList_KeisanColmSide ColmSides;        // 35
+    TList_KeisanOutBeamEdge OutBeamEdges;  // 36
+    TKeisanFallMoment FallMoment;          // 37
 
     // Flags and date to 0 and every member emptied, so nothing of an earlier
     // project or run stays; the rounding mode stays.

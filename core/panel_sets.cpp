@@ -1,5 +1,6 @@
 #include "core/panel_sets.h"
 
+#include "core/name_tables.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -31,10 +32,7 @@ const std::array<const char*, TDeriziPanelSet::cGroups> TDeriziPanelSet::cGroupP
     "外気合板_",       "外気断熱材_",       "外気断熱材2_",       "外気合板受材_",       "外気フィットピン_",
     "ﾊﾞﾙｺﾆｰ床合板_", "ﾊﾞﾙｺﾆｰ床断熱材_", "ﾊﾞﾙｺﾆｰ床断熱材2_", "ﾊﾞﾙｺﾆｰ床合板受材_", "ﾊﾞﾙｺﾆｰ床フィットピン_"};
 
-const std::array<const char*, TDeriziPanelSet::cMaterials> TDeriziPanelSet::cMaterialNames = {
-    "なし",         "壁面材",         "開口部面材",   "ﾊﾞﾙｺﾆｰ部面材", "天井面材",
-    "壁断熱材",     "開口部断熱材",   "ﾊﾞﾙｺﾆｰ部断熱材", "床断熱材",   "ﾊﾞﾙｺﾆｰ床断熱材",
-    "外気面断熱材", "天井断熱材",     "矢切り面材",   "矢切り断熱材", "先行面材"};
+const std::array<const char*, TDeriziPanelSet::cMaterials>& TDeriziPanelSet::cMaterialNames = cPanelMaterials;
 
 // ---------------------------------------------------------- TCustomPanelSet
 

@@ -67,7 +67,8 @@ public:
     void SetMethodAndLoad(std::string_view FilePath, std::string_view Method, double Module);
 
     static const std::array<const char*, cGroups> cGroupPrefixes;
-    static const std::array<const char*, cMaterials> cMaterialNames;
+    // The panel-material names of core/name_tables.h.
+    static const std::array<const char*, cMaterials>& cMaterialNames;
 
 private:
     void Reset();

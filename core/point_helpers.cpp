@@ -30,16 +30,21 @@ bool Pt_InBoxNear(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
 }
 
 bool Pt_InSegmentBox(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
-    return P.X >= std::min(A.X, B.X) && P.X <= std::max(A.X, B.X) && P.Y >= std::min(A.Y, B.Y) &&
-           P.Y <= std::max(A.Y, B.Y);
+    const TPoint2D a = A, b = B;  // copies: std::min binds references, and points may sit in packed records
+    return P.X >= std::min(a.X, b.X) && P.X <= std::max(a.X, b.X) && P.Y >= std::min(a.Y, b.Y) &&
+           P.Y <= std::max(a.Y, b.Y);
 }
 
 void Poly_Extent(const TPoint2D* Points, int32_t N, TPoint2D& Min, TPoint2D& Max) {
     if (N <= 0) return;
     Min = Max = Points[0];
+    // Copies, not references: points inside packed records may be misaligned.
     for (int32_t i = 1; i < N; ++i) {
-        Min.X = std::min(Min.X, Points[i].X), Min.Y = std::min(Min.Y, Points[i].Y);
-        Max.X = std::max(Max.X, Points[i].X), Max.Y = std::max(Max.Y, Points[i].Y);
+        const double x = Points[i].X, y = Points[i].Y;
+        if (x < Min.X) Min.X = x;
+        if (y < Min.Y) Min.Y = y;
+        if (x > Max.X) Max.X = x;
+        if (y > Max.Y) Max.Y = y;
     }
 }
 
@@ -241,8 +246,9 @@ bool Rect_Overlap(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, co
 
 bool Seg_Clip(const TPoint2D& C1, const TPoint2D& C2, const TPoint2D& P1, const TPoint2D& P2, TPoint2D& Q1,
               TPoint2D& Q2) {
-    double minX = std::min(C1.X, C2.X), maxX = std::max(C1.X, C2.X), minY = std::min(C1.Y, C2.Y),
-           maxY = std::max(C1.Y, C2.Y);
+    const TPoint2D c1 = C1, c2 = C2;  // copies, as above
+    double minX = std::min(c1.X, c2.X), maxX = std::max(c1.X, c2.X), minY = std::min(c1.Y, c2.Y),
+           maxY = std::max(c1.Y, c2.Y);
     TPoint2D a = P1, b = P2;
     for (int guard = 0; guard < 16; ++guard) {
         int ca = ClipOutcode(a.X, a.Y, minX, minY, maxX, maxY), cb = ClipOutcode(b.X, b.Y, minX, minY, maxX, maxY);
@@ -302,18 +308,21 @@ bool Seg_RelationNoGap(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, 
 
 bool Seg_MergeCollinear(TPoint2D& A1, TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2, double Gap) {
     if (!Seg_Relation(A1, A2, B1, B2, 10, Gap, 0)) return false;
-    int8_t s = SignOf(A1.X - A2.X);
     const TPoint2D bs[2] = {B1, B2};
-    if (s != 0) {
+    // Moves the ends of A out to B's along one axis; sign is that of A1 - A2.
+    auto widen = [&](int8_t sign, double TPoint2D::*axis) {
         for (const TPoint2D& b : bs) {
-            if (s == -1) {
-                if (LessEps(b.X, A1.X, 1e-4L)) A1 = b;
-                else if (LessEps(A2.X, b.X, 1e-4L)) A2 = b;
+            if (sign == -1) {
+                if (LessEps(b.*axis, A1.*axis, 1e-4L)) A1 = b;
+                else if (LessEps(A2.*axis, b.*axis, 1e-4L)) A2 = b;
             } else {
-                if (LessEps(b.X, A2.X, 1e-4L)) A2 = b;
-                else if (LessEps(A1.X, b.X, 1e-4L)) A1 = b;
+                if (LessEps(b.*axis, A2.*axis, 1e-4L)) A2 = b;
+                else if (LessEps(A1.*axis, b.*axis, 1e-4L)) A1 = b;
             }
         }
+    };
+    if (int8_t s = SignOf(A1.X - A2.X); s != 0) {
+        widen(s, &TPoint2D::X);
         return true;
     }
     int8_t t = SignOf(A1.Y - A2.Y);
@@ -321,15 +330,7 @@ bool Seg_MergeCollinear(TPoint2D& A1, TPoint2D& A2, const TPoint2D& B1, const TP
         A1 = B1, A2 = B2;
         return true;
     }
-    for (const TPoint2D& b : bs) {
-        if (t == -1) {
-            if (LessEps(b.Y, A1.Y, 1e-4L)) A1 = b;
-            else if (LessEps(A2.Y, b.Y, 1e-4L)) A2 = b;
-        } else {
-            if (LessEps(b.Y, A2.Y, 1e-4L)) A2 = b;
-            else if (LessEps(A1.Y, b.Y, 1e-4L)) A1 = b;
-        }
-    }
+    widen(t, &TPoint2D::Y);
     return true;
 }
 

@@ -29,17 +29,7 @@ std::string StrLeft(std::string_view S, int N) { return LeftStr(S, N); }
 std::string StrRight(std::string_view S, int N) { return RightStr(S, N); }
 int StrLenMB(std::string_view S) { return MbcsLength(S); }
 
-std::string CopyChars(std::string_view S, int From, int Count) {
-    std::string out;
-    if (S.empty() || From <= 0 || Count <= 0) return out;
-    int n = 1;
-    for (size_t i = 0; i < S.size(); ++n) {
-        size_t w = CharWidth(S, i);
-        if (n >= From && n < From + Count) out.append(S.substr(i, w));
-        i += w;
-    }
-    return out;
-}
+std::string CopyChars(std::string_view S, int From, int Count) { return MbcsCopy(S, From, Count); }
 
 std::string StrLeftMB(std::string_view S, int N) { return CopyChars(S, 1, N); }
 

@@ -21,9 +21,6 @@ TRect2D Normalised(const TRect2D& R) {
 
 int32_t ItemStyle(const TDrawParam& P, int32_t Item) { return DrawItem(P, Item).Values[0]; }
 int32_t ItemWidth(const TDrawParam& P, int32_t Item) { return DrawItem(P, Item).Values[1]; }
-int32_t ItemValue(const TDrawParam& P, int32_t Item, int32_t N) {
-    return DrawItem(P, Item).Values.at(static_cast<size_t>(N));
-}
 
 TColor ElementColour(const TDrawParam& P, int32_t Entry, Byte State, uint32_t Flags) {
     return PlanMemberColour(Entry, P.Monochrome, State, Flags);

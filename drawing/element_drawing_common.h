@@ -17,8 +17,6 @@ class TExCanvas;
 // Line type ("線種") and width ("線太") of a drawing item.
 int32_t ItemStyle(const TDrawParam& P, int32_t Item);
 int32_t ItemWidth(const TDrawParam& P, int32_t Item);
-// Value N of an item after "表示" (0 線種, 1 線太, 2 the group's own first...).
-int32_t ItemValue(const TDrawParam& P, int32_t Item, int32_t N);
 
 // Pen colour of colour entry Entry by the member-colour rule, without and
 // with the caller's common ("部材ﾏｽﾀ色") and unmachined ("無加工材色") flags.

@@ -1,6 +1,8 @@
 #include "drawing/foundation_drawing.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/environment_globals.h"
 #include "core/point_helpers.h"
@@ -11,6 +13,9 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/member_outlines.h"
+#include "platform/exceptions.h"
+
+double gAnchorBoltSize = 1600;
 
 namespace {
 
@@ -25,11 +30,117 @@ double HatchPitch(int32_t PaperMm, double Scale) { return (PaperMm == 0 ? 10 : P
 
 }  // namespace
 
+namespace {
+
+constexpr int32_t kMaxCuts = 20;
+
+// Whether A-B lies within E1-E2: both ends on its line and inside its
+// extent, within Tol.
+bool SegmentWithin(const TPoint2D& A, const TPoint2D& B, const TPoint2D& E1, const TPoint2D& E2, double Tol) {
+    const double L = std::hypot(E2.X - E1.X, E2.Y - E1.Y);
+    if (!(L > Tol)) return false;
+    const double dx = (E2.X - E1.X) / L, dy = (E2.Y - E1.Y) / L;
+    for (const TPoint2D& q : {A, B}) {
+        const double t = (q.X - E1.X) * dx + (q.Y - E1.Y) * dy;
+        const double n = (q.X - E1.X) * dy - (q.Y - E1.Y) * dx;
+        if (std::fabs(n) > Tol || t < -Tol || t > L + Tol) return false;
+    }
+    return true;
+}
+
+// Whether the direction from A to B is that of (DX, DY).
+bool SameDirection(const TPoint2D& A, const TPoint2D& B, double DX, double DY) {
+    const double L = std::hypot(B.X - A.X, B.Y - A.Y);
+    if (!(L > 0)) return false;
+    return std::fabs((B.X - A.X) / L - DX) <= 1e-4 && std::fabs((B.Y - A.Y) / L - DY) <= 1e-4;
+}
+
+void StripOutline(const TNunoKisoRec& R, TPoint2D (&Q)[5]) {
+    const TSegment2D l = R.Line;  // by value: the record is packed
+    const double w = R.Width;
+    MemberOutline(l.P1, l.P2, PlanValueSane(w) ? w : 0, Q, 0, 0);
+}
+
+}  // namespace
+
+std::vector<TStripBox> StripFoundationBoxes() {
+    const BuildingModel& m = Model();
+    std::vector<TStripBox> boxes(static_cast<size_t>(m.NunoKiso.Count()));
+    for (int32_t j = 1; j <= m.NunoKiso.Count(); ++j) {
+        const TNunoKisoRec& R = m.NunoKiso[j];
+        const double w = R.Width;
+        const TSegment2D l = R.Line;
+        const double h = std::fabs(w) / 2 + 1.0;  // a NaN width fails every compare of the overlap test
+        boxes[static_cast<size_t>(j - 1)] = {std::fmin(l.P1.X, l.P2.X) - h, std::fmin(l.P1.Y, l.P2.Y) - h,
+                                             std::fmax(l.P1.X, l.P2.X) + h, std::fmax(l.P1.Y, l.P2.Y) + h};
+    }
+    return boxes;
+}
+
 void DrawPlan_StripFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
-    const TNunoKisoRec r = Model().NunoKiso[Index];
+    DrawStripFoundationAmong(Canvas, Index, P, StripFoundationBoxes());
+}
+
+void DrawStripFoundationAmong(TExCanvas& Canvas, Integer Index, const TDrawParam& P,
+                              const std::vector<TStripBox>& Boxes) {
+    const BuildingModel& m = Model();
+    const TNunoKisoRec r = m.NunoKiso[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
+    if (Boxes.size() != static_cast<size_t>(m.NunoKiso.Count())) throw ERangeError("Range check error");
     SetPenColour(Canvas, ElementColour(P, 37, r.Mark, r.Flags));
-    DrawBand(Canvas, P, r.Line.P1, r.Line.P2, r.Width, 100);
+    const int32_t L = ItemStyle(P, 100), W = ItemWidth(P, 100);
+    TPoint2D p[5];
+    StripOutline(r, p);
+    // Only strips whose box meets this one's can share an edge with it.
+    const TStripBox& own = Boxes[static_cast<size_t>(Index - 1)];
+    std::vector<std::array<TPoint2D, 5>> others;
+    for (int32_t j = 1; j <= m.NunoKiso.Count(); ++j) {
+        const TStripBox& b = Boxes[static_cast<size_t>(j - 1)];
+        if (j == Index || !(b.X1 <= own.X2 && b.X2 >= own.X1 && b.Y1 <= own.Y2 && b.Y2 >= own.Y1)) continue;
+        TPoint2D q[5];
+        StripOutline(m.NunoKiso[j], q);
+        others.push_back({q[0], q[1], q[2], q[3], q[4]});
+    }
+    // Each edge leaves out the parts where another strip's edge lies on it,
+    // and an edge lying on another strip's edge is inside their union.
+    for (int i = 0; i < 4; ++i) {
+        const TPoint2D a = p[i], b = p[i + 1];
+        const double len = std::hypot(b.X - a.X, b.Y - a.Y);
+        if (!(len > 0)) continue;
+        const double dx = (b.X - a.X) / len, dy = (b.Y - a.Y) / len;
+        std::vector<TPoint2D> cuts;
+        bool hidden = false;
+        for (size_t j = 0; j < others.size() && !hidden && cuts.size() < kMaxCuts; ++j) {
+            const std::array<TPoint2D, 5>& q = others[j];
+            for (int k = 0; k < 4; ++k) {
+                if (SegmentWithin(q[k], q[k + 1], a, b, 1.0)) {
+                    cuts.push_back(SameDirection(a, q[k], dx, dy) ? q[k] : a);
+                    cuts.push_back(SameDirection(b, q[k + 1], dx, dy) ? b : q[k + 1]);
+                    break;
+                }
+                if (SegmentWithin(a, b, q[k], q[k + 1], 1.0)) {
+                    hidden = true;
+                    break;
+                }
+            }
+        }
+        if (hidden) continue;
+        auto dist = [&](const TPoint2D& c) { return std::hypot(c.X - a.X, c.Y - a.Y); };
+        for (size_t x = 0; x < cuts.size(); ++x)
+            for (size_t y = x + 1; y < cuts.size(); ++y)
+                if (dist(cuts[x]) > dist(cuts[y]) + 1e-4) std::swap(cuts[x], cuts[y]);
+        const size_t n = cuts.size();
+        auto piece = [&](const TPoint2D& u, const TPoint2D& v) {
+            if (!Pt_Near(u, v)) DrawStyledLine(Canvas, u, v, nullptr, L, W);
+        };
+        if (n == 0) {
+            piece(a, b);
+            continue;
+        }
+        piece(a, cuts[0]);
+        for (size_t k = 2; k <= n / 2; ++k) piece(cuts[2 * k - 3], cuts[2 * k - 2]);
+        piece(cuts[n - 1], b);
+    }
 }
 
 void DrawPlan_MatFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
@@ -118,4 +229,13 @@ void DrawPlan_Kiso(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     DrawRing(Canvas, stem, ItemStyle(P, 98), ItemWidth(P, 98));
     if (!IsZeroEps(k.FootingThickness) && GreaterEps(k.FootingWidth, k.StemWidth, 1e-4))
         DrawRing(Canvas, footing, ItemStyle(P, 99), ItemWidth(P, 99));
+}
+
+void DrawPlan_AnchorBolt(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TAnkBoltRec r = Model().AnkBolts[Index];
+    const TPoint2D at{r.X, r.Y};
+    if (!PlanPointSane(at) || !PlanValueSane(gAnchorBoltSize) || gAnchorBoltSize <= 0) return;
+    SetPenColour(Canvas, ElementColour(P, 174, r.Mark, r.Flags));
+    DrawArcWithPen2(Canvas, &DrawItem(P, 125), at.X, at.Y, gAnchorBoltSize, 0, 2 * 3.14159265358979323846,
+                    ItemStyle(P, 125), ItemWidth(P, 125));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "drawing/draw_params.h"
 #include "platform/types.h"
@@ -15,7 +16,17 @@ class TExCanvas;
 // block length of 0 or less from a file) is drawn as one block.
 constexpr int32_t cMaxFoundationBlocks = 10000;
 
+// Strip foundations join their neighbours: only the outline of the union
+// is drawn.
 void DrawPlan_StripFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+// The same with the boxes of every strip foundation computed once for a
+// whole pass (ERangeError when they do not match the table).
+struct TStripBox {
+    double X1, Y1, X2, Y2;
+};
+std::vector<TStripBox> StripFoundationBoxes();
+void DrawStripFoundationAmong(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam,
+                              const std::vector<TStripBox>& Boxes);
 void DrawPlan_MatFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_FoundationBlock(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_Damper(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
@@ -23,3 +34,9 @@ void DrawPlan_FoundationPost(TExCanvas& Canvas, Integer Index, const TDrawParam&
 void DrawPlan_GroundBeam(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 // Index: 0-based item of the foundation list.
 void DrawPlan_Kiso(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+
+// The anchor-bolt size ("ｱﾝｶｰﾎﾞﾙﾄｻｲｽﾞ" of the anchor-bolt settings, internal
+// units): the radius of the anchor-bolt circle. The settings layer sets it
+// when it loads them; until then a 16 mm bolt is shown.
+extern double gAnchorBoltSize;
+void DrawPlan_AnchorBolt(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);

@@ -17,7 +17,7 @@
 #include "model/building_model.h"
 #include "model/member_outlines.h"
 
-int32_t gGridDivisions = 1;
+int32_t gGridDiv = 1;
 
 namespace {
 
@@ -70,11 +70,18 @@ bool OnScreen(TExCanvas& Canvas, const TDrawParam& P) {
     return v && P.PaintBox && v->PaintBox == P.PaintBox;
 }
 
+// Inward: the sides that keep the off-view text inside the view at its edge.
+struct TSides {
+    int32_t Horz, Vert;
+};
+
 void AxisLabel(TExCanvas& Canvas, const TDrawParam& P, const TPoint2D& End, const TPoint2D& Edge, bool EndInView,
-               int32_t Horz, int32_t Vert, TColor Colour, const std::string& Text) {
+               int32_t Horz, int32_t Vert, TSides Inward, TColor Colour, const std::string& Text) {
     if (!EndInView && OnScreen(Canvas, P) && P.Scale > 0) {
+        // Stands inside the view at its edge: placed like the framed label
+        // (outward or centred), the text would lie half or wholly beyond it.
         const double h = 30 * P.PaintBox->PixelToWorldLen(1) / P.Scale;
-        DrawMemberTextPlain(Canvas, Text, 0x0000FF, P.Scale, h, Edge, 0, Horz, Vert, nullptr, "");
+        DrawMemberTextPlain(Canvas, Text, 0x0000FF, P.Scale, h, Edge, 0, Inward.Horz, Inward.Vert, nullptr, "");
         return;
     }
     const TDrawPtnParam& it = DrawItem(P, cItemAxisName);
@@ -108,8 +115,8 @@ void DrawGridAxes(TExCanvas& Canvas, Integer, const TDrawParam& P) {
         pen->SetStyle(psSolid);
         pen->SetWidth(1);
     }
-    if (gGridDivisions <= 0 || !PlanValueSane(m.ModuleLength)) return;
-    const double pitch = m.ModuleLength / gGridDivisions;
+    if (gGridDiv <= 0 || !PlanValueSane(m.ModuleLength)) return;
+    const double pitch = m.ModuleLength / gGridDiv;
     if (IsZeroEps(pitch) || pitch < 0) return;
     const TRect2D v = View(P);
     if (!(v.X2 > v.X1) || !PlanValueSane(v.X1) || !PlanValueSane(v.X2) || !PlanValueSane(v.Y1) ||
@@ -125,7 +132,7 @@ void DrawGridAxes(TExCanvas& Canvas, Integer, const TDrawParam& P) {
     while (y <= v.Y2 && dots < kMaxDots) {
         double at, step;
         long repeat;
-        GridStep(ys, axisMode, y, pitch, gGridDivisions, at, step, repeat);
+        GridStep(ys, axisMode, y, pitch, gGridDiv, at, step, repeat);
         // A step too fine to advance the row would never end it.
         if (!(step > 1e-6)) step = pitch, repeat = 1, at = y;
         y = at;
@@ -134,7 +141,7 @@ void DrawGridAxes(TExCanvas& Canvas, Integer, const TDrawParam& P) {
             while (x <= v.X2 && dots < kMaxDots) {
                 double ax, sx;
                 long rx;
-                GridStep(xs, axisMode, x, pitch, gGridDivisions, ax, sx, rx);
+                GridStep(xs, axisMode, x, pitch, gGridDiv, ax, sx, rx);
                 if (!(sx > 1e-6)) sx = pitch, rx = 1, ax = x;
                 x = ax;
                 for (long k = 0; k < rx && dots < kMaxDots; ++k) {
@@ -188,9 +195,9 @@ void DrawGridLineLabelsX(TExCanvas& Canvas, Integer Index, const TDrawParam& P, 
     const TRect2D v = View(P);
     const std::string text = r.Label.str();
     if (N.X == 0 || N.X == 2)
-        AxisLabel(Canvas, P, b, {r.Coord, std::round(v.Y1)}, b.Y >= std::round(v.Y1), 0, vb, c, text);
+        AxisLabel(Canvas, P, b, {r.Coord, std::round(v.Y1)}, b.Y >= std::round(v.Y1), 0, vb, {0, 1}, c, text);
     if (N.X == 1 || N.X == 2)
-        AxisLabel(Canvas, P, t, {r.Coord, std::round(v.Y2)}, t.Y <= std::round(v.Y2), 0, vt, c, text);
+        AxisLabel(Canvas, P, t, {r.Coord, std::round(v.Y2)}, t.Y <= std::round(v.Y2), 0, vt, {0, -1}, c, text);
 }
 
 void DrawGridLineLabelsY(TExCanvas& Canvas, Integer Index, const TDrawParam& P, const TAxisNotation& N) {
@@ -210,9 +217,9 @@ void DrawGridLineLabelsY(TExCanvas& Canvas, Integer Index, const TDrawParam& P, 
     const TRect2D v = View(P);
     const std::string text = r.Label.str();
     if (N.Y == 0 || N.Y == 2)
-        AxisLabel(Canvas, P, l, {std::round(v.X1), r.Coord}, l.X >= std::round(v.X1), hl, 0, c, text);
+        AxisLabel(Canvas, P, l, {std::round(v.X1), r.Coord}, l.X >= std::round(v.X1), hl, 0, {1, 0}, c, text);
     if (N.Y == 1 || N.Y == 2)
-        AxisLabel(Canvas, P, rt, {std::round(v.X2), r.Coord}, rt.X <= std::round(v.X2), hr, 0, c, text);
+        AxisLabel(Canvas, P, rt, {std::round(v.X2), r.Coord}, rt.X <= std::round(v.X2), hr, 0, {-1, 0}, c, text);
 }
 
 void DrawPlan_AxisLine(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
@@ -270,8 +277,10 @@ void DrawAxisPitchDimensions(TExCanvas& Canvas, const TDrawParam& P, const TAxis
     const TGuideSides g = GuideSides();
     auto walk = [&](const TRecordTable<TAxisPosRec>& T, bool IsX) {
         std::vector<double> v;
-        for (int32_t i = 1; i <= T.Count(); ++i)
-            if (!T[i].NoNaming && PlanValueSane(T[i].Coord)) v.push_back(T[i].Coord);
+        for (int32_t i = 1; i <= T.Count(); ++i) {
+            const double c = T[i].Coord;  // by value: the record is packed
+            if (!T[i].NoNaming && PlanValueSane(c)) v.push_back(c);
+        }
         std::sort(v.begin(), v.end());
         for (size_t i = 1; i < v.size(); ++i) {
             const double p = v[i - 1], q = v[i];

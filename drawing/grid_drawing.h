@@ -13,7 +13,7 @@ class TExCanvas;
 
 // The number of grid divisions chosen in the main window (at least 1 there;
 // 0 or less draws no module grid).
-extern int32_t gGridDivisions;
+extern int32_t gGridDiv;
 
 // Where the axis labels and dimensions stand ("X方向表記", "Y方向表記" of
 // the project settings): 0 the minimum side, 1 the maximum side, 2 both.

@@ -25,13 +25,17 @@ void DrawMarkedLine(TExCanvas& Canvas, const TDrawParam& P, const TPoint2D& A, c
 
 void DrawPlan_Opening(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const BuildingModel& m = Model();
+    const Integer wallId = m.Openings[Index].WallID;
+    int32_t wall = 0;
+    for (int32_t i = 1; i <= m.Walls.Count() && !wall; ++i)
+        if (m.Walls[i].ID == wallId) wall = i;
+    DrawPlan_OpeningInWall(Canvas, Index, wall, P);
+}
+
+void DrawPlan_OpeningInWall(TExCanvas& Canvas, Integer Index, int32_t Wall, const TDrawParam& P) {
+    const BuildingModel& m = Model();
     const TOpeningRec r = m.Openings[Index];
-    double w = kOpeningWithoutWall;
-    for (int32_t i = 1; i <= m.Walls.Count(); ++i)
-        if (m.Walls[i].ID == r.WallID) {
-            w = m.Walls[i].Thickness;
-            break;
-        }
+    double w = Wall ? static_cast<double>(m.Walls[Wall].Thickness) : kOpeningWithoutWall;
     if (!PlanValueSane(w)) w = kOpeningWithoutWall;
     w *= kOpeningWidthFactor;
     if (!SegmentInView(P, r.P1, r.P2, w / 2)) return;

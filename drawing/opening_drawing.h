@@ -12,6 +12,8 @@ class TExCanvas;
 // the opening frames.
 
 void DrawPlan_Opening(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+// The same with its wall already found (record index, 0: no wall).
+void DrawPlan_OpeningInWall(TExCanvas& Canvas, Integer Index, int32_t Wall, const TDrawParam& DrawParam);
 void DrawPlan_NukiInfo(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_WallGroove(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_OpeningFrame(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);

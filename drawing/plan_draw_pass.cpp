@@ -30,7 +30,7 @@ struct TGate {
 // Drawing items whose "表示" opens each sub-pass, in pass order.
 const std::array<std::vector<TGateRange>, cPlanSubPassCount> cGates = {{
     {{11, 11}},
-    {{97, 105}},  // foundations
+    {{97, 105}, {125, 125}},  // foundations and anchor bolts
     {{13, 25}, {27, 27}},
     {{29, 35}},
     {{36, 36}},
@@ -233,6 +233,7 @@ void ClearPlanDrawnFlags() {
     ClearTable(m.Hagara, cFlagDrawn);
     ClearTable(m.Perimeters, cFlagDrawn);
     ClearTable(m.Bolts, cFlagDrawn);
+    ClearTable(m.AnkBolts, cFlagDrawn);  // the foundations pass shows them
     // Leaders (leader byte 1) keep their flag.
     for (int32_t i = 1; i <= m.Annotations.Count(); ++i)
         if (m.Annotations[i].Attr9 != 1) m.Annotations[i].Flags &= ~cFlagDrawn;

@@ -54,6 +54,7 @@ void TPlanDrawingService::DrawPlanRecord(int base, Integer n, TExCanvas& c, cons
         case 28: go(m.KisoTuka, DrawPlan_FoundationPost); break;
         case 30: go(m.Rooms, DrawPlan_Room); break;
         case 37: go(m.BetaKiso, DrawPlan_MatFoundation); break;
+        case 38: go(m.AnkBolts, DrawPlan_AnchorBolt); break;
         case 46: go(m.Canopies, DrawPlan_Canopy); break;
         case 47: go(m.FloorSpacers, DrawPlan_FloorSpacer); break;
         default: break;  // kinds drawn by the roof plan or with no plan figure of their own

@@ -1,6 +1,8 @@
 #include "drawing/plan_sub_passes.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "drawing/column_drawing.h"
 #include "drawing/element_drawing_common.h"
@@ -158,10 +160,39 @@ void DrawFloorsPass(TExCanvas& Canvas, const TDrawParam& P) {
     }
 }
 
+namespace {
+
+// The openings of one wall, drawn as DrawWallOpeningsPass draws them; the
+// walls pass finds them through an index instead of a scan per wall.
+void DrawOpeningsOfWall(TExCanvas& Canvas, int32_t Wall, const std::vector<int32_t>& Openings, const TDrawParam& P) {
+    BuildingModel& m = Model();
+    if (!DrawItemShown(P, 73)) return;
+    if (Wall && !(m.Walls[Wall].Flags & cWallBearingFace)) return;
+    for (int32_t i : Openings) {
+        DrawPlan_OpeningInWall(Canvas, i, Wall, P);
+        MarkDrawn(m.Openings[i]);
+        MemberText(Canvas, P, 247, cBaseOpening + m.Openings[i].ID, m.Openings[i].Flags);
+    }
+}
+
+}  // namespace
+
 void DrawWallsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
     BuildingModel& m = Model();
     const TGridRec g = LayerGridRec(P);
+    std::unordered_map<Integer, std::vector<int32_t>> openings;
+    // Keys copied out first: the records are packed.
+    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
+        const Integer wallId = m.Openings[i].WallID;
+        openings[wallId].push_back(i);
+    }
+    std::unordered_map<Integer, int32_t> firstWall;
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        const Integer id = m.Walls[i].ID;
+        firstWall.emplace(id, i);
+    }
+    static const std::vector<int32_t> cNone;
     for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
         const TWallRec r = m.Walls[i];
         Byte lower = 0;
@@ -178,23 +209,22 @@ void DrawWallsPass(TExCanvas& Canvas, const TDrawParam& P) {
         DrawPlan_Wall(Canvas, i, P);
         MarkDrawn(m.Walls[i]);
         MemberText(Canvas, P, st.Item < 44 ? st.Item + 177 : st.Item + 176, cBaseWall + r.ID, m.Walls[i].Flags);
-        DrawWallOpeningsPass(Canvas, r.ID, 0, P);
+        const Integer id = r.ID;
+        const auto o = openings.find(id);
+        DrawOpeningsOfWall(Canvas, firstWall[id], o == openings.end() ? cNone : o->second, P);
     }
 }
 
 void DrawWallOpeningsPass(TExCanvas& Canvas, Integer WallID, Byte Lower, const TDrawParam& P) {
     BuildingModel& m = Model();
-    if (Lower == 1 || !DrawItemShown(P, 73)) return;
+    if (Lower == 1) return;
     int32_t wall = 0;
     for (int32_t w = 1; w <= m.Walls.Count() && !wall; ++w)
         if (m.Walls[w].ID == WallID) wall = w;
-    if (wall && !(m.Walls[wall].Flags & cWallBearingFace)) return;
-    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
-        if (m.Openings[i].WallID != WallID) continue;
-        DrawPlan_Opening(Canvas, i, P);
-        MarkDrawn(m.Openings[i]);
-        MemberText(Canvas, P, 247, cBaseOpening + m.Openings[i].ID, m.Openings[i].Flags);
-    }
+    std::vector<int32_t> openings;
+    for (int32_t i = 1; i <= m.Openings.Count(); ++i)
+        if (m.Openings[i].WallID == WallID) openings.push_back(i);
+    DrawOpeningsOfWall(Canvas, wall, openings, P);
 }
 
 void DrawOpeningsPass(TExCanvas& Canvas, const TDrawParam& P) {
@@ -332,11 +362,18 @@ void DrawFoundationsPass(TExCanvas& Canvas, const TDrawParam& P) {
         }
     };
     each(m.BetaKiso, 101, DrawPlan_MatFoundation);
-    each(m.NunoKiso, 100, DrawPlan_StripFoundation);
+    if (DrawItemShown(P, 100)) {
+        const std::vector<TStripBox> boxes = StripFoundationBoxes();
+        for (int32_t i = 1; i <= m.NunoKiso.Count(); ++i) {
+            MarkDrawn(m.NunoKiso[i]);
+            DrawStripFoundationAmong(Canvas, i, P, boxes);
+        }
+    }
     each(m.GroundBeams, 105, DrawPlan_GroundBeam);
     each(m.KisoBlocks, 102, DrawPlan_FoundationBlock);
     each(m.Dampers, 103, DrawPlan_Damper);
     each(m.KisoTuka, 104, DrawPlan_FoundationPost);
+    each(m.AnkBolts, 125, DrawPlan_AnchorBolt);
     if (DrawItemShown(P, 97) || DrawItemShown(P, 98) || DrawItemShown(P, 99))
         for (int32_t i = 0; i < m.Lists.Kiso.Count(); ++i) {
             TKiso& k = m.Lists.Kiso.GetItem(i);

@@ -125,10 +125,8 @@ void TPlanEditorCore::DrainPosted() {
     while (!fPosted.empty() && fCallDepth == 0 && fModalDepth == 0) {
         TPosted p = fPosted.front();
         fPosted.pop_front();
-        fDraining = false;
         if (p.Menu) Guarded([&] { RunMenuCommand(p.Tag); });
         else Guarded([&] { Dispatch(p.EventKind, 0, 0, 0); });
-        fDraining = true;
     }
     fDraining = false;
 }
@@ -288,7 +286,7 @@ void TPlanEditorCore::Dispatch(uint8_t EventKind, TShiftState Shift, int32_t X, 
     bool current = Step == nullptr && Op == cOpNone;
     TInpVar& step = current ? *fCurStep : *Step;
     TOpeType op = current ? fCurOp : Op;
-    if (EventKind != cePromptRequest && current) ShowStepPrompt(EventKind);
+    if (EventKind != cePromptRequest) ShowStepPrompt(EventKind);
 
     const TCommandHandler* handler = fHandlers.Find(op);
     if (!handler) return;
@@ -412,6 +410,7 @@ void TPlanEditorCore::OperationStart(bool Redraw) {
     if (fCurOp == cOpRopl_Move || fCurOp == cOpRopl_Line) Task(TEditorTask::PrepareRoofSheathing, fCurOp);
     if (UsesMemberLineList(fCurOp)) Task(TEditorTask::BuildMemberLineList, fCurOp);
     ShowOperationTitle();
+    if (fView) fView->FocusConfirm();
 }
 
 void TPlanEditorCore::OperationReset(bool Redraw) {

@@ -61,12 +61,14 @@ public:
     virtual void ContinuousStateChanged() = 0;
     virtual void EtcMenuStateChanged() = 0;
     virtual void CursorChanged(int32_t Cursor) = 0;
+    // The operation started: the confirm button takes the focus.
+    virtual void FocusConfirm() {}
     // Asks for DrainPosted to run from the event loop.
     virtual void ScheduleDrain() = 0;
 };
 
-// Operations that run later than this core's own commands (Part of the
-// immediate commands): true when the operation was run.
+// The immediate commands (file, masters, settings, outputs ...), installed
+// by the layer that brings them: true when the operation was run.
 using TImmediateCommandRunner = std::function<bool(TOpeType Op)>;
 
 // The Qt-free plan editor: the current and suspended operation with their

@@ -6,7 +6,6 @@
 #include "core/version_info.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
-#include "platform/path_utils.h"
 
 namespace {
 

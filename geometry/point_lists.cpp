@@ -5,6 +5,7 @@
 namespace {
 
 TPoint3D Lift(const TPoint2D& p) { return {p.X, p.Y, 0}; }
+const TPoint3D& Lift(const TPoint3D& p) { return p; }
 bool SamePoint(const TPoint2D& a, const TPoint2D& b) { return Point2DEqualEps(a, b, GeomEps); }
 bool SamePoint(const TPoint3D& a, const TPoint3D& b) { return Point3DEqualEps(a, b, GeomEps); }
 
@@ -88,6 +89,56 @@ void RotateRing(T* items, int32_t* tags, int32_t count, int32_t index) {
     tags[n] = tags[0];
 }
 
+// Collinear-point removal shared by both point lists: the middle one of
+// three collinear points goes (through the list's own Delete, which lowers
+// count), and a closed ring whose seam lies on a straight run loses its
+// closing corner.
+template <class T, class List>
+void DropCollinear(List& list, std::vector<T>& items, std::vector<int32_t>& tags, int32_t& count) {
+    if (count < 3) return;
+    int32_t a = 0, b = 1;
+    TPoint3D d1 = UnitBetween(Lift(items[0]), Lift(items[1]));
+    while (a <= count - 3) {
+        TPoint3D d2 = UnitBetween(Lift(items[b]), Lift(items[b + 1]));
+        if (Point3DEqualEps(d1, d2, GeomEps)) {
+            if (tags[a] == 0) tags[a] = tags[b];
+            list.Delete(b);
+        } else {
+            d1 = d2, ++a, ++b;
+        }
+    }
+    if (count >= 5 && SamePoint(items[count - 1], items[0])) {
+        TPoint3D e1 = UnitBetween(Lift(items[0]), Lift(items[1]));
+        TPoint3D e2 = UnitBetween(Lift(items[count - 2]), Lift(items[count - 1]));
+        if (Point3DEqualEps(e1, e2, GeomEps)) {
+            items[0] = items[count - 2];
+            if (tags[count - 2] != 0) tags[0] = tags[count - 2];
+            --count;
+        }
+    }
+}
+
+// Last point within GeomEps + d of (x, y) in plan, the nearest one winning.
+template <class T>
+bool FindNearIn(const T* items, int32_t count, int32_t& index, double x, double y, double d) {
+    index = -1;
+    Extended limit = GeomEps + d;
+    bool found = false;
+    for (int32_t i = count - 1; i >= 0; --i) {
+        double dist = Distance2D(items[i].X, items[i].Y, x, y);
+        if (dist < limit) index = i, limit = dist, found = true;
+    }
+    return found;
+}
+
+template <class T>
+bool SameItems(const T* a, int32_t na, const T* b, int32_t nb) {
+    if (na != nb) return false;
+    for (int32_t i = 0; i < na; ++i)
+        if (!SamePoint(a[i], b[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 // ---- TList_Point2D ----
@@ -106,28 +157,7 @@ void TList_Point2D::RemoveDuplicates() { fCount = RemoveDups(fItems.data(), fTag
 
 void TList_Point2D::RemoveCollinear() {
     RemoveDuplicates();
-    if (fCount >= 3) {
-        int32_t a = 0, b = 1;
-        TPoint3D d1 = UnitBetween(Lift(fItems[0]), Lift(fItems[1]));
-        while (a <= fCount - 3) {
-            TPoint3D d2 = UnitBetween(Lift(fItems[b]), Lift(fItems[b + 1]));
-            if (Point3DEqualEps(d1, d2, GeomEps)) {
-                if (fTags[a] == 0) fTags[a] = fTags[b];
-                Delete(b);
-            } else {
-                d1 = d2, ++a, ++b;
-            }
-        }
-        if (fCount >= 5 && Point2DEqualEps(fItems[fCount - 1], fItems[0], GeomEps)) {
-            TPoint3D e1 = UnitBetween(Lift(fItems[0]), Lift(fItems[1]));
-            TPoint3D e2 = UnitBetween(Lift(fItems[fCount - 2]), Lift(fItems[fCount - 1]));
-            if (Point3DEqualEps(e1, e2, GeomEps)) {
-                fItems[0] = fItems[fCount - 2];
-                if (fTags[fCount - 2] != 0) fTags[0] = fTags[fCount - 2];
-                --fCount;
-            }
-        }
-    }
+    DropCollinear(*this, fItems, fTags, fCount);
     SetCapacity(-1);
 }
 
@@ -146,21 +176,11 @@ void TList_Point2D::InflateAry(double Distance) {
 void TList_Point2D::RotateStart(int32_t Index) { RotateRing(fItems.data(), fTags.data(), fCount, Index); }
 
 bool TList_Point2D::FindNear(int32_t& Index, double X, double Y, double D) const {
-    Index = -1;
-    Extended limit = GeomEps + D;
-    bool found = false;
-    for (int32_t i = fCount - 1; i >= 0; --i) {
-        double d = Distance2D(fItems[i].X, fItems[i].Y, X, Y);
-        if (d < limit) Index = i, limit = d, found = true;
-    }
-    return found;
+    return FindNearIn(fItems.data(), fCount, Index, X, Y, D);
 }
 
 bool TList_Point2D::Equals(const TList_Point2D& Other) const {
-    if (fCount != Other.fCount) return false;
-    for (int32_t i = 0; i < fCount; ++i)
-        if (!Point2DEqualEps(fItems[i], Other.fItems[i], GeomEps)) return false;
-    return true;
+    return SameItems(fItems.data(), fCount, Other.fItems.data(), Other.fCount);
 }
 
 // ---- TList_Point3D ----
@@ -185,28 +205,7 @@ void TList_Point3D::RemoveDuplicates() { fCount = RemoveDups(fItems.data(), fTag
 
 void TList_Point3D::RemoveCollinear() {
     RemoveDuplicates();
-    if (fCount >= 3) {
-        int32_t a = 0, b = 1;
-        TPoint3D d1 = UnitBetween(fItems[0], fItems[1]);
-        while (a <= fCount - 3) {
-            TPoint3D d2 = UnitBetween(fItems[b], fItems[b + 1]);
-            if (Point3DEqualEps(d1, d2, GeomEps)) {
-                if (fTags[a] == 0) fTags[a] = fTags[b];
-                Delete(b);
-            } else {
-                d1 = d2, ++a, ++b;
-            }
-        }
-        if (fCount >= 5 && Point3DEqualEps(fItems[0], fItems[fCount - 1], GeomEps)) {
-            TPoint3D e1 = UnitBetween(fItems[0], fItems[1]);
-            TPoint3D e2 = UnitBetween(fItems[fCount - 2], fItems[fCount - 1]);
-            if (Point3DEqualEps(e1, e2, GeomEps)) {
-                fItems[0] = fItems[fCount - 2];
-                if (fTags[fCount - 2] != 0) fTags[0] = fTags[fCount - 2];
-                --fCount;
-            }
-        }
-    }
+    DropCollinear(*this, fItems, fTags, fCount);
     SetCapacity(-1);
 }
 
@@ -225,21 +224,11 @@ void TList_Point3D::InflateAry2D3(double Distance) {
 void TList_Point3D::RotateStart(int32_t Index) { RotateRing(fItems.data(), fTags.data(), fCount, Index); }
 
 bool TList_Point3D::FindNear(int32_t& Index, double X, double Y, double D) const {
-    Index = -1;
-    Extended limit = GeomEps + D;
-    bool found = false;
-    for (int32_t i = fCount - 1; i >= 0; --i) {
-        double d = Distance2D(fItems[i].X, fItems[i].Y, X, Y);
-        if (d < limit) Index = i, limit = d, found = true;
-    }
-    return found;
+    return FindNearIn(fItems.data(), fCount, Index, X, Y, D);
 }
 
 bool TList_Point3D::Equals(const TList_Point3D& Other) const {
-    if (fCount != Other.fCount) return false;
-    for (int32_t i = 0; i < fCount; ++i)
-        if (!Point3DEqualEps(fItems[i], Other.fItems[i], GeomEps)) return false;
-    return true;
+    return SameItems(fItems.data(), fCount, Other.fItems.data(), Other.fCount);
 }
 
 void TList_Point3D::Extent(TBox3D& Box) const {

@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "geometry/text_stream_helpers.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/mbcs.h"
+#include "platform/string_list.h"
 
 namespace {
 
@@ -53,19 +55,13 @@ inline int Column(uint8_t Align) { return (Align - 1) / 3; }
 inline int Row(uint8_t Align) { return (Align - 1) % 3; }
 inline uint8_t ValidAlign(uint8_t Align) { return (Align >= 1 && Align <= 9) ? Align : 1; }
 
-// Pieces between delimiter characters; an empty last piece is dropped.
+// Lines between CR characters; an empty last line is dropped.
 std::vector<std::string> SplitAtCR(const std::string& Text) {
+    TStringList list;
+    SplitByChars(Text, "\r", list);
     std::vector<std::string> lines;
-    std::string piece;
-    for (char ch : Text) {
-        if (ch == '\r') {
-            lines.push_back(piece);
-            piece.clear();
-        } else {
-            piece += ch;
-        }
-    }
-    if (!piece.empty()) lines.push_back(piece);
+    lines.reserve(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
     return lines;
 }
 

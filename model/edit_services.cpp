@@ -4,11 +4,13 @@ namespace {
 IModelJointRules* gJointRules = nullptr;
 IModelRoofEngine* gRoofEngine = nullptr;
 IModelMachining* gMachining = nullptr;
+IModelGeneration* gGeneration = nullptr;
 }  // namespace
 
 void SetModelJointRules(IModelJointRules* rules) { gJointRules = rules; }
 void SetModelRoofEngine(IModelRoofEngine* engine) { gRoofEngine = engine; }
 void SetModelMachining(IModelMachining* machining) { gMachining = machining; }
+void SetModelGeneration(IModelGeneration* generation) { gGeneration = generation; }
 
 IModelJointRules& ModelJointRules() {
     if (!gJointRules) throw EServiceNotAvailable("自動仕口の判定が使えません（仕口ルールが組み込まれていません）。");
@@ -23,4 +25,9 @@ IModelRoofEngine& ModelRoofEngine() {
 IModelMachining& ModelMachining() {
     if (!gMachining) throw EServiceNotAvailable("加工データが使えません（加工データ機能が組み込まれていません）。");
     return *gMachining;
+}
+
+IModelGeneration& ModelGeneration() {
+    if (!gGeneration) throw EServiceNotAvailable("間柱の配置が使えません（部材生成が組み込まれていません）。");
+    return *gGeneration;
 }

@@ -79,11 +79,24 @@ public:
     virtual std::string MachiningNameOf(Integer ofsId) = 0;
 };
 
+// Member generation: placing a stud column on a wall.
+class IModelGeneration {
+public:
+    virtual ~IModelGeneration() = default;
+    // PlaceStudColumn: wall index (1-based), stud kind, position P, a point
+    // half a module along the wall, the module, the stud's three codes,
+    // width and depth, and its attribute bits.
+    virtual void PlaceStudColumn(Integer wallIndex, Byte kind, const TPoint2D& p, const TPoint2D& q, Double module,
+                                 const std::array<Integer, 3>& codes, Double width, Double depth, Cardinal bits) = 0;
+};
+
 // Installed parts (not owned); nullptr removes them again.
 void SetModelJointRules(IModelJointRules* rules);
 void SetModelRoofEngine(IModelRoofEngine* engine);
 void SetModelMachining(IModelMachining* machining);
+void SetModelGeneration(IModelGeneration* generation);
 // The installed part; EServiceNotAvailable when there is none.
 IModelJointRules& ModelJointRules();
 IModelRoofEngine& ModelRoofEngine();
 IModelMachining& ModelMachining();
+IModelGeneration& ModelGeneration();

@@ -1,5 +1,7 @@
 #include "model/element_address.h"
 
+#include "model/id_counter_rebuild.h"
+
 #include "model/building_model.h"
 #include "platform/exceptions.h"
 
@@ -192,70 +194,6 @@ Integer UnpackOfsId(Integer v) {
 
 namespace {
 
-template <class Table>
-Integer MaxId(const Table& t) {
-    Integer m = 0;
-    for (int32_t i = 1; i <= t.Count(); ++i)
-        if (IdOf(t[i]) > m) m = IdOf(t[i]);
-    return m;
-}
-
-// Largest identifier of a kind's table; -1 when the kind has no table.
-Integer LargestIdOfKind(BuildingModel& m, int kind) {
-    switch (kind) {
-        case 1: return MaxId(m.Columns);
-        case 2: return MaxId(m.Beams);
-        case 3: return MaxId(m.Walls);
-        case 9: return MaxId(m.Openings);
-        case 10: return MaxId(m.Keta);
-        case 11: return MaxId(m.RoofBodies);
-        case 12: return MaxId(m.RoofFaces);
-        case 13: return MaxId(m.RoofLines);
-        case 15: return MaxId(m.Tuka);
-        case 16: return MaxId(m.Rosu);
-        case 32: return MaxId(m.Taru);
-        case 34: return MaxId(m.RoofBoards);
-        case 47: return MaxId(m.Ropl);
-        case 64: {
-            Integer r = 0;
-            for (int32_t i = 1; i <= m.PanelFrames.Count(); ++i) r = std::max<Integer>(r, m.PanelFrames[i].PanelNo);
-            return r;
-        }
-        case 83: return MaxId(m.TempGrids);
-        case 88: return MaxId(m.Sills);
-        case 89: return MaxId(m.Sleepers);
-        case 90: return MaxId(m.NunoKiso);
-        case 91: return MaxId(m.BetaKiso);
-        case 92: return MaxId(m.KisoBlocks);
-        case 93: return MaxId(m.Dampers);
-        case 94: return MaxId(m.KisoTuka);
-        case 95: return MaxId(m.GroundBeams);
-        case 96: return MaxId(m.Joists);
-        case 97: return MaxId(m.JoistLedgers);
-        case 98: return MaxId(m.Floors);
-        case 99: return MaxId(m.FloorOpenings);
-        case 102: return MaxId(m.Rooms);
-        case 103: return MaxId(m.AnkBolts);
-        case 104: return MaxId(m.Hiuchi);
-        case 109: return MaxId(m.Hagara);
-        case 110: return MaxId(m.Perimeters);
-        case 111: return MaxId(m.Nuki);
-        case 112: return MaxId(m.KerabaAreas);
-        case 117: return MaxId(m.HoldDowns);
-        case 122: return MaxId(m.DummyMembers);
-        case 123: return MaxId(m.WallGrooves);
-        case 141: return MaxId(m.NukiInfo);
-        case 152: return MaxId(m.Canopies);
-        case 154: return MaxId(m.FloorSpacers);
-        case 159: return MaxId(m.OpeningFrames);
-        default: return 0;
-    }
-}
-
 }  // namespace
 
-void RecountFixIDs(const TElementKindSet& kinds) {
-    BuildingModel& m = Model();
-    for (int k = 0; k < kElementKindCount; ++k)
-        if (kinds.Contains(k)) m.FixID.SetCounter(static_cast<Byte>(k), LargestIdOfKind(m, k));
-}
+void RecountFixIDs(const TElementKindSet& kinds) { RebuildFixIdCounters(kinds); }

@@ -172,31 +172,31 @@ void SetComposition(QPainter& p, bool raster, QPainter::CompositionMode mode) {
     p.setCompositionMode(mode);
 }
 
-// Cell height (ascent + descent) per pixel of em height, per face.
-double CellRatio(const QString& family) {
-    static QHash<QString, double> cache;
+// A metric of a face at 1000 pixels, per pixel of em height, measured once
+// per face; a value not above least gives fallback.
+template <class Measure>
+double CachedFontRatio(QHash<QString, double>& cache, const QString& family, Measure measure, double least,
+                       double fallback) {
     auto it = cache.constFind(family);
     if (it != cache.constEnd()) return it.value();
     QFont f(family);
     f.setPixelSize(1000);
     QFontMetricsF m(f);
-    double r = (m.ascent() + m.descent()) / 1000.0;
-    if (!(r > 0.1)) r = 1.0;
+    double r = measure(m) / 1000.0;
+    if (!(r > least)) r = fallback;
     cache.insert(family, r);
     return r;
 }
 
+// Cell height (ascent + descent) per pixel of em height, per face.
+double CellRatio(const QString& family) {
+    static QHash<QString, double> cache;
+    return CachedFontRatio(cache, family, [](const QFontMetricsF& m) { return m.ascent() + m.descent(); }, 0.1, 1.0);
+}
+
 double AverageCharRatio(const QString& family) {
     static QHash<QString, double> cache;
-    auto it = cache.constFind(family);
-    if (it != cache.constEnd()) return it.value();
-    QFont f(family);
-    f.setPixelSize(1000);
-    QFontMetricsF m(f);
-    double r = m.averageCharWidth() / 1000.0;
-    if (!(r > 0.01)) r = 0.5;
-    cache.insert(family, r);
-    return r;
+    return CachedFontRatio(cache, family, [](const QFontMetricsF& m) { return m.averageCharWidth(); }, 0.01, 0.5);
 }
 
 QRect Normalized(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -339,6 +339,15 @@ QPainter* Figure(TCanvas::Impl& impl, const TPen& pen, const TBrush* brush) {
     return p;
 }
 
+// Arc, Pie and Chord: the figure of the box (x1, y1)-(x2, y2) cut by the
+// rays towards (x3, y3) and (x4, y4); filled unless brush is nullptr.
+void ArcFigure(TCanvas::Impl& impl, const TPen& pen, const TBrush* brush, ArcKind kind, int32_t x1, int32_t y1,
+               int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
+    QRect box = Normalized(x1, y1, x2, y2);
+    if (box.width() < 1 || box.height() < 1) return;
+    if (QPainter* p = Figure(impl, pen, brush)) p->drawPath(ArcPath(kind, FigureBox(box, pen), x3, y3, x4, y4));
+}
+
 }  // namespace
 
 void TCanvas::MoveTo(int32_t X, int32_t Y) { fPenPos = {X, Y}; }
@@ -405,26 +414,17 @@ void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 
 void TCanvas::Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4,
                   int32_t Y4) {
-    QRect box = Normalized(X1, Y1, X2, Y2);
-    if (box.width() < 1 || box.height() < 1) return;
-    if (QPainter* p = Figure(*fImpl, fPen, nullptr))
-        p->drawPath(ArcPath(ArcKind::Arc, FigureBox(box, fPen), X3, Y3, X4, Y4));
+    ArcFigure(*fImpl, fPen, nullptr, ArcKind::Arc, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
 }
 
 void TCanvas::Pie(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4,
                   int32_t Y4) {
-    QRect box = Normalized(X1, Y1, X2, Y2);
-    if (box.width() < 1 || box.height() < 1) return;
-    if (QPainter* p = Figure(*fImpl, fPen, &fBrush))
-        p->drawPath(ArcPath(ArcKind::Pie, FigureBox(box, fPen), X3, Y3, X4, Y4));
+    ArcFigure(*fImpl, fPen, &fBrush, ArcKind::Pie, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
 }
 
 void TCanvas::Chord(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4,
                     int32_t Y4) {
-    QRect box = Normalized(X1, Y1, X2, Y2);
-    if (box.width() < 1 || box.height() < 1) return;
-    if (QPainter* p = Figure(*fImpl, fPen, &fBrush))
-        p->drawPath(ArcPath(ArcKind::Chord, FigureBox(box, fPen), X3, Y3, X4, Y4));
+    ArcFigure(*fImpl, fPen, &fBrush, ArcKind::Chord, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
 }
 
 void TCanvas::FillRect(const TRect& R) {

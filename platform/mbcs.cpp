@@ -27,16 +27,14 @@ size_t Cp932CharSize(std::string_view s, size_t index) {
     return 1;
 }
 
-namespace {
-
 // Full-width Latin letters: Ａ..Ｚ are 0x8260..0x8279, ａ..ｚ 0x8281..0x829A.
-std::string MapCase(std::string_view s, bool upper) {
+std::string Cp932MapCase(std::string_view s, bool upper, bool fullWidth) {
     std::string out(s);
     for (size_t i = 0; i < out.size();) {
         unsigned char c = static_cast<unsigned char>(out[i]);
         if (IsCp932LeadByte(c) && i + 1 < out.size()) {
             unsigned char t = static_cast<unsigned char>(out[i + 1]);
-            if (c == 0x82) {
+            if (fullWidth && c == 0x82) {
                 if (upper && t >= 0x81 && t <= 0x9A) out[i + 1] = static_cast<char>(t - 0x21);
                 if (!upper && t >= 0x60 && t <= 0x79) out[i + 1] = static_cast<char>(t + 0x21);
             }
@@ -50,10 +48,8 @@ std::string MapCase(std::string_view s, bool upper) {
     return out;
 }
 
-}  // namespace
-
-std::string AnsiUpperCase(std::string_view s) { return MapCase(s, true); }
-std::string AnsiLowerCase(std::string_view s) { return MapCase(s, false); }
+std::string AnsiUpperCase(std::string_view s) { return Cp932MapCase(s, true, true); }
+std::string AnsiLowerCase(std::string_view s) { return Cp932MapCase(s, false, true); }
 
 int AnsiCompareStr(std::string_view a, std::string_view b) {
     int c = a.compare(b);

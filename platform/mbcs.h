@@ -24,6 +24,10 @@ constexpr bool IsCp932TrailByte(unsigned char b) {
 // Byte length (1 or 2) of the character that starts at byte `index` (0-based).
 size_t Cp932CharSize(std::string_view s, size_t index);
 
+// Upper/lower case of ASCII letters and, with fullWidth, of the full-width
+// Latin letters; double-byte characters are stepped over whole, so a trail
+// byte in 'a'..'z' is never changed.
+std::string Cp932MapCase(std::string_view s, bool upper, bool fullWidth);
 // Upper/lower case of ASCII letters and of the full-width Latin letters;
 // other double-byte characters are left whole.
 std::string AnsiUpperCase(std::string_view s);

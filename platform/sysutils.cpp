@@ -523,32 +523,11 @@ std::string TrimRight(std::string_view s) {
     return std::string(s.substr(0, e));
 }
 
-namespace {
-// Case-maps single-byte ASCII letters, stepping over double-byte characters
-// so that a trail byte in 'a'..'z' is never changed.
-std::string MapAscii(std::string_view s, bool upper) {
-    std::string out(s);
-    for (size_t i = 0; i < out.size();) {
-        unsigned char c = static_cast<unsigned char>(out[i]);
-        if (IsCp932LeadByte(c) && i + 1 < out.size()) {
-            i += 2;
-            continue;
-        }
-        if (upper && c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 32);
-        if (!upper && c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 32);
-        ++i;
-    }
-    return out;
-}
-}  // namespace
+// ASCII only: the full-width letters keep their case here.
+std::string UpperCase(std::string_view s) { return Cp932MapCase(s, true, false); }
+std::string LowerCase(std::string_view s) { return Cp932MapCase(s, false, false); }
 
-std::string UpperCase(std::string_view s) { return MapAscii(s, true); }
-std::string LowerCase(std::string_view s) { return MapAscii(s, false); }
-
-int CompareStr(std::string_view a, std::string_view b) {
-    int c = a.compare(b);
-    return c < 0 ? -1 : c > 0 ? 1 : 0;
-}
+int CompareStr(std::string_view a, std::string_view b) { return AnsiCompareStr(a, b); }
 
 int CompareText(std::string_view a, std::string_view b) { return CompareStr(UpperCase(a), UpperCase(b)); }
 bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }

@@ -139,10 +139,15 @@ void TCalcPageModel::FillFixedLists(const TCalcMasters& Masters) {
 void TCalcPageModel::LoadFromProject(const TKeisanEnv& Env, const TDataWorkFile& Work, std::string_view MetalFolder,
                                      int Storeys, bool Showing) {
     TStringList lines;
-    if (Env.ZishinZ) Env.ZishinZ->FillStrings(lines), ZishinZ.Assign(lines);
-    if (Env.FuuHekiRyo) Env.FuuHekiRyo->FillStrings(lines), FuuVo.Assign(lines);
-    if (Env.TihyoMenSodo) Env.TihyoMenSodo->FillStrings(lines), TihyoSodo.Assign(lines);
-    if (Env.ZibanSyu) Env.ZibanSyu->FillStrings(lines), ZibanSyu.Assign(lines);
+    auto fill = [&lines](const auto& List, TComboValues& Combo) {
+        lines.Clear();
+        if (List) List->FillStrings(lines);
+        Combo.Assign(lines);
+    };
+    fill(Env.ZishinZ, ZishinZ);
+    fill(Env.FuuHekiRyo, FuuVo);
+    fill(Env.TihyoMenSodo, TihyoSodo);
+    fill(Env.ZibanSyu, ZibanSyu);
     Env.FillRoofWeights(lines);
     RoofType.Assign(lines);
     TComboValues* grades[3] = {&TouKyuSin, &TouKyuFuu, &TouKyuSnow};

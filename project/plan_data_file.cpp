@@ -1,6 +1,7 @@
 #include "project/plan_data_file.h"
 
 #include <memory>
+#include <exception>
 #include <new>
 #include <utility>
 
@@ -292,6 +293,9 @@ Byte ReadPlanDataBytes(const std::string& Bytes, const TElementKindSet& Kinds, T
         return cPlanReadDamaged;
     } catch (const std::bad_alloc&) {
         SetState(State, cPlanReadDamaged, 0, "メモリが足りません");
+        return cPlanReadDamaged;
+    } catch (const std::exception&) {
+        SetState(State, cPlanReadDamaged, 0, "平面データファイルが壊れています");
         return cPlanReadDamaged;
     }
 

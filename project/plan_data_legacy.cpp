@@ -546,7 +546,7 @@ void ReadLegacyCombinedBeams(BuildingModel& m, TPlanCursor& c, int32_t v, TStrin
     TPlanFrame f = ReadPlanFrame(c, size);
     if (f.N == 0) return;
     std::set<int32_t> used;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) used.insert(m.Beams[i].ID);
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) used.insert(Integer{m.Beams[i].ID});
     int32_t first = m.Beams.Count() + 1;
     int32_t total = m.Beams.Count() + f.N;
     m.Beams.SetCapacity(total);

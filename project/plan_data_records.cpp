@@ -395,11 +395,6 @@ void ReadShape(uint8_t* img, const uint8_t* src, int32_t v) {
 
 // ------------------------------------------------------------- dispatch
 
-struct TRangeSection {
-    int section;
-    const TRanges* ranges;
-};
-
 const TRanges* RangesOf(int section) {
     switch (section) {
         case 2: case 3: return &kAxisPos;

@@ -561,23 +561,29 @@ TEST_F(KeisanFile, ClearLeavesNothingOfTheLastRun) {
     EXPECT_TRUE(k.SaveToBytes() == ClearedFile(1));
 }
 
-TEST_F(KeisanFile, SectionsNotModelledYetAreKeptAsRead) {
+TEST_F(KeisanFile, SectionsAreKeptAsRead) {
     // An overturning section with values and an N-value list with one item.
     std::vector<std::string> sec = ClearedSections(0);
     TBytes fall;
     fall.i32(2).dbl(1234.5).zeros(3 * 8 + 4 * 16 + 2 * 8 + 2 * 16 + 40);
     for (int i = 0; i < 2; ++i) fall.i32(2).dbl(7.5).zeros(8).u8(255).zeros(48).u8(0).zeros(40).u8(255);
     sec[36] = fall.s;
-    sec[33] = TBytes().i32(1).i32(4 + 6).add("N-item").s;
+    // N-value item: mode, column, area, Ft, ft, an empty storey list.
+    sec[33] = TBytes().i32(1).i32(4 + 8 + 24 + 4).i32(2).i32(17).dbl(1.5).dbl(2.5).dbl(3.5).i32(0).s;
     std::string file = Header("010009") + InfoBlock(255, 0, 0, 0, 1.0);
     for (const std::string& s : sec) file += s;
 
     TKeisanMain k;
     ASSERT_TRUE(k.LoadFromBytes(file));
-    EXPECT_TRUE(k.FallMoment.HoldsStoredBytes());
+    EXPECT_EQ(k.FallMoment.SumW1, 1234.5);
+    EXPECT_EQ(k.FallMoment.DirX->FrameWidthLw, 7.5);
+    EXPECT_EQ(k.FallMoment.DirX->RoundingMode, 2);
+    ASSERT_EQ(k.NValues.Count(), 1);
+    EXPECT_EQ(k.NValues.GetItem(0)->ColumnIndex, 17);
+    EXPECT_EQ(k.NValues.GetItem(0)->AllowFt, 3.5);
     EXPECT_TRUE(k.SaveToBytes() == file);
     k.Clear();
-    EXPECT_FALSE(k.FallMoment.HoldsStoredBytes());
+    EXPECT_EQ(k.FallMoment.SumW1, 0);
     EXPECT_TRUE(k.SaveToBytes() == ClearedFile(0));
 }
 

@@ -449,7 +449,8 @@ TEST_F(ShippedMasters, LoadsOfArticles84And85) {
                           Dead{"厚形スレートぶき", 440, 0}, Dead{"薄鉄板ぶき", 200, 0},
                           Dead{"繊維板・合板・金属板張天井", 150, 1}, Dead{"しっくい塗天井", 390, 1},
                           Dead{"板張床（根太を含む）", 150, 2}, Dead{"畳敷床（床板・根太を含む）", 340, 2},
-                          Dead{"床ばり（張り間4m以下）", 100, 2}, Dead{"木造の壁の軸組", 150, 3},
+                          Dead{"木造のもや（支点間4m以下）", 100, 8},
+                          Dead{"床ばり（張り間4m以下）", 100, 7}, Dead{"木造の壁の軸組", 150, 3},
                           Dead{"木ずりしっくい塗", 340, 5}, Dead{"鉄網モルタル塗", 640, 5}}) {
         SCOPED_TRACE(Cp932ToUtf8(d.name));
         const TMastGeneral& r = RowNamed(*gMastEtcKajyu, d.name);
@@ -458,7 +459,7 @@ TEST_F(ShippedMasters, LoadsOfArticles84And85) {
     }
     for (int i = 0; i < gMastEtcKajyu->Count(); ++i) {
         Integer area = gMastEtcKajyu->Get(i)->GetInt(1);
-        EXPECT_TRUE(area >= 0 && area <= 6);
+        EXPECT_TRUE(area >= 0 && area <= 8);  // the nine load areas
     }
 }
 

@@ -18,6 +18,10 @@
 #include "drawing/wall_drawing.h"
 #include "model/building_model.h"
 #include "model/element_marks.h"
+#include "model/member_outlines.h"
+#include "platform/exceptions.h"
+#include "geometry/paint_box.h"
+#include "geometry/vcl_canvas.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {
@@ -100,15 +104,14 @@ TEST_F(TElementFixture, ThroughColumnMarkIsACircleOrAHexagonWithAVertexOnTop) {
     DrawPlan_Column(C, 1, P);
     EXPECT_EQ(C.Count("Arc"), 0);
     EXPECT_EQ(C.Count("Line"), 6 + 6);
-    EXPECT_TRUE(HasLine({0, 12000}, {12000 * std::cos(7 * M_PI / 6 - M_PI), 12000 * std::sin(M_PI / 2 + M_PI / 3)},
-                        1e-6) ||
-                HasLine({0, 12000}, {-12000 * std::sin(M_PI / 3), 12000 * std::cos(M_PI / 3)}, 1e-6));
+    // First side from the top vertex to the one turned by 60°.
+    EXPECT_TRUE(HasLine({0, 12000}, {-12000 * std::sin(M_PI / 3), 12000 * std::cos(M_PI / 3)}, 1e-6));
 }
 
 TEST_F(TElementFixture, ColumnReachDecidesWhetherItIsDrawnAtTheViewEdge) {
     // Half the diagonal of a 100 mm post is 70.7 mm (rounded: 7,071 / 2).
     M->Columns.Append(Post({100000 + 3000, 0}, 1));
-    M->Columns.Append(Post({100000 + 4000, 0}, 1));
+    M->Columns.Append(Post({100000 + 8000, 0}, 1));
     DrawPlan_Column(C, 1, P);
     EXPECT_GT(C.Count("Line"), 0);
     C.Clear();
@@ -297,6 +300,26 @@ TEST_F(TElementFixture, FoundationBlocksAndTheirBadLengths) {
     }
 }
 
+TEST_F(TElementFixture, StripFoundationsMeetingInATeeDrawOnlyTheOutlineOfTheirUnion) {
+    TNunoKisoRec through{};
+    through.Width = 15000;
+    through.Line = {{0, 0}, {100000, 0}};
+    M->NunoKiso.Append(through);
+    TNunoKisoRec abutting{};
+    abutting.Width = 15000;
+    abutting.Line = {{50000, 7500}, {50000, 60000}};
+    M->NunoKiso.Append(abutting);
+    DrawPlan_StripFoundation(C, 1, P);
+    EXPECT_EQ(C.Count("Line"), 5);
+    EXPECT_TRUE(HasLine({100000, 7500}, {57500, 7500}));
+    EXPECT_TRUE(HasLine({42500, 7500}, {0, 7500}));
+    EXPECT_TRUE(HasLine({0, -7500}, {100000, -7500}));
+    C.Clear();
+    DrawPlan_StripFoundation(C, 2, P);
+    EXPECT_EQ(C.Count("Line"), 3);  // its end on the through strip is not drawn
+    EXPECT_FALSE(HasLine({42500, 7500}, {57500, 7500}));
+}
+
 TEST_F(TElementFixture, FoundationsInTheirColours) {
     TNunoKisoRec strip{};
     strip.Width = 15000;
@@ -306,6 +329,17 @@ TEST_F(TElementFixture, FoundationsInTheirColours) {
     EXPECT_EQ(C.Count("Line"), 4);
     EXPECT_TRUE(HasLine({0, -7500}, {50000, -7500}));
     EXPECT_EQ(Lines()[0].PenColor, gEnvColors[37]);
+
+    C.Clear();
+    TAnkBoltRec bolt{};
+    bolt.X = 2000;
+    bolt.Y = 3000;
+    M->AnkBolts.Append(bolt);
+    gAnchorBoltSize = 1600;
+    DrawPlan_AnchorBolt(C, 1, P);
+    ASSERT_EQ(C.Count("Arc"), 1);
+    EXPECT_EQ(C.CallsOf("Arc")[0].Args, (std::vector<double>{2000, 3000, 1600, 0, 2 * M_PI}));
+    EXPECT_EQ(C.CallsOf("Arc")[0].PenColor, gEnvColors[174]);
 
     C.Clear();
     TKisoTukaRec post{};
@@ -322,18 +356,13 @@ TEST_F(TElementFixture, ModuleGridDividesEveryAxisIntervalAndRefusesBadModules) 
     P.WorldRect = {-1000, -1000, 200000, 1000};
     P.PixelSize = {2000, 20};
     M->ModuleLength = 91000;
-    for (double x : {0.0, 182000.0}) {
+    for (double v : {0.0, 182000.0}) {
         TAxisPosRec a{};
-        a.Coord = x;
+        a.Coord = v;
         M->AxisPosX.Append(a);
-        a.Coord = x / 182000 * 0;  // Y axes at 0 and 0 + bay for axis mode
-        (void)a;
+        M->AxisPosY.Append(a);
     }
-    TAxisPosRec y{};
-    M->AxisPosY.Append(y);
-    y.Coord = 182000;
-    M->AxisPosY.Append(y);
-    gGridDivisions = 4;
+    gGridDiv = 4;
     DrawGridAxes(C, 0, P);
     std::vector<double> xs;
     for (const auto& d : C.CallsOf("SetPixel"))
@@ -350,10 +379,10 @@ TEST_F(TElementFixture, ModuleGridDividesEveryAxisIntervalAndRefusesBadModules) 
     }
     C.Clear();
     M->ModuleLength = 91000;
-    gGridDivisions = 0;
+    gGridDiv = 0;
     DrawGridAxes(C, 0, P);
     EXPECT_EQ(C.Count("SetPixel"), 0);
-    gGridDivisions = 1;
+    gGridDiv = 1;
 }
 
 TEST_F(TElementFixture, GridAxisLinesRunBetweenTheGuidesInTheirColours) {
@@ -448,6 +477,85 @@ TEST_F(TElementFixture, SubPassesPickTheStoreyAndFlagWhatTheyDraw) {
     M->Joists[1].Flags = 0;
     DrawFloorFramingPass(C, P);
     EXPECT_FALSE(M->Joists[1].Flags & cFlagDrawn);
+}
+
+}  // namespace
+
+namespace {
+
+// Values a damaged or foreign file can hold: the whole paint still ends, and
+// draws what is sound.
+TEST_F(TElementFixture, ValuesFromABadFileNeverHangOrCrashThePaint) {
+    InstallPlanDrawing();
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    TGridRec g{};
+    g.Kind = 1;
+    g.Floor = 1;
+    M->Grids.Append(g);
+    M->ModuleLength = 1e-9;  // a module next to nothing
+    for (double x : {0.0, 1e-7, 2e-7, 1e300, nan}) {
+        TAxisPosRec a{};
+        a.Coord = x;
+        M->AxisPosX.Append(a);
+        M->AxisPosY.Append(a);
+    }
+    TColmRec c = Post({inf, 0}, 0);
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    M->Columns.Append(c);
+    c = Post({0, 0}, 1, nan);
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    M->Columns.Append(c);
+    TWallRec w{};
+    w.FloorLo = 1;
+    w.FloorHi = 2;
+    w.Thickness = nan;
+    w.P1 = {0, 0};
+    w.P2 = {1e308, 1e308};
+    M->Walls.Append(w);
+    TRoomRec room{};
+    room.Floor = 1;
+    room.PointCount = 255;  // more than the record holds
+    M->Rooms.Append(room);
+    TFlplRec f{};
+    f.Floor = 1;
+    const int32_t fi = M->Floors.Append(f);
+    M->Floors.Par(fi).PointCount = -7;
+    TKisoBlockRec b{};
+    b.Width = 10000;
+    b.Attr17 = 1e-300;
+    b.Line = {{0, 0}, {1e11, 0}};
+    M->KisoBlocks.Append(b);
+    TAnnotationRec t{};
+    t.Attr10 = 1;
+    t.Attr20 = 2000000000;
+    t.Attr12 = nan;
+    t.Text.set("a,b");
+    M->Annotations.Append(t);
+    TJoistRec j{};
+    j.Floor = 9;  // no such level
+    M->Joists.Append(j);
+
+    TQPaintBox box(200, 200);
+    box.ZoomToWorldRect(false, -100000, -100000, 100000, 100000);
+    TVCLCanvas canvas(box.Canvas(), &box);
+    P.PaintBox = &box;
+    P.Floor = 1;
+    P.Layer = 1;
+    P.PtnData.ID = 400;  // beyond every pattern set
+    for (int32_t div : {1, 1000000}) {
+        gGridDiv = div;
+        DrawGridAxes(canvas, 0, P);
+        DrawPlanAll(canvas, P);
+    }
+    gGridDiv = 1;
+    // The pass still flags what belongs to the storey; an element on a level
+    // that does not exist is not.
+    EXPECT_TRUE(M->Columns[2].Flags & cFlagDrawn);
+    EXPECT_TRUE(M->Rooms[1].Flags & cFlagDrawn);
+    EXPECT_FALSE(M->Joists[1].Flags & cFlagDrawn);
+    UninstallPlanDrawing();
 }
 
 }  // namespace

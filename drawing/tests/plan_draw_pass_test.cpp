@@ -88,8 +88,11 @@ TEST_F(TPassFixture, DrawnFlagsAreClearedBeforeThePass) {
     TAdjstPos adjust;
     adjust.Flags = cFlagDrawn | 1;
     M->Lists.AdjstPos.Add(adjust);
-    bool extraCleared = false;
-    AddDrawnFlagClearer([&] { extraCleared = true; });
+    // The clearer stays installed after this test: it must not point into
+    // this test's stack frame.
+    static bool extraCleared;
+    extraCleared = false;
+    AddDrawnFlagClearer([] { extraCleared = true; });
 
     // The column pass marks what it draws.
     P.PtnData.Params[13].Visible = true;

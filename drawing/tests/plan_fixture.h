@@ -2,8 +2,8 @@
 
 // A small two-storey house for the plan drawing tests and the benchmark:
 // a 3 × 2 bay grid of 1,820 mm bays, columns on the axes, sills and strip
-// foundations under the ground-floor walls, a mat foundation and a foundation
-// post, walls with an opening and a brace, beams, joists, a joist area and a
+// foundations under the ground-floor walls, anchor bolts, a mat foundation
+// and a foundation post, walls with an opening and a brace, beams, joists, a joist area and a
 // floor panel on the upper floor, and a room on each floor. Header only, so
 // the benchmark can build the same model.
 
@@ -122,6 +122,14 @@ inline void Build(BuildingModel& M) {
         M.Walls.Append(Wall(wallId++, s.P1, s.P2, 2, 3, 0));
     }
     M.Sills.Append(Sill({0, kYs[1]}, {kXs[3], kYs[1]}));
+    // Anchor bolts 300 mm in from each end of the perimeter sills.
+    for (const TSegment2D& s : Perimeter())
+        for (double t : {0.15, 0.85}) {
+            TAnkBoltRec a{};
+            a.X = s.P1.X + (s.P2.X - s.P1.X) * t;
+            a.Y = s.P1.Y + (s.P2.Y - s.P1.Y) * t;
+            M.AnkBolts.Append(a);
+        }
     M.Walls.Append(Wall(wallId++, {kXs[1], 0}, {kXs[1], kYs[2]}, 1, 2, 1));
     // A bearing wall with its brace mark on the right-hand side.
     const int32_t braced = M.Walls.Append(Wall(wallId++, {kXs[2], 0}, {kXs[2], kYs[1]}, 1, 2, 1));

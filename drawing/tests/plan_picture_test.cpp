@@ -31,6 +31,7 @@ struct TPlanPicture : ::testing::Test {
 
     void SetUp() override {
         plan_fixture::Build(*M);
+        gGridDiv = 2;
         TDrawPtnList list;
         list.Load(1, NUPERAKU_SOURCE_DIR "/data/program/Master/作図環境.ini");
         list.GetPattern(1, Pattern);  // "全表示"
@@ -41,6 +42,7 @@ struct TPlanPicture : ::testing::Test {
     }
     void TearDown() override {
         UninstallPlanDrawing();
+        gGridDiv = 1;
         for (const char* f : {"/storey1.png", "/storey2.png"}) std::remove((Dir + f).c_str());
         rmdir(Dir.c_str());
     }
@@ -83,16 +85,18 @@ TEST_F(TPlanPicture, EachStoreyShowsItsOwnElementsInTheirColours) {
 
     // Ground floor: the sill colour on the middle sill, the strip foundation
     // under the south wall, the opening and the mat foundation; no joist.
-    const TPoint2D midSill{kXs[1] / 2, kYs[1]};
+    const TPoint2D midSill{kXs[1] / 2, kYs[1] + 5250};  // the sill's north face
     EXPECT_GT(CountColour(one, midSill, 3, gEnvColors[63]), 0);
     EXPECT_EQ(CountColour(two, midSill, 3, gEnvColors[63]), 0);
     EXPECT_GT(CountColour(one, {kXs[1] + kBay / 2, 0}, 6, gEnvColors[83]), 0);
     EXPECT_GT(CountColour(one, {kXs[2] + kBay / 2, kYs[1]}, 2, gEnvColors[186]), 0);
-    EXPECT_GT(CountColour(one, {kXs[0] + 60000, 0}, 8, gEnvColors[37]), 0);
+    EXPECT_GT(CountColour(one, {kXs[0] + 60000, -7500}, 2, gEnvColors[37]), 0);
     // Upper floor: joists, beams and the lower walls of the ground floor.
-    EXPECT_GT(CountColour(two, {30300, kYs[1] / 2}, 2, gEnvColors[87]), 0);
-    EXPECT_EQ(CountColour(one, {30300, kYs[1] / 2}, 2, gEnvColors[87]), 0);
-    EXPECT_GT(CountColour(two, {kXs[1], kYs[1] / 2}, 4, gEnvColors[56]), 0);
+    EXPECT_GT(CountColour(two, {30300 + 2250, kYs[1] / 2}, 2, gEnvColors[87]), 0);
+    EXPECT_EQ(CountColour(one, {30300 + 2250, kYs[1] / 2}, 2, gEnvColors[87]), 0);
+    EXPECT_GT(CountColour(two, {kXs[1] + 5250, kYs[1] / 2}, 2, gEnvColors[56]), 0);
+    // The module grid halves every bay: a dot in the middle of the south-west bay.
+    EXPECT_GT(CountColour(one, {kBay / 2, kBay / 2}, 1, gEnvColors[3]), 0);
     // Through columns on both floors, posts only where they stand.
     EXPECT_GT(CountColour(one, {0, 0}, 8, gEnvColors[41]), 0);
     EXPECT_GT(CountColour(two, {0, 0}, 8, gEnvColors[41]), 0);
@@ -105,6 +109,7 @@ TEST_F(TPlanPicture, EachStoreyShowsItsOwnElementsInTheirColours) {
     EXPECT_TRUE(M->Walls[1].Flags & cFlagDrawnBelow);
     EXPECT_TRUE(M->Floors[1].Flags & cFlagDrawn);
     EXPECT_TRUE(M->KerabaAreas[1].Flags & cFlagDrawn);
+    EXPECT_FALSE(M->AnkBolts[1].Flags & cFlagDrawn);  // ground-floor items, not on the upper plan
 }
 
 }  // namespace

@@ -8,23 +8,11 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/segment_list.h"
 #include "geometry/tests/geometry_test_support.h"
+#include "geometry/tests/layout_bytes.h"
 #include "platform/process.h"
 #include "platform/streams.h"
 
 namespace {
-
-std::string I32(int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-    return s;
-}
-std::string F64(double v) {
-    uint64_t u;
-    std::memcpy(&u, &v, 8);
-    std::string s(8, '\0');
-    for (int i = 0; i < 8; ++i) s[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-    return s;
-}
 
 TestRing Rect(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}; }
 TestRing Reversed(TestRing r) { return TestRing(r.rbegin(), r.rend()); }

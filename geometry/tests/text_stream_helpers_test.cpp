@@ -4,17 +4,12 @@
 
 #include <string>
 
+#include "geometry/tests/layout_bytes.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 
 namespace {
-
-std::string I32(int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-    return s;
-}
 
 TEST(StreamForms, StringListWithObjectsMatchesTheLayout) {
     TStringList l;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/streams.h"
+#include "platform/tests/platform_test_support.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ bool Utf8Exists(const std::string& utf8) {
     struct stat st {};
     return ::lstat(utf8.c_str(), &st) == 0;
 }
-
-class TempFolder {
-public:
-    TempFolder() : fPath(CreatePrivateTempFolder("platform-test-")) {}
-    ~TempFolder() { DeletePermanently(fPath, SystemTempFolder()); }
-    const std::string& path() const { return fPath; }
-
-private:
-    std::string fPath;
-};
 
 std::vector<std::string> Names(const std::vector<TSearchRec>& v) {
     std::vector<std::string> out;

@@ -6,26 +6,11 @@
 
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "platform/tests/platform_test_support.h"
 
 namespace {
 
 const std::string kFixtures = NUPERAKU_FIXTURES "/";
-
-std::vector<std::string> Items(const TStringList& l) {
-    std::vector<std::string> v;
-    for (int i = 0; i < l.Count(); ++i) v.push_back(l[i]);
-    return v;
-}
-
-class TempFolder {
-public:
-    TempFolder() : fPath(CreatePrivateTempFolder("platform-test-")) {}
-    ~TempFolder() { DeletePermanently(fPath, SystemTempFolder()); }
-    const std::string& path() const { return fPath; }
-
-private:
-    std::string fPath;
-};
 
 TEST(MemIniFile, ReadsTheFixtureWithDefaultsForEveryRead) {
     TMemIniFile ini(kFixtures + "settings.ini");

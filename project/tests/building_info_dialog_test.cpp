@@ -67,7 +67,7 @@ protected:
         LoadMasterLists();
         FillCalcMasters();
         SetBuildingInfoServices(&fServices);
-        std::filesystem::create_directories(fFolders.Project(kName));
+        TDialogTestFolders::MakeDir(fFolders.Project(kName));
     }
     void TearDown() override {
         SetBuildingInfoServices(nullptr);
@@ -75,7 +75,7 @@ protected:
     }
     std::string Folder() const { return fFolders.Project(kName); }
     std::string BuildDat() const { return TDialogTestFolders::Read(Folder() + "/BUILD.DAT"); }
-    bool Exists(const std::string& file) const { return std::filesystem::exists(Folder() + "/" + file); }
+    bool Exists(const std::string& file) const { return TDialogTestFolders::Exists(Folder() + "/" + file); }
     void WriteBuildDat(const std::string& body) const {
         TDialogTestFolders::Write(Folder() + "/BUILD.DAT", kMagic + body);
     }
@@ -136,8 +136,8 @@ TEST_F(BuildingInfoDialog, OkChecksRefuseZeroRisesAndModuleAndWriteNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(Folder() + "/BUILD.DAT");
-        std::filesystem::remove(Folder() + "/DataWork.ini");
+        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
+        TDialogTestFolders::Remove(Folder() + "/DataWork.ini");
         ScriptedDialogs().Reset();
         TBuildingInfoDialogModel m;
         m.Begin(true, 0, kName);
@@ -188,7 +188,7 @@ TEST_F(BuildingInfoDialog, OkWritesBuildDatFromTheEdits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(Folder() + "/BUILD.DAT");
+        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
         TBuildingInfoDialogModel m;
         m.Begin(true, 0, kName);
         Floors(m, c.floors);
@@ -278,7 +278,7 @@ TEST_F(BuildingInfoDialog, ModeOneLocksAndMovesTheModelModeTwoOnlyShows) {
 
 TEST_F(BuildingInfoDialog, WorkCopyGetsDataWorkButNotBuildDat) {
     const std::string work = gTmpPath + kName;
-    std::filesystem::create_directories(work);
+    TDialogTestFolders::MakeDir(work);
     TBuildingInfoDialogModel m;
     m.Begin(true, 0, kName);
     Heights(m, {"400", "2900", "2800"});
@@ -287,8 +287,8 @@ TEST_F(BuildingInfoDialog, WorkCopyGetsDataWorkButNotBuildDat) {
     TDataWorkFile w;
     w.Read(work);
     EXPECT_EQ(w.JointReference, 2);
-    EXPECT_TRUE(std::filesystem::exists(work + "/DataWork.ini"));
-    EXPECT_FALSE(std::filesystem::exists(work + "/BUILD.DAT"));
+    EXPECT_TRUE(TDialogTestFolders::Exists(work + "/DataWork.ini"));
+    EXPECT_FALSE(TDialogTestFolders::Exists(work + "/BUILD.DAT"));
 }
 
 TEST_F(BuildingInfoDialog, FailedWritesAreReportedAndTheDialogStaysOpen) {
@@ -305,7 +305,7 @@ TEST_F(BuildingInfoDialog, FailedWritesAreReportedAndTheDialogStaysOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedDialogs().Reset();
-        std::filesystem::create_directories(c.blocked);
+        TDialogTestFolders::MakeDir(c.blocked);
         TBuildingInfoDialogModel m;
         m.Begin(true, 0, kName);
         Heights(m, {"400", "2900", "2800"});
@@ -313,8 +313,45 @@ TEST_F(BuildingInfoDialog, FailedWritesAreReportedAndTheDialogStaysOpen) {
         ASSERT_EQ(ScriptedDialogs().Count(), 1);
         EXPECT_NE(ScriptedDialogs().LastText().find(c.message), std::string::npos) << ScriptedDialogs().LastText();
         EXPECT_EQ(ScriptedDialogs().Records()[0].request.type, mtError);
-        EXPECT_FALSE(std::filesystem::is_regular_file(Folder() + "/BUILD.DAT"));
-        std::filesystem::remove_all(c.blocked);
+        EXPECT_FALSE(TDialogTestFolders::IsFile(Folder() + "/BUILD.DAT"));
+        TDialogTestFolders::Remove(c.blocked);
+    }
+}
+
+TEST_F(BuildingInfoDialog, CalculationValuesAreCheckedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* what;
+        void (*change)(TCalcPageModel&);
+        std::string message;  // start of the last message; "" = accepted
+    } cases[] = {
+        {"all chosen", [](TCalcPageModel&) {}, ""},
+        {"a master missing", [](TCalcPageModel& c) { c.Code("cmbKeisan_FlplF").ItemIndex = -1; },
+         "構造計算用マスターが選択されていません"},
+        {"a loss cell not a whole number", [](TCalcPageModel& c) { c.Loss[0].Cells[0] = "12.5"; },
+         "構造計算の数値が正しくありません"},
+        {"an integer field not a number", [](TCalcPageModel& c) { c.KyoTaife.Text = "5万"; },
+         "構造計算の数値が正しくありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs().Reset();
+        TDialogTestFolders::Remove(Folder() + "/DataWork.ini");
+        TBuildingInfoDialogModel m;
+        m.Begin(true, 0, kName);
+        Floors(m, 2);
+        Heights(m, {"400", "2900", "2800"});
+        c.change(m.Calc);
+        EXPECT_EQ(m.Ok(), c.message.empty());
+        EXPECT_EQ(ScriptedDialogs().LastText().rfind(c.message, 0), 0u) << ScriptedDialogs().LastText();
+        EXPECT_EQ(Exists("DataWork.ini"), c.message.empty());
+        EXPECT_EQ(Exists("BUILD.DAT"), c.message.empty());
+        if (c.message.empty()) {
+            TDataWorkFile w;
+            w.Read(Folder());
+            EXPECT_EQ(w.Kouzou.KeisanRoute, 1);
+            EXPECT_NE(w.Kouzou.FloorFloor, -1);
+        }
+        TDialogTestFolders::Remove(Folder() + "/BUILD.DAT");
     }
 }
 

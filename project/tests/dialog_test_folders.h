@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/program_paths.h"
+#include "platform/files.h"
 
 class TDialogTestFolders {
 public:
@@ -39,13 +40,22 @@ public:
     const std::string& Root() const { return fRoot; }
     std::string Project(const std::string& name) const { return fRoot + "/Data/" + name; }
 
+    // File helpers on CP932 paths, as the program names files.
+    static std::filesystem::path Native(const std::string& path) { return PathToUtf8(path); }
     static void Write(const std::string& path, const std::string& bytes) {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        std::filesystem::create_directories(Native(path).parent_path());
+        std::ofstream(Native(path), std::ios::binary) << bytes;
     }
     static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(Native(path), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static bool Exists(const std::string& path) { return std::filesystem::exists(Native(path)); }
+    static bool IsFile(const std::string& path) { return std::filesystem::is_regular_file(Native(path)); }
+    static void MakeDir(const std::string& path) { std::filesystem::create_directories(Native(path)); }
+    static void Remove(const std::string& path) {
+        std::error_code ec;
+        std::filesystem::remove_all(Native(path), ec);
     }
 
 private:

@@ -425,6 +425,58 @@ TEST_F(PlanDataTest, RecordsAreStoredInTheirFileOrder) {
     EXPECT_TRUE(findAfter(image, frame(1, 78), h.b));
 }
 
+// Every other table, each from its own range list of the layout tables.
+TEST_F(PlanDataTest, EveryTableStoresItsRangesInFileOrder) {
+    using TR = std::vector<std::pair<int, int>>;
+    std::string image;
+    std::vector<std::function<void()>> checks;
+    auto add = [&](auto& table, const TR& ranges, const char* what) {
+        using T = std::remove_reference_t<decltype(table[1])>;
+        T rec{};
+        auto* p = reinterpret_cast<uint8_t*>(&rec);
+        for (size_t k = 0; k < sizeof(T); ++k) p[k] = static_cast<uint8_t>(k * 13 + sizeof(T));
+        table.Append(rec);
+        checks.push_back([&image, rec, ranges, what] {
+            std::string body;
+            auto* q = reinterpret_cast<const char*>(&rec);
+            for (auto [a, b] : ranges) body.append(q + a, static_cast<size_t>(b - a + 1));
+            std::string frame = TPack().i32(1).i32(static_cast<int32_t>(body.size())).b;
+            EXPECT_NE(image.find(frame + body), std::string::npos) << what;
+        });
+    };
+    BuildingModel& m = *fModel;
+    add(m.AxisLines, {{0, 1}, {6, 6}, {11, 69}, {2, 5}, {7, 10}}, "axis lines");
+    add(m.Sills, {{0, 4}, {9, 41}, {50, 91}, {111, 142}, {5, 8}, {42, 49}, {92, 108}, {143, 174}, {109, 110}}, "sills");
+    add(m.Joists, {{0, 3}, {8, 9}, {14, 47}, {56, 81}, {90, 129}, {10, 13}, {48, 55}, {4, 7}, {82, 89}}, "joists");
+    add(m.JoistLedgers, {{0, 5}, {10, 43}, {52, 115}, {6, 9}, {44, 51}}, "joist ledgers");
+    add(m.NunoKiso, {{0, 4}, {9, 64}, {5, 8}}, "strip foundations");
+    add(m.KisoBlocks, {{0, 4}, {9, 81}, {5, 8}}, "foundation blocks");
+    add(m.Dampers, {{0, 4}, {9, 73}, {5, 8}}, "dampers");
+    add(m.KisoTuka, {{0, 4}, {9, 9}, {38, 69}, {5, 8}, {10, 37}, {70, 85}}, "foundation posts");
+    add(m.Floors, {{0, 3}, {8, 29}, {30, 130}, {131, 184}, {190, 253}, {4, 7}, {185, 188}, {189, 189}}, "floor panels");
+    add(m.FloorOpenings, {{0, 11}, {13, 77}, {258, 273}, {12, 12}, {78, 257}}, "floor openings");
+    add(m.FloorSpacers, {{0, 234}, {243, 282}, {235, 242}}, "floor spacers");
+    add(m.Rooms, {{4, 4}, {9, 678}, {5, 8}, {683, 690}, {691, 737}, {738, 838}, {679, 682}, {839, 847}, {0, 3}}, "rooms");
+    add(m.Grids, {{4, 4}, {56, 56}, {5, 55}, {57, 80}, {0, 3}}, "level records");
+    add(m.Openings, {{0, 19}, {36, 67}, {105, 136}, {68, 72}, {20, 35}, {73, 85}, {86, 104}}, "openings");
+    add(m.Hagara, {{0, 7}, {16, 20}, {22, 31}, {53, 64}, {73, 88}, {105, 152}, {65, 72}, {21, 21}, {32, 52}, {89, 104}, {8, 15}},
+        "wall framing");
+    add(m.Perimeters, {{0, 8}, {10, 10}, {30, 747}, {9, 9}, {11, 29}}, "perimeters");
+    add(m.Annotations, {{0, 0}, {10, 10}, {12, 23}, {11, 11}, {24, 281}, {687, 718}, {5, 8}, {1, 4}, {9, 9}, {282, 297},
+                        {719, 734}, {298, 305}, {306, 306}, {307, 310}, {311, 566}, {567, 686}},
+        "annotations");
+    add(m.NukiInfo, {{0, 8}, {10, 106}, {9, 9}}, "through-brace information");
+    add(m.Nuki, {{0, 12}, {14, 49}, {13, 13}}, "through-braces");
+    add(m.KerabaAreas, {{0, 13}, {35, 1298}, {14, 34}, {1299, 1478}}, "processing regions");
+    add(m.DummyMembers, {{0, 108}}, "dummy members");
+    add(m.WallGrooves, {{0, 81}}, "wall grooves");
+    add(m.TempGrids, {{0, 29}}, "temporary grid");
+    add(m.Canopies, {{0, 61}}, "canopies");
+    add(m.OpeningFrames, {{0, 214}}, "opening frames");
+    image = PlanDataImage(m, PlanCoreLists());
+    for (auto& c : checks) c();
+}
+
 // ------------------------------------------------------------ old files
 
 struct TOldCase {
@@ -853,6 +905,36 @@ TEST_F(PlanDataTest, LegacyCombinedBeamsBecomeBeamsWithNewIdentifiers) {
     ASSERT_EQ(fRemap.Count(), 2);
     EXPECT_EQ(fRemap.Strings(0), "4000007,2000003");
     EXPECT_EQ(fRemap.Strings(1), "4000009,2000005");
+}
+
+TEST_F(PlanDataTest, IntegerLegacyRecordsOf10006Convert) {
+    TPack c;  // combined beam of 10006: integers, 8 bytes since 10004, no byte 105 before 10008
+    c.i32(3).u8(1).u8(2).text(21, "合").i32(1).i32(2).i32(3).i32(105).i32(240).i32(5).i32(6).u8(1).u8(2);
+    c.i32(8).i32(9).i32(3000).i32(0).i32(0).i32(0).i32(910).i32(0).i32(0x40).zeros(8);
+    TPack d;  // dimension of 10006: flag set as one bit number
+    d.u8(1).u8(2).f64(0.5).i32(455).i32(0).i32(0).i32(910).i32(0).u8(4).i32(7);
+    std::string file = BuildFile(10006, {{7, {1, static_cast<int32_t>(c.size()), c.b}},
+                                         {20, {1, static_cast<int32_t>(d.size()), d.b}}});
+    ASSERT_EQ(Read(file), cPlanReadOk);
+    ASSERT_EQ(fModel->Beams.Count(), 1);
+    TBeamRec b = fModel->Beams[1];
+    EXPECT_EQ(+b.ID, 1);
+    EXPECT_DOUBLE_EQ(b.Width, 105);
+    EXPECT_DOUBLE_EQ(b.Z, 3000);
+    EXPECT_DOUBLE_EQ(b.Line.P2.X, 910);
+    EXPECT_EQ(+b.EndFlags1, 8u);
+    EXPECT_EQ(+b.AttrA, 0);
+    ASSERT_EQ(fRemap.Count(), 1);
+    EXPECT_EQ(fRemap.Strings(0), "4000003,2000001");
+    TList_Dimensions& list = *PlanCoreLists().Dimensions;
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetItem(0)->Mark, 1);
+    EXPECT_EQ(list.GetItem(0)->Floor, 2);
+    EXPECT_DOUBLE_EQ(list.GetItem(0)->Angle, 0.5);
+    EXPECT_DOUBLE_EQ(list.GetItem(0)->LegLength, 455);
+    EXPECT_DOUBLE_EQ(list.GetItem(0)->P2.X, 910);
+    EXPECT_EQ(list.GetItem(0)->Layers, 16);
+    EXPECT_EQ(list.GetItem(0)->Flags, 7);
 }
 
 TEST_F(PlanDataTest, LegacyDimensionsBecomeDimensionLines) {

@@ -1,0 +1,779 @@
+// The plan editor's main window.
+
+#include "editor/ui/plan_editor_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "core/environment_masters.h"
+#include "core/paper_layout.h"
+#include "core/program_ini.h"
+#include "core/program_paths.h"
+#include "drawing/draw_params.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/plan_drawing_service.h"
+#include "editor/main_menu_file.h"
+#include "editor/startup_folders.h"
+#include "geometry/key_guard.h"
+#include "geometry/ui/button_panel_widget.h"
+#include "geometry/ui/paint_box_widget.h"
+#include "geometry/vcl_canvas.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/process.h"
+#include "platform/ui/qt_text.h"
+
+namespace {
+
+// Every message box is a modal loop: posted commands wait until it closed.
+class TModalCountingDialogs : public TDialogService {
+public:
+    TModalCountingDialogs(TDialogService& Inner, TPlanEditorCore& Core) : fInner(Inner), fCore(Core) {}
+    TModalResult Show(const TMessageRequest& Request) override {
+        fCore.BeginModal();
+        TModalResult r = mrCancel;
+        try {
+            r = fInner.Show(Request);
+        } catch (...) {
+            fCore.EndModal();
+            throw;
+        }
+        fCore.EndModal();
+        return r;
+    }
+    TDialogService& Inner() { return fInner; }
+
+private:
+    TDialogService& fInner;
+    TPlanEditorCore& fCore;
+};
+
+std::unique_ptr<TModalCountingDialogs> gModalDialogs;
+TSafeKeyPush gKeyGuard;
+
+// An address of "Webページ.ini" in the program folder; opened by the
+// desktop, never through a shell string.
+std::string WebPageAddress(const std::string& Key) {
+    TMemIniFile ini(gAppPath + "Webページ.ini");
+    return ini.ReadString("Webページ", Key, "");
+}
+
+QString Path(const std::string& Cp932Path) { return QString::fromUtf8(PathToUtf8(Cp932Path)); }
+
+QIcon GlyphOf(const std::string& File) {
+    std::string path = gAppPath + "Image/" + File;
+    if (!FileExists(path)) return {};
+    return QIcon(Path(path));
+}
+
+struct TDirectCommand {
+    TOpeType Op;
+    const char* Hint;
+    const char* Bitmap;
+};
+
+constexpr TDirectCommand kDirectCommands[] = {
+    {cOpNewData, "新規作成", "btnファイル新規作成.bmp"},
+    {cOpOpenData, "開く", "btnファイル開く.bmp"},
+    {cOpOverWrite, "上書保存", "btnファイル上書保存.bmp"},
+    {cOpKeisanGo, "構造計算", "btnぬぺらく.bmp"},
+    {cOpHekryo_StaOut, "壁量計算書出力", "btn壁量計算書.bmp"},
+};
+
+constexpr const char* kSnapFiles[8] = {
+    "btnスナップALL.bmp",        "btnスナップグリッド１.bmp", "btnスナップグリッド２.bmp",   "btnスナップ仮芯.bmp",
+    "btnスナップクロス.bmp",     "btnスナップエンドポイント.bmp", "btnスナップセンター.bmp", "btnスナップ延長.bmp"};
+constexpr const char* kSnapHints[8] = {"通常スナップ",         "グリッドのみスナップ",   "グリッドスナップON/OFF",
+                                       "仮芯スナップON/OFF",   "線交点スナップON/OFF",   "線端点スナップON/OFF",
+                                       "線上スナップON/OFF",   "延長線交点スナップON/OFF"};
+
+struct TEtcMenuRow {
+    int Tag;
+    const char* Caption;
+    bool Radio;
+    bool Hidden;
+};
+
+constexpr TEtcMenuRow kEtcMenu[] = {
+    {1, "仮芯【オフセット】", true, false},      {2, "仮芯【グリッド間】", true, false},
+    {3, "仮芯【グリッド】", true, false},        {4, "仮芯【階数変更】", true, false},
+    {5, "仮芯【端部伸縮】", true, false},        {6, "仮芯【仮芯距離】", true, false},
+    {7, "仮芯【削除】", true, false},            {8, "仮芯【入力】", true, true},
+    {9, "仮芯【オフセット(部材)】", true, true}, {0, "-", false, false},
+    {11, "グリッド【仮グリッド追加】", true, false}, {12, "グリッド【仮グリッド削除】", true, false},
+    {0, "-", false, false},                      {21, "寸法【入力】", true, false},
+    {22, "寸法【連続入力】", true, false},       {23, "寸法【入力(屋根)】", true, false},
+    {24, "寸法【削除】", true, false},           {25, "寸法【変更】", false, true},
+    {26, "寸法【移動】", false, false},          {27, "寸法【入力(片追)】", true, false},
+    {28, "寸法【足長変更】", false, false},
+};
+
+// Paper sizes in mm, landscape; the list order of the paper combo.
+struct TPaper {
+    const char* Name;
+    double W, H;
+};
+constexpr TPaper kPapers[] = {
+    {"A0横", 1189, 841}, {"A0縦", 841, 1189}, {"A1横", 841, 594}, {"A1縦", 594, 841}, {"A2横", 594, 420},
+    {"A2縦", 420, 594},  {"A3横", 420, 297},  {"A3縦", 297, 420}, {"A4横", 297, 210}, {"A4縦", 210, 297},
+    {"A5横", 210, 148},  {"A5縦", 148, 210},  {"B0横", 1456, 1030}, {"B0縦", 1030, 1456}, {"B1横", 1030, 728},
+    {"B1縦", 728, 1030}, {"B2横", 728, 515},  {"B2縦", 515, 728}, {"B3横", 515, 364}, {"B3縦", 364, 515},
+    {"B4横", 364, 257},  {"B4縦", 257, 364},  {"B5横", 257, 182}, {"B5縦", 182, 257},
+};
+
+}  // namespace
+
+TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Parent), fHandlers(Handlers) {
+    setObjectName(QStringLiteral("PF900"));
+    resize(1400, 900);
+
+    pntBrd = new TQPaintBoxWidget(this);
+    pntBrd->setObjectName(QStringLiteral("pntBrd"));
+    pntBrd->SetColor(clWhite);
+    fCanvas = std::make_unique<TVCLCanvas>(pntBrd->Canvas(), pntBrd);
+    fCore = std::make_unique<TPlanEditorCore>(fCanvas->GetCanvas(), pntBrd, fHandlers);
+    fCore->SetView(this);
+    InstallPlanDrawing();
+    gModalDialogs = std::make_unique<TModalCountingDialogs>(DialogService(), *fCore);
+    SetDialogService(gModalDialogs.get());
+
+    // Environment masters and the user environment folder.
+    try {
+        EnsureUserEnvFiles();
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+    setWindowTitle(ToQString(GetProductName() + "  " + GetVersionText()));
+
+    // The command menu.
+    LoadMainMenu(gMastDir + "/MainMenu.dat", MainMenu, [this](TMenuItem& Item) { fCore->PostMenuCommand(&Item); });
+    BuildMenuBar();
+
+    auto* central = new QWidget(this);
+    auto* vbox = new QVBoxLayout(central);
+    vbox->setContentsMargins(0, 0, 0, 0);
+    vbox->setSpacing(0);
+    vbox->addWidget(BuildTopBar());
+    vbox->addWidget(BuildCommandRow());
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(2);
+    auto* left = new QVBoxLayout;
+    btnPanel = new TQBtnPanelWidget(central);
+    btnPanel->setObjectName(QStringLiteral("btnPanel"));
+    btnPanel->setFixedWidth(170);
+    btnPanel->Panel.SetQBtnWidth(160);
+    btnPanel->Panel.SetQBtnHeight(24);
+    // One button per entry of the longest level, and the return button.
+    std::function<int(const TMenuItem&)> longest = [&](const TMenuItem& P) {
+        int n = P.Count();
+        for (int i = 0; i < P.Count(); ++i) n = std::max(n, longest(*P.Items(i)));
+        return n;
+    };
+    btnPanel->Panel.SetQBtnCount(longest(MainMenu.Items) + 1);
+    btnPanel->Panel.SetQBtnMenu(&MainMenu);
+    btnPanel->Panel.OnPrevClick = [this](TQBtnPanel*, TMenuItem*) { fCore->ReturnToNoOperation(); };
+    // Slots the shown level does not use stay out of sight.
+    auto sync = btnPanel->Panel.OnButtonsChanged;
+    btnPanel->Panel.OnButtonsChanged = [this, sync](TQBtnPanel* Sender) {
+        if (sync) sync(Sender);
+        for (int i = 0; i < btnPanel->Panel.QBtnCount(); ++i) {
+            const TQBtn& b = btnPanel->Panel.GetButton(i);
+            btnPanel->ButtonWidget(i)->setVisible(b.MenuItem != nullptr || b.Handler == qhGoPrev);
+        }
+    };
+    btnPanel->Panel.SetLoaded();
+    left->addWidget(btnPanel, 1);
+    auto* pnlBtn = new QWidget(central);
+    pnlBtn->setObjectName(QStringLiteral("pnlBtn"));
+    auto* btnBox = new QVBoxLayout(pnlBtn);
+    chkEnter = new QCheckBox(QStringLiteral("連続"), pnlBtn);
+    chkEnter->setObjectName(QStringLiteral("chkEnter"));
+    chkEnter->setToolTip(QStringLiteral("ダイアログ入力を省略します"));
+    btnEnter = new QPushButton(QStringLiteral("入力確定"), pnlBtn);
+    btnEnter->setObjectName(QStringLiteral("btnEnter"));
+    btnBox->addWidget(chkEnter);
+    btnBox->addWidget(btnEnter);
+    left->addWidget(pnlBtn);
+    body->addLayout(left);
+    body->addWidget(pntBrd, 1);
+    vbox->addLayout(body, 1);
+    setCentralWidget(central);
+
+    connect(chkEnter, &QCheckBox::toggled, this, [this](bool On) {
+        if (fCore->ContinuousChecked() != On) fCore->SetContinuousChecked(On);
+    });
+    connect(btnEnter, &QPushButton::clicked, this, [this] { fCore->ConfirmClicked(); });
+
+    // The status line: operation title and step prompt, then the pointer.
+    sbrMsg[0] = new QLabel(QStringLiteral("処理名"), this);
+    sbrMsg[0]->setObjectName(QStringLiteral("sbrMsg0"));
+    sbrMsg[0]->setFixedWidth(160);
+    sbrMsg[0]->setAlignment(Qt::AlignCenter);
+    sbrMsg[1] = new QLabel(QStringLiteral("説明"), this);
+    sbrMsg[1]->setObjectName(QStringLiteral("sbrMsg1"));
+    sbrMsg[1]->setMinimumWidth(400);
+    statusBar()->addWidget(sbrMsg[0]);
+    statusBar()->addWidget(sbrMsg[1], 1);
+    for (int i = 0; i < 3; ++i) {
+        sbrPos[i] = new QLabel(this);
+        sbrPos[i]->setMinimumWidth(i == 0 ? 60 : 150);
+        statusBar()->addPermanentWidget(sbrPos[i]);
+    }
+
+    // Canvas events go to the dispatcher.
+    pntBrd->OnMouseDown = [this](TMouseButton, TShiftState S, int32_t X, int32_t Y) {
+        fCore->CanvasEvent(cePress, S, X, Y);
+    };
+    pntBrd->OnMouseMove = [this](TShiftState S, int32_t X, int32_t Y) {
+        ShowPointerPosition(X, Y);
+        fCore->CanvasEvent(ceMove, S, X, Y);
+    };
+    pntBrd->OnMouseUp = [this](TMouseButton, TShiftState S, int32_t X, int32_t Y) {
+        fCore->CanvasEvent(ceRelease, S, X, Y);
+    };
+    pntBrd->OnPaint = [this] { DrawEmptyPlan(); };
+    pntBrd->OnKeyDown = [this](uint16_t& Key, TShiftState) {
+        if (Key == VK_ESCAPE || Key == VK_DELETE) gKeyGuard.Push(pntBrd, Key);
+    };
+    pntBrd->OnKeyUp = [this](uint16_t& Key, TShiftState) {
+        if (Key == VK_ESCAPE || Key == VK_DELETE) KeyReleased(pntBrd, Key);
+    };
+    pntBrd->OnMouseWheel = [this](TShiftState, int32_t Delta, int32_t X, int32_t Y, bool& Handled) {
+        if (X < 1 || Y < 1 || X >= pntBrd->Width() - 1 || Y >= pntBrd->Height() - 1) return;
+        int steps = (std::abs(Delta) + 119) / 120;
+        double s = pntBrd->Scale();
+        for (int i = 0; i < steps; ++i) s = Delta < 0 ? s * 1.1 : s / 1.1;
+        pntBrd->ZoomAtScale(pntBrd->PixelToWorldX(X), pntBrd->PixelToWorldY(Y), pntBrd->ClampScale(s));
+        pntBrd->Repaint();
+        Handled = true;
+    };
+    pntBrd->OnResize = [this] { FitPaper(); };
+
+    // Help and the web page; the other immediate commands come with their subsystems.
+    fCore->SetImmediateCommandRunner([](TOpeType Op) {
+        switch (Op) {
+            case cOpHelp:
+            case cOpHelp_H:
+            case cOpHelp_K: {
+                const char* names[] = {"KV_Help.chm", "NUP_HelpH.chm", "NUP_HelpK.chm"};
+                std::string file = gHelpDir + "/" + names[Op - cOpHelp];
+                if (!FileExists(file) || !OpenDocument(file))
+                    MessageDlg("ヘルプファイルを開けません。\n" + file, mtInformation, {mbOK});
+                return true;
+            }
+            case cOpWebPage1: {
+                std::string url = WebPageAddress("1");
+                if (url.empty() || !OpenUrl(url))
+                    MessageDlg("ホームページのアドレスが設定されていません。\n" + gAppPath + "Webページ.ini",
+                               mtInformation, {mbOK});
+                return true;
+            }
+            default:
+                return false;
+        }
+    });
+    ApplyStartupCommandStates();
+    fCore->SetSnapDown(1, true);
+    SyncSnapButtons();
+    fCore->SetModified(false);
+}
+
+TPF900::~TPF900() {
+    if (gModalDialogs) {
+        SetDialogService(&gModalDialogs->Inner());
+        gModalDialogs.reset();
+    }
+}
+
+// ---------------------------------------------------------------- menus and bars
+
+void TPF900::BuildMenuBar() {
+    std::function<void(QMenu*, TMenuItem&)> fill = [&](QMenu* Menu, TMenuItem& Parent) {
+        for (int i = 0; i < Parent.Count(); ++i) {
+            TMenuItem* item = Parent.Items(i);
+            if (item->IsSeparator()) {
+                fActions[item] = Menu->addSeparator();
+            } else if (item->Count() > 0) {
+                QMenu* sub = Menu->addMenu(ToQString(item->Caption));
+                fActions[item] = sub->menuAction();
+                fill(sub, *item);
+            } else {
+                QAction* a = Menu->addAction(ToQString(item->Caption));
+                fActions[item] = a;
+                connect(a, &QAction::triggered, this, [item] { item->Click(); });
+            }
+        }
+    };
+    for (int i = 0; i < MainMenu.Items.Count(); ++i) {
+        TMenuItem* top = MainMenu.Items.Items(i);
+        QMenu* m = menuBar()->addMenu(ToQString(top->Caption));
+        fActions[top] = m->menuAction();
+        fill(m, *top);
+    }
+    SyncMenuBar();
+    // Menus run their own loops: commands picked there wait until they close.
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) {
+        connect(m, &QMenu::aboutToShow, this, [this] { fCore->BeginModal(); });
+        connect(m, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { fCore->EndModal(); }); });
+    }
+}
+
+QWidget* TPF900::BuildTopBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("pnlTop1"));
+    auto* h = new QHBoxLayout(bar);
+    h->setContentsMargins(4, 2, 4, 2);
+    auto addLabel = [&](const QString& T) { h->addWidget(new QLabel(T, bar)); };
+    auto* btnFlrDn = new QPushButton(QStringLiteral("▼"), bar);
+    auto* btnFlrUp = new QPushButton(QStringLiteral("▲"), bar);
+    btnFlrDn->setToolTip(QStringLiteral("下の階"));
+    btnFlrUp->setToolTip(QStringLiteral("上の階"));
+    for (QPushButton* b : {btnFlrDn, btnFlrUp}) b->setFixedWidth(28);
+    auto* lblFloor = new QLabel(QStringLiteral(" 1階 "), bar);
+    h->addWidget(btnFlrDn);
+    h->addWidget(lblFloor);
+    h->addWidget(btnFlrUp);
+    auto moveFloor = [this, lblFloor](int D) {
+        int f = fCore->CurrentFloor() + D;
+        if (f < 1 || f > 3) return;
+        fCore->FloorChanged(static_cast<uint8_t>(f));
+        lblFloor->setText(QStringLiteral(" %1階 ").arg(f));
+    };
+    connect(btnFlrDn, &QPushButton::clicked, this, [moveFloor] { moveFloor(-1); });
+    connect(btnFlrUp, &QPushButton::clicked, this, [moveFloor] { moveFloor(1); });
+    h->addSpacing(12);
+    auto* btnCenter = new QPushButton(QStringLiteral("全体表示"), bar);
+    btnCenter->setObjectName(QStringLiteral("btnCenter"));
+    connect(btnCenter, &QPushButton::clicked, this, [this] {
+        FitPaper();
+        RedrawPlan();
+    });
+    h->addWidget(btnCenter);
+    h->addSpacing(12);
+    addLabel(QStringLiteral("グリッド分割"));
+    cmbGridSet = new QComboBox(bar);
+    for (int i = 1; i <= 6; ++i) cmbGridSet->addItem(QString::number(i));
+    h->addWidget(cmbGridSet);
+    addLabel(QStringLiteral("オフセットX"));
+    edtOffX = new QLineEdit(bar);
+    edtOffX->setFixedWidth(50);
+    h->addWidget(edtOffX);
+    addLabel(QStringLiteral("Y"));
+    edtOffY = new QLineEdit(bar);
+    edtOffY->setFixedWidth(50);
+    h->addWidget(edtOffY);
+    addLabel(QStringLiteral("縮尺 1/"));
+    cmbCutSize = new QComboBox(bar);
+    cmbCutSize->addItem(QStringLiteral("1"));
+    for (int i = 10; i <= 90; i += 10) cmbCutSize->addItem(QString::number(i));
+    for (int v : {100, 150, 200, 300, 400, 500}) cmbCutSize->addItem(QString::number(v));
+    h->addWidget(cmbCutSize);
+    addLabel(QStringLiteral("用紙"));
+    cmbPaper = new QComboBox(bar);
+    for (const TPaper& p : kPapers) cmbPaper->addItem(ToQString(p.Name));
+    h->addWidget(cmbPaper);
+    h->addStretch(1);
+    auto apply = [this] {
+        ApplyViewFromControls();
+        FitPaper();
+        RedrawPlan();
+    };
+    connect(cmbPaper, &QComboBox::currentIndexChanged, this, apply);
+    connect(cmbCutSize, &QComboBox::currentIndexChanged, this, apply);
+    connect(cmbGridSet, &QComboBox::currentIndexChanged, this, apply);
+    return bar;
+}
+
+QWidget* TPF900::BuildCommandRow() {
+    auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("pnlTop2"));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(3, 3, 3, 3);
+    h->setSpacing(3);
+    h->addWidget(BuildEtcButton());
+
+    auto* pnlSnap = new QWidget(row);
+    pnlSnap->setObjectName(QStringLiteral("pnlSnap"));
+    auto* sh = new QHBoxLayout(pnlSnap);
+    sh->setContentsMargins(0, 0, 0, 0);
+    sh->setSpacing(1);
+    for (int i = 0; i < 8; ++i) {
+        auto* b = new QToolButton(pnlSnap);
+        b->setObjectName(QStringLiteral("btnSnap_%1").arg(i + 1));
+        b->setCheckable(true);
+        b->setToolTip(ToQString(kSnapHints[i]));
+        b->setIconSize(QSize(24, 24));
+        b->setFixedSize(30, 30);
+        connect(b, &QToolButton::toggled, this, [this, i](bool Down) {
+            fCore->SetSnapDown(i + 1, Down);
+            SyncSnapButtons();
+        });
+        btnSnap[i] = b;
+        sh->addWidget(b);
+    }
+    LoadSnapGlyphs();
+    h->addWidget(pnlSnap);
+    h->addSpacing(12);
+    BuildDirectCommandButtons(row);
+    h->addStretch(1);
+    return row;
+}
+
+QWidget* TPF900::BuildEtcButton() {
+    btnEtcMenu = new QToolButton(this);
+    btnEtcMenu->setObjectName(QStringLiteral("btnEtcMenu"));
+    btnEtcMenu->setText(ToQString(TPlanEditorCore::cEtcMenuCaption));
+    btnEtcMenu->setMinimumHeight(30);
+    popEtcMenu = new QMenu(this);
+    for (const TEtcMenuRow& r : kEtcMenu) {
+        if (std::string(r.Caption) == "-") {
+            popEtcMenu->addSeparator();
+            continue;
+        }
+        QAction* a = popEtcMenu->addAction(ToQString(r.Caption));
+        a->setVisible(!r.Hidden);
+        int tag = r.Tag;
+        connect(a, &QAction::triggered, this, [this, tag] { fCore->SuspendAndStart(tag); });
+    }
+    connect(btnEtcMenu, &QToolButton::pressed, this, [this] {
+        if (fCore->EtcCommandRunning()) {
+            fCore->ResumeSuspended();
+            return;
+        }
+        fCore->BeginModal();
+        popEtcMenu->exec(btnEtcMenu->mapToGlobal(QPoint(0, btnEtcMenu->height())));
+        btnEtcMenu->setDown(false);
+        fCore->EndModal();
+    });
+    return btnEtcMenu;
+}
+
+void TPF900::BuildDirectCommandButtons(QWidget* Row) {
+    // An operation counts when a visible menu entry carries it.
+    std::function<bool(const TMenuItem&, int)> has = [&](const TMenuItem& P, int Op) {
+        for (int i = 0; i < P.Count(); ++i) {
+            const TMenuItem* m = P.Items(i);
+            if (!m->Visible) continue;
+            if (m->Tag == Op || has(*m, Op)) return true;
+        }
+        return false;
+    };
+    auto* h = static_cast<QHBoxLayout*>(Row->layout());
+    for (const TDirectCommand& d : kDirectCommands) {
+        if (!has(MainMenu.Items, d.Op)) continue;
+        auto* b = new QToolButton(Row);
+        b->setToolTip(ToQString(d.Hint));
+        QIcon icon = GlyphOf(d.Bitmap);
+        if (icon.isNull()) b->setText(ToQString(d.Hint));
+        else b->setIcon(icon);
+        b->setMinimumHeight(30);
+        TOpeType op = d.Op;
+        connect(b, &QToolButton::clicked, this, [this, op] {
+            if (fCore->EtcCommandRunning()) fCore->ResumeSuspended();
+            TMenuItem item;
+            item.Tag = op;
+            fCore->PostMenuCommand(&item);
+        });
+        DirectCommandButtons.push_back(b);
+        fDirectOps.emplace_back(op, b);
+        h->addWidget(b);
+    }
+}
+
+void TPF900::LoadSnapGlyphs() {
+    for (int i = 0; i < 8; ++i) {
+        QIcon icon = GlyphOf(kSnapFiles[i]);
+        if (!icon.isNull()) btnSnap[i]->setIcon(icon);
+    }
+}
+
+void TPF900::SyncSnapButtons() {
+    for (int i = 0; i < 8; ++i) {
+        QToolButton* b = btnSnap[i];
+        if (!b) continue;
+        QSignalBlocker block(b);
+        b->setChecked(fCore->SnapDown(i + 1));
+        b->setEnabled(fCore->SnapEnabled(i + 1));
+    }
+}
+
+void TPF900::SyncMenuBar() {
+    for (auto& [item, action] : fActions) {
+        action->setVisible(item->Visible);
+        action->setEnabled(item->Enabled);
+    }
+    btnPanel ? btnPanel->Panel.UpdateEnabled() : void();
+}
+
+void TPF900::SetCommandState(int Mode, TOpeType Op, bool Value) {
+    std::function<void(TMenuItem&)> below = [&](TMenuItem& P) {
+        for (int i = 0; i < P.Count(); ++i) {
+            TMenuItem* m = P.Items(i);
+            for (auto& [op, b] : fDirectOps)
+                if (op == m->Tag) b->setEnabled(Value);
+            below(*m);
+        }
+    };
+    std::function<void(TMenuItem&)> walk = [&](TMenuItem& P) {
+        for (int i = 0; i < P.Count(); ++i) {
+            TMenuItem* m = P.Items(i);
+            if (m->Tag == Op) {
+                if (Mode == 1) m->Enabled = Value;
+                else m->Visible = Value;
+                below(*m);
+            }
+            walk(*m);
+        }
+    };
+    walk(MainMenu.Items);
+    for (auto& [op, b] : fDirectOps)
+        if (op == Op) b->setEnabled(Value);
+    SyncMenuBar();
+}
+
+void TPF900::ApplyStartupCommandStates() {
+    SetCommandState(0, cOpDXFOut, false);
+    SetCommandState(0, cOpPDFOut, true);
+    // The single-member drawing of the roof boards only with one of their drawings in use.
+    TProcessEnv env;
+    env.Load(gMastDir + "/");
+    bool used = false;
+    for (int i = 0; i < TProcessEnv::cKinds; ++i) {
+        std::string name = DrawingKindSections[i];
+        for (const char* k : {"隅木加工図", "谷木加工図", "垂木加工図", "破風加工図", "鼻隠し加工図"})
+            if (name == k && env.GetPaper(i).Used) used = true;
+    }
+    SetCommandState(0, cOpZumen_SingleH, used);
+    SetCommandState(0, cOpTmpl, false);
+    SetCommandState(0, cOpDtld, false);
+    SetCommandState(0, cOpGrid, false);
+    SetCommandState(0, cOpGridInp, true);
+}
+
+// ---------------------------------------------------------------- view
+
+void TPF900::ApplyViewFromControls() {
+    int paper = std::max(0, cmbPaper->currentIndex());
+    fPaperW = kPapers[paper].W;
+    fPaperH = kPapers[paper].H;
+    bool ok = false;
+    int cut = cmbCutSize->currentText().toInt(&ok);
+    fScale = ok && cut > 0 ? cut * 100 : 5000;
+    gDrawScale = fScale;
+    int div = cmbGridSet->currentText().toInt(&ok);
+    fCore->SetGridDivision(ok && div > 0 ? div : 1);
+}
+
+void TPF900::FitPaper() {
+    if (pntBrd->Width() < 10 || pntBrd->Height() < 10) return;
+    double w = fPaperW * fScale, h = fPaperH * fScale;
+    double ox = edtOffX ? edtOffX->text().toDouble() * fScale : 0;
+    double oy = edtOffY ? edtOffY->text().toDouble() * fScale : 0;
+    double m = std::max(w, h) * 0.03;
+    pntBrd->ZoomToWorldRect(true, -ox - m, -oy - m, w - ox + m, h - oy + m);
+    fCore->SetFitScale(pntBrd->Scale());
+}
+
+void TPF900::DrawEmptyPlan() {
+    if (fRedrawLock > 0) return;
+    double w = fPaperW * fScale, h = fPaperH * fScale;
+    double ox = edtOffX ? edtOffX->text().toDouble() * fScale : 0;
+    double oy = edtOffY ? edtOffY->text().toDouble() * fScale : 0;
+    // The paper.
+    fCanvas->GetPen()->SetColor(static_cast<TColor>(0x808080));
+    fCanvas->GetPen()->SetStyle(psSolid);
+    fCanvas->GetBrush()->SetStyle(bsClear);
+    fCanvas->Line(-ox, -oy, w - ox, -oy);
+    fCanvas->Line(w - ox, -oy, w - ox, h - oy);
+    fCanvas->Line(w - ox, h - oy, -ox, h - oy);
+    fCanvas->Line(-ox, h - oy, -ox, -oy);
+    // The module grid (910 mm), divided by the grid setting.
+    const double module = 91000;
+    int div = std::max(1, fCore->GridDivision());
+    double step = module / div;
+    if (step / pntBrd->Scale() >= 4) {
+        for (int k = 0; k * step <= w - 2 * ox + 1e-6 && k < 2000; ++k) {
+            bool major = k % div == 0;
+            fCanvas->GetPen()->SetColor(static_cast<TColor>(major ? 0xC0C0C0 : 0xE8E8E8));
+            fCanvas->Line(k * step, 0, k * step, h - 2 * oy);
+        }
+        for (int k = 0; k * step <= h - 2 * oy + 1e-6 && k < 2000; ++k) {
+            bool major = k % div == 0;
+            fCanvas->GetPen()->SetColor(static_cast<TColor>(major ? 0xC0C0C0 : 0xE8E8E8));
+            fCanvas->Line(0, k * step, w - 2 * ox, k * step);
+        }
+    }
+    // The plan itself: the drawing passes installed for the model.
+    TDrawParam p;
+    fCore->GetDrawParams(p);
+    try {
+        DrawPlanAll(*fCanvas, p);
+    } catch (const Exception& E) {
+        sbrPos[0]->setText(ToQString(E.Message()));
+    }
+}
+
+void TPF900::ShowPointerPosition(int32_t X, int32_t Y) {
+    double wx = std::floor(pntBrd->PixelToWorldX(X) + 0.5), wy = std::floor(pntBrd->PixelToWorldY(Y) + 0.5);
+    if (gRunParam && gRunParam->XYPos) {
+        sbrPos[1]->setText(QString::asprintf("X:%10.2f", wx / 100));
+        sbrPos[2]->setText(QString::asprintf("Y:%10.2f", wy / 100));
+    } else {
+        // The offsets from the nearest grid lines come with the grid lines of
+        // the open project; without one there is no line to measure from.
+        sbrPos[1]->clear();
+        sbrPos[2]->clear();
+    }
+}
+
+// ---------------------------------------------------------------- TEditorView
+
+void TPF900::StatusTextChanged(int Panel, const std::string& Text) { sbrMsg[Panel]->setText(ToQString(Text)); }
+
+void TPF900::RedrawPlan() {
+    if (fRedrawLock > 0) return;
+    pntBrd->Repaint();
+    fCore->PlanRepainted();
+}
+
+void TPF900::PopupCandidates(const std::vector<TCandidate>& Entries) {
+    QMenu menu(this);
+    for (const TCandidate& c : Entries) {
+        std::vector<std::string> parts;
+        size_t s = 0;
+        for (;;) {
+            size_t comma = c.Text.find(',', s);
+            parts.push_back(c.Text.substr(s, comma == std::string::npos ? std::string::npos : comma - s));
+            if (comma == std::string::npos) break;
+            s = comma + 1;
+        }
+        QAction* a = menu.addAction(ToQString(parts[0]));
+        a->setCheckable(true);
+        a->setChecked(parts.size() > 1 && parts[1] == "1");
+        a->setEnabled(parts.size() < 3 || parts[2] == "1");
+        std::string hint = "KVpopHint," + std::to_string(c.Number);
+        for (size_t i = 3; i < parts.size(); ++i) hint += "," + parts[i];
+        int32_t number = c.Number;
+        connect(a, &QAction::triggered, this, [this, number, hint] { fCore->PickCandidate(number, hint); });
+    }
+    fCore->BeginModal();
+    menu.exec(QCursor::pos());
+    fCore->EndModal();
+}
+
+void TPF900::ContinuousStateChanged() {
+    QSignalBlocker block(chkEnter);
+    chkEnter->setChecked(fCore->ContinuousChecked());
+    chkEnter->setEnabled(fCore->ContinuousEnabled());
+}
+
+void TPF900::EtcMenuStateChanged() {
+    bool running = fCore->EtcCommandRunning();
+    btnEtcMenu->setText(ToQString(fCore->EtcMenuCaption()));
+    btnEtcMenu->setStyleSheet(running ? QStringLiteral("color: red;") : QString());
+    btnPanel->setEnabled(!running);
+    menuBar()->setEnabled(!running);
+}
+
+void TPF900::CursorChanged(int32_t Cursor) {
+    pntBrd->setCursor(Cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TPF900::FocusConfirm() {
+    if (btnEnter) btnEnter->setFocus();
+}
+
+void TPF900::ScheduleDrain() {
+    if (fDrainQueued) return;
+    fDrainQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        fDrainQueued = false;
+        fCore->DrainPosted();
+    });
+}
+
+// ---------------------------------------------------------------- form events
+
+void TPF900::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (fShownOnce) return;
+    fShownOnce = true;
+    cmbPaper->setCurrentIndex(6);
+    cmbCutSize->setCurrentIndex(5);
+    cmbGridSet->setCurrentIndex(1);
+    edtOffX->setText(QStringLiteral("10"));
+    edtOffY->setText(QStringLiteral("10"));
+    ApplyViewFromControls();
+    // No project is open yet: the editor starts on the empty plan.
+    fCore->OperationStart(false);
+    fRedrawLock = 0;
+    FitPaper();
+    RedrawPlan();
+}
+
+void TPF900::closeEvent(QCloseEvent* Event) {
+    if (fCore->Modified() &&
+        MessageBox("データが変更されていますが、変更を破棄しますか", "終了確認",
+                   MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES) {
+        Event->ignore();
+        return;
+    }
+    fCore->CloseWindow();
+    if (MessageDlg("ご意見、ご要望をお寄せください", mtConfirmation, {mbYes, mbNo}) == mrYes) {
+        std::string url = WebPageAddress("ご意見");
+        if (url.empty() || !OpenUrl(url))
+            MessageDlg("ご意見・ご要望のページが設定されていません。\n" + gAppPath + "Webページ.ini を確認してください。",
+                       mtInformation, {mbOK});
+    }
+    Event->accept();
+}
+
+void TPF900::changeEvent(QEvent* Event) {
+    // A key still held from another window must not count as a command here.
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow()) gKeyGuard.Save(this);
+    QMainWindow::changeEvent(Event);
+}
+
+bool TPF900::KeyReleased(const void* Control, uint16_t Key) {
+    if (!gKeyGuard.Pop(Control, Key)) return false;
+    if (Key == VK_ESCAPE) fCore->EscapeKey();
+    else if (Key == VK_DELETE) fCore->DeleteKey();
+    return true;
+}
+
+void TPF900::keyPressEvent(QKeyEvent* Event) {
+    if (!Event->isAutoRepeat()) {
+        uint16_t key = Event->key() == Qt::Key_Escape ? VK_ESCAPE : Event->key() == Qt::Key_Delete ? VK_DELETE : 0;
+        if (key) gKeyGuard.Push(this, key);
+    }
+    QMainWindow::keyPressEvent(Event);
+}
+
+void TPF900::keyReleaseEvent(QKeyEvent* Event) {
+    if (!Event->isAutoRepeat()) {
+        uint16_t key = Event->key() == Qt::Key_Escape ? VK_ESCAPE : Event->key() == Qt::Key_Delete ? VK_DELETE : 0;
+        if (key && KeyReleased(this, key)) return;
+    }
+    QMainWindow::keyReleaseEvent(Event);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/types.h"
+
+// Joining two collinear members that touch end to end, and two walls. The
+// first member (A) survives, extended over the second (B).
+
+// Checks and joins two marked line members; refuses with a message box and
+// False. On success only B is deleted.
+bool JoinMembers(Integer A, Integer B, Byte Unused);
+bool JoinWalls(Integer A, Integer B);
+bool JoinMembersByOfsID(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart);
+// Record-level join of two OfsIndex positions; B stays in its table.
+bool JoinMemberRecords(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool AllowDepthChange);
+bool JoinWallRecords(Integer A, Byte AEnd, Integer B, bool TakeBEnd);
+void SetMemberSize(Integer Member, Integer HeightCode, double Depth);
+// Kind under which a member end stands in the load-flow list: 5 start, 6 end.
+Byte LoadFlowPointKind(Byte End);

@@ -1,0 +1,127 @@
+#include "project/new_project.h"
+
+#include <optional>
+
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "model/building_model.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "project/owner_dialog_model.h"
+#include "project/plan_data_file.h"
+#include "project/project_load_save.h"
+#include "project/roof_data_file.h"
+#include "project/work_copy.h"
+
+namespace {
+
+TNewProjectDialogs* gDialogs = nullptr;
+
+const char* const cKeisanIniName = "構造計算用設定.ini";
+
+void SetMakerPaths(const std::string& makerFolder) {
+    gMetalPath = makerFolder.empty() ? std::string() : gMetalDir + makerFolder;
+    gIniSDir = gMetalPath + "/Shikuchi";
+}
+
+}  // namespace
+
+void InstallNewProjectDialogs(TNewProjectDialogs* Dialogs) { gDialogs = Dialogs; }
+
+bool CreateNewProject(const std::function<void()>& NoProject) {
+    if (!gDialogs || gDataPath.empty()) return false;
+    std::string name;
+    if (!gDialogs->AskOwner(name)) return false;
+    // The name becomes a folder: one path component below the data root.
+    if (!ProjectNameProblem(name).empty()) return false;
+    std::string folder = gDataPath + name;
+    if (!DirectoryExists(folder)) return false;
+
+    gDataDir = folder;
+    TFileControl fc(gDataDir, gDataTmp);
+    if (fc.OpenWorkCopy(gTmpPath, name)) gDataTmp = fc.FDataTmp;
+    else gDataTmp.clear();
+    ClearProjectLoadState();
+
+    if (!gDialogs->AskBuildingInfo(name)) {
+        try {
+            DeletePermanently(folder, gDataPath);
+        } catch (const EInOutError&) {
+        }
+        if (!gDataTmp.empty()) TFileControl("", gDataTmp).DeleteWorkCopy();
+        gDataDir.clear();
+        if (NoProject) NoProject();
+        gDataTmp.clear();
+        return false;
+    }
+
+    gDialogs->AskOpeningMaker();
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    SetMakerPaths(settings.MetalMakerName);
+    gIniMDir = gMastDir + "/Zairai";
+    gIniMFile = gIniMDir + "/" + settings.MachineEnvName + ".ini";
+    TMetalMaker maker;
+    if (!gMetalPath.empty()) maker.Load(gMetalPath + "/MetalMaker.ini");
+    if (maker.Zairai && FileExists(gIniMDir + "/_List.Dat")) gDialogs->AskMachineSettings();
+    return true;
+}
+
+void EnsureProjectIniFiles() {
+    if (gDataDir.empty()) return;
+    gIniFile = gDataDir + "/環境.ini";
+    if (!FileExists(gIniFile)) {
+        if (gDialogs) gDialogs->AskEnvironmentSettings(gIniFile);
+        if (!PlanDataExists(gDataDir)) {
+            ClearBuildingModel();
+            ClearRoofData();
+            if (gDialogs) gDialogs->AskGridAxes();
+            SaveProjectData(true, false, false);
+        }
+    }
+    std::string own = gDataDir + "/" + cKeisanIniName;
+    std::string master = gMastDir + "/" + cKeisanIniName;
+    if (!FileExists(own) && FileExists(master)) CopyFile(master, own, true);
+}
+
+void EnsureJointSettings() {
+    if (gDataDir.empty()) return;
+    gIniSFile = gDataDir + "/仕口設定.ini";
+    if (FileExists(gIniSFile)) return;
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    MakeProjectJointSettings(true, gDataDir, ExtractFileName(gDataDir), settings.MetalMakerName);
+}
+
+void MakeProjectJointSettings(bool IsNew, const std::string& Folder, const std::string& /*Name*/,
+                              const std::string& MakerFolder) {
+    std::string keptSDir = gIniSDir, keptMetal = gMetalPath, keptSFile = gIniSFile, keptData = gDataDir,
+                keptTmp = gTmpPath;
+    SetMakerPaths(MakerFolder);
+    gIniSFile = Folder + "/仕口設定.ini";
+    gDataDir = Folder;
+    if (gDialogs) gDialogs->AskJointSettings();
+    if (!IsNew) {
+        gIniSDir = keptSDir;
+        gMetalPath = keptMetal;
+        gIniSFile = keptSFile;
+        gDataDir = keptData;
+        gTmpPath = keptTmp;
+    }
+}
+
+TDateTime GetProjectLastModified(std::string_view Folder) {
+    std::optional<TDateTime> newest;
+    if (!Folder.empty()) {
+        for (const char* f : {"BUILD.DAT", "PlanData.prs", "KanaData.prs", "RoofData.prs", "環境.ini"}) {
+            TDateTime age = 0;
+            if (FileAge(std::string(Folder) + "/" + f, age) && (!newest || age > *newest)) newest = age;
+        }
+    }
+    return newest ? *newest : Now();
+}
+
+std::string FormatProjectDate(std::string_view Folder) {
+    return FormatDateTime("yyyy\"/\"mm\"/\"dd\" \"hh\":\"nn", GetProjectLastModified(Folder));
+}

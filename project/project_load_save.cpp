@@ -1,0 +1,241 @@
+#include "project/project_load_save.h"
+
+#include "core/program_paths.h"
+#include "model/building_model.h"
+#include "model/element_kinds.h"
+#include "model/fix_id.h"
+#include "model/id_counter_rebuild.h"
+#include "model/joint_data_file.h"
+#include "model/model_appends.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/string_list.h"
+#include "project/load_conversion.h"
+#include "project/plan_data_file.h"
+#include "project/roof_data_file.h"
+
+const char* const cSaveBlockedMessage =
+    "読み込めなかったデータがあるため、この物件は保存できません。\n"
+    "保存するとディスク上の正しいファイルが壊れたデータで上書きされます。\n"
+    "物件を開き直してください。";
+
+namespace {
+
+IProjectCalcResults* gCalcResults = nullptr;
+TProjectLoadServices gServices;
+TProjectLoadState gState;
+
+void ErrorBox(const std::string& msg) { MessageDlg(msg, mtError, {mbOK}, 0); }
+
+// A file that is on disk but did not load: saving would overwrite it.
+void Block(const std::string& why) {
+    gState.SaveBlocked = true;
+    gState.Problems += why + "\n";
+}
+
+void Run(const std::function<void()>& f) {
+    if (f) f();
+}
+
+template <class Fn>
+void Run(const std::function<void(const std::string&)>& f, const Fn& arg) {
+    if (f) f(arg);
+}
+
+void ClearRoofSelections() {
+    BuildingModel& m = Model();
+    auto clear = [](auto& t) {
+        for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
+    };
+    clear(m.Keta);
+    clear(m.RoofBodies);
+    clear(m.RoofFaces);
+    clear(m.RoofLines);
+    clear(m.RoofOpenings);
+    clear(m.Tuka);
+    clear(m.Rosu);
+    clear(m.Taru);
+    clear(m.RoofBoards);
+    clear(m.RoofWalls);
+    clear(m.Ropl);
+    clear(m.RoofRegions);
+    clear(m.PanelFrames);
+    clear(m.UrethanePorts);
+    clear(m.ScrewNailHoles);
+    clear(m.LiftingFixtures);
+}
+
+void ClearRoofModel() {
+    ClearRoofData();
+    ClearInclineCeilingBlock();
+    Model().Lists.InclineCeilling.Clear();
+}
+
+std::string PlanPath() { return gDataDir + "/" + cPlanDataFileName; }
+
+}  // namespace
+
+void InstallProjectCalcResults(IProjectCalcResults* Results) { gCalcResults = Results; }
+void InstallProjectLoadServices(const TProjectLoadServices& Services) { gServices = Services; }
+const TProjectLoadState& ProjectLoadState() { return gState; }
+void ClearProjectLoadState() { gState = TProjectLoadState{}; }
+
+bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
+    PlanVersion = 0;
+    ClearBuildingModel();
+    Run(gServices.ReadPlanPatterns, gIniFile);
+    Byte code = 252;
+    TPlanLoadState detail;
+    std::string message;
+    if (PlanDataExists(gDataDir)) {
+        try {
+            code = ReadPlanData(TElementKindSet::All(), RenumberedList, PlanVersion, &detail);
+            message = PlanReadMessage(code);
+        } catch (const Exception& e) {
+            code = cPlanReadDamaged;
+            message = "平面データがファイルから読み込めません\n" + e.Message();
+        }
+    }
+    bool ok = code >= 1 && code <= 127;
+    if (code == cPlanReadGrooveNotice) MessageDlg(message, mtConfirmation, {mbOK}, 0);
+    else if (!ok && code != 252 && code != cPlanReadNoFile) ErrorBox(message);
+    if (ok) {
+        Run(gServices.SortAxisPositions);
+        Run(gServices.RebuildStoreyGrids);
+        ClearAllSelections();
+        return true;
+    }
+    if (code != 252 && code != cPlanReadNoFile) Block("平面データ (" + std::string(cPlanDataFileName) + ")");
+    PlanVersion = 0;
+    ClearBuildingModel();
+    Run(gServices.RebuildStoreyGrids);
+    return false;
+}
+
+bool LoadRoofData(Integer& RoofVersion) {
+    RoofVersion = 0;
+    Run(gServices.SortAxisPositions);
+    Run(gServices.ReadRoofPatterns, gIniFile);
+    ClearRoofModel();
+    if (!RoofDataExists(gDataDir)) return false;
+    std::string detail;
+    Byte code = ReadRoofData(RoofVersion, &detail);
+    if (code == cRoofReadOk) {
+        ClearRoofSelections();
+        RecountRoofTableKinds();
+        return true;
+    }
+    if (code == cRoofReadCannotOpen) ErrorBox("屋根データファイルが開けません");
+    else if (code == cRoofReadDamaged)
+        ErrorBox(std::string("屋根データがファイルから読み込めません") + (detail.empty() ? "" : "\n" + detail));
+    // Also a file of another kind: what it holds is not ours to overwrite.
+    Block("屋根データ (" + std::string(cRoofDataFileName) + ")");
+    RoofVersion = 0;
+    ClearRoofModel();
+    return false;
+}
+
+void LoadProjectData(TStringList& RenumberedList) {
+    ClearProjectLoadState();
+    Integer planVersion = 0, roofVersion = 0;
+    LoadPlanData(RenumberedList, planVersion);
+    LoadRoofData(roofVersion);
+
+    try {
+        Integer kanaVersion = 0;
+        LoadKanaData(kanaVersion);
+    } catch (const Exception& e) {
+        ErrorBox("金物データがファイルから読み込めません\n" + e.Message());
+        Block("金物データ (" + std::string(cKanaDataFileName) + ")");
+    }
+
+    if (PlanDataExists(gDataDir)) {
+        TDateTime planAge = 0;
+        bool counted = false;
+        if (FileAge(PlanPath(), planAge)) {
+            try {
+                counted = Model().FixID.LoadFromIni(gDataDir, "", planAge);
+            } catch (const Exception&) {
+                counted = false;  // a broken counter file: rebuilt from the model below
+            }
+        }
+        if (!counted) RebuildFixIdCounters(TElementKindSet::All());
+    }
+
+    if (gCalcResults) {
+        bool read = false;
+        try {
+            read = gCalcResults->LoadFromProject(gDataDir);
+        } catch (const Exception& e) {
+            ErrorBox("計算結果がファイルから読み込めません\n" + e.Message());
+        }
+        // Results can be calculated again: a broken result file does not
+        // keep the project from being saved (its loader has reported it).
+        (void)read;
+    }
+
+    gState.PlanVersion = planVersion;
+    gState.RoofVersion = roofVersion;
+    ConvertLoadedData(planVersion, roofVersion);
+}
+
+bool SavePlanData() {
+    Run(gServices.SortAxisPositions);
+    ClearAllSelections();
+    try {
+        WritePlanData();
+    } catch (const EFCreateError&) {
+        ErrorBox("平面データファイルが開けません");
+        return false;
+    } catch (const Exception&) {
+        ErrorBox("平面データがファイルに書き込めません");
+        return false;
+    }
+    return true;
+}
+
+bool SaveRoofData() {
+    ShortInt code = WriteRoofData();
+    if (code == cRoofWriteCannotOpen) ErrorBox("屋根データファイルが開けません");
+    else if (code == cRoofWriteFailed) ErrorBox("屋根データがファイルに書き込めません");
+    return code >= 0;
+}
+
+bool SaveProjectData(bool Plan, bool Roof, bool Joints) {
+    if (gState.SaveBlocked) {
+        ErrorBox(std::string(cSaveBlockedMessage) + "\n\n" + gState.Problems);
+        return false;
+    }
+    if (gDataDir.empty()) return false;  // no project: never a path from an empty root
+    if (!ForceDirectories(gDataDir)) {
+        ErrorBox("物件フォルダを作成できません");
+        return false;
+    }
+    bool ok = Plan || Roof;
+    if (Plan && !SavePlanData()) ok = false;
+    if (Roof && !SaveRoofData()) ok = false;
+    if (Joints && ok) {
+        try {
+            SaveKanaData();
+        } catch (const Exception&) {
+            ErrorBox("金物データがファイルに書き込めません");
+            ok = false;
+        }
+    }
+    try {
+        Model().FixID.SaveToIni(gDataDir, "");
+    } catch (const Exception&) {
+        ErrorBox("識別番号ファイル (FixID.ini) が書き込めません");
+        ok = false;
+    }
+    if (gCalcResults) {
+        try {
+            gCalcResults->SaveToProject(gDataDir);
+        } catch (const Exception&) {
+            ErrorBox("計算結果ファイル (Keisan.dat) が書き込めません");
+            ok = false;
+        }
+    }
+    return ok;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// Load and save of a whole project: plan, roof, joint data, identifier
+// counters and calculation results of gDataDir.
+//
+// A load that fails or is only partial marks the project so that saving
+// cannot write the damaged model over the good files on disk; saving then
+// refuses with a message until another project is loaded or made.
+
+#include <functional>
+#include <string>
+
+#include "platform/types.h"
+
+class TStringList;
+
+// The calculation results (Keisan.dat) belong to calc/, which lies above
+// this folder: calc installs this at start-up. Without it the results are
+// neither read nor written and the file on disk is left alone.
+class IProjectCalcResults {
+public:
+    virtual ~IProjectCalcResults() = default;
+    virtual void Clear() = 0;
+    // False when the folder's file exists but could not be read (the
+    // results then count as not calculated).
+    virtual bool LoadFromProject(const std::string& Folder) = 0;
+    // Raises on a write failure.
+    virtual void SaveToProject(const std::string& Folder) = 0;
+};
+void InstallProjectCalcResults(IProjectCalcResults* Results);
+
+// Steps of the load that belong to folders above this one (the editor's
+// axis sort and storey grids, the plan and roof pattern sets of 環境.ini);
+// each runs when installed.
+struct TProjectLoadServices {
+    std::function<void()> SortAxisPositions;
+    std::function<void()> RebuildStoreyGrids;
+    std::function<void(const std::string& IniFile)> ReadPlanPatterns;
+    std::function<void(const std::string& IniFile)> ReadRoofPatterns;
+};
+void InstallProjectLoadServices(const TProjectLoadServices& Services);
+
+// What the last load left behind.
+struct TProjectLoadState {
+    Integer PlanVersion = 0;
+    Integer RoofVersion = 0;
+    // Some file of the folder exists but was not loaded (or only in part).
+    bool SaveBlocked = false;
+    std::string Problems;  // one line per file that failed (CP932)
+};
+const TProjectLoadState& ProjectLoadState();
+// A new or freshly loaded project may be saved again.
+void ClearProjectLoadState();
+
+// The message shown when a save is refused.
+extern const char* const cSaveBlockedMessage;
+
+void LoadProjectData(TStringList& RenumberedList);
+bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion);
+bool LoadRoofData(Integer& RoofVersion);
+
+// Writes the chosen files, then the identifier counters and the calculation
+// results. True only when every file that was to be written was written
+// (false with plan and roof both unset).
+bool SaveProjectData(bool Plan, bool Roof, bool Joints);
+bool SavePlanData();
+bool SaveRoofData();

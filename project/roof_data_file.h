@@ -1,0 +1,57 @@
+#pragma once
+
+// RoofData.prs: the eighteen roof tables of a project behind a 64-byte header
+// of kind 屋根, and from version 10022 on the incline-ceiling block. Every
+// older version is read and converted field by field; the writer always
+// writes version 10030.
+//
+// A file is read into scratch tables; only a file read to its end is taken
+// over into the model, so a damaged file leaves the roof tables as they were.
+
+#include <string>
+#include <string_view>
+
+#include "platform/types.h"
+
+extern const char* const cRoofDataFileName;  // "RoofData.prs"
+constexpr Integer cRoofDataVersion = 10030;
+
+// Results of ReadRoofData.
+constexpr Byte cRoofReadNotRead = 0;     // no file, or another kind of file
+constexpr Byte cRoofReadOk = 1;
+constexpr Byte cRoofReadCannotOpen = 254;
+constexpr Byte cRoofReadDamaged = 255;   // truncated, impossible counts or sizes, bad version digits
+
+// Results of WriteRoofData.
+constexpr ShortInt cRoofWriteOk = 1;
+constexpr ShortInt cRoofWriteCannotOpen = -2;
+constexpr ShortInt cRoofWriteFailed = -1;
+
+// True when Folder is not empty and Folder/RoofData.prs is a file.
+bool RoofDataExists(std::string_view Folder);
+
+// Reads gDataDir/RoofData.prs into the roof tables. Version is 0, or the
+// file's version after a successful read. Detail (optional) says what was
+// wrong with a damaged file.
+Byte ReadRoofData(Integer& Version, std::string* Detail = nullptr);
+
+// The same on a file image.
+Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* Detail = nullptr);
+
+// The file image of the program-wide roof tables (the struts' saved heights
+// are refreshed from their current ones, in the model too).
+std::string RoofDataImage();
+
+// Writes gDataDir/RoofData.prs, replacing the old file only once the new one
+// is complete. An empty gDataDir gives cRoofWriteCannotOpen.
+ShortInt WriteRoofData();
+
+// The incline-ceiling block as it was last read (or an empty block). The
+// model's incline-ceiling list does not hold the outlines yet, so the block
+// is kept as read and written back unchanged.
+const std::string& InclineCeilingBlock();
+void ClearInclineCeilingBlock();
+
+// The per-kind counters beside the framing-member, rafter, roof-board,
+// roof-wall, sheathing and roof-region tables, counted from their records.
+void RecountRoofTableKinds();

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/general_masters.h"
+#include "core/keisan_env.h"
+#include "core/program_paths.h"
+#include "platform/exceptions.h"
+#include "platform/scripted_dialogs.h"
+#include "project/calc_page_model.h"
+#include "project/tests/dialog_test_folders.h"
+
+namespace {
+
+TMastGeneral Row(const std::string& name, Integer code, int intIndex, Integer value) {
+    TMastGeneral r;
+    r.SetName(name);
+    r.SetInt(intIndex, value);
+    r.SetCode(code);
+    return r;
+}
+
+class CalcPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fYouto.Append(Row("住宅", 0, 1, 0));
+        for (Integer kind = 0; kind <= 8; ++kind) {
+            fEtc.Append(Row("荷重" + std::to_string(kind), 0, 1, kind));
+            fEtc.Append(Row("別荷重" + std::to_string(kind), 0, 1, kind));
+        }
+        fKoumen.Append(Row("床構面", 0, 2, 0));
+        fKoumen.Append(Row("屋根構面", 0, 2, 1));
+        fWallMen.Append(Row("構造用合板", 0, 1, 0));
+        fRosuFuki.Append(Row("瓦", 0, 1, 0));
+        fMasters = {&fYouto, &fEtc, &fKoumen, &fWallMen, &fRosuFuki, ""};
+        fEnv.LoadFromIni(gMastDir, "", gEstablishmentDir);
+    }
+
+    // A page loaded for a project with these settings.
+    TCalcPageModel Page(const TDataWorkKouzou& k, int storeys, bool showing = false) {
+        TCalcPageModel p;
+        p.FillFixedLists(fMasters);
+        TDataWorkFile work;
+        work.Kouzou = k;
+        p.LoadFromProject(fEnv, work, gMetalDir + "汎用金物", storeys, showing);
+        return p;
+    }
+    // Every list combo on its first entry, as a designer fills the page.
+    static void ChooseAll(TCalcPageModel& p) {
+        for (TComboValues& v : p.CodeCombos)
+            if (!v.Items.empty()) v.ItemIndex = 0;
+        for (TComboValues* v : {&p.ZishinZ, &p.FuuVo, &p.TihyoSodo, &p.ZibanSyu, &p.RoofType, &p.TouKyuSin,
+                                &p.TouKyuFuu, &p.TouKyuSnow})
+            v->ItemIndex = 0;
+    }
+    static TDataWorkKouzou Route(Integer r) {
+        TDataWorkKouzou k;
+        k.KeisanRoute = r;
+        k.SnowWeight = 20;
+        k.StandardShear = 0.2;
+        k.Roughness = 2;
+        k.BearingFe = 50000;
+        k.FoundationWeight = 20000;
+        k.RoofSpec = 1;
+        k.RCWeight = 200000;
+        return k;
+    }
+
+    TDialogTestFolders fFolders;
+    TList_MastGeneral fYouto, fEtc, fKoumen, fWallMen, fRosuFuki;
+    TCalcMasters fMasters;
+    TKeisanEnv fEnv;
+};
+
+TEST_F(CalcPage, ListsComeFromTheMastersAndTheSettings) {
+    TCalcPageModel p = Page(Route(1), 2);
+    // Field 1 = 8 of the general loads: roof purlins; field 2 = 1: roof planes.
+    ASSERT_EQ(p.Code("cmbKeisan_RosuM").Items.size(), 2u);
+    EXPECT_EQ(p.Code("cmbKeisan_RosuM").Items[0].first, "荷重8");
+    EXPECT_EQ(p.Code("cmbKeisan_RosuK").Items.size(), 1u);
+    EXPECT_EQ(p.Code("cmbKeisan_RosuK").Items[0].first, "屋根構面");
+    EXPECT_EQ(p.Code("cmbKeisan_OutWall_H2").Items,
+              (std::vector<std::pair<std::string, Integer>>{{"梁まで", 0}, {"天井まで", 1}}));
+    // The beam hardware of the metal maker: first text, "｜", name.
+    const TComboValues& hw = p.Code("cmbKeisan_OBEtc");
+    ASSERT_FALSE(hw.Items.empty());
+    EXPECT_NE(hw.Items[0].first.find("｜"), std::string::npos);
+    EXPECT_EQ(p.JointLabels[0], "継手・仕口(A)");
+    EXPECT_EQ(p.JointLabels[3], "継手・仕口(D)");
+    std::vector<Integer> routes;
+    for (const auto& [text, obj] : p.KeisanRute.Items) routes.push_back(obj);
+    EXPECT_EQ(routes, (std::vector<Integer>{1, 2, 3, 4}));
+    EXPECT_EQ(p.Route(), 1);
+    EXPECT_EQ(p.TouKyuSin.Items.size(), 3u);
+    EXPECT_EQ(p.TouKyuFuu.Items.size(), 2u);
+}
+
+TEST_F(CalcPage, EachRouteShowsItsControls) {
+    struct Case {
+        Integer route;
+        int storeys;
+        bool rc;
+        bool page, loads, planes, roughness, seismic, co, chkRC, rcWeight, ground, beams, statements;
+    } cases[] = {
+        {0, 2, false, false, true, true, true, true, true, false, false, true, false, false},
+        {1, 2, false, true, true, true, true, true, true, true, false, true, false, true},
+        {1, 2, true, true, true, true, true, true, true, true, true, false, false, true},
+        {1, 3, true, true, true, true, true, true, true, false, false, true, false, true},
+        {2, 2, false, true, false, true, false, true, false, false, false, false, true, false},
+        {3, 2, false, true, true, true, true, true, false, false, false, true, false, false},
+        {4, 5, false, true, true, true, true, false, false, false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "route " << c.route << ", " << c.storeys << " storeys, rc " << c.rc);
+        TDataWorkKouzou k = Route(c.route);
+        k.FirstStoreyRC = c.rc;
+        TCalcPageModel p = Page(k, c.storeys);
+        EXPECT_EQ(p.PageVisible, c.page);
+        EXPECT_EQ(p.Code("cmbKeisan_Youto").Visible, c.loads);
+        EXPECT_EQ(p.Code("cmbKeisan_RosuF").Visible, c.loads);
+        EXPECT_EQ(p.LossVisible, c.loads);
+        EXPECT_EQ(p.Code("cmbKeisan_RosuK").Visible, c.planes);
+        EXPECT_EQ(p.Code("cmbKeisan_OutWall_H1").Visible, c.planes);
+        EXPECT_EQ(p.TihyoSodo.Visible, c.roughness);
+        EXPECT_EQ(p.ZishinZ.Visible, c.seismic);
+        EXPECT_EQ(p.TouKyuSin.Visible, c.seismic);
+        EXPECT_EQ(p.SenDanCo.Visible, c.co);
+        EXPECT_EQ(p.ChkRC.Visible, c.chkRC);
+        EXPECT_EQ(p.RC.Visible, c.rcWeight);
+        EXPECT_EQ(p.KyoTaife.Visible, c.ground);
+        EXPECT_EQ(p.HeiZizyu.Visible, c.ground);
+        EXPECT_EQ(p.AveBeamH2.Visible, c.beams);
+        EXPECT_EQ(p.Statements[0].Visible, c.statements);
+        EXPECT_FALSE(p.Code("cmbKeisan_OBIn").Visible);  // grades on their first entry
+    }
+}
+
+TEST_F(CalcPage, HardwareShowsForWallQuantityWithAHigherGrade) {
+    TCalcPageModel p = Page(Route(2), 2);
+    EXPECT_FALSE(p.Code("cmbKeisan_OBUnderRosu").Visible);
+    p.TouKyuFuu.ItemIndex = 1;
+    p.GradeChanged(2);
+    EXPECT_TRUE(p.Code("cmbKeisan_OBUnderRosu").Visible);
+    p.TouKyuFuu.ItemIndex = 0;
+    p.TouKyuSin.ItemIndex = 2;
+    p.GradeChanged(2);
+    EXPECT_TRUE(p.Code("cmbKeisan_OBEtc").Visible);
+}
+
+TEST_F(CalcPage, RouteListFollowsTheStoreyCountWhileShowing) {
+    TCalcPageModel p = Page(Route(2), 3);
+    EXPECT_FALSE(p.KeisanRute.Selected());  // route 2 is not listed for 3 storeys
+    EXPECT_FALSE(p.PageVisible);
+    p.UpdateCalcControls(3, true);
+    EXPECT_EQ(p.Route(), 1);
+    p.ChkRC.Checked = true;
+    p.UpdateCalcControls(2, true);
+    EXPECT_TRUE(p.ChkRC.Visible);
+    EXPECT_TRUE(p.RC.Visible);
+    p.UpdateCalcControls(3, true);  // hidden while showing: unticked
+    EXPECT_FALSE(p.ChkRC.Checked);
+    p.UpdateCalcControls(5, true);
+    ASSERT_EQ(p.KeisanRute.Items.size(), 1u);
+    EXPECT_EQ(p.Route(), 4);
+}
+
+TEST_F(CalcPage, OkChecks) {
+    struct Case {
+        const char* what;
+        Integer route;
+        int storeys;
+        void (*change)(TCalcPageModel&);
+        std::vector<std::string> messages;
+        bool ok;
+    } cases[] = {
+        {"everything chosen", 1, 2, [](TCalcPageModel&) {}, {}, true},
+        {"a load master missing", 1, 2, [](TCalcPageModel& p) { p.Code("cmbKeisan_OpenO").ItemIndex = -1; },
+         {"構造計算用マスターが選択されていません"}, false},
+        {"a numeric edit empty", 1, 2, [](TCalcPageModel& p) { p.KyoTaife.Text.clear(); },
+         {"構造計算用マスターが選択されていません"}, false},
+        {"the route's hidden controls are not required", 2, 2,
+         [](TCalcPageModel& p) {
+             p.Code("cmbKeisan_Youto").ItemIndex = -1;
+             p.KyoTaife.Text.clear();
+         },
+         {}, true},
+        {"snow grade hidden without heavy snow", 1, 2, [](TCalcPageModel& p) { p.TouKyuSnow.ItemIndex = -1; }, {},
+         true},
+        {"four storeys are not checked", 4, 4, [](TCalcPageModel& p) { p.Code("cmbKeisan_Youto").ItemIndex = -1; },
+         {}, true},
+        {"Co of 0 warns and goes on", 1, 2, [](TCalcPageModel& p) { p.SenDanCo.Text = "0"; },
+         {"[標準せん断力係数Co]は0以下の数値は入力できません"}, true},
+        {"no page: nothing checked", 0, 2, [](TCalcPageModel& p) { p.Code("cmbKeisan_Youto").ItemIndex = -1; }, {},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs().Reset();
+        TCalcPageModel p = Page(Route(c.route), c.storeys);
+        ChooseAll(p);
+        p.HeavySnowClick(false);
+        c.change(p);
+        EXPECT_EQ(p.CheckOk(c.storeys), c.ok);
+        EXPECT_EQ(ScriptedDialogs().Texts(), c.messages);
+    }
+}
+
+TEST_F(CalcPage, SaveMovesEveryValueBackAndFourStoreysOnlyClearTheRoute) {
+    TDataWorkKouzou stored = Route(1);
+    stored.Youto = 0;
+    stored.OuterHeight2 = 1;
+    stored.SnowDepth = 120;
+    stored.HeavySnow = true;
+    stored.SnowWeight = 30;
+    stored.SnowGrade = 1;
+    stored.Shear = {true, 11, 12, 13, 14};
+    stored.ZoneFactorZ = 0.8;
+    stored.WindSpeedVo = 34;
+    stored.SoilType = 1;
+    stored.SeismicGrade = 2;
+    stored.ReportNoByHand = true;
+    stored.ReportNo = "第12号";
+    stored.BeamDepth2F = 180.5;
+    TCalcPageModel p = Page(stored, 2);
+    EXPECT_EQ(p.ZishinZ.Text(), "0.8");
+    EXPECT_EQ(p.FuuVo.Text(), "34");
+    EXPECT_TRUE(p.DocNo.Enabled);
+    EXPECT_TRUE(p.TouKyuSnow.Visible);
+
+    TDataWorkKouzou saved = Route(3);
+    p.SaveTo(saved, 2);
+    EXPECT_EQ(saved.Youto, 0);
+    EXPECT_EQ(saved.OuterHeight2, 1);
+    EXPECT_EQ(saved.RoofPurlin, -1);  // nothing chosen
+    EXPECT_EQ(saved.SnowDepth, 120);
+    EXPECT_EQ(saved.SnowGrade, 1);
+    EXPECT_TRUE(saved.Shear.Uniform);
+    EXPECT_EQ(saved.Shear.Max, 14);
+    EXPECT_DOUBLE_EQ(saved.ZoneFactorZ, 0.8);
+    EXPECT_EQ(saved.WindSpeedVo, 34);
+    EXPECT_EQ(saved.SoilType, 1);
+    EXPECT_EQ(saved.SeismicGrade, 2);
+    EXPECT_EQ(saved.ReportNo, "第12号");
+    EXPECT_DOUBLE_EQ(saved.BeamDepth2F, 180.5);
+    EXPECT_EQ(saved.KeisanRoute, 1);
+
+    TCalcPageModel tall = Page(stored, 4);
+    TDataWorkKouzou kept = stored;
+    kept.KeisanRoute = 3;
+    tall.SaveTo(kept, 4);
+    TDataWorkKouzou expected = stored;
+    expected.KeisanRoute = 0;
+    EXPECT_EQ(kept.Youto, expected.Youto);
+    EXPECT_EQ(kept.SnowDepth, expected.SnowDepth);
+    EXPECT_EQ(kept.KeisanRoute, 0);
+
+    // A cell that is not a whole number stops the save with nothing changed.
+    p.Loss[1].Cells[2] = "1.5";
+    TDataWorkKouzou untouched = Route(3);
+    untouched.Youto = 7;
+    EXPECT_THROW(p.SaveTo(untouched, 2), EConvertError);
+    EXPECT_EQ(untouched.KeisanRoute, 3);
+    EXPECT_EQ(untouched.Youto, 7);
+}
+
+TEST_F(CalcPage, SnowHandlers) {
+    TCalcPageModel p = Page(Route(1), 2);
+    struct Step {
+        std::string depth;
+        bool heavy;
+        std::string weight;
+    } steps[] = {{"100", true, "30"}, {"99", false, "20"}, {"150", true, "30"}, {"", true, "30"}};
+    for (const Step& s : steps) {
+        p.SekiSetu.Text = s.depth;
+        p.SnowDepthExit();
+        EXPECT_EQ(p.TaSetu.Checked, s.heavy) << s.depth;
+        EXPECT_EQ(p.SekiJyu.Text, s.weight) << s.depth;
+        EXPECT_EQ(p.TouKyuSnow.Visible, s.heavy) << s.depth;
+    }
+    p.TouKyuSnow.ItemIndex = 1;
+    p.HeavySnowClick(false);
+    EXPECT_EQ(p.TouKyuSnow.Object(), 0);
+    p.DocNoClick(true);
+    EXPECT_TRUE(p.DocNo.Enabled);
+    p.DocNoClick(false);
+    EXPECT_FALSE(p.DocNo.Enabled);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/program_paths.h"
+#include "model/building_model.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+#include "project/new_project.h"
+#include "project/plan_data_file.h"
+#include "project/project_load_save.h"
+
+namespace {
+
+class TFakeDialogs : public TNewProjectDialogs {
+public:
+    std::string Name = "新物件";
+    bool ConfirmBuilding = true;
+    std::vector<std::string> Calls;
+    bool AskOwner(std::string& ProjectName) override {
+        Calls.push_back("owner");
+        ProjectName = Name;
+        ForceDirectories(gDataPath + Name);
+        SaveFileBytes(gDataPath + Name + "/Kolvanta", "");
+        return true;
+    }
+    bool AskBuildingInfo(const std::string&) override {
+        Calls.push_back("building");
+        SaveFileBytes(gDataDir + "/BUILD.DAT", "b");
+        return ConfirmBuilding;
+    }
+    void AskOpeningMaker() override { Calls.push_back("opening"); }
+    void AskMachineSettings() override { Calls.push_back("machine"); }
+    void AskEnvironmentSettings(const std::string& IniFile) override {
+        Calls.push_back("environment");
+        SaveFileBytes(IniFile, "[共通]\r\n");
+    }
+    void AskGridAxes() override { Calls.push_back("grid"); }
+    void AskJointSettings() override { Calls.push_back("joint"); }
+};
+
+class NewProject : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/new_project_test_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        fRoot = PathFromUtf8(tmpl);
+        fSaved = {gDataPath, gDataDir, gDataTmp, gTmpPath, gIniFile, gMastDir, gIniSFile};
+        gDataPath = fRoot + "/Data/";
+        gTmpPath = fRoot + "/Tmp/";
+        gMastDir = fRoot + "/Master";
+        ForceDirectories(gDataPath);
+        ForceDirectories(gTmpPath);
+        ForceDirectories(gMastDir);
+        gDataDir.clear();
+        gDataTmp.clear();
+        InstallNewProjectDialogs(&fDialogs);
+        ClearProjectLoadState();
+        ScriptedDialogs().Reset();
+    }
+    void TearDown() override {
+        InstallNewProjectDialogs(nullptr);
+        gDataPath = fSaved[0];
+        gDataDir = fSaved[1];
+        gDataTmp = fSaved[2];
+        gTmpPath = fSaved[3];
+        gIniFile = fSaved[4];
+        gMastDir = fSaved[5];
+        gIniSFile = fSaved[6];
+        std::filesystem::remove_all(PathToUtf8(fRoot));
+    }
+    TScopedModel fModel;
+    TFakeDialogs fDialogs;
+    std::string fRoot;
+    std::array<std::string, 7> fSaved;
+};
+
+TEST_F(NewProject, ConfirmedFlowOpensTheProjectWithItsWorkCopy) {
+    bool noProject = false;
+    ASSERT_TRUE(CreateNewProject([&] { noProject = true; }));
+    EXPECT_FALSE(noProject);
+    EXPECT_EQ(gDataDir, gDataPath + "新物件");
+    EXPECT_EQ(gDataTmp, gTmpPath + "新物件");
+    EXPECT_TRUE(FileExists(gDataTmp + "/Kolvanta"));
+    EXPECT_EQ(fDialogs.Calls, (std::vector<std::string>{"owner", "building", "opening"}));
+}
+
+TEST_F(NewProject, AbandonedAtTheBuildingStepLeavesNoProject) {
+    fDialogs.ConfirmBuilding = false;
+    bool noProject = false;
+    EXPECT_FALSE(CreateNewProject([&] { noProject = true; }));
+    EXPECT_TRUE(noProject);
+    EXPECT_TRUE(gDataDir.empty());
+    EXPECT_TRUE(gDataTmp.empty());
+    EXPECT_FALSE(DirectoryExists(gDataPath + "新物件"));
+    EXPECT_FALSE(DirectoryExists(gTmpPath + "新物件"));
+}
+
+TEST_F(NewProject, ANameThatIsNoSingleFolderIsRefused) {
+    for (const char* bad : {"../外", ".隠し", "a/b"}) {
+        SCOPED_TRACE(bad);
+        TFakeDialogs d;
+        d.Name = bad;
+        ForceDirectories(gDataPath + "a");
+        InstallNewProjectDialogs(&d);
+        EXPECT_FALSE(CreateNewProject(nullptr));
+        EXPECT_TRUE(gDataDir.empty());
+    }
+    InstallNewProjectDialogs(nullptr);
+    EXPECT_FALSE(CreateNewProject(nullptr));
+}
+
+TEST_F(NewProject, MissingSettingsFilesAreMade) {
+    gDataDir = gDataPath + "物件";
+    ForceDirectories(gDataDir);
+    SaveFileBytes(gMastDir + "/構造計算用設定.ini", "master");
+    EnsureJointSettings();
+    EnsureProjectIniFiles();
+    EXPECT_EQ(fDialogs.Calls, (std::vector<std::string>{"joint", "environment", "grid"}));
+    EXPECT_EQ(gIniFile, gDataDir + "/環境.ini");
+    EXPECT_TRUE(PlanDataExists(gDataDir));
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/構造計算用設定.ini"), "master");
+    // A second time nothing is asked and the project's own copy stays.
+    SaveFileBytes(gDataDir + "/構造計算用設定.ini", "own");
+    SaveFileBytes(gDataDir + "/仕口設定.ini", "joints");
+    fDialogs.Calls.clear();
+    EnsureJointSettings();
+    EnsureProjectIniFiles();
+    EXPECT_TRUE(fDialogs.Calls.empty());
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/構造計算用設定.ini"), "own");
+}
+
+TEST_F(NewProject, LastModifiedIsTheNewestProjectFile) {
+    std::string dir = gDataPath + "物件";
+    ForceDirectories(dir);
+    TDateTime before = Now();
+    EXPECT_GE(GetProjectLastModified(dir), before - 1.0 / 86400);
+    EXPECT_GE(GetProjectLastModified(""), before - 1.0 / 86400);
+    SaveFileBytes(dir + "/BUILD.DAT", "b");
+    SaveFileBytes(dir + "/RoofData.prs", "r");
+    SaveFileBytes(dir + "/other.txt", "x");
+    TDateTime d1 = EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 0, 0);
+    ASSERT_TRUE(FileSetDate(dir + "/BUILD.DAT", d1 - 1));
+    ASSERT_TRUE(FileSetDate(dir + "/RoofData.prs", d1));
+    ASSERT_TRUE(FileSetDate(dir + "/other.txt", d1 + 5));
+    EXPECT_EQ(FormatProjectDate(dir), "2024/03/05 14:07");
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "core/master_catalogue.h"
+#include "core/project_settings.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "project/tests/dialog_test_folders.h"
+#include "project/ui/building_info_dialog.h"
+#include "project/ui/opening_maker_dialog.h"
+#include "project/ui/owner_dialog.h"
+
+void FillCalcMasters();  // building_info_dialog_test.cpp
+
+namespace {
+
+template <class W>
+W* Child(QWidget& form, const char* name) {
+    W* w = form.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+class NoServices : public TBuildingInfoServices {
+public:
+    void ChangeMetalMaker(bool, const std::string&, const std::string&, const std::string&) override {}
+    void ApplyBuildingLevels(const std::string&, const std::array<Double, 7>&, const std::array<Double, 7>&,
+                             const std::array<Double, 6>&, const std::array<Double, 6>&) override {}
+};
+
+TEST(ProjectForms, BuildingInfoDialogControlsDriveTheModel) {
+    TDialogTestFolders folders;
+    LoadMasterLists();
+    FillCalcMasters();
+    NoServices services;
+    SetBuildingInfoServices(&services);
+    TDialogTestFolders::MakeDir(folders.Project("邸"));
+    {
+        TPF105 form;
+        form.Prepare(true, 0, "邸");
+        for (const char* name : {"cmbEnvMstr", "cmbModule", "cmbShikuchi", "cmbRoofType", "cmbKeisan_KeisanRute",
+                                 "cmbKeisan_Youto", "cmbKeisan_OBEtc", "cmbKeisan_ZishinZ", "cmbKeisan_TouKyuSnow",
+                                 "cmbKeisan_KouzouJyou", "cmbKeisan_TokuteiGyousei"})
+            Child<QComboBox>(form, name);
+        for (const char* name : {"edtFloor", "edtBL1", "edtBL6", "edtFL5", "edtCL1", "edtKeisan_SekiSetu",
+                                 "edtKeisan_DocNo", "edtKeisan_AveBeamWR"})
+            Child<QLineEdit>(form, name);
+        for (const char* name : {"rdoTalyLB", "rdoTalyRT", "rdoTugiLB", "rdoTugiRT"}) Child<QRadioButton>(form, name);
+        for (const char* name : {"chkKeisan_TaSetu", "chkKeisan_RC", "chkKeisan_DocNo"}) Child<QCheckBox>(form, name);
+        Child<QTableWidget>(form, "AdvKeisan_Loss");
+        Child<QSpinBox>(form, "spnFloor");
+        Child<QLabel>(form, "lblBL3");
+        EXPECT_EQ(Child<QPushButton>(form, "btnOk")->text(), QStringLiteral("確定"));
+        EXPECT_EQ(Child<QPushButton>(form, "btnCan")->text(), QStringLiteral("中止"));
+        EXPECT_EQ(form.edtBL[3]->text(), QStringLiteral("0"));
+        EXPECT_EQ(form.lblBL[3]->text(), QStringLiteral("R階梁天"));
+        EXPECT_TRUE(form.edtBL[4]->isHidden());
+        EXPECT_FALSE(form.pgcMain->isTabVisible(1));  // no route stored
+
+        // Three storeys through the spin box: captions, edits and the route.
+        form.spnFloor->setValue(3);
+        EXPECT_EQ(form.Model.spnFloor, 3);
+        EXPECT_EQ(form.edtFloor->text(), QStringLiteral("3"));
+        EXPECT_EQ(form.lblBL[3]->text(), QStringLiteral("3階梁天"));
+        EXPECT_EQ(form.lblBL[4]->text(), QStringLiteral("R階梁天"));
+        EXPECT_FALSE(form.edtBL[4]->isHidden());
+        EXPECT_EQ(form.Model.Calc.Route(), 1);
+        EXPECT_TRUE(form.pgcMain->isTabVisible(1));
+        EXPECT_EQ(form.cmbKeisan_KeisanRute->count(), 2);
+
+        // Typed values reach the model on OK; the calculation masters are required.
+        form.edtBL[1]->setText(QStringLiteral("400"));
+        form.edtBL[2]->setText(QStringLiteral("2900"));
+        form.edtBL[3]->setText(QStringLiteral("2800"));
+        form.edtBL[4]->setText(QStringLiteral("2700"));
+        form.rdoTaly[2]->setChecked(true);
+        form.rdoTugi[1]->setChecked(true);
+        EXPECT_FALSE(form.OkClick());
+        EXPECT_EQ(ScriptedDialogs().LastText(), "構造計算用マスターが選択されていません");
+        EXPECT_EQ(form.Model.edtBL[4].Text, "2700");
+        EXPECT_EQ(form.Model.LayoutRadio, 2);
+        EXPECT_EQ(form.Model.JointBaseRadio, 1);
+        for (QComboBox* box : form.findChildren<QComboBox*>())
+            if (box->objectName().startsWith(QStringLiteral("cmbKeisan_")) && box->currentIndex() < 0 && box->count() > 0)
+                box->setCurrentIndex(0);
+        form.chkKeisan_TaSetu->click();  // heavy snow: weight 30, snow grade shown
+        EXPECT_EQ(form.edtKeisan_SekiJyu->text(), QStringLiteral("30"));
+        EXPECT_FALSE(form.cmbKeisan_TouKyuSnow->isHidden());
+        form.cmbKeisan_TouKyuSnow->setCurrentIndex(1);
+        form.AdvKeisan_Loss->item(1, 3)->setText(QStringLiteral("44"));
+        EXPECT_TRUE(form.OkClick()) << ScriptedDialogs().LastText();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+
+        TDataWorkFile w;
+        w.Read(folders.Project("邸"));
+        EXPECT_EQ(w.JointReference, 1);
+        EXPECT_EQ(w.Kouzou.KeisanRoute, 1);
+        EXPECT_TRUE(w.Kouzou.HeavySnow);
+        EXPECT_EQ(w.Kouzou.SnowWeight, 30);
+        EXPECT_EQ(w.Kouzou.SnowGrade, 1);
+        EXPECT_EQ(w.Kouzou.Bending.Max, 44);
+        EXPECT_NE(TDialogTestFolders::Read(folders.Project("邸") + "/BUILD.DAT").find("\r\n3\r\n"), std::string::npos);
+    }
+    SetBuildingInfoServices(nullptr);
+    FreeMasterLists();
+}
+
+TEST(ProjectForms, OwnerDialogControlsDriveTheModel) {
+    TDialogTestFolders folders;
+    TPF102 form;
+    form.LoadOwnerInfo();
+    form.Prepare(0);
+    EXPECT_EQ(Child<QLineEdit>(form, "edtBld4")->text(), QStringLiteral("00-0000-0000"));
+    EXPECT_EQ(Child<QLabel>(form, "lblBld8")->text(), QStringLiteral("納入先ｺｰﾄﾞ"));
+    Child<QComboBox>(form, "cmbName");
+    QPushButton* ok = Child<QPushButton>(form, "btnOk");
+    EXPECT_FALSE(ok->isEnabled());
+    form.edtDataDir->setText(QStringLiteral("　鈴木,邸"));
+    EXPECT_TRUE(ok->isEnabled());
+    form.edtBld[1]->setText(QStringLiteral("鈴木一郎"));
+    EXPECT_FALSE(form.OkClick());
+    EXPECT_EQ(ScriptedDialogs().LastText(), "邸コードが設定されておりませんので、設定して下さい");
+    EXPECT_EQ(form.edtDataDir->text(), QStringLiteral("鈴木邸"));  // cleaned once, on leaving for OK
+    form.edtBld[10]->setText(QStringLiteral("S-1"));
+    EXPECT_TRUE(form.OkClick());
+    EXPECT_EQ(form.ProjectName(), "鈴木邸");
+    EXPECT_TRUE(TDialogTestFolders::IsFile(folders.Project("鈴木邸") + "/BUILDER.DAT"));
+
+    // Typing into the telephone field overwrites the character at the caret.
+    form.edtBld[4]->setCursorPosition(0);
+    for (QChar ch : QStringLiteral("03")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (ch.unicode() - u'0'), Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(form.edtBld[4], &press);
+    }
+    EXPECT_EQ(form.edtBld[4]->text(), QStringLiteral("03-0000-0000"));
+
+    TPF102 existing;
+    existing.LoadOwnerInfo(std::string("鈴木邸"));
+    existing.Prepare(1);
+    EXPECT_TRUE(existing.edtDataDir->isReadOnly());
+    EXPECT_EQ(existing.edtBld[1]->text(), QStringLiteral("鈴木一郎"));
+}
+
+TEST(ProjectForms, OpeningMakerDialogStoresTheChosenName) {
+    TDialogTestFolders folders;
+    gMastDir = folders.Root() + "/Master";
+    gDataDir = folders.Project("邸");
+    TDialogTestFolders::MakeDir(gDataDir);
+    for (const char* name : {"A社.CSV", "B社.CSV", "MastGroup.ini"}) TDialogTestFolders::Write(gMastDir + "/Open/" + name, "");
+    gOpenMaker = "B社";
+    TPF106 form;
+    ASSERT_TRUE(form.HasEntries());
+    QListWidget* list = Child<QListWidget>(form, "List");
+    Child<QPushButton>(form, "BitBtn1");
+    ASSERT_EQ(list->count(), 2);
+    ASSERT_TRUE(form.Prepare());
+    EXPECT_EQ(list->currentRow(), 1);
+    list->setCurrentRow(0);
+    form.reject();  // Escape does not leave it
+    EXPECT_EQ(form.result(), 0);
+    form.Finish();
+    EXPECT_EQ(gOpenMaker, "A社");
+    TDataWorkFile w;
+    w.Read(gDataDir);
+    EXPECT_EQ(w.OpenMaker, "A社");
+}
+
+}  // namespace

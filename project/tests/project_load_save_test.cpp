@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/program_paths.h"
+#include "model/building_model.h"
+#include "model/level_heights.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
+#include "project/plan_data_file.h"
+#include "project/project_load_save.h"
+#include "project/roof_data_file.h"
+#include "project/work_copy.h"
+
+namespace {
+
+// A data root and a temporary root of the test's own, with one project.
+class ProjectFolders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/project_load_save_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        fRoot = PathFromUtf8(tmpl);
+        fSaved = {gDataPath, gDataDir, gDataTmp, gTmpPath, gIniFile};
+        gDataPath = fRoot + "/データ/";
+        gTmpPath = fRoot + "/一時/";
+        ASSERT_TRUE(ForceDirectories(gDataPath));
+        ASSERT_TRUE(ForceDirectories(gTmpPath));
+        gDataDir = gDataPath + "物件A";
+        gDataTmp.clear();
+        gIniFile = gDataDir + "/環境.ini";
+        gBuildInfo = TBuildInfoRec{};
+        gBuildInfo.Module = 91000;
+        ClearProjectLoadState();
+        ClearInclineCeilingBlock();
+        ScriptedDialogs().Reset();
+    }
+    void TearDown() override {
+        gDataPath = fSaved[0];
+        gDataDir = fSaved[1];
+        gDataTmp = fSaved[2];
+        gTmpPath = fSaved[3];
+        gIniFile = fSaved[4];
+        InstallProjectCalcResults(nullptr);
+        ClearProjectLoadState();
+        ClearInclineCeilingBlock();
+        std::filesystem::remove_all(PathToUtf8(fRoot));
+    }
+    static void Write(const std::string& path, const std::string& bytes) {
+        ForceDirectories(ExtractFileDir(path));
+        SaveFileBytes(path, bytes);
+    }
+    static std::string Read(const std::string& path) { return LoadFileBytes(path); }
+    std::string fRoot;
+    std::array<std::string, 5> fSaved;
+};
+
+// A small building: plan and roof records, counters.
+void FillModel(BuildingModel& m) {
+    TColmRec c{};
+    c.ID = 7;
+    c.Name.set("通柱");
+    c.Width = 12000;
+    c.Depth = 12000;
+    c.Mark = 1;  // selected on the plan: saved without it
+    m.Columns.Append(c);
+    TWallRec w{};
+    w.ID = 3;
+    m.Walls.Append(w);
+    TKetaRec k{};
+    k.ID = 1;
+    k.Name.set("桁");
+    k.Height = 270000;
+    m.Keta.Append(k);
+    TRosuRec r{};
+    r.ID = 9;
+    r.Kind = 17;
+    r.Width = 10500;
+    r.Mark = 1;
+    m.Rosu.Append(r);
+    TTukaRec t{};
+    t.ID = 4;
+    t.Z1 = 100;
+    t.Z2 = 300;
+    m.Tuka.Append(t);
+    m.FixID.SetCounter(1, 7);
+    m.FixID.SetCounter(16, 9);
+}
+
+template <class Table>
+void ExpectSameRecords(const Table& a, const Table& b, const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(a.Count(), b.Count());
+    for (int32_t i = 1; i <= a.Count(); ++i) EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(a[i])), 0) << "record " << i;
+}
+
+// A stand-in for the calculation results that calc installs.
+class TFakeCalcResults : public IProjectCalcResults {
+public:
+    void Clear() override {}
+    bool LoadFromProject(const std::string& Folder) override {
+        Loaded = Folder;
+        return true;
+    }
+    void SaveToProject(const std::string& Folder) override {
+        if (FailSave) throw EWriteError("full disk");
+        SaveFileBytes(Folder + "/Keisan.dat", "results");
+    }
+    std::string Loaded;
+    bool FailSave = false;
+};
+
+TEST_F(ProjectFolders, CreatedSavedReloadedAndComparedFieldByField) {
+    TFakeCalcResults calc;
+    InstallProjectCalcResults(&calc);
+    TScopedModel saved;
+    FillModel(*saved);
+    ASSERT_TRUE(SaveProjectData(true, true, true));
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+    for (const char* f : {"PlanData.prs", "RoofData.prs", "KanaData.prs", "FixID.ini", "Keisan.dat"})
+        EXPECT_TRUE(FileExists(gDataDir + "/" + f)) << f;
+    EXPECT_EQ(+saved->Columns[1].Mark, 0);  // selections are cleared before saving
+
+    TScopedModel loaded;
+    TStringList renumbered;
+    LoadProjectData(renumbered);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked);
+    EXPECT_EQ(ProjectLoadState().RoofVersion, cRoofDataVersion);
+    EXPECT_NE(ProjectLoadState().PlanVersion, 0);
+    EXPECT_EQ(calc.Loaded, gDataDir);
+    ExpectSameRecords(saved->Columns, loaded->Columns, "columns");
+    ExpectSameRecords(saved->Walls, loaded->Walls, "walls");
+    ExpectSameRecords(saved->Keta, loaded->Keta, "girder lines");
+    ExpectSameRecords(saved->Tuka, loaded->Tuka, "struts");
+    // The roof selection is cleared on load, the kind counts recounted.
+    ASSERT_EQ(loaded->Rosu.Count(), 1);
+    EXPECT_EQ(+loaded->Rosu[1].Mark, 0);
+    EXPECT_EQ(loaded->RosuKindCount[0], 1);
+    EXPECT_EQ(+loaded->Tuka[1].SavedZ1, 100);
+    EXPECT_EQ(loaded->FixID.GetCounter(1), 7);
+    EXPECT_EQ(loaded->FixID.GetCounter(16), 9);
+}
+
+TEST_F(ProjectFolders, CountersFromAStaleCounterFileAreRebuilt) {
+    TScopedModel saved;
+    FillModel(*saved);
+    ASSERT_TRUE(SaveProjectData(true, true, false));
+    // A counter file older than the plan data is not trusted.
+    TDateTime planAge = 0;
+    ASSERT_TRUE(FileAge(gDataDir + "/PlanData.prs", planAge));
+    Write(gDataDir + "/FixID.ini", "[FixID]\r\n");
+    ASSERT_TRUE(FileSetDate(gDataDir + "/FixID.ini", planAge - 1));
+    TScopedModel loaded;
+    TStringList renumbered;
+    LoadProjectData(renumbered);
+    EXPECT_EQ(loaded->FixID.GetCounter(1), 7);  // the largest column identifier
+}
+
+TEST_F(ProjectFolders, AFolderWithoutDataLoadsEmptyAndSilently) {
+    Write(gDataDir + "/BUILD.DAT", "x");
+    TScopedModel loaded;
+    TStringList renumbered;
+    LoadProjectData(renumbered);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked);
+    EXPECT_EQ(ProjectLoadState().PlanVersion, 0);
+    EXPECT_EQ(ProjectLoadState().RoofVersion, 0);
+    EXPECT_EQ(loaded->Columns.Count(), 0);
+}
+
+// A damaged file keeps the project from being saved over the good files.
+TEST_F(ProjectFolders, AFailedLoadBlocksSaving) {
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"RoofData.prs", "屋根データがファイルから読み込めません"},
+        {"PlanData.prs", "平面データ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScriptedDialogs().Reset();
+        {
+            TScopedModel saved;
+            FillModel(*saved);
+            ClearProjectLoadState();
+            ASSERT_TRUE(SaveProjectData(true, true, true));
+        }
+        std::string path = gDataDir + "/" + c.file;
+        std::string damaged = Read(path).substr(0, 100);
+        Write(path, damaged);
+        std::string others = Read(gDataDir + "/" + (std::string(c.file) == "PlanData.prs" ? "RoofData.prs" : "PlanData.prs"));
+
+        TScopedModel loaded;
+        TStringList renumbered;
+        LoadProjectData(renumbered);
+        ASSERT_GE(ScriptedDialogs().Count(), 1);
+        EXPECT_NE(ScriptedDialogs().Texts()[0].find(c.message), std::string::npos);
+        EXPECT_TRUE(ProjectLoadState().SaveBlocked);
+
+        ScriptedDialogs().Reset();
+        EXPECT_FALSE(SaveProjectData(true, true, true));
+        EXPECT_NE(ScriptedDialogs().LastText().find(cSaveBlockedMessage), std::string::npos);
+        EXPECT_EQ(Read(path), damaged);
+        EXPECT_EQ(Read(gDataDir + "/" + (std::string(c.file) == "PlanData.prs" ? "RoofData.prs" : "PlanData.prs")),
+                  others);
+    }
+}
+
+TEST_F(ProjectFolders, SavingReportsAnyFileThatFailed) {
+    TFakeCalcResults calc;
+    InstallProjectCalcResults(&calc);
+    TScopedModel saved;
+    FillModel(*saved);
+    // A folder where the roof file should be: the plan is written, the roof is not.
+    ASSERT_TRUE(ForceDirectories(gDataDir + "/RoofData.prs"));
+    EXPECT_FALSE(SaveProjectData(true, true, true));
+    EXPECT_TRUE(FileExists(gDataDir + "/PlanData.prs"));
+    EXPECT_FALSE(FileExists(gDataDir + "/KanaData.prs"));  // joints only after both
+    EXPECT_NE(ScriptedDialogs().LastText().find("屋根データ"), std::string::npos);
+    RemoveDir(gDataDir + "/RoofData.prs");
+
+    calc.FailSave = true;
+    ScriptedDialogs().Reset();
+    EXPECT_FALSE(SaveProjectData(true, true, true));
+    EXPECT_NE(ScriptedDialogs().LastText().find("Keisan.dat"), std::string::npos);
+}
+
+TEST_F(ProjectFolders, SavingWithoutPlanAndRoofWritesOnlyCountersAndResults) {
+    TFakeCalcResults calc;
+    InstallProjectCalcResults(&calc);
+    TScopedModel saved;
+    gDataDir = gDataPath + "新/下/物件";
+    EXPECT_FALSE(SaveProjectData(false, false, true));
+    EXPECT_TRUE(FileExists(gDataDir + "/FixID.ini"));
+    EXPECT_TRUE(FileExists(gDataDir + "/Keisan.dat"));
+    EXPECT_FALSE(FileExists(gDataDir + "/PlanData.prs"));
+    EXPECT_FALSE(FileExists(gDataDir + "/KanaData.prs"));
+    gDataDir.clear();
+    EXPECT_FALSE(SaveProjectData(true, true, true));  // no project: nothing is written anywhere
+}
+
+// ------------------------------------------------------------- work copy
+
+class WorkCopy : public ProjectFolders {
+protected:
+    void SetUp() override {
+        ProjectFolders::SetUp();
+        Write(gDataDir + "/BUILD.DAT", "build");
+        Write(gDataDir + "/PlanData.prs", "plan v1");
+        Write(gDataDir + "/計算書/StaKjn.dat", "report");
+        Write(gDataPath + "物件B/BUILD.DAT", "other project");
+        TFileControl fc(gDataDir, "");
+        ASSERT_TRUE(fc.OpenWorkCopy(gTmpPath, "物件A"));
+        gDataTmp = fc.FDataTmp;
+    }
+    std::vector<std::string> DataRootNames() {
+        std::vector<std::string> v;
+        for (auto& r : ListFolder(gDataPath, "*", faAnyFile | faDirectory | faHidden)) v.push_back(r.Name);
+        return v;
+    }
+};
+
+TEST_F(WorkCopy, OpenCopiesTheWholeTree) {
+    EXPECT_EQ(gDataTmp, gTmpPath + "物件A");
+    EXPECT_TRUE(FolderTreesEqual(gDataDir, gDataTmp));
+    EXPECT_EQ(Read(gDataTmp + "/計算書/StaKjn.dat"), "report");
+    // Opening again replaces the old work copy.
+    Write(gDataDir + "/PlanData.prs", "plan v2");
+    TFileControl fc(gDataDir, gDataTmp);
+    ASSERT_TRUE(fc.OpenWorkCopy(gTmpPath, "物件A"));
+    EXPECT_TRUE(FolderTreesEqual(gDataDir, gDataTmp));
+    EXPECT_EQ(ListFolder(gTmpPath, "*", faAnyFile | faDirectory).size(), 1u);
+}
+
+TEST_F(WorkCopy, DiscardRestoresExactlyTheLastSavedState) {
+    // Saved state: plan v2 and a note; the work copy is refreshed.
+    Write(gDataDir + "/PlanData.prs", "plan v2");
+    Write(gDataDir + "/メモ.txt", "saved");
+    ASSERT_TRUE(TFileControl(gDataDir, gDataTmp).RefreshWorkCopy());
+    // Changes since: an edited file, new files and folders, a deleted file.
+    Write(gDataDir + "/PlanData.prs", "plan v3");
+    Write(gDataDir + "/新しい.txt", "new");
+    Write(gDataDir + "/新フォルダ/a.txt", "new");
+    DeleteFile(gDataDir + "/メモ.txt");
+    std::string other = Read(gDataPath + "物件B/BUILD.DAT");
+
+    ASSERT_TRUE(TFileControl(gDataDir, gDataTmp).DiscardChanges());
+    EXPECT_TRUE(FolderTreesEqual(gDataDir, gDataTmp));
+    EXPECT_EQ(Read(gDataDir + "/PlanData.prs"), "plan v2");
+    EXPECT_EQ(Read(gDataDir + "/メモ.txt"), "saved");
+    EXPECT_FALSE(FileExists(gDataDir + "/新しい.txt"));
+    EXPECT_FALSE(DirectoryExists(gDataDir + "/新フォルダ"));
+    EXPECT_EQ(Read(gDataDir + "/計算書/StaKjn.dat"), "report");
+    // Nothing else in the data root changed, and no copy is left behind.
+    EXPECT_EQ(Read(gDataPath + "物件B/BUILD.DAT"), other);
+    EXPECT_EQ(DataRootNames(), (std::vector<std::string>{"物件A", "物件B"}));
+}
+
+TEST_F(WorkCopy, RefreshDropsFilesTheLiveFolderNoLongerHas) {
+    DeleteFile(gDataDir + "/PlanData.prs");
+    ASSERT_TRUE(TFileControl(gDataDir, gDataTmp).RefreshWorkCopy());
+    EXPECT_FALSE(FileExists(gDataTmp + "/PlanData.prs"));
+    EXPECT_TRUE(FolderTreesEqual(gDataDir, gDataTmp));
+}
+
+TEST_F(WorkCopy, DiscardWithAMissingOrDamagedWorkCopyLeavesTheLiveFolder) {
+    Write(gDataDir + "/PlanData.prs", "unsaved work");
+    auto expectLiveIntact = [&] {
+        EXPECT_EQ(Read(gDataDir + "/PlanData.prs"), "unsaved work");
+        EXPECT_EQ(Read(gDataDir + "/BUILD.DAT"), "build");
+        EXPECT_EQ(DataRootNames(), (std::vector<std::string>{"物件A", "物件B"}));
+    };
+    // A file that cannot be copied (a link to nowhere) makes the copy incomplete.
+    ASSERT_EQ(::symlink("/nonexistent/nuperaku", PathToUtf8(gDataTmp + "/壊れた.dat").c_str()), 0);
+    EXPECT_FALSE(TFileControl(gDataDir, gDataTmp).DiscardChanges());
+    expectLiveIntact();
+    // No work copy at all.
+    std::filesystem::remove_all(PathToUtf8(gDataTmp));
+    EXPECT_FALSE(TFileControl(gDataDir, gDataTmp).DiscardChanges());
+    expectLiveIntact();
+    // A work copy that is a file, and no work copy path.
+    Write(gDataTmp, "not a folder");
+    EXPECT_FALSE(TFileControl(gDataDir, gDataTmp).DiscardChanges());
+    EXPECT_FALSE(TFileControl(gDataDir, "").DiscardChanges());
+    expectLiveIntact();
+}
+
+TEST_F(WorkCopy, RetiredNamesSkipAStaleOne) {
+    ASSERT_TRUE(ForceDirectories(gTmpPath + "物件A0"));
+    std::string aside;
+    ASSERT_TRUE(RenameFolderAside(gDataTmp, aside, 1000));
+    EXPECT_EQ(aside, gTmpPath + "物件A1");
+    EXPECT_FALSE(DirectoryExists(gDataTmp));
+}
+
+TEST_F(WorkCopy, DeletesStayInsideTheirRoots) {
+    TFileControl fc("", "");
+    EXPECT_FALSE(fc.DeleteFolder(""));
+    EXPECT_FALSE(fc.DeleteFolder(fRoot));  // neither the data root nor the temporary root holds it
+    EXPECT_TRUE(DirectoryExists(fRoot));
+    EXPECT_FALSE(fc.DeleteFolder(gDataPath));
+    EXPECT_TRUE(DirectoryExists(gDataPath));
+    EXPECT_TRUE(TFileControl("", gDataTmp).DeleteWorkCopy());
+    EXPECT_FALSE(DirectoryExists(gDataTmp));
+}
+
+TEST_F(WorkCopy, RenameKeepsTheOldProjectAtItsLastSavedState) {
+    Write(gDataDir + "/PlanData.prs", "unsaved");
+    TFileControl fc(gDataDir, gDataTmp);
+    EXPECT_FALSE(fc.RenameProject("物件B"));  // taken
+    ASSERT_TRUE(fc.RenameProject("物件C"));
+    EXPECT_EQ(Read(gDataPath + "物件C/PlanData.prs"), "unsaved");
+    EXPECT_EQ(Read(gDataPath + "物件A/PlanData.prs"), "plan v1");
+    EXPECT_EQ(Read(gDataPath + "物件B/BUILD.DAT"), "other project");
+}
+
+TEST(TempRoot, IsPrivateToThisProgram) {
+    std::string root;
+    MakeTempRoot(root);
+    ASSERT_FALSE(root.empty());
+    EXPECT_EQ(root.back(), '/');
+    struct stat st {};
+    ASSERT_EQ(::stat(PathToUtf8(root).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    std::string again;
+    MakeTempRoot(again);
+    EXPECT_EQ(again, root);
+}
+
+}  // namespace
