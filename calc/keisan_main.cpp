@@ -129,11 +129,7 @@ void KeisanChangeNotes(int32_t FromVersion, TStringList& Lines) {
 
 TKeisanMain::TKeisanMain()
     : SectionChecks(KeisanSectionLayout(19)),
-      CounterWeights(KeisanSectionLayout(20)),
-      ColmJoints(KeisanSectionLayout(22)),
-      KisoInfos(KeisanSectionLayout(27)),
-      KisoColmLegs(KeisanSectionLayout(28)),
-      FunbInfos(KeisanSectionLayout(29)) {}
+      ColmJoints(KeisanSectionLayout(22)) {}
 
 void TKeisanMain::ClearMembers() {
     ForEachMember(*this, [](auto& member) { member.Clear(); });

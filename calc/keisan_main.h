@@ -13,12 +13,16 @@
 #include "calc/keisan_border_beam.h"
 #include "calc/keisan_braces.h"
 #include "calc/keisan_build.h"
+#include "calc/keisan_column_legs.h"
+#include "calc/keisan_counterweights.h"
 #include "calc/keisan_eave_ceilings.h"
 #include "calc/keisan_eccentricity.h"
 #include "calc/keisan_fall_moment.h"
 #include "calc/keisan_floor_diaphragms.h"
+#include "calc/keisan_foundations.h"
 #include "calc/keisan_girth_joints.h"
 #include "calc/keisan_load_adjustments.h"
+#include "calc/keisan_mat_foundation.h"
 #include "calc/keisan_member_joints.h"
 #include "calc/keisan_nvalues.h"
 #include "calc/keisan_openings.h"
@@ -76,16 +80,16 @@ public:
     TKeisanEccentEtc Eccent;               // 17
     TKeisanAi Ai;                          // 18
     TKeisanPendingSection SectionChecks;   // 19
-    TKeisanPendingSection CounterWeights;  // 20
+    TList_CounterWeight CounterWeights;    // 20
     TBorderBeamQ BorderBeamQ;              // 21
     TKeisanPendingSection ColmJoints;      // 22
     TList_TaruJoint TaruJoints;            // 23
     TList_TukaJoint TukaJoints;            // 24
     TList_BeamJoint BeamJoints;            // 25
     TList_BaseInfo BaseInfos;              // 26
-    TKeisanPendingSection KisoInfos;       // 27
-    TKeisanPendingSection KisoColmLegs;    // 28
-    TKeisanPendingSection FunbInfos;       // 29
+    TList_KisoInfo KisoInfos;              // 27
+    TList_KisoColmLeg KisoColmLegs;        // 28
+    TList_FunbInfo FunbInfos;              // 29
     TList_BeamDec BeamDecs;                // 30
     TKeisanWallCompEffic WallCompEffic;    // 31
     TKeisanWallLine WallLine;              // 32

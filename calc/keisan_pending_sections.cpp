@@ -6,17 +6,7 @@ namespace {
 
 using T = TKeisanSectionToken;
 
-void Append(TKeisanSectionLayout& L, const TKeisanSectionLayout& Part, int Times = 1) {
-    for (int i = 0; i < Times; ++i) L.insert(L.end(), Part.begin(), Part.end());
-}
-
-TKeisanSectionToken Z(int32_t n) { return {T::tkZero, n}; }
-const TKeisanSectionToken cMode{T::tkMode, 4};
 const TKeisanSectionToken cList{T::tkList, 0};
-const TKeisanSectionToken cLongints{T::tkLongints, 0};
-const TKeisanSectionToken cString{T::tkString, 0};
-
-TKeisanSectionLayout Lists(int n) { return TKeisanSectionLayout(static_cast<size_t>(n), cList); }
 
 void Skip(TStream& Stream, Int64 Bytes) {
     if (Bytes < 0 || Bytes > StreamRemaining(Stream)) RaiseKeisanFileDamaged();
@@ -34,82 +24,8 @@ int32_t ReadCount(TStream& Stream, Int64 ItemBytes) {
 TKeisanSectionLayout KeisanSectionLayout(int Member) {
     TKeisanSectionLayout L;
     switch (Member) {
-        case 12:  // wall quantity
-            L = {cMode, Z(168)};
-            Append(L, Lists(10));
-            L.push_back(Z(740));
-            break;
-        case 13: {  // quarter-division balance: 5 Y and 5 X direction records
-            const TKeisanSectionLayout zone{cMode, Z(104), cLongints, Z(34)};
-            TKeisanSectionLayout xy{cMode, Z(20)};
-            Append(xy, zone, 2);
-            xy.push_back(Z(1));
-            L = {cMode};
-            Append(L, xy, 10);
-            break;
-        }
-        case 14:  // wind: the record and its four faces
-            L = {cMode, Z(192)};
-            Append(L, {cMode, Z(160)}, 4);
-            break;
-        case 15:  // wall lines (通り) and spans (区間): 5 Y and 5 X lists
-        case 16:
-            L = Lists(10);
-            break;
-        case 17: {  // eccentricity: 10 storey records, mode 0, judge flags true when cleared
-            const TKeisanSectionLayout dec{Z(4), Z(40)};
-            TKeisanSectionLayout data{Z(4), Z(40 + 26 * 16)};
-            Append(data, dec, 2);
-            data.push_back({T::tkFlags255, 2});
-            data.push_back(Z(7 * 16));
-            Append(data, dec, 2);
-            data.push_back({T::tkFlags255, 2});
-            Append(data, dec, 2);
-            data.push_back(Z(14 * 16));
-            Append(L, data, 10);
-            break;
-        }
-        case 18:  // Ai distribution
-            L = {cMode, Z(40 + 6 * 48)};
-            break;
-        case 21:  // boundary-beam shear: the record and its two directions
-            L = {cMode, cMode, cList, cMode, cList};
-            break;
-        case 31: {  // performance-indication wall quantity
-            const TKeisanSectionLayout xy{cMode, Z(8), cList, Z(74)};
-            TKeisanSectionLayout storey{cMode, cString, Z(16)};
-            Append(storey, xy, 2);
-            L = {cMode, Z(152)};
-            Append(L, storey, 5);
-            break;
-        }
-        case 32:  // wall lines (壁線)
-            L = {cMode};
-            Append(L, Lists(10));
-            break;
-        case 33: {  // floor diaphragms: container modes stay 0
-            const TKeisanSectionLayout storey{Z(4), Z(16), Z(4), cList, Z(4), cList};
-            L = {Z(4), Z(1)};
-            Append(L, storey, 5);
-            break;
-        }
-        case 37:  // overturning moment and its two directions
-            L = {cMode, Z(184)};
-            Append(L, {cMode, Z(107)}, 2);
-            break;
         case 19:
-        case 20:
         case 22:
-        case 23:
-        case 24:
-        case 25:
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 34:
-        case 35:
-        case 36:
             L = {cList};
             break;
         default:

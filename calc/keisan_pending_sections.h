@@ -50,5 +50,6 @@ private:
     std::string fStored;
 };
 
-// The shapes of the sections, by member number (12 to 37 without 30).
+// The shapes of the sections still kept as bytes, by member number (19 and
+// 22).
 TKeisanSectionLayout KeisanSectionLayout(int Member);

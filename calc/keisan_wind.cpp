@@ -18,14 +18,6 @@ TKeisanWindCa::TKeisanWindCa(int32_t Mode) : TKeisanRounded(Mode) {
     for (auto& f : fFaces) f = std::make_unique<TKeisanWindMenData>(Mode);
 }
 
-std::array<double*, 24> TKeisanWindCa::Scalars() {
-    return {&MeanHeightH,      &TerrainZb,          &TerrainZg,          &TerrainAlpha, &GustFactorGf,
-            &FactorEr,         &FactorE,            &VelocityPressure,   &Cpi,          &RoofCpeWindwardPos,
-            &RoofCpeWindwardNeg, &RoofCpeLeeward,   &RoofCf,             &WallCpeWindward, &WallCpeLeeward,
-            &PeakCpe,          &PeakCpi,            &PeakCf,             &MeanZb,       &MeanZg,
-            &MeanAlpha,        &MeanEr,             &MeanVelocityPressure, &RoofingWindPressure};
-}
-
 TKeisanWindMenData* TKeisanWindCa::GetFaceData(int64_t Face) const {
     CheckIndexRange(Face, 0, cFaceCount - 1);
     return fFaces[static_cast<size_t>(Face)].get();
@@ -37,18 +29,18 @@ void TKeisanWindCa::SetRoundingMode(int32_t Mode) {
 }
 
 void TKeisanWindCa::Clear() {
-    for (double* v : Scalars()) *v = 0;
+    for (double* v : Scalars(*this)) *v = 0;
     for (auto& f : fFaces) f->Clear();
 }
 
 void TKeisanWindCa::LoadFromStream(int32_t Version, TStream& Stream) {
     RoundingMode = Stream.ReadInt32();
-    for (double* v : Scalars()) *v = Stream.ReadDouble();
+    for (double* v : Scalars(*this)) *v = Stream.ReadDouble();
     for (auto& f : fFaces) f->LoadFromStream(Version, Stream);
 }
 
 void TKeisanWindCa::SaveToStream(TStream& Stream) const {
     Stream.WriteInt32(RoundingMode);
-    for (double* v : const_cast<TKeisanWindCa*>(this)->Scalars()) Stream.WriteDouble(*v);
+    for (const double* v : Scalars(*this)) Stream.WriteDouble(*v);
     for (const auto& f : fFaces) f->SaveToStream(Stream);
 }

@@ -83,6 +83,16 @@ public:
     void SaveToStream(TStream& Stream) const;
 
 private:
-    std::array<double*, 24> Scalars();
+    // The 24 scalars in stream order, of a const or a non-const record.
+    template <class Self>
+    static auto Scalars(Self& R) {
+        return std::array{&R.MeanHeightH,        &R.TerrainZb,          &R.TerrainZg,       &R.TerrainAlpha,
+                          &R.GustFactorGf,       &R.FactorEr,           &R.FactorE,         &R.VelocityPressure,
+                          &R.Cpi,                &R.RoofCpeWindwardPos, &R.RoofCpeWindwardNeg, &R.RoofCpeLeeward,
+                          &R.RoofCf,             &R.WallCpeWindward,    &R.WallCpeLeeward,  &R.PeakCpe,
+                          &R.PeakCpi,            &R.PeakCf,             &R.MeanZb,          &R.MeanZg,
+                          &R.MeanAlpha,          &R.MeanEr,             &R.MeanVelocityPressure,
+                          &R.RoofingWindPressure};
+    }
     std::array<std::unique_ptr<TKeisanWindMenData>, cFaceCount> fFaces;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/form_bounds.h"
+
 // The program's own settings file "Nuperaku_Hekiryo.ini" in the program
 // folder: project roots and their histories, folders of transfer, import and
 // export, the project list's sort and filters, the drawing-frame date
@@ -15,9 +17,6 @@
 class TMemIniFile;
 
 // The placement of a window as TFormSaveRec moves it.
-struct TFormBounds {
-    Integer Top = 0, Left = 0, Width = 0, Height = 0;
-};
 
 class TFormSaveRec {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/form_bounds.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,9 +46,6 @@ bool LoadBitmapIfExists(const std::string& FileName, TBitmap& Bitmap);
 // RGB surfaces the program draws on.
 int32_t DeviceXorColor(int32_t A, int32_t B);
 
-struct TFormBounds {
-    int32_t Left, Top, Width, Height;
-};
 // Moves a window back into a work area of the given size.
 void KeepFormInWorkArea(TFormBounds& Form, int32_t WorkWidth, int32_t WorkHeight);
 

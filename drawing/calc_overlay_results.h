@@ -131,6 +131,16 @@ struct TOverlayColmJoint {
     TOverlayColmJointPM Data[2][2];
 };
 
+// A region of the floor-area quadrature: kind 0 rectangle, 1 to 4 the right
+// triangle without the second, third, first or fourth corner; corner in
+// millimetres, width and height in metres, area in square metres.
+struct TOverlayFloorRegion {
+    Byte Kind = 0;
+    double CornerX = 0, CornerY = 0;
+    double Width = 0, Height = 0;
+    double Area = 0;
+};
+
 class TCalcOverlayResults {
 public:
     virtual ~TCalcOverlayResults() = default;
@@ -157,6 +167,9 @@ public:
     // Column-end tension of the joint result with the identifier and storey.
     virtual bool ColumnJoint(int32_t OfsID, int32_t Storey, TOverlayColmJoint& Data) const = 0;
 
+    // The floor-area quadrature of the storey.
+    virtual std::vector<TOverlayFloorRegion> FloorAreaRegions(int32_t Storey) const = 0;
+
     // The calculation setting "偏芯率で性能表示の壁量": centre of rigidity and
     // eccentricity of the wall-quantity route taken from the performance
     // indication.
@@ -168,3 +181,7 @@ void SetCalcOverlayResults(const TCalcOverlayResults* Results);
 const TCalcOverlayResults* CalcOverlayResults();
 // The installed results when they are calculated, else nullptr.
 const TCalcOverlayResults* CalculatedOverlayResults();
+
+// Puts the calculation overlays into the sub-passes of the plan drawing
+// pass (items 150 to 166); called with the other plan sub-passes at start-up.
+void InstallCalcOverlayPasses();

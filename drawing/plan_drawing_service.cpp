@@ -1,6 +1,7 @@
 #include "drawing/plan_drawing_service.h"
 
 #include "core/environment_globals.h"
+#include "drawing/calc_overlay_results.h"
 #include "drawing/column_drawing.h"
 #include "drawing/floor_drawing.h"
 #include "drawing/foundation_drawing.h"
@@ -102,6 +103,7 @@ void InstallPlanDrawing() {
         SetPlanSubPass(pass, [type](TVCLCanvas& Canvas, const TDrawParam& P) { DrawRegionsPass(Canvas, type, P); });
     on(spTempGrids, DrawTempGridPass);
     on(spGridAxes, DrawAxisLinesPass);
+    InstallCalcOverlayPasses();
     SetModelPlanDrawing(&Service());
 }
 

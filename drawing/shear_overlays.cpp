@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/keisan_example.h"
 #include "core/keisan_labels.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
@@ -40,7 +41,12 @@ int32_t ZoneStorey(const TDrawParam& P) {
     return s >= 2 ? s - 1 : 0;
 }
 
-std::string RoundedNewtons(double V) { return FloatToStrTrim(RoundHalfUpInt(V)); }
+// Whole newtons, rounded half up; a value beyond 32 bits (a damaged result
+// file) is written rather than stopping the redraw.
+std::string RoundedNewtons(double V) {
+    if (std::isfinite(V) && std::fabs(V) < 2e9) return FloatToStrTrim(RoundHalfUpInt(V));
+    return FloatToStrTrim(std::floor(static_cast<long double>(V) + 0.5L));
+}
 
 void ClearBrush(TExCanvas& Canvas) {
     if (TBrush* b = Canvas.GetBrush()) b->SetStyle(bsClear);
@@ -270,8 +276,6 @@ void DrawCalc_Centres(TExCanvas& Canvas, const TDrawParam& P) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();
     if (!r) return;
     ClearBrush(Canvas);
-    TDataWorkFile settings;
-    settings.Read(gDataDir);
     const int32_t size = TextSize(P, 164);
     const int32_t s = CalcStorey(P);
     if (s == 0 || s > gBuildInfo.FloorCount) return;

@@ -113,8 +113,10 @@ std::string LevelStatusText(const TGridRec& Level, int StoreyCount) {
     const double mm = Level.Z / 100;
     std::string h = TrimmedNumber(mm, 6);
     if (h == "0") h = "±0";
-    else if (mm > 0) h = "+" + h;
-    return " " + LevelName(Level.Floor, StoreyCount) + " " + h;
+    else if (mm > 0) h.insert(0, 1, '+');
+    std::string s(1, ' ');
+    s.append(LevelName(Level.Floor, StoreyCount)).append(1, ' ').append(h);
+    return s;
 }
 
 std::string PlanCaption(std::string_view Title, std::string_view Version, bool ProjectOpen,

@@ -25,9 +25,10 @@ void SetFlagMark(R& r) {
 void ClearSelect_Rooms() { ClearMarkByte(Model().Rooms); }
 void ClearSelect_GridLines() {
     BuildingModel& m = Model();
-    ClearMarkByte(m.AxisPosX);
-    ClearMarkByte(m.AxisPosY);
-    ClearMarkByte(m.AxisLines);
+    // The axis records keep their mark in the leading status byte.
+    for (auto* t : {&m.AxisPosX, &m.AxisPosY})
+        for (int32_t i = 1; i <= t->Count(); ++i) (*t)[i].Status = 0;
+    for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) m.AxisLines[i].Status = 0;
 }
 void ClearSelect_Walls() { ClearFlagMark(Model().Walls); }
 void ClearSelect_NukiInfo() { ClearFlagMark(Model().NukiInfo); }

@@ -113,7 +113,9 @@ Integer FindNearest_StripFoundations(const TPoint2D& Point, Double Dist) {
 Integer FindNearest_FoundationBlocks(const TPoint2D& Point, Double Dist) {
     return NearestShownLine(Model().KisoBlocks, Point, Dist);
 }
-Integer FindNearest_Dampers(const TPoint2D& Point, Double Dist) { return NearestShownLine(Model().Dampers, Point, Dist); }
+Integer FindNearest_Dampers(const TPoint2D& Point, Double Dist) {
+    return NearestShownLine(Model().Dampers, Point, Dist);
+}
 Integer FindNearest_GroundBeams(const TPoint2D& Point, Double Dist) {
     return NearestShownLine(Model().GroundBeams, Point, Dist);
 }
@@ -179,6 +181,27 @@ Integer FindNearest_OpeningFrames(const TPoint2D& Point, Byte Storey, Double Dis
         if (r.Floor != Storey) continue;
         const Double d = SegDist(TSegment2D{r.P1, r.P2}, Point);
         if (d < best) {
+            best = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+Integer FindNearest_FloorOpenings(const TPoint2D& Point, Byte, Byte Storey, Double Dist, Cardinal FlagMask) {
+    const auto& t = Model().FloorOpenings;
+    Double best = Dist;
+    Integer result = 0;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TFloorOpeningRec& r = t[i];
+        if (r.Attr6 != Storey || !IsShown(r.Flags) || (r.Flags & FlagMask) != FlagMask) continue;
+        const TPoint2D a = r.Corner;
+        const TPoint2D b{a.X + r.SizeX, a.Y + r.SizeY};
+        if (LessEps(a.X, Point.X, kPickEps) && LessEps(Point.X, b.X, kPickEps) && LessEps(a.Y, Point.Y, kPickEps) &&
+            LessEps(Point.Y, b.Y, kPickEps))
+            return i;
+        const Double d = Pt_RectBorderDist(a, b, Point);
+        if (LessEps(d, best, kPickEps)) {
             best = d;
             result = i;
         }

@@ -40,6 +40,10 @@ Integer FindNearest_Joists(const TPoint2D& Point, Byte Storey, const TSmallSet& 
 Integer FindNearest_Canopies(const TPoint2D& Point, Byte Storey, Byte CanopyKind, Double Dist);
 Integer FindNearest_OpeningFrames(const TPoint2D& Point, Byte Storey, Double Dist);
 
+// Shown floor opening of the storey with every bit of the mask in its flags,
+// strictly holding the point, else the one whose rectangle edge is nearest.
+Integer FindNearest_FloorOpenings(const TPoint2D& Point, Byte Unused, Byte Storey, Double Dist, Cardinal FlagMask);
+
 // First shown room whose closed outline holds the point (edge included).
 Integer FindRoomAt(const TPoint2D& Point, Byte Storey, Double Dist);
 // Nearest room label point; BestDist gets the final best distance.

@@ -6,6 +6,7 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
+#include "core/text_helpers.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -38,6 +39,13 @@ struct TLoader {
     std::thread Thread;
     std::atomic<bool> Stop{false};
     TList_KoujiData List;
+    // A loader still running when the program ends is stopped, not abandoned.
+    ~TLoader() {
+        if (Thread.joinable()) {
+            Stop = true;
+            Thread.join();
+        }
+    }
 };
 
 std::unique_ptr<TLoader> gLoader;
@@ -95,6 +103,13 @@ void LoadProjectList(TList_KoujiData& List, std::string_view DataPath, const std
 void LoadProjectList() {
     if (!gProjectList) gProjectList = std::make_unique<TList_KoujiData>();
     LoadProjectList(*gProjectList, gDataPath);
+}
+
+bool ProjectListMakerColumn() {
+    if (!FileExists(gDebugDir + "Debug_ShikuInfo")) return false;
+    TStringList makers;
+    ListMetalMakers(&makers);
+    return makers.Count() > 1;
 }
 
 void StartProjectListThread() {

@@ -32,6 +32,10 @@ void LoadProjectList(TList_KoujiData& List, std::string_view DataPath, const std
 // The same on gProjectList and gDataPath, on the caller's thread.
 void LoadProjectList();
 
+// True when more than one metal maker is installed and the debug marker
+// "Debug_ShikuInfo" exists: the list then shows the maker column.
+bool ProjectListMakerColumn();
+
 // Starts the loader on gDataPath (as it is now) unless one exists; makes
 // gProjectList when missing.
 void StartProjectListThread();

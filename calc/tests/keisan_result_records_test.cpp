@@ -221,6 +221,179 @@ void FillMemberJoints(TKeisanMain& k, TCounter& c) {
     k.BeamJoints.Add(std::move(beam));
 }
 
+void FillTekin(TTekinData& t, TCounter& c) {
+    t.SetName("D13"), t.SetBarKind(1), t.SetArea(c()), t.SetPerimeter(c()), t.SetBaseStrength(c());
+    for (int lc = 0; lc < 7; ++lc) {
+        t.AllowableCompression.Set(lc, c()), t.AllowableTension.Set(lc, c()), t.AllowableShear.Set(lc, c());
+    }
+}
+
+void FillBolt(TKeisanBoltCommon& b, TCounter& c) {
+    b.SetPos(c()), b.SetName("M12"), b.SetBarKind(1), b.SetArea(c()), b.SetBaseStrength(c());
+    for (int lc = 0; lc < 7; ++lc)
+        b.SetAllowableCompression(lc, c()), b.SetAllowableTension(lc, c()), b.SetAllowableShear(lc, c());
+    b.SetAllowableTensionTa(c()), b.SetWasherArea(c()), b.SetBearingAllowableTa(c()), b.SetFoundationIndex(c.i());
+    b.SetConcreteStrengthF(c()), b.SetBondFa(c()), b.SetBondCapacity(c()), b.SetConeAreaAc(c());
+    b.SetConeBreakCapacity(c()), b.SetAllowableShearQa(c());
+    for (int d = 0; d <= 1; ++d) {
+        TBoltHdwnData& h = *b.Check;
+        h.SetRequiredT(d, c()), h.SetTensionValue(d, c()), h.SetTensionOk(d, c.b());
+        h.SetWasherBearingValue(d, c()), h.SetWasherBearingOk(d, c.b()), h.SetBondValue(d, c());
+        h.SetBondOk(d, c.b()), h.SetConeBreakValue(d, c()), h.SetConeBreakOk(d, c.b());
+    }
+}
+
+void FillFoundations(TKeisanMain& k, TCounter& c) {
+    auto sill = std::make_unique<TBaseInfo>(1);
+    sill->SetSillIndex(c.i()), sill->SetArea(c()), sill->SetShapeFactor(c()), sill->SetSectionModulus(c());
+    sill->SetAllowableBendFb(c()), sill->SetAllowableShearFs(c()), sill->SetSpecies(c.i());
+    sill->SetAllowableBearingFm(c());
+    auto colm = std::make_unique<TBaseColmInfo>(1);
+    colm->SetColumnIndex(c.i()), colm->SetPos(c()), colm->SetShearLossRatio(c()), colm->SetBendLossRatio(c());
+    for (int side = 0; side <= 1; ++side) {
+        colm->SetFixKind(side, c.b()), colm->SetInfo(side, c.i()), colm->SetDistance(side, c());
+        colm->SetShareRatio(side, c());
+        TBaseColmData& d = *colm->Data;
+        d.SetTension(side, c()), d.SetShearForce(side, c()), d.SetShearStress(side, c());
+        d.SetShearValue(side, c()), d.SetShearOk(side, c.b()), d.SetMoment(side, c());
+        d.SetBendStress(side, c()), d.SetBendValue(side, c()), d.SetBendOk(side, c.b());
+    }
+    sill->Columns.Add(std::move(colm));
+    auto bolt = std::make_unique<TAnkBoltInfo>(1);
+    FillBolt(*bolt, c);
+    bolt->SetBoltIndex(c.i()), bolt->SetPerimeter(c()), bolt->SetColumnLink1(c.i()), bolt->SetColumnLink2(-1);
+    bolt->SetShareRatio1(c()), bolt->SetShareRatio2(c());
+    sill->AnchorBolts.Add(std::move(bolt));
+    auto hd = std::make_unique<THdwnInfo>(1);
+    FillBolt(*hd, c);
+    hd->SetHoldDownIndex(c.i()), hd->SetAnchorBoltName("M16"), hd->SetPerimeter(c()), hd->SetAnchorEmbedLength(c());
+    sill->HoldDowns.Add(std::move(hd));
+    sill->SetAnchorBoltShearQa(c()), sill->SetHoldDownShearQa(c()), sill->SetShearQa(c());
+    k.BaseInfos.Add(std::move(sill));
+
+    auto mat = std::make_unique<TFunbInfo>(1);
+    TFunbInfo& m = *mat;
+    m.SetMatOfsIndex(c.i()), m.SetArea(c()), m.SetUpperVolume(c()), m.SetLowerVolume(c()), m.SetUnitWeight(c());
+    m.SetUpperWeight(c()), m.SetLowerWeight(c()), m.SetConcreteName("Fc21"), m.SetDesignStrengthF(c());
+    m.SetLeverJ(0, c()), m.SetLeverJ(1, c());
+    for (TFunbSyukinXY* xy : {m.MainBarsX.get(), m.MainBarsY.get()})
+        for (TFunbSyukin* g : {xy->EndBars.get(), xy->CentreBars.get()}) {
+            FillTekin(*g->Rebar, c);
+            for (int lc = 0; lc < 7; ++lc) g->SetBondFa(lc, c()), g->SetAllowableMomentMa(lc, c());
+        }
+    m.SetUsageName("住宅"), m.SetLiveLoadFloorP(c()), m.SetLiveLoadBeamP(c()), m.SetLiveLoadSeismicP(c());
+    m.Foundations.Add(c.i()), m.FoundationSections.Add(c.i()), m.AddLoadShareRatio(0.5), m.Struts.Add(c.i());
+    m.SetStrutDeadLoadG(c()), m.SetStrutLiveLoadFloorP(c()), m.SetStrutLiveLoadBeamP(c());
+    m.SetStrutLiveLoadSeismicP(c()), m.SetStrutSnowLoadS(c()), m.SetShortSideL(c()), m.SetLongSideL(c());
+    m.SetFixedEdgeCount(3);
+    for (int lc = 0; lc < 7; ++lc) {
+        m.SetAllowableCompressionFc(lc, c()), m.SetAllowableShearFs(lc, c()), m.SetEffectiveBearingFe(lc, c());
+#define SET_CASE(Name, Digit) m.Set##Name(lc, c());
+        KEISAN_FUNB_CASES_A(SET_CASE)
+        KEISAN_FUNB_CASES_B(SET_CASE)
+#undef SET_CASE
+#define SET_FLAG(Name) m.Set##Name(lc, c.b());
+        KEISAN_FUNB_FLAGS_B(SET_FLAG)
+#undef SET_FLAG
+        m.SetGroundPressureOk(lc, c.b()), m.SetGroundPressureDash(lc, c()), m.SetGroundPressureEx(lc, c());
+    }
+    k.FunbInfos.Add(std::move(mat));
+
+    auto leg = std::make_unique<TKisoColmLeg>(1);
+    leg->SetColumnNo(c.i());
+    auto legData = std::make_unique<TKisoColmLegData>(1);
+    legData->SetStorey(1), legData->AddDistribution(c.i(), c()), legData->UpperColumns.Add(c.i());
+    for (TKisoColmLegXY* xy : {legData->DirY.get(), legData->DirX.get()})
+        for (TKisoColmLegPlusMnus* pm : {xy->PlusSide.get(), xy->MinusSide.get()})
+            pm->SetStoreyAxialN(c()), pm->SetUpperAxialN(c()), pm->SetAxialN(c());
+    leg->StoreyData.Add(std::move(legData));
+    k.KisoColmLegs.Add(std::move(leg));
+
+    auto cw = std::make_unique<TCounterWeight>(1);
+    cw->SetOfsIndex(c.i()), cw->LowerColumns.Add(c.i()), cw->LowerWalls.Add(c.i());
+    auto zone = std::make_unique<TBeamZone>(1);
+    zone->SetColumnOfsIndex(c.i()), zone->SetDistribution(c()), zone->SetWeight(c()), zone->SetWeightMoment(c());
+    cw->BeamZones.Add(std::move(zone));
+    cw->SetCounterWeightW(c()), cw->SetZoneWeightMoment(c()), cw->SetCounterWeightCentre(c());
+    for (TCounterWeightData* d : {cw->Plus.get(), cw->Minus.get()}) {
+        d->SetSumQa(c()), d->AddLiL(c()), d->AddLiR(c()), d->SetLwL(c()), d->SetLwR(c()), d->SetAlpha(c());
+        d->SetBeta(c()), d->SetGamma(c()), d->SetStreetIndex(c.i());
+    }
+    k.CounterWeights.Add(std::move(cw));
+
+    auto kiso = std::make_unique<TKisoInfo>(1);
+    TKisoInfo& f = *kiso;
+    f.SetFoundationOfsIndex(c.i()), f.SetLength(c()), f.SetUpperArea(c()), f.SetLowerArea(c());
+    f.SetUpperVolume(c()), f.SetLowerVolume(c()), f.SetUnitWeight(c()), f.SetUpperWeight(c());
+    f.SetLowerWeight(c()), f.SetConcreteName("Fc24"), f.SetDesignStrengthF(c());
+    for (int lc = 0; lc < 7; ++lc)
+        f.SetAllowableCompressionFc(lc, c()), f.SetAllowableShearFs(lc, c()), f.SetEffectiveBearingFe(lc, c());
+    f.SetBeamLeverJ(0, c()), f.SetBeamLeverJ(1, c());
+    for (int p = 0; p <= 1; ++p)
+        for (TSyukinTopBtmData* g : {f.MainBars->GetTopBar(p), f.MainBars->GetBottomBar(p)}) {
+            auto bar = std::make_unique<TSyukinEdgeCent>(1);
+            FillTekin(*bar->Rebar, c);
+            bar->SetBondFa(6, c());
+            g->Bars.Add(std::move(bar));
+            g->SetAllowableMomentMa(1, c());
+        }
+    FillTekin(*f.Stirrups->Rebar, c);
+    f.Stirrups->SetStirrupRatioPw(c());
+    f.Footing->SetLeverJ(c());
+    FillTekin(*f.Footing->Rebar, c);
+    for (int lc = 0; lc < 7; ++lc)
+        f.Footing->SetBarBondFa(lc, c()), f.Footing->SetBarBondCapacity(lc, c()), f.Footing->SetAllowableMomentMa(lc, c());
+    auto sec = std::make_unique<TKisoSectionData>(0);
+    sec->SetMinusPos(c()), sec->SetPlusPos(c()), sec->SetLength(c()), sec->SetUpperVolume(c());
+    sec->SetLowerVolume(c()), sec->SetUpperWeight(c()), sec->SetLowerWeight(c());
+    auto load = std::make_unique<TDSanteiLoadInfo>(1);
+    load->SetSourceId(c.i()), load->SetNumber(0), load->SetLoadType(2), load->SetTribArea(c()), load->SetPosMinus(c());
+    load->SetCaseLoad(3, c()), load->SetCaseLoad2(6, c());
+    sec->LoadInfos.Add(std::move(load));
+    sec->SetDeadLoadG(c()), sec->SetLiveLoadFloorP(c()), sec->SetLiveLoadBeamP(c());
+    sec->SetLiveLoadSeismicP(c()), sec->SetSnowLoadS(c());
+    for (int lc = 0; lc < 7; ++lc) {
+        sec->SetLoad(lc, c()), sec->SetDistributedLoad(lc, c()), sec->SetGroundPressure(lc, c());
+        sec->GroundPressureOk.Set(lc, c.b()), sec->SetFootingRootMoment(lc, c()), sec->SetFootingBarRatio(lc, c());
+        sec->FootingBarOk.Set(lc, c.b()), sec->LongShearOk.Set(lc, c.b()), sec->LongBendOkCentre.Set(lc, c.b());
+        sec->LongBendOkEnd.Set(lc, c.b()), sec->SetCrossEccentBeamMe(lc, c()), sec->SetCrossEccentBeamRatio(lc, c());
+        sec->CrossEccentBeamOk.Set(lc, c.b());
+    }
+    auto col = std::make_unique<TKisoColmData>(1);
+    col->SetColumnIndex(6000000 + c.i()), col->SetPos(c());
+    sec->Columns.Add(std::move(col));
+    auto span = std::make_unique<TKisoSpanData>(1);
+    span->SetStartPos(c()), span->SetEndPos(c()), span->SetLength(c()), span->SetSpanForm(1);
+    for (int lc = 0; lc < 7; ++lc) {
+        span->SetLongShearQ(lc, c()), span->SetLongEndMoment(lc, c()), span->SetLongCentreMoment(lc, c());
+        span->SetLongShearRatio(lc, c()), span->SetLongBendRatioCentre(lc, c()), span->SetLongBendRatioEnd(lc, c());
+    }
+    for (TKisoSectionSpanDataPlusMnus* pm : {span->PlusSide.get(), span->MinusSide.get()}) {
+        pm->SetShortShearQ(c()), pm->SetShortMoment(c()), pm->SetShortBendRatioCentre(c());
+        for (int lc = 0; lc < 7; ++lc)
+            pm->SetIncreaseAlpha(lc, c()), pm->SetAllowableShearQa(lc, c()), pm->SetShortShearRatio(lc, c()),
+                pm->SetShortBendRatioEnd(lc, c());
+    }
+    sec->Spans.Add(std::move(span));
+    for (TKisoSectionDataPlusMnus* pm : {sec->PlusSide.get(), sec->MinusSide.get()}) {
+        pm->FootAxialForces.Add(c()), pm->SetFootAxialSum(c()), pm->SetAxialReaction(c()), pm->SetFootMomentSum(c());
+        pm->SetSupportReactionNo(0, c()), pm->SetSupportReactionNo(1, c()), pm->SetShortBendOkCentre(255);
+        for (int lc = 0; lc < 7; ++lc)
+            pm->ShortShearOk.Set(lc, c.b()), pm->ShortBendOkEnd.Set(lc, c.b()), pm->JudgeOk.Set(lc, c.b());
+    }
+    sec->AddCrossEccent(c.i(), c.i());
+    f.Sections.Add(std::move(sec));
+    f.SetEccentE(c()), f.SetAllowableTorsion(c());
+    auto ecc = std::make_unique<TKisoEccentSectionData>(1);
+    ecc->SetMinusPos(c()), ecc->SetPlusPos(c()), ecc->SetLength(c()), ecc->SetSectionIndex(c.i());
+    for (int lc = 0; lc < 7; ++lc) {
+        ecc->SetTorsionMe(lc, c()), ecc->MaxLongShearRatio.Set(lc, c()), ecc->TorsionRatio.Set(lc, c());
+        ecc->SetEccentBeamRatio(lc, c()), ecc->EccentBeamOk.Set(lc, c.b());
+    }
+    f.EccentSections.Add(std::move(ecc));
+    k.KisoInfos.Add(std::move(kiso));
+}
+
 // Every record kind of the sections modelled here, with distinct values.
 void FillResults(TKeisanMain& k) {
     TCounter c;
@@ -412,6 +585,7 @@ void FillResults(TKeisanMain& k) {
     }
     k.OutBeamEdges.Add(std::move(edge));
     FillMemberJoints(k, c);
+    FillFoundations(k, c);
     TKeisanFallMoment& f = k.FallMoment;
     f.SetSumW1(c()), f.SetFloor1W(c()), f.SetFoundationW(c()), f.SetMatFoundationW(c());
     for (int a = 0; a <= 1; ++a) {
@@ -456,6 +630,22 @@ TEST(KeisanResultRecords, EveryKindFilledRoundTripsThroughTheFile) {
               "羽子板");
     EXPECT_EQ(back.FallMoment.DirX->JudgeOk, 0);
     EXPECT_EQ(back.BeamJoints.GetItem(0)->GetEndData(1)->GetShearOk(6), k.BeamJoints.GetItem(0)->EndPlus->GetShearOk(6));
+    EXPECT_EQ(back.BaseInfos.GetItem(0)->HoldDowns.GetItem(0)->Check->GetConeBreakOk(1),
+              k.BaseInfos.GetItem(0)->HoldDowns.GetItem(0)->Check->GetConeBreakOk(1));
+    EXPECT_EQ(back.FunbInfos.GetItem(0)->MainBarsY->CentreBars->Rebar->AllowableShear.Get(6),
+              k.FunbInfos.GetItem(0)->MainBarsY->CentreBars->Rebar->AllowableShear.Get(6));
+    EXPECT_EQ(back.FunbInfos.GetItem(0)->LoadShareRatios.GetItem(0), 0.5);
+    const TKisoSectionData& sec = *back.KisoInfos.GetItem(0)->Sections.GetItem(0);
+    EXPECT_EQ(sec.RoundingMode, 0);  // not in the stream form
+    EXPECT_EQ(sec.Spans.GetItem(0)->MinusSide->ShortBendRatioEnd.Get(6),
+              k.KisoInfos.GetItem(0)->Sections.GetItem(0)->Spans.GetItem(0)->MinusSide->ShortBendRatioEnd.Get(6));
+    EXPECT_EQ(sec.CrossEccentSections.Count(), 1);
+    EXPECT_EQ(back.KisoInfos.GetItem(0)->MainBars->GetBottomBar(1)->Bars.GetItem(0)->Rebar->Name, "D13");
+    EXPECT_EQ(back.CounterWeights.GetItem(0)->Minus->StreetIndex, k.CounterWeights.GetItem(0)->Minus->StreetIndex);
+    EXPECT_EQ(back.CounterWeights.GetItem(0)->BeamZones.GetItem(0)->WeightMoment,
+              k.CounterWeights.GetItem(0)->BeamZones.GetItem(0)->WeightMoment);
+    EXPECT_EQ(back.KisoColmLegs.GetItem(0)->StoreyData.GetItem(0)->DirX->MinusSide->AxialN,
+              k.KisoColmLegs.GetItem(0)->StoreyData.GetItem(0)->DirX->MinusSide->AxialN);
     std::string name;
     back.TukaJoints.GetItem(0)->GetMetalName(1, name);
     EXPECT_EQ(name, "かすがい1");
@@ -483,6 +673,8 @@ TEST(KeisanResultRecords, SectionSizesOfTheLayouts) {
     EXPECT_EQ(Bytes(zone).size(), 150u);
     EXPECT_EQ(Bytes(TKeisanFallMomentXY()).size(), 4u + 107);
     EXPECT_EQ(Bytes(TKeisanFallMoment()).size(), 4u + 184 + 2 * (4 + 107));
+    EXPECT_EQ(Bytes(TBaseColmData()).size(), 120u);
+    EXPECT_EQ(Bytes(TBoltHdwnData()).size(), 92u);
     // 4 + 168 + 10 empty lists + 740
     EXPECT_EQ(Bytes(TKeisanWallComp()).size(), 952u);
 }
@@ -684,6 +876,53 @@ TEST(KeisanResultRecords, BeamJointEndsClearToTheirDefaults) {
     }
     EXPECT_EQ(list.IndexOfId(7), 1);
     EXPECT_EQ(list.IndexOfId(8), -1);
+}
+
+TEST(KeisanResultRecords, LoadEntries) {
+    TList_DSanteiLoadInfo loads;
+    EXPECT_EQ(loads.NextNumber(), 0);
+    const double pos[][2] = {{500, 900}, {100, 300}, {500, 700}, {100, 300}};
+    int32_t n = 0;
+    for (const auto& p : pos) {
+        auto l = std::make_unique<TDSanteiLoadInfo>(0);
+        l->SetPosMinus(p[0]), l->SetPosPlus(p[1]), l->SetNumber(n == 1 ? 5 : n == 2 ? 2 : 0);
+        l->SetSourceId(n++);
+        loads.Add(std::move(l));
+    }
+    EXPECT_EQ(loads.NextNumber(), 6);
+    loads.Sort();
+    const int32_t order[] = {1, 3, 2, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(loads.GetItem(i)->SourceId, order[i]) << i;
+
+    TDSanteiLoadInfo a(1), b(2);
+    a.SetDeadLoadG(12.345), a.SetCaseLoad2(6, 7.5), a.SetLoadType(4);
+    b.Assign(a);
+    EXPECT_EQ(b.RoundingMode, 2);
+    EXPECT_EQ(b.DeadLoadG, 12.35);  // rounded up by a's mode on store
+    EXPECT_EQ(b.GetCaseLoad2(6), 7.5);
+    b.Clear();
+    EXPECT_EQ(b.SourceId, -1);
+    EXPECT_EQ(b.Number, -1);
+    EXPECT_EQ(b.GetCaseLoad2(6), 0);
+    EXPECT_EQ(b.RoundingMode, 2);
+
+    TList_LoadLineSpaceInfo spaces;
+    for (double p : {100.0000001, 100.0}) {
+        auto sp = std::make_unique<TLoadLineSpaceInfo>();
+        sp->SetPos(p);
+        spaces.Add(std::move(sp));
+    }
+    EXPECT_EQ(spaces.IndexOfPos(100.0), 1);
+    spaces.Sort();
+    EXPECT_EQ(spaces.GetItem(0)->Pos, 100.0);
+
+    // Bearing check bytes from the layout: 3 ints, 5 doubles, 7, 1, 7, 7 doubles, 7 flags.
+    TDSanteiInto into(0);
+    into.SetTargetIndex(2), into.SetTargetOfsIndex(7000004), into.SetSnowLoad(50), into.SetContactArea(1200);
+    into.SetJudgeOk(3, 255);
+    TBytes e;
+    e.i32(0).i32(2).i32(7000004).zeros(32).dbl(50).zeros(56).dbl(1200).zeros(112).zeros(3).u8(255).zeros(3);
+    EXPECT_TRUE(Bytes(into) == e.s);
 }
 
 TEST(KeisanResultRecords, WallLineHelpers) {

@@ -29,7 +29,10 @@
 #include "drawing/draw_params.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
+#include "drawing/grid_drawing.h"
 #include "editor/main_menu_file.h"
+#include "editor/plan_redraw.h"
+#include "editor/plan_view_state.h"
 #include "editor/startup_folders.h"
 #include "geometry/key_guard.h"
 #include "geometry/ui/button_panel_widget.h"
@@ -40,6 +43,8 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/process.h"
+#include "platform/sysutils.h"
+#include "model/building_model.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -127,18 +132,6 @@ constexpr TEtcMenuRow kEtcMenu[] = {
     {28, "寸法【足長変更】", false, false},
 };
 
-// Paper sizes in mm, landscape; the list order of the paper combo.
-struct TPaper {
-    const char* Name;
-    double W, H;
-};
-constexpr TPaper kPapers[] = {
-    {"A0横", 1189, 841}, {"A0縦", 841, 1189}, {"A1横", 841, 594}, {"A1縦", 594, 841}, {"A2横", 594, 420},
-    {"A2縦", 420, 594},  {"A3横", 420, 297},  {"A3縦", 297, 420}, {"A4横", 297, 210}, {"A4縦", 210, 297},
-    {"A5横", 210, 148},  {"A5縦", 148, 210},  {"B0横", 1456, 1030}, {"B0縦", 1030, 1456}, {"B1横", 1030, 728},
-    {"B1縦", 728, 1030}, {"B2横", 728, 515},  {"B2縦", 515, 728}, {"B3横", 515, 364}, {"B3縦", 364, 515},
-    {"B4横", 364, 257},  {"B4縦", 257, 364},  {"B5横", 257, 182}, {"B5縦", 182, 257},
-};
 
 }  // namespace
 
@@ -162,7 +155,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     } catch (const Exception& E) {
         MessageDlg(E.Message(), mtError, {mbOK});
     }
-    setWindowTitle(ToQString(GetProductName() + "  " + GetVersionText()));
+    setWindowTitle(ToQString(PlanCaption(GetProductName(), GetVersionText(), false, "", "", nullptr)));
 
     // The command menu.
     LoadMainMenu(gMastDir + "/MainMenu.dat", MainMenu, [this](TMenuItem& Item) { fCore->PostMenuCommand(&Item); });
@@ -370,6 +363,17 @@ QWidget* TPF900::BuildTopBar() {
         RedrawPlan();
     });
     h->addWidget(btnCenter);
+    auto* btnRecentre = new QPushButton(QStringLiteral("図面を中心に移動"), bar);
+    connect(btnRecentre, &QPushButton::clicked, this, [this] {
+        if (pntBrd->Width() < 10 || pntBrd->Height() < 10) return;
+        if (fView.FitViewWindow(*pntBrd, Model(), true)) {
+            edtOffX->setText(QString::number(gOffsetX));
+            edtOffY->setText(QString::number(gOffsetY));
+        }
+        fCore->SetFitScale(fView.FFitScale);
+        RedrawPlan();
+    });
+    h->addWidget(btnRecentre);
     h->addSpacing(12);
     addLabel(QStringLiteral("グリッド分割"));
     cmbGridSet = new QComboBox(bar);
@@ -391,7 +395,7 @@ QWidget* TPF900::BuildTopBar() {
     h->addWidget(cmbCutSize);
     addLabel(QStringLiteral("用紙"));
     cmbPaper = new QComboBox(bar);
-    for (const TPaper& p : kPapers) cmbPaper->addItem(ToQString(p.Name));
+    for (const TPaperSize& p : cPaperTable) cmbPaper->addItem(ToQString(p.Name));
     h->addWidget(cmbPaper);
     h->addStretch(1);
     auto apply = [this] {
@@ -402,6 +406,8 @@ QWidget* TPF900::BuildTopBar() {
     connect(cmbPaper, &QComboBox::currentIndexChanged, this, apply);
     connect(cmbCutSize, &QComboBox::currentIndexChanged, this, apply);
     connect(cmbGridSet, &QComboBox::currentIndexChanged, this, apply);
+    connect(edtOffX, &QLineEdit::editingFinished, this, apply);
+    connect(edtOffY, &QLineEdit::editingFinished, this, apply);
     return bar;
 }
 
@@ -574,61 +580,37 @@ void TPF900::ApplyStartupCommandStates() {
 // ---------------------------------------------------------------- view
 
 void TPF900::ApplyViewFromControls() {
-    int paper = std::max(0, cmbPaper->currentIndex());
-    fPaperW = kPapers[paper].W;
-    fPaperH = kPapers[paper].H;
-    bool ok = false;
-    int cut = cmbCutSize->currentText().toInt(&ok);
-    fScale = ok && cut > 0 ? cut * 100 : 5000;
-    gDrawScale = fScale;
-    int div = cmbGridSet->currentText().toInt(&ok);
-    fCore->SetGridDivision(ok && div > 0 ? div : 1);
+    gPaperNo = std::max(0, cmbPaper->currentIndex()) + 1;
+    gScale = ScaleFromText(FromQString(cmbCutSize->currentText()));
+    gDrawScale = gScale;
+    int32_t div = StrToIntDef(FromQString(cmbGridSet->currentText()), 1);
+    gGridDiv = div == 0 ? 1 : div;
+    fCore->SetGridDivision(gGridDiv);
+    // Offsets: the values read before a bad text are kept.
+    if (edtOffX && edtOffY) {
+        try {
+            gOffsetX = ViewIntFromText(FromQString(edtOffX->text()));
+            gOffsetY = ViewIntFromText(FromQString(edtOffY->text()));
+        } catch (const EConvertError& E) {
+            sbrPos[0]->setText(ToQString(E.Message()));
+        }
+    }
 }
 
 void TPF900::FitPaper() {
     if (pntBrd->Width() < 10 || pntBrd->Height() < 10) return;
-    double w = fPaperW * fScale, h = fPaperH * fScale;
-    double ox = edtOffX ? edtOffX->text().toDouble() * fScale : 0;
-    double oy = edtOffY ? edtOffY->text().toDouble() * fScale : 0;
-    double m = std::max(w, h) * 0.03;
-    pntBrd->ZoomToWorldRect(true, -ox - m, -oy - m, w - ox + m, h - oy + m);
-    fCore->SetFitScale(pntBrd->Scale());
+    fView.FitViewWindow(*pntBrd, Model(), false);
+    fCore->SetFitScale(fView.FFitScale);
 }
 
 void TPF900::DrawEmptyPlan() {
     if (fRedrawLock > 0) return;
-    double w = fPaperW * fScale, h = fPaperH * fScale;
-    double ox = edtOffX ? edtOffX->text().toDouble() * fScale : 0;
-    double oy = edtOffY ? edtOffY->text().toDouble() * fScale : 0;
-    // The paper.
-    fCanvas->GetPen()->SetColor(static_cast<TColor>(0x808080));
-    fCanvas->GetPen()->SetStyle(psSolid);
-    fCanvas->GetBrush()->SetStyle(bsClear);
-    fCanvas->Line(-ox, -oy, w - ox, -oy);
-    fCanvas->Line(w - ox, -oy, w - ox, h - oy);
-    fCanvas->Line(w - ox, h - oy, -ox, h - oy);
-    fCanvas->Line(-ox, h - oy, -ox, -oy);
-    // The module grid (910 mm), divided by the grid setting.
-    const double module = 91000;
-    int div = std::max(1, fCore->GridDivision());
-    double step = module / div;
-    if (step / pntBrd->Scale() >= 4) {
-        for (int k = 0; k * step <= w - 2 * ox + 1e-6 && k < 2000; ++k) {
-            bool major = k % div == 0;
-            fCanvas->GetPen()->SetColor(static_cast<TColor>(major ? 0xC0C0C0 : 0xE8E8E8));
-            fCanvas->Line(k * step, 0, k * step, h - 2 * oy);
-        }
-        for (int k = 0; k * step <= h - 2 * oy + 1e-6 && k < 2000; ++k) {
-            bool major = k % div == 0;
-            fCanvas->GetPen()->SetColor(static_cast<TColor>(major ? 0xC0C0C0 : 0xE8E8E8));
-            fCanvas->Line(0, k * step, w - 2 * ox, k * step);
-        }
-    }
     // The plan itself: the drawing passes installed for the model.
     TDrawParam p;
     fCore->GetDrawParams(p);
+    p.Scale = gScale;
     try {
-        DrawPlanAll(*fCanvas, p);
+        DrawPlanView(*fCanvas, *pntBrd, Model(), p);
     } catch (const Exception& E) {
         sbrPos[0]->setText(ToQString(E.Message()));
     }

@@ -8,6 +8,7 @@
 
 #include "editor/command_handlers.h"
 #include "editor/plan_editor_core.h"
+#include "editor/plan_view_state.h"
 #include "platform/menus.h"
 
 class QCheckBox;
@@ -97,6 +98,5 @@ private:
     bool fShownOnce = false;
     bool fDrainQueued = false;
     int fRedrawLock = 1;
-    double fPaperW = 420, fPaperH = 297;  // mm
-    int32_t fScale = 5000;                // 100 × the scale denominator
+    TPlanViewWindow fView;
 };

@@ -155,6 +155,24 @@ TEST(TablePickers, RoomsAndFloorPanelsContainment) {
     EXPECT_EQ(FindFloorAt({100020, 50000}, 0, 1, 10, 0), 0);
 }
 
+TEST(TablePickers, FloorOpeningsInsideOrNearestEdge) {
+    TTwoBayModel f;
+    for (int i = 0; i < 2; ++i) {
+        const int32_t k = f.M->FloorOpenings.Append();
+        TFloorOpeningRec& o = f.M->FloorOpenings[k];
+        o.Attr6 = 1;
+        o.Flags = kFlagDisplayed | (i == 1 ? 8192u : 0u);
+        o.Corner = {i * 50000.0, 0};
+        o.SizeX = 40000;
+        o.SizeY = 40000;
+    }
+    EXPECT_EQ(FindNearest_FloorOpenings({60000, 20000}, 0, 1, 10, 0), 2);      // inside the second
+    EXPECT_EQ(FindNearest_FloorOpenings({45000, 20000}, 0, 1, 10000, 0), 1);   // 5000 from both: the first
+    EXPECT_EQ(FindNearest_FloorOpenings({40000, 20000}, 0, 1, 10, 0), 1);      // on the edge: distance 0
+    EXPECT_EQ(FindNearest_FloorOpenings({45000, 20000}, 0, 1, 10000, 8192), 2);
+    EXPECT_EQ(FindNearest_FloorOpenings({60000, 20000}, 0, 2, 10, 0), 0);
+}
+
 TEST(TablePickers, LookupsById) {
     TTwoBayModel f;
     for (Integer id : {7, 9, 7}) {

@@ -1,0 +1,28 @@
+#include "drawing/calc_overlay_results.h"
+#include "drawing/floor_area_overlays.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/shear_overlays.h"
+#include "drawing/wall_quantity_overlays.h"
+#include "geometry/vcl_canvas.h"
+
+void InstallCalcOverlayPasses() {
+    auto on = [](TPlanSubPass Pass, void (*Proc)(TExCanvas&, const TDrawParam&)) {
+        SetPlanSubPass(Pass, [Proc](TVCLCanvas& Canvas, const TDrawParam& P) { Proc(Canvas, P); });
+    };
+    on(spWallQuantity46, DrawCalc_LineWallQuantity46);
+    on(spWallQuantityPerf, DrawCalc_LineWallQuantityEffic);
+    SetPlanSubPass(spWallLines, [](TVCLCanvas& Canvas, const TDrawParam& P) { DrawCalc_WallLines(Canvas, P, false); });
+    SetPlanSubPass(spWallLinesBelow,
+                   [](TVCLCanvas& Canvas, const TDrawParam& P) { DrawCalc_WallLines(Canvas, P, true); });
+    on(spBalance, DrawCalc_QuarterDivision);
+    on(spFloorAreaQuadrature, DrawCalc_FloorAreaQuadrature);
+    on(spLinePa, DrawCalc_LineAllowShear);
+    on(spZonePa, DrawCalc_ZoneAllowShear);
+    on(spVerticalPlanes, DrawCalc_VerticalPlanes);
+    on(spLineShearQ, DrawCalc_LineShearForce);
+    on(spLineCheckRatio, DrawCalc_LineCheckRatio);
+    on(spCalcInfo, DrawCalc_CalcInfo);
+    on(spCentres, DrawCalc_Centres);
+    on(spCalcInfoByLine, DrawCalc_LineInfo);
+    on(spCalcInfoByZone, DrawCalc_ZoneInfo);
+}

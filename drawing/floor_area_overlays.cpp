@@ -1,0 +1,93 @@
+#include "drawing/floor_area_overlays.h"
+
+#include <array>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "core/keisan_labels.h"
+#include "core/numeric_helpers.h"
+#include "drawing/area_hatching.h"
+#include "drawing/calc_overlay_results.h"
+#include "drawing/element_drawing_common.h"
+#include "drawing/member_texts.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/styled_lines.h"
+#include "drawing/wall_quantity_overlays.h"
+#include "geometry/ex_canvas.h"
+#include "geometry/point_lists.h"
+#include "geometry/polygon_cutting.h"
+#include "model/level_heights.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr int32_t kItemRegions = 155, kItemRegionTexts = 284;
+constexpr int32_t kEntryQuadrature = 127;
+constexpr int32_t kAreaText = 4, kIndexText = 26;  // "%面積%", "%インデックス%"
+
+// The closed outline of a region: the rectangle, less the corner its kind
+// removes.
+std::vector<TPoint2D> RegionRing(const TOverlayFloorRegion& R) {
+    const TPoint2D p0{Mul100(R.CornerX), Mul100(R.CornerY)};
+    const TPoint2D p1{p0.X + CalcMetresToWorld(R.Width), p0.Y + CalcMetresToWorld(R.Height)};
+    std::vector<TPoint2D> ring = {{p0.X, p0.Y}, {p1.X, p0.Y}, {p1.X, p1.Y}, {p0.X, p1.Y}};
+    static constexpr int kDropped[5] = {-1, 1, 2, 0, 3};
+    if (R.Kind >= 1 && R.Kind <= 4) ring.erase(ring.begin() + kDropped[R.Kind]);
+    ring.push_back(ring.front());
+    return ring;
+}
+
+void DrawSideTexts(TExCanvas& Canvas, const TDrawParam& P, const TOverlayFloorRegion& R, TColor Colour) {
+    const int32_t size = DrawItem(P, kItemRegionTexts).Values[0];
+    const double x0 = Mul100(R.CornerX), y0 = Mul100(R.CornerY);
+    const double x1 = x0 + CalcMetresToWorld(R.Width), y1 = y0 + CalcMetresToWorld(R.Height);
+    // Kinds 1 and 3 have no bottom side, kinds 1 and 2 no right side: the
+    // texts go to the opposite side, still inside the shape.
+    const bool top = R.Kind == 1 || R.Kind == 3;
+    const bool left = R.Kind == 1 || R.Kind == 2;
+    DrawCalcText(Canvas, P, FloatToStrTrim(R.Width * 1000), Colour, size, {(x0 + x1) / 2, top ? y1 : y0}, 0, 0,
+                 top ? -1 : 1);
+    DrawCalcText(Canvas, P, FloatToStrTrim(R.Height * 1000), Colour, size, {left ? x0 : x1, (y0 + y1) / 2}, kPi / 2,
+                 0, left ? -1 : 1);
+}
+
+}  // namespace
+
+void DrawCalc_FloorAreaQuadrature(TExCanvas& Canvas, const TDrawParam& P) {
+    const TCalcOverlayResults* r = CalculatedOverlayResults();
+    if (!r || gKeisanKind < 1 || gKeisanKind > 3) return;
+    const int32_t s = CalcStorey(P);
+    if (s == 0 || s > gBuildInfo.FloorCount + 1) return;
+    const TDrawPtnParam& item = DrawItem(P, kItemRegions);
+    const int32_t pitch = item.Values[5] == 0 ? 10 : item.Values[5];
+    const std::vector<TOverlayFloorRegion> regions = r->FloorAreaRegions(s);
+    for (size_t i = 0; i < regions.size(); ++i) {
+        const TOverlayFloorRegion& region = regions[i];
+        const std::vector<TPoint2D> ring = RegionRing(region);
+        if (!PlanPointSane(ring.front()) || !PlanPointSane(ring[2])) continue;  // values from a file
+        SetPenColour(Canvas, PlanMemberColour(kEntryQuadrature, P.Monochrome, 0, 0));
+        for (size_t k = 0; k + 1 < ring.size(); ++k)
+            DrawStyledLine(Canvas, ring[k], ring[k + 1], nullptr, item.Values[0], item.Values[1]);
+        DrawAreaHatch(Canvas, item.Values[2], pitch * P.Scale, 1 * P.Scale, ring, static_cast<int32_t>(ring.size()),
+                      nullptr, item.Values[3], item.Values[4], nullptr);
+        if (!DrawItemShown(P, kItemRegionTexts)) continue;
+        const TColor c = CalcTextColour(P);
+        SetPenColour(Canvas, c);
+        DrawSideTexts(Canvas, P, region, c);
+        TList_Point3D outline;
+        for (const TPoint2D& q : ring) {
+            const TPoint3D q3{q.X, q.Y, 0};
+            outline.AddPoints(&q3, 1);
+        }
+        TPoint2D at;
+        PolygonLabelPoint(outline, at);
+        TDrawSize values;
+        values.Texts[kAreaText] = FloatToStrTrim(region.Area);
+        values.Texts[kIndexText] = std::to_string(i + 1);
+        TPoint2D used, e1, e2;
+        bool leader = false;
+        DrawMemberLabel(Canvas, P.PaintBox, c, P.Scale, DrawItem(P, kItemRegionTexts), at, 0, values, used, e1, e2,
+                        leader, true, false, at, 5, false);
+    }
+}

@@ -1,0 +1,123 @@
+#include "editor/member_line_list.h"
+
+#include <cmath>
+
+#include "editor/shape_input.h"
+#include "model/building_model.h"
+#include "model/member_outlines.h"
+#include "platform/exceptions.h"
+
+std::vector<TLevelAxisLine> gLevelAxisLines;
+std::vector<TMemberLine> gMemberLines;
+
+namespace {
+
+constexpr Cardinal cBeamOnLevel = 1024;
+
+double SegmentDistance(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
+    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2 : 0;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
+}
+
+}  // namespace
+
+void RebuildLevelAxisLines(BuildingModel& M, uint8_t Level, int32_t PatternId) {
+    gLevelAxisLines.clear();
+    bool unmeasured = false;
+    for (int32_t i = 1; i <= M.AxisLines.Count(); ++i) unmeasured |= M.AxisLines[i].Length == 0;
+    if (unmeasured) NormaliseGridAxes(M);
+    for (int32_t i = 1; i <= M.AxisLines.Count(); ++i) {
+        TAxisLineRec& r = M.AxisLines[i];
+        if (r.Length == 0) {
+            if (r.Kind == 0 || r.Kind == 1) {
+                TSegment2D s;
+                if (r.Kind == 0) GridLineX(s, r.Coord);
+                else GridLineY(s, r.Coord);
+                r.P1 = s.P1;
+                r.P2 = s.P2;
+            }
+            r.Length = std::hypot(r.P2.X - r.P1.X, r.P2.Y - r.P1.Y);
+        }
+        const bool inPattern = PatternId >= 0 && PatternId < 32 && ((r.LineFlags >> PatternId) & 1u);
+        if (r.Direction != Level || !inPattern) continue;
+        gLevelAxisLines.push_back({i, static_cast<int32_t>(r.Flags), r.Kind, r.Coord, r.P1, r.P2});
+    }
+}
+
+void BuildMemberLineList(BuildingModel& M, uint8_t Floor, uint8_t CurrentLevel) {
+    if (!gMemberLines.empty()) throw EAssertionFailed("内部エラー:  階毎梁バッファへの再割当て");
+    const uint8_t floor = Floor == 0 ? CurrentLevel : Floor;
+    if (floor == 1) {
+        auto add = [](const TSillRec& s, uint8_t Kind) {
+            gMemberLines.push_back({1, 0, Kind, s.Width, s.Depth, s.Z, s.Line.P1, s.Line.P2});
+        };
+        for (int32_t i = 1; i <= M.Sills.Count(); ++i) add(M.Sills[i], 88);
+        for (int32_t i = 1; i <= M.Sleepers.Count(); ++i) add(M.Sleepers[i], 89);
+    }
+    for (int32_t i = 1; i <= M.Beams.Count(); ++i) {
+        TBeamRec& b = M.Beams[i];
+        if (Floor != 0 && b.Floor != Floor) continue;
+        // The mark byte is the work flag of the pass and ends cleared.
+        b.Mark = 0;
+        if ((b.Flags & cBeamOnLevel) == 0 && b.Floor != floor) continue;
+        gMemberLines.push_back({b.Floor, 0, 2, b.Width, b.Depth, b.Z, b.Line.P1, b.Line.P2});
+    }
+}
+
+void ClearMemberLineList() { std::vector<TMemberLine>().swap(gMemberLines); }
+
+int32_t NearestMemberLine(const TPoint2D& P, double MaxDist) {
+    int32_t found = 0;
+    double best = MaxDist;
+    for (size_t i = 0; i < gMemberLines.size(); ++i) {
+        const double d = SegmentDistance(P, gMemberLines[i].P1, gMemberLines[i].P2);
+        if (d < best - 1e-4) {
+            best = d;
+            found = static_cast<int32_t>(i + 1);
+        }
+    }
+    return found;
+}
+
+int32_t SnapToAxisCrossing(const BuildingModel& M, const TPoint2D& A, const TPoint2D& B, const TPoint2D& Cursor,
+                           double SnapDist, bool Beyond, uint8_t& Kind, int32_t& Index, TPoint2D& Crossing) {
+    constexpr double kTol = 1e-4;
+    long deg = std::lround(std::atan2(B.Y - A.Y, B.X - A.X) * 180 / M_PI) % 180;
+    if (deg < 0) deg += 180;
+    if (deg != 0 && deg != 90) return 0;
+    // Along X the axes are lines x = c crossing it; the other coordinate is
+    // read off the segment's line.
+    const bool alongX = deg == 0;
+    double best = SnapDist;
+    int32_t result = 0;
+    auto consider = [&](double c, uint8_t K, int32_t I) {
+        TPoint2D p;
+        if (alongX) {
+            if (std::fabs(B.X - A.X) <= kTol) return;
+            const double t = (c - A.X) / (B.X - A.X);
+            p = {c, std::floor(A.Y + t * (B.Y - A.Y) + 0.5)};
+        } else {
+            if (std::fabs(B.Y - A.Y) <= kTol) return;
+            const double t = (c - A.Y) / (B.Y - A.Y);
+            p = {std::floor(A.X + t * (B.X - A.X) + 0.5), c};
+        }
+        const double lo = alongX ? std::min(A.X, B.X) : std::min(A.Y, B.Y);
+        const double hi = alongX ? std::max(A.X, B.X) : std::max(A.Y, B.Y);
+        const bool within = c >= lo - kTol && c <= hi + kTol;
+        if (!within && !Beyond) return;
+        const double d = std::hypot(p.X - Cursor.X, p.Y - Cursor.Y);
+        if (d >= best - kTol) return;
+        best = d;
+        Kind = K;
+        Index = I;
+        Crossing = p;
+        result = within ? 1 : 2;
+    };
+    const auto& axes = alongX ? M.AxisPosX : M.AxisPosY;
+    for (int32_t i = 1; i <= axes.Count(); ++i) consider(axes[i].Coord, alongX ? 0 : 1, i);
+    for (size_t i = 0; i < gLevelAxisLines.size(); ++i)
+        if (gLevelAxisLines[i].Kind == (alongX ? 0 : 1)) consider(gLevelAxisLines[i].Coord, 2, static_cast<int32_t>(i + 1));
+    return result;
+}

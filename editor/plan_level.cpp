@@ -1,0 +1,32 @@
+#include "editor/plan_level.h"
+
+#include "editor/member_line_list.h"
+#include "editor/plan_editor_core.h"
+#include "editor/plan_view_state.h"
+#include "model/building_model.h"
+#include "model/level_heights.h"
+
+TLevelControls SetLevelAndCaption(TPlanEditorCore& Core, BuildingModel& M, uint8_t Level, bool Quiet,
+                                  int32_t PatternId, const TCaptionSource& C) {
+    const int storeys = gBuildInfo.FloorCount;
+    if (Level != 0 && Level <= storeys + 1 && Level != Core.CurrentFloor()) {
+        RebuildLevelAxisLines(M, Level, PatternId);
+        if (!Quiet && Core.UsesMemberLineList(Core.CurrentOperation())) {
+            ClearMemberLineList();
+            BuildMemberLineList(M, 0, Level);
+        }
+        Core.FloorChanged(Level);
+    }
+    TLevelControls out;
+    const int32_t n = M.Grids.Count();
+    const bool inRange = gCurLevelIndex >= 1 && gCurLevelIndex <= n;
+    TGridRec level{};
+    if (inRange) {
+        level = M.Grids[gCurLevelIndex];
+        out.FloorText = LevelStatusText(level, storeys);
+    }
+    out.DownEnabled = n > 0 && gCurLevelIndex < n;
+    out.UpEnabled = gCurLevelIndex > 1;
+    out.Caption = PlanCaption(C.Title, C.Version, C.ProjectOpen, C.ProjectName, C.HouseCode, inRange ? &level : nullptr);
+    return out;
+}

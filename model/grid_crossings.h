@@ -1,0 +1,54 @@
+#pragma once
+
+#include <bitset>
+#include <string>
+#include <vector>
+
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+// Grid axes, their crossings and the height lines (TGridRec) of the model.
+
+// One segment of the free axis lines of the current storey and drawing
+// pattern. The plan editor rebuilds gAxisSegments; the pickers read it.
+struct TAxisSegRec {
+    Integer Source = 0;  // 1-based index into the axis lines
+    Cardinal Flags = 0;  // copied from the axis line
+    Byte Direction = 0;
+    Double Offset = 0;
+    TSegment2D Seg;
+};
+extern std::vector<TAxisSegRec> gAxisSegments;
+
+// 1 X direction, 2 Y direction, 3 axis lines, 4 X positions only, 5 Y
+// positions only; the empty set means all.
+using TAxisKindSet = std::bitset<6>;
+
+// Nearest axis: Kind 0 X position, 1 Y position, 2 axis line (Index is then
+// the axis line's index). Ties: X before Y before axis lines.
+bool FindNearest_GridAxis(const TPoint2D& Point, Integer& Index, Byte& Kind, Double Dist, const TAxisKindSet& Kinds,
+                          bool OnlyShown);
+// Nearest crossing of two axes lying on both; Storey -1 takes the axis lines
+// from gAxisSegments, otherwise those of that storey. Cross is untouched when
+// nothing is found.
+bool NearestGridIntersection(const TPoint2D& Point, TPoint2D& Cross, const TAxisKindSet& Kinds, Double Dist,
+                             Integer Storey, bool OnlyShown);
+
+// Height lines. Kind -1 means any kind, floor lines preferred on a tie.
+Integer NearestGridRecByHeight(Byte Storey, Double& Difference, Integer Kind, Double Offset);
+Integer FindGridRecOfLevel(Byte Storey);
+Integer NearestFloorLineOfGridRec(Integer Line, Double& Difference);
+Double GridRecZ(Integer Line);
+Double HeightAboveGridRec(Integer Line, Byte Storey, Double Offset);
+Integer LevelOfHeight(Double Height);
+
+struct TNearestGridAxes {
+    Integer XIndex = 0, YIndex = 0;
+    Double XOffset = 0, YOffset = 0;
+    TPoint2D Point;
+};
+void NearestGridAxes(const TPoint2D& Point, TNearestGridAxes& Result);
+std::string FormatAxisOffset(Double Offset);
+void GridAxisTexts(const TPoint2D& Point, bool SignedOffsets, std::string& XLabel, std::string& YOffset,
+                   std::string& YLabel, std::string& XOffset);
+void FormatPointTexts(const TPoint2D& Point, std::string& XText, std::string& YText);

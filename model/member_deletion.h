@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/types.h"
+
+// Deleting structural members together with what refers to them. The
+// single-record deletions take the caller's kept count and a 1-based index;
+// with Shrink the table is resized at once. The mark-driven ones walk from
+// the end and resize once.
+
+// Sill: hold-downs hosted by it, joints, joint ends, anchor bolts, list refs.
+void DeleteSillAt(Integer Count, Integer Index, bool Shrink);
+// Sleeper: joints, joint ends and list refs; no hold-downs, no anchor bolts.
+void DeleteSleeperAt(Integer Count, Integer Index, bool Shrink);
+// Beam: hosted hold-downs and bolts, joints, joint ends, list refs.
+void DeleteBeamAt(Integer Count, Integer Index, bool Shrink);
+
+// Column. With References: its hold-downs are marked (not deleted; the
+// caller runs DeleteMarked_HoldDowns), its joints, load flows, point load
+// adjustments and hosted bolts go. Its memo always goes.
+void DeleteColumnWithRefs(Integer Count, Integer Index, bool Shrink, bool References);
+bool DeleteMarked_Columns(bool References);
+
+// Joists lose their joints and joint ends, ledgers their joints.
+bool DeleteMarked_Joists();
+bool DeleteMarked_JoistLedgers();
+
+// Opening frames with the sills, beams and columns listed in their member
+// groups (columns with references).
+bool DeleteMarked_OpeningFrames();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+// Cutting back or stretching the ends of existing members that run at right
+// angles to a new member and end inside its width, so that they end at its
+// face. P1-P2 is the new member's centre line, H its half width; D and T its
+// depth and top (beams, sills, sleepers, joists) or B and T its bottom and
+// top (walls), all absolute.
+
+// Also clears the joint data of a moved end and lengthens the columns and
+// roof struts that stood under it by the beam's depth.
+void LinkEnds_Beam(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
+void LinkEnds_Sill(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
+void LinkEnds_Sleeper(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
+void LinkEnds_Joist(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, Double T);
+void LinkEnds_Wall(const TPoint2D& P1, const TPoint2D& P2, Double H, Double B, Double T);
+void LinkEnds_StripFoundation(const TPoint2D& P1, const TPoint2D& P2, Double H);
+void LinkEnds_FoundationBlock(const TPoint2D& P1, const TPoint2D& P2, Double H);
+void LinkEnds_GroundBeam(const TPoint2D& P1, const TPoint2D& P2, Double H);

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/marked_deletion.h"
+#include "model/marked_deletes.h"
+#include "model/selection_marks.h"
+#include "model/tests/two_bay_fixture.h"
+
+namespace {
+
+template <class T, class P>
+std::vector<Integer> Ids(const TRecordTable<T, P>& t) {
+    std::vector<Integer> v;
+    for (int32_t i = 1; i <= t.Count(); ++i) v.push_back(+t[i].ID);
+    return v;
+}
+
+struct TDeleteCase {
+    const char* what;
+    std::vector<Byte> marks;  // mark byte of dampers 1..5
+    bool changed;
+    std::vector<Integer> kept;
+};
+
+TEST(MarkedDeletion, MarkBytePackingKeepsOrder) {
+    const TDeleteCase cases[] = {
+        {"nothing marked", {0, 0, 0, 0, 0}, false, {1, 2, 3, 4, 5}},
+        {"first and last", {1, 0, 0, 0, 1}, true, {2, 3, 4}},
+        {"only value 1 deletes", {2, 3, 1, 0, 255}, true, {1, 2, 4, 5}},
+        {"all", {1, 1, 1, 1, 1}, true, {}},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        for (Integer id = 1; id <= 5; ++id) {
+            const int32_t k = m->Dampers.Append();
+            m->Dampers[k].ID = id;
+            m->Dampers[k].Mark = c.marks[static_cast<size_t>(id - 1)];
+        }
+        const int32_t capBefore = m->Dampers.Capacity();
+        EXPECT_EQ(DeleteMarked_Dampers(), c.changed) << c.what;
+        EXPECT_EQ(Ids(m->Dampers), c.kept) << c.what;
+        EXPECT_EQ(+m->Dampers.Capacity(), c.changed ? static_cast<int32_t>(c.kept.size()) : capBefore) << c.what;
+    }
+}
+
+TEST(MarkedDeletion, FlagTablesUseBitTwoAndKeepOtherBits) {
+    TScopedModel m;
+    const Cardinal flags[] = {kFlagDisplayed, kFlagMarked | kFlagDisplayed, 1 | 4, kFlagMarked};
+    for (int i = 0; i < 4; ++i) {
+        const int32_t k = m->Canopies.Append();
+        m->Canopies[k].ID = i + 1;
+        m->Canopies[k].Flags = flags[i];
+        m->Walls[m->Walls.Append()].Flags = flags[i];
+    }
+    ClearSelect_Walls();
+    EXPECT_EQ(+m->Walls[2].Flags, kFlagDisplayed);
+    EXPECT_EQ(+m->Walls[3].Flags, Cardinal(1 | 4));
+    EXPECT_EQ(+m->Walls[4].Flags, 0u);
+    EXPECT_TRUE(DeleteMarked_Canopies());
+    EXPECT_EQ(Ids(m->Canopies), (std::vector<Integer>{1, 3}));
+    EXPECT_FALSE(DeleteMarked_Canopies());
+
+    // Annotations go by their delete byte, not by the selection bit.
+    for (int i = 0; i < 3; ++i) {
+        const int32_t k = m->Annotations.Append();
+        m->Annotations[k].Attr5 = i + 1;
+        m->Annotations[k].Flags = i == 0 ? kFlagMarked : 0;
+        m->Annotations[k].Mark = i == 1 ? 1 : 0;
+    }
+    EXPECT_TRUE(DeleteMarked_Annotations());
+    ASSERT_EQ(m->Annotations.Count(), 2);
+    EXPECT_EQ(+m->Annotations[1].Attr5, 1);
+    EXPECT_EQ(+m->Annotations[2].Attr5, 3);
+    m->Annotations[2].Mark = 1;
+    m->Annotations[1].Flags = kFlagMarked | kFlagDisplayed;
+    ClearSelect_Annotations();
+    EXPECT_EQ(+m->Annotations[2].Mark, 0);
+    EXPECT_EQ(+m->Annotations[1].Flags, kFlagDisplayed);
+}
+
+TEST(MarkedDeletion, ThroughBraceInfoTakesOnlyItsOwnBraces) {
+    TScopedModel m;
+    for (Integer id : {10, 20, 30}) {
+        const int32_t k = m->NukiInfo.Append();
+        m->NukiInfo[k].ID = id;
+        m->NukiInfo[k].Flags = id == 20 ? kFlagMarked : 0;
+    }
+    // Braces: owner, and whether the caller had marked it beforehand.
+    const struct {
+        Integer owner;
+        bool marked;
+    } braces[] = {{10, false}, {20, false}, {30, true}, {20, false}};
+    Integer id = 1;
+    for (const auto& b : braces) {
+        const int32_t k = m->Nuki.Append();
+        m->Nuki[k].ID = id++;
+        m->Nuki[k].Attr4 = b.owner;
+        m->Nuki[k].Flags = b.marked ? kFlagMarked : 0;
+    }
+    EXPECT_TRUE(DeleteMarked_NukiInfo());
+    EXPECT_EQ(Ids(m->NukiInfo), (std::vector<Integer>{10, 30}));
+    EXPECT_EQ(Ids(m->Nuki), (std::vector<Integer>{1, 3}));
+    EXPECT_FALSE(DeleteMarked_NukiInfo());
+    MarkNukiOfInfo(30);
+    EXPECT_TRUE(DeleteMarked_Nuki());
+    EXPECT_EQ(Ids(m->Nuki), (std::vector<Integer>{1}));
+}
+
+TEST(MarkedDeletion, HoldDownsByHostOrColumn) {
+    const Integer beam = 2000001, column = 6000003;
+    // Host, first column, second column of hold-downs 1..4.
+    const Integer refs[4][3] = {{beam, 0, 0}, {beam, column, 0}, {0, 0, column}, {column, 0, 0}};
+    const struct {
+        const char* what;
+        Byte mode;
+        Integer ofsId;
+        std::vector<Integer> kept;
+    } cases[] = {
+        {"host mode", 0, beam, {3, 4}},
+        {"column mode: either column reference", 1, column, {1, 4}},
+        {"host mode with the column: only as host", 0, column, {1, 2, 3}},
+        {"nobody", 1, 6000009, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        for (bool viaMarks : {false, true}) {
+            TScopedModel m;
+            for (Integer i = 0; i < 4; ++i) {
+                const int32_t k = m->HoldDowns.Append();
+                m->HoldDowns[k].ID = i + 1;
+                m->HoldDowns[k].Member = refs[i][0];
+                m->HoldDowns[k].Attr16 = refs[i][1];
+                m->HoldDowns[k].Attr20 = refs[i][2];
+            }
+            bool changed;
+            if (viaMarks) {
+                MarkHoldDownsOf(c.mode, c.ofsId);
+                changed = DeleteMarked_HoldDowns();
+            } else {
+                changed = DeleteHoldDownsOf(c.mode, c.ofsId);
+            }
+            EXPECT_EQ(changed, c.kept.size() != 4) << c.what << viaMarks;
+            EXPECT_EQ(Ids(m->HoldDowns), c.kept) << c.what << viaMarks;
+        }
+    }
+    TScopedModel m;
+    m->HoldDowns.Append();
+    EXPECT_THROW(DeleteHoldDownAt(1, 2, true), ERangeError);
+    DeleteHoldDownAt(1, 1, true);
+    EXPECT_EQ(+m->HoldDowns.Count(), 0);
+    EXPECT_EQ(+m->HoldDowns.Capacity(), 0);
+}
+
+TEST(SelectionMarks, WallFramingByKind) {
+    TScopedModel m;
+    // Wall, opening, kind of framing records 1..5.
+    const Integer rows[5][3] = {{1, 7, 1}, {1, 8, 1}, {2, 7, 1}, {1, 7, 4}, {2, 7, 4}};
+    for (const auto& r : rows) {
+        const int32_t k = m->Hagara.Append();
+        m->Hagara[k].WallID = r[0];
+        m->Hagara[k].OpeningID = r[1];
+        m->Hagara[k].FrameKind = static_cast<Byte>(r[2]);
+    }
+    auto marked = [&m] {
+        std::vector<int> v;
+        for (int32_t i = 1; i <= m->Hagara.Count(); ++i)
+            if (m->Hagara[i].Flags & kFlagMarked) v.push_back(i);
+        return v;
+    };
+    MarkWallFramingByKind(1, 7, 1, true);  // kind 1 by opening
+    EXPECT_EQ(marked(), (std::vector<int>{1, 3}));
+    MarkWallFramingByKind(1, 0, 1, true);  // no opening: by wall
+    EXPECT_EQ(marked(), (std::vector<int>{1, 2}));
+    MarkWallFramingByKind(1, 7, 4, false);  // kind 4 ignores the opening
+    EXPECT_EQ(marked(), (std::vector<int>{1, 2, 4}));
+    MarkWallFramingByKind(9, 0, 4, true);
+    EXPECT_TRUE(marked().empty());
+}
+
+TEST(SelectionMarks, FrameMemberResolvesSillBeamColumnOnly) {
+    TTwoBayModel f;
+    MarkFrameMember(f.Col[4]);
+    MarkFrameMember(f.Beam[1]);
+    MarkFrameMember(f.Sill);
+    MarkFrameMember(f.Joist);      // not a frame member
+    MarkFrameMember(6000000 + 99);  // no such column
+    for (int32_t i = 1; i <= 6; ++i) EXPECT_EQ(+f.M->Columns[i].Mark, i == 5 ? 1 : 0) << i;
+    EXPECT_EQ(+f.M->Beams[1].Mark, 0);
+    EXPECT_EQ(+f.M->Beams[2].Mark, 1);
+    EXPECT_EQ(+f.M->Sills[1].Mark, 1);
+    EXPECT_EQ(+f.M->Joists[1].Mark, 0);
+    ClearSelect_Columns();
+    EXPECT_EQ(+f.M->Columns[5].Mark, 0);
+    f.M->Floors.Append();
+    f.M->Floors[1].Mark = 3;
+    ClearSelect_Floors();
+    EXPECT_EQ(+f.M->Floors[1].Mark, 0);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <string>
+
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "project/building_info_file.h"
+#include "project/owner_dialog_model.h"
+#include "project/project_list_loader.h"
+#include "project/tests/dialog_test_folders.h"
+#include "project/ui/project_list_window.h"
+#include "project/ui/project_name_dialog.h"
+
+namespace {
+
+void MakeProject(const std::string& name, const std::string& code) {
+    const std::string folder = gDataPath + name;
+    TDialogTestFolders::Write(folder + "/" + cProjectMarkerFileName, "");
+    WriteBuildingInfoFile(folder, TBuildInfoRec{});
+    TBuilder owner;
+    owner.SetItem(9, code);
+    owner.Save(folder);
+}
+
+TEST(ProjectListForms, WindowShowsFiltersAndSorts) {
+    TDialogTestFolders folders;
+    gAppPath = folders.Root() + "/";  // the program ini goes to the test's folder
+    MakeProject("b邸", "B");
+    MakeProject("a邸", "A");
+    MakeProject("あい邸", "C");
+    ScriptedDialogs().Reset();
+    {
+        TPF100 form(nullptr, {});
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("工事データ選択"));
+        ASSERT_EQ(form.grdData2->rowCount(), 3);
+        EXPECT_EQ(form.lblKensu->text(), QStringLiteral("3物件"));
+        EXPECT_EQ(form.lblDataDir->text(), QStringLiteral("未選択"));
+        EXPECT_TRUE(form.btnOk->isEnabled());
+        EXPECT_NE(form.lblDisk->text(), QStringLiteral("-"));  // the test folder's file system answers
+
+        form.SortButtons[kjCode]->click();
+        EXPECT_EQ(form.grdData2->item(0, 1)->text(), QStringLiteral("A"));
+        EXPECT_EQ(form.grdData2->item(2, 1)->text(), QStringLiteral("C"));
+
+        form.FilterEdits[kjName]->setText(QStringLiteral("ｱｲ"));
+        form.btnAbstract->click();
+        ASSERT_EQ(form.grdData2->rowCount(), 1);
+        EXPECT_EQ(form.grdData2->item(0, 0)->text(), QStringLiteral("あい邸"));
+
+        form.FilterEdits[kjName]->setText(QStringLiteral("無"));
+        form.btnAbstract->click();
+        EXPECT_EQ(form.grdData2->rowCount(), 1);
+        EXPECT_FALSE(form.btnOk->isEnabled());
+
+        form.btnHensyu->click();
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("工事データ編集"));
+        EXPECT_TRUE(form.Panel6->isVisibleTo(&form));
+        EXPECT_FALSE(form.Panel5->isVisibleTo(&form));
+    }
+    EXPECT_FALSE(gProjectList);  // closing frees the list
+}
+
+TEST(ProjectListForms, NameDialogCleansAndChecks) {
+    TDialogTestFolders folders;
+    ScriptedDialogs().Reset();
+    TPF107 form;
+    form.Prepare(0, "新築邸", "K1");
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("[ 新築邸 ]を複写"));
+    EXPECT_EQ(form.edtDataDir->text(), QStringLiteral("新築邸"));
+    form.edtDataDir->clear();
+    EXPECT_FALSE(form.btnOk->isEnabled());
+    form.edtDataDir->setText(QStringLiteral("別;邸"));
+    form.edtBld10->setText(QStringLiteral("K2"));
+    EXPECT_TRUE(form.OkClick());
+    EXPECT_EQ(form.edtDataDir->text(), QStringLiteral("別邸"));
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+}
+
+}  // namespace

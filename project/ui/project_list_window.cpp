@@ -1,0 +1,282 @@
+#include "project/ui/project_list_window.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/program_paths.h"
+#include "platform/ui/qt_text.h"
+#include "project/ui/owner_dialog.h"
+#include "project/ui/project_name_dialog.h"
+
+namespace {
+
+QPushButton* Button(QWidget* Parent, const QString& Name, const QString& Caption) {
+    auto* b = new QPushButton(Caption, Parent);
+    b->setObjectName(Name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Sort buttons in grid-column order: object name, caption, record index.
+struct TSortButton {
+    const char16_t* name;
+    const char16_t* caption;
+    int tag;
+};
+constexpr TSortButton cSortButtons[] = {
+    {u"btnSKouji", u"工事名", kjName},           {u"btnSCode", u"邸コード", kjCode},
+    {u"btnSTantou", u"担当者", kjPerson},        {u"btnSNounyuCode", u"納入先ｺｰﾄﾞ", kjDeliveryCode},
+    {u"btnSNounyuSaki", u"納入先", kjDelivery},  {u"btnSSinki", u"新規作成日時", kjCreated},
+    {u"btnSSaisyu", u"最終更新日時", kjModified}, {u"btnShikuchi", u"仕口", kjMaker},
+};
+// The filter edit under each of the first seven sort buttons.
+constexpr const char16_t* cFilterNames[] = {u"edtSKouji", u"edtSCode", u"edtSSinki", u"edtSSaisyu",
+                                            u"edtSTantou", u"edtSNounyuCode", u"edtSNounyuSaki"};
+
+}  // namespace
+
+TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(Owner), Model(std::move(OnProjectClosed)) {
+    setObjectName(QStringLiteral("PF100"));
+    setWindowTitle(QStringLiteral("工事データ選択"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Model.Dialogs = this;
+    auto* root = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    Label2 = new QLabel(QStringLiteral("現在の工事名"), this);
+    lblDataDir = new QLabel(this);
+    lblDataDir->setObjectName(QStringLiteral("lblDataDir"));
+    lblKensu = new QLabel(this);
+    lblKensu->setObjectName(QStringLiteral("lblKensu"));
+    top->addWidget(Label2);
+    top->addWidget(lblDataDir, 1);
+    top->addWidget(lblKensu);
+    root->addLayout(top);
+
+    auto* folders = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("データフォルダ"), this);
+    cmbList = new QComboBox(this);
+    cmbList->setObjectName(QStringLiteral("cmbList"));
+    cmbList->setEditable(true);
+    folders->addWidget(Label1);
+    folders->addWidget(cmbList, 1);
+    auto* pnlDisk = new QWidget(this);
+    pnlDisk->setObjectName(QStringLiteral("PnlDisk"));
+    auto* disk = new QHBoxLayout(pnlDisk);
+    disk->setContentsMargins(0, 0, 0, 0);
+    lblDisk = new QLabel(QStringLiteral("-"), pnlDisk);
+    lblDisk->setObjectName(QStringLiteral("lblDisk"));
+    disk->addWidget(new QLabel(QStringLiteral("空き容量"), pnlDisk));
+    disk->addWidget(lblDisk);
+    disk->addWidget(new QLabel(QStringLiteral("MB"), pnlDisk));
+    folders->addWidget(pnlDisk);
+    root->addLayout(folders);
+
+    auto* header = new QGridLayout;
+    for (int c = 0; c < cProjectGridColumns; ++c) {
+        const TSortButton& s = cSortButtons[c];
+        auto* b = Button(this, QString::fromUtf16(s.name), QString::fromUtf16(s.caption));
+        SortButtons[static_cast<size_t>(s.tag)] = b;
+        header->addWidget(b, 0, c);
+        connect(b, &QPushButton::clicked, this, [this, tag = s.tag] { Run([this, tag] { Model.SortButton(tag); }); });
+    }
+    for (int k = 0; k < cProjectFilterEdits; ++k) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromUtf16(cFilterNames[k]));
+        FilterEdits[static_cast<size_t>(k)] = e;
+        int column = 0;
+        for (int c = 0; c < cProjectGridColumns; ++c)
+            if (cSortButtons[c].tag == k) column = c;
+        header->addWidget(e, 1, column);
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    }
+    btnAbstract = Button(this, QStringLiteral("btnAbstract"), QStringLiteral("絞込み"));
+    header->addWidget(btnAbstract, 1, cProjectGridColumns);
+    root->addLayout(header);
+    SortButtons[kjMaker]->setVisible(false);
+
+    grdData2 = new QTableWidget(this);
+    grdData2->setObjectName(QStringLiteral("grdData2"));
+    grdData2->setColumnCount(7);
+    grdData2->horizontalHeader()->setVisible(false);
+    grdData2->verticalHeader()->setVisible(false);
+    grdData2->verticalHeader()->setDefaultSectionSize(20);
+    grdData2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdData2->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdData2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    root->addWidget(grdData2, 1);
+
+    Panel5 = new QWidget(this);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    auto* p5 = new QHBoxLayout(Panel5);
+    btnCopy = Button(Panel5, QStringLiteral("btnCopy"), QStringLiteral("複写"));
+    btnDel = Button(Panel5, QStringLiteral("btnDel"), QStringLiteral("削除"));
+    BtnName = Button(Panel5, QStringLiteral("BtnName"), QStringLiteral("名称変更"));
+    btnHensyu = Button(Panel5, QStringLiteral("btnHensyu"), QStringLiteral("編集画面へ"));
+    btnOk = Button(Panel5, QStringLiteral("btnOk"), QStringLiteral("選択確定"));
+    btnCan = Button(Panel5, QStringLiteral("btnCan"), QStringLiteral("中止"));
+    for (QPushButton* b : {btnCopy, btnDel, BtnName, btnHensyu}) p5->addWidget(b);
+    p5->addStretch();
+    p5->addWidget(btnOk);
+    p5->addWidget(btnCan);
+    root->addWidget(Panel5);
+
+    Panel6 = new QWidget(this);
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    auto* p6 = new QHBoxLayout(Panel6);
+    Label5 = new QLabel(QStringLiteral("コピー先フォルダ"), Panel6);
+    cmbList2 = new QComboBox(Panel6);
+    cmbList2->setObjectName(QStringLiteral("cmbList2"));
+    cmbList2->setEditable(true);
+    btnHensyu1 = Button(Panel6, QStringLiteral("btnHensyu1"), QStringLiteral("↓移動"));
+    btnHensyu2 = Button(Panel6, QStringLiteral("btnHensyu2"), QStringLiteral("↓コピー"));
+    btnHensyu3 = Button(Panel6, QStringLiteral("btnHensyu3"), QStringLiteral("削除"));
+    btnSelect = Button(Panel6, QStringLiteral("btnSelect"), QStringLiteral("選択画面へ"));
+    p6->addWidget(Label5);
+    p6->addWidget(cmbList2, 1);
+    for (QPushButton* b : {btnHensyu1, btnHensyu2, btnHensyu3, btnSelect}) p6->addWidget(b);
+    root->addWidget(Panel6);
+    Panel6->setVisible(false);
+
+    connect(btnAbstract, &QPushButton::clicked, this, [this] { Run([this] { Model.FilterCommand(); }); });
+    connect(btnCopy, &QPushButton::clicked, this, [this] { Run([this] { Model.CopyCommand(); }); });
+    connect(BtnName, &QPushButton::clicked, this, [this] { Run([this] { Model.RenameCommand(); }); });
+    connect(btnDel, &QPushButton::clicked, this, [this] { Run([this] { Model.DeleteCommand(); }); });
+    for (int tag = 1; tag <= 3; ++tag) {
+        QPushButton* b = tag == 1 ? btnHensyu1 : tag == 2 ? btnHensyu2 : btnHensyu3;
+        connect(b, &QPushButton::clicked, this,
+                [this, tag] { Run([this, tag] { Model.EditCommand(tag, FromQString(cmbList2->currentText())); }); });
+    }
+    auto folderChanged = [this](QComboBox* combo) {
+        const int tag = combo == cmbList2 ? 2 : (Model.EditMode ? 3 : 1);
+        Run([this, tag, combo] { Model.DataFolderChanged(tag, FromQString(combo->currentText())); });
+        const QSignalBlocker block(combo);
+        const TStringList& history =
+            tag == 1 ? Model.Ini.DataPathList : tag == 2 ? Model.Ini.IDataPathList : Model.Ini.ODataPathList;
+        const QString text = combo->currentText().trimmed();
+        combo->clear();
+        for (int i = 0; i < history.Count(); ++i) combo->addItem(ToQString(history[i]));
+        combo->setEditText(text);
+    };
+    for (QComboBox* combo : {cmbList, cmbList2}) {
+        connect(combo, &QComboBox::activated, this, [folderChanged, combo] { folderChanged(combo); });
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [folderChanged, combo] { folderChanged(combo); });
+    }
+    connect(btnHensyu, &QPushButton::clicked, this, [this] { SetEditMode(true); });
+    connect(btnSelect, &QPushButton::clicked, this, [this] { SetEditMode(false); });
+    connect(btnOk, &QPushButton::clicked, this, [this] {
+        Pull();
+        const bool opened = Model.OpenCommand([this](const std::string& Name) {
+            TPF102 owner(this);
+            owner.LoadOwnerInfo(Name);
+            return owner.Execute(1) == 1;
+        });
+        if (!opened) return;
+        accept();
+        TProjectListModel::FinishOpen();
+    });
+    connect(grdData2, &QTableWidget::cellDoubleClicked, this, [this] { btnOk->click(); });
+    connect(btnCan, &QPushButton::clicked, this, &QDialog::reject);
+    connect(grdData2, &QTableWidget::itemSelectionChanged, this, [this] {
+        Pull();
+        const bool named = Model.OkEnabled();
+        for (QPushButton* b : {btnOk, btnCopy, btnDel, BtnName}) b->setEnabled(named);
+    });
+
+    Model.Create();
+    {
+        const QSignalBlocker block(cmbList2);
+        for (int i = 0; i < Model.Ini.IDataPathList.Count(); ++i) cmbList2->addItem(ToQString(Model.Ini.IDataPathList[i]));
+        cmbList2->setCurrentIndex(Model.Ini.IDataPathList.IndexOf(Model.Ini.IDataPath));
+    }
+    {
+        const QSignalBlocker block(cmbList);
+        for (int i = 0; i < Model.Ini.DataPathList.Count(); ++i) cmbList->addItem(ToQString(Model.Ini.DataPathList[i]));
+        cmbList->setCurrentIndex(Model.Ini.DataPathList.IndexOf(gDataPath));
+        if (cmbList->currentIndex() < 0) cmbList->setEditText(ToQString(gDataPath));
+    }
+    Model.Show();
+    Push();
+}
+
+TPF100::~TPF100() { Model.Close(); }
+
+bool TPF100::AskProjectName(int Mode, std::string& Name, std::string& Code) {
+    TPF107 dialog(this);
+    return dialog.Execute(Mode, Name, Code) == 1;
+}
+
+void TPF100::Run(const std::function<void()>& Command) {
+    Pull();
+    Command();
+    Push();
+}
+
+void TPF100::SetEditMode(bool On) {
+    Pull();
+    Model.EditMode = On;
+    Model.Label1 = On ? "コピー元フォルダ" : "データフォルダ";
+    setWindowTitle(On ? QStringLiteral("工事データ編集") : QStringLiteral("工事データ選択"));
+    Panel5->setVisible(!On);
+    Panel6->setVisible(On);
+    grdData2->setSelectionMode(On ? QAbstractItemView::ContiguousSelection : QAbstractItemView::SingleSelection);
+    // The combo now names the edit mode's source folder, or the data root.
+    const TStringList& history = On ? Model.Ini.ODataPathList : Model.Ini.DataPathList;
+    const std::string current = On ? Model.Ini.ODataPath : Model.Ini.DataPath;
+    {
+        const QSignalBlocker block(cmbList);
+        cmbList->clear();
+        for (int i = 0; i < history.Count(); ++i) cmbList->addItem(ToQString(history[i]));
+        cmbList->setCurrentIndex(history.IndexOf(current));
+        if (cmbList->currentIndex() < 0) cmbList->setEditText(ToQString(current));
+    }
+    if (!current.empty()) {
+        Model.DataFolderChanged(On ? 3 : 1, current);
+    }
+    Push();
+}
+
+void TPF100::Push() {
+    lblDataDir->setText(ToQString(Model.lblDataDir));
+    lblKensu->setText(ToQString(Model.lblKensu));
+    lblDisk->setText(ToQString(Model.lblDisk));
+    lblDisk->setStyleSheet(Model.lblDiskRed ? QStringLiteral("color: red") : QString());
+    Label1->setText(ToQString(Model.Label1));
+    for (int k = 0; k < cProjectFilterEdits; ++k)
+        FilterEdits[static_cast<size_t>(k)]->setText(ToQString(Model.FilterEdits[static_cast<size_t>(k)]));
+    const QSignalBlocker block(grdData2);
+    const int columns = Model.MakerColumn ? 8 : 7;
+    grdData2->setColumnCount(columns);
+    grdData2->setRowCount(static_cast<int>(Model.Grid.size()));
+    for (int r = 0; r < static_cast<int>(Model.Grid.size()); ++r)
+        for (int c = 0; c < columns; ++c)
+            grdData2->setItem(r, c, new QTableWidgetItem(ToQString(Model.Grid[static_cast<size_t>(r)][static_cast<size_t>(c)])));
+    grdData2->clearSelection();
+    if (Model.SelTop >= 0 && Model.SelBottom >= Model.SelTop && Model.EditMode)
+        grdData2->setRangeSelected(QTableWidgetSelectionRange(Model.SelTop, 0, Model.SelBottom, columns - 1), true);
+    if (Model.Row >= 0) grdData2->setCurrentCell(Model.Row, 0, QItemSelectionModel::Rows | QItemSelectionModel::Select);
+    const bool named = Model.OkEnabled();
+    for (QPushButton* b : {btnOk, btnCopy, btnDel, BtnName}) b->setEnabled(named);
+}
+
+void TPF100::Pull() {
+    for (int k = 0; k < cProjectFilterEdits; ++k)
+        Model.FilterEdits[static_cast<size_t>(k)] = FromQString(FilterEdits[static_cast<size_t>(k)]->text());
+    Model.Row = grdData2->currentRow();
+    const auto ranges = grdData2->selectedRanges();
+    if (!ranges.isEmpty()) {
+        Model.SelTop = ranges.first().topRow();
+        Model.SelBottom = ranges.first().bottomRow();
+    } else {
+        Model.SelTop = Model.SelBottom = Model.Row;
+    }
+}
