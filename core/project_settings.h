@@ -2,7 +2,7 @@
 
 // TDataWorkFile: the per-project settings kept in the project's
 // "DataWork.ini": drawing settings, environment and maker names, grid
-// naming, building specification and structural-calculation settings.
+// naming, building 仕様 and structural-calculation settings.
 
 #include <array>
 #include <string>

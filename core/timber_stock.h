@@ -1,6 +1,6 @@
 #pragma once
 
-// The timber stock list (per specification file) and the deflection limit
+// The timber stock list (per 仕様 file) and the deflection limit
 // sets.
 
 #include <array>

@@ -224,7 +224,7 @@ NPK_AT(TRosuRec, Reserved123, 123); NPK_AT(TRosuRec, Reserved124, 124); NPK_AT(T
 NPK_AT(TRosuRec, EndData2, 148); NPK_AT(TRosuRec, KerabaCut1, 164); NPK_AT(TRosuRec, KerabaCut2, 168);
 NPK_AT(TRosuRec, P1, 172); NPK_AT(TRosuRec, P2, 188); NPK_AT(TRosuRec, Q1, 204); NPK_AT(TRosuRec, Q2, 220);
 
-// End specification of rafters and roof boards: a code (100 = default) and four integers.
+// End 仕様 of rafters and roof boards: a code (100 = default) and four integers.
 struct TRoofEndSpec {
     Byte Code;
     Integer Data[4];

@@ -28,7 +28,7 @@ std::string OwnerDateText();
 
 class TOwnerDialogModel {
 public:
-    TOwnerDialogModel();  // FormCreate: the roof specification names
+    TOwnerDialogModel();  // FormCreate: the roof 仕様 names
 
     std::string ProjectName;
     int Mode = 0;  // 0 new project, 1 existing, 2+ view only

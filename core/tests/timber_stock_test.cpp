@@ -12,7 +12,7 @@ TEST(TimberStock, SpecificationChoiceAndOlderVersionRows) {
     dir.CopyFixture("masters/MastData2.CSV");
     TList_MastData list;
     list.LoadFromFolder(dir.Path());
-    // No specification 0: the first one (id 2) becomes current.
+    // No 仕様 0: the first one (id 2) becomes current.
     EXPECT_EQ(list.CurrentSpec, 2);
     ASSERT_EQ(list.Specs.Count(), 3);
     EXPECT_EQ(list.Specs[1], "仕様 B");  // quoted: the blank stays

@@ -452,7 +452,7 @@ def write_wall_multipliers():
         for n, sym, kind, bai, cls in boards])
 
     # Braces of article 46 table 1: kind 0 wood / 1 steel, W and H in mm,
-    # joint specification of notice 1460 item 1; multipliers of article 46,
+    # joint rules of notice 1460 item 1; multipliers of article 46,
     # in compression and in tension.
     braces = [
         ("筋かい 15×90", 0, 15, 90, "N65釘 5本平打ち", 1.0),

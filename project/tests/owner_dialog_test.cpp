@@ -105,7 +105,7 @@ TEST_F(OwnerDialog, NewProjectDefaultsAndOk) {
     std::vector<std::string> expected = {"山田太郎", "", "", "00-0000-0000", "00-0000-0000", "", "2024/3/5", "", "",
                                          "Y-001"};
     expected.resize(20);
-    expected[18] = "0";  // no roof specification names
+    expected[18] = "0";  // no roof 仕様 names
     EXPECT_EQ(BuilderLines(folder), expected);
 }
 
