@@ -55,6 +55,8 @@ TEST_F(PlanEditorWindowTest, StartsOnTheEmptyPlan) {
     EXPECT_GT(w.MainMenu.Items.Count(), 5);
     EXPECT_GT(w.menuBar()->actions().size(), 5);
     EXPECT_EQ(FromQString(w.sbrMsg[0]->text()), "処理未選択");
+    // Showing the window never reports the offset boxes it has not filled yet.
+    EXPECT_TRUE(w.sbrPos[0]->text().isEmpty()) << w.sbrPos[0]->text().toStdString();
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(w.btnSnap[i]->icon().isNull()) << i;
     EXPECT_TRUE(w.btnSnap[0]->isChecked());
     EXPECT_FALSE(w.btnSnap[3]->isEnabled());

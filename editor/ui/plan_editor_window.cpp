@@ -586,8 +586,9 @@ void TPF900::ApplyViewFromControls() {
     int32_t div = StrToIntDef(FromQString(cmbGridSet->currentText()), 1);
     gGridDiv = div == 0 ? 1 : div;
     fCore->SetGridDivision(gGridDiv);
-    // Offsets: the values read before a bad text are kept.
-    if (edtOffX && edtOffY) {
+    // Offsets: the values read before a bad text are kept; boxes not filled
+    // in yet (while the window is first shown) keep the current values.
+    if (edtOffX && edtOffY && !edtOffX->text().isEmpty() && !edtOffY->text().isEmpty()) {
         try {
             gOffsetX = ViewIntFromText(FromQString(edtOffX->text()));
             gOffsetY = ViewIntFromText(FromQString(edtOffY->text()));
