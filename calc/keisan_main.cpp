@@ -128,8 +128,7 @@ void KeisanChangeNotes(int32_t FromVersion, TStringList& Lines) {
 }
 
 TKeisanMain::TKeisanMain()
-    : SectionChecks(KeisanSectionLayout(19)),
-      ColmJoints(KeisanSectionLayout(22)) {}
+    : SectionChecks(KeisanSectionLayout(19)) {}
 
 void TKeisanMain::ClearMembers() {
     ForEachMember(*this, [](auto& member) { member.Clear(); });

@@ -13,6 +13,7 @@
 #include "calc/keisan_border_beam.h"
 #include "calc/keisan_braces.h"
 #include "calc/keisan_build.h"
+#include "calc/keisan_colm_joints.h"
 #include "calc/keisan_column_legs.h"
 #include "calc/keisan_counterweights.h"
 #include "calc/keisan_eave_ceilings.h"
@@ -82,7 +83,7 @@ public:
     TKeisanPendingSection SectionChecks;   // 19
     TList_CounterWeight CounterWeights;    // 20
     TBorderBeamQ BorderBeamQ;              // 21
-    TKeisanPendingSection ColmJoints;      // 22
+    TList_ColmJoint ColmJoints;            // 22
     TList_TaruJoint TaruJoints;            // 23
     TList_TukaJoint TukaJoints;            // 24
     TList_BeamJoint BeamJoints;            // 25

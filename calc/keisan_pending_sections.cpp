@@ -25,7 +25,6 @@ TKeisanSectionLayout KeisanSectionLayout(int Member) {
     TKeisanSectionLayout L;
     switch (Member) {
         case 19:
-        case 22:
             L = {cList};
             break;
         default:

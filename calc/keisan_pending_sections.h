@@ -50,6 +50,5 @@ private:
     std::string fStored;
 };
 
-// The shapes of the sections still kept as bytes, by member number (19 and
-// 22).
+// The shapes of the sections still kept as bytes, by member number (19).
 TKeisanSectionLayout KeisanSectionLayout(int Member);

@@ -177,6 +177,9 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     btnPanel->setFixedWidth(170);
     btnPanel->Panel.SetQBtnWidth(160);
     btnPanel->Panel.SetQBtnHeight(24);
+    // The main window's panel colours: lime sub-menu marks, fuchsia under the mouse.
+    btnPanel->Panel.SetQBtnSubColor(clLime);
+    btnPanel->Panel.QBtnActvFontColor = clFuchsia;
     // One button per entry of the longest level, and the return button.
     std::function<int(const TMenuItem&)> longest = [&](const TMenuItem& P) {
         int n = P.Count();
