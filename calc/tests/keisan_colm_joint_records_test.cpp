@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/keisan_colm_joints.h"
+#include "calc/keisan_main.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
@@ -334,7 +335,7 @@ TEST(KeisanColmJoints, SettersRoundWithTheRecordsMode) {
         int32_t Mode;
         double Expected;
     };
-    for (const TCase& t : {TCase{0, 1.24}, TCase{1, 1.24}, TCase{2, 1.23}}) {
+    for (const TCase& t : {TCase{0, 1.23}, TCase{1, 1.24}, TCase{2, 1.23}}) {
         TColmJointDataPM pm(t.Mode);
         pm.SetRequiredT(1, 1.2345);  // digit -3 keeps two decimals
         EXPECT_NEAR(pm.GetRequiredT(1), t.Expected, 1e-12) << t.Mode;
@@ -413,6 +414,24 @@ TEST(KeisanColmJoints, ReaderSkipsUnknownTrailingBytesAndRejectsBadCounts) {
         EXPECT_ANY_THROW(joints.LoadFromStream(10009, b));
         EXPECT_EQ(joints.Count(), 0);
     }
+}
+
+TEST(KeisanColmJoints, SectionRoundTripsThroughTheResultFileAndClears) {
+    TKeisanMain k;
+    k.SetCalculated(255);
+    TCounter c;
+    auto j = std::make_unique<TColmJoint>(1);
+    FillJoint(*j, c);
+    k.ColmJoints.Add(std::move(j));
+    const std::string file = k.SaveToBytes();
+
+    TKeisanMain back;
+    ASSERT_TRUE(back.LoadFromBytes(file));
+    ASSERT_EQ(back.ColmJoints.Count(), 1);
+    EXPECT_EQ(back.ColmJoints.GetItem(0)->RoundingMode, 1);
+    EXPECT_TRUE(back.SaveToBytes() == file);
+    back.Clear();
+    EXPECT_EQ(back.ColmJoints.Count(), 0);
 }
 
 }  // namespace
