@@ -146,6 +146,27 @@ void NoJoints(TBuzaiInfoRec& d) {
     d.JointNoS = d.JointNoE = -1;
 }
 
+// Fields that beams, joists and joist ledgers keep under the same names.
+template <class Rec>
+void HorizontalMemberCommon(TBuzaiInfoRec& d, const Rec& r) {
+    d.Mark = r.Mark;
+    d.Flags = r.Flags;
+    d.FloorS = d.FloorE = r.Floor;
+    d.Name = r.Name.str();
+    d.W = r.Width;
+    d.H = d.HV = r.Depth;
+    Double top = L(r.Floor) + r.Z;
+    Tops(d, top, top, d.H);
+}
+
+template <class Rec>
+void MaterialsAndLength(TBuzaiInfoRec& d, const Rec& r) {
+    d.MatCode1 = r.MatCode1;
+    d.MatCode2 = r.MatCode2;
+    d.MatCode3 = r.MatCode3;
+    d.Length = r.Length;
+}
+
 }  // namespace
 
 void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
@@ -166,14 +187,7 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
         case 2: {
             TBeamRec r = m.Beams[i];
             d.Kind = 2;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = d.HV = r.Depth;
-            Double top = L(r.Floor) + r.Z;
-            Tops(d, top, top, d.H);
+            HorizontalMemberCommon(d, r);
             SetLine(d, r.Line, r.Line2);
             AngleFromLine(d);
             d.JointNoS = r.JointNo1;
@@ -186,10 +200,7 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.EndFlags2E = r.EndFlags2E;
             d.CutAngleA = r.CutAngle1;
             d.CutAngleB = r.CutAngle2;
-            d.MatCode1 = r.MatCode1;
-            d.MatCode2 = r.MatCode2;
-            d.MatCode3 = r.MatCode3;
-            d.Length = r.Length;
+            MaterialsAndLength(d, r);
             d.AttrA = r.AttrA;
             d.Finish = r.Finish;
             d.SubType = r.BeamType;
@@ -235,24 +246,14 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
         case 5: {
             TJoistRec r = m.Joists[i];
             d.Kind = JoistKind(r.JoistType);
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = d.HV = r.Depth;
-            Double top = L(r.Floor) + r.Z;
-            Tops(d, top, top, d.H);
+            HorizontalMemberCommon(d, r);
             SetLine(d, r.Line, r.Line);
             AngleFromLine(d);
             d.JointNoS = r.JointNo1;
             d.JointNoE = r.JointNo2;
             d.EndCodeS = r.EndCode1;
             d.EndCodeE = r.EndCode2;
-            d.MatCode1 = r.MatCode1;
-            d.MatCode2 = r.MatCode2;
-            d.MatCode3 = r.MatCode3;
-            d.Length = r.Length;
+            MaterialsAndLength(d, r);
             break;
         }
         case 6: {
@@ -399,22 +400,12 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
         case 11: {
             TJoistLedgerRec r = m.JoistLedgers[i];
             d.Kind = 97;
-            d.Mark = r.Mark;
-            d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
-            d.Name = r.Name.str();
-            d.W = r.Width;
-            d.H = d.HV = r.Depth;
-            Double top = L(r.Floor) + r.Z;
-            Tops(d, top, top, d.H);
+            HorizontalMemberCommon(d, r);
             SetLine(d, r.Line, r.Line);
             AngleFromLine(d);
             d.JointNoS = r.JointNo1;
             d.JointNoE = r.JointNo2;
-            d.MatCode1 = r.MatCode1;
-            d.MatCode2 = r.MatCode2;
-            d.MatCode3 = r.MatCode3;
-            d.Length = r.Length;
+            MaterialsAndLength(d, r);
             break;
         }
         case 12: {
