@@ -127,8 +127,7 @@ void KeisanChangeNotes(int32_t FromVersion, TStringList& Lines) {
         if (Lines[i].find("【許容】") != std::string::npos) Lines.Delete(i);
 }
 
-TKeisanMain::TKeisanMain()
-    : SectionChecks(KeisanSectionLayout(19)) {}
+TKeisanMain::TKeisanMain() = default;
 
 void TKeisanMain::ClearMembers() {
     ForEachMember(*this, [](auto& member) { member.Clear(); });

@@ -27,7 +27,7 @@
 #include "calc/keisan_member_joints.h"
 #include "calc/keisan_nvalues.h"
 #include "calc/keisan_openings.h"
-#include "calc/keisan_pending_sections.h"
+#include "calc/keisan_section_checks.h"
 #include "calc/keisan_perf_walls.h"
 #include "calc/keisan_roof_faces.h"
 #include "calc/keisan_rooms.h"
@@ -80,7 +80,7 @@ public:
     TKeisanSectionCa SectionCalc;          // 16
     TKeisanEccentEtc Eccent;               // 17
     TKeisanAi Ai;                          // 18
-    TKeisanPendingSection SectionChecks;   // 19
+    TList_DSantei SectionChecks;           // 19
     TList_CounterWeight CounterWeights;    // 20
     TBorderBeamQ BorderBeamQ;              // 21
     TList_ColmJoint ColmJoints;            // 22
