@@ -1,0 +1,92 @@
+#include "editor/plan_frame.h"
+
+#include "core/cad_records.h"
+#include "core/dxf_reader.h"
+#include "core/figures.h"
+#include "editor/frame_texts.h"
+#include "geometry/ex_canvas.h"
+#include "platform/files.h"
+#include "platform/string_list.h"
+
+namespace {
+
+TFigVar* NewFigure() {
+    RegisterFigureClasses();
+    return new TFigVar;
+}
+
+}  // namespace
+
+TPlanFrame::TPlanFrame() : fFigure(NewFigure()), fTexts(new TStringList) {}
+
+TPlanFrame::~TPlanFrame() {
+    delete fFigure;
+    delete fTexts;
+}
+
+void TPlanFrame::Load(const std::string& FileName) {
+    try {
+        fFigure->LoadFromFile(FileName);
+    } catch (...) {
+        fFigure->Unload();
+        fFigure->FileName = FileName;
+        throw;
+    }
+    fFigure->SetVariables(fTexts);
+}
+
+void TPlanFrame::Unload() { fFigure->Unload(); }
+
+const std::string& TPlanFrame::FileName() const { return fFigure->FileName; }
+
+bool TPlanFrame::Empty() const { return fFigure->Records->Count() == 0; }
+
+void TPlanFrame::SetTexts(const std::vector<std::string>& Lines) {
+    fTexts->Clear();
+    for (const std::string& l : Lines) fTexts->Add(l);
+    fFigure->SetVariables(fTexts);
+}
+
+void TPlanFrame::Draw(TExCanvas& Canvas, const TPoint2D& Origin, int32_t Scale) {
+    if (Empty() || Scale <= 0) return;
+    fFigure->SetScale(1.0 / Scale);
+    fFigure->SetX(Origin.X);
+    fFigure->SetY(Origin.Y);
+    if (TPen* p = Canvas.GetPen()) {
+        p->SetColor(clBlack);
+        p->SetStyle(psSolid);
+        p->SetMode(pmCopy);
+    }
+    if (TFont* f = Canvas.GetFont()) {
+        f->SetName("ＭＳＰ ゴシック");
+        f->SetColor(clBlack);
+    }
+    fFigure->DrawOn(Canvas);
+    if (TFont* f = Canvas.GetFont()) f->SetName("ＭＳ 明朝");
+}
+
+std::optional<TSheetRange> TPlanFrame::Range() const {
+    const std::string& name = fFigure->FileName;
+    if (name.empty() || !FileExists(name)) return std::nullopt;
+    TList_CadRec records;
+    try {
+        ReadDxfFile(name, TCadAttrTemplate{}, records);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+    std::vector<TFrameText> texts;
+    for (int32_t i = 0; i < records.Count(); ++i) {
+        const TCadRec& r = records.Records(i);
+        if (!r.IsText()) continue;
+        TPoint2D at;
+        at.X = r.GetDouble(cCadX1);
+        at.Y = r.GetDouble(cCadY1);
+        texts.push_back({records.GetText(i), at});
+    }
+    return FrameRangeOf(texts);
+}
+
+TPlanFrame& PlanFrame() {
+    static TPlanFrame frame;
+    return frame;
+}
