@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
+#include "model/member_info.h"
 #include "model/record_types.h"
 #include "platform/exceptions.h"
 
@@ -190,4 +192,79 @@ int32_t FlplBeamLoadAdd(TList_FlplBeamLoad& list, Byte byte1, Byte generated, By
     a.PointCount = n;
     for (Integer i = 0; i < n; ++i) a.Points[static_cast<size_t>(i)] = points[static_cast<size_t>(i)];
     return list.Add(a);
+}
+
+Byte ConnectionCode(Byte Type) {
+    switch (Type) {
+        case 1: return 3;
+        case 2: return 4;
+        case 3: return 2;
+        case 4: return 1;
+        case 5: return 5;
+        case 6: return 6;
+        default: return 0;
+    }
+}
+
+Byte SideCode(Byte Side) { return Side == 1 ? 1 : Side == 2 ? 0 : 2; }
+
+namespace {
+
+constexpr Extended kPi = 3.1415926535897932385L;
+
+bool IsVerticalKind(Byte k) { return k == 1 || k == 15; }
+bool IsHorizontalKind(Byte k) { return k == 2 || k == 17 || k == 18 || k == 88 || k == 89; }
+
+// Runs right to left: direction strictly within (3/4 pi, 7/4 pi), as the
+// calculation's own test has it.
+bool RunsBackwards(const TPoint2D& a, const TPoint2D& b) {
+    constexpr Extended eps = 1e-7L;
+    const Extended angle = Pt_Angle(a.X, a.Y, b.X, b.Y);
+    return AngleLessEps(kPi * 3 / 4, angle, eps) && AngleLessEps(angle, kPi * 7 / 4, eps);
+}
+
+}  // namespace
+
+void LoadFlowForDSantei(bool Calculated, const std::vector<TLoadFlowMember>& Members, TList_LoadFlow& List) {
+    List.Clear();
+    if (!Calculated) return;
+    for (const TLoadFlowMember& s : Members) {
+        TBuzaiInfoRec d;
+        FillMemberInfo(s.Member, d);
+        const bool vertical = IsVerticalKind(d.Kind), horizontal = IsHorizontalKind(d.Kind);
+        TPoint2D p1 = d.P1, p2 = d.P2;
+        if (!vertical && RunsBackwards(p1, p2)) std::swap(p1, p2);
+        const double dir = Pt_Angle(p1.X, p1.Y, p2.X, p2.Y);
+        for (const TLoadFlowConnect& c : s.Connects) {
+            const Byte code = ConnectionCode(c.ConnectType);
+            const Byte side = SideCode(c.Side);
+            const bool support = c.Member == cLoadFlowSupport;
+            TBuzaiInfoRec o{};
+            if (!support) FillMemberInfo(c.Member, o);
+            const Integer to = support ? cLoadFlowSupport : o.OfsID;
+            const bool toHorizontal = !support && IsHorizontalKind(o.Kind);
+            if (vertical) {
+                if (c.ConnectType != 1 && c.ConnectType != 2) continue;
+                if (toHorizontal || support) {
+                    const double angle = static_cast<double>(code == 4 ? kPi * 3 / 2 : kPi / 2);
+                    LoadFlowAdd(List, d.OfsID, to, code, side, angle, p1, 1);
+                }
+            } else if (horizontal) {
+                if ((c.ConnectType == 1 && toHorizontal) || (c.ConnectType == 2 && support)) {
+                    const TPoint2D a = Pt_Polar(p1, dir, Mul100(c.PosMinus));
+                    const TPoint2D b = Pt_Polar(p1, dir, Mul100(c.PosPlus));
+                    LoadFlowAdd(List, d.OfsID, to, code, side, static_cast<double>(kPi / 2), Pt_Mid(a, b), 2);
+                } else if (c.ConnectType == 5 || c.ConnectType == 6) {
+                    bool add = true;
+                    if (c.SecondType == 5 || c.SecondType == 6) {
+                        const bool known = LoadFlowIndexOf(List, to, ConnectionCode(c.SecondType), 0) >= 0;
+                        add = !known && (c.Side == 0 || c.Side == 2);
+                    }
+                    if (!add) continue;
+                    if (code == 5) LoadFlowAdd(List, d.OfsID, to, code, side, dir, p1, 0);
+                    else LoadFlowAdd(List, d.OfsID, to, code, side, Pt_Angle(p2.X, p2.Y, p1.X, p1.Y), p2, 0);
+                }
+            }
+        }
+    }
 }

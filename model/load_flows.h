@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "geometry/vector_math.h"
 #include "model/object_lists.h"
@@ -44,3 +45,30 @@ bool LoadFlowDeleteMemberKind(TList_LoadFlow& list, Integer member, Byte flowKin
 // the array or entry 40.
 int32_t FlplBeamLoadAdd(TList_FlplBeamLoad& list, Byte byte1, Byte generated, Byte storey, Integer load, Integer n,
                         std::span<const TPoint2D> points);
+
+// Load flow of the section check. The calculation hands over its
+// section-check members as these plain records (its own result records live
+// above the model); positions are millimetres along the member.
+constexpr Integer cLoadFlowSupport = -1000000;  // a support without member
+
+struct TLoadFlowConnect {
+    Integer Member = cLoadFlowSupport;  // connected member (OfsIndex) or a support
+    Byte SecondType = 0;
+    Byte ConnectType = 0;
+    Byte Side = 0;
+    Double PosMinus = 0, PosPlus = 0;  // 接続位置(－側), 接続位置(＋側)
+};
+struct TLoadFlowMember {
+    Integer Member = 0;  // OfsIndex
+    std::vector<TLoadFlowConnect> Connects;
+};
+
+// Connection type 1..6 -> connection code 3, 4, 2, 1, 5, 6 (else 0); side
+// byte 1 -> 1, 2 -> 0, else 2.
+Byte ConnectionCode(Byte Type);
+Byte SideCode(Byte Side);
+
+// Clears List, then, when the calculation has results (Calculated), adds one
+// record per load passing from a section-check member onto the member or
+// support that carries it.
+void LoadFlowForDSantei(bool Calculated, const std::vector<TLoadFlowMember>& Members, TList_LoadFlow& List);

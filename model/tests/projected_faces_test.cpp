@@ -1,0 +1,308 @@
+#include "model/projected_faces.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "geometry/geometry_routines.h"
+#include "model/roof_tables.h"
+#include "model/storey_outlines.h"
+#include "model/tests/calc_geometry_fixture.h"
+
+namespace {
+
+// Area of an elevation face given in world coordinates (plan X, Y, height):
+// the shoelace over (distance along the base line, height).
+double ElevationArea(const TList_Point3D& f, const TSegment2D& base) {
+    const double ang = std::atan2(base.P2.Y - base.P1.Y, base.P2.X - base.P1.X);
+    TList_Point3D e;
+    for (int32_t i = 0; i < f.Count(); ++i) {
+        const TPoint3D p = f.Item(i);
+        const double a = (p.X - base.P1.X) * std::cos(ang) + (p.Y - base.P1.Y) * std::sin(ang);
+        e.AddPoint(a, p.Z, 0, 0);
+    }
+    return PolygonArea(e.Count(), e.Items());
+}
+
+double TotalM2(const TList_Face3D& faces, const TSegment2D& base) {
+    double s = 0;
+    for (int32_t i = 0; i < faces.Count(); ++i) s += ElevationArea(faces.Face(i), base);
+    return s / 1e10;
+}
+
+double PiecesM2(const TWindAreaPieceList& pieces, const TSegment2D& base, Byte storey) {
+    double s = 0;
+    for (const TWindAreaPiece& p : pieces)
+        if (p.Storey == storey) s += ElevationArea(p.Points, base);
+    return s / 1e10;
+}
+
+void AddAxes(TCalcHouse& h, std::initializer_list<double> xs, std::initializer_list<double> ys) {
+    for (double x : xs) {
+        TAxisPosRec a{};
+        a.Coord = mm(x);
+        h.M->AxisPosX.Append(a);
+    }
+    for (double y : ys) {
+        TAxisPosRec a{};
+        a.Coord = mm(y);
+        h.M->AxisPosY.Append(a);
+    }
+}
+
+std::array<double, 4> Base4(const TSegment2D& s) { return {s.P1.X, s.P1.Y, s.P2.X, s.P2.Y}; }
+
+// The L-shaped two-storey house of the floor-area tests, walls and columns
+// only: storey 1 the L (walls 450 .. 3150 mm), storey 2 its left half
+// 0..3640 x 0..7280 (walls 3150 .. 5950 mm).
+TEST(WindAreaFaces, LShapedTwoStoreyHouseByHand) {
+    TCalcHouse h;
+    gBuildInfo.FloorCount = 2;
+    AddAxes(h, {0, 3640, 7280}, {0, 3640, 7280});
+    h.Ring({{0, 0}, {7280, 0}, {7280, 3640}, {3640, 3640}, {3640, 7280}, {0, 7280}}, 1, 1, 2);
+    h.Ring({{0, 0}, {3640, 0}, {3640, 7280}, {0, 7280}}, 2, 2, 3);
+    // Floor areas of the same house: 7.28^2 - 3.64^2 = 39.7488 m2 and
+    // 3.64 x 7.28 = 26.4992 m2.
+    TList_Point3D o1, o2;
+    StoreyOutline(0, 1, &o1);
+    StoreyOutline(0, 2, &o2);
+    EXPECT_NEAR(PolygonArea(o1.Count(), o1.Items()) / 1e10, 39.7488, 1e-9);
+    EXPECT_NEAR(PolygonArea(o2.Count(), o2.Items()) / 1e10, 26.4992, 1e-9);
+    struct Side {
+        Byte dir;
+        double storey1, storey2;
+    } sides[] = {
+        // Seen from the south (along X). Walls across the view are 105 mm
+        // bands on their nearer end, so storey 1 spans -52.5 .. 7332.5
+        // (7385) and storey 2 -52.5 .. 3692.5 (3745).
+        // Storey 1, 1800 .. 4500 (450 + 1350, 3150 + 1350):
+        //   7385 x (3150 - 1800) + 3745 x (4500 - 3150) = 9969750 + 5055750 mm2.
+        // Storey 2, above 4500: 3745 x (5950 - 4500) = 5430250 mm2.
+        {0, 15.0255, 5.43025},
+        // Seen from the east (along Y): both storeys span -52.5 .. 7332.5.
+        // Storey 1: 7385 x (4500 - 1800) = 19939500 mm2.
+        // Storey 2: 7385 x (5950 - 4500) = 10708250 mm2.
+        {1, 19.9395, 10.70825},
+    };
+    for (const Side& s : sides) {
+        TSegment2D base;
+        ASSERT_TRUE(ElevationBaseLine(s.dir, base));
+        TList_Face3D faces;
+        ElevationFaces(0, 1, s.dir, 0, &faces, cNoLowerLimit, cNoUpperLimit);
+        // The whole elevation: storey 1 450 .. 3150, storey 2 3150 .. 5950.
+        const double whole = s.dir == 0 ? 7385 * 2700 + 3745 * 2800 : 7385.0 * 5500;
+        EXPECT_NEAR(TotalM2(faces, base), whole / 1e6, 1e-6) << int(s.dir);
+        std::vector<TWallLineList> lines(3);
+        TWallLineList other;
+        for (Byte st = 1; st <= 2; ++st)
+            SearchWallLines(0, st, s.dir == 0 ? &lines[st] : &other, s.dir == 0 ? &other : &lines[st], mm(500));
+        TWindAreaPieceList pieces;
+        const std::array<double, 4> b4 = Base4(base);
+        WindAreaFaces(b4.data(), faces, lines, &pieces);
+        EXPECT_NEAR(PiecesM2(pieces, base, 1), s.storey1, 1e-6) << int(s.dir);
+        EXPECT_NEAR(PiecesM2(pieces, base, 2), s.storey2, 1e-6) << int(s.dir);
+        // Storey 1 is cut at its wall lines: seen from the south at X = 3640
+        // and 7280 inside the band, so more than one piece.
+        int n1 = 0;
+        for (const TWindAreaPiece& p : pieces) n1 += p.Storey == 1;
+        EXPECT_GT(n1, 1) << int(s.dir);
+    }
+}
+
+// One storey 7280 x 5460, walls 450 .. 3150 mm, a gable roof with the ridge
+// along X at y = 2730, slope 4/10 and no eaves: ridge at 3150 + 0.4 x 2730
+// = 4242 mm. Gable walls on the east and west sides, two halves each, whose
+// framing gives their top edge (framing offset + 45 mm).
+class GableHouse : public ::testing::Test {
+protected:
+    TCalcHouse h;
+    void SetUp() override {
+        AddAxes(h, {0, 7280}, {0, 5460});
+        h.Ring({{0, 0}, {7280, 0}, {7280, 5460}, {0, 5460}}, 1, 1, 2);
+        Gable(7280, 0, 7280, 2730, -45, 1047);
+        Gable(7280, 2730, 7280, 5460, 1047, -45);
+        Gable(0, 5460, 0, 2730, -45, 1047);
+        Gable(0, 2730, 0, 0, 1047, -45);
+        Keta(1, 0, 0, 7280, 0);
+        Keta(2, 7280, 5460, 0, 5460);
+        // South face z = 0.4 y, north face z = 2184 - 0.4 y (mm above level 2);
+        // the underside faces (layer 2) lie in the same planes.
+        for (Byte layer : {1, 2}) {
+            Face(layer, 1, 1, {0, 0.4, -1, 0}, {{0, 0}, {7280, 0}, {7280, 2730}, {0, 2730}});
+            Face(layer, 2, 2, {0, 0.4, 1, -2184}, {{0, 2730}, {7280, 2730}, {7280, 5460}, {0, 5460}});
+        }
+    }
+    void Gable(double x1, double y1, double x2, double y2, double z1, double z2) {
+        const int32_t w = h.Wall(x1, y1, x2, y2, 2, 5);
+        THagaraRec f{};
+        f.WallID = h.M->Walls[w].ID;
+        f.FrameKind = 6;
+        f.FloorLo = f.FloorHi = 2;
+        f.Z1 = mm(z1);
+        f.Z2 = mm(z2);
+        f.P1 = {mm(x1), mm(y1)};
+        f.P2 = {mm(x2), mm(y2)};
+        h.M->Hagara.Append(f);
+    }
+    void Keta(Byte id, double x1, double y1, double x2, double y2) {
+        TKetaRec k{};
+        k.ID = id;
+        k.P1 = {mm(x1), mm(y1)};
+        k.P2 = {mm(x2), mm(y2)};
+        h.M->Keta.Append(k);
+    }
+    void Face(Byte layer, Word no, Byte keta, std::array<double, 4> plane,
+              std::initializer_list<std::pair<double, double>> pts) {
+        TRoofFaceRec f{};
+        f.Layer = layer;
+        f.FaceNo = no;
+        f.KetaID = keta;
+        f.Floor = 2;
+        f.PlaneA = plane[0], f.PlaneB = plane[1], f.PlaneC = plane[2], f.PlaneD = plane[3];
+        std::vector<TPoint2D> o;
+        for (auto [x, y] : pts) o.push_back({mm(x), mm(y)});
+        AddRoofFace(f, o);
+    }
+};
+
+TEST_F(GableHouse, ProjectedAreaAboveOneThreeFiveByHand) {
+    struct Side {
+        Byte dir;
+        double m2;
+    } sides[] = {
+        // From the south the roof is a 7280 x 1092 band 3150 .. 4242; the
+        // gable walls, across the view, are 105 mm bands at their near end
+        // up to the ridge height, so the band spans -52.5 .. 7332.5 as the
+        // walls below do: 7385 x (4242 - 1800) = 18034170 mm2.
+        {0, 18.03417},
+        // From the east the roof is seen edge-on (no thickness here); the
+        // gable is a triangle 5460 wide, 1092 high over the walls'
+        // -52.5 .. 5512.5 band: 5565 x 1350 + 5460 x 1092 / 2
+        // = 7512750 + 2981160 = 10493910 mm2.
+        {1, 10.49391},
+    };
+    for (const Side& s : sides) {
+        TSegment2D base;
+        ASSERT_TRUE(ElevationBaseLine(s.dir, base));
+        TList_Face3D faces;
+        ElevationFaces(0, 1, s.dir, 0, &faces, mm(450 + 1350), cNoUpperLimit);
+        EXPECT_NEAR(TotalM2(faces, base), s.m2, 1e-6) << int(s.dir);
+        // The projected-area pieces of the only storey add up to the same.
+        TList_Face3D whole;
+        ElevationFaces(0, 1, s.dir, 0, &whole, cNoLowerLimit, cNoUpperLimit);
+        TWindAreaPieceList pieces;
+        const std::array<double, 4> b4 = Base4(base);
+        WindAreaFaces(b4.data(), whole, {}, &pieces);
+        EXPECT_NEAR(PiecesM2(pieces, base, 1), s.m2, 1e-6) << int(s.dir);
+    }
+}
+
+TEST_F(GableHouse, RoofThicknessStaysInsideTheWallsAndGables) {
+    // Undersides 100 mm below the top faces, girder lines of eave kind 1:
+    // the thickness bands lie over the walls (from the south) or inside the
+    // gable triangles (from the east), so the areas above 1800 mm stay.
+    for (int32_t i = 1; i <= h.M->RoofFaces.Count(); ++i) {
+        TRoofFaceRec f = h.M->RoofFaces[i];
+        if (f.Layer == 2) f.PlaneD += f.PlaneC * 100;  // z lowered by 100 mm
+        h.M->RoofFaces[i] = f;
+    }
+    for (int32_t i = 1; i <= h.M->Keta.Count(); ++i) {
+        TKetaRec k = h.M->Keta[i];
+        k.KetaKind = 1;
+        h.M->Keta[i] = k;
+    }
+    const double want[] = {18.03417, 10.49391};
+    for (Byte dir = 0; dir < 4; ++dir) {
+        TSegment2D base;
+        ElevationBaseLine(dir, base);
+        for (Byte mode : {0, 1}) {
+            TList_Face3D faces;
+            ElevationFaces(0, mode, dir, 0, &faces, mm(1800), cNoUpperLimit);
+            EXPECT_NEAR(TotalM2(faces, base), want[dir % 2], 1e-6) << int(dir) << " " << int(mode);
+        }
+    }
+}
+
+TEST_F(GableHouse, RoofSeenEdgeOnIsAThreePointSliver) {
+    TSegment2D base;
+    ElevationBaseLine(1, base);
+    TList_Point3D f;
+    ProjectRoofFace(1, base.P1, base.P2, f);  // the south face, from the east
+    ASSERT_EQ(f.Count(), 3);
+    EXPECT_NEAR(f.Item(0).Y, mm(3150), 1e-6);  // eave
+    EXPECT_NEAR(f.Item(1).Y, mm(4242), 1e-6);  // ridge
+    EXPECT_NEAR(f.Item(2).Y, mm(3150), 1e-6);
+    ElevationBaseLine(0, base);
+    ProjectRoofFace(1, base.P1, base.P2, f);  // from the south: the whole slope
+    EXPECT_EQ(f.Count(), 5);
+    for (int32_t i = 0; i < f.Count(); ++i) EXPECT_DOUBLE_EQ(f.Item(i).Z, mm(910));  // nearest depth
+}
+
+TEST_F(GableHouse, VisibleFacesCoverWhatTheUnionCovers) {
+    // The house is symmetric: the opposite sides see the same areas. From
+    // the south 7385 x (4242 - 450); from the east 5565 x 2700 + the gable
+    // triangle 5460 x 1092 / 2.
+    const double want[] = {7385.0 * 3792 / 1e6, (5565.0 * 2700 + 5460.0 * 1092 / 2) / 1e6};
+    for (Byte dir = 0; dir < 4; ++dir) {
+        TSegment2D base;
+        ElevationBaseLine(dir, base);
+        TList_Face3D all, visible;
+        ElevationFaces(0, 1, dir, 0, &all, cNoLowerLimit, cNoUpperLimit);
+        ElevationFaces(0, 0, dir, 0, &visible, cNoLowerLimit, cNoUpperLimit);
+        EXPECT_NEAR(TotalM2(all, base), want[dir % 2], 1e-6) << int(dir);
+        // Hidden parts are removed, not counted twice.
+        EXPECT_NEAR(TotalM2(visible, base), want[dir % 2], 1e-6) << int(dir);
+    }
+}
+
+TEST(ElevationFaces, BaseLinesAndDirectionsOutsideTheFour) {
+    TCalcHouse h;
+    TSegment2D b;
+    // No axes: the base line runs between the stand-ins.
+    ASSERT_TRUE(ElevationBaseLine(1, b));
+    EXPECT_EQ(b.P1.X, 2147483647.0);
+    EXPECT_EQ(b.P1.Y, -2147483647.0);
+    EXPECT_EQ(b.P2.Y, 2147483647.0);
+    AddAxes(h, {0, 3640}, {0, 2730});
+    ASSERT_TRUE(ElevationBaseLine(2, b));  // one module outside, counter-clockwise
+    EXPECT_DOUBLE_EQ(b.P1.X, mm(3640 + 910));
+    EXPECT_DOUBLE_EQ(b.P1.Y, mm(2730 + 910));
+    EXPECT_DOUBLE_EQ(b.P2.X, mm(-910));
+    EXPECT_FALSE(ElevationBaseLine(4, b));
+    TList_Face3D faces;
+    faces.AddPoints(TList_Point3D{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}}, 7);
+    ElevationFaces(0, 1, 4, 0, &faces, cNoLowerLimit, cNoUpperLimit);
+    EXPECT_EQ(faces.Count(), 1);  // untouched
+    ElevationFaces(0, 1, 0, 0, nullptr, cNoLowerLimit, cNoUpperLimit);
+}
+
+TEST(ElevationFaces, MemberFaceWidthRules) {
+    EXPECT_EQ(MemberFaceWidth(0, mm(20), mm(105)), mm(105));
+    EXPECT_EQ(MemberFaceWidth(1, mm(20), mm(105)), mm(40));
+    EXPECT_EQ(MemberFaceWidth(2, mm(20), mm(105)), mm(145));
+}
+
+TEST(ElevationFaces, CoveredFacesAreNotKeptAndFartherOnesGo) {
+    TList_Face3D faces;
+    std::vector<TBox3D> boxes;
+    auto box = [](double x1, double x2, double y1, double y2, double z) {
+        return TBox3D{{x1, y1, z}, {x2, y2, z}};
+    };
+    auto add = [&](const TBox3D& b) {
+        if (!KeepUncoveredFace(b, faces, boxes)) return false;
+        faces.AddPoints(TList_Point3D{{b.Min.X, b.Min.Y, b.Min.Z}, {b.Max.X, b.Min.Y, b.Min.Z},
+                                      {b.Max.X, b.Max.Y, b.Min.Z}, {b.Min.X, b.Min.Y, b.Min.Z}},
+                        2);
+        boxes.push_back(b);
+        return true;
+    };
+    EXPECT_TRUE(add(box(0, 10, 0, 10, 5)));
+    EXPECT_FALSE(add(box(0, 10, 0, 10, 5)));  // same extent, same depth
+    EXPECT_FALSE(add(box(2, 8, 2, 8, 9)));    // inside and deeper
+    EXPECT_TRUE(add(box(0, 20, 0, 20, 1)));   // nearer and larger: the first goes
+    EXPECT_EQ(faces.Count(), 1);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "model/storey_outlines.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "geometry/geometry_routines.h"
+#include "model/tests/calc_geometry_fixture.h"
+
+namespace {
+
+double AreaM2(const TList_Point3D& r) { return PolygonArea(r.Count(), r.Items()) / 1e10; }
+
+std::vector<std::pair<double, double>> CornersMm(const TList_Point3D& r) {
+    std::vector<std::pair<double, double>> v;
+    for (int32_t i = 0; i < r.Count(); ++i) {
+        const TPoint3D p = r.Item(i);
+        v.emplace_back(p.X / kMm, p.Y / kMm);
+    }
+    return v;
+}
+
+// The L of the tests: 7280 x 7280 less the upper right 3640 x 3640 quarter.
+void LShape(TCalcHouse& h, Byte storey, Byte lo, Byte hi) {
+    h.Ring({{0, 0}, {7280, 0}, {7280, 3640}, {3640, 3640}, {3640, 7280}, {0, 7280}}, storey, lo, hi);
+}
+
+TEST(StoreyOutline, RectangleHouseFloorAreaOnCentreLines) {
+    TCalcHouse h;
+    // 9100 x 5460 on the wall centre lines, a column midway on the long sides.
+    h.Ring({{0, 0}, {9100, 0}, {9100, 5460}, {0, 5460}}, 1, 1, 2);
+    h.Column(4550, 0, 1, 2);
+    h.Column(4550, 5460, 1, 2);
+    TList_Point3D r;
+    StoreyOutline(0, 1, &r);
+    // Closed ring of the four corner columns, counter-clockwise from (0, 0).
+    const std::vector<std::pair<double, double>> want = {{0, 0}, {9100, 0}, {9100, 5460}, {0, 5460}, {0, 0}};
+    EXPECT_EQ(CornersMm(r), want);
+    // Hand: 9.1 m x 5.46 m = 49.686 m2.
+    EXPECT_NEAR(AreaM2(r), 49.686, 1e-9);
+    for (int32_t i = 0; i < r.Count(); ++i) EXPECT_EQ(r.Item(i).Z, 0);
+}
+
+TEST(StoreyOutline, LShapedHouseKeepsTheInnerCorner) {
+    TCalcHouse h;
+    LShape(h, 1, 1, 2);
+    TList_Point3D r;
+    StoreyOutline(0, 1, &r);
+    const std::vector<std::pair<double, double>> want = {{0, 0},       {7280, 0},    {7280, 3640}, {3640, 3640},
+                                                         {3640, 7280}, {0, 7280},    {0, 0}};
+    EXPECT_EQ(CornersMm(r), want);
+    // Hand: 7.28^2 - 3.64^2 = 52.9984 - 13.2496 = 39.7488 m2.
+    EXPECT_NEAR(AreaM2(r), 39.7488, 1e-9);
+}
+
+TEST(StoreyOutline, TwoStoreysWithSmallerUpperStorey) {
+    TCalcHouse h;
+    gBuildInfo.FloorCount = 2;
+    LShape(h, 1, 1, 2);
+    // Upper storey over the left half only: 3640 x 7280.
+    h.Ring({{0, 0}, {3640, 0}, {3640, 7280}, {0, 7280}}, 2, 2, 3);
+    TList_Point3D r1, r2, d2;
+    StoreyOutline(0, 1, &r1);
+    StoreyOutline(0, 2, &r2);
+    EXPECT_NEAR(AreaM2(r1), 39.7488, 1e-9);
+    // Hand: 3.64 x 7.28 = 26.4992 m2; the lower columns standing clear of
+    // the upper walls (7280, 0) and (7280, 3640) must not add anything.
+    EXPECT_NEAR(AreaM2(r2), 26.4992, 1e-9);
+    EXPECT_EQ(r2.Count(), 5);
+    // Wall-quantity diaphragm of floor 2 without beams: the walls of storey
+    // 1 merged with the storey-2 floor, i.e. the whole L.
+    StoreyOutline(1, 2, &d2);
+    EXPECT_NEAR(AreaM2(d2), 39.7488, 1e-6);
+}
+
+TEST(StoreyOutline, ModesThatGiveNothing) {
+    TCalcHouse h;
+    LShape(h, 1, 1, 2);
+    struct Case {
+        Byte mode, storey;
+    } cases[] = {{1, 1}, {3, 1}, {0, 0}, {0, 2}, {2, 1}};
+    for (const Case& c : cases) {
+        TList_Point3D r;
+        r.AddPoint(1, 2, 3, 4);  // cleared first
+        StoreyOutline(c.mode, c.storey, &r);
+        EXPECT_LE(r.Count(), 2) << int(c.mode) << " " << int(c.storey);
+    }
+    StoreyOutline(0, 1, nullptr);  // no list: nothing happens
+}
+
+TEST(StoreyOutline, WallsOnTheOutlineAndInsideDoNotChangeIt) {
+    TCalcHouse h;
+    h.Ring({{0, 0}, {9100, 0}, {9100, 5460}, {0, 5460}}, 1, 1, 2);
+    h.Wall(0, 0, 4550, 0, 1, 0);        // a second exterior wall on the outline
+    h.Wall(4550, 0, 4550, 5460, 1, 1);  // interior wall: kind 1 takes no part
+    h.Wall(4550, 0, 4550, 5460, 1, 6);  // kind 6 does, but lies inside
+    h.Column(4550, 0, 1, 2);
+    h.Column(4550, 5460, 1, 2);
+    TList_Point3D r;
+    StoreyOutline(0, 1, &r);
+    EXPECT_NEAR(AreaM2(r), 49.686, 1e-9);
+    EXPECT_EQ(r.Count(), 5);
+}
+
+TEST(StoreyOutline, DegenerateStoreysGiveNoOutline) {
+    TCalcHouse h;
+    // Storey 1: one wall between two columns, nothing encloses an area.
+    h.Wall(0, 0, 3640, 0, 1);
+    h.Column(0, 0, 1, 2);
+    h.Column(3640, 0, 1, 2);
+    // Storey 2: columns only.
+    h.Column(0, 0, 2, 3);
+    h.Column(3640, 3640, 2, 3);
+    for (Byte storey : {1, 2, 3}) {
+        TList_Point3D r;
+        StoreyOutline(0, storey, &r);
+        EXPECT_LE(r.Count(), 2) << int(storey);
+    }
+}
+
+TEST(StoreyOutline, CornerWithoutColumnLosesTheOutline) {
+    TCalcHouse h;
+    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 9100, 0}, {9100, 0, 9100, 5460},
+                                  {9100, 5460, 0, 5460}, {0, 5460, 0, 0}})
+        h.Wall(x1, y1, x2, y2, 1);
+    h.Column(0, 0, 1, 2);
+    h.Column(9100, 0, 1, 2);
+    h.Column(0, 5460, 1, 2);
+    TList_Point3D r;
+    StoreyOutline(0, 1, &r);
+    // The chain finds no successor at (9100, 0) and unwinds: no outline.
+    EXPECT_LE(r.Count(), 2);
+}
+
+TEST(StoreyOutline, DiaphragmFromBeamCrossings) {
+    TCalcHouse h;
+    // Floor-2 beams on a 3640 x 2730 frame, the long ones overhanging.
+    h.Beam(-910, 0, 4550, 0, 2);
+    h.Beam(-910, 2730, 4550, 2730, 2);
+    h.Beam(0, 0, 0, 2730, 2);
+    h.Beam(3640, 0, 3640, 2730, 2);
+    TList_Point3D r;
+    StoreyOutline(2, 2, &r);
+    // Nodes are the four crossings; the overhangs have no node square at
+    // their ends, so the ring runs through the crossings only.
+    EXPECT_NEAR(AreaM2(r), 3.64 * 2.73, 1e-9);
+    EXPECT_EQ(r.Count(), 5);
+}
+
+TEST(TrimBeamEndsToColumns, OverhangIsDrawnBackOnlyPastTwoColumns) {
+    TCalcHouse h;
+    // Beam on level 2 from x = -910 to 4550; columns at 0, 1820, 3640.
+    const int32_t b = h.Beam(-910, 0, 4550, 0, 2);
+    h.Column(0, 0, 1, 2);
+    TPoint2D s, e;
+    TrimBeamEndsToColumns(0, b, s, e);
+    EXPECT_DOUBLE_EQ(s.X, mm(-910));  // one intermediate column: untouched
+    EXPECT_DOUBLE_EQ(e.X, mm(4550));
+    h.Column(1820, 0, 1, 2);
+    h.Column(3640, 0, 1, 2);
+    TrimBeamEndsToColumns(0, b, s, e);
+    // Start: the column face farthest from the end, 0 - 52.5; end likewise.
+    EXPECT_DOUBLE_EQ(s.X, mm(-52.5));
+    EXPECT_DOUBLE_EQ(e.X, mm(3692.5));
+    TrimBeamEndsToColumns(2, b, s, e);  // mode 2 never trims
+    EXPECT_DOUBLE_EQ(s.X, mm(-910));
+}
+
+TEST(FoundationOutline, StripsMeetingAtOneEndGiveOneNode) {
+    TCalcHouse h;
+    auto strip = [&](double x1, double y1, double x2, double y2) {
+        TKiso k;
+        k.StemWidth = mm(150);
+        k.StartX = mm(x1), k.StartY = mm(y1), k.EndX = mm(x2), k.EndY = mm(y2);
+        h.M->Lists.Kiso.Add(k);
+    };
+    strip(0, 0, 7280, 0);
+    strip(7280, 0, 7280, 5460);
+    strip(7280, 5460, 0, 5460);
+    strip(0, 5460, 0, 0);
+    TList_Point3D f;
+    FoundationOutline(&f);
+    EXPECT_EQ(f.Count(), 5);
+    EXPECT_NEAR(AreaM2(f), 7.28 * 5.46, 1e-9);
+    // The slab region: a mat foundation reaching out beyond the strips wins.
+    TBetaKisoRec mat{};
+    mat.P1 = {mm(7280), mm(0)};
+    mat.P2 = {mm(9100), mm(5460)};
+    h.M->BetaKiso.Append(mat);
+    TList_Point3D floor, region;
+    FoundationSlabRegion(floor, &region);
+    EXPECT_NEAR(AreaM2(region), 9.1 * 5.46, 1e-9);
+    // Nothing at all: empty region, not a stale one.
+    TCalcHouse empty;
+    region.AddPoint(0, 0, 0, 0);
+    FoundationSlabRegion(floor, &region);
+    EXPECT_EQ(region.Count(), 0);
+}
+
+}  // namespace
