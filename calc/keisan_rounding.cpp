@@ -74,13 +74,6 @@ std::string& FormatMmAsMetres(int32_t digit, std::string& text, double x) {
     return text;
 }
 
-bool IsBackwardDirection(double X1, double Y1, double X2, double Y2) {
-    constexpr Extended cAngleEps = 1e-7L;
-    const Extended pi = std::numbers::pi_v<long double>;
-    const Extended a = Pt_Angle(X1, Y1, X2, Y2);
-    return AngleLessEps(pi * 3 / 4, a, cAngleEps) && AngleLessEps(a, pi * 7 / 4, cAngleEps);
-}
-
 void SwapMemory(void* A, void* B, size_t N) {
     if (N == 0 || A == B) return;
     std::vector<unsigned char> saved(N);

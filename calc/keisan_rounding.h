@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/point_helpers.h"
 #include "platform/types.h"
 
 Extended RoundHalfUpAtDigit(int32_t n, Extended x);
@@ -22,9 +23,6 @@ uint8_t RoundingModeByte(int32_t mode);
 // mm to m, always half up; ERangeError for a digit outside int16.
 double MmToMetresRounded(int32_t digit, double x);
 std::string& FormatMmAsMetres(int32_t digit, std::string& text, double x);
-
-// True for a segment running toward -X or -Y (135 deg < angle < 315 deg).
-bool IsBackwardDirection(double X1, double Y1, double X2, double Y2);
 
 void SwapMemory(void* A, void* B, size_t N);
 

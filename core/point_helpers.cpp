@@ -354,3 +354,10 @@ double ScaleFromRangeY(int32_t Pixel, const TRect2D& Box, const TPixelSize& Size
 double ScaleLenFromRange(int32_t Pixel, const TRect2D& Box, const TPixelSize& Size) {
     return RoundHalfUpInt((Box.X2 - Box.X1) * Pixel / Checked(Size.Width));
 }
+
+bool IsBackwardDirection(double X1, double Y1, double X2, double Y2) {
+    constexpr Extended cAngleEps = 1e-7L;
+    const Extended pi = 3.1415926535897932385L;
+    const Extended a = Pt_Angle(X1, Y1, X2, Y2);
+    return AngleLessEps(pi * 3 / 4, a, cAngleEps) && AngleLessEps(a, pi * 7 / 4, cAngleEps);
+}

@@ -55,6 +55,10 @@ TSegment2D Seg_OffsetByAngleRound(const TSegment2D& S, int32_t Len, double Angle
 TLine3D Seg3_OffsetByAnglesRound(const TLine3D& L, int32_t Len, double Azimuth, double Elevation);
 TSegment2D Seg_OffsetRel(const TPoint2D& A, const TPoint2D& B, double RelAngle, double Len);
 
+// True for a segment running toward -X or -Y: its direction strictly within
+// (135 deg, 315 deg), compared with 1e-7.
+bool IsBackwardDirection(double X1, double Y1, double X2, double Y2);
+
 TPoint2D Pt_ProjectOnLine(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P);
 double InterpolateAlongSegment(double X1, double Y1, double Z1, double X2, double Y2, double Z2, double PX, double PY);
 

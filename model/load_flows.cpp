@@ -215,13 +215,6 @@ constexpr Extended kPi = 3.1415926535897932385L;
 bool IsVerticalKind(Byte k) { return k == 1 || k == 15; }
 bool IsHorizontalKind(Byte k) { return k == 2 || k == 17 || k == 18 || k == 88 || k == 89; }
 
-// Runs right to left: direction strictly within (3/4 pi, 7/4 pi), as the
-// calculation's own test has it.
-bool RunsBackwards(const TPoint2D& a, const TPoint2D& b) {
-    constexpr Extended eps = 1e-7L;
-    const Extended angle = Pt_Angle(a.X, a.Y, b.X, b.Y);
-    return AngleLessEps(kPi * 3 / 4, angle, eps) && AngleLessEps(angle, kPi * 7 / 4, eps);
-}
 
 }  // namespace
 
@@ -233,7 +226,7 @@ void LoadFlowForDSantei(bool Calculated, const std::vector<TLoadFlowMember>& Mem
         FillMemberInfo(s.Member, d);
         const bool vertical = IsVerticalKind(d.Kind), horizontal = IsHorizontalKind(d.Kind);
         TPoint2D p1 = d.P1, p2 = d.P2;
-        if (!vertical && RunsBackwards(p1, p2)) std::swap(p1, p2);
+        if (!vertical && IsBackwardDirection(p1.X, p1.Y, p2.X, p2.Y)) std::swap(p1, p2);
         const double dir = Pt_Angle(p1.X, p1.Y, p2.X, p2.Y);
         for (const TLoadFlowConnect& c : s.Connects) {
             const Byte code = ConnectionCode(c.ConnectType);

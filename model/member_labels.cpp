@@ -347,8 +347,8 @@ void MemberLabelText(Integer OfsID, TDrawSize& t) {
         case 42: {
             if (p < 0 || p >= m.Lists.InclineCeilling.Count()) break;
             const TInclineCeilling& c = m.Lists.InclineCeilling.GetItem(p);
-            t.Area = LengthText(c.Area);
-            t.Floor = Dec(c.Level);
+            t.Area = LengthText(c.Value);
+            t.Floor = Dec(c.Storey);
             t.Index = Dec(p);
             break;
         }

@@ -3,16 +3,23 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/cad_records.h"
+#include "geometry/face_list.h"
 #include "geometry/vector_math.h"
 #include "platform/exceptions.h"
 #include "platform/text_field.h"
 #include "platform/types.h"
 
 class TStream;
+class TCustomDrawData;
+class TList_Line3D;
+class TList_Longint;
+class TList_Point2D;
+class TList_Point3D;
 
 // Object lists of the model: growable lists owning one object per element.
 // Positions are 0-based. Stream forms: object_list_streams.h.
@@ -104,6 +111,16 @@ struct TDXFData {
     bool FollowPosition = false;
     bool FollowScale = false;
     std::unique_ptr<TList_CadRec> Entities = std::make_unique<TList_CadRec>();
+    // The figure variable the placement follows (not owned); none: the
+    // relative values are absolute.
+    const TCustomDrawData* Reference = nullptr;
+
+    // dxf_underlays.cpp
+    void SetX(Double V);
+    void SetY(Double V);
+    void SetScale(Double V);
+    Double AbsX() const;
+    Double AbsY() const;
 };
 
 // User-placed position of an element's label on one storey.
@@ -226,6 +243,21 @@ struct THojoData {
     Integer HatchLineType = 0;
     Double HatchPitch = 0;
     std::vector<Integer> GroupPath;
+
+    // annotation_figures.cpp: coordinates of point Index; beyond the point
+    // list getters answer 0 and setters do nothing.
+    Double GetX(int32_t Index) const;
+    Double GetY(int32_t Index) const;
+    Double GetZ(int32_t Index) const;
+    void SetX(int32_t Index, Double V);
+    void SetY(int32_t Index, Double V);
+    void SetZ(int32_t Index, Double V);
+    void GetPoint(int32_t Index, TPoint2D& P) const;
+    void SetPoint(int32_t Index, const TPoint2D& P);
+    void GetLine(TSegment2D& S) const;
+    void SetLine(const TSegment2D& S);
+    Integer GetGroup() const;
+    void SetGroup(Integer Group);
 };
 
 // Temporary line (仮線) of a section window.
@@ -254,6 +286,13 @@ struct TKiso {
     Double CrossBarPitch = 0;
     Double StartX = 0, StartY = 0, EndX = 0, EndY = 0;
     std::array<std::vector<Integer>, 4> Bars;  // edge top, edge bottom, centre top, centre bottom
+
+    // foundations.cpp
+    void GetStartPoint(TPoint2D& P) const { P = {StartX, StartY}; }
+    void GetEndPoint(TPoint2D& P) const { P = {EndX, EndY}; }
+    void GetSegment(TSegment2D& S) const { S = {{StartX, StartY}, {EndX, EndY}}; }
+    void SetStartPoint(const TPoint2D& P) { StartX = P.X, StartY = P.Y; }
+    void SetEndPoint(const TPoint2D& P) { EndX = P.X, EndY = P.Y; }
 };
 
 // Floor-beam load area.
@@ -299,17 +338,34 @@ struct TBuzaiMemo {
     std::string Memo;
 };
 
-// Soffit ceilings and incline ceilings of the roof: the fields the element
-// addresses reach.
+// Soffit ceilings (Nktn.prs) and incline ceilings (in RoofData.prs); the
+// lists and their file forms: soffit_ceilings.cpp.
 struct TNktn {
+    TList_Face3D Faces;  // kept exactly: faces of any size, point tags included
     Integer ID = 0;
     Integer Flags = 0;
+    Integer RoofFaceNo = 0;
+    Byte Storey = 0;
+    Integer LoadSettingId = -1;  // -1: the default load setting
+
+    TNktn() = default;
+    TNktn(const TNktn& Other) { Assign(Other); }
+    TNktn& operator=(const TNktn& Other) {
+        if (this != &Other) Assign(Other);
+        return *this;
+    }
+    void Assign(const TNktn& Other);
+    void Clear();
 };
 struct TInclineCeilling {
+    TList_Point3D Points;  // outline as entered, z = 0
     Integer ID = 0;
     Integer Flags = 0;
-    Byte Level = 0;
-    Double Area = 0;
+    Byte Storey = 0;
+    Double Value = 0;  // stored and shown, never computed
+
+    void Assign(const TInclineCeilling& Other) { *this = Other; }
+    void Clear();
 };
 
 // Figures and label positions take a new identifier whenever they are added.
@@ -321,11 +377,18 @@ public:
     }
     void Insert(int32_t i, std::unique_ptr<TDXFData> item) {
         item->ID = NextId();
+        item->Reference = fFigureVar;
         TModelObjectList<TDXFData>::Insert(i, std::move(item));
     }
     void LoadFromStream(bool legacyForm, bool oldItemVersion, bool present, TStream& stream);
     void SaveToStream(TStream& stream) const;
     void LoadExtFromStream(int32_t fileVersion, bool present, TStream& stream);
+    // dxf_underlays.cpp: bind every figure, and each one added later, to it.
+    void SetFigureVar(const TCustomDrawData* FigureVar);
+    const TCustomDrawData* FigureVar() const { return fFigureVar; }
+
+private:
+    const TCustomDrawData* fFigureVar = nullptr;
 };
 class TList_DrawPosi : public TModelObjectList<TDrawPosi> {
 public:
@@ -347,6 +410,9 @@ public:
 };
 class TList_DanNet : public TModelObjectList<TDanNet> {
 public:
+    // insulation_boards.cpp
+    bool Split(int32_t Position, const TPoint3D& P, const TPoint3D& Q);
+    bool FindByWall(Integer Wall, bool& BothFaces) const;
     void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
     void SaveToStream(TStream& stream) const;
     void LoadExtFromStream(int32_t fileVersion, bool present, TStream& stream);
@@ -354,6 +420,13 @@ public:
 };
 class TList_Gohan : public TModelObjectList<TGohan> {
 public:
+    // insulation_boards.cpp
+    using TModelObjectList<TGohan>::Add;
+    int32_t Add(Byte PieceKind, Byte Storey, Integer Wall, Integer SecondNo, Double Height,
+                const std::array<Integer, 4>& MatValues, Double Thickness, int32_t LastIndex,
+                std::span<const TPoint3D> Points, const TLine3D& BaseLine, const TList_Line3D* JointLines,
+                Integer Orientation);
+    bool FindByWall(Integer Wall, bool& BothFaces) const;
     void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
     void SaveToStream(TStream& stream) const;
     void LoadExtFromStream(int32_t fileVersion, bool present, TStream& stream);
@@ -394,6 +467,22 @@ public:
 };
 class TList_HojoData : public TModelObjectList<THojoData> {
 public:
+    // annotation_figures.cpp
+    using TModelObjectList<THojoData>::Add;
+    int32_t Add(Integer PatternSet, Byte FigType, Byte Window, Byte Storey, Byte SectionDir, Integer Section,
+                Integer Colour, Integer LineType, Integer LineWidth, const TPoint2D& P0, const TPoint2D& P1, Double Z0,
+                Double Z1, Byte HatchType, Integer HatchLineType, Double HatchPitch);
+    int32_t AddPolyline(Integer PatternSet, Byte Window, Byte Storey, Byte SectionDir, Integer Section, Integer Colour,
+                        Integer LineType, Integer LineWidth, Byte HatchType, Integer HatchLineType, Double HatchPitch,
+                        const TList_Point3D& Points);
+    int32_t AddPolyline2D(Integer PatternSet, Byte Window, Byte Storey, Byte SectionDir, Integer Section,
+                          Integer Colour, Integer LineType, Integer LineWidth, Byte HatchType, Integer HatchLineType,
+                          Double HatchPitch, const TList_Point2D& Points);
+    int32_t AddArc(Integer PatternSet, Byte Window, Byte Storey, Byte SectionDir, Integer Section, Integer Colour,
+                   Integer LineType, Integer LineWidth, const TPoint3D& Centre, const TPoint3D& Start,
+                   const TPoint3D& End);
+    void CountByType(Integer& Lines, Integer& Rects, Integer& Circles, Integer& Polylines, Integer& Ellipses) const;
+    void GetGroupMembers(Integer Group, TList_Longint& List) const;
     void LoadFromStream(bool legacyForm, bool present, TStream& stream);
     void SaveToStream(TStream& stream) const;
     void LoadExtFromStream(int32_t fileVersion, bool present, TStream& stream);
@@ -407,6 +496,13 @@ public:
 };
 class TList_Kiso : public TModelObjectList<TKiso> {
 public:
+    // foundations.cpp
+    using TModelObjectList<TKiso>::Add;
+    int32_t Add(const std::string& Symbol, Integer Concrete, Double StemWidth, Double FootingWidth, Integer CoreOffset,
+                Double Dg, Double Df, Double FootingThickness, Double TopCover, Double BottomCover, Byte StirrupHook,
+                Integer Stirrup, Double StirrupPitch, Integer CrossBar, Double CrossBarPitch, Double StartX,
+                Double StartY, Double EndX, Double EndY, const TList_Longint& EdgeTop, const TList_Longint& EdgeBottom,
+                const TList_Longint& CentreTop, const TList_Longint& CentreBottom);
     void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
     void SaveToStream(TStream& stream) const;
 };
@@ -420,6 +516,8 @@ public:
     void LoadFromStream(int32_t fileVersion, bool present, TStream& stream);
     void SaveToStream(TStream& stream) const;
     Integer NextFreeId() const;
+    // foundations.cpp: -1 when the segment overlaps a line of the storey.
+    int32_t AddOrMerge(Byte Storey, const TSegment2D& Seg);
 };
 class TList_KouzouBlock : public TModelObjectList<TKouzouBlock> {
 public:
@@ -440,8 +538,24 @@ public:
     bool DeleteMemo(Integer element);
     void MoveMemo(Integer element, Integer newElement);
 };
-class TList_Nktn : public TModelObjectList<TNktn> {};
-class TList_InclineCeilling : public TModelObjectList<TInclineCeilling> {};
+class TList_Nktn : public TModelObjectList<TNktn> {
+public:
+    using TModelObjectList<TNktn>::Add;
+    // A new soffit with the next identifier and a copy of the faces.
+    int32_t Add(Integer RoofFaceNo, Byte Storey, const TList_Face3D& Faces);
+};
+class TList_InclineCeilling : public TModelObjectList<TInclineCeilling> {
+public:
+    using TModelObjectList<TInclineCeilling>::Add;
+    int32_t Add(Byte Storey, const TList_Point3D& Points);
+    // The first Count plan points at z = 0 (EListError beyond the array).
+    int32_t AddFromPlanPoints(Byte Storey, int32_t Count, std::span<const TPoint2D> Points);
+    // The block of RoofData.prs: header (length 16, version 1, LastId, count),
+    // then records of stated length. Load raises EReadError on a damaged block
+    // and then leaves the list as it was.
+    void SaveToStream(TStream& Stream) const;
+    void LoadFromStream(TStream& Stream);
+};
 
 // Every object list of the model.
 struct TModelObjects {

@@ -1,8 +1,23 @@
 #include "project/load_conversion.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <unordered_set>
 
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/program_paths.h"
+#include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_address.h"
+#include "model/input_snap.h"
+#include "model/level_heights.h"
+#include "model/marked_deletes.h"
+#include "model/member_info.h"
+#include "model/member_outlines.h"
+#include "model/roof_tables.h"
+#include "platform/ini_file.h"
 
 namespace {
 
@@ -42,7 +57,252 @@ void AdjustWallItemKind(Item& item) {
         }
 }
 
+
+TLoadConversionServices gServices;
+
+// By value: the record fields are packed.
+Double Larger(Double a, Double b) { return a > b ? a : b; }
+
+bool ValidLevel(int level) { return level >= 0 && level <= 6; }
+
+// Plan < 10028: hold-downs whose member or columns are gone, or that lie off
+// their member, are deleted.
+void DropStrayHoldDowns() {
+    BuildingModel& m = Model();
+    std::unordered_set<Integer> columns, horizontals;
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) columns.insert(m.Columns[i].ID + 6000000);
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) horizontals.insert(m.Beams[i].ID + 2000000);
+    for (int32_t i = 1; i <= m.Sills.Count(); ++i) horizontals.insert(m.Sills[i].ID);
+    auto missing = [](const std::unordered_set<Integer>& set, Integer v) { return v > 0 && !set.count(v); };
+    for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
+        THoldDownRec h = m.HoldDowns[i];
+        h.Flags &= ~kFlagMarked;
+        bool stray = missing(horizontals, h.Member) || missing(columns, h.Attr16) || missing(columns, h.Attr20);
+        if (!stray && h.Member > 0) {
+            TBuzaiInfoRec info;
+            GetMemberInfo(h.Member, info);
+            double side = 0, before = 0, after = 0;
+            if (Pt_LineRelPos(info.P1.X / 100, info.P1.Y / 100, info.P2.X / 100, info.P2.Y / 100, h.Pos.X / 100,
+                              h.Pos.Y / 100, side, before, after))
+                stray = side * 100 > info.W / 2 + 1e-4 || before > 1e-4 || after > 1e-4;
+        }
+        if (stray) h.Flags |= kFlagMarked;
+        m.HoldDowns[i] = h;
+    }
+    DeleteMarked_HoldDowns();
+}
+
+struct TRange {
+    Double bottom, top;
+};
+
+bool RangesOverlap(TRange a, TRange b) {
+    if (a.bottom < b.top && b.bottom < a.top) return true;
+    auto within = [](TRange z, TRange r) { return z.bottom == z.top && r.bottom <= z.bottom && z.bottom <= r.top; };
+    return within(a, b) || within(b, a);
+}
+
+std::array<TPoint2D, 5> PointOutline(TPoint2D pos, Double w, Double d, Double angle) {
+    std::array<TPoint2D, 5> out{};
+    PointMemberOutline(pos, out, w, d, angle);
+    return out;
+}
+
+// Plan < 10041: framing members that stand a whole number of modules from
+// the wall's reference point are marked as lying on the module.
+void MarkFramingOnModule() {
+    BuildingModel& m = Model();
+    Double module = m.ModuleLength;
+    if (!(module > 0)) return;  // no building information: nothing is on a module
+    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
+        const TWallRec wall = m.Walls[w];
+        if (!ValidLevel(wall.FloorLo) || !ValidLevel(wall.FloorHi)) continue;
+        TRange wr{m.LevelHeight(wall.FloorLo) - wall.Z1, m.LevelHeight(wall.FloorHi) + wall.Z2};
+        TPoint2D ref = wall.P1, wallEnd = wall.P2;
+        for (int32_t c = 1; c <= m.Columns.Count(); ++c) {
+            const TColmRec col = m.Columns[c];
+            if (!ValidLevel(col.FloorLo) || !ValidLevel(col.FloorHi)) continue;
+            TRange cr{m.LevelHeight(col.FloorLo) - col.Z1, m.LevelHeight(col.FloorHi) + col.Z2};
+            if (!RangesOverlap(wr, cr)) continue;
+            TPoint2D pos = col.Pos;
+            auto o = PointOutline(pos, col.Width, col.Depth, col.Angle);
+            for (int e = 0; e < 4; ++e)
+                if (Pt_SegDist(o[e].X, o[e].Y, o[e + 1].X, o[e + 1].Y, ref.X, ref.Y) < 1e-7) {
+                    ref = pos;
+                    break;
+                }
+        }
+        TPoint2D snapped;
+        SnapInputPointEx(ref, 0, 8, snapped, false);
+        TPoint2D wallStart = wall.P1;
+        ref = Pt_ProjectOnLine(wallStart, wallEnd, snapped);
+        for (int32_t h = 1; h <= m.Hagara.Count(); ++h) {
+            THagaraRec f = m.Hagara[h];
+            if (f.WallID != wall.ID || (f.FrameKind != 0 && f.FrameKind != 5)) continue;
+            Double d = Pt_Dist(ref.X, ref.Y, f.P1.X, f.P1.Y);
+            if (FloatModTol(d, module, 1e-7) == 0) {
+                f.Flags |= 0x2000;
+                m.Hagara[h] = f;
+            }
+        }
+    }
+}
+
+Integer GridDivisions() {
+    TMemIniFile ini(gIniFile);
+    Integer n = ini.ReadInteger("データコンバート", "グリッドピッチ", 4);
+    return n >= 1 ? n : 4;  // a gap cannot be cut into no parts
+}
+
+// Plan < 10061 or roof < 10019: reference positions and lines derived from
+// the member lines and the grid.
+void DeriveReferencePositions(bool plan, bool roof) {
+    BuildingModel& m = Model();
+    Integer n = GridDivisions();
+    std::vector<TSegment2D> lines;
+    auto centre = [&](const auto& t) {
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            TSegment2D l = t[i].Line;
+            lines.push_back(l);
+        }
+    };
+    centre(m.Sills);
+    centre(m.Sleepers);
+    centre(m.Beams);
+    if (plan) {
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+            TColmRec c = m.Columns[i];
+            TPoint2D pos = c.Pos;
+            auto o = PointOutline(pos, c.Width, c.Depth, c.Angle);
+            c.RefPoint = SnapPointToMemberLines(pos, lines, o, Larger(c.Width, c.Depth));
+            m.Columns[i] = c;
+        }
+        auto lineTable = [&](auto& t) {
+            for (int32_t i = 1; i <= t.Count(); ++i) {
+                auto r = t[i];
+                TSegment2D l = r.Line;
+                r.Line2 = SnapLineToGridDivisions(n, l, r.Width);
+                t[i] = r;
+            }
+        };
+        lineTable(m.Sills);
+        lineTable(m.Sleepers);
+        lineTable(m.Beams);
+    }
+    if (roof) {
+        for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
+            if (m.Rosu[i].Kind == 17 || m.Rosu[i].Kind == 18) {
+                TPoint2D a = m.Rosu[i].P1, b = m.Rosu[i].P2;
+                lines.push_back({a, b});
+            }
+        for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+            TTukaRec t = m.Tuka[i];
+            TPoint2D pos = t.Pos;
+            auto o = PointOutline(pos, t.Width, t.Depth, t.Angle);
+            t.Pos2 = SnapPointToMemberLines(pos, lines, o, Larger(t.Width, t.Depth));
+            m.Tuka[i] = t;
+        }
+        for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+            TRosuRec r = m.Rosu[i];
+            if (r.Kind != 17 && r.Kind != 18) continue;
+            TPoint2D a = r.P1, b = r.P2;
+            TSegment2D s = SnapLineToGridDivisions(n, {a, b}, r.Width);
+            r.Q1 = s.P1;
+            r.Q2 = s.P2;
+            m.Rosu[i] = r;
+        }
+    }
+}
+
+// Roof < 10014: the roof lines are the outline edges of the surface faces.
+void RebuildRoofLines() {
+    // Without the roof geometry the lines stay as read rather than vanish.
+    if (!gServices.ClassifyRoofEdge || !gServices.AddRoofLine) return;
+    BuildingModel& m = Model();
+    m.RoofLines.Clear();
+    for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
+        const TRoofFaceRec face = m.RoofFaces[f];
+        if (face.Layer != 1) continue;
+        int32_t body = FindRoofBody(face.RoofBodyID);
+        if (body < 1) continue;
+        int32_t points = face.PointCount;
+        points = std::clamp(points, 0, 50);
+        for (int32_t k = 1; k <= points; ++k) {
+            TPoint2D a = face.Outline.get(k - 1), b = face.Outline.get(k);
+            gServices.AddRoofLine(a, b, face.Floor, f, gServices.ClassifyRoofEdge(a, b, body));
+        }
+    }
+}
+
 }  // namespace
+
+void InstallLoadConversionServices(const TLoadConversionServices& Services) { gServices = Services; }
+
+TPoint2D SnapPointToMemberLines(const TPoint2D& Point, const std::vector<TSegment2D>& Segments,
+                                std::span<const TPoint2D> Outline, Double Distance) {
+    TPoint2D out = Point;
+    Double bestX = 0, bestY = 0;
+    bool haveX = false, haveY = false;
+    for (const TSegment2D& s : Segments) {
+        Double d = Pt_SegDist(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, Point.X, Point.Y);
+        if (d > Distance) continue;
+        if (std::fabs(s.P1.X - s.P2.X) <= 1e-4 && (!haveX || d <= bestX)) {
+            bestX = d;
+            haveX = true;
+            out.X = s.P1.X;
+        }
+        if (std::fabs(s.P1.Y - s.P2.Y) <= 1e-4 && (!haveY || d <= bestY)) {
+            bestY = d;
+            haveY = true;
+            out.Y = s.P1.Y;
+        }
+    }
+    if (Outline.size() < 2) return Point;
+    if (Poly_PointInside(out, Outline.data(), static_cast<int32_t>(Outline.size()) - 1) >= 2) return out;
+    return Point;
+}
+
+TSegment2D SnapLineToGridDivisions(Integer Divisions, const TSegment2D& Line, Double Distance) {
+    if (Divisions < 1) return Line;
+    const BuildingModel& m = Model();
+    auto axis = [](const auto& t) {
+        std::vector<Double> v;
+        for (int32_t i = 1; i <= t.Count(); ++i)
+            if (t[i].Status != 1) v.push_back(Double(t[i].Coord));
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto snap = [&](const std::vector<Double>& axes, Double value) {
+        Double best = value, bestDist = 0;
+        bool found = false;
+        for (size_t g = 1; g < axes.size(); ++g)
+            for (Integer k = 0; k <= Divisions; ++k) {
+                Double c = axes[g - 1] + (axes[g] - axes[g - 1]) * k / Divisions;
+                Double d = std::fabs(c - value);
+                if (d <= Distance && (!found || d <= bestDist)) {
+                    best = c;
+                    bestDist = d;
+                    found = true;
+                }
+            }
+        return best;
+    };
+    std::vector<Double> xs = axis(m.AxisPosX), ys = axis(m.AxisPosY);
+    return {{snap(xs, Line.P1.X), snap(ys, Line.P1.Y)}, {snap(xs, Line.P2.X), snap(ys, Line.P2.Y)}};
+}
+
+void PurgeOrphanDrawPositions() {
+    BuildingModel& m = Model();
+    bool calc = !gServices.CalcResultsPresent || gServices.CalcResultsPresent();
+    for (int32_t i = m.Lists.DrawPosi.Count() - 1; i >= 0; --i) {
+        Integer e = m.Lists.DrawPosi.GetItem(i).Element;
+        bool exists;
+        if (OfsBaseOf(e) == 60) exists = calc;
+        else if (OfsBaseOf(e) == 30) exists = e - 30000000 <= m.Rooms.Count();
+        else exists = ResolveMemberId(e) != 0;
+        if (!exists) m.Lists.DrawPosi.Delete(i);
+    }
+}
 
 void ConvertLoadedData(Integer PlanVersion, Integer RoofVersion) {
     BuildingModel& m = Model();
@@ -54,6 +314,7 @@ void ConvertLoadedData(Integer PlanVersion, Integer RoofVersion) {
                 if (m.Hagara[h].WallID == wallId && m.Hagara[h].FrameKind <= 2) m.Hagara[h].OpeningID = openingId;
         }
     }
+    if (PlanVersion < 10028) DropStrayHoldDowns();
     if (PlanVersion < 10029) {
         SetFramingSubKind(2, 0, 3);
         SetFramingSubKind(3, 0, 4);
@@ -64,15 +325,26 @@ void ConvertLoadedData(Integer PlanVersion, Integer RoofVersion) {
     // Older versions left stray bits in these flag words.
     if (PlanVersion < 10038)
         for (int32_t i = 1; i <= m.Annotations.Count(); ++i) m.Annotations[i].Flags = 0;
+    if (PlanVersion < 10041) MarkFramingOnModule();
     if (PlanVersion < 10044)
         for (int32_t i = 1; i <= m.FloorOpenings.Count(); ++i) m.FloorOpenings[i].Flags = 0;
     if (PlanVersion < 10055) {
         for (int32_t i = 0; i < m.Lists.DanNet.Count(); ++i) AdjustWallItemKind(m.Lists.DanNet.GetItem(i));
         for (int32_t i = 0; i < m.Lists.Gohan.Count(); ++i) AdjustWallItemKind(m.Lists.Gohan.GetItem(i));
     }
+    if (PlanVersion < 10061 || RoofVersion < 10019) DeriveReferencePositions(PlanVersion < 10061, RoofVersion < 10019);
+    if (PlanVersion < 10085)
+        for (int32_t i = 1; i <= m.Rooms.Count(); ++i) {
+            TRoomRec r = m.Rooms[i];
+            if (r.Floor > 6) continue;
+            r.Attr671 = gFloorLevel[r.Floor] - m.LevelHeight(r.Floor);  // the room's level value
+            m.Rooms[i] = r;
+        }
+    if (RoofVersion < 10014) RebuildRoofLines();
     if (RoofVersion < 10020) {
         RenumberDuplicates(m.Taru, 32);
         RenumberDuplicates(m.RoofBoards, 34);
     }
     if (PlanVersion < 10103) RenumberDuplicates(m.FloorSpacers, 154);
+    PurgeOrphanDrawPositions();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/master_catalogue.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
@@ -23,6 +24,21 @@ const char* const cKeisanIniName = "構造計算用設定.ini";
 void SetMakerPaths(const std::string& makerFolder) {
     gMetalPath = makerFolder.empty() ? std::string() : gMetalDir + makerFolder;
     gIniSDir = gMetalPath + "/Shikuchi";
+}
+
+// The metal maker's masters from gMetalPath; a project without a maker has
+// none (never a path from an empty folder).
+template <class List>
+void ReloadFromMaker(List* list) {
+    if (!list) return;
+    if (gMetalPath.empty()) list->Clear();
+    else list->LoadFromFolder(gMetalPath);
+}
+
+void ReloadJointMetalMasters() {
+    ReloadFromMaker(gMastBeamMetal.get());
+    ReloadFromMaker(gMastColmMetal.get());
+    ReloadFromMaker(gMastApplMetal.get());
 }
 
 }  // namespace
@@ -57,9 +73,13 @@ bool CreateNewProject(const std::function<void()>& NoProject) {
     }
 
     gDialogs->AskOpeningMaker();
+    ReloadOpeningMaster();
     TDataWorkFile settings;
     settings.Read(gDataDir);
     SetMakerPaths(settings.MetalMakerName);
+    ReloadFromMaker(gMastMetal.get());
+    ReloadJointMetalMasters();
+    ReloadFromMaker(gMastMetalSize.get());
     gIniMDir = gMastDir + "/Zairai";
     gIniMFile = gIniMDir + "/" + settings.MachineEnvName + ".ini";
     TMetalMaker maker;
@@ -101,6 +121,8 @@ void MakeProjectJointSettings(bool IsNew, const std::string& Folder, const std::
     SetMakerPaths(MakerFolder);
     gIniSFile = Folder + "/仕口設定.ini";
     gDataDir = Folder;
+    // The joint settings offer the hardware of the maker being set up.
+    ReloadJointMetalMasters();
     if (gDialogs) gDialogs->AskJointSettings();
     if (!IsNew) {
         gIniSDir = keptSDir;
@@ -109,6 +131,14 @@ void MakeProjectJointSettings(bool IsNew, const std::string& Folder, const std::
         gDataDir = keptData;
         gTmpPath = keptTmp;
     }
+    ReloadJointMetalMasters();
+}
+
+void ReloadOpeningMaster() {
+    if (!gMastOpen) return;
+    gMastOpen->SetFileName(gOpenMaker + ".CSV");
+    if (gOpenMaker.empty() || gMastDir.empty()) gMastOpen->Clear();
+    else gMastOpen->LoadFromFolder(gMastDir + "/Open");
 }
 
 TDateTime GetProjectLastModified(std::string_view Folder) {

@@ -42,8 +42,13 @@ bool CreateNewProject(const std::function<void()>& NoProject);
 void EnsureProjectIniFiles();
 // Asks for the joint settings when the open project has no 仕口設定.ini.
 void EnsureJointSettings();
+// Also reloads the beam, column and appliance hardware masters: from the
+// maker being set up while the dialog is open, afterwards from gMetalPath.
 void MakeProjectJointSettings(bool IsNew, const std::string& Folder, const std::string& Name,
                               const std::string& MakerFolder);
+// The opening master of gOpenMaker from the master folder's Open folder
+// (empty without a maker).
+void ReloadOpeningMaster();
 
 // The newest of BUILD.DAT, PlanData.prs, KanaData.prs, RoofData.prs and
 // 環境.ini; now when the folder is empty or holds none of them.

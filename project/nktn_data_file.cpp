@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "core/data_file_header.h"
+#include "model/object_lists.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
@@ -44,12 +47,13 @@ std::string PathOf(std::string_view folder, std::string_view fileName) {
 
 }  // namespace
 
-std::string NktnFileImage(const TNktnFileData& Data) {
+std::string SoffitFileImage(const TList_Nktn& List) {
     TDataFileHeader h = MakeDataFileHeader(TDataFileKind::Nktn, cNktnDataVersion);
     TMemoryStream s;
     s.WriteBuffer(h.data(), Int64(h.size()));
-    s.WriteInt32(static_cast<int32_t>(Data.Items.size()));
-    for (const TNktnFileItem& it : Data.Items) {
+    s.WriteInt32(List.Count());
+    for (int32_t i = 0; i < List.Count(); ++i) {
+        const TNktn& it = List.GetItem(i);
         Int64 start = s.Position();
         s.WriteInt32(0);
         s.WriteInt32(it.ID);
@@ -57,14 +61,16 @@ std::string NktnFileImage(const TNktnFileData& Data) {
         s.WriteInt32(it.RoofFaceNo);
         s.WriteUInt8(it.Storey);
         s.WriteInt32(it.LoadSettingId);
-        s.WriteInt32(static_cast<int32_t>(it.Faces.size()));
-        for (const auto& face : it.Faces) {
-            s.WriteInt32(static_cast<int32_t>(face.size()));
-            for (const TNktnFilePoint& p : face) {
-                s.WriteDouble(p.X);
-                s.WriteDouble(p.Y);
-                s.WriteDouble(p.Z);
-                s.WriteInt32(p.Tag);
+        s.WriteInt32(it.Faces.Count());
+        for (int32_t f = 0; f < it.Faces.Count(); ++f) {
+            const TList_Point3D& face = it.Faces.Face(f);
+            s.WriteInt32(face.Count());
+            for (int32_t p = 0; p < face.Count(); ++p) {
+                TPoint3D q = face.Item(p);
+                s.WriteDouble(q.X);
+                s.WriteDouble(q.Y);
+                s.WriteDouble(q.Z);
+                s.WriteInt32(face.Tag(p));
             }
         }
         Int64 end = s.Position();
@@ -73,18 +79,18 @@ std::string NktnFileImage(const TNktnFileData& Data) {
         s.SetPosition(end);
     }
     s.WriteInt32(4);
-    s.WriteInt32(Data.LastID);
+    s.WriteInt32(List.LastId);
     return s.Bytes();
 }
 
-Integer ReadNktnFileBytes(const std::string& Bytes, TNktnFileData& Data) {
+Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List) {
     TDataFileHeaderInfo info;
     THeaderCheck check =
         ReadDataFileHeader(TDataFileKind::Nktn, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size(), info);
     if (check == THeaderCheck::BadVersion) return -1;
     int32_t version = check == THeaderCheck::Foreign ? 999999 : info.version;
-    TNktnFileData out;
-    out.LastID = Data.LastID;
+    std::vector<std::unique_ptr<TNktn>> items;
+    Integer lastId = 0;
     try {
         TReader r(Bytes);
         r.Seek(cDataFileHeaderSize);
@@ -94,61 +100,58 @@ Integer ReadNktnFileBytes(const std::string& Bytes, TNktnFileData& Data) {
             size_t start = r.Pos();
             int32_t len = r.Get<int32_t>();
             if (len < 25 || size_t(len) > r.Left() + 4) throw TDamage{};
-            TNktnFileItem it;
-            it.ID = r.Get<int32_t>();
-            it.Flags = r.Get<int32_t>();
-            it.RoofFaceNo = r.Get<int32_t>();
-            it.Storey = r.Get<uint8_t>();
-            it.LoadSettingId = r.Get<int32_t>();
+            auto it = std::make_unique<TNktn>();
+            it->ID = r.Get<int32_t>();
+            it->Flags = r.Get<int32_t>();
+            it->RoofFaceNo = r.Get<int32_t>();
+            it->Storey = r.Get<uint8_t>();
+            it->LoadSettingId = r.Get<int32_t>();
             int32_t faces = r.Get<int32_t>();
             if (faces < 0 || size_t(faces) > size_t(len) / 4) throw TDamage{};
             for (int32_t f = 0; f < faces; ++f) {
                 int32_t pts = r.Get<int32_t>();
                 if (pts < 0 || size_t(pts) > size_t(len) / 28) throw TDamage{};
-                std::vector<TNktnFilePoint> face(static_cast<size_t>(pts));
-                for (auto& p : face) {
-                    p.X = r.Get<double>();
-                    p.Y = r.Get<double>();
-                    p.Z = r.Get<double>();
-                    p.Tag = r.Get<int32_t>();
+                TList_Point3D& face = it->Faces.Face(it->Faces.AddFace());
+                for (int32_t p = 0; p < pts; ++p) {
+                    double x = r.Get<double>(), y = r.Get<double>(), z = r.Get<double>();
+                    face.AddPoint(x, y, z, r.Get<int32_t>());
                 }
-                it.Faces.push_back(std::move(face));
             }
             if (r.Pos() > start + size_t(len)) throw TDamage{};  // the record said it was shorter
             r.Seek(start + size_t(len));
-            out.Items.push_back(std::move(it));
+            items.push_back(std::move(it));
         }
         Integer largest = 0;
-        for (auto& it : out.Items) largest = std::max(largest, it.ID);
+        for (auto& it : items) largest = std::max(largest, it->ID);
         if (version >= 10002 && r.Left() >= 8) {
             r.Get<int32_t>();
-            out.LastID = r.Get<int32_t>();
-        } else {
-            out.LastID = 0;
+            lastId = r.Get<int32_t>();
         }
         // New items take the counter plus one: never below an identifier in use.
-        out.LastID = std::max(out.LastID, largest);
+        lastId = std::max(lastId, largest);
     } catch (const TDamage&) {
         return -1;
     }
-    Data = std::move(out);
+    List.Clear();
+    for (auto& it : items) List.Add(std::move(it));
+    List.LastId = lastId;
     return 1;
 }
 
-Integer ReadNktnFile(std::string_view Folder, std::string_view FileName, TNktnFileData& Data) {
+Integer ReadSoffitFile(TList_Nktn& List, std::string_view Folder, std::string_view FileName) {
     std::string path = PathOf(Folder, FileName);
     if (!FileExists(path)) return 0;
     try {
-        return ReadNktnFileBytes(LoadFileBytes(path), Data);
+        return ReadSoffitFileBytes(LoadFileBytes(path), List);
     } catch (const Exception&) {
         return -1;
     }
 }
 
-Integer WriteNktnFile(std::string_view Folder, std::string_view FileName, const TNktnFileData& Data) {
+Integer WriteSoffitFile(const TList_Nktn& List, std::string_view Folder, std::string_view FileName) {
     try {
         if (!ForceDirectories(ExcludeTrailingPathDelimiter(Folder))) return -1;
-        SaveFileBytes(PathOf(Folder, FileName), NktnFileImage(Data));
+        SaveFileBytes(PathOf(Folder, FileName), SoffitFileImage(List));
     } catch (const Exception&) {
         return -1;
     }

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/string_list.h"
 #include "project/load_conversion.h"
+#include "project/nktn_data_file.h"
 #include "project/plan_data_file.h"
 #include "project/roof_data_file.h"
 
@@ -66,17 +67,15 @@ void ClearRoofSelections() {
     clear(m.LiftingFixtures);
 }
 
-void ClearRoofModel() {
-    ClearRoofData();
-    ClearInclineCeilingBlock();
-    Model().Lists.InclineCeilling.Clear();
-}
+// Also empties the soffit and incline-ceiling lists (their counters stay).
+void ClearRoofModel() { ClearRoofData(); }
 
 std::string PlanPath() { return gDataDir + "/" + cPlanDataFileName; }
 
 }  // namespace
 
 void InstallProjectCalcResults(IProjectCalcResults* Results) { gCalcResults = Results; }
+IProjectCalcResults* ProjectCalcResults() { return gCalcResults; }
 void InstallProjectLoadServices(const TProjectLoadServices& Services) { gServices = Services; }
 const TProjectLoadState& ProjectLoadState() { return gState; }
 void ClearProjectLoadState() { gState = TProjectLoadState{}; }
@@ -124,6 +123,11 @@ bool LoadRoofData(Integer& RoofVersion) {
     if (code == cRoofReadOk) {
         ClearRoofSelections();
         RecountRoofTableKinds();
+        // A damaged soffit file would be saved over as an empty list.
+        if (ReadSoffitFile(Model().Lists.Nktn, gDataDir, "") < 0) {
+            ErrorBox("軒天データがファイルから読み込めません");
+            Block("軒天データ (" + std::string(cNktnDataFileName) + ")");
+        }
         return true;
     }
     if (code == cRoofReadCannotOpen) ErrorBox("屋根データファイルが開けません");
@@ -199,7 +203,12 @@ bool SaveRoofData() {
     ShortInt code = WriteRoofData();
     if (code == cRoofWriteCannotOpen) ErrorBox("屋根データファイルが開けません");
     else if (code == cRoofWriteFailed) ErrorBox("屋根データがファイルに書き込めません");
-    return code >= 0;
+    if (code < 0) return false;
+    if (WriteSoffitFile(Model().Lists.Nktn, gDataDir, "") < 0) {
+        ErrorBox("軒天データがファイルに書き込めません");
+        return false;
+    }
+    return true;
 }
 
 bool SaveProjectData(bool Plan, bool Roof, bool Joints) {

@@ -28,6 +28,7 @@ public:
     virtual void SaveToProject(const std::string& Folder) = 0;
 };
 void InstallProjectCalcResults(IProjectCalcResults* Results);
+IProjectCalcResults* ProjectCalcResults();  // null when none is installed
 
 // Steps of the load that belong to folders above this one (the editor's
 // axis sort and storey grids, the plan and roof pattern sets of 環境.ini);

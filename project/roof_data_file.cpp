@@ -16,8 +16,6 @@ const char* const cRoofDataFileName = "RoofData.prs";
 
 namespace {
 
-std::string gInclineBlock;  // as last read; empty = none
-
 // A damaged file: the reader stops and nothing is taken over.
 struct TRoofDamage {
     std::string why;
@@ -435,35 +433,17 @@ void ReadShownFlags(TRoofReader& r, TRecordTable<TRoofFaceRec, Byte>& faces) {
     }
 }
 
-// Checks the incline-ceiling block at the reader's place; returns its bytes.
-std::string ReadInclineBlock(TRoofReader& r, const std::string& bytes) {
-    size_t start = r.Pos();
-    int32_t h = r.I32();
-    r.I32();  // block version: no layout depends on it
-    r.I32();  // LastID
-    int32_t n = r.I32();
-    if (h < 16 || size_t(h) > bytes.size() - start || n < 0)
+// The incline-ceiling block into a scratch list; a damaged block is a
+// damaged file.
+void ReadInclineBlock(TRoofReader& r, const std::string& bytes, TList_InclineCeilling& out) {
+    TMemoryStream s(bytes);
+    s.SetPosition(Int64(r.Pos()));
+    try {
+        out.LoadFromStream(s);
+    } catch (const EStreamError&) {
         throw TRoofDamage{"勾配天井のデータが壊れています"};
-    r.Seek(start + size_t(h));
-    for (int32_t i = 0; i < n; ++i) {
-        size_t itemStart = r.Pos();
-        int32_t len = r.I32();
-        if (len < 25 || size_t(len) > bytes.size() - itemStart) throw TRoofDamage{"勾配天井のデータが壊れています"};
-        r.Seek(itemStart + 21);
-        int32_t points = r.I32();
-        if (points < 0 || 25 + int64_t(points) * 24 > len) throw TRoofDamage{"勾配天井のデータが壊れています"};
-        r.Seek(itemStart + size_t(len));
     }
-    return bytes.substr(start, r.Pos() - start);
-}
-
-std::string EmptyInclineBlock() {
-    TMemoryStream s;
-    s.WriteInt32(16);
-    s.WriteInt32(1);
-    s.WriteInt32(Model().Lists.InclineCeilling.LastId);
-    s.WriteInt32(0);
-    return s.Bytes();
+    r.Seek(size_t(s.Position()));
 }
 
 template <class Table, class Keep>
@@ -491,7 +471,8 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
     }
     int32_t version = info.version;
     TRoofScratch t;
-    std::string incline;
+    TList_InclineCeilling incline;
+    incline.LastId = Model().Lists.InclineCeilling.LastId;
     try {
         if (Bytes.size() < cDataFileHeaderSize) throw TRoofDamage{"ヘッダーが途中で終わっています"};
         TRoofReader r(Bytes);
@@ -514,7 +495,7 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
         ReadTable(r, t.ScrewNailHoles, 16, version);
         ReadTable(r, t.LiftingFixtures, 17, version);
         ReadTable(r, t.RoofRec558, 18, version);
-        if (version >= 10022) incline = ReadInclineBlock(r, Bytes);
+        if (version >= 10022) ReadInclineBlock(r, Bytes, incline);
     } catch (const TRoofDamage& d) {
         if (Detail) *Detail = d.why;
         return cRoofReadDamaged;
@@ -558,7 +539,7 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
     m.ScrewNailHoles = std::move(t.ScrewNailHoles);
     m.LiftingFixtures = std::move(t.LiftingFixtures);
     m.RoofRec558 = std::move(t.RoofRec558);
-    gInclineBlock = std::move(incline);
+    m.Lists.InclineCeilling = std::move(incline);
     RecountRoofTableKinds();
     Version = version;
     return cRoofReadOk;
@@ -585,7 +566,7 @@ std::string RoofDataImage() {
     TMemoryStream s;
     s.WriteBuffer(h.data(), Int64(h.size()));
     WriteRoofTables(s);
-    s.WriteBytes(gInclineBlock.empty() ? EmptyInclineBlock() : gInclineBlock);
+    Model().Lists.InclineCeilling.SaveToStream(s);
     return s.Bytes();
 }
 
@@ -603,9 +584,6 @@ ShortInt WriteRoofData() {
     }
     return cRoofWriteOk;
 }
-
-const std::string& InclineCeilingBlock() { return gInclineBlock; }
-void ClearInclineCeilingBlock() { gInclineBlock.clear(); }
 
 void RecountRoofTableKinds() {
     BuildingModel& m = Model();

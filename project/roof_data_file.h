@@ -6,7 +6,9 @@
 // writes version 10030.
 //
 // A file is read into scratch tables; only a file read to its end is taken
-// over into the model, so a damaged file leaves the roof tables as they were.
+// over into the model, so a damaged file leaves the roof tables and the
+// incline ceilings as they were. A file without the block (before 10022)
+// leaves the incline-ceiling list empty.
 
 #include <string>
 #include <string_view>
@@ -45,12 +47,6 @@ std::string RoofDataImage();
 // Writes gDataDir/RoofData.prs, replacing the old file only once the new one
 // is complete. An empty gDataDir gives cRoofWriteCannotOpen.
 ShortInt WriteRoofData();
-
-// The incline-ceiling block as it was last read (or an empty block). The
-// model's incline-ceiling list does not hold the outlines yet, so the block
-// is kept as read and written back unchanged.
-const std::string& InclineCeilingBlock();
-void ClearInclineCeilingBlock();
 
 // The per-kind counters beside the framing-member, rafter, roof-board,
 // roof-wall, sheathing and roof-region tables, counted from their records.

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/master_catalogue.h"
 #include "core/program_paths.h"
+#include "core/project_settings.h"
 #include "model/building_model.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
@@ -32,9 +34,20 @@ public:
     bool AskBuildingInfo(const std::string&) override {
         Calls.push_back("building");
         SaveFileBytes(gDataDir + "/BUILD.DAT", "b");
+        if (!MetalMaker.empty()) {
+            TDataWorkFile settings;
+            settings.Read(gDataDir);
+            settings.MetalMakerName = MetalMaker;
+            settings.Write(gDataDir);
+        }
         return ConfirmBuilding;
     }
-    void AskOpeningMaker() override { Calls.push_back("opening"); }
+    void AskOpeningMaker() override {
+        Calls.push_back("opening");
+        gOpenMaker = OpeningMaker;
+    }
+    std::string OpeningMaker;
+    std::string MetalMaker;
     void AskMachineSettings() override { Calls.push_back("machine"); }
     void AskEnvironmentSettings(const std::string& IniFile) override {
         Calls.push_back("environment");
@@ -88,6 +101,38 @@ TEST_F(NewProject, ConfirmedFlowOpensTheProjectWithItsWorkCopy) {
     EXPECT_EQ(gDataTmp, gTmpPath + "新物件");
     EXPECT_TRUE(FileExists(gDataTmp + "/Kolvanta"));
     EXPECT_EQ(fDialogs.Calls, (std::vector<std::string>{"owner", "building", "opening"}));
+}
+
+// The masters of the chosen metal maker and opening maker are the ones in
+// use afterwards (the shipped maker folder and opening file).
+TEST_F(NewProject, MastersOfTheChosenMakersAreLoaded) {
+    bool created = !gMastOpen;
+    if (created) LoadMasterLists();
+    std::string keptMetalDir = gMetalDir, keptMetal = gMetalPath, keptOpen = gOpenMaker;
+    gMetalDir = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/";
+    ForceDirectories(gMastDir + "/Open");
+    CopyFile(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Master/Open/標準開口.CSV", gMastDir + "/Open/標準開口.CSV",
+             false);
+    gMastBeamMetal->Clear();
+    gMastMetal->Clear();
+    fDialogs.MetalMaker = "汎用金物";
+    fDialogs.OpeningMaker = "標準開口";
+    ASSERT_TRUE(CreateNewProject({}));
+    EXPECT_EQ(gMetalPath, gMetalDir + "汎用金物");
+    // Counted from the files: the rows after the two header lines.
+    EXPECT_EQ(gMastMetal->Count(), 13);
+    EXPECT_EQ(gMastBeamMetal->Count(), 7);
+    EXPECT_EQ(gMastOpen->Count(), 22);
+
+    // The joint settings of another project leave the open maker's masters.
+    gMetalPath = "";
+    MakeProjectJointSettings(false, gDataDir, "x", "汎用金物");
+    EXPECT_EQ(gMetalPath, "");
+    EXPECT_EQ(gMastBeamMetal->Count(), 0);
+    gMetalDir = keptMetalDir;
+    gMetalPath = keptMetal;
+    gOpenMaker = keptOpen;
+    if (created) FreeMasterLists();
 }
 
 TEST_F(NewProject, AbandonedAtTheBuildingStepLeavesNoProject) {

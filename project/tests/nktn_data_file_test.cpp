@@ -5,9 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "model/object_lists.h"
 #include "project/nktn_data_file.h"
 
 namespace {
@@ -55,26 +58,57 @@ std::string Item(int id, int extra) {
     return rec.b;
 }
 
-TNktnFileData ItemData(int id) {
-    TNktnFileData d;
-    TNktnFileItem it;
+// What one soffit list holds, comparable with ==.
+struct TFlat {
+    std::vector<std::tuple<Integer, Integer, Integer, int, Integer, std::vector<std::vector<std::tuple<double, double, double, int32_t>>>>> items;
+    Integer lastId = 0;
+    bool operator==(const TFlat&) const = default;
+};
+
+TFlat Flat(const TList_Nktn& l) {
+    TFlat f;
+    f.lastId = l.LastId;
+    for (int32_t i = 0; i < l.Count(); ++i) {
+        const TNktn& it = l.GetItem(i);
+        std::vector<std::vector<std::tuple<double, double, double, int32_t>>> faces;
+        for (int32_t k = 0; k < it.Faces.Count(); ++k) {
+            faces.emplace_back();
+            const TList_Point3D& p = it.Faces.Face(k);
+            for (int32_t j = 0; j < p.Count(); ++j)
+                {
+                TPoint3D q = p.Item(j);
+                faces.back().emplace_back(+q.X, +q.Y, +q.Z, p.Tag(j));
+            }
+        }
+        f.items.emplace_back(it.ID, it.Flags, it.RoofFaceNo, int(it.Storey), it.LoadSettingId, faces);
+    }
+    return f;
+}
+
+// The list Item(id, 0) stands for.
+void FillItem(TList_Nktn& l, int id) {
+    l.Clear();
+    TNktn it;
     it.ID = id;
     it.Flags = 2;
     it.RoofFaceNo = 12;
     it.Storey = 2;
     it.LoadSettingId = -1;
-    it.Faces = {{{1, 2, 3, 5}, {4, 5, 6, 0}}, {}};
-    d.Items.push_back(it);
-    return d;
+    TList_Point3D& f = it.Faces.Face(it.Faces.AddFace());
+    f.AddPoint(1, 2, 3, 5);
+    f.AddPoint(4, 5, 6, 0);
+    it.Faces.AddFace();
+    l.Add(it);
 }
 
 TEST(NktnDataFile, WriterBytes) {
-    TNktnFileData empty;
-    empty.LastID = 9;
-    EXPECT_EQ(NktnFileImage(empty), TPack().raw(Header("010002")).i32(0).i32(4).i32(9).b);
-    TNktnFileData one = ItemData(3);
-    one.LastID = 3;
-    EXPECT_EQ(NktnFileImage(one), TPack().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(3).b);
+    TList_Nktn empty;
+    empty.LastId = 9;
+    EXPECT_EQ(SoffitFileImage(empty), TPack().raw(Header("010002")).i32(0).i32(4).i32(9).b);
+    TList_Nktn one;
+    FillItem(one, 3);
+    one.LastId = 3;
+    EXPECT_EQ(SoffitFileImage(one), TPack().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(3).b);
 }
 
 TEST(NktnDataFile, ReadsEveryVersion) {
@@ -88,18 +122,21 @@ TEST(NktnDataFile, ReadsEveryVersion) {
         {"longer record", TPack().raw(Header("010002")).i32(1).raw(Item(3, 6)).i32(4).i32(20).b, 20},
         {"10001 without the pair", TPack().raw(Header("010001")).i32(1).raw(Item(3, 0)).b, 3},
         {"pair missing", TPack().raw(Header("010002")).i32(1).raw(Item(3, 0)).b, 3},
+        {"counter below the identifiers", TPack().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(1).b, 3},
         {"another magic is read as current",
          TPack().raw(std::string(20, 'X') + "010001" + std::string(38, '\0')).i32(1).raw(Item(3, 0)).i32(4).i32(8).b,
          8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TNktnFileData d;
-        d.LastID = 1;
-        ASSERT_EQ(ReadNktnFileBytes(c.bytes, d), 1);
-        TNktnFileData expect = ItemData(3);
-        expect.LastID = c.lastId;
-        EXPECT_EQ(d, expect);
+        TList_Nktn d;
+        FillItem(d, 50);
+        d.LastId = 60;
+        ASSERT_EQ(ReadSoffitFileBytes(c.bytes, d), 1);
+        TList_Nktn expect;
+        FillItem(expect, 3);
+        expect.LastId = c.lastId;
+        EXPECT_EQ(Flat(d), Flat(expect));
     }
 }
 
@@ -112,9 +149,12 @@ TEST(NktnDataFile, DamagedFilesChangeNothing) {
     std::string digits = good;
     digits[21] = 'z';
     for (const std::string& bad : {good.substr(0, 100), hugeCount, shortLength, digits, good.substr(0, 64)}) {
-        TNktnFileData d = ItemData(77);
-        EXPECT_EQ(ReadNktnFileBytes(bad, d), -1);
-        EXPECT_EQ(d, ItemData(77));
+        TList_Nktn d;
+        FillItem(d, 77);
+        d.LastId = 80;
+        TFlat before = Flat(d);
+        EXPECT_EQ(ReadSoffitFileBytes(bad, d), -1);
+        EXPECT_EQ(Flat(d), before);
     }
 }
 
@@ -122,15 +162,40 @@ TEST(NktnDataFile, FolderRoundTrip) {
     char tmpl[] = "/tmp/nktn_data_test_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     std::string folder = PathFromUtf8(tmpl) + "/物件/下";
-    TNktnFileData d;
-    EXPECT_EQ(ReadNktnFile(folder, "", d), 0);
-    TNktnFileData one = ItemData(4);
-    one.LastID = 6;
-    ASSERT_EQ(WriteNktnFile(folder, "", one), 1);
+    TList_Nktn d;
+    FillItem(d, 9);
+    TFlat before = Flat(d);
+    EXPECT_EQ(ReadSoffitFile(d, folder, ""), 0);
+    EXPECT_EQ(Flat(d), before);
+    TList_Nktn one;
+    FillItem(one, 4);
+    one.LastId = 6;
+    ASSERT_EQ(WriteSoffitFile(one, folder, ""), 1);
     EXPECT_TRUE(FileExists(folder + "/Nktn.prs"));
-    ASSERT_EQ(ReadNktnFile(folder, "", d), 1);
-    EXPECT_EQ(d, one);
+    ASSERT_EQ(ReadSoffitFile(d, folder, ""), 1);
+    EXPECT_EQ(Flat(d), Flat(one));
     std::filesystem::remove_all(tmpl);
+}
+
+// Identifiers keep rising over an emptied list; a list copy keeps short faces.
+TEST(NktnDataFile, ListCounterAndExactCopies) {
+    TList_Nktn l;
+    TList_Face3D faces;
+    faces.Face(faces.AddFace()).AddPoint(1, 1, 1, 4);
+    EXPECT_EQ(l.Add(3, 1, faces), 0);
+    EXPECT_EQ(l.GetItem(0).ID, 1);
+    EXPECT_EQ(l.GetItem(0).LoadSettingId, -1);
+    l.Clear();
+    l.Add(3, 1, faces);
+    EXPECT_EQ(l.GetItem(0).ID, 2);
+    TNktn copy = l.GetItem(0);
+    ASSERT_EQ(copy.Faces.Count(), 1);
+    EXPECT_EQ(copy.Faces.Face(0).Count(), 1);
+    EXPECT_EQ(copy.Faces.Face(0).Tag(0), 4);
+    copy.Clear();
+    EXPECT_EQ(copy.ID, -1);
+    EXPECT_EQ(copy.RoofFaceNo, -1);
+    EXPECT_EQ(copy.Faces.Count(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "core/program_paths.h"
 #include "model/building_model.h"
@@ -39,7 +40,7 @@ protected:
         gBuildInfo = TBuildInfoRec{};
         gBuildInfo.Module = 91000;
         ClearProjectLoadState();
-        ClearInclineCeilingBlock();
+
         ScriptedDialogs().Reset();
     }
     void TearDown() override {
@@ -50,7 +51,7 @@ protected:
         gIniFile = fSaved[4];
         InstallProjectCalcResults(nullptr);
         ClearProjectLoadState();
-        ClearInclineCeilingBlock();
+
         std::filesystem::remove_all(PathToUtf8(fRoot));
     }
     static void Write(const std::string& path, const std::string& bytes) {
@@ -92,6 +93,59 @@ void FillModel(BuildingModel& m) {
     m.Tuka.Append(t);
     m.FixID.SetCounter(1, 7);
     m.FixID.SetCounter(16, 9);
+    // A soffit with a closed face, an open two-point face and an empty one:
+    // the file keeps them as they are, point tags included.
+    TList_Face3D faces;
+    TList_Point3D& f1 = faces.Face(faces.AddFace());
+    for (auto [x, y, tag] : {std::tuple{0.0, 0.0, 1}, {9100.5, 0.0, 2}, {9100.5, 45500.0, 3}, {0.0, 0.0, 0}})
+        f1.AddPoint(x, y, 250000.25, tag);
+    TList_Point3D& f2 = faces.Face(faces.AddFace());
+    f2.AddPoint(1, 2, 3, 7);
+    f2.AddPoint(4, 5, 6, -8);
+    faces.AddFace();
+    m.Lists.Nktn.LastId = 40;
+    m.Lists.Nktn.Add(12, 2, faces);
+    m.Lists.Nktn.GetItem(0).LoadSettingId = 5;
+    m.Lists.Nktn.GetItem(0).Flags = 0x400;
+    m.Lists.InclineCeilling.LastId = 3;
+    const TPoint2D outline[] = {{0, 0}, {182000, 0}, {182000, 91000}, {0, 91000}};
+    m.Lists.InclineCeilling.AddFromPlanPoints(2, 4, outline);
+    m.Lists.InclineCeilling.GetItem(0).Value = 12.345;
+}
+
+// Soffits and incline ceilings, field by field and point by point.
+void ExpectSameCeilings(const BuildingModel& a, const BuildingModel& b) {
+    ASSERT_EQ(a.Lists.Nktn.Count(), b.Lists.Nktn.Count());
+    EXPECT_EQ(a.Lists.Nktn.LastId, b.Lists.Nktn.LastId);
+    for (int32_t i = 0; i < a.Lists.Nktn.Count(); ++i) {
+        const TNktn &x = a.Lists.Nktn.GetItem(i), &y = b.Lists.Nktn.GetItem(i);
+        EXPECT_EQ(x.ID, y.ID);
+        EXPECT_EQ(x.Flags, y.Flags);
+        EXPECT_EQ(x.RoofFaceNo, y.RoofFaceNo);
+        EXPECT_EQ(x.Storey, y.Storey);
+        EXPECT_EQ(x.LoadSettingId, y.LoadSettingId);
+        ASSERT_EQ(x.Faces.Count(), y.Faces.Count());
+        for (int32_t f = 0; f < x.Faces.Count(); ++f) {
+            const TList_Point3D &p = x.Faces.Face(f), &q = y.Faces.Face(f);
+            ASSERT_EQ(p.Count(), q.Count()) << "face " << f;
+            for (int32_t k = 0; k < p.Count(); ++k) {
+                EXPECT_EQ(std::memcmp(&p.Items()[k], &q.Items()[k], sizeof(TPoint3D)), 0);
+                EXPECT_EQ(p.Tag(k), q.Tag(k));
+            }
+        }
+    }
+    ASSERT_EQ(a.Lists.InclineCeilling.Count(), b.Lists.InclineCeilling.Count());
+    EXPECT_EQ(a.Lists.InclineCeilling.LastId, b.Lists.InclineCeilling.LastId);
+    for (int32_t i = 0; i < a.Lists.InclineCeilling.Count(); ++i) {
+        const TInclineCeilling &x = a.Lists.InclineCeilling.GetItem(i), &y = b.Lists.InclineCeilling.GetItem(i);
+        EXPECT_EQ(x.ID, y.ID);
+        EXPECT_EQ(x.Flags, y.Flags);
+        EXPECT_EQ(x.Storey, y.Storey);
+        EXPECT_EQ(x.Value, y.Value);
+        ASSERT_EQ(x.Points.Count(), y.Points.Count());
+        for (int32_t k = 0; k < x.Points.Count(); ++k)
+            EXPECT_EQ(std::memcmp(&x.Points.Items()[k], &y.Points.Items()[k], sizeof(TPoint3D)), 0);
+    }
 }
 
 template <class Table>
@@ -124,7 +178,7 @@ TEST_F(ProjectFolders, CreatedSavedReloadedAndComparedFieldByField) {
     FillModel(*saved);
     ASSERT_TRUE(SaveProjectData(true, true, true));
     EXPECT_EQ(ScriptedDialogs().Count(), 0);
-    for (const char* f : {"PlanData.prs", "RoofData.prs", "KanaData.prs", "FixID.ini", "Keisan.dat"})
+    for (const char* f : {"PlanData.prs", "RoofData.prs", "Nktn.prs", "KanaData.prs", "FixID.ini", "Keisan.dat"})
         EXPECT_TRUE(FileExists(gDataDir + "/" + f)) << f;
     EXPECT_EQ(+saved->Columns[1].Mark, 0);  // selections are cleared before saving
 
@@ -147,6 +201,11 @@ TEST_F(ProjectFolders, CreatedSavedReloadedAndComparedFieldByField) {
     EXPECT_EQ(+loaded->Tuka[1].SavedZ1, 100);
     EXPECT_EQ(loaded->FixID.GetCounter(1), 7);
     EXPECT_EQ(loaded->FixID.GetCounter(16), 9);
+    ExpectSameCeilings(*saved, *loaded);
+    ASSERT_EQ(loaded->Lists.Nktn.Count(), 1);
+    EXPECT_EQ(loaded->Lists.Nktn.GetItem(0).ID, 41);
+    EXPECT_EQ(loaded->Lists.Nktn.GetItem(0).Faces.Face(1).Count(), 2);  // the open face stays open
+    EXPECT_EQ(loaded->Lists.InclineCeilling.GetItem(0).ID, 4);
 }
 
 TEST_F(ProjectFolders, CountersFromAStaleCounterFileAreRebuilt) {
@@ -185,6 +244,7 @@ TEST_F(ProjectFolders, AFailedLoadBlocksSaving) {
     const Case cases[] = {
         {"RoofData.prs", "屋根データがファイルから読み込めません"},
         {"PlanData.prs", "平面データ"},
+        {"Nktn.prs", "軒天データがファイルから読み込めません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

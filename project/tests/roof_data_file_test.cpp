@@ -96,9 +96,9 @@ protected:
     void SetUp() override {
         gBuildInfo = TBuildInfoRec{};
         gBuildInfo.Module = 91000;
-        ClearInclineCeilingBlock();
+
     }
-    void TearDown() override { ClearInclineCeilingBlock(); }
+
     Byte Read(const std::string& bytes, Integer& v) { return ReadRoofDataBytes(bytes, v); }
 };
 
@@ -491,6 +491,46 @@ TEST_F(RoofDataFile, WriteThenReadGivesTheSameTablesWithStrutHeightsAligned) {
     EXPECT_EQ(std::memcmp(&other->RoofBodies[1], &model->RoofBodies[1], sizeof(TRoofBodyRec)), 0);
     EXPECT_EQ(other->RoofRec558[1].Texts[17].str(), "品番");
     EXPECT_EQ(RoofDataImage(), image);
+}
+
+// The incline-ceiling block from its layout: header of 16 bytes, records of
+// stated length (a longer record skips its extra bytes), points without tags.
+TEST_F(RoofDataFile, InclineCeilingsFromTheirBlock) {
+    TPack block;
+    block.i32(16).i32(1).i32(9).i32(2);
+    block.i32(25 + 48 + 3).i32(4).i32(0x400).u8(2).d(1.25).i32(2).d(1).d(2).d(0).d(3).d(4).d(0).raw("abc");
+    block.i32(25).i32(9).i32(0).u8(1).d(0).i32(0);
+    std::string file = RoofFile("010022", {}, false) + block.b;
+    Integer v = 0;
+    ASSERT_EQ(Read(file, v), cRoofReadOk);
+    const TList_InclineCeilling& l = model->Lists.InclineCeilling;
+    ASSERT_EQ(l.Count(), 2);
+    EXPECT_EQ(l.LastId, 9);
+    EXPECT_EQ(l.GetItem(0).ID, 4);
+    EXPECT_EQ(l.GetItem(0).Flags, 0x400);
+    EXPECT_EQ(+l.GetItem(0).Storey, 2);
+    EXPECT_EQ(l.GetItem(0).Value, 1.25);
+    ASSERT_EQ(l.GetItem(0).Points.Count(), 2);
+    EXPECT_EQ(+l.GetItem(0).Points.Item(1).X, 3);
+    EXPECT_EQ(l.GetItem(1).Points.Count(), 0);
+    // Written back: the same block without the extra bytes.
+    TPack expect;
+    expect.i32(16).i32(1).i32(9).i32(2);
+    expect.i32(25 + 48).i32(4).i32(0x400).u8(2).d(1.25).i32(2).d(1).d(2).d(0).d(3).d(4).d(0);
+    expect.i32(25).i32(9).i32(0).u8(1).d(0).i32(0);
+    std::string image = RoofDataImage();
+    EXPECT_EQ(image.substr(image.size() - expect.b.size()), expect.b);
+
+    // Before 10022 there is no block: the list is emptied, its counter stays.
+    ASSERT_EQ(Read(RoofFile("010021", {}, false), v), cRoofReadOk);
+    EXPECT_EQ(l.Count(), 0);
+    EXPECT_EQ(l.LastId, 9);
+    // A point count beyond the record: the file is refused, the list kept.
+    model->Lists.InclineCeilling.AddFromPlanPoints(1, 0, {});
+    TPack bad;
+    bad.i32(16).i32(1).i32(9).i32(1).i32(25).i32(4).i32(0).u8(2).d(0).i32(3);
+    EXPECT_EQ(Read(RoofFile("010030", {}, false) + bad.b, v), cRoofReadDamaged);
+    EXPECT_EQ(l.Count(), 1);
 }
 
 // Damaged files are refused and leave the tables as they were.

@@ -1,0 +1,151 @@
+#include "project/level_changes.h"
+
+#include <unordered_map>
+
+#include "core/program_paths.h"
+#include "model/building_model.h"
+#include "model/level_heights.h"
+#include "platform/string_list.h"
+#include "project/building_info_file.h"
+#include "project/project_load_save.h"
+
+namespace {
+
+std::function<void()> gRefresh;
+
+struct TOpeningFacts {
+    bool beamRef = false;
+    bool kind1 = false;
+    bool kind2 = false;
+    Integer above = 0;
+};
+
+}  // namespace
+
+void InstallLevelChangeRefresh(std::function<void()> Refresh) { gRefresh = std::move(Refresh); }
+
+void CorrectHeightsForLevelChanges(const std::array<Double, 6>& OldBL, const std::array<Double, 6>& NewBL,
+                                   const std::array<Double, 5>& OldFL, const std::array<Double, 5>& NewFL) {
+    BuildingModel& m = Model();
+    // dZ[t], t = 1..7: the change of beam increment t; dW[s], s = 0..6: the
+    // change of floor s above beam level s.
+    std::array<Double, 8> dZ{};
+    std::array<Double, 7> dW{};
+    for (int t = 1; t <= 6; ++t) dZ[size_t(t)] = NewBL[size_t(t - 1)] - OldBL[size_t(t - 1)];
+    Double sumNewF = 0, sumNewB = 0, sumOldF = 0, sumOldB = 0;
+    for (int s = 1; s <= 5; ++s) {
+        Double oldF = OldFL[size_t(s - 1)] != 0 ? OldFL[size_t(s - 1)] : OldBL[size_t(s - 1)];
+        Double newF = NewFL[size_t(s - 1)] != 0 ? NewFL[size_t(s - 1)] : NewBL[size_t(s - 1)];
+        sumNewF += newF;
+        sumNewB += NewBL[size_t(s - 1)];
+        sumOldF += oldF;
+        sumOldB += OldBL[size_t(s - 1)];
+        dW[size_t(s)] = (sumNewF - sumNewB) - (sumOldF - sumOldB);
+    }
+
+    // Identifiers come from files: a map, not arrays sized by the largest.
+    std::unordered_map<Integer, TOpeningFacts> facts;
+    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
+        const Integer id = m.Openings[i].ID;  // by value: the records are packed
+        facts[id].beamRef = m.Openings[i].HeightTable == 0;
+    }
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+        Integer owner = m.Hagara[i].OpeningID;
+        if (owner < 1) continue;
+        if (m.Hagara[i].FrameKind == 1) facts[owner].kind1 = true;
+        if (m.Hagara[i].FrameKind == 2) facts[owner].kind2 = true;
+    }
+    struct TRange {
+        Double bottom = 0, top = 0;
+    };
+    std::vector<TRange> ranges(size_t(m.Openings.Count()) + 1);
+    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
+        const TOpeningRec o = m.Openings[i];
+        if (o.Floor > 6) continue;  // a damaged storey: no range
+        LevelHeightRange(o.Floor, o.HeightTable != 0, o.HeightBasis, o.RefHeight, o.Height, o.Height2,
+                         ranges[size_t(i)].bottom, ranges[size_t(i)].top);
+    }
+    auto near = [](Double a, Double b) { return a - b <= 1e-4 && b - a <= 1e-4; };
+    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
+        const Integer idI = m.Openings[i].ID, wall = m.Openings[i].WallID;
+        Double lowestTop = 2147483647.0;
+        Integer above = 0;
+        for (int32_t j = 1; j <= m.Openings.Count(); ++j) {
+            if (j == i || m.Openings[j].WallID != wall) continue;
+            const Integer idJ = m.Openings[j].ID;
+            const TRange ri = ranges[size_t(i)], rj = ranges[size_t(j)];
+            if (i < j && near(rj.bottom, ri.bottom) && near(rj.top, ri.top)) {
+                TOpeningFacts &fi = facts[idI], &fj = facts[idJ];
+                if (fi.kind1) fj.kind1 = true;
+                else if (fj.kind1) fi.kind1 = true;
+                if (fi.kind2) fj.kind2 = true;
+                else if (fj.kind2) fi.kind2 = true;
+            } else if (rj.top > ri.top && rj.top < lowestTop) {
+                lowestTop = rj.top;
+                above = idJ;
+            }
+        }
+        facts[idI].above = above;
+    }
+    auto fact = [&](Integer id) {
+        auto it = facts.find(id);
+        return it == facts.end() ? TOpeningFacts{} : it->second;
+    };
+
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+        THagaraRec h = m.Hagara[i];
+        int s = h.FloorLo;
+        if (s > 6) continue;  // a damaged storey
+        const int key = h.FrameKind * 1000 + h.SubKind;
+        const Integer o = h.OpeningID;
+        const TOpeningFacts f = o >= 1 ? fact(o) : TOpeningFacts{};
+        const Double dz = dZ[size_t(s + 1)], dw = dW[size_t(s)];
+        // The storey above moved.
+        if (key == 2 || key == 5) h.Z2 -= dz;
+        else if ((key == 3000 || key == 3001) && o >= 1 && f.kind1) h.Z2 -= dz;
+        else if (key == 8000) {
+            h.Z1 += dz;
+            h.Z2 += dz;
+        }
+        // The floor moved against the beam level.
+        if ((key == 1000 || key == 2 || key == 2000) && o >= 1 && f.beamRef) h.Z2 += dw;
+        else if (key == 5 && f.above >= 1 && fact(f.above).beamRef) h.Z2 += dw;
+        else if ((key == 3000 || key == 3001) && o >= 1 && f.beamRef && f.kind1) h.Z2 += dw;
+        if ((key == 1000 || key == 1 || key == 5 || key == 2000) && o >= 1 && f.beamRef) h.Z1 += dw;
+        else if ((key == 3000 || key == 3001) && o >= 1 && f.beamRef && f.kind2) h.Z1 += dw;
+        m.Hagara[i] = h;
+    }
+    // The posts carry the sill: their heads follow 土台天.
+    for (int32_t i = 1; i <= m.KisoTuka.Count(); ++i) {
+        TKisoTukaRec k = m.KisoTuka[i];
+        k.Z2 += dZ[1];
+        m.KisoTuka[i] = k;
+    }
+}
+
+void ApplyLevelChanges(const std::string& ProjectName, const std::array<Double, 6>& OldBL,
+                       const std::array<Double, 6>& NewBL, const std::array<Double, 5>& OldFL,
+                       const std::array<Double, 5>& NewFL) {
+    if (gDataPath.empty() || ProjectName.empty()) return;
+    const std::string kept = gDataDir;
+    TStringList renumbered;
+    gDataDir = gDataPath + ProjectName;
+    LoadBuildingInfo();
+    LoadProjectData(renumbered);
+    CorrectHeightsForLevelChanges(OldBL, NewBL, OldFL, NewFL);
+    if (IProjectCalcResults* calc = ProjectCalcResults()) calc->Clear();
+    // A project that did not load completely is refused here (with the
+    // load's message) rather than written over.
+    SaveProjectData(true, true, false);
+
+    gDataDir = kept;
+    if (!gDataDir.empty()) {
+        LoadBuildingInfo();
+        LoadProjectData(renumbered);
+        if (gRefresh) gRefresh();
+    } else {
+        ClearBuildingModel();
+        ClearRoofData();
+        ClearBuildingInfo();
+    }
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/program_paths.h"
+#include "model/building_model.h"
+#include "model/level_heights.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/string_list.h"
+#include "project/level_changes.h"
+#include "project/project_load_save.h"
+
+namespace {
+
+// 土台天 and 2階梁天 rise by 100 mm each; 1FL stays, so floor 1 sits 100 mm
+// lower above its beam level (dW[1] = -10000) and so does floor 2.
+const std::array<Double, 6> kOldBL = {50000, 290000, 280000, 0, 0, 0};
+const std::array<Double, 6> kNewBL = {60000, 300000, 280000, 0, 0, 0};
+const std::array<Double, 5> kFL = {60000, 0, 0, 0, 0};
+
+void Opening(BuildingModel& m, Integer id, Byte heightTable, Double bottom, Double height) {
+    TOpeningRec o{};
+    o.ID = id;
+    o.WallID = 1;
+    o.Floor = 1;
+    o.HeightTable = heightTable;
+    o.RefHeight = bottom;
+    o.Height = height;
+    m.Openings.Append(o);
+}
+
+void Framing(BuildingModel& m, Byte kind, Byte sub, Integer owner) {
+    THagaraRec h{};
+    h.FrameKind = kind;
+    h.SubKind = sub;
+    h.OpeningID = owner;
+    h.FloorLo = h.FloorHi = 1;
+    h.Z1 = 1000;
+    h.Z2 = 5000;
+    m.Hagara.Append(h);
+}
+
+// Opening 10 and 12 share their range (a kind-1 member of 10 counts for 12),
+// 11 lies above them and is measured from the floor.
+void Fill(BuildingModel& m) {
+    m.LevelHeights = {0, 60000, 360000, 640000, 0, 0, 0};
+    Opening(m, 10, 0, 80000, 100000);
+    Opening(m, 11, 1, 200000, 50000);
+    Opening(m, 12, 0, 80000, 100000);
+    Framing(m, 0, 2, 10);   // stud below an opening
+    Framing(m, 0, 5, 10);   // stud between openings: the one above is floor-measured
+    Framing(m, 3, 0, 12);   // kind 3 of an opening whose twin has a kind-1 member
+    Framing(m, 1, 0, 10);   // kind 1
+    Framing(m, 8, 0, 0);    // upper stud receiver
+    Framing(m, 0, 7, 10);   // any other key stays
+    TKisoTukaRec k{};
+    k.Z1 = 0;
+    k.Z2 = 40000;
+    m.KisoTuka.Append(k);
+}
+
+std::vector<std::pair<Double, Double>> Ends(BuildingModel& m) {
+    std::vector<std::pair<Double, Double>> v;
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) v.emplace_back(+m.Hagara[i].Z1, +m.Hagara[i].Z2);
+    return v;
+}
+
+TEST(LevelChanges, FramingAndPostsFollowTheLevels) {
+    TScopedModel model;
+    Fill(*model);
+    CorrectHeightsForLevelChanges(kOldBL, kNewBL, kFL, kFL);
+    const std::vector<std::pair<Double, Double>> expect = {
+        {1000, -15000},  // -dZ[2] and +dW[1]
+        {-9000, -5000},  // -dZ[2]; lower end +dW[1]
+        {1000, -15000},  // -dZ[2] and +dW[1] through the twin's kind-1 member
+        {-9000, -5000},  // both ends +dW[1]
+        {11000, 15000},  // both ends +dZ[2]
+        {1000, 5000},
+    };
+    EXPECT_EQ(Ends(*model), expect);
+    EXPECT_EQ(+model->KisoTuka[1].Z2, 50000);  // 土台天 +100 mm
+    EXPECT_EQ(+model->KisoTuka[1].Z1, 0);
+
+    TScopedModel same;
+    Fill(*same);
+    CorrectHeightsForLevelChanges(kOldBL, kOldBL, kFL, kFL);
+    EXPECT_EQ(Ends(*same), (std::vector<std::pair<Double, Double>>(6, {1000, 5000})));  // only the results go
+}
+
+// The stored project is corrected and written; the open one comes back.
+TEST(LevelChanges, AStoredProjectIsRewrittenAndTheOpenOneReloaded) {
+    char tmpl[] = "/tmp/level_changes_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string root = PathFromUtf8(tmpl);
+    std::array<std::string, 3> saved = {gDataPath, gDataDir, gIniFile};
+    gDataPath = root + "/データ/";
+    gIniFile = root + "/none.ini";
+    ScriptedDialogs().Reset();
+    {
+        TScopedModel m;
+        Fill(*m);
+        gDataDir = gDataPath + "変更";
+        ClearProjectLoadState();
+        ASSERT_TRUE(SaveProjectData(true, true, false));
+        m->Hagara.Clear();
+        Framing(*m, 4, 4, 0);
+        gDataDir = gDataPath + "開いている";
+        ASSERT_TRUE(SaveProjectData(true, true, false));
+    }
+    TScopedModel open;
+    ApplyLevelChanges("変更", kOldBL, kNewBL, kFL, kFL);
+    EXPECT_EQ(gDataDir, gDataPath + "開いている");
+    ASSERT_EQ(open->Hagara.Count(), 1);
+    EXPECT_EQ(+open->Hagara[1].FrameKind, 4);
+
+    TScopedModel check;
+    gDataDir = gDataPath + "変更";
+    TStringList renumbered;
+    LoadProjectData(renumbered);
+    ASSERT_EQ(check->Hagara.Count(), 6);
+    EXPECT_EQ(+check->Hagara[5].Z1, 11000);
+    EXPECT_EQ(+check->KisoTuka[1].Z2, 50000);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+
+    gDataPath = saved[0];
+    gDataDir = saved[1];
+    gIniFile = saved[2];
+    ClearProjectLoadState();
+    std::filesystem::remove_all(tmpl);
+}
+
+}  // namespace
