@@ -491,7 +491,8 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.FloorS = d.FloorE = r.Floor;
             d.Name = r.Name.str();
             NoJoints(d);
-            int n = std::clamp<Integer>(r.PointCount, 0, 50);
+            const Integer count = r.PointCount;  // a packed field: copied before clamping
+            int n = std::clamp<Integer>(count, 0, 50);
             TPoint2D pts[51];
             for (int k = 0; k < n; ++k) pts[k] = r.Outline.get(static_cast<size_t>(k));
             d.P1 = d.P2 = RingInteriorPoint(pts, n);
