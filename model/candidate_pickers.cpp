@@ -7,6 +7,9 @@
 #include "geometry/tolerance.h"
 #include "core/numeric_helpers.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
 #include "model/level_heights.h"
 #include "model/pick_candidate_lines.h"
 
@@ -18,13 +21,16 @@ Double SegDist(const TPoint2D& a, const TPoint2D& b, const TPoint2D& p) {
     return Pt_SegDist(a.X, a.Y, b.X, b.Y, p.X, p.Y);
 }
 
-// Highest key first; equal keys (within the tolerance) keep their order.
+// Highest key first; equal keys (within the tolerance) keep their order, or
+// with IndexTies put the smaller record index (the line's object) first.
 // keys[k] belongs to line k and moves with it.
-void OrderByHeight(TStringList& list, std::vector<Double>& keys) {
+void OrderByHeight(TStringList& list, std::vector<Double>& keys, bool indexTies) {
     const int n = list.Count();
     for (int i = 0; i + 1 < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
-            if (LessEps(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)], kPickEps)) {
+            const Double ki = keys[static_cast<size_t>(i)], kj = keys[static_cast<size_t>(j)];
+            if (LessEps(ki, kj, kPickEps) ||
+                (indexTies && EqualEps(ki, kj, kPickEps) && list.Objects(i) > list.Objects(j))) {
                 list.Exchange(i, j);
                 std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
             }
@@ -53,10 +59,16 @@ public:
         }
     }
 
+    // Every qualifying record: no nearest rule, the last one is the result.
+    void Take(Integer index, const std::string& name, bool marked, Double key) {
+        Add(index, name, marked, key);
+        fResult = index;
+    }
+
     // Final answer: 0 when the list offers a choice.
-    Integer Finish() {
+    Integer Finish(bool indexTies = false) {
         if (fList == nullptr || fList->Count() <= 1) return fResult;
-        OrderByHeight(*fList, fKeys);
+        OrderByHeight(*fList, fKeys, indexTies);
         return 0;
     }
 
@@ -75,6 +87,14 @@ private:
 
 bool Marked(Cardinal flags) { return (flags & kFlagMarked) != 0; }
 bool Shown(Cardinal flags) { return (flags & kFlagDisplayed) != 0; }
+
+// The line text of a groove, dummy member or through-brace line: the name of
+// the picked table's element kind, a blank, then the text. (The line's
+// object is the record index, which names no element by itself.)
+std::string NamedText(int kind, const std::string& text) { return ElementKindName(kind) + " " + text; }
+
+// Round trip through the millimetre text, as the through-brace keys compare.
+Double MmTextValue(Double v) { return static_cast<Double>(StrToInner100(Inner100ToStr(v))); }
 
 }  // namespace
 
@@ -205,4 +225,63 @@ Integer FindNearest_HagaraNearHeight(const TPoint2D& Point, const TKindSet32& Ki
     }
     if (result != 0 && ResultForm == 1) return t[result].ID + 12000000;
     return result;
+}
+
+Integer FindNearest_WallGrooves(const TPoint2D& Point, Byte Storey, const TKindSet160& Kinds, Double Dist,
+                                TStringList* List) {
+    const BuildingModel& m = Model();
+    const auto& t = m.WallGrooves;
+    TCandidateSearch search(Dist, List);
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TWallGrooveRec& g = t[i];
+        const Byte storey = g.Attr8;
+        if (g.OwnKind >= Kinds.size() || !Kinds.test(g.OwnKind) || storey != Storey || !Shown(g.Flags)) continue;
+        const Double z = g.Attr10[1];  // height offset
+        const TPoint2D a = g.P1, b = g.P2;
+        const Double d = SegDist(a, b, Point);
+        search.Offer(i, d, NamedText(123, "高さ: " + Inner100ToStr(z)), Marked(g.Flags), m.LevelHeight(storey) + z);
+    }
+    return search.Finish();
+}
+
+Integer FindNearest_DummyMembers(const TPoint2D& Point, TStringList* List, Double Dist) {
+    const BuildingModel& m = Model();
+    const auto& t = m.DummyMembers;
+    if (List != nullptr) List->Clear();
+    TCandidateSearch search(Dist, List);
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TDummyMemberRec& r = t[i];
+        if (!Shown(r.Flags)) continue;
+        const TPoint2D a = r.P1, b = r.P2;
+        double side = 0, before = 0, after = 0;
+        if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, Point.X, Point.Y, side, before, after)) continue;
+        // The foot must lie strictly between the ends.
+        if (!LessEps(before, 0, kPickEps) || !LessEps(after, 0, kPickEps)) continue;
+        if (!LessEps(std::fabs(side), Dist, kPickEps)) continue;
+        const Double z = r.Attr13[2];  // height offset
+        const std::string master = gMastDamyWood ? gMastDamyWood->GetNameOfCode(r.Attr8) : std::string();
+        search.Take(i, NamedText(122, "【" + master + "】 高さ=" + Inner100ToStr(z)), Marked(r.Flags),
+                    m.LevelHeight(r.Attr12) + z);
+    }
+    return search.Finish();
+}
+
+Integer FindNearest_NukiInfo(const TPoint2D& Point, Byte, Byte Storey, Double Dist, TStringList* List) {
+    const BuildingModel& m = Model();
+    const auto& t = m.NukiInfo;
+    TCandidateSearch search(Dist, List);
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TNukiInfoRec& r = t[i];
+        if (!Shown(r.Flags) || r.Attr9 != Storey) continue;
+        const TPoint2D a = r.P1, b = r.P2;
+        const Double d = SegDist(a, b, Point);
+        Double key = 2147483647.0;
+        for (int32_t k = 1; k <= m.Nuki.Count(); ++k) {
+            const TNukiRec& n = m.Nuki[k];
+            if (n.Attr4 != r.ID) continue;  // owner
+            key = std::min(key, m.LevelHeight(n.Attr12) + n.Attr14);
+        }
+        search.Offer(i, d, NamedText(141, r.Name.str()), Marked(r.Flags), MmTextValue(key));
+    }
+    return search.Finish(true);
 }

@@ -39,6 +39,20 @@ Integer FindNearest_HagaraListed(const TPoint2D& Point, const TKindSet32& Kinds,
 Integer FindNearest_HagaraNearHeight(const TPoint2D& Point, const TKindSet32& Kinds, Byte ResultForm,
                                      Double Height, Double Dist);
 
+using TKindSet160 = std::bitset<160>;
+
+// Lines of these three start with the element kind name of their table.
+// Shown grooves of the storey whose groove kind (an element kind) is in the set.
+Integer FindNearest_WallGrooves(const TPoint2D& Point, Byte Storey, const TKindSet160& Kinds, Double Dist,
+                                TStringList* List);
+// Every shown dummy member whose perpendicular foot lies strictly inside its
+// centre line, nearer than the distance: no nearest rule, the list (cleared
+// first) gets them all and the last is the answer.
+Integer FindNearest_DummyMembers(const TPoint2D& Point, TStringList* List, Double Dist);
+// Shown through-brace lines of the storey, ordered by the lowest of their
+// through-braces (none: highest), equal heights by index.
+Integer FindNearest_NukiInfo(const TPoint2D& Point, Byte Unused, Byte Storey, Double Dist, TStringList* List);
+
 // Caption of a wall or a framing member in the candidate menu.
 std::string WallCandidateName(Byte WallKind, const std::string& OwnName);
 std::string HagaraCandidateName(Byte FrameKind, Byte SubKind, const std::string& OwnName);

@@ -21,11 +21,6 @@ void ClearFlagMark(TRecordTable<T, P>& t) {
     for (int32_t i = 1; i <= t.Count(); ++i) t[i].Flags = t[i].Flags & ~Cardinal(kFlagMarked);
 }
 
-template <class T>
-bool PackMarkByte(TRecordTable<T>& t) {
-    return t.Pack([&t](int32_t i) { return t[i].Mark != 1; }) > 0;
-}
-
 // Removes what refers to a line member before its record goes.
 void DeleteMemberRefs(Integer member, Integer joint1, Integer joint2) {
     BuildingModel& m = Model();
@@ -76,16 +71,19 @@ bool DeleteMarked_HoldDowns() {
     int32_t before = t.Count();
     for (int32_t i = t.Count(); i >= 1; --i)
         if ((t[i].Flags & kFlagMarked) != 0) t.DeleteAt(i);
-    return t.Count() != before;
+    if (t.Count() == before) return false;
+    t.SetCapacity(t.Count());
+    return true;
 }
 
-bool DeleteMarked_Beams() { return PackMarkByte(Model().Beams); }
-bool DeleteMarked_Sills() { return PackMarkByte(Model().Sills); }
-bool DeleteMarked_Sleepers() { return PackMarkByte(Model().Sleepers); }
+// DeleteMarked_Beams, DeleteMarked_Sills and DeleteMarked_Sleepers remove
+// the references too: member_deletion.cpp.
 
 bool DeleteMarked_WallFraming() {
     auto& t = Model().Hagara;
-    return t.Pack([&t](int32_t i) { return (t[i].Flags & kFlagMarked) == 0; }) > 0;
+    if (t.Pack([&t](int32_t i) { return (t[i].Flags & kFlagMarked) == 0; }) == 0) return false;
+    t.SetCapacity(t.Count());
+    return true;
 }
 
 void DeleteSillWithRefs(Integer count, Integer index, Byte) {

@@ -19,7 +19,8 @@ void ClearSelect_WallFraming();
 
 // Remove the marked records (mark byte 1, or bit value 2 of the flags word
 // where the family has no mark byte), keeping the order of the others; true
-// when the table shrank.
+// when the table shrank. Sills, sleepers and beams go with their references
+// (the single-record deletions of member_deletion.h).
 bool DeleteMarked_HoldDowns();
 bool DeleteMarked_Beams();
 bool DeleteMarked_Sills();

@@ -5,6 +5,7 @@
 
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/floor_panel_regeneration.h"
 #include "model/joint_store.h"
 #include "model/load_flows.h"
 #include "model/marked_deletes.h"
@@ -74,10 +75,12 @@ void DeleteBeamAt(Integer Count, Integer Index, bool ShrinkTable) {
     if (ShrinkTable) Shrink(t);
 }
 
-void DeleteColumnWithRefs(Integer Count, Integer Index, bool ShrinkTable, bool References) {
+void DeleteColumnWithRefs(Integer Count, Integer Index, bool ShrinkTable, bool FloorFlag, bool References) {
     BuildingModel& m = Model();
     auto& t = m.Columns;
     CheckIndex(Count, Index, t.Count());
+    if (FloorFlag) ClearSelect_Floors();
+    FloorCutoutsPass(1, Index);
     const TColmRec c = t[Index];
     const Integer member = 6 * kOfsBaseStep + c.ID;
     if (References) {
@@ -90,12 +93,28 @@ void DeleteColumnWithRefs(Integer Count, Integer Index, bool ShrinkTable, bool R
     m.Lists.BuzaiMemo.DeleteMemo(member);
     t.DeleteAt(Index);
     if (ShrinkTable) Shrink(t);
+    if (FloorFlag) DeleteMarked_Floors(0);
 }
 
 bool DeleteMarked_Columns(bool References) {
-    return DeleteMarkedFromEnd(Model().Columns, [References](Integer count, Integer i) {
-        DeleteColumnWithRefs(count, i, false, References);
+    ClearSelect_Floors();
+    const bool changed = DeleteMarkedFromEnd(Model().Columns, [References](Integer count, Integer i) {
+        DeleteColumnWithRefs(count, i, false, false, References);
     });
+    if (changed) DeleteMarked_Floors(0);
+    return changed;
+}
+
+bool DeleteMarked_Sills() {
+    return DeleteMarkedFromEnd(Model().Sills, [](Integer count, Integer i) { DeleteSillAt(count, i, false); });
+}
+
+bool DeleteMarked_Sleepers() {
+    return DeleteMarkedFromEnd(Model().Sleepers, [](Integer count, Integer i) { DeleteSleeperAt(count, i, false); });
+}
+
+bool DeleteMarked_Beams() {
+    return DeleteMarkedFromEnd(Model().Beams, [](Integer count, Integer i) { DeleteBeamAt(count, i, false); });
 }
 
 bool DeleteMarked_Joists() {
@@ -144,8 +163,8 @@ bool DeleteMarked_OpeningFrames() {
     }) > 0;
     if (!changed) return false;
     Shrink(t);
-    DeleteMarkedFromEnd(m.Sills, [](Integer count, Integer i) { DeleteSillAt(count, i, false); });
-    DeleteMarkedFromEnd(m.Beams, [](Integer count, Integer i) { DeleteBeamAt(count, i, false); });
+    DeleteMarked_Sills();
+    DeleteMarked_Beams();
     DeleteMarked_Columns(true);
     return true;
 }

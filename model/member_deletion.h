@@ -14,11 +14,17 @@ void DeleteSleeperAt(Integer Count, Integer Index, bool Shrink);
 // Beam: hosted hold-downs and bolts, joints, joint ends, list refs.
 void DeleteBeamAt(Integer Count, Integer Index, bool Shrink);
 
-// Column. With References: its hold-downs are marked (not deleted; the
-// caller runs DeleteMarked_HoldDowns), its joints, load flows, point load
-// adjustments and hosted bolts go. Its memo always goes.
-void DeleteColumnWithRefs(Integer Count, Integer Index, bool Shrink, bool References);
+// Column. The floor panels it cuts are always marked for regeneration; with
+// FloorFlag they are regenerated at once (their other marks cleared first).
+// With References: its hold-downs are marked (not deleted; the caller runs
+// DeleteMarked_HoldDowns), its joints, load flows, point load adjustments
+// and hosted bolts go. Its memo always goes.
+void DeleteColumnWithRefs(Integer Count, Integer Index, bool Shrink, bool FloorFlag, bool References);
+// The marked columns, then one regeneration of the panels they cut.
 bool DeleteMarked_Columns(bool References);
+
+// DeleteMarked_Sills, DeleteMarked_Sleepers and DeleteMarked_Beams
+// (marked_deletes.h) remove each marked record with the references above.
 
 // Joists lose their joints and joint ends, ledgers their joints.
 bool DeleteMarked_Joists();

@@ -1,11 +1,18 @@
 #include "model/table_pickers.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
+#include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_lists.h"
+#include "model/member_info.h"
+#include "model/member_outlines.h"
+#include "platform/string_list.h"
 
 namespace {
 
@@ -194,7 +201,7 @@ Integer FindNearest_FloorOpenings(const TPoint2D& Point, Byte, Byte Storey, Doub
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TFloorOpeningRec& r = t[i];
-        if (r.Attr6 != Storey || !IsShown(r.Flags) || (r.Flags & FlagMask) != FlagMask) continue;
+        if (r.FloorNo != Storey || !IsShown(r.Flags) || (r.Flags & FlagMask) != FlagMask) continue;
         const TPoint2D a = r.Corner;
         const TPoint2D b{a.X + r.SizeX, a.Y + r.SizeY};
         if (LessEps(a.X, Point.X, kPickEps) && LessEps(Point.X, b.X, kPickEps) && LessEps(a.Y, Point.Y, kPickEps) &&
@@ -251,7 +258,7 @@ Integer FindFloorAt(const TPoint2D& Point, Byte, Byte Storey, Double Dist, Byte 
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TFlplRec& r = t[i];
         if (PanelTest != 0 && (r.TongueFlag & PanelTest) == 0) continue;
-        if (r.Attr131 != Storey || !IsShown(r.Flags)) continue;
+        if (r.FloorNo != Storey || !IsShown(r.Flags)) continue;
         const TFlplShapeRec& s = t.Par(i);
         const int32_t n = s.PointCount;
         if (n >= 2 && n <= static_cast<int32_t>(s.Outline.size())) {
@@ -279,5 +286,97 @@ Integer FindOpeningByID(Integer ID) {
     const auto& t = Model().Openings;
     for (int32_t i = 1; i <= t.Count(); ++i)
         if (t[i].ID == ID) return i;
+    return 0;
+}
+
+Integer FindNearest_ColumnsAndStruts(const TByteSet& Kinds, const TPoint2D& Point, Byte ResultForm, Double LowTop,
+                                     Double HighTop, Double Dist) {
+    // Every column and roof strut, the entry's object being its OfsIndex.
+    TStringList members;
+    ListElementsOfKindsByMark(TElementKindSet{1, 15}, &members, 0);
+    Double best = Dist, bestTop = 0;
+    TPoint2D bestAt{};
+    Integer result = 0, resultId = 0;
+    for (int k = 0; k < members.Count(); ++k) {
+        const Integer ofsIndex = static_cast<Integer>(members.Objects(k));
+        TBuzaiInfoRec info{};
+        FillMemberInfo(ofsIndex, info);
+        if (info.Kind == 1 && !Kinds.test(info.SubType)) continue;
+        const Double top = info.ZTopE;
+        if (!LessEqEps(LowTop, top, kPickEps) || !LessEqEps(top, HighTop, kPickEps)) continue;
+        const TPoint2D at = info.P1;
+        const Double d = PtDist(at, Point);
+        const bool nearer = LessEps(d, best, kPickEps);
+        const bool higher = result != 0 && EqualEps(d, best, kPickEps) && Point2DSameEps(at, bestAt, kPickEps) &&
+                            GreaterEps(top, bestTop, kPickEps);
+        if (!nearer && !higher) continue;
+        best = d;
+        bestTop = top;
+        bestAt = at;
+        result = ofsIndex;
+        resultId = info.OfsID;
+    }
+    return ResultForm == 1 ? resultId : result;
+}
+
+Integer FindColumnAtFace(const TPoint2D& Point, Byte Storey, Double& Size, Double HeightOffset, Double Depth,
+                         Double Margin) {
+    const BuildingModel& m = Model();
+    Size = 0;
+    const Double r = m.LevelHeight(Storey) + HeightOffset;
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec& c = m.Columns[i];
+        if ((c.Flags & (2048u | 4096u)) != 0) continue;
+        const Double b = m.LevelHeight(c.FloorLo) + c.Z1, t = m.LevelHeight(c.FloorHi) + c.Z2;
+        if (!Range_Relation(8, t, t - b, r, Depth, 0)) continue;
+        std::array<TPoint2D, 5> fp{};
+        const TPoint2D at = c.Pos;
+        PointMemberOutline(at, fp, c.Width + Margin, c.Depth + Margin, c.Angle);
+        if (Poly_PointInside(Point, fp.data(), 4) != 2) continue;
+        Size = c.Width;
+        return i;
+    }
+    return 0;
+}
+
+Integer FindKerabaAreaAt(const TPoint2D& Point, Byte Storey, Byte RegionKind, Double, Byte OnlyShown) {
+    const auto& t = Model().KerabaAreas;
+    Integer result = 0;
+    std::vector<TPoint2D> ring;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TKerabaAreaRec& r = t[i];
+        if (r.OwnKind != RegionKind || r.Floor != Storey) continue;
+        if (OnlyShown != 0 && !IsShown(r.Flags)) continue;
+        // A last index past the record's points would read beyond it.
+        const int32_t k = r.PointCount;
+        if (k < 1 || k >= static_cast<int32_t>(r.Points.size())) continue;
+        ring.clear();
+        for (int32_t q = 0; q <= k; ++q) {
+            const TPoint3D p = r.Points[static_cast<size_t>(q)];
+            ring.push_back({p.X, p.Y});
+        }
+        // No early return: the last region holding the point wins.
+        if (Poly_PointInside(Point, ring.data(), k) != 0) result = i;
+    }
+    return result;
+}
+
+Integer FindPlaneAt(const TPoint2D& Point, Byte Storey, const TSmallSet& Kinds, Double, Byte OnlyShown) {
+    const auto& t = Model().Perimeters;
+    std::vector<TPoint2D> ring;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TPerimeterRec& r = t[i];
+        if (OnlyShown != 0) {
+            if (!IsShown(r.Flags)) continue;
+        } else if (r.Floor != Storey) {
+            continue;
+        }
+        if (r.RegionKind > 31 || !Kinds.test(r.RegionKind)) continue;
+        const int32_t k = r.PointCount;
+        if (k < 1 || k >= static_cast<int32_t>(r.Outline.size())) continue;
+        ring.clear();
+        for (int32_t q = 0; q <= k; ++q) ring.push_back(r.Outline[static_cast<size_t>(q)]);
+        if (Poly_PointInside(Point, ring.data(), k) != 0) return i;
+    }
     return 0;
 }

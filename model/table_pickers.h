@@ -51,5 +51,23 @@ Integer FindNearest_RoomLabels(const TPoint2D& Point, Byte Storey, Double& BestD
 // Floor panel strictly holding the point, else the one whose box edge is nearest.
 Integer FindFloorAt(const TPoint2D& Point, Byte Unused, Byte Storey, Double Dist, Byte PanelTest);
 
+// Columns of the given kinds and roof struts whose top lies between the two
+// heights (ends included), nearest by their start point; at one place the
+// higher top wins. Answers the OfsIndex, or with ResultForm 1 the OfsID.
+Integer FindNearest_ColumnsAndStruts(const TByteSet& Kinds, const TPoint2D& Point, Byte ResultForm, Double LowTop,
+                                     Double HighTop, Double Dist);
+// First column (not 2048/4096) whose height range meets the band below the
+// reference height and whose footprint, grown by the margin, has the point
+// on its boundary; Size gets its first section size (0 when none). A storey
+// above 6 is a range error.
+Integer FindColumnAtFace(const TPoint2D& Point, Byte Storey, Double& Size, Double HeightOffset, Double Depth,
+                         Double Margin);
+// The last verge region of the storey and kind whose outline holds the point
+// (edge included); OnlyShown also asks for the shown flag.
+Integer FindKerabaAreaAt(const TPoint2D& Point, Byte Storey, Byte RegionKind, Double Dist, Byte OnlyShown);
+// The first horizontal-plane region of a kind in the set holding the point
+// (edge included): shown ones with OnlyShown, else those of the storey.
+Integer FindPlaneAt(const TPoint2D& Point, Byte Storey, const TSmallSet& Kinds, Double Dist, Byte OnlyShown);
+
 Integer FindWallIndexByID(Integer ID);
 Integer FindOpeningByID(Integer ID);

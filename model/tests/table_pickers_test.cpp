@@ -139,7 +139,7 @@ TEST(TablePickers, RoomsAndFloorPanelsContainment) {
     const int32_t k = f.M->Floors.Append();
     TFlplRec& fp = f.M->Floors[k];
     fp.Flags = kFlagDisplayed;
-    fp.Attr131 = 1;
+    fp.FloorNo = 1;
     fp.TongueFlag = 4;
     fp.Layout1 = {0, 0};
     fp.Layout2 = {100000, 100000};
@@ -160,7 +160,7 @@ TEST(TablePickers, FloorOpeningsInsideOrNearestEdge) {
     for (int i = 0; i < 2; ++i) {
         const int32_t k = f.M->FloorOpenings.Append();
         TFloorOpeningRec& o = f.M->FloorOpenings[k];
-        o.Attr6 = 1;
+        o.FloorNo = 1;
         o.Flags = kFlagDisplayed | (i == 1 ? 8192u : 0u);
         o.Corner = {i * 50000.0, 0};
         o.SizeX = 40000;
