@@ -81,7 +81,7 @@ void DrawPlan_Floor(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
         mx = {std::fmax(mx.X, q.X), std::fmax(mx.Y, q.Y)};
     }
     if (!BoxInView(P, mn, mx)) return;
-    SetPenColour(Canvas, ElementColour(P, r.Attr131 ? 95 : 92, r.Mark, r.Flags));
+    SetPenColour(Canvas, ElementColour(P, r.FloorNo ? 95 : 92, r.Mark, r.Flags));
     const int32_t L = ItemStyle(P, 86), W = ItemWidth(P, 86);
     DrawStyledPolyline(Canvas, pts, nullptr, L, W);
     if (r.Mark == 3) DrawAreaHatch(Canvas, 2, 3 * P.Scale, 1 * P.Scale, pts, n, nullptr, 0, 1, nullptr);
@@ -104,7 +104,7 @@ void DrawPlan_FloorOpening(TExCanvas& Canvas, Integer Index, const TDrawParam& P
     const TFloorOpeningRec r = Model().FloorOpenings[Index];
     const TPoint2D c2{r.Corner.X + r.SizeX, r.Corner.Y + r.SizeY};
     if (!BoxInView(P, r.Corner, c2)) return;
-    SetPenColour(Canvas, ElementColour(P, r.Attr12 ? 96 : 93, r.Mark, r.Flags));
+    SetPenColour(Canvas, ElementColour(P, r.ShapeFlag ? 96 : 93, r.Mark, r.Flags));
     const int32_t n = std::clamp<int32_t>(r.PointCount, 0, static_cast<int32_t>(r.Outline.size()) - 1);
     for (int32_t i = 0; i < n; ++i)
         DrawStyledSegment(Canvas, r.Outline[static_cast<size_t>(i)], r.Outline[static_cast<size_t>(i + 1)], 0, 1);

@@ -596,10 +596,7 @@ struct TFlplRec {
     Integer PanelCode;
     Integer MatCode2, MatCode3;
     TText<100> Name;
-    union {
-        Byte FloorNo;  // floor number: the storey the pickers and cut-outs compare
-        Byte Attr131;  // old name, still read by the plan drawing
-    };
+    Byte FloorNo;  // floor number: the storey the pickers and cut-outs compare
     Byte Attr132;
     Byte LayoutGroup;
     Byte Direction;
@@ -618,7 +615,7 @@ static_assert(sizeof(TFlplRec) == 254);
 NPK_AT(TFlplRec, Attr4, 4); NPK_AT(TFlplRec, Mark, 8); NPK_AT(TFlplRec, Floor, 9);
 NPK_AT(TFlplRec, Flags, 10); NPK_AT(TFlplRec, MatCode4, 14); NPK_AT(TFlplRec, PanelCode, 18);
 NPK_AT(TFlplRec, MatCode2, 22); NPK_AT(TFlplRec, MatCode3, 26); NPK_AT(TFlplRec, Name, 30);
-NPK_AT(TFlplRec, FloorNo, 131); NPK_AT(TFlplRec, Attr131, 131);
+NPK_AT(TFlplRec, FloorNo, 131);
 NPK_AT(TFlplRec, LayoutGroup, 133); NPK_AT(TFlplRec, Direction, 134);
 NPK_AT(TFlplRec, Attr135, 135); NPK_AT(TFlplRec, Width, 137); NPK_AT(TFlplRec, Depth, 145);
 NPK_AT(TFlplRec, Thickness, 153); NPK_AT(TFlplRec, Attr161, 161); NPK_AT(TFlplRec, Attr169, 169);
@@ -642,10 +639,7 @@ struct TFloorOpeningRec {
     Byte FloorNo;  // floor number: the storey the pickers compare
     Byte Attr7;
     Cardinal Flags;
-    union {
-        Byte ShapeFlag;  // non-zero: the outline points, else corner and size
-        Byte Attr12;     // old name, still read by the plan drawing
-    };
+    Byte ShapeFlag;  // non-zero: the outline points, else corner and size
     Double Z;  // height offset above the level
     Double SizeX, SizeY;
     TText<40> Name;
@@ -656,7 +650,7 @@ struct TFloorOpeningRec {
 static_assert(sizeof(TFloorOpeningRec) == 274);
 NPK_AT(TFloorOpeningRec, Mark, 4); NPK_AT(TFloorOpeningRec, Floor, 5); NPK_AT(TFloorOpeningRec, FloorNo, 6);
 NPK_AT(TFloorOpeningRec, Attr7, 7); NPK_AT(TFloorOpeningRec, Flags, 8);
-NPK_AT(TFloorOpeningRec, ShapeFlag, 12); NPK_AT(TFloorOpeningRec, Attr12, 12); NPK_AT(TFloorOpeningRec, Z, 13);
+NPK_AT(TFloorOpeningRec, ShapeFlag, 12); NPK_AT(TFloorOpeningRec, Z, 13);
 NPK_AT(TFloorOpeningRec, SizeX, 21);
 NPK_AT(TFloorOpeningRec, SizeY, 29); NPK_AT(TFloorOpeningRec, Name, 37);
 NPK_AT(TFloorOpeningRec, PointCount, 78); NPK_AT(TFloorOpeningRec, Outline, 82);
