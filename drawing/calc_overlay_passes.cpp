@@ -1,5 +1,6 @@
 #include "drawing/calc_overlay_results.h"
 #include "drawing/floor_area_overlays.h"
+#include "drawing/foundation_load_overlays.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/shear_overlays.h"
 #include "drawing/wall_quantity_overlays.h"
@@ -21,6 +22,7 @@ void InstallCalcOverlayPasses() {
     on(spVerticalPlanes, DrawCalc_VerticalPlanes);
     on(spLineShearQ, DrawCalc_LineShearForce);
     on(spLineCheckRatio, DrawCalc_LineCheckRatio);
+    on(spFoundationLoads, DrawCalc_FoundationLoads);
     on(spCalcInfo, DrawCalc_CalcInfo);
     on(spCentres, DrawCalc_Centres);
     on(spCalcInfoByLine, DrawCalc_LineInfo);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "core/point_helpers.h"
 #include "platform/types.h"
 
 // What the calculation overlays of the plan read of the calculation
@@ -141,6 +143,41 @@ struct TOverlayFloorRegion {
     double Area = 0;
 };
 
+// A joint chosen by the calculation: kind -1 none, 1 its own name, other
+// values a joint code; with the auxiliary hardware it lists.
+struct TOverlayJointResult {
+    int32_t Kind = -1;
+    std::string Name;
+    std::vector<std::string> Aux;
+};
+
+// One end of a beam-joint result: the joint, the number of auxiliary
+// hardware items of its four lists and the required tension of cases 0, 1.
+struct TOverlayBeamJointEnd {
+    bool Set = false;
+    int32_t Kind = 0;
+    std::string Name;
+    int32_t AuxCount = 0;
+    double RequiredTN[2]{};
+};
+
+// Loads at a column from the section-check model, newtons.
+struct TOverlayColumnLoads {
+    double Dead = 0, Live = 0, Snow = 0;
+};
+
+// A foundation result: the member and its sections, offsets along the
+// member in millimetres, per load case the load (N) and the distributed
+// load (N/m).
+struct TOverlayFoundationSection {
+    double Start = 0, End = 0;
+    double Load[5]{}, DistLoad[5]{};
+};
+struct TOverlayFoundation {
+    int32_t OfsID = 0;
+    std::vector<TOverlayFoundationSection> Sections;
+};
+
 class TCalcOverlayResults {
 public:
     virtual ~TCalcOverlayResults() = default;
@@ -166,6 +203,47 @@ public:
     virtual std::vector<TOverlayNValue> NValues(int32_t Storey) const = 0;
     // Column-end tension of the joint result with the identifier and storey.
     virtual bool ColumnJoint(int32_t OfsID, int32_t Storey, TOverlayColmJoint& Data) const = 0;
+
+    // The column head and foot joints of the column-joint result and of the
+    // N-value result (column by its 1-based record index) at a storey.
+    virtual bool ColumnJointEnds(int32_t OfsID, int32_t Storey, TOverlayJointResult& Head,
+                                 TOverlayJointResult& Foot) const {
+        (void)OfsID, (void)Storey, (void)Head, (void)Foot;
+        return false;
+    }
+    virtual bool NValueEnds(int32_t Column, int32_t Storey, TOverlayJointResult& Head,
+                            TOverlayJointResult& Foot) const {
+        (void)Column, (void)Storey, (void)Head, (void)Foot;
+        return false;
+    }
+    // End 0 or 1 of the beam-joint result of a beam, in the result's own order.
+    virtual bool BeamJointEnd(int32_t OfsID, int32_t EndIndex, TOverlayBeamJointEnd& End) const {
+        (void)OfsID, (void)EndIndex, (void)End;
+        return false;
+    }
+    // The loads reaching a column on a storey.
+    virtual bool ColumnLoads(int32_t OfsID, int32_t Storey, TOverlayColumnLoads& Loads) const {
+        (void)OfsID, (void)Storey, (void)Loads;
+        return false;
+    }
+
+    // The area of the calculation room of a room (its 1-based record index).
+    virtual bool CalcRoomArea(int32_t Room, double& Area) const {
+        (void)Room, (void)Area;
+        return false;
+    }
+    // The attic clear height of a storey, millimetres.
+    virtual bool AtticClearHeight(int32_t Storey, double& Height) const {
+        (void)Storey, (void)Height;
+        return false;
+    }
+    // The foundation results, in list order.
+    virtual std::vector<TOverlayFoundation> Foundations() const { return {}; }
+    // A member running against the positive axis sense (its ends are then
+    // exchanged for the result offsets), as the result model tests it.
+    virtual bool BackwardDirection(double X1, double Y1, double X2, double Y2) const {
+        return IsBackwardDirection(X1, Y1, X2, Y2);
+    }
 
     // The floor-area quadrature of the storey.
     virtual std::vector<TOverlayFloorRegion> FloorAreaRegions(int32_t Storey) const = 0;

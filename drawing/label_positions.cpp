@@ -6,6 +6,7 @@
 #include "core/master_catalogue.h"
 #include "core/point_helpers.h"
 #include "drawing/draw_primitives.h"
+#include "drawing/joint_label_sources.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/text_blocks.h"
 #include "geometry/paint_box.h"
@@ -19,51 +20,6 @@
 namespace {
 
 constexpr Integer cBoltBase = 50000000;
-
-struct TMovedLabel {
-    bool Shown = true;
-    bool BaseMoved = false;
-    TPoint2D Base;
-    bool TextGiven = false;
-    TPoint2D Text;
-};
-
-TMovedLabel FindMoved(Integer OfsID, const TDrawParam& P, Byte Kind, Byte EndIndex) {
-    TMovedLabel m;
-    const TList_DrawPosi& list = Model().Lists.DrawPosi;
-    const int32_t i = list.IndexOf(OfsID, P.Floor, static_cast<Byte>(P.PtnData.ID), Kind, EndIndex);
-    if (i < 0) return m;
-    const TDrawPosi& d = list.GetItem(i);
-    m.Shown = d.Shown != 0;
-    m.BaseMoved = d.PosSet != 0;
-    m.Base = {d.Pos.X, d.Pos.Y};
-    m.TextGiven = d.Pos2Set != 0;
-    m.Text = {d.Pos2.X, d.Pos2.Y};
-    return m;
-}
-
-std::string MetalName(const std::unique_ptr<TList_MetalData>& List, double Code) {
-    return List ? List->GetNameOfCode(Code) : std::string();
-}
-
-// The label of a joint: the hardware's name for a hardware joint, else the
-// joint's own label text.
-std::string JointText(Integer Joint, bool BeamList, double Angle, ShortInt& SideX, ShortInt& SideY) {
-    SideX = SideY = 0;
-    const Integer i = FindKanaRec(Joint);
-    if (i <= 0) return {};
-    const TKanaRec r = Model().Kana[i];
-    std::string text;
-    GetKanaLabel(Joint, SideX, SideY, text, Angle);
-    if (r.Code == 1) return MetalName(BeamList ? gMastBeamMetal : gMastColmMetal, r.Values.get(0));
-    return text;
-}
-
-Integer MemberAttr(Integer OfsID) {
-    TBuzaiInfoRec info{};
-    GetMemberInfo(OfsID, info);
-    return static_cast<Integer>(info.Flags);
-}
 
 bool InsidePixels(const TPoint& P, const TDrawParam& D) {
     return GreaterEqEps(P.X, 0, 1e-4) && LessEqEps(P.X, D.PixelSize.Width, 1e-4) && GreaterEqEps(P.Y, 0, 1e-4) &&
@@ -89,13 +45,13 @@ bool LocateColumnJointLabels(TCanvas& Canvas, Integer OfsID, const TPoint2D& Pos
     if (!DrawParam.PaintBox) return false;
     const TQPaintBox& box = *DrawParam.PaintBox;
     ShortInt sx, sy;
-    std::string lines[2] = {JointText(HeadJoint, false, 0, sx, sy), JointText(FootJoint, false, 0, sx, sy)};
+    std::string lines[2] = {JointLabelOf(HeadJoint, false, 0, sx, sy), JointLabelOf(FootJoint, false, 0, sx, sy)};
     for (std::string& l : lines)
         if (l.empty()) l = "無し";
     const int32_t s = PaperMmToPixels(TextSize, DrawParam.WorldRect, DrawParam.PixelSize);
-    const TMovedLabel moved = FindMoved(OfsID, DrawParam, 1, 0);
+    const TMovedLabel moved = FindMovedLabel(OfsID, DrawParam, 1, 0);
     const TPoint2D leader = moved.BaseMoved ? moved.Base : Position;
-    const Integer attr = MemberAttr(OfsID);
+    const Integer attr = MemberAttrOf(OfsID);
     TPoint BL = ToPixel(box, leader), BR = BL;
     for (int k = 1; k <= 2; ++k) {
         TPoint base;
@@ -144,14 +100,14 @@ bool LocateEndJointLabel(TCanvas& Canvas, bool BeamList, Integer OfsID, Byte End
     std::string text;
     GetKanaLabel(JointNumber, sx, sy, text, Angle);
     int32_t entry = 10;
-    if (MemberAttr(OfsID) & (EndIndex == 0 ? 0x20000 : 0x40000))
+    if (MemberAttrOf(OfsID) & (EndIndex == 0 ? 0x20000 : 0x40000))
         entry = 7;
     else if (Locked)
         entry = 188;
     const TColor colour = PlanMemberColour(entry, DrawParam.Monochrome, 0, 0);
 
     TPoint2D base = Pt_Polar(EndPoint, Angle, Distance * 100);
-    const TMovedLabel moved = FindMoved(OfsID, DrawParam, 1, EndIndex);
+    const TMovedLabel moved = FindMovedLabel(OfsID, DrawParam, 1, EndIndex);
     if (moved.BaseMoved) base = moved.Base;
     const TRect2D& w = DrawParam.WorldRect;
     if (LessEps(base.X, w.X1, 1e-4) || GreaterEps(base.X, w.X2, 1e-4) || LessEps(base.Y, w.Y1, 1e-4) ||
@@ -161,7 +117,7 @@ bool LocateEndJointLabel(TCanvas& Canvas, bool BeamList, Integer OfsID, Byte End
     if (moved.Shown) {
         if (r.Code == 1) {
             if (BeamList && r.Values.get(1) == 1.0) return false;
-            text = MetalName(BeamList ? gMastBeamMetal : gMastColmMetal, r.Values.get(0));
+            text = MetalNameOfCode(BeamList ? gMastBeamMetal : gMastColmMetal, r.Values.get(0));
         } else if (DrawParam.Pass.DebugNames) {
             text += " " + IntToStr(JointNumber) + " " + IntToStr(r.Byte1);
         }
@@ -189,7 +145,7 @@ bool LocateBoltLabel(TCanvas& Canvas, Integer OfsID, double TextSize, const TDra
     switch (bolt.Code) {
         case 0: case 31: case 44: case 45: case 62: return false;
         case 1:
-            text = MetalName(bolt.Params.get(1) == 1.0 ? gMastBeamMetal : gMastColmMetal, bolt.Params.get(0));
+            text = MetalNameOfCode(bolt.Params.get(1) == 1.0 ? gMastBeamMetal : gMastColmMetal, bolt.Params.get(0));
             break;
         default:
             if (m.JointNames) text = m.JointNames->JointCodeName(bolt.Code);
@@ -197,7 +153,7 @@ bool LocateBoltLabel(TCanvas& Canvas, Integer OfsID, double TextSize, const TDra
     }
     const TQPaintBox& box = *DrawParam.PaintBox;
     const TPoint2D position{bolt.X, bolt.Y};
-    const TMovedLabel moved = FindMoved(OfsID, DrawParam, 2, 0);
+    const TMovedLabel moved = FindMovedLabel(OfsID, DrawParam, 2, 0);
     const TPoint2D leader = moved.BaseMoved ? moved.Base : position;
     TPoint base = moved.TextGiven ? ToPixel(box, moved.Text)
                                   : TPoint{box.WorldToPixelX(position.X) + box.WorldToPixelLen(20000),

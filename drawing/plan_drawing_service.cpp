@@ -11,6 +11,8 @@
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_sub_passes.h"
 #include "drawing/region_drawing.h"
+#include "drawing/roof_drawing.h"
+#include "drawing/roof_plan_drawing.h"
 #include "drawing/wall_drawing.h"
 #include "geometry/vcl_canvas.h"
 #include "model/building_model.h"
@@ -39,10 +41,16 @@ void TPlanDrawingService::DrawPlanRecord(int base, Integer n, TExCanvas& c, cons
         case 0: go(m.Sills, DrawPlan_Sill); break;
         case 1: go(m.Sleepers, DrawPlan_Sleeper); break;
         case 2: case 4: go(m.Beams, DrawPlan_Beam); break;
+        case 3: go(m.Rosu, DrawPlan_RoofMember); break;
         case 5: go(m.Joists, DrawPlan_Joist); break;
         case 6: go(m.Columns, DrawPlan_Column); break;
+        case 7: go(m.Tuka, DrawPlan_RoofStrut); break;
+        case 8: go(m.Taru, DrawPlan_Rafter); break;
         case 9: go(m.Floors, DrawPlan_Floor); break;
+        case 10: go(m.Hiuchi, DrawPlan_Hiuchi); break;
         case 11: go(m.JoistLedgers, DrawPlan_JoistLedger); break;
+        case 13: go(m.RoofBoards, DrawPlan_RoofBoard); break;
+        case 14: go(m.Ropl, DrawPlan_RoofPanel); break;
         case 12:
             if (InTable(m.Hagara, n) && m.Hagara[n].FrameKind != 7) DrawPlan_WallFraming(c, n, p);
             break;

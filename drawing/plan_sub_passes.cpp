@@ -4,11 +4,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "drawing/bolt_drawing.h"
+#include "drawing/calc_labels.h"
+#include "drawing/calc_overlay_results.h"
+#include "core/environment_globals.h"
+#include "core/keisan_labels.h"
 #include "drawing/column_drawing.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/floor_drawing.h"
 #include "drawing/foundation_drawing.h"
 #include "drawing/frame_member_drawing.h"
+#include "drawing/joint_labels.h"
 #include "drawing/member_texts.h"
 #include "drawing/opening_drawing.h"
 #include "drawing/other_element_drawing.h"
@@ -67,6 +73,57 @@ TGridRec LayerGridRec(const TDrawParam& P) {
     return g;
 }
 
+namespace {
+
+// The joint labels and calculation labels at a column (items 178, 187,
+// 188, 191, 193).
+void DrawColumnEndLabels(TExCanvas& Canvas, const TDrawParam& P, int32_t Index) {
+    const TColmRec r = Model().Columns[Index];
+    if (r.ID < 1 || !PlanPointSane(r.Pos)) return;  // no address, or a position from a damaged file
+    TPoint2D lead, e1, e2;
+    const TDrawPtnParam& j = DrawItem(P, 178);
+    if (j.Visible && r.FloorLo == P.Floor)
+        DrawColumnJointLabels(Canvas, cBaseColumn + r.ID, r.Pos, P.Scale, r.JointNo1, r.JointNo2, false, false,
+                              j.Values[0], j.Values[1], P, lead, e1, e2, true);
+    DrawBoltRecsOfMember(Canvas, cBaseColumn + r.ID, P);
+    const std::pair<int32_t, int32_t> modes[] = {{187, 1}, {188, 0}, {191, 2}};
+    for (const auto& [item, mode] : modes)
+        if (DrawItemShown(P, item))
+            DrawColumnCalcLabels(Canvas, mode, Index, P.Scale, r.Pos, r.Flags, DrawItem(P, item).Values[0], P, lead,
+                                 e1, e2, true);
+    if (DrawItemShown(P, 190) && CalculatedOverlayResults())
+        DrawTensionCircle(Canvas, gKeisanKind == 1 ? 1 : 0, Index, r.Pos, gEnvSettings.ThroughColmRadius, P,
+                          ItemStyle(P, 190), ItemWidth(P, 190));
+    if (DrawItemShown(P, 193)) DrawColumnLoadLabels(Canvas, Index, r.Pos, P.Scale, r.Flags, DrawItem(P, 193).Values[0], P);
+}
+
+// The joint labels and calculation labels at both ends of a beam (items 179, 189, 192).
+void DrawBeamEndLabels(TExCanvas& Canvas, const TDrawParam& P, int32_t Index) {
+    const TBeamRec r = Model().Beams[Index];
+    if (r.ID < 1 || !PlanPointSane(r.Line.P1) || !PlanPointSane(r.Line.P2)) return;
+    const double angle = std::atan2(r.Line.P2.Y - r.Line.P1.Y, r.Line.P2.X - r.Line.P1.X);
+    const TPoint2D ends[2] = {r.Line.P1, r.Line.P2};
+    const Integer joints[2] = {r.JointNo1, r.JointNo2};
+    const Cardinal flags[2] = {r.EndFlags1, r.EndFlags2};
+    TPoint2D lead, e1, e2;
+    const TDrawPtnParam& j = DrawItem(P, 179);
+    for (Byte e = 0; e < 2 && j.Visible; ++e)
+        if (joints[e] != -1)
+            DrawEndJointLabel(Canvas, true, cBaseBeam + r.ID, P.Scale, e, ends[e], joints[e], angle,
+                              (flags[e] & 1) != 0, j.Values[0], j.Values[1], j.Values[1], P, lead, e1, e2, true);
+    DrawBoltRecsOfMember(Canvas, cBaseBeam + r.ID, P);
+    const std::pair<int32_t, int32_t> modes[] = {{189, 0}, {192, 1}};
+    for (const auto& [item, mode] : modes) {
+        if (!DrawItemShown(P, item)) continue;
+        const TDrawPtnParam& it = DrawItem(P, item);
+        for (int32_t e = 0; e < 2; ++e)
+            DrawBeamEndCalcLabel(Canvas, mode, Index, P.Scale, e, ends[e], angle, it.Values[0], it.Values[1], P, lead,
+                                 e1, e2, true);
+    }
+}
+
+}  // namespace
+
 void DrawColumnsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
     BuildingModel& m = Model();
@@ -90,6 +147,7 @@ void DrawColumnsPass(TExCanvas& Canvas, const TDrawParam& P) {
         DrawPlan_Column(Canvas, i, P);
         MarkDrawn(m.Columns[i]);
         MemberText(Canvas, P, st.Item + 181, cBaseColumn + r.ID, r.Flags);
+        DrawColumnEndLabels(Canvas, P, i);
     }
 }
 
@@ -115,6 +173,7 @@ void DrawBeamsPass(TExCanvas& Canvas, const TDrawParam& P) {
         DrawPlan_Beam(Canvas, i, P);
         if (!(r.Flags & 0x100u)) MemberText(Canvas, P, st.Item + 178, cBaseBeam + r.ID, r.Flags);
         if (DrawItemShown(P, 130)) DrawHoldDownsOfMember(Canvas, cBaseBeam + r.ID, P);
+        DrawBeamEndLabels(Canvas, P, i);
     }
 }
 

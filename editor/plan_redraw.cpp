@@ -4,6 +4,7 @@
 #include "drawing/draw_params.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
+#include "drawing/roof_plan_drawing.h"
 #include "editor/plan_view_state.h"
 #include "geometry/vcl_canvas.h"
 #include "geometry/paint_box.h"
@@ -45,6 +46,9 @@ void DrawPlanView(TVCLCanvas& Canvas, TQPaintBox& Box, BuildingModel& M, const T
     ClearRedrawMarks(M.Sills);
     ClearRedrawMarks(M.Sleepers);
     ClearRedrawMarks(M.Beams);
+    ClearRedrawMarks(M.Rosu);
     DrawGridAxes(Canvas, 0, Params);
     DrawPlanAll(Canvas, Params);
+    DrawRoofPlan(Canvas, Params);
+    DrawCornerBraces(Canvas, Params);
 }

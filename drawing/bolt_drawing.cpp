@@ -1,0 +1,189 @@
+#include "drawing/bolt_drawing.h"
+
+#include <cmath>
+#include <optional>
+
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "drawing/element_drawing_common.h"
+#include "drawing/joint_labels.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/styled_lines.h"
+#include "geometry/ex_canvas.h"
+#include "geometry/tolerance.h"
+#include "model/building_model.h"
+#include "model/member_access.h"
+#include "model/member_info.h"
+#include "model/member_outlines.h"
+
+double gCounterboreSize = 10000;
+bool gDoubleCounterbore = false;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr Integer cBoltBase = 50000000;
+
+void DrawSides(TExCanvas& Canvas, const TPoint2D* Q, int N, bool Closed, int32_t Style, int32_t Width) {
+    for (int i = 0; i + 1 < N; ++i) DrawStyledLine(Canvas, Q[i], Q[i + 1], nullptr, Style, Width);
+    if (Closed) DrawStyledLine(Canvas, Q[N - 1], Q[0], nullptr, Style, Width);
+}
+
+// A 16 mm bar from A to B drawn as its two long sides.
+void DrawBar(TExCanvas& Canvas, const TPoint2D& A, const TPoint2D& B) {
+    TPoint2D q[5];
+    MemberOutline(A, B, 1600, q, 0, 0);
+    DrawStyledLine(Canvas, q[0], q[1], nullptr, 0, 1);
+    DrawStyledLine(Canvas, q[2], q[3], nullptr, 0, 1);
+}
+
+struct TReceiver {
+    TPoint2D Mark;
+    double Angle;
+};
+
+// The end point bears on a line member A-B of width W at level Z when it
+// lies in its outline, at its height and square to it.
+std::optional<TReceiver> OnLineMember(const TPoint2D& A, const TPoint2D& B, double W, double Z, double Level,
+                                      const TPoint2D& End, double OwnAngle) {
+    if (!PlanPointSane(A) || !PlanPointSane(B) || !PlanValueSane(W) || W <= 0) return std::nullopt;
+    if (!EqualEps(Z, Level, 1e-4)) return std::nullopt;
+    TPoint2D q[5];
+    MemberOutline(A, B, W, q, 0, 0);
+    if (Poly_PointInside(End, q, 4) <= 0) return std::nullopt;
+    const double theirs = Pt_Angle(A.X, A.Y, B.X, B.Y);
+    const int32_t diff = static_cast<int32_t>(std::lround((OwnAngle - theirs) * 1800 / kPi));
+    if (IntModTol(diff, 900) != 0) return std::nullopt;
+    if (!FootOnSegment(A, B, End)) return std::nullopt;
+    return TReceiver{Pt_ProjectOnLine(A, B, End), OwnAngle};
+}
+
+}  // namespace
+
+bool FootOnSegment(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const TPoint2D a{A.X / 100, A.Y / 100}, b{B.X / 100, B.Y / 100}, p{P.X / 100, P.Y / 100};
+    const double dx = b.X - a.X, dy = b.Y - a.Y, len2 = dx * dx + dy * dy;
+    if (len2 <= 0) return false;
+    const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2;
+    return GreaterEqEps(t, 0, 1e-4) && LessEqEps(t, 1, 1e-4);
+}
+
+void DrawBoltTriangle(TExCanvas& Canvas, const TPoint2D& Point, double Angle) {
+    const double S = gCounterboreSize;
+    const TPoint2D b = Pt_Polar(Point, Angle, S);
+    const TPoint2D q[3] = {Point, Pt_Polar(b, Angle - kPi / 2, S), Pt_Polar(b, Angle + kPi / 2, S)};
+    DrawSides(Canvas, q, 3, true, 0, 1);
+}
+
+void DrawPlan_BoltRec(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    BuildingModel& m = Model();
+    m.Bolts[Index].Flags |= cFlagDrawn;
+    const TBoltRec r = m.Bolts[Index];
+    SetPenColour(Canvas, ElementColour(P, (r.Flags & 64) ? 188 : 184, 0, r.Flags));
+    const TPoint2D at{r.X, r.Y};
+    if (!PlanPointSane(at)) return;
+    TSegment2D line{};
+    GetMemberLine(r.Host, line);
+    TBuzaiInfoRec info{};
+    GetMemberInfo(r.Host, info);
+    const double W = PlanValueSane(info.W) ? info.W : 0;
+    double angle = Pt_Angle(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y);
+    const Byte sub = r.Side;
+    const double ratio = r.Params.get(0), offset = r.Params.get(1);
+    switch (r.Code) {
+        case 31: {
+            if (angle >= kPi) angle -= kPi;
+            const TPoint2D a = Pt_Polar(at, angle + kPi / 2, W / 2), b = Pt_Polar(at, angle - kPi / 2, W / 2);
+            DrawBar(Canvas, a, b);
+            if (ratio == 1) DrawBoltTriangle(Canvas, at, angle + (sub == 3 ? kPi / 2 : -kPi / 2));
+            break;
+        }
+        case 44: {
+            const double s = sub == 0 ? 3000 : 6000;
+            TPoint2D q[5];
+            PointMemberOutline(at, q, s, s, angle * 1800 / kPi);
+            DrawSides(Canvas, q, 5, false, 0, 1);
+            break;
+        }
+        case 45: {
+            // Across the member at the bolt point, moved by the offset.
+            const double side = (sub & 1) ? -1 : 1;
+            const TPoint2D c = Pt_Polar(at, angle, side * offset);
+            const TPoint2D a = Pt_Polar(c, angle + kPi / 2, W / 2), b = Pt_Polar(c, angle - kPi / 2, W / 2);
+            DrawBar(Canvas, a, b);
+            if (ratio == 1) DrawBoltTriangle(Canvas, b, angle + ((sub & 2) ? kPi / 2 : -kPi / 2));
+            break;
+        }
+        case 62: {
+            const double a = sub == 1 ? angle + kPi : angle;
+            TPoint2D q[5];
+            MemberOutline(at, Pt_Polar(at, a, 15000), 3000, q, 0, 0);
+            DrawSides(Canvas, q, 5, false, 0, 1);
+            break;
+        }
+        default: break;
+    }
+    TPoint2D lead, e1, e2;
+    DrawBoltLabel(Canvas, cBoltBase + r.BoltNo, DrawItem(P, 181).Values[0], P.Scale, P, lead, e1, e2, true);
+}
+
+void DrawBoltRecsOfMember(TExCanvas& Canvas, Integer OfsID, const TDrawParam& P) {
+    const bool joints = DrawItemShown(P, 181), auxiliary = DrawItemShown(P, 183);
+    if (!joints && !auxiliary) return;
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
+        const TBoltRec r = m.Bolts[i];
+        if (r.Host != OfsID) continue;
+        const bool aux = r.Code == 31 || r.Code == 44 || r.Code == 45;
+        if (r.Code <= 64 && (aux ? auxiliary : joints)) DrawPlan_BoltRec(Canvas, i, P);
+    }
+}
+
+void DrawPlan_LineMemberEnds(Byte EndCode, TExCanvas& Canvas, bool Highlight, Byte Storey, const TPoint2D& EndPoint,
+                             const TPoint2D& OtherPoint, double Level, double, const TDrawParam& P) {
+    if (EndCode >= 128 || !PlanPointSane(EndPoint) || !PlanPointSane(OtherPoint)) return;
+    const BuildingModel& m = Model();
+    // The member's own direction, pointing out of it through the end.
+    const double own = Pt_Angle(OtherPoint.X, OtherPoint.Y, EndPoint.X, EndPoint.Y);
+    auto level = [&](Byte L, double Z) { return L <= 6 ? m.LevelHeight(L) + Z : Z; };
+    std::optional<TReceiver> rec;
+    if (Storey == 1) {
+        for (int32_t i = 1; i <= m.Sills.Count() && !rec; ++i) {
+            const TSillRec s = m.Sills[i];
+            rec = OnLineMember(s.Line.P1, s.Line.P2, s.Width, level(1, s.Z), Level, EndPoint, own);
+        }
+        for (int32_t i = 1; i <= m.Sleepers.Count() && !rec; ++i) {
+            const TSillRec s = m.Sleepers[i];
+            rec = OnLineMember(s.Line.P1, s.Line.P2, s.Width, level(1, s.Z), Level, EndPoint, own);
+        }
+    }
+    for (int32_t i = 1; i <= m.Rosu.Count() && !rec; ++i) {
+        const TRosuRec s = m.Rosu[i];
+        rec = OnLineMember(s.P1, s.P2, s.Width, level(s.Floor, s.Z1), Level, EndPoint, own);
+    }
+    for (int32_t i = 1; i <= m.Beams.Count() && !rec; ++i) {
+        const TBeamRec s = m.Beams[i];
+        rec = OnLineMember(s.Line.P1, s.Line.P2, s.Width, level(s.Floor, s.Z), Level, EndPoint, own);
+    }
+    for (int32_t i = 1; i <= m.Columns.Count() && !rec; ++i) {
+        const TColmRec c = m.Columns[i];
+        if (!PlanPointSane(c.Pos) || !PlanValueSane(c.Width) || !PlanValueSane(c.Depth) || !PlanValueSane(c.Angle))
+            continue;
+        TPoint2D q[5];
+        PointMemberOutline(c.Pos, q, c.Width, c.Depth, c.Angle);
+        if (Poly_PointInside(EndPoint, q, 4) > 0) rec = TReceiver{c.Pos, own};
+    }
+    const TPoint2D mark = rec ? rec->Mark : EndPoint;
+    const double phi = rec ? rec->Angle : own;
+    SetPenColour(Canvas, ElementColour(P, 176, 0, Highlight ? 2u : 0u));
+    const int32_t style = ItemStyle(P, 129), width = ItemWidth(P, 129);
+    const double S = gCounterboreSize;
+    const TPoint2D b = Pt_Polar(mark, phi + kPi, S);
+    const TPoint2D q[3] = {mark, Pt_Polar(b, phi - kPi / 2, S), Pt_Polar(b, phi + kPi / 2, S)};
+    DrawSides(Canvas, q, 3, true, style, width);
+    if (EndCode == 2 || gDoubleCounterbore) {
+        const TPoint2D inner = Pt_Polar(mark, phi + kPi, S / 3);
+        DrawStyledLine(Canvas, Pt_Polar(b, phi + kPi / 2, 2 * S / 3), inner, nullptr, style, width);
+        DrawStyledLine(Canvas, inner, Pt_Polar(b, phi - kPi / 2, 2 * S / 3), nullptr, style, width);
+    }
+}

@@ -1,0 +1,42 @@
+#include "drawing/joint_label_sources.h"
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "model/building_model.h"
+#include "model/joint_store.h"
+#include "model/member_info.h"
+
+TMovedLabel FindMovedLabel(Integer OfsID, const TDrawParam& P, Byte Kind, Byte EndIndex) {
+    TMovedLabel m;
+    const TList_DrawPosi& list = Model().Lists.DrawPosi;
+    const int32_t i = list.IndexOf(OfsID, P.Floor, static_cast<Byte>(P.PtnData.ID), Kind, EndIndex);
+    if (i < 0) return m;
+    const TDrawPosi& d = list.GetItem(i);
+    m.Shown = d.Shown != 0;
+    m.BaseMoved = d.PosSet != 0;
+    m.Base = {d.Pos.X, d.Pos.Y};
+    m.TextGiven = d.Pos2Set != 0;
+    m.Text = {d.Pos2.X, d.Pos2.Y};
+    return m;
+}
+
+std::string MetalNameOfCode(const std::unique_ptr<TList_MetalData>& List, double Code) {
+    return List ? List->GetNameOfCode(Code) : std::string();
+}
+
+std::string JointLabelOf(Integer Joint, bool BeamList, double Angle, ShortInt& SideX, ShortInt& SideY) {
+    SideX = SideY = 0;
+    const Integer i = FindKanaRec(Joint);
+    if (i <= 0) return {};
+    const TKanaRec r = Model().Kana[i];
+    std::string text;
+    GetKanaLabel(Joint, SideX, SideY, text, Angle);
+    if (r.Code == 1) return MetalNameOfCode(BeamList ? gMastBeamMetal : gMastColmMetal, r.Values.get(0));
+    return text;
+}
+
+Integer MemberAttrOf(Integer OfsID) {
+    TBuzaiInfoRec info{};
+    GetMemberInfo(OfsID, info);
+    return static_cast<Integer>(info.Flags);
+}

@@ -1,0 +1,235 @@
+// What the calculation decided at columns and beam ends, written beside
+// them: texts, their places and colours, on the recording canvas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/environment_globals.h"
+#include "drawing/calc_labels.h"
+#include "drawing/calc_overlay_results.h"
+#include "drawing/tests/overlay_results_fake.h"
+#include "model/building_model.h"
+#include "model/model_services.h"
+#include "tests/support/recording_canvas.h"
+
+namespace {
+
+struct TNames : IModelJointNames {
+    std::string JointCodeName(int code) const override { return "J" + std::to_string(code); }
+};
+
+TOverlayJointResult Joint(int32_t Kind, std::string Name = {}, std::vector<std::string> Aux = {}) {
+    TOverlayJointResult r;
+    r.Kind = Kind;
+    r.Name = std::move(Name);
+    r.Aux = std::move(Aux);
+    return r;
+}
+
+struct TCalcLabels : ::testing::Test {
+    TScopedModel M;
+    TRecordingCanvas C;
+    TDrawParam P;
+    TLabelResults R;
+    TNames Names;
+    TPoint2D Lead, E1, E2;
+
+    void SetUp() override {
+        P.Floor = 2;
+        P.Scale = 10000;
+        TColmRec c{};
+        c.ID = 5;
+        c.Pos = {100000, 200000};
+        M->Columns.Append(c);
+        TBeamRec b{};
+        b.ID = 9;
+        b.Line = {{0, 0}, {300000, 0}};
+        M->Beams.Append(b);
+        M->JointNames = &Names;
+        SetCalcOverlayResults(&R);
+    }
+    void TearDown() override { SetCalcOverlayResults(nullptr); }
+
+    std::vector<TRecordedCall> Texts() const { return C.CallsOf("TextOut"); }
+};
+
+TEST(TJointResultText, KindsNamesAndHardware) {
+    TNames names;
+    TScopedModel m;
+    m->JointNames = &names;
+    struct {
+        TOverlayJointResult R;
+        std::string Text;
+    } const cases[] = {
+        {Joint(-1, "x", {"a"}), ""},
+        {Joint(0), "非表示"},
+        {Joint(0, "", {"a"}), "(a)"},
+        {Joint(1, "ほぞ"), "ほぞ"},
+        {Joint(1, "ほぞ", {"HD-20", "S"}), "ほぞ(HD-20,S)"},
+        {Joint(1, ""), "非表示"},
+        {Joint(3 + 128), "J3"},  // the code's lower 7 bits
+    };
+    for (const auto& c : cases) EXPECT_EQ(JointResultText(c.R), c.Text) << c.Text;
+
+    TOverlayBeamJointEnd e;
+    e.Kind = 0;
+    EXPECT_EQ(BeamJointResultText(e), "");
+    e.Kind = 12;
+    e.AuxCount = 7;
+    EXPECT_EQ(BeamJointResultText(e), "J12(7)");
+    e.AuxCount = 0;
+    EXPECT_EQ(BeamJointResultText(e), "J12");
+
+    struct {
+        double N;
+        int Dec;
+        std::string Text;
+    } const kn[] = {{12345, 3, "12.345"}, {8000, 3, "8"}, {12345.5, 3, "12.346"}, {1234.56, 4, "1.2346"}, {0, 3, "0"}};
+    for (const auto& k : kn) EXPECT_EQ(KiloNewtonText(k.N, k.Dec), k.Text) << k.N;
+}
+
+TEST_F(TCalcLabels, ColumnLabelsStandRightOfAndAboveTheColumn) {
+    R.NEnds[{1, 2}] = {Joint(1, "ほぞ", {"HD-20", "S"}), Joint(1, "かど金")};
+    ASSERT_TRUE(DrawColumnCalcLabels(C, 1, 1, P.Scale, {100000, 200000}, 0, 2.5, P, Lead, E1, E2, true));
+    const auto t = Texts();
+    ASSERT_EQ(t.size(), 2u);
+    // Align 3 (h 1, v 3): starts at the point and stands on it; the lower line hangs from it (align 1).
+    EXPECT_EQ(t[0].Text, "ほぞ(HD-20,S)");
+    EXPECT_EQ(t[0].Align, 3);
+    EXPECT_EQ(t[1].Text, "かど金");
+    EXPECT_EQ(t[1].Align, 1);
+    for (const auto& x : t) {
+        EXPECT_DOUBLE_EQ(x.Args[0], 150000);
+        EXPECT_DOUBLE_EQ(x.Args[1], 230000);
+        EXPECT_DOUBLE_EQ(x.Args[3], 25000);  // height 2.5 × Scale
+        EXPECT_EQ(x.FontColor, gEnvColors[177]);
+    }
+    // The leader from the column and the line between the baselines, in 177.
+    const auto lines = C.CallsOf("Line");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].Args[0], 100000);
+    EXPECT_DOUBLE_EQ(lines[0].Args[1], 200000);
+    for (const auto& l : lines) EXPECT_EQ(l.PenColor, gEnvColors[177]);
+
+    // Selected (attribute bit 0x20000): entry 7.
+    C.Clear();
+    ASSERT_TRUE(DrawColumnCalcLabels(C, 1, 1, P.Scale, {100000, 200000}, 0x20000, 2.5, P, Lead, E1, E2, true));
+    EXPECT_EQ(Texts()[0].FontColor, gEnvColors[7]);
+}
+
+TEST_F(TCalcLabels, HiddenLinesAndMissingResults) {
+    // Kind -1 writes an empty line; kind 0 alone is "非表示", written empty,
+    // and two of them suppress the leader.
+    R.Joints[{6000005, 2}] = {Joint(-1), Joint(0)};
+    EXPECT_TRUE(DrawColumnCalcLabels(C, 0, 1, P.Scale, {0, 0}, 0, 2.5, P, Lead, E1, E2, true));
+    ASSERT_EQ(Texts().size(), 2u);
+    EXPECT_EQ(Texts()[0].Text, "");
+    EXPECT_EQ(Texts()[1].Text, "");
+    R.Joints[{6000005, 2}] = {Joint(0), Joint(0)};
+    C.Clear();
+    EXPECT_FALSE(DrawColumnCalcLabels(C, 0, 1, P.Scale, {0, 0}, 0, 2.5, P, Lead, E1, E2, true));
+    EXPECT_EQ(C.Count("Line"), 0);
+    // Another storey has no result; not calculated draws nothing at all.
+    P.Floor = 1;
+    C.Clear();
+    EXPECT_FALSE(DrawColumnCalcLabels(C, 0, 1, P.Scale, {0, 0}, 0, 2.5, P, Lead, E1, E2, true));
+    P.Floor = 2;
+    R.IsCalculated = false;
+    R.Joints[{6000005, 2}] = {Joint(1, "ほぞ"), Joint(1, "ほぞ")};
+    EXPECT_FALSE(DrawColumnCalcLabels(C, 0, 1, P.Scale, {0, 0}, 0, 2.5, P, Lead, E1, E2, true));
+    EXPECT_FALSE(DrawTensionCircle(C, 1, 1, {0, 0}, 10000, P, 0, 1));
+    EXPECT_TRUE(C.Calls.empty());
+}
+
+TEST_F(TCalcLabels, RequiredTensionTakesTheLargestOfEachCase) {
+    TOverlayColmJoint j;
+    j.Data[0][0].RequiredT[0] = 12345;
+    j.Data[1][1].RequiredT[0] = 8000;
+    j.Data[0][1].RequiredT[1] = 4000.5;
+    R.Tension[{6000005, 2}] = j;
+    ASSERT_TRUE(DrawColumnCalcLabels(C, 2, 1, P.Scale, {0, 0}, 0, 2.5, P, Lead, E1, E2, true));
+    ASSERT_EQ(Texts().size(), 2u);
+    EXPECT_EQ(Texts()[0].Text, "4.001");   // case 1 above
+    EXPECT_EQ(Texts()[1].Text, "12.345");  // case 0 below
+}
+
+TEST_F(TCalcLabels, TensionCircleGrowsToHalfTheModule) {
+    M->ModuleLength = 91000;
+    const double base = 10000, half = 45500;
+    struct {
+        double N;
+        double Radius;  // 0: no circle
+    } const cases[] = {{5, half}, {2.5, base + (half - base) / 2}, {0, 0}, {0.00005, 0}};
+    for (const auto& c : cases) {
+        TOverlayNValue v;
+        v.Column = 1;
+        v.ShikuN[0] = c.N / 2;
+        v.ShikuN[1] = c.N;  // the larger of foot and head
+        R.NVals[2] = {v};
+        C.Clear();
+        EXPECT_EQ(DrawTensionCircle(C, 0, 1, {0, 0}, base, P, 0, 1), c.Radius > 0) << c.N;
+        if (c.Radius <= 0) {
+            EXPECT_TRUE(C.Calls.empty());
+            continue;
+        }
+        const auto arcs = C.CallsOf("Arc");
+        ASSERT_FALSE(arcs.empty());
+        EXPECT_NEAR(arcs.back().Args[2], c.Radius, 1e-9) << c.N;
+        EXPECT_EQ(arcs.back().PenColor, gEnvColors[181]);
+        EXPECT_GT(C.Count("Line"), 0);  // the hatch
+    }
+    // From the tension: 50 kN reach half the module.
+    TOverlayColmJoint j;
+    j.Data[1][0].RequiredT[1] = 50000;
+    R.Tension[{6000005, 2}] = j;
+    C.Clear();
+    ASSERT_TRUE(DrawTensionCircle(C, 1, 1, {0, 0}, base, P, 0, 1));
+    EXPECT_NEAR(C.CallsOf("Arc").back().Args[2], half, 1e-9);
+}
+
+TEST_F(TCalcLabels, BeamEndLabelAndColumnLoads) {
+    TOverlayBeamJointEnd e;
+    e.Set = true;
+    e.Kind = 12;
+    e.AuxCount = 7;
+    e.RequiredTN[0] = 3500;
+    e.RequiredTN[1] = 4200.25;
+    R.BeamEnds[{2000009, 1}] = e;
+    // A beam along X: the text turned 90°, 300 mm out from its end at 0°: below.
+    ASSERT_TRUE(DrawBeamEndCalcLabel(C, 0, 1, P.Scale, 1, {300000, 0}, 0, 2.5, 300, P, Lead, E1, E2, true));
+    auto t = Texts();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Text, "J12(7)");
+    EXPECT_DOUBLE_EQ(t[0].Args[0], 330000);
+    EXPECT_NEAR(t[0].Args[2], M_PI / 2, 1e-12);
+    EXPECT_EQ(t[0].Align, 4);  // centred, hanging below
+    EXPECT_EQ(t[0].FontColor, gEnvColors[10]);
+    C.Clear();
+    ASSERT_TRUE(DrawBeamEndCalcLabel(C, 1, 1, P.Scale, 1, {300000, 0}, M_PI / 2, 2.5, 300, P, Lead, E1, E2, true));
+    EXPECT_EQ(Texts()[0].Text, "4200.25");
+    EXPECT_EQ(Texts()[0].Align, 6);  // above
+    // The other end has no result.
+    EXPECT_FALSE(DrawBeamEndCalcLabel(C, 0, 1, P.Scale, 0, {0, 0}, 0, 2.5, 300, P, Lead, E1, E2, true));
+
+    TOverlayColumnLoads l;
+    l.Dead = 12345.67;
+    l.Live = 2000;
+    l.Snow = 0;
+    R.Loads[{6000005, 2}] = l;
+    C.Clear();
+    DrawColumnLoadLabels(C, 1, {0, 0}, P.Scale, 0, 2, P);
+    t = Texts();
+    ASSERT_EQ(t.size(), 3u);
+    const std::string want[] = {"S:0", "P:2", "G:12.3457"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(t[static_cast<size_t>(k)].Text, want[k]);
+        EXPECT_DOUBLE_EQ(t[static_cast<size_t>(k)].Args[1], k * 20000.0);
+        EXPECT_EQ(t[static_cast<size_t>(k)].FontColor, gEnvColors[14]);
+    }
+}
+
+}  // namespace
