@@ -8,10 +8,15 @@
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "core/version_info.h"
+#include "dialogs/ui/environment_dialog.h"
+#include "dialogs/ui/grid_axis_dialog.h"
 #include "editor/command_handlers.h"
 #include "editor/startup_folders.h"
+#include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/key_state_filter.h"
+#include "model/building_model.h"
+#include "model/level_heights.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/ui/qt_dialogs.h"
@@ -46,6 +51,21 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         TPF900 window(handlers);
+        // The settings dialogs of a new project live above the editor.
+        TEditorNewProjectDialogs& dialogs = window.NewProjectDialogs();
+        dialogs.EnvironmentSettings = [&window](const std::string& IniFile) {
+            TKF001 dlg(&window, false, true, gMetalPath, IniFile, Model().ModuleLength, gBuildInfo.FloorCount,
+                       gMastSet.get());
+            window.Core().BeginModal();
+            dlg.exec();
+            window.Core().EndModal();
+        };
+        dialogs.GridAxes = [&window] {
+            TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);
+            window.Core().BeginModal();
+            dlg.exec();
+            window.Core().EndModal();
+        };
         if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
         window.showMaximized();
         rc = app.exec();

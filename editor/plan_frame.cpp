@@ -5,6 +5,8 @@
 #include "core/figures.h"
 #include "editor/frame_texts.h"
 #include "geometry/ex_canvas.h"
+#include "model/building_model.h"
+#include "model/roof_tables.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
 
@@ -84,6 +86,17 @@ std::optional<TSheetRange> TPlanFrame::Range() const {
         texts.push_back({records.GetText(i), at});
     }
     return FrameRangeOf(texts);
+}
+
+double RoofSlopeOfFloor(const BuildingModel& M, int32_t I) {
+    for (int32_t f = 1; f <= M.RoofFaces.Count(); ++f) {
+        const TRoofFaceRec& face = M.RoofFaces[f];
+        if (face.Floor != I + 1) continue;
+        const int32_t body = FindKeta(face.KetaID);
+        if (body < 1 || body > M.Keta.Count()) return -1;
+        return M.Keta[body].SlopeNum;
+    }
+    return -1;
 }
 
 TPlanFrame& PlanFrame() {

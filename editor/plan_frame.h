@@ -43,5 +43,9 @@ private:
     TStringList* fTexts;
 };
 
+// The slope of the roof over floor I (the first face on level I + 1, through
+// its roof body); -1 when there is none.
+double RoofSlopeOfFloor(const class BuildingModel& M, int32_t I);
+
 // The plan window's frame.
 TPlanFrame& PlanFrame();

@@ -5,6 +5,7 @@
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/roof_plan_drawing.h"
+#include "editor/plan_frame.h"
 #include "editor/plan_view_state.h"
 #include "geometry/vcl_canvas.h"
 #include "geometry/paint_box.h"
@@ -43,6 +44,7 @@ void DrawPlanView(TVCLCanvas& Canvas, TQPaintBox& Box, BuildingModel& M, const T
     Canvas.Line(o.X + w, o.Y + h, o.X, o.Y + h);
     Canvas.Line(o.X, o.Y + h, o.X, o.Y);
     if (TPen* pen = Canvas.GetPen()) pen->SetStyle(psSolid);
+    PlanFrame().Draw(Canvas, o, gScale);
     ClearRedrawMarks(M.Sills);
     ClearRedrawMarks(M.Sleepers);
     ClearRedrawMarks(M.Beams);

@@ -30,7 +30,7 @@ std::string LengthText(Double mm, Double step = 0.01) {
 }
 std::string Dec(long long v) { return std::to_string(v); }
 
-void Linear(TDrawSize& t, Double w, Double h, Double len, const std::string& name, int floor, Integer grade,
+void Linear(TMemberLabelTexts& t, Double w, Double h, Double len, const std::string& name, int floor, Integer grade,
             Integer index) {
     t.W = Mm(w);
     t.H = Mm(h);
@@ -69,7 +69,7 @@ Extended RoundDecimals(Extended x, int decimals) {
 std::string CalcText(Extended v) { return FloatToStrTrim(v); }
 const char* const kCrLf = "\r\n";
 
-void RoomOrFaceCalcTexts(bool room, Integer i, bool showMult, TDrawSize& t) {
+void RoomOrFaceCalcTexts(bool room, Integer i, bool showMult, TMemberLabelTexts& t) {
     if (!gCalcView || !gCalcView->Calculated()) return;
     TCalcMultResult r;
     if (!(room ? gCalcView->FindRoom(i, r) : gCalcView->FindRoofFace(i, r))) return;
@@ -77,7 +77,7 @@ void RoomOrFaceCalcTexts(bool room, Integer i, bool showMult, TDrawSize& t) {
     if (showMult) t.Mult = "[" + CalcText(RoundDecimals(r.Mult, 3)) + "]";
 }
 
-void WallCalcTexts(const TWallRec& w, Integer i, TDrawSize& t) {
+void WallCalcTexts(const TWallRec& w, Integer i, TMemberLabelTexts& t) {
     if (!gCalcView || !gCalcView->Calculated()) return;
     TCalcWallResult r;
     if (!gCalcView->FindWall(i, r)) return;
@@ -139,8 +139,8 @@ bool FindFramingOfOpening(Integer OpeningID, Byte FramingKind, Integer& Code1, I
     return false;
 }
 
-void MemberLabelText(Integer OfsID, TDrawSize& t) {
-    t = TDrawSize{};
+void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
+    t = TMemberLabelTexts{};
     const BuildingModel& m = Model();
     Integer P = ResolveMemberId(OfsID);
     int base = P > 0 ? OfsBaseOf(P) : -1;
@@ -423,4 +423,13 @@ void MemberLabelText(Integer OfsID, TDrawSize& t) {
         default: break;
     }
     t.MachNo = ModelEditorServices().GetMachiningNo(OfsID);
+}
+
+TDrawSize ToDrawSize(const TMemberLabelTexts& t) {
+    return TDrawSize{{t.W, t.H, t.L, t.WName, t.Area, t.SlopeNum, t.SlopeDen, t.Drop, t.WallMult,
+                      t.Finish, t.EaveShape, t.MachNo, t.MachNo3, t.Floor, t.Designation, t.Height,
+                      t.LintelClear, t.SillClear, t.MullionClear, t.SweepOut, t.RoofTopThick,
+                      t.RoofBottomThick, t.Code, t.Grade, t.Pitch, t.Symbol, t.Index, t.WallMult46,
+                      t.WallMultN, t.WallMultPerf, t.Mult, t.WallMultPM, t.VertLoad, t.ShearDQa,
+                      t.FLHeight, t.T}};
 }

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/drawing_styles.h"
 #include "platform/types.h"
 
 // The values of the label placeholders of one element ("%W%", "%L%", ...).
-struct TDrawSize {
+struct TMemberLabelTexts {
     std::string W, H, L, Drop, WName, Area, WallMult, SlopeNum, SlopeDen, Finish, EaveShape, MachNo, MachNo3,
         Floor, Designation, Height, LintelClear, SillClear, MullionClear, SweepOut, RoofTopThick, RoofBottomThick,
         Code, Grade, Pitch, Symbol, Index, WallMult46, WallMultN, WallMultPerf, Mult, WallMultPM, VertLoad,
@@ -15,7 +16,9 @@ struct TDrawSize {
 };
 
 // Clears all texts and fills them for the element at the address.
-void MemberLabelText(Integer OfsID, TDrawSize& Texts);
+void MemberLabelText(Integer OfsID, TMemberLabelTexts& Texts);
+// The texts in the placeholder order the label templates expand.
+TDrawSize ToDrawSize(const TMemberLabelTexts& Texts);
 
 // The first wall framing member of the opening with the framing kind (1
 // lintel, 2 window sill, 3 mullion): its three material codes and 1-based

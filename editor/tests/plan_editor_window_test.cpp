@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include "core/program_paths.h"
+#include "editor/member_locate.h"
 #include "editor/startup_folders.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/button_panel_widget.h"
@@ -121,6 +124,33 @@ TEST(StartupFolders, MakesMovesAndNamesTheFailingFolder) {
     } catch (const EInOutError& E) {
         EXPECT_NE(E.Message().find(root + "blocked/KouzouKeisan"), std::string::npos);
     }
+}
+
+// Locating a point zooms the plan onto it and flashes a red cross on a
+// timer: the window keeps running its event loop, and the third flash
+// round leaves the plan as it was.
+TEST_F(PlanEditorWindowTest, LocatedPointFlashesOnATimer) {
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    w.resize(1200, 800);
+    w.show();
+    QApplication::processEvents();
+    const TPoint2D centre{300000, 200000};
+    w.ShowLocation(PlanPointLocation(centre), false);
+    auto redPixels = [&] {
+        QImage img = w.pntBrd->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == QColor(255, 0, 0)) ++n;
+        return n;
+    };
+    // The first round drew the cross and returned at once.
+    EXPECT_GT(redPixels(), 100);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(redPixels(), 0);
 }
 
 TEST(StartupFolders, VersionText) {

@@ -23,6 +23,7 @@
 #include <map>
 
 #include "core/environment_masters.h"
+#include "core/owner_info.h"
 #include "core/paper_layout.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
@@ -30,8 +31,17 @@
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/grid_drawing.h"
+#include "editor/building_info_services.h"
+#include "editor/editor_settings.h"
 #include "editor/main_menu_file.h"
+#include "editor/member_locate.h"
+#include "editor/ui/new_project_dialogs.h"
+#include "editor/frame_texts.h"
+#include "editor/member_line_list.h"
+#include "editor/plan_frame.h"
+#include "editor/plan_level.h"
 #include "editor/plan_redraw.h"
+#include "editor/ui/pattern_grid_widget.h"
 #include "editor/plan_view_state.h"
 #include "editor/startup_folders.h"
 #include "geometry/key_guard.h"
@@ -46,6 +56,8 @@
 #include "platform/sysutils.h"
 #include "model/building_model.h"
 #include "platform/ui/qt_text.h"
+#include "project/ui/project_list_window.h"
+#include "project/ui/project_name_dialog.h"
 
 namespace {
 
@@ -172,6 +184,17 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(2);
     auto* left = new QVBoxLayout;
+    fPatternGrid = std::make_unique<TPatternGrid>(Patterns);
+    grdList = new TPatternGridWidget(*fPatternGrid, [] () -> const BuildingModel& { return Model(); }, central);
+    connect(grdList, &TPatternGridWidget::PatternChanged, this, [this] {
+        RedrawPlan();
+        fCore->OperationRestart();
+    });
+    connect(grdList, &TPatternGridWidget::ReloadRequested, this, [this] {
+        ReloadPatterns();
+        RedrawPlan();
+    });
+    body->addWidget(grdList);
     btnPanel = new TQBtnPanelWidget(central);
     btnPanel->setObjectName(QStringLiteral("btnPanel"));
     btnPanel->setFixedWidth(170);
@@ -266,8 +289,27 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     };
     pntBrd->OnResize = [this] { FitPaper(); };
 
+    // The project: file commands, undo ring and command states.
+    TEditorProjectView& projectView = *this;
+    fProject = std::make_unique<TEditorProject>(*fCore, projectView);
+    fCore->SetModelHooks(fProject.get());
+    fNewProjectDialogs = std::make_unique<TEditorNewProjectDialogs>(this);
+    InstallNewProjectDialogs(fNewProjectDialogs.get());
+    static TEditorBuildingInfoServices buildingInfoServices;
+    SetBuildingInfoServices(&buildingInfoServices);
+    gEditorVersionText = GetVersionText();
+    try {
+        ReloadMasterLists();
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+    // The drawing patterns and the label list of the member labels.
+    ReloadPatterns();
+    InstallLabelList(&Patterns.Labels);
+
     // Help and the web page; the other immediate commands come with their subsystems.
-    fCore->SetImmediateCommandRunner([](TOpeType Op) {
+    fCore->SetImmediateCommandRunner([this](TOpeType Op) {
+        if (fProject->RunFileCommand(Op)) return true;
         switch (Op) {
             case cOpHelp:
             case cOpHelp_H:
@@ -296,6 +338,9 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 }
 
 TPF900::~TPF900() {
+    InstallNewProjectDialogs(nullptr);
+    SetBuildingInfoServices(nullptr);
+    fCore->SetModelHooks(nullptr);
     if (gModalDialogs) {
         SetDialogService(&gModalDialogs->Inner());
         gModalDialogs.reset();
@@ -341,23 +386,43 @@ QWidget* TPF900::BuildTopBar() {
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(4, 2, 4, 2);
     auto addLabel = [&](const QString& T) { h->addWidget(new QLabel(T, bar)); };
-    auto* btnFlrDn = new QPushButton(QStringLiteral("▼"), bar);
-    auto* btnFlrUp = new QPushButton(QStringLiteral("▲"), bar);
+    btnFlrDn = new QPushButton(QStringLiteral("▼"), bar);
+    btnFlrUp = new QPushButton(QStringLiteral("▲"), bar);
+    btnFlrDn->setObjectName(QStringLiteral("btnFlrDn"));
+    btnFlrUp->setObjectName(QStringLiteral("btnFlrUp"));
     btnFlrDn->setToolTip(QStringLiteral("下の階"));
     btnFlrUp->setToolTip(QStringLiteral("上の階"));
-    for (QPushButton* b : {btnFlrDn, btnFlrUp}) b->setFixedWidth(28);
-    auto* lblFloor = new QLabel(QStringLiteral(" 1階 "), bar);
-    h->addWidget(btnFlrDn);
-    h->addWidget(lblFloor);
+    for (QPushButton* b : {btnFlrDn, btnFlrUp}) {
+        b->setFixedWidth(28);
+        b->setEnabled(false);
+    }
+    cmbLayer = new QComboBox(bar);
+    cmbLayer->setObjectName(QStringLiteral("cmbLayer"));
+    cmbLayer->setMinimumWidth(90);
+    cmbLayer->setEnabled(false);
     h->addWidget(btnFlrUp);
-    auto moveFloor = [this, lblFloor](int D) {
-        int f = fCore->CurrentFloor() + D;
-        if (f < 1 || f > 3) return;
-        fCore->FloorChanged(static_cast<uint8_t>(f));
-        lblFloor->setText(QStringLiteral(" %1階 ").arg(f));
+    h->addWidget(cmbLayer);
+    h->addWidget(btnFlrDn);
+    // The list runs from the top floor down: 上の階 moves up the list.
+    auto moveFloor = [this](int D) {
+        const int i = cmbLayer->currentIndex() + D;
+        if (i < 0 || i >= cmbLayer->count()) return;
+        cmbLayer->setCurrentIndex(i);
     };
-    connect(btnFlrDn, &QPushButton::clicked, this, [moveFloor] { moveFloor(-1); });
-    connect(btnFlrUp, &QPushButton::clicked, this, [moveFloor] { moveFloor(1); });
+    connect(btnFlrUp, &QPushButton::clicked, this, [moveFloor] { moveFloor(-1); });
+    connect(btnFlrDn, &QPushButton::clicked, this, [moveFloor] { moveFloor(1); });
+    connect(cmbLayer, &QComboBox::currentIndexChanged, this, [this] { LayerChanged(); });
+    h->addSpacing(8);
+    cmbName = new QComboBox(bar);
+    cmbName->setObjectName(QStringLiteral("cmbName"));
+    cmbName->setMinimumWidth(140);
+    cmbName->setToolTip(QStringLiteral("作図パターン"));
+    h->addWidget(cmbName);
+    connect(cmbName, &QComboBox::currentIndexChanged, this, [this](int I) {
+        if (I < 0) return;
+        gPatternNo = I;
+        PatternChanged();
+    });
     h->addSpacing(12);
     auto* btnCenter = new QPushButton(QStringLiteral("全体表示"), bar);
     btnCenter->setObjectName(QStringLiteral("btnCenter"));
@@ -369,7 +434,7 @@ QWidget* TPF900::BuildTopBar() {
     auto* btnRecentre = new QPushButton(QStringLiteral("図面を中心に移動"), bar);
     connect(btnRecentre, &QPushButton::clicked, this, [this] {
         if (pntBrd->Width() < 10 || pntBrd->Height() < 10) return;
-        if (fView.FitViewWindow(*pntBrd, Model(), true)) {
+        if (fView.FitViewWindow(*pntBrd, Model(), true, PlanFrame().Range())) {
             edtOffX->setText(QString::number(gOffsetX));
             edtOffY->setText(QString::number(gOffsetY));
         }
@@ -445,6 +510,21 @@ QWidget* TPF900::BuildCommandRow() {
     h->addWidget(pnlSnap);
     h->addSpacing(12);
     BuildDirectCommandButtons(row);
+    h->addSpacing(12);
+    btnUndo = new QToolButton(row);
+    btnUndo->setObjectName(QStringLiteral("btnUndo"));
+    btnUndo->setText(QStringLiteral("元に戻す"));
+    btnUndo->setMinimumHeight(30);
+    btnUndo->setEnabled(false);
+    connect(btnUndo, &QToolButton::clicked, this, [this] { fProject->UndoClick(); });
+    h->addWidget(btnUndo);
+    btnRedo = new QToolButton(row);
+    btnRedo->setObjectName(QStringLiteral("btnRedo"));
+    btnRedo->setText(QStringLiteral("やり直し"));
+    btnRedo->setMinimumHeight(30);
+    btnRedo->setEnabled(false);
+    connect(btnRedo, &QToolButton::clicked, this, [this] { fProject->RedoClick(); });
+    h->addWidget(btnRedo);
     h->addStretch(1);
     return row;
 }
@@ -613,6 +693,8 @@ void TPF900::DrawEmptyPlan() {
     TDrawParam p;
     fCore->GetDrawParams(p);
     p.Scale = gScale;
+    Patterns.Working.GetPattern(gPatternNo, p.PtnData);
+    ApplyFrameTexts();
     try {
         DrawPlanView(*fCanvas, *pntBrd, Model(), p);
     } catch (const Exception& E) {
@@ -711,7 +793,8 @@ void TPF900::showEvent(QShowEvent* Event) {
     edtOffX->setText(QStringLiteral("10"));
     edtOffY->setText(QStringLiteral("10"));
     ApplyViewFromControls();
-    // No project is open yet: the editor starts on the empty plan.
+    // The project of gDataDir, or the empty plan when none is open.
+    fProject->LoadProjectIntoEditor();
     fCore->OperationStart(false);
     fRedrawLock = 0;
     FitPaper();
@@ -762,4 +845,222 @@ void TPF900::keyReleaseEvent(QKeyEvent* Event) {
         if (key && KeyReleased(this, key)) return;
     }
     QMainWindow::keyReleaseEvent(Event);
+}
+
+// ---------------------------------------------------------------- TEditorProjectView
+
+void TPF900::EnableProjectControls(bool Enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbLayer, cmbName, cmbPaper, cmbCutSize, cmbGridSet, edtOffX,
+                                                      edtOffY, btnEtcMenu})
+        if (w) w->setEnabled(Enabled);
+}
+
+void TPF900::FillLayerCombo(const std::vector<std::string>& Names) {
+    LayerNames = Names;
+    QSignalBlocker block(cmbLayer);
+    cmbLayer->clear();
+    for (const std::string& n : Names) cmbLayer->addItem(ToQString(n));
+    cmbLayer->setMaxVisibleItems(std::max<int>(1, static_cast<int>(Names.size())));
+    // The last line is current.
+    cmbLayer->setCurrentIndex(static_cast<int>(Names.size()) - 1);
+    gCurLevelIndex = static_cast<int32_t>(Names.size());
+}
+
+void TPF900::ApplyLevel(bool Force) {
+    BuildingModel& m = Model();
+    uint8_t level = 0;
+    if (gCurLevelIndex >= 1 && gCurLevelIndex <= m.Grids.Count()) level = m.Grids[gCurLevelIndex].Floor;
+    if (Force) fCore->FloorChanged(0);
+    TCaptionSource c;
+    c.Title = GetProductName();
+    c.Version = GetVersionText();
+    c.ProjectOpen = fProject->ProjectOpen();
+    if (c.ProjectOpen) {
+        c.ProjectName = ExtractFileName(gDataDir);
+        c.HouseCode = TBuilder().ReadItem(gDataDir, 9);
+    }
+    const TLevelControls out = SetLevelAndCaption(*fCore, m, level, true, gPatternNo, c);
+    if (sbrPos[0]) sbrPos[0]->setText(ToQString(out.FloorText));
+    btnFlrUp->setEnabled(out.UpEnabled && c.ProjectOpen);
+    btnFlrDn->setEnabled(out.DownEnabled && c.ProjectOpen);
+    setWindowTitle(ToQString(out.Caption));
+}
+
+void TPF900::LayerChanged() {
+    gCurLevelIndex = cmbLayer->currentIndex() + 1;
+    ApplyLevel(false);
+    fProject->RefreshCommandStates();
+    grdList->RefreshCells();
+    RedrawPlan();
+    fCore->OperationRestart();
+    if (fCore->UsesMemberLineList(fCore->CurrentOperation())) {
+        ClearMemberLineList();
+        BuildMemberLineList(Model(), 0, fCore->CurrentFloor());
+    }
+}
+
+void TPF900::FillPatternNames() {
+    QSignalBlocker block(cmbName);
+    cmbName->clear();
+    for (int i = 0; i < Patterns.Working.Count(); ++i) {
+        TDrawPtnData d;
+        Patterns.Working.GetPattern(i, d);
+        cmbName->addItem(ToQString(d.Name));
+    }
+    cmbName->setCurrentIndex(gPatternNo >= 0 && gPatternNo < cmbName->count() ? gPatternNo : 0);
+}
+
+void TPF900::PatternChanged() {
+    grdList->RebuildRows();
+    RebuildLevelAxisLines(Model(), fCore->CurrentFloor(), gPatternNo);
+    RedrawPlan();
+}
+
+void TPF900::ReloadPatterns() {
+    try {
+        Patterns.Reload(gMastDir, 1);
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+    if (gPatternNo < 0 || gPatternNo >= Patterns.Working.Count()) gPatternNo = 0;
+    FillPatternNames();
+    grdList->RebuildRows();
+}
+
+void TPF900::ApplyFrameTexts() {
+    TPlanFrame& frame = PlanFrame();
+    if (frame.Empty()) return;
+    TFrameTextSource src;
+    if (fProject->ProjectOpen()) {
+        src.ProjectName = ExtractFileName(gDataDir);
+        TBuilder owner;
+        for (int i = 0; i < 10; ++i) src.Owner[static_cast<size_t>(i)] = owner.ReadItem(gDataDir, i);
+    }
+    const TDateTime now = Now();
+    src.Today = FormatDateTime("yyyy/mm/dd", now);
+    src.Now = FormatDateTime("hh:nn", now);
+    src.Module = gBuildInfo.Module;
+    src.FloorText = FromQString(cmbLayer->currentText());
+    for (int i = 1; i <= std::min<int>(gBuildInfo.FloorCount, 5); ++i) {
+        src.StoreyHeights.push_back(Model().LevelHeight(i + 1) - Model().LevelHeight(i));
+        src.RoofSlopes.push_back(RoofSlopeOfFloor(Model(), i));
+    }
+    src.Scale = gScale;
+    src.DrawingName = FromQString(cmbName->currentText());
+    frame.SetTexts(BuildFrameTexts(src));
+}
+
+void TPF900::ShowViewControls(const TViewControls& Values) {
+    QSignalBlocker b1(cmbPaper), b2(cmbCutSize), b3(cmbGridSet);
+    if (Values.Paper >= 0 && Values.Paper < cmbPaper->count()) cmbPaper->setCurrentIndex(Values.Paper);
+    int cut = cmbCutSize->findText(ToQString(Values.CutSize));
+    if (cut >= 0) cmbCutSize->setCurrentIndex(cut);
+    int grid = cmbGridSet->findText(ToQString(Values.Grid));
+    if (grid >= 0) cmbGridSet->setCurrentIndex(grid);
+    edtOffX->setText(ToQString(Values.OffsetX));
+    edtOffY->setText(ToQString(Values.OffsetY));
+}
+
+TPF900::TViewControls TPF900::ViewControls() const {
+    TViewControls v;
+    v.Paper = cmbPaper->currentIndex();
+    v.CutSize = FromQString(cmbCutSize->currentText());
+    v.Grid = FromQString(cmbGridSet->currentText());
+    v.OffsetX = FromQString(edtOffX->text());
+    v.OffsetY = FromQString(edtOffY->text());
+    return v;
+}
+
+void TPF900::SetUndoButtons(bool CanUndo, bool CanRedo) {
+    if (btnUndo) btnUndo->setEnabled(CanUndo);
+    if (btnRedo) btnRedo->setEnabled(CanRedo);
+}
+
+void TPF900::ShowFirstMenuLevel() {
+    if (btnPanel && MainMenu.Items.Count() > 0) btnPanel->Panel.ShowLevel(&MainMenu.Items);
+}
+
+void TPF900::ProjectChanged() {
+    std::string name = gDataDir.empty() ? std::string() : ExtractFileName(gDataDir);
+    std::string code;
+    if (!gDataDir.empty()) {
+        TBuilder owner;
+        code = owner.ReadItem(gDataDir, 9);
+    }
+    setWindowTitle(ToQString(PlanCaption(GetProductName(), GetVersionText(), !name.empty(), name, code, nullptr)));
+    // The project's drawing frame; a file that cannot be read leaves none.
+    if (PlanFrame().FileName() != fProject->FrameFileName || fProject->FrameFileName.empty()) {
+        try {
+            if (fProject->FrameFileName.empty()) PlanFrame().Unload();
+            else PlanFrame().Load(fProject->FrameFileName);
+        } catch (const Exception& E) {
+            MessageDlg(E.Message(), mtError, {mbOK});
+        }
+    }
+    ApplyLevel(true);
+    grdList->RebuildRows();
+    if (!fShownOnce) return;
+    ApplyViewFromControls();
+    FitPaper();
+    RedrawPlan();
+}
+
+bool TPF900::ChooseProject(const std::function<void()>& CloseProject) {
+    TPF100 list(this, CloseProject);
+    list.setWindowTitle(QStringLiteral("工事データ選択"));
+    fCore->BeginModal();
+    bool ok = list.exec() == QDialog::Accepted;
+    fCore->EndModal();
+    return ok && !gDataDir.empty();
+}
+
+bool TPF900::AskSaveAsName(std::string& Name, std::string& HouseCode) {
+    TPF107 dlg(this);
+    fCore->BeginModal();
+    bool ok = dlg.Execute(2, Name, HouseCode) == 1;
+    fCore->EndModal();
+    return ok;
+}
+
+void TPF900::CloseWindow() {
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+// ---------------------------------------------------------------- location
+
+void TPF900::ShowLocation(const TLocatePlan& Plan, bool ShiftHeld) {
+    if (!Plan.Locate || pntBrd->Width() < 10 || pntBrd->Height() < 10) return;
+    double w = Plan.ViewW, h = Plan.ViewH, win[4];
+    FitLocateView(w, h, pntBrd->Width(), pntBrd->Height());
+    LocateWindow(Plan.Centre, w, h, win);
+    pntBrd->ZoomToWorldRect(true, win[0], win[1], win[2], win[3]);
+    RedrawPlan();
+    // XOR over the white plan gives pure red; drawing twice erases.
+    auto draw = [this, Plan] {
+        TExCanvas& c = *fCanvas;
+        TPen* pen = c.GetPen();
+        pen->SetColor(static_cast<TColor>(0x000000FF ^ clWhite));
+        pen->SetWidth(3);
+        pen->SetStyle(psSolid);
+        pen->SetMode(pmXor);
+        for (const TSegment2D& s : Plan.Segments) c.Line(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y);
+        const double d = 20 * pntBrd->Scale();
+        for (const TPoint2D& p : Plan.Crosses) {
+            c.Line(p.X - d, p.Y - d, p.X + d, p.Y + d);
+            c.Line(p.X - d, p.Y + d, p.X + d, p.Y - d);
+        }
+        pen->SetMode(pmCopy);
+        pntBrd->update();
+    };
+    auto steps = std::make_shared<std::vector<TFlashStep>>(FlashSchedule(ShiftHeld));
+    // Each pending timer holds the chain; the last step lets it go.
+    auto next = std::make_shared<std::function<void(size_t)>>();
+    std::weak_ptr<std::function<void(size_t)>> weak = next;
+    *next = [this, steps, weak, draw](size_t i) {
+        auto self = weak.lock();
+        if (!self || i >= steps->size()) return;
+        if ((*steps)[i].Draw) draw();
+        if (i + 1 < steps->size()) QTimer::singleShot((*steps)[i].WaitMs, this, [self, i] { (*self)(i + 1); });
+    };
+    (*next)(0);
 }

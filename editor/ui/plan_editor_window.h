@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "editor/command_handlers.h"
+#include "editor/drawing_pattern_sets.h"
+#include "editor/editor_project.h"
+#include "editor/member_locate.h"
+#include "editor/pattern_grid.h"
 #include "editor/plan_editor_core.h"
 #include "editor/plan_view_state.h"
 #include "platform/menus.h"
@@ -22,11 +26,12 @@ class QWidget;
 class TQBtnPanelWidget;
 class TQPaintBoxWidget;
 class TVCLCanvas;
+class TEditorNewProjectDialogs;
 
 // The plan editor's main window: shows the editor core's state and passes
 // the user's input to it. Commands, step states and the posted queue live in
 // the core; this class only binds them to widgets.
-class TPF900 : public QMainWindow, private TEditorView {
+class TPF900 : public QMainWindow, private TEditorView, private TEditorProjectView {
     Q_OBJECT
 
 public:
@@ -34,9 +39,15 @@ public:
     ~TPF900() override;
 
     TPlanEditorCore& Core() { return *fCore; }
+    TEditorProject& Project() { return *fProject; }
+    // The new-project dialogs; the settings windows fill their slots.
+    TEditorNewProjectDialogs& NewProjectDialogs() { return *fNewProjectDialogs; }
+    // Zooms the plan onto a located element and flashes its marker on a
+    // timer (the window keeps handling events meanwhile).
+    void ShowLocation(const TLocatePlan& Plan, bool ShiftHeld);
     // Enables (mode 1) or shows (other modes) every menu entry of Op, and
     // the direct-command buttons of Op and of the operations below it.
-    void SetCommandState(int Mode, TOpeType Op, bool Value);
+    void SetCommandState(int Mode, TOpeType Op, bool Value) override;
     TMenu MainMenu;
     std::vector<TMenuItem*> MenuToolBarItems;
 
@@ -55,6 +66,16 @@ public:
     QComboBox* cmbGridSet = nullptr;
     QLineEdit* edtOffX = nullptr;
     QLineEdit* edtOffY = nullptr;
+    QToolButton* btnUndo = nullptr;
+    QToolButton* btnRedo = nullptr;
+    std::vector<std::string> LayerNames;  // cmbLayer's lines
+    QComboBox* cmbLayer = nullptr;
+    QComboBox* cmbName = nullptr;
+    QPushButton* btnFlrUp = nullptr;
+    QPushButton* btnFlrDn = nullptr;
+    class TPatternGridWidget* grdList = nullptr;
+    // The three drawing-pattern sets and the window's working pattern.
+    TDrawPatternSets Patterns;
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -75,6 +96,18 @@ private:
     void FocusConfirm() override;
     void ScheduleDrain() override;
 
+    // TEditorProjectView.
+    void EnableProjectControls(bool Enabled) override;
+    void FillLayerCombo(const std::vector<std::string>& Names) override;
+    void ShowViewControls(const TViewControls& Values) override;
+    TViewControls ViewControls() const override;
+    void SetUndoButtons(bool CanUndo, bool CanRedo) override;
+    void ShowFirstMenuLevel() override;
+    void ProjectChanged() override;
+    bool ChooseProject(const std::function<void()>& CloseProject) override;
+    bool AskSaveAsName(std::string& Name, std::string& HouseCode) override;
+    void CloseWindow() override;
+
     void BuildMenuBar();
     void SyncMenuBar();
     void ApplyStartupCommandStates();
@@ -88,10 +121,21 @@ private:
     void ShowPointerPosition(int32_t X, int32_t Y);
     void ApplyViewFromControls();
     void FitPaper();
+    // The current level record to the view: its storey, caption, floor text
+    // and floor buttons; Force rebuilds the level's lists even when the
+    // storey stays.
+    void ApplyLevel(bool Force);
+    void LayerChanged();
+    void FillPatternNames();
+    void PatternChanged();
+    void ReloadPatterns();
+    void ApplyFrameTexts();
 
     TCommandHandlerTable& fHandlers;
     std::unique_ptr<TVCLCanvas> fCanvas;
     std::unique_ptr<TPlanEditorCore> fCore;
+    std::unique_ptr<TEditorProject> fProject;
+    std::unique_ptr<TEditorNewProjectDialogs> fNewProjectDialogs;
     QMenu* popEtcMenu = nullptr;
     std::map<TMenuItem*, QAction*> fActions;
     std::vector<std::pair<TOpeType, QToolButton*>> fDirectOps;
@@ -99,4 +143,5 @@ private:
     bool fDrainQueued = false;
     int fRedrawLock = 1;
     TPlanViewWindow fView;
+    std::unique_ptr<TPatternGrid> fPatternGrid;
 };

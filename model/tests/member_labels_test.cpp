@@ -14,7 +14,7 @@ public:
 
 TEST(MemberLabels, DropTextsOfLinearMembers) {
     TTwoBayModel f;
-    TDrawSize t;
+    TMemberLabelTexts t;
     MemberLabelText(f.Sill, t);
     EXPECT_EQ(t.Drop, "") << "a sill with offset 0";
     EXPECT_EQ(t.W, "105");
@@ -46,7 +46,7 @@ TEST(MemberLabels, DropTextsOfLinearMembers) {
 
 TEST(MemberLabels, BraceColumnAndStud) {
     TTwoBayModel f;
-    TDrawSize t;
+    TMemberLabelTexts t;
     THiuchiRec& h = f.M->Hiuchi[1];
     h.Depth2 = 10500;
     h.Drop = 5250;
@@ -84,7 +84,7 @@ TEST(MemberLabels, BraceColumnAndStud) {
 
 TEST(MemberLabels, FloorPanelWallAndClearing) {
     TTwoBayModel f;
-    TDrawSize t;
+    TMemberLabelTexts t;
     t.Symbol = "stale";
     int32_t k = f.M->Floors.Append();
     f.M->Floors[k].ID = 1;
@@ -118,7 +118,7 @@ TEST(MemberLabels, FloorPanelWallAndClearing) {
 
 TEST(MemberLabels, OpeningClearances) {
     TTwoBayModel f;
-    TDrawSize t;
+    TMemberLabelTexts t;
     TOpeningRec o{};
     o.P1 = {0, 0};
     o.P2 = {160000, 0};
@@ -158,7 +158,7 @@ TEST(MemberLabels, NoElementGivesOnlyTheMachiningNumber) {
     TScopedModel m;
     TMachNoEditor ed;
     SetModelEditorServices(&ed);
-    TDrawSize t;
+    TMemberLabelTexts t;
     MemberLabelText(5, t);
     EXPECT_EQ(t.MachNo, "B-5");
     EXPECT_EQ(t.W, "");
@@ -205,7 +205,7 @@ TEST(MemberLabels, CalculationTexts) {
     w.P2 = {0, 91000};  // along the y axis: direction index 1 for both
     int32_t wi = AddWall(w, 0, false, {});
     const Integer wall = 19000000 + f.M->Walls[wi].ID;
-    TDrawSize t;
+    TMemberLabelTexts t;
     MemberLabelText(wall, t);
     EXPECT_EQ(t.WallMult46, "[2.5]");
     EXPECT_EQ(t.WallMultN, "") << "a multiplier of exactly 0 shows nothing";
@@ -249,7 +249,7 @@ TEST(MemberLabels, RoofFaceNeedsItsRoofBody) {
     f.M->RoofFaces[fi].Layer = 1;
     f.M->RoofFaces[fi].Name.set("A");
     f.M->RoofFaces[fi].Floor = 2;
-    TDrawSize t;
+    TMemberLabelTexts t;
     MemberLabelText(18000000 + fi, t);
     EXPECT_EQ(t.WName, "");
     EXPECT_EQ(t.Index, "") << "no roof body: nothing, not even the index";
@@ -275,4 +275,22 @@ TEST(MemberLabels, RoofFaceNeedsItsRoofBody) {
     f.M->Ropl[pi].FaceNo = 2;
     MemberLabelText(14000001, t);
     EXPECT_EQ(t.WName, "-P1");
+}
+
+// Each named text lands in the slot of its own placeholder.
+TEST(MemberLabels, DrawSizeSlotsFollowThePlaceholders) {
+    TMemberLabelTexts t;
+    t.W = "w";
+    t.WName = "name";
+    t.Drop = "drop";
+    t.SlopeNum = "4";
+    t.SlopeDen = "10";
+    t.WallMult = "2.5";
+    t.T = "t";
+    const TDrawSize d = ToDrawSize(t);
+    struct {
+        size_t Slot;
+        const char* Text;
+    } cases[] = {{0, "w"}, {3, "name"}, {5, "4"}, {6, "10"}, {7, "drop"}, {8, "2.5"}, {35, "t"}};
+    for (const auto& c : cases) EXPECT_EQ(d.Texts[c.Slot], c.Text) << c.Slot;
 }

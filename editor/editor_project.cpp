@@ -1,0 +1,418 @@
+#include "editor/editor_project.h"
+
+#include <cmath>
+
+#include "calc/keisan_main.h"
+#include "core/environment_globals.h"
+#include "core/keisan_labels.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "editor/editor_settings.h"
+#include "model/building_model.h"
+#include "model/joint_records.h"
+#include "model/level_heights.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+#include "project/building_info_file.h"
+#include "project/new_project.h"
+#include "project/owner_dialog_model.h"
+#include "project/project_load_save.h"
+#include "project/work_copy.h"
+
+std::string gEditorVersionText;
+
+namespace {
+
+constexpr const char* cSaveQuestion =
+    "データが変更されていますが、保存しますか？\r　　いいえ なら保存せずに進みます\r　　キャンセル なら中断して戻ります";
+
+// The project controls stay in step with whether a project is open.
+class TLoadLock {
+public:
+    explicit TLoadLock(bool& Flag) : fFlag(Flag), fWas(Flag) { fFlag = true; }
+    ~TLoadLock() { fFlag = fWas; }
+
+private:
+    bool& fFlag;
+    bool fWas;
+};
+
+Integer IntOf(const std::string& Text, Integer Default) { return StrToIntDef(Trim(Text), Default); }
+
+}  // namespace
+
+TEditorProject::TEditorProject(TPlanEditorCore& Core, TEditorProjectView& View, std::string UndoFolder)
+    : fCore(Core), fView(View), fUndo(std::move(UndoFolder)) {
+    fUndo.GetState = [this] {
+        TUndoEditorState s;
+        // A running command stamps the plan's update time.
+        if (fCore.CurrentOperation() != cOpNone) UpdateTime = Now();
+        s.UpdateTime = UpdateTime;
+        s.Modified = fCore.Modified();
+        s.FrameFileName = FrameFileName;
+        return s;
+    };
+    fUndo.SetState = [this](const TUndoEditorState& s) {
+        UpdateTime = s.UpdateTime;
+        fCore.SetModified(s.Modified);
+        FrameFileName = s.FrameFileName;
+    };
+    fUndo.OnChange = [this](bool CanUndo, bool CanRedo) { fView.SetUndoButtons(CanUndo, CanRedo); };
+    fView.SetUndoButtons(false, false);
+}
+
+void TEditorProject::Forward(TEditorTask Task, TOpeType Op) {
+    if (Next) Next->Run(Task, Op, fCore.CurrentElementKind());
+}
+
+void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
+    switch (Task) {
+        case TEditorTask::MarkModifiedAndPushUndo: MarkModifiedAndPushUndo(); return;
+        case TEditorTask::RefreshCommandStates:
+            if (Next) Next->Run(Task, Op, ElementKind);
+            RefreshCommandStates();
+            return;
+        case TEditorTask::MarkCalcResultsStale:
+            if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
+            break;
+        case TEditorTask::ClearCalcResults: KeisanMain().SetCalculated(0); break;
+        default: break;
+    }
+    if (Next) Next->Run(Task, Op, ElementKind);
+}
+
+// ---------------------------------------------------------------- load
+
+void TEditorProject::LoadProjectIntoEditor() {
+    TLoadLock lock(fLoading);
+    TMetalMaker maker;
+    if (!gMetalPath.empty()) maker.Load(gMetalPath + "/MetalMaker.ini");
+    fView.EnableProjectControls(ProjectOpen());
+    UpdateTime = ProjectOpen() ? GetProjectLastModified(gDataDir) : Now();
+
+    if (ProjectOpen()) gIniFile = gDataDir + "/環境.ini";
+    if (ProjectOpen()) gIniSFile = gDataDir + "/仕口設定.ini";
+    LoadEnvGlobals(gIniFile);
+    LoadRoofClearance();
+    ReadRoofSettingsIni();
+    ReadJointEnvIni();
+
+    TStringList remap;
+    if (ProjectOpen()) {
+        LoadProjectData(remap);
+    } else {
+        ClearBuildingModel();
+        ClearRoofData();
+        ClearProjectLoadState();
+    }
+    // Member addresses that a conversion renumbered: the joint records follow.
+    BuildingModel& m = Model();
+    for (int i = 0; i < remap.Count(); ++i) {
+        std::string line = remap[i];
+        size_t comma = line.find(',');
+        if (comma == std::string::npos) continue;
+        Integer from = StrToIntDef(line.substr(0, comma), 0), to = StrToIntDef(line.substr(comma + 1), 0);
+        if (from == 0) continue;
+        for (int32_t k = 1; k <= m.Kana.Count(); ++k) {
+            TKanaRec r = m.Kana[k];
+            if (r.Partner != from) continue;
+            r.Partner = to;
+            m.Kana[k] = r;
+        }
+        for (int32_t k = 1; k <= m.Bolts.Count(); ++k) {
+            TBoltRec r = m.Bolts[k];
+            if (r.Host != from) continue;
+            r.Host = to;
+            m.Bolts[k] = r;
+        }
+        for (int32_t k = 1; k <= m.ShikuEnds.Count(); ++k) {
+            TShikuEndRec r = m.ShikuEnds[k];
+            if (r.Member == from) r.Member = to;
+            for (size_t p = 0; p < r.Partner.size(); ++p)
+                if (r.Partner.get(p) == from) r.Partner.set(p, to);
+            m.ShikuEnds[k] = r;
+        }
+    }
+
+    std::vector<std::string> levels;
+    for (int32_t i = 1; i <= m.Grids.Count(); ++i) levels.push_back(m.Grids[i].Name.str());
+    fView.FillLayerCombo(levels);
+
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    TEditorProjectView::TViewControls v;
+    if (ProjectOpen()) {
+        v.Paper = settings.PaperSize;
+        v.CutSize = std::to_string(settings.ScaleSize);
+        v.Grid = std::to_string(settings.GridSetting);
+        v.OffsetX = std::to_string(settings.OffsetX);
+        v.OffsetY = std::to_string(settings.OffsetY);
+        fView.ShowViewControls(v);
+    }
+    FrameFileName = settings.FilePath;
+    gKeisanKind = static_cast<uint8_t>(settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4
+                                           ? settings.Kouzou.KeisanRoute
+                                           : 0);
+
+    fCore.SetModified(false);
+    Forward(TEditorTask::RefreshDerivedMembers);
+    fView.ProjectChanged();
+    RefreshCommandStates();
+    // The loaded state is the first and only state of the ring.
+    try {
+        fUndo.Start(gEnvSettings.UndoDepth());
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+}
+
+// ---------------------------------------------------------------- save
+
+bool TEditorProject::SaveNow() {
+    if (!ProjectOpen()) return false;
+    if (gEnvSettings.RenumberOnSave && Services.NumberMembersOnSave) Services.NumberMembersOnSave();
+    return SaveProjectData(true, true, true);
+}
+
+int TEditorProject::AskSaveProject(int Mode) {
+    if (!fCore.Modified()) {
+        if (Services.DeleteReportWorkFolders) Services.DeleteReportWorkFolders();
+        return cIdYes;
+    }
+    int answer = cIdYes;
+    if (Mode == 0) {
+        answer = MessageBox(cSaveQuestion, "保存確認", MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == cIdNo &&
+            MessageBox("現在編集中のデータが破棄されます。よろしいですか？", "最終確認", MB_YESNO | MB_ICONQUESTION) !=
+                cIdYes)
+            answer = cIdCancel;
+    } else if (Mode == 1) {
+        answer = MessageBox("データを保存しますか？", "保存確認", MB_YESNO | MB_ICONQUESTION);
+    }
+    if (answer == cIdCancel) return answer;
+    // The user chose to go on: the report work folders go now.
+    if (Services.DeleteReportWorkFolders) Services.DeleteReportWorkFolders();
+    if (answer == cIdYes) {
+        if (!SaveNow()) return cIdCancel;  // not saved: the command that asked stops
+        FinishSaveProject(true);
+        if (!fLoading) fCore.ReturnToNoOperation();
+        return cIdYes;
+    }
+    if (answer == cIdNo && Mode == 0) {
+        TFileControl fc(gDataDir, gDataTmp);
+        if (!gDataTmp.empty() && !fc.DiscardChanges()) {
+            MessageDlg("変更を破棄できませんでした。作業用のコピーから物件フォルダを戻せません。\n" + gDataDir, mtError,
+                       {mbOK});
+            return cIdCancel;
+        }
+        CloseCurrentProject();
+    }
+    return answer;
+}
+
+void TEditorProject::FinishSaveProject(bool RefreshWorkCopy) {
+    WriteViewSettings();
+    if (RefreshWorkCopy && !gDataTmp.empty()) {
+        TFileControl fc(gDataDir, gDataTmp);
+        if (!fc.RefreshWorkCopy())
+            MessageDlg("作業用のコピーを更新できませんでした。\n" + gDataTmp, mtWarning, {mbOK});
+    }
+    fCore.SetModified(false);
+    for (TOpeType op : {cOpOverWrite, cOpSaveAs, cOpSaveEnd}) fView.SetCommandState(1, op, false);
+    UpdateCommandAvailability();
+    try {
+        fUndo.Restart();
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+}
+
+void TEditorProject::WriteViewSettings() {
+    if (!ProjectOpen()) return;
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    TEditorProjectView::TViewControls v = fView.ViewControls();
+    settings.FilePath = FrameFileName;
+    settings.PaperSize = v.Paper;
+    settings.ScaleSize = IntOf(v.CutSize, settings.ScaleSize);
+    settings.GridSetting = IntOf(v.Grid, settings.GridSetting);
+    settings.OffsetX = IntOf(v.OffsetX, settings.OffsetX);
+    settings.OffsetY = IntOf(v.OffsetY, settings.OffsetY);
+    settings.Kolvanta = gEditorVersionText;
+    settings.PanelLayout = settings.PanelWallName;
+    settings.DeleteAllPanels = false;
+    try {
+        settings.Write(gDataDir);
+    } catch (const Exception& E) {
+        MessageDlg("表示設定を保存できませんでした。\n" + E.Message(), mtWarning, {mbOK});
+    }
+}
+
+void TEditorProject::CloseCurrentProject() {
+    for (std::string* s : {&gDataDir, &gIniFile, &gIniSFile, &gIniSDir, &gIniMFile, &gIniMDir, &gDataTmp}) s->clear();
+    fView.ShowFirstMenuLevel();
+    gBuildInfo.FloorCount = 0;
+    LoadProjectIntoEditor();
+    if (!fLoading) fCore.ReturnToNoOperation();
+}
+
+// ---------------------------------------------------------------- changes, undo
+
+void TEditorProject::MarkModifiedAndPushUndo() {
+    fCore.SetModified(true);
+    try {
+        fUndo.Push();
+    } catch (const Exception& E) {
+        // The ring stays as it was; the change itself is kept.
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+}
+
+void TEditorProject::RefreshCommandStates() {
+    bool changed = fCore.Modified() && ProjectOpen();
+    for (TOpeType op : {cOpOverWrite, cOpSaveEnd, cOpSaveAs}) fView.SetCommandState(1, op, changed || (op == cOpSaveAs && ProjectOpen()));
+    UpdateCommandAvailability();
+}
+
+TAvailabilityContext TEditorProject::AvailabilityContext() const {
+    TAvailabilityContext c;
+    c.ProjectOpen = ProjectOpen();
+    c.CurLevel = fCore.CurrentFloor();
+    c.StoreyCount = gBuildInfo.FloorCount;
+    c.CalcKind = gKeisanKind;
+    c.Calculated = KeisanMain().Calculated != 0;
+    c.ResultsCurrent = KeisanMain().NeedsRecalc == 0;
+    c.MetalMakerIniExists = !gMetalPath.empty() && FileExists(gMetalPath + "/MetalMaker.ini");
+    TMetalMaker maker;
+    if (c.MetalMakerIniExists) maker.Load(gMetalPath + "/MetalMaker.ini");
+    c.MachineEnvSwitch = maker.Zairai;
+    c.ZairaiListExists = FileExists(gMastDir + "/Zairai/_List.Dat");
+    c.PlanDXFLoaded = !FrameFileName.empty();
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    c.SectionDXFNamed = !settings.FilePath_Dan.empty();
+    c.AutoUnfoldSearch = gEnvSettings.SectionSearchColumns || gEnvSettings.SectionSearchBeams ||
+                         gEnvSettings.SectionSearchWalls;
+    return c;
+}
+
+void TEditorProject::UpdateCommandAvailability() {
+    ::UpdateCommandAvailability(Model(), AvailabilityContext(),
+                                [this](int Mode, TOpeType Op, bool Value) { fView.SetCommandState(Mode, Op, Value); });
+}
+
+void TEditorProject::UndoOrRedo(bool Redo) {
+    fCore.OperationEnd();
+    bool restored = false;
+    try {
+        restored = Redo ? fUndo.Redo() : fUndo.Undo();
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+    if (restored) {
+        // Results calculated on another state are no longer current.
+        if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
+        Forward(TEditorTask::NormaliseAxesAndLines);
+        Forward(TEditorTask::RefreshDerivedMembers);
+    }
+    RefreshCommandStates();
+    fCore.OperationStart(true);
+}
+
+void TEditorProject::UndoClick() { UndoOrRedo(false); }
+void TEditorProject::RedoClick() { UndoOrRedo(true); }
+
+// ---------------------------------------------------------------- file commands
+
+void TEditorProject::SaveAs() {
+    if (!ProjectOpen()) return;
+    std::string current = ExtractFileName(gDataDir);
+    TBuilder owner;
+    std::string code = owner.ReadItem(gDataDir, 9);
+    std::string name = current;
+    if (!fView.AskSaveAsName(name, code)) return;
+    if (name.empty() || name == current) {
+        MessageDlg("工事名が正しく入力されていません", mtError, {mbOK});
+        return;
+    }
+    if (!ProjectNameProblem(name).empty()) {
+        MessageDlg("工事名に[ \\/:,;*?\"<>| ]は使用できません", mtError, {mbOK});
+        return;
+    }
+    if (DirectoryExists(gDataPath + name) || FileExists(gDataPath + name)) {
+        MessageDlg("指定された工事名は既に存在します", mtError, {mbOK});
+        return;
+    }
+    if (Services.DeleteReportWorkFolders) Services.DeleteReportWorkFolders();
+    TFileControl fc(gDataDir, gDataTmp);
+    if (!fc.RenameProject(name)) {
+        MessageDlg("名前を付けて保存できませんでした。\n" + gDataPath + name, mtError, {mbOK});
+        return;
+    }
+    gDataDir = gDataPath + name;
+    if (!SaveNow()) return;  // the old name was rebuilt from the work copy; the new folder keeps the files it got
+    FinishSaveProject(false);
+    TBuilder b;
+    b.Load(gDataDir);
+    b.SetItem(9, code);
+    try {
+        b.Save(gDataDir);
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+    WaitForCopyThreads(gDataTmp);
+    TFileControl work(gDataDir, gDataTmp);
+    if (work.OpenWorkCopy(gTmpPath, name)) gDataTmp = work.FDataTmp;
+    fView.ProjectChanged();
+    CopyWait = true;
+}
+
+bool TEditorProject::RunFileCommand(TOpeType Op) {
+    switch (Op) {
+        case cOpNewData: {
+            int a = AskSaveProject(0);
+            if (a != cIdYes && a != cIdNo) return true;
+            if (CreateNewProject([this] { CloseCurrentProject(); })) {
+                LoadBuildingInfo();
+                EnsureProjectIniFiles();
+                EnsureJointSettings();
+                fCore.ReturnToNoOperation();
+                LoadProjectIntoEditor();
+                fView.ShowFirstMenuLevel();
+            }
+            CopyWait = true;
+            return true;
+        }
+        case cOpOpenData: {
+            int a = AskSaveProject(0);
+            if (a != cIdYes && a != cIdNo) return true;
+            if (ProjectOpen()) WaitForCopyThreads(gDataDir);
+            if (fView.ChooseProject([this] { CloseCurrentProject(); })) {
+                fCore.ReturnToNoOperation();
+                LoadProjectIntoEditor();
+                fView.ShowFirstMenuLevel();
+            }
+            CopyWait = true;
+            return true;
+        }
+        case cOpOverWrite:
+            AskSaveProject(1);
+            CopyWait = true;
+            return true;
+        case cOpSaveAs:
+            SaveAs();
+            return true;
+        case cOpSaveEnd:
+            if (AskSaveProject(1) == cIdYes) fView.CloseWindow();
+            return true;
+        case cOpCancelEnd:
+            fView.CloseWindow();
+            return true;
+        default:
+            return false;
+    }
+}

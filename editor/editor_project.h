@@ -1,0 +1,113 @@
+#pragma once
+
+// The project in the plan editor: taking a loaded project into the window,
+// asking whether to save and saving, what follows a save, closing, the six
+// file commands of the menu, the undo ring and the command states that
+// follow from the model.
+//
+// Safety: a save that failed is never answered as saved (the command that
+// asked stops and nothing is discarded); the report work folders go only
+// after the user chose to go on; a discard that could not restore the
+// folder keeps the project open.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/operation_codes.h"
+#include "core/program_paths.h"
+#include "editor/command_availability.h"
+#include "editor/plan_editor_core.h"
+#include "editor/undo_snapshots.h"
+
+// What the project layer asks of the window.
+class TEditorProjectView {
+public:
+    virtual ~TEditorProjectView() = default;
+    // The twelve project controls and btnEtcMenu.
+    virtual void EnableProjectControls(bool Enabled) = 0;
+    // cmbLayer: one line per level record, the last one selected.
+    virtual void FillLayerCombo(const std::vector<std::string>& Names) = 0;
+    // The view controls: paper index, cut size, grid and the two offsets.
+    struct TViewControls {
+        int32_t Paper = 0;
+        std::string CutSize, Grid, OffsetX, OffsetY;
+    };
+    virtual void ShowViewControls(const TViewControls& Values) = 0;
+    virtual TViewControls ViewControls() const = 0;
+    virtual void SetCommandState(int Mode, TOpeType Op, bool Value) = 0;
+    virtual void SetUndoButtons(bool CanUndo, bool CanRedo) = 0;
+    // The first level of the menu in the button panel.
+    virtual void ShowFirstMenuLevel() = 0;
+    // Caption, view fit and redraw after the project changed.
+    virtual void ProjectChanged() = 0;
+    // The project list (TPF100) with CloseProject as its close procedure;
+    // true when a project was chosen and is now gDataDir.
+    virtual bool ChooseProject(const std::function<void()>& CloseProject) = 0;
+    // The save-as name (TPF107 mode 2): true on OK.
+    virtual bool AskSaveAsName(std::string& Name, std::string& HouseCode) = 0;
+    virtual void CloseWindow() = 0;
+};
+
+// The answers of AskSaveProject.
+constexpr int cIdYes = 6;
+constexpr int cIdNo = 7;
+constexpr int cIdCancel = 2;
+
+// What the load and save need of folders above the editor (the report
+// work folders, the numbering on save); each runs when installed.
+struct TEditorProjectServices {
+    std::function<void()> DeleteReportWorkFolders;
+    std::function<void()> NumberMembersOnSave;
+};
+
+class TEditorProject : public TEditorModelHooks {
+public:
+    TEditorProject(TPlanEditorCore& Core, TEditorProjectView& View, std::string UndoFolder = "");
+
+    TEditorProjectServices Services;
+    // The hooks of the other editor tasks (derived members, axes ...).
+    TEditorModelHooks* Next = nullptr;
+
+    void LoadProjectIntoEditor();
+    int AskSaveProject(int Mode);
+    // False (nothing discarded, nothing marked saved) when the save failed.
+    bool SaveNow();
+    void FinishSaveProject(bool RefreshWorkCopy);
+    void CloseCurrentProject();
+    void WriteViewSettings();
+    void MarkModifiedAndPushUndo();
+    void RefreshCommandStates();
+    void UpdateCommandAvailability();
+    // btnUndoClick and btnRedoClick.
+    void UndoClick();
+    void RedoClick();
+    // The file commands; false for any other operation.
+    bool RunFileCommand(TOpeType Op);
+
+    bool ProjectOpen() const { return !gDataDir.empty(); }
+    bool Modified() const { return fCore.Modified(); }
+    TUndoSnapshots& Undo() { return fUndo; }
+    TDateTime UpdateTime = 0;
+    std::string FrameFileName;
+    // The copy-wait flag: the next menu command waits for the copy threads.
+    bool CopyWait = false;
+
+    // TEditorModelHooks.
+    void Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) override;
+
+private:
+    void Forward(TEditorTask Task, TOpeType Op = cOpNone);
+    void UndoOrRedo(bool Redo);
+    void SaveAs();
+    TAvailabilityContext AvailabilityContext() const;
+
+    TPlanEditorCore& fCore;
+    TEditorProjectView& fView;
+    TUndoSnapshots fUndo;
+    bool fLoading = false;
+};
+
+// The program's version text that saved files carry (set at start-up).
+extern std::string gEditorVersionText;

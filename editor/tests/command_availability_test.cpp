@@ -1,0 +1,199 @@
+// Command availability by model content: a table of models (empty, one
+// beam, calculated, calculation kind 2 ...) and the state each leaves on a
+// few commands of every kind of condition.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editor/command_availability.h"
+#include "model/building_model.h"
+
+namespace {
+
+using TStates = std::map<TOpeType, bool>;
+
+TStates Availability(const BuildingModel& M, const TAvailabilityContext& C, TStates Before = {}) {
+    TStates s = std::move(Before);
+    UpdateCommandAvailability(M, C, [&](int Mode, TOpeType Op, bool V) {
+        if (Mode == 1) s[Op] = V;
+    });
+    return s;
+}
+
+TBeamRec BeamOn(uint8_t Floor) {
+    TBeamRec b{};
+    b.Floor = Floor;
+    return b;
+}
+
+struct TCase {
+    const char* Name;
+    void (*Fill)(BuildingModel&, TAvailabilityContext&);
+    std::map<TOpeType, bool> Expected;
+};
+
+const TCase kCases[] = {
+    {"empty model",
+     [](BuildingModel&, TAvailabilityContext&) {},
+     {{cOpDataEnabled, true}, {cOpBeam_Del, false}, {cOpBeam_Comb, false}, {cOpColm_Del1, false},
+      {cOpKeta_Auto, false}, {cOpKeisanGo, false}, {cOpKeisanCheck, false}, {cOpAdjst, true},
+      {cOpFlplBeam, true}, {cOpHekryo_StaOut, false}, {cOpWall_Del, false}}},
+    {"one beam",
+     [](BuildingModel& M, TAvailabilityContext&) { M.Beams.Append(BeamOn(1)); },
+     {{cOpBeam_Del, true}, {cOpBeam_Ofs, true}, {cOpBeam_Comb, false}, {cOpBeam_Swap, false},
+      {cOpJist_Side, true}, {cOpBeam_EdgSwap, false}, {cOpBeam_ChgZ, true}, {cOpKeta_Auto, false}}},
+    {"three beams on the floor",
+     [](BuildingModel& M, TAvailabilityContext&) {
+         for (int i = 0; i < 3; ++i) M.Beams.Append(BeamOn(1));
+     },
+     {{cOpBeam_Comb, true}, {cOpBeam_Swap, true}, {cOpKeta_Auto, true}, {cOpBeam_EdgSwap, true}}},
+    {"three beams on another floor",
+     [](BuildingModel& M, TAvailabilityContext&) {
+         for (int i = 0; i < 3; ++i) M.Beams.Append(BeamOn(2));
+     },
+     // The table count holds on any floor, the floor count only on its own.
+     {{cOpBeam_Comb, true}, {cOpKeta_Auto, false}}},
+    {"calculated, kind 1",
+     [](BuildingModel&, TAvailabilityContext& C) {
+         C.CalcKind = 1;
+         C.Calculated = true;
+         C.ResultsCurrent = true;
+     },
+     {{cOpKeisanGo, true}, {cOpKeisanCheck, true}, {cOpLoadFlow_Chg, true}, {cOpWallLine, false},
+      {cOpHekryo_StaOut, true}, {cOpAdjst, true}}},
+    {"calculated, out of date",
+     [](BuildingModel&, TAvailabilityContext& C) {
+         C.CalcKind = 3;
+         C.Calculated = true;
+         C.ResultsCurrent = false;
+     },
+     {{cOpKeisanCheck, true}, {cOpWallLine, true}, {cOpHekryo_StaOut, false}}},
+    {"calculation kind 2",
+     [](BuildingModel& M, TAvailabilityContext& C) {
+         C.CalcKind = 2;
+         C.Calculated = true;
+         C.ResultsCurrent = true;
+         M.Lists.LoadFlow.Add(TLoadFlow{});
+     },
+     {{cOpAdjst, false}, {cOpFlplBeam, false}, {cOpStressChartSet, false}, {cOpLoadFlow_Reset, false},
+      {cOpLoadFlow_Chg, false}, {cOpWallLine, true}, {cOpFlplDivi, true}, {cOpHekryo_StaOut, true},
+      {cOpKeisanGo, true}}},
+    {"load flows, kind 1",
+     [](BuildingModel& M, TAvailabilityContext& C) {
+         C.CalcKind = 1;
+         M.Lists.LoadFlow.Add(TLoadFlow{});
+     },
+     {{cOpLoadFlow_Reset, true}, {cOpLoadFlow_Chg, false}}},
+    {"one reinforcement column",
+     [](BuildingModel& M, TAvailabilityContext&) {
+         TColmRec c{};
+         c.ColmType = 12;
+         M.Columns.Append(c);
+     },
+     {{cOpHokyoColm_Del, true}, {cOpColm_Del1, false}, {cOpColm_DivComp, true}, {cOpBeam_Auto, false}}},
+    {"two columns",
+     [](BuildingModel& M, TAvailabilityContext&) {
+         M.Columns.Append(TColmRec{});
+         M.Columns.Append(TColmRec{});
+     },
+     {{cOpColm_Ptch, true}, {cOpBeam_Auto, true}, {cOpBeam_CtoC, true}}},
+};
+
+TEST(CommandAvailability, TableOfModelContents) {
+    for (const TCase& c : kCases) {
+        TScopedModel model;
+        TAvailabilityContext ctx;
+        ctx.ProjectOpen = true;
+        ctx.CurLevel = 1;
+        c.Fill(*model, ctx);
+        TStates s = Availability(*model, ctx);
+        for (const auto& [op, expected] : c.Expected) {
+            ASSERT_TRUE(s.count(op)) << c.Name << ": operation " << op << " was not set";
+            EXPECT_EQ(s[op], expected) << c.Name << ": operation " << op;
+        }
+    }
+}
+
+TEST(CommandAvailability, NoProjectDisablesOnlyTheProjectCommands) {
+    TScopedModel model;
+    model->Beams.Append(BeamOn(1));
+    TAvailabilityContext ctx;  // no project open
+    TStates s = Availability(*model, ctx, {{cOpBeam_Del, true}});
+    EXPECT_FALSE(s[cOpDataEnabled]);
+    EXPECT_FALSE(s[cOpNCOut]);
+    EXPECT_TRUE(s[cOpBeam_Del]);  // left as it was
+    EXPECT_EQ(s.count(cOpBeam_Comb), 0u);
+}
+
+TEST(CommandAvailability, RoofFamilyKeepsItsStateUnderADisabledHead) {
+    TScopedModel model;
+    TAvailabilityContext ctx;
+    ctx.ProjectOpen = true;
+    // No roof faces and no rafters: the head is off, its family untouched.
+    TStates s = Availability(*model, ctx, {{cOpTaru_Del, true}});
+    EXPECT_FALSE(s[cOpTaru]);
+    EXPECT_TRUE(s[cOpTaru_Del]);
+    // A roof face on the current floor: the head and the family follow the model.
+    TRoofFaceRec f{};
+    f.Floor = 1;
+    model->RoofFaces.Append(f);
+    s = Availability(*model, ctx, {{cOpTaru_Del, true}});
+    EXPECT_TRUE(s[cOpTaru]);
+    EXPECT_TRUE(s[cOpTaru_Inp]);
+    EXPECT_FALSE(s[cOpTaru_Del]);  // no rafter yet
+    // On another floor the face does not count.
+    ctx.CurLevel = 2;
+    s = Availability(*model, ctx);
+    EXPECT_FALSE(s[cOpTaru]);
+}
+
+TEST(CommandAvailability, ColumnsCountOnTheFloorsTheyStandThrough) {
+    TScopedModel model;
+    TColmRec c{};
+    c.FloorLo = 1;
+    c.FloorHi = 3;
+    model->Columns.Append(c);
+    TAvailabilityContext ctx;
+    for (uint8_t floor : {1, 2, 3}) {
+        ctx.CurLevel = floor;
+        CountLevelMembers(*model, {1}, floor, -1, ctx);
+        EXPECT_EQ(gLevelCounts[1], floor < 3 ? 1 : 0) << int(floor);
+    }
+    TColmRec top = c;
+    top.HeadFlag = 1;
+    model->Columns[1] = top;
+    ctx.CurLevel = 3;
+    CountLevelMembers(*model, {1}, 3, -1, ctx);
+    EXPECT_EQ(gLevelCounts[1], 1);
+    // A kind that is not asked for keeps its counter.
+    gLevelCounts[2] = 99;
+    CountLevelMembers(*model, {1}, 3, -1, ctx);
+    EXPECT_EQ(gLevelCounts[2], 99);
+}
+
+TEST(CommandAvailability, KasagiCountsOnEveryFloorStudReceiversOnTheirOwn) {
+    TScopedModel model;
+    THagaraRec kasagi{};
+    kasagi.FrameKind = 19;
+    kasagi.FloorLo = 2;
+    THagaraRec receiver{};
+    receiver.FrameKind = 4;
+    receiver.FloorLo = 2;
+    model->Hagara.Append(kasagi);
+    model->Hagara.Append(receiver);
+    TAvailabilityContext ctx;
+    ctx.ProjectOpen = true;
+    ctx.CurLevel = 1;
+    TStates s = Availability(*model, ctx);
+    EXPECT_TRUE(s[cOpKasagi_Chg]);
+    EXPECT_FALSE(s[cOpMabaUk_Del]);
+    ctx.CurLevel = 2;
+    s = Availability(*model, ctx);
+    EXPECT_TRUE(s[cOpKasagi_Chg]);
+    EXPECT_TRUE(s[cOpMabaUk_Del]);
+}
+
+}  // namespace

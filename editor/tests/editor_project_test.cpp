@@ -1,0 +1,252 @@
+// The project in the editor: open, edit, save and reopen; discard on close;
+// the save question and its answers; the undo buttons and the save commands'
+// states; a failed save never counts as saved.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/program_paths.h"
+#include "editor/editor_project.h"
+#include "geometry/paint_box.h"
+#include "model/building_model.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+#include "project/project_load_save.h"
+#include "project/work_copy.h"
+
+namespace {
+
+struct TFakeProjectView : TEditorProjectView {
+    std::map<TOpeType, bool> Enabled;
+    std::map<TOpeType, bool> Shown;
+    bool ControlsEnabled = false;
+    std::pair<bool, bool> Undo{true, true};
+    TViewControls View{6, "50", "2", "10", "10"};
+    int FirstLevel = 0;
+    bool Closed = false;
+
+    void EnableProjectControls(bool E) override { ControlsEnabled = E; }
+    void FillLayerCombo(const std::vector<std::string>&) override {}
+    void ShowViewControls(const TViewControls& V) override { View = V; }
+    TViewControls ViewControls() const override { return View; }
+    void SetCommandState(int Mode, TOpeType Op, bool Value) override { (Mode == 1 ? Enabled : Shown)[Op] = Value; }
+    void SetUndoButtons(bool U, bool R) override { Undo = {U, R}; }
+    void ShowFirstMenuLevel() override { ++FirstLevel; }
+    void ProjectChanged() override {}
+    bool ChooseProject(const std::function<void()>&) override { return false; }
+    bool AskSaveAsName(std::string&, std::string&) override { return false; }
+    void CloseWindow() override { Closed = true; }
+};
+
+// A beam whose bytes say which edit made it.
+TBeamRec Beam(uint8_t Seed) {
+    TBeamRec r{};
+    r.ID = Seed;
+    r.Floor = 1;
+    r.Length = 1000.0 * Seed;
+    r.Width = 10500;
+    r.Depth = 24000;
+    return r;
+}
+
+std::string BeamBytes() {
+    const auto& t = Model().Beams;
+    return std::to_string(t.Count()) + ":" +
+           std::string(reinterpret_cast<const char*>(t.Data()), static_cast<size_t>(t.Count()) * sizeof(TBeamRec));
+}
+
+class EditorProjectTest : public ::testing::Test {
+protected:
+    TQPaintBox box{400, 300};
+    TCommandHandlerTable table;
+    TPlanEditorCore core{box.Canvas(), &box, table};
+    TFakeProjectView view;
+    TScopedModel model;
+    std::string root;
+    std::unique_ptr<TEditorProject> project;
+    int reportCleanups = 0;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/editor_project_test_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root = PathFromUtf8(tmpl);
+        gDataPath = root + "/Data/";
+        gTmpPath = root + "/Tmp/";
+        // A master folder with the one roof setting a new project names.
+        gMastDir = root + "/Master";
+        ForceDirectories(gMastDir);
+        {
+            TMemIniFile clear(gMastDir + "/TClear.ini");
+            clear.WriteInteger("設定", "Count", 1);
+            clear.WriteInteger("設定", "LastID", 1);
+            clear.WriteInteger("0", "ID", 0);
+            clear.WriteString("0", "名称", "標準");
+            clear.UpdateFile();
+        }
+        ForceDirectories(gDataPath + "現場A");
+        ForceDirectories(gTmpPath);
+        ScriptedDialogs().Reset();
+        ClearProjectLoadState();
+        project = std::make_unique<TEditorProject>(core, view, gTmpPath);
+        project->Services.DeleteReportWorkFolders = [this] { ++reportCleanups; };
+        core.SetModelHooks(project.get());
+    }
+    void TearDown() override {
+        core.SetModelHooks(nullptr);
+        project.reset();
+        for (std::string* s : {&gDataPath, &gTmpPath, &gDataDir, &gDataTmp, &gIniFile, &gIniSFile, &gMastDir}) s->clear();
+        std::filesystem::remove_all(PathToUtf8(root));
+    }
+
+    // The project list's part of opening: the folder and its work copy.
+    void Open(const std::string& Name) {
+        gDataDir = gDataPath + Name;
+        TFileControl fc(gDataDir, "");
+        ASSERT_TRUE(fc.OpenWorkCopy(gTmpPath, Name));
+        gDataTmp = fc.FDataTmp;
+        project->LoadProjectIntoEditor();
+    }
+    void EditBeam(uint8_t Seed) {
+        Model().Beams.Append(Beam(Seed));
+        project->MarkModifiedAndPushUndo();
+    }
+};
+
+TEST_F(EditorProjectTest, SaveThenReopenGivesTheEditedModel) {
+    Open("現場A");
+    EXPECT_TRUE(view.ControlsEnabled);
+    EXPECT_FALSE(project->Modified());
+    EXPECT_EQ(view.Undo, std::make_pair(false, false));
+    EditBeam(1);
+    EditBeam(2);
+    EXPECT_TRUE(project->Modified());
+    EXPECT_EQ(view.Undo, std::make_pair(true, false));
+    std::string edited = BeamBytes();
+
+    ScriptedDialogs().QueueAnswer(mrYes);  // "データを保存しますか？"
+    EXPECT_EQ(project->AskSaveProject(1), cIdYes);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "データを保存しますか？");
+    EXPECT_FALSE(project->Modified());
+    EXPECT_FALSE(view.Enabled[cOpOverWrite]);
+    EXPECT_FALSE(view.Enabled[cOpSaveEnd]);
+    EXPECT_EQ(view.Undo, std::make_pair(false, false));
+    // The work copy now holds the saved project.
+    EXPECT_TRUE(FolderTreesEqual(gDataDir, gDataTmp));
+
+    ClearBuildingModel();
+    Open("現場A");
+    EXPECT_EQ(BeamBytes(), edited);
+}
+
+TEST_F(EditorProjectTest, CloseWithDiscardGivesTheLastSavedModel) {
+    Open("現場A");
+    EditBeam(1);
+    ScriptedDialogs().QueueAnswer(mrYes);
+    ASSERT_EQ(project->AskSaveProject(1), cIdYes);
+    std::string saved = BeamBytes();
+    EditBeam(2);
+    EditBeam(3);
+    // A file the edit left in the project folder goes with the discard.
+    std::string stray = gDataDir + "/余分.txt";
+    ASSERT_TRUE(ForceDirectories(gDataDir));
+    { TMemoryStream s(std::string("x")); s.SaveToFile(stray); }
+
+    ScriptedDialogs().QueueAnswer(mrNo);   // 保存確認: いいえ
+    ScriptedDialogs().QueueAnswer(mrYes);  // 最終確認: はい
+    EXPECT_EQ(project->AskSaveProject(0), cIdNo);
+    EXPECT_TRUE(gDataDir.empty());
+    EXPECT_FALSE(view.ControlsEnabled);
+    EXPECT_EQ(Model().Beams.Count(), 0);
+    EXPECT_FALSE(FileExists(gDataPath + "現場A/余分.txt"));
+
+    Open("現場A");
+    EXPECT_EQ(BeamBytes(), saved);
+}
+
+TEST_F(EditorProjectTest, CancelAtTheFinalCheckDiscardsNothing) {
+    Open("現場A");
+    EditBeam(1);
+    ScriptedDialogs().QueueAnswer(mrNo);
+    ScriptedDialogs().QueueAnswer(mrNo);
+    EXPECT_EQ(project->AskSaveProject(0), cIdCancel);
+    EXPECT_EQ(ScriptedDialogs().Texts().back(), "現在編集中のデータが破棄されます。よろしいですか？");
+    EXPECT_FALSE(gDataDir.empty());
+    EXPECT_TRUE(project->Modified());
+    EXPECT_EQ(Model().Beams.Count(), 1);
+    // Nothing went on: the report work folders stay.
+    EXPECT_EQ(reportCleanups, 0);
+    ScriptedDialogs().QueueAnswer(mrCancel);
+    EXPECT_EQ(project->AskSaveProject(0), cIdCancel);
+    EXPECT_EQ(reportCleanups, 0);
+}
+
+TEST_F(EditorProjectTest, UnchangedProjectGoesOnWithoutAQuestion) {
+    Open("現場A");
+    EXPECT_EQ(project->AskSaveProject(0), cIdYes);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+    EXPECT_FALSE(gDataDir.empty());
+    EXPECT_EQ(reportCleanups, 1);
+}
+
+TEST_F(EditorProjectTest, FailedSaveIsNeverAnsweredAsSaved) {
+    Open("現場A");
+    EditBeam(1);
+    std::string before = BeamBytes();
+    // The project folder is gone and cannot be made again: a file holds its place.
+    std::filesystem::remove_all(PathToUtf8(gDataDir));
+    { TMemoryStream s(std::string("x")); s.SaveToFile(gDataDir); }
+    ScriptedDialogs().QueueAnswer(mrYes);
+    EXPECT_EQ(project->AskSaveProject(1), cIdCancel);
+    EXPECT_TRUE(project->Modified());
+    EXPECT_TRUE(view.Undo.first);  // the history is untouched
+    EXPECT_EQ(BeamBytes(), before);
+    // The file commands that asked stop: save-and-quit does not close.
+    ScriptedDialogs().QueueAnswer(mrYes);
+    EXPECT_TRUE(project->RunFileCommand(cOpSaveEnd));
+    EXPECT_FALSE(view.Closed);
+}
+
+TEST_F(EditorProjectTest, UndoAndRedoThroughTheWindowCommands) {
+    Open("現場A");
+    EditBeam(1);
+    std::string one = BeamBytes();
+    EditBeam(2);
+    project->UndoClick();
+    EXPECT_EQ(BeamBytes(), one);
+    EXPECT_TRUE(project->Modified());
+    EXPECT_EQ(view.Undo, std::make_pair(true, true));
+    project->UndoClick();
+    EXPECT_EQ(Model().Beams.Count(), 0);
+    // Back at the loaded state: nothing to save, the save commands off.
+    EXPECT_FALSE(project->Modified());
+    EXPECT_FALSE(view.Enabled[cOpOverWrite]);
+    project->RedoClick();
+    EXPECT_EQ(BeamBytes(), one);
+    EXPECT_TRUE(view.Enabled[cOpOverWrite]);
+}
+
+TEST_F(EditorProjectTest, ModelChangeFromTheDispatcherPushesTheRing) {
+    Open("現場A");
+    table.Install("Cmd_LinearMemberInput", [](TEditorServices&, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType,
+                                              uint8_t, TInpVar&, uint8_t&) -> uint8_t {
+        if (Ev != ceRelease) return crNothing;
+        Model().Beams.Append(Beam(7));
+        return crModelChanged;
+    });
+    core.StartCommand(cOpBeam_Inp, 2);
+    core.CanvasEvent(ceRelease, 0, 10, 10);
+    EXPECT_TRUE(project->Modified());
+    EXPECT_EQ(view.Undo, std::make_pair(true, false));
+    EXPECT_TRUE(view.Enabled[cOpBeam_Del]);
+    EXPECT_FALSE(view.Enabled[cOpBeam_Comb]);
+}
+
+}  // namespace

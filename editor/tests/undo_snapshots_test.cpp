@@ -1,0 +1,244 @@
+// Undo snapshots: a slot brings every table back byte for byte, a sequence
+// of edits is walked back and forth exactly (also after the ring wrapped),
+// and a slot that cannot be written leaves the history as it was.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/undo_snapshots.h"
+#include "model/building_model.h"
+#include "model/strip_plates.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+
+namespace {
+
+class TTempFolder {
+public:
+    TTempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-undo-XXXXXX").string();
+        if (mkdtemp(pattern.data())) fPath = pattern + "/";
+    }
+    ~TTempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(fPath, ec);
+    }
+    const std::string& Path() const { return fPath; }
+
+private:
+    std::string fPath;
+};
+
+// The bytes of a table's records (and its parallel entries), as an
+// independent view of what the model holds.
+template <class Tab>
+std::string Bytes(Tab& T) {
+    std::string s(reinterpret_cast<const char*>(T.Data()), static_cast<size_t>(T.Count()) * sizeof(*T.Data()));
+    s = std::to_string(T.Count()) + ":" + s;
+    return s;
+}
+template <class Tab>
+std::string BytesWithPar(Tab& T) {
+    return Bytes(T) + std::string(reinterpret_cast<const char*>(T.ParData()),
+                                  static_cast<size_t>(T.Count()) * sizeof(*T.ParData()));
+}
+
+// A table compare over the tables the edits below touch, and a few others.
+struct TTables {
+    std::string Beams, Columns, Walls, Floors, RoofFaces, Kana, Rosu, Counters, Nktn;
+    bool operator==(const TTables&) const = default;
+};
+
+TTables Snapshot(BuildingModel& M) {
+    TTables t;
+    t.Beams = Bytes(M.Beams);
+    t.Columns = Bytes(M.Columns);
+    t.Walls = Bytes(M.Walls);
+    t.Floors = BytesWithPar(M.Floors);
+    t.RoofFaces = BytesWithPar(M.RoofFaces);
+    t.Kana = Bytes(M.Kana);
+    t.Rosu = BytesWithPar(M.Rosu);
+    t.Counters = std::to_string(M.RosuKindCount[2]) + "," + std::to_string(M.TaruKindCount);
+    t.Nktn = std::to_string(M.Lists.Nktn.Count());
+    return t;
+}
+
+// Every byte of a record set to something that is not zero.
+template <class Rec>
+Rec Filled(uint8_t Seed) {
+    Rec r;
+    auto* p = reinterpret_cast<unsigned char*>(&r);
+    for (size_t i = 0; i < sizeof(Rec); ++i) p[i] = static_cast<unsigned char>(Seed + i * 7);
+    return r;
+}
+
+// Edit k: one more beam, and every third edit a wall and a floor panel.
+void Edit(BuildingModel& M, int K) {
+    M.Beams.Append(Filled<TBeamRec>(static_cast<uint8_t>(K)));
+    if (K % 3 == 0) {
+        M.Walls.Append(Filled<TWallRec>(static_cast<uint8_t>(K + 50)));
+        int32_t i = M.Floors.Append(Filled<TFlplRec>(static_cast<uint8_t>(K + 90)));
+        M.Floors.Par(i) = Filled<TFlplShapeRec>(static_cast<uint8_t>(K + 120));
+    }
+    if (K % 2 == 0) M.Beams[1] = Filled<TBeamRec>(static_cast<uint8_t>(200 + K));
+    M.RosuKindCount[2] = K;
+}
+
+class UndoSnapshotsTest : public ::testing::Test {
+protected:
+    TScopedModel model;
+    TTempFolder folder;
+    TUndoEditorState state;
+    TUndoSnapshots undo{folder.Path()};
+    std::vector<std::pair<bool, bool>> buttons;
+
+    void SetUp() override {
+        ASSERT_FALSE(folder.Path().empty());
+        undo.GetState = [this] { return state; };
+        undo.SetState = [this](const TUndoEditorState& s) { state = s; };
+        undo.OnChange = [this](bool u, bool r) { buttons.emplace_back(u, r); };
+    }
+};
+
+TEST_F(UndoSnapshotsTest, SlotBringsEveryTableBackByteForByte) {
+    BuildingModel& m = *model;
+    Edit(m, 3);
+    m.Columns.Append(Filled<TColmRec>(9));
+    int32_t f = m.RoofFaces.Append(Filled<TRoofFaceRec>(11));
+    m.RoofFaces.Par(f) = 1;
+    int32_t r = m.Rosu.Append(Filled<TRosuRec>(13));
+    m.Rosu.Par(r) = Filled<TRosuExtRec>(17);
+    m.Kana.Append(Filled<TKanaRec>(21));
+    m.TaruKindCount = 42;
+    m.PlanGrid = {1, 2, 3, 4};
+    TTables before = Snapshot(m);
+    std::string lists = UndoStreamImage(m);
+    state = {45000.25, true, "/frames/A3.dxf"};
+
+    WriteUndoSnapshot(folder.Path(), 4, state);
+    for (const char* suffix : {".TMP", "_Stream.TMP", "_Nktn.TMP", "_FixID.TMP"})
+        EXPECT_TRUE(FileExists(folder.Path() + "~QMTHOUSE_PLAN4" + suffix)) << suffix;
+
+    ClearBuildingModel();
+    ClearRoofData();
+    m.PlanGrid = {};
+    TUndoEditorState back;
+    ASSERT_TRUE(ReadUndoSnapshot(folder.Path(), 4, back));
+    EXPECT_EQ(Snapshot(m), before);
+    EXPECT_EQ(UndoStreamImage(m), lists);
+    EXPECT_EQ(m.TaruKindCount, 42);
+    EXPECT_EQ(m.PlanGrid.PitchY, 4);
+    EXPECT_EQ(back.UpdateTime, 45000.25);
+    EXPECT_TRUE(back.Modified);
+    EXPECT_EQ(back.FrameFileName, "/frames/A3.dxf");
+    // Capacities come back as the counts.
+    EXPECT_EQ(m.Beams.Capacity(), m.Beams.Count());
+    EXPECT_EQ(m.Hagara.Capacity(), 0);
+}
+
+TEST_F(UndoSnapshotsTest, DamagedOrMissingSlotLeavesTheModel) {
+    BuildingModel& m = *model;
+    Edit(m, 1);
+    WriteUndoSnapshot(folder.Path(), 0, state);
+    Edit(m, 2);
+    TTables now = Snapshot(m);
+    // A main file cut short: nothing of it is taken over.
+    std::string main = folder.Path() + "~QMTHOUSE_PLAN0.TMP";
+    std::filesystem::resize_file(main, std::filesystem::file_size(main) - 5);
+    TUndoEditorState s;
+    EXPECT_THROW(ReadUndoSnapshot(folder.Path(), 0, s), EReadError);
+    EXPECT_EQ(Snapshot(m), now);
+    // No files at all: not an error, the tables stay.
+    EXPECT_FALSE(ReadUndoSnapshot(folder.Path(), 3, s));
+    EXPECT_EQ(Snapshot(m), now);
+}
+
+TEST_F(UndoSnapshotsTest, EditsWalkBackAndForthExactlyAcrossTheWrap) {
+    BuildingModel& m = *model;
+    undo.Start(3);  // four slots, three undo steps
+    EXPECT_FALSE(undo.CanUndo());
+    std::vector<TTables> states{Snapshot(m)};
+    std::vector<int32_t> slots{undo.Position()};
+    for (int k = 1; k <= 7; ++k) {
+        Edit(m, k);
+        state.Modified = true;
+        undo.Push();
+        states.push_back(Snapshot(m));
+        slots.push_back(undo.Position());
+    }
+    // Slots 0, then 1, 2, 3, 0, 1, 2, 3: the ring wrapped.
+    EXPECT_EQ(slots, (std::vector<int32_t>{0, 1, 2, 3, 0, 1, 2, 3}));
+
+    for (int back = 1; back <= 3; ++back) {
+        ASSERT_TRUE(undo.Undo()) << back;
+        EXPECT_EQ(Snapshot(m), states[7 - back]) << "undo " << back;
+    }
+    EXPECT_FALSE(undo.CanUndo());
+    EXPECT_FALSE(undo.Undo());
+    EXPECT_EQ(Snapshot(m), states[4]);
+    for (int fwd = 1; fwd <= 3; ++fwd) {
+        ASSERT_TRUE(undo.Redo());
+        EXPECT_EQ(Snapshot(m), states[4 + fwd]) << "redo " << fwd;
+    }
+    EXPECT_FALSE(undo.Redo());
+
+    // Undo twice, then a change: no redo, and undo leads back through it.
+    undo.Undo();
+    undo.Undo();
+    EXPECT_EQ(Snapshot(m), states[5]);
+    Edit(m, 20);
+    TTables branch = Snapshot(m);
+    undo.Push();
+    EXPECT_FALSE(undo.CanRedo());
+    undo.Undo();
+    EXPECT_EQ(Snapshot(m), states[5]);
+    undo.Redo();
+    EXPECT_EQ(Snapshot(m), branch);
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_EQ(buttons.back(), std::make_pair(true, false));
+}
+
+TEST_F(UndoSnapshotsTest, UndoToTheLoadedStateGivesBackItsModifiedFlag) {
+    state.Modified = false;
+    undo.Start(5);
+    Edit(*model, 1);
+    state.Modified = true;
+    undo.Push();
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_FALSE(state.Modified);
+    EXPECT_EQ(model->Beams.Count(), 0);
+}
+
+TEST_F(UndoSnapshotsTest, DepthZeroNeverUndoes) {
+    undo.Start(0);
+    Edit(*model, 1);
+    undo.Push();
+    EXPECT_EQ(undo.Position(), 0);
+    EXPECT_FALSE(undo.CanUndo());
+}
+
+TEST_F(UndoSnapshotsTest, FailedWriteLeavesTheHistoryAsItWas) {
+    undo.Start(5);
+    Edit(*model, 1);
+    undo.Push();
+    int32_t position = undo.Position();
+    std::string slot2 = folder.Path() + "~QMTHOUSE_PLAN2.TMP";
+    // A folder where the next slot's main file must go: the write fails.
+    std::filesystem::create_directory(slot2 + ".new");
+    Edit(*model, 2);
+    EXPECT_THROW(undo.Push(), EInOutError);
+    EXPECT_EQ(undo.Position(), position);
+    EXPECT_TRUE(undo.CanUndo());
+    EXPECT_FALSE(undo.CanRedo());
+    EXPECT_FALSE(FileExists(slot2));
+    // The state before the failed push is still one undo away.
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(model->Beams.Count(), 0);
+}
+
+}  // namespace

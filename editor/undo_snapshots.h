@@ -1,0 +1,88 @@
+#pragma once
+
+// Undo and redo of the plan editor on whole-model snapshots. Each change
+// writes the complete model (every element, roof and joint table, the object
+// lists, the soffit list and the identifier counters) into a numbered slot
+// of files in the temporary root; undo and redo read an older or newer slot
+// back. TQUndo keeps the slot numbers and counts.
+//
+// A slot is written completely before the ring moves: a failed write raises
+// and leaves the ring and the slot's old files as they were. A slot is read
+// completely before anything of the model is replaced.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "geometry/undo_ring.h"
+#include "model/building_model.h"
+#include "platform/sysutils.h"
+#include "platform/types.h"
+
+// What the snapshot holds of the editor besides the model.
+struct TUndoEditorState {
+    TDateTime UpdateTime = 0;  // the plan's update time
+    bool Modified = false;     // the project-modified flag at that state
+    std::string FrameFileName;  // the drawing frame's DXF file
+};
+
+// File names of slot n in Folder (which ends with "/").
+std::string UndoSnapshotFile(const std::string& Folder, int32_t Slot, const char* Suffix);
+
+// The main file image of a model (header, the tables with their counts and
+// records, the roof counters, the frame file name) and its reader. The
+// reader checks the whole image before it changes anything: a short or
+// inconsistent image raises EReadError with the model untouched.
+std::string UndoMainImage(const BuildingModel& M, const TUndoEditorState& State);
+void ReadUndoMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorState& State);
+// The object lists of the model (and the program's strip plates and core
+// lists), in the order they are restored.
+std::string UndoStreamImage(const BuildingModel& M);
+void ReadUndoStreamImage(const std::string& Bytes, BuildingModel& M);
+std::string UndoSoffitImage(const BuildingModel& M);
+void ReadUndoSoffitImage(const std::string& Bytes, BuildingModel& M);
+
+// Writes and reads the four files of a slot in Folder for the program-wide
+// model.
+void WriteUndoSnapshot(const std::string& Folder, int32_t Slot, const TUndoEditorState& State);
+// False when the main file of the slot is missing (the tables are kept).
+bool ReadUndoSnapshot(const std::string& Folder, int32_t Slot, TUndoEditorState& State);
+
+class TUndoSnapshots {
+public:
+    // Folder: the temporary root (gTmpPath when empty).
+    explicit TUndoSnapshots(std::string Folder = "");
+
+    // The editor state written with each snapshot and given back on undo.
+    std::function<TUndoEditorState()> GetState;
+    std::function<void(const TUndoEditorState&)> SetState;
+    // Undo and redo buttons: called whenever the counts change.
+    std::function<void(bool CanUndo, bool CanRedo)> OnChange;
+
+    // After a project load: the depth ("やり直し回数", 0..126), an empty
+    // history and the current state as its only slot.
+    void Start(int32_t Depth);
+    // After a save: the history restarts from the current state.
+    void Restart();
+    // After a model change: the current state becomes the newest slot.
+    // Raises (the history unchanged) when the slot cannot be written.
+    void Push();
+    // True when a slot was read back.
+    bool Undo();
+    bool Redo();
+
+    bool CanUndo() const { return fRing.CanUndo(); }
+    bool CanRedo() const { return fRing.CanRedo(); }
+    int32_t Position() const { return fRing.Position(); }
+    int32_t Depth() const { return fRing.Count(); }
+    const std::string& Folder() const;
+
+private:
+    int32_t NextSlot() const;
+    int32_t PrevSlot() const;
+    TUndoEditorState CurrentState() const;
+
+    TQUndo fRing;
+    std::string fFolder;
+    mutable std::string fResolved;
+};
