@@ -8,7 +8,10 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
+#include "editor/drawing_pattern_sets.h"
 #include "editor/editor_settings.h"
+#include "editor/member_line_list.h"
+#include "editor/shape_input.h"
 #include "model/building_model.h"
 #include "model/joint_records.h"
 #include "model/level_heights.h"
@@ -65,6 +68,11 @@ TEditorProject::TEditorProject(TPlanEditorCore& Core, TEditorProjectView& View, 
     fView.SetUndoButtons(false, false);
 }
 
+void TEditorProject::NormaliseAxes() {
+    NormaliseGridAxes(Model());
+    RebuildLevelAxisLines(Model(), fCore.CurrentFloor(), gPatternNo);
+}
+
 void TEditorProject::Forward(TEditorTask Task, TOpeType Op) {
     if (Next) Next->Run(Task, Op, fCore.CurrentElementKind());
 }
@@ -80,6 +88,7 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
             break;
         case TEditorTask::ClearCalcResults: KeisanMain().SetCalculated(0); break;
+        case TEditorTask::NormaliseAxesAndLines: NormaliseAxes(); break;
         default: break;
     }
     if (Next) Next->Run(Task, Op, ElementKind);
@@ -104,6 +113,7 @@ void TEditorProject::LoadProjectIntoEditor() {
     TStringList remap;
     if (ProjectOpen()) {
         LoadProjectData(remap);
+        NormaliseAxes();
     } else {
         ClearBuildingModel();
         ClearRoofData();
@@ -316,6 +326,7 @@ void TEditorProject::UndoOrRedo(bool Redo) {
     if (restored) {
         // Results calculated on another state are no longer current.
         if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
+        NormaliseAxes();
         Forward(TEditorTask::NormaliseAxesAndLines);
         Forward(TEditorTask::RefreshDerivedMembers);
     }

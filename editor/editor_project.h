@@ -98,6 +98,9 @@ public:
     void Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) override;
 
 private:
+    // Grid axes sorted and deduplicated, the grid extent and the level's
+    // axis lines recomputed.
+    void NormaliseAxes();
     void Forward(TEditorTask Task, TOpeType Op = cOpNone);
     void UndoOrRedo(bool Redo);
     void SaveAs();

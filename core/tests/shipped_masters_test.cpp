@@ -22,6 +22,7 @@
 #include "core/master_catalogue.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
+#include "core/section_view_settings.h"
 #include "core/tests/scratch_folder.h"
 #include "platform/bitmap.h"
 #include "platform/cp932.h"
@@ -650,6 +651,14 @@ TEST(ShippedCalculationSettings, LoadCleanlyWithPublicValues) {
     std::string a = bytes(kMast + "/構造計算用設定.ini");
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, bytes(kEstablishment + "/構造計算用設定.ini"));
+}
+
+// A new project's roof setting (ID 0) is found without a message.
+TEST(ShippedRoofSettings, TheDefaultSettingLoads) {
+    TClear c;
+    ASSERT_TRUE(LoadProjectRoofSetting(kMast, 0, c, true));
+    EXPECT_EQ(c.Name, "標準");
+    EXPECT_EQ(c.KetaOffSet.Count(), 18);
 }
 
 // The start-up check finds its three files and does nothing; every colour

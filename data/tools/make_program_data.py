@@ -965,6 +965,15 @@ def environment_sections(with_colours):
             ("加工", machining), ("パース", perspective), ("入力初期ｻｲｽﾞ", sizes), ("色種", colours)]
 
 
+def write_roof_settings():
+    # One roof setting, "標準", with no hold-downs and no extra conditions;
+    # the eave offsets take the reader's own table (4 to 12.5 by 0.5).
+    write_ini("Master/TClear.ini", [
+        ("設定", [("Count", 1), ("LastID", 1)]),
+        ("0", [("ID", 0), ("名称", "標準"), ("押え", ",".join(["0"] * 12)), ("条件", "0,0,0"), ("屋根仕様", 0)]),
+    ])
+
+
 def write_user_env():
     write_ini("UserEnv/_環境設定.ini", [("環境マスタ", [("設定数", 1), ("名称0", "参考値")])])
     write_ini("UserEnv/参考値.ini", environment_sections(False))
@@ -1095,6 +1104,7 @@ def main():
     write_openings()
     write_drawing_envs()
     write_keisan_settings()
+    write_roof_settings()
     write_user_env()
     write_snap_glyphs()
 
