@@ -33,6 +33,8 @@ TPatternGridWidget::TPatternGridWidget(TPatternGrid& Grid, std::function<const B
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setMouseTracking(true);
+    // A narrow column shows the start of its caption rather than dots.
+    setTextElideMode(Qt::ElideNone);
     setFixedWidth(77 + 24 + 22 + 22);
     QFont f = font();
     f.setBold(true);

@@ -1,12 +1,16 @@
 #include "project/ui/building_info_dialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -19,6 +23,8 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QScrollArea>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -95,8 +101,16 @@ TPF105::TPF105(QWidget* Owner) : QDialog(Owner) {
 
     pgcMain = new QTabWidget(this);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
-    pgcMain->addTab(BuildFirstPage(), QStringLiteral("建物情報"));
-    pgcMain->addTab(BuildCalcPage(), QStringLiteral("構造計算"));
+    // The pages scroll, so the dialog fits a small screen with its buttons.
+    auto scrolled = [this](QWidget* Page) {
+        auto* area = new QScrollArea(pgcMain);
+        area->setWidget(Page);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        return area;
+    };
+    pgcMain->addTab(scrolled(BuildFirstPage()), QStringLiteral("建物情報"));
+    pgcMain->addTab(scrolled(BuildCalcPage()), QStringLiteral("構造計算"));
     auto* danmen = new QWidget(pgcMain);
     danmen->setObjectName(QStringLiteral("tabDanmen"));
     pgcMain->addTab(danmen, QStringLiteral("断面算定"));
@@ -113,6 +127,11 @@ TPF105::TPF105(QWidget* Owner) : QDialog(Owner) {
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCan);
     root->addLayout(buttons);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize want = sizeHint();
+        const QRect room = screen->availableGeometry();
+        resize(std::min(want.width(), room.width() - 40), std::min(want.height(), room.height() - 60));
+    }
 
     connect(btnOk, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(btnCan, &QPushButton::clicked, this, &QDialog::reject);
