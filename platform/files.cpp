@@ -493,3 +493,14 @@ TProgramTempRoot gProgramTempRoot;
 }  // namespace
 
 std::string ProgramTempRoot() { return gProgramTempRoot.Get(); }
+
+TPrivateFolder::TPrivateFolder(std::string_view Prefix)
+    : fPath(IncludeTrailingPathDelimiter(CreatePrivateTempFolder(Prefix))) {}
+
+TPrivateFolder::~TPrivateFolder() {
+    try {
+        DeletePermanently(ExcludeTrailingPathDelimiter(fPath), SystemTempFolder());
+    } catch (const Exception&) {
+        // Nothing to tell at teardown: the folder is private and temporary.
+    }
+}

@@ -106,6 +106,20 @@ std::string SystemTempFolder();
 // Creates a new private folder (mode 0700, unique name from prefix) in the
 // system temporary folder; raises EInOutError.
 std::string CreatePrivateTempFolder(std::string_view prefix);
+
+// A private temporary folder (as above) for one piece of work, removed with
+// everything in it when the object goes; Path() ends with "/".
+class TPrivateFolder {
+public:
+    explicit TPrivateFolder(std::string_view Prefix);
+    ~TPrivateFolder();
+    TPrivateFolder(const TPrivateFolder&) = delete;
+    TPrivateFolder& operator=(const TPrivateFolder&) = delete;
+    const std::string& Path() const { return fPath; }
+
+private:
+    std::string fPath;
+};
 // This running program's own temporary root, created on first use and
 // removed when the program ends.
 std::string ProgramTempRoot();

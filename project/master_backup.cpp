@@ -44,23 +44,6 @@ std::string Local(const std::string& rel) {
     return IncludeTrailingPathDelimiter(gAppPath) + rel;
 }
 
-class TPrivateFolder {
-public:
-    TPrivateFolder() : fPath(IncludeTrailingPathDelimiter(CreatePrivateTempFolder("nuperaku-masters-"))) {}
-    ~TPrivateFolder() {
-        try {
-            DeletePermanently(ExcludeTrailingPathDelimiter(fPath), SystemTempFolder());
-        } catch (const Exception&) {
-        }
-    }
-    TPrivateFolder(const TPrivateFolder&) = delete;
-    TPrivateFolder& operator=(const TPrivateFolder&) = delete;
-    const std::string& Path() const { return fPath; }
-
-private:
-    std::string fPath;
-};
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void Remove(const std::string& path) {
@@ -163,7 +146,7 @@ bool ExportMasters(int Kinds, const std::string& Folder, std::string& ArchiveNam
     bool ok = false;
     std::string name;
     try {
-        TPrivateFolder work;
+        TPrivateFolder work("nuperaku-masters-");
         std::string root = work.Path() + cExportWorkFolder + "/";
         ForceDirectories(root);
         for (const TMasterKind& k : cMasterKinds) {
@@ -199,7 +182,7 @@ bool ExportMasters(int Kinds, const std::string& Folder, std::string& ArchiveNam
 int ImportMasters(const std::string& ArchivePath, int Kinds) {
     int result = 0;
     try {
-        TPrivateFolder work;
+        TPrivateFolder work("nuperaku-masters-");
         LzhExtractArchive(ArchivePath, work.Path());
         std::string root = work.Path() + cExportWorkFolder + "/";
         for (const TMasterKind& k : cMasterKinds) {

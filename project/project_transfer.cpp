@@ -23,24 +23,6 @@ const char* const cCopyFailed = "ファイルのコピーに失敗しました!"
 const char* const cReadyLine = "準備ができましたら、「OK」ボタンを押してください。";
 const char* const cNoDisk = "ＦＤが正しくセットされていないか";
 
-// A private folder for one item's archive work, removed with everything in it.
-class TPrivateFolder {
-public:
-    TPrivateFolder() : fPath(IncludeTrailingPathDelimiter(CreatePrivateTempFolder("nuperaku-transfer-"))) {}
-    ~TPrivateFolder() {
-        try {
-            DeletePermanently(ExcludeTrailingPathDelimiter(fPath), SystemTempFolder());
-        } catch (const Exception&) {
-        }
-    }
-    TPrivateFolder(const TPrivateFolder&) = delete;
-    TPrivateFolder& operator=(const TPrivateFolder&) = delete;
-    const std::string& Path() const { return fPath; }
-
-private:
-    std::string fPath;
-};
-
 std::string Upper3(std::string_view s) {
     std::string t(s.substr(s.size() >= 3 ? s.size() - 3 : 0));
     for (char& c : t)
@@ -143,7 +125,7 @@ bool ReadItem(const std::string& item, const std::string& source, const std::str
         Inform(cCopyDone);
         return true;
     }
-    TPrivateFolder work;
+    TPrivateFolder work("nuperaku-transfer-");
     std::string archive = srcRoot + item;
     if (Upper3(item) == "000") {
         archive = work.Path() + source + ".LZH";
@@ -166,7 +148,7 @@ bool ReadItem(const std::string& item, const std::string& source, const std::str
 
 bool WriteItem(const std::string& source, const std::string& dest, const std::string& srcRoot,
                const std::string& destRoot, const TTransferOptions& o) {
-    TPrivateFolder work;
+    TPrivateFolder work("nuperaku-transfer-");
     std::string name = source + ".LZH";
     try {
         LzhPackArchive(work.Path() + name, srcRoot, {source});

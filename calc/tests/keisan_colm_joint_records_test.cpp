@@ -5,50 +5,12 @@
 
 #include "calc/keisan_colm_joints.h"
 #include "calc/keisan_main.h"
+#include "calc/tests/record_bytes.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 
 namespace {
-
-// Little-endian bytes assembled by hand from the record layouts.
-struct TBytes {
-    std::string S;
-    TBytes& I32(int32_t V) {
-        for (int i = 0; i < 4; ++i) S += static_cast<char>((static_cast<uint32_t>(V) >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    TBytes& U8(uint8_t V) {
-        S += static_cast<char>(V);
-        return *this;
-    }
-    TBytes& F64(double V) {
-        uint64_t u;
-        std::memcpy(&u, &V, 8);
-        for (int i = 0; i < 8; ++i) S += static_cast<char>((u >> (8 * i)) & 0xFF);
-        return *this;
-    }
-};
-
-template <class T>
-std::string Save(const T& Record) {
-    TMemoryStream s;
-    Record.SaveToStream(s);
-    return s.Bytes();
-}
-
-template <class T>
-void Load(T& Record, const std::string& Bytes) {
-    TMemoryStream s(Bytes);
-    Record.LoadFromStream(10009, s);
-}
-
-// Values that every rounding digit of these records keeps as they are.
-struct TCounter {
-    double N = 0;
-    double Next() { return N += 1.5; }
-    int32_t NextInt() { return static_cast<int32_t>(N += 1.5) * 7 + 3; }
-};
 
 void FillPair(TColmJointDataPM& P, TCounter& C) {
     P.SetNWallRatioMinus(C.Next());

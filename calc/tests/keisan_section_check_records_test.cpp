@@ -6,47 +6,18 @@
 
 #include "calc/keisan_main.h"
 #include "calc/keisan_section_checks.h"
+#include "calc/tests/record_bytes.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 
 namespace {
 
-// Little-endian bytes assembled by hand from the record layouts.
-struct TBytes {
-    std::string S;
-    TBytes& I32(int32_t V) {
-        for (int i = 0; i < 4; ++i) S += static_cast<char>((static_cast<uint32_t>(V) >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    TBytes& U8(uint8_t V) { return S += static_cast<char>(V), *this; }
-    TBytes& F64(double V) {
-        char b[8];
-        std::memcpy(b, &V, 8);
-        return S.append(b, 8), *this;
-    }
-    TBytes& Zeros(size_t N) { return S.append(N, '\0'), *this; }
-};
-
+// Reads the record and checks that it took exactly the written form.
 template <class T>
-std::string Save(const T& Record) {
-    TMemoryStream s;
-    Record.SaveToStream(s);
-    return s.Bytes();
+void LoadAll(T& Record, const std::string& Bytes, int32_t Version = 10009) {
+    EXPECT_EQ(Load(Record, Bytes, Version), static_cast<int64_t>(Bytes.size()))
+        << "the reader must take exactly the written form";
 }
-
-template <class T>
-void Load(T& Record, const std::string& Bytes, int32_t Version = 10009) {
-    TMemoryStream s(Bytes);
-    Record.LoadFromStream(Version, s);
-    EXPECT_EQ(s.Position(), s.Size()) << "the reader must take exactly the written form";
-}
-
-// Values every rounding digit of these records keeps as they are.
-struct TCounter {
-    double N = 0;
-    double Next() { return N += 1.5; }
-    int32_t NextInt() { return static_cast<int32_t>(N += 1.5) * 7 + 3; }
-};
 
 void FillStress(TDSanteiStress& S, TCounter& C) {
     S.AddPosition(C.Next());
@@ -255,7 +226,7 @@ TEST(KeisanSectionChecks, FilledMembersRoundTripExactly) {
     const std::string bytes = Save(list);
 
     TList_DSantei back;
-    Load(back, bytes);
+    LoadAll(back, bytes);
     ASSERT_EQ(back.Count(), 2);
     EXPECT_TRUE(Save(back) == bytes);
 
@@ -357,11 +328,11 @@ TEST(KeisanSectionChecks, OlderVersionsLeaveTheLaterFieldsAtZero) {
     bytes.resize(bytes.size() - 8);
     TDSantei old(0);
     old.BaseFbWidth = 5;
-    Load(old, bytes, 10007);
+    LoadAll(old, bytes, 10007);
     EXPECT_EQ(old.OfsIndex, 42);
     EXPECT_EQ(old.BaseFbWidth, 0);
     TDSantei current(0);
-    Load(current, Save(m), 10008);
+    LoadAll(current, Save(m), 10008);
     EXPECT_EQ(current.BaseFbWidth, 9.75);
 
     // A buckling form of 10002 ends before the slenderness ratio.
@@ -373,11 +344,11 @@ TEST(KeisanSectionChecks, OlderVersionsLeaveTheLaterFieldsAtZero) {
     TDSanteiZakutu zold(0);
     zold.SlenderRatio = 3;
     zold.SlenderRatioOk = 1;
-    Load(zold, zb, 10002);
+    LoadAll(zold, zb, 10002);
     EXPECT_EQ(zold.SlenderRatio, 0);
     EXPECT_EQ(zold.SlenderRatioOk, 0);
     TDSanteiZakutu znew(0);
-    Load(znew, Save(z), 10003);
+    LoadAll(znew, Save(z), 10003);
     EXPECT_EQ(znew.SlenderRatio, 0.25);
     EXPECT_EQ(znew.SlenderRatioOk, 1);
 }
@@ -403,7 +374,7 @@ TEST(KeisanSectionChecks, RequiredDepthsRoundUpUnderEveryMode) {
 TEST(KeisanSectionChecks, StoredModeGovernsLaterSetters) {
     TDSanteiConnect up(1);
     TDSanteiConnect loaded(0);
-    Load(loaded, Save(up));
+    LoadAll(loaded, Save(up));
     loaded.SetConnectPosMinus(10.003);
     EXPECT_DOUBLE_EQ(loaded.PosMinus, 10.01);
 
