@@ -424,15 +424,40 @@ QWidget* TPF900::BuildTopBar() {
         PatternChanged();
     });
     h->addSpacing(12);
+    // 画面移動, 画面拡大, 画面縮小: at most one down; the paint box drags in
+    // that mode until the button is released or the view is refitted.
+    std::array<QToolButton*, 3> zoom{};
+    const std::array<std::pair<const char16_t*, TQPZoomCmd>, 3> zoomKinds{
+        {{u"画面移動", cQzMove}, {u"画面拡大", cQzZin1}, {u"画面縮小", cQzZout1}}};
+    for (size_t i = 0; i < zoom.size(); ++i) {
+        zoom[i] = new QToolButton(bar);
+        zoom[i]->setText(QString::fromUtf16(zoomKinds[i].first));
+        zoom[i]->setCheckable(true);
+    }
+    for (size_t i = 0; i < zoom.size(); ++i) {
+        const TQPZoomCmd mode = zoomKinds[i].second;
+        connect(zoom[i], &QToolButton::clicked, this, [this, zoom, i, mode](bool Down) {
+            for (size_t k = 0; k < zoom.size(); ++k)
+                if (k != i) zoom[k]->setChecked(false);
+            pntBrd->SetDragMode(Down ? mode : cQzNone);
+        });
+        h->addWidget(zoom[i]);
+    }
+    auto zoomOff = [this, zoom] {
+        pntBrd->SetDragMode(cQzNone);
+        for (QToolButton* b : zoom) b->setChecked(false);
+    };
     auto* btnCenter = new QPushButton(QStringLiteral("全体表示"), bar);
     btnCenter->setObjectName(QStringLiteral("btnCenter"));
-    connect(btnCenter, &QPushButton::clicked, this, [this] {
+    connect(btnCenter, &QPushButton::clicked, this, [this, zoomOff] {
+        zoomOff();
         FitPaper();
         RedrawPlan();
     });
     h->addWidget(btnCenter);
     auto* btnRecentre = new QPushButton(QStringLiteral("図面を中心に移動"), bar);
-    connect(btnRecentre, &QPushButton::clicked, this, [this] {
+    connect(btnRecentre, &QPushButton::clicked, this, [this, zoomOff] {
+        zoomOff();
         if (pntBrd->Width() < 10 || pntBrd->Height() < 10) return;
         if (fView.FitViewWindow(*pntBrd, Model(), true, PlanFrame().Range())) {
             edtOffX->setText(QString::number(gOffsetX));
