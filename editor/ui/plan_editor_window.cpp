@@ -42,6 +42,8 @@
 #include "editor/plan_level.h"
 #include "editor/plan_redraw.h"
 #include "editor/ui/pattern_grid_widget.h"
+#include "model/plan_numbering.h"
+#include "model/roof_numbering.h"
 #include "editor/plan_view_state.h"
 #include "editor/startup_folders.h"
 #include "geometry/key_guard.h"
@@ -293,6 +295,17 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     TEditorProjectView& projectView = *this;
     fProject = std::make_unique<TEditorProject>(*fCore, projectView);
     fCore->SetModelHooks(fProject.get());
+    // Saving first names the members that have no name yet.
+    fProject->Services.NumberMembersOnSave = [] {
+        TNumberingKinds all;
+        all.set();
+        TNumberingModes onlyNew;
+        onlyNew.fill(1);
+        NumberPlanMembers(all, onlyNew);
+        TNumberingKinds roof;
+        for (int k : {12, 15, 17, 18, 19, 20, 21, 33, 35, 37, 48}) roof.set(static_cast<size_t>(k));
+        NumberRoofMembers(roof, onlyNew);
+    };
     fNewProjectDialogs = std::make_unique<TEditorNewProjectDialogs>(this);
     InstallNewProjectDialogs(fNewProjectDialogs.get());
     static TEditorBuildingInfoServices buildingInfoServices;
