@@ -143,7 +143,7 @@ const std::vector<TRow>& Rows() {
     {115, {cOpFlplGohan_Num, cOpFlplGohan_NumDel, cOpFlplGohan_NumChg, cOpFlplGohan_Del}},  // a board item (`TList_Gohan`) whose kind byte is 0, 1 or 2 (floor boards) exists
     {116, {cOpGohanSEWN, cOpWallGohan_Del}},  // a board item whose kind byte is 3, 4, 5 or 6 (wall boards) exists
     {117, {cOpFlplOpen_Del}},  // a floor opening with flag value 8192 exists
-    {118, {cOpDan_Auto}},  // one of the environment settings `自動展開検索_縦材`, `自動展開検索_横材`, `自動展開検索_壁` (section [共通], Part 0.34) is on
+    {118, {cOpDan_Auto}},  // one of the environment settings `自動展開検索_縦材`, `自動展開検索_横材`, `自動展開検索_壁` (section [共通]) is on
     {119, {cOpDan_View, cOpDan_Del}},  // an item of the section list `TList_TDanmen` of a kind other than 1 and 2 exists
     {120, {cOpDanM_Del}},  // an item of `TList_TDanmen` of kind 1 exists
     {121, {cOpDanD_Del}},  // an item of `TList_TDanmen` of kind 2 exists
