@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/point_helpers.h"
+#include "drawing/joint_label_sources.h"
 #include "core/polygon_boolean.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/joint_labels.h"
@@ -22,7 +23,6 @@ bool gDoubleCounterbore = false;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr Integer cBoltBase = 50000000;
 
 void DrawSides(TExCanvas& Canvas, const TPoint2D* Q, int N, bool Closed, int32_t Style, int32_t Width) {
     for (int i = 0; i + 1 < N; ++i) DrawStyledLine(Canvas, Q[i], Q[i + 1], nullptr, Style, Width);

@@ -40,3 +40,25 @@ Integer MemberAttrOf(Integer OfsID) {
     GetMemberInfo(OfsID, info);
     return static_cast<Integer>(info.Flags);
 }
+
+bool BoltLabelSource(Integer OfsID, TBoltRec& Bolt, std::string& Text) {
+    const Integer number = OfsID - cBoltBase;
+    if (number < 1 || number >= 1000000) return false;
+    const BuildingModel& m = Model();
+    Integer index = 0;
+    for (Integer i = 1; i <= m.Bolts.Count() && index == 0; ++i)
+        if (m.Bolts[i].BoltNo == number) index = i;
+    if (index == 0) return false;
+    Bolt = m.Bolts[index];
+    Text.clear();
+    switch (Bolt.Code) {
+        case 0: case 31: case 44: case 45: case 62: return false;
+        case 1:
+            Text = MetalNameOfCode(Bolt.Params.get(1) == 1.0 ? gMastBeamMetal : gMastColmMetal, Bolt.Params.get(0));
+            break;
+        default:
+            if (m.JointNames) Text = m.JointNames->JointCodeName(Bolt.Code);
+            break;
+    }
+    return true;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/joint_records.h"
+
 #include <memory>
 #include <string>
 
@@ -30,3 +32,11 @@ std::string MetalNameOfCode(const std::unique_ptr<TList_MetalData>& List, double
 std::string JointLabelOf(Integer Joint, bool BeamList, double Angle, ShortInt& SideX, ShortInt& SideY);
 // The attribute word of the element at OfsID.
 Integer MemberAttrOf(Integer OfsID);
+
+// Element addresses of bolts: this base plus the bolt number.
+constexpr Integer cBoltBase = 50000000;
+
+// The bolt record behind a bolt address and the text of its label (the
+// hardware name for code 1, else the joint-code name); false for no such
+// bolt or a kind that carries no label (codes 0, 31, 44, 45, 62).
+bool BoltLabelSource(Integer OfsID, TBoltRec& Bolt, std::string& Text);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr Integer cBoltBase = 50000000;
 
 void Underline(TExCanvas& Canvas, const TPoint2D& Leader, const TPoint2D& E1, const TPoint2D& E2, bool WithLeader) {
     if (WithLeader) DrawStyledSegment(Canvas, Leader, LeaderGoesToFarEnd(Leader, E1, E2) ? E2 : E1, 0, 1);
@@ -121,24 +120,9 @@ bool DrawEndJointLabel(TExCanvas& Canvas, bool BeamList, Integer OfsID, double S
 
 bool DrawBoltLabel(TExCanvas& Canvas, Integer OfsID, double Height, double Scale, const TDrawParam& P,
                    TPoint2D& LeaderStart, TPoint2D& End1, TPoint2D& End2, bool Draw) {
-    const Integer number = OfsID - cBoltBase;
-    if (number < 1 || number >= 1000000) return false;
-    const BuildingModel& m = Model();
-    Integer index = 0;
-    for (Integer i = 1; i <= m.Bolts.Count() && index == 0; ++i)
-        if (m.Bolts[i].BoltNo == number) index = i;
-    if (index == 0) return false;
-    const TBoltRec bolt = m.Bolts[index];
+    TBoltRec bolt{};
     std::string text;
-    switch (bolt.Code) {
-        case 0: case 31: case 44: case 45: case 62: return false;
-        case 1:
-            text = MetalNameOfCode(bolt.Params.get(1) == 1.0 ? gMastBeamMetal : gMastColmMetal, bolt.Params.get(0));
-            break;
-        default:
-            if (m.JointNames) text = m.JointNames->JointCodeName(bolt.Code);
-            break;
-    }
+    if (!BoltLabelSource(OfsID, bolt, text)) return false;
     if (text.empty()) return false;
     const TPoint2D position{bolt.X, bolt.Y};
     const TMovedLabel moved = FindMovedLabel(OfsID, P, 2, 0);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr Integer cBoltBase = 50000000;
 
 bool InsidePixels(const TPoint& P, const TDrawParam& D) {
     return GreaterEqEps(P.X, 0, 1e-4) && LessEqEps(P.X, D.PixelSize.Width, 1e-4) && GreaterEqEps(P.Y, 0, 1e-4) &&
@@ -133,24 +132,9 @@ bool LocateEndJointLabel(TCanvas& Canvas, bool BeamList, Integer OfsID, Byte End
 bool LocateBoltLabel(TCanvas& Canvas, Integer OfsID, double TextSize, const TDrawParam& DrawParam,
                      TPoint2D& LeaderStart, TPoint2D& End1, TPoint2D& End2, bool Draw) {
     if (!DrawParam.PaintBox) return false;
-    const Integer number = OfsID - cBoltBase;
-    if (number < 1 || number > 1000000) return false;
-    const BuildingModel& m = Model();
-    Integer index = 0;
-    for (Integer i = 1; i <= m.Bolts.Count() && index == 0; ++i)
-        if (m.Bolts[i].BoltNo == number) index = i;
-    if (index == 0) return false;
-    const TBoltRec bolt = m.Bolts[index];
+    TBoltRec bolt{};
     std::string text;
-    switch (bolt.Code) {
-        case 0: case 31: case 44: case 45: case 62: return false;
-        case 1:
-            text = MetalNameOfCode(bolt.Params.get(1) == 1.0 ? gMastBeamMetal : gMastColmMetal, bolt.Params.get(0));
-            break;
-        default:
-            if (m.JointNames) text = m.JointNames->JointCodeName(bolt.Code);
-            break;
-    }
+    if (!BoltLabelSource(OfsID, bolt, text)) return false;
     const TQPaintBox& box = *DrawParam.PaintBox;
     const TPoint2D position{bolt.X, bolt.Y};
     const TMovedLabel moved = FindMovedLabel(OfsID, DrawParam, 2, 0);
