@@ -23,6 +23,7 @@
 #include <map>
 
 #include "core/environment_masters.h"
+#include "core/keisan_labels.h"
 #include "core/owner_info.h"
 #include "core/paper_layout.h"
 #include "core/program_ini.h"
@@ -436,6 +437,35 @@ QWidget* TPF900::BuildTopBar() {
         gPatternNo = I;
         PatternChanged();
     });
+    // The patterns of the other pattern sets (許容応力度計算 and 壁量計算 can
+    // be chosen from here): choosing one makes its set current.
+    auto* btnOtherSets = new QToolButton(bar);
+    btnOtherSets->setObjectName(QStringLiteral("AdvComboGrid"));
+    btnOtherSets->setText(QStringLiteral("…"));
+    btnOtherSets->setToolTip(QStringLiteral("他のパターンセットから選択"));
+    btnOtherSets->setPopupMode(QToolButton::InstantPopup);
+    auto* otherSets = new QMenu(btnOtherSets);
+    btnOtherSets->setMenu(otherSets);
+    connect(otherSets, &QMenu::aboutToShow, this, [this, otherSets] {
+        otherSets->clear();
+        for (int32_t set : {1, 2}) {
+            if (set == gPatternSetNo) continue;
+            QMenu* sub = otherSets->addMenu(ToQString(cPatternSetNames[static_cast<size_t>(set)]));
+            const TDrawPtnList& list = Patterns.Sets[static_cast<size_t>(set)];
+            for (int i = 0; i < list.Count(); ++i) {
+                TDrawPtnData d;
+                list.GetPattern(i, d);
+                connect(sub->addAction(ToQString(d.Name)), &QAction::triggered, this, [this, set, i] {
+                    Patterns.SwitchPatternSet(set);
+                    Patterns.ResetToSet();
+                    gPatternNo = i;
+                    FillPatternNames();
+                    PatternChanged();
+                });
+            }
+        }
+    });
+    h->addWidget(btnOtherSets);
     h->addSpacing(12);
     // 画面移動, 画面拡大, 画面縮小: at most one down; the paint box drags in
     // that mode until the button is released or the view is refitted.
@@ -1033,6 +1063,15 @@ void TPF900::ProjectChanged() {
             else PlanFrame().Load(fProject->FrameFileName);
         } catch (const Exception& E) {
             MessageDlg(E.Message(), mtError, {mbOK});
+        }
+    }
+    // The pattern set follows the project's calculation kind.
+    if (fProject->ProjectOpen()) {
+        const int32_t set = gKeisanKind == 1 ? 1 : (gKeisanKind == 2 || gKeisanKind == 3 ? 2 : 0);
+        if (set != gPatternSetNo) {
+            Patterns.SwitchPatternSet(set);
+            Patterns.ResetToSet();
+            FillPatternNames();
         }
     }
     ApplyLevel(true);
