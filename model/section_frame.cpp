@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/tolerance.h"
+
 namespace {
 
 // Unit vector of A->B; the X axis for a zero-length line.
@@ -68,4 +70,14 @@ void BoardFrameOutline(const std::vector<TPoint3D>& Outline, const TLine3D& Base
         const TPoint3D f = ToSectionFrame(p, a, b);
         Out.AddPoint(f.X, f.Y, 0, 0);
     }
+}
+
+TList_Point3D ClosedOutlineRing(const std::vector<TPoint3D>& Points) {
+    TList_Point3D r;
+    for (const TPoint3D& p : Points) r.AddPoint(p.X, p.Y, p.Z, 0);
+    if (r.Count() > 0 && !Point3DEqualEps(r.Item(0), r.Item(r.Count() - 1), GeomEps)) {
+        const TPoint3D f = r.Item(0);
+        r.AddPoint(f.X, f.Y, f.Z, 0);
+    }
+    return r;
 }

@@ -24,3 +24,7 @@ void FromBoardFrame(const TPoint3D& BaseStart, const TPoint3D& BaseEnd, const TP
 // A board outline in its own frame: X along the base line from its start,
 // Y the point's height, Z = 0; tags kept.
 void BoardFrameOutline(const std::vector<TPoint3D>& Outline, const TLine3D& BaseLine, TList_Point3D& Out);
+
+// A board or net outline as a closed ring (the first point repeated at the
+// end unless it is there already); tags are 0.
+TList_Point3D ClosedOutlineRing(const std::vector<TPoint3D>& Points);

@@ -27,16 +27,6 @@ constexpr Double kStudMargin = 8250;  // 82.5 mm
 
 TPoint2D P2(const TPoint3D& p) { return {p.X, p.Y}; }
 
-TList_Point3D ClosedRing(const std::vector<TPoint3D>& pts) {
-    TList_Point3D r;
-    for (const TPoint3D& p : pts) r.AddPoint(p.X, p.Y, p.Z, 0);
-    if (r.Count() > 0 && !Point3DEqualEps(r.Item(0), r.Item(r.Count() - 1), GeomEps)) {
-        const TPoint3D f = r.Item(0);
-        r.AddPoint(f.X, f.Y, f.Z, 0);
-    }
-    return r;
-}
-
 std::vector<TPoint3D> Points(const TList_Point3D& l) {
     std::vector<TPoint3D> v;
     for (int32_t i = 0; i < l.Count(); ++i) v.push_back(l.Item(i));
@@ -245,7 +235,7 @@ Integer ComposeWallBoards(Integer BoardIndex, bool ShowMessageFlag, const TPoint
                           const TPoint3D& Clicked) {
     auto& boards = Model().Lists.Gohan;
     TGohan& board = boards.GetItem(BoardIndex);
-    TList_Point3D copy = ClosedRing(board.Outline);
+    TList_Point3D copy = ClosedOutlineRing(board.Outline);
     OutlineToSectionFrame(copy, copy, A, B);
     const TPoint3D q = ToSectionFrame(Clicked, A, B);
     const TPoint2D point{q.X, q.Y};
@@ -259,7 +249,7 @@ Integer ComposeWallBoards(Integer BoardIndex, bool ShowMessageFlag, const TPoint
         if (i == BoardIndex) continue;
         const TGohan& o = boards.GetItem(i);
         if (!IsWallBoardKind(o.PieceKind) || !OnSameLine(board.BaseLine, o.BaseLine)) continue;
-        TList_Point3D c = ClosedRing(o.Outline);
+        TList_Point3D c = ClosedOutlineRing(o.Outline);
         OutlineToSectionFrame(c, c, A, B);
         Double d = 0;
         const Integer f = FacingEdge(e1, e2, c, d, point, cBoardJoinDistance);
@@ -280,7 +270,7 @@ Integer ComposeWallBoards(Integer BoardIndex, bool ShowMessageFlag, const TPoint
     const TGohan& other = boards.GetItem(partner);
     board.JointLines.insert(board.JointLines.end(), other.JointLines.begin(), other.JointLines.end());
 
-    TList_Point3D s1 = ClosedRing(board.Outline2), s2 = ClosedRing(other.Outline2);
+    TList_Point3D s1 = ClosedOutlineRing(board.Outline2), s2 = ClosedOutlineRing(other.Outline2);
     OutlineToSectionFrame(s1, s1, A, B);
     OutlineToSectionFrame(s2, s2, A, B);
     const Integer n1 = NearestOutlineEdge(s1, point, cBoardJoinDistance);
@@ -310,7 +300,7 @@ Integer ComposeWallBoards(Integer BoardIndex, bool ShowMessageFlag, const TPoint
 bool BoardStudLines(const TPoint3D& BaseStart, const TPoint3D& BaseEnd, Integer BoardIndex, TList_Line3D& Out,
                     const TStringList& Members, const TList_Point3D& FrameOutline) {
     const TBox3D box = BoxOf(FrameOutline);
-    const TList_Point3D ring = ClosedRing(Points(FrameOutline));
+    const TList_Point3D ring = ClosedOutlineRing(Points(FrameOutline));
     std::vector<TPoint2D> ring2;
     for (int32_t i = 0; i < ring.Count(); ++i) ring2.push_back(P2(ring.Item(i)));
     TList_Face3D faces;

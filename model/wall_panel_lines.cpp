@@ -21,6 +21,7 @@
 #include "model/level_heights.h"
 #include "model/member_info.h"
 #include "model/member_outlines.h"
+#include "model/section_frame.h"
 #include "model/table_pickers.h"
 #include "platform/sysutils.h"
 
@@ -38,16 +39,6 @@ TBox3D BoxOf(const std::vector<TPoint3D>& pts) {
     Box3DInit(b);
     if (!pts.empty()) Box3DExtend(b, pts.data(), static_cast<int>(pts.size()));
     return b;
-}
-
-TList_Point3D Ring(const std::vector<TPoint3D>& pts) {
-    TList_Point3D r;
-    for (const TPoint3D& p : pts) r.AddPoint(p.X, p.Y, p.Z, 0);
-    if (r.Count() > 0 && !Point3DEqualEps(r.Item(0), r.Item(r.Count() - 1), GeomEps)) {
-        const TPoint3D f = r.Item(0);
-        r.AddPoint(f.X, f.Y, f.Z, 0);
-    }
-    return r;
 }
 
 // The pieces of a line inside (or outside) the faces, in the plane of the
@@ -201,7 +192,7 @@ void CutLineOutsideBoards(const TLine3D& Line, const TList_Line3D& BoardBoxes, D
         if (!HeightsOverlap(top, bottom, box.P2.Z, box.P1.Z)) continue;
         const Integer index = BoardBoxes.Tag(b);
         if (index < 0 || index >= boards.Count()) continue;
-        TList_Point3D copy = Ring(boards.GetItem(index).Outline);
+        TList_Point3D copy = ClosedOutlineRing(boards.GetItem(index).Outline);
         std::string label;
         BoardPositionLabel(index, 0, label);
         if (label.find("左") != std::string::npos || label.find("右") != std::string::npos ||
@@ -264,7 +255,7 @@ void GeneratePanelLines(TList_Line3D& Out) {
                 if (!PlanOverlap(ring[e], ring[e + 1], {box.P1.X, box.P1.Y}, {box.P2.X, box.P2.Y})) continue;
                 if (!HeightsOverlap(top, bottom, box.P2.Z, box.P1.Z)) continue;
                 const TGohan& g = boards.GetItem(boxes.Tag(b));
-                const TList_Point3D outline = Ring(g.Outline);
+                const TList_Point3D outline = ClosedOutlineRing(g.Outline);
                 VerticalEndLines(ring[e], ring[e + 1], tag, box.P1.Z, box.P2.Z, candidates, &outline);
                 touched[static_cast<size_t>(e)] = true;
                 const Integer opening = g.SecondNo > 0 ? FindOpeningByID(g.SecondNo) : 0;
@@ -336,7 +327,7 @@ void GeneratePanelLines(TList_Line3D& Out) {
                     const TLine3D box = boxes.Item(b);
                     if (!PlanOverlap(ring[e], ring[e + 1], {box.P1.X, box.P1.Y}, {box.P2.X, box.P2.Y})) continue;
                     if (!HeightsOverlap(top, bottom, box.P2.Z, box.P1.Z)) continue;
-                    const TList_Point3D outline = Ring(boards.GetItem(boxes.Tag(b)).Outline);
+                    const TList_Point3D outline = ClosedOutlineRing(boards.GetItem(boxes.Tag(b)).Outline);
                     EdgeLineAtHeight(ring[e], ring[e + 1], tag, box.P1.Z + kInset, box.P1.Z + kInset, candidates,
                                      &outline);
                     marked = true;
