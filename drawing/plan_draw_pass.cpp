@@ -134,31 +134,20 @@ void CheckLevel(Byte Level) {
     if (Level > 6) throw ERangeError("Range check error");
 }
 
-void DrawDebugCrosses(TVCLCanvas& Canvas, const TDrawParam& P) {
-    if (!P.PaintBox) return;
-    TQPaintBox& box = *P.PaintBox;
-    TCanvas& c = *box.Canvas();
-    c.Pen()->SetColor(clRed);
-    const int32_t size = PaperMmToPixels(5, P.WorldRect, P.PixelSize);
-    auto cross = [&](const TPoint2D& at) {
-        DrawRotatedText(c, "×", c.Pen()->Color(), size, TPoint{box.WorldToPixelX(at.X), box.WorldToPixelY(at.Y)}, 0,
-                        0, 0);
-    };
-    auto line = [&](const TSegment2D& s) {
-        const TPoint2D a{std::round(s.P1.X), std::round(s.P1.Y)}, b{std::round(s.P2.X), std::round(s.P2.Y)};
-        DrawClippedSegment(c, box, a, b, 1, 0);
-        cross(a);
-        cross(b);
-    };
+// The plan's members for the debug crosses: column centres, sill, sleeper
+// and beam lines drawn in this redraw.
+void DrawPlanDebugCrosses(const TDrawParam& P) {
+    std::vector<TPoint2D> points;
+    std::vector<TSegment2D> lines;
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Columns.Count(); ++i)
-        if (m.Columns[i].Flags & cFlagDrawn) cross(m.Columns[i].Pos);
+        if (m.Columns[i].Flags & cFlagDrawn) points.push_back(m.Columns[i].Pos);
     for (auto* t : {&m.Sills, &m.Sleepers})
         for (int32_t i = 1; i <= t->Count(); ++i)
-            if ((*t)[i].Flags & cFlagDrawn) line((*t)[i].Line);
+            if ((*t)[i].Flags & cFlagDrawn) lines.push_back((*t)[i].Line);
     for (int32_t i = 1; i <= m.Beams.Count(); ++i)
-        if (m.Beams[i].Flags & cFlagDrawn) line(m.Beams[i].Line);
-    (void)Canvas;
+        if (m.Beams[i].Flags & cFlagDrawn) lines.push_back(m.Beams[i].Line);
+    DrawDebugCrosses(P, points, lines);
 }
 
 void DrawDebugOutlines(const TDrawParam& P, bool Ctrl) {
@@ -185,6 +174,25 @@ void DrawDebugOutlines(const TDrawParam& P, bool Ctrl) {
 }
 
 }  // namespace
+
+void DrawDebugCrosses(const TDrawParam& P, const std::vector<TPoint2D>& Points, const std::vector<TSegment2D>& Lines) {
+    if (!P.PaintBox) return;
+    TQPaintBox& box = *P.PaintBox;
+    TCanvas& c = *box.Canvas();
+    c.Pen()->SetColor(clRed);
+    const int32_t size = PaperMmToPixels(5, P.WorldRect, P.PixelSize);
+    auto cross = [&](const TPoint2D& at) {
+        DrawRotatedText(c, "×", c.Pen()->Color(), size, TPoint{box.WorldToPixelX(at.X), box.WorldToPixelY(at.Y)}, 0,
+                        0, 0);
+    };
+    for (const TPoint2D& p : Points) cross(p);
+    for (const TSegment2D& s : Lines) {
+        const TPoint2D a{std::round(s.P1.X), std::round(s.P1.Y)}, b{std::round(s.P2.X), std::round(s.P2.Y)};
+        DrawClippedSegment(c, box, a, b, 1, 0);
+        cross(a);
+        cross(b);
+    }
+}
 
 void SetPlanSubPass(TPlanSubPass Pass, TPlanSubPassProc Proc) {
     if (Pass >= cPlanSubPassCount) throw ERangeError("Range check error");
@@ -270,7 +278,7 @@ void DrawPlanAll(TVCLCanvas& Canvas, const TDrawParam& DrawParam) {
         if (const TPlanSubPassProc& proc = SubPasses()[i]) proc(Canvas, p);
     }
     const bool shift = KeyHeld(VK_SHIFT), ctrl = KeyHeld(VK_CONTROL);
-    if (shift && ctrl) DrawDebugCrosses(Canvas, p);
+    if (shift && ctrl) DrawPlanDebugCrosses(p);
     if (shift) DrawDebugOutlines(p, ctrl);
 }
 

@@ -55,6 +55,9 @@ using TPlanDebugOutlines =
 void SetPlanDebugOutlines(TPlanDebugOutlines Source);
 
 void DrawPlanAll(TVCLCanvas& Canvas, const TDrawParam& DrawParam);
+// The Shift+Ctrl debug aid: a red cross at each point and at both ends of
+// each segment, the segments drawn, straight onto the paint box.
+void DrawDebugCrosses(const TDrawParam& P, const std::vector<TPoint2D>& Points, const std::vector<TSegment2D>& Lines);
 // Clears the drawn flags of every table and list (step 1 of the pass).
 void ClearPlanDrawnFlags();
 

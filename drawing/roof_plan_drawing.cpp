@@ -80,27 +80,18 @@ void DrawDebugRoofLines(const TDrawParam& P) {
     }
 }
 
-void DrawDebugCrosses(const TDrawParam& P) {
-    if (!P.PaintBox) return;
-    TQPaintBox& box = *P.PaintBox;
-    TCanvas& c = *box.Canvas();
-    c.Pen()->SetColor(clRed);
-    const int32_t size = PaperMmToPixels(5, P.WorldRect, P.PixelSize);
-    auto cross = [&](const TPoint2D& at) {
-        DrawRotatedText(c, "×", c.Font()->Color(), size, TPoint{box.WorldToPixelX(at.X), box.WorldToPixelY(at.Y)},
-                        0, 0, 0);
-    };
+// Struts and rafters drawn in this redraw, for the debug crosses.
+void DrawRoofDebugCrosses(const TDrawParam& P) {
+    std::vector<TPoint2D> points;
+    std::vector<TSegment2D> lines;
     const BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i)
-        if (m.Tuka[i].Flags & cFlagDrawn) cross(m.Tuka[i].Pos);
+        if (m.Tuka[i].Flags & cFlagDrawn) points.push_back(m.Tuka[i].Pos);
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec r = m.Rosu[i];
-        if (!(r.Flags & cFlagDrawn)) continue;
-        const TPoint2D a{std::round(r.P1.X), std::round(r.P1.Y)}, b{std::round(r.P2.X), std::round(r.P2.Y)};
-        DrawClippedSegment(c, box, a, b, 1, 0);
-        cross(a);
-        cross(b);
+        if (r.Flags & cFlagDrawn) lines.push_back({r.P1, r.P2});
     }
+    DrawDebugCrosses(P, points, lines);
 }
 
 }  // namespace
@@ -234,7 +225,7 @@ void DrawRoofPlan(TVCLCanvas& Canvas, const TDrawParam& P) {
     if (DrawItemShown(P, 107)) DrawRoofFaceLines(Canvas, P);
     DrawRoofFramingPass(Canvas, P);
     DrawDebugRoofLines(P);
-    if (KeyHeld(VK_SHIFT) && KeyHeld(VK_CONTROL)) DrawDebugCrosses(P);
+    if (KeyHeld(VK_SHIFT) && KeyHeld(VK_CONTROL)) DrawRoofDebugCrosses(P);
 }
 
 void DrawPlan_Hiuchi(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
