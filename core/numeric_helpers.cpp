@@ -66,8 +66,33 @@ std::string Fixed(Extended v, int decimals) {
 
 }  // namespace
 
-Extended SinSnap(Extended X) { return Snap(std::sin(X)); }
-Extended CosSnap(Extended X) { return Snap(std::cos(X)); }
+namespace {
+
+// The last few arguments and results of one function. Drawing turns every
+// member of a plan by one of a handful of angles, and the extended-precision
+// sine and cosine cost more than the rest of an outline.
+template <Extended (*F)(Extended)>
+Extended Remembered(Extended X) {
+    struct TEntry {
+        Extended X, Y;
+        bool Set;
+    };
+    static thread_local TEntry entries[4]{};
+    static thread_local unsigned next = 0;
+    for (const TEntry& e : entries)
+        if (e.Set && e.X == X) return e.Y;
+    const Extended y = F(X);
+    if (X == X) entries[next++ % 4] = {X, y, true};  // NaN never matches
+    return y;
+}
+
+Extended Sin(Extended X) { return std::sin(X); }
+Extended Cos(Extended X) { return std::cos(X); }
+
+}  // namespace
+
+Extended SinSnap(Extended X) { return Snap(Remembered<Sin>(X)); }
+Extended CosSnap(Extended X) { return Snap(Remembered<Cos>(X)); }
 Extended TanSnap(Extended X) { return Snap(std::tan(X)); }
 
 Extended SafeDiv(Extended Num, Extended Den) {

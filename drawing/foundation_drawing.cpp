@@ -1,5 +1,6 @@
 #include "drawing/foundation_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -63,18 +64,47 @@ void StripOutline(const TNunoKisoRec& R, TPoint2D (&Q)[5]) {
 
 }  // namespace
 
-std::vector<TStripBox> StripFoundationBoxes() {
+TStripBoxes StripFoundationBoxes() {
     const BuildingModel& m = Model();
-    std::vector<TStripBox> boxes(static_cast<size_t>(m.NunoKiso.Count()));
+    TStripBoxes out;
+    out.Boxes.resize(static_cast<size_t>(m.NunoKiso.Count()));
     for (int32_t j = 1; j <= m.NunoKiso.Count(); ++j) {
         const TNunoKisoRec& R = m.NunoKiso[j];
         const double w = R.Width;
         const TSegment2D l = R.Line;
         const double h = std::fabs(w) / 2 + 1.0;  // a NaN width fails every compare of the overlap test
-        boxes[static_cast<size_t>(j - 1)] = {std::fmin(l.P1.X, l.P2.X) - h, std::fmin(l.P1.Y, l.P2.Y) - h,
-                                             std::fmax(l.P1.X, l.P2.X) + h, std::fmax(l.P1.Y, l.P2.Y) + h};
+        out.Boxes[static_cast<size_t>(j - 1)] = {std::fmin(l.P1.X, l.P2.X) - h, std::fmin(l.P1.Y, l.P2.Y) - h,
+                                                 std::fmax(l.P1.X, l.P2.X) + h, std::fmax(l.P1.Y, l.P2.Y) + h};
     }
-    return boxes;
+    out.ByLeft.resize(out.Boxes.size());
+    for (size_t i = 0; i < out.ByLeft.size(); ++i) out.ByLeft[i] = static_cast<int32_t>(i);
+    // NaN boxes meet nothing; they sort first and are never within a range.
+    auto left = [&](int32_t i) {
+        const double x = out.Boxes[static_cast<size_t>(i)].X1;
+        return std::isnan(x) ? -HUGE_VAL : x;
+    };
+    std::stable_sort(out.ByLeft.begin(), out.ByLeft.end(), [&](int32_t a, int32_t b) { return left(a) < left(b); });
+    for (const TStripBox& b : out.Boxes)
+        if (b.X2 - b.X1 > out.WidestX) out.WidestX = b.X2 - b.X1;
+    return out;
+}
+
+void TStripBoxes::Meeting(Integer Index, std::vector<int32_t>& Out) const {
+    Out.clear();
+    const TStripBox& own = Boxes[static_cast<size_t>(Index - 1)];
+    if (!(own.X1 <= own.X2)) return;
+    // Every box meeting own starts in [own.X1 - WidestX, own.X2].
+    auto first = std::lower_bound(ByLeft.begin(), ByLeft.end(), own.X1 - WidestX, [&](int32_t i, double x) {
+        const double l = Boxes[static_cast<size_t>(i)].X1;
+        return std::isnan(l) || l < x;
+    });
+    for (auto it = first; it != ByLeft.end(); ++it) {
+        const TStripBox& b = Boxes[static_cast<size_t>(*it)];
+        if (b.X1 > own.X2) break;
+        if (*it == Index - 1 || !(b.X1 <= own.X2 && b.X2 >= own.X1 && b.Y1 <= own.Y2 && b.Y2 >= own.Y1)) continue;
+        Out.push_back(*it + 1);
+    }
+    std::sort(Out.begin(), Out.end());
 }
 
 void DrawPlan_StripFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
@@ -82,21 +112,20 @@ void DrawPlan_StripFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam
 }
 
 void DrawStripFoundationAmong(TExCanvas& Canvas, Integer Index, const TDrawParam& P,
-                              const std::vector<TStripBox>& Boxes) {
+                              const TStripBoxes& Boxes) {
     const BuildingModel& m = Model();
     const TNunoKisoRec r = m.NunoKiso[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
-    if (Boxes.size() != static_cast<size_t>(m.NunoKiso.Count())) throw ERangeError("Range check error");
+    if (Boxes.Boxes.size() != static_cast<size_t>(m.NunoKiso.Count())) throw ERangeError("Range check error");
     SetPenColour(Canvas, ElementColour(P, 37, r.Mark, r.Flags));
     const int32_t L = ItemStyle(P, 100), W = ItemWidth(P, 100);
     TPoint2D p[5];
     StripOutline(r, p);
     // Only strips whose box meets this one's can share an edge with it.
-    const TStripBox& own = Boxes[static_cast<size_t>(Index - 1)];
+    std::vector<int32_t> meeting;
+    Boxes.Meeting(Index, meeting);
     std::vector<std::array<TPoint2D, 5>> others;
-    for (int32_t j = 1; j <= m.NunoKiso.Count(); ++j) {
-        const TStripBox& b = Boxes[static_cast<size_t>(j - 1)];
-        if (j == Index || !(b.X1 <= own.X2 && b.X2 >= own.X1 && b.Y1 <= own.Y2 && b.Y2 >= own.Y1)) continue;
+    for (int32_t j : meeting) {
         TPoint2D q[5];
         StripOutline(m.NunoKiso[j], q);
         others.push_back({q[0], q[1], q[2], q[3], q[4]});

@@ -24,9 +24,18 @@ void DrawPlan_StripFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam
 struct TStripBox {
     double X1, Y1, X2, Y2;
 };
-std::vector<TStripBox> StripFoundationBoxes();
+// The boxes with an order by left edge, so that a strip's neighbours are
+// found without walking every strip of the building.
+struct TStripBoxes {
+    std::vector<TStripBox> Boxes;   // by record, 0-based
+    std::vector<int32_t> ByLeft;    // 0-based record positions by X1
+    double WidestX = 0;             // the largest X2 - X1
+    // 1-based records other than Index whose boxes meet Index's, ascending.
+    void Meeting(Integer Index, std::vector<int32_t>& Out) const;
+};
+TStripBoxes StripFoundationBoxes();
 void DrawStripFoundationAmong(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam,
-                              const std::vector<TStripBox>& Boxes);
+                              const TStripBoxes& Boxes);
 void DrawPlan_MatFoundation(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_FoundationBlock(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_Damper(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);

@@ -422,7 +422,7 @@ void DrawFoundationsPass(TExCanvas& Canvas, const TDrawParam& P) {
     };
     each(m.BetaKiso, 101, DrawPlan_MatFoundation);
     if (DrawItemShown(P, 100)) {
-        const std::vector<TStripBox> boxes = StripFoundationBoxes();
+        const TStripBoxes boxes = StripFoundationBoxes();
         for (int32_t i = 1; i <= m.NunoKiso.Count(); ++i) {
             MarkDrawn(m.NunoKiso[i]);
             DrawStripFoundationAmong(Canvas, i, P, boxes);

@@ -11,10 +11,13 @@ namespace {
 
 // Halves away from zero, in extended precision. A pixel outside 32 bits is
 // the run time's range error, never a wrapped coordinate.
+// Half away from zero. The range test on the unrounded value is the test
+// on the rounded one; the cast truncates as trunc would, without the call
+// (this runs twice for every point of every redraw).
 inline int32_t RoundAway(Extended V) {
-    Extended r = V >= 0 ? std::trunc(V + 0.5L) : std::trunc(V - 0.5L);
-    if (!(r >= -2147483648.0L && r <= 2147483647.0L)) throw ERangeError("Range check error");
-    return static_cast<int32_t>(r);
+    const Extended t = V >= 0 ? V + 0.5L : V - 0.5L;
+    if (!(t > -2147483649.0L && t < 2147483648.0L)) throw ERangeError("Range check error");
+    return static_cast<int32_t>(static_cast<int64_t>(t));
 }
 
 }  // namespace

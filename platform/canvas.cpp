@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -352,10 +353,131 @@ void ArcFigure(TCanvas::Impl& impl, const TPen& pen, const TBrush* brush, ArcKin
 
 void TCanvas::MoveTo(int32_t X, int32_t Y) { fPenPos = {X, Y}; }
 
+namespace {
+
+// Solid lines up to this width go straight into the pixels of an image
+// surface. The raster engine's line stroker costs about ten times as much
+// per line, and a plan redraw is tens of thousands of short lines.
+constexpr int32_t cMaxDirectWidth = 8;
+
+uint32_t RasterOp(TPenMode mode, uint32_t s, uint32_t d) {
+    uint32_t r = s;
+    switch (mode) {
+    case pmBlack: r = 0; break;
+    case pmWhite: r = 0xffffff; break;
+    case pmNot: r = ~d; break;
+    case pmNotCopy: r = ~s; break;
+    case pmMergePenNot: r = s | ~d; break;
+    case pmMaskPenNot: r = s & ~d; break;
+    case pmMergeNotPen: r = ~s | d; break;
+    case pmMaskNotPen: r = ~s & d; break;
+    case pmMerge: r = s | d; break;
+    case pmNotMerge: r = ~(s | d); break;
+    case pmMask: r = s & d; break;
+    case pmNotMask: r = ~(s & d); break;
+    case pmXor: r = s ^ d; break;
+    case pmNotXor: r = ~(s ^ d); break;
+    case pmNop: r = d; break;
+    case pmCopy: break;
+    }
+    return r | 0xff000000u;
+}
+
+uint32_t PixelOf(TColor Color) {
+    const TColor c = ColorToRGB(Color);
+    return 0xff000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+}
+
+// The image the line may be written into, or nullptr when the painter must
+// draw it: another surface, a pixel format of its own, or pixels shared with
+// a copy (writing would detach them from the painter's buffer).
+QImage* DirectLineSurface(TCanvas::Impl& impl, const TPen& pen) {
+    QImage* image = impl.image;
+    if (!image || image->isNull() || image->format() != QImage::Format_RGB32 || !image->isDetached()) return nullptr;
+    if (pen.Width() > 1 ? pen.Width() > cMaxDirectWidth : pen.Style() != psSolid) return nullptr;
+    return image;
+}
+
+int64_t FloorDiv(__int128 n, int64_t d) {  // d > 0
+    __int128 q = n / d;
+    if (n % d != 0 && n < 0) --q;
+    return static_cast<int64_t>(q);
+}
+
+// One pixel wide, as the painter draws it: along the major axis from the
+// smaller end, one pixel per column (or row) up to but not including the
+// larger end, on the row the line crosses at the column's centre when the
+// minor coordinate grows, at the column's start when it falls (the
+// painter's fixed-point steps can differ by a row where the line passes
+// exactly through a pixel corner). Only columns on the surface are visited.
+void PutLine(QImage& image, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t colour, TPenMode mode) {
+    const int64_t w = image.width(), h = image.height();
+    const bool xMajor = std::llabs(x1 - x0) >= std::llabs(y1 - y0);
+    // Work in (u, v) = (major, minor) coordinates.
+    int64_t u0 = xMajor ? x0 : y0, v0 = xMajor ? y0 : x0, u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
+    if (u0 > u1) {
+        std::swap(u0, u1);
+        std::swap(v0, v1);
+    }
+    const int64_t du = u1 - u0, dv = v1 - v0;
+    if (du == 0) return;
+    const int64_t uSize = xMajor ? w : h, vSize = xMajor ? h : w;
+    const int64_t first = std::max<int64_t>(u0, 0), last = std::min<int64_t>(u1, uSize);  // [first, last)
+    if (first >= last) return;
+    uint32_t* bits = reinterpret_cast<uint32_t*>(image.bits());
+    const int64_t stride = image.bytesPerLine() / 4;
+    // v(k) = v0 + floor(dv (2k + c) / (2 du)), k = u - u0, c = 1 rising and
+    // 0 falling, kept as q + r / (2 du).
+    const int64_t den = 2 * du, step = 2 * dv;
+    const __int128 n0 = __int128(dv) * (2 * (first - u0) + (dv >= 0 ? 1 : 0));
+    int64_t q = FloorDiv(n0, den);
+    int64_t r = static_cast<int64_t>(n0 - __int128(q) * den);
+    for (int64_t u = first; u < last; ++u) {
+        const int64_t v = v0 + q;
+        if (v >= 0 && v < vSize) {
+            uint32_t& px = xMajor ? bits[v * stride + u] : bits[u * stride + v];
+            px = mode == pmCopy ? colour : RasterOp(mode, colour, px);
+        }
+        r += step;
+        if (r >= den) {
+            r -= den;
+            ++q;
+        } else if (r < 0) {
+            r += den;
+            --q;
+        }
+    }
+}
+
+// A wide solid line as Width one-pixel lines side by side across its major
+// axis, each lengthened by half the width at both ends in place of round
+// caps; at these widths the two look alike.
+void PutWideLine(QImage& image, const TPoint& from, const TPoint& to, int32_t width, uint32_t colour, TPenMode mode) {
+    const int64_t dx = int64_t(to.X) - from.X, dy = int64_t(to.Y) - from.Y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const int64_t major = std::max<int64_t>(1, xMajor ? std::llabs(dx) : std::llabs(dy));
+    const int32_t half = width / 2;
+    const int64_t ex = std::llround(double(dx) * half / double(major));
+    const int64_t ey = std::llround(double(dy) * half / double(major));
+    for (int32_t k = 0; k < width; ++k) {
+        const int64_t off = k - (width - 1) / 2;
+        const int64_t ox = xMajor ? 0 : off, oy = xMajor ? off : 0;
+        PutLine(image, from.X - ex + ox, from.Y - ey + oy, to.X + ex + ox, to.Y + ey + oy, colour, mode);
+    }
+}
+
+}  // namespace
+
 void TCanvas::LineTo(int32_t X, int32_t Y) {
     TPoint from = fPenPos;
     fPenPos = {X, Y};
-    if (from == fPenPos) return;
+    if (from == fPenPos || !StrokeVisible(fPen)) return;
+    if (QImage* image = DirectLineSurface(*fImpl, fPen)) {
+        const uint32_t colour = PixelOf(fPen.Color());
+        if (fPen.Width() > 1) PutWideLine(*image, from, fPenPos, fPen.Width(), colour, fPen.Mode());
+        else PutLine(*image, from.X, from.Y, X, Y, colour, fPen.Mode());
+        return;
+    }
     if (QPainter* p = Figure(*fImpl, fPen, nullptr)) p->drawLine(QPoint(from.X, from.Y), QPoint(X, Y));
 }
 
@@ -535,6 +657,10 @@ TColor TCanvas::GetPixel(int32_t X, int32_t Y) {
 
 void TCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) {
     if (fImpl->image && !fImpl->image->valid(X, Y)) return;
+    if (QImage* image = fImpl->image; image && image->format() == QImage::Format_RGB32 && image->isDetached()) {
+        reinterpret_cast<uint32_t*>(image->scanLine(Y))[X] = PixelOf(Color);
+        return;
+    }
     QPainter* p = fImpl->Painter();
     if (!p) return;
     SetComposition(*p, fImpl->image != nullptr, QPainter::CompositionMode_Source);

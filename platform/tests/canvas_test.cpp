@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <cstring>
@@ -631,4 +632,75 @@ TEST_F(CanvasTest, TextRectClipsAndFillsItsRectangle) {
         for (int x = 10; x < 30; ++x) black += At(x, y) == clBlack;
     EXPECT_GT(black, 5);
     EXPECT_EQ(c->PenPos(), (TPoint{0, 0}));
+}
+
+// Lines drawn into the pixels directly must look like the painter's: the
+// same pixels on each of the eight octants, the last pixel left off, and
+// lines reaching far outside the surface cut at its edge.
+TEST_F(CanvasTest, LinesMatchThePaintersLines) {
+    struct TCase {
+        int X1, Y1, X2, Y2;
+    };
+    const TCase cases[] = {
+        {10, 10, 100, 10}, {100, 12, 10, 12}, {15, 5, 15, 110}, {17, 110, 17, 5},   // axis-aligned both ways
+        {5, 5, 110, 60},   {110, 62, 5, 7},   {5, 5, 60, 110},  {60, 110, 5, 5},    // shallow and steep
+        {110, 5, 5, 60},   {5, 60, 110, 5},   {100, 5, 45, 110}, {45, 110, 100, 5}, // the other diagonals
+        {3, 3, 90, 90},    {90, 3, 3, 90},    {7, 9, 8, 30},     {50, 50, 51, 51},  // 45 degrees, nearly vertical
+        {-1000000, 40, 1000000, 41},          {60, -900000, 61, 900000},            // far beyond the surface
+        {-50, -50, -10, 200},                                                        // wholly outside: none
+    };
+    for (const TCase& k : cases) {
+        Make(120, 120);
+        c->Pen()->SetColor(clBlack);
+        c->Pen()->SetWidth(1);
+        c->Pen()->SetStyle(psSolid);
+        c->MoveTo(k.X1, k.Y1);
+        c->LineTo(k.X2, k.Y2);
+        QImage expected(120, 120, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            QPen pen(Qt::black);
+            pen.setWidth(1);
+            pen.setCosmetic(true);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.drawLine(k.X1, k.Y1, k.X2, k.Y2);
+        }
+        // Per column of a shallow line (row of a steep one) the same number
+        // of pixels, and each at most one step from the painter's: where the
+        // line passes exactly through a pixel corner either side will do.
+        const bool steep = std::abs(k.Y2 - k.Y1) > std::abs(k.X2 - k.X1);
+        for (int u = 0; u < 120; ++u) {
+            std::vector<int> want, got;
+            for (int v = 0; v < 120; ++v) {
+                const int x = steep ? v : u, y = steep ? u : v;
+                if (expected.pixel(x, y) != QColor(Qt::white).rgb()) want.push_back(v);
+                if (At(x, y) != clWhite) got.push_back(v);
+            }
+            ASSERT_EQ(got.size(), want.size()) << k.X1 << "," << k.Y1 << " - " << k.X2 << "," << k.Y2 << " at " << u;
+            for (size_t i = 0; i < got.size(); ++i) EXPECT_LE(std::abs(got[i] - want[i]), 1) << u;
+        }
+    }
+}
+
+// Lines go into the pixels directly only while the picture is not shared: a
+// copy taken before keeps its pixels, and the bitmap still gets the line.
+TEST_F(CanvasTest, ACopyOfThePictureKeepsItsPixels) {
+    c->MoveTo(10, 20);
+    c->LineTo(60, 20);
+    const QImage copy = BitmapImage(bmp);  // shares the pixels
+    c->Pen()->SetColor(clRed);
+    c->MoveTo(10, 30);
+    c->LineTo(60, 30);
+    c->SetPixel(5, 5, clBlue);
+    EXPECT_EQ(copy.pixel(30, 30), QColor(Qt::white).rgb());
+    EXPECT_EQ(copy.pixel(5, 5), QColor(Qt::white).rgb());
+    EXPECT_EQ(copy.pixel(30, 20), QColor(Qt::black).rgb());
+    EXPECT_EQ(At(30, 30), clRed);
+    EXPECT_EQ(At(5, 5), clBlue);
+    // Once the copy is gone, drawing goes on as before.
+    c->MoveTo(10, 40);
+    c->LineTo(60, 40);
+    EXPECT_EQ(At(30, 40), clRed);
 }
