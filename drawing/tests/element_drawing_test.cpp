@@ -320,6 +320,41 @@ TEST_F(TElementFixture, StripFoundationsMeetingInATeeDrawOnlyTheOutlineOfTheirUn
     EXPECT_FALSE(HasLine({42500, 7500}, {57500, 7500}));
 }
 
+// The neighbours found through the order by left edge are exactly those a
+// walk over every pair finds: a long strip starting far to the left, strips
+// touching at a corner, a strip apart and one with a damaged width.
+TEST_F(TElementFixture, StripNeighboursAreThoseWhoseBoxesMeet) {
+    const struct {
+        TPoint2D A, B;
+        double Width;
+    } strips[] = {
+        {{-500000, 0}, {100000, 0}, 15000},     {{50000, 7500}, {50000, 60000}, 15000},
+        {{100000, 0}, {100000, 90000}, 15000},  {{200000, 200000}, {300000, 200000}, 15000},
+        {{107500, 97500}, {150000, 97500}, 15000}, {{0, 50000}, {0, 90000}, std::nan("")},
+        {{-400000, 30000}, {-400000, -30000}, 12000},
+    };
+    for (const auto& s : strips) {
+        TNunoKisoRec r{};
+        r.Width = s.Width;
+        r.Line = {s.A, s.B};
+        M->NunoKiso.Append(r);
+    }
+    const TStripBoxes boxes = StripFoundationBoxes();
+    std::vector<int32_t> found;
+    for (int32_t i = 1; i <= M->NunoKiso.Count(); ++i) {
+        std::vector<int32_t> expected;
+        const TStripBox& own = boxes.Boxes[size_t(i - 1)];
+        for (int32_t j = 1; j <= M->NunoKiso.Count(); ++j) {
+            const TStripBox& b = boxes.Boxes[size_t(j - 1)];
+            if (j != i && b.X1 <= own.X2 && b.X2 >= own.X1 && b.Y1 <= own.Y2 && b.Y2 >= own.Y1) expected.push_back(j);
+        }
+        boxes.Meeting(i, found);
+        EXPECT_EQ(found, expected) << i;
+    }
+    boxes.Meeting(1, found);
+    EXPECT_EQ(found, (std::vector<int32_t>{2, 3, 7}));
+}
+
 TEST_F(TElementFixture, FoundationsInTheirColours) {
     TNunoKisoRec strip{};
     strip.Width = 15000;
