@@ -698,6 +698,9 @@ LINE_TYPE = {"通り芯": 2, "仮芯": 3, "下部屋": 3, "下壁": 3, "下柱":
              "荷重流れ方向": 1, "構造ﾌﾞﾛｯｸ線": 2, "鉛直構面位置": 2, "断熱外周": 1}
 # Line widths other than 1: outer and inner walls and through columns stand out.
 THICK = {"外壁": 2, "内壁": 2, "通り柱": 2}
+# "位置" (mm on paper, towards the plan) of dimension lines: the pitches stand
+# inside the overall dimension so that the two texts never meet.
+DIMENSION_OFFSET = {"通り芯ﾋﾟｯﾁ": 7}
 
 
 def item_value(name, kind, visible):
@@ -710,6 +713,8 @@ def item_value(name, kind, visible):
             elems[1] = str(LINE_TYPE[name])
         if name in THICK:
             elems[2] = str(THICK[name])
+    if name in DIMENSION_OFFSET and "位置" in captions:
+        elems[captions.index("位置")] = str(DIMENSION_OFFSET[name])
     return ",".join(elems)
 
 

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,7 @@
 #include "geometry/vcl_canvas.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "tests/support/recording_canvas.h"
 
 namespace {
 
@@ -110,6 +112,29 @@ TEST_F(TPlanPicture, EachStoreyShowsItsOwnElementsInTheirColours) {
     EXPECT_TRUE(M->Floors[1].Flags & cFlagDrawn);
     EXPECT_TRUE(M->KerabaAreas[1].Flags & cFlagDrawn);
     EXPECT_FALSE(M->AnkBolts[1].Flags & cFlagDrawn);  // ground-floor items, not on the upper plan
+}
+
+// With the shipped patterns the pitch dimensions stand inside the overall
+// one, a text height and more apart, so their texts never meet.
+TEST_F(TPlanPicture, PitchDimensionsStandClearOfTheOverallOne) {
+    const TDrawParam p = plan_fixture::Params(Pattern, 1, kW, kH);
+    TRecordingCanvas total, pitch;
+    DrawAxisTotalDimensions(total, p, TAxisNotation{});
+    DrawAxisPitchDimensions(pitch, p, TAxisNotation{});
+    ASSERT_FALSE(total.CallsOf("TextOut").empty());
+    ASSERT_FALSE(pitch.CallsOf("TextOut").empty());
+    const double textHeight = 3 * p.Scale;
+    // Upright texts belong to the X dimensions along the bottom, turned ones
+    // to the Y dimensions along the left; the pitches lie towards the plan.
+    int pairs = 0;
+    for (const TRecordedCall& t : total.CallsOf("TextOut"))
+        for (const TRecordedCall& q : pitch.CallsOf("TextOut")) {
+            const bool upright = std::fabs(t.Args[2]) < 1e-9;
+            if (upright != (std::fabs(q.Args[2]) < 1e-9)) continue;
+            ++pairs;
+            EXPECT_GE(upright ? q.Args[1] - t.Args[1] : q.Args[0] - t.Args[0], textHeight) << t.Text << " / " << q.Text;
+        }
+    EXPECT_GT(pairs, 0);
 }
 
 }  // namespace
