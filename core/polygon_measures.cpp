@@ -1,6 +1,7 @@
 #include "core/polygon_measures.h"
 
 #include <cmath>
+#include <algorithm>
 #include <vector>
 
 #include "core/numeric_helpers.h"
@@ -328,6 +329,20 @@ void HatchFaces(const TList_Face3D& Faces, int32_t LinesPerGroup, double InnerSp
 
 void HatchPolygon(int32_t N, const TPoint2D* Pts, int32_t LinesPerGroup, double InnerSpacing, double GroupSpacing,
                   const TPoint2D& Ref, double Angle, TList_Line3D& Out) {
+    // The face clip counts a clockwise face as a hole; a single ring is
+    // hatched inside whichever way it runs.
+    double twiceArea = 0;
+    for (int32_t i = 0; i < N; ++i) {
+        const TPoint2D& a = Pts[i];
+        const TPoint2D& b = Pts[(i + 1) % N];
+        twiceArea += a.X * b.Y - b.X * a.Y;
+    }
+    std::vector<TPoint2D> reversed;
+    if (twiceArea < 0) {
+        reversed.assign(Pts, Pts + N);
+        std::reverse(reversed.begin(), reversed.end());
+        Pts = reversed.data();
+    }
     TList_Face3D faces;
     int32_t f = faces.AddFace();
     faces.Face(f).AddPoints2D(Pts, N, 0);

@@ -1,6 +1,7 @@
 #include "model/joint_store.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
@@ -81,11 +82,26 @@ void AddKanaSubEntry(Integer index, Byte kind, Double value) {
     t[index] = r;
 }
 
+// The plan drawing looks joints up twice per member on every redraw, so the
+// position of every number is remembered; a remembered position is checked
+// against the table before use and the table walked again when it fails.
 Integer FindKanaRec(Integer number) {
+    if (number <= 0) return 0;  // joint numbers start at 1; 0 is "no joint"
     auto& t = M().Kana;
-    for (int32_t i = 1; i <= t.Count(); ++i)
-        if (t[i].JointNo == number) return i;
-    return 0;
+    static thread_local std::unordered_map<Integer, Integer> where;
+    auto it = where.find(number);
+    if (it != where.end() && it->second <= t.Count() && t[it->second].JointNo == number) return it->second;
+    Integer found = 0;
+    for (int32_t i = 1; i <= t.Count() && found == 0; ++i)
+        if (t[i].JointNo == number) found = i;
+    if (found > 0) {  // the table changed since the positions were taken
+        where.clear();
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            const Integer n = t[i].JointNo;  // a copy: the record is packed
+            where.try_emplace(n, i);         // keeps the first of each number
+        }
+    }
+    return found;
 }
 
 void CopyKanaRec(Integer number, TKanaRec& rec) {

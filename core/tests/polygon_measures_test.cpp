@@ -101,6 +101,13 @@ TEST_F(PolygonMeasuresTest, EdgeRunsArcsAndHatch) {
         EXPECT_NEAR(std::fabs(lines.Items()[i].P2.X - lines.Items()[i].P1.X), 1000, 1e-6);
         EXPECT_NEAR(lines.Items()[i].P1.Y, lines.Items()[i].P2.Y, 1e-9);
     }
+    // The same square run clockwise is hatched alike.
+    const TPoint2D cw[] = {{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}, {0, 0}};
+    TList_Line3D back;
+    HatchPolygon(5, cw, 1, 0, 100, {0, 0}, 0, back);
+    ASSERT_EQ(back.Count(), lines.Count());
+    for (int32_t i = 0; i < back.Count(); ++i)
+        EXPECT_NEAR(std::fabs(back.Items()[i].P2.X - back.Items()[i].P1.X), 1000, 1e-6);
     TList_Line3D none;
     HatchPolygon(5, sq, 1, 0, 0, {0, 0}, 0, none);  // no spacing: no strokes, no endless loop
     EXPECT_EQ(none.Count(), 0);

@@ -37,6 +37,34 @@ TEST(JointStore, NextFreeNumbersAndExactCapacity) {
     EXPECT_FALSE(DeleteKanaRec(1));
 }
 
+// Lookups by number stay right while the table changes under them:
+// deletions that move records, numbers changed in place, another model.
+TEST(JointStore, FindsJointsByNumberAcrossChanges) {
+    TScopedModel m;
+    for (int k = 0; k < 4; ++k) AddKana(2);  // numbers 1..4 at 1..4
+    EXPECT_EQ(+FindKanaRec(3), 3);
+    EXPECT_EQ(+FindKanaRec(0), 0);
+    EXPECT_EQ(+FindKanaRec(-5), 0);
+    EXPECT_EQ(+FindKanaRec(9), 0);
+    EXPECT_TRUE(DeleteKanaRec(1));  // every record moves up one place
+    EXPECT_EQ(+FindKanaRec(3), 2);
+    EXPECT_EQ(+FindKanaRec(4), 3);
+    EXPECT_EQ(+FindKanaRec(1), 0);
+    m->Kana[2].JointNo = 7;  // renumbered in place
+    EXPECT_EQ(+FindKanaRec(3), 0);
+    EXPECT_EQ(+FindKanaRec(7), 2);
+    AddKana(2);  // the free number 1, at the end
+    EXPECT_EQ(+FindKanaRec(1), 4);
+    {
+        TScopedModel other;
+        EXPECT_EQ(+FindKanaRec(7), 0);
+        AddKana(2);
+        EXPECT_EQ(+FindKanaRec(1), 1);
+    }
+    EXPECT_EQ(+FindKanaRec(7), 2);
+    EXPECT_EQ(+FindKanaRec(1), 4);
+}
+
 TEST(JointStore, PurgeOnlyMarkByteOne) {
     TScopedModel m;
     for (int k = 0; k < 3; ++k) AddKana(2);
