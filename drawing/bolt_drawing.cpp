@@ -10,12 +10,16 @@
 #include "drawing/joint_labels.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/styled_lines.h"
+#include "core/keisan_example.h"
+#include "drawing/wall_quantity_overlays.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_address.h"
 #include "model/member_access.h"
 #include "model/member_info.h"
 #include "model/member_outlines.h"
+#include "model/sample_shapes.h"
 
 double gCounterboreSize = 10000;
 bool gDoubleCounterbore = false;
@@ -56,6 +60,121 @@ std::optional<TReceiver> OnLineMember(const TPoint2D& A, const TPoint2D& B, doub
     if (IntModTol(diff, 900) != 0) return std::nullopt;
     if (!FootOnSegment(A, B, End)) return std::nullopt;
     return TReceiver{Pt_ProjectOnLine(A, B, End), OwnAngle};
+}
+
+// The member-end bolt record has no bolt position offset, washer byte or
+// per-slot end flags of its own; the symbols read them from these fields.
+// Offset (along, across; + across is to the right of the member): the core
+// offset across.
+TPoint2D BoltOffset(const TShikuEndRec& R) { return {0, R.CoreOffset}; }
+// The washer bar of the plate slots 0 and 1.
+bool PlateWasher(const TShikuEndRec& R, int Slot) { return R.PartnerCounterbore.get(static_cast<size_t>(Slot)) != 0; }
+// The two line ends of the pull-bolt slots 2..5: at the own member, far end.
+bool OwnEndWasher(const TShikuEndRec& R, int Slot) { return R.OwnCounterbore.get(static_cast<size_t>(Slot)) != 0; }
+bool FarEndWasher(const TShikuEndRec& R, int Slot) { return R.PartnerCounterbore.get(static_cast<size_t>(Slot)) != 0; }
+// Bolt kind drawn with the round (spectacle) washer.
+constexpr Byte cBoltKindRoundWasher = 4;
+
+// The strokes of one slot's symbol.
+struct TSlotSegments {
+    alignas(8) TSegment2D Seg[11];
+    int Count = 0;
+    void Add(const TPoint2D& A, const TPoint2D& B) {
+        if (Count >= 11) throw ERangeError("Range check error");
+        Seg[Count++] = {A, B};
+    }
+    // A strip of width W from A to B, its four sides.
+    void Strip(const TPoint2D& A, const TPoint2D& B, double W) {
+        alignas(8) TPoint2D q[5];
+        MemberOutline(A, B, W, q, 0, 0);
+        for (int i = 0; i < 4; ++i) Add(q[i], q[i + 1]);
+    }
+};
+
+void AddBoltFigure(Byte Kind) {
+    if (Kind != 0) {
+        AddCalcFigure(27, 1, "片引き・両引きボルト", [](TList_KeisanExampleZumen& z) {
+            alignas(8) TPoint2D q[5];
+            DefaultRectOutline100(q);
+            for (int i = 0; i < 4; ++i) z.AddLine(0, 1, q[i].X, q[i].Y, q[i + 1].X, q[i + 1].Y);
+            z.AddLine(0, 1, 0, 0, 30000, 0);
+        });
+    } else {
+        AddCalcFigure(27, 0, "羽子板ボルト", [](TList_KeisanExampleZumen& z) {
+            z.AddLine(0, 1, 0, 0, 35000, 0);
+            z.AddLine(0, 1, 0, 0, 0, 15000);
+        });
+    }
+}
+
+void DrawShikuEnd(TExCanvas& Canvas, const TShikuEndRec& R, const TDrawParam& P) {
+    SetPenColour(Canvas, ElementColour(P, 178, R.Mark, R.Flags));
+    if (TPen* pen = Canvas.GetPen()) {
+        pen->SetStyle(psSolid);
+        pen->SetMode(pmCopy);
+        pen->SetWidth(1);
+    }
+    const int32_t style = ItemStyle(P, 127), width = ItemWidth(P, 127);
+    Double w = 0, d = 0;
+    GetMemberSection(R.Member, w, d);
+    TSegment2D line{};
+    GetMemberLine(R.Member, line);
+    if (!PlanPointSane(line.P1) || !PlanPointSane(line.P2) || !PlanValueSane(w)) return;
+    const TPoint2D joint = R.End ? line.P2 : line.P1, other = R.End ? line.P1 : line.P2;
+    const double theta = Pt_Angle(joint.X, joint.Y, other.X, other.Y);
+    const double half = w / 2;
+    const TPoint2D offset = BoltOffset(R);
+    const TPoint2D base = Pt_Polar(Pt_Polar(joint, theta, offset.X), theta - kPi / 2, offset.Y);
+    const TPoint2D bolt = Pt_Polar(base, theta, 15000);
+    // Left and right faces as seen along the member turned into the right half-plane.
+    const bool turned = GreaterEps(theta, kPi / 2, 1e-7) && LessEqEps(theta, kPi * 3 / 2, 1e-7);
+    for (int slot = 0; slot < 8; ++slot) {
+        const size_t k = static_cast<size_t>(slot);
+        if (R.InUse.get(k) == 0) continue;
+        const Integer partner = R.Partner.get(k);
+        Double pw = 0, pd = 0;
+        GetMemberSection(partner, pw, pd);
+        if (!PlanValueSane(pw)) pw = 0;
+        const double near = MemberLengthAt(joint, other, partner);
+        const bool lower = slot == 1 || slot == 3 || slot == 5;
+        const Byte kind = R.BoltKind.get(k);
+        double side = (slot == 2 || slot == 3 || slot == 6) ? 1 : -1;
+        if (turned) side = -side;
+        TSlotSegments segs;
+        if (slot <= 1) {
+            segs.Strip(base, bolt, slot == 0 ? 8000 : 3000);
+            if (kind == cBoltKindRoundWasher) {
+                const double r = slot == 0 ? 1500 : 800;
+                const TPoint2D c = Pt_Polar(bolt, theta + kPi, pw / 2 + 15000 - r);
+                DrawArcWithPen(Canvas, lower ? 3 : style, width, c.X, c.Y, r, 0, 2 * kPi);
+                segs.Add(bolt, Pt_Polar(bolt, theta + kPi, pw / 2 + 20000));
+            }
+            if (PlateWasher(R, slot)) {
+                const TPoint2D f = Pt_Polar(bolt, theta + kPi, pw / 2 + 15000);
+                segs.Strip(f, Pt_Polar(f, theta + kPi, slot == 0 ? 2100 : 1050), slot == 0 ? 5000 : 2500);
+            }
+        } else if (slot <= 5) {
+            const bool upper = slot == 2 || slot == 4;
+            const double lat = half + (upper ? 5000 : 10000);
+            const double far = MemberLengthAt(joint, Pt_Polar(joint, theta + kPi, 100), partner);
+            const TPoint2D a = Pt_Polar(Pt_Polar(joint, theta + kPi, far), theta + side * kPi / 2, lat);
+            const TPoint2D b = Pt_Polar(Pt_Polar(joint, theta, near + (upper ? 20000 : 25000)), theta + side * kPi / 2, lat);
+            segs.Add(a, b);
+            const TPoint2D ends[2] = {b, a};
+            const bool washers[2] = {OwnEndWasher(R, slot), FarEndWasher(R, slot)};
+            for (int e = 0; e < 2; ++e)
+                if (washers[e]) segs.Strip(Pt_Polar(ends[e], theta, -1050), Pt_Polar(ends[e], theta, 1050), 5000);
+        } else {
+            const TPoint2D p = Pt_Polar(bolt, theta + side * kPi / 2, half + 2750);
+            const TPoint2D c1 = Pt_Polar(p, theta, 1500);
+            segs.Strip(c1, Pt_Polar(c1, theta, 5500), 5500);
+            segs.Add(p, Pt_Polar(p, theta + kPi, pw / 2 + 20000));
+        }
+        for (int i = 0; i < segs.Count; ++i)
+            DrawStyledLine(Canvas, segs.Seg[i].P1, segs.Seg[i].P2, nullptr, lower ? 3 : style, width);
+        if (TPen* pen = Canvas.GetPen()) pen->SetStyle(psSolid);
+        AddBoltFigure(kind);
+    }
 }
 
 }  // namespace
@@ -185,5 +304,18 @@ void DrawPlan_LineMemberEnds(Byte EndCode, TExCanvas& Canvas, bool Highlight, By
         const TPoint2D inner = Pt_Polar(mark, phi + kPi, S / 3);
         DrawStyledLine(Canvas, Pt_Polar(b, phi + kPi / 2, 2 * S / 3), inner, nullptr, style, width);
         DrawStyledLine(Canvas, inner, Pt_Polar(b, phi - kPi / 2, 2 * S / 3), nullptr, style, width);
+    }
+}
+
+void DrawPlan_Bolt(TExCanvas& Canvas, Integer OfsIndex, const TDrawParam& P) {
+    const BuildingModel& m = Model();
+    const int32_t n = m.ShikuEnds.Count();
+    if (n == 0) return;
+    const Integer id = MemberIdFromIndex(OfsIndex);
+    if (id == 0) return;
+    for (int32_t i = 1; i <= n; ++i) {
+        if (m.ShikuEnds[i].Member != id) continue;
+        const TShikuEndRec r = m.ShikuEnds[i];
+        DrawShikuEnd(Canvas, r, P);
     }
 }

@@ -20,6 +20,9 @@ extern bool gDoubleCounterbore;
 // The bolt-hole triangle: apex at Point, base gCounterboreSize behind it
 // in direction Angle, as wide on both sides.
 void DrawBoltTriangle(TExCanvas& Canvas, const TPoint2D& Point, double Angle);
+// The hanger and pull bolts of every joint end (TShikuEndRec) of the member
+// at OfsIndex; lower-side slots dotted.
+void DrawPlan_Bolt(TExCanvas& Canvas, Integer OfsIndex, const TDrawParam& DrawParam);
 // One bolt record (kinds 31, 44, 45, 62) with its label; marks it drawn.
 void DrawPlan_BoltRec(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 // The bolt records of the member at OfsID whose kinds the shown items

@@ -5,15 +5,18 @@
 
 #include "core/environment_globals.h"
 #include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
 #include "drawing/area_hatching.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/element_drawing_common.h"
+#include "drawing/joint_labels.h"
 #include "drawing/member_texts.h"
 #include "drawing/styled_lines.h"
 #include "drawing/text_blocks.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/member_info.h"
 #include "model/model_services.h"
 
 namespace {
@@ -135,8 +138,21 @@ bool DrawBeamEndCalcLabel(TExCanvas& Canvas, int32_t Mode, Integer Beam, double 
     BuildingModel& m = Model();
     if (!res || Beam < 1 || Beam > m.Beams.Count() || (EndIndex != 0 && EndIndex != 1)) return false;
     const TBeamRec b = m.Beams[Beam];
+    // Results and the model joints are kept by the beam's ends taken in
+    // its normal direction.
+    TBuzaiInfoRec info{};
+    FillMemberInfo(cOfsBeam + Beam, info);
+    if (IsBackwardDirection(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y)) {
+        ReverseMemberInfo(info);
+        EndIndex = 1 - EndIndex;
+    }
     TOverlayBeamJointEnd end;
-    if (!res->BeamJointEnd(cOfsBeam + b.ID, EndIndex, end)) return false;
+    if (!res->BeamJointEnd(cOfsBeam + b.ID, EndIndex, end)) {
+        const Integer joint = EndIndex == 0 ? info.JointNoS : info.JointNoE;
+        const bool locked = ((EndIndex == 0 ? info.EndFlagsS : info.EndFlagsE) & 1u) != 0;
+        return DrawEndJointLabel(Canvas, true, cOfsBeam + b.ID, Scale, static_cast<Byte>(EndIndex), EndPoint, joint,
+                                 Angle, locked, Height, Distance, 0, P, LeaderStart, End1, End2, Draw);
+    }
     std::string text;
     if (Mode == 0) text = BeamJointResultText(end);
     else if (end.Set) text = FloatToStrTrim(std::max(end.RequiredTN[0], end.RequiredTN[1]));

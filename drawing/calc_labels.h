@@ -34,7 +34,8 @@ bool DrawColumnCalcLabels(TExCanvas& Canvas, int32_t Mode, Integer Column, doubl
 void DrawColumnLoadLabels(TExCanvas& Canvas, Integer Column, const TPoint2D& Point, double Scale,
                           uint32_t Attributes, double Height, const TDrawParam& DrawParam);
 // The text at end EndIndex (0, 1) of a beam: Mode 0 the joint, 1 the
-// required tension. Without a beam-joint result nothing is drawn.
+// required tension. Without a beam-joint result the model joint of that
+// end is labelled as the end joint labels do.
 bool DrawBeamEndCalcLabel(TExCanvas& Canvas, int32_t Mode, Integer Beam, double Scale, int32_t EndIndex,
                           const TPoint2D& EndPoint, double Angle, double Height, double Distance,
                           const TDrawParam& DrawParam, TPoint2D& LeaderStart, TPoint2D& End1, TPoint2D& End2,

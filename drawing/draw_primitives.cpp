@@ -129,22 +129,25 @@ void DrawSegmentChain(TCanvas& Canvas, const TQPaintBox& Box, std::span<const TP
 }
 
 void DrawMemberEndShapes(TCanvas& Canvas, const TQPaintBox& Box, const TPoint2D& A, const TPoint2D& B,
-                         int32_t Flags, const TMemberEndOutlines& Shapes, int32_t Width) {
+                         int32_t Flags, const TMemberEndShapeRec& Shapes, int32_t Width) {
+    if ((Flags & 12) == 0) return;
     Extended L = std::trunc(static_cast<Extended>(Pt_Dist(A.X, A.Y, B.X, B.Y)) / 4);
     if (GreaterEps(L, 15000, 1e-4)) L = 15000;
     const double theta = Pt_Angle(A.X, A.Y, B.X, B.Y);
     const int32_t w = Width + 2;
-    auto drawEnd = [&](const TMemberEndOutline& e, double dir) {
-        const int c = e.PointCount > 10 ? 10 : e.PointCount;
+    auto drawEnd = [&](size_t e, double dir) {
+        const auto& pts = Shapes.Outline[e];
+        const int c = Shapes.OutlineCount[e] > 10 ? 10 : Shapes.OutlineCount[e];
         if (c < 1) return;
-        for (int i = 0; i + 1 < c; ++i) DrawClippedSegment(Canvas, Box, e.Points[i], e.Points[i + 1], 0, w);
-        const int s = e.SegmentCount > 6 ? 6 : e.SegmentCount;
-        for (int i = 0; i < s; ++i) DrawClippedSegment(Canvas, Box, e.Segments[i].P1, e.Segments[i].P2, 0, w);
-        for (const TPoint2D& p : {e.Points[0], e.Points[c - 1]})
+        for (int i = 0; i + 1 < c; ++i) DrawClippedSegment(Canvas, Box, pts[i], pts[i + 1], 0, w);
+        const int s = Shapes.SegmentCount[e] > 6 ? 6 : Shapes.SegmentCount[e];
+        for (int i = 0; i < s; ++i)
+            DrawClippedSegment(Canvas, Box, Shapes.Segments[e][i].P1, Shapes.Segments[e][i].P2, 0, w);
+        for (const TPoint2D& p : {pts[0], pts[c - 1]})
             DrawClippedSegment(Canvas, Box, p, Pt_Polar(p, dir, static_cast<double>(L)), 0, w);
     };
-    if (Flags & 4) drawEnd(Shapes.Ends[0], theta);
-    if (Flags & 8) drawEnd(Shapes.Ends[1], theta + static_cast<double>(cPi));
+    if (Flags & 4) drawEnd(0, theta);
+    if (Flags & 8) drawEnd(1, theta + static_cast<double>(cPi));
 }
 
 void DrawRotatedTextEx(TCanvas& Canvas, const std::string& Text, TColor Colour, double FontHeight,

@@ -7,6 +7,7 @@
 
 #include "drawing/draw_params.h"
 #include "geometry/vector_math.h"
+#include "model/member_end_shape.h"
 #include "platform/graphics.h"
 
 class TCanvas;
@@ -45,20 +46,11 @@ void DrawClippedSegment(TCanvas& Canvas, const TQPaintBox& Box, const TPoint2D& 
 void DrawSegmentChain(TCanvas& Canvas, const TQPaintBox& Box, std::span<const TPoint2D> Points, int32_t Count,
                       int32_t Style, int32_t Width);
 
-// The end outlines of a line member as the end-shape builder gives them:
-// per end at most 10 outline points and 6 extra segments.
-struct TMemberEndOutline {
-    Byte PointCount = 0;
-    std::array<TPoint2D, 10> Points{};
-    Byte SegmentCount = 0;
-    std::array<TSegment2D, 6> Segments{};
-};
-struct TMemberEndOutlines {
-    std::array<TMemberEndOutline, 2> Ends;  // 0 start end, 1 end end
-};
+// The end outlines of a line member as the end-shape builder gives them
+// (outline points and extra segments of each end).
 // Flags bit value 4 draws the start end, 8 the end end.
 void DrawMemberEndShapes(TCanvas& Canvas, const TQPaintBox& Box, const TPoint2D& A, const TPoint2D& B,
-                         int32_t Flags, const TMemberEndOutlines& Shapes, int32_t Width);
+                         int32_t Flags, const TMemberEndShapeRec& Shapes, int32_t Width);
 
 // A text in the plan font turned by Angle (radians) about Base (pixels).
 // HAlign 1 starts the text at Base, 0 centres it, -1 ends it; VAlign 1

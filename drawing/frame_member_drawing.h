@@ -21,11 +21,18 @@ TBeamStyle BeamStyleOfKind(Byte BeamType);
 // Layer (1-based grid record); 0 when the layer is not in the table.
 double HeightAboveLayer(int32_t Layer, Byte Level, double Height);
 
+// Whether another beam lies on top of the beam at OfsID: same storey, its
+// bottom at or above this top, its centre line holding this one within
+// half its width.
+bool BeamHasBeamAbove(Integer OfsID);
+
+// Outline from the end shapes, joint figures, height hatch, bolts,
+// counterbores, end outlines and (beams) hardware strips.
 void DrawPlan_Beam(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_Sill(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_Sleeper(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 
-// The line-member form shared by the beams, sills, sleepers and joists:
+// The plain line-member form of the joists:
 // centre line or outline by the item's "一線描画", then the height hatch
 // of item HatchItem in the colour of entry 65 "上がり" or 66 "下がり".
 void DrawLineMemberForm(TExCanvas& Canvas, const TDrawParam& P, const TPoint2D& A, const TPoint2D& B,

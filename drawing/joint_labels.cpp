@@ -8,8 +8,13 @@
 #include "drawing/styled_lines.h"
 #include "drawing/text_blocks.h"
 #include "geometry/ex_canvas.h"
+#include "geometry/key_guard.h"
+#include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/joint_store.h"
+#include "model/member_end_shape.h"
+#include "model/member_outlines.h"
+#include "core/polygon_boolean.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -142,4 +147,63 @@ bool DrawBoltLabel(TExCanvas& Canvas, Integer OfsID, double Height, double Scale
     End1 = e1;
     End2 = e2;
     return moved.Shown;
+}
+
+void DrawEndHardwareMarks(TExCanvas& Canvas, Integer StartJoint, Integer EndJoint, Cardinal StartFlags,
+                          Cardinal EndFlags, const TPoint2D& Start, const TPoint2D& End,
+                          const TMemberEndShapeRec& EndShapes, const TDrawParam& P) {
+    constexpr double kPi = 3.14159265358979323846;
+    const Integer joints[2] = {StartJoint, EndJoint};
+    const Cardinal flags[2] = {StartFlags, EndFlags};
+    const double theta = Pt_Angle(Start.X, Start.Y, End.X, End.Y);
+    for (size_t e = 0; e < 2; ++e) {
+        if (joints[e] < 1) continue;  // no record has such a number
+        TKanaRec k;
+        CopyKanaRec(joints[e], k);
+        const int plates = k.SubCount > 5 ? 5 : k.SubCount;
+        if (plates <= 0) continue;
+        const TColor colour = (flags[e] & 1u) ? ElementColour(P, 188, 0, 0) : clBlack;
+        SetPenColour(Canvas, colour);
+        // The plate kind of the record's first item; kinds 4 and 5 sit
+        // beside the axis by the record's side offset (Real80).
+        const Byte first = k.Subs.get(0).Kind;
+        TPoint2D t1 = Pt_Polar(Start, theta + kPi, 10000), t2 = Pt_Polar(End, theta, 10000);
+        if (first == 4 || first == 5) {
+            t1 = Pt_Polar(t1, theta + kPi / 2, k.Real80);
+            t2 = Pt_Polar(t2, theta + kPi / 2, k.Real80);
+        }
+        const int n = EndShapes.OutlineCount[e] > 10 ? 10 : EndShapes.OutlineCount[e];
+        bool found = false;
+        TPoint2D c;
+        for (int i = 0; i + 1 < n && !found; ++i)
+            found = Seg_Cross(t1, t2, EndShapes.Outline[e][static_cast<size_t>(i)],
+                              EndShapes.Outline[e][static_cast<size_t>(i) + 1], c) == 3;
+        if (!found) continue;
+        const double inward = e == 0 ? theta : theta + kPi;
+        const TPoint2D d = Pt_Polar(c, inward, 10000);
+        double out = 0;
+        if (first == 0 || first == 2) out = cMemberEndPullBack + 105;
+        else if (first == 1 || first == 3) out = cMemberEndPullBack + 120;
+        c = Pt_Polar(c, inward + kPi, out * 100);
+        alignas(8) TPoint2D q[5];
+        MemberOutline(c, d, 2000, q, 0, 0);
+        for (int i = 0; i < 4; ++i) DrawStyledLine(Canvas, q[i], q[i + 1], nullptr, 0, 2);
+        if ((GetKeyState(VK_SHIFT) & 0x8000) == 0) continue;
+        int count[6] = {};
+        for (int i = 0; i < plates; ++i) {
+            const Byte kind = k.Subs.get(static_cast<size_t>(i)).Kind;
+            if (kind <= 5) ++count[kind];
+        }
+        TPoint2D l, r;
+        if (count[5] > 0) {
+            DrawMarkedText(Canvas, IntToStr(count[5]) + "(♀)", colour, P.Scale, 2, d, 0, 0, 0, l, r, true, "");
+        } else if (count[4] > 0) {
+            DrawMarkedText(Canvas, IntToStr(count[4]) + "(♂)", colour, P.Scale, 2, d, 0, 0, 0, l, r, true, "");
+        } else {
+            if (const int below = count[0] + count[1]; below > 0)
+                DrawMarkedText(Canvas, IntToStr(below) + "(ｶ)", colour, P.Scale, 2, d, 0, 0, -1, l, r, true, "");
+            if (const int above = count[2] + count[3]; above > 0)
+                DrawMarkedText(Canvas, IntToStr(above) + "(ﾘ)", colour, P.Scale, 2, d, 0, 0, 1, l, r, true, "");
+        }
+    }
 }

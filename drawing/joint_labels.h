@@ -8,6 +8,7 @@
 #include "platform/types.h"
 
 class TExCanvas;
+struct TMemberEndShapeRec;
 
 // The joints and hardware at member ends and the bolts, as short texts in
 // world coordinates beside the elements (the drawing passes and the
@@ -32,3 +33,9 @@ bool DrawEndJointLabel(TExCanvas& Canvas, bool BeamList, Integer OfsID, double S
 // A bolt's kind (OfsID 50,000,000 + its number).
 bool DrawBoltLabel(TExCanvas& Canvas, Integer OfsID, double Height, double Scale, const TDrawParam& DrawParam,
                    TPoint2D& LeaderStart, TPoint2D& End1, TPoint2D& End2, bool Draw);
+// The hardware plate strips at both ends of a beam, where its axis meets
+// the end outline of EndShapes. Flags bit value 1 marks a locked end; with
+// Shift held the plate counts are written beside the strips.
+void DrawEndHardwareMarks(TExCanvas& Canvas, Integer StartJoint, Integer EndJoint, Cardinal StartFlags,
+                          Cardinal EndFlags, const TPoint2D& Start, const TPoint2D& End,
+                          const TMemberEndShapeRec& EndShapes, const TDrawParam& DrawParam);

@@ -8,6 +8,7 @@
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/member_info.h"
 #include "platform/exceptions.h"
 
 TGridExtent gGridExtent;
@@ -229,4 +230,23 @@ Double LineAngleDiff(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1,
     Extended r = kHalfPi - d;
     if (GreaterEps(r, kHalfPi, 1e-4L) && LessEps(r, 3 * kHalfPi, 1e-4L)) r -= cPi;
     return static_cast<Double>(r);
+}
+
+Double MemberLengthAt(const TPoint2D& P, const TPoint2D& Q, Integer OfsID) {
+    TBuzaiInfoRec d;
+    GetMemberInfo(OfsID, d);
+    if (!(d.W > 0) || !std::isfinite(d.W)) return 0;
+    TPoint2D ring[5];
+    if (Pt_Dist(d.P1.X, d.P1.Y, d.P2.X, d.P2.Y) > 1e-4) MemberOutline(d.P1, d.P2, d.W, ring, 0, 0);
+    else PointMemberOutline(d.P1, ring, d.W, d.H, d.Angle);
+    // The ray from P as a segment 100 m long, beyond any partner.
+    const TPoint2D far = Pt_Polar(P, Pt_Angle(P.X, P.Y, Q.X, Q.Y), 1e7);
+    double best = -1;
+    for (int i = 0; i < 4; ++i) {
+        TPoint2D x;
+        if (Seg_Cross(P, far, ring[i], ring[i + 1], x) != 3) continue;
+        const double dist = Pt_Dist(P.X, P.Y, x.X, x.Y);
+        if (best < 0 || dist < best) best = dist;
+    }
+    return best < 0 ? 0 : best;
 }

@@ -74,3 +74,7 @@ void WallGrooveExtendedEnds(Integer ID, TPoint2D& E1, TPoint2D& E2);
 // a right angle: 0 for perpendicular lines, pi/2 for parallel ones; negative
 // when B's direction is below A's.
 Double LineAngleDiff(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2);
+
+// Distance from P to the near side face of member OfsID, measured along the
+// line from P towards Q; 0 when the line meets no face (or no such member).
+Double MemberLengthAt(const TPoint2D& P, const TPoint2D& Q, Integer OfsID);

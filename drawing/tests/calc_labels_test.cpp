@@ -13,6 +13,7 @@
 #include "drawing/calc_overlay_results.h"
 #include "drawing/tests/overlay_results_fake.h"
 #include "model/building_model.h"
+#include "model/joint_store.h"
 #include "model/model_services.h"
 #include "tests/support/recording_canvas.h"
 
@@ -230,6 +231,31 @@ TEST_F(TCalcLabels, BeamEndLabelAndColumnLoads) {
         EXPECT_DOUBLE_EQ(t[static_cast<size_t>(k)].Args[1], k * 20000.0);
         EXPECT_EQ(t[static_cast<size_t>(k)].FontColor, gEnvColors[14]);
     }
+}
+
+TEST_F(TCalcLabels, BeamEndWithoutAResultShowsTheModelJoint) {
+    const Integer j = AddKanaRec(0, 19, 0, {}, 0, 0, 0, -1, -1, 0, 0, 0);
+    M->Beams[1].JointNo2 = j;
+    M->Beams[1].EndFlags2 = 1;  // locked
+    ASSERT_TRUE(DrawBeamEndCalcLabel(C, 0, 1, P.Scale, 1, {300000, 0}, 0, 2.5, 300, P, Lead, E1, E2, true));
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0].Text, "J19");
+    EXPECT_EQ(Texts()[0].FontColor, gEnvColors[188]);
+    EXPECT_DOUBLE_EQ(Lead.X, 330000);
+    // A beam drawn backwards: the record's far end is its start in the
+    // normal direction, so that end's selection bit colours it.
+    M->Beams[1].Line = {{300000, 0}, {0, 0}};
+    M->Beams[1].Flags = 0x20000;
+    C.Clear();
+    ASSERT_TRUE(DrawBeamEndCalcLabel(C, 0, 1, P.Scale, 1, {0, 0}, 0, 2.5, 300, P, Lead, E1, E2, true));
+    EXPECT_EQ(Texts()[0].Text, "J19");
+    EXPECT_EQ(Texts()[0].FontColor, gEnvColors[7]);
+    // No joint at the other end; nothing at all before a calculation.
+    C.Clear();
+    EXPECT_FALSE(DrawBeamEndCalcLabel(C, 0, 1, P.Scale, 0, {300000, 0}, 0, 2.5, 300, P, Lead, E1, E2, true));
+    R.IsCalculated = false;
+    EXPECT_FALSE(DrawBeamEndCalcLabel(C, 0, 1, P.Scale, 1, {0, 0}, 0, 2.5, 300, P, Lead, E1, E2, true));
+    EXPECT_TRUE(Texts().empty());
 }
 
 }  // namespace

@@ -115,10 +115,10 @@ TEST_F(TBoxFixture, ClippedSegmentsOutsideTheViewDrawNothing) {
 }
 
 TEST_F(TBoxFixture, MemberEndLeadLinesAreAQuarterOfTheMemberAtMost150mm) {
-    TMemberEndOutlines shapes;
-    shapes.Ends[0].PointCount = 2;
-    shapes.Ends[0].Points[0] = {100, 400};
-    shapes.Ends[0].Points[1] = {100, 600};
+    // Straight ends of a member 200 wide: the start end runs (100, 600)-(100, 400).
+    TMemberEndShapeRec shapes;
+    MemberEndShape(0, {100, 500}, {500, 500}, 0, 0, shapes, 1.0, cMemberEndPullBack, -1, -1, 200);
+    shapes.OutlineCount[1] = 0;
     // A member 400 long: leads of 100 from each outline point along the member.
     DrawMemberEndShapes(C, Box, {100, 500}, {500, 500}, 4, shapes, 0);
     const int y = Box.WorldToPixelY(400);

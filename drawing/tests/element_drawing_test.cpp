@@ -137,6 +137,7 @@ TEST_F(TElementFixture, BeamIsACentreLineOrAnOutlineWithItsHeightHatch) {
     b.Floor = 2;
     b.BeamType = 1;  // 胴差
     b.Width = 12000;
+    b.EndCode1 = b.EndCode2 = -1;  // no counterbores
     b.Line = {{-50000, 0}, {50000, 0}};
     M->Beams.Append(b);
     DrawPlan_Beam(C, 1, P);

@@ -52,6 +52,7 @@ inline TSillRec Sill(const TPoint2D& A, const TPoint2D& B) {
     TSillRec s{};
     s.Width = s.Depth = 10500;
     s.JointNo1 = s.JointNo2 = -1;
+    s.EndCode1 = s.EndCode2 = -1;  // no counterbore, as AddSill leaves it
     s.Line = {A, B};
     return s;
 }
@@ -64,6 +65,7 @@ inline TBeamRec Beam(const TPoint2D& A, const TPoint2D& B, Byte Floor, Byte Type
     b.Depth = 24000;
     b.Z = Z;
     b.JointNo1 = b.JointNo2 = -1;
+    b.EndCode1 = b.EndCode2 = -1;
     b.Line = {A, B};
     return b;
 }
