@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/large_plan.h"
 #include "core/drawing_styles.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_drawing_service.h"
-#include "drawing/tests/plan_fixture.h"
 #include "editor/plan_redraw.h"
 #include "editor/plan_view_state.h"
 #include "geometry/paint_box.h"
@@ -24,55 +24,11 @@
 
 namespace {
 
-using namespace plan_fixture;
-
-std::string Label(char Axis, int N) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%c%d", Axis, N);
-    return text;
-}
-
-// A 34 x 25 grid of 910 mm cells; every cell gets a column and members
-// along its south and west sides until 5,000 are placed.
-int BuildLargePlan(BuildingModel& M) {
-    M.LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
-    AddStorey(M, 1);
-    AddStorey(M, 2);
-    constexpr int nx = 34, ny = 25;
-    constexpr double cell = 91000;
-    for (int i = 0; i <= nx; ++i) AddAxis(M.AxisPosX, i * cell, Label('X', i));
-    for (int j = 0; j <= ny; ++j) AddAxis(M.AxisPosY, j * cell, Label('Y', j));
-    gGridExtent = {0, 0, nx * cell, ny * cell};
-    int members = 0;
-    Integer wallId = 1;
-    for (int j = 0; j < ny && members < 5000; ++j)
-        for (int i = 0; i < nx && members < 5000; ++i) {
-            const TPoint2D a{i * cell, j * cell}, east{(i + 1) * cell, j * cell}, north{i * cell, (j + 1) * cell};
-            M.Columns.Append(Column(a, (i + j) % 5 == 0 ? 0 : 1, 1, 2));
-            M.Sills.Append(Sill(a, east));
-            M.Walls.Append(Wall(wallId++, a, north, 1, 2, (i + j) % 2));
-            TJoistRec jr{};
-            jr.Floor = 1;
-            jr.Width = 4500;
-            jr.Line = {{a.X + cell / 2, a.Y}, {a.X + cell / 2, a.Y + cell}};
-            M.Joists.Append(jr);
-            TNunoKisoRec k{};
-            k.Width = 15000;
-            k.Line = {a, east};
-            M.NunoKiso.Append(k);
-            TOpeningRec o{};
-            o.WallID = wallId - 1;
-            o.P1 = {a.X, a.Y + 20000};
-            o.P2 = {a.X, a.Y + 60000};
-            M.Openings.Append(o);
-            members += 6;
-        }
-    return members;
-}
+using namespace large_plan;
 
 void BM_EditorRedraw(benchmark::State& State) {
     TScopedModel model;
-    const int members = BuildLargePlan(*model);
+    const int members = BuildGroundPlan(*model);
     TDrawPtnList list;
     list.Load(1, NUPERAKU_SOURCE_DIR "/data/program/Master/作図環境.ini");
     TDrawPtnData pattern;
