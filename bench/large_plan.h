@@ -7,7 +7,7 @@
 #include <string>
 
 #include "drawing/tests/plan_fixture.h"
-#include "model/joint_store.h"
+#include "model/joint_records.h"
 
 namespace large_plan {
 
@@ -85,13 +85,23 @@ inline int BuildGroundPlan(BuildingModel& M) {
 // dovetail at the start, hardware at the end), walls, joists and openings.
 inline int BuildUpperPlan(BuildingModel& M) {
     AddGrid(M);
-    const Double none[7] = {};
+    // Joint records numbered in a row (the store's own numbering looks for
+    // the lowest free number, which would dominate building the plan).
+    auto joint = [&](Byte Code, Byte Side) {
+        TKanaRec k{};
+        k.JointNo = M.Kana.Count() + 1;
+        k.Code = Code;
+        k.Byte1 = Side;
+        k.SizeIndex = k.Index2 = -1;
+        M.Kana.Append(k);
+        return k.JointNo;
+    };
     return EachCell(6, [&](const TPoint2D& a, const TPoint2D& east, const TPoint2D& north, Integer wallId, int ij) {
         M.Columns.Append(Column(a, 1, 1, 2));
         for (const TPoint2D& to : {east, north}) {
             TBeamRec b = Beam(a, to, 2, 0);
-            b.JointNo1 = M.Kana[AddKanaRec(0, 2, 1, none, 0, 0, 0, -1, -1, 0, 0, 0)].JointNo;
-            b.JointNo2 = M.Kana[AddKanaRec(0, 1, 0, none, 0, 0, 0, -1, -1, 0, 0, 0)].JointNo;
+            b.JointNo1 = joint(2, 1);  // a dovetail
+            b.JointNo2 = joint(1, 0);  // hardware
             M.Beams.Append(b);
         }
         M.Walls.Append(Wall(wallId, a, north, 2, 3, ij % 2));

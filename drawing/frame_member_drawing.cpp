@@ -1,7 +1,10 @@
 #include "drawing/frame_member_drawing.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/environment_globals.h"
 #include "core/point_helpers.h"
@@ -62,35 +65,34 @@ void DrawLineMemberForm(TExCanvas& Canvas, const TDrawParam& P, const TPoint2D& 
 
 namespace {
 
-// Beam Index against every other beam: the rejects by storey, height and
-// box come before the line test, so the walk stays cheap on a large plan.
+// Beam o, on the storey of b whose floor height is Level, lies on top of b:
+// its bottom at or above b's top and its centre line holding b's within half
+// its width. The plain rejects come before the line test.
+bool LiesOnTop(const TBeamRec& b, double Level, const TBeamRec& o) {
+    if (o.Floor != b.Floor) return false;
+    const double top = Level + b.Z, bottom = Level + o.Z - o.Depth;
+    if (bottom < top - 1e-3 || !GreaterEqEps(bottom, top, 1e-4)) return false;
+    const TSegment2D own = b.Line, line = o.Line;
+    const double tol = std::fabs(o.Width) / 2;
+    // Containment within tol keeps our ends within 2 tol (+ the 10 of the
+    // parallel test) of the other line's box.
+    const double reach = 2 * tol + 20;
+    if (std::min(own.P1.X, own.P2.X) < std::min(line.P1.X, line.P2.X) - reach ||
+        std::max(own.P1.X, own.P2.X) > std::max(line.P1.X, line.P2.X) + reach ||
+        std::min(own.P1.Y, own.P2.Y) < std::min(line.P1.Y, line.P2.Y) - reach ||
+        std::max(own.P1.Y, own.P2.Y) > std::max(line.P1.Y, line.P2.Y) + reach)
+        return false;
+    return Seg_Relation(line.P1, line.P2, own.P1, own.P2, tol, tol, 1);
+}
+
+double FloorLevel(Byte Floor) { return Floor <= 6 ? Model().LevelHeight(Floor) : 0; }
+
 bool BeamIndexHasBeamAbove(int32_t Index) {
     const BuildingModel& m = Model();
     const TBeamRec& b = m.Beams[Index];
-    const Byte floor = b.Floor;
-    const double level = floor <= 6 ? m.LevelHeight(floor) : 0;
-    const double top = level + b.Z;
-    const TSegment2D own = b.Line;
-    const double x1 = std::min(own.P1.X, own.P2.X), x2 = std::max(own.P1.X, own.P2.X);
-    const double y1 = std::min(own.P1.Y, own.P2.Y), y2 = std::max(own.P1.Y, own.P2.Y);
-    const int32_t n = m.Beams.Count();
-    const TBeamRec* recs = &m.Beams[1];  // the table is one block
-    for (int32_t i = 1; i <= n; ++i) {
-        if (i == Index) continue;
-        const TBeamRec& o = recs[i - 1];
-        if (o.Floor != floor) continue;
-        const double bottom = level + o.Z - o.Depth;
-        if (bottom < top - 1e-3 || !GreaterEqEps(bottom, top, 1e-4)) continue;  // plain compare first
-        const TSegment2D line = o.Line;
-        const double tol = std::fabs(o.Width) / 2;
-        // Containment within tol keeps our ends within 2 tol (+ the 10 of
-        // the parallel test) of the other line's box.
-        const double reach = 2 * tol + 20;
-        if (x1 < std::min(line.P1.X, line.P2.X) - reach || x2 > std::max(line.P1.X, line.P2.X) + reach ||
-            y1 < std::min(line.P1.Y, line.P2.Y) - reach || y2 > std::max(line.P1.Y, line.P2.Y) + reach)
-            continue;
-        if (Seg_Relation(line.P1, line.P2, own.P1, own.P2, tol, tol, 1)) return true;
-    }
+    const double level = FloorLevel(b.Floor);
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i)
+        if (i != Index && LiesOnTop(b, level, m.Beams[i])) return true;
     return false;
 }
 
@@ -243,11 +245,44 @@ bool BeamHasBeamAbove(Integer OfsID) {
     return BeamIndexHasBeamAbove(index);
 }
 
+std::vector<uint8_t> BeamsWithBeamAbove() {
+    const BuildingModel& m = Model();
+    const int32_t n = m.Beams.Count();
+    std::vector<uint8_t> above(static_cast<size_t>(n) + 1, 0);
+    // Per storey the beams by bottom height: only those from a beam's top
+    // upwards can lie on it, and on most plans there are none.
+    std::vector<std::vector<std::pair<double, int32_t>>> byBottom(256);
+    for (int32_t i = 1; i <= n; ++i) {
+        const TBeamRec& o = m.Beams[i];
+        const double bottom = FloorLevel(o.Floor) + o.Z - o.Depth;
+        if (!std::isnan(bottom)) byBottom[o.Floor].push_back({bottom, i});
+    }
+    for (auto& v : byBottom) std::sort(v.begin(), v.end());
+    for (int32_t i = 1; i <= n; ++i) {
+        const TBeamRec& b = m.Beams[i];
+        const double level = FloorLevel(b.Floor), top = level + b.Z;
+        if (std::isnan(top)) continue;
+        const auto& v = byBottom[b.Floor];
+        for (auto it = std::lower_bound(v.begin(), v.end(), std::make_pair(top - 1e-3, INT32_MIN)); it != v.end(); ++it)
+            if (it->second != i && LiesOnTop(b, level, m.Beams[it->second])) {
+                above[static_cast<size_t>(i)] = 1;
+                break;
+            }
+    }
+    return above;
+}
+
 void DrawPlan_Beam(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    const TBeamRec r = Model().Beams[Index];
+    if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;  // before the walk over every beam
+    DrawPlan_BeamAs(Canvas, Index, P, BeamIndexHasBeamAbove(Index));
+}
+
+void DrawPlan_BeamAs(TExCanvas& Canvas, Integer Index, const TDrawParam& P, bool BeamAbove) {
     const TBeamRec r = Model().Beams[Index];
     if (!SegmentInView(P, r.Line.P1, r.Line.P2, r.Width / 2)) return;
     double width = r.Width;
-    if (BeamIndexHasBeamAbove(Index)) width *= gEnvSettings.PairedBeamScale;
+    if (BeamAbove) width *= gEnvSettings.PairedBeamScale;
     const TBeamStyle st = BeamStyleOfKind(r.BeamType);
     TFramingMember f = FramingOf(r, 2 * kOfsBaseStep + Index, st.Item);
     f.Storey = r.Floor;

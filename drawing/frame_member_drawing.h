@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "drawing/draw_params.h"
 #include "platform/types.h"
@@ -29,6 +30,11 @@ bool BeamHasBeamAbove(Integer OfsID);
 // Outline from the end shapes, joint figures, height hatch, bolts,
 // counterbores, end outlines and (beams) hardware strips.
 void DrawPlan_Beam(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
+// For a whole pass: BeamHasBeamAbove of every beam at once (1-based; the
+// same answers without walking every beam for every beam), and the beam
+// drawn with that answer.
+std::vector<uint8_t> BeamsWithBeamAbove();
+void DrawPlan_BeamAs(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam, bool BeamAbove);
 void DrawPlan_Sill(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 void DrawPlan_Sleeper(TExCanvas& Canvas, Integer Index, const TDrawParam& DrawParam);
 

@@ -165,12 +165,13 @@ void DrawBeamsPass(TExCanvas& Canvas, const TDrawParam& P) {
     BrushClear(Canvas);
     BuildingModel& m = Model();
     const TGridRec g = LayerGridRec(P);
+    const std::vector<uint8_t> above = BeamsWithBeamAbove();
     for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
         const TBeamRec r = m.Beams[i];
         const TBeamStyle st = BeamStyleOfKind(r.BeamType);
         if (!HeightInLayer(g, r.Floor, r.Z) || !DrawItemShown(P, st.Item)) continue;
         MarkDrawn(m.Beams[i]);
-        DrawPlan_Beam(Canvas, i, P);
+        DrawPlan_BeamAs(Canvas, i, P, above[static_cast<size_t>(i)] != 0);
         if (!(r.Flags & 0x100u)) MemberText(Canvas, P, st.Item + 178, cBaseBeam + r.ID, r.Flags);
         if (DrawItemShown(P, 130)) DrawHoldDownsOfMember(Canvas, cBaseBeam + r.ID, P);
         DrawBeamEndLabels(Canvas, P, i);
