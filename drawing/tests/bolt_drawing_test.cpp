@@ -34,17 +34,7 @@ struct TBolts : ::testing::Test {
         gCounterboreSize = 10000;
         gDoubleCounterbore = false;
     }
-    bool HasLine(const TPoint2D& A, const TPoint2D& B) const {
-        for (const auto& l : C.CallsOf("Line")) {
-            auto near = [&](double x, double y, const TPoint2D& p) {
-                return std::fabs(x - p.X) < 1e-3 && std::fabs(y - p.Y) < 1e-3;
-            };
-            if ((near(l.Args[0], l.Args[1], A) && near(l.Args[2], l.Args[3], B)) ||
-                (near(l.Args[0], l.Args[1], B) && near(l.Args[2], l.Args[3], A)))
-                return true;
-        }
-        return false;
-    }
+    bool HasLine(const TPoint2D& A, const TPoint2D& B) const { return C.FindLine(A, B) != nullptr; }
 };
 
 TEST_F(TBolts, BoltRecordShapesByKindAndTheLockedColour) {

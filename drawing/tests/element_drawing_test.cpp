@@ -46,15 +46,7 @@ struct TElementFixture : ::testing::Test {
     std::vector<TRecordedCall> Lines() const { return C.CallsOf("Line"); }
     // Whether a Line joins A and B (either way round).
     bool HasLine(const TPoint2D& A, const TPoint2D& B, double Tol = 1e-6) const {
-        for (const auto& l : Lines()) {
-            auto near = [&](double x, double y, const TPoint2D& p) {
-                return std::fabs(x - p.X) < Tol && std::fabs(y - p.Y) < Tol;
-            };
-            if ((near(l.Args[0], l.Args[1], A) && near(l.Args[2], l.Args[3], B)) ||
-                (near(l.Args[0], l.Args[1], B) && near(l.Args[2], l.Args[3], A)))
-                return true;
-        }
-        return false;
+        return C.FindLine(A, B, Tol) != nullptr;
     }
 };
 

@@ -68,17 +68,9 @@ struct TRoomsAndLoads : ::testing::Test {
         return M->Rooms.Append(r);
     }
     bool HasLine(const TPoint2D& A, const TPoint2D& B, TColor* Colour = nullptr) const {
-        for (const auto& l : C.CallsOf("Line")) {
-            auto near = [&](double x, double y, const TPoint2D& p) {
-                return std::fabs(x - p.X) < 1e-3 && std::fabs(y - p.Y) < 1e-3;
-            };
-            if ((near(l.Args[0], l.Args[1], A) && near(l.Args[2], l.Args[3], B)) ||
-                (near(l.Args[0], l.Args[1], B) && near(l.Args[2], l.Args[3], A))) {
-                if (Colour) *Colour = l.PenColor;
-                return true;
-            }
-        }
-        return false;
+        const TRecordedCall* l = C.FindLine(A, B);
+        if (l && Colour) *Colour = l->PenColor;
+        return l != nullptr;
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> t;

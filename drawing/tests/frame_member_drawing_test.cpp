@@ -74,16 +74,7 @@ struct TFrameFixture : ::testing::Test {
 
     std::vector<TRecordedCall> Lines() const { return C.CallsOf("Line"); }
     const TRecordedCall* FindLine(const TPoint2D& A, const TPoint2D& B, double Tol = 1e-3) const {
-        for (const auto& l : C.Calls) {
-            if (l.Op != "Line") continue;
-            auto near = [&](double x, double y, const TPoint2D& p) {
-                return std::fabs(x - p.X) < Tol && std::fabs(y - p.Y) < Tol;
-            };
-            if ((near(l.Args[0], l.Args[1], A) && near(l.Args[2], l.Args[3], B)) ||
-                (near(l.Args[0], l.Args[1], B) && near(l.Args[2], l.Args[3], A)))
-                return &l;
-        }
-        return nullptr;
+        return C.FindLine(A, B, Tol);
     }
 };
 

@@ -53,17 +53,9 @@ struct TRoofFixture : ::testing::Test {
     void TearDown() override { SetRoofDrawSources({}); }
 
     bool HasLine(const TPoint2D& A, const TPoint2D& B, TColor* Colour = nullptr, double Tol = 1e-3) const {
-        for (const auto& l : C.CallsOf("Line")) {
-            auto near = [&](double x, double y, const TPoint2D& p) {
-                return std::fabs(x - p.X) < Tol && std::fabs(y - p.Y) < Tol;
-            };
-            if ((near(l.Args[0], l.Args[1], A) && near(l.Args[2], l.Args[3], B)) ||
-                (near(l.Args[0], l.Args[1], B) && near(l.Args[2], l.Args[3], A))) {
-                if (Colour) *Colour = l.PenColor;
-                return true;
-            }
-        }
-        return false;
+        const TRecordedCall* l = C.FindLine(A, B, Tol);
+        if (l && Colour) *Colour = l->PenColor;
+        return l != nullptr;
     }
 };
 

@@ -21,25 +21,9 @@
 #include "platform/streams.h"
 #include "project/master_backup.h"
 #include "project/ui/master_backup_dialog.h"
+#include "tests/support/folder_tree.h"
 
 namespace {
-
-void Walk(const std::string& root, const std::string& rel, std::map<std::string, std::string>& out) {
-    for (const TSearchRec& r : ListFolder(root + rel, "*", faAnyFile | faHidden)) {
-        std::string name = rel + "/" + r.Name;
-        if (r.Attr & faDirectory) {
-            out[name] = "/";
-            Walk(root, name, out);
-        } else {
-            out[name] = LoadFileBytes(root + name);
-        }
-    }
-}
-std::map<std::string, std::string> Tree(const std::string& root) {
-    std::map<std::string, std::string> out;
-    Walk(root, "", out);
-    return out;
-}
 
 // A program folder of the test's own with a file of every kind, and a trash
 // of its own.
@@ -109,7 +93,7 @@ TEST_F(MasterBackup, ArchiveNamesCountUpWithinAMinute) {
 // Export everything, change the masters, import: they are as before, the
 // replaced ones are in the recycle bin, the report names what came back.
 TEST_F(MasterBackup, ExportThenImportRestoresTheMasters) {
-    const auto before = Tree(gAppPath);
+    const auto before = FolderTree(gAppPath);
     std::string name;
     ASSERT_TRUE(ExportMasters(63, fOut, name));
     EXPECT_TRUE(IsExportArchiveName(name));
@@ -130,7 +114,7 @@ TEST_F(MasterBackup, ExportThenImportRestoresTheMasters) {
     DeleteFile(gAppPath + "UserEnv/user.ini");
     ScriptedDialogs().Reset();
     EXPECT_EQ(ImportMasters(fOut + name, 63), 63);
-    EXPECT_EQ(Tree(gAppPath), before);
+    EXPECT_EQ(FolderTree(gAppPath), before);
     EXPECT_EQ(ScriptedDialogs().LastText(),
               "・部材マスター\n・金物・仕口マスター\n・図面設定\n・環境設定\n・機械設定\n・計算環境設定\nをインポートしました");
     std::string trash = fRoot + "/home/Trash/files/";
@@ -158,13 +142,13 @@ TEST_F(MasterBackup, OneKindAndADamagedArchive) {
     for (const char* f : {"作図環境.ini", "作図環境_許容.ini", "作図環境_壁量.ini"})
         EXPECT_TRUE(FileExists(fRoot + "/home/Trash/files/" + f)) << f;
 
-    const auto before = Tree(gAppPath);
+    const auto before = FolderTree(gAppPath);
     std::string damaged = LoadFileBytes(fOut + name);
     SaveFileBytes(fOut + "202001010000(2).LZH", damaged.substr(0, damaged.size() / 2));
     ScriptedDialogs().Reset();
     EXPECT_EQ(ImportMasters(fOut + "202001010000(2).LZH", 63), 0);
     EXPECT_EQ(ScriptedDialogs().LastText(), "インポートできませんでした");
-    EXPECT_EQ(Tree(gAppPath), before);
+    EXPECT_EQ(FolderTree(gAppPath), before);
 }
 
 // The form: export with every box checked, then import mode lists the

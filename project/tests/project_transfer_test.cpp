@@ -15,26 +15,9 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "project/project_transfer.h"
+#include "tests/support/folder_tree.h"
 
 namespace {
-
-// Every file and folder below a root, with its bytes ("/" for a folder).
-void Walk(const std::string& root, const std::string& rel, std::map<std::string, std::string>& out) {
-    for (const TSearchRec& r : ListFolder(root + rel, "*", faAnyFile | faHidden)) {
-        std::string name = rel + "/" + r.Name;
-        if (r.Attr & faDirectory) {
-            out[name] = "/";
-            Walk(root, name, out);
-        } else {
-            out[name] = LoadFileBytes(root + name);
-        }
-    }
-}
-std::map<std::string, std::string> Tree(const std::string& root) {
-    std::map<std::string, std::string> out;
-    Walk(root, "", out);
-    return out;
-}
 
 // Bytes that do not compress, so the archive is larger than a small volume.
 std::string Noise(size_t n, uint32_t seed) {
@@ -72,6 +55,16 @@ protected:
         SaveFileBytes(p + "/BUILD.DAT", "QMT Kolvanta 建物情報ver010001\r\n91000\r\n2\r\n");
         SaveFileBytes(p + "/PlanData.prs", Noise(9000, 7));
         SaveFileBytes(p + "/帳票/壁量.txt", "壁量計算\r\n");
+    }
+    // Transfers Item from the media back into the fresh folder "別" of the
+    // test, every question answered OK.
+    bool BringBack(const std::string& Item, const TTransferOptions& Options, std::string& Folder,
+                   std::vector<std::string>& List) {
+        Folder = fRoot + "/別/";
+        ForceDirectories(Folder);
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().SetDefaultAnswer(mrOk);
+        return TransferItems(true, {Item}, Folder, fMedia, List, Options);
     }
     int Count(const std::string& text) {
         int n = 0;
@@ -123,7 +116,7 @@ TEST_F(Transfer, ListsAndANameInUse) {
     EXPECT_EQ(asked[0], "[ abc ]を複写|違う工事名を入力してください");
     EXPECT_EQ(Count("工事名に[ \\/:,;*?\"<>| ]は使用できません"), 1);
     EXPECT_EQ(dataList, (std::vector<std::string>{"abc", "abc2"}));
-    EXPECT_EQ(Tree(fData + "abc2"), Tree(fMedia + "abc"));
+    EXPECT_EQ(FolderTree(fData + "abc2"), FolderTree(fMedia + "abc"));
     // Cancel at the name question skips the item and copies nothing.
     o.AskOtherName = [](const std::string&, const std::string&, std::string&) { return false; };
     EXPECT_FALSE(TransferItems(true, {"abc"}, fData, fMedia, dataList, o));
@@ -145,13 +138,10 @@ TEST_F(Transfer, ArchiveOutAndBackIn) {
     ASSERT_EQ(RunProgram("lhasa", {"tq", fMedia + "邸A.LZH"}, "", true, {}, &status), 0);
     EXPECT_EQ(status, 0);
 
-    std::string other = fRoot + "/別/";
-    ForceDirectories(other);
+    std::string other;
     std::vector<std::string> list;
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrOk);
-    ASSERT_TRUE(TransferItems(true, {"邸A.LZH"}, other, fMedia, list, fixed));
-    EXPECT_EQ(Tree(other + "邸A"), Tree(fData + "邸A"));
+    ASSERT_TRUE(BringBack("邸A.LZH", fixed, other, list));
+    EXPECT_EQ(FolderTree(other + "邸A"), FolderTree(fData + "邸A"));
     EXPECT_EQ(Count("コピー完了!"), 1);
 
     // A damaged archive: a failure message, never "コピー完了!", nothing made.
@@ -209,13 +199,10 @@ TEST_F(Transfer, SplitVolumesOutAndBackIn) {
     ASSERT_EQ(RunProgram("lhasa", {"tq", joined}, "", true, {}, &status), 0);
     EXPECT_EQ(status, 0);
 
-    std::string other = fRoot + "/別/";
-    ForceDirectories(other);
+    std::string other;
     std::vector<std::string> list;
-    ScriptedDialogs().Reset();
-    ScriptedDialogs().SetDefaultAnswer(mrOk);
-    ASSERT_TRUE(TransferItems(true, {"邸B.000"}, other, fMedia, list, floppy));
-    EXPECT_EQ(Tree(other + "邸B"), Tree(fData + "邸B"));
+    ASSERT_TRUE(BringBack("邸B.000", floppy, other, list));
+    EXPECT_EQ(FolderTree(other + "邸B"), FolderTree(fData + "邸B"));
     EXPECT_EQ(Count("FDを挿入してください。　[*.000]"), 1);
     EXPECT_EQ(Count("FDを入れ替えてください。　(2/" + std::to_string(count) + ")   [*.001]"), 1);
 

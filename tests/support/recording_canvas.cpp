@@ -112,6 +112,17 @@ TColor TRecordingCanvas::GetPixel(double X, double Y) {
     return PixelColor;
 }
 
+const TRecordedCall* TRecordingCanvas::FindLine(const TPoint2D& A, const TPoint2D& B, double Tol) const {
+    auto near = [&](double x, double y, const TPoint2D& p) { return std::fabs(x - p.X) < Tol && std::fabs(y - p.Y) < Tol; };
+    for (const TRecordedCall& l : Calls) {
+        if (l.Op != "Line") continue;
+        if ((near(l.Args[0], l.Args[1], A) && near(l.Args[2], l.Args[3], B)) ||
+            (near(l.Args[0], l.Args[1], B) && near(l.Args[2], l.Args[3], A)))
+            return &l;
+    }
+    return nullptr;
+}
+
 std::vector<TRecordedCall> TRecordingCanvas::CallsOf(const std::string& Op) const {
     std::vector<TRecordedCall> out;
     for (const TRecordedCall& c : Calls)

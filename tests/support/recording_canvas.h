@@ -61,6 +61,9 @@ public:
 
     // Calls named Op, in order.
     std::vector<TRecordedCall> CallsOf(const std::string& Op) const;
+    // The first Line joining A and B either way round, each end within Tol;
+    // nullptr when there is none.
+    const TRecordedCall* FindLine(const TPoint2D& A, const TPoint2D& B, double Tol = 1e-3) const;
     int Count(const std::string& Op) const;
     // One line per call: the name and the arguments ("Line 0 0 10 5").
     std::string Dump() const;
