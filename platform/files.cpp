@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -404,6 +405,182 @@ bool CopyFolderTree(std::string_view source, std::string_view dest) {
     if (::stat(PathToUtf8(dest).c_str(), &st) == 0) destId = {st.st_dev, st.st_ino};
     return CopyTree(U(source), U(dest), ancestors, destId, ExcludeTrailingPathDelimiter(source),
                     ExcludeTrailingPathDelimiter(dest));
+}
+
+namespace {
+
+bool SameFileBytes(const std::string& a8, const std::string& b8) {
+    int fa = ::open(a8.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fa < 0) return false;
+    int fb = ::open(b8.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fb < 0) {
+        ::close(fa);
+        return false;
+    }
+    bool same = true;
+    std::vector<char> ba(1 << 16), bb(1 << 16);
+    for (;;) {
+        ssize_t na = ::read(fa, ba.data(), ba.size());
+        if (na < 0) {
+            same = false;
+            break;
+        }
+        // Read the same count from b; a short read there means b differs.
+        ssize_t nb = 0;
+        while (nb < na) {
+            ssize_t r = ::read(fb, bb.data() + nb, static_cast<size_t>(na - nb));
+            if (r <= 0) break;
+            nb += r;
+        }
+        if (nb != na || std::memcmp(ba.data(), bb.data(), static_cast<size_t>(na)) != 0) {
+            same = false;
+            break;
+        }
+        if (na == 0) break;
+    }
+    ::close(fa);
+    ::close(fb);
+    return same;
+}
+
+using TFolderIds = std::set<std::pair<dev_t, ino_t>>;
+
+bool FolderId(const std::string& cp932, std::pair<dev_t, ino_t>& id) {
+    struct stat st {};
+    if (::stat(PathToUtf8(cp932).c_str(), &st) != 0) return false;
+    id = {st.st_dev, st.st_ino};
+    return true;
+}
+
+// The entries a copy carries: every file, and folders other than dot-folders
+// and links back into the tree.
+std::vector<TSearchRec> TreeEntries(const std::string& folder, const TFolderIds& ancestors) {
+    std::vector<TSearchRec> out;
+    for (TSearchRec& r : ListFolder(folder, "*", faAnyFile | faDirectory | faHidden)) {
+        if (r.Attr & faDirectory) {
+            if (r.Name[0] == '.') continue;
+            std::pair<dev_t, ino_t> id;
+            if (!FolderId(folder + "/" + r.Name, id) || ancestors.count(id)) continue;
+        }
+        out.push_back(std::move(r));
+    }
+    std::sort(out.begin(), out.end(), [](const TSearchRec& x, const TSearchRec& y) { return x.Name < y.Name; });
+    return out;
+}
+
+bool TreesEqual(const std::string& a, const std::string& b, TFolderIds& upA, TFolderIds& upB) {
+    std::pair<dev_t, ino_t> ia, ib;
+    if (!FolderId(a, ia) || !FolderId(b, ib)) return false;
+    upA.insert(ia);
+    upB.insert(ib);
+    std::vector<TSearchRec> ea = TreeEntries(a, upA), eb = TreeEntries(b, upB);
+    bool same = ea.size() == eb.size();
+    for (size_t i = 0; same && i < ea.size(); ++i) {
+        const bool dir = (ea[i].Attr & faDirectory) != 0;
+        if (ea[i].Name != eb[i].Name || dir != ((eb[i].Attr & faDirectory) != 0)) {
+            same = false;
+            break;
+        }
+        std::string pa = a + "/" + ea[i].Name, pb = b + "/" + eb[i].Name;
+        if (dir)
+            same = TreesEqual(pa, pb, upA, upB);
+        else
+            same = ea[i].Size == eb[i].Size && SameFileBytes(PathToUtf8(pa), PathToUtf8(pb));
+    }
+    upA.erase(ia);
+    upB.erase(ib);
+    return same;
+}
+
+bool Exists(const std::string& cp932) {
+    struct stat st {};
+    return ::lstat(PathToUtf8(cp932).c_str(), &st) == 0;
+}
+
+// A sibling name nothing holds yet.
+std::string FreeSibling(const std::string& path, const char* tag) {
+    for (int n = 0; n < 1000; ++n) {
+        std::string p = path + tag + std::to_string(n);
+        if (!Exists(p)) return p;
+    }
+    return {};
+}
+
+// Absolute, normalised, links in the folders above resolved.
+fs::path Resolved(const std::string& cp932) {
+    std::error_code ec;
+    fs::path p = fs::absolute(U(cp932), ec).lexically_normal();
+    if (ec) return {};
+    fs::path parent = fs::weakly_canonical(p.parent_path(), ec);
+    if (ec) return {};
+    return parent / p.filename();
+}
+
+bool Within(const fs::path& inner, const fs::path& outer) {
+    auto i = inner.begin();
+    for (auto o = outer.begin(); o != outer.end(); ++o, ++i)
+        if (i == inner.end() || *i != *o) return false;
+    return true;
+}
+
+void RemoveOurs(const std::string& path, const std::string& parent) {
+    try {
+        DeletePermanently(path, parent);
+    } catch (const EInOutError&) {
+    }
+}
+
+}  // namespace
+
+bool FolderTreesEqual(std::string_view a, std::string_view b) {
+    if (a.empty() || b.empty() || !DirectoryExists(a) || !DirectoryExists(b)) return false;
+    TFolderIds upA, upB;
+    return TreesEqual(ExcludeTrailingPathDelimiter(a), ExcludeTrailingPathDelimiter(b), upA, upB);
+}
+
+bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target, TOldCopy old) {
+    const std::string src = ExcludeTrailingPathDelimiter(source), dst = ExcludeTrailingPathDelimiter(target);
+    if (src.empty() || dst.empty() || !DirectoryExists(src)) return false;
+    const fs::path rs = Resolved(src), rt = Resolved(dst);
+    if (rs.empty() || rt.empty() || !rt.has_filename() || rt == rt.root_path() || rt.filename() == "..") return false;
+    if (Within(rt, rs) || Within(rs, rt)) return false;
+    const std::string parent = ExtractFileDir(dst);
+    if (parent.empty() || !ForceDirectories(parent)) return false;
+
+    const std::string fresh = FreeSibling(dst, "~new");
+    if (fresh.empty()) return false;
+    bool ok = false;
+    try {
+        ok = CopyFolderTree(src, fresh) && FolderTreesEqual(src, fresh);
+    } catch (const EInOutError&) {
+        ok = false;
+    }
+    if (!ok) {
+        RemoveOurs(fresh, parent);
+        return false;
+    }
+    // The old one waits under its own name in a holder folder, so the trash
+    // shows it as it was called.
+    std::string holder, aside;
+    if (Exists(dst)) {
+        holder = FreeSibling(dst, "~old");
+        aside = holder + "/" + ExtractFileName(dst);
+        if (holder.empty() || !CreateDir(holder) || !MoveFile(dst, aside)) {
+            if (!holder.empty()) RemoveDir(holder);
+            RemoveOurs(fresh, parent);
+            return false;
+        }
+    }
+    if (!MoveFile(fresh, dst)) {
+        if (!holder.empty() && MoveFile(aside, dst)) RemoveDir(holder);  // the old one back in its place
+        RemoveOurs(fresh, parent);
+        return false;
+    }
+    if (!holder.empty()) {
+        // A trash that refuses leaves the old copy in its holder, never lost.
+        if (old == TOldCopy::Delete || MoveToTrash(aside)) RemoveOurs(holder, parent);
+    }
+    return true;
 }
 
 bool MoveToTrash(std::string_view path) {

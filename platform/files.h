@@ -87,6 +87,24 @@ bool MatchesMask(std::string_view name, std::string_view mask);
 // back into the tree being copied.
 bool CopyFolderTree(std::string_view source, std::string_view dest);
 
+// True when both folders exist and hold the same names, kinds and bytes at
+// every level. Sub-folders whose names begin with '.' are left out on both
+// sides (CopyFolderTree leaves them out), names are compared in byte order,
+// and a linked folder that leads back into its own tree is not followed.
+bool FolderTreesEqual(std::string_view a, std::string_view b);
+
+// What becomes of the tree a replacement puts aside.
+enum class TOldCopy { Delete, Trash };
+
+// Puts a copy of the source tree at target (a folder, a file or nothing
+// yet). The copy is made in a fresh sibling of target and compared with the
+// source (FolderTreesEqual); only then is the old target moved aside, the
+// copy moved in and the old one deleted for good or sent to the trash. On
+// any failure target is as it was and the partial copy is gone. Refuses
+// (false) empty paths, the file-system root, a missing source and a target
+// that is the source or lies inside it or around it.
+bool ReplaceTreeByVerifiedCopy(std::string_view source, std::string_view target, TOldCopy old);
+
 // Moves a file or folder to the desktop's trash (the freedesktop trash).
 bool MoveToTrash(std::string_view path);
 

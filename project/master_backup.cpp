@@ -53,28 +53,16 @@ void Remove(const std::string& path) {
     }
 }
 
-// Every file of both trees with the same bytes.
-bool SameTree(const std::string& a, const std::string& b) {
-    auto ea = ListFolder(a, "*", faAnyFile), eb = ListFolder(b, "*", faAnyFile);
-    if (ea.size() != eb.size()) return false;
-    for (size_t i = 0; i < ea.size(); ++i) {
-        if (ea[i].Name != eb[i].Name || (ea[i].Attr & faDirectory) != (eb[i].Attr & faDirectory)) return false;
-        std::string pa = a + "/" + ea[i].Name, pb = b + "/" + eb[i].Name;
-        if ((ea[i].Attr & faDirectory) ? !SameTree(pa, pb) : LoadFileBytes(pa) != LoadFileBytes(pb)) return false;
-    }
-    return true;
-}
-
 // The new copy is made beside the target and checked; only then does the old
 // one go to the recycle bin and the copy take its name.
 bool Replace(const std::string& source, const std::string& target, bool file) {
+    if (!file) return ReplaceTreeByVerifiedCopy(source, target, TOldCopy::Trash);
     std::string staged = target + "~new";
     if (FileExists(staged) || DirectoryExists(staged)) Remove(staged);
     bool ok = false;
     try {
         ForceDirectories(ExtractFileDir(target));
-        ok = file ? CopyFile(source, staged, false) && LoadFileBytes(source) == LoadFileBytes(staged)
-                  : CopyFolderTree(source, staged) && SameTree(source, staged);
+        ok = CopyFile(source, staged, false) && LoadFileBytes(source) == LoadFileBytes(staged);
     } catch (const Exception&) {
         ok = false;
     }

@@ -263,7 +263,7 @@ void TProjectListModel::CopyCommand() {
     const std::string target = Folder(gDataPath, name);
     bool copied = false;
     try {
-        copied = CopyFolderTree(source, target);
+        copied = ReplaceTreeByVerifiedCopy(source, target, TOldCopy::Delete);
         if (copied) SetHouseCode(target, code);
     } catch (const Exception& e) {
         copied = false;
@@ -393,38 +393,18 @@ void TProjectListModel::EditCommand(int Tag, std::string_view DestText) {
             failed.push_back(name);  // a copy into itself never ends
             continue;
         }
-        std::string aside;  // the destination's old copy, kept until the new one is complete
         if (DirectoryExists(target) || FileExists(target)) {
             if (state != mrYesToAll && state != mrNoToAll)
                 state = MessageDlg("コピー先フォルダには既に [ " + name + " ] が存在します。\rコピー先フォルダの工事データを削除し、工事データを" +
                                        verb + "しますか？",
                                    mtConfirmation, {mbYes, mbNo, mbNoToAll, mbYesToAll});
             if (state != mrYes && state != mrYesToAll) continue;
-            if (!RenameFolderAside(target, aside, 1000)) {
-                failed.push_back(name);
-                continue;
-            }
         }
-        bool copied = false;
-        try {
-            copied = CopyFolderTree(source, target) && FolderTreesEqual(source, target);
-        } catch (const Exception&) {
-        }
-        if (!copied) {
-            // The source stays, and so does the destination's old copy.
-            try {
-                if (DirectoryExists(target)) DeletePermanently(target, dest);
-            } catch (const Exception&) {
-            }
-            if (!aside.empty()) MoveFile(aside, target);
+        // The destination's old copy stays until the new one is complete;
+        // on failure the source and the old copy are as they were.
+        if (!ReplaceTreeByVerifiedCopy(source, target, TOldCopy::Delete)) {
             failed.push_back(name);
             continue;
-        }
-        if (!aside.empty()) {
-            try {
-                DeletePermanently(aside, dest);
-            } catch (const Exception&) {
-            }
         }
         if (move && !DeleteProject(name, r)) continue;
         done.push_back(name);

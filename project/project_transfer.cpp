@@ -31,7 +31,7 @@ std::string Upper3(std::string_view s) {
 }
 
 std::string Three(int n) {
-    char b[8];
+    char b[16];  // room for any int, so the format never truncates
     std::snprintf(b, sizeof b, "%03d", n);
     return b;
 }
@@ -57,37 +57,9 @@ void Fail(const std::string& text) { MessageDlg(text, mtError, {mbOK}, 0); }
 
 bool IsProjectFolder(const std::string& folder) { return FileExists(folder + "/Kolvanta"); }
 
-// Every file of both trees with the same bytes.
-bool SameTree(const std::string& a, const std::string& b) {
-    auto ea = ListFolder(a, "*", faAnyFile), eb = ListFolder(b, "*", faAnyFile);
-    if (ea.size() != eb.size()) return false;
-    for (size_t i = 0; i < ea.size(); ++i) {
-        if (ea[i].Name != eb[i].Name || (ea[i].Attr & faDirectory) != (eb[i].Attr & faDirectory)) return false;
-        std::string pa = a + "/" + ea[i].Name, pb = b + "/" + eb[i].Name;
-        if (ea[i].Attr & faDirectory) {
-            if (!SameTree(pa, pb)) return false;
-        } else if (LoadFileBytes(pa) != LoadFileBytes(pb)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A folder tree copied and checked; a partial copy is removed again.
 bool CopyProjectTree(const std::string& from, const std::string& to) {
-    bool ok = false;
-    try {
-        ok = CopyFolderTree(from, to) && SameTree(from, to);
-    } catch (const Exception&) {
-        ok = false;
-    }
-    if (!ok && DirectoryExists(to)) {
-        try {
-            DeletePermanently(to, ExtractFileDir(to));
-        } catch (const Exception&) {
-        }
-    }
-    return ok;
+    return ReplaceTreeByVerifiedCopy(from, to, TOldCopy::Delete);
 }
 
 // A destination name no item of the list strips to and no folder uses;

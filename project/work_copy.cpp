@@ -34,15 +34,6 @@ bool Delete(const std::string& folder) {
     }
 }
 
-// A new, not yet existing sibling of a folder for a copy in the making.
-std::string FreshSibling(const std::string& folder, const char* tag) {
-    for (int n = 0; n < 1000; ++n) {
-        std::string p = folder + tag + std::to_string(n);
-        if (!DirectoryExists(p) && !FileExists(p)) return p;
-    }
-    return {};
-}
-
 // Retires a folder (moved aside, then deleted). False when it is still there.
 bool Retire(const std::string& folder) {
     if (!DirectoryExists(folder)) return true;
@@ -52,22 +43,6 @@ bool Retire(const std::string& folder) {
         return true;
     }
     return Delete(folder);
-}
-
-struct TEntry {
-    std::string Name;
-    bool Folder;
-};
-
-std::vector<TEntry> Entries(const std::string& folder) {
-    std::vector<TEntry> out;
-    for (const TSearchRec& r : ListFolder(folder, "*", faAnyFile | faDirectory | faHidden)) {
-        bool dir = (r.Attr & faDirectory) != 0;
-        if (dir && !r.Name.empty() && r.Name[0] == '.') continue;  // never part of a copy
-        out.push_back({r.Name, dir});
-    }
-    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.Name < b.Name; });
-    return out;
 }
 
 }  // namespace
@@ -107,61 +82,16 @@ bool RenameFolderAside(const std::string& Folder, std::string& NewPath, int Limi
     return false;
 }
 
-bool FolderTreesEqual(const std::string& A, const std::string& B) {
-    if (!DirectoryExists(A) || !DirectoryExists(B)) return false;
-    auto ea = Entries(A), eb = Entries(B);
-    if (ea.size() != eb.size()) return false;
-    for (size_t i = 0; i < ea.size(); ++i) {
-        if (ea[i].Name != eb[i].Name || ea[i].Folder != eb[i].Folder) return false;
-        std::string pa = A + "/" + ea[i].Name, pb = B + "/" + eb[i].Name;
-        if (ea[i].Folder) {
-            if (!FolderTreesEqual(pa, pb)) return false;
-            continue;
-        }
-        try {
-            if (FileSizeOf(pa) != FileSizeOf(pb) || LoadFileBytes(pa) != LoadFileBytes(pb)) return false;
-        } catch (const EStreamError&) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void WaitForCopyThreads(const std::string&) {}
 void WaitAllCopyThreads() {}
 
 TFileControl::TFileControl(std::string DataDir, std::string DataTmp)
     : FDataDir(ExcludeTrailingPathDelimiter(DataDir)), FDataTmp(ExcludeTrailingPathDelimiter(DataTmp)) {}
 
-// Copies Source into a fresh sibling of Target, checks the copy, and only
-// then puts it in Target's place. Target is untouched on failure.
+// The verified copy: Target is untouched unless the copy is complete.
 bool TFileControl::ReplaceByCopy(const std::string& Source, const std::string& Target) {
-    if (Source.empty() || Target.empty() || !DirectoryExists(Source)) return false;
-    std::string fresh = FreshSibling(Target, "~new");
-    if (fresh.empty()) return false;
-    bool ok = false;
-    try {
-        ok = ForceDirectories(fresh) && CopyFolderTree(Source, fresh) && FolderTreesEqual(Source, fresh);
-    } catch (const EInOutError&) {
-        ok = false;
-    }
-    if (!ok) {
-        Delete(fresh);
-        return false;
-    }
-    std::string aside;
-    bool hadTarget = DirectoryExists(Target);
-    if (hadTarget && !RenameFolderAside(Target, aside, 1000)) {
-        Delete(fresh);
-        return false;
-    }
-    if (!MoveFile(fresh, Target)) {
-        if (hadTarget) MoveFile(aside, Target);  // put the old one back
-        Delete(fresh);
-        return false;
-    }
-    if (hadTarget) Delete(aside);
-    return true;
+    if (Source.empty() || Target.empty()) return false;
+    return ReplaceTreeByVerifiedCopy(Source, Target, TOldCopy::Delete);
 }
 
 bool TFileControl::OpenWorkCopy(const std::string& Root, const std::string& Name) {
@@ -199,28 +129,15 @@ bool TFileControl::RenameProject(const std::string& NewName) {
     std::string parent = IncludeTrailingPathDelimiter(ExtractFileDir(FDataDir));
     std::string target = parent + NewName;
     if (DirectoryExists(target) || FileExists(target)) return false;
-    bool ok = MoveFile(FDataDir, target);
-    if (!ok) {
-        try {
-            ok = CopyFolderTree(FDataDir, target) && FolderTreesEqual(FDataDir, target);
-        } catch (const EInOutError&) {
-            ok = false;
-        }
+    // The project is copied, never moved: its old folder stays where it is
+    // until the new one is complete and checked.
+    if (!ReplaceByCopy(FDataDir, target)) return false;
+    // The old name keeps the last saved state, which the work copy holds.
+    if (FDataTmp.empty() || !DirectoryExists(FDataTmp) || FolderTreesEqual(FDataTmp, FDataDir)) return true;
+    if (ReplaceByCopy(FDataTmp, FDataDir)) return true;
+    try {
+        DeletePermanently(target, parent);  // the old folder is as it was: take the new one back
+    } catch (const EInOutError&) {
     }
-    if (!ok) {
-        if (DirectoryExists(target)) Delete(target);
-        return false;
-    }
-    if (!FDataTmp.empty()) {
-        std::string old = parent + ExtractFileName(FDataTmp);
-        if (DirectoryExists(old)) {
-            ReplaceByCopy(FDataTmp, old);
-        } else {
-            try {
-                if (ForceDirectories(old)) CopyFolderTree(FDataTmp, old);
-            } catch (const EInOutError&) {
-            }
-        }
-    }
-    return true;
+    return false;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 // The temporary root of this running program: its private folder in the
 // system temporary folder (removed when the program ends); if that cannot be
 // made, a new folder of its own under gAppPath + "Tmp/". With a trailing "/".
@@ -19,10 +21,6 @@ void MakeTempRoot(std::string& Path);
 
 // Moves Folder to Folder + n for the first n in 0 .. Limit - 1 that is free.
 bool RenameFolderAside(const std::string& Folder, std::string& NewPath, int Limit);
-
-// True when the two trees hold the same files with the same bytes (folders
-// whose names begin with "." are not part of a project copy).
-bool FolderTreesEqual(const std::string& A, const std::string& B);
 
 // No copy ever runs in the background: both return at once.
 void WaitForCopyThreads(const std::string& Folder);
@@ -53,8 +51,10 @@ public:
     // the data root are ever deleted. False when it is still there.
     bool DeleteFolder(const std::string& Folder);
     bool DeleteWorkCopy();
-    // Moves the live project to the sibling folder NewName and rebuilds the
-    // old name from the work copy.
+    // Puts the live project in the sibling folder NewName (a verified copy)
+    // and brings the old folder back to the work copy's last saved state.
+    // False, with both folders as they were, when NewName is taken or a
+    // copy cannot be completed. Changes neither path member.
     bool RenameProject(const std::string& NewName);
 
     std::string FDataDir;

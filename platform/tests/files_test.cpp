@@ -137,6 +137,145 @@ TEST(Files, CopyFolderTreeKeepsTimesSkipsDotFoldersAndLinkLoops) {
     EXPECT_THROW(CopyFolderTree(src, tmp.path() + "no/such/place"), EInOutError);
 }
 
+// Names left beside a target by a replacement (copies in the making, old copies).
+std::vector<std::string> Leftovers(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const TSearchRec& r : ListFolder(folder, "*", faAnyFile | faDirectory | faHidden))
+        if (r.Name.find('~') != std::string::npos) out.push_back(r.Name);
+    return out;
+}
+
+void MakeSmallTree(const std::string& root) {
+    ASSERT_TRUE(ForceDirectories(root + "/下/更に下"));
+    SaveFileBytes(root + "/a.ini", "abc");
+    SaveFileBytes(root + "/.hidden", "h");
+    SaveFileBytes(root + "/下/更に下/c.dat", "ccc");
+}
+
+TEST(Files, FolderTreesEqualComparesNamesKindsAndBytesButNotDotFolders) {
+    struct Case {
+        const char* what;
+        void (*change)(const std::string& b);
+        bool equal;
+    };
+    const Case cases[] = {
+        {"the same tree", [](const std::string&) {}, true},
+        {"a dot-folder only on one side", [](const std::string& b) {
+             ForceDirectories(b + "/.git");
+             SaveFileBytes(b + "/.git/x", "x");
+         }, true},
+        {"one byte changed, same size", [](const std::string& b) { SaveFileBytes(b + "/下/更に下/c.dat", "cXc"); }, false},
+        {"a file longer", [](const std::string& b) { SaveFileBytes(b + "/a.ini", "abcd"); }, false},
+        {"a dot-file changed", [](const std::string& b) { SaveFileBytes(b + "/.hidden", "H"); }, false},
+        {"an extra file deep down", [](const std::string& b) { SaveFileBytes(b + "/下/更に下/d", ""); }, false},
+        {"an extra empty folder", [](const std::string& b) { ForceDirectories(b + "/空"); }, false},
+        {"a file missing", [](const std::string& b) { DeleteFile(b + "/a.ini"); }, false},
+        {"a folder where a file was",
+         [](const std::string& b) {
+             DeleteFile(b + "/a.ini");
+             ForceDirectories(b + "/a.ini");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        std::string a = tmp.path() + "a", b = tmp.path() + "b";
+        MakeSmallTree(a);
+        MakeSmallTree(b);
+        c.change(b);
+        EXPECT_EQ(FolderTreesEqual(a, b), c.equal);
+        EXPECT_EQ(FolderTreesEqual(b + "/", a), c.equal);
+    }
+    TempFolder tmp;
+    MakeSmallTree(tmp.path() + "a");
+    EXPECT_FALSE(FolderTreesEqual(tmp.path() + "a", tmp.path() + "never-was"));
+    EXPECT_FALSE(FolderTreesEqual(tmp.path() + "a", ""));
+    // A link back up is not followed, so the compare ends.
+    ASSERT_EQ(::symlink(PathToUtf8(tmp.path() + "a").c_str(), PathToUtf8(tmp.path() + "a/下/loop").c_str()), 0);
+    MakeSmallTree(tmp.path() + "b");
+    EXPECT_TRUE(FolderTreesEqual(tmp.path() + "a", tmp.path() + "b"));
+}
+
+TEST(Files, VerifiedCopyReplacesOnlyOnceTheCopyIsComplete) {
+    TempFolder tmp;
+    const std::string src = tmp.path() + "元", dst = tmp.path() + "先";
+    MakeSmallTree(src);
+    TDateTime t = EncodeDate(2012, 3, 4) + EncodeTime(5, 6, 8, 0);
+    ASSERT_TRUE(FileSetDate(src + "/a.ini", t));
+
+    // Into nothing: parents are made.
+    EXPECT_TRUE(ReplaceTreeByVerifiedCopy(src, tmp.path() + "新/先", TOldCopy::Delete));
+    EXPECT_TRUE(FolderTreesEqual(src, tmp.path() + "新/先"));
+
+    // Over an older tree: files only the old one had are gone, times kept.
+    ASSERT_TRUE(ForceDirectories(dst));
+    SaveFileBytes(dst + "/old-only", "x");
+    EXPECT_TRUE(ReplaceTreeByVerifiedCopy(src, dst + "/", TOldCopy::Delete));
+    EXPECT_TRUE(FolderTreesEqual(src, dst));
+    EXPECT_FALSE(FileExists(dst + "/old-only"));
+    EXPECT_EQ(FileAge(dst + "/a.ini"), FileAge(src + "/a.ini"));
+    // Over a file of that name.
+    SaveFileBytes(tmp.path() + "file", "f");
+    EXPECT_TRUE(ReplaceTreeByVerifiedCopy(src, tmp.path() + "file", TOldCopy::Delete));
+    EXPECT_TRUE(FolderTreesEqual(src, tmp.path() + "file"));
+    EXPECT_EQ(Leftovers(tmp.path()), std::vector<std::string>{});
+
+    // A file deep down that cannot be read: the tree copy itself reports
+    // success (only the top folder's files count), the compare does not.
+    SaveFileBytes(dst + "/keep", "old target");
+    ASSERT_EQ(::symlink("/never/was", PathToUtf8(src + "/下/更に下/broken").c_str()), 0);
+    EXPECT_FALSE(ReplaceTreeByVerifiedCopy(src, dst, TOldCopy::Delete));
+    EXPECT_EQ(LoadFileBytes(dst + "/keep"), "old target");
+    EXPECT_EQ(Leftovers(tmp.path()), std::vector<std::string>{});
+}
+
+TEST(Files, VerifiedCopyRefusesPathsThatWouldHurt) {
+    TempFolder tmp;
+    const std::string src = tmp.path() + "元";
+    MakeSmallTree(src);
+    const std::string bad[][2] = {
+        {"", tmp.path() + "x"},
+        {src, ""},
+        {src, "/"},
+        {tmp.path() + "never-was", tmp.path() + "x"},
+        {src, src},
+        {src, src + "/"},
+        {src, src + "/下/copy"},     // into itself
+        {src + "/下", src},          // over the folder that holds the source
+        {src, src + "/下/.."},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b[0] + " -> " + b[1]);
+        EXPECT_FALSE(ReplaceTreeByVerifiedCopy(b[0], b[1], TOldCopy::Delete));
+    }
+    EXPECT_EQ(LoadFileBytes(src + "/下/更に下/c.dat"), "ccc");
+    EXPECT_FALSE(DirectoryExists(src + "/下/copy"));
+    EXPECT_EQ(Leftovers(tmp.path()), std::vector<std::string>{});
+    EXPECT_EQ(Leftovers(src + "/下"), std::vector<std::string>{});
+}
+
+TEST(Files, VerifiedCopyCanSendTheOldTreeToTheTrash) {
+    TempFolder tmp;
+    std::string home = tmp.path() + "xdg";
+    ASSERT_TRUE(ForceDirectories(home));
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    std::string savedValue = saved ? saved : "";
+    setenv("XDG_DATA_HOME", PathToUtf8(home).c_str(), 1);
+    MakeSmallTree(tmp.path() + "元");
+    ASSERT_TRUE(ForceDirectories(tmp.path() + "先"));
+    SaveFileBytes(tmp.path() + "先/old", "old");
+    bool ok = ReplaceTreeByVerifiedCopy(tmp.path() + "元", tmp.path() + "先", TOldCopy::Trash);
+    if (saved)
+        setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(FolderTreesEqual(tmp.path() + "元", tmp.path() + "先"));
+    EXPECT_EQ(LoadFileBytes(home + "/Trash/files/先/old"), "old");  // under the name it had
+    EXPECT_EQ(Leftovers(tmp.path()), std::vector<std::string>{});
+}
+
 TEST(Files, PermanentDeleteIsGuarded) {
     TempFolder tmp;
     std::string root = tmp.path() + "Data";

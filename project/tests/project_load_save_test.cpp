@@ -424,6 +424,34 @@ TEST_F(WorkCopy, RenameKeepsTheOldProjectAtItsLastSavedState) {
     EXPECT_EQ(Read(gDataPath + "物件B/BUILD.DAT"), "other project");
 }
 
+TEST_F(WorkCopy, RenameThatCannotCompleteSaysSoAndChangesNothing) {
+    // A file deep in the tree that cannot be read makes a copy incomplete;
+    // the plain tree copy would still answer true for it.
+    auto plantUnreadable = [](const std::string& folder) {
+        ASSERT_EQ(::symlink("/never/was", PathToUtf8(folder + "/計算書/broken").c_str()), 0);
+    };
+    struct Case {
+        const char* what;
+        bool inLive;  // else in the work copy the old name is rebuilt from
+    };
+    for (const Case c : {Case{"the live project cannot be copied", true}, Case{"the old name cannot be rebuilt", false}}) {
+        SCOPED_TRACE(c.what);
+        Write(gDataDir + "/PlanData.prs", "unsaved");
+        plantUnreadable(c.inLive ? gDataDir : gDataTmp);
+        const auto before = DataRootNames();
+        EXPECT_FALSE(TFileControl(gDataDir, gDataTmp).RenameProject("物件C"));
+        EXPECT_EQ(DataRootNames(), before);
+        EXPECT_EQ(Read(gDataDir + "/PlanData.prs"), "unsaved");
+        EXPECT_EQ(Read(gDataDir + "/計算書/StaKjn.dat"), "report");
+        EXPECT_EQ(Read(gDataTmp + "/PlanData.prs"), "plan v1");
+        ::unlink(PathToUtf8((c.inLive ? gDataDir : gDataTmp) + "/計算書/broken").c_str());
+    }
+    // Once the tree reads again the same call goes through.
+    EXPECT_TRUE(TFileControl(gDataDir, gDataTmp).RenameProject("物件C"));
+    EXPECT_EQ(Read(gDataPath + "物件C/PlanData.prs"), "unsaved");
+    EXPECT_EQ(Read(gDataDir + "/PlanData.prs"), "plan v1");
+}
+
 TEST(TempRoot, IsPrivateToThisProgram) {
     std::string root;
     MakeTempRoot(root);
