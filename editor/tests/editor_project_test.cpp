@@ -42,7 +42,12 @@ struct TFakeProjectView : TEditorProjectView {
     void ShowFirstMenuLevel() override { ++FirstLevel; }
     void ProjectChanged() override {}
     bool ChooseProject(const std::function<void()>&) override { return false; }
-    bool AskSaveAsName(std::string&, std::string&) override { return false; }
+    std::string SaveAsName;  // the name typed into 名前を付けて保存; empty: cancelled
+    bool AskSaveAsName(std::string& Name, std::string&) override {
+        if (SaveAsName.empty()) return false;
+        Name = SaveAsName;
+        return true;
+    }
     void CloseWindow() override { Closed = true; }
 };
 
@@ -144,6 +149,47 @@ TEST_F(EditorProjectTest, SaveThenReopenGivesTheEditedModel) {
     ClearBuildingModel();
     Open("現場A");
     EXPECT_EQ(BeamBytes(), edited);
+}
+
+// Save-as copies: the new folder opens to the model in the editor, the old
+// one to its last saved state, which is that same model when nothing was
+// changed after the last save.
+TEST_F(EditorProjectTest, SaveAsKeepsTheOriginalProject) {
+    for (const bool editedAfterSave : {false, true}) {
+        SCOPED_TRACE(editedAfterSave ? "edited after the last save" : "saved just before");
+        const std::string name = editedAfterSave ? "現場C" : "現場B";
+        ClearBuildingModel();
+        Open("現場A");
+        EditBeam(1);
+        ScriptedDialogs().QueueAnswer(mrYes);
+        ASSERT_EQ(project->AskSaveProject(1), cIdYes);
+        const std::string saved = BeamBytes();
+        if (editedAfterSave) EditBeam(2);
+        const std::string current = BeamBytes();
+        const std::string oldTmp = gDataTmp;
+
+        view.SaveAsName = name;
+        ScriptedDialogs().Reset();
+        EXPECT_TRUE(project->RunFileCommand(cOpSaveAs));
+        EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+        EXPECT_EQ(gDataDir, gDataPath + name);
+        EXPECT_EQ(ExcludeTrailingPathDelimiter(gDataTmp), gTmpPath + name);
+        EXPECT_FALSE(DirectoryExists(oldTmp));
+        EXPECT_FALSE(project->Modified());
+        EXPECT_TRUE(FolderTreesEqual(gDataDir, gDataTmp));
+        ASSERT_TRUE(DirectoryExists(gDataPath + "現場A"));
+        EXPECT_EQ(BeamBytes(), current);
+
+        ClearBuildingModel();
+        Open(name);
+        EXPECT_EQ(BeamBytes(), current);
+        ClearBuildingModel();
+        Open("現場A");
+        EXPECT_EQ(BeamBytes(), saved);
+        if (!editedAfterSave) {
+            EXPECT_EQ(saved, current);
+        }
+    }
 }
 
 TEST_F(EditorProjectTest, CloseWithDiscardGivesTheLastSavedModel) {
