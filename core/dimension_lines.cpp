@@ -10,6 +10,7 @@
 #include "geometry/ex_canvas.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
+#include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 
@@ -34,35 +35,13 @@ int32_t SideAndDirection(const TPoint2D& P1, const TPoint2D& P2, const TPoint2D&
     return LessEps(static_cast<double>(RoundHalfUp(dist)), 0, 1e-4) ? -1 : 1;
 }
 
-// Bytes of one record as read, with zeros past its end.
-class TRecordReader {
-public:
-    explicit TRecordReader(std::string_view Bytes) : fBytes(Bytes) {}
-    template <class T>
-    T Get() {
-        T v{};
-        Bytes(&v, sizeof(T));
-        return v;
-    }
-    void Bytes(void* Out, size_t N) {
-        std::memset(Out, 0, N);
-        size_t n = std::min(N, fBytes.size() - std::min(fPos, fBytes.size()));
-        if (n) std::memcpy(Out, fBytes.data() + fPos, n);
-        fPos += N;
-    }
-    std::string Text() {
-        int32_t n = Get<int32_t>();
-        if (n <= 0 || fPos >= fBytes.size()) return "";
-        size_t len = std::min(static_cast<size_t>(n), fBytes.size() - fPos);
-        std::string s(fBytes.substr(fPos, len));
-        fPos += len;
-        return s;
-    }
-
-private:
-    std::string_view fBytes;  // the caller's bytes, alive while reading
-    size_t fPos = 0;
-};
+// Records of older forms are shorter: what is missing reads as zeros, and a
+// text cut short keeps what is there.
+std::string PaddedText(TByteReader& r) {
+    int32_t n = r.GetPadded<int32_t>();
+    if (n <= 0 || r.AtEnd()) return "";
+    return r.Bytes(std::min(static_cast<size_t>(n), r.Left()));
+}
 
 std::string ReadChecked(TStream& Stream, int64_t N) {
     if (N < 0 || N > Stream.Size() - Stream.Position()) throw EInOutError("寸法線データが壊れています");
@@ -143,35 +122,35 @@ void TDimensions::ReadFromStream(int32_t Version, TStream& Stream, int32_t Fixed
         int32_t size = Stream.ReadInt32();
         bytes = ReadChecked(Stream, size);
     }
-    TRecordReader r(bytes);
-    Mark = r.Get<uint8_t>();
-    Flags = r.Get<int32_t>();
-    Floor = r.Get<uint8_t>();
-    Angle = r.Get<double>();
-    Layers = r.Get<int32_t>();
-    LegLength = r.Get<double>();
-    Kind = r.Get<uint8_t>();
-    CmdWord = r.Get<int16_t>();
-    Z1 = r.Get<double>();
-    Z2 = r.Get<double>();
-    Z3 = r.Get<double>();
-    CmdByte = r.Get<uint8_t>();
-    CmdInt = r.Get<int32_t>();
-    TextPosH = r.Get<int32_t>();
-    TextPosV = r.Get<int32_t>();
-    TextPosKind = r.Get<uint8_t>();
-    Number = r.Get<int32_t>();
-    r.Bytes(CmdPoint.data(), CmdPoint.size());
-    r.Bytes(CmdValue.data(), CmdValue.size());
-    P1 = r.Get<TPoint2D>();
-    P2 = r.Get<TPoint2D>();
-    P3 = r.Get<TPoint2D>();
-    Text = Version >= 2 ? r.Text() : std::string();
+    TByteReader r(bytes);
+    Mark = r.GetPadded<uint8_t>();
+    Flags = r.GetPadded<int32_t>();
+    Floor = r.GetPadded<uint8_t>();
+    Angle = r.GetPadded<double>();
+    Layers = r.GetPadded<int32_t>();
+    LegLength = r.GetPadded<double>();
+    Kind = r.GetPadded<uint8_t>();
+    CmdWord = r.GetPadded<int16_t>();
+    Z1 = r.GetPadded<double>();
+    Z2 = r.GetPadded<double>();
+    Z3 = r.GetPadded<double>();
+    CmdByte = r.GetPadded<uint8_t>();
+    CmdInt = r.GetPadded<int32_t>();
+    TextPosH = r.GetPadded<int32_t>();
+    TextPosV = r.GetPadded<int32_t>();
+    TextPosKind = r.GetPadded<uint8_t>();
+    Number = r.GetPadded<int32_t>();
+    r.ReadPadded(CmdPoint.data(), CmdPoint.size());
+    r.ReadPadded(CmdValue.data(), CmdValue.size());
+    P1 = r.GetPadded<TPoint2D>();
+    P2 = r.GetPadded<TPoint2D>();
+    P3 = r.GetPadded<TPoint2D>();
+    Text = Version >= 2 ? PaddedText(r) : std::string();
     ExtraA = {};
     ExtraB = {};
     if (Version >= 3) {
-        r.Bytes(ExtraA.data(), ExtraA.size());
-        r.Bytes(ExtraB.data(), ExtraB.size());
+        r.ReadPadded(ExtraA.data(), ExtraA.size());
+        r.ReadPadded(ExtraB.data(), ExtraB.size());
     }
     DrawnSegments->Clear();
 }

@@ -11,6 +11,7 @@
 #include "core/program_paths.h"
 #include "model/plan_core_lists.h"
 #include "model/strip_plates.h"
+#include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -69,35 +70,15 @@ using TTraitsOf = TTableTraits<std::remove_cvref_t<Tab>>;
 
 void Damaged() { throw EReadError("元に戻すデータが壊れています。"); }
 
-// Reads from a byte image with every length checked first.
-class TImageReader {
-public:
-    explicit TImageReader(const std::string& Bytes) : fBytes(Bytes) {}
-    const char* Take(size_t n) {
-        if (n > fBytes.size() - fPos) Damaged();
-        const char* p = fBytes.data() + fPos;
-        fPos += n;
-        return p;
-    }
-    template <class V>
-    V Get() {
-        V v;
-        std::memcpy(&v, Take(sizeof(V)), sizeof(V));
-        return v;
-    }
-    int32_t Count() {
-        int32_t n = Get<int32_t>();
-        if (n < 0) Damaged();
-        return n;
-    }
-    size_t Pos() const { return fPos; }
-    void SetPos(size_t p) { fPos = p; }
-    bool AtEnd() const { return fPos == fBytes.size(); }
+// The main image's reader, which may run past the end of the bytes.
+void ReadMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorState& State);
 
-private:
-    const std::string& fBytes;
-    size_t fPos = 0;
-};
+// A count read from an image; a negative one is damage.
+int32_t Count(TByteReader& R) {
+    int32_t n = R.I32();
+    if (n < 0) Damaged();
+    return n;
+}
 
 void PutBytes(std::string& Out, const void* P, size_t N) {
     if (N) Out.append(static_cast<const char*>(P), N);
@@ -110,10 +91,7 @@ void PutText(std::string& Out, const std::string& s) {
     Put(Out, static_cast<int32_t>(s.size()));
     Out += s;
 }
-std::string GetText(TImageReader& R) {
-    int32_t n = R.Count();
-    return std::string(R.Take(static_cast<size_t>(n)), static_cast<size_t>(n));
-}
+std::string GetText(TByteReader& R) { return R.Bytes(static_cast<size_t>(Count(R))); }
 
 // Writes a file next to its final name; the caller renames once all are written.
 std::string PendingName(const std::string& Final) { return Final + ".new"; }
@@ -174,7 +152,17 @@ std::string UndoMainImage(const BuildingModel& M, const TUndoEditorState& State)
 }
 
 void ReadUndoMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorState& State) {
-    TImageReader r(Bytes);
+    try {
+        ReadMainImage(Bytes, M, State);
+    } catch (const EByteRangeError&) {
+        Damaged();
+    }
+}
+
+namespace {
+
+void ReadMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorState& State) {
+    TByteReader r(Bytes);
     if (r.Get<int32_t>() != cMainMagic) Damaged();
     TUndoEditorState state;
     state.UpdateTime = r.Get<double>();
@@ -190,7 +178,7 @@ void ReadUndoMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorSt
 
     // First pass: every count and block must be there before anything changes.
     std::vector<int32_t> counts;
-    ForEachTable(M, [&](const auto&) { counts.push_back(r.Count()); });
+    ForEachTable(M, [&](const auto&) { counts.push_back(Count(r)); });
     size_t countersAt = r.Pos();
     ForEachCounterBlock(M, [&](const Integer*, size_t n) { r.Take(n * sizeof(Integer)); });
     size_t blocksAt = r.Pos();
@@ -205,9 +193,9 @@ void ReadUndoMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorSt
     if (!r.AtEnd()) Damaged();
 
     // Second pass: the tables take their counts and records.
-    r.SetPos(countersAt);
+    r.Seek(countersAt);
     ForEachCounterBlock(M, [&](Integer* p, size_t n) { std::memcpy(p, r.Take(n * sizeof(Integer)), n * sizeof(Integer)); });
-    r.SetPos(blocksAt);
+    r.Seek(blocksAt);
     k = 0;
     ForEachTable(M, [&](auto& t) {
         int32_t n = counts[k++];
@@ -227,6 +215,8 @@ void ReadUndoMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorSt
     state.FrameFileName = frame;
     State = state;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------- stream file
 

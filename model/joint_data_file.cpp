@@ -10,6 +10,7 @@
 #include "model/element_address.h"
 #include "model/member_outlines.h"
 #include "model/strip_plates.h"
+#include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -195,40 +196,20 @@ void WriteSection(TWriter& w, const TRecordTable<T, P>& t, Integer size, F&& wri
 
 // ---- reading ----
 
-// Reads inside one stored record; reading past its stored size means the
+// Records are read inside their stored size; reading past it means the
 // record is shorter than its version's form: the file is damaged.
-class TRecordReader {
-public:
-    TRecordReader(const std::string& bytes, size_t pos, size_t end) : fBytes(bytes), fPos(pos), fEnd(end) {}
-    template <class T>
-    T Get() {
-        if (fEnd - fPos < sizeof(T)) Damaged();
-        T v;
-        std::memcpy(&v, fBytes.data() + fPos, sizeof(T));
-        fPos += sizeof(T);
-        return v;
-    }
-    Integer I32() { return Get<int32_t>(); }
-    Cardinal U32() { return Get<uint32_t>(); }
-    Byte U8() { return Get<uint8_t>(); }
-    Double R() { return Get<double>(); }
-    TPoint2D Pt() {
-        TPoint2D p;
-        p.X = R();
-        p.Y = R();
-        return p;
-    }
-    TPoint2D IntPt() {
-        TPoint2D p;
-        p.X = I32();
-        p.Y = I32();
-        return p;
-    }
-
-private:
-    const std::string& fBytes;
-    size_t fPos, fEnd;
-};
+TPoint2D Pt(TByteReader& r) {
+    TPoint2D p;
+    p.X = r.F64();
+    p.Y = r.F64();
+    return p;
+}
+TPoint2D IntPt(TByteReader& r) {
+    TPoint2D p;
+    p.X = r.I32();
+    p.Y = r.I32();
+    return p;
+}
 
 Integer Unpack(Integer v) {
     try {
@@ -238,19 +219,19 @@ Integer Unpack(Integer v) {
     }
 }
 
-void ReadAnkBolt(TRecordReader& r, Integer N, TAnkBoltRec& a) {
+void ReadAnkBolt(TByteReader& r, Integer N, TAnkBoltRec& a) {
     a.Owner = r.I32();
     a.ID = r.I32();
     a.Mark = r.U8();
     if (N < cVerCurrentForms) {
-        TPoint2D p = r.IntPt();
+        TPoint2D p = IntPt(r);
         a.X = p.X;
         a.Y = p.Y;
         a.Flags = r.U32();
         return;  // type, washer, embedment and hook stay 0
     }
-    a.X = r.R();
-    a.Y = r.R();
+    a.X = r.F64();
+    a.Y = r.F64();
     a.Flags = r.U32();
     a.TypeCode = -1;
     a.Washer = 4500;
@@ -258,13 +239,13 @@ void ReadAnkBolt(TRecordReader& r, Integer N, TAnkBoltRec& a) {
     a.Hook = 255;
     if (N >= cVerAnkType) {
         a.TypeCode = r.I32();
-        a.Washer = r.R();
+        a.Washer = r.F64();
     }
-    if (N >= cVerAnkEmbedment) a.Embedment = r.R();
+    if (N >= cVerAnkEmbedment) a.Embedment = r.F64();
     if (N >= cVerAnkHook) a.Hook = r.U8();
 }
 
-void ReadHiuchi(TRecordReader& r, Integer N, Integer position, THiuchiRec& h) {
+void ReadHiuchi(TByteReader& r, Integer N, Integer position, THiuchiRec& h) {
     h.MasterCode = r.I32();
     h.Mark = r.U8();
     h.Floor = r.U8();
@@ -273,54 +254,54 @@ void ReadHiuchi(TRecordReader& r, Integer N, Integer position, THiuchiRec& h) {
         h.Width = r.I32();
         h.Depth2 = r.I32();
         h.Drop = r.I32();
-        for (size_t k = 0; k < 5; ++k) h.Outline.set(k, r.IntPt());
+        for (size_t k = 0; k < 5; ++k) h.Outline.set(k, IntPt(r));
         h.JointNo1 = r.I32();
         h.JointNo2 = r.I32();
         h.Counterbore1 = r.U8();
         h.Counterbore2 = r.U8();
-        line.P1 = r.IntPt();
-        line.P2 = r.IntPt();
+        line.P1 = IntPt(r);
+        line.P2 = IntPt(r);
         h.Line = line;
         h.Flags = r.U32();
         h.ID = position;
         if (N >= cVerHiuchiId) {
             h.ID = r.I32();
-            h.Length = r.R();
+            h.Length = r.F64();
         }
         if (N >= cVerHiuchiOption) h.Finish = r.U8();
         if (N >= cVerHiuchiAngles) {
-            h.Angle1 = r.R();
-            h.Angle2 = r.R();
+            h.Angle1 = r.F64();
+            h.Angle2 = r.F64();
         } else {
             h.Angle1 = LineAngleDiff(h.Outline.get(0), h.Outline.get(1), line.P1, line.P2);
             h.Angle2 = LineAngleDiff(h.Outline.get(2), h.Outline.get(3), line.P1, line.P2);
         }
         return;
     }
-    h.Width = r.R();
-    h.Depth2 = r.R();
-    h.Drop = r.R();
-    for (size_t k = 0; k < 5; ++k) h.Outline.set(k, r.Pt());
+    h.Width = r.F64();
+    h.Depth2 = r.F64();
+    h.Drop = r.F64();
+    for (size_t k = 0; k < 5; ++k) h.Outline.set(k, Pt(r));
     h.JointNo1 = r.I32();
     h.JointNo2 = r.I32();
     h.Counterbore1 = r.U8();
     h.Counterbore2 = r.U8();
-    line.P1 = r.Pt();
-    line.P2 = r.Pt();
+    line.P1 = Pt(r);
+    line.P2 = Pt(r);
     h.Line = line;
     h.Flags = r.U32();
     h.ID = r.I32();
-    h.Length = r.R();
+    h.Length = r.F64();
     h.Finish = r.U8();
-    h.Angle1 = r.R();
-    h.Angle2 = r.R();
+    h.Angle1 = r.F64();
+    h.Angle2 = r.F64();
     if (N >= cVerHiuchiInts) {
         h.EndFlags1 = r.U32();
         h.EndFlags2 = r.U32();
     }
 }
 
-void ReadKana(TRecordReader& r, Integer N, TKanaRec& k) {
+void ReadKana(TByteReader& r, Integer N, TKanaRec& k) {
     k.Mark = r.U8();
     k.Byte1 = r.U8();
     k.JointNo = r.I32();
@@ -335,10 +316,10 @@ void ReadKana(TRecordReader& r, Integer N, TKanaRec& k) {
         return;  // size and second index stay 0
     }
     size_t reals = N >= cVerKanaSeventh ? 7 : 6;
-    for (size_t i = 0; i < reals; ++i) k.Values.set(i, r.R());
-    k.Real145 = r.R();
-    k.Real153 = r.R();
-    k.Real161 = r.R();
+    for (size_t i = 0; i < reals; ++i) k.Values.set(i, r.F64());
+    k.Real145 = r.F64();
+    k.Real153 = r.F64();
+    k.Real161 = r.F64();
     k.Int2 = r.I32();
     Integer packed = r.I32();
     k.SizeIndex = -1;
@@ -349,8 +330,8 @@ void ReadKana(TRecordReader& r, Integer N, TKanaRec& k) {
     }
     if (N >= cVerKana79) {
         k.Byte79 = r.U8();
-        k.Real80 = r.R();
-        k.Real88 = r.R();
+        k.Real80 = r.F64();
+        k.Real88 = r.F64();
     }
     k.Partner = N >= cVerRawAddresses ? r.I32() : Unpack(packed);
     if (N >= cVerKanaSubs) {
@@ -358,13 +339,13 @@ void ReadKana(TRecordReader& r, Integer N, TKanaRec& k) {
         for (size_t i = 0; i < 5; ++i) {
             TKanaSubEntry e;
             e.Kind = r.U8();
-            e.Value = r.R();
+            e.Value = r.F64();
             k.Subs.set(i, e);
         }
     }
 }
 
-void ReadShikuEnd(TRecordReader& r, Integer N, TShikuEndRec& s) {
+void ReadShikuEnd(TByteReader& r, Integer N, TShikuEndRec& s) {
     s.Mark = r.U8();
     s.End = r.U8();
     if (N < cVerCurrentForms) {
@@ -386,10 +367,10 @@ void ReadShikuEnd(TRecordReader& r, Integer N, TShikuEndRec& s) {
     for (size_t k = 0; k < 6; ++k) s.BoltKind.set(k, r.U8());
     for (size_t k = 0; k < 6; ++k) s.OwnCounterbore.set(k, r.U8());
     for (size_t k = 0; k < 6; ++k) s.PartnerCounterbore.set(k, r.U8());
-    for (size_t k = 0; k < 6; ++k) s.Height.set(k, r.R());
+    for (size_t k = 0; k < 6; ++k) s.Height.set(k, r.F64());
     for (size_t k = 0; k < 6; ++k) s.NameCode.set(k, r.I32());
     s.Flags = r.U32();
-    if (N >= cVerCoreOffset) s.CoreOffset = r.R();
+    if (N >= cVerCoreOffset) s.CoreOffset = r.F64();
     if (N >= cVerSlots67) {
         for (size_t k = 6; k < 8; ++k) {
             partners[k] = r.I32();
@@ -397,7 +378,7 @@ void ReadShikuEnd(TRecordReader& r, Integer N, TShikuEndRec& s) {
             s.BoltKind.set(k, r.U8());
             s.OwnCounterbore.set(k, r.U8());
             s.PartnerCounterbore.set(k, r.U8());
-            s.Height.set(k, r.R());
+            s.Height.set(k, r.F64());
             s.NameCode.set(k, r.I32());
         }
         for (size_t k = 0; k < 8; ++k) s.BoltCode.set(k, r.I32());
@@ -413,7 +394,7 @@ void ReadShikuEnd(TRecordReader& r, Integer N, TShikuEndRec& s) {
     }
 }
 
-void ReadBolt(TRecordReader& r, Integer N, Integer position, TBoltRec& b) {
+void ReadBolt(TByteReader& r, Integer N, Integer position, TBoltRec& b) {
     b.Flags = r.U32();
     b.Side = r.U8();
     if (N < cVerCurrentForms) {
@@ -427,49 +408,44 @@ void ReadBolt(TRecordReader& r, Integer N, Integer position, TBoltRec& b) {
     }
     Integer packed = r.I32();
     b.Code = r.U8();
-    for (size_t k = 0; k < 6; ++k) b.Params.set(k, r.R());
-    b.X = r.R();
-    b.Y = r.R();
+    for (size_t k = 0; k < 6; ++k) b.Params.set(k, r.F64());
+    b.X = r.F64();
+    b.Y = r.F64();
     b.BoltNo = r.I32();
     b.Host = N >= cVerRawAddresses ? r.I32() : Unpack(packed);
 }
 
 class TSectionReader {
 public:
-    TSectionReader(const std::string& bytes, size_t pos) : fBytes(bytes), fPos(pos) {}
+    TSectionReader(const std::string& bytes, size_t pos) : fReader(bytes) { fReader.Seek(pos); }
 
     // Reads one table section into a fresh table of exactly its count.
     template <class T, class P, class F>
     void Read(TRecordTable<T, P>& table, F&& read) {
-        TRecordReader head(fBytes, fPos, fBytes.size());
-        Integer count = head.I32();
-        Integer size = head.I32();
-        fPos += 8;
+        Integer count = fReader.I32();
+        Integer size = fReader.I32();
         // Counts and sizes come from the file: check them against its length
         // before anything is allocated.
-        if (count < 0 || size < 0 || (count > 0 && size == 0) ||
-            Int64(count) * Int64(size) > Int64(fBytes.size() - fPos))
+        if (count < 0 || size < 0 || (count > 0 && size == 0) || Int64(count) * Int64(size) > Int64(fReader.Left()))
             Damaged();
         // Records are read before the table is sized, so a stored size too
         // small for its version fails on the first record, not after a huge
         // allocation.
         std::vector<T> recs;
         for (Integer i = 1; i <= count; ++i) {
-            TRecordReader r(fBytes, fPos, fPos + static_cast<size_t>(size));
+            TByteReader r = fReader.Sub(static_cast<size_t>(size));
             T rec{};
             read(r, i, rec);
             recs.push_back(rec);
-            fPos += static_cast<size_t>(size);
         }
         table.SetCapacity(count);
         table.SetCount(count);
         for (Integer i = 1; i <= count; ++i) table[i] = recs[static_cast<size_t>(i - 1)];
     }
-    size_t Position() const { return fPos; }
+    size_t Position() const { return fReader.Pos(); }
 
 private:
-    const std::string& fBytes;
-    size_t fPos;
+    TByteReader fReader;
 };
 
 }  // namespace
@@ -517,11 +493,15 @@ void ReadKanaDataBytes(const std::string& bytes, Integer& Version) {
     TList_Tanzaku plates;
 
     TSectionReader s(bytes, cDataFileHeaderSize);
-    s.Read(ank, [N](TRecordReader& r, Integer, TAnkBoltRec& a) { ReadAnkBolt(r, N, a); });
-    s.Read(hiuchi, [N](TRecordReader& r, Integer i, THiuchiRec& h) { ReadHiuchi(r, N, i, h); });
-    s.Read(kana, [N](TRecordReader& r, Integer, TKanaRec& k) { ReadKana(r, N, k); });
-    s.Read(shiku, [N](TRecordReader& r, Integer, TShikuEndRec& e) { ReadShikuEnd(r, N, e); });
-    s.Read(bolts, [N](TRecordReader& r, Integer i, TBoltRec& b) { ReadBolt(r, N, i, b); });
+    try {
+        s.Read(ank, [N](TByteReader& r, Integer, TAnkBoltRec& a) { ReadAnkBolt(r, N, a); });
+        s.Read(hiuchi, [N](TByteReader& r, Integer i, THiuchiRec& h) { ReadHiuchi(r, N, i, h); });
+        s.Read(kana, [N](TByteReader& r, Integer, TKanaRec& k) { ReadKana(r, N, k); });
+        s.Read(shiku, [N](TByteReader& r, Integer, TShikuEndRec& e) { ReadShikuEnd(r, N, e); });
+        s.Read(bolts, [N](TByteReader& r, Integer i, TBoltRec& b) { ReadBolt(r, N, i, b); });
+    } catch (const EByteRangeError&) {
+        Damaged();
+    }
 
     if (N < cVerBoltParamsFixed) {
         for (int32_t i = 1; i <= bolts.Count(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "core/data_file_header.h"
 #include "model/object_lists.h"
+#include "platform/byte_reader.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
@@ -16,29 +17,6 @@ const char* const cNktnDataFileName = "Nktn.prs";
 namespace {
 
 struct TDamage {};
-
-class TReader {
-public:
-    explicit TReader(const std::string& b) : fB(b) {}
-    size_t Pos() const { return fPos; }
-    size_t Left() const { return fB.size() - fPos; }
-    void Seek(size_t p) {
-        if (p > fB.size()) throw TDamage{};
-        fPos = p;
-    }
-    template <class T>
-    T Get() {
-        T v;
-        if (sizeof v > Left()) throw TDamage{};
-        std::memcpy(&v, fB.data() + fPos, sizeof v);
-        fPos += sizeof v;
-        return v;
-    }
-
-private:
-    const std::string& fB;
-    size_t fPos = 0;
-};
 
 std::string PathOf(std::string_view folder, std::string_view fileName) {
     return fileName.empty() ? IncludeTrailingPathDelimiter(folder) + cNktnDataFileName
@@ -92,7 +70,7 @@ Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List) {
     std::vector<std::unique_ptr<TNktn>> items;
     Integer lastId = 0;
     try {
-        TReader r(Bytes);
+        TByteReader r(Bytes);
         r.Seek(cDataFileHeaderSize);
         int32_t n = r.Get<int32_t>();
         if (n < 0 || size_t(n) > r.Left() / 25) throw TDamage{};
@@ -130,6 +108,8 @@ Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List) {
         // New items take the counter plus one: never below an identifier in use.
         lastId = std::max(lastId, largest);
     } catch (const TDamage&) {
+        return -1;
+    } catch (const EByteRangeError&) {
         return -1;
     }
     List.Clear();

@@ -126,7 +126,7 @@ void TakeOverPlanParts(BuildingModel& to, BuildingModel& from) {
 // The section sequence of a read. Throws on a damaged file.
 struct TPlanBodyReader {
     TMemoryStream& Stream;
-    TPlanCursor C;
+    TByteReader C;
     BuildingModel& M;
     TPlanCoreLists& Lists;
     const TElementKindSet& Kinds;
@@ -148,7 +148,7 @@ struct TPlanBodyReader {
     }
 
     void GridSetting() {
-        int32_t len = C.Int32();
+        int32_t len = C.I32();
         if (len < 0 || static_cast<size_t>(len) > C.Left()) PlanDataCorrupt("グリッド設定の長さが正しくありません");
         size_t start = C.Pos();
         if (Kinds.Contains(83)) {
@@ -157,10 +157,10 @@ struct TPlanBodyReader {
             double vals[4];
             if (v >= 10021) {
                 if (len < 32) PlanDataCorrupt("グリッド設定が短すぎます");
-                for (double& d : vals) d = C.Double();
+                for (double& d : vals) d = C.F64();
             } else {
                 if (len < 16) PlanDataCorrupt("グリッド設定が短すぎます");
-                for (double& d : vals) d = C.Int32();
+                for (double& d : vals) d = C.I32();
             }
             M.PlanGrid.OriginX = vals[0];
             M.PlanGrid.OriginY = vals[1];
@@ -279,14 +279,18 @@ Byte ReadPlanDataBytes(const std::string& Bytes, const TElementKindSet& Kinds, T
         TMemoryStream stream(Bytes);
         TModelSwitch use(fresh.get());
         TPlanBodyReader reader{stream,
-                               TPlanCursor(reinterpret_cast<const uint8_t*>(stream.Memory()), Bytes.size()),
+                               TByteReader(std::string_view(stream.Memory(), Bytes.size())),
                                *fresh,
                                lists,
                                Kinds,
                                remap,
                                ctx,
                                info.converted};
-        reader.Run();
+        try {
+            reader.Run();
+        } catch (const EByteRangeError&) {
+            PlanDataCorrupt("ファイルが途中で終わっています");
+        }
         ctx = reader.Ctx;
     } catch (const Exception& e) {
         SetState(State, cPlanReadDamaged, 0, e.Message());

@@ -416,7 +416,7 @@ void FloorOpeningRectangle(uint8_t* img, int32_t index) {
 }
 
 template <class T, class P, class After>
-void ReadItemsTable(TRecordTable<T, P>& t, const TItems& items, TPlanCursor& c, int32_t v, After after) {
+void ReadItemsTable(TRecordTable<T, P>& t, const TItems& items, TByteReader& c, int32_t v, After after) {
     int64_t size = ItemsSize(items, v);
     TPlanFrame f = ReadPlanFrame(c, size);
     t.Clear();
@@ -435,13 +435,13 @@ void ReadItemsTable(TRecordTable<T, P>& t, const TItems& items, TPlanCursor& c, 
 }
 
 template <class T, class P>
-void ReadItemsTable(TRecordTable<T, P>& t, const TItems& items, TPlanCursor& c, int32_t v) {
+void ReadItemsTable(TRecordTable<T, P>& t, const TItems& items, TByteReader& c, int32_t v) {
     ReadItemsTable(t, items, c, v, [](uint8_t*, int32_t) {});
 }
 
 }  // namespace
 
-void ReadIntegerLayoutTable(int section, BuildingModel& m, TPlanCursor& c, TPlanReadContext& ctx) {
+void ReadIntegerLayoutTable(int section, BuildingModel& m, TByteReader& c, TPlanReadContext& ctx) {
     const int32_t v = ctx.Version;
     const TItems& it = ItemsOf(section);
     switch (section) {
@@ -540,7 +540,7 @@ TItems CombinedBeam(int32_t v) {
 
 }  // namespace
 
-void ReadLegacyCombinedBeams(BuildingModel& m, TPlanCursor& c, int32_t v, TStringList& remapLines) {
+void ReadLegacyCombinedBeams(BuildingModel& m, TByteReader& c, int32_t v, TStringList& remapLines) {
     TItems items = CombinedBeam(v);
     int64_t size = ItemsSize(items, v);
     TPlanFrame f = ReadPlanFrame(c, size);
@@ -641,7 +641,7 @@ void ReadDimImage(uint8_t* img, const uint8_t* src, int32_t v) {
 
 }  // namespace
 
-void ReadLegacyDimensions(TList_Dimensions& list, TPlanCursor& c, int32_t v) {
+void ReadLegacyDimensions(TList_Dimensions& list, TByteReader& c, int32_t v) {
     int64_t size = DimSize(v);
     TPlanFrame f = ReadPlanFrame(c, size);
     std::vector<std::array<uint8_t, kDimImage>> images(static_cast<size_t>(f.N));

@@ -12,10 +12,10 @@
 
 void PlanDataCorrupt(const char* why) { throw EReadError(std::string("平面データファイルが壊れています（") + why + "）"); }
 
-TPlanFrame ReadPlanFrame(TPlanCursor& c, int64_t consumed) {
+TPlanFrame ReadPlanFrame(TByteReader& c, int64_t consumed) {
     TPlanFrame f;
-    f.N = c.Int32();
-    f.S = c.Int32();
+    f.N = c.I32();
+    f.S = c.I32();
     if (f.N < 0 || f.S < 0) PlanDataCorrupt("件数またはレコード長が負です");
     if (f.N == 0) return f;
     if (f.S < consumed) PlanDataCorrupt("レコード長が記録の形式より短いです");
@@ -24,9 +24,9 @@ TPlanFrame ReadPlanFrame(TPlanCursor& c, int64_t consumed) {
     return f;
 }
 
-void SkipPlanTable(TPlanCursor& c) {
-    int32_t n = c.Int32();
-    int32_t s = c.Int32();
+void SkipPlanTable(TByteReader& c) {
+    int32_t n = c.I32();
+    int32_t s = c.I32();
     if (n < 0 || s < 0) PlanDataCorrupt("件数またはレコード長が負です");
     c.Skip(static_cast<int64_t>(n) * s);
 }
@@ -133,7 +133,7 @@ const uint8_t* Img(const T& r) {
 // Reads a table: frame, capacity exactly N, each record zeroed, filled by
 // `fill` from the bytes at its start, then the next at start + S.
 template <class T, class P, class Fill>
-void ReadTable(TRecordTable<T, P>& t, TPlanCursor& c, int64_t consumed, Fill fill) {
+void ReadTable(TRecordTable<T, P>& t, TByteReader& c, int64_t consumed, Fill fill) {
     TPlanFrame f = ReadPlanFrame(c, consumed);
     t.Clear();
     t.SetCapacity(f.N);
@@ -432,7 +432,7 @@ const TRanges* RangesOf(int section) {
 
 // Reads a table of plain ranges, then its per-record conversions.
 template <class T, class P, class After>
-void ReadRangeTable(TRecordTable<T, P>& t, int section, TPlanCursor& c, int32_t v, After after) {
+void ReadRangeTable(TRecordTable<T, P>& t, int section, TByteReader& c, int32_t v, After after) {
     const TRanges& r = *RangesOf(section);
     ReadTable(t, c, RangesSize(r, v), [&](uint8_t* img, const uint8_t* src, int32_t i) {
         ReadRanges(img, src, r, v);
@@ -441,7 +441,7 @@ void ReadRangeTable(TRecordTable<T, P>& t, int section, TPlanCursor& c, int32_t 
 }
 
 template <class T, class P>
-void ReadRangeTable(TRecordTable<T, P>& t, int section, TPlanCursor& c, int32_t v) {
+void ReadRangeTable(TRecordTable<T, P>& t, int section, TByteReader& c, int32_t v) {
     ReadRangeTable(t, section, c, v, [](uint8_t*, int32_t) {});
 }
 
@@ -547,7 +547,7 @@ void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out) {
     }
 }
 
-void ReadPlanTable(int section, BuildingModel& m, TPlanCursor& c, TPlanReadContext& ctx) {
+void ReadPlanTable(int section, BuildingModel& m, TByteReader& c, TPlanReadContext& ctx) {
     const int32_t v = ctx.Version;
     if (v <= 10020 && section != 35 && section != 36) {
         ReadIntegerLayoutTable(section, m, c, ctx);

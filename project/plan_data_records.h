@@ -11,52 +11,15 @@
 #include <vector>
 
 #include "model/building_model.h"
+#include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 
 class TMemoryStream;
 
 // A damaged plan data file (a count, size or range that the bytes left
-// cannot hold). Never reaches the user as a crash: the reader reports it.
+// cannot hold). Never reaches the user as a crash: the reader reports it,
+// as it does a read past the end of the image (EByteRangeError).
 [[noreturn]] void PlanDataCorrupt(const char* why);
-
-// Bounds-checked reading over the file image.
-class TPlanCursor {
-public:
-    TPlanCursor(const uint8_t* data, size_t size) : fData(data), fSize(size) {}
-
-    size_t Pos() const { return fPos; }
-    size_t Size() const { return fSize; }
-    size_t Left() const { return fSize - fPos; }
-    const uint8_t* At(size_t pos, size_t count) const {
-        if (pos > fSize || count > fSize - pos) PlanDataCorrupt("ファイルが途中で終わっています");
-        return fData + pos;
-    }
-    void Seek(size_t pos) {
-        if (pos > fSize) PlanDataCorrupt("ファイルが途中で終わっています");
-        fPos = pos;
-    }
-    void Skip(int64_t count) {
-        if (count < 0 || static_cast<uint64_t>(count) > Left()) PlanDataCorrupt("ファイルが途中で終わっています");
-        fPos += static_cast<size_t>(count);
-    }
-    int32_t Int32() {
-        int32_t v;
-        std::memcpy(&v, At(fPos, 4), 4);
-        fPos += 4;
-        return v;
-    }
-    double Double() {
-        double v;
-        std::memcpy(&v, At(fPos, 8), 8);
-        fPos += 8;
-        return v;
-    }
-
-private:
-    const uint8_t* fData;
-    size_t fSize;
-    size_t fPos = 0;
-};
 
 // One byte range of a record image in a stored record.
 struct TPlanRange {
@@ -72,8 +35,8 @@ struct TPlanFrame {
     int32_t N = 0;
     int32_t S = 0;
 };
-TPlanFrame ReadPlanFrame(TPlanCursor& c, int64_t consumed);
-void SkipPlanTable(TPlanCursor& c);
+TPlanFrame ReadPlanFrame(TByteReader& c, int64_t consumed);
+void SkipPlanTable(TByteReader& c);
 
 // Table codecs of the current layouts (files of 10021 and later). The
 // context carries what the conversions need: the file version, the tables
@@ -88,7 +51,7 @@ struct TPlanReadContext {
 // in the model first.
 void WritePlanTable(int section, BuildingModel& m, TMemoryStream& out);
 // Reads table section `section` (N and S included) into the model.
-void ReadPlanTable(int section, BuildingModel& m, TPlanCursor& c, TPlanReadContext& ctx);
+void ReadPlanTable(int section, BuildingModel& m, TByteReader& c, TPlanReadContext& ctx);
 
 // Bytes one stored record of a section takes at a version (current layouts).
 int64_t PlanRecordSize(int section, int32_t version);

@@ -9,6 +9,7 @@
 #include "model/building_model.h"
 #include "model/level_heights.h"
 #include "model/roof_data_tables.h"
+#include "platform/byte_reader.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -19,42 +20,6 @@ namespace {
 // A damaged file: the reader stops and nothing is taken over.
 struct TRoofDamage {
     std::string why;
-};
-
-class TRoofReader {
-public:
-    explicit TRoofReader(const std::string& b) : fBytes(b) {}
-    size_t Pos() const { return fPos; }
-    size_t Size() const { return fBytes.size(); }
-    size_t Left() const { return fBytes.size() - fPos; }
-    void Seek(size_t p) {
-        if (p > fBytes.size()) throw TRoofDamage{"ファイルの終わりを越えています"};
-        fPos = p;
-    }
-    void Take(void* out, size_t n) {
-        if (n > Left()) throw TRoofDamage{"ファイルが途中で終わっています"};
-        std::memcpy(out, fBytes.data() + fPos, n);
-        fPos += n;
-    }
-    int32_t I32() {
-        int32_t v;
-        Take(&v, 4);
-        return v;
-    }
-    int16_t I16() {
-        int16_t v;
-        Take(&v, 2);
-        return v;
-    }
-    double D() {
-        double v;
-        Take(&v, 8);
-        return v;
-    }
-
-private:
-    const std::string& fBytes;
-    size_t fPos = 0;
 };
 
 // Field n (1-based, declared order) of a table's model record: the table's
@@ -165,7 +130,7 @@ void CurrentDefaults(int table, int32_t version, int32_t position, TRecordWriter
 }
 
 // Reads the fields of one record in the current layout; returns the bytes used.
-size_t ReadCurrentRecord(TRoofReader& r, int table, int32_t version, unsigned char* raw, size_t recSize) {
+size_t ReadCurrentRecord(TByteReader& r, int table, int32_t version, unsigned char* raw, size_t recSize) {
     auto gates = Gates(table);
     size_t fileOff = 0;
     for (auto f : RoofFileFields(table)) {
@@ -174,7 +139,7 @@ size_t ReadCurrentRecord(TRoofReader& r, int table, int32_t version, unsigned ch
             if (fileOff >= g.FileOffset) need = g.Version;
         if (version < need) break;
         if (size_t(f.Offset) + f.Width > recSize) throw TRoofDamage{"内部エラー"};
-        r.Take(raw + f.Offset, f.Width);
+        r.Read(raw + f.Offset, f.Width);
         fileOff += f.Width;
     }
     return fileOff;
@@ -255,14 +220,14 @@ void PutInteger(TRecordWriter& w, int field, int64_t v, int count, int k) {
     }
 }
 
-void ReadOldRecord(TRoofReader& r, int table, int32_t version, int32_t position, TRecordWriter& w) {
+void ReadOldRecord(TByteReader& r, int table, int32_t version, int32_t position, TRecordWriter& w) {
     for (const TOldOp& op : OldLayout(table)) {
         if (version < op.From) continue;
         TModelField f = w.Field(op.Field);
         switch (op.Src) {
             case 'b': {
                 uint8_t v;
-                r.Take(&v, 1);
+                r.Read(&v, 1);
                 w.Put(f.Offset, &v, 1);
                 break;
             }
@@ -270,12 +235,12 @@ void ReadOldRecord(TRoofReader& r, int table, int32_t version, int32_t position,
             case 'x': {
                 size_t n = op.Src == 's' ? f.Width : op.Count;
                 std::vector<unsigned char> tmp(n);
-                r.Take(tmp.data(), n);
+                r.Read(tmp.data(), n);
                 w.Put(f.Offset, tmp.data(), n);
                 break;
             }
             case 'd': {
-                double v = r.D();
+                double v = r.F64();
                 w.Put(f.Offset, &v, 8);
                 break;
             }
@@ -387,7 +352,7 @@ struct TRoofScratch {
 };
 
 template <class Table>
-void ReadTable(TRoofReader& r, Table& t, int table, int32_t version) {
+void ReadTable(TByteReader& r, Table& t, int table, int32_t version) {
     using Rec = std::remove_cvref_t<decltype(t[1])>;
     int32_t count = r.I32();
     int32_t size = r.I32();
@@ -420,14 +385,14 @@ void ReadTable(TRoofReader& r, Table& t, int table, int32_t version) {
 }
 
 // Table 4: the shown byte of each roof face, no count of its own.
-void ReadShownFlags(TRoofReader& r, TRecordTable<TRoofFaceRec, Byte>& faces) {
+void ReadShownFlags(TByteReader& r, TRecordTable<TRoofFaceRec, Byte>& faces) {
     int32_t size = r.I32();
     if (faces.Count() > 0 && (size < 1 || int64_t(size) * faces.Count() > int64_t(r.Left())))
         throw TRoofDamage{"屋根データの表4(屋根面見隠)が壊れています"};
     for (int32_t i = 1; i <= faces.Count(); ++i) {
         size_t start = r.Pos();
         Byte b;
-        r.Take(&b, 1);
+        r.Read(&b, 1);
         faces.Par(i) = b;
         r.Seek(start + size_t(size));
     }
@@ -435,7 +400,7 @@ void ReadShownFlags(TRoofReader& r, TRecordTable<TRoofFaceRec, Byte>& faces) {
 
 // The incline-ceiling block into a scratch list; a damaged block is a
 // damaged file.
-void ReadInclineBlock(TRoofReader& r, const std::string& bytes, TList_InclineCeilling& out) {
+void ReadInclineBlock(TByteReader& r, const std::string& bytes, TList_InclineCeilling& out) {
     TMemoryStream s(bytes);
     s.SetPosition(Int64(r.Pos()));
     try {
@@ -475,7 +440,7 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
     incline.LastId = Model().Lists.InclineCeilling.LastId;
     try {
         if (Bytes.size() < cDataFileHeaderSize) throw TRoofDamage{"ヘッダーが途中で終わっています"};
-        TRoofReader r(Bytes);
+        TByteReader r(Bytes);
         r.Seek(cDataFileHeaderSize);
         ReadTable(r, t.Keta, 1, version);
         ReadTable(r, t.RoofBodies, 2, version);
@@ -498,6 +463,9 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
         if (version >= 10022) ReadInclineBlock(r, Bytes, incline);
     } catch (const TRoofDamage& d) {
         if (Detail) *Detail = d.why;
+        return cRoofReadDamaged;
+    } catch (const EByteRangeError& e) {
+        if (Detail) *Detail = e.Message();
         return cRoofReadDamaged;
     }
 
