@@ -199,10 +199,10 @@ TEST(KeisanColmJoints, WallAndSenseRecordsMatchTheLayoutBytes) {
     w.SetWallRatio(1, 4.0);
     w.SetEffectiveWallRatio(0, 1.5);
     w.SetEffectiveWallRatio(1, 3.5);
-    TBytes b;
-    b.I32(2).I32(19000005).F64(0.25).U8(3).U8(1).U8(2).U8(1);
-    b.F64(0.5).F64(0.75).F64(1.0).F64(1.25).F64(1000.5).F64(2000.25).F64(2.5).F64(4.0).F64(1.5).F64(3.5);
-    EXPECT_EQ(Save(w), b.S);
+    TByteBuilder b;
+    b.i32(2).i32(19000005).f64(0.25).u8(3).u8(1).u8(2).u8(1);
+    b.f64(0.5).f64(0.75).f64(1.0).f64(1.25).f64(1000.5).f64(2000.25).f64(2.5).f64(4.0).f64(1.5).f64(3.5);
+    EXPECT_EQ(Save(w), b.b);
 
     TColmJointNeedTRMenWayWall r(1);
     r.SetDQa(0, 10.5);
@@ -211,9 +211,9 @@ TEST(KeisanColmJoints, WallAndSenseRecordsMatchTheLayoutBytes) {
     r.SetHeightH(1, 2.875);
     r.SetInflectionRatioB(0, 0.5);
     r.SetInflectionRatioB(1, 0.25);
-    TBytes rb;
-    rb.I32(1).F64(10.5).F64(11.5).F64(2.75).F64(2.875).F64(0.5).F64(0.25);
-    EXPECT_EQ(Save(r), rb.S);
+    TByteBuilder rb;
+    rb.i32(1).f64(10.5).f64(11.5).f64(2.75).f64(2.875).f64(0.5).f64(0.25);
+    EXPECT_EQ(Save(r), rb.b);
     EXPECT_EQ(r.GetDQa(1), 11.5);  // index 1 is the head
 }
 
@@ -229,30 +229,30 @@ TEST(KeisanColmJoints, JointListMatchesTheLayoutBytes) {
     j->SetFoundationLink(255);
     list.Add(std::move(j));
 
-    TBytes pm;  // a sense record in its creation state
-    pm.I32(0);
-    for (int i = 0; i < 6; ++i) pm.F64(0);
-    for (int i = 0; i < 8; ++i) pm.F64(0);
-    pm.U8(0).U8(0).F64(0).F64(0).U8(0).U8(0).F64(0).F64(0).U8(0).U8(0);
-    TBytes topBtm;
-    topBtm.I32(0).I32(0).I32(0).I32(0).F64(0).F64(0).F64(0).I32(0).I32(0).I32(0).F64(0).F64(0).U8(0).F64(0);
+    TByteBuilder pm;  // a sense record in its creation state
+    pm.i32(0);
+    for (int i = 0; i < 6; ++i) pm.f64(0);
+    for (int i = 0; i < 8; ++i) pm.f64(0);
+    pm.u8(0).u8(0).f64(0).f64(0).u8(0).u8(0).f64(0).f64(0).u8(0).u8(0);
+    TByteBuilder topBtm;
+    topBtm.i32(0).i32(0).i32(0).i32(0).f64(0).f64(0).f64(0).i32(0).i32(0).i32(0).f64(0).f64(0).u8(0).f64(0);
 
-    TBytes item;
-    item.I32(0).I32(6000012).U8(1).U8(255).F64(1234.5).F64(600.25).F64(1834.75).U8(255);
-    item.S += topBtm.S + topBtm.S;
-    item.S += Save(TColmJointNeedTSyouWay(0)) + Save(TColmJointNeedTNomalWay(0)) + Save(TColmJointNeedTNValWay(0)) +
+    TByteBuilder item;
+    item.i32(0).i32(6000012).u8(1).u8(255).f64(1234.5).f64(600.25).f64(1834.75).u8(255);
+    item.b += topBtm.b + topBtm.b;
+    item.b += Save(TColmJointNeedTSyouWay(0)) + Save(TColmJointNeedTNomalWay(0)) + Save(TColmJointNeedTNValWay(0)) +
               Save(TColmJointNeedTRMenWay(0));
     for (int d = 0; d < 2; ++d) {
-        item.I32(0).I32(0).I32(0);
-        item.S += pm.S + pm.S;
+        item.i32(0).i32(0).i32(0);
+        item.b += pm.b + pm.b;
     }
-    TBytes all;
-    all.I32(1).I32(static_cast<int32_t>(item.S.size()) + 4);
-    all.S += item.S;
+    TByteBuilder all;
+    all.i32(1).i32(static_cast<int32_t>(item.b.size()) + 4);
+    all.b += item.b;
 
     TMemoryStream s;
     list.SaveToStream(s);
-    EXPECT_EQ(s.Bytes(), all.S);
+    EXPECT_EQ(s.Bytes(), all.b);
 }
 
 TEST(KeisanColmJoints, EveryFieldRoundTrips) {
@@ -358,19 +358,19 @@ TEST(KeisanColmJoints, ReaderSkipsUnknownTrailingBytesAndRejectsBadCounts) {
     TColmJointWall w(1);
     w.SetWallOfsIndex(19000003);
     std::string item = Save(w) + std::string(6, '\x7F');  // fields a newer writer added
-    TBytes list;
-    list.I32(1).I32(static_cast<int32_t>(item.size()) + 4);
-    list.S += item;
-    list.I32(12345);  // what follows the list
+    TByteBuilder list;
+    list.i32(1).i32(static_cast<int32_t>(item.size()) + 4);
+    list.b += item;
+    list.i32(12345);  // what follows the list
     TList_ColmJointWall back;
-    TMemoryStream s(list.S);
+    TMemoryStream s(list.b);
     back.LoadFromStream(10009, s);
     ASSERT_EQ(back.Count(), 1);
     EXPECT_EQ(back.GetItem(0)->WallOfsIndex, 19000003);
     EXPECT_EQ(s.ReadInt32(), 12345);
 
-    for (const std::string& bad : {TBytes().I32(0x7FFFFFFF).S, TBytes().I32(-1).S,
-                                   TBytes().I32(1).I32(100000).I32(0).S}) {
+    for (const std::string& bad : {TByteBuilder().i32(0x7FFFFFFF).b, TByteBuilder().i32(-1).b,
+                                   TByteBuilder().i32(1).i32(100000).i32(0).b}) {
         TList_ColmJoint joints;
         TMemoryStream b(bad);
         EXPECT_ANY_THROW(joints.LoadFromStream(10009, b));

@@ -13,113 +13,92 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
+#include "tests/support/byte_builder.h"
 
 namespace {
 
-// Little-endian bytes assembled from the layout text.
-struct TBytes {
-    std::string s;
-    TBytes& i32(int32_t v) {
-        for (int i = 0; i < 4; ++i) s += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    TBytes& u8(uint8_t v) { return s += static_cast<char>(v), *this; }
-    TBytes& zeros(size_t n) { return s.append(n, '\0'), *this; }
-    TBytes& ff(size_t n) { return s.append(n, '\xFF'), *this; }
-    TBytes& dbl(double v) {
-        char b[8];
-        std::memcpy(b, &v, 8);
-        return s.append(b, 8), *this;
-    }
-    TBytes& str(const std::string& v) { return i32(static_cast<int32_t>(v.size())), s += v, *this; }
-    TBytes& add(const std::string& v) { return s += v, *this; }
-    TBytes& emptyLists(int n) {
-        for (int i = 0; i < n; ++i) i32(0);
-        return *this;
-    }
-};
-
+// An empty list is stored as its Int32 count 0: zeros(4 * n) for n of them.
 std::string Header(const char* digits) {
-    TBytes b;
-    b.add("QMT Kolvanta 計算ver").add(digits);
-    b.zeros(64 - b.s.size());
-    return b.s;
+    TByteBuilder b;
+    b.raw("QMT Kolvanta 計算ver").raw(digits);
+    b.zeros(64 - b.b.size());
+    return b.b;
 }
 
 // The sections of a cleared root with rounding mode m, section by section.
 std::vector<std::string> ClearedSections(int32_t m) {
     std::vector<std::string> sec;
-    TBytes b;
+    TByteBuilder b;
     // 1 building record
-    b.i32(m).str("").zeros(80).i32(0).zeros(32).zeros(40).emptyLists(5).zeros(40 * 4).zeros(48).zeros(24).zeros(80);
-    b.emptyLists(5).zeros(80).emptyLists(5).zeros(80).zeros(80);
-    sec.push_back(b.s);
-    for (int i = 2; i <= 11; ++i) sec.push_back(TBytes().i32(0).s);
+    b.i32(m).str("").zeros(80).i32(0).zeros(32).zeros(40).zeros(4 * 5).zeros(40 * 4).zeros(48).zeros(24).zeros(80);
+    b.zeros(4 * 5).zeros(80).zeros(4 * 5).zeros(80).zeros(80);
+    sec.push_back(b.b);
+    for (int i = 2; i <= 11; ++i) sec.push_back(TByteBuilder().i32(0).b);
     // 12 wall quantity
     sec.push_back(
-        TBytes().i32(m).zeros(40 + 40 + 8 + 40 + 40).emptyLists(10).zeros(80 + 80 + 80 + 10 + 80 + 10 + 400).s);
+        TByteBuilder().i32(m).zeros(40 + 40 + 8 + 40 + 40).zeros(4 * 10).zeros(80 + 80 + 80 + 10 + 80 + 10 + 400).b);
     // 13 balance: zone 146 bytes, direction 317, section 3174
-    TBytes zone;
+    TByteBuilder zone;
     zone.i32(m).zeros(8 * 3 + 48 + 8 * 4).i32(0).zeros(8 * 4 + 2);
-    EXPECT_EQ(zone.s.size(), 146u);
-    TBytes xy;
-    xy.i32(m).zeros(1 + 1 + 8 + 8 + 1 + 1).add(zone.s).add(zone.s).zeros(1);
-    EXPECT_EQ(xy.s.size(), 317u);
-    TBytes bal;
+    EXPECT_EQ(zone.b.size(), 146u);
+    TByteBuilder xy;
+    xy.i32(m).zeros(1 + 1 + 8 + 8 + 1 + 1).raw(zone.b).raw(zone.b).zeros(1);
+    EXPECT_EQ(xy.b.size(), 317u);
+    TByteBuilder bal;
     bal.i32(m);
-    for (int i = 0; i < 10; ++i) bal.add(xy.s);
-    EXPECT_EQ(bal.s.size(), 3174u);
-    sec.push_back(bal.s);
+    for (int i = 0; i < 10; ++i) bal.raw(xy.b);
+    EXPECT_EQ(bal.b.size(), 3174u);
+    sec.push_back(bal.b);
     // 14 wind: 852 bytes
-    TBytes wind;
+    TByteBuilder wind;
     wind.i32(m).zeros(192);
     for (int i = 0; i < 4; ++i) wind.i32(m).zeros(160);
-    EXPECT_EQ(wind.s.size(), 852u);
-    sec.push_back(wind.s);
-    sec.push_back(TBytes().emptyLists(10).s);  // 15
-    sec.push_back(TBytes().emptyLists(10).s);  // 16
+    EXPECT_EQ(wind.b.size(), 852u);
+    sec.push_back(wind.b);
+    sec.push_back(TByteBuilder().zeros(4 * 10).b);  // 15
+    sec.push_back(TByteBuilder().zeros(4 * 10).b);  // 16
     // 17 eccentricity: 10 records of 1064 bytes, mode 0, judge flags true after clearing
-    TBytes dec;
+    TByteBuilder dec;
     dec.i32(0).zeros(40);
-    TBytes data;
-    data.i32(0).zeros(40).zeros(26 * 16).add(dec.s).add(dec.s).ff(2).zeros(7 * 16).add(dec.s).add(dec.s).ff(2);
-    data.add(dec.s).add(dec.s).zeros(14 * 16);
-    EXPECT_EQ(data.s.size(), 1064u);
-    TBytes ecc;
-    for (int i = 0; i < 10; ++i) ecc.add(data.s);
-    sec.push_back(ecc.s);
+    TByteBuilder data;
+    data.i32(0).zeros(40).zeros(26 * 16).raw(dec.b).raw(dec.b).fill(2, 0xFF).zeros(7 * 16).raw(dec.b).raw(dec.b).fill(2, 0xFF);
+    data.raw(dec.b).raw(dec.b).zeros(14 * 16);
+    EXPECT_EQ(data.b.size(), 1064u);
+    TByteBuilder ecc;
+    for (int i = 0; i < 10; ++i) ecc.raw(data.b);
+    sec.push_back(ecc.b);
     // 18 Ai: 332 bytes
-    sec.push_back(TBytes().i32(m).zeros(5 * 8 + 6 * 48).s);
+    sec.push_back(TByteBuilder().i32(m).zeros(5 * 8 + 6 * 48).b);
     EXPECT_EQ(sec.back().size(), 332u);
-    sec.push_back(TBytes().i32(0).s);                              // 19
-    sec.push_back(TBytes().i32(0).s);                              // 20
-    sec.push_back(TBytes().i32(m).i32(m).i32(0).i32(m).i32(0).s);  // 21
-    for (int i = 22; i <= 30; ++i) sec.push_back(TBytes().i32(0).s);
+    sec.push_back(TByteBuilder().i32(0).b);                              // 19
+    sec.push_back(TByteBuilder().i32(0).b);                              // 20
+    sec.push_back(TByteBuilder().i32(m).i32(m).i32(0).i32(m).i32(0).b);  // 21
+    for (int i = 22; i <= 30; ++i) sec.push_back(TByteBuilder().i32(0).b);
     // 31 performance-indication wall quantity
-    TBytes effXY;
+    TByteBuilder effXY;
     effXY.i32(m).zeros(8).i32(0).zeros(24 + 1 + 8 + 1 + 40);
-    TBytes eff;
+    TByteBuilder eff;
     eff.i32(m).zeros(15 * 8 + 4 * 8);
-    for (int i = 0; i < 5; ++i) eff.i32(m).str("").zeros(16).add(effXY.s).add(effXY.s);
-    sec.push_back(eff.s);
-    sec.push_back(TBytes().i32(m).emptyLists(10).s);  // 32
+    for (int i = 0; i < 5; ++i) eff.i32(m).str("").zeros(16).raw(effXY.b).raw(effXY.b);
+    sec.push_back(eff.b);
+    sec.push_back(TByteBuilder().i32(m).zeros(4 * 10).b);  // 32
     // 33 floor diaphragms: container modes 0
-    TBytes flpl;
+    TByteBuilder flpl;
     flpl.i32(0).u8(0);
     for (int i = 0; i < 5; ++i) flpl.i32(0).zeros(16).i32(0).i32(0).i32(0).i32(0);
-    sec.push_back(flpl.s);
-    for (int i = 34; i <= 36; ++i) sec.push_back(TBytes().i32(0).s);
+    sec.push_back(flpl.b);
+    for (int i = 34; i <= 36; ++i) sec.push_back(TByteBuilder().i32(0).b);
     // 37 overturning moment
-    TBytes fall;
+    TByteBuilder fall;
     fall.i32(m).zeros(4 * 8 + 4 * 16 + 2 * 8 + 2 * 16 + 40);
     for (int i = 0; i < 2; ++i) fall.i32(m).zeros(16).zeros(1).zeros(48).zeros(1).zeros(40).zeros(1);
-    sec.push_back(fall.s);
+    sec.push_back(fall.b);
     EXPECT_EQ(sec.size(), 37u);
     return sec;
 }
 
 std::string InfoBlock(uint8_t calc, uint8_t report, uint8_t recalc, int32_t mode, double date) {
-    return TBytes().i32(19).u8(calc).u8(report).u8(recalc).i32(mode).dbl(date).s;
+    return TByteBuilder().i32(19).u8(calc).u8(report).u8(recalc).i32(mode).f64(date).b;
 }
 
 std::string ClearedFile(int32_t m, uint8_t calc = 0) {
@@ -477,7 +456,7 @@ TEST_F(KeisanFile, LongerInfoBlockAndLongerItemsAreSkipped) {
     FillRoot(filled);
     std::string file = filled.SaveToBytes();
     // Info block of 23 bytes: four extra bytes after the date.
-    std::string longer = file.substr(0, 64) + TBytes().i32(23).s + file.substr(68, 15) + "EXTR" + file.substr(83);
+    std::string longer = file.substr(0, 64) + TByteBuilder().i32(23).b + file.substr(68, 15) + "EXTR" + file.substr(83);
     // The first room item (right after the building section) gets 6 more bytes.
     TMemoryStream build;
     filled.Build.SaveToStream(build);
@@ -564,12 +543,12 @@ TEST_F(KeisanFile, ClearLeavesNothingOfTheLastRun) {
 TEST_F(KeisanFile, SectionsAreKeptAsRead) {
     // An overturning section with values and an N-value list with one item.
     std::vector<std::string> sec = ClearedSections(0);
-    TBytes fall;
-    fall.i32(2).dbl(1234.5).zeros(3 * 8 + 4 * 16 + 2 * 8 + 2 * 16 + 40);
-    for (int i = 0; i < 2; ++i) fall.i32(2).dbl(7.5).zeros(8).u8(255).zeros(48).u8(0).zeros(40).u8(255);
-    sec[36] = fall.s;
+    TByteBuilder fall;
+    fall.i32(2).f64(1234.5).zeros(3 * 8 + 4 * 16 + 2 * 8 + 2 * 16 + 40);
+    for (int i = 0; i < 2; ++i) fall.i32(2).f64(7.5).zeros(8).u8(255).zeros(48).u8(0).zeros(40).u8(255);
+    sec[36] = fall.b;
     // N-value item: mode, column, area, Ft, ft, an empty storey list.
-    sec[33] = TBytes().i32(1).i32(4 + 8 + 24 + 4).i32(2).i32(17).dbl(1.5).dbl(2.5).dbl(3.5).i32(0).s;
+    sec[33] = TByteBuilder().i32(1).i32(4 + 8 + 24 + 4).i32(2).i32(17).f64(1.5).f64(2.5).f64(3.5).i32(0).b;
     std::string file = Header("010009") + InfoBlock(255, 0, 0, 0, 1.0);
     for (const std::string& s : sec) file += s;
 

@@ -8,35 +8,11 @@
 #include "calc/keisan_rooms.h"
 #include "calc/keisan_walls.h"
 #include "platform/streams.h"
+#include "tests/support/byte_builder.h"
 
 // Filled records against their stream layouts, field by field: every field
 // has its own value, so a field written out of place shows.
 namespace {
-
-struct TBytes {
-    std::string s;
-    TBytes& i32(int32_t v) {
-        char b[4];
-        std::memcpy(b, &v, 4);
-        return s.append(b, 4), *this;
-    }
-    TBytes& u8(uint8_t v) { return s += static_cast<char>(v), *this; }
-    TBytes& dbl(double v) {
-        char b[8];
-        std::memcpy(b, &v, 8);
-        return s.append(b, 8), *this;
-    }
-    TBytes& str(const std::string& v) { return i32(static_cast<int32_t>(v.size())), s += v, *this; }
-    // n doubles Base, Base + 1, ...
-    TBytes& run(double Base, int n) {
-        for (int i = 0; i < n; ++i) dbl(Base + i);
-        return *this;
-    }
-    TBytes& flags(uint8_t Base, int n) {
-        for (int i = 0; i < n; ++i) u8(static_cast<uint8_t>(Base + i));
-        return *this;
-    }
-};
 
 template <class A>
 void FillRun(A& a, double Base) {
@@ -67,9 +43,9 @@ void FillBlock(TKeisanBendCheck& b) {
     FillRun(b.DeflLimit, 610);
     FillFlags(b.DeflVerdict, 30);
 }
-void ExpectBlock(TBytes& e) {
-    e.run(501, 5).run(510, 7).dbl(520).run(530, 7).run(540, 7).run(550, 7).flags(10, 7);
-    e.run(560, 7).run(570, 7).run(580, 7).flags(20, 7).run(590, 7).run(600, 7).run(610, 7).flags(30, 7);
+void ExpectBlock(TByteBuilder& e) {
+    e.f64Run(501, 5).f64Run(510, 7).f64(520).f64Run(530, 7).f64Run(540, 7).f64Run(550, 7).u8Run(10, 7);
+    e.f64Run(560, 7).f64Run(570, 7).f64Run(580, 7).u8Run(20, 7).f64Run(590, 7).f64Run(600, 7).f64Run(610, 7).u8Run(30, 7);
 }
 
 template <class T>
@@ -95,12 +71,12 @@ TEST(KeisanRecordLayout, Room) {
     r.SnowLoad = 7.5, r.DiaphragmSymbol = "F1", r.DiaphragmName = "構面", r.JoistEndKind = 3, r.JoistPitch = 8.5;
     r.DiaphragmMultiplier = 9.5, r.SystemFactor = 10.5, r.ShearAngle = 11.5, r.JoistCheck = 255;
     FillBlock(r.Joist);
-    TBytes e;
-    e.i32(2).i32(7).dbl(1.5).str("天井").dbl(2.5).str("床").dbl(3.5).str("住宅").dbl(4.5).dbl(5.5).dbl(6.5).dbl(7.5);
-    e.str("F1").str("構面").i32(3).dbl(8.5).dbl(9.5).dbl(10.5).dbl(11.5).u8(255);
+    TByteBuilder e;
+    e.i32(2).i32(7).f64(1.5).str("天井").f64(2.5).str("床").f64(3.5).str("住宅").f64(4.5).f64(5.5).f64(6.5).f64(7.5);
+    e.str("F1").str("構面").i32(3).f64(8.5).f64(9.5).f64(10.5).f64(11.5).u8(255);
     ExpectBlock(e);
-    EXPECT_TRUE(Saved(r) == e.s);
-    ExpectReadBack<TKeisanRoom>(e.s);
+    EXPECT_TRUE(Saved(r) == e.b);
+    ExpectReadBack<TKeisanRoom>(e.b);
 }
 
 TEST(KeisanRecordLayout, RoofFace) {
@@ -122,16 +98,16 @@ TEST(KeisanRecordLayout, RoofFace) {
     f.UpperEndBendStress = 73, f.UpperEndBendVerdict = 2, f.EaveJointPullOut = 74, f.RidgeJointPullOut = 75;
     f.EaveJointVerdict = 3, f.PurlinJointPullOut = 76, f.PurlinJointVerdict = 4, f.RoofingRatio = 77;
     f.RoofingVerdict = 5;
-    TBytes e;
-    e.i32(1).i32(4).run(1, 5).str("瓦").dbl(6).str("もや").dbl(7).dbl(8).str("R").str("屋根構面").i32(2);
-    e.run(9, 4).u8(255);
+    TByteBuilder e;
+    e.i32(1).i32(4).f64Run(1, 5).str("瓦").f64(6).str("もや").f64(7).f64(8).str("R").str("屋根構面").i32(2);
+    e.f64Run(9, 4).u8(255);
     ExpectBlock(e);
-    e.str("E1").str("軒桁").dbl(13).str("P1").str("母屋").dbl(14).str("S1").str("ふき材").dbl(15);
-    e.run(20, 5).run(30, 5).dbl(40).dbl(41).dbl(42);
-    for (int i = 0; i < 4; ++i) e.dbl(50 + i).dbl(60 + i);  // ωw before ω, part by part
-    e.dbl(70).dbl(71).u8(1).dbl(72).dbl(73).u8(2).dbl(74).dbl(75).u8(3).dbl(76).u8(4).dbl(77).u8(5);
-    EXPECT_TRUE(Saved(f) == e.s);
-    ExpectReadBack<TKeisanRosu>(e.s);
+    e.str("E1").str("軒桁").f64(13).str("P1").str("母屋").f64(14).str("S1").str("ふき材").f64(15);
+    e.f64Run(20, 5).f64Run(30, 5).f64(40).f64(41).f64(42);
+    for (int i = 0; i < 4; ++i) e.f64(50 + i).f64(60 + i);  // ωw before ω, part by part
+    e.f64(70).f64(71).u8(1).f64(72).f64(73).u8(2).f64(74).f64(75).u8(3).f64(76).u8(4).f64(77).u8(5);
+    EXPECT_TRUE(Saved(f) == e.b);
+    ExpectReadBack<TKeisanRosu>(e.b);
 }
 
 TEST(KeisanRecordLayout, Wall) {
@@ -165,15 +141,15 @@ TEST(KeisanRecordLayout, Wall) {
         k += 10;
     }
     w.RoundingMode = 1;
-    TBytes e;
-    e.i32(1).i32(9).str("軸").dbl(1).str("外").dbl(2).str("内").dbl(3).str("A").str("合板").run(4, 5);
-    e.str("B").str("石膏").run(9, 7).i32(1).i32(2).i32(3).i32(4).run(16, 4).u8(255).str("筋").run(20, 3).str("BP");
-    e.run(30, 19).u8(1).u8(2).run(50, 5);
-    for (int a = 0; a < 13; ++a) e.run(100 + 10 * a, 3);
-    e.run(60, 4);
-    for (int a = 13; a < 17; ++a) e.run(100 + 10 * a, 3);
-    EXPECT_TRUE(Saved(w) == e.s);
-    ExpectReadBack<TKeisanWall>(e.s);
+    TByteBuilder e;
+    e.i32(1).i32(9).str("軸").f64(1).str("外").f64(2).str("内").f64(3).str("A").str("合板").f64Run(4, 5);
+    e.str("B").str("石膏").f64Run(9, 7).i32(1).i32(2).i32(3).i32(4).f64Run(16, 4).u8(255).str("筋").f64Run(20, 3).str("BP");
+    e.f64Run(30, 19).u8(1).u8(2).f64Run(50, 5);
+    for (int a = 0; a < 13; ++a) e.f64Run(100 + 10 * a, 3);
+    e.f64Run(60, 4);
+    for (int a = 13; a < 17; ++a) e.f64Run(100 + 10 * a, 3);
+    EXPECT_TRUE(Saved(w) == e.b);
+    ExpectReadBack<TKeisanWall>(e.b);
 }
 
 TEST(KeisanRecordLayout, Building) {
@@ -215,25 +191,25 @@ TEST(KeisanRecordLayout, Building) {
     b.GetElevRegionsX(5)->Add(piece(2));
     b.GetElevRegionsY(3)->Add(piece(3));
 
-    auto list = [](TBytes& e, bool one, uint8_t shape) {
+    auto list = [](TByteBuilder& e, bool one, uint8_t shape) {
         if (!one) return e.i32(0), void();
-        e.i32(1).i32(4 + 53).i32(1).u8(shape).run(1, 6);
+        e.i32(1).i32(4 + 53).i32(1).u8(shape).f64Run(1, 6);
     };
-    TBytes e;
-    e.i32(0).str("住宅").run(1, 10).i32(3).run(102, 4).run(111, 5);
+    TByteBuilder e;
+    e.i32(0).str("住宅").f64Run(1, 10).i32(3).f64Run(102, 4).f64Run(111, 5);
     for (int i = 1; i <= 5; ++i) list(e, i == 1, 1);
-    e.run(121, 5).run(212, 5).run(222, 5).run(232, 5).run(241, 6).run(250, 3).run(131, 5).run(141, 5);
+    e.f64Run(121, 5).f64Run(212, 5).f64Run(222, 5).f64Run(232, 5).f64Run(241, 6).f64Run(250, 3).f64Run(131, 5).f64Run(141, 5);
     for (int i = 1; i <= 5; ++i) list(e, i == 5, 2);
-    e.run(151, 5).run(161, 5);
+    e.f64Run(151, 5).f64Run(161, 5);
     for (int i = 1; i <= 5; ++i) list(e, i == 3, 3);
-    e.run(171, 5).run(181, 5).run(191, 5).run(201, 5);
-    EXPECT_TRUE(Saved(b) == e.s);
+    e.f64Run(171, 5).f64Run(181, 5).f64Run(191, 5).f64Run(201, 5);
+    EXPECT_TRUE(Saved(b) == e.b);
 
-    TMemoryStream in(e.s);
+    TMemoryStream in(e.b);
     TKeisanBuild back;
     back.LoadFromStream(10009, in);
     EXPECT_EQ(in.Position(), in.Size());
-    EXPECT_TRUE(Saved(back) == e.s);
+    EXPECT_TRUE(Saved(back) == e.b);
 }
 
 }  // namespace

@@ -10,26 +10,9 @@
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
+#include "tests/support/byte_builder.h"
 
 namespace {
-
-// Little-endian bytes assembled from the layout text.
-struct TBytes {
-    std::string s;
-    TBytes& i32(int32_t v) {
-        for (int i = 0; i < 4; ++i) s += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    TBytes& u8(uint8_t v) { return s += static_cast<char>(v), *this; }
-    TBytes& zeros(size_t n) { return s.append(n, '\0'), *this; }
-    TBytes& dbl(double v) {
-        char b[8];
-        std::memcpy(b, &v, 8);
-        return s.append(b, 8), *this;
-    }
-    TBytes& str(const std::string& v) { return i32(static_cast<int32_t>(v.size())), s += v, *this; }
-    TBytes& add(const std::string& v) { return s += v, *this; }
-};
 
 template <class R>
 std::string Bytes(const R& Record) {
@@ -685,11 +668,11 @@ TEST(KeisanResultRecords, BytesFollowTheLayoutText) {
     TKeisanAi ai(2);
     ai.SetCo(0.25), ai.SetPeriodAlpha(0.125), ai.SetPeriodT(0.5), ai.SetRt(1), ai.SetRcCumWeight(1234.5);
     ai.SetAi(0, 9), ai.SetAi(5, 1.5), ai.SetQi(1, 56789);
-    TBytes a;
-    a.i32(2).dbl(0.25).dbl(0.125).dbl(0.5).dbl(1).dbl(1234.5).zeros(48);
-    a.dbl(9).zeros(32).dbl(1.5);
-    a.zeros(48).zeros(8).dbl(56789).zeros(32).zeros(96);
-    EXPECT_TRUE(Bytes(ai) == a.s);
+    TByteBuilder a;
+    a.i32(2).f64(0.25).f64(0.125).f64(0.5).f64(1).f64(1234.5).zeros(48);
+    a.f64(9).zeros(32).f64(1.5);
+    a.zeros(48).zeros(8).f64(56789).zeros(32).zeros(96);
+    EXPECT_TRUE(Bytes(ai) == a.b);
 
     // A wall-line list of one line: count, item length, mode, position, index list, quantity.
     TList_KeisanWallCompTori lines;
@@ -701,43 +684,43 @@ TEST(KeisanResultRecords, BytesFollowTheLayoutText) {
     lines.Add(std::move(line));
     TMemoryStream ls;
     lines.SaveToStream(ls);
-    EXPECT_TRUE(ls.Bytes() == TBytes().i32(1).i32(36).i32(1).dbl(3.64).i32(2).i32(7).i32(9).dbl(2.73).s);
+    EXPECT_TRUE(ls.Bytes() == TByteBuilder().i32(1).i32(36).i32(1).f64(3.64).i32(2).i32(7).i32(9).f64(2.73).b);
 
     // Balance direction record: the verdict byte comes after both zones.
     TKeisanBalanceXY xy(0);
     xy.SetBothSidesOk46(255), xy.SetWallRateRatio46(0.5), xy.SetWallRateOkPerf(255), xy.SetVerdict(255);
     xy.PlusSide->SetPosition(1.82), xy.PlusSide->SetAtticArea(6, 4.5), xy.PlusSide->WallIndices.Add(12);
     xy.MinusSide->SetSufficiencyOkPerf(255);
-    TBytes z1, z2;
-    z1.i32(0).dbl(1.82).zeros(16).zeros(40).dbl(4.5).zeros(32).i32(1).i32(12).zeros(32).u8(0).u8(0);
+    TByteBuilder z1, z2;
+    z1.i32(0).f64(1.82).zeros(16).zeros(40).f64(4.5).zeros(32).i32(1).i32(12).zeros(32).u8(0).u8(0);
     z2.i32(0).zeros(24 + 48 + 32).i32(0).zeros(32).u8(0).u8(255);
-    EXPECT_TRUE(Bytes(xy) == TBytes().i32(0).u8(255).u8(0).dbl(0.5).dbl(0).u8(0).u8(255).add(z1.s).add(z2.s).u8(255).s);
+    EXPECT_TRUE(Bytes(xy) == TByteBuilder().i32(0).u8(255).u8(0).f64(0.5).f64(0).u8(0).u8(255).raw(z1.b).raw(z2.b).u8(255).b);
 
     // Overturning direction: three flag bytes between the doubles.
     TKeisanFallMomentXY f(0);
     f.SetFrameWidthLw(9.1), f.SetCalculated(255), f.SetEccentE(0.25), f.SetOverturnOk(255), f.SetCheckRatio(0.5);
-    EXPECT_TRUE(Bytes(f) == TBytes().i32(0).dbl(9.1).dbl(0).u8(255).zeros(40).dbl(0.25).u8(255).zeros(32).dbl(0.5)
-                                .u8(0).s);
+    EXPECT_TRUE(Bytes(f) == TByteBuilder().i32(0).f64(9.1).f64(0).u8(255).zeros(40).f64(0.25).u8(255).zeros(32).f64(0.5)
+                                .u8(0).b);
 
     // Cleared eccentricity record: mode 0, zeros, judge flags 255.
     TKeisanEccentData d(0);
     d.SetStiffness(1, 5), d.SetSeismicJudgeOk(0, 0);
     d.Clear();
-    TBytes dec;
+    TByteBuilder dec;
     dec.i32(0).zeros(40);
-    TBytes data;
-    data.i32(0).zeros(40 + 26 * 16).add(dec.s).add(dec.s).u8(255).u8(255).zeros(7 * 16).add(dec.s).add(dec.s);
-    data.u8(255).u8(255).add(dec.s).add(dec.s).zeros(14 * 16);
-    EXPECT_TRUE(Bytes(d) == data.s);
+    TByteBuilder data;
+    data.i32(0).zeros(40 + 26 * 16).raw(dec.b).raw(dec.b).u8(255).u8(255).zeros(7 * 16).raw(dec.b).raw(dec.b);
+    data.u8(255).u8(255).raw(dec.b).raw(dec.b).zeros(14 * 16);
+    EXPECT_TRUE(Bytes(d) == data.b);
 
     // Girth-beam joint without hardware: four empty index lists and four empty name lists.
     TKeisanColmSideBeam beam(1);
     beam.SetBeamOfsIndex(2000003), beam.SetCondition("A"), beam.SetJointKind(-1), beam.SetJudgeValue(0.5);
-    TBytes bb;
-    bb.i32(1).i32(2000003).str("A").dbl(0).i32(-1).str("").str("");
+    TByteBuilder bb;
+    bb.i32(1).i32(2000003).str("A").f64(0).i32(-1).str("").str("");
     for (int g = 0; g < 8; ++g) bb.i32(0);
-    bb.dbl(0).dbl(0.5).u8(0);
-    EXPECT_TRUE(Bytes(beam) == bb.s);
+    bb.f64(0).f64(0.5).u8(0);
+    EXPECT_TRUE(Bytes(beam) == bb.b);
 }
 
 TEST(KeisanResultRecords, SettersRoundAtTheirDigitWithTheRecordsMode) {
@@ -920,9 +903,9 @@ TEST(KeisanResultRecords, LoadEntries) {
     TDSanteiInto into(0);
     into.SetTargetIndex(2), into.SetTargetOfsIndex(7000004), into.SetSnowLoad(50), into.SetContactArea(1200);
     into.SetJudgeOk(3, 255);
-    TBytes e;
-    e.i32(0).i32(2).i32(7000004).zeros(32).dbl(50).zeros(56).dbl(1200).zeros(112).zeros(3).u8(255).zeros(3);
-    EXPECT_TRUE(Bytes(into) == e.s);
+    TByteBuilder e;
+    e.i32(0).i32(2).i32(7000004).zeros(32).f64(50).zeros(56).f64(1200).zeros(112).zeros(3).u8(255).zeros(3);
+    EXPECT_TRUE(Bytes(into) == e.b);
 }
 
 TEST(KeisanResultRecords, WallLineHelpers) {

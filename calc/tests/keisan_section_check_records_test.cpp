@@ -282,22 +282,22 @@ TEST(KeisanSectionChecks, BytesFollowTheLayoutText) {
     con.PosPlus = 910.5;
     con.SetSupportIndex(4);
     EXPECT_TRUE(Save(con) ==
-                TBytes().I32(3).I32(-1000000).U8(7).U8(6).U8(2).U8(1).F64(150.25).F64(910.5).I32(4).S);
+                TByteBuilder().i32(3).i32(-1000000).u8(7).u8(6).u8(2).u8(1).f64(150.25).f64(910.5).i32(4).b);
 
     // A fresh stress record: empty lists, zeros and the judgement 255.
-    EXPECT_TRUE(Save(TDSanteiStress(1)) == TBytes().I32(1).I32(0).I32(0).Zeros(48).U8(255).F64(0).S);
+    EXPECT_TRUE(Save(TDSanteiStress(1)) == TByteBuilder().i32(1).i32(0).i32(0).zeros(48).u8(255).f64(0).b);
 
     TDSanteiStress s(0);
     s.Positions.Add(0.5);
     s.Values.Add(-2.0);
     s.SetJudgeOk(0);
     s.RequiredDepth = 240;
-    EXPECT_TRUE(Save(s) == TBytes().I32(0).I32(1).F64(0.5).I32(1).F64(-2.0).Zeros(48).U8(0).F64(240).S);
+    EXPECT_TRUE(Save(s) == TByteBuilder().i32(0).i32(1).f64(0.5).i32(1).f64(-2.0).zeros(48).u8(0).f64(240).b);
 
     TDSanteiWindSection w(0);
     w.SpanL = 3.64;
     w.SetJudgeOk(1);
-    EXPECT_TRUE(Save(w) == TBytes().I32(0).F64(0).F64(0).F64(0).F64(3.64).Zeros(40).U8(1).S);
+    EXPECT_TRUE(Save(w) == TByteBuilder().i32(0).f64(0).f64(0).f64(0).f64(3.64).zeros(40).u8(1).b);
 }
 
 TEST(KeisanSectionChecks, SpanStressesAreStoredInterleavedByCase) {

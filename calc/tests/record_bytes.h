@@ -1,36 +1,14 @@
 #pragma once
 
-// Test helpers of the result records: bytes assembled by hand from the
-// record layouts, and a record's stream form.
+// Test helpers of the result records: a record's stream form and counted
+// values; bytes are assembled by hand with TByteBuilder.
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "platform/streams.h"
-
-// Little-endian bytes.
-struct TBytes {
-    std::string S;
-    TBytes& I32(int32_t V) {
-        for (int i = 0; i < 4; ++i) S += static_cast<char>((static_cast<uint32_t>(V) >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    TBytes& U8(uint8_t V) {
-        S += static_cast<char>(V);
-        return *this;
-    }
-    TBytes& F64(double V) {
-        uint64_t u;
-        std::memcpy(&u, &V, 8);
-        for (int i = 0; i < 8; ++i) S += static_cast<char>((u >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    TBytes& Zeros(size_t N) {
-        S.append(N, '\0');
-        return *this;
-    }
-};
+#include "tests/support/byte_builder.h"
 
 template <class T>
 std::string Save(const T& Record) {

@@ -13,30 +13,13 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
+#include "tests/support/byte_builder.h"
 
 // The expected bytes are packed here from the layout of KanaData.prs field by
 // field, without the writer: a little-endian packer, the header text and one
 // packing routine per record form with the version gates of the format.
 
 namespace {
-
-struct TPack {
-    std::string b;
-    template <class T>
-    TPack& put(T v) {
-        unsigned char c[sizeof(T)];
-        std::memcpy(c, &v, sizeof(T));
-        for (size_t i = 0; i < sizeof(T); ++i) b.push_back(static_cast<char>(c[i]));
-        return *this;
-    }
-    TPack& i32(int32_t v) { return put(v); }
-    TPack& u8(uint8_t v) { return put(v); }
-    TPack& r(double v) { return put(v); }
-    TPack& bytes(const std::string& s) {
-        b += s;
-        return *this;
-    }
-};
 
 std::string Header(int version) {
     std::string h = "QMT Kolvanta 仕口ver";
@@ -56,21 +39,21 @@ Integer Packed(Integer v) { return v / 1000000 * 10000 + v % 1000000; }
 
 // One section of two records of one form; `extra` bytes follow each record.
 std::string Section(const std::string& rec, int extra, int count = 2) {
-    TPack p;
+    TByteBuilder p;
     p.i32(count).i32(static_cast<int32_t>(rec.size()) + extra);
-    for (int i = 0; i < count; ++i) p.bytes(rec + std::string(static_cast<size_t>(extra), '\x5A'));
+    for (int i = 0; i < count; ++i) p.raw(rec + std::string(static_cast<size_t>(extra), '\x5A'));
     return p.b;
 }
 
 std::string AnkRec(int N) {
-    TPack p;
+    TByteBuilder p;
     p.i32(7).i32(5).u8(1);
     if (N <= 10005)
         p.i32(123400).i32(-56700).i32(1026);
     else {
-        p.r(123400).r(-56700).i32(1026);
-        if (N >= 10017) p.i32(3).r(5000);
-        if (N >= 10018) p.r(30000);
+        p.f64(123400).f64(-56700).i32(1026);
+        if (N >= 10017) p.i32(3).f64(5000);
+        if (N >= 10018) p.f64(30000);
         if (N >= 10019) p.u8(1);
     }
     return p.b;
@@ -80,7 +63,7 @@ const double kOutline[5][2] = {{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}, {
 const double kLine[4] = {100, 100, 30100, 30100};  // 45 degrees
 
 std::string HiuchiRec(int N) {
-    TPack p;
+    TByteBuilder p;
     p.i32(2).u8(0).u8(2);
     if (N <= 10005) {
         p.i32(9000).i32(8000).i32(1500);
@@ -88,16 +71,16 @@ std::string HiuchiRec(int N) {
         p.i32(4).i32(-1).u8(1).u8(255);
         for (double v : kLine) p.i32(int(v));
         p.i32(1024);
-        if (N >= 10003) p.i32(17).r(777);
+        if (N >= 10003) p.i32(17).f64(777);
         if (N >= 10004) p.u8(3);
-        if (N >= 10005) p.r(0.25).r(-0.5);
+        if (N >= 10005) p.f64(0.25).f64(-0.5);
         return p.b;
     }
-    p.r(9000).r(8000).r(1500);
-    for (auto& q : kOutline) p.r(q[0]).r(q[1]);
+    p.f64(9000).f64(8000).f64(1500);
+    for (auto& q : kOutline) p.f64(q[0]).f64(q[1]);
     p.i32(4).i32(-1).u8(1).u8(255);
-    for (double v : kLine) p.r(v);
-    p.i32(1024).i32(17).r(777).u8(3).r(0.25).r(-0.5);
+    for (double v : kLine) p.f64(v);
+    p.i32(1024).i32(17).f64(777).u8(3).f64(0.25).f64(-0.5);
     if (N >= 10008) p.i32(11).i32(22);
     return p.b;
 }
@@ -105,28 +88,28 @@ std::string HiuchiRec(int N) {
 // rawPartner: what the raw field holds (files from 10016); the stream form
 // always names kBeam12.
 std::string KanaRec(int N, Integer rawPartner = kBeam12) {
-    TPack p;
+    TByteBuilder p;
     p.u8(1).u8(7).i32(3).u8(2);
     if (N <= 10005) {
         for (int k = 1; k <= 6; ++k) p.i32(1000 * k);
         p.i32(145).i32(153).i32(161).i32(-9).i32(kBeam12);
         return p.b;
     }
-    for (int k = 1; k <= 6; ++k) p.r(1000 * k);
-    if (N >= 10012) p.r(7000);
-    p.r(145).r(153).r(161).i32(-9).i32(Packed(kBeam12));
+    for (int k = 1; k <= 6; ++k) p.f64(1000 * k);
+    if (N >= 10012) p.f64(7000);
+    p.f64(145).f64(153).f64(161).i32(-9).i32(Packed(kBeam12));
     if (N >= 10007) p.i32(1).i32(2);
-    if (N >= 10009) p.u8(79).r(80.5).r(88.25);
+    if (N >= 10009) p.u8(79).f64(80.5).f64(88.25);
     if (N >= 10016) p.i32(rawPartner);
     if (N >= 10020) {
-        p.i32(2).u8(1).r(1.5).u8(2).r(2.5);
-        for (int k = 0; k < 3; ++k) p.u8(0).r(0);
+        p.i32(2).u8(1).f64(1.5).u8(2).f64(2.5);
+        for (int k = 0; k < 3; ++k) p.u8(0).f64(0);
     }
     return p.b;
 }
 
 std::string ShikuRec(int N, Integer rawMember = kBeam3) {
-    TPack p;
+    TByteBuilder p;
     p.u8(0).u8(1);
     if (N <= 10005) {
         p.i32(kBeam3);
@@ -142,15 +125,15 @@ std::string ShikuRec(int N, Integer rawMember = kBeam3) {
     for (int k = 0; k < 6; ++k) p.i32(Packed(kColumn + k + 1));
     for (int f = 0; f < 4; ++f)
         for (int k = 0; k < 6; ++k) p.u8(uint8_t(f * 10 + k));
-    for (int k = 0; k < 6; ++k) p.r(100 * (k + 1));
+    for (int k = 0; k < 6; ++k) p.f64(100 * (k + 1));
     for (int k = 0; k < 6; ++k) p.i32(30 + k);
     p.i32(0x55);
-    if (N >= 10013) p.r(-250);
+    if (N >= 10013) p.f64(-250);
     if (N >= 10014) {
         for (int k = 6; k < 8; ++k) {
             p.i32(Packed(kColumn + k + 1));
             for (int f = 0; f < 4; ++f) p.u8(uint8_t(f * 10 + k));
-            p.r(100 * (k + 1)).i32(30 + k);
+            p.f64(100 * (k + 1)).i32(30 + k);
         }
         for (int k = 0; k < 8; ++k) p.i32(40 + k);
     }
@@ -162,7 +145,7 @@ std::string ShikuRec(int N, Integer rawMember = kBeam3) {
 }
 
 std::string BoltRec(int N, uint8_t code = 45) {
-    TPack p;
+    TByteBuilder p;
     p.i32(1024).u8(1);
     if (N <= 10005) {
         p.i32(kColumn + 4).u8(code);
@@ -172,17 +155,17 @@ std::string BoltRec(int N, uint8_t code = 45) {
         return p.b;
     }
     p.i32(Packed(kColumn + 4)).u8(code);
-    for (int k = 1; k <= 6; ++k) p.r(100 * k);
-    p.r(5000).r(6000).i32(9);
+    for (int k = 1; k <= 6; ++k) p.f64(100 * k);
+    p.f64(5000).f64(6000).i32(9);
     if (N >= 10016) p.i32(kColumn + 4);
     return p.b;
 }
 
 // A strip plate record of the form a writer of version N stored.
 std::string PlateRec(int N, Integer rawMember1 = kBeam3) {
-    TPack p;
+    TByteBuilder p;
     p.i32(0).i32(Packed(kBeam3)).u8(1).i32(Packed(kBeam5)).u8(0).u8(2);
-    p.i32(5).i32(6).i32(-1).r(10.5).r(20.5).r(0);
+    p.i32(5).i32(6).i32(-1).f64(10.5).f64(20.5).f64(0);
     if (N > 10010) p.u8(0).u8(1).u8(0).u8(1).u8(0).u8(0);
     if (N > 10014) p.i32(rawMember1).i32(kBeam5);
     return p.b;

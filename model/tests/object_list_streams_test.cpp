@@ -6,35 +6,11 @@
 #include "model/element_address.h"
 #include "model/object_lists.h"
 #include "platform/streams.h"
+#include "tests/support/byte_builder.h"
 
 namespace {
 
-// Expected stream bytes, assembled field by field from the layout.
-struct Bytes {
-    std::string b;
-    Bytes& i32(int32_t v) { return raw(&v, 4); }
-    Bytes& u8(uint8_t v) { return raw(&v, 1); }
-    Bytes& f64(double v) { return raw(&v, 8); }
-    Bytes& pt3(double x, double y, double z) { return f64(x).f64(y).f64(z); }
-    Bytes& pt2(double x, double y) { return f64(x).f64(y); }
-    Bytes& zeros(size_t n) {
-        b.append(n, '\0');
-        return *this;
-    }
-    Bytes& raw(const void* p, size_t n) {
-        b.append(static_cast<const char*>(p), n);
-        return *this;
-    }
-    Bytes& text21(const std::string& t) {
-        u8(static_cast<uint8_t>(t.size()));
-        b += t;
-        return zeros(20 - t.size());
-    }
-    // A sized item: Int32 length counting itself, then the body.
-    Bytes& sized(const Bytes& body) { return i32(static_cast<int32_t>(body.b.size() + 4)).raw(body.b.data(), body.b.size()); }
-};
-
-TMemoryStream StreamOf(const Bytes& b) {
+TMemoryStream StreamOf(const TByteBuilder& b) {
     TMemoryStream s;
     s.WriteBytes(b.b);
     s.SetPosition(0);
@@ -66,10 +42,10 @@ TEST(ShapeP, DrawPosiBytesNewIdentifiersAndExtensionPass) {
         l.GetItem(i).ID = id;  // as left by earlier edits
     }
     l.LastId = 12;
-    Bytes want;
+    TByteBuilder want;
     want.i32(3).i32(74);
     for (Integer id : {5, 9, 12})
-        want.i32(id).i32(0).i32(20000 + id).u8(2).u8(1).u8(0).i32(3).u8(255).pt3(100, 200, 0).u8(0).pt3(0, 0, 0)
+        want.i32(id).i32(0).i32(20000 + id).u8(2).u8(1).u8(0).i32(3).u8(255).f64s({100, 200, 0}).u8(0).f64s({0, 0, 0})
             .i32(2000000 + id).u8(1);
     EXPECT_EQ(Saved(l), want.b);
 
@@ -100,12 +76,12 @@ TEST(ShapeP, DrawPosiLegacyRecords) {
         {10081, true, true, 19000777, 0},
     };
     for (auto c : cases) {
-        Bytes rec;
-        rec.i32(8).i32(0).i32(190123).u8(1).u8(2).u8(3).i32(4).u8(0).pt3(0, 0, 0).u8(0).pt3(0, 0, 0);
+        TByteBuilder rec;
+        rec.i32(8).i32(0).i32(190123).u8(1).u8(2).u8(3).i32(4).u8(0).f64s({0, 0, 0}).u8(0).f64s({0, 0, 0});
         if (c.raw) rec.i32(19000777);
         if (c.shown) rec.u8(0);
-        Bytes b;
-        b.i32(1).i32(static_cast<int32_t>(rec.b.size())).raw(rec.b.data(), rec.b.size());
+        TByteBuilder b;
+        b.i32(1).i32(static_cast<int32_t>(rec.b.size())).raw(rec.b);
         TMemoryStream s = StreamOf(b);
         TList_DrawPosi l;
         l.LoadFromStream(c.version, true, s);
@@ -124,15 +100,15 @@ TEST(ShapeR, CurrentBytesAndLegacyItemVersions) {
     a.Pos = TPoint2D{1.5, -2};
     a.Value = 12.25;
     l.Add(a);
-    Bytes want;
-    want.i32(2).i32(1).i32(36).i32(60003).i32(0x400).pt2(1.5, -2).f64(12.25).i32(6000003);
+    TByteBuilder want;
+    want.i32(2).i32(1).i32(36).i32(60003).i32(0x400).f64s({1.5, -2}).f64(12.25).i32(6000003);
     EXPECT_EQ(Saved(l), want.b);
 
     // Item version 1: 32-byte records without the raw element.
-    Bytes v1;
+    TByteBuilder v1;
     v1.i32(1).i32(2).i32(32);
-    v1.i32(60003).i32(0).pt2(0, 0).f64(1);
-    v1.i32(190123).i32(2).pt2(0, 0).f64(2);
+    v1.i32(60003).i32(0).f64s({0, 0}).f64(1);
+    v1.i32(190123).i32(2).f64s({0, 0}).f64(2);
     TMemoryStream s = StreamOf(v1);
     TList_AdjstPos r;
     r.LoadFromStream(true, s);
@@ -150,11 +126,11 @@ TEST(ShapeR, LoadFlowSecondDirectionOfOldItems) {
         {2, 0x800, 0, 5, 1}, {2, 0x800, 1, 5, 0}, {2, 0, 3, 5, 3}, {1, 0, 2, 0, 2},
     };
     for (auto c : cases) {
-        Bytes rec;
-        rec.i32(c.flags).i32(20005).i32(60007).u8(1).u8(c.dir1).f64(0.5).pt2(1, 2);
+        TByteBuilder rec;
+        rec.i32(c.flags).i32(20005).i32(60007).u8(1).u8(c.dir1).f64(0.5).f64s({1, 2});
         if (c.version >= 2) rec.u8(5);
-        Bytes b;
-        b.i32(c.version).i32(1).i32(static_cast<int32_t>(rec.b.size())).raw(rec.b.data(), rec.b.size());
+        TByteBuilder b;
+        b.i32(c.version).i32(1).i32(static_cast<int32_t>(rec.b.size())).raw(rec.b);
         TMemoryStream s = StreamOf(b);
         TList_LoadFlow l;
         l.LoadFromStream(true, s);
@@ -189,7 +165,7 @@ TEST(ShapeR, InpLowerHAndFaceAndOutTyoRoundTrip) {
     h.Set(2000004, 18000.5);
     h.Set(2000004, 21000);
     EXPECT_EQ(h.Count(), 1);
-    Bytes want;
+    TByteBuilder want;
     want.i32(2).i32(1).i32(16).i32(20004).f64(21000).i32(2000004);
     EXPECT_EQ(Saved(h), want.b);
 
@@ -208,23 +184,23 @@ TEST(ShapeR, InpLowerHAndFaceAndOutTyoRoundTrip) {
 
     TList_OutTyo o;
     o.Add(TOutTyo{4, TLine3D{TPoint3D{1, 2, 3}, TPoint3D{4, 5, 6}}, 9});
-    Bytes w2;
-    w2.i32(1).i32(1).i32(60).i32(4).pt3(1, 2, 3).pt3(4, 5, 6).f64(9);
+    TByteBuilder w2;
+    w2.i32(1).i32(1).i32(60).i32(4).f64s({1, 2, 3}).f64s({4, 5, 6}).f64(9);
     EXPECT_EQ(Saved(o), w2.b);
 }
 
 TEST(ShapeC, TsuukiSoBytesAndLaterItemsSkippedByLength) {
     TList_TsuukiSo l;
     l.Add(3, TLine3D{TPoint3D{0, 0, 0}, TPoint3D{91000, 0, 0}});
-    Bytes item;
-    item.i32(1).i32(0).u8(3).pt3(0, 0, 0).pt3(91000, 0, 0);
-    Bytes want;
+    TByteBuilder item;
+    item.i32(1).i32(0).u8(3).f64s({0, 0, 0}).f64s({91000, 0, 0});
+    TByteBuilder want;
     want.i32(4).i32(1).i32(1).sized(item);
     EXPECT_EQ(Saved(l), want.b);
 
     // A later writer: a longer header and items with extra trailing fields.
-    Bytes later;
-    Bytes longer = item;
+    TByteBuilder later;
+    TByteBuilder longer = item;
     longer.i32(777).f64(3.5);
     later.i32(8).i32(40).i32(99).i32(2).sized(longer).sized(item);
     later.i32(0x5A5A5A5A);  // what follows the list
@@ -312,15 +288,15 @@ TEST(ShapeL, DanNetBytesAndOldVersions) {
     d.Wall = 9;
     d.Group = 4;
     l.Add(d);
-    auto head = [](Bytes& b, int npts) {
-        b.i32(3).i32(0).u8(2).i32(1).text21("12A").u8(1).f64(300).f64(0).i32(0).i32(0).i32(0).i32(0).i32(npts);
-        if (npts) b.pt3(0, 0, 0).pt3(1, 0, 0);
-        b.pt3(0, 0, 0).pt3(0, 0, 0);
+    auto head = [](TByteBuilder& b, int npts) {
+        b.i32(3).i32(0).u8(2).i32(1).text(20, "12A").u8(1).f64(300).f64(0).i32(0).i32(0).i32(0).i32(0).i32(npts);
+        if (npts) b.f64s({0, 0, 0}).f64s({1, 0, 0});
+        b.f64s({0, 0, 0}).f64s({0, 0, 0});
     };
-    Bytes item;
+    TByteBuilder item;
     head(item, 2);
     item.i32(9).i32(0).u8(0).i32(4);
-    Bytes want;
+    TByteBuilder want;
     want.i32(1).sized(item);
     EXPECT_EQ(Saved(l), want.b);
 
@@ -329,12 +305,12 @@ TEST(ShapeL, DanNetBytesAndOldVersions) {
         Integer wall, group;
     } cases[] = {{10040, 0, -1}, {10041, 9, -1}, {10042, 9, -1}, {10043, 9, 4}};
     for (auto c : cases) {
-        Bytes body;
+        TByteBuilder body;
         head(body, 2);
         if (c.version >= 10041) body.i32(9).i32(0);
         if (c.version >= 10042) body.u8(0);
         if (c.version >= 10043) body.i32(4);
-        Bytes b;
+        TByteBuilder b;
         b.i32(1).sized(body);
         TMemoryStream s = StreamOf(b);
         TList_DanNet r;
@@ -348,12 +324,12 @@ TEST(ShapeL, DanNetBytesAndOldVersions) {
 }
 
 TEST(ShapeL, GohanOldVersionsGetSecondOutlineAndJointLine) {
-    Bytes body;
-    body.i32(5).i32(0).u8(1).i32(0).text21("").u8(1).f64(0).f64(0).i32(0).i32(0).i32(0).i32(0);
-    body.i32(1).pt3(1, 2, 3);
-    body.pt3(0, 0, 0).pt3(10, 0, 0);
-    body.i32(0).i32(0).pt3(0, 0, 0).pt3(0, 50, 0);  // wall, number, extra line
-    Bytes b;
+    TByteBuilder body;
+    body.i32(5).i32(0).u8(1).i32(0).text(20, "").u8(1).f64(0).f64(0).i32(0).i32(0).i32(0).i32(0);
+    body.i32(1).f64s({1, 2, 3});
+    body.f64s({0, 0, 0}).f64s({10, 0, 0});
+    body.i32(0).i32(0).f64s({0, 0, 0}).f64s({0, 50, 0});  // wall, number, extra line
+    TByteBuilder b;
     b.i32(1).sized(body);
     TMemoryStream s = StreamOf(b);
     TList_Gohan g;
@@ -386,18 +362,18 @@ TEST(ShapeH, CurrentAndLegacyForms) {
     d.GroupPath = {1, 2};
     h.Add(d);
     h.LastId = 7;
-    Bytes item;
+    TByteBuilder item;
     item.i32(7).u8(0).i32(0).i32(0).u8(0).u8(0).u8(0).u8(0).i32(2).i32(0).i32(0).i32(0);
-    item.i32(1).pt3(1, 2, 3).i32(9).u8(0).i32(0).f64(4.5).i32(2).i32(1).i32(2);
-    Bytes want;
+    item.i32(1).f64s({1, 2, 3}).i32(9).u8(0).i32(0).f64(4.5).i32(2).i32(1).i32(2);
+    TByteBuilder want;
     want.i32(2).i32(1).i32(7).sized(item);
     EXPECT_EQ(Saved(h), want.b);
 
     // Legacy: count and version 1 items (two points as X1, Y1, X2, Y2, Z1, Z2).
-    Bytes old;
+    TByteBuilder old;
     old.i32(11).u8(0).i32(0).i32(0).u8(3).u8(0).u8(1).u8(0).i32(-1).i32(0).i32(0).i32(0);
     old.f64(1).f64(2).f64(3).f64(4).f64(5).f64(6);
-    Bytes b;
+    TByteBuilder b;
     b.i32(1).sized(old);
     TMemoryStream s = StreamOf(b);
     TList_HojoData r;
@@ -420,7 +396,7 @@ TEST(ShapeW, CountersBlocksAndExtraCategories) {
     EXPECT_EQ(s.Size(), 1 + 19 * 28);
     EXPECT_EQ(static_cast<unsigned char>(s.Memory()[0]), 18);
 
-    Bytes b;
+    TByteBuilder b;
     b.u8(20);
     for (int c = 0; c <= 20; ++c) {
         b.i32(24);
@@ -442,15 +418,15 @@ TEST(ShapeW, CountersBlocksAndExtraCategories) {
 TEST(StreamForms, DamagedCountsAndLengthsRaiseReadError) {
     struct Case {
         const char* what;
-        Bytes bytes;
+        TByteBuilder bytes;
     };
-    Bytes hugeCount;
+    TByteBuilder hugeCount;
     hugeCount.i32(4).i32(0).i32(1000000);
-    Bytes badLength;
+    TByteBuilder badLength;
     badLength.i32(4).i32(0).i32(1).i32(5000).i32(1);
-    Bytes negative;
+    TByteBuilder negative;
     negative.i32(4).i32(0).i32(-3);
-    Bytes shortLen;
+    TByteBuilder shortLen;
     shortLen.i32(4).i32(0).i32(1).i32(2);
     Case cases[] = {{"huge count", hugeCount}, {"length past the end", badLength}, {"negative", negative},
                     {"length below its own size", shortLen}};
@@ -459,7 +435,7 @@ TEST(StreamForms, DamagedCountsAndLengthsRaiseReadError) {
         TList_TsuukiSo l;
         EXPECT_THROW(l.LoadFromStream(10105, true, s), EReadError) << c.what;
     }
-    Bytes rshort;
+    TByteBuilder rshort;
     rshort.i32(2).i32(3).i32(36).i32(0);
     TMemoryStream s = StreamOf(rshort);
     TList_AdjstPos a;
@@ -502,12 +478,12 @@ TEST(ShapeD, LegacyItemVersions) {
     } cases[] = {{10070, 33, "a.dxf"}, {10075, 11, ""}};
     for (auto& c : cases) {
         bool oldItemVersion = c.fileVersion <= 10071;
-        Bytes item;
+        TByteBuilder item;
         item.u8(0).f64(0).f64(0).f64(1).f64(11).f64(12).i32(4).i32(0).i32(0).i32(0).f64(1).f64(1);
-        item.raw(entities.Memory(), static_cast<size_t>(entities.Size()));
-        if (oldItemVersion) item.f64(33).f64(34).i32(5).raw("a.dxf", 5);
-        Bytes b;
-        b.i32(1).i32(static_cast<int32_t>(item.b.size())).raw(item.b.data(), item.b.size());
+        item.raw(std::string_view(entities.Memory(), static_cast<size_t>(entities.Size())));
+        if (oldItemVersion) item.f64(33).f64(34).i32(5).raw("a.dxf");
+        TByteBuilder b;
+        b.i32(1).i32(static_cast<int32_t>(item.b.size())).raw(item.b);
         TMemoryStream s = StreamOf(b);
         TList_DXFData l;
         l.LoadFromStream(true, oldItemVersion, true, s);

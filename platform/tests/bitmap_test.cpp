@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/cp932.h"
+#include "tests/support/byte_builder.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
 uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | (b[at + 1] << 8)); }
 uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
     return (uint32_t(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
-}
-
-void PutLe(std::vector<uint8_t>& b, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b.push_back(uint8_t(v >> (8 * i)));
 }
 
 class BitmapTest : public ::testing::Test {
@@ -106,21 +103,11 @@ TEST_F(BitmapTest, SavesAStandardBmp) {
 TEST_F(BitmapTest, LoadsAHandMadeBmp) {
     // 2 × 2, 24 bits, bottom-up: row 1 (bottom) first, each row 6 bytes
     // padded to 8.
-    std::vector<uint8_t> f = {'B', 'M'};
-    PutLe(f, 54 + 16, 4);
-    PutLe(f, 0, 4);
-    PutLe(f, 54, 4);
-    PutLe(f, 40, 4);
-    PutLe(f, 2, 4);
-    PutLe(f, 2, 4);
-    PutLe(f, 1, 2);
-    PutLe(f, 24, 2);
-    PutLe(f, 0, 4);
-    PutLe(f, 16, 4);
-    PutLe(f, 2835, 4);
-    PutLe(f, 2835, 4);
-    PutLe(f, 0, 4);
-    PutLe(f, 0, 4);
+    TByteBuilder h;
+    h.raw("BM").u32(54 + 16).u32(0).u32(54);                  // file header
+    h.u32(40).i32(2).i32(2).i16(1).i16(24).u32(0).u32(16);     // info header
+    h.i32(2835).i32(2835).u32(0).u32(0);
+    std::vector<uint8_t> f(h.b.begin(), h.b.end());
     const uint8_t rows[] = {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0, 0,   // bottom: red, green
                             0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0, 0};  // top: blue, white
     f.insert(f.end(), std::begin(rows), std::end(rows));

@@ -12,31 +12,9 @@
 #include "platform/streams.h"
 #include "model/object_lists.h"
 #include "project/nktn_data_file.h"
+#include "tests/support/byte_builder.h"
 
 namespace {
-
-struct TPack {
-    std::string b;
-    TPack& u8(int v) {
-        b.push_back(static_cast<char>(v & 0xFF));
-        return *this;
-    }
-    TPack& i32(int64_t v) {
-        uint32_t u = static_cast<uint32_t>(v);
-        for (int k = 0; k < 4; ++k) u8(static_cast<int>(u >> (8 * k)));
-        return *this;
-    }
-    TPack& d(double v) {
-        char raw[8];
-        std::memcpy(raw, &v, 8);
-        b.append(raw, 8);
-        return *this;
-    }
-    TPack& raw(const std::string& s) {
-        b += s;
-        return *this;
-    }
-};
 
 std::string Header(const char* digits) {
     std::string h = "QMT Kolvanta 軒天ver";
@@ -48,12 +26,12 @@ std::string Header(const char* digits) {
 
 // One item with one face of two points and one empty face, padded by `extra`.
 std::string Item(int id, int extra) {
-    TPack body;
+    TByteBuilder body;
     body.i32(id).i32(2).i32(12).u8(2).i32(-1).i32(2);
-    body.i32(2).d(1).d(2).d(3).i32(5).d(4).d(5).d(6).i32(0);
+    body.i32(2).f64(1).f64(2).f64(3).i32(5).f64(4).f64(5).f64(6).i32(0);
     body.i32(0);
     body.b.append(static_cast<size_t>(extra), '\x7F');
-    TPack rec;
+    TByteBuilder rec;
     rec.i32(4 + static_cast<int64_t>(body.b.size())).raw(body.b);
     return rec.b;
 }
@@ -104,11 +82,11 @@ void FillItem(TList_Nktn& l, int id) {
 TEST(NktnDataFile, WriterBytes) {
     TList_Nktn empty;
     empty.LastId = 9;
-    EXPECT_EQ(SoffitFileImage(empty), TPack().raw(Header("010002")).i32(0).i32(4).i32(9).b);
+    EXPECT_EQ(SoffitFileImage(empty), TByteBuilder().raw(Header("010002")).i32(0).i32(4).i32(9).b);
     TList_Nktn one;
     FillItem(one, 3);
     one.LastId = 3;
-    EXPECT_EQ(SoffitFileImage(one), TPack().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(3).b);
+    EXPECT_EQ(SoffitFileImage(one), TByteBuilder().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(3).b);
 }
 
 TEST(NktnDataFile, ReadsEveryVersion) {
@@ -118,13 +96,13 @@ TEST(NktnDataFile, ReadsEveryVersion) {
         Integer lastId;
     };
     const Case cases[] = {
-        {"current", TPack().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(20).b, 20},
-        {"longer record", TPack().raw(Header("010002")).i32(1).raw(Item(3, 6)).i32(4).i32(20).b, 20},
-        {"10001 without the pair", TPack().raw(Header("010001")).i32(1).raw(Item(3, 0)).b, 3},
-        {"pair missing", TPack().raw(Header("010002")).i32(1).raw(Item(3, 0)).b, 3},
-        {"counter below the identifiers", TPack().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(1).b, 3},
+        {"current", TByteBuilder().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(20).b, 20},
+        {"longer record", TByteBuilder().raw(Header("010002")).i32(1).raw(Item(3, 6)).i32(4).i32(20).b, 20},
+        {"10001 without the pair", TByteBuilder().raw(Header("010001")).i32(1).raw(Item(3, 0)).b, 3},
+        {"pair missing", TByteBuilder().raw(Header("010002")).i32(1).raw(Item(3, 0)).b, 3},
+        {"counter below the identifiers", TByteBuilder().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(1).b, 3},
         {"another magic is read as current",
-         TPack().raw(std::string(20, 'X') + "010001" + std::string(38, '\0')).i32(1).raw(Item(3, 0)).i32(4).i32(8).b,
+         TByteBuilder().raw(std::string(20, 'X') + "010001" + std::string(38, '\0')).i32(1).raw(Item(3, 0)).i32(4).i32(8).b,
          8},
     };
     for (const Case& c : cases) {
@@ -141,7 +119,7 @@ TEST(NktnDataFile, ReadsEveryVersion) {
 }
 
 TEST(NktnDataFile, DamagedFilesChangeNothing) {
-    std::string good = TPack().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(20).b;
+    std::string good = TByteBuilder().raw(Header("010002")).i32(1).raw(Item(3, 0)).i32(4).i32(20).b;
     std::string hugeCount = good;
     std::memcpy(&hugeCount[64], "\xFF\xFF\xFF\x7F", 4);
     std::string shortLength = good;

@@ -19,49 +19,9 @@
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "project/plan_data_file.h"
+#include "tests/support/byte_builder.h"
 
 namespace {
-
-// ----------------------------------------------------------------- packer
-// Little-endian bytes assembled by hand from the layout tables, with no
-// help from the writer under test.
-struct TPack {
-    std::string b;
-    TPack& u8(int v) {
-        b.push_back(static_cast<char>(v & 0xFF));
-        return *this;
-    }
-    TPack& i16(int v) {
-        u8(v);
-        return u8(v >> 8);
-    }
-    TPack& i32(int64_t v) {
-        uint32_t u = static_cast<uint32_t>(v);
-        for (int k = 0; k < 4; ++k) u8(static_cast<int>(u >> (8 * k)));
-        return *this;
-    }
-    TPack& f64(double d) {
-        char raw[8];
-        std::memcpy(raw, &d, 8);
-        b.append(raw, 8);
-        return *this;
-    }
-    TPack& zeros(size_t n) {
-        b.append(n, '\0');
-        return *this;
-    }
-    // A text field of `width` bytes: length byte, characters, zero fill.
-    TPack& text(size_t width, const std::string& s) {
-        u8(static_cast<int>(s.size()));
-        b += s;
-        return zeros(width - 1 - s.size());
-    }
-    TPack& raw(const std::string& s) {
-        b += s;
-        return *this;
-    }
-    size_t size() const { return b.size(); }
-};
 
 std::string Header(int version, bool converted = false) {
     std::string h = "QMT Kolvanta 平面ver";  // CP932: the kind word is 4 bytes
@@ -84,7 +44,7 @@ struct TTable {
 // tables, empty tables and empty lists elsewhere.
 std::string BuildFile(int v, const std::map<int, TTable>& tables, bool converted = false,
                       const std::string& reinforcing = "") {
-    TPack p;
+    TByteBuilder p;
     p.raw(Header(v, converted));
     if (v >= 10021) p.i32(32).f64(100).f64(200).f64(45500).f64(45500);
     else p.i32(16).i32(100).i32(200).i32(45500).i32(45500);
@@ -330,7 +290,7 @@ TEST_F(PlanDataTest, WriteReadWriteGivesTheSameBytesAndRecords) {
         // The figure list hands its items new identifiers when it loads
         // them (model core), so its last number and its item's identifier
         // come back one higher; every other byte is the same.
-        size_t dxf = first.find(TPack().i32(3).i32(1).i32(1).b);
+        size_t dxf = first.find(TByteBuilder().i32(3).i32(1).i32(1).b);
         ASSERT_NE(dxf, std::string::npos);
         const size_t lastNo = dxf + 8, itemId = dxf + 12 + 4 + 1 + 16 + 8 + 16;
         for (size_t k = 0; k < first.size(); ++k) {
@@ -347,7 +307,7 @@ TEST_F(PlanDataTest, WriteReadWriteGivesTheSameBytesAndRecords) {
 TEST_F(PlanDataTest, EmptyModelFramesEveryTableWithItsStoredSize) {
     fModel->PlanGrid = {0, 0, 45500, 45500};
     std::string image = PlanDataImage(*fModel, PlanCoreLists());
-    TPack p;
+    TByteBuilder p;
     p.raw(Header(10105)).i32(32).f64(0).f64(0).f64(45500).f64(45500);
     const int sizes2to33[] = {25, 25, 70, 190, 196, 0, 175, 175, 65, 171, 82, 74, 86, 65, 130, 116, 848, 0,
                               0,  81, 364, 137, 153, 748, 254, 966, 274, 735, 107, 50, 1479, 78};
@@ -399,7 +359,7 @@ TEST_F(PlanDataTest, RecordsAreStoredInTheirFileOrder) {
     fModel->HoldDowns.Append(hd);
 
     std::string image = PlanDataImage(*fModel, PlanCoreLists());
-    auto frame = [](int n, int s) { return TPack().i32(n).i32(s).b; };
+    auto frame = [](int n, int s) { return TByteBuilder().i32(n).i32(s).b; };
     EXPECT_TRUE(findAfter(image, frame(1, 25), pack(ax, {{0, 0}, {5, 24}, {1, 4}})));
     TColmRec colWritten = col;
     std::memcpy(reinterpret_cast<char*>(&colWritten) + 84, reinterpret_cast<char*>(&col) + 100, 16);
@@ -413,13 +373,13 @@ TEST_F(PlanDataTest, RecordsAreStoredInTheirFileOrder) {
                           pack(wall, {{0, 10},   {12, 43},   {69, 80},   {332, 363}, {65, 68},   {44, 64},
                                       {81, 82},  {84, 87},   {88, 89},   {90, 90},   {91, 135},  {11, 11},
                                       {136, 137}, {138, 138}, {139, 218}, {219, 243}, {244, 331}, {83, 83}})));
-    TPack b;
+    TByteBuilder b;
     b.raw(pack(beta, {{0, 4}})).f64(100).f64(70).raw(pack(beta, {{119, 150}, {5, 8}, {9, 65}}));
     b.u8(0).raw(pack(beta, {{66, 77}})).u8(0).raw(pack(beta, {{78, 89}})).u8(0).raw(pack(beta, {{90, 101}}));
     b.u8(0).raw(pack(beta, {{102, 113}, {114, 118}}));
     ASSERT_EQ(b.size(), 171u);
     EXPECT_TRUE(findAfter(image, frame(1, 171), b.b));
-    TPack h;
+    TByteBuilder h;
     h.raw(pack(hd, {{0, 11}})).i32(20015).i32(10003).i32(0).raw(pack(hd, {{50, 65}, {24, 24}, {25, 32}, {12, 23}, {33, 49}}));
     ASSERT_EQ(h.size(), 78u);
     EXPECT_TRUE(findAfter(image, frame(1, 78), h.b));
@@ -440,7 +400,7 @@ TEST_F(PlanDataTest, EveryTableStoresItsRangesInFileOrder) {
             std::string body;
             auto* q = reinterpret_cast<const char*>(&rec);
             for (auto [a, b] : ranges) body.append(q + a, static_cast<size_t>(b - a + 1));
-            std::string frame = TPack().i32(1).i32(static_cast<int32_t>(body.size())).b;
+            std::string frame = TByteBuilder().i32(1).i32(static_cast<int32_t>(body.size())).b;
             EXPECT_NE(image.find(frame + body), std::string::npos) << what;
         });
     };
@@ -495,8 +455,8 @@ struct TOldCase {
 
 // Integer layouts: the column record of versions 10004-10007.
 std::string OldColumn(int v) {
-    TPack p;
-    p.i32(41).u8(1).u8(2).text(21, "C1").i32(11).i32(12).i32(13).u8(4).i32(105).i32(120).i16(900).i32(5).i32(6);
+    TByteBuilder p;
+    p.i32(41).u8(1).u8(2).text(20, "C1").i32(11).i32(12).i32(13).u8(4).i32(105).i32(120).i16(900).i32(5).i32(6);
     p.i32(-500).i32(29000);
     for (int k = 0; k < 7; ++k) p.u8(10 + k);
     p.i32(77).i32(78);
@@ -511,12 +471,12 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10005_integer_column_and_axis_flag", 10005, false,
                      [] {
-                         TPack ax;  // axis line, flag set stored as one bit number
-                         ax.u8(0).u8(2).u8(1).text(11, "X1");
+                         TByteBuilder ax;  // axis line, flag set stored as one bit number
+                         ax.u8(0).u8(2).u8(1).text(10, "X1");
                          for (int k = 0; k < 6; ++k) ax.i32(100 * (k + 1));
                          ax.u8(3).i32(9);
-                         TPack ax2;
-                         ax2.u8(0).u8(2).u8(1).text(11, "X2");
+                         TByteBuilder ax2;
+                         ax2.u8(0).u8(2).u8(1).text(10, "X2");
                          for (int k = 0; k < 6; ++k) ax2.i32(0);
                          ax2.u8(40).i32(9);
                          std::string col = OldColumn(10005);
@@ -551,10 +511,10 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10012_floor_opening_rectangle_and_hold_down", 10012, false,
                      [] {
-                         TPack fo;
-                         fo.i32(99).u8(1).u8(2).u8(3).u8(4).i32(0x10).i32(5).i32(910).i32(455).text(41, "吹抜");
+                         TByteBuilder fo;
+                         fo.i32(99).u8(1).u8(2).u8(3).u8(4).i32(0x10).i32(5).i32(910).i32(455).text(40, "吹抜");
                          fo.i32(1000).i32(2000);
-                         TPack hd;
+                         TByteBuilder hd;
                          hd.i32(3).i32(0).i32(7).i32(20015).i32(10003).i32(0).i32(400).i32(500);
                          return std::map<int, TTable>{{28, {1, static_cast<int32_t>(fo.size()), fo.b}},
                                                       {33, {1, static_cast<int32_t>(hd.size()), hd.b}}};
@@ -577,16 +537,16 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10020_opening_groove_and_framing", 10020, false,
                      [] {
-                         TPack op;
+                         TByteBuilder op;
                          op.i32(5).i32(77).i32(0).i32(3).u8(1).u8(0).u8(0).u8(0);
                          for (int k = 0; k < 4; ++k) op.i32(1000 + k);
                          op.i32(0).i32(0).i32(1000).i32(0);
-                         TPack gr;
+                         TByteBuilder gr;
                          gr.i32(0).i32(1).u8(0).u8(122).zeros(72);
-                         TPack hg;
+                         TByteBuilder hg;
                          hg.i32(1).i32(2).i32(0).u8(6).u8(1).u8(2).i16(45).i32(0).i32(0).i32(0).i32(105).i32(105);
                          for (int k = 0; k < 6; ++k) hg.i32(k);
-                         hg.zeros(8).u8(3).text(21, "まぐさ").i32(4).i32(5).i32(6).i32(7);
+                         hg.zeros(8).u8(3).text(20, "まぐさ").i32(4).i32(5).i32(6).i32(7);
                          return std::map<int, TTable>{{23, {1, static_cast<int32_t>(op.size()), op.b}},
                                                       {24, {1, static_cast<int32_t>(hg.size()), hg.b}},
                                                       {36, {1, 82, gr.b}}};
@@ -607,16 +567,16 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10022_floor_panels_rounded_and_level_ids", 10022, false,
                      [] {
-                         TPack fp;
+                         TByteBuilder fp;
                          fp.i32(8).u8(1).u8(2).i32(0).i32(1).i32(2).i32(3).i32(4);
-                         fp.text(21, "a").text(21, "b").text(201, "床パネル名").zeros(201);
+                         fp.text(20, "a").text(20, "b").text(200, "床パネル名").zeros(201);
                          fp.zeros(54).zeros(1253).f64(1.23456749);
                          for (int k = 1; k < 8; ++k) fp.f64(k);
-                         TPack sh;
+                         TByteBuilder sh;
                          sh.i32(0).i16(2).f64(1.23456749).f64(2).f64(3).f64(4.0000006);
                          sh.zeros(646 - sh.size());
-                         TPack gr;
-                         for (int k = 0; k < 3; ++k) gr.u8(1).u8(k).text(51, "1FL").f64(0).f64(0).f64(0);
+                         TByteBuilder gr;
+                         for (int k = 0; k < 3; ++k) gr.u8(1).u8(k).text(50, "1FL").f64(0).f64(0).f64(0);
                          return std::map<int, TTable>{{26, {1, static_cast<int32_t>(fp.size()), fp.b}},
                                                       {27, {1, 646, sh.b}},
                                                       {21, {3, 77, gr.b}}};
@@ -637,12 +597,12 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10025_joist_and_annotation", 10025, false,
                      [] {
-                         TPack j;  // 0-3, 8-9, 14-47, 56-81, 90-129, 10-13, 48-55
-                         j.i32(6).u8(0).u8(1).text(21, "J").i32(1).i32(2).i32(3).u8(4);
+                         TByteBuilder j;  // 0-3, 8-9, 14-47, 56-81, 90-129, 10-13, 48-55
+                         j.i32(6).u8(0).u8(1).text(20, "J").i32(1).i32(2).i32(3).u8(4);
                          j.f64(45).f64(60).u8(1).u8(2).i32(7).i32(8).f64(3000).f64(0).f64(0).f64(910).f64(0);
                          j.i32(0x20).f64(910);
-                         TPack a;  // 0, 10, 12-23, 11, 24-281, 687-718, 5-8, 1-4, 9, 282-297
-                         a.u8(0).u8(1).f64(250).i32(4).u8(0).u8(0).u8(0).text(256, "文字");
+                         TByteBuilder a;  // 0, 10, 12-23, 11, 24-281, 687-718, 5-8, 1-4, 9, 282-297
+                         a.u8(0).u8(1).f64(250).i32(4).u8(0).u8(0).u8(0).text(255, "文字");
                          a.f64(10).f64(20).f64(30).f64(40).i32(3).i32(0).u8(1).f64(5).f64(6);
                          return std::map<int, TTable>{{16, {1, static_cast<int32_t>(j.size()), j.b}},
                                                       {29, {1, static_cast<int32_t>(a.size()), a.b}}};
@@ -664,16 +624,16 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10060_sill_room_wall_defaults", 10060, false,
                      [] {
-                         TPack s;  // 0-4, 9-41, 50-91, 111-142, 5-8, 42-49, 92-108
-                         s.i32(3).u8(0).text(21, "土台").i32(1).i32(2).i32(3).f64(120).f64(120).i32(0).i32(0);
+                         TByteBuilder s;  // 0-4, 9-41, 50-91, 111-142, 5-8, 42-49, 92-108
+                         s.i32(3).u8(0).text(20, "土台").i32(1).i32(2).i32(3).f64(120).f64(120).i32(0).i32(0);
                          s.u8(0).u8(0).f64(-100).i32(0).i32(0).f64(0).f64(0).f64(1820).f64(0);
                          s.i32(0).f64(1820).zeros(17);
                          EXPECT_EQ(s.size(), 141u);
-                         TPack r;  // 4, 9-678, 5-8
+                         TByteBuilder r;  // 4, 9-678, 5-8
                          r.u8(0).u8(1).i32(15).u8(4).zeros(640).zeros(24).i32(0).i32(5).i32(6);
-                         TPack w;  // 0-10, 12-43, 69-80, 332-363, 65-68, 44-64, 81-82, 84-87, 88-89
+                         TByteBuilder w;  // 0-10, 12-43, 69-80, 332-363, 65-68, 44-64, 81-82, 84-87, 88-89
                          w.i32(9).i32(0).u8(1).u8(1).u8(2).zeros(32).zeros(12).f64(0).f64(0).f64(910).f64(0);
-                         w.i32(0).text(21, "W").u8(1).u8(2).i32(6).u8(3).u8(4).u8(5);
+                         w.i32(0).text(20, "W").u8(1).u8(2).i32(6).u8(3).u8(4).u8(5);
                          return std::map<int, TTable>{{8, {1, 141, s.b}},
                                                       {18, {1, static_cast<int32_t>(r.size()), r.b}},
                                                       {22, {1, static_cast<int32_t>(w.size()), w.b}}};
@@ -707,7 +667,7 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10062_hold_down_packed_reference", 10062, false,
                      [] {
-                         TPack h;  // 0-11, packed refs, 50-65, 24, 25-32
+                         TByteBuilder h;  // 0-11, packed refs, 50-65, 24, 25-32
                          h.i32(1).i32(0).i32(5).i32(20015).i32(10003).i32(0).f64(10).f64(20).u8(7).f64(1.5);
                          return std::map<int, TTable>{{33, {1, static_cast<int32_t>(h.size()), h.b}}};
                      },
@@ -726,13 +686,13 @@ std::vector<TOldCase> OldCases() {
     cases.push_back(TOldCase{"v10073_opening_reference_points", 10073, false,
                      [] {
                          auto wall = [](int id, double x1, double x2) {
-                             TPack w;
+                             TByteBuilder w;
                              w.i32(id).i32(0).u8(1).u8(1).u8(2).zeros(32).zeros(12).f64(x1).f64(0).f64(x2).f64(0);
-                             w.i32(0).text(21, "").zeros(2).i32(-1).zeros(3).zeros(45).u8(0);
+                             w.i32(0).text(20, "").zeros(2).i32(-1).zeros(3).zeros(45).u8(0);
                              return w.b;
                          };
                          auto opening = [](int wallId, double x1, double x2) {
-                             TPack o;  // 0-19, 36-67, 105-136, 68-72
+                             TByteBuilder o;  // 0-19, 36-67, 105-136, 68-72
                              o.i32(1).i32(wallId).i32(0).i32(0).zeros(4).zeros(32).f64(x1).f64(0).f64(x2).f64(0);
                              o.zeros(5);
                              return o.b;
@@ -752,9 +712,9 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10083_reinforcing_columns_dropped_and_mat_foundation", 10083, false,
                      [] {
-                         TPack b;  // 0-4, two doubles, 119-150, 5-8, 9-65, filler... (no 114-118 before 10080)
+                         TByteBuilder b;  // 0-4, two doubles, 119-150, 5-8, 9-65, filler... (no 114-118 before 10080)
                          b.i32(2).u8(0).f64(999).f64(999).f64(0).f64(0).f64(5000).f64(5000).i32(0);
-                         b.text(21, "B").i32(8).f64(-300).f64(-150).f64(1).f64(2);
+                         b.text(20, "B").i32(8).f64(-300).f64(-150).f64(1).f64(2);
                          b.u8(0).i32(1).f64(3).u8(0).i32(2).f64(4).u8(0).i32(3).f64(5).u8(0).i32(4).f64(6);
                          b.u8(9).i32(-7);  // 114-118 since 10080
                          EXPECT_EQ(b.size(), 171u);
@@ -773,16 +733,16 @@ std::vector<TOldCase> OldCases() {
                          EXPECT_EQ(+b.Attr115, -7);
                          EXPECT_DOUBLE_EQ(b.P2.X, 5000);
                      },
-                     cPlanReadOk, TPack().i32(3).i32(99).i32(77).zeros(40).b});
+                     cPlanReadOk, TByteBuilder().i32(3).i32(99).i32(77).zeros(40).b});
 
     cases.push_back(TOldCase{"v10094_old_shapes_and_kinds_kept", 10094, false,
                      [] {
-                         TPack fp;  // floor panel of 10094: all but 189
-                         fp.i32(1).zeros(22).text(101, "P").zeros(54).zeros(64).i32(5).i32(6).u8(0);
-                         TPack sh;
+                         TByteBuilder fp;  // floor panel of 10094: all but 189
+                         fp.i32(1).zeros(22).text(100, "P").zeros(54).zeros(64).i32(5).i32(6).u8(0);
+                         TByteBuilder sh;
                          sh.i32(0).i16(12);
                          for (int k = 0; k < 40; ++k) sh.f64(k + 1).f64(-(k + 1));
-                         TPack gr;
+                         TByteBuilder gr;
                          gr.i32(0).i32(1).u8(0).u8(123).zeros(72);
                          return std::map<int, TTable>{{26, {1, static_cast<int32_t>(fp.size()), fp.b}},
                                                       {27, {1, 646, sh.b}},
@@ -801,12 +761,12 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10103_level_records_and_annotation_storeys", 10103, false,
                      [] {
-                         TPack gr;
+                         TByteBuilder gr;
                          const int floors[] = {1, 2, 1, 3, 1};
-                         for (int f : floors) gr.u8(1).u8(f).text(51, "FL").f64(0).f64(0).f64(0);
-                         TPack a;  // everything but 567-686
-                         a.u8(0).u8(1).f64(0).i32(0).u8(0).u8(0).u8(0).text(256, "");
-                         a.zeros(32).i32(6).i32(0).u8(0).zeros(16).zeros(16).zeros(8).u8(0).i32(0).text(256, "");
+                         for (int f : floors) gr.u8(1).u8(f).text(50, "FL").f64(0).f64(0).f64(0);
+                         TByteBuilder a;  // everything but 567-686
+                         a.u8(0).u8(1).f64(0).i32(0).u8(0).u8(0).u8(0).text(255, "");
+                         a.zeros(32).i32(6).i32(0).u8(0).zeros(16).zeros(16).zeros(8).u8(0).i32(0).text(255, "");
                          return std::map<int, TTable>{{21, {5, 77, gr.b}},
                                                       {29, {1, static_cast<int32_t>(a.size()), a.b}}};
                      },
@@ -821,7 +781,7 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"converted_10079_reports_10076", 10079, true,
                      [] {
-                         TPack c;
+                         TByteBuilder c;
                          c.i32(0).i32(3).zeros(54);
                          return std::map<int, TTable>{{60, {1, 62, c.b}}};
                      },
@@ -833,7 +793,7 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10090_groove_notice", 10090, false,
                      [] {
-                         TPack gr;
+                         TByteBuilder gr;
                          gr.i32(0).i32(1).u8(0).u8(123).zeros(72);
                          return std::map<int, TTable>{{36, {1, 82, gr.b}}};
                      },
@@ -841,7 +801,7 @@ std::vector<TOldCase> OldCases() {
 
     cases.push_back(TOldCase{"v10087_groove_changed_without_notice", 10087, false,
                      [] {
-                         TPack gr;
+                         TByteBuilder gr;
                          gr.i32(0).i32(1).u8(0).u8(123).zeros(72);
                          return std::map<int, TTable>{{36, {1, 82, gr.b}}};
                      },
@@ -849,9 +809,9 @@ std::vector<TOldCase> OldCases() {
     for (int v : {10080, 10082}) {
         cases.push_back(TOldCase{v == 10080 ? "v10080_wall_byte_137_raised" : "v10082_wall_byte_137_kept", v, false,
                                  [] {
-                                     TPack w;  // ranges up to 11 (10071), then 136-137 (10079)
+                                     TByteBuilder w;  // ranges up to 11 (10071), then 136-137 (10079)
                                      w.i32(1).i32(0).u8(1).u8(1).u8(2).zeros(32).zeros(12).zeros(32).i32(0);
-                                     w.text(21, "").zeros(2).i32(-1).zeros(3).zeros(45).u8(0).u8(0).u8(15);
+                                     w.text(20, "").zeros(2).i32(-1).zeros(3).zeros(45).u8(0).u8(0).u8(15);
                                      return std::map<int, TTable>{{22, {1, static_cast<int32_t>(w.size()), w.b}}};
                                  },
                                  [v](const BuildingModel& m) {
@@ -879,14 +839,14 @@ INSTANTIATE_TEST_SUITE_P(Versions, PlanDataOldFile, ::testing::ValuesIn(OldCases
 TEST_F(PlanDataTest, LegacyCombinedBeamsBecomeBeamsWithNewIdentifiers) {
     std::string beams;
     for (int id : {1, 2, 4}) {
-        TPack b;
+        TByteBuilder b;
         b.i32(id).zeros(192);
         beams += b.b;
     }
     std::string combined;
     for (int legacy : {7, 9}) {
-        TPack c;
-        c.i32(legacy).u8(1).u8(2).text(21, "合せ").i32(1).i32(2).i32(3).f64(105).f64(240).i32(5).i32(6);
+        TByteBuilder c;
+        c.i32(legacy).u8(1).u8(2).text(20, "合せ").i32(1).i32(2).i32(3).f64(105).f64(240).i32(5).i32(6);
         c.u8(1).u8(2).i32(8).i32(9).f64(3000).f64(0).f64(0).f64(0).f64(910).f64(0).i32(0x40).zeros(8).u8(3);
         EXPECT_EQ(c.size(), 134u);
         combined += c.b;
@@ -908,10 +868,10 @@ TEST_F(PlanDataTest, LegacyCombinedBeamsBecomeBeamsWithNewIdentifiers) {
 }
 
 TEST_F(PlanDataTest, IntegerLegacyRecordsOf10006Convert) {
-    TPack c;  // combined beam of 10006: integers, 8 bytes since 10004, no byte 105 before 10008
-    c.i32(3).u8(1).u8(2).text(21, "合").i32(1).i32(2).i32(3).i32(105).i32(240).i32(5).i32(6).u8(1).u8(2);
+    TByteBuilder c;  // combined beam of 10006: integers, 8 bytes since 10004, no byte 105 before 10008
+    c.i32(3).u8(1).u8(2).text(20, "合").i32(1).i32(2).i32(3).i32(105).i32(240).i32(5).i32(6).u8(1).u8(2);
     c.i32(8).i32(9).i32(3000).i32(0).i32(0).i32(0).i32(910).i32(0).i32(0x40).zeros(8);
-    TPack d;  // dimension of 10006: flag set as one bit number
+    TByteBuilder d;  // dimension of 10006: flag set as one bit number
     d.u8(1).u8(2).f64(0.5).i32(455).i32(0).i32(0).i32(910).i32(0).u8(4).i32(7);
     std::string file = BuildFile(10006, {{7, {1, static_cast<int32_t>(c.size()), c.b}},
                                          {20, {1, static_cast<int32_t>(d.size()), d.b}}});
@@ -939,7 +899,7 @@ TEST_F(PlanDataTest, IntegerLegacyRecordsOf10006Convert) {
 
 TEST_F(PlanDataTest, LegacyDimensionsBecomeDimensionLines) {
     auto dim = [](double x2) {
-        TPack d;  // 0, 5, 6-13, 18-25, 95-126, 14-17, 1-4, 26-44, 127-142, 45-52, 53, 54-57
+        TByteBuilder d;  // 0, 5, 6-13, 18-25, 95-126, 14-17, 1-4, 26-44, 127-142, 45-52, 53, 54-57
         d.u8(0).u8(1).f64(0).f64(500).f64(0).f64(0).f64(x2).f64(0).i32(3).i32(0);
         d.u8(1).i16(0).f64(0).f64(0).zeros(16).f64(0).u8(0).i32(4);
         return d.b;
@@ -959,7 +919,7 @@ TEST_F(PlanDataTest, LegacyDimensionsBecomeDimensionLines) {
 }
 
 TEST_F(PlanDataTest, SectionsOfUnselectedKindsAreSkipped) {
-    TPack col, beam;
+    TByteBuilder col, beam;
     col.i32(11).zeros(186);
     beam.i32(21).zeros(192);
     std::string file = BuildFile(10105, {{5, {1, 190, col.b}}, {6, {1, 196, beam.b}}});
@@ -976,10 +936,10 @@ TEST_F(PlanDataTest, SectionsOfUnselectedKindsAreSkipped) {
 
 TEST_F(PlanDataTest, FramingMembersBefore10020WithTheSecondEndLowerAreTurned) {
     auto member = [](int kind) {
-        TPack h;  // integer layout of 10019
+        TByteBuilder h;  // integer layout of 10019
         h.i32(1).i32(2).i32(0).u8(kind).u8(2).u8(1).i16(0).i32(0).i32(0).i32(0).i32(105).i32(105);
         h.i32(0).i32(0).i32(10).i32(20).i32(30).i32(40);
-        h.zeros(8).u8(0).text(21, "");
+        h.zeros(8).u8(0).text(20, "");
         return h.b;
     };
     std::string recs = member(6) + member(3);
@@ -1005,7 +965,7 @@ TEST_F(PlanDataTest, RoomsBefore10070TakeTheirNameFromTheRoomMaster) {
     gMastRoom->NextCode = 15;
     gMastRoom->Append(room);
     ASSERT_EQ(gMastRoom->GetNameOfCode(15), "和室");
-    TPack r;  // 4, 9-678, 5-8, 683-690, 691-737
+    TByteBuilder r;  // 4, 9-678, 5-8, 683-690, 691-737
     r.u8(0).u8(1).i32(15).u8(0).zeros(664).i32(0).zeros(8).zeros(47);
     Byte result = Read(BuildFile(10069, {{18, {1, static_cast<int32_t>(r.size()), r.b}}}));
     gMastRoom = std::move(saved);
@@ -1016,9 +976,9 @@ TEST_F(PlanDataTest, RoomsBefore10070TakeTheirNameFromTheRoomMaster) {
 // --------------------------------------------------------- damaged files
 
 TEST_F(PlanDataTest, LargerStoredSizeSkipsTheSurplus) {
-    TPack cols;
+    TByteBuilder cols;
     for (int id : {11, 12}) {
-        TPack c;
+        TByteBuilder c;
         c.i32(id).zeros(186);
         cols.raw(c.b).raw(std::string(10, '\x7f'));
     }

@@ -7,44 +7,9 @@
 #include "model/building_model.h"
 #include "model/level_heights.h"
 #include "project/roof_data_file.h"
+#include "tests/support/byte_builder.h"
 
 namespace {
-
-// Little-endian bytes assembled by hand from the file layout, with no help
-// from the writer under test.
-struct TPack {
-    std::string b;
-    TPack& u8(int v) {
-        b.push_back(static_cast<char>(v & 0xFF));
-        return *this;
-    }
-    TPack& i16(int v) { return u8(v).u8(v >> 8); }
-    TPack& i32(int64_t v) {
-        uint32_t u = static_cast<uint32_t>(v);
-        for (int k = 0; k < 4; ++k) u8(static_cast<int>(u >> (8 * k)));
-        return *this;
-    }
-    TPack& d(double v) {
-        char raw[8];
-        std::memcpy(raw, &v, 8);
-        b.append(raw, 8);
-        return *this;
-    }
-    TPack& text(int width, const std::string& s) {
-        u8(static_cast<int>(s.size()));
-        b += s;
-        b.append(static_cast<size_t>(width) - s.size(), '\0');
-        return *this;
-    }
-    TPack& zeros(size_t n) {
-        b.append(n, '\0');
-        return *this;
-    }
-    TPack& raw(const std::string& s) {
-        b += s;
-        return *this;
-    }
-};
 
 std::string Header(const char* digits) {
     std::string h = "QMT Kolvanta 屋根ver";  // CP932: 20 bytes
@@ -64,7 +29,7 @@ struct TTableBytes {
 
 // A whole file: tables not given are empty; table 4 takes the count of table 3.
 std::string RoofFile(const char* digits, std::map<int, TTableBytes> tables, bool inclineBlock) {
-    TPack p;
+    TByteBuilder p;
     p.raw(Header(digits));
     for (int n = 1; n <= 18; ++n) {
         auto it = tables.find(n);
@@ -82,9 +47,9 @@ std::string RoofFile(const char* digits, std::map<int, TTableBytes> tables, bool
 
 // Table 1 record, current layout (121 bytes).
 std::string KetaRecord(int id) {
-    TPack p;
+    TByteBuilder p;
     p.u8(0).u8(1).u8(2).text(20, "桁").u8(5).u8(id).u8(0).u8(1).u8(0);
-    p.d(270000).d(45000).d(0).d(0).d(0).d(4).d(10).d(0).d(0).d(91000).d(0);
+    p.f64(270000).f64(45000).f64(0).f64(0).f64(0).f64(4).f64(10).f64(0).f64(0).f64(91000).f64(0);
     p.i32(0x10);
     EXPECT_EQ(p.b.size(), 121u);
     return p.b;
@@ -105,10 +70,10 @@ protected:
 // A roof face as version 10017 stored it (884 bytes): the fields of later
 // versions take their stated defaults.
 TEST_F(RoofDataFile, RoofFaceOfVersion10017GetsTheDefaultsOfLaterFields) {
-    TPack f;
+    TByteBuilder f;
     f.u8(0).u8(2).text(20, "面").u8(1).u8(0).u8(3).i16(12);
-    f.d(0.5).d(0).d(-1).d(270000).i32(2);
-    f.d(0).d(0).d(91000).d(0).zeros(816 - 32);
+    f.f64(0.5).f64(0).f64(-1).f64(270000).i32(2);
+    f.f64(0).f64(0).f64(91000).f64(0).zeros(816 - 32);
     f.i32(0x44);
     ASSERT_EQ(f.b.size(), 884u);
     std::string file = RoofFile("010017", {{1, {1, 121, KetaRecord(3)}}, {3, {1, 884, f.b}}, {4, {1, 1, "\x01"}}}, false);
@@ -141,13 +106,13 @@ TEST_F(RoofDataFile, RoofFaceOfVersion10017GetsTheDefaultsOfLaterFields) {
 TEST_F(RoofDataFile, RoofFaceGates) {
     for (int version : {10018, 10020, 10021, 10023, 10024, 10030}) {
         SCOPED_TRACE(version);
-        TPack f;
-        f.u8(0).u8(1).text(20, "").u8(1).u8(0).u8(3).i16(12).d(0).d(0).d(0).d(0).i32(0).zeros(816).i32(0);
+        TByteBuilder f;
+        f.u8(0).u8(1).text(20, "").u8(1).u8(0).u8(3).i16(12).f64(0).f64(0).f64(0).f64(0).i32(0).zeros(816).i32(0);
         f.i32(9);  // f9
         if (version >= 10021) {
-            f.i32(14).i32(15).i32(16).i32(17).u8(1).i32(20).i32(21).i32(22).d(23).d(24).i32(25).i32(26);
+            f.i32(14).i32(15).i32(16).i32(17).u8(1).i32(20).i32(21).i32(22).f64(23).f64(24).i32(25).i32(26);
         }
-        if (version >= 10023) f.d(45500);
+        if (version >= 10023) f.f64(45500);
         if (version >= 10024) f.i32(18);
         std::string digits = "0" + std::to_string(version);
         std::string file = RoofFile(digits.c_str(),
@@ -189,13 +154,13 @@ TEST_F(RoofDataFile, FramingMemberGates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digits + std::string(" ") + std::to_string(c.bytes));
-        TPack m;
+        TByteBuilder m;
         m.i32(41).u8(0).u8(18).u8(2).text(20, "母屋").i32(1).i32(2).i32(3);
-        m.d(105).d(105).i32(-1).i32(-1).u8(0).u8(0).d(280000).d(280000).u8(255).u8(0).i32(0).i32(0);
-        m.d(0).d(0).d(91000).d(0).d(0).d(0).d(91000).d(0);  // centre and reference line
-        m.i32(0x8).d(91000).u8(0).d(0).d(0).u8(0).u8(0);    // 156 f3, 160 f10, 168 f23, f24, f25, f26, f27
-        if (c.bytes >= 219) m.d(11).d(12).d(13).d(14);
-        if (c.bytes >= 228) m.u8(7).d(30.5);
+        m.f64(105).f64(105).i32(-1).i32(-1).u8(0).u8(0).f64(280000).f64(280000).u8(255).u8(0).i32(0).i32(0);
+        m.f64(0).f64(0).f64(91000).f64(0).f64(0).f64(0).f64(91000).f64(0);  // centre and reference line
+        m.i32(0x8).f64(91000).u8(0).f64(0).f64(0).u8(0).u8(0);    // 156 f3, 160 f10, 168 f23, f24, f25, f26, f27
+        if (c.bytes >= 219) m.f64(11).f64(12).f64(13).f64(14);
+        if (c.bytes >= 228) m.u8(7).f64(30.5);
         if (c.bytes >= 236) m.i32(99).i32(98);
         m.zeros(c.bytes - m.b.size());
         std::string file = RoofFile(c.digits, {{1, {1, 121, KetaRecord(1)}}, {8, {1, int(c.bytes), m.b}}},
@@ -223,13 +188,13 @@ TEST_F(RoofDataFile, FramingMemberGates) {
 
 // Rafters and roof boards of 10026 get end specs 100 and end cuts (1, 1).
 TEST_F(RoofDataFile, RafterAndBoardOfVersion10026) {
-    TPack t;  // rafter, 136 bytes: up to f5 at 127 and f20 (10026) at 128
-    t.i32(5).u8(0).u8(33).u8(1).text(20, "").i32(0).i32(0).i32(0).i16(4).d(45).d(90).i32(0).i32(0);
-    t.d(0).d(0).u8(0).d(0).d(0).d(1000).d(0).i32(0).d(3000).u8(2).d(6.5);
+    TByteBuilder t;  // rafter, 136 bytes: up to f5 at 127 and f20 (10026) at 128
+    t.i32(5).u8(0).u8(33).u8(1).text(20, "").i32(0).i32(0).i32(0).i16(4).f64(45).f64(90).i32(0).i32(0);
+    t.f64(0).f64(0).u8(0).f64(0).f64(0).f64(1000).f64(0).i32(0).f64(3000).u8(2).f64(6.5);
     ASSERT_EQ(t.b.size(), 136u);
-    TPack b;  // roof board, 136 bytes
-    b.u8(0).u8(35).u8(0).u8(1).text(20, "").i32(0).i32(0).i32(0).i16(4).d(24).d(180).d(0).i32(0).i32(0);
-    b.d(0).d(0).u8(0).d(0).d(0).d(500).d(0).i32(0).i32(77).d(500);
+    TByteBuilder b;  // roof board, 136 bytes
+    b.u8(0).u8(35).u8(0).u8(1).text(20, "").i32(0).i32(0).i32(0).i16(4).f64(24).f64(180).f64(0).i32(0).i32(0);
+    b.f64(0).f64(0).u8(0).f64(0).f64(0).f64(500).f64(0).i32(0).i32(77).f64(500);
     ASSERT_EQ(b.b.size(), 136u);
     std::string file = RoofFile(
         "010026", {{1, {1, 121, KetaRecord(1)}}, {9, {1, 136, t.b}}, {10, {1, 136, b.b}}}, true);
@@ -264,13 +229,13 @@ TEST_F(RoofDataFile, RafterAndBoardOfVersion10026) {
 TEST_F(RoofDataFile, LineIdentifiersAndRegionKinds) {
     // From 10017 the line carries its identifier (here 10 times its place).
     auto line = [](double x, int id) {
-        TPack p;
-        p.u8(0).u8(1).u8(3).d(x).d(0).d(100).d(x + 10).d(0).d(200).i32(0);
+        TByteBuilder p;
+        p.u8(0).u8(1).u8(3).f64(x).f64(0).f64(100).f64(x + 10).f64(0).f64(200).i32(0);
         if (id) p.i32(id);
         return p.b;
     };
     auto region = [](int kind) {
-        TPack p;
+        TByteBuilder p;
         p.u8(0).u8(kind).u8(1).text(20, "").u8(0).u8(3).zeros(816).i32(0);
         return p.b;
     };
@@ -302,7 +267,7 @@ TEST_F(RoofDataFile, LineIdentifiersAndRegionKinds) {
 // Records before 10011: integers widen to doubles; the split value of table 1.
 TEST_F(RoofDataFile, OlderLayoutsConvert) {
     auto keta = [](int kind, bool twoValues) {
-        TPack p;
+        TByteBuilder p;
         p.u8(0).u8(0).u8(1).text(20, "古").u8(2).u8(9).u8(0).u8(0).u8(kind).i32(500).i32(30);
         if (twoValues) p.i32(11).i32(22);
         else p.i32(700);
@@ -310,7 +275,7 @@ TEST_F(RoofDataFile, OlderLayoutsConvert) {
         return p.b;
     };
     auto line = [](int x) {
-        TPack p;
+        TByteBuilder p;
         p.u8(0).u8(1).u8(6).i32(x).i32(2).i32(300).i32(x + 5).i32(4).i32(400).i32(0);
         return p.b;
     };
@@ -362,10 +327,10 @@ TEST_F(RoofDataFile, OlderLayoutsConvert) {
 TEST_F(RoofDataFile, OlderStrutGates) {
     for (int version : {10001, 10004, 10009, 10010}) {
         SCOPED_TRACE(version);
-        TPack p;
+        TByteBuilder p;
         p.i32(3).u8(0).u8(0).text(20, "束").i32(1).i32(2).i32(3).i32(105).i32(106).i16(45).i32(-1).i32(-1);
         p.i32(1000).i32(2000).u8(1).u8(2).u8(0).u8(0).u8(0).i32(7).i32(9).i32(500).i32(600).i32(0x30).u8(1);
-        if (version >= 10004) p.d(1234.5);
+        if (version >= 10004) p.f64(1234.5);
         if (version >= 10006) p.raw(std::string(12, 'A'));
         if (version >= 10008) p.u8(8);
         if (version >= 10009) p.u8(9);
@@ -402,13 +367,13 @@ TEST_F(RoofDataFile, OlderStrutGates) {
 // Without table 1 only struts, ridge beams and purlins stay.
 TEST_F(RoofDataFile, NoTableOneKeepsOnlyStrutsRidgesAndPurlins) {
     auto rosu = [](int kind) {
-        TPack p;
+        TByteBuilder p;
         p.i32(kind).u8(0).u8(kind).zeros(236 - 6);
         return p.b;
     };
-    TPack face;
+    TByteBuilder face;
     face.zeros(953);
-    TPack tuka;
+    TByteBuilder tuka;
     tuka.i32(3).zeros(181 - 4);
     std::string file = RoofFile("010030",
                                 {{3, {1, 953, face.b}},
@@ -445,17 +410,17 @@ TEST_F(RoofDataFile, WriterBytes) {
     model->RoofFaces.Par(i) = 1;
     model->Lists.InclineCeilling.LastId = 5;
 
-    TPack expect;
+    TByteBuilder expect;
     expect.raw(Header("010030"));
     expect.i32(0).i32(121).i32(0).i32(954);
-    TPack face;
-    face.u8(0).u8(0).text(20, "").u8(0).u8(0).u8(0).i16(3).d(0).d(0).d(0).d(0).i32(0).zeros(816).i32(0);
-    face.i32(0).i32(0).i32(0).i32(0).i32(0).u8(0).i32(0).i32(0).i32(0).d(0).d(0).i32(0).i32(0).d(0).i32(0);
+    TByteBuilder face;
+    face.u8(0).u8(0).text(20, "").u8(0).u8(0).u8(0).i16(3).f64(0).f64(0).f64(0).f64(0).i32(0).zeros(816).i32(0);
+    face.i32(0).i32(0).i32(0).i32(0).i32(0).u8(0).i32(0).i32(0).i32(0).f64(0).f64(0).i32(0).i32(0).f64(0).i32(0);
     ASSERT_EQ(face.b.size(), 953u);
     expect.i32(1).i32(953).raw(face.b);
     expect.i32(1).u8(1);
     expect.i32(1).i32(59);
-    expect.u8(0).u8(2).u8(4).d(10).d(20).d(1.5).d(30).d(40).d(2.5).i32(0x11).i32(8);
+    expect.u8(0).u8(2).u8(4).f64(10).f64(20).f64(1.5).f64(30).f64(40).f64(2.5).i32(0x11).i32(8);
     for (int n = 6; n <= 18; ++n) expect.i32(0).i32(kSizes[n]);
     expect.i32(16).i32(1).i32(5).i32(0);
     EXPECT_EQ(RoofDataImage(), expect.b);
@@ -496,10 +461,10 @@ TEST_F(RoofDataFile, WriteThenReadGivesTheSameTablesWithStrutHeightsAligned) {
 // The incline-ceiling block from its layout: header of 16 bytes, records of
 // stated length (a longer record skips its extra bytes), points without tags.
 TEST_F(RoofDataFile, InclineCeilingsFromTheirBlock) {
-    TPack block;
+    TByteBuilder block;
     block.i32(16).i32(1).i32(9).i32(2);
-    block.i32(25 + 48 + 3).i32(4).i32(0x400).u8(2).d(1.25).i32(2).d(1).d(2).d(0).d(3).d(4).d(0).raw("abc");
-    block.i32(25).i32(9).i32(0).u8(1).d(0).i32(0);
+    block.i32(25 + 48 + 3).i32(4).i32(0x400).u8(2).f64(1.25).i32(2).f64(1).f64(2).f64(0).f64(3).f64(4).f64(0).raw("abc");
+    block.i32(25).i32(9).i32(0).u8(1).f64(0).i32(0);
     std::string file = RoofFile("010022", {}, false) + block.b;
     Integer v = 0;
     ASSERT_EQ(Read(file, v), cRoofReadOk);
@@ -514,10 +479,10 @@ TEST_F(RoofDataFile, InclineCeilingsFromTheirBlock) {
     EXPECT_EQ(+l.GetItem(0).Points.Item(1).X, 3);
     EXPECT_EQ(l.GetItem(1).Points.Count(), 0);
     // Written back: the same block without the extra bytes.
-    TPack expect;
+    TByteBuilder expect;
     expect.i32(16).i32(1).i32(9).i32(2);
-    expect.i32(25 + 48).i32(4).i32(0x400).u8(2).d(1.25).i32(2).d(1).d(2).d(0).d(3).d(4).d(0);
-    expect.i32(25).i32(9).i32(0).u8(1).d(0).i32(0);
+    expect.i32(25 + 48).i32(4).i32(0x400).u8(2).f64(1.25).i32(2).f64(1).f64(2).f64(0).f64(3).f64(4).f64(0);
+    expect.i32(25).i32(9).i32(0).u8(1).f64(0).i32(0);
     std::string image = RoofDataImage();
     EXPECT_EQ(image.substr(image.size() - expect.b.size()), expect.b);
 
@@ -527,8 +492,8 @@ TEST_F(RoofDataFile, InclineCeilingsFromTheirBlock) {
     EXPECT_EQ(l.LastId, 9);
     // A point count beyond the record: the file is refused, the list kept.
     model->Lists.InclineCeilling.AddFromPlanPoints(1, 0, {});
-    TPack bad;
-    bad.i32(16).i32(1).i32(9).i32(1).i32(25).i32(4).i32(0).u8(2).d(0).i32(3);
+    TByteBuilder bad;
+    bad.i32(16).i32(1).i32(9).i32(1).i32(25).i32(4).i32(0).u8(2).f64(0).i32(3);
     EXPECT_EQ(Read(RoofFile("010030", {}, false) + bad.b, v), cRoofReadDamaged);
     EXPECT_EQ(l.Count(), 1);
 }
