@@ -8,6 +8,7 @@
 #include "geometry/point_lists.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
+#include "tests/support/byte_builder.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {
@@ -118,18 +119,13 @@ TEST(CadRecordList, StreamFormAndRoundTrip) {
     TMemoryStream s;
     L.SaveToStream(s);
 
-    std::string expect;
-    auto i32 = [&](int32_t v) { expect.append(reinterpret_cast<const char*>(&v), 4); };
-    i32(2);
-    expect.append(reinterpret_cast<const char*>(&L.Records(0)), 116);
-    expect.append(reinterpret_cast<const char*>(&L.Records(1)), 116);
-    std::string pool = "1\x08" "a?0b\r\n";
-    i32(static_cast<int32_t>(pool.size()));
-    expect += pool;
-    std::string layers = std::string("0\x08") + "壁" + "\r\n";
-    i32(static_cast<int32_t>(layers.size()));
-    expect += layers;
-    EXPECT_EQ(s.Bytes(), expect);
+    TByteBuilder expect;
+    expect.i32(2);
+    expect.raw(std::string_view(reinterpret_cast<const char*>(&L.Records(0)), 116));
+    expect.raw(std::string_view(reinterpret_cast<const char*>(&L.Records(1)), 116));
+    expect.str("1\x08" "a?0b\r\n");
+    expect.str(std::string("0\x08") + "壁" + "\r\n");
+    EXPECT_EQ(s.Bytes(), expect.b);
     EXPECT_EQ(L.Records(1).GetInt(cCadTextKey), 1);
 
     s.SetPosition(0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/streams.h"
+#include "tests/support/byte_builder.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ TEST(GlobalsRecords, FlpbStreamSkipsExtraBytesWithinASize) {
     int32_t size = 0;
     std::memcpy(&size, bytes.data() + 4, 4);
     std::string wide = bytes.substr(0, 4);
-    int32_t bigger = size + 4;
-    wide.append(reinterpret_cast<char*>(&bigger), 4);
+    wide += TByteBuilder().i32(size + 4).b;
     wide += bytes.substr(8, static_cast<size_t>(size) - 4) + "XXXX" + bytes.substr(4 + static_cast<size_t>(size));
     TMemoryStream in(wide);
     TList_Flpb back;

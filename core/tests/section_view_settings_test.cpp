@@ -8,6 +8,7 @@
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
+#include "tests/support/byte_builder.h"
 
 namespace {
 
@@ -17,21 +18,11 @@ std::unique_ptr<TDanmen> View(Byte kind, double x1, double y1, double extra1 = 0
 
 // One record assembled from the layout: 4+4+1+8*8+41+1 bytes.
 std::string RecordBytes(int32_t id, uint8_t kind, double x1, const std::string& name, uint8_t side, size_t pad) {
-    std::string b;
-    auto put = [&](const void* p, size_t n) { b.append(static_cast<const char*>(p), n); };
-    int32_t number = 0;
-    put(&id, 4);
-    put(&number, 4);
-    put(&kind, 1);
-    for (double v : {x1, 0.0, 0.0, 100000.0, 0.0, 0.0, -1000.0, 1000.0}) put(&v, 8);
-    uint8_t len = static_cast<uint8_t>(name.size());
-    put(&len, 1);
-    std::string field = name;
-    field.resize(40, '\0');
-    b += field;
-    put(&side, 1);
-    b.append(pad, '\x7F');
-    return b;
+    TByteBuilder b;
+    b.i32(id).i32(0).u8(kind);  // identifier, number, kind
+    b.f64s({x1, 0.0, 0.0, 100000.0, 0.0, 0.0, -1000.0, 1000.0});
+    b.text(40, name).u8(side).fill(pad, 0x7F);
+    return b.b;
 }
 
 TEST(SectionViews, StreamRecordMatchesTheLayout) {
@@ -40,21 +31,15 @@ TEST(SectionViews, StreamRecordMatchesTheLayout) {
     list.Add(v);
     TMemoryStream s;
     list.Save(s);
-    std::string expect;
-    int32_t count = 1, size = 115;
-    expect.append(reinterpret_cast<char*>(&count), 4);
-    expect.append(reinterpret_cast<char*>(&size), 4);
-    expect += RecordBytes(1, 0, 0, "Ｘ通り", 1, 0);
-    EXPECT_EQ(s.Bytes(), expect);
+    TByteBuilder expect;
+    expect.i32(1).i32(115).raw(RecordBytes(1, 0, 0, "Ｘ通り", 1, 0));  // count, size, record
+    EXPECT_EQ(s.Bytes(), expect.b);
 }
 
 TEST(SectionViews, NewerLongerRecordsAreSkippedByTheirSize) {
-    std::string bytes;
-    int32_t count = 2, size = 120;
-    bytes.append(reinterpret_cast<char*>(&count), 4);
-    bytes.append(reinterpret_cast<char*>(&size), 4);
-    bytes += RecordBytes(4, 1, 10, "A", 0, 5);
-    bytes += RecordBytes(9, 0, 20, "B", 1, 5);
+    TByteBuilder file;
+    file.i32(2).i32(120).raw(RecordBytes(4, 1, 10, "A", 0, 5)).raw(RecordBytes(9, 0, 20, "B", 1, 5));
+    const std::string& bytes = file.b;
     TMemoryStream s(bytes);
     TList_TDanmen list;
     list.Load(10105, true, s);
@@ -69,11 +54,7 @@ TEST(SectionViews, DamagedCountIsRefusedAndTheListKept) {
     TList_TDanmen list;
     auto v = View(0, 5, 5);
     list.Add(v);
-    std::string bytes;
-    int32_t count = 1000000, size = 115;
-    bytes.append(reinterpret_cast<char*>(&count), 4);
-    bytes.append(reinterpret_cast<char*>(&size), 4);
-    TMemoryStream s(bytes);
+    TMemoryStream s(TByteBuilder().i32(1000000).i32(115).b);
     EXPECT_THROW(list.Load(10105, true, s), EReadError);
     EXPECT_EQ(list.Count(), 1);
 }

@@ -7,6 +7,7 @@
 #include "model/roof_data_tables.h"
 #include "model/roof_tables.h"
 #include "platform/streams.h"
+#include "tests/support/byte_builder.h"
 
 TEST(RoofTables, StrutTableGrowsWhenFull) {
     TScopedModel m;
@@ -134,15 +135,9 @@ TEST(RoofDataFile, RoofLineFileOrderAndRoundTrip) {
     EXPECT_EQ(+size, 59);
     // Mark, floor, kind, x1, y1, Z1, x2, y2, Z2, flags, identifier.
     std::string rec(p + 8, 59);
-    std::string want;
-    auto put = [&](const void* v, size_t n) { want.append(static_cast<const char*>(v), n); };
-    uint8_t b[] = {1, 2, 3};
-    put(b, 3);
-    for (double d : {1.0, 2.0, 11.0, 3.0, 4.0, 22.0}) put(&d, 8);
-    int32_t flags = 1024, id = 7;
-    put(&flags, 4);
-    put(&id, 4);
-    EXPECT_EQ(rec, want);
+    TByteBuilder want;
+    want.u8(1).u8(2).u8(3).f64s({1.0, 2.0, 11.0, 3.0, 4.0, 22.0}).i32(1024).i32(7);
+    EXPECT_EQ(rec, want.b);
 
     s.SetPosition(0);
     TScopedModel fresh;
@@ -157,27 +152,22 @@ TEST(RoofDataFile, RoofLineFileOrderAndRoundTrip) {
 
 TEST(RoofDataFile, LongerRecordsAreSkippedAndDamageLeavesTablesAlone) {
     // Eighteen sections; the roof line section written with 63-byte records.
-    std::string b;
-    auto i32 = [&](int32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
+    TByteBuilder file;
     for (int t = 1; t <= 18; ++t) {
         if (t == 4) {
-            i32(1);
+            file.i32(1);
             continue;
         }
         if (t == 5) {
-            i32(1);
-            i32(63);
-            std::string rec(63, '\0');
-            rec[2] = 9;                   // line kind
-            int32_t id = 5;
-            std::memcpy(&rec[55], &id, 4);  // identifier, last known field
-            rec[59] = 0x7F;               // unknown trailing bytes
-            b += rec;
+            file.i32(1).i32(63);
+            file.zeros(2).u8(9);       // line kind
+            file.zeros(52).i32(5);     // identifier, last known field
+            file.u8(0x7F).zeros(3);    // unknown trailing bytes
             continue;
         }
-        i32(0);
-        i32(RoofRecordSize(t));
+        file.i32(0).i32(RoofRecordSize(t));
     }
+    const std::string& b = file.b;
     TScopedModel m;
     TMemoryStream s;
     s.WriteBytes(b);
