@@ -1080,6 +1080,23 @@ TEST_F(PlanDataTest, DamagedFilesChangeNothingAndBlockSaving) {
     EXPECT_TRUE(PlanDataImage(*fModel, PlanCoreLists()) == good);
 }
 
+// A file that ends inside a value says so in the plan file's own words,
+// wherever the read stops.
+TEST_F(PlanDataTest, AFileThatEndsInsideAValueSaysSo) {
+    FillModel(*fModel, PlanCoreLists(), 2);
+    const std::string good = PlanDataImage(*fModel, PlanCoreLists());
+    const size_t colFrame = 64 + 36 + (8 + 50) + (8 + 50) + (8 + 140);
+    for (size_t end : {size_t(64), size_t(64 + 2), colFrame + 6}) {
+        SCOPED_TRACE(end);
+        TPlanLoadState state;
+        Integer version = 5;
+        EXPECT_EQ(ReadPlanDataBytes(good.substr(0, end), TElementKindSet::All(), fRemap, version, &state),
+                  cPlanReadDamaged);
+        EXPECT_EQ(state.Detail, "平面データファイルが壊れています（ファイルが途中で終わっています）");
+        EXPECT_EQ(fModel->Columns.Count(), 2);
+    }
+}
+
 // ------------------------------------------------------------- the file
 
 class PlanDataFolder : public PlanDataTest {

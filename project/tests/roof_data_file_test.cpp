@@ -530,6 +530,14 @@ TEST_F(RoofDataFile, DamagedFilesChangeNothing) {
         EXPECT_EQ(+model->Tuka.Count(), 1);
         EXPECT_EQ(+model->Keta.Count(), 0);
     }
+    // Where the bytes end inside a value, the detail says so.
+    for (size_t cut : {size_t(64), size_t(64 + 6)}) {
+        SCOPED_TRACE(cut);
+        Integer v = -1;
+        std::string why;
+        EXPECT_EQ(ReadRoofDataBytes(good.substr(0, cut), v, &why), cRoofReadDamaged);
+        EXPECT_EQ(why, "ファイルが途中で終わっています");
+    }
     Integer v = 0;
     EXPECT_EQ(Read(good, v), cRoofReadOk);
 }
