@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
+#include "project/owner_dialog_model.h"
 
 namespace {
 
@@ -125,7 +126,8 @@ bool TFileControl::DeleteFolder(const std::string& Folder) {
 bool TFileControl::DeleteWorkCopy() { return DeleteFolder(FDataTmp); }
 
 bool TFileControl::RenameProject(const std::string& NewName) {
-    if (FDataDir.empty() || NewName.empty()) return false;
+    // The new name is one folder beside the project, never a path.
+    if (FDataDir.empty() || !ProjectNameProblem(NewName).empty()) return false;
     std::string parent = IncludeTrailingPathDelimiter(ExtractFileDir(FDataDir));
     std::string target = parent + NewName;
     if (DirectoryExists(target) || FileExists(target)) return false;

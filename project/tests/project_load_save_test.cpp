@@ -446,6 +446,14 @@ TEST_F(WorkCopy, RenameThatCannotCompleteSaysSoAndChangesNothing) {
         EXPECT_EQ(Read(gDataTmp + "/PlanData.prs"), "plan v1");
         ::unlink(PathToUtf8((c.inLive ? gDataDir : gDataTmp) + "/計算書/broken").c_str());
     }
+    // A name that is not one folder beside the project is refused.
+    const auto before = DataRootNames();
+    for (const char* bad : {"", "../外", "物件/下", ".隠し", ".."}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(TFileControl(gDataDir, gDataTmp).RenameProject(bad));
+    }
+    EXPECT_EQ(DataRootNames(), before);
+    EXPECT_FALSE(DirectoryExists(fRoot + "/外"));
     // Once the tree reads again the same call goes through.
     EXPECT_TRUE(TFileControl(gDataDir, gDataTmp).RenameProject("物件C"));
     EXPECT_EQ(Read(gDataPath + "物件C/PlanData.prs"), "unsaved");
