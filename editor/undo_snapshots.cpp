@@ -5,11 +5,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/data_file_header.h"
-#include "core/dimension_lines.h"
-#include "core/globals_records.h"
 #include "core/program_paths.h"
 #include "model/plan_core_lists.h"
+#include "model/serialised_lists.h"
 #include "model/strip_plates.h"
 #include "platform/byte_reader.h"
 #include "platform/exceptions.h"
@@ -27,8 +25,6 @@ constexpr const char* cCounterSuffix = "_FixID.TMP";
 // Marks our own images: a file of another program or run is not read.
 constexpr int32_t cMainMagic = 0x554E504E;    // "NPNU"
 constexpr int32_t cStreamMagic = 0x534E504E;  // "NPNS"
-// The strip plates' record form inside snapshots.
-constexpr Integer cTanzakuSnapshotVersion = 2147483647;
 
 // Every table of the model, in the order they are written and restored.
 template <class M, class F>
@@ -36,9 +32,8 @@ void ForEachTable(M& m, F&& f) {
     f(m.Rooms), f(m.Grids), f(m.AxisPosX), f(m.AxisPosY), f(m.AxisLines), f(m.Columns), f(m.Beams);
     f(m.Sills), f(m.Sleepers), f(m.NunoKiso), f(m.BetaKiso), f(m.KisoBlocks), f(m.Dampers), f(m.KisoTuka);
     f(m.GroundBeams), f(m.Joists), f(m.JoistLedgers), f(m.Floors), f(m.FloorOpenings);
-    f(m.RoofBodies), f(m.Keta), f(m.RoofFaces), f(m.RoofLines), f(m.RoofOpenings), f(m.Tuka), f(m.Rosu);
-    f(m.Taru), f(m.RoofBoards), f(m.RoofWalls), f(m.Ropl), f(m.RoofRegions), f(m.PanelFrames);
-    f(m.UrethanePorts), f(m.ScrewNailHoles), f(m.LiftingFixtures), f(m.RoofRec558), f(m.RoofRec40);
+    ForEachRoofTable(m, [&](auto& t, int) { f(t); });
+    f(m.RoofRec40);
     f(m.Kana), f(m.ShikuEnds), f(m.AnkBolts), f(m.Hiuchi);
     f(m.Walls), f(m.Hagara), f(m.Openings), f(m.Perimeters), f(m.Bolts), f(m.Annotations), f(m.NukiInfo);
     f(m.Nuki), f(m.KerabaAreas), f(m.HoldDowns), f(m.DummyMembers), f(m.WallGrooves), f(m.TempGrids);
@@ -221,35 +216,11 @@ void ReadMainImage(const std::string& Bytes, BuildingModel& M, TUndoEditorState&
 // ---------------------------------------------------------------- stream file
 
 std::string UndoStreamImage(const BuildingModel& M) {
-    const TModelObjects& l = M.Lists;
-    const TPlanCoreLists& core = PlanCoreLists();
+    const TSerialisedListsView lists{M.Lists, PlanCoreLists(), gTanzakuList};
     TMemoryStream s;
     s.WriteInt32(cStreamMagic);
-    l.DXFData.SaveToStream(s);
-    l.WariNameCnt.SaveToStream(s);
-    l.DrawPosi.SaveToStream(s);
-    gTanzakuList.SaveToStream(s);
-    l.DanNet.SaveToStream(s);
-    l.Gohan.SaveToStream(s);
-    l.InpLowerH.SaveToStream(s);
-    l.AdjstPos.SaveToStream(s);
-    l.AdjstLine.SaveToStream(s);
-    l.AdjstFace.SaveToStream(s);
-    l.LoadFlow.SaveToStream(s);
-    l.OutTyo.SaveToStream(s);
-    l.HojoData.SaveToStream(s);
-    l.DrawPosi.SaveExtToStream(s);
-    l.DanNet.SaveExtToStream(s);
-    l.Gohan.SaveExtToStream(s);
-    l.KariLine.SaveToStream(s);
-    core.Dimensions->SaveToStream(s);
-    l.Kiso.SaveToStream(s);
-    l.InclineCeilling.SaveToStream(s);
-    l.FlplBeamLoad.SaveToStream(s);
-    l.KouzouBlockLine.SaveToStream(s);
-    l.KouzouBlock.SaveToStream(s);
-    l.TsuukiSo.SaveToStream(s);
-    core.Flpb->Save(s);
+    for (const TListPassInfo& p : SerialisedListPasses())
+        if (p.InUndo) SaveListPass(p.Pass, lists, s);
     return s.Bytes();
 }
 
@@ -263,64 +234,19 @@ struct TStreamParts {
 };
 
 void ParseStreamImage(const std::string& Bytes, TStreamParts& P) {
-    const int32_t v = DataFileKindInfo(TDataFileKind::Plan).version;
     TMemoryStream s(Bytes);
     if (s.ReadInt32() != cStreamMagic) Damaged();
-    TModelObjects& l = P.Lists;
-    l.DXFData.LoadFromStream(false, false, true, s);
-    l.WariNameCnt.LoadFromStream(v, true, s);
-    l.DrawPosi.LoadFromStream(v, true, s);
-    P.Tanzaku.LoadFromStream(cTanzakuSnapshotVersion, true, s);
-    l.DanNet.LoadFromStream(v, true, s);
-    l.Gohan.LoadFromStream(v, true, s);
-    l.InpLowerH.LoadFromStream(true, s);
-    l.AdjstPos.LoadFromStream(true, s);
-    l.AdjstLine.LoadFromStream(true, s);
-    l.AdjstFace.LoadFromStream(true, s);
-    l.LoadFlow.LoadFromStream(true, s);
-    l.OutTyo.LoadFromStream(true, s);
-    l.HojoData.LoadFromStream(false, true, s);
-    l.DrawPosi.LoadExtFromStream(v, true, s);
-    l.DanNet.LoadExtFromStream(v, true, s);
-    l.Gohan.LoadExtFromStream(v, true, s);
-    l.KariLine.LoadFromStream(v, true, s);
-    P.Core.Dimensions->LoadFromStream(true, s);
-    l.Kiso.LoadFromStream(v, true, s);
-    l.InclineCeilling.LoadFromStream(s);
-    l.FlplBeamLoad.LoadFromStream(v, true, s);
-    l.KouzouBlockLine.LoadFromStream(v, true, s);
-    l.KouzouBlock.LoadFromStream(v, true, s);
-    l.TsuukiSo.LoadFromStream(v, true, s);
-    P.Core.Flpb->Load(v, true, s);
+    const TSerialisedLists lists{P.Lists, P.Core, P.Tanzaku};
+    for (const TListPassInfo& p : SerialisedListPasses())
+        if (p.InUndo) LoadListPass(p.Pass, cUndoListVersion, lists, s);
     if (s.Position() != s.Size()) Damaged();
 }
 
 void ApplyStreamParts(TStreamParts& P, BuildingModel& M) {
-    TModelObjects& l = P.Lists;
-    TModelObjects& m = M.Lists;
-    m.DXFData = std::move(l.DXFData);
-    m.WariNameCnt = l.WariNameCnt;
-    m.DrawPosi = std::move(l.DrawPosi);
-    m.DanNet = std::move(l.DanNet);
-    m.Gohan = std::move(l.Gohan);
-    m.InpLowerH = std::move(l.InpLowerH);
-    m.AdjstPos = std::move(l.AdjstPos);
-    m.AdjstLine = std::move(l.AdjstLine);
-    m.AdjstFace = std::move(l.AdjstFace);
-    m.LoadFlow = std::move(l.LoadFlow);
-    m.OutTyo = std::move(l.OutTyo);
-    m.HojoData = std::move(l.HojoData);
-    m.KariLine = std::move(l.KariLine);
-    m.Kiso = std::move(l.Kiso);
-    m.InclineCeilling = std::move(l.InclineCeilling);
-    m.FlplBeamLoad = std::move(l.FlplBeamLoad);
-    m.KouzouBlockLine = std::move(l.KouzouBlockLine);
-    m.KouzouBlock = std::move(l.KouzouBlock);
-    m.TsuukiSo = std::move(l.TsuukiSo);
-    gTanzakuList.TakeFrom(P.Tanzaku);
-    TPlanCoreLists& live = PlanCoreLists();
-    live.Dimensions.swap(P.Core.Dimensions);
-    live.Flpb.swap(P.Core.Flpb);
+    const TSerialisedLists live{M.Lists, PlanCoreLists(), gTanzakuList};
+    const TSerialisedLists read{P.Lists, P.Core, P.Tanzaku};
+    for (const TListPassInfo& p : SerialisedListPasses())
+        if (p.InUndo) TakeOverListOfPass(p.Pass, live, read);
 }
 
 }  // namespace

@@ -111,23 +111,7 @@ void ClearBuildingModel() {
 
 void ClearRoofData() {
     BuildingModel& m = Model();
-    m.Keta.Clear();
-    m.RoofBodies.Clear();
-    m.RoofFaces.Clear();
-    m.RoofLines.Clear();
-    m.RoofOpenings.Clear();
-    m.Tuka.Clear();
-    m.Rosu.Clear();
-    m.Taru.Clear();
-    m.RoofBoards.Clear();
-    m.RoofWalls.Clear();
-    m.Ropl.Clear();
-    m.RoofRegions.Clear();
-    m.PanelFrames.Clear();
-    m.UrethanePorts.Clear();
-    m.ScrewNailHoles.Clear();
-    m.LiftingFixtures.Clear();
-    m.RoofRec558.Clear();
+    ForEachRoofTable(m, [](auto& table, int) { table.Clear(); });
     // The panel edit lines keep their block.
     m.RosuKindCount.fill(0);
     m.TaruKindCount = 0;

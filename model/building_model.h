@@ -11,6 +11,7 @@
 #include "model/model_services.h"
 #include "model/object_lists.h"
 #include "model/record_table.h"
+#include "model/roof_data_tables.h"
 #include "model/roof_records.h"
 
 // Plan grid: origin and pitch in internal units.
@@ -30,7 +31,7 @@ struct TPlanGridSettings {
 // The whole building in memory: the element tables, the roof tables, the
 // joint store, the object lists, the identifier counters and the level
 // heights. One instance serves the program (Model()); tests make their own.
-class BuildingModel {
+class BuildingModel : public TRoofTableSet {
 public:
     BuildingModel();
     ~BuildingModel();
@@ -82,25 +83,8 @@ public:
     TRecordTable<TAnkBoltRec> AnkBolts{TTableGrowth::ListSteps};
     TRecordTable<THiuchiRec> Hiuchi{TTableGrowth::ByCount};
 
-    // Roof tables (grow when full).
-    TRecordTable<TKetaRec> Keta{TTableGrowth::WhenFull};
-    TRecordTable<TRoofBodyRec> RoofBodies{TTableGrowth::WhenFull};
-    TRecordTable<TRoofFaceRec, Byte> RoofFaces{TTableGrowth::WhenFull};  // parallel: RoofFaceShown
-    TRecordTable<TRoofLineRec> RoofLines{TTableGrowth::WhenFull};
-    TRecordTable<TRoofOpeningRec> RoofOpenings{TTableGrowth::WhenFull};
-    TRecordTable<TTukaRec> Tuka{TTableGrowth::WhenFull};
-    TRecordTable<TRosuRec, TRosuExtRec> Rosu{TTableGrowth::WhenFull};
-    TRecordTable<TTaruRec, TRosuExtRec> Taru{TTableGrowth::WhenFull};
-    TRecordTable<TRoofBoardRec, TRosuExtRec> RoofBoards{TTableGrowth::WhenFull};
-    TRecordTable<TRoofWallRec> RoofWalls{TTableGrowth::WhenFull};
-    TRecordTable<TRoplRec> Ropl{TTableGrowth::WhenFull};
-    TRecordTable<TRoofRegionRec> RoofRegions{TTableGrowth::WhenFull};
-    TRecordTable<TPanelFrameRec> PanelFrames{TTableGrowth::WhenFull};
-    TRecordTable<TUrethanePortRec> UrethanePorts{TTableGrowth::WhenFull};
-    TRecordTable<TScrewNailHoleRec> ScrewNailHoles{TTableGrowth::WhenFull};
-    TRecordTable<TLiftingFixtureRec> LiftingFixtures{TTableGrowth::WhenFull};
-    TRecordTable<TRoofRec558> RoofRec558{TTableGrowth::WhenFull};
-    TRecordTable<TRoofRec40> RoofRec40{TTableGrowth::WhenFull};
+    // Roof tables: those of RoofData.prs come from TRoofTableSet.
+    TRecordTable<TRoofRec40> RoofRec40{TTableGrowth::WhenFull};  // panel edit lines
 
     // Per-kind record counters of the roof tables.
     std::array<Integer, 15> RosuKindCount{};       // kinds 17..31

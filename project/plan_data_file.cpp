@@ -8,6 +8,8 @@
 #include "core/data_file_header.h"
 #include "core/program_paths.h"
 #include "model/plan_core_lists.h"
+#include "model/serialised_lists.h"
+#include "model/strip_plates.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
@@ -60,7 +62,8 @@ private:
 };
 
 // Moves what the plan file holds from a freshly read model into the target.
-void TakeOverPlanParts(BuildingModel& to, BuildingModel& from) {
+void TakeOverPlanParts(BuildingModel& to, TPlanCoreLists& toCore, BuildingModel& from, TPlanCoreLists& fromCore) {
+    TList_Tanzaku unusedPlates;  // the joint data file's, not the plan file's
     using std::swap;
     swap(to.Rooms, from.Rooms);
     swap(to.Grids, from.Grids);
@@ -97,25 +100,10 @@ void TakeOverPlanParts(BuildingModel& to, BuildingModel& from) {
     swap(to.Perimeters, from.Perimeters);
     swap(to.Annotations, from.Annotations);
 
-    TModelObjects& a = to.Lists;
-    TModelObjects& b = from.Lists;
-    swap(a.DXFData, b.DXFData);
-    swap(a.WariNameCnt, b.WariNameCnt);
-    swap(a.DrawPosi, b.DrawPosi);
-    swap(a.DanNet, b.DanNet);
-    swap(a.Gohan, b.Gohan);
-    swap(a.InpLowerH, b.InpLowerH);
-    swap(a.AdjstPos, b.AdjstPos);
-    swap(a.AdjstLine, b.AdjstLine);
-    swap(a.AdjstFace, b.AdjstFace);
-    swap(a.LoadFlow, b.LoadFlow);
-    swap(a.HojoData, b.HojoData);
-    swap(a.KariLine, b.KariLine);
-    swap(a.Kiso, b.Kiso);
-    swap(a.FlplBeamLoad, b.FlplBeamLoad);
-    swap(a.KouzouBlockLine, b.KouzouBlockLine);
-    swap(a.KouzouBlock, b.KouzouBlock);
-    swap(a.TsuukiSo, b.TsuukiSo);
+    TSerialisedLists a{to.Lists, toCore, unusedPlates};
+    TSerialisedLists b{from.Lists, fromCore, unusedPlates};
+    for (const TListPassInfo& p : SerialisedListPasses())
+        if (PlanFileWritesPass(p)) TakeOverListOfPass(p.Pass, a, b);
 
     to.PlanGrid = from.PlanGrid;
     to.FixID = from.FixID;  // a copy of the target's, with the level-record counter rebuilt
@@ -170,66 +158,56 @@ struct TPlanBodyReader {
         C.Seek(start + static_cast<size_t>(len));
     }
 
+    // The record-table sections the file keeps in front of a list pass;
+    // false where a file ends there (10083, whose last section, the
+    // reinforcing-column list, is dropped on reading).
+    bool TablesBefore(TListPass pass) {
+        const int32_t v = Ctx.Version;
+        switch (pass) {
+            case TListPass::SectionMarks:
+                for (int section = 2; section <= 18; ++section) {
+                    if (!Kinds.Contains(SectionKind(section))) {
+                        SkipPlanTable(C);
+                    } else if (section == 7) {
+                        ReadLegacyCombinedBeams(M, C, v, Remap);
+                    } else {
+                        Table(section);
+                    }
+                }
+                SkipPlanTable(C);  // 19: reserved
+                if (Kinds.Contains(80)) ReadLegacyDimensions(*Lists.Dimensions, C, v);
+                else SkipPlanTable(C);
+                for (int section = 21; section <= 28; ++section) Table(section);
+                GatedTable(29, 10002);
+                GatedTable(30, 10005);
+                GatedTable(31, 10005);
+                GatedTable(32, 10006);
+                GatedTable(33, 10012);
+                return true;
+            case TListPass::DXFData:
+                GatedTable(35, 10019);
+                GatedTable(36, 10020);
+                GatedTable(37, 10027);
+                return true;
+            case TListPass::TsuukiSo:
+                GatedTable(60, 10079);
+                GatedTable(61, 10092);
+                return v != 10083;
+            default: return true;
+        }
+    }
+
     void Run() {
         const int32_t v = Ctx.Version;
         C.Seek(cDataFileHeaderSize);
         GridSetting();
-        for (int section = 2; section <= 18; ++section) {
-            if (!Kinds.Contains(SectionKind(section))) {
-                SkipPlanTable(C);
-            } else if (section == 7) {
-                ReadLegacyCombinedBeams(M, C, v, Remap);
-            } else {
-                Table(section);
-            }
+        TList_Tanzaku unusedPlates;  // the joint data file's
+        const TSerialisedLists lists{M.Lists, Lists, unusedPlates};
+        for (const TListPassInfo& p : SerialisedListPasses()) {
+            if (!PlanFileHoldsPass(p, v, Converted)) continue;
+            if (!TablesBefore(p.Pass)) return;
+            List([&](TStream& s) { LoadListPass(p.Pass, v, lists, s); });
         }
-        SkipPlanTable(C);  // 19: reserved
-        if (Kinds.Contains(80)) ReadLegacyDimensions(*Lists.Dimensions, C, v);
-        else SkipPlanTable(C);
-        for (int section = 21; section <= 28; ++section) Table(section);
-        GatedTable(29, 10002);
-        GatedTable(30, 10005);
-        GatedTable(31, 10005);
-        GatedTable(32, 10006);
-        GatedTable(33, 10012);
-        List([&](TStream& s) { Lists.Danmen->Load(v, v >= 10016, s); });
-        GatedTable(35, 10019);
-        GatedTable(36, 10020);
-        GatedTable(37, 10027);
-
-        TModelObjects& l = M.Lists;
-        List([&](TStream& s) { l.DXFData.LoadFromStream(v < 10078, v <= 10071, v >= 10035, s); });
-        List([&](TStream& s) { l.WariNameCnt.LoadFromStream(v, v >= 10036, s); });
-        List([&](TStream& s) { l.DrawPosi.LoadFromStream(v, v >= 10037, s); });
-        List([&](TStream& s) { l.DanNet.LoadFromStream(v, v >= 10040, s); });
-        List([&](TStream& s) { l.Gohan.LoadFromStream(v, v >= 10040, s); });
-        List([&](TStream& s) { l.InpLowerH.LoadFromStream(v >= 10049, s); });
-        List([&](TStream& s) { l.AdjstPos.LoadFromStream(v >= 10050, s); });
-        List([&](TStream& s) { l.AdjstLine.LoadFromStream(v >= 10050, s); });
-        List([&](TStream& s) { l.AdjstFace.LoadFromStream(v >= 10050, s); });
-        List([&](TStream& s) { l.LoadFlow.LoadFromStream(v >= 10051, s); });
-        List([&](TStream& s) { l.HojoData.LoadFromStream(v < 10078, v >= 10062, s); });
-        const bool ext = v >= 10063;
-        if (v < 10078) List([&](TStream& s) { l.DXFData.LoadExtFromStream(v, ext, s); });
-        List([&](TStream& s) { l.DrawPosi.LoadExtFromStream(v, ext, s); });
-        List([&](TStream& s) { l.DanNet.LoadExtFromStream(v, ext, s); });
-        List([&](TStream& s) { l.Gohan.LoadExtFromStream(v, ext, s); });
-        if (v < 10078) List([&](TStream& s) { l.HojoData.LoadExtFromStream(v, ext, s); });
-        List([&](TStream& s) { l.KariLine.LoadFromStream(v, v >= 10064, s); });
-        List([&](TStream& s) { Lists.Dimensions->LoadFromStream(v >= 10067, s); });
-        if (!Converted) {
-            List([&](TStream& s) { l.Kiso.LoadFromStream(v, v >= 10068, s); });
-            List([&](TStream& s) { l.FlplBeamLoad.LoadFromStream(v, v >= 10073, s); });
-            List([&](TStream& s) { l.KouzouBlockLine.LoadFromStream(v, v >= 10077, s); });
-            List([&](TStream& s) { l.KouzouBlock.LoadFromStream(v, v >= 10077, s); });
-        }
-        GatedTable(60, 10079);
-        GatedTable(61, 10092);
-        // The reinforcing-column list of 10083 is dropped on reading, and it
-        // is the last section such a file has.
-        if (v == 10083) return;
-        List([&](TStream& s) { l.TsuukiSo.LoadFromStream(v, v >= 10099, s); });
-        List([&](TStream& s) { Lists.Flpb->Load(v, v >= 10102, s); });
         GatedTable(65, 10105);
     }
 };
@@ -303,8 +281,7 @@ Byte ReadPlanDataBytes(const std::string& Bytes, const TElementKindSet& Kinds, T
         return cPlanReadDamaged;
     }
 
-    TakeOverPlanParts(target, *fresh);
-    PlanCoreLists().Swap(lists);
+    TakeOverPlanParts(target, PlanCoreLists(), *fresh, lists);
     RemapLines.AddStrings(remap);
     Version = info.converted ? 10076 : info.version;
     Byte result = ctx.GrooveNotice ? cPlanReadGrooveNotice : cPlanReadOk;
@@ -343,40 +320,34 @@ std::string PlanDataImage(BuildingModel& m, const TPlanCoreLists& lists) {
         s.WriteInt32(0);
         s.WriteInt32(0);
     };
-    for (int section = 2; section <= 18; ++section) {
-        if (section == 7) emptyTable();
-        else WritePlanTable(section, m, s);
+    auto tablesBefore = [&](TListPass pass) {
+        switch (pass) {
+            case TListPass::SectionMarks:
+                for (int section = 2; section <= 18; ++section) {
+                    if (section == 7) emptyTable();
+                    else WritePlanTable(section, m, s);
+                }
+                emptyTable();  // 19
+                emptyTable();  // 20
+                for (int section = 21; section <= 33; ++section) WritePlanTable(section, m, s);
+                break;
+            case TListPass::DXFData:
+                for (int section = 35; section <= 37; ++section) WritePlanTable(section, m, s);
+                break;
+            case TListPass::TsuukiSo:
+                WritePlanTable(60, m, s);
+                WritePlanTable(61, m, s);
+                break;
+            default: break;
+        }
+    };
+    const TList_Tanzaku unusedPlates;  // the joint data file's
+    const TSerialisedListsView view{m.Lists, lists, unusedPlates};
+    for (const TListPassInfo& p : SerialisedListPasses()) {
+        if (!PlanFileWritesPass(p)) continue;
+        tablesBefore(p.Pass);
+        SaveListPass(p.Pass, view, s);
     }
-    emptyTable();  // 19
-    emptyTable();  // 20
-    for (int section = 21; section <= 33; ++section) WritePlanTable(section, m, s);
-    lists.Danmen->Save(s);
-    for (int section = 35; section <= 37; ++section) WritePlanTable(section, m, s);
-    const TModelObjects& l = m.Lists;
-    l.DXFData.SaveToStream(s);
-    l.WariNameCnt.SaveToStream(s);
-    l.DrawPosi.SaveToStream(s);
-    l.DanNet.SaveToStream(s);
-    l.Gohan.SaveToStream(s);
-    l.InpLowerH.SaveToStream(s);
-    l.AdjstPos.SaveToStream(s);
-    l.AdjstLine.SaveToStream(s);
-    l.AdjstFace.SaveToStream(s);
-    l.LoadFlow.SaveToStream(s);
-    l.HojoData.SaveToStream(s);
-    l.DrawPosi.SaveExtToStream(s);
-    l.DanNet.SaveExtToStream(s);
-    l.Gohan.SaveExtToStream(s);
-    l.KariLine.SaveToStream(s);
-    lists.Dimensions->SaveToStream(s);
-    l.Kiso.SaveToStream(s);
-    l.FlplBeamLoad.SaveToStream(s);
-    l.KouzouBlockLine.SaveToStream(s);
-    l.KouzouBlock.SaveToStream(s);
-    WritePlanTable(60, m, s);
-    WritePlanTable(61, m, s);
-    l.TsuukiSo.SaveToStream(s);
-    lists.Flpb->Save(s);
     WritePlanTable(65, m, s);
     return s.Bytes();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "core/data_file_header.h"
@@ -331,26 +332,6 @@ size_t RequiredRecordBytes(int table, int32_t version) {
 
 // ---------------------------------------------------------------- tables
 
-struct TRoofScratch {
-    TRecordTable<TKetaRec> Keta{TTableGrowth::WhenFull};
-    TRecordTable<TRoofBodyRec> RoofBodies{TTableGrowth::WhenFull};
-    TRecordTable<TRoofFaceRec, Byte> RoofFaces{TTableGrowth::WhenFull};
-    TRecordTable<TRoofLineRec> RoofLines{TTableGrowth::WhenFull};
-    TRecordTable<TRoofOpeningRec> RoofOpenings{TTableGrowth::WhenFull};
-    TRecordTable<TTukaRec> Tuka{TTableGrowth::WhenFull};
-    TRecordTable<TRosuRec, TRosuExtRec> Rosu{TTableGrowth::WhenFull};
-    TRecordTable<TTaruRec, TRosuExtRec> Taru{TTableGrowth::WhenFull};
-    TRecordTable<TRoofBoardRec, TRosuExtRec> RoofBoards{TTableGrowth::WhenFull};
-    TRecordTable<TRoofWallRec> RoofWalls{TTableGrowth::WhenFull};
-    TRecordTable<TRoplRec> Ropl{TTableGrowth::WhenFull};
-    TRecordTable<TRoofRegionRec> RoofRegions{TTableGrowth::WhenFull};
-    TRecordTable<TPanelFrameRec> PanelFrames{TTableGrowth::WhenFull};
-    TRecordTable<TUrethanePortRec> UrethanePorts{TTableGrowth::WhenFull};
-    TRecordTable<TScrewNailHoleRec> ScrewNailHoles{TTableGrowth::WhenFull};
-    TRecordTable<TLiftingFixtureRec> LiftingFixtures{TTableGrowth::WhenFull};
-    TRecordTable<TRoofRec558> RoofRec558{TTableGrowth::WhenFull};
-};
-
 template <class Table>
 void ReadTable(TByteReader& r, Table& t, int table, int32_t version) {
     using Rec = std::remove_cvref_t<decltype(t[1])>;
@@ -411,6 +392,20 @@ void ReadInclineBlock(TByteReader& r, const std::string& bytes, TList_InclineCei
     r.Seek(size_t(s.Position()));
 }
 
+// A table section in the current layout: count, record size, then each
+// record's fields in file order.
+template <class Table>
+void WriteTable(TStream& s, const Table& t, int table) {
+    auto fields = RoofFileFields(table);
+    s.WriteInt32(t.Count());
+    s.WriteInt32(RoofRecordSize(table));
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const auto rec = t[i];
+        const auto* raw = reinterpret_cast<const unsigned char*>(&rec);
+        for (auto f : fields) s.WriteBuffer(raw + f.Offset, f.Width);
+    }
+}
+
 template <class Table, class Keep>
 void KeepOnly(Table& t, Keep keep) {
     for (int32_t i = t.Count(); i >= 1; --i)
@@ -435,31 +430,18 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
         return cRoofReadDamaged;
     }
     int32_t version = info.version;
-    TRoofScratch t;
+    TRoofTableSet t;
     TList_InclineCeilling incline;
     incline.LastId = Model().Lists.InclineCeilling.LastId;
     try {
         if (Bytes.size() < cDataFileHeaderSize) throw TRoofDamage{"ヘッダーが途中で終わっています"};
         TByteReader r(Bytes);
         r.Seek(cDataFileHeaderSize);
-        ReadTable(r, t.Keta, 1, version);
-        ReadTable(r, t.RoofBodies, 2, version);
-        ReadTable(r, t.RoofFaces, 3, version);
-        ReadShownFlags(r, t.RoofFaces);
-        ReadTable(r, t.RoofLines, 5, version);
-        ReadTable(r, t.RoofOpenings, 6, version);
-        ReadTable(r, t.Tuka, 7, version);
-        ReadTable(r, t.Rosu, 8, version);
-        ReadTable(r, t.Taru, 9, version);
-        ReadTable(r, t.RoofBoards, 10, version);
-        ReadTable(r, t.RoofWalls, 11, version);
-        ReadTable(r, t.Ropl, 12, version);
-        ReadTable(r, t.RoofRegions, 13, version);
-        ReadTable(r, t.PanelFrames, 14, version);
-        ReadTable(r, t.UrethanePorts, 15, version);
-        ReadTable(r, t.ScrewNailHoles, 16, version);
-        ReadTable(r, t.LiftingFixtures, 17, version);
-        ReadTable(r, t.RoofRec558, 18, version);
+        ForEachRoofTable(t, [&](auto& table, int n) {
+            ReadTable(r, table, n, version);
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(table)>, decltype(t.RoofFaces)>)
+                ReadShownFlags(r, table);
+        });
         if (version >= 10022) ReadInclineBlock(r, Bytes, incline);
     } catch (const TRoofDamage& d) {
         if (Detail) *Detail = d.why;
@@ -472,41 +454,14 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
     // Without the records of table 1 nothing that hangs on them is kept:
     // only the struts, ridge beams and purlins (with the ceilings) remain.
     if (t.Keta.Count() == 0) {
-        t.RoofBodies.Clear();
-        t.RoofFaces.Clear();
-        t.RoofLines.Clear();
-        t.RoofOpenings.Clear();
+        ForEachRoofTable(t, [](auto& table, int n) {
+            if (n != 7 && n != 8) table.Clear();  // struts and framing members stay
+        });
         KeepOnly(t.Rosu, [](const TRosuRec& m) { return m.Kind == 17 || m.Kind == 18; });
-        t.Taru.Clear();
-        t.RoofBoards.Clear();
-        t.RoofWalls.Clear();
-        t.Ropl.Clear();
-        t.RoofRegions.Clear();
-        t.PanelFrames.Clear();
-        t.UrethanePorts.Clear();
-        t.ScrewNailHoles.Clear();
-        t.LiftingFixtures.Clear();
-        t.RoofRec558.Clear();
     }
 
     BuildingModel& m = Model();
-    m.Keta = std::move(t.Keta);
-    m.RoofBodies = std::move(t.RoofBodies);
-    m.RoofFaces = std::move(t.RoofFaces);
-    m.RoofLines = std::move(t.RoofLines);
-    m.RoofOpenings = std::move(t.RoofOpenings);
-    m.Tuka = std::move(t.Tuka);
-    m.Rosu = std::move(t.Rosu);
-    m.Taru = std::move(t.Taru);
-    m.RoofBoards = std::move(t.RoofBoards);
-    m.RoofWalls = std::move(t.RoofWalls);
-    m.Ropl = std::move(t.Ropl);
-    m.RoofRegions = std::move(t.RoofRegions);
-    m.PanelFrames = std::move(t.PanelFrames);
-    m.UrethanePorts = std::move(t.UrethanePorts);
-    m.ScrewNailHoles = std::move(t.ScrewNailHoles);
-    m.LiftingFixtures = std::move(t.LiftingFixtures);
-    m.RoofRec558 = std::move(t.RoofRec558);
+    static_cast<TRoofTableSet&>(m) = std::move(t);
     m.Lists.InclineCeilling = std::move(incline);
     RecountRoofTableKinds();
     Version = version;
@@ -530,11 +485,24 @@ Byte ReadRoofData(Integer& Version, std::string* Detail) {
 }
 
 std::string RoofDataImage() {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+        TTukaRec r = m.Tuka[i];
+        r.SavedZ1 = r.Z1;
+        r.SavedZ2 = r.Z2;
+        m.Tuka[i] = r;
+    }
     TDataFileHeader h = MakeDataFileHeader(TDataFileKind::Roof, cRoofDataVersion);
     TMemoryStream s;
     s.WriteBuffer(h.data(), Int64(h.size()));
-    WriteRoofTables(s);
-    Model().Lists.InclineCeilling.SaveToStream(s);
+    ForEachRoofTable(m, [&](const auto& table, int n) {
+        WriteTable(s, table, n);
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(table)>, decltype(m.RoofFaces)>) {
+            s.WriteInt32(1);
+            for (int32_t i = 1; i <= table.Count(); ++i) s.WriteUInt8(table.Par(i));
+        }
+    });
+    m.Lists.InclineCeilling.SaveToStream(s);
     return s.Bytes();
 }
 

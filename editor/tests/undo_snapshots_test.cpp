@@ -12,9 +12,13 @@
 
 #include "editor/undo_snapshots.h"
 #include "model/building_model.h"
+#include "model/plan_core_lists.h"
+#include "model/serialised_lists.h"
 #include "model/strip_plates.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/streams.h"
+#include "tests/support/serialised_list_fixture.h"
 
 namespace {
 
@@ -139,6 +143,52 @@ TEST_F(UndoSnapshotsTest, SlotBringsEveryTableBackByteForByte) {
     // Capacities come back as the counts.
     EXPECT_EQ(m.Beams.Capacity(), m.Beams.Count());
     EXPECT_EQ(m.Hagara.Capacity(), 0);
+}
+
+// Every list the plan file stores, and every list only undo keeps, comes
+// back from a slot: the bytes of each stream pass after undo equal those
+// before, and the fixture gave each pass something to carry.
+TEST_F(UndoSnapshotsTest, SlotBringsEveryStoredListBack) {
+    BuildingModel& m = *model;
+    PlanCoreLists().Clear();
+    gTanzakuList.Clear();
+    const TSerialisedLists live{m.Lists, PlanCoreLists(), gTanzakuList};
+    auto pass = [&](const TListPassInfo& p) {
+        TMemoryStream s;
+        SaveListPass(p.Pass, {live.Objects, live.Core, live.StripPlates}, s);
+        return s.Bytes();
+    };
+    std::vector<const TListPassInfo*> stored;
+    for (const TListPassInfo& p : SerialisedListPasses()) {
+        if (PlanFileWritesPass(p)) {
+            EXPECT_TRUE(p.InUndo) << p.Name << " is in the plan file but not in undo";
+        }
+        if (p.InUndo) stored.push_back(&p);
+    }
+    std::vector<std::string> empty, filled;
+    for (const TListPassInfo* p : stored) empty.push_back(pass(*p));
+    WriteUndoSnapshot(folder.Path(), 0, state);
+    FillSerialisedLists(live);
+    for (const TListPassInfo* p : stored) filled.push_back(pass(*p));
+    for (size_t k = 0; k < stored.size(); ++k) EXPECT_NE(filled[k], empty[k]) << stored[k]->Name << " left empty";
+    WriteUndoSnapshot(folder.Path(), 1, state);
+
+    TUndoEditorState back;
+    ASSERT_TRUE(ReadUndoSnapshot(folder.Path(), 0, back));
+    for (size_t k = 0; k < stored.size(); ++k) EXPECT_EQ(pass(*stored[k]), empty[k]) << stored[k]->Name;
+    ASSERT_TRUE(ReadUndoSnapshot(folder.Path(), 1, back));
+    for (size_t k = 0; k < stored.size(); ++k) {
+        // Figures take a new identifier whenever they are added, loaded ones too.
+        if (stored[k]->Pass == TListPass::DXFData) continue;
+        EXPECT_EQ(pass(*stored[k]), filled[k]) << stored[k]->Name;
+    }
+    ASSERT_EQ(m.Lists.DXFData.Count(), 1);
+    EXPECT_EQ(m.Lists.DXFData.GetItem(0).FileName, "図面.dxf");
+    EXPECT_EQ(m.Lists.DXFData.GetItem(0).RelX, 5);
+    EXPECT_EQ(PlanCoreLists().Danmen->Count(), 1);
+    EXPECT_EQ(gTanzakuList.Count(), 1);
+    PlanCoreLists().Clear();
+    gTanzakuList.Clear();
 }
 
 TEST_F(UndoSnapshotsTest, DamagedOrMissingSlotLeavesTheModel) {

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "model/building_model.h"
 #include "model/roof_data_tables.h"
 #include "model/roof_tables.h"
-#include "platform/streams.h"
-#include "tests/support/byte_builder.h"
 
 TEST(RoofTables, StrutTableGrowsWhenFull) {
     TScopedModel m;
@@ -104,82 +101,18 @@ TEST(RoofDataFile, FieldOrdersCoverEachRecordByteOnce) {
     }
 }
 
-TEST(RoofDataFile, RoofLineFileOrderAndRoundTrip) {
-    TScopedModel m;
-    int32_t i = m->RoofLines.Append();
-    TRoofLineRec l{};
-    l.ID = 7;
-    l.Mark = 1;
-    l.Flags = 1024;
-    l.Floor = 2;
-    l.LineKind = 3;
-    l.Z1 = 11;
-    l.Z2 = 22;
-    l.P1 = TPoint2D{1, 2};
-    l.P2 = TPoint2D{3, 4};
-    m->RoofLines[i] = l;
-    AddTuka(TTukaRec{});
-    TTukaRec t = m->Tuka[1];
-    t.Z1 = 500;
-    m->Tuka[1] = t;
-
-    TMemoryStream s;
-    WriteRoofTables(s);
-    EXPECT_DOUBLE_EQ(+m->Tuka[1].SavedZ1, 500) << "saved heights refreshed on save";
-    // Sections 1..3 empty (8 bytes each), section 4 the element size only.
-    const char* p = s.Memory() + 8 * 3 + 4;
-    int32_t count, size;
-    std::memcpy(&count, p, 4);
-    std::memcpy(&size, p + 4, 4);
-    EXPECT_EQ(+count, 1);
-    EXPECT_EQ(+size, 59);
-    // Mark, floor, kind, x1, y1, Z1, x2, y2, Z2, flags, identifier.
-    std::string rec(p + 8, 59);
-    TByteBuilder want;
-    want.u8(1).u8(2).u8(3).f64s({1.0, 2.0, 11.0, 3.0, 4.0, 22.0}).i32(1024).i32(7);
-    EXPECT_EQ(rec, want.b);
-
-    s.SetPosition(0);
-    TScopedModel fresh;
-    ReadRoofTables(s);
-    EXPECT_EQ(+s.Position(), s.Size());
-    ASSERT_EQ(fresh->RoofLines.Count(), 1);
-    EXPECT_DOUBLE_EQ(+fresh->RoofLines[1].Z1, 11);
-    EXPECT_DOUBLE_EQ(+fresh->RoofLines[1].P2.Y, 4);
-    EXPECT_EQ(+fresh->Tuka.Count(), 1);
-    EXPECT_TRUE(fresh->Tuka.Growth() == TTableGrowth::WhenFull);
-}
-
-TEST(RoofDataFile, LongerRecordsAreSkippedAndDamageLeavesTablesAlone) {
-    // Eighteen sections; the roof line section written with 63-byte records.
-    TByteBuilder file;
-    for (int t = 1; t <= 18; ++t) {
-        if (t == 4) {
-            file.i32(1);
-            continue;
-        }
-        if (t == 5) {
-            file.i32(1).i32(63);
-            file.zeros(2).u8(9);       // line kind
-            file.zeros(52).i32(5);     // identifier, last known field
-            file.u8(0x7F).zeros(3);    // unknown trailing bytes
-            continue;
-        }
-        file.i32(0).i32(RoofRecordSize(t));
-    }
-    const std::string& b = file.b;
-    TScopedModel m;
-    TMemoryStream s;
-    s.WriteBytes(b);
-    s.SetPosition(0);
-    ReadRoofTables(s);
-    ASSERT_EQ(m->RoofLines.Count(), 1);
-    EXPECT_EQ(+m->RoofLines[1].LineKind, 9);
-    EXPECT_EQ(+m->RoofLines[1].ID, 5);
-
-    TMemoryStream cut;
-    cut.WriteBytes(b.substr(0, 40));
-    cut.SetPosition(0);
-    EXPECT_THROW(ReadRoofTables(cut), EReadError);
-    EXPECT_EQ(+m->RoofLines.Count(), 1) << "a damaged file leaves the tables as they were";
+// The visitor reaches every table of the set once, in file order, and each
+// table's record is the size the file section states: a table added to the
+// set but not to the visitor would be missing from the bytes counted here.
+TEST(RoofTables, VisitorReachesEveryTableOfTheSetInFileOrder) {
+    TRoofTableSet set;
+    size_t bytes = 0;
+    std::vector<int> numbers;
+    ForEachRoofTable(set, [&](auto& table, int n) {
+        bytes += sizeof(table);
+        numbers.push_back(n);
+        EXPECT_EQ(sizeof(*table.Data()), size_t(RoofRecordSize(n))) << "table " << n;
+    });
+    EXPECT_EQ(bytes, sizeof(TRoofTableSet));
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
 }

@@ -20,6 +20,7 @@
 #include "platform/string_list.h"
 #include "project/plan_data_file.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/serialised_list_fixture.h"
 
 namespace {
 
@@ -153,64 +154,8 @@ void FillModel(BuildingModel& m, TPlanCoreLists& lists, int perTable) {
     }
     m.PlanGrid = {1, 2, 45500, 30000};
 
-    TModelObjects& l = m.Lists;
-    auto dxf = std::make_unique<TDXFData>();
-    dxf->FileName = "図面.dxf";
-    dxf->RelX = 5;
-    l.DXFData.Add(std::move(dxf));
-    l.WariNameCnt.GetCounter(3).SetValue(2, 17);
-    TDrawPosi dp;
-    dp.Element = 2000004;
-    dp.Pos = {1, 2, 3};
-    l.DrawPosi.Add(dp);
-    TDanNet dn;
-    dn.Name.set("断熱");
-    dn.Outline = {{0, 0, 0}, {1, 0, 0}};
-    l.DanNet.Add(dn);
-    TGohan g;
-    g.Name.set("合板");
-    g.Outline = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}};
-    g.Outline2 = g.Outline;
-    l.Gohan.Add(g);
-    l.InpLowerH.Add(TInpLowerH{2000003, 12000});
-    l.AdjstPos.Add(TAdjstPos{1000002, 0, {5, 6}, 7});
-    l.AdjstLine.Add(TAdjstLine{2000002, 1, {{0, 0}, {1, 1}}, 8});
-    TAdjstFace af;
-    af.VertexCount = 3;
-    af.Value = 9;
-    l.AdjstFace.Add(af);
-    TLoadFlow lf;
-    lf.Member = 2000001;
-    l.LoadFlow.Add(lf);
-    THojoData hd;
-    hd.Points = {{0, 0, 0}, {3, 4, 0}};
-    hd.PointAttrs = {0, 1};
-    l.HojoData.Add(hd);
-    l.KariLine.AddUnique(1, 2, 3, {4, 5, 6});
-    TKiso kiso;
-    kiso.Symbol = "F1";
-    kiso.Bars[0] = {1, 2};
-    l.Kiso.Add(kiso);
-    TFlplBeamLoad fb;
-    fb.PointCount = 2;
-    l.FlplBeamLoad.Add(fb);
-    l.KouzouBlockLine.Add(TKouzouBlockLine{1, 0, 0, 1, {{0, 0}, {10, 0}}});
-    TKouzouBlock kb;
-    kb.Outline = {{0, 0, 0}};
-    l.KouzouBlock.Add(kb);
-    l.TsuukiSo.Add(1, TLine3D{});
-
-    auto view = TDanmen::CreateWith(1, 0, "X1通り", 0, 0, 1000, 0, 0, 0);
-    lists.Danmen->Add(view);
-    TDimensionInit di;
-    di.P2 = {910, 0};
-    di.Text = "寸法";
-    lists.Dimensions->Add(di);
-    auto flpb = std::make_unique<TFlpb>();
-    flpb->ID = 7;
-    const TPoint3D corner{1, 2, 0};
-    flpb->Points.AddPoints(&corner, 1);
-    lists.Flpb->Add(std::move(flpb));
+    TList_Tanzaku plates;  // the joint data file's: filled, never written here
+    FillSerialisedLists({m.Lists, lists, plates});
 }
 
 class PlanDataTest : public ::testing::Test {

@@ -458,6 +458,73 @@ TEST_F(RoofDataFile, WriteThenReadGivesTheSameTablesWithStrutHeightsAligned) {
     EXPECT_EQ(RoofDataImage(), image);
 }
 
+// The roof line record in its file order, read back through the same file
+// with the table growth of the model's own tables.
+TEST_F(RoofDataFile, RoofLineFileOrderAndRoundTrip) {
+    model->Keta.Append(TKetaRec{});  // roof lines hang on a girder line
+    int32_t i = model->RoofLines.Append();
+    TRoofLineRec l{};
+    l.ID = 7;
+    l.Mark = 1;
+    l.Flags = 1024;
+    l.Floor = 2;
+    l.LineKind = 3;
+    l.Z1 = 11;
+    l.Z2 = 22;
+    l.P1 = TPoint2D{1, 2};
+    l.P2 = TPoint2D{3, 4};
+    model->RoofLines[i] = l;
+    model->Tuka.Append(TTukaRec{});
+    TTukaRec t = model->Tuka[1];
+    t.Z1 = 500;
+    model->Tuka[1] = t;
+
+    std::string image = RoofDataImage();
+    EXPECT_DOUBLE_EQ(+model->Tuka[1].SavedZ1, 500) << "saved heights refreshed on save";
+    // Behind the header: table 1 with one record, tables 2 and 3 empty,
+    // table 4 the element size only.
+    const char* p = image.data() + 64 + 8 + 121 + 8 * 2 + 4;
+    int32_t count, size;
+    std::memcpy(&count, p, 4);
+    std::memcpy(&size, p + 4, 4);
+    EXPECT_EQ(+count, 1);
+    EXPECT_EQ(+size, 59);
+    // Mark, floor, kind, x1, y1, Z1, x2, y2, Z2, flags, identifier.
+    TByteBuilder want;
+    want.u8(1).u8(2).u8(3).f64s({1.0, 2.0, 11.0, 3.0, 4.0, 22.0}).i32(1024).i32(7);
+    EXPECT_EQ(std::string(p + 8, 59), want.b);
+
+    TScopedModel fresh;
+    Integer v = 0;
+    ASSERT_EQ(ReadRoofDataBytes(image, v), cRoofReadOk);
+    ASSERT_EQ(fresh->RoofLines.Count(), 1);
+    EXPECT_DOUBLE_EQ(+fresh->RoofLines[1].Z1, 11);
+    EXPECT_DOUBLE_EQ(+fresh->RoofLines[1].P2.Y, 4);
+    EXPECT_EQ(+fresh->Tuka.Count(), 1);
+    EXPECT_TRUE(fresh->Tuka.Growth() == TTableGrowth::WhenFull);
+    EXPECT_TRUE(fresh->RoofLines.Growth() == TTableGrowth::WhenFull);
+}
+
+// A current file whose roof line records are longer than the layout: the
+// known fields are read and the unknown tail skipped; the same file cut
+// short is refused and leaves the tables as they were.
+TEST_F(RoofDataFile, LongerRecordsAreSkippedAndDamageLeavesTablesAlone) {
+    std::string rec(63, '\0');
+    rec[2] = 9;  // line kind
+    int32_t id = 5;
+    std::memcpy(&rec[55], &id, 4);  // identifier, last known field
+    rec[59] = 0x7F;                 // unknown trailing bytes
+    std::string file = RoofFile("010030", {{1, {1, 121, KetaRecord(1)}}, {5, {1, 63, rec}}}, true);
+    Integer v = 0;
+    ASSERT_EQ(Read(file, v), cRoofReadOk);
+    ASSERT_EQ(model->RoofLines.Count(), 1);
+    EXPECT_EQ(+model->RoofLines[1].LineKind, 9);
+    EXPECT_EQ(+model->RoofLines[1].ID, 5);
+
+    EXPECT_EQ(Read(file.substr(0, 64 + 8 + 121 + 40), v), cRoofReadDamaged);
+    EXPECT_EQ(+model->RoofLines.Count(), 1) << "a damaged file leaves the tables as they were";
+}
+
 // The incline-ceiling block from its layout: header of 16 bytes, records of
 // stated length (a longer record skips its extra bytes), points without tags.
 TEST_F(RoofDataFile, InclineCeilingsFromTheirBlock) {
