@@ -12,6 +12,7 @@
 #include "model/joint_store.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -171,10 +172,8 @@ TEST_F(Braces, AnchorBoltsAndNearestSearches) {
 TEST(BoltAutoSettings, DefaultsAndDataWorkKeys) {
     char tmpl[] = "/tmp/bolt_settings_XXXXXX";
     std::string dir = mkdtemp(tmpl);
-    std::string oldDir = gDataDir;
-    gDataDir = dir;
-    auto oldKata = std::move(gMastKataBolt);
-    gMastKataBolt = std::make_unique<TList_MastGeneral>();
+    TScopedGlobal<std::string> dataDir(gDataDir, dir);
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> kata(gMastKataBolt, std::make_unique<TList_MastGeneral>());
     gMastKataBolt->Get(gMastKataBolt->Add(std::make_unique<TMastGeneral>()))->Code = 12;
 
     TBoltAutoSettings s;
@@ -231,8 +230,6 @@ TEST(BoltAutoSettings, DefaultsAndDataWorkKeys) {
         EXPECT_FALSE(joint.ValueExists("仕口環境", "羽子板自動配置")) << "仕口環境 is never written";
     }
 
-    gMastKataBolt = std::move(oldKata);
-    gDataDir = oldDir;
     DeleteFile(dir + "/DataWork.ini");
     DeleteFile(dir + "/仕口設定.ini");
     RemoveDir(dir);
