@@ -117,8 +117,7 @@ TEST_F(Braces, MembersOutsideTheBraceHeightOrBesideTheEndsDoNotMatch) {
 }
 
 TEST_F(Braces, SteelBraceOutline) {
-    auto old = std::move(gMastHiuchi);
-    gMastHiuchi = std::make_unique<TList_MastGeneral>();
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> hiuchi(gMastHiuchi, std::make_unique<TList_MastGeneral>());
     auto* row = gMastHiuchi->Get(gMastHiuchi->Add(std::make_unique<TMastGeneral>()));
     row->Code = 4;
     row->SetInt(3, 1);
@@ -129,7 +128,6 @@ TEST_F(Braces, SteelBraceOutline) {
     std::array<TPoint2D, 2> line{};
     THiuchiEndData ends;
     BuildHiuchiShape(b, 1, 0, count, pts, line, ends);
-    gMastHiuchi = std::move(old);
     EXPECT_EQ(+count, 8);
     EXPECT_TRUE(Near(pts[8], pts[0].X, pts[0].Y));
     EXPECT_EQ(+ends.EndCounts[0], 4);
