@@ -56,15 +56,13 @@ int main(int argc, char** argv) {
         dialogs.EnvironmentSettings = [&window](const std::string& IniFile) {
             TKF001 dlg(&window, false, true, gMetalPath, IniFile, Model().ModuleLength, gBuildInfo.FloorCount,
                        gMastSet.get());
-            window.Core().BeginModal();
+            TModalScope modal(window.Core());
             dlg.exec();
-            window.Core().EndModal();
         };
         dialogs.GridAxes = [&window] {
             TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);
-            window.Core().BeginModal();
+            TModalScope modal(window.Core());
             dlg.exec();
-            window.Core().EndModal();
         };
         if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
         window.showMaximized();

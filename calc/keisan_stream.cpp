@@ -1,5 +1,7 @@
 #include "calc/keisan_stream.h"
 
+void RaiseIndexRangeError() { throw ERangeError("Range check error"); }
+
 void RaiseKeisanFileDamaged() { throw EInOutError("計算結果ファイルが壊れています"); }
 
 Int64 StreamRemaining(TStream& Stream) {

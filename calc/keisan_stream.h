@@ -38,9 +38,12 @@ void ReadBytesArray(TStream& Stream, std::array<uint8_t, N>& Values) {
     for (uint8_t& v : Values) v = Stream.ReadUInt8();
 }
 
-// Index check of the 1-based (or other based) arrays of the records.
+// Index check of the 1-based (or other based) arrays of the records. The
+// raise is out of line and never returns, so the optimiser sees that no
+// access follows a failed check (and does not warn about one).
+[[noreturn]] void RaiseIndexRangeError();
 inline void CheckIndexRange(int64_t Index, int64_t Low, int64_t High) {
-    if (Index < Low || Index > High) throw ERangeError("Range check error");
+    if (Index < Low || Index > High) RaiseIndexRangeError();
 }
 
 // An owning list of result records in the result list stream form. Items are

@@ -3,13 +3,12 @@
 
 #include "editor/plan_editor_core.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 
 #include "core/input_state.h"
 #include "drawing/draw_params.h"
+#include "editor/operation_table.h"
 #include "editor/operation_texts.h"
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
@@ -27,27 +26,6 @@ std::string& StepTitleText(TInpVar& Step) { return Step.Text1; }
 std::string& StepPromptText(TInpVar& Step) { return Step.Text2; }
 
 namespace {
-
-bool OneOf(TOpeType Op, std::initializer_list<TOpeType> Ops) {
-    return std::find(Ops.begin(), Ops.end(), Op) != Ops.end();
-}
-
-bool IsDeleteOperation(TOpeType Op) {
-    return OneOf(Op, {cOpRoom_Del,   cOpColm_Del1,   cOpColm_Del2,      cOpBeam_Del,      cOpBase_Del,
-                      cOpPull_Del,   cOpFunb_Del,    cOpPost_Del,       cOpJist_Del,      cOpHang_Del,
-                      cOpJstH_Del,   cOpMune_Del,    cOpMoya_Del,       cOpSumi_Del,      cOpTani_Del,
-                      cOpClim_Del,   cOpTaru_Del,    cOpKoro_Del,       cOpKeta_Deta1,    cOpKeta_Del1,
-                      cOpRosu_Del,   cOpTuka_Del,    cOpWall_Del,       cOpBolt_Del,      cOpHiuchi_Del,
-                      cOpHago_Del,   cOpBBolt_Del,   cOpHdwn_Del,       cOpOpen_Del,      cOpTanzaku_Del,
-                      cOpAdjstPos_Del, cOpAdjstLine_Del, cOpAdjstFace_Del, cOpNktn_Del,    cOpHiucOutl_Del,
-                      cOpKiso_Del,   cOpIncCeil_Del, cOpYukaOutl_Del,   cOpSuiHOutl_Del,  cOpSuiH_KOutl_Del,
-                      cOpFlplBeam_Del, cOpKisoOutl_Del});
-}
-
-bool IsEaveOrRoofFaceOperation(TOpeType Op) {
-    return OneOf(Op, {cOpKeta_Auto, cOpKeta_Inp, cOpRosu_Auto, cOpRosu_Inp, cOpKeta_Deta1, cOpKeta_Move1,
-                      cOpKeta_Del1});
-}
 
 struct TEtcEntry {
     int32_t Tag;
@@ -156,7 +134,7 @@ void TPlanEditorCore::EscapeKey() {
             fPaintBox->SetDragMode(cQzNone);
             return;
         }
-        if (fCurOp == cOpRoom_Poly || fCurOp == cOpZumenMove) {
+        if (OperationHas(fCurOp, ofEscapeEnds)) {
             OperationEnd();
             fCurOp = cOpNone;
             OperationStart(true);
@@ -168,8 +146,7 @@ void TPlanEditorCore::EscapeKey() {
 
 void TPlanEditorCore::FloorChanged(uint8_t Floor) {
     fFloor = Floor;
-    if (OneOf(fCurOp, {cOpColm_Inp, cOpColm_Ptch, cOpTuka_Inp, cOpHiuchi_Inp, cOpColm_InpS, cOpTuka_InpS}))
-        SetContinuousEnabled(false);
+    if (OperationHas(fCurOp, ofFloorStopsContinuous)) SetContinuousEnabled(false);
     CanvasEvent(ceFloorChanged, 0, 0, 0);
 }
 
@@ -328,22 +305,20 @@ void TPlanEditorCore::Redraw() {
 void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bool IsCurrent) {
     switch (Result) {
         case crFinished:
-            if (Op == cOpDxf_Load && IsCurrent) {
+            if (OperationHas(Op, ofFinishReturnsToNone) && IsCurrent) {
                 fCurOp = cOpNone;
                 OperationStart(false);
             }
             break;
         case crModelChanged: {
-            if (OneOf(Op, {cOpTmpl_Ofs, cOpTmpl_Del, cOpTmpl_FlrC, cOpTmpl_Edge, cOpTmpl_Grid}))
-                Task(TEditorTask::ClearTempLineMarks, Op);
-            if (OneOf(Op, {cOpColm_Dtl, cOpColm_Move, cOpTuka_Move, cOpColm_DtlA, cOpHokyoColm_Dtl}))
-                Task(TEditorTask::PurgeMarkedJoints, Op);
-            if (Op == cOpDtml_Elas) Task(TEditorTask::NormaliseAxesAndLines, Op);
+            const TOperationDescriptor& d = OperationDescriptor(Op);
+            if (d.Has(ofClearsTempLineMarks)) Task(TEditorTask::ClearTempLineMarks, Op);
+            if (d.Has(ofPurgesMarkedJoints)) Task(TEditorTask::PurgeMarkedJoints, Op);
+            if (d.Has(ofNormalisesAxesFirst)) Task(TEditorTask::NormaliseAxesAndLines, Op);
             Task(TEditorTask::CheckMembersAfterEdit, Op);
-            bool leaveResults = OneOf(Op, {cOpKeisanGo, cOpKeisanCheck, cOpKeisanCheckOne}) || fCurKind == 0 ||
-                                fCurKind == 116;
+            bool leaveResults = d.Has(ofKeepsResults) || fCurKind == 0 || fCurKind == 116;
             if (!leaveResults) {
-                Task(IsDeleteOperation(Op) ? TEditorTask::ClearCalcResults : TEditorTask::MarkCalcResultsStale, Op);
+                Task(d.Has(ofDelete) ? TEditorTask::ClearCalcResults : TEditorTask::MarkCalcResultsStale, Op);
                 Task(TEditorTask::RemovePlanesOfKind6, Op);
             } else if (fCurKind == 116) {
                 Task(TEditorTask::ClearCalcSecondFlag, Op);
@@ -358,15 +333,12 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
                 Task(TEditorTask::ReleaseMemberLineList, Op);
                 Task(TEditorTask::BuildMemberLineList, Op);
             }
-            if (OneOf(Op, {cOpTmpl_Ofs, cOpTmpl_Del, cOpTmpl_FlrC, cOpTmpl_Edge, cOpTmpl_GtoG, cOpTmpl_Grid,
-                           cOpTmpl_Inp, cOpTmpl_OfsB}))
-                Task(TEditorTask::NormaliseAxesAndLines, Op);
-            if (OneOf(Op, {cOpTuka_Inp, cOpTuka_Chg, cOpTuka_Del, cOpTuka_Inp2}))
-                Task(TEditorTask::RebuildRoofInputTable, Op);
-            if (IsCurrent && OneOf(Op, {cOpDxf_Load, cOpSectionCompute, cOpRosuB_Auto})) {
+            if (d.Has(ofNormalisesAxesAfter)) Task(TEditorTask::NormaliseAxesAndLines, Op);
+            if (d.Has(ofRebuildsRoofInput)) Task(TEditorTask::RebuildRoofInputTable, Op);
+            if (IsCurrent && d.Has(ofChangeReturnsToNone)) {
                 fCurOp = cOpNone;
                 OperationStart(false);
-            } else if (Op == cOpDan_View) {
+            } else if (d.Has(ofOpensSectionWindow)) {
                 Task(TEditorTask::OpenSectionWindow, Op);
             }
             break;
@@ -393,21 +365,15 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
 
 // ---------------------------------------------------------------- lifecycle
 
-bool TPlanEditorCore::UsesMemberLineList(TOpeType Op) const {
-    return OneOf(Op, {cOpBeam_Edge,  cOpBase_Edge,  cOpPull_Edge,   cOpJist_Rect,  cOpJist_Room,
-                      cOpJist_Swap,  cOpJist_Inp,   cOpJist_Side,   cOpHang_Inp,   cOpJstH_Rect,
-                      cOpJstH_Inp,   cOpFlpl_Rect3, cOpFlop_Grid1,  cOpFlop_Grid2, cOpFlop_Poly,
-                      cOpMune_edge,  cOpMoya_Edge,  cOpSumi_Edge,   cOpTani_Edge,  cOpClim_Edge,
-                      cOpTaru_Edge,  cOpTaru_EdgeTy, cOpBeam_EdgA,  cOpFlsp_Inp,   cOpFlpl_Rect2});
-}
+bool TPlanEditorCore::UsesMemberLineList(TOpeType Op) const { return OperationHas(Op, ofMemberLines); }
 
 void TPlanEditorCore::OperationStart(bool Redraw) {
-    fContChecked = !OneOf(fCurOp, {cOpAdjstPos_Inp, cOpAdjstLine_Inp, cOpAdjstFace_Inp});
+    fContChecked = !OperationHas(fCurOp, ofStartsUnchecked);
     fContEnabled = false;
     if (fView) fView->ContinuousStateChanged();
     OperationReset(Redraw);
     Task(TEditorTask::RebuildRoofInputTable, fCurOp);
-    if (fCurOp == cOpRopl_Move || fCurOp == cOpRopl_Line) Task(TEditorTask::PrepareRoofSheathing, fCurOp);
+    if (OperationHas(fCurOp, ofRoofSheathing)) Task(TEditorTask::PrepareRoofSheathing, fCurOp);
     if (UsesMemberLineList(fCurOp)) Task(TEditorTask::BuildMemberLineList, fCurOp);
     ShowOperationTitle();
     if (fView) fView->FocusConfirm();
@@ -416,8 +382,8 @@ void TPlanEditorCore::OperationStart(bool Redraw) {
 void TPlanEditorCore::OperationReset(bool Redraw) {
     fCurStep->Clear();
     Task(TEditorTask::ClearSelectionMarks, fCurOp);
-    StepRoofBody(*fCurStep) = IsEaveOrRoofFaceOperation(fCurOp) ? 0 : -1;
-    int32_t cursor = OneOf(fCurOp, {cOpDxf_Load, cOpDxf_Dtl, cOpDxf_Del}) ? crHandPoint : crDefault;
+    StepRoofBody(*fCurStep) = OperationHas(fCurOp, ofRoofBody) ? 0 : -1;
+    int32_t cursor = OperationHas(fCurOp, ofHandCursor) ? crHandPoint : crDefault;
     if (fView) fView->CursorChanged(cursor);
     Dispatch(ceStart, 0, 0, 0);
     if (Redraw) this->Redraw();
@@ -427,10 +393,10 @@ void TPlanEditorCore::OperationEnd() {
     Dispatch(ceEnd, 0, 0, 0);
     Task(TEditorTask::ClearSelectionMarks, fCurOp);
     if (UsesMemberLineList(fCurOp)) Task(TEditorTask::ReleaseMemberLineList, fCurOp);
-    if (OneOf(fCurOp, {cOpTmpl_Ofs, cOpTmpl_Del, cOpTmpl_Dst})) Task(TEditorTask::NormaliseAxesAndLines, fCurOp);
+    if (OperationHas(fCurOp, ofNormalisesAxesAtEnd)) Task(TEditorTask::NormaliseAxesAndLines, fCurOp);
     Task(TEditorTask::EndOperationCleanup, fCurOp);
-    if (IsEaveOrRoofFaceOperation(fCurOp)) StepRoofBody(*fCurStep) = -1;
-    if (fCurOp == cOpRopl_Move || fCurOp == cOpRopl_Line) Task(TEditorTask::ReleaseRoofSheathing, fCurOp);
+    if (OperationHas(fCurOp, ofRoofBody)) StepRoofBody(*fCurStep) = -1;
+    if (OperationHas(fCurOp, ofRoofSheathing)) Task(TEditorTask::ReleaseRoofSheathing, fCurOp);
     if (fView) fView->CursorChanged(crDefault);
     OperationRestart();
 }

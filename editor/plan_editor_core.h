@@ -222,6 +222,20 @@ private:
     bool fDraining = false;
 };
 
+// Holds the core's modal count up for as long as a menu or dialog loop runs,
+// and lets it down however the loop ends (a throw included), so posted
+// events never stay blocked.
+class TModalScope {
+public:
+    explicit TModalScope(TPlanEditorCore& Core) : fCore(Core) { fCore.BeginModal(); }
+    ~TModalScope() { fCore.EndModal(); }
+    TModalScope(const TModalScope&) = delete;
+    TModalScope& operator=(const TModalScope&) = delete;
+
+private:
+    TPlanEditorCore& fCore;
+};
+
 // Which fields of the step state the dispatcher reads and clears.
 uint8_t& StepGuideShown(TInpVar& Step);
 int32_t& StepHighlightedFace(TInpVar& Step);

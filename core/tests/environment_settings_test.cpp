@@ -12,6 +12,7 @@
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -272,14 +273,12 @@ TEST(EnvironmentGlobals, OutOfRangeValuesTakeTheirDefaults) {
 
 TEST(EnvironmentGlobals, LoadEnvGlobalsReadsTheInsulationMaster) {
     TScratchFolder dir;
-    std::string saved = gMastDir;
-    gMastDir = dir.Dir();
+    TScopedGlobal<std::string> mast(gMastDir, dir.Dir());
     dir.Write("ZiveVize.ini", "[\x92\x66\x94\x4d\x8d\xde]\r\n\x8c\xfa\x82\xdd\x31=50\r\n");  // [断熱材] 厚み1=50
     LoadEnvGlobals(dir.Path() + "none.ini");
     EXPECT_EQ(gEnvSettings.InsulationThick1, 50);
     EXPECT_EQ(gEnvSettings.InsulationName, "ｼﾞｭﾋﾟ");
     EXPECT_EQ(gEnvSettings.InsulationClear, 5);
-    gMastDir = saved;
 }
 
 // ------------------------------------------------------------ masters
@@ -333,8 +332,7 @@ TEST(EnvironmentMasters, RegisterUpToTheLimitAndDeleteRenumbers) {
     EXPECT_EQ(list.Register("m5"), 5);
 
     TScratchFolder other;
-    std::string saved = gEnviDir;
-    gEnviDir = other.Dir();
+    TScopedGlobal<std::string> envi(gEnviDir, other.Dir());
     TEnvNameList three = TEnvNameList::EnvMasters();
     for (const char* n : {"一", "二", "三"}) RegisterEnvMaster(three, s, n);
     DeleteEnvMaster(three, 1);
@@ -344,7 +342,6 @@ TEST(EnvironmentMasters, RegisterUpToTheLimitAndDeleteRenumbers) {
     EXPECT_FALSE(ini.ValueExists("環境マスタ", "名称2"));
     EXPECT_FALSE(FileExists(EnvMasterFileName("二")));
     EXPECT_TRUE(FileExists(EnvMasterFileName("三")));
-    gEnviDir = saved;
 }
 
 TEST(EnvironmentMasters, ColourSetsApplyWithDefaultsForMissingKinds) {

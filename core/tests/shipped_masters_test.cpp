@@ -28,6 +28,7 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -761,11 +762,7 @@ TEST(ShippedUserEnvironment, StartUpCheckLeavesTheShippedFilesAlone) {
         return files;
     };
     auto before = snapshot();
-    struct TEnviDirScope {
-        std::string saved = gEnviDir;
-        ~TEnviDirScope() { gEnviDir = saved; }
-    } scope;
-    gEnviDir = dir.Dir() + "/UserEnv";
+    TScopedGlobal<std::string> envi(gEnviDir, dir.Dir() + "/UserEnv");
     EnsureUserEnvFiles();
     EXPECT_EQ(snapshot(), before);
 }

@@ -17,6 +17,7 @@
 #include "geometry/vcl_canvas.h"
 #include "model/building_model.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ struct TColourCase {
 };
 
 TEST(PlanColours, PrecedenceReachesThePen) {
-    auto saved = gEnvColors;
+    TScopedGlobal<decltype(gEnvColors)> colours(gEnvColors);
     for (size_t i = 0; i < gEnvColors.size(); ++i) gEnvColors[i] = static_cast<TColor>(0x10000 + i);
     const TColourCase cases[] = {
         {20, 1, 1, 0x200000, false, false, -1},   // monochrome beats everything
@@ -153,7 +154,6 @@ TEST(PlanColours, PrecedenceReachesThePen) {
         const TColor want = c.Expected < 0 ? clBlack : gEnvColors[size_t(c.Expected)];
         EXPECT_EQ(canvas.CallsOf("Line")[0].PenColor, want) << c.Entry << " " << std::hex << c.Flags;
     }
-    gEnvColors = saved;
 }
 
 struct TLayerFixture : ::testing::Test {

@@ -7,12 +7,13 @@
 
 #include "core/drawing_styles.h"
 #include "editor/member_locate.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
 TEST(MemberLocate, LabelTemplateFillsPlaceholdersAndFixedTexts) {
     std::vector<TPatternLabel> labels{{"0,,", 0}, {"2,%W%x%H%%CR%L=%L%,5", 7}};
-    InstallLabelList(&labels);
+    TScopedInstall<const std::vector<TPatternLabel>> installed(InstallLabelList, &labels);
     TDrawSize v;
     v.Texts[0] = "105";  // %W%
     v.Texts[1] = "240";  // %H%
@@ -30,7 +31,6 @@ TEST(MemberLocate, LabelTemplateFillsPlaceholdersAndFixedTexts) {
     EXPECT_EQ(style, 0);
     EXPECT_FALSE(ExpandLabel(99, v, layout, style, text));
     EXPECT_EQ(text, "");
-    InstallLabelList(nullptr);
 }
 
 TEST(MemberLocate, OverlapErrorLeavesOutReferencesThatAreNotFourNumbers) {

@@ -256,6 +256,26 @@ TEST_F(EditorCoreTest, PostedEventsRunAfterTheHandlerAndAfterModalLoops) {
     EXPECT_EQ(EventsOf(cOpColm_Ptch), (std::vector<uint8_t>{cePress, ceConfirm}));
 }
 
+TEST_F(EditorCoreTest, ModalScopeReleasesTheQueueWhenTheLoopThrows) {
+    core.StartCommand(cOpColm_Ptch, 1);
+    calls.clear();
+    try {
+        TModalScope outer(core);
+        {
+            TModalScope inner(core);
+            core.PostCommandEvent(ceConfirm);
+        }
+        core.DrainPosted();
+        EXPECT_EQ(core.PostedCount(), 1u);  // the outer loop still runs
+        throw Exception("ダイアログを開けません");
+    } catch (const Exception&) {
+    }
+    EXPECT_GT(view.Drains, 0);
+    core.DrainPosted();
+    EXPECT_EQ(core.PostedCount(), 0u);
+    EXPECT_EQ(EventsOf(cOpColm_Ptch), (std::vector<uint8_t>{ceConfirm}));
+}
+
 TEST_F(EditorCoreTest, MenuCommandsStartAfterTheMenuClosed) {
     TMenuItem pitch("柱[ピッチ]"), roof("棟木[入力]"), unknown("?");
     pitch.Tag = cOpColm_Ptch;

@@ -69,16 +69,8 @@ class TModalCountingDialogs : public TDialogService {
 public:
     TModalCountingDialogs(TDialogService& Inner, TPlanEditorCore& Core) : fInner(Inner), fCore(Core) {}
     TModalResult Show(const TMessageRequest& Request) override {
-        fCore.BeginModal();
-        TModalResult r = mrCancel;
-        try {
-            r = fInner.Show(Request);
-        } catch (...) {
-            fCore.EndModal();
-            throw;
-        }
-        fCore.EndModal();
-        return r;
+        TModalScope modal(fCore);
+        return fInner.Show(Request);
     }
     TDialogService& Inner() { return fInner; }
 
@@ -618,10 +610,9 @@ QWidget* TPF900::BuildEtcButton() {
             fCore->ResumeSuspended();
             return;
         }
-        fCore->BeginModal();
+        TModalScope modal(*fCore);
         popEtcMenu->exec(btnEtcMenu->mapToGlobal(QPoint(0, btnEtcMenu->height())));
         btnEtcMenu->setDown(false);
-        fCore->EndModal();
     });
     return btnEtcMenu;
 }
@@ -813,9 +804,8 @@ void TPF900::PopupCandidates(const std::vector<TCandidate>& Entries) {
         int32_t number = c.Number;
         connect(a, &QAction::triggered, this, [this, number, hint] { fCore->PickCandidate(number, hint); });
     }
-    fCore->BeginModal();
+    TModalScope modal(*fCore);
     menu.exec(QCursor::pos());
-    fCore->EndModal();
 }
 
 void TPF900::ContinuousStateChanged() {
@@ -1085,18 +1075,14 @@ void TPF900::ProjectChanged() {
 bool TPF900::ChooseProject(const std::function<void()>& CloseProject) {
     TPF100 list(this, CloseProject);
     list.setWindowTitle(QStringLiteral("工事データ選択"));
-    fCore->BeginModal();
-    bool ok = list.exec() == QDialog::Accepted;
-    fCore->EndModal();
-    return ok && !gDataDir.empty();
+    TModalScope modal(*fCore);
+    return list.exec() == QDialog::Accepted && !gDataDir.empty();
 }
 
 bool TPF900::AskSaveAsName(std::string& Name, std::string& HouseCode) {
     TPF107 dlg(this);
-    fCore->BeginModal();
-    bool ok = dlg.Execute(2, Name, HouseCode) == 1;
-    fCore->EndModal();
-    return ok;
+    TModalScope modal(*fCore);
+    return dlg.Execute(2, Name, HouseCode) == 1;
 }
 
 void TPF900::CloseWindow() {

@@ -12,6 +12,7 @@
 #include "model/joint_store.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -116,8 +117,7 @@ TEST_F(Braces, MembersOutsideTheBraceHeightOrBesideTheEndsDoNotMatch) {
 }
 
 TEST_F(Braces, SteelBraceOutline) {
-    auto old = std::move(gMastHiuchi);
-    gMastHiuchi = std::make_unique<TList_MastGeneral>();
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> hiuchi(gMastHiuchi, std::make_unique<TList_MastGeneral>());
     auto* row = gMastHiuchi->Get(gMastHiuchi->Add(std::make_unique<TMastGeneral>()));
     row->Code = 4;
     row->SetInt(3, 1);
@@ -128,7 +128,6 @@ TEST_F(Braces, SteelBraceOutline) {
     std::array<TPoint2D, 2> line{};
     THiuchiEndData ends;
     BuildHiuchiShape(b, 1, 0, count, pts, line, ends);
-    gMastHiuchi = std::move(old);
     EXPECT_EQ(+count, 8);
     EXPECT_TRUE(Near(pts[8], pts[0].X, pts[0].Y));
     EXPECT_EQ(+ends.EndCounts[0], 4);
@@ -171,10 +170,8 @@ TEST_F(Braces, AnchorBoltsAndNearestSearches) {
 TEST(BoltAutoSettings, DefaultsAndDataWorkKeys) {
     char tmpl[] = "/tmp/bolt_settings_XXXXXX";
     std::string dir = mkdtemp(tmpl);
-    std::string oldDir = gDataDir;
-    gDataDir = dir;
-    auto oldKata = std::move(gMastKataBolt);
-    gMastKataBolt = std::make_unique<TList_MastGeneral>();
+    TScopedGlobal<std::string> dataDir(gDataDir, dir);
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> kata(gMastKataBolt, std::make_unique<TList_MastGeneral>());
     gMastKataBolt->Get(gMastKataBolt->Add(std::make_unique<TMastGeneral>()))->Code = 12;
 
     TBoltAutoSettings s;
@@ -231,8 +228,6 @@ TEST(BoltAutoSettings, DefaultsAndDataWorkKeys) {
         EXPECT_FALSE(joint.ValueExists("仕口環境", "羽子板自動配置")) << "仕口環境 is never written";
     }
 
-    gMastKataBolt = std::move(oldKata);
-    gDataDir = oldDir;
     DeleteFile(dir + "/DataWork.ini");
     DeleteFile(dir + "/仕口設定.ini");
     RemoveDir(dir);

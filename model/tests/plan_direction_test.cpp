@@ -8,6 +8,7 @@
 #include "core/program_paths.h"
 #include "model/plan_direction.h"
 #include "platform/ini_file.h"
+#include "tests/support/scoped_global.h"
 
 TEST(PlanDirection, DirectionCodesAndOffsets) {
     const TPoint2D a{100, 100};
@@ -81,8 +82,7 @@ TEST(PlanDirection, TextBoxCorners) {
 TEST(PlanDirection, NamingDirectionFromProjectSettings) {
     std::string pattern = (std::filesystem::temp_directory_path() / "nuperaku-dir-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    std::string saved = gDataDir;
-    gDataDir = pattern;
+    TScopedGlobal<std::string> dataDir(gDataDir, pattern);
     struct {
         const char* x;
         const char* y;
@@ -96,6 +96,5 @@ TEST(PlanDirection, NamingDirectionFromProjectSettings) {
     }
     std::filesystem::remove(pattern + "/DataWork.ini");
     EXPECT_EQ(NamingDirectionCode(), 1) << "no settings file: defaults";
-    gDataDir = saved;
     std::filesystem::remove_all(pattern);
 }

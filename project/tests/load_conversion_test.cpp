@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "project/load_conversion.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ TEST_F(Conversion, ReferencePositions) {
 }
 
 TEST_F(Conversion, RoomLevelsBelow10085) {
-    auto saved = gFloorLevel;
+    TScopedGlobal<decltype(gFloorLevel)> levels(gFloorLevel);
     gFloorLevel = {0, 50000, 330000, 0, 0, 0, 0};
     model->LevelHeights = {0, 45000, 320000, 0, 0, 0, 0};
     TRoomRec r{};
@@ -296,7 +297,6 @@ TEST_F(Conversion, RoomLevelsBelow10085) {
     EXPECT_EQ(+model->Rooms[1].Attr671, 0);
     ConvertLoadedData(10084, 10030);
     EXPECT_EQ(+model->Rooms[1].Attr671, 10000);
-    gFloorLevel = saved;
 }
 
 // Roof lines come again from the edges of the surface faces of existing

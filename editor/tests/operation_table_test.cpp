@@ -1,0 +1,233 @@
+// The operation table against the lists the editor has always used: whole
+// flag sets and handler families written out here, and a table of
+// representative rows with every column.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/command_handlers.h"
+#include "editor/operation_table.h"
+#include "editor/operation_texts.h"
+
+namespace {
+
+std::set<TOpeType> OpsWith(TOperationFlag F) {
+    std::set<TOpeType> s;
+    for (int i = 0; i < cOpeTypeCount; ++i)
+        if (OperationHas(static_cast<TOpeType>(i), F)) s.insert(static_cast<TOpeType>(i));
+    return s;
+}
+
+std::set<TOpeType> OpsOfFamily(const char* Name) {
+    std::set<TOpeType> s;
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        const char* f = OperationDescriptor(static_cast<TOpeType>(i)).Family;
+        if (f && std::strcmp(f, Name) == 0) s.insert(static_cast<TOpeType>(i));
+    }
+    return s;
+}
+
+struct TFlagSet {
+    const char* Name;
+    TOperationFlag Flag;
+    std::set<TOpeType> Ops;
+};
+
+const TFlagSet kFlagSets[] = {
+    {"delete",
+     ofDelete,
+     {cOpRoom_Del,      cOpColm_Del1,     cOpColm_Del2,     cOpBeam_Del,       cOpBase_Del,     cOpPull_Del,
+      cOpFunb_Del,      cOpPost_Del,      cOpJist_Del,      cOpHang_Del,       cOpJstH_Del,     cOpMune_Del,
+      cOpMoya_Del,      cOpSumi_Del,      cOpTani_Del,      cOpClim_Del,       cOpTaru_Del,     cOpKoro_Del,
+      cOpKeta_Deta1,    cOpKeta_Del1,     cOpRosu_Del,      cOpTuka_Del,       cOpWall_Del,     cOpBolt_Del,
+      cOpHiuchi_Del,    cOpHago_Del,      cOpBBolt_Del,     cOpHdwn_Del,       cOpOpen_Del,     cOpTanzaku_Del,
+      cOpAdjstPos_Del,  cOpAdjstLine_Del, cOpAdjstFace_Del, cOpNktn_Del,       cOpHiucOutl_Del, cOpKiso_Del,
+      cOpIncCeil_Del,   cOpYukaOutl_Del,  cOpSuiHOutl_Del,  cOpSuiH_KOutl_Del, cOpFlplBeam_Del, cOpKisoOutl_Del}},
+    {"member line list",
+     ofMemberLines,
+     {cOpBeam_Edge,  cOpBase_Edge,  cOpPull_Edge,  cOpJist_Rect,  cOpJist_Room,   cOpJist_Swap,  cOpJist_Inp,
+      cOpJist_Side,  cOpHang_Inp,   cOpJstH_Rect,  cOpJstH_Inp,   cOpFlpl_Rect3,  cOpFlop_Grid1, cOpFlop_Grid2,
+      cOpFlop_Poly,  cOpMune_edge,  cOpMoya_Edge,  cOpSumi_Edge,  cOpTani_Edge,   cOpClim_Edge,  cOpTaru_Edge,
+      cOpTaru_EdgeTy, cOpBeam_EdgA, cOpFlsp_Inp,   cOpFlpl_Rect2}},
+    {"roof body",
+     ofRoofBody,
+     {cOpKeta_Auto, cOpKeta_Inp, cOpRosu_Auto, cOpRosu_Inp, cOpKeta_Deta1, cOpKeta_Move1, cOpKeta_Del1}},
+    {"floor change stops continuous input",
+     ofFloorStopsContinuous,
+     {cOpColm_Inp, cOpColm_Ptch, cOpTuka_Inp, cOpHiuchi_Inp, cOpColm_InpS, cOpTuka_InpS}},
+    {"starts unchecked", ofStartsUnchecked, {cOpAdjstPos_Inp, cOpAdjstLine_Inp, cOpAdjstFace_Inp}},
+    {"escape ends", ofEscapeEnds, {cOpRoom_Poly, cOpZumenMove}},
+    {"hand cursor", ofHandCursor, {cOpDxf_Load, cOpDxf_Dtl, cOpDxf_Del}},
+    {"roof sheathing", ofRoofSheathing, {cOpRopl_Move, cOpRopl_Line}},
+    {"keeps results", ofKeepsResults, {cOpKeisanGo, cOpKeisanCheck, cOpKeisanCheckOne}},
+    {"clears temporary line marks",
+     ofClearsTempLineMarks,
+     {cOpTmpl_Ofs, cOpTmpl_Del, cOpTmpl_FlrC, cOpTmpl_Edge, cOpTmpl_Grid}},
+    {"purges marked joints",
+     ofPurgesMarkedJoints,
+     {cOpColm_Dtl, cOpColm_Move, cOpTuka_Move, cOpColm_DtlA, cOpHokyoColm_Dtl}},
+    {"normalises axes first", ofNormalisesAxesFirst, {cOpDtml_Elas}},
+    {"normalises axes after a change",
+     ofNormalisesAxesAfter,
+     {cOpTmpl_Ofs, cOpTmpl_Del, cOpTmpl_FlrC, cOpTmpl_Edge, cOpTmpl_GtoG, cOpTmpl_Grid, cOpTmpl_Inp, cOpTmpl_OfsB}},
+    {"normalises axes at the end", ofNormalisesAxesAtEnd, {cOpTmpl_Ofs, cOpTmpl_Del, cOpTmpl_Dst}},
+    {"rebuilds roof input", ofRebuildsRoofInput, {cOpTuka_Inp, cOpTuka_Chg, cOpTuka_Del, cOpTuka_Inp2}},
+    {"a change returns to no operation", ofChangeReturnsToNone, {cOpDxf_Load, cOpSectionCompute, cOpRosuB_Auto}},
+    {"finishing returns to no operation", ofFinishReturnsToNone, {cOpDxf_Load}},
+    {"opens the section window", ofOpensSectionWindow, {cOpDan_View}},
+    {"needs a project",
+     ofNeedsProject,
+     {cOpDataEnabled,   cOpEnviMast,     cOpShikuMast,    cOpMachineMast,  cOpPWWallMast,  cOpPlanDXFLoad,
+      cOpZumen_All,     cOpZumen_Jiku,   cOpZumen_Hagara, cOpZumen_Gohan,  cOpSyukei,      cOpSyukei_Jiku,
+      cOpSyukei_Hagara, cOpSyukei_Gohan, cOpSyukeiPanel,  cOpSyukeiHagara, cOpPrint,       cOpNCOut,
+      cOpZumen_AllErr,  cOpPanel,        cOpSuperExport,  cOpBuilder_Open, cOpBuild_Open,  cOpOpenMaster_Change,
+      cOpTuckSealPrint}},
+};
+
+TEST(OperationTable, EveryFlagMarksExactlyItsList) {
+    uint32_t seen = 0;
+    for (const TFlagSet& s : kFlagSets) {
+        EXPECT_EQ(OpsWith(s.Flag), s.Ops) << s.Name;
+        seen |= s.Flag;
+    }
+    // A flag added to the table needs its list here.
+    uint32_t used = 0;
+    for (int i = 0; i < cOpeTypeCount; ++i) used |= OperationDescriptor(static_cast<TOpeType>(i)).Flags;
+    EXPECT_EQ(used & ~seen, 0u);
+}
+
+struct TFamilyCase {
+    const char* Name;
+    std::set<TOpeType> Ops;
+};
+
+const TFamilyCase kFamilyCases[] = {
+    {"Cmd_ElementDelete",
+     {cOpRoom_Del, cOpTmpl_Del, cOpColm_Del1, cOpColm_Del2, cOpBeam_Del,      cOpBase_Del,     cOpPull_Del,
+      cOpFund_Del, cOpBlck_Del, cOpFunb_Del,  cOpDamp_Del,  cOpPost_Del,      cOpGbem_Del,     cOpJist_Del,
+      cOpHang_Del, cOpFlpl_Del, cOpFlop_Del,  cOpDtld_Del,  cOpWall_Del,      cOpNuki_Del,     cOpBord_Del,
+      cOpMoji_Del, cOpHdwn_Del, cOpDouB_Del,  cOpDamy_Del,  cOpOpen_Del,      cOpGrid_Del,     cOpDxf_Del,
+      cOpFlplOpen_Del, cOpKiso_Del, cOpHokyoColm_Del, cOpFlsp_Del}},
+    {"Cmd_MemberCombine",
+     {cOpWall_Comb, cOpBeam_Comb, cOpBase_Comb, cOpPull_Comb, cOpMune_Comb, cOpMoya_Comb, cOpSumi_Comb,
+      cOpTani_Comb, cOpTaru_Comb, cOpNose_Comb, cOpGabl_Comb}},
+    {"RoofCmdEditRoofMembers",
+     {cOpMune_Del, cOpMoya_Del, cOpSumi_Del, cOpTani_Del, cOpClim_Del,  cOpTaru_Del, cOpNose_Del,
+      cOpGabl_Del, cOpKoro_Del, cOpKeep_Del, cOpRopl_Del, cOpKeta_Del1, cOpRosu_Del, cOpTuka_Del,
+      cOpGnVr_Del, cOpGnJs_Del, cOpGnJsH_Del, cOpRopl_Del1, cOpNktn_Del, cOpRoplA_Del}},
+    {"Cmd_ColumnInput", {cOpTmpl_Grid, cOpColm_Inp, cOpPost_Inp, cOpMaba_InpG, cOpColm_Inp2}},
+    {"Cmd_ColumnJoinRule", {cOpColm_WinLose, cOpColm_DivComp, cOpColmSpriorChg, cOpColmEpriorChg}},
+    {"RoofCmdAutoKerabaTaru", {cOpTaru_YokoAuto}},
+};
+
+TEST(OperationTable, FamiliesHoldTheirOperations) {
+    for (const TFamilyCase& c : kFamilyCases) EXPECT_EQ(OpsOfFamily(c.Name), c.Ops) << c.Name;
+}
+
+TEST(OperationTable, EveryCommandHasOneKnownFamily) {
+    std::vector<int> perFamily(static_cast<size_t>(CommandFamilyCount()), 0);
+    int interactive = 0;
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        TOpeType op = static_cast<TOpeType>(i);
+        const TOperationDescriptor& d = OperationDescriptor(op);
+        EXPECT_EQ(d.Op, op);
+        if (!d.Family) {
+            EXPECT_FALSE(HasInteractiveCommand(op)) << i;
+            continue;
+        }
+        // A misspelt family would leave the command silently unavailable.
+        int f = FindCommandFamily(d.Family);
+        ASSERT_GE(f, 0) << d.Family;
+        EXPECT_GE(i, 44) << "codes below 44 have no interactive command";
+        EXPECT_EQ(CommandFamilyOf(op), f);
+        ++perFamily[static_cast<size_t>(f)];
+        ++interactive;
+    }
+    EXPECT_EQ(interactive, 560);
+    for (int f = 0; f < CommandFamilyCount(); ++f)
+        EXPECT_GT(perFamily[static_cast<size_t>(f)], 0) << CommandFamily(f).Name << " runs nothing";
+    EXPECT_EQ(OperationDescriptor(static_cast<TOpeType>(cOpeTypeCount)).Op, cOpNone);
+}
+
+TEST(OperationTable, HeadsAreRuledCommandsOutsideAnyFamilyOfHeads) {
+    std::set<TOpeType> heads;
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        const TOperationDescriptor& d = OperationDescriptor(static_cast<TOpeType>(i));
+        if (d.Head == cOpNone) continue;
+        heads.insert(d.Head);
+        EXPECT_GE(d.Rule, 0) << i << ": a guarded command has a rule of its own";
+    }
+    EXPECT_EQ(heads, (std::set<TOpeType>{cOpRosu, cOpSumi, cOpTani, cOpClim, cOpTaru, cOpNose, cOpGabl, cOpKoro,
+                                          cOpKeep, cOpRopl}));
+    for (TOpeType h : heads) {
+        EXPECT_GE(OperationDescriptor(h).Rule, 0) << h;
+        EXPECT_EQ(OperationDescriptor(h).Head, cOpNone) << h;
+    }
+}
+
+TEST(OperationTable, EveryAvailabilityRuleSetsSomething) {
+    // The rules are numbered 0 .. 153 with none left over.
+    std::vector<int> perRule(154, 0);
+    int ruled = 0;
+    for (int i = 0; i < cOpeTypeCount; ++i) {
+        int r = OperationDescriptor(static_cast<TOpeType>(i)).Rule;
+        if (r < 0) continue;
+        ASSERT_LT(r, 154) << i;
+        ++perRule[static_cast<size_t>(r)];
+        ++ruled;
+    }
+    for (size_t r = 0; r < perRule.size(); ++r) EXPECT_GT(perRule[r], 0) << "rule " << r;
+    EXPECT_EQ(ruled, 459);
+}
+
+struct TRowCase {
+    TOpeType Op;
+    const char* Family;  // nullptr: none
+    bool KindFirst;
+    const char* Title;   // nullptr: none
+    uint32_t Flags;
+    int Rule;
+    TOpeType Head;
+};
+
+const TRowCase kRows[] = {
+    {cOpNone, nullptr, false, nullptr, 0, -1, cOpNone},
+    {cOpPrint, nullptr, false, nullptr, ofNeedsProject, 0, cOpNone},
+    {cOpNCOut, nullptr, false, nullptr, ofNeedsProject, -1, cOpNone},
+    {cOpRoom_Del, "Cmd_ElementDelete", false, "部屋[削除]", ofDelete, 13, cOpNone},
+    {cOpTmpl_Ofs, "Cmd_MemberOffsetInput", false, "仮芯[オフセット]",
+     ofClearsTempLineMarks | ofNormalisesAxesAfter | ofNormalisesAxesAtEnd, 2, cOpNone},
+    {cOpRosu_Auto, "RoofCmdInputRoofFace", false, "屋根面[自動生成]", ofRoofBody, 73, cOpRosu},
+    {cOpKeta_Del1, "RoofCmdEditRoofMembers", false, "桁[削除]", ofDelete | ofRoofBody, 73, cOpNone},
+    {cOpTuka_Del, "RoofCmdEditRoofMembers", false, "小屋束[削除]", ofDelete | ofRebuildsRoofInput, 76, cOpNone},
+    {cOpDxf_Load, "Cmd_DxfLoad", false, "図形処理[読込]",
+     ofHandCursor | ofChangeReturnsToNone | ofFinishReturnsToNone, -1, cOpNone},
+    {cOpGrid_Add, "Cmd_ColumnMove", true, "[追加]", 0, -1, cOpNone},
+    {cOpKeisanGo, nullptr, false, "構造計算[計算]", ofKeepsResults, 122, cOpNone},
+    {cOpRopl_Line, "RoofCmdChangeRopl", false, "野地合板[線移動]", ofRoofSheathing, 104, cOpRopl},
+    {cOpBeam_ChgA, "Cmd_BulkAttributeChange", false, nullptr, 0, 9, cOpNone},
+    {cOpBeam_EdgA, "Cmd_MemberEdge", false, "横材[端部伸縮]", ofMemberLines, 106, cOpNone},
+};
+
+TEST(OperationTable, RepresentativeRows) {
+    for (const TRowCase& c : kRows) {
+        const TOperationDescriptor& d = OperationDescriptor(c.Op);
+        SCOPED_TRACE(GetOpeTypeName(c.Op));
+        EXPECT_EQ(d.Family ? std::string(d.Family) : "", c.Family ? std::string(c.Family) : "");
+        EXPECT_EQ(d.Title.Text ? std::string(d.Title.Text) : "", c.Title ? std::string(c.Title) : "");
+        if (c.Title) {
+            EXPECT_EQ(d.Title.KindFirst, c.KindFirst);
+        }
+        EXPECT_EQ(d.Flags, c.Flags);
+        EXPECT_EQ(d.Rule, c.Rule);
+        EXPECT_EQ(d.Head, c.Head);
+        EXPECT_EQ(HasOperationTitle(c.Op), c.Title != nullptr);
+    }
+}
+
+}  // namespace
