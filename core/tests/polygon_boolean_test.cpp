@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -179,6 +180,11 @@ std::string Show(const std::vector<Ring>& rings) {
 Ring Stairs() { return {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 30}, {-10, 30}, {-10, 0}, {0, 0}}; }
 Ring StairsBelow() { return {{0, -10}, {30, -10}, {30, 20}, {10, 20}, {10, 10}, {0, 10}, {0, -10}}; }
 
+Ring Reversed(Ring r) {
+    std::reverse(r.begin(), r.end());
+    return r;
+}
+
 Ring L20() { return {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}, {0, 0}}; }
 
 // Hand-worked results: every ring counter-clockwise and closed, starting
@@ -256,6 +262,8 @@ TEST_F(PolygonBooleanTest, BooleanMatchesTheFaceCombineOnCurvedShapes) {
         {star(300, 0, 0, 100000, 0.2), star(300, 40000, 15000, 90000, 1.3)},
         {Stairs(), StairsBelow()},
         {StairsBelow(), Stairs()},
+        // A clockwise ring takes the face combine itself.
+        {Reversed(L20()), Square(5, 5, 15, 15)},
     };
     for (const auto& s : shapes)
         for (uint8_t op : {1, 2, 3}) {
