@@ -51,11 +51,13 @@ int RingSign(const TPoint2D* P, int32_t N) {
     return PolygonTurnSign(r.data(), N);
 }
 
-double SegmentDistance(const TPoint2D& p, const TPoint2D& a, const TPoint2D& b) {
+// Squared distance of p from segment a-b.
+double SegmentDistance2(const TPoint2D& p, const TPoint2D& a, const TPoint2D& b) {
     const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
     double t = l2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2 : 0;
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+    const double ex = p.X - (a.X + t * dx), ey = p.Y - (a.Y + t * dy);
+    return ex * ex + ey * ey;
 }
 
 // The edges of both rings bucketed by a uniform grid over their extent, so
@@ -90,16 +92,17 @@ public:
     bool Crossing(const TPoint2D& P, TPoint2D& X) const {
         const int ix = Col(P.X), iy = Row(P.Y);
         const std::vector<int32_t>& cell = fCells[Index(ix, iy)];
-        double best = fMargin;
+        const double m2 = fMargin * fMargin;
+        double best = m2;
         bool found = false;
         for (int32_t ea : cell) {
-            if (ea >= fNA || SegmentDistance(P, Start(ea), End(ea)) > fMargin) continue;
+            if (ea >= fNA || SegmentDistance2(P, Start(ea), End(ea)) > m2) continue;
             for (int32_t eb : cell) {
-                if (eb < fNA || SegmentDistance(P, Start(eb), End(eb)) > fMargin) continue;
+                if (eb < fNA || SegmentDistance2(P, Start(eb), End(eb)) > m2) continue;
                 const TPoint2D a = Start(ea), b = End(ea), c = Start(eb), d = End(eb);
                 double x = 0, y = 0;
                 if (IntersectSegments2D({a.X, a.Y, 0}, {b.X, b.Y, 0}, {c.X, c.Y, 0}, {d.X, d.Y, 0}, x, y) != 3) continue;
-                const double dist = std::hypot(x - P.X, y - P.Y);
+                const double dist = (x - P.X) * (x - P.X) + (y - P.Y) * (y - P.Y);
                 if (dist > best) continue;
                 best = dist, found = true;
                 X = {x, y};
@@ -114,19 +117,19 @@ public:
     bool Along(const TPoint2D& V, const TPoint2D& W, int Face, bool Reversed, double Tol, int32_t& Edge,
                double& T) const {
         const TPoint2D m{(V.X + W.X) / 2, (V.Y + W.Y) / 2};
-        double best = Tol;
+        double best = Tol * Tol;
         bool found = false;
         for (int32_t e : fCells[Index(Col(m.X), Row(m.Y))]) {
             if ((e < fNA) != (Face == 0)) continue;
             const TPoint2D a = Start(e), b = End(e);
             const double run = (W.X - V.X) * (b.X - a.X) + (W.Y - V.Y) * (b.Y - a.Y);
             if ((Reversed ? -run : run) <= 0) continue;
-            const double d = std::max(SegmentDistance(m, a, b), SegmentDistance(V, a, b));
+            const double d = std::max(SegmentDistance2(m, a, b), SegmentDistance2(V, a, b));
             if (d > best) continue;
             best = d, found = true;
             Edge = e < fNA ? e : e - fNA;
-            const double l = std::hypot(b.X - a.X, b.Y - a.Y);
-            T = l > 0 ? std::hypot(V.X - a.X, V.Y - a.Y) / l : 0;
+            const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+            T = l2 > 0 ? ((V.X - a.X) * dx + (V.Y - a.Y) * dy) / l2 : 0;
         }
         return found;
     }
@@ -145,6 +148,35 @@ private:
     int fNX = 1, fNY = 1;
     std::vector<std::vector<int32_t>> fCells;
 };
+
+// The open ring cut into loops at every point it passes twice.
+void SplitAtRepeats(const std::vector<TPoint2D>& Ring, std::vector<std::vector<TPoint2D>>& Loops) {
+    std::vector<TPoint2D> cur;
+    std::unordered_map<uint64_t, size_t> at;
+    for (const TPoint2D& p : Ring) {
+        auto hit = at.find(PointBits(p));
+        if (hit != at.end() && cur[hit->second].X == p.X && cur[hit->second].Y == p.Y) {
+            const size_t i = hit->second;
+            Loops.emplace_back(cur.begin() + static_cast<std::ptrdiff_t>(i), cur.end());
+            for (size_t k = i + 1; k < cur.size(); ++k) at.erase(PointBits(cur[k]));
+            cur.resize(i + 1);
+            continue;
+        }
+        at[PointBits(p)] = cur.size();
+        cur.push_back(p);
+    }
+    Loops.push_back(std::move(cur));
+}
+
+double TwiceArea(const std::vector<TPoint2D>& Ring) {
+    double s = 0;
+    for (size_t i = 0; i < Ring.size(); ++i) {
+        const TPoint2D& a = Ring[i];
+        const TPoint2D& b = Ring[(i + 1) % Ring.size()];
+        s += a.X * b.Y - b.X * a.Y;
+    }
+    return s;
+}
 
 // Closed rings in result order: a later ring that shares a point with an
 // earlier one is spliced into it at the earliest such point of the earlier.
@@ -221,7 +253,6 @@ bool ClipPlanRings(const TPoint2D* A, int32_t NA, const TPoint2D* B, int32_t NB,
     Paths solution;
     try {
         ClipperLib::Clipper c;
-        c.StrictlySimple(true);
         if (!c.AddPath(pa, ClipperLib::ptSubject, true) || !c.AddPath(pb, ClipperLib::ptClip, true)) return false;
         const ClipperLib::ClipType type = Op == 1   ? ClipperLib::ctIntersection
                                           : Op == 2 ? ClipperLib::ctDifference
@@ -247,6 +278,26 @@ bool ClipPlanRings(const TPoint2D* A, int32_t NA, const TPoint2D* B, int32_t NB,
     std::vector<std::pair<TKey, std::vector<TPoint2D>>> found;
     std::vector<TPoint2D> ring;
     TList_Point3D work;
+    auto emit = [&](const std::vector<TPoint2D>& loop) {
+        const size_t n = loop.size();
+        size_t first = 0;
+        TKey firstKey = keyOf(loop[0], loop[1 % n]);
+        for (size_t k = 1; k < n; ++k) {
+            const TKey key = keyOf(loop[k], loop[(k + 1) % n]);
+            if (key < firstKey) first = k, firstKey = key;
+        }
+        work.Clear();
+        for (size_t k = 0; k <= n; ++k) {
+            const TPoint2D& p = loop[(first + k) % n];
+            work.AddPoint(p.X, p.Y, 0, 0);
+        }
+        work.RemoveCollinear();
+        if (work.Count() <= 3) return;
+        std::vector<TPoint2D> out(static_cast<size_t>(work.Count()));
+        for (int32_t k = 0; k < work.Count(); ++k) out[static_cast<size_t>(k)] = {work.Items()[k].X, work.Items()[k].Y};
+        found.push_back({firstKey, std::move(out)});
+    };
+    std::vector<std::vector<TPoint2D>> loops;
     for (const Path& path : solution) {
         if (ClipperLib::Area(path) <= 0) continue;  // a hole: left out, as holes are
         ring.clear();
@@ -261,23 +312,16 @@ bool ClipPlanRings(const TPoint2D* A, int32_t NA, const TPoint2D* B, int32_t NB,
             grid.Crossing(p, x);
             ring.push_back(x);
         }
-        const size_t n = ring.size();
-        size_t first = 0;
-        TKey firstKey = keyOf(ring[0], ring[1 % n]);
-        for (size_t k = 1; k < n; ++k) {
-            const TKey key = keyOf(ring[k], ring[(k + 1) % n]);
-            if (key < firstKey) first = k, firstKey = key;
+        if (Op != 1) {
+            emit(ring);
+            continue;
         }
-        work.Clear();
-        for (size_t k = 0; k <= n; ++k) {
-            const TPoint2D& p = ring[(first + k) % n];
-            work.AddPoint(p.X, p.Y, 0, 0);
-        }
-        work.RemoveCollinear();
-        if (work.Count() <= 3) continue;
-        std::vector<TPoint2D> out(static_cast<size_t>(work.Count()));
-        for (int32_t k = 0; k < work.Count(); ++k) out[static_cast<size_t>(k)] = {work.Items()[k].X, work.Items()[k].Y};
-        found.push_back({firstKey, std::move(out)});
+        // The common part turns left where it meets itself, so a ring that
+        // passes a point twice is two rings; a clockwise loop is a hole.
+        loops.clear();
+        SplitAtRepeats(ring, loops);
+        for (const std::vector<TPoint2D>& loop : loops)
+            if (loop.size() >= 3 && TwiceArea(loop) > 0) emit(loop);
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Union and difference chain through a point where two result rings
