@@ -39,9 +39,10 @@ uint64_t PackPoint(const IntPoint& p) {
 }
 
 uint64_t PointBits(const TPoint2D& p) {
+    const double px = p.X + 0.0, py = p.Y + 0.0;  // -0 and 0 hash alike
     uint64_t x = 0, y = 0;
-    std::memcpy(&x, &p.X, sizeof x);
-    std::memcpy(&y, &p.Y, sizeof y);
+    std::memcpy(&x, &px, sizeof x);
+    std::memcpy(&y, &py, sizeof y);
     return x * 0x9E3779B97F4A7C15ull ^ y;
 }
 
