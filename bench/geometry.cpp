@@ -1,7 +1,10 @@
-// Polygon engine timings: boolean operations of two 2,000-vertex polygons,
-// the union of faces with 5,000 edges in all, and point-in-polygon tests of
+// Polygon engine timings: boolean operations of two 2,000-vertex polygons
+// (through Poly_Boolean, through the face combine alone, and Clipper by
+// itself on the same shapes rounded to whole units, as the yardstick), the
+// union of faces with 5,000 edges in all, and point-in-polygon tests of
 // 100,000 points. Memory is reported as the process's peak resident size.
 #include <benchmark/benchmark.h>
+#include <polyclipping/clipper.hpp>
 #include <sys/resource.h>
 
 #include <cmath>
@@ -48,6 +51,54 @@ void BooleanOf2000(benchmark::State& state, uint8_t op) {
 void BM_Union2000(benchmark::State& state) { BooleanOf2000(state, 3); }
 void BM_Difference2000(benchmark::State& state) { BooleanOf2000(state, 2); }
 void BM_Common2000(benchmark::State& state) { BooleanOf2000(state, 1); }
+
+// The same operations through the face combine alone (B reversed for the
+// difference), the general path of two rings that are not both
+// counter-clockwise.
+void FaceCombineOf2000(benchmark::State& state, uint8_t op) {
+    ZeroEps = 1e-4L;
+    const auto a = Star(2000, 0, 0, 100000, 0.2), b = Star(2000, 40000, 15000, 90000, 1.3);
+    int32_t faces = 0;
+    for (auto _ : state) {
+        TList_Face3D f;
+        f.AddFace();
+        f.AddFace();
+        f.Face(0).AddArrays2D(a.data(), nullptr, 2001, 0);
+        f.Face(1).AddArrays2D(b.data(), nullptr, 2001, 0);
+        if (op == 2) f.Face(1).Reverse();
+        f.Combine(op == 1, -1.0L);
+        faces = f.Count();
+    }
+    state.counters["faces"] = faces;
+}
+
+void BM_FaceCombineUnion2000(benchmark::State& state) { FaceCombineOf2000(state, 3); }
+void BM_FaceCombineDifference2000(benchmark::State& state) { FaceCombineOf2000(state, 2); }
+void BM_FaceCombineCommon2000(benchmark::State& state) { FaceCombineOf2000(state, 1); }
+
+void ClipperOf2000(benchmark::State& state, ClipperLib::ClipType type) {
+    auto path = [](const std::vector<TPoint2D>& r) {
+        ClipperLib::Path p;
+        for (size_t i = 0; i + 1 < r.size(); ++i) p.emplace_back(std::llround(r[i].X), std::llround(r[i].Y));
+        return p;
+    };
+    const auto a = path(Star(2000, 0, 0, 100000, 0.2)), b = path(Star(2000, 40000, 15000, 90000, 1.3));
+    size_t rings = 0;
+    for (auto _ : state) {
+        ClipperLib::Clipper c;
+        c.AddPath(a, ClipperLib::ptSubject, true);
+        c.AddPath(b, ClipperLib::ptClip, true);
+        ClipperLib::Paths out;
+        c.Execute(type, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        rings = out.size();
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["rings"] = static_cast<double>(rings);
+}
+
+void BM_ClipperUnion2000(benchmark::State& state) { ClipperOf2000(state, ClipperLib::ctUnion); }
+void BM_ClipperDifference2000(benchmark::State& state) { ClipperOf2000(state, ClipperLib::ctDifference); }
+void BM_ClipperCommon2000(benchmark::State& state) { ClipperOf2000(state, ClipperLib::ctIntersection); }
 
 // Ten overlapping 500-edge faces: 5,000 edges merged into one outline.
 void BM_Merge5000Edges(benchmark::State& state) {
@@ -117,9 +168,15 @@ void BM_CrossingTest2D_100k(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Union2000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Difference2000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Common2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Union2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Difference2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Common2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FaceCombineUnion2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FaceCombineDifference2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FaceCombineCommon2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ClipperUnion2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipperDifference2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipperCommon2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Merge5000Edges)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PointInPolygonXY_100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Poly_PointInside_100k)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,8 @@
 #include "core/general_masters.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/ini_file.h"
@@ -479,11 +482,20 @@ void TList_MastGroup::LoadFromFolder(std::string_view Folder) {
     Clear();
     if (Folder.empty()) return;
     TMemIniFile ini(IncludeTrailingPathDelimiter(Folder) + "MastGroup.ini");
-    Integer n = ini.ReadInteger("Group", "Count", 0);
-    for (Integer i = 0; i < n; ++i) {
+    const Integer n = ini.ReadInteger("Group", "Count", 0);
+    // Rows "0" .. Count - 1 in order, but only those the section holds: a
+    // damaged count must not drive a loop of billions of look-ups.
+    TStringList keys;
+    ini.ReadSection("Group", keys);
+    std::vector<Integer> rows;
+    for (int k = 0; k < keys.Count(); ++k) {
+        Integer i = 0;
+        if (TryStrToInt(keys[k], i) && i >= 0 && i < n && IntToStr(i) == keys[k]) rows.push_back(i);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (Integer i : rows) {
         std::string key = IntToStr(i);
-        // A count from the file is not trusted past the keys it holds.
-        if (!ini.ValueExists("Group", key)) continue;
         TStringList items;
         items.SetCommaText(ini.ReadString("Group", key, ""));
         if (items.Count() < 2) continue;

@@ -1,11 +1,13 @@
 #include "core/polygon_boolean.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
+#include "geometry/plan_ring_clip.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 
@@ -192,8 +194,24 @@ void Poly_FreeWork() {
 
 int32_t Poly_Boolean(const TPoint2D* A, int32_t NA, const TPoint2D* B, int32_t NB, uint8_t Op) {
     if ((Op != 1 && Op != 2 && Op != 3) || NA < 3 || NB < 3) RaiseInternalError();
-    TList_Face3D faces;
     Poly_FreeWork();
+    // Two counter-clockwise rings take the grid engine, which gives the
+    // same rings in a fraction of the face combine's quadratic time.
+    std::vector<std::vector<TPoint2D>> clipped;
+    if (ClipPlanRings(A, NA, B, NB, Op, clipped)) {
+        const int32_t n = static_cast<int32_t>(clipped.size());
+        TPolyWorkRing* rings = new TPolyWorkRing[n > 0 ? n : 1];
+        for (int32_t i = 0; i < n; ++i) {
+            const std::vector<TPoint2D>& r = clipped[static_cast<size_t>(i)];
+            rings[i].N = static_cast<int32_t>(r.size());
+            rings[i].Pts = new TPoint2D[r.empty() ? 1 : r.size()];
+            std::copy(r.begin(), r.end(), rings[i].Pts);
+        }
+        gPolyWork = rings;
+        gPolyWorkCount = n;
+        return n;
+    }
+    TList_Face3D faces;
     faces.AddFace();
     faces.AddFace();
     faces.Face(0).AddArrays2D(A, nullptr, NA + 1, 0);

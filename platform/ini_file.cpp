@@ -9,6 +9,26 @@ struct TMemIniFile::Section {
     TStringList lines;  // "key=value" (or a bare line), as read
 };
 
+namespace {
+
+// Blanks are cut from both ends of a section or key name, but never a byte
+// that completes a double-byte character: the name of "[\x83 ]" keeps its
+// blank, since "[\x83]" would read back with the bracket as a trail byte and
+// the section's keys would fall into the one before it.
+std::string TrimName(std::string_view s) {
+    size_t b = 0;
+    while (b < s.size() && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+    size_t e = b;
+    for (size_t i = b; i < s.size();) {
+        const size_t w = Cp932CharSize(s, i);
+        if (w == 2 || static_cast<unsigned char>(s[i]) > ' ') e = i + w;
+        i += w;
+    }
+    return std::string(s.substr(b, e - b));
+}
+
+}  // namespace
+
 TMemIniFile::TMemIniFile(std::string_view fileName) : fFileName(fileName) {
     if (!fFileName.empty() && FileExists(fFileName)) {
         TStringList lines;
@@ -157,13 +177,13 @@ void TMemIniFile::SetStrings(const TStringList& lines) {
         // The closing bracket must be a character of its own, not the trail
         // byte of a double-byte character.
         if (s[0] == '[' && s.back() == ']' && StrByteType(s, s.size() - 1) == mbSingleByte) {
-            current = &AddSection(Trim(std::string_view(s).substr(1, s.size() - 2)));
+            current = &AddSection(TrimName(std::string_view(s).substr(1, s.size() - 2)));
             continue;
         }
         if (!current) continue;
         int p = AnsiPos("=", s);
         if (p > 0)
-            current->lines.Add(Trim(std::string_view(s).substr(0, static_cast<size_t>(p - 1))) + "=" +
+            current->lines.Add(TrimName(std::string_view(s).substr(0, static_cast<size_t>(p - 1))) + "=" +
                                Trim(std::string_view(s).substr(static_cast<size_t>(p))));
         else
             current->lines.Add(s);

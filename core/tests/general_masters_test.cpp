@@ -239,6 +239,34 @@ TEST(MastGroup, LoadSkipsShortLinesAndAddNewTakesTheFreeId) {
     EXPECT_EQ(back.Get(1)->Name, "掃き出し 窓");
 }
 
+// A damaged count is bounded by the keys the file holds: a count of
+// 2,147,483,647 reads the three rows present (not billions of look-ups),
+// in row order whatever their order in the file; rows at or past the count,
+// negative and non-canonical keys are not rows.
+TEST(MastGroup, CountFromTheFileIsBoundedByTheKeysPresent) {
+    struct Case {
+        const char* count;
+        const char* rows;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"2147483647", "100000=9,遠\r\n0=1,窓\r\n5=3,戸\r\n", {"窓", "戸", "遠"}},
+        {"2", "0=1,窓\r\n1=2,戸\r\n2=3,遠\r\n", {"窓", "戸"}},
+        {"3", "-1=1,窓\r\n01=2,戸\r\n2=3,遠\r\n 1 = 4,扉\r\n", {"扉", "遠"}},
+        {"-5", "0=1,窓\r\n", {}},
+        {"x", "0=1,窓\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        TScratchFolder dir;
+        dir.Write("MastGroup.ini", std::string("[Group]\r\nCount=") + c.count + "\r\n" + c.rows);
+        TList_MastGroup groups;
+        groups.LoadFromFolder(dir.Path());
+        std::vector<std::string> names;
+        for (int i = 0; i < groups.Count(); ++i) names.push_back(groups.Get(i)->Name);
+        EXPECT_EQ(names, c.names) << c.count << " / " << c.rows;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "geometry/face_list.h"
+#include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 
@@ -124,6 +127,153 @@ TEST_F(PolygonBooleanTest, BooleanOfTwoSquares) {
     Poly_FreeWork();
     EXPECT_EQ(gPolyWorkCount, 0);
     EXPECT_THROW(Poly_GetP(1, pts, high), Exception);
+}
+
+// The result rings of the last boolean operation.
+std::vector<Ring> Taken() {
+    std::vector<Ring> rings(static_cast<size_t>(gPolyWorkCount));
+    for (int32_t r = 0; r < gPolyWorkCount; ++r) {
+        int32_t high;
+        Poly_GetP(r + 1, rings[static_cast<size_t>(r)], high);
+    }
+    return rings;
+}
+
+// The operation as the face combine gives it: B reversed for the
+// difference, union or common part, clockwise rings dropped.
+std::vector<Ring> ByFaceCombine(const Ring& a, const Ring& b, uint8_t op) {
+    TList_Face3D faces;
+    faces.AddFace();
+    faces.AddFace();
+    faces.Face(0).AddArrays2D(a.data(), nullptr, static_cast<int32_t>(a.size()), 0);
+    faces.Face(1).AddArrays2D(b.data(), nullptr, static_cast<int32_t>(b.size()), 0);
+    if (op == 2) faces.Face(1).Reverse();
+    faces.Combine(op == 1, -1.0L);
+    std::vector<Ring> out;
+    for (int32_t i = 0; i < faces.Count(); ++i) {
+        const TList_Point3D& f = faces.Face(i);
+        if (PolygonTurnSign(f.Items(), f.Count() - 1) == -1) continue;
+        Ring r;
+        for (int32_t k = 0; k < f.Count(); ++k) r.push_back({f.Items()[k].X, f.Items()[k].Y});
+        out.push_back(r);
+    }
+    return out;
+}
+
+bool SameRing(const Ring& got, const Ring& want, double eps) {
+    if (got.size() != want.size()) return false;
+    for (size_t k = 0; k < got.size(); ++k)
+        if (std::fabs(got[k].X - want[k].X) > eps || std::fabs(got[k].Y - want[k].Y) > eps) return false;
+    return true;
+}
+
+std::string Show(const std::vector<Ring>& rings) {
+    std::string s;
+    for (const Ring& r : rings) {
+        s += "[";
+        for (const TPoint2D& p : r) s += "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")";
+        s += "]";
+    }
+    return s;
+}
+
+Ring Stairs() { return {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 30}, {-10, 30}, {-10, 0}, {0, 0}}; }
+Ring StairsBelow() { return {{0, -10}, {30, -10}, {30, 20}, {10, 20}, {10, 10}, {0, 10}, {0, -10}}; }
+
+Ring Reversed(Ring r) {
+    std::reverse(r.begin(), r.end());
+    return r;
+}
+
+Ring L20() { return {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}, {0, 0}}; }
+
+// Hand-worked results: every ring counter-clockwise and closed, starting
+// at its first point along A's outline; holes of a difference are dropped.
+TEST_F(PolygonBooleanTest, BooleanOfHandWorkedShapes) {
+    struct Case {
+        const char* what;
+        Ring a, b;
+        uint8_t op;
+        std::vector<Ring> want;
+    };
+    const Ring sq = Square(0, 0, 10, 10);
+    const Case cases[] = {
+        {"L common square", L20(), Square(5, 5, 15, 15), 1,
+         {{{15, 10}, {10, 10}, {10, 15}, {5, 15}, {5, 5}, {15, 5}, {15, 10}}}},
+        {"L union square", L20(), Square(5, 5, 15, 15), 3,
+         {{{0, 0}, {20, 0}, {20, 10}, {15, 10}, {15, 15}, {10, 15}, {10, 20}, {0, 20}, {0, 0}}}},
+        {"L minus square", L20(), Square(5, 5, 15, 15), 2,
+         {{{0, 0}, {20, 0}, {20, 10}, {15, 10}, {15, 5}, {5, 5}, {5, 15}, {10, 15}, {10, 20}, {0, 20}, {0, 0}}}},
+        {"hole common", Square(0, 0, 30, 30), Square(10, 10, 20, 20), 1, {Square(10, 10, 20, 20)}},
+        {"hole union", Square(0, 0, 30, 30), Square(10, 10, 20, 20), 3, {Square(0, 0, 30, 30)}},
+        {"hole difference drops the hole", Square(0, 0, 30, 30), Square(10, 10, 20, 20), 2, {Square(0, 0, 30, 30)}},
+        {"shared edge union", sq, Square(10, 0, 20, 10), 3, {Square(0, 0, 20, 10)}},
+        {"shared edge common", sq, Square(10, 0, 20, 10), 1, {}},
+        {"shared edge difference", sq, Square(10, 0, 20, 10), 2, {sq}},
+        {"part of an edge union", sq, Square(10, 5, 20, 15), 3,
+         {{{0, 0}, {10, 0}, {10, 5}, {20, 5}, {20, 15}, {10, 15}, {10, 10}, {0, 10}, {0, 0}}}},
+        {"part of an edge difference", sq, Square(10, 5, 20, 15), 2, {sq}},
+        {"identical common", sq, sq, 1, {sq}},
+        {"identical union", sq, sq, 3, {sq}},
+        {"identical difference", sq, sq, 2, {}},
+        {"disjoint common", sq, Square(30, 0, 40, 10), 1, {}},
+        {"disjoint union", sq, Square(30, 0, 40, 10), 3, {sq, Square(30, 0, 40, 10)}},
+        {"disjoint difference", sq, Square(30, 0, 40, 10), 2, {sq}},
+        // The union runs through the shared corner twice, as one ring.
+        {"corner to corner union", sq, Square(10, 10, 20, 20), 3,
+         {{{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}, {0, 0}}}},
+        {"corner to corner common", sq, Square(10, 10, 20, 20), 1, {}},
+        // Two staircases whose common part is two squares meeting at a
+        // corner: the common part turns left there, into two rings.
+        {"common part touching at a corner", Stairs(), StairsBelow(), 1, {sq, Square(10, 10, 20, 20)}},
+    };
+    for (const Case& c : cases) {
+        const int32_t na = static_cast<int32_t>(c.a.size()) - 1, nb = static_cast<int32_t>(c.b.size()) - 1;
+        ASSERT_EQ(Poly_Boolean(c.a.data(), na, c.b.data(), nb, c.op), static_cast<int32_t>(c.want.size())) << c.what;
+        const std::vector<Ring> got = Taken();
+        bool same = true;
+        for (size_t r = 0; r < got.size(); ++r) same = same && SameRing(got[r], c.want[r], 0);
+        EXPECT_TRUE(same) << c.what << ": " << Show(got);
+        // The face combine the operation is defined by agrees.
+        const std::vector<Ring> general = ByFaceCombine(c.a, c.b, c.op);
+        ASSERT_EQ(general.size(), got.size()) << c.what << ": " << Show(general);
+        for (size_t r = 0; r < got.size(); ++r) EXPECT_NEAR(Shoelace(general[r]), Shoelace(got[r]), 1e-9) << c.what;
+    }
+}
+
+// Curved shapes with crossings off the integer grid: the rings are those
+// of the face combine, point for point, and crossings are exact.
+TEST_F(PolygonBooleanTest, BooleanMatchesTheFaceCombineOnCurvedShapes) {
+    auto star = [](int n, double cx, double cy, double r0, double ph) {
+        Ring r;
+        for (int i = 0; i < n; ++i) {
+            double t = 2 * 3.14159265358979323846 * i / n;
+            double rad = r0 * (1 + 0.2 * std::sin(5 * t + ph));
+            r.push_back({cx + rad * std::cos(t), cy + rad * std::sin(t)});
+        }
+        r.push_back(r.front());
+        return r;
+    };
+    const Ring shapes[][2] = {
+        {star(40, 0, 0, 1000, 0.1), star(40, 700, 300, 900, 2.0)},
+        {star(60, 0, 0, 100000, 0.4), star(50, 30000, -20000, 90000, 1.1)},
+        {star(30, 0, 0, 1000, 0.0), star(30, 0, 0, 600, 1.0)},
+        {L20(), star(24, 10, 10, 6, 0.3)},
+        {star(300, 0, 0, 100000, 0.2), star(300, 40000, 15000, 90000, 1.3)},
+        {Stairs(), StairsBelow()},
+        {StairsBelow(), Stairs()},
+        // A clockwise ring takes the face combine itself.
+        {Reversed(L20()), Square(5, 5, 15, 15)},
+    };
+    for (const auto& s : shapes)
+        for (uint8_t op : {1, 2, 3}) {
+            const int32_t na = static_cast<int32_t>(s[0].size()) - 1, nb = static_cast<int32_t>(s[1].size()) - 1;
+            Poly_Boolean(s[0].data(), na, s[1].data(), nb, op);
+            const std::vector<Ring> got = Taken(), want = ByFaceCombine(s[0], s[1], op);
+            ASSERT_EQ(got.size(), want.size()) << (int)op << ": " << Show(got) << " / " << Show(want);
+            for (size_t r = 0; r < got.size(); ++r)
+                EXPECT_TRUE(SameRing(got[r], want[r], 1e-6)) << (int)op << ": " << Show({got[r]}) << " / " << Show({want[r]});
+        }
 }
 
 // Difference and union of two 40-point polygons against the even-odd test

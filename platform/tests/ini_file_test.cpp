@@ -101,6 +101,86 @@ TEST(MemIniFile, UpdateFileRewritesSectionsInTheirOrder) {
     EXPECT_EQ(again.ReadInteger("Sort", "Index", 0), 5);
 }
 
+// Each section name with the keys it holds, in file order.
+std::vector<std::pair<std::string, std::vector<std::string>>> Layout(const TMemIniFile& ini) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    TStringList sections;
+    ini.ReadSections(sections);
+    for (int i = 0; i < sections.Count(); ++i) {
+        TStringList lines;
+        ini.ReadSectionValues(sections[i], lines);
+        out.push_back({sections[i], Items(lines)});
+    }
+    return out;
+}
+
+TEST(MemIniFile, NamesEndingInALeadByteReadBackAfterASave) {
+    using Sections = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    struct Case {
+        const char* what;
+        std::string file;
+        Sections sections;  // as read the first time and after every save
+    };
+    const Case cases[] = {
+        {"section name ends in a lead byte and a blank", "[A]\r\na=1\r\n[\x83 ]\r\nb=2\r\n",
+         {{"A", {"a=1"}}, {"\x83 ", {"b=2"}}}},
+        {"blanks around it", "[A]\r\na=1\r\n[  \x83 ]\r\nb=2\r\n[C]\r\nc=3\r\n",
+         {{"A", {"a=1"}}, {"\x83 ", {"b=2"}}, {"C", {"c=3"}}}},
+        {"key name ends in a lead byte", "[A]\r\n\x83 =v\r\nk=1\r\n", {{"A", {"\x83 =v", "k=1"}}}},
+        // The bracket is the trail byte of \x83]: no section, an ordinary line.
+        {"bracket as trail byte", "[A]\r\na=1\r\n[\x83]\r\nb=2\r\n", {{"A", {"a=1", "[\x83]", "b=2"}}}},
+        {"full-width name", "[表]\r\nk=ソ\r\n", {{"表", {"k=ソ"}}}},
+    };
+    for (const Case& c : cases) {
+        TempFolder tmp;
+        const std::string name = tmp.path() + "t.ini";
+        SaveFileBytes(name, c.file);
+        for (int round = 0; round < 3; ++round) {
+            TMemIniFile ini(name);
+            EXPECT_EQ(Layout(ini), c.sections) << c.what << ", round " << round;
+            ini.UpdateFile();
+        }
+    }
+    TMemIniFile ini("");
+    TStringList lines;
+    for (const char* l : {"[A]", "a=1", "[\x83 ]", "b=2", "\x83 =v"}) lines.Add(l);
+    ini.SetStrings(lines);
+    EXPECT_EQ(ini.ReadString("\x83 ", "b", ""), "2");
+    EXPECT_EQ(ini.ReadString("\x83 ", "\x83 ", ""), "v");
+    EXPECT_FALSE(ini.ValueExists("A", "b"));
+}
+
+// Lines made of the bytes that matter to the parser (brackets, '=', ';',
+// blanks, lead bytes, bytes that are trail bytes and ASCII at once): what
+// one load gives, a save and a second load give again.
+TEST(MemIniFile, LoadSaveLoadKeepsEverySectionAndKey) {
+    const std::string alphabet = std::string("[]=; \ta5") + "\x83\x81\xE0\x5D\x5B\x40\x7E\xA0";
+    uint32_t seed = 20261219;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int trial = 0; trial < 3000; ++trial) {
+        TStringList lines;
+        const int n = 1 + static_cast<int>(next() % 8);
+        for (int i = 0; i < n; ++i) {
+            std::string l;
+            if (next() % 3 == 0) l += '[';
+            const int len = static_cast<int>(next() % 6);
+            for (int k = 0; k < len; ++k) l += alphabet[next() % alphabet.size()];
+            if (next() % 3 == 0) l += ']';
+            lines.Add(l);
+        }
+        TMemIniFile first("");
+        first.SetStrings(lines);
+        TStringList written;
+        first.GetStrings(written);
+        TMemIniFile second("");
+        second.SetStrings(written);
+        TStringList again;
+        second.GetStrings(again);
+        ASSERT_EQ(Layout(second), Layout(first)) << ::testing::PrintToString(Items(lines));
+        ASSERT_EQ(Items(again), Items(written)) << ::testing::PrintToString(Items(lines));
+    }
+}
+
 TEST(MemIniFile, NewFileInAFreshFolder) {
     TempFolder tmp;
     std::string name = tmp.path() + "new.ini";
