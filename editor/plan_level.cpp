@@ -30,3 +30,8 @@ TLevelControls SetLevelAndCaption(TPlanEditorCore& Core, BuildingModel& M, uint8
     out.Caption = PlanCaption(C.Title, C.Version, C.ProjectOpen, C.ProjectName, C.HouseCode, inRange ? &level : nullptr);
     return out;
 }
+
+int FloorEntryAfterStep(int Current, int Count, int Tag) {
+    const int i = Current + Tag;
+    return i >= 0 && i < Count ? i : -1;
+}

@@ -26,3 +26,9 @@ struct TCaptionSource {
 // command hears of the floor change. The texts follow gCurLevelIndex.
 TLevelControls SetLevelAndCaption(TPlanEditorCore& Core, BuildingModel& M, uint8_t Level, bool Quiet,
                                   int32_t PatternId, const TCaptionSource& Caption);
+
+// btnFlrUp ("上の階", Tag -1) and btnFlrDn ("下の階", Tag +1) move the floor
+// list's selection: the list runs from the top floor down, so 上の階 moves
+// up the list. The 0-based entry to select, or -1 when the step would leave
+// the list.
+int FloorEntryAfterStep(int Current, int Count, int Tag);

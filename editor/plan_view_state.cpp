@@ -124,7 +124,8 @@ std::string PlanCaption(std::string_view Title, std::string_view Version, bool P
     std::string s = std::string(Title) + " [" + std::string(Version) + "]";
     if (!ProjectOpen) return s;
     s += " - " + std::string(ProjectName) + "(" + std::string(HouseCode) + ")";
-    if (Level) s += " <" + Level->Name.str() + ">";
+    // A level without a name adds nothing (no bare " <>").
+    if (Level && !Level->Name.str().empty()) s += " <" + Level->Name.str() + ">";
     return s;
 }
 

@@ -53,7 +53,8 @@ TPoint2D SheetOrigin();
 std::string LevelName(int Storey, int StoreyCount);
 // " 2階 +300": the floor text of the status bar for a level record.
 std::string LevelStatusText(const TGridRec& Level, int StoreyCount);
-// The main window's caption; Level null when no level is current.
+// The main window's caption; Level null when no level is current. The
+// level's name closes it in angle brackets when it has one.
 std::string PlanCaption(std::string_view Title, std::string_view Version, bool ProjectOpen,
                         std::string_view ProjectName, std::string_view HouseCode, const TGridRec* Level);
 

@@ -203,6 +203,9 @@ TEST(PlanViewText, CaptionCarriesProjectAndLevel) {
     EXPECT_EQ(PlanCaption("ぬぺらく壁量", "1.0", true, "山田邸", "H001", nullptr), "ぬぺらく壁量 [1.0] - 山田邸(H001)");
     EXPECT_EQ(PlanCaption("ぬぺらく壁量", "1.0", true, "山田邸", "H001", &g),
               "ぬぺらく壁量 [1.0] - 山田邸(H001) <2階床>");
+    // A level record without a name leaves no empty brackets behind.
+    TGridRec unnamed{};
+    EXPECT_EQ(PlanCaption("ぬぺらく壁量", "1.0", true, "山田邸", "H001", &unnamed), "ぬぺらく壁量 [1.0] - 山田邸(H001)");
 }
 
 // The fixture house drawn offscreen at 1/50 and 1/100: the sheet outline
