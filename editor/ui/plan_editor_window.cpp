@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -32,7 +33,8 @@
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/grid_drawing.h"
-#include "editor/building_info_services.h"
+#include "editor/command_states.h"
+#include "editor/help_pages.h"
 #include "editor/editor_settings.h"
 #include "editor/main_menu_file.h"
 #include "editor/member_locate.h"
@@ -43,8 +45,6 @@
 #include "editor/plan_level.h"
 #include "editor/plan_redraw.h"
 #include "editor/ui/pattern_grid_widget.h"
-#include "model/plan_numbering.h"
-#include "model/roof_numbering.h"
 #include "editor/plan_view_state.h"
 #include "editor/startup_folders.h"
 #include "geometry/key_guard.h"
@@ -54,10 +54,9 @@
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
-#include "platform/ini_file.h"
-#include "platform/process.h"
 #include "platform/sysutils.h"
 #include "model/building_model.h"
+#include "model/level_heights.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "project/ui/project_name_dialog.h"
@@ -90,13 +89,6 @@ private:
 std::unique_ptr<TModalCountingDialogs> gModalDialogs;
 TSafeKeyPush gKeyGuard;
 
-// An address of "Webページ.ini" in the program folder; opened by the
-// desktop, never through a shell string.
-std::string WebPageAddress(const std::string& Key) {
-    TMemIniFile ini(gAppPath + "Webページ.ini");
-    return ini.ReadString("Webページ", Key, "");
-}
-
 QString Path(const std::string& Cp932Path) { return QString::fromUtf8(PathToUtf8(Cp932Path)); }
 
 QIcon GlyphOf(const std::string& File) {
@@ -104,20 +96,6 @@ QIcon GlyphOf(const std::string& File) {
     if (!FileExists(path)) return {};
     return QIcon(Path(path));
 }
-
-struct TDirectCommand {
-    TOpeType Op;
-    const char* Hint;
-    const char* Bitmap;
-};
-
-constexpr TDirectCommand kDirectCommands[] = {
-    {cOpNewData, "新規作成", "btnファイル新規作成.bmp"},
-    {cOpOpenData, "開く", "btnファイル開く.bmp"},
-    {cOpOverWrite, "上書保存", "btnファイル上書保存.bmp"},
-    {cOpKeisanGo, "構造計算", "btnぬぺらく.bmp"},
-    {cOpHekryo_StaOut, "壁量計算書出力", "btn壁量計算書.bmp"},
-};
 
 constexpr const char* kSnapFiles[8] = {
     "btnスナップALL.bmp",        "btnスナップグリッド１.bmp", "btnスナップグリッド２.bmp",   "btnスナップ仮芯.bmp",
@@ -206,13 +184,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     // The main window's panel colours: lime sub-menu marks, fuchsia under the mouse.
     btnPanel->Panel.SetQBtnSubColor(clLime);
     btnPanel->Panel.QBtnActvFontColor = clFuchsia;
-    // One button per entry of the longest level, and the return button.
-    std::function<int(const TMenuItem&)> longest = [&](const TMenuItem& P) {
-        int n = P.Count();
-        for (int i = 0; i < P.Count(); ++i) n = std::max(n, longest(*P.Items(i)));
-        return n;
-    };
-    btnPanel->Panel.SetQBtnCount(longest(MainMenu.Items) + 1);
+    btnPanel->Panel.SetQBtnCount(ButtonPanelSlots(MainMenu.Items));
     btnPanel->Panel.SetQBtnMenu(&MainMenu);
     btnPanel->Panel.OnPrevClick = [this](TQBtnPanel*, TMenuItem*) { fCore->ReturnToNoOperation(); };
     // Slots the shown level does not use stay out of sight.
@@ -296,22 +268,8 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     TEditorProjectView& projectView = *this;
     fProject = std::make_unique<TEditorProject>(*fCore, projectView);
     fCore->SetModelHooks(fProject.get());
-    // Saving first names the members that have no name yet.
-    fProject->Services.NumberMembersOnSave = [] {
-        TNumberingKinds all;
-        all.set();
-        TNumberingModes onlyNew;
-        onlyNew.fill(1);
-        NumberPlanMembers(all, onlyNew);
-        TNumberingKinds roof;
-        for (int k : {12, 15, 17, 18, 19, 20, 21, 33, 35, 37, 48}) roof.set(static_cast<size_t>(k));
-        NumberRoofMembers(roof, onlyNew);
-    };
     fNewProjectDialogs = std::make_unique<TEditorNewProjectDialogs>(this);
     InstallNewProjectDialogs(fNewProjectDialogs.get());
-    static TEditorBuildingInfoServices buildingInfoServices;
-    SetBuildingInfoServices(&buildingInfoServices);
-    gEditorVersionText = GetVersionText();
     try {
         ReloadMasterLists();
     } catch (const Exception& E) {
@@ -321,30 +279,9 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     ReloadPatterns();
     InstallLabelList(&Patterns.Labels);
 
-    // Help and the web page; the other immediate commands come with their subsystems.
-    fCore->SetImmediateCommandRunner([this](TOpeType Op) {
-        if (fProject->RunFileCommand(Op)) return true;
-        switch (Op) {
-            case cOpHelp:
-            case cOpHelp_H:
-            case cOpHelp_K: {
-                const char* names[] = {"KV_Help.chm", "NUP_HelpH.chm", "NUP_HelpK.chm"};
-                std::string file = gHelpDir + "/" + names[Op - cOpHelp];
-                if (!FileExists(file) || !OpenDocument(file))
-                    MessageDlg("ヘルプファイルを開けません。\n" + file, mtInformation, {mbOK});
-                return true;
-            }
-            case cOpWebPage1: {
-                std::string url = WebPageAddress("1");
-                if (url.empty() || !OpenUrl(url))
-                    MessageDlg("ホームページのアドレスが設定されていません。\n" + gAppPath + "Webページ.ini",
-                               mtInformation, {mbOK});
-                return true;
-            }
-            default:
-                return false;
-        }
-    });
+    // The file, help and web-page commands; the other immediate commands
+    // come with their subsystems.
+    fCore->SetImmediateCommandRunner([this](TOpeType Op) { return fProject->RunFileCommand(Op) || RunHelpCommand(Op); });
     ApplyStartupCommandStates();
     fCore->SetSnapDown(1, true);
     SyncSnapButtons();
@@ -353,7 +290,6 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 
 TPF900::~TPF900() {
     InstallNewProjectDialogs(nullptr);
-    SetBuildingInfoServices(nullptr);
     fCore->SetModelHooks(nullptr);
     if (gModalDialogs) {
         SetDialogService(&gModalDialogs->Inner());
@@ -418,10 +354,9 @@ QWidget* TPF900::BuildTopBar() {
     h->addWidget(cmbLayer);
     h->addWidget(btnFlrDn);
     // The list runs from the top floor down: 上の階 moves up the list.
-    auto moveFloor = [this](int D) {
-        const int i = cmbLayer->currentIndex() + D;
-        if (i < 0 || i >= cmbLayer->count()) return;
-        cmbLayer->setCurrentIndex(i);
+    auto moveFloor = [this](int Tag) {
+        const int i = FloorEntryAfterStep(cmbLayer->currentIndex(), cmbLayer->count(), Tag);
+        if (i >= 0) cmbLayer->setCurrentIndex(i);
     };
     connect(btnFlrUp, &QPushButton::clicked, this, [moveFloor] { moveFloor(-1); });
     connect(btnFlrDn, &QPushButton::clicked, this, [moveFloor] { moveFloor(1); });
@@ -505,6 +440,7 @@ QWidget* TPF900::BuildTopBar() {
         if (fView.FitViewWindow(*pntBrd, Model(), true, PlanFrame().Range())) {
             edtOffX->setText(QString::number(gOffsetX));
             edtOffY->setText(QString::number(gOffsetY));
+            fProject->ViewControlsChanged();
         }
         fCore->SetFitScale(fView.FFitScale);
         RedrawPlan();
@@ -538,6 +474,7 @@ QWidget* TPF900::BuildTopBar() {
         ApplyViewFromControls();
         FitPaper();
         RedrawPlan();
+        fProject->ViewControlsChanged();
     };
     connect(cmbPaper, &QComboBox::currentIndexChanged, this, apply);
     connect(cmbCutSize, &QComboBox::currentIndexChanged, this, apply);
@@ -627,18 +564,10 @@ QWidget* TPF900::BuildEtcButton() {
 }
 
 void TPF900::BuildDirectCommandButtons(QWidget* Row) {
-    // An operation counts when a visible menu entry carries it.
-    std::function<bool(const TMenuItem&, int)> has = [&](const TMenuItem& P, int Op) {
-        for (int i = 0; i < P.Count(); ++i) {
-            const TMenuItem* m = P.Items(i);
-            if (!m->Visible) continue;
-            if (m->Tag == Op || has(*m, Op)) return true;
-        }
-        return false;
-    };
     auto* h = static_cast<QHBoxLayout*>(Row->layout());
-    for (const TDirectCommand& d : kDirectCommands) {
-        if (!has(MainMenu.Items, d.Op)) continue;
+    const std::vector<TOpeType> carried = DirectCommandsOfMenu(MainMenu.Items);
+    for (const TDirectCommand& d : cDirectCommands) {
+        if (std::find(carried.begin(), carried.end(), d.Op) == carried.end()) continue;
         auto* b = new QToolButton(Row);
         b->setToolTip(ToQString(d.Hint));
         QIcon icon = GlyphOf(d.Bitmap);
@@ -680,52 +609,24 @@ void TPF900::SyncMenuBar() {
         action->setVisible(item->Visible);
         action->setEnabled(item->Enabled);
     }
-    btnPanel ? btnPanel->Panel.UpdateEnabled() : void();
+    // The panel shows the entries' states too, not only when it changes level.
+    if (btnPanel) {
+        btnPanel->Panel.UpdateEnabled();
+        if (btnPanel->Panel.OnButtonsChanged) btnPanel->Panel.OnButtonsChanged(&btnPanel->Panel);
+    }
 }
 
 void TPF900::SetCommandState(int Mode, TOpeType Op, bool Value) {
-    std::function<void(TMenuItem&)> below = [&](TMenuItem& P) {
-        for (int i = 0; i < P.Count(); ++i) {
-            TMenuItem* m = P.Items(i);
-            for (auto& [op, b] : fDirectOps)
-                if (op == m->Tag) b->setEnabled(Value);
-            below(*m);
-        }
-    };
-    std::function<void(TMenuItem&)> walk = [&](TMenuItem& P) {
-        for (int i = 0; i < P.Count(); ++i) {
-            TMenuItem* m = P.Items(i);
-            if (m->Tag == Op) {
-                if (Mode == 1) m->Enabled = Value;
-                else m->Visible = Value;
-                below(*m);
-            }
-            walk(*m);
-        }
-    };
-    walk(MainMenu.Items);
-    for (auto& [op, b] : fDirectOps)
-        if (op == Op) b->setEnabled(Value);
+    for (TOpeType buttonOp : ApplyCommandState(MainMenu.Items, Mode, Op, Value))
+        for (auto& [op, b] : fDirectOps)
+            if (op == buttonOp) b->setEnabled(Value);
     SyncMenuBar();
 }
 
 void TPF900::ApplyStartupCommandStates() {
-    SetCommandState(0, cOpDXFOut, false);
-    SetCommandState(0, cOpPDFOut, true);
-    // The single-member drawing of the roof boards only with one of their drawings in use.
     TProcessEnv env;
     env.Load(gMastDir + "/");
-    bool used = false;
-    for (int i = 0; i < TProcessEnv::cKinds; ++i) {
-        std::string name = DrawingKindSections[i];
-        for (const char* k : {"隅木加工図", "谷木加工図", "垂木加工図", "破風加工図", "鼻隠し加工図"})
-            if (name == k && env.GetPaper(i).Used) used = true;
-    }
-    SetCommandState(0, cOpZumen_SingleH, used);
-    SetCommandState(0, cOpTmpl, false);
-    SetCommandState(0, cOpDtld, false);
-    SetCommandState(0, cOpGrid, false);
-    SetCommandState(0, cOpGridInp, true);
+    for (const TCommandState& c : StartupCommandStates(env)) SetCommandState(c.Mode, c.Op, c.Value);
 }
 
 // ---------------------------------------------------------------- view
@@ -870,19 +771,12 @@ void TPF900::showEvent(QShowEvent* Event) {
 }
 
 void TPF900::closeEvent(QCloseEvent* Event) {
-    if (fCore->Modified() &&
-        MessageBox("データが変更されていますが、変更を破棄しますか", "終了確認",
-                   MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES) {
+    if (!fProject->CloseQuery()) {
         Event->ignore();
         return;
     }
     fCore->CloseWindow();
-    if (MessageDlg("ご意見、ご要望をお寄せください", mtConfirmation, {mbYes, mbNo}) == mrYes) {
-        std::string url = WebPageAddress("ご意見");
-        if (url.empty() || !OpenUrl(url))
-            MessageDlg("ご意見・ご要望のページが設定されていません。\n" + gAppPath + "Webページ.ini を確認してください。",
-                       mtInformation, {mbOK});
-    }
+    AskFeedbackOnce();
     Event->accept();
 }
 
@@ -1067,7 +961,7 @@ void TPF900::ProjectChanged() {
     }
     // The pattern set follows the project's calculation kind.
     if (fProject->ProjectOpen()) {
-        const int32_t set = gKeisanKind == 1 ? 1 : (gKeisanKind == 2 || gKeisanKind == 3 ? 2 : 0);
+        const int32_t set = PatternSetOfCalcKind(gKeisanKind);
         if (set != gPatternSetNo) {
             Patterns.SwitchPatternSet(set);
             Patterns.ResetToSet();
