@@ -20,6 +20,10 @@ struct TCaptionSource {
     std::string ProjectName, HouseCode;
 };
 
+// The caption's parts for the open project (gDataDir): its folder name and
+// its house code (owner information item 9).
+TCaptionSource ProjectCaptionSource(const std::string& Title, const std::string& Version);
+
 // Makes Level current when it is a valid new level (0 and levels above the
 // storeys + 1 are not): the level's axis lines are rebuilt, the member
 // line list too unless Quiet (when the command uses it), and the running

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/paper_layout.h"
+#include "editor/candidate_menu.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/main_menu_file.h"
 #include "editor/save_numbering.h"
@@ -127,6 +128,32 @@ TEST(CommandStates, SaveNumberingKinds) {
     EXPECT_EQ(s.RoofKinds.count(), 11u);
     for (size_t k : {12u, 15u, 17u, 18u, 19u, 20u, 21u, 33u, 35u, 37u, 48u}) EXPECT_TRUE(s.RoofKinds.test(k)) << k;
     EXPECT_TRUE(std::all_of(s.Modes.begin(), s.Modes.end(), [](Byte m) { return m == 1; }));
+}
+
+// A candidate's comma list: caption, checked, enabled and the extra fields
+// that follow the number in the hint.
+TEST(CommandStates, CandidateEntries) {
+    struct Case {
+        const char* Text;
+        int32_t Number;
+        const char* Caption;
+        bool Checked, Enabled;
+        const char* Hint;
+    };
+    const Case cases[] = {
+        {"通し柱", 3, "通し柱", false, true, "KVpopHint,3"},
+        {"管柱,1", 4, "管柱", true, true, "KVpopHint,4"},
+        {"梁,0,0", 5, "梁", false, false, "KVpopHint,5"},
+        {"桁,1,1,2,東", 12, "桁", true, true, "KVpopHint,12,2,東"},
+        {",,1,", 0, "", false, true, "KVpopHint,0,"},
+    };
+    for (const Case& c : cases) {
+        const TCandidateEntry e = CandidateEntryOf({c.Text, c.Number});
+        EXPECT_EQ(e.Caption, c.Caption) << c.Text;
+        EXPECT_EQ(e.Checked, c.Checked) << c.Text;
+        EXPECT_EQ(e.Enabled, c.Enabled) << c.Text;
+        EXPECT_EQ(e.Hint, c.Hint) << c.Text;
+    }
 }
 
 TEST(CommandStates, PatternSetOfTheCalculationKind) {

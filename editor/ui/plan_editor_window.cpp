@@ -33,6 +33,7 @@
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/grid_drawing.h"
+#include "editor/candidate_menu.h"
 #include "editor/command_states.h"
 #include "editor/help_pages.h"
 #include "editor/editor_settings.h"
@@ -255,9 +256,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     };
     pntBrd->OnMouseWheel = [this](TShiftState, int32_t Delta, int32_t X, int32_t Y, bool& Handled) {
         if (X < 1 || Y < 1 || X >= pntBrd->Width() - 1 || Y >= pntBrd->Height() - 1) return;
-        int steps = (std::abs(Delta) + 119) / 120;
-        double s = pntBrd->Scale();
-        for (int i = 0; i < steps; ++i) s = Delta < 0 ? s * 1.1 : s / 1.1;
+        const double s = WheelZoomScale(pntBrd->Scale(), Delta);
         pntBrd->ZoomAtScale(pntBrd->PixelToWorldX(X), pntBrd->PixelToWorldY(Y), pntBrd->ClampScale(s));
         pntBrd->Repaint();
         Handled = true;
@@ -632,22 +631,12 @@ void TPF900::ApplyStartupCommandStates() {
 // ---------------------------------------------------------------- view
 
 void TPF900::ApplyViewFromControls() {
-    gPaperNo = std::max(0, cmbPaper->currentIndex()) + 1;
-    gScale = ScaleFromText(FromQString(cmbCutSize->currentText()));
-    gDrawScale = gScale;
-    int32_t div = StrToIntDef(FromQString(cmbGridSet->currentText()), 1);
-    gGridDiv = div == 0 ? 1 : div;
+    const std::string problem =
+        TakeViewFromControls(cmbPaper->currentIndex(), FromQString(cmbCutSize->currentText()),
+                             FromQString(cmbGridSet->currentText()), edtOffX ? FromQString(edtOffX->text()) : "",
+                             edtOffY ? FromQString(edtOffY->text()) : "");
     fCore->SetGridDivision(gGridDiv);
-    // Offsets: the values read before a bad text are kept; boxes not filled
-    // in yet (while the window is first shown) keep the current values.
-    if (edtOffX && edtOffY && !edtOffX->text().isEmpty() && !edtOffY->text().isEmpty()) {
-        try {
-            gOffsetX = ViewIntFromText(FromQString(edtOffX->text()));
-            gOffsetY = ViewIntFromText(FromQString(edtOffY->text()));
-        } catch (const EConvertError& E) {
-            sbrPos[0]->setText(ToQString(E.Message()));
-        }
-    }
+    if (!problem.empty()) sbrPos[0]->setText(ToQString(problem));
 }
 
 void TPF900::FitPaper() {
@@ -697,21 +686,13 @@ void TPF900::RedrawPlan() {
 void TPF900::PopupCandidates(const std::vector<TCandidate>& Entries) {
     QMenu menu(this);
     for (const TCandidate& c : Entries) {
-        std::vector<std::string> parts;
-        size_t s = 0;
-        for (;;) {
-            size_t comma = c.Text.find(',', s);
-            parts.push_back(c.Text.substr(s, comma == std::string::npos ? std::string::npos : comma - s));
-            if (comma == std::string::npos) break;
-            s = comma + 1;
-        }
-        QAction* a = menu.addAction(ToQString(parts[0]));
+        const TCandidateEntry e = CandidateEntryOf(c);
+        QAction* a = menu.addAction(ToQString(e.Caption));
         a->setCheckable(true);
-        a->setChecked(parts.size() > 1 && parts[1] == "1");
-        a->setEnabled(parts.size() < 3 || parts[2] == "1");
-        std::string hint = "KVpopHint," + std::to_string(c.Number);
-        for (size_t i = 3; i < parts.size(); ++i) hint += "," + parts[i];
-        int32_t number = c.Number;
+        a->setChecked(e.Checked);
+        a->setEnabled(e.Enabled);
+        const std::string hint = e.Hint;
+        const int32_t number = c.Number;
         connect(a, &QAction::triggered, this, [this, number, hint] { fCore->PickCandidate(number, hint); });
     }
     fCore->BeginModal();
@@ -833,14 +814,7 @@ void TPF900::ApplyLevel(bool Force) {
     uint8_t level = 0;
     if (gCurLevelIndex >= 1 && gCurLevelIndex <= m.Grids.Count()) level = m.Grids[gCurLevelIndex].Floor;
     if (Force) fCore->FloorChanged(0);
-    TCaptionSource c;
-    c.Title = GetProductName();
-    c.Version = GetVersionText();
-    c.ProjectOpen = fProject->ProjectOpen();
-    if (c.ProjectOpen) {
-        c.ProjectName = ExtractFileName(gDataDir);
-        c.HouseCode = TBuilder().ReadItem(gDataDir, 9);
-    }
+    const TCaptionSource c = ProjectCaptionSource(GetProductName(), GetVersionText());
     const TLevelControls out = SetLevelAndCaption(*fCore, m, level, true, gPatternNo, c);
     if (sbrPos[0]) sbrPos[0]->setText(ToQString(out.FloorText));
     btnFlrUp->setEnabled(out.UpEnabled && c.ProjectOpen);
@@ -892,24 +866,8 @@ void TPF900::ReloadPatterns() {
 void TPF900::ApplyFrameTexts() {
     TPlanFrame& frame = PlanFrame();
     if (frame.Empty()) return;
-    TFrameTextSource src;
-    if (fProject->ProjectOpen()) {
-        src.ProjectName = ExtractFileName(gDataDir);
-        TBuilder owner;
-        for (int i = 0; i < 10; ++i) src.Owner[static_cast<size_t>(i)] = owner.ReadItem(gDataDir, i);
-    }
-    const TDateTime now = Now();
-    src.Today = FormatDateTime("yyyy/mm/dd", now);
-    src.Now = FormatDateTime("hh:nn", now);
-    src.Module = gBuildInfo.Module;
-    src.FloorText = FromQString(cmbLayer->currentText());
-    for (int i = 1; i <= std::min<int>(gBuildInfo.FloorCount, 5); ++i) {
-        src.StoreyHeights.push_back(Model().LevelHeight(i + 1) - Model().LevelHeight(i));
-        src.RoofSlopes.push_back(RoofSlopeOfFloor(Model(), i));
-    }
-    src.Scale = gScale;
-    src.DrawingName = FromQString(cmbName->currentText());
-    frame.SetTexts(BuildFrameTexts(src));
+    frame.SetTexts(BuildFrameTexts(ProjectFrameTextSource(Model(), FromQString(cmbLayer->currentText()),
+                                                          FromQString(cmbName->currentText()), Now())));
 }
 
 void TPF900::ShowViewControls(const TViewControls& Values) {
@@ -943,13 +901,8 @@ void TPF900::ShowFirstMenuLevel() {
 }
 
 void TPF900::ProjectChanged() {
-    std::string name = gDataDir.empty() ? std::string() : ExtractFileName(gDataDir);
-    std::string code;
-    if (!gDataDir.empty()) {
-        TBuilder owner;
-        code = owner.ReadItem(gDataDir, 9);
-    }
-    setWindowTitle(ToQString(PlanCaption(GetProductName(), GetVersionText(), !name.empty(), name, code, nullptr)));
+    const TCaptionSource c = ProjectCaptionSource(GetProductName(), GetVersionText());
+    setWindowTitle(ToQString(PlanCaption(c.Title, c.Version, c.ProjectOpen, c.ProjectName, c.HouseCode, nullptr)));
     // The project's drawing frame; a file that cannot be read leaves none.
     if (PlanFrame().FileName() != fProject->FrameFileName || fProject->FrameFileName.empty()) {
         try {
