@@ -10,7 +10,10 @@
 #include "core/version_info.h"
 #include "dialogs/ui/environment_dialog.h"
 #include "dialogs/ui/grid_axis_dialog.h"
+#include "editor/building_info_services.h"
 #include "editor/command_handlers.h"
+#include "editor/editor_project.h"
+#include "editor/save_numbering.h"
 #include "editor/startup_folders.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
@@ -46,11 +49,19 @@ int main(int argc, char** argv) {
         MessageDlg("データフォルダーを作成できません。\n" + gAppPath + "Data\n" + E.Message(), mtError, {mbOK});
     }
 
+    // Saved files carry the program's version.
+    gEditorVersionText = GetVersionText();
+    // The building information dialog moves the open editor's model.
+    TEditorBuildingInfoServices buildingInfoServices;
+    SetBuildingInfoServices(&buildingInfoServices);
+
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
     int rc = 0;
     {
         TPF900 window(handlers);
+        // Saving first numbers the members that have no number yet.
+        window.Project().Services.NumberMembersOnSave = NumberMembersWithoutNumber;
         // The settings dialogs of a new project live above the editor.
         TEditorNewProjectDialogs& dialogs = window.NewProjectDialogs();
         dialogs.EnvironmentSettings = [&window](const std::string& IniFile) {
@@ -68,6 +79,7 @@ int main(int argc, char** argv) {
         window.showMaximized();
         rc = app.exec();
     }
+    SetBuildingInfoServices(nullptr);
     FreeMasterLists();
     FreeProgramGlobals();
     return rc;

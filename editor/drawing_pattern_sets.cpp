@@ -97,3 +97,9 @@ void TDrawPatternSets::ToggleShown(int32_t Item) {
     const int32_t partner = PartnerOf(Item);
     if (on && partner >= 0 && Shown(partner)) SetShown(partner, false);
 }
+
+int32_t PatternSetOfCalcKind(uint8_t CalcKind) {
+    if (CalcKind == 1) return 1;
+    if (CalcKind == 2 || CalcKind == 3) return 2;
+    return 0;
+}

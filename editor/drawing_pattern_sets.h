@@ -21,6 +21,10 @@ extern const std::array<const char*, cPatternSetCount> cPatternSetNames;
 extern int32_t gPatternSetNo;  // 0..2; 2 at start-up
 extern int32_t gPatternNo;     // 0..29
 
+// The pattern set a project's calculation kind works in: 許容応力度計算 for
+// kind 1, 壁量計算 for kinds 2 and 3, 一般 otherwise.
+int32_t PatternSetOfCalcKind(uint8_t CalcKind);
+
 struct TPatternLabel {
     std::string Text;  // fields A, C and D joined by commas
     int32_t ID = 0;

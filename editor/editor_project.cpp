@@ -168,6 +168,8 @@ void TEditorProject::LoadProjectIntoEditor() {
                                            ? settings.Kouzou.KeisanRoute
                                            : 0);
 
+    fStoredView = fView.ViewControls();
+    fViewKnown = ProjectOpen();
     fCore.SetModified(false);
     Forward(TEditorTask::RefreshDerivedMembers);
     fView.ProjectChanged();
@@ -213,15 +215,48 @@ int TEditorProject::AskSaveProject(int Mode) {
         return cIdYes;
     }
     if (answer == cIdNo && Mode == 0) {
-        TFileControl fc(gDataDir, gDataTmp);
-        if (!gDataTmp.empty() && !fc.DiscardChanges()) {
-            MessageDlg("変更を破棄できませんでした。作業用のコピーから物件フォルダを戻せません。\n" + gDataDir, mtError,
-                       {mbOK});
-            return cIdCancel;
-        }
+        if (!DiscardProjectChanges()) return cIdCancel;
         CloseCurrentProject();
     }
     return answer;
+}
+
+bool TEditorProject::DiscardProjectChanges() {
+    TFileControl fc(gDataDir, gDataTmp);
+    if (!gDataTmp.empty() && !fc.DiscardChanges()) {
+        MessageDlg("変更を破棄できませんでした。作業用のコピーから物件フォルダを戻せません。\n" + gDataDir, mtError,
+                   {mbOK});
+        return false;
+    }
+    return true;
+}
+
+bool TEditorProject::ConfirmDiscard() {
+    return MessageBox("データが変更されていますが、変更を破棄しますか", "終了確認",
+                      MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+}
+
+bool TEditorProject::CloseQuery() {
+    const bool changed = fCore.Modified() && ProjectOpen();
+    if (changed && !ConfirmDiscard()) return false;
+    if (changed && !DiscardProjectChanges()) return false;
+    if (ProjectOpen() && Services.DeleteReportWorkFolders) Services.DeleteReportWorkFolders();
+    return true;
+}
+
+bool TEditorProject::CloseProjectWithoutSaving() {
+    if (!ProjectOpen()) return false;
+    if (!CloseQuery()) return false;
+    CloseCurrentProject();
+    return true;
+}
+
+void TEditorProject::ViewControlsChanged() {
+    // The window fills its boxes before the project is taken in.
+    if (!ProjectOpen() || fLoading || !fViewKnown) return;
+    if (fView.ViewControls() == fStoredView) return;
+    fCore.SetModified(true);
+    RefreshCommandStates();
 }
 
 void TEditorProject::FinishSaveProject(bool RefreshWorkCopy) {
@@ -257,6 +292,7 @@ void TEditorProject::WriteViewSettings() {
     settings.DeleteAllPanels = false;
     try {
         settings.Write(gDataDir);
+        fStoredView = v;
     } catch (const Exception& E) {
         MessageDlg("表示設定を保存できませんでした。\n" + E.Message(), mtWarning, {mbOK});
     }
@@ -285,6 +321,8 @@ void TEditorProject::MarkModifiedAndPushUndo() {
 void TEditorProject::RefreshCommandStates() {
     bool changed = fCore.Modified() && ProjectOpen();
     for (TOpeType op : {cOpOverWrite, cOpSaveEnd, cOpSaveAs}) fView.SetCommandState(1, op, changed || (op == cOpSaveAs && ProjectOpen()));
+    // Closing without saving needs a project to close.
+    fView.SetCommandState(1, cOpCancelEnd, ProjectOpen());
     UpdateCommandAvailability();
 }
 
@@ -421,7 +459,8 @@ bool TEditorProject::RunFileCommand(TOpeType Op) {
             if (AskSaveProject(1) == cIdYes) fView.CloseWindow();
             return true;
         case cOpCancelEnd:
-            fView.CloseWindow();
+            // Closes the project, not the program.
+            CloseProjectWithoutSaving();
             return true;
         default:
             return false;

@@ -33,6 +33,7 @@ public:
     struct TViewControls {
         int32_t Paper = 0;
         std::string CutSize, Grid, OffsetX, OffsetY;
+        bool operator==(const TViewControls&) const = default;
     };
     virtual void ShowViewControls(const TViewControls& Values) = 0;
     virtual TViewControls ViewControls() const = 0;
@@ -72,6 +73,16 @@ public:
 
     void LoadProjectIntoEditor();
     int AskSaveProject(int Mode);
+    // 保存しないで閉じる: after the close question of a changed project the
+    // folder is restored from its work copy and the editor is left without
+    // a project; the window stays open. False when the user kept it.
+    bool CloseProjectWithoutSaving();
+    // The window's close query: a changed project is discarded only after
+    // the user agreed; false keeps the window and the project as they are.
+    bool CloseQuery();
+    // The user changed paper, scale, grid or offsets: the project stores
+    // them, so a real change counts as a change to save.
+    void ViewControlsChanged();
     // False (nothing discarded, nothing marked saved) when the save failed.
     bool SaveNow();
     void FinishSaveProject(bool RefreshWorkCopy);
@@ -104,12 +115,20 @@ private:
     void Forward(TEditorTask Task, TOpeType Op = cOpNone);
     void UndoOrRedo(bool Redo);
     void SaveAs();
+    // "終了確認" for a changed project; true to go on.
+    bool ConfirmDiscard();
+    // Restores the project folder from its work copy; false (after the
+    // message) when it could not.
+    bool DiscardProjectChanges();
     TAvailabilityContext AvailabilityContext() const;
 
     TPlanEditorCore& fCore;
     TEditorProjectView& fView;
     TUndoSnapshots fUndo;
     bool fLoading = false;
+    // The view controls as loaded or last saved.
+    TEditorProjectView::TViewControls fStoredView;
+    bool fViewKnown = false;  // a project's view has been loaded
 };
 
 // The program's version text that saved files carry (set at start-up).

@@ -1,11 +1,16 @@
 #include "editor/plan_frame.h"
 
+#include <algorithm>
+
 #include "core/cad_records.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
 #include "core/dxf_reader.h"
 #include "core/figures.h"
 #include "editor/frame_texts.h"
 #include "geometry/ex_canvas.h"
 #include "model/building_model.h"
+#include "model/level_heights.h"
 #include "model/roof_tables.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
@@ -102,4 +107,25 @@ double RoofSlopeOfFloor(const BuildingModel& M, int32_t I) {
 TPlanFrame& PlanFrame() {
     static TPlanFrame frame;
     return frame;
+}
+
+TFrameTextSource ProjectFrameTextSource(const BuildingModel& M, const std::string& FloorText,
+                                        const std::string& DrawingName, TDateTime When) {
+    TFrameTextSource src;
+    if (!gDataDir.empty()) {
+        src.ProjectName = ExtractFileName(gDataDir);
+        TBuilder owner;
+        for (int i = 0; i < 10; ++i) src.Owner[static_cast<size_t>(i)] = owner.ReadItem(gDataDir, i);
+    }
+    src.Today = FormatDateTime("yyyy/mm/dd", When);
+    src.Now = FormatDateTime("hh:nn", When);
+    src.Module = gBuildInfo.Module;
+    src.FloorText = FloorText;
+    for (int i = 1; i <= std::min<int>(gBuildInfo.FloorCount, 5); ++i) {
+        src.StoreyHeights.push_back(M.LevelHeight(i + 1) - M.LevelHeight(i));
+        src.RoofSlopes.push_back(RoofSlopeOfFloor(M, i));
+    }
+    src.Scale = gScale;
+    src.DrawingName = DrawingName;
+    return src;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "editor/frame_texts.h"
+#include "platform/sysutils.h"
+
 // The drawing frame on the plan sheet: a DXF file whose "?" texts show the
 // project's values, drawn at the sheet origin at the sheet's scale, and the
 // drawing range its two marker texts give.
@@ -46,6 +49,13 @@ private:
 // The slope of the roof over floor I (the first face on level I + 1, through
 // its roof body); -1 when there is none.
 double RoofSlopeOfFloor(const class BuildingModel& M, int32_t I);
+
+// The placeholder values of the open project (gDataDir; without one only
+// the dates and the view): owner information, module, the storey heights
+// and roof slopes of the first five floors, the scale, and the names of the
+// floor and the drawing pattern shown.
+TFrameTextSource ProjectFrameTextSource(const class BuildingModel& M, const std::string& FloorText,
+                                        const std::string& DrawingName, TDateTime When);
 
 // The plan window's frame.
 TPlanFrame& PlanFrame();

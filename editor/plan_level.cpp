@@ -1,10 +1,13 @@
 #include "editor/plan_level.h"
 
+#include "core/owner_info.h"
+#include "core/program_paths.h"
 #include "editor/member_line_list.h"
 #include "editor/plan_editor_core.h"
 #include "editor/plan_view_state.h"
 #include "model/building_model.h"
 #include "model/level_heights.h"
+#include "platform/sysutils.h"
 
 TLevelControls SetLevelAndCaption(TPlanEditorCore& Core, BuildingModel& M, uint8_t Level, bool Quiet,
                                   int32_t PatternId, const TCaptionSource& C) {
@@ -29,4 +32,21 @@ TLevelControls SetLevelAndCaption(TPlanEditorCore& Core, BuildingModel& M, uint8
     out.UpEnabled = gCurLevelIndex > 1;
     out.Caption = PlanCaption(C.Title, C.Version, C.ProjectOpen, C.ProjectName, C.HouseCode, inRange ? &level : nullptr);
     return out;
+}
+
+int FloorEntryAfterStep(int Current, int Count, int Tag) {
+    const int i = Current + Tag;
+    return i >= 0 && i < Count ? i : -1;
+}
+
+TCaptionSource ProjectCaptionSource(const std::string& Title, const std::string& Version) {
+    TCaptionSource c;
+    c.Title = Title;
+    c.Version = Version;
+    c.ProjectOpen = !gDataDir.empty();
+    if (c.ProjectOpen) {
+        c.ProjectName = ExtractFileName(gDataDir);
+        c.HouseCode = TBuilder().ReadItem(gDataDir, 9);
+    }
+    return c;
 }

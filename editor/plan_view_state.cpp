@@ -1,11 +1,14 @@
 #include "editor/plan_view_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/environment_globals.h"
 #include "core/numeric_helpers.h"
+#include "drawing/draw_params.h"
+#include "drawing/grid_drawing.h"
 #include "geometry/paint_box.h"
 #include "model/building_model.h"
 #include "model/member_outlines.h"
@@ -77,6 +80,31 @@ bool ViewComboKeyPasses(char32_t Key, bool CtrlOrAlt) {
 
 int32_t ViewIntFromText(std::string_view Text) { return StrToInt(Text); }
 
+std::string TakeViewFromControls(int32_t PaperIndex, std::string_view CutSize, std::string_view Grid,
+                                 std::string_view OffsetX, std::string_view OffsetY) {
+    gPaperNo = std::max<int32_t>(0, PaperIndex) + 1;
+    gScale = ScaleFromText(CutSize);
+    gDrawScale = gScale;
+    const int32_t div = StrToIntDef(Grid, 1);
+    gGridDiv = div == 0 ? 1 : div;
+    // Boxes not filled in yet (while the window is first shown) keep the
+    // current offsets.
+    if (OffsetX.empty() || OffsetY.empty()) return {};
+    try {
+        gOffsetX = ViewIntFromText(OffsetX);
+        gOffsetY = ViewIntFromText(OffsetY);
+    } catch (const EConvertError& E) {
+        return E.Message();
+    }
+    return {};
+}
+
+double WheelZoomScale(double Scale, int32_t Delta) {
+    const int32_t notches = (std::abs(Delta) + 119) / 120;
+    for (int32_t i = 0; i < notches; ++i) Scale = Delta < 0 ? Scale * 1.1 : Scale / 1.1;
+    return Scale;
+}
+
 bool ComputePlanExtent(const BuildingModel& M, TRect2D& Box) {
     Box = {2147483647.0, 2147483647.0, -2147483647.0, -2147483647.0};
     bool any = false;
@@ -124,7 +152,8 @@ std::string PlanCaption(std::string_view Title, std::string_view Version, bool P
     std::string s = std::string(Title) + " [" + std::string(Version) + "]";
     if (!ProjectOpen) return s;
     s += " - " + std::string(ProjectName) + "(" + std::string(HouseCode) + ")";
-    if (Level) s += " <" + Level->Name.str() + ">";
+    // A level without a name adds nothing (no bare " <>").
+    if (Level && !Level->Name.str().empty()) s += " <" + Level->Name.str() + ">";
     return s;
 }
 

@@ -42,6 +42,18 @@ bool ViewComboKeyPasses(char32_t Key, bool CtrlOrAlt);
 // An integer box (offsets, grid division); EConvertError when it is not one.
 int32_t ViewIntFromText(std::string_view Text);
 
+// The view state the paper, scale, grid and offset boxes set: gPaperNo
+// (index + 1), gScale (and the drawing scale), gGridDiv (0 and non-numbers
+// become 1) and the two offsets. Offsets are taken only when both boxes
+// hold text; a box that is no integer stops there (the values read before
+// it are kept) and its message is returned.
+std::string TakeViewFromControls(int32_t PaperIndex, std::string_view CutSize, std::string_view Grid,
+                                 std::string_view OffsetX, std::string_view OffsetY);
+
+// The paint box scale after a wheel turn of Delta (120 a notch): each notch
+// towards the user widens the view by 1.1, each away narrows it.
+double WheelZoomScale(double Scale, int32_t Delta);
+
 // The extent of the plan content: axis legs, columns (with their section
 // diagonal), roof faces. False when nothing widened the box.
 bool ComputePlanExtent(const BuildingModel& M, TRect2D& Box);
@@ -53,7 +65,8 @@ TPoint2D SheetOrigin();
 std::string LevelName(int Storey, int StoreyCount);
 // " 2階 +300": the floor text of the status bar for a level record.
 std::string LevelStatusText(const TGridRec& Level, int StoreyCount);
-// The main window's caption; Level null when no level is current.
+// The main window's caption; Level null when no level is current. The
+// level's name closes it in angle brackets when it has one.
 std::string PlanCaption(std::string_view Title, std::string_view Version, bool ProjectOpen,
                         std::string_view ProjectName, std::string_view HouseCode, const TGridRec* Level);
 

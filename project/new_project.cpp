@@ -7,6 +7,8 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "model/building_model.h"
+#include "model/derived_refresh.h"
+#include "model/level_heights.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "project/owner_dialog_model.h"
@@ -96,6 +98,8 @@ void EnsureProjectIniFiles() {
         if (!PlanDataExists(gDataDir)) {
             ClearBuildingModel();
             ClearRoofData();
+            // The first plan file already holds the floors of the building.
+            EnsureStoreyLevelRecords(gBuildInfo.FloorCount);
             if (gDialogs) gDialogs->AskGridAxes();
             SaveProjectData(true, false, false);
         }

@@ -2,10 +2,12 @@
 
 #include "core/program_paths.h"
 #include "model/building_model.h"
+#include "model/derived_refresh.h"
 #include "model/element_kinds.h"
 #include "model/fix_id.h"
 #include "model/id_counter_rebuild.h"
 #include "model/joint_data_file.h"
+#include "model/level_heights.h"
 #include "model/model_appends.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -101,14 +103,15 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
     else if (!ok && code != 252 && code != cPlanReadNoFile) ErrorBox(message);
     if (ok) {
         Run(gServices.SortAxisPositions);
-        Run(gServices.RebuildStoreyGrids);
+        EnsureStoreyLevelRecords(gBuildInfo.FloorCount);
         ClearAllSelections();
         return true;
     }
     if (code != 252 && code != cPlanReadNoFile) Block("平面データ (" + std::string(cPlanDataFileName) + ")");
     PlanVersion = 0;
     ClearBuildingModel();
-    Run(gServices.RebuildStoreyGrids);
+    // Even an empty plan lists the building's floors.
+    EnsureStoreyLevelRecords(gBuildInfo.FloorCount);
     return false;
 }
 

@@ -295,4 +295,114 @@ TEST_F(EditorProjectTest, ModelChangeFromTheDispatcherPushesTheRing) {
     EXPECT_FALSE(view.Enabled[cOpBeam_Comb]);
 }
 
+// 保存しないで閉じる closes the project, not the program: a changed project
+// is discarded back to its last saved state after "終了確認", an unchanged
+// one closes without a question; No keeps everything. The command needs an
+// open project.
+TEST_F(EditorProjectTest, CloseWithoutSavingLeavesTheProgramWithoutAProject) {
+    EXPECT_FALSE(view.Enabled[cOpCancelEnd]);
+    EXPECT_TRUE(project->RunFileCommand(cOpCancelEnd));  // nothing to close
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+
+    Open("現場A");
+    EXPECT_TRUE(view.Enabled[cOpCancelEnd]);
+    EditBeam(1);
+    ScriptedDialogs().QueueAnswer(mrYes);
+    ASSERT_EQ(project->AskSaveProject(1), cIdYes);
+    const std::string saved = BeamBytes();
+    EXPECT_TRUE(view.Enabled[cOpCancelEnd]);  // saving leaves it on
+    EditBeam(2);
+
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrNo);
+    EXPECT_TRUE(project->RunFileCommand(cOpCancelEnd));
+    EXPECT_EQ(ScriptedDialogs().LastText(), "データが変更されていますが、変更を破棄しますか");
+    EXPECT_FALSE(gDataDir.empty());
+    EXPECT_TRUE(project->Modified());
+    EXPECT_EQ(Model().Beams.Count(), 2);
+
+    ScriptedDialogs().QueueAnswer(mrYes);
+    const int cleanups = reportCleanups;
+    EXPECT_TRUE(project->RunFileCommand(cOpCancelEnd));
+    EXPECT_FALSE(view.Closed);
+    EXPECT_TRUE(gDataDir.empty());
+    EXPECT_TRUE(gDataTmp.empty());
+    EXPECT_FALSE(view.ControlsEnabled);
+    EXPECT_FALSE(project->Modified());
+    EXPECT_EQ(Model().Beams.Count(), 0);
+    EXPECT_FALSE(view.Enabled[cOpCancelEnd]);
+    EXPECT_EQ(reportCleanups, cleanups + 1);
+
+    Open("現場A");
+    EXPECT_EQ(BeamBytes(), saved);
+    ScriptedDialogs().Reset();
+    EXPECT_TRUE(project->RunFileCommand(cOpCancelEnd));
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+    EXPECT_TRUE(gDataDir.empty());
+}
+
+// The window's close query: a changed project asks and, on Yes, goes back
+// to its last saved folder; an unchanged one closes at once.
+TEST_F(EditorProjectTest, ClosingTheWindowDiscardsOnlyAfterYes) {
+    Open("現場A");
+    EXPECT_TRUE(project->CloseQuery());
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+    EditBeam(1);
+    const std::string stray = gDataDir + "/余分.txt";
+    SaveFileBytes(stray, "x");
+    ScriptedDialogs().QueueAnswer(mrNo);
+    EXPECT_FALSE(project->CloseQuery());
+    EXPECT_TRUE(FileExists(stray));
+    ScriptedDialogs().QueueAnswer(mrYes);
+    EXPECT_TRUE(project->CloseQuery());
+    EXPECT_FALSE(FileExists(stray));
+}
+
+// Paper, scale, grid and offsets are kept in the project: changing one marks
+// the project changed and turns the save commands on; the same values again
+// do not; a save stores them and the reopened project shows them.
+TEST_F(EditorProjectTest, AChangedPaperOrScaleIsAChangeToSave) {
+    project->ViewControlsChanged();  // no project: nothing to mark
+    EXPECT_FALSE(project->Modified());
+    Open("現場A");
+    const TEditorProjectView::TViewControls loaded = view.View;
+    struct Case {
+        const char* what;
+        void (*edit)(TEditorProjectView::TViewControls&);
+    };
+    const Case cases[] = {
+        {"paper", [](TEditorProjectView::TViewControls& v) { v.Paper = 8; }},
+        {"scale", [](TEditorProjectView::TViewControls& v) { v.CutSize = "100"; }},
+        {"grid", [](TEditorProjectView::TViewControls& v) { v.Grid = "3"; }},
+        {"offset", [](TEditorProjectView::TViewControls& v) { v.OffsetY = "25"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.View = loaded;
+        project->ViewControlsChanged();
+        EXPECT_FALSE(project->Modified());
+        EXPECT_FALSE(view.Enabled[cOpOverWrite]);
+        c.edit(view.View);
+        project->ViewControlsChanged();
+        EXPECT_TRUE(project->Modified());
+        EXPECT_TRUE(view.Enabled[cOpOverWrite]);
+        EXPECT_TRUE(view.Enabled[cOpSaveEnd]);
+        view.View = loaded;
+        project->LoadProjectIntoEditor();  // back to the stored values
+    }
+
+    view.View.Paper = 8;
+    view.View.CutSize = "100";
+    project->ViewControlsChanged();
+    ScriptedDialogs().QueueAnswer(mrYes);
+    ASSERT_EQ(project->AskSaveProject(1), cIdYes);
+    EXPECT_FALSE(project->Modified());
+    project->ViewControlsChanged();
+    EXPECT_FALSE(project->Modified());
+    view.View = loaded;
+    Open("現場A");
+    EXPECT_EQ(view.View.Paper, 8);
+    EXPECT_EQ(view.View.CutSize, "100");
+}
+
 }  // namespace

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "core/program_paths.h"
 #include "editor/member_locate.h"
@@ -18,8 +24,10 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/button_panel_widget.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "model/level_heights.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/process.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "platform/ui/qt_text.h"
@@ -38,6 +46,7 @@ protected:
         ASSERT_TRUE(ForceDirectories(app + "Master"));
         ASSERT_TRUE(CopyFile(src + "Master/MainMenu.dat", app + "Master/MainMenu.dat", false));
         ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
+        ASSERT_TRUE(CopyFolderTree(src + "Help", app + "Help"));
         InitProgramGlobals(app, {});
     }
     void TearDown() override {
@@ -88,12 +97,19 @@ TEST_F(PlanEditorWindowTest, StartsOnTheEmptyPlan) {
         }
         return false;
     };
+    // The help command opens the program's own help page with the desktop.
+    std::vector<std::string> opened;
+    SetDesktopOpenHandler([&](const std::string& Target, bool) {
+        opened.push_back(Target);
+        return true;
+    });
     int before = ScriptedDialogs().Count();
     ASSERT_TRUE(clickCaption("ヘルプ"));
     ASSERT_TRUE(clickCaption("ヘルプ"));  // the help command itself, one level down
     QApplication::processEvents();
-    EXPECT_EQ(ScriptedDialogs().Count(), before + 1);
-    EXPECT_NE(ScriptedDialogs().LastText().find("KV_Help.chm"), std::string::npos);
+    SetDesktopOpenHandler({});
+    EXPECT_EQ(ScriptedDialogs().Count(), before);
+    EXPECT_EQ(opened, std::vector<std::string>{gHelpDir + "/KV_Help.html"});
 
     ScriptedDialogs().QueueAnswer(mrNo);  // the feedback question
     w.close();
@@ -151,6 +167,94 @@ TEST_F(PlanEditorWindowTest, LocatedPointFlashesOnATimer) {
     t.start();
     while (t.elapsed() < 2300) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(redPixels(), 0);
+}
+
+// A two-storey project opened in the window: the floor list shows its own
+// floors with １階 current, ▲ goes up to ２階 with the caption and the status
+// bar following; 上書保存 reads the same in the menu bar, the button panel
+// and its tool button before and after a paper change; closing the project
+// without saving leaves the window open with no project.
+TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
+    const TBuildInfoRec keptInfo = gBuildInfo;
+    const std::string keptData = gDataPath, keptTmp = gTmpPath;
+    gDataPath = gAppPath + "Data/";
+    gTmpPath = gAppPath + "Tmp/";
+    gDataDir = gDataPath + "二階建て";
+    ASSERT_TRUE(ForceDirectories(gDataDir));
+    ASSERT_TRUE(ForceDirectories(gTmpPath));
+    gBuildInfo.FloorCount = 2;
+    {
+        TCommandHandlerTable handlers;
+        TPF900 w(handlers);
+        w.resize(1400, 900);
+        w.show();
+        QApplication::processEvents();
+
+        ASSERT_EQ(w.cmbLayer->count(), 3);
+        const char* floors[] = {"Ｒ階", "２階", "１階"};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(FromQString(w.cmbLayer->itemText(i)), floors[i]) << i;
+        EXPECT_EQ(w.cmbLayer->currentIndex(), 2);
+        EXPECT_TRUE(w.cmbLayer->isEnabled());
+        EXPECT_TRUE(w.btnFlrUp->isEnabled());
+        EXPECT_FALSE(w.btnFlrDn->isEnabled());
+        EXPECT_EQ(FromQString(w.sbrPos[0]->text()), " 1階 ±0");
+        const std::string caption = FromQString(w.windowTitle());
+        EXPECT_NE(caption.find(" - 二階建て("), std::string::npos) << caption;
+        EXPECT_TRUE(caption.ends_with(" <１階>")) << caption;
+
+        w.btnFlrUp->click();
+        QApplication::processEvents();
+        EXPECT_EQ(w.cmbLayer->currentIndex(), 1);
+        EXPECT_EQ(w.Core().CurrentFloor(), 2);
+        EXPECT_EQ(FromQString(w.sbrPos[0]->text()), " 2階 ±0");
+        EXPECT_TRUE(FromQString(w.windowTitle()).ends_with(" <２階>"));
+        EXPECT_TRUE(w.btnFlrDn->isEnabled());
+
+        // The three faces of 上書保存.
+        TMenuItem* file = w.MainMenu.Items.Items(0);
+        ASSERT_EQ(file->Caption, "ファイル");
+        w.btnPanel->Panel.ShowLevel(file);
+        QApplication::processEvents();
+        auto faces = [&] {
+            std::array<int, 3> state{-1, -1, -1};
+            for (QAction* a : w.menuBar()->findChildren<QAction*>())
+                if (FromQString(a->text()) == "上書保存") state[0] = a->isEnabled();
+            TQBtnPanel& panel = w.btnPanel->Panel;
+            for (int i = 0; i < panel.QBtnCount(); ++i)
+                if (panel.GetButton(i).MenuItem && panel.GetButton(i).MenuItem->Tag == cOpOverWrite)
+                    state[1] = w.btnPanel->ButtonWidget(i)->isEnabled();
+            for (QToolButton* b : w.DirectCommandButtons)
+                if (FromQString(b->toolTip()) == "上書保存") state[2] = b->isEnabled();
+            return state;
+        };
+        EXPECT_EQ(faces(), (std::array<int, 3>{0, 0, 0}));
+        w.cmbPaper->setCurrentIndex(8);  // A4横: stored in the project
+        QApplication::processEvents();
+        EXPECT_TRUE(w.Core().Modified());
+        EXPECT_EQ(faces(), (std::array<int, 3>{1, 1, 1}));
+
+        ScriptedDialogs().QueueAnswer(mrYes);  // 終了確認: discard the change
+        TMenuItem close;
+        close.Tag = cOpCancelEnd;
+        w.Core().PostMenuCommand(&close);
+        QApplication::processEvents();
+        EXPECT_EQ(ScriptedDialogs().LastText(), "データが変更されていますが、変更を破棄しますか");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(gDataDir.empty());
+        EXPECT_FALSE(w.Core().Modified());
+        EXPECT_FALSE(w.cmbLayer->isEnabled());
+        EXPECT_FALSE(w.btnFlrUp->isEnabled());
+        EXPECT_EQ(FromQString(w.windowTitle()).find(" - "), std::string::npos);
+        // Closing went back to the menu's first level.
+        w.btnPanel->Panel.ShowLevel(file);
+        EXPECT_EQ(faces(), (std::array<int, 3>{0, 0, 0}));
+        EXPECT_TRUE(DirectoryExists(gDataPath + "二階建て"));
+    }
+    gBuildInfo = keptInfo;
+    gDataPath = keptData;
+    gTmpPath = keptTmp;
+    gDataDir.clear();
+    gDataTmp.clear();
 }
 
 TEST(StartupFolders, VersionText) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/drawing_styles.h"
 #include "core/environment_globals.h"
 #include "drawing/draw_params.h"
+#include "drawing/grid_drawing.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/tests/plan_fixture.h"
 #include "editor/plan_redraw.h"
@@ -203,6 +206,53 @@ TEST(PlanViewText, CaptionCarriesProjectAndLevel) {
     EXPECT_EQ(PlanCaption("ぬぺらく壁量", "1.0", true, "山田邸", "H001", nullptr), "ぬぺらく壁量 [1.0] - 山田邸(H001)");
     EXPECT_EQ(PlanCaption("ぬぺらく壁量", "1.0", true, "山田邸", "H001", &g),
               "ぬぺらく壁量 [1.0] - 山田邸(H001) <2階床>");
+    // A level record without a name leaves no empty brackets behind.
+    TGridRec unnamed{};
+    EXPECT_EQ(PlanCaption("ぬぺらく壁量", "1.0", true, "山田邸", "H001", &unnamed), "ぬぺらく壁量 [1.0] - 山田邸(H001)");
+}
+
+// The view boxes set the view state: the paper by its row, the scale
+// leniently, the grid division never 0, the offsets only when both boxes
+// hold text; a bad offset stops there with the conversion message and keeps
+// what was read before it.
+TEST_F(PlanViewTest, TheViewBoxesSetTheViewState) {
+    const int32_t keptDiv = gGridDiv, keptDraw = gDrawScale;
+    struct Case {
+        int32_t Paper;
+        const char *Cut, *Grid, *X, *Y;
+        int32_t PaperNo, Scale, Div, OffX, OffY;
+        bool Problem;
+    };
+    const Case cases[] = {
+        {6, "50", "2", "10", "10", 7, 5000, 2, 10, 10, false},
+        {8, "10a0", "0", "-5", "25", 9, 10000, 1, -5, 25, false},
+        {-1, "", "x", "", "99", 1, 100, 1, 10, 10, false},  // an empty box keeps the offsets
+        {0, "150", "6", "12", "y", 1, 15000, 6, 12, 10, true},
+        {0, "150", "6", "x", "30", 1, 15000, 6, 10, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.X);
+        gOffsetX = gOffsetY = 10;
+        const std::string problem = TakeViewFromControls(c.Paper, c.Cut, c.Grid, c.X, c.Y);
+        EXPECT_EQ(gPaperNo, c.PaperNo);
+        EXPECT_EQ(gScale, c.Scale);
+        EXPECT_EQ(gDrawScale, c.Scale);
+        EXPECT_EQ(gGridDiv, c.Div);
+        EXPECT_EQ(gOffsetX, c.OffX);
+        EXPECT_EQ(gOffsetY, c.OffY);
+        EXPECT_EQ(!problem.empty(), c.Problem) << problem;
+    }
+    gGridDiv = keptDiv;
+    gDrawScale = keptDraw;
+}
+
+// A notch widens or narrows by 1.1; a partial notch counts as one.
+TEST(PlanViewText, WheelZoomsByNotches) {
+    EXPECT_DOUBLE_EQ(WheelZoomScale(10, -120), 11);
+    EXPECT_DOUBLE_EQ(WheelZoomScale(11, 120), 10);
+    EXPECT_NEAR(WheelZoomScale(10, -240), 12.1, 1e-12);
+    EXPECT_DOUBLE_EQ(WheelZoomScale(10, 30), 10 / 1.1);
+    EXPECT_DOUBLE_EQ(WheelZoomScale(10, 0), 10);
 }
 
 // The fixture house drawn offscreen at 1/50 and 1/100: the sheet outline

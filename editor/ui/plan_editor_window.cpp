@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -32,7 +33,9 @@
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/grid_drawing.h"
-#include "editor/building_info_services.h"
+#include "editor/candidate_menu.h"
+#include "editor/command_states.h"
+#include "editor/help_pages.h"
 #include "editor/editor_settings.h"
 #include "editor/main_menu_file.h"
 #include "editor/member_locate.h"
@@ -43,8 +46,6 @@
 #include "editor/plan_level.h"
 #include "editor/plan_redraw.h"
 #include "editor/ui/pattern_grid_widget.h"
-#include "model/plan_numbering.h"
-#include "model/roof_numbering.h"
 #include "editor/plan_view_state.h"
 #include "editor/startup_folders.h"
 #include "geometry/key_guard.h"
@@ -54,10 +55,9 @@
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
-#include "platform/ini_file.h"
-#include "platform/process.h"
 #include "platform/sysutils.h"
 #include "model/building_model.h"
+#include "model/level_heights.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "project/ui/project_name_dialog.h"
@@ -82,13 +82,6 @@ private:
 std::unique_ptr<TModalCountingDialogs> gModalDialogs;
 TSafeKeyPush gKeyGuard;
 
-// An address of "Webページ.ini" in the program folder; opened by the
-// desktop, never through a shell string.
-std::string WebPageAddress(const std::string& Key) {
-    TMemIniFile ini(gAppPath + "Webページ.ini");
-    return ini.ReadString("Webページ", Key, "");
-}
-
 QString Path(const std::string& Cp932Path) { return QString::fromUtf8(PathToUtf8(Cp932Path)); }
 
 QIcon GlyphOf(const std::string& File) {
@@ -96,20 +89,6 @@ QIcon GlyphOf(const std::string& File) {
     if (!FileExists(path)) return {};
     return QIcon(Path(path));
 }
-
-struct TDirectCommand {
-    TOpeType Op;
-    const char* Hint;
-    const char* Bitmap;
-};
-
-constexpr TDirectCommand kDirectCommands[] = {
-    {cOpNewData, "新規作成", "btnファイル新規作成.bmp"},
-    {cOpOpenData, "開く", "btnファイル開く.bmp"},
-    {cOpOverWrite, "上書保存", "btnファイル上書保存.bmp"},
-    {cOpKeisanGo, "構造計算", "btnぬぺらく.bmp"},
-    {cOpHekryo_StaOut, "壁量計算書出力", "btn壁量計算書.bmp"},
-};
 
 constexpr const char* kSnapFiles[8] = {
     "btnスナップALL.bmp",        "btnスナップグリッド１.bmp", "btnスナップグリッド２.bmp",   "btnスナップ仮芯.bmp",
@@ -198,13 +177,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     // The main window's panel colours: lime sub-menu marks, fuchsia under the mouse.
     btnPanel->Panel.SetQBtnSubColor(clLime);
     btnPanel->Panel.QBtnActvFontColor = clFuchsia;
-    // One button per entry of the longest level, and the return button.
-    std::function<int(const TMenuItem&)> longest = [&](const TMenuItem& P) {
-        int n = P.Count();
-        for (int i = 0; i < P.Count(); ++i) n = std::max(n, longest(*P.Items(i)));
-        return n;
-    };
-    btnPanel->Panel.SetQBtnCount(longest(MainMenu.Items) + 1);
+    btnPanel->Panel.SetQBtnCount(ButtonPanelSlots(MainMenu.Items));
     btnPanel->Panel.SetQBtnMenu(&MainMenu);
     btnPanel->Panel.OnPrevClick = [this](TQBtnPanel*, TMenuItem*) { fCore->ReturnToNoOperation(); };
     // Slots the shown level does not use stay out of sight.
@@ -275,9 +248,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     };
     pntBrd->OnMouseWheel = [this](TShiftState, int32_t Delta, int32_t X, int32_t Y, bool& Handled) {
         if (X < 1 || Y < 1 || X >= pntBrd->Width() - 1 || Y >= pntBrd->Height() - 1) return;
-        int steps = (std::abs(Delta) + 119) / 120;
-        double s = pntBrd->Scale();
-        for (int i = 0; i < steps; ++i) s = Delta < 0 ? s * 1.1 : s / 1.1;
+        const double s = WheelZoomScale(pntBrd->Scale(), Delta);
         pntBrd->ZoomAtScale(pntBrd->PixelToWorldX(X), pntBrd->PixelToWorldY(Y), pntBrd->ClampScale(s));
         pntBrd->Repaint();
         Handled = true;
@@ -288,22 +259,8 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     TEditorProjectView& projectView = *this;
     fProject = std::make_unique<TEditorProject>(*fCore, projectView);
     fCore->SetModelHooks(fProject.get());
-    // Saving first names the members that have no name yet.
-    fProject->Services.NumberMembersOnSave = [] {
-        TNumberingKinds all;
-        all.set();
-        TNumberingModes onlyNew;
-        onlyNew.fill(1);
-        NumberPlanMembers(all, onlyNew);
-        TNumberingKinds roof;
-        for (int k : {12, 15, 17, 18, 19, 20, 21, 33, 35, 37, 48}) roof.set(static_cast<size_t>(k));
-        NumberRoofMembers(roof, onlyNew);
-    };
     fNewProjectDialogs = std::make_unique<TEditorNewProjectDialogs>(this);
     InstallNewProjectDialogs(fNewProjectDialogs.get());
-    static TEditorBuildingInfoServices buildingInfoServices;
-    SetBuildingInfoServices(&buildingInfoServices);
-    gEditorVersionText = GetVersionText();
     try {
         ReloadMasterLists();
     } catch (const Exception& E) {
@@ -313,30 +270,9 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     ReloadPatterns();
     InstallLabelList(&Patterns.Labels);
 
-    // Help and the web page; the other immediate commands come with their subsystems.
-    fCore->SetImmediateCommandRunner([this](TOpeType Op) {
-        if (fProject->RunFileCommand(Op)) return true;
-        switch (Op) {
-            case cOpHelp:
-            case cOpHelp_H:
-            case cOpHelp_K: {
-                const char* names[] = {"KV_Help.chm", "NUP_HelpH.chm", "NUP_HelpK.chm"};
-                std::string file = gHelpDir + "/" + names[Op - cOpHelp];
-                if (!FileExists(file) || !OpenDocument(file))
-                    MessageDlg("ヘルプファイルを開けません。\n" + file, mtInformation, {mbOK});
-                return true;
-            }
-            case cOpWebPage1: {
-                std::string url = WebPageAddress("1");
-                if (url.empty() || !OpenUrl(url))
-                    MessageDlg("ホームページのアドレスが設定されていません。\n" + gAppPath + "Webページ.ini",
-                               mtInformation, {mbOK});
-                return true;
-            }
-            default:
-                return false;
-        }
-    });
+    // The file, help and web-page commands; the other immediate commands
+    // come with their subsystems.
+    fCore->SetImmediateCommandRunner([this](TOpeType Op) { return fProject->RunFileCommand(Op) || RunHelpCommand(Op); });
     ApplyStartupCommandStates();
     fCore->SetSnapDown(1, true);
     SyncSnapButtons();
@@ -345,7 +281,6 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 
 TPF900::~TPF900() {
     InstallNewProjectDialogs(nullptr);
-    SetBuildingInfoServices(nullptr);
     fCore->SetModelHooks(nullptr);
     if (gModalDialogs) {
         SetDialogService(&gModalDialogs->Inner());
@@ -410,10 +345,9 @@ QWidget* TPF900::BuildTopBar() {
     h->addWidget(cmbLayer);
     h->addWidget(btnFlrDn);
     // The list runs from the top floor down: 上の階 moves up the list.
-    auto moveFloor = [this](int D) {
-        const int i = cmbLayer->currentIndex() + D;
-        if (i < 0 || i >= cmbLayer->count()) return;
-        cmbLayer->setCurrentIndex(i);
+    auto moveFloor = [this](int Tag) {
+        const int i = FloorEntryAfterStep(cmbLayer->currentIndex(), cmbLayer->count(), Tag);
+        if (i >= 0) cmbLayer->setCurrentIndex(i);
     };
     connect(btnFlrUp, &QPushButton::clicked, this, [moveFloor] { moveFloor(-1); });
     connect(btnFlrDn, &QPushButton::clicked, this, [moveFloor] { moveFloor(1); });
@@ -497,6 +431,7 @@ QWidget* TPF900::BuildTopBar() {
         if (fView.FitViewWindow(*pntBrd, Model(), true, PlanFrame().Range())) {
             edtOffX->setText(QString::number(gOffsetX));
             edtOffY->setText(QString::number(gOffsetY));
+            fProject->ViewControlsChanged();
         }
         fCore->SetFitScale(fView.FFitScale);
         RedrawPlan();
@@ -530,6 +465,7 @@ QWidget* TPF900::BuildTopBar() {
         ApplyViewFromControls();
         FitPaper();
         RedrawPlan();
+        fProject->ViewControlsChanged();
     };
     connect(cmbPaper, &QComboBox::currentIndexChanged, this, apply);
     connect(cmbCutSize, &QComboBox::currentIndexChanged, this, apply);
@@ -618,18 +554,10 @@ QWidget* TPF900::BuildEtcButton() {
 }
 
 void TPF900::BuildDirectCommandButtons(QWidget* Row) {
-    // An operation counts when a visible menu entry carries it.
-    std::function<bool(const TMenuItem&, int)> has = [&](const TMenuItem& P, int Op) {
-        for (int i = 0; i < P.Count(); ++i) {
-            const TMenuItem* m = P.Items(i);
-            if (!m->Visible) continue;
-            if (m->Tag == Op || has(*m, Op)) return true;
-        }
-        return false;
-    };
     auto* h = static_cast<QHBoxLayout*>(Row->layout());
-    for (const TDirectCommand& d : kDirectCommands) {
-        if (!has(MainMenu.Items, d.Op)) continue;
+    const std::vector<TOpeType> carried = DirectCommandsOfMenu(MainMenu.Items);
+    for (const TDirectCommand& d : cDirectCommands) {
+        if (std::find(carried.begin(), carried.end(), d.Op) == carried.end()) continue;
         auto* b = new QToolButton(Row);
         b->setToolTip(ToQString(d.Hint));
         QIcon icon = GlyphOf(d.Bitmap);
@@ -671,73 +599,35 @@ void TPF900::SyncMenuBar() {
         action->setVisible(item->Visible);
         action->setEnabled(item->Enabled);
     }
-    btnPanel ? btnPanel->Panel.UpdateEnabled() : void();
+    // The panel shows the entries' states too, not only when it changes level.
+    if (btnPanel) {
+        btnPanel->Panel.UpdateEnabled();
+        if (btnPanel->Panel.OnButtonsChanged) btnPanel->Panel.OnButtonsChanged(&btnPanel->Panel);
+    }
 }
 
 void TPF900::SetCommandState(int Mode, TOpeType Op, bool Value) {
-    std::function<void(TMenuItem&)> below = [&](TMenuItem& P) {
-        for (int i = 0; i < P.Count(); ++i) {
-            TMenuItem* m = P.Items(i);
-            for (auto& [op, b] : fDirectOps)
-                if (op == m->Tag) b->setEnabled(Value);
-            below(*m);
-        }
-    };
-    std::function<void(TMenuItem&)> walk = [&](TMenuItem& P) {
-        for (int i = 0; i < P.Count(); ++i) {
-            TMenuItem* m = P.Items(i);
-            if (m->Tag == Op) {
-                if (Mode == 1) m->Enabled = Value;
-                else m->Visible = Value;
-                below(*m);
-            }
-            walk(*m);
-        }
-    };
-    walk(MainMenu.Items);
-    for (auto& [op, b] : fDirectOps)
-        if (op == Op) b->setEnabled(Value);
+    for (TOpeType buttonOp : ApplyCommandState(MainMenu.Items, Mode, Op, Value))
+        for (auto& [op, b] : fDirectOps)
+            if (op == buttonOp) b->setEnabled(Value);
     SyncMenuBar();
 }
 
 void TPF900::ApplyStartupCommandStates() {
-    SetCommandState(0, cOpDXFOut, false);
-    SetCommandState(0, cOpPDFOut, true);
-    // The single-member drawing of the roof boards only with one of their drawings in use.
     TProcessEnv env;
     env.Load(gMastDir + "/");
-    bool used = false;
-    for (int i = 0; i < TProcessEnv::cKinds; ++i) {
-        std::string name = DrawingKindSections[i];
-        for (const char* k : {"隅木加工図", "谷木加工図", "垂木加工図", "破風加工図", "鼻隠し加工図"})
-            if (name == k && env.GetPaper(i).Used) used = true;
-    }
-    SetCommandState(0, cOpZumen_SingleH, used);
-    SetCommandState(0, cOpTmpl, false);
-    SetCommandState(0, cOpDtld, false);
-    SetCommandState(0, cOpGrid, false);
-    SetCommandState(0, cOpGridInp, true);
+    for (const TCommandState& c : StartupCommandStates(env)) SetCommandState(c.Mode, c.Op, c.Value);
 }
 
 // ---------------------------------------------------------------- view
 
 void TPF900::ApplyViewFromControls() {
-    gPaperNo = std::max(0, cmbPaper->currentIndex()) + 1;
-    gScale = ScaleFromText(FromQString(cmbCutSize->currentText()));
-    gDrawScale = gScale;
-    int32_t div = StrToIntDef(FromQString(cmbGridSet->currentText()), 1);
-    gGridDiv = div == 0 ? 1 : div;
+    const std::string problem =
+        TakeViewFromControls(cmbPaper->currentIndex(), FromQString(cmbCutSize->currentText()),
+                             FromQString(cmbGridSet->currentText()), edtOffX ? FromQString(edtOffX->text()) : "",
+                             edtOffY ? FromQString(edtOffY->text()) : "");
     fCore->SetGridDivision(gGridDiv);
-    // Offsets: the values read before a bad text are kept; boxes not filled
-    // in yet (while the window is first shown) keep the current values.
-    if (edtOffX && edtOffY && !edtOffX->text().isEmpty() && !edtOffY->text().isEmpty()) {
-        try {
-            gOffsetX = ViewIntFromText(FromQString(edtOffX->text()));
-            gOffsetY = ViewIntFromText(FromQString(edtOffY->text()));
-        } catch (const EConvertError& E) {
-            sbrPos[0]->setText(ToQString(E.Message()));
-        }
-    }
+    if (!problem.empty()) sbrPos[0]->setText(ToQString(problem));
 }
 
 void TPF900::FitPaper() {
@@ -787,21 +677,13 @@ void TPF900::RedrawPlan() {
 void TPF900::PopupCandidates(const std::vector<TCandidate>& Entries) {
     QMenu menu(this);
     for (const TCandidate& c : Entries) {
-        std::vector<std::string> parts;
-        size_t s = 0;
-        for (;;) {
-            size_t comma = c.Text.find(',', s);
-            parts.push_back(c.Text.substr(s, comma == std::string::npos ? std::string::npos : comma - s));
-            if (comma == std::string::npos) break;
-            s = comma + 1;
-        }
-        QAction* a = menu.addAction(ToQString(parts[0]));
+        const TCandidateEntry e = CandidateEntryOf(c);
+        QAction* a = menu.addAction(ToQString(e.Caption));
         a->setCheckable(true);
-        a->setChecked(parts.size() > 1 && parts[1] == "1");
-        a->setEnabled(parts.size() < 3 || parts[2] == "1");
-        std::string hint = "KVpopHint," + std::to_string(c.Number);
-        for (size_t i = 3; i < parts.size(); ++i) hint += "," + parts[i];
-        int32_t number = c.Number;
+        a->setChecked(e.Checked);
+        a->setEnabled(e.Enabled);
+        const std::string hint = e.Hint;
+        const int32_t number = c.Number;
         connect(a, &QAction::triggered, this, [this, number, hint] { fCore->PickCandidate(number, hint); });
     }
     TModalScope modal(*fCore);
@@ -860,19 +742,12 @@ void TPF900::showEvent(QShowEvent* Event) {
 }
 
 void TPF900::closeEvent(QCloseEvent* Event) {
-    if (fCore->Modified() &&
-        MessageBox("データが変更されていますが、変更を破棄しますか", "終了確認",
-                   MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES) {
+    if (!fProject->CloseQuery()) {
         Event->ignore();
         return;
     }
     fCore->CloseWindow();
-    if (MessageDlg("ご意見、ご要望をお寄せください", mtConfirmation, {mbYes, mbNo}) == mrYes) {
-        std::string url = WebPageAddress("ご意見");
-        if (url.empty() || !OpenUrl(url))
-            MessageDlg("ご意見・ご要望のページが設定されていません。\n" + gAppPath + "Webページ.ini を確認してください。",
-                       mtInformation, {mbOK});
-    }
+    AskFeedbackOnce();
     Event->accept();
 }
 
@@ -929,14 +804,7 @@ void TPF900::ApplyLevel(bool Force) {
     uint8_t level = 0;
     if (gCurLevelIndex >= 1 && gCurLevelIndex <= m.Grids.Count()) level = m.Grids[gCurLevelIndex].Floor;
     if (Force) fCore->FloorChanged(0);
-    TCaptionSource c;
-    c.Title = GetProductName();
-    c.Version = GetVersionText();
-    c.ProjectOpen = fProject->ProjectOpen();
-    if (c.ProjectOpen) {
-        c.ProjectName = ExtractFileName(gDataDir);
-        c.HouseCode = TBuilder().ReadItem(gDataDir, 9);
-    }
+    const TCaptionSource c = ProjectCaptionSource(GetProductName(), GetVersionText());
     const TLevelControls out = SetLevelAndCaption(*fCore, m, level, true, gPatternNo, c);
     if (sbrPos[0]) sbrPos[0]->setText(ToQString(out.FloorText));
     btnFlrUp->setEnabled(out.UpEnabled && c.ProjectOpen);
@@ -988,24 +856,8 @@ void TPF900::ReloadPatterns() {
 void TPF900::ApplyFrameTexts() {
     TPlanFrame& frame = PlanFrame();
     if (frame.Empty()) return;
-    TFrameTextSource src;
-    if (fProject->ProjectOpen()) {
-        src.ProjectName = ExtractFileName(gDataDir);
-        TBuilder owner;
-        for (int i = 0; i < 10; ++i) src.Owner[static_cast<size_t>(i)] = owner.ReadItem(gDataDir, i);
-    }
-    const TDateTime now = Now();
-    src.Today = FormatDateTime("yyyy/mm/dd", now);
-    src.Now = FormatDateTime("hh:nn", now);
-    src.Module = gBuildInfo.Module;
-    src.FloorText = FromQString(cmbLayer->currentText());
-    for (int i = 1; i <= std::min<int>(gBuildInfo.FloorCount, 5); ++i) {
-        src.StoreyHeights.push_back(Model().LevelHeight(i + 1) - Model().LevelHeight(i));
-        src.RoofSlopes.push_back(RoofSlopeOfFloor(Model(), i));
-    }
-    src.Scale = gScale;
-    src.DrawingName = FromQString(cmbName->currentText());
-    frame.SetTexts(BuildFrameTexts(src));
+    frame.SetTexts(BuildFrameTexts(ProjectFrameTextSource(Model(), FromQString(cmbLayer->currentText()),
+                                                          FromQString(cmbName->currentText()), Now())));
 }
 
 void TPF900::ShowViewControls(const TViewControls& Values) {
@@ -1039,13 +891,8 @@ void TPF900::ShowFirstMenuLevel() {
 }
 
 void TPF900::ProjectChanged() {
-    std::string name = gDataDir.empty() ? std::string() : ExtractFileName(gDataDir);
-    std::string code;
-    if (!gDataDir.empty()) {
-        TBuilder owner;
-        code = owner.ReadItem(gDataDir, 9);
-    }
-    setWindowTitle(ToQString(PlanCaption(GetProductName(), GetVersionText(), !name.empty(), name, code, nullptr)));
+    const TCaptionSource c = ProjectCaptionSource(GetProductName(), GetVersionText());
+    setWindowTitle(ToQString(PlanCaption(c.Title, c.Version, c.ProjectOpen, c.ProjectName, c.HouseCode, nullptr)));
     // The project's drawing frame; a file that cannot be read leaves none.
     if (PlanFrame().FileName() != fProject->FrameFileName || fProject->FrameFileName.empty()) {
         try {
@@ -1057,7 +904,7 @@ void TPF900::ProjectChanged() {
     }
     // The pattern set follows the project's calculation kind.
     if (fProject->ProjectOpen()) {
-        const int32_t set = gKeisanKind == 1 ? 1 : (gKeisanKind == 2 || gKeisanKind == 3 ? 2 : 0);
+        const int32_t set = PatternSetOfCalcKind(gKeisanKind);
         if (set != gPatternSetNo) {
             Patterns.SwitchPatternSet(set);
             Patterns.ResetToSet();

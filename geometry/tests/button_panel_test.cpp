@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
+
 #include <string>
 #include <vector>
 
@@ -143,6 +145,10 @@ TEST(ButtonPanel, TheWindowShowsThePanel) {
     w.ButtonWidget(1)->click();
     EXPECT_EQ(w.ButtonWidget(0)->text(), QStringLiteral(u"壁(戻る)"));
     EXPECT_EQ(w.ButtonWidget(1)->width(), 144);
+    // The panel's font colour is an enabled button's; a disabled one keeps
+    // the style's own disabled text colour, so the two never look alike.
+    const QPalette pal = w.ButtonWidget(1)->palette();
+    EXPECT_NE(pal.color(QPalette::Disabled, QPalette::ButtonText), pal.color(QPalette::Active, QPalette::ButtonText));
 }
 
 }  // namespace

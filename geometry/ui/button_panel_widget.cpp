@@ -76,8 +76,11 @@ void TQBtnPanelWidget::Sync() {
         w->setEnabled(b.Enabled);
         w->setCheckable(b.GroupIndex != 0);
         w->setChecked(b.Down);
+        // The panel's own colour for an enabled button only: a disabled one
+        // keeps the style's greyed text, so it reads as disabled.
         QPalette pal = w->palette();
-        pal.setColor(QPalette::ButtonText, ToQColor(b.FontColor));
+        pal.setColor(QPalette::Active, QPalette::ButtonText, ToQColor(b.FontColor));
+        pal.setColor(QPalette::Inactive, QPalette::ButtonText, ToQColor(b.FontColor));
         w->setPalette(pal);
         w->update();
     }

@@ -10,9 +10,12 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
+#include "model/level_heights.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
+#include "platform/string_list.h"
 #include "project/new_project.h"
 #include "project/plan_data_file.h"
 #include "project/project_load_save.h"
@@ -178,6 +181,31 @@ TEST_F(NewProject, MissingSettingsFilesAreMade) {
     EnsureProjectIniFiles();
     EXPECT_TRUE(fDialogs.Calls.empty());
     EXPECT_EQ(LoadFileBytes(gDataDir + "/構造計算用設定.ini"), "own");
+}
+
+// The first plan file of a new project already holds its floors: one
+// level record per storey and the roof level, read back without any repair.
+TEST_F(NewProject, TheFirstPlanFileHoldsTheFloorsOfTheBuilding) {
+    const TBuildInfoRec kept = gBuildInfo;
+    for (Byte storeys : {1, 2, 3}) {
+        SCOPED_TRACE(+storeys);
+        gDataDir = gDataPath + "階" + std::to_string(storeys);
+        ForceDirectories(gDataDir);
+        gBuildInfo.FloorCount = storeys;
+        EnsureProjectIniFiles();
+        ASSERT_TRUE(PlanDataExists(gDataDir));
+
+        TScopedModel read;
+        TStringList remap;
+        Integer version = 0;
+        Byte code = ReadPlanData(TElementKindSet::All(), remap, version);
+        ASSERT_TRUE(code >= 1 && code <= 127) << +code;
+        ASSERT_EQ(read->Grids.Count(), storeys + 1);
+        EXPECT_EQ(read->Grids[1].Name.str(), "Ｒ階");
+        EXPECT_EQ(read->Grids[storeys + 1].Name.str(), "１階");
+        EXPECT_EQ(+read->Grids[storeys].Floor, 2);
+    }
+    gBuildInfo = kept;
 }
 
 TEST_F(NewProject, LastModifiedIsTheNewestProjectFile) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/program_paths.h"
 #include "model/building_model.h"
@@ -274,6 +275,49 @@ TEST_F(ProjectFolders, AFailedLoadBlocksSaving) {
         EXPECT_EQ(Read(gDataDir + "/" + (std::string(c.file) == "PlanData.prs" ? "RoofData.prs" : "PlanData.prs")),
                   others);
     }
+}
+
+// The floors of the building come with every load: a plan saved without
+// level records, a damaged plan and a folder without any plan list one
+// record per level of the storey count, the roof level first.
+TEST_F(ProjectFolders, ALoadedProjectGetsTheLevelRecordsOfItsStoreys) {
+    struct Case {
+        const char* what;
+        Byte storeys;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"saved without levels", 2, {"Ｒ階", "２階", "１階"}},
+        {"damaged plan", 1, {"Ｒ階", "１階"}},
+        {"no plan file", 3, {"Ｒ階", "３階", "２階", "１階"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs().Reset();
+        DeleteFile(gDataDir + "/PlanData.prs");
+        gBuildInfo.FloorCount = 0;
+        if (std::string(c.what) != "no plan file") {
+            TScopedModel saved;
+            FillModel(*saved);
+            ClearProjectLoadState();
+            ASSERT_TRUE(SaveProjectData(true, false, false));
+            ASSERT_EQ(saved->Grids.Count(), 0);
+        }
+        if (std::string(c.what) == "damaged plan")
+            Write(gDataDir + "/PlanData.prs", Read(gDataDir + "/PlanData.prs").substr(0, 100));
+
+        gBuildInfo.FloorCount = c.storeys;
+        TScopedModel loaded;
+        TStringList renumbered;
+        LoadProjectData(renumbered);
+        ASSERT_EQ(loaded->Grids.Count(), static_cast<int32_t>(c.names.size()));
+        for (int32_t i = 1; i <= loaded->Grids.Count(); ++i) {
+            EXPECT_EQ(loaded->Grids[i].Name.str(), c.names[size_t(i - 1)]) << i;
+            EXPECT_EQ(+loaded->Grids[i].Kind, 1) << i;
+            EXPECT_EQ(+loaded->Grids[i].Floor, c.storeys + 2 - i) << i;
+        }
+    }
+    gBuildInfo.FloorCount = 0;
 }
 
 TEST_F(ProjectFolders, SavingReportsAnyFileThatFailed) {

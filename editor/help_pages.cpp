@@ -1,0 +1,87 @@
+#include "editor/help_pages.h"
+
+#include "core/program_ini.h"
+#include "core/program_paths.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/process.h"
+#include "platform/sysutils.h"
+
+const std::array<const char*, 3> cHelpFileNames = {"KV_Help.chm", "NUP_HelpH.chm", "NUP_HelpK.chm"};
+
+namespace {
+
+constexpr const char* cFeedbackSection = "ご意見";
+constexpr const char* cFeedbackAskedKey = "確認済";
+
+}  // namespace
+
+std::string HelpDocumentPath(int Kind) {
+    if (Kind < 0 || Kind >= static_cast<int>(cHelpFileNames.size()) || gHelpDir.empty()) return {};
+    // The desktop has no viewer for compiled help: the same name in HTML.
+    return gHelpDir + "/" + ChangeFileExt(cHelpFileNames[static_cast<size_t>(Kind)], ".html");
+}
+
+bool OpenHelpFile(int Kind, bool* Accepted) {
+    const std::string file = HelpDocumentPath(Kind);
+    if (file.empty() || !FileExists(file)) return false;
+    const bool taken = OpenDocument(file);
+    if (Accepted) *Accepted = taken;
+    return true;
+}
+
+std::string WebPageAddress(const std::string& Key) {
+    if (gAppPath.empty()) return {};
+    TMemIniFile ini(gAppPath + "Webページ.ini");
+    return ini.ReadString("Webページ", Key, "");
+}
+
+bool RunHelpCommand(TOpeType Op) {
+    switch (Op) {
+        case cOpHelp:
+        case cOpHelp_H:
+        case cOpHelp_K: {
+            bool taken = true;
+            if (OpenHelpFile(Op - cOpHelp, &taken) && !taken)
+                MessageDlg("ヘルプを表示するプログラムが見つかりません。\n" + HelpDocumentPath(Op - cOpHelp),
+                           mtInformation, {mbOK});
+            return true;
+        }
+        case cOpWebPage1: {
+            const std::string url = WebPageAddress("1");
+            if (url.empty() || !OpenUrl(url))
+                MessageDlg("ホームページのアドレスが設定されていません。\n" + gAppPath + "Webページ.ini", mtInformation,
+                           {mbOK});
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool FeedbackQuestionDue() {
+    const std::string path = TKolvantaIni::IniPath(gAppPath);
+    if (path.empty()) return false;
+    TMemIniFile ini(path);
+    return !ini.ReadBool(cFeedbackSection, cFeedbackAskedKey, false);
+}
+
+void AskFeedbackOnce() {
+    if (!FeedbackQuestionDue()) return;
+    {
+        TMemIniFile ini(TKolvantaIni::IniPath(gAppPath));
+        ini.WriteBool(cFeedbackSection, cFeedbackAskedKey, true);
+        try {
+            ini.UpdateFile();
+        } catch (const Exception&) {
+            // A read-only program folder: asked again next time, nothing lost.
+        }
+    }
+    if (MessageDlg("ご意見、ご要望をお寄せください", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+    const std::string url = WebPageAddress("ご意見");
+    if (url.empty() || !OpenUrl(url))
+        MessageDlg("ご意見・ご要望のページが設定されていません。\n" + gAppPath + "Webページ.ini を確認してください。",
+                   mtInformation, {mbOK});
+}
