@@ -14,6 +14,7 @@
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
+#include "model/element_kinds.h"
 #include "platform/menus.h"
 #include "model/building_model.h"
 #include "platform/dialogs.h"
@@ -340,12 +341,12 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
                 Task(TEditorTask::PurgeMarkedJoints, Op);
             if (Op == cOpDtml_Elas) Task(TEditorTask::NormaliseAxesAndLines, Op);
             Task(TEditorTask::CheckMembersAfterEdit, Op);
-            bool leaveResults = OneOf(Op, {cOpKeisanGo, cOpKeisanCheck, cOpKeisanCheckOne}) || fCurKind == 0 ||
-                                fCurKind == 116;
+            bool leaveResults = OneOf(Op, {cOpKeisanGo, cOpKeisanCheck, cOpKeisanCheckOne}) || fCurKind == kKindGrid ||
+                                fCurKind == kKindElevation;
             if (!leaveResults) {
                 Task(IsDeleteOperation(Op) ? TEditorTask::ClearCalcResults : TEditorTask::MarkCalcResultsStale, Op);
                 Task(TEditorTask::RemovePlanesOfKind6, Op);
-            } else if (fCurKind == 116) {
+            } else if (fCurKind == kKindElevation) {
                 Task(TEditorTask::ClearCalcSecondFlag, Op);
             }
             ClearStepAfterChange(Step, true);

@@ -7,6 +7,7 @@
 #include "model/building_model.h"
 #include "model/edit_geometry.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 #include "model/element_lists.h"
 #include "model/member_end_lists.h"
 #include "model/member_info.h"
@@ -14,16 +15,17 @@
 void AdjustColumnHeight(Integer Member, double Amount) {
     Integer pos = ResolveMemberId(Member);
     BuildingModel& m = Model();
-    if (pos >= 6000001 && pos <= 7000000) {
-        TColmRec c = m.Columns[pos - 6000000];
+    const int base = OfsBaseOf(pos);
+    if (base == kBaseColumn) {
+        TColmRec c = m.Columns[pos - OfsBaseValue(kBaseColumn)];
         if (c.HeadFlag != 0) return;
         c.Z2b = c.Z2 + Amount;
-        m.Columns[pos - 6000000] = c;
-    } else if (pos >= 7000001 && pos <= 8000000) {
-        TTukaRec t = m.Tuka[pos - 7000000];
+        m.Columns[pos - OfsBaseValue(kBaseColumn)] = c;
+    } else if (base == kBaseTuka) {
+        TTukaRec t = m.Tuka[pos - OfsBaseValue(kBaseTuka)];
         if (t.HeadWins != 0) return;
         t.SavedZ2 = t.Z2 + Amount;
-        m.Tuka[pos - 7000000] = t;
+        m.Tuka[pos - OfsBaseValue(kBaseTuka)] = t;
     }
 }
 

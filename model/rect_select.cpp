@@ -7,6 +7,7 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/editor_services.h"
+#include "model/element_kinds.h"
 #include "model/member_outlines.h"
 
 namespace {
@@ -83,7 +84,7 @@ void SelectElementsInRect(const TElementKindSet& Kinds, const TPoint2D& Corner1,
             Redraw(7, i, Params, Canvas);
         }
     bool anyRoof = false;
-    for (int k = 17; k <= 31; ++k) anyRoof = anyRoof || Kinds.Contains(k);
+    for (int k = 17; k <= kKindKerabaUke; ++k) anyRoof = anyRoof || Kinds.Contains(k);
     if (anyRoof)
         for (Integer i = 1; i <= m.Rosu.Count(); ++i) {
             TRosuRec& r = m.Rosu[i];

@@ -6,6 +6,7 @@
 #include "model/building_model.h"
 #include "model/editor_services.h"
 #include "model/marked_deletion.h"
+#include "model/member_type_codes.h"
 #include "model/selection_marks.h"
 
 namespace {
@@ -28,7 +29,7 @@ bool SelectColumns(bool reinforcement, Byte mode, Byte storey, const TPoint2D& c
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TColmRec& r = t[i];
         if (!Shown(r.Flags) || r.Mark == 1 || (r.Flags & kExcluded) != 0) continue;
-        if ((r.ColmType == 12) != reinforcement) continue;
+        if ((r.ColmType == kColmTypeHokyo) != reinforcement) continue;
         if (mode == 1 && r.ColmType == 0 && r.FloorLo != storey) continue;
         if (!Pt_InSegmentBox(r.Pos, c1, c2)) continue;
         r.Mark = 1;

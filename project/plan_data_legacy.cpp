@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/dimension_lines.h"
+#include "model/element_bases.h"
 #include "model/id_counter_rebuild.h"
 #include "platform/string_list.h"
 
@@ -562,7 +563,8 @@ void ReadLegacyCombinedBeams(BuildingModel& m, TPlanCursor& c, int32_t v, TStrin
         rec.ID = candidate;
         used.insert(candidate);
         m.Beams[first + k] = rec;
-        remapLines.Add(std::to_string(int64_t(legacyId) + 4000000) + "," + std::to_string(int64_t(candidate) + 2000000));
+        remapLines.Add(std::to_string(int64_t(legacyId) + OfsBaseValue(kBaseBeamAlias)) + "," +
+                        std::to_string(int64_t(candidate) + OfsBaseValue(kBaseBeam)));
         p += static_cast<size_t>(f.S);
     }
     c.Seek(p);
