@@ -119,7 +119,7 @@ Double StoreyBaseHeightAt(Double Z) {
 }
 
 void ListBearingCandidates(TStringList& List) {
-    ListElementsOfKindsByMark(TElementKindSet{1, 2, 15, 17, 18}, &List, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindBeam, kKindTuka, kKindMunagi, kKindMoya}, &List, 0);
 }
 
 void ClearLengthsThroughMembers(const TPoint2D& P1, const TPoint2D& P2, const TStringList& Members, Double Drop,

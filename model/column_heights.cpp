@@ -8,6 +8,7 @@
 #include "model/edit_geometry.h"
 #include "model/element_address.h"
 #include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/member_end_lists.h"
 #include "model/member_info.h"
@@ -48,7 +49,7 @@ bool FitColumnToMembers(const TPoint2D& P, Byte Lo, Byte Up, double w, double, d
     double headV = 0, footV = 0, endHeadBot = 0, endHeadTop = 0, endFootV = 0;
     auto between = [&](double lo, double v, double hi) { return LessEqEps(lo, v, eps) && LessEqEps(v, hi, eps); };
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{2, 17, 18}, &list, 0);
+    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya}, &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec m;
         GetMemberInfo(static_cast<Integer>(list.Objects(i)), m);

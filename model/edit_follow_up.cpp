@@ -10,6 +10,7 @@
 #include "model/edit_geometry.h"
 #include "model/edit_services.h"
 #include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/joint_bolt_updates.h"
 #include "model/joint_store.h"
@@ -211,7 +212,7 @@ void UpdateBracesAfterMemberMove(Byte Level, const TPoint2D& OldStart, const TPo
                                  double NewWidth, double NewDepth, double NewTop) {
     BuildingModel& md = Model();
     TStringList cands;
-    ListElementsOfKinds(TElementKindSet{2, 88}, &cands, 0);
+    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindSill}, &cands, 0);
     double level = md.LevelHeight(Level);
     double oldTopAbs = level + OldTop, newTopAbs = level + NewTop;
     auto onOldSide = [&](const TPoint2D& p, bool& failed) {

@@ -92,7 +92,7 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
             if (kind == kKindColumn ? (reinforcement || (!includeExcluded &&
                 Excluded(r.Flags))) : !reinforcement) continue;
             if (!(r.Flags & kFlagDisplayed) || !box.NearPoint(r.Pos, r.Width, r.Depth)) continue;
-            Add(out, list, 6, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseColumn, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindBeam) {
         for (Integer i = 1; i <= m.Beams.Count(); ++i) {
@@ -100,7 +100,7 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
             if (!includeExcluded && Excluded(r.Flags)) continue;
             TSegment2D l = r.Line;
             if (!Displayed(r.Flags) || !box.Near(l.P1, l.P2, r.Width / 2)) continue;
-            Add(out, list, 2, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseBeam, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindSill || kind == kKindSleeper) {
         const auto& t = kind == kKindSill ? m.Sills : m.Sleepers;
@@ -109,25 +109,25 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
             if (kind == kKindSill && !includeExcluded && Excluded(r.Flags)) continue;
             TSegment2D l = r.Line;
             if (!Displayed(r.Flags) || !box.Near(l.P1, l.P2, r.Width / 2)) continue;
-            Add(out, list, kind == kKindSill ? 0 : 1, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kind == kKindSill ? kBaseSill : kBaseSleeper, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindWall) {
         for (Integer i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec& r = m.Walls[i];
             if (!Displayed(r.Flags) || !box.Near(r.P1, r.P2, r.Thickness / 2)) continue;
-            Add(out, list, 19, r.ID, i, [&] { return std::to_string(i); });
+            Add(out, list, kBaseWall, r.ID, i, [&] { return std::to_string(i); });
         }
     } else if (kind == kKindRoofFace) {
         for (Integer i = 1; i <= m.RoofFaces.Count(); ++i) {
             const TRoofFaceRec& r = m.RoofFaces[i];
             if (r.Layer != 1 || !Displayed(r.Flags)) continue;
-            Add(out, list, 18, r.FaceNo, i, [&] { return std::to_string(i); });
+            Add(out, list, kBaseRoofFace, r.FaceNo, i, [&] { return std::to_string(i); });
         }
     } else if (kind == kKindTuka) {
         for (Integer i = 1; i <= m.Tuka.Count(); ++i) {
             const TTukaRec& r = m.Tuka[i];
             if (!Displayed(r.Flags) || !box.NearPoint(r.Pos, r.Width, r.Depth)) continue;
-            Add(out, list, 7, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseTuka, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind >= kKindRosu && kind <= kKindKerabaUke) {
         for (Integer i = 1; i <= m.Rosu.Count(); ++i) {
@@ -135,37 +135,37 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
             if (r.Kind != kind || !Displayed(r.Flags)) continue;
             TPoint2D p1 = r.P1, p2 = r.P2;
             if (!box.Near(p1, p2, r.Width / 2)) continue;
-            Add(out, list, 3, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseRosu, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindKoyaZaimoku || kind == kKindTaru) {
         for (Integer i = 1; i <= m.Taru.Count(); ++i) {
             const TTaruRec& r = m.Taru[i];
             if (r.Kind != kind || !Displayed(r.Flags)) continue;
-            Add(out, list, 8, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseTaru, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindRoofBoard || kind == kKindHanakakushi || kind == kKindHafuShita) {
         for (Integer i = 1; i <= m.RoofBoards.Count(); ++i) {
             const TRoofBoardRec& r = m.RoofBoards[i];
             if (r.Kind != kind || !Displayed(r.Flags)) continue;
-            Add(out, list, 13, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseRoofBoard, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind >= kKindNojiGohan && kind <= kKindNojiArea) {
         for (Integer i = 1; i <= m.Ropl.Count(); ++i) {
             const TRoplRec& r = m.Ropl[i];
             if (r.Kind != kind || !Displayed(r.Flags)) continue;
-            Add(out, list, 14, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseRopl, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindBetaKiso) {
         for (Integer i = 1; i <= m.BetaKiso.Count(); ++i) {
             const TBetaKisoRec& r = m.BetaKiso[i];
             if (!Displayed(r.Flags)) continue;
-            Add(out, list, 37, r.ID, i, [&] { return std::to_string(i); });
+            Add(out, list, kBaseBetaKiso, r.ID, i, [&] { return std::to_string(i); });
         }
     } else if (kind == kKindKisoTuka) {
         for (Integer i = 1; i <= m.KisoTuka.Count(); ++i) {
             const TKisoTukaRec& r = m.KisoTuka[i];
             if (!Displayed(r.Flags) || !box.NearPoint(r.Pos, r.Width, r.Depth)) continue;
-            Add(out, list, 28, r.ID, i, [&] { return std::to_string(i); });
+            Add(out, list, kBaseKisoTuka, r.ID, i, [&] { return std::to_string(i); });
         }
     } else if (kind == kKindJoist || kind == kKindCeilingJoist || kind == kKindJoistGohanUke) {
         for (Integer i = 1; i <= m.Joists.Count(); ++i) {
@@ -176,26 +176,26 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
             if (!want) continue;
             TSegment2D l = r.Line;
             if (!Displayed(r.Flags) || !box.Near(l.P1, l.P2, r.Width / 2)) continue;
-            Add(out, list, 5, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseJoist, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindJoistLedger) {
         for (Integer i = 1; i <= m.JoistLedgers.Count(); ++i) {
             const TJoistLedgerRec& r = m.JoistLedgers[i];
             TSegment2D l = r.Line;
             if (!Displayed(r.Flags) || !box.Near(l.P1, l.P2, r.Width / 2)) continue;
-            Add(out, list, 11, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseJoistLedger, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindFloor) {
         for (Integer i = 1; i <= m.Floors.Count(); ++i) {
             const TFlplRec& r = m.Floors[i];
             if (!Displayed(r.Flags)) continue;
-            Add(out, list, 9, r.ID, i, [&] { return Inner100ToStr(r.Width); });
+            Add(out, list, kBaseFloor, r.ID, i, [&] { return Inner100ToStr(r.Width); });
         }
     } else if (kind == kKindRoom) {
         for (Integer i = 1; i <= m.Rooms.Count(); ++i) {
             const TRoomRec& r = m.Rooms[i];
             if (!Displayed(r.Flags)) continue;
-            Add(out, list, 30, i, i, [&] {
+            Add(out, list, kBaseRoom, i, i, [&] {
                 return gMastRoom ? gMastRoom->GetNameOfCode(static_cast<Integer>(r.RoomCode)) : std::string();
             });
         }
@@ -203,7 +203,7 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
         for (Integer i = 1; i <= m.Hiuchi.Count(); ++i) {
             const THiuchiRec& r = m.Hiuchi[i];
             if (!Displayed(r.Flags)) continue;
-            Add(out, list, 10, r.ID, i, [&] {
+            Add(out, list, kBaseHiuchi, r.ID, i, [&] {
                 Double v = -r.Length;  // the length field is in millimetres
                 std::string s = FloatToStrTrim(std::round(v));
                 return v > 0 ? "+" + s : s;
@@ -228,20 +228,20 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
                 default: break;
             }
             if (!want || !frameShown(r)) continue;
-            Add(out, list, 12, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseHagara, r.ID, i, [&] { return r.Name.str(); });
         }
     } else if (kind == kKindKiso) {
         const auto& l = m.Lists.Kiso;
         for (int32_t p = 0; p < l.Count(); ++p) {
             const TKiso& k = l.GetItem(p);
             if (!(static_cast<Cardinal>(k.Flags) & kFlagDisplayed)) continue;
-            Add(out, list, 36, k.ID, p + 1, [&] { return std::to_string(p); });
+            Add(out, list, kBaseKiso, k.ID, p + 1, [&] { return std::to_string(p); });
         }
     } else if (kind == kKindFloorSpacer) {
         for (Integer i = 1; i <= m.FloorSpacers.Count(); ++i) {
             const TFloorSpacerRec& r = m.FloorSpacers[i];
             if (!Displayed(r.Flags)) continue;
-            Add(out, list, 47, r.ID, i, [&] { return Inner100ToStr(r.Length * 100); });
+            Add(out, list, kBaseFloorSpacer, r.ID, i, [&] { return Inner100ToStr(r.Length * 100); });
         }
     }
 }

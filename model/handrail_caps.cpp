@@ -27,7 +27,7 @@ void SetHandrailCapPlacement(IHandrailCapPlacement* placement) { gCapPlacement =
 
 bool PlaceHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Length1, Double Length2) {
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet{1, 3}, &list, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindWall}, &list, 0);
     std::vector<Integer> members;
     for (int i = 0; i < list.Count(); ++i) members.push_back(static_cast<Integer>(list.Objects(i)));
     bool result = false;

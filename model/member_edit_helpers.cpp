@@ -93,7 +93,9 @@ void ColumnRecordFromStrut(TTukaRec s, TColmRec& c) {
 
 bool HasNamedMembers() {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{1, 2, 12, 15, 17, 18, 19, 20, 21, 33, 35, 37, 88, 89, 98}, &list, 0);
+    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindBeam, kKindRoofFace, kKindTuka, kKindMunagi, kKindMoya,
+                                        kKindSumigi, kKindTanigi, kKindNoboriBari, kKindTaru, kKindHanakakushi,
+                                        kKindHafuShita, kKindSill, kKindSleeper, kKindFloor}, &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         std::string name;
         GetMemberName(static_cast<Integer>(list.Objects(i)), name);
@@ -137,7 +139,7 @@ void ClearFlagBitOfKinds(const TElementKindSet& Kinds, Byte Bit) {
 void StackedMemberRange(const TPoint2D& Point, double& Low, double& High, double Width, double LowStart,
                         double HighStart) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
+    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
     for (int i = list.Count() - 1; i >= 0; --i) {
         TBuzaiInfoRec m;
         GetMemberInfo(static_cast<Integer>(list.Objects(i)), m);

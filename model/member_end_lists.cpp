@@ -51,7 +51,7 @@ void ListMemberEnds(Integer Member, TStringList& List) {
     TBuzaiInfoRec m;
     GetMemberInfo(Member, m);
     TStringList cands;
-    ListElementsOfKinds(TElementKindSet{1, 15}, &cands, 0);
+    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindTuka}, &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer n = static_cast<Integer>(cands.Objects(i));
         TBuzaiInfoRec ni;
@@ -85,7 +85,8 @@ void ListMemberEndJoints(Integer Member, TStringList& List, bool WithSplices) {
     GetMemberInfo(Member, m);
     auto o = EditMemberOutline(m.P1, m.P2, m.W);
     TStringList cands;
-    ListElementsOfKinds(TElementKindSet{2, 17, 18, 88, 89, 96}, &cands, 0);
+    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper, kKindJoist}, &cands,
+                        0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer n = static_cast<Integer>(cands.Objects(i));
         if (n == Member) continue;
@@ -140,7 +141,7 @@ void ListMemberEndPartners(Integer Column, TStringList& List, bool WithSlopedBea
         return LessEqEps(0, r.D, 1e-4) && LessEqEps(r.D, z, 1e-4) && EditStrictlyWithin(r);
     };
     TStringList cands;
-    ListElementsOfKindsByMark(TElementKindSet{2, 17, 18, 88, 89}, &cands, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer idx = static_cast<Integer>(cands.Objects(i));
         TBuzaiInfoRec ni;
@@ -159,7 +160,7 @@ void ListMemberEndPartners(Integer Column, TStringList& List, bool WithSlopedBea
     }
     if (!WithSlopedBeams) return;
     cands.Clear();
-    ListElementsOfKindsByMark(TElementKindSet{21}, &cands, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindNoboriBari}, &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer idx = static_cast<Integer>(cands.Objects(i));
         TBuzaiInfoRec ni;

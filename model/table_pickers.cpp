@@ -295,7 +295,7 @@ Integer FindNearest_ColumnsAndStruts(const TByteSet& Kinds, const TPoint2D& Poin
                                      Double HighTop, Double Dist) {
     // Every column and roof strut, the entry's object being its OfsIndex.
     TStringList members;
-    ListElementsOfKindsByMark(TElementKindSet{1, 15}, &members, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindTuka}, &members, 0);
     Double best = Dist, bestTop = 0;
     TPoint2D bestAt{};
     Integer result = 0, resultId = 0;

@@ -184,7 +184,8 @@ bool BuildVentilationBattens(bool Horizontal, Integer Interval, TList_Line3D* Li
     if (Lines == nullptr) return false;
     Lines->Clear();
     TStringList members;
-    ListElementsOfKindsByMark(TElementKindSet{1, 2, 3, 15, 17, 18, 88, 89}, &members, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindBeam, kKindWall, kKindTuka, kKindMunagi, kKindMoya,
+                                              kKindSill, kKindSleeper}, &members, 0);
     if (members.Count() == 0 || Pitch <= 0) return false;
     const int n = std::clamp<int>(gBuildInfo.FloorCount, 1, cMaxFloorCount);
     for (int s = 1; s <= n; ++s) {

@@ -30,7 +30,7 @@ bool LiesAlong(const TPoint2D& a1, const TPoint2D& a2, const TPoint2D& b1, const
 
 std::vector<TBuzaiInfoRec> HorizontalMembers() {
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
     std::vector<TBuzaiInfoRec> out(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) FillMemberInfo(static_cast<Integer>(list.Objects(i)), out[size_t(i)]);
     return out;

@@ -242,7 +242,7 @@ void GeneratePanelLines(TList_Line3D& Out) {
 
     TList_Line3D candidates;
     TStringList members;
-    ListElementsOfKindsByMark(TElementKindSet{1, 3, 15}, &members, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindWall, kKindTuka}, &members, 0);
     for (int i = 0; i < members.Count(); ++i) {
         const Integer tag = static_cast<Integer>(members.Objects(i));
         const TBuzaiInfoRec d = Info(tag);
@@ -304,7 +304,8 @@ void GeneratePanelLines(TList_Line3D& Out) {
 
     candidates.MergeParallel(false);
     TStringList lineMembers;
-    ListElementsOfKindsByMark(TElementKindSet{2, 17, 18, 88, 89}, &lineMembers, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+                              &lineMembers, 0);
     for (int32_t c = 0; c < candidates.Count(); ++c) {
         TList_Line3D pieces;
         CutLineOutsideBoards(candidates.Item(c), boxes, clearance(21), clearance(22), pieces);

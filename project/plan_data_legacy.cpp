@@ -11,6 +11,7 @@
 
 #include "core/dimension_lines.h"
 #include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/id_counter_rebuild.h"
 #include "platform/string_list.h"
 
@@ -471,7 +472,7 @@ void ReadIntegerLayoutTable(int section, BuildingModel& m, TPlanCursor& c, TPlan
         case 18: ReadItemsTable(m.Rooms, it, c, v, [](uint8_t* img, int32_t i) { Put<int32_t>(img, 0, i); }); return;
         case 21:
             ReadItemsTable(m.Grids, it, c, v, [](uint8_t* img, int32_t i) { Put<int32_t>(img, 0, i); });
-            RebuildFixIdCounters(TElementKindSet{158});
+            RebuildFixIdCounters(TElementKindSet{kKindDisplayLayer});
             return;
         case 22: ReadItemsTable(m.Walls, it, c, v); return;
         case 23: ReadItemsTable(m.Openings, it, c, v); return;
