@@ -1,5 +1,6 @@
 #include "model/element_lists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "model/element_address.h"
 #include "model/element_bases.h"
 #include "model/element_kinds.h"
+#include "model/element_table_visitor.h"
 #include "model/member_info.h"
+#include "model/member_record_traits.h"
 #include "model/member_type_codes.h"
 
 namespace {
@@ -342,73 +345,39 @@ void ListElementsOfKindsByMark(const TElementKindSet& kinds, TStringList* list, 
     list->EndUpdate();
 }
 
-Byte IsElementMarkedOfIndex(Integer pos) {
-    if (pos < 1) return 0;
-    BuildingModel& m = Model();
+namespace {
+
+// The tables whose records keep a flags word the state readers return;
+// openings and foundation posts keep no mark these readers see.
+constexpr int kStateBases[] = {kBaseSill,  kBaseSleeper,    kBaseBeam,        kBaseRosu,      kBaseJoist,
+                               kBaseColumn, kBaseTuka,      kBaseTaru,        kBaseFloor,     kBaseHiuchi,
+                               kBaseJoistLedger, kBaseHagara, kBaseRoofBoard, kBaseRopl,      kBaseDummyMember,
+                               kBaseWallGroove, kBaseKerabaArea, kBaseRoofFace, kBaseWall,     kBaseOpening,
+                               kBaseKisoTuka, kBaseRoofLine, kBaseCanopy,     kBaseFloorSpacer};
+
+template <class F>
+void WithStateRecord(Integer pos, F&& f) {
+    if (pos < 1) return;
     int b = OfsBaseOf(pos);
-    Integer i = pos - b * kOfsBaseStep;
-    auto byte = [&](auto& t) -> Byte { return t[i].Mark; };
-    auto bit = [&](auto& t) -> Byte { return (t[i].Flags & kFlagMarked) ? 1 : 0; };
-    switch (b) {
-        case kBaseSill: return byte(m.Sills);
-        case kBaseSleeper: return byte(m.Sleepers);
-        case kBaseBeam: return byte(m.Beams);
-        case kBaseRosu: return byte(m.Rosu);
-        case kBaseJoist: return byte(m.Joists);
-        case kBaseColumn: return byte(m.Columns);
-        case kBaseTuka: return byte(m.Tuka);
-        case kBaseTaru: return byte(m.Taru);
-        case kBaseFloor: return byte(m.Floors);
-        case kBaseHiuchi: return byte(m.Hiuchi);
-        case kBaseJoistLedger: return byte(m.JoistLedgers);
-        case kBaseHagara: return bit(m.Hagara);
-        case kBaseRoofBoard: return byte(m.RoofBoards);
-        case kBaseRopl: return byte(m.Ropl);
-        case kBaseDummyMember: return bit(m.DummyMembers);
-        case kBaseWallGroove: return bit(m.WallGrooves);
-        case kBaseKerabaArea: return bit(m.KerabaAreas);
-        case kBaseRoofFace: return byte(m.RoofFaces);
-        case kBaseWall: return bit(m.Walls);
-        case kBaseRoofLine: return byte(m.RoofLines);
-        case kBaseCanopy: return bit(m.Canopies);
-        case kBaseFloorSpacer: return byte(m.FloorSpacers);
-        default: return 0;
-    }
+    if (std::find(std::begin(kStateBases), std::end(kStateBases), b) == std::end(kStateBases)) return;
+    Integer i = pos - OfsBaseValue(b);
+    VisitElementTable(Model(), b, [&](auto& t) { f(TRecordOf<decltype(t)>(t[i]), b); });
+}
+
+}  // namespace
+
+Byte IsElementMarkedOfIndex(Integer pos) {
+    Byte mark = 0;
+    WithStateRecord(pos, [&](const auto& r, int b) {
+        if (b != kBaseOpening && b != kBaseKisoTuka) mark = RecordMark(r);
+    });
+    return mark;
 }
 
 Integer GetElementFlagsOfIndex(Integer pos) {
-    if (pos < 1) return 0;
-    BuildingModel& m = Model();
-    int b = OfsBaseOf(pos);
-    Integer i = pos - b * kOfsBaseStep;
-    auto f = [&](auto& t) -> Integer { return static_cast<Integer>(t[i].Flags); };
-    switch (b) {
-        case kBaseSill: return f(m.Sills);
-        case kBaseSleeper: return f(m.Sleepers);
-        case kBaseBeam: return f(m.Beams);
-        case kBaseRosu: return f(m.Rosu);
-        case kBaseJoist: return f(m.Joists);
-        case kBaseColumn: return f(m.Columns);
-        case kBaseTuka: return f(m.Tuka);
-        case kBaseTaru: return f(m.Taru);
-        case kBaseFloor: return f(m.Floors);
-        case kBaseHiuchi: return f(m.Hiuchi);
-        case kBaseJoistLedger: return f(m.JoistLedgers);
-        case kBaseHagara: return f(m.Hagara);
-        case kBaseRoofBoard: return f(m.RoofBoards);
-        case kBaseRopl: return f(m.Ropl);
-        case kBaseDummyMember: return f(m.DummyMembers);
-        case kBaseWallGroove: return f(m.WallGrooves);
-        case kBaseKerabaArea: return f(m.KerabaAreas);
-        case kBaseRoofFace: return f(m.RoofFaces);
-        case kBaseWall: return f(m.Walls);
-        case kBaseOpening: return f(m.Openings);
-        case kBaseKisoTuka: return f(m.KisoTuka);
-        case kBaseRoofLine: return f(m.RoofLines);
-        case kBaseCanopy: return f(m.Canopies);
-        case kBaseFloorSpacer: return f(m.FloorSpacers);
-        default: return 0;
-    }
+    Integer flags = 0;
+    WithStateRecord(pos, [&](const auto& r, int) { flags = static_cast<Integer>(r.Flags); });
+    return flags;
 }
 
 Byte IsElementMarked(Integer ofsId) { return IsElementMarkedOfIndex(ResolveMemberId(ofsId)); }

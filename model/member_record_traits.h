@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "geometry/vector_math.h"
+#include "model/record_types.h"
 #include "platform/types.h"
 
 // Where a member record keeps its plan line, end joints, section, height
@@ -39,6 +40,8 @@ concept TTwoOffsetRecord = requires(R r) {
     r.Z1;
     r.Z2;
 };
+template <class R>
+concept TMarkByteRecord = requires(R r) { r.Mark; };
 template <class R>
 concept TOneStoreyRecord = requires(R r) { r.Floor; };
 template <class R>
@@ -102,6 +105,16 @@ void SetRecordHeightOffsets(R& r, Double first, Double second) {
         r.Z1 = first;
         r.Z2 = second;
     }
+}
+
+// Selection mark: the mark byte where the record has one, else 1 when the
+// marked bit of its flags word is set.
+template <class R>
+Byte RecordMark(const R& r) {
+    if constexpr (TMarkByteRecord<R>)
+        return r.Mark;
+    else
+        return (r.Flags & kFlagMarked) != 0 ? 1 : 0;
 }
 
 // Storey at an end (0 start or foot, else end or head); a record without a

@@ -8,6 +8,7 @@
 #include "model/building_model.h"
 #include "model/element_address.h"
 #include "model/element_bases.h"
+#include "model/element_lists.h"
 #include "model/element_table_visitor.h"
 #include "model/member_access.h"
 
@@ -140,4 +141,36 @@ TEST(MemberAccessBases, WritersServeTheirBasesOnly) {
             }
         });
     }
+}
+
+// The mark and flags readers: mark byte or marked flag bit by record, no
+// mark for openings and foundation posts, nothing outside their tables.
+TEST(MemberAccessBases, MarkAndFlagsReadersByBase) {
+    const std::initializer_list<int> byteMark = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 18, 29, 47};
+    const std::initializer_list<int> bitMark = {12, 15, 16, 17, 19, 46};
+    const std::initializer_list<int> flagsWord = {0,  1,  2,  3,  5,  6,  7,  8,  9,  10, 11, 12,
+                                                  13, 14, 15, 16, 17, 18, 19, 27, 28, 29, 46, 47};
+    struct TCase {
+        Byte mark;
+        uint32_t flags;
+    };
+    for (TCase c : {TCase{1, 64}, TCase{0, 66}}) {
+        for (int base = 0; base < kOfsBaseCount; ++base) {
+            if (!IsIdTableBase(base)) continue;
+            TScopedModel m;
+            AddProbeRecord(*m, base);
+            VisitElementTable(*m, base, [&](auto& t) {
+                auto r = t[1];
+                if constexpr (requires { r.Mark; }) r.Mark = c.mark;
+                if constexpr (requires { r.Flags; }) r.Flags = static_cast<decltype(r.Flags)>(c.flags);
+                t[1] = r;
+            });
+            const Integer pos = OfsAddress(base, 1);
+            const Byte want = In(base, byteMark) ? c.mark : In(base, bitMark) ? (c.flags & 2 ? 1 : 0) : 0;
+            EXPECT_EQ(+IsElementMarkedOfIndex(pos), +want) << base << " flags " << c.flags;
+            EXPECT_EQ(GetElementFlagsOfIndex(pos), In(base, flagsWord) ? Integer(c.flags) : 0) << base;
+        }
+    }
+    EXPECT_EQ(+IsElementMarkedOfIndex(0), 0);
+    EXPECT_EQ(GetElementFlagsOfIndex(-5), 0);
 }
