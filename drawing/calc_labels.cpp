@@ -16,12 +16,13 @@
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/member_info.h"
 #include "model/model_services.h"
 
 namespace {
 
-constexpr Integer cOfsColumn = 6000000, cOfsBeam = 2000000;
+constexpr Integer cOfsColumn = OfsBaseValue(kBaseColumn), cOfsBeam = OfsBaseValue(kBaseBeam);
 constexpr double kPi = 3.14159265358979323846;
 const char* const cHidden = "非表示";
 

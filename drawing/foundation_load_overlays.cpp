@@ -18,12 +18,13 @@
 #include "geometry/ex_canvas.h"
 #include "geometry/point_lists.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/member_info.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr Integer cMovedBase = 60000000, cOfsFoundations = 36000000;
+constexpr Integer cMovedBase = 60000000, cOfsFoundations = OfsBaseValue(kBaseKiso);
 
 const TCalcOverlayResults* FoundationResults(const TDrawParam& P) {
     const TCalcOverlayResults* r = CalculatedOverlayResults();

@@ -20,6 +20,7 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 #include "model/member_end_shape.h"
 #include "model/member_outlines.h"
 #include "model/sample_shapes.h"
@@ -239,8 +240,8 @@ void DrawSillLike(TExCanvas& Canvas, const TSillRec& r, Integer OfsIndex, const 
 
 bool BeamHasBeamAbove(Integer OfsID) {
     const Integer pos = ResolveMemberId(OfsID);
-    if (pos < 1 || OfsBaseOf(pos) != 2) return false;
-    const Integer index = pos - 2 * kOfsBaseStep;
+    if (pos < 1 || OfsBaseOf(pos) != kBaseBeam) return false;
+    const Integer index = pos - OfsBaseValue(kBaseBeam);
     if (index < 1 || index > Model().Beams.Count()) return false;
     return BeamIndexHasBeamAbove(index);
 }
@@ -284,7 +285,7 @@ void DrawPlan_BeamAs(TExCanvas& Canvas, Integer Index, const TDrawParam& P, bool
     double width = r.Width;
     if (BeamAbove) width *= gEnvSettings.PairedBeamScale;
     const TBeamStyle st = BeamStyleOfKind(r.BeamType);
-    TFramingMember f = FramingOf(r, 2 * kOfsBaseStep + Index, st.Item);
+    TFramingMember f = FramingOf(r, OfsBaseValue(kBaseBeam) + Index, st.Item);
     f.Storey = r.Floor;
     f.Beam = true;
     DrawFramingMember(Canvas, P, f, width, ElementColourMaster(P, st.Entry, r.Mark, r.Flags));

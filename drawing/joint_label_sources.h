@@ -7,6 +7,7 @@
 
 #include "drawing/draw_params.h"
 #include "geometry/vector_math.h"
+#include "model/element_bases.h"
 #include "platform/types.h"
 
 class TList_MetalData;
@@ -34,7 +35,7 @@ std::string JointLabelOf(Integer Joint, bool BeamList, double Angle, ShortInt& S
 Integer MemberAttrOf(Integer OfsID);
 
 // Element addresses of bolts: this base plus the bolt number.
-constexpr Integer cBoltBase = 50000000;
+constexpr Integer cBoltBase = OfsBaseValue(kBaseBolt);
 
 // The bolt record behind a bolt address and the text of its label (the
 // hardware name for code 1, else the joint-code name); false for no such

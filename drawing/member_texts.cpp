@@ -14,6 +14,7 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 #include "model/member_access.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -203,58 +204,58 @@ TTextPlace PlaceOf(Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
         return TTextPlace::Placed;
     };
     switch (base) {
-        case 0:
-        case 1:
-        case 2:
-        case 5:
-        case 6:
-        case 9:
-        case 11:
-        case 19:
-        case 22:
-        case 27:
-        case 28:
-        case 30:
-        case 50:
+        case kBaseSill:
+        case kBaseSleeper:
+        case kBaseBeam:
+        case kBaseJoist:
+        case kBaseColumn:
+        case kBaseFloor:
+        case kBaseJoistLedger:
+        case kBaseWall:
+        case kBaseHoldDown:
+        case kBaseOpening:
+        case kBaseKisoTuka:
+        case kBaseRoom:
+        case kBaseBolt:
             if (index <= 0) return TTextPlace::None;
             break;
         default: break;
     }
     switch (base) {
-        case 0: return axis(m.Sills[i].Line, 1);
-        case 1: return axis(m.Sleepers[i].Line, 1);
-        case 2: {
+        case kBaseSill: return axis(m.Sills[i].Line, 1);
+        case kBaseSleeper: return axis(m.Sleepers[i].Line, 1);
+        case kBaseBeam: {
             const TBeamRec& b = m.Beams[i];
             return axis(b.Line, b.Floor);
         }
-        case 5: {
+        case kBaseJoist: {
             const TJoistRec& j = m.Joists[i];
             return axis(j.Line, j.Floor);
         }
-        case 11: {
+        case kBaseJoistLedger: {
             const TJoistLedgerRec& j = m.JoistLedgers[i];
             return axis(j.Line, j.Floor);
         }
-        case 19: {
+        case kBaseWall: {
             const TWallRec& w = m.Walls[i];
             return axis(TSegment2D{w.P1, w.P2}, w.FloorLo);
         }
-        case 27: {
+        case kBaseOpening: {
             const TOpeningRec& o = m.Openings[i];
             return axis(TSegment2D{o.P1, o.P2}, o.Floor);
         }
-        case 6: {
+        case kBaseColumn: {
             const TColmRec& c = m.Columns[i];
             return point(c.Pos, 0, c.FloorLo);
         }
-        case 28: return point(m.KisoTuka[i].Pos, 0, 0);
-        case 50: {
+        case kBaseKisoTuka: return point(m.KisoTuka[i].Pos, 0, 0);
+        case kBaseBolt: {
             const TBoltRec& b = m.Bolts[i];
             Byte storey = 0;
             GetMemberFloor(b.Host, 0, storey);
             return point(TPoint2D{b.X, b.Y}, 0, storey);
         }
-        case 22: {
+        case kBaseHoldDown: {
             const THoldDownRec& h = m.HoldDowns[i];
             Double angle = 0;
             GetMemberAngle(h.Member, angle);
@@ -262,7 +263,7 @@ TTextPlace PlaceOf(Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
             GetMemberFloor(h.Member, 0, storey);
             return point(h.Pos, Deg10ToRad(angle), storey);
         }
-        case 9: {
+        case kBaseFloor: {
             const TFlplShapeRec& s = m.Floors.Par(i);
             const int32_t n = std::min<int32_t>(s.PointCount, 60);
             std::vector<TPoint2D> pts;
@@ -270,15 +271,18 @@ TTextPlace PlaceOf(Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
             const int32_t open = n > 1 ? n - 1 : n;  // the closing point is not counted
             return point(open > 0 ? BoxCentre(pts.data(), open) : TPoint2D{}, 0, m.Floors[i].Floor);
         }
-        case 30: {
+        case kBaseRoom: {
             const TRoomRec& r = m.Rooms[i];
             const int32_t n = std::min<int32_t>(r.PointCount, 40);
             std::vector<TPoint2D> pts;
             for (int32_t k = 0; k < n; ++k) pts.push_back(r.Outline.get(static_cast<size_t>(k)));
             return point(Poly_LabelPoint(n, pts.data(), 0), 0, 1);
         }
-        case 3: case 7: case 8: case 10: case 12: case 13: case 14: case 17: case 18: case 23: case 24: case 29:
-        case 36: case 37: case 38: case 39: case 40: case 41: case 42: case 44:
+        case kBaseRosu: case kBaseTuka: case kBaseTaru: case kBaseHiuchi: case kBaseHagara: case kBaseRoofBoard:
+        case kBaseRopl: case kBaseKerabaArea: case kBaseRoofFace: case kBaseDanNet: case kBaseGohan:
+        case kBaseRoofLine:
+        case kBaseKiso: case kBaseBetaKiso: case kBaseAnkBolt: case kBaseAdjstPos: case kBaseAdjstLine:
+        case kBaseAdjstFace: case kBaseInclineCeilling: case kBaseFlplBeamLoad:
             return TTextPlace::NotServed;
         default: return TTextPlace::None;
     }

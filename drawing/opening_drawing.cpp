@@ -4,6 +4,7 @@
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/member_outlines.h"
 
 namespace {
@@ -59,8 +60,8 @@ void DrawPlan_NukiInfo(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 
 void DrawPlan_WallGroove(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TWallGrooveRec r = Model().WallGrooves[Index];
-    const int32_t item = r.OwnKind == 124 ? 83 : r.OwnKind == 151 ? 84 : 82;
-    const int32_t entry = r.OwnKind == 124 ? 85 : r.OwnKind == 151 ? 86 : 84;
+    const int32_t item = r.OwnKind == kKindLathGroove ? 83 : r.OwnKind == kKindColumnGroove ? 84 : 82;
+    const int32_t entry = r.OwnKind == kKindLathGroove ? 85 : r.OwnKind == kKindColumnGroove ? 86 : 84;
     TPoint2D a, b;
     WallGrooveExtendedEnds(r.ID, a, b);
     DrawMarkedLine(Canvas, P, a, b, item, ElementColour(P, entry, 0, r.Flags));

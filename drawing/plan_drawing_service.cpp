@@ -16,6 +16,8 @@
 #include "drawing/wall_drawing.h"
 #include "geometry/vcl_canvas.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
+#include "model/member_type_codes.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -38,34 +40,34 @@ void TPlanDrawingService::DrawPlanRecord(int base, Integer n, TExCanvas& c, cons
         if (InTable(T, n)) Draw(c, n, p);
     };
     switch (base) {
-        case 0: go(m.Sills, DrawPlan_Sill); break;
-        case 1: go(m.Sleepers, DrawPlan_Sleeper); break;
-        case 2: case 4: go(m.Beams, DrawPlan_Beam); break;
-        case 3: go(m.Rosu, DrawPlan_RoofMember); break;
-        case 5: go(m.Joists, DrawPlan_Joist); break;
-        case 6: go(m.Columns, DrawPlan_Column); break;
-        case 7: go(m.Tuka, DrawPlan_RoofStrut); break;
-        case 8: go(m.Taru, DrawPlan_Rafter); break;
-        case 9: go(m.Floors, DrawPlan_Floor); break;
-        case 10: go(m.Hiuchi, DrawPlan_Hiuchi); break;
-        case 11: go(m.JoistLedgers, DrawPlan_JoistLedger); break;
-        case 13: go(m.RoofBoards, DrawPlan_RoofBoard); break;
-        case 14: go(m.Ropl, DrawPlan_RoofPanel); break;
-        case 12:
-            if (InTable(m.Hagara, n) && m.Hagara[n].FrameKind != 7) DrawPlan_WallFraming(c, n, p);
+        case kBaseSill: go(m.Sills, DrawPlan_Sill); break;
+        case kBaseSleeper: go(m.Sleepers, DrawPlan_Sleeper); break;
+        case kBaseBeam: case kBaseBeamAlias: go(m.Beams, DrawPlan_Beam); break;
+        case kBaseRosu: go(m.Rosu, DrawPlan_RoofMember); break;
+        case kBaseJoist: go(m.Joists, DrawPlan_Joist); break;
+        case kBaseColumn: go(m.Columns, DrawPlan_Column); break;
+        case kBaseTuka: go(m.Tuka, DrawPlan_RoofStrut); break;
+        case kBaseTaru: go(m.Taru, DrawPlan_Rafter); break;
+        case kBaseFloor: go(m.Floors, DrawPlan_Floor); break;
+        case kBaseHiuchi: go(m.Hiuchi, DrawPlan_Hiuchi); break;
+        case kBaseJoistLedger: go(m.JoistLedgers, DrawPlan_JoistLedger); break;
+        case kBaseRoofBoard: go(m.RoofBoards, DrawPlan_RoofBoard); break;
+        case kBaseRopl: go(m.Ropl, DrawPlan_RoofPanel); break;
+        case kBaseHagara:
+            if (InTable(m.Hagara, n) && m.Hagara[n].FrameKind != kFrameSujikai) DrawPlan_WallFraming(c, n, p);
             break;
-        case 15: go(m.DummyMembers, DrawPlan_DummyMember); break;
-        case 16: go(m.WallGrooves, DrawPlan_WallGroove); break;
-        case 17: go(m.KerabaAreas, DrawPlan_KerabaArea); break;
-        case 19: go(m.Walls, DrawPlan_Wall); break;
-        case 22: go(m.HoldDowns, DrawPlan_HoldDown); break;
-        case 27: go(m.Openings, DrawPlan_Opening); break;
-        case 28: go(m.KisoTuka, DrawPlan_FoundationPost); break;
-        case 30: go(m.Rooms, DrawPlan_Room); break;
-        case 37: go(m.BetaKiso, DrawPlan_MatFoundation); break;
-        case 38: go(m.AnkBolts, DrawPlan_AnchorBolt); break;
-        case 46: go(m.Canopies, DrawPlan_Canopy); break;
-        case 47: go(m.FloorSpacers, DrawPlan_FloorSpacer); break;
+        case kBaseDummyMember: go(m.DummyMembers, DrawPlan_DummyMember); break;
+        case kBaseWallGroove: go(m.WallGrooves, DrawPlan_WallGroove); break;
+        case kBaseKerabaArea: go(m.KerabaAreas, DrawPlan_KerabaArea); break;
+        case kBaseWall: go(m.Walls, DrawPlan_Wall); break;
+        case kBaseHoldDown: go(m.HoldDowns, DrawPlan_HoldDown); break;
+        case kBaseOpening: go(m.Openings, DrawPlan_Opening); break;
+        case kBaseKisoTuka: go(m.KisoTuka, DrawPlan_FoundationPost); break;
+        case kBaseRoom: go(m.Rooms, DrawPlan_Room); break;
+        case kBaseBetaKiso: go(m.BetaKiso, DrawPlan_MatFoundation); break;
+        case kBaseAnkBolt: go(m.AnkBolts, DrawPlan_AnchorBolt); break;
+        case kBaseCanopy: go(m.Canopies, DrawPlan_Canopy); break;
+        case kBaseFloorSpacer: go(m.FloorSpacers, DrawPlan_FloorSpacer); break;
         default: break;  // kinds drawn by the roof plan or with no plan figure of their own
     }
 }

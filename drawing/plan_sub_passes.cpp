@@ -23,7 +23,9 @@
 #include "drawing/wall_drawing.h"
 #include "geometry/ex_canvas.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/level_heights.h"
+#include "model/member_type_codes.h"
 
 int32_t gCurrentPatternSlot = 0;
 
@@ -31,8 +33,10 @@ namespace {
 
 TAxisNotationSource gNotation = nullptr;
 
-constexpr Integer cBaseSleeper = 1000000, cBaseBeam = 2000000, cBaseColumn = 6000000, cBaseFloor = 9000000,
-                  cBaseWall = 19000000, cBaseHoldDown = 22000000, cBaseOpening = 27000000;
+constexpr Integer cBaseSleeper = OfsBaseValue(kBaseSleeper), cBaseBeam = OfsBaseValue(kBaseBeam),
+                  cBaseColumn = OfsBaseValue(kBaseColumn), cBaseFloor = OfsBaseValue(kBaseFloor),
+                  cBaseWall = OfsBaseValue(kBaseWall), cBaseHoldDown = OfsBaseValue(kBaseHoldDown),
+                  cBaseOpening = OfsBaseValue(kBaseOpening);
 
 template <class T>
 void MarkDrawn(T& Rec, uint32_t Bit = cFlagDrawn) {
@@ -334,7 +338,7 @@ void DrawRoomsPass(TExCanvas& Canvas, const TDrawParam& P) {
         MarkDrawn(m.Rooms[i]);
         DrawPlan_Room(Canvas, i, P);
         if (DrawItemShown(P, 176)) DrawRoomName(Canvas, i, P, false);
-        MemberText(Canvas, P, 12, 30000000 + i, m.Rooms[i].Flags);
+        MemberText(Canvas, P, 12, OfsBaseValue(kBaseRoom) + i, m.Rooms[i].Flags);
     }
 }
 
@@ -448,7 +452,8 @@ void DrawFloorFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
         const TJoistRec r = m.Joists[i];
-        if (r.Floor > 6 || !DrawItemShown(P, r.JoistType == 3 ? 76 : 74) || !HeightInLayer(g, r.Floor, r.Z))
+        if (r.Floor > 6 || !DrawItemShown(P, r.JoistType == kJoistTypeCeiling ? 76 : 74) ||
+            !HeightInLayer(g, r.Floor, r.Z))
             continue;
         MarkDrawn(m.Joists[i]);
         DrawPlan_Joist(Canvas, i, P);

@@ -23,6 +23,7 @@
 #include "geometry/key_guard.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/member_outlines.h"
 #include "model/roof_tables.h"
 #include "platform/canvas.h"
@@ -104,13 +105,13 @@ int32_t EaveLineColourEntry(Byte Kind) { return Kind <= 5 ? 135 + Kind : 141; }
 
 TRoofMemberStyle RoofMemberStyleOfKind(Byte Kind) {
     switch (Kind) {
-        case 17: return {145, 112};
-        case 18: return {146, 113};
-        case 19: return {147, 114};
-        case 20: return {148, 115};
-        case 21: return {149, 116};
-        case 26: return {153, 120};
-        case 27: return {154, 112};
+        case kKindMunagi: return {145, 112};
+        case kKindMoya: return {146, 113};
+        case kKindSumigi: return {147, 114};
+        case kKindTanigi: return {148, 115};
+        case kKindNoboriBari: return {149, 116};
+        case kKindKorobidome: return {153, 120};
+        case kKindTaruTsunagi: return {154, 112};
         default: return {-1, 112};
     }
 }
@@ -320,7 +321,7 @@ void DrawPlan_RoofMember(TExCanvas& Canvas, Integer Index, const TDrawParam& P) 
         if (!MemberShape(m.Rosu.Par(ext), 31, r.P1, r.P2, shape)) return;
     } else if (ShiftCtrlHeld()) {
         shape = {r.P1, r.P2};
-    } else if (r.Kind == 17 || r.Kind == 18 || r.Kind == 21 || r.Kind == 26) {
+    } else if (r.Kind == kKindMunagi || r.Kind == kKindMoya || r.Kind == kKindNoboriBari || r.Kind == kKindKorobidome) {
         // Ridges, purlins, rising beams and roll stops have their plain
         // outline while no shape record is kept for them.
         if (!PlanValueSane(r.Width) || r.Width <= 0) return;
@@ -352,7 +353,7 @@ void DrawPlan_Rafter(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     if (ext <= 0) return;
     std::vector<TPoint2D> shape;
     if (!MemberShape(m.Taru.Par(ext), 11, r.P1, r.P2, shape)) return;
-    SetPenColour(Canvas, r.Kind == 33 ? ElementColourMaster(P, 150, r.Mark, r.Flags)
+    SetPenColour(Canvas, r.Kind == kKindTaru ? ElementColourMaster(P, 150, r.Mark, r.Flags)
                                       : ElementColour(P, 13, r.Mark, r.Flags));
     const TDrawPtnParam& it = DrawItem(P, 117);
     if (it.Values[2] != 0 || shape.size() < 3) {
@@ -375,8 +376,8 @@ void DrawPlan_RoofBoard(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     std::vector<TPoint2D> shape;
     if (!MemberShape(m.RoofBoards.Par(ext), 7, r.P1, r.P2, shape)) return;
     int32_t entry = 13, item = 118;
-    if (r.Kind == 35) entry = 151;
-    else if (r.Kind == 37) entry = 152, item = 119;
+    if (r.Kind == kKindHanakakushi) entry = 151;
+    else if (r.Kind == kKindHafuShita) entry = 152, item = 119;
     SetPenColour(Canvas, entry == 13 ? ElementColour(P, 13, r.Mark, r.Flags)
                                      : ElementColourMaster(P, entry, r.Mark, r.Flags));
     DrawChain(Canvas, shape, ItemStyle(P, item), ItemWidth(P, item));
@@ -385,7 +386,7 @@ void DrawPlan_RoofBoard(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 void DrawPlan_RoofPanel(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TRoplRec r = Model().Ropl[Index];
     if (!FaceGate(r.Kind, r.FaceNo)) return;
-    const bool region = r.Kind == 61;
+    const bool region = r.Kind == kKindNojiArea;
     SetPenColour(Canvas, ElementColour(P, region ? 155 : 156, r.Mark, r.Flags));
     // The record keeps the point count less one.
     const int32_t n = static_cast<int32_t>(static_cast<int8_t>(r.PointCount)) + 1;
@@ -405,10 +406,10 @@ void DrawPlan_RoofPanelLine(TExCanvas& Canvas, Integer Index, Byte Kind, const T
     if (!SegmentInView(P, r.P1, r.P2, 0)) return;
     int32_t entry = 13, item = 0;
     if (r.Tag == 1) entry = 7;
-    else if (Kind == 48) entry = 156;
-    else if (Kind == 61) entry = 155;
-    if (Kind == 48) item = 122;
-    else if (Kind == 61) item = 121;
+    else if (Kind == kKindNojiGohan) entry = 156;
+    else if (Kind == kKindNojiArea) entry = 155;
+    if (Kind == kKindNojiGohan) item = 122;
+    else if (Kind == kKindNojiArea) item = 121;
     SetPenColour(Canvas, P.Monochrome ? clBlack : gEnvColors.at(static_cast<size_t>(entry)));
     DrawStyledLine(Canvas, r.P1, r.P2, nullptr, ItemStyle(P, item), ItemWidth(P, item));
 }

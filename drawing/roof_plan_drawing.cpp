@@ -18,14 +18,16 @@
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/roof_tables.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 
 namespace {
 
-constexpr Integer cOfsRoofFace = 18000000, cOfsRoofLine = 29000000, cOfsRafter = 8000000,
-                  cOfsHiuchi = 10000000;
+constexpr Integer cOfsRoofFace = OfsBaseValue(kBaseRoofFace), cOfsRoofLine = OfsBaseValue(kBaseRoofLine),
+                  cOfsRafter = OfsBaseValue(kBaseTaru), cOfsHiuchi = OfsBaseValue(kBaseHiuchi);
 
 template <class Table>
 void ClearFlag(Table& T, uint32_t Bits) {
@@ -193,13 +195,13 @@ void DrawRoofFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
             }
     for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
         const TRoofBoardRec r = m.RoofBoards[i];
-        if (r.Floor != P.Floor || !DrawItemShown(P, r.Kind == 37 ? 119 : 118)) continue;
+        if (r.Floor != P.Floor || !DrawItemShown(P, r.Kind == kKindHafuShita ? 119 : 118)) continue;
         SetDrawn(m.RoofBoards, i);
         DrawPlan_RoofBoard(Canvas, i, P);
     }
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
         const TRoplRec r = m.Ropl[i];
-        if (r.Floor != P.Floor || !DrawItemShown(P, r.Kind == 61 ? 121 : 122)) continue;
+        if (r.Floor != P.Floor || !DrawItemShown(P, r.Kind == kKindNojiArea ? 121 : 122)) continue;
         SetDrawn(m.Ropl, i);
         DrawPlan_RoofPanel(Canvas, i, P);
     }

@@ -19,6 +19,7 @@
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/level_heights.h"
 #include "platform/exceptions.h"
 
@@ -373,7 +374,7 @@ void DrawCalc_FloorDiaphragm(TExCanvas& Canvas, const TDrawParam& P, const TCalc
 void DrawCalc_ColumnJointTexts(TExCanvas& Canvas, const TDrawParam& P, const TCalcOverlayResults& R, int32_t Size) {
     ForDrawnColumns([&](int32_t i, const TPoint2D& pos) {
         TOverlayColmJoint j;
-        if (!R.ColumnJoint(6000000 + i, P.Floor, j)) return;
+        if (!R.ColumnJoint(OfsBaseValue(kBaseColumn) + i, P.Floor, j)) return;
         const TPoint2D at{pos.X + 20000, pos.Y + 30000};
         for (int32_t k = 0; k < 2; ++k) {
             double t = j.Data[0][0].RequiredT[k];

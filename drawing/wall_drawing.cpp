@@ -9,6 +9,7 @@
 #include "geometry/ex_canvas.h"
 #include "model/building_model.h"
 #include "model/member_outlines.h"
+#include "model/member_type_codes.h"
 
 namespace {
 
@@ -31,18 +32,18 @@ struct TFramingStyle {
 
 TFramingStyle FramingStyle(Byte Kind) {
     switch (Kind) {
-        case 0: case 5: return {55, 117, 'p'};
-        case 3: return {64, 120, 'p'};
-        case 4: case 8: return {68, 107, 'l'};
-        case 6: return {69, 108, 'l'};
-        case 9: return {71, 110, 'p'};
+        case kFrameMabashira: case kFrameKirizumaMabashira: return {55, 117, 'p'};
+        case kFrameHodate: return {64, 120, 'p'};
+        case kFrameMabashiraUke: case kFrameMabashiraUke2: return {68, 107, 'l'};
+        case kFrameAtamaTsunagi: return {69, 108, 'l'};
+        case kFrameIrisumiChosei: return {71, 110, 'p'};
         case 12: return {72, 111, 'p'};
         case 14: return {72, 111, 'l'};
         case 15: return {89, 97, 'l'};
         case 16: return {90, 98, 'l'};
         case 17: return {91, 99, 'c'};
         case 18: return {92, 100, 'l'};
-        case 19: return {70, 109, 'l'};
+        case kFrameKasagi: return {70, 109, 'l'};
         case 20: return {93, 101, 'l'};
         default: return {};
     }
@@ -110,7 +111,7 @@ void DrawPlan_WallBrace(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     Integer right = 0, left = 0;
     for (int32_t i = 1; i <= m.Hagara.Count() && (right == 0 || left == 0); ++i) {
         THagaraRec h = m.Hagara[i];
-        if (h.FrameKind != 7 || h.WallID != w.ID) continue;
+        if (h.FrameKind != kFrameSujikai || h.WallID != w.ID) continue;
         const TPoint2D mid{(h.P1.X + h.P2.X) / 2, (h.P1.Y + h.P2.Y) / 2};
         const int side = SideOf(w.P1, w.P2, mid);
         if (side == -1) right = i;
@@ -161,7 +162,7 @@ void DrawPlan_WallFraming(TExCanvas& Canvas, Integer Index, const TDrawParam& P)
     if (!st.Form) return;
     if (!SegmentInView(P, r.P1, r.P2, r.Width / 2)) return;
     if (!PlanValueSane(r.Width) || !PlanValueSane(r.Depth) || !PlanValueSane(r.Angle)) return;
-    const bool studs = r.FrameKind == 0 || r.FrameKind == 5;
+    const bool studs = r.FrameKind == kFrameMabashira || r.FrameKind == kFrameKirizumaMabashira;
     SetPenColour(Canvas, studs ? PlanMemberColour(st.Entry, P.Monochrome, 0, r.Flags, false, DrawItemShown(P, 2))
                                : ElementColour(P, st.Entry, 0, r.Flags));
     const int32_t L = ItemStyle(P, st.Item), W = ItemWidth(P, st.Item);

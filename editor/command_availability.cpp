@@ -10,6 +10,8 @@
 #include "editor/operation_table.h"
 #include "model/annotation_figures.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
+#include "model/member_type_codes.h"
 #include "model/plan_core_lists.h"
 #include "model/strip_plates.h"
 
@@ -134,7 +136,7 @@ bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
         // a `TKerabaAreaRec` region whose level equals the current floor level, whose first kind code is 96 (根太) and whose second kind code is 102 (部屋形状) exists
         case 25:
             return Any(M.KerabaAreas, [&](const TKerabaAreaRec& r) {
-                return r.Floor == cur && r.OwnKind == 96 && r.Attr13 == 102;
+                return r.Floor == cur && r.OwnKind == kKindJoist && r.Attr13 == 102;
             });
         // `TJoistRec` > 0
         case 26: return M.Joists.Count() > 0;
@@ -421,48 +423,48 @@ void CountLevelMembers(const BuildingModel& M, const TElementKindSet& K, uint8_t
     auto add = [&](int k) {
         if (K.Contains(k)) ++n[static_cast<size_t>(k)];
     };
-    if (ask(0)) {
+    if (ask(kKindGrid)) {
         for (int32_t i = 1; i <= M.AxisPosX.Count(); ++i)
-            if (M.AxisPosX[i].Status == 1) add(0);
+            if (M.AxisPosX[i].Status == 1) add(kKindGrid);
         for (int32_t i = 1; i <= M.AxisPosY.Count(); ++i)
-            if (M.AxisPosY[i].Status == 1) add(0);
+            if (M.AxisPosY[i].Status == 1) add(kKindGrid);
         // The axis lines hold no level of their own.
-        for (int32_t i = 1; i <= M.AxisLines.Count(); ++i) add(0);
+        for (int32_t i = 1; i <= M.AxisLines.Count(); ++i) add(kKindGrid);
     }
-    if (ask(1)) {
+    if (ask(kKindColumn)) {
         for (int32_t i = 1; i <= M.Columns.Count(); ++i) {
             const TColmRec& c = M.Columns[i];
             bool through = c.FloorLo <= C && c.FloorHi > C;
             bool top = c.FloorHi == C && ((c.FloorLo == c.FloorHi && c.Z2 >= 0) || (c.FloorLo != c.FloorHi && c.HeadFlag != 0));
-            if (through || top) add(1);
+            if (through || top) add(kKindColumn);
         }
     }
-    if (ask(2))
+    if (ask(kKindBeam))
         for (int32_t i = 1; i <= M.Beams.Count(); ++i)
-            if (M.Beams[i].Floor == L) add(2);
-    if (ask(10)) {
+            if (M.Beams[i].Floor == L) add(kKindBeam);
+    if (ask(kKindKeta)) {
         (void)Selector;  // the eave records hold no selector of their own
         for (int32_t i = 1; i <= M.RoofBodies.Count(); ++i)
-            if (M.RoofBodies[i].Floor == L && M.RoofBodies[i].Mark == 0) add(10);
+            if (M.RoofBodies[i].Floor == L && M.RoofBodies[i].Mark == 0) add(kKindKeta);
     }
-    if (ask(11))
+    if (ask(kKindRoofBody))
         for (int32_t i = 1; i <= M.Keta.Count(); ++i)
-            if (M.Keta[i].Floor == L) add(11);
-    if (ask(12))
+            if (M.Keta[i].Floor == L) add(kKindRoofBody);
+    if (ask(kKindRoofFace))
         for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i)
-            if (M.RoofFaces[i].Floor == L) add(12);
-    if (ask(13))
+            if (M.RoofFaces[i].Floor == L) add(kKindRoofFace);
+    if (ask(kKindRoofLine))
         for (int32_t i = 1; i <= M.RoofLines.Count(); ++i)
-            if (M.RoofLines[i].Floor == L) add(13);
-    if (ask(14))
+            if (M.RoofLines[i].Floor == L) add(kKindRoofLine);
+    if (ask(kKindRoofOpening))
         for (int32_t i = 1; i <= M.RoofOpenings.Count(); ++i)
-            if (M.RoofOpenings[i].Floor == L) add(14);
-    if (ask(15)) {
+            if (M.RoofOpenings[i].Floor == L) add(kKindRoofOpening);
+    if (ask(kKindTuka)) {
         for (int32_t i = 1; i <= M.Tuka.Count(); ++i) {
             const TTukaRec& t = M.Tuka[i];
             bool through = t.Floor1 <= C && t.Floor2 > C;
             bool top = t.Floor2 == C && (t.Floor1 == t.Floor2 || t.HeadWins != 0);
-            if (through || top) add(15);
+            if (through || top) add(kKindTuka);
         }
     }
     // Group tables: the group's first kind and the record's own kind.
@@ -477,55 +479,57 @@ void CountLevelMembers(const BuildingModel& M, const TElementKindSet& K, uint8_t
             if (own > First && own <= Last) add(own);
         }
     };
-    group(M.Rosu, 16, 31);
-    group(M.Taru, 32, 33);
-    group(M.RoofBoards, 34, 40);
-    group(M.RoofWalls, 41, 45);
-    group(M.Ropl, 47, 61);
-    group(M.RoofRegions, 62, 63);
+    group(M.Rosu, kKindRosu, kKindKerabaUke);
+    group(M.Taru, kKindKoyaZaimoku, kKindTaru);
+    group(M.RoofBoards, kKindRoofBoard, kKindTaruUke);
+    group(M.RoofWalls, kKindRoofWall, kKindFloorKokabe);
+    group(M.Ropl, kKindRopl, kKindNojiArea);
+    group(M.RoofRegions, kKindRoofArea, kKindNoUrethaneArea);
     const bool roofLevel = C == Ctx.StoreyCount + 1;
-    if (ask(78) && roofLevel)
+    if (ask(kKindFlatPanel) && roofLevel)
         for (int32_t i = 1; i <= M.Floors.Count(); ++i)
-            if (M.Floors[i].Floor == C + 1) add(78);
-    if (ask(79) && roofLevel)
+            if (M.Floors[i].Floor == C + 1) add(kKindFlatPanel);
+    if (ask(kKindRoofJoistLedger) && roofLevel)
         for (int32_t i = 1; i <= M.JoistLedgers.Count(); ++i)
-            if (M.JoistLedgers[i].Floor == C + 1) add(79);
+            if (M.JoistLedgers[i].Floor == C + 1) add(kKindRoofJoistLedger);
     // The temporary grid points, the 貫 family and the grooves carry no floor
     // field the model names: they count on every floor.
-    if (ask(83)) n[83] = M.TempGrids.Count();
-    if (ask(111) | ask(120) | ask(121)) {
+    if (ask(kKindTempGrid)) n[kKindTempGrid] = M.TempGrids.Count();
+    if (ask(kKindNuki) | ask(kKindBoardUke) | ask(kKindDobuchi)) {
         for (int32_t i = 1; i <= M.NukiInfo.Count(); ++i) {
             Byte type = M.NukiInfo[i].Attr9;
-            add(type == 0 ? 111 : type == 1 ? 120 : type == 2 ? 121 : -1);
+            add(type == 0 ? kKindNuki : type == 1 ? kKindBoardUke : type == 2 ? kKindDobuchi : -1);
         }
     }
-    if (ask(112) | ask(114) | ask(115)) {
+    if (ask(kKindKerabaArea) | ask(kKindJoistArea) | ask(kKindCeilingJoistArea)) {
         for (int32_t i = 1; i <= M.KerabaAreas.Count(); ++i) {
             const TKerabaAreaRec& r = M.KerabaAreas[i];
-            if (r.Floor == L && (r.OwnKind == 112 || r.OwnKind == 114 || r.OwnKind == 115)) add(r.OwnKind);
+            if (r.Floor == L && (r.OwnKind == kKindKerabaArea || r.OwnKind == kKindJoistArea ||
+                r.OwnKind == kKindCeilingJoistArea)) add(r.OwnKind);
         }
     }
-    if (ask(118))
+    if (ask(kKindMabashiraUke))
         for (int32_t i = 1; i <= M.Hagara.Count(); ++i)
-            if ((M.Hagara[i].FrameKind == 4 || M.Hagara[i].FrameKind == 8) && M.Hagara[i].FloorLo == L) add(118);
-    if (ask(126) | ask(155)) {
+            if ((M.Hagara[i].FrameKind == kFrameMabashiraUke || M.Hagara[i].FrameKind == kFrameMabashiraUke2) &&
+                M.Hagara[i].FloorLo == L) add(kKindMabashiraUke);
+    if (ask(kKindIrisumiChosei) | ask(kKindKasagi)) {
         for (int32_t i = 1; i <= M.Hagara.Count(); ++i) {
-            if (M.Hagara[i].FrameKind == 9) add(126);
-            if (M.Hagara[i].FrameKind == 19) add(155);
+            if (M.Hagara[i].FrameKind == kFrameIrisumiChosei) add(kKindIrisumiChosei);
+            if (M.Hagara[i].FrameKind == kFrameKasagi) add(kKindKasagi);
         }
     }
-    if (ask(123) | ask(124) | ask(151)) {
+    if (ask(kKindWallGroove) | ask(kKindLathGroove) | ask(kKindColumnGroove)) {
         for (int32_t i = 1; i <= M.WallGrooves.Count(); ++i) {
             Byte k = M.WallGrooves[i].OwnKind;
-            if (k == 123 || k == 124 || k == 151) add(k);
+            if (k == kKindWallGroove || k == kKindLathGroove || k == kKindColumnGroove) add(k);
         }
     }
-    if (ask(152))
+    if (ask(kKindCanopy))
         for (int32_t i = 1; i <= M.Canopies.Count(); ++i)
-            if (M.Canopies[i].Attr12 == L) add(152);
-    if (ask(159))
+            if (M.Canopies[i].Attr12 == L) add(kKindCanopy);
+    if (ask(kKindOpeningFrame))
         for (int32_t i = 1; i <= M.OpeningFrames.Count(); ++i)
-            if (M.OpeningFrames[i].Floor == L) add(159);
+            if (M.OpeningFrames[i].Floor == L) add(kKindOpeningFrame);
 }
 
 void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContext& C, const TCommandStateSetter& Set) {

@@ -10,6 +10,7 @@
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/member_outlines.h"
 
 namespace {
@@ -110,9 +111,9 @@ void DrawMemberLine(TExCanvas& Canvas, const std::array<double, 4>& ViewWindow, 
     if (!L) return;
     int colour;
     if (L->Picked == 1) colour = 7;
-    else if (L->Kind == 2) colour = 56;
-    else if (L->Kind == 88) colour = 63;
-    else if (L->Kind == 89) colour = 64;
+    else if (L->Kind == kKindBeam) colour = 56;
+    else if (L->Kind == kKindSill) colour = 63;
+    else if (L->Kind == kKindSleeper) colour = 64;
     else return;
     const double h = L->Width / 2;
     double x1, y1, x2, y2;
@@ -174,7 +175,7 @@ bool OffsetMemberLine(const BuildingModel& M, const TOffsetRequest& R, double& H
     segs.push_back(offset(*L));
     for (const TMemberLine& E : gMemberLines) {
         if (&E == L) continue;
-        if (E.Kind == 89 && R.JoistsOnSleepers && R.Sleepers) continue;
+        if (E.Kind == kKindSleeper && R.JoistsOnSleepers && R.Sleepers) continue;
         if (!DifferByMultiple(static_cast<double>(Dir10(E.P1, E.P2)), static_cast<double>(dirL), 1800)) continue;
         const double d =
             std::round(std::fabs(SignedDistancePointLine(L->P1.X, L->P1.Y, L->P2.X, L->P2.Y, E.P1.X, E.P1.Y)));
@@ -227,7 +228,7 @@ bool OffsetMemberLine(const BuildingModel& M, const TOffsetRequest& R, double& H
             AddOccupiedRange(ranges, 1, 0, u + a + c, u - a - c);
     }
     for (const TMemberLine& E : gMemberLines) {
-        if (E.Kind == 89 && R.JoistsOnSleepers) continue;
+        if (E.Kind == kKindSleeper && R.JoistsOnSleepers) continue;
         const double dirE = static_cast<double>(Dir10(E.P1, E.P2));
         if (!DifferByMultiple(dirE, static_cast<double>(dirL), 900)) continue;
         if (!overlapsL(top(E), top(E) - E.Height)) continue;

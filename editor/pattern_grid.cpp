@@ -4,7 +4,9 @@
 #include "editor/drawing_pattern_sets.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_kinds.h"
 #include "model/member_access.h"
+#include "model/member_type_codes.h"
 #include "model/member_utilities.h"
 #include "model/object_lists.h"
 #include "model/plan_core_lists.h"
@@ -83,7 +85,7 @@ std::array<int32_t, cDrawItemCount> CountDrawItems(const BuildingModel& M) {
         ++n[t >= 1 && t <= 9 ? cByType[t] : 39];
     }
     for (int32_t i = 1; i <= M.Hagara.Count(); ++i)
-        if (M.Hagara[i].FrameKind == 7) ++n[67];
+        if (M.Hagara[i].FrameKind == kFrameSujikai) ++n[67];
     // The face kind is the byte the record calls Layer (byte 27).
     for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i)
         if (M.RoofFaces[i].Layer == 0) ++n[107];
@@ -102,8 +104,9 @@ std::array<int32_t, cDrawItemCount> CountDrawItems(const BuildingModel& M) {
         Byte end = 0;
         if (!FindMemberByJointNo(M.Kana[i].JointNo, member, end)) continue;
         const Integer kind = member / kOfsBaseStep;
-        if (kind == 1 || kind == 15) ++n[178];
-        else if (kind == 2 || kind == 17 || kind == 18 || kind == 88 || kind == 89) ++n[179];
+        if (kind == kKindColumn || kind == kKindTuka) ++n[178];
+        else if (kind == kKindBeam || kind == kKindMunagi || kind == kKindMoya || kind == kKindSill ||
+                 kind == kKindSleeper) ++n[179];
     }
     return n;
 }

@@ -13,6 +13,7 @@
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
+#include "model/element_kinds.h"
 #include "platform/menus.h"
 #include "model/building_model.h"
 #include "platform/dialogs.h"
@@ -316,11 +317,11 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
             if (d.Has(ofPurgesMarkedJoints)) Task(TEditorTask::PurgeMarkedJoints, Op);
             if (d.Has(ofNormalisesAxesFirst)) Task(TEditorTask::NormaliseAxesAndLines, Op);
             Task(TEditorTask::CheckMembersAfterEdit, Op);
-            bool leaveResults = d.Has(ofKeepsResults) || fCurKind == 0 || fCurKind == 116;
+            bool leaveResults = d.Has(ofKeepsResults) || fCurKind == kKindGrid || fCurKind == kKindElevation;
             if (!leaveResults) {
                 Task(d.Has(ofDelete) ? TEditorTask::ClearCalcResults : TEditorTask::MarkCalcResultsStale, Op);
                 Task(TEditorTask::RemovePlanesOfKind6, Op);
-            } else if (fCurKind == 116) {
+            } else if (fCurKind == kKindElevation) {
                 Task(TEditorTask::ClearCalcSecondFlag, Op);
             }
             ClearStepAfterChange(Step, true);

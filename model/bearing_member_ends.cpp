@@ -11,6 +11,7 @@
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/level_heights.h"
 #include "model/member_info.h"
@@ -22,7 +23,7 @@ constexpr Double kEps = 1e-4;
 constexpr Double kReach = 30000;  // 300 mm from an end
 constexpr Double kFar = 2147483647.0;
 
-bool IsPointMember(Byte kind) { return kind == 1 || kind == 15; }
+bool IsPointMember(Byte kind) { return kind == kKindColumn || kind == kKindTuka; }
 
 std::array<TPoint2D, 5> PointOutline(const TBuzaiInfoRec& d) {
     std::array<TPoint2D, 5> r{};
@@ -118,7 +119,7 @@ Double StoreyBaseHeightAt(Double Z) {
 }
 
 void ListBearingCandidates(TStringList& List) {
-    ListElementsOfKindsByMark(TElementKindSet{1, 2, 15, 17, 18}, &List, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindBeam, kKindTuka, kKindMunagi, kKindMoya}, &List, 0);
 }
 
 void ClearLengthsThroughMembers(const TPoint2D& P1, const TPoint2D& P2, const TStringList& Members, Double Drop,
@@ -197,7 +198,7 @@ void FindEndBearings(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, const TS
             if (!LessEps(std::fabs(side), d.W / 2, kEps)) continue;
             if (!LessEps(std::fabs(along), kReach, kEps) && !LessEps(std::fabs(along - len), kReach, kEps)) continue;
             face = Face3D(PointOutline(d), d.ZTopE);
-        } else if (d.Kind == 2 || d.Kind == 17 || d.Kind == 18) {
+        } else if (d.Kind == kKindBeam || d.Kind == kKindMunagi || d.Kind == kKindMoya) {
             TPoint2D x;
             const int32_t c = Seg_Cross(P1, P2, d.P1, d.P2, x);
             const bool crosses = (c == 2 || c == 3) && (LessEps(Dist(x, P1), kReach, kEps) || LessEps(Dist(x, P2), kReach, kEps));

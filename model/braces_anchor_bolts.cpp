@@ -9,6 +9,7 @@
 #include "core/program_paths.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/joint_store.h"
 #include "model/member_info.h"
@@ -84,7 +85,7 @@ void BuildHiuchiShape(Integer Index, Double F, Double G, Integer& Count, std::sp
     bool matched0 = false, matched1 = false;
 
     TStringList candidates;
-    ListElementsOfKinds(TElementKindSet{88, 2}, &candidates, 0);
+    ListElementsOfKinds(TElementKindSet{kKindSill, kKindBeam}, &candidates, 0);
     for (int i = 0; i < candidates.Count() && !(matched0 && matched1); ++i) {
         TBuzaiInfoRec d{};
         GetMemberInfo(static_cast<Integer>(candidates.Objects(i)), d);

@@ -7,6 +7,7 @@
 #include "geometry/tolerance.h"
 #include "core/numeric_helpers.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/element_kinds.h"
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
@@ -198,7 +199,7 @@ Integer FindNearest_Hagara(const TPoint2D& Point, const TKindSet32& Kinds, Byte 
         search.Offer(i, d, HagaraCandidateName(h.FrameKind, h.SubKind, h.Name.str()), Marked(h.Flags), key);
     }
     const Integer r = search.Finish();
-    if (r != 0 && ResultForm == 1) return t[r].ID + 12000000;
+    if (r != 0 && ResultForm == 1) return t[r].ID + OfsBaseValue(kBaseHagara);
     return r;
 }
 
@@ -223,7 +224,7 @@ Integer FindNearest_HagaraNearHeight(const TPoint2D& Point, const TKindSet32& Ki
             result = i;
         }
     }
-    if (result != 0 && ResultForm == 1) return t[result].ID + 12000000;
+    if (result != 0 && ResultForm == 1) return t[result].ID + OfsBaseValue(kBaseHagara);
     return result;
 }
 

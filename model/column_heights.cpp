@@ -7,6 +7,8 @@
 #include "model/building_model.h"
 #include "model/edit_geometry.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/member_end_lists.h"
 #include "model/member_info.h"
@@ -14,16 +16,17 @@
 void AdjustColumnHeight(Integer Member, double Amount) {
     Integer pos = ResolveMemberId(Member);
     BuildingModel& m = Model();
-    if (pos >= 6000001 && pos <= 7000000) {
-        TColmRec c = m.Columns[pos - 6000000];
+    const int base = OfsBaseOf(pos);
+    if (base == kBaseColumn) {
+        TColmRec c = m.Columns[pos - OfsBaseValue(kBaseColumn)];
         if (c.HeadFlag != 0) return;
         c.Z2b = c.Z2 + Amount;
-        m.Columns[pos - 6000000] = c;
-    } else if (pos >= 7000001 && pos <= 8000000) {
-        TTukaRec t = m.Tuka[pos - 7000000];
+        m.Columns[pos - OfsBaseValue(kBaseColumn)] = c;
+    } else if (base == kBaseTuka) {
+        TTukaRec t = m.Tuka[pos - OfsBaseValue(kBaseTuka)];
         if (t.HeadWins != 0) return;
         t.SavedZ2 = t.Z2 + Amount;
-        m.Tuka[pos - 7000000] = t;
+        m.Tuka[pos - OfsBaseValue(kBaseTuka)] = t;
     }
 }
 
@@ -46,7 +49,7 @@ bool FitColumnToMembers(const TPoint2D& P, Byte Lo, Byte Up, double w, double, d
     double headV = 0, footV = 0, endHeadBot = 0, endHeadTop = 0, endFootV = 0;
     auto between = [&](double lo, double v, double hi) { return LessEqEps(lo, v, eps) && LessEqEps(v, hi, eps); };
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{2, 17, 18}, &list, 0);
+    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya}, &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec m;
         GetMemberInfo(static_cast<Integer>(list.Objects(i)), m);

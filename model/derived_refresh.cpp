@@ -12,8 +12,10 @@
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/member_outlines.h"
+#include "model/member_type_codes.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 
@@ -108,12 +110,13 @@ void RecalcWallFramingHeights() {
             TFraming f{m, r};
             const Byte kind = r.FrameKind, sub = r.SubKind;
             const TPoint2D p1 = r.P1, p2 = r.P2;
-            if (kind == 0 || kind == 5) {
+            if (kind == kFrameMabashira || kind == kFrameKirizumaMabashira) {
                 TAboveBelow ab = find(p1);
-                bool bottom = kind == 0 ? InSet(sub, {0, 2, 4, 6, 8}) : InSet(sub, {0, 2, 8});
+                bool bottom = kind == kFrameMabashira ? InSet(sub, {0, 2, 4, 6, 8}) : InSet(sub, {0, 2, 8});
                 if (bottom) f.StoreStart(ab.Flags & 1 ? ab.BelowTop : wb);
-                if (kind == 0 && InSet(sub, {0, 1, 3, 7, 8})) f.StoreEnd(ab.Flags & 2 ? ab.AboveBottom : wt);
-            } else if (kind == 4) {
+                if (kind == kFrameMabashira &&
+                    InSet(sub, {0, 1, 3, 7, 8})) f.StoreEnd(ab.Flags & 2 ? ab.AboveBottom : wt);
+            } else if (kind == kFrameMabashiraUke) {
                 std::array<TPoint2D, 5> ring{};
                 MemberOutline(p1, p2, r.Width, ring, 0, 0);
                 for (int32_t k = 1; k <= m.Floors.Count(); ++k) {
@@ -130,7 +133,7 @@ void RecalcWallFramingHeights() {
                     f.StoreEnd(floorTop + r.Depth);
                     break;
                 }
-            } else if (kind == 6 || kind == 255) {
+            } else if (kind == kFrameAtamaTsunagi || kind == kFrameUnset) {
                 memo.P1 = p1;
                 memo.P2 = p2;
                 memo.ZS = f.Bottom();
@@ -138,12 +141,12 @@ void RecalcWallFramingHeights() {
                 memo.Depth = r.Depth;
                 memo.Length3D = Pt3_Dist(p1.X, p1.Y, memo.ZS, p2.X, p2.Y, memo.ZE);
                 memo.PlanLength = Pt_Dist(p1.X, p1.Y, p2.X, p2.Y);
-            } else if (kind == 7) {
+            } else if (kind == kFrameSujikai) {
                 TAboveBelow a = find(Toward(p1, p2, r.Depth / 2));
                 TAboveBelow b = find(Toward(p2, p1, r.Depth / 2));
                 f.StoreStart(a.Flags & 1 ? a.BelowTop : wb);
                 f.StoreEnd(b.Flags & 2 ? b.AboveBottom : wt);
-            } else if (kind == 9) {
+            } else if (kind == kFrameIrisumiChosei) {
                 TAboveBelow ab = find(p1);
                 f.StoreStart(ab.Flags & 1 ? ab.BelowTop : wb);
                 f.StoreEnd(ab.Flags & 2 ? ab.AboveBottom : wt);
@@ -166,12 +169,12 @@ void RecalcWallFramingHeights() {
             TFraming f{m, r};
             const Byte kind = r.FrameKind, sub = r.SubKind;
             const TPoint2D p1 = r.P1;
-            if (kind == 0 || kind == 5) {
-                bool bottom = kind == 0 ? InSet(sub, {0, 2, 4, 6, 8}) : InSet(sub, {0, 2, 8});
+            if (kind == kFrameMabashira || kind == kFrameKirizumaMabashira) {
+                bool bottom = kind == kFrameMabashira ? InSet(sub, {0, 2, 4, 6, 8}) : InSet(sub, {0, 2, 8});
                 if (bottom)
                     if (int32_t j = firstBearer(4, p1)) f.StoreStart(lowerBearerTop(j));
             }
-            if (kind == 5 && InSet(sub, {0, 1, 8}) && !IsZeroEps(memo.PlanLength)) {
+            if (kind == kFrameKirizumaMabashira && InSet(sub, {0, 1, 8}) && !IsZeroEps(memo.PlanLength)) {
                 // The underside of the sloping head tie at the stud.
                 double perp = 0, along = 0, beyond = 0;
                 Pt_LineRelPos(memo.P1.X, memo.P1.Y, memo.P2.X, memo.P2.Y, p1.X, p1.Y, perp, along, beyond);
@@ -180,7 +183,7 @@ void RecalcWallFramingHeights() {
                              memo.Depth * memo.Length3D / memo.PlanLength;
                 const Double bottom = f.Bottom();
                 for (const TBuzaiInfoRec& d : horizontal) {
-                    if (d.Kind != 2 && d.Kind != 17 && d.Kind != 18) continue;
+                    if (d.Kind != kKindBeam && d.Kind != kKindMunagi && d.Kind != kKindMoya) continue;
                     if (!(LessEqEps(bottom, d.ZBotS, kEps) && LessEqEps(d.ZBotS, top, kEps))) continue;
                     std::array<TPoint2D, 5> ring{};
                     MemberOutline(d.P1, d.P2, d.W, ring, 0, 0);
@@ -190,9 +193,9 @@ void RecalcWallFramingHeights() {
                 }
                 f.StoreEnd(top);
             }
-            if (kind == 0 && InSet(sub, {0, 1, 3, 7, 8}))
+            if (kind == kFrameMabashira && InSet(sub, {0, 1, 3, 7, 8}))
                 if (int32_t j = firstBearer(8, p1)) f.StoreEnd(upperBearerBottom(j));
-            if (kind == 3) {
+            if (kind == kFrameHodate) {
                 if (FindWallFramingOfKind(wall.ID, 2) == 0) {
                     int32_t j = firstBearer(4, p1);
                     f.StoreStart(j ? lowerBearerTop(j) : wb);
@@ -220,7 +223,7 @@ void RecalcWallFramingHeights() {
     horizontal.insert(horizontal.end(), vertical.begin(), vertical.end());
     for (int32_t i = 1; i <= hagara.Count(); ++i) {
         THagaraRec r = hagara[i];
-        if (r.FrameKind != 6) continue;
+        if (r.FrameKind != kFrameAtamaTsunagi) continue;
         TFraming f{m, r};
         Integer c1 = -1, c2 = -1;
         HeadTieHook()(r.P1, r.P2, r.Width, r.Depth, f.Bottom(), f.Top(), horizontal, c1, c2);

@@ -9,6 +9,8 @@
 #include "model/building_model.h"
 #include "model/edit_geometry.h"
 #include "model/edit_services.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/joint_bolt_updates.h"
 #include "model/joint_store.h"
@@ -210,7 +212,7 @@ void UpdateBracesAfterMemberMove(Byte Level, const TPoint2D& OldStart, const TPo
                                  double NewWidth, double NewDepth, double NewTop) {
     BuildingModel& md = Model();
     TStringList cands;
-    ListElementsOfKinds(TElementKindSet{2, 88}, &cands, 0);
+    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindSill}, &cands, 0);
     double level = md.LevelHeight(Level);
     double oldTopAbs = level + OldTop, newTopAbs = level + NewTop;
     auto onOldSide = [&](const TPoint2D& p, bool& failed) {
@@ -224,7 +226,7 @@ void UpdateBracesAfterMemberMove(Byte Level, const TPoint2D& OldStart, const TPo
         b.Mark = 0;
         t[i] = b;
         TBuzaiInfoRec bi;
-        GetMemberInfo(10 * 1000000 + b.ID, bi);
+        GetMemberInfo(OfsBaseValue(kBaseHiuchi) + b.ID, bi);
         double bTop = bi.ZTopS, bDepth = bi.H;
         bool f1, f2;
         bool firstOn = onOldSide(b.Line.P1, f1);

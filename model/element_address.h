@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "model/element_bases.h"
 #include "model/element_kinds.h"
 #include "platform/types.h"
 
 // Element addresses. An OfsID is the base of the element's container
 // (K × 1,000,000) plus its identifier; an OfsIndex is the base plus the
 // record index (tables) or the list position + 1 (object lists).
-constexpr Integer kOfsBaseStep = 1000000;
 
 // Base in millions of an address (v >= 1), -1 for v < 1.
 int OfsBaseOf(Integer v);

@@ -1,5 +1,6 @@
 #include "model/element_lists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -9,7 +10,12 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
+#include "model/element_table_visitor.h"
 #include "model/member_info.h"
+#include "model/member_record_traits.h"
+#include "model/member_type_codes.h"
 
 namespace {
 
@@ -24,23 +30,6 @@ struct TEntry {
 using TSink = std::function<void(const TEntry&)>;
 
 Integer HeightKey(Double z) { return static_cast<Integer>(std::ceil(z)); }
-
-Byte HagaraListKind(Byte frame, bool byMark) {
-    switch (frame) {
-        case 0: return byMark ? 125 : 0;
-        case 1: return 129;
-        case 2: return 128;
-        case 3: return 131;
-        case 4: return 118;
-        case 5: return 127;
-        case 6: return 119;
-        case 7: return 130;
-        case 8: return 118;
-        case 9: return 126;
-        case 19: return 155;
-        default: return 0;
-    }
-}
 
 // Walk one row of the kind table; rows are numbered as the table numbers them.
 void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& sink) {
@@ -58,23 +47,25 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
     };
     switch (row) {
         case 1:
-            table(m.Columns, 6, [&](const TColmRec& r, TEntry& e) {
+            table(m.Columns, kBaseColumn, [&](const TColmRec& r, TEntry& e) {
                 e.name = r.Name.str();
                 e.marked = r.Mark == 1;
                 return true;
             });
             break;
         case 2:
-        case 3:
-            table(row == 2 ? m.Sills : m.Sleepers, row == 2 ? 0 : 1, [&](const TSillRec& r, TEntry& e) {
+        case 3: {
+            const int b = row == 2 ? kBaseSill : kBaseSleeper;
+            table(row == 2 ? m.Sills : m.Sleepers, b, [&](const TSillRec& r, TEntry& e) {
                 e.name = r.Name.str();
                 e.marked = r.Mark == 1;
                 e.key = HeightKey(m.LevelHeight(1) + r.Z);
                 return true;
             });
             break;
+        }
         case 4:
-            table(m.Beams, 2, [&](const TBeamRec& r, TEntry& e) {
+            table(m.Beams, kBaseBeam, [&](const TBeamRec& r, TEntry& e) {
                 e.name = r.Name.str();
                 e.marked = r.Mark == 1;
                 e.key = HeightKey(m.LevelHeight(r.Floor) + r.Z);
@@ -82,16 +73,16 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
             });
             break;
         case 5:
-            table(m.Tuka, 7, [&](const TTukaRec& r, TEntry& e) {
+            table(m.Tuka, kBaseTuka, [&](const TTukaRec& r, TEntry& e) {
                 e.name = r.Name.str();
                 e.marked = r.Mark == 1;
                 return true;
             });
             break;
         case 6: case 7: case 8: case 9: case 10: {
-            static const Byte kinds6[] = {17, 18, 21, 19, 20};
+            static const Byte kinds6[] = {kKindMunagi, kKindMoya, kKindNoboriBari, kKindSumigi, kKindTanigi};
             Byte want = kinds6[row - 6];
-            table(m.Rosu, 3, [&](const TRosuRec& r, TEntry& e) {
+            table(m.Rosu, kBaseRosu, [&](const TRosuRec& r, TEntry& e) {
                 if (r.Kind != want) return false;
                 e.name = r.Name.str();
                 e.marked = r.Mark == 1;
@@ -101,16 +92,16 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
             break;
         }
         case 11:
-            table(m.Taru, 8, [&](const TTaruRec& r, TEntry& e) {
-                if (r.Kind != 33) return false;
+            table(m.Taru, kBaseTaru, [&](const TTaruRec& r, TEntry& e) {
+                if (r.Kind != kKindTaru) return false;
                 e.name = r.Name.str();
                 e.marked = r.Mark == 1;
                 return true;
             });
             break;
         case 12: case 13: {
-            Byte want = row == 12 ? 35 : 37;
-            table(m.RoofBoards, 13, [&](const TRoofBoardRec& r, TEntry& e) {
+            Byte want = row == 12 ? kKindHanakakushi : kKindHafuShita;
+            table(m.RoofBoards, kBaseRoofBoard, [&](const TRoofBoardRec& r, TEntry& e) {
                 if (r.Kind != want) return false;
                 e.name = r.Name.str();
                 e.marked = r.Mark == 1;
@@ -119,29 +110,32 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
             break;
         }
         case 14:
-            table(m.Hagara, 12, [&](const THagaraRec& r, TEntry& e) {
-                if (r.FrameKind != 0) return false;
+            table(m.Hagara, kBaseHagara, [&](const THagaraRec& r, TEntry& e) {
+                if (r.FrameKind != kFrameMabashira) return false;
                 e.name = r.Name.str();
                 return true;
             });
             break;
         case 15:
-            table(m.Walls, 19, [&](const TWallRec& r, TEntry& e) {
+            table(m.Walls, kBaseWall, [&](const TWallRec& r, TEntry& e) {
                 e.name = r.Name.str();
                 e.marked = (r.Flags & kFlagMarked) != 0;
                 return true;
             });
             break;
         case 16:
-            table(m.Openings, 27, [&](const TOpeningRec& r, TEntry& e) {
-                e.name = std::to_string(base(27) + r.ID);
+            table(m.Openings, kBaseOpening, [&](const TOpeningRec& r, TEntry& e) {
+                e.name = std::to_string(base(kBaseOpening) + r.ID);
                 e.marked = (r.Flags & kFlagMarked) != 0;
                 return true;
             });
             break;
         case 17:
-            table(m.Joists, 5, [&](const TJoistRec& r, TEntry& e) {
-                Byte k = r.JoistType < 3 ? 96 : r.JoistType == 3 ? 113 : r.JoistType == 4 ? 132 : 0;
+            table(m.Joists, kBaseJoist, [&](const TJoistRec& r, TEntry& e) {
+                Byte k = r.JoistType < kJoistTypeCeiling            ? kKindJoist
+                         : r.JoistType == kJoistTypeCeiling  ? kKindCeilingJoist
+                         : r.JoistType == kJoistTypeGohanUke ? kKindJoistGohanUke
+                                                             : 0;
                 if (k == 0 || !kinds.Contains(k)) return false;
                 e.name = r.Name.str();
                 e.marked = (r.Flags & kFlagMarked) != 0;
@@ -149,28 +143,28 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
             });
             break;
         case 18:
-            table(m.JoistLedgers, 11, [&](const TJoistLedgerRec& r, TEntry& e) {
+            table(m.JoistLedgers, kBaseJoistLedger, [&](const TJoistLedgerRec& r, TEntry& e) {
                 e.name = r.Name.str();
                 e.marked = (r.Flags & kFlagMarked) != 0;
                 return true;
             });
             break;
         case 19:
-            table(m.Floors, 9, [&](const TFlplRec& r, TEntry& e) {
+            table(m.Floors, kBaseFloor, [&](const TFlplRec& r, TEntry& e) {
                 e.name = byMark ? std::string() : r.Name.str();
                 e.marked = (r.Flags & kFlagMarked) != 0;
                 return true;
             });
             break;
         case 20:
-            table(m.FloorSpacers, 47, [&](const TFloorSpacerRec& r, TEntry& e) {
+            table(m.FloorSpacers, kBaseFloorSpacer, [&](const TFloorSpacerRec& r, TEntry& e) {
                 e.name = r.Name.str();
                 return true;
             });
             break;
         case 21:
-            table(m.Hagara, 12, [&](const THagaraRec& r, TEntry& e) {
-                Byte k = HagaraListKind(r.FrameKind, byMark);
+            table(m.Hagara, kBaseHagara, [&](const THagaraRec& r, TEntry& e) {
+                Byte k = FramingListKind(r.FrameKind, byMark);
                 if (k == 0 || !kinds.Contains(k)) return false;
                 e.name = r.Name.str();
                 e.marked = (r.Flags & kFlagMarked) != 0;
@@ -178,28 +172,28 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
             });
             break;
         case 22:
-            table(m.HoldDowns, 22, [&](const THoldDownRec& r, TEntry& e) {
+            table(m.HoldDowns, kBaseHoldDown, [&](const THoldDownRec& r, TEntry& e) {
                 e.name = gMastHoleDown ? gMastHoleDown->GetNameOfCode(r.Code) : std::string();
                 return true;
             });
             break;
         case 23:
-            table(m.RoofFaces, 18, [&](const TRoofFaceRec& r, TEntry& e) {
+            table(m.RoofFaces, kBaseRoofFace, [&](const TRoofFaceRec& r, TEntry& e) {
                 if (r.Layer != 1) return false;
                 e.name = r.Name.str();
-                e.id = base(18) + r.FaceNo;
+                e.id = base(kBaseRoofFace) + r.FaceNo;
                 return true;
             });
             break;
         case 24:
-            table(m.RoofLines, 29, [&](const TRoofLineRec& r, TEntry& e) {
+            table(m.RoofLines, kBaseRoofLine, [&](const TRoofLineRec& r, TEntry& e) {
                 e.name = RoofLineKindName(r.LineKind);
                 return true;
             });
             break;
         case 25: case 26: {
-            Byte want = row == 25 ? 48 : 61;
-            table(m.Ropl, 14, [&](const TRoplRec& r, TEntry& e) {
+            Byte want = row == 25 ? kKindNojiGohan : kKindNojiArea;
+            table(m.Ropl, kBaseRopl, [&](const TRoplRec& r, TEntry& e) {
                 if (r.Kind != want) return false;
                 e.name = r.Name.str();
                 return true;
@@ -207,7 +201,7 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
             break;
         }
         case 27:
-            table(m.Hiuchi, 10, [&](const THiuchiRec& r, TEntry& e) {
+            table(m.Hiuchi, kBaseHiuchi, [&](const THiuchiRec& r, TEntry& e) {
                 e.marked = (r.Flags & kFlagMarked) != 0;
                 return true;
             });
@@ -216,49 +210,49 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
             for (int32_t i = 0; i < m.Lists.Nktn.Count(); ++i) {
                 const TNktn& it = m.Lists.Nktn.GetItem(i);
                 TEntry e;
-                e.id = base(34) + it.ID;
-                e.index = base(34) + i + 1;
+                e.id = base(kBaseNktn) + it.ID;
+                e.index = base(kBaseNktn) + i + 1;
                 e.marked = (it.Flags & Integer(kFlagMarked)) != 0;
                 sink(e);
             }
             break;
         case 29:
-            table(m.KerabaAreas, 17, [&](const TKerabaAreaRec& r, TEntry& e) {
+            table(m.KerabaAreas, kBaseKerabaArea, [&](const TKerabaAreaRec& r, TEntry& e) {
                 if (!kinds.Contains(r.OwnKind)) return false;
                 e.name = r.Name.str();
                 return true;
             });
             break;
         case 30:
-            table(m.KisoTuka, 28, [&](const TKisoTukaRec& r, TEntry& e) {
+            table(m.KisoTuka, kBaseKisoTuka, [&](const TKisoTukaRec& r, TEntry& e) {
                 e.marked = (r.Flags & kFlagMarked) != 0;
                 return true;
             });
             break;
         case 31:
-            table(m.BetaKiso, 37, [&](const TBetaKisoRec&, TEntry&) { return true; });
+            table(m.BetaKiso, kBaseBetaKiso, [&](const TBetaKisoRec&, TEntry&) { return true; });
             break;
         case 32:
             for (int32_t i = 0; i < m.Lists.DanNet.Count(); ++i) {
                 const TDanNet& it = m.Lists.DanNet.GetItem(i);
                 TEntry e;
                 e.name = it.Name.str();
-                e.id = base(23) + it.ID;
-                e.index = base(23) + i + 1;
+                e.id = base(kBaseDanNet) + it.ID;
+                e.index = base(kBaseDanNet) + i + 1;
                 sink(e);
             }
             break;
         case 33:
             for (int32_t i = 0; i < m.Lists.Gohan.Count(); ++i) {
                 TEntry e;
-                e.id = base(24) + m.Lists.Gohan.GetItem(i).ID;
-                e.index = base(24) + i + 1;
+                e.id = base(kBaseGohan) + m.Lists.Gohan.GetItem(i).ID;
+                e.index = base(kBaseGohan) + i + 1;
                 sink(e);
             }
             break;
         case 34:
-            table(m.Bolts, 50, [&](const TBoltRec& r, TEntry& e) {
-                e.id = base(50) + r.BoltNo;
+            table(m.Bolts, kBaseBolt, [&](const TBoltRec& r, TEntry& e) {
+                e.id = base(kBaseBolt) + r.BoltNo;
                 return true;
             });
             break;
@@ -269,17 +263,22 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
 
 // Kinds of each row (rows 17, 21 and 29 test their records' kinds themselves).
 bool RowApplies(int row, const TElementKindSet& k, bool byMark) {
-    static const int kRowKind[35] = {0,  1,  88, 89, 2,   15,  17, 18, 21,  19,  20,  33,  35,  37, 125, 3, 9,
-                                     -1, 97, 98, 154, -1, 117, 12, 13, 48,  61,  104, 82,  -1, 94, 91, 133, 134,
-                                     157};
+    static const int kRowKind[35] = {
+        kKindGrid, kKindColumn, kKindSill, kKindSleeper, kKindBeam, kKindTuka,
+        kKindMunagi, kKindMoya, kKindNoboriBari, kKindSumigi, kKindTanigi, kKindTaru,
+        kKindHanakakushi, kKindHafuShita, kKindMabashira, kKindWall, kKindOpening, -1,
+        kKindJoistLedger, kKindFloor, kKindFloorSpacer, -1, kKindHoldDown, kKindRoofFace,
+        kKindRoofLine, kKindNojiGohan, kKindNojiArea, kKindHiuchi, kKindNktn, -1,
+        kKindKisoTuka, kKindBetaKiso, kKindDanNet, kKindGohan, kKindChukanKako};
     switch (row) {
-        case 17: return k.Contains(96) || k.Contains(113) || k.Contains(132);
+        case 17: return k.Contains(kKindJoist) || k.Contains(kKindCeilingJoist) || k.Contains(kKindJoistGohanUke);
         case 21: {
-            for (int kind : {118, 119, 126, 127, 128, 129, 130, 131, 155})
+            for (int kind : {kKindMabashiraUke, kKindAtamaTsunagi, kKindIrisumiChosei, kKindKirizumaMabashira,
+                             kKindMadodai, kKindMadoMagusa, kKindSujikai, kKindHodate, kKindKasagi})
                 if (k.Contains(kind)) return true;
-            return byMark && k.Contains(125);
+            return byMark && k.Contains(kKindMabashira);
         }
-        case 29: return k.Contains(112) || k.Contains(114) || k.Contains(115);
+        case 29: return k.Contains(kKindKerabaArea) || k.Contains(kKindJoistArea) || k.Contains(kKindCeilingJoistArea);
         default: return k.Contains(kRowKind[row]);
     }
 }
@@ -346,73 +345,39 @@ void ListElementsOfKindsByMark(const TElementKindSet& kinds, TStringList* list, 
     list->EndUpdate();
 }
 
-Byte IsElementMarkedOfIndex(Integer pos) {
-    if (pos < 1) return 0;
-    BuildingModel& m = Model();
+namespace {
+
+// The tables whose records keep a flags word the state readers return;
+// openings and foundation posts keep no mark these readers see.
+constexpr int kStateBases[] = {kBaseSill,  kBaseSleeper,    kBaseBeam,        kBaseRosu,      kBaseJoist,
+                               kBaseColumn, kBaseTuka,      kBaseTaru,        kBaseFloor,     kBaseHiuchi,
+                               kBaseJoistLedger, kBaseHagara, kBaseRoofBoard, kBaseRopl,      kBaseDummyMember,
+                               kBaseWallGroove, kBaseKerabaArea, kBaseRoofFace, kBaseWall,     kBaseOpening,
+                               kBaseKisoTuka, kBaseRoofLine, kBaseCanopy,     kBaseFloorSpacer};
+
+template <class F>
+void WithStateRecord(Integer pos, F&& f) {
+    if (pos < 1) return;
     int b = OfsBaseOf(pos);
-    Integer i = pos - b * kOfsBaseStep;
-    auto byte = [&](auto& t) -> Byte { return t[i].Mark; };
-    auto bit = [&](auto& t) -> Byte { return (t[i].Flags & kFlagMarked) ? 1 : 0; };
-    switch (b) {
-        case 0: return byte(m.Sills);
-        case 1: return byte(m.Sleepers);
-        case 2: return byte(m.Beams);
-        case 3: return byte(m.Rosu);
-        case 5: return byte(m.Joists);
-        case 6: return byte(m.Columns);
-        case 7: return byte(m.Tuka);
-        case 8: return byte(m.Taru);
-        case 9: return byte(m.Floors);
-        case 10: return byte(m.Hiuchi);
-        case 11: return byte(m.JoistLedgers);
-        case 12: return bit(m.Hagara);
-        case 13: return byte(m.RoofBoards);
-        case 14: return byte(m.Ropl);
-        case 15: return bit(m.DummyMembers);
-        case 16: return bit(m.WallGrooves);
-        case 17: return bit(m.KerabaAreas);
-        case 18: return byte(m.RoofFaces);
-        case 19: return bit(m.Walls);
-        case 29: return byte(m.RoofLines);
-        case 46: return bit(m.Canopies);
-        case 47: return byte(m.FloorSpacers);
-        default: return 0;
-    }
+    if (std::find(std::begin(kStateBases), std::end(kStateBases), b) == std::end(kStateBases)) return;
+    Integer i = pos - OfsBaseValue(b);
+    VisitElementTable(Model(), b, [&](auto& t) { f(TRecordOf<decltype(t)>(t[i]), b); });
+}
+
+}  // namespace
+
+Byte IsElementMarkedOfIndex(Integer pos) {
+    Byte mark = 0;
+    WithStateRecord(pos, [&](const auto& r, int b) {
+        if (b != kBaseOpening && b != kBaseKisoTuka) mark = RecordMark(r);
+    });
+    return mark;
 }
 
 Integer GetElementFlagsOfIndex(Integer pos) {
-    if (pos < 1) return 0;
-    BuildingModel& m = Model();
-    int b = OfsBaseOf(pos);
-    Integer i = pos - b * kOfsBaseStep;
-    auto f = [&](auto& t) -> Integer { return static_cast<Integer>(t[i].Flags); };
-    switch (b) {
-        case 0: return f(m.Sills);
-        case 1: return f(m.Sleepers);
-        case 2: return f(m.Beams);
-        case 3: return f(m.Rosu);
-        case 5: return f(m.Joists);
-        case 6: return f(m.Columns);
-        case 7: return f(m.Tuka);
-        case 8: return f(m.Taru);
-        case 9: return f(m.Floors);
-        case 10: return f(m.Hiuchi);
-        case 11: return f(m.JoistLedgers);
-        case 12: return f(m.Hagara);
-        case 13: return f(m.RoofBoards);
-        case 14: return f(m.Ropl);
-        case 15: return f(m.DummyMembers);
-        case 16: return f(m.WallGrooves);
-        case 17: return f(m.KerabaAreas);
-        case 18: return f(m.RoofFaces);
-        case 19: return f(m.Walls);
-        case 27: return f(m.Openings);
-        case 28: return f(m.KisoTuka);
-        case 29: return f(m.RoofLines);
-        case 46: return f(m.Canopies);
-        case 47: return f(m.FloorSpacers);
-        default: return 0;
-    }
+    Integer flags = 0;
+    WithStateRecord(pos, [&](const auto& r, int) { flags = static_cast<Integer>(r.Flags); });
+    return flags;
 }
 
 Byte IsElementMarked(Integer ofsId) { return IsElementMarkedOfIndex(ResolveMemberId(ofsId)); }
@@ -433,7 +398,7 @@ bool FindStackedMemberAt(bool upper, const TPoint2D& p, Integer member, Integer&
     GetMemberInfo(member, a);
     Double ha = HeightAlong(a, upper, p);
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
+    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         Integer id = static_cast<Integer>(list.Objects(i));
         TBuzaiInfoRec b;

@@ -3,7 +3,10 @@
 #include "model/building_model.h"
 #include "model/editor_services.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
+#include "model/member_type_codes.h"
 
 namespace {
 
@@ -32,21 +35,21 @@ bool WithMarkByte(int base, Integer i, F&& f) {
         return true;
     };
     switch (base) {
-        case 0: return go(m.Sills);
-        case 1: return go(m.Sleepers);
-        case 2: return go(m.Beams);
-        case 3: return go(m.Rosu);
-        case 5: return go(m.Joists);
-        case 6: return go(m.Columns);
-        case 7: return go(m.Tuka);
-        case 8: return go(m.Taru);
-        case 9: return go(m.Floors);
-        case 10: return go(m.Hiuchi);
-        case 11: return go(m.JoistLedgers);
-        case 13: return go(m.RoofBoards);
-        case 28: return go(m.KisoTuka);
-        case 30: return go(m.Rooms);
-        case 47: return go(m.FloorSpacers);
+        case kBaseSill: return go(m.Sills);
+        case kBaseSleeper: return go(m.Sleepers);
+        case kBaseBeam: return go(m.Beams);
+        case kBaseRosu: return go(m.Rosu);
+        case kBaseJoist: return go(m.Joists);
+        case kBaseColumn: return go(m.Columns);
+        case kBaseTuka: return go(m.Tuka);
+        case kBaseTaru: return go(m.Taru);
+        case kBaseFloor: return go(m.Floors);
+        case kBaseHiuchi: return go(m.Hiuchi);
+        case kBaseJoistLedger: return go(m.JoistLedgers);
+        case kBaseRoofBoard: return go(m.RoofBoards);
+        case kBaseKisoTuka: return go(m.KisoTuka);
+        case kBaseRoom: return go(m.Rooms);
+        case kBaseFloorSpacer: return go(m.FloorSpacers);
         default: return false;
     }
 }
@@ -63,25 +66,27 @@ void WithEndFlags(int base, Integer i, F&& f) {
         r.Flags = v;
     };
     switch (base) {
-        case 0: go(m.Sills); break;
-        case 1: go(m.Sleepers); break;
-        case 2: go(m.Beams); break;
-        case 3: go(m.Rosu); break;
-        case 5: go(m.Joists); break;
-        case 6: go(m.Columns); break;
-        case 7: go(m.Tuka); break;
-        case 8: go(m.Taru); break;
-        case 11: go(m.JoistLedgers); break;
-        case 12: go(m.Hagara); break;
-        case 13: go(m.RoofBoards); break;
+        case kBaseSill: go(m.Sills); break;
+        case kBaseSleeper: go(m.Sleepers); break;
+        case kBaseBeam: go(m.Beams); break;
+        case kBaseRosu: go(m.Rosu); break;
+        case kBaseJoist: go(m.Joists); break;
+        case kBaseColumn: go(m.Columns); break;
+        case kBaseTuka: go(m.Tuka); break;
+        case kBaseTaru: go(m.Taru); break;
+        case kBaseJoistLedger: go(m.JoistLedgers); break;
+        case kBaseHagara: go(m.Hagara); break;
+        case kBaseRoofBoard: go(m.RoofBoards); break;
         default: break;
     }
 }
 
 bool DrawnBase(int base) {
     switch (base) {
-        case 0: case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
-        case 13: case 19: case 27: case 28: case 30: case 47: return true;
+        case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseRosu: case kBaseJoist: case kBaseColumn:
+        case kBaseTuka: case kBaseTaru: case kBaseFloor: case kBaseHiuchi: case kBaseJoistLedger: case kBaseHagara:
+        case kBaseRoofBoard: case kBaseWall: case kBaseOpening: case kBaseKisoTuka: case kBaseRoom:
+        case kBaseFloorSpacer: return true;
         default: return false;
     }
 }
@@ -96,10 +101,10 @@ void DrawDisplayedElement(Integer OfsIndex, TExCanvas* Canvas, const TDrawParam*
     if (!drawing || !Canvas || !Params) return;
     if (!(static_cast<Cardinal>(GetElementFlagsOfIndex(OfsIndex)) & kFlagDisplayed)) return;
     const BuildingModel& m = Model();
-    if (base == 12) {
+    if (base == kBaseHagara) {
         if (!InRange(m.Hagara, idx)) return;
         const THagaraRec& r = m.Hagara[idx];
-        if (r.FrameKind == 7) {
+        if (r.FrameKind == kFrameSujikai) {
             for (Integer w = 1; w <= m.Walls.Count(); ++w)
                 if (m.Walls[w].ID == r.WallID) {
                     drawing->DrawPlanWallBrace(w, *Canvas, *Params);
@@ -124,9 +129,9 @@ void MarkElementOfIndex(bool Redraw, Integer OfsIndex, Byte Mark, const TDrawPar
             f = Mark == 1 ? (f | kFlagMarked) : (f & ~kFlagMarked);
             r.Flags = f;
         };
-        if (base == 19) flagMark(m.Walls);
-        else if (base == 12) flagMark(m.Hagara);
-        else if (base == 27) flagMark(m.Openings);
+        if (base == kBaseWall) flagMark(m.Walls);
+        else if (base == kBaseHagara) flagMark(m.Hagara);
+        else if (base == kBaseOpening) flagMark(m.Openings);
     }
     if (Redraw) DrawDisplayedElement(OfsIndex, Canvas, Params);
 }
@@ -191,10 +196,10 @@ TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
     const BuildingModel& m = Model();
     known = true;
     switch (base) {
-        case 0: return {63, 36, 214, 318, 407};
-        case 1: return {64, 37, 215, 319, 408};
-        case 2:
-        case 4: {
+        case kBaseSill: return {63, 36, 214, 318, 407};
+        case kBaseSleeper: return {64, 37, 215, 319, 408};
+        case kBaseBeam:
+        case kBaseBeamAlias: {
             if (!InRange(m.Beams, idx)) break;
             switch (m.Beams[idx].BeamType) {
                 case 1: return {58, 31, 209, 313, 402};
@@ -206,26 +211,26 @@ TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
                 default: return {56, 29, 207, 311, 400};
             }
         }
-        case 3: {
+        case kBaseRosu: {
             if (!InRange(m.Rosu, idx)) break;
             switch (m.Rosu[idx].Kind) {
-                case 18: return {146, 113, 269, 351, 425};
-                case 19: return {147, 114, 270, 0, 0};
-                case 20: return {148, 115, 271, 0, 0};
-                case 21: return {149, 116, 272, 354, 0};
-                case 26: return {153, 120, 276, 0, 0};
-                case 27: return {154, 1, 277, 0, 0};
+                case kKindMoya: return {146, 113, 269, 351, 425};
+                case kKindSumigi: return {147, 114, 270, 0, 0};
+                case kKindTanigi: return {148, 115, 271, 0, 0};
+                case kKindNoboriBari: return {149, 116, 272, 354, 0};
+                case kKindKorobidome: return {153, 120, 276, 0, 0};
+                case kKindTaruTsunagi: return {154, 1, 277, 0, 0};
                 default: return {145, 112, 268, 350, 424};
             }
         }
-        case 5: {
+        case kBaseJoist: {
             if (!InRange(m.Joists, idx)) break;
             Byte t = m.Joists[idx].JoistType;
             if (t == 3) return {90, 76, 250, 0, 0};
             if (t == 4) return {106, 96, 261, 0, 0};
             return {87, 74, 248, 0, 0};
         }
-        case 6: {
+        case kBaseColumn: {
             if (!InRange(m.Columns, idx)) break;
             int t = m.Columns[idx].ColmType;
             int h = t == 0 ? 13 : (t == 1 || t >= 13) ? 14 : 13 + t;
@@ -234,54 +239,54 @@ TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
             return {e, static_cast<int16_t>(h), static_cast<int16_t>(h + 181), static_cast<int16_t>(h + 285),
                     static_cast<int16_t>(h + 374)};
         }
-        case 7: return {144, 110, 266, 349, 423};
-        case 8: return {150, 117, 273, 0, 0};
-        case 9: return {92, 86, 253, 343, 0};
-        case 10: return {175, 126, 281, 0, 0};
-        case 11: return {91, 75, 249, 0, 0};
-        case 12: {
+        case kBaseTuka: return {144, 110, 266, 349, 423};
+        case kBaseTaru: return {150, 117, 273, 0, 0};
+        case kBaseFloor: return {92, 86, 253, 343, 0};
+        case kBaseHiuchi: return {175, 126, 281, 0, 0};
+        case kBaseJoistLedger: return {91, 75, 249, 0, 0};
+        case kBaseHagara: {
             if (!InRange(m.Hagara, idx)) break;
             switch (m.Hagara[idx].FrameKind) {
-                case 1: return {118, 65, 0, 330, 417};
-                case 2: return {119, 66, 0, 331, 418};
-                case 3: return {120, 64, 240, 329, 416};
-                case 4:
-                case 8: return {107, 68, 242, 333, 0};
-                case 6: return {108, 69, 243, 336, 419};
-                case 9: return {110, 71, 245, 338, 0};
+                case kFrameMadoMagusa: return {118, 65, 0, 330, 417};
+                case kFrameMadodai: return {119, 66, 0, 331, 418};
+                case kFrameHodate: return {120, 64, 240, 329, 416};
+                case kFrameMabashiraUke:
+                case kFrameMabashiraUke2: return {107, 68, 242, 333, 0};
+                case kFrameAtamaTsunagi: return {108, 69, 243, 336, 419};
+                case kFrameIrisumiChosei: return {110, 71, 245, 338, 0};
                 case 12:
                 case 14: return {111, 72, 246, 339, 0};
                 case 15: return {97, 89, 254, 0, 0};
                 case 16: return {98, 90, 254, 0, 0};
                 case 17: return {99, 91, 256, 0, 0};
                 case 18: return {100, 92, 257, 0, 0};
-                case 19: return {109, 70, 244, 337, 420};
+                case kFrameKasagi: return {109, 70, 244, 337, 420};
                 case 20: return {101, 93, 93, 0, 0};
                 case 10:
                 case 11: return {-1, 0, 0, 0, 0};
                 default: return {117, 55, 231, 328, 415};
             }
         }
-        case 13: {
+        case kBaseRoofBoard: {
             if (!InRange(m.RoofBoards, idx)) break;
-            if (m.RoofBoards[idx].Kind == 37) return {152, 119, 275, 0, 0};
+            if (m.RoofBoards[idx].Kind == kKindHafuShita) return {152, 119, 275, 0, 0};
             return {151, 118, 274, 0, 0};
         }
-        case 14: {
+        case kBaseRopl: {
             if (!InRange(m.Ropl, idx)) break;
-            if (m.Ropl[idx].Kind == 48) return {156, 122, 278, 0, 0};
-            if (m.Ropl[idx].Kind == 61) return {155, 121, 0, 0, 0};
+            if (m.Ropl[idx].Kind == kKindNojiGohan) return {156, 122, 278, 0, 0};
+            if (m.Ropl[idx].Kind == kKindNojiArea) return {155, 121, 0, 0, 0};
             break;
         }
-        case 17: {
+        case kBaseKerabaArea: {
             if (!InRange(m.KerabaAreas, idx)) break;
             Byte k = m.KerabaAreas[idx].OwnKind;
-            if (k == 114) return {123, 77, 251, 0, 0};
-            if (k == 115) return {124, 78, 252, 0, 0};
+            if (k == kKindJoistArea) return {123, 77, 251, 0, 0};
+            if (k == kKindCeilingJoistArea) return {124, 78, 252, 0, 0};
             return {157, 140, 0, 0, 0};
         }
-        case 18: return {142, 107, 265, 347, 0};
-        case 19: {
+        case kBaseRoofFace: return {142, 107, 265, 347, 0};
+        case kBaseWall: {
             if (!InRange(m.Walls, idx)) break;
             switch (m.Walls[idx].WallType) {
                 case 1: return {68, 40, 217, 0, 0};
@@ -295,20 +300,20 @@ TStyleRow StyleRowOf(int base, Integer idx, bool& known) {
                 default: return {67, 39, 216, 0, 0};
             }
         }
-        case 22: return {179, 130, 282, 0, 0};
-        case 23: {
+        case kBaseHoldDown: return {179, 130, 282, 0, 0};
+        case kBaseDanNet: {
             if (idx > m.Lists.DanNet.Count()) break;
             Byte t = m.Lists.DanNet.GetItem(idx - 1).PieceKind;
             return {t == 1 ? 103 : t == 2 ? 104 : 102, 94, 259, 358, 427};
         }
-        case 24: return {105, 95, 260, 357, 426};
-        case 27: return {83, 73, 247, 342, 421};
-        case 29: return {142, 107, 108, 347, 0};
-        case 36: return {36, 97, 262, 0, 0};
-        case 37: return {186, 101, 263, 0, 0};
-        case 38: return {174, 125, 280, 0, 0};
-        case 43: return {184, 144, 0, 0, 0};
-        case 47: return {94, 88, 0, 0, 0};
+        case kBaseGohan: return {105, 95, 260, 357, 426};
+        case kBaseOpening: return {83, 73, 247, 342, 421};
+        case kBaseRoofLine: return {142, 107, 108, 347, 0};
+        case kBaseKiso: return {36, 97, 262, 0, 0};
+        case kBaseBetaKiso: return {186, 101, 263, 0, 0};
+        case kBaseAnkBolt: return {174, 125, 280, 0, 0};
+        case kBaseDXFData: return {184, 144, 0, 0, 0};
+        case kBaseFloorSpacer: return {94, 88, 0, 0, 0};
         default: break;
     }
     known = false;

@@ -13,9 +13,12 @@
 #include "model/building_model.h"
 #include "model/editor_services.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/joint_store.h"
 #include "model/member_outlines.h"
+#include "model/member_type_codes.h"
 #include "model/pick_candidate_lines.h"
 
 namespace {
@@ -80,161 +83,165 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
                  std::vector<TCandidate>& out) {
     const BuildingModel& m = Model();
     auto frameShown = [&](const THagaraRec& r) {
-        return Displayed(r.Flags) || IsFramingOpeningDisplayed(12 * kOfsBaseStep + r.ID);
+        return Displayed(r.Flags) || IsFramingOpeningDisplayed(OfsBaseValue(kBaseHagara) + r.ID);
     };
-    if (kind == 1 || kind == 153) {
+    if (kind == kKindColumn || kind == kKindHokyoColumn) {
         for (Integer i = 1; i <= m.Columns.Count(); ++i) {
             const TColmRec& r = m.Columns[i];
-            bool reinforcement = r.ColmType == 12;
-            if (kind == 1 ? (reinforcement || (!includeExcluded && Excluded(r.Flags))) : !reinforcement) continue;
+            bool reinforcement = r.ColmType == kColmTypeHokyo;
+            if (kind == kKindColumn ? (reinforcement || (!includeExcluded &&
+                Excluded(r.Flags))) : !reinforcement) continue;
             if (!(r.Flags & kFlagDisplayed) || !box.NearPoint(r.Pos, r.Width, r.Depth)) continue;
-            Add(out, list, 6, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseColumn, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind == 2) {
+    } else if (kind == kKindBeam) {
         for (Integer i = 1; i <= m.Beams.Count(); ++i) {
             const TBeamRec& r = m.Beams[i];
             if (!includeExcluded && Excluded(r.Flags)) continue;
             TSegment2D l = r.Line;
             if (!Displayed(r.Flags) || !box.Near(l.P1, l.P2, r.Width / 2)) continue;
-            Add(out, list, 2, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseBeam, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind == 88 || kind == 89) {
-        const auto& t = kind == 88 ? m.Sills : m.Sleepers;
+    } else if (kind == kKindSill || kind == kKindSleeper) {
+        const auto& t = kind == kKindSill ? m.Sills : m.Sleepers;
         for (Integer i = 1; i <= t.Count(); ++i) {
             const TSillRec& r = t[i];
-            if (kind == 88 && !includeExcluded && Excluded(r.Flags)) continue;
+            if (kind == kKindSill && !includeExcluded && Excluded(r.Flags)) continue;
             TSegment2D l = r.Line;
             if (!Displayed(r.Flags) || !box.Near(l.P1, l.P2, r.Width / 2)) continue;
-            Add(out, list, kind == 88 ? 0 : 1, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kind == kKindSill ? kBaseSill : kBaseSleeper, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind == 3) {
+    } else if (kind == kKindWall) {
         for (Integer i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec& r = m.Walls[i];
             if (!Displayed(r.Flags) || !box.Near(r.P1, r.P2, r.Thickness / 2)) continue;
-            Add(out, list, 19, r.ID, i, [&] { return std::to_string(i); });
+            Add(out, list, kBaseWall, r.ID, i, [&] { return std::to_string(i); });
         }
-    } else if (kind == 12) {
+    } else if (kind == kKindRoofFace) {
         for (Integer i = 1; i <= m.RoofFaces.Count(); ++i) {
             const TRoofFaceRec& r = m.RoofFaces[i];
             if (r.Layer != 1 || !Displayed(r.Flags)) continue;
-            Add(out, list, 18, r.FaceNo, i, [&] { return std::to_string(i); });
+            Add(out, list, kBaseRoofFace, r.FaceNo, i, [&] { return std::to_string(i); });
         }
-    } else if (kind == 15) {
+    } else if (kind == kKindTuka) {
         for (Integer i = 1; i <= m.Tuka.Count(); ++i) {
             const TTukaRec& r = m.Tuka[i];
             if (!Displayed(r.Flags) || !box.NearPoint(r.Pos, r.Width, r.Depth)) continue;
-            Add(out, list, 7, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseTuka, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind >= 16 && kind <= 31) {
+    } else if (kind >= kKindRosu && kind <= kKindKerabaUke) {
         for (Integer i = 1; i <= m.Rosu.Count(); ++i) {
             const TRosuRec& r = m.Rosu[i];
             if (r.Kind != kind || !Displayed(r.Flags)) continue;
             TPoint2D p1 = r.P1, p2 = r.P2;
             if (!box.Near(p1, p2, r.Width / 2)) continue;
-            Add(out, list, 3, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseRosu, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind == 32 || kind == 33) {
+    } else if (kind == kKindKoyaZaimoku || kind == kKindTaru) {
         for (Integer i = 1; i <= m.Taru.Count(); ++i) {
             const TTaruRec& r = m.Taru[i];
             if (r.Kind != kind || !Displayed(r.Flags)) continue;
-            Add(out, list, 8, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseTaru, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind == 34 || kind == 35 || kind == 37) {
+    } else if (kind == kKindRoofBoard || kind == kKindHanakakushi || kind == kKindHafuShita) {
         for (Integer i = 1; i <= m.RoofBoards.Count(); ++i) {
             const TRoofBoardRec& r = m.RoofBoards[i];
             if (r.Kind != kind || !Displayed(r.Flags)) continue;
-            Add(out, list, 13, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseRoofBoard, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind >= 48 && kind <= 61) {
+    } else if (kind >= kKindNojiGohan && kind <= kKindNojiArea) {
         for (Integer i = 1; i <= m.Ropl.Count(); ++i) {
             const TRoplRec& r = m.Ropl[i];
             if (r.Kind != kind || !Displayed(r.Flags)) continue;
-            Add(out, list, 14, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseRopl, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind == 91) {
+    } else if (kind == kKindBetaKiso) {
         for (Integer i = 1; i <= m.BetaKiso.Count(); ++i) {
             const TBetaKisoRec& r = m.BetaKiso[i];
             if (!Displayed(r.Flags)) continue;
-            Add(out, list, 37, r.ID, i, [&] { return std::to_string(i); });
+            Add(out, list, kBaseBetaKiso, r.ID, i, [&] { return std::to_string(i); });
         }
-    } else if (kind == 94) {
+    } else if (kind == kKindKisoTuka) {
         for (Integer i = 1; i <= m.KisoTuka.Count(); ++i) {
             const TKisoTukaRec& r = m.KisoTuka[i];
             if (!Displayed(r.Flags) || !box.NearPoint(r.Pos, r.Width, r.Depth)) continue;
-            Add(out, list, 28, r.ID, i, [&] { return std::to_string(i); });
+            Add(out, list, kBaseKisoTuka, r.ID, i, [&] { return std::to_string(i); });
         }
-    } else if (kind == 96 || kind == 113 || kind == 132) {
+    } else if (kind == kKindJoist || kind == kKindCeilingJoist || kind == kKindJoistGohanUke) {
         for (Integer i = 1; i <= m.Joists.Count(); ++i) {
             const TJoistRec& r = m.Joists[i];
-            bool want = kind == 96 ? r.JoistType < 3 : kind == 113 ? r.JoistType == 3 : r.JoistType == 4;
+            bool want = kind == kKindJoist ? r.JoistType < kJoistTypeCeiling
+                                                 : kind == kKindCeilingJoist ? r.JoistType == kJoistTypeCeiling
+                                                                             : r.JoistType == kJoistTypeGohanUke;
             if (!want) continue;
             TSegment2D l = r.Line;
             if (!Displayed(r.Flags) || !box.Near(l.P1, l.P2, r.Width / 2)) continue;
-            Add(out, list, 5, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseJoist, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind == 97) {
+    } else if (kind == kKindJoistLedger) {
         for (Integer i = 1; i <= m.JoistLedgers.Count(); ++i) {
             const TJoistLedgerRec& r = m.JoistLedgers[i];
             TSegment2D l = r.Line;
             if (!Displayed(r.Flags) || !box.Near(l.P1, l.P2, r.Width / 2)) continue;
-            Add(out, list, 11, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseJoistLedger, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind == 98) {
+    } else if (kind == kKindFloor) {
         for (Integer i = 1; i <= m.Floors.Count(); ++i) {
             const TFlplRec& r = m.Floors[i];
             if (!Displayed(r.Flags)) continue;
-            Add(out, list, 9, r.ID, i, [&] { return Inner100ToStr(r.Width); });
+            Add(out, list, kBaseFloor, r.ID, i, [&] { return Inner100ToStr(r.Width); });
         }
-    } else if (kind == 102) {
+    } else if (kind == kKindRoom) {
         for (Integer i = 1; i <= m.Rooms.Count(); ++i) {
             const TRoomRec& r = m.Rooms[i];
             if (!Displayed(r.Flags)) continue;
-            Add(out, list, 30, i, i, [&] {
+            Add(out, list, kBaseRoom, i, i, [&] {
                 return gMastRoom ? gMastRoom->GetNameOfCode(static_cast<Integer>(r.RoomCode)) : std::string();
             });
         }
-    } else if (kind == 104) {
+    } else if (kind == kKindHiuchi) {
         for (Integer i = 1; i <= m.Hiuchi.Count(); ++i) {
             const THiuchiRec& r = m.Hiuchi[i];
             if (!Displayed(r.Flags)) continue;
-            Add(out, list, 10, r.ID, i, [&] {
+            Add(out, list, kBaseHiuchi, r.ID, i, [&] {
                 Double v = -r.Length;  // the length field is in millimetres
                 std::string s = FloatToStrTrim(std::round(v));
                 return v > 0 ? "+" + s : s;
             });
         }
-    } else if (kind == 118 || kind == 119 || (kind >= 125 && kind <= 131) || kind == 155) {
+    } else if (kind == kKindMabashiraUke || kind == kKindAtamaTsunagi || (kind >= kKindMabashira &&
+               kind <= kKindHodate) || kind == kKindKasagi) {
         for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
             const THagaraRec& r = m.Hagara[i];
             Byte k = r.FrameKind;
             bool want = false;
             switch (kind) {
-                case 125: want = k == 0; break;
-                case 127: want = k == 5; break;
-                case 119: want = k == 6; break;
-                case 128: want = k == 2; break;
-                case 129: want = k == 1; break;
-                case 131: want = k == 3; break;
-                case 155: want = k == 19; break;
-                case 118: want = k == 4 || k == 8; break;
-                case 130: want = k == 7; break;
+                case kKindMabashira: want = k == kFrameMabashira; break;
+                case kKindKirizumaMabashira: want = k == kFrameKirizumaMabashira; break;
+                case kKindAtamaTsunagi: want = k == kFrameAtamaTsunagi; break;
+                case kKindMadodai: want = k == kFrameMadodai; break;
+                case kKindMadoMagusa: want = k == kFrameMadoMagusa; break;
+                case kKindHodate: want = k == kFrameHodate; break;
+                case kKindKasagi: want = k == kFrameKasagi; break;
+                case kKindMabashiraUke: want = k == kFrameMabashiraUke || k == kFrameMabashiraUke2; break;
+                case kKindSujikai: want = k == kFrameSujikai; break;
                 default: break;
             }
             if (!want || !frameShown(r)) continue;
-            Add(out, list, 12, r.ID, i, [&] { return r.Name.str(); });
+            Add(out, list, kBaseHagara, r.ID, i, [&] { return r.Name.str(); });
         }
-    } else if (kind == 143) {
+    } else if (kind == kKindKiso) {
         const auto& l = m.Lists.Kiso;
         for (int32_t p = 0; p < l.Count(); ++p) {
             const TKiso& k = l.GetItem(p);
             if (!(static_cast<Cardinal>(k.Flags) & kFlagDisplayed)) continue;
-            Add(out, list, 36, k.ID, p + 1, [&] { return std::to_string(p); });
+            Add(out, list, kBaseKiso, k.ID, p + 1, [&] { return std::to_string(p); });
         }
-    } else if (kind == 154) {
+    } else if (kind == kKindFloorSpacer) {
         for (Integer i = 1; i <= m.FloorSpacers.Count(); ++i) {
             const TFloorSpacerRec& r = m.FloorSpacers[i];
             if (!Displayed(r.Flags)) continue;
-            Add(out, list, 47, r.ID, i, [&] { return Inner100ToStr(r.Length * 100); });
+            Add(out, list, kBaseFloorSpacer, r.ID, i, [&] { return Inner100ToStr(r.Length * 100); });
         }
     }
 }
@@ -291,9 +298,9 @@ bool Measure(const TCandidate& c, const TBuzaiInfoRec& d, const TPoint2D& pt, TM
     Integer idx = c.OfsIndex - base * kOfsBaseStep;
     m.W = d.W;
     int frame = -1;
-    if (base == 12) frame = model.Hagara[idx].FrameKind;
+    if (base == kBaseHagara) frame = model.Hagara[idx].FrameKind;
     TPoint2D p1 = d.P1, p2 = d.P2;
-    if (base == 6 || base == 7 || base == 28 || frame == 0 || frame == 3 || frame == 5) {
+    if (base == kBaseColumn || base == kBaseTuka || base == kBaseKisoTuka || frame == 0 || frame == 3 || frame == 5) {
         Double dist = Div100(Pt_Dist(p1.X, p1.Y, pt.X, pt.Y));
         m.P = m.A = m.B = dist;
         m.Hit = true;
@@ -326,7 +333,7 @@ bool Measure(const TCandidate& c, const TBuzaiInfoRec& d, const TPoint2D& pt, TM
         m.Hit = true;
         return true;
     }
-    if (base == 37) {
+    if (base == kBaseBetaKiso) {
         TPoint2D mid = Pt_Mid(p1, p2);
         Double dist = Div100(Pt_Dist(mid.X, mid.Y, pt.X, pt.Y));
         m.P = m.A = m.B = dist;
@@ -338,15 +345,15 @@ bool Measure(const TCandidate& c, const TBuzaiInfoRec& d, const TPoint2D& pt, TM
         }
         return m.Hit;
     }
-    if (base == 30 || base == 18 || base == 9 || base == 14) {
+    if (base == kBaseRoom || base == kBaseRoofFace || base == kBaseFloor || base == kBaseRopl) {
         bool inside = false;
-        if (base == 30) {
+        if (base == kBaseRoom) {
             const TRoomRec& r = model.Rooms[idx];
             inside = InsideRing<40>(pt, r.Outline, r.PointCount);
-        } else if (base == 18) {
+        } else if (base == kBaseRoofFace) {
             const TRoofFaceRec& r = model.RoofFaces[idx];
             inside = InsideRing<51>(pt, r.Outline, r.PointCount);
-        } else if (base == 9) {
+        } else if (base == kBaseFloor) {
             const TFlplShapeRec& s = model.Floors.Par(idx);
             inside = InsideRing<60>(pt, s.Outline, s.PointCount - 1);
         } else {
@@ -364,7 +371,7 @@ bool Measure(const TCandidate& c, const TBuzaiInfoRec& d, const TPoint2D& pt, TM
     if ((d.Flags & 16) && JointPullsIn(d.JointNoS)) p1 = Pt_Polar(p1, static_cast<double>(ang), Mul100(JointEndInset));
     if ((d.Flags & 32) && JointPullsIn(d.JointNoE))
         p2 = Pt_Polar(p2, static_cast<double>(ang + cPi), Mul100(JointEndInset));
-    if (d.Kind == 143) {
+    if (d.Kind == kKindKiso) {
         const TKiso& k = model.Lists.Kiso.GetItem(idx - 1);
         if (LessEps(m.W, k.FootingWidth, kEps)) m.W = k.FootingWidth;
         if (k.CoreOffset != 0) {
@@ -381,14 +388,14 @@ bool Measure(const TCandidate& c, const TBuzaiInfoRec& d, const TPoint2D& pt, TM
 }  // namespace
 
 bool IsFramingOpeningDisplayed(Integer OfsID) {
-    if (OfsID < 12 * kOfsBaseStep + 1 || OfsID > 13 * kOfsBaseStep) return false;
+    if (OfsID < 1 || OfsBaseOf(OfsID) != kBaseHagara) return false;
     Integer p = ResolveMemberId(OfsID);
-    if (OfsBaseOf(p) != 12) return false;
+    if (OfsBaseOf(p) != kBaseHagara) return false;
     const BuildingModel& m = Model();
-    Integer i = p - 12 * kOfsBaseStep;
+    Integer i = p - OfsBaseValue(kBaseHagara);
     if (i < 1 || i > m.Hagara.Count()) return false;
     const THagaraRec& r = m.Hagara[i];
-    if (r.FrameKind != 1 && r.FrameKind != 2) return false;
+    if (r.FrameKind != kFrameMadoMagusa && r.FrameKind != kFrameMadodai) return false;
     const TOpeningRec* o = FirstOpening(r.OpeningID);
     return o && Displayed(o->Flags);
 }

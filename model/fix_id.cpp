@@ -1,16 +1,17 @@
 #include "model/fix_id.h"
 
+#include "model/element_kinds.h"
 #include "model/table_growth.h"
 #include "platform/exceptions.h"
 
 int TFixID::KindSlot(int kind) {
-    if (kind >= 17 && kind <= 31) return 16;
-    if (kind == 33) return 32;
-    if (kind >= 35 && kind <= 40) return 34;
-    if (kind >= 42 && kind <= 45) return 41;
-    if (kind >= 48 && kind <= 61) return 47;
-    if (kind == 63) return 62;
-    if (kind >= 73 && kind <= 76) return 72;
+    if (kind >= kKindMunagi && kind <= kKindKerabaUke) return kKindRosu;
+    if (kind == kKindTaru) return kKindKoyaZaimoku;
+    if (kind >= kKindHanakakushi && kind <= kKindTaruUke) return kKindRoofBoard;
+    if (kind >= kKindTsumaPanel && kind <= kKindFloorKokabe) return kKindRoofWall;
+    if (kind >= kKindNojiGohan && kind <= kKindNojiArea) return kKindRopl;
+    if (kind == kKindNoUrethaneArea) return kKindRoofArea;
+    if (kind >= kKindToiStop && kind <= kKindToiJoint) return kKindNokiToi;
     return kind;
 }
 

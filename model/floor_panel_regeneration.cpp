@@ -8,10 +8,12 @@
 #include "core/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/floor_panel_shape.h"
 #include "model/floor_panel_tongues.h"
 #include "model/member_deletion.h"
 #include "model/member_outlines.h"
+#include "model/member_type_codes.h"
 #include "model/object_list_deletion.h"
 #include "model/marked_deletes.h"
 #include "model/selection_marks.h"
@@ -70,19 +72,19 @@ void FloorCutoutsPass(Byte Kind, Integer Index) {
     BuildingModel& m = Model();
     std::array<TPoint2D, 5> fp{};
     Double bottom = 0, top = 0;
-    if (Kind == 1) {
+    if (Kind == kKindColumn) {
         const TColmRec& c = m.Columns[Index];
         const TPoint2D at = c.Pos;
         PointMemberOutline(at, fp, c.Width, c.Depth, c.Angle);
         bottom = m.LevelHeight(c.FloorLo) + c.Z1;
         top = m.LevelHeight(c.FloorHi) + c.Z2;
-    } else if (Kind == 15) {
+    } else if (Kind == kKindTuka) {
         const TTukaRec& s = m.Tuka[Index];
         const TPoint2D at = s.Pos;
         PointMemberOutline(at, fp, s.Width, s.Depth, s.Angle);
         bottom = m.LevelHeight(s.Floor1) + s.Z1;
         top = m.LevelHeight(s.Floor2) + s.Z2;
-    } else if (Kind == 3) {
+    } else if (Kind == kKindWall) {
         const TWallRec& w = m.Walls[Index];
         const TPoint2D a = w.P1, b = w.P2;
         MemberOutline(a, b, w.Thickness, fp, 0, 0);
@@ -206,7 +208,7 @@ void LowerStudBearersOffFloorPanels(Integer MarkValue) {
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec h = m.Hagara[i];
-        if (h.FrameKind != 4) continue;
+        if (h.FrameKind != kFrameMabashiraUke) continue;
         std::array<TPoint2D, 5> band{};
         const TPoint2D a = h.P1, b = h.P2;
         MemberOutline(a, b, h.Width, band, 0, 0);

@@ -10,6 +10,7 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/member_outlines.h"
 
 namespace {
@@ -79,7 +80,7 @@ bool FloorPanelShape(const TElementKindSet& Kinds, Integer Panel, Integer Preced
         for (const TPoint2D& q : base) f.AddPoint(q.X, q.Y, 0, 0);
         faces.AddPoints(f, 0);
     }
-    if (Kinds.Contains(99)) {
+    if (Kinds.Contains(kKindFloorOpening)) {
         for (int32_t i = 1; i <= m.FloorOpenings.Count(); ++i) {
             const TFloorOpeningRec& o = m.FloorOpenings[i];
             const Double h = m.LevelHeight(o.Floor) + o.Z;
@@ -88,7 +89,7 @@ bool FloorPanelShape(const TElementKindSet& Kinds, Integer Panel, Integer Preced
             if (Overlap(ring, base)) AddCutFace(faces, ring);
         }
     }
-    if (Kinds.Contains(98)) {
+    if (Kinds.Contains(kKindFloor)) {
         const int32_t n = std::min<int32_t>(Preceding, m.Floors.Count());
         for (int32_t j = 1; j <= n; ++j) {
             if (j == Panel) continue;
@@ -100,7 +101,7 @@ bool FloorPanelShape(const TElementKindSet& Kinds, Integer Panel, Integer Preced
             AddCutFace(faces, RectRing(q.Layout1, q.Layout2));
         }
     }
-    if (Kinds.Contains(1)) {
+    if (Kinds.Contains(kKindColumn)) {
         for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
             const TColmRec& c = m.Columns[i];
             const Double cb = m.LevelHeight(c.FloorLo) + c.Z1, ct = m.LevelHeight(c.FloorHi) + c.Z2;
@@ -109,7 +110,7 @@ bool FloorPanelShape(const TElementKindSet& Kinds, Integer Panel, Integer Preced
             if (Overlap(ring, base)) AddCutFace(faces, ring);
         }
     }
-    if (Kinds.Contains(15)) {
+    if (Kinds.Contains(kKindTuka)) {
         for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
             const TTukaRec& s = m.Tuka[i];
             const Double sb = m.LevelHeight(s.Floor1) + s.Z1, st = m.LevelHeight(s.Floor2) + s.Z2;

@@ -9,6 +9,7 @@
 #include "core/section_view_settings.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/plan_core_lists.h"
 
 namespace {
@@ -153,7 +154,7 @@ void StretchPlan(Byte Axis, ShortInt Direction, Double Line, Double Amount) {
     StretchLine(s, m.Joists);
     StretchLine(s, m.JoistLedgers);
     EachRec(m.Rosu, [&](TRosuRec& r) {
-        if (r.Kind != 17 && r.Kind != 18) return;
+        if (r.Kind != kKindMunagi && r.Kind != kKindMoya) return;
         s.Segment(r.P1, r.P2);
         s.Segment(r.Q1, r.Q2);
     });

@@ -7,6 +7,7 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/edit_services.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/marked_deletes.h"
 #include "model/member_info.h"
@@ -26,7 +27,7 @@ void SetHandrailCapPlacement(IHandrailCapPlacement* placement) { gCapPlacement =
 
 bool PlaceHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Length1, Double Length2) {
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet{1, 3}, &list, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindWall}, &list, 0);
     std::vector<Integer> members;
     for (int i = 0; i < list.Count(); ++i) members.push_back(static_cast<Integer>(list.Objects(i)));
     bool result = false;
@@ -41,7 +42,7 @@ bool PlaceHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Lengt
             TList_Line3D segs;
             Double h = d.ZTopE;
             Double size = 0;
-            if (d.Kind == 1 && d.SubType == 2) {
+            if (d.Kind == kKindColumn && d.SubType == 2) {
                 std::array<TPoint2D, 5> r{};
                 PointMemberOutline(d.P1, r, d.W, d.H, d.Angle);
                 const TPoint2D c = d.RefPoint;
@@ -49,7 +50,7 @@ bool PlaceHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Lengt
                 segs.AddSegment(c.X, r[0].Y, 0, c.X, r[2].Y, 0, 0);
                 const Double cw = d.W, ch = d.H;
                 size = std::max(cw, ch);
-            } else if (d.Kind == 3 && d.SubType == 4) {
+            } else if (d.Kind == kKindWall && d.SubType == 4) {
                 segs.AddSegment(d.P1.X, d.P1.Y, 0, d.P2.X, d.P2.Y, 0, 0);
             } else {
                 members.erase(members.begin() + static_cast<std::ptrdiff_t>(k));

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 
 namespace {
 
@@ -31,51 +32,52 @@ Integer GridRecId(const TGridRec& r) {
 // Largest stored identifier of a kind; 0 for kinds without a table.
 Integer LargestIdOfKind(const BuildingModel& m, int kind) {
     switch (kind) {
-        case 1: return LargestId(m.Columns);
-        case 2: return LargestId(m.Beams);
-        case 3: return LargestId(m.Walls);
-        case 9: return LargestId(m.Openings);
+        case kKindColumn: return LargestId(m.Columns);
+        case kKindBeam: return LargestId(m.Beams);
+        case kKindWall: return LargestId(m.Walls);
+        case kKindOpening: return LargestId(m.Openings);
         // The counters that hand out eave-outline and roof-body identifiers.
-        case 10: return LargestId(m.Keta);
-        case 11: return LargestId(m.RoofBodies);
-        case 12: return LargestId(m.RoofFaces, [](const TRoofFaceRec& r) { return static_cast<Integer>(r.FaceNo); });
-        case 13: return LargestId(m.RoofLines);
-        case 15: return LargestId(m.Tuka);
-        case 16: return LargestId(m.Rosu);
-        case 32: return LargestId(m.Taru);
-        case 34: return LargestId(m.RoofBoards);
-        case 47: return LargestId(m.Ropl);
-        case 64:
+        case kKindKeta: return LargestId(m.Keta);
+        case kKindRoofBody: return LargestId(m.RoofBodies);
+        case kKindRoofFace:
+            return LargestId(m.RoofFaces, [](const TRoofFaceRec& r) { return static_cast<Integer>(r.FaceNo); });
+        case kKindRoofLine: return LargestId(m.RoofLines);
+        case kKindTuka: return LargestId(m.Tuka);
+        case kKindRosu: return LargestId(m.Rosu);
+        case kKindKoyaZaimoku: return LargestId(m.Taru);
+        case kKindRoofBoard: return LargestId(m.RoofBoards);
+        case kKindRopl: return LargestId(m.Ropl);
+        case kKindPanelFrame:
             return LargestId(m.PanelFrames, [](const TPanelFrameRec& r) { return static_cast<Integer>(r.PanelNo); });
-        case 83: return LargestId(m.TempGrids);
-        case 88: return LargestId(m.Sills);
-        case 89: return LargestId(m.Sleepers);
-        case 90: return LargestId(m.NunoKiso);
-        case 91: return LargestId(m.BetaKiso);
-        case 92: return LargestId(m.KisoBlocks);
-        case 93: return LargestId(m.Dampers);
-        case 94: return LargestId(m.KisoTuka);
-        case 95: return LargestId(m.GroundBeams);
-        case 96: return LargestId(m.Joists);
-        case 97: return LargestId(m.JoistLedgers);
-        case 98: return LargestId(m.Floors);
-        case 99: return LargestId(m.FloorOpenings);
-        case 102: return LargestId(m.Rooms);
+        case kKindTempGrid: return LargestId(m.TempGrids);
+        case kKindSill: return LargestId(m.Sills);
+        case kKindSleeper: return LargestId(m.Sleepers);
+        case kKindNunoKiso: return LargestId(m.NunoKiso);
+        case kKindBetaKiso: return LargestId(m.BetaKiso);
+        case kKindKisoBlock: return LargestId(m.KisoBlocks);
+        case kKindDamper: return LargestId(m.Dampers);
+        case kKindKisoTuka: return LargestId(m.KisoTuka);
+        case kKindGroundBeam: return LargestId(m.GroundBeams);
+        case kKindJoist: return LargestId(m.Joists);
+        case kKindJoistLedger: return LargestId(m.JoistLedgers);
+        case kKindFloor: return LargestId(m.Floors);
+        case kKindFloorOpening: return LargestId(m.FloorOpenings);
+        case kKindRoom: return LargestId(m.Rooms);
         // Anchor bolts draw their identifiers from kind 103 too.
-        case 103: return LargestId(m.AnkBolts);
-        case 104: return LargestId(m.Hiuchi);
-        case 109: return LargestId(m.Hagara);
-        case 110: return LargestId(m.Perimeters);
-        case 111: return LargestId(m.Nuki);
-        case 112: return LargestId(m.KerabaAreas);
-        case 117: return LargestId(m.HoldDowns);
-        case 122: return LargestId(m.DummyMembers);
-        case 123: return LargestId(m.WallGrooves);
-        case 141: return LargestId(m.NukiInfo);
-        case 152: return LargestId(m.Canopies);
-        case 154: return LargestId(m.FloorSpacers);
-        case 158: return LargestId(m.Grids, GridRecId);
-        case 159: return LargestId(m.OpeningFrames);
+        case kKindAnkBolt: return LargestId(m.AnkBolts);
+        case kKindHiuchi: return LargestId(m.Hiuchi);
+        case kKindHagara: return LargestId(m.Hagara);
+        case kKindOutline: return LargestId(m.Perimeters);
+        case kKindNuki: return LargestId(m.Nuki);
+        case kKindKerabaArea: return LargestId(m.KerabaAreas);
+        case kKindHoldDown: return LargestId(m.HoldDowns);
+        case kKindDummyMember: return LargestId(m.DummyMembers);
+        case kKindWallGroove: return LargestId(m.WallGrooves);
+        case kKindNukiInfo: return LargestId(m.NukiInfo);
+        case kKindCanopy: return LargestId(m.Canopies);
+        case kKindFloorSpacer: return LargestId(m.FloorSpacers);
+        case kKindDisplayLayer: return LargestId(m.Grids, GridRecId);
+        case kKindOpeningFrame: return LargestId(m.OpeningFrames);
         default: return 0;
     }
 }

@@ -7,6 +7,7 @@
 #include "model/building_model.h"
 #include "model/edit_geometry.h"
 #include "model/edit_services.h"
+#include "model/element_kinds.h"
 #include "model/joint_store.h"
 #include "model/marked_deletes.h"
 #include "model/member_access.h"
@@ -107,7 +108,7 @@ void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const T
     if (!FindMemberByJointNo(JointNo, owner, isEnd)) return;
     TBuzaiInfoRec o;
     GetMemberInfo(owner, o);
-    if (o.Kind == 1 || o.Kind == 15) return;
+    if (o.Kind == kKindColumn || o.Kind == kKindTuka) return;
     TKanaRec j = Model().Kana[k];
     TBuzaiInfoRec r;
     GetMemberInfo(j.Partner, r);

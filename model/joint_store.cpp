@@ -8,6 +8,7 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 #include "model/member_info.h"
 
 namespace {
@@ -505,6 +506,6 @@ void GetBoltMasterDims(Byte kind, Integer code, std::array<Double, 6>& dims) {
 
 Byte GetJoistVariant(Integer member) {
     Integer pos = ResolveMemberId(member);
-    if (pos < 1 || OfsBaseOf(pos) != 5) return 255;
-    return M().Joists[pos - 5 * kOfsBaseStep].JoistType;
+    if (pos < 1 || OfsBaseOf(pos) != kBaseJoist) return 255;
+    return M().Joists[pos - OfsBaseValue(kBaseJoist)].JoistType;
 }

@@ -4,6 +4,7 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 
 bool ReadLineMemberEnds(Integer pos, TLineMemberEnds& e) {
     e = TLineMemberEnds{};
@@ -13,14 +14,14 @@ bool ReadLineMemberEnds(Integer pos, TLineMemberEnds& e) {
     Integer i = pos - base * kOfsBaseStep;
     e.Base = base;
     switch (base) {
-        case 0:
-        case 1:
-        case 2: {
-            bool beam = base == 2;
+        case kBaseSill:
+        case kBaseSleeper:
+        case kBaseBeam: {
+            bool beam = base == kBaseBeam;
             TSillRec s{};
             TBeamRec b{};
             if (beam) b = m.Beams[i];
-            else s = base == 0 ? m.Sills[i] : m.Sleepers[i];
+            else s = base == kBaseSill ? m.Sills[i] : m.Sleepers[i];
             e.HasSecondLine = e.HasEndCode = e.HasFlagSet = e.HasReal = e.HasMarker = true;
             e.HasInt = beam;
             auto fill = [&](const auto& r) {
@@ -48,7 +49,7 @@ bool ReadLineMemberEnds(Integer pos, TLineMemberEnds& e) {
             }
             return true;
         }
-        case 3: {
+        case kBaseRosu: {
             TRosuRec r = m.Rosu[i];
             e.HasSecondLine = e.HasEndCode = e.HasFlagSet = e.HasInt = e.HasMarker = true;
             e.PerEndHeight = e.HasSecondHeight = true;
@@ -69,7 +70,7 @@ bool ReadLineMemberEnds(Integer pos, TLineMemberEnds& e) {
             e.Floor = r.Floor;
             return true;
         }
-        case 8: {
+        case kBaseTaru: {
             TTaruRec r = m.Taru[i];
             e.PerEndHeight = true;
             e.P = {r.P1, r.P2};
@@ -83,7 +84,7 @@ bool ReadLineMemberEnds(Integer pos, TLineMemberEnds& e) {
             e.Floor = r.Floor;
             return true;
         }
-        case 13: {
+        case kBaseRoofBoard: {
             TRoofBoardRec r = m.RoofBoards[i];
             e.PerEndHeight = true;
             e.P = {r.P1, r.P2};
@@ -126,9 +127,9 @@ void WriteLineMemberEnds(Integer pos, const TLineMemberEnds& e, int heightEnd) {
         r.MatCode3 = e.HeightCode;
     };
     switch (base) {
-        case 0:
-        case 1: {
-            auto& t = base == 0 ? m.Sills : m.Sleepers;
+        case kBaseSill:
+        case kBaseSleeper: {
+            auto& t = base == kBaseSill ? m.Sills : m.Sleepers;
             TSillRec r = t[i];
             put(r);
             r.Attr109 = e.Marker[0];
@@ -136,7 +137,7 @@ void WriteLineMemberEnds(Integer pos, const TLineMemberEnds& e, int heightEnd) {
             t[i] = r;
             break;
         }
-        case 2: {
+        case kBaseBeam: {
             TBeamRec r = m.Beams[i];
             put(r);
             r.EndFlags2S = e.Int[0];
@@ -146,7 +147,7 @@ void WriteLineMemberEnds(Integer pos, const TLineMemberEnds& e, int heightEnd) {
             m.Beams[i] = r;
             break;
         }
-        case 3: {
+        case kBaseRosu: {
             TRosuRec r = m.Rosu[i];
             r.P1 = e.P[0];
             r.P2 = e.P[1];
@@ -174,8 +175,8 @@ void WriteLineMemberEnds(Integer pos, const TLineMemberEnds& e, int heightEnd) {
             m.Rosu[i] = r;
             break;
         }
-        case 8:
-        case 13: {
+        case kBaseTaru:
+        case kBaseRoofBoard: {
             auto write = [&](auto& r) {
                 r.P1 = e.P[0];
                 r.P2 = e.P[1];
@@ -189,7 +190,7 @@ void WriteLineMemberEnds(Integer pos, const TLineMemberEnds& e, int heightEnd) {
                 r.Length = e.Length;
                 r.DepthCode = e.HeightCode;
             };
-            if (base == 8) {
+            if (base == kBaseTaru) {
                 TTaruRec r = m.Taru[i];
                 write(r);
                 m.Taru[i] = r;

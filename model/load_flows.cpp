@@ -6,6 +6,7 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
+#include "model/element_kinds.h"
 #include "model/member_info.h"
 #include "model/record_types.h"
 #include "platform/exceptions.h"
@@ -212,8 +213,9 @@ namespace {
 
 constexpr Extended kPi = 3.1415926535897932385L;
 
-bool IsVerticalKind(Byte k) { return k == 1 || k == 15; }
-bool IsHorizontalKind(Byte k) { return k == 2 || k == 17 || k == 18 || k == 88 || k == 89; }
+bool IsVerticalKind(Byte k) { return k == kKindColumn || k == kKindTuka; }
+bool IsHorizontalKind(Byte k) { return k == kKindBeam || k == kKindMunagi || k == kKindMoya || k == kKindSill ||
+    k == kKindSleeper; }
 
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 #include "model/joint_store.h"
 #include "model/load_flows.h"
 #include "model/strip_plates.h"
@@ -91,13 +92,13 @@ void DeleteSillWithRefs(Integer count, Integer index, Byte) {
 }
 
 void DeleteSleeperWithRefs(Integer count, Integer index, Byte) {
-    DeleteSillLike(Model().Sleepers, 1 * kOfsBaseStep, count, index, false);
+    DeleteSillLike(Model().Sleepers, OfsBaseValue(kBaseSleeper), count, index, false);
 }
 
 void DeleteBeamWithRefs(Integer count, Integer index, Byte) {
     auto& t = Model().Beams;
     CheckIndex(count, index, t.Count());
     TBeamRec r = t[index];
-    DeleteMemberRefs(2 * kOfsBaseStep + r.ID, r.JointNo1, r.JointNo2);
+    DeleteMemberRefs(OfsBaseValue(kBaseBeam) + r.ID, r.JointNo1, r.JointNo2);
     t.DeleteAt(index);
 }

@@ -6,7 +6,10 @@
 #include "core/numeric_helpers.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/member_info.h"
+#include "model/member_type_codes.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 
@@ -66,26 +69,26 @@ void ResolveCode(const TMastSheet& sheet, Integer category, Integer& code, Doubl
 
 Integer HagaraCategory(Byte kind) {
     switch (kind) {
-        case 1: return 22;
-        case 2: return 23;
-        case 3: return 24;
-        case 4:
-        case 8: return 29;
-        case 6: return 30;
-        case 7: return 21;
-        case 9: return 35;
+        case kFrameMadoMagusa: return 22;
+        case kFrameMadodai: return 23;
+        case kFrameHodate: return 24;
+        case kFrameMabashiraUke:
+        case kFrameMabashiraUke2: return 29;
+        case kFrameAtamaTsunagi: return 30;
+        case kFrameSujikai: return 21;
+        case kFrameIrisumiChosei: return 35;
         default: return 18;
     }
 }
 
 Integer RosuCategory(Byte kind) {
     switch (kind) {
-        case 18: return 9;
-        case 19: return 10;
-        case 20: return 11;
-        case 21: return 12;
-        case 26: return 15;
-        case 27: return 16;
+        case kKindMoya: return 9;
+        case kKindSumigi: return 10;
+        case kKindTanigi: return 11;
+        case kKindNoboriBari: return 12;
+        case kKindKorobidome: return 15;
+        case kKindTaruTsunagi: return 16;
         default: return 8;
     }
 }
@@ -116,7 +119,7 @@ void RefreshAllMemberMasterCodes() {
     BuildingModel& m = Model();
     const TCodeOffsets c31{31, 35, 39, -1, 52, 60, -1};
 
-    ResolveTable(m.Columns, c31, [](const TColmRec& r) { return GetMemberCategory(6 * kOfsBaseStep + r.ID); });
+    ResolveTable(m.Columns, c31, [](const TColmRec& r) { return GetMemberCategory(OfsBaseValue(kBaseColumn) + r.ID); });
     ResolveTable(m.Beams, {31, 35, 39, -1, 53, 61, -1}, [](const TBeamRec&) { return 1; });
     ResolveTable(m.Sills, {30, 34, 38, -1, 50, 58, -1}, [](const TSillRec&) { return 2; });
     ResolveTable(m.Sleepers, {30, 34, 38, -1, 50, 58, -1}, [](const TSillRec&) { return 3; });
@@ -132,7 +135,7 @@ void RefreshAllMemberMasterCodes() {
         THagaraRec& h = m.Hagara[i];
         Byte kind = h.FrameKind;
         ResolveRecord(h, HagaraCategory(kind), hagara);
-        if (kind != 7) continue;
+        if (kind != kFrameSujikai) continue;
         Integer wallId = h.WallID;
         for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
             TWallRec& wall = m.Walls[w];
@@ -148,10 +151,10 @@ void RefreshAllMemberMasterCodes() {
     ResolveTable(m.Rosu, {32, 36, 40, -1, 52, 60, -1}, [](const TRosuRec& r) { return RosuCategory(r.Kind); });
     ResolveTable(m.Taru, {33, 37, 41, -1, 55, 63, -1}, [](const TTaruRec&) { return 13; });
     ResolveTable(m.RoofBoards, {33, 37, 41, -1, 55, 63, -1},
-                 [](const TRoofBoardRec& r) { return r.Kind == 37 ? 27 : 14; });
+                 [](const TRoofBoardRec& r) { return r.Kind == kKindHafuShita ? 27 : 14; });
     const TCodeOffsets ropl{38, 42, 46, 34, 54, 62, 70};
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i)
-        if (m.Ropl[i].Kind == 48) ResolveRecord(m.Ropl[i], 17, ropl);
+        if (m.Ropl[i].Kind == kKindNojiGohan) ResolveRecord(m.Ropl[i], 17, ropl);
     ResolveTable(m.Nuki, {38, 42, 46, -1, 22, 30, -1}, [](const TNukiRec& r) {
         Byte k = r.Attr13;
         return k == 1 ? 31 : k == 2 ? 32 : 26;

@@ -1,12 +1,18 @@
 #include "model/member_access.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_table_visitor.h"
+#include "model/element_kinds.h"
 #include "model/member_info.h"
+#include "model/member_record_traits.h"
+#include "model/member_type_codes.h"
 
 namespace {
 
@@ -41,6 +47,17 @@ void Modify(Table& t, Integer i, F f) {
     t[i] = r;
 }
 
+// Calls f(table) for the table of p when p's base is one of `bases`.
+template <size_t N, class F>
+void InTables(const TPos& p, const int (&bases)[N], F&& f) {
+    if (std::find(std::begin(bases), std::end(bases), p.base) == std::end(bases)) return;
+    VisitElementTable(Model(), p.base, f);
+}
+
+// The members whose section, end joints and names the readers serve.
+constexpr int kMemberBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseRosu,       kBaseJoist,
+                                kBaseColumn, kBaseTuka,  kBaseTaru, kBaseJoistLedger};
+
 // Flags word of a position; false when the container has none here.
 template <class F>
 bool ModifyFlags(Integer pos, F f) {
@@ -52,38 +69,38 @@ bool ModifyFlags(Integer pos, F f) {
         it.Flags = static_cast<Integer>(f(static_cast<Cardinal>(it.Flags)));
     };
     switch (p.base) {
-        case 0: rec(m.Sills); return true;
-        case 1: rec(m.Sleepers); return true;
-        case 2: case 4: rec(m.Beams); return true;
-        case 3: rec(m.Rosu); return true;
-        case 5: rec(m.Joists); return true;
-        case 6: rec(m.Columns); return true;
-        case 7: rec(m.Tuka); return true;
-        case 8: rec(m.Taru); return true;
-        case 9: rec(m.Floors); return true;
-        case 10: rec(m.Hiuchi); return true;
-        case 11: rec(m.JoistLedgers); return true;
-        case 12: rec(m.Hagara); return true;
-        case 13: rec(m.RoofBoards); return true;
-        case 14: rec(m.Ropl); return true;
-        case 17: rec(m.KerabaAreas); return true;
-        case 18: rec(m.RoofFaces); return true;
-        case 19: rec(m.Walls); return true;
-        case 22: rec(m.HoldDowns); return true;
-        case 27: rec(m.Openings); return true;
-        case 37: rec(m.BetaKiso); return true;
-        case 38: rec(m.AnkBolts); return true;
-        case 47: rec(m.FloorSpacers); return true;
-        case 50: rec(m.Bolts); return true;
-        case 23: item(m.Lists.DanNet); return true;
-        case 24: item(m.Lists.Gohan); return true;
-        case 34: item(m.Lists.Nktn); return true;
-        case 36: item(m.Lists.Kiso); return true;
-        case 39: item(m.Lists.AdjstPos); return true;
-        case 40: item(m.Lists.AdjstLine); return true;
-        case 41: item(m.Lists.AdjstFace); return true;
-        case 43: item(m.Lists.DXFData); return true;
-        case 44: item(m.Lists.FlplBeamLoad); return true;
+        case kBaseSill: rec(m.Sills); return true;
+        case kBaseSleeper: rec(m.Sleepers); return true;
+        case kBaseBeam: case kBaseBeamAlias: rec(m.Beams); return true;
+        case kBaseRosu: rec(m.Rosu); return true;
+        case kBaseJoist: rec(m.Joists); return true;
+        case kBaseColumn: rec(m.Columns); return true;
+        case kBaseTuka: rec(m.Tuka); return true;
+        case kBaseTaru: rec(m.Taru); return true;
+        case kBaseFloor: rec(m.Floors); return true;
+        case kBaseHiuchi: rec(m.Hiuchi); return true;
+        case kBaseJoistLedger: rec(m.JoistLedgers); return true;
+        case kBaseHagara: rec(m.Hagara); return true;
+        case kBaseRoofBoard: rec(m.RoofBoards); return true;
+        case kBaseRopl: rec(m.Ropl); return true;
+        case kBaseKerabaArea: rec(m.KerabaAreas); return true;
+        case kBaseRoofFace: rec(m.RoofFaces); return true;
+        case kBaseWall: rec(m.Walls); return true;
+        case kBaseHoldDown: rec(m.HoldDowns); return true;
+        case kBaseOpening: rec(m.Openings); return true;
+        case kBaseBetaKiso: rec(m.BetaKiso); return true;
+        case kBaseAnkBolt: rec(m.AnkBolts); return true;
+        case kBaseFloorSpacer: rec(m.FloorSpacers); return true;
+        case kBaseBolt: rec(m.Bolts); return true;
+        case kBaseDanNet: item(m.Lists.DanNet); return true;
+        case kBaseGohan: item(m.Lists.Gohan); return true;
+        case kBaseNktn: item(m.Lists.Nktn); return true;
+        case kBaseKiso: item(m.Lists.Kiso); return true;
+        case kBaseAdjstPos: item(m.Lists.AdjstPos); return true;
+        case kBaseAdjstLine: item(m.Lists.AdjstLine); return true;
+        case kBaseAdjstFace: item(m.Lists.AdjstFace); return true;
+        case kBaseDXFData: item(m.Lists.DXFData); return true;
+        case kBaseFlplBeamLoad: item(m.Lists.FlplBeamLoad); return true;
         default: return false;
     }
 }
@@ -92,45 +109,33 @@ bool ModifyFlags(Integer pos, F f) {
 
 void GetMemberSection(Integer ofsId, Double& w, Double& d) {
     w = d = 0;
-    BuildingModel& m = Model();
     TPos p = Resolve(ofsId);
-    auto take = [&](auto& t) {
-        auto r = t[p.i];
-        w = r.Width;
-        d = r.Depth;
-    };
-    switch (p.base) {
-        case 0: take(m.Sills); break;
-        case 1: take(m.Sleepers); break;
-        case 2: take(m.Beams); break;
-        case 3: take(m.Rosu); break;
-        case 5: take(m.Joists); break;
-        case 6: take(m.Columns); break;
-        case 7: take(m.Tuka); break;
-        case 8: take(m.Taru); break;
-        case 11: take(m.JoistLedgers); break;
-        default: break;
-    }
+    InTables(p, kMemberBases, [&](auto& t) {
+        if constexpr (TSectionRecord<TRecordOf<decltype(t)>>) {
+            auto r = t[p.i];
+            w = r.Width;
+            d = r.Depth;
+        }
+    });
 }
 
 namespace {
 
+// The members whose plan line the line reader and writer serve.
+constexpr int kLineBases[] = {kBaseSill,  kBaseSleeper, kBaseBeam,        kBaseRosu,   kBaseJoist, kBaseColumn,
+                              kBaseTuka, kBaseTaru,    kBaseJoistLedger, kBaseHagara, kBaseWall};
+
 bool LineOf(const TPos& p, TSegment2D& line) {
-    BuildingModel& m = Model();
-    switch (p.base) {
-        case 0: line = m.Sills[p.i].Line; return true;
-        case 1: line = m.Sleepers[p.i].Line; return true;
-        case 2: line = m.Beams[p.i].Line; return true;
-        case 3: { TRosuRec r = m.Rosu[p.i]; line = {r.P1, r.P2}; return true; }
-        case 5: line = m.Joists[p.i].Line; return true;
-        case 6: { TPoint2D q = m.Columns[p.i].Pos; line = {q, q}; return true; }
-        case 7: { TPoint2D q = m.Tuka[p.i].Pos; line = {q, q}; return true; }
-        case 8: { TTaruRec r = m.Taru[p.i]; line = {r.P1, r.P2}; return true; }
-        case 11: line = m.JoistLedgers[p.i].Line; return true;
-        case 12: { THagaraRec r = m.Hagara[p.i]; line = {r.P1, r.P2}; return true; }
-        case 19: { TWallRec r = m.Walls[p.i]; line = {r.P1, r.P2}; return true; }
-        default: line = TSegment2D{}; return false;
-    }
+    line = TSegment2D{};
+    bool found = false;
+    InTables(p, kLineBases, [&](auto& t) {
+        using R = TRecordOf<decltype(t)>;
+        if constexpr (TLineFieldRecord<R> || TEndPointRecord<R> || TPositionRecord<R>) {
+            line = RecordLine(R(t[p.i]));
+            found = true;
+        }
+    });
+    return found;
 }
 
 }  // namespace
@@ -140,16 +145,17 @@ void GetMemberSectionAngle(Integer ofsId, Double& w, Double& d, Double& angle) {
     BuildingModel& m = Model();
     TPos p = Resolve(ofsId);
     switch (p.base) {
-        case 0: case 1: case 2: case 3: case 5: case 8: case 11: {
+        case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseRosu: case kBaseJoist: case kBaseTaru:
+        case kBaseJoistLedger: {
             GetMemberSection(ofsId, w, d);
             TSegment2D l;
             LineOf(p, l);
             angle = LineAngle(l.P1, l.P2);
             break;
         }
-        case 6: { TColmRec r = m.Columns[p.i]; w = r.Width; d = r.Depth; angle = r.Angle; break; }
-        case 7: { TTukaRec r = m.Tuka[p.i]; w = r.Width; d = r.Depth; angle = r.Angle; break; }
-        case 12: { THagaraRec r = m.Hagara[p.i]; w = r.Width; d = r.Depth; angle = r.Angle; break; }
+        case kBaseColumn: { TColmRec r = m.Columns[p.i]; w = r.Width; d = r.Depth; angle = r.Angle; break; }
+        case kBaseTuka: { TTukaRec r = m.Tuka[p.i]; w = r.Width; d = r.Depth; angle = r.Angle; break; }
+        case kBaseHagara: { THagaraRec r = m.Hagara[p.i]; w = r.Width; d = r.Depth; angle = r.Angle; break; }
         default: break;
     }
 }
@@ -157,7 +163,7 @@ void GetMemberSectionAngle(Integer ofsId, Double& w, Double& d, Double& angle) {
 void GetMemberAngle(Integer ofsId, Double& angle) {
     angle = 0;
     TPos p = Resolve(ofsId);
-    if (p.base == 12) return;
+    if (p.base == kBaseHagara) return;
     Double w, d;
     GetMemberSectionAngle(ofsId, w, d, angle);
 }
@@ -171,15 +177,15 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
         second = mode == 2 ? top : top - depth;
     };
     switch (p.base) {
-        case 0: case 1: {
-            TSillRec r = p.base == 0 ? m.Sills[p.i] : m.Sleepers[p.i];
+        case kBaseSill: case kBaseSleeper: {
+            TSillRec r = p.base == kBaseSill ? m.Sills[p.i] : m.Sleepers[p.i];
             flat(L(1) + r.Z, r.Depth);
             break;
         }
-        case 2: { TBeamRec r = m.Beams[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
-        case 5: { TJoistRec r = m.Joists[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
-        case 11: { TJoistLedgerRec r = m.JoistLedgers[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
-        case 3: {
+        case kBaseBeam: { TBeamRec r = m.Beams[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
+        case kBaseJoist: { TJoistRec r = m.Joists[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
+        case kBaseJoistLedger: { TJoistLedgerRec r = m.JoistLedgers[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
+        case kBaseRosu: {
             TRosuRec r = m.Rosu[p.i];
             Double ts = L(r.Floor) + r.Z1, te = L(r.Floor) + r.Z2;
             if (mode == 2) {
@@ -189,7 +195,7 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
             }
             first = mode == 0 ? ts : te;
             Double depth = r.Depth;
-            if (r.Kind == 21) {
+            if (r.Kind == kKindNoboriBari) {
                 Double plan = std::hypot(r.P2.X - r.P1.X, r.P2.Y - r.P1.Y);
                 Extended c = std::cos(std::atan(std::fabs(r.Z1 - r.Z2) / plan));
                 if (std::fabs(c) < 1e-12L) c = 0;
@@ -198,7 +204,7 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
             second = first - depth;
             break;
         }
-        case 8: {
+        case kBaseTaru: {
             TTaruRec r = m.Taru[p.i];
             Double ts = L(r.Floor) + r.Z1, te = L(r.Floor) + r.Z2;
             if (mode == 2) {
@@ -210,10 +216,11 @@ void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& seco
             }
             break;
         }
-        case 6: { TColmRec r = m.Columns[p.i]; first = L(r.FloorHi) + r.Z2; second = L(r.FloorLo) + r.Z1; break; }
-        case 7: { TTukaRec r = m.Tuka[p.i]; first = L(r.Floor2) + r.Z2; second = L(r.Floor1) + r.Z1; break; }
-        case 19: { TWallRec r = m.Walls[p.i]; first = L(r.FloorHi) + r.Z2; second = L(r.FloorLo) + r.Z1; break; }
-        case 12: {
+        case kBaseColumn:
+            { TColmRec r = m.Columns[p.i]; first = L(r.FloorHi) + r.Z2; second = L(r.FloorLo) + r.Z1; break; }
+        case kBaseTuka: { TTukaRec r = m.Tuka[p.i]; first = L(r.Floor2) + r.Z2; second = L(r.Floor1) + r.Z1; break; }
+        case kBaseWall: { TWallRec r = m.Walls[p.i]; first = L(r.FloorHi) + r.Z2; second = L(r.FloorLo) + r.Z1; break; }
+        case kBaseHagara: {
             THagaraRec r = m.Hagara[p.i];
             Double zs = L(r.FloorLo) + r.Z1, ze = L(r.FloorHi) + r.Z2;
             switch (r.FrameKind) {
@@ -281,24 +288,11 @@ void GetMemberLine(Integer ofsId, TSegment2D& line) { LineOf(Resolve(ofsId), lin
 
 void GetMemberEndJointNo(Integer ofsId, Byte end, Integer& number) {
     number = -1;
-    BuildingModel& m = Model();
     TPos p = Resolve(ofsId);
-    auto take = [&](auto& t) {
-        auto r = t[p.i];
-        number = end == 0 ? r.JointNo1 : r.JointNo2;
-    };
-    switch (p.base) {
-        case 0: take(m.Sills); break;
-        case 1: take(m.Sleepers); break;
-        case 2: take(m.Beams); break;
-        case 3: take(m.Rosu); break;
-        case 5: take(m.Joists); break;
-        case 6: take(m.Columns); break;
-        case 7: take(m.Tuka); break;
-        case 8: take(m.Taru); break;
-        case 11: take(m.JoistLedgers); break;
-        default: break;
-    }
+    InTables(p, kMemberBases, [&](auto& t) {
+        using R = TRecordOf<decltype(t)>;
+        if constexpr (TEndJointRecord<R>) number = RecordEndJointNo(R(t[p.i]), end);
+    });
 }
 
 void GetMemberEndCode(Integer ofsId, Byte end, Integer& code) {
@@ -307,11 +301,11 @@ void GetMemberEndCode(Integer ofsId, Byte end, Integer& code) {
     TPos p = Resolve(ofsId);
     auto take = [&](auto c1, auto c2) { code = end == 0 ? c1 : c2; };
     switch (p.base) {
-        case 0: { TSillRec r = m.Sills[p.i]; take(r.EndCode1, r.EndCode2); break; }
-        case 1: { TSillRec r = m.Sleepers[p.i]; take(r.EndCode1, r.EndCode2); break; }
-        case 2: { TBeamRec r = m.Beams[p.i]; take(r.EndCode1, r.EndCode2); break; }
-        case 3: { TRosuRec r = m.Rosu[p.i]; take(r.EndByte1, r.EndByte2); break; }
-        case 5: { TJoistRec r = m.Joists[p.i]; take(r.EndCode1, r.EndCode2); break; }
+        case kBaseSill: { TSillRec r = m.Sills[p.i]; take(r.EndCode1, r.EndCode2); break; }
+        case kBaseSleeper: { TSillRec r = m.Sleepers[p.i]; take(r.EndCode1, r.EndCode2); break; }
+        case kBaseBeam: { TBeamRec r = m.Beams[p.i]; take(r.EndCode1, r.EndCode2); break; }
+        case kBaseRosu: { TRosuRec r = m.Rosu[p.i]; take(r.EndByte1, r.EndByte2); break; }
+        case kBaseJoist: { TJoistRec r = m.Joists[p.i]; take(r.EndCode1, r.EndCode2); break; }
         default: break;
     }
 }
@@ -331,10 +325,10 @@ bool ModifyEndFlags(const TPos& p, Byte end, F f) {
         });
     };
     switch (p.base) {
-        case 0: ends(m.Sills); return true;
-        case 1: ends(m.Sleepers); return true;
-        case 2: ends(m.Beams); return true;
-        case 3:
+        case kBaseSill: ends(m.Sills); return true;
+        case kBaseSleeper: ends(m.Sleepers); return true;
+        case kBaseBeam: ends(m.Beams); return true;
+        case kBaseRosu:
             Modify(m.Rosu, p.i, [&](TRosuRec& r) {
                 if (end == 0)
                     r.HardwareBits1 = f(r.HardwareBits1);
@@ -342,9 +336,9 @@ bool ModifyEndFlags(const TPos& p, Byte end, F f) {
                     r.HardwareBits2 = f(r.HardwareBits2);
             });
             return true;
-        case 5: ends(m.Joists); return true;
-        case 6: ends(m.Columns); return true;
-        case 7:
+        case kBaseJoist: ends(m.Joists); return true;
+        case kBaseColumn: ends(m.Columns); return true;
+        case kBaseTuka:
             Modify(m.Tuka, p.i, [&](TTukaRec& r) {
                 if (end == 0)
                     r.HardwareBits1 = f(r.HardwareBits1);
@@ -352,7 +346,7 @@ bool ModifyEndFlags(const TPos& p, Byte end, F f) {
                     r.HardwareBits2 = f(r.HardwareBits2);
             });
             return true;
-        case 10: ends(m.Hiuchi); return true;
+        case kBaseHiuchi: ends(m.Hiuchi); return true;
         default: return false;
     }
 }
@@ -371,41 +365,24 @@ bool TestMemberEndFlagBit(Integer ofsId, Byte end, Cardinal bit) {
 
 void GetMemberFloor(Integer ofsId, Byte end, Byte& floor) {
     floor = 0;
-    BuildingModel& m = Model();
     TPos p = Resolve(ofsId);
-    switch (p.base) {
-        case 0: case 1: floor = 1; break;
-        case 2: floor = m.Beams[p.i].Floor; break;
-        case 3: floor = m.Rosu[p.i].Floor; break;
-        case 5: floor = m.Joists[p.i].Floor; break;
-        case 6: floor = end == 0 ? m.Columns[p.i].FloorLo : m.Columns[p.i].FloorHi; break;
-        case 7: floor = end == 0 ? m.Tuka[p.i].Floor1 : m.Tuka[p.i].Floor2; break;
-        case 8: floor = m.Taru[p.i].Floor; break;
-        case 11: floor = m.JoistLedgers[p.i].Floor; break;
-        case 50: {
-            Integer host = m.Bolts[p.i].Host;
-            if (OfsBaseOf(host) != 50) GetMemberFloor(host, 0, floor);
-            break;
-        }
-        default: break;
+    if (p.base == kBaseBolt) {
+        Integer host = Model().Bolts[p.i].Host;
+        if (OfsBaseOf(host) != kBaseBolt) GetMemberFloor(host, 0, floor);
+        return;
     }
+    InTables(p, kMemberBases, [&](auto& t) { floor = RecordStorey(TRecordOf<decltype(t)>(t[p.i]), end); });
 }
 
 void GetMemberName(Integer ofsId, std::string& text) {
     text.clear();
-    BuildingModel& m = Model();
+    // Joist ledgers keep a name too, but this reader leaves them out.
+    static constexpr int kBases[] = {kBaseSill,   kBaseSleeper, kBaseBeam, kBaseRosu,
+                                     kBaseJoist, kBaseColumn,  kBaseTuka, kBaseTaru};
     TPos p = Resolve(ofsId);
-    switch (p.base) {
-        case 0: text = m.Sills[p.i].Name.str(); break;
-        case 1: text = m.Sleepers[p.i].Name.str(); break;
-        case 2: text = m.Beams[p.i].Name.str(); break;
-        case 3: text = m.Rosu[p.i].Name.str(); break;
-        case 5: text = m.Joists[p.i].Name.str(); break;
-        case 6: text = m.Columns[p.i].Name.str(); break;
-        case 7: text = m.Tuka[p.i].Name.str(); break;
-        case 8: text = m.Taru[p.i].Name.str(); break;
-        default: break;
-    }
+    InTables(p, kBases, [&](auto& t) {
+        if constexpr (requires { t[p.i].Name; }) text = t[p.i].Name.str();
+    });
 }
 
 Byte GetMemberKindOfIndex(Integer pos) {
@@ -431,44 +408,29 @@ bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd) {
             }
         }
     };
-    scan(m.Columns, 6);
-    scan(m.Beams, 2);
-    scan(m.Sills, 0);
-    scan(m.Sleepers, 1);
-    scan(m.Rosu, 3);
-    scan(m.Tuka, 7);
-    scan(m.Joists, 5);
-    scan(m.JoistLedgers, 11);
-    scan(m.Taru, 8);
-    scan(m.Hiuchi, 10);
-    scan(m.Hagara, 12);
+    scan(m.Columns, kBaseColumn);
+    scan(m.Beams, kBaseBeam);
+    scan(m.Sills, kBaseSill);
+    scan(m.Sleepers, kBaseSleeper);
+    scan(m.Rosu, kBaseRosu);
+    scan(m.Tuka, kBaseTuka);
+    scan(m.Joists, kBaseJoist);
+    scan(m.JoistLedgers, kBaseJoistLedger);
+    scan(m.Taru, kBaseTaru);
+    scan(m.Hiuchi, kBaseHiuchi);
+    scan(m.Hagara, kBaseHagara);
     return found;
 }
 
 void SetMemberEndJointNoOfIndex(Integer pos, Byte end, Integer number) {
-    BuildingModel& m = Model();
+    // The members with joints, horizontal braces among them.
+    static constexpr int kBases[] = {kBaseSill, kBaseSleeper, kBaseBeam,   kBaseRosu,  kBaseJoist,
+                                     kBaseColumn, kBaseTuka,  kBaseTaru, kBaseHiuchi, kBaseJoistLedger};
     TPos p = Split(pos);
-    auto put = [&](auto& t) {
-        Modify(t, p.i, [&](auto& r) {
-            if (end == 0)
-                r.JointNo1 = number;
-            else
-                r.JointNo2 = number;
-        });
-    };
-    switch (p.base) {
-        case 0: put(m.Sills); break;
-        case 1: put(m.Sleepers); break;
-        case 2: put(m.Beams); break;
-        case 3: put(m.Rosu); break;
-        case 5: put(m.Joists); break;
-        case 6: put(m.Columns); break;
-        case 7: put(m.Tuka); break;
-        case 8: put(m.Taru); break;
-        case 10: put(m.Hiuchi); break;
-        case 11: put(m.JoistLedgers); break;
-        default: break;
-    }
+    InTables(p, kBases, [&](auto& t) {
+        if constexpr (TEndJointRecord<TRecordOf<decltype(t)>>)
+            Modify(t, p.i, [&](auto& r) { SetRecordEndJointNo(r, end, number); });
+    });
 }
 
 void SetMemberEndJointNo(Integer ofsId, Byte end, Integer number) {
@@ -489,10 +451,10 @@ void SetMemberEndCode(Integer ofsId, Byte end, Integer code) {
         });
     };
     switch (p.base) {
-        case 0: put(m.Sills); break;
-        case 1: put(m.Sleepers); break;
-        case 2: put(m.Beams); break;
-        case 3:
+        case kBaseSill: put(m.Sills); break;
+        case kBaseSleeper: put(m.Sleepers); break;
+        case kBaseBeam: put(m.Beams); break;
+        case kBaseRosu:
             Modify(m.Rosu, p.i, [&](TRosuRec& r) {
                 if (end == 0)
                     r.EndByte1 = c;
@@ -500,7 +462,7 @@ void SetMemberEndCode(Integer ofsId, Byte end, Integer code) {
                     r.EndByte2 = c;
             });
             break;
-        case 5: put(m.Joists); break;
+        case kBaseJoist: put(m.Joists); break;
         default: break;
     }
 }
@@ -513,82 +475,59 @@ void SetMemberEndFlagBit(Integer ofsId, Byte end, Cardinal operation, Cardinal b
 void SetMemberLineOfIndex(Integer pos, const TSegment2D& line) {
     BuildingModel& m = Model();
     TPos p = Split(pos);
-    switch (p.base) {
-        case 0: Modify(m.Sills, p.i, [&](TSillRec& r) { r.Line = line; }); break;
-        case 1: Modify(m.Sleepers, p.i, [&](TSillRec& r) { r.Line = line; }); break;
-        case 2: Modify(m.Beams, p.i, [&](TBeamRec& r) { r.Line = line; }); break;
-        case 3: Modify(m.Rosu, p.i, [&](TRosuRec& r) { r.P1 = line.P1; r.P2 = line.P2; }); break;
-        case 5: Modify(m.Joists, p.i, [&](TJoistRec& r) { r.Line = line; }); break;
-        case 6: Modify(m.Columns, p.i, [&](TColmRec& r) { r.Pos = line.P1; }); break;
-        case 7: Modify(m.Tuka, p.i, [&](TTukaRec& r) { r.Pos = line.P1; }); break;
-        case 8: Modify(m.Taru, p.i, [&](TTaruRec& r) { r.P1 = line.P1; r.P2 = line.P2; }); break;
-        case 11: Modify(m.JoistLedgers, p.i, [&](TJoistLedgerRec& r) { r.Line = line; }); break;
-        case 12:
-            Modify(m.Hagara, p.i, [&](THagaraRec& r) {
-                if (r.FrameKind == 6 || r.FrameKind == 255) {
-                    // A head tie keeps its sloping top line while its ends move.
-                    Double ls = L(r.FloorLo), le = L(r.FloorHi);
-                    Double zs = Interpolate(r.P1, ls + r.Z1, r.P2, le + r.Z2, line.P1) - ls;
-                    Double ze = Interpolate(r.P1, ls + r.Z1, r.P2, le + r.Z2, line.P2) - le;
-                    r.Z1 = zs;
-                    r.Z2 = ze;
-                }
-                r.P1 = line.P1;
-                r.P2 = line.P2;
-            });
-            break;
-        case 19: Modify(m.Walls, p.i, [&](TWallRec& r) { r.P1 = line.P1; r.P2 = line.P2; }); break;
-        default: break;
+    if (p.base != kBaseHagara) {
+        InTables(p, kLineBases, [&](auto& t) {
+            using R = TRecordOf<decltype(t)>;
+            if constexpr (TLineFieldRecord<R> || TEndPointRecord<R> || TPositionRecord<R>)
+                Modify(t, p.i, [&](R& r) { SetRecordLine(r, line); });
+        });
+        return;
     }
+    Modify(m.Hagara, p.i, [&](THagaraRec& r) {
+        if (r.FrameKind == kFrameAtamaTsunagi || r.FrameKind == kFrameUnset) {
+            // A head tie keeps its sloping top line while its ends move.
+            Double ls = L(r.FloorLo), le = L(r.FloorHi);
+            Double zs = Interpolate(r.P1, ls + r.Z1, r.P2, le + r.Z2, line.P1) - ls;
+            Double ze = Interpolate(r.P1, ls + r.Z1, r.P2, le + r.Z2, line.P2) - le;
+            r.Z1 = zs;
+            r.Z2 = ze;
+        }
+        SetRecordLine(r, line);
+    });
 }
 
 void SetMemberLine(Integer ofsId, const TSegment2D& line) { SetMemberLineOfIndex(ResolveMemberId(ofsId), line); }
 
 void SetMemberLengthOfIndex(Integer pos, Double length) {
-    BuildingModel& m = Model();
+    static constexpr int kBases[] = {kBaseSill,   kBaseSleeper, kBaseBeam,   kBaseRosu,        kBaseJoist,
+                                     kBaseColumn, kBaseTuka,    kBaseTaru,   kBaseHiuchi,      kBaseJoistLedger,
+                                     kBaseHagara, kBaseRoofBoard};
     TPos p = Split(pos);
-    auto put = [&](auto& t) { Modify(t, p.i, [&](auto& r) { r.Length = length; }); };
-    switch (p.base) {
-        case 0: put(m.Sills); break;
-        case 1: put(m.Sleepers); break;
-        case 2: put(m.Beams); break;
-        case 3: put(m.Rosu); break;
-        case 5: put(m.Joists); break;
-        case 6: put(m.Columns); break;
-        case 7: put(m.Tuka); break;
-        case 8: put(m.Taru); break;
-        case 10: put(m.Hiuchi); break;
-        case 11: put(m.JoistLedgers); break;
-        case 12: put(m.Hagara); break;
-        case 13: put(m.RoofBoards); break;
-        default: break;
-    }
+    InTables(p, kBases, [&](auto& t) {
+        if constexpr (requires { t[p.i].Length; }) Modify(t, p.i, [&](auto& r) { r.Length = length; });
+    });
 }
 
 void SetMemberLength(Integer ofsId, Double length) { SetMemberLengthOfIndex(ResolveMemberId(ofsId), length); }
 
 void SetMemberFlagsOfIndex(Integer pos, Cardinal flags) {
     switch (OfsBaseOf(pos)) {
-        case 4: case 9: case 10: case 14: case 17: case 18: case 22: return;  // not served by this writer
+        case kBaseBeamAlias: case kBaseFloor: case kBaseHiuchi: case kBaseRopl: case kBaseKerabaArea:
+        case kBaseRoofFace: case kBaseHoldDown: return;  // not served by this writer
         default: break;
     }
     ModifyFlags(pos, [&](Cardinal) { return flags; });
 }
 
 void SetMemberHeightOffsetsOfIndex(Integer pos, Double first, Double second) {
-    BuildingModel& m = Model();
+    static constexpr int kBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseJoist,
+                                     kBaseRosu, kBaseTaru,    kBaseColumn, kBaseTuka};
     TPos p = Split(pos);
-    switch (p.base) {
-        case 0: Modify(m.Sills, p.i, [&](TSillRec& r) { r.Z = first; }); break;
-        case 1: Modify(m.Sleepers, p.i, [&](TSillRec& r) { r.Z = first; }); break;
-        case 2: Modify(m.Beams, p.i, [&](TBeamRec& r) { r.Z = first; }); break;
-        case 5: Modify(m.Joists, p.i, [&](TJoistRec& r) { r.Z = first; }); break;
-        case 3: Modify(m.Rosu, p.i, [&](TRosuRec& r) { r.Z1 = first; r.Z2 = second; }); break;
-        case 8: Modify(m.Taru, p.i, [&](TTaruRec& r) { r.Z1 = first; r.Z2 = second; }); break;
-        case 6: Modify(m.Columns, p.i, [&](TColmRec& r) { r.Z1 = first; r.Z2 = second; }); break;
-        case 7: Modify(m.Tuka, p.i, [&](TTukaRec& r) { r.Z1 = first; r.Z2 = second; }); break;
-        default: break;
-    }
+    InTables(p, kBases, [&](auto& t) {
+        using R = TRecordOf<decltype(t)>;
+        if constexpr (TOneOffsetRecord<R> || TTwoOffsetRecord<R>)
+            Modify(t, p.i, [&](R& r) { SetRecordHeightOffsets(r, first, second); });
+    });
 }
 
 void SetMemberHeightOffsets(Integer ofsId, Double first, Double second) {
@@ -599,7 +538,8 @@ namespace {
 
 bool FlagBitServed(int base) {
     switch (base) {
-        case 15: case 16: case 28: case 29: case 30: case 42: case 46: return false;
+        case kBaseDummyMember: case kBaseWallGroove: case kBaseKisoTuka: case kBaseRoofLine: case kBaseRoom:
+        case kBaseInclineCeilling: case kBaseCanopy: return false;
         default: return base >= 0;
     }
 }
@@ -609,7 +549,7 @@ void ChangeFlagBit(Integer pos, Byte bit, bool on) {
     Cardinal mask = 1u << bit;
     auto f = [&](Cardinal v) { return on ? v | mask : v & ~mask; };
     TPos p = Split(pos);
-    if (p.base == 50) {
+    if (p.base == kBaseBolt) {
         // Every record of the bolt changes with the addressed one.
         BuildingModel& m = Model();
         Integer no = m.Bolts[p.i].BoltNo;

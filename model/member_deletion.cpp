@@ -5,6 +5,7 @@
 
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 #include "model/floor_panel_regeneration.h"
 #include "model/joint_store.h"
 #include "model/load_flows.h"
@@ -70,7 +71,7 @@ void DeleteSleeperAt(Integer Count, Integer Index, bool ShrinkTable) {
 void DeleteBeamAt(Integer Count, Integer Index, bool ShrinkTable) {
     auto& t = Model().Beams;
     CheckIndex(Count, Index, t.Count());
-    DeleteHoldDownsOf(0, 2 * kOfsBaseStep + t[Index].ID);
+    DeleteHoldDownsOf(0, OfsBaseValue(kBaseBeam) + t[Index].ID);
     DeleteBeamWithRefs(Count, Index, 0);
     if (ShrinkTable) Shrink(t);
 }
@@ -82,7 +83,7 @@ void DeleteColumnWithRefs(Integer Count, Integer Index, bool ShrinkTable, bool F
     if (FloorFlag) ClearSelect_Floors();
     FloorCutoutsPass(1, Index);
     const TColmRec c = t[Index];
-    const Integer member = 6 * kOfsBaseStep + c.ID;
+    const Integer member = OfsBaseValue(kBaseColumn) + c.ID;
     if (References) {
         MarkHoldDownsOf(1, member);
         DeleteJoints(c.JointNo1, c.JointNo2);
@@ -122,7 +123,7 @@ bool DeleteMarked_Joists() {
     const bool changed = t.Pack([&t](int32_t i) {
         const TJoistRec& r = t[i];
         if (r.Mark != 1) return true;
-        const Integer member = 5 * kOfsBaseStep + r.ID;
+        const Integer member = OfsBaseValue(kBaseJoist) + r.ID;
         DeleteJoints(r.JointNo1, r.JointNo2);
         DeleteShikuEndsOfMember(member, 0);
         DeleteShikuEndsOfMember(member, 1);

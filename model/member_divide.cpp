@@ -7,6 +7,7 @@
 #include "model/edit_follow_up.h"
 #include "model/edit_services.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 #include "model/joint_bolt_updates.h"
 #include "model/joint_store.h"
 #include "model/line_member_ends.h"
@@ -14,6 +15,7 @@
 #include "model/marked_deletes.h"
 #include "model/member_access.h"
 #include "model/member_info.h"
+#include "model/member_type_codes.h"
 #include "model/roof_tables.h"
 #include "model/strip_plates.h"
 
@@ -49,10 +51,10 @@ double PlanLength(const TLineMemberEnds& e) { return Pt_Dist(e.P[0].X, e.P[0].Y,
 void DeleteWithRefs(int base, Integer index) {
     BuildingModel& m = Model();
     switch (base) {
-        case 0: DeleteSillWithRefs(m.Sills.Count(), index, 1); break;
-        case 1: DeleteSleeperWithRefs(m.Sleepers.Count(), index, 1); break;
-        case 2: DeleteBeamWithRefs(m.Beams.Count(), index, 1); break;
-        case 3: ModelRoofEngine().DeleteRosuAt(m.Rosu.Count(), index, 1); break;
+        case kBaseSill: DeleteSillWithRefs(m.Sills.Count(), index, 1); break;
+        case kBaseSleeper: DeleteSleeperWithRefs(m.Sleepers.Count(), index, 1); break;
+        case kBaseBeam: DeleteBeamWithRefs(m.Beams.Count(), index, 1); break;
+        case kBaseRosu: ModelRoofEngine().DeleteRosuAt(m.Rosu.Count(), index, 1); break;
         default: break;
     }
 }
@@ -60,10 +62,10 @@ void DeleteWithRefs(int base, Integer index) {
 int32_t TableCount(int base) {
     BuildingModel& m = Model();
     switch (base) {
-        case 0: return m.Sills.Count();
-        case 1: return m.Sleepers.Count();
-        case 2: return m.Beams.Count();
-        case 3: return m.Rosu.Count();
+        case kBaseSill: return m.Sills.Count();
+        case kBaseSleeper: return m.Sleepers.Count();
+        case kBaseBeam: return m.Beams.Count();
+        case kBaseRosu: return m.Rosu.Count();
         default: return 0;
     }
 }
@@ -75,16 +77,16 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
     ReadLineMemberEnds(pos, a);
     TPoint2D q = Pt_ProjectOnLine(a.Q[0], a.Q[1], P3);
     double h1 = a.Z[1], h2 = a.Z2[1];
-    if (base == 3) {
+    if (base == kBaseRosu) {
         h1 = InterpolateAlongSegment(a.P[0].X, a.P[0].Y, a.Z[0], a.P[1].X, a.P[1].Y, a.Z[1], P1.X, P1.Y);
         h2 = InterpolateAlongSegment(a.P[0].X, a.P[0].Y, a.Z2[0], a.P[1].X, a.P[1].Y, a.Z2[1], P1.X, P1.Y);
     }
     int32_t k = 0;
     switch (base) {
-        case 0: k = AppendCopy(m.Sills, i, 88); break;
-        case 1: k = AppendCopy(m.Sleepers, i, 89); break;
-        case 2: k = AppendCopy(m.Beams, i, 2); break;
-        case 3: {
+        case kBaseSill: k = AppendCopy(m.Sills, i, 88); break;
+        case kBaseSleeper: k = AppendCopy(m.Sleepers, i, 89); break;
+        case kBaseBeam: k = AppendCopy(m.Beams, i, 2); break;
+        case kBaseRosu: {
             // The roof append keeps the per-kind counters; the record then takes A's values.
             k = AddRosu(m.Rosu[i], true);
             TRosuRec r = m.Rosu[i];
@@ -113,7 +115,7 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
     b.EndCode = {-1, a.EndCode[1]};
     b.Real = {0, a.Real[1]};
     b.Marker = {0, a.Marker[1]};
-    if (base == 3) {
+    if (base == kBaseRosu) {
         b.Z = {h1, a.Z[1]};
         b.Z2 = {h2, a.Z2[1]};
     }
@@ -133,7 +135,7 @@ void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoi
     a.Int[1] = 0;
     a.EndCode[1] = -1;
     a.Real[1] = 0;
-    if (base == 3) {
+    if (base == kBaseRosu) {
         a.Z[1] = h1;
         a.Z2[1] = h2;
     }
@@ -208,13 +210,13 @@ void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, cons
     int base = OfsBaseOf(Member);
     Integer i = Member - base * kOfsBaseStep;
     switch (base) {
-        case 0: case 1: case 2: case 3:
+        case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseRosu:
             DivideFull(Member, base, i, P1, P2, P3, MinLength, RedecideJoints);
             break;
-        case 5:
+        case kBaseJoist:
             DivideJoist(i, P1, P3);
             break;
-        case 11: {
+        case kBaseJoistLedger: {
             auto& t = m.JoistLedgers;
             TJoistLedgerRec a = t[i];
             int32_t k = AppendCopy(t, i, 97);
@@ -227,9 +229,9 @@ void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, cons
             t[k] = nb;
             break;
         }
-        case 12: {
+        case kBaseHagara: {
             auto& t = m.Hagara;
-            if (t[i].FrameKind != 19) return;
+            if (t[i].FrameKind != kFrameKasagi) return;
             THagaraRec a = t[i];
             int32_t k = AppendCopyPar(t, i, 109);
             THagaraRec na, nb = t[k];

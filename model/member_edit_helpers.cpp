@@ -6,6 +6,8 @@
 #include "model/edit_geometry.h"
 #include "model/edit_services.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/joint_store.h"
 #include "model/marked_deletes.h"
@@ -26,16 +28,17 @@ bool IsMaleSplice(Byte c) { return c == 5 || c == 7 || c == 29 || c == 34 || c =
 void ClearMarksOfKind(Byte Kind) {
     BuildingModel& m = Model();
     switch (Kind) {
-        case 1: ClearSelect_Columns(); break;
-        case 2: ClearSelect_Beams(); break;
-        case 15: ClearMarks(m.Tuka); break;
-        case 17: case 18: case 19: case 20: case 21: ClearMarks(m.Rosu); break;
-        case 33: ClearMarks(m.Taru); break;
-        case 34: case 35: ClearMarks(m.RoofBoards); break;
-        case 88: ClearSelect_Sills(); break;
-        case 89: ClearSelect_Sleepers(); break;
-        case 96: ClearSelect_Joists(); break;
-        case 97: ClearSelect_JoistLedgers(); break;
+        case kKindColumn: ClearSelect_Columns(); break;
+        case kKindBeam: ClearSelect_Beams(); break;
+        case kKindTuka: ClearMarks(m.Tuka); break;
+        case kKindMunagi: case kKindMoya: case kKindSumigi: case kKindTanigi: case kKindNoboriBari:
+            ClearMarks(m.Rosu); break;
+        case kKindTaru: ClearMarks(m.Taru); break;
+        case kKindRoofBoard: case kKindHanakakushi: ClearMarks(m.RoofBoards); break;
+        case kKindSill: ClearSelect_Sills(); break;
+        case kKindSleeper: ClearSelect_Sleepers(); break;
+        case kKindJoist: ClearSelect_Joists(); break;
+        case kKindJoistLedger: ClearSelect_JoistLedgers(); break;
         default: break;
     }
 }
@@ -90,7 +93,9 @@ void ColumnRecordFromStrut(TTukaRec s, TColmRec& c) {
 
 bool HasNamedMembers() {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{1, 2, 12, 15, 17, 18, 19, 20, 21, 33, 35, 37, 88, 89, 98}, &list, 0);
+    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindBeam, kKindRoofFace, kKindTuka, kKindMunagi, kKindMoya,
+                                        kKindSumigi, kKindTanigi, kKindNoboriBari, kKindTaru, kKindHanakakushi,
+                                        kKindHafuShita, kKindSill, kKindSleeper, kKindFloor}, &list, 0);
     for (int i = 0; i < list.Count(); ++i) {
         std::string name;
         GetMemberName(static_cast<Integer>(list.Objects(i)), name);
@@ -101,10 +106,12 @@ bool HasNamedMembers() {
 
 void DeleteLinearMemberOfIndex(Integer Index) {
     BuildingModel& m = Model();
-    if (Index >= 1 && Index <= 1000000) DeleteSillWithRefs(m.Sills.Count(), Index, 1);
-    else if (Index >= 1000001 && Index <= 2000000) DeleteSleeperWithRefs(m.Sleepers.Count(), Index - 1000000, 1);
-    else if (Index >= 2000001 && Index <= 3000000) DeleteBeamWithRefs(m.Beams.Count(), Index - 2000000, 1);
-    else if (Index >= 3000001 && Index <= 4000000) ModelRoofEngine().DeleteRosuAt(m.Rosu.Count(), Index - 3000000, 1);
+    const int base = OfsBaseOf(Index);
+    const Integer i = Index - OfsBaseValue(base);
+    if (base == kBaseSill) DeleteSillWithRefs(m.Sills.Count(), i, 1);
+    else if (base == kBaseSleeper) DeleteSleeperWithRefs(m.Sleepers.Count(), i, 1);
+    else if (base == kBaseBeam) DeleteBeamWithRefs(m.Beams.Count(), i, 1);
+    else if (base == kBaseRosu) ModelRoofEngine().DeleteRosuAt(m.Rosu.Count(), i, 1);
 }
 
 void DeleteLinearMember(Integer Member) { DeleteLinearMemberOfIndex(ResolveMemberId(Member)); }
@@ -132,7 +139,7 @@ void ClearFlagBitOfKinds(const TElementKindSet& Kinds, Byte Bit) {
 void StackedMemberRange(const TPoint2D& Point, double& Low, double& High, double Width, double LowStart,
                         double HighStart) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
+    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
     for (int i = list.Count() - 1; i >= 0; --i) {
         TBuzaiInfoRec m;
         GetMemberInfo(static_cast<Integer>(list.Objects(i)), m);

@@ -8,6 +8,7 @@
 #include "model/building_model.h"
 #include "model/column_heights.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 #include "model/member_end_lists.h"
 
 namespace {
@@ -127,7 +128,7 @@ void LinkEnds_Beam(const TPoint2D& P1, const TPoint2D& P2, Double H, Double D, D
         TSegment2D line = r.Line;
         const int moved = LinkOne(line, r.Width, P1, P2, H);
         if (moved == 0) continue;
-        const Integer beam = 2 * kOfsBaseStep + r.ID;
+        const Integer beam = OfsBaseValue(kBaseBeam) + r.ID;
         const std::set<Integer> before = SupportedMembers(beam);
         r.Line = line;
         ResetEnd(r, moved);

@@ -10,6 +10,8 @@
 #include "model/edit_services.h"
 #include "model/editor_services.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/joint_store.h"
 #include "model/member_access.h"
@@ -49,7 +51,7 @@ void ListMemberEnds(Integer Member, TStringList& List) {
     TBuzaiInfoRec m;
     GetMemberInfo(Member, m);
     TStringList cands;
-    ListElementsOfKinds(TElementKindSet{1, 15}, &cands, 0);
+    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindTuka}, &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer n = static_cast<Integer>(cands.Objects(i));
         TBuzaiInfoRec ni;
@@ -83,7 +85,8 @@ void ListMemberEndJoints(Integer Member, TStringList& List, bool WithSplices) {
     GetMemberInfo(Member, m);
     auto o = EditMemberOutline(m.P1, m.P2, m.W);
     TStringList cands;
-    ListElementsOfKinds(TElementKindSet{2, 17, 18, 88, 89, 96}, &cands, 0);
+    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper, kKindJoist}, &cands,
+                        0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer n = static_cast<Integer>(cands.Objects(i));
         if (n == Member) continue;
@@ -138,7 +141,7 @@ void ListMemberEndPartners(Integer Column, TStringList& List, bool WithSlopedBea
         return LessEqEps(0, r.D, 1e-4) && LessEqEps(r.D, z, 1e-4) && EditStrictlyWithin(r);
     };
     TStringList cands;
-    ListElementsOfKindsByMark(TElementKindSet{2, 17, 18, 88, 89}, &cands, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer idx = static_cast<Integer>(cands.Objects(i));
         TBuzaiInfoRec ni;
@@ -157,7 +160,7 @@ void ListMemberEndPartners(Integer Column, TStringList& List, bool WithSlopedBea
     }
     if (!WithSlopedBeams) return;
     cands.Clear();
-    ListElementsOfKindsByMark(TElementKindSet{21}, &cands, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindNoboriBari}, &cands, 0);
     for (int i = 0; i < cands.Count(); ++i) {
         Integer idx = static_cast<Integer>(cands.Objects(i));
         TBuzaiInfoRec ni;
@@ -211,7 +214,7 @@ void ListMemberLengthInfo(Integer Member, TStringList& Lines) {
     Lines.AddObject(head + "(" + label + ")", 0);
     Lines.AddObject("全長," + Inner100ToStr(k.TotalLength), 0);
     Lines.AddObject("胴付長," + Inner100ToStr(k.ShoulderLength), 0);
-    if (index >= 6000001 && index <= 8000000) {
+    if (index >= 1 && (OfsBaseOf(index) == kBaseColumn || OfsBaseOf(index) == kBaseTuka)) {
         Lines.AddObject("芯ずれＸ," + Inner100ToStr(k.CoreX), 0);
         Lines.AddObject("芯ずれＹ," + Inner100ToStr(k.CoreY), 0);
         return;
@@ -231,11 +234,12 @@ void ApplyEndJointList(const TStringList& List) {
         TBuzaiInfoRec d;
         GetMemberInfo(n, d);
         int end = -1;
-        if (d.Kind == 1 || d.Kind == 15) {
+        if (d.Kind == kKindColumn || d.Kind == kKindTuka) {
             std::string f1 = CommaField(text, 1);
             if (f1 == "0") end = 0;
             else if (f1 == "1") end = 1;
-        } else if (d.Kind == 2 || d.Kind == 17 || d.Kind == 18 || d.Kind == 88 || d.Kind == 89) {
+        } else if (d.Kind == kKindBeam || d.Kind == kKindMunagi || d.Kind == kKindMoya || d.Kind == kKindSill ||
+                   d.Kind == kKindSleeper) {
             std::string f0 = CommaField(text, 0);
             if (f0.find("始") != std::string::npos) end = 0;
             else if (f0.find("終") != std::string::npos) end = 1;

@@ -9,6 +9,9 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
+#include "model/member_type_codes.h"
 
 Extended MemberLineAngle(const TPoint2D& a, const TPoint2D& b) { return Pt_Angle(a.X, a.Y, b.X, b.Y); }
 
@@ -96,24 +99,6 @@ Byte ByteOf(Integer v) {
     return static_cast<Byte>(v);
 }
 
-Byte HagaraKind(Byte frameKind) {
-    switch (frameKind) {
-        case 0: return 125;
-        case 1: return 129;
-        case 2: return 128;
-        case 3: return 131;
-        case 4: return 118;
-        case 5: return 127;
-        case 6: return 119;
-        case 7: return 130;
-        case 8: return 118;
-        case 19: return 155;
-        default: return 109;
-    }
-}
-
-Byte JoistKind(Byte type) { return type == 3 ? 113 : type == 4 ? 132 : 96; }
-
 template <class R>
 void SillInfo(TBuzaiInfoRec& d, const R& r, Byte kind) {
     d.Kind = kind;
@@ -178,15 +163,15 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
     Integer i = pos - bv;  // table index
     Integer li = i - 1;    // list position
     switch (base) {
-        case 0:
-        case 1: {
-            TSillRec r = base == 0 ? m.Sills[i] : m.Sleepers[i];
-            SillInfo(d, r, base == 0 ? 88 : 89);
+        case kBaseSill:
+        case kBaseSleeper: {
+            TSillRec r = base == kBaseSill ? m.Sills[i] : m.Sleepers[i];
+            SillInfo(d, r, base == kBaseSill ? kKindSill : kKindSleeper);
             break;
         }
-        case 2: {
+        case kBaseBeam: {
             TBeamRec r = m.Beams[i];
-            d.Kind = 2;
+            d.Kind = kKindBeam;
             HorizontalMemberCommon(d, r);
             SetLine(d, r.Line, r.Line2);
             AngleFromLine(d);
@@ -206,7 +191,7 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.SubType = r.BeamType;
             break;
         }
-        case 3: {
+        case kBaseRosu: {
             TRosuRec r = m.Rosu[i];
             d.Kind = r.Kind;
             d.Mark = r.Mark;
@@ -243,7 +228,7 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.Finish = r.Method;
             break;
         }
-        case 5: {
+        case kBaseJoist: {
             TJoistRec r = m.Joists[i];
             d.Kind = JoistKind(r.JoistType);
             HorizontalMemberCommon(d, r);
@@ -256,9 +241,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             MaterialsAndLength(d, r);
             break;
         }
-        case 6: {
+        case kBaseColumn: {
             TColmRec r = m.Columns[i];
-            d.Kind = r.ColmType == 12 ? 153 : 1;
+            d.Kind = ColumnKind(r.ColmType);
             d.SubType = r.ColmType;
             d.Mark = r.Mark;
             d.Flags = r.Flags;
@@ -291,9 +276,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.Line2 = TSegment2D{r.Pos, r.Pos};
             break;
         }
-        case 7: {
+        case kBaseTuka: {
             TTukaRec r = m.Tuka[i];
-            d.Kind = 15;
+            d.Kind = kKindTuka;
             d.Mark = r.Mark;
             d.Flags = r.Flags;
             d.FloorS = r.Floor1;
@@ -325,9 +310,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.Line2 = TSegment2D{r.Pos, r.Pos};
             break;
         }
-        case 8: {
+        case kBaseTaru: {
             TTaruRec r = m.Taru[i];
-            d.Kind = 33;
+            d.Kind = kKindTaru;
             d.Mark = r.Mark;
             d.Flags = r.Flags;
             d.FloorS = d.FloorE = r.Floor;
@@ -350,9 +335,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.Length = r.Length;
             break;
         }
-        case 9: {
+        case kBaseFloor: {
             TFlplRec r = m.Floors[i];
-            d.Kind = 98;
+            d.Kind = kKindFloor;
             d.Mark = r.Mark;
             d.Flags = r.Flags;
             d.FloorS = d.FloorE = r.Floor;
@@ -367,9 +352,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             NoJoints(d);
             break;
         }
-        case 10: {
+        case kBaseHiuchi: {
             THiuchiRec r = m.Hiuchi[i];
-            d.Kind = 104;
+            d.Kind = kKindHiuchi;
             d.Mark = r.Mark;
             d.Flags = r.Flags;
             d.FloorS = d.FloorE = r.Floor;
@@ -397,9 +382,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             if (gMastHiuchi && gMastHiuchi->GetValueOfCode(3, sub, r.MasterCode)) d.SubType = ByteOf(sub);
             break;
         }
-        case 11: {
+        case kBaseJoistLedger: {
             TJoistLedgerRec r = m.JoistLedgers[i];
-            d.Kind = 97;
+            d.Kind = kKindJoistLedger;
             HorizontalMemberCommon(d, r);
             SetLine(d, r.Line, r.Line);
             AngleFromLine(d);
@@ -408,9 +393,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             MaterialsAndLength(d, r);
             break;
         }
-        case 12: {
+        case kBaseHagara: {
             THagaraRec r = m.Hagara[i];
-            d.Kind = HagaraKind(r.FrameKind);
+            d.Kind = FramingInfoKind(r.FrameKind);
             d.SubType = r.FrameKind;
             d.Flags = r.Flags;
             d.FloorS = r.FloorLo;
@@ -428,7 +413,8 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.RefPoint = r.P1;
             d.ZTopS = L(r.FloorLo) + r.Z1;
             d.ZTopE = L(r.FloorHi) + r.Z2;
-            if (r.FrameKind == 0 || r.FrameKind == 3 || r.FrameKind == 5) {
+            if (r.FrameKind == kFrameMabashira || r.FrameKind == kFrameHodate ||
+                r.FrameKind == kFrameKirizumaMabashira) {
                 d.ZBotS = d.ZTopS;
                 d.ZBotE = d.ZTopE;
                 d.Angle = r.Angle;
@@ -439,7 +425,7 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             }
             break;
         }
-        case 13: {
+        case kBaseRoofBoard: {
             TRoofBoardRec r = m.RoofBoards[i];
             d.Kind = r.Kind;
             d.Mark = r.Mark;
@@ -459,7 +445,7 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.Length = r.Length;
             break;
         }
-        case 14: {
+        case kBaseRopl: {
             TRoplRec r = m.Ropl[i];
             d.Kind = r.Kind;
             d.Mark = r.Mark;
@@ -474,7 +460,7 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             NoJoints(d);
             break;
         }
-        case 17: {
+        case kBaseKerabaArea: {
             TKerabaAreaRec r = m.KerabaAreas[i];
             d.Kind = r.OwnKind;
             d.Flags = r.Flags;
@@ -483,9 +469,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             NoJoints(d);
             break;
         }
-        case 18: {
+        case kBaseRoofFace: {
             TRoofFaceRec r = m.RoofFaces[i];
-            d.Kind = 12;
+            d.Kind = kKindRoofFace;
             d.Mark = r.Mark;
             d.Flags = r.Flags;
             d.FloorS = d.FloorE = r.Floor;
@@ -498,9 +484,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.P1 = d.P2 = RingInteriorPoint(pts, n);
             break;
         }
-        case 19: {
+        case kBaseWall: {
             TWallRec r = m.Walls[i];
-            d.Kind = 3;
+            d.Kind = kKindWall;
             d.Flags = r.Flags;
             d.FloorS = r.FloorLo;
             d.FloorE = r.FloorHi;
@@ -517,17 +503,17 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             AngleFromLine(d);
             break;
         }
-        case 22: {
+        case kBaseHoldDown: {
             THoldDownRec r = m.HoldDowns[i];
-            d.Kind = 117;
+            d.Kind = kKindHoldDown;
             d.Flags = r.Flags;
             NoJoints(d);
             d.P1 = d.P2 = r.Pos;
             break;
         }
-        case 27: {
+        case kBaseOpening: {
             TOpeningRec r = m.Openings[i];
-            d.Kind = 9;
+            d.Kind = kKindOpening;
             d.Flags = r.Flags;
             d.FloorS = d.FloorE = r.Floor;
             d.W = r.Width;
@@ -536,9 +522,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
             break;
         }
-        case 28: {
+        case kBaseKisoTuka: {
             TKisoTukaRec r = m.KisoTuka[i];
-            d.Kind = 94;
+            d.Kind = kKindKisoTuka;
             d.Mark = r.Mark;
             d.Flags = r.Flags;
             d.FloorS = d.FloorE = 1;
@@ -552,9 +538,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.P1 = d.P2 = d.RefPoint = r.Pos;
             break;
         }
-        case 29: {
+        case kBaseRoofLine: {
             TRoofLineRec r = m.RoofLines[i];
-            d.Kind = 13;
+            d.Kind = kKindRoofLine;
             d.Mark = r.Mark;
             d.Flags = r.Flags;
             d.FloorS = d.FloorE = r.Floor;
@@ -565,9 +551,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             AngleFromLine(d);
             break;
         }
-        case 30: {
+        case kBaseRoom: {
             TRoomRec r = m.Rooms[i];
-            d.Kind = 102;
+            d.Kind = kKindRoom;
             d.Mark = r.Mark;
             d.Flags = r.Flags;
             d.FloorS = d.FloorE = r.Floor;
@@ -579,9 +565,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.OfsID = 0;
             return;
         }
-        case 37: {
+        case kBaseBetaKiso: {
             TBetaKisoRec r = m.BetaKiso[i];
-            d.Kind = 91;
+            d.Kind = kKindBetaKiso;
             d.Flags = r.Flags;
             d.FloorS = d.FloorE = 1;
             d.ZTopS = d.ZTopE = r.ZTop;
@@ -591,16 +577,16 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.H = std::fabs(r.P1.Y - r.P2.Y);
             break;
         }
-        case 38: {
+        case kBaseAnkBolt: {
             TAnkBoltRec r = m.AnkBolts[i];
-            d.Kind = 103;
+            d.Kind = kKindAnkBolt;
             d.Flags = r.Flags;
             d.P1 = d.P2 = TPoint2D{r.X, r.Y};
             break;
         }
-        case 47: {
+        case kBaseFloorSpacer: {
             TFloorSpacerRec r = m.FloorSpacers[i];
-            d.Kind = 154;
+            d.Kind = kKindFloorSpacer;
             d.Mark = r.Mark;
             d.Flags = r.Flags;
             d.FloorS = d.FloorE = r.Floor;
@@ -615,7 +601,7 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             AngleFromLine(d);
             break;
         }
-        case 50: {
+        case kBaseBolt: {
             TBoltRec r = m.Bolts[i];
             d.Flags = r.Flags;
             d.P1 = d.P2 = TPoint2D{r.X, r.Y};
@@ -626,15 +612,15 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             // above, since it resolves another address).
             TBuzaiInfoRec host;
             Integer h = ResolveMemberId(r.Host);
-            if (h > 0 && OfsBaseOf(h) != 50) {
+            if (h > 0 && OfsBaseOf(h) != kBaseBolt) {
                 FillMemberInfo(h, host);
                 d.FloorS = d.FloorE = host.FloorS;
             }
             return;
         }
-        case 23: {
+        case kBaseDanNet: {
             const TDanNet& it = m.Lists.DanNet.GetItem(li);
-            d.Kind = 133;
+            d.Kind = kKindDanNet;
             d.Flags = static_cast<Cardinal>(it.Flags);
             d.FloorS = d.FloorE = it.Storey;
             d.MatCode1 = it.MatValues[0];
@@ -646,9 +632,9 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.OfsID = bv + it.ID;
             return;
         }
-        case 24: {
+        case kBaseGohan: {
             const TGohan& it = m.Lists.Gohan.GetItem(li);
-            d.Kind = 134;
+            d.Kind = kKindGohan;
             d.Flags = static_cast<Cardinal>(it.Flags);
             d.FloorS = d.FloorE = it.Storey;
             d.MatCode1 = it.MatValues[0];
@@ -660,17 +646,17 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.OfsID = bv + it.ID;
             return;
         }
-        case 34: {
+        case kBaseNktn: {
             const TNktn& it = m.Lists.Nktn.GetItem(li);
-            d.Kind = 82;
+            d.Kind = kKindNktn;
             d.Flags = static_cast<Cardinal>(it.Flags);
             d.Index = li;
             d.OfsID = bv + it.ID;
             return;
         }
-        case 36: {
+        case kBaseKiso: {
             const TKiso& it = m.Lists.Kiso.GetItem(li);
-            d.Kind = 143;
+            d.Kind = kKindKiso;
             d.Flags = static_cast<Cardinal>(it.Flags);
             d.FloorS = d.FloorE = 1;
             d.W = it.StemWidth;
@@ -680,18 +666,18 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.OfsID = bv + it.ID;
             return;
         }
-        case 39: {
+        case kBaseAdjstPos: {
             const TAdjstPos& it = m.Lists.AdjstPos.GetItem(li);
-            d.Kind = 144;
+            d.Kind = kKindAdjstPos;
             d.Flags = static_cast<Cardinal>(it.Flags);
             d.P1 = d.P2 = it.Pos;
             d.Index = li;
             d.OfsID = -1;
             return;
         }
-        case 40: {
+        case kBaseAdjstLine: {
             const TAdjstLine& it = m.Lists.AdjstLine.GetItem(li);
-            d.Kind = 145;
+            d.Kind = kKindAdjstLine;
             d.Flags = static_cast<Cardinal>(it.Flags);
             d.P1 = it.Seg.P1;
             d.P2 = it.Seg.P2;
@@ -699,24 +685,24 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.OfsID = -1;
             return;
         }
-        case 41: {
+        case kBaseAdjstFace: {
             const TAdjstFace& it = m.Lists.AdjstFace.GetItem(li);
-            d.Kind = 146;
+            d.Kind = kKindAdjstFace;
             d.Flags = static_cast<Cardinal>(it.Flags);
             d.Index = li;
             d.OfsID = -1;
             return;
         }
-        case 43: {
+        case kBaseDXFData: {
             const TDXFData& it = m.Lists.DXFData.GetItem(li);
             d.Flags = static_cast<Cardinal>(it.Flags);
             d.Index = li;
             d.OfsID = bv + it.ID;
             return;
         }
-        case 44: {
+        case kBaseFlplBeamLoad: {
             const TFlplBeamLoad& it = m.Lists.FlplBeamLoad.GetItem(li);
-            d.Kind = 148;
+            d.Kind = kKindFlplBeamLoad;
             d.Flags = static_cast<Cardinal>(it.Flags);
             d.Index = li;
             d.OfsID = bv + it.ID;
@@ -771,60 +757,62 @@ Integer GetMemberCategory(Integer ofsId) {
     int base = OfsBaseOf(pos);
     Integer i = pos - base * kOfsBaseStep;
     switch (base) {
-        case 0: return 2;
-        case 1: return 3;
-        case 2:
-        case 4: return 1;
-        case 3:
+        case kBaseSill: return 2;
+        case kBaseSleeper: return 3;
+        case kBaseBeam:
+        case kBaseBeamAlias: return 1;
+        case kBaseRosu:
             switch (m.Rosu[i].Kind) {
-                case 17: return 8;
-                case 18: return 9;
-                case 19: return 10;
-                case 20: return 11;
-                case 21: return 12;
-                case 26: return 15;
-                case 27: return 16;
+                case kKindMunagi: return 8;
+                case kKindMoya: return 9;
+                case kKindSumigi: return 10;
+                case kKindTanigi: return 11;
+                case kKindNoboriBari: return 12;
+                case kKindKorobidome: return 15;
+                case kKindTaruTsunagi: return 16;
                 default: return -1;
             }
-        case 5: {
+        case kBaseJoist: {
             Byte t = m.Joists[i].JoistType;
-            return t == 3 ? 28 : t == 4 ? 38 : 4;
+            return t == kJoistTypeCeiling ? 28 : t == kJoistTypeGohanUke ? 38 : 4;
         }
-        case 6: return m.Columns[i].ColmType == 12 ? 45 : 0;
-        case 7: return 7;
-        case 8: return 13;
-        case 9: return 25;
-        case 10: return 20;
-        case 11: return 5;
-        case 12:
+        case kBaseColumn: return m.Columns[i].ColmType == kColmTypeHokyo ? 45 : 0;
+        case kBaseTuka: return 7;
+        case kBaseTaru: return 13;
+        case kBaseFloor: return 25;
+        case kBaseHiuchi: return 20;
+        case kBaseJoistLedger: return 5;
+        case kBaseHagara:
             switch (m.Hagara[i].FrameKind) {
-                case 1: return 22;
-                case 2: return 23;
-                case 3: return 24;
-                case 4: return 29;
-                case 6: return 30;
-                case 7: return 21;
-                case 8: return 29;
-                case 9: return 35;
-                case 19: return 59;
+                case kFrameMadoMagusa: return 22;
+                case kFrameMadodai: return 23;
+                case kFrameHodate: return 24;
+                case kFrameMabashiraUke: return 29;
+                case kFrameAtamaTsunagi: return 30;
+                case kFrameSujikai: return 21;
+                case kFrameMabashiraUke2: return 29;
+                case kFrameIrisumiChosei: return 35;
+                case kFrameKasagi: return 59;
                 default: return 18;
             }
-        case 13: {
+        case kBaseRoofBoard: {
             Byte k = m.RoofBoards[i].Kind;
-            return k == 35 ? 14 : k == 37 ? 27 : -1;
+            return k == kKindHanakakushi ? 14 : k == kKindHafuShita ? 27 : -1;
         }
-        case 14: return m.Ropl[i].Kind == 48 ? 17 : -1;
-        case 16: {
+        case kBaseRopl: return m.Ropl[i].Kind == kKindNojiGohan ? 17 : -1;
+        case kBaseWallGroove: {
             Byte k = m.WallGrooves[i].OwnKind;
-            return k == 123 ? 33 : k == 124 ? 34 : k == 151 ? 43 : -1;
+            return k == kKindWallGroove ? 33 : k == kKindLathGroove ? 34 : k == kKindColumnGroove ? 43 : -1;
         }
-        case 19: return 39;
-        case 23: return 36;
-        case 24: return 37;
-        case 28: return 6;
-        case 46: return 44;
-        case 15: case 17: case 18: case 22: case 27: case 29: case 30: case 34: case 36: case 37:
-        case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 47: case 50:
+        case kBaseWall: return 39;
+        case kBaseDanNet: return 36;
+        case kBaseGohan: return 37;
+        case kBaseKisoTuka: return 6;
+        case kBaseCanopy: return 44;
+        case kBaseDummyMember: case kBaseKerabaArea: case kBaseRoofFace: case kBaseHoldDown: case kBaseOpening:
+        case kBaseRoofLine: case kBaseRoom: case kBaseNktn: case kBaseKiso: case kBaseBetaKiso:
+        case kBaseAnkBolt: case kBaseAdjstPos: case kBaseAdjstLine: case kBaseAdjstFace: case kBaseInclineCeilling:
+        case kBaseDXFData: case kBaseFlplBeamLoad: case kBaseFloorSpacer: case kBaseBolt:
             return -1;
         default:
             ModelInternalAssertion("caseがない aNo=" + std::to_string(pos));
@@ -842,49 +830,50 @@ Byte GetMemberKind(Integer ofsId, Integer* localIndex) {
     Byte kind = 0;
     bool list = false;
     switch (base) {
-        case 0: kind = 88; break;
-        case 1: kind = 89; break;
-        case 2: kind = 2; break;
-        case 3: {
+        case kBaseSill: kind = kKindSill; break;
+        case kBaseSleeper: kind = kKindSleeper; break;
+        case kBaseBeam: kind = kKindBeam; break;
+        case kBaseRosu: {
             Byte k = m.Rosu[i].Kind;
-            kind = ((k >= 17 && k <= 21) || k == 26 || k == 27) ? k : 0;
+            kind = ((k >= kKindMunagi && k <= kKindNoboriBari) || k == kKindKorobidome ||
+                k == kKindTaruTsunagi) ? k : 0;
             break;
         }
-        case 4: kind = 86; break;
-        case 5: kind = JoistKind(m.Joists[i].JoistType); break;
-        case 6: kind = m.Columns[i].ColmType == 12 ? 153 : 1; break;
-        case 7: kind = 15; break;
-        case 8: kind = 33; break;
-        case 9: kind = 98; break;
-        case 10: kind = 104; break;
-        case 11: kind = 97; break;
-        case 12: kind = HagaraKind(m.Hagara[i].FrameKind); break;
-        case 13: kind = m.RoofBoards[i].Kind; break;
-        case 14: kind = m.Ropl[i].Kind; break;
-        case 15: kind = 122; break;
-        case 16: kind = m.WallGrooves[i].OwnKind; break;
-        case 17: kind = m.KerabaAreas[i].OwnKind; break;
-        case 18: kind = 12; break;
-        case 19: kind = 3; break;
-        case 22: kind = 117; break;
-        case 23: kind = 133; list = true; break;
-        case 24: kind = 134; list = true; break;
-        case 27: kind = 9; break;
-        case 28: kind = 94; break;
-        case 29: kind = 13; break;
-        case 30: kind = 102; break;
-        case 34: kind = 82; list = true; break;
-        case 36: kind = 143; list = true; break;
-        case 37: kind = 91; break;
-        case 38: kind = 103; break;
-        case 39: kind = 144; list = true; break;
-        case 40: kind = 145; list = true; break;
-        case 41: kind = 146; list = true; break;
-        case 43: kind = 147; list = true; break;
-        case 44: kind = 148; list = true; break;
-        case 46: kind = 152; break;
-        case 47: kind = 154; break;
-        case 50: kind = 157; break;
+        case kBaseBeamAlias: kind = kKindPairedBeam; break;
+        case kBaseJoist: kind = JoistKind(m.Joists[i].JoistType); break;
+        case kBaseColumn: kind = ColumnKind(m.Columns[i].ColmType); break;
+        case kBaseTuka: kind = kKindTuka; break;
+        case kBaseTaru: kind = kKindTaru; break;
+        case kBaseFloor: kind = kKindFloor; break;
+        case kBaseHiuchi: kind = kKindHiuchi; break;
+        case kBaseJoistLedger: kind = kKindJoistLedger; break;
+        case kBaseHagara: kind = FramingInfoKind(m.Hagara[i].FrameKind); break;
+        case kBaseRoofBoard: kind = m.RoofBoards[i].Kind; break;
+        case kBaseRopl: kind = m.Ropl[i].Kind; break;
+        case kBaseDummyMember: kind = kKindDummyMember; break;
+        case kBaseWallGroove: kind = m.WallGrooves[i].OwnKind; break;
+        case kBaseKerabaArea: kind = m.KerabaAreas[i].OwnKind; break;
+        case kBaseRoofFace: kind = kKindRoofFace; break;
+        case kBaseWall: kind = kKindWall; break;
+        case kBaseHoldDown: kind = kKindHoldDown; break;
+        case kBaseDanNet: kind = kKindDanNet; list = true; break;
+        case kBaseGohan: kind = kKindGohan; list = true; break;
+        case kBaseOpening: kind = kKindOpening; break;
+        case kBaseKisoTuka: kind = kKindKisoTuka; break;
+        case kBaseRoofLine: kind = kKindRoofLine; break;
+        case kBaseRoom: kind = kKindRoom; break;
+        case kBaseNktn: kind = kKindNktn; list = true; break;
+        case kBaseKiso: kind = kKindKiso; list = true; break;
+        case kBaseBetaKiso: kind = kKindBetaKiso; break;
+        case kBaseAnkBolt: kind = kKindAnkBolt; break;
+        case kBaseAdjstPos: kind = kKindAdjstPos; list = true; break;
+        case kBaseAdjstLine: kind = kKindAdjstLine; list = true; break;
+        case kBaseAdjstFace: kind = kKindAdjstFace; list = true; break;
+        case kBaseDXFData: kind = kKindDXFData; list = true; break;
+        case kBaseFlplBeamLoad: kind = kKindFlplBeamLoad; list = true; break;
+        case kBaseCanopy: kind = kKindCanopy; break;
+        case kBaseFloorSpacer: kind = kKindFloorSpacer; break;
+        case kBaseBolt: kind = kKindChukanKako; break;
         default:
             ModelInternalAssertion("caseがない aNo=" + std::to_string(pos));
             return 0;

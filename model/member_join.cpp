@@ -8,6 +8,8 @@
 #include "model/building_model.h"
 #include "model/edit_services.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_marks.h"
 #include "model/joint_bolt_updates.h"
 #include "model/joint_store.h"
@@ -70,12 +72,12 @@ void DeleteJoinedMember(Integer b) {
                 }
     };
     switch (base) {
-        case 0: m.Sills.DeleteAt(i); break;
-        case 1: m.Sleepers.DeleteAt(i); break;
-        case 2: m.Beams.DeleteAt(i); break;
-        case 3: onlyMarked(m.Rosu, [] { ModelRoofEngine().DeleteMarked_Rosu(); }); break;
-        case 8: onlyMarked(m.Taru, [] { ModelRoofEngine().DeleteMarked_Taru(); }); break;
-        case 13: onlyMarked(m.RoofBoards, [] { ModelRoofEngine().DeleteMarked_RoofBoards(); }); break;
+        case kBaseSill: m.Sills.DeleteAt(i); break;
+        case kBaseSleeper: m.Sleepers.DeleteAt(i); break;
+        case kBaseBeam: m.Beams.DeleteAt(i); break;
+        case kBaseRosu: onlyMarked(m.Rosu, [] { ModelRoofEngine().DeleteMarked_Rosu(); }); break;
+        case kBaseTaru: onlyMarked(m.Taru, [] { ModelRoofEngine().DeleteMarked_Taru(); }); break;
+        case kBaseRoofBoard: onlyMarked(m.RoofBoards, [] { ModelRoofEngine().DeleteMarked_RoofBoards(); }); break;
         default: break;
     }
 }
@@ -202,7 +204,8 @@ bool JoinMembers(Integer A, Integer B, Byte) {
     if (!JoinMemberRecords(ResolveMemberId(A), aEnd, ResolveMemberId(B), bAtStart, false)) return false;
     MarkElementNoRedraw(A, 0);
     switch (bKind) {
-        case 2: case 17: case 18: case 19: case 20: case 21: case 33: case 35: case 37: case 88: case 89:
+        case kKindBeam: case kKindMunagi: case kKindMoya: case kKindSumigi: case kKindTanigi: case kKindNoboriBari:
+        case kKindTaru: case kKindHanakakushi: case kKindHafuShita: case kKindSill: case kKindSleeper:
             DeleteJoinedMember(B);
             for (Integer no : oldJoints) {
                 Integer owner = 0;
@@ -230,8 +233,8 @@ bool SameWallAttributes(const TWallRec& a, const TWallRec& b) {
 bool JoinWalls(Integer A, Integer B) {
     BuildingModel& m = Model();
     Integer ai = ResolveMemberId(A), bi = ResolveMemberId(B);
-    if (ai < 1 || bi < 1 || OfsBaseOf(ai) != 19 || OfsBaseOf(bi) != 19) return false;
-    TWallRec a = m.Walls[ai - 19 * kOfsBaseStep], b = m.Walls[bi - 19 * kOfsBaseStep];
+    if (ai < 1 || bi < 1 || OfsBaseOf(ai) != kBaseWall || OfsBaseOf(bi) != kBaseWall) return false;
+    TWallRec a = m.Walls[ai - OfsBaseValue(kBaseWall)], b = m.Walls[bi - OfsBaseValue(kBaseWall)];
     TPoint3D a1{a.P1.X, a.P1.Y, 0}, a2{a.P2.X, a.P2.Y, 0}, b1{b.P1.X, b.P1.Y, 0}, b2{b.P2.X, b.P2.Y, 0};
     int result;
     if (!SameWallAttributes(a, b)) result = -1;

@@ -11,6 +11,8 @@
 #include "model/building_model.h"
 #include "model/editor_services.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/member_type_codes.h"
 
 namespace {
 
@@ -147,16 +149,16 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
     Integer i = base >= 0 ? P - base * kOfsBaseStep : 0;
     Integer p = i - 1;  // list position of object-list items
     switch (base) {
-        case 0:
-        case 1: {
-            const auto& tab = base == 0 ? m.Sills : m.Sleepers;
+        case kBaseSill:
+        case kBaseSleeper: {
+            const auto& tab = base == kBaseSill ? m.Sills : m.Sleepers;
             if (!Has(tab, i)) break;
             const TSillRec& r = tab[i];
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), 1, r.MatCode1, i);
             if (!IsZeroEps(r.Z)) t.Drop = SignedMm(r.Z);
             break;
         }
-        case 2: {
+        case kBaseBeam: {
             if (!Has(m.Beams, i)) break;
             const TBeamRec& r = m.Beams[i];
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), r.Floor, r.MatCode1, i);
@@ -165,7 +167,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Finish = FinishWord(r.Finish, 0);
             break;
         }
-        case 3: {
+        case kBaseRosu: {
             if (!Has(m.Rosu, i)) break;
             const TRosuRec& r = m.Rosu[i];
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), r.Floor, r.MaterialCode, i);
@@ -174,35 +176,35 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Finish = FinishWord(At<Byte>(r, 95), 0);
             break;
         }
-        case 5: {
+        case kBaseJoist: {
             if (!Has(m.Joists, i)) break;
             const TJoistRec& r = m.Joists[i];
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), r.Floor, r.MatCode1, i);
             t.Drop = SignedMm(r.Z);
             break;
         }
-        case 6: {
+        case kBaseColumn: {
             if (!Has(m.Columns, i)) break;
             const TColmRec& r = m.Columns[i];
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), r.FloorLo, r.MatCode1, i);
             if (r.Exposure != 0) t.Finish = FinishWord(r.Finish, 1);
             break;
         }
-        case 7: {
+        case kBaseTuka: {
             if (!Has(m.Tuka, i)) break;
             const TTukaRec& r = m.Tuka[i];
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), At<Byte>(r, 115), r.MaterialCode, i);
             if (At<uint32_t>(r, 145) != 0) t.Finish = FinishWord(At<Byte>(r, 120), 1);
             break;
         }
-        case 8: {
+        case kBaseTaru: {
             if (!Has(m.Taru, i)) break;
             const TTaruRec& r = m.Taru[i];
             Linear(t, At<Double>(r, 55), At<Double>(r, 63), At<Double>(r, 47), r.Name.str(), At<Byte>(r, 11),
                    At<Integer>(r, 33), i);
             break;
         }
-        case 10: {
+        case kBaseHiuchi: {
             if (!Has(m.Hiuchi, i)) break;
             const THiuchiRec& r = m.Hiuchi[i];
             t.W = Mm(r.Width);
@@ -216,17 +218,17 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(i);
             break;
         }
-        case 11: {
+        case kBaseJoistLedger: {
             if (!Has(m.JoistLedgers, i)) break;
             const TJoistLedgerRec& r = m.JoistLedgers[i];
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), r.Floor, r.MatCode1, i);
             break;
         }
-        case 12: {
+        case kBaseHagara: {
             if (!Has(m.Hagara, i)) break;
             const THagaraRec& r = m.Hagara[i];
             Linear(t, r.Width, r.Depth, r.Length, r.Name.str(), r.FloorLo, r.MatCode1, i);
-            if (r.FrameKind == 0) {
+            if (r.FrameKind == kFrameMabashira) {
                 std::string d;
                 if (r.Flags & 2048u) d = "上";
                 if (r.Flags & 4096u) d += "下";
@@ -236,13 +238,13 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             }
             break;
         }
-        case 13: {
+        case kBaseRoofBoard: {
             if (!Has(m.RoofBoards, i)) break;
             const TRoofBoardRec& r = m.RoofBoards[i];
             Linear(t, At<Double>(r, 55), At<Double>(r, 63), r.Length, r.Name.str(), r.Floor, r.MaterialCode, i);
             break;
         }
-        case 28: {
+        case kBaseKisoTuka: {
             if (!Has(m.KisoTuka, i)) break;
             const TKisoTukaRec& r = m.KisoTuka[i];
             t.W = Mm(r.Width);
@@ -252,7 +254,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(i);
             break;
         }
-        case 14: {
+        case kBaseRopl: {
             if (!Has(m.Ropl, i)) break;
             const TRoplRec& r = m.Ropl[i];
             t.W = LengthText(Div100(r.Width));
@@ -272,7 +274,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(i);
             break;
         }
-        case 9: {
+        case kBaseFloor: {
             if (!Has(m.Floors, i)) break;
             const TFlplRec& r = m.Floors[i];
             t.W = Mm(r.Width);
@@ -286,7 +288,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(i);
             break;
         }
-        case 17: {
+        case kBaseKerabaArea: {
             if (!Has(m.KerabaAreas, i)) break;
             const TKerabaAreaRec& r = m.KerabaAreas[i];
             t.WName = r.Name.str();
@@ -294,20 +296,20 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(i);
             break;
         }
-        case 22: {
+        case kBaseHoldDown: {
             if (!Has(m.HoldDowns, i)) break;
             const THoldDownRec& r = m.HoldDowns[i];
             if (gMastHoleDown) t.WName = gMastHoleDown->GetNameOfCode(static_cast<Integer>(r.Code));
             t.Index = Dec(i);
             break;
         }
-        case 38:
+        case kBaseAnkBolt:
             t.Floor = "1";
             t.Index = Dec(i);
             break;
-        case 23:
-        case 24: {
-            if (base == 23) {
+        case kBaseDanNet:
+        case kBaseGohan: {
+            if (base == kBaseDanNet) {
                 if (p < 0 || p >= m.Lists.DanNet.Count()) break;
                 const TDanNet& d = m.Lists.DanNet.GetItem(p);
                 t.L = Mm(d.Thickness);
@@ -328,7 +330,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(p);
             break;
         }
-        case 36: {
+        case kBaseKiso: {
             if (p < 0 || p >= m.Lists.Kiso.Count()) break;
             const TKiso& k = m.Lists.Kiso.GetItem(p);
             t.L = Mm(Pt_Dist(k.StartX, k.StartY, k.EndX, k.EndY));
@@ -337,14 +339,14 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(p);
             break;
         }
-        case 37: {
+        case kBaseBetaKiso: {
             if (!Has(m.BetaKiso, i)) break;
             t.WName = t.Code = m.BetaKiso[i].Name.str();
             t.Floor = "1";
             t.Index = Dec(i);
             break;
         }
-        case 42: {
+        case kBaseInclineCeilling: {
             if (p < 0 || p >= m.Lists.InclineCeilling.Count()) break;
             const TInclineCeilling& c = m.Lists.InclineCeilling.GetItem(p);
             t.Area = LengthText(c.Value);
@@ -352,11 +354,11 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(p);
             break;
         }
-        case 39:
-        case 40:
-        case 41:
-        case 44: t.Index = Dec(p); break;
-        case 30: {
+        case kBaseAdjstPos:
+        case kBaseAdjstLine:
+        case kBaseAdjstFace:
+        case kBaseFlplBeamLoad: t.Index = Dec(p); break;
+        case kBaseRoom: {
             if (!Has(m.Rooms, i)) break;
             const TRoomRec& r = m.Rooms[i];
             if (At<Byte>(r, 847) != 0) t.FLHeight = Mm(At<Double>(r, 839));
@@ -364,7 +366,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(i);
             break;
         }
-        case 19: {
+        case kBaseWall: {
             if (!Has(m.Walls, i)) break;
             const TWallRec& r = m.Walls[i];
             if (LessEps(0, r.Multiplier, 1e-4)) t.WallMult = FormatFloat2(false, r.Multiplier);
@@ -375,7 +377,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(i);
             break;
         }
-        case 18: {
+        case kBaseRoofFace: {
             if (!Has(m.RoofFaces, i)) break;
             const TRoofFaceRec& r = m.RoofFaces[i];
             const TRoofBodyRec* body = nullptr;
@@ -390,7 +392,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             t.Index = Dec(i);
             break;
         }
-        case 27: {
+        case kBaseOpening: {
             if (!Has(m.Openings, i)) break;
             const TOpeningRec& r = m.Openings[i];
             t.W = Mm(r.Width);

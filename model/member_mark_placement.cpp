@@ -6,16 +6,14 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/member_info.h"
 #include "model/record_types.h"
 
 namespace {
 
 IMemberMarkDrawing* gMarkDrawing = nullptr;
-
-constexpr int kBaseTuka = 7;
-constexpr int kBaseRoofFace = 18;
-constexpr int kBaseRoofLine = 29;
 
 // Index of the first face of the roof body marked as its main face; 0 none.
 Integer MainFaceOf(Byte roofBody) {
@@ -91,17 +89,17 @@ bool MemberMarkPlacement(Integer OfsID, Integer CallerValue, Byte Reverse, Byte&
     if (LabelKind == 0) return gMarkDrawing->PlaceMemberText(OfsID, mark, CallerValue, P1, P2, P3, Params);
     if (LabelKind == 1) {
         switch (d.Kind) {
-            case 1:
-            case 15:
+            case kKindColumn:
+            case kKindTuka:
                 if (!gMarkDrawing->SwitchOn(Params, d.Kind, TMarkSwitch::JointMarks) || Reverse != 0) return false;
                 PointMark = 1;
                 return gMarkDrawing->PlacePointMarks(OfsID, mark, P1, P2, P3, Params);
-            case 12: {
+            case kKindRoofFace: {
                 if (!gMarkDrawing->SwitchOn(Params, d.Kind, TMarkSwitch::RoofFaceLabels)) return false;
                 const Integer face = mainFace != 0 ? mainFace : index;
                 return RoofFaceLabelPoint(MemberIdFromIndex(kBaseRoofFace * kOfsBaseStep + face), Params, P3);
             }
-            case 157: return false;
+            case kKindChukanKako: return false;
             default: {
                 if (!gMarkDrawing->SwitchOn(Params, d.Kind, TMarkSwitch::EndMarks)) return false;
                 const Double angle = Pt_Angle(d.P1.X, d.P1.Y, d.P2.X, d.P2.Y);
@@ -115,7 +113,8 @@ bool MemberMarkPlacement(Integer OfsID, Integer CallerValue, Byte Reverse, Byte&
             }
         }
     }
-    if (LabelKind == 2 && d.Kind == 157 && gMarkDrawing->SwitchOn(Params, d.Kind, TMarkSwitch::MachiningMarks)) {
+    if (LabelKind == 2 && d.Kind == kKindChukanKako &&
+        gMarkDrawing->SwitchOn(Params, d.Kind, TMarkSwitch::MachiningMarks)) {
         PointMark = 1;
         return gMarkDrawing->PlaceMachiningMarks(OfsID, mark, P1, P2, P3, Params);
     }

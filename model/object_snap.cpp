@@ -10,7 +10,9 @@
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/member_outlines.h"
+#include "model/member_type_codes.h"
 #include "model/plan_core_lists.h"
 
 namespace {
@@ -217,13 +219,14 @@ void CollectMembers(TSearch& s) {
         const TRosuRec& r = m.Rosu[i];
         TPoint2D p1 = r.P1, p2 = r.P2;
         int k = r.Kind;
-        if ((k == 17 && s.Visible(112)) || (k == 18 && s.Visible(113))) {
+        if ((k == kKindMunagi && s.Visible(112)) || (k == kKindMoya && s.Visible(113))) {
             s.AddLineMember(r.Flags, p1, p2, r.Width);
         } else if (centre) {
             continue;
-        } else if (k == 26 && s.Visible(120)) {
+        } else if (k == kKindKorobidome && s.Visible(120)) {
             s.AddLineMember(r.Flags, p1, p2, r.Width);
-        } else if ((k == 19 && s.Visible(114)) || (k == 20 && s.Visible(115)) || (k == 21 && s.Visible(116))) {
+        } else if ((k == kKindSumigi && s.Visible(114)) || (k == kKindTanigi && s.Visible(115)) ||
+                   (k == kKindNoboriBari && s.Visible(116))) {
             const TRosuExtRec* o = OutlineOf(m.Rosu, r.ID);
             if (!o) continue;
             s.AddPolygonEdges(r.Flags, o->PointCount, o->Outline);
@@ -234,7 +237,7 @@ void CollectMembers(TSearch& s) {
     if (s.Visible(117))
         for (Integer i = 1; i <= m.Taru.Count(); ++i) {
             const TTaruRec& r = m.Taru[i];
-            if (r.Kind != 33) continue;
+            if (r.Kind != kKindTaru) continue;
             const TRosuExtRec* o = OutlineOf(m.Taru, r.ID);
             if (!o) continue;
             s.AddPolygonEdges(r.Flags, o->PointCount, o->Outline);
@@ -246,7 +249,8 @@ void CollectMembers(TSearch& s) {
     if (s.Visible(118) || s.Visible(119))
         for (Integer i = 1; i <= m.RoofBoards.Count(); ++i) {
             const TRoofBoardRec& r = m.RoofBoards[i];
-            if ((r.Kind != 35 || !s.Visible(118)) && (r.Kind != 37 || !s.Visible(119))) continue;
+            if ((r.Kind != kKindHanakakushi || !s.Visible(118)) && (r.Kind != kKindHafuShita ||
+                !s.Visible(119))) continue;
             const TRosuExtRec* o = OutlineOf(m.RoofBoards, r.ID);
             if (o) s.AddPolygonEdges(r.Flags, o->PointCount, o->Outline);
         }
@@ -257,7 +261,7 @@ void CollectMembers(TSearch& s) {
         }
     for (Integer i = 1; i <= m.Ropl.Count(); ++i) {
         const TRoplRec& r = m.Ropl[i];
-        if ((r.Kind == 48 && s.Visible(122)) || (r.Kind == 61 && s.Visible(121)))
+        if ((r.Kind == kKindNojiGohan && s.Visible(122)) || (r.Kind == kKindNojiArea && s.Visible(121)))
             s.AddPolygonEdges(r.Flags, static_cast<int8_t>(r.PointCount), r.Outline);
     }
     if (s.Visible(100))
@@ -296,7 +300,7 @@ void CollectMembers(TSearch& s) {
         }
     for (Integer i = 1; i <= m.Joists.Count(); ++i) {
         const TJoistRec& r = m.Joists[i];
-        int gate = r.JoistType == 3 ? 76 : r.JoistType == 4 ? 96 : 74;
+        int gate = r.JoistType == kJoistTypeCeiling ? 76 : r.JoistType == kJoistTypeGohanUke ? 96 : 74;
         if (!s.Visible(gate)) continue;
         TSegment2D l = r.Line;
         s.AddLineMember(r.Flags, l.P1, l.P2, r.Width);
@@ -332,14 +336,14 @@ void CollectMembers(TSearch& s) {
     for (Integer i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec& r = m.Hagara[i];
         int k = r.FrameKind, gate = -1;
-        if (k == 0 || k == 5) gate = 55;
-        else if (k == 6) gate = 69;
-        else if (k == 4 || k == 8) gate = 68;
-        else if (k == 3) gate = 64;
-        else if (k == 19) gate = 70;
-        else if (k == 9) gate = 71;
+        if (k == kFrameMabashira || k == kFrameKirizumaMabashira) gate = 55;
+        else if (k == kFrameAtamaTsunagi) gate = 69;
+        else if (k == kFrameMabashiraUke || k == kFrameMabashiraUke2) gate = 68;
+        else if (k == kFrameHodate) gate = 64;
+        else if (k == kFrameKasagi) gate = 70;
+        else if (k == kFrameIrisumiChosei) gate = 71;
         if (gate < 0 || !s.Visible(gate)) continue;
-        if (k == 0 || k == 3 || k == 5 || k == 9)
+        if (k == kFrameMabashira || k == kFrameHodate || k == kFrameKirizumaMabashira || k == kFrameIrisumiChosei)
             s.AddPointMember(r.Flags, r.P1, r.Width, r.Depth, r.Angle);
         else
             s.AddLineMember(r.Flags, r.P1, r.P2, r.Width);
@@ -519,7 +523,8 @@ bool FindNearestCentreLine(const TPoint2D& Point, TSegment2D& Segment) {
         for (Integer i = 1; i <= m.Beams.Count(); ++i) centreLine(m.Beams[i].Flags, m.Beams[i].Line);
     for (Integer i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec& r = m.Rosu[i];
-        if ((r.Kind == 17 && s.Visible(112)) || (r.Kind == 18 && s.Visible(113))) centreLine(r.Flags, {r.P1, r.P2});
+        if ((r.Kind == kKindMunagi && s.Visible(112)) || (r.Kind == kKindMoya &&
+            s.Visible(113))) centreLine(r.Flags, {r.P1, r.P2});
     }
     if (s.Visible(126))
         for (Integer i = 1; i <= m.Hiuchi.Count(); ++i) centreLine(m.Hiuchi[i].Flags, m.Hiuchi[i].Line);

@@ -42,9 +42,9 @@ void AddNamedMemberCsvLine(Integer OfsID, std::string_view Text, bool Selected, 
     Byte kind = GetMemberKind(OfsID, &index);
     const BuildingModel& m = Model();
     std::string name;
-    if (kind == 1)
+    if (kind == kKindColumn)
         name = ColumnTypeName(m.Columns[index].ColmType);
-    else if (kind == 2)
+    else if (kind == kKindBeam)
         name = BeamTypeName(m.Beams[index].BeamType);
     else
         name = ElementKindName(kind);

@@ -9,8 +9,11 @@
 #include "geometry/polygon_cutting.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/level_heights.h"
 #include "model/member_info.h"
+#include "model/member_type_codes.h"
 #include "model/roof_plane_height.h"
 #include "model/roof_tables.h"
 
@@ -156,8 +159,9 @@ private:
 
     void AddMember(const TBuzaiInfoRec& d) {
         const Byte k = d.Kind;
-        const bool vertical = k == 1 || k == 15;
-        const bool horizontal = k == 2 || k == 3 || k == 17 || k == 18 || k == 88 || k == 89;
+        const bool vertical = k == kKindColumn || k == kKindTuka;
+        const bool horizontal = k == kKindBeam || k == kKindWall || k == kKindMunagi || k == kKindMoya ||
+                                k == kKindSill || k == kKindSleeper;
         if (!vertical && !horizontal) return;
         const double w = MemberFaceWidth(fRule, fExtra, d.W);
         double a1 = 0, z1 = 0, a2 = 0, z2 = 0;
@@ -170,13 +174,13 @@ private:
             Keep(f);
             return;
         }
-        if (k == 3 && d.SubType == 5) {
+        if (k == kKindWall && d.SubType == 5) {
             AddGableWall(d, w, a1, z1, a2, z2);
             return;
         }
         double lo = d.ZBotS, hi = d.ZTopS;
-        if (k == 3) lo = d.ZTopS, hi = d.ZTopE;
-        else if (k == 88 || k == 89) lo = 0, hi = d.ZTopS;
+        if (k == kKindWall) lo = d.ZTopS, hi = d.ZTopE;
+        else if (k == kKindSill || k == kKindSleeper) lo = 0, hi = d.ZTopS;
         if (EqualEps(lo, hi, kEps)) return;
         if (!Across(d.P1, d.P2)) {
             Rect(f, a1, a2, lo, hi, z1);
@@ -190,11 +194,11 @@ private:
     // A gable wall takes its top from its gable framing member.
     void AddGableWall(const TBuzaiInfoRec& d, double w, double a1, double z1, double a2, double z2) {
         const BuildingModel& m = Model();
-        const Integer wallId = d.OfsID - 19 * kOfsBaseStep;
+        const Integer wallId = d.OfsID - OfsBaseValue(kBaseWall);
         int32_t frame = 0;
         for (int32_t i = 1; i <= m.Hagara.Count() && frame == 0; ++i) {
             const THagaraRec h = m.Hagara[i];
-            if (h.WallID == wallId && (h.FrameKind == 6 || h.FrameKind == 255)) frame = i;
+            if (h.WallID == wallId && (h.FrameKind == kFrameAtamaTsunagi || h.FrameKind == kFrameUnset)) frame = i;
         }
         if (frame == 0) return;
         const THagaraRec h = m.Hagara[frame];

@@ -7,6 +7,8 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/editor_services.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/member_outlines.h"
 
 namespace {
@@ -42,20 +44,20 @@ void SelectElementsInRect(const TElementKindSet& Kinds, const TPoint2D& Corner1,
     TRing rect;
     RectOutline(Corner1, Corner2, rect, false);
     auto shown = [](Cardinal f) { return (f & kFlagDisplayed) != 0; };
-    if (Kinds.Contains(1))
+    if (Kinds.Contains(kKindColumn))
         for (Integer i = 1; i <= m.Columns.Count(); ++i) {
             TColmRec& r = m.Columns[i];
             if (r.Mark == 1 || !shown(r.Flags) || !FootprintMeets(rect, r.Pos, r.Width, r.Depth, r.Angle)) continue;
             r.Mark = 1;
-            Redraw(6, i, Params, Canvas);
+            Redraw(kBaseColumn, i, Params, Canvas);
         }
-    if (Kinds.Contains(2))
+    if (Kinds.Contains(kKindBeam))
         for (Integer i = 1; i <= m.Beams.Count(); ++i) {
             TBeamRec& r = m.Beams[i];
             TSegment2D l = r.Line;
             if (!shown(r.Flags) || !LineMeets(rect, Corner1, Corner2, l.P1, l.P2, r.Width)) continue;
             r.Mark = 1;
-            Redraw(2, i, Params, Canvas);
+            Redraw(kBaseBeam, i, Params, Canvas);
         }
     auto sills = [&](TRecordTable<TSillRec>& t, int base) {
         for (Integer i = 1; i <= t.Count(); ++i) {
@@ -66,30 +68,30 @@ void SelectElementsInRect(const TElementKindSet& Kinds, const TPoint2D& Corner1,
             Redraw(base, i, Params, Canvas);
         }
     };
-    if (Kinds.Contains(88)) sills(m.Sills, 0);
-    if (Kinds.Contains(89)) sills(m.Sleepers, 1);
-    if (Kinds.Contains(3))
+    if (Kinds.Contains(kKindSill)) sills(m.Sills, kBaseSill);
+    if (Kinds.Contains(kKindSleeper)) sills(m.Sleepers, kBaseSleeper);
+    if (Kinds.Contains(kKindWall))
         for (Integer i = 1; i <= m.Walls.Count(); ++i) {
             TWallRec& r = m.Walls[i];
             if (!shown(r.Flags) || !LineMeets(rect, Corner1, Corner2, r.P1, r.P2, r.Thickness)) continue;
             r.Flags = r.Flags | kFlagMarked;
-            Redraw(19, i, Params, Canvas);
+            Redraw(kBaseWall, i, Params, Canvas);
         }
-    if (Kinds.Contains(15))
+    if (Kinds.Contains(kKindTuka))
         for (Integer i = 1; i <= m.Tuka.Count(); ++i) {
             TTukaRec& r = m.Tuka[i];
             if (r.Mark == 1 || !shown(r.Flags) || !FootprintMeets(rect, r.Pos, r.Width, r.Depth, r.Angle)) continue;
             r.Mark = 1;
-            Redraw(7, i, Params, Canvas);
+            Redraw(kBaseTuka, i, Params, Canvas);
         }
     bool anyRoof = false;
-    for (int k = 17; k <= 31; ++k) anyRoof = anyRoof || Kinds.Contains(k);
+    for (int k = 17; k <= kKindKerabaUke; ++k) anyRoof = anyRoof || Kinds.Contains(k);
     if (anyRoof)
         for (Integer i = 1; i <= m.Rosu.Count(); ++i) {
             TRosuRec& r = m.Rosu[i];
             if (!shown(r.Flags) || !Kinds.Contains(r.Kind) || r.Mark != 0) continue;
             if (!LineMeets(rect, Corner1, Corner2, r.P1, r.P2, r.Width)) continue;
             r.Mark = 1;
-            Redraw(3, i, Params, Canvas);
+            Redraw(kBaseRosu, i, Params, Canvas);
         }
 }

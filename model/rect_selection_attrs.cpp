@@ -5,7 +5,9 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/editor_services.h"
+#include "model/element_bases.h"
 #include "model/marked_deletion.h"
+#include "model/member_type_codes.h"
 #include "model/selection_marks.h"
 
 namespace {
@@ -28,12 +30,12 @@ bool SelectColumns(bool reinforcement, Byte mode, Byte storey, const TPoint2D& c
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TColmRec& r = t[i];
         if (!Shown(r.Flags) || r.Mark == 1 || (r.Flags & kExcluded) != 0) continue;
-        if ((r.ColmType == 12) != reinforcement) continue;
+        if ((r.ColmType == kColmTypeHokyo) != reinforcement) continue;
         if (mode == 1 && r.ColmType == 0 && r.FloorLo != storey) continue;
         if (!Pt_InSegmentBox(r.Pos, c1, c2)) continue;
         r.Mark = 1;
         any = true;
-        Redraw(6, i, params, canvas);
+        Redraw(kBaseColumn, i, params, canvas);
     }
     return any;
 }
@@ -90,7 +92,7 @@ bool SelectInRect_Walls(Byte Mode, Byte, const TPoint2D& Corner1, const TPoint2D
         if (!Seg_CrossRect(r.P1, r.P2, Corner1, Corner2)) continue;
         r.Flags = r.Flags | kFlagMarked;
         any = true;
-        Redraw(19, i, Params, Canvas);
+        Redraw(kBaseWall, i, Params, Canvas);
     }
     return any;
 }

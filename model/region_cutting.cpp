@@ -7,6 +7,7 @@
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/marked_deletion.h"
 #include "model/member_info.h"
 #include "model/model_appends.h"
@@ -186,7 +187,7 @@ bool DeleteMarked_KerabaRegionsWithRooms() {
     for (Integer id : dropped) {
         for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
             TKerabaAreaRec& r = m.KerabaAreas[i];
-            if (r.OwnKind == 96 && r.Attr13 == 102 && r.Attr4 == id) {
+            if (r.OwnKind == kKindJoist && r.Attr13 == 102 && r.Attr4 == id) {
                 r.Flags = r.Flags | kFlagMarked;
                 regionMarked = true;
             }

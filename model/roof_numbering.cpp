@@ -10,6 +10,7 @@
 #include "core/polygon_measures.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/level_heights.h"
 #include "model/numbering_order.h"
 #include "model/plan_numbering.h"
@@ -218,7 +219,7 @@ void NumberRoofMembers(const TNumberingKinds& Kinds, const TNumberingModes& Mode
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
             const TRoofFaceRec& f = m.RoofFaces[i];
             if (f.Layer != 1) continue;
-            NumberAlongFace(m.Taru, f, [](const TTaruRec& r) { return r.Kind == 33; });
+            NumberAlongFace(m.Taru, f, [](const TTaruRec& r) { return r.Kind == kKindTaru; });
         }
     for (int r = 35; r <= 40; ++r) {
         if (!Kinds[static_cast<size_t>(r)]) continue;
@@ -228,7 +229,7 @@ void NumberRoofMembers(const TNumberingKinds& Kinds, const TNumberingModes& Mode
             const TRoofFaceRec& f = m.RoofFaces[i];
             if (f.Layer != 1) continue;
             NumberAlongFace(m.RoofBoards, f, [r, pair](const TRoofBoardRec& b) {
-                return pair ? (b.Kind == 35 || b.Kind == 37) : b.Kind == r;
+                return pair ? (b.Kind == kKindHanakakushi || b.Kind == kKindHafuShita) : b.Kind == r;
             });
         }
     }
@@ -239,7 +240,7 @@ void NumberRoofPanels(const TNumberingKinds& Kinds, const TNumberingModes& Modes
     BuildingModel& m = Model();
     const int floors = FloorCountForRun();
     auto& panels = m.Ropl;
-    for (int kind = 48; kind <= 61; ++kind) {
+    for (int kind = 48; kind <= kKindNojiArea; ++kind) {
         if (!Kinds[static_cast<size_t>(kind)]) continue;
         const Byte group = RoofNumberingServices().RoofMemberCategory(kind);
         for (int level = floors + 2; level >= 1; --level)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ int32_t AddTaru(const TTaruRec& v, bool endSpecsGiven, bool endCutsGiven) {
     if (!endSpecsGiven) r.EndSpec1 = r.EndSpec2 = TRoofEndSpec{100, {0, 0, 0, 0}};
     if (!endCutsGiven) r.EndCut1 = r.EndCut2 = TRoofEndCut{1, 1, 0, 0};
     int32_t i = AppendRoof(m.Taru, 32, r);
-    if (r.Kind == 33) m.TaruKindCount += 1;
+    if (r.Kind == kKindTaru) m.TaruKindCount += 1;
     return i;
 }
 

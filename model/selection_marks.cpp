@@ -2,6 +2,7 @@
 
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ void MarkFrameMember(Integer OfsID) {
     const Integer v = ResolveMemberId(OfsID);
     if (v >= 1 && v <= kOfsBaseStep)
         m.Sills[v].Mark = 1;
-    else if (v > 2 * kOfsBaseStep && v <= 3 * kOfsBaseStep)
-        m.Beams[v - 2 * kOfsBaseStep].Mark = 1;
-    else if (v > 6 * kOfsBaseStep && v <= 7 * kOfsBaseStep)
-        m.Columns[v - 6 * kOfsBaseStep].Mark = 1;
+    else if (v > 0 && OfsBaseOf(v) == kBaseBeam)
+        m.Beams[v - OfsBaseValue(kBaseBeam)].Mark = 1;
+    else if (v > 0 && OfsBaseOf(v) == kBaseColumn)
+        m.Columns[v - OfsBaseValue(kBaseColumn)].Mark = 1;
 }

@@ -7,6 +7,7 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/joint_store.h"
 #include "model/member_access.h"
@@ -65,8 +66,8 @@ void ResolveShikuEndPartners(Integer member, Byte end, TShikuEndRec& rec) {
     GetMemberInfo(member, m);
     if (end == 1) ReverseMemberInfo(m);
     TStringList postList, beamList;
-    ListElementsOfKinds(TElementKindSet{1, 15}, &postList, 0);
-    ListElementsOfKinds(TElementKindSet{2, 17, 18, 88, 89}, &beamList, 0);
+    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindTuka}, &postList, 0);
+    ListElementsOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &beamList, 0);
     std::vector<TBuzaiInfoRec> posts, beams;
     for (int i = 0; i < postList.Count(); ++i) {
         TBuzaiInfoRec d;

@@ -9,6 +9,7 @@
 #include "geometry/geometry_routines.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
 #include "model/level_heights.h"
 #include "model/member_info.h"
 #include "model/member_outlines.h"
@@ -180,7 +181,7 @@ void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
     auto addWalls = [&](int floor) {
         for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
             TBuzaiInfoRec d;
-            FillMemberInfo(19 * kOfsBaseStep + i, d);
+            FillMemberInfo(OfsBaseValue(kBaseWall) + i, d);
             if (d.FloorS != floor || (d.SubType != 0 && d.SubType != 6)) continue;
             addMember(d.P1, d.P2, d.W, d.OfsID);
         }
@@ -188,7 +189,7 @@ void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
     auto addBeams = [&](int floor) {
         for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
             TBuzaiInfoRec d;
-            FillMemberInfo(2 * kOfsBaseStep + i, d);
+            FillMemberInfo(OfsBaseValue(kBaseBeam) + i, d);
             if (d.FloorS != floor) continue;
             TPoint2D a, b;
             TrimBeamEndsToColumns(mode, i, a, b);

@@ -9,6 +9,8 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/member_info.h"
 #include "model/member_outlines.h"
@@ -92,7 +94,7 @@ Integer FindNearest_ColumnsOfKinds(const TByteSet& Kinds, const TPoint2D& Point,
             result = i;
         }
     }
-    if (result != 0 && ResultForm == 1) return t[result].ID + 6000000;
+    if (result != 0 && ResultForm == 1) return t[result].ID + OfsBaseValue(kBaseColumn);
     return result;
 }
 
@@ -293,7 +295,7 @@ Integer FindNearest_ColumnsAndStruts(const TByteSet& Kinds, const TPoint2D& Poin
                                      Double HighTop, Double Dist) {
     // Every column and roof strut, the entry's object being its OfsIndex.
     TStringList members;
-    ListElementsOfKindsByMark(TElementKindSet{1, 15}, &members, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindTuka}, &members, 0);
     Double best = Dist, bestTop = 0;
     TPoint2D bestAt{};
     Integer result = 0, resultId = 0;
@@ -301,7 +303,7 @@ Integer FindNearest_ColumnsAndStruts(const TByteSet& Kinds, const TPoint2D& Poin
         const Integer ofsIndex = static_cast<Integer>(members.Objects(k));
         TBuzaiInfoRec info{};
         FillMemberInfo(ofsIndex, info);
-        if (info.Kind == 1 && !Kinds.test(info.SubType)) continue;
+        if (info.Kind == kKindColumn && !Kinds.test(info.SubType)) continue;
         const Double top = info.ZTopE;
         if (!LessEqEps(LowTop, top, kPickEps) || !LessEqEps(top, HighTop, kPickEps)) continue;
         const TPoint2D at = info.P1;

@@ -7,6 +7,7 @@
 #include "core/material_masters.h"
 #include "core/numeric_helpers.h"
 #include "core/timber_stock.h"
+#include "model/element_kinds.h"
 #include "model/joint_store.h"
 
 namespace {
@@ -37,7 +38,7 @@ bool MatchEndHardware(Byte MemberKind, Integer H, Integer J) {
     TKanaRec k{};
     CopyKanaRec(J, k);
     const double hardware = k.Values.get(0);
-    if (MemberKind == 1 || MemberKind == 15) {
+    if (MemberKind == kKindColumn || MemberKind == kKindTuka) {
         if (!gMastColmMetal || !gMastMetal) return false;
         const int ci = gMastColmMetal->IndexOfCode(std::nearbyint(hardware));
         if (ci < 0) return false;

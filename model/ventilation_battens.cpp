@@ -9,10 +9,12 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/level_heights.h"
 #include "model/member_info.h"
 #include "model/member_outlines.h"
+#include "model/member_type_codes.h"
 
 namespace {
 
@@ -79,9 +81,9 @@ void StoreyOuterWallLines(Byte Storey, const TStringList& Members, TList_Line3D&
     for (int i = 0; i < Members.Count(); ++i) {
         const TBuzaiInfoRec d = Info(static_cast<Integer>(Members.Objects(i)));
         std::array<TPoint2D, 5> r{};
-        if (d.Kind == 1 && d.FloorS <= Storey && Storey < d.FloorE) {
+        if (d.Kind == kKindColumn && d.FloorS <= Storey && Storey < d.FloorE) {
             PointMemberOutline(d.P1, r, d.W, d.H, d.Angle);
-        } else if (d.Kind == 3 && d.FloorS == Storey && (d.SubType == 0 || d.SubType == 8)) {
+        } else if (d.Kind == kKindWall && d.FloorS == Storey && (d.SubType == 0 || d.SubType == 8)) {
             MemberOutline(d.P1, d.P2, d.W, r, 0, 0);
         } else {
             continue;
@@ -114,22 +116,23 @@ void WallLineElevationFaces(const TPoint3D& P1, const TPoint3D& P2, const TStrin
         const Integer ofsIndex = static_cast<Integer>(Members.Objects(i));
         const TBuzaiInfoRec d = Info(ofsIndex);
         const Double w = d.W;
-        if (d.Kind == 1 || d.Kind == 15) {
+        if (d.Kind == kKindColumn || d.Kind == kKindTuka) {
             Double a = 0, s = 0;
             Measure(P1, P2, d.P1, a, s);
             if (LessEqEps(std::fabs(s), w, kEps)) Rect(member, a - w / 2, a + w / 2, d.ZTopS, d.ZTopE, s);
             continue;
         }
-        if (d.Kind != 2 && d.Kind != 3 && d.Kind != 17 && d.Kind != 18 && d.Kind != 88 && d.Kind != 89) continue;
+        if (d.Kind != kKindBeam && d.Kind != kKindWall && d.Kind != kKindMunagi && d.Kind != kKindMoya &&
+            d.Kind != kKindSill && d.Kind != kKindSleeper) continue;
         Double a1 = 0, s1 = 0, a2 = 0, s2 = 0;
         Measure(P1, P2, d.P1, a1, s1);
         Measure(P1, P2, d.P2, a2, s2);
         double cx = 0, cy = 0;
         const uint8_t cross = IntersectLines2D(cx, cy, d.P1.X, d.P1.Y, d.P2.X, d.P2.Y, P1.X, P1.Y, P2.X, P2.Y);
-        const bool gable = d.Kind == 3 && d.SubType == 5;
+        const bool gable = d.Kind == kKindWall && d.SubType == 5;
         if (!gable) {
-            const Double v1 = d.Kind == 3 ? d.ZTopS : d.ZBotS;
-            const Double v2 = d.Kind == 3 ? d.ZTopE : d.ZTopS;
+            const Double v1 = d.Kind == kKindWall ? d.ZTopS : d.ZBotS;
+            const Double v2 = d.Kind == kKindWall ? d.ZTopE : d.ZTopS;
             if (EqualEps(v1, v2, kEps)) continue;
             if (cross == 3)
                 Rect(member, a1 - w / 2, a1 + w / 2, v1, v2, std::min(s1, s2));
@@ -143,7 +146,7 @@ void WallLineElevationFaces(const TPoint3D& P1, const TPoint3D& P2, const TStrin
         Double hs = kOpen, he = kOpen;
         for (Integer k = 1; k <= m.Hagara.Count(); ++k) {
             const THagaraRec h = m.Hagara[k];
-            if (h.WallID != wall.ID || (h.FrameKind != 6 && h.FrameKind != 255)) continue;
+            if (h.WallID != wall.ID || (h.FrameKind != kFrameAtamaTsunagi && h.FrameKind != kFrameUnset)) continue;
             hs = kGableRise + Level(h.FloorLo) + h.Z1;
             he = kGableRise + Level(h.FloorLo) + h.Z2;
             if (LessEps(Distance2D(h.P2.X, h.P2.Y, wall.P1.X, wall.P1.Y),
@@ -181,7 +184,8 @@ bool BuildVentilationBattens(bool Horizontal, Integer Interval, TList_Line3D* Li
     if (Lines == nullptr) return false;
     Lines->Clear();
     TStringList members;
-    ListElementsOfKindsByMark(TElementKindSet{1, 2, 3, 15, 17, 18, 88, 89}, &members, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindBeam, kKindWall, kKindTuka, kKindMunagi, kKindMoya,
+                                              kKindSill, kKindSleeper}, &members, 0);
     if (members.Count() == 0 || Pitch <= 0) return false;
     const int n = std::clamp<int>(gBuildInfo.FloorCount, 1, cMaxFloorCount);
     for (int s = 1; s <= n; ++s) {

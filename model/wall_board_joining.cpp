@@ -13,6 +13,7 @@
 #include "geometry/tolerance.h"
 #include "model/board_labels.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/member_info.h"
 #include "model/member_outlines.h"
 #include "model/section_frame.h"
@@ -309,7 +310,8 @@ bool BoardStudLines(const TPoint3D& BaseStart, const TPoint3D& BaseEnd, Integer 
     for (int i = 0; i < Members.Count(); ++i) {
         TBuzaiInfoRec d{};
         GetMemberInfo(static_cast<Integer>(Members.Objects(i)), d);
-        if (d.Kind != 1 && d.Kind != 15 && d.Kind != 125 && d.Kind != 127) continue;
+        if (d.Kind != kKindColumn && d.Kind != kKindTuka && d.Kind != kKindMabashira &&
+            d.Kind != kKindKirizumaMabashira) continue;
         const TPoint3D f = ToSectionFrame({d.P1.X, d.P1.Y, 0}, P2(BaseStart), P2(BaseEnd));
         const Double s = f.X;
         if (!GreaterEps(s, box.Min.X + kStudMargin, kEps) || !LessEps(s, box.Max.X - kStudMargin, kEps)) continue;

@@ -13,6 +13,7 @@
 #include "model/edit_services.h"
 #include "model/marked_deletes.h"
 #include "model/member_outlines.h"
+#include "model/member_type_codes.h"
 #include "model/model_appends.h"
 
 namespace {
@@ -100,7 +101,8 @@ void FindOpeningFraming(Integer OpeningID, TStringList& List) {
     auto& t = Model().Hagara;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THagaraRec h = t[i];
-        if (h.OpeningID == OpeningID && (h.FrameKind == 1 || h.FrameKind == 2 || h.FrameKind == 3))
+        if (h.OpeningID == OpeningID && (h.FrameKind == kFrameMadoMagusa || h.FrameKind == kFrameMadodai ||
+            h.FrameKind == kFrameHodate))
             List.AddObject("", i);
     }
 }
@@ -163,7 +165,7 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
                 THagaraRec c = h;
                 c.WallID = w.ID;
                 c.OpeningID = owner;
-                if (h.FrameKind == 1 || h.FrameKind == 2) {
+                if (h.FrameKind == kFrameMadoMagusa || h.FrameKind == kFrameMadodai) {
                     TPoint2D a, b;
                     if (!ClipLintel(h, w, a, b)) continue;
                     c.P1 = a;
@@ -187,7 +189,7 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
         THagaraRec h = m.Hagara[i];
         if (h.WallID != OldWallID) continue;
         Byte k = h.FrameKind;
-        if (k == 0 || k == 5 || k == 9 || k == 12) {
+        if (k == kFrameMabashira || k == kFrameKirizumaMabashira || k == kFrameIrisumiChosei || k == 12) {
             bool placed = false;
             for (const TWallShape& w : walls)
                 if (MullionOnWall(h, w)) {
@@ -197,7 +199,8 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
                 }
             if (!placed) h.Flags |= kFlagMarked;
             m.Hagara[i] = h;
-        } else if (k == 1 || k == 2 || k == 4 || k == 6 || k == 7 || k == 8 || k == 14 || k == 255) {
+        } else if (k == kFrameMadoMagusa || k == kFrameMadodai || k == kFrameMabashiraUke || k == kFrameAtamaTsunagi ||
+                   k == kFrameSujikai || k == kFrameMabashiraUke2 || k == 14 || k == kFrameUnset) {
             const THagaraRec orig = h;
             THagaraEndRec codes = m.Hagara.Par(i);
             bool reached = false;
@@ -205,7 +208,7 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
                 TPoint2D q1, q2;
                 if (!ClipToBox(w, orig.P1, orig.P2, q1, q2)) continue;
                 double z1 = orig.Z1, z2 = orig.Z2;
-                if (k != 1 && k != 2) {
+                if (k != kFrameMadoMagusa && k != kFrameMadodai) {
                     TPoint2D f1 = Pt_ProjectOnLine(orig.P1, orig.P2, q1), f2 = Pt_ProjectOnLine(orig.P1, orig.P2, q2);
                     z1 = InterpolateAlongSegment(orig.P1.X, orig.P1.Y, orig.Z1, orig.P2.X, orig.P2.Y, orig.Z2, f1.X, f1.Y);
                     z2 = InterpolateAlongSegment(orig.P1.X, orig.P1.Y, orig.Z1, orig.P2.X, orig.P2.Y, orig.Z2, f2.X, f2.Y);
@@ -227,7 +230,7 @@ Cardinal MoveWallContents(Integer OldWallID, std::span<const TWallRec> NewWalls)
                     c.Z2 = z2;
                     c.WallID = w.ID;
                     AppendFraming(c, codes);
-                    if (k == 7) result |= kWallContentsBraceSplit;
+                    if (k == kFrameSujikai) result |= kWallContentsBraceSplit;
                 }
             }
             if (!reached) {
@@ -276,7 +279,7 @@ void RebuildWallStuds(Integer WallIndex) {
     std::vector<THagaraRec> a, b;
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         THagaraRec h = m.Hagara[i];
-        if (h.WallID != wall.ID || (h.FrameKind != 0 && h.FrameKind != 5)) continue;
+        if (h.WallID != wall.ID || (h.FrameKind != kFrameMabashira && h.FrameKind != kFrameKirizumaMabashira)) continue;
         if (h.SubKind == 0 || h.SubKind == 1) a.push_back(h);
         else if (h.SubKind == 2) b.push_back(h);
         h.Flags |= kFlagMarked;
@@ -323,7 +326,8 @@ void DeleteMarked_OpeningsWithFraming() {
         if (!seen) walls.push_back(o.WallID);
         for (int32_t k = 1; k <= m.Hagara.Count(); ++k) {
             THagaraRec h = m.Hagara[k];
-            if (h.OpeningID == o.ID && (h.FrameKind == 1 || h.FrameKind == 2 || h.FrameKind == 3)) {
+            if (h.OpeningID == o.ID && (h.FrameKind == kFrameMadoMagusa || h.FrameKind == kFrameMadodai ||
+                h.FrameKind == kFrameHodate)) {
                 h.Flags |= kFlagMarked;
                 m.Hagara[k] = h;
             }

@@ -7,9 +7,12 @@
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/member_info.h"
 #include "model/member_labels.h"
+#include "model/member_type_codes.h"
 #include "model/roof_plane_height.h"
 #include "model/roof_tables.h"
 #include "platform/string_list.h"
@@ -27,7 +30,7 @@ bool LiesAlong(const TPoint2D& a1, const TPoint2D& a2, const TPoint2D& b1, const
 
 std::vector<TBuzaiInfoRec> HorizontalMembers() {
     TStringList list;
-    ListElementsOfKindsByMark(TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
     std::vector<TBuzaiInfoRec> out(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) FillMemberInfo(static_cast<Integer>(list.Objects(i)), out[size_t(i)]);
     return out;
@@ -85,7 +88,7 @@ bool RoofHeightsAlongLine(const TPoint2D& Start, const TPoint2D& End, int32_t Le
     Double beamAtStart = kHigh;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec r = m.Rosu[i];
-        if (r.Kind != 21 || !LevelWithin(r.Floor, LevelLimit)) continue;
+        if (r.Kind != kKindNoboriBari || !LevelWithin(r.Floor, LevelLimit)) continue;
         if (!LiesAlong(Start, End, r.P1, r.P2, r.Width / 2)) continue;
         const Double l2 = Pt_Dist(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y);
         if (l2 <= 0) continue;
@@ -186,7 +189,7 @@ void WallHeightRange(Integer WallIndex, Byte WallType, const TPoint2D& Start, co
     Bottom = kLow;
     bool gotTop = false, gotBottom = false;
     for (const TBuzaiInfoRec& b : members) {
-        if (WallType == 6 && b.Kind == 2 && (b.SubType == 2 || b.SubType == 3)) continue;
+        if (WallType == 6 && b.Kind == kKindBeam && (b.SubType == 2 || b.SubType == 3)) continue;
         if (!along(b)) continue;
         if (b.FloorS <= upperIn && GreaterEps(b.ZBotS, base, kEps) && LessEps(b.ZBotS, Top, kEps) && WallType != 3) {
             Top = b.ZBotS;
@@ -234,8 +237,8 @@ int32_t OpeningsOfWall(Integer WallID, std::vector<TWallOpeningEntry>& Openings,
     Loose = TWallLooseFraming{};
     for (int32_t k = 1; k <= m.Hagara.Count(); ++k) {
         const THagaraRec h = m.Hagara[k];
-        if (h.WallID != WallID || (h.FrameKind != 1 && h.FrameKind != 2)) continue;
-        const bool lintel = h.FrameKind == 1;
+        if (h.WallID != WallID || (h.FrameKind != kFrameMadoMagusa && h.FrameKind != kFrameMadodai)) continue;
+        const bool lintel = h.FrameKind == kFrameMadoMagusa;
         if (Openings.empty()) {
             if (h.OpeningID != -1) continue;
             if (lintel) {
@@ -266,7 +269,7 @@ void ArrangeOpeningLabels(Integer WallID, Byte LabelKind, Byte LabelSubKind, con
         const TOpeningRec o = m.Openings[i];
         if (o.WallID != WallID) continue;
         TWallOpeningEntry x;
-        x.Lintel = o.ID + 27000000;
+        x.Lintel = o.ID + OfsBaseValue(kBaseOpening);
         x.Opening = i;
         x.WindowSill = 0;
         OpeningHeights(o.Floor, o.HeightTable, o.HeightBasis, o.RefHeight, o.Height, o.Height2, x.Top, x.Bottom);

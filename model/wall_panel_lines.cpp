@@ -17,10 +17,12 @@
 #include "geometry/tolerance.h"
 #include "model/board_labels.h"
 #include "model/building_model.h"
+#include "model/element_kinds.h"
 #include "model/element_lists.h"
 #include "model/level_heights.h"
 #include "model/member_info.h"
 #include "model/member_outlines.h"
+#include "model/member_type_codes.h"
 #include "model/section_frame.h"
 #include "model/table_pickers.h"
 #include "platform/sysutils.h"
@@ -150,9 +152,9 @@ void AddFaceLinesUnlessBlocked(Byte Mode, Integer Skip, const TStringList& Membe
         const Integer m = static_cast<Integer>(Members.Objects(i));
         if (m == Skip) continue;
         const TBuzaiInfoRec d = Info(m);
-        if (d.Kind != 2 && d.Kind != 3 && d.Kind != 88) continue;
+        if (d.Kind != kKindBeam && d.Kind != kKindWall && d.Kind != kKindSill) continue;
         const Double top = d.ZTopE;
-        const Double bottom = d.Kind == 3 ? d.ZTopS : d.ZTopE - d.H;
+        const Double bottom = d.Kind == kKindWall ? d.ZTopS : d.ZTopE - d.H;
         if (!HeightsOverlap(Upper, lower, top, bottom)) continue;
         std::array<TPoint2D, 5> r{};
         MemberOutline(d.P1, d.P2, d.W, r, 0, 0);
@@ -171,8 +173,8 @@ void OpeningFramingHeights(Integer OpeningID, Double& Bottom, Double& Top) {
     for (Integer i = 1; i <= t.Count() && (head == 0 || sill == 0); ++i) {
         const THagaraRec h = t[i];
         if (h.OpeningID != OpeningID) continue;
-        if (h.FrameKind == 1) head = i;
-        if (h.FrameKind == 2) sill = i;
+        if (h.FrameKind == kFrameMadoMagusa) head = i;
+        if (h.FrameKind == kFrameMadodai) sill = i;
     }
     if (head != 0) Top = Level(t[head].FloorLo) + t[head].Z1;
     if (sill != 0) Bottom = Level(t[sill].FloorHi) + t[sill].Z2;
@@ -240,11 +242,11 @@ void GeneratePanelLines(TList_Line3D& Out) {
 
     TList_Line3D candidates;
     TStringList members;
-    ListElementsOfKindsByMark(TElementKindSet{1, 3, 15}, &members, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindColumn, kKindWall, kKindTuka}, &members, 0);
     for (int i = 0; i < members.Count(); ++i) {
         const Integer tag = static_cast<Integer>(members.Objects(i));
         const TBuzaiInfoRec d = Info(tag);
-        if (d.Kind != 1 && d.Kind != 15) continue;
+        if (d.Kind != kKindColumn && d.Kind != kKindTuka) continue;
         std::array<TPoint2D, 5> ring{};
         PointMemberOutline(d.P1, ring, d.W, d.H, d.Angle);
         const Double bottom = d.ZTopS, top = d.ZTopE;
@@ -284,7 +286,7 @@ void GeneratePanelLines(TList_Line3D& Out) {
                 VerticalEndLines(ring[e], ring[e + 1], tag, ob, ot, candidates, nullptr);
             }
         }
-        if (touched[0] || touched[1] || touched[2] || touched[3] || d.Kind != 1) continue;
+        if (touched[0] || touched[1] || touched[2] || touched[3] || d.Kind != kKindColumn) continue;
         bool enclosed = false;
         for (const TPerimeterFace& f : perimeters) {
             if (d.SubType != 0 && f.Floor != d.FloorS) continue;
@@ -302,7 +304,8 @@ void GeneratePanelLines(TList_Line3D& Out) {
 
     candidates.MergeParallel(false);
     TStringList lineMembers;
-    ListElementsOfKindsByMark(TElementKindSet{2, 17, 18, 88, 89}, &lineMembers, 0);
+    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper},
+                              &lineMembers, 0);
     for (int32_t c = 0; c < candidates.Count(); ++c) {
         TList_Line3D pieces;
         CutLineOutsideBoards(candidates.Item(c), boxes, clearance(21), clearance(22), pieces);
@@ -317,7 +320,7 @@ void GeneratePanelLines(TList_Line3D& Out) {
         for (int i = 0; i < lineMembers.Count(); ++i) {
             const Integer tag = static_cast<Integer>(lineMembers.Objects(i));
             const TBuzaiInfoRec d = Info(tag);
-            if (d.Kind != 88) continue;
+            if (d.Kind != kKindSill) continue;
             std::array<TPoint2D, 5> ring{};
             MemberOutline(d.P1, d.P2, d.W, ring, 0, 0);
             const Double top = d.ZTopE, bottom = d.ZTopE - d.H;

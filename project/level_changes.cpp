@@ -5,6 +5,7 @@
 #include "core/program_paths.h"
 #include "model/building_model.h"
 #include "model/level_heights.h"
+#include "model/member_type_codes.h"
 #include "platform/string_list.h"
 #include "project/building_info_file.h"
 #include "project/project_load_save.h"
@@ -52,8 +53,8 @@ void CorrectHeightsForLevelChanges(const std::array<Double, 6>& OldBL, const std
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         Integer owner = m.Hagara[i].OpeningID;
         if (owner < 1) continue;
-        if (m.Hagara[i].FrameKind == 1) facts[owner].kind1 = true;
-        if (m.Hagara[i].FrameKind == 2) facts[owner].kind2 = true;
+        if (m.Hagara[i].FrameKind == kFrameMadoMagusa) facts[owner].kind1 = true;
+        if (m.Hagara[i].FrameKind == kFrameMadodai) facts[owner].kind2 = true;
     }
     struct TRange {
         Double bottom = 0, top = 0;

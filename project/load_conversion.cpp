@@ -11,11 +11,14 @@
 #include "geometry/tolerance.h"
 #include "model/building_model.h"
 #include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/input_snap.h"
 #include "model/level_heights.h"
 #include "model/marked_deletes.h"
 #include "model/member_info.h"
 #include "model/member_outlines.h"
+#include "model/member_type_codes.h"
 #include "model/roof_tables.h"
 #include "platform/ini_file.h"
 
@@ -40,7 +43,7 @@ void SetFramingSubKind(Byte wallType, Byte from, Byte to) {
         if (m.Walls[w].WallType != wallType) continue;
         Integer wallId = m.Walls[w].ID;
         for (int32_t h = 1; h <= m.Hagara.Count(); ++h)
-            if (m.Hagara[h].WallID == wallId && m.Hagara[h].FrameKind == 0 && m.Hagara[h].SubKind == from)
+            if (m.Hagara[h].WallID == wallId && m.Hagara[h].FrameKind == kFrameMabashira && m.Hagara[h].SubKind == from)
                 m.Hagara[h].SubKind = to;
     }
 }
@@ -70,8 +73,8 @@ bool ValidLevel(int level) { return level >= 0 && level <= 6; }
 void DropStrayHoldDowns() {
     BuildingModel& m = Model();
     std::unordered_set<Integer> columns, horizontals;
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) columns.insert(m.Columns[i].ID + 6000000);
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) horizontals.insert(m.Beams[i].ID + 2000000);
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) columns.insert(m.Columns[i].ID + OfsBaseValue(kBaseColumn));
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) horizontals.insert(m.Beams[i].ID + OfsBaseValue(kBaseBeam));
     for (int32_t i = 1; i <= m.Sills.Count(); ++i) horizontals.insert(m.Sills[i].ID);
     auto missing = [](const std::unordered_set<Integer>& set, Integer v) { return v > 0 && !set.count(v); };
     for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
@@ -138,7 +141,8 @@ void MarkFramingOnModule() {
         ref = Pt_ProjectOnLine(wallStart, wallEnd, snapped);
         for (int32_t h = 1; h <= m.Hagara.Count(); ++h) {
             THagaraRec f = m.Hagara[h];
-            if (f.WallID != wall.ID || (f.FrameKind != 0 && f.FrameKind != 5)) continue;
+            if (f.WallID != wall.ID || (f.FrameKind != kFrameMabashira &&
+                f.FrameKind != kFrameKirizumaMabashira)) continue;
             Double d = Pt_Dist(ref.X, ref.Y, f.P1.X, f.P1.Y);
             if (FloatModTol(d, module, 1e-7) == 0) {
                 f.Flags |= 0x2000;
@@ -191,7 +195,7 @@ void DeriveReferencePositions(bool plan, bool roof) {
     }
     if (roof) {
         for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
-            if (m.Rosu[i].Kind == 17 || m.Rosu[i].Kind == 18) {
+            if (m.Rosu[i].Kind == kKindMunagi || m.Rosu[i].Kind == kKindMoya) {
                 TPoint2D a = m.Rosu[i].P1, b = m.Rosu[i].P2;
                 lines.push_back({a, b});
             }
@@ -204,7 +208,7 @@ void DeriveReferencePositions(bool plan, bool roof) {
         }
         for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
             TRosuRec r = m.Rosu[i];
-            if (r.Kind != 17 && r.Kind != 18) continue;
+            if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
             TPoint2D a = r.P1, b = r.P2;
             TSegment2D s = SnapLineToGridDivisions(n, {a, b}, r.Width);
             r.Q1 = s.P1;
@@ -298,7 +302,7 @@ void PurgeOrphanDrawPositions() {
         Integer e = m.Lists.DrawPosi.GetItem(i).Element;
         bool exists;
         if (OfsBaseOf(e) == 60) exists = calc;
-        else if (OfsBaseOf(e) == 30) exists = e - 30000000 <= m.Rooms.Count();
+        else if (OfsBaseOf(e) == kBaseRoom) exists = e - OfsBaseValue(kBaseRoom) <= m.Rooms.Count();
         else exists = ResolveMemberId(e) != 0;
         if (!exists) m.Lists.DrawPosi.Delete(i);
     }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/dimension_lines.h"
+#include "model/element_bases.h"
+#include "model/element_kinds.h"
 #include "model/id_counter_rebuild.h"
 #include "platform/string_list.h"
 
@@ -470,7 +472,7 @@ void ReadIntegerLayoutTable(int section, BuildingModel& m, TByteReader& c, TPlan
         case 18: ReadItemsTable(m.Rooms, it, c, v, [](uint8_t* img, int32_t i) { Put<int32_t>(img, 0, i); }); return;
         case 21:
             ReadItemsTable(m.Grids, it, c, v, [](uint8_t* img, int32_t i) { Put<int32_t>(img, 0, i); });
-            RebuildFixIdCounters(TElementKindSet{158});
+            RebuildFixIdCounters(TElementKindSet{kKindDisplayLayer});
             return;
         case 22: ReadItemsTable(m.Walls, it, c, v); return;
         case 23: ReadItemsTable(m.Openings, it, c, v); return;
@@ -562,7 +564,8 @@ void ReadLegacyCombinedBeams(BuildingModel& m, TByteReader& c, int32_t v, TStrin
         rec.ID = candidate;
         used.insert(candidate);
         m.Beams[first + k] = rec;
-        remapLines.Add(std::to_string(int64_t(legacyId) + 4000000) + "," + std::to_string(int64_t(candidate) + 2000000));
+        remapLines.Add(std::to_string(int64_t(legacyId) + OfsBaseValue(kBaseBeamAlias)) + "," +
+                        std::to_string(int64_t(candidate) + OfsBaseValue(kBaseBeam)));
         p += static_cast<size_t>(f.S);
     }
     c.Seek(p);

@@ -6,6 +6,7 @@
 
 #include "core/master_catalogue.h"
 #include "model/element_address.h"
+#include "model/element_kinds.h"
 #include "model/id_counter_rebuild.h"
 #include "platform/streams.h"
 #include "project/plan_data_legacy.h"
@@ -586,7 +587,7 @@ void ReadPlanTable(int section, BuildingModel& m, TByteReader& c, TPlanReadConte
             ReadRangeTable(m.Grids, 21, c, v, [&](uint8_t* img, int32_t i) {
                 if (v < 10104) Put<int32_t>(img, 0, i);
             });
-            if (v < 10104) RebuildFixIdCounters(TElementKindSet{158});
+            if (v < 10104) RebuildFixIdCounters(TElementKindSet{kKindDisplayLayer});
             return;
         case 22: ReadRangeTable(m.Walls, 22, c, v, [&](uint8_t* img, int32_t) { WallDefaults(img, v); }); return;
         case 23:

@@ -7,6 +7,7 @@
 #include "calc/keisan_main.h"
 #include "calc/tests/record_bytes.h"
 #include "geometry/tolerance.h"
+#include "model/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 
@@ -33,7 +34,7 @@ void FillPair(TColmJointDataPM& P, TCounter& C) {
 }
 
 void FillWall(TColmJointWall& W, TCounter& C) {
-    W.SetWallOfsIndex(19000000 + C.NextInt());
+    W.SetWallOfsIndex(OfsBaseValue(kBaseWall) + C.NextInt());
     W.SetShareRatio(C.Next());
     for (int s = 0; s < 2; ++s) {
         W.SetBraceKind(s, static_cast<uint8_t>(1 + s));
@@ -53,8 +54,8 @@ void FillTopBtm(TColmJointTopBtm& T, TCounter& C, int32_t Kind) {
     T.SetMetalTa(C.Next());
     T.SetMetalQa(C.Next());
     T.SetJointQa(C.Next());
-    T.HoldDownIds.Add(22000000 + C.NextInt());
-    T.HoldDownIds.Add(22000000 + C.NextInt());
+    T.HoldDownIds.Add(OfsBaseValue(kBaseHoldDown) + C.NextInt());
+    T.HoldDownIds.Add(OfsBaseValue(kBaseHoldDown) + C.NextInt());
     T.HoldDownNames.Add("HD-B15");
     T.HoldDownNames.Add("HD-B20");
     T.HoldDownTa.Add(C.Next());
@@ -66,7 +67,7 @@ void FillTopBtm(TColmJointTopBtm& T, TCounter& C, int32_t Kind) {
 }
 
 void FillJoint(TColmJoint& J, TCounter& C) {
-    J.SetOfsIndex(6000000 + C.NextInt());
+    J.SetOfsIndex(OfsBaseValue(kBaseColumn) + C.NextInt());
     J.SetStorey(2);
     J.SetOutCorner(255);
     J.SetDeadLoadG(C.Next());
@@ -79,11 +80,11 @@ void FillJoint(TColmJoint& J, TCounter& C) {
     for (auto* xy : {J.NeedTSyou->DirY.get(), J.NeedTSyou->DirX.get()}) {
         xy->CounterWeights.Add(C.NextInt());
         xy->SetWallMinus(-1);
-        xy->SetWallPlus(19000000 + C.NextInt());
+        xy->SetWallPlus(OfsBaseValue(kBaseWall) + C.NextInt());
         xy->SetBraceMinus(255);
         xy->SetBracePlus(3);
         xy->SetOrthoColumnCount(2);
-        xy->SetOrthoColumn1(6000000 + C.NextInt());
+        xy->SetOrthoColumn1(OfsBaseValue(kBaseColumn) + C.NextInt());
         xy->SetOrthoColumn2(-1);
         xy->SetOrthoRatio1(C.Next());
         xy->SetOrthoRatio2(C.Next());
@@ -98,7 +99,7 @@ void FillJoint(TColmJoint& J, TCounter& C) {
     }
 
     J.NeedTNomal->SetPressEffectB(0.8);
-    J.NeedTNomal->AddShare(6000000 + C.NextInt(), C.Next());
+    J.NeedTNomal->AddShare(OfsBaseValue(kBaseColumn) + C.NextInt(), C.Next());
     J.NeedTNomal->UpperColumns.Add(C.NextInt());
     for (auto* xy : {J.NeedTNomal->DirY.get(), J.NeedTNomal->DirX.get()}) {
         xy->SetBeamTopGap(C.Next());
@@ -113,8 +114,8 @@ void FillJoint(TColmJoint& J, TCounter& C) {
 
     J.NeedTNVal->SetPressEffectB(0.5);
     J.NeedTNVal->SetPressForceL(1.6);
-    J.NeedTNVal->AddShare(6000000 + C.NextInt(), C.Next());
-    J.NeedTNVal->AddShare(6000000 + C.NextInt(), C.Next());
+    J.NeedTNVal->AddShare(OfsBaseValue(kBaseColumn) + C.NextInt(), C.Next());
+    J.NeedTNVal->AddShare(OfsBaseValue(kBaseColumn) + C.NextInt(), C.Next());
     J.NeedTNVal->UpperColumns.Add(C.NextInt());
     for (auto* xy : {J.NeedTNVal->DirY.get(), J.NeedTNVal->DirX.get()}) {
         xy->SetBeamTopGap(C.Next());
@@ -133,7 +134,7 @@ void FillJoint(TColmJoint& J, TCounter& C) {
         xy->SetFrameIndex(-1);
         xy->SetFramePosition(2);
         xy->SetOrthoWallShare(C.Next());
-        xy->AddShare(6000000 + C.NextInt(), C.Next());
+        xy->AddShare(OfsBaseValue(kBaseColumn) + C.NextInt(), C.Next());
         xy->UpperColumns.Add(C.NextInt());
         for (auto* pm : {xy->Plus.get(), xy->Minus.get()}) {
             for (auto* list : {&pm->LoadSideWalls, &pm->OppositeWalls}) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/keisan_main.h"
+#include "model/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
@@ -343,7 +344,7 @@ void FillFoundations(TKeisanMain& k, TCounter& c) {
         sec->CrossEccentBeamOk.Set(lc, c.b());
     }
     auto col = std::make_unique<TKisoColmData>(1);
-    col->SetColumnIndex(6000000 + c.i()), col->SetPos(c());
+    col->SetColumnIndex(OfsBaseValue(kBaseColumn) + c.i()), col->SetPos(c());
     sec->Columns.Add(std::move(col));
     auto span = std::make_unique<TKisoSpanData>(1);
     span->SetStartPos(c()), span->SetEndPos(c()), span->SetLength(c()), span->SetSpanForm(1);

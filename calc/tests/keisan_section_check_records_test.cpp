@@ -7,6 +7,7 @@
 #include "calc/keisan_main.h"
 #include "calc/keisan_section_checks.h"
 #include "calc/tests/record_bytes.h"
+#include "model/element_bases.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 
@@ -140,7 +141,7 @@ void FillSection(TDSanteiSection& S, TCounter& C) {
 
 std::unique_ptr<TDSantei> FilledMember(TCounter& C, int32_t Mode = 0) {
     auto m = std::make_unique<TDSantei>(Mode);
-    m->SetOfsIndex(5000000 + C.NextInt());
+    m->SetOfsIndex(OfsBaseValue(kBaseJoist) + C.NextInt());
     for (auto set : {&TDSantei::SetWidth, &TDSantei::SetHeight, &TDSantei::SetLength, &TDSantei::SetSlopeAngle,
                      &TDSantei::SetArea, &TDSantei::SetSpecificGravity, &TDSantei::SetYoungE, &TDSantei::SetBaseFc,
                      &TDSantei::SetBaseFt, &TDSantei::SetBaseFb, &TDSantei::SetBaseFbWidth, &TDSantei::SetBaseFs,
@@ -171,7 +172,7 @@ std::unique_ptr<TDSantei> FilledMember(TCounter& C, int32_t Mode = 0) {
         e->SetJointAreaAe(C.Next());
         for (int c = 0; c < 7; ++c) e->SetJointAllowableShearQa(c, C.Next());
     }
-    for (int32_t target : {6000000 + C.NextInt(), cVirtualConnection}) {
+    for (int32_t target : {OfsBaseValue(kBaseColumn) + C.NextInt(), cVirtualConnection}) {
         auto con = std::make_unique<TDSanteiConnect>(0);
         con->SetTargetOfsIndex(target);
         con->SetTargetFace(1);

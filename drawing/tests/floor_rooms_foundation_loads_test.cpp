@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/environment_globals.h"
+#include "model/element_bases.h"
 #include "model/level_heights.h"
 #include "core/keisan_labels.h"
 #include "core/program_paths.h"
@@ -125,7 +126,7 @@ TEST_F(TRoomsAndLoads, FoundationLoadsTwoOrThreeCasesBesideTheLine) {
     k.StartX = 0, k.StartY = 0, k.EndX = 400000, k.EndY = 0;
     M->Lists.Kiso.Add(k);
     TOverlayFoundation f;
-    f.OfsID = 36000000 + 1;
+    f.OfsID = OfsBaseValue(kBaseKiso) + 1;
     TOverlayFoundationSection s;
     s.Start = 0, s.End = 2000;
     s.Load[0] = 12345, s.Load[3] = 2500, s.Load[2] = 999;
@@ -164,11 +165,11 @@ TEST_F(TRoomsAndLoads, FoundationLoadsTwoOrThreeCasesBesideTheLine) {
     EXPECT_NEAR(points.Item(0).Y, -2 * 3 * 10000, 1e-6);
     M->Perimeters.SetCount(0);
     // A member that does not resolve draws nothing.
-    R.Found[0].OfsID = 36000000 + 7;
+    R.Found[0].OfsID = OfsBaseValue(kBaseKiso) + 7;
     C.Clear();
     DrawCalc_FoundationLoad(C, 0, 0, nullptr, true, P);
     EXPECT_TRUE(C.Calls.empty());
-    R.Found[0].OfsID = 36000000 + 1;
+    R.Found[0].OfsID = OfsBaseValue(kBaseKiso) + 1;
     // A heavy-snow area adds the third case.
     char tmpl[] = "/tmp/nuperaku_snow_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);

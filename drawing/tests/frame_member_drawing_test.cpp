@@ -16,6 +16,7 @@
 #include "drawing/joint_labels.h"
 #include "geometry/key_guard.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/joint_store.h"
 #include "model/member_end_shape.h"
 #include "tests/support/recording_canvas.h"
@@ -218,7 +219,7 @@ TEST_F(TFrameFixture, JointEndBoltsBySlot) {
     r.BoltKind.set(3, 1);
     r.PartnerCounterbore.set(3, 1);       // washer at the far end
     M->ShikuEnds.Append(r);
-    DrawPlan_Bolt(C, 2000000 + own, P);
+    DrawPlan_Bolt(C, OfsBaseValue(kBaseBeam) + own, P);
 
     struct TWant {
         const char* Name;
@@ -250,7 +251,7 @@ TEST_F(TFrameFixture, JointEndBoltsBySlot) {
     EXPECT_NEAR(arcs[0].Args[1], -1000, 1e-6);
     EXPECT_NEAR(arcs[0].Args[2], 800, 1e-6);
     // Drawing again adds no second figure of either kind.
-    DrawPlan_Bolt(C, 2000000 + own, P);
+    DrawPlan_Bolt(C, OfsBaseValue(kBaseBeam) + own, P);
     EXPECT_EQ(FiguresNamed("羽子板ボルト"), 1);
     EXPECT_EQ(FiguresNamed("片引き・両引きボルト"), 1);
 }
@@ -264,7 +265,7 @@ TEST_F(TFrameFixture, LeftFaceStaysLeftAtTheFarEnd) {
     r.Partner.set(2, 2000003);
     r.InUse.set(2, 1);
     M->ShikuEnds.Append(r);
-    DrawPlan_Bolt(C, 2000000 + own, P);
+    DrawPlan_Bolt(C, OfsBaseValue(kBaseBeam) + own, P);
     EXPECT_NE(FindLine({406000, 11000}, {374000, 11000}), nullptr) << C.Dump();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/numeric_helpers.h"
 #include "model/candidate_pickers.h"
+#include "model/element_bases.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST(CandidatePickers, FramingNamesKindsAndHeights) {
     EXPECT_EQ(list[0], "自由名,0,1,0");  // 45000 + 10000 above 45000 + 0
     EXPECT_EQ(list[1], "間柱,0,1,0");
     kinds.reset(9);
-    EXPECT_EQ(FindNearest_Hagara({5000, 50100}, kinds, 1, 1000, nullptr), 12000000 + 41);
+    EXPECT_EQ(FindNearest_Hagara({5000, 50100}, kinds, 1, 1000, nullptr), OfsBaseValue(kBaseHagara) + 41);
 
     TKindSet32 k14;
     k14.set(14);

@@ -2,6 +2,7 @@
 
 #include "model/building_model.h"
 #include "model/connecting_lines.h"
+#include "model/element_bases.h"
 #include "model/model_appends.h"
 
 namespace {
@@ -13,7 +14,7 @@ Integer Column(BuildingModel& m, double x, double y, double w, double d, double 
     c.Depth = d;
     c.Angle = angle;
     int32_t i = AddColm(c, false);
-    return 6000000 + m.Columns[i].ID;
+    return OfsBaseValue(kBaseColumn) + m.Columns[i].ID;
 }
 
 void ExpectLine(const TSegment2D& s, double x1, double y1, double x2, double y2, const char* what) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/element_bases.h"
 #include "model/element_marks.h"
 #include "model/rect_select.h"
 #include "model/tests/two_bay_fixture.h"
@@ -88,11 +89,11 @@ TEST(ElementMarks, MarkBytesFlagMarksAndRedraw) {
     w.Thickness = 12000;
     int32_t wi = AddWall(w, 0, false, {});
     f.M->Walls[wi].Flags = f.M->Walls[wi].Flags | kFlagMarked;
-    MarkElementOfIndex(true, 19000000 + wi, 2, d.Params, d.Canvas);
+    MarkElementOfIndex(true, OfsBaseValue(kBaseWall) + wi, 2, d.Params, d.Canvas);
     EXPECT_EQ(f.M->Walls[wi].Flags & kFlagMarked, 0u) << "a flags-word mark knows only 1";
     EXPECT_EQ(d.Drawing.Calls.size(), 1u) << "the wall is not displayed: no redraw";
 
-    MarkElement(true, 2000000 + 999, 1, d.Params, d.Canvas);
+    MarkElement(true, OfsBaseValue(kBaseBeam) + 999, 1, d.Params, d.Canvas);
     EXPECT_EQ(d.Drawing.Calls.size(), 1u) << "no such element";
     MarkElementNoRedraw(f.Col[0], 1);
     EXPECT_EQ(+f.M->Columns[1].Mark, 1);
@@ -115,13 +116,13 @@ TEST(ElementMarks, EndMarksAndBraceRedraw) {
     h.WallID = 77;
     int32_t hi = AddHagara(h, false, false, false, false);
     f.M->Hagara[hi].Flags = f.M->Hagara[hi].Flags | kFlagDisplayed;
-    DrawDisplayedElement(12000000 + hi, d.Canvas, d.Params);
+    DrawDisplayedElement(OfsBaseValue(kBaseHagara) + hi, d.Canvas, d.Params);
     EXPECT_TRUE(d.Drawing.Braces.empty() && d.Drawing.Calls.empty());
     TWallRec w{};
     w.P2 = {91000, 0};
     int32_t wi = AddWall(w, 0, false, {});
     f.M->Hagara[hi].WallID = f.M->Walls[wi].ID;
-    DrawDisplayedElement(12000000 + hi, d.Canvas, d.Params);
+    DrawDisplayedElement(OfsBaseValue(kBaseHagara) + hi, d.Canvas, d.Params);
     ASSERT_EQ(d.Drawing.Braces.size(), 1u);
     EXPECT_EQ(d.Drawing.Braces[0], wi);
 }

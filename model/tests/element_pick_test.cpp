@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/element_bases.h"
 #include "model/element_pick.h"
 #include "model/joint_store.h"
 #include "model/tests/two_bay_fixture.h"
@@ -179,7 +180,7 @@ TEST(ElementPick, SlantingMemberBesideItsEnd) {
     const double a = 14000 / std::sqrt(2.0);
     Byte side = 9;
     EXPECT_EQ(PickElementAt(true, true, {-2 * a, 0}, 15000, {96}, side, nullptr, nullptr, false),
-              5000000 + m->Joists[k].ID);
+              OfsBaseValue(kBaseJoist) + m->Joists[k].ID);
     EXPECT_EQ(+side, 0);
 }
 
@@ -200,7 +201,7 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
     sill.P1 = {0, 250000};
     sill.P2 = {91000, 250000};
     int32_t si = AddHagara(sill, false, false, false, false);
-    const Integer sillId = 12000000 + f.M->Hagara[si].ID;
+    const Integer sillId = OfsBaseValue(kBaseHagara) + f.M->Hagara[si].ID;
     EXPECT_TRUE(IsFramingOpeningDisplayed(sillId));
     EXPECT_EQ(PickElementAt(true, true, {45500, 301000}, 15000, {128}, side, nullptr, nullptr, false), sillId);
     f.M->Openings[oi].Flags = 0;
@@ -221,7 +222,7 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
     br.P2 = {182000, 401000};
     int32_t bi = AddHagara(br, false, false, false, false);
     f.M->Hagara[bi].Flags = kFlagDisplayed;
-    const Integer braceId = 12000000 + f.M->Hagara[bi].ID;
+    const Integer braceId = OfsBaseValue(kBaseHagara) + f.M->Hagara[bi].ID;
     struct {
         TPoint2D p;
         bool hit;
@@ -235,7 +236,7 @@ TEST(ElementPick, WindowSillBraceMarkAndRoom) {
     TPoint2D ring[] = {{500000, 500000}, {600000, 500000}, {600000, 600000}, {500000, 600000}, {500000, 500000}};
     int32_t ri = AddRoom(r, ring, "");
     f.M->Rooms[ri].Flags = f.M->Rooms[ri].Flags | kFlagDisplayed;
-    EXPECT_EQ(PickElementAt(true, true, {550000, 550000}, 15000, {102}, side, nullptr, nullptr, false), 30000000 + ri);
+    EXPECT_EQ(PickElementAt(true, true, {550000, 550000}, 15000, {102}, side, nullptr, nullptr, false), OfsBaseValue(kBaseRoom) + ri);
     EXPECT_EQ(PickElementAt(true, true, {500000, 550000}, 15000, {102}, side, nullptr, nullptr, false), 0);
 }
 

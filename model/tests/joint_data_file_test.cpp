@@ -8,6 +8,7 @@
 
 #include "core/program_paths.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/joint_data_file.h"
 #include "model/strip_plates.h"
 #include "platform/files.h"
@@ -33,8 +34,8 @@ std::string Header(int version) {
 
 // Sample records, in memory terms. Lengths are whole numbers so that the old
 // integer forms carry the same values.
-constexpr Integer kBeam12 = 2000012, kBeam3 = 2000003, kBeam5 = 2000005;
-constexpr Integer kColumn = 6000000;
+constexpr Integer kBeam12 = OfsAddress(kBaseBeam, 12), kBeam3 = OfsAddress(kBaseBeam, 3),
+                  kBeam5 = OfsAddress(kBaseBeam, 5);
 Integer Packed(Integer v) { return v / 1000000 * 10000 + v % 1000000; }
 
 // One section of two records of one form; `extra` bytes follow each record.
@@ -113,7 +114,7 @@ std::string ShikuRec(int N, Integer rawMember = kBeam3) {
     p.u8(0).u8(1);
     if (N <= 10005) {
         p.i32(kBeam3);
-        for (int k = 0; k < 6; ++k) p.i32(kColumn + k + 1);
+        for (int k = 0; k < 6; ++k) p.i32(OfsBaseValue(kBaseColumn) + k + 1);
         for (int f = 0; f < 4; ++f)
             for (int k = 0; k < 6; ++k) p.u8(uint8_t(f * 10 + k));
         for (int k = 0; k < 6; ++k) p.i32(100 * (k + 1));
@@ -122,7 +123,7 @@ std::string ShikuRec(int N, Integer rawMember = kBeam3) {
         return p.b;
     }
     p.i32(Packed(kBeam3));
-    for (int k = 0; k < 6; ++k) p.i32(Packed(kColumn + k + 1));
+    for (int k = 0; k < 6; ++k) p.i32(Packed(OfsBaseValue(kBaseColumn) + k + 1));
     for (int f = 0; f < 4; ++f)
         for (int k = 0; k < 6; ++k) p.u8(uint8_t(f * 10 + k));
     for (int k = 0; k < 6; ++k) p.f64(100 * (k + 1));
@@ -131,7 +132,7 @@ std::string ShikuRec(int N, Integer rawMember = kBeam3) {
     if (N >= 10013) p.f64(-250);
     if (N >= 10014) {
         for (int k = 6; k < 8; ++k) {
-            p.i32(Packed(kColumn + k + 1));
+            p.i32(Packed(OfsBaseValue(kBaseColumn) + k + 1));
             for (int f = 0; f < 4; ++f) p.u8(uint8_t(f * 10 + k));
             p.f64(100 * (k + 1)).i32(30 + k);
         }
@@ -139,7 +140,7 @@ std::string ShikuRec(int N, Integer rawMember = kBeam3) {
     }
     if (N >= 10016) {
         p.i32(rawMember);
-        for (int k = 0; k < 8; ++k) p.i32(kColumn + k + 1);
+        for (int k = 0; k < 8; ++k) p.i32(OfsBaseValue(kBaseColumn) + k + 1);
     }
     return p.b;
 }
@@ -148,16 +149,16 @@ std::string BoltRec(int N, uint8_t code = 45) {
     TByteBuilder p;
     p.i32(1024).u8(1);
     if (N <= 10005) {
-        p.i32(kColumn + 4).u8(code);
+        p.i32(OfsBaseValue(kBaseColumn) + 4).u8(code);
         for (int k = 1; k <= 6; ++k) p.i32(100 * k);
         p.i32(5000).i32(6000);
         if (N >= 10002) p.i32(9);
         return p.b;
     }
-    p.i32(Packed(kColumn + 4)).u8(code);
+    p.i32(Packed(OfsBaseValue(kBaseColumn) + 4)).u8(code);
     for (int k = 1; k <= 6; ++k) p.f64(100 * k);
     p.f64(5000).f64(6000).i32(9);
-    if (N >= 10016) p.i32(kColumn + 4);
+    if (N >= 10016) p.i32(OfsBaseValue(kBaseColumn) + 4);
     return p.b;
 }
 
@@ -287,7 +288,7 @@ TEST_F(JointDataFile, CurrentFormLoadsFieldByFieldAndWritesTheSameBytes) {
     EXPECT_EQ(+s.End, 1);
     EXPECT_EQ(+s.Member, kBeam3);
     for (size_t j = 0; j < 8; ++j) {
-        EXPECT_EQ(+s.Partner.get(j), kColumn + Integer(j) + 1) << j;
+        EXPECT_EQ(+s.Partner.get(j), OfsBaseValue(kBaseColumn) + Integer(j) + 1) << j;
         EXPECT_EQ(+s.InUse.get(j), j) << j;
         EXPECT_EQ(+s.BoltKind.get(j), 10 + j) << j;
         EXPECT_EQ(+s.PartnerCounterbore.get(j), 30 + j) << j;
@@ -301,7 +302,7 @@ TEST_F(JointDataFile, CurrentFormLoadsFieldByFieldAndWritesTheSameBytes) {
     TBoltRec b = m->Bolts[2];
     EXPECT_EQ(+b.Flags, 1024u);
     EXPECT_EQ(+b.Side, 1);
-    EXPECT_EQ(+b.Host, kColumn + 4);
+    EXPECT_EQ(+b.Host, OfsBaseValue(kBaseColumn) + 4);
     EXPECT_EQ(+b.Code, 45);
     EXPECT_EQ(+b.Params.get(4), 500) << "stored value kept from 10015 on";
     EXPECT_EQ(+b.Y, 6000);
@@ -350,15 +351,15 @@ TEST_F(JointDataFile, VersionGates) {
         TShikuEndRec s = m->ShikuEnds[1];
         EXPECT_EQ(+s.CoreOffset, N >= 10013 ? -250 : 0);
         EXPECT_EQ(+s.InUse.get(7), N >= 10014 ? 7 : 0);
-        EXPECT_EQ(+s.Partner.get(6), N >= 10014 ? kColumn + 7 : 0);
+        EXPECT_EQ(+s.Partner.get(6), N >= 10014 ? OfsBaseValue(kBaseColumn) + 7 : 0);
         EXPECT_EQ(+s.NameCode.get(6), N >= 10014 ? 36 : 0);
         EXPECT_EQ(+s.BoltCode.get(0), N >= 10014 ? 40 : -1);
         EXPECT_EQ(+s.Member, kBeam3);
-        EXPECT_EQ(+s.Partner.get(5), kColumn + 6);
+        EXPECT_EQ(+s.Partner.get(5), OfsBaseValue(kBaseColumn) + 6);
 
         TBoltRec b = m->Bolts[1];
         EXPECT_EQ(+b.Params.get(4), N >= 10015 ? 500 : -1) << "code 45: fifth parameter";
-        EXPECT_EQ(+b.Host, kColumn + 4);
+        EXPECT_EQ(+b.Host, OfsBaseValue(kBaseColumn) + 4);
 
         TAnkBoltRec a = m->AnkBolts[1];
         EXPECT_EQ(+a.TypeCode, N >= 10017 ? 3 : -1);

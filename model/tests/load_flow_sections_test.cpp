@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/element_bases.h"
 #include "model/load_flows.h"
 #include "model/tests/calc_geometry_fixture.h"
 
@@ -15,10 +16,10 @@ protected:
     TCalcHouse h;
     Integer col = 0, beam1 = 0, beam2 = 0, beam3 = 0;  // OfsIndex
     void SetUp() override {
-        col = 6 * 1000000 + h.Column(0, 0, 1, 2);
-        beam1 = 2 * 1000000 + h.Beam(3640, 0, 0, 0, 2);
-        beam2 = 2 * 1000000 + h.Beam(0, 0, 0, 3640, 2);
-        beam3 = 2 * 1000000 + h.Beam(3640, 0, 3640, 3640, 2);
+        col = OfsBaseValue(kBaseColumn) + h.Column(0, 0, 1, 2);
+        beam1 = OfsBaseValue(kBaseBeam) + h.Beam(3640, 0, 0, 0, 2);
+        beam2 = OfsBaseValue(kBaseBeam) + h.Beam(0, 0, 0, 3640, 2);
+        beam3 = OfsBaseValue(kBaseBeam) + h.Beam(3640, 0, 3640, 3640, 2);
     }
     static TLoadFlowConnect Conn(Integer member, Byte type, Byte side, Byte second = 0, double lo = 0,
                                  double hi = 0) {
@@ -57,8 +58,8 @@ TEST_F(LoadFlowFrame, ColumnOntoBeamAndSupport) {
                        l);
     ASSERT_EQ(l.Count(), 2);  // type 3 and a column onto a column add nothing
     const TLoadFlow a = l.GetItem(0), b = l.GetItem(1);
-    EXPECT_EQ(a.Member, 6000000 + 1);
-    EXPECT_EQ(a.Receiver, 2000000 + 1);
+    EXPECT_EQ(a.Member, OfsBaseValue(kBaseColumn) + 1);
+    EXPECT_EQ(a.Receiver, OfsBaseValue(kBaseBeam) + 1);
     EXPECT_EQ(a.FlowKind, 3);  // connection code of type 1
     EXPECT_EQ(a.LoadKind, 1);
     EXPECT_EQ(a.Dir1, 1);
@@ -100,9 +101,9 @@ TEST_F(LoadFlowFrame, EndRecordOnlyOnceAndNotOnSideOne) {
     // beam 3: side 1 -> none; beam 1 has no code-6 end record -> one; second
     // type 3 -> always one.
     ASSERT_EQ(l.Count(), 3);
-    EXPECT_EQ(l.GetItem(0).Member, 2000000 + 2);
-    EXPECT_EQ(l.GetItem(1).Member, 2000000 + 3);
-    EXPECT_EQ(l.GetItem(2).Member, 2000000 + 3);
+    EXPECT_EQ(l.GetItem(0).Member, OfsBaseValue(kBaseBeam) + 2);
+    EXPECT_EQ(l.GetItem(1).Member, OfsBaseValue(kBaseBeam) + 3);
+    EXPECT_EQ(l.GetItem(2).Member, OfsBaseValue(kBaseBeam) + 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/element_bases.h"
 #include "model/marked_deletion.h"
 #include "model/marked_deletes.h"
 #include "model/selection_marks.h"
@@ -183,7 +184,7 @@ TEST(SelectionMarks, FrameMemberResolvesSillBeamColumnOnly) {
     MarkFrameMember(f.Beam[1]);
     MarkFrameMember(f.Sill);
     MarkFrameMember(f.Joist);      // not a frame member
-    MarkFrameMember(6000000 + 99);  // no such column
+    MarkFrameMember(OfsBaseValue(kBaseColumn) + 99);  // no such column
     for (int32_t i = 1; i <= 6; ++i) EXPECT_EQ(+f.M->Columns[i].Mark, i == 5 ? 1 : 0) << i;
     EXPECT_EQ(+f.M->Beams[1].Mark, 0);
     EXPECT_EQ(+f.M->Beams[2].Mark, 1);

@@ -21,7 +21,7 @@ Integer AddBeamAt(const TSegment2D& l, Byte floor, double z, double depth) {
     b.Width = 10500;
     b.Depth = depth;
     int32_t i = AddBeam(b, 0, 0);
-    return 2000000 + Model().Beams[i].ID;
+    return OfsBaseValue(kBaseBeam) + Model().Beams[i].ID;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ TEST(MemberInfo, SillBeamAndReverse) {
     EXPECT_DOUBLE_EQ(+d.CutAngleA, 0.5) << "cut angles keep their places";
     EXPECT_DOUBLE_EQ(+d.Line2.P2.Y, 0) << "Line2 of a beam is its second line, unchanged";
 
-    GetMemberInfo(4000000 + 1, d);
+    GetMemberInfo(OfsBaseValue(kBaseBeamAlias) + 1, d);
     EXPECT_EQ(+d.OfsID, 0) << "the second beam base has no description";
     EXPECT_EQ(+GetMemberKind(4000001), 86);
 }
@@ -74,7 +74,7 @@ TEST(MemberInfo, KindsAndCategoriesByType) {
         TJoistRec j{};
         j.JoistType = c.type;
         int32_t i = AddJoist(j);
-        Integer id = 5000000 + m->Joists[i].ID;
+        Integer id = OfsBaseValue(kBaseJoist) + m->Joists[i].ID;
         EXPECT_EQ(+GetMemberKind(id), c.kind) << int(c.type);
         EXPECT_EQ(+GetMemberCategory(id), c.category) << int(c.type);
         EXPECT_EQ(+GetJoistVariant(id), c.type);

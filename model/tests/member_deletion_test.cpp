@@ -91,7 +91,7 @@ TEST(MemberDeletion, ColumnReferencesByFlag) {
         EXPECT_TRUE(DeleteMarked_Columns(refs));
         // Columns 1, 3, 4, 6 keep their order.
         std::vector<Integer> kept;
-        for (int32_t i = 1; i <= m.Columns.Count(); ++i) kept.push_back(6000000 + m.Columns[i].ID);
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) kept.push_back(OfsBaseValue(kBaseColumn) + m.Columns[i].ID);
         EXPECT_EQ(kept, (std::vector<Integer>{f.Col[0], f.Col[2], f.Col[3], f.Col[5]}));
         EXPECT_EQ(m.Columns.Capacity(), 4);
         EXPECT_EQ(m.Lists.BuzaiMemo.IndexOf(f.Col[1]), -1);
@@ -120,9 +120,9 @@ TEST(MemberDeletion, OpeningFrameTakesItsListedMembers) {
     EXPECT_TRUE(DeleteMarked_OpeningFrames());
     EXPECT_EQ(m.OpeningFrames.Count(), 1);
     EXPECT_EQ(m.Columns.Count(), 5);
-    EXPECT_EQ(6000000 + m.Columns[1].ID, f.Col[0]);
+    EXPECT_EQ(OfsBaseValue(kBaseColumn) + m.Columns[1].ID, f.Col[0]);
     EXPECT_EQ(m.Beams.Count(), 1);
-    EXPECT_EQ(2000000 + m.Beams[1].ID, f.Beam[0]);
+    EXPECT_EQ(OfsBaseValue(kBaseBeam) + m.Beams[1].ID, f.Beam[0]);
     EXPECT_EQ(m.Joists.Count(), 1);
     EXPECT_EQ(m.Sills.Count(), 1);
 }

@@ -7,6 +7,7 @@
 #include "model/edit_follow_up.h"
 #include "model/element_address.h"
 #include <functional>
+#include "model/element_bases.h"
 #include "model/joint_bolt_updates.h"
 #include "model/joint_store.h"
 #include "model/load_flows.h"
@@ -22,9 +23,8 @@
 
 namespace {
 
-constexpr Integer kBeamBase = 2000000;
 
-Integer BeamIndex(Integer id) { return ResolveMemberId(id) - kBeamBase; }
+Integer BeamIndex(Integer id) { return ResolveMemberId(id) - OfsBaseValue(kBaseBeam); }
 TBeamRec BeamOf(Integer id) { return Model().Beams[BeamIndex(id)]; }
 void EditBeam(Integer id, const std::function<void(TBeamRec&)>& f) {
     TBeamRec r = BeamOf(id);
@@ -46,7 +46,7 @@ Integer AddBeamAt(TPoint2D a, TPoint2D b) {
     r.Floor = 2;
     int32_t k = AddBeam(r, 0, 0);
     TTwoBayModel::Shown(Model().Beams[k]);
-    return kBeamBase + Model().Beams[k].ID;
+    return OfsBaseValue(kBaseBeam) + Model().Beams[k].ID;
 }
 // Lines of a result list as "text|object" for whole-list compares.
 std::vector<std::string> Lines(const TStringList& l) {
@@ -238,7 +238,7 @@ TEST(DivideMember, BoltsAndHoldDownsFollowThePieces) {
     h.Pos = P(250000, 0);
     AddHoldDown(h);
     DivideMemberAtById(a, P(182000, 0), P(182000, 0), P(182000, 0), 1000, false);
-    Integer b = kBeamBase + Model().Beams[Model().Beams.Count()].ID;
+    Integer b = OfsBaseValue(kBaseBeam) + Model().Beams[Model().Beams.Count()].ID;
     auto& bolts = Model().Bolts;
     std::vector<std::pair<Integer, Integer>> got;
     for (int32_t i = 1; i <= bolts.Count(); ++i) got.push_back({V(bolts[i].BoltNo), V(bolts[i].Host)});
@@ -267,7 +267,7 @@ TEST(DivideMember, OtherTablesAndJoistLedgers) {
     TJoistLedgerRec lr = Model().JoistLedgers[k];
     lr.JointNo2 = NewJoint(0, 1);
     Model().JoistLedgers[k] = lr;
-    DivideMemberAt(11 * 1000000 + k, P(91000, 50000), P(91000, 50000), P(91000, 50000), 1000, false);
+    DivideMemberAt(OfsBaseValue(kBaseJoistLedger) + k, P(91000, 50000), P(91000, 50000), P(91000, 50000), 1000, false);
     ASSERT_EQ(Model().JoistLedgers.Count(), 2);
     EXPECT_EQ(V(Model().JoistLedgers[1].JointNo2), V(lr.JointNo2));
     EXPECT_EQ(V(Model().JoistLedgers[2].JointNo2), -1);
@@ -275,7 +275,7 @@ TEST(DivideMember, OtherTablesAndJoistLedgers) {
     EXPECT_EQ(l2, 91000);
     // A column is left as it is.
     int columns = Model().Columns.Count();
-    DivideMemberAt(6 * 1000000 + 1, P(0, 0), P(0, 0), P(0, 0), 1000, false);
+    DivideMemberAt(OfsBaseValue(kBaseColumn) + 1, P(0, 0), P(0, 0), P(0, 0), 1000, false);
     EXPECT_EQ(Model().Columns.Count(), columns);
 }
 
@@ -287,7 +287,7 @@ TEST(DivideMember, RedecidingJointsNeedsTheJointRules) {
     s.Rules.Code = 2;
     Integer b = AddBeamAt(P(0, 20000), P(364000, 20000));
     DivideMemberAtById(b, P(182000, 20000), P(182000, 20000), P(182000, 20000), 1000, true);
-    Integer second = kBeamBase + Model().Beams[Model().Beams.Count()].ID;
+    Integer second = OfsBaseValue(kBaseBeam) + Model().Beams[Model().Beams.Count()].ID;
     TKanaRec ka, kb;
     CopyKanaRec(BeamOf(b).JointNo2, ka);
     CopyKanaRec(BeamOf(second).JointNo1, kb);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/element_bases.h"
 #include "model/member_labels.h"
 #include "model/tests/two_bay_fixture.h"
 
@@ -77,7 +78,7 @@ TEST(MemberLabels, BraceColumnAndStud) {
         r.FrameKind = s.kind;
         int32_t i = AddHagara(r, false, false, false, false);
         f.M->Hagara[i].Flags = s.flags;
-        MemberLabelText(12000000 + f.M->Hagara[i].ID, t);
+        MemberLabelText(OfsBaseValue(kBaseHagara) + f.M->Hagara[i].ID, t);
         EXPECT_EQ(t.Designation, s.designation) << s.flags;
     }
 }
@@ -110,7 +111,7 @@ TEST(MemberLabels, FloorPanelWallAndClearing) {
     } walls[] = {{0, ""}, {2.5, "2.5"}, {1.25, "1.25"}};
     for (const auto& c : walls) {
         f.M->Walls[wi].Multiplier = c.mult;
-        MemberLabelText(19000000 + f.M->Walls[wi].ID, t);
+        MemberLabelText(OfsBaseValue(kBaseWall) + f.M->Walls[wi].ID, t);
         EXPECT_EQ(t.WallMult, c.text) << c.mult;
         EXPECT_EQ(t.T, "120");
     }
@@ -140,7 +141,7 @@ TEST(MemberLabels, OpeningClearances) {
     mullion.Width = 10500;
     mullion.P1 = {40000, 0};
     AddHagara(mullion, false, false, false, false);
-    MemberLabelText(27000000 + oid, t);
+    MemberLabelText(OfsBaseValue(kBaseOpening) + oid, t);
     EXPECT_EQ(t.LintelClear, "50");
     EXPECT_EQ(t.MullionClear, "347.5");
     EXPECT_EQ(t.SillClear, "") << "no window sill";
@@ -204,7 +205,7 @@ TEST(MemberLabels, CalculationTexts) {
     w.P1 = {0, 0};
     w.P2 = {0, 91000};  // along the y axis: direction index 1 for both
     int32_t wi = AddWall(w, 0, false, {});
-    const Integer wall = 19000000 + f.M->Walls[wi].ID;
+    const Integer wall = OfsBaseValue(kBaseWall) + f.M->Walls[wi].ID;
     TMemberLabelTexts t;
     MemberLabelText(wall, t);
     EXPECT_EQ(t.WallMult46, "[2.5]");
@@ -227,16 +228,16 @@ TEST(MemberLabels, CalculationTexts) {
     TRoomRec r{};
     TPoint2D ring[] = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 0}};
     int32_t ri = AddRoom(r, ring, "");
-    MemberLabelText(30000000 + ri, t);
+    MemberLabelText(OfsBaseValue(kBaseRoom) + ri, t);
     EXPECT_EQ(t.Symbol, "R1");
     EXPECT_EQ(t.Mult, "[1.235]");
     f.M->Rooms[ri].RoomKind = 2;
-    MemberLabelText(30000000 + ri, t);
+    MemberLabelText(OfsBaseValue(kBaseRoom) + ri, t);
     EXPECT_EQ(t.Symbol, "R1");
     EXPECT_EQ(t.Mult, "") << "a room of kind 2 gets no multiplier";
 
     res.Done = false;
-    MemberLabelText(30000000 + ri, t);
+    MemberLabelText(OfsBaseValue(kBaseRoom) + ri, t);
     EXPECT_EQ(t.Symbol, "") << "no results, no calculation texts";
     SetModelCalcResultsView(nullptr);
 }
@@ -250,14 +251,14 @@ TEST(MemberLabels, RoofFaceNeedsItsRoofBody) {
     f.M->RoofFaces[fi].Name.set("A");
     f.M->RoofFaces[fi].Floor = 2;
     TMemberLabelTexts t;
-    MemberLabelText(18000000 + fi, t);
+    MemberLabelText(OfsBaseValue(kBaseRoofFace) + fi, t);
     EXPECT_EQ(t.WName, "");
     EXPECT_EQ(t.Index, "") << "no roof body: nothing, not even the index";
     int32_t bi = f.M->RoofBodies.Append();
     f.M->RoofBodies[bi].ID = 3;
     f.M->RoofBodies[bi].SlopeNum = 400;
     f.M->RoofBodies[bi].SlopeDen = 1000;
-    MemberLabelText(18000000 + fi, t);
+    MemberLabelText(OfsBaseValue(kBaseRoofFace) + fi, t);
     EXPECT_EQ(t.WName, "A");
     EXPECT_EQ(t.SlopeNum, "4");
     EXPECT_EQ(t.SlopeDen, "10");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/member_mark_placement.h"
 #include "model/model_appends.h"
 #include "model/record_types.h"
@@ -59,7 +60,7 @@ TEST_F(MemberMarks, ColumnsAndBeamsByFlagsSwitchesAndJoints) {
     c.Width = c.Depth = 10500;
     c.FloorLo = 1, c.FloorHi = 2;
     const int32_t ci = AddColm(c, false);
-    const Integer column = 6000000 + M->Columns[ci].ID;
+    const Integer column = OfsBaseValue(kBaseColumn) + M->Columns[ci].ID;
     TBeamRec b{};
     b.Line = {{0, 0}, {0, 182000}};  // pointing up: angle pi/2
     b.Width = 10500, b.Depth = 24000, b.Floor = 2;
@@ -69,7 +70,7 @@ TEST_F(MemberMarks, ColumnsAndBeamsByFlagsSwitchesAndJoints) {
     br.JointNo1 = -1;
     br.JointNo2 = 4;
     M->Beams[bi] = br;
-    const Integer beam = 2000000 + br.ID;
+    const Integer beam = OfsBaseValue(kBaseBeam) + br.ID;
 
     Byte flag = 9;
     EXPECT_FALSE(Place(column, 0, 0, flag));  // not shown in the last drawing

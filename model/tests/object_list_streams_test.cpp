@@ -31,7 +31,7 @@ TEST(ShapeP, DrawPosiBytesNewIdentifiersAndExtensionPass) {
     for (Integer id : {5, 9, 12}) {
         auto d = std::make_unique<TDrawPosi>();
         d->ID = id;
-        d->Element = 2000000 + id;
+        d->Element = OfsBaseValue(kBaseBeam) + id;
         d->Storey = 2;
         d->LabelKind = 1;
         d->LabelNumber = 3;
@@ -46,7 +46,7 @@ TEST(ShapeP, DrawPosiBytesNewIdentifiersAndExtensionPass) {
     want.i32(3).i32(74);
     for (Integer id : {5, 9, 12})
         want.i32(id).i32(0).i32(20000 + id).u8(2).u8(1).u8(0).i32(3).u8(255).f64s({100, 200, 0}).u8(0).f64s({0, 0, 0})
-            .i32(2000000 + id).u8(1);
+            .i32(OfsBaseValue(kBaseBeam) + id).u8(1);
     EXPECT_EQ(Saved(l), want.b);
 
     TMemoryStream s;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/candidate_pickers.h"
+#include "model/element_bases.h"
 #include "model/element_kinds.h"
 #include "model/joint_store.h"
 #include "model/load_flows.h"
@@ -254,7 +255,7 @@ TEST(MoreDeletions, SillsSleepersAndBeamsGoWithTheirReferences) {
     m.Beams[2].Mark = 2;  // not a deletion mark
     EXPECT_TRUE(DeleteMarked_Beams());
     ASSERT_EQ(m.Beams.Count(), 1);
-    EXPECT_EQ(2000000 + m.Beams[1].ID, f.Beam[1]);
+    EXPECT_EQ(OfsBaseValue(kBaseBeam) + m.Beams[1].ID, f.Beam[1]);
     EXPECT_EQ(m.Beams.Capacity(), 1);
     EXPECT_EQ(FindKanaRec(j1), 0);
     EXPECT_NE(FindKanaRec(j2), 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/model_appends.h"
 #include "model/pick_candidate_lines.h"
 
@@ -21,19 +22,19 @@ TEST(PickCandidateLines, NamesByColumnTypeBeamTypeOrKind) {
         TColmRec c{};
         c.ColmType = type;
         int32_t i = AddColm(c, false);
-        return 6000000 + m->Columns[i].ID;
+        return OfsBaseValue(kBaseColumn) + m->Columns[i].ID;
     };
     auto beam = [&](Byte type) {
         TBeamRec b{};
         b.BeamType = type;
         b.Line = {{0, 0}, {1000, 0}};
         int32_t i = AddBeam(b, 0, 0);
-        return 2000000 + m->Beams[i].ID;
+        return OfsBaseValue(kBaseBeam) + m->Beams[i].ID;
     };
     TWallRec w{};
     w.P2 = {1000, 0};
     int32_t wi = AddWall(w, 0, false, {});
-    const Integer wall = 19000000 + m->Walls[wi].ID;
+    const Integer wall = OfsBaseValue(kBaseWall) + m->Walls[wi].ID;
 
     struct {
         Integer ofsId;

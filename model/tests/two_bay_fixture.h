@@ -12,6 +12,7 @@
 
 #include "model/building_model.h"
 #include "model/editor_services.h"
+#include "model/element_bases.h"
 #include "model/member_outlines.h"
 #include "model/model_appends.h"
 
@@ -65,7 +66,7 @@ public:
                 c.FloorHi = 2;
                 int32_t k = AddColm(c, false);
                 Shown(M->Columns[k]);
-                Col[j * 3 + i] = 6000000 + M->Columns[k].ID;
+                Col[j * 3 + i] = OfsBaseValue(kBaseColumn) + M->Columns[k].ID;
             }
         for (int i = 0; i < 2; ++i) {
             TBeamRec b{};
@@ -75,7 +76,7 @@ public:
             b.Floor = 2;
             int32_t k = AddBeam(b, 0, 0);
             Shown(M->Beams[k]);
-            Beam[i] = 2000000 + M->Beams[k].ID;
+            Beam[i] = OfsBaseValue(kBaseBeam) + M->Beams[k].ID;
         }
         TSillRec s{};
         s.Line = {{0, 0}, {364000, 0}};
@@ -90,7 +91,7 @@ public:
         jr.Floor = 1;
         k = AddJoist(jr);
         Shown(M->Joists[k]);
-        Joist = 5000000 + M->Joists[k].ID;
+        Joist = OfsBaseValue(kBaseJoist) + M->Joists[k].ID;
         k = M->Hiuchi.Append();
         THiuchiRec& h = M->Hiuchi[k];
         h.ID = 1;
@@ -100,7 +101,7 @@ public:
         h.Floor = 2;
         h.JointNo1 = h.JointNo2 = -1;
         h.Flags = kFlagDisplayed;
-        Brace = 10000000 + 1;
+        Brace = OfsBaseValue(kBaseHiuchi) + 1;
     }
     ~TTwoBayModel() {
         SetModelEditorServices(nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/level_heights.h"
 #include "model/ventilation_battens.h"
 
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(VentilationBattens, FourOuterWallLines) {
     TStringList members;
-    for (Integer i = 1; i <= 4; ++i) members.AddObject("", 19000000 + i);
+    for (Integer i = 1; i <= 4; ++i) members.AddObject("", OfsBaseValue(kBaseWall) + i);
     TList_Line3D lines;
     StoreyOuterWallLines(1, members, lines);
     ASSERT_EQ(lines.Count(), 4);

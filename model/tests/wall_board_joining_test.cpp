@@ -7,6 +7,7 @@
 #include "core/timber_stock.h"
 #include "geometry/geometry_routines.h"
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/model_appends.h"
 #include "model/section_frame.h"
 #include "model/wall_board_joining.h"
@@ -171,7 +172,7 @@ TEST_F(WallBoardJoining, StudLinesOfColumnsInsideTheBoard) {
         c.FloorLo = 1;
         c.FloorHi = top;
         const int32_t k = AddColm(c, false);
-        members.AddObject("", 6000000 + M->Columns[k].ID);
+        members.AddObject("", OfsBaseValue(kBaseColumn) + M->Columns[k].ID);
     };
     column(91000, 2);
     column(8000, 2);   // within 82.5 mm of the board's side

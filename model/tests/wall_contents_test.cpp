@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/building_model.h"
+#include "model/element_bases.h"
 #include "model/member_join.h"
 #include "model/model_appends.h"
 #include "model/tests/edit_fakes.h"
@@ -19,7 +20,6 @@ T V(T v) {
     return v;
 }
 TPoint2D P(double x, double y) { return {x, y}; }
-constexpr Integer kWallBase = 19000000;
 
 // Two walls along い, 1820 mm each; the second has a window from 2200 to
 // 3000 mm with its lintel, window sill and a mullion; one stud per wall.
@@ -97,7 +97,7 @@ TEST(JoinWalls, TableOfRefusals) {
         TWallRec b = f.M->Walls[2];
         c.change(b);
         f.M->Walls[2] = b;
-        EXPECT_FALSE(JoinWalls(kWallBase + f.WallA, kWallBase + f.WallB)) << c.name;
+        EXPECT_FALSE(JoinWalls(OfsBaseValue(kBaseWall) + f.WallA, OfsBaseValue(kBaseWall) + f.WallB)) << c.name;
         EXPECT_EQ(ScriptedDialogs().LastText(), c.message) << c.name;
         EXPECT_EQ(f.M->Walls.Count(), 2) << c.name;
     }
@@ -110,7 +110,7 @@ TEST(JoinWalls, TheWindowAndStudsOfBMoveToA) {
         w.Flags |= kFlagMarked;
         f.M->Walls[i] = w;
     }
-    ASSERT_TRUE(JoinWalls(kWallBase + f.WallA, kWallBase + f.WallB));
+    ASSERT_TRUE(JoinWalls(OfsBaseValue(kBaseWall) + f.WallA, OfsBaseValue(kBaseWall) + f.WallB));
     ASSERT_EQ(f.M->Walls.Count(), 1);
     TWallRec a = f.M->Walls[1];
     EXPECT_EQ(V(a.P2.X), 364000);

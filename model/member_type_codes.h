@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+// Type bytes of member records that decide the element kind of a member.
+
+// Framing kind byte of a wall framing record.
+constexpr uint8_t kFrameMabashira = 0;          // 間柱
+constexpr uint8_t kFrameMadoMagusa = 1;         // 窓まぐさ
+constexpr uint8_t kFrameMadodai = 2;            // 窓台
+constexpr uint8_t kFrameHodate = 3;             // 方立て
+constexpr uint8_t kFrameMabashiraUke = 4;       // 間柱受材
+constexpr uint8_t kFrameKirizumaMabashira = 5;  // 切妻間柱
+constexpr uint8_t kFrameAtamaTsunagi = 6;       // 頭つなぎ
+constexpr uint8_t kFrameSujikai = 7;            // 筋違い
+constexpr uint8_t kFrameMabashiraUke2 = 8;      // 間柱受材, second form
+constexpr uint8_t kFrameIrisumiChosei = 9;      // 入り隅調整材
+constexpr uint8_t kFrameKasagi = 19;            // 笠木
+constexpr uint8_t kFrameUnset = 255;
+
+// Element kind of a framing member in its member description.
+uint8_t FramingInfoKind(uint8_t frame);
+
+// Element kind under which the element lists by kind list a framing member;
+// 0 for a framing kind those lists leave out. byMark also lists studs.
+uint8_t FramingListKind(uint8_t frame, bool byMark);
+
+// Column type byte: 補強柱 is the one with its own element kind.
+constexpr uint8_t kColmTypeHokyo = 12;
+
+// Joist type byte: below 3 a floor joist (根太).
+constexpr uint8_t kJoistTypeCeiling = 3;   // 天井根太
+constexpr uint8_t kJoistTypeGohanUke = 4;  // 合板受材
+
+// Element kind of a column by its column type.
+uint8_t ColumnKind(uint8_t colmType);
+
+// Element kind of a joist by its joist type in its member description.
+uint8_t JoistKind(uint8_t joistType);

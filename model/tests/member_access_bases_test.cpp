@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+
+#include "model/building_model.h"
+#include "model/element_address.h"
+#include "model/element_bases.h"
+#include "model/element_lists.h"
+#include "model/element_table_visitor.h"
+#include "model/member_access.h"
+
+namespace {
+
+constexpr Integer kId = 7;
+
+// One record in the table of a base, every field the readers may look at set
+// to a value of its own, so a reader that takes another field shows.
+void AddProbeRecord(BuildingModel& m, int base) {
+    VisitElementTable(m, base, [&](auto& t) {
+        int32_t i = t.Append();
+        auto r = t[i];
+        // Roof faces and bolts are addressed by their face and bolt numbers.
+        if constexpr (std::is_same_v<decltype(r), TRoofFaceRec>) r.FaceNo = kId;
+        else if constexpr (std::is_same_v<decltype(r), TBoltRec>) r.BoltNo = kId;
+        else r.ID = kId;
+        if constexpr (requires { r.Width; }) r.Width = 11;
+        if constexpr (requires { r.Depth; }) r.Depth = 22;
+        if constexpr (requires { r.JointNo1; }) {
+            r.JointNo1 = 31;
+            r.JointNo2 = 32;
+        }
+        if constexpr (requires { r.Floor; }) r.Floor = 2;
+        if constexpr (requires { r.FloorLo; }) {
+            r.FloorLo = 2;
+            r.FloorHi = 3;
+        }
+        if constexpr (requires { r.Floor1; }) {
+            r.Floor1 = 2;
+            r.Floor2 = 3;
+        }
+        if constexpr (requires { r.Name; }) r.Name.set("N");
+        if constexpr (requires { r.Length; }) r.Length = 40;
+        if constexpr (requires { r.Z; }) r.Z = 50;
+        if constexpr (requires { r.Z1; }) {
+            r.Z1 = 51;
+            r.Z2 = 52;
+        }
+        if constexpr (requires { r.Line; }) r.Line = TSegment2D{{1, 2}, {3, 4}};
+        if constexpr (requires { r.P1; }) {
+            r.P1 = TPoint2D{1, 2};
+            r.P2 = TPoint2D{3, 4};
+        }
+        if constexpr (requires { r.Pos; }) r.Pos = TPoint2D{1, 2};
+        t[i] = r;
+    });
+}
+
+bool In(int base, std::initializer_list<int> bases) {
+    return std::find(bases.begin(), bases.end(), base) != bases.end();
+}
+
+}  // namespace
+
+// Each reader and writer serves exactly the bases it lists, from the fields
+// of that base's record; every other base answers the empty result.
+TEST(MemberAccessBases, ReadersServeTheirBasesOnly) {
+    for (int base = 0; base < kOfsBaseCount; ++base) {
+        if (!IsIdTableBase(base)) continue;
+        TScopedModel m;
+        AddProbeRecord(*m, base);
+        const Integer id = OfsAddress(base, kId);
+        const bool member = In(base, {0, 1, 2, 3, 5, 6, 7, 8, 11});
+
+        Double w = -9, d = -9;
+        GetMemberSection(id, w, d);
+        EXPECT_EQ(w, member ? 11 : 0) << base;
+        EXPECT_EQ(d, member ? 22 : 0) << base;
+
+        Integer joint = 0;
+        GetMemberEndJointNo(id, 1, joint);
+        EXPECT_EQ(joint, member ? 32 : -1) << base;
+
+        Byte floor = 9;
+        GetMemberFloor(id, 1, floor);
+        const Byte wantFloor = In(base, {0, 1}) ? 1 : In(base, {6, 7}) ? 3 : member ? 2 : 0;
+        EXPECT_EQ(+floor, +wantFloor) << base;
+        GetMemberFloor(id, 0, floor);
+        EXPECT_EQ(+floor, In(base, {0, 1}) ? 1 : member ? 2 : 0) << base;
+
+        std::string name = "x";
+        GetMemberName(id, name);
+        EXPECT_EQ(name, In(base, {0, 1, 2, 3, 5, 6, 7, 8}) ? "N" : "") << base;
+
+        TSegment2D line{{9, 9}, {9, 9}};
+        GetMemberLine(id, line);
+        const bool lineBase = In(base, {0, 1, 2, 3, 5, 8, 11, 12, 19});
+        const bool pointBase = In(base, {6, 7});
+        EXPECT_EQ(line.P1.X, lineBase || pointBase ? 1 : 0) << base;
+        EXPECT_EQ(line.P2.X, lineBase ? 3 : pointBase ? 1 : 0) << base;
+    }
+}
+
+TEST(MemberAccessBases, WritersServeTheirBasesOnly) {
+    for (int base = 0; base < kOfsBaseCount; ++base) {
+        if (!IsIdTableBase(base) || base == kBaseBeamAlias) continue;
+        TScopedModel m;
+        AddProbeRecord(*m, base);
+        const Integer pos = OfsAddress(base, 1);
+        SetMemberEndJointNoOfIndex(pos, 0, 61);
+        SetMemberLengthOfIndex(pos, 62);
+        SetMemberHeightOffsetsOfIndex(pos, 63, 64);
+        SetMemberLineOfIndex(pos, TSegment2D{{5, 6}, {7, 8}});
+        VisitElementTable(*m, base, [&](auto& t) {
+            auto r = t[1];
+            if constexpr (requires { r.JointNo1; }) {
+                EXPECT_EQ(+r.JointNo1, In(base, {0, 1, 2, 3, 5, 6, 7, 8, 10, 11}) ? 61 : 31) << base;
+            }
+            if constexpr (requires { r.Length; }) {
+                EXPECT_EQ(+r.Length, In(base, {0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13}) ? 62 : 40) << base;
+            }
+            if constexpr (requires { r.Z; }) {
+                EXPECT_EQ(+r.Z, In(base, {0, 1, 2, 5}) ? 63 : 50) << base;
+            }
+            if constexpr (requires { r.Z1; }) {
+                const bool both = In(base, {3, 6, 7, 8});
+                EXPECT_EQ(+r.Z1, both ? 63 : 51) << base;
+                EXPECT_EQ(+r.Z2, both ? 64 : 52) << base;
+            }
+            const bool whole = In(base, {0, 1, 2, 3, 5, 8, 11, 12, 19});
+            if constexpr (requires { r.Line; }) {
+                EXPECT_EQ(+r.Line.P2.Y, whole ? 8 : 4) << base;
+            }
+            if constexpr (requires { r.P2; }) {
+                EXPECT_EQ(+r.P2.Y, whole ? 8 : 4) << base;
+            }
+            if constexpr (requires { r.Pos; }) {
+                EXPECT_EQ(+r.Pos.X, In(base, {6, 7}) ? 5 : 1) << base;
+            }
+        });
+    }
+}
+
+// The mark and flags readers: mark byte or marked flag bit by record, no
+// mark for openings and foundation posts, nothing outside their tables.
+TEST(MemberAccessBases, MarkAndFlagsReadersByBase) {
+    const std::initializer_list<int> byteMark = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 18, 29, 47};
+    const std::initializer_list<int> bitMark = {12, 15, 16, 17, 19, 46};
+    const std::initializer_list<int> flagsWord = {0,  1,  2,  3,  5,  6,  7,  8,  9,  10, 11, 12,
+                                                  13, 14, 15, 16, 17, 18, 19, 27, 28, 29, 46, 47};
+    struct TCase {
+        Byte mark;
+        uint32_t flags;
+    };
+    for (TCase c : {TCase{1, 64}, TCase{0, 66}}) {
+        for (int base = 0; base < kOfsBaseCount; ++base) {
+            if (!IsIdTableBase(base)) continue;
+            TScopedModel m;
+            AddProbeRecord(*m, base);
+            VisitElementTable(*m, base, [&](auto& t) {
+                auto r = t[1];
+                if constexpr (requires { r.Mark; }) r.Mark = c.mark;
+                if constexpr (requires { r.Flags; }) r.Flags = static_cast<decltype(r.Flags)>(c.flags);
+                t[1] = r;
+            });
+            const Integer pos = OfsAddress(base, 1);
+            const Byte want = In(base, byteMark) ? c.mark : In(base, bitMark) ? (c.flags & 2 ? 1 : 0) : 0;
+            EXPECT_EQ(+IsElementMarkedOfIndex(pos), +want) << base << " flags " << c.flags;
+            EXPECT_EQ(GetElementFlagsOfIndex(pos), In(base, flagsWord) ? Integer(c.flags) : 0) << base;
+        }
+    }
+    EXPECT_EQ(+IsElementMarkedOfIndex(0), 0);
+    EXPECT_EQ(GetElementFlagsOfIndex(-5), 0);
+}
