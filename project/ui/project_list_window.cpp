@@ -1,13 +1,19 @@
 #include "project/ui/project_list_window.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -81,16 +87,26 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     folders->addWidget(pnlDisk);
     root->addLayout(folders);
 
-    auto* header = new QGridLayout;
+    // The sort buttons and filter edits sit over the grid's columns: their
+    // strip scrolls with the grid and takes the columns' widths.
+    pnlHeader = new QScrollArea(this);
+    pnlHeader->setObjectName(QStringLiteral("pnlHeader"));
+    pnlHeader->setFrameShape(QFrame::NoFrame);
+    pnlHeader->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* strip = new QWidget(pnlHeader);
+    auto* header = new QGridLayout(strip);
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setHorizontalSpacing(0);
     for (int c = 0; c < cProjectGridColumns; ++c) {
         const TSortButton& s = cSortButtons[c];
-        auto* b = Button(this, QString::fromUtf16(s.name), QString::fromUtf16(s.caption));
+        auto* b = Button(strip, QString::fromUtf16(s.name), QString::fromUtf16(s.caption));
         SortButtons[static_cast<size_t>(s.tag)] = b;
         header->addWidget(b, 0, c);
         connect(b, &QPushButton::clicked, this, [this, tag = s.tag] { Run([this, tag] { Model.SortButton(tag); }); });
     }
     for (int k = 0; k < cProjectFilterEdits; ++k) {
-        auto* e = new QLineEdit(this);
+        auto* e = new QLineEdit(strip);
         e->setObjectName(QString::fromUtf16(cFilterNames[k]));
         FilterEdits[static_cast<size_t>(k)] = e;
         int column = 0;
@@ -100,8 +116,11 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     }
     btnAbstract = Button(this, QStringLiteral("btnAbstract"), QStringLiteral("絞込み"));
-    header->addWidget(btnAbstract, 1, cProjectGridColumns);
-    root->addLayout(header);
+    pnlHeader->setWidget(strip);
+    auto* headerRow = new QHBoxLayout;
+    headerRow->addWidget(pnlHeader, 1);
+    headerRow->addWidget(btnAbstract, 0, Qt::AlignBottom);
+    root->addLayout(headerRow);
     SortButtons[kjMaker]->setVisible(false);
 
     grdData2 = new QTableWidget(this);
@@ -113,7 +132,10 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     grdData2->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdData2->setSelectionMode(QAbstractItemView::SingleSelection);
     grdData2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdData2->setTextElideMode(Qt::ElideNone);
     root->addWidget(grdData2, 1);
+    connect(grdData2->horizontalScrollBar(), &QScrollBar::valueChanged, pnlHeader->horizontalScrollBar(),
+            &QScrollBar::setValue);
 
     Panel5 = new QWidget(this);
     Panel5->setObjectName(QStringLiteral("Panel5"));
@@ -266,6 +288,42 @@ void TPF100::Push() {
     if (Model.Row >= 0) grdData2->setCurrentCell(Model.Row, 0, QItemSelectionModel::Rows | QItemSelectionModel::Select);
     const bool named = Model.OkEnabled();
     for (QPushButton* b : {btnOk, btnCopy, btnDel, BtnName}) b->setEnabled(named);
+    FitColumns();
+}
+
+void TPF100::FitColumns() {
+    const int columns = grdData2->columnCount();
+    SortButtons[kjMaker]->setVisible(columns > cProjectGridColumns - 1);
+    // Each column as wide as its button's caption and its widest text.
+    grdData2->resizeColumnsToContents();
+    int total = 0;
+    for (int c = 0; c < cProjectGridColumns; ++c) {
+        QPushButton* b = SortButtons[static_cast<size_t>(cSortButtons[c].tag)];
+        int w = 0;
+        if (c < columns) {
+            w = std::max(grdData2->columnWidth(c) + 8, b->sizeHint().width());
+            grdData2->setColumnWidth(c, w);
+        }
+        b->setFixedWidth(std::max(w, 1));
+        total += w;
+    }
+    for (int k = 0; k < cProjectFilterEdits; ++k)
+        for (int c = 0; c < cProjectGridColumns; ++c)
+            if (cSortButtons[c].tag == k) FilterEdits[static_cast<size_t>(k)]->setFixedWidth(grdData2->columnWidth(c));
+    // The strip starts where the grid's cells do.
+    const int frame = grdData2->frameWidth();
+    pnlHeader->widget()->setContentsMargins(frame, 0, 0, 0);
+    QWidget* strip = pnlHeader->widget();
+    strip->setFixedSize(total + 2 * frame + grdData2->verticalScrollBar()->sizeHint().width(),
+                        strip->sizeHint().height());
+    pnlHeader->setFixedHeight(strip->height());
+    pnlHeader->horizontalScrollBar()->setValue(grdData2->horizontalScrollBar()->value());
+    // Open wide enough for the columns where the screen allows.
+    int want = total + 2 * frame + grdData2->verticalScrollBar()->sizeHint().width() + btnAbstract->sizeHint().width() +
+               layout()->contentsMargins().left() + layout()->contentsMargins().right() + 16;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        want = std::min(want, screen->availableGeometry().width() - 40);
+    if (width() < want) resize(want, height());
 }
 
 void TPF100::Pull() {
