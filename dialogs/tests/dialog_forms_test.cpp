@@ -209,6 +209,29 @@ TEST(RoofBoardClearanceForm, TabsShowTheirPatterns) {
     EXPECT_EQ(set.Patterns[2].Switch[7], 1);
 }
 
+TEST(EnvironmentForm, CancelOnlyWhereItIsOffered) {
+    for (bool noCancel : {true, false}) {
+        SCOPED_TRACE(noCancel);
+        TFolder f;
+        TKF001 dlg(nullptr, true, noCancel, "", f.Env());
+        dlg.show();
+        auto* cancel = Child<QPushButton>(&dlg, "btnCancel");
+        EXPECT_EQ(cancel->isEnabled(), !noCancel);
+        // Escape on the page: a new project's first settings stay open.
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dlg, &esc);
+        EXPECT_EQ(dlg.isVisible(), noCancel);
+        if (!noCancel) {
+            EXPECT_EQ(dlg.result(), QDialog::Rejected);
+            dlg.show();
+            cancel->click();
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        }
+        EXPECT_FALSE(FileExists(f.Env()));  // 中止 writes nothing
+    }
+}
+
 TEST(EnvironmentForm, OpensWithItsPagesAndSavesEdits) {
     TFolder f;
     TKF001 dlg(nullptr, true, true, "", f.Env());

@@ -224,6 +224,7 @@ QWidget* TPF105::BuildFirstPage() {
         heights->addWidget(lblCL[i], row, 0);
         heights->addWidget(edtCL[i], row++, 1);
     }
+    heights->setRowStretch(row, 1);  // spare height below the rows, not between them
     layout->addLayout(heights);
 
     auto* pictures = new QVBoxLayout;
@@ -267,6 +268,7 @@ QWidget* TPF105::BuildFirstPage() {
     right->addWidget(calc);
     right->addStretch();
     layout->addLayout(right);
+    layout->addStretch();  // spare width beside the page, not in its edits
 
     connect(spnFloor, qOverload<int>(&QSpinBox::valueChanged), this,
             [this](int n) { Apply([this, n] { Model.SetFloorText(std::to_string(n)); }); });
@@ -306,6 +308,8 @@ QWidget* TPF105::BuildCalcPage() {
         if (!box) {
             box = new QGroupBox(ToQString(c.Group), page);
             auto* grid = new QGridLayout(box);
+            grid->setColumnStretch(1, 1);
+            grid->setColumnStretch(2, 1);
             bool pairs = false;
             for (const TCalcCodeCombo& d : combos)
                 pairs = pairs || (std::string_view(d.Group) == c.Group && d.Slot == 1 && *d.Row != 0);
@@ -602,12 +606,19 @@ void TPF105::FitToScreen() {
     // Grow, never shrink, so the pages show whole as far as the screen
     // allows; past that the pages scroll.
     QSize want = sizeHint();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        want = want.boundedTo(QSize(room.width() - 40, room.height() - 60));
-    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) want = want.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
     want = want.expandedTo(size());
-    if (want != size()) resize(want);
+    if (want == size()) return;
+    resize(want);
+    // A dialog that grew while showing stays on the screen.
+    if (isVisible() && screen) {
+        const QRect room = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+        move(frame.topLeft());
+    }
 }
 
 void TPF105::Pull() {
