@@ -268,7 +268,7 @@ QWidget* TPF105::BuildFirstPage() {
     right->addWidget(calc);
     right->addStretch();
     layout->addLayout(right);
-    layout->addStretch();  // spare width beside the page, not in its edits
+    layout->addStretch(1);  // spare width beside the page, not in its edits
 
     connect(spnFloor, qOverload<int>(&QSpinBox::valueChanged), this,
             [this](int n) { Apply([this, n] { Model.SetFloorText(std::to_string(n)); }); });
@@ -527,6 +527,7 @@ void TPF105::Push() {
         PushEdit(edtBL[i], m.edtBL[i]);
         edtBL[i]->setVisible(m.edtBL[i].Visible);
         lblBL[i]->setText(ToQString(m.lblBL[i]));
+        lblBL[i]->setVisible(m.edtBL[i].Visible);  // the rows close up
     }
     for (size_t i = 1; i <= 5; ++i) {
         PushEdit(edtFL[i], m.edtFL[i]);

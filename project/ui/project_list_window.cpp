@@ -94,25 +94,18 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     pnlHeader->setFrameShape(QFrame::NoFrame);
     pnlHeader->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pnlHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No layout: FitColumns places each button and edit on its column.
     auto* strip = new QWidget(pnlHeader);
-    auto* header = new QGridLayout(strip);
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setHorizontalSpacing(0);
     for (int c = 0; c < cProjectGridColumns; ++c) {
         const TSortButton& s = cSortButtons[c];
         auto* b = Button(strip, QString::fromUtf16(s.name), QString::fromUtf16(s.caption));
         SortButtons[static_cast<size_t>(s.tag)] = b;
-        header->addWidget(b, 0, c);
         connect(b, &QPushButton::clicked, this, [this, tag = s.tag] { Run([this, tag] { Model.SortButton(tag); }); });
     }
     for (int k = 0; k < cProjectFilterEdits; ++k) {
         auto* e = new QLineEdit(strip);
         e->setObjectName(QString::fromUtf16(cFilterNames[k]));
         FilterEdits[static_cast<size_t>(k)] = e;
-        int column = 0;
-        for (int c = 0; c < cProjectGridColumns; ++c)
-            if (cSortButtons[c].tag == k) column = c;
-        header->addWidget(e, 1, column);
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     }
     btnAbstract = Button(this, QStringLiteral("btnAbstract"), QStringLiteral("絞込み"));
@@ -133,6 +126,7 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     grdData2->setSelectionMode(QAbstractItemView::SingleSelection);
     grdData2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdData2->setTextElideMode(Qt::ElideNone);
+    grdData2->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);  // the header strip follows in pixels
     root->addWidget(grdData2, 1);
     connect(grdData2->horizontalScrollBar(), &QScrollBar::valueChanged, pnlHeader->horizontalScrollBar(),
             &QScrollBar::setValue);
@@ -230,7 +224,12 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     Push();
 }
 
-TPF100::~TPF100() { Model.Close(); }
+TPF100::~TPF100() {
+    // The folder boxes report leaving when the window goes away with the
+    // focus in one of them; by then the window is half destroyed.
+    for (QComboBox* combo : {cmbList, cmbList2}) disconnect(combo->lineEdit(), nullptr, this, nullptr);
+    Model.Close();
+}
 
 bool TPF100::AskProjectName(int Mode, std::string& Name, std::string& Code) {
     TPF107 dialog(this);
@@ -296,31 +295,31 @@ void TPF100::FitColumns() {
     SortButtons[kjMaker]->setVisible(columns > cProjectGridColumns - 1);
     // Each column as wide as its button's caption and its widest text.
     grdData2->resizeColumnsToContents();
-    int total = 0;
-    for (int c = 0; c < cProjectGridColumns; ++c) {
-        QPushButton* b = SortButtons[static_cast<size_t>(cSortButtons[c].tag)];
-        int w = 0;
-        if (c < columns) {
-            w = std::max(grdData2->columnWidth(c) + 8, b->sizeHint().width());
-            grdData2->setColumnWidth(c, w);
-        }
-        b->setFixedWidth(std::max(w, 1));
-        total += w;
+    for (int c = 0; c < columns && c < cProjectGridColumns; ++c) {
+        const QPushButton* b = SortButtons[static_cast<size_t>(cSortButtons[c].tag)];
+        grdData2->setColumnWidth(c, std::max(grdData2->columnWidth(c) + 8, b->sizeHint().width()));
     }
-    for (int k = 0; k < cProjectFilterEdits; ++k)
-        for (int c = 0; c < cProjectGridColumns; ++c)
-            if (cSortButtons[c].tag == k) FilterEdits[static_cast<size_t>(k)]->setFixedWidth(grdData2->columnWidth(c));
-    // The strip starts where the grid's cells do.
-    const int frame = grdData2->frameWidth();
-    pnlHeader->widget()->setContentsMargins(frame, 0, 0, 0);
+    // The buttons and the filter edits below them start where the grid's
+    // columns do (the grid's frame and viewport offset included).
     QWidget* strip = pnlHeader->widget();
-    strip->setFixedSize(total + 2 * frame + grdData2->verticalScrollBar()->sizeHint().width(),
-                        strip->sizeHint().height());
+    const int origin = grdData2->viewport()->geometry().left();
+    const int buttonHeight = SortButtons[kjName]->sizeHint().height();
+    const int editHeight = FilterEdits[0]->sizeHint().height();
+    int x = origin;
+    for (int c = 0; c < columns && c < cProjectGridColumns; ++c) {
+        const int w = grdData2->columnWidth(c);
+        SortButtons[static_cast<size_t>(cSortButtons[c].tag)]->setGeometry(x, 0, w, buttonHeight);
+        const int slot = cSortButtons[c].tag;
+        if (slot < cProjectFilterEdits) FilterEdits[static_cast<size_t>(slot)]->setGeometry(x, buttonHeight, w, editHeight);
+        x += w;
+    }
+    const int bar = grdData2->verticalScrollBar()->sizeHint().width();
+    strip->setFixedSize(x + origin + bar, buttonHeight + editHeight);
     pnlHeader->setFixedHeight(strip->height());
     pnlHeader->horizontalScrollBar()->setValue(grdData2->horizontalScrollBar()->value());
     // Open wide enough for the columns where the screen allows.
-    int want = total + 2 * frame + grdData2->verticalScrollBar()->sizeHint().width() + btnAbstract->sizeHint().width() +
-               layout()->contentsMargins().left() + layout()->contentsMargins().right() + 16;
+    int want = strip->width() + btnAbstract->sizeHint().width() + layout()->contentsMargins().left() +
+               layout()->contentsMargins().right() + 16;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         want = std::min(want, screen->availableGeometry().width() - 40);
     if (width() < want) resize(want, height());
