@@ -227,6 +227,15 @@ TEST(ProjectForms, OwnerDialogControlsDriveTheModel) {
     }
     EXPECT_EQ(form.edtBld[4]->text(), QStringLiteral("03-0000-0000"));
 
+    // A whole address and a whole telephone number fit their fields.
+    form.show();
+    form.edtBld[2]->setText(QStringLiteral("東京都千代田区丸の内一丁目二番三号ぬぺらく"));
+    QApplication::processEvents();
+    for (size_t i : {size_t{2}, size_t{4}}) {
+        QLineEdit* e = form.edtBld[i];
+        EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()) + 8, e->width()) << i;
+    }
+
     TPF102 existing;
     existing.LoadOwnerInfo(std::string("鈴木邸"));
     existing.Prepare(1);
