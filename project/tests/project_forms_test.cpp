@@ -147,6 +147,12 @@ TEST(ProjectForms, CalculationPageShowsCaptionsAndOnlyTheRoutesColumns) {
         for (QLineEdit* e : form.findChildren<QLineEdit*>())
             if (e->isVisibleTo(&form) && e->text() == QStringLiteral("2")) ++counts;
         EXPECT_EQ(counts, 1);
+        // Enter there moves on, as in the other edits.
+        form.spnFloor->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(form.spnFloor, &enter);
+        EXPECT_NE(form.focusWidget(), form.spnFloor);
+        EXPECT_NE(form.focusWidget(), form.edtFloor);
 
         struct Case {
             Integer route;

@@ -680,9 +680,11 @@ bool TPF105::eventFilter(QObject* Watched, QEvent* Event) {
         auto* key = static_cast<QKeyEvent*>(Event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         auto* w = qobject_cast<QWidget*>(Watched);
+        // The storey count's keys reach the up-down, which holds the focus
+        // for its own edit.
         if (enter && w && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                           qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
-            if (w == edtFloor) Apply([this] { Model.SetFloorText(Model.edtFloor.Text); });
+                           qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || w == spnFloor)) {
+            if (w == edtFloor || w == spnFloor) Apply([this] { Model.SetFloorText(Model.edtFloor.Text); });
             focusNextChild();
             return true;
         }
