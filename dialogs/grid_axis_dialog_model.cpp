@@ -110,6 +110,11 @@ void TGridAxisDialogModel::LoadDefaults(const TMemIniFile& ini) {
         a.StartNumber = ini.ReadString(kCommon, p + "方向開始数字", "0");
         a.StartLetter = IndexOr(ini.ReadString(kCommon, p + "方向開始英字", "0"), 0, 51, 0);
         a.StartKana = IndexOr(ini.ReadString(kCommon, p + "方向開始和字", "0"), 0, 73, 0);
+        // The axes the file asks for beyond the second lie one module apart
+        // like the second, not on top of the last one.
+        a.Spans.resize(static_cast<size_t>(a.Count));
+        for (size_t r = 2; r < a.Spans.size(); ++r)
+            if (a.Spans[r].empty()) a.Spans[r] = FloatToStrTrim(fGridModule / 100);
     }
     UpdateRows(dirX, true);
     UpdateRows(dirY, true);

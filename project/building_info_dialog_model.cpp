@@ -170,7 +170,7 @@ bool TBuildingInfoDialogModel::HeightKeyAllowed(char Key) {
 
 bool TBuildingInfoDialogModel::Ok() {
     const int n = spnFloor;
-    if (!Calc.CheckOk(n)) return false;
+    if (!Calc.CheckOk(n, &MissingControl)) return false;
     // The calculation values are converted before anything is written, so a
     // bad number stops the OK with nothing changed.
     try {

@@ -88,6 +88,9 @@ public:
     // btnOkClick: true when the dialog closes with OK. Every refusal has
     // shown its message and written nothing.
     bool Ok();
+    // The calculation control a refused OK asked for ("" otherwise); the
+    // form focuses it.
+    std::string MissingControl;
     // Writes DataWork.ini of Folder; true when the metal maker changed.
     // Raises when the file cannot be written.
     bool SaveDataWorkSettings(std::string_view Folder);

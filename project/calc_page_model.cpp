@@ -1,5 +1,7 @@
 #include "project/calc_page_model.h"
 
+#include <utility>
+
 #include "core/general_masters.h"
 #include "core/keisan_env.h"
 #include "core/master_catalogue.h"
@@ -23,45 +25,45 @@ const std::array<const char*, 4> cCalcStatementFolders = {"構造上の特徴", 
 
 const std::vector<TCalcCodeCombo>& CalcCodeCombos() {
     static const std::vector<TCalcCodeCombo> combos = {
-        {"cmbKeisan_Youto", S::YoutoKajyu, -1, &K::Youto, "構造計算_用途"},
-        {"cmbKeisan_RosuM", S::EtcKajyu, 8, &K::RoofPurlin, "構造計算_屋根もや"},
-        {"cmbKeisan_FlplB", S::EtcKajyu, 7, &K::FloorBeam, "構造計算_床床ばり"},
-        {"cmbKeisan_OutWall_Jiku", S::EtcKajyu, 3, &K::OuterFrame, "構造計算_外壁壁軸組"},
-        {"cmbKeisan_InWall_Jiku", S::EtcKajyu, 3, &K::InnerFrame, "構造計算_内壁壁軸組"},
-        {"cmbKeisan_ZatWall_Jiku", S::EtcKajyu, 3, &K::MinorFrame, "構造計算_雑壁壁軸組"},
-        {"cmbKeisan_TumaWall_Jiku", S::EtcKajyu, 3, &K::GableFrame, "構造計算_妻壁壁軸組"},
-        {"cmbKeisan_RosuR", S::EtcKajyu, 0, &K::RoofRoof, "構造計算_屋根屋根"},
-        {"cmbKeisan_NktnN", S::EtcKajyu, 4, &K::Soffit, "構造計算_軒天"},
-        {"cmbKeisan_CeilC", S::EtcKajyu, 1, &K::Ceiling, "構造計算_天井"},
-        {"cmbKeisan_FlplF", S::EtcKajyu, 2, &K::FloorFloor, "構造計算_床床"},
-        {"cmbKeisan_OutWall_W1", S::EtcKajyu, 5, &K::OuterFinish1, "構造計算_外壁仕上①"},
-        {"cmbKeisan_OutWall_W2", S::EtcKajyu, 5, &K::OuterFinish2, "構造計算_外壁仕上②"},
-        {"cmbKeisan_InWall_W1", S::EtcKajyu, 5, &K::InnerFinish1, "構造計算_内壁仕上①"},
-        {"cmbKeisan_InWall_W2", S::EtcKajyu, 5, &K::InnerFinish2, "構造計算_内壁仕上②"},
-        {"cmbKeisan_ZatWall_W1", S::EtcKajyu, 5, &K::MinorFinish1, "構造計算_雑壁仕上①"},
-        {"cmbKeisan_ZatWall_W2", S::EtcKajyu, 5, &K::MinorFinish2, "構造計算_雑壁仕上②"},
-        {"cmbKeisan_TumaWall_W1", S::EtcKajyu, 5, &K::GableFinish1, "構造計算_妻壁仕上①"},
-        {"cmbKeisan_TumaWall_W2", S::EtcKajyu, 5, &K::GableFinish2, "構造計算_妻壁仕上②"},
-        {"cmbKeisan_OpenO", S::EtcKajyu, 6, &K::Opening, "構造計算_開口"},
-        {"cmbKeisan_RosuK", S::BaiFlplKoumen, 1, &K::RoofDiaphragm, "構造計算_屋根構面"},
-        {"cmbKeisan_FlplK", S::BaiFlplKoumen, 0, &K::FloorDiaphragm, "構造計算_床こう面"},
-        {"cmbKeisan_OutWall_M1", S::BaiWallMen, -1, &K::OuterSheathing1, "構造計算_外壁面材①"},
-        {"cmbKeisan_OutWall_M2", S::BaiWallMen, -1, &K::OuterSheathing2, "構造計算_外壁面材②"},
-        {"cmbKeisan_InWall_M1", S::BaiWallMen, -1, &K::InnerSheathing1, "構造計算_内壁面材①"},
-        {"cmbKeisan_InWall_M2", S::BaiWallMen, -1, &K::InnerSheathing2, "構造計算_内壁面材②"},
-        {"cmbKeisan_ZatWall_M1", S::BaiWallMen, -1, &K::MinorSheathing1, "構造計算_雑壁面材①"},
-        {"cmbKeisan_ZatWall_M2", S::BaiWallMen, -1, &K::MinorSheathing2, "構造計算_雑壁面材②"},
-        {"cmbKeisan_OutWall_H1", S::PasteHeight, -1, &K::OuterHeight1, "構造計算_外壁張高①"},
-        {"cmbKeisan_OutWall_H2", S::PasteHeight, -1, &K::OuterHeight2, "構造計算_外壁張高②"},
-        {"cmbKeisan_InWall_H1", S::PasteHeight, -1, &K::InnerHeight1, "構造計算_内壁張高①"},
-        {"cmbKeisan_InWall_H2", S::PasteHeight, -1, &K::InnerHeight2, "構造計算_内壁張高②"},
-        {"cmbKeisan_ZatWall_H1", S::PasteHeight, -1, &K::MinorHeight1, "構造計算_雑壁張高①"},
-        {"cmbKeisan_ZatWall_H2", S::PasteHeight, -1, &K::MinorHeight2, "構造計算_雑壁張高②"},
-        {"cmbKeisan_RosuF", S::RosuFuki, -1, &K::RoofingMaterial, "構造計算_屋根ふき材"},
-        {"cmbKeisan_OBUnderRosu", S::BeamMetal, -1, &K::JointLeanTo, "構造計算_外周横架材接合部下屋の付け根"},
-        {"cmbKeisan_OBIn", S::BeamMetal, -1, &K::JointInnerCorner, "構造計算_外周横架材接合部入隅部"},
-        {"cmbKeisan_OBCenter", S::BeamMetal, -1, &K::JointMiddle, "構造計算_外周横架材接合部中間部"},
-        {"cmbKeisan_OBEtc", S::BeamMetal, -1, &K::JointOther, "構造計算_外周横架材接合部その他"},
+        {"cmbKeisan_Youto", S::YoutoKajyu, -1, &K::Youto, "構造計算_用途", "荷重", "用途", 0, "用途"},
+        {"cmbKeisan_RosuM", S::EtcKajyu, 8, &K::RoofPurlin, "構造計算_屋根もや", "荷重", "屋根", 0, "屋根 もや"},
+        {"cmbKeisan_FlplB", S::EtcKajyu, 7, &K::FloorBeam, "構造計算_床床ばり", "荷重", "床", 0, "床 床ばり"},
+        {"cmbKeisan_OutWall_Jiku", S::EtcKajyu, 3, &K::OuterFrame, "構造計算_外壁壁軸組", "荷重", "外壁", 0, "外壁 壁軸組"},
+        {"cmbKeisan_InWall_Jiku", S::EtcKajyu, 3, &K::InnerFrame, "構造計算_内壁壁軸組", "荷重", "内壁", 0, "内壁 壁軸組"},
+        {"cmbKeisan_ZatWall_Jiku", S::EtcKajyu, 3, &K::MinorFrame, "構造計算_雑壁壁軸組", "荷重", "雑壁", 0, "雑壁 壁軸組"},
+        {"cmbKeisan_TumaWall_Jiku", S::EtcKajyu, 3, &K::GableFrame, "構造計算_妻壁壁軸組", "荷重", "妻壁", 0, "妻壁 壁軸組"},
+        {"cmbKeisan_RosuR", S::EtcKajyu, 0, &K::RoofRoof, "構造計算_屋根屋根", "仕上荷重", "屋根", 0, "屋根"},
+        {"cmbKeisan_NktnN", S::EtcKajyu, 4, &K::Soffit, "構造計算_軒天", "仕上荷重", "軒天", 0, "軒天"},
+        {"cmbKeisan_CeilC", S::EtcKajyu, 1, &K::Ceiling, "構造計算_天井", "仕上荷重", "天井", 0, "天井"},
+        {"cmbKeisan_FlplF", S::EtcKajyu, 2, &K::FloorFloor, "構造計算_床床", "仕上荷重", "床", 0, "床"},
+        {"cmbKeisan_OutWall_W1", S::EtcKajyu, 5, &K::OuterFinish1, "構造計算_外壁仕上①", "仕上荷重", "外壁", 0, "外壁 壁仕上①"},
+        {"cmbKeisan_OutWall_W2", S::EtcKajyu, 5, &K::OuterFinish2, "構造計算_外壁仕上②", "仕上荷重", "外壁", 1, "外壁 壁仕上②"},
+        {"cmbKeisan_InWall_W1", S::EtcKajyu, 5, &K::InnerFinish1, "構造計算_内壁仕上①", "仕上荷重", "内壁", 0, "内壁 壁仕上①"},
+        {"cmbKeisan_InWall_W2", S::EtcKajyu, 5, &K::InnerFinish2, "構造計算_内壁仕上②", "仕上荷重", "内壁", 1, "内壁 壁仕上②"},
+        {"cmbKeisan_ZatWall_W1", S::EtcKajyu, 5, &K::MinorFinish1, "構造計算_雑壁仕上①", "仕上荷重", "雑壁", 0, "雑壁 壁仕上①"},
+        {"cmbKeisan_ZatWall_W2", S::EtcKajyu, 5, &K::MinorFinish2, "構造計算_雑壁仕上②", "仕上荷重", "雑壁", 1, "雑壁 壁仕上②"},
+        {"cmbKeisan_TumaWall_W1", S::EtcKajyu, 5, &K::GableFinish1, "構造計算_妻壁仕上①", "仕上荷重", "妻壁", 0, "妻壁 壁仕上①"},
+        {"cmbKeisan_TumaWall_W2", S::EtcKajyu, 5, &K::GableFinish2, "構造計算_妻壁仕上②", "仕上荷重", "妻壁", 1, "妻壁 壁仕上②"},
+        {"cmbKeisan_OpenO", S::EtcKajyu, 6, &K::Opening, "構造計算_開口", "仕上荷重", "開口", 0, "開口"},
+        {"cmbKeisan_RosuK", S::BaiFlplKoumen, 1, &K::RoofDiaphragm, "構造計算_屋根構面", "構面", "屋根", 0, "屋根 構面倍率"},
+        {"cmbKeisan_FlplK", S::BaiFlplKoumen, 0, &K::FloorDiaphragm, "構造計算_床こう面", "構面", "床", 0, "床 構面倍率"},
+        {"cmbKeisan_OutWall_M1", S::BaiWallMen, -1, &K::OuterSheathing1, "構造計算_外壁面材①", "構面", "外壁", 0, "外壁 壁面材倍率①"},
+        {"cmbKeisan_OutWall_M2", S::BaiWallMen, -1, &K::OuterSheathing2, "構造計算_外壁面材②", "構面", "外壁", 1, "外壁 壁面材倍率②"},
+        {"cmbKeisan_InWall_M1", S::BaiWallMen, -1, &K::InnerSheathing1, "構造計算_内壁面材①", "構面", "内壁", 0, "内壁 壁面材倍率①"},
+        {"cmbKeisan_InWall_M2", S::BaiWallMen, -1, &K::InnerSheathing2, "構造計算_内壁面材②", "構面", "内壁", 1, "内壁 壁面材倍率②"},
+        {"cmbKeisan_ZatWall_M1", S::BaiWallMen, -1, &K::MinorSheathing1, "構造計算_雑壁面材①", "構面", "雑壁", 0, "雑壁 壁面材倍率①"},
+        {"cmbKeisan_ZatWall_M2", S::BaiWallMen, -1, &K::MinorSheathing2, "構造計算_雑壁面材②", "構面", "雑壁", 1, "雑壁 壁面材倍率②"},
+        {"cmbKeisan_OutWall_H1", S::PasteHeight, -1, &K::OuterHeight1, "構造計算_外壁張高①", "貼高", "外壁", 0, "外壁 貼高①"},
+        {"cmbKeisan_OutWall_H2", S::PasteHeight, -1, &K::OuterHeight2, "構造計算_外壁張高②", "貼高", "外壁", 1, "外壁 貼高②"},
+        {"cmbKeisan_InWall_H1", S::PasteHeight, -1, &K::InnerHeight1, "構造計算_内壁張高①", "貼高", "内壁", 0, "内壁 貼高①"},
+        {"cmbKeisan_InWall_H2", S::PasteHeight, -1, &K::InnerHeight2, "構造計算_内壁張高②", "貼高", "内壁", 1, "内壁 貼高②"},
+        {"cmbKeisan_ZatWall_H1", S::PasteHeight, -1, &K::MinorHeight1, "構造計算_雑壁張高①", "貼高", "雑壁", 0, "雑壁 貼高①"},
+        {"cmbKeisan_ZatWall_H2", S::PasteHeight, -1, &K::MinorHeight2, "構造計算_雑壁張高②", "貼高", "雑壁", 1, "雑壁 貼高②"},
+        {"cmbKeisan_RosuF", S::RosuFuki, -1, &K::RoofingMaterial, "構造計算_屋根ふき材", "屋根葺材", "屋根", 0, "屋根 屋根ふき材"},
+        {"cmbKeisan_OBUnderRosu", S::BeamMetal, -1, &K::JointLeanTo, "構造計算_外周横架材接合部下屋の付け根", "継手・仕口", "", 0, "外周横架材接合部下屋の付け根"},
+        {"cmbKeisan_OBIn", S::BeamMetal, -1, &K::JointInnerCorner, "構造計算_外周横架材接合部入隅部", "継手・仕口", "", 1, "外周横架材接合部入隅部"},
+        {"cmbKeisan_OBCenter", S::BeamMetal, -1, &K::JointMiddle, "構造計算_外周横架材接合部中間部", "継手・仕口", "", 2, "外周横架材接合部中間部"},
+        {"cmbKeisan_OBEtc", S::BeamMetal, -1, &K::JointOther, "構造計算_外周横架材接合部その他", "継手・仕口", "", 3, "外周横架材接合部その他"},
     };
     return combos;
 }
@@ -183,9 +185,26 @@ void TCalcPageModel::LoadFromProject(const TKeisanEnv& Env, const TDataWorkFile&
     UpdateCalcControls(Storeys, Showing);
 }
 
+namespace {
+
+// A master the project has not chosen yet (the stored -1) starts on the
+// shipped list's first entry, so a new project can confirm its route
+// without picking every master; a code the list does not carry stays
+// unchosen, and OK asks for it.
+void SelectFirst(TComboValues& Combo) { Combo.ItemIndex = Combo.Items.empty() ? -1 : 0; }
+
+}  // namespace
+
 void TCalcPageModel::LoadValues(const TDataWorkKouzou& k) {
     const auto& combos = CalcCodeCombos();
-    for (size_t i = 0; i < combos.size(); ++i) CodeCombos[i].SelectObject(k.*(combos[i].Field));
+    for (size_t i = 0; i < combos.size(); ++i) {
+        const Integer code = k.*(combos[i].Field);
+        // The hardware is not required and keeps "none" as stored.
+        if (code == -1 && combos[i].Source != S::BeamMetal)
+            SelectFirst(CodeCombos[i]);
+        else
+            CodeCombos[i].SelectObject(code);
+    }
     SekiSetu.Text = IntToStr(k.SnowDepth);
     TaSetu.Checked = k.HeavySnow;
     SekiJyu.Text = IntToStr(k.SnowWeight);
@@ -196,9 +215,15 @@ void TCalcPageModel::LoadValues(const TDataWorkKouzou& k) {
         Loss[r].Cells = {IntToStr(rows[r]->Top), IntToStr(rows[r]->Bottom), IntToStr(rows[r]->Side),
                          IntToStr(rows[r]->Max)};
     }
-    ZishinZ.SelectText(FloatToStr(k.ZoneFactorZ));
+    if (k.ZoneFactorZ == -1)
+        SelectFirst(ZishinZ);
+    else
+        ZishinZ.SelectText(FloatToStr(k.ZoneFactorZ));
     SenDanCo.Text = FloatToStr(k.StandardShear);
-    FuuVo.SelectText(IntToStr(k.WindSpeedVo));
+    if (k.WindSpeedVo == -1)
+        SelectFirst(FuuVo);
+    else
+        FuuVo.SelectText(IntToStr(k.WindSpeedVo));
     TihyoSodo.SelectObject(k.Roughness);
     ZibanSyu.SelectObject(k.SoilType);
     KyoTaife.Text = IntToStr(k.BearingFe);
@@ -291,31 +316,60 @@ void TCalcPageModel::DocNoClick(bool Checked) {
     DocNo.Enabled = Checked;
 }
 
-bool TCalcPageModel::CheckOk(int Storeys) const {
+bool TCalcPageModel::CheckOk(int Storeys, std::string* Missing) const {
+    if (Missing) Missing->clear();
     if (!PageVisible || Storeys >= 4) return true;
     auto combo = [](const TComboValues& c) { return !c.Visible || c.Selected(); };
     auto edit = [](const TEditValues& e) { return !e.Visible || !e.Text.empty(); };
-    bool ok = true;
+    std::vector<std::pair<std::string, bool>> checks;
     for (const char* name : {"cmbKeisan_Youto", "cmbKeisan_RosuM", "cmbKeisan_RosuR", "cmbKeisan_RosuK",
                              "cmbKeisan_RosuF", "cmbKeisan_NktnN", "cmbKeisan_CeilC", "cmbKeisan_FlplB",
                              "cmbKeisan_FlplF", "cmbKeisan_FlplK"})
-        ok = ok && combo(Code(name));
+        checks.emplace_back(name, combo(Code(name)));
     for (const char* wall : {"OutWall", "InWall", "ZatWall"})
-        for (const char* part : {"_Jiku", "_W1", "_W2", "_M1", "_M2", "_H1", "_H2"})
-            ok = ok && combo(Code(std::string("cmbKeisan_") + wall + part));
+        for (const char* part : {"_Jiku", "_W1", "_W2", "_M1", "_M2", "_H1", "_H2"}) {
+            const std::string name = std::string("cmbKeisan_") + wall + part;
+            checks.emplace_back(name, combo(Code(name)));
+        }
     for (const char* name : {"cmbKeisan_TumaWall_Jiku", "cmbKeisan_TumaWall_W1", "cmbKeisan_TumaWall_W2",
                              "cmbKeisan_OpenO"})
-        ok = ok && combo(Code(name));
-    ok = ok && combo(ZishinZ) && edit(HeiZizyu) && edit(SenDanCo) && combo(RoofType) && combo(FuuVo) &&
-         combo(TouKyuSin) && combo(TihyoSodo) && combo(TouKyuFuu) && combo(ZibanSyu) && combo(TouKyuSnow) &&
-         edit(KyoTaife) && combo(KeisanRute) && edit(RC);
-    if (!ok) {
-        MessageDlg("構造計算用マスターが選択されていません", mtError, {mbOK});
+        checks.emplace_back(name, combo(Code(name)));
+    const std::pair<const char*, bool> rest[] = {
+        {"cmbKeisan_ZishinZ", combo(ZishinZ)},     {"edtKeisan_HeiZizyu", edit(HeiZizyu)},
+        {"edtKeisan_SenDanCo", edit(SenDanCo)},    {"cmbKeisan_RoofType", combo(RoofType)},
+        {"cmbKeisan_FuuVo", combo(FuuVo)},         {"cmbKeisan_TouKyuSin", combo(TouKyuSin)},
+        {"cmbKeisan_TihyoSodo", combo(TihyoSodo)}, {"cmbKeisan_TouKyuFuu", combo(TouKyuFuu)},
+        {"cmbKeisan_ZibanSyu", combo(ZibanSyu)},   {"cmbKeisan_TouKyuSnow", combo(TouKyuSnow)},
+        {"edtKeisan_KyoTaife", edit(KyoTaife)},    {"cmbKeisan_KeisanRute", combo(KeisanRute)},
+        {"edtKeisan_RC", edit(RC)},
+    };
+    for (const auto& [name, ok] : rest) checks.emplace_back(name, ok);
+    for (const auto& [name, ok] : checks) {
+        if (ok) continue;
+        if (Missing) *Missing = name;
+        MessageDlg("構造計算用マスターが選択されていません\n" + CalcControlCaption(name), mtError, {mbOK});
         return false;
     }
     if (StrToFloatLoose(SenDanCo.Text) <= 0)
         MessageDlg("[標準せん断力係数Co]は0以下の数値は入力できません", mtWarning, {mbOK});
     return true;
+}
+
+std::string CalcControlCaption(std::string_view Name) {
+    for (const TCalcCodeCombo& c : CalcCodeCombos())
+        if (Name == c.Name) return std::string(c.Group) + "：" + c.Caption;
+    static const std::pair<const char*, const char*> others[] = {
+        {"cmbKeisan_ZishinZ", "地震地域係数Z"},        {"edtKeisan_HeiZizyu", "基礎平均自重[N/m3]"},
+        {"edtKeisan_SenDanCo", "標準せん断力係数Co"},  {"cmbKeisan_RoofType", "屋根仕様"},
+        {"cmbKeisan_FuuVo", "基準風速Vo[m/s]"},        {"cmbKeisan_TouKyuSin", "耐震等級"},
+        {"cmbKeisan_TihyoSodo", "地表面粗度区分"},      {"cmbKeisan_TouKyuFuu", "耐風等級"},
+        {"cmbKeisan_ZibanSyu", "地盤種別"},            {"cmbKeisan_TouKyuSnow", "積雪等級"},
+        {"edtKeisan_KyoTaife", "許容地耐力 fe[N/㎡]"}, {"cmbKeisan_KeisanRute", "構造計算"},
+        {"edtKeisan_RC", "ＲＣ部の重量[N]"},
+    };
+    for (const auto& [name, caption] : others)
+        if (Name == name) return caption;
+    return std::string(Name);
 }
 
 LossRec TCalcPageModel::ReadLossRow(int Row) const {

@@ -25,6 +25,10 @@ struct TCalcCodeCombo {
     Integer Filter;         // the integer field's value; -1: every record
     Integer TDataWorkKouzou::*Field;
     const char* PresetKey;  // key in _BuildInstitute.ini
+    const char* Group;      // the page's group, e.g. "構面"
+    const char* Row;        // the row within the group, e.g. "外壁"
+    int Slot;               // 0, or 1 for the second of a pair (終, ②)
+    const char* Caption;    // what the combo is, e.g. "外壁 壁面材倍率①"
 };
 
 // All code combos, in the order of the page's table.
@@ -87,9 +91,10 @@ public:
     void DocNoClick(bool Checked);
 
     Integer Route() const { return KeisanRute.Object() < 0 ? 0 : KeisanRute.Object(); }
-    // The OK checks: false after the error box (dialog stays open). The Co
-    // warning does not refuse.
-    bool CheckOk(int Storeys) const;
+    // The OK checks: false after the error box (dialog stays open), which
+    // names the first control missing its value; Missing receives that
+    // control's name. The Co warning does not refuse.
+    bool CheckOk(int Storeys, std::string* Missing = nullptr) const;
     // Into the [構造計算] fields. Raises EConvertError for a cell or an
     // integer field that is not a whole number (nothing is changed then).
     void SaveTo(TDataWorkKouzou& K, int Storeys) const;
@@ -98,6 +103,9 @@ public:
 private:
     void LoadValues(const TDataWorkKouzou& K);
 };
+
+// How the refusal names a control of the OK checks: "構面：外壁 壁面材倍率①".
+std::string CalcControlCaption(std::string_view Name);
 
 // The text combos' captions and folders, in order.
 extern const std::array<const char*, 4> cCalcStatementFolders;

@@ -83,7 +83,9 @@ TEST(GridAxisForm, ShowsTheDefaultsAndAppliesEdits) {
     auto* grd = Child<QTableWidget>(&dlg, "grdX");
     EXPECT_EQ(Column(grd, 2), (std::vector<std::string>{"X0", "X1", "X2"}));
     EXPECT_EQ(Column(grd, 0), (std::vector<std::string>{" 1", " 2", " 3"}));
-    EXPECT_EQ(Column(grd, 1), (std::vector<std::string>{"", "910", ""}));
+    // The third axis the file asks for lies one module beyond the second.
+    EXPECT_EQ(Column(grd, 1), (std::vector<std::string>{"", "910", "910"}));
+    EXPECT_EQ(Child<QLineEdit>(&dlg, "edtXt")->text(), QStringLiteral("1820"));
     EXPECT_TRUE(Child<QToolButton>(&dlg, "btnX_1")->isChecked());
 
     Child<QToolButton>(&dlg, "btnXcpy")->click();  // span copy
@@ -104,6 +106,53 @@ TEST(GridAxisForm, ShowsTheDefaultsAndAppliesEdits) {
     EXPECT_EQ(coord, 136500);
     EXPECT_EQ(last.Label.str(), "A");
     EXPECT_EQ(model->AxisPosY.Count(), 4);
+}
+
+TEST(GridAxisForm, EnterInASpanEditorKeepsTheTypedValue) {
+    TFolder f;
+    TScopedModel model;
+    TPF306 dlg(nullptr, f.Env(), f.path, 91000);
+    dlg.show();
+    std::vector<std::string> warnings;
+    static std::vector<std::string>* sink = nullptr;
+    sink = &warnings;
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        sink->push_back(m.toStdString());
+    });
+    auto* grd = Child<QTableWidget>(&dlg, "grdY");
+    Child<QSpinBox>(&dlg, "arwY")->setValue(3);
+    grd->item(0, 2)->setText(QStringLiteral("い"));
+    struct Step {
+        int row;
+        QString typed;
+        int key;
+        const char* span;  // the row's span afterwards, as the model holds it
+        int nextRow, nextCol;
+    } steps[] = {
+        {1, QStringLiteral("1,820.50"), Qt::Key_Return, "1820.5", 1, 2},
+        {2, QStringLiteral("455"), Qt::Key_Enter, "455", 2, 2},
+        {2, QStringLiteral("600"), Qt::Key_Tab, "600", 2, 2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.typed.toStdString());
+        grd->setCurrentCell(s.row, 1);
+        grd->editItem(grd->item(s.row, 1));
+        auto* editor = grd->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(s.typed);
+        QKeyEvent press(QEvent::KeyPress, s.key, Qt::NoModifier);
+        QApplication::sendEvent(editor, &press);
+        QApplication::processEvents();
+        EXPECT_EQ(dlg.Values().Y.Spans[static_cast<size_t>(s.row)], s.span);
+        EXPECT_EQ(grd->item(s.row, 1)->text(), ToQString(s.span));
+        EXPECT_EQ(grd->currentRow(), s.nextRow);
+        EXPECT_EQ(grd->currentColumn(), s.nextCol);
+    }
+    EXPECT_EQ(dlg.Values().Y.Names[1], "い");  // Enter copied the name above
+    EXPECT_EQ(dlg.Values().Y.Total, "2420.5");
+    qInstallMessageHandler(previous);
+    sink = nullptr;
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST(GridAxisForm, NewProjectGetsAxesEvenWhenCancelled) {
@@ -158,6 +207,29 @@ TEST(RoofBoardClearanceForm, TabsShowTheirPatterns) {
     EXPECT_EQ(set.Count, 3);
     EXPECT_EQ(set.Patterns[2].Clear[0], -1550);
     EXPECT_EQ(set.Patterns[2].Switch[7], 1);
+}
+
+TEST(EnvironmentForm, CancelOnlyWhereItIsOffered) {
+    for (bool noCancel : {true, false}) {
+        SCOPED_TRACE(noCancel);
+        TFolder f;
+        TKF001 dlg(nullptr, true, noCancel, "", f.Env());
+        dlg.show();
+        auto* cancel = Child<QPushButton>(&dlg, "btnCancel");
+        EXPECT_EQ(cancel->isEnabled(), !noCancel);
+        // Escape on the page: a new project's first settings stay open.
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dlg, &esc);
+        EXPECT_EQ(dlg.isVisible(), noCancel);
+        if (!noCancel) {
+            EXPECT_EQ(dlg.result(), QDialog::Rejected);
+            dlg.show();
+            cancel->click();
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        }
+        EXPECT_FALSE(FileExists(f.Env()));  // 中止 writes nothing
+    }
 }
 
 TEST(EnvironmentForm, OpensWithItsPagesAndSavesEdits) {

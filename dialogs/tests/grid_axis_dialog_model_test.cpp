@@ -68,7 +68,7 @@ TEST(GridAxisDialogModel, NewProjectAxesFromTheEnvironmentFile) {
         {"X0～ on four X axes, base 455",
          {"X方向本数=4", "X方向ボタン=0", "X方向基点=455"},
          91000,
-         {{"X0", 45500}, {"X1", 136500}, {"X2", 136500}, {"X3", 136500}},
+         {{"X0", 45500}, {"X1", 136500}, {"X2", 227500}, {"X3", 318500}},
          {{"", 0}, {"", 91000}}},
         {"～X0 with span copy",
          {"X方向本数=4", "X方向ボタン=100", "X方向スパン=1"},
@@ -110,6 +110,20 @@ TEST(GridAxisDialogModel, NewProjectAxesFromTheEnvironmentFile) {
         EXPECT_EQ(Axes(model->AxisPosX), c.x) << c.what;
         EXPECT_EQ(Axes(model->AxisPosY), c.y) << c.what;
     }
+}
+
+TEST(GridAxisDialogModel, AxesTheFileAddsStartAtTheModuleSpan) {
+    auto ini = EnvIni({"Y方向本数=4", "Y方向基点=100"});
+    M dlg(100000);
+    dlg.SetMode(M::gmInput, *ini, TDataWorkNaming{});
+    EXPECT_EQ(dlg.Y.Spans, (std::vector<std::string>{"", "1000", "1000", "1000"}));
+    EXPECT_EQ(dlg.Y.Total, "3000");
+    EXPECT_EQ(dlg.Y.End, "3100");
+    EXPECT_EQ(dlg.X.Spans, (std::vector<std::string>{"", "1000"}));
+    // Rows added in the dialog itself start empty for the designer to type.
+    dlg.SetCountByArrow(M::dirY, 5);
+    EXPECT_EQ(dlg.Y.Spans.back(), "");
+    EXPECT_EQ(dlg.Y.Total, "3000");
 }
 
 TEST(GridAxisDialogModel, SpanCopyTotalsAndTheBase) {

@@ -91,6 +91,13 @@ void TKF001::btnOkClick() {
     accept();
 }
 
+void TKF001::reject() {
+    // Without 中止 (a new project's first settings) 確定 is the only way out;
+    // Escape would otherwise leave the project without its 環境.ini.
+    if (!fModel.CancelEnabled()) return;
+    QDialog::reject();
+}
+
 // ------------------------------------------------------------ bound controls
 
 QLineEdit* TKF001::Edit(QWidget* parent, const char* section, const std::string& key) {

@@ -29,6 +29,8 @@ public:
     void Refresh();
     // 確定: saves, reloads the globals (unless told not to) and closes with OK.
     void btnOkClick();
+    // 中止, Escape and closing: only while 中止 is offered.
+    void reject() override;
 
     QTabWidget* Pages;
     QComboBox* cmbEnvMaster;

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,6 +30,28 @@ using M = TGridAxisDialogModel;
 QString Name(const char* base, int d, const char* rest = "") {
     return QString::fromLatin1(base) + (d == 0 ? u'X' : u'Y') + QString::fromLatin1(rest);
 }
+
+// Enter in a cell editor commits the typed text at once, as Tab does, and
+// then reaches the grid's own Enter handling. The stock delegate commits
+// later, after the grid has already moved on and rewritten the cell.
+class TCommitOnEnterDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(Event)->key();
+            auto* editor = qobject_cast<QWidget*>(Watched);
+            if (editor && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return false;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(Watched, Event);
+    }
+};
 
 }  // namespace
 
@@ -100,6 +123,7 @@ QWidget* TPF306::BuildDirection(int d) {
     c.grd->setHorizontalHeaderLabels({QString(), QStringLiteral(" スパン"), QStringLiteral(" 名称")});
     c.grd->verticalHeader()->hide();
     c.grd->horizontalHeader()->setStretchLastSection(true);  // the name column takes the rest
+    c.grd->setItemDelegate(new TCommitOnEnterDelegate(c.grd));
     c.grd->installEventFilter(this);
 
     auto* names = new QGridLayout;

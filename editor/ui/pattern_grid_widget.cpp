@@ -1,9 +1,13 @@
 #include "editor/ui/pattern_grid_widget.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolTip>
+
+#include <algorithm>
 
 #include "platform/ui/qt_text.h"
 
@@ -15,6 +19,8 @@ QColor ToQColor(TColor C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) &
 const QColor cPressed(0xC8, 0xC8, 0xC8);
 const QColor cRaised(0xF0, 0xF0, 0xF0);
 
+const int cColumnWidths[3] = {77, 24, 22};
+
 }  // namespace
 
 TPatternGridWidget::TPatternGridWidget(TPatternGrid& Grid, std::function<const BuildingModel&()> Model,
@@ -24,9 +30,9 @@ TPatternGridWidget::TPatternGridWidget(TPatternGrid& Grid, std::function<const B
     setColumnCount(3);
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    setColumnWidth(0, 77);
-    setColumnWidth(1, 24);
-    setColumnWidth(2, 22);
+    // The header's own least section width would override the narrow ones.
+    horizontalHeader()->setMinimumSectionSize(1);
+    for (int c = 0; c < 3; ++c) setColumnWidth(c, cColumnWidths[c]);
     verticalHeader()->setDefaultSectionSize(16);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -35,7 +41,7 @@ TPatternGridWidget::TPatternGridWidget(TPatternGrid& Grid, std::function<const B
     setMouseTracking(true);
     // A narrow column shows the start of its caption rather than dots.
     setTextElideMode(Qt::ElideNone);
-    setFixedWidth(77 + 24 + 22 + 22);
+    setFixedWidth(cColumnWidths[0] + cColumnWidths[1] + cColumnWidths[2] + 22);
     QFont f = font();
     f.setBold(true);
     setFont(f);
@@ -101,7 +107,24 @@ void TPatternGridWidget::RefreshCells() {
         count->setBackground(Qt::white);
         setItem(r, 2, count);
     }
+    FitNarrowColumns();
     viewport()->update();
+}
+
+void TPatternGridWidget::FitNarrowColumns() {
+    // The name and count columns keep their narrow widths unless a text
+    // needs more in the font this platform draws with; the first column
+    // stays as it is and shows its full name as a hint.
+    const int pad = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+    int widths[3] = {cColumnWidths[0], cColumnWidths[1], cColumnWidths[2]};
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 1; c < 3; ++c)
+            if (const QTableWidgetItem* cell = item(r, c); cell && !cell->text().isEmpty())
+                widths[c] = std::max(widths[c], QFontMetrics(cell->font()).horizontalAdvance(cell->text()) + pad);
+    for (int c = 0; c < 3; ++c)
+        if (columnWidth(c) != widths[c]) setColumnWidth(c, widths[c]);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setFixedWidth(columnWidth(0) + columnWidth(1) + columnWidth(2) + scrollBar + 2 * frameWidth());
 }
 
 void TPatternGridWidget::mousePressEvent(QMouseEvent* Event) {

@@ -34,6 +34,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
 
 private:
+    // Widens the name and count columns to their texts where needed.
+    void FitNarrowColumns();
+
     TPatternGrid& fGrid;
     std::function<const BuildingModel&()> fModel;
     QMenu* fPopup = nullptr;

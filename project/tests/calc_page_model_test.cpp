@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/general_masters.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "platform/exceptions.h"
+#include "platform/mbcs.h"
 #include "platform/scripted_dialogs.h"
 #include "project/calc_page_model.h"
 #include "project/tests/dialog_test_folders.h"
@@ -176,9 +180,9 @@ TEST_F(CalcPage, OkChecks) {
     } cases[] = {
         {"everything chosen", 1, 2, [](TCalcPageModel&) {}, {}, true},
         {"a load master missing", 1, 2, [](TCalcPageModel& p) { p.Code("cmbKeisan_OpenO").ItemIndex = -1; },
-         {"構造計算用マスターが選択されていません"}, false},
+         {"構造計算用マスターが選択されていません\n仕上荷重：開口"}, false},
         {"a numeric edit empty", 1, 2, [](TCalcPageModel& p) { p.KyoTaife.Text.clear(); },
-         {"構造計算用マスターが選択されていません"}, false},
+         {"構造計算用マスターが選択されていません\n許容地耐力 fe[N/㎡]"}, false},
         {"the route's hidden controls are not required", 2, 2,
          [](TCalcPageModel& p) {
              p.Code("cmbKeisan_Youto").ItemIndex = -1;
@@ -288,3 +292,92 @@ TEST_F(CalcPage, SnowHandlers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a CP932 text holds a single-byte letter or "_" (trail bytes of
+// double-byte characters can look like letters).
+bool HasAsciiLetter(std::string_view s) {
+    for (size_t i = 0; i < s.size(); i += Cp932CharSize(s, i)) {
+        const char ch = s[i];
+        if (Cp932CharSize(s, i) == 1 && ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_'))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(CalcPageCaptions, EveryCodeComboHasACaptionAndItsOwnPlaceInItsGroup) {
+    std::set<std::tuple<std::string, std::string, int>> places;
+    for (const TCalcCodeCombo& c : CalcCodeCombos()) {
+        SCOPED_TRACE(c.Name);
+        // What the page shows is Japanese, never the control's identifier.
+        EXPECT_FALSE(std::string_view(c.Group).empty());
+        EXPECT_FALSE(std::string_view(c.Caption).empty());
+        EXPECT_FALSE(HasAsciiLetter(c.Group));
+        EXPECT_FALSE(HasAsciiLetter(c.Row));
+        EXPECT_FALSE(HasAsciiLetter(c.Caption));
+        // Two combos in one cell would lie on top of each other.
+        EXPECT_TRUE(places.insert({c.Group, *c.Row ? c.Row : c.Name, c.Slot}).second);
+    }
+    struct Case {
+        const char* name;
+        const char* shown;  // as the refusal names it
+    } cases[] = {
+        {"cmbKeisan_RosuK", "構面：屋根 構面倍率"},        {"cmbKeisan_FlplK", "構面：床 構面倍率"},
+        {"cmbKeisan_OutWall_M1", "構面：外壁 壁面材倍率①"}, {"cmbKeisan_ZatWall_M2", "構面：雑壁 壁面材倍率②"},
+        {"cmbKeisan_InWall_H1", "貼高：内壁 貼高①"},        {"cmbKeisan_ZatWall_H2", "貼高：雑壁 貼高②"},
+        {"cmbKeisan_TumaWall_W2", "仕上荷重：妻壁 壁仕上②"}, {"cmbKeisan_Youto", "荷重：用途"},
+        {"cmbKeisan_ZishinZ", "地震地域係数Z"},             {"edtKeisan_KyoTaife", "許容地耐力 fe[N/㎡]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CalcControlCaption(c.name), c.shown) << c.name;
+}
+
+TEST_F(CalcPage, UnchosenMastersStartOnTheirFirstEntryAndAMissingCodeIsNamed) {
+    // A second sheathing panel: codes 0 and 1.
+    fWallMen.Append(Row("構造用パネル", 0, 1, 0));
+    // A project that never chose anything reads every key's default.
+    TDataWorkFile fresh;
+    fresh.Read(fFolders.Root());
+    ASSERT_EQ(fresh.Kouzou.OuterSheathing1, -1);
+    for (Integer route : {1, 2}) {
+        SCOPED_TRACE(route);
+        TDataWorkKouzou k = fresh.Kouzou;
+        k.KeisanRoute = route;
+        TCalcPageModel p = Page(k, 2);
+        const auto& combos = CalcCodeCombos();
+        for (size_t i = 0; i < combos.size(); ++i) {
+            const bool hardware = std::string_view(combos[i].Group) == "継手・仕口";
+            EXPECT_EQ(p.CodeCombos[i].ItemIndex, hardware ? -1 : 0) << combos[i].Name;
+        }
+        EXPECT_EQ(p.ZishinZ.ItemIndex, 0);
+        EXPECT_EQ(p.FuuVo.ItemIndex, 0);
+        ScriptedDialogs().Reset();
+        std::string missing = "x";
+        EXPECT_TRUE(p.CheckOk(2, &missing)) << ScriptedDialogs().LastText();
+        EXPECT_EQ(missing, "");
+        TDataWorkKouzou saved = k;
+        p.SaveTo(saved, 2);
+        EXPECT_EQ(saved.OuterSheathing1, 0);
+        EXPECT_EQ(saved.JointOther, -1);  // the hardware stays unchosen
+    }
+
+    // The project's own choice wins; a code the master no longer has is
+    // left unchosen and named by the refusal.
+    TDataWorkKouzou k = fresh.Kouzou;
+    k.KeisanRoute = 2;
+    k.OuterSheathing1 = 1;
+    k.OuterSheathing2 = 9;
+    k.ZoneFactorZ = 0.8;
+    TCalcPageModel p = Page(k, 2);
+    EXPECT_EQ(p.Code("cmbKeisan_OutWall_M1").Text(), "構造用パネル");
+    EXPECT_FALSE(p.Code("cmbKeisan_OutWall_M2").Selected());
+    EXPECT_EQ(p.ZishinZ.Text(), "0.8");
+    ScriptedDialogs().Reset();
+    std::string missing;
+    EXPECT_FALSE(p.CheckOk(2, &missing));
+    EXPECT_EQ(missing, "cmbKeisan_OutWall_M2");
+    EXPECT_EQ(ScriptedDialogs().Texts(),
+              (std::vector<std::string>{"構造計算用マスターが選択されていません\n構面：外壁 壁面材倍率②"}));
+}

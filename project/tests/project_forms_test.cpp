@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 #include "core/master_catalogue.h"
 #include "core/project_settings.h"
@@ -87,8 +88,15 @@ TEST(ProjectForms, BuildingInfoDialogControlsDriveTheModel) {
         form.edtBL[4]->setText(QStringLiteral("2700"));
         form.rdoTaly[2]->setChecked(true);
         form.rdoTugi[1]->setChecked(true);
+        // A new project starts on the masters' first entries; one cleared
+        // by hand is named by the refusal and gets the focus on its page.
+        auto* cleared = Child<QComboBox>(form, "cmbKeisan_InWall_M2");
+        EXPECT_EQ(cleared->currentIndex(), 0);
+        cleared->setCurrentIndex(-1);
         EXPECT_FALSE(form.OkClick());
-        EXPECT_EQ(ScriptedDialogs().LastText(), "構造計算用マスターが選択されていません");
+        EXPECT_EQ(ScriptedDialogs().LastText(), "構造計算用マスターが選択されていません\n構面：内壁 壁面材倍率②");
+        EXPECT_EQ(form.pgcMain->currentIndex(), 1);
+        EXPECT_EQ(form.focusWidget(), cleared);
         EXPECT_EQ(form.Model.edtBL[4].Text, "2700");
         EXPECT_EQ(form.Model.LayoutRadio, 2);
         EXPECT_EQ(form.Model.JointBaseRadio, 1);
@@ -112,6 +120,85 @@ TEST(ProjectForms, BuildingInfoDialogControlsDriveTheModel) {
         EXPECT_EQ(w.Kouzou.SnowGrade, 1);
         EXPECT_EQ(w.Kouzou.Bending.Max, 44);
         EXPECT_NE(TDialogTestFolders::Read(folders.Project("邸") + "/BUILD.DAT").find("\r\n3\r\n"), std::string::npos);
+    }
+    SetBuildingInfoServices(nullptr);
+    FreeMasterLists();
+}
+
+// True for a text that reads as a control's identifier ("RosuK", "OutWall_M1").
+bool LooksLikeIdentifier(const QString& Text) {
+    static const QRegularExpression id(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    return id.match(Text).hasMatch();
+}
+
+TEST(ProjectForms, CalculationPageShowsCaptionsAndOnlyTheRoutesColumns) {
+    TDialogTestFolders folders;
+    LoadMasterLists();
+    FillCalcMasters();
+    NoServices services;
+    SetBuildingInfoServices(&services);
+    TDialogTestFolders::MakeDir(folders.Project("邸"));
+    {
+        TPF105 form;
+        form.Prepare(true, 0, "邸");
+        form.show();
+        // The storey count is shown once.
+        int counts = 0;
+        for (QLineEdit* e : form.findChildren<QLineEdit*>())
+            if (e->isVisibleTo(&form) && e->text() == QStringLiteral("2")) ++counts;
+        EXPECT_EQ(counts, 1);
+        // Enter there moves on, as in the other edits.
+        form.spnFloor->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(form.spnFloor, &enter);
+        EXPECT_NE(form.focusWidget(), form.spnFloor);
+        EXPECT_NE(form.focusWidget(), form.edtFloor);
+
+        struct Case {
+            Integer route;
+            std::vector<const char*> shown, hidden;
+        } cases[] = {
+            {1, {"cmbKeisan_Youto", "cmbKeisan_OutWall_W2", "cmbKeisan_RosuK", "AdvKeisan_Loss"},
+             {"edtKeisan_AveBeamH2"}},
+            {2, {"cmbKeisan_RosuK", "cmbKeisan_ZatWall_H2", "edtKeisan_AveBeamH2", "edtKeisan_AveBeamWR"},
+             {"cmbKeisan_Youto", "cmbKeisan_OpenO", "AdvKeisan_Loss"}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.route);
+            const int entry = form.cmbKeisan_KeisanRute->findData(static_cast<int>(c.route));
+            ASSERT_GE(entry, 0);
+            form.cmbKeisan_KeisanRute->setCurrentIndex(entry);
+            emit form.cmbKeisan_KeisanRute->activated(entry);
+            form.pgcMain->setCurrentIndex(1);
+            QApplication::processEvents();
+            QWidget* page = form.findChild<QWidget*>(QStringLiteral("tabKeisan"));
+            ASSERT_NE(page, nullptr);
+            for (QLabel* l : page->findChildren<QLabel*>()) {
+                if (!l->isVisibleTo(&form)) continue;
+                EXPECT_FALSE(LooksLikeIdentifier(l->text())) << l->text().toStdString();
+                // Nothing is squeezed below the room its text needs.
+                EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+            }
+            for (QComboBox* b : page->findChildren<QComboBox*>()) {
+                if (!b->isVisibleTo(&form)) continue;
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+            }
+            for (const char* name : c.shown) EXPECT_TRUE(Child<QWidget>(form, name)->isVisibleTo(&form)) << name;
+            for (const char* name : c.hidden) EXPECT_FALSE(Child<QWidget>(form, name)->isVisibleTo(&form)) << name;
+        }
+        // Under 壁量計算 the load groups' column gives its room away.
+        QWidget* loads = Child<QWidget>(form, "cmbKeisan_Youto")->parentWidget()->parentWidget();
+        EXPECT_TRUE(loads->isHidden());
+
+        // Only defaults and typed heights: 確定 is accepted.
+        form.edtBL[2]->setText(QStringLiteral("2900"));
+        form.edtBL[3]->setText(QStringLiteral("2800"));
+        ScriptedDialogs().Reset();
+        EXPECT_TRUE(form.OkClick()) << ScriptedDialogs().LastText();
+        TDataWorkFile w;
+        w.Read(folders.Project("邸"));
+        EXPECT_EQ(w.Kouzou.KeisanRoute, 2);
+        EXPECT_NE(w.Kouzou.OuterSheathing1, -1);
     }
     SetBuildingInfoServices(nullptr);
     FreeMasterLists();
@@ -145,6 +232,15 @@ TEST(ProjectForms, OwnerDialogControlsDriveTheModel) {
         QApplication::sendEvent(form.edtBld[4], &press);
     }
     EXPECT_EQ(form.edtBld[4]->text(), QStringLiteral("03-0000-0000"));
+
+    // A whole address and a whole telephone number fit their fields.
+    form.show();
+    form.edtBld[2]->setText(QStringLiteral("東京都千代田区丸の内一丁目二番三号ぬぺらく"));
+    QApplication::processEvents();
+    for (size_t i : {size_t{2}, size_t{4}}) {
+        QLineEdit* e = form.edtBld[i];
+        EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()) + 8, e->width()) << i;
+    }
 
     TPF102 existing;
     existing.LoadOwnerInfo(std::string("鈴木邸"));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -66,6 +70,41 @@ TEST(ProjectListForms, WindowShowsFiltersAndSorts) {
         EXPECT_FALSE(form.Panel5->isVisibleTo(&form));
     }
     EXPECT_FALSE(gProjectList);  // closing frees the list
+}
+
+TEST(ProjectListForms, ColumnsLieUnderTheirButtonsAndHoldTheirTexts) {
+    TDialogTestFolders folders;
+    gAppPath = folders.Root() + "/";
+    MakeProject("株式会社ぬぺらく工務店　第二期分譲地　Ａ号棟新築工事", "NUPERAKU-0001");
+    MakeProject("a邸", "A");
+    ScriptedDialogs().Reset();
+    TPF100 form(nullptr, {});
+    form.resize(600, 300);  // narrower than the columns: the grid scrolls
+    form.show();
+    QApplication::processEvents();
+    QTableWidget* grid = form.grdData2;
+    ASSERT_EQ(grid->rowCount(), 2);
+    const QFontMetrics metrics(grid->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        for (int r = 0; r < grid->rowCount(); ++r)
+            EXPECT_LE(metrics.horizontalAdvance(grid->item(r, c)->text()), grid->columnWidth(c));
+    }
+    // Each sort button starts where its column does and is as wide, also
+    // once the grid has scrolled sideways.
+    const int order[] = {kjName, kjCode, kjPerson, kjDeliveryCode, kjDelivery, kjCreated, kjModified};
+    for (int scroll : {0, 1}) {
+        if (scroll) grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        for (int c = 0; c < 7; ++c) {
+            SCOPED_TRACE(c);
+            QPushButton* b = form.SortButtons[static_cast<size_t>(order[c])];
+            const int buttonLeft = b->mapTo(&form, QPoint(0, 0)).x();
+            const int columnLeft = grid->viewport()->mapTo(&form, QPoint(grid->columnViewportPosition(c), 0)).x();
+            EXPECT_EQ(buttonLeft, columnLeft);
+            EXPECT_EQ(b->width(), grid->columnWidth(c));
+        }
+    }
 }
 
 TEST(ProjectListForms, NameDialogCleansAndChecks) {

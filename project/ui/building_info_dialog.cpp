@@ -23,6 +23,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QScrollArea>
 #include <QScreen>
 #include <QTabWidget>
@@ -49,6 +50,9 @@ void FillCombo(QComboBox* Box, const TComboValues& V) {
     }
     Box->setCurrentIndex(V.Selected() ? V.ItemIndex : -1);
     Box->setEnabled(V.Enabled);
+    // Never narrower than its longest entry: a small screen scrolls the
+    // page instead of cutting the texts.
+    if (Box->sizeAdjustPolicy() == QComboBox::AdjustToContents) Box->setMinimumWidth(Box->sizeHint().width());
 }
 
 void PullCombo(const QComboBox* Box, TComboValues& V) {
@@ -67,6 +71,19 @@ void PushCheck(QCheckBox* Box, const TCheckValues& V) {
     Box->setChecked(V.Checked);
     Box->setEnabled(V.Enabled);
 }
+
+// A page's scroll area asks for the whole page, so the dialog opens large
+// enough to show it without scrolling where the screen has the room.
+class TPageScroller : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QWidget* page = widget();
+        if (!page) return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return page->sizeHint() + QSize(frame + style()->pixelMetric(QStyle::PM_ScrollBarExtent), frame);
+    }
+};
 
 QValidator* HeightValidator(QObject* Parent) {
     return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), Parent);
@@ -103,7 +120,7 @@ TPF105::TPF105(QWidget* Owner) : QDialog(Owner) {
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     // The pages scroll, so the dialog fits a small screen with its buttons.
     auto scrolled = [this](QWidget* Page) {
-        auto* area = new QScrollArea(pgcMain);
+        auto* area = new TPageScroller(pgcMain);
         area->setWidget(Page);
         area->setWidgetResizable(true);
         area->setFrameShape(QFrame::NoFrame);
@@ -127,11 +144,6 @@ TPF105::TPF105(QWidget* Owner) : QDialog(Owner) {
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCan);
     root->addLayout(buttons);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize want = sizeHint();
-        const QRect room = screen->availableGeometry();
-        resize(std::min(want.width(), room.width() - 40), std::min(want.height(), room.height() - 60));
-    }
 
     connect(btnOk, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(btnCan, &QPushButton::clicked, this, &QDialog::reject);
@@ -182,15 +194,13 @@ QWidget* TPF105::BuildFirstPage() {
     cmbModule->setValidator(HeightValidator(cmbModule));
     heights->addWidget(cmbModule, row++, 1);
     heights->addWidget(new QLabel(QStringLiteral("建物階数"), page), row, 0);
-    edtFloor = Edit("edtFloor", page);
-    edtFloor->setValidator(HeightValidator(edtFloor));
+    // The storey count is shown once: the up-down's own edit is edtFloor.
     spnFloor = new QSpinBox(page);
     spnFloor->setObjectName(QStringLiteral("spnFloor"));
     spnFloor->setRange(1, cMaxFloorCount);
-    auto* floorBox = new QHBoxLayout;
-    floorBox->addWidget(edtFloor);
-    floorBox->addWidget(spnFloor);
-    heights->addLayout(floorBox, row++, 1);
+    edtFloor = spnFloor->findChild<QLineEdit*>();
+    edtFloor->setObjectName(QStringLiteral("edtFloor"));
+    heights->addWidget(spnFloor, row++, 1);
     heights->addWidget(new QLabel(QStringLiteral("GL"), page), row, 0);
     heights->addWidget(new QLabel(QStringLiteral("階高"), page), row++, 1);
     for (size_t i = 1; i <= 6; ++i) {
@@ -214,6 +224,7 @@ QWidget* TPF105::BuildFirstPage() {
         heights->addWidget(lblCL[i], row, 0);
         heights->addWidget(edtCL[i], row++, 1);
     }
+    heights->setRowStretch(row, 1);  // spare height below the rows, not between them
     layout->addLayout(heights);
 
     auto* pictures = new QVBoxLayout;
@@ -257,11 +268,11 @@ QWidget* TPF105::BuildFirstPage() {
     right->addWidget(calc);
     right->addStretch();
     layout->addLayout(right);
+    layout->addStretch(1);  // spare width beside the page, not in its edits
 
     connect(spnFloor, qOverload<int>(&QSpinBox::valueChanged), this,
             [this](int n) { Apply([this, n] { Model.SetFloorText(std::to_string(n)); }); });
-    connect(edtFloor, &QLineEdit::editingFinished, this,
-            [this] { Apply([this] { Model.SetFloorText(Model.edtFloor.Text); }); });
+    for (QComboBox* box : page->findChildren<QComboBox*>()) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(cmbShikuchi, qOverload<int>(&QComboBox::activated), this, [this](int) { Apply([] {}); });
     connect(cmbKeisan_KeisanRute, qOverload<int>(&QComboBox::activated), this,
             [this](int) { Apply([this] { Model.Calc.UpdateCalcControls(Model.spnFloor, Model.Showing); }); });
@@ -271,86 +282,73 @@ QWidget* TPF105::BuildFirstPage() {
 QWidget* TPF105::BuildCalcPage() {
     auto* page = new QWidget(pgcMain);
     page->setObjectName(QStringLiteral("tabKeisan"));
-    auto* layout = new QGridLayout(page);
-    int row = 0, col = 0;
-    auto place = [&](QWidget* control, const QString& caption) {
-        auto* label = new QLabel(caption, page);
-        layout->addWidget(label, row, col);
-        layout->addWidget(control, row, col + 1);
-        Caption(control, label);
-        if (++row > 24) row = 0, col += 2;
+    auto* columns = new QHBoxLayout(page);
+    // A column of group boxes; a column whose members are all hidden
+    // (the load groups under 壁量計算) gives its room to the others.
+    auto column = [&](std::vector<QWidget*> Members) {
+        auto* w = new QWidget(page);
+        auto* v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* m : Members) v->addWidget(m);
+        v->addStretch();
+        columns->addWidget(w, 0, Qt::AlignTop);
+        fShownWithAny.push_back({w, std::move(Members)});
+        return w;
     };
+
+    // The code combos in their groups: a row per building part, a second
+    // column for the second of a pair (始/終, ①/②).
     const auto& combos = CalcCodeCombos();
+    std::map<std::string, QGroupBox*> groups;
+    std::vector<QGroupBox*> groupOrder;
+    // (group, row) -> grid row and the entry of its label in fShownWithAny.
+    std::map<std::pair<std::string, std::string>, std::pair<int, size_t>> rows;
     for (const TCalcCodeCombo& c : combos) {
-        QComboBox* box = Combo(c.Name, page);
-        cmbCodes.push_back(box);
-        place(box, QString::fromLatin1(c.Name).mid(10));
+        QGroupBox*& box = groups[c.Group];
+        if (!box) {
+            box = new QGroupBox(ToQString(c.Group), page);
+            auto* grid = new QGridLayout(box);
+            grid->setColumnStretch(1, 1);
+            grid->setColumnStretch(2, 1);
+            bool pairs = false;
+            for (const TCalcCodeCombo& d : combos)
+                pairs = pairs || (std::string_view(d.Group) == c.Group && d.Slot == 1 && *d.Row != 0);
+            if (pairs) {
+                const bool finish = std::string_view(c.Group) == "仕上荷重";
+                grid->addWidget(new QLabel(finish ? QStringLiteral("始") : QStringLiteral("①"), box), 0, 1,
+                                Qt::AlignHCenter);
+                grid->addWidget(new QLabel(finish ? QStringLiteral("終") : QStringLiteral("②"), box), 0, 2,
+                                Qt::AlignHCenter);
+            }
+            groupOrder.push_back(box);
+        }
+        auto* grid = static_cast<QGridLayout*>(box->layout());
+        QComboBox* combo = Combo(c.Name, box);
+        combo->setToolTip(ToQString(c.Caption));
+        cmbCodes.push_back(combo);
+        // The four hardware combos each have a row and a label of their own.
+        const bool hardware = *c.Row == 0;
+        const auto key = std::make_pair(std::string(c.Group), std::string(hardware ? c.Name : c.Row));
+        auto it = rows.find(key);
+        if (it == rows.end()) {
+            const int row = std::max(grid->rowCount(), 1);
+            auto* label = new QLabel(hardware ? QString() : ToQString(c.Row), box);
+            grid->addWidget(label, row, 0);
+            if (hardware) lblJoints[static_cast<size_t>(c.Slot)] = label;
+            fShownWithAny.push_back({label, {}});
+            it = rows.emplace(key, std::make_pair(row, fShownWithAny.size() - 1)).first;
+        }
+        grid->addWidget(combo, it->second.first, hardware ? 1 : 1 + c.Slot);
+        fShownWithAny[it->second.second].second.push_back(combo);
     }
-    struct Named {
-        QComboBox** box;
-        const char* name;
-        const char* caption;
-    } named[] = {
-        {&cmbKeisan_ZishinZ, "cmbKeisan_ZishinZ", "地震地域係数Z"},
-        {&cmbKeisan_FuuVo, "cmbKeisan_FuuVo", "基準風速Vo[m/s]"},
-        {&cmbKeisan_TihyoSodo, "cmbKeisan_TihyoSodo", "地表面粗度区分"},
-        {&cmbKeisan_ZibanSyu, "cmbKeisan_ZibanSyu", "地盤種別"},
-        {&cmbKeisan_RoofType, "cmbKeisan_RoofType", "屋根仕様"},
-        {&cmbKeisan_TouKyuSin, "cmbKeisan_TouKyuSin", "耐震等級"},
-        {&cmbKeisan_TouKyuFuu, "cmbKeisan_TouKyuFuu", "耐風等級"},
-        {&cmbKeisan_TouKyuSnow, "cmbKeisan_TouKyuSnow", "積雪等級"},
-    };
-    for (const Named& n : named) {
-        *n.box = Combo(n.name, page);
-        place(*n.box, ToQString(n.caption));
+    // Each group box shows while any of its combos does.
+    for (QGroupBox* box : groupOrder) {
+        std::vector<QWidget*> members;
+        for (QComboBox* combo : cmbCodes)
+            if (combo->parentWidget() == box) members.push_back(combo);
+        fShownWithAny.push_back({box, members});
     }
-    const char* statementNames[4] = {"cmbKeisan_KouzouJyou", "cmbKeisan_KouzouHousin", "cmbKeisan_KisoJibanManual",
-                                     "cmbKeisan_TokuteiGyousei"};
-    for (size_t k = 0; k < 4; ++k) {
-        cmbStatements[k] = Combo(statementNames[k], page);
-        place(cmbStatements[k], ToQString(cCalcStatementFolders[k]));
-    }
-    struct NamedEdit {
-        QLineEdit** edit;
-        const char* name;
-        const char* caption;
-    } edits[] = {
-        {&edtKeisan_SekiSetu, "edtKeisan_SekiSetu", "積雪量(cm)"},
-        {&edtKeisan_SekiJyu, "edtKeisan_SekiJyu", "積雪重量(N/cm/㎡)"},
-        {&edtKeisan_SenDanCo, "edtKeisan_SenDanCo", "標準せん断力係数Co"},
-        {&edtKeisan_KyoTaife, "edtKeisan_KyoTaife", "許容地耐力 fe[N/㎡]"},
-        {&edtKeisan_HeiZizyu, "edtKeisan_HeiZizyu", "基礎平均自重[N/m3]"},
-        {&edtKeisan_RC, "edtKeisan_RC", "ＲＣ部の重量[N]"},
-        {&edtKeisan_IntoLossTop, "edtKeisan_IntoLossTop", "めり込み欠損率(上側)％"},
-        {&edtKeisan_IntoLossBtm, "edtKeisan_IntoLossBtm", "めり込み欠損率(下側)％"},
-        {&edtKeisan_AveBeamH2, "edtKeisan_AveBeamH2", "２階平均梁背[㎜]"},
-        {&edtKeisan_AveBeamHR, "edtKeisan_AveBeamHR", "Ｒ階平均梁背[㎜]"},
-        {&edtKeisan_AveBeamW2, "edtKeisan_AveBeamW2", "２階平均梁幅[㎜]"},
-        {&edtKeisan_AveBeamWR, "edtKeisan_AveBeamWR", "Ｒ階平均梁幅[㎜]"},
-        {&edtKeisan_DocNo, "edtKeisan_DocNo", "計算書No."},
-    };
-    for (const NamedEdit& e : edits) {
-        *e.edit = Edit(e.name, page);
-        place(*e.edit, ToQString(e.caption));
-    }
-    for (QLineEdit* e : {edtKeisan_SekiSetu, edtKeisan_SekiJyu})
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    struct NamedCheck {
-        QCheckBox** box;
-        const char* name;
-        const char* caption;
-    } checks[] = {
-        {&chkKeisan_TaSetu, "chkKeisan_TaSetu", "多雪地域"},
-        {&chkKeisan_YukiStop, "chkKeisan_YukiStop", "雪止め"},
-        {&chkKeisan_RC, "chkKeisan_RC", "１階ＲＣ混構造"},
-        {&chkKeisan_DocNo, "chkKeisan_DocNo", "計算書No.手入力"},
-    };
-    for (const NamedCheck& c : checks) {
-        *c.box = new QCheckBox(ToQString(c.caption), page);
-        (*c.box)->setObjectName(QString::fromLatin1(c.name));
-        layout->addWidget(*c.box, row, col, 1, 2);
-        if (++row > 24) row = 0, col += 2;
-    }
+
     AdvKeisan_Loss = new QTableWidget(3, 5, page);
     AdvKeisan_Loss->setObjectName(QStringLiteral("AdvKeisan_Loss"));
     AdvKeisan_Loss->setHorizontalHeaderLabels({QStringLiteral("上面(%)"), QStringLiteral("下面(%)"),
@@ -364,11 +362,103 @@ QWidget* TPF105::BuildCalcPage() {
         check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         AdvKeisan_Loss->setItem(r, 4, check);
     }
-    layout->addWidget(AdvKeisan_Loss, 25, 0, 1, col + 2);
-    for (size_t j = 0; j < 4; ++j) {
-        lblJoints[j] = fCaptions[cmbCodes[cmbCodes.size() - 4 + j]];
-    }
+    AdvKeisan_Loss->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AdvKeisan_Loss->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AdvKeisan_Loss->resizeColumnsToContents();
+    AdvKeisan_Loss->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    auto* loss = new QGroupBox(QStringLiteral("断面欠損率"), page);
+    (new QVBoxLayout(loss))->addWidget(AdvKeisan_Loss);
+    fShownWithAny.push_back({loss, {AdvKeisan_Loss}});
 
+    column({groups["荷重"], groups["仕上荷重"], groups["屋根葺材"], loss});
+    column({groups["構面"], groups["貼高"], groups["継手・仕口"]});
+
+    // The other values: a label beside each control, hidden with it.
+    auto form = [&](const char* Title) {
+        auto* box = new QGroupBox(ToQString(Title), page);
+        return std::make_pair(box, new QGridLayout(box));
+    };
+    auto place = [this](QGridLayout* Grid, QWidget* Control, const QString& CaptionText) {
+        const int row = Grid->rowCount();
+        auto* label = new QLabel(CaptionText, Control->parentWidget());
+        Grid->addWidget(label, row, 0);
+        Grid->addWidget(Control, row, 1);
+        Caption(Control, label);
+    };
+    auto check = [](QGridLayout* Grid, QCheckBox** Box, const char* Name, const char* CaptionText) {
+        *Box = new QCheckBox(ToQString(CaptionText), Grid->parentWidget());
+        (*Box)->setObjectName(QString::fromLatin1(Name));
+        Grid->addWidget(*Box, Grid->rowCount(), 0, 1, 2);
+    };
+    auto [site, siteGrid] = form("地震・風・地盤");
+    auto [snow, snowGrid] = form("積雪");
+    auto [other, otherGrid] = form("その他");
+    auto [texts, textsGrid] = form("説明書");
+    struct NamedCombo {
+        QComboBox** box;
+        const char* name;
+        const char* caption;
+        QGridLayout* grid;
+    };
+    struct NamedEdit {
+        QLineEdit** edit;
+        const char* name;
+        const char* caption;
+        QGridLayout* grid;
+    };
+    auto combo = [&](const NamedCombo& n) {
+        *n.box = Combo(n.name, n.grid->parentWidget());
+        place(n.grid, *n.box, ToQString(n.caption));
+    };
+    auto edit = [&](const NamedEdit& e) {
+        *e.edit = Edit(e.name, e.grid->parentWidget());
+        place(e.grid, *e.edit, ToQString(e.caption));
+    };
+    combo({&cmbKeisan_ZishinZ, "cmbKeisan_ZishinZ", "地震地域係数Z", siteGrid});
+    edit({&edtKeisan_SenDanCo, "edtKeisan_SenDanCo", "標準せん断力係数Co", siteGrid});
+    combo({&cmbKeisan_FuuVo, "cmbKeisan_FuuVo", "基準風速Vo[m/s]", siteGrid});
+    combo({&cmbKeisan_TihyoSodo, "cmbKeisan_TihyoSodo", "地表面粗度区分", siteGrid});
+    combo({&cmbKeisan_ZibanSyu, "cmbKeisan_ZibanSyu", "地盤種別", siteGrid});
+    edit({&edtKeisan_KyoTaife, "edtKeisan_KyoTaife", "許容地耐力 fe[N/㎡]", siteGrid});
+    edit({&edtKeisan_HeiZizyu, "edtKeisan_HeiZizyu", "基礎平均自重[N/m3]", siteGrid});
+    combo({&cmbKeisan_RoofType, "cmbKeisan_RoofType", "屋根仕様", siteGrid});
+    combo({&cmbKeisan_TouKyuSin, "cmbKeisan_TouKyuSin", "耐震等級", siteGrid});
+    combo({&cmbKeisan_TouKyuFuu, "cmbKeisan_TouKyuFuu", "耐風等級", siteGrid});
+    edit({&edtKeisan_SekiSetu, "edtKeisan_SekiSetu", "積雪量(cm)", snowGrid});
+    check(snowGrid, &chkKeisan_TaSetu, "chkKeisan_TaSetu", "多雪地域");
+    edit({&edtKeisan_SekiJyu, "edtKeisan_SekiJyu", "積雪重量(N/cm/㎡)", snowGrid});
+    check(snowGrid, &chkKeisan_YukiStop, "chkKeisan_YukiStop", "雪止め");
+    combo({&cmbKeisan_TouKyuSnow, "cmbKeisan_TouKyuSnow", "積雪等級", snowGrid});
+    check(otherGrid, &chkKeisan_RC, "chkKeisan_RC", "１階ＲＣ混構造");
+    edit({&edtKeisan_RC, "edtKeisan_RC", "ＲＣ部の重量[N]", otherGrid});
+    edit({&edtKeisan_IntoLossTop, "edtKeisan_IntoLossTop", "めり込み欠損率(上側)％", otherGrid});
+    edit({&edtKeisan_IntoLossBtm, "edtKeisan_IntoLossBtm", "めり込み欠損率(下側)％", otherGrid});
+    edit({&edtKeisan_AveBeamH2, "edtKeisan_AveBeamH2", "２階平均梁背[㎜]", otherGrid});
+    edit({&edtKeisan_AveBeamHR, "edtKeisan_AveBeamHR", "Ｒ階平均梁背[㎜]", otherGrid});
+    edit({&edtKeisan_AveBeamW2, "edtKeisan_AveBeamW2", "２階平均梁幅[㎜]", otherGrid});
+    edit({&edtKeisan_AveBeamWR, "edtKeisan_AveBeamWR", "Ｒ階平均梁幅[㎜]", otherGrid});
+    check(otherGrid, &chkKeisan_DocNo, "chkKeisan_DocNo", "計算書No.手入力");
+    edit({&edtKeisan_DocNo, "edtKeisan_DocNo", "計算書No.", otherGrid});
+    const char* statementNames[4] = {"cmbKeisan_KouzouJyou", "cmbKeisan_KouzouHousin", "cmbKeisan_KisoJibanManual",
+                                     "cmbKeisan_TokuteiGyousei"};
+    for (size_t k = 0; k < 4; ++k) {
+        cmbStatements[k] = Combo(statementNames[k], texts);
+        place(textsGrid, cmbStatements[k], ToQString(cCalcStatementFolders[k]));
+    }
+    for (QLineEdit* e : {edtKeisan_SekiSetu, edtKeisan_SekiJyu})
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    auto members = [](QWidget* Box) {
+        std::vector<QWidget*> m;
+        for (QWidget* w : Box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<QLabel*>(w)) m.push_back(w);
+        return m;
+    };
+    for (QGroupBox* box : {site, snow, other, texts}) fShownWithAny.push_back({box, members(box)});
+    column({site, snow});
+    column({other, texts});
+    columns->addStretch();
+
+    for (QComboBox* box : page->findChildren<QComboBox*>()) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (QComboBox* box : cmbCodes)
         connect(box, qOverload<int>(&QComboBox::activated), this, [this](int) { Apply([] {}); });
     for (QComboBox* box : {cmbKeisan_TouKyuSin, cmbKeisan_TouKyuFuu})
@@ -405,7 +495,17 @@ bool TPF105::OkClick() {
     Pull();
     const bool ok = Model.Ok();
     Push();
-    if (ok) accept();
+    if (ok) {
+        accept();
+    } else if (!Model.MissingControl.empty()) {
+        // Show the control the refusal named.
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(Model.MissingControl.c_str()))) {
+            for (int t = 0; t < pgcMain->count(); ++t)
+                if (pgcMain->widget(t)->isAncestorOf(w)) pgcMain->setCurrentIndex(t);
+            if (auto* area = qobject_cast<QScrollArea*>(pgcMain->currentWidget())) area->ensureWidgetVisible(w);
+            w->setFocus(Qt::OtherFocusReason);
+        }
+    }
     return ok;
 }
 
@@ -418,7 +518,6 @@ void TPF105::Push() {
         const QSignalBlocker block(cmbModule);
         cmbModule->setEditText(ToQString(m.cmbModule.EditText));
     }
-    PushEdit(edtFloor, m.edtFloor);
     {
         const QSignalBlocker block(spnFloor);
         spnFloor->setValue(m.spnFloor);
@@ -428,6 +527,7 @@ void TPF105::Push() {
         PushEdit(edtBL[i], m.edtBL[i]);
         edtBL[i]->setVisible(m.edtBL[i].Visible);
         lblBL[i]->setText(ToQString(m.lblBL[i]));
+        lblBL[i]->setVisible(m.edtBL[i].Visible);  // the rows close up
     }
     for (size_t i = 1; i <= 5; ++i) {
         PushEdit(edtFL[i], m.edtFL[i]);
@@ -497,7 +597,29 @@ void TPF105::Push() {
         }
         AdvKeisan_Loss->setVisible(c.LossVisible);
     }
+    for (const auto& [w, members] : fShownWithAny)
+        w->setVisible(std::any_of(members.begin(), members.end(), [](const QWidget* m) { return !m->isHidden(); }));
+    FitToScreen();
     fPushing = false;
+}
+
+void TPF105::FitToScreen() {
+    // Grow, never shrink, so the pages show whole as far as the screen
+    // allows; past that the pages scroll.
+    QSize want = sizeHint();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) want = want.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
+    want = want.expandedTo(size());
+    if (want == size()) return;
+    resize(want);
+    // A dialog that grew while showing stays on the screen.
+    if (isVisible() && screen) {
+        const QRect room = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+        move(frame.topLeft());
+    }
 }
 
 void TPF105::Pull() {
@@ -558,9 +680,11 @@ bool TPF105::eventFilter(QObject* Watched, QEvent* Event) {
         auto* key = static_cast<QKeyEvent*>(Event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         auto* w = qobject_cast<QWidget*>(Watched);
+        // The storey count's keys reach the up-down, which holds the focus
+        // for its own edit.
         if (enter && w && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                           qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
-            if (w == edtFloor) Apply([this] { Model.SetFloorText(Model.edtFloor.Text); });
+                           qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || w == spnFloor)) {
+            if (w == edtFloor || w == spnFloor) Apply([this] { Model.SetFloorText(Model.edtFloor.Text); });
             focusNextChild();
             return true;
         }

@@ -80,10 +80,14 @@ private:
     QLineEdit* Edit(const char* Name, QWidget* Parent);
     void Caption(QWidget* Control, QLabel* Label) { fCaptions[Control] = Label; }
     void Show(QWidget* Control, bool Visible);
+    void FitToScreen();
     // Pull, run the model's handler, push.
     template <class F>
     void Apply(F&& Handler);
 
     std::map<QWidget*, QLabel*> fCaptions;
+    // Row labels, group boxes and page columns, inner ones first: each is
+    // shown while any of its members is.
+    std::vector<std::pair<QWidget*, std::vector<QWidget*>>> fShownWithAny;
     bool fPushing = false;
 };

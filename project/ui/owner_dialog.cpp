@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +36,15 @@ TPF102::TPF102(QWidget* Owner) : QDialog(Owner) {
         grid->addWidget(lblBld[i], static_cast<int>(i), 0);
         grid->addWidget(edtBld[i], static_cast<int>(i), 1);
     }
+    // Room for a whole name or address in the free-text fields and for a
+    // telephone number, date or code in the others, in the font in use.
+    const QFontMetrics metrics(edtDataDir->font());
+    const int wide = metrics.horizontalAdvance(QString(24, QChar(0x3042))) + 16;
+    const int narrow = metrics.horizontalAdvance(QStringLiteral("0000-0000-0000")) + 16;
+    edtDataDir->setMinimumWidth(wide);
+    for (size_t i = 1; i <= 10; ++i)
+        edtBld[i]->setMinimumWidth(TOwnerDialogModel::ImeModeOf(static_cast<int>(i)) == 0 ? narrow : wide);
+    grid->setColumnStretch(1, 1);
     root->addLayout(grid);
     pnlYane = new QGroupBox(QStringLiteral("屋根仕様"), this);
     pnlYane->setObjectName(QStringLiteral("pnlYane"));

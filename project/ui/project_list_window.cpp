@@ -1,13 +1,19 @@
 #include "project/ui/project_list_window.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -81,27 +87,33 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     folders->addWidget(pnlDisk);
     root->addLayout(folders);
 
-    auto* header = new QGridLayout;
+    // The sort buttons and filter edits sit over the grid's columns: their
+    // strip scrolls with the grid and takes the columns' widths.
+    pnlHeader = new QScrollArea(this);
+    pnlHeader->setObjectName(QStringLiteral("pnlHeader"));
+    pnlHeader->setFrameShape(QFrame::NoFrame);
+    pnlHeader->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No layout: FitColumns places each button and edit on its column.
+    auto* strip = new QWidget(pnlHeader);
     for (int c = 0; c < cProjectGridColumns; ++c) {
         const TSortButton& s = cSortButtons[c];
-        auto* b = Button(this, QString::fromUtf16(s.name), QString::fromUtf16(s.caption));
+        auto* b = Button(strip, QString::fromUtf16(s.name), QString::fromUtf16(s.caption));
         SortButtons[static_cast<size_t>(s.tag)] = b;
-        header->addWidget(b, 0, c);
         connect(b, &QPushButton::clicked, this, [this, tag = s.tag] { Run([this, tag] { Model.SortButton(tag); }); });
     }
     for (int k = 0; k < cProjectFilterEdits; ++k) {
-        auto* e = new QLineEdit(this);
+        auto* e = new QLineEdit(strip);
         e->setObjectName(QString::fromUtf16(cFilterNames[k]));
         FilterEdits[static_cast<size_t>(k)] = e;
-        int column = 0;
-        for (int c = 0; c < cProjectGridColumns; ++c)
-            if (cSortButtons[c].tag == k) column = c;
-        header->addWidget(e, 1, column);
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     }
     btnAbstract = Button(this, QStringLiteral("btnAbstract"), QStringLiteral("絞込み"));
-    header->addWidget(btnAbstract, 1, cProjectGridColumns);
-    root->addLayout(header);
+    pnlHeader->setWidget(strip);
+    auto* headerRow = new QHBoxLayout;
+    headerRow->addWidget(pnlHeader, 1);
+    headerRow->addWidget(btnAbstract, 0, Qt::AlignBottom);
+    root->addLayout(headerRow);
     SortButtons[kjMaker]->setVisible(false);
 
     grdData2 = new QTableWidget(this);
@@ -113,7 +125,11 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     grdData2->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdData2->setSelectionMode(QAbstractItemView::SingleSelection);
     grdData2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdData2->setTextElideMode(Qt::ElideNone);
+    grdData2->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);  // the header strip follows in pixels
     root->addWidget(grdData2, 1);
+    connect(grdData2->horizontalScrollBar(), &QScrollBar::valueChanged, pnlHeader->horizontalScrollBar(),
+            &QScrollBar::setValue);
 
     Panel5 = new QWidget(this);
     Panel5->setObjectName(QStringLiteral("Panel5"));
@@ -208,7 +224,12 @@ TPF100::TPF100(QWidget* Owner, std::function<void()> OnProjectClosed) : QDialog(
     Push();
 }
 
-TPF100::~TPF100() { Model.Close(); }
+TPF100::~TPF100() {
+    // The folder boxes report leaving when the window goes away with the
+    // focus in one of them; by then the window is half destroyed.
+    for (QComboBox* combo : {cmbList, cmbList2}) disconnect(combo->lineEdit(), nullptr, this, nullptr);
+    Model.Close();
+}
 
 bool TPF100::AskProjectName(int Mode, std::string& Name, std::string& Code) {
     TPF107 dialog(this);
@@ -266,6 +287,42 @@ void TPF100::Push() {
     if (Model.Row >= 0) grdData2->setCurrentCell(Model.Row, 0, QItemSelectionModel::Rows | QItemSelectionModel::Select);
     const bool named = Model.OkEnabled();
     for (QPushButton* b : {btnOk, btnCopy, btnDel, BtnName}) b->setEnabled(named);
+    FitColumns();
+}
+
+void TPF100::FitColumns() {
+    const int columns = grdData2->columnCount();
+    SortButtons[kjMaker]->setVisible(columns > cProjectGridColumns - 1);
+    // Each column as wide as its button's caption and its widest text.
+    grdData2->resizeColumnsToContents();
+    for (int c = 0; c < columns && c < cProjectGridColumns; ++c) {
+        const QPushButton* b = SortButtons[static_cast<size_t>(cSortButtons[c].tag)];
+        grdData2->setColumnWidth(c, std::max(grdData2->columnWidth(c) + 8, b->sizeHint().width()));
+    }
+    // The buttons and the filter edits below them start where the grid's
+    // columns do (the grid's frame and viewport offset included).
+    QWidget* strip = pnlHeader->widget();
+    const int origin = grdData2->viewport()->geometry().left();
+    const int buttonHeight = SortButtons[kjName]->sizeHint().height();
+    const int editHeight = FilterEdits[0]->sizeHint().height();
+    int x = origin;
+    for (int c = 0; c < columns && c < cProjectGridColumns; ++c) {
+        const int w = grdData2->columnWidth(c);
+        SortButtons[static_cast<size_t>(cSortButtons[c].tag)]->setGeometry(x, 0, w, buttonHeight);
+        const int slot = cSortButtons[c].tag;
+        if (slot < cProjectFilterEdits) FilterEdits[static_cast<size_t>(slot)]->setGeometry(x, buttonHeight, w, editHeight);
+        x += w;
+    }
+    const int bar = grdData2->verticalScrollBar()->sizeHint().width();
+    strip->setFixedSize(x + origin + bar, buttonHeight + editHeight);
+    pnlHeader->setFixedHeight(strip->height());
+    pnlHeader->horizontalScrollBar()->setValue(grdData2->horizontalScrollBar()->value());
+    // Open wide enough for the columns where the screen allows.
+    int want = strip->width() + btnAbstract->sizeHint().width() + layout()->contentsMargins().left() +
+               layout()->contentsMargins().right() + 16;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        want = std::min(want, screen->availableGeometry().width() - 40);
+    if (width() < want) resize(want, height());
 }
 
 void TPF100::Pull() {

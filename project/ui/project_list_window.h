@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class QWidget;
 
@@ -31,6 +32,7 @@ public:
     std::array<QPushButton*, cKoujiTextCount> SortButtons{};  // by record index
     std::array<QLineEdit*, cProjectFilterEdits> FilterEdits{};  // by filter slot
     QPushButton* btnAbstract = nullptr;
+    QScrollArea* pnlHeader = nullptr;  // the sort buttons and filter edits
     QTableWidget* grdData2 = nullptr;
     QWidget *Panel5 = nullptr, *Panel6 = nullptr;
     QPushButton *btnCopy = nullptr, *btnDel = nullptr, *BtnName = nullptr, *btnOk = nullptr, *btnCan = nullptr,
@@ -42,6 +44,8 @@ public:
     void Push();
     void Pull();
     void SetEditMode(bool On);
+    // Columns, sort buttons and filter edits to one width each.
+    void FitColumns();
 
 private:
     void Run(const std::function<void()>& Command);
