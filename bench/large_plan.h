@@ -7,7 +7,7 @@
 #include <string>
 
 #include "drawing/tests/plan_fixture.h"
-#include "model/joint_records.h"
+#include "model/tables/joint_records.h"
 
 namespace large_plan {
 

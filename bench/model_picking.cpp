@@ -4,9 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/element_pick.h"
-#include "model/model_appends.h"
+#include "model/tables/building_model.h"
+#include "model/picking/element_pick.h"
+#include "model/tables/model_appends.h"
 
 namespace {
 

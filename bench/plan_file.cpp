@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/program_paths.h"
-#include "model/building_model.h"
-#include "model/plan_core_lists.h"
+#include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"

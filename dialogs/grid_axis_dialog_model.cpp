@@ -4,8 +4,8 @@
 
 #include "core/numeric_helpers.h"
 #include "core/project_settings.h"
-#include "model/building_model.h"
-#include "model/model_appends.h"
+#include "model/tables/building_model.h"
+#include "model/tables/model_appends.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 
 struct TGridSettingsValues {
     std::string X = "0", Y = "0", W = "0", H = "0";  // 始点X, 始点Y, 幅W, 幅H

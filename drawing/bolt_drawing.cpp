@@ -14,12 +14,12 @@
 #include "drawing/wall_quantity_overlays.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
-#include "model/building_model.h"
-#include "model/element_address.h"
-#include "model/member_access.h"
-#include "model/member_info.h"
-#include "model/member_outlines.h"
-#include "model/sample_shapes.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 
 double gCounterboreSize = 10000;
 bool gDoubleCounterbore = false;

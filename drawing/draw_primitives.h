@@ -7,7 +7,7 @@
 
 #include "drawing/draw_params.h"
 #include "geometry/vector_math.h"
-#include "model/member_end_shape.h"
+#include "model/outlines/member_end_shape.h"
 #include "platform/graphics.h"
 
 class TCanvas;

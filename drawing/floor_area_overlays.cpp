@@ -17,11 +17,11 @@
 #include "geometry/ex_canvas.h"
 #include "geometry/point_lists.h"
 #include "geometry/polygon_cutting.h"
-#include "model/level_heights.h"
+#include "model/tables/level_heights.h"
 #include "core/polygon_measures.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

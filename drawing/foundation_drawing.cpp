@@ -12,8 +12,8 @@
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
-#include "model/building_model.h"
-#include "model/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/outlines/member_outlines.h"
 #include "platform/exceptions.h"
 
 double gAnchorBoltSize = 1600;

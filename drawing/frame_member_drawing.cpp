@@ -18,12 +18,12 @@
 #include "geometry/ex_canvas.h"
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
-#include "model/building_model.h"
-#include "model/element_address.h"
-#include "model/element_bases.h"
-#include "model/member_end_shape.h"
-#include "model/member_outlines.h"
-#include "model/sample_shapes.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/outlines/member_end_shape.h"
+#include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 
 TBeamStyle BeamStyleOfKind(Byte BeamType) {
     switch (BeamType) {

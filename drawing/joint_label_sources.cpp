@@ -2,9 +2,9 @@
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
-#include "model/building_model.h"
-#include "model/joint_store.h"
-#include "model/member_info.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_store.h"
+#include "model/access/member_info.h"
 
 TMovedLabel FindMovedLabel(Integer OfsID, const TDrawParam& P, Byte Kind, Byte EndIndex) {
     TMovedLabel m;

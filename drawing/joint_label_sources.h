@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/joint_records.h"
+#include "model/tables/joint_records.h"
 
 #include <memory>
 #include <string>
 
 #include "drawing/draw_params.h"
 #include "geometry/vector_math.h"
-#include "model/element_bases.h"
+#include "model/access/element_bases.h"
 #include "platform/types.h"
 
 class TList_MetalData;

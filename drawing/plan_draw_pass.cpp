@@ -12,9 +12,9 @@
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
-#include "model/building_model.h"
-#include "model/element_marks.h"
-#include "model/strip_plates.h"
+#include "model/tables/building_model.h"
+#include "model/picking/element_marks.h"
+#include "model/generation/strip_plates.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 

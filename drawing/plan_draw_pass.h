@@ -7,7 +7,7 @@
 
 #include "drawing/draw_params.h"
 #include "geometry/vector_math.h"
-#include "model/element_records.h"
+#include "model/tables/element_records.h"
 #include "platform/graphics.h"
 
 class TExCanvas;

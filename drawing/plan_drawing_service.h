@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/editor_services.h"
+#include "model/services/editor_services.h"
 
 // The plan drawing as the model asks for it: one element redrawn by its
 // address (selection marks, picking, rectangle selection), the braces of a

@@ -22,10 +22,10 @@
 #include "drawing/region_drawing.h"
 #include "drawing/wall_drawing.h"
 #include "geometry/ex_canvas.h"
-#include "model/building_model.h"
-#include "model/element_bases.h"
-#include "model/level_heights.h"
-#include "model/member_type_codes.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_bases.h"
+#include "model/tables/level_heights.h"
+#include "model/access/member_type_codes.h"
 
 int32_t gCurrentPatternSlot = 0;
 

@@ -10,7 +10,7 @@
 #include "drawing/member_texts.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include "geometry/point_lists.h"
 #include "geometry/key_guard.h"
 #include "geometry/tolerance.h"
-#include "model/building_model.h"
-#include "model/element_kinds.h"
-#include "model/member_outlines.h"
-#include "model/roof_tables.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/roof_tables.h"
 #include "platform/canvas.h"
 
 namespace {

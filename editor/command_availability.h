@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/operation_codes.h"
-#include "model/element_kinds.h"
+#include "model/tables/element_kinds.h"
 
 class BuildingModel;
 

@@ -6,7 +6,7 @@
 
 #include "editor/operation_table.h"
 #include "editor/operation_texts.h"
-#include "model/element_kinds.h"
+#include "model/tables/element_kinds.h"
 #include "platform/text_field.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
-#include "model/element_kinds.h"
+#include "model/tables/element_kinds.h"
 #include "platform/menus.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 

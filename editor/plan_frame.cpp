@@ -9,9 +9,9 @@
 #include "core/figures.h"
 #include "editor/frame_texts.h"
 #include "geometry/ex_canvas.h"
-#include "model/building_model.h"
-#include "model/level_heights.h"
-#include "model/roof_tables.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_tables.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
 

@@ -5,8 +5,8 @@
 #include "editor/member_line_list.h"
 #include "editor/plan_editor_core.h"
 #include "editor/plan_view_state.h"
-#include "model/building_model.h"
-#include "model/level_heights.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
 
 TLevelControls SetLevelAndCaption(TPlanEditorCore& Core, BuildingModel& M, uint8_t Level, bool Quiet,

@@ -9,7 +9,7 @@
 #include "editor/plan_view_state.h"
 #include "geometry/vcl_canvas.h"
 #include "geometry/paint_box.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "platform/canvas.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "editor/save_numbering.h"
 
-#include "model/plan_numbering.h"
-#include "model/roof_numbering.h"
+#include "model/numbering/plan_numbering.h"
+#include "model/numbering/roof_numbering.h"
 
 const std::array<int, 11> cSaveNumberingRoofKinds = {12, 15, 17, 18, 19, 20, 21, 33, 35, 37, 48};
 

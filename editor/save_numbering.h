@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "model/numbering_settings.h"
+#include "model/numbering/numbering_settings.h"
 
 extern const std::array<int, 11> cSaveNumberingRoofKinds;
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "core/program_paths.h"
-#include "model/plan_core_lists.h"
-#include "model/serialised_lists.h"
-#include "model/strip_plates.h"
+#include "model/tables/plan_core_lists.h"
+#include "model/tables/serialised_lists.h"
+#include "model/generation/strip_plates.h"
 #include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "geometry/undo_ring.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "platform/sysutils.h"
 #include "platform/types.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/level_heights.h"
+#include "model/tables/level_heights.h"
 #include "project/calc_page_model.h"
 #include "project/dialog_values.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/level_heights.h"
+#include "model/tables/level_heights.h"
 
 // BUILD.DAT of a project folder: the building information as seven CP932
 // text lines (the only form written), or the older fixed 70-byte form (read

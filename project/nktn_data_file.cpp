@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/data_file_header.h"
-#include "model/object_lists.h"
+#include "model/tables/object_lists.h"
 #include "platform/byte_reader.h"
 #include "platform/files.h"
 #include "platform/streams.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/building_model.h"
-#include "model/element_kinds.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "platform/types.h"
 
 class TStringList;

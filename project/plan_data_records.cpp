@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "core/master_catalogue.h"
-#include "model/element_address.h"
-#include "model/element_kinds.h"
-#include "model/id_counter_rebuild.h"
+#include "model/access/element_address.h"
+#include "model/tables/element_kinds.h"
+#include "model/numbering/id_counter_rebuild.h"
 #include "platform/streams.h"
 #include "project/plan_data_legacy.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 

@@ -10,7 +10,7 @@
 #include "project/building_info_file.h"
 #include "project/new_project.h"
 #include "geometry/text_stream_helpers.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -7,9 +7,9 @@
 
 #include "core/data_file_header.h"
 #include "core/program_paths.h"
-#include "model/building_model.h"
-#include "model/level_heights.h"
-#include "model/roof_data_tables.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/files/roof_data_tables.h"
 #include "platform/byte_reader.h"
 #include "platform/files.h"
 #include "platform/streams.h"

@@ -6,7 +6,7 @@
 
 #include "core/project_settings.h"
 #include "dialogs/grid_axis_dialog_model.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 

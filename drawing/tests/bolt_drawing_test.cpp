@@ -7,7 +7,7 @@
 #include "core/environment_globals.h"
 #include "drawing/bolt_drawing.h"
 #include "drawing/plan_draw_pass.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "drawing/frame_member_drawing.h"
 #include "drawing/joint_labels.h"
 #include "geometry/key_guard.h"
-#include "model/building_model.h"
-#include "model/element_bases.h"
-#include "model/joint_store.h"
-#include "model/member_end_shape.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_bases.h"
+#include "model/tables/joint_store.h"
+#include "model/outlines/member_end_shape.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "core/environment_globals.h"
 #include "drawing/joint_labels.h"
 #include "drawing/plan_sub_passes.h"
-#include "model/building_model.h"
-#include "model/model_services.h"
+#include "model/tables/building_model.h"
+#include "model/services/model_services.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

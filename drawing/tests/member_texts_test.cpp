@@ -7,7 +7,7 @@
 
 #include "drawing/draw_params.h"
 #include "geometry/tolerance.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "geometry/key_guard.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 

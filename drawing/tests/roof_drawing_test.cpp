@@ -25,7 +25,7 @@
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/vcl_canvas.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "geometry/vector_math.h"
-#include "model/building_model.h"
-#include "model/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/outlines/member_outlines.h"
 
 namespace roof_fixture {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor/command_availability.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "core/program_paths.h"
 #include "editor/editor_project.h"
 #include "geometry/paint_box.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"

@@ -4,7 +4,7 @@
 
 #include "core/environment_globals.h"
 #include "editor/member_line_list.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "editor/drawing_pattern_sets.h"
 #include "editor/pattern_grid.h"
 #include "editor/ui/pattern_grid_widget.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/input_state.h"
 #include "editor/plan_editor_core.h"
 #include "geometry/paint_box.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"

@@ -24,7 +24,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/button_panel_widget.h"
 #include "geometry/ui/paint_box_widget.h"
-#include "model/level_heights.h"
+#include "model/tables/level_heights.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/process.h"

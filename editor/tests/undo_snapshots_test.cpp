@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "editor/undo_snapshots.h"
-#include "model/building_model.h"
-#include "model/plan_core_lists.h"
-#include "model/serialised_lists.h"
-#include "model/strip_plates.h"
+#include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
+#include "model/tables/serialised_lists.h"
+#include "model/generation/strip_plates.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/annotation_pickers.h"
-#include "model/building_model.h"
-#include "model/record_types.h"
+#include "model/picking/annotation_pickers.h"
+#include "model/tables/building_model.h"
+#include "model/tables/record_types.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/bearing_member_ends.h"
-#include "model/building_model.h"
-#include "model/level_heights.h"
-#include "model/model_appends.h"
+#include "model/outlines/bearing_member_ends.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/model_appends.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/bearing_wall_lines.h"
+#include "model/outlines/bearing_wall_lines.h"
 
 #include <gtest/gtest.h>
 

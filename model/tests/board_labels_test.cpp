@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/board_labels.h"
-#include "model/building_model.h"
+#include "model/access/board_labels.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "model/brace_planes.h"
+#include "model/outlines/brace_planes.h"
 
 #include <gtest/gtest.h>
 
 #include "geometry/geometry_routines.h"
-#include "model/model_appends.h"
+#include "model/tables/model_appends.h"
 #include "model/tests/calc_geometry_fixture.h"
 
 namespace {

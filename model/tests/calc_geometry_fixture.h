@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "model/building_model.h"
-#include "model/level_heights.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 
 constexpr double kMm = 100.0;
 inline double mm(double v) { return v * kMm; }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/building_model.h"
-#include "model/connecting_lines.h"
-#include "model/element_bases.h"
-#include "model/model_appends.h"
+#include "model/tables/building_model.h"
+#include "model/edits/connecting_lines.h"
+#include "model/access/element_bases.h"
+#include "model/tables/model_appends.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/services/edit_services.h"
 
 class TFakeJointRules : public IModelJointRules {
 public:

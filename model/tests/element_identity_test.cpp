@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "model/building_model.h"
-#include "model/element_address.h"
-#include "model/model_appends.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/tables/model_appends.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"

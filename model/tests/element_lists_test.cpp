@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/element_lists.h"
-#include "model/model_appends.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_lists.h"
+#include "model/tables/model_appends.h"
 
 namespace {
 

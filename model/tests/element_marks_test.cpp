@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "model/element_bases.h"
-#include "model/element_marks.h"
-#include "model/rect_select.h"
+#include "model/access/element_bases.h"
+#include "model/picking/element_marks.h"
+#include "model/picking/rect_select.h"
 #include "model/tests/two_bay_fixture.h"
 #include "geometry/ex_canvas.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/element_bases.h"
-#include "model/element_pick.h"
-#include "model/joint_store.h"
+#include "model/access/element_bases.h"
+#include "model/picking/element_pick.h"
+#include "model/tables/joint_store.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
-#include "model/building_model.h"
-#include "model/element_address.h"
-#include "model/element_bases.h"
-#include "model/element_kinds.h"
-#include "model/element_table_visitor.h"
-#include "model/member_type_codes.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "model/access/element_table_visitor.h"
+#include "model/access/member_type_codes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/floor_load_regions.h"
+#include "model/outlines/floor_load_regions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/geometry_routines.h"
-#include "model/model_appends.h"
+#include "model/tables/model_appends.h"
 #include "model/tests/calc_geometry_fixture.h"
 
 namespace {

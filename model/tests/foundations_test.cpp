@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "geometry/number_lists.h"
-#include "model/foundations.h"
+#include "model/generation/foundations.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/numeric_helpers.h"
-#include "model/grid_crossings.h"
-#include "model/level_heights.h"
+#include "model/access/grid_crossings.h"
+#include "model/tables/level_heights.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/dimension_lines.h"
 #include "core/section_view_settings.h"
-#include "model/building_model.h"
-#include "model/grid_stretch.h"
-#include "model/plan_core_lists.h"
+#include "model/tables/building_model.h"
+#include "model/edits/grid_stretch.h"
+#include "model/tables/plan_core_lists.h"
 
 namespace {
 

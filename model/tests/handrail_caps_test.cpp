@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/edit_services.h"
-#include "model/handrail_caps.h"
-#include "model/model_appends.h"
+#include "model/tables/building_model.h"
+#include "model/services/edit_services.h"
+#include "model/generation/handrail_caps.h"
+#include "model/tables/model_appends.h"
 
 namespace {
 

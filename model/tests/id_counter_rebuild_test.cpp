@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "model/building_model.h"
-#include "model/id_counter_rebuild.h"
+#include "model/tables/building_model.h"
+#include "model/numbering/id_counter_rebuild.h"
 
 namespace {
 

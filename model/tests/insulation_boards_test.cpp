@@ -6,8 +6,8 @@
 
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
-#include "model/building_model.h"
-#include "model/insulation_boards.h"
+#include "model/tables/building_model.h"
+#include "model/generation/insulation_boards.h"
 
 namespace {
 

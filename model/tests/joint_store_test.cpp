@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "core/master_catalogue.h"
 #include "core/general_masters.h"
-#include "model/joint_store.h"
-#include "model/member_info.h"
-#include "model/member_access.h"
-#include "model/model_appends.h"
+#include "model/tables/joint_store.h"
+#include "model/access/member_info.h"
+#include "model/access/member_access.h"
+#include "model/tables/model_appends.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/building_model.h"
-#include "model/level_heights.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/element_bases.h"
-#include "model/load_flows.h"
+#include "model/access/element_bases.h"
+#include "model/outlines/load_flows.h"
 #include "model/tests/calc_geometry_fixture.h"
 
 namespace {

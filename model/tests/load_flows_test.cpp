@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/load_flows.h"
-#include "model/record_types.h"
+#include "model/outlines/load_flows.h"
+#include "model/tables/record_types.h"
 #include "platform/exceptions.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/master_catalogue.h"
-#include "model/building_model.h"
-#include "model/master_codes_after_load.h"
+#include "model/tables/building_model.h"
+#include "model/edits/master_codes_after_load.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "model/building_model.h"
-#include "model/element_address.h"
-#include "model/member_access.h"
-#include "model/member_info.h"
-#include "model/joint_store.h"
-#include "model/model_appends.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/model_appends.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "model/element_address.h"
-#include "model/joint_store.h"
-#include "model/marked_deletes.h"
-#include "model/member_deletion.h"
+#include "model/access/element_address.h"
+#include "model/tables/joint_store.h"
+#include "model/edits/marked_deletes.h"
+#include "model/edits/member_deletion.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

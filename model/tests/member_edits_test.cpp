@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_follow_up.h"
-#include "model/element_address.h"
+#include "model/edits/edit_follow_up.h"
+#include "model/access/element_address.h"
 #include <functional>
-#include "model/element_bases.h"
-#include "model/joint_bolt_updates.h"
-#include "model/joint_store.h"
-#include "model/load_flows.h"
-#include "model/member_divide.h"
-#include "model/member_edit_helpers.h"
-#include "model/member_end_lists.h"
-#include "model/member_info.h"
-#include "model/member_join.h"
-#include "model/strip_plates.h"
+#include "model/access/element_bases.h"
+#include "model/edits/joint_bolt_updates.h"
+#include "model/tables/joint_store.h"
+#include "model/outlines/load_flows.h"
+#include "model/edits/member_divide.h"
+#include "model/edits/member_edit_helpers.h"
+#include "model/edits/member_end_lists.h"
+#include "model/access/member_info.h"
+#include "model/edits/member_join.h"
+#include "model/generation/strip_plates.h"
 #include "model/tests/edit_fakes.h"
 #include "model/tests/two_bay_fixture.h"
 #include "platform/scripted_dialogs.h"
@@ -630,7 +630,7 @@ TEST(MemberEditHelpers, StrutBecomesAnOrdinaryColumn) {
 
 }  // namespace
 
-#include "model/column_heights.h"
+#include "model/generation/column_heights.h"
 
 namespace {
 
@@ -667,7 +667,7 @@ TEST(ColumnHeights, SlopeCorrectedLength) {
 
 }  // namespace
 
-#include "model/member_utilities.h"
+#include "model/access/member_utilities.h"
 
 namespace {
 

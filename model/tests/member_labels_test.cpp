@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/element_bases.h"
-#include "model/member_labels.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_labels.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/element_bases.h"
-#include "model/member_mark_placement.h"
-#include "model/model_appends.h"
-#include "model/record_types.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_bases.h"
+#include "model/outlines/member_mark_placement.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/record_types.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/member_outlines.h"
-#include "model/sample_shapes.h"
+#include "model/tables/building_model.h"
+#include "model/outlines/member_outlines.h"
+#include "model/outlines/sample_shapes.h"
 
 namespace {
 

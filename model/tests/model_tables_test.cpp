@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/element_address.h"
-#include "model/model_appends.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/tables/model_appends.h"
 
 namespace {
 

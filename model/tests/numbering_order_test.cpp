@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/numbering_order.h"
+#include "model/numbering/numbering_order.h"
 #include "model/tests/numbering_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/numbering_settings.h"
+#include "model/numbering/numbering_settings.h"
 #include "model/tests/numbering_fixture.h"
 
 TEST(NumberingSettings, DefaultsWithoutEnvironmentFile) {

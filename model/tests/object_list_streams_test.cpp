@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "model/element_address.h"
-#include "model/object_lists.h"
+#include "model/access/element_address.h"
+#include "model/tables/object_lists.h"
 #include "platform/streams.h"
 #include "tests/support/byte_builder.h"
 

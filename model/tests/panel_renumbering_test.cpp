@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/panel_renumbering.h"
+#include "model/tables/building_model.h"
+#include "model/numbering/panel_renumbering.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 

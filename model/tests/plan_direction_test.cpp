@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/program_paths.h"
-#include "model/plan_direction.h"
+#include "model/access/plan_direction.h"
 #include "platform/ini_file.h"
 #include "tests/support/scoped_global.h"
 

@@ -4,9 +4,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "model/joist_names.h"
-#include "model/plan_numbering.h"
-#include "model/roof_numbering.h"
+#include "model/numbering/joist_names.h"
+#include "model/numbering/plan_numbering.h"
+#include "model/numbering/roof_numbering.h"
 #include "model/tests/numbering_fixture.h"
 #include "platform/cp932.h"
 

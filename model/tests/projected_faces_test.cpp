@@ -1,4 +1,4 @@
-#include "model/projected_faces.h"
+#include "model/outlines/projected_faces.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "geometry/geometry_routines.h"
-#include "model/roof_tables.h"
-#include "model/storey_outlines.h"
+#include "model/tables/roof_tables.h"
+#include "model/outlines/storey_outlines.h"
 #include "model/tests/calc_geometry_fixture.h"
 
 namespace {

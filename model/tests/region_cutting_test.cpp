@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/region_cutting.h"
+#include "model/tables/building_model.h"
+#include "model/edits/region_cutting.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/roof_numbering.h"
+#include "model/numbering/roof_numbering.h"
 #include "model/tests/numbering_fixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/roof_data_tables.h"
-#include "model/roof_tables.h"
+#include "model/tables/building_model.h"
+#include "model/files/roof_data_tables.h"
+#include "model/tables/roof_tables.h"
 
 TEST(RoofTables, StrutTableGrowsWhenFull) {
     TScopedModel m;

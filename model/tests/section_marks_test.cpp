@@ -9,11 +9,11 @@
 #include "core/environment_globals.h"
 #include "core/program_paths.h"
 #include "core/section_view_settings.h"
-#include "model/level_heights.h"
-#include "model/level_names.h"
-#include "model/plan_core_lists.h"
-#include "model/plan_settings.h"
-#include "model/section_marks.h"
+#include "model/tables/level_heights.h"
+#include "model/access/level_names.h"
+#include "model/tables/plan_core_lists.h"
+#include "model/generation/plan_settings.h"
+#include "model/generation/section_marks.h"
 #include "model/tests/two_bay_fixture.h"
 #include "platform/exceptions.h"
 
@@ -242,7 +242,7 @@ TEST_F(PlanSettingsFile, OpeningFrameDefaults) {
 
 }  // namespace
 
-#include "model/progress_step.h"
+#include "model/services/progress_step.h"
 
 namespace {
 

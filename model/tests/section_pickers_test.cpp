@@ -4,10 +4,10 @@
 
 #include "core/cad_records.h"
 #include "core/section_view_settings.h"
-#include "model/building_model.h"
-#include "model/record_types.h"
-#include "model/section_frame.h"
-#include "model/section_pickers.h"
+#include "model/tables/building_model.h"
+#include "model/tables/record_types.h"
+#include "model/outlines/section_frame.h"
+#include "model/picking/section_pickers.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "model/input_snap.h"
-#include "model/object_snap.h"
-#include "model/plan_core_lists.h"
+#include "model/picking/input_snap.h"
+#include "model/picking/object_snap.h"
+#include "model/tables/plan_core_lists.h"
 #include "geometry/segment_list.h"
 #include "model/tests/two_bay_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "model/storey_outlines.h"
+#include "model/outlines/storey_outlines.h"
 
 #include <gtest/gtest.h>
 

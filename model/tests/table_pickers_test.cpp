@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/table_pickers.h"
+#include "model/picking/table_pickers.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

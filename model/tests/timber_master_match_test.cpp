@@ -6,8 +6,8 @@
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"
 #include "core/timber_stock.h"
-#include "model/building_model.h"
-#include "model/timber_master_match.h"
+#include "model/tables/building_model.h"
+#include "model/access/timber_master_match.h"
 
 namespace {
 

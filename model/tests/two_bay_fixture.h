@@ -10,11 +10,11 @@
 #include <cmath>
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/editor_services.h"
-#include "model/element_bases.h"
-#include "model/member_outlines.h"
-#include "model/model_appends.h"
+#include "model/tables/building_model.h"
+#include "model/services/editor_services.h"
+#include "model/access/element_bases.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/model_appends.h"
 
 class TFakeEditor : public IModelEditorServices {
 public:

@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/element_bases.h"
-#include "model/level_heights.h"
-#include "model/ventilation_battens.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_bases.h"
+#include "model/tables/level_heights.h"
+#include "model/generation/ventilation_battens.h"
 
 namespace {
 

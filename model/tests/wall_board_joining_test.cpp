@@ -6,11 +6,11 @@
 #include "core/material_masters.h"
 #include "core/timber_stock.h"
 #include "geometry/geometry_routines.h"
-#include "model/building_model.h"
-#include "model/element_bases.h"
-#include "model/model_appends.h"
-#include "model/section_frame.h"
-#include "model/wall_board_joining.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_bases.h"
+#include "model/tables/model_appends.h"
+#include "model/outlines/section_frame.h"
+#include "model/edits/wall_board_joining.h"
 #include "platform/scripted_dialogs.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/building_model.h"
-#include "model/wall_heights.h"
+#include "model/tables/building_model.h"
+#include "model/outlines/wall_heights.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "core/program_paths.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "model/building_model.h"
-#include "model/level_heights.h"
-#include "model/model_appends.h"
-#include "model/wall_panel_lines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/model_appends.h"
+#include "model/outlines/wall_panel_lines.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/program_paths.h"
-#include "model/building_model.h"
+#include "model/tables/building_model.h"
 #include "project/building_info_file.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"

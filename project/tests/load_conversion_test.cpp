@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/program_paths.h"
-#include "model/building_model.h"
-#include "model/level_heights.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "project/load_conversion.h"

@@ -10,7 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "model/object_lists.h"
+#include "model/tables/object_lists.h"
 #include "project/nktn_data_file.h"
 #include "tests/support/byte_builder.h"
 

@@ -12,9 +12,9 @@
 
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
-#include "model/building_model.h"
-#include "model/fix_id.h"
-#include "model/plan_core_lists.h"
+#include "model/tables/building_model.h"
+#include "model/tables/fix_id.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "model/building_model.h"
-#include "model/level_heights.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "project/roof_data_file.h"
 #include "tests/support/byte_builder.h"
 

@@ -1,0 +1,141 @@
+#include "model/access/element_address.h"
+
+#include "model/access/element_bases.h"
+#include "model/numbering/id_counter_rebuild.h"
+
+#include "model/tables/building_model.h"
+#include "model/access/element_table_visitor.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+TModelAssertionHook& AssertionHook() {
+    static TModelAssertionHook hook;
+    return hook;
+}
+
+// Identifier of a record as its address uses it.
+template <class T>
+Integer IdOf(const T& r) {
+    return r.ID;
+}
+Integer IdOf(const TRoofFaceRec& r) { return r.FaceNo; }
+Integer IdOf(const TBoltRec& r) { return r.BoltNo; }
+
+// 1-based index of the first record with an identifier, 0 when none. The
+// table's map is rebuilt when the table moved or changed its count, and a
+// hit is checked against the record, so edits in place are always seen.
+template <class Table>
+int32_t FindById(const BuildingModel& m, int base, const Table& t, Integer id) {
+    BuildingModel::TIdCache& c = m.IdCaches[static_cast<size_t>(base)];
+    auto lookup = [&]() -> int32_t {
+        auto it = c.index.find(id);
+        if (it == c.index.end()) return 0;
+        int32_t i = it->second;
+        return (i <= t.Count() && IdOf(t[i]) == id) ? i : -1;
+    };
+    if (c.block == t.Data() && c.count == t.Count()) {
+        int32_t i = lookup();
+        if (i > 0) return i;
+    }
+    c.index.clear();
+    c.index.reserve(static_cast<size_t>(t.Count()));
+    for (int32_t i = 1; i <= t.Count(); ++i) c.index.emplace(IdOf(t[i]), i);
+    c.block = t.Data();
+    c.count = t.Count();
+    int32_t i = lookup();
+    return i > 0 ? i : 0;
+}
+
+}  // namespace
+
+void SetModelAssertionHook(TModelAssertionHook hook) { AssertionHook() = std::move(hook); }
+
+void ModelInternalAssertion(const std::string& message) {
+    // Raised and caught at once, as the original did: it never reaches a user.
+    try {
+        throw EAssertionFailed(message + " (PU3Kf)");
+    } catch (const EAssertionFailed& e) {
+        if (AssertionHook()) AssertionHook()(message);
+    }
+}
+
+int OfsBaseOf(Integer v) {
+    if (v < 1) return -1;
+    return (v - 1) / kOfsBaseStep;
+}
+
+Integer ResolveMemberId(Integer v) {
+    if (v < 1) return 0;
+    BuildingModel& m = Model();
+    int base = OfsBaseOf(v);
+    Integer baseValue = base * kOfsBaseStep;
+    Integer local = v - baseValue;
+    if (IsPositionAddressedBase(base)) return v;
+    Integer result = 0;
+    if (VisitElementTable(m, base, [&](auto& t) {
+            int32_t i = FindById(m, base, t, local);
+            if (i > 0) result = baseValue + i;
+        }))
+        return result;
+    if (VisitElementList(m, base, [&](auto& l) {
+            // Incline ceilings carry an extra 1 in their address.
+            Integer want = base == kBaseInclineCeilling ? local - 1 : local;
+            for (int32_t i = 0; i < l.Count(); ++i)
+                if (l.GetItem(i).ID == want) {
+                    result = baseValue + i + 1;
+                    return;
+                }
+        }))
+        return result;
+    ModelInternalAssertion("caseがない aOfsID=" + std::to_string(v));
+    return 0;
+}
+
+Integer MemberIdFromIndex(Integer v) {
+    if (v < 1) return 0;
+    BuildingModel& m = Model();
+    int base = OfsBaseOf(v);
+    Integer baseValue = base * kOfsBaseStep;
+    Integer local = v - baseValue;
+    if (base == kBaseRoom) return v;
+    Integer result = 0;
+    if (VisitElementTable(m, base, [&](auto& t) {
+            if (local >= 1 && local <= t.Count()) result = baseValue + IdOf(t[local]);
+        }))
+        return result;
+    if (base == kBaseFlplBeamLoad) return 0;
+    if (VisitElementList(m, base, [&](auto& l) {
+            int32_t pos = local - 1;
+            if (pos >= 0 && pos < l.Count())
+                result = baseValue + l.GetItem(pos).ID + (base == kBaseInclineCeilling ? 1 : 0);
+        }))
+        return result;
+    return 0;
+}
+
+Integer GetMemberLocalId(Integer v) {
+    if (v < 1) return 0;
+    int base = OfsBaseOf(v);
+    Integer local = v - base * kOfsBaseStep;
+    if (base == kBaseRoom || IsIdTableBase(base)) return local;
+    if (IsIdListBase(base) || base == kBaseAdjstPos || base == kBaseAdjstLine || base == kBaseAdjstFace)
+        return local - 1;
+    return 0;
+}
+
+Integer PackOfsId(Integer v) {
+    Integer k = v / kOfsBaseStep;  // truncates toward zero
+    Integer local = v % kOfsBaseStep;
+    if (v > 0 && local >= 10000)
+        throw ERangeError("要素番号が10000以上のため保存できません。(aOfsID=" + std::to_string(v) + ")");
+    return k * 10000 + local;
+}
+
+Integer UnpackOfsId(Integer v) {
+    int64_t r = int64_t(v / 10000) * kOfsBaseStep + v % 10000;
+    if (r > INT32_MAX || r < INT32_MIN) throw EIntOverflow("Integer overflow");
+    return static_cast<Integer>(r);
+}
+
+void RecountFixIDs(const TElementKindSet& kinds) { RebuildFixIdCounters(kinds); }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/access/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "platform/types.h"
+
+// Element addresses. An OfsID is the base of the element's container
+// (K × 1,000,000) plus its identifier; an OfsIndex is the base plus the
+// record index (tables) or the list position + 1 (object lists).
+
+// Base in millions of an address (v >= 1), -1 for v < 1.
+int OfsBaseOf(Integer v);
+
+Integer MemberIdFromIndex(Integer ofsIndex);
+Integer ResolveMemberId(Integer ofsId);
+Integer GetMemberLocalId(Integer v);
+
+// Stream form K × 10,000 + local part. PackOfsId raises ERangeError for a
+// local part of 10,000 or more instead of writing another element's address.
+Integer PackOfsId(Integer v);
+Integer UnpackOfsId(Integer v);
+
+// Set each counter of the set to the largest identifier stored in its table.
+void RecountFixIDs(const TElementKindSet& kinds);
+
+// Counters after opening a project: the counter file when it is not older
+// than the plan data, never below a recount of the tables (a stale file must
+// not hand out identifiers twice). planDataTime < 0: no plan data file, the
+// counters stay as the clear left them.
+void RestoreFixIDs(const std::string& projectFolder, double planDataTime);
+
+// Internal assertions that the model raises and swallows itself (an unknown
+// base); a hook lets diagnostics and tests see them.
+using TModelAssertionHook = std::function<void(const std::string& message)>;
+void SetModelAssertionHook(TModelAssertionHook hook);
+void ModelInternalAssertion(const std::string& message);

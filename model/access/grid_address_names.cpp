@@ -1,0 +1,133 @@
+#include "model/access/grid_address_names.h"
+
+#include <cmath>
+
+#include "core/numeric_helpers.h"
+#include "core/program_paths.h"
+#include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
+#include "platform/ini_file.h"
+#include "platform/mbcs.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+constexpr Double kEps = 1e-4;
+
+struct TNamingSettings {
+    Double Judge = 5000;     // judgement distance, internal units
+    Double HalfModule = 0;   // internal units
+    int TextPos = 0;         // "文字位置"
+    int TextRule = 0;        // "文字ﾙｰﾙ"
+    std::string Mark = "＊"; // "文字記号"
+    bool Backward[2] = {false, false};
+    std::string Outside[2];
+};
+
+TNamingSettings ReadSettings() {
+    TNamingSettings s;
+    const Double module = Model().ModuleLength;
+    {
+        TMemIniFile ini(IncludeTrailingPathDelimiter(gMastDir) + "BanzukeFile.ini");
+        const char* sec = "番付";
+        if (ini.ReadInteger(sec, "判断ﾙｰﾙ", 0) == 1)
+            s.Judge = DivTol(module, 8, 1e-11);
+        else
+            s.Judge = Mul100(ini.ReadFloat(sec, "判断距離", 50));
+        s.TextPos = ini.ReadInteger(sec, "文字位置", 0);
+        s.TextRule = ini.ReadInteger(sec, "文字ﾙｰﾙ", 0);
+        s.Mark = ini.ReadString(sec, "文字記号", "＊");
+    }
+    // No project open: the defaults (never a path from an empty folder).
+    if (!gDataDir.empty()) {
+        TMemIniFile ini(IncludeTrailingPathDelimiter(gDataDir) + "DataWork.ini");
+        const char* sec = "名称";
+        s.Backward[0] = static_cast<Byte>(ini.ReadInteger(sec, "X方向割付", 0)) == 1;
+        s.Backward[1] = static_cast<Byte>(ini.ReadInteger(sec, "Y方向割付", 0)) == 1;
+        s.Outside[0] = ini.ReadString(sec, "X方向名称", "");
+        s.Outside[1] = ini.ReadString(sec, "Y方向名称", "");
+    }
+    s.HalfModule = DivTol(module, 2, 1e-11);
+    return s;
+}
+
+// One direction: axes of one table, the coordinate of the point.
+void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNamingSettings& s, int dir,
+                     Byte& index, std::string& name) {
+    name.clear();
+    const int32_t count = axes.Count();
+    const bool backward = s.Backward[dir];
+    auto order = [&](int32_t i) { return backward ? count - i + 1 : i; };
+    Double best = s.Judge;
+    for (int32_t i = 1; i <= count; ++i) {
+        const TAxisPosRec& a = axes[i];
+        if (a.NoNaming != 0) continue;
+        Double d = std::fabs(x - a.Coord);
+        if (LessEps(d, best, kEps)) {
+            best = d;
+            name = a.Label.str();
+            index = static_cast<Byte>(2 * order(i) - 1);
+        }
+    }
+    if (!name.empty()) return;
+    best = 2147483647.0;
+    for (int32_t i = 1; i <= count; ++i) {
+        const TAxisPosRec& a = axes[i];
+        if (a.NoNaming != 0) continue;
+        Double d = std::fabs(x - a.Coord);
+        if (!(LessEps(d, best, kEps) || (backward && EqualEps(d, best, kEps)))) continue;
+        best = d;
+        std::string label = a.Label.str();
+        bool outside = false;
+        int32_t n;
+        if (backward) {
+            if (i < count && GreaterEps(x, a.Coord, kEps)) label = axes[i + 1].Label.str();
+            if (i == count && GreaterEps(x, a.Coord, kEps)) outside = true;
+            n = count - i + 1;
+        } else {
+            n = i;
+            if (LessEps(x, a.Coord, kEps)) {
+                if (i == 1)
+                    outside = true;
+                else
+                    label = axes[i - 1].Label.str();
+            }
+        }
+        index = static_cast<Byte>(2 * n);
+        if (outside) {
+            name = s.Outside[dir];
+            continue;
+        }
+        if (s.TextRule == 1) continue;  // off-axis positions get no name of their own
+        std::string mark = "又";
+        if (s.TextRule == 2) {
+            Double r = LessEps(d, s.HalfModule, kEps) ? s.HalfModule - FloatModTol(d, s.HalfModule, 1e-7)
+                                                      : FloatModTol(d, s.HalfModule, 1e-7);
+            mark = r < s.Judge ? "又" : s.Mark;
+        }
+        name = s.TextPos == 1 ? label + mark : mark + label;
+    }
+}
+
+}  // namespace
+
+bool GridAddressName(const TPoint2D& Point, Byte& XIndex, Byte& YIndex, std::string& XName, size_t XCapacity,
+                     std::string& YName, size_t YCapacity) {
+    const TNamingSettings s = ReadSettings();
+    const BuildingModel& m = Model();
+    NameInDirection(m.AxisPosX, Point.X, s, 0, XIndex, XName);
+    NameInDirection(m.AxisPosY, Point.Y, s, 1, YIndex, YName);
+    XName = Cp932Cut(XName, XCapacity);
+    YName = Cp932Cut(YName, YCapacity);
+    return !XName.empty() && !YName.empty();
+}
+
+void GridAddressOfSegment(const TPoint2D& First, const TPoint2D& Second, std::string_view Sep, std::string& Name,
+                          size_t Capacity) {
+    Byte xi = 0, yi = 0;
+    std::string x1, y1, x2, y2;
+    GridAddressName(First, xi, yi, x1, 255, y1, 255);
+    GridAddressName(Second, xi, yi, x2, 255, y2, 255);
+    std::string s = x1 + y1 + std::string(Sep) + x2 + y2;
+    Name = Cp932Cut(Cp932Cut(s, 255), Capacity);
+}

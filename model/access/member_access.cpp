@@ -1,0 +1,568 @@
+#include "model/access/member_access.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/element_table_visitor.h"
+#include "model/tables/element_kinds.h"
+#include "model/access/member_info.h"
+#include "model/access/member_record_traits.h"
+#include "model/access/member_type_codes.h"
+
+namespace {
+
+Double L(int level) { return Model().LevelHeight(level); }
+
+struct TPos {
+    int base = -1;
+    Integer i = 0;
+};
+
+TPos Split(Integer pos) {
+    TPos p;
+    if (pos < 1) return p;
+    p.base = OfsBaseOf(pos);
+    p.i = pos - p.base * kOfsBaseStep;
+    return p;
+}
+
+TPos Resolve(Integer ofsId) { return Split(ResolveMemberId(ofsId)); }
+
+Double LineAngle(const TPoint2D& a, const TPoint2D& b) { return RadToDeg10Rounded(MemberLineAngle(a, b)); }
+
+Double Interpolate(const TPoint2D& a, Double va, const TPoint2D& b, Double vb, const TPoint2D& p) {
+    return InterpolateAlongSegment(a.X, a.Y, va, b.X, b.Y, vb, p.X, p.Y);
+}
+
+// Read-modify-write of a record: f gets a copy and returns the changed copy.
+template <class Table, class F>
+void Modify(Table& t, Integer i, F f) {
+    auto r = t[i];
+    f(r);
+    t[i] = r;
+}
+
+// Calls f(table) for the table of p when p's base is one of `bases`.
+template <size_t N, class F>
+void InTables(const TPos& p, const int (&bases)[N], F&& f) {
+    if (std::find(std::begin(bases), std::end(bases), p.base) == std::end(bases)) return;
+    VisitElementTable(Model(), p.base, f);
+}
+
+// The members whose section, end joints and names the readers serve.
+constexpr int kMemberBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseRosu,       kBaseJoist,
+                                kBaseColumn, kBaseTuka,  kBaseTaru, kBaseJoistLedger};
+
+// Flags word of a position; false when the container has none here.
+template <class F>
+bool ModifyFlags(Integer pos, F f) {
+    BuildingModel& m = Model();
+    TPos p = Split(pos);
+    auto rec = [&](auto& t) { Modify(t, p.i, [&](auto& r) { r.Flags = f(r.Flags); }); };
+    auto item = [&](auto& l) {
+        auto& it = l.GetItem(p.i - 1);
+        it.Flags = static_cast<Integer>(f(static_cast<Cardinal>(it.Flags)));
+    };
+    switch (p.base) {
+        case kBaseSill: rec(m.Sills); return true;
+        case kBaseSleeper: rec(m.Sleepers); return true;
+        case kBaseBeam: case kBaseBeamAlias: rec(m.Beams); return true;
+        case kBaseRosu: rec(m.Rosu); return true;
+        case kBaseJoist: rec(m.Joists); return true;
+        case kBaseColumn: rec(m.Columns); return true;
+        case kBaseTuka: rec(m.Tuka); return true;
+        case kBaseTaru: rec(m.Taru); return true;
+        case kBaseFloor: rec(m.Floors); return true;
+        case kBaseHiuchi: rec(m.Hiuchi); return true;
+        case kBaseJoistLedger: rec(m.JoistLedgers); return true;
+        case kBaseHagara: rec(m.Hagara); return true;
+        case kBaseRoofBoard: rec(m.RoofBoards); return true;
+        case kBaseRopl: rec(m.Ropl); return true;
+        case kBaseKerabaArea: rec(m.KerabaAreas); return true;
+        case kBaseRoofFace: rec(m.RoofFaces); return true;
+        case kBaseWall: rec(m.Walls); return true;
+        case kBaseHoldDown: rec(m.HoldDowns); return true;
+        case kBaseOpening: rec(m.Openings); return true;
+        case kBaseBetaKiso: rec(m.BetaKiso); return true;
+        case kBaseAnkBolt: rec(m.AnkBolts); return true;
+        case kBaseFloorSpacer: rec(m.FloorSpacers); return true;
+        case kBaseBolt: rec(m.Bolts); return true;
+        case kBaseDanNet: item(m.Lists.DanNet); return true;
+        case kBaseGohan: item(m.Lists.Gohan); return true;
+        case kBaseNktn: item(m.Lists.Nktn); return true;
+        case kBaseKiso: item(m.Lists.Kiso); return true;
+        case kBaseAdjstPos: item(m.Lists.AdjstPos); return true;
+        case kBaseAdjstLine: item(m.Lists.AdjstLine); return true;
+        case kBaseAdjstFace: item(m.Lists.AdjstFace); return true;
+        case kBaseDXFData: item(m.Lists.DXFData); return true;
+        case kBaseFlplBeamLoad: item(m.Lists.FlplBeamLoad); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void GetMemberSection(Integer ofsId, Double& w, Double& d) {
+    w = d = 0;
+    TPos p = Resolve(ofsId);
+    InTables(p, kMemberBases, [&](auto& t) {
+        if constexpr (TSectionRecord<TRecordOf<decltype(t)>>) {
+            auto r = t[p.i];
+            w = r.Width;
+            d = r.Depth;
+        }
+    });
+}
+
+namespace {
+
+// The members whose plan line the line reader and writer serve.
+constexpr int kLineBases[] = {kBaseSill,  kBaseSleeper, kBaseBeam,        kBaseRosu,   kBaseJoist, kBaseColumn,
+                              kBaseTuka, kBaseTaru,    kBaseJoistLedger, kBaseHagara, kBaseWall};
+
+bool LineOf(const TPos& p, TSegment2D& line) {
+    line = TSegment2D{};
+    bool found = false;
+    InTables(p, kLineBases, [&](auto& t) {
+        using R = TRecordOf<decltype(t)>;
+        if constexpr (TLineFieldRecord<R> || TEndPointRecord<R> || TPositionRecord<R>) {
+            line = RecordLine(R(t[p.i]));
+            found = true;
+        }
+    });
+    return found;
+}
+
+}  // namespace
+
+void GetMemberSectionAngle(Integer ofsId, Double& w, Double& d, Double& angle) {
+    w = d = angle = 0;
+    BuildingModel& m = Model();
+    TPos p = Resolve(ofsId);
+    switch (p.base) {
+        case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseRosu: case kBaseJoist: case kBaseTaru:
+        case kBaseJoistLedger: {
+            GetMemberSection(ofsId, w, d);
+            TSegment2D l;
+            LineOf(p, l);
+            angle = LineAngle(l.P1, l.P2);
+            break;
+        }
+        case kBaseColumn: { TColmRec r = m.Columns[p.i]; w = r.Width; d = r.Depth; angle = r.Angle; break; }
+        case kBaseTuka: { TTukaRec r = m.Tuka[p.i]; w = r.Width; d = r.Depth; angle = r.Angle; break; }
+        case kBaseHagara: { THagaraRec r = m.Hagara[p.i]; w = r.Width; d = r.Depth; angle = r.Angle; break; }
+        default: break;
+    }
+}
+
+void GetMemberAngle(Integer ofsId, Double& angle) {
+    angle = 0;
+    TPos p = Resolve(ofsId);
+    if (p.base == kBaseHagara) return;
+    Double w, d;
+    GetMemberSectionAngle(ofsId, w, d, angle);
+}
+
+void GetMemberHeightsOfIndex(Integer pos, Byte mode, Double& first, Double& second) {
+    first = second = 0;
+    BuildingModel& m = Model();
+    TPos p = Split(pos);
+    auto flat = [&](Double top, Double depth) {
+        first = top;
+        second = mode == 2 ? top : top - depth;
+    };
+    switch (p.base) {
+        case kBaseSill: case kBaseSleeper: {
+            TSillRec r = p.base == kBaseSill ? m.Sills[p.i] : m.Sleepers[p.i];
+            flat(L(1) + r.Z, r.Depth);
+            break;
+        }
+        case kBaseBeam: { TBeamRec r = m.Beams[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
+        case kBaseJoist: { TJoistRec r = m.Joists[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
+        case kBaseJoistLedger: { TJoistLedgerRec r = m.JoistLedgers[p.i]; flat(L(r.Floor) + r.Z, r.Depth); break; }
+        case kBaseRosu: {
+            TRosuRec r = m.Rosu[p.i];
+            Double ts = L(r.Floor) + r.Z1, te = L(r.Floor) + r.Z2;
+            if (mode == 2) {
+                first = ts;
+                second = te;
+                break;
+            }
+            first = mode == 0 ? ts : te;
+            Double depth = r.Depth;
+            if (r.Kind == kKindNoboriBari) {
+                Double plan = std::hypot(r.P2.X - r.P1.X, r.P2.Y - r.P1.Y);
+                Extended c = std::cos(std::atan(std::fabs(r.Z1 - r.Z2) / plan));
+                if (std::fabs(c) < 1e-12L) c = 0;
+                depth = static_cast<Double>(depth / c);
+            }
+            second = first - depth;
+            break;
+        }
+        case kBaseTaru: {
+            TTaruRec r = m.Taru[p.i];
+            Double ts = L(r.Floor) + r.Z1, te = L(r.Floor) + r.Z2;
+            if (mode == 2) {
+                first = ts;
+                second = te;
+            } else {
+                first = mode == 0 ? ts : te;
+                second = first - r.Depth;
+            }
+            break;
+        }
+        case kBaseColumn:
+            { TColmRec r = m.Columns[p.i]; first = L(r.FloorHi) + r.Z2; second = L(r.FloorLo) + r.Z1; break; }
+        case kBaseTuka: { TTukaRec r = m.Tuka[p.i]; first = L(r.Floor2) + r.Z2; second = L(r.Floor1) + r.Z1; break; }
+        case kBaseWall: { TWallRec r = m.Walls[p.i]; first = L(r.FloorHi) + r.Z2; second = L(r.FloorLo) + r.Z1; break; }
+        case kBaseHagara: {
+            THagaraRec r = m.Hagara[p.i];
+            Double zs = L(r.FloorLo) + r.Z1, ze = L(r.FloorHi) + r.Z2;
+            switch (r.FrameKind) {
+                case 0: case 3: case 5: case 9:
+                    first = ze;
+                    second = zs;
+                    break;
+                case 1: case 2: case 4: case 6: case 8: case 255:
+                    if (mode == 2) {
+                        first = zs;
+                        second = ze;
+                    } else {
+                        first = mode == 0 ? zs : ze;
+                        second = first - r.Depth;
+                    }
+                    break;
+                case 7: {
+                    if (mode == 2) {
+                        first = zs;
+                        second = ze;
+                        break;
+                    }
+                    Double l2 = std::hypot(r.P2.X - r.P1.X, r.P2.Y - r.P1.Y);
+                    Double l3 = std::sqrt(l2 * l2 + (ze - zs) * (ze - zs));
+                    // A brace of no plan length has no slope: its depth stands as given.
+                    Double dd = l2 > 0 ? r.Depth * l3 / l2 / 2 : r.Depth / 2;
+                    if (mode == 0) {
+                        first = zs + dd;
+                        second = zs;
+                    } else {
+                        first = ze;
+                        second = ze - dd;
+                    }
+                    break;
+                }
+                default:
+                    ModelInternalAssertion("Assertion failure");
+                    break;
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void GetMemberHeights(Integer ofsId, Byte mode, Double& first, Double& second) {
+    GetMemberHeightsOfIndex(ResolveMemberId(ofsId), mode, first, second);
+}
+
+void GetMemberHeightsAtPoint(Integer ofsId, const TPoint2D& pt, Double& top, Double& bottom) {
+    Double w, d, zs, ze;
+    GetMemberSection(ofsId, w, d);
+    GetMemberHeights(ofsId, 2, zs, ze);
+    TSegment2D l;
+    GetMemberLine(ofsId, l);
+    Double l2 = std::hypot(l.P2.X - l.P1.X, l.P2.Y - l.P1.Y);
+    if (IsZeroEps(l2)) l2 = 1;
+    Double l3 = std::floor(std::sqrt(std::pow(l.P2.X - l.P1.X, 2) + std::pow(l.P2.Y - l.P1.Y, 2) +
+                                     std::pow(ze - zs, 2)) + 0.5);
+    top = Interpolate(l.P1, zs, l.P2, ze, pt);
+    bottom = top - std::floor(d / l2 * l3 + 0.5);
+}
+
+void GetMemberLine(Integer ofsId, TSegment2D& line) { LineOf(Resolve(ofsId), line); }
+
+void GetMemberEndJointNo(Integer ofsId, Byte end, Integer& number) {
+    number = -1;
+    TPos p = Resolve(ofsId);
+    InTables(p, kMemberBases, [&](auto& t) {
+        using R = TRecordOf<decltype(t)>;
+        if constexpr (TEndJointRecord<R>) number = RecordEndJointNo(R(t[p.i]), end);
+    });
+}
+
+void GetMemberEndCode(Integer ofsId, Byte end, Integer& code) {
+    code = -1;
+    BuildingModel& m = Model();
+    TPos p = Resolve(ofsId);
+    auto take = [&](auto c1, auto c2) { code = end == 0 ? c1 : c2; };
+    switch (p.base) {
+        case kBaseSill: { TSillRec r = m.Sills[p.i]; take(r.EndCode1, r.EndCode2); break; }
+        case kBaseSleeper: { TSillRec r = m.Sleepers[p.i]; take(r.EndCode1, r.EndCode2); break; }
+        case kBaseBeam: { TBeamRec r = m.Beams[p.i]; take(r.EndCode1, r.EndCode2); break; }
+        case kBaseRosu: { TRosuRec r = m.Rosu[p.i]; take(r.EndByte1, r.EndByte2); break; }
+        case kBaseJoist: { TJoistRec r = m.Joists[p.i]; take(r.EndCode1, r.EndCode2); break; }
+        default: break;
+    }
+}
+
+namespace {
+
+// End flag set of a position; false when the container has none here.
+template <class F>
+bool ModifyEndFlags(const TPos& p, Byte end, F f) {
+    BuildingModel& m = Model();
+    auto ends = [&](auto& t) {
+        Modify(t, p.i, [&](auto& r) {
+            if (end == 0)
+                r.EndFlags1 = f(r.EndFlags1);
+            else
+                r.EndFlags2 = f(r.EndFlags2);
+        });
+    };
+    switch (p.base) {
+        case kBaseSill: ends(m.Sills); return true;
+        case kBaseSleeper: ends(m.Sleepers); return true;
+        case kBaseBeam: ends(m.Beams); return true;
+        case kBaseRosu:
+            Modify(m.Rosu, p.i, [&](TRosuRec& r) {
+                if (end == 0)
+                    r.HardwareBits1 = f(r.HardwareBits1);
+                else
+                    r.HardwareBits2 = f(r.HardwareBits2);
+            });
+            return true;
+        case kBaseJoist: ends(m.Joists); return true;
+        case kBaseColumn: ends(m.Columns); return true;
+        case kBaseTuka:
+            Modify(m.Tuka, p.i, [&](TTukaRec& r) {
+                if (end == 0)
+                    r.HardwareBits1 = f(r.HardwareBits1);
+                else
+                    r.HardwareBits2 = f(r.HardwareBits2);
+            });
+            return true;
+        case kBaseHiuchi: ends(m.Hiuchi); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool TestMemberEndFlagBit(Integer ofsId, Byte end, Cardinal bit) {
+    if (bit > 31) return false;
+    bool set = false;
+    ModifyEndFlags(Resolve(ofsId), end, [&](Cardinal v) {
+        set = (v >> bit & 1u) != 0;
+        return v;
+    });
+    return set;
+}
+
+void GetMemberFloor(Integer ofsId, Byte end, Byte& floor) {
+    floor = 0;
+    TPos p = Resolve(ofsId);
+    if (p.base == kBaseBolt) {
+        Integer host = Model().Bolts[p.i].Host;
+        if (OfsBaseOf(host) != kBaseBolt) GetMemberFloor(host, 0, floor);
+        return;
+    }
+    InTables(p, kMemberBases, [&](auto& t) { floor = RecordStorey(TRecordOf<decltype(t)>(t[p.i]), end); });
+}
+
+void GetMemberName(Integer ofsId, std::string& text) {
+    text.clear();
+    // Joist ledgers keep a name too, but this reader leaves them out.
+    static constexpr int kBases[] = {kBaseSill,   kBaseSleeper, kBaseBeam, kBaseRosu,
+                                     kBaseJoist, kBaseColumn,  kBaseTuka, kBaseTaru};
+    TPos p = Resolve(ofsId);
+    InTables(p, kBases, [&](auto& t) {
+        if constexpr (requires { t[p.i].Name; }) text = t[p.i].Name.str();
+    });
+}
+
+Byte GetMemberKindOfIndex(Integer pos) {
+    TBuzaiInfoRec d;
+    FillMemberInfo(pos, d);
+    return d.Kind;
+}
+
+bool FindMemberByJointNo(Integer number, Integer& member, Byte& isEnd) {
+    member = 0;
+    isEnd = 0;
+    BuildingModel& m = Model();
+    bool found = false;
+    auto scan = [&](auto& t, int base) {
+        if (found) return;
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            auto r = t[i];
+            if (r.JointNo1 == number || r.JointNo2 == number) {
+                member = base * kOfsBaseStep + r.ID;
+                isEnd = r.JointNo2 == number ? 1 : 0;
+                found = true;
+                return;
+            }
+        }
+    };
+    scan(m.Columns, kBaseColumn);
+    scan(m.Beams, kBaseBeam);
+    scan(m.Sills, kBaseSill);
+    scan(m.Sleepers, kBaseSleeper);
+    scan(m.Rosu, kBaseRosu);
+    scan(m.Tuka, kBaseTuka);
+    scan(m.Joists, kBaseJoist);
+    scan(m.JoistLedgers, kBaseJoistLedger);
+    scan(m.Taru, kBaseTaru);
+    scan(m.Hiuchi, kBaseHiuchi);
+    scan(m.Hagara, kBaseHagara);
+    return found;
+}
+
+void SetMemberEndJointNoOfIndex(Integer pos, Byte end, Integer number) {
+    // The members with joints, horizontal braces among them.
+    static constexpr int kBases[] = {kBaseSill, kBaseSleeper, kBaseBeam,   kBaseRosu,  kBaseJoist,
+                                     kBaseColumn, kBaseTuka,  kBaseTaru, kBaseHiuchi, kBaseJoistLedger};
+    TPos p = Split(pos);
+    InTables(p, kBases, [&](auto& t) {
+        if constexpr (TEndJointRecord<TRecordOf<decltype(t)>>)
+            Modify(t, p.i, [&](auto& r) { SetRecordEndJointNo(r, end, number); });
+    });
+}
+
+void SetMemberEndJointNo(Integer ofsId, Byte end, Integer number) {
+    SetMemberEndJointNoOfIndex(ResolveMemberId(ofsId), end, number);
+}
+
+void SetMemberEndCode(Integer ofsId, Byte end, Integer code) {
+    if (code < -128 || code > 127) throw ERangeError("Range check error");
+    BuildingModel& m = Model();
+    TPos p = Resolve(ofsId);
+    ShortInt c = static_cast<ShortInt>(code);
+    auto put = [&](auto& t) {
+        Modify(t, p.i, [&](auto& r) {
+            if (end == 0)
+                r.EndCode1 = c;
+            else
+                r.EndCode2 = c;
+        });
+    };
+    switch (p.base) {
+        case kBaseSill: put(m.Sills); break;
+        case kBaseSleeper: put(m.Sleepers); break;
+        case kBaseBeam: put(m.Beams); break;
+        case kBaseRosu:
+            Modify(m.Rosu, p.i, [&](TRosuRec& r) {
+                if (end == 0)
+                    r.EndByte1 = c;
+                else
+                    r.EndByte2 = c;
+            });
+            break;
+        case kBaseJoist: put(m.Joists); break;
+        default: break;
+    }
+}
+
+void SetMemberEndFlagBit(Integer ofsId, Byte end, Cardinal operation, Cardinal bit) {
+    if (bit > 31) return;
+    ModifyEndFlags(Resolve(ofsId), end, [&](Cardinal v) { return operation == 1 ? v & ~(1u << bit) : v | (1u << bit); });
+}
+
+void SetMemberLineOfIndex(Integer pos, const TSegment2D& line) {
+    BuildingModel& m = Model();
+    TPos p = Split(pos);
+    if (p.base != kBaseHagara) {
+        InTables(p, kLineBases, [&](auto& t) {
+            using R = TRecordOf<decltype(t)>;
+            if constexpr (TLineFieldRecord<R> || TEndPointRecord<R> || TPositionRecord<R>)
+                Modify(t, p.i, [&](R& r) { SetRecordLine(r, line); });
+        });
+        return;
+    }
+    Modify(m.Hagara, p.i, [&](THagaraRec& r) {
+        if (r.FrameKind == kFrameAtamaTsunagi || r.FrameKind == kFrameUnset) {
+            // A head tie keeps its sloping top line while its ends move.
+            Double ls = L(r.FloorLo), le = L(r.FloorHi);
+            Double zs = Interpolate(r.P1, ls + r.Z1, r.P2, le + r.Z2, line.P1) - ls;
+            Double ze = Interpolate(r.P1, ls + r.Z1, r.P2, le + r.Z2, line.P2) - le;
+            r.Z1 = zs;
+            r.Z2 = ze;
+        }
+        SetRecordLine(r, line);
+    });
+}
+
+void SetMemberLine(Integer ofsId, const TSegment2D& line) { SetMemberLineOfIndex(ResolveMemberId(ofsId), line); }
+
+void SetMemberLengthOfIndex(Integer pos, Double length) {
+    static constexpr int kBases[] = {kBaseSill,   kBaseSleeper, kBaseBeam,   kBaseRosu,        kBaseJoist,
+                                     kBaseColumn, kBaseTuka,    kBaseTaru,   kBaseHiuchi,      kBaseJoistLedger,
+                                     kBaseHagara, kBaseRoofBoard};
+    TPos p = Split(pos);
+    InTables(p, kBases, [&](auto& t) {
+        if constexpr (requires { t[p.i].Length; }) Modify(t, p.i, [&](auto& r) { r.Length = length; });
+    });
+}
+
+void SetMemberLength(Integer ofsId, Double length) { SetMemberLengthOfIndex(ResolveMemberId(ofsId), length); }
+
+void SetMemberFlagsOfIndex(Integer pos, Cardinal flags) {
+    switch (OfsBaseOf(pos)) {
+        case kBaseBeamAlias: case kBaseFloor: case kBaseHiuchi: case kBaseRopl: case kBaseKerabaArea:
+        case kBaseRoofFace: case kBaseHoldDown: return;  // not served by this writer
+        default: break;
+    }
+    ModifyFlags(pos, [&](Cardinal) { return flags; });
+}
+
+void SetMemberHeightOffsetsOfIndex(Integer pos, Double first, Double second) {
+    static constexpr int kBases[] = {kBaseSill, kBaseSleeper, kBaseBeam, kBaseJoist,
+                                     kBaseRosu, kBaseTaru,    kBaseColumn, kBaseTuka};
+    TPos p = Split(pos);
+    InTables(p, kBases, [&](auto& t) {
+        using R = TRecordOf<decltype(t)>;
+        if constexpr (TOneOffsetRecord<R> || TTwoOffsetRecord<R>)
+            Modify(t, p.i, [&](R& r) { SetRecordHeightOffsets(r, first, second); });
+    });
+}
+
+void SetMemberHeightOffsets(Integer ofsId, Double first, Double second) {
+    SetMemberHeightOffsetsOfIndex(ResolveMemberId(ofsId), first, second);
+}
+
+namespace {
+
+bool FlagBitServed(int base) {
+    switch (base) {
+        case kBaseDummyMember: case kBaseWallGroove: case kBaseKisoTuka: case kBaseRoofLine: case kBaseRoom:
+        case kBaseInclineCeilling: case kBaseCanopy: return false;
+        default: return base >= 0;
+    }
+}
+
+void ChangeFlagBit(Integer pos, Byte bit, bool on) {
+    if (bit > 31 || !FlagBitServed(OfsBaseOf(pos))) return;
+    Cardinal mask = 1u << bit;
+    auto f = [&](Cardinal v) { return on ? v | mask : v & ~mask; };
+    TPos p = Split(pos);
+    if (p.base == kBaseBolt) {
+        // Every record of the bolt changes with the addressed one.
+        BuildingModel& m = Model();
+        Integer no = m.Bolts[p.i].BoltNo;
+        for (int32_t i = 1; i <= m.Bolts.Count(); ++i)
+            if (m.Bolts[i].BoltNo == no) Modify(m.Bolts, i, [&](TBoltRec& r) { r.Flags = f(r.Flags); });
+        return;
+    }
+    ModifyFlags(pos, f);
+}
+
+}  // namespace
+
+void SetMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(pos, bit, true); }
+void SetMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(ResolveMemberId(ofsId), bit, true); }
+void ClearMemberFlagBitOfIndex(Integer pos, Byte bit) { ChangeFlagBit(pos, bit, false); }
+void ClearMemberFlagBit(Integer ofsId, Byte bit) { ChangeFlagBit(ResolveMemberId(ofsId), bit, false); }

@@ -1,0 +1,883 @@
+#include "model/access/member_info.h"
+
+#include <cmath>
+
+#include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "model/access/member_type_codes.h"
+
+Extended MemberLineAngle(const TPoint2D& a, const TPoint2D& b) { return Pt_Angle(a.X, a.Y, b.X, b.Y); }
+
+Double RadToDeg10Rounded(Extended a) { return RadToDeg10(a); }
+
+Extended Deg10ToRadians(Double a) { return Deg10ToRad(a); }
+
+Extended NormAngle2Pi(Extended a) { return NormAngle(static_cast<double>(a)); }
+
+Double SlopeDepth(const TPoint2D& p1, const TPoint2D& p2, Double depth, Double zs, Double ze) {
+    return SlopeLength(p1, p2, depth, zs, ze);
+}
+
+TPoint2D RingInteriorPoint(const TPoint2D* ring, int n) {
+    TPoint2D r;
+    if (n <= 0) return r;
+    if (n == 3) {
+        r.X = (ring[0].X + ring[1].X + ring[2].X) / 3;
+        r.Y = (ring[0].Y + ring[1].Y + ring[2].Y) / 3;
+        return r;
+    }
+    auto inside = [&](double x, double y) {
+        bool in = false;
+        for (int i = 0, j = n - 1; i < n; j = i++) {
+            const TPoint2D &a = ring[i], &b = ring[j];
+            if ((a.Y > y) != (b.Y > y) && x < (b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X) in = !in;
+        }
+        return in;
+    };
+    // Area centroid when it lies inside, else the middle of the first span
+    // of a scan line through the middle of the ring's height.
+    Extended area = 0, cx = 0, cy = 0;
+    double ymin = ring[0].Y, ymax = ring[0].Y;
+    for (int i = 0; i < n; ++i) {
+        const TPoint2D &a = ring[i], &b = ring[(i + 1) % n];
+        Extended c = static_cast<Extended>(a.X) * b.Y - static_cast<Extended>(b.X) * a.Y;
+        area += c;
+        cx += (a.X + b.X) * c;
+        cy += (a.Y + b.Y) * c;
+        ymin = std::min(ymin, a.Y);
+        ymax = std::max(ymax, a.Y);
+    }
+    if (std::fabs(area) > 1e-4L) {
+        r.X = static_cast<double>(cx / (3 * area));
+        r.Y = static_cast<double>(cy / (3 * area));
+        if (inside(r.X, r.Y)) return r;
+    }
+    double y = (ymin + ymax) / 2;
+    std::vector<double> xs;
+    for (int i = 0; i < n; ++i) {
+        const TPoint2D &a = ring[i], &b = ring[(i + 1) % n];
+        if ((a.Y > y) != (b.Y > y)) xs.push_back((b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X);
+    }
+    std::sort(xs.begin(), xs.end());
+    if (xs.size() >= 2) {
+        r.X = (xs[0] + xs[1]) / 2;
+        r.Y = y;
+    } else {
+        r = ring[0];
+    }
+    return r;
+}
+
+namespace {
+
+Double L(int level) { return Model().LevelHeight(level); }
+
+void SetLine(TBuzaiInfoRec& d, const TSegment2D& line, const TSegment2D& line2) {
+    d.P1 = line.P1;
+    d.P2 = line.P2;
+    d.Line2 = line2;
+}
+
+void AngleFromLine(TBuzaiInfoRec& d) { d.Angle = RadToDeg10Rounded(MemberLineAngle(d.P1, d.P2)); }
+
+void Tops(TBuzaiInfoRec& d, Double topS, Double topE, Double depth) {
+    d.ZTopS = topS;
+    d.ZTopE = topE;
+    d.ZBotS = topS - depth;
+    d.ZBotE = topE - depth;
+}
+
+Byte ByteOf(Integer v) {
+    if (v < 0 || v > 255) throw ERangeError("Range check error");
+    return static_cast<Byte>(v);
+}
+
+template <class R>
+void SillInfo(TBuzaiInfoRec& d, const R& r, Byte kind) {
+    d.Kind = kind;
+    d.Mark = r.Mark;
+    d.Flags = r.Flags;
+    d.FloorS = d.FloorE = 1;
+    d.Name = r.Name.str();
+    d.W = r.Width;
+    d.H = d.HV = r.Depth;
+    Double top = L(1) + r.Z;
+    Tops(d, top, top, d.H);
+    SetLine(d, r.Line, r.Line2);
+    AngleFromLine(d);
+    d.JointNoS = r.JointNo1;
+    d.JointNoE = r.JointNo2;
+    d.EndCodeS = r.EndCode1;
+    d.EndCodeE = r.EndCode2;
+    d.EndFlagsS = r.EndFlags1;
+    d.EndFlagsE = r.EndFlags2;
+    d.CutAngleA = r.CutAngle1;
+    d.CutAngleB = r.CutAngle2;
+    d.MatCode1 = r.MatCode1;
+    d.MatCode2 = r.MatCode2;
+    d.MatCode3 = r.MatCode3;
+    d.Length = r.Length;
+    d.AttrA = r.AttrA;
+}
+
+void NoJoints(TBuzaiInfoRec& d) {
+    d.JointNoS = d.JointNoE = -1;
+}
+
+// Fields that beams, joists and joist ledgers keep under the same names.
+template <class Rec>
+void HorizontalMemberCommon(TBuzaiInfoRec& d, const Rec& r) {
+    d.Mark = r.Mark;
+    d.Flags = r.Flags;
+    d.FloorS = d.FloorE = r.Floor;
+    d.Name = r.Name.str();
+    d.W = r.Width;
+    d.H = d.HV = r.Depth;
+    Double top = L(r.Floor) + r.Z;
+    Tops(d, top, top, d.H);
+}
+
+template <class Rec>
+void MaterialsAndLength(TBuzaiInfoRec& d, const Rec& r) {
+    d.MatCode1 = r.MatCode1;
+    d.MatCode2 = r.MatCode2;
+    d.MatCode3 = r.MatCode3;
+    d.Length = r.Length;
+}
+
+}  // namespace
+
+void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
+    d = TBuzaiInfoRec{};
+    if (pos < 1) return;
+    BuildingModel& m = Model();
+    int base = OfsBaseOf(pos);
+    Integer bv = base * kOfsBaseStep;
+    Integer i = pos - bv;  // table index
+    Integer li = i - 1;    // list position
+    switch (base) {
+        case kBaseSill:
+        case kBaseSleeper: {
+            TSillRec r = base == kBaseSill ? m.Sills[i] : m.Sleepers[i];
+            SillInfo(d, r, base == kBaseSill ? kKindSill : kKindSleeper);
+            break;
+        }
+        case kBaseBeam: {
+            TBeamRec r = m.Beams[i];
+            d.Kind = kKindBeam;
+            HorizontalMemberCommon(d, r);
+            SetLine(d, r.Line, r.Line2);
+            AngleFromLine(d);
+            d.JointNoS = r.JointNo1;
+            d.JointNoE = r.JointNo2;
+            d.EndCodeS = r.EndCode1;
+            d.EndCodeE = r.EndCode2;
+            d.EndFlagsS = r.EndFlags1;
+            d.EndFlagsE = r.EndFlags2;
+            d.EndFlags2S = r.EndFlags2S;
+            d.EndFlags2E = r.EndFlags2E;
+            d.CutAngleA = r.CutAngle1;
+            d.CutAngleB = r.CutAngle2;
+            MaterialsAndLength(d, r);
+            d.AttrA = r.AttrA;
+            d.Finish = r.Finish;
+            d.SubType = r.BeamType;
+            break;
+        }
+        case kBaseRosu: {
+            TRosuRec r = m.Rosu[i];
+            d.Kind = r.Kind;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            d.Name = r.Name.str();
+            d.W = r.Width;
+            d.H = r.Depth;
+            d.P1 = r.P1;
+            d.P2 = r.P2;
+            d.Line2 = TSegment2D{r.Q1, r.Q2};
+            d.HV = SlopeDepth(r.P1, r.P2, r.Depth, r.Z1, r.Z2);
+            Double lv = L(r.Floor);
+            d.ZTopS = lv + r.Z1;
+            d.ZTopE = lv + r.Z2;
+            d.ZBotS = d.ZTopS - d.HV;
+            d.ZBotE = d.ZTopE - d.HV;
+            AngleFromLine(d);
+            d.JointNoS = r.JointNo1;
+            d.JointNoE = r.JointNo2;
+            d.EndCodeS = r.EndByte1;
+            d.EndCodeE = r.EndByte2;
+            d.EndFlagsS = r.HardwareBits1;
+            d.EndFlagsE = r.HardwareBits2;
+            d.EndFlags2S = r.KerabaCut1;
+            d.EndFlags2E = r.KerabaCut2;
+            d.MatCode1 = r.MaterialCode;
+            d.MatCode2 = r.WidthCode;
+            d.MatCode3 = r.DepthCode;
+            d.Length = r.Length;
+            d.ZS2 = r.Reserved105;
+            d.ZE2 = r.Reserved113;
+            d.AttrA = r.Reserved104;
+            d.Finish = r.Method;
+            break;
+        }
+        case kBaseJoist: {
+            TJoistRec r = m.Joists[i];
+            d.Kind = JoistKind(r.JoistType);
+            HorizontalMemberCommon(d, r);
+            SetLine(d, r.Line, r.Line);
+            AngleFromLine(d);
+            d.JointNoS = r.JointNo1;
+            d.JointNoE = r.JointNo2;
+            d.EndCodeS = r.EndCode1;
+            d.EndCodeE = r.EndCode2;
+            MaterialsAndLength(d, r);
+            break;
+        }
+        case kBaseColumn: {
+            TColmRec r = m.Columns[i];
+            d.Kind = ColumnKind(r.ColmType);
+            d.SubType = r.ColmType;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = r.FloorLo;
+            d.FloorE = r.FloorHi;
+            d.Name = r.Name.str();
+            d.W = r.Width;
+            d.H = d.HV = r.Depth;
+            d.Angle = r.Angle;
+            d.ZTopS = L(r.FloorLo) + r.Z1;
+            d.ZBotS = L(r.FloorLo) + r.Z1b;
+            d.ZTopE = L(r.FloorHi) + r.Z2;
+            d.ZBotE = L(r.FloorHi) + r.Z2b;
+            d.JointNoS = r.JointNo1;
+            d.JointNoE = r.JointNo2;
+            d.EndFlagsS = r.EndFlags1;
+            d.EndFlagsE = r.EndFlags2;
+            d.MatCode1 = r.MatCode1;
+            d.MatCode2 = r.MatCode2;
+            d.MatCode3 = r.MatCode3;
+            d.PostByte1 = r.PostByte131;
+            d.PostByte2 = r.HeadFlag;
+            d.PostByte3 = r.Attr151;
+            d.Length = r.Length;
+            d.Finish = r.Finish;
+            std::memcpy(d.SideData, r.SideData, sizeof d.SideData);
+            d.RefPoint = r.RefPoint;
+            d.Exposure = r.Exposure;
+            d.P1 = d.P2 = r.Pos;
+            d.Line2 = TSegment2D{r.Pos, r.Pos};
+            break;
+        }
+        case kBaseTuka: {
+            TTukaRec r = m.Tuka[i];
+            d.Kind = kKindTuka;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = r.Floor1;
+            d.FloorE = r.Floor2;
+            d.Name = r.Name.str();
+            d.W = r.Width;
+            d.H = d.HV = r.Depth;
+            d.Angle = r.Angle;
+            d.ZTopS = L(r.Floor1) + r.Z1;
+            d.ZBotS = L(r.Floor1) + r.SavedZ1;
+            d.ZTopE = L(r.Floor2) + r.Z2;
+            d.ZBotE = L(r.Floor2) + r.SavedZ2;
+            d.JointNoS = r.JointNo1;
+            d.JointNoE = r.JointNo2;
+            d.EndFlagsS = r.HardwareBits1;
+            d.EndFlagsE = r.HardwareBits2;
+            d.MatCode1 = r.MaterialCode;
+            d.MatCode2 = r.WidthCode;
+            d.MatCode3 = r.DepthCode;
+            d.PostByte1 = r.FootWins;
+            d.PostByte2 = r.HeadWins;
+            d.PostByte3 = r.Reserved142;
+            d.Length = r.Length;
+            d.Finish = r.Reserved120;
+            std::memcpy(d.SideData, r.Reserved129, sizeof d.SideData);
+            d.RefPoint = r.Pos2;
+            d.Exposure = static_cast<Cardinal>(r.Reserved145);
+            d.P1 = d.P2 = r.Pos;
+            d.Line2 = TSegment2D{r.Pos, r.Pos};
+            break;
+        }
+        case kBaseTaru: {
+            TTaruRec r = m.Taru[i];
+            d.Kind = kKindTaru;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            d.Name = r.Name.str();
+            d.W = r.Width;
+            d.H = r.Depth;
+            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+            d.HV = SlopeDepth(r.P1, r.P2, r.Depth, r.Z1, r.Z2);
+            Double lv = L(r.Floor);
+            d.ZTopS = lv + r.Z1;
+            d.ZTopE = lv + r.Z2;
+            d.ZBotS = d.ZTopS - d.HV;
+            d.ZBotE = d.ZTopE - d.HV;
+            AngleFromLine(d);
+            d.JointNoS = r.JointNo1;
+            d.JointNoE = r.JointNo2;
+            d.MatCode1 = r.MaterialCode;
+            d.MatCode2 = r.WidthCode;
+            d.MatCode3 = r.DepthCode;
+            d.Length = r.Length;
+            break;
+        }
+        case kBaseFloor: {
+            TFlplRec r = m.Floors[i];
+            d.Kind = kKindFloor;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            d.MatCode1 = r.PanelCode;
+            d.MatCode2 = r.MatCode2;
+            d.MatCode3 = r.MatCode3;
+            d.MatCode4 = r.MatCode4;
+            d.Name = r.Name.str();
+            d.W = r.Width;
+            d.H = d.HV = r.Depth;
+            d.T = r.Thickness;
+            NoJoints(d);
+            break;
+        }
+        case kBaseHiuchi: {
+            THiuchiRec r = m.Hiuchi[i];
+            d.Kind = kKindHiuchi;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            d.W = r.Width;
+            d.H = d.HV = r.Depth2;
+            Double top = L(r.Floor) - r.Drop + d.H / 2;
+            Tops(d, top, top, d.H);
+            SetLine(d, r.Line, r.Line);
+            AngleFromLine(d);
+            d.JointNoS = r.JointNo1;
+            d.JointNoE = r.JointNo2;
+            d.EndCodeS = static_cast<ShortInt>(r.Counterbore1);
+            d.EndCodeE = static_cast<ShortInt>(r.Counterbore2);
+            d.Length = r.Length;
+            d.Finish = r.Finish;
+            d.MatCode1 = d.MatCode2 = d.MatCode3 = -1;
+            int row = gMastHiuchi ? gMastHiuchi->IndexOfCode(r.MasterCode) : -1;
+            if (row >= 0) {
+                const TMastGeneral* g = gMastHiuchi->Get(row);
+                d.MatCode1 = g->GetInt(0);
+                d.MatCode2 = g->GetInt(1);
+                d.MatCode3 = g->GetInt(2);
+            }
+            Integer sub = 0;
+            if (gMastHiuchi && gMastHiuchi->GetValueOfCode(3, sub, r.MasterCode)) d.SubType = ByteOf(sub);
+            break;
+        }
+        case kBaseJoistLedger: {
+            TJoistLedgerRec r = m.JoistLedgers[i];
+            d.Kind = kKindJoistLedger;
+            HorizontalMemberCommon(d, r);
+            SetLine(d, r.Line, r.Line);
+            AngleFromLine(d);
+            d.JointNoS = r.JointNo1;
+            d.JointNoE = r.JointNo2;
+            MaterialsAndLength(d, r);
+            break;
+        }
+        case kBaseHagara: {
+            THagaraRec r = m.Hagara[i];
+            d.Kind = FramingInfoKind(r.FrameKind);
+            d.SubType = r.FrameKind;
+            d.Flags = r.Flags;
+            d.FloorS = r.FloorLo;
+            d.FloorE = r.FloorHi;
+            d.MatCode1 = r.MatCode1;
+            d.MatCode2 = r.MatCode2;
+            d.MatCode3 = r.MatCode3;
+            d.Name = r.Name.str();
+            d.W = r.Width;
+            d.H = d.HV = r.Depth;
+            d.JointNoS = r.JointNo1;
+            d.JointNoE = r.JointNo2;
+            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+            d.Length = r.Length;
+            d.RefPoint = r.P1;
+            d.ZTopS = L(r.FloorLo) + r.Z1;
+            d.ZTopE = L(r.FloorHi) + r.Z2;
+            if (r.FrameKind == kFrameMabashira || r.FrameKind == kFrameHodate ||
+                r.FrameKind == kFrameKirizumaMabashira) {
+                d.ZBotS = d.ZTopS;
+                d.ZBotE = d.ZTopE;
+                d.Angle = r.Angle;
+            } else {
+                d.ZBotS = d.ZTopS - d.H;
+                d.ZBotE = d.ZTopE - d.H;
+                AngleFromLine(d);
+            }
+            break;
+        }
+        case kBaseRoofBoard: {
+            TRoofBoardRec r = m.RoofBoards[i];
+            d.Kind = r.Kind;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            d.Name = r.Name.str();
+            d.W = r.Thickness;
+            d.H = d.HV = r.Depth;
+            Double lv = L(r.Floor);
+            Tops(d, lv + r.Z1, lv + r.Z2, d.H);
+            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+            AngleFromLine(d);
+            NoJoints(d);
+            d.MatCode1 = r.MaterialCode;
+            d.MatCode2 = r.WidthCode;
+            d.MatCode3 = r.DepthCode;
+            d.Length = r.Length;
+            break;
+        }
+        case kBaseRopl: {
+            TRoplRec r = m.Ropl[i];
+            d.Kind = r.Kind;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            d.MatCode1 = r.MaterialCode;
+            d.MatCode2 = r.WidthCode;
+            d.MatCode3 = r.DepthCode;
+            d.Name = r.Name.str();
+            d.W = r.Width;
+            d.H = d.HV = r.Depth;
+            NoJoints(d);
+            break;
+        }
+        case kBaseKerabaArea: {
+            TKerabaAreaRec r = m.KerabaAreas[i];
+            d.Kind = r.OwnKind;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = ByteOf(r.Floor);
+            d.Name = r.Name.str();
+            NoJoints(d);
+            break;
+        }
+        case kBaseRoofFace: {
+            TRoofFaceRec r = m.RoofFaces[i];
+            d.Kind = kKindRoofFace;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            d.Name = r.Name.str();
+            NoJoints(d);
+            const Integer count = r.PointCount;  // a packed field: copied before clamping
+            int n = std::clamp<Integer>(count, 0, 50);
+            TPoint2D pts[51];
+            for (int k = 0; k < n; ++k) pts[k] = r.Outline.get(static_cast<size_t>(k));
+            d.P1 = d.P2 = RingInteriorPoint(pts, n);
+            break;
+        }
+        case kBaseWall: {
+            TWallRec r = m.Walls[i];
+            d.Kind = kKindWall;
+            d.Flags = r.Flags;
+            d.FloorS = r.FloorLo;
+            d.FloorE = r.FloorHi;
+            d.SubType = r.WallType;
+            d.MatCode1 = r.MatCode1;
+            d.MatCode2 = r.MatCode2;
+            d.MatCode3 = r.MatCode3;
+            d.Name = r.Name.str();
+            d.W = r.Thickness;
+            NoJoints(d);
+            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+            d.ZTopS = d.ZBotS = L(r.FloorLo) + r.Z1;
+            d.ZTopE = d.ZBotE = L(r.FloorHi) + r.Z2;
+            AngleFromLine(d);
+            break;
+        }
+        case kBaseHoldDown: {
+            THoldDownRec r = m.HoldDowns[i];
+            d.Kind = kKindHoldDown;
+            d.Flags = r.Flags;
+            NoJoints(d);
+            d.P1 = d.P2 = r.Pos;
+            break;
+        }
+        case kBaseOpening: {
+            TOpeningRec r = m.Openings[i];
+            d.Kind = kKindOpening;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            d.W = r.Width;
+            d.H = r.Height;
+            NoJoints(d);
+            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+            break;
+        }
+        case kBaseKisoTuka: {
+            TKisoTukaRec r = m.KisoTuka[i];
+            d.Kind = kKindKisoTuka;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = 1;
+            d.MatCode1 = r.MatCode1;
+            d.MatCode2 = r.MatCode2;
+            d.MatCode3 = r.MatCode3;
+            d.W = r.Width;
+            d.H = r.Depth;
+            d.ZTopS = d.ZBotS = r.Z1;
+            d.ZTopE = d.ZBotE = r.Z2;
+            d.P1 = d.P2 = d.RefPoint = r.Pos;
+            break;
+        }
+        case kBaseRoofLine: {
+            TRoofLineRec r = m.RoofLines[i];
+            d.Kind = kKindRoofLine;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            NoJoints(d);
+            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+            d.ZTopS = d.ZBotS = L(r.Floor) + r.Z1;
+            d.ZTopE = d.ZBotE = L(r.Floor) + r.Z2;
+            AngleFromLine(d);
+            break;
+        }
+        case kBaseRoom: {
+            TRoomRec r = m.Rooms[i];
+            d.Kind = kKindRoom;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            int n = std::min<int>(r.PointCount, 39);
+            TPoint2D pts[40];
+            for (int k = 0; k < n; ++k) pts[k] = r.Outline.get(static_cast<size_t>(k));
+            d.P1 = d.P2 = RingInteriorPoint(pts, n);
+            d.Index = i;
+            d.OfsID = 0;
+            return;
+        }
+        case kBaseBetaKiso: {
+            TBetaKisoRec r = m.BetaKiso[i];
+            d.Kind = kKindBetaKiso;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = 1;
+            d.ZTopS = d.ZTopE = r.ZTop;
+            d.ZBotS = d.ZBotE = r.ZTop + r.ZBottomAdd;
+            SetLine(d, TSegment2D{r.P1, r.P2}, TSegment2D{r.P1, r.P2});
+            d.W = std::fabs(r.P1.X - r.P2.X);
+            d.H = std::fabs(r.P1.Y - r.P2.Y);
+            break;
+        }
+        case kBaseAnkBolt: {
+            TAnkBoltRec r = m.AnkBolts[i];
+            d.Kind = kKindAnkBolt;
+            d.Flags = r.Flags;
+            d.P1 = d.P2 = TPoint2D{r.X, r.Y};
+            break;
+        }
+        case kBaseFloorSpacer: {
+            TFloorSpacerRec r = m.FloorSpacers[i];
+            d.Kind = kKindFloorSpacer;
+            d.Mark = r.Mark;
+            d.Flags = r.Flags;
+            d.FloorS = d.FloorE = r.Floor;
+            d.MatCode1 = d.MatCode2 = d.MatCode3 = -1;
+            d.Name = r.Name.str();
+            d.W = r.Width;
+            d.H = d.HV = r.Depth;
+            d.Length = r.Length;
+            NoJoints(d);
+            d.P1 = r.Line.P1;
+            d.P2 = r.Line.P2;
+            AngleFromLine(d);
+            break;
+        }
+        case kBaseBolt: {
+            TBoltRec r = m.Bolts[i];
+            d.Flags = r.Flags;
+            d.P1 = d.P2 = TPoint2D{r.X, r.Y};
+            d.Line2 = TSegment2D{d.P1, d.P2};
+            d.Index = i;
+            d.OfsID = bv + r.BoltNo;
+            // Floor of the host member at its start (read after the fields
+            // above, since it resolves another address).
+            TBuzaiInfoRec host;
+            Integer h = ResolveMemberId(r.Host);
+            if (h > 0 && OfsBaseOf(h) != kBaseBolt) {
+                FillMemberInfo(h, host);
+                d.FloorS = d.FloorE = host.FloorS;
+            }
+            return;
+        }
+        case kBaseDanNet: {
+            const TDanNet& it = m.Lists.DanNet.GetItem(li);
+            d.Kind = kKindDanNet;
+            d.Flags = static_cast<Cardinal>(it.Flags);
+            d.FloorS = d.FloorE = it.Storey;
+            d.MatCode1 = it.MatValues[0];
+            d.MatCode2 = it.MatValues[1];
+            d.MatCode3 = it.MatValues[2];
+            d.Name = it.Name.str();
+            NoJoints(d);
+            d.Index = li;
+            d.OfsID = bv + it.ID;
+            return;
+        }
+        case kBaseGohan: {
+            const TGohan& it = m.Lists.Gohan.GetItem(li);
+            d.Kind = kKindGohan;
+            d.Flags = static_cast<Cardinal>(it.Flags);
+            d.FloorS = d.FloorE = it.Storey;
+            d.MatCode1 = it.MatValues[0];
+            d.MatCode2 = it.MatValues[1];
+            d.MatCode3 = it.MatValues[2];
+            d.Name = it.Name.str();
+            NoJoints(d);
+            d.Index = li;
+            d.OfsID = bv + it.ID;
+            return;
+        }
+        case kBaseNktn: {
+            const TNktn& it = m.Lists.Nktn.GetItem(li);
+            d.Kind = kKindNktn;
+            d.Flags = static_cast<Cardinal>(it.Flags);
+            d.Index = li;
+            d.OfsID = bv + it.ID;
+            return;
+        }
+        case kBaseKiso: {
+            const TKiso& it = m.Lists.Kiso.GetItem(li);
+            d.Kind = kKindKiso;
+            d.Flags = static_cast<Cardinal>(it.Flags);
+            d.FloorS = d.FloorE = 1;
+            d.W = it.StemWidth;
+            d.P1 = TPoint2D{it.StartX, it.StartY};
+            d.P2 = TPoint2D{it.EndX, it.EndY};
+            d.Index = li;
+            d.OfsID = bv + it.ID;
+            return;
+        }
+        case kBaseAdjstPos: {
+            const TAdjstPos& it = m.Lists.AdjstPos.GetItem(li);
+            d.Kind = kKindAdjstPos;
+            d.Flags = static_cast<Cardinal>(it.Flags);
+            d.P1 = d.P2 = it.Pos;
+            d.Index = li;
+            d.OfsID = -1;
+            return;
+        }
+        case kBaseAdjstLine: {
+            const TAdjstLine& it = m.Lists.AdjstLine.GetItem(li);
+            d.Kind = kKindAdjstLine;
+            d.Flags = static_cast<Cardinal>(it.Flags);
+            d.P1 = it.Seg.P1;
+            d.P2 = it.Seg.P2;
+            d.Index = li;
+            d.OfsID = -1;
+            return;
+        }
+        case kBaseAdjstFace: {
+            const TAdjstFace& it = m.Lists.AdjstFace.GetItem(li);
+            d.Kind = kKindAdjstFace;
+            d.Flags = static_cast<Cardinal>(it.Flags);
+            d.Index = li;
+            d.OfsID = -1;
+            return;
+        }
+        case kBaseDXFData: {
+            const TDXFData& it = m.Lists.DXFData.GetItem(li);
+            d.Flags = static_cast<Cardinal>(it.Flags);
+            d.Index = li;
+            d.OfsID = bv + it.ID;
+            return;
+        }
+        case kBaseFlplBeamLoad: {
+            const TFlplBeamLoad& it = m.Lists.FlplBeamLoad.GetItem(li);
+            d.Kind = kKindFlplBeamLoad;
+            d.Flags = static_cast<Cardinal>(it.Flags);
+            d.Index = li;
+            d.OfsID = bv + it.ID;
+            return;
+        }
+        default:
+            return;
+    }
+    d.Index = i;
+    d.OfsID = MemberIdFromIndex(pos);
+}
+
+void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info) {
+    Integer pos = ResolveMemberId(ofsId);
+    if (pos < 1) {
+        info = TBuzaiInfoRec{};
+        return;
+    }
+    FillMemberInfo(pos, info);
+}
+
+void ReverseMemberInfo(TBuzaiInfoRec& d) {
+    d.Angle = RadToDeg10Rounded(NormAngle2Pi(Deg10ToRadians(d.Angle) + cPi));
+    std::swap(d.FloorS, d.FloorE);
+    Double t = d.ZTopS;
+    d.ZTopS = d.ZTopE;
+    d.ZTopE = t;
+    t = d.ZBotS;
+    d.ZBotS = d.ZBotE;
+    d.ZBotE = t;
+    Integer n = d.JointNoS;
+    d.JointNoS = d.JointNoE;
+    d.JointNoE = n;
+    n = d.EndCodeS;
+    d.EndCodeS = d.EndCodeE;
+    d.EndCodeE = n;
+    Cardinal f = d.EndFlagsS;
+    d.EndFlagsS = d.EndFlagsE;
+    d.EndFlagsE = f;
+    f = d.EndFlags2S;
+    d.EndFlags2S = d.EndFlags2E;
+    d.EndFlags2E = f;
+    TPoint2D p = d.P1;
+    d.P1 = d.P2;
+    d.P2 = p;
+}
+
+Integer GetMemberCategory(Integer ofsId) {
+    Integer pos = ResolveMemberId(ofsId);
+    if (pos < 1) return -1;
+    BuildingModel& m = Model();
+    int base = OfsBaseOf(pos);
+    Integer i = pos - base * kOfsBaseStep;
+    switch (base) {
+        case kBaseSill: return 2;
+        case kBaseSleeper: return 3;
+        case kBaseBeam:
+        case kBaseBeamAlias: return 1;
+        case kBaseRosu:
+            switch (m.Rosu[i].Kind) {
+                case kKindMunagi: return 8;
+                case kKindMoya: return 9;
+                case kKindSumigi: return 10;
+                case kKindTanigi: return 11;
+                case kKindNoboriBari: return 12;
+                case kKindKorobidome: return 15;
+                case kKindTaruTsunagi: return 16;
+                default: return -1;
+            }
+        case kBaseJoist: {
+            Byte t = m.Joists[i].JoistType;
+            return t == kJoistTypeCeiling ? 28 : t == kJoistTypeGohanUke ? 38 : 4;
+        }
+        case kBaseColumn: return m.Columns[i].ColmType == kColmTypeHokyo ? 45 : 0;
+        case kBaseTuka: return 7;
+        case kBaseTaru: return 13;
+        case kBaseFloor: return 25;
+        case kBaseHiuchi: return 20;
+        case kBaseJoistLedger: return 5;
+        case kBaseHagara:
+            switch (m.Hagara[i].FrameKind) {
+                case kFrameMadoMagusa: return 22;
+                case kFrameMadodai: return 23;
+                case kFrameHodate: return 24;
+                case kFrameMabashiraUke: return 29;
+                case kFrameAtamaTsunagi: return 30;
+                case kFrameSujikai: return 21;
+                case kFrameMabashiraUke2: return 29;
+                case kFrameIrisumiChosei: return 35;
+                case kFrameKasagi: return 59;
+                default: return 18;
+            }
+        case kBaseRoofBoard: {
+            Byte k = m.RoofBoards[i].Kind;
+            return k == kKindHanakakushi ? 14 : k == kKindHafuShita ? 27 : -1;
+        }
+        case kBaseRopl: return m.Ropl[i].Kind == kKindNojiGohan ? 17 : -1;
+        case kBaseWallGroove: {
+            Byte k = m.WallGrooves[i].OwnKind;
+            return k == kKindWallGroove ? 33 : k == kKindLathGroove ? 34 : k == kKindColumnGroove ? 43 : -1;
+        }
+        case kBaseWall: return 39;
+        case kBaseDanNet: return 36;
+        case kBaseGohan: return 37;
+        case kBaseKisoTuka: return 6;
+        case kBaseCanopy: return 44;
+        case kBaseDummyMember: case kBaseKerabaArea: case kBaseRoofFace: case kBaseHoldDown: case kBaseOpening:
+        case kBaseRoofLine: case kBaseRoom: case kBaseNktn: case kBaseKiso: case kBaseBetaKiso:
+        case kBaseAnkBolt: case kBaseAdjstPos: case kBaseAdjstLine: case kBaseAdjstFace: case kBaseInclineCeilling:
+        case kBaseDXFData: case kBaseFlplBeamLoad: case kBaseFloorSpacer: case kBaseBolt:
+            return -1;
+        default:
+            ModelInternalAssertion("caseがない aNo=" + std::to_string(pos));
+            return -1;
+    }
+}
+
+Byte GetMemberKind(Integer ofsId, Integer* localIndex) {
+    if (localIndex) *localIndex = 0;
+    Integer pos = ResolveMemberId(ofsId);
+    if (pos < 1) return 0;
+    BuildingModel& m = Model();
+    int base = OfsBaseOf(pos);
+    Integer i = pos - base * kOfsBaseStep;
+    Byte kind = 0;
+    bool list = false;
+    switch (base) {
+        case kBaseSill: kind = kKindSill; break;
+        case kBaseSleeper: kind = kKindSleeper; break;
+        case kBaseBeam: kind = kKindBeam; break;
+        case kBaseRosu: {
+            Byte k = m.Rosu[i].Kind;
+            kind = ((k >= kKindMunagi && k <= kKindNoboriBari) || k == kKindKorobidome ||
+                k == kKindTaruTsunagi) ? k : 0;
+            break;
+        }
+        case kBaseBeamAlias: kind = kKindPairedBeam; break;
+        case kBaseJoist: kind = JoistKind(m.Joists[i].JoistType); break;
+        case kBaseColumn: kind = ColumnKind(m.Columns[i].ColmType); break;
+        case kBaseTuka: kind = kKindTuka; break;
+        case kBaseTaru: kind = kKindTaru; break;
+        case kBaseFloor: kind = kKindFloor; break;
+        case kBaseHiuchi: kind = kKindHiuchi; break;
+        case kBaseJoistLedger: kind = kKindJoistLedger; break;
+        case kBaseHagara: kind = FramingInfoKind(m.Hagara[i].FrameKind); break;
+        case kBaseRoofBoard: kind = m.RoofBoards[i].Kind; break;
+        case kBaseRopl: kind = m.Ropl[i].Kind; break;
+        case kBaseDummyMember: kind = kKindDummyMember; break;
+        case kBaseWallGroove: kind = m.WallGrooves[i].OwnKind; break;
+        case kBaseKerabaArea: kind = m.KerabaAreas[i].OwnKind; break;
+        case kBaseRoofFace: kind = kKindRoofFace; break;
+        case kBaseWall: kind = kKindWall; break;
+        case kBaseHoldDown: kind = kKindHoldDown; break;
+        case kBaseDanNet: kind = kKindDanNet; list = true; break;
+        case kBaseGohan: kind = kKindGohan; list = true; break;
+        case kBaseOpening: kind = kKindOpening; break;
+        case kBaseKisoTuka: kind = kKindKisoTuka; break;
+        case kBaseRoofLine: kind = kKindRoofLine; break;
+        case kBaseRoom: kind = kKindRoom; break;
+        case kBaseNktn: kind = kKindNktn; list = true; break;
+        case kBaseKiso: kind = kKindKiso; list = true; break;
+        case kBaseBetaKiso: kind = kKindBetaKiso; break;
+        case kBaseAnkBolt: kind = kKindAnkBolt; break;
+        case kBaseAdjstPos: kind = kKindAdjstPos; list = true; break;
+        case kBaseAdjstLine: kind = kKindAdjstLine; list = true; break;
+        case kBaseAdjstFace: kind = kKindAdjstFace; list = true; break;
+        case kBaseDXFData: kind = kKindDXFData; list = true; break;
+        case kBaseFlplBeamLoad: kind = kKindFlplBeamLoad; list = true; break;
+        case kBaseCanopy: kind = kKindCanopy; break;
+        case kBaseFloorSpacer: kind = kKindFloorSpacer; break;
+        case kBaseBolt: kind = kKindChukanKako; break;
+        default:
+            ModelInternalAssertion("caseがない aNo=" + std::to_string(pos));
+            return 0;
+    }
+    if (localIndex) *localIndex = list ? i - 1 : i;
+    return kind;
+}

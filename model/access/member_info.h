@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/vector_math.h"
+#include "model/tables/record_types.h"
+#include "platform/types.h"
+
+// One flat description of any element, filled from whichever container
+// holds it. A snapshot: changing it changes nothing in the model.
+#pragma pack(push, 1)
+struct TBuzaiInfoRec {
+    Integer Index;
+    Integer OfsID;
+    Byte Kind;
+    Byte Mark;
+    Cardinal Flags;
+    Byte FloorS, FloorE;
+    TText<255> Name;
+    Double W, H, T, HV;
+    Double ZTopS, ZBotS, ZTopE, ZBotE;
+    Double ZS2, ZE2;
+    Double Angle;
+    Integer JointNoS, JointNoE;
+    Integer EndCodeS, EndCodeE;
+    Cardinal EndFlagsS, EndFlagsE;
+    Double CutAngleA, CutAngleB;
+    Cardinal EndFlags2S, EndFlags2E;
+    Integer MatCode1, MatCode2, MatCode3, MatCode4;
+    Byte PostByte1, PostByte2, PostByte3;
+    Double Length;
+    Byte SideData[12];
+    Byte AttrA, Finish;
+    Byte SubType;
+    TPoint2D RefPoint;
+    Cardinal Exposure;
+    TPoint2D P1, P2;
+    TSegment2D Line2;
+};
+#pragma pack(pop)
+
+void FillMemberInfo(Integer ofsIndex, TBuzaiInfoRec& info);
+void GetMemberInfo(Integer ofsId, TBuzaiInfoRec& info);
+void ReverseMemberInfo(TBuzaiInfoRec& info);
+Integer GetMemberCategory(Integer ofsId);
+Byte GetMemberKind(Integer ofsId, Integer* localIndex = nullptr);
+
+// Angle and height helpers of the member descriptions (over the core helpers).
+Extended MemberLineAngle(const TPoint2D& a, const TPoint2D& b);  // [0, 2π)
+Double RadToDeg10Rounded(Extended a);                             // tenths of a degree, half up
+Extended Deg10ToRadians(Double a);
+Extended NormAngle2Pi(Extended a);
+Double SlopeDepth(const TPoint2D& p1, const TPoint2D& p2, Double depth, Double zs, Double ze);
+// A point inside a closed ring of n points (ring[n] may repeat ring[0]).
+TPoint2D RingInteriorPoint(const TPoint2D* ring, int n);

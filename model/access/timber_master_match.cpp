@@ -1,0 +1,73 @@
+#include "model/access/timber_master_match.h"
+
+#include <cmath>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/material_masters.h"
+#include "core/numeric_helpers.h"
+#include "core/timber_stock.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_store.h"
+
+namespace {
+
+bool BeamClassAccepts(Integer h, Integer value) {
+    switch (h) {
+        case 1: return value == 1;
+        case 2: return value == 10 || value == 11 || value == 12;
+        case 3: return value == 20 || value == 21;
+        case 4: return value == 30 || value == 31;
+        case 5: return value == 3;
+        case 6: return value == 2;
+        default: return false;
+    }
+}
+
+// Number of a sheet row's name in hundredths; a missing sheet or row reads 0.
+Extended SheetNumber(int sheet, Integer code) {
+    if (!gMastSet) return 0;
+    return StrToInner100(gMastSet->GetSheet(sheet).GetNameOfCode(code));
+}
+
+}  // namespace
+
+bool MatchEndHardware(Byte MemberKind, Integer H, Integer J) {
+    if (H == cAnyEndHardware) return true;
+    if (J < 0 || FindKanaRec(J) < 1) return H == cNoJointHardware;
+    TKanaRec k{};
+    CopyKanaRec(J, k);
+    const double hardware = k.Values.get(0);
+    if (MemberKind == kKindColumn || MemberKind == kKindTuka) {
+        if (!gMastColmMetal || !gMastMetal) return false;
+        const int ci = gMastColmMetal->IndexOfCode(std::nearbyint(hardware));
+        if (ci < 0) return false;
+        const Integer general = gMastColmMetal->Get(ci)->GetInt(0);
+        const int gi = gMastMetal->IndexOfCode(general);
+        if (gi < 0) return false;
+        return gMastMetal->Get(gi)->Code == H;
+    }
+    if (H > 6 || !gMastBeamMetal) return false;
+    const int bi = gMastBeamMetal->IndexOfCode(std::nearbyint(hardware));
+    if (bi < 0) return false;
+    return BeamClassAccepts(H, gMastBeamMetal->Get(bi)->GetInt(12));
+}
+
+Integer FindMastDataForMember(const TBuzaiInfoRec& Member, const std::vector<const TMastData*>& Candidates) {
+    const TBuzaiInfoRec m = Member;
+    for (const TMastData* c : Candidates) {
+        if (c == nullptr) continue;
+        const Extended w = SheetNumber(1, c->Width);
+        const Extended d = SheetNumber(2, c->Height);
+        const Extended l = SheetNumber(3, c->Length);
+        if (c->Material != m.MatCode1) continue;
+        if (static_cast<Extended>(m.W) != w || static_cast<Extended>(m.H) != d) continue;
+        if (static_cast<Extended>(Mul100(m.Length)) != l) continue;
+        const bool straight = MatchEndHardware(m.Kind, c->LimitA, m.JointNoS) &&
+                              MatchEndHardware(m.Kind, c->LimitB, m.JointNoE);
+        const bool swapped = MatchEndHardware(m.Kind, c->LimitB, m.JointNoS) &&
+                             MatchEndHardware(m.Kind, c->LimitA, m.JointNoE);
+        if (straight || swapped) return c->Code;
+    }
+    return -1;
+}

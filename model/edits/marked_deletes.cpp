@@ -1,0 +1,104 @@
+#include "model/edits/marked_deletes.h"
+
+#include <string>
+
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/joint_store.h"
+#include "model/outlines/load_flows.h"
+#include "model/generation/strip_plates.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+template <class T>
+void ClearMarkByte(TRecordTable<T>& t) {
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
+}
+
+template <class T, class P>
+void ClearFlagMark(TRecordTable<T, P>& t) {
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Flags = t[i].Flags & ~Cardinal(kFlagMarked);
+}
+
+// Removes what refers to a line member before its record goes.
+void DeleteMemberRefs(Integer member, Integer joint1, Integer joint2) {
+    BuildingModel& m = Model();
+    DeleteBoltsOfMember(member);
+    if (joint1 != -1) DeleteKanaRec(joint1);
+    if (joint2 != -1) DeleteKanaRec(joint2);
+    DeleteShikuEndsOfMember(member, 0);
+    DeleteShikuEndsOfMember(member, 1);
+    for (int i = gTanzakuList.Count() - 1; i >= 0; --i) {
+        const TTanzaku& t = gTanzakuList.GetItem(i);
+        if (t.Member1 == member || t.Member2 == member) gTanzakuList.Delete(i);
+    }
+    m.Lists.InpLowerH.DeleteOf(member);
+    AdjstPosDeleteElem(m.Lists.AdjstPos, member);
+    AdjstLineDeleteElem(m.Lists.AdjstLine, member);
+    LoadFlowDeleteMember(m.Lists.LoadFlow, member);
+    m.Lists.BuzaiMemo.DeleteMemo(member);
+}
+
+void CheckIndex(Integer count, Integer index, int32_t tableCount) {
+    if (index < 1 || index > count || index > tableCount)
+        throw ERangeError("Range check error (record " + std::to_string(index) + ")");
+}
+
+void DeleteSillLike(TRecordTable<TSillRec>& t, Integer base, Integer count, Integer index, bool sill) {
+    CheckIndex(count, index, t.Count());
+    TSillRec r = t[index];
+    Integer member = base + r.ID;
+    DeleteMemberRefs(member, r.JointNo1, r.JointNo2);
+    if (sill) DeleteAnkBoltsOfOwner(member);
+    t.DeleteAt(index);
+}
+
+}  // namespace
+
+void ClearSelect_Columns() { ClearMarkByte(Model().Columns); }
+void ClearSelect_Beams() { ClearMarkByte(Model().Beams); }
+void ClearSelect_Sills() { ClearMarkByte(Model().Sills); }
+void ClearSelect_Sleepers() { ClearMarkByte(Model().Sleepers); }
+void ClearSelect_Joists() { ClearMarkByte(Model().Joists); }
+void ClearSelect_JoistLedgers() { ClearMarkByte(Model().JoistLedgers); }
+void ClearSelect_HoldDowns() { ClearFlagMark(Model().HoldDowns); }
+void ClearSelect_Openings() { ClearFlagMark(Model().Openings); }
+void ClearSelect_WallFraming() { ClearFlagMark(Model().Hagara); }
+
+bool DeleteMarked_HoldDowns() {
+    auto& t = Model().HoldDowns;
+    int32_t before = t.Count();
+    for (int32_t i = t.Count(); i >= 1; --i)
+        if ((t[i].Flags & kFlagMarked) != 0) t.DeleteAt(i);
+    if (t.Count() == before) return false;
+    t.SetCapacity(t.Count());
+    return true;
+}
+
+// DeleteMarked_Beams, DeleteMarked_Sills and DeleteMarked_Sleepers remove
+// the references too: member_deletion.cpp.
+
+bool DeleteMarked_WallFraming() {
+    auto& t = Model().Hagara;
+    if (t.Pack([&t](int32_t i) { return (t[i].Flags & kFlagMarked) == 0; }) == 0) return false;
+    t.SetCapacity(t.Count());
+    return true;
+}
+
+void DeleteSillWithRefs(Integer count, Integer index, Byte) {
+    DeleteSillLike(Model().Sills, 0, count, index, true);
+}
+
+void DeleteSleeperWithRefs(Integer count, Integer index, Byte) {
+    DeleteSillLike(Model().Sleepers, OfsBaseValue(kBaseSleeper), count, index, false);
+}
+
+void DeleteBeamWithRefs(Integer count, Integer index, Byte) {
+    auto& t = Model().Beams;
+    CheckIndex(count, index, t.Count());
+    TBeamRec r = t[index];
+    DeleteMemberRefs(OfsBaseValue(kBaseBeam) + r.ID, r.JointNo1, r.JointNo2);
+    t.DeleteAt(index);
+}

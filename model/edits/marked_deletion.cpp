@@ -1,0 +1,85 @@
+#include "model/edits/marked_deletion.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/tables/building_model.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+template <class T, class P, class Marked>
+bool PackTable(TRecordTable<T, P>& t, Marked marked) {
+    if (t.Pack([&](int32_t i) { return !marked(t[i]); }) == 0) return false;
+    t.SetCapacity(t.Count());
+    return true;
+}
+
+template <class T, class P>
+bool PackByMarkByte(TRecordTable<T, P>& t) {
+    return PackTable(t, [](const T& r) { return r.Mark == 1; });
+}
+
+template <class T, class P>
+bool PackByFlagMark(TRecordTable<T, P>& t) {
+    return PackTable(t, [](const T& r) { return (r.Flags & kFlagMarked) != 0; });
+}
+
+bool HoldDownNames(const THoldDownRec& r, Byte mode, Integer ofsId) {
+    return mode == 1 ? (r.Attr16 == ofsId || r.Attr20 == ofsId) : r.Member == ofsId;
+}
+
+}  // namespace
+
+bool DeleteMarked_Dampers() { return PackByMarkByte(Model().Dampers); }
+bool DeleteMarked_StripFoundations() { return PackByMarkByte(Model().NunoKiso); }
+bool DeleteMarked_MatFoundations() { return PackByMarkByte(Model().BetaKiso); }
+bool DeleteMarked_FoundationBlocks() { return PackByMarkByte(Model().KisoBlocks); }
+bool DeleteMarked_FoundationPosts() { return PackByMarkByte(Model().KisoTuka); }
+bool DeleteMarked_GroundBeams() { return PackByMarkByte(Model().GroundBeams); }
+bool DeleteMarked_FloorSpacers() { return PackByFlagMark(Model().FloorSpacers); }
+bool DeleteMarked_Planes() { return PackByFlagMark(Model().Perimeters); }
+bool DeleteMarked_Annotations() { return PackByMarkByte(Model().Annotations); }
+bool DeleteMarked_KerabaRegions() { return PackByFlagMark(Model().KerabaAreas); }
+bool DeleteMarked_DummyMembers() { return PackByFlagMark(Model().DummyMembers); }
+bool DeleteMarked_WallGrooves() { return PackByFlagMark(Model().WallGrooves); }
+bool DeleteMarked_Canopies() { return PackByFlagMark(Model().Canopies); }
+bool DeleteMarked_TempGrid() { return PackByFlagMark(Model().TempGrids); }
+bool DeleteMarked_Nuki() { return PackByFlagMark(Model().Nuki); }
+
+bool DeleteMarked_NukiInfo() {
+    BuildingModel& m = Model();
+    // Only the through-braces of the dropped records go; one the caller had
+    // marked for some other purpose stays.
+    std::vector<Integer> dropped;
+    const bool changed = PackTable(m.NukiInfo, [&dropped](const TNukiInfoRec& r) {
+        if ((r.Flags & kFlagMarked) == 0) return false;
+        dropped.push_back(+r.ID);
+        return true;
+    });
+    if (changed)
+        PackTable(m.Nuki, [&dropped](const TNukiRec& r) {
+            const Integer owner = r.Attr4;  // no reference into a packed record
+            return std::find(dropped.begin(), dropped.end(), owner) != dropped.end();
+        });
+    return changed;
+}
+
+void DeleteHoldDownAt(Integer Count, Integer Index, bool Shrink) {
+    auto& t = Model().HoldDowns;
+    if (Index < 1 || Index > Count || Count > t.Count())
+        throw ERangeError("Range check error (record " + std::to_string(Index) + ")");
+    t.DeleteAt(Index);
+    if (Shrink) t.SetCapacity(t.Count());
+}
+
+bool DeleteHoldDownsOf(Byte Mode, Integer OfsID) {
+    auto& t = Model().HoldDowns;
+    const int32_t before = t.Count();
+    for (int32_t i = t.Count(); i >= 1; --i)
+        if (HoldDownNames(t[i], Mode, OfsID)) DeleteHoldDownAt(t.Count(), i, false);
+    if (t.Count() == before) return false;
+    t.SetCapacity(t.Count());
+    return true;
+}

@@ -1,0 +1,171 @@
+#include "model/edits/member_deletion.h"
+
+#include <cstring>
+#include <string>
+
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/generation/floor_panel_regeneration.h"
+#include "model/tables/joint_store.h"
+#include "model/outlines/load_flows.h"
+#include "model/edits/marked_deletes.h"
+#include "model/edits/marked_deletion.h"
+#include "model/picking/selection_marks.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+template <class T, class P>
+void Shrink(TRecordTable<T, P>& t) {
+    t.SetCapacity(t.Count());
+}
+
+void CheckIndex(Integer count, Integer index, int32_t tableCount) {
+    if (index < 1 || index > count || count > tableCount)
+        throw ERangeError("Range check error (record " + std::to_string(index) + ")");
+}
+
+void DeleteJoints(Integer joint1, Integer joint2) {
+    if (joint1 != -1) DeleteKanaRec(joint1);
+    if (joint2 != -1) DeleteKanaRec(joint2);
+}
+
+// From the end, so the indexes still to visit stay valid.
+template <class T, class P, class DeleteAt>
+bool DeleteMarkedFromEnd(TRecordTable<T, P>& t, DeleteAt deleteAt) {
+    const int32_t before = t.Count();
+    for (int32_t i = t.Count(); i >= 1; --i)
+        if (t[i].Mark == 1) deleteAt(t.Count(), i);
+    if (t.Count() == before) return false;
+    Shrink(t);
+    return true;
+}
+
+// Member group g of an opening frame: a 32-bit count (0 to 2), then up to
+// two member OfsIDs.
+void FrameGroupMembers(const TOpeningFrameRec& r, int g, Integer out[2], int& n) {
+    Integer count = 0;
+    std::memcpy(&count, r.Blocks[g], 4);
+    n = count < 0 ? 0 : count > 2 ? 2 : static_cast<int>(count);
+    for (int k = 0; k < n; ++k) std::memcpy(&out[k], r.Blocks[g] + 4 + 4 * k, 4);
+}
+
+}  // namespace
+
+void DeleteSillAt(Integer Count, Integer Index, bool ShrinkTable) {
+    auto& t = Model().Sills;
+    CheckIndex(Count, Index, t.Count());
+    DeleteHoldDownsOf(0, t[Index].ID);
+    DeleteSillWithRefs(Count, Index, 0);
+    if (ShrinkTable) Shrink(t);
+}
+
+void DeleteSleeperAt(Integer Count, Integer Index, bool ShrinkTable) {
+    auto& t = Model().Sleepers;
+    CheckIndex(Count, Index, t.Count());
+    DeleteSleeperWithRefs(Count, Index, 0);
+    if (ShrinkTable) Shrink(t);
+}
+
+void DeleteBeamAt(Integer Count, Integer Index, bool ShrinkTable) {
+    auto& t = Model().Beams;
+    CheckIndex(Count, Index, t.Count());
+    DeleteHoldDownsOf(0, OfsBaseValue(kBaseBeam) + t[Index].ID);
+    DeleteBeamWithRefs(Count, Index, 0);
+    if (ShrinkTable) Shrink(t);
+}
+
+void DeleteColumnWithRefs(Integer Count, Integer Index, bool ShrinkTable, bool FloorFlag, bool References) {
+    BuildingModel& m = Model();
+    auto& t = m.Columns;
+    CheckIndex(Count, Index, t.Count());
+    if (FloorFlag) ClearSelect_Floors();
+    FloorCutoutsPass(1, Index);
+    const TColmRec c = t[Index];
+    const Integer member = OfsBaseValue(kBaseColumn) + c.ID;
+    if (References) {
+        MarkHoldDownsOf(1, member);
+        DeleteJoints(c.JointNo1, c.JointNo2);
+        LoadFlowDeleteMember(m.Lists.LoadFlow, member);
+        AdjstPosDeleteElem(m.Lists.AdjstPos, member);
+        DeleteBoltsOfMember(member);
+    }
+    m.Lists.BuzaiMemo.DeleteMemo(member);
+    t.DeleteAt(Index);
+    if (ShrinkTable) Shrink(t);
+    if (FloorFlag) DeleteMarked_Floors(0);
+}
+
+bool DeleteMarked_Columns(bool References) {
+    ClearSelect_Floors();
+    const bool changed = DeleteMarkedFromEnd(Model().Columns, [References](Integer count, Integer i) {
+        DeleteColumnWithRefs(count, i, false, false, References);
+    });
+    if (changed) DeleteMarked_Floors(0);
+    return changed;
+}
+
+bool DeleteMarked_Sills() {
+    return DeleteMarkedFromEnd(Model().Sills, [](Integer count, Integer i) { DeleteSillAt(count, i, false); });
+}
+
+bool DeleteMarked_Sleepers() {
+    return DeleteMarkedFromEnd(Model().Sleepers, [](Integer count, Integer i) { DeleteSleeperAt(count, i, false); });
+}
+
+bool DeleteMarked_Beams() {
+    return DeleteMarkedFromEnd(Model().Beams, [](Integer count, Integer i) { DeleteBeamAt(count, i, false); });
+}
+
+bool DeleteMarked_Joists() {
+    auto& t = Model().Joists;
+    const bool changed = t.Pack([&t](int32_t i) {
+        const TJoistRec& r = t[i];
+        if (r.Mark != 1) return true;
+        const Integer member = OfsBaseValue(kBaseJoist) + r.ID;
+        DeleteJoints(r.JointNo1, r.JointNo2);
+        DeleteShikuEndsOfMember(member, 0);
+        DeleteShikuEndsOfMember(member, 1);
+        return false;
+    }) > 0;
+    if (changed) Shrink(t);
+    return changed;
+}
+
+bool DeleteMarked_JoistLedgers() {
+    auto& t = Model().JoistLedgers;
+    const bool changed = t.Pack([&t](int32_t i) {
+        const TJoistLedgerRec& r = t[i];
+        if (r.Mark != 1) return true;
+        DeleteJoints(r.JointNo1, r.JointNo2);
+        return false;
+    }) > 0;
+    if (changed) Shrink(t);
+    return changed;
+}
+
+bool DeleteMarked_OpeningFrames() {
+    BuildingModel& m = Model();
+    ClearSelect_Sills();
+    ClearSelect_Beams();
+    ClearSelect_Columns();
+    auto& t = m.OpeningFrames;
+    const bool changed = t.Pack([&t](int32_t i) {
+        const TOpeningFrameRec& r = t[i];
+        if ((r.Flags & kFlagMarked) == 0) return true;
+        for (int g = 0; g < 4; ++g) {
+            Integer ids[2] = {0, 0};
+            int n = 0;
+            FrameGroupMembers(r, g, ids, n);
+            for (int k = 0; k < n; ++k) MarkFrameMember(ids[k]);
+        }
+        return false;
+    }) > 0;
+    if (!changed) return false;
+    Shrink(t);
+    DeleteMarked_Sills();
+    DeleteMarked_Beams();
+    DeleteMarked_Columns(true);
+    return true;
+}

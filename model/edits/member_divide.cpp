@@ -1,0 +1,288 @@
+#include "model/edits/member_divide.h"
+
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/generation/braces_anchor_bolts.h"
+#include "model/tables/building_model.h"
+#include "model/edits/edit_follow_up.h"
+#include "model/services/edit_services.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/edits/joint_bolt_updates.h"
+#include "model/tables/joint_store.h"
+#include "model/access/line_member_ends.h"
+#include "model/outlines/load_flows.h"
+#include "model/edits/marked_deletes.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
+#include "model/tables/roof_tables.h"
+#include "model/generation/strip_plates.h"
+
+namespace {
+
+constexpr Cardinal kStartSplice = 16, kEndSplice = 32;
+
+// A copy of record i appended to its table under a new identifier.
+template <class T>
+int32_t AppendCopy(TRecordTable<T>& t, int32_t i, Byte kind) {
+    T r = t[i];
+    t.ReserveNext();
+    r.ID = Model().FixID.NewID(kind);
+    r.Mark = 0;
+    r.Flags = r.Flags & ~Cardinal(kFlagMarked);
+    return t.Append(r);
+}
+
+template <class T, class P>
+int32_t AppendCopyPar(TRecordTable<T, P>& t, int32_t i, Byte kind) {
+    T r = t[i];
+    P p = t.Par(i);
+    t.ReserveNext();
+    r.ID = Model().FixID.NewID(kind);
+    r.Flags = r.Flags & ~Cardinal(kFlagMarked);
+    int32_t k = t.Append(r);
+    t.Par(k) = p;
+    return k;
+}
+
+double PlanLength(const TLineMemberEnds& e) { return Pt_Dist(e.P[0].X, e.P[0].Y, e.P[1].X, e.P[1].Y); }
+
+void DeleteWithRefs(int base, Integer index) {
+    BuildingModel& m = Model();
+    switch (base) {
+        case kBaseSill: DeleteSillWithRefs(m.Sills.Count(), index, 1); break;
+        case kBaseSleeper: DeleteSleeperWithRefs(m.Sleepers.Count(), index, 1); break;
+        case kBaseBeam: DeleteBeamWithRefs(m.Beams.Count(), index, 1); break;
+        case kBaseRosu: ModelRoofEngine().DeleteRosuAt(m.Rosu.Count(), index, 1); break;
+        default: break;
+    }
+}
+
+int32_t TableCount(int base) {
+    BuildingModel& m = Model();
+    switch (base) {
+        case kBaseSill: return m.Sills.Count();
+        case kBaseSleeper: return m.Sleepers.Count();
+        case kBaseBeam: return m.Beams.Count();
+        case kBaseRosu: return m.Rosu.Count();
+        default: return 0;
+    }
+}
+
+void DivideFull(Integer pos, int base, Integer i, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3,
+                double minLength, bool redecide) {
+    BuildingModel& m = Model();
+    TLineMemberEnds a;
+    ReadLineMemberEnds(pos, a);
+    TPoint2D q = Pt_ProjectOnLine(a.Q[0], a.Q[1], P3);
+    double h1 = a.Z[1], h2 = a.Z2[1];
+    if (base == kBaseRosu) {
+        h1 = InterpolateAlongSegment(a.P[0].X, a.P[0].Y, a.Z[0], a.P[1].X, a.P[1].Y, a.Z[1], P1.X, P1.Y);
+        h2 = InterpolateAlongSegment(a.P[0].X, a.P[0].Y, a.Z2[0], a.P[1].X, a.P[1].Y, a.Z2[1], P1.X, P1.Y);
+    }
+    int32_t k = 0;
+    switch (base) {
+        case kBaseSill: k = AppendCopy(m.Sills, i, 88); break;
+        case kBaseSleeper: k = AppendCopy(m.Sleepers, i, 89); break;
+        case kBaseBeam: k = AppendCopy(m.Beams, i, 2); break;
+        case kBaseRosu: {
+            // The roof append keeps the per-kind counters; the record then takes A's values.
+            k = AddRosu(m.Rosu[i], true);
+            TRosuRec r = m.Rosu[i];
+            r.ID = m.Rosu[k].ID;
+            r.Mark = 0;
+            r.Flags = r.Flags & ~Cardinal(kFlagMarked);
+            m.Rosu[k] = r;
+            TRosuExtRec ext = m.Rosu.Par(i);
+            ext.OwnerID = r.ID;
+            m.Rosu.Par(k) = ext;
+            break;
+        }
+        default: return;
+    }
+    Integer bPos = base * kOfsBaseStep + k;
+    Integer aId = MemberIdFromIndex(pos), bId = MemberIdFromIndex(bPos);
+    std::string memo = m.Lists.BuzaiMemo.GetMemo(aId);
+    if (!memo.empty()) m.Lists.BuzaiMemo.Add(TBuzaiMemo{bId, memo});
+
+    TLineMemberEnds b = a;
+    b.P = {P2, a.P[1]};
+    b.Q = {q, a.Q[1]};
+    b.Joint = {-1, a.Joint[1]};
+    b.FlagSet = {0, a.FlagSet[1]};
+    b.Int = {0, a.Int[1]};
+    b.EndCode = {-1, a.EndCode[1]};
+    b.Real = {0, a.Real[1]};
+    b.Marker = {0, a.Marker[1]};
+    if (base == kBaseRosu) {
+        b.Z = {h1, a.Z[1]};
+        b.Z2 = {h2, a.Z2[1]};
+    }
+    if (a.Flags & kEndSplice) b.Flags |= kEndSplice;
+    else a.Flags |= kEndSplice;
+    b.Flags |= kStartSplice;
+    b.Length = LineMemberLength3D(b);
+    WriteLineMemberEnds(bPos, b);
+
+    Integer se = FindShikuEndOfIndex(pos, 1);
+    if (se > 0) SetShikuEndMember(se, bId);
+
+    a.P[1] = P1;
+    a.Q[1] = q;
+    a.Joint[1] = -1;
+    a.FlagSet[1] = 0;
+    a.Int[1] = 0;
+    a.EndCode[1] = -1;
+    a.Real[1] = 0;
+    if (base == kBaseRosu) {
+        a.Z[1] = h1;
+        a.Z2[1] = h2;
+    }
+    a.Length = LineMemberLength3D(a);
+    WriteLineMemberEnds(pos, a);
+
+    RelinkEndPartners(aId, bId);
+    MoveBoltsToNewMember(1, aId, bId);
+    MoveHoldDownsToNewMember(1, aId, bId);
+    gTanzakuList.ReplaceMemberEnd(aId, 1, bId, 1);
+    LoadFlowDeleteMemberKind(m.Lists.LoadFlow, aId, 6);
+
+    if (redecide) {
+        RedecideMemberEndJoint(aId, 1);
+        RedecideMemberEndJoint(bId, 0);
+    }
+    if (m.Lists.InpLowerH.IndexOf(aId) >= 0) m.Lists.InpLowerH.Set(bId, b.Depth);
+
+    if (LessEps(PlanLength(a), minLength, 1e-4)) DeleteWithRefs(base, ResolveMemberId(aId) - base * kOfsBaseStep);
+    int32_t last = TableCount(base);
+    TLineMemberEnds lb;
+    if (last > 0 && ReadLineMemberEnds(base * kOfsBaseStep + last, lb) && LessEps(PlanLength(lb), minLength, 1e-4))
+        DeleteWithRefs(base, last);
+}
+
+void DivideJoist(Integer i, const TPoint2D& P1, const TPoint2D& P3) {
+    auto& t = Model().Joists;
+    TJoistRec a = t[i];
+    TPoint2D q = Pt_ProjectOnLine(a.Line.P1, a.Line.P2, P3);
+    int32_t k = AppendCopy(t, i, 96);
+    TJoistRec b = t[k];
+    b.Line = TSegment2D{q, a.Line.P2};
+    b.JointNo1 = -1;
+    b.EndFlags1 = 0;
+    b.EndCode1 = -1;
+    if (a.Flags & kEndSplice) b.Flags |= kEndSplice;
+    else a.Flags |= kEndSplice;
+    b.Flags |= kStartSplice;
+    b.Length = static_cast<Double>(RoundHalfUp(Pt_Dist(q.X, q.Y, a.Line.P2.X, a.Line.P2.Y))) / 100;
+    t[k] = b;
+    a.Line = TSegment2D{a.Line.P1, P1};
+    a.JointNo2 = -1;
+    a.EndFlags2 = 0;
+    a.EndCode2 = -1;
+    a.Length = static_cast<Double>(RoundHalfUp(Pt_Dist(a.Line.P1.X, a.Line.P1.Y, P1.X, P1.Y))) / 100;
+    t[i] = a;
+}
+
+// Joist ledgers and copings: the first piece keeps its end values, the
+// second starts without any.
+template <class T, class Line>
+void DivideSimple(T a, T& outA, T& outB, const TPoint2D& P3, Line line) {
+    TPoint2D s, e;
+    line(a, s, e, false);
+    TPoint2D q = Pt_ProjectOnLine(s, e, P3);
+    outA = a;
+    line(outA, s, q, true);
+    outA.Length = Pt_Dist(s.X, s.Y, q.X, q.Y) / 100;
+    outB.Length = Pt_Dist(q.X, q.Y, e.X, e.Y) / 100;
+    TPoint2D s2 = q, e2 = e;
+    line(outB, s2, e2, true);
+    outB.JointNo1 = -1;
+    outB.JointNo2 = -1;
+}
+
+}  // namespace
+
+void DivideMemberAt(Integer Member, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3, double MinLength,
+                    bool RedecideJoints) {
+    if (Member < 1) return;
+    BuildingModel& m = Model();
+    int base = OfsBaseOf(Member);
+    Integer i = Member - base * kOfsBaseStep;
+    switch (base) {
+        case kBaseSill: case kBaseSleeper: case kBaseBeam: case kBaseRosu:
+            DivideFull(Member, base, i, P1, P2, P3, MinLength, RedecideJoints);
+            break;
+        case kBaseJoist:
+            DivideJoist(i, P1, P3);
+            break;
+        case kBaseJoistLedger: {
+            auto& t = m.JoistLedgers;
+            TJoistLedgerRec a = t[i];
+            int32_t k = AppendCopy(t, i, 97);
+            TJoistLedgerRec na, nb = t[k];
+            DivideSimple(a, na, nb, P3, [](TJoistLedgerRec& r, TPoint2D& s, TPoint2D& e, bool write) {
+                if (write) r.Line = TSegment2D{s, e};
+                else s = r.Line.P1, e = r.Line.P2;
+            });
+            t[i] = na;
+            t[k] = nb;
+            break;
+        }
+        case kBaseHagara: {
+            auto& t = m.Hagara;
+            if (t[i].FrameKind != kFrameKasagi) return;
+            THagaraRec a = t[i];
+            int32_t k = AppendCopyPar(t, i, 109);
+            THagaraRec na, nb = t[k];
+            DivideSimple(a, na, nb, P3, [](THagaraRec& r, TPoint2D& s, TPoint2D& e, bool write) {
+                if (write) r.P1 = s, r.P2 = e;
+                else s = r.P1, e = r.P2;
+            });
+            nb.EndFlags1 = nb.EndFlags2 = 0;
+            t[i] = na;
+            t[k] = nb;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DivideMemberAtById(Integer Member, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3,
+                        double MinLength, bool RedecideJoints) {
+    DivideMemberAt(ResolveMemberId(Member), P1, P2, P3, MinLength, RedecideJoints);
+}
+
+void RedecideMemberEndJoint(Integer Member, Byte End) {
+    IModelJointRules& rules = ModelJointRules();
+    BuildingModel& m = Model();
+    Byte kind = GetMemberKind(Member);
+    TBuzaiInfoRec d;
+    GetMemberInfo(Member, d);
+    double z = (End == 1 ? d.ZTopE : d.ZTopS) - m.LevelHeight(d.FloorS);
+    TShikuWorkRec w;
+    rules.ClearShikuWorkRec(w);
+    TStringList scratch;
+    rules.DecideBeamEndJoints(kind, Member, d.FloorS, d.Angle, d.W, d.H, z, End == 1 ? d.P2 : d.P1, w, scratch, 2);
+    if (w.Code != 0) {
+        TKanaRec rec{};
+        rules.PackKanaRec(w, rec);
+        if (w.Code == 1) {
+            rec.Code = 0;
+        } else {
+            rec.Code = w.Code;
+            SetMemberEndCode(Member, End, -1);
+        }
+        SetMemberEndJointNo(Member, End, AppendPackedKanaRec(rec));
+    }
+    if (w.Code == 1) return;
+    TBoltAutoSettings settings;
+    TShikuEndRec tmpl{};
+    ReadBoltAutoSettings(settings, tmpl);
+    TShikuEndRec s{};
+    rules.PlaceHagoitaDefaults(1, Member, End, 0, s, settings, tmpl);
+    Integer k = FindShikuEnd(Member, End);
+    if (k > 0) m.ShikuEnds[k] = s;
+    else AddShikuEnd(s);
+}

@@ -1,0 +1,280 @@
+#include "model/edits/member_join.h"
+
+#include <array>
+#include <vector>
+
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
+#include "model/services/edit_services.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "model/picking/element_marks.h"
+#include "model/edits/joint_bolt_updates.h"
+#include "model/tables/joint_store.h"
+#include "model/access/line_member_ends.h"
+#include "model/outlines/load_flows.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/generation/strip_plates.h"
+#include "model/edits/wall_contents.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+Cardinal EndBit(Byte end) { return end == 1 ? Cardinal(32) : Cardinal(16); }
+
+// Where the two lines' end points meet: 0 start-start, 1 start-end, 2
+// end-start, 3 end-end, -3 none.
+int EndMatch(const TPoint3D& a1, const TPoint3D& a2, const TPoint3D& b1, const TPoint3D& b2) {
+    if (Point3DEqualEps(a1, b1, 1e-4)) return 0;
+    if (Point3DEqualEps(a1, b2, 1e-4)) return 1;
+    if (Point3DEqualEps(a2, b1, 1e-4)) return 2;
+    if (Point3DEqualEps(a2, b2, 1e-4)) return 3;
+    return -3;
+}
+
+bool LinesMeet3D(const TPoint3D& a1, const TPoint3D& a2, const TPoint3D& b1, const TPoint3D& b2) {
+    double x, y, z;
+    return IntersectLines3D(x, y, z, a1.X, a1.Y, a1.Z, a2.X, a2.Y, a2.Z, b1.X, b1.Y, b1.Z, b2.X, b2.Y, b2.Z, 1e-7,
+                            1e-7) != 255;
+}
+
+void Refuse(const char* text) { MessageDlg(text, mtError, TMsgDlgButtons{mbOK}); }
+
+// Removes B's record and nothing else of its table: records the caller
+// marked besides A and B keep their marks and stay.
+void DeleteJoinedMember(Integer b) {
+    Integer pos = ResolveMemberId(b);
+    if (pos < 1) return;
+    BuildingModel& m = Model();
+    int base = OfsBaseOf(pos);
+    Integer i = pos - base * kOfsBaseStep;
+    auto onlyMarked = [&](auto& t, auto deleteMarked) {
+        std::vector<Byte> saved(static_cast<size_t>(t.Count()) + 1);
+        for (int32_t k = 1; k <= t.Count(); ++k) {
+            auto r = t[k];
+            saved[static_cast<size_t>(k)] = r.Mark;
+            r.Mark = k == i ? 1 : 0;
+            t[k] = r;
+        }
+        std::vector<std::pair<Integer, Byte>> keep;
+        for (int32_t k = 1; k <= t.Count(); ++k)
+            if (k != i) keep.push_back({t[k].ID, saved[static_cast<size_t>(k)]});
+        deleteMarked();
+        for (int32_t k = 1; k <= t.Count(); ++k)
+            for (auto& [id, mark] : keep)
+                if (t[k].ID == id) {
+                    auto r = t[k];
+                    r.Mark = mark;
+                    t[k] = r;
+                }
+    };
+    switch (base) {
+        case kBaseSill: m.Sills.DeleteAt(i); break;
+        case kBaseSleeper: m.Sleepers.DeleteAt(i); break;
+        case kBaseBeam: m.Beams.DeleteAt(i); break;
+        case kBaseRosu: onlyMarked(m.Rosu, [] { ModelRoofEngine().DeleteMarked_Rosu(); }); break;
+        case kBaseTaru: onlyMarked(m.Taru, [] { ModelRoofEngine().DeleteMarked_Taru(); }); break;
+        case kBaseRoofBoard: onlyMarked(m.RoofBoards, [] { ModelRoofEngine().DeleteMarked_RoofBoards(); }); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+Byte LoadFlowPointKind(Byte End) { return End == 1 ? 6 : 5; }
+
+void SetMemberSize(Integer Member, Integer HeightCode, double Depth) {
+    TLineMemberEnds e;
+    if (!ReadLineMemberEnds(Member, e)) return;
+    e.HeightCode = HeightCode;
+    e.Depth = Depth;
+    WriteLineMemberEnds(Member, e);
+}
+
+bool JoinMemberRecords(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool AllowDepthChange) {
+    BuildingModel& m = Model();
+    TLineMemberEnds ea, eb;
+    if (!ReadLineMemberEnds(A, ea) || IsZeroEps(ea.Depth)) return false;
+    if (!ReadLineMemberEnds(B, eb)) return false;
+    Integer aId = MemberIdFromIndex(A), bId = MemberIdFromIndex(B);
+    TBuzaiInfoRec ib;
+    FillMemberInfo(B, ib);
+    Byte bFar = BJoinsAtStart ? 1 : 0;
+    Byte bJoined = static_cast<Byte>(1 - bFar);
+    Byte aEnd = AEnd == 1 ? 1 : 0;
+    double farTop = bFar == 1 ? ib.ZTopE : ib.ZTopS;
+    double farOffset = farTop - m.LevelHeight(bFar == 1 ? ib.FloorE : ib.FloorS);
+    if (!AllowDepthChange && !EqualEps(ea.Depth, eb.Depth, 1e-4)) return false;
+    if (!Pt_Near(ea.P[aEnd], eb.P[bJoined])) return false;
+    if (!EqualEps(ea.Width, eb.Width, 1e-4)) return false;
+
+    const double aDepthBefore = ea.Depth;
+    ea.P[aEnd] = eb.P[bFar];
+    ea.Q[aEnd] = eb.Q[bFar];
+    ea.Joint[aEnd] = eb.Joint[bFar];
+    ea.FlagSet[aEnd] = eb.FlagSet[bFar];
+    ea.Int[aEnd] = eb.Int[bFar];
+    ea.Real[aEnd] = eb.Real[bFar];
+    ea.EndCode[aEnd] = eb.EndCode[bFar];
+    if (ea.PerEndHeight) ea.Z[aEnd] = farOffset;
+    else ea.Z = {farOffset, farOffset};
+    ea.Z2[aEnd] = eb.Z2[bFar];
+    Integer takenJoint = eb.Joint[bFar];
+    SetMemberEndJointNoOfIndex(B, bFar, -1);
+    ea.Flags = (ea.Flags & ~EndBit(aEnd)) | ((eb.Flags & EndBit(bFar)) ? EndBit(aEnd) : 0);
+    ea.Length = LineMemberLength3D(ea);
+    WriteLineMemberEnds(A, ea, aEnd);
+
+    ClearShikuEndMarks();
+    SetShikuEndMark(aId, aEnd, 1);
+    SetShikuEndMark(bId, bJoined, 1);
+    Integer far = FindShikuEnd(bId, bFar);
+    if (far > 0) {
+        TShikuEndRec r = m.ShikuEnds[far];
+        r.Member = aId;
+        r.End = aEnd;
+        m.ShikuEnds[far] = r;
+    }
+    PurgeMarkedShikuEnds();
+    ReplaceShikuEndPartner(bId, aId);
+
+    MoveBoltsToNewMember(0, bId, aId);
+    MoveHoldDownsToNewMember(0, bId, aId);
+
+    int plate = gTanzakuList.IndexOfMemberEnd(aId, aEnd);
+    if (plate >= 0) gTanzakuList.Delete(plate);
+    gTanzakuList.ReplaceMemberEnd(bId, bFar, aId, aEnd);
+
+    LoadFlowDeleteMemberKind(m.Lists.LoadFlow, bId, LoadFlowPointKind(bJoined));
+    LoadFlowUpdate(m.Lists.LoadFlow, bId, aId, LoadFlowPointKind(bFar), LoadFlowPointKind(aEnd), ea.P[aEnd]);
+
+    if (AllowDepthChange && !EqualEps(aDepthBefore, eb.Depth, 1e-4)) {
+        TBuzaiInfoRec ia;
+        FillMemberInfo(A, ia);
+        Byte aFar = static_cast<Byte>(1 - aEnd);
+        if (aDepthBefore < eb.Depth) {
+            double top = ia.ZTopS - m.LevelHeight(ia.FloorS);
+            SetMemberSize(A, eb.HeightCode, eb.Depth);
+            ModelRoofEngine().UpdatePostsUnderMember(ia.FloorS, ia.P1, ia.P2, ia.W, eb.Depth, top, aDepthBefore, top,
+                                                     ea.Real[0], ea.Real[1]);
+            Integer no = aFar == 1 ? ia.JointNoE : ia.JointNoS;
+            SetKanaMark(no, 1);
+            SetMemberEndJointNoOfIndex(A, aFar, -1);
+        } else {
+            double top = ib.ZTopS - m.LevelHeight(ib.FloorS);
+            ModelRoofEngine().UpdatePostsUnderMember(ib.FloorS, ib.P1, ib.P2, ib.W, aDepthBefore, top, eb.Depth, top,
+                                                     eb.Real[0], eb.Real[1]);
+            SetKanaMark(takenJoint, 1);
+            SetMemberEndJointNoOfIndex(A, aEnd, -1);
+        }
+        // The detached joint belongs to no end any more.
+        PurgeMarkedKanaRecs();
+    }
+    return true;
+}
+
+bool JoinMembersByOfsID(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart) {
+    return JoinMemberRecords(ResolveMemberId(A), AEnd, ResolveMemberId(B), BJoinsAtStart, false);
+}
+
+bool JoinMembers(Integer A, Integer B, Byte) {
+    TBuzaiInfoRec ia, ib;
+    GetMemberInfo(A, ia);
+    GetMemberInfo(B, ib);
+    TPoint3D a1{ia.P1.X, ia.P1.Y, ia.ZTopS}, a2{ia.P2.X, ia.P2.Y, ia.ZTopE};
+    TPoint3D b1{ib.P1.X, ib.P1.Y, ib.ZTopS}, b2{ib.P2.X, ib.P2.Y, ib.ZTopE};
+    int result;
+    if (ia.MatCode1 != ib.MatCode1 || ia.MatCode2 != ib.MatCode2 || ia.MatCode3 != ib.MatCode3) result = -1;
+    else if (LinesMeet3D(a1, a2, b1, b2)) result = -2;
+    else result = EndMatch(a1, a2, b1, b2);
+    switch (result) {
+        case -3: Refuse("連結されていません。"); return false;
+        case -2: Refuse("部材が平行でありません。"); return false;
+        case -1: Refuse("材種等級・Ｗ・Ｈが違います。"); return false;
+        default: break;
+    }
+    Byte aEnd = result >= 2 ? 1 : 0;
+    bool bAtStart = result == 0 || result == 2;
+    Byte bKind = GetMemberKind(B);
+    // The joints where A and B met belong to no end once B is gone.
+    Integer oldJoints[2] = {aEnd == 1 ? ia.JointNoE : ia.JointNoS, bAtStart ? ib.JointNoS : ib.JointNoE};
+    if (!JoinMemberRecords(ResolveMemberId(A), aEnd, ResolveMemberId(B), bAtStart, false)) return false;
+    MarkElementNoRedraw(A, 0);
+    switch (bKind) {
+        case kKindBeam: case kKindMunagi: case kKindMoya: case kKindSumigi: case kKindTanigi: case kKindNoboriBari:
+        case kKindTaru: case kKindHanakakushi: case kKindHafuShita: case kKindSill: case kKindSleeper:
+            DeleteJoinedMember(B);
+            for (Integer no : oldJoints) {
+                Integer owner = 0;
+                Byte isEnd = 0;
+                if (no != -1 && !FindMemberByJointNo(no, owner, isEnd)) DeleteKanaRec(no);
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+namespace {
+
+bool SameWallAttributes(const TWallRec& a, const TWallRec& b) {
+    return a.WallType == b.WallType && a.FloorLo == b.FloorLo && a.FloorHi == b.FloorHi &&
+           EqualEps(a.Thickness, b.Thickness, 1e-4) && EqualEps(a.Z1, b.Z1, 1e-4) && EqualEps(a.Z2, b.Z2, 1e-4) &&
+           a.Attr88 == b.Attr88 && a.Attr89 == b.Attr89 && a.Attr90 == b.Attr90 && a.Attr136 == b.Attr136 &&
+           a.Attr219 == b.Attr219 && a.GroupName.str() == b.GroupName.str();
+}
+
+}  // namespace
+
+bool JoinWalls(Integer A, Integer B) {
+    BuildingModel& m = Model();
+    Integer ai = ResolveMemberId(A), bi = ResolveMemberId(B);
+    if (ai < 1 || bi < 1 || OfsBaseOf(ai) != kBaseWall || OfsBaseOf(bi) != kBaseWall) return false;
+    TWallRec a = m.Walls[ai - OfsBaseValue(kBaseWall)], b = m.Walls[bi - OfsBaseValue(kBaseWall)];
+    TPoint3D a1{a.P1.X, a.P1.Y, 0}, a2{a.P2.X, a.P2.Y, 0}, b1{b.P1.X, b.P1.Y, 0}, b2{b.P2.X, b.P2.Y, 0};
+    int result;
+    if (!SameWallAttributes(a, b)) result = -1;
+    else if (LinesMeet3D(a1, a2, b1, b2)) result = -2;
+    else result = EndMatch(a1, a2, b1, b2);
+    switch (result) {
+        case -3: Refuse("連結されていません。"); return false;
+        case -2: Refuse("壁が平行でありません。"); return false;
+        case -1: Refuse("壁情報が違います。"); return false;
+        default: break;
+    }
+    Byte aEnd = result >= 2 ? 1 : 0;
+    JoinWallRecords(ai, aEnd, bi, result == 0 || result == 2);
+    MarkElementNoRedraw(A, 0);
+    DeleteMarked_WallsWithParts();
+    return true;
+}
+
+bool JoinWallRecords(Integer A, Byte AEnd, Integer B, bool TakeBEnd) {
+    BuildingModel& m = Model();
+    Integer ai = A - OfsBaseOf(A) * kOfsBaseStep, bi = B - OfsBaseOf(B) * kOfsBaseStep;
+    TWallRec a = m.Walls[ai];
+    TWallRec b = m.Walls[bi];
+    TPoint2D p = TakeBEnd ? b.P2 : b.P1;
+    if (AEnd == 1) a.P2 = p;
+    else a.P1 = p;
+    m.Walls[ai] = a;
+    for (int32_t i = 1; i <= m.Openings.Count(); ++i)
+        if (m.Openings[i].WallID == b.ID) {
+            TOpeningRec o = m.Openings[i];
+            o.WallID = a.ID;
+            m.Openings[i] = o;
+        }
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i)
+        if (m.Hagara[i].WallID == b.ID) {
+            THagaraRec h = m.Hagara[i];
+            h.WallID = a.ID;
+            m.Hagara[i] = h;
+        }
+    TWallRec copy = m.Walls[ai];
+    MoveWallContents(copy.ID, std::span<const TWallRec>(&copy, 1));
+    return true;
+}

@@ -1,0 +1,67 @@
+#include "model/generation/dxf_underlays.h"
+
+#include "core/data_registry.h"
+#include "core/dxf_reader.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+
+void TDXFData::SetX(Double V) { RelX = V; }
+void TDXFData::SetY(Double V) { RelY = V; }
+void TDXFData::SetScale(Double V) { Scale = V; }
+
+// Relative position divided by the reference's scale when the scale
+// follows, plus the reference's absolute position when the position follows.
+Double TDXFData::AbsX() const {
+    if (!Reference) return RelX;
+    Double x = RelX;
+    if (FollowScale && Reference->EffectiveScale() != 0) x /= Reference->EffectiveScale();
+    if (FollowPosition) x += Reference->AbsX();
+    return x;
+}
+
+Double TDXFData::AbsY() const {
+    if (!Reference) return RelY;
+    Double y = RelY;
+    if (FollowScale && Reference->EffectiveScale() != 0) y /= Reference->EffectiveScale();
+    if (FollowPosition) y += Reference->AbsY();
+    return y;
+}
+
+void TList_DXFData::SetFigureVar(const TCustomDrawData* FigureVar) {
+    fFigureVar = FigureVar;
+    for (int32_t i = 0; i < Count(); ++i) GetItem(i).Reference = FigureVar;
+}
+
+Double DXFUnderlayScale(const TDXFPlacing& Placing, Double DrawingScale) {
+    if (Placing.FollowDrawingScale) return DrawingScale != 0 ? 1 / DrawingScale : 1;
+    if (Placing.ScaleNum == 0) return 1;
+    return Placing.ScaleDen / 100 / Placing.ScaleNum;
+}
+
+int32_t PlaceDXFUnderlay(TList_DXFData& List, const std::string& FileName, const TDXFPlacing& Placing,
+                         Double DrawingScale, Double X, Double Y) {
+    auto d = std::make_unique<TDXFData>();
+    int32_t n = 0;
+    try {
+        n = ReadDxfFile(FileName, TCadAttrTemplate{}, *d->Entities);
+    } catch (const EInOutError&) {
+        n = 0;
+    }
+    if (n <= 0) {
+        ShowMessage("図形ファイルを読み込めませんでした。");
+        return -1;
+    }
+    d->FileName = FileName;
+    d->PatternSet = Placing.PatternBit;
+    d->ShownStoreys = Placing.ShownStoreys;
+    d->ScaleNum = Placing.ScaleNum;
+    d->ScaleDen = Placing.ScaleDen;
+    d->FollowPosition = d->FollowScale = Placing.FollowDrawingScale;
+    d->Scale = DXFUnderlayScale(Placing, DrawingScale);
+    d->Reference = List.FigureVar();
+    TDXFData& placed = *d;
+    const int32_t at = List.Add(std::move(d));
+    placed.SetX(X);
+    placed.SetY(Y);
+    return at;
+}

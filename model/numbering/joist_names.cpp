@@ -1,0 +1,139 @@
+#include "model/numbering/joist_names.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
+#include "model/numbering/numbering_settings.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+// The line-distance tolerance of a ledger against its support: half the two
+// widths, as an integer. False for widths no record should hold, so a
+// damaged record never stops the run.
+bool AlongTolerance(Double supportWidth, Double ownWidth, Double& t) {
+    const Extended sum = static_cast<Extended>(supportWidth) + ownWidth;
+    if (!std::isfinite(static_cast<double>(sum)) || std::fabs(static_cast<double>(sum)) > 4e9) return false;
+    t = DivTol(sum, 2, 1e-11L);
+    return true;
+}
+
+template <class Table, class Eligible>
+void NameAlong(Table& t, const TPoint2D& s, const TPoint2D& e, Byte storey, const std::string& supportName,
+               Double supportWidth, const TPerimeterLoops& loops, Eligible eligible) {
+    TNumberingItems items;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        auto r = t[i];
+        if (r.Floor != storey || !eligible(r)) continue;
+        if ((r.Flags & kFlagNoNumber21) != 0) {
+            t[i].Name.set("");
+            continue;
+        }
+        if (!r.Name.empty()) continue;  // named after an earlier support
+        Double tol;
+        if (!AlongTolerance(supportWidth, r.Width, tol)) continue;
+        const TSegment2D line = r.Line;
+        if (!Seg_RelationNoGap(s, e, line.P1, line.P2, tol, 0)) continue;
+        const TPoint2D mid = Pt_Mid(line.P1, line.P2);
+        items.push_back({i, static_cast<Double>(DirectionClassOfLine(line.P1, line.P2)), mid.X, mid.Y});
+    }
+    OrderForNumbering(loops, items);
+    for (size_t k = 0; k < items.size(); ++k)
+        t[items[k].Index].Name.set(supportName + AlphaSuffix(static_cast<Integer>(k + 1)));
+}
+
+bool AlongKind(const TJoistRec& r) { return r.JoistType != 0 && r.JoistType != 4; }
+
+// Calls f(start, end, name, width) for the supports of a storey in their
+// order: sills and sleepers on storey 1, then the storey's beams.
+template <class F>
+void ForEachSupport(Byte storey, F f) {
+    BuildingModel& m = Model();
+    if (storey == 1) {
+        for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
+            const TSillRec r = m.Sills[i];
+            f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
+        }
+        for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
+            const TSillRec r = m.Sleepers[i];
+            f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
+        }
+    }
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        const TBeamRec r = m.Beams[i];
+        if (r.Floor == storey) f(r.Line.P1, r.Line.P2, r.Name.str(), r.Width);
+    }
+}
+
+}  // namespace
+
+void NameLedgersAlong(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
+                      const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops) {
+    NameAlong(Model().JoistLedgers, SupportStart, SupportEnd, Storey, SupportName, SupportWidth, Loops,
+              [](const TJoistLedgerRec&) { return true; });
+}
+
+void NameJoistsAlong(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
+                     const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops) {
+    NameAlong(Model().Joists, SupportStart, SupportEnd, Storey, SupportName, SupportWidth, Loops, AlongKind);
+}
+
+void NameFreeJoists(Byte Storey) {
+    auto& t = Model().Joists;
+    struct TType {
+        Double Width, Height, Length;
+    };
+    // No cap on the number of types: a storey with many joist sizes still
+    // gets every joist named.
+    std::vector<TType> types;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TJoistRec r = t[i];
+        if (r.Floor != Storey || r.JoistType != 0) continue;
+        if ((r.Flags & kFlagNoNumber21) != 0) {
+            t[i].Name.set("");
+            continue;
+        }
+        if (!r.Name.empty()) continue;
+        const Double len = Pt_Dist(r.Line.P1.X, r.Line.P1.Y, r.Line.P2.X, r.Line.P2.Y);
+        size_t k = 0;
+        while (k < types.size() && !(EqualEps(types[k].Width, r.Width, 1e-4L) &&
+                                     EqualEps(types[k].Height, r.Depth, 1e-4L) &&
+                                     EqualEps(types[k].Length, len, 1e-4L)))
+            ++k;
+        if (k == types.size()) types.push_back({r.Width, r.Depth, len});
+        t[i].Name.set(ComposeMemberName(gNumberingSettings.KindLetters[cLetterFreeJoist], Storey,
+                                        static_cast<Int64>(k + 1)));
+    }
+}
+
+void NameStoreyLedgers(Byte Storey, const TPerimeterLoops& Loops) {
+    auto& t = Model().JoistLedgers;
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if ((t[i].Flags & kFlagNoNumber21) != 0 || t[i].Floor == Storey) t[i].Name.set("");
+    ForEachSupport(Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
+        NameLedgersAlong(s, e, Storey, name, width, Loops);
+    });
+}
+
+void NameStoreyJoists(Byte Storey, const TPerimeterLoops& Loops) {
+    auto& t = Model().Joists;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TJoistRec r = t[i];
+        if ((r.Flags & kFlagNoNumber21) != 0 || (r.Floor == Storey && AlongKind(r))) t[i].Name.set("");
+    }
+    ForEachSupport(Storey, [&](const TPoint2D& s, const TPoint2D& e, const std::string& name, Double width) {
+        NameJoistsAlong(s, e, Storey, name, width, Loops);
+    });
+    bool any = false;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TJoistRec r = t[i];
+        if (r.Floor == Storey && r.JoistType == 0 && (r.Flags & kFlagNoNumber21) == 0) {
+            t[i].Name.set("");
+            any = true;
+        }
+    }
+    if (any) NameFreeJoists(Storey);
+}

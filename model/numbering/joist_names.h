@@ -1,0 +1,26 @@
+#pragma once
+
+// Names of joist ledgers (根太掛) and joists (根太): a ledger or joist lying
+// along a sill, sleeper or beam takes that member's name with a letter
+// suffix (H2005A, H2005B, ...); free joists (joist kind 0) share one name per
+// section and length. No counter is used; every run names them afresh.
+
+#include <string>
+
+#include "geometry/vector_math.h"
+#include "model/numbering/numbering_order.h"
+#include "platform/types.h"
+
+// Names the still unnamed ledgers of the storey along the support.
+void NameLedgersAlong(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
+                      const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops);
+// The same for joists of a kind other than 0 and 4.
+void NameJoistsAlong(const TPoint2D& SupportStart, const TPoint2D& SupportEnd, Byte Storey,
+                     const std::string& SupportName, Double SupportWidth, const TPerimeterLoops& Loops);
+// Free joists of the storey: one name per width, height and length.
+void NameFreeJoists(Byte Storey);
+
+// The whole ledger and joist pass of one storey, after its sills, sleepers
+// and beams have their names.
+void NameStoreyLedgers(Byte Storey, const TPerimeterLoops& Loops);
+void NameStoreyJoists(Byte Storey, const TPerimeterLoops& Loops);

@@ -1,0 +1,630 @@
+#include "model/outlines/projected_faces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "geometry/geometry_routines.h"
+#include "geometry/polygon_cutting.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
+#include "model/access/member_info.h"
+#include "model/access/member_type_codes.h"
+#include "model/outlines/roof_plane_height.h"
+#include "model/tables/roof_tables.h"
+
+namespace {
+
+constexpr Extended kEps = 1e-4;
+constexpr double kBig = 2147483647.0;
+// Clip boxes reach past any along-position of a base line without axes.
+constexpr double kBoxReach = 4 * kBig;
+constexpr double kMm = 100.0;
+
+struct TBase {
+    TPoint2D A, B;
+    double Angle = 0;
+};
+
+void Along(const TBase& b, double x, double y, double& along, double& depth) {
+    double d = 0, t = 0, u = 0;
+    if (!Pt_LineRelPos(b.A.X, b.A.Y, b.B.X, b.B.Y, x, y, d, t, u)) d = t = 0;
+    along = -t;
+    depth = d;
+}
+
+TPoint3D World(const TBase& b, const TPoint3D& e, bool withDepth) {
+    TPoint2D p = Pt_Polar(b.A, b.Angle, e.X);
+    if (withDepth && e.Z != 0) p = Pt_Polar(p, b.Angle + cPi / 2, e.Z);
+    return {p.X, p.Y, e.Y};
+}
+
+int TurnSign(const TList_Point3D& f) { return PolygonTurnSign(f.Items(), f.Count() - 1); }
+
+void MakeCCW(TList_Point3D& f) {
+    if (TurnSign(f) == -1) f.Reverse();
+}
+
+void CloseRing(TList_Point3D& f) {
+    if (f.Count() < 2) return;
+    const TPoint3D a = f.Item(0), z = f.Item(f.Count() - 1);
+    if (a.X != z.X || a.Y != z.Y || a.Z != z.Z) f.AddPoint(a.X, a.Y, a.Z, 0);
+}
+
+void DropHoles(TList_Face3D& faces) {
+    for (int32_t i = faces.Count() - 1; i >= 0; --i)
+        if (TurnSign(faces.Face(i)) == -1) faces.Delete(i);
+}
+
+// A clockwise box covering everything below (or above) a height.
+void AddClipBox(TList_Face3D& boxes, double height, bool below) {
+    const double lo = below ? -kBoxReach : height, hi = below ? height : kBoxReach;
+    TList_Point3D f;
+    f.AddPoint(-kBoxReach, lo, 0, 0);
+    f.AddPoint(-kBoxReach, hi, 0, 0);
+    f.AddPoint(kBoxReach, hi, 0, 0);
+    f.AddPoint(kBoxReach, lo, 0, 0);
+    f.AddPoint(-kBoxReach, lo, 0, 0);
+    boxes.AddPoints(f, 0);
+}
+
+void Rect(TList_Point3D& f, double a1, double a2, double h1, double h2, double depth) {
+    f.Clear();
+    f.AddPoint(a1, h1, depth, 0);
+    f.AddPoint(a2, h1, depth, 0);
+    f.AddPoint(a2, h2, depth, 0);
+    f.AddPoint(a1, h2, depth, 0);
+    f.AddPoint(a1, h1, depth, 0);
+}
+
+class TElevationBuilder {
+public:
+    TElevationBuilder(const TBase& base, int32_t widthRule, double finishExtra)
+        : fBase(base), fRule(widthRule), fExtra(finishExtra) {}
+
+    void AddMembers() {
+        const BuildingModel& m = Model();
+        auto each = [&](int base, int32_t count) {
+            for (int32_t i = 1; i <= count; ++i) {
+                TBuzaiInfoRec d;
+                FillMemberInfo(base * kOfsBaseStep + i, d);
+                AddMember(d);
+            }
+        };
+        each(0, m.Sills.Count());
+        each(1, m.Sleepers.Count());
+        each(2, m.Beams.Count());
+        each(3, m.Rosu.Count());
+        each(6, m.Columns.Count());
+        each(7, m.Tuka.Count());
+        each(19, m.Walls.Count());
+    }
+
+    void AddRoofs() {
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+            const TRoofFaceRec r = m.RoofFaces[i];
+            if (r.Layer != 1) continue;
+            const int32_t keta = FindKeta(r.KetaID);
+            if (keta <= 0) continue;
+            const int32_t partner = FindRoofFace(2, r.FaceNo);
+            if (partner <= 0) continue;
+            AddRoof(i, partner, m.Keta[keta]);
+        }
+    }
+
+    // Depth groups merged into the member faces, then the roof lists.
+    void Collect(TList_Face3D& out) {
+        TList_Face3D merged;
+        while (fMembers.Count() > 0) {
+            const double d0 = FaceListMinDepth(fMembers.Face(0));
+            TList_Face3D group;
+            for (int32_t i = fMembers.Count() - 1; i >= 0; --i)
+                if (EqualEps(FaceListMinDepth(fMembers.Face(i)), d0, kEps)) {
+                    group.AddPoints(fMembers.Face(i), 2);
+                    fMembers.Delete(i);
+                }
+            MergeAtCommonDepth(group, false);
+            for (int32_t i = 0; i < group.Count(); ++i)
+                if (TurnSign(group.Face(i)) != -1) merged.AddPoints(group.Face(i), cElevationTagMembers);
+        }
+        out.Clear();
+        for (int32_t i = 0; i < merged.Count(); ++i) out.AddPoints(merged.Face(i), cElevationTagMembers);
+        for (int32_t i = 0; i < fRoof0.Count(); ++i) out.AddPoints(fRoof0.Face(i), cElevationTagRoof);
+        for (int32_t i = 0; i < fRoof1.Count(); ++i) out.AddPoints(fRoof1.Face(i), cElevationTagRoofFar);
+    }
+
+private:
+    void Keep(TList_Point3D& f) {
+        if (f.Count() < 4) return;
+        MakeCCW(f);
+        TBox3D box;
+        f.Extent(box);
+        if (KeepUncoveredFace(box, fMembers, fBoxes)) {
+            fMembers.AddPoints(f, cElevationTagMembers);
+            fBoxes.push_back(box);
+        }
+    }
+
+    // Whether a plan line runs across the base line (a band at its nearer end).
+    bool Across(const TPoint2D& p1, const TPoint2D& p2) const {
+        double x = 0, y = 0;
+        const uint8_t r = IntersectLines2D(x, y, p1.X, p1.Y, p2.X, p2.Y, fBase.A.X, fBase.A.Y, fBase.B.X, fBase.B.Y);
+        return r != 255 && r != 0;
+    }
+
+    void AddMember(const TBuzaiInfoRec& d) {
+        const Byte k = d.Kind;
+        const bool vertical = k == kKindColumn || k == kKindTuka;
+        const bool horizontal = k == kKindBeam || k == kKindWall || k == kKindMunagi || k == kKindMoya ||
+                                k == kKindSill || k == kKindSleeper;
+        if (!vertical && !horizontal) return;
+        const double w = MemberFaceWidth(fRule, fExtra, d.W);
+        double a1 = 0, z1 = 0, a2 = 0, z2 = 0;
+        Along(fBase, d.P1.X, d.P1.Y, a1, z1);
+        Along(fBase, d.P2.X, d.P2.Y, a2, z2);
+        TList_Point3D f;
+        if (vertical) {
+            if (EqualEps(d.ZTopS, d.ZTopE, kEps)) return;
+            Rect(f, a1 - w / 2, a1 + w / 2, d.ZTopS, d.ZTopE, z1);
+            Keep(f);
+            return;
+        }
+        if (k == kKindWall && d.SubType == 5) {
+            AddGableWall(d, w, a1, z1, a2, z2);
+            return;
+        }
+        double lo = d.ZBotS, hi = d.ZTopS;
+        if (k == kKindWall) lo = d.ZTopS, hi = d.ZTopE;
+        else if (k == kKindSill || k == kKindSleeper) lo = 0, hi = d.ZTopS;
+        if (EqualEps(lo, hi, kEps)) return;
+        if (!Across(d.P1, d.P2)) {
+            Rect(f, a1, a2, lo, hi, z1);
+        } else {
+            const double a = z2 < z1 ? a2 : a1, z = std::min(z1, z2);
+            Rect(f, a - w / 2, a + w / 2, lo, hi, z);
+        }
+        Keep(f);
+    }
+
+    // A gable wall takes its top from its gable framing member.
+    void AddGableWall(const TBuzaiInfoRec& d, double w, double a1, double z1, double a2, double z2) {
+        const BuildingModel& m = Model();
+        const Integer wallId = d.OfsID - OfsBaseValue(kBaseWall);
+        int32_t frame = 0;
+        for (int32_t i = 1; i <= m.Hagara.Count() && frame == 0; ++i) {
+            const THagaraRec h = m.Hagara[i];
+            if (h.WallID == wallId && (h.FrameKind == kFrameAtamaTsunagi || h.FrameKind == kFrameUnset)) frame = i;
+        }
+        if (frame == 0) return;
+        const THagaraRec h = m.Hagara[frame];
+        const double level = m.LevelHeight(h.FloorLo);
+        double t1 = level + h.Z1 + 45 * kMm, t2 = level + h.Z2 + 45 * kMm;
+        if (LessEps(Pt_Dist(h.P2.X, h.P2.Y, d.P1.X, d.P1.Y), Pt_Dist(h.P1.X, h.P1.Y, d.P1.X, d.P1.Y), kEps))
+            std::swap(t1, t2);
+        const double bottom = d.ZTopS;
+        TList_Point3D f;
+        if (!Across(d.P1, d.P2)) {
+            f.AddPoint(a1, bottom, z1, 0);
+            f.AddPoint(a2, bottom, z1, 0);
+            f.AddPoint(a2, t2, z1, 0);
+            f.AddPoint(a1, t1, z1, 0);
+            f.AddPoint(a1, bottom, z1, 0);
+            f.RemoveDuplicates();
+        } else {
+            const double a = z2 < z1 ? a2 : a1, z = std::min(z1, z2);
+            Rect(f, a - w / 2, a + w / 2, bottom, std::max(t1, t2), z);
+        }
+        Keep(f);
+    }
+
+    void AddRoof(int32_t faceIndex, int32_t partnerIndex, const TKetaRec& keta) {
+        TList_Point3D face, partner;
+        ProjectRoofFace(faceIndex, fBase.A, fBase.B, face);
+        ProjectRoofFace(partnerIndex, fBase.A, fBase.B, partner);
+        if (face.Count() == 3) {
+            if (partner.Count() < 2) return;
+            auto ascending = [](TList_Point3D& l) {
+                if (LessEps(l.Item(1).Y, l.Item(0).Y, kEps)) {
+                    TPoint3D* P = l.Items();
+                    std::swap(P[0], P[1]);
+                }
+            };
+            ascending(face);
+            ascending(partner);
+            const TPoint3D p0 = partner.Item(0), p1 = partner.Item(1), f0 = face.Item(0), f1 = face.Item(1);
+            TList_Point3D g;
+            g.AddPoint(p0.X, p0.Y, p0.Z, 0);
+            if (keta.KetaKind == 1) {
+                double a = 0, z = 0;
+                Along(fBase, keta.P1.X, keta.P1.Y, a, z);
+                g.AddPoint(a, p0.Y, p0.Z, 0);
+                TPoint2D x;
+                if (Seg_Cross({a, -kBig}, {a, kBig}, {p0.X, p0.Y}, {p1.X, p1.Y}, x) >= 0) g.AddPoint(x.X, x.Y, p0.Z, 0);
+            }
+            g.AddPoint(p1.X, p1.Y, p1.Z, 0);
+            g.AddPoint(f1.X, f1.Y, f1.Z, 0);
+            g.AddPoint(f0.X, f0.Y, f0.Z, 0);
+            g.AddPoint(p0.X, p0.Y, p0.Z, 0);
+            g.RemoveDuplicates();
+            if (!(PolygonArea(g.Count(), g.Items()) > 0)) return;  // no thickness: nothing to see
+            MakeCCW(g);
+            fMembers.AddPoints(g, cElevationTagMembers);
+            fBoxes.emplace_back();
+            g.Extent(fBoxes.back());
+            return;
+        }
+        const double ketaDir = Pt_Angle(keta.P1.X, keta.P1.Y, keta.P2.X, keta.P2.Y);
+        const bool far = AngleEqualEps(ketaDir, fBase.Angle + cPi, AngleEps);
+        TList_Face3D work;
+        if (face.Count() == partner.Count()) {
+            TList_Point3D outline;
+            const int32_t n = face.Count();
+            for (int32_t i = 0; i + 1 < n; ++i) {
+                const TPoint3D a = face.Item(i), b = face.Item(i + 1);
+                outline.AddPoint(a.X, a.Y, a.Z, 0);
+                const TPoint3D p = partner.Item(i), q = partner.Item(i + 1);
+                const bool outside = PointInPolygonXY(face.Items(), n - 1, p.X, p.Y) == 0 &&
+                                     PointInPolygonXY(face.Items(), n - 1, q.X, q.Y) == 0;
+                const bool onEdge = IsZeroEps(SignedDistancePointLine(a.X, a.Y, b.X, b.Y, p.X, p.Y)) &&
+                                    IsZeroEps(SignedDistancePointLine(a.X, a.Y, b.X, b.Y, q.X, q.Y));
+                if (outside && !onEdge) {
+                    outline.AddPoint(p.X, p.Y, p.Z, 0);
+                    outline.AddPoint(q.X, q.Y, q.Z, 0);
+                }
+            }
+            const TPoint3D last = face.Item(n - 1);
+            outline.AddPoint(last.X, last.Y, last.Z, 0);
+            work.AddPoints(outline, 0);
+            if (far) {
+                MergeAtCommonDepth(work, false);
+                if (work.Count() > 0) fRoof1.AddPoints(work.Face(0), cElevationTagRoofFar);
+                return;
+            }
+        } else {
+            if (far) {
+                fRoof1.AddPoints(face, cElevationTagRoofFar);
+                fRoof1.AddPoints(partner, cElevationTagRoofFar);
+                return;
+            }
+            work.AddPoints(partner, 0);
+        }
+        TList_Point3D hole(face);
+        hole.Reverse();
+        work.AddPoints(hole, 0);
+        MergeAtCommonDepth(work, false);
+        for (int32_t i = 0; i < work.Count(); ++i) {
+            fMembers.AddPoints(work.Face(i), cElevationTagMembers);
+            fBoxes.emplace_back();
+            work.Face(i).Extent(fBoxes.back());
+        }
+        fRoof0.AddPoints(face, cElevationTagRoof);
+    }
+
+    TBase fBase;
+    int32_t fRule;
+    double fExtra;
+    TList_Face3D fMembers, fRoof0, fRoof1;
+    std::vector<TBox3D> fBoxes;
+};
+
+// Visible parts only: each face loses what nearer faces hide.
+void RemoveHidden(TList_Face3D& faces) {
+    ReclassifyHiddenParts(faces);
+    const int32_t n = faces.Count();
+    for (int32_t i = 0; i < n - 1; ++i)
+        for (int32_t j = i + 1; j < n; ++j) {
+            const double di = FaceListMinDepth(faces.Face(i)), dj = FaceListMinDepth(faces.Face(j));
+            const bool later = LessEps(dj, di, kEps) || (EqualEps(dj, di, kEps) && faces.Tag(j) < faces.Tag(i));
+            if (!later) continue;
+            TList_Point3D fi(faces.Face(i));
+            const int32_t ti = faces.Tag(i);
+            faces.Face(i).Assign(faces.Face(j));
+            faces.SetTag(i, faces.Tag(j));
+            faces.Face(j).Assign(fi);
+            faces.SetTag(j, ti);
+        }
+    for (int32_t i = faces.Count() - 1; i >= 1; --i) {
+        const TList_Point3D me(faces.Face(i));
+        const double dm = FaceListMinDepth(me);
+        const int32_t tm = faces.Tag(i);
+        TList_Face3D nearer;
+        for (int32_t j = 0; j < i; ++j) {
+            const double dj = FaceListMinDepth(faces.Face(j));
+            const bool closer = LessEps(dj, dm, kEps) || (EqualEps(dj, dm, kEps) && faces.Tag(j) < tm);
+            if (closer && PolygonsOverlap(faces.Face(j), me, false)) nearer.AddPoints(faces.Face(j), 0);
+        }
+        if (nearer.Count() == 0) continue;
+        MergeAtCommonDepth(nearer, false);
+        TList_Face3D work;
+        work.AddPoints(me, 0);
+        for (int32_t k = 0; k < nearer.Count(); ++k) {
+            TList_Point3D h(nearer.Face(k));
+            h.Reverse();
+            work.AddPoints(h, 0);
+        }
+        MergeAtCommonDepth(work, false);
+        DropHoles(work);
+        if (work.Count() == 0) {
+            faces.Delete(i);
+            continue;
+        }
+        faces.Face(i).Assign(work.Face(0));
+        for (int32_t k = 1; k < work.Count(); ++k) faces.AddPoints(work.Face(k), tm);
+    }
+}
+
+}  // namespace
+
+double MemberFaceWidth(int32_t WidthRule, double FinishExtra, double MemberWidth) {
+    if (WidthRule == 1) return 2 * FinishExtra;
+    if (WidthRule == 2) return MemberWidth + 2 * FinishExtra;
+    return MemberWidth;
+}
+
+bool KeepUncoveredFace(const TBox3D& Box, TList_Face3D& Faces, std::vector<TBox3D>& Boxes) {
+    const TBox3D n = Box;
+    for (const TBox3D& b : Boxes) {
+        const bool covers = LessEqEps(b.Min.X, n.Min.X, kEps) && LessEqEps(n.Max.X, b.Max.X, kEps) &&
+                            LessEqEps(b.Min.Y, n.Min.Y, kEps) && LessEqEps(n.Max.Y, b.Max.Y, kEps) &&
+                            LessEqEps(b.Min.Z, n.Min.Z, kEps);
+        if (covers) return false;
+    }
+    for (int32_t i = static_cast<int32_t>(Boxes.size()) - 1; i >= 0; --i) {
+        const TBox3D b = Boxes[static_cast<size_t>(i)];
+        const bool inside = LessEqEps(n.Min.X, b.Min.X, kEps) && LessEqEps(b.Max.X, n.Max.X, kEps) &&
+                            LessEqEps(n.Min.Y, b.Min.Y, kEps) && LessEqEps(b.Max.Y, n.Max.Y, kEps) &&
+                            LessEqEps(n.Min.Z, b.Min.Z, kEps);
+        if (inside && i < Faces.Count()) {
+            Faces.Delete(i);
+            Boxes.erase(Boxes.begin() + i);
+        }
+    }
+    return true;
+}
+
+double FaceListMinDepth(const TList_Point3D& Face) {
+    double d = kBig;
+    for (int32_t i = 0; i < Face.Count(); ++i) {
+        const double z = Face.Item(i).Z;
+        if (z < d) d = z;
+    }
+    return d;
+}
+
+void MergeAtCommonDepth(TList_Face3D& Faces, bool Intersect) {
+    double depth = kBig;
+    for (int32_t i = 0; i < Faces.Count(); ++i)
+        if (TurnSign(Faces.Face(i)) != -1) depth = std::min(depth, FaceListMinDepth(Faces.Face(i)));
+    Faces.Combine(Intersect);
+    for (int32_t i = 0; i < Faces.Count(); ++i) {
+        TList_Point3D& f = Faces.Face(i);
+        for (int32_t k = 0; k < f.Count(); ++k) {
+            TPoint3D p = f.Item(k);
+            p.Z = depth;
+            f.SetItem(k, p);
+        }
+    }
+}
+
+void ReclassifyHiddenParts(TList_Face3D& Faces) {
+    TList_Face3D roofs, members;
+    for (int32_t i = Faces.Count() - 1; i >= 0; --i) {
+        if (Faces.Tag(i) == cElevationTagRoof) {
+            roofs.AddPoints(Faces.Face(i), cElevationTagRoof);
+            Faces.Delete(i);
+        } else if (Faces.Tag(i) == cElevationTagMembers) {
+            members.AddPoints(Faces.Face(i), cElevationTagMembers);
+        }
+    }
+    if (roofs.Count() == 0) return;
+    members.Combine(false);
+    for (int32_t r = 0; r < roofs.Count(); ++r) {
+        TList_Face3D pieces;
+        pieces.AddPoints(roofs.Face(r), 0);
+        TBox3D rb;
+        roofs.Face(r).Extent(rb);
+        std::vector<double> cuts;
+        for (int32_t m = 0; m < members.Count(); ++m) {
+            const TList_Point3D& f = members.Face(m);
+            for (int32_t k = 0; k + 1 < f.Count(); ++k) {
+                const TPoint3D a = f.Item(k), b = f.Item(k + 1);
+                if (!EqualEps(a.X, b.X, kEps)) continue;
+                if (!LessEqEps(rb.Min.X, a.X, kEps) || !LessEqEps(a.X, rb.Max.X, kEps)) continue;
+                bool seen = false;
+                for (double c : cuts) seen |= EqualEps(c, a.X, kEps);
+                if (!seen) cuts.push_back(a.X);
+            }
+        }
+        for (double c : cuts) CutFacesByLine(pieces, {c, -kBoxReach, 0}, {c, kBoxReach, 0}, 0, 0, pieces);
+        for (int32_t p = 0; p < pieces.Count(); ++p) {
+            TBox3D pb;
+            pieces.Face(p).Extent(pb);
+            const double tx = (pb.Min.X + pb.Max.X) / 2, ty = pb.Max.Y + 10 * kMm;
+            bool hidden = false;
+            for (int32_t m = 0; m < members.Count() && !hidden; ++m) {
+                const TList_Point3D& f = members.Face(m);
+                hidden = PointInPolygonXY(f.Items(), f.Count() - 1, tx, ty) != 0;
+            }
+            Faces.AddPoints(pieces.Face(p), hidden ? cElevationTagMembers : cElevationTagRoof);
+        }
+    }
+}
+
+void ProjectRoofFace(int32_t Face, const TPoint2D& A, const TPoint2D& B, TList_Point3D& Out) {
+    Out.Clear();
+    const BuildingModel& m = Model();
+    const TRoofFaceRec r = m.RoofFaces[Face];
+    const TBase base{A, B, Pt_Angle(A.X, A.Y, B.X, B.Y)};
+    const double level = m.LevelHeight(r.Floor);
+    const int32_t count = r.PointCount;
+    const int32_t n = std::clamp<int32_t>(count, 0, static_cast<int32_t>(r.Outline.size()) - 1);
+    for (int32_t i = 0; i <= n && n > 0; ++i) {
+        const TPoint2D p = r.Outline[static_cast<size_t>(i)];
+        double a = 0, d = 0;
+        Along(base, p.X, p.Y, a, d);
+        const double h = PlaneHeightAt(p.X / kMm, p.Y / kMm, r.PlaneA, r.PlaneB, r.PlaneC, r.PlaneD) + level;
+        Out.AddPoint(a, h, d, 0);
+    }
+    CloseRing(Out);
+    // All at the nearest depth before simplifying: the face is judged in
+    // the view plane, where points one behind the other are one point.
+    const double nearest = FaceListMinDepth(Out);
+    for (int32_t i = 0; i < Out.Count(); ++i) {
+        TPoint3D p = Out.Item(i);
+        p.Z = nearest;
+        Out.SetItem(i, p);
+    }
+    MakeCCW(Out);
+    const TList_Point3D raw(Out);
+    Out.RemoveCollinear();
+    // Seen edge-on: every edge runs along the first one. A ring that the
+    // simplification collapsed altogether is edge-on too.
+    bool edgeOn = Out.Count() < 4;
+    if (!edgeOn) {
+        const double dir = PointDirection(Out.Item(0), Out.Item(1));
+        edgeOn = true;
+        for (int32_t i = 1; i + 1 < Out.Count() && edgeOn; ++i) {
+            const double di = PointDirection(Out.Item(i), Out.Item(i + 1));
+            edgeOn = AngleEqualEps(di - dir, 0, AngleEps) || AngleEqualEps(di - dir, cPi, AngleEps);
+        }
+    }
+    if (edgeOn && raw.Count() >= 2) {
+        int32_t lo = 0, hi = 0;
+        for (int32_t i = 1; i < raw.Count(); ++i) {
+            if (raw.Item(i).Y < raw.Item(lo).Y) lo = i;
+            if (raw.Item(i).Y > raw.Item(hi).Y) hi = i;
+        }
+        const TPoint3D l = raw.Item(lo), h = raw.Item(hi);
+        Out.Clear();
+        Out.AddPoint(l.X, l.Y, l.Z, 0);
+        Out.AddPoint(h.X, h.Y, h.Z, 0);
+        Out.AddPoint(l.X, l.Y, l.Z, 0);
+    }
+}
+
+bool ElevationBaseLine(Byte Direction, TSegment2D& Line) {
+    if (Direction > 3) return false;
+    const BuildingModel& m = Model();
+    auto range = [&](const TRecordTable<TAxisPosRec>& t, double& lo, double& hi) {
+        lo = kBig, hi = -kBig;
+        bool any = false;
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            const TAxisPosRec a = t[i];
+            if (a.Status == 1) continue;
+            const double c = a.Coord;
+            lo = std::min(lo, c), hi = std::max(hi, c);
+            any = true;
+        }
+        if (any) {
+            lo -= gBuildInfo.Module;
+            hi += gBuildInfo.Module;
+        } else {
+            lo = -kBig, hi = kBig;
+        }
+    };
+    double x0, x1, y0, y1;
+    range(m.AxisPosX, x0, x1);
+    range(m.AxisPosY, y0, y1);
+    switch (Direction) {
+        case 0: Line = {{x0, y0}, {x1, y0}}; break;
+        case 1: Line = {{x1, y0}, {x1, y1}}; break;
+        case 2: Line = {{x1, y1}, {x0, y1}}; break;
+        default: Line = {{x0, y1}, {x0, y0}}; break;
+    }
+    return true;
+}
+
+void ElevationFaces(int32_t WidthRule, Byte Mode, Byte Direction, double FinishExtra, TList_Face3D* Faces,
+                    double Lowest, double Highest) {
+    if (!Faces) return;
+    TSegment2D line;
+    if (!ElevationBaseLine(Direction, line)) return;
+    const TBase base{line.P1, line.P2, Pt_Angle(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y)};
+    Faces->Clear();
+    TList_Face3D boxes;
+    if (Lowest != cNoLowerLimit) AddClipBox(boxes, Lowest, true);
+    if (Highest != cNoUpperLimit) AddClipBox(boxes, Highest, false);
+
+    TElevationBuilder b(base, WidthRule, FinishExtra);
+    b.AddMembers();
+    b.AddRoofs();
+    TList_Face3D all;
+    b.Collect(all);
+    if (Mode == 1) all.Combine(false);
+    else RemoveHidden(all);
+
+    for (int32_t tag = 0; tag <= 2; ++tag) {
+        TList_Face3D group;
+        for (int32_t i = 0; i < all.Count(); ++i)
+            if (all.Tag(i) == tag) group.AddPoints(all.Face(i), tag);
+        if (group.Count() == 0) continue;
+        for (int32_t i = 0; i < boxes.Count(); ++i) group.AddPoints(boxes.Face(i), tag);
+        group.Combine(false);
+        DropHoles(group);
+        for (int32_t i = 0; i < group.Count(); ++i) {
+            const TList_Point3D& f = group.Face(i);
+            TList_Point3D w;
+            for (int32_t k = 0; k < f.Count(); ++k) {
+                const TPoint3D p = World(base, f.Item(k), true);
+                w.AddPoint(p.X, p.Y, p.Z, f.Tag(k));
+            }
+            Faces->AddPoints(w, tag);
+        }
+    }
+}
+
+void WindAreaFaces(const double BaseLine[4], const TList_Face3D& Faces, const std::vector<TWallLineList>& Lines,
+                   TWindAreaPieceList* Pieces) {
+    if (!Pieces) return;
+    Pieces->clear();
+    const BuildingModel& m = Model();
+    const TBase base{{BaseLine[0], BaseLine[1]},
+                     {BaseLine[2], BaseLine[3]},
+                     Pt_Angle(BaseLine[0], BaseLine[1], BaseLine[2], BaseLine[3])};
+    const bool constantX = EqualEps(BaseLine[0], BaseLine[2], kEps);
+    for (int s = 1; s <= gBuildInfo.FloorCount; ++s) {
+        TList_Face3D boxes;
+        AddClipBox(boxes, m.LevelHeight(s) + 1350 * kMm, true);
+        if (s < gBuildInfo.FloorCount) AddClipBox(boxes, m.LevelHeight(s + 1) + 1350 * kMm, false);
+        for (int32_t fi = 0; fi < Faces.Count(); ++fi) {
+            const TList_Point3D& f = Faces.Face(fi);
+            TList_Face3D work;
+            TList_Point3D e;
+            for (int32_t k = 0; k < f.Count(); ++k) {
+                const TPoint3D p = f.Item(k);
+                double a = 0, d = 0;
+                Along(base, p.X, p.Y, a, d);
+                e.AddPoint(a, p.Z, 0, 0);
+            }
+            work.AddPoints(e, 0);
+            for (int32_t i = 0; i < boxes.Count(); ++i) work.AddPoints(boxes.Face(i), 0);
+            work.Combine(false);
+            DropHoles(work);
+            if (work.Count() == 0) continue;
+            if (static_cast<size_t>(s) < Lines.size()) {
+                for (const TWallLine& l : Lines[static_cast<size_t>(s)]) {
+                    double a = 0, d = 0;
+                    if (constantX) Along(base, 0, l.Y1, a, d);
+                    else Along(base, l.X1, 0, a, d);
+                    CutFacesByLine(work, {a, -kBoxReach, 0}, {a, kBoxReach, 0}, 0, 0, work);
+                }
+            }
+            for (int32_t i = 0; i < work.Count(); ++i) {
+                TWindAreaPiece piece;
+                piece.Storey = static_cast<Byte>(s);
+                piece.FaceTag = Faces.Tag(fi);
+                const TList_Point3D& w = work.Face(i);
+                for (int32_t k = 0; k < w.Count(); ++k) {
+                    const TPoint3D p = World(base, w.Item(k), false);
+                    piece.Points.AddPoint(p.X, p.Y, p.Z, 0);
+                }
+                Pieces->push_back(std::move(piece));
+            }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "geometry/face_list.h"
+#include "geometry/point_lists.h"
+#include "geometry/vector_math.h"
+#include "model/outlines/bearing_wall_lines.h"
+#include "platform/types.h"
+
+// The elevation of the building seen from one side (立面形状) and the
+// projected-area pieces (見付面積) of each storey above 1350 mm over its
+// level, for the wind pressure check.
+//
+// Elevation coordinates: against the side's base line a plan point has an
+// along-position (from the base start), a depth (perpendicular, towards the
+// building) and a height. Working faces hold X = along, Y = height, Z = depth.
+
+// Tags of the faces: members and roofs merged with them, roofs on the near
+// side, roofs whose eave runs against the base line.
+constexpr int32_t cElevationTagMembers = 2;
+constexpr int32_t cElevationTagRoof = 0;
+constexpr int32_t cElevationTagRoofFar = 1;
+
+// No lower or upper height limit.
+constexpr double cNoLowerLimit = -2147483647.0;
+constexpr double cNoUpperLimit = 2147483647.0;
+
+// One projected-area piece: storey, tag of its elevation face and its
+// outline in world coordinates (plan X, plan Y, height) standing on the base
+// line. The calculation copies these into its own result list.
+struct TWindAreaPiece {
+    Byte Storey = 0;
+    int32_t FaceTag = 0;
+    TList_Point3D Points;
+};
+using TWindAreaPieceList = std::vector<TWindAreaPiece>;
+
+// The base line of direction 0..3, one planning module outside the grid
+// axes, running counter-clockwise round the building (±2147483647 stand in
+// for a direction without axes). False for any other direction.
+bool ElevationBaseLine(Byte Direction, TSegment2D& Line);
+
+// Fills Faces (cleared first) with the elevation of Direction between Lowest
+// and Highest (absolute heights, internal units), in world coordinates.
+// Mode 1 is the union of everything; any other mode keeps the visible parts
+// only. WidthRule and FinishExtra (internal units) give the face width of a
+// member: 1 = 2 x FinishExtra, 2 = member width + 2 x FinishExtra, else the
+// member width. A direction outside 0..3 leaves Faces untouched.
+void ElevationFaces(int32_t WidthRule, Byte Mode, Byte Direction, double FinishExtra, TList_Face3D* Faces,
+                    double Lowest, double Highest);
+
+// Cuts the elevation Faces of one side (base line X1, Y1, X2, Y2) storey by
+// storey into the pieces above each storey's level + 1350 mm (up to the next
+// storey's), split at the storey's wall lines (Lines[storey]; lines of
+// constant X for the sides along X, of constant Y for the others).
+void WindAreaFaces(const double BaseLine[4], const TList_Face3D& Faces, const std::vector<TWallLineList>& Lines,
+                   TWindAreaPieceList* Pieces);
+
+// Face width of a member by the width rule.
+double MemberFaceWidth(int32_t WidthRule, double FinishExtra, double MemberWidth);
+
+// Whether a new face with 3-D box Box adds anything over the faces already
+// in Faces (boxes in Boxes): false when one of them covers it and starts no
+// deeper; else the faces it covers that start no nearer are deleted.
+bool KeepUncoveredFace(const TBox3D& Box, TList_Face3D& Faces, std::vector<TBox3D>& Boxes);
+
+// Smallest depth (Z) of a face; 2147483647 for an empty one.
+double FaceListMinDepth(const TList_Point3D& Face);
+
+// Merges the faces at the smallest depth of the outer ones and sets every
+// point to that depth.
+void MergeAtCommonDepth(TList_Face3D& Faces, bool Intersect);
+
+// Roof faces (tag 0) cut at the vertical edges of the member faces (tag 2):
+// a piece with a member face right above its top joins the members.
+void ReclassifyHiddenParts(TList_Face3D& Faces);
+
+// Projects roof face record Face (1-based) against the base line A-B into
+// elevation coordinates; a face seen edge-on becomes the three points
+// lowest, highest, lowest. Every point gets the smallest depth.
+void ProjectRoofFace(int32_t Face, const TPoint2D& A, const TPoint2D& B, TList_Point3D& Out);

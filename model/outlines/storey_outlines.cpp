@@ -1,0 +1,332 @@
+#include "model/outlines/storey_outlines.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "geometry/geometry_routines.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/level_heights.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
+
+namespace {
+
+constexpr Extended kEps = 1e-4;
+constexpr double kMm = 100.0;
+
+// A point the outline may pass through, with the square around it whose
+// containing a shrunk corner makes the point a corner of the outline.
+struct TNode {
+    TPoint2D P;
+    std::array<TPoint2D, 5> Square;
+};
+
+bool SamePlace(const TPoint2D& a, const TPoint2D& b) {
+    return EqualEps(a.X, b.X, kEps) && EqualEps(a.Y, b.Y, kEps);
+}
+
+// A closed five-point ring as a counter-clockwise face.
+void AddRingFace(TList_Face3D& faces, const TPoint2D* ring, int32_t tag) {
+    TList_Point3D f;
+    f.AddPoints2D(ring, 5, 0);
+    if (PolygonTurnSign(f.Items(), f.Count() - 1) == -1) f.Reverse();
+    faces.AddPoints(f, tag);
+}
+
+void AddNodeOnce(std::vector<TNode>& nodes, const TPoint2D& p, Double side) {
+    for (const TNode& n : nodes)
+        if (SamePlace(n.P, p)) return;
+    TNode n;
+    n.P = p;
+    PointMemberOutline(p, n.Square, side, side, 0);
+    nodes.push_back(n);
+}
+
+void DeleteHoles(TList_Face3D& faces) {
+    for (int32_t i = faces.Count() - 1; i >= 0; --i) {
+        const TList_Point3D& f = faces.Face(i);
+        if (PolygonTurnSign(f.Items(), f.Count() - 1) == -1) faces.Delete(i);
+    }
+}
+
+// Union, shrink by two thirds of the smallest width, then walk the corners
+// that fall inside node squares into one ring.
+void OutlineFromFaces(TList_Face3D& faces, const std::vector<TNode>& nodes, Double minWidth, TList_Point3D& out) {
+    faces.Combine(false);
+    DeleteHoles(faces);
+    faces.Combine(false);
+    for (int32_t i = 0; i < faces.Count(); ++i) faces.Face(i).InflateAry2D3(-2.0 / 3.0 * minWidth);
+    faces.SplitCrossings(true);
+    DeleteHoles(faces);
+
+    // Corner nodes, z = the direction of the edge that leaves the square.
+    for (int32_t fi = 0; fi < faces.Count(); ++fi) {
+        const TList_Point3D& f = faces.Face(fi);
+        for (int32_t i = 0; i + 1 < f.Count(); ++i) {
+            const TPoint3D a = f.Item(i), b = f.Item(i + 1);
+            const TPoint2D pa{a.X, a.Y}, pb{b.X, b.Y};
+            for (size_t k = 0; k < nodes.size(); ++k) {
+                const TPoint2D* sq = nodes[k].Square.data();
+                if (Poly_PointInside(pa, sq, 4) != 3 || Poly_PointInside(pb, sq, 4) == 3) continue;
+                const TPoint2D np = nodes[k].P;
+                bool known = false;
+                for (int32_t r = 0; r < out.Count(); ++r) {
+                    const TPoint3D q = out.Item(r);
+                    if (EqualEps(q.X, np.X, kEps) && EqualEps(q.Y, np.Y, kEps)) known = true;
+                }
+                if (!known) out.AddPoint(np.X, np.Y, PointDirection(pa, pb), static_cast<int32_t>(k));
+                break;
+            }
+        }
+    }
+    if (out.Count() == 0) return;
+
+    // Order by x, then y, and close the ring.
+    {
+        const int32_t n = out.Count();
+        TPoint3D* P = out.Items();
+        int32_t* T = out.Tags();
+        for (int32_t i = 0; i < n - 1; ++i)
+            for (int32_t j = i + 1; j < n; ++j) {
+                const TPoint3D pi = P[i], pj = P[j];
+                bool before = LessEps(pj.X, pi.X, kEps) || (EqualEps(pj.X, pi.X, kEps) && LessEps(pj.Y, pi.Y, kEps));
+                if (before) {
+                    std::swap(P[i], P[j]);
+                    std::swap(T[i], T[j]);
+                }
+            }
+        const TPoint3D first = P[0];
+        out.AddPoint(first.X, first.Y, first.Z, 0);
+    }
+
+    // Chain: each point's successor is the nearest point in its stored
+    // direction; a point with none is dropped.
+    int32_t r = 0;
+    while (r <= out.Count() - 2) {
+        const TPoint3D pr = out.Item(r);
+        int32_t best = -1;
+        Extended bestDist = 2147483647.0;
+        for (int32_t j = r + 1; j < out.Count(); ++j) {
+            const TPoint3D pj = out.Item(j);
+            if (Point2DSameEps(pj, pr, kEps)) continue;
+            if (!AngleEqualEps(PointDirection(pr, pj), pr.Z, kEps)) continue;
+            const double d = PointPlanDistance(pr, pj);
+            if (LessEps(d, bestDist, kEps)) bestDist = d, best = j;
+        }
+        if (best >= 0) {
+            TPoint3D* P = out.Items();
+            std::swap(P[r + 1], P[best]);
+            ++r;
+        } else {
+            out.Delete(r);
+            if (r > 0) --r;
+        }
+    }
+    for (int32_t i = 0; i < out.Count(); ++i) {
+        TPoint3D p = out.Item(i);
+        p.Z = 0;
+        out.SetItem(i, p);
+    }
+    out.RemoveCollinear();
+}
+
+bool IsBearingColumn(const TColmRec& c) { return c.ColmType == 0 || c.ColmType == 1; }
+
+void ColumnSquare(const TColmRec& c, std::array<TPoint2D, 5>& sq) {
+    PointMemberOutline(c.Pos, sq, c.Width, c.Depth, c.Angle);
+}
+
+void StoreyOutlineWork(Byte mode, Byte storey, TList_Point3D& out) {
+    out.Clear();
+    int s = -1;
+    if (mode == 0 || mode == 2) s = storey;
+    else if (mode == 1) s = storey - 1;
+    if (s <= 0) return;
+    BuildingModel& m = Model();
+
+    std::vector<TNode> nodes;
+    TList_Face3D faces;
+    if (mode == 0 || mode == 1) {
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+            const TColmRec c = m.Columns[i];
+            if (!IsBearingColumn(c) || c.FloorLo > s || s > c.FloorHi) continue;
+            TNode n;
+            n.P = c.Pos;
+            ColumnSquare(c, n.Square);
+            nodes.push_back(n);
+        }
+    } else {
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i)
+            for (int32_t j = i + 1; j <= m.Beams.Count(); ++j) {
+                const TBeamRec a = m.Beams[i], b = m.Beams[j];
+                TPoint2D x;
+                if (Seg_Cross(a.Line.P1, a.Line.P2, b.Line.P1, b.Line.P2, x) < 0) continue;
+                AddNodeOnce(nodes, x, a.Width);
+            }
+    }
+    for (const TNode& n : nodes) AddRingFace(faces, n.Square.data(), 0);
+
+    Double w = 105 * kMm;
+    auto addMember = [&](const TPoint2D& p1, const TPoint2D& p2, Double width, Integer ofsId) {
+        std::array<TPoint2D, 5> r;
+        MemberOutline(p1, p2, width, r, 0, 0);
+        AddRingFace(faces, r.data(), ofsId);
+        if (LessEps(width, w, kEps)) w = width;
+    };
+    auto addWalls = [&](int floor) {
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+            TBuzaiInfoRec d;
+            FillMemberInfo(OfsBaseValue(kBaseWall) + i, d);
+            if (d.FloorS != floor || (d.SubType != 0 && d.SubType != 6)) continue;
+            addMember(d.P1, d.P2, d.W, d.OfsID);
+        }
+    };
+    auto addBeams = [&](int floor) {
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+            TBuzaiInfoRec d;
+            FillMemberInfo(OfsBaseValue(kBaseBeam) + i, d);
+            if (d.FloorS != floor) continue;
+            TPoint2D a, b;
+            TrimBeamEndsToColumns(mode, i, a, b);
+            addMember(a, b, d.W, d.OfsID);
+        }
+    };
+    if (mode == 0) addWalls(storey);
+    else if (mode == 1) {
+        if (m.Beams.Count() > 0) addBeams(storey);
+        else addWalls(storey - 1);
+    } else addBeams(storey);
+
+    OutlineFromFaces(faces, nodes, w, out);
+
+    if (mode == 1) {
+        if (out.Count() <= 2) StoreyOutlineWork(0, static_cast<Byte>(storey - 1), out);
+        if (gBuildInfo.FloorCount >= storey) {
+            TList_Point3D own;
+            StoreyOutlineWork(0, storey, own);
+            TList_Face3D both;
+            if (out.Count() > 2) both.AddPoints(out, 0);
+            if (own.Count() > 2) both.AddPoints(own, 0);
+            both.Combine(false);
+            out.Clear();
+            if (both.Count() > 0) out.Assign(both.Face(0));
+        }
+    }
+}
+
+}  // namespace
+
+void StoreyOutline(Byte Mode, Byte Storey, TList_Point3D* Outline) {
+    if (!Outline) return;
+    StoreyOutlineWork(Mode, Storey, *Outline);
+}
+
+void TrimBeamEndsToColumns(Byte Mode, int32_t Beam, TPoint2D& Start, TPoint2D& End) {
+    BuildingModel& m = Model();
+    const TBeamRec b = m.Beams[Beam];
+    Start = b.Line.P1;
+    End = b.Line.P2;
+    const Double z = m.LevelHeight(b.Floor) + b.Z;
+    bool startOk = false, endOk = false;
+    for (int32_t i = 1; i <= m.Beams.Count() && !(startOk && endOk); ++i) {
+        if (i == Beam) continue;
+        const TBeamRec o = m.Beams[i];
+        if (!EqualEps(m.LevelHeight(o.Floor) + o.Z, z, kEps)) continue;
+        if (SamePlace(o.Line.P1, Start) || SamePlace(o.Line.P2, Start)) startOk = true;
+        if (SamePlace(o.Line.P1, End) || SamePlace(o.Line.P2, End)) endOk = true;
+    }
+    if ((startOk && endOk) || Mode == 2) return;
+
+    std::vector<int32_t> middle;
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        bool atLevel = (c.ColmType == 1 && c.FloorHi == b.Floor) ||
+                       (c.ColmType == 0 && c.FloorLo < b.Floor && b.Floor <= c.FloorHi);
+        if (!atLevel) continue;
+        double d = 0, t = 0, u = 0;
+        if (!Pt_LineRelPos(Start.X, Start.Y, End.X, End.Y, c.Pos.X, c.Pos.Y, d, t, u)) continue;
+        if (!LessEps(std::fabs(d), b.Width / 2, kEps)) continue;
+        if (!LessEqEps(t, c.Width, kEps) || !LessEqEps(u, c.Width, kEps)) continue;
+        if (LessEqEps(std::fabs(t), c.Width, kEps)) startOk = true;
+        else if (LessEqEps(std::fabs(u), c.Width, kEps)) endOk = true;
+        else middle.push_back(i);
+    }
+    if (middle.size() < 2) return;
+
+    // The column face crossing farthest from the other end.
+    auto farthestCrossing = [&](const TPoint2D& from, TPoint2D& result) {
+        double best = -1;
+        for (int32_t ci : middle) {
+            const TColmRec c = m.Columns[ci];
+            std::array<TPoint2D, 5> sq;
+            ColumnSquare(c, sq);
+            for (int k = 0; k < 4; ++k) {
+                TPoint2D x;
+                if (Seg_Cross(b.Line.P1, b.Line.P2, sq[k], sq[k + 1], x) != 3) continue;
+                const double dist = Pt_Dist(from.X, from.Y, x.X, x.Y);
+                if (dist > best) best = dist, result = x;
+            }
+        }
+    };
+    const TPoint2D s0 = b.Line.P1, e0 = b.Line.P2;
+    if (!startOk) farthestCrossing(e0, Start);
+    if (!endOk) farthestCrossing(s0, End);
+}
+
+void FoundationOutline(TList_Point3D* Outline) {
+    if (!Outline) return;
+    Outline->Clear();
+    const TList_Kiso& kiso = Model().Lists.Kiso;
+    std::vector<TNode> nodes;
+    TList_Face3D faces;
+    Double w = 120 * kMm;
+    for (int32_t i = 0; i < kiso.Count(); ++i) {
+        const TKiso& k = kiso.GetItem(i);
+        AddNodeOnce(nodes, {k.StartX, k.StartY}, k.StemWidth);
+        AddNodeOnce(nodes, {k.EndX, k.EndY}, k.StemWidth);
+    }
+    for (const TNode& n : nodes) AddRingFace(faces, n.Square.data(), 0);
+    for (int32_t i = 0; i < kiso.Count(); ++i) {
+        const TKiso& k = kiso.GetItem(i);
+        const TPoint2D a{k.StartX, k.StartY}, b{k.EndX, k.EndY};
+        const double dir = Pt_Angle(a.X, a.Y, b.X, b.Y);
+        const TPoint2D a2 = Pt_Polar(a, dir + cPi, k.StemWidth / 2);
+        const TPoint2D b2 = Pt_Polar(b, dir, k.StemWidth / 2);
+        std::array<TPoint2D, 5> r;
+        MemberOutline(a2, b2, k.StemWidth, r, 0, 0);
+        AddRingFace(faces, r.data(), 0);
+        if (LessEps(k.StemWidth, w, kEps)) w = k.StemWidth;
+    }
+    OutlineFromFaces(faces, nodes, w, *Outline);
+}
+
+void FoundationSlabRegion(const TList_Point3D& FloorOutline, TList_Point3D* Region) {
+    if (!Region) return;
+    Region->Clear();
+    TList_Face3D faces;
+    TList_Point3D strip;
+    FoundationOutline(&strip);
+    if (strip.Count() > 2) faces.AddPoints(strip, 0);
+    if (FloorOutline.Count() > 2) faces.AddPoints(FloorOutline, 0);
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) {
+        const TBetaKisoRec b = m.BetaKiso[i];
+        std::array<TPoint2D, 5> r;
+        RectOutline(b.P1, b.P2, r, false);
+        AddRingFace(faces, r.data(), 0);
+    }
+    faces.Combine(false);
+    int32_t best = -1;
+    double bestArea = 0;
+    for (int32_t i = 0; i < faces.Count(); ++i) {
+        const TList_Point3D& f = faces.Face(i);
+        const double a = PolygonArea(f.Count(), f.Items());
+        if (best < 0 || LessEps(bestArea, a, kEps)) best = i, bestArea = a;
+    }
+    if (best >= 0) Region->Assign(faces.Face(best));
+}

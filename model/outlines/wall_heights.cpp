@@ -1,0 +1,313 @@
+#include "model/outlines/wall_heights.h"
+
+#include <cmath>
+
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
+#include "model/access/element_bases.h"
+#include "model/tables/element_kinds.h"
+#include "model/access/element_lists.h"
+#include "model/access/member_info.h"
+#include "model/access/member_labels.h"
+#include "model/access/member_type_codes.h"
+#include "model/outlines/roof_plane_height.h"
+#include "model/tables/roof_tables.h"
+#include "platform/string_list.h"
+
+namespace {
+
+constexpr Double kHigh = 2147483647.0;
+constexpr Double kLow = -2147483647.0;
+constexpr Extended kEps = 1e-4L;
+
+// Segment B lies along A's line within Tol and overlaps it by a length.
+bool LiesAlong(const TPoint2D& a1, const TPoint2D& a2, const TPoint2D& b1, const TPoint2D& b2, double tol) {
+    return Seg_Relation(a1, a2, b1, b2, tol, 0, 4);
+}
+
+std::vector<TBuzaiInfoRec> HorizontalMembers() {
+    TStringList list;
+    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
+    std::vector<TBuzaiInfoRec> out(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) FillMemberInfo(static_cast<Integer>(list.Objects(i)), out[size_t(i)]);
+    return out;
+}
+
+// The face's height above the datum at a plan point in internal units.
+Double FaceHeight(const TRoofFaceRec& f, const TPoint2D& p) {
+    return PlaneHeightAt(p.X / 100.0, p.Y / 100.0, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD) +
+           Model().LevelHeight(f.Floor);
+}
+
+bool LevelWithin(int level, int32_t limit) { return limit < 1 || level <= limit; }
+
+}  // namespace
+
+bool RoofHeightsAlongLine(const TPoint2D& Start, const TPoint2D& End, int32_t LevelLimit, Byte& UnderBeam,
+                          Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd, Double& RoofAtStart,
+                          Double RoofThickness, Byte ThicknessIsPlumb, Byte RoofMode, Double EaveOffsetWidth,
+                          Double LowerBound) {
+    BuildingModel& m = Model();
+    const TPoint2D mid = Pt_Mid(Start, End);
+    int32_t face = 0;
+    Double lowest = kHigh;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Layer != 2 || !LevelWithin(f.Floor, LevelLimit)) continue;
+        const Double h = FaceHeight(f, mid);
+        if (!GreaterEps(h, LowerBound, kEps) || !LessEps(h, lowest, kEps)) continue;
+        const int n = std::clamp<int>(+f.PointCount, 0, 50);
+        std::vector<TPoint2D> ring;
+        for (int k = 0; k <= n; ++k) ring.push_back(f.Outline[static_cast<size_t>(k)]);
+        if (n < 3 || Poly_PointInside(mid, ring.data(), n) != 3) continue;
+        face = i;
+        lowest = h;
+    }
+    if (face == 0) return false;
+    const TRoofFaceRec f = m.RoofFaces[face];
+    FaceAtStart = FaceHeight(f, Start);
+    FaceAtEnd = FaceHeight(f, End);
+
+    // The roof body (eave height, slope and reference line) of the face.
+    const int32_t b = FindKeta(f.KetaID);
+    if (b == 0) return false;
+    const TKetaRec body = m.Keta[b];
+    const Double offset = RoofMode == 1 ? 0 : EaveOffsetWidth;
+    const double dir = Pt_Angle(body.P1.X, body.P1.Y, body.P2.X, body.P2.Y);
+    const TPoint2D r1 = Pt_Polar(body.P1, dir + cPi / 2, offset / 2), r2 = Pt_Polar(body.P2, dir + cPi / 2, offset / 2);
+    const Double base = m.LevelHeight(body.Floor) + body.Height;
+    const Double slope = body.SlopeDen != 0 ? body.SlopeNum / body.SlopeDen : 0;
+    RoofAtStart = base + SignedDistancePointLine(r1.X, r1.Y, r2.X, r2.Y, Start.X, Start.Y) * slope;
+    RoofAtEnd = base + SignedDistancePointLine(r1.X, r1.Y, r2.X, r2.Y, End.X, End.Y) * slope;
+
+    // A sloped beam (登り梁) along the line under the roof.
+    bool beam = false;
+    Double beamAtStart = kHigh;
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec r = m.Rosu[i];
+        if (r.Kind != kKindNoboriBari || !LevelWithin(r.Floor, LevelLimit)) continue;
+        if (!LiesAlong(Start, End, r.P1, r.P2, r.Width / 2)) continue;
+        const Double l2 = Pt_Dist(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y);
+        if (l2 <= 0) continue;
+        const Double lv = m.LevelHeight(r.Floor);
+        const Double l3 = Pt3_Dist(r.P1.X, r.P1.Y, lv + r.Z1, r.P2.X, r.P2.Y, lv + r.Z2);
+        const Double d = r.Depth * l3 / l2;
+        auto bottomAt = [&](const TPoint2D& p) {
+            const TPoint2D foot = Pt_ProjectOnLine(r.P1, r.P2, p);
+            const Double t = Pt_Dist(r.P1.X, r.P1.Y, foot.X, foot.Y) *
+                             ((foot.X - r.P1.X) * (r.P2.X - r.P1.X) + (foot.Y - r.P1.Y) * (r.P2.Y - r.P1.Y) < 0 ? -1 : 1);
+            return lv + r.Z1 - d + (r.Z2 - r.Z1) * t / l2;
+        };
+        const Double bs = bottomAt(Start), be = bottomAt(End);
+        const bool candidate = (GreaterEps(bs, LowerBound, kEps) && LessEqEps(bs, RoofAtStart, kEps)) ||
+                               (GreaterEps(be, LowerBound, kEps) && LessEqEps(be, RoofAtEnd, kEps));
+        if (!candidate || !LessEps(bs, beamAtStart, kEps)) continue;
+        beam = true;
+        beamAtStart = bs;
+    }
+    UnderBeam = 0;
+    if (beam) {
+        RoofAtEnd = beamAtStart + RoofAtEnd - RoofAtStart;
+        RoofAtStart = beamAtStart;
+        UnderBeam = 1;
+    } else {
+        if (RoofMode == 2) {
+            RoofAtStart = FaceAtStart;
+            RoofAtEnd = FaceAtEnd;
+        }
+        if (RoofThickness != 0) {
+            Double add = RoofThickness;
+            if (ThicknessIsPlumb == 0 && body.SlopeDen != 0)
+                add = RoofThickness * std::sqrt(body.SlopeNum * body.SlopeNum + body.SlopeDen * body.SlopeDen) /
+                      body.SlopeDen;
+            RoofAtStart += add;
+            RoofAtEnd += add;
+        }
+    }
+    return true;
+}
+
+bool RoofHeightsForWall(const TPoint2D& Start, const TPoint2D& End, int32_t LevelLimit, Integer WallID,
+                        Byte& UnderBeam, Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd,
+                        Double& RoofAtStart, Double EaveOffsetWidth, Double LowerBound) {
+    BuildingModel& m = Model();
+    Byte mode = 0;
+    for (int32_t i = 1; i <= m.Walls.Count() && mode == 0; ++i) {
+        const TWallRec w = m.Walls[i];
+        if (w.ID == WallID) mode = 2;
+        else if (w.WallType == 5 && LevelWithin(w.FloorLo, LevelLimit) &&
+                 LiesAlong(w.P1, w.P2, Start, End, w.Thickness / 2))
+            mode = 2;
+    }
+    return RoofHeightsAlongLine(Start, End, LevelLimit, UnderBeam, FaceAtEnd, FaceAtStart, RoofAtEnd, RoofAtStart, 0,
+                                0, mode, EaveOffsetWidth, LowerBound);
+}
+
+void WallHeightRange(Integer WallIndex, Byte WallType, const TPoint2D& Start, const TPoint2D& End, Byte& Code,
+                     Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd, Double& RoofAtStart, Double& Top,
+                     Double& Bottom, Byte& UpperLevel, Byte& LowerLevel, Double RoofThickness, Byte ThicknessIsPlumb,
+                     Byte RoofMode, Double EaveOffsetWidth, Double TopOffset, Double BottomOffset,
+                     Double WallThickness) {
+    BuildingModel& m = Model();
+    const Double base = m.LevelHeight(LowerLevel) + BottomOffset;
+    const Byte upperIn = UpperLevel, lowerIn = LowerLevel;
+    Code = 0;
+    if (WallType == 4) {
+        Top = m.LevelHeight(UpperLevel) + TopOffset;
+        Bottom = base;
+        return;
+    }
+    const std::vector<TBuzaiInfoRec> members = HorizontalMembers();
+    auto along = [&](const TBuzaiInfoRec& b) {
+        return LiesAlong(Start, End, b.P1, b.P2, (b.W + WallThickness) / 2 - 1e-4);
+    };
+    if (WallType == 5) {
+        Bottom = kLow;
+        bool lifted = false;
+        for (const TBuzaiInfoRec& b : members) {
+            if (!along(b) || b.FloorS != lowerIn) continue;
+            if (GreaterEps(b.ZTopS, Bottom, kEps) && LessEqEps(b.ZTopS, base, kEps)) {
+                Bottom = b.ZTopS;
+                LowerLevel = b.FloorS;
+                lifted = true;
+            }
+        }
+        if (!lifted) Bottom = base;
+        Top = Bottom + 10000;
+        Byte under = 0;
+        if (RoofHeightsAlongLine(Start, End, 0, under, FaceAtEnd, FaceAtStart, RoofAtEnd, RoofAtStart, RoofThickness,
+                                 ThicknessIsPlumb, RoofMode, EaveOffsetWidth, Bottom)) {
+            Top = LessEps(RoofAtStart, RoofAtEnd, kEps) ? RoofAtEnd : RoofAtStart;
+            Code = under ? 2 : 3;
+        }
+        return;
+    }
+    Top = kHigh;
+    Bottom = kLow;
+    bool gotTop = false, gotBottom = false;
+    for (const TBuzaiInfoRec& b : members) {
+        if (WallType == 6 && b.Kind == kKindBeam && (b.SubType == 2 || b.SubType == 3)) continue;
+        if (!along(b)) continue;
+        if (b.FloorS <= upperIn && GreaterEps(b.ZBotS, base, kEps) && LessEps(b.ZBotS, Top, kEps) && WallType != 3) {
+            Top = b.ZBotS;
+            UpperLevel = b.FloorS;
+            Code = 1;
+            gotTop = true;
+        } else if (b.FloorS == lowerIn && GreaterEps(b.ZTopS, Bottom, kEps) && LessEqEps(b.ZTopS, base, kEps) &&
+                   WallType != 2) {
+            Bottom = b.ZTopS;
+            LowerLevel = b.FloorS;
+            gotBottom = true;
+        }
+    }
+    if (!gotTop) Top = m.LevelHeight(UpperLevel) + (WallType == 3 ? TopOffset : 0);
+    if (!gotBottom) Bottom = base;
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        if (i == WallIndex) continue;
+        const TWallRec w = m.Walls[i];
+        if (!LiesAlong(Start, End, w.P1, w.P2, (w.Thickness + WallThickness) / 2 - 1e-4)) continue;
+        const Double wb = m.LevelHeight(w.FloorLo) + w.Z1, wt = m.LevelHeight(w.FloorHi) + w.Z2;
+        if (!(GreaterEps(wt, Bottom, kEps) && GreaterEps(Top, wb, kEps))) continue;
+        if (LessEps(Bottom, wb, kEps)) {
+            Top = wb;
+            Code = 0;
+        } else if (LessEps(wt, Top, kEps)) {
+            Bottom = wt;
+        }
+    }
+}
+
+int32_t OpeningsOfWall(Integer WallID, std::vector<TWallOpeningEntry>& Openings, TWallLooseFraming& Loose) {
+    BuildingModel& m = Model();
+    Openings.clear();
+    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
+        const TOpeningRec o = m.Openings[i];
+        if (o.WallID != WallID) continue;
+        TWallOpeningEntry e;
+        e.Opening = i;
+        OpeningHeights(o.Floor, o.HeightTable, o.HeightBasis, o.RefHeight, o.Height, o.Height2, e.Top, e.Bottom);
+        Openings.push_back(e);
+    }
+    for (size_t i = 0; i + 1 < Openings.size(); ++i)
+        for (size_t j = i + 1; j < Openings.size(); ++j)
+            if (Openings[j].Top < Openings[i].Top) std::swap(Openings[i], Openings[j]);
+    Loose = TWallLooseFraming{};
+    for (int32_t k = 1; k <= m.Hagara.Count(); ++k) {
+        const THagaraRec h = m.Hagara[k];
+        if (h.WallID != WallID || (h.FrameKind != kFrameMadoMagusa && h.FrameKind != kFrameMadodai)) continue;
+        const bool lintel = h.FrameKind == kFrameMadoMagusa;
+        if (Openings.empty()) {
+            if (h.OpeningID != -1) continue;
+            if (lintel) {
+                Loose.Lintel = k;
+                Loose.Top = m.LevelHeight(h.FloorLo) + h.Z1;
+            } else {
+                Loose.WindowSill = k;
+                Loose.Bottom = m.LevelHeight(h.FloorHi) + h.Z2;
+            }
+            continue;
+        }
+        for (TWallOpeningEntry& e : Openings) {
+            if (m.Openings[e.Opening].ID != h.OpeningID) continue;
+            for (TWallOpeningEntry& other : Openings)
+                if (&other == &e ||
+                    (EqualEps(other.Top, e.Top, kEps) && EqualEps(other.Bottom, e.Bottom, kEps)))
+                    (lintel ? other.Lintel : other.WindowSill) = k;
+        }
+    }
+    return static_cast<int32_t>(Openings.size());
+}
+
+void ArrangeOpeningLabels(Integer WallID, Byte LabelKind, Byte LabelSubKind, const TOpeningLabelStyle& Style,
+                          std::vector<TWallOpeningEntry>* Rows) {
+    BuildingModel& m = Model();
+    std::vector<TWallOpeningEntry> e;
+    for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
+        const TOpeningRec o = m.Openings[i];
+        if (o.WallID != WallID) continue;
+        TWallOpeningEntry x;
+        x.Lintel = o.ID + OfsBaseValue(kBaseOpening);
+        x.Opening = i;
+        x.WindowSill = 0;
+        OpeningHeights(o.Floor, o.HeightTable, o.HeightBasis, o.RefHeight, o.Height, o.Height2, x.Top, x.Bottom);
+        e.push_back(x);
+    }
+    for (size_t i = 0; i + 1 < e.size(); ++i)
+        for (size_t j = i + 1; j < e.size(); ++j)
+            if (e[j].Bottom < e[i].Bottom) std::swap(e[i], e[j]);
+    for (size_t i = 1; i < e.size(); ++i)
+        e[i].WindowSill = EqualEps(e[i].Bottom, e[i - 1].Bottom, kEps) ? e[i - 1].WindowSill : e[i - 1].WindowSill + 1;
+    if (Rows) *Rows = e;
+
+    TList_DrawPosi& posi = m.Lists.DrawPosi;
+    for (const TWallOpeningEntry& x : e)
+        for (int32_t k = posi.Count() - 1; k >= 0; --k) {
+            const TDrawPosi& d = posi.GetItem(k);
+            if (d.Element == x.Lintel && d.LabelKind == LabelKind && d.LabelSubKind == LabelSubKind) posi.Delete(k);
+        }
+    if (e.empty() || e.back().WindowSill == 0) return;
+    if (!Style.Found || (Style.TextDirection != 0 && Style.TextDirection != 1) || Style.LineCount <= 0) return;
+    const Double pitch = (Style.TextOffset < 0 ? -1 : 1) * Style.TextHeight * Style.LineCount * Style.TextScale;
+    if (pitch == 0) return;
+    for (const TWallOpeningEntry& x : e) {
+        if (x.WindowSill <= 0) continue;
+        const TOpeningRec o = m.Openings[x.Opening];
+        Double dir = 0;
+        if (Style.TextDirection == 1) {
+            dir = RadToDeg10(Pt_Angle(o.P1.X, o.P1.Y, o.P2.X, o.P2.Y));
+            if (GreaterEqEps(dir, 1800, kEps)) dir -= 1800;
+        }
+        const TPoint2D p = Pt_Polar(Pt_Mid(o.P1, o.P2), dir / 10 * cPi / 180 + cPi / 2, x.WindowSill * pitch);
+        TDrawPosi d;
+        d.Element = x.Lintel;
+        d.Storey = o.Floor;
+        d.LabelKind = LabelKind;
+        d.LabelSubKind = LabelSubKind;
+        d.PosSet = 1;
+        d.Pos = {p.X, p.Y, dir};
+        posi.Add(d);
+    }
+}

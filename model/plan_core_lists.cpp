@@ -1,6 +1,0 @@
-#include "model/plan_core_lists.h"
-
-TPlanCoreLists& PlanCoreLists() {
-    static TPlanCoreLists lists;
-    return lists;
-}

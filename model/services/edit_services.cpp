@@ -1,0 +1,33 @@
+#include "model/services/edit_services.h"
+
+namespace {
+IModelJointRules* gJointRules = nullptr;
+IModelRoofEngine* gRoofEngine = nullptr;
+IModelMachining* gMachining = nullptr;
+IModelGeneration* gGeneration = nullptr;
+}  // namespace
+
+void SetModelJointRules(IModelJointRules* rules) { gJointRules = rules; }
+void SetModelRoofEngine(IModelRoofEngine* engine) { gRoofEngine = engine; }
+void SetModelMachining(IModelMachining* machining) { gMachining = machining; }
+void SetModelGeneration(IModelGeneration* generation) { gGeneration = generation; }
+
+IModelJointRules& ModelJointRules() {
+    if (!gJointRules) throw EServiceNotAvailable("自動仕口の判定が使えません（仕口ルールが組み込まれていません）。");
+    return *gJointRules;
+}
+
+IModelRoofEngine& ModelRoofEngine() {
+    if (!gRoofEngine) throw EServiceNotAvailable("屋根の形状計算が使えません（屋根エンジンが組み込まれていません）。");
+    return *gRoofEngine;
+}
+
+IModelMachining& ModelMachining() {
+    if (!gMachining) throw EServiceNotAvailable("加工データが使えません（加工データ機能が組み込まれていません）。");
+    return *gMachining;
+}
+
+IModelGeneration& ModelGeneration() {
+    if (!gGeneration) throw EServiceNotAvailable("間柱の配置が使えません（部材生成が組み込まれていません）。");
+    return *gGeneration;
+}

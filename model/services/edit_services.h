@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "geometry/vector_math.h"
+#include "model/generation/braces_anchor_bolts.h"
+#include "model/tables/joint_records.h"
+#include "platform/string_list.h"
+#include "platform/types.h"
+
+// What the member edits need from the joint rules, the roof engine and the
+// machining data, which sit above the model. Each layer installs its part at
+// start-up; tests install fakes. Without an installed part a call raises
+// EServiceNotAvailable: an edit never pretends a repair that did not run.
+
+class EServiceNotAvailable : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The expanded joint record of one member end. The joint rules keep their
+// own working data behind Detail; the model reads only the code and the
+// allowed codes.
+struct TShikuWorkRec {
+    Byte Marker = 1;
+    Byte Code = 0;
+    Byte AllowedCount = 0;
+    std::array<Byte, 65> Allowed{};
+    std::shared_ptr<void> Detail;
+};
+
+class IModelJointRules {
+public:
+    virtual ~IModelJointRules() = default;
+    virtual void ClearShikuWorkRec(TShikuWorkRec& w) = 0;
+    virtual void DecideBeamEndJoints(Byte kind, Integer member, Byte level, Double angle, Double width, Double depth,
+                                     Double relTop, const TPoint2D& endPoint, TShikuWorkRec& w, TStringList& scratch,
+                                     Byte mode) = 0;
+    virtual void PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) = 0;
+    virtual void PlaceHagoitaDefaults(Byte mode, Integer member, Byte end, Byte flag, TShikuEndRec& rec,
+                                      const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) = 0;
+};
+
+class IModelRoofEngine {
+public:
+    virtual ~IModelRoofEngine() = default;
+    virtual void UpdatePostsUnderMember(Byte level, const TPoint2D& newStart, const TPoint2D& newEnd, Double newWidth,
+                                        Double newDepth, Double newTop, Double oldDepth, Double oldTop,
+                                        Double cutAngle1, Double cutAngle2) = 0;
+    virtual void UpdateRoofMemberShape(Byte level, const TPoint2D& newStart, const TPoint2D& newEnd, Double newWidth,
+                                       Double newDepth, Double newTop, const TPoint2D& oldStart,
+                                       const TPoint2D& oldEnd, Double oldWidth, Double oldDepth, Double oldTop) = 0;
+    // Roof framing member at a 1-based index with its joints, bolts, loads and memo.
+    virtual void DeleteRosuAt(Integer count, Integer index, Byte flag) = 0;
+    virtual void DeleteMarked_Rosu() = 0;
+    virtual void DeleteMarked_Taru() = 0;
+    virtual void DeleteMarked_RoofBoards() = 0;
+};
+
+// The fields of a member's machining record that the length summary shows.
+struct TKakoSummary {
+    std::string Name;
+    bool Reversed = false;
+    Double CoreX = 0, CoreY = 0;
+    TPoint2D Start, End;
+    Double ShoulderLength = 0, TotalLength = 0;
+    std::string GridXStart, GridYStart, GridXEnd, GridYEnd;
+};
+
+class IModelMachining {
+public:
+    virtual ~IModelMachining() = default;
+    // MakeKakoData with mode 10 for the member at an OfsIndex.
+    virtual TKakoSummary MakeKakoSummary(Integer ofsIndex) = 0;
+    // TPF900.MachiningNameOf.
+    virtual std::string MachiningNameOf(Integer ofsId) = 0;
+};
+
+// Member generation: placing a stud column on a wall.
+class IModelGeneration {
+public:
+    virtual ~IModelGeneration() = default;
+    // PlaceStudColumn: wall index (1-based), stud kind, position P, a point
+    // half a module along the wall, the module, the stud's three codes,
+    // width and depth, and its attribute bits.
+    virtual void PlaceStudColumn(Integer wallIndex, Byte kind, const TPoint2D& p, const TPoint2D& q, Double module,
+                                 const std::array<Integer, 3>& codes, Double width, Double depth, Cardinal bits) = 0;
+};
+
+// Installed parts (not owned); nullptr removes them again.
+void SetModelJointRules(IModelJointRules* rules);
+void SetModelRoofEngine(IModelRoofEngine* engine);
+void SetModelMachining(IModelMachining* machining);
+void SetModelGeneration(IModelGeneration* generation);
+// The installed part; EServiceNotAvailable when there is none.
+IModelJointRules& ModelJointRules();
+IModelRoofEngine& ModelRoofEngine();
+IModelMachining& ModelMachining();
+IModelGeneration& ModelGeneration();

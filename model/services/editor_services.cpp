@@ -1,0 +1,20 @@
+#include "model/services/editor_services.h"
+
+namespace {
+
+IModelEditorServices gNeutralEditor;
+IModelEditorServices* gEditor = nullptr;
+IModelPlanDrawing* gPlanDrawing = nullptr;
+
+}  // namespace
+
+bool SnapSwitchOn(const TSnapSwitches& s, uint32_t mask) {
+    for (int n = 0; n < 8; ++n)
+        if ((mask >> n & 1u) && s.On[n]) return true;
+    return false;
+}
+
+void SetModelEditorServices(IModelEditorServices* services) { gEditor = services; }
+IModelEditorServices& ModelEditorServices() { return gEditor ? *gEditor : gNeutralEditor; }
+void SetModelPlanDrawing(IModelPlanDrawing* drawing) { gPlanDrawing = drawing; }
+IModelPlanDrawing* ModelPlanDrawing() { return gPlanDrawing; }

@@ -1,0 +1,126 @@
+#include "model/tables/building_model.h"
+
+#include "geometry/tolerance.h"
+
+namespace {
+
+BuildingModel& ProgramModel() {
+    static BuildingModel model;
+    return model;
+}
+
+BuildingModel* gCurrent = nullptr;
+
+}  // namespace
+
+BuildingModel::BuildingModel() = default;
+BuildingModel::~BuildingModel() = default;
+
+Double BuildingModel::LevelHeight(int level) const {
+    if (level < 0 || level > 6) throw ERangeError("Range check error");
+    return LevelHeights[static_cast<size_t>(level)];
+}
+
+BuildingModel& Model() { return gCurrent ? *gCurrent : ProgramModel(); }
+
+BuildingModel* SetModel(BuildingModel* model) {
+    BuildingModel* prev = gCurrent;
+    gCurrent = model;
+    return prev;
+}
+
+void ClearBuildingModel() {
+    BuildingModel& m = Model();
+    m.FixID.ResetKinds(TElementKindSet::All());
+
+    m.Rooms.Clear();
+    m.Grids.Clear();
+    m.AxisPosX.Clear();
+    m.AxisPosY.Clear();
+    m.AxisLines.Clear();
+    m.Columns.Clear();
+    m.Beams.Clear();
+    m.Sills.Clear();
+    m.Sleepers.Clear();
+    m.NunoKiso.Clear();
+    m.BetaKiso.Clear();
+    m.KisoBlocks.Clear();
+    m.Dampers.Clear();
+    m.KisoTuka.Clear();
+    m.GroundBeams.Clear();
+    m.Joists.Clear();
+    m.JoistLedgers.Clear();
+    m.Floors.Clear();
+    m.FloorOpenings.Clear();
+    m.FloorSpacers.Clear();
+    m.Walls.Clear();
+    m.Hagara.Clear();
+    m.Openings.Clear();
+    m.NukiInfo.Clear();
+    m.Nuki.Clear();
+    m.KerabaAreas.Clear();
+    m.HoldDowns.Clear();
+    m.DummyMembers.Clear();
+    m.WallGrooves.Clear();
+    m.Canopies.Clear();
+    m.OpeningFrames.Clear();
+    m.TempGrids.Clear();
+    m.Perimeters.Clear();
+    m.Annotations.Clear();
+
+    for (int cat : {0, 10, 11, 2, 3, 1, 18}) m.Lists.WariNameCnt.GetCounter(cat).Clear();
+
+    TModelObjects& l = m.Lists;
+    l.DXFData.Clear();
+    l.DrawPosi.Clear();
+    l.DanNet.Clear();
+    l.Gohan.Clear();
+    l.AdjstPos.Clear();
+    l.AdjstLine.Clear();
+    l.AdjstFace.Clear();
+    l.LoadFlow.Clear();
+    l.OutTyo.Clear();
+    l.HojoData.Clear();
+    l.KariLine.Clear();
+    l.Kiso.Clear();
+    l.FlplBeamLoad.Clear();
+    l.KouzouBlockLine.Clear();
+    l.KouzouBlock.Clear();
+    l.TsuukiSo.Clear();
+    l.BuzaiMemo.Clear();
+    // The section marks, dimensions and floor panel lists of the drawing
+    // layer are cleared by their owners; TList_InpLowerH is kept until the
+    // next plan data load.
+
+    if (m.CalcResults) {
+        m.CalcResults->SetCalculated(0);
+        m.CalcResults->SetAuxFlag(0);
+    }
+
+    m.Kana.Clear();
+    m.Bolts.Clear();
+    m.ShikuEnds.Clear();
+    m.AnkBolts.Clear();
+    m.Hiuchi.Clear();
+
+    m.PlanGrid.OriginX = 0;
+    m.PlanGrid.OriginY = 0;
+    m.PlanGrid.PitchX = m.GridSettings.GridXOn ? m.GridSettings.GridX : DivTol(m.ModuleLength, 2, 1e-11L);
+    m.PlanGrid.PitchY = m.GridSettings.GridYOn ? m.GridSettings.GridY : DivTol(m.ModuleLength, 2, 1e-11L);
+}
+
+void ClearRoofData() {
+    BuildingModel& m = Model();
+    ForEachRoofTable(m, [](auto& table, int) { table.Clear(); });
+    // The panel edit lines keep their block.
+    m.RosuKindCount.fill(0);
+    m.TaruKindCount = 0;
+    m.RoofBoardKindCount.fill(0);
+    m.RoofWallKindCount.fill(0);
+    m.RoofRegionKindCount = 0;
+    m.RoplKindCount.fill(0);
+    m.RoofExtraCounters.fill(0);
+    for (int cat = 4; cat <= 9; ++cat) m.Lists.WariNameCnt.GetCounter(cat).Clear();
+    m.Lists.Nktn.Clear();
+    m.Lists.InclineCeilling.Clear();
+}

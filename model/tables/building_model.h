@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "model/tables/element_records.h"
+#include "model/tables/fix_id.h"
+#include "model/tables/joint_records.h"
+#include "model/services/model_services.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/record_table.h"
+#include "model/files/roof_data_tables.h"
+#include "model/tables/roof_records.h"
+
+// Plan grid: origin and pitch in internal units.
+struct TPlanGrid {
+    Double OriginX = 0, OriginY = 0, PitchX = 0, PitchY = 0;
+};
+
+// Grid keys of section "共通" of the project's 環境.ini, as the model clear
+// needs them (filled by the settings layer when a project is opened).
+struct TPlanGridSettings {
+    bool GridXOn = false;
+    bool GridYOn = false;
+    Double GridX = 50000;  // "グリッドＸ値", ×100
+    Double GridY = 50000;
+};
+
+// The whole building in memory: the element tables, the roof tables, the
+// joint store, the object lists, the identifier counters and the level
+// heights. One instance serves the program (Model()); tests make their own.
+class BuildingModel : public TRoofTableSet {
+public:
+    BuildingModel();
+    ~BuildingModel();
+    BuildingModel(const BuildingModel&) = delete;
+    BuildingModel& operator=(const BuildingModel&) = delete;
+
+    TFixID FixID;
+
+    // Element tables.
+    TRecordTable<TRoomRec> Rooms;
+    TRecordTable<TGridRec> Grids;
+    TRecordTable<TAxisPosRec> AxisPosX;
+    TRecordTable<TAxisPosRec> AxisPosY;
+    TRecordTable<TAxisLineRec> AxisLines;
+    TRecordTable<TColmRec> Columns;
+    TRecordTable<TBeamRec> Beams;
+    TRecordTable<TSillRec> Sills;
+    TRecordTable<TSillRec> Sleepers;
+    TRecordTable<TNunoKisoRec> NunoKiso;
+    TRecordTable<TBetaKisoRec> BetaKiso;
+    TRecordTable<TKisoBlockRec> KisoBlocks;
+    TRecordTable<TDamperRec> Dampers;
+    TRecordTable<TKisoTukaRec> KisoTuka;
+    TRecordTable<TGroundBeamRec> GroundBeams;
+    TRecordTable<TJoistRec> Joists;
+    TRecordTable<TJoistLedgerRec> JoistLedgers;
+    TRecordTable<TFlplRec, TFlplShapeRec> Floors;
+    TRecordTable<TFloorOpeningRec> FloorOpenings;
+    TRecordTable<TFloorSpacerRec> FloorSpacers;
+    TRecordTable<TWallRec> Walls;
+    TRecordTable<THagaraRec, THagaraEndRec> Hagara;
+    TRecordTable<TOpeningRec> Openings;
+    TRecordTable<TNukiInfoRec> NukiInfo;
+    TRecordTable<TNukiRec> Nuki;
+    TRecordTable<TKerabaAreaRec> KerabaAreas;
+    TRecordTable<THoldDownRec> HoldDowns;
+    TRecordTable<TDummyMemberRec> DummyMembers;
+    TRecordTable<TWallGrooveRec> WallGrooves;
+    TRecordTable<TCanopyRec> Canopies;
+    TRecordTable<TOpeningFrameRec> OpeningFrames;
+    TRecordTable<TTempGridRec> TempGrids;
+    TRecordTable<TPerimeterRec> Perimeters;
+    TRecordTable<TAnnotationRec> Annotations;
+
+    // Joint and hardware store.
+    TRecordTable<TKanaRec> Kana{TTableGrowth::Exact};
+    TRecordTable<TBoltRec> Bolts{TTableGrowth::Exact};
+    TRecordTable<TShikuEndRec> ShikuEnds{TTableGrowth::Exact};
+    TRecordTable<TAnkBoltRec> AnkBolts{TTableGrowth::ListSteps};
+    TRecordTable<THiuchiRec> Hiuchi{TTableGrowth::ByCount};
+
+    // Roof tables: those of RoofData.prs come from TRoofTableSet.
+    TRecordTable<TRoofRec40> RoofRec40{TTableGrowth::WhenFull};  // panel edit lines
+
+    // Per-kind record counters of the roof tables.
+    std::array<Integer, 15> RosuKindCount{};       // kinds 17..31
+    Integer TaruKindCount = 0;                     // kind 33
+    std::array<Integer, 6> RoofBoardKindCount{};   // kinds 35..40
+    std::array<Integer, 4> RoofWallKindCount{};    // kinds 42..45
+    Integer RoofRegionKindCount = 0;               // kind 63
+    std::array<Integer, 14> RoplKindCount{};       // kinds '0'..'='
+    std::array<Integer, 2> RoofExtraCounters{};
+
+    // Object lists.
+    TModelObjects Lists;
+
+    // Level heights 0..6 (absolute, internal units) and the planning module.
+    std::array<Double, 7> LevelHeights{};
+    Double ModuleLength = 91000;
+    TPlanGrid PlanGrid;
+    TPlanGridSettings GridSettings;
+
+    // Installed services (not owned).
+    IModelCalcResults* CalcResults = nullptr;
+    const IModelJointNames* JointNames = nullptr;
+
+    // Absolute height of a level; ERangeError above 6.
+    Double LevelHeight(int level) const;
+
+    // Identifier lookup cache of the address conversions (see element_address.cpp).
+    struct TIdCache {
+        const void* block = nullptr;
+        int32_t count = -1;
+        std::unordered_map<int32_t, int32_t> index;
+    };
+    mutable std::array<TIdCache, 51> IdCaches;
+};
+
+// The program-wide model.
+BuildingModel& Model();
+// Install another model as the program-wide one (tests); returns the previous.
+BuildingModel* SetModel(BuildingModel* model);
+
+// A fresh model installed for the life of the object (tests, tools).
+class TScopedModel {
+public:
+    TScopedModel() : fPrev(SetModel(&fModel)) {}
+    ~TScopedModel() { SetModel(fPrev); }
+    BuildingModel& operator*() { return fModel; }
+    BuildingModel* operator->() { return &fModel; }
+
+private:
+    BuildingModel fModel;
+    BuildingModel* fPrev;
+};
+
+// Empty the whole model (identifier counters, tables, lists, joint store,
+// plan grid). Roof tables are cleared by ClearRoofData.
+void ClearBuildingModel();
+// Empty the roof tables and their counters.
+void ClearRoofData();

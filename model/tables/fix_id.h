@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/tables/element_kinds.h"
+#include "platform/types.h"
+
+// Identifier counters, one per element kind. A counter holds the last
+// identifier handed out for its kind.
+class TFixID {
+public:
+    TFixID() = default;
+
+    // Counter slot that NewID uses for a kind (roof families share one).
+    static int KindSlot(int kind);
+
+    // Next identifier of a kind (EIntOverflow past 2,147,483,647).
+    Integer NewID(Byte kind);
+    void ResetKinds(const TElementKindSet& kinds);
+    Integer GetCounter(Byte kind) const;
+    void SetCounter(Byte kind, Integer value);
+
+    // Counter file. Path = folder + file name; an empty name means
+    // "\FixID.ini" (written with '/'). LoadFromIni reads only when the file
+    // exists and is not older than notOlderThan (a TDateTime, days since
+    // 1899-12-30).
+    bool LoadFromIni(const std::string& folder, const std::string& fileName, double notOlderThan);
+    void SaveToIni(const std::string& folder, const std::string& fileName) const;
+
+    // Raise every counter to at least the given counters (used after a load so
+    // that a stale counter file never hands out an identifier twice).
+    void RaiseTo(const TFixID& other);
+
+private:
+    std::array<Integer, kElementKindCount> fCounters{};
+};
+
+// Path of a counter file as LoadFromIni/SaveToIni build it.
+std::string FixIDFilePath(const std::string& folder, const std::string& fileName);

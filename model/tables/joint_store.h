@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "geometry/vector_math.h"
+#include "model/tables/joint_records.h"
+#include "platform/types.h"
+
+// Joints, bolts, member-end bolts, anchor bolts and horizontal braces of the
+// model (tables in BuildingModel). Records are found by number or member;
+// indexes are 1-based and are not kept across a delete.
+
+void SetKanaCapacity(Integer n);
+void SetBoltCapacity(Integer n);
+void SetShikuEndCapacity(Integer n);
+void SetAnkBoltCapacity(Integer n);
+void SetHiuchiCapacity(Integer n);
+
+// Joint records.
+Integer AddKanaRec(Integer partner, Byte code, Byte byte1, std::span<const Double> values, Double real145,
+                   Double real153, Double real161, Integer sizeIndex, Integer index2, Byte byte79, Double real80,
+                   Double real88);
+void AddKanaSubEntry(Integer index, Byte kind, Double value);
+Integer FindKanaRec(Integer number);
+void CopyKanaRec(Integer number, TKanaRec& rec);
+void RehostKanaRec(Integer number, Integer first, Integer second);
+bool DeleteKanaRec(Integer number);
+bool PurgeMarkedKanaRecs();
+void ClearKanaMarks();
+void SetKanaMark(Integer number, Byte value);
+Integer NextFreeKanaNo();
+void GetKanaLabel(Integer number, ShortInt& stepX, ShortInt& stepY, std::string& text, Double angle);
+
+// Bolt records.
+void AddBolt(Integer number, Integer host, Byte side, Byte code, std::span<const Double> params, const TPoint2D& pos);
+Integer NextFreeBoltNo();
+Integer FindBoltNear(Byte code, const TPoint2D& p, Double maxDist);
+Integer FindBoltAtPoint(Integer host, const TPoint2D& p, Byte side);
+Integer FindBoltOfMemberType(Integer host, Byte side);
+Integer FindBoltOther(Byte code, Integer number, Integer host);
+void MoveBoltsAtPoint(Integer host, Integer newHost, const TPoint2D& p);
+bool DeleteBoltsOfMember(Integer host);
+bool PurgeMarkedBolts();
+void ClearBoltMarks();
+void SetBoltMarksOfHost(Integer host, Byte on);
+
+// Member-end bolt records.
+void AddShikuEnd(const TShikuEndRec& rec);
+Integer FindShikuEnd(Integer member, Byte end);
+Integer FindShikuEndOfIndex(Integer memberIndex, Byte end);
+void SetShikuEndMark(Integer member, Byte end, Byte value);
+void SetShikuEndMember(Integer index, Integer member);
+void ClearShikuEndMarks();
+bool DeleteShikuEndsOfMember(Integer member, Byte end);
+bool PurgeMarkedShikuEnds();
+void ReplaceShikuEndPartner(Integer oldMember, Integer newMember);
+void ClearShikuEndSlot(Integer index, int slot);
+struct TShikuSlotRef {
+    Integer Index = 0;
+    Byte Slot = 0;
+};
+using TShikuCounterparts = std::array<TShikuSlotRef, 8>;
+void FindCounterpartSlots(Integer selfIndex, const TShikuEndRec& rec, TShikuCounterparts& found);
+bool ClearCounterpartSlots(const TShikuEndRec& rec, const TShikuCounterparts& found);
+
+// Anchor bolts and braces.
+bool DeleteAnkBoltsOfOwner(Integer owner);
+bool PurgeMarkedAnkBolts();
+void ClearAnkBoltMarks();
+bool PurgeMarkedHiuchi();
+void ClearHiuchiMarks();
+
+void GetBoltMasterDims(Byte kind, Integer code, std::array<Double, 6>& dims);
+Byte GetJoistVariant(Integer member);

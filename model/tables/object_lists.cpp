@@ -1,0 +1,99 @@
+#include "model/tables/object_lists.h"
+
+#include <cmath>
+
+int32_t TList_DrawPosi::IndexOf(Integer element, Byte storey, Byte number, Byte kind, Byte subKind) const {
+    for (int32_t i = 0; i < Count(); ++i) {
+        const TDrawPosi& d = GetItem(i);
+        if (d.Element == element && d.Storey == storey && d.LabelNumber == number && d.LabelKind == kind &&
+            (kind != 1 || d.LabelSubKind == subKind))
+            return i;
+    }
+    return -1;
+}
+
+void TList_InpLowerH::Set(Integer element, Double depth) {
+    int32_t i = IndexOf(element);
+    if (i >= 0) {
+        GetItem(i).Depth = depth;
+        return;
+    }
+    TInpLowerH h;
+    h.Element = element;
+    h.Depth = depth;
+    Add(h);
+}
+
+bool TList_InpLowerH::DeleteOf(Integer element) {
+    int32_t i = IndexOf(element);
+    if (i < 0) return false;
+    Delete(i);
+    return true;
+}
+
+int32_t TList_InpLowerH::IndexOf(Integer element) const {
+    for (int32_t i = 0; i < Count(); ++i)
+        if (GetItem(i).Element == element) return i;
+    return -1;
+}
+
+int32_t TList_KariLine::AddUnique(Integer patternSet, Byte direction, Integer section, const TPoint3D& p) {
+    for (int32_t i = 0; i < Count(); ++i) {
+        const TKariLine& k = GetItem(i);
+        if ((k.PatternSet & patternSet) != 0 && k.Direction == direction && k.Section == section &&
+            std::fabs(k.Point.X - p.X) < 1e-4 && std::fabs(k.Point.Y - p.Y) < 1e-4 && std::fabs(k.Point.Z - p.Z) < 1e-4)
+            return -1;
+    }
+    auto k = std::make_unique<TKariLine>();
+    k->ID = NextId();
+    k->PatternSet = patternSet;
+    k->Direction = direction;
+    k->Section = section;
+    k->Point = p;
+    return TModelObjectList<TKariLine>::Add(std::move(k));
+}
+
+Integer TList_KouzouBlockLine::NextFreeId() const {
+    Integer n = 1;
+    bool hit = true;
+    while (hit) {
+        hit = false;
+        for (int32_t i = 0; i < Count(); ++i)
+            if (GetItem(i).ID == n) {
+                ++n;
+                hit = true;
+            }
+    }
+    return n;
+}
+
+int32_t TList_TsuukiSo::Add(Byte kind, const TLine3D& line) {
+    auto t = std::make_unique<TTsuukiSo>();
+    t->ID = NextId();
+    t->Kind = kind;
+    t->Line = line;
+    return TModelObjectList<TTsuukiSo>::Add(std::move(t));
+}
+
+int32_t TList_BuzaiMemo::IndexOf(Integer element) const {
+    for (int32_t i = 0; i < Count(); ++i)
+        if (GetItem(i).Element == element) return i;
+    return -1;
+}
+
+std::string TList_BuzaiMemo::GetMemo(Integer element) const {
+    int32_t i = IndexOf(element);
+    return i < 0 ? std::string() : GetItem(i).Memo;
+}
+
+bool TList_BuzaiMemo::DeleteMemo(Integer element) {
+    int32_t i = IndexOf(element);
+    if (i < 0) return false;
+    Delete(i);
+    return true;
+}
+
+void TList_BuzaiMemo::MoveMemo(Integer element, Integer newElement) {
+    int32_t i = IndexOf(element);
+    if (i >= 0) GetItem(i).Element = newElement;
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+#include <vector>
+
+#include "geometry/number_lists.h"
+#include "model/tables/table_growth.h"
+#include "platform/exceptions.h"
+
+// How a table sets its capacity when a record is appended.
+enum class TTableGrowth {
+    ByCount,    // element tables: capacity := GrowCapacity(count) after every append
+    WhenFull,   // roof tables: when count = capacity, capacity := GrowCapacity(capacity)
+    Exact,      // joint store: capacity := count
+    ListSteps,  // anchor bolts: ListCapacityFor(count)
+};
+
+struct TNoParallel {};
+
+// A 1-based table of packed records with an optional parallel array that
+// shares its count and capacity. Records beyond the count are zero; a new
+// record is zero before its append fills it, so files are repeatable.
+template <class T, class P = TNoParallel>
+class TRecordTable {
+    static_assert(std::is_trivially_copyable_v<T> && alignof(T) == 1, "records are packed");
+    static constexpr bool kHasParallel = !std::is_same_v<P, TNoParallel>;
+
+public:
+    explicit TRecordTable(TTableGrowth growth = TTableGrowth::ByCount) : fGrowth(growth) {}
+
+    int32_t Count() const { return fCount; }
+    int32_t Capacity() const { return static_cast<int32_t>(fRecs.size()); }
+    TTableGrowth Growth() const { return fGrowth; }
+
+    // Record i, 1 <= i <= Count; anything else raises ERangeError.
+    T& operator[](int32_t i) { return fRecs[Check(i)]; }
+    const T& operator[](int32_t i) const { return fRecs[Check(i)]; }
+    T& Rec(int32_t i) { return fRecs[Check(i)]; }
+    const T& Rec(int32_t i) const { return fRecs[Check(i)]; }
+    P& Par(int32_t i) requires kHasParallel { return fPar[Check(i)]; }
+    const P& Par(int32_t i) const requires kHasParallel { return fPar[Check(i)]; }
+
+    // Reallocate to exactly n records (keeping those that fit, 0 frees the
+    // block). The count is not touched, but it never stays above the capacity.
+    void SetCapacity(int32_t n) {
+        if (n < 0) throw ERangeError("Range check error");
+        if (n == Capacity()) return;
+        if (n == 0) {
+            std::vector<T>().swap(fRecs);
+            if constexpr (kHasParallel) std::vector<P>().swap(fPar);
+        } else {
+            // Grow the parallel array first: a failure leaves both as they were.
+            if constexpr (kHasParallel) fPar.resize(static_cast<size_t>(n), P{});
+            try {
+                fRecs.resize(static_cast<size_t>(n), T{});
+            } catch (...) {
+                if constexpr (kHasParallel) fPar.resize(fRecs.size());
+                throw;
+            }
+            // Records dropped and later regrown come back zero.
+        }
+        if (fCount > n) fCount = n;
+    }
+
+    // Set the count directly (loaders, purges). 0 <= n <= Capacity.
+    void SetCount(int32_t n) {
+        if (n < 0 || n > Capacity()) throw ERangeError("Range check error");
+        for (int32_t i = n; i < fCount; ++i) ZeroSlot(i);
+        fCount = n;
+    }
+
+    // Grow the block as the table's rule says for one more record and return
+    // the index the new record will get; the count is not raised yet, so a
+    // failure (overflow, no memory) leaves the table as it was.
+    int32_t ReserveNext() {
+        int32_t next = CheckedInc(fCount);
+        int32_t cap = Capacity();
+        switch (fGrowth) {
+            case TTableGrowth::ByCount: cap = GrowCapacity(next); break;
+            case TTableGrowth::WhenFull:
+                if (fCount == cap) cap = GrowCapacity(cap);
+                break;
+            case TTableGrowth::Exact: cap = next; break;
+            case TTableGrowth::ListSteps: cap = ListCapacityFor(next); break;
+        }
+        SetCapacity(std::max(cap, next));
+        return next;
+    }
+
+    // Append one zeroed record; returns its index. Use ReserveNext first when
+    // the filling can fail before the record is complete.
+    int32_t Append() {
+        int32_t next = ReserveNext();
+        ZeroSlot(next - 1);
+        fCount = next;
+        return next;
+    }
+
+    // Append a copy of a whole record.
+    int32_t Append(const T& rec) {
+        int32_t i = Append();
+        fRecs[i - 1] = rec;
+        return i;
+    }
+
+    // Remove record i; later records move down, the parallel entry with them.
+    void DeleteAt(int32_t i) {
+        size_t k = Check(i);
+        fRecs.erase(fRecs.begin() + k);
+        fRecs.push_back(T{});
+        if constexpr (kHasParallel) {
+            fPar.erase(fPar.begin() + k);
+            fPar.push_back(P{});
+        }
+        --fCount;
+    }
+
+    // Keep the records for which keep(i) is true, in order; returns the number
+    // removed. The capacity stays.
+    template <class Keep>
+    int32_t Pack(Keep keep) {
+        int32_t out = 0;
+        for (int32_t i = 0; i < fCount; ++i) {
+            if (!keep(i + 1)) continue;
+            if (out != i) {
+                fRecs[out] = fRecs[i];
+                if constexpr (kHasParallel) fPar[out] = fPar[i];
+            }
+            ++out;
+        }
+        int32_t removed = fCount - out;
+        SetCount(out);
+        return removed;
+    }
+
+    // Count 0 and block freed.
+    void Clear() {
+        fCount = 0;
+        SetCapacity(0);
+    }
+
+    // Raw block of Capacity records (snapshots write count × size bytes).
+    T* Data() { return fRecs.data(); }
+    const T* Data() const { return fRecs.data(); }
+    P* ParData() requires kHasParallel { return fPar.data(); }
+
+private:
+    size_t Check(int32_t i) const {
+        if (i < 1 || i > fCount) throw ERangeError("Range check error");
+        return static_cast<size_t>(i - 1);
+    }
+    void ZeroSlot(int32_t k) {
+        fRecs[k] = T{};
+        if constexpr (kHasParallel) fPar[k] = P{};
+    }
+
+    TTableGrowth fGrowth;
+    int32_t fCount = 0;
+    std::vector<T> fRecs;  // size() is the capacity
+    std::vector<P> fPar;
+};

@@ -1,0 +1,197 @@
+#include "model/tables/roof_tables.h"
+
+#include <cmath>
+
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+
+namespace {
+
+template <class Table, class Rec>
+int32_t AppendRoof(Table& t, int kind, Rec r) {
+    t.ReserveNext();
+    if (kind >= 0) r.ID = Model().FixID.NewID(static_cast<Byte>(kind));
+    return t.Append(r);
+}
+
+Double Length3D(const TPoint2D& p1, Double z1, const TPoint2D& p2, Double z2) {
+    Double d = std::sqrt(std::pow(p2.X - p1.X, 2) + std::pow(p2.Y - p1.Y, 2) + std::pow(z2 - z1, 2));
+    return std::floor(d + 0.5) / 100;
+}
+
+void CheckPoints(size_t n, size_t max) {
+    if (n > max) throw ERangeError("Range check error");
+}
+
+Integer Narrow(Integer v, Integer max) {
+    if (v < 1 || v > max) throw ERangeError("屋根の番号が上限(" + std::to_string(max) + ")を超えました。");
+    return v;
+}
+
+}  // namespace
+
+int32_t AddKeta(const TKetaRec& v, const std::string& name) {
+    TKetaRec r = v;
+    r.Mark = 0;
+    r.Flags = 0;
+    r.Name.set(name);
+    return AppendRoof(Model().Keta, -1, r);
+}
+
+int32_t AddRoofFace(const TRoofFaceRec& v, std::span<const TPoint2D> outline) {
+    CheckPoints(outline.size(), 50);
+    BuildingModel& m = Model();
+    TRoofFaceRec r = v;
+    r.Mark = 0;
+    r.Flags = 0;
+    r.Name.set("");
+    r.LoadCode = -1;
+    r.PointCount = static_cast<Integer>(outline.size());
+    for (size_t i = 0; i < outline.size(); ++i) r.Outline.set(i, outline[i]);
+    if (!outline.empty()) r.Outline.set(outline.size(), outline[0]);
+    m.RoofFaces.ReserveNext();
+    int32_t i = m.RoofFaces.Append(r);
+    m.RoofFaces.Par(i) = 255;
+    return i;
+}
+
+int32_t AddTuka(const TTukaRec& v) {
+    TTukaRec r = v;
+    r.Mark = 0;
+    r.Flags = 0;
+    r.Name.set("");
+    r.Length = 0;
+    r.SavedZ1 = r.Z1;
+    r.SavedZ2 = r.Z2;
+    r.Reserved119 = 255;
+    std::memset(r.Reserved129, 0, sizeof r.Reserved129);
+    r.HardwareBits1 = 0;
+    r.HardwareBits2 = 0;
+    return AppendRoof(Model().Tuka, 15, r);
+}
+
+int32_t AddRosu(const TRosuRec& v, bool endDataGiven) {
+    if (v.Kind < 17 || v.Kind > 31) throw ERangeError("Range check error");
+    BuildingModel& m = Model();
+    TRosuRec r = v;
+    r.Mark = 0;
+    r.Flags = 0;
+    r.HardwareBits1 = r.HardwareBits2 = 0;
+    r.Reserved104 = 0;
+    r.KerabaCut1 = r.KerabaCut2 = 0;
+    r.Name.set("");
+    r.JointNo1 = r.JointNo2 = -1;
+    r.EndByte1 = r.EndByte2 = -1;
+    r.Reserved94 = 255;
+    r.Length = Length3D(r.P1, r.Z1, r.P2, r.Z2);
+    if (!endDataGiven) {
+        std::memset(r.EndData1, 0, sizeof r.EndData1);
+        std::memset(r.EndData2, 0, sizeof r.EndData2);
+    }
+    int32_t i = AppendRoof(m.Rosu, 16, r);
+    m.RosuKindCount[static_cast<size_t>(r.Kind - 17)] += 1;
+    return i;
+}
+
+int32_t AddTaru(const TTaruRec& v, bool endSpecsGiven, bool endCutsGiven) {
+    BuildingModel& m = Model();
+    TTaruRec r = v;
+    r.Mark = 0;
+    r.Flags = 0;
+    r.Name.set("");
+    r.JointNo1 = r.JointNo2 = -1;
+    r.KeepHeights = 255;
+    r.Length = Length3D(r.P1, r.Z1, r.P2, r.Z2);
+    if (!endSpecsGiven) r.EndSpec1 = r.EndSpec2 = TRoofEndSpec{100, {0, 0, 0, 0}};
+    if (!endCutsGiven) r.EndCut1 = r.EndCut2 = TRoofEndCut{1, 1, 0, 0};
+    int32_t i = AppendRoof(m.Taru, 32, r);
+    if (r.Kind == kKindTaru) m.TaruKindCount += 1;
+    return i;
+}
+
+int32_t AddRoofBoard(const TRoofBoardRec& v, bool endSpecsGiven) {
+    BuildingModel& m = Model();
+    TRoofBoardRec r = v;
+    r.Mark = 0;
+    r.Flags = 0;
+    r.Name.set("");
+    r.JointNo1 = r.JointNo2 = -1;
+    r.KeepHeights = 255;
+    r.Length = Length3D(r.P1, r.Z1, r.P2, r.Z2);
+    if (!endSpecsGiven) r.EndSpec1 = r.EndSpec2 = TRoofEndSpec{100, {0, 0, 0, 0}};
+    int32_t i = AppendRoof(m.RoofBoards, 34, r);
+    if (r.Kind >= 35 && r.Kind <= 40) m.RoofBoardKindCount[static_cast<size_t>(r.Kind - 35)] += 1;
+    return i;
+}
+
+int32_t AddRopl(const TRoplRec& v, std::span<const TPoint2D> outline, std::span<const Byte> edgeKinds) {
+    CheckPoints(outline.size(), 20);
+    CheckPoints(edgeKinds.size(), 21);
+    BuildingModel& m = Model();
+    TRoplRec r = v;
+    r.Mark = 0;
+    r.Flags = 0;
+    r.Name.set("");
+    r.PointCount = static_cast<Byte>(outline.size());
+    for (size_t i = 0; i < outline.size(); ++i) r.Outline.set(i, outline[i]);
+    if (!outline.empty()) r.Outline.set(outline.size(), outline[0]);
+    for (size_t i = 0; i < edgeKinds.size(); ++i) r.EdgeKinds.set(i, edgeKinds[i]);
+    int32_t i = AppendRoof(m.Ropl, 47, r);
+    if (r.Kind >= '0' && r.Kind <= '=') m.RoplKindCount[static_cast<size_t>(r.Kind - '0')] += 1;
+    return i;
+}
+
+Byte NewRoofBodyId() { return static_cast<Byte>(Narrow(Model().FixID.NewID(11), 255)); }
+Byte NewKetaId() { return static_cast<Byte>(Narrow(Model().FixID.NewID(10), 255)); }
+Word NewRoofFaceNo() { return static_cast<Word>(Narrow(Model().FixID.NewID(12), 65535)); }
+Word NewPanelFrameId() { return static_cast<Word>(Narrow(Model().FixID.NewID(64), 65535)); }
+
+namespace {
+template <class Table, class Pred>
+int32_t FindFirst(const Table& t, Pred pred) {
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (pred(t[i])) return i;
+    return 0;
+}
+template <class Table>
+int32_t FindByOwner(const Table& t, Integer id) {
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t.Par(i).OwnerID == id) return i;
+    return 0;
+}
+template <class Table>
+int32_t MarkOfPanel(Table& t, Word panelNo) {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t[i].PanelNo == panelNo) {
+            t[i].Mark = 1;
+            ++n;
+        }
+    return n;
+}
+}  // namespace
+
+int32_t FindKeta(Byte id) { return FindFirst(Model().Keta, [&](const TKetaRec& r) { return r.ID == id; }); }
+int32_t FindRoofBody(Byte id) {
+    return FindFirst(Model().RoofBodies, [&](const TRoofBodyRec& r) { return r.ID == id; });
+}
+int32_t FindRoofFace(Byte layer, Word faceNo) {
+    return FindFirst(Model().RoofFaces, [&](const TRoofFaceRec& r) { return r.Layer == layer && r.FaceNo == faceNo; });
+}
+int32_t FindRoofFaceOfKeta(Byte layer, Byte ketaId) {
+    return FindFirst(Model().RoofFaces, [&](const TRoofFaceRec& r) { return r.Layer == layer && r.KetaID == ketaId; });
+}
+int32_t FindRosu(Integer id) { return FindByOwner(Model().Rosu, id); }
+int32_t FindTaru(Integer id) { return FindByOwner(Model().Taru, id); }
+int32_t FindRoofBoard(Integer id) { return FindByOwner(Model().RoofBoards, id); }
+int32_t FindRoplByRef(Word panelNo) {
+    return FindFirst(Model().Ropl, [&](const TRoplRec& r) {
+        Byte k = r.Kind;
+        return r.PanelNo == panelNo && k != '3' && k != '7' && k != '8' && k != ':' && k != ';';
+    });
+}
+
+int32_t MarkPanelFramesOfPanel(Word panelNo) { return MarkOfPanel(Model().PanelFrames, panelNo); }
+int32_t MarkUrethanePortsOfPanel(Word panelNo) { return MarkOfPanel(Model().UrethanePorts, panelNo); }
+int32_t MarkScrewNailHolesOfPanel(Word panelNo) { return MarkOfPanel(Model().ScrewNailHoles, panelNo); }
+int32_t MarkLiftingFixturesOfPanel(Word panelNo) { return MarkOfPanel(Model().LiftingFixtures, panelNo); }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "model/tables/roof_records.h"
+
+// Appends, new identifiers, finds and marks of the roof tables (the roof
+// logic that builds outlines and lines lives in roof/). Appends grow a full
+// table by GrowCapacity of its capacity and return the new record's index.
+
+int32_t AddKeta(const TKetaRec& v, const std::string& name);
+int32_t AddRoofFace(const TRoofFaceRec& v, std::span<const TPoint2D> outline);
+int32_t AddTuka(const TTukaRec& v);
+int32_t AddRosu(const TRosuRec& v, bool endDataGiven);
+int32_t AddTaru(const TTaruRec& v, bool endSpecsGiven, bool endCutsGiven);
+int32_t AddRoofBoard(const TRoofBoardRec& v, bool endSpecsGiven);
+int32_t AddRopl(const TRoplRec& v, std::span<const TPoint2D> outline, std::span<const Byte> edgeKinds);
+
+// New identifiers narrowed to their fields; ERangeError when the counter has
+// passed what the field holds.
+Byte NewRoofBodyId();
+Byte NewKetaId();
+Word NewRoofFaceNo();
+Word NewPanelFrameId();
+
+int32_t FindKeta(Byte id);
+int32_t FindRoofBody(Byte id);
+int32_t FindRoofFace(Byte layer, Word faceNo);
+int32_t FindRoofFaceOfKeta(Byte layer, Byte ketaId);
+int32_t FindRosu(Integer id);
+int32_t FindTaru(Integer id);
+int32_t FindRoofBoard(Integer id);
+int32_t FindRoplByRef(Word panelNo);
+
+int32_t MarkPanelFramesOfPanel(Word panelNo);
+int32_t MarkUrethanePortsOfPanel(Word panelNo);
+int32_t MarkScrewNailHolesOfPanel(Word panelNo);
+int32_t MarkLiftingFixturesOfPanel(Word panelNo);
