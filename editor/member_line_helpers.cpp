@@ -9,9 +9,9 @@
 #include "editor/member_line_list.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/outlines/member_outlines.h"
 
 namespace {
 

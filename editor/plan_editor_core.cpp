@@ -13,11 +13,11 @@
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
-#include "model/tables/element_kinds.h"
-#include "platform/menus.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/menus.h"
 
 uint8_t& StepGuideShown(TInpVar& Step) { return Step.Flag0; }
 int32_t& StepHighlightedFace(TInpVar& Step) { return Step.IntE; }
