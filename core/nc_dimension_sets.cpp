@@ -115,7 +115,7 @@ void ArikamaDefaultRows(int Number, TStringList& Rows) {
         default: Rows.Clear(); return;
     }
     CompactRows(compact, Rows);
-    if (Number == 11) Rows.Put(9, CellsToRow("0000000DEFGGGGG"));
+    if (Number == 11) Rows.Put(8, CellsToRow("0000000DEFGGGGG"));  // the ninth row
 }
 
 void ArikamaDefaultBounds(int Number, TStringList& Female, TStringList& Male) {

@@ -410,6 +410,37 @@ TEST(NCSet, MissingFilesGiveDefaults) {
     EXPECT_TRUE(nc.LoadProblems.empty());
 }
 
+
+// The shipped machine environment is in the current layout: building the
+// settings from it changes nothing, and its tables are the built-in ones.
+TEST(NCSet, ShippedEnvironmentIsReadAsItIs) {
+    const std::string program = NUPERAKU_SOURCE_DIR "/data/program/";
+    TScratchFolder dir;
+    const std::string shipped = TScratchFolder::ReadBytes(program + "Master/Zairai/\xE6\xA8\x99\xE6\xBA\x96.ini");
+    ASSERT_FALSE(shipped.empty());
+    dir.Write("env.ini", shipped);
+    TNCSet nc(program + "Master", "", dir.Path() + "env.ini");
+    EXPECT_EQ(dir.Read("env.ini"), shipped);
+    EXPECT_TRUE(nc.LoadProblems.empty());
+    EXPECT_EQ(nc.NcKind, 11);
+    ASSERT_EQ(nc.MakerList.Count(), 20);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(nc.MakerList[i], cNcMakers[static_cast<size_t>(i + 1)].Name);
+        EXPECT_EQ(nc.MakerList.Objects(i), i + 1);
+    }
+    EXPECT_EQ(nc.MachineIni->KakoList.Count(), 0);
+    for (int n = 0; n < 16; ++n) {
+        TStringList rows, female, male;
+        ArikamaDefaultRows(n == 6 ? 0 : n == 15 ? 14 : n, rows);
+        EXPECT_TRUE(nc.GetArikamaSet(n).GetTable(0).Equals(rows)) << n;
+        ArikamaDefaultBounds(n, female, male);
+        EXPECT_TRUE(nc.GetArikamaSet(n).GirlSize.Equals(female)) << n;
+    }
+    EXPECT_EQ(nc.GetArikamaSet(11).GetTable(0)[8], "0,0,0,0,0,0,0,D,E,F,G,G,G,G,G");
+    EXPECT_EQ(nc.HozoSet->Rows.Count(), 10);
+    EXPECT_EQ(TScratchFolder::ReadBytes(program + "Master/Zairai/_List.dat"), "\x95\x57\x8F\x80,0\r\n");
+}
+
 // --- joint code names --------------------------------------------------
 
 TEST(JointCodeNames, ProjectNamesOverTheBuiltInOnes) {
