@@ -4,6 +4,7 @@
 
 #include "core/owner_info.h"
 #include "platform/exceptions.h"
+#include "platform/ini_file.h"
 #include "core/joint_code_names.h"
 
 const std::array<const char*, 40> MemberKindNames = {
@@ -259,5 +260,36 @@ void PlaceShikuRules(TShikuList& List, const std::array<TStringList, cChoiceList
                 rec.SetChoices(Lists[static_cast<size_t>(rec.ChoiceListNo)]);
         }
         rowsUsed[static_cast<size_t>(grid)] = first + set.Count();
+    }
+}
+
+void LoadShikuRuleTexts(TShikuList& List, const TMemIniFile& Ini, int PlacementType) {
+    for (int b = 0; b < List.Count(); ++b) {
+        TShikuSet& set = List.GetSet(b);
+        for (int j = 0; j < set.Count(); ++j) {
+            TShikuRec& rec = set.GetRule(j);
+            if (!rec.Choices || rec.Grid == 0) continue;
+            int code = Ini.ReadInteger("仕口環境", rec.Key(), -1);
+            bool strutSplice = rec.PartnerKind == 7 && rec.Relation == 2 && (rec.MemberKind == 0 || rec.MemberKind == 7);
+            if (PlacementType == 6 && strutSplice && code == -1) code = 1;
+            int i = rec.Choices->IndexOfObject(code);
+            if (i < 0 && rec.Choices->Count() > 0) i = 0;
+            rec.Text = i >= 0 ? (*rec.Choices)[i] : std::string();
+        }
+    }
+}
+
+void SaveShikuRuleTexts(TShikuList& List, TMemIniFile& Ini) {
+    for (int b = 0; b < List.Count(); ++b) {
+        TShikuSet& set = List.GetSet(b);
+        for (int j = 0; j < set.Count(); ++j) {
+            TShikuRec& rec = set.GetRule(j);
+            if (!rec.Choices || rec.Grid == 0) continue;
+            int found = -1;
+            for (int i = 0; i < rec.Choices->Count() && found < 0; ++i)
+                if ((*rec.Choices)[i] == rec.Text) found = i;
+            if (found >= 0) Ini.WriteInteger("仕口環境", rec.Key(), static_cast<Integer>(rec.Choices->Objects(found)));
+            else Ini.DeleteKey("仕口環境", rec.Key());
+        }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/string_list.h"
 
+class TMemIniFile;
 class TMetalMaker;
 
 // The rule tables of the automatic joint placement and the joint-name rows
@@ -35,6 +36,7 @@ public:
     int Row = -1;
     int Grid = 0;  // number 1..7 of the grid that shows the row, 0 before the grids are built
     std::unique_ptr<TStringList> Choices;
+    std::string Text;  // the chosen joint's label, as the rule grid shows it
     void SetChoices(const TStringList& List);
     // "仕口配置" + member _ partner _ relation.
     std::string Key() const;
@@ -70,3 +72,11 @@ void BuildChoiceLists(const TMetalMaker& Maker, std::array<TStringList, cChoiceL
 // Lays the blocks out on the seven grids (rows counted per grid) and gives
 // every row a copy of its choice list.
 void PlaceShikuRules(TShikuList& List, const std::array<TStringList, cChoiceListCount>& Lists);
+
+// Rule values of section [仕口環境] (keys "仕口配置m_p_r") into the rows'
+// texts; with placement type 6 the two column-to-strut splice rows read an
+// absent value as 金物. A code the row does not offer shows its first choice.
+void LoadShikuRuleTexts(TShikuList& List, const TMemIniFile& Ini, int PlacementType);
+// Each row's text back as the code of its label; a text that is no choice
+// of the row leaves no key.
+void SaveShikuRuleTexts(TShikuList& List, TMemIniFile& Ini);

@@ -2,6 +2,7 @@
 
 #include "core/owner_info.h"
 #include "joints/joint_rules.h"
+#include "platform/ini_file.h"
 
 namespace {
 
@@ -104,6 +105,53 @@ TEST(ShikuRules, BlocksFillTheirGrids) {
     EXPECT_STREQ(JointRelationName(18), "  半柱(柱脚)");
     EXPECT_STREQ(MemberKindName(38), "面材受材");
     EXPECT_STREQ(MemberKindName(-1), "");
+}
+
+}  // namespace
+
+namespace {
+
+struct TRuleFile : ::testing::Test {
+    TShikuList list;
+    std::array<TStringList, cChoiceListCount> lists;
+    TMetalMaker maker = AllFlags(true, true);
+    void Build(int placement) {
+        maker.Kind = placement;
+        BuildShikuRules(list);
+        BuildChoiceLists(maker, lists);
+        PlaceShikuRules(list, lists);
+    }
+    TShikuRec& Rule(int block, int row) { return list.GetSet(block).GetRule(row); }
+};
+
+TEST_F(TRuleFile, LoadShowsLabelsAndFallsBackToTheFirstChoice) {
+    Build(6);
+    TMemIniFile ini("");
+    ini.WriteInteger("仕口環境", "仕口配置1_1_2", 5);    // 梁 splice: 鎌継手
+    ini.WriteInteger("仕口環境", "仕口配置1_1_0", 64);   // not offered in list 6
+    LoadShikuRuleTexts(list, ini, maker.Kind);
+    EXPECT_EQ(Rule(4, 2).Text, "鎌継手");
+    EXPECT_EQ(Rule(4, 0).Text, "加工なし");
+    EXPECT_EQ(Rule(0, 1).Text, "金物");  // 柱 / 小屋束 / 継手 with placement type 6
+    EXPECT_EQ(Rule(1, 0).Text, "金物");  // 小屋束 / 小屋束 / 継手
+    EXPECT_EQ(Rule(0, 0).Text, "加工なし");
+    Build(0);
+    LoadShikuRuleTexts(list, ini, maker.Kind);
+    EXPECT_EQ(Rule(0, 1).Text, "加工なし");
+}
+
+TEST_F(TRuleFile, SaveWritesCodesOfKnownLabelsOnly) {
+    Build(0);
+    TMemIniFile ini("");
+    ini.WriteInteger("仕口環境", "仕口配置1_1_2", 29);
+    LoadShikuRuleTexts(list, ini, maker.Kind);
+    EXPECT_EQ(Rule(4, 2).Text, "相欠き継");
+    Rule(4, 2).Text = "追掛け継手";
+    Rule(4, 0).Text = "手入力";
+    SaveShikuRuleTexts(list, ini);
+    EXPECT_EQ(ini.ReadInteger("仕口環境", "仕口配置1_1_2", -1), 38);
+    EXPECT_FALSE(ini.ValueExists("仕口環境", "仕口配置1_1_0"));
+    EXPECT_EQ(ini.ReadInteger("仕口環境", "仕口配置0_0_2", -1), 0);
 }
 
 }  // namespace
