@@ -4,6 +4,8 @@
 
 #include "core/environment_globals.h"
 #include "core/material_masters.h"
+#include "core/nc_settings.h"
+#include "core/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -36,6 +38,11 @@ TEnvironmentDialogModel::TEnvironmentDialogModel(std::string IniPath, std::strin
       fEnvList(std::make_unique<TEnvNameList>(TEnvNameList::EnvMasters())),
       fColourList(std::make_unique<TEnvNameList>(TEnvNameList::ColourSets())) {
     Settings.LoadFromFile(fIniPath, false);
+    {
+        TNCSet nc(gMastDir, gIniSFile, gIniMFile);
+        for (int i = 0; i < nc.MakerList.Count(); ++i)
+            PanelMachines.push_back({nc.MakerList[i], static_cast<Integer>(nc.MakerList.Objects(i))});
+    }
     NormaliseShownCodes();
     // A value naming no button leaves all released, and a button that is
     // not offered cannot stay down: either way "-1" is saved.

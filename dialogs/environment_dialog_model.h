@@ -49,6 +49,10 @@ public:
     // A colour dragged onto another cell: no change of the colour set.
     void DragColour(int FromRow, int ToRow);
 
+    // The 面材 machine box (on the hidden 加工 page): the machine makers of
+    // the NC settings, name and NC kind.
+    std::vector<TEnvChoice> PanelMachines;
+
     // Material boxes: the rows usable at a master position of sheet 0..3.
     std::vector<TEnvChoice> Choices(int Sheet, int Position) const;
     // Input-size grid, row i: species, grade, width, height, thickness as

@@ -10,6 +10,7 @@
 #include "core/project_settings.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_settings.h"
+#include "editor/joint_code_name_service.h"
 #include "editor/member_line_list.h"
 #include "editor/shape_input.h"
 #include "model/tables/building_model.h"
@@ -147,6 +148,8 @@ void TEditorProject::LoadProjectIntoEditor() {
             m.ShikuEnds[k] = r;
         }
     }
+
+    ReloadJointCodeNames();
 
     std::vector<std::string> levels;
     for (int32_t i = 1; i <= m.Grids.Count(); ++i) levels.push_back(m.Grids[i].Name.str());
@@ -338,7 +341,7 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
     TMetalMaker maker;
     if (c.MetalMakerIniExists) maker.Load(gMetalPath + "/MetalMaker.ini");
     c.MachineEnvSwitch = maker.Zairai;
-    c.ZairaiListExists = FileExists(gMastDir + "/Zairai/_List.Dat");
+    c.ZairaiListExists = FileExists(gMastDir + "/Zairai/_List.dat");
     c.PlanDXFLoaded = !FrameFileName.empty();
     TDataWorkFile settings;
     settings.Read(gDataDir);

@@ -186,14 +186,16 @@ bool TProjectListModel::OpenCommand(const std::function<bool(const std::string&)
         gDataTmp.clear();
     TDataWorkFile settings;
     settings.Read(gDataDir);
-    gMetalPath = settings.MetalMakerName.empty() ? std::string() : gMetalDir + settings.MetalMakerName;
+    // Names from the project's settings file are one folder or file name each.
+    gMetalPath = ProjectNameProblem(settings.MetalMakerName).empty() ? gMetalDir + settings.MetalMakerName : std::string();
     if (gMetalMaker) {
         gMetalMaker->Clear();
         if (!gMetalPath.empty()) gMetalMaker->Load(gMetalPath + "/MetalMaker.ini");
     }
-    gIniSDir = gMetalPath + "/Shikuchi";
+    gIniSDir = gMetalPath.empty() ? std::string() : gMetalPath + "/Shikuchi";
     gIniMDir = gMastDir + "/Zairai";
-    gIniMFile = gIniMDir + "/" + settings.MachineEnvName + ".ini";
+    gIniMFile = ProjectNameProblem(settings.MachineEnvName).empty() ? gIniMDir + "/" + settings.MachineEnvName + ".ini"
+                                                                    : std::string();
     if (!settings.OpenMaker.empty()) gOpenMaker = settings.OpenMaker;
     lblDataDir = name;
     return true;

@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -185,4 +186,28 @@ TEST(EnvironmentDialogModel, Examples) {
     EXPECT_FALSE(dlg.RafterValueEnabled());
     dlg.Settings.SetInt("屋根環境", "垂木架け位置", 3);
     EXPECT_TRUE(dlg.RafterValueEnabled());
+}
+
+// The 面材 machine box lists the makers of the NC settings in file order.
+TEST(EnvironmentDialogModel, PanelMachinesFromTheMakerList) {
+    TEnvFolders f;
+    ForceDirectories(f.root + "/Master");
+    {
+        TMemIniFile ini(f.root + "/Master/NCMaker.ini");
+        ini.WriteInteger("機械メーカー", "リスト数", 3);
+        ini.WriteString("機械メーカー", "リスト1", "フンデガー,7");
+        ini.WriteString("機械メーカー", "リスト2", "名前だけ");
+        ini.WriteString("機械メーカー", "リスト3", "平安,18");
+        ini.UpdateFile();
+    }
+    TScopedGlobal<std::string> mast(gMastDir, f.root + "/Master");
+    D dlg(f.Project(), "", true, false);
+    ASSERT_EQ(dlg.PanelMachines.size(), 2u);
+    EXPECT_EQ(dlg.PanelMachines[0].Name, "フンデガー");
+    EXPECT_EQ(dlg.PanelMachines[0].Code, 7);
+    EXPECT_EQ(dlg.PanelMachines[1].Name, "平安");
+    EXPECT_EQ(dlg.PanelMachines[1].Code, 18);
+    gMastDir.clear();
+    D none(f.Project(), "", true, false);
+    EXPECT_TRUE(none.PanelMachines.empty());
 }
