@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "core/joint_code_names.h"
 #include "core/owner_info.h"
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"
-#include "core/joint_code_names.h"
 
 const std::array<const char*, 40> MemberKindNames = {
     "",       "柱",       "梁",     "土台",     "大引き",   "根太",       "根太掛け", "基礎束",   "小屋束", "棟木",

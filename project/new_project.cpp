@@ -10,7 +10,6 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/exceptions.h"
-#include "project/owner_dialog_model.h"
 #include "platform/files.h"
 #include "project/owner_dialog_model.h"
 #include "project/plan_data_file.h"
