@@ -20,6 +20,7 @@
 #include "core/keisan_env_globals.h"
 #include "core/keisan_labels.h"
 #include "core/program_paths.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
@@ -452,6 +453,49 @@ TEST_F(KF006Test, CellRulesByTag) {
     // Every tag 0..41 names one grid.
     for (int32_t t = 0; t <= 41; ++t) EXPECT_NO_THROW(m.GridByTag(t)) << t;
     EXPECT_EQ(m.Grids.size(), 42u);
+}
+
+TEST_F(KF006Test, StrictFailureStopsTheStoreWhereItStands) {
+    auto m = OpenUnlocked();
+    // Deflection first: a bad text leaves that kind's row as it was, and the
+    // lines stored before it hold their new values.
+    const TTawamiRow yuka = m->WorkEnv.Tawami->ReadRow(3);
+    m->Control("EdtTwmL_KoyaGP").Text = "321";   // kind 1, stored first
+    m->Control("EdtTwmL_YukaGP").Text = "999";   // kind 3, second
+    m->Control("EdtTwm_YukaInKeiSu2").Text = "x";
+    m->Control("edtHekiRyo_Mi").Text = "0.77";  // after the deflection lines
+    const double mi = m->WorkEnv.HekiRyoMi;
+    EXPECT_THROW(m->StoreControls(), EConvertError);
+    EXPECT_EQ(m->WorkEnv.Tawami->ReadRow(1).SpanRatio[0], 321);
+    EXPECT_TRUE(m->WorkEnv.Tawami->ReadRow(3) == yuka);
+    EXPECT_EQ(m->WorkEnv.HekiRyoMi, mi);
+
+    // The snow table: rows above the bad cell and the partly read row.
+    m->Control("EdtTwm_YukaInKeiSu2").Text = "1.5";
+    TKF006Grid& snow = m->Grid("AdvHekiRyo");
+    ASSERT_GE(snow.RowCount, 4);
+    snow.Cell(0, 3) = "3";
+    snow.Cell(2, 3) = "";
+    m->Control("edtSyuki").Text = "9.5";  // after the snow table
+    const double syuki = m->WorkEnv.Syuki;
+    EXPECT_THROW(m->StoreControls(), EConvertError);
+    EXPECT_EQ(m->WorkEnv.SinHekiRyo->Count(), 3);
+    EXPECT_EQ(m->WorkEnv.SinHekiRyo->GetItem(2)->Grade, 3);
+    EXPECT_DOUBLE_EQ(m->WorkEnv.HekiRyoMi, 0.77);
+    EXPECT_EQ(m->WorkEnv.Syuki, syuki);
+}
+
+TEST_F(KF006Test, UnitGridsStoreUnchangedAndDropCodesOutsideTheSet) {
+    auto m = OpenUnlocked();
+    const auto before = m->WorkEnv.HekSta_Kiso;
+    m->StoreControls();
+    EXPECT_TRUE(m->WorkEnv.HekSta_Kiso == before);
+    // A code the entry's kind does not allow comes back as 0.
+    m->WorkEnv.KyoSta_Ippan[0].UnitCode = 29;  // kN for a length
+    m->LoadControls();
+    EXPECT_EQ(m->Grid("AdvKyoSta_Ippan").Cell(2, 1), "kN");
+    m->StoreControls();
+    EXPECT_EQ(m->WorkEnv.KyoSta_Ippan[0].UnitCode, 0);
 }
 
 // The window shows the model: locked at first, the check box unlocks it,

@@ -238,6 +238,7 @@ QWidget* TKF006::BuildPage(const std::string& Page) {
         }
         case ckCheck: {
             auto* b = new QCheckBox(ToQString(c.Caption));
+            b->installEventFilter(this);
             connect(b, &QCheckBox::toggled, this, [this, name](bool on) {
                 if (fRefreshing) return;
                 fModel->Control(name).Checked = on;
@@ -249,6 +250,7 @@ QWidget* TKF006::BuildPage(const std::string& Page) {
         case ckRadio: {
             auto* b = new QRadioButton(ToQString(c.Caption));
             b->setAutoExclusive(false);  // the model keeps the group's choice
+            b->installEventFilter(this);
             connect(b, &QRadioButton::clicked, this, [this, name] {
                 const int32_t g = fModel->Control(name).Group;
                 for (auto& o : fModel->Controls)
