@@ -521,6 +521,13 @@ TEST_F(KF006Test, WindowBindsTheControlsByName) {
     EXPECT_EQ(z->rowCount(), dlg.Model().Grid("AdvZishinZ").RowCount);
     dlg.ShowPage(0, 2);
     shot("locked_keisan3.png");
+    dlg.ShowPage(1, 4);
+    shot("locked_kyosta5.png");
+    dlg.ShowPage(2, 0);
+    shot("locked_gaista1.png");
+    dlg.ShowPage(3, 0);
+    shot("locked_heksta1.png");
+    dlg.ShowPage(0, 2);
     enable->setChecked(true);
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_TRUE(z->isEnabled());
