@@ -4,6 +4,7 @@
 
 #include "calc/keisan_main.h"
 #include "core/environment_globals.h"
+#include "core/keisan_env_globals.h"
 #include "core/keisan_labels.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
@@ -170,6 +171,8 @@ void TEditorProject::LoadProjectIntoEditor() {
     gKeisanKind = static_cast<uint8_t>(settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4
                                            ? settings.Kouzou.KeisanRoute
                                            : 0);
+    // The mirrored calculation settings follow the project (and its calculation kind).
+    LoadCalcEnvGlobals();
 
     fStoredView = fView.ViewControls();
     fViewKnown = ProjectOpen();
