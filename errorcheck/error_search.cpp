@@ -7,6 +7,11 @@
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/side_data.h"
+#include "model/access/element_table_visitor.h"
+#include "model/access/member_access.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/roof_records.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -200,4 +205,17 @@ void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progre
         throw;
     }
     finish();
+}
+
+bool ConsumeErrorSearchDone() {
+    if (!gErrorSearchDone) return false;
+    BuildingModel& m = Model();
+    for (int base = 0; base <= kBaseBolt; ++base) {
+        if (base == kBaseBeamAlias) continue;  // the beam table again
+        VisitElementTable(m, base, [&](auto& Table) {
+            for (Integer i = 1; i <= Table.Count(); ++i) ClearMemberFlagBitOfIndex(OfsAddress(base, i), 23);
+        });
+    }
+    gErrorSearchDone = false;
+    return true;
 }

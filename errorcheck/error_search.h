@@ -74,3 +74,6 @@ void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progre
 // Set after every search's checks; the editor clears member flag 23 of every
 // member at its next refresh and resets it.
 extern bool gErrorSearchDone;
+// The editor's side of the flag: when set, clears flag bit 23 of every
+// member of every element table and resets the flag; true when it did.
+bool ConsumeErrorSearchDone();
