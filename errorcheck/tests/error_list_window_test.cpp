@@ -74,6 +74,14 @@ TEST_F(ErrorWindow, AxisPageShowsRowsInTheirColours) {
     EXPECT_TRUE(w.btnAllKako->isEnabled());
 }
 
+TEST_F(ErrorWindow, RepaintTakesReloadedColours) {
+    Add(1, 3);
+    w.ShowPage(false, 1);
+    ErrorListEnv().GetEnv(3).SetBackColor(0x008000);
+    w.RepaintList();
+    EXPECT_EQ(w.lstJiku->topLevelItem(0)->background(1).color(), QColor(0, 128, 0));
+}
+
 TEST_F(ErrorWindow, OnlyDoneEntriesAndOtherPages) {
     Add(0, 1, 1);
     Add(0, 2, 1);

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 #include "core/program_ini.h"
 #include "core/program_paths.h"
@@ -193,7 +194,34 @@ QTreeWidget* TEF000::CurrentListView() {
     return Views()[fPage];
 }
 
-void TEF000::RepaintList() { CurrentListView()->viewport()->update(); }
+// Each row takes its kind's colours afresh, as when it is drawn: settings
+// reloaded since the page was filled show at once.
+void TEF000::RepaintList() {
+    QTreeWidget* view = CurrentListView();
+    TErrorStringList* list = CurrentList();
+    if (list) {
+        const bool filling = std::exchange(fFilling, true);
+        TErrorData e;
+        for (int r = 0; r < view->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* item = view->topLevelItem(r);
+            const int i = item->text(0).toInt();
+            if (i < 0 || i >= list->Count()) continue;
+            try {
+                e.FromCommaText((*list)[i]);
+            } catch (const Exception&) {
+                continue;  // a damaged entry keeps the default colours
+            }
+            if (e.Kind < 0 || e.Kind >= cErrorKindCount) continue;
+            const TErrorEnv& env = ErrorListEnv().GetEnv(e.Kind);
+            for (int c = 0; c < 4; ++c) {
+                item->setForeground(c, ToQColor(env.TextColor));
+                item->setBackground(c, ToQColor(env.BackColor));
+            }
+        }
+        fFilling = filling;
+    }
+    view->viewport()->update();
+}
 
 void TEF000::ShowPage(bool ShowAllKako, Byte Page) {
     btnAllKako->setVisible(ShowAllKako);
