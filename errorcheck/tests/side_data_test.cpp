@@ -144,3 +144,35 @@ TEST(SideData, CommaTextAndRangeChecks) {
     EXPECT_THROW(AddSideContact(list, 1, -1, 0, {}, 0), ERangeError);
     EXPECT_THROW(SideDataListFromCommaText("1,x", back), EConvertError);
 }
+
+// Worked by hand: columns standing on a sill are above it (side 3) with
+// their feet (end 0); a column of the upper floor does not touch it.
+TEST_F(SideLists, ColumnsStandingOnASill) {
+    TSillRec s = Sill({0, 0}, {364000, 0});
+    s.ID = 1;
+    m->Sills.Append(s);
+    for (Integer i = 1; i <= 3; ++i) {
+        TColmRec c = Column({182000.0 * (i - 1), 0}, 1, i == 3 ? 2 : 1, 3);
+        c.ID = i;
+        m->Columns.Append(c);
+    }
+    Build();
+    EXPECT_EQ(LineOf(1), "2,0,0,0,0,0,6000001,0,0,0,0,0,0,182000,0,0,0,0,6000002,0,0,0,0,182000,0");
+}
+
+// A head joint with a plan offset moves the contact along the beam.
+TEST_F(SideLists, HeadJointOffsetMovesTheContact) {
+    AddBeam(5, {0, 0}, {364000, 0});
+    TKanaRec k{};
+    k.JointNo = 7;
+    k.Real80 = 2500;
+    k.Real88 = 300;
+    m->Kana.Append(k);
+    TColmRec c = Column({182000, 0}, 1, 1, 2);
+    c.ID = 1;
+    c.Z2 = 306000 - 330000;
+    c.JointNo2 = 7;
+    m->Columns.Append(c);
+    Build();
+    EXPECT_EQ(LineOf(2000005), "1,184500,0,0,0,6000001,0,0,0,1,0,184500,0");
+}
