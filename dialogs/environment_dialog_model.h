@@ -13,6 +13,7 @@
 
 #include "core/environment_masters.h"
 #include "core/environment_settings.h"
+#include "errorcheck/error_kinds.h"
 
 class TMastSet;
 
@@ -89,12 +90,20 @@ public:
     bool DeleteEnvMaster();
     bool DeleteColourSet();
 
+    // The error settings page (hidden): the settings of every kind, offered
+    // as the metal maker and the roof specification decide, and the offered
+    // kinds of a category (0..5) in kind order.
+    TErrorEnvSet ErrorEnv;
+    std::vector<int> ErrorKindsOfCategory(int Category) const;
+
     // 確定: writes the file (only the keys the dialog owns) and, unless
     // told not to, reloads the environment globals from it.
     void Confirm();
 
 private:
     void NormaliseShownCodes();
+    // The offered kinds' settings into section ErrorList of the file.
+    void SaveErrorEnv(const std::string& Path) const;
 
     std::string fIniPath, fMetalPath;
     bool fSkipGlobals, fNoCancel;

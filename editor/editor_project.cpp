@@ -1,5 +1,6 @@
 #include "editor/editor_project.h"
 
+#include "errorcheck/error_search.h"
 #include <cmath>
 
 #include "calc/keisan_main.h"
@@ -91,6 +92,7 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             break;
         case TEditorTask::ClearCalcResults: KeisanMain().SetCalculated(0); break;
         case TEditorTask::NormaliseAxesAndLines: NormaliseAxes(); break;
+        case TEditorTask::EndOperationCleanup: ConsumeErrorSearchDone(); break;
         default: break;
     }
     if (Next) Next->Run(Task, Op, ElementKind);
@@ -178,6 +180,7 @@ void TEditorProject::LoadProjectIntoEditor() {
     fViewKnown = ProjectOpen();
     fCore.SetModified(false);
     Forward(TEditorTask::RefreshDerivedMembers);
+    fView.ProjectLoaded();
     fView.ProjectChanged();
     RefreshCommandStates();
     // The loaded state is the first and only state of the ring.

@@ -46,6 +46,7 @@
 #include "editor/plan_redraw.h"
 #include "editor/plan_view_state.h"
 #include "editor/startup_folders.h"
+#include "editor/ui/error_list_binding.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/pattern_grid_widget.h"
 #include "geometry/key_guard.h"
@@ -261,6 +262,8 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     fCore->SetModelHooks(fProject.get());
     fNewProjectDialogs = std::make_unique<TEditorNewProjectDialogs>(this);
     InstallNewProjectDialogs(fNewProjectDialogs.get());
+    // The five error lists and the error list window, hidden.
+    fErrorCheck = std::make_unique<TEditorErrorCheck>(*this);
     try {
         ReloadMasterLists();
     } catch (const Exception& E) {
@@ -280,6 +283,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 }
 
 TPF900::~TPF900() {
+    fErrorCheck.reset();
     InstallNewProjectDialogs(nullptr);
     fCore->SetModelHooks(nullptr);
     if (gModalDialogs) {
@@ -937,6 +941,21 @@ void TPF900::CloseWindow() {
 }
 
 // ---------------------------------------------------------------- location
+
+void TPF900::ProjectLoaded() {
+    if (fErrorCheck) fErrorCheck->ProjectLoaded();
+}
+
+bool TPF900::SelectStorey(uint8_t Floor) {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Grids.Count(); ++i)
+        if (m.Grids[i].Floor == Floor) {
+            if (cmbLayer && i - 1 < cmbLayer->count() && cmbLayer->currentIndex() != i - 1)
+                cmbLayer->setCurrentIndex(i - 1);
+            return true;
+        }
+    return false;
+}
 
 void TPF900::ShowLocation(const TLocatePlan& Plan, bool ShiftHeld) {
     if (!Plan.Locate || pntBrd->Width() < 10 || pntBrd->Height() < 10) return;

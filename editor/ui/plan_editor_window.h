@@ -45,6 +45,9 @@ public:
     // Zooms the plan onto a located element and flashes its marker on a
     // timer (the window keeps handling events meanwhile).
     void ShowLocation(const TLocatePlan& Plan, bool ShiftHeld);
+    // Makes the level record of storey Floor current; false when none is.
+    bool SelectStorey(uint8_t Floor);
+    class TEditorErrorCheck& ErrorCheck() { return *fErrorCheck; }
     // Enables (mode 1) or shows (other modes) every menu entry of Op, and
     // the direct-command buttons of Op and of the operations below it.
     void SetCommandState(int Mode, TOpeType Op, bool Value) override;
@@ -104,6 +107,7 @@ private:
     void SetUndoButtons(bool CanUndo, bool CanRedo) override;
     void ShowFirstMenuLevel() override;
     void ProjectChanged() override;
+    void ProjectLoaded() override;
     bool ChooseProject(const std::function<void()>& CloseProject) override;
     bool AskSaveAsName(std::string& Name, std::string& HouseCode) override;
     void CloseWindow() override;
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<TPlanEditorCore> fCore;
     std::unique_ptr<TEditorProject> fProject;
     std::unique_ptr<TEditorNewProjectDialogs> fNewProjectDialogs;
+    std::unique_ptr<class TEditorErrorCheck> fErrorCheck;
     QMenu* popEtcMenu = nullptr;
     std::map<TMenuItem*, QAction*> fActions;
     std::vector<std::pair<TOpeType, QToolButton*>> fDirectOps;
