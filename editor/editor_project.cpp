@@ -172,6 +172,7 @@ void TEditorProject::LoadProjectIntoEditor() {
     fViewKnown = ProjectOpen();
     fCore.SetModified(false);
     Forward(TEditorTask::RefreshDerivedMembers);
+    if (Services.ProjectLoaded) Services.ProjectLoaded();
     fView.ProjectChanged();
     RefreshCommandStates();
     // The loaded state is the first and only state of the ring.

@@ -61,6 +61,8 @@ constexpr int cIdCancel = 2;
 struct TEditorProjectServices {
     std::function<void()> DeleteReportWorkFolders;
     std::function<void()> NumberMembersOnSave;
+    // After a project was taken into the editor (the panel's start values).
+    std::function<void()> ProjectLoaded;
 };
 
 class TEditorProject : public TEditorModelHooks {

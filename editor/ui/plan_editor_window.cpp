@@ -38,6 +38,8 @@
 #include "editor/help_pages.h"
 #include "editor/editor_settings.h"
 #include "editor/main_menu_file.h"
+#include "editor/ui/parameter_panel_window.h"
+#include "model/tables/level_heights.h"
 #include "editor/member_locate.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/frame_texts.h"
@@ -280,6 +282,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 }
 
 TPF900::~TPF900() {
+    ReleasePanel();
     InstallNewProjectDialogs(nullptr);
     fCore->SetModelHooks(nullptr);
     if (gModalDialogs) {
@@ -733,6 +736,7 @@ void TPF900::showEvent(QShowEvent* Event) {
     edtOffX->setText(QStringLiteral("10"));
     edtOffY->setText(QStringLiteral("10"));
     ApplyViewFromControls();
+    CreatePanel();
     // The project of gDataDir, or the empty plan when none is open.
     fProject->LoadProjectIntoEditor();
     fCore->OperationStart(false);
@@ -748,7 +752,57 @@ void TPF900::closeEvent(QCloseEvent* Event) {
     }
     fCore->CloseWindow();
     AskFeedbackOnce();
+    ReleasePanel();
     Event->accept();
+}
+
+// ---------------------------------------------------------------- parameter panel
+
+namespace {
+
+// Posted editor events wait while the panel's modal loop runs.
+class TCoreModalGate : public TPanelModalGate {
+public:
+    explicit TCoreModalGate(TPlanEditorCore& Core) : fCore(Core) {}
+    void BeginModal() override { fCore.BeginModal(); }
+    void EndModal() override { fCore.EndModal(); }
+
+private:
+    TPlanEditorCore& fCore;
+};
+
+}  // namespace
+
+void TPF900::CreatePanel() {
+    if (gPF301Exists) return;
+    fPanel = std::make_unique<TPF301>();
+    PF301 = fPanel.get();
+    fPanelWindow = std::make_unique<TPF301Window>(*fPanel, this);
+    fPanelGate = std::make_unique<TCoreModalGate>(*fCore);
+    fPanel->SetView(fPanelWindow.get());
+    fPanel->SetModalGate(fPanelGate.get());
+    fProject->Services.ProjectLoaded = [this] { PanelProjectDefaults(); };
+}
+
+void TPF900::ReleasePanel() {
+    if (!gPF301Exists || !fPanel) return;
+    fProject->Services.ProjectLoaded = nullptr;
+    fPanel->SetView(nullptr);
+    fPanelWindow.reset();
+    fPanel.reset();
+    fPanelGate.reset();
+}
+
+void TPF900::PanelProjectDefaults() {
+    if (!gPF301Exists || !fPanel) return;
+    fPanel->SetStoreyCount(gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 1);
+    fPanel->SetModule(gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000);
+    fPanel->SetEnvironmentPath(fProject->ProjectOpen() ? gDataDir + "/環境.ini" : std::string());
+    fPanel->LoadProjectDefaults();
+}
+
+void TPF900::PanelMastersChanged() {
+    if (gPF301Exists && fPanel) fPanel->ReloadMasters();
 }
 
 void TPF900::changeEvent(QEvent* Event) {
