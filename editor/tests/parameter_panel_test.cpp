@@ -392,3 +392,34 @@ TEST_F(ParameterPanel, ScriptedStandInRecordsAndCancels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParameterPanel, MemberListButtonUntilTheListExists) {
+    fPanel->ShowPage(37, nullptr, cPanelModeModal);
+    fPanel->btnBasInpMastClick(37, "btnWallInp_MMast", true);
+    ASSERT_EQ(fDialogs.Texts().size(), 1u);
+    EXPECT_EQ(fDialogs.Texts()[0], "この機能はまだ使用できません。");
+    EXPECT_FALSE(fPanel->Page(37)["btnWallInp_MMast"].Checked);
+    int opened = -1;
+    fPanel->OpenMemberList = [&](int Position) { opened = Position; };
+    fPanel->btnBasInpMastClick(37, "btnWallInp_MMMast", true);
+    EXPECT_EQ(opened, 18);
+    fPanel->btnBasInpMastClick(37, "btnWallInp_SMast", true);
+    EXPECT_EQ(opened, 21);  // the brace group
+    EXPECT_FALSE(fPanel->Page(37)["btnWallInp_MMMast"].Checked);  // one button down per page
+    fPanel->ShowPage(8, nullptr, cPanelModeModal);
+    EXPECT_FALSE(fPanel->Page(37)["btnWallInp_SMast"].Checked);  // every showing puts them up
+}
+
+TEST_F(ParameterPanel, ColumnKindSlots) {
+    TComboState& kind = fPanel->Page(5)["cmbClmInpTyp"].Combo;
+    EXPECT_EQ(kind.Items[kind.ItemIndex], "管柱");
+    const std::pair<int, uint8_t> cases[] = {{0, 0}, {1, 1}, {11, 11}, {-1, 0}};
+    for (auto [line, slot] : cases) {
+        kind.Select(line);
+        EXPECT_EQ(ColumnSizeSlot(kind), slot) << line;
+    }
+}
+
+}  // namespace

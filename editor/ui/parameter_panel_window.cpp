@@ -73,6 +73,8 @@ TPF301Window::TPF301Window(TPF301& Panel, QWidget* Parent) : QDialog(Parent), fP
     auto* okCan = new QWidget(Panel1);
     okCan->setObjectName(QStringLiteral("pnlOkCan"));
     auto* bl = new QHBoxLayout(okCan);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bar->setContentsMargins(0, 6, 0, 6);
     auto* ok = new QPushButton(ToQString("確定"), okCan);
     ok->setObjectName(QStringLiteral("btnOk"));
     auto* can = new QPushButton(ToQString("中止"), okCan);
