@@ -71,6 +71,19 @@ std::string CleanNumberText(std::string_view Text, bool Round4) {
     return FloatToStrTrim(v);
 }
 
+bool EditRefusesMinus(std::string_view Name) {
+    for (const char* n : {"edtWallInp1_Z1", "edtOpenInp_H1", "edtWallChgA2_Z1"})
+        if (Name == n) return true;
+    return false;
+}
+
+bool EditRoundsOnExit(std::string_view Name) {
+    for (const char* n : {"edtClmChgTop", "edtClmChgBtm", "edtBemInpZ", "edtBasInpZ", "edtPulInpZ", "edtHokyoColmBtm",
+                          "edtHokyoColmTop", "EdtYokoChgA_Z"})
+        if (Name == n) return true;
+    return false;
+}
+
 namespace {
 
 // Bar and property grid sizes of the window.

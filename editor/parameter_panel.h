@@ -61,6 +61,9 @@ uint8_t ColumnSizeSlot(const TComboState& KindCombo);
 bool EditKeyAccepted(char Key, bool AllowMinus, bool CtrlOrAlt);
 // edtExit and edtExitRound: the text re-parsed leniently.
 std::string CleanNumberText(std::string_view Text, bool Round4);
+// The edits that refuse "-" and those whose exit rounds to 4 decimals.
+bool EditRefusesMinus(std::string_view Name);
+bool EditRoundsOnExit(std::string_view Name);
 
 class TPF301 : public TPF301Reader {
 public:

@@ -346,6 +346,10 @@ TEST_F(ParameterPanel, NumberCleanUpAndKeys) {
     EXPECT_FALSE(EditKeyAccepted('a', true, false));
     EXPECT_TRUE(EditKeyAccepted('a', true, true));
     EXPECT_TRUE(EditKeyAccepted('7', false, false));
+    EXPECT_TRUE(EditRefusesMinus("edtOpenInp_H1"));
+    EXPECT_FALSE(EditRefusesMinus("edtOpenInp_H"));
+    EXPECT_TRUE(EditRoundsOnExit("edtBemInpZ"));
+    EXPECT_FALSE(EditRoundsOnExit("edtBemInpX"));
 }
 
 TEST_F(ParameterPanel, SpeciesChangeRefillsBeamGrades) {

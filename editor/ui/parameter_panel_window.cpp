@@ -27,7 +27,7 @@ using K = TPanelControlKind;
 // Numeric edits take digits, ".", "-" and the editing keys only.
 class TNumberKeyFilter : public QObject {
 public:
-    using QObject::QObject;
+    TNumberKeyFilter(QObject* Parent, bool AllowMinus) : QObject(Parent), fAllowMinus(AllowMinus) {}
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
@@ -36,8 +36,11 @@ protected:
         const QString t = k->text();
         if (t.isEmpty() || t[0].unicode() >= 0x80 || t[0].unicode() < 0x20) return false;
         const bool ctrl = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        return !EditKeyAccepted(static_cast<char>(t[0].unicode()), true, ctrl);
+        return !EditKeyAccepted(static_cast<char>(t[0].unicode()), fAllowMinus, ctrl);
     }
+
+private:
+    bool fAllowMinus;
 };
 
 }  // namespace
@@ -165,13 +168,13 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
         }
         case K::Edit: {
             auto* e = new QLineEdit;
-            e->installEventFilter(new TNumberKeyFilter(e));
+            e->installEventFilter(new TNumberKeyFilter(e, !EditRefusesMinus(C.Name)));
             connect(e, &QLineEdit::textEdited, this, [this, page, n = C.Name](const QString& t) {
                 fPanel.Page(page)[n].Text = FromQString(t);
             });
             connect(e, &QLineEdit::editingFinished, this, [this, e, page, n = C.Name] {
                 TPanelControl& c = fPanel.Page(page)[n];
-                c.Text = CleanNumberText(c.Text, false);
+                c.Text = CleanNumberText(c.Text, EditRoundsOnExit(n));
                 QSignalBlocker b(e);
                 e->setText(ToQString(c.Text));
             });

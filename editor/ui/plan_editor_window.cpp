@@ -801,6 +801,10 @@ void TPF900::PanelProjectDefaults() {
     fPanel->LoadProjectDefaults();
 }
 
+void TPF900::CommandEnded() {
+    if (gPF301Exists && fPanel) fPanel->SetPinned(false);
+}
+
 void TPF900::PanelMastersChanged() {
     if (gPF301Exists && fPanel) fPanel->ReloadMasters();
 }

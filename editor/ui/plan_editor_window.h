@@ -103,6 +103,7 @@ private:
     void CursorChanged(int32_t Cursor) override;
     void FocusConfirm() override;
     void ScheduleDrain() override;
+    void CommandEnded() override;
 
     // TEditorProjectView.
     void EnableProjectControls(bool Enabled) override;
