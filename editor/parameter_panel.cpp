@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/material_combos.h"
 #include "core/numeric_helpers.h"
@@ -525,6 +526,29 @@ void TPF301::SetupPage(uint8_t Index) {
             MaterialCombos(p, 18, "cmbMabaInp_MZai", "cmbMabaInp_MTou", "cmbMabaInp_MW", "cmbMabaInp_MH");
             MaterialCombos(p, 18, "cmbMabaInp_MMZai", "cmbMabaInp_MMTou", "cmbMabaInp_MMW", "cmbMabaInp_MMH");
             break;
+        default: break;
+    }
+}
+
+void TPF301::EnableCalcInputs() {
+    const bool on = gKeisanKind != 2;
+    auto set = [&](int page, std::initializer_list<const char*> names) {
+        TPanelPage& p = fPages[static_cast<size_t>(page)];
+        for (const char* n : names)
+            if (p.Has(n)) p[n].Enabled = on;
+    };
+    switch (fCurrent) {
+        case 37:
+            set(37, {"lblWallInp_BkSiage", "cmbWallInp_BkSiage", "lblWallInp_FrSiage", "cmbWallInp_FrSiage",
+                     "lblWallInp_ZikuGumi", "cmbWallInp_ZikuGumi", "chkWallInp_BeamTei", "edtWallInp_BeamSTei",
+                     "edtWallInp_BeamETei"});
+            break;
+        case 38:
+            set(38, {"cmbWallInp1_BkSiage", "cmbWallInp1_FrSiage", "cmbWallInp1_ZikuGumi", "edtWallInp1_BeamSTei",
+                     "edtWallInp1_BeamETei"});
+            break;
+        case 40: set(40, {"cmbOpenInp_Kazyu"}); break;
+        case 51: set(51, {"cmbWallInp2_FrSiage", "cmbWallInp2_BkSiage", "cmbWallInp2_ZikuGumi"}); break;
         default: break;
     }
 }

@@ -108,6 +108,9 @@ public:
     void LoadProjectDefaults();
     void LoadWallFramingDefaults(int32_t = 0, int32_t = 0);
     void LoadOpeningFramingDefaults(bool BeamMaterials, int32_t = 0, int32_t = 0);
+    // On every showing: the calculation inputs follow the project's
+    // calculation kind (2, wall quantities only, has none of them).
+    void EnableCalcInputs();
 
     // The 確定 button: false keeps the window open.
     bool btnOkClick();

@@ -50,6 +50,7 @@ bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindo
     SetCaption(Call.Caption);
     Fill();
     if (!fView) return false;
+    EnableCalcInputs();
     fView->PageChanged();
     if (mode == cPanelModeShow) {
         if (!onScreen) fView->ShowNonModal();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 
+#include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
@@ -424,6 +425,40 @@ TEST_F(ParameterPanel, ColumnKindSlots) {
         kind.Select(line);
         EXPECT_EQ(ColumnSizeSlot(kind), slot) << line;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParameterPanel, CalculationInputsFollowTheCalculationKind) {
+    TScopedGlobal<uint8_t> kind(gKeisanKind, 2);
+    fView->Script.push_back({nullptr, false});
+    TWallInputValues v;
+    fPanel->ReadWallInp(Call("壁の入力"), v);
+    EXPECT_FALSE(fPanel->Page(37)["chkWallInp_BeamTei"].Enabled);
+    EXPECT_FALSE(fPanel->Page(37)["cmbWallInp_ZikuGumi"].Enabled);
+    EXPECT_TRUE(fPanel->Page(37)["cmbWallInp_FrMen"].Enabled);  // the facings stay
+    gKeisanKind = 0;
+    fView->Script.push_back({nullptr, false});
+    fPanel->ReadWallInp(Call("壁の入力"), v);
+    EXPECT_TRUE(fPanel->Page(37)["chkWallInp_BeamTei"].Enabled);
+}
+
+TEST_F(ParameterPanel, PropertyListGrowsTheWindow) {
+    fPanel->ShowPage(8, nullptr, cPanelModeModal);
+    const int32_t plain = fPanel->ClientHeight();
+    EXPECT_TRUE(fPanel->BarShown());
+    const std::vector<std::string> lines = {"部材,梁", "長さ,3640"};
+    fPanel->ShowPage(8, &lines, cPanelModeModal);
+    EXPECT_EQ(fPanel->ClientHeight(), plain + 2 * 18 + 6);
+    fPanel->ShowPage(8, nullptr, cPanelModeShow);
+    EXPECT_EQ(fPanel->ClientHeight(), plain - TPF301::cBarHeight);
+    EXPECT_TRUE(fPanel->PropertyRows().empty());
+    // Read back: nothing about the page changes.
+    fPanel->ShowPage(37, &lines, cPanelModeReadBack);
+    EXPECT_EQ(fPanel->CurrentPage(), 8);
+    EXPECT_TRUE(fPanel->PropertyRows().empty());
 }
 
 }  // namespace
