@@ -10,6 +10,7 @@
 #include "core/numeric_helpers.h"
 #include "core/text_helpers.h"
 #include "editor/plan_editor_core.h"
+#include "model/tables/building_model.h"
 #include "geometry/tolerance.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -550,6 +551,65 @@ void TPF301::EnableCalcInputs() {
         case 40: set(40, {"cmbOpenInp_Kazyu"}); break;
         case 51: set(51, {"cmbWallInp2_FrSiage", "cmbWallInp2_BkSiage", "cmbWallInp2_ZikuGumi"}); break;
         default: break;
+    }
+}
+
+void TPF301::FillLevelCombo(uint8_t PageIndex, int32_t Count) {
+    static const std::map<int, const char*> combos = {{5, "cmbClmInpFlr"},   {7, "cmbClmChgFlr"},
+                                                      {11, "cmbOutInpFlr"},  {44, "cmbNukiInp_Flr"},
+                                                      {52, "cmbBordInp_Flr"}, {55, "cmbDouBInp_Flr"},
+                                                      {97, "cmbHokyoColmFlr"}};
+    auto it = combos.find(PageIndex);
+    if (it == combos.end() || fStoreyCount <= 0) return;
+    TPanelPage& p = Page(PageIndex);
+    if (!p.Has(it->second)) return;
+    TComboState& c = p[it->second].Combo;
+    c.Clear();
+    const bool storeysOnly = PageIndex == 5 || PageIndex == 7 || PageIndex == 11 || PageIndex == 97;
+    const auto& grids = Model().Grids;
+    for (int32_t i = 1; i <= std::min(Count, grids.Count()); ++i) {
+        const TGridRec g = grids[i];
+        if (storeysOnly && g.Kind != 1) continue;
+        c.Items.AddObject(g.Name.str(), i);
+    }
+    c.Select(c.Items.Count() >= 2 ? c.Items.Count() - 2 : c.Items.Count() - 1);
+}
+
+void TPF301::cmbClmInpTypChange() {
+    TPanelPage& p = fPages[5];
+    p["cmbClmInpAng"].Enabled = false;
+    TComboState& level = p["cmbClmInpFlr"].Combo;
+    const TComboState& kind = p["cmbClmInpTyp"].Combo;
+    const intptr_t k = kind.ItemIndex >= 0 ? kind.Items.Objects(kind.ItemIndex) : -1;
+    const int n = level.Items.Count();
+    if (k == 0) {
+        // The first storey level record, by its record index.
+        int line = -1;
+        const auto& grids = Model().Grids;
+        for (int32_t i = 1; i <= grids.Count() && line < 0; ++i)
+            if (grids[i].Kind == 1) line = level.Items.IndexOfObject(i);
+        level.Select(line >= 0 ? line : 0);
+    } else if (k == 1) {
+        level.Select(n >= 2 ? n - 2 : 0);
+    } else if (k == 2) {
+        level.Select(n - 1);
+    } else if (k == 7) {
+        p["cmbClmInpAng"].Enabled = true;
+    }
+    fPages[7]["chkClmChgE"].Checked = false;
+    if (k >= 0 && k < 2) {
+        p["edtClmInpBtm"].Text = "0";
+        p["edtClmInpTop"].Text = "0";
+    }
+    const uint8_t slot = ColumnSizeSlot(kind);
+    if (slot != fCurSlot) {
+        const int32_t material =
+            gMastSet ? FindMaterialIndex(*gMastSet, p["cmbClmInpZai"].Combo, p["cmbClmInpTou"].Combo) : -1;
+        const TMastSet* set = MastSetOrNull();
+        StoreSizeDefaults(material, QCombo_GetCode(p["cmbClmInpW"].Combo, set ? &set->GetSheet(1) : nullptr), -1,
+                          QCombo_GetCode(p["cmbClmInpH"].Combo, set ? &set->GetSheet(2) : nullptr));
+        FillSizeDefaults(slot, &p["cmbClmInpZai"].Combo, nullptr, &p["cmbClmInpH"].Combo, &p["cmbClmInpW"].Combo,
+                         &p["cmbClmInpTou"].Combo);
     }
 }
 

@@ -111,6 +111,10 @@ public:
     // On every showing: the calculation inputs follow the project's
     // calculation kind (2, wall quantities only, has none of them).
     void EnableCalcInputs();
+    // The level combo of a page from the first Count level records.
+    void FillLevelCombo(uint8_t Page, int32_t Count);
+    // The column kind of page 5 changed.
+    void cmbClmInpTypChange();
 
     // The 確定 button: false keeps the window open.
     bool btnOkClick();

@@ -374,10 +374,26 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         TBuilder b{Pages[5]};
         b.Member("材", "cmbClmInpZai", "cmbClmInpTou", "cmbClmInpW", "cmbClmInpH", "btnClmInpMast");
         b.Row();
+        b.Label("", "種類", 40);
         b.Combo("cmbClmInpTyp", 120);
+        b.Label("", "階", 30);
+        b.Combo("cmbClmInpFlr", 100);
+        b.Label("", "角度", 40);
+        b.Combo("cmbClmInpAng", 70);
+        b.Field("柱下高さ", "edtClmInpBtm", "0");
+        b.Field("柱上高さ", "edtClmInpTop", "0");
+        b.Row();
         b.Check("chkClmInpS", "柱脚勝ち");
         b.Check("chkClmInpE", "柱頭勝ち");
         HideForGood(Pages[5], {"btnClmInpMast"});
+    }
+    {
+        TBuilder b{Pages[7]};
+        b.Member("材", "cmbClmChgZai", "cmbClmChgTou", "cmbClmChgW", "cmbClmChgH", "btnClmChgMast");
+        b.Row();
+        b.Combo("cmbClmChgFlr", 100);
+        b.Check("chkClmChgE", "柱頭勝ち");
+        HideForGood(Pages[7], {"btnClmChgMast"});
     }
     Pages[20].Height = 60;
     TBuilder{Pages[20]}.Field("厚さ", "edtFndInpW", "120");

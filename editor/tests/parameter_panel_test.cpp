@@ -7,6 +7,7 @@
 
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
+#include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/sysutils.h"
@@ -22,19 +23,19 @@ void AddRow(TMastSheet& s, Integer Code, const std::string& Name, std::initializ
     s.NextCode = std::max(s.NextCode, Code + 1);
 }
 
-// Beams (1), studs (18) and braces (21) in a small master set.
+// Columns (0), beams (1), studs (18) and braces (21) in a small master set.
 std::unique_ptr<TMastSet> SmallMasterSet() {
     auto set = std::make_unique<TMastSet>();
     TMastSheet& s0 = set->GetSheet(0);
-    AddRow(s0, 10, "杉?E70", {1, 18});
+    AddRow(s0, 10, "杉?E70", {0, 1, 18});
     AddRow(s0, 11, "杉?E90", {1});
     AddRow(s0, 12, "杉?無等級", {18});
-    AddRow(s0, 20, "米松?E110", {1, 21});
-    AddRow(set->GetSheet(1), 1, "105", {1, 18});
-    AddRow(set->GetSheet(1), 2, "120", {1});
+    AddRow(s0, 20, "米松?E110", {0, 1, 21});
+    AddRow(set->GetSheet(1), 1, "105", {0, 1, 18});
+    AddRow(set->GetSheet(1), 2, "120", {0, 1});
     AddRow(set->GetSheet(1), 3, "30", {18, 21});
-    AddRow(set->GetSheet(2), 1, "240", {1});
-    AddRow(set->GetSheet(2), 2, "300", {1});
+    AddRow(set->GetSheet(2), 1, "240", {0, 1});
+    AddRow(set->GetSheet(2), 2, "300", {0, 1});
     AddRow(set->GetSheet(2), 3, "45", {18, 21});
     return set;
 }
@@ -459,6 +460,72 @@ TEST_F(ParameterPanel, PropertyListGrowsTheWindow) {
     fPanel->ShowPage(37, &lines, cPanelModeReadBack);
     EXPECT_EQ(fPanel->CurrentPage(), 8);
     EXPECT_TRUE(fPanel->PropertyRows().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TGridRec Level(Byte Kind, const char* Name) {
+    TGridRec g{};
+    g.Kind = Kind;
+    g.Name.set(Name);
+    return g;
+}
+
+TEST_F(ParameterPanel, ColumnKindChangeKeepsEachKindsSizes) {
+    auto& grids = Model().Grids;
+    // The program's level records come back as they were.
+    struct TRestore {
+        decltype(grids)& G;
+        std::vector<TGridRec> Saved;
+        ~TRestore() {
+            G.SetCount(0);
+            for (const TGridRec& g : Saved) G.Append(g);
+        }
+    } restore{grids, {}};
+    for (int32_t i = 1; i <= grids.Count(); ++i) restore.Saved.push_back(grids[i]);
+    grids.SetCount(0);
+    grids.Append(Level(1, "1FL"));
+    grids.Append(Level(2, "1F天井"));
+    grids.Append(Level(1, "2FL"));
+    grids.Append(Level(1, "RFL"));
+    fPanel->SetStoreyCount(2);
+    fPanel->FillLevelCombo(5, 4);
+    TPanelPage& p = fPanel->Page(5);
+    TComboState& level = p["cmbClmInpFlr"].Combo;
+    ASSERT_EQ(level.Items.Count(), 3);  // storey levels only
+    EXPECT_EQ(level.Items.Objects(1), 3);
+    EXPECT_EQ(level.ItemIndex, 1);      // the second-last
+
+    fPanel->Slot(0).Size1 = 10;  // 通し柱: 杉 E70, 105 x 240
+    fPanel->Slot(0).Size2 = 1;
+    fPanel->Slot(0).Size3 = 1;
+    fPanel->Slot(1).Size1 = 20;  // 管柱: 米松 E110, 120 x 300
+    fPanel->Slot(1).Size2 = 2;
+    fPanel->Slot(1).Size3 = 2;
+    TComboState& kind = p["cmbClmInpTyp"].Combo;
+    kind.Select(0);
+    fPanel->cmbClmInpTypChange();
+    EXPECT_EQ(level.ItemIndex, 0);  // the first storey level
+    EXPECT_EQ(p["cmbClmInpZai"].Combo.Text, "杉");
+    EXPECT_EQ(p["cmbClmInpW"].Combo.Text, "105");
+    p["cmbClmInpH"].Combo.Select(1);  // the user takes 300
+    kind.Select(1);
+    fPanel->cmbClmInpTypChange();
+    EXPECT_EQ(p["cmbClmInpZai"].Combo.Text, "米松");
+    EXPECT_EQ(p["cmbClmInpW"].Combo.Text, "120");
+    kind.Select(0);
+    fPanel->cmbClmInpTypChange();
+    EXPECT_EQ(p["cmbClmInpZai"].Combo.Text, "杉");
+    EXPECT_EQ(p["cmbClmInpH"].Combo.Text, "300");  // as last shown for 通し柱
+    kind.Select(7);
+    fPanel->cmbClmInpTypChange();
+    EXPECT_TRUE(p["cmbClmInpAng"].Enabled);
+    kind.Select(2);
+    fPanel->cmbClmInpTypChange();
+    EXPECT_FALSE(p["cmbClmInpAng"].Enabled);
+    EXPECT_EQ(level.ItemIndex, 2);
 }
 
 }  // namespace

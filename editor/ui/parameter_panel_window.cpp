@@ -191,6 +191,7 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
                 c.Combo.Select(i);
                 if (n.size() > 3 && n.compare(n.size() - 3, 3, "Zai") == 0) fPanel.cmbZaiChange(static_cast<uint8_t>(page), n);
                 fPanel.cmbWidthChange(n);
+                if (n == "cmbClmInpTyp" || n == "cmbBemOfsTyp") fPanel.cmbClmInpTypChange();
                 SyncFromModel();
             });
             if (cb->isEditable())
