@@ -8,6 +8,8 @@
 #include "core/master_catalogue.h"
 #include "core/material_combos.h"
 #include "core/numeric_helpers.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
 #include "core/text_helpers.h"
 #include "editor/plan_editor_core.h"
 #include "model/tables/building_model.h"
@@ -320,7 +322,10 @@ void TPF301::ShowPage(uint8_t Index, const std::vector<std::string>* PropertyLin
     FillPropertyList(PropertyLines);
     TPanelPage* panel = PagePanel(Index);
     SetupPage(Index);
-    if (Index != fCurrent) fCurrent = Index;
+    if (Index != fCurrent) {
+        fCurrent = Index;
+        ShowProjectDefaultHints(Index);
+    }
     const int32_t w = panel ? panel->Width : 0;
     int32_t h = panel ? panel->Height : 0;
     fBarShown = Mode == cPanelModeModal;
@@ -552,6 +557,80 @@ void TPF301::EnableCalcInputs() {
         case 51: set(51, {"cmbWallInp2_FrSiage", "cmbWallInp2_BkSiage", "cmbWallInp2_ZikuGumi"}); break;
         default: break;
     }
+}
+
+namespace {
+
+// Name sources of the hints: 1 other loads, 3 face heights, 4 wall faces.
+std::string DefaultName(int Kind, Integer Code) {
+    switch (Kind) {
+        case 0: return gMastYoutoKajyu ? gMastYoutoKajyu->GetNameOfCode(Code) : std::string();
+        case 1: return gMastEtcKajyu ? gMastEtcKajyu->GetNameOfCode(Code) : std::string();
+        case 2: return gMastBaiFlplKoumen ? gMastBaiFlplKoumen->GetNameOfCode(Code) : std::string();
+        case 3: return Code == 0 ? "梁まで" : Code == 1 ? "天井まで" : std::string();
+        case 4: return gMastBaiWallMen ? gMastBaiWallMen->GetNameOfCode(Code) : std::string();
+        default: return {};
+    }
+}
+
+void ShowDefaultHint(int Kind, Integer Code, TPanelControl& C) {
+    C.ShowHint = true;
+    if (!C.Combo.Text.empty() && C.Combo.ItemIndex >= 0) {
+        C.Hint = C.Combo.Text;  // ShowAutoHint: the combo's own line
+        C.NotSelectedText.clear();
+        return;
+    }
+    C.Hint = DefaultName(Kind, Code);
+    C.NotSelectedText = C.Hint;
+}
+
+}  // namespace
+
+void TPF301::ShowProjectDefaultHints(uint8_t PageIndex) {
+    if (PageIndex != 37 && PageIndex != 38 && PageIndex != 40 && PageIndex != 51) return;
+    TDataWorkFile settings;
+    settings.Read(gDataDir);
+    const TDataWorkKouzou& k = settings.Kouzou;
+    TPanelPage& p = Page(PageIndex);
+    // Face 1 of the project defaults is the front face, 2 the back.
+    auto wall = [&](const std::string& pre, Integer frame, Integer fin1, Integer fin2, Integer men1, Integer men2,
+                    Integer z1, Integer z2) {
+        ShowDefaultHint(1, fin1, p["cmb" + pre + "_FrSiage"]);
+        ShowDefaultHint(1, fin2, p["cmb" + pre + "_BkSiage"]);
+        ShowDefaultHint(3, z1, p["cmb" + pre + "_FrZ"]);
+        ShowDefaultHint(3, z2, p["cmb" + pre + "_BkZ"]);
+        ShowDefaultHint(4, men1, p["cmb" + pre + "_FrMen"]);
+        ShowDefaultHint(4, men2, p["cmb" + pre + "_BkMen"]);
+        ShowDefaultHint(1, frame, p["cmb" + pre + "_ZikuGumi"]);
+    };
+    switch (PageIndex) {
+        case 37:
+            if (p["rdoWallInp_S1"].Checked)
+                wall("WallInp", k.OuterFrame, k.OuterFinish1, k.OuterFinish2, k.OuterSheathing1, k.OuterSheathing2,
+                     k.OuterHeight1, k.OuterHeight2);
+            else if (p["rdoWallInp_S2"].Checked)
+                wall("WallInp", k.InnerFrame, k.InnerFinish1, k.InnerFinish2, k.InnerSheathing1, k.InnerSheathing2,
+                     k.InnerHeight1, k.InnerHeight2);
+            break;
+        case 38:
+            wall("WallInp1", k.MinorFrame, k.MinorFinish1, k.MinorFinish2, k.MinorSheathing1, k.MinorSheathing2,
+                 k.MinorHeight1, k.MinorHeight2);
+            break;
+        case 40: ShowDefaultHint(1, k.Opening, p["cmbOpenInp_Kazyu"]); break;
+        case 51:
+            ShowDefaultHint(1, k.GableFinish1, p["cmbWallInp2_FrSiage"]);
+            ShowDefaultHint(1, k.GableFinish2, p["cmbWallInp2_BkSiage"]);
+            ShowDefaultHint(1, k.GableFrame, p["cmbWallInp2_ZikuGumi"]);
+            break;
+        default: break;
+    }
+}
+
+void TPF301::cmbKeisanKeyUp(uint8_t PageIndex, std::string_view ComboName) {
+    TComboState& c = Page(PageIndex)[ComboName].Combo;
+    c.Select(-1);
+    c.Text.clear();
+    ShowProjectDefaultHints(PageIndex);
 }
 
 void TPF301::FillLevelCombo(uint8_t PageIndex, int32_t Count) {

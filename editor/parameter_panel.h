@@ -111,6 +111,11 @@ public:
     // On every showing: the calculation inputs follow the project's
     // calculation kind (2, wall quantities only, has none of them).
     void EnableCalcInputs();
+    // Every calculation combo of the page shows its own line or, with none
+    // selected, the project default greyed (ShowAutoHint of each combo).
+    void ShowProjectDefaultHints(uint8_t Page);
+    // The Delete key on a calculation combo: back to the project default.
+    void cmbKeisanKeyUp(uint8_t Page, std::string_view ComboName);
     // The level combo of a page from the first Count level records.
     void FillLevelCombo(uint8_t Page, int32_t Count);
     // The column kind of page 5 changed.

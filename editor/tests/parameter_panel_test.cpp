@@ -5,7 +5,13 @@
 #include <deque>
 #include <functional>
 
+#include <stdlib.h>
+
+#include <filesystem>
+
 #include "core/keisan_labels.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
 #include "core/master_catalogue.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
@@ -526,6 +532,55 @@ TEST_F(ParameterPanel, ColumnKindChangeKeepsEachKindsSizes) {
     fPanel->cmbClmInpTypChange();
     EXPECT_FALSE(p["cmbClmInpAng"].Enabled);
     EXPECT_EQ(level.ItemIndex, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParameterPanel, UnselectedCalculationCombosShowTheProjectDefault) {
+    std::string folder = (std::filesystem::temp_directory_path() / "nuperaku-hints-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    struct TRemove {
+        std::string F;
+        ~TRemove() {
+            std::error_code ec;
+            std::filesystem::remove_all(F, ec);
+        }
+    } remove{folder};
+    TScopedGlobal<std::string> dataDir(gDataDir, folder);
+    TDataWorkFile settings;
+    settings.Kouzou.OuterFinish1 = 5;
+    settings.Kouzou.OuterHeight2 = 1;
+    settings.Kouzou.OuterHeight1 = -1;
+    settings.Write(folder);
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> loads(gMastEtcKajyu, std::make_unique<TList_MastGeneral>());
+    gMastEtcKajyu->NextCode = 5;
+    TMastGeneral siding;
+    siding.Name = "サイディング";
+    siding.Ints[1] = 5;
+    gMastEtcKajyu->Append(siding);
+    fPanel->ReloadMasters();
+
+    fPanel->ShowPage(37, nullptr, cPanelModeModal);
+    TPanelPage& p = fPanel->Page(37);
+    EXPECT_EQ(p["cmbWallInp_FrSiage"].NotSelectedText, "サイディング");
+    EXPECT_EQ(p["cmbWallInp_BkZ"].NotSelectedText, "天井まで");
+    EXPECT_EQ(p["cmbWallInp_FrZ"].NotSelectedText, "");  // no default set
+    // A chosen line is its own hint; Delete returns to the default.
+    TComboState& finish = p["cmbWallInp_FrSiage"].Combo;
+    ASSERT_EQ(finish.Items.Count(), 1);
+    finish.Select(0);
+    fPanel->ShowProjectDefaultHints(37);
+    EXPECT_EQ(p["cmbWallInp_FrSiage"].Hint, "サイディング");
+    EXPECT_EQ(p["cmbWallInp_FrSiage"].NotSelectedText, "");
+    fPanel->cmbKeisanKeyUp(37, "cmbWallInp_FrSiage");
+    EXPECT_EQ(finish.ItemIndex, -1);
+    EXPECT_EQ(p["cmbWallInp_FrSiage"].NotSelectedText, "サイディング");
+    // The inner wall has no defaults here.
+    p.CheckRadio("rdoWallInp_S2");
+    fPanel->ShowProjectDefaultHints(37);
+    EXPECT_EQ(p["cmbWallInp_FrSiage"].NotSelectedText, "");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/ui/qt_text.h"
 
@@ -41,6 +42,21 @@ protected:
 
 private:
     bool fAllowMinus;
+};
+
+// The Delete key on a calculation combo returns it to the project default.
+class TDeleteKeyFilter : public QObject {
+public:
+    TDeleteKeyFilter(QObject* Parent, std::function<void()> OnDelete) : QObject(Parent), fOnDelete(std::move(OnDelete)) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Delete) fOnDelete();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> fOnDelete;
 };
 
 }  // namespace
@@ -194,6 +210,11 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
                 if (n == "cmbClmInpTyp" || n == "cmbBemOfsTyp") fPanel.cmbClmInpTypChange();
                 SyncFromModel();
             });
+            if (C.ShowHint)
+                cb->installEventFilter(new TDeleteKeyFilter(cb, [this, page, n = C.Name] {
+                    fPanel.cmbKeisanKeyUp(static_cast<uint8_t>(page), n);
+                    SyncFromModel();
+                }));
             if (cb->isEditable())
                 connect(cb, &QComboBox::editTextChanged, this, [this, page, n = C.Name](const QString& t) {
                     if (fSyncing) return;
@@ -307,7 +328,7 @@ void TPF301Window::SyncFromModel() {
             cb->setCurrentIndex(c.Combo.ItemIndex);
             if (cb->isEditable()) cb->setEditText(ToQString(c.Combo.ItemIndex >= 0 ? c.Combo.Items[c.Combo.ItemIndex]
                                                                                     : c.Combo.Text));
-            if (c.Combo.ItemIndex < 0 && !c.NotSelectedText.empty()) cb->setPlaceholderText(ToQString(c.NotSelectedText));
+            cb->setPlaceholderText(ToQString(c.NotSelectedText));
         } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
             r->setChecked(c.Checked);
         } else if (auto* ch = qobject_cast<QCheckBox*>(w)) {
