@@ -399,6 +399,7 @@ void TPlanEditorCore::OperationEnd() {
     if (OperationHas(fCurOp, ofRoofBody)) StepRoofBody(*fCurStep) = -1;
     if (OperationHas(fCurOp, ofRoofSheathing)) Task(TEditorTask::ReleaseRoofSheathing, fCurOp);
     if (fView) fView->CursorChanged(crDefault);
+    if (fView) fView->CommandEnded();
     OperationRestart();
 }
 

@@ -48,6 +48,7 @@
 #include "editor/startup_folders.h"
 #include "editor/ui/error_list_binding.h"
 #include "editor/ui/new_project_dialogs.h"
+#include "editor/ui/parameter_panel_window.h"
 #include "editor/ui/pattern_grid_widget.h"
 #include "geometry/key_guard.h"
 #include "geometry/ui/button_panel_widget.h"
@@ -283,6 +284,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 }
 
 TPF900::~TPF900() {
+    ReleasePanel();
     fErrorCheck.reset();
     InstallNewProjectDialogs(nullptr);
     fCore->SetModelHooks(nullptr);
@@ -737,6 +739,7 @@ void TPF900::showEvent(QShowEvent* Event) {
     edtOffX->setText(QStringLiteral("10"));
     edtOffY->setText(QStringLiteral("10"));
     ApplyViewFromControls();
+    CreatePanel();
     // The project of gDataDir, or the empty plan when none is open.
     fProject->LoadProjectIntoEditor();
     fCore->OperationStart(false);
@@ -752,7 +755,59 @@ void TPF900::closeEvent(QCloseEvent* Event) {
     }
     fCore->CloseWindow();
     AskFeedbackOnce();
+    ReleasePanel();
     Event->accept();
+}
+
+// ---------------------------------------------------------------- parameter panel
+
+namespace {
+
+// Posted editor events wait while the panel's modal loop runs.
+class TCoreModalGate : public TPanelModalGate {
+public:
+    explicit TCoreModalGate(TPlanEditorCore& Core) : fCore(Core) {}
+    void BeginModal() override { fCore.BeginModal(); }
+    void EndModal() override { fCore.EndModal(); }
+
+private:
+    TPlanEditorCore& fCore;
+};
+
+}  // namespace
+
+void TPF900::CreatePanel() {
+    if (gPF301Exists) return;
+    fPanel = std::make_unique<TPF301>();
+    PF301 = fPanel.get();
+    fPanelWindow = std::make_unique<TPF301Window>(*fPanel, this);
+    fPanelGate = std::make_unique<TCoreModalGate>(*fCore);
+    fPanel->SetView(fPanelWindow.get());
+    fPanel->SetModalGate(fPanelGate.get());
+}
+
+void TPF900::ReleasePanel() {
+    if (!gPF301Exists || !fPanel) return;
+    fPanel->SetView(nullptr);
+    fPanelWindow.reset();
+    fPanel.reset();
+    fPanelGate.reset();
+}
+
+void TPF900::PanelProjectDefaults() {
+    if (!gPF301Exists || !fPanel) return;
+    fPanel->SetStoreyCount(gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 1);
+    fPanel->SetModule(gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000);
+    fPanel->SetEnvironmentPath(fProject->ProjectOpen() ? gDataDir + "/環境.ini" : std::string());
+    fPanel->LoadProjectDefaults();
+}
+
+void TPF900::CommandEnded() {
+    if (gPF301Exists && fPanel) fPanel->SetPinned(false);
+}
+
+void TPF900::PanelMastersChanged() {
+    if (gPF301Exists && fPanel) fPanel->ReloadMasters();
 }
 
 void TPF900::changeEvent(QEvent* Event) {
@@ -944,6 +999,7 @@ void TPF900::CloseWindow() {
 
 void TPF900::ProjectLoaded() {
     if (fErrorCheck) fErrorCheck->ProjectLoaded();
+    PanelProjectDefaults();
 }
 
 bool TPF900::SelectStorey(uint8_t Floor) {

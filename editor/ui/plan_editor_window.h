@@ -10,6 +10,7 @@
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_project.h"
 #include "editor/member_locate.h"
+#include "editor/parameter_panel.h"
 #include "editor/pattern_grid.h"
 #include "editor/plan_editor_core.h"
 #include "editor/plan_view_state.h"
@@ -39,6 +40,13 @@ public:
     ~TPF900() override;
 
     TPlanEditorCore& Core() { return *fCore; }
+    // The parameter panel: created when the window is first shown, released
+    // when it closes (nullptr before and after).
+    TPF301* Panel() { return fPanel.get(); }
+    // After the environment dialog was confirmed: the project's start values.
+    void PanelProjectDefaults();
+    // After the masters were edited or imported or the opening maker changed.
+    void PanelMastersChanged();
     TEditorProject& Project() { return *fProject; }
     // The new-project dialogs; the settings windows fill their slots.
     TEditorNewProjectDialogs& NewProjectDialogs() { return *fNewProjectDialogs; }
@@ -98,6 +106,7 @@ private:
     void CursorChanged(int32_t Cursor) override;
     void FocusConfirm() override;
     void ScheduleDrain() override;
+    void CommandEnded() override;
 
     // TEditorProjectView.
     void EnableProjectControls(bool Enabled) override;
@@ -145,6 +154,11 @@ private:
     std::map<TMenuItem*, QAction*> fActions;
     std::vector<std::pair<TOpeType, QToolButton*>> fDirectOps;
     bool fShownOnce = false;
+    void CreatePanel();
+    void ReleasePanel();
+    std::unique_ptr<TPF301> fPanel;
+    std::unique_ptr<class TPF301Window> fPanelWindow;
+    std::unique_ptr<TPanelModalGate> fPanelGate;
     bool fDrainQueued = false;
     int fRedrawLock = 1;
     TPlanViewWindow fView;
