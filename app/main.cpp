@@ -11,7 +11,7 @@
 #include "dialogs/ui/environment_dialog.h"
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "editor/building_info_services.h"
-#include "editor/command_handlers.h"
+#include "core/command_handlers.h"
 #include "editor/editor_project.h"
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"

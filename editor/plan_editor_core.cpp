@@ -8,6 +8,7 @@
 
 #include "core/input_state.h"
 #include "drawing/draw_params.h"
+#include "editor/command_families.h"
 #include "editor/operation_table.h"
 #include "editor/operation_texts.h"
 #include "geometry/paint_box.h"
@@ -196,7 +197,7 @@ void TPlanEditorCore::RunMenuCommand(int32_t Tag) {
     }
     TOpeType op = static_cast<TOpeType>(Tag);
     if (HasInteractiveCommand(op)) {
-        if (!fHandlers.Find(op)) {
+        if (!FindCommandHandler(fHandlers, op)) {
             MessageDlg(cNotAvailableMessage, mtInformation, {mbOK});
             return;
         }
@@ -266,7 +267,7 @@ void TPlanEditorCore::Dispatch(uint8_t EventKind, TShiftState Shift, int32_t X, 
     TOpeType op = current ? fCurOp : Op;
     if (EventKind != cePromptRequest) ShowStepPrompt(EventKind);
 
-    const TCommandHandler* handler = fHandlers.Find(op);
+    const TCommandHandler* handler = FindCommandHandler(fHandlers, op);
     if (!handler) return;
     ++fCallDepth;
     uint8_t result;

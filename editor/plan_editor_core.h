@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/operation_codes.h"
-#include "editor/command_handlers.h"
-#include "editor/editor_services.h"
+#include "core/command_handlers.h"
+#include "core/editor_services.h"
 
 class TCanvas;
 class TQPaintBox;
