@@ -22,6 +22,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/member_pair.h"
 #include "model/picking/element_marks.h"
+#include "model/picking/candidate_pickers.h"
 #include "model/picking/element_pick.h"
 #include "model/picking/input_snap.h"
 #include "model/picking/object_snap.h"
@@ -116,6 +117,7 @@ private:
     uint8_t Click(const TPoint2D& Cursor, const TPoint2D& Snapped);
     uint8_t RightClick(const TPoint2D& Snapped);
     bool BuildFaceLines();
+    double WallThicknessAt(const TPoint2D& P) const;
     uint8_t Complete();
     bool RefuseFloor() {
         if (LinearMemberFloorAllowed(Op, Floor)) return false;
@@ -226,7 +228,9 @@ bool TLinearInput::BuildFaceLines() {
     const bool slanted =
         std::fabs(S.Pt1.X - S.Pt2.X) >= kEps && std::fabs(S.Pt1.Y - S.Pt2.Y) >= kEps;
     if ((S.Pick1 == 0 && S.Pick2 == 0) || slanted) {
-        const double width = IsCentreToCentreOp(Op) && S.Pick2 != 0 ? MemberWidth(S.Pick2) : kDefaultWidth;
+        double width = kDefaultWidth;
+        if (IsCentreToCentreOp(Op) && S.Pick2 != 0) width = MemberWidth(S.Pick2);
+        if (Op == cOpBord_Inp) width = WallThicknessAt(Pt_Mid(S.Pt1, S.Pt2));
         const double h = DivTol(width, 2, 1e-11);
         S.SetSideLine(0, centre);
         S.SetSideLine(1, Offset(centre, h));
@@ -240,6 +244,14 @@ bool TLinearInput::BuildFaceLines() {
     }
     S.Side = 0;
     return true;
+}
+
+double TLinearInput::WallThicknessAt(const TPoint2D& P) const {
+    // The wall the receiver is fixed to: the nearest of the storey.
+    const Integer i = FindNearest_Walls(P, Floor, {}, F.PickDistance(), nullptr, {}, {}, 1);
+    if (i <= 0) return kDefaultWidth;
+    const double t = Model().Walls[i].Thickness;
+    return t > 0 ? t : kDefaultWidth;
 }
 
 uint8_t TLinearInput::Complete() {
@@ -259,7 +271,7 @@ uint8_t TLinearInput::Click(const TPoint2D& Cursor, const TPoint2D& Snapped) {
                 if (m == 0) return crNothing;
                 Erase();
                 S.Pick1 = m;
-                S.Pt1 = MemberPosition(m);
+                S.Pt1 = S.Pt2 = MemberPosition(m);
                 Highlight(m, true);
                 S.PointCount = 1;
                 return crRedraw;

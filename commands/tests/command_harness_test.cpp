@@ -43,6 +43,7 @@ protected:
 };
 
 TEST_F(HarnessTest, ModelChangedRunsTheTailOnceInOrder) {
+    EXPECT_LE(H.Scale(), 100.0 + 1e-9);  // at most 1 mm a pixel
     H.Start(cOpColm_Inp, 1);
     H.ClearRecords();
     H.Confirm();

@@ -13,6 +13,7 @@
 #include "model/access/element_bases.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
+#include "platform/canvas.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 
@@ -119,6 +120,27 @@ TEST_F(LinearInputTest, FacesOfALineWithoutEndMembersAreOffsetByHalfTheWidth) {
     EXPECT_DOUBLE_EQ(S.SideLine(1).P1.Y, 5250);   // left of the direction, Y up
     EXPECT_DOUBLE_EQ(S.SideLine(-1).P2.Y, -5250);
     EXPECT_EQ(S.Side, 0);
+}
+
+TEST_F(LinearInputTest, ABoardReceiverTakesTheThicknessOfTheWallUnderIt) {
+    TWallRec w{};
+    w.P1 = {0, 1000};
+    w.P2 = {300000, 1000};
+    w.Thickness = 12000;
+    w.FloorLo = 1;
+    w.FloorHi = 2;
+    H.Model->Walls[H.Model->Walls.Append()] = w;
+    struct TCase {
+        TPoint2D From, To;
+        double Half;
+    } cases[] = {{{0, 0}, {300000, 0}, 6000}, {{0, 500000}, {300000, 500000}, 5250}};
+    for (const TCase& c : cases) {
+        H.Start(cOpBord_Inp);
+        H.Click(c.From);
+        H.Click(c.To);
+        ASSERT_EQ(S.PointCount, 2);
+        EXPECT_DOUBLE_EQ(S.SideLine(1).P1.Y - S.SideLine(0).P1.Y, c.Half) << c.From.Y;
+    }
 }
 
 TEST_F(LinearInputTest, ColumnsOnAnAxisGiveTheFacesBetweenThem) {
@@ -240,6 +262,37 @@ TEST_F(LinearInputTest, CompletingSaysNotAvailableAndKeepsThePoints) {
     H.Click({150000, 50000});
     EXPECT_EQ(H.CallsOf(ceConfirm).size(), 1u);
     EXPECT_EQ(ScriptedDialogs().LastText(), cCommandNotAvailableMessage);
+}
+
+// Pixels of the paint box that are not the background.
+int InkedPixels(TCommandHarness& H) {
+    TCanvas& c = *H.Box.Canvas();
+    const TColor background = c.GetPixel(0, 0);
+    int n = 0;
+    for (int32_t y = 0; y < H.Box.Height(); y += 1)
+        for (int32_t x = 0; x < H.Box.Width(); x += 1) n += c.GetPixel(x, y) != background;
+    return n;
+}
+
+TEST(LinearInputPixelsTest, TheSideBandLeavesNoPixelBehindWhenItMoves) {
+    // 400 by 300 pixels over 400 by 300 mm.
+    TCommandHarness h(400, 300, -5000, -5000);
+    h.Core.SetGridDivision(0);
+    TStepFields s(h.Step());
+    h.Start(cOpWall_Inp);
+    h.Click({0, 0});
+    h.Click({30000, 0});
+    h.Move({15000, 10000});
+    const int oneBand = InkedPixels(h);
+    EXPECT_GT(oneBand, 0);
+    // To the other side and back: the band is erased and drawn once each time.
+    h.Move({15000, -3000});
+    h.Move({15000, 10000});
+    EXPECT_EQ(InkedPixels(h), oneBand);
+    h.RightClick({15000, 10000});
+    h.RightClick({15000, 10000});
+    EXPECT_EQ(s.BandShown, 0);
+    EXPECT_EQ(InkedPixels(h), 0);
 }
 
 TEST_F(LinearInputTest, TheBandIsDrawnInXorAndErasedByTheSameDrawing) {

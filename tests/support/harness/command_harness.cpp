@@ -4,11 +4,17 @@
 
 #include "commands/plan_input_commands.h"
 #include "core/input_state.h"
+#include "platform/ini_file.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
 
 TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, double WorldY)
     : Box(Width, Height), Core(Box.Canvas(), &Box, Table) {
+    {
+        TMemIniFile none("");
+        TEnvSettings settings;
+        ReadEnvGlobals(none, settings, gEnvColors);
+    }
     // Mouse gestures of the zoom would take right clicks; commands get them.
     Box.JWZoomOn = false;
     Box.ZoomToWorldRect(false, WorldX, WorldY, WorldX + Width * 100.0, WorldY + Height * 100.0);

@@ -21,6 +21,8 @@
 #include "geometry/vector_math.h"
 #include "model/tables/building_model.h"
 #include "platform/graphics.h"
+#include "core/environment_globals.h"
+#include "tests/support/scoped_global.h"
 
 // The command parameter panel as a script: one queued page of values per
 // reader call. A reader called while the continuous box is ticked answers the
@@ -74,8 +76,8 @@ struct THarnessCall {
 class TCommandHarness : public TEditorView, public TEditorModelHooks {
 public:
     // WorldX, WorldY: the world point at the lower-left pixel.
-    explicit TCommandHarness(int32_t Width = 1000, int32_t Height = 800, double WorldX = -100000,
-                             double WorldY = -100000);
+    explicit TCommandHarness(int32_t Width = 1600, int32_t Height = 1200, double WorldX = -20000,
+                             double WorldY = -20000);
     ~TCommandHarness() override;
 
     // Starts an operation as the command menu does (posted, then drained).
@@ -120,6 +122,9 @@ public:
     // TEditorModelHooks.
     void Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) override;
 
+    // The environment's colours as a fresh environment file gives them (the
+    // rubber-band colour among them), put back when the harness goes.
+    TScopedGlobal<std::array<TColor, cColTypeCount>> Colours{gEnvColors};
     TScopedModel Model;
     TQPaintBox Box;
     TCommandHandlerTable Table;
