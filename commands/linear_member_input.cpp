@@ -409,7 +409,10 @@ uint8_t TLinearInput::Other(uint8_t Event) {
             if (S.PointCount == 2 && (WallOnConfirm(Op) || IsSelectionOp(Op))) return Complete();
             return crNothing;
         case ceRestart:
-            S.BandShown = DrawLinearBand(F, B, Op, S.Var);
+            // After a full redraw the band is gone already; otherwise it is
+            // taken off first, so that the band and its flag stay in step.
+            Erase();
+            Draw();
             return crNothing;
         case ceCandidatePicked:
             if (S.PointCount == 2) {

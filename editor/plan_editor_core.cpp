@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/environment_globals.h"
 #include "core/input_state.h"
 #include "drawing/draw_params.h"
+#include "editor/drawing_pattern_sets.h"
 #include "editor/command_families.h"
 #include "editor/operation_table.h"
 #include "editor/operation_texts.h"
@@ -180,10 +182,7 @@ void TPlanEditorCore::FloorChanged(uint8_t Floor) {
     CanvasEvent(ceFloorChanged, 0, 0, 0);
 }
 
-void TPlanEditorCore::SetSearchDistances(double ModelUnits, double Pixels) {
-    fSearchModel = ModelUnits;
-    fSearchPixels = Pixels;
-}
+uint8_t TPlanEditorCore::GetCurrentPattern() const { return static_cast<uint8_t>(gPatternNo); }
 
 TPoint TPlanEditorCore::CursorScreenPoint() const {
     return fScreenPointOf ? fScreenPointOf(fMouseX, fMouseY) : TPoint{fMouseX, fMouseY};
@@ -191,7 +190,8 @@ TPoint TPlanEditorCore::CursorScreenPoint() const {
 
 void TPlanEditorCore::PlanRepainted() {
     // The pick distance follows the zoom: pixels times the scale, not below the fixed minimum.
-    fPickDistance = fPaintBox ? std::max(fSearchModel, fSearchPixels * fPaintBox->Scale()) : fSearchModel;
+    const double fixed = gEnvSettings.PickDistMm;
+    fPickDistance = fPaintBox ? std::max(fixed, gEnvSettings.PickDistPx * fPaintBox->Scale()) : fixed;
     Guarded([&] {
         Dispatch(ceRepainted, 0, 0, 0);
         StepGuideShown(*fSusStep) = 0;

@@ -153,12 +153,11 @@ public:
     int32_t GridDivision() const override { return fGridDiv; }
     void SetBasicModule(double M) { fModule = M; }
     double GridModule() const override { return fModule; }
-    void SetCurrentPattern(uint8_t Pattern) { fPattern = Pattern; }
-    uint8_t GetCurrentPattern() const override { return fPattern; }
+    uint8_t GetCurrentPattern() const override;
     void SetScaleDenominator(double D) { fScaleDenominator = D; }
     double ScaleDenominator() const override { return fScaleDenominator; }
-    // The environment's search distances: millimetres (kept x100) and pixels.
-    void SetSearchDistances(double ModelUnits, double Pixels);
+    // The larger of the environment's search distances in millimetres and in
+    // pixels at the current zoom, as of the last full redraw.
     double PickDistance() const override { return fPickDistance; }
     // Paint-box pixels to screen pixels (the window's mapping).
     void SetScreenPointOf(std::function<TPoint(int32_t X, int32_t Y)> F) { fScreenPointOf = std::move(F); }
@@ -224,10 +223,7 @@ private:
     int32_t fGridDiv = 2;
     double fModule = 91000;  // 910 mm in model units
     double fFitScale = 0;
-    uint8_t fPattern = 0;
     double fScaleDenominator = 10000;  // 1/100
-    double fSearchModel = 15000;       // 150 mm
-    double fSearchPixels = 15;
     double fPickDistance = 15000;
     int32_t fMouseX = 0, fMouseY = 0;
     std::function<TPoint(int32_t, int32_t)> fScreenPointOf;

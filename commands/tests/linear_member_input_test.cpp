@@ -289,6 +289,9 @@ TEST(LinearInputPixelsTest, TheSideBandLeavesNoPixelBehindWhenItMoves) {
     h.Move({15000, -3000});
     h.Move({15000, 10000});
     EXPECT_EQ(InkedPixels(h), oneBand);
+    // A restart while the band is shown leaves it shown once, not erased.
+    h.Core.CanvasEvent(ceRestart, 0, 0, 0);
+    EXPECT_EQ(InkedPixels(h), oneBand);
     h.RightClick({15000, 10000});
     h.RightClick({15000, 10000});
     EXPECT_EQ(s.BandShown, 0);
@@ -307,6 +310,9 @@ TEST_F(LinearInputTest, TheBandIsDrawnInXorAndErasedByTheSameDrawing) {
     H.RedrawPlan();
     EXPECT_EQ(S.BandShown, 255);
     H.Core.CanvasEvent(ceRepainted, 0, 0, 0);
+    EXPECT_EQ(S.BandShown, 255);
+    // A restart without a redraw keeps one band on the canvas.
+    H.Core.CanvasEvent(ceRestart, 0, 0, 0);
     EXPECT_EQ(S.BandShown, 255);
 }
 

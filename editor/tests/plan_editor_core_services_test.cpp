@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/environment_globals.h"
 #include "core/step_fields.h"
+#include "editor/drawing_pattern_sets.h"
 #include "editor/plan_editor_core.h"
 #include "geometry/paint_box.h"
 #include "model/picking/input_snap.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -51,8 +54,10 @@ TEST(EditorCoreServicesTest, ModelServicesLeaveWithTheCore) {
 }
 
 TEST(EditorCoreServicesTest, PickDistanceFollowsTheZoomAboveTheMinimum) {
+    TScopedGlobal<TEnvSettings> env(gEnvSettings);
+    gEnvSettings.PickDistMm = 15000;
+    gEnvSettings.PickDistPx = 15;
     TCoreFixture f;
-    f.Core.SetSearchDistances(15000, 15);
     // 400 pixels wide: 40 m shows 10000 units a pixel, 4 m 1000 a pixel.
     struct TCase {
         double WorldWidth, Expected;
@@ -68,7 +73,7 @@ TEST(EditorCoreServicesTest, PickDistanceFollowsTheZoomAboveTheMinimum) {
 TEST(EditorCoreServicesTest, OperationKindPatternScaleAndCursor) {
     TCoreFixture f;
     f.Core.StartCommand(cOpWall_Inp, 3);
-    f.Core.SetCurrentPattern(4);
+    TScopedGlobal<int32_t> pattern(gPatternNo, 4);
     f.Core.SetScaleDenominator(5000);
     TEditorServices& s = f.Core;
     EXPECT_EQ(s.OpElementKind(), 3);
