@@ -11,7 +11,8 @@
 #include "dialogs/ui/environment_dialog.h"
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "editor/building_info_services.h"
-#include "editor/command_handlers.h"
+#include "commands/plan_input_commands.h"
+#include "core/command_handlers.h"
 #include "editor/editor_project.h"
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
+    InstallPlanInputCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

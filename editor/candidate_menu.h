@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "editor/editor_services.h"
+#include "core/editor_services.h"
 
 struct TCandidateEntry {
     std::string Caption;

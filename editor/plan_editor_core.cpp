@@ -3,28 +3,26 @@
 
 #include "editor/plan_editor_core.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "core/environment_globals.h"
 #include "core/input_state.h"
 #include "drawing/draw_params.h"
+#include "editor/drawing_pattern_sets.h"
+#include "editor/command_families.h"
 #include "editor/operation_table.h"
 #include "editor/operation_texts.h"
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
+#include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/menus.h"
-
-uint8_t& StepGuideShown(TInpVar& Step) { return Step.Flag0; }
-int32_t& StepHighlightedFace(TInpVar& Step) { return Step.IntE; }
-int32_t& StepRoofBody(TInpVar& Step) { return Step.IntD; }
-int32_t& StepPickedCandidate(TInpVar& Step) { return Step.PickTag; }
-std::string& StepTitleText(TInpVar& Step) { return Step.Text1; }
-std::string& StepPromptText(TInpVar& Step) { return Step.Text2; }
 
 namespace {
 
@@ -59,14 +57,43 @@ double RoundHalfUp(double V) { return std::floor(V + 0.5); }
 
 }  // namespace
 
+// The editor's snapping and drawing state as the model's picking and
+// snapping ask for it.
+class TCoreModelServices : public IModelEditorServices {
+public:
+    explicit TCoreModelServices(const TPlanEditorCore& Core) : fCore(Core) {}
+    TPoint2D SnapPoint(int32_t divisions, const TPoint2D& p) override { return fCore.SnapPoint(divisions, p); }
+    Double GridSnapX(Double x) override { return fCore.SnapX(-1, x); }
+    Double GridSnapY(Double y) override { return fCore.SnapY(-1, y); }
+    TSnapSwitches GetSnapFlags() override {
+        TSnapSwitches s;
+        const std::array<bool, 8> f = fCore.GetSnapFlags();
+        for (int i = 0; i < 8; ++i) s.On[i] = f[static_cast<size_t>(i)];
+        return s;
+    }
+    Double SearchDistance() override { return fCore.PickDistance(); }
+    const TDrawParam* GetDrawParams() override {
+        fParams = TDrawParam{};
+        fCore.GetDrawParams(fParams);
+        return &fParams;
+    }
+
+private:
+    const TPlanEditorCore& fCore;
+    TDrawParam fParams;
+};
+
 TPlanEditorCore::TPlanEditorCore(TCanvas* Canvas, TQPaintBox* PaintBox, TCommandHandlerTable& Handlers)
     : fCanvas(Canvas),
       fPaintBox(PaintBox),
       fHandlers(Handlers),
       fCurStep(std::make_unique<TInpVar>(Canvas, PaintBox)),
-      fSusStep(std::make_unique<TInpVar>(Canvas, PaintBox)) {}
+      fSusStep(std::make_unique<TInpVar>(Canvas, PaintBox)),
+      fModelServices(std::make_unique<TCoreModelServices>(*this)) {
+    fPrevModelServices = SetModelEditorServices(fModelServices.get());
+}
 
-TPlanEditorCore::~TPlanEditorCore() = default;
+TPlanEditorCore::~TPlanEditorCore() { SetModelEditorServices(fPrevModelServices); }
 
 // ---------------------------------------------------------------- guard and queue
 
@@ -126,6 +153,10 @@ void TPlanEditorCore::DispatchNow(uint8_t EventKind) { Dispatch(EventKind, 0, 0,
 // ---------------------------------------------------------------- entries
 
 void TPlanEditorCore::CanvasEvent(uint8_t EventKind, TShiftState Shift, int32_t X, int32_t Y) {
+    if (EventKind >= cePress && EventKind <= ceRelease) {
+        fMouseX = X;
+        fMouseY = Y;
+    }
     Guarded([&] { Dispatch(EventKind, Shift, X, Y); });
 }
 
@@ -151,7 +182,16 @@ void TPlanEditorCore::FloorChanged(uint8_t Floor) {
     CanvasEvent(ceFloorChanged, 0, 0, 0);
 }
 
+uint8_t TPlanEditorCore::GetCurrentPattern() const { return static_cast<uint8_t>(gPatternNo); }
+
+TPoint TPlanEditorCore::CursorScreenPoint() const {
+    return fScreenPointOf ? fScreenPointOf(fMouseX, fMouseY) : TPoint{fMouseX, fMouseY};
+}
+
 void TPlanEditorCore::PlanRepainted() {
+    // The pick distance follows the zoom: pixels times the scale, not below the fixed minimum.
+    const double fixed = gEnvSettings.PickDistMm;
+    fPickDistance = fPaintBox ? std::max(fixed, gEnvSettings.PickDistPx * fPaintBox->Scale()) : fixed;
     Guarded([&] {
         Dispatch(ceRepainted, 0, 0, 0);
         StepGuideShown(*fSusStep) = 0;
@@ -196,7 +236,7 @@ void TPlanEditorCore::RunMenuCommand(int32_t Tag) {
     }
     TOpeType op = static_cast<TOpeType>(Tag);
     if (HasInteractiveCommand(op)) {
-        if (!fHandlers.Find(op)) {
+        if (!FindCommandHandler(fHandlers, op)) {
             MessageDlg(cNotAvailableMessage, mtInformation, {mbOK});
             return;
         }
@@ -266,7 +306,7 @@ void TPlanEditorCore::Dispatch(uint8_t EventKind, TShiftState Shift, int32_t X, 
     TOpeType op = current ? fCurOp : Op;
     if (EventKind != cePromptRequest) ShowStepPrompt(EventKind);
 
-    const TCommandHandler* handler = fHandlers.Find(op);
+    const TCommandHandler* handler = FindCommandHandler(fHandlers, op);
     if (!handler) return;
     ++fCallDepth;
     uint8_t result;

@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "core/operation_codes.h"
-#include "editor/command_handlers.h"
-#include "editor/editor_services.h"
+#include "core/command_handlers.h"
+#include "core/editor_services.h"
+#include "core/step_fields.h"
 
 class TCanvas;
 class TQPaintBox;
 class TMenuItem;
 class TInpVar;
+class TCoreModelServices;
+class IModelEditorServices;
 
 // The steps of the model-changed tail and the lifecycle work that belong to
 // other parts of the editor (derived members, undo, command states, the
@@ -139,6 +142,7 @@ public:
     // State read by the window and tests.
     TOpeType CurrentOperation() const override { return fCurOp; }
     uint8_t CurrentElementKind() const { return fCurKind; }
+    uint8_t OpElementKind() const override { return fCurKind; }
     TOpeType SuspendedOperation() const { return fSusOp; }
     TInpVar& CurrentStep() { return *fCurStep; }
     TInpVar* SuspendedStep() { return fSusStep.get(); }
@@ -148,8 +152,18 @@ public:
     void SetModified(bool M) { fModified = M; }
     uint8_t CurrentFloor() const override { return fFloor; }
     void SetGridDivision(int32_t D) { fGridDiv = D; }
-    int32_t GridDivision() const { return fGridDiv; }
+    int32_t GridDivision() const override { return fGridDiv; }
     void SetBasicModule(double M) { fModule = M; }
+    double GridModule() const override { return fModule; }
+    uint8_t GetCurrentPattern() const override;
+    void SetScaleDenominator(double D) { fScaleDenominator = D; }
+    double ScaleDenominator() const override { return fScaleDenominator; }
+    // The larger of the environment's search distances in millimetres and in
+    // pixels at the current zoom, as of the last full redraw.
+    double PickDistance() const override { return fPickDistance; }
+    // Paint-box pixels to screen pixels (the window's mapping).
+    void SetScreenPointOf(std::function<TPoint(int32_t X, int32_t Y)> F) { fScreenPointOf = std::move(F); }
+    TPoint CursorScreenPoint() const override;
     void SetFitScale(double S) { fFitScale = S; }
     bool UsesMemberLineList(TOpeType Op) const;
 
@@ -172,7 +186,7 @@ public:
     void Dispatch(uint8_t EventKind, TShiftState Shift, int32_t X, int32_t Y, TInpVar* Step = nullptr,
                   TOpeType Op = cOpNone);
 
-    static constexpr const char* cNotAvailableMessage = "この機能はまだ使用できません。";
+    static constexpr const char* cNotAvailableMessage = cCommandNotAvailableMessage;
     static constexpr const char* cEtcMenuCaption = "仮芯・グリッド・寸法【入力】";
 
 private:
@@ -211,6 +225,12 @@ private:
     int32_t fGridDiv = 2;
     double fModule = 91000;  // 910 mm in model units
     double fFitScale = 0;
+    double fScaleDenominator = 10000;  // 1/100
+    double fPickDistance = 15000;
+    int32_t fMouseX = 0, fMouseY = 0;
+    std::function<TPoint(int32_t, int32_t)> fScreenPointOf;
+    std::unique_ptr<TCoreModelServices> fModelServices;
+    IModelEditorServices* fPrevModelServices = nullptr;
 
     std::array<bool, 8> fSnapDown{};
     std::array<bool, 8> fSnapEnabled{true, true, true, true, true, true, true, true};
@@ -237,11 +257,3 @@ public:
 private:
     TPlanEditorCore& fCore;
 };
-
-// Which fields of the step state the dispatcher reads and clears.
-uint8_t& StepGuideShown(TInpVar& Step);
-int32_t& StepHighlightedFace(TInpVar& Step);
-int32_t& StepRoofBody(TInpVar& Step);
-int32_t& StepPickedCandidate(TInpVar& Step);
-std::string& StepTitleText(TInpVar& Step);
-std::string& StepPromptText(TInpVar& Step);

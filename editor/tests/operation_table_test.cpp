@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_handlers.h"
+#include "editor/command_families.h"
 #include "editor/operation_table.h"
 #include "editor/operation_texts.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editor/command_handlers.h"
+#include "core/command_handlers.h"
 #include "editor/member_line_list.h"
 #include "editor/plan_editor_core.h"
 #include "editor/plan_view_state.h"

@@ -231,6 +231,10 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     }
 
     // Canvas events go to the dispatcher.
+    fCore->SetScreenPointOf([this](int32_t X, int32_t Y) {
+        const QPoint g = pntBrd->mapToGlobal(QPoint(X, Y));
+        return TPoint{g.x(), g.y()};
+    });
     pntBrd->OnMouseDown = [this](TMouseButton, TShiftState S, int32_t X, int32_t Y) {
         fCore->CanvasEvent(cePress, S, X, Y);
     };

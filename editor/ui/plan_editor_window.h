@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/command_handlers.h"
+#include "core/command_handlers.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_project.h"
 #include "editor/member_locate.h"

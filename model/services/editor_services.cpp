@@ -14,7 +14,11 @@ bool SnapSwitchOn(const TSnapSwitches& s, uint32_t mask) {
     return false;
 }
 
-void SetModelEditorServices(IModelEditorServices* services) { gEditor = services; }
+IModelEditorServices* SetModelEditorServices(IModelEditorServices* services) {
+    IModelEditorServices* previous = gEditor;
+    gEditor = services;
+    return previous;
+}
 IModelEditorServices& ModelEditorServices() { return gEditor ? *gEditor : gNeutralEditor; }
 void SetModelPlanDrawing(IModelPlanDrawing* drawing) { gPlanDrawing = drawing; }
 IModelPlanDrawing* ModelPlanDrawing() { return gPlanDrawing; }

@@ -68,8 +68,9 @@ public:
     virtual TColor DrawColor(int entry) = 0;
 };
 
-// Installed services (not owned); nullptr restores the neutral ones.
-void SetModelEditorServices(IModelEditorServices* services);
+// Installed services (not owned); nullptr restores the neutral ones. Answers
+// the services installed before.
+IModelEditorServices* SetModelEditorServices(IModelEditorServices* services);
 IModelEditorServices& ModelEditorServices();
 void SetModelPlanDrawing(IModelPlanDrawing* drawing);
 IModelPlanDrawing* ModelPlanDrawing();

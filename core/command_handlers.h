@@ -53,14 +53,10 @@ struct TCommandFamily {
     TCommandFamilyGroup Group;
 };
 
-// The family of an operation: -1 for an operation without an interactive
-// command (codes below 44, above 768, the immediate commands).
-int CommandFamilyOf(TOpeType Op);
 int CommandFamilyCount();
 const TCommandFamily& CommandFamily(int Index);
 // The family by name; -1 when there is none.
 int FindCommandFamily(std::string_view Name);
-bool HasInteractiveCommand(TOpeType Op);
 
 // The handlers installed by the subsystems that bring them. A family whose
 // handler is not installed is an interactive command that is not available.
@@ -69,8 +65,8 @@ public:
     // Installs the handler of a family by name; false for an unknown name.
     bool Install(std::string_view FamilyName, TCommandHandler Handler);
     void Uninstall(std::string_view FamilyName);
-    // The handler for an operation; nullptr when none is installed.
-    const TCommandHandler* Find(TOpeType Op) const;
+    // The handler of a family (its index); nullptr when none is installed.
+    const TCommandHandler* Find(int Family) const;
 
 private:
     TCommandHandler fHandlers[160];

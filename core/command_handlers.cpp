@@ -1,10 +1,9 @@
-// The handler families; the operation table says which family runs each
-// operation, so every operation with an interactive command has exactly one.
+// The handler families. The editor's operation table names the family of
+// each operation; the handlers live in the folders of their subsystems.
 
-#include <array>
+#include <iterator>
 
-#include "editor/command_handlers.h"
-#include "editor/operation_table.h"
+#include "core/command_handlers.h"
 
 namespace {
 
@@ -163,28 +162,9 @@ constexpr TCommandFamily kFamilies[] = {
     {"RoofCmdAutoKerabaTaru", fgRoof},
 };
 
-// The family index of every code, from the operation table's family names.
-const std::array<int16_t, cOpeTypeCount>& FamilyIndex() {
-    static const std::array<int16_t, cOpeTypeCount> index = [] {
-        std::array<int16_t, cOpeTypeCount> a;
-        a.fill(-1);
-        for (int op = 0; op < cOpeTypeCount; ++op) {
-            const char* name = OperationDescriptor(static_cast<TOpeType>(op)).Family;
-            if (name) a[op] = static_cast<int16_t>(FindCommandFamily(name));
-        }
-        return a;
-    }();
-    return index;
-}
-
 }  // namespace
 
 static_assert(std::size(kFamilies) <= 160);
-
-int CommandFamilyOf(TOpeType Op) {
-    if (Op < 44 || static_cast<int>(Op) >= cOpeTypeCount) return -1;
-    return FamilyIndex()[Op];
-}
 
 int CommandFamilyCount() { return static_cast<int>(std::size(kFamilies)); }
 
@@ -195,8 +175,6 @@ int FindCommandFamily(std::string_view Name) {
         if (Name == kFamilies[i].Name) return i;
     return -1;
 }
-
-bool HasInteractiveCommand(TOpeType Op) { return CommandFamilyOf(Op) >= 0; }
 
 bool TCommandHandlerTable::Install(std::string_view FamilyName, TCommandHandler Handler) {
     int i = FindCommandFamily(FamilyName);
@@ -210,8 +188,7 @@ void TCommandHandlerTable::Uninstall(std::string_view FamilyName) {
     if (i >= 0) fHandlers[i] = nullptr;
 }
 
-const TCommandHandler* TCommandHandlerTable::Find(TOpeType Op) const {
-    int i = CommandFamilyOf(Op);
-    if (i < 0 || !fHandlers[i]) return nullptr;
-    return &fHandlers[i];
+const TCommandHandler* TCommandHandlerTable::Find(int Family) const {
+    if (Family < 0 || Family >= CommandFamilyCount() || !fHandlers[Family]) return nullptr;
+    return &fHandlers[Family];
 }

@@ -7,6 +7,7 @@
 
 #include "core/operation_codes.h"
 #include "geometry/vector_math.h"
+#include "platform/graphics.h"
 
 class TCanvas;
 class TQPaintBox;
@@ -50,4 +51,21 @@ public:
     virtual void DispatchNow(uint8_t EventKind) = 0;
     virtual TOpeType CurrentOperation() const = 0;
     virtual uint8_t CurrentFloor() const = 0;
+    // The element kind the running operation works on, set when it starts;
+    // handlers pass it to the pick routines as the kind filter.
+    virtual uint8_t OpElementKind() const = 0;
+    // The drawing pattern (layer) new temporary lines and dimensions take.
+    virtual uint8_t GetCurrentPattern() const = 0;
+    // The denominator of the scale box, in hundredths.
+    virtual double ScaleDenominator() const = 0;
+    // The pick search distance in model units, refreshed on every redraw.
+    virtual double PickDistance() const = 0;
+    // The grid step is the module divided by the division (the module when 0).
+    virtual double GridModule() const = 0;
+    virtual int32_t GridDivision() const = 0;
+    // The cursor's screen point at the last mouse event (to place a panel).
+    virtual TPoint CursorScreenPoint() const = 0;
 };
+
+// What a command says when the part that completes it is not built.
+constexpr const char* cCommandNotAvailableMessage = "この機能はまだ使用できません。";

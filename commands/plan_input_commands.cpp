@@ -1,0 +1,7 @@
+#include "commands/plan_input_commands.h"
+
+#include "commands/linear_member_input.h"
+
+void InstallPlanInputCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_LinearMemberInput", Cmd_LinearMemberInput);
+}
