@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "commands/plan_input_commands.h"
+#include "core/command_handlers.h"
 #include "core/feature_switches.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
@@ -11,8 +13,6 @@
 #include "dialogs/ui/environment_dialog.h"
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "editor/building_info_services.h"
-#include "commands/plan_input_commands.h"
-#include "core/command_handlers.h"
 #include "editor/editor_project.h"
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/operation_codes.h"
 #include "core/command_handlers.h"
 #include "core/editor_services.h"
+#include "core/operation_codes.h"
 #include "core/step_fields.h"
 
 class TCanvas;

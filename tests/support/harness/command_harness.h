@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "core/command_handlers.h"
+#include "core/environment_globals.h"
 #include "core/operation_codes.h"
 #include "editor/plan_editor_core.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 #include "model/tables/building_model.h"
 #include "platform/graphics.h"
-#include "core/environment_globals.h"
 #include "tests/support/scoped_global.h"
 
 // The command parameter panel as a script: one queued page of values per
