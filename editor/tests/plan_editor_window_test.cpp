@@ -232,6 +232,12 @@ TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
         QApplication::processEvents();
         EXPECT_TRUE(w.Core().Modified());
         EXPECT_EQ(faces(), (std::array<int, 3>{1, 1, 1}));
+        // The scale box is what the command services answer as the scale.
+        const int at20 = w.cmbCutSize->findText(QStringLiteral("20"));
+        ASSERT_GE(at20, 0);
+        w.cmbCutSize->setCurrentIndex(at20);
+        QApplication::processEvents();
+        EXPECT_EQ(w.Core().ScaleDenominator(), 2000);
 
         ScriptedDialogs().QueueAnswer(mrYes);  // 終了確認: discard the change
         TMenuItem close;

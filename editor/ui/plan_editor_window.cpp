@@ -637,6 +637,7 @@ void TPF900::ApplyViewFromControls() {
                              FromQString(cmbGridSet->currentText()), edtOffX ? FromQString(edtOffX->text()) : "",
                              edtOffY ? FromQString(edtOffY->text()) : "");
     fCore->SetGridDivision(gGridDiv);
+    fCore->SetScaleDenominator(gScale);
     if (!problem.empty()) sbrPos[0]->setText(ToQString(problem));
 }
 
