@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/generation/area_joists.h"
+#include "model/generation/joist_placement.h"
+#include "model/outlines/member_line_list.h"
+#include "model/tables/building_model.h"
+
+namespace {
+
+std::vector<Double> Positions(Double lo, Double hi, Double origin, Double pitch, bool byCount = false,
+                              Integer count = 0) {
+    Integer n = 0;
+    std::vector<Double> out(64);
+    AreaJoistPositions(lo, hi, origin, pitch, byCount, count, out, n);
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+TAreaJoistSettings Joists45() {
+    TAreaJoistSettings s;
+    s.Pitch = 45500;
+    s.Joist = {0, 0, 0, 4500, 4500, 0};
+    s.JoistTop = 0;
+    return s;
+}
+
+struct TMemberLinesGuard {
+    ~TMemberLinesGuard() { ClearMemberLineList(); }
+};
+
+}  // namespace
+
+TEST(AreaJoists, PositionsByPitchAndByCount) {
+    const struct {
+        const char* what;
+        Double lo, hi, origin, pitch;
+        bool byCount;
+        Integer count;
+        std::vector<Double> want;
+    } cases[] = {
+        {"four pitches: the sides are left out", 0, 182000, 0, 45500, false, 0, {45500, 91000, 136500}},
+        {"origin off the sides", 10000, 100000, 0, 45500, false, 0, {45500, 91000}},
+        {"origin beyond the low side", 0, 100000, 30000, 45500, false, 0, {30000, 75500}},
+        {"pitch 0 returns at once", 0, 182000, 0, 0, false, 0, {}},
+        {"negative pitch returns at once", 0, 182000, 0, -45500, false, 0, {}},
+        {"two by count", 0, 90000, 0, 0, true, 2, {30000, 60000}},
+        {"count 0", 0, 90000, 0, 0, true, 0, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Positions(c.lo, c.hi, c.origin, c.pitch, c.byCount, c.count), c.want) << c.what;
+}
+
+TEST(AreaJoists, RectangleWithoutBeamsGetsSevenJoists) {
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    const TSegment2D rect[] = {{{0, 0}, {364000, 273000}}};
+    GenerateJoistsInArea(1, rect, Joists45());
+    ASSERT_EQ(m->Joists.Count(), 7);
+    for (int32_t i = 1; i <= 7; ++i) {
+        TJoistRec j = m->Joists[i];
+        const Double x1 = j.Line.P1.X, x2 = j.Line.P2.X, y1 = j.Line.P1.Y, y2 = j.Line.P2.Y;
+        EXPECT_EQ(x1, 45500.0 * i) << i;
+        EXPECT_EQ(x2, 45500.0 * i) << i;
+        EXPECT_EQ(y1, 0) << i;
+        EXPECT_EQ(y2, 273000) << i;
+    }
+    TAreaJoistSettings s = Joists45();
+    s.Pitch = 0;
+    GenerateJoistsInArea(1, rect, s);  // returns at once
+    EXPECT_EQ(m->Joists.Count(), 7);
+}
+
+TEST(AreaJoists, JoistLinesStopShortOfBeamsInTheirBand) {
+    // Joists 45 mm deep with their top on level 2; two 105 mm beams across
+    // the line at x = 1000 and 2000 mm, top on level 2 as well.
+    const struct {
+        const char* what;
+        Double beamTop;
+        std::vector<std::pair<Double, Double>> want;
+    } cases[] = {
+        {"beams in the band cut the line", 0, {{0 + 1000, 94750 - 1000}, {105250 + 1000, 194750 - 1000},
+                                              {205250 + 1000, 300000 - 1000}}},
+        {"beams below the band do not", -50000, {{1000, 299000}}},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        TMemberLinesGuard guard;
+        m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+        for (Double x : {100000.0, 200000.0}) {
+            const int32_t k = m->Beams.Append();
+            m->Beams[k].Floor = 2;
+            m->Beams[k].Width = 10500;
+            m->Beams[k].Depth = 24000;
+            m->Beams[k].Z = c.beamTop;
+            m->Beams[k].Line = {{x, -50000}, {x, 50000}};
+        }
+        BuildMemberLineList(*m, 2, 2);
+        PlaceJoistLine(0, 2, {0, 0}, {300000, 0}, 0, 0, 0, 4500, 4500, 0, 1000, 1);
+        std::vector<std::pair<Double, Double>> got;
+        for (int32_t i = 1; i <= m->Joists.Count(); ++i) {
+            TJoistRec j = m->Joists[i];
+            const Double a = j.Line.P1.X, b = j.Line.P2.X;
+            got.emplace_back(a, b);
+        }
+        EXPECT_EQ(got, c.want) << c.what;
+    }
+}
+
+TEST(AreaJoists, JoistBesideAnExistingOneIsNotPlaced) {
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    PlaceJoistLine(0, 2, {0, 0}, {300000, 0}, 0, 0, 0, 4500, 4500, 0, 0, 1);
+    ASSERT_EQ(m->Joists.Count(), 1);
+    PlaceJoistLine(1, 2, {0, 3000}, {300000, 3000}, 0, 0, 0, 4500, 4500, 0, 0, 1);  // overlapping widths
+    EXPECT_EQ(m->Joists.Count(), 1);
+    PlaceJoistLine(1, 2, {0, 10000}, {300000, 10000}, 0, 0, 0, 4500, 4500, 0, 0, 1);  // clear of it
+    EXPECT_EQ(m->Joists.Count(), 2);
+}
