@@ -119,8 +119,17 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
     std::vector<TGap> gaps;
     gaps.reserve(10);
 
+    // Only a column standing within reach of the line can rest on it or pass
+    // through it; the others keep their heights.
+    auto nearLine = [&](const TBuzaiInfoRec& c) {
+        const TPoint2D p = local(c.P1);
+        const Double r = std::hypot(static_cast<Double>(c.W), static_cast<Double>(c.H)) / 2;
+        return LessEqEps(std::fabs(p.Y), W / 2 + r, kEps) && LessEqEps(-W - r, p.X, kEps) &&
+               LessEqEps(p.X, L + W + r, kEps);
+    };
     if (Depth != 0) {
         for (const TBuzaiInfoRec& c : C) {
+            if (!nearLine(c)) continue;
             const Double F = c.ZTopS, Hc = c.ZTopE;
             const bool footFixed = c.PostByte1 != 0, headFixed = c.PostByte2 != 0;
             const Double w = c.W;
@@ -164,6 +173,7 @@ Integer PlaceBeam(Byte KindCode, const TElementKindSet& Kinds, const TPoint2D& S
         }
     } else {
         for (const TBuzaiInfoRec& c : C) {
+            if (!nearLine(c)) continue;
             if (EqualEps(c.ZTopE, B, kEps)) {
                 if (c.PostByte2 == 0) SetColumnMark(c.Index, 1);
             } else if (EqualEps(c.ZTopS, T, kEps)) {
