@@ -265,3 +265,113 @@ Integer PlaceGroundBeam(const TPoint2D& StartPt, const TPoint2D& EndPt, Double W
         AddGroundBeam(r);
     });
 }
+
+namespace {
+
+// Clearance half-size of a post: a half of the small one, a quarter of the large one.
+Double PostClearance(Byte kind) { return kind == 0 ? 20000.0 / 2 : 45000.0 / 4; }
+
+// P near the segment: within Across of its line and within Along of the
+// segment at the foot of the perpendicular.
+bool NearSegment(const TSegment2D& s, const TPoint2D& p, Double across, Double along) {
+    TPoint2D foot{};
+    const Double d = Pt_LineFootDist(s.P1, s.P2, p, foot);
+    return d < across && Pt_SegDist(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, foot.X, foot.Y) < along;
+}
+
+}  // namespace
+
+bool PlaceDamper(Integer FoundationIndex, const TPoint2D& StartPt, const TPoint2D& EndPt, Double DamperWidth,
+                 Double DamperHeight, Byte HeightRef, Double HeightZ) {
+    BuildingModel& m = Model();
+    if (FoundationIndex < 1 || FoundationIndex > m.NunoKiso.Count()) return false;
+    const TNunoKisoRec f = m.NunoKiso[FoundationIndex];
+    const TPoint2D a = f.Line.P1, b = f.Line.P2;
+    const Double ds = std::nearbyint(Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, StartPt.X, StartPt.Y));
+    const Double de = std::nearbyint(Pt_SignedLineDist(a.X, a.Y, b.X, b.Y, EndPt.X, EndPt.Y));
+    if (ds != 0 || !(std::fabs(de - ds) < 10)) return false;
+    const TPoint2D ps = Pt_ProjectOnLine(a, b, StartPt), pe = Pt_ProjectOnLine(a, b, EndPt);
+    const TPoint2D mf = Pt_Mid(a, b), md = Pt_Mid(ps, pe);
+    const Double slack = (Pt_Dist(a.X, a.Y, b.X, b.Y) - Pt_Dist(ps.X, ps.Y, pe.X, pe.Y)) / 2;
+    if (!LessEqEps(Pt_Dist(mf.X, mf.Y, md.X, md.Y), slack, kEps)) return false;
+    const TRing foot = LineRing(StartPt, EndPt, f.Width);
+    for (int32_t i = 1; i <= m.Dampers.Count(); ++i) {
+        const TDamperRec d = m.Dampers[i];
+        const TRing other = LineRing(d.Line.P1, d.Line.P2, d.Attr25);
+        if (Poly_OverlapSingle(foot.data(), 5, other.data(), 5) != 0) return false;
+    }
+    TDamperRec r{};
+    r.Width = DamperWidth;
+    r.Attr17 = DamperHeight;
+    r.Attr25 = f.Width;
+    r.Attr33 = HeightRef;
+    r.Attr34 = HeightZ;
+    r.Line = {StartPt, EndPt};
+    AddDamper(r);
+    return true;
+}
+
+bool PlaceFoundationPost(const TPoint2D& PickedPt, const TPoint2D& Position, Byte PostKind, Integer Material,
+                         Integer WCode, Integer HCode, Double PostW, Double PostH) {
+    BuildingModel& m = Model();
+    const Double clr = PostClearance(PostKind);
+    for (int32_t i = 1; i <= m.KisoTuka.Count(); ++i) {
+        const TKisoTukaRec p = m.KisoTuka[i];
+        if (Pt_Dist(p.Pos.X, p.Pos.Y, Position.X, Position.Y) < PostClearance(p.Attr9) + clr) return false;
+    }
+    const Double level1 = m.LevelHeight(1);
+    Double lowest = 2147483647.0;
+    bool above = false;
+    for (auto* t : {&m.Sills, &m.Sleepers}) {
+        for (int32_t i = 1; i <= t->Count(); ++i) {
+            const TSillRec s = (*t)[i];
+            const Double bottom = s.Z - s.Depth;
+            if (bottom < lowest && NearSegment(s.Line, Position, s.Width / 2 + clr, clr)) {
+                lowest = bottom;
+                above = true;
+            }
+        }
+    }
+    const Double top = above ? level1 + lowest : level1;
+    Double best = -2147483647.0;
+    bool below = false;
+    for (int32_t i = 1; i <= m.NunoKiso.Count(); ++i) {
+        const TNunoKisoRec f = m.NunoKiso[i];
+        if (best < f.Attr25 && f.Attr25 < top && NearSegment(f.Line, Position, f.Width / 2 + clr, clr)) {
+            best = f.Attr25;
+            below = true;
+        }
+    }
+    for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) {
+        const TBetaKisoRec b = m.BetaKiso[i];
+        const Double t = b.ZTop + b.ZBottomAdd;
+        const TPoint2D c1 = b.P1, c2 = b.P2;
+        if (best < t && t < top && c1.X <= Position.X && Position.X <= c2.X && c1.Y <= Position.Y &&
+            Position.Y <= c2.Y) {
+            best = t;
+            below = true;
+        }
+    }
+    const Double bottom = below && best < top ? best : 0;
+    if (!(bottom < top)) return false;
+    TKisoTukaRec r{};
+    r.Attr9 = PostKind;
+    r.MatCode1 = Material;
+    r.MatCode2 = WCode;
+    r.MatCode3 = HCode;
+    r.Width = PostW;
+    r.Depth = PostH;
+    r.Z1 = bottom;
+    r.Z2 = top;
+    r.Pos = Position;
+    r.AttrPoint = PickedPt;
+    m.KisoTuka.ReserveNext();
+    r.ID = m.FixID.NewID(94);
+    m.KisoTuka.Append(r);
+    return true;
+}
+
+bool AddMatFoundationRec(const TBetaKisoRec& Rec) {
+    AddBetaKiso(Rec);
+    return true;
+}

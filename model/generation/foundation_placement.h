@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "geometry/vector_math.h"
+#include "model/tables/element_records.h"
 #include "platform/types.h"
 
 // Spans already covered along the line of a linear placement, in the line's
@@ -29,3 +30,17 @@ Integer PlaceStripFoundation(const TPoint2D& StartPt, const TPoint2D& EndPt, Dou
 Integer PlaceFoundationBlocks(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width, Double Height,
                               Double Length);
 Integer PlaceGroundBeam(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width, Double Height, Double TopZ);
+
+// A damper on the centre line of strip foundation FoundationIndex (1-based),
+// clear of the other dampers; True when appended.
+bool PlaceDamper(Integer FoundationIndex, const TPoint2D& StartPt, const TPoint2D& EndPt, Double DamperWidth,
+                 Double DamperHeight, Byte HeightRef, Double HeightZ);
+
+// A foundation post at Position (PickedPt is kept with it) between the floor
+// above and the foundation below; False when another post is too near or no
+// room is left between bottom and top.
+bool PlaceFoundationPost(const TPoint2D& PickedPt, const TPoint2D& Position, Byte PostKind, Integer Material,
+                         Integer WCode, Integer HCode, Double PostW, Double PostH);
+
+// Appends a mat foundation as given; always True.
+bool AddMatFoundationRec(const TBetaKisoRec& Rec);

@@ -108,3 +108,54 @@ TEST(FoundationPlacement, BlocksStopAtStripFoundationsAndReadTheSillAbove) {
     EXPECT_EQ(+b.Attr42, 45000 - 10500);  // level 1 + sill offset - sill height
     EXPECT_EQ(+b.Attr34, 0);
 }
+
+TEST(FoundationPlacement, DampersLieOnTheirFoundation) {
+    const struct {
+        const char* what;
+        TPoint2D a, b;
+        bool want;
+    } cases[] = {
+        {"on the centre line", {50000, 0}, {98000, 0}, true},
+        {"start 0.4 units off still counts", {50000, 0.4}, {98000, 0.4}, true},
+        {"start 0.6 units off", {50000, 0.6}, {98000, 0.6}, false},
+        {"end 10 units off the start's distance", {50000, 0}, {98000, 10}, false},
+        {"touching the foundation's end", {152000, 0}, {182000, 0}, true},
+        {"beyond the foundation's end", {160000, 0}, {190000, 0}, false},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        Strip(*m, {0, 0}, {182000, 0});
+        EXPECT_EQ(PlaceDamper(1, c.a, c.b, 48000, 20000, 0, -13000), c.want) << c.what;
+    }
+    TScopedModel m;
+    Strip(*m, {0, 0}, {182000, 0});
+    ASSERT_TRUE(PlaceDamper(1, {10000, 0}, {58000, 0}, 48000, 20000, 1, -13000));
+    EXPECT_FALSE(PlaceDamper(1, {50000, 0}, {98000, 0}, 48000, 20000, 1, -13000));  // overlaps the first
+    EXPECT_FALSE(PlaceDamper(2, {50000, 0}, {98000, 0}, 48000, 20000, 1, -13000));  // no such foundation
+    TDamperRec d = m->Dampers[1];
+    EXPECT_EQ(+d.Attr25, 12000);  // the carrying foundation's thickness
+}
+
+TEST(FoundationPlacement, FoundationPostsBetweenFloorAndFoundation) {
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    const int32_t s = m->Sleepers.Append();
+    m->Sleepers[s].Width = 9000;
+    m->Sleepers[s].Depth = 9000;
+    m->Sleepers[s].Z = 0;
+    m->Sleepers[s].Line = {{0, 0}, {364000, 0}};
+    Strip(*m, {0, -50000}, {364000, -50000});  // too far to carry
+    ASSERT_TRUE(PlaceFoundationPost({100000, 0}, {100000, 0}, 0, 1, 2, 3, 9000, 9000));
+    TKisoTukaRec p = m->KisoTuka[1];
+    EXPECT_EQ(+p.Z2, 45000 - 9000);  // under the sleeper
+    EXPECT_EQ(+p.Z1, 0);             // no foundation below
+    // Clearances: two small posts need 200 mm, a small and a large one 212.5 mm.
+    EXPECT_FALSE(PlaceFoundationPost({119000, 0}, {119000, 0}, 0, 1, 2, 3, 9000, 9000));
+    EXPECT_TRUE(PlaceFoundationPost({120000, 0}, {120000, 0}, 0, 1, 2, 3, 9000, 9000));
+    EXPECT_FALSE(PlaceFoundationPost({141000, 0}, {141000, 0}, 1, 1, 2, 3, 9000, 9000));
+    EXPECT_TRUE(PlaceFoundationPost({141250, 0}, {141250, 0}, 1, 1, 2, 3, 9000, 9000));
+    // Nothing above: the top is level 1.
+    EXPECT_TRUE(PlaceFoundationPost({0, 100000}, {0, 100000}, 0, 1, 2, 3, 9000, 9000));
+    p = m->KisoTuka[4];
+    EXPECT_EQ(+p.Z2, 45000);
+}
