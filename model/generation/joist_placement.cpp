@@ -5,12 +5,14 @@
 
 #include "core/environment_globals.h"
 #include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
 #include "model/generation/foundation_placement.h"
 #include "model/generation/placement_geometry.h"
 #include "model/outlines/member_line_list.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/edits/member_deletion.h"
 #include "model/tables/model_appends.h"
 
 namespace {
@@ -151,4 +153,161 @@ void PlaceJoistLine(Integer ExistingCount, Byte Floor, const TPoint2D& StartPt, 
         r.Line = {pa, pb};
         AddJoist(r);
     }
+}
+
+namespace {
+
+constexpr Byte kJoistOrdinary = 0, kJoistPlaced = 1, kJoistOther = 4;
+
+void ClearJoistMarks() {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
+        TJoistRec j = m.Joists[i];
+        j.Mark = 0;
+        m.Joists[i] = j;
+    }
+}
+
+// The end of the joist nearer to X (the start on a tie).
+TPoint2D& NearerEnd(TSegment2D& s, const TPoint2D& x) {
+    return LessEqEps(Pt_Dist(s.P1.X, s.P1.Y, x.X, x.Y), Pt_Dist(s.P2.X, s.P2.Y, x.X, x.Y), kEps) ? s.P1 : s.P2;
+}
+
+Double SegDist(const TSegment2D& s, const TPoint2D& p) { return Pt_SegDist(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, p.X, p.Y); }
+
+}  // namespace
+
+void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material, Integer WCode, Integer HCode,
+                Byte Floor, Double W, Double H, Double Z, Double Clr) {
+    BuildingModel& m = Model();
+    ClearJoistMarks();
+    const Double top = m.LevelHeight(Floor) + Z;
+    const TBand band{top - H, top};
+    for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
+        TJoistRec j = m.Joists[i];
+        if (!Overlap(JoistBand(j), band) ||
+            !Seg_Relation(StartPt, EndPt, j.Line.P1, j.Line.P2, (W + j.Width) / 2 - 1, 0, 0))
+            continue;
+        if (j.JoistType != kJoistOrdinary) {
+            ClearJoistMarks();
+            return;
+        }
+        j.Mark = 1;
+        m.Joists[i] = j;
+    }
+    DeleteMarked_Joists();
+
+    TSegment2D seg{StartPt, EndPt};
+    const Double s10 = PlacementDirection10(StartPt, EndPt);
+    Byte kind = 0;
+    for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
+        TJoistRec j = m.Joists[i];
+        j.Mark = 0;
+        m.Joists[i] = j;
+        if (j.JoistType == kJoistOther || !Overlap(JoistBand(j), band)) continue;
+        if (!Perpendicular10(PlacementDirection10(j.Line.P1, j.Line.P2), s10)) continue;
+        TPoint2D x{};
+        if (!LineCrossing(StartPt, EndPt, j.Line.P1, j.Line.P2, x)) continue;
+        if (!LessEqEps(SegDist(seg, x), j.Width / 2, kEps)) continue;
+        TSegment2D line = j.Line;
+        TPoint2D& e = NearerEnd(line, x);
+        if (!LessEqEps(Pt_Dist(e.X, e.Y, x.X, x.Y), W / 2 + Clr, kEps)) continue;
+        if (j.JoistType != kJoistReceiving) {
+            const TPoint2D other = (&e == &line.P1) ? line.P2 : line.P1;
+            e = Towards(e, other, W);
+            j.Line = line;
+            j.Length = Pt_Dist(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y) / 100;
+            if (j.JoistType == kJoistPlaced) j.Mark = 2;
+            kind = kJoistReceiving;
+        } else {
+            j.Mark = 3;
+        }
+        m.Joists[i] = j;
+    }
+    if (kind == 0) {
+        for (int32_t k = 1; k <= m.JoistLedgers.Count(); ++k) {
+            TJoistLedgerRec l = m.JoistLedgers[k];
+            Double ltop = m.LevelHeight(l.Floor) + l.Z;
+            if (!Overlap({ltop - l.Depth, ltop}, band)) continue;
+            if (!Perpendicular10(PlacementDirection10(l.Line.P1, l.Line.P2), s10)) continue;
+            TPoint2D x{};
+            if (!LineCrossing(seg.P1, seg.P2, l.Line.P1, l.Line.P2, x)) continue;
+            const Double back = Clr + l.Width / 2;
+            if (!LessEqEps(SegDist(seg, x), back, kEps) || !LessEqEps(SegDist(l.Line, x), W / 2, kEps)) continue;
+            TPoint2D& e = NearerEnd(seg, x);
+            const TPoint2D other = (&e == &seg.P1) ? seg.P2 : seg.P1;
+            e = Towards(x, other, back);
+        }
+        for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
+            const TJoistRec j = m.Joists[i];
+            if (j.Mark != 3) continue;
+            TPoint2D x{};
+            if (!LineCrossing(seg.P1, seg.P2, j.Line.P1, j.Line.P2, x)) continue;
+            TPoint2D& e = NearerEnd(seg, x);
+            const TPoint2D other = (&e == &seg.P1) ? seg.P2 : seg.P1;
+            e = Towards(x, other, Clr + j.Width / 2);
+        }
+    }
+    ClearJoistMarks();
+    TJoistRec r{};
+    r.Floor = Floor;
+    r.MatCode1 = Material;
+    r.MatCode2 = WCode;
+    r.MatCode3 = HCode;
+    r.JoistType = kind == 0 ? kJoistPlaced : kind;
+    r.Width = W;
+    r.Depth = H;
+    r.Z = Z;
+    r.Line = seg;
+    AddJoist(r);
+}
+
+void PlaceJoistLedgers(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material, Double Z, Double H,
+                       Double W, Byte Floor, Integer Code1, Integer Code2) {
+    BuildingModel& m = Model();
+    if (!LessEqEps(kMinPiece, Pt_Dist(StartPt.X, StartPt.Y, EndPt.X, EndPt.Y), kEps)) return;
+    const Double top = m.LevelHeight(Floor) + Z;
+    const TBand band{top - H, top};
+    for (int32_t k = 1; k <= m.JoistLedgers.Count(); ++k) {
+        const TJoistLedgerRec l = m.JoistLedgers[k];
+        const Double ltop = m.LevelHeight(l.Floor) + l.Z;
+        if (Overlap({ltop - l.Depth, ltop}, band) &&
+            Seg_Relation(StartPt, EndPt, l.Line.P1, l.Line.P2, (l.Width + W) / 2 - 1, 0, 0)) {
+            ClearJoistMarks();
+            return;
+        }
+    }
+    const TSegment2D seg{StartPt, EndPt};
+    const Double s10 = PlacementDirection10(StartPt, EndPt);
+    for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
+        TJoistRec j = m.Joists[i];
+        j.Mark = 0;
+        const TBand jb = JoistBand(j);
+        const bool related = j.JoistType == kJoistReceiving ? Overlap(jb, band) : jb.Hi == band.Hi;
+        TPoint2D x{};
+        if (related && Perpendicular10(PlacementDirection10(j.Line.P1, j.Line.P2), s10) &&
+            Seg_Cross(StartPt, EndPt, j.Line.P1, j.Line.P2, x) == 3 &&
+            LessEqEps(SegDist(seg, x), j.Width / 2, kEps) &&
+            (j.JoistType == kJoistOrdinary || j.JoistType == kJoistPlaced)) {
+            TSegment2D line = j.Line;
+            TPoint2D& e = NearerEnd(line, x);
+            if (LessEqEps(Pt_Dist(e.X, e.Y, x.X, x.Y), W, kEps)) {
+                const TPoint2D other = (&e == &line.P1) ? line.P2 : line.P1;
+                e = Towards(e, other, W);
+                j.Line = line;
+                j.Length = Pt_Dist(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y) / 100;
+            }
+        }
+        m.Joists[i] = j;
+    }
+    TJoistLedgerRec r{};
+    r.Floor = Floor;
+    r.MatCode1 = Material;
+    r.MatCode2 = Code1;
+    r.MatCode3 = Code2;
+    r.Width = W;
+    r.Depth = H;
+    r.Z = Z;
+    r.Line = seg;
+    AddJoistLedger(r);
 }

@@ -118,3 +118,69 @@ TEST(AreaJoists, JoistBesideAnExistingOneIsNotPlaced) {
     PlaceJoistLine(1, 2, {0, 10000}, {300000, 10000}, 0, 0, 0, 4500, 4500, 0, 0, 1);  // clear of it
     EXPECT_EQ(m->Joists.Count(), 2);
 }
+
+namespace {
+
+int32_t Joist(BuildingModel& m, TPoint2D a, TPoint2D b, Byte kind) {
+    TJoistRec j{};
+    j.Floor = 2;
+    j.JoistType = kind;
+    j.Width = j.Depth = 4500;
+    j.Line = {a, b};
+    return m.Joists.Append(j);
+}
+
+}  // namespace
+
+TEST(AreaJoists, SingleJoistReplacesCutsOrGivesWay) {
+    const struct {
+        const char* what;
+        Byte existingKind;
+        int wantCount;
+        Byte wantKindOfLast;
+    } cases[] = {
+        {"on an ordinary joist: replaces it", 0, 1, 1},
+        {"on a placed joist: nothing", 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+        Joist(*m, {0, 0}, {300000, 0}, c.existingKind);
+        m->Joists[1].ID = 77;
+        PlaceJoist({0, 0}, {300000, 0}, 0, 0, 0, 2, 4500, 4500, 0, 0);
+        ASSERT_EQ(m->Joists.Count(), c.wantCount) << c.what;
+        EXPECT_EQ(+m->Joists[1].JoistType, c.wantKindOfLast) << c.what;
+        EXPECT_EQ(m->Joists[1].ID != 77, c.existingKind == 0) << c.what;
+    }
+    // Across the end of a perpendicular joist: that joist loses the new one's
+    // width at that end, the new one receives it (kind 2).
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    Joist(*m, {100000, 0}, {100000, 200000}, 1);
+    PlaceJoist({0, 201000}, {300000, 201000}, 0, 0, 0, 2, 4500, 4500, 0, 1000);
+    ASSERT_EQ(m->Joists.Count(), 2);
+    TJoistRec old = m->Joists[1];
+    EXPECT_NEAR(old.Line.P2.Y, 195500, 1e-6);
+    EXPECT_EQ(+old.Mark, 0);
+    EXPECT_EQ(+m->Joists[2].JoistType, 2);
+}
+
+TEST(AreaJoists, LedgerShortensJoistsEndingOnIt) {
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    Joist(*m, {100000, 0}, {100000, 200000}, 1);
+    Joist(*m, {150000, 0}, {150000, 150000}, 1);  // ends short of the ledger
+    PlaceJoistLedgers({0, 198000}, {300000, 198000}, 0, 0, 4500, 4500, 2, 0, 0);
+    ASSERT_EQ(m->JoistLedgers.Count(), 1);
+    TJoistRec a = m->Joists[1], b = m->Joists[2];
+    EXPECT_NEAR(a.Line.P2.Y, 195500, 1e-6);
+    EXPECT_NEAR(b.Line.P2.Y, 150000, 1e-6);
+    // The same ledger again: refused, and no joist moves.
+    PlaceJoistLedgers({0, 198000}, {300000, 198000}, 0, 0, 4500, 4500, 2, 0, 0);
+    EXPECT_EQ(m->JoistLedgers.Count(), 1);
+    a = m->Joists[1];
+    EXPECT_NEAR(a.Line.P2.Y, 195500, 1e-6);
+    // Shorter than 10 mm: nothing.
+    PlaceJoistLedgers({0, 50000}, {900, 50000}, 0, 0, 4500, 4500, 2, 0, 0);
+    EXPECT_EQ(m->JoistLedgers.Count(), 1);
+}
