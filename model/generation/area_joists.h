@@ -31,3 +31,27 @@ void AreaJoistPositions(Double Lo, Double Hi, Double Origin, Double Pitch, bool 
 // Lays the joists of the rectangles (two opposite corners each, at most 20)
 // on floor level Floor.
 void GenerateJoistsInArea(Byte Floor, std::span<const TSegment2D> Rects, const TAreaJoistSettings& S);
+
+struct TKerabaAreaRec;
+
+// Width and height in model units named by the section master's width and
+// height codes (the names read as millimetres); 0 for an unknown code.
+void MasterSectionSizes(Integer WCode, Integer HCode, Double& W, Double& H);
+
+// The joist settings a joist region keeps in its unnamed arrays:
+//   JoistCodes[0]  joist material, width code, height code
+//   JoistInts[0]   direction flag (1: joists along x)
+//   JoistInts[1]   count flag, JoistInts[2] joists per rectangle
+//   JoistInts[3]   joist kind
+//   JoistInts[7]   height choice (1: the second stored joist height)
+//   JoistValues[0], [1] grid origin x, y; [2] pitch; [3] joist top level;
+//   JoistValues[4] joist clearance; [8] the second joist height
+// (codes 1, 2, ints 4..6 and values 5..7 belong to the side joists and
+// ledgers of the region).
+TAreaJoistSettings AreaJoistSettingsOf(const TKerabaAreaRec& R);
+void StoreAreaJoistSettings(TKerabaAreaRec& R, const TAreaJoistSettings& S, Byte HeightChoice, Double SecondH);
+
+// Lays the joists of processing region Region (1-based) again from its
+// stored settings, clipped to its outline; DeleteOld first removes the joists
+// and ledgers whose midpoints lie inside it. An index out of range does nothing.
+void JoistsInArea(Integer Region, bool DeleteOld);

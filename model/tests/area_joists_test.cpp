@@ -184,3 +184,35 @@ TEST(AreaJoists, LedgerShortensJoistsEndingOnIt) {
     PlaceJoistLedgers({0, 50000}, {900, 50000}, 0, 0, 4500, 4500, 2, 0, 0);
     EXPECT_EQ(m->JoistLedgers.Count(), 1);
 }
+
+TEST(AreaJoists, RegionRegeneratesFromItsStoredSettings) {
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    TKerabaAreaRec r{};
+    r.OwnKind = 114;
+    r.Floor = 1;
+    const TPoint3D ring[] = {{0, 0, 0}, {364000, 0, 0}, {364000, 273000, 0}, {0, 273000, 0}, {0, 0, 0}};
+    for (size_t i = 0; i < 5; ++i) r.Points.set(i, ring[i]);
+    r.PointCount = 4;
+    TAreaJoistSettings s = Joists45();
+    StoreAreaJoistSettings(r, s, 1, 4500);
+    const int32_t k = m->KerabaAreas.Append(r);
+
+    const TAreaJoistSettings back = AreaJoistSettingsOf(m->KerabaAreas[k]);
+    EXPECT_EQ(back.Pitch, 45500);
+    EXPECT_EQ(back.Joist.H, 4500);  // the second stored height, by the height choice
+
+    JoistsInArea(k, true);
+    EXPECT_EQ(m->Joists.Count(), 7);
+    JoistsInArea(k, true);  // the old ones go first
+    EXPECT_EQ(m->Joists.Count(), 7);
+    JoistsInArea(k + 1, true);  // out of range: nothing
+    EXPECT_EQ(m->Joists.Count(), 7);
+
+    // A stored pitch of 0 lays no joist lines (and returns).
+    TKerabaAreaRec z = m->KerabaAreas[k];
+    z.JoistValues.set(2, 0);
+    m->KerabaAreas[k] = z;
+    JoistsInArea(k, true);
+    EXPECT_EQ(m->Joists.Count(), 0);
+}
