@@ -21,6 +21,12 @@ struct TAreaJoistSettings {
     TAreaMember Joist;
     Double JoistTop = 0;    // level offset of the joists' top
     Byte JoistKind = 0;
+    TAreaMember SideJoist;  // "際根太"
+    bool SideJoists = false;
+    TAreaMember Ledger;     // "根太掛"
+    bool Ledgers = false;
+    bool LedgerUnderJoist = false;  // "根の下端～" (by LedgerOffset), else "根太に揃える"
+    Double LedgerOffset = 0;
 };
 
 // The joist positions across one rectangle (Lo..Hi along the stepping
@@ -46,8 +52,9 @@ void MasterSectionSizes(Integer WCode, Integer HCode, Double& W, Double& H);
 //   JoistInts[7]   height choice (1: the second stored joist height)
 //   JoistValues[0], [1] grid origin x, y; [2] pitch; [3] joist top level;
 //   JoistValues[4] joist clearance; [8] the second joist height
-// (codes 1, 2, ints 4..6 and values 5..7 belong to the side joists and
-// ledgers of the region).
+//   JoistCodes[1], [2]  side joist and ledger material and codes
+//   JoistInts[4], [5]   side joists on, ledgers on; [6] ledger rule (1: under the joists)
+//   JoistValues[5], [6] side-joist and ledger clearance; [7] ledger offset
 TAreaJoistSettings AreaJoistSettingsOf(const TKerabaAreaRec& R);
 void StoreAreaJoistSettings(TKerabaAreaRec& R, const TAreaJoistSettings& S, Byte HeightChoice, Double SecondH);
 

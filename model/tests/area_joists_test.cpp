@@ -216,3 +216,82 @@ TEST(AreaJoists, RegionRegeneratesFromItsStoredSettings) {
     JoistsInArea(k, true);
     EXPECT_EQ(m->Joists.Count(), 0);
 }
+
+TEST(AreaJoists, EdgeMembersAlongTheBeams) {
+    const struct {
+        const char* what;
+        bool ledgers, sideJoists;
+        int wantLedgers, wantJoists;
+    } cases[] = {
+        {"ledgers only", true, false, 1, 7},
+        {"side joists only: one along each side beam's inner face", false, true, 0, 9},
+        {"neither", false, false, 0, 7},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        TMemberLinesGuard guard;
+        m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+        const TSegment2D beams[] = {
+            {{0, 0}, {364000, 0}}, {{0, -50000}, {0, 323000}}, {{364000, -50000}, {364000, 323000}}};
+        for (const TSegment2D& b : beams) {
+            const int32_t k = m->Beams.Append();
+            m->Beams[k].Floor = 2;
+            m->Beams[k].Width = 10500;
+            m->Beams[k].Depth = 24000;
+            m->Beams[k].Line = b;
+        }
+        BuildMemberLineList(*m, 2, 2);
+        TAreaJoistSettings s = Joists45();
+        s.Joist.Clr = 1000;
+        s.Ledgers = c.ledgers;
+        s.Ledger = {0, 0, 0, 4500, 4500, 1000};
+        s.SideJoists = c.sideJoists;
+        s.SideJoist = {0, 0, 0, 4500, 4500, 1000};
+        const TSegment2D rect[] = {{{0, 0}, {364000, 273000}}};
+        GenerateJoistsInArea(2, rect, s);
+        EXPECT_EQ(m->JoistLedgers.Count(), c.wantLedgers) << c.what;
+        EXPECT_EQ(m->Joists.Count(), c.wantJoists) << c.what;
+        if (c.sideJoists) {
+            TJoistRec j = m->Joists[8];
+            EXPECT_NEAR(j.Line.P1.X, 7500, 1e-6) << c.what;  // 52.5 + 22.5 mm off the beam's centre
+            EXPECT_NEAR(j.Line.P1.Y, 6250, 1e-6) << c.what;  // C beyond the cross beam's face
+        }
+    }
+}
+
+TEST(AreaJoists, LedgerRunsBetweenCrossingBeamsAndJoistsStopAtIt) {
+    TScopedModel m;
+    TMemberLinesGuard guard;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    // A 105 mm beam across the joists along y = 0, and two beams along the
+    // joists at x = 0 and x = 3640 mm, all with their tops on level 2.
+    const TSegment2D beams[] = {{{0, 0}, {364000, 0}}, {{0, -50000}, {0, 323000}}, {{364000, -50000}, {364000, 323000}}};
+    for (const TSegment2D& b : beams) {
+        const int32_t k = m->Beams.Append();
+        m->Beams[k].Floor = 2;
+        m->Beams[k].Width = 10500;
+        m->Beams[k].Depth = 24000;
+        m->Beams[k].Line = b;
+    }
+    BuildMemberLineList(*m, 2, 2);
+    TAreaJoistSettings s = Joists45();
+    s.Joist.Clr = 1000;
+    s.Ledgers = true;
+    s.Ledger = {0, 0, 0, 4500, 4500, 1000};
+    const TSegment2D rect[] = {{{0, 0}, {364000, 273000}}};
+    GenerateJoistsInArea(2, rect, s);
+    ASSERT_EQ(m->JoistLedgers.Count(), 1);
+    TJoistLedgerRec l = m->JoistLedgers[1];
+    // Face of the beam: 52.5 + 22.5 mm up; ends C short of the crossing beams' faces.
+    EXPECT_NEAR(l.Line.P1.Y, 7500, 1e-6);
+    const Double x1 = l.Line.P1.X, x2 = l.Line.P2.X;
+    EXPECT_NEAR(std::min(x1, x2), 6250, 1e-6);
+    EXPECT_NEAR(std::max(x1, x2), 357750, 1e-6);
+    // The joists between the side beams' faces (52.5 .. 3587.5 mm) at 455 mm
+    // steps: 455 .. 3185; each starts C beyond the ledger's far face.
+    ASSERT_EQ(m->Joists.Count(), 7);
+    TJoistRec j = m->Joists[1];
+    EXPECT_NEAR(j.Line.P1.X, 45500, 1e-6);
+    EXPECT_NEAR(j.Line.P1.Y, 7500 + 2250 + 1000, 1e-6);
+    EXPECT_NEAR(j.Line.P2.Y, 273000 - 1000, 1e-6);
+}
