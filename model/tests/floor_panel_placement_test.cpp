@@ -62,6 +62,7 @@ TEST(FloorPanelPlacement, ColumnsInTheBandCutTheirFootprint) {
         const char* what;
         Byte lo, hi;
         bool notched;
+        TPoint2D at = {182000, 91000};  // on the panel's east edge
     } cases[] = {
         {"column through the floor", 1, 3, true},
         {"column wholly below the floor", 0, 1, false},
@@ -74,7 +75,7 @@ TEST(FloorPanelPlacement, ColumnsInTheBandCutTheirFootprint) {
         m->Columns[k].Width = m->Columns[k].Depth = 10500;
         m->Columns[k].FloorLo = c.lo;
         m->Columns[k].FloorHi = c.hi;
-        m->Columns[k].Pos = {182000, 91000};  // on the panel's east edge
+        m->Columns[k].Pos = c.at;
         Place(0, {0, 0}, {182000, 182000}, 1000);
         ASSERT_EQ(m->Floors.Count(), 1) << c.what;
         EXPECT_EQ(m->Floors.Par(1).PointCount > 5, c.notched) << c.what;
