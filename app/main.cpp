@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
             TKF001 dlg(&window, false, true, gMetalPath, IniFile, Model().ModuleLength, gBuildInfo.FloorCount,
                        gMastSet.get());
             TModalScope modal(window.Core());
-            dlg.exec();
+            if (dlg.exec() == QDialog::Accepted) window.PanelProjectDefaults();
         };
         dialogs.GridAxes = [&window] {
             TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
+#include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "model/tables/building_model.h"
 #include "model/picking/element_pick.h"
+#include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 
 namespace {

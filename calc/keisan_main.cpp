@@ -5,6 +5,7 @@
 #include "calc/keisan_message_info.h"
 #include "calc/keisan_progress.h"
 #include "core/data_file_header.h"
+#include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/streams.h"

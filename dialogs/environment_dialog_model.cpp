@@ -4,7 +4,10 @@
 
 #include "core/environment_globals.h"
 #include "core/material_masters.h"
+#include "core/nc_settings.h"
+#include "core/program_paths.h"
 #include "platform/dialogs.h"
+#include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 
@@ -36,7 +39,16 @@ TEnvironmentDialogModel::TEnvironmentDialogModel(std::string IniPath, std::strin
       fEnvList(std::make_unique<TEnvNameList>(TEnvNameList::EnvMasters())),
       fColourList(std::make_unique<TEnvNameList>(TEnvNameList::ColourSets())) {
     Settings.LoadFromFile(fIniPath, false);
+    {
+        TNCSet nc(gMastDir, gIniSFile, gIniMFile);
+        for (int i = 0; i < nc.MakerList.Count(); ++i)
+            PanelMachines.push_back({nc.MakerList[i], static_cast<Integer>(nc.MakerList.Objects(i))});
+    }
     NormaliseShownCodes();
+    {
+        TMemIniFile ini(fIniPath);
+        ApplyMakerToErrorEnv(&ini, &ErrorEnv, fMetalPath);
+    }
     // A value naming no button leaves all released, and a button that is
     // not offered cannot stay down: either way "-1" is saved.
     for (int d : {0, 1}) {
@@ -232,6 +244,7 @@ bool TEnvironmentDialogModel::RegisterEnvMaster(std::string_view Name) {
     }
     Settings.SetText(kCommon, "環境名称", Name);
     ::RegisterEnvMaster(*fEnvList, Settings, Name);
+    SaveErrorEnv(EnvMasterFileName(Name));
     return true;
 }
 
@@ -273,8 +286,22 @@ bool TEnvironmentDialogModel::DeleteColourSet() {
     return true;
 }
 
+std::vector<int> TEnvironmentDialogModel::ErrorKindsOfCategory(int Category) const {
+    std::vector<int> kinds;
+    for (int i = 0; i < cErrorKindCount; ++i)
+        if (gErrorKindTable[i].Category == Category && ErrorEnv.GetEnv(i).Available) kinds.push_back(i);
+    return kinds;
+}
+
+void TEnvironmentDialogModel::SaveErrorEnv(const std::string& Path) const {
+    TMemIniFile ini(Path);
+    ErrorEnv.SaveToIni(&ini);
+    ini.UpdateFile();
+}
+
 void TEnvironmentDialogModel::Confirm() {
     if (Settings.ColoursChangedByHand) Settings.ColourSetIndex = -1;
     Settings.SaveToFile(fIniPath, false);
+    SaveErrorEnv(fIniPath);
     if (!fSkipGlobals) LoadEnvGlobals(fIniPath);
 }

@@ -13,6 +13,7 @@
 
 #include "core/environment_masters.h"
 #include "core/environment_settings.h"
+#include "errorcheck/error_kinds.h"
 
 class TMastSet;
 
@@ -48,6 +49,10 @@ public:
     void SetColourByHand(int Row, TColor Colour);
     // A colour dragged onto another cell: no change of the colour set.
     void DragColour(int FromRow, int ToRow);
+
+    // The 面材 machine box (on the hidden 加工 page): the machine makers of
+    // the NC settings, name and NC kind.
+    std::vector<TEnvChoice> PanelMachines;
 
     // Material boxes: the rows usable at a master position of sheet 0..3.
     std::vector<TEnvChoice> Choices(int Sheet, int Position) const;
@@ -85,12 +90,20 @@ public:
     bool DeleteEnvMaster();
     bool DeleteColourSet();
 
+    // The error settings page (hidden): the settings of every kind, offered
+    // as the metal maker and the roof specification decide, and the offered
+    // kinds of a category (0..5) in kind order.
+    TErrorEnvSet ErrorEnv;
+    std::vector<int> ErrorKindsOfCategory(int Category) const;
+
     // 確定: writes the file (only the keys the dialog owns) and, unless
     // told not to, reloads the environment globals from it.
     void Confirm();
 
 private:
     void NormaliseShownCodes();
+    // The offered kinds' settings into section ErrorList of the file.
+    void SaveErrorEnv(const std::string& Path) const;
 
     std::string fIniPath, fMetalPath;
     bool fSkipGlobals, fNoCancel;

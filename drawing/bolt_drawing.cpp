@@ -3,23 +3,25 @@
 #include <cmath>
 #include <optional>
 
+#include "core/keisan_example.h"
 #include "core/point_helpers.h"
-#include "drawing/joint_label_sources.h"
 #include "core/polygon_boolean.h"
 #include "drawing/element_drawing_common.h"
+#include "drawing/joint_label_sources.h"
 #include "drawing/joint_labels.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/styled_lines.h"
-#include "core/keisan_example.h"
 #include "drawing/wall_quantity_overlays.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/sample_shapes.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/roof_records.h"
 
 double gCounterboreSize = 10000;
 bool gDoubleCounterbore = false;

@@ -7,6 +7,7 @@
 
 #include "core/keisan_labels.h"
 #include "core/numeric_helpers.h"
+#include "core/polygon_measures.h"
 #include "drawing/area_hatching.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/element_drawing_common.h"
@@ -15,13 +16,12 @@
 #include "drawing/styled_lines.h"
 #include "drawing/wall_quantity_overlays.h"
 #include "geometry/ex_canvas.h"
-#include "geometry/point_lists.h"
-#include "geometry/polygon_cutting.h"
-#include "model/tables/level_heights.h"
-#include "core/polygon_measures.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
+#include "geometry/point_lists.h"
+#include "geometry/polygon_cutting.h"
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 
 namespace {
 

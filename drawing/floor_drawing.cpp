@@ -10,8 +10,8 @@
 #include "drawing/member_texts.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

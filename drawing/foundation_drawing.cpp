@@ -12,8 +12,10 @@
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
 #include "platform/exceptions.h"
 
 double gAnchorBoltSize = 1600;

@@ -7,23 +7,23 @@
 #include <vector>
 
 #include "core/environment_globals.h"
+#include "core/keisan_example.h"
 #include "core/point_helpers.h"
 #include "drawing/bolt_drawing.h"
 #include "drawing/draw_primitives.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/joint_labels.h"
 #include "drawing/styled_lines.h"
-#include "core/keisan_example.h"
 #include "drawing/wall_quantity_overlays.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/outlines/member_end_shape.h"
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/sample_shapes.h"
+#include "model/tables/building_model.h"
 
 TBeamStyle BeamStyleOfKind(Byte BeamType) {
     switch (BeamType) {

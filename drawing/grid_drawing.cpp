@@ -14,8 +14,8 @@
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 
 int32_t gGridDiv = 1;
 

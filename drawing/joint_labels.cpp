@@ -2,6 +2,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/joint_label_sources.h"
 #include "drawing/member_texts.h"
@@ -10,11 +11,11 @@
 #include "geometry/ex_canvas.h"
 #include "geometry/key_guard.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
-#include "model/tables/joint_store.h"
 #include "model/outlines/member_end_shape.h"
 #include "model/outlines/member_outlines.h"
-#include "core/polygon_boolean.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
 #include "platform/sysutils.h"
 
 namespace {

@@ -12,10 +12,12 @@
 #include "drawing/text_blocks.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_access.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 

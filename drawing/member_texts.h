@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/drawing_styles.h"
-#include "platform/types.h"
 #include "geometry/vector_math.h"
 #include "platform/graphics.h"
+#include "platform/types.h"
 
 class TExCanvas;
 class TQPaintBox;

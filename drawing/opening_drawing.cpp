@@ -3,9 +3,9 @@
 #include "drawing/element_drawing_common.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/outlines/member_outlines.h"
 
 namespace {
 

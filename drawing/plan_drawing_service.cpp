@@ -15,9 +15,11 @@
 #include "drawing/roof_plan_drawing.h"
 #include "drawing/wall_drawing.h"
 #include "geometry/vcl_canvas.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_type_codes.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 
 namespace {

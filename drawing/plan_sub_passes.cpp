@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/environment_globals.h"
+#include "core/keisan_labels.h"
 #include "drawing/bolt_drawing.h"
 #include "drawing/calc_labels.h"
 #include "drawing/calc_overlay_results.h"
-#include "core/environment_globals.h"
-#include "core/keisan_labels.h"
 #include "drawing/column_drawing.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/floor_drawing.h"
@@ -22,10 +22,12 @@
 #include "drawing/region_drawing.h"
 #include "drawing/wall_drawing.h"
 #include "geometry/ex_canvas.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_bases.h"
-#include "model/tables/level_heights.h"
 #include "model/access/member_type_codes.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
 
 int32_t gCurrentPatternSlot = 0;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/environment_globals.h"
+#include "core/keisan_example.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
@@ -16,15 +17,16 @@
 #include "drawing/member_texts.h"
 #include "drawing/styled_lines.h"
 #include "drawing/wall_quantity_overlays.h"
-#include "core/keisan_example.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/face_list.h"
-#include "geometry/point_lists.h"
 #include "geometry/key_guard.h"
+#include "geometry/point_lists.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/outlines/member_outlines.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/canvas.h"
 

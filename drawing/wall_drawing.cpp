@@ -7,9 +7,9 @@
 #include "drawing/plan_draw_pass.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
-#include "model/tables/building_model.h"
-#include "model/outlines/member_outlines.h"
 #include "model/access/member_type_codes.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "model/outlines/member_outlines.h"
 #include "platform/mbcs.h"
 
 namespace {

@@ -27,7 +27,7 @@ struct TAvailabilityContext {
     bool ResultsCurrent = false; // and are not marked out of date
     bool MetalMakerIniExists = false;
     bool MachineEnvSwitch = false;   // the metal maker's machine-environment switch
-    bool ZairaiListExists = false;   // gMastDir/Zairai/_List.Dat
+    bool ZairaiListExists = false;   // gMastDir/Zairai/_List.dat
     int32_t NCMachineKind = 0;
     bool PlanDXFLoaded = false;
     bool SectionDXFNamed = false;

@@ -1,15 +1,18 @@
 #include "editor/editor_project.h"
 
+#include "errorcheck/error_search.h"
 #include <cmath>
 
 #include "calc/keisan_main.h"
 #include "core/environment_globals.h"
+#include "core/keisan_env_globals.h"
 #include "core/keisan_labels.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_settings.h"
+#include "editor/joint_code_name_service.h"
 #include "editor/member_line_list.h"
 #include "editor/shape_input.h"
 #include "model/tables/building_model.h"
@@ -89,6 +92,7 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             break;
         case TEditorTask::ClearCalcResults: KeisanMain().SetCalculated(0); break;
         case TEditorTask::NormaliseAxesAndLines: NormaliseAxes(); break;
+        case TEditorTask::EndOperationCleanup: ConsumeErrorSearchDone(); break;
         default: break;
     }
     if (Next) Next->Run(Task, Op, ElementKind);
@@ -148,6 +152,8 @@ void TEditorProject::LoadProjectIntoEditor() {
         }
     }
 
+    ReloadJointCodeNames();
+
     std::vector<std::string> levels;
     for (int32_t i = 1; i <= m.Grids.Count(); ++i) levels.push_back(m.Grids[i].Name.str());
     fView.FillLayerCombo(levels);
@@ -167,11 +173,14 @@ void TEditorProject::LoadProjectIntoEditor() {
     gKeisanKind = static_cast<uint8_t>(settings.Kouzou.KeisanRoute >= 0 && settings.Kouzou.KeisanRoute <= 4
                                            ? settings.Kouzou.KeisanRoute
                                            : 0);
+    // The mirrored calculation settings follow the project (and its calculation kind).
+    LoadCalcEnvGlobals();
 
     fStoredView = fView.ViewControls();
     fViewKnown = ProjectOpen();
     fCore.SetModified(false);
     Forward(TEditorTask::RefreshDerivedMembers);
+    fView.ProjectLoaded();
     fView.ProjectChanged();
     RefreshCommandStates();
     // The loaded state is the first and only state of the ring.
@@ -338,7 +347,7 @@ TAvailabilityContext TEditorProject::AvailabilityContext() const {
     TMetalMaker maker;
     if (c.MetalMakerIniExists) maker.Load(gMetalPath + "/MetalMaker.ini");
     c.MachineEnvSwitch = maker.Zairai;
-    c.ZairaiListExists = FileExists(gMastDir + "/Zairai/_List.Dat");
+    c.ZairaiListExists = FileExists(gMastDir + "/Zairai/_List.dat");
     c.PlanDXFLoaded = !FrameFileName.empty();
     TDataWorkFile settings;
     settings.Read(gDataDir);

@@ -43,6 +43,9 @@ public:
     virtual void ShowFirstMenuLevel() = 0;
     // Caption, view fit and redraw after the project changed.
     virtual void ProjectChanged() = 0;
+    // Another project was loaded (before ProjectChanged): the error lists
+    // empty, the panel takes the project's start values.
+    virtual void ProjectLoaded() {}
     // The project list (TPF100) with CloseProject as its close procedure;
     // true when a project was chosen and is now gDataDir.
     virtual bool ChooseProject(const std::function<void()>& CloseProject) = 0;

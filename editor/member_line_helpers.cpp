@@ -4,8 +4,8 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/ex_canvas.h"
-#include "model/tables/element_kinds.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/element_kinds.h"
 
 namespace {
 

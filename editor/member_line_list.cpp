@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "editor/shape_input.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 
 std::vector<TLevelAxisLine> gLevelAxisLines;
 

@@ -13,11 +13,11 @@
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
-#include "model/tables/element_kinds.h"
-#include "platform/menus.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/menus.h"
 
 uint8_t& StepGuideShown(TInpVar& Step) { return Step.Flag0; }
 int32_t& StepHighlightedFace(TInpVar& Step) { return Step.IntE; }
@@ -399,6 +399,7 @@ void TPlanEditorCore::OperationEnd() {
     if (OperationHas(fCurOp, ofRoofBody)) StepRoofBody(*fCurStep) = -1;
     if (OperationHas(fCurOp, ofRoofSheathing)) Task(TEditorTask::ReleaseRoofSheathing, fCurOp);
     if (fView) fView->CursorChanged(crDefault);
+    if (fView) fView->CommandEnded();
     OperationRestart();
 }
 

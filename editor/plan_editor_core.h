@@ -65,6 +65,8 @@ public:
     virtual void FocusConfirm() {}
     // Asks for DrainPosted to run from the event loop.
     virtual void ScheduleDrain() = 0;
+    // A command ended (the parameter panel forgets its pinned place).
+    virtual void CommandEnded() {}
 };
 
 // The immediate commands (file, masters, settings, outputs ...), installed

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "core/cad_records.h"
-#include "core/owner_info.h"
-#include "core/program_paths.h"
 #include "core/dxf_reader.h"
 #include "core/figures.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
 #include "editor/frame_texts.h"
 #include "geometry/ex_canvas.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/files.h"
 #include "platform/string_list.h"

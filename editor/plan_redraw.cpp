@@ -7,9 +7,10 @@
 #include "drawing/roof_plan_drawing.h"
 #include "editor/plan_frame.h"
 #include "editor/plan_view_state.h"
-#include "geometry/vcl_canvas.h"
 #include "geometry/paint_box.h"
+#include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
 #include "platform/canvas.h"
 
 namespace {

@@ -10,8 +10,9 @@
 #include "drawing/draw_params.h"
 #include "drawing/grid_drawing.h"
 #include "geometry/paint_box.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 

@@ -7,8 +7,8 @@
 
 #include "core/input_state.h"
 #include "drawing/rubber_bands.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "core/program_paths.h"
-#include "model/tables/plan_core_lists.h"
-#include "model/tables/serialised_lists.h"
 #include "model/generation/strip_plates.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
+#include "model/tables/roof_table_set.h"
+#include "model/tables/serialised_lists.h"
 #include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -32,7 +35,7 @@ void ForEachTable(M& m, F&& f) {
     f(m.Rooms), f(m.Grids), f(m.AxisPosX), f(m.AxisPosY), f(m.AxisLines), f(m.Columns), f(m.Beams);
     f(m.Sills), f(m.Sleepers), f(m.NunoKiso), f(m.BetaKiso), f(m.KisoBlocks), f(m.Dampers), f(m.KisoTuka);
     f(m.GroundBeams), f(m.Joists), f(m.JoistLedgers), f(m.Floors), f(m.FloorOpenings);
-    ForEachRoofTable(m, [&](auto& t, int) { f(t); });
+    ForEachRoofTable(m.RoofTables(), [&](auto& t, int) { f(t); });
     f(m.RoofRec40);
     f(m.Kana), f(m.ShikuEnds), f(m.AnkBolts), f(m.Hiuchi);
     f(m.Walls), f(m.Hagara), f(m.Openings), f(m.Perimeters), f(m.Bolts), f(m.Annotations), f(m.NukiInfo);

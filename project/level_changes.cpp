@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "core/program_paths.h"
+#include "model/access/member_type_codes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "model/access/member_type_codes.h"
 #include "platform/string_list.h"
 #include "project/building_info_file.h"
 #include "project/project_load_save.h"

@@ -6,8 +6,8 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
-#include "model/tables/building_model.h"
 #include "model/generation/derived_refresh.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -24,8 +24,9 @@ TNewProjectDialogs* gDialogs = nullptr;
 const char* const cKeisanIniName = "構造計算用設定.ini";
 
 void SetMakerPaths(const std::string& makerFolder) {
-    gMetalPath = makerFolder.empty() ? std::string() : gMetalDir + makerFolder;
-    gIniSDir = gMetalPath + "/Shikuchi";
+    // A name from the project's settings file is one folder name.
+    gMetalPath = ProjectNameProblem(makerFolder).empty() ? gMetalDir + makerFolder : std::string();
+    gIniSDir = gMetalPath.empty() ? std::string() : gMetalPath + "/Shikuchi";
 }
 
 // The metal maker's masters from gMetalPath; a project without a maker has
@@ -83,10 +84,11 @@ bool CreateNewProject(const std::function<void()>& NoProject) {
     ReloadJointMetalMasters();
     ReloadFromMaker(gMastMetalSize.get());
     gIniMDir = gMastDir + "/Zairai";
-    gIniMFile = gIniMDir + "/" + settings.MachineEnvName + ".ini";
+    gIniMFile = ProjectNameProblem(settings.MachineEnvName).empty() ? gIniMDir + "/" + settings.MachineEnvName + ".ini"
+                                                                    : std::string();
     TMetalMaker maker;
     if (!gMetalPath.empty()) maker.Load(gMetalPath + "/MetalMaker.ini");
-    if (maker.Zairai && FileExists(gIniMDir + "/_List.Dat")) gDialogs->AskMachineSettings();
+    if (maker.Zairai && FileExists(gIniMDir + "/_List.dat")) gDialogs->AskMachineSettings();
     return true;
 }
 

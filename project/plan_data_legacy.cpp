@@ -11,8 +11,8 @@
 
 #include "core/dimension_lines.h"
 #include "model/access/element_bases.h"
-#include "model/tables/element_kinds.h"
 #include "model/numbering/id_counter_rebuild.h"
+#include "model/tables/element_kinds.h"
 #include "platform/string_list.h"
 
 namespace {

@@ -7,8 +7,6 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
-#include "project/building_info_file.h"
-#include "project/new_project.h"
 #include "geometry/text_stream_helpers.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
@@ -16,6 +14,8 @@
 #include "platform/files.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
+#include "project/building_info_file.h"
+#include "project/new_project.h"
 #include "project/owner_dialog_model.h"
 #include "project/project_list_loader.h"
 #include "project/project_name_dialog_model.h"
@@ -186,14 +186,16 @@ bool TProjectListModel::OpenCommand(const std::function<bool(const std::string&)
         gDataTmp.clear();
     TDataWorkFile settings;
     settings.Read(gDataDir);
-    gMetalPath = settings.MetalMakerName.empty() ? std::string() : gMetalDir + settings.MetalMakerName;
+    // Names from the project's settings file are one folder or file name each.
+    gMetalPath = ProjectNameProblem(settings.MetalMakerName).empty() ? gMetalDir + settings.MetalMakerName : std::string();
     if (gMetalMaker) {
         gMetalMaker->Clear();
         if (!gMetalPath.empty()) gMetalMaker->Load(gMetalPath + "/MetalMaker.ini");
     }
-    gIniSDir = gMetalPath + "/Shikuchi";
+    gIniSDir = gMetalPath.empty() ? std::string() : gMetalPath + "/Shikuchi";
     gIniMDir = gMastDir + "/Zairai";
-    gIniMFile = gIniMDir + "/" + settings.MachineEnvName + ".ini";
+    gIniMFile = ProjectNameProblem(settings.MachineEnvName).empty() ? gIniMDir + "/" + settings.MachineEnvName + ".ini"
+                                                                    : std::string();
     if (!settings.OpenMaker.empty()) gOpenMaker = settings.OpenMaker;
     lblDataDir = name;
     return true;

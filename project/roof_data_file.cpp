@@ -7,9 +7,10 @@
 
 #include "core/data_file_header.h"
 #include "core/program_paths.h"
+#include "model/files/roof_data_tables.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "model/files/roof_data_tables.h"
+#include "model/tables/object_lists.h"
 #include "platform/byte_reader.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -461,7 +462,7 @@ Byte ReadRoofDataBytes(const std::string& Bytes, Integer& Version, std::string* 
     }
 
     BuildingModel& m = Model();
-    static_cast<TRoofTableSet&>(m) = std::move(t);
+    m.RoofTables() = std::move(t);
     m.Lists.InclineCeilling = std::move(incline);
     RecountRoofTableKinds();
     Version = version;
@@ -495,9 +496,9 @@ std::string RoofDataImage() {
     TDataFileHeader h = MakeDataFileHeader(TDataFileKind::Roof, cRoofDataVersion);
     TMemoryStream s;
     s.WriteBuffer(h.data(), Int64(h.size()));
-    ForEachRoofTable(m, [&](const auto& table, int n) {
+    ForEachRoofTable(m.RoofTables(), [&](const auto& table, int n) {
         WriteTable(s, table, n);
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(table)>, decltype(m.RoofFaces)>) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(table)>, std::remove_cvref_t<decltype(m.RoofFaces)>>) {
             s.WriteInt32(1);
             for (int32_t i = 1; i <= table.Count(); ++i) s.WriteUInt8(table.Par(i));
         }

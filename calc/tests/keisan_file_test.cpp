@@ -9,6 +9,7 @@
 #include "calc/keisan_main.h"
 #include "calc/keisan_message_info.h"
 #include "calc/keisan_progress.h"
+#include "model/tables/roof_records.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "core/tests/scratch_folder.h"
 #include "core/program_paths.h"
+#include "core/tests/scratch_folder.h"
 #include "platform/files.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tests/scratch_folder.h"
+#include "model/tables/object_lists.h"
 #include "platform/ini_file.h"
 
 namespace {

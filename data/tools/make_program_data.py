@@ -1098,6 +1098,90 @@ def write_snap_glyphs():
         write_bmp("Image/btnスナップ" + name + ".bmp", glyph(draw))
 
 
+
+# ------------------------------------------------- joint and machine settings
+
+NC_MAKERS = ["城南製作所", "田辺鉄工所", "シンクス", "トステム", "トステムＴＳ", "シンクス墨付け", "フンデガー", "日高機械",
+             "内外羽柄", "丸仲鐵工所", "宮川工機", "丸仲TW", "丸仲Kuretec", "羽柄加工連携", "内外羽柄加工連携",
+             "フンデガー(ダイテック)", "宮川工機TW", "平安", "平安羽柄", "宮川工機(新)"]
+NC_MAKER = "宮川工機"
+MACHINE_ENV = "標準"
+JOINT_ENV = "標準"
+
+BOUNDS15 = "90,105,120,135,150,180,210,240,270,300,330,360,390,420,450"
+ROWS0 = ("IIIIIIIIIIIIIII IAAAAAAAAAAAAAA IAABBBBBBBBBBBB IAABBBBBBBBBBBB I0ABBCCCCCCCCCC 0000BCDDDDDDDDD "
+         "00000CDDEEEEEEE 000000DDEFFFFFF 0000000DEGGGGGG 00000000EFGKKKK 000000000FGKLLL 0000000000GKLMM "
+         "00000000000KLMN 000000000000LMN 0000000000000MN")
+BUILT_IN_ROWS = {
+    0: ROWS0, 14: ROWS0, 15: ROWS0,
+    11: ROWS0.replace("0000000DEGGGGGG", "0000000DEFGGGGG"),
+    1: ("IIIIIIIIIIIIIII 0AAAAAAAAAAAAAA 00ABBBBBBBBBBBB 000BBBBBBBBBBBB 0000BCCCCCCCCCC 00000CDDDDDDDDD "
+        "000000DDEEEEEEE 0000000DEFFFFFF 00000000EGGGGGG 000000000FGKKKK 0000000000GKLLL 00000000000KLMM "
+        "000000000000LMN 0000000000000MN 00000000000000N"),
+    2: ("ABCCCCCCCCCCCCC 0BCEEEEEEEEEEEE 00CDEEEEEEEEEEE 000DEFFFFFFFFFF 0000EFGGGGGGGGG 00000FGHHHHHHHH "
+        "000000GHIJJJJJJ 0000000HIJKKKKK 00000000IJKLMMM 000000000JKLMNN 0000000000KLMNO 00000000000LMNO "
+        "000000000000MNO 0000000000000MO 00000000000000O"),
+    4: ("000000000000000 0AAAAAAAAAAAAAA 00ABBBBBBBBBBBB 000BBBBBBBBBBBB 0000BCCCCCCCCCC 00000CDDDDDDDDD "
+        "000000DDEEEEEEE 0000000DEFFFFFF 00000000EFGGGGG 000000000FGGGGG 0000000000GGGGG 00000000000GGGG "
+        "000000000000GGG 0000000000000GG 00000000000000G"),
+    5: ("000000000000000 0AAAAAAAAAAAAAA 00AAAAAAAAAAAAA 000BBBBBBBBBBBB 0000BBBBBBBBBBB 00000CCCCCCCCCC "
+        "000000DDDDDDDDD 0000000DDDDDDDD 00000000EEEEEEE 000000000FFFFFF 0000000000GGGGG 00000000000GGGG "
+        "000000000000GGG 0000000000000GG 00000000000000G"),
+    7: ("AAAAAAAAAAAAAAA ABBBBBBBBBBBBBB ABBCCCCCCCCCCCC A0BCCCCCCCCCCCC A0BCCDDDDDDDDDD 000CCDEEEEEEEEE "
+        "00000DEEFFFFFFF 000000EEFGGGGGG 0000000EFGHHHHH 00000000FGHIIII 000000000GHIJJJ 0000000000HIJKK "
+        "00000000000IJKL 000000000000JKL 0000000000000KL"),
+    8: ("000000000000000 000000000000000 000000000000000 000000000000000 0A0000000000000 0ABB00000000000 "
+        "0ABBC0000000000 0ABBCD000000000 0ABBCDE00000000 0ABBCDEF0000000 0ABBCDEFG000000 0ABBCDEFGK00000 "
+        "0ABBCDEFGKL0000 0ABBCDEFGKLM000 0ABBCDEFGKLMN00"),
+    13: ("0000000000000 0000000000000 0000000000000 0000000000000 0000000000000 00000CCCCCCCC 00000CCCCCCCC "
+         "00000CDDDDDDD 00000CDEEEEEE 00000CDEFFFFF 00000CDEFGGGG 00000CDEFGGGG"),
+}
+
+
+def write_nc_maker():
+    write_ini("Master/NCMaker.ini", [
+        ("機械メーカー", [("会社名", NC_MAKER), ("リスト数", len(NC_MAKERS))] +
+         [("リスト%d" % (i + 1), "%s,%d" % (n, i + 1)) for i, n in enumerate(NC_MAKERS)]),
+        ("金物略称", [("数", 0)]),
+    ])
+
+
+def arikama_sections(n):
+    """The sections of set n as the program saves them (current layout)."""
+    rows = [",".join(r) for r in BUILT_IN_ROWS.get(n, "").split()]
+    if n == 13:
+        girl, man = "90,105,120,135,150,180,210,240,270,300,330,360,999", "90,105,120,135,150,180,210,240,270,300,330,999"
+    elif n in (3, 6, 9, 10, 12):
+        girl = man = ""
+    else:
+        girl = man = BOUNDS15
+    out = [("%d_File" % n, [("Version", 1)]),
+           ("%d_0テーブル" % n, [("Count", len(rows))] + [(str(i + 1), r) for i, r in enumerate(rows)] +
+            [("GirlSize", girl), ("ManSize", man)])]
+    out += [("%d_%dテーブル" % (n, t), [("Count", 0)]) for t in range(1, 5)]
+    out.append(("%d_その他テーブル" % n, [("Count", 25)] + [(str(i + 1), 0) for i in range(25)]))
+    out += [("%d_柱もたせ" % n, [("延び返り", 0)]), ("%d_蟻鎌継" % n, [("腰掛", 1)]),
+            ("%d_ABCテーブル" % n, [("Count", 0)])]
+    return out
+
+
+def write_machine_env():
+    sections = [("工具径", [("隅半径", 14), ("兜茶臼径", 38.5)]), ("間柱加工", [("ﾙｰﾀｰ加工部材長", 7000)]),
+                ("柱落とし大入れ", [("残し幅", 30)]), ("ホゾ設定", [("Count", 0), ("間柱横ｻｲｽﾞ", 3000), ("間柱縦ｻｲｽﾞ", 3000)])]
+    for n in range(16):
+        sections += arikama_sections(n)
+    write_ini("Master/Zairai/" + MACHINE_ENV + ".ini", sections)
+    write_lines("Master/Zairai/_List.dat", [MACHINE_ENV + ",0"])
+
+
+def write_joint_envs():
+    base = "MetalParts/" + METAL_MAKER + "/Shikuchi/"
+    write_lines(base + "_List.dat", [JOINT_ENV])
+    write_ini(base + JOINT_ENV + ".ini", [
+        ("仕口環境", [("仕口ボルト" + k, v) for k, v in zip("ＡＢＣＤＥＦＧ", (57, 57, 30, 15, 23, 45, 24))]),
+    ])
+
+
 # ---------------------------------------------------------------- main
 
 def main():
@@ -1106,6 +1190,9 @@ def main():
     write_general_masters()
     write_deflection()
     write_metal_maker()
+    write_nc_maker()
+    write_machine_env()
+    write_joint_envs()
     write_openings()
     write_drawing_envs()
     write_keisan_settings()

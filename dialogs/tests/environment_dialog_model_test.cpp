@@ -9,10 +9,12 @@
 #include "core/material_masters.h"
 #include "core/program_paths.h"
 #include "dialogs/environment_dialog_model.h"
+#include "errorcheck/error_kinds.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -185,4 +187,65 @@ TEST(EnvironmentDialogModel, Examples) {
     EXPECT_FALSE(dlg.RafterValueEnabled());
     dlg.Settings.SetInt("屋根環境", "垂木架け位置", 3);
     EXPECT_TRUE(dlg.RafterValueEnabled());
+}
+
+// The 面材 machine box lists the makers of the NC settings in file order.
+TEST(EnvironmentDialogModel, PanelMachinesFromTheMakerList) {
+    TEnvFolders f;
+    ForceDirectories(f.root + "/Master");
+    {
+        TMemIniFile ini(f.root + "/Master/NCMaker.ini");
+        ini.WriteInteger("機械メーカー", "リスト数", 3);
+        ini.WriteString("機械メーカー", "リスト1", "フンデガー,7");
+        ini.WriteString("機械メーカー", "リスト2", "名前だけ");
+        ini.WriteString("機械メーカー", "リスト3", "平安,18");
+        ini.UpdateFile();
+    }
+    TScopedGlobal<std::string> mast(gMastDir, f.root + "/Master");
+    D dlg(f.Project(), "", true, false);
+    ASSERT_EQ(dlg.PanelMachines.size(), 2u);
+    EXPECT_EQ(dlg.PanelMachines[0].Name, "フンデガー");
+    EXPECT_EQ(dlg.PanelMachines[0].Code, 7);
+    EXPECT_EQ(dlg.PanelMachines[1].Name, "平安");
+    EXPECT_EQ(dlg.PanelMachines[1].Code, 18);
+    gMastDir.clear();
+    D none(f.Project(), "", true, false);
+    EXPECT_TRUE(none.PanelMachines.empty());
+}
+
+// The error settings page: the offered kinds per category, written into
+// ErrorList on 確定 (unoffered kinds' entries left as they were), then the
+// error list window's settings are reloaded from the file.
+TEST(EnvironmentDialogModel, ErrorSettingsPage) {
+    TEnvFolders f;
+    {
+        TMemIniFile ini(f.Project());
+        ini.WriteString("ErrorList", "1", "1,0,255,16777215,0,0,0,0");    // kind 0
+        ini.WriteString("ErrorList", "151", "1,1,0,16777215,0,0,0,0");    // kind 6, never offered
+        ini.UpdateFile();
+    }
+    const std::string metal = f.root + "/maker";
+    ForceDirectories(metal);
+    std::ofstream(metal + "/MetalMaker.ini") << "[会社]\r\n配置=6\r\n";
+    D dlg(f.Project(), metal, false, false);
+    EXPECT_FALSE(dlg.ErrorEnv.GetEnv(0).Enabled);
+    EXPECT_EQ(dlg.ErrorKindsOfCategory(0), (std::vector<int>{1, 2, 4, 5, 19, 20, 26, 27, 28}));
+    for (int k : dlg.ErrorKindsOfCategory(1)) EXPECT_NE(k, 68) << "not offered with placement type 6";
+    dlg.ErrorEnv.GetEnv(0).SetEnabled(true);
+    dlg.ErrorEnv.GetEnv(0).SetBackColor(0x00FFFF);
+
+    static int reloads = 0;
+    SetEnvErrorReload([](const TMemIniFile& Ini, const std::string&) {
+        ++reloads;
+        TErrorEnvSet set;
+        set.LoadFromIni(&Ini);
+        EXPECT_EQ(set.GetEnv(0).BackColor, 0x00FFFF);
+    });
+    dlg.Confirm();
+    SetEnvErrorReload(nullptr);
+    EXPECT_EQ(reloads, 1);
+    TMemIniFile ini(f.Project());
+    EXPECT_EQ(ini.ReadString("ErrorList", "1", ""), "1,1,255,65535,0,0,0,0");
+    EXPECT_EQ(ini.ReadString("ErrorList", "151", ""), "1,1,0,16777215,0,0,0,0");
+    EXPECT_EQ(ini.ReadString("ErrorList", "14", ""), "1,1,0,16777215,0,0,0,0");  // kind 17, offered with type 6
 }

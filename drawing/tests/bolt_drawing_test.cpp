@@ -8,6 +8,7 @@
 #include "drawing/bolt_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

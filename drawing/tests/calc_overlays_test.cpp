@@ -18,9 +18,9 @@
 #include "drawing/plan_draw_pass.h"
 #include "drawing/shear_overlays.h"
 #include "drawing/wall_quantity_overlays.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "model/outlines/member_outlines.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

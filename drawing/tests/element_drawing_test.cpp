@@ -16,12 +16,13 @@
 #include "drawing/plan_drawing_service.h"
 #include "drawing/plan_sub_passes.h"
 #include "drawing/wall_drawing.h"
-#include "model/tables/building_model.h"
-#include "model/picking/element_marks.h"
-#include "model/outlines/member_outlines.h"
-#include "platform/exceptions.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "model/outlines/member_outlines.h"
+#include "model/picking/element_marks.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "platform/exceptions.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "core/environment_globals.h"
-#include "model/access/element_bases.h"
-#include "model/tables/level_heights.h"
 #include "core/keisan_labels.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
@@ -21,7 +19,10 @@
 #include "drawing/member_texts.h"
 #include "drawing/tests/overlay_results_fake.h"
 #include "geometry/point_lists.h"
+#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

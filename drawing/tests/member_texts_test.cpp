@@ -8,6 +8,7 @@
 #include "drawing/draw_params.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {

@@ -8,14 +8,15 @@
 #include <fstream>
 #include <vector>
 
-#include "core/program_paths.h"
-#include "platform/canvas.h"
 #include "core/environment_globals.h"
+#include "core/program_paths.h"
 #include "drawing/styled_lines.h"
 #include "geometry/key_guard.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 

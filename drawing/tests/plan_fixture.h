@@ -13,8 +13,9 @@
 #include "core/drawing_styles.h"
 #include "drawing/draw_params.h"
 #include "geometry/vector_math.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 
 namespace plan_fixture {
 

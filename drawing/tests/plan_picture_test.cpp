@@ -18,6 +18,7 @@
 #include "drawing/tests/plan_fixture.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/joint_records.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"

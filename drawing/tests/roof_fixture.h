@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "geometry/vector_math.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
 
 namespace roof_fixture {
 

@@ -10,6 +10,8 @@
 
 #include "editor/command_availability.h"
 #include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/drawing_pattern_sets.h"
-#include "model/tables/building_model.h"
 #include "model/access/member_utilities.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

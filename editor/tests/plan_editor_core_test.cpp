@@ -29,6 +29,8 @@ struct TRecordingView : TEditorView {
     void EtcMenuStateChanged() override {}
     void CursorChanged(int32_t) override {}
     void ScheduleDrain() override { ++Drains; }
+    int Ended = 0;
+    void CommandEnded() override { ++Ended; }
 };
 
 struct TRecordingHooks : TEditorModelHooks {
@@ -384,3 +386,12 @@ TEST_F(EditorCoreTest, SnapButtonsAndGridSnapping) {
 }
 
 }  // namespace
+
+TEST_F(EditorCoreTest, EveryEndedCommandIsReportedToTheWindow) {
+    core.StartCommand(cOpColm_Ptch, 1);
+    const int before = view.Ended;
+    core.StartCommand(cOpBeam_Inp, 2);  // ends the column pitch input
+    EXPECT_EQ(view.Ended, before + 1);
+    core.ReturnToNoOperation();
+    EXPECT_EQ(view.Ended, before + 2);
+}

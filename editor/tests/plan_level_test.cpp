@@ -9,8 +9,8 @@
 #include "editor/plan_editor_core.h"
 #include "editor/plan_view_state.h"
 #include "geometry/paint_box.h"
-#include "model/tables/building_model.h"
 #include "model/generation/derived_refresh.h"
+#include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 
 namespace {

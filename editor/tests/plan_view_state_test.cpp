@@ -13,8 +13,8 @@
 #include "editor/plan_redraw.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/input_state.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

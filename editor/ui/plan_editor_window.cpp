@@ -30,34 +30,36 @@
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "drawing/draw_params.h"
+#include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
-#include "drawing/grid_drawing.h"
 #include "editor/candidate_menu.h"
 #include "editor/command_states.h"
-#include "editor/help_pages.h"
 #include "editor/editor_settings.h"
-#include "editor/main_menu_file.h"
-#include "editor/member_locate.h"
-#include "editor/ui/new_project_dialogs.h"
 #include "editor/frame_texts.h"
+#include "editor/help_pages.h"
+#include "editor/main_menu_file.h"
 #include "editor/member_line_list.h"
+#include "editor/member_locate.h"
 #include "editor/plan_frame.h"
 #include "editor/plan_level.h"
 #include "editor/plan_redraw.h"
-#include "editor/ui/pattern_grid_widget.h"
 #include "editor/plan_view_state.h"
 #include "editor/startup_folders.h"
+#include "editor/ui/error_list_binding.h"
+#include "editor/ui/new_project_dialogs.h"
+#include "editor/ui/parameter_panel_window.h"
+#include "editor/ui/pattern_grid_widget.h"
 #include "geometry/key_guard.h"
 #include "geometry/ui/button_panel_widget.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
-#include "model/tables/building_model.h"
-#include "model/tables/level_heights.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "project/ui/project_name_dialog.h"
@@ -261,6 +263,8 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     fCore->SetModelHooks(fProject.get());
     fNewProjectDialogs = std::make_unique<TEditorNewProjectDialogs>(this);
     InstallNewProjectDialogs(fNewProjectDialogs.get());
+    // The five error lists and the error list window, hidden.
+    fErrorCheck = std::make_unique<TEditorErrorCheck>(*this);
     try {
         ReloadMasterLists();
     } catch (const Exception& E) {
@@ -280,6 +284,8 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 }
 
 TPF900::~TPF900() {
+    ReleasePanel();
+    fErrorCheck.reset();
     InstallNewProjectDialogs(nullptr);
     fCore->SetModelHooks(nullptr);
     if (gModalDialogs) {
@@ -733,6 +739,7 @@ void TPF900::showEvent(QShowEvent* Event) {
     edtOffX->setText(QStringLiteral("10"));
     edtOffY->setText(QStringLiteral("10"));
     ApplyViewFromControls();
+    CreatePanel();
     // The project of gDataDir, or the empty plan when none is open.
     fProject->LoadProjectIntoEditor();
     fCore->OperationStart(false);
@@ -748,7 +755,59 @@ void TPF900::closeEvent(QCloseEvent* Event) {
     }
     fCore->CloseWindow();
     AskFeedbackOnce();
+    ReleasePanel();
     Event->accept();
+}
+
+// ---------------------------------------------------------------- parameter panel
+
+namespace {
+
+// Posted editor events wait while the panel's modal loop runs.
+class TCoreModalGate : public TPanelModalGate {
+public:
+    explicit TCoreModalGate(TPlanEditorCore& Core) : fCore(Core) {}
+    void BeginModal() override { fCore.BeginModal(); }
+    void EndModal() override { fCore.EndModal(); }
+
+private:
+    TPlanEditorCore& fCore;
+};
+
+}  // namespace
+
+void TPF900::CreatePanel() {
+    if (gPF301Exists) return;
+    fPanel = std::make_unique<TPF301>();
+    PF301 = fPanel.get();
+    fPanelWindow = std::make_unique<TPF301Window>(*fPanel, this);
+    fPanelGate = std::make_unique<TCoreModalGate>(*fCore);
+    fPanel->SetView(fPanelWindow.get());
+    fPanel->SetModalGate(fPanelGate.get());
+}
+
+void TPF900::ReleasePanel() {
+    if (!gPF301Exists || !fPanel) return;
+    fPanel->SetView(nullptr);
+    fPanelWindow.reset();
+    fPanel.reset();
+    fPanelGate.reset();
+}
+
+void TPF900::PanelProjectDefaults() {
+    if (!gPF301Exists || !fPanel) return;
+    fPanel->SetStoreyCount(gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 1);
+    fPanel->SetModule(gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000);
+    fPanel->SetEnvironmentPath(fProject->ProjectOpen() ? gDataDir + "/環境.ini" : std::string());
+    fPanel->LoadProjectDefaults();
+}
+
+void TPF900::CommandEnded() {
+    if (gPF301Exists && fPanel) fPanel->SetPinned(false);
+}
+
+void TPF900::PanelMastersChanged() {
+    if (gPF301Exists && fPanel) fPanel->ReloadMasters();
 }
 
 void TPF900::changeEvent(QEvent* Event) {
@@ -937,6 +996,22 @@ void TPF900::CloseWindow() {
 }
 
 // ---------------------------------------------------------------- location
+
+void TPF900::ProjectLoaded() {
+    if (fErrorCheck) fErrorCheck->ProjectLoaded();
+    PanelProjectDefaults();
+}
+
+bool TPF900::SelectStorey(uint8_t Floor) {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Grids.Count(); ++i)
+        if (m.Grids[i].Floor == Floor) {
+            if (cmbLayer && i - 1 < cmbLayer->count() && cmbLayer->currentIndex() != i - 1)
+                cmbLayer->setCurrentIndex(i - 1);
+            return true;
+        }
+    return false;
+}
 
 void TPF900::ShowLocation(const TLocatePlan& Plan, bool ShiftHeld) {
     if (!Plan.Locate || pntBrd->Width() < 10 || pntBrd->Height() < 10) return;

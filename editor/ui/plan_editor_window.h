@@ -10,6 +10,7 @@
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_project.h"
 #include "editor/member_locate.h"
+#include "editor/parameter_panel.h"
 #include "editor/pattern_grid.h"
 #include "editor/plan_editor_core.h"
 #include "editor/plan_view_state.h"
@@ -39,12 +40,22 @@ public:
     ~TPF900() override;
 
     TPlanEditorCore& Core() { return *fCore; }
+    // The parameter panel: created when the window is first shown, released
+    // when it closes (nullptr before and after).
+    TPF301* Panel() { return fPanel.get(); }
+    // After the environment dialog was confirmed: the project's start values.
+    void PanelProjectDefaults();
+    // After the masters were edited or imported or the opening maker changed.
+    void PanelMastersChanged();
     TEditorProject& Project() { return *fProject; }
     // The new-project dialogs; the settings windows fill their slots.
     TEditorNewProjectDialogs& NewProjectDialogs() { return *fNewProjectDialogs; }
     // Zooms the plan onto a located element and flashes its marker on a
     // timer (the window keeps handling events meanwhile).
     void ShowLocation(const TLocatePlan& Plan, bool ShiftHeld);
+    // Makes the level record of storey Floor current; false when none is.
+    bool SelectStorey(uint8_t Floor);
+    class TEditorErrorCheck& ErrorCheck() { return *fErrorCheck; }
     // Enables (mode 1) or shows (other modes) every menu entry of Op, and
     // the direct-command buttons of Op and of the operations below it.
     void SetCommandState(int Mode, TOpeType Op, bool Value) override;
@@ -95,6 +106,7 @@ private:
     void CursorChanged(int32_t Cursor) override;
     void FocusConfirm() override;
     void ScheduleDrain() override;
+    void CommandEnded() override;
 
     // TEditorProjectView.
     void EnableProjectControls(bool Enabled) override;
@@ -104,6 +116,7 @@ private:
     void SetUndoButtons(bool CanUndo, bool CanRedo) override;
     void ShowFirstMenuLevel() override;
     void ProjectChanged() override;
+    void ProjectLoaded() override;
     bool ChooseProject(const std::function<void()>& CloseProject) override;
     bool AskSaveAsName(std::string& Name, std::string& HouseCode) override;
     void CloseWindow() override;
@@ -136,10 +149,16 @@ private:
     std::unique_ptr<TPlanEditorCore> fCore;
     std::unique_ptr<TEditorProject> fProject;
     std::unique_ptr<TEditorNewProjectDialogs> fNewProjectDialogs;
+    std::unique_ptr<class TEditorErrorCheck> fErrorCheck;
     QMenu* popEtcMenu = nullptr;
     std::map<TMenuItem*, QAction*> fActions;
     std::vector<std::pair<TOpeType, QToolButton*>> fDirectOps;
     bool fShownOnce = false;
+    void CreatePanel();
+    void ReleasePanel();
+    std::unique_ptr<TPF301> fPanel;
+    std::unique_ptr<class TPF301Window> fPanelWindow;
+    std::unique_ptr<TPanelModalGate> fPanelGate;
     bool fDrainQueued = false;
     int fRedrawLock = 1;
     TPlanViewWindow fView;

@@ -3,8 +3,8 @@
 #include "model/access/element_bases.h"
 #include "model/numbering/id_counter_rebuild.h"
 
-#include "model/tables/building_model.h"
 #include "model/access/element_table_visitor.h"
+#include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 
 namespace {

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "model/tables/building_model.h"
 #include "model/access/element_bases.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 
 // Calls f(table) with the record table that a base addresses by identifier
 // (base 4 is the beam table again); false when the base has none. M is

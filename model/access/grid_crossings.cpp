@@ -6,9 +6,9 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "model/outlines/member_outlines.h"
 
 std::vector<TAxisSegRec> gAxisSegments;
 

@@ -7,11 +7,14 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/member_type_codes.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 
 Extended MemberLineAngle(const TPoint2D& a, const TPoint2D& b) { return Pt_Angle(a.X, a.Y, b.X, b.Y); }
 

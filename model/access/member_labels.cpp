@@ -8,11 +8,14 @@
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
-#include "model/services/editor_services.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_type_codes.h"
+#include "model/services/editor_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

@@ -10,7 +10,10 @@
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

@@ -4,15 +4,16 @@
 
 #include "core/numeric_helpers.h"
 #include "core/polygon_boolean.h"
-#include "model/tables/building_model.h"
-#include "model/edits/edit_geometry.h"
-#include "model/services/edit_services.h"
-#include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
-#include "model/edits/marked_deletes.h"
 #include "model/access/member_access.h"
-#include "model/edits/member_end_lists.h"
 #include "model/access/member_info.h"
+#include "model/edits/edit_geometry.h"
+#include "model/edits/marked_deletes.h"
+#include "model/edits/member_end_lists.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
 
 namespace {
 

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
-#include "model/tables/joint_store.h"
-#include "model/outlines/load_flows.h"
 #include "model/generation/strip_plates.h"
+#include "model/outlines/load_flows.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/object_lists.h"
 #include "platform/exceptions.h"
 
 namespace {

@@ -4,12 +4,13 @@
 
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 

@@ -2,17 +2,19 @@
 
 #include <string>
 
-#include "model/tables/building_model.h"
-#include "model/edits/edit_geometry.h"
-#include "model/services/edit_services.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/element_lists.h"
-#include "model/tables/joint_store.h"
-#include "model/edits/marked_deletes.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/edits/edit_geometry.h"
+#include "model/edits/marked_deletes.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

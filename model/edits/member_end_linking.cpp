@@ -5,11 +5,11 @@
 
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
-#include "model/generation/column_heights.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/edits/member_end_lists.h"
+#include "model/generation/column_heights.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "model/edits/object_list_deletion.h"
 
 #include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 

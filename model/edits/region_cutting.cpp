@@ -6,12 +6,13 @@
 #include "core/polygon_measures.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
+#include "model/access/member_info.h"
+#include "model/edits/marked_deletion.h"
+#include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/edits/marked_deletion.h"
-#include "model/access/member_info.h"
 #include "model/tables/model_appends.h"
-#include "model/picking/selection_marks.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

@@ -12,11 +12,12 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/board_labels.h"
-#include "model/tables/building_model.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/section_frame.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/object_lists.h"
 #include "platform/dialogs.h"
 
 const char* const cBoardJoinFailed = "合成できませんでした";

@@ -8,12 +8,12 @@
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
+#include "model/access/member_type_codes.h"
 #include "model/edits/edit_geometry.h"
-#include "model/services/edit_services.h"
 #include "model/edits/marked_deletes.h"
 #include "model/outlines/member_outlines.h"
-#include "model/access/member_type_codes.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 
 namespace {

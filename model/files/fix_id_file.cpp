@@ -1,5 +1,5 @@
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
+#include "model/tables/building_model.h"
 #include "model/tables/fix_id.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

@@ -6,10 +6,11 @@
 
 #include "core/data_file_header.h"
 #include "core/program_paths.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
-#include "model/outlines/member_outlines.h"
 #include "model/generation/strip_plates.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"

@@ -4,14 +4,15 @@
 
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
-#include "model/edits/edit_geometry.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/element_lists.h"
-#include "model/edits/member_end_lists.h"
 #include "model/access/member_info.h"
+#include "model/edits/edit_geometry.h"
+#include "model/edits/member_end_lists.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/roof_records.h"
 
 void AdjustColumnHeight(Integer Member, double Amount) {
     Integer pos = ResolveMemberId(Member);

@@ -4,14 +4,15 @@
 #include <array>
 #include <vector>
 
-#include "core/polygon_measures.h"
 #include "core/point_helpers.h"
+#include "core/polygon_measures.h"
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/outlines/member_outlines.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

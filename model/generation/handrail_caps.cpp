@@ -5,13 +5,13 @@
 
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
-#include "model/services/edit_services.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/element_lists.h"
-#include "model/edits/marked_deletes.h"
 #include "model/access/member_info.h"
+#include "model/edits/marked_deletes.h"
 #include "model/outlines/member_outlines.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/record_types.h"
 
 namespace {

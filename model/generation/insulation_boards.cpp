@@ -13,6 +13,7 @@
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 

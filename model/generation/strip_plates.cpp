@@ -4,8 +4,8 @@
 
 #include "core/point_helpers.h"
 #include "model/access/element_address.h"
-#include "model/files/joint_data_file.h"
 #include "model/access/member_info.h"
+#include "model/files/joint_data_file.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 

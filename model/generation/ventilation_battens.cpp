@@ -7,14 +7,15 @@
 #include "core/point_helpers.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/element_lists.h"
-#include "model/tables/level_heights.h"
 #include "model/access/member_info.h"
-#include "model/outlines/member_outlines.h"
 #include "model/access/member_type_codes.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 

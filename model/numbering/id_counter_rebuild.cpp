@@ -4,6 +4,8 @@
 
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/numbering/numbering_settings.h"
+#include "model/tables/building_model.h"
 #include "platform/sysutils.h"
 
 namespace {

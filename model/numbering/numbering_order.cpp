@@ -8,8 +8,8 @@
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/numbering/numbering_settings.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/text_helpers.h"
-#include "model/tables/building_model.h"
 #include "model/generation/insulation_boards.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 

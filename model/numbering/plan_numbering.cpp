@@ -7,10 +7,12 @@
 #include "core/point_helpers.h"
 #include "core/polygon_measures.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/numbering/joist_names.h"
-#include "model/tables/level_heights.h"
 #include "model/picking/table_pickers.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 #include "platform/sysutils.h"
 
 namespace {

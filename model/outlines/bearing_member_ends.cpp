@@ -10,12 +10,12 @@
 #include "geometry/geometry_routines.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/element_lists.h"
-#include "model/tables/level_heights.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 
 namespace {
 

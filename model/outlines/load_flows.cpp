@@ -6,8 +6,8 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/member_info.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/record_types.h"
 #include "platform/exceptions.h"
 

@@ -4,12 +4,14 @@
 
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/member_info.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

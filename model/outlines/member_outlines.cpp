@@ -7,8 +7,9 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/access/member_info.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
 #include "platform/exceptions.h"
 
 TGridExtent gGridExtent;

@@ -7,14 +7,15 @@
 #include "core/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/polygon_cutting.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
-#include "model/tables/element_kinds.h"
-#include "model/tables/level_heights.h"
 #include "model/access/member_info.h"
 #include "model/access/member_type_codes.h"
 #include "model/outlines/roof_plane_height.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
-#include "model/outlines/member_outlines.h"
 #include "model/access/plan_direction.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 #include "model/tables/record_types.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <vector>
 
-#include "core/point_helpers.h"
-#include "geometry/tolerance.h"
-#include "core/numeric_helpers.h"
-#include "model/tables/building_model.h"
-#include "model/access/element_bases.h"
-#include "model/tables/element_kinds.h"
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
-#include "model/tables/level_heights.h"
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_bases.h"
 #include "model/picking/pick_candidate_lines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
-#include "model/services/editor_services.h"
 #include "model/outlines/member_outlines.h"
+#include "model/services/editor_services.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -9,11 +9,14 @@
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
+#include "model/access/member_type_codes.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/outlines/member_outlines.h"
-#include "model/access/member_type_codes.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

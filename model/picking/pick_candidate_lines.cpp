@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/access/member_info.h"
 
 namespace {
 

@@ -11,11 +11,12 @@
 #include "core/section_view_settings.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/section_frame.h"
+#include "model/picking/pick_candidate_lines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/picking/pick_candidate_lines.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
-#include "model/outlines/section_frame.h"
 #include "platform/mbcs.h"
 
 namespace {

@@ -1,6 +1,9 @@
 #include "model/tables/building_model.h"
 
 #include "geometry/tolerance.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_table_set.h"
 
 namespace {
 
@@ -13,8 +16,38 @@ BuildingModel* gCurrent = nullptr;
 
 }  // namespace
 
-BuildingModel::BuildingModel() = default;
+BuildingModel::BuildingModel()
+    : fRoof(std::make_unique<TRoofModelTables>()),
+      fJoints(std::make_unique<TJointTables>()),
+      fLists(std::make_unique<TModelObjects>()),
+      Kana(fJoints->Kana),
+      Bolts(fJoints->Bolts),
+      ShikuEnds(fJoints->ShikuEnds),
+      AnkBolts(fJoints->AnkBolts),
+      Hiuchi(fJoints->Hiuchi),
+      Keta(fRoof->Keta),
+      RoofBodies(fRoof->RoofBodies),
+      RoofFaces(fRoof->RoofFaces),
+      RoofLines(fRoof->RoofLines),
+      RoofOpenings(fRoof->RoofOpenings),
+      Tuka(fRoof->Tuka),
+      Rosu(fRoof->Rosu),
+      Taru(fRoof->Taru),
+      RoofBoards(fRoof->RoofBoards),
+      RoofWalls(fRoof->RoofWalls),
+      Ropl(fRoof->Ropl),
+      RoofRegions(fRoof->RoofRegions),
+      PanelFrames(fRoof->PanelFrames),
+      UrethanePorts(fRoof->UrethanePorts),
+      ScrewNailHoles(fRoof->ScrewNailHoles),
+      LiftingFixtures(fRoof->LiftingFixtures),
+      RoofRec558(fRoof->RoofRec558),
+      RoofRec40(fRoof->RoofRec40),
+      Lists(*fLists) {}
 BuildingModel::~BuildingModel() = default;
+
+TRoofTableSet& BuildingModel::RoofTables() { return *fRoof; }
+const TRoofTableSet& BuildingModel::RoofTables() const { return *fRoof; }
 
 Double BuildingModel::LevelHeight(int level) const {
     if (level < 0 || level > 6) throw ERangeError("Range check error");
@@ -111,7 +144,7 @@ void ClearBuildingModel() {
 
 void ClearRoofData() {
     BuildingModel& m = Model();
-    ForEachRoofTable(m, [](auto& table, int) { table.Clear(); });
+    ForEachRoofTable(m.RoofTables(), [](auto& table, int) { table.Clear(); });
     // The panel edit lines keep their block.
     m.RosuKindCount.fill(0);
     m.TaruKindCount = 0;

@@ -5,14 +5,42 @@
 #include <memory>
 #include <unordered_map>
 
+#include "model/services/model_services.h"
 #include "model/tables/element_records.h"
 #include "model/tables/fix_id.h"
-#include "model/tables/joint_records.h"
-#include "model/services/model_services.h"
-#include "model/tables/object_lists.h"
 #include "model/tables/record_table.h"
-#include "model/files/roof_data_tables.h"
-#include "model/tables/roof_records.h"
+
+// Parts of the model whose records this header leaves out, so that a change
+// to them rebuilds only the files that use them: those include
+// roof_records.h (or roof_table_set.h), joint_records.h or object_lists.h.
+struct TKetaRec;
+struct TRoofBodyRec;
+struct TRoofFaceRec;
+struct TRoofLineRec;
+struct TRoofOpeningRec;
+struct TTukaRec;
+struct TRosuRec;
+struct TRosuExtRec;
+struct TTaruRec;
+struct TRoofBoardRec;
+struct TRoofWallRec;
+struct TRoplRec;
+struct TRoofRegionRec;
+struct TPanelFrameRec;
+struct TUrethanePortRec;
+struct TScrewNailHoleRec;
+struct TLiftingFixtureRec;
+struct TRoofRec558;
+struct TRoofRec40;
+struct TRoofTableSet;
+struct TRoofModelTables;
+struct TKanaRec;
+struct TBoltRec;
+struct TShikuEndRec;
+struct TAnkBoltRec;
+struct THiuchiRec;
+struct TJointTables;
+struct TModelObjects;
 
 // Plan grid: origin and pitch in internal units.
 struct TPlanGrid {
@@ -31,13 +59,21 @@ struct TPlanGridSettings {
 // The whole building in memory: the element tables, the roof tables, the
 // joint store, the object lists, the identifier counters and the level
 // heights. One instance serves the program (Model()); tests make their own.
-class BuildingModel : public TRoofTableSet {
+class BuildingModel {
 public:
     BuildingModel();
     ~BuildingModel();
     BuildingModel(const BuildingModel&) = delete;
     BuildingModel& operator=(const BuildingModel&) = delete;
 
+private:
+    // Owned apart (see above); declared first so that they exist before the
+    // names below are bound to them.
+    std::unique_ptr<TRoofModelTables> fRoof;
+    std::unique_ptr<TJointTables> fJoints;
+    std::unique_ptr<TModelObjects> fLists;
+
+public:
     TFixID FixID;
 
     // Element tables.
@@ -76,15 +112,36 @@ public:
     TRecordTable<TPerimeterRec> Perimeters;
     TRecordTable<TAnnotationRec> Annotations;
 
-    // Joint and hardware store.
-    TRecordTable<TKanaRec> Kana{TTableGrowth::Exact};
-    TRecordTable<TBoltRec> Bolts{TTableGrowth::Exact};
-    TRecordTable<TShikuEndRec> ShikuEnds{TTableGrowth::Exact};
-    TRecordTable<TAnkBoltRec> AnkBolts{TTableGrowth::ListSteps};
-    TRecordTable<THiuchiRec> Hiuchi{TTableGrowth::ByCount};
+    // Joint and hardware store (TJointTables).
+    TRecordTable<TKanaRec>& Kana;
+    TRecordTable<TBoltRec>& Bolts;
+    TRecordTable<TShikuEndRec>& ShikuEnds;
+    TRecordTable<TAnkBoltRec>& AnkBolts;
+    TRecordTable<THiuchiRec>& Hiuchi;
 
-    // Roof tables: those of RoofData.prs come from TRoofTableSet.
-    TRecordTable<TRoofRec40> RoofRec40{TTableGrowth::WhenFull};  // panel edit lines
+    // Roof tables (TRoofModelTables): those of RoofData.prs and the panel
+    // edit lines.
+    TRecordTable<TKetaRec>& Keta;
+    TRecordTable<TRoofBodyRec>& RoofBodies;
+    TRecordTable<TRoofFaceRec, Byte>& RoofFaces;  // parallel: RoofFaceShown
+    TRecordTable<TRoofLineRec>& RoofLines;
+    TRecordTable<TRoofOpeningRec>& RoofOpenings;
+    TRecordTable<TTukaRec>& Tuka;
+    TRecordTable<TRosuRec, TRosuExtRec>& Rosu;
+    TRecordTable<TTaruRec, TRosuExtRec>& Taru;
+    TRecordTable<TRoofBoardRec, TRosuExtRec>& RoofBoards;
+    TRecordTable<TRoofWallRec>& RoofWalls;
+    TRecordTable<TRoplRec>& Ropl;
+    TRecordTable<TRoofRegionRec>& RoofRegions;
+    TRecordTable<TPanelFrameRec>& PanelFrames;
+    TRecordTable<TUrethanePortRec>& UrethanePorts;
+    TRecordTable<TScrewNailHoleRec>& ScrewNailHoles;
+    TRecordTable<TLiftingFixtureRec>& LiftingFixtures;
+    TRecordTable<TRoofRec558>& RoofRec558;
+    TRecordTable<TRoofRec40>& RoofRec40;  // panel edit lines
+    // The file's tables as one set (the roof file and undo walk them).
+    TRoofTableSet& RoofTables();
+    const TRoofTableSet& RoofTables() const;
 
     // Per-kind record counters of the roof tables.
     std::array<Integer, 15> RosuKindCount{};       // kinds 17..31
@@ -96,7 +153,7 @@ public:
     std::array<Integer, 2> RoofExtraCounters{};
 
     // Object lists.
-    TModelObjects Lists;
+    TModelObjects& Lists;
 
     // Level heights 0..6 (absolute, internal units) and the planning module.
     std::array<Double, 7> LevelHeights{};

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/tables/record_table.h"
 #include "model/tables/record_types.h"
 
 // Records of the joint and hardware store. Written raw into undo snapshots
@@ -132,3 +133,12 @@ NPK_AT(THiuchiRec, Finish, 152); NPK_AT(THiuchiRec, EndFlags1, 153); NPK_AT(THiu
 NPK_AT(THiuchiRec, Line, 161);
 
 #pragma pack(pop)
+
+// The joint and hardware store's tables, as the model owns them.
+struct TJointTables {
+    TRecordTable<TKanaRec> Kana{TTableGrowth::Exact};
+    TRecordTable<TBoltRec> Bolts{TTableGrowth::Exact};
+    TRecordTable<TShikuEndRec> ShikuEnds{TTableGrowth::Exact};
+    TRecordTable<TAnkBoltRec> AnkBolts{TTableGrowth::ListSteps};
+    TRecordTable<THiuchiRec> Hiuchi{TTableGrowth::ByCount};
+};

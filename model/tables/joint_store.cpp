@@ -6,10 +6,11 @@
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 
 namespace {
 

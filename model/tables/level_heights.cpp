@@ -2,8 +2,8 @@
 
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 
 TBuildInfoRec gBuildInfo;

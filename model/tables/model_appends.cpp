@@ -5,6 +5,7 @@
 
 #include "core/polygon_planes.h"
 #include "geometry/tolerance.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "geometry/vector_math.h"
 #include "platform/exceptions.h"
 #include "platform/text_field.h"
-#include "geometry/vector_math.h"
 #include "platform/types.h"
 
 // Field types of the packed element records. Every type here has alignment 1,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
 
 // Capacity routines of the tables under the names the file readers and
 // snapshots use: each makes the capacity exactly n (0 frees the block), with

@@ -2,6 +2,7 @@
 
 #include "model/access/board_labels.h"
 #include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 

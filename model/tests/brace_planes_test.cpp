@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/geometry_routines.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tests/calc_geometry_fixture.h"
 

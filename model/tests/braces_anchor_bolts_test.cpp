@@ -9,6 +9,7 @@
 #include "geometry/number_lists.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

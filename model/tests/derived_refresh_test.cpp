@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/tables/building_model.h"
 #include "model/generation/derived_refresh.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

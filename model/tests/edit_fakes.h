@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "model/tables/building_model.h"
 #include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/roof_records.h"
 
 class TFakeJointRules : public IModelJointRules {
 public:

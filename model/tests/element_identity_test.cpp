@@ -5,9 +5,10 @@
 
 #include <set>
 
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
+#include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "model/tables/building_model.h"
 #include "model/access/element_lists.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 
 namespace {

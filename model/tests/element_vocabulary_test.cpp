@@ -3,12 +3,13 @@
 #include <set>
 #include <string>
 
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
-#include "model/tables/element_kinds.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_type_codes.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 
@@ -19,53 +20,54 @@ struct TBaseRow {
     bool list;
 };
 
-template <auto Member>
-const void* TableOf(const BuildingModel& m) {
-    return &(m.*Member);
-}
+// The roof and joint tables are reference members, so tables are named by
+// a lambda rather than a member pointer.
+#define NPK_TABLE(name) [](const BuildingModel& m) -> const void* { return &m.name; }
 template <auto Member>
 const void* ListOf(const BuildingModel& m) {
     return &(m.Lists.*Member);
 }
 
 const TBaseRow kBaseRows[] = {
-    {0, TableOf<&BuildingModel::Sills>, false},
-    {1, TableOf<&BuildingModel::Sleepers>, false},
-    {2, TableOf<&BuildingModel::Beams>, false},
-    {3, TableOf<&BuildingModel::Rosu>, false},
-    {4, TableOf<&BuildingModel::Beams>, false},
-    {5, TableOf<&BuildingModel::Joists>, false},
-    {6, TableOf<&BuildingModel::Columns>, false},
-    {7, TableOf<&BuildingModel::Tuka>, false},
-    {8, TableOf<&BuildingModel::Taru>, false},
-    {9, TableOf<&BuildingModel::Floors>, false},
-    {10, TableOf<&BuildingModel::Hiuchi>, false},
-    {11, TableOf<&BuildingModel::JoistLedgers>, false},
-    {12, TableOf<&BuildingModel::Hagara>, false},
-    {13, TableOf<&BuildingModel::RoofBoards>, false},
-    {14, TableOf<&BuildingModel::Ropl>, false},
-    {15, TableOf<&BuildingModel::DummyMembers>, false},
-    {16, TableOf<&BuildingModel::WallGrooves>, false},
-    {17, TableOf<&BuildingModel::KerabaAreas>, false},
-    {18, TableOf<&BuildingModel::RoofFaces>, false},
-    {19, TableOf<&BuildingModel::Walls>, false},
-    {22, TableOf<&BuildingModel::HoldDowns>, false},
+    {0, NPK_TABLE(Sills), false},
+    {1, NPK_TABLE(Sleepers), false},
+    {2, NPK_TABLE(Beams), false},
+    {3, NPK_TABLE(Rosu), false},
+    {4, NPK_TABLE(Beams), false},
+    {5, NPK_TABLE(Joists), false},
+    {6, NPK_TABLE(Columns), false},
+    {7, NPK_TABLE(Tuka), false},
+    {8, NPK_TABLE(Taru), false},
+    {9, NPK_TABLE(Floors), false},
+    {10, NPK_TABLE(Hiuchi), false},
+    {11, NPK_TABLE(JoistLedgers), false},
+    {12, NPK_TABLE(Hagara), false},
+    {13, NPK_TABLE(RoofBoards), false},
+    {14, NPK_TABLE(Ropl), false},
+    {15, NPK_TABLE(DummyMembers), false},
+    {16, NPK_TABLE(WallGrooves), false},
+    {17, NPK_TABLE(KerabaAreas), false},
+    {18, NPK_TABLE(RoofFaces), false},
+    {19, NPK_TABLE(Walls), false},
+    {22, NPK_TABLE(HoldDowns), false},
     {23, ListOf<&TModelObjects::DanNet>, true},
     {24, ListOf<&TModelObjects::Gohan>, true},
-    {27, TableOf<&BuildingModel::Openings>, false},
-    {28, TableOf<&BuildingModel::KisoTuka>, false},
-    {29, TableOf<&BuildingModel::RoofLines>, false},
+    {27, NPK_TABLE(Openings), false},
+    {28, NPK_TABLE(KisoTuka), false},
+    {29, NPK_TABLE(RoofLines), false},
     {34, ListOf<&TModelObjects::Nktn>, true},
     {36, ListOf<&TModelObjects::Kiso>, true},
-    {37, TableOf<&BuildingModel::BetaKiso>, false},
-    {38, TableOf<&BuildingModel::AnkBolts>, false},
+    {37, NPK_TABLE(BetaKiso), false},
+    {38, NPK_TABLE(AnkBolts), false},
     {42, ListOf<&TModelObjects::InclineCeilling>, true},
     {43, ListOf<&TModelObjects::DXFData>, true},
     {44, ListOf<&TModelObjects::FlplBeamLoad>, true},
-    {46, TableOf<&BuildingModel::Canopies>, false},
-    {47, TableOf<&BuildingModel::FloorSpacers>, false},
-    {50, TableOf<&BuildingModel::Bolts>, false},
+    {46, NPK_TABLE(Canopies), false},
+    {47, NPK_TABLE(FloorSpacers), false},
+    {50, NPK_TABLE(Bolts), false},
 };
+
+#undef NPK_TABLE
 
 }  // namespace
 

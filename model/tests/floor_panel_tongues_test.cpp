@@ -6,8 +6,8 @@
 
 #include "core/master_catalogue.h"
 #include "core/timber_stock.h"
-#include "model/tables/building_model.h"
 #include "model/generation/floor_panel_tongues.h"
+#include "model/tables/building_model.h"
 #include "platform/exceptions.h"
 
 namespace {

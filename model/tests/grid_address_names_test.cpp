@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/program_paths.h"
-#include "model/tables/building_model.h"
 #include "model/access/grid_address_names.h"
+#include "model/tables/building_model.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_text.h"
 

@@ -6,9 +6,12 @@
 
 #include "core/dimension_lines.h"
 #include "core/section_view_settings.h"
-#include "model/tables/building_model.h"
 #include "model/edits/grid_stretch.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "model/tables/building_model.h"
-#include "model/services/edit_services.h"
 #include "model/generation/handrail_caps.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 
 namespace {

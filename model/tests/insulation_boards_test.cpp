@@ -6,8 +6,9 @@
 
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
-#include "model/tables/building_model.h"
 #include "model/generation/insulation_boards.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <cstring>
 
 #include "core/master_catalogue.h"
-#include "model/tables/building_model.h"
 #include "model/edits/master_codes_after_load.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <type_traits>
 
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_access.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

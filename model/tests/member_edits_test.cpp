@@ -4,19 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "model/edits/edit_follow_up.h"
 #include "model/access/element_address.h"
+#include "model/edits/edit_follow_up.h"
 #include <functional>
 #include "model/access/element_bases.h"
+#include "model/access/member_info.h"
 #include "model/edits/joint_bolt_updates.h"
-#include "model/tables/joint_store.h"
-#include "model/outlines/load_flows.h"
 #include "model/edits/member_divide.h"
 #include "model/edits/member_edit_helpers.h"
 #include "model/edits/member_end_lists.h"
-#include "model/access/member_info.h"
 #include "model/edits/member_join.h"
 #include "model/generation/strip_plates.h"
+#include "model/outlines/load_flows.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/object_lists.h"
 #include "model/tests/edit_fakes.h"
 #include "model/tests/two_bay_fixture.h"
 #include "platform/scripted_dialogs.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/tables/building_model.h"
 #include "model/edits/member_end_linking.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

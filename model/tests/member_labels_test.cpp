@@ -2,6 +2,8 @@
 
 #include "model/access/element_bases.h"
 #include "model/access/member_labels.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/roof_records.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

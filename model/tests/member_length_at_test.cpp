@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "model/tables/building_model.h"
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/sample_shapes.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 

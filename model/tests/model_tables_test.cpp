@@ -3,9 +3,11 @@
 #include <cstring>
 #include <vector>
 
-#include "model/tables/building_model.h"
 #include "model/access/element_address.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 

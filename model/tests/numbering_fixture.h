@@ -13,11 +13,11 @@
 
 #include "core/program_paths.h"
 #include "geometry/tolerance.h"
+#include "model/numbering/numbering_settings.h"
+#include "model/numbering/roof_numbering.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
-#include "model/numbering/numbering_settings.h"
-#include "model/numbering/roof_numbering.h"
 #include "model/tables/roof_tables.h"
 #include "platform/ini_file.h"
 

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "model/tables/building_model.h"
 #include "model/numbering/panel_renumbering.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
 

@@ -5,14 +5,17 @@
 #include <utility>
 #include <vector>
 
-#include "model/picking/candidate_pickers.h"
 #include "model/access/element_bases.h"
-#include "model/tables/element_kinds.h"
-#include "model/tables/joint_store.h"
-#include "model/outlines/load_flows.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/object_list_deletion.h"
+#include "model/outlines/load_flows.h"
+#include "model/picking/candidate_pickers.h"
 #include "model/picking/table_pickers.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 #include "model/tests/two_bay_fixture.h"
 
 // Pickers and deletions on the two-bay frame (level heights 0, 45000,

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/tables/building_model.h"
 #include "model/access/element_bases.h"
-#include "model/tables/model_appends.h"
 #include "model/picking/pick_candidate_lines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/model_appends.h"
 
 TEST(PickCandidateLines, PlainEntries) {
     TStringList list;

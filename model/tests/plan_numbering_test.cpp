@@ -7,6 +7,7 @@
 #include "model/numbering/joist_names.h"
 #include "model/numbering/plan_numbering.h"
 #include "model/numbering/roof_numbering.h"
+#include "model/tables/roof_records.h"
 #include "model/tests/numbering_fixture.h"
 #include "platform/cp932.h"
 

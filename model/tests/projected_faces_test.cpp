@@ -6,8 +6,9 @@
 #include <cmath>
 
 #include "geometry/geometry_routines.h"
-#include "model/tables/roof_tables.h"
 #include "model/outlines/storey_outlines.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
 #include "model/tests/calc_geometry_fixture.h"
 
 namespace {

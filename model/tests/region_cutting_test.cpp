@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "model/tables/building_model.h"
 #include "model/edits/region_cutting.h"
+#include "model/tables/building_model.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/numbering/roof_numbering.h"
+#include "model/tables/roof_records.h"
 #include "model/tests/numbering_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/tables/building_model.h"
 #include "model/files/roof_data_tables.h"
+#include "model/tables/building_model.h"
 #include "model/tables/roof_tables.h"
 
 TEST(RoofTables, StrutTableGrowsWhenFull) {

@@ -4,10 +4,11 @@
 
 #include "core/cad_records.h"
 #include "core/section_view_settings.h"
-#include "model/tables/building_model.h"
-#include "model/tables/record_types.h"
 #include "model/outlines/section_frame.h"
 #include "model/picking/section_pickers.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/record_types.h"
 
 namespace {
 

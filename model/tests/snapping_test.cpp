@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "geometry/segment_list.h"
 #include "model/picking/input_snap.h"
 #include "model/picking/object_snap.h"
 #include "model/tables/plan_core_lists.h"
-#include "geometry/segment_list.h"
 #include "model/tests/two_bay_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/geometry_routines.h"
+#include "model/tables/object_lists.h"
 #include "model/tests/calc_geometry_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "model/tables/building_model.h"
 #include "model/generation/strip_plates.h"
+#include "model/tables/building_model.h"
 #include "platform/streams.h"
 
 namespace {

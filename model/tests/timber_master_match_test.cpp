@@ -6,8 +6,9 @@
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"
 #include "core/timber_stock.h"
-#include "model/tables/building_model.h"
 #include "model/access/timber_master_match.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include "core/material_masters.h"
 #include "core/timber_stock.h"
 #include "geometry/geometry_routines.h"
-#include "model/tables/building_model.h"
 #include "model/access/element_bases.h"
-#include "model/tables/model_appends.h"
-#include "model/outlines/section_frame.h"
 #include "model/edits/wall_board_joining.h"
+#include "model/outlines/section_frame.h"
+#include "model/tables/building_model.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 #include "platform/scripted_dialogs.h"
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "model/tables/building_model.h"
 #include "model/outlines/wall_heights.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 

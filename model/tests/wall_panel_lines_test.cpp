@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/program_paths.h"
-#include "platform/files.h"
-#include "platform/ini_file.h"
+#include "model/outlines/wall_panel_lines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
-#include "model/outlines/wall_panel_lines.h"
+#include "model/tables/object_lists.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "core/program_paths.h"
 #include "model/tables/building_model.h"
-#include "project/building_info_file.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
+#include "project/building_info_file.h"
 
 namespace {
 

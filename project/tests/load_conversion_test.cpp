@@ -9,6 +9,8 @@
 #include "core/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "project/load_conversion.h"

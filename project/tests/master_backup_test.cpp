@@ -48,7 +48,7 @@ protected:
                  {"Master/作図環境.ini", "[A]\r\n"},
                  {"Master/作図環境_許容.ini", "[B]\r\n"},
                  {"Master/作図環境_壁量.ini", "[C]\r\n"},
-                 {"Master/Zairai/_List.Dat", "list"},
+                 {"Master/Zairai/_List.dat", "list"},
                  {"MetalParts/汎用金物/MastMetal.CSV", "10003\r\n13\r\n"},
                  {"UserEnv/user.ini", "[U]\r\n"},
                  {"KouzouKeisan/Establishment/設定.ini", "[K]\r\n"},

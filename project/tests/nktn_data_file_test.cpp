@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "model/tables/object_lists.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "model/tables/object_lists.h"
 #include "project/nktn_data_file.h"
 #include "tests/support/byte_builder.h"
 

@@ -14,6 +14,7 @@
 #include "core/program_paths.h"
 #include "model/tables/building_model.h"
 #include "model/tables/fix_id.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/streams.h"

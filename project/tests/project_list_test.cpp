@@ -504,6 +504,30 @@ TEST_F(ProjectListWindow, OpenMakesTheWorkCopy) {
     gDataTmp.clear();
 }
 
+// Maker and machine environment names from DataWork.ini are single names:
+// anything that would leave their folders gives no environment.
+TEST_F(ProjectListWindow, SettingsNamesAreOneComponent) {
+    struct Case {
+        const char* maker;
+        const char* env;
+        bool makerOk, envOk;
+    } cases[] = {{"メーカーA", "標準", true, true}, {"../etc", "../../x", false, false}, {"", "", false, false},
+                 {"a/b", ".hidden", false, false}, {"メーカーA", "a\\b", true, false}};
+    for (const Case& c : cases) {
+        TDataWorkFile work;
+        work.Read(gDataPath + "山田邸");
+        work.SetMetalMakerName(c.maker);
+        work.SetMachineEnvName(c.env);
+        work.Write(gDataPath + "山田邸");
+        Select("山田邸");
+        ASSERT_TRUE(fModel.OpenCommand({}));
+        EXPECT_EQ(gMetalPath, c.makerOk ? gMetalDir + c.maker : "") << c.maker;
+        EXPECT_EQ(gIniSDir, c.makerOk ? gMetalDir + c.maker + "/Shikuchi" : "") << c.maker;
+        EXPECT_EQ(gIniMFile, c.envOk ? gMastDir + "/Zairai/" + c.env + ".ini" : "") << c.env;
+    }
+    gDataTmp.clear();
+}
+
 TEST_F(ProjectListWindow, EmptyDataRootGivesOneEmptyRow) {
     TDialogTestFolders::Remove(fFolders.Root() + "/Data");
     TDialogTestFolders::MakeDir(fFolders.Root() + "/Data");

@@ -6,6 +6,8 @@
 
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 #include "project/roof_data_file.h"
 #include "tests/support/byte_builder.h"
 

@@ -72,8 +72,8 @@ void TBF000::Prepare(bool ImportMode) {
     FResult = 0;
     FScannedDir.clear();
     FSelectedArchive.clear();
-    // Without _List.Dat there are no machine settings to move.
-    bool machine = FileExists(gMastDir + "/Zairai/_List.Dat");
+    // Without _List.dat there are no machine settings to move.
+    bool machine = FileExists(gMastDir + "/Zairai/_List.dat");
     Chk[4]->setVisible(machine);
     LstArc->setColumnHidden(5, !machine);
     setWindowTitle(ImportMode ? QStringLiteral("マスター・設定のインポート") : QStringLiteral("マスター・設定のエクスポート"));

@@ -1,0 +1,53 @@
+// The error search's side lists and a full search over the 5,004-member
+// upper-floor plan: every horizontal member and column is compared with
+// every member table. Target: under 5 s each.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/large_plan.h"
+#include "core/program_paths.h"
+#include "errorcheck/error_search.h"
+#include "errorcheck/side_data.h"
+#include "platform/string_list.h"
+
+namespace {
+
+using namespace large_plan;
+
+class TQuietProgress : public TErrorSearchProgress {
+public:
+    void SetMax(int) override {}
+    void StepIt() override {}
+    void SetMessage(const std::string&) override {}
+    void MoveUp(int) override {}
+    void Show() override {}
+    void SetBusy(bool) override {}
+};
+
+void BM_SideLists(benchmark::State& State) {
+    TScopedModel model;
+    const int members = BuildUpperPlan(*model);
+    TStringList side, columns;
+    for (auto _ : State) BuildSideLists(side, columns);
+    State.counters["members"] = members;
+    State.counters["side_lines"] = side.Count();
+    State.counters["column_lines"] = columns.Count();
+}
+BENCHMARK(BM_SideLists)->Unit(benchmark::kMillisecond);
+
+void BM_FullSearch(benchmark::State& State) {
+    TScopedModel model;
+    BuildUpperPlan(*model);
+    gIniFile.clear();
+    gMetalPath.clear();
+    TQuietProgress progress;
+    TStringList errors;
+    for (auto _ : State) RunErrorSearch(1, errors, progress);
+    State.counters["errors"] = errors.Count();
+}
+BENCHMARK(BM_FullSearch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,193 @@
+#pragma once
+
+// The plan's parameter panel (TPF301, 処理[方法]値入力): 117 pages held as
+// plain control models, the readers' protocol, placing on the screen, the
+// page set-up, the project start values and the shared input behaviour.
+// The Qt window (editor/ui/) shows the current page through TPF301View.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/globals_records.h"
+#include "core/panel_readers.h"
+#include "editor/parameter_panel_controls.h"
+
+class TMastSet;
+class TMastSheet;
+
+struct TPanelRect {
+    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// What the panel asks of its window.
+class TPF301View {
+public:
+    virtual ~TPF301View() = default;
+    // The current page changed or its controls did: rebuild or refresh.
+    virtual void PageChanged() = 0;
+    virtual void SetCaption(const std::string& Caption) = 0;
+    virtual void SetClientSize(int32_t Width, int32_t Height) = 0;
+    virtual void MoveTo(int32_t Left, int32_t Top) = 0;
+    // The window's outer size.
+    virtual int32_t WindowWidth() const = 0;
+    virtual int32_t WindowHeight() const = 0;
+    virtual TPanelRect WorkArea() const = 0;
+    // Runs the modal loop; true when it closed with 確定.
+    virtual bool ShowModal() = 0;
+    virtual void ShowNonModal() = 0;
+    virtual bool OnScreen() const = 0;
+    virtual void Hide() = 0;
+    // The window's values into the model before a read.
+    virtual void CommitEdits() = 0;
+};
+
+// The slot table: name and usage position of each of the 70 slots.
+struct TInputSizeSlotDef {
+    const char* Name;
+    int Position;
+};
+extern const std::array<TInputSizeSlotDef, 70> cInputSizeSlots;
+
+// The slot of a horizontal member or joist kind on a storey.
+uint8_t MemberSizeSlot(uint8_t Kind, uint8_t Storey, int StoreyCount);
+// The slot of the column kind selected in the combo (0 when none of 1..11).
+uint8_t ColumnSizeSlot(const TComboState& KindCombo);
+
+// Typed-number filters of the numeric edits: true when the key is taken.
+bool EditKeyAccepted(char Key, bool AllowMinus, bool CtrlOrAlt);
+// edtExit and edtExitRound: the text re-parsed leniently.
+std::string CleanNumberText(std::string_view Text, bool Round4);
+// The edits that refuse "-" and those whose exit rounds to 4 decimals.
+bool EditRefusesMinus(std::string_view Name);
+bool EditRoundsOnExit(std::string_view Name);
+
+class TPF301 : public TPF301Reader {
+public:
+    static constexpr int cPageCount = 117;
+    static constexpr const char* cFormCaption = "処理[方法]値入力";
+    static constexpr const char* cNoInstanceMessage = "TPF301のｲﾝｽﾀﾝｽが無い";
+    static constexpr const char* cBadPageMessage = "PanelTypeが不正";
+    static constexpr const char* cValidationHeading = "入力制限エラー";
+    static constexpr int cDesignWidth = 771, cDesignHeight = 684;
+    static constexpr int cBarHeight = 40;
+
+    // Runs the creation steps (every page set up, slots created).
+    TPF301();
+    ~TPF301() override;
+
+    void SetView(TPF301View* View) { fView = View; }
+    void SetModalGate(TPanelModalGate* Gate) { fGate = Gate; }
+    // The storey count of the open project (building information).
+    void SetStoreyCount(int N) { fStoreyCount = N; }
+    int StoreyCount() const { return fStoreyCount; }
+    // The environment file of the open project (empty: none).
+    void SetEnvironmentPath(std::string Path) { fEnvPath = std::move(Path); }
+    void SetModule(double Module) { fModule = Module; }
+    // Opens the member list window (TMF002); until it exists the panel
+    // shows the not-available message.
+    std::function<void(int Position)> OpenMemberList;
+
+    TPanelPage& Page(int Index);
+    const TPanelPage& Page(int Index) const;
+    int CurrentPage() const { return fCurrent; }
+    // Raises on an index above 116; page 0 has none (nullptr).
+    TPanelPage* PagePanel(int Index);
+
+    void ShowPage(uint8_t Index, const std::vector<std::string>* PropertyLines, uint8_t Mode);
+    void PlacePanel(int32_t X, int32_t Y, uint8_t Anchor);
+    void FillPropertyList(const std::vector<std::string>* Lines);
+    // True when something is wrong (the user has been told).
+    bool ValidatePage(uint8_t Index);
+    void RegisterTypedSizes();
+    void ReloadMasters();
+    void SetupPage(uint8_t Index);
+    void LoadProjectDefaults();
+    void LoadWallFramingDefaults(int32_t = 0, int32_t = 0);
+    void LoadOpeningFramingDefaults(bool BeamMaterials, int32_t = 0, int32_t = 0);
+    // On every showing: the calculation inputs follow the project's
+    // calculation kind (2, wall quantities only, has none of them).
+    void EnableCalcInputs();
+    // Every calculation combo of the page shows its own line or, with none
+    // selected, the project default greyed (ShowAutoHint of each combo).
+    void ShowProjectDefaultHints(uint8_t Page);
+    // The Delete key on a calculation combo: back to the project default.
+    void cmbKeisanKeyUp(uint8_t Page, std::string_view ComboName);
+    // The level combo of a page from the first Count level records.
+    void FillLevelCombo(uint8_t Page, int32_t Count);
+    // The column kind of page 5 changed.
+    void cmbClmInpTypChange();
+
+    // The 確定 button: false keeps the window open.
+    bool btnOkClick();
+    // A species combo changed (the grade cascade).
+    void cmbZaiChange(uint8_t Page, std::string_view ComboName);
+    // The width combo of the beam page changed.
+    void cmbWidthChange(std::string_view ComboName);
+    // A member list speed button went down or up.
+    void btnBasInpMastClick(uint8_t Page, std::string_view ButtonName, bool Down);
+
+    // Default size slots.
+    void FillSizeDefaults(uint8_t Slot, TComboState* Material, TComboState* Thickness, TComboState* Height,
+                          TComboState* Width, TComboState* Grade);
+    void StoreSizeDefaults(int32_t Material, int32_t Width, int32_t Thickness, int32_t Height);
+    TInputSize& Slot(int Index) { return *fSlots[static_cast<size_t>(Index)]; }
+    uint8_t CurrentSlot() const { return fCurSlot; }
+    uint8_t DisplayDefaultMode() const { return fDisplayDefault; }
+
+    // Remembered place.
+    bool Pinned() const { return fPinned; }
+    void SetPinned(bool P) override { fPinned = P; }
+    void SetRememberedPlace(int32_t Left, int32_t Top) { fLeft = Left; fTop = Top; }
+    int32_t Left() const { return fLeft; }
+    int32_t Top() const { return fTop; }
+    uint8_t StudMethodDefault() const { return fStudBase; }
+    const std::vector<std::string>& PropertyRows() const { return fProperties; }
+    bool BarShown() const { return fBarShown; }
+    int32_t ClientWidth() const { return fClientW; }
+    int32_t ClientHeight() const { return fClientH; }
+    const std::string& Caption() const { return fCaption; }
+
+    // TPF301Reader.
+    bool ReadBeamInput(const TPanelCall& Call, TBeamInputValues& Values) override;
+    bool ReadWallInp(const TPanelCall& Call, TWallInputValues& Values) override;
+    void HidePanel() override;
+
+private:
+    bool RunReader(const TPanelCall& Call, uint8_t Page, bool ToolWindow, const std::function<void()>& Fill);
+    void SetCaption(const std::string& Caption);
+    void MaterialCombos(TPanelPage& P, int Position, std::string_view Zai, std::string_view Tou,
+                        std::string_view W, std::string_view H, std::string_view T = {});
+    void SelectMaterialPair(int Position, int32_t Code, TComboState& Species, bool Keep, TComboState& Grade);
+    void PanelSelectCode(TComboState& Combo, bool FallBack, int Sheet, double Code);
+    void FillWallCodeCombo(TPanelPage& P);
+
+    TPF301View* fView = nullptr;
+    TPanelModalGate* fGate = nullptr;
+    std::array<TPanelPage, cPageCount> fPages;
+    int fCurrent = 0;
+    bool fPinned = false;
+    int32_t fLeft = 0, fTop = 0;
+    uint8_t fDisplayDefault = 1;
+    uint8_t fCurSlot = 0;
+    std::array<std::unique_ptr<TInputSize>, 70> fSlots;
+    uint8_t fReaderFlag = 0;
+    std::function<double(double)> fRoofHeight;
+    uint8_t fStudBase = 1;
+    int fStoreyCount = 1;
+    double fModule = 91000;
+    std::string fEnvPath;
+    std::string fCaption = cFormCaption;
+    std::vector<std::string> fProperties;
+    bool fBarShown = false;
+    int32_t fClientW = 0, fClientH = 0;
+};
+
+// The one instance and its flag.
+extern TPF301* PF301;
+extern bool gPF301Exists;
+// The pages with their controls (declared as data).
+void DeclarePanelPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);

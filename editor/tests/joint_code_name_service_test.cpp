@@ -1,0 +1,83 @@
+// The project's joint names reach the joint labels the plan draws.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+
+#include "core/joint_code_names.h"
+#include "core/program_paths.h"
+#include "drawing/joint_labels.h"
+#include "drawing/plan_sub_passes.h"
+#include "editor/joint_code_name_service.h"
+#include "geometry/paint_box.h"
+#include "geometry/vcl_canvas.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+TEST(JointCodeNameService, ProjectNameOnTheEndJointLabel) {
+    const std::string path = (std::filesystem::temp_directory_path() / "nuperaku-joint-names.ini").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "[仕口名称]\r\n鎌継手オス=カマ\r\n";
+    }
+    TScopedGlobal<std::string> file(gIniSFile, path);
+    TScopedModel M;
+    ReloadJointCodeNames();
+    ASSERT_NE(M->JointNames, nullptr);
+    EXPECT_EQ(M->JointNames->JointCodeName(6), "鎌継手メス");
+    EXPECT_EQ(M->JointNames->JointCodeName(65), "");
+
+    TDrawParam P;
+    P.Floor = 1;
+    P.Scale = 10000;
+    for (auto& item : P.PtnData.Params) {
+        item.Visible = true;
+        item.Values = {0, 1, 0, 0, 0, 0};
+    }
+    TColmRec c{};
+    c.ID = 1;
+    M->Columns.Append(c);
+    TKanaRec k{};
+    k.JointNo = 7;
+    k.Code = 5;  // 鎌継手オス, no size letter
+    k.SizeIndex = -1;
+    M->Kana.Append(k);
+    TRecordingCanvas C;
+    TPoint2D Lead, E1, E2;
+    ASSERT_TRUE(DrawEndJointLabel(C, true, 2000001, P.Scale, 0, {0, 0}, 7, 0, false, 2, 300, 0, P, Lead, E1, E2, true));
+    const auto texts = C.CallsOf("TextOut");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Text, "カマ");
+
+    // The same label on a real plan canvas: a beam end at the origin with
+    // its label 300 mm out (NUPERAKU_SHOT_DIR keeps a picture).
+    TQPaintBox box(480, 240);
+    box.ZoomToWorldRect(false, -60000, -50000, 140000, 50000);
+    TCanvas* dc = box.Canvas();
+    dc->Brush()->SetColor(clWhite);
+    dc->FillRect({0, 0, 480, 240});
+    TVCLCanvas canvas(dc, &box);
+    canvas.GetPen()->SetColor(clBlack);
+    canvas.Line(-60000, 0, 0, 0);
+    ASSERT_TRUE(DrawEndJointLabel(canvas, true, 2000001, P.Scale, 0, {0, 0}, 7, 0, false, 2, 300, 0, P, Lead, E1, E2,
+                                  true));
+    int inked = 0;
+    for (int x = box.WorldToPixelX(20000); x < 480; ++x)
+        for (int y = 0; y < 240; ++y) inked += dc->GetPixel(x, y) != clWhite;
+    EXPECT_GT(inked, 20);
+    if (const char* dir = std::getenv("NUPERAKU_SHOT_DIR")) {
+        TBitmap shot(480, 240);
+        shot.Canvas()->CopyRect({0, 0, 480, 240}, *dc, {0, 0, 480, 240});
+        shot.SaveToFile(std::string(dir) + "/joint_label_kama.png");
+    }
+    std::filesystem::remove(path);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "editor/ui/parameter_panel_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstdlib>
+
+#include "core/master_catalogue.h"
+#include "platform/ui/qt_text.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+void AddRow(TMastSheet& s, Integer Code, const std::string& Name, std::initializer_list<int> Positions) {
+    TMastRec r(Code, Name);
+    for (int p : Positions) r.Usage[static_cast<size_t>(p)] = 1;
+    s.InsertRow(s.Rows.Count(), r);
+    s.NextCode = std::max(s.NextCode, Code + 1);
+}
+
+std::unique_ptr<TMastSet> Masters() {
+    auto set = std::make_unique<TMastSet>();
+    TMastSheet& s0 = set->GetSheet(0);
+    AddRow(s0, 10, "杉?E70", {1, 18});
+    AddRow(s0, 11, "杉?E90", {1});
+    AddRow(s0, 20, "米松?E110", {1, 21});
+    AddRow(s0, 21, "桧?無等級", {18});
+    AddRow(set->GetSheet(1), 1, "105", {1, 18});
+    AddRow(set->GetSheet(1), 2, "120", {1});
+    AddRow(set->GetSheet(1), 3, "30", {18, 21});
+    AddRow(set->GetSheet(2), 1, "240", {1});
+    AddRow(set->GetSheet(2), 2, "300", {1});
+    AddRow(set->GetSheet(2), 3, "45", {18, 21});
+    return set;
+}
+
+// Screenshots go to the folder NUPERAKU_SHOTS names, when it is set: the
+// window, and the screen with the reader's point marked.
+void Shot(QWidget& W, const char* Name, QPoint Cursor) {
+    const char* dir = std::getenv("NUPERAKU_SHOTS");
+    if (!dir) return;
+    const QString base = QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromUtf8(Name);
+    W.grab().save(base + QStringLiteral(".png"));
+    QApplication::processEvents();
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QPixmap screen = s->grabWindow(0);
+        QPainter p(&screen);
+        p.setPen(QPen(Qt::red, 3));
+        p.drawLine(Cursor - QPoint(12, 0), Cursor + QPoint(12, 0));
+        p.drawLine(Cursor - QPoint(0, 12), Cursor + QPoint(0, 12));
+        p.end();
+        screen.save(base + QStringLiteral("_screen.png"));
+    }
+}
+
+class ParameterPanelWindow : public ::testing::Test {
+protected:
+    ParameterPanelWindow() : fSet(gMastSet, Masters()), fWalls(gMastWall, std::make_unique<TList_MastGeneral>()) {
+        TMastGeneral w;
+        w.Name = "構造用合板 2.5倍";
+        gMastWall->Append(w);
+        w.Name = "石膏ボード";
+        gMastWall->Append(w);
+        fPanel = std::make_unique<TPF301>();
+        fWindow = std::make_unique<TPF301Window>(*fPanel, nullptr);
+        fPanel->SetView(fWindow.get());
+    }
+    ~ParameterPanelWindow() override { fPanel->SetView(nullptr); }
+
+    TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> fWalls;
+    std::unique_ptr<TPF301> fPanel;
+    std::unique_ptr<TPF301Window> fWindow;
+};
+
+template <class W>
+W* Find(QWidget* Page, const char* Name) {
+    return Page ? Page->findChild<W*>(QString::fromUtf8(Name)) : nullptr;
+}
+
+TEST_F(ParameterPanelWindow, BeamPageShownWithoutWaitingAtTheCursor) {
+    TPanelCall c;
+    c.Mode = cPanelModeShow;
+    c.Anchor = 0;
+    c.Caption = "梁の入力";
+    c.X = 700;
+    c.Y = 400;
+    TBeamInputValues v;
+    v.WithRoofHeight = true;
+    v.Level = 1;
+    // The first-storey beam slot: 杉 E90, 120 x 300.
+    fPanel->Slot(12).Size1 = 11;
+    fPanel->Slot(12).Size2 = 2;
+    fPanel->Slot(12).Size3 = 2;
+    v.RoofHeight = [](double Width) { return 280000 - Width; };
+    EXPECT_FALSE(fPanel->ReadBeamInput(c, v));
+    ASSERT_TRUE(fWindow->isVisible());
+    QApplication::processEvents();
+    QWidget* page = fWindow->PageWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("pnlBemInp"));
+    auto* width = Find<QComboBox>(page, "cmbBemInpW");
+    ASSERT_NE(width, nullptr);
+    EXPECT_TRUE(width->isEditable());
+    EXPECT_EQ(width->count(), 2);
+    // Hidden for good: a model field without a widget.
+    EXPECT_EQ(Find<QWidget>(page, "btnBemInpMast"), nullptr);
+    EXPECT_TRUE(fPanel->Page(8).Has("btnBemInpMast"));
+    // Without the bar in mode 2.
+    EXPECT_FALSE(fWindow->findChild<QWidget*>(QStringLiteral("Panel1"))->isVisible());
+    // Edits reach the model.
+    auto* top = Find<QLineEdit>(page, "edtBemInpZ");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(Find<QComboBox>(page, "cmbBemInpZai")->currentText(), ToQString("杉"));
+    EXPECT_EQ(Find<QComboBox>(page, "cmbBemInpTou")->currentText(), QStringLiteral("E90"));
+    EXPECT_EQ(width->currentText(), QStringLiteral("120"));
+    EXPECT_EQ(top->text(), QStringLiteral("2680"));  // 2800 mm less the 120 mm width
+    // The height follows a new width.
+    width->setCurrentIndex(0);
+    EXPECT_EQ(fPanel->Page(8)["cmbBemInpW"].Combo.Text, "105");
+    EXPECT_EQ(top->text(), QStringLiteral("2695"));
+    top->setText(QStringLiteral("2750"));
+    emit top->textEdited(top->text());
+    Shot(*fWindow, "page08_beam_input", QPoint(700, 400));
+    c.Mode = cPanelModeReadBack;
+    ASSERT_TRUE(fPanel->ReadBeamInput(c, v));
+    EXPECT_EQ(v.WidthCode, 1);
+    EXPECT_EQ(v.Material, 11);
+    EXPECT_EQ(v.TopHeight, 275000);
+    fPanel->HidePanel();
+    EXPECT_FALSE(fWindow->isVisible());
+}
+
+TEST_F(ParameterPanelWindow, WallPageModalAtTheCursor) {
+    TPanelCall c;
+    c.Caption = "壁の入力";
+    c.X = 900;
+    c.Y = 500;
+    TWallInputValues v;
+    v.StudMaterial = 21;
+    v.StudWidthCode = 1;
+    v.StudPitch = 45500;
+    bool looked = false;
+    QTimer::singleShot(50, [&] {
+        QWidget* page = fWindow->PageWidget();
+        looked = page && page->objectName() == QStringLiteral("pnlWallInp");
+        auto* code = Find<QComboBox>(page, "cmbWallInp_Code");
+        if (!code || code->count() != 3 || code->itemText(0) != ToQString("手入力")) looked = false;
+        if (auto* r = Find<QRadioButton>(page, "rdoWallInp_S2")) r->click();
+        Shot(*fWindow, "page37_wall_input", QPoint(900, 500));
+        fWindow->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    ASSERT_TRUE(fPanel->ReadWallInp(c, v));
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(fWindow->windowTitle(), ToQString("壁の入力"));
+    EXPECT_EQ(v.WallClass, 1);
+    EXPECT_EQ(v.StudMaterial, 21);
+    EXPECT_EQ(v.StudWidthCode, 1);
+    EXPECT_EQ(v.StudPitch, 45500);
+}
+
+}  // namespace

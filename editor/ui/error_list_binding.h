@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "errorcheck/error_plan_services.h"
+
+class TList_ErrorData;
+class TPF900;
+
+// The main window's part of the error check: it owns the five error lists,
+// creates the error list window hidden with them attached, shows errors on
+// the plan for it, and installs the settings reload and the roof
+// specification the error kinds read.
+class TEditorErrorCheck : public IErrorPlanServices {
+public:
+    explicit TEditorErrorCheck(TPF900& Window);
+    // Detaches the lists from the window before they go.
+    ~TEditorErrorCheck() override;
+
+    TList_ErrorData& Lists() { return *fLists; }
+    // Another project: the lists are emptied and the window hidden.
+    void ProjectLoaded();
+
+    void ShowErrorOnPlan(const TErrorData& Error) override;
+    // The machining drawings are not part of the program yet: raises
+    // EServiceNotAvailable saying so.
+    void ShowAllMachiningDrawings() override;
+
+private:
+    TPF900& fWindow;
+    std::unique_ptr<TList_ErrorData> fLists;
+};

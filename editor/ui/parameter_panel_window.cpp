@@ -1,0 +1,344 @@
+#include "editor/ui/parameter_panel_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "platform/ui/qt_text.h"
+
+namespace {
+
+using K = TPanelControlKind;
+
+// Numeric edits take digits, ".", "-" and the editing keys only.
+class TNumberKeyFilter : public QObject {
+public:
+    TNumberKeyFilter(QObject* Parent, bool AllowMinus) : QObject(Parent), fAllowMinus(AllowMinus) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != QEvent::KeyPress) return QObject::eventFilter(Watched, Event);
+        auto* k = static_cast<QKeyEvent*>(Event);
+        const QString t = k->text();
+        if (t.isEmpty() || t[0].unicode() >= 0x80 || t[0].unicode() < 0x20) return false;
+        const bool ctrl = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        return !EditKeyAccepted(static_cast<char>(t[0].unicode()), fAllowMinus, ctrl);
+    }
+
+private:
+    bool fAllowMinus;
+};
+
+// The Delete key on a calculation combo returns it to the project default.
+class TDeleteKeyFilter : public QObject {
+public:
+    TDeleteKeyFilter(QObject* Parent, std::function<void()> OnDelete) : QObject(Parent), fOnDelete(std::move(OnDelete)) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Delete) fOnDelete();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> fOnDelete;
+};
+
+}  // namespace
+
+TPF301Window::TPF301Window(TPF301& Panel, QWidget* Parent) : QDialog(Parent), fPanel(Panel) {
+    setObjectName(QStringLiteral("PF301"));
+    setWindowTitle(ToQString(TPF301::cFormCaption));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    QFont f(QStringLiteral("IPAPMincho"));
+    f.setPointSize(9);
+    setFont(f);
+    fLayout = new QVBoxLayout(this);
+    fLayout->setContentsMargins(0, 0, 0, 0);
+    fLayout->setSpacing(0);
+
+    auto* prp = new QWidget(this);
+    prp->setObjectName(QStringLiteral("pnlPrp"));
+    auto* pl = new QVBoxLayout(prp);
+    pl->setContentsMargins(0, 0, 0, 0);
+    PrpGrid = new QTableWidget(0, 2, prp);
+    PrpGrid->setObjectName(QStringLiteral("PrpGrid"));
+    PrpGrid->horizontalHeader()->hide();
+    PrpGrid->verticalHeader()->hide();
+    PrpGrid->setColumnWidth(0, 100);
+    PrpGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pl->addWidget(PrpGrid);
+    fLayout->addWidget(prp);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(TPF301::cBarHeight);
+    auto* bar = new QHBoxLayout(Panel1);
+    auto* okCan = new QWidget(Panel1);
+    okCan->setObjectName(QStringLiteral("pnlOkCan"));
+    auto* bl = new QHBoxLayout(okCan);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bar->setContentsMargins(0, 6, 0, 6);
+    auto* ok = new QPushButton(ToQString("確定"), okCan);
+    ok->setObjectName(QStringLiteral("btnOk"));
+    auto* can = new QPushButton(ToQString("中止"), okCan);
+    can->setObjectName(QStringLiteral("btnCan"));
+    bl->addWidget(ok);
+    bl->addWidget(can);
+    bar->addStretch();
+    bar->addWidget(okCan);
+    bar->addStretch();
+    fLayout->addWidget(Panel1);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (fPanel.btnOkClick()) accept();
+    });
+    connect(can, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TPF301Window::~TPF301Window() = default;
+
+void TPF301Window::SetCaption(const std::string& Caption) { setWindowTitle(ToQString(Caption)); }
+
+void TPF301Window::SetClientSize(int32_t Width, int32_t Height) {
+    fDesignW = Width;
+    fDesignH = Height;
+    FitSize();
+}
+
+// The design size of the page, grown where the fonts here need more room.
+void TPF301Window::FitSize() {
+    layout()->activate();
+    const QSize hint = sizeHint();
+    setFixedSize(std::max({fDesignW, hint.width(), 120}), std::max({fDesignH, hint.height(), 40}));
+}
+
+void TPF301Window::MoveTo(int32_t Left, int32_t Top) { move(Left, Top); }
+
+int32_t TPF301Window::WindowWidth() const { return frameGeometry().width(); }
+int32_t TPF301Window::WindowHeight() const { return frameGeometry().height(); }
+
+TPanelRect TPF301Window::WorkArea() const {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return {0, 0, 1920, 1080};
+    const QRect r = s->availableGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+bool TPF301Window::ShowModal() {
+    setModal(true);
+    const bool ok = exec() == QDialog::Accepted;
+    setModal(false);
+    return ok;
+}
+
+void TPF301Window::ShowNonModal() {
+    setModal(false);
+    show();
+}
+
+void TPF301Window::moveEvent(QMoveEvent* Event) { QDialog::moveEvent(Event); }
+
+void TPF301Window::PageChanged() {
+    Panel1->setVisible(fPanel.BarShown());
+    const auto& rows = fPanel.PropertyRows();
+    PrpGrid->parentWidget()->setVisible(!rows.empty());
+    PrpGrid->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const std::string& line = rows[static_cast<size_t>(i)];
+        const size_t comma = line.find(',');
+        PrpGrid->setItem(i, 0, new QTableWidgetItem(ToQString(line.substr(0, comma))));
+        PrpGrid->setItem(i, 1, new QTableWidgetItem(comma == std::string::npos ? QString()
+                                                                                 : ToQString(line.substr(comma + 1))));
+    }
+    if (fBuiltPage != fPanel.CurrentPage()) BuildPage();
+    else SyncFromModel();
+    FitSize();
+}
+
+QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
+    const QString name = ToQString(C.Name);
+    const int page = fPanel.CurrentPage();
+    QWidget* w = nullptr;
+    switch (C.Kind) {
+        case K::Label:
+        case K::Group: {
+            auto* l = new QLabel(ToQString(C.Caption));
+            if (C.Kind == K::Group) l->setStyleSheet(QStringLiteral("font-weight: bold"));
+            w = l;
+            break;
+        }
+        case K::Edit: {
+            auto* e = new QLineEdit;
+            e->installEventFilter(new TNumberKeyFilter(e, !EditRefusesMinus(C.Name)));
+            connect(e, &QLineEdit::textEdited, this, [this, page, n = C.Name](const QString& t) {
+                fPanel.Page(page)[n].Text = FromQString(t);
+            });
+            connect(e, &QLineEdit::editingFinished, this, [this, e, page, n = C.Name] {
+                TPanelControl& c = fPanel.Page(page)[n];
+                c.Text = CleanNumberText(c.Text, EditRoundsOnExit(n));
+                QSignalBlocker b(e);
+                e->setText(ToQString(c.Text));
+            });
+            w = e;
+            break;
+        }
+        case K::Combo:
+        case K::EditCombo: {
+            auto* cb = new QComboBox;
+            cb->setEditable(C.Kind == K::EditCombo);
+            connect(cb, &QComboBox::currentIndexChanged, this, [this, page, n = C.Name](int i) {
+                if (fSyncing) return;
+                TPanelControl& c = fPanel.Page(page)[n];
+                c.Combo.Select(i);
+                if (n.size() > 3 && n.compare(n.size() - 3, 3, "Zai") == 0) fPanel.cmbZaiChange(static_cast<uint8_t>(page), n);
+                fPanel.cmbWidthChange(n);
+                if (n == "cmbClmInpTyp" || n == "cmbBemOfsTyp") fPanel.cmbClmInpTypChange();
+                SyncFromModel();
+            });
+            if (C.ShowHint)
+                cb->installEventFilter(new TDeleteKeyFilter(cb, [this, page, n = C.Name] {
+                    fPanel.cmbKeisanKeyUp(static_cast<uint8_t>(page), n);
+                    SyncFromModel();
+                }));
+            if (cb->isEditable())
+                connect(cb, &QComboBox::editTextChanged, this, [this, page, n = C.Name](const QString& t) {
+                    if (fSyncing) return;
+                    TPanelControl& c = fPanel.Page(page)[n];
+                    c.Combo.Text = FromQString(t);
+                    c.Combo.ItemIndex = c.Combo.Items.IndexOf(c.Combo.Text);
+                });
+            w = cb;
+            break;
+        }
+        case K::Check: {
+            auto* ch = new QCheckBox(ToQString(C.Caption));
+            connect(ch, &QCheckBox::toggled, this, [this, page, n = C.Name](bool on) {
+                if (!fSyncing) fPanel.Page(page)[n].Checked = on;
+            });
+            w = ch;
+            break;
+        }
+        case K::Radio: {
+            auto* r = new QRadioButton(ToQString(C.Caption));
+            r->setAutoExclusive(false);
+            connect(r, &QRadioButton::clicked, this, [this, page, n = C.Name] {
+                fPanel.Page(page).CheckRadio(n);
+                SyncFromModel();
+            });
+            w = r;
+            break;
+        }
+        case K::UpDown: {
+            auto* s = new QSpinBox;
+            s->setRange(0, 99);
+            connect(s, &QSpinBox::valueChanged, this, [this, page, n = C.Name](int v) {
+                if (!fSyncing) fPanel.Page(page)[n].Text = std::to_string(v);
+            });
+            w = s;
+            break;
+        }
+        case K::SpeedButton: {
+            auto* b = new QToolButton;
+            b->setText(ToQString(C.Caption));
+            b->setCheckable(true);
+            connect(b, &QToolButton::toggled, this, [this, page, n = C.Name](bool down) {
+                if (fSyncing) return;
+                fPanel.btnBasInpMastClick(static_cast<uint8_t>(page), n, down);
+                SyncFromModel();
+            });
+            w = b;
+            break;
+        }
+        case K::Grid: {
+            auto* g = new QTableWidget(C.Rows, C.Cols);
+            w = g;
+            break;
+        }
+    }
+    if (!C.Name.empty()) w->setObjectName(name);
+    if (C.Width > 0 && C.Kind != K::Group) w->setFixedWidth(C.Width);
+    return w;
+}
+
+void TPF301Window::BuildPage() {
+    if (fPageWidget) {
+        fPageWidget->hide();
+        fPageWidget->deleteLater();
+        fPageWidget = nullptr;
+    }
+    fBuiltPage = fPanel.CurrentPage();
+    TPanelPage* page = fPanel.PagePanel(fBuiltPage);
+    if (!page) return;
+    fPageWidget = new QWidget(this);
+    fPageWidget->setObjectName(ToQString(page->PanelName));
+    auto* v = new QVBoxLayout(fPageWidget);
+    v->setContentsMargins(6, 6, 6, 6);
+    v->setSpacing(4);
+    QHBoxLayout* row = nullptr;
+    int rowNo = -1;
+    for (TPanelControl& c : page->Controls()) {
+        if (c.HiddenForGood) continue;
+        if (!row || c.Row != rowNo) {
+            if (row) row->addStretch();
+            row = new QHBoxLayout;
+            v->addLayout(row);
+            rowNo = c.Row;
+        }
+        row->addWidget(MakeWidget(c));
+    }
+    if (row) row->addStretch();
+    v->addStretch();
+    fLayout->insertWidget(1, fPageWidget);
+    SyncFromModel();
+    fPageWidget->show();
+}
+
+void TPF301Window::SyncFromModel() {
+    TPanelPage* page = fPanel.PagePanel(fBuiltPage);
+    if (!page || !fPageWidget) return;
+    fSyncing = true;
+    for (TPanelControl& c : page->Controls()) {
+        if (c.HiddenForGood || c.Name.empty()) continue;
+        QWidget* w = fPageWidget->findChild<QWidget*>(ToQString(c.Name));
+        if (!w) continue;
+        QSignalBlocker block(w);
+        w->setEnabled(c.Enabled);
+        w->setVisible(c.Visible);
+        if (c.ShowHint) w->setToolTip(ToQString(c.Hint));
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setText(ToQString(c.Text));
+        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            cb->clear();
+            for (int i = 0; i < c.Combo.Items.Count(); ++i) cb->addItem(ToQString(c.Combo.Items[i]));
+            cb->setCurrentIndex(c.Combo.ItemIndex);
+            if (cb->isEditable()) cb->setEditText(ToQString(c.Combo.ItemIndex >= 0 ? c.Combo.Items[c.Combo.ItemIndex]
+                                                                                    : c.Combo.Text));
+            cb->setPlaceholderText(ToQString(c.NotSelectedText));
+        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            r->setChecked(c.Checked);
+        } else if (auto* ch = qobject_cast<QCheckBox*>(w)) {
+            ch->setChecked(c.Checked);
+        } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
+            s->setValue(std::atoi(c.Text.c_str()));
+        } else if (auto* b = qobject_cast<QToolButton*>(w)) {
+            b->setChecked(c.Checked);
+        }
+        if (c.Width > 0 && c.Kind != K::Group && !qobject_cast<QLabel*>(w)) w->setFixedWidth(c.Width);
+    }
+    fSyncing = false;
+}
