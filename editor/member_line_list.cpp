@@ -5,23 +5,8 @@
 #include "editor/shape_input.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
-#include "platform/exceptions.h"
 
 std::vector<TLevelAxisLine> gLevelAxisLines;
-std::vector<TMemberLine> gMemberLines;
-
-namespace {
-
-constexpr Cardinal cBeamOnLevel = 1024;
-
-double SegmentDistance(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
-    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2 : 0;
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
-
-}  // namespace
 
 void RebuildLevelAxisLines(BuildingModel& M, uint8_t Level, int32_t PatternId) {
     gLevelAxisLines.clear();
@@ -44,41 +29,6 @@ void RebuildLevelAxisLines(BuildingModel& M, uint8_t Level, int32_t PatternId) {
         if (r.Direction != Level || !inPattern) continue;
         gLevelAxisLines.push_back({i, static_cast<int32_t>(r.Flags), r.Kind, r.Coord, r.P1, r.P2});
     }
-}
-
-void BuildMemberLineList(BuildingModel& M, uint8_t Floor, uint8_t CurrentLevel) {
-    if (!gMemberLines.empty()) throw EAssertionFailed("内部エラー:  階毎梁バッファへの再割当て");
-    const uint8_t floor = Floor == 0 ? CurrentLevel : Floor;
-    if (floor == 1) {
-        auto add = [](const TSillRec& s, uint8_t Kind) {
-            gMemberLines.push_back({1, 0, Kind, s.Width, s.Depth, s.Z, s.Line.P1, s.Line.P2});
-        };
-        for (int32_t i = 1; i <= M.Sills.Count(); ++i) add(M.Sills[i], 88);
-        for (int32_t i = 1; i <= M.Sleepers.Count(); ++i) add(M.Sleepers[i], 89);
-    }
-    for (int32_t i = 1; i <= M.Beams.Count(); ++i) {
-        TBeamRec& b = M.Beams[i];
-        if (Floor != 0 && b.Floor != Floor) continue;
-        // The mark byte is the work flag of the pass and ends cleared.
-        b.Mark = 0;
-        if ((b.Flags & cBeamOnLevel) == 0 && b.Floor != floor) continue;
-        gMemberLines.push_back({b.Floor, 0, 2, b.Width, b.Depth, b.Z, b.Line.P1, b.Line.P2});
-    }
-}
-
-void ClearMemberLineList() { std::vector<TMemberLine>().swap(gMemberLines); }
-
-int32_t NearestMemberLine(const TPoint2D& P, double MaxDist) {
-    int32_t found = 0;
-    double best = MaxDist;
-    for (size_t i = 0; i < gMemberLines.size(); ++i) {
-        const double d = SegmentDistance(P, gMemberLines[i].P1, gMemberLines[i].P2);
-        if (d < best - 1e-4) {
-            best = d;
-            found = static_cast<int32_t>(i + 1);
-        }
-    }
-    return found;
 }
 
 int32_t SnapToAxisCrossing(const BuildingModel& M, const TPoint2D& A, const TPoint2D& B, const TPoint2D& Cursor,

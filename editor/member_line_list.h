@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/vector_math.h"
+#include "model/outlines/member_line_list.h"
 
 class BuildingModel;
 
@@ -20,29 +21,12 @@ struct TLevelAxisLine {
     TPoint2D P1, P2;
 };
 
-struct TMemberLine {
-    uint8_t Floor = 0;
-    uint8_t Picked = 0;  // 1: drawn in the selection colour
-    uint8_t Kind = 0;    // 2 beam, 88 sill, 89 sleeper
-    double Width = 0;
-    double Height = 0;     // section height
-    double TopHeight = 0;  // as stored in the member record
-    TPoint2D P1, P2;
-};
 
 extern std::vector<TLevelAxisLine> gLevelAxisLines;
-extern std::vector<TMemberLine> gMemberLines;
 
 // Works out the ends of axis lines never measured (sorting the axes first)
 // and lists the lines of Level in the drawing pattern PatternId.
 void RebuildLevelAxisLines(BuildingModel& M, uint8_t Level, int32_t PatternId);
-// Floor 0: the current floor level CurrentLevel. EAssertionFailed
-// "内部エラー:  階毎梁バッファへの再割当て" when the list is not empty.
-void BuildMemberLineList(BuildingModel& M, uint8_t Floor, uint8_t CurrentLevel);
-void ClearMemberLineList();
-// The 1-based entry whose segment is nearest to P, strictly nearer than
-// MaxDist and than any earlier one; 0 when none.
-int32_t NearestMemberLine(const TPoint2D& P, double MaxDist);
 
 // The crossing of the segment's line with a grid axis nearest the cursor,
 // strictly within SnapDist: X axes and X axis lines for a segment along X,

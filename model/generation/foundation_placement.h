@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "geometry/vector_math.h"
+#include "model/tables/element_records.h"
+#include "platform/types.h"
+
+// Spans already covered along the line of a linear placement, in the line's
+// own coordinate (x from its start).
+struct TCoveredSpan {
+    Double Lo = 0, Hi = 0;
+    Double Second = 0;  // used by the wall framing only
+    Byte Kind = 0;
+};
+
+struct TCoveredSpanList {
+    std::vector<TCoveredSpan> Items;
+    TCoveredSpanList() { Items.reserve(10); }
+};
+
+// A span that nests inside an earlier one is dropped; one that holds an
+// earlier one overwrites it; anything else is appended.
+void AddCoveredSpan(TCoveredSpanList& List, Byte Kind, Double Lo, Double Hi);
+
+// Linear foundation members laid along StartPt-EndPt: only the stretches not
+// yet covered by members of the same family are appended, their ends meeting
+// the members they abut. Each returns the number of records appended.
+Integer PlaceStripFoundation(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Thickness, Double TopZ);
+Integer PlaceFoundationBlocks(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width, Double Height,
+                              Double Length);
+Integer PlaceGroundBeam(const TPoint2D& StartPt, const TPoint2D& EndPt, Double Width, Double Height, Double TopZ);
+
+// A damper on the centre line of strip foundation FoundationIndex (1-based),
+// clear of the other dampers; True when appended.
+bool PlaceDamper(Integer FoundationIndex, const TPoint2D& StartPt, const TPoint2D& EndPt, Double DamperWidth,
+                 Double DamperHeight, Byte HeightRef, Double HeightZ);
+
+// A foundation post at Position (PickedPt is kept with it) between the floor
+// above and the foundation below; False when another post is too near or no
+// room is left between bottom and top.
+bool PlaceFoundationPost(const TPoint2D& PickedPt, const TPoint2D& Position, Byte PostKind, Integer Material,
+                         Integer WCode, Integer HCode, Double PostW, Double PostH);
+
+// Appends a mat foundation as given; always True.
+bool AddMatFoundationRec(const TBetaKisoRec& Rec);

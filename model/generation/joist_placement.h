@@ -1,0 +1,22 @@
+#pragma once
+
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+// Joists laid along StartPt-EndPt on floor level Floor: cut at the columns
+// and member-line entries of their height band, set back Clr from what they
+// abut, never side by side with one of the first ExistingCount joists.
+void PlaceJoistLine(Integer ExistingCount, Byte Floor, const TPoint2D& StartPt, const TPoint2D& EndPt,
+                    Integer Material, Integer WCode, Integer HCode, Double W, Double H, Double Z, Double Clr,
+                    Byte Kind);
+
+// One joist that replaces the ordinary joists (kind 0) lying on it, refuses
+// to lie on any other, shortens the perpendicular joists whose ends it
+// meets and stops short of ledgers and receiving joists.
+void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material, Integer WCode, Integer HCode,
+                Byte Floor, Double W, Double H, Double Z, Double Clr);
+
+// One joist ledger along StartPt-EndPt, unless one already lies there; the
+// joists ending on it are shortened by its width.
+void PlaceJoistLedgers(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material, Double Z, Double H,
+                       Double W, Byte Floor, Integer Code1, Integer Code2);

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/generation/column_placement.h"
+#include "model/tables/building_model.h"
+#include "platform/scripted_dialogs.h"
+
+namespace {
+
+// Level heights of a two-storey house: level 1 at 450 mm, 2 at 3000 mm, 3 at 5800 mm.
+void Levels(BuildingModel& m) { m.LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0}; }
+
+int32_t Beam(BuildingModel& m, TPoint2D a, TPoint2D b, Double z = 0, Byte floor = 2) {
+    const int32_t k = m.Beams.Append();
+    TBeamRec& r = m.Beams[k];
+    r.ID = k;
+    r.Floor = floor;
+    r.Width = 10500;
+    r.Depth = 24000;
+    r.Z = z;
+    r.Line = {a, b};
+    r.Line2 = {a, b};
+    r.JointNo1 = r.JointNo2 = -1;
+    return k;
+}
+
+int32_t Sill(BuildingModel& m, TPoint2D a, TPoint2D b) {
+    const int32_t k = m.Sills.Append();
+    TSillRec& r = m.Sills[k];
+    r.ID = k;
+    r.Width = 10500;
+    r.Depth = 10500;
+    r.Z = 0;  // top on level 1
+    r.Line = {a, b};
+    r.Line2 = {a, b};
+    r.JointNo1 = r.JointNo2 = -1;
+    return k;
+}
+
+// A 105 mm square column from level LoLv to HiLv with zero height offsets.
+Integer Column(BuildingModel& m, TPoint2D c, Byte lo, Byte hi, Byte kind = 0, Byte footFixed = 0,
+               Double foot = 0, Double head = 0, Integer testCount = -2) {
+    if (testCount == -2) testCount = m.Columns.Count();
+    return PlaceColumnOrStrut(testCount, c, c, 0, 0, 0, 10500, 10500, 0, kind, lo, hi, footFixed, 0, foot, head, 0, 0,
+                              0, 0, 0, 0, false);
+}
+
+std::vector<std::pair<Double, Double>> BeamSpans(const BuildingModel& m) {
+    std::vector<std::pair<Double, Double>> v;
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        TBeamRec r = m.Beams[i];
+        const Double a = r.Line.P1.X, b = r.Line.P2.X;
+        v.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+}  // namespace
+
+TEST(ColumnPlacement, ThroughColumnCutsTheBeamAtItsFaces) {
+    const struct {
+        const char* what;
+        TPoint2D at;
+        std::vector<std::pair<Double, Double>> want;
+    } cases[] = {
+        {"mid-span: two beams ending at the faces", {182000, 0}, {{0, 176750}, {187250, 364000}}},
+        {"over the start: only the start moves", {0, 0}, {{5250, 364000}}},
+        {"over the end: only the end moves", {364000, 0}, {{0, 358750}}},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        Levels(*m);
+        Beam(*m, {0, 0}, {364000, 0});
+        EXPECT_EQ(Column(*m, c.at, 1, 3), 1) << c.what;
+        EXPECT_EQ(BeamSpans(*m), c.want) << c.what;
+        TColmRec col = m->Columns[1];
+        EXPECT_EQ(+col.Z1, 0) << c.what;
+        EXPECT_EQ(+col.Z2, 0) << c.what;
+        EXPECT_EQ(+col.JointNo1, -1) << c.what;
+    }
+}
+
+TEST(ColumnPlacement, HeadInsideABeamSnapsToItsUnderside) {
+    TScopedModel m;
+    Levels(*m);
+    Beam(*m, {0, 0}, {364000, 0});
+    // Storey column 1 -> 2: head at level 2 lies in the beam's depth.
+    EXPECT_EQ(Column(*m, {182000, 0}, 1, 2, 1), 1);
+    TColmRec col = m->Columns[1];
+    EXPECT_EQ(+col.Z2, -24000);
+    EXPECT_EQ(m->Beams.Count(), 1);  // capped, not cut
+}
+
+TEST(ColumnPlacement, FootOnASill) {
+    struct {
+        const char* what;
+        Byte footFixed;
+        Double foot;
+        Double wantFoot;
+        int wantSills;
+    } cases[] = {
+        // Foot 50 mm below the sill top, inside its depth: lifted onto the sill.
+        {"snapped to the sill top", 0, -5000, 0, 1},
+        {"foot fixed: stays and cuts the sill", 1, -5000, -5000, 2},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        Levels(*m);
+        Sill(*m, {0, 0}, {364000, 0});
+        EXPECT_EQ(Column(*m, {182000, 0}, 1, 2, 1, c.footFixed, c.foot, -24000), 1) << c.what;
+        TColmRec col = m->Columns[1];
+        EXPECT_EQ(+col.Z1, c.wantFoot) << c.what;
+        EXPECT_EQ(m->Sills.Count(), c.wantSills) << c.what;
+    }
+}
+
+TEST(ColumnPlacement, BeamAt45DegreesIsNotCut) {
+    TScopedModel m;
+    Levels(*m);
+    Beam(*m, {0, 0}, {200000, 200000});
+    EXPECT_EQ(Column(*m, {100000, 100000}, 1, 3), 1);
+    ASSERT_EQ(m->Beams.Count(), 1);
+    TBeamRec r = m->Beams[1];
+    EXPECT_EQ(+r.Line.P1.X, 0);
+    EXPECT_EQ(+r.Line.P2.X, 200000);
+}
+
+TEST(ColumnPlacement, RefusalsLeaveTheModelAlone) {
+    TScopedModel m;
+    Levels(*m);
+    Beam(*m, {0, 0}, {364000, 0});
+    ASSERT_EQ(Column(*m, {100000, 0}, 1, 3, 0, 0, 0, 0, -1), 0);  // re-cut mode: cut only
+    ASSERT_EQ(m->Beams.Count(), 2);
+    EXPECT_EQ(m->Columns.Count(), 0);
+
+    TScopedModel m2;
+    Levels(*m2);
+    ASSERT_EQ(Column(*m2, {182000, 0}, 1, 2), 1);
+    Beam(*m2, {0, 0}, {364000, 0});
+    ScriptedDialogs().Reset();
+    // Overlapping column: refused with its message, the new beam is not cut.
+    EXPECT_EQ(Column(*m2, {185000, 0}, 1, 3), 0);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "柱と重なりがあり配置できません。");
+    EXPECT_EQ(m2->Beams.Count(), 1);
+    // Stacked on the first one (its head is this one's foot): accepted.
+    EXPECT_EQ(Column(*m2, {182000, 0}, 2, 3), 2);
+}
+
+TEST(ColumnPlacement, FootNotBelowHeadIsRefusedBeforeAnyCut) {
+    TScopedModel m;
+    Levels(*m);
+    Beam(*m, {0, 0}, {364000, 0});
+    ScriptedDialogs().Reset();
+    // Foot on level 3, head on level 2: nothing to stand.
+    EXPECT_EQ(Column(*m, {182000, 0}, 3, 2), 0);
+    EXPECT_EQ(m->Columns.Count(), 0);
+    EXPECT_EQ(m->Beams.Count(), 1);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+}
+
+TEST(ColumnPlacement, StudRangeRunsThroughStackedMembers) {
+    TScopedModel m;
+    Levels(*m);
+    Sill(*m, {0, 0}, {364000, 0});            // 34500 .. 45000
+    Beam(*m, {0, 0}, {364000, 0});            // 276000 .. 300000
+    Beam(*m, {0, 0}, {364000, 0}, 24000);     // 300000 .. 324000, on the first
+    Beam(*m, {0, 0}, {364000, 0}, 100000);    // 376000 .. 400000, not touching
+    Double lo = 0, hi = 0;
+    PlaceStudByHeights({182000, 0}, 10500, 45000, 276000, lo, hi);
+    EXPECT_EQ(lo, 34500);
+    EXPECT_EQ(hi, 324000);
+    PlaceStudByHeights({182000, 50000}, 10500, 45000, 276000, lo, hi);  // off the members
+    EXPECT_EQ(lo, 45000);
+    EXPECT_EQ(hi, 276000);
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/generation/foundation_placement.h"
+#include "model/tables/building_model.h"
+
+namespace {
+
+using TSpans = std::vector<std::pair<Double, Double>>;
+
+void Strip(BuildingModel& m, TPoint2D a, TPoint2D b, Double w = 12000) {
+    const int32_t k = m.NunoKiso.Append();
+    m.NunoKiso[k].ID = k;
+    m.NunoKiso[k].Width = w;
+    m.NunoKiso[k].Line = {a, b};
+}
+
+// The x spans of the strip foundations lying on y = 0, sorted.
+TSpans StripsOnXAxis(BuildingModel& m) {
+    TSpans v;
+    for (int32_t i = 1; i <= m.NunoKiso.Count(); ++i) {
+        TNunoKisoRec r = m.NunoKiso[i];
+        if (r.Line.P1.Y != 0 || r.Line.P2.Y != 0) continue;
+        const Double a = r.Line.P1.X, b = r.Line.P2.X;
+        v.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+}  // namespace
+
+TEST(FoundationPlacement, StripFoundationFillsOnlyTheFreeStretches) {
+    // Hand figures: 120 mm foundations have faces 60 mm either side of their
+    // centre lines; pieces run between the faces.
+    const struct {
+        const char* what;
+        std::vector<TSegment2D> existing;
+        TPoint2D a, b;
+        int wantCount;
+        TSpans want;
+    } cases[] = {
+        {"across two perpendicular ones",
+         {{{182000, -91000}, {182000, 91000}}, {{273000, -91000}, {273000, 91000}}},
+         {0, 0}, {364000, 0}, 3, {{0, 176000}, {188000, 267000}, {279000, 364000}}},
+        {"beside an existing one on the same line",
+         {{{0, 0}, {182000, 0}}}, {0, 0}, {364000, 0}, 1, {{0, 182000}, {182000, 364000}}},
+        {"over the full length of an existing one", {{{0, 0}, {364000, 0}}}, {0, 0}, {364000, 0}, 0,
+         {{0, 364000}}},
+        {"L corner: start moves to the outer face", {{{0, 0}, {0, 182000}}}, {0, 0}, {364000, 0}, 1,
+         {{-6000, 364000}}},
+        {"a piece under 10 mm is dropped", {{{182000, -91000}, {182000, 91000}}}, {175500, 0}, {364000, 0}, 1,
+         {{188000, 364000}}},
+        {"a start inside a crossing one moves to its face", {{{182000, -91000}, {182000, 91000}}}, {180000, 0},
+         {364000, 0}, 1, {{188000, 364000}}},
+        {"a member at 45 degrees is ignored", {{{100000, -50000}, {200000, 50000}}}, {0, 0}, {364000, 0}, 1,
+         {{0, 364000}}},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        for (const TSegment2D& s : c.existing) Strip(*m, s.P1, s.P2);
+        EXPECT_EQ(PlaceStripFoundation(c.a, c.b, 12000, 0), c.wantCount) << c.what;
+        EXPECT_EQ(StripsOnXAxis(*m), c.want) << c.what;
+    }
+}
+
+TEST(FoundationPlacement, StripFoundationRecordsCarryTheirValues) {
+    TScopedModel m;
+    const int32_t g = m->GroundBeams.Append();
+    m->GroundBeams[g].Width = 30000;
+    m->GroundBeams[g].Attr25 = -11000;
+    m->GroundBeams[g].Line = {{0, 0}, {100000, 0}};
+    ASSERT_EQ(PlaceStripFoundation({0, 0}, {364000, 0}, 12000, 4000), 1);
+    TNunoKisoRec r = m->NunoKiso[1];
+    EXPECT_EQ(+r.Width, 12000);
+    EXPECT_EQ(+r.Attr17, -11000);  // the ground beam under it
+    EXPECT_EQ(+r.Attr25, 4000);
+    EXPECT_GT(+r.ID, 0);
+}
+
+TEST(FoundationPlacement, CoveredSpansNestAndOverwrite) {
+    TCoveredSpanList l;
+    AddCoveredSpan(l, 1, 0, 100);
+    AddCoveredSpan(l, 1, 10, 50);    // inside: dropped
+    AddCoveredSpan(l, 2, -10, 200);  // holds the first: overwrites it
+    AddCoveredSpan(l, 1, 150, 300);  // overlaps without nesting: appended
+    ASSERT_EQ(l.Items.size(), 2u);
+    EXPECT_EQ(l.Items[0].Lo, -10);
+    EXPECT_EQ(l.Items[0].Hi, 200);
+    EXPECT_EQ(+l.Items[0].Kind, 2);
+    EXPECT_EQ(l.Items[1].Lo, 150);
+}
+
+TEST(FoundationPlacement, BlocksStopAtStripFoundationsAndReadTheSillAbove) {
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    Strip(*m, {182000, -91000}, {182000, 91000});
+    const int32_t s = m->Sills.Append();
+    m->Sills[s].Width = 10500;
+    m->Sills[s].Depth = 10500;
+    m->Sills[s].Z = 0;
+    m->Sills[s].Line = {{0, 0}, {364000, 0}};
+    EXPECT_EQ(PlaceFoundationBlocks({0, 0}, {364000, 0}, 10000, 20000, 40000), 2);
+    TKisoBlockRec b = m->KisoBlocks[1];
+    EXPECT_EQ(+b.Line.P2.X, 176000);
+    EXPECT_EQ(+b.Attr42, 45000 - 10500);  // level 1 + sill offset - sill height
+    EXPECT_EQ(+b.Attr34, 0);
+}
+
+TEST(FoundationPlacement, DampersLieOnTheirFoundation) {
+    const struct {
+        const char* what;
+        TPoint2D a, b;
+        bool want;
+    } cases[] = {
+        {"on the centre line", {50000, 0}, {98000, 0}, true},
+        {"start 0.4 units off still counts", {50000, 0.4}, {98000, 0.4}, true},
+        {"start 0.6 units off", {50000, 0.6}, {98000, 0.6}, false},
+        {"end 10 units off the start's distance", {50000, 0}, {98000, 10}, false},
+        {"touching the foundation's end", {152000, 0}, {182000, 0}, true},
+        {"beyond the foundation's end", {160000, 0}, {190000, 0}, false},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        Strip(*m, {0, 0}, {182000, 0});
+        EXPECT_EQ(PlaceDamper(1, c.a, c.b, 48000, 20000, 0, -13000), c.want) << c.what;
+    }
+    TScopedModel m;
+    Strip(*m, {0, 0}, {182000, 0});
+    ASSERT_TRUE(PlaceDamper(1, {10000, 0}, {58000, 0}, 48000, 20000, 1, -13000));
+    EXPECT_FALSE(PlaceDamper(1, {50000, 0}, {98000, 0}, 48000, 20000, 1, -13000));  // overlaps the first
+    EXPECT_FALSE(PlaceDamper(2, {50000, 0}, {98000, 0}, 48000, 20000, 1, -13000));  // no such foundation
+    TDamperRec d = m->Dampers[1];
+    EXPECT_EQ(+d.Attr25, 12000);  // the carrying foundation's thickness
+}
+
+TEST(FoundationPlacement, FoundationPostsBetweenFloorAndFoundation) {
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    const int32_t s = m->Sleepers.Append();
+    m->Sleepers[s].Width = 9000;
+    m->Sleepers[s].Depth = 9000;
+    m->Sleepers[s].Z = 0;
+    m->Sleepers[s].Line = {{0, 0}, {364000, 0}};
+    Strip(*m, {0, -50000}, {364000, -50000});  // too far to carry
+    ASSERT_TRUE(PlaceFoundationPost({100000, 0}, {100000, 0}, 0, 1, 2, 3, 9000, 9000));
+    TKisoTukaRec p = m->KisoTuka[1];
+    EXPECT_EQ(+p.Z2, 45000 - 9000);  // under the sleeper
+    EXPECT_EQ(+p.Z1, 0);             // no foundation below
+    // Clearances: two small posts need 200 mm, a small and a large one 212.5 mm.
+    EXPECT_FALSE(PlaceFoundationPost({119000, 0}, {119000, 0}, 0, 1, 2, 3, 9000, 9000));
+    EXPECT_TRUE(PlaceFoundationPost({120000, 0}, {120000, 0}, 0, 1, 2, 3, 9000, 9000));
+    EXPECT_FALSE(PlaceFoundationPost({141000, 0}, {141000, 0}, 1, 1, 2, 3, 9000, 9000));
+    EXPECT_TRUE(PlaceFoundationPost({141250, 0}, {141250, 0}, 1, 1, 2, 3, 9000, 9000));
+    // Nothing above: the top is level 1.
+    EXPECT_TRUE(PlaceFoundationPost({0, 100000}, {0, 100000}, 0, 1, 2, 3, 9000, 9000));
+    p = m->KisoTuka[4];
+    EXPECT_EQ(+p.Z2, 45000);
+}
