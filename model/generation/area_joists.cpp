@@ -14,9 +14,9 @@
 #include "model/edits/member_deletion.h"
 #include "model/generation/joist_placement.h"
 #include "model/generation/placement_geometry.h"
-#include "model/tables/element_kinds.h"
 #include "model/outlines/member_line_list.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "platform/sysutils.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "core/polygon_measures.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_line_helpers.h"
 #include "model/outlines/member_outlines.h"
-#include "core/polygon_measures.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "platform/string_list.h"

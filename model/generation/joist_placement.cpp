@@ -7,12 +7,12 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
+#include "model/edits/member_deletion.h"
 #include "model/generation/foundation_placement.h"
 #include "model/generation/placement_geometry.h"
 #include "model/outlines/member_line_list.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/edits/member_deletion.h"
 #include "model/tables/model_appends.h"
 
 namespace {

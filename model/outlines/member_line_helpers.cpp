@@ -6,11 +6,11 @@
 #include "core/environment_globals.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
-#include "model/outlines/member_line_list.h"
 #include "geometry/tolerance.h"
+#include "model/outlines/member_line_list.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
-#include "model/outlines/member_outlines.h"
 
 namespace {
 
