@@ -155,6 +155,22 @@ void MaterialsAndLength(TBuzaiInfoRec& d, const Rec& r) {
     d.Length = r.Length;
 }
 
+// Insulation and board pieces: list items with a storey, three material
+// values and a name, and no joints.
+template <class Item>
+void ListPieceInfo(TBuzaiInfoRec& d, const Item& it, Byte Kind, Integer Index, Integer Base) {
+    d.Kind = Kind;
+    d.Flags = static_cast<Cardinal>(it.Flags);
+    d.FloorS = d.FloorE = it.Storey;
+    d.MatCode1 = it.MatValues[0];
+    d.MatCode2 = it.MatValues[1];
+    d.MatCode3 = it.MatValues[2];
+    d.Name = it.Name.str();
+    NoJoints(d);
+    d.Index = Index;
+    d.OfsID = Base + it.ID;
+}
+
 }  // namespace
 
 void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
@@ -621,34 +637,12 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             }
             return;
         }
-        case kBaseDanNet: {
-            const TDanNet& it = m.Lists.DanNet.GetItem(li);
-            d.Kind = kKindDanNet;
-            d.Flags = static_cast<Cardinal>(it.Flags);
-            d.FloorS = d.FloorE = it.Storey;
-            d.MatCode1 = it.MatValues[0];
-            d.MatCode2 = it.MatValues[1];
-            d.MatCode3 = it.MatValues[2];
-            d.Name = it.Name.str();
-            NoJoints(d);
-            d.Index = li;
-            d.OfsID = bv + it.ID;
+        case kBaseDanNet:
+            ListPieceInfo(d, m.Lists.DanNet.GetItem(li), kKindDanNet, li, bv);
             return;
-        }
-        case kBaseGohan: {
-            const TGohan& it = m.Lists.Gohan.GetItem(li);
-            d.Kind = kKindGohan;
-            d.Flags = static_cast<Cardinal>(it.Flags);
-            d.FloorS = d.FloorE = it.Storey;
-            d.MatCode1 = it.MatValues[0];
-            d.MatCode2 = it.MatValues[1];
-            d.MatCode3 = it.MatValues[2];
-            d.Name = it.Name.str();
-            NoJoints(d);
-            d.Index = li;
-            d.OfsID = bv + it.ID;
+        case kBaseGohan:
+            ListPieceInfo(d, m.Lists.Gohan.GetItem(li), kKindGohan, li, bv);
             return;
-        }
         case kBaseNktn: {
             const TNktn& it = m.Lists.Nktn.GetItem(li);
             d.Kind = kKindNktn;
