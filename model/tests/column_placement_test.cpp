@@ -229,6 +229,24 @@ TEST(ColumnPlacement, ColumnCutsTheWallItStandsIn) {
     }
 }
 
+TEST(ColumnPlacement, WallAlongYIsSplitAtTheColumnFaces) {
+    TScopedModel m;
+    TEditServicesScope services;
+    Levels(*m);
+    Wall(*m, {0, 364000}, {0, 0});  // drawn downwards
+    ASSERT_EQ(Column(*m, {0, 182000}, 1, 3), 1);
+    ASSERT_EQ(m->Walls.Count(), 2);
+    TWallRec a = m->Walls[1], b = m->Walls[2];
+    EXPECT_NEAR(a.P1.Y, 364000, 1e-6);
+    EXPECT_NEAR(a.P2.Y, 187250, 1e-6);
+    EXPECT_NEAR(b.P1.Y, 176750, 1e-6);
+    EXPECT_NEAR(b.P2.Y, 0, 1e-6);
+    for (const TWallRec& w : {a, b}) {
+        EXPECT_NEAR(w.P1.X, 0, 1e-6);
+        EXPECT_NEAR(w.P2.X, 0, 1e-6);
+    }
+}
+
 TEST(ColumnPlacement, SplitWallKeepsEveryAttribute) {
     TScopedModel m;
     TEditServicesScope services;
