@@ -12,6 +12,7 @@
 #include "model/access/element_lists.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_divide.h"
+#include "model/edits/wall_insertion.h"
 #include "model/generation/floor_panel_regeneration.h"
 #include "model/generation/placement_geometry.h"
 #include "model/outlines/member_outlines.h"
@@ -298,6 +299,35 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
                     DivideMemberAt(OfsBaseValue(kBaseRosu) + i, lo, hi, RefPoint, r.Width, false);
                     break;
             }
+        }
+    }
+
+    Double lo = F, hi = H;
+    PlaceStudByHeights(Centre, Width, F, H, lo, hi);
+    {
+        const Integer n = m.Walls.Count();
+        for (Integer i = 1; i <= n && i <= m.Walls.Count(); ++i) {
+            TWallRec w = m.Walls[i];
+            if (Poly_Overlap(LineFootprint(w.P1, w.P2, w.Thickness).data(), 5, col.Foot.data(), 5) == 0) continue;
+            const Double bottom = m.LevelHeight(w.FloorLo) + w.Z1, top = m.LevelHeight(w.FloorHi) + w.Z2;
+            if (!(lo <= bottom && top <= hi)) continue;
+            TPoint2D faceLo{}, faceHi{};
+            const TCover cover = CoverOf(col, w.P1, w.P2, faceLo, faceHi);
+            if (cover == TCover::None) continue;
+            if (cover == TCover::Start || cover == TCover::End) {
+                (cover == TCover::Start ? w.P1 : w.P2) = cover == TCover::Start ? faceHi : faceLo;
+                InsertWalls(w.ID, {&w, 1}, 0);
+                continue;
+            }
+            // The far piece is a new wall with every attribute of the old one.
+            const int32_t k = AddWall(w, 0, false, {});
+            TWallRec far = w;
+            far.ID = m.Walls[k].ID;
+            far.P1 = faceHi;
+            m.Walls[k] = far;
+            w.P2 = faceLo;
+            const std::array<TWallRec, 2> images{w, far};
+            InsertWalls(w.ID, images, 0);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/environment_globals.h"
+#include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
@@ -11,6 +12,7 @@
 #include "model/generation/foundation_placement.h"
 #include "model/generation/placement_geometry.h"
 #include "model/outlines/member_line_list.h"
+#include "model/outlines/wall_heights.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
@@ -310,4 +312,22 @@ void PlaceJoistLedgers(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer M
     r.Z = Z;
     r.Line = seg;
     AddJoistLedger(r);
+}
+
+void TrimLowEndToHeight(TPoint2D& P1, TPoint2D& P2, Double TargetHeight, Double SecondHeight) {
+    Byte underBeam = 0;
+    Double face2 = 0, face1 = 0, h1 = 0, h2 = 0;
+    if (!SegmentEndHeights(P1, P2, 2147483647, -1, underBeam, face2, face1, h1, h2, TargetHeight, SecondHeight))
+        return;
+    const bool firstIsLow = LessEps(h1, h2, kEps);
+    TPoint2D& low = firstIsLow ? P1 : P2;
+    const TPoint2D high = firstIsLow ? P2 : P1;
+    const Double lowH = firstIsLow ? h1 : h2, highH = firstIsLow ? h2 : h1;
+    if (!LessEps(lowH, TargetHeight, kEps)) return;
+    const Double l = Pt_Dist(low.X, low.Y, high.X, high.Y);
+    const Extended t = TanSnap(std::atan2(static_cast<Extended>(highH - lowH), static_cast<Extended>(l)));
+    // A level member never reaches the target: it is left as it is.
+    if (t == 0) return;
+    const Double d = static_cast<Double>((TargetHeight - lowH) / t);
+    low = Pt_Polar(low, Pt_Angle(low.X, low.Y, high.X, high.Y), d);
 }

@@ -20,3 +20,9 @@ void PlaceJoist(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material
 // joists ending on it are shortened by its width.
 void PlaceJoistLedgers(const TPoint2D& StartPt, const TPoint2D& EndPt, Integer Material, Double Z, Double H,
                        Double W, Byte Floor, Integer Code1, Integer Code2);
+
+// Moves the lower end of a sloped member P1-P2 along it to where the member
+// reaches TargetHeight, the heights of its ends coming from the roof above.
+// Nothing changes when no heights are found, the lower end is not below the
+// target or the member is level.
+void TrimLowEndToHeight(TPoint2D& P1, TPoint2D& P2, Double TargetHeight, Double SecondHeight);

@@ -148,6 +148,14 @@ bool RoofHeightsForWall(const TPoint2D& Start, const TPoint2D& End, int32_t Leve
                                 0, mode, EaveOffsetWidth, LowerBound);
 }
 
+bool SegmentEndHeights(const TPoint2D& First, const TPoint2D& Second, int32_t UpperLimit, Integer WallID,
+                       Byte& UnderBeam, Double& FaceAtSecond, Double& FaceAtFirst, Double& HeightAtFirst,
+                       Double& HeightAtSecond, Double FirstHeight, Double SecondHeight) {
+    // The target height is taken as the lower bound of the roof faces, the second as the eave offset.
+    return RoofHeightsForWall(First, Second, UpperLimit, WallID, UnderBeam, FaceAtSecond, FaceAtFirst, HeightAtSecond,
+                              HeightAtFirst, SecondHeight, FirstHeight);
+}
+
 void WallHeightRange(Integer WallIndex, Byte WallType, const TPoint2D& Start, const TPoint2D& End, Byte& Code,
                      Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd, Double& RoofAtStart, Double& Top,
                      Double& Bottom, Byte& UpperLevel, Byte& LowerLevel, Double RoofThickness, Byte ThicknessIsPlumb,

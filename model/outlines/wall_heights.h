@@ -33,6 +33,13 @@ bool RoofHeightsForWall(const TPoint2D& Start, const TPoint2D& End, int32_t Leve
                         Byte& UnderBeam, Double& FaceAtEnd, Double& FaceAtStart, Double& RoofAtEnd,
                         Double& RoofAtStart, Double EaveOffsetWidth, Double LowerBound);
 
+// The roof's underside above the two ends of a segment (height service of
+// the sloped framing): FirstHeight is the caller's target height and bounds
+// the roof faces from below, SecondHeight is the eave offset width.
+bool SegmentEndHeights(const TPoint2D& First, const TPoint2D& Second, int32_t UpperLimit, Integer WallID,
+                       Byte& UnderBeam, Double& FaceAtSecond, Double& FaceAtFirst, Double& HeightAtFirst,
+                       Double& HeightAtSecond, Double FirstHeight, Double SecondHeight);
+
 // One opening of a wall. In ArrangeOpeningLabels Lintel holds the opening's
 // element address and WindowSill its label row.
 struct TWallOpeningEntry {

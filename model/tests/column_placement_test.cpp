@@ -5,6 +5,8 @@
 
 #include "model/generation/column_placement.h"
 #include "model/tables/building_model.h"
+#include "model/tables/model_appends.h"
+#include "model/tests/edit_fakes.h"
 #include "platform/scripted_dialogs.h"
 
 namespace {
@@ -175,4 +177,140 @@ TEST(ColumnPlacement, StudRangeRunsThroughStackedMembers) {
     PlaceStudByHeights({182000, 50000}, 10500, 45000, 276000, lo, hi);  // off the members
     EXPECT_EQ(lo, 45000);
     EXPECT_EQ(hi, 276000);
+}
+
+namespace {
+
+// A 105 mm exterior wall from level 1 to level 2 (450 mm .. 3000 mm) along y = 0.
+Integer Wall(BuildingModel& m, TPoint2D a, TPoint2D b) {
+    TWallRec w{};
+    w.WallType = 0;
+    w.FloorLo = 1;
+    w.FloorHi = 2;
+    w.Thickness = 10500;
+    w.MatCode1 = 7;
+    w.Multiplier = 2.5;
+    w.GroupName.set("north");
+    w.P1 = a;
+    w.P2 = b;
+    return m.Walls[AddWall(w, 0, false, {})].ID;
+}
+
+}  // namespace
+
+TEST(ColumnPlacement, ColumnCutsTheWallItStandsIn) {
+    const struct {
+        const char* what;
+        TPoint2D at;
+        Integer testCount;  // -2: the column count
+        std::vector<std::pair<Double, Double>> spans;  // by table order
+    } cases[] = {
+        {"mid-wall: split at the faces", {182000, 0}, -2, {{0, 176750}, {187250, 364000}}},
+        {"over the start: only the start moves", {0, 0}, -2, {{5250, 364000}}},
+        {"over the end: only the end moves", {364000, 0}, -2, {{0, 358750}}},
+        {"re-cut mode cuts the wall too", {182000, 0}, -1, {{0, 176750}, {187250, 364000}}},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        TEditServicesScope services;
+        Levels(*m);
+        const Integer id = Wall(*m, {0, 0}, {364000, 0});
+        Column(*m, c.at, 1, 3, 0, 0, 0, 0, c.testCount);
+        ASSERT_EQ(static_cast<size_t>(m->Walls.Count()), c.spans.size()) << c.what;
+        for (int32_t i = 1; i <= m->Walls.Count(); ++i) {
+            TWallRec w = m->Walls[i];
+            EXPECT_DOUBLE_EQ(w.P1.X, c.spans[static_cast<size_t>(i - 1)].first) << c.what;
+            EXPECT_DOUBLE_EQ(w.P2.X, c.spans[static_cast<size_t>(i - 1)].second) << c.what;
+            EXPECT_DOUBLE_EQ(w.P1.Y, 0) << c.what;
+            EXPECT_DOUBLE_EQ(w.P2.Y, 0) << c.what;
+        }
+        TWallRec first = m->Walls[1];
+        EXPECT_EQ(first.ID, id) << c.what;
+    }
+}
+
+TEST(ColumnPlacement, WallAlongYIsSplitAtTheColumnFaces) {
+    TScopedModel m;
+    TEditServicesScope services;
+    Levels(*m);
+    Wall(*m, {0, 364000}, {0, 0});  // drawn downwards
+    ASSERT_EQ(Column(*m, {0, 182000}, 1, 3), 1);
+    ASSERT_EQ(m->Walls.Count(), 2);
+    TWallRec a = m->Walls[1], b = m->Walls[2];
+    EXPECT_NEAR(a.P1.Y, 364000, 1e-6);
+    EXPECT_NEAR(a.P2.Y, 187250, 1e-6);
+    EXPECT_NEAR(b.P1.Y, 176750, 1e-6);
+    EXPECT_NEAR(b.P2.Y, 0, 1e-6);
+    for (const TWallRec& w : {a, b}) {
+        EXPECT_NEAR(w.P1.X, 0, 1e-6);
+        EXPECT_NEAR(w.P2.X, 0, 1e-6);
+    }
+}
+
+TEST(ColumnPlacement, SplitWallKeepsEveryAttribute) {
+    TScopedModel m;
+    TEditServicesScope services;
+    Levels(*m);
+    const Integer id = Wall(*m, {0, 0}, {364000, 0});
+    ASSERT_EQ(Column(*m, {182000, 0}, 1, 3), 1);
+    ASSERT_EQ(m->Walls.Count(), 2);
+    TWallRec a = m->Walls[1], b = m->Walls[2];
+    EXPECT_EQ(a.ID, id);
+    EXPECT_NE(b.ID, id);
+    EXPECT_NE(b.ID, 0);
+    for (const TWallRec& w : {a, b}) {
+        EXPECT_EQ(+w.FloorLo, 1);
+        EXPECT_EQ(+w.FloorHi, 2);
+        EXPECT_EQ(+w.Thickness, 10500);
+        EXPECT_EQ(+w.MatCode1, 7);
+        EXPECT_EQ(+w.Multiplier, 2.5);
+        EXPECT_EQ(w.GroupName.str(), "north");
+    }
+}
+
+TEST(ColumnPlacement, OpeningsFollowThePieceTheyLieOn) {
+    TScopedModel m;
+    TEditServicesScope services;
+    Levels(*m);
+    Wall(*m, {0, 0}, {364000, 0});
+    TOpeningRec o{};
+    o.WallID = m->Walls[1].ID;
+    o.P1 = {220000, 0};
+    o.P2 = {300000, 0};
+    o.Width = 80000;
+    AddOpening(o);
+    TOpeningRec near = o;
+    near.P1 = {40000, 0};
+    near.P2 = {120000, 0};
+    AddOpening(near);
+    ASSERT_EQ(Column(*m, {182000, 0}, 1, 3), 1);
+    ASSERT_EQ(m->Walls.Count(), 2);
+    ASSERT_EQ(m->Openings.Count(), 2);
+    TOpeningRec far = m->Openings[1], kept = m->Openings[2];
+    EXPECT_EQ(far.WallID, m->Walls[2].ID);
+    EXPECT_EQ(kept.WallID, m->Walls[1].ID);
+    EXPECT_DOUBLE_EQ(far.P1.X, 220000);
+    EXPECT_DOUBLE_EQ(far.P2.X, 300000);
+}
+
+TEST(ColumnPlacement, WallsOutsideTheColumnRangeOrOffItsFootprintStay) {
+    const struct {
+        const char* what;
+        TPoint2D at;
+        Byte lo, hi;
+    } cases[] = {
+        {"column on level 2..3 above the wall", {182000, 0}, 2, 3},
+        {"column beside the wall", {182000, 30000}, 1, 3},
+    };
+    for (const auto& c : cases) {
+        TScopedModel m;
+        TEditServicesScope services;
+        Levels(*m);
+        Wall(*m, {0, 0}, {364000, 0});
+        EXPECT_EQ(Column(*m, c.at, c.lo, c.hi), 1) << c.what;
+        ASSERT_EQ(m->Walls.Count(), 1) << c.what;
+        TWallRec w = m->Walls[1];
+        EXPECT_DOUBLE_EQ(w.P1.X, 0) << c.what;
+        EXPECT_DOUBLE_EQ(w.P2.X, 364000) << c.what;
+    }
 }
