@@ -432,14 +432,91 @@ void TPF301::ReloadMasters() {
     for (TPanelPage& p : fPages)
         for (TPanelControl& c : p.Controls())
             if (c.MasterList) c.Combo.Clear();
-    TPanelPage& o = fPages[40];
-    if (gMastOpen) {
-        gMastOpen->FillStrings(o["cmbOpenInp_Name"].Combo.Items);
-        o["cmbOpenInp_Name"].Combo.Select(0);
-    }
-    if (o["cmbOpenInp_Group"].Combo.Items.Count() == 0) o["cmbOpenInp_Group"].Combo.Items.AddObject("未設定", 0);
-    o["cmbOpenInp_Group"].Combo.Select(0);
+    FillOpeningLists(true);
+    for (const char* g :
+         {"advKisoInp_EdgeTopKin", "advKisoInp_EdgeBtmKin", "AdvKisoInp_CentTopKin", "advKisoInp_CentBtmKin"})
+        FillGridDefaultCodes(fPages[82][g]);
     if (fView) fView->PageChanged();
+}
+
+void TPF301::FillOpeningLists(bool Always) {
+    TPanelPage& o = fPages[40];
+    TComboState& names = o["cmbOpenInp_Name"].Combo;
+    if (Always || names.Items.Count() == 0) {
+        names.Clear();
+        if (gMastOpen) gMastOpen->FillStrings(names.Items);
+        names.Select(0);
+        ApplyOpeningMaster();
+    }
+    TComboState& groups = o["cmbOpenInp_Group"].Combo;
+    if (Always || groups.Items.Count() == 0) {
+        groups.Clear();
+        FillOpeningGroups(groups.Items);
+        if (groups.Items.Count() == 0) groups.Items.AddObject("未設定", 0);
+        groups.Select(0);
+        cmbOpenInp_GroupChange();
+    }
+}
+
+void TPF301::ApplyOpeningMaster() {
+    TPanelPage& o = fPages[40];
+    const TComboState& names = o["cmbOpenInp_Name"].Combo;
+    if (names.ItemIndex < 0 || !gMastOpen) return;
+    const int row = gMastOpen->IndexOfCode(static_cast<Integer>(names.Items.Objects(names.ItemIndex)));
+    if (row < 0) return;
+    const TMastGeneral& m = *gMastOpen->Get(row);
+    // Lengths are kept in tenths of a millimetre.
+    auto mm = [&](int Field) { return FloatToStrTrim(static_cast<Extended>(m.GetInt(Field)) / 10); };
+    const Integer shape = m.GetInt(0);
+    o.CheckRadio(shape == 1 ? "rdoOpenInp_S2" : shape == 2 ? "rdoOpenInp_S3" : "rdoOpenInp_S1");
+    o["edtOpenInp_W"].Text = mm(1);
+    o["edtOpenInp_H"].Text = mm(2);
+    o["edtOpenInp_H1"].Text = mm(3);
+    o.CheckRadio(m.GetInt(4) == 1 ? "rdoOpenInp_ZTyp2" : "rdoOpenInp_ZTyp1");
+    o["edtOpenInp_Z"].Text = mm(5);
+    o["edtOpenInp_MaguClr"].Text = mm(6);
+    o["edtOpenInp_MDaiClr"].Text = mm(7);
+    o["edtOpenInp_HTateClr"].Text = mm(8);
+}
+
+void TPF301::cmbOpenInp_GroupChange() {
+    TPanelPage& o = fPages[40];
+    const TComboState& groups = o["cmbOpenInp_Group"].Combo;
+    if (groups.ItemIndex < 0) return;
+    const intptr_t group = groups.Items.Objects(groups.ItemIndex);
+    TComboState& names = o["cmbOpenInp_Name"].Combo;
+    names.Clear();
+    if (gMastOpen)
+        for (int i = 0; i < gMastOpen->Count(); ++i) {
+            const TMastGeneral& m = *gMastOpen->Get(i);
+            if (m.GetInt(10) == group) names.Items.AddObject(m.Name, m.Code);
+        }
+    names.Select(0);
+    ApplyOpeningMaster();
+}
+
+void FillOpeningGroups(TStringList& Lines) {
+    if (!gMastOpen) return;
+    std::vector<Integer> seen;
+    bool ungrouped = false;
+    for (int i = 0; i < gMastOpen->Count(); ++i) {
+        const Integer g = gMastOpen->Get(i)->GetInt(10);
+        if (g == 0) {
+            ungrouped = true;
+            continue;
+        }
+        if (std::find(seen.begin(), seen.end(), g) != seen.end()) continue;
+        seen.push_back(g);
+        const int at = gMastGroup ? gMastGroup->IndexOfId(g) : -1;
+        if (at >= 0) Lines.AddObject(gMastGroup->Get(at)->Name, g);
+    }
+    if (ungrouped) Lines.InsertObject(0, "未設定", 0);
+}
+
+void FillGridDefaultCodes(TPanelControl& Grid) {
+    if (!gMastTekin || gMastTekin->Count() == 0) return;
+    const std::string bar = IntToStr(gMastTekin->Get(0)->Code);
+    for (int r = 0; r < Grid.Rows; ++r) Grid.Cells[static_cast<size_t>(r * std::max(Grid.Cols, 1))] = bar;
 }
 
 // ---------------------------------------------------------------- set-up
@@ -470,6 +547,21 @@ void TPF301::SetupPage(uint8_t Index) {
     if (Index == 0 || Index >= cPageCount) return;
     TPanelPage& p = fPages[Index];
     switch (Index) {
+        case 1: {
+            TComboState& rooms = p["cmbRomInp"].Combo;
+            if (rooms.Items.Count() == 0 && gMastRoom) {
+                gMastRoom->FillStrings(rooms.Items);
+                rooms.Select(0);
+            }
+            break;
+        }
+        case 23:
+            FillGeneral(p["cmbFnbInp_Select"].Combo, gMastFunb.get());
+            FillGeneral(p["cmbFnbInp_Conk"].Combo, gMastConku.get());
+            for (const char* bar : {"cmbFnbInp_XEB", "cmbFnbInp_XCT", "cmbFnbInp_YEB", "cmbFnbInp_YCT"})
+                FillGeneral(p[bar].Combo, gMastTekin.get());
+            FillGeneral(p["cmbFnbInp_Load"].Combo, gMastYoutoKajyu.get());
+            break;
         case 4: {
             TComboState& c = p["cmbTmplFlrC"].Combo;
             c.Clear();

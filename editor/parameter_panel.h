@@ -57,6 +57,12 @@ uint8_t MemberSizeSlot(uint8_t Kind, uint8_t Storey, int StoreyCount);
 // The slot of the column kind selected in the combo (0 when none of 1..11).
 uint8_t ColumnSizeSlot(const TComboState& KindCombo);
 
+// The group codes of the opening master as group names, "未設定" first when
+// an opening has none.
+void FillOpeningGroups(TStringList& Lines);
+// The first bar code of the rebar master into every row of a bar grid.
+void FillGridDefaultCodes(TPanelControl& Grid);
+
 // Typed-number filters of the numeric edits: true when the key is taken.
 bool EditKeyAccepted(char Key, bool AllowMinus, bool CtrlOrAlt);
 // edtExit and edtExitRound: the text re-parsed leniently.
@@ -120,6 +126,17 @@ public:
     void FillLevelCombo(uint8_t Page, int32_t Count);
     // The column kind of page 5 changed.
     void cmbClmInpTypChange();
+    // A region name was chosen: it becomes the shown name.
+    void cmbRomInpChange();
+    // Leaving a bar count edit of the foundation page: false (the user has
+    // been told) when the count is above 5.
+    bool edtKisoInp_EdgeTopKinExit(std::string_view EditName);
+    // Leaving the wall factor: the brace rows become usable.
+    void edtWallInp_BaiExit();
+    // The opening selected in the name combo into the opening page.
+    void ApplyOpeningMaster();
+    // A group was chosen: the name combo lists that group's openings.
+    void cmbOpenInp_GroupChange();
 
     // The 確定 button: false keeps the window open.
     bool btnOkClick();
@@ -164,6 +181,9 @@ private:
     void SelectMaterialPair(int Position, int32_t Code, TComboState& Species, bool Keep, TComboState& Grade);
     void PanelSelectCode(TComboState& Combo, bool FallBack, int Sheet, double Code);
     void FillWallCodeCombo(TPanelPage& P);
+    void FillOpeningLists(bool Always);
+    void LoadFixedStartValues();
+    void SetBarRows(int Tag, int Count);
 
     TPF301View* fView = nullptr;
     TPanelModalGate* fGate = nullptr;

@@ -37,6 +37,7 @@ struct TPanelControl {
     bool Checked = false;         // check, radio, speed button down
     std::string RadioGroup;       // radios of one group exclude each other
     int32_t Tag = 0;
+    uint32_t Color = 0;           // colour swatches, 0x00BBGGRR
     bool Enabled = true;
     bool Visible = true;
     bool HiddenForGood = false;   // never gets a widget
