@@ -11,6 +11,7 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "core/text_helpers.h"
+#include "core/timber_stock.h"
 #include "editor/plan_editor_core.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
@@ -553,8 +554,29 @@ void TPF301::SetupPage(uint8_t Index) {
                 gMastRoom->FillStrings(rooms.Items);
                 rooms.Select(0);
             }
+            TComboState& kinds = p["cmbRoomInp_dtype"].Combo;
+            if (kinds.Items.Count() == 0)
+                for (int i = 0; const char* k : {"部屋", "ベランダ", "吹抜け", "床構面専用", "部屋Ex"})
+                    kinds.Items.AddObject(k, i++);
+            FillGeneral(p["cmbRoomInp_Youto"].Combo, gMastYoutoKajyu.get());
+            FillCategory(p["cmbRoomInp_CeilSiage"].Combo, 1);
+            FillCategory(p["cmbRoomInp_FlplSiage"].Combo, 2);
+            TComboState& diaphragm = p["cmbRoomInp_FlplKouM"].Combo;
+            if (diaphragm.Items.Count() == 0 && gMastBaiFlplKoumen)
+                gMastBaiFlplKoumen->FillNamesWhere(2, 0, diaphragm.Items);
+            MaterialCombos(p, 4, "cmbRoomInp_JZai", "cmbRoomInp_JTou", "cmbRoomInp_JW", "cmbRoomInp_JH");
+            TComboState& way = p["cmbRoomInp_JMuki"].Combo;
+            if (way.Items.Count() == 0) {
+                way.Items.AddObject("X方向", 0);
+                way.Items.AddObject("Y方向", 1);
+                way.Select(0);
+            }
             break;
         }
+        case 34:
+            MaterialCombos(p, 25, "cmbFlplInpZai", "cmbFlplInpTou", "cmbFlplInpW", "cmbFlplInpH", "cmbFlplInpT");
+            break;
+        case 87: FillCategory(p["cmbFlplBeam_LoadID"].Combo, 7); break;
         case 23:
             FillGeneral(p["cmbFnbInp_Select"].Combo, gMastFunb.get());
             FillGeneral(p["cmbFnbInp_Conk"].Combo, gMastConku.get());
@@ -679,7 +701,9 @@ void ShowDefaultHint(int Kind, Integer Code, TPanelControl& C) {
 }  // namespace
 
 void TPF301::ShowProjectDefaultHints(uint8_t PageIndex) {
-    if (PageIndex != 37 && PageIndex != 38 && PageIndex != 40 && PageIndex != 51) return;
+    if (PageIndex != 1 && PageIndex != 23 && PageIndex != 37 && PageIndex != 38 && PageIndex != 40 &&
+        PageIndex != 51 && PageIndex != 87)
+        return;
     TDataWorkFile settings;
     settings.Read(gDataDir);
     const TDataWorkKouzou& k = settings.Kouzou;
@@ -696,6 +720,14 @@ void TPF301::ShowProjectDefaultHints(uint8_t PageIndex) {
         ShowDefaultHint(1, frame, p["cmb" + pre + "_ZikuGumi"]);
     };
     switch (PageIndex) {
+        case 1:
+            ShowDefaultHint(0, k.Youto, p["cmbRoomInp_Youto"]);
+            ShowDefaultHint(1, k.Ceiling, p["cmbRoomInp_CeilSiage"]);
+            ShowDefaultHint(1, k.FloorFloor, p["cmbRoomInp_FlplSiage"]);
+            ShowDefaultHint(2, k.FloorDiaphragm, p["cmbRoomInp_FlplKouM"]);
+            break;
+        case 23: ShowDefaultHint(0, k.Youto, p["cmbFnbInp_Load"]); break;
+        case 87: ShowDefaultHint(1, k.FloorBeam, p["cmbFlplBeam_LoadID"]); break;
         case 37:
             if (p["rdoWallInp_S1"].Checked)
                 wall("WallInp", k.OuterFrame, k.OuterFinish1, k.OuterFinish2, k.OuterSheathing1, k.OuterSheathing2,
@@ -833,6 +865,25 @@ void TPF301::cmbZaiChange(uint8_t PageIndex, std::string_view ComboName) {
     if (pos < 0 || !p.Has(grade) || !gMastSet) return;
     FillMaterialCombo(gMastSet->GetSheet(0), pos, -1, &species.Combo, &p[grade].Combo);
     NoGrade(p[grade].Combo);
+    if (PageIndex == 34) FlplInpTongueMatch();
+}
+
+void TPF301::FlplInpTongueMatch() {
+    TPanelPage& p = fPages[34];
+    const TComboState& species = p["cmbFlplInpZai"].Combo;
+    const TComboState& w = p["cmbFlplInpW"].Combo;
+    const TComboState& h = p["cmbFlplInpH"].Combo;
+    const TComboState& t = p["cmbFlplInpT"].Combo;
+    if (species.ItemIndex < 0 || w.ItemIndex < 0 || h.ItemIndex < 0 || t.ItemIndex < 0 || !gMastSet) return;
+    const Integer material = FindMaterialIndex(*gMastSet, species, p["cmbFlplInpTou"].Combo);
+    const TMastSet& set = *gMastSet;
+    // Floor panels keep their thickness, height and width in the stock's
+    // width, height and length keys; tongued rows have choice 2.
+    const bool tongued =
+        gMastData && gMastData->FindMatch(25, material, QCombo_GetCode(t, &set.GetSheet(3)),
+                                          QCombo_GetCode(h, &set.GetSheet(2)), QCombo_GetCode(w, &set.GetSheet(1)),
+                                          1u << 2);
+    p.CheckRadio(tongued ? "rdoFlplInpSane1" : "rdoFlplInpSane0");
 }
 
 void TPF301::cmbWidthChange(std::string_view ComboName) {

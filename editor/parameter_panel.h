@@ -142,6 +142,9 @@ public:
     bool btnOkClick();
     // A species combo changed (the grade cascade).
     void cmbZaiChange(uint8_t Page, std::string_view ComboName);
+    // The floor panel page: サネ 有り when the stock holds the chosen panel
+    // as tongued (only with species, width, height and thickness chosen).
+    void FlplInpTongueMatch();
     // The width combo of the beam page changed.
     void cmbWidthChange(std::string_view ComboName);
     // A member list speed button went down or up.

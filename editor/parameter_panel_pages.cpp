@@ -411,6 +411,37 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         b.Label("", "名称", 60);
         b.MasterCombo("cmbRomInp", 160, false, 0);
         b.Field("表示名称", "edtRomInpDrawName", "", 160);
+        b.Group("grpRoomInp_Keisan", "構造計算");
+        b.Label("", "領域種類", 110);
+        b.Combo("cmbRoomInp_dtype", 120);
+        const std::pair<const char*, const char*> calc[] = {{"lblRoomInp_Youto", "cmbRoomInp_Youto"},
+                                                            {"lblRoomInp_CeilSiage", "cmbRoomInp_CeilSiage"},
+                                                            {"lblRoomInp_FlplSiage", "cmbRoomInp_FlplSiage"},
+                                                            {"lblRoomInp_FlplKouM", "cmbRoomInp_FlplKouM"}};
+        const char* captions[] = {"用途", "天井仕上(荷重)", "床仕上(荷重)", "床構面"};
+        for (int i = 0; i < 4; ++i) {
+            b.Row();
+            b.Label(calc[i].first, captions[i], 110);
+            b.MasterCombo(calc[i].second, 160, false, 0);
+        }
+        b.Group("grpRoomInp_JZai", "根太");
+        b.Member("材", "cmbRoomInp_JZai", "cmbRoomInp_JTou", "cmbRoomInp_JW", "cmbRoomInp_JH", "");
+        b.Label("", "方向", 40);
+        b.Combo("cmbRoomInp_JMuki", 80);
+    }
+    {
+        TBuilder b{Pages[34]};
+        b.Member("材", "cmbFlplInpZai", "cmbFlplInpTou", "cmbFlplInpW", "cmbFlplInpH", "", 0, "cmbFlplInpT");
+        b.Row();
+        b.Label("", "サネ", 40);
+        b.Radio("rdoFlplInpSane0", "無し", "Sane", 0);
+        b.Radio("rdoFlplInpSane1", "有り", "Sane", 1, true);
+    }
+    {
+        TBuilder b{Pages[87]};
+        b.Row();
+        b.Label("", "荷重", 60);
+        b.MasterCombo("cmbFlplBeam_LoadID", 160, false, 0);
     }
     {
         TBuilder b{Pages[43]};
