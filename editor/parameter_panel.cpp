@@ -286,6 +286,7 @@ std::string GradeName(std::string_view SpeciesName) {
 
 TPF301::TPF301() {
     DeclarePanelPages(fPages);
+    ShowGradeCombos(true);
     for (size_t i = 0; i < fSlots.size(); ++i)
         fSlots[i] = std::make_unique<TInputSize>(cInputSizeSlots[i].Name, cInputSizeSlots[i].Position);
     for (int i = 0; i < cPageCount; ++i) SetupPage(static_cast<uint8_t>(i));
@@ -909,4 +910,84 @@ void TPF301::btnBasInpMastClick(uint8_t PageIndex, std::string_view ButtonName, 
         b.Checked = false;
         MessageDlg(TPlanEditorCore::cNotAvailableMessage, mtInformation, {mbOK});
     }
+}
+
+// ---------------------------------------------------------------- shared handlers
+
+void TPF301::SetChildrenEnabled(uint8_t PageIndex, std::string_view Container, bool Enabled) {
+    TPanelPage& p = Page(PageIndex);
+    for (TPanelControl& c : p.Controls())
+        if (p.Inside(c, Container)) c.Enabled = Enabled;
+}
+
+void TPF301::EnableByCheckBox(uint8_t PageIndex, std::string_view Container, std::string_view CheckBox) {
+    TPanelPage& p = Page(PageIndex);
+    const bool on = p[CheckBox].Checked;
+    for (TPanelControl& c : p.Controls())
+        if (c.Name != CheckBox && p.Inside(c, Container)) c.Enabled = on;
+}
+
+void TPF301::chkClmInpERofClick(uint8_t PageIndex, std::string_view CheckName) {
+    if (Page(PageIndex)[CheckName].Checked) fPages[5]["chkClmInpE"].Checked = true;
+}
+
+void TPF301::RdoChgAMouseDown(uint8_t PageIndex, std::string_view RadioName) {
+    const TPanelControl& r = Page(PageIndex)[RadioName];
+    fPressedRadio = r.Checked ? r.Name : std::string();
+}
+
+void TPF301::RdoChgAMouseUp(uint8_t PageIndex, std::string_view RadioName) {
+    // The click itself checked the radio before the button came up.
+    if (!fPressedRadio.empty() && fPressedRadio == RadioName)
+        Page(PageIndex)[RadioName].Checked = false;
+    fPressedRadio.clear();
+}
+
+void TPF301::ShowGradeCombos(bool Visible) {
+    for (TPanelPage& p : fPages) {
+        const int narrow = p.Index == 34 ? 74
+                           : (p.Index == 37 || p.Index == 38 || p.Index == 40 || p.Index == 51 || p.Index == 58)
+                               ? 92
+                               : 93;
+        for (TPanelControl& c : p.Controls()) {
+            const std::string& n = c.Name;
+            if (n.size() < 3 || n.compare(n.size() - 3, 3, "Zai") != 0) continue;
+            const std::string grade = GradeName(n);
+            if (!p.Has(grade)) continue;
+            TPanelControl& g = p[grade];
+            g.Visible = Visible && !g.HiddenForGood;
+            if (Visible) c.Width = narrow;
+        }
+    }
+    TPanelPage& net = fPages[114];
+    for (const char* n : {"cmbDanNet_Tou", "cmbDanNet_Tou1"})
+        if (net.Has(n)) net[n].Visible = false;
+}
+
+std::string GridCodeName(int Tag, std::string_view CodeText) {
+    if (CodeText.empty()) return {};
+    const Integer code = StrToIntDef(CodeText, -1);
+    std::string name;
+    const TMastSet* set = MastSetOrNull();
+    switch (Tag) {
+        case 2:
+            if (set) name = set->GetSheet(0).GetNameOfCode(code);
+            break;
+        case 5:
+            if (code == -1) return "変更無し";
+            if (set) name = set->GetSheet(0).GetNameOfCode(code);
+            break;
+        case 3:
+            if (set) name = set->GetSheet(1).GetNameOfCode(code);
+            break;
+        case 4:
+            if (set) name = set->GetSheet(2).GetNameOfCode(code);
+            break;
+        case 6:
+            if (gMastTekin) name = gMastTekin->GetNameOfCode(code);
+            break;
+        default: return {};
+    }
+    std::replace(name.begin(), name.end(), '?', ' ');
+    return name;
 }

@@ -63,6 +63,11 @@ void FillOpeningGroups(TStringList& Lines);
 // The first bar code of the rebar master into every row of a bar grid.
 void FillGridDefaultCodes(TPanelControl& Grid);
 
+// The text a page grid's code editor shows for a code line, by the
+// editor's tag: 2 and 5 materials ("変更無し" for -1 with 5), 3 widths,
+// 4 heights, 6 bars; other tags nothing.
+std::string GridCodeName(int Tag, std::string_view CodeText);
+
 // Typed-number filters of the numeric edits: true when the key is taken.
 bool EditKeyAccepted(char Key, bool AllowMinus, bool CtrlOrAlt);
 // edtExit and edtExitRound: the text re-parsed leniently.
@@ -133,6 +138,17 @@ public:
     bool edtKisoInp_EdgeTopKinExit(std::string_view EditName);
     // Leaving the wall factor: the brace rows become usable.
     void edtWallInp_BaiExit();
+    // Enabled of every control inside a container of a page (any depth).
+    void SetChildrenEnabled(uint8_t Page, std::string_view Container, bool Enabled);
+    // Every control inside the container but the box follows the box.
+    void EnableByCheckBox(uint8_t Page, std::string_view Container, std::string_view CheckBox);
+    // 屋根まで伸ばす checked: the column head wins too.
+    void chkClmInpERofClick(uint8_t Page, std::string_view CheckName);
+    // Bulk change pages: a checked radio clicked again is unchecked.
+    void RdoChgAMouseDown(uint8_t Page, std::string_view RadioName);
+    void RdoChgAMouseUp(uint8_t Page, std::string_view RadioName);
+    // Grade combos shown beside narrowed material combos, or hidden.
+    void ShowGradeCombos(bool Visible);
     // The opening selected in the name combo into the opening page.
     void ApplyOpeningMaster();
     // A group was chosen: the name combo lists that group's openings.
@@ -206,6 +222,7 @@ private:
     std::string fCaption = cFormCaption;
     std::vector<std::string> fProperties;
     bool fBarShown = false;
+    std::string fPressedRadio;  // checked when the mouse went down on it
     int32_t fClientW = 0, fClientH = 0;
 };
 

@@ -47,6 +47,7 @@ struct TPanelControl {
     // Grid cells, row-major.
     int Rows = 0, Cols = 0;
     std::vector<std::string> Cells;
+    std::string Parent;           // the group or panel holding it; empty: the page
     // Layout: row within the page and width in pixels (design sizes).
     int Row = 0;
     int Width = 0;
@@ -73,8 +74,12 @@ public:
     const std::vector<TPanelControl>& Controls() const { return fControls; }
     // Checks a radio and clears the others of its group.
     void CheckRadio(std::string_view Name);
+    // True when the control lies inside Container, at any depth.
+    bool Inside(const TPanelControl& C, std::string_view Container) const;
     // The next layout row for Add.
     int CurrentRow = 0;
+    // The container Add puts new controls in.
+    std::string CurrentParent;
 
 private:
     std::vector<TPanelControl> fControls;

@@ -86,9 +86,13 @@ struct TBuilder {
         c.Width = 24 + 13 * static_cast<int>(Caption.size() / 2);
         return c;
     }
+    // A titled box; the controls added after it lie in it up to the next
+    // box (a box without a name holds nothing).
     TPanelControl& Group(std::string_view Name, std::string_view Caption) {
         Row();
+        P.CurrentParent.clear();
         TPanelControl& c = P.Add(K::Group, Name, Caption);
+        P.CurrentParent = std::string(Name);
         Row();
         return c;
     }
@@ -389,6 +393,7 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         b.Row();
         b.Check("chkClmInpS", "柱脚勝ち");
         b.Check("chkClmInpE", "柱頭勝ち");
+        b.Check("chkClmInpERof", "屋根まで伸ばす");
         HideForGood(Pages[5], {"btnClmInpMast"});
     }
     {
@@ -592,6 +597,7 @@ void DeclarePanelPages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     DeclareGableWall(Pages[51]);
     DeclareStudInput(Pages[58]);
     DeclareOthers(Pages);
+    for (TPanelPage& p : Pages) p.CurrentParent.clear();
     for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
              {37, "cmbWallInp_Code"}, {37, "cmbWallInp_FrMen"}, {37, "cmbWallInp_BkMen"}, {37, "cmbWallInp_FrSiage"},
              {37, "cmbWallInp_BkSiage"}, {37, "cmbWallInp_ZikuGumi"}, {38, "cmbWallInp1_FrMen"},
