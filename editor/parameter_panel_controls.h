@@ -24,6 +24,7 @@ enum class TPanelControlKind : uint8_t {
     Grid,
     SpeedButton,
     Group,       // a titled box; its controls follow it
+    Swatch,      // a colour swatch; a click picks its colour
 };
 
 struct TPanelControl {

@@ -462,7 +462,7 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         TBuilder b{Pages[78]};
         b.Row();
         b.Label("", "線色", 40);
-        b.Label("pnlHojoDataInpC", "", 40);
+        b.P.Add(K::Swatch, "pnlHojoDataInpC").Width = 40;
         b.Label("", "線種", 40);
         TPanelControl& line = b.Combo("cmbHojoDataInpS", 90);
         line.Tag = 1;
