@@ -17,6 +17,7 @@
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -287,6 +288,7 @@ std::string GradeName(std::string_view SpeciesName) {
 TPF301::TPF301() {
     DeclarePanelPages(fPages);
     ShowGradeCombos(true);
+    LoadPictures();
     for (size_t i = 0; i < fSlots.size(); ++i)
         fSlots[i] = std::make_unique<TInputSize>(cInputSizeSlots[i].Name, cInputSizeSlots[i].Position);
     for (int i = 0; i < cPageCount; ++i) SetupPage(static_cast<uint8_t>(i));
@@ -990,4 +992,15 @@ std::string GridCodeName(int Tag, std::string_view CodeText) {
     }
     std::replace(name.begin(), name.end(), '?', ' ');
     return name;
+}
+
+void TPF301::LoadPictures() {
+    const std::pair<int, const char*> pictures[] = {{77, "imgHiuchi"}, {42, "imgBBoltInp"}, {40, "Image2"},
+                                                    {40, "Image3"},    {40, "Image4"}};
+    const char* files[] = {"火打ち高さ.bmp", "抱かせ梁ﾎﾞﾙﾄ.bmp", "開口１.bmp", "開口２.bmp", "開口３.bmp"};
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+        const std::string path = gAppPath + "Image/" + files[i];
+        fPages[static_cast<size_t>(pictures[i].first)][pictures[i].second].Picture =
+            FileExists(path) ? path : std::string();
+    }
 }

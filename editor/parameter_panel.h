@@ -147,6 +147,8 @@ public:
     // Bulk change pages: a checked radio clicked again is unchecked.
     void RdoChgAMouseDown(uint8_t Page, std::string_view RadioName);
     void RdoChgAMouseUp(uint8_t Page, std::string_view RadioName);
+    // The pictures of the pages from the program's Image folder.
+    void LoadPictures();
     // Grade combos shown beside narrowed material combos, or hidden.
     void ShowGradeCombos(bool Visible);
     // The opening selected in the name combo into the opening page.

@@ -25,6 +25,7 @@ enum class TPanelControlKind : uint8_t {
     SpeedButton,
     Group,       // a titled box; its controls follow it
     Swatch,      // a colour swatch; a click picks its colour
+    Image,       // a picture, empty when its file is missing
 };
 
 struct TPanelControl {
@@ -49,6 +50,7 @@ struct TPanelControl {
     int Rows = 0, Cols = 0;
     std::vector<std::string> Cells;
     std::string Parent;           // the group or panel holding it; empty: the page
+    std::string Picture;          // the picture file shown; empty: none
     // Layout: row within the page and width in pixels (design sizes).
     int Row = 0;
     int Width = 0;

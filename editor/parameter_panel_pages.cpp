@@ -597,6 +597,13 @@ void DeclarePanelPages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     DeclareGableWall(Pages[51]);
     DeclareStudInput(Pages[58]);
     DeclareOthers(Pages);
+    for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
+             {77, "imgHiuchi"}, {42, "imgBBoltInp"}, {40, "Image2"}, {40, "Image3"}, {40, "Image4"}}) {
+        TPanelPage& p = Pages[static_cast<size_t>(page)];
+        p.CurrentParent.clear();
+        ++p.CurrentRow;
+        p.Add(K::Image, name).Width = 120;
+    }
     for (TPanelPage& p : Pages) p.CurrentParent.clear();
     for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
              {37, "cmbWallInp_Code"}, {37, "cmbWallInp_FrMen"}, {37, "cmbWallInp_BkMen"}, {37, "cmbWallInp_FrSiage"},

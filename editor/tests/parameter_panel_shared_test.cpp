@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/master_catalogue.h"
 #include "editor/parameter_panel.h"
+#include "core/program_paths.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/string_list.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/scoped_global.h"
 
@@ -151,6 +157,36 @@ TEST(PanelGridNames, CodesShownAsNames) {
                            {3, "3", "105"},     {4, "4", "240"},     {6, "7", "D13"},       {1, "10", ""},
                            {7, "10", ""},       {2, "", ""},         {5, "", ""},           {3, "99", ""}};
     for (const TCase& c : cases) EXPECT_EQ(GridCodeName(c.Tag, c.Code), c.Shown) << c.Tag << " " << c.Code;
+}
+
+TEST(PanelPictures, OnlyPicturesWhoseFileExists) {
+    std::string root = (std::filesystem::temp_directory_path() / "nuperaku-pictures-XXXXXX").string();
+    ASSERT_NE(mkdtemp(root.data()), nullptr);
+    TScopedGlobal<std::string> app(gAppPath, root + "/");
+    ForceDirectories(gAppPath + "Image");
+    TStringList bytes;
+    bytes.Add("BM");
+    bytes.SaveToFile(gAppPath + "Image/開口１.bmp");
+    bytes.SaveToFile(gAppPath + "Image/火打ち高さ.bmp");
+    TScriptedDialogs dialogs;
+    SetDialogService(&dialogs);
+    TPF301 panel;
+    struct TCase {
+        int Page;
+        const char* Control;
+        const char* File;  // nullptr: missing, left empty
+    };
+    const TCase cases[] = {{77, "imgHiuchi", "火打ち高さ.bmp"},
+                           {42, "imgBBoltInp", nullptr},
+                           {40, "Image2", "開口１.bmp"},
+                           {40, "Image3", nullptr},
+                           {40, "Image4", nullptr}};
+    for (const TCase& c : cases)
+        EXPECT_EQ(panel.Page(c.Page)[c.Control].Picture, c.File ? gAppPath + "Image/" + c.File : std::string())
+            << c.Control;
+    SetDialogService(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
 }
 
 }  // namespace

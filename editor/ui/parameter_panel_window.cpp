@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QGroupBox>
@@ -320,6 +321,12 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
                 SyncFromModel();
             });
             w = b;
+            break;
+        }
+        case K::Image: {
+            auto* l = new QLabel;
+            if (!C.Picture.empty()) l->setPixmap(QPixmap(ToQString(C.Picture)));
+            w = l;
             break;
         }
         case K::Grid: {
