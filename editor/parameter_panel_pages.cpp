@@ -536,9 +536,9 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         b.Field("フーチング厚d", "edtKisoInp_FuchiH", "150");
         b.Row();
         b.Label("lblKisoInp_Zure", "芯ずれ", 60);
-        b.Radio("btnKisoInp_ZureM", "-", "Zure", 0);
-        b.Radio("btnKisoInp_ZureN", "0", "Zure", 1, true);
-        b.Radio("btnKisoInp_ZureP", "+", "Zure", 2);
+        b.Radio("btnKisoInp_ZureM", "-", "Zure", 0).Width = 40;
+        b.Radio("btnKisoInp_ZureN", "0", "Zure", 1, true).Width = 40;
+        b.Radio("btnKisoInp_ZureP", "+", "Zure", 2).Width = 40;
         b.Row();
         b.Check("chkKisoInp_Aba", "あばら筋フック", true);
         b.MasterCombo("cmbKisoInp_Aba", 100, false, 0);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +222,29 @@ TEST_F(ParameterPanelWindow, SwatchTakesThePickedColour) {
     swatch->click();
     EXPECT_EQ(offered, QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(fPanel->Page(78)["pnlHojoDataInpC"].Color, 0x563412u);
+}
+
+TEST_F(ParameterPanelWindow, BarGridsShowTheirRows) {
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> bars(gMastTekin, std::make_unique<TList_MastGeneral>());
+    gMastTekin->NextCode = 7;
+    TMastGeneral d13;
+    d13.Name = "D13";
+    gMastTekin->Append(d13);
+    fPanel->LoadProjectDefaults();
+    fPanel->Page(82)["edtKisoInp_EdgeTopKin"].Text = "2";
+    fPanel->edtKisoInp_EdgeTopKinExit("edtKisoInp_EdgeTopKin");
+    fPanel->ShowPage(82, nullptr, cPanelModeModal);
+    fWindow->ShowNonModal();
+    QWidget* page = fWindow->PageWidget();
+    auto* top = Find<QTableWidget>(page, "advKisoInp_EdgeTopKin");
+    auto* bottom = Find<QTableWidget>(page, "advKisoInp_CentBtmKin");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(top->rowCount(), 2);
+    EXPECT_EQ(top->item(1, 0)->text(), QStringLiteral("7"));
+    EXPECT_FALSE(bottom->isVisible());  // count 0
+    Shot(*fWindow, "panel_page82", QPoint(0, 0));
+    fWindow->hide();
 }
 
 }  // namespace

@@ -400,6 +400,14 @@ void TPF301Window::SyncFromModel() {
             ch->setChecked(c.Checked);
         } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
             s->setValue(std::atoi(c.Text.c_str()));
+        } else if (auto* g = qobject_cast<QTableWidget*>(w)) {
+            g->setRowCount(c.Rows);
+            g->setColumnCount(c.Cols);
+            for (int r = 0; r < c.Rows; ++r)
+                for (int k = 0; k < c.Cols; ++k) {
+                    const size_t i = static_cast<size_t>(r * c.Cols + k);
+                    g->setItem(r, k, new QTableWidgetItem(i < c.Cells.size() ? ToQString(c.Cells[i]) : QString()));
+                }
         } else if (auto* b = qobject_cast<QToolButton*>(w)) {
             if (c.Kind == K::Swatch)
                 b->setStyleSheet(QStringLiteral("background-color: #%1%2%3")
