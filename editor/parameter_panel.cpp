@@ -1004,3 +1004,7 @@ void TPF301::LoadPictures() {
             FileExists(path) ? path : std::string();
     }
 }
+
+void TPF301::PanelMoved(int32_t Left, int32_t Top, int32_t Width) {
+    if (MoveSideWindows) MoveSideWindows(Left + Width, Top);
+}

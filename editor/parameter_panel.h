@@ -101,6 +101,12 @@ public:
     // Opens the member list window (TMF002); until it exists the panel
     // shows the not-available message.
     std::function<void(int Position)> OpenMemberList;
+    // Moves the side windows opened from the panel (member list, text
+    // master), when they exist, to the point given.
+    std::function<void(int32_t X, int32_t Y)> MoveSideWindows;
+    // The window moved: the side windows follow its right edge; the
+    // remembered place stays.
+    void PanelMoved(int32_t Left, int32_t Top, int32_t Width);
 
     TPanelPage& Page(int Index);
     const TPanelPage& Page(int Index) const;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/master_catalogue.h"
 #include "editor/parameter_panel.h"
@@ -187,6 +189,18 @@ TEST(PanelPictures, OnlyPicturesWhoseFileExists) {
     SetDialogService(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
+}
+
+TEST_F(PanelShared, SideWindowsFollowTheRightEdge) {
+    fPanel->SetRememberedPlace(100, 50);
+    fPanel->PanelMoved(300, 200, 771);  // no side window: nothing happens
+    std::vector<std::pair<int32_t, int32_t>> moves;
+    fPanel->MoveSideWindows = [&](int32_t X, int32_t Y) { moves.emplace_back(X, Y); };
+    fPanel->PanelMoved(300, 200, 771);
+    fPanel->PanelMoved(-20, 0, 500);
+    EXPECT_EQ(moves, (std::vector<std::pair<int32_t, int32_t>>{{1071, 200}, {480, 0}}));
+    EXPECT_EQ(fPanel->Left(), 100);
+    EXPECT_EQ(fPanel->Top(), 50);
 }
 
 }  // namespace

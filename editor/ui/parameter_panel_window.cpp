@@ -175,7 +175,11 @@ void TPF301Window::ShowNonModal() {
     show();
 }
 
-void TPF301Window::moveEvent(QMoveEvent* Event) { QDialog::moveEvent(Event); }
+void TPF301Window::moveEvent(QMoveEvent* Event) {
+    QDialog::moveEvent(Event);
+    const QRect f = frameGeometry();
+    fPanel.PanelMoved(f.left(), f.top(), f.width());
+}
 
 // Every showing starts in the page's first input (its last with Shift held).
 void TPF301Window::showEvent(QShowEvent* Event) {
