@@ -11,11 +11,13 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "core/text_helpers.h"
+#include "core/timber_stock.h"
 #include "editor/plan_editor_core.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -285,6 +287,8 @@ std::string GradeName(std::string_view SpeciesName) {
 
 TPF301::TPF301() {
     DeclarePanelPages(fPages);
+    ShowGradeCombos(true);
+    LoadPictures();
     for (size_t i = 0; i < fSlots.size(); ++i)
         fSlots[i] = std::make_unique<TInputSize>(cInputSizeSlots[i].Name, cInputSizeSlots[i].Position);
     for (int i = 0; i < cPageCount; ++i) SetupPage(static_cast<uint8_t>(i));
@@ -432,14 +436,91 @@ void TPF301::ReloadMasters() {
     for (TPanelPage& p : fPages)
         for (TPanelControl& c : p.Controls())
             if (c.MasterList) c.Combo.Clear();
-    TPanelPage& o = fPages[40];
-    if (gMastOpen) {
-        gMastOpen->FillStrings(o["cmbOpenInp_Name"].Combo.Items);
-        o["cmbOpenInp_Name"].Combo.Select(0);
-    }
-    if (o["cmbOpenInp_Group"].Combo.Items.Count() == 0) o["cmbOpenInp_Group"].Combo.Items.AddObject("未設定", 0);
-    o["cmbOpenInp_Group"].Combo.Select(0);
+    FillOpeningLists(true);
+    for (const char* g :
+         {"advKisoInp_EdgeTopKin", "advKisoInp_EdgeBtmKin", "AdvKisoInp_CentTopKin", "advKisoInp_CentBtmKin"})
+        FillGridDefaultCodes(fPages[82][g]);
     if (fView) fView->PageChanged();
+}
+
+void TPF301::FillOpeningLists(bool Always) {
+    TPanelPage& o = fPages[40];
+    TComboState& names = o["cmbOpenInp_Name"].Combo;
+    if (Always || names.Items.Count() == 0) {
+        names.Clear();
+        if (gMastOpen) gMastOpen->FillStrings(names.Items);
+        names.Select(0);
+        ApplyOpeningMaster();
+    }
+    TComboState& groups = o["cmbOpenInp_Group"].Combo;
+    if (Always || groups.Items.Count() == 0) {
+        groups.Clear();
+        FillOpeningGroups(groups.Items);
+        if (groups.Items.Count() == 0) groups.Items.AddObject("未設定", 0);
+        groups.Select(0);
+        cmbOpenInp_GroupChange();
+    }
+}
+
+void TPF301::ApplyOpeningMaster() {
+    TPanelPage& o = fPages[40];
+    const TComboState& names = o["cmbOpenInp_Name"].Combo;
+    if (names.ItemIndex < 0 || !gMastOpen) return;
+    const int row = gMastOpen->IndexOfCode(static_cast<Integer>(names.Items.Objects(names.ItemIndex)));
+    if (row < 0) return;
+    const TMastGeneral& m = *gMastOpen->Get(row);
+    // Lengths are kept in tenths of a millimetre.
+    auto mm = [&](int Field) { return FloatToStrTrim(static_cast<Extended>(m.GetInt(Field)) / 10); };
+    const Integer shape = m.GetInt(0);
+    o.CheckRadio(shape == 1 ? "rdoOpenInp_S2" : shape == 2 ? "rdoOpenInp_S3" : "rdoOpenInp_S1");
+    o["edtOpenInp_W"].Text = mm(1);
+    o["edtOpenInp_H"].Text = mm(2);
+    o["edtOpenInp_H1"].Text = mm(3);
+    o.CheckRadio(m.GetInt(4) == 1 ? "rdoOpenInp_ZTyp2" : "rdoOpenInp_ZTyp1");
+    o["edtOpenInp_Z"].Text = mm(5);
+    o["edtOpenInp_MaguClr"].Text = mm(6);
+    o["edtOpenInp_MDaiClr"].Text = mm(7);
+    o["edtOpenInp_HTateClr"].Text = mm(8);
+}
+
+void TPF301::cmbOpenInp_GroupChange() {
+    TPanelPage& o = fPages[40];
+    const TComboState& groups = o["cmbOpenInp_Group"].Combo;
+    if (groups.ItemIndex < 0) return;
+    const intptr_t group = groups.Items.Objects(groups.ItemIndex);
+    TComboState& names = o["cmbOpenInp_Name"].Combo;
+    names.Clear();
+    if (gMastOpen)
+        for (int i = 0; i < gMastOpen->Count(); ++i) {
+            const TMastGeneral& m = *gMastOpen->Get(i);
+            if (m.GetInt(10) == group) names.Items.AddObject(m.Name, m.Code);
+        }
+    names.Select(0);
+    ApplyOpeningMaster();
+}
+
+void FillOpeningGroups(TStringList& Lines) {
+    if (!gMastOpen) return;
+    std::vector<Integer> seen;
+    bool ungrouped = false;
+    for (int i = 0; i < gMastOpen->Count(); ++i) {
+        const Integer g = gMastOpen->Get(i)->GetInt(10);
+        if (g == 0) {
+            ungrouped = true;
+            continue;
+        }
+        if (std::find(seen.begin(), seen.end(), g) != seen.end()) continue;
+        seen.push_back(g);
+        const int at = gMastGroup ? gMastGroup->IndexOfId(g) : -1;
+        if (at >= 0) Lines.AddObject(gMastGroup->Get(at)->Name, g);
+    }
+    if (ungrouped) Lines.InsertObject(0, "未設定", 0);
+}
+
+void FillGridDefaultCodes(TPanelControl& Grid) {
+    if (!gMastTekin || gMastTekin->Count() == 0) return;
+    const std::string bar = IntToStr(gMastTekin->Get(0)->Code);
+    for (int r = 0; r < Grid.Rows; ++r) Grid.Cells[static_cast<size_t>(r * std::max(Grid.Cols, 1))] = bar;
 }
 
 // ---------------------------------------------------------------- set-up
@@ -470,6 +551,42 @@ void TPF301::SetupPage(uint8_t Index) {
     if (Index == 0 || Index >= cPageCount) return;
     TPanelPage& p = fPages[Index];
     switch (Index) {
+        case 1: {
+            TComboState& rooms = p["cmbRomInp"].Combo;
+            if (rooms.Items.Count() == 0 && gMastRoom) {
+                gMastRoom->FillStrings(rooms.Items);
+                rooms.Select(0);
+            }
+            TComboState& kinds = p["cmbRoomInp_dtype"].Combo;
+            if (kinds.Items.Count() == 0)
+                for (int i = 0; const char* k : {"部屋", "ベランダ", "吹抜け", "床構面専用", "部屋Ex"})
+                    kinds.Items.AddObject(k, i++);
+            FillGeneral(p["cmbRoomInp_Youto"].Combo, gMastYoutoKajyu.get());
+            FillCategory(p["cmbRoomInp_CeilSiage"].Combo, 1);
+            FillCategory(p["cmbRoomInp_FlplSiage"].Combo, 2);
+            TComboState& diaphragm = p["cmbRoomInp_FlplKouM"].Combo;
+            if (diaphragm.Items.Count() == 0 && gMastBaiFlplKoumen)
+                gMastBaiFlplKoumen->FillNamesWhere(2, 0, diaphragm.Items);
+            MaterialCombos(p, 4, "cmbRoomInp_JZai", "cmbRoomInp_JTou", "cmbRoomInp_JW", "cmbRoomInp_JH");
+            TComboState& way = p["cmbRoomInp_JMuki"].Combo;
+            if (way.Items.Count() == 0) {
+                way.Items.AddObject("X方向", 0);
+                way.Items.AddObject("Y方向", 1);
+                way.Select(0);
+            }
+            break;
+        }
+        case 34:
+            MaterialCombos(p, 25, "cmbFlplInpZai", "cmbFlplInpTou", "cmbFlplInpW", "cmbFlplInpH", "cmbFlplInpT");
+            break;
+        case 87: FillCategory(p["cmbFlplBeam_LoadID"].Combo, 7); break;
+        case 23:
+            FillGeneral(p["cmbFnbInp_Select"].Combo, gMastFunb.get());
+            FillGeneral(p["cmbFnbInp_Conk"].Combo, gMastConku.get());
+            for (const char* bar : {"cmbFnbInp_XEB", "cmbFnbInp_XCT", "cmbFnbInp_YEB", "cmbFnbInp_YCT"})
+                FillGeneral(p[bar].Combo, gMastTekin.get());
+            FillGeneral(p["cmbFnbInp_Load"].Combo, gMastYoutoKajyu.get());
+            break;
         case 4: {
             TComboState& c = p["cmbTmplFlrC"].Combo;
             c.Clear();
@@ -587,7 +704,9 @@ void ShowDefaultHint(int Kind, Integer Code, TPanelControl& C) {
 }  // namespace
 
 void TPF301::ShowProjectDefaultHints(uint8_t PageIndex) {
-    if (PageIndex != 37 && PageIndex != 38 && PageIndex != 40 && PageIndex != 51) return;
+    if (PageIndex != 1 && PageIndex != 23 && PageIndex != 37 && PageIndex != 38 && PageIndex != 40 &&
+        PageIndex != 51 && PageIndex != 87)
+        return;
     TDataWorkFile settings;
     settings.Read(gDataDir);
     const TDataWorkKouzou& k = settings.Kouzou;
@@ -604,6 +723,14 @@ void TPF301::ShowProjectDefaultHints(uint8_t PageIndex) {
         ShowDefaultHint(1, frame, p["cmb" + pre + "_ZikuGumi"]);
     };
     switch (PageIndex) {
+        case 1:
+            ShowDefaultHint(0, k.Youto, p["cmbRoomInp_Youto"]);
+            ShowDefaultHint(1, k.Ceiling, p["cmbRoomInp_CeilSiage"]);
+            ShowDefaultHint(1, k.FloorFloor, p["cmbRoomInp_FlplSiage"]);
+            ShowDefaultHint(2, k.FloorDiaphragm, p["cmbRoomInp_FlplKouM"]);
+            break;
+        case 23: ShowDefaultHint(0, k.Youto, p["cmbFnbInp_Load"]); break;
+        case 87: ShowDefaultHint(1, k.FloorBeam, p["cmbFlplBeam_LoadID"]); break;
         case 37:
             if (p["rdoWallInp_S1"].Checked)
                 wall("WallInp", k.OuterFrame, k.OuterFinish1, k.OuterFinish2, k.OuterSheathing1, k.OuterSheathing2,
@@ -741,6 +868,25 @@ void TPF301::cmbZaiChange(uint8_t PageIndex, std::string_view ComboName) {
     if (pos < 0 || !p.Has(grade) || !gMastSet) return;
     FillMaterialCombo(gMastSet->GetSheet(0), pos, -1, &species.Combo, &p[grade].Combo);
     NoGrade(p[grade].Combo);
+    if (PageIndex == 34) FlplInpTongueMatch();
+}
+
+void TPF301::FlplInpTongueMatch() {
+    TPanelPage& p = fPages[34];
+    const TComboState& species = p["cmbFlplInpZai"].Combo;
+    const TComboState& w = p["cmbFlplInpW"].Combo;
+    const TComboState& h = p["cmbFlplInpH"].Combo;
+    const TComboState& t = p["cmbFlplInpT"].Combo;
+    if (species.ItemIndex < 0 || w.ItemIndex < 0 || h.ItemIndex < 0 || t.ItemIndex < 0 || !gMastSet) return;
+    const Integer material = FindMaterialIndex(*gMastSet, species, p["cmbFlplInpTou"].Combo);
+    const TMastSet& set = *gMastSet;
+    // Floor panels keep their thickness, height and width in the stock's
+    // width, height and length keys; tongued rows have choice 2.
+    const bool tongued =
+        gMastData && gMastData->FindMatch(25, material, QCombo_GetCode(t, &set.GetSheet(3)),
+                                          QCombo_GetCode(h, &set.GetSheet(2)), QCombo_GetCode(w, &set.GetSheet(1)),
+                                          1u << 2);
+    p.CheckRadio(tongued ? "rdoFlplInpSane1" : "rdoFlplInpSane0");
 }
 
 void TPF301::cmbWidthChange(std::string_view ComboName) {
@@ -766,4 +912,99 @@ void TPF301::btnBasInpMastClick(uint8_t PageIndex, std::string_view ButtonName, 
         b.Checked = false;
         MessageDlg(TPlanEditorCore::cNotAvailableMessage, mtInformation, {mbOK});
     }
+}
+
+// ---------------------------------------------------------------- shared handlers
+
+void TPF301::SetChildrenEnabled(uint8_t PageIndex, std::string_view Container, bool Enabled) {
+    TPanelPage& p = Page(PageIndex);
+    for (TPanelControl& c : p.Controls())
+        if (p.Inside(c, Container)) c.Enabled = Enabled;
+}
+
+void TPF301::EnableByCheckBox(uint8_t PageIndex, std::string_view Container, std::string_view CheckBox) {
+    TPanelPage& p = Page(PageIndex);
+    const bool on = p[CheckBox].Checked;
+    for (TPanelControl& c : p.Controls())
+        if (c.Name != CheckBox && p.Inside(c, Container)) c.Enabled = on;
+}
+
+void TPF301::chkClmInpERofClick(uint8_t PageIndex, std::string_view CheckName) {
+    if (Page(PageIndex)[CheckName].Checked) fPages[5]["chkClmInpE"].Checked = true;
+}
+
+void TPF301::RdoChgAMouseDown(uint8_t PageIndex, std::string_view RadioName) {
+    const TPanelControl& r = Page(PageIndex)[RadioName];
+    fPressedRadio = r.Checked ? r.Name : std::string();
+}
+
+void TPF301::RdoChgAMouseUp(uint8_t PageIndex, std::string_view RadioName) {
+    // The click itself checked the radio before the button came up.
+    if (!fPressedRadio.empty() && fPressedRadio == RadioName)
+        Page(PageIndex)[RadioName].Checked = false;
+    fPressedRadio.clear();
+}
+
+void TPF301::ShowGradeCombos(bool Visible) {
+    for (TPanelPage& p : fPages) {
+        const int narrow = p.Index == 34 ? 74
+                           : (p.Index == 37 || p.Index == 38 || p.Index == 40 || p.Index == 51 || p.Index == 58)
+                               ? 92
+                               : 93;
+        for (TPanelControl& c : p.Controls()) {
+            const std::string& n = c.Name;
+            if (n.size() < 3 || n.compare(n.size() - 3, 3, "Zai") != 0) continue;
+            const std::string grade = GradeName(n);
+            if (!p.Has(grade)) continue;
+            TPanelControl& g = p[grade];
+            g.Visible = Visible && !g.HiddenForGood;
+            if (Visible) c.Width = narrow;
+        }
+    }
+    TPanelPage& net = fPages[114];
+    for (const char* n : {"cmbDanNet_Tou", "cmbDanNet_Tou1"})
+        if (net.Has(n)) net[n].Visible = false;
+}
+
+std::string GridCodeName(int Tag, std::string_view CodeText) {
+    if (CodeText.empty()) return {};
+    const Integer code = StrToIntDef(CodeText, -1);
+    std::string name;
+    const TMastSet* set = MastSetOrNull();
+    switch (Tag) {
+        case 2:
+            if (set) name = set->GetSheet(0).GetNameOfCode(code);
+            break;
+        case 5:
+            if (code == -1) return "変更無し";
+            if (set) name = set->GetSheet(0).GetNameOfCode(code);
+            break;
+        case 3:
+            if (set) name = set->GetSheet(1).GetNameOfCode(code);
+            break;
+        case 4:
+            if (set) name = set->GetSheet(2).GetNameOfCode(code);
+            break;
+        case 6:
+            if (gMastTekin) name = gMastTekin->GetNameOfCode(code);
+            break;
+        default: return {};
+    }
+    std::replace(name.begin(), name.end(), '?', ' ');
+    return name;
+}
+
+void TPF301::LoadPictures() {
+    const std::pair<int, const char*> pictures[] = {{77, "imgHiuchi"}, {42, "imgBBoltInp"}, {40, "Image2"},
+                                                    {40, "Image3"},    {40, "Image4"}};
+    const char* files[] = {"火打ち高さ.bmp", "抱かせ梁ﾎﾞﾙﾄ.bmp", "開口１.bmp", "開口２.bmp", "開口３.bmp"};
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+        const std::string path = gAppPath + "Image/" + files[i];
+        fPages[static_cast<size_t>(pictures[i].first)][pictures[i].second].Picture =
+            FileExists(path) ? path : std::string();
+    }
+}
+
+void TPF301::PanelMoved(int32_t Left, int32_t Top, int32_t Width) {
+    if (MoveSideWindows) MoveSideWindows(Left + Width, Top);
 }

@@ -57,6 +57,17 @@ uint8_t MemberSizeSlot(uint8_t Kind, uint8_t Storey, int StoreyCount);
 // The slot of the column kind selected in the combo (0 when none of 1..11).
 uint8_t ColumnSizeSlot(const TComboState& KindCombo);
 
+// The group codes of the opening master as group names, "未設定" first when
+// an opening has none.
+void FillOpeningGroups(TStringList& Lines);
+// The first bar code of the rebar master into every row of a bar grid.
+void FillGridDefaultCodes(TPanelControl& Grid);
+
+// The text a page grid's code editor shows for a code line, by the
+// editor's tag: 2 and 5 materials ("変更無し" for -1 with 5), 3 widths,
+// 4 heights, 6 bars; other tags nothing.
+std::string GridCodeName(int Tag, std::string_view CodeText);
+
 // Typed-number filters of the numeric edits: true when the key is taken.
 bool EditKeyAccepted(char Key, bool AllowMinus, bool CtrlOrAlt);
 // edtExit and edtExitRound: the text re-parsed leniently.
@@ -90,6 +101,12 @@ public:
     // Opens the member list window (TMF002); until it exists the panel
     // shows the not-available message.
     std::function<void(int Position)> OpenMemberList;
+    // Moves the side windows opened from the panel (member list, text
+    // master), when they exist, to the point given.
+    std::function<void(int32_t X, int32_t Y)> MoveSideWindows;
+    // The window moved: the side windows follow its right edge; the
+    // remembered place stays.
+    void PanelMoved(int32_t Left, int32_t Top, int32_t Width);
 
     TPanelPage& Page(int Index);
     const TPanelPage& Page(int Index) const;
@@ -120,11 +137,38 @@ public:
     void FillLevelCombo(uint8_t Page, int32_t Count);
     // The column kind of page 5 changed.
     void cmbClmInpTypChange();
+    // A region name was chosen: it becomes the shown name.
+    void cmbRomInpChange();
+    // Leaving a bar count edit of the foundation page: false (the user has
+    // been told) when the count is above 5.
+    bool edtKisoInp_EdgeTopKinExit(std::string_view EditName);
+    // Leaving the wall factor: the brace rows become usable.
+    void edtWallInp_BaiExit();
+    // Enabled of every control inside a container of a page (any depth).
+    void SetChildrenEnabled(uint8_t Page, std::string_view Container, bool Enabled);
+    // Every control inside the container but the box follows the box.
+    void EnableByCheckBox(uint8_t Page, std::string_view Container, std::string_view CheckBox);
+    // 屋根まで伸ばす checked: the column head wins too.
+    void chkClmInpERofClick(uint8_t Page, std::string_view CheckName);
+    // Bulk change pages: a checked radio clicked again is unchecked.
+    void RdoChgAMouseDown(uint8_t Page, std::string_view RadioName);
+    void RdoChgAMouseUp(uint8_t Page, std::string_view RadioName);
+    // The pictures of the pages from the program's Image folder.
+    void LoadPictures();
+    // Grade combos shown beside narrowed material combos, or hidden.
+    void ShowGradeCombos(bool Visible);
+    // The opening selected in the name combo into the opening page.
+    void ApplyOpeningMaster();
+    // A group was chosen: the name combo lists that group's openings.
+    void cmbOpenInp_GroupChange();
 
     // The 確定 button: false keeps the window open.
     bool btnOkClick();
     // A species combo changed (the grade cascade).
     void cmbZaiChange(uint8_t Page, std::string_view ComboName);
+    // The floor panel page: サネ 有り when the stock holds the chosen panel
+    // as tongued (only with species, width, height and thickness chosen).
+    void FlplInpTongueMatch();
     // The width combo of the beam page changed.
     void cmbWidthChange(std::string_view ComboName);
     // A member list speed button went down or up.
@@ -164,6 +208,9 @@ private:
     void SelectMaterialPair(int Position, int32_t Code, TComboState& Species, bool Keep, TComboState& Grade);
     void PanelSelectCode(TComboState& Combo, bool FallBack, int Sheet, double Code);
     void FillWallCodeCombo(TPanelPage& P);
+    void FillOpeningLists(bool Always);
+    void LoadFixedStartValues();
+    void SetBarRows(int Tag, int Count);
 
     TPF301View* fView = nullptr;
     TPanelModalGate* fGate = nullptr;
@@ -183,6 +230,7 @@ private:
     std::string fCaption = cFormCaption;
     std::vector<std::string> fProperties;
     bool fBarShown = false;
+    std::string fPressedRadio;  // checked when the mouse went down on it
     int32_t fClientW = 0, fClientH = 0;
 };
 

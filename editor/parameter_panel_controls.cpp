@@ -8,6 +8,7 @@ TPanelControl& TPanelPage::Add(TPanelControlKind Kind, std::string_view Name, st
     c.Name = std::string(Name);
     c.Caption = std::string(Caption);
     c.Row = CurrentRow;
+    c.Parent = CurrentParent;
     fIndex[c.Name] = fControls.size();
     fControls.push_back(std::move(c));
     return fControls.back();
@@ -30,4 +31,16 @@ void TPanelPage::CheckRadio(std::string_view Name) {
     for (TPanelControl& c : fControls)
         if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == r.RadioGroup) c.Checked = false;
     r.Checked = true;
+}
+
+bool TPanelPage::Inside(const TPanelControl& C, std::string_view Container) const {
+    // Parents are looked up by name; a chain longer than the page is a loop.
+    const TPanelControl* c = &C;
+    for (size_t depth = 0; depth < fControls.size() && !c->Parent.empty(); ++depth) {
+        if (c->Parent == Container) return true;
+        auto it = fIndex.find(c->Parent);
+        if (it == fIndex.end()) return false;
+        c = &fControls[it->second];
+    }
+    return false;
 }

@@ -24,6 +24,8 @@ enum class TPanelControlKind : uint8_t {
     Grid,
     SpeedButton,
     Group,       // a titled box; its controls follow it
+    Swatch,      // a colour swatch; a click picks its colour
+    Image,       // a picture, empty when its file is missing
 };
 
 struct TPanelControl {
@@ -37,6 +39,7 @@ struct TPanelControl {
     bool Checked = false;         // check, radio, speed button down
     std::string RadioGroup;       // radios of one group exclude each other
     int32_t Tag = 0;
+    uint32_t Color = 0;           // colour swatches, 0x00BBGGRR
     bool Enabled = true;
     bool Visible = true;
     bool HiddenForGood = false;   // never gets a widget
@@ -46,6 +49,8 @@ struct TPanelControl {
     // Grid cells, row-major.
     int Rows = 0, Cols = 0;
     std::vector<std::string> Cells;
+    std::string Parent;           // the group or panel holding it; empty: the page
+    std::string Picture;          // the picture file shown; empty: none
     // Layout: row within the page and width in pixels (design sizes).
     int Row = 0;
     int Width = 0;
@@ -72,8 +77,12 @@ public:
     const std::vector<TPanelControl>& Controls() const { return fControls; }
     // Checks a radio and clears the others of its group.
     void CheckRadio(std::string_view Name);
+    // True when the control lies inside Container, at any depth.
+    bool Inside(const TPanelControl& C, std::string_view Container) const;
     // The next layout row for Add.
     int CurrentRow = 0;
+    // The container Add puts new controls in.
+    std::string CurrentParent;
 
 private:
     std::vector<TPanelControl> fControls;

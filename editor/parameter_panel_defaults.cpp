@@ -1,17 +1,25 @@
 // The project's start values of the panel (環境.ini) and the wall and
 // opening framing defaults.
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/environment_settings.h"
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
 #include "editor/parameter_panel.h"
 #include "geometry/tolerance.h"
+#include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
 namespace {
 
 const char* const kPlan = "平面環境";
+
+// The bar grids of the foundation page by the count edits' tags.
+const char* const kBarGrids[4] = {"advKisoInp_EdgeTopKin", "advKisoInp_EdgeBtmKin", "AdvKisoInp_CentTopKin",
+                                  "advKisoInp_CentBtmKin"};
 
 struct TMemberKeys {
     Integer Material, Width, Height;
@@ -63,6 +71,11 @@ void TPF301::LoadProjectDefaults() {
         PanelSelectCode(fPages[44]["cmbNukiInp_H"].Combo, false, 0, nuki.Height);
         LoadWallFramingDefaults();
     }
+    TComboState& rooms = fPages[1]["cmbRomInp"].Combo;
+    if (rooms.Items.Count() > 0) {
+        rooms.Select(0);
+        cmbRomInpChange();
+    }
     const double m = fModule;
     const std::string full = Inner100ToStr(m);
     const std::string half = Inner100ToStr(DivTol(m, 2, 1e-11L));
@@ -76,17 +89,110 @@ void TPF301::LoadProjectDefaults() {
     fPages[110]["EdtTsuukiSoOfs"].Text = Inner100ToStr(m / 2);
     fPages[53]["edtClmMov"].Text = "7.5";
     fPages[4]["cmbTmplFlrC"].Combo.Select(0);
+    LoadFixedStartValues();
+    // The bar and page bevels of the form have no counterpart in the view.
+    edtWallInp_BaiExit();
+    if (fView) fView->PageChanged();
+}
+
+void TPF301::LoadFixedStartValues() {
+    auto first = [](TPanelControl& c) {
+        if (c.Combo.Items.Count() > 0) c.Combo.Select(0);
+    };
+    auto none = [](TPanelControl& c) {
+        c.Combo.Select(-1);
+        c.Combo.Text.clear();
+    };
+    TPanelPage& text = fPages[43];
+    text["mmMojiInp_Moji"].Text.clear();
+    text.CheckRadio("rbMojiInp_Lay0");
+    text["edtMojiInp_Size"].Text = "3";
+
+    TPanelPage& aux = fPages[78];
+    aux["pnlHojoDataInpC"].Color = 0;  // black
+    first(aux["cmbHojoDataInpS"]);
+    aux["edtHojoDataInpW"].Text = "1";
+    first(aux["cmbHojoDataInpHT"]);
+    first(aux["cmbHojoDataInpHL"]);
+    aux["edtHojoDataInpHP"].Text = "0";
+
     fPages[73]["edtAdjstInp"].Text = "1000";
+
+    TPanelPage& k = fPages[82];
+    none(k["cmbKisoInp_Select"]);
+    k["edtKisoInp_Fugo"].Text.clear();
+    first(k["cmbKisoInp_Conk"]);
+    const std::pair<const char*, const char*> kiso[] = {
+        {"edtKisoInp_StandW", "150"},   {"edtKisoInp_FuchiW", "600"},  {"edtKisoInp_Dg", ""},
+        {"edtKisoInp_Df", "-300"},      {"edtKisoInp_FuchiH", "150"},  {"edtKisoInp_TopKabH", "70"},
+        {"edtKisoInp_BtmKabH", "70"},   {"edtKisoInp_AbaPichi", "200"}, {"edtKisoInp_FuchiPichi", "200"}};
+    for (auto& [n, t] : kiso) k[n].Text = t;
+    k.CheckRadio("btnKisoInp_ZureN");
+    k["chkKisoInp_Aba"].Checked = true;
+    first(k["cmbKisoInp_Aba"]);
+    first(k["cmbKisoInp_Fuchi"]);
+    const std::pair<const char*, const char*> counts[] = {{"edtKisoInp_EdgeTopKin", "0"},
+                                                          {"edtKisoInp_EdgeBtmKin", "1"},
+                                                          {"edtKisoInp_CentTopKin", "1"},
+                                                          {"edtKisoInp_CentBtmKin", "0"}};
+    for (auto& [n, t] : counts) {
+        k[n].Text = t;
+        edtKisoInp_EdgeTopKinExit(n);
+    }
+    if (gMastTekin && gMastTekin->Count() > 0) {
+        const std::string bar = IntToStr(gMastTekin->Get(0)->Code);
+        for (const char* g : kBarGrids) {
+            TPanelControl& grid = k[g];
+            if (!grid.Cells.empty()) grid.Cells[0] = bar;
+        }
+    }
+
+    TPanelPage& f = fPages[23];
+    none(f["cmbFnbInp_Select"]);
+    f["edtFnbInp_Fugo"].Text.clear();
+    first(f["cmbFnbInp_Conk"]);
     const std::pair<const char*, const char*> fnb[] = {{"edtFnbInp_GLD", "-100"},  {"edtFnbInp_H", "180"},
                                                        {"edtFnbInp_TopKabH", "70"}, {"edtFnbInp_BtmKabH", "70"},
                                                        {"edtFnbInp_XEB", "200"},   {"edtFnbInp_XCT", "200"},
                                                        {"edtFnbInp_YEB", "200"},   {"edtFnbInp_YCT", "200"}};
-    for (auto& [n, t] : fnb) fPages[23][n].Text = t;
-    const std::pair<const char*, const char*> kiso[] = {{"edtKisoInp_StandW", "150"}, {"edtKisoInp_TopKabH", "70"},
-                                                        {"edtKisoInp_BtmKabH", "70"}, {"edtKisoInp_AbaPichi", "200"},
-                                                        {"edtKisoInp_FuchiPichi", "200"}};
-    for (auto& [n, t] : kiso) fPages[82][n].Text = t;
-    if (fView) fView->PageChanged();
+    for (auto& [n, t] : fnb) f[n].Text = t;
+    for (const char* bar : {"cmbFnbInp_XEB", "cmbFnbInp_XCT", "cmbFnbInp_YEB", "cmbFnbInp_YCT"}) first(f[bar]);
+    f["chkFnbInp_Load"].Checked = false;
+    first(f["cmbFnbInp_Load"]);
+}
+
+void TPF301::SetBarRows(int Tag, int Count) {
+    TPanelControl& grid = fPages[82][kBarGrids[Tag]];
+    const std::string bar = gMastTekin && gMastTekin->Count() > 0 ? IntToStr(gMastTekin->Get(0)->Code) : "-1";
+    grid.Rows = Count;
+    grid.Cells.resize(static_cast<size_t>(Count));
+    for (std::string& cell : grid.Cells)
+        if (cell.empty()) cell = bar;
+    grid.Visible = Count != 0;
+}
+
+bool TPF301::edtKisoInp_EdgeTopKinExit(std::string_view EditName) {
+    TPanelControl& edit = fPages[82][EditName];
+    // The two middle groups keep five rows, filled by the master choice.
+    if (edit.Tag == 1 || edit.Tag == 2) return true;
+    const Extended v = StrToFloatLoose(edit.Text);
+    if (v > 5) {
+        MessageDlg("本数は５以下で設定してください", mtWarning, {mbOK});
+        return false;
+    }
+    SetBarRows(edit.Tag, std::max(0, static_cast<int>(std::ceil(v))));
+    return true;
+}
+
+void TPF301::cmbRomInpChange() {
+    TPanelPage& p = fPages[1];
+    p["edtRomInpDrawName"].Text = p["cmbRomInp"].Combo.Text;
+}
+
+void TPF301::edtWallInp_BaiExit() {
+    for (const char* n : {"rdoWallInp_FN", "rdoWallInp_FS", "rdoWallInp_FE", "rdoWallInp_RN", "rdoWallInp_RS",
+                          "rdoWallInp_RE"})
+        fPages[37][n].Enabled = true;
 }
 
 void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
@@ -210,16 +316,7 @@ void TPF301::LoadOpeningFramingDefaults(bool BeamMaterials, int32_t, int32_t) {
         sillCut = ini.ReadBool(kPlan, "窓台_間柱欠き", false);
     }
     TPanelPage& o = fPages[40];
-    TComboState& names = o["cmbOpenInp_Name"].Combo;
-    if (names.Items.Count() == 0 && gMastOpen) {
-        gMastOpen->FillStrings(names.Items);
-        names.Select(0);
-    }
-    TComboState& groups = o["cmbOpenInp_Group"].Combo;
-    if (groups.Items.Count() == 0) {
-        groups.Items.AddObject("未設定", 0);
-        groups.Select(0);
-    }
+    FillOpeningLists(false);
     auto byObject = [&](TComboState& c, Integer code) { PanelSelectCode(c, false, 0, code); };
 
     TPanelPage& pw = fPages[38];

@@ -86,9 +86,13 @@ struct TBuilder {
         c.Width = 24 + 13 * static_cast<int>(Caption.size() / 2);
         return c;
     }
+    // A titled box; the controls added after it lie in it up to the next
+    // box (a box without a name holds nothing).
     TPanelControl& Group(std::string_view Name, std::string_view Caption) {
         Row();
+        P.CurrentParent.clear();
         TPanelControl& c = P.Add(K::Group, Name, Caption);
+        P.CurrentParent = std::string(Name);
         Row();
         return c;
     }
@@ -209,6 +213,10 @@ void DeclareWallInput(TPanelPage& P) {
     b.Radio("rdoWallInp_RN", "無し", "R", 0, true);
     b.Radio("rdoWallInp_RS", "／", "R", 1);
     b.Radio("rdoWallInp_RE", "＼", "R", 2);
+    // Usable once the wall factor has been left.
+    for (const char* n : {"rdoWallInp_FN", "rdoWallInp_FS", "rdoWallInp_FE", "rdoWallInp_RN", "rdoWallInp_RS",
+                          "rdoWallInp_RE"})
+        P[n].Enabled = false;
     b.Member("筋違い", "cmbWallInp_SZai", "cmbWallInp_STou", "cmbWallInp_SW", "cmbWallInp_SH", "btnWallInp_SMast", 20);
     b.Group("grpWallInp_Keisan", "構造計算");
     b.Label("", "壁面材(裏)", 80);
@@ -385,6 +393,7 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         b.Row();
         b.Check("chkClmInpS", "柱脚勝ち");
         b.Check("chkClmInpE", "柱頭勝ち");
+        b.Check("chkClmInpERof", "屋根まで伸ばす");
         HideForGood(Pages[5], {"btnClmInpMast"});
     }
     {
@@ -402,7 +411,90 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     TBuilder{Pages[22]}.Field("高さ", "edtGbmInpH", "100");
     TBuilder{Pages[22]}.Field("位置", "edtGbmInpZ", "-110");
     {
+        TBuilder b{Pages[1]};
+        b.Row();
+        b.Label("", "名称", 60);
+        b.MasterCombo("cmbRomInp", 160, false, 0);
+        b.Field("表示名称", "edtRomInpDrawName", "", 160);
+        b.Group("grpRoomInp_Keisan", "構造計算");
+        b.Label("", "領域種類", 110);
+        b.Combo("cmbRoomInp_dtype", 120);
+        const std::pair<const char*, const char*> calc[] = {{"lblRoomInp_Youto", "cmbRoomInp_Youto"},
+                                                            {"lblRoomInp_CeilSiage", "cmbRoomInp_CeilSiage"},
+                                                            {"lblRoomInp_FlplSiage", "cmbRoomInp_FlplSiage"},
+                                                            {"lblRoomInp_FlplKouM", "cmbRoomInp_FlplKouM"}};
+        const char* captions[] = {"用途", "天井仕上(荷重)", "床仕上(荷重)", "床構面"};
+        for (int i = 0; i < 4; ++i) {
+            b.Row();
+            b.Label(calc[i].first, captions[i], 110);
+            b.MasterCombo(calc[i].second, 160, false, 0);
+        }
+        b.Group("grpRoomInp_JZai", "根太");
+        b.Member("材", "cmbRoomInp_JZai", "cmbRoomInp_JTou", "cmbRoomInp_JW", "cmbRoomInp_JH", "");
+        b.Label("", "方向", 40);
+        b.Combo("cmbRoomInp_JMuki", 80);
+    }
+    {
+        TBuilder b{Pages[34]};
+        b.Member("材", "cmbFlplInpZai", "cmbFlplInpTou", "cmbFlplInpW", "cmbFlplInpH", "", 0, "cmbFlplInpT");
+        b.Row();
+        b.Label("", "サネ", 40);
+        b.Radio("rdoFlplInpSane0", "無し", "Sane", 0);
+        b.Radio("rdoFlplInpSane1", "有り", "Sane", 1, true);
+    }
+    {
+        TBuilder b{Pages[87]};
+        b.Row();
+        b.Label("", "荷重", 60);
+        b.MasterCombo("cmbFlplBeam_LoadID", 160, false, 0);
+    }
+    {
+        TBuilder b{Pages[43]};
+        b.Row();
+        b.Edit("mmMojiInp_Moji", "", 300);
+        b.Field("文字ｻｲｽﾞ", "edtMojiInp_Size", "3");
+        b.Row();
+        b.Radio("rbMojiInp_Lay0", "左", "Lay", 2, true);
+        b.Radio("rbMojiInp_Lay1", "中", "Lay", 1);
+        b.Radio("rbMojiInp_Lay2", "右", "Lay", 0);
+    }
+    {
+        TBuilder b{Pages[78]};
+        b.Row();
+        b.Label("", "線色", 40);
+        b.P.Add(K::Swatch, "pnlHojoDataInpC").Width = 40;
+        b.Label("", "線種", 40);
+        TPanelControl& line = b.Combo("cmbHojoDataInpS", 90);
+        line.Tag = 1;
+        for (int i = 0; i < 4; ++i) line.Combo.Items.Add("");
+        b.Label("", "線幅", 40);
+        b.Edit("edtHojoDataInpW", "3", 40);
+        b.Group("", "ハッチング");
+        TPanelControl& hatch = b.Combo("cmbHojoDataInpHT", 90);
+        hatch.Tag = 2;
+        for (int i = 0; i < 4; ++i) hatch.Combo.Items.Add("");
+        TPanelControl& hatchLine = b.Combo("cmbHojoDataInpHL", 90);
+        hatchLine.Tag = 1;
+        for (int i = 0; i < 6; ++i) hatchLine.Combo.Items.Add("");
+        b.Label("", "ﾋﾟｯﾁ", 40);
+        b.Edit("edtHojoDataInpHP", "0", 50);
+    }
+    {
         TBuilder b{Pages[23]};
+        b.Row();
+        b.Label("", "マスター選択", 110);
+        b.MasterCombo("cmbFnbInp_Select", 160, false, 0);
+        b.Field("符号", "edtFnbInp_Fugo", "");
+        b.Row();
+        b.Label("", "コンクリート", 110);
+        b.MasterCombo("cmbFnbInp_Conk", 160, false, 0);
+        for (const char* bar : {"cmbFnbInp_XEB", "cmbFnbInp_XCT", "cmbFnbInp_YEB", "cmbFnbInp_YCT"}) {
+            b.Row();
+            b.MasterCombo(bar, 100, false, 0);
+        }
+        b.Row();
+        b.Check("chkFnbInp_Load", "荷重");
+        b.MasterCombo("cmbFnbInp_Load", 160, false, 0);
         b.Field("厚", "edtFnbInp_H", "180");
         b.Field("上端筋かぶり厚", "edtFnbInp_TopKabH", "70");
         b.Field("下端筋かぶり厚", "edtFnbInp_BtmKabH", "70");
@@ -431,6 +523,42 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     TBuilder{Pages[73]}.Field("荷重の加減値", "edtAdjstInp", "1000");
     {
         TBuilder b{Pages[82]};
+        b.Row();
+        b.Label("", "マスター選択", 110);
+        b.MasterCombo("cmbKisoInp_Select", 160, false, 0);
+        b.Field("符号", "edtKisoInp_Fugo", "");
+        b.Row();
+        b.Label("", "コンクリート", 110);
+        b.MasterCombo("cmbKisoInp_Conk", 160, false, 0);
+        b.Field("フーチング幅Ｂ", "edtKisoInp_FuchiW", "600");
+        b.Field("GLからの高さDg", "edtKisoInp_Dg", "0");
+        b.Field("GLからの深さDf", "edtKisoInp_Df", "-300");
+        b.Field("フーチング厚d", "edtKisoInp_FuchiH", "150");
+        b.Row();
+        b.Label("lblKisoInp_Zure", "芯ずれ", 60);
+        b.Radio("btnKisoInp_ZureM", "-", "Zure", 0).Width = 40;
+        b.Radio("btnKisoInp_ZureN", "0", "Zure", 1, true).Width = 40;
+        b.Radio("btnKisoInp_ZureP", "+", "Zure", 2).Width = 40;
+        b.Row();
+        b.Check("chkKisoInp_Aba", "あばら筋フック", true);
+        b.MasterCombo("cmbKisoInp_Aba", 100, false, 0);
+        b.Row();
+        b.Label("lblKisoInp_Fuchi", "フーチング横筋", 110);
+        b.MasterCombo("cmbKisoInp_Fuchi", 100, false, 0);
+        const char* const bars[4][3] = {{"端部上端主筋", "advKisoInp_EdgeTopKin", "edtKisoInp_EdgeTopKin"},
+                                        {"端部下端主筋", "advKisoInp_EdgeBtmKin", "edtKisoInp_EdgeBtmKin"},
+                                        {"中央上端主筋", "AdvKisoInp_CentTopKin", "edtKisoInp_CentTopKin"},
+                                        {"中央下端主筋", "advKisoInp_CentBtmKin", "edtKisoInp_CentBtmKin"}};
+        for (int i = 0; i < 4; ++i) {
+            b.Group("", bars[i][0]);
+            TPanelControl& grid = b.P.Add(K::Grid, bars[i][1]);
+            grid.Rows = 5;
+            grid.Cols = 1;
+            grid.Cells.assign(5, "");
+            grid.Width = 80;
+            b.Label("", "本数", 40);
+            b.Edit(bars[i][2], "1", 40).Tag = i;
+        }
         b.Field("立上がり部の幅", "edtKisoInp_StandW", "150");
         b.Field("上端筋かぶり厚", "edtKisoInp_TopKabH", "70");
         b.Field("下端筋かぶり厚", "edtKisoInp_BtmKabH", "70");
@@ -469,6 +597,14 @@ void DeclarePanelPages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     DeclareGableWall(Pages[51]);
     DeclareStudInput(Pages[58]);
     DeclareOthers(Pages);
+    for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
+             {77, "imgHiuchi"}, {42, "imgBBoltInp"}, {40, "Image2"}, {40, "Image3"}, {40, "Image4"}}) {
+        TPanelPage& p = Pages[static_cast<size_t>(page)];
+        p.CurrentParent.clear();
+        ++p.CurrentRow;
+        p.Add(K::Image, name).Width = 120;
+    }
+    for (TPanelPage& p : Pages) p.CurrentParent.clear();
     for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
              {37, "cmbWallInp_Code"}, {37, "cmbWallInp_FrMen"}, {37, "cmbWallInp_BkMen"}, {37, "cmbWallInp_FrSiage"},
              {37, "cmbWallInp_BkSiage"}, {37, "cmbWallInp_ZikuGumi"}, {38, "cmbWallInp1_FrMen"},

@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -165,6 +168,83 @@ TEST_F(ParameterPanelWindow, WallPageModalAtTheCursor) {
     EXPECT_EQ(v.StudMaterial, 21);
     EXPECT_EQ(v.StudWidthCode, 1);
     EXPECT_EQ(v.StudPitch, 45500);
+}
+
+TEST_F(ParameterPanelWindow, MemoRowStaysHidden) {
+    auto* memo = fWindow->findChild<QWidget*>(QStringLiteral("pnlMemo"));
+    ASSERT_NE(memo, nullptr);
+    auto* label = fWindow->findChild<QLabel*>(QStringLiteral("lblMemo"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), ToQString("【メモ】"));
+    EXPECT_EQ(label->toolTip(), ToQString("加工図の備考欄に反映されます"));
+    fPanel->ShowPage(78, nullptr, cPanelModeModal);
+    fWindow->ShowNonModal();
+    EXPECT_FALSE(memo->isVisible());
+    memo->show();
+    fPanel->ShowPage(43, nullptr, cPanelModeModal);
+    EXPECT_FALSE(memo->isVisible());
+    fWindow->hide();
+}
+
+TEST_F(ParameterPanelWindow, ShowingFocusesTheFirstInput) {
+    fPanel->ShowPage(78, nullptr, cPanelModeModal);
+    fWindow->ShowNonModal();
+    QApplication::processEvents();
+    QWidget* page = fWindow->PageWidget();
+    ASSERT_NE(page, nullptr);
+    // The colour swatch is no input; the line type combo comes first.
+    EXPECT_EQ(page->focusWidget(), Find<QComboBox>(page, "cmbHojoDataInpS"));
+    fWindow->hide();
+    fPanel->ShowPage(73, nullptr, cPanelModeModal);
+    fWindow->ShowNonModal();
+    EXPECT_EQ(fWindow->PageWidget()->focusWidget(), Find<QLineEdit>(fWindow->PageWidget(), "edtAdjstInp"));
+    fWindow->hide();
+}
+
+TEST_F(ParameterPanelWindow, SwatchTakesThePickedColour) {
+    int asked = 0;
+    QColor offered;
+    bool confirm = true;
+    fWindow->PickColour = [&](QColor& C) {
+        ++asked;
+        offered = C;
+        if (confirm) C = QColor(0x12, 0x34, 0x56);
+        return confirm;
+    };
+    fPanel->ShowPage(78, nullptr, cPanelModeModal);
+    auto* swatch = Find<QToolButton>(fWindow->PageWidget(), "pnlHojoDataInpC");
+    ASSERT_NE(swatch, nullptr);
+    swatch->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(offered, QColor(Qt::black));
+    EXPECT_EQ(fPanel->Page(78)["pnlHojoDataInpC"].Color, 0x563412u);  // 0x00BBGGRR
+    confirm = false;
+    swatch->click();
+    EXPECT_EQ(offered, QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(fPanel->Page(78)["pnlHojoDataInpC"].Color, 0x563412u);
+}
+
+TEST_F(ParameterPanelWindow, BarGridsShowTheirRows) {
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> bars(gMastTekin, std::make_unique<TList_MastGeneral>());
+    gMastTekin->NextCode = 7;
+    TMastGeneral d13;
+    d13.Name = "D13";
+    gMastTekin->Append(d13);
+    fPanel->LoadProjectDefaults();
+    fPanel->Page(82)["edtKisoInp_EdgeTopKin"].Text = "2";
+    fPanel->edtKisoInp_EdgeTopKinExit("edtKisoInp_EdgeTopKin");
+    fPanel->ShowPage(82, nullptr, cPanelModeModal);
+    fWindow->ShowNonModal();
+    QWidget* page = fWindow->PageWidget();
+    auto* top = Find<QTableWidget>(page, "advKisoInp_EdgeTopKin");
+    auto* bottom = Find<QTableWidget>(page, "advKisoInp_CentBtmKin");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(top->rowCount(), 2);
+    EXPECT_EQ(top->item(1, 0)->text(), QStringLiteral("7"));
+    EXPECT_FALSE(bottom->isVisible());  // count 0
+    Shot(*fWindow, "panel_page82", QPoint(0, 0));
+    fWindow->hide();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "editor/ui/parameter_panel_window.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -85,6 +88,27 @@ TPF301Window::TPF301Window(TPF301& Panel, QWidget* Parent) : QDialog(Parent), fP
     pl->addWidget(PrpGrid);
     fLayout->addWidget(prp);
 
+    // The memo row is kept hidden: nothing fills or reads it.
+    pnlMemo = new QWidget(this);
+    pnlMemo->setObjectName(QStringLiteral("pnlMemo"));
+    auto* ml = new QHBoxLayout(pnlMemo);
+    auto* memoLabel = new QLabel(ToQString("【メモ】"), pnlMemo);
+    memoLabel->setObjectName(QStringLiteral("lblMemo"));
+    memoLabel->setToolTip(ToQString("加工図の備考欄に反映されます"));
+    auto* memo = new QPlainTextEdit(pnlMemo);
+    memo->setObjectName(QStringLiteral("Memo"));
+    ml->addWidget(memoLabel);
+    ml->addWidget(memo);
+    pnlMemo->hide();
+    fLayout->addWidget(pnlMemo);
+
+    PickColour = [this](QColor& Colour) {
+        const QColor c = QColorDialog::getColor(Colour, this);
+        if (!c.isValid()) return false;
+        Colour = c;
+        return true;
+    };
+
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(TPF301::cBarHeight);
@@ -151,7 +175,28 @@ void TPF301Window::ShowNonModal() {
     show();
 }
 
-void TPF301Window::moveEvent(QMoveEvent* Event) { QDialog::moveEvent(Event); }
+void TPF301Window::moveEvent(QMoveEvent* Event) {
+    QDialog::moveEvent(Event);
+    const QRect f = frameGeometry();
+    fPanel.PanelMoved(f.left(), f.top(), f.width());
+}
+
+// Every showing starts in the page's first input (its last with Shift held).
+void TPF301Window::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
+    if (fPageWidget) {
+        QList<QWidget*> inputs;
+        for (QWidget* w : fPageWidget->findChildren<QWidget*>())
+            if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) inputs.append(w);
+        // findChildren gives creation order, which is the tab order here.
+        if (!inputs.isEmpty()) {
+            const bool back = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+            (back ? inputs.last() : inputs.first())->setFocus(Qt::TabFocusReason);
+        }
+    }
+    fPanel.EnableCalcInputs();
+    SyncFromModel();
+}
 
 void TPF301Window::PageChanged() {
     Panel1->setVisible(fPanel.BarShown());
@@ -165,7 +210,10 @@ void TPF301Window::PageChanged() {
         PrpGrid->setItem(i, 1, new QTableWidgetItem(comma == std::string::npos ? QString()
                                                                                  : ToQString(line.substr(comma + 1))));
     }
-    if (fBuiltPage != fPanel.CurrentPage()) BuildPage();
+    if (fBuiltPage != fPanel.CurrentPage()) {
+        pnlMemo->hide();
+        BuildPage();
+    }
     else SyncFromModel();
     FitSize();
 }
@@ -264,6 +312,27 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
             w = b;
             break;
         }
+        case K::Swatch: {
+            auto* b = new QToolButton;
+            b->setFocusPolicy(Qt::NoFocus);
+            connect(b, &QToolButton::clicked, this, [this, page, n = C.Name] {
+                TPanelControl& c = fPanel.Page(page)[n];
+                QColor colour(static_cast<int>(c.Color & 0xFF), static_cast<int>((c.Color >> 8) & 0xFF),
+                              static_cast<int>((c.Color >> 16) & 0xFF));
+                if (!PickColour || !PickColour(colour)) return;
+                c.Color = static_cast<uint32_t>(colour.red()) | static_cast<uint32_t>(colour.green()) << 8 |
+                          static_cast<uint32_t>(colour.blue()) << 16;
+                SyncFromModel();
+            });
+            w = b;
+            break;
+        }
+        case K::Image: {
+            auto* l = new QLabel;
+            if (!C.Picture.empty()) l->setPixmap(QPixmap(ToQString(C.Picture)));
+            w = l;
+            break;
+        }
         case K::Grid: {
             auto* g = new QTableWidget(C.Rows, C.Cols);
             w = g;
@@ -335,8 +404,22 @@ void TPF301Window::SyncFromModel() {
             ch->setChecked(c.Checked);
         } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
             s->setValue(std::atoi(c.Text.c_str()));
+        } else if (auto* g = qobject_cast<QTableWidget*>(w)) {
+            g->setRowCount(c.Rows);
+            g->setColumnCount(c.Cols);
+            for (int r = 0; r < c.Rows; ++r)
+                for (int k = 0; k < c.Cols; ++k) {
+                    const size_t i = static_cast<size_t>(r * c.Cols + k);
+                    g->setItem(r, k, new QTableWidgetItem(i < c.Cells.size() ? ToQString(c.Cells[i]) : QString()));
+                }
         } else if (auto* b = qobject_cast<QToolButton*>(w)) {
-            b->setChecked(c.Checked);
+            if (c.Kind == K::Swatch)
+                b->setStyleSheet(QStringLiteral("background-color: #%1%2%3")
+                                     .arg(c.Color & 0xFF, 2, 16, QLatin1Char('0'))
+                                     .arg((c.Color >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                                     .arg((c.Color >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
+            else
+                b->setChecked(c.Checked);
         }
         if (c.Width > 0 && c.Kind != K::Group && !qobject_cast<QLabel*>(w)) w->setFixedWidth(c.Width);
     }

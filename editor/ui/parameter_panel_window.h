@@ -4,7 +4,9 @@
 // builds the widgets of the current page from its control model (object
 // names = control names) and writes every edit back into the model.
 
+#include <QColor>
 #include <QDialog>
+#include <functional>
 
 #include "editor/parameter_panel.h"
 
@@ -34,9 +36,12 @@ public:
     void CommitEdits() override {}
 
     QWidget* PageWidget() const { return fPageWidget; }
+    // The colour dialog of the swatches (ColDlg): true with a colour chosen.
+    std::function<bool(QColor& Colour)> PickColour;
 
 protected:
     void moveEvent(QMoveEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
     void BuildPage();
@@ -48,6 +53,7 @@ private:
     QVBoxLayout* fLayout = nullptr;
     QTableWidget* PrpGrid = nullptr;
     QWidget* Panel1 = nullptr;
+    QWidget* pnlMemo = nullptr;
     QWidget* fPageWidget = nullptr;
     int fBuiltPage = -1;
     bool fSyncing = false;
