@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "core/master_catalogue.h"
-#include "editor/parameter_panel.h"
 #include "core/program_paths.h"
+#include "editor/parameter_panel.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/string_list.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/string_list.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
