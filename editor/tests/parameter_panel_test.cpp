@@ -18,7 +18,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/sysutils.h"
 #include "tests/support/scoped_global.h"
-#include "tests/support/scripted_panel_reader.h"
+#include "tests/support/scripted_panel.h"
 
 namespace {
 
@@ -391,16 +391,17 @@ TEST_F(ParameterPanel, SizeSlotsFollowConfirmedInput) {
 }
 
 TEST_F(ParameterPanel, ScriptedStandInRecordsAndCancels) {
-    TScriptedPanelReader r;
-    r.QueueBeamInput([](TBeamInputValues& v) { v.WidthCode = 4; });
+    TScriptedPanel r;
+    r.QueueEdit<TBeamInputValues>([](TBeamInputValues& v) { v.WidthCode = 4; });
     TBeamInputValues v;
     EXPECT_TRUE(r.ReadBeamInput(Call("梁の入力"), v));
     EXPECT_EQ(v.WidthCode, 4);
     v.WidthCode = 9;
     EXPECT_FALSE(r.ReadBeamInput(Call("梁の入力"), v));
     EXPECT_EQ(v.WidthCode, 9);
-    ASSERT_EQ(r.Calls().size(), 2u);
-    EXPECT_EQ(r.Calls()[0].Reader, "ReadBeamInput");
+    ASSERT_EQ(r.Calls.size(), 2u);
+    EXPECT_EQ(r.Calls[0].Reader, "ReadBeamInput");
+    EXPECT_EQ(r.Calls[0].Call.Caption, "梁の入力");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 // points; the harness drains the posted queue as the event loop would and
 // records every handler result, tail step, redraw and message.
 
-#include <any>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -23,48 +22,7 @@
 #include "model/tables/building_model.h"
 #include "platform/graphics.h"
 #include "tests/support/scoped_global.h"
-
-// The command parameter panel as a script: one queued page of values per
-// reader call. A reader called while the continuous box is ticked answers the
-// values last entered without taking a page.
-class TScriptedPanel {
-public:
-    template <class T>
-    void Queue(const T& Page) {
-        fPages.emplace_back(Page);
-    }
-    // The next reader call is cancelled by the user.
-    void QueueCancel() { fPages.emplace_back(); }
-
-    // What a page reader does: false when cancelled or nothing is queued.
-    template <class T>
-    bool Read(bool Continuous, const std::string& Title, const TPoint& At, T& Values) {
-        Titles.push_back(Title);
-        Places.push_back(At);
-        if (Continuous && fLast.has_value()) {
-            if (const T* last = std::any_cast<T>(&fLast)) {
-                Values = *last;
-                return true;
-            }
-        }
-        if (fPages.empty()) return false;
-        std::any page = std::move(fPages.front());
-        fPages.pop_front();
-        const T* v = std::any_cast<T>(&page);
-        if (!v) return false;
-        Values = *v;
-        fLast = std::move(page);
-        return true;
-    }
-    int Pending() const { return static_cast<int>(fPages.size()); }
-
-    std::vector<std::string> Titles;
-    std::vector<TPoint> Places;
-
-private:
-    std::deque<std::any> fPages;
-    std::any fLast;
-};
+#include "tests/support/scripted_panel.h"
 
 // One handler call as the harness saw it.
 struct THarnessCall {
