@@ -158,6 +158,9 @@ void TPlanEditorCore::CanvasEvent(uint8_t EventKind, TShiftState Shift, int32_t 
         fMouseY = Y;
     }
     Guarded([&] { Dispatch(EventKind, Shift, X, Y); });
+    // Handlers draw their bands straight into the back buffer; the window
+    // copies it on screen only when told.
+    if (fPaintBox) fPaintBox->BufferChanged();
 }
 
 void TPlanEditorCore::EscapeKey() {

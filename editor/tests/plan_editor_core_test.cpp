@@ -92,7 +92,12 @@ protected:
         return out;
     }
 
-    TQPaintBox box{400, 300};
+    // Counts the times the window would be told to copy the buffer on screen.
+    struct TCountingBox : TQPaintBox {
+        using TQPaintBox::TQPaintBox;
+        void BufferChanged() override { ++Shown; }
+        int Shown = 0;
+    } box{400, 300};
     TCommandHandlerTable table;
     TRecordingView view;
     TRecordingHooks hooks;
@@ -130,6 +135,17 @@ TEST_F(EditorCoreTest, PlaysCommandAndShowsTitleAndStepPrompts) {
     EXPECT_EQ(core.StatusText(0), "柱[移動]");
     EXPECT_EQ(core.StatusText(1), "移動する柱を選択");
     EXPECT_EQ(EventsOf(cOpColm_Ptch).back(), ceRestart);  // after its end event
+}
+
+// A handler draws its band into the back buffer during a move; the window
+// must be told, or the band shows only at the next full repaint.
+TEST_F(EditorCoreTest, CanvasEventsShowWhatTheHandlerDrew) {
+    core.StartCommand(cOpColm_Ptch, 1);
+    const int before = box.Shown;
+    core.CanvasEvent(ceMove, 0, 5, 5);
+    EXPECT_EQ(box.Shown, before + 1);
+    core.CanvasEvent(cePress, 0, 5, 5);
+    EXPECT_EQ(box.Shown, before + 2);
 }
 
 struct TResultCase {
