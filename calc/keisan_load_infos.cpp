@@ -57,8 +57,8 @@ int32_t TList_DSanteiLoadInfo::NextNumber() const {
 }
 
 void TList_DSanteiLoadInfo::Sort() {
-    // Lexicographic and exact: a tolerance compare of the original is no
-    // strict weak order and leaves the result undefined.
+    // Lexicographic and exact: a tolerance compare is no strict weak
+    // order and leaves the result undefined.
     std::stable_sort(fItems.begin(), fItems.end(), [](const auto& A, const auto& B) {
         if (KeyLess(A->PosMinus, B->PosMinus)) return true;
         if (KeyLess(B->PosMinus, A->PosMinus)) return false;

@@ -51,10 +51,10 @@ private:
     std::array<double, 2> fValues{};
 };
 
-// Orders owned records by a double key, ascending. The original compare was
-// a sign of the difference within the global tolerance, which is no strict
-// weak order (a ~ b ~ c with a < c) and leaves the order undefined; this one
-// is stable and exact: equal keys keep their order, a NaN goes last.
+// Orders owned records by a double key, ascending. A compare by the sign of
+// the difference within the global tolerance is no strict weak order
+// (a ~ b ~ c with a < c) and leaves the order undefined; this one is stable
+// and exact: equal keys keep their order, a NaN goes last.
 template <class Items, class Key>
 void StableSortByKey(Items& List, Key&& KeyOf) {
     std::stable_sort(List.begin(), List.end(), [&](const auto& A, const auto& B) {

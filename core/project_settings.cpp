@@ -12,7 +12,7 @@ void Get(const TMemIniFile& ini, std::string_view s, std::string_view k, Integer
     v = ini.ReadInteger(s, k, def);
 }
 void Get(const TMemIniFile& ini, std::string_view s, std::string_view k, Byte& v, Integer def) {
-    // An integer key stored into an 8-bit field, as the original's record.
+    // An integer key stored into an 8-bit field: the record holds one byte.
     v = static_cast<Byte>(ini.ReadInteger(s, k, def));
 }
 void Get(const TMemIniFile& ini, std::string_view s, std::string_view k, bool& v, bool def) {

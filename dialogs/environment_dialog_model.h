@@ -91,7 +91,7 @@ public:
     bool DeleteColourSet();
 
     // The error settings page (hidden): the settings of every kind, offered
-    // as the metal maker and the roof specification decide, and the offered
+    // as the metal maker and the roof kind (屋根仕様) decide, and the offered
     // kinds of a category (0..5) in kind order.
     TErrorEnvSet ErrorEnv;
     std::vector<int> ErrorKindsOfCategory(int Category) const;

@@ -93,7 +93,7 @@ private:
 void SetKindAvailable(TErrorEnv& Env, bool Flag);
 
 // Loads Set from Ini and marks the kinds the maker of MetalFolder (and the
-// roof specification in use) offers. Set none: nothing happens.
+// roof kind, 屋根仕様, in use) offers. Set none: nothing happens.
 void ApplyMakerToErrorEnv(const TMemIniFile* Ini, TErrorEnvSet* Set, std::string_view MetalFolder);
 
 // The 屋根仕様 of the roof clearance settings in use; the editor owns them

@@ -54,7 +54,7 @@ void LineToWorld(TCanvas& Canvas, const TQPaintBox& Box, double X, double Y) {
 
 void DrawArcWorld(TCanvas& Canvas, const TQPaintBox& Box, double CX, double CY, double R, double Start,
                   double End) {
-    // A negative radius is a caller's slip; the original noted it and went on.
+    // A negative radius is a caller's slip: noted, and the drawing goes on.
     double wx1 = Box.GetWorldRect(0), wy1 = Box.GetWorldRect(1), wx2 = Box.GetWorldRect(2),
            wy2 = Box.GetWorldRect(3);
     double m = Distance2D((wx1 + wx2) / 2, (wy1 + wy2) / 2, CX, CY);

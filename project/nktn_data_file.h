@@ -18,7 +18,7 @@ constexpr Integer cNktnDataVersion = 10002;
 std::string SoffitFileImage(const TList_Nktn& List);
 
 // 1 read; -1 damaged (the list unchanged). A file whose magic is not ours is
-// read as the current version, as the original did. Emptying the list keeps
+// read as the current version rather than refused; damage still gives -1. Emptying the list keeps
 // nothing of its items; the counter comes from the file, never below the
 // largest identifier read.
 Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List);

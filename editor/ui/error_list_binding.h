@@ -11,7 +11,7 @@ class TPF900;
 // The main window's part of the error check: it owns the five error lists,
 // creates the error list window hidden with them attached, shows errors on
 // the plan for it, and installs the settings reload and the roof
-// specification the error kinds read.
+// kind (屋根仕様) the error kinds read.
 class TEditorErrorCheck : public IErrorPlanServices {
 public:
     explicit TEditorErrorCheck(TPF900& Window);

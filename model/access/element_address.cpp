@@ -52,7 +52,8 @@ int32_t FindById(const BuildingModel& m, int base, const Table& t, Integer id) {
 void SetModelAssertionHook(TModelAssertionHook hook) { AssertionHook() = std::move(hook); }
 
 void ModelInternalAssertion(const std::string& message) {
-    // Raised and caught at once, as the original did: it never reaches a user.
+    // Raised and caught at once: it marks the fault for a debugger and never
+    // reaches a user.
     try {
         throw EAssertionFailed(message + " (PU3Kf)");
     } catch (const EAssertionFailed& e) {
