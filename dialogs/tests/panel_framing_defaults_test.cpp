@@ -12,28 +12,22 @@
 #include "editor/parameter_panel.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
 
-void AddRow(TMastSheet& s, Integer Code, const std::string& Name, std::initializer_list<int> Positions) {
-    TMastRec r(Code, Name);
-    for (int p : Positions) r.Usage[static_cast<size_t>(p)] = 1;
-    s.InsertRow(s.Rows.Count(), r);
-    s.NextCode = std::max(s.NextCode, Code + 1);
-}
-
 std::unique_ptr<TMastSet> FramingMasters() {
     auto set = std::make_unique<TMastSet>();
     TMastSheet& s0 = set->GetSheet(0);
-    AddRow(s0, 10, "杉?E70", {1, 18, 22, 23, 30});
-    AddRow(s0, 11, "杉?特級", {18});
-    AddRow(s0, 20, "米松?E110", {18, 21, 22, 23, 24, 30});
-    AddRow(set->GetSheet(1), 1, "105", {1, 18, 22, 23, 24, 30});
-    AddRow(set->GetSheet(1), 2, "30", {18, 21, 22, 23, 24, 30});
-    AddRow(set->GetSheet(2), 1, "45", {18, 21, 22, 23, 24, 30});
-    AddRow(set->GetSheet(2), 2, "90", {18, 22, 23, 24, 30});
-    AddRow(set->GetSheet(2), 3, "120", {22, 23});
+    AddMasterRow(s0, 10, "杉?E70", {1, 18, 22, 23, 30});
+    AddMasterRow(s0, 11, "杉?特級", {18});
+    AddMasterRow(s0, 20, "米松?E110", {18, 21, 22, 23, 24, 30});
+    AddMasterRow(set->GetSheet(1), 1, "105", {1, 18, 22, 23, 24, 30});
+    AddMasterRow(set->GetSheet(1), 2, "30", {18, 21, 22, 23, 24, 30});
+    AddMasterRow(set->GetSheet(2), 1, "45", {18, 21, 22, 23, 24, 30});
+    AddMasterRow(set->GetSheet(2), 2, "90", {18, 22, 23, 24, 30});
+    AddMasterRow(set->GetSheet(2), 3, "120", {22, 23});
     return set;
 }
 

@@ -16,6 +16,7 @@
 #include "editor/parameter_panel.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -98,21 +99,14 @@ TEST(PanelHints, RoomFoundationAndFloorBeamDefaults) {
     SetDialogService(nullptr);
 }
 
-void AddRow(TMastSheet& s, Integer Code, const std::string& Name) {
-    TMastRec r(Code, Name);
-    r.Usage[25] = 1;
-    s.InsertRow(s.Rows.Count(), r);
-    s.NextCode = std::max(s.NextCode, Code + 1);
-}
-
 TEST(PanelHints, FloorPanelTongueFollowsTheStock) {
     auto set = std::make_unique<TMastSet>();
-    AddRow(set->GetSheet(0), 40, "合板?構造用");
-    AddRow(set->GetSheet(0), 41, "合板?普通");
-    AddRow(set->GetSheet(1), 5, "910");
-    AddRow(set->GetSheet(2), 6, "1820");
-    AddRow(set->GetSheet(3), 7, "24");
-    AddRow(set->GetSheet(3), 8, "28");
+    AddMasterRow(set->GetSheet(0), 40, "合板?構造用", {25});
+    AddMasterRow(set->GetSheet(0), 41, "合板?普通", {25});
+    AddMasterRow(set->GetSheet(1), 5, "910", {25});
+    AddMasterRow(set->GetSheet(2), 6, "1820", {25});
+    AddMasterRow(set->GetSheet(3), 7, "24", {25});
+    AddMasterRow(set->GetSheet(3), 8, "28", {25});
     TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));
     auto stock = std::make_unique<TList_MastData>();
     // Material, thickness, height, width in the width, height, length keys.

@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
+#include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -133,16 +134,11 @@ TEST_F(PanelShared, GradeCombosBesideNarrowedMaterials) {
     for (const TCase& c : cases) EXPECT_FALSE(fPanel->Page(c.Page)[c.Tou].Visible) << c.Tou;
 }
 
-void AddRow(TMastSheet& s, Integer Code, const std::string& Name) {
-    s.InsertRow(s.Rows.Count(), TMastRec(Code, Name));
-    s.NextCode = std::max(s.NextCode, Code + 1);
-}
-
 TEST(PanelGridNames, CodesShownAsNames) {
     auto set = std::make_unique<TMastSet>();
-    AddRow(set->GetSheet(0), 10, "杉?E70");
-    AddRow(set->GetSheet(1), 3, "105");
-    AddRow(set->GetSheet(2), 4, "240");
+    AddMasterRow(set->GetSheet(0), 10, "杉?E70");
+    AddMasterRow(set->GetSheet(1), 3, "105");
+    AddMasterRow(set->GetSheet(2), 4, "240");
     TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));
     auto bars = std::make_unique<TList_MastGeneral>();
     bars->NextCode = 7;

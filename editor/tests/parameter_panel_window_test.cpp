@@ -18,30 +18,24 @@
 
 #include "core/master_catalogue.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
 
-void AddRow(TMastSheet& s, Integer Code, const std::string& Name, std::initializer_list<int> Positions) {
-    TMastRec r(Code, Name);
-    for (int p : Positions) r.Usage[static_cast<size_t>(p)] = 1;
-    s.InsertRow(s.Rows.Count(), r);
-    s.NextCode = std::max(s.NextCode, Code + 1);
-}
-
 std::unique_ptr<TMastSet> Masters() {
     auto set = std::make_unique<TMastSet>();
     TMastSheet& s0 = set->GetSheet(0);
-    AddRow(s0, 10, "杉?E70", {1, 18});
-    AddRow(s0, 11, "杉?E90", {1});
-    AddRow(s0, 20, "米松?E110", {1, 21});
-    AddRow(s0, 21, "桧?無等級", {18});
-    AddRow(set->GetSheet(1), 1, "105", {1, 18});
-    AddRow(set->GetSheet(1), 2, "120", {1});
-    AddRow(set->GetSheet(1), 3, "30", {18, 21});
-    AddRow(set->GetSheet(2), 1, "240", {1});
-    AddRow(set->GetSheet(2), 2, "300", {1});
-    AddRow(set->GetSheet(2), 3, "45", {18, 21});
+    AddMasterRow(s0, 10, "杉?E70", {1, 18});
+    AddMasterRow(s0, 11, "杉?E90", {1});
+    AddMasterRow(s0, 20, "米松?E110", {1, 21});
+    AddMasterRow(s0, 21, "桧?無等級", {18});
+    AddMasterRow(set->GetSheet(1), 1, "105", {1, 18});
+    AddMasterRow(set->GetSheet(1), 2, "120", {1});
+    AddMasterRow(set->GetSheet(1), 3, "30", {18, 21});
+    AddMasterRow(set->GetSheet(2), 1, "240", {1});
+    AddMasterRow(set->GetSheet(2), 2, "300", {1});
+    AddMasterRow(set->GetSheet(2), 3, "45", {18, 21});
     return set;
 }
 

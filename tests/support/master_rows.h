@@ -1,0 +1,18 @@
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "core/material_masters.h"
+
+// Appends a row to a master sheet, usable at the given positions (usage byte
+// 1), and keeps the sheet's next code beyond it: the fixture masters of the
+// panel and dialog tests.
+inline void AddMasterRow(TMastSheet& Sheet, Integer Code, const std::string& Name,
+                         std::initializer_list<int> Positions = {}) {
+    TMastRec r(Code, Name);
+    for (int p : Positions) r.Usage[static_cast<size_t>(p)] = 1;
+    Sheet.InsertRow(Sheet.Rows.Count(), r);
+    Sheet.NextCode = std::max(Sheet.NextCode, Code + 1);
+}
