@@ -7,10 +7,10 @@
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "model/tests/beam_spans.h"
 
 namespace {
 
-using TSpans = std::vector<std::pair<Double, Double>>;
 
 void Levels(BuildingModel& m) { m.LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0}; }
 
@@ -40,17 +40,6 @@ void Sill(BuildingModel& m, TPoint2D a, TPoint2D b) {
 Integer Beam(TPoint2D a, TPoint2D b, Double depth = 24000) {
     return PlaceBeam(kKindBeam, TElementKindSet{1, 15, 2, 88, 89}, a, b, a, b, 0, 0, 0, 0, 2, 10500, depth, 0, 0, 0,
                      0);
-}
-
-TSpans BeamSpans(BuildingModel& m) {
-    TSpans v;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        TBeamRec r = m.Beams[i];
-        const Double a = r.Line.P1.X, b = r.Line.P2.X;
-        v.emplace_back(std::min(a, b), std::max(a, b));
-    }
-    std::sort(v.begin(), v.end());
-    return v;
 }
 
 }  // namespace

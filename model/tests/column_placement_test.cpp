@@ -6,6 +6,7 @@
 #include "model/generation/column_placement.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
+#include "model/tests/beam_spans.h"
 #include "model/tests/edit_fakes.h"
 #include "platform/scripted_dialogs.h"
 
@@ -47,17 +48,6 @@ Integer Column(BuildingModel& m, TPoint2D c, Byte lo, Byte hi, Byte kind = 0, By
     if (testCount == -2) testCount = m.Columns.Count();
     return PlaceColumnOrStrut(testCount, c, c, 0, 0, 0, 10500, 10500, 0, kind, lo, hi, footFixed, 0, foot, head, 0, 0,
                               0, 0, 0, 0, false);
-}
-
-std::vector<std::pair<Double, Double>> BeamSpans(const BuildingModel& m) {
-    std::vector<std::pair<Double, Double>> v;
-    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
-        TBeamRec r = m.Beams[i];
-        const Double a = r.Line.P1.X, b = r.Line.P2.X;
-        v.emplace_back(std::min(a, b), std::max(a, b));
-    }
-    std::sort(v.begin(), v.end());
-    return v;
 }
 
 }  // namespace
