@@ -20,11 +20,6 @@ struct TPlanCoreLists {
         Dimensions->Clear();
         Flpb->Clear();
     }
-    void Swap(TPlanCoreLists& other) noexcept {
-        Danmen.swap(other.Danmen);
-        Dimensions.swap(other.Dimensions);
-        Flpb.swap(other.Flpb);
-    }
 };
 
 TPlanCoreLists& PlanCoreLists();
