@@ -19,6 +19,7 @@
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/key_state_filter.h"
+#include "joints/model_joint_rules.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     // The building information dialog moves the open editor's model.
     TEditorBuildingInfoServices buildingInfoServices;
     SetBuildingInfoServices(&buildingInfoServices);
+    // The member edits rebuild end joints through the joint decisions.
+    TModelJointRulesScope jointRules;
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

@@ -312,19 +312,19 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
         if (!handSet) {
             if (rk != 0) {
                 TKanaRec r = md.Kana[rk];
-                r.Code = w.Code;
+                r.Code = w.JointCode;
                 rules.PackKanaRec(w, r);
                 md.Kana[rk] = r;
             } else {
                 TKanaRec r{};
+                r.Code = w.JointCode;  // the packing goes by the record's code
                 rules.PackKanaRec(w, r);
-                r.Code = w.Code;
                 SetMemberEndJointNo(Member, end, AppendPackedKanaRec(r));
             }
         } else if (rk != 0) {
-            w.Code = md.Kana[rk].Code;
+            w.JointCode = md.Kana[rk].Code;
         }
-        if (w.Code == 1) continue;
+        if (w.JointCode == 1) continue;
         Integer si = FindShikuEnd(Member, end);
         TShikuEndRec s{};
         rules.PlaceHagoitaDefaults(1, Member, end, 0, s, settings, tmpl);
@@ -385,7 +385,7 @@ void RedecideMemberEndJoints(Integer Member, double OldDepth, double NewDepth) {
         }
         Integer k = FindKanaRec(jno);
         TKanaRec r = md.Kana[k];
-        r.Code = w.Code;
+        r.Code = w.JointCode;
         rules.PackKanaRec(w, r);
         md.Kana[k] = r;
     }

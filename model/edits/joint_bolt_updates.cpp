@@ -183,8 +183,8 @@ void ReviseDovetailJoint(Integer JointNo, const TJointCondition& Kabuto, const T
     rules.DecideBeamEndJoints(GetMemberKind(owner), owner, o.FloorS, o.Angle, o.W, o.H,
                               o.ZTopS - Model().LevelHeight(o.FloorS), jp, w, scratch, 0);
     bool allowed = false;
-    for (int i = 0; i < w.AllowedCount && i < 65; ++i)
-        if (w.Allowed[static_cast<size_t>(i)] == code) allowed = true;
+    for (int i = 0; i < w.CandidateCount && i < 65; ++i)
+        if (w.CandidateCodes[static_cast<size_t>(i)] == code) allowed = true;
     if (!allowed) code = 0;
     j.Code = code;
     j.Real161 = d;

@@ -268,18 +268,19 @@ void RedecideMemberEndJoint(Integer Member, Byte End) {
     rules.ClearShikuWorkRec(w);
     TStringList scratch;
     rules.DecideBeamEndJoints(kind, Member, d.FloorS, d.Angle, d.W, d.H, z, End == 1 ? d.P2 : d.P1, w, scratch, 2);
-    if (w.Code != 0) {
+    if (w.JointCode != 0) {
         TKanaRec rec{};
+        rec.Code = w.JointCode;  // the packing goes by the record's code
         rules.PackKanaRec(w, rec);
-        if (w.Code == 1) {
+        if (w.JointCode == 1) {
             rec.Code = 0;
         } else {
-            rec.Code = w.Code;
+            rec.Code = w.JointCode;
             SetMemberEndCode(Member, End, -1);
         }
         SetMemberEndJointNo(Member, End, AppendPackedKanaRec(rec));
     }
-    if (w.Code == 1) return;
+    if (w.JointCode == 1) return;
     TBoltAutoSettings settings;
     TShikuEndRec tmpl{};
     ReadBoltAutoSettings(settings, tmpl);

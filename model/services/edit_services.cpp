@@ -17,6 +17,8 @@ IModelJointRules& ModelJointRules() {
     return *gJointRules;
 }
 
+IModelJointRules* TryModelJointRules() { return gJointRules; }
+
 IModelRoofEngine& ModelRoofEngine() {
     if (!gRoofEngine) throw EServiceNotAvailable("屋根の形状計算が使えません（屋根エンジンが組み込まれていません）。");
     return *gRoofEngine;

@@ -7,6 +7,7 @@
 
 #include "geometry/vector_math.h"
 #include "model/generation/braces_anchor_bolts.h"
+#include "model/services/shiku_work_record.h"
 #include "model/tables/joint_records.h"
 #include "platform/string_list.h"
 #include "platform/types.h"
@@ -19,17 +20,6 @@
 class EServiceNotAvailable : public Exception {
 public:
     using Exception::Exception;
-};
-
-// The expanded joint record of one member end. The joint rules keep their
-// own working data behind Detail; the model reads only the code and the
-// allowed codes.
-struct TShikuWorkRec {
-    Byte Marker = 1;
-    Byte Code = 0;
-    Byte AllowedCount = 0;
-    std::array<Byte, 65> Allowed{};
-    std::shared_ptr<void> Detail;
 };
 
 class IModelJointRules {
@@ -97,6 +87,7 @@ void SetModelMachining(IModelMachining* machining);
 void SetModelGeneration(IModelGeneration* generation);
 // The installed part; EServiceNotAvailable when there is none.
 IModelJointRules& ModelJointRules();
+IModelJointRules* TryModelJointRules();  // nullptr when none
 IModelRoofEngine& ModelRoofEngine();
 IModelMachining& ModelMachining();
 IModelGeneration& ModelGeneration();

@@ -23,11 +23,11 @@ public:
     void DecideBeamEndJoints(Byte, Integer, Byte, Double, Double, Double, Double, const TPoint2D&, TShikuWorkRec& w,
                              TStringList&, Byte) override {
         ++Decisions;
-        w.Code = Code;
-        w.AllowedCount = static_cast<Byte>(Allowed.size());
-        for (size_t i = 0; i < Allowed.size(); ++i) w.Allowed[i] = Allowed[i];
+        w.JointCode = Code;
+        w.CandidateCount = static_cast<Byte>(Allowed.size());
+        for (size_t i = 0; i < Allowed.size(); ++i) w.CandidateCodes[i] = Allowed[i];
     }
-    void PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) override { rec.Code = w.Code; }
+    void PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) override { rec.Code = w.JointCode; }
     void PlaceHagoitaDefaults(Byte, Integer member, Byte end, Byte, TShikuEndRec& rec, const TBoltAutoSettings&,
                               const TShikuEndRec&) override {
         ++Placements;

@@ -1,0 +1,160 @@
+#include "joints/decisions/joint_environment.h"
+
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+
+const std::array<const char*, 61> MemberCategoryNames = {
+    "柱",     "梁",       "土台",     "大引き",   "根太",       "根太掛け", "基礎束",     "小屋束",   "棟木",
+    "母屋",   "隅木",     "谷木",     "登り梁",   "垂木",       "鼻隠し",   "転止",       "垂木繋ぎ", "野地合板",
+    "間柱",   "合わせ梁", "火打ち",   "筋違い",   "窓まぐさ",   "窓台",     "方立て",     "床合板",   "貫",
+    "破風下地板", "天井根太", "間柱受材", "頭つなぎ", "ボード受材", "胴縁", "壁シャクリ", "ラスシャクリ", "入り隅調整材",
+    "断熱材", "面材",     "面材受材", "壁",       "壁枠材",     "壁面材",   "壁断熱材",   "柱シャクリ", "庇",
+    "補強柱", "まぐさ、窓台受け", "パッキン材", "下地材", "下地受け", "吊木", "吊木受け", "ダイライト受け", "サッシ受け材",
+    "通気胴縁", "ふかし材", "台輪下地", "巾木下地", "引き込み戸", "笠木", "吊木受け支持梁"};
+
+const std::array<const char*, 22> JointSituationNames = {
+    "Ｔ字",         "Ｌ字",         "継手",         "勝ち",         "負け",         "通し柱(柱脚)", "通し柱(柱頭)",
+    "その他(柱脚)", "その他(柱頭)", "小屋束(柱脚)", "小屋束(柱頭)", "大壁(柱脚)",   "大壁(柱頭)",   "真壁(柱脚)",
+    "真壁(柱頭)",   "交差",         "柱脚勝ち",     "斜め",         "  半柱(柱脚)", "  半柱(柱頭)", "下側",
+    "上側"};
+
+namespace {
+
+struct TStamp {
+    TDateTime Age = 0;
+    Int64 Size = -1;
+    bool operator==(const TStamp&) const = default;
+};
+
+TStamp StampOf(const std::string& Path) {
+    TStamp s;
+    if (!FileAge(Path, s.Age)) return {};
+    s.Size = FileSizeOf(Path);
+    return s;
+}
+
+template <class T>
+struct TCacheEntry {
+    TStamp Stamp;
+    std::shared_ptr<const T> Value;
+};
+
+std::mutex gCacheLock;
+std::map<std::string, TCacheEntry<TMemIniFile>> gIniCache;
+std::map<std::string, TCacheEntry<TMetalMaker>> gMakerCache;
+std::map<std::pair<std::string, int>, TCacheEntry<TArikamaSet>> gArikamaCache;
+
+constexpr const char* cSection = "仕口環境";
+
+double ReadLength(std::string_view Key, std::string_view Default) {
+    return static_cast<double>(StrToInner100(CachedIniFile(gIniSFile)->ReadString(cSection, Key, Default)));
+}
+
+}  // namespace
+
+std::shared_ptr<const TMemIniFile> CachedIniFile(const std::string& Path) {
+    const TStamp stamp = StampOf(Path);
+    std::lock_guard<std::mutex> lock(gCacheLock);
+    auto& e = gIniCache[Path];
+    if (!e.Value || !(e.Stamp == stamp)) {
+        auto ini = std::make_shared<TMemIniFile>(stamp.Size < 0 ? std::string() : Path);
+        if (stamp.Size < 0) ini->Clear();
+        e = {stamp, ini};
+    }
+    return e.Value;
+}
+
+std::shared_ptr<const TMetalMaker> CachedMetalMaker() {
+    const std::string path = gMetalPath + "/MetalMaker.ini";
+    const TStamp stamp = StampOf(path);
+    std::lock_guard<std::mutex> lock(gCacheLock);
+    auto& e = gMakerCache[path];
+    if (!e.Value || !(e.Stamp == stamp)) {
+        auto m = std::make_shared<TMetalMaker>();
+        m->Load(path);
+        e = {stamp, m};
+    }
+    return e.Value;
+}
+
+std::shared_ptr<const TArikamaSet> CachedArikamaSet(int N) {
+    const std::string path = gIniMFile;
+    const TStamp stamp = StampOf(path);
+    std::lock_guard<std::mutex> lock(gCacheLock);
+    auto& e = gArikamaCache[{path, N}];
+    if (!e.Value || !(e.Stamp == stamp)) {
+        auto s = std::make_shared<TArikamaSet>(N);
+        // Reading never writes here: a missing file reads nothing.
+        if (stamp.Size >= 0) s->LoadFromFile(path, 0);
+        e = {stamp, s};
+    }
+    return e.Value;
+}
+
+int ReadJointReference() {
+    TDataWorkFile f;
+    f.Read(gDataDir);
+    return f.JointReference;
+}
+
+Byte ReadJointRule(const TMetalMaker& Maker, int A, int B, int S) {
+    const std::string key = "仕口配置" + std::to_string(A) + "_" + std::to_string(B) + "_" + std::to_string(S);
+    Integer v = CachedIniFile(gIniSFile)->ReadInteger(cSection, key, -1);
+    // A column or strut spliced to a strut takes hardware by default for
+    // the makers of type 6.
+    if (Maker.Kind == 6 && (A == 0 || A == 7) && B == 7 && S == 2 && v == -1) v = 1;
+    if (v < 0) return 0;
+    return static_cast<Byte>(v & 0xFF);
+}
+
+void ReadHalfLapDims(Byte Kind, double& L, double& H) {
+    L = -1.0;
+    H = -1.0;
+    const char* name = nullptr;
+    switch (Kind) {
+        case 17: name = "棟木"; break;
+        case 18: name = "母屋"; break;
+        case 19: name = "隅木"; break;
+        case 20: name = "谷木"; break;
+        case 88: name = "土台"; break;
+        case 89: name = "大引"; break;
+        default: return;
+    }
+    L = ReadLength(std::string("相欠き") + name + "_L", "135");
+    H = ReadLength(std::string("相欠き") + name + "_H", "45");
+}
+
+void ReadHousingMakuri(double& Upper, double& Lower) {
+    Upper = ReadLength("大入れ上まくり", "0");
+    Lower = ReadLength("大入れ下まくり", "0");
+}
+
+double ReadSleeperHousingDepth() { return ReadLength("大引き彫り深さ", "15"); }
+
+double GetYoseAriOffset(const TPoint2D& P1, const TPoint2D& P2, double Width, const TPoint2D& EndPoint, Byte& Side) {
+    Side = 0;
+    const double d = ReadLength("寄せアリ距離", "120");
+    TJointDimRec dims;
+    CachedArikamaSet(6)->GetJointDims(dims, 0, 0, 0, Width, 0);
+    const double o = dims[10];
+    Side = Pt_Side(P1.X, P1.Y, P2.X, P2.Y, EndPoint.X, EndPoint.Y) > 0 ? 1 : 0;
+    TPoint2D a = P1, b = P2;
+    const double fwd = Pt_Angle(a.X, a.Y, b.X, b.Y), back = Pt_Angle(b.X, b.Y, a.X, a.Y);
+    if (fwd > back) {
+        std::swap(a, b);
+        Side = Side ? 0 : 1;
+    }
+    const TPoint2D f = Pt_ProjectOnLine(a, b, EndPoint);
+    if (LessEqEps(Pt_Dist(a.X, a.Y, f.X, f.Y), d, 1e-4)) return o;
+    if (LessEqEps(Pt_Dist(b.X, b.Y, f.X, f.Y), d, 1e-4)) return -o;
+    return 0;
+}

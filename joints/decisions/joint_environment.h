@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/nc_dimension_sets.h"
+#include "core/owner_info.h"
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+class TMemIniFile;
+
+// The joint rules and single values of section [仕口環境] of the project's
+// joint settings, and the other settings files the joint decisions read.
+// Files are read through a cache keyed by path, time and size, so a change
+// made by the settings dialogs is seen at the next call.
+
+extern const std::array<const char*, 61> MemberCategoryNames;
+extern const std::array<const char*, 22> JointSituationNames;
+
+// The settings file as last read; an empty file for a missing one.
+std::shared_ptr<const TMemIniFile> CachedIniFile(const std::string& Path);
+// MetalMaker.ini of the selected hardware maker.
+std::shared_ptr<const TMetalMaker> CachedMetalMaker();
+// Joint-dimension set N of the machine environment file.
+std::shared_ptr<const TArikamaSet> CachedArikamaSet(int N);
+// 継手基準 of the project settings.
+int ReadJointReference();
+
+// The code of rule 仕口配置A_B_S; 0 when there is none.
+Byte ReadJointRule(const TMetalMaker& Maker, int A, int B, int S);
+// Half-lap length and depth of an element kind; -1 for kinds without keys.
+void ReadHalfLapDims(Byte Kind, double& L, double& H);
+void ReadHousingMakuri(double& Upper, double& Lower);
+double ReadSleeperHousingDepth();
+// Signed offset of an offset dovetail in a partner P1-P2 for an end point;
+// Side 1 when the end lies left of the normalised partner line.
+double GetYoseAriOffset(const TPoint2D& P1, const TPoint2D& P2, double Width, const TPoint2D& EndPoint, Byte& Side);
