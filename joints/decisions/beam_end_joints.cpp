@@ -388,12 +388,18 @@ private:
     void DecideSplice(const TPartner& p, bool atStart) {
         const TBuzaiInfoRec& pi = p.Info;
         if (Zairai()) {
-            const std::pair<int, std::initializer_list<Byte>> adds[] = {
-                {fKama, {5, 6}},          {fAriTsugi, {7, 8}},   {fAikaki, {29, 30}}, {fGyakuAriTsugi, {34, 35}},
-                {fGyakuKama, {36, 37}},   {fOikake, {38, 39}},   {fDaimochi, {57, 58}}, {fYatoi, {64}}};
-            for (const auto& [f, codes] : adds)
-                if (Flag(f))
-                    for (Byte c : codes) AddCandidate(w, c);
+            struct TAdd {
+                int flag;
+                Byte male, female;  // female 0: a single code
+            };
+            static constexpr TAdd adds[] = {{fKama, 5, 6},       {fAriTsugi, 7, 8}, {fAikaki, 29, 30},
+                                            {fGyakuAriTsugi, 34, 35}, {fGyakuKama, 36, 37}, {fOikake, 38, 39},
+                                            {fDaimochi, 57, 58}, {fYatoi, 64, 0}};
+            for (const TAdd& a : adds) {
+                if (!Flag(a.flag)) continue;
+                AddCandidate(w, a.male);
+                if (a.female != 0) AddCandidate(w, a.female);
+            }
         }
         w.DimS = pi.H;
         ReadHalfLapDims(kind, w.DimA, w.DimB);
@@ -475,7 +481,7 @@ private:
             const auto o = SquareOutline(pi);
             double d, before, after;
             if (!Pt_LineRelPos(pi.P1.X, pi.P1.Y, pi.P2.X, pi.P2.Y, ep.X, ep.Y, d, before, after)) continue;
-            const double t = -before / kMm, len = (after - before) / kMm;
+            const double t = -before / kMm, len = (-before - after) / kMm;
             if (!(std::fabs(d / kMm) - DivTol(pi.W, 2, 1e-11) / kMm < 1)) continue;
             if (!(GreaterEps(t, 0, kEps) && LessEps(t, len, kEps))) continue;
             const TPoint2D f1 = d < 0 ? o[0] : o[3], f2 = d < 0 ? o[1] : o[2];

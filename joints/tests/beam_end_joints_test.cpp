@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/nc_dimension_sets.h"
+#include "core/program_paths.h"
+#include "core/tests/scratch_folder.h"
+#include "joints/decisions/beam_end_joints.h"
+#include "joints/decisions/joint_environment.h"
+#include "joints/joint_work_record.h"
+#include "joints/model_joint_rules.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/edits/edit_follow_up.h"
+#include "model/edits/member_divide.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/model_appends.h"
+#include "platform/ini_file.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(SpliceDirection, MaleByJointReferenceAndPartnerSide) {
+    // Theta points from the member to its partner.
+    struct Case {
+        const char* side;
+        double theta;
+        bool male[4];  // 継手基準 0, 1, 2, 3
+    } cases[] = {
+        {"north", kPi / 2, {false, false, true, true}},
+        {"south", 3 * kPi / 2, {true, true, false, false}},
+        {"east", 0, {false, true, false, true}},
+    };
+    for (const Case& c : cases)
+        for (int ref = 0; ref < 4; ++ref) {
+            const double back = std::fmod(c.theta + kPi, 2 * kPi);
+            EXPECT_EQ(SpliceMaleByDirection(c.theta, back, ref), c.male[ref]) << c.side << " " << ref;
+        }
+    // West lies in the half turn that takes the male piece under rule 0.
+    EXPECT_TRUE(SpliceMaleByDirection(kPi, 0, 0));
+}
+
+// The settings files of one project in a scratch folder.
+class TJointSettings {
+public:
+    TScratchFolder Dir;
+    TScopedGlobal<std::string> S{gIniSFile, Dir.Dir() + "/仕口設定.ini"};
+    TScopedGlobal<std::string> M{gIniMFile, Dir.Dir() + "/env.ini"};
+    TScopedGlobal<std::string> Metal{gMetalPath, Dir.Dir()};
+    TScopedGlobal<std::string> Data{gDataDir, Dir.Dir()};
+
+    void Rules(std::initializer_list<std::pair<const char*, const char*>> Keys) {
+        TMemIniFile ini(gIniSFile);
+        for (const auto& [k, v] : Keys) ini.WriteString("仕口環境", k, v);
+        ini.UpdateFile();
+    }
+    void Maker(int Kind, std::initializer_list<const char*> Flags) {
+        TMemIniFile ini(gMetalPath + "/MetalMaker.ini");
+        ini.WriteString("会社", "名称", "test");
+        ini.WriteBool("会社", "在来", true);
+        ini.WriteInteger("会社", "配置", Kind);
+        for (const char* f : Flags) ini.WriteBool("在来", f, true);
+        ini.UpdateFile();
+    }
+    // A size table for a joint-dimension set: receiving depth 240 / 300
+    // across, member depth 210 / 240 down.
+    void SizeTable(int Set) {
+        TArikamaSet s(Set);
+        s.GetTable(0).Add("A,B");
+        s.GetTable(0).Add("B,C");
+        s.GirlSize.Add("240");
+        s.GirlSize.Add("300");
+        s.ManSize.Add("210");
+        s.ManSize.Add("240");
+        s.SaveToFile(gIniMFile);
+    }
+    void Nabura(const char* Key, const char* Value) {
+        TMemIniFile ini(gIniMFile);
+        ini.WriteString("なぶり", Key, Value);
+        ini.UpdateFile();
+    }
+};
+
+TEST(JointEnvironment, RulesHalfLapsAndMakerDefault) {
+    TJointSettings s;
+    s.Rules({{"仕口配置1_1_2", "5"}, {"仕口配置1_2_0", "-3"}, {"仕口配置7_7_2", "0"}, {"仕口配置2_1_1", "258"},
+             {"相欠き土台_L", "150"}});
+    TMetalMaker type6, type5;
+    type6.Kind = 6;
+    type5.Kind = 5;
+    struct Case {
+        const TMetalMaker* maker;
+        int a, b, s;
+        Byte code;
+    } cases[] = {
+        {&type5, 1, 1, 2, 5}, {&type5, 1, 2, 0, 0}, {&type5, 1, 3, 0, 0},
+        {&type5, 2, 1, 1, 2},  // only the low byte counts
+        {&type6, 0, 7, 2, 1}, {&type6, 8, 7, 2, 0}, {&type5, 0, 7, 2, 0},
+        {&type6, 7, 7, 2, 0},  // a rule of 0 stays 0
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadJointRule(*c.maker, c.a, c.b, c.s), c.code) << c.a << c.b << c.s;
+    double l, h;
+    ReadHalfLapDims(88, l, h);
+    EXPECT_EQ(l, 15000);
+    EXPECT_EQ(h, 4500);
+    ReadHalfLapDims(89, l, h);
+    EXPECT_EQ(l, 13500);
+    ReadHalfLapDims(2, l, h);
+    EXPECT_EQ(l, -1.0);
+    EXPECT_EQ(h, -1.0);
+    // A change made after a read is seen by the next one.
+    s.Rules({{"仕口配置1_1_2", "7"}, {"相欠き土台_L", "160"}});
+    EXPECT_EQ(ReadJointRule(type5, 1, 1, 2), 7);
+    ReadHalfLapDims(88, l, h);
+    EXPECT_EQ(l, 16000);
+}
+
+// Level 2 at 3000 mm. A sill on い (y = 0) at level 1; 105 columns at both
+// ends of the sill; a 105 x 240 girder between the column faces; a 105 x 210
+// beam butting into the girder's north face at mid-span; and further north
+// two beams of 105 x 240 in line, meeting at x = 1820 mm.
+class TPortal {
+public:
+    TScopedModel M;
+    Integer Sill = 0, Girder = 0, Beam = 0, West = 0, East = 0;
+    Integer Col[2] = {};
+
+    TPortal() {
+        M->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+        for (int i = 0; i < 2; ++i) {
+            TColmRec c{};
+            c.Pos = {364000.0 * i, 0};
+            c.Width = c.Depth = 10500;
+            c.ColmType = 1;
+            c.FloorLo = 1;
+            c.FloorHi = 2;
+            int32_t k = AddColm(c, false);
+            Col[i] = OfsBaseValue(kBaseColumn) + M->Columns[k].ID;
+        }
+        TSillRec s{};
+        s.Line = {{0, 0}, {364000, 0}};
+        s.Width = s.Depth = 10500;
+        Sill = OfsBaseValue(kBaseSill) + M->Sills[AddSill(s)].ID;
+        Girder = AddBeamAt({5250, 0}, {358750, 0}, 24000);
+        Beam = AddBeamAt({182000, 5250}, {182000, 150000}, 21000);
+        West = AddBeamAt({0, 300000}, {182000, 300000}, 24000);
+        East = AddBeamAt({182000, 300000}, {364000, 300000}, 24000);
+    }
+    Integer AddBeamAt(TPoint2D a, TPoint2D b, double depth) {
+        TBeamRec r{};
+        r.Line = {a, b};
+        r.Width = 10500;
+        r.Depth = depth;
+        r.Floor = 2;
+        int32_t k = AddBeam(r, 0, 0);
+        return OfsBaseValue(kBaseBeam) + M->Beams[k].ID;
+    }
+};
+
+struct TDecided {
+    TShikuWorkRec W;
+    TStringList Hardware;
+};
+
+TDecided Decide(Integer Member, Byte End, Byte Mode) {
+    TBuzaiInfoRec m;
+    GetMemberInfo(Member, m);
+    TDecided d;
+    ClearShikuWorkRec(d.W);
+    DecideBeamEndJoints(GetMemberKind(Member), Member, m.FloorS, m.Angle, m.W, m.H,
+                        m.ZTopS - Model().LevelHeight(m.FloorS), End == 0 ? m.P1 : m.P2, d.W, d.Hardware, Mode);
+    return d;
+}
+
+std::vector<int> Candidates(const TShikuWorkRec& w) {
+    return std::vector<int>(w.CandidateCodes.begin(), w.CandidateCodes.begin() + w.CandidateCount);
+}
+
+class PortalJoints : public ::testing::Test {
+protected:
+    TJointSettings S;
+    TPortal F;
+    void SetUp() override {
+        S.Maker(0, {"蟻", "鎌継手", "大入れ", "エリワ１", "エリワ２", "エリワ３"});
+        // girder on a column face (負け), beam into girder (Ｔ字), splice
+        S.Rules({{"仕口配置0_1_4", "54"}, {"仕口配置1_1_0", "2"}, {"仕口配置1_1_2", "5"}});
+        S.SizeTable(0);
+        S.SizeTable(2);
+        S.Nabura("梁", "1,15,30");
+        S.Nabura("柱", "0,5");  // too short: reads as none
+    }
+};
+
+TEST_F(PortalJoints, CodesOwnersCandidatesAndLengthsPerEnd) {
+    struct Case {
+        const char* what;
+        Integer member;
+        Byte end;
+        Byte code;
+        Integer owner, alt, partner;
+        std::vector<int> candidates;
+        int sizeRank;
+    } cases[] = {
+        // depth 240 = 8 steps of 30 mm on a 105 column: エリワ２ asked, エリワ１ cut
+        {"girder west end", F.Girder, 0, 53, F.Col[0], 0, 0, {0, 53, 54, 19}, -1},
+        {"girder east end", F.Girder, 1, 53, F.Col[1], 0, 0, {0, 53, 54, 19}, -1},
+        // top flush, bottom 30 mm above the girder's: sizes 240 (girder) and
+        // 210 + 30 -> class B
+        {"beam into girder", F.Beam, 0, 2, F.Girder, F.Girder, 0, {0, 2, 19}, 1},
+        {"beam free end", F.Beam, 1, 0, 0, 0, 0, {0}, -1},
+        {"sill end on column foot", F.Sill, 0, 0, 0, 0, 0, {0}, -1},
+        // equal sections, partner east, nothing stored there: female
+        {"west beam at the splice", F.West, 1, 6, 0, 0, F.East, {0, 5, 6}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDecided d = Decide(c.member, c.end, 2);
+        EXPECT_EQ(int(d.W.JointCode), int(c.code));
+        EXPECT_EQ(d.W.MemberID, c.owner);
+        EXPECT_EQ(d.W.AltPartnerID, c.alt);
+        EXPECT_EQ(d.W.PartnerID, c.partner);
+        EXPECT_EQ(Candidates(d.W), c.candidates);
+        if (c.sizeRank >= 0) {
+            EXPECT_EQ(d.W.SizeRank, c.sizeRank);
+        }
+    }
+
+    // Column-end lengths: depth 240 in steps of 30 mm, no dimension sets
+    // for the shoulders; housing keys default to the depth.
+    TDecided g = Decide(F.Girder, 0, 2);
+    EXPECT_EQ(g.W.CodeDim1[53], 24000);
+    EXPECT_EQ(g.W.CodeDim1[54], 24000);
+    EXPECT_EQ(g.W.CodeDim1[55], 7800);  // (240 - 5) / 3 whole mm
+    EXPECT_EQ(g.W.CodeDim2[55], 8400);
+    EXPECT_EQ(g.W.CodeDim3[56], 7800);
+    EXPECT_EQ(g.W.CodeDim1[9], 24000);
+    EXPECT_EQ(g.W.CodeDim2[10], 12000);
+    EXPECT_EQ(g.W.CodeDim1[12], 16000);
+    EXPECT_EQ(g.W.CodeDim3[18], 8000);
+    EXPECT_EQ(g.W.DimP, 10500);
+    EXPECT_EQ(g.W.DimX, 5250);  // half the column's width
+    EXPECT_EQ(g.W.ExtFlag, 0);
+    EXPECT_EQ(g.W.ExtDouble(0), 0);
+    EXPECT_EQ(g.W.ExtDouble(1), 0);
+
+    // T lengths against the girder.
+    TDecided b = Decide(F.Beam, 0, 2);
+    EXPECT_EQ(b.W.DimT, 0);
+    EXPECT_EQ(b.W.DimU, -3000);
+    EXPECT_EQ(b.W.DimS, 24000);
+    EXPECT_EQ(b.W.DimR, 5250);
+    EXPECT_EQ(b.W.DimP, 10500);
+    EXPECT_EQ(b.W.DimD, 1500);
+    EXPECT_EQ(b.W.DimE, 0);
+    EXPECT_EQ(b.W.DimX, 5250);
+    EXPECT_EQ(b.W.ExtFlag, 1);  // なぶり of 梁
+    EXPECT_EQ(b.W.ExtDouble(0), 1500);
+    EXPECT_EQ(b.W.ExtDouble(1), 3000);
+
+    // Splice lengths; beams have no half-lap keys.
+    TDecided w = Decide(F.West, 1, 2);
+    EXPECT_EQ(w.W.SpliceFlag, 1);
+    EXPECT_EQ(w.W.WorkFlag, 0);
+    EXPECT_EQ(w.W.DimS, 24000);
+    EXPECT_EQ(w.W.DimA, 24000);
+    EXPECT_EQ(w.W.DimB, 12000);
+    EXPECT_EQ(w.W.EndOffset2, 0);
+}
+
+TEST_F(PortalJoints, SecondSpliceEndTakesTheComplementOfTheStoredOne) {
+    TDecided w = Decide(F.West, 1, 2);
+    ASSERT_EQ(w.W.JointCode, 6);
+    TKanaRec k{};
+    k.Code = w.W.JointCode;
+    PackKanaRec(w.W, k);
+    EXPECT_EQ(Integer(k.Partner), F.East);  // a splice belongs to the partner
+    SetMemberEndJointNo(F.West, 1, AppendPackedKanaRec(k));
+    TDecided e = Decide(F.East, 0, 2);
+    EXPECT_EQ(e.W.JointCode, 5);
+    EXPECT_EQ(e.W.PartnerID, F.West);
+}
+
+TEST_F(PortalJoints, ModeOneFindsOnlyTheMeetingMembers) {
+    struct Case {
+        const char* what;
+        Integer member;
+        Byte end;
+        Integer owner, alt, partner;
+        double dimS;
+    } cases[] = {
+        {"girder on column", F.Girder, 0, F.Col[0], 0, 0, 0},
+        {"beam into girder", F.Beam, 0, F.Girder, F.Girder, 0, 24000},
+        {"splice", F.West, 1, 0, 0, F.East, 0},
+        {"free end", F.Beam, 1, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDecided d = Decide(c.member, c.end, 1);
+        EXPECT_EQ(d.W.JointCode, 0);
+        EXPECT_EQ(d.W.MemberID, c.owner);
+        EXPECT_EQ(d.W.AltPartnerID, c.alt);
+        EXPECT_EQ(d.W.PartnerID, c.partner);
+        EXPECT_EQ(d.W.DimS, c.dimS);
+        EXPECT_EQ(Candidates(d.W), std::vector<int>{0});
+        EXPECT_EQ(d.W.CodeDim1[53], 0);
+        EXPECT_EQ(d.W.SpliceFlag, 0);
+        EXPECT_EQ(d.W.DimR, 0);
+    }
+}
+
+TEST_F(PortalJoints, JoistAndBraceRangesAreNotBeamEnds) {
+    struct Case {
+        Integer id;
+        bool handedOff;
+    } cases[] = {{5000001, true}, {6000000, true}, {6000001, false}, {10000001, true},
+                 {11000000, true}, {11000001, false}, {4999999, false}};
+    for (const Case& c : cases) {
+        TShikuWorkRec w;
+        ClearShikuWorkRec(w);
+        w.MemberID = 77;  // a decision would overwrite it
+        TStringList l;
+        TBuzaiInfoRec g;
+        GetMemberInfo(F.Girder, g);
+        DecideBeamEndJoints(2, c.id, 2, 0, 10500, 24000, 0, g.P1, w, l, 1);
+        EXPECT_EQ(w.MemberID == 77, c.handedOff) << c.id;
+    }
+}
+
+// The bolts at an end are not decided here; the edits only need the call.
+class TRulesWithoutBolts : public TModelJointRules {
+public:
+    int BoltCalls = 0;
+    void PlaceHagoitaDefaults(Byte, Integer member, Byte end, Byte, TShikuEndRec& rec, const TBoltAutoSettings&,
+                              const TShikuEndRec&) override {
+        ++BoltCalls;
+        rec = TShikuEndRec{};
+        rec.Member = member;
+        rec.End = end;
+    }
+};
+
+TEST_F(PortalJoints, MemberEditsRebuildEndJointsThroughTheRules) {
+    TRulesWithoutBolts rules;
+    TModelJointRulesScope scope(rules);
+    // The depth-change follow-up decides the beam's ends again.
+    RedecideMemberEndJoints(F.Beam, 21000, 21000);
+    TBuzaiInfoRec m;
+    GetMemberInfo(F.Beam, m);
+    TKanaRec kt;
+    CopyKanaRec(m.JointNoS, kt);
+    EXPECT_EQ(kt.Code, 2);
+    EXPECT_EQ(Integer(kt.Partner), F.Girder);
+    EXPECT_EQ(Integer(kt.SizeIndex), 1);
+    EXPECT_EQ(Double(kt.Real80), 1500);  // なぶり width of the girder
+    EXPECT_EQ(rules.BoltCalls, 2);
+
+    // Dividing the girder at mid-span: both new ends meet in line.
+    DivideMemberAtById(F.Girder, {182000, 0}, {182000, 0}, {182000, 0}, 1000, true);
+    const Integer second = OfsBaseValue(kBaseBeam) + Model().Beams[Model().Beams.Count()].ID;
+    TBuzaiInfoRec a, b;
+    GetMemberInfo(F.Girder, a);
+    GetMemberInfo(second, b);
+    TKanaRec ka, kb;
+    CopyKanaRec(a.JointNoE, ka);
+    CopyKanaRec(b.JointNoS, kb);
+    EXPECT_EQ(ka.Code, 6);  // partner east, nothing stored yet
+    EXPECT_EQ(kb.Code, 5);  // reads the stored female
+    EXPECT_EQ(Integer(ka.Partner), second);
+    EXPECT_EQ(Integer(kb.Partner), F.Girder);
+    EXPECT_EQ(rules.BoltCalls, 4);
+}
+
+}  // namespace
