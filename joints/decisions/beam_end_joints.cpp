@@ -312,9 +312,15 @@ private:
             if (EqualEps(cb, bottom, kEps)) AddCandidate(w, 33);
         }
 
+        // A corner lies on both its faces; the later face wins.
+        auto onFace = [&](const TPoint2D& a, const TPoint2D& b) {
+            const TPoint2D m = Pt_Mid(a, b);
+            return Pt_SegDist(a.X, a.Y, b.X, b.Y, ep.X, ep.Y) < kMm &&
+                   LessEqEps(Pt_Dist(ep.X, ep.Y, m.X, m.Y), Pt_Dist(a.X, a.Y, b.X, b.Y) / 2, kEps);
+        };
         int side = 3;
         for (size_t i = 0; i < 4; ++i)
-            if (Pt_OnSegment(ep, fp[i], fp[i + 1])) side = (i % 2 == 1) ? 4 : 3;
+            if (onFace(fp[i], fp[i + 1])) side = (i % 2 == 1) ? 4 : 3;
         if (ownCategory == 12) side = 0;
         w.JointCode = ReadJointRule(*maker, category, ownCategory, side);
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
 #include "core/nc_dimension_sets.h"
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"
@@ -78,6 +81,14 @@ public:
         s.GirlSize.Add("300");
         s.ManSize.Add("210");
         s.ManSize.Add("240");
+        s.SaveToFile(gIniMFile);
+    }
+    // A table that lists only 90 mm members: nothing larger has a class.
+    void SmallTable(int Set) {
+        TArikamaSet s(Set);
+        s.GetTable(0).Add("A");
+        s.GirlSize.Add("90");
+        s.ManSize.Add("90");
         s.SaveToFile(gIniMFile);
     }
     void Nabura(const char* Key, const char* Value) {
@@ -330,6 +341,125 @@ TEST_F(PortalJoints, JoistAndBraceRangesAreNotBeamEnds) {
         DecideBeamEndJoints(2, c.id, 2, 0, 10500, 24000, 0, g.P1, w, l, 1);
         EXPECT_EQ(w.MemberID == 77, c.handedOff) << c.id;
     }
+}
+
+Integer AddBeamAt(TPoint2D a, TPoint2D b, double depth, double z = 0, Byte floor = 2) {
+    TBeamRec r{};
+    r.Line = {a, b};
+    r.Width = 10500;
+    r.Depth = depth;
+    r.Z = z;
+    r.Floor = floor;
+    int32_t k = AddBeam(r, 0, 0);
+    return OfsBaseValue(kBaseBeam) + Model().Beams[k].ID;
+}
+
+TEST(BeamEndJoints, RaisedDovetailOwnsItsJointWhenOnlyTheHeightsMakeIt) {
+    TJointSettings s;
+    s.Maker(0, {"蟻", "兜蟻", "茶臼"});
+    s.Rules({{"仕口配置1_1_0", "2"}});
+    s.SizeTable(4);
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    const Integer girder = AddBeamAt({0, 0}, {364000, 0}, 24000);
+    // Reaches 22.5 mm into the girder, so it does not butt against its face;
+    // its top stands 45 mm above the girder's.
+    const Integer beam = AddBeamAt({182000, 3000}, {182000, 150000}, 21000, 4500);
+    TDecided d = Decide(beam, 0, 2);
+    EXPECT_EQ(d.W.JointCode, 4);
+    EXPECT_EQ(d.W.MemberID, girder);
+    EXPECT_EQ(d.W.AltPartnerID, girder);
+    EXPECT_EQ(d.W.DimR, 7500);  // 兜蟻条件庇
+    EXPECT_EQ(d.W.DimT, 4500);
+    EXPECT_EQ(d.W.DimU, -7500);
+    EXPECT_EQ(d.W.DimS, 24000);
+    EXPECT_EQ(d.W.SizeRank, 0);
+    EXPECT_EQ(Candidates(d.W), (std::vector<int>{0, 4}));
+}
+
+TEST(BeamEndJoints, StackedGirderReceivesAsOne) {
+    TJointSettings s;
+    s.Maker(0, {"蟻"});
+    s.Rules({{"仕口配置1_1_0", "2"}});
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    const Integer low = AddBeamAt({0, 0}, {364000, 0}, 24000);
+    const Integer up = AddBeamAt({0, 0}, {364000, 0}, 15000, 15000);
+    const Integer beam = AddBeamAt({182000, 5250}, {182000, 150000}, 36000, 15000);
+    TDecided d = Decide(beam, 0, 0);
+    EXPECT_EQ(d.W.MemberID, up);
+    EXPECT_EQ(d.W.AltPartnerID, low);
+    EXPECT_EQ(d.W.DimS, 39000);
+    EXPECT_EQ(d.W.JointCode, 2);
+    EXPECT_EQ(d.W.DimU, -3000);  // the lower girder's bottom 30 mm below the beam's
+}
+
+TEST(BeamEndJoints, ShoulderFamilyOfPlacementType10) {
+    TJointSettings s;
+    s.Maker(10, {"エリワ１", "エリワ２", "エリワ３", "エリワ４"});
+    s.Rules({{"仕口配置0_1_4", "54"}});
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    TColmRec c{};
+    c.Width = c.Depth = 10500;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    const Integer col = OfsBaseValue(kBaseColumn) + m->Columns[AddColm(c, false)].ID;
+    const Integer beam = AddBeamAt({5250, 0}, {182000, 0}, 24000);
+    TDecided d = Decide(beam, 0, 0);
+    EXPECT_EQ(d.W.MemberID, col);
+    EXPECT_EQ(d.W.JointCode, 56);
+    EXPECT_EQ(Candidates(d.W), (std::vector<int>{0, 53, 54, 55, 56}));
+    EXPECT_EQ(d.W.DimN, 300);
+    EXPECT_EQ(d.W.CodeDim1[55], 5000);
+    EXPECT_EQ(d.W.CodeDim2[55], 10600);
+    EXPECT_EQ(d.W.CodeDim3[55], 5000);
+    EXPECT_EQ(d.W.DimO, 24000 - (300 + 5000 + 10600 + 5000));
+    EXPECT_EQ(d.W.DimH, 900);
+    EXPECT_EQ(d.W.DimI, 0);
+}
+
+TEST(BeamEndJoints, ModeZeroPrunesCandidatesAndOffersHardware) {
+    TJointSettings s;
+    s.Maker(0, {"蟻", "鎌継手", "蟻継手", "大入れ"});
+    s.Rules({{"仕口配置1_1_0", "2"}, {"仕口配置1_1_2", "7"}});
+    s.SizeTable(1);  // 蟻継手 has sizes for 240 mm, 鎌継手 and 蟻 none
+    s.SmallTable(0);
+    s.SmallTable(2);
+    s.SmallTable(8);
+    auto list = std::make_unique<TList_MetalData>();
+    TMetalData beamHanger, splicePlate;
+    beamHanger.Code = 21;
+    beamHanger.Name = "BH";
+    splicePlate.Code = 22;
+    splicePlate.Name = "SP";
+    splicePlate.SetInt(11, 1);
+    list->AddCopy(beamHanger);
+    list->AddCopy(splicePlate);
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> masters(gMastBeamMetal, std::move(list));
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    AddBeamAt({0, 0}, {364000, 0}, 24000);
+    const Integer beam = AddBeamAt({182000, 5250}, {182000, 150000}, 21000);
+    const Integer west = AddBeamAt({0, 300000}, {182000, 300000}, 24000);
+    AddBeamAt({182000, 300000}, {364000, 300000}, 24000);
+
+    TDecided t = Decide(beam, 0, 0);
+    EXPECT_EQ(t.W.JointCode, 2);  // kept although no size class
+    EXPECT_EQ(t.W.SizeRank, -1);
+    EXPECT_EQ(Candidates(t.W), (std::vector<int>{0, 19, 1}));
+    ASSERT_EQ(t.Hardware.Count(), 1);
+    EXPECT_EQ(t.Hardware.Objects(0), 21);
+
+    TDecided j = Decide(west, 1, 0);
+    EXPECT_EQ(j.W.JointCode, 8);  // equal widths, partner east: female
+    EXPECT_EQ(Candidates(j.W), (std::vector<int>{0, 7, 8, 1}));
+    EXPECT_EQ(j.W.CodeSizeRank[7], 1);
+    ASSERT_EQ(j.Hardware.Count(), 1);
+    EXPECT_EQ(j.Hardware.Objects(0), 22);
+
+    // Mode 2 drops the code without a class.
+    EXPECT_EQ(Decide(beam, 0, 2).W.JointCode, 0);
 }
 
 // The bolts at an end are not decided here; the edits only need the call.
