@@ -417,6 +417,19 @@ TEST(BeamEndJoints, ShoulderFamilyOfPlacementType10) {
     EXPECT_EQ(d.W.DimO, 24000 - (300 + 5000 + 10600 + 5000));
     EXPECT_EQ(d.W.DimH, 900);
     EXPECT_EQ(d.W.DimI, 0);
+
+    // A 175 mm beam reads the housing keys of class 180; the defaults come
+    // from its own depth.
+    s.Rules({{"同横差し180_1", "100"}});
+    c.Pos = {0, 300000};
+    AddColm(c, false);
+    const Integer shallow = AddBeamAt({5250, 300000}, {100000, 300000}, 17500);
+    TDecided h = Decide(shallow, 0, 0);
+    EXPECT_EQ(h.W.CodeDim1[9], 10000);
+    EXPECT_EQ(h.W.CodeDim1[14], 10000);
+    EXPECT_EQ(h.W.CodeDim2[10], 8750);
+    EXPECT_EQ(h.W.CodeDim1[12], 5833 * 2);
+    EXPECT_EQ(h.W.CodeDim3[18], 5833);
 }
 
 TEST(BeamEndJoints, ModeZeroPrunesCandidatesAndOffersHardware) {
