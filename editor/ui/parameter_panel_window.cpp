@@ -386,8 +386,15 @@ void TPF301Window::SyncFromModel() {
         QWidget* w = fPageWidget->findChild<QWidget*>(ToQString(c.Name));
         if (!w) continue;
         QSignalBlocker block(w);
-        w->setEnabled(c.Enabled);
-        w->setVisible(c.Visible);
+        // A hidden or disabled box takes the controls inside it along.
+        bool shown = c.Visible, usable = c.Enabled;
+        for (const TPanelControl* q = &c; !q->Parent.empty() && page->Has(q->Parent);) {
+            q = &(*page)[q->Parent];
+            shown = shown && q->Visible;
+            usable = usable && q->Enabled;
+        }
+        w->setEnabled(usable);
+        w->setVisible(shown);
         if (c.ShowHint) w->setToolTip(ToQString(c.Hint));
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setText(ToQString(c.Text));
