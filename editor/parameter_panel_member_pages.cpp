@@ -181,10 +181,11 @@ void Foundations(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         TBuilder b{P};
         P.Width = 470;
         P.Height = 412;
+        // The older single-height row: kept for its edit, never shown.
         b.Group("pnlFnbOld", "");
-        b.Label("", "GL～上端", 110);
+        b.Label("lblFnbInpZ", "GL～上端", 110);
         b.Edit("edtFnbInpZ", "0");
-        P["pnlFnbOld"].Visible = false;
+        HideForGood(P, {"pnlFnbOld", "lblFnbInpZ", "edtFnbInpZ"});
         b.Group("pnlFnbNew", "");
         b.Label("", "マスター選択", 110);
         b.MasterCombo("cmbFnbInp_Select", 200, false, 0);

@@ -339,7 +339,8 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
             break;
         }
     }
-    if (!C.Name.empty()) w->setObjectName(name);
+    // Unnamed labels get a name by position so that they follow their box.
+    w->setObjectName(C.Name.empty() ? QStringLiteral("_%1").arg(fUnnamed++) : name);
     if (C.Width > 0 && C.Kind != K::Group) w->setFixedWidth(C.Width);
     return w;
 }
@@ -351,6 +352,7 @@ void TPF301Window::BuildPage() {
         fPageWidget = nullptr;
     }
     fBuiltPage = fPanel.CurrentPage();
+    fUnnamed = 0;
     TPanelPage* page = fPanel.PagePanel(fBuiltPage);
     if (!page) return;
     fPageWidget = new QWidget(this);
@@ -381,9 +383,11 @@ void TPF301Window::SyncFromModel() {
     TPanelPage* page = fPanel.PagePanel(fBuiltPage);
     if (!page || !fPageWidget) return;
     fSyncing = true;
+    int unnamed = 0;
     for (TPanelControl& c : page->Controls()) {
-        if (c.HiddenForGood || c.Name.empty()) continue;
-        QWidget* w = fPageWidget->findChild<QWidget*>(ToQString(c.Name));
+        if (c.HiddenForGood) continue;
+        const QString key = c.Name.empty() ? QStringLiteral("_%1").arg(unnamed++) : ToQString(c.Name);
+        QWidget* w = fPageWidget->findChild<QWidget*>(key);
         if (!w) continue;
         QSignalBlocker block(w);
         // A hidden or disabled box takes the controls inside it along.
@@ -396,7 +400,10 @@ void TPF301Window::SyncFromModel() {
         w->setEnabled(usable);
         w->setVisible(shown);
         if (c.ShowHint) w->setToolTip(ToQString(c.Hint));
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (auto* l = qobject_cast<QLabel*>(w); l && c.Kind != K::Image) {
+            // Readers rename some labels (levels, units).
+            l->setText(ToQString(c.Caption));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setText(ToQString(c.Text));
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
             cb->clear();
