@@ -899,6 +899,7 @@ void TPF301::cmbWidthChange(std::string_view ComboName) {
 }
 
 void TPF301::btnBasInpMastClick(uint8_t PageIndex, std::string_view ButtonName, bool Down) {
+    if (ButtonName == "btnMojiInp_MojiMast") return btnMojiInp_MojiMastClick(Down);
     TPanelPage& p = Page(PageIndex);
     TPanelControl& b = p[ButtonName];
     b.Checked = Down;

@@ -174,6 +174,14 @@ public:
     // A member list speed button went down or up.
     void btnBasInpMastClick(uint8_t Page, std::string_view ButtonName, bool Down);
 
+    // A control of the current page changed in the window (a list choice,
+    // a box or radio clicked, an edit left): its page handler runs.
+    void ControlChanged(uint8_t Page, std::string_view Name, bool ShiftHeld);
+    // The text master window (TMF003) beside the panel; until it exists the
+    // button says the not-available message.
+    std::function<void(int32_t X, int32_t Y)> OpenTextMaster;
+    std::function<void()> CloseTextMaster;
+    void btnMojiInp_MojiMastClick(bool Down);
     // Region page handlers.
     void cmbRoomInp_dtypeChange();
     void cmbRoomInp_FlplKouMChange();

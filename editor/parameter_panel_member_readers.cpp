@@ -14,6 +14,7 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "editor/parameter_panel.h"
+#include "editor/plan_editor_core.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -1539,5 +1540,74 @@ void TPF301::SetupMemberPage(uint8_t Index) {
             break;
         case 103: member(59, "cmbKasagiInp"); break;
         default: break;
+    }
+}
+
+// ---------------------------------------------------------------- window events
+
+void TPF301::ControlChanged(uint8_t Index, std::string_view Name, bool ShiftHeld) {
+    if (Index >= cPageCount || !fPages[Index].Has(Name)) return;
+    const TPanelControl& c = fPages[Index][Name];
+    auto starts = [&](std::string_view Prefix) { return Name.substr(0, Prefix.size()) == Prefix; };
+    switch (Index) {
+        case 1:
+            if (Name == "cmbRomInp") cmbRomInpChange();
+            if (Name == "cmbRoomInp_dtype") cmbRoomInp_dtypeChange();
+            if (Name == "cmbRoomInp_FlplKouM") cmbRoomInp_FlplKouMChange();
+            if (Name == "rdoRoomInp_JFalse" || Name == "rdoRoomInp_JTrue") rdoRoomInp_JFalseClick(c.Tag, ShiftHeld);
+            break;
+        case 8:
+            if (Name == "cmbBemInpTyp") cmbBemInpTypChange();
+            break;
+        case 23:
+            if (Name == "chkFnbInp_Load") chkFnbInp_LoadClick();
+            else if (Name == "cmbFnbInp_Select") cmbFnbInp_SelectChange();
+            else if (Name != "cmbFnbInp_Load") edtFnbInp_Exit();
+            break;
+        case 27:
+            if (Name == "rdoJstAutH1" || Name == "rdoJstAutH2") rdoJstAutH1Click(c.Tag);
+            if (Name == "rdoJstAutSpn" || Name == "rdoJstAutHon") rdoJstAutHonClick(c.Tag);
+            break;
+        case 82:
+            if (Name == "cmbKisoInp_Select") {
+                cmbKisoInp_SelectChange();
+                break;
+            }
+            if (Name == "edtKisoInp_EdgeTopKin" || Name == "edtKisoInp_CentBtmKin") {
+                edtKisoInp_EdgeTopKinExit(Name);
+                break;
+            }
+            if (Name == "edtKisoInp_StandW" || Name == "edtKisoInp_FuchiW" || Name == "edtKisoInp_FuchiH")
+                edtKisoInp_FuchiWExit();
+            edtKisoInp_Exit();
+            break;
+        case 64:
+            if (starts("rdoDxfInp_Syuku")) rdoDxfInp_SyukuZuClick(c.Tag);
+            break;
+        case 101:
+            if (starts("rdbFlplSane1_")) rdbFlplSane1_OsuClick(c.Tag);
+            break;
+        case 113:
+            if (starts("rbHojoLineMen")) rbHojoLineMen0Click(c.Tag);
+            break;
+        case 114:
+            if (Name == "chkDanNet_T2") chkDanNet_T2Click();
+            break;
+        default: break;
+    }
+}
+
+void TPF301::btnMojiInp_MojiMastClick(bool Down) {
+    TPanelControl& b = fPages[43]["btnMojiInp_MojiMast"];
+    b.Checked = Down;
+    if (!Down) {
+        if (CloseTextMaster) CloseTextMaster();
+        return;
+    }
+    if (OpenTextMaster) {
+        OpenTextMaster(fLeft + (fView ? fView->WindowWidth() : fClientW), fTop);
+    } else {
+        b.Checked = false;
+        MessageDlg(TPlanEditorCore::cNotAvailableMessage, mtInformation, {mbOK});
     }
 }

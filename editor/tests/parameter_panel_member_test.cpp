@@ -700,4 +700,29 @@ TEST_F(MemberPages, ChamferDxfAndNumberingChoices) {
     EXPECT_EQ(choices.Choices[kKindWall], 7);
 }
 
+TEST_F(MemberPages, WindowEventsRunThePageHandlers) {
+    fPanel->SetupPage(1);
+    TPanelPage& region = Page(1);
+    region["cmbRoomInp_dtype"].Combo.Select(region["cmbRoomInp_dtype"].Combo.Items.IndexOfObject(2));
+    fPanel->ControlChanged(1, "cmbRoomInp_dtype", false);
+    EXPECT_FALSE(region["cmbRoomInp_Youto"].Enabled);
+    EXPECT_TRUE(region["cmbRoomInp_CeilSiage"].Enabled);
+
+    TPanelPage& chamfer = Page(113);
+    chamfer.CheckRadio("rbHojoLineMen2");
+    fPanel->ControlChanged(113, "rbHojoLineMen2", false);
+    EXPECT_EQ(chamfer["lbHojoLineMenX"].Caption, "円半径");
+    EXPECT_FALSE(chamfer["edtHojoLineMenY"].Enabled);
+
+    // The text master window is not there yet.
+    fPanel->btnBasInpMastClick(43, "btnMojiInp_MojiMast", true);
+    EXPECT_FALSE(Page(43)["btnMojiInp_MojiMast"].Checked);
+    EXPECT_EQ(fDialogs.Count(), 1);
+    int opened = 0;
+    fPanel->OpenTextMaster = [&](int32_t, int32_t) { ++opened; };
+    fPanel->btnBasInpMastClick(43, "btnMojiInp_MojiMast", true);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(Page(43)["btnMojiInp_MojiMast"].Checked);
+}
+
 }  // namespace

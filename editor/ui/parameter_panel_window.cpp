@@ -241,6 +241,8 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
                 c.Text = CleanNumberText(c.Text, EditRoundsOnExit(n));
                 QSignalBlocker b(e);
                 e->setText(ToQString(c.Text));
+                fPanel.ControlChanged(static_cast<uint8_t>(page), n, false);
+                SyncFromModel();
             });
             w = e;
             break;
@@ -256,6 +258,7 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
                 if (n.size() > 3 && n.compare(n.size() - 3, 3, "Zai") == 0) fPanel.cmbZaiChange(static_cast<uint8_t>(page), n);
                 fPanel.cmbWidthChange(n);
                 if (n == "cmbClmInpTyp" || n == "cmbBemOfsTyp") fPanel.cmbClmInpTypChange();
+                fPanel.ControlChanged(static_cast<uint8_t>(page), n, false);
                 SyncFromModel();
             });
             if (C.ShowHint)
@@ -276,7 +279,10 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
         case K::Check: {
             auto* ch = new QCheckBox(ToQString(C.Caption));
             connect(ch, &QCheckBox::toggled, this, [this, page, n = C.Name](bool on) {
-                if (!fSyncing) fPanel.Page(page)[n].Checked = on;
+                if (fSyncing) return;
+                fPanel.Page(page)[n].Checked = on;
+                fPanel.ControlChanged(static_cast<uint8_t>(page), n, false);
+                SyncFromModel();
             });
             w = ch;
             break;
@@ -286,6 +292,8 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
             r->setAutoExclusive(false);
             connect(r, &QRadioButton::clicked, this, [this, page, n = C.Name] {
                 fPanel.Page(page).CheckRadio(n);
+                fPanel.ControlChanged(static_cast<uint8_t>(page), n,
+                                      QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
                 SyncFromModel();
             });
             w = r;
