@@ -14,6 +14,7 @@
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
+#include "core/project_settings.h"
 #include "editor/parameter_panel.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -319,6 +320,27 @@ TEST_F(MemberPages, RegionJoistsOfTheModelOnlyWithShiftHeld) {
     EXPECT_FALSE(v.UseThisJoist);
 }
 
+TEST_F(MemberPages, RegionWithoutDiaphragmChoiceTakesTheProjectDefault) {
+    TTempFolder folder;
+    gDataDir = folder.Path;
+    TDataWorkFile settings;
+    settings.Kouzou.FloorDiaphragm = 31;
+    settings.Write(folder.Path);
+    // 30 takes no joists, 31 does.
+    auto diaphragms = Master(30, {"火打ち", "合板24"});
+    diaphragms->Get(1)->Ints[0] = 1;
+    TScopedGlobal<TMasterList> d(gMastBaiFlplKoumen, std::move(diaphragms));
+    for (int32_t chosen : {-1, 30}) {
+        TRegionValues v;
+        v.FloorDiaphragm = chosen;
+        bool joists = false;
+        Confirm([&](TPF301& P) { joists = P.Page(1)["rdoRoomInp_JTrue"].Enabled; });
+        ASSERT_TRUE(fPanel->ReadRomInp(Call("属性変更"), v));
+        EXPECT_EQ(joists, chosen == -1) << chosen;
+        EXPECT_EQ(v.FloorDiaphragm, chosen);
+    }
+}
+
 TEST_F(MemberPages, RegionFloorHeightStartsFromTheStoreyOnlyForNewInput) {
     TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
     TScopedGlobal<std::array<Double, 7>> fl(gFloorLevel);
@@ -554,6 +576,23 @@ TEST_F(MemberPages, SingleJoistChangeHidesTheClearanceAndKeepsUnlistedCodes) {
     EXPECT_EQ(width, "");
     EXPECT_EQ(v.Member.WidthCode, -1);
     EXPECT_EQ(v.Member.HeightCode, 2);
+}
+
+TEST_F(MemberPages, SideJoistInputStartsFromTheSideJoistSlotOfTheStorey) {
+    fPanel->SetStoreyCount(2);
+    const uint8_t side = MemberSizeSlot(3, 2, 2);
+    fPanel->Slot(side).Size1 = 20;
+    fPanel->Slot(side).Size2 = 3;
+    fPanel->Slot(side).Size3 = 3;
+    TJoistInputValues v;
+    v.Storey = 2;
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadJstInp(Call("際根太の入力"), v));
+    EXPECT_EQ(fPanel->CurrentSlot(), side);
+    EXPECT_EQ(v.Member.Material, 20);
+    EXPECT_EQ(v.Member.WidthCode, 3);
+    EXPECT_DOUBLE_EQ(v.Member.Height, 6000);
+    EXPECT_TRUE(Page(29)["pnlJstInpClr"].Visible);
 }
 
 TEST_F(MemberPages, SmallJoistAndFloorPages) {
