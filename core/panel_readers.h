@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_member_values.h"
+
 // Display modes of a reader.
 constexpr uint8_t cPanelModeModal = 1;     // shown with 確定 / 中止, waits
 constexpr uint8_t cPanelModeShow = 2;      // shown without waiting
@@ -25,28 +27,6 @@ struct TPanelCall {
     std::string Caption;   // the running command's name
     int32_t X = 0, Y = 0;  // screen point, normally the cursor
     std::vector<std::string> PropertyLines;  // "key,value" lines; empty: none
-};
-
-// Page 8 (梁の入力). The roof height gives the top of the member for a
-// width (both in hundredths of a millimetre); empty means 0.
-struct TBeamInputValues {
-    bool WithRoofHeight = false;
-    bool ClearanceEnabled = false;
-    bool KeepSelection = false;
-    bool MovesEnabled = false;
-    int32_t MemberLevelRecord = 1;
-    int32_t Level = 1;
-    std::function<double(double Width)> RoofHeight;
-    int32_t Material = -1, WidthCode = -1, HeightCode = -1;
-    double Width = 0, Height = 0;  // out
-    double TopHeight = 0;          // out
-    uint8_t Kind = 0;
-    double StartMoveX = 0, StartMoveY = 0;  // out
-    double EndMoveX = 0, EndMoveY = 0;      // out
-    uint8_t Finish = 0;
-    bool SectionMinimum = false;
-    int32_t StartClearance = 0, EndClearance = 0;
-    std::string Text;
 };
 
 // Page 37 (壁の入力): the wall code and the member rows of the page.
@@ -67,6 +47,61 @@ public:
     virtual ~TPF301Reader() = default;
     virtual bool ReadBeamInput(const TPanelCall& Call, TBeamInputValues& Values) = 0;
     virtual bool ReadWallInp(const TPanelCall& Call, TWallInputValues& Values) = 0;
+    // Regions, temporary lines, moves and loads.
+    virtual bool ReadRomInp(const TPanelCall& Call, TRegionValues& Values) = 0;
+    virtual bool ReadTmpOfs(const TPanelCall& Call, TTempOffsetValues& Values) = 0;
+    virtual bool ReadTmpGtoG(const TPanelCall& Call, TTempAngleValues& Values) = 0;
+    virtual bool ReadGneMov(const TPanelCall& Call, TMoveAmountValues& Values) = 0;
+    virtual bool ReadFlopPoly(const TPanelCall& Call, THeightValue& Values) = 0;
+    virtual bool ReadAdjstInp(const TPanelCall& Call, TLoadAdjustValues& Values) = 0;
+    virtual bool ReadLoadSetChg(const TPanelCall& Call, TLoadChangeValues& Values) = 0;
+    virtual bool ReadLoadSetChgR(const TPanelCall& Call, TLoadChangeRegionValues& Values) = 0;
+    virtual bool ReadFlplBeamInp(const TPanelCall& Call, TFloorBeamLoadValues& Values) = 0;
+    virtual bool ReadKouzouBlock_Houkou(const TPanelCall& Call, TBlockDirectionValues& Values) = 0;
+    // Foundations.
+    virtual bool ReadFndInp(const TPanelCall& Call, TStripFoundationValues& Values) = 0;
+    virtual bool ReadBlkInp(const TPanelCall& Call, TBlockValues& Values) = 0;
+    virtual bool ReadGbmInp(const TPanelCall& Call, TGroundBeamValues& Values) = 0;
+    virtual bool ReadFnbInp(const TPanelCall& Call, TMatFoundationValues& Values) = 0;
+    virtual bool ReadDmpInp(const TPanelCall& Call, TDamperValues& Values) = 0;
+    virtual bool ReadKisoInp(const TPanelCall& Call, TStripSpecValues& Values) = 0;
+    // Joists and floor panels.
+    virtual bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) = 0;
+    virtual bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) = 0;
+    virtual bool ReadJstInp(const TPanelCall& Call, TJoistInputValues& Values) = 0;
+    virtual bool ReadHngInp(const TPanelCall& Call, TJoistInputValues& Values) = 0;
+    virtual bool ReadHngEdg(const TPanelCall& Call, THangerEdgeValues& Values) = 0;
+    virtual bool ReadHngChg(const TPanelCall& Call, THangerHeightValues& Values) = 0;
+    virtual bool ReadStadHonsu(const TPanelCall& Call, TCountValue& Values) = 0;
+    virtual bool ReadFlplRect3(const TPanelCall& Call, TFloorPanelValues& Values) = 0;
+    virtual bool ReadFlopGrid1(const TPanelCall& Call, TFloorOpeningValues& Values) = 0;
+    virtual bool ReadJstHAut(const TPanelCall& Call, TCeilingJoistAreaValues& Values) = 0;
+    virtual bool ReadJstHInp(const TPanelCall& Call, TJoistInputValues& Values) = 0;
+    virtual bool ReadJstHOfs(const TPanelCall& Call, TJoistOffsetValues& Values) = 0;
+    virtual bool ReadGohanSEWN(const TPanelCall& Call, TFaceDirectionValues& Values) = 0;
+    virtual bool ReadGeneFpEdit(const TPanelCall& Call, TGenericValue& Values) = 0;
+    virtual bool ReadPage101(const TPanelCall& Call, TTongueValues& Values) = 0;
+    // Horizontal members (the beam page above).
+    virtual bool ReadBemOfs(const TPanelCall& Call, TMemberOffsetValues& Values) = 0;
+    virtual bool ReadBmdInp(const TPanelCall& Call, TBelowBeamValues& Values) = 0;
+    virtual bool ReadBasInp(const TPanelCall& Call, TSillInputValues& Values) = 0;
+    virtual bool ReadBasOfs(const TPanelCall& Call, TMemberOffsetValues& Values) = 0;
+    virtual bool ReadPulInp(const TPanelCall& Call, TSillInputValues& Values) = 0;
+    virtual bool ReadPulOfs(const TPanelCall& Call, TMemberOffsetValues& Values) = 0;
+    virtual bool ReadBeam_ChgZ(const TPanelCall& Call, TBeamLevelValues& Values) = 0;
+    virtual bool ReadBesePull(const TPanelCall& Call, TSillSleeperValues& Values) = 0;
+    virtual bool ReadHisashiInp(const TPanelCall& Call, TCanopyValues& Values) = 0;
+    virtual bool ReadPage103(const TPanelCall& Call, TCopingValues& Values) = 0;
+    // Texts, annotations, DXF and names.
+    virtual bool ReadMojiInp(const TPanelCall& Call, TTextValues& Values) = 0;
+    virtual bool ReadDtldInp(const TPanelCall& Call, TDimTextValues& Values) = 0;
+    virtual bool ReadDtldInp2(const TPanelCall& Call, TDimTextValues& Values) = 0;
+    virtual bool SetupHojoDataInp(const TPanelCall& Call, TAnnotationStyleValues& Values) = 0;
+    virtual bool ReadPage113(const TPanelCall& Call, TChamferValues& Values) = 0;
+    virtual bool ReadDxfInp(const TPanelCall& Call, TDxfUnderlayValues& Values) = 0;
+    virtual bool ReadGneNam(const TPanelCall& Call, TNumberValues& Values) = 0;
+    virtual bool ReadGneNam2(const TPanelCall& Call, TNameValues& Values) = 0;
+    virtual bool ReadWariName(const TPanelCall& Call, TNumberingChoices& Values) = 0;
     // The command that showed the panel without waiting hides it when it ends.
     virtual void HidePanel() = 0;
     // Cleared whenever a command ends; set by the member detail command.

@@ -384,6 +384,7 @@ void TPF301::HidePanel() {
 // ---------------------------------------------------------------- confirming
 
 bool TPF301::ValidatePage(uint8_t Index) {
+    if (ValidateWholeNumbers(Index)) return true;
     std::string text = cValidationHeading;
     TPanelPage& p = Page(Index);
     for (const TLimitCheck& c : kLimits) {
@@ -649,7 +650,7 @@ void TPF301::SetupPage(uint8_t Index) {
             MaterialCombos(p, 18, "cmbMabaInp_MZai", "cmbMabaInp_MTou", "cmbMabaInp_MW", "cmbMabaInp_MH");
             MaterialCombos(p, 18, "cmbMabaInp_MMZai", "cmbMabaInp_MMTou", "cmbMabaInp_MMW", "cmbMabaInp_MMH");
             break;
-        default: break;
+        default: SetupMemberPage(Index); break;
     }
 }
 
@@ -898,6 +899,7 @@ void TPF301::cmbWidthChange(std::string_view ComboName) {
 }
 
 void TPF301::btnBasInpMastClick(uint8_t PageIndex, std::string_view ButtonName, bool Down) {
+    if (ButtonName == "btnMojiInp_MojiMast") return btnMojiInp_MojiMastClick(Down);
     TPanelPage& p = Page(PageIndex);
     TPanelControl& b = p[ButtonName];
     b.Checked = Down;

@@ -174,6 +174,42 @@ public:
     // A member list speed button went down or up.
     void btnBasInpMastClick(uint8_t Page, std::string_view ButtonName, bool Down);
 
+    // A control of the current page changed in the window (a list choice,
+    // a box or radio clicked, an edit left): its page handler runs.
+    void ControlChanged(uint8_t Page, std::string_view Name, bool ShiftHeld);
+    // The text master window (TMF003) beside the panel; until it exists the
+    // button says the not-available message.
+    std::function<void(int32_t X, int32_t Y)> OpenTextMaster;
+    std::function<void()> CloseTextMaster;
+    void btnMojiInp_MojiMastClick(bool Down);
+    // Region page handlers.
+    void cmbRoomInp_dtypeChange();
+    void cmbRoomInp_FlplKouMChange();
+    // Clicked 実データを使用 (Tag 0) or この情報を使用 (Tag 1).
+    void rdoRoomInp_JFalseClick(int32_t Tag, bool ShiftHeld);
+    int32_t FloorDiaphragmCode(bool None);
+    void LoadDivisionDefault(uint8_t Kind, bool KeepEdit, std::string_view Caption);
+    // Foundation pages.
+    void FitMatFoundationPage();
+    void SetDamperBasis(bool Centre);
+    void edtKisoInp_FuchiWExit();
+    void edtKisoInp_Exit();
+    void edtFnbInp_Exit();
+    void cmbKisoInp_SelectChange();
+    void cmbFnbInp_SelectChange();
+    void chkFnbInp_LoadClick();
+    // Joist and floor panel pages.
+    void rdoJstAutH1Click(int32_t Tag);
+    void rdoJstAutHonClick(int32_t Tag);
+    void imgFlplInpPtn1Click(int32_t Tag);
+    void rdbFlplSane1_OsuClick(int32_t Tag);
+    // Horizontal member pages.
+    void cmbBemInpTypChange();
+    // Text and annotation pages.
+    void rbHojoLineMen0Click(int32_t Tag);
+    void rdoDxfInp_SyukuZuClick(int32_t Tag);
+    void chkDanNet_T2Click();
+
     // Default size slots.
     void FillSizeDefaults(uint8_t Slot, TComboState* Material, TComboState* Thickness, TComboState* Height,
                           TComboState* Width, TComboState* Grade);
@@ -198,6 +234,61 @@ public:
     // TPF301Reader.
     bool ReadBeamInput(const TPanelCall& Call, TBeamInputValues& Values) override;
     bool ReadWallInp(const TPanelCall& Call, TWallInputValues& Values) override;
+    // Regions, temporary lines, moves and loads.
+    bool ReadRomInp(const TPanelCall& Call, TRegionValues& Values) override;
+    bool ReadTmpOfs(const TPanelCall& Call, TTempOffsetValues& Values) override;
+    bool ReadTmpGtoG(const TPanelCall& Call, TTempAngleValues& Values) override;
+    bool ReadGneMov(const TPanelCall& Call, TMoveAmountValues& Values) override;
+    bool ReadFlopPoly(const TPanelCall& Call, THeightValue& Values) override;
+    bool ReadAdjstInp(const TPanelCall& Call, TLoadAdjustValues& Values) override;
+    bool ReadLoadSetChg(const TPanelCall& Call, TLoadChangeValues& Values) override;
+    bool ReadLoadSetChgR(const TPanelCall& Call, TLoadChangeRegionValues& Values) override;
+    bool ReadFlplBeamInp(const TPanelCall& Call, TFloorBeamLoadValues& Values) override;
+    bool ReadKouzouBlock_Houkou(const TPanelCall& Call, TBlockDirectionValues& Values) override;
+    // Foundations.
+    bool ReadFndInp(const TPanelCall& Call, TStripFoundationValues& Values) override;
+    bool ReadBlkInp(const TPanelCall& Call, TBlockValues& Values) override;
+    bool ReadGbmInp(const TPanelCall& Call, TGroundBeamValues& Values) override;
+    bool ReadFnbInp(const TPanelCall& Call, TMatFoundationValues& Values) override;
+    bool ReadDmpInp(const TPanelCall& Call, TDamperValues& Values) override;
+    bool ReadKisoInp(const TPanelCall& Call, TStripSpecValues& Values) override;
+    // Joists and floor panels.
+    bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) override;
+    bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) override;
+    bool ReadJstInp(const TPanelCall& Call, TJoistInputValues& Values) override;
+    bool ReadHngInp(const TPanelCall& Call, TJoistInputValues& Values) override;
+    bool ReadHngEdg(const TPanelCall& Call, THangerEdgeValues& Values) override;
+    bool ReadHngChg(const TPanelCall& Call, THangerHeightValues& Values) override;
+    bool ReadStadHonsu(const TPanelCall& Call, TCountValue& Values) override;
+    bool ReadFlplRect3(const TPanelCall& Call, TFloorPanelValues& Values) override;
+    bool ReadFlopGrid1(const TPanelCall& Call, TFloorOpeningValues& Values) override;
+    bool ReadJstHAut(const TPanelCall& Call, TCeilingJoistAreaValues& Values) override;
+    bool ReadJstHInp(const TPanelCall& Call, TJoistInputValues& Values) override;
+    bool ReadJstHOfs(const TPanelCall& Call, TJoistOffsetValues& Values) override;
+    bool ReadGohanSEWN(const TPanelCall& Call, TFaceDirectionValues& Values) override;
+    bool ReadGeneFpEdit(const TPanelCall& Call, TGenericValue& Values) override;
+    bool ReadPage101(const TPanelCall& Call, TTongueValues& Values) override;
+    // Horizontal members (the beam page above).
+    bool ReadBemOfs(const TPanelCall& Call, TMemberOffsetValues& Values) override;
+    bool ReadBmdInp(const TPanelCall& Call, TBelowBeamValues& Values) override;
+    bool ReadBasInp(const TPanelCall& Call, TSillInputValues& Values) override;
+    bool ReadBasOfs(const TPanelCall& Call, TMemberOffsetValues& Values) override;
+    bool ReadPulInp(const TPanelCall& Call, TSillInputValues& Values) override;
+    bool ReadPulOfs(const TPanelCall& Call, TMemberOffsetValues& Values) override;
+    bool ReadBeam_ChgZ(const TPanelCall& Call, TBeamLevelValues& Values) override;
+    bool ReadBesePull(const TPanelCall& Call, TSillSleeperValues& Values) override;
+    bool ReadHisashiInp(const TPanelCall& Call, TCanopyValues& Values) override;
+    bool ReadPage103(const TPanelCall& Call, TCopingValues& Values) override;
+    // Texts, annotations, DXF and names.
+    bool ReadMojiInp(const TPanelCall& Call, TTextValues& Values) override;
+    bool ReadDtldInp(const TPanelCall& Call, TDimTextValues& Values) override;
+    bool ReadDtldInp2(const TPanelCall& Call, TDimTextValues& Values) override;
+    bool SetupHojoDataInp(const TPanelCall& Call, TAnnotationStyleValues& Values) override;
+    bool ReadPage113(const TPanelCall& Call, TChamferValues& Values) override;
+    bool ReadDxfInp(const TPanelCall& Call, TDxfUnderlayValues& Values) override;
+    bool ReadGneNam(const TPanelCall& Call, TNumberValues& Values) override;
+    bool ReadGneNam2(const TPanelCall& Call, TNameValues& Values) override;
+    bool ReadWariName(const TPanelCall& Call, TNumberingChoices& Values) override;
     void HidePanel() override;
 
 private:
@@ -211,6 +302,22 @@ private:
     void FillOpeningLists(bool Always);
     void LoadFixedStartValues();
     void SetBarRows(int Tag, int Count);
+    TPanelMember ReadMemberCombos(const TPanelPage& P, std::string_view Prefix) const;
+    void SelectMember(TPanelPage& P, std::string_view Prefix, int Position, const TPanelMember& M, bool Keep);
+    void FillMemberSlot(TPanelPage& P, std::string_view Prefix, uint8_t Slot, bool Thickness = false);
+    void FillClearanceLines(TPanelPage& P, std::string_view Start, std::string_view End);
+    void FillBarGrid(std::string_view EditName, const std::vector<int32_t>& Codes);
+    void ReadBarGrid(std::string_view EditName, std::vector<int32_t>& Codes) const;
+    bool KisoMatchesRecord(int Row) const;
+    bool FnbMatchesRecord(int Row) const;
+    std::string LevelName(int32_t Record) const;
+    double LevelRecordHeight(int32_t Record) const;
+    // A page whose number edit holds no whole number: told, kept open.
+    bool ValidateWholeNumbers(uint8_t Index);
+    void SetupMemberPage(uint8_t Index);
+    bool ReadSingleJoistPage(const TPanelCall& Call, TJoistInputValues& V, bool Hanger);
+    bool ReadMemberOffsetPage(const TPanelCall& Call, uint8_t Page, TMemberOffsetValues& V);
+    bool ReadSillPage(const TPanelCall& Call, bool Sleeper, TSillInputValues& V);
 
     TPF301View* fView = nullptr;
     TPanelModalGate* fGate = nullptr;
@@ -223,6 +330,9 @@ private:
     std::array<std::unique_ptr<TInputSize>, 70> fSlots;
     uint8_t fReaderFlag = 0;
     std::function<double(double)> fRoofHeight;
+    // The beam page's member level record and the first storey record of its level.
+    int32_t fBeamLevelA = 1, fBeamLevelB = 1;
+    bool fGneNamNumeric = true;  // page 57 reads a number, not a name
     uint8_t fStudBase = 1;
     int fStoreyCount = 1;
     double fModule = 91000;
@@ -239,3 +349,5 @@ extern TPF301* PF301;
 extern bool gPF301Exists;
 // The pages with their controls (declared as data).
 void DeclarePanelPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);
+// Those of the region, foundation, joist, horizontal member and text pages.
+void DeclareMemberPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);

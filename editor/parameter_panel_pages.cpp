@@ -1,4 +1,5 @@
 #include "editor/parameter_panel.h"
+#include "editor/parameter_panel_builder.h"
 
 namespace {
 
@@ -46,128 +47,6 @@ const std::array<TPageName, TPF301::cPageCount> kPages = {{
 // Pages with no reader, never shown.
 const std::array<int, 24> kNeverShown = {4,  11, 12, 13, 19,  48,  61,  72,  83,  84,  85,  86,
                                          88, 89, 93, 94, 95, 100, 102, 104, 108, 111, 114, 115};
-
-struct TBuilder {
-    TPanelPage& P;
-    TPanelControl& Label(std::string_view Name, std::string_view Caption, int Width = 60) {
-        TPanelControl& c = P.Add(K::Label, Name, Caption);
-        c.Width = Width;
-        return c;
-    }
-    TPanelControl& Edit(std::string_view Name, std::string_view Text, int Width = 80) {
-        TPanelControl& c = P.Add(K::Edit, Name);
-        c.Text = std::string(Text);
-        c.Width = Width;
-        return c;
-    }
-    // A labelled edit on its own row.
-    TPanelControl& Field(std::string_view Label, std::string_view Name, std::string_view Text, int Width = 80) {
-        Row();
-        this->Label("", Label, 110);
-        return Edit(Name, Text, Width);
-    }
-    TPanelControl& Combo(std::string_view Name, int Width = 120, bool Editable = false) {
-        TPanelControl& c = P.Add(Editable ? K::EditCombo : K::Combo, Name);
-        c.Width = Width;
-        return c;
-    }
-    TPanelControl& Check(std::string_view Name, std::string_view Caption, bool Checked = false) {
-        TPanelControl& c = P.Add(K::Check, Name, Caption);
-        c.Checked = Checked;
-        c.Width = 20 + 13 * static_cast<int>(Caption.size() / 2);
-        return c;
-    }
-    TPanelControl& Radio(std::string_view Name, std::string_view Caption, std::string_view Group, int Tag = 0,
-                         bool Checked = false) {
-        TPanelControl& c = P.Add(K::Radio, Name, Caption);
-        c.RadioGroup = std::string(Group);
-        c.Tag = Tag;
-        c.Checked = Checked;
-        c.Width = 24 + 13 * static_cast<int>(Caption.size() / 2);
-        return c;
-    }
-    // A titled box; the controls added after it lie in it up to the next
-    // box (a box without a name holds nothing).
-    TPanelControl& Group(std::string_view Name, std::string_view Caption) {
-        Row();
-        P.CurrentParent.clear();
-        TPanelControl& c = P.Add(K::Group, Name, Caption);
-        P.CurrentParent = std::string(Name);
-        Row();
-        return c;
-    }
-    TPanelControl& MasterCombo(std::string_view Name, int Width, bool Editable, int Tag) {
-        TPanelControl& c = Combo(Name, Width, Editable);
-        c.Tag = Tag;
-        c.MasterList = true;
-        return c;
-    }
-    // Species, grade, width, height (and thickness) of one member, with its
-    // member list button.
-    void Member(std::string_view Label, std::string_view Zai, std::string_view Tou, std::string_view W,
-                std::string_view H, std::string_view Mast, int Tag = 0, std::string_view T = {}) {
-        Row();
-        this->Label("", Label, 70);
-        MasterCombo(Zai, 93, false, Tag);
-        if (!Tou.empty()) MasterCombo(Tou, 70, false, Tag);
-        this->Label("", "Ｗ", 18);
-        MasterCombo(W, 60, true, Tag);
-        this->Label("", "Ｈ", 18);
-        MasterCombo(H, 60, true, Tag);
-        if (!T.empty()) {
-            this->Label("", "Ｔ", 18);
-            MasterCombo(T, 60, true, Tag);
-        }
-        if (!Mast.empty()) {
-            TPanelControl& b = P.Add(K::SpeedButton, Mast, "...");
-            b.Tag = Tag;
-            b.Width = 24;
-        }
-    }
-    void Row() { ++P.CurrentRow; }
-};
-
-void HideForGood(TPanelPage& P, std::initializer_list<const char*> Names) {
-    for (const char* n : Names)
-        if (P.Has(n)) {
-            P[n].HiddenForGood = true;
-            P[n].Visible = false;
-        }
-}
-
-void DeclareBeamInput(TPanelPage& P) {
-    TBuilder b{P};
-    P.Width = 460;
-    P.Height = 190;
-    b.Row();
-    b.Label("lblBemInpX", "X移動", 50);
-    b.Edit("edtBemInpX", "0", 60);
-    b.Label("lblBemInpY", "Y移動", 50);
-    b.Edit("edtBemInpY", "0", 60);
-    b.Label("lblBemInpZ", "上端", 90);
-    b.Edit("edtBemInpZ", "0", 128);
-    b.Check("chkBemInpRZ", "屋根高");
-    b.Row();
-    b.Label("lblBemInpX_E", "終　X移動", 70);
-    b.Edit("edtBemInpX_E", "0", 60);
-    b.Label("lblBemInpY_E", "終　Y移動", 70);
-    b.Edit("edtBemInpY_E", "0", 60);
-    b.Member("材", "cmbBemInpZai", "cmbBemInpTou", "cmbBemInpW", "cmbBemInpH", "btnBemInpMast");
-    b.Row();
-    b.Label("", "種類", 70);
-    b.Combo("cmbBemInpTyp", 140);
-    b.Row();
-    b.Check("chkBemInpDan", "断面算定用入力梁成最小値");
-    b.Row();
-    b.Radio("rdocf11", "化粧無し", "cf", 0, true);
-    b.Radio("rdocf12", "あらわし", "cf", 1);
-    b.Radio("rdocf14", "サンダー", "cf", 3);
-    b.Row();
-    b.Label("grpBemInpClr_S", " 始点側 クリア ", 100);
-    b.Label("grpBemInpClr_E", " 終点側 クリア ", 100);
-    HideForGood(P, {"lblBemInpX_E", "edtBemInpX_E", "lblBemInpY_E", "edtBemInpY_E", "chkBemInpDan", "rdocf14",
-                    "grpBemInpClr_S", "grpBemInpClr_E", "btnBemInpMast"});
-}
 
 void DeclareWallInput(TPanelPage& P) {
     TBuilder b{P};
@@ -404,166 +283,12 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         b.Check("chkClmChgE", "柱頭勝ち");
         HideForGood(Pages[7], {"btnClmChgMast"});
     }
-    Pages[20].Height = 60;
-    TBuilder{Pages[20]}.Field("厚さ", "edtFndInpW", "120");
-    TBuilder{Pages[20]}.Field("高さ", "edtFndInpZ", "40");
-    TBuilder{Pages[22]}.Field("厚さ", "edtGbmInpW", "600");
-    TBuilder{Pages[22]}.Field("高さ", "edtGbmInpH", "100");
-    TBuilder{Pages[22]}.Field("位置", "edtGbmInpZ", "-110");
-    {
-        TBuilder b{Pages[1]};
-        b.Row();
-        b.Label("", "名称", 60);
-        b.MasterCombo("cmbRomInp", 160, false, 0);
-        b.Field("表示名称", "edtRomInpDrawName", "", 160);
-        b.Group("grpRoomInp_Keisan", "構造計算");
-        b.Label("", "領域種類", 110);
-        b.Combo("cmbRoomInp_dtype", 120);
-        const std::pair<const char*, const char*> calc[] = {{"lblRoomInp_Youto", "cmbRoomInp_Youto"},
-                                                            {"lblRoomInp_CeilSiage", "cmbRoomInp_CeilSiage"},
-                                                            {"lblRoomInp_FlplSiage", "cmbRoomInp_FlplSiage"},
-                                                            {"lblRoomInp_FlplKouM", "cmbRoomInp_FlplKouM"}};
-        const char* captions[] = {"用途", "天井仕上(荷重)", "床仕上(荷重)", "床構面"};
-        for (int i = 0; i < 4; ++i) {
-            b.Row();
-            b.Label(calc[i].first, captions[i], 110);
-            b.MasterCombo(calc[i].second, 160, false, 0);
-        }
-        b.Group("grpRoomInp_JZai", "根太");
-        b.Member("材", "cmbRoomInp_JZai", "cmbRoomInp_JTou", "cmbRoomInp_JW", "cmbRoomInp_JH", "");
-        b.Label("", "方向", 40);
-        b.Combo("cmbRoomInp_JMuki", 80);
-    }
-    {
-        TBuilder b{Pages[34]};
-        b.Member("材", "cmbFlplInpZai", "cmbFlplInpTou", "cmbFlplInpW", "cmbFlplInpH", "", 0, "cmbFlplInpT");
-        b.Row();
-        b.Label("", "サネ", 40);
-        b.Radio("rdoFlplInpSane0", "無し", "Sane", 0);
-        b.Radio("rdoFlplInpSane1", "有り", "Sane", 1, true);
-    }
-    {
-        TBuilder b{Pages[87]};
-        b.Row();
-        b.Label("", "荷重", 60);
-        b.MasterCombo("cmbFlplBeam_LoadID", 160, false, 0);
-    }
-    {
-        TBuilder b{Pages[43]};
-        b.Row();
-        b.Edit("mmMojiInp_Moji", "", 300);
-        b.Field("文字ｻｲｽﾞ", "edtMojiInp_Size", "3");
-        b.Row();
-        b.Radio("rbMojiInp_Lay0", "左", "Lay", 2, true);
-        b.Radio("rbMojiInp_Lay1", "中", "Lay", 1);
-        b.Radio("rbMojiInp_Lay2", "右", "Lay", 0);
-    }
-    {
-        TBuilder b{Pages[78]};
-        b.Row();
-        b.Label("", "線色", 40);
-        b.P.Add(K::Swatch, "pnlHojoDataInpC").Width = 40;
-        b.Label("", "線種", 40);
-        TPanelControl& line = b.Combo("cmbHojoDataInpS", 90);
-        line.Tag = 1;
-        for (int i = 0; i < 4; ++i) line.Combo.Items.Add("");
-        b.Label("", "線幅", 40);
-        b.Edit("edtHojoDataInpW", "3", 40);
-        b.Group("", "ハッチング");
-        TPanelControl& hatch = b.Combo("cmbHojoDataInpHT", 90);
-        hatch.Tag = 2;
-        for (int i = 0; i < 4; ++i) hatch.Combo.Items.Add("");
-        TPanelControl& hatchLine = b.Combo("cmbHojoDataInpHL", 90);
-        hatchLine.Tag = 1;
-        for (int i = 0; i < 6; ++i) hatchLine.Combo.Items.Add("");
-        b.Label("", "ﾋﾟｯﾁ", 40);
-        b.Edit("edtHojoDataInpHP", "0", 50);
-    }
-    {
-        TBuilder b{Pages[23]};
-        b.Row();
-        b.Label("", "マスター選択", 110);
-        b.MasterCombo("cmbFnbInp_Select", 160, false, 0);
-        b.Field("符号", "edtFnbInp_Fugo", "");
-        b.Row();
-        b.Label("", "コンクリート", 110);
-        b.MasterCombo("cmbFnbInp_Conk", 160, false, 0);
-        for (const char* bar : {"cmbFnbInp_XEB", "cmbFnbInp_XCT", "cmbFnbInp_YEB", "cmbFnbInp_YCT"}) {
-            b.Row();
-            b.MasterCombo(bar, 100, false, 0);
-        }
-        b.Row();
-        b.Check("chkFnbInp_Load", "荷重");
-        b.MasterCombo("cmbFnbInp_Load", 160, false, 0);
-        b.Field("厚", "edtFnbInp_H", "180");
-        b.Field("上端筋かぶり厚", "edtFnbInp_TopKabH", "70");
-        b.Field("下端筋かぶり厚", "edtFnbInp_BtmKabH", "70");
-        b.Field("X端部下端筋ピッチ", "edtFnbInp_XEB", "200");
-        b.Field("X中央上端筋ピッチ", "edtFnbInp_XCT", "200");
-        b.Field("Y端部下端筋ピッチ", "edtFnbInp_YEB", "200");
-        b.Field("Y中央上端筋ピッチ", "edtFnbInp_YCT", "200");
-        b.Field("GL", "edtFnbInp_GLD", "-100");
-    }
-    {
-        TBuilder b{Pages[24]};
-        b.Field("厚さ", "edtDmpInpW", "480");
-        b.Field("高さ", "edtDmpInpH", "200");
-        b.Field("位置", "edtDmpInpZ", "195");
-        b.Row();
-        b.Radio("rdoDmpInpZGL", "GL", "Z", 0, true);
-        b.Radio("rdoDmpInpZBas", "土台", "Z", 1);
-    }
     {
         TBuilder b{Pages[44]};
         b.Row();
         b.P.Add(K::UpDown, "arwX").Text = "1";
         b.Field("高さ", "edtNukiInp_Taka", "0");
         b.Member("材", "cmbNukiInp_Zai", "", "cmbNukiInp_W", "cmbNukiInp_H", "");
-    }
-    TBuilder{Pages[73]}.Field("荷重の加減値", "edtAdjstInp", "1000");
-    {
-        TBuilder b{Pages[82]};
-        b.Row();
-        b.Label("", "マスター選択", 110);
-        b.MasterCombo("cmbKisoInp_Select", 160, false, 0);
-        b.Field("符号", "edtKisoInp_Fugo", "");
-        b.Row();
-        b.Label("", "コンクリート", 110);
-        b.MasterCombo("cmbKisoInp_Conk", 160, false, 0);
-        b.Field("フーチング幅Ｂ", "edtKisoInp_FuchiW", "600");
-        b.Field("GLからの高さDg", "edtKisoInp_Dg", "0");
-        b.Field("GLからの深さDf", "edtKisoInp_Df", "-300");
-        b.Field("フーチング厚d", "edtKisoInp_FuchiH", "150");
-        b.Row();
-        b.Label("lblKisoInp_Zure", "芯ずれ", 60);
-        b.Radio("btnKisoInp_ZureM", "-", "Zure", 0).Width = 40;
-        b.Radio("btnKisoInp_ZureN", "0", "Zure", 1, true).Width = 40;
-        b.Radio("btnKisoInp_ZureP", "+", "Zure", 2).Width = 40;
-        b.Row();
-        b.Check("chkKisoInp_Aba", "あばら筋フック", true);
-        b.MasterCombo("cmbKisoInp_Aba", 100, false, 0);
-        b.Row();
-        b.Label("lblKisoInp_Fuchi", "フーチング横筋", 110);
-        b.MasterCombo("cmbKisoInp_Fuchi", 100, false, 0);
-        const char* const bars[4][3] = {{"端部上端主筋", "advKisoInp_EdgeTopKin", "edtKisoInp_EdgeTopKin"},
-                                        {"端部下端主筋", "advKisoInp_EdgeBtmKin", "edtKisoInp_EdgeBtmKin"},
-                                        {"中央上端主筋", "AdvKisoInp_CentTopKin", "edtKisoInp_CentTopKin"},
-                                        {"中央下端主筋", "advKisoInp_CentBtmKin", "edtKisoInp_CentBtmKin"}};
-        for (int i = 0; i < 4; ++i) {
-            b.Group("", bars[i][0]);
-            TPanelControl& grid = b.P.Add(K::Grid, bars[i][1]);
-            grid.Rows = 5;
-            grid.Cols = 1;
-            grid.Cells.assign(5, "");
-            grid.Width = 80;
-            b.Label("", "本数", 40);
-            b.Edit(bars[i][2], "1", 40).Tag = i;
-        }
-        b.Field("立上がり部の幅", "edtKisoInp_StandW", "150");
-        b.Field("上端筋かぶり厚", "edtKisoInp_TopKabH", "70");
-        b.Field("下端筋かぶり厚", "edtKisoInp_BtmKabH", "70");
-        b.Field("あばら筋ピッチ", "edtKisoInp_AbaPichi", "200");
-        b.Field("フーチング横筋ピッチ", "edtKisoInp_FuchiPichi", "200");
     }
     {
         TBuilder b{Pages[98]};
@@ -575,9 +300,7 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         b.Field("勾配 分母", "edtClplSitaji_Bunbo", "10");
     }
     for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
-             {2, "edtTmpOfsD"}, {6, "edtClmOfsD"}, {9, "edtBemOfsD"}, {15, "edtBasOfsD"}, {17, "edtPulOfsD"},
-             {27, "edtJstAutSpn"}, {28, "edtJstOfsD"}, {45, "edtJstHAutSpn"}, {47, "edtJstHOfsD"}, {18, "edtGneMov"},
-             {110, "EdtTsuukiSoOfs"}, {53, "edtClmMov"}})
+             {6, "edtClmOfsD"}, {110, "EdtTsuukiSoOfs"}, {53, "edtClmMov"}})
         TBuilder{Pages[static_cast<size_t>(page)]}.Field("距離", name, "910");
 }
 
@@ -590,13 +313,13 @@ void DeclarePanelPages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
             TPanelPage(i, n.Caption, n.Panel ? std::string(n.Panel) : std::string("pnl") + n.Caption);
     }
     for (int i : kNeverShown) Pages[static_cast<size_t>(i)].Shown = false;
-    DeclareBeamInput(Pages[8]);
     DeclareWallInput(Pages[37]);
     DeclarePartialWall(Pages[38]);
     DeclareOpening(Pages[40]);
     DeclareGableWall(Pages[51]);
     DeclareStudInput(Pages[58]);
     DeclareOthers(Pages);
+    DeclareMemberPages(Pages);
     for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
              {77, "imgHiuchi"}, {42, "imgBBoltInp"}, {40, "Image2"}, {40, "Image3"}, {40, "Image4"}}) {
         TPanelPage& p = Pages[static_cast<size_t>(page)];

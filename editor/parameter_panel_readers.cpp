@@ -1,4 +1,4 @@
-// The readers' protocol and the readers of the beam and wall pages.
+// The readers' protocol and the reader of the wall page.
 
 #include "core/master_catalogue.h"
 #include "core/material_combos.h"
@@ -35,8 +35,6 @@ int32_t MaterialOf(const TComboState& Species, const TComboState& Grade) {
     return gMastSet ? FindMaterialIndex(*gMastSet, Species, Grade) : -1;
 }
 
-bool Contains(std::string_view Text, std::string_view Part) { return Text.find(Part) != std::string_view::npos; }
-
 }  // namespace
 
 bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindow, const std::function<void()>& Fill) {
@@ -58,64 +56,6 @@ bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindo
     }
     TGateScope gate(fGate);
     return fView->ShowModal();
-}
-
-bool TPF301::ReadBeamInput(const TPanelCall& Call, TBeamInputValues& V) {
-    TPanelPage& p = fPages[8];
-    fReaderFlag = Call.Silent ? 1 : 0;
-    const bool input = Contains(Call.Caption, "入力");
-    auto fill = [&] {
-        fRoofHeight = V.RoofHeight;
-        for (const char* n : {"lblBemInpX", "edtBemInpX", "lblBemInpY", "edtBemInpY", "lblBemInpX_E", "edtBemInpX_E",
-                              "lblBemInpY_E", "edtBemInpY_E"})
-            p[n].Enabled = V.MovesEnabled;
-        p["edtBemInpX"].Text = "0";
-        p["edtBemInpY"].Text = "0";
-        if (!V.KeepSelection) QCombo_SelectCode(p["cmbBemInpTyp"].Combo, false, nullptr, V.Kind);
-        if (input) {
-            FillSizeDefaults(MemberSizeSlot(0, static_cast<uint8_t>(V.Level), fStoreyCount), &p["cmbBemInpZai"].Combo,
-                             nullptr, &p["cmbBemInpH"].Combo, &p["cmbBemInpW"].Combo, &p["cmbBemInpTou"].Combo);
-        } else {
-            PanelSelectCode(p["cmbBemInpW"].Combo, V.KeepSelection, 1, V.WidthCode);
-            PanelSelectCode(p["cmbBemInpH"].Combo, V.KeepSelection, 2, V.HeightCode);
-            SelectMaterialPair(1, V.Material, p["cmbBemInpZai"].Combo, false, p["cmbBemInpTou"].Combo);
-        }
-        const double width = static_cast<double>(StrToInner100(p["cmbBemInpW"].Combo.Text));
-        const double top = V.RoofHeight ? V.RoofHeight(width) : 0;
-        p["edtBemInpZ"].Text = FloatToStrTrim(RoundToPow10(top / 100.0L, -4));
-        p.CheckRadio(V.Finish == 1 ? "rdocf12" : V.Finish == 3 ? "rdocf14" : "rdocf11");
-        p["chkBemInpDan"].Checked = V.SectionMinimum;
-        p["chkBemInpRZ"].Visible = V.WithRoofHeight;
-        p["edtBemInpZ"].Width = V.WithRoofHeight ? 70 : 128;
-        p["grpBemInpClr_S"].Enabled = V.ClearanceEnabled;
-        p["grpBemInpClr_E"].Enabled = V.ClearanceEnabled;
-    };
-    const bool ok = RunReader(Call, 8, true, fill);
-    fReaderFlag = 0;
-    if (!ok) return false;
-    V.Kind = static_cast<uint8_t>(std::max<int32_t>(0, CodeOf(p["cmbBemInpTyp"].Combo, 0)));
-    V.Material = MaterialOf(p["cmbBemInpZai"].Combo, p["cmbBemInpTou"].Combo);
-    V.WidthCode = CodeOf(p["cmbBemInpW"].Combo, 1);
-    V.HeightCode = CodeOf(p["cmbBemInpH"].Combo, 2);
-    if (input) StoreSizeDefaults(V.Material, V.WidthCode, -1, V.HeightCode);
-    V.Width = static_cast<double>(StrToInner100(p["cmbBemInpW"].Combo.Text));
-    V.Height = static_cast<double>(StrToInner100(p["cmbBemInpH"].Combo.Text));
-    if (p["chkBemInpRZ"].Visible && p["chkBemInpRZ"].Checked && V.RoofHeight)
-        V.TopHeight = V.RoofHeight(V.Width);
-    else
-        V.TopHeight = static_cast<double>(StrToInner100(p["edtBemInpZ"].Text));
-    if (V.MovesEnabled) {
-        V.StartMoveX = static_cast<double>(StrToInner100(p["edtBemInpX"].Text));
-        V.StartMoveY = static_cast<double>(StrToInner100(p["edtBemInpY"].Text));
-        V.EndMoveX = static_cast<double>(StrToInner100(p["edtBemInpX_E"].Text));
-        V.EndMoveY = static_cast<double>(StrToInner100(p["edtBemInpY_E"].Text));
-    }
-    V.Finish = p["rdocf12"].Checked ? 1 : p["rdocf14"].Checked ? 3 : 0;
-    V.SectionMinimum = false;
-    V.StartClearance = 0;
-    V.EndClearance = 0;
-    V.Text.clear();
-    return true;
 }
 
 bool TPF301::ReadWallInp(const TPanelCall& Call, TWallInputValues& V) {

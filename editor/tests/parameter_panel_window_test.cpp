@@ -242,3 +242,32 @@ TEST_F(ParameterPanelWindow, BarGridsShowTheirRows) {
 }
 
 }  // namespace
+
+TEST_F(ParameterPanelWindow, RenamedLabelsAndHiddenRowsReachTheWidgets) {
+    fPanel->ShowPage(18, nullptr, cPanelModeShow);
+    fWindow->ShowNonModal();
+    QApplication::processEvents();
+    // A reader renames the label of a page already built.
+    fPanel->Page(18)["BvLabel31"].Caption = "伸縮量";
+    fWindow->PageChanged();
+    auto* label = Find<QLabel>(fWindow->PageWidget(), "BvLabel31");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("伸縮量"));
+    fWindow->hide();
+
+    // The angle row goes, its captions with it.
+    fPanel->ShowPage(3, nullptr, cPanelModeShow);
+    fWindow->ShowNonModal();
+    fPanel->Page(3)["pnlTmpGtoGD"].Visible = false;
+    fWindow->PageChanged();
+    QApplication::processEvents();
+    QWidget* page = fWindow->PageWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(Find<QWidget>(page, "edtTmpGtoG_Dst")->isVisibleTo(fWindow.get()));
+    EXPECT_TRUE(Find<QWidget>(page, "chkTmpGtoGC1")->isVisibleTo(fWindow.get()));
+    bool angleCaptionShown = false;
+    for (QLabel* l : page->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("角度") && l->isVisibleTo(fWindow.get())) angleCaptionShown = true;
+    EXPECT_FALSE(angleCaptionShown);
+    fWindow->hide();
+}

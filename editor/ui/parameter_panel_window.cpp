@@ -241,6 +241,8 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
                 c.Text = CleanNumberText(c.Text, EditRoundsOnExit(n));
                 QSignalBlocker b(e);
                 e->setText(ToQString(c.Text));
+                fPanel.ControlChanged(static_cast<uint8_t>(page), n, false);
+                SyncFromModel();
             });
             w = e;
             break;
@@ -256,6 +258,7 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
                 if (n.size() > 3 && n.compare(n.size() - 3, 3, "Zai") == 0) fPanel.cmbZaiChange(static_cast<uint8_t>(page), n);
                 fPanel.cmbWidthChange(n);
                 if (n == "cmbClmInpTyp" || n == "cmbBemOfsTyp") fPanel.cmbClmInpTypChange();
+                fPanel.ControlChanged(static_cast<uint8_t>(page), n, false);
                 SyncFromModel();
             });
             if (C.ShowHint)
@@ -276,7 +279,10 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
         case K::Check: {
             auto* ch = new QCheckBox(ToQString(C.Caption));
             connect(ch, &QCheckBox::toggled, this, [this, page, n = C.Name](bool on) {
-                if (!fSyncing) fPanel.Page(page)[n].Checked = on;
+                if (fSyncing) return;
+                fPanel.Page(page)[n].Checked = on;
+                fPanel.ControlChanged(static_cast<uint8_t>(page), n, false);
+                SyncFromModel();
             });
             w = ch;
             break;
@@ -286,6 +292,8 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
             r->setAutoExclusive(false);
             connect(r, &QRadioButton::clicked, this, [this, page, n = C.Name] {
                 fPanel.Page(page).CheckRadio(n);
+                fPanel.ControlChanged(static_cast<uint8_t>(page), n,
+                                      QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
                 SyncFromModel();
             });
             w = r;
@@ -339,7 +347,8 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
             break;
         }
     }
-    if (!C.Name.empty()) w->setObjectName(name);
+    // Unnamed labels get a name by position so that they follow their box.
+    w->setObjectName(C.Name.empty() ? QStringLiteral("_%1").arg(fUnnamed++) : name);
     if (C.Width > 0 && C.Kind != K::Group) w->setFixedWidth(C.Width);
     return w;
 }
@@ -351,6 +360,7 @@ void TPF301Window::BuildPage() {
         fPageWidget = nullptr;
     }
     fBuiltPage = fPanel.CurrentPage();
+    fUnnamed = 0;
     TPanelPage* page = fPanel.PagePanel(fBuiltPage);
     if (!page) return;
     fPageWidget = new QWidget(this);
@@ -381,15 +391,27 @@ void TPF301Window::SyncFromModel() {
     TPanelPage* page = fPanel.PagePanel(fBuiltPage);
     if (!page || !fPageWidget) return;
     fSyncing = true;
+    int unnamed = 0;
     for (TPanelControl& c : page->Controls()) {
-        if (c.HiddenForGood || c.Name.empty()) continue;
-        QWidget* w = fPageWidget->findChild<QWidget*>(ToQString(c.Name));
+        if (c.HiddenForGood) continue;
+        const QString key = c.Name.empty() ? QStringLiteral("_%1").arg(unnamed++) : ToQString(c.Name);
+        QWidget* w = fPageWidget->findChild<QWidget*>(key);
         if (!w) continue;
         QSignalBlocker block(w);
-        w->setEnabled(c.Enabled);
-        w->setVisible(c.Visible);
+        // A hidden or disabled box takes the controls inside it along.
+        bool shown = c.Visible, usable = c.Enabled;
+        for (const TPanelControl* q = &c; !q->Parent.empty() && page->Has(q->Parent);) {
+            q = &(*page)[q->Parent];
+            shown = shown && q->Visible;
+            usable = usable && q->Enabled;
+        }
+        w->setEnabled(usable);
+        w->setVisible(shown);
         if (c.ShowHint) w->setToolTip(ToQString(c.Hint));
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (auto* l = qobject_cast<QLabel*>(w); l && c.Kind != K::Image) {
+            // Readers rename some labels (levels, units).
+            l->setText(ToQString(c.Caption));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setText(ToQString(c.Text));
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
             cb->clear();

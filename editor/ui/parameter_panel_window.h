@@ -56,6 +56,7 @@ private:
     QWidget* pnlMemo = nullptr;
     QWidget* fPageWidget = nullptr;
     int fBuiltPage = -1;
+    int fUnnamed = 0;
     bool fSyncing = false;
     int32_t fDesignW = 0, fDesignH = 0;
 };

@@ -54,6 +54,156 @@ public:
     bool ReadWallInp(const TPanelCall& Call, TWallInputValues& Values) override {
         return Answer("ReadWallInp", Call, Values);
     }
+    bool ReadRomInp(const TPanelCall& Call, TRegionValues& Values) override {
+        return Answer("ReadRomInp", Call, Values);
+    }
+    bool ReadTmpOfs(const TPanelCall& Call, TTempOffsetValues& Values) override {
+        return Answer("ReadTmpOfs", Call, Values);
+    }
+    bool ReadTmpGtoG(const TPanelCall& Call, TTempAngleValues& Values) override {
+        return Answer("ReadTmpGtoG", Call, Values);
+    }
+    bool ReadGneMov(const TPanelCall& Call, TMoveAmountValues& Values) override {
+        return Answer("ReadGneMov", Call, Values);
+    }
+    bool ReadFlopPoly(const TPanelCall& Call, THeightValue& Values) override {
+        return Answer("ReadFlopPoly", Call, Values);
+    }
+    bool ReadAdjstInp(const TPanelCall& Call, TLoadAdjustValues& Values) override {
+        return Answer("ReadAdjstInp", Call, Values);
+    }
+    bool ReadLoadSetChg(const TPanelCall& Call, TLoadChangeValues& Values) override {
+        return Answer("ReadLoadSetChg", Call, Values);
+    }
+    bool ReadLoadSetChgR(const TPanelCall& Call, TLoadChangeRegionValues& Values) override {
+        return Answer("ReadLoadSetChgR", Call, Values);
+    }
+    bool ReadFlplBeamInp(const TPanelCall& Call, TFloorBeamLoadValues& Values) override {
+        return Answer("ReadFlplBeamInp", Call, Values);
+    }
+    bool ReadKouzouBlock_Houkou(const TPanelCall& Call, TBlockDirectionValues& Values) override {
+        return Answer("ReadKouzouBlock_Houkou", Call, Values);
+    }
+    bool ReadFndInp(const TPanelCall& Call, TStripFoundationValues& Values) override {
+        return Answer("ReadFndInp", Call, Values);
+    }
+    bool ReadBlkInp(const TPanelCall& Call, TBlockValues& Values) override {
+        return Answer("ReadBlkInp", Call, Values);
+    }
+    bool ReadGbmInp(const TPanelCall& Call, TGroundBeamValues& Values) override {
+        return Answer("ReadGbmInp", Call, Values);
+    }
+    bool ReadFnbInp(const TPanelCall& Call, TMatFoundationValues& Values) override {
+        return Answer("ReadFnbInp", Call, Values);
+    }
+    bool ReadDmpInp(const TPanelCall& Call, TDamperValues& Values) override {
+        return Answer("ReadDmpInp", Call, Values);
+    }
+    bool ReadKisoInp(const TPanelCall& Call, TStripSpecValues& Values) override {
+        return Answer("ReadKisoInp", Call, Values);
+    }
+    bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) override {
+        return Answer("ReadJstAut", Call, Values);
+    }
+    bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) override {
+        return Answer("ReadJstOfs", Call, Values);
+    }
+    bool ReadJstInp(const TPanelCall& Call, TJoistInputValues& Values) override {
+        return Answer("ReadJstInp", Call, Values);
+    }
+    bool ReadHngInp(const TPanelCall& Call, TJoistInputValues& Values) override {
+        return Answer("ReadHngInp", Call, Values);
+    }
+    bool ReadHngEdg(const TPanelCall& Call, THangerEdgeValues& Values) override {
+        return Answer("ReadHngEdg", Call, Values);
+    }
+    bool ReadHngChg(const TPanelCall& Call, THangerHeightValues& Values) override {
+        return Answer("ReadHngChg", Call, Values);
+    }
+    bool ReadStadHonsu(const TPanelCall& Call, TCountValue& Values) override {
+        return Answer("ReadStadHonsu", Call, Values);
+    }
+    bool ReadFlplRect3(const TPanelCall& Call, TFloorPanelValues& Values) override {
+        return Answer("ReadFlplRect3", Call, Values);
+    }
+    bool ReadFlopGrid1(const TPanelCall& Call, TFloorOpeningValues& Values) override {
+        return Answer("ReadFlopGrid1", Call, Values);
+    }
+    bool ReadJstHAut(const TPanelCall& Call, TCeilingJoistAreaValues& Values) override {
+        return Answer("ReadJstHAut", Call, Values);
+    }
+    bool ReadJstHInp(const TPanelCall& Call, TJoistInputValues& Values) override {
+        return Answer("ReadJstHInp", Call, Values);
+    }
+    bool ReadJstHOfs(const TPanelCall& Call, TJoistOffsetValues& Values) override {
+        return Answer("ReadJstHOfs", Call, Values);
+    }
+    bool ReadGohanSEWN(const TPanelCall& Call, TFaceDirectionValues& Values) override {
+        return Answer("ReadGohanSEWN", Call, Values);
+    }
+    bool ReadGeneFpEdit(const TPanelCall& Call, TGenericValue& Values) override {
+        return Answer("ReadGeneFpEdit", Call, Values);
+    }
+    bool ReadPage101(const TPanelCall& Call, TTongueValues& Values) override {
+        return Answer("ReadPage101", Call, Values);
+    }
+    bool ReadBemOfs(const TPanelCall& Call, TMemberOffsetValues& Values) override {
+        return Answer("ReadBemOfs", Call, Values);
+    }
+    bool ReadBmdInp(const TPanelCall& Call, TBelowBeamValues& Values) override {
+        return Answer("ReadBmdInp", Call, Values);
+    }
+    bool ReadBasInp(const TPanelCall& Call, TSillInputValues& Values) override {
+        return Answer("ReadBasInp", Call, Values);
+    }
+    bool ReadBasOfs(const TPanelCall& Call, TMemberOffsetValues& Values) override {
+        return Answer("ReadBasOfs", Call, Values);
+    }
+    bool ReadPulInp(const TPanelCall& Call, TSillInputValues& Values) override {
+        return Answer("ReadPulInp", Call, Values);
+    }
+    bool ReadPulOfs(const TPanelCall& Call, TMemberOffsetValues& Values) override {
+        return Answer("ReadPulOfs", Call, Values);
+    }
+    bool ReadBeam_ChgZ(const TPanelCall& Call, TBeamLevelValues& Values) override {
+        return Answer("ReadBeam_ChgZ", Call, Values);
+    }
+    bool ReadBesePull(const TPanelCall& Call, TSillSleeperValues& Values) override {
+        return Answer("ReadBesePull", Call, Values);
+    }
+    bool ReadHisashiInp(const TPanelCall& Call, TCanopyValues& Values) override {
+        return Answer("ReadHisashiInp", Call, Values);
+    }
+    bool ReadPage103(const TPanelCall& Call, TCopingValues& Values) override {
+        return Answer("ReadPage103", Call, Values);
+    }
+    bool ReadMojiInp(const TPanelCall& Call, TTextValues& Values) override {
+        return Answer("ReadMojiInp", Call, Values);
+    }
+    bool ReadDtldInp(const TPanelCall& Call, TDimTextValues& Values) override {
+        return Answer("ReadDtldInp", Call, Values);
+    }
+    bool ReadDtldInp2(const TPanelCall& Call, TDimTextValues& Values) override {
+        return Answer("ReadDtldInp2", Call, Values);
+    }
+    bool SetupHojoDataInp(const TPanelCall& Call, TAnnotationStyleValues& Values) override {
+        return Answer("SetupHojoDataInp", Call, Values);
+    }
+    bool ReadPage113(const TPanelCall& Call, TChamferValues& Values) override {
+        return Answer("ReadPage113", Call, Values);
+    }
+    bool ReadDxfInp(const TPanelCall& Call, TDxfUnderlayValues& Values) override {
+        return Answer("ReadDxfInp", Call, Values);
+    }
+    bool ReadGneNam(const TPanelCall& Call, TNumberValues& Values) override {
+        return Answer("ReadGneNam", Call, Values);
+    }
+    bool ReadGneNam2(const TPanelCall& Call, TNameValues& Values) override {
+        return Answer("ReadGneNam2", Call, Values);
+    }
+    bool ReadWariName(const TPanelCall& Call, TNumberingChoices& Values) override {
+        return Answer("ReadWariName", Call, Values);
+    }
     void HidePanel() override { ++Hides; }
     void SetPinned(bool On) override { Pinned = On; }
 

@@ -1,0 +1,767 @@
+// Region, move, foundation, joist, horizontal member, text and name pages of
+// the parameter panel, read through their readers with a scripted window.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+
+#include "core/keisan_labels.h"
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "editor/parameter_panel.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
+#include "platform/dialogs.h"
+#include "platform/ini_file.h"
+#include "platform/scripted_dialogs.h"
+#include "tests/support/master_rows.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+using TMasterList = std::unique_ptr<TList_MastGeneral>;
+
+// Beams (1), copings (59), joists (4) and hangers (5).
+std::unique_ptr<TMastSet> MemberMasters() {
+    auto set = std::make_unique<TMastSet>();
+    AddMasterRow(set->GetSheet(0), 10, "杉?E70", {1, 4, 5, 59});
+    AddMasterRow(set->GetSheet(0), 20, "米松?E110", {1, 4, 5, 59});
+    AddMasterRow(set->GetSheet(1), 1, "105", {1, 4, 5, 59});
+    AddMasterRow(set->GetSheet(1), 2, "120", {1, 4, 5, 59});
+    AddMasterRow(set->GetSheet(1), 3, "45", {4, 5});
+    AddMasterRow(set->GetSheet(2), 1, "240", {1, 4, 5, 59});
+    AddMasterRow(set->GetSheet(2), 2, "300", {1, 4, 5, 59});
+    AddMasterRow(set->GetSheet(2), 3, "60", {4, 5});
+    return set;
+}
+
+// Rows get the codes First, First + 1, ...
+TMasterList Master(Integer First, std::initializer_list<const char*> Names) {
+    auto list = std::make_unique<TList_MastGeneral>();
+    list->NextCode = First;
+    for (const char* n : Names) {
+        TMastGeneral r;
+        r.Name = n;
+        list->Append(r);
+    }
+    return list;
+}
+
+// The window as the panel sees it; the modal loop runs the next scripted
+// user action and then presses 確定 (true) or 中止 (false).
+class TFakeView : public TPF301View {
+public:
+    explicit TFakeView(TPF301& Panel) : fPanel(Panel) {}
+    std::deque<std::pair<std::function<void(TPF301&)>, bool>> Script;
+    bool Shown = false;
+
+    void PageChanged() override {}
+    void SetCaption(const std::string&) override {}
+    void SetClientSize(int32_t, int32_t) override {}
+    void MoveTo(int32_t, int32_t) override {}
+    int32_t WindowWidth() const override { return 400; }
+    int32_t WindowHeight() const override { return 300; }
+    TPanelRect WorkArea() const override { return {0, 0, 1920, 1040}; }
+    bool ShowModal() override {
+        if (Script.empty()) return false;
+        auto [edit, confirm] = std::move(Script.front());
+        Script.pop_front();
+        Shown = true;
+        if (edit) edit(fPanel);
+        // 確定 stays open on a refused value; the script then goes on.
+        while (confirm && !fPanel.btnOkClick()) {
+            if (Script.empty()) {
+                Shown = false;
+                return false;
+            }
+            std::tie(edit, confirm) = std::move(Script.front());
+            Script.pop_front();
+            if (edit) edit(fPanel);
+        }
+        Shown = false;
+        return confirm;
+    }
+    void ShowNonModal() override { Shown = true; }
+    bool OnScreen() const override { return Shown; }
+    void Hide() override { Shown = false; }
+    void CommitEdits() override {}
+
+private:
+    TPF301& fPanel;
+};
+
+struct TTempFolder {
+    std::string Path = (std::filesystem::temp_directory_path() / "nuperaku-members-XXXXXX").string();
+    TTempFolder() { EXPECT_NE(mkdtemp(Path.data()), nullptr); }
+    ~TTempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(Path, ec);
+    }
+};
+
+class MemberPages : public ::testing::Test {
+protected:
+    MemberPages()
+        : fSet(gMastSet, MemberMasters()), fBars(gMastTekin, Master(7, {"D10", "D13"})),
+          fKind(gKeisanKind, 1), fDataDir(gDataDir, std::string()) {
+        SetDialogService(&fDialogs);
+        fPanel = std::make_unique<TPF301>();
+        fView = std::make_unique<TFakeView>(*fPanel);
+        fPanel->SetView(fView.get());
+    }
+    ~MemberPages() override { SetDialogService(nullptr); }
+
+    // Confirms after Edit, or unchanged.
+    void Confirm(std::function<void(TPF301&)> Edit = {}) { fView->Script.emplace_back(std::move(Edit), true); }
+    void Cancel() { fView->Script.emplace_back(nullptr, false); }
+    TPanelPage& Page(int I) { return fPanel->Page(I); }
+
+    // Level records: 1 the first storey (level 1), 2 a beam level on level 2.
+    void TwoLevels() {
+        fModel->LevelHeights[1] = 50000;
+        fModel->LevelHeights[2] = 320000;
+        TGridRec g{};
+        g.Kind = 1;
+        g.Name.set("1FL");
+        g.Floor = 1;
+        fModel->Grids.Append(g);
+        g.Kind = 2;
+        g.Name.set("2F梁");
+        g.Floor = 2;
+        g.Z = 30000;
+        fModel->Grids.Append(g);
+    }
+
+    TScopedModel fModel;
+    TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
+    TScopedGlobal<TMasterList> fBars;
+    TScopedGlobal<uint8_t> fKind;
+    TScopedGlobal<std::string> fDataDir;
+    TScriptedDialogs fDialogs;
+    std::unique_ptr<TPF301> fPanel;
+    std::unique_ptr<TFakeView> fView;
+};
+
+TPanelCall Call(const char* Caption, bool Silent = false) {
+    TPanelCall c;
+    c.Caption = Caption;
+    c.Silent = Silent;
+    return c;
+}
+
+// ---------------------------------------------------------------- beams and copings
+
+TEST_F(MemberPages, BeamTopConfirmedUnchangedComesBackAsTheTopPlusTheOffset) {
+    TwoLevels();
+    struct TCase {
+        uint8_t Kind;
+        const char* Shown;
+        const char* Label;
+    } cases[] = {
+        {0, "2700", "2F梁(上端)"},
+        // T + level(a) + offset(a) - level(b), less the beam height 240.
+        {2, "5460", "1FL(下端)"},
+        {3, "5700", "1FL(上端)"},
+    };
+    for (const TCase& c : cases) {
+        TBeamInputValues v;
+        v.MemberLevelRecord = 2;
+        v.Level = 1;
+        v.Kind = c.Kind;
+        v.Material = 10;
+        v.WidthCode = 1;
+        v.HeightCode = 1;
+        v.RoofHeight = [](double) { return 270000.0; };
+        std::string shown, label;
+        Confirm([&](TPF301& P) {
+            shown = P.Page(8)["edtBemInpZ"].Text;
+            label = P.Page(8)["lblBemInpZ"].Caption;
+        });
+        ASSERT_TRUE(fPanel->ReadBeamInput(Call("梁変更(1 ～ 2)"), v)) << int(c.Kind);
+        EXPECT_EQ(shown, c.Shown) << int(c.Kind);
+        EXPECT_EQ(label, c.Label) << int(c.Kind);
+        EXPECT_DOUBLE_EQ(v.TopHeight, 300000) << int(c.Kind);
+        EXPECT_EQ(v.Kind, c.Kind);
+        EXPECT_DOUBLE_EQ(v.Height, 24000);
+    }
+}
+
+TEST_F(MemberPages, CopingStoresNoSizeIntoTheSlotABeamPageLoaded) {
+    fPanel->SetStoreyCount(3);
+    TBeamInputValues beam;
+    beam.Level = 2;
+    Confirm([](TPF301& P) {
+        TPanelPage& p = P.Page(8);
+        p["cmbBemInpW"].Combo.Select(p["cmbBemInpW"].Combo.Items.IndexOf("120"));
+        p["cmbBemInpH"].Combo.Select(p["cmbBemInpH"].Combo.Items.IndexOf("300"));
+    });
+    ASSERT_TRUE(fPanel->ReadBeamInput(Call("梁の入力"), beam));
+    ASSERT_EQ(fPanel->CurrentSlot(), 13);
+    EXPECT_EQ(fPanel->Slot(13).Size2, 2);
+    EXPECT_EQ(fPanel->Slot(13).Size3, 2);
+    const TInputSize before = fPanel->Slot(13);
+
+    TCopingValues coping;
+    coping.Member = {20, 1, 1, 0, 0};
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadPage103(Call("笠木の入力"), coping));
+    EXPECT_EQ(coping.Member.Material, 20);
+    EXPECT_EQ(coping.Member.WidthCode, 1);
+    EXPECT_DOUBLE_EQ(coping.Member.Width, 10500);
+    EXPECT_EQ(fPanel->Slot(13).Size1, before.Size1);
+    EXPECT_EQ(fPanel->Slot(13).Size2, 2);
+    EXPECT_EQ(fPanel->Slot(13).Size3, 2);
+}
+
+TEST_F(MemberPages, SleeperPageOffersTheEnvironmentClearancesAndReturnsNone) {
+    TTempFolder folder;
+    const std::string env = folder.Path + "/env.ini";
+    {
+        TMemIniFile ini(env);
+        ini.WriteString("共通", "大引きクリア１", "10");
+        ini.UpdateFile();
+    }
+    fPanel->SetEnvironmentPath(env);
+    TwoLevels();
+    TSillInputValues v;
+    v.MemberLevelRecord = 2;
+    v.TopHeight = 10000;
+    v.StartClearance = 2;
+    v.EndClearance = 1;
+    std::vector<std::string> lines;
+    Confirm([&](TPF301& P) {
+        const TStringList& items = P.Page(16)["grpPulInpClr_S"].Combo.Items;
+        for (int i = 0; i < items.Count(); ++i) lines.push_back(items[i]);
+    });
+    ASSERT_TRUE(fPanel->ReadPulInp(Call("大引き変更(1 ～ 2)"), v));
+    EXPECT_EQ(lines, (std::vector<std::string>{"なし", "10", "124.5"}));
+    EXPECT_EQ(v.StartClearance, 0);
+    EXPECT_EQ(v.EndClearance, 0);
+    // The shown height plus the member level record's own offset.
+    EXPECT_DOUBLE_EQ(v.TopHeight, 10000 + 30000);
+    EXPECT_EQ(Page(16)["lblPulInpZ"].Caption, "2F梁(上端)");
+}
+
+// ---------------------------------------------------------------- regions
+
+TEST_F(MemberPages, RegionCalculationInputsFollowRegionKindAndCalculationKind) {
+    // Code 30 is a diaphragm that takes joists.
+    auto diaphragms = Master(30, {"合板24"});
+    diaphragms->Get(0)->Ints[0] = 1;
+    TScopedGlobal<TMasterList> d(gMastBaiFlplKoumen, std::move(diaphragms));
+    struct TCase {
+        uint8_t Kind, Calc;
+        bool Use, Ceiling, Floor, Diaphragm, Joists;
+    } cases[] = {
+        {0, 1, true, true, true, true, true},        {1, 1, true, false, true, true, true},
+        {2, 1, false, true, false, false, false},     {3, 1, false, false, true, true, true},
+        {4, 1, true, true, true, true, true},        {0, 2, false, false, false, true, false},
+        {1, 2, false, false, false, true, false},     {2, 2, false, false, false, false, false},
+        {3, 2, false, false, false, true, false},     {4, 2, false, false, false, true, false},
+        {2, 3, false, true, false, false, false},
+    };
+    for (const TCase& c : cases) {
+        gKeisanKind = c.Calc;
+        TRegionValues v;
+        v.Kind = c.Kind;
+        v.FloorDiaphragm = 30;
+        v.Storey = 1;
+        TPanelPage& p = Page(1);
+        bool use = false, ceiling = false, floor = false, diaphragm = false, joists = false, joistMember = false;
+        Confirm([&](TPF301&) {
+            use = p["cmbRoomInp_Youto"].Enabled && p["lblRoomInp_Youto"].Enabled;
+            ceiling = p["cmbRoomInp_CeilSiage"].Enabled;
+            floor = p["cmbRoomInp_FlplSiage"].Enabled;
+            diaphragm = p["cmbRoomInp_FlplKouM"].Enabled;
+            joists = p["rdoRoomInp_JTrue"].Enabled && p["rdoRoomInp_JFalse"].Enabled;
+            joistMember = p["cmbRoomInp_JZai"].Enabled;
+        });
+        ASSERT_TRUE(fPanel->ReadRomInp(Call("領域入力"), v));
+        const std::string at = "kind " + std::to_string(c.Kind) + " calc " + std::to_string(c.Calc);
+        EXPECT_EQ(use, c.Use) << at;
+        EXPECT_EQ(ceiling, c.Ceiling) << at;
+        EXPECT_EQ(floor, c.Floor) << at;
+        EXPECT_EQ(diaphragm, c.Diaphragm) << at;
+        EXPECT_EQ(joists, c.Joists) << at;
+        EXPECT_EQ(joistMember, c.Joists) << at;
+        EXPECT_EQ(v.Kind, c.Kind) << at;
+    }
+}
+
+TEST_F(MemberPages, RegionJoistsOfTheModelOnlyWithShiftHeld) {
+    auto diaphragms = Master(30, {"合板24"});
+    diaphragms->Get(0)->Ints[0] = 1;
+    TScopedGlobal<TMasterList> d(gMastBaiFlplKoumen, std::move(diaphragms));
+    TRegionValues v;
+    v.FloorDiaphragm = 30;
+    bool refused = false, taken = false, memberOff = false;
+    Confirm([&](TPF301& P) {
+        TPanelPage& p = P.Page(1);
+        p.CheckRadio("rdoRoomInp_JFalse");
+        P.rdoRoomInp_JFalseClick(0, false);
+        refused = p["rdoRoomInp_JTrue"].Checked;
+        p.CheckRadio("rdoRoomInp_JFalse");
+        P.rdoRoomInp_JFalseClick(0, true);
+        taken = p["rdoRoomInp_JFalse"].Checked;
+        memberOff = !p["cmbRoomInp_JZai"].Enabled && !p["cmbRoomInp_JMuki"].Enabled;
+    });
+    ASSERT_TRUE(fPanel->ReadRomInp(Call("領域入力"), v));
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(memberOff);
+    EXPECT_FALSE(v.UseThisJoist);
+}
+
+TEST_F(MemberPages, RegionWithoutDiaphragmChoiceTakesTheProjectDefault) {
+    TTempFolder folder;
+    gDataDir = folder.Path;
+    TDataWorkFile settings;
+    settings.Kouzou.FloorDiaphragm = 31;
+    settings.Write(folder.Path);
+    // 30 takes no joists, 31 does.
+    auto diaphragms = Master(30, {"火打ち", "合板24"});
+    diaphragms->Get(1)->Ints[0] = 1;
+    TScopedGlobal<TMasterList> d(gMastBaiFlplKoumen, std::move(diaphragms));
+    for (int32_t chosen : {-1, 30}) {
+        TRegionValues v;
+        v.FloorDiaphragm = chosen;
+        bool joists = false;
+        Confirm([&](TPF301& P) { joists = P.Page(1)["rdoRoomInp_JTrue"].Enabled; });
+        ASSERT_TRUE(fPanel->ReadRomInp(Call("属性変更"), v));
+        EXPECT_EQ(joists, chosen == -1) << chosen;
+        EXPECT_EQ(v.FloorDiaphragm, chosen);
+    }
+}
+
+TEST_F(MemberPages, RegionFloorHeightStartsFromTheStoreyOnlyForNewInput) {
+    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
+    TScopedGlobal<std::array<Double, 7>> fl(gFloorLevel);
+    gBuildInfo.CL[1] = 240000;
+    gFloorLevel[1] = 100000;
+    fModel->LevelHeights[1] = 40000;
+    for (bool fresh : {true, false}) {
+        TRegionValues v;
+        v.NewInput = fresh;
+        std::string flz, ceil;
+        Confirm([&](TPF301& P) {
+            flz = P.Page(1)["edtRomInpFLz"].Text;
+            ceil = P.Page(1)["edtRomInpCeil"].Text;
+        });
+        ASSERT_TRUE(fPanel->ReadRomInp(Call("領域入力"), v));
+        EXPECT_EQ(flz, fresh ? "600" : "0");
+        EXPECT_EQ(ceil, "2400");
+    }
+}
+
+// ---------------------------------------------------------------- moves and temporary lines
+
+TEST_F(MemberPages, MoveAmountTakesTheDivisionDefaultOfItsCaption) {
+    TTempFolder folder;
+    const std::string env = folder.Path + "/env.ini";
+    {
+        TMemIniFile ini(env);
+        ini.WriteString("平面環境", "分割寸法_大引き", "455");
+        ini.WriteString("平面環境", "分割寸法", "910");
+        ini.WriteString("屋根環境", "分割寸法_土台", "303");
+        ini.UpdateFile();
+    }
+    fPanel->SetEnvironmentPath(env);
+    struct TCase {
+        const char* Caption;
+        uint8_t Kind;
+        const char* Typed;  // typed before 確定, or nullptr
+        const char* Shown;
+        const char* Label;
+        double Amount;
+    } cases[] = {
+        {"大引きの分割", 0, nullptr, "455", "移動量", 45500},
+        {"梁の分割", 0, nullptr, "910", "移動量", 91000},
+        {"梁の移動", 0, "123", "910", "移動量", 12300},
+        {"梁の移動", 0, nullptr, "123", "移動量", 12300},
+        {"土台の分割", 1, nullptr, "303", "移動量", 30300},
+        {"梁の伸縮", 100, nullptr, "303", "伸縮量", 30300},
+    };
+    for (const TCase& c : cases) {
+        TMoveAmountValues v;
+        v.Kind = c.Kind;
+        std::string shown, label;
+        Confirm([&](TPF301& P) {
+            TPanelPage& p = P.Page(18);
+            shown = p["edtGneMov"].Text;
+            label = p["BvLabel31"].Caption;
+            if (c.Typed) p["edtGneMov"].Text = c.Typed;
+        });
+        ASSERT_TRUE(fPanel->ReadGneMov(Call(c.Caption), v)) << c.Caption;
+        EXPECT_EQ(shown, c.Shown) << c.Caption;
+        EXPECT_EQ(label, c.Label) << c.Caption;
+        EXPECT_DOUBLE_EQ(v.Amount, c.Amount) << c.Caption;
+    }
+}
+
+TEST_F(MemberPages, TemporaryLineStoreyFlags) {
+    fPanel->SetStoreyCount(3);
+    TTempOffsetValues none;
+    none.Storeys.assign(4, false);
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadTmpOfs(Call("仮線オフセット"), none));
+    EXPECT_FALSE(Page(2)["pnlTmpOfsC"].Visible);
+    EXPECT_EQ(none.Storeys, std::vector<bool>(4, false));
+
+    TTempAngleValues v;
+    v.Storeys = {true, false, false, true};
+    bool enabled3 = false, enabled4 = true;
+    Confirm([&](TPF301& P) {
+        TPanelPage& p = P.Page(3);
+        enabled3 = p["chkTmpGtoGC3"].Enabled;
+        enabled4 = p["chkTmpGtoGC4"].Enabled;
+        p["cmbTmpGtoG_Ang"].Combo.Text = "90";
+        p["edtTmpGtoG_Dst"].Text = "1820";
+        p["chkTmpGtoGC2"].Checked = true;
+    });
+    ASSERT_TRUE(fPanel->ReadTmpGtoG(Call("仮線角度"), v));
+    EXPECT_TRUE(enabled3);
+    EXPECT_FALSE(enabled4);
+    EXPECT_NEAR(v.Angle, std::numbers::pi / 2, 1e-9);
+    EXPECT_DOUBLE_EQ(v.Length, 182000);
+    EXPECT_EQ(v.Storeys, (std::vector<bool>{true, true, false, true}));
+    // A zero length is no line.
+    Confirm([](TPF301& P) { P.Page(3)["edtTmpGtoG_Dst"].Text = "0"; });
+    EXPECT_FALSE(fPanel->ReadTmpGtoG(Call("仮線角度"), v));
+}
+
+// ---------------------------------------------------------------- foundations
+
+TEST_F(MemberPages, BarCountAboveFiveIsRefusedAndTheGridKeepsItsRows) {
+    TPanelPage& p = Page(82);
+    p["edtKisoInp_EdgeTopKin"].Text = "2";
+    for (std::string& cell : p["advKisoInp_EdgeTopKin"].Cells) cell.clear();
+    ASSERT_TRUE(fPanel->edtKisoInp_EdgeTopKinExit("edtKisoInp_EdgeTopKin"));
+    EXPECT_EQ(p["advKisoInp_EdgeTopKin"].Rows, 2);
+    EXPECT_EQ(p["advKisoInp_EdgeTopKin"].Cells, (std::vector<std::string>{"7", "7"}));
+    p["edtKisoInp_EdgeTopKin"].Text = "6";
+    EXPECT_FALSE(fPanel->edtKisoInp_EdgeTopKinExit("edtKisoInp_EdgeTopKin"));
+    EXPECT_EQ(fDialogs.LastText(), "本数は５以下で設定してください");
+    EXPECT_EQ(p["advKisoInp_EdgeTopKin"].Rows, 2);
+    EXPECT_EQ(p["advKisoInp_EdgeTopKin"].Cells.size(), 2u);
+}
+
+TEST_F(MemberPages, StripSpecificationBarListsAndMasterMatch) {
+    auto kiso = Master(1, {"F150"});
+    TMastGeneral& r = *kiso->Get(0);
+    r.Texts[0] = "F1";
+    r.Ints = {1, 0, 2, 8, 1, 7, 1, 7, 7};
+    r.Floats = {150, 600, 400, -300, 150, 70, 70, 200, 200};
+    TScopedGlobal<TMasterList> specs(gMastKiso, std::move(kiso));
+    TScopedGlobal<TMasterList> concrete(gMastConku, Master(1, {"Fc21"}));
+    TStripSpecValues v;
+    v.EdgeTop = {8};
+    v.CentreBottom = {};
+    v.Concrete = 1;
+    std::string matched, afterPitch;
+    bool footingOff = false;
+    Confirm([&](TPF301& P) {
+        TPanelPage& p = P.Page(82);
+        TComboState& select = p["cmbKisoInp_Select"].Combo;
+        select.Select(0);
+        P.cmbKisoInp_SelectChange();
+        P.edtKisoInp_Exit();
+        matched = select.Text;
+        p["edtKisoInp_AbaPichi"].Text = "250";
+        P.edtKisoInp_Exit();
+        afterPitch = select.Text;
+        p["edtKisoInp_FuchiH"].Text = "0";
+        P.edtKisoInp_FuchiWExit();
+        footingOff = !p["btnKisoInp_ZureP"].Enabled && !p["cmbKisoInp_Fuchi"].Enabled;
+    });
+    ASSERT_TRUE(fPanel->ReadKisoInp(Call("布基礎の入力"), v));
+    EXPECT_EQ(matched, "F150");
+    EXPECT_EQ(afterPitch, "");
+    EXPECT_TRUE(footingOff);
+    EXPECT_EQ(v.Fugo, "F1");
+    EXPECT_EQ(v.EdgeTop, std::vector<int32_t>{8});
+    EXPECT_EQ(v.EdgeBottom, (std::vector<int32_t>{8, 8}));
+    EXPECT_EQ(v.CentreTop, std::vector<int32_t>{7});
+    EXPECT_TRUE(v.CentreBottom.empty());
+    EXPECT_DOUBLE_EQ(v.StirrupPitch, 25000);
+    EXPECT_EQ(v.CoreShift, 0);
+}
+
+TEST_F(MemberPages, MatFoundationWithEmptyMastersStaysUsableByTyping) {
+    TScopedGlobal<TMasterList> none(gMastFunb, Master(1, {}));
+    TScopedGlobal<TMasterList> concrete(gMastConku, Master(1, {}));
+    TScopedGlobal<TMasterList> bars(gMastTekin, Master(1, {}));
+    TMatFoundationValues v;
+    v.Concrete = 5;
+    v.TopCover = v.BottomCover = 7000;
+    v.XEdgePitch = v.XCentrePitch = v.YEdgePitch = v.YCentrePitch = 20000;
+    Confirm([](TPF301& P) {
+        TPanelPage& p = P.Page(23);
+        p["edtFnbInp_Fugo"].Text = "S1";
+        p["edtFnbInp_H"].Text = "200";
+    });
+    ASSERT_TRUE(fPanel->ReadFnbInp(Call("ベタ基礎の入力"), v));
+    EXPECT_EQ(Page(23)["cmbFnbInp_Select"].Combo.Items.Count(), 0);
+    EXPECT_EQ(v.Fugo, "S1");
+    EXPECT_EQ(v.Concrete, -1);
+    EXPECT_DOUBLE_EQ(v.Thickness, 20000);
+    EXPECT_EQ(Page(23).Height, 412);
+}
+
+TEST_F(MemberPages, DamperPositionKinds) {
+    TDamperValues centre;
+    centre.PositionKind = 2;
+    centre.Position = 9;
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadDmpInp(Call("ダンパー"), centre));
+    TPanelPage& p = Page(24);
+    EXPECT_EQ(p["edtDmpInpPo2"].Text, "通り芯間中心");
+    EXPECT_FALSE(p["rdoDmpInpBSid"].Enabled);
+    EXPECT_EQ(p["lblDmpInpOfs"].Caption, "～移動量");
+    EXPECT_EQ(centre.Basis, 1);
+    TDamperValues bare;
+    bare.PositionKind = 3;
+    bare.Position = 9;
+    bare.Offset = 7;
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadDmpInp(Call("ダンパー"), bare));
+    EXPECT_EQ(bare.Position, 9);
+    EXPECT_DOUBLE_EQ(bare.Offset, 7);
+}
+
+// ---------------------------------------------------------------- joists and floor panels
+
+TEST_F(MemberPages, JoistAreaKeepsUncheckedMembersAndStoresTheJoistIntoItsOwnSlot) {
+    TwoLevels();
+    fPanel->SetStoreyCount(2);
+    TJoistAreaValues v;
+    v.Level = 1;
+    v.Storey = 2;
+    v.Hanger = {99, 98, 97, 1, 2};
+    v.Count = 5;
+    v.CountMode = 1;
+    Confirm([](TPF301& P) {
+        TPanelPage& p = P.Page(27);
+        p["chkJstAutHng"].Checked = false;
+        p["cmbJstAutJW"].Combo.Select(p["cmbJstAutJW"].Combo.Items.IndexOf("45"));
+        p["edtJstAutZ"].Text = "100";
+    });
+    ASSERT_TRUE(fPanel->ReadJstAut(Call("根太の範囲入力"), v));
+    EXPECT_EQ(v.Hanger.Material, 99);
+    EXPECT_EQ(v.Hanger.WidthCode, 98);
+    EXPECT_EQ(v.Count, 0);
+    EXPECT_EQ(v.CountMode, 0);
+    EXPECT_EQ(v.Joist.WidthCode, 3);
+    // Level record 1 lies at 500 mm.
+    EXPECT_DOUBLE_EQ(v.JoistTop, 10000 + 50000);
+    const uint8_t joistSlot = MemberSizeSlot(2, 2, 2), hangerSlot = MemberSizeSlot(4, 2, 2);
+    EXPECT_EQ(fPanel->Slot(joistSlot).Size2, 3);
+    EXPECT_NE(fPanel->Slot(hangerSlot).Size2, 3);
+}
+
+TEST_F(MemberPages, SingleJoistChangeHidesTheClearanceAndKeepsUnlistedCodes) {
+    TJoistInputValues v;
+    v.Member = {10, 42, 2, 0, 0};
+    std::string width;
+    Confirm([&](TPF301& P) { width = P.Page(29)["cmbJstInpW"].Combo.Text; });
+    ASSERT_TRUE(fPanel->ReadJstInp(Call("根太変更"), v));
+    EXPECT_FALSE(Page(29)["pnlJstInpClr"].Visible);
+    EXPECT_EQ(width, "");
+    EXPECT_EQ(v.Member.WidthCode, -1);
+    EXPECT_EQ(v.Member.HeightCode, 2);
+}
+
+TEST_F(MemberPages, SideJoistInputStartsFromTheSideJoistSlotOfTheStorey) {
+    fPanel->SetStoreyCount(2);
+    const uint8_t side = MemberSizeSlot(3, 2, 2);
+    fPanel->Slot(side).Size1 = 20;
+    fPanel->Slot(side).Size2 = 3;
+    fPanel->Slot(side).Size3 = 3;
+    TJoistInputValues v;
+    v.Storey = 2;
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadJstInp(Call("際根太の入力"), v));
+    EXPECT_EQ(fPanel->CurrentSlot(), side);
+    EXPECT_EQ(v.Member.Material, 20);
+    EXPECT_EQ(v.Member.WidthCode, 3);
+    EXPECT_DOUBLE_EQ(v.Member.Height, 6000);
+    EXPECT_TRUE(Page(29)["pnlJstInpClr"].Visible);
+}
+
+TEST_F(MemberPages, SmallJoistAndFloorPages) {
+    TFloorOpeningValues opening;
+    opening.Fill = true;
+    opening.Corner = 2;
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadFlopGrid1(Call("床開口"), opening));
+    EXPECT_EQ(opening.Corner, 2);
+    EXPECT_TRUE(Page(35)["btnFlopInp3"].Checked);
+
+    TTongueValues tongue;
+    tongue.Kind = 2;
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadPage101(Call("サネ"), tongue));
+    EXPECT_EQ(tongue.Kind, 0);
+
+    TFaceDirectionValues face;
+    face.Direction = 7;
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadGohanSEWN(Call("面方位"), face));
+    EXPECT_EQ(face.Direction, 0);
+
+    TFloorPanelValues panel;
+    Confirm([](TPF301& P) { P.imgFlplInpPtn1Click(4); });
+    ASSERT_TRUE(fPanel->ReadFlplRect3(Call("床合板"), panel));
+    EXPECT_EQ(panel.Pattern, 4);
+}
+
+// ---------------------------------------------------------------- whole numbers
+
+TEST_F(MemberPages, NumberThatIsNoWholeNumberKeepsThePageOpen) {
+    TCountValue count;
+    Confirm([](TPF301& P) { P.Page(33)["edtStadHonsu"].Text = "2.5"; });
+    Confirm([](TPF301& P) { P.Page(33)["edtStadHonsu"].Text = "4"; });
+    ASSERT_TRUE(fPanel->ReadStadHonsu(Call("根太追加"), count));
+    EXPECT_EQ(count.Count, 4);
+    EXPECT_EQ(fDialogs.Count(), 1);
+
+    TNumberValues number;
+    number.Label = "番号";
+    Confirm([](TPF301& P) { P.Page(57)["EdtGneNam"].Text = "abc"; });
+    Cancel();
+    number.Number = 9;
+    EXPECT_FALSE(fPanel->ReadGneNam(Call("割付番号変更"), number));
+    EXPECT_EQ(number.Number, 9);
+    EXPECT_EQ(fDialogs.Count(), 2);
+
+    // Names take any text.
+    TNameValues name;
+    Confirm([](TPF301& P) { P.Page(57)["EdtGneNam"].Text = "abc"; });
+    ASSERT_TRUE(fPanel->ReadGneNam2(Call("梱包グループ"), name));
+    EXPECT_EQ(name.Name, "abc");
+
+    TAnnotationStyleValues style;
+    Confirm([](TPF301& P) { P.Page(78)["edtHojoDataInpW"].Text = ""; });
+    Confirm([](TPF301& P) { P.Page(78)["edtHojoDataInpW"].Text = "2"; });
+    ASSERT_TRUE(fPanel->SetupHojoDataInp(Call("記入連続線入力"), style));
+    EXPECT_EQ(style.LineWidth, 2);
+    EXPECT_EQ(fDialogs.Count(), 3);
+}
+
+// ---------------------------------------------------------------- texts and names
+
+TEST_F(MemberPages, NewTextKeepsItsStyleAndStartsWithoutMoves) {
+    TTextValues first;
+    first.Change = true;
+    first.Text = "寝室";
+    first.Angle = 905;
+    first.Alignment = 1;
+    first.Flags = 7;
+    Confirm([](TPF301& P) { P.Page(43)["edtMojiInp_MovX"].Text = "100"; });
+    ASSERT_TRUE(fPanel->ReadMojiInp(Call("記入文字変更"), first));
+    EXPECT_DOUBLE_EQ(first.Angle, 900);
+    EXPECT_EQ(first.Alignment, 1);
+    EXPECT_EQ(first.Flags, 7);
+
+    TTextValues next;
+    next.Flags = 7;
+    next.ShortText = "x";
+    std::string moveX;
+    Confirm([&](TPF301& P) {
+        TPanelPage& p = P.Page(43);
+        moveX = p["edtMojiInp_MovX"].Text;
+        p["ckMojiInp_deco1"].Checked = false;
+        p["ckMojiInp_Deco2"].Checked = false;
+        for (int i = 0; i < 9; ++i) p["btnMojiInp_Base" + std::to_string(i)].Checked = false;
+    });
+    ASSERT_TRUE(fPanel->ReadMojiInp(Call("記入文字入力"), next));
+    EXPECT_EQ(moveX, "0");
+    EXPECT_EQ(next.Text, "寝室");
+    EXPECT_EQ(next.Alignment, 1);
+    EXPECT_EQ(next.Flags, 1);
+    EXPECT_EQ(next.BasePoint, 2);
+    EXPECT_TRUE(next.ShortText.empty());
+}
+
+TEST_F(MemberPages, DimensionTextSectorsAtTheirBorders) {
+    const double pi = std::numbers::pi;
+    struct TCase {
+        double Direction;
+        const char* Panel;
+    } cases[] = {{pi / 4, "pnlDtldInpB"}, {-pi / 4, "pnlDtldInpA"}, {pi, "pnlDtldInpC"}, {-pi / 2, "pnlDtldInpD"}};
+    for (const TCase& c : cases) {
+        TDimTextValues v;
+        v.Angle = pi / 2 - c.Direction;
+        v.X = 2;
+        v.Y = 3;
+        Confirm();
+        ASSERT_TRUE(fPanel->ReadDtldInp(Call("寸法値位置"), v));
+        EXPECT_TRUE(Page(79)[c.Panel].Visible) << c.Panel;
+        EXPECT_EQ(v.X, 2);
+        EXPECT_EQ(v.Y, 3);
+    }
+}
+
+TEST_F(MemberPages, ChamferDxfAndNumberingChoices) {
+    TChamferValues chamfer;
+    Confirm([](TPF301& P) {
+        P.Page(113)["edtHojoLineMenX"].Text = "15";
+        P.Page(113)["edtHojoLineMenY"].Text = "0";
+    });
+    ASSERT_TRUE(fPanel->ReadPage113(Call("記入線の面取"), chamfer));
+    EXPECT_DOUBLE_EQ(chamfer.SizeY, 1500);
+
+    fPanel->SetStoreyCount(2);
+    TDxfUnderlayValues dxf;
+    dxf.Storeys = {true, false, true, false, false, false};
+    bool third = true;
+    Confirm([&](TPF301& P) { third = P.Page(64)["chkDxfInp_Flr3"].Enabled; });
+    ASSERT_TRUE(fPanel->ReadDxfInp(Call("図形処理"), dxf));
+    EXPECT_FALSE(third);
+    EXPECT_EQ(dxf.Storeys, (std::vector<bool>{true, false, true, false, false, false}));
+
+    TNumberingChoices choices;
+    choices.Choices[kKindWall] = 7;
+    Confirm([](TPF301& P) { P.Page(65)["grdWariName"].Cells[1] = "0"; });
+    ASSERT_TRUE(fPanel->ReadWariName(Call("割付番号自動"), choices));
+    EXPECT_EQ(Page(65)["grdWariName"].Rows, 12);
+    EXPECT_EQ(Page(65)["grdWariName"].Cells[0], "柱");
+    EXPECT_EQ(choices.Choices[kKindColumn], 0);
+    EXPECT_EQ(choices.Choices[kKindSleeper], 1);
+    EXPECT_EQ(choices.Choices[kKindNojiGohan], 1);
+    EXPECT_EQ(choices.Choices[kKindWall], 7);
+}
+
+TEST_F(MemberPages, WindowEventsRunThePageHandlers) {
+    fPanel->SetupPage(1);
+    TPanelPage& region = Page(1);
+    region["cmbRoomInp_dtype"].Combo.Select(region["cmbRoomInp_dtype"].Combo.Items.IndexOfObject(2));
+    fPanel->ControlChanged(1, "cmbRoomInp_dtype", false);
+    EXPECT_FALSE(region["cmbRoomInp_Youto"].Enabled);
+    EXPECT_TRUE(region["cmbRoomInp_CeilSiage"].Enabled);
+
+    TPanelPage& chamfer = Page(113);
+    chamfer.CheckRadio("rbHojoLineMen2");
+    fPanel->ControlChanged(113, "rbHojoLineMen2", false);
+    EXPECT_EQ(chamfer["lbHojoLineMenX"].Caption, "円半径");
+    EXPECT_FALSE(chamfer["edtHojoLineMenY"].Enabled);
+
+    // The text master window is not there yet.
+    fPanel->btnBasInpMastClick(43, "btnMojiInp_MojiMast", true);
+    EXPECT_FALSE(Page(43)["btnMojiInp_MojiMast"].Checked);
+    EXPECT_EQ(fDialogs.Count(), 1);
+    int opened = 0;
+    fPanel->OpenTextMaster = [&](int32_t, int32_t) { ++opened; };
+    fPanel->btnBasInpMastClick(43, "btnMojiInp_MojiMast", true);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(Page(43)["btnMojiInp_MojiMast"].Checked);
+}
+
+}  // namespace
