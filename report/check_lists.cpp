@@ -217,12 +217,17 @@ bool TChkListSet<Shape>::LoadFromBytes(std::string_view Bytes) {
 
 template <class Shape>
 void TChkListSet<Shape>::SaveToFolder(std::string_view Folder) const {
+    if (Folder.empty()) return;
     EnsureReportFolder(Folder);
     TMemoryStream(SaveToBytes()).SaveToFile(ReportFilePath(Folder, cCheckListFile));
 }
 
 template <class Shape>
 void TChkListSet<Shape>::LoadFromFolder(std::string_view Folder, const TKeisanMain& Results, uint8_t Reset) {
+    if (Folder.empty()) {
+        BuildDefaults(Results);
+        return;
+    }
     EnsureReportFolder(Folder);
     const std::string path = ReportFilePath(Folder, cCheckListFile);
     if (Reset == 1 && FileExists(path)) DeleteToRecycleBin(path, 2, nullptr);

@@ -345,6 +345,7 @@ bool TStatement_Kijun::LoadFromBytes(std::string_view Bytes) {
 
 int LoadPageStandard(TStatement_Kijun& Kijun, std::string_view ReportFolder, std::string_view TemplateSetFolder,
                      uint8_t ReportKind, std::string_view IniName) {
+    if (ReportFolder.empty()) return 0;
     EnsureReportFolder(ReportFolder);
     int result = 0;
     std::string bytes;
@@ -370,6 +371,7 @@ int LoadPageStandard(TStatement_Kijun& Kijun, std::string_view ReportFolder, std
 }
 
 void SavePageStandard(const TStatement_Kijun& Kijun, std::string_view ReportFolder) {
+    if (ReportFolder.empty()) return;
     EnsureReportFolder(ReportFolder);
     TMemoryStream m(Kijun.SaveToBytes());
     m.SaveToFile(ReportFilePath(ReportFolder, cPageStandardFile));

@@ -158,6 +158,7 @@ inline constexpr const char* cPageStandardFile = "StaKjn.dat";
 // 1 when StaKjn.dat was read, 2 when the ini was read, 0 when neither. A
 // StaKjn.dat that is foreign, has no valid version or is cut short counts as
 // missing. The report and template folders are set whatever the result.
+// An empty report folder (no project open) reads and writes nothing: 0.
 int LoadPageStandard(TStatement_Kijun& Kijun, std::string_view ReportFolder, std::string_view TemplateSetFolder,
                      uint8_t ReportKind, std::string_view IniName);
 // Writes StaKjn.dat into the report folder, replacing it safely.

@@ -336,9 +336,9 @@ bool TStatement_Page::LoadFromBytes(std::string_view Bytes) {
 std::string PageFileName(int32_t PageNo) { return IntToStr(PageNo) + ".dat"; }
 
 bool LoadPageFile(TStatement_Page& Page, std::string_view ReportFolder, int32_t PageNo, TPageButtons* Buttons) {
-    EnsureReportFolder(ReportFolder);
+    if (!ReportFolder.empty()) EnsureReportFolder(ReportFolder);
     std::string bytes;
-    const bool read =
+    const bool read = !ReportFolder.empty() &&
         ReadReportFile(ReportFilePath(ReportFolder, PageFileName(PageNo)), bytes) && Page.LoadFromBytes(bytes);
     if (Buttons) {
         Buttons->PrevEnabled = PageNo > 1;
@@ -348,6 +348,7 @@ bool LoadPageFile(TStatement_Page& Page, std::string_view ReportFolder, int32_t 
 }
 
 void SavePageFile(const TStatement_Page& Page, std::string_view ReportFolder, int32_t PageNo) {
+    if (ReportFolder.empty()) return;
     EnsureReportFolder(ReportFolder);
     TMemoryStream m(Page.SaveToBytes());
     m.SaveToFile(ReportFilePath(ReportFolder, PageFileName(PageNo)));

@@ -1,5 +1,6 @@
 #include "report/report_stream.h"
 
+#include "core/program_paths.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 
@@ -48,4 +49,9 @@ bool ReadReportFile(std::string_view Path, std::string& Bytes) {
     m.LoadFromFile(Path);
     Bytes = m.Bytes();
     return true;
+}
+
+std::string ReportFolderOf(std::string_view Name) {
+    if (gDataDir.empty()) return {};
+    return IncludeTrailingPathDelimiter(gDataDir) + std::string(Name);
 }

@@ -52,3 +52,11 @@ void EnsureReportFolder(std::string_view Folder);
 std::string ReportFilePath(std::string_view Folder, std::string_view Name);
 // The whole file, or false when it does not exist.
 bool ReadReportFile(std::string_view Path, std::string& Bytes);
+
+// The report folders of the open project.
+inline constexpr const char* cKyoyouReportFolder = "構造計算書";
+inline constexpr const char* cGaiyouReportFolder = "構造計算概要書";
+inline constexpr const char* cHekryoReportFolder = "壁量計算書";
+// gDataDir + Name; "" when no project is open (an empty gDataDir), and every
+// report routine reads and writes nothing for an empty folder.
+std::string ReportFolderOf(std::string_view Name);

@@ -345,3 +345,11 @@ TEST(CheckListFile, ResetReplacesTheTicks) {
     EXPECT_EQ(reset.Count(), 32);
     EXPECT_EQ(reset.GetItem(0)->Datas.GetItem(0)->Kiteis.GetItem(0)->Check, 1);
 }
+
+TEST(CheckListFile, NoReportFolderBuildsTheDefaultsInMemoryOnly) {
+    TRuleFixture f;
+    TList_HekSta_ChkList l;
+    l.LoadFromFolder("", f.results, 1);
+    EXPECT_EQ(l.Count(), 8);
+    EXPECT_FALSE(FileExists("StaChkList.dat"));
+}

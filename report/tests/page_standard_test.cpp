@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "platform/font_names.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
 #include "report/tests/report_test_folder.h"
@@ -228,6 +229,7 @@ TEST(PageStandardFont, HeightRoundsHalvesToEvenAndTheStylesFollowTheFlags) {
         EXPECT_EQ(f.Charset(), SHIFTJIS_CHARSET);
         EXPECT_EQ(f.Color(), 255);
         EXPECT_EQ(f.Name(), "ＭＳ ゴシック");
+        EXPECT_EQ(FontFamilyFor(f.Name()), "IPAGothic");
     }
 }
 

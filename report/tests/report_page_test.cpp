@@ -5,7 +5,12 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "report/tests/report_test_folder.h"
+#include "core/program_paths.h"
+#include "platform/sysutils.h"
+#include "report/page_standard.h"
+#include "report/report_stream.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -149,4 +154,28 @@ TEST(ReportPageFile, FilesByNumberAndTheButtons) {
     EXPECT_FALSE(LoadPageFile(p, folder, 4, &buttons));
     EXPECT_EQ(p.Texts.GetItem(0)->Text, "page 3");
     EXPECT_TRUE(buttons.PrevEnabled);
+}
+
+// No open project (an empty gDataDir) is no report folder: nothing is read
+// or written anywhere.
+TEST(ReportFolders, EmptyDataFolderIsNoReport) {
+    TScopedGlobal<std::string> data(gDataDir, "");
+    EXPECT_EQ(ReportFolderOf(cKyoyouReportFolder), "");
+    const std::string cwd = GetCurrentDir();
+    TStatement_Page p;
+    p.Texts.Add(1, 0, "kept", 0, {});
+    SavePageFile(p, "", 1);
+    EXPECT_FALSE(FileExists("1.dat"));
+    EXPECT_FALSE(FileExists("/1.dat"));
+    EXPECT_FALSE(LoadPageFile(p, "", 1));
+    EXPECT_EQ(p.Texts.Count(), 1);
+    TStatement_Kijun k;
+    EXPECT_EQ(LoadPageStandard(k, "", "", 2, "x.ini"), 0);
+    SavePageStandard(k, "");
+    EXPECT_FALSE(FileExists("StaKjn.dat"));
+    EXPECT_EQ(GetCurrentDir(), cwd);
+
+    TReportTestFolder dir;
+    TScopedGlobal<std::string> open(gDataDir, dir.Path());
+    EXPECT_EQ(ReportFolderOf(cHekryoReportFolder), dir.Path() + "/" + cHekryoReportFolder);
 }
