@@ -215,7 +215,7 @@ TFKOZ11Model::TFKOZ11Model() {
 void TFKOZ11Model::Show(const TList_HekSta_ChkList& List) {
     Grid.Clear();
     FillGrid(Grid, List, 0, [](int) { return 0; }, [](int TextNo) { return std::string(HekStaRowText(TextNo)); },
-             KyoStaArticle, HekStaKouLabel);
+             HekStaArticle, HekStaKouLabel);
 }
 
 TModalResult TFKOZ11Model::Close(TList_HekSta_ChkList& List, TModalResult Result) const {

@@ -10,7 +10,6 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "model/access/element_bases.h"
-#include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
@@ -90,12 +89,12 @@ bool ColumnOnFoundation(const TCheckListInputs& In) {
     if (kiso.Count() == 0 || lower.empty()) return false;
     for (int32_t k = 0; k < kiso.Count(); ++k) {
         const TKiso& f = kiso.GetItem(k);
-        TBuzaiInfoRec info{};
-        GetMemberInfo(OfsBaseValue(kBaseKiso) + f.ID, info);
-        std::array<TPoint2D, 4> outline;
+        std::array<TPoint2D, 5> outline;  // closed: the last corner repeats the first
         MemberOutline({f.StartX, f.StartY}, {f.EndX, f.EndY}, f.StemWidth, outline, 0, 0);
+        outline[4] = outline[0];
         for (const TColmRec& col : lower) {
-            if (std::fabs(info.ZTopS - (m.LevelHeight(1) + col.Z1)) > cEps) continue;
+            // The foundation's top stands Dg above the ground, where heights start.
+            if (std::fabs(f.Dg - (m.LevelHeight(1) + col.Z1)) > cEps) continue;
             if (Poly_PointInside(col.Pos, outline.data(), 4) >= 2) return true;
         }
     }

@@ -102,6 +102,11 @@ const TCheckListArticleInfo& KyoStaArticle(int Kind) {
     return Kind >= 0 && Kind < 32 ? cKyoStaArticles[static_cast<size_t>(Kind)] : none;
 }
 
+const TCheckListArticleInfo& HekStaArticle(int Kind) {
+    static const TCheckListArticleInfo none{"", ""};
+    return Kind >= 0 && Kind < 8 ? cKyoStaArticles[static_cast<size_t>(Kind)] : none;
+}
+
 int KyoStaArticleTab(int Kind) {
     if (Kind >= 0 && Kind <= 7) return 1;
     if (Kind >= 8 && Kind <= 16) return 2;

@@ -126,6 +126,8 @@ struct TCheckListArticleInfo {
 };
 const TCheckListArticleInfo& KyoStaArticle(int Kind);  // 0..31
 int KyoStaArticleTab(int Kind);                        // 1..4, 0 for none
+// The wall-quantity list's eight articles; an unknown kind shows no name.
+const TCheckListArticleInfo& HekStaArticle(int Kind);  // 0..7
 const char* KyoStaKouLabel(int No);                    // 0..9; "" beyond
 const char* HekStaKouLabel(int No);                    // 0..6; "" beyond
 // Row texts by number; "" beyond the table.

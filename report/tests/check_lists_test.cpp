@@ -353,3 +353,41 @@ TEST(CheckListFile, NoReportFolderBuildsTheDefaultsInMemoryOnly) {
     EXPECT_EQ(l.Count(), 8);
     EXPECT_FALSE(FileExists("StaChkList.dat"));
 }
+
+// A lower-storey column whose foot meets the top of a strip foundation and
+// stands on its outline (the centre line widened by the stem width).
+TEST(CheckListDefaults, ColumnOnFoundation) {
+    const struct {
+        const char* what;
+        double x, y, footAboveTop;
+        uint8_t floor;
+        uint8_t want;
+    } cases[] = {
+        {"on the centre line", 50000, 0, 0, 1, 1},
+        {"on the outline's edge", 50000, 6000, 0, 1, 1},
+        {"beside the foundation", 50000, 6001, 0, 1, 0},
+        {"beyond its end", 100001, 0, 0, 1, 0},
+        {"foot above the top", 50000, 0, 1, 1, 0},
+        {"an upper storey column", 50000, 0, 0, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRuleFixture f;
+        Model().LevelHeights[1] = 40000;
+        TKiso k;
+        k.ID = 1, k.StartX = 0, k.EndX = 100000, k.StemWidth = 12000, k.Dg = 40000;
+        Model().Lists.Kiso.Add(k);
+        f.AddColumn(1);
+        TColmRec col = Model().Columns[1];
+        col.FloorLo = c.floor;
+        col.Pos = {c.x, c.y};
+        col.Z1 = c.footAboveTop;
+        Model().Columns[1] = col;
+        TList_HekSta_ChkList h;
+        f.Build(h);
+        EXPECT_EQ(Rows(h, cHekStaRowCount)[2].check, c.want);
+        TList_KyoSta_ChkList k2;
+        f.Build(k2);
+        EXPECT_EQ(Rows(k2, cKyoStaRowCount)[2].check, c.want);
+    }
+}

@@ -213,3 +213,20 @@ TEST(ReportValues, NumberAndDatesFromTheResultsOrByHand) {
     ReplacePageTags(s, h, 3);
     EXPECT_EQ(h, "No.K-12 p3");
 }
+
+TEST(ReportWindowState, ProgressStepsAndCanvases) {
+    TReportWindowState s;
+    ShowProgressStep("nothing shown", s.Progress);  // no window: no step
+    TRecordingProgressWindow w;
+    w.BeginPhase("build", 10);
+    s.Progress.Window = &w;
+    ShowProgressStep("one", s.Progress);
+    ShowProgressStep("two", s.Progress);
+    ASSERT_EQ(w.Phases().size(), 1u);
+    EXPECT_EQ(w.Phases()[0].lastPosition, 2);
+    ASSERT_FALSE(w.Captions().empty());
+    EXPECT_EQ(w.Captions().back(), "two");
+    EXPECT_EQ(s.GetPageCanvas(), nullptr);
+    EXPECT_EQ(s.CurrentPage[0], 1);
+    EXPECT_EQ(s.Mode, 1);
+}
