@@ -1,0 +1,91 @@
+#pragma once
+
+// The state of one opening of the report window as a plain object: the page
+// standard and the page in memory, the settings, the view of the page, the
+// report values and page marks, the pattern names and the progress of the
+// running operation. The window form owns one; the page routines, the tag
+// routines, the builders and the painters take this object, never the form.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/keisan_env.h"
+#include "core/project_settings.h"
+#include "platform/canvas.h"
+#include "platform/progress.h"
+#include "platform/string_list.h"
+#include "report/page_standard.h"
+#include "report/report_page.h"
+
+constexpr int cPageMarkGroups = 20;  // groups 1..20
+constexpr int cPageMarkItems = 41;   // items 0..40
+constexpr size_t cCommonTagWidthCap = 60;
+
+// The values that the tags of every report of the window read.
+struct TReportValues {
+    std::string ReportNo;
+    std::string YearMonth;
+    std::string Date;
+    std::string ProjectName;
+    std::string Site;
+    std::string Owner;
+    std::string Designer;
+    // [group - 1][item]; 0 until a "%PAGE" mark sets it.
+    std::array<std::array<int32_t, cPageMarkItems>, cPageMarkGroups> PageMarks{};
+    int32_t CommonWidth = 0;
+
+    void Clear() { *this = TReportValues(); }
+    int32_t PageMark(int Group, int Item) const { return PageMarks[Group - 1][Item]; }
+};
+
+// The progress window of the running operation and its step count.
+struct TReportProgress {
+    TProgressWindow* Window = nullptr;
+    int Position = 0;
+};
+
+class TReportWindowState {
+public:
+    TReportWindowState();
+    TReportWindowState(const TReportWindowState&) = delete;
+    TReportWindowState& operator=(const TReportWindowState&) = delete;
+    ~TReportWindowState();
+
+    // World window of the page view (page millimetres) and its pixel size.
+    std::array<double, 4> PageView{};  // X min, Y min, X max, Y max
+    int32_t PagePixelWidth = 0, PagePixelHeight = 0;
+    int32_t Fitted = 0;
+    std::string AcceptedPageText;
+    std::array<int32_t, 3> CurrentPage{1, 1, 1};  // by tab index
+
+    std::unique_ptr<TKeisanEnv> Settings;
+    std::unique_ptr<TDataWorkFile> ProjectSettings;
+    TStatement_Kijun Kijun;
+    TStatement_Page Page;
+    TReportValues Values;
+
+    uint8_t Printing = 0;
+    TStringList PatternNames;         // 30 drawing patterns, object = index
+    TStringList SectionPatternNames;  // 10 section patterns, object = index
+    int32_t SavedPatternSet = 0;
+    TReportProgress Progress;
+    uint8_t Regenerated = 0;
+    uint8_t Mode = 1;  // 1 allowable stress with its summary, 2 wall quantity
+
+    // The canvases the window hands over: the page box and the off-screen
+    // figure bitmap. Null until the window installs them.
+    void SetPageCanvas(std::unique_ptr<TCanvas> Canvas) { fPageCanvas = std::move(Canvas); }
+    void SetFigureCanvas(std::unique_ptr<TCanvas> Canvas) { fFigureCanvas = std::move(Canvas); }
+    TCanvas* GetPageCanvas() const { return fPageCanvas.get(); }
+    TCanvas* GetFigureCanvas() const { return fFigureCanvas.get(); }
+
+private:
+    std::unique_ptr<TCanvas> fPageCanvas;
+    std::unique_ptr<TCanvas> fFigureCanvas;
+};
+
+// Sets the message of the progress window and moves its bar one step on.
+void ShowProgressStep(std::string_view Message, TReportProgress& Progress);
