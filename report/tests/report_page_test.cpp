@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/program_paths.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "report/tests/report_test_folder.h"
-#include "core/program_paths.h"
 #include "platform/sysutils.h"
 #include "report/page_standard.h"
 #include "report/report_stream.h"
+#include "report/tests/report_test_folder.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/scoped_global.h"
 
