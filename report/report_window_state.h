@@ -19,6 +19,8 @@
 #include "platform/string_list.h"
 #include "report/page_standard.h"
 #include "report/report_page.h"
+#include "report/tables/ng_list.h"
+#include "report/tables/report_work.h"
 
 constexpr int cPageMarkGroups = 20;  // groups 1..20
 constexpr int cPageMarkItems = 41;   // items 0..40
@@ -65,6 +67,11 @@ public:
     std::unique_ptr<TDataWorkFile> ProjectSettings;
     TStatement_Kijun Kijun;
     TStatement_Page Page;
+    // The table work data, the difference data and the NG list of the
+    // report being built or shown.
+    TStatement_Work Work;
+    TStatement_Sabun Sabun;
+    TStatement_NG NG;
     TReportValues Values;
 
     uint8_t Printing = 0;

@@ -1,0 +1,39 @@
+#include "platform/string_grid.h"
+
+#include "platform/exceptions.h"
+
+namespace {
+
+[[noreturn]] void RaiseGridRange(int Col, int Row) {
+    throw ERangeError("グリッドのセル (" + std::to_string(Col) + ", " + std::to_string(Row) + ") は範囲外です");
+}
+
+}  // namespace
+
+void TStringGrid::SetColCount(int Count) { Resize(Count, fRows); }
+void TStringGrid::SetRowCount(int Count) { Resize(fCols, Count); }
+
+const std::string& TStringGrid::Cells(int Col, int Row) const { return fCells[Index(Col, Row)]; }
+
+void TStringGrid::SetCell(int Col, int Row, std::string_view Text) { fCells[Index(Col, Row)] = std::string(Text); }
+
+void TStringGrid::ClearCells() {
+    for (std::string& c : fCells) c.clear();
+}
+
+size_t TStringGrid::Index(int Col, int Row) const {
+    if (Col < 0 || Col >= fCols || Row < 0 || Row >= fRows) RaiseGridRange(Col, Row);
+    return static_cast<size_t>(Row) * static_cast<size_t>(fCols) + static_cast<size_t>(Col);
+}
+
+void TStringGrid::Resize(int Cols, int Rows) {
+    if (Cols < 0 || Rows < 0) RaiseGridRange(Cols, Rows);
+    std::vector<std::string> cells(static_cast<size_t>(Cols) * static_cast<size_t>(Rows));
+    for (int r = 0; r < Rows && r < fRows; ++r)
+        for (int c = 0; c < Cols && c < fCols; ++c)
+            cells[static_cast<size_t>(r) * static_cast<size_t>(Cols) + static_cast<size_t>(c)] =
+                std::move(fCells[static_cast<size_t>(r) * static_cast<size_t>(fCols) + static_cast<size_t>(c)]);
+    fCells = std::move(cells);
+    fCols = Cols;
+    fRows = Rows;
+}

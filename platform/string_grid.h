@@ -1,0 +1,35 @@
+#pragma once
+
+// TStringGrid: a matrix of cell texts with fixed rows and columns, as the
+// report builder keeps its never-shown work grids. Cells outside the grid
+// raise ERangeError; growing keeps the texts in place, shrinking drops them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TStringGrid {
+public:
+    TStringGrid() = default;
+    TStringGrid(const TStringGrid&) = delete;
+    TStringGrid& operator=(const TStringGrid&) = delete;
+
+    int ColCount() const { return fCols; }
+    int RowCount() const { return fRows; }
+    void SetColCount(int Count);
+    void SetRowCount(int Count);
+    int FixedCols = 0;
+    int FixedRows = 0;
+
+    const std::string& Cells(int Col, int Row) const;
+    void SetCell(int Col, int Row, std::string_view Text);
+    // Every cell empty; the size stays.
+    void ClearCells();
+
+private:
+    size_t Index(int Col, int Row) const;
+    void Resize(int Cols, int Rows);
+
+    int fCols = 0, fRows = 0;
+    std::vector<std::string> fCells;  // row by row
+};

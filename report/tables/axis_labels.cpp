@@ -1,0 +1,42 @@
+#include "report/tables/axis_labels.h"
+
+#include <cmath>
+
+#include "core/numeric_helpers.h"
+#include "model/tables/building_model.h"
+
+namespace {
+
+std::string NearestAxisLabel(const TRecordTable<TAxisPosRec>& Axes, double C) {
+    if (Axes.Count() == 0) return {};
+    // The distance to an axis's guide segment is the plain coordinate
+    // difference: the segment spans the plan across the probe line.
+    Integer kept = 1;
+    double keptDist = std::fabs(C - Axes[1].Coord);
+    for (Integer i = 2; i <= Axes.Count(); ++i) {
+        const double d = std::fabs(C - Axes[i].Coord);
+        if (d < keptDist - 1e-4) {
+            kept = i;
+            keptDist = d;
+        }
+    }
+    const TAxisPosRec axis = Axes[kept];
+    std::string label = axis.Label.str();
+    // Half up to 0.1 mm: count tenths of a millimetre (10 internal units).
+    const Extended tenths = std::floor(static_cast<Extended>(keptDist) / 10 + 0.5L);
+    if (tenths == 0) return label;
+    label += C < axis.Coord - 1e-4 ? "-" : "+";
+    return label + FloatToStrTrim(tenths / 10);
+}
+
+}  // namespace
+
+std::string FormatAxisPosition(uint8_t Kind, double Pos) {
+    const BuildingModel& m = Model();
+    return NearestAxisLabel(Kind == 1 ? m.AxisPosX : m.AxisPosY, Pos);
+}
+
+std::string FormatAxisPoint(const TPoint2D& P) {
+    const BuildingModel& m = Model();
+    return NearestAxisLabel(m.AxisPosX, P.X) + "/" + NearestAxisLabel(m.AxisPosY, P.Y);
+}

@@ -1,0 +1,204 @@
+#include "report/tables/line_rows.h"
+
+#include "calc/keisan_main.h"
+#include "geometry/tolerance.h"
+#include "report/tables/axis_labels.h"
+
+namespace {
+
+// Axis kind of the line's own position and of positions along it.
+uint8_t LineKind(const std::string& Direction) { return Direction == "X" ? 2 : 1; }
+uint8_t AlongKind(const std::string& Direction) { return Direction == "X" ? 1 : 2; }
+
+std::string LineLabel(const std::string& Direction, double Metres) {
+    return FormatAxisPosition(LineKind(Direction), MetresToInner(Metres));
+}
+std::string AlongLabel(const std::string& Direction, double Millimetres) {
+    return FormatAxisPosition(AlongKind(Direction), MillimetresToInner(Millimetres));
+}
+
+uint8_t TrueFlag(bool B) { return B ? 1 : 2; }
+
+bool Holds(const TList_Longint& Ids, int32_t Id) { return Ids.IndexOf(Id) >= 0; }
+
+// The first wall line of the storey and direction that holds WallId: the
+// wall-line data first, then the axis-check lines (walls above, then below).
+bool FindWallLine(const TKeisanMain& Root, uint8_t Floor, bool AlongX, int32_t WallId, double& Pos) {
+    const TList_KeisanWallLineData& lines = AlongX ? *Root.WallLine.GetListX(Floor) : *Root.WallLine.GetListY(Floor);
+    for (int32_t i = 0; i < lines.Count(); ++i)
+        if (Holds(lines.GetItem(i)->WallIndexes, WallId)) {
+            Pos = lines.GetItem(i)->Pos;
+            return true;
+        }
+    const TList_KeisanStreetData& street =
+        AlongX ? *Root.StreetCalc.GetLinesX(Floor) : *Root.StreetCalc.GetLinesY(Floor);
+    for (int32_t i = 0; i < street.Count(); ++i) {
+        const TKeisanStreetData& s = *street.GetItem(i);
+        if (Holds(s.WallsAbove, WallId) || Holds(s.WallsBelow, WallId)) {
+            Pos = s.Position;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int TList_Statement_Work_Hekiryou::AddRow(uint8_t Floor, const TRowTexts<4>& Text1To4, const std::string& Direction,
+                                          const std::string& Text5, double LinePos, double StartPos, double EndPos,
+                                          const TRowFlags<2>& Flag1To2, uint8_t HasSpan, const TRowFlags<5>& Flag3To7,
+                                          const TRowValues<30>& Values) {
+    auto r = std::make_unique<TStatement_Work_Hekiryou>();
+    r->Floor = Floor;
+    r->Text.Put(1, Text1To4);
+    r->Text(5) = Text5;
+    r->Direction = Direction;
+    if (!Direction.empty()) {
+        r->AxisText = LineLabel(Direction, LinePos);
+        if (HasSpan == 1) {
+            r->FromText = AlongLabel(Direction, StartPos);
+            r->ToText = AlongLabel(Direction, EndPos);
+        }
+    }
+    r->Flag.Put(1, Flag1To2);
+    r->Flag.Put(3, Flag3To7);
+    r->Value.Put(1, Values);
+    return Append(std::move(r));
+}
+
+int TList_Statement_Work_Balance::AddRow(const TKeisanMain& Root, uint8_t Floor, const std::string& Direction,
+                                         int32_t WallId, bool Flag1, bool Flag2, bool Flag3, bool UsePerf,
+                                         double LinePos, const TRowValues<19>& Values) {
+    double qty = 0, qtyPerf = 0;
+    if (WallId != -1) {
+        const int32_t k = Root.Walls.IndexOfId(WallId);
+        if (k >= 0) {
+            const TKeisanWall& w = *Root.Walls.GetItem(k);
+            qty = w.GetWallQty46(0);
+            if (UsePerf) qtyPerf = w.GetWallQtyPerf(0);
+        }
+        if (UsePerf ? IsZeroEps(qty) && IsZeroEps(qtyPerf) : IsZeroEps(qty)) return -1;
+    }
+    auto r = std::make_unique<TStatement_Work_Balance>();
+    r->Floor = Floor;
+    r->Direction = Direction;
+    r->AxisText = LineLabel(Direction, LinePos);
+    r->Value.Put(1, Values);
+    r->WallQty = qty;
+    r->WallQtyPerf = qtyPerf;
+    if (WallId != -1) {
+        const bool alongX = Direction == "X";
+        double pos = 0;
+        if (FindWallLine(Root, Floor, alongX, WallId, pos)) {
+            r->LineText = FormatAxisPosition(alongX ? 2 : 1, MetresToInner(pos));
+            r->LinePos = pos;
+        }
+    }
+    r->Flag1 = TrueFlag(Flag1);
+    r->Flag2 = TrueFlag(Flag2);
+    r->Flag3 = TrueFlag(Flag3);
+    return Append(std::move(r));
+}
+
+int TList_Statement_Work_Seinou::AddRow(uint8_t Floor, const std::string& Text1, const std::string& Direction,
+                                        const TRowTexts<3>& Text2To4, const TRowFlags<8>& Flags, double LinePos,
+                                        double StartPos, double EndPos, const TRowValues<28>& Values) {
+    auto r = std::make_unique<TStatement_Work_Seinou>();
+    r->Floor = Floor;
+    r->Text(1) = Text1;
+    r->Text.Put(2, Text2To4);
+    r->Direction = Direction;
+    if (!Direction.empty()) {
+        r->AxisText = LineLabel(Direction, LinePos);
+        r->FromText = AlongLabel(Direction, StartPos);
+        r->ToText = AlongLabel(Direction, EndPos);
+    }
+    r->Flag.Put(1, Flags);
+    r->Value.Put(1, Values);
+    return Append(std::move(r));
+}
+
+int TList_Statement_Work_Tairyoku::AddRow(uint8_t Floor, const std::string& Direction, const std::string& Text1,
+                                          const std::string& Text2, uint8_t Flag1, double LinePos,
+                                          const TRowValues<4>& Values) {
+    auto r = std::make_unique<TStatement_Work_Tairyoku>();
+    r->Floor = Floor;
+    r->Direction = Direction;
+    r->AxisText = LineLabel(Direction, LinePos);
+    r->Text1 = Text1;
+    r->Text2 = Text2;
+    r->Flag1 = Flag1;
+    r->Value.Put(1, Values);
+    return Append(std::move(r));
+}
+
+int TList_Statement_Work_Yuka::AddRow(uint8_t Floor, const std::string& Direction, const std::string& Text1,
+                                      const std::string& Text2, int32_t Int1, const TRowFlags<5>& Flag1To5,
+                                      uint8_t HasAxis, uint8_t Flag6, double LinePos, const TRowValues<22>& Values) {
+    auto r = std::make_unique<TStatement_Work_Yuka>();
+    r->Floor = Floor;
+    r->Direction = Direction;
+    if (HasAxis == 1) r->AxisText = LineLabel(Direction, LinePos);
+    r->Text1 = Text1;
+    r->Text2 = Text2;
+    r->Int1 = Int1;
+    r->Flag.Put(1, Flag1To5);
+    r->Flag(6) = Flag6;
+    r->Value.Put(1, Values);
+    return Append(std::move(r));
+}
+
+int TList_Statement_Work_Chutou::AddRow(uint8_t Floor, const TRowTexts<3>& Text1To3, const TRowFlags<6>& Flag1To6,
+                                        const TPoint2D& P1, const TPoint2D& P2, const TRowValues<15>& Value1To15,
+                                        const std::string& Direction, const TRowTexts<3>& Text4To6,
+                                        const TRowFlags<6>& Flag7To12, double LinePos, double StartPos, double EndPos,
+                                        const TRowValues<14>& Value16To29) {
+    auto r = std::make_unique<TStatement_Work_Chutou>();
+    r->Floor = Floor;
+    r->Direction = Direction;
+    if (!Direction.empty()) {
+        r->AxisText = LineLabel(Direction, LinePos);
+        r->FromText = AlongLabel(Direction, StartPos);
+        r->ToText = AlongLabel(Direction, EndPos);
+    } else {
+        r->FromText = FormatAxisPoint(P1);
+        r->ToText = FormatAxisPoint(P2);
+    }
+    r->Text.Put(1, Text1To3);
+    r->Text.Put(4, Text4To6);
+    r->Flag.Put(1, Flag1To6);
+    r->Flag.Put(7, Flag7To12);
+    r->Value.Put(1, Value1To15);
+    r->Value.Put(16, Value16To29);
+    return Append(std::move(r));
+}
+
+int TList_Statement_Work_Dousashi::AddRow(uint8_t Floor, const TRowTexts<3>& Texts, uint8_t Flag1, uint8_t Flag2,
+                                          const TPoint2D& P1, const TPoint2D& P2, const TRowValues<3>& Values) {
+    auto r = std::make_unique<TStatement_Work_Dousashi>();
+    r->Floor = Floor;
+    r->FromText = FormatAxisPoint(P1);
+    r->ToText = "～" + FormatAxisPoint(P2);
+    r->Text.Put(1, Texts);
+    r->Flag1 = Flag1;
+    r->Flag2 = Flag2;
+    r->Value.Put(1, Values);
+    return Append(std::move(r));
+}
+
+int TList_Statement_Work_Gaisyuu::AddRow(uint8_t Floor, const TRowTexts<3>& Texts, const std::string& Direction,
+                                         const TRowFlags<3>& Flags, const TPoint2D& P, double LinePos1,
+                                         double LinePos2, const TRowValues<5>& Values) {
+    auto r = std::make_unique<TStatement_Work_Gaisyuu>();
+    r->Floor = Floor;
+    r->PointText = FormatAxisPoint(P);
+    r->Text.Put(1, Texts);
+    r->Direction = Direction;
+    if (!Direction.empty()) {
+        r->AxisText1 = LineLabel(Direction, LinePos1);
+        r->AxisText2 = LineLabel(Direction, LinePos2);
+    }
+    r->Flag.Put(1, Flags);
+    r->Value.Put(1, Values);
+    return Append(std::move(r));
+}

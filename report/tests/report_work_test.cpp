@@ -1,0 +1,72 @@
+#include "report/tables/report_work.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/keisan_main.h"
+#include "model/tables/building_model.h"
+#include "report/report_window_state.h"
+
+namespace {
+
+// One row in each of the 24 lists (no axes needed: labels may be empty).
+void FillEveryList(TStatement_Work& W) {
+    W.Zairyou.AddRow({"a"}, 0, 1, {});
+    W.Buzai.AddRow(1, "柱", "", {});
+    W.Hekiryou.AddRow(1, {}, "", "", 0, 0, 0, {}, 0, {}, {});
+    W.Chutou.AddRow(1, {}, {}, {}, {}, {}, "", {}, {}, 0, 0, 0, {});
+    W.Seinou.AddRow(1, "", "", {}, {}, 0, 0, 0, {});
+    W.Tairyoku.AddRow(1, "X", "", "", 0, 0, {});
+    W.Yuka.AddRow(1, "X", "", "", 0, {}, 0, 0, 0, {});
+    W.Dousashi.AddRow(1, {}, 0, 0, {}, {}, {});
+    W.Gaisyuu.AddRow(1, {}, "", {}, {}, 0, 0, {});
+    for (auto* k : {&W.Katei, &W.Katei2, &W.Katei3, &W.Katei4, &W.Katei5}) k->AddRow(1, {}, {}, {}, 0, {});
+    W.Keisan.AddRow("", 0, 0, 0, {});
+    W.Hari.AddRow({}, {}, {}, 0, {}, {}, {}, {}, {}, {}, {}, {}, {});
+    W.Suihei82.AddRow({}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {});
+    W.Kajyuu.AddRow({}, {}, {}, 0, {}, {}, {});
+    W.Kiso.AddRow({}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {});
+    W.Fuki.AddRow(1, "", 0, {});
+    W.HariZone.AddRow(1, 1, 1, 1, TList_Longint{5});
+    W.Gaiyou.AddRow({}, 0, {});
+}
+
+}  // namespace
+
+TEST(ReportWork, TableFillKeepsTheRunListsAndClearEmptiesAll) {
+    TScopedModel model;
+    TKeisanMain root;
+    TStatement_Work w;
+    FillEveryList(w);
+    w.Balance.AddRow(root, 1, "X", -1, true, true, true, false, 0, {});
+
+    w.ClearTableRows();
+    EXPECT_EQ(w.Buzai.Count(), 1);
+    EXPECT_EQ(w.HariZone.Count(), 1);
+    for (auto* k : {&w.Katei2, &w.Katei3, &w.Katei4, &w.Katei5}) EXPECT_EQ(k->Count(), 1);
+    const int tableRows = w.Zairyou.Count() + w.Hekiryou.Count() + w.Balance.Count() + w.Chutou.Count() +
+        w.Seinou.Count() + w.Tairyoku.Count() + w.Yuka.Count() + w.Dousashi.Count() + w.Gaisyuu.Count() +
+        w.Katei.Count() + w.Keisan.Count() + w.Hari.Count() + w.Suihei82.Count() + w.Kajyuu.Count() +
+        w.Kiso.Count() + w.Fuki.Count() + w.Gaiyou.Count();
+    EXPECT_EQ(tableRows, 0);
+
+    w.Clear();
+    EXPECT_EQ(w.Buzai.Count() + w.HariZone.Count() + w.Katei2.Count() + w.Katei3.Count() + w.Katei4.Count() +
+                  w.Katei5.Count(),
+              0);
+}
+
+TEST(ReportWork, DiagramStartsAtTheDefinitionDefaults) {
+    TStatement_Work w;
+    EXPECT_EQ(w.TableKind, 0);
+    EXPECT_EQ(w.Diagram.RowCount, 1);
+    EXPECT_EQ(w.Diagram.NGFont, 1);
+    EXPECT_EQ(w.Diagram.TextGrid.RowCount(), 0);
+    EXPECT_EQ(w.Diagram.ColWidths.Count(), 0);
+}
+
+TEST(ReportWork, TheWindowStateOwnsWorkDataAndNGList) {
+    TReportWindowState state;
+    EXPECT_EQ(state.Work.Zairyou.Count(), 0);
+    EXPECT_EQ(state.NG.List.Count(), 0);
+    EXPECT_EQ(state.Sabun.List1.Count(), 0);
+}
