@@ -92,7 +92,7 @@ TEST(NGListFile, FewerThanFiveHeadingsAreRefused) {
 
 TEST(NGListFile, LongerRecordIsSkippedToItsEndAndNegativeTextLengthIsEmpty) {
     TByteBuilder b = Header();
-    TByteBuilder first = Record(44, 1, {1, 0, 0, 0, 0}, 2, "ab");
+    TByteBuilder first = Record(40, 1, {1, 0, 0, 0, 0}, 2, "ab");
     first.raw("XXXXXX");  // fields of a later version
     TByteBuilder second = Record(32, 2, {2, 0, 0, 0, 0}, -5, "");
     b.i32(2).raw(first.b).raw(second.b);
