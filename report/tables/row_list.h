@@ -19,6 +19,8 @@
 //     Flag10..Flag13                 -> Flag(7)..Flag(10)
 //     X1, Y1, X2, Y2 (sorting)       -> StartPoint.X, StartPoint.Y, EndPoint.X, EndPoint.Y
 //     Value1..Value59                -> Value(1)..Value(59)
+//     Int4..Int11                    -> no field: the row holds the two
+//                                       end points there
 //   Suihei82 and Kiso, tag rules: Position1..Position4 -> PosText1..PosText4.
 //   Kajyuu, tag rules: Text1..Text3 (位置1..3) -> PosText1..PosText3,
 //     Text4..Text8 (名称) -> Text(1)..Text(5).
