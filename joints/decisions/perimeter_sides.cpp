@@ -39,7 +39,10 @@ int LevelOfHeight(double Height) {
     return f;
 }
 
-int VertexCount(const TPerimeterRec& R) { return std::clamp<int>(R.PointCount, 0, 41); }
+int VertexCount(const TPerimeterRec& R) {
+    const Integer n = R.PointCount;
+    return std::clamp<int>(n, 0, 41);
+}
 
 TPerimeterSideSet Bits(int A, int B) { return (1u << A) | (1u << B); }
 

@@ -8,6 +8,7 @@
 #include "model/edits/edit_follow_up.h"
 #include "model/services/edit_services.h"
 #include "model/tables/joint_store.h"
+#include "platform/files.h"
 #include "platform/streams.h"
 
 namespace {

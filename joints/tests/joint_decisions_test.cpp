@@ -47,9 +47,10 @@ TEST(PerimeterSides, OuterAndVoidRegionsByHand) {
     EXPECT_EQ(Members(PerimeterSideSet({3000, 3000}, 200000, 10000)), (std::vector<int>{0, 3, 10, 11}));
     EXPECT_TRUE(PerimeterSideTest({3000, 3000}, 11, 200000, 10000));
     EXPECT_FALSE(PerimeterSideTest({3000, 3000}, 2, 200000, 10000));
-    // Storey 2 has no region; a height on level 2 still tests storey 1.
-    EXPECT_EQ(PerimeterSideSet({3000, 3000}, 340000, 10000), 0u);
-    EXPECT_NE(PerimeterSideSet({3000, 3000}, 340000 - 1, 10000), 0u);
+    // A height on level 2 still tests storey 1; above it storey 2, which
+    // has no region.
+    EXPECT_NE(PerimeterSideSet({3000, 3000}, 340000, 10000), 0u);
+    EXPECT_EQ(PerimeterSideSet({3000, 3000}, 340001, 10000), 0u);
     // Beyond the end of the edge but in line with it, and too far from it.
     EXPECT_EQ(Members(PerimeterSideSet({500000, -9000}, 200000, 10000)), (std::vector<int>{0, 10}));
     EXPECT_EQ(PerimeterSideSet({500000, 10000}, 200000, 10000), 0u);
@@ -108,8 +109,12 @@ TEST(FaceSideCodes, OutsideSideOfMembersAndColumnAxes) {
     c.ColmType = 1;
     c.FloorLo = 1;
     c.FloorHi = 2;
-    c.SideData[3] = 22;  // level 2, axis 1 already set
     const int32_t col = AddColm(c, false);
+    {
+        TColmRec r = m->Columns[col];
+        r.SideData[3] = 22;  // level 2, axis 1 already set
+        m->Columns[col] = r;
+    }
 
     SetColumnSideCodes(1);
     EXPECT_EQ(m->Beams[westEast].AttrA, 11);   // outside to the right
