@@ -112,6 +112,33 @@ TEST_F(PortalBolts, TwoSidedPullBoltIsSharedWithTheMemberOnTheOppositeFace) {
     EXPECT_EQ(q.InUse.get(1), 0);
 }
 
+TEST_F(PortalBolts, MemberRestingOnTheEndMovesThePullBoltToTheBottomFace) {
+    const Integer over = F.AddBeamAt({15250, -50000}, {15250, 50000}, 21000);
+    TBeamRec b = F.M->Beams[F.M->Beams.Count()];
+    b.Z = 21000;  // its bottom on the girder's top
+    F.M->Beams[F.M->Beams.Count()] = b;
+    const TShikuEndRec r = Place(F.Girder, 0);
+    EXPECT_EQ(r.InUse.get(0), 0);
+    EXPECT_EQ(r.InUse.get(1), 0xFF);
+    EXPECT_EQ(r.BoltKind.get(1), 1);
+    EXPECT_EQ(r.Height.get(1), 16500);  // 240 mm less the 75 mm from the bottom
+    EXPECT_NE(over, 0);
+}
+
+TEST_F(PortalBolts, BoltCommandSkipsHardwareEnds) {
+    TKanaRec k{};
+    k.JointNo = 77;
+    k.Code = 1;
+    F.M->Kana.Append(k);
+    TBeamRec b = F.M->Beams[2];  // the beam into the girder
+    b.JointNo1 = 77;
+    F.M->Beams[2] = b;
+    ReplaceHagoitaForKinds(A, T);
+    EXPECT_EQ(FindShikuEnd(F.Beam, 0), 0);
+    EXPECT_GT(FindShikuEnd(F.Girder, 0), 0);
+    EXPECT_EQ(TKanaRec(F.M->Kana[1]).Code, 1);
+}
+
 TEST_F(PortalBolts, HangerBoltOnTheSideOfTheGirder) {
     const TShikuEndRec r = Place(F.Beam, 0);
     // Span 210 mm: one bolt 105 mm down; mid-span, beam left of the girder.

@@ -365,6 +365,45 @@ TEST_F(PortalCrossings, JoistNotchIntoTheBeamItCrosses) {
     EXPECT_EQ(w.CandidateCount, 1);
 }
 
+TEST_F(PortalCrossings, BraceEndsOnTheLongFacesOfGirderAndBeam) {
+    S.Maker(0, {"火打ち彫り"});
+    S.Rules({{"仕口配置1_20_-1", "19"}});
+    THiuchiRec h{};
+    h.ID = 1;
+    h.Floor = 2;
+    h.Width = 9000;
+    h.Depth2 = 9000;
+    h.Drop = 6000;  // top 298,500, bottom 289,500
+    h.Line = {{170000, 5250}, {176750, 12000}};
+    F.M->Hiuchi.Append(h);
+    const Integer brace = OfsBaseValue(kBaseHiuchi) + 1;
+    TMetalMaker maker;
+    maker.Load(gMetalPath + "/MetalMaker.ini");
+    struct Case {
+        TPoint2D end;
+        Integer receiver;
+        double dimT, dimU;
+    } cases[] = {{{170000, 5250}, F.Girder, -1500, -13500}, {{176750, 12000}, F.Beam, -1500, -10500}};
+    for (const Case& c : cases) {
+        TShikuWorkRec w;
+        ClearShikuWorkRec(w);
+        DecideHiuchiNotches(brace, 2, c.end, 6000, maker, w);
+        EXPECT_EQ(w.MemberID, c.receiver);
+        EXPECT_EQ(w.JointCode, 19);
+        EXPECT_EQ(w.CandidateCount, 2);
+        EXPECT_EQ(w.CandidateCodes[1], 50);
+        EXPECT_EQ(w.DimT, c.dimT);
+        EXPECT_EQ(w.DimU, c.dimU);
+        EXPECT_EQ(w.DimE, 1);
+        EXPECT_EQ(w.DimC, 1500);
+    }
+    // At the very end of the beam's face (t = 0) the beam does not take it.
+    TShikuWorkRec w;
+    ClearShikuWorkRec(w);
+    DecideHiuchiNotches(brace, 2, {176750, 5250}, 6000, maker, w);
+    EXPECT_NE(w.MemberID, F.Beam);
+}
+
 TEST(HipValleySplice, LowerPieceCarriesTheMaleHalf) {
     TJointSettings s;
     s.Maker(0, {"相欠き"});
