@@ -4,8 +4,10 @@
 #include "joints/decisions/joint_environment.h"
 #include "joints/model_joint_rules.h"
 #include "joints/tests/joint_fixtures.h"
+#include "model/tables/model_appends.h"
 #include "model/access/member_info.h"
 #include "model/edits/edit_follow_up.h"
+#include "model/edits/member_divide.h"
 #include "model/services/edit_services.h"
 #include "model/tables/joint_store.h"
 #include "platform/files.h"
@@ -206,6 +208,39 @@ TEST_F(PortalBolts, ModelAndCommandsReachTheBoltsAndSideCodesThroughTheSeam) {
     const Integer b = FindShikuEnd(F.Beam, 0);
     ASSERT_GT(b, 0);
     EXPECT_EQ(TShikuEndRec(F.M->ShikuEnds[b]).BoltKind.get(2), 0);
+    // Dividing the girder decides and bolts the two new ends.
+    EXPECT_NO_THROW(DivideMemberAtById(F.Girder, {182000, 0}, {182000, 0}, {182000, 0}, 1000, true));
+    EXPECT_GT(FindShikuEnd(F.Girder, 1), 0);
+}
+
+TEST(HangerBolts, ASixthPartnerIsLeftOut) {
+    TJointSettings settings;
+    TScopedModel m;
+    m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    auto beam = [&](TPoint2D a, TPoint2D b, double z, double depth) {
+        TBeamRec r{};
+        r.Line = {a, b};
+        r.Width = 10500;
+        r.Depth = depth;
+        r.Z = z;
+        r.Floor = 2;
+        return OfsBaseValue(kBaseBeam) + m->Beams[AddBeam(r, 0, 0)].ID;
+    };
+    // Six shallow girders stacked along y = 0, each 60 mm deep, all within
+    // the 360 mm depth of the beam that ends on them.
+    std::vector<Integer> girders;
+    for (int i = 0; i < 6; ++i) girders.push_back(beam({-100000, 0}, {100000, 0}, -6000.0 * i, 6000));
+    const Integer end = beam({0, 5250}, {0, 100000}, 0, 36000);
+    TBoltAutoSettings a;
+    a.AutoHanger = true;
+    TShikuEndRec t{};
+    TShikuEndRec r;
+    PlaceHagoitaDefaults(false, end, 0, t, a, r);
+    // Five partners span 300 mm: one bolt 150 mm down, in the third girder.
+    EXPECT_EQ(r.InUse.get(2), 0xFF);
+    EXPECT_EQ(r.Partner.get(2), girders[2]);
+    EXPECT_EQ(r.Height.get(2), 15000);
+    EXPECT_EQ(r.InUse.get(3), 0);
 }
 
 TEST(JointEnvironment, SettingsRewrittenWithinTheSameSecondAreReadAgain) {
