@@ -1,6 +1,8 @@
 #include "joints/model_joint_rules.h"
 
+#include "joints/bolts/default_bolts.h"
 #include "joints/decisions/beam_end_joints.h"
+#include "joints/decisions/perimeter_sides.h"
 #include "joints/joint_work_record.h"
 
 void TModelJointRules::ClearShikuWorkRec(TShikuWorkRec& w) { ::ClearShikuWorkRec(w); }
@@ -13,9 +15,19 @@ void TModelJointRules::DecideBeamEndJoints(Byte kind, Integer member, Byte level
 
 void TModelJointRules::PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) { ::PackKanaRec(w, rec); }
 
-void TModelJointRules::PlaceHagoitaDefaults(Byte, Integer, Byte, Byte, TShikuEndRec&, const TBoltAutoSettings&,
-                                            const TShikuEndRec&) {
-    throw EServiceNotAvailable("仕口ボルトの自動配置が使えません（仕口ボルトの判定が組み込まれていません）。");
+void TModelJointRules::PlaceHagoitaDefaults(Byte mode, Integer member, Byte end, Byte, TShikuEndRec& rec,
+                                            const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) {
+    ::PlaceHagoitaDefaults(mode != 0, member, end, tmpl, settings, rec);
+}
+
+void TModelJointRules::ReplaceHagoitaForKinds(const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) {
+    ::ReplaceHagoitaForKinds(settings, tmpl);
+}
+
+void TModelJointRules::SetColumnSideCodes(Byte base) { ::SetColumnSideCodes(base); }
+
+bool TModelJointRules::PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance) {
+    return ::PerimeterSideTest(point, side, height, distance);
 }
 
 TModelJointRulesScope::TModelJointRulesScope(IModelJointRules& Rules) {

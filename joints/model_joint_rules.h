@@ -2,9 +2,9 @@
 
 #include "model/services/edit_services.h"
 
-// The joint decisions the member edits of the model call: clearing and
-// packing the work record and the beam-end decision. The default joint
-// bolts are not here yet; asking for them raises EServiceNotAvailable.
+// The joint decisions the member edits of the model and the main window's
+// commands call: the work record, the beam-end decision, the default joint
+// bolts, the face side codes and the perimeter side test.
 class TModelJointRules : public IModelJointRules {
 public:
     void ClearShikuWorkRec(TShikuWorkRec& w) override;
@@ -14,6 +14,9 @@ public:
     void PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) override;
     void PlaceHagoitaDefaults(Byte mode, Integer member, Byte end, Byte flag, TShikuEndRec& rec,
                               const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) override;
+    void ReplaceHagoitaForKinds(const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) override;
+    void SetColumnSideCodes(Byte base) override;
+    bool PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance) override;
 };
 
 // Installs the rules for its lifetime and puts back what was there before.

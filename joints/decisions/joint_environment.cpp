@@ -9,8 +9,11 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
 
 const std::array<const char*, 61> MemberCategoryNames = {
     "柱",     "梁",       "土台",     "大引き",   "根太",       "根太掛け", "基礎束",     "小屋束",   "棟木",
@@ -29,16 +32,23 @@ const std::array<const char*, 22> JointSituationNames = {
 
 namespace {
 
+// A file is known by its bytes: a rewrite within the same second and of
+// the same size must still be seen, so time and size alone do not do.
 struct TStamp {
-    TDateTime Age = 0;
-    Int64 Size = -1;
+    bool Exists = false;
+    std::string Bytes;
     bool operator==(const TStamp&) const = default;
 };
 
 TStamp StampOf(const std::string& Path) {
     TStamp s;
-    if (!FileAge(Path, s.Age)) return {};
-    s.Size = FileSizeOf(Path);
+    if (!FileExists(Path)) return s;
+    try {
+        s.Bytes = LoadFileBytes(Path);
+        s.Exists = true;
+    } catch (const Exception&) {
+        return {};
+    }
     return s;
 }
 
@@ -55,19 +65,29 @@ std::map<std::pair<std::string, int>, TCacheEntry<TArikamaSet>> gArikamaCache;
 
 constexpr const char* cSection = "仕口環境";
 
-double ReadLength(std::string_view Key, std::string_view Default) {
+double ReadLength(std::string_view Key, std::string_view Default) { return ReadJointLength(Key, Default); }
+
+}  // namespace
+
+double ReadJointLength(std::string_view Key, std::string_view Default) {
     return static_cast<double>(StrToInner100(CachedIniFile(gIniSFile)->ReadString(cSection, Key, Default)));
 }
 
-}  // namespace
+Integer ReadJointInteger(std::string_view Key, Integer Default) {
+    return CachedIniFile(gIniSFile)->ReadInteger(cSection, Key, Default);
+}
 
 std::shared_ptr<const TMemIniFile> CachedIniFile(const std::string& Path) {
     const TStamp stamp = StampOf(Path);
     std::lock_guard<std::mutex> lock(gCacheLock);
     auto& e = gIniCache[Path];
     if (!e.Value || !(e.Stamp == stamp)) {
-        auto ini = std::make_shared<TMemIniFile>(stamp.Size < 0 ? std::string() : Path);
-        if (stamp.Size < 0) ini->Clear();
+        auto ini = std::make_shared<TMemIniFile>(std::string());
+        if (stamp.Exists) {
+            TStringList lines;
+            lines.SetText(stamp.Bytes);
+            ini->SetStrings(lines);
+        }
         e = {stamp, ini};
     }
     return e.Value;
@@ -94,7 +114,7 @@ std::shared_ptr<const TArikamaSet> CachedArikamaSet(int N) {
     if (!e.Value || !(e.Stamp == stamp)) {
         auto s = std::make_shared<TArikamaSet>(N);
         // Reading never writes here: a missing file reads nothing.
-        if (stamp.Size >= 0) s->LoadFromFile(path, 0);
+        if (stamp.Exists) s->LoadFromFile(path, 0);
         e = {stamp, s};
     }
     return e.Value;

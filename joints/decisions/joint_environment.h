@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/nc_dimension_sets.h"
 #include "core/owner_info.h"
@@ -13,8 +14,8 @@ class TMemIniFile;
 
 // The joint rules and single values of section [仕口環境] of the project's
 // joint settings, and the other settings files the joint decisions read.
-// Files are read through a cache keyed by path, time and size, so a change
-// made by the settings dialogs is seen at the next call.
+// Files are read anew at every call and parsed again only when their bytes
+// changed, so a change made by the settings dialogs is seen at the next call.
 
 extern const std::array<const char*, 61> MemberCategoryNames;
 extern const std::array<const char*, 22> JointSituationNames;
@@ -27,6 +28,11 @@ std::shared_ptr<const TMetalMaker> CachedMetalMaker();
 std::shared_ptr<const TArikamaSet> CachedArikamaSet(int N);
 // 継手基準 of the project settings.
 int ReadJointReference();
+
+// A length of section [仕口環境], written in millimetres, as an internal
+// length; an integer of the same section.
+double ReadJointLength(std::string_view Key, std::string_view Default);
+Integer ReadJointInteger(std::string_view Key, Integer Default);
 
 // The code of rule 仕口配置A_B_S; 0 when there is none.
 Byte ReadJointRule(const TMetalMaker& Maker, int A, int B, int S);

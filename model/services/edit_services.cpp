@@ -33,3 +33,15 @@ IModelGeneration& ModelGeneration() {
     if (!gGeneration) throw EServiceNotAvailable("間柱の配置が使えません（部材生成が組み込まれていません）。");
     return *gGeneration;
 }
+
+void IModelJointRules::ReplaceHagoitaForKinds(const TBoltAutoSettings&, const TShikuEndRec&) {
+    throw EServiceNotAvailable("仕口ボルトの自動配置が使えません（仕口ボルトの判定が組み込まれていません）。");
+}
+
+void IModelJointRules::SetColumnSideCodes(Byte) {
+    throw EServiceNotAvailable("断熱面の判定が使えません（外周の判定が組み込まれていません）。");
+}
+
+bool IModelJointRules::PerimeterSideTest(const TPoint2D&, Byte, Double, Double) {
+    throw EServiceNotAvailable("外周の判定が使えません（外周の判定が組み込まれていません）。");
+}

@@ -30,8 +30,17 @@ public:
                                      Double relTop, const TPoint2D& endPoint, TShikuWorkRec& w, TStringList& scratch,
                                      Byte mode) = 0;
     virtual void PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) = 0;
+    // Mode 1 also writes the other ends of shared bolts into the end-record
+    // table; flag is not read.
     virtual void PlaceHagoitaDefaults(Byte mode, Integer member, Byte end, Byte flag, TShikuEndRec& rec,
                                       const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) = 0;
+    // The default joint bolts of every beam end (the automatic joint-bolt
+    // command), the face side codes still 0 (before the insulation-face
+    // command) and the perimeter side test of the automatic placements.
+    // Rules that do not offer them answer "not available".
+    virtual void ReplaceHagoitaForKinds(const TBoltAutoSettings& settings, const TShikuEndRec& tmpl);
+    virtual void SetColumnSideCodes(Byte base);
+    virtual bool PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance);
 };
 
 class IModelRoofEngine {

@@ -1,0 +1,435 @@
+#include "joints/bolts/default_bolts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "geometry/tolerance.h"
+#include "joints/decisions/joint_environment.h"
+#include "joints/decisions/perimeter_sides.h"
+#include "model/access/element_lists.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_store.h"
+#include "platform/string_list.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr Byte kUsed = 0xFF;
+constexpr size_t kMaxHangerPartners = 5;
+
+TShikuEndRec FreshEnd(Integer Member, Byte End, Integer FacePartner) {
+    TShikuEndRec r{};
+    r.Member = Member;
+    r.End = End;
+    for (size_t i = 0; i < 8; ++i) r.BoltCode.set(i, FacePartner);
+    return r;
+}
+
+std::vector<Integer> MembersOfKinds(std::initializer_list<int> Kinds) {
+    TStringList list;
+    ListElementsOfKinds(TElementKindSet(Kinds), &list, 0);
+    std::vector<Integer> ids;
+    ids.reserve(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
+    return ids;
+}
+
+// Perpendicular offset d (left positive) and distance t along A->B.
+bool Relate(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& D, double& T, double& Len) {
+    double before, after;
+    if (!Pt_LineRelPos(A.X, A.Y, B.X, B.Y, P.X, P.Y, D, before, after)) return false;
+    T = -before;
+    Len = T - after;
+    return true;
+}
+
+bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    double d, t, len;
+    if (!Relate(A, B, P, d, t, len)) return false;
+    return IsZeroEps(d) && GreaterEps(t, 0, kEps) && LessEps(t, len, kEps);
+}
+
+// Writes face Face of the stored end record of (Member, End), appending a
+// record of zeros when there is none.
+template <class F>
+void UpdateStoredEnd(Integer Member, Byte End, F&& Write) {
+    BuildingModel& m = Model();
+    const Integer k = FindShikuEnd(Member, End);
+    TShikuEndRec r = k > 0 ? TShikuEndRec(m.ShikuEnds[k]) : FreshEnd(Member, End, 0);
+    Write(r);
+    if (k > 0) m.ShikuEnds[k] = r;
+    else AddShikuEnd(r);
+}
+
+// Offset of the wider member's end from the narrower one's line, signed by
+// the side seen from the foot of that end toward the narrower member's end.
+double SignedCoreOffset(const TPoint2D& WideEnd, const TPoint2D& NarrowA, const TPoint2D& NarrowB,
+                        const TPoint2D& NarrowEnd) {
+    const TPoint2D f = Pt_ProjectOnLine(NarrowA, NarrowB, WideEnd);
+    const double dist = Pt_Dist(f.X, f.Y, WideEnd.X, WideEnd.Y);
+    return Pt_Side(f.X, f.Y, NarrowEnd.X, NarrowEnd.Y, WideEnd.X, WideEnd.Y) < 0 ? -dist : dist;
+}
+
+struct TEnd {
+    Integer Id = 0;
+    Byte End = 0;
+    TBuzaiInfoRec Info{};
+    TPoint2D Point, Other;
+    double L = 0;  // top at this end
+};
+
+void ColumnPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Columns,
+                const std::vector<Integer>& Horizontals, const TShikuEndRec& Tmpl, TShikuEndRec& R) {
+    const double L = E.L, H = E.Info.H;
+    for (Integer cid : Columns) {
+        TBuzaiInfoRec c;
+        GetMemberInfo(cid, c);
+        const double foot = c.ZTopS, head = c.ZTopE;
+        if (!Range_Relation(8, head, head - foot, L, H, 0)) continue;
+        std::array<TPoint2D, 5> o{};
+        PointMemberOutline(c.P1, o, c.W, c.H, c.Angle);
+        int k = -1;
+        for (int f = 0; f < 4 && k < 0; ++f)
+            if (OnEdge(o[static_cast<size_t>(f)], o[static_cast<size_t>(f + 1)], E.Point)) k = f;
+        if (k >= 0) {
+            int sideKind = 99;
+            if (LessEps(head, L, kEps)) {
+                if (L - head > H / 2) sideKind = 1;
+            } else if (LessEps(L - H, foot, kEps)) {
+                if (foot - (L - H) > H / 2) sideKind = 0;
+            }
+            bool carried = false;
+            if (sideKind == 0 || sideKind == 1) {
+                const double e = (k == 1 || k == 3) ? c.W / 2 : c.H / 2;
+                for (Integer hid : Horizontals) {
+                    if (hid == E.Id) continue;
+                    TBuzaiInfoRec h;
+                    GetMemberInfo(hid, h);
+                    double d, t, len;
+                    if (!Relate(h.P1, h.P2, c.P1, d, t, len)) continue;
+                    if (!LessEps(std::fabs(d), h.W / 2, kEps) || !LessEps(-e, t, kEps) || !LessEps(t, len + e, kEps))
+                        continue;
+                    if (sideKind == 1 ? EqualEps(h.ZBotS, head, kEps) : EqualEps(h.ZTopS, foot, kEps)) {
+                        carried = true;
+                        break;
+                    }
+                }
+            }
+            if (!carried) {
+                // A member resting on this end puts the bolt on the bottom face.
+                const TPoint2D inner = Pt_Polar(E.Point, Pt_Angle(E.Point.X, E.Point.Y, E.Other.X, E.Other.Y), 10000);
+                int face = 0;
+                for (Integer hid : Horizontals) {
+                    if (hid == E.Id) continue;
+                    TBuzaiInfoRec h;
+                    GetMemberInfo(hid, h);
+                    if (!EqualEps(h.ZBotS, L, kEps)) continue;
+                    double d, t, len;
+                    if (!Relate(h.P1, h.P2, inner, d, t, len)) continue;
+                    if (LessEqEps(std::fabs(d), h.W / 4, kEps) && GreaterEps(t, 0, kEps) && LessEps(t, len, kEps)) {
+                        face = 1;
+                        break;
+                    }
+                }
+                const size_t F = static_cast<size_t>(face);
+                if (R.InUse.get(F) == 0) {
+                    const int kk = (k + 2) % 4;
+                    Integer partner = 0;
+                    Byte partnerEnd = 0;
+                    TBuzaiInfoRec pinfo{};
+                    for (Integer hid : Horizontals) {
+                        if (hid == E.Id) continue;
+                        TBuzaiInfoRec h;
+                        GetMemberInfo(hid, h);
+                        const TPoint2D a = o[static_cast<size_t>(kk)], b = o[static_cast<size_t>(kk + 1)];
+                        auto levelAt = [&](Byte end) {
+                            const double top = end == 0 ? h.ZTopS : h.ZTopE, bot = end == 0 ? h.ZBotS : h.ZBotE;
+                            return face == 0 ? EqualEps(top, L, kEps) : EqualEps(bot, L - H, kEps);
+                        };
+                        if (!levelAt(0)) continue;
+                        if (OnEdge(a, b, h.P1)) partnerEnd = 0;
+                        else if (OnEdge(a, b, h.P2)) partnerEnd = 1;
+                        else continue;
+                        partner = hid;
+                        pinfo = h;
+                        break;
+                    }
+                    const size_t s = (k == 1 || k == 3) ? 1 : 0;
+                    const double tdepth = Tmpl.Height.get(s);
+                    const double depth = face == 0 ? tdepth : H - tdepth;
+                    R.InUse.set(F, kUsed);
+                    R.Partner.set(F, cid);
+                    R.OwnCounterbore.set(F, 0);
+                    R.Height.set(F, depth);
+                    const bool cb = Tmpl.PartnerCounterbore.get(0) != 0 &&
+                                    PerimeterSideTest(c.P1, static_cast<Byte>(kk), L - depth, c.W);
+                    R.PartnerCounterbore.set(F, cb ? kUsed : 0);
+                    if (partner != 0) {
+                        R.BoltKind.set(F, k <= 1 ? 2 : 102);
+                        R.PartnerCounterbore.set(F, 0);
+                        R.NameCode.set(F, Tmpl.NameCode.get(1));
+                        if (PartnerUpdate) {
+                            const TPoint2D pend = partnerEnd == 0 ? pinfo.P1 : pinfo.P2;
+                            double own = 0, theirs = 0;
+                            if (LessEps(E.Info.W, pinfo.W, kEps))
+                                theirs = SignedCoreOffset(pend, E.Info.P1, E.Info.P2, E.Point);
+                            else
+                                own = SignedCoreOffset(E.Point, pinfo.P1, pinfo.P2, pend);
+                            R.CoreOffset = own;
+                            const double pdepth = face == 0 ? tdepth : pinfo.H - tdepth;
+                            const Byte pkind = kk <= 1 ? 2 : 102;
+                            const Integer code = Tmpl.NameCode.get(1);
+                            UpdateStoredEnd(partner, partnerEnd, [&](TShikuEndRec& p) {
+                                p.InUse.set(F, kUsed);
+                                p.Partner.set(F, cid);
+                                p.OwnCounterbore.set(F, 0);
+                                p.PartnerCounterbore.set(F, 0);
+                                p.Height.set(F, pdepth);
+                                p.BoltKind.set(F, pkind);
+                                p.NameCode.set(F, code);
+                                p.CoreOffset = theirs;
+                            });
+                        }
+                    } else {
+                        R.BoltKind.set(F, 1);
+                        R.NameCode.set(F, Tmpl.NameCode.get(0));
+                    }
+                }
+            }
+        }
+        if (R.InUse.get(0) != 0 || R.InUse.get(1) != 0) break;
+    }
+}
+
+struct THangerPartner {
+    Integer Id = 0;
+    double Top = 0, Bottom = 0;
+    TPoint2D Start, End;
+    double Width = 0;
+};
+
+void BeamPass(bool PartnerUpdate, const TEnd& E, const std::vector<Integer>& Horizontals,
+              const TBoltAutoSettings& Settings, const TShikuEndRec& Tmpl, Byte DefaultSide, TShikuEndRec& R) {
+    const TBuzaiInfoRec& m = E.Info;
+    const double L = E.L, H = m.H, W = m.W;
+    if (!Settings.AutoHanger) return;
+    if (Settings.HangerDepthCondition && LessEps(H, Settings.HangerMinDepth, kEps)) return;
+    if (Settings.HangerLengthCondition) {
+        const double len = std::floor(Pt_Dist(m.P1.X, m.P1.Y, m.P2.X, m.P2.Y) + 0.5);
+        if (LessEps(len, Settings.HangerMinLength * Model().ModuleLength, kEps)) return;
+    }
+    std::vector<THangerPartner> list;
+    for (Integer id : Horizontals) {
+        if (id == E.Id) continue;
+        TBuzaiInfoRec p;
+        GetMemberInfo(id, p);
+        if (GreaterEqEps(p.Angle, 1800, kEps)) ReverseMemberInfo(p);
+        if (!EqualEps(FloatModTol(std::fabs(m.Angle - p.Angle), 1800, 1e-7), 900, kEps)) continue;
+        double d, t, len;
+        if (!Relate(p.P1, p.P2, E.Point, d, t, len)) continue;
+        if (!LessEqEps(std::fabs(d), DivTol(p.W, 2, 1e-11), kEps) || !LessEqEps(0, t, kEps) ||
+            !LessEqEps(t, len, kEps))
+            continue;
+        const double top = InterpolateAlongSegment(p.P1.X, p.P1.Y, p.ZTopS, p.P2.X, p.P2.Y, p.ZTopE, E.Point.X, E.Point.Y);
+        const double bot = InterpolateAlongSegment(p.P1.X, p.P1.Y, p.ZBotS, p.P2.X, p.P2.Y, p.ZBotE, E.Point.X, E.Point.Y);
+        if (!Range_Relation(8, top, top - bot, L, H, 0)) continue;
+        // The list holds five partners; any further one is left out.
+        if (list.size() >= kMaxHangerPartners) break;
+        list.push_back({id, std::min(top, L), std::max(bot, L - H), p.P1, p.P2, p.W});
+    }
+    for (size_t i = 0; i + 1 < list.size(); ++i)
+        for (size_t j = i + 1; j < list.size(); ++j)
+            if (list[i].Top < list[j].Top) std::swap(list[i], list[j]);
+    if (list.empty()) return;
+    const double span = list.front().Top - list.back().Bottom;
+    const double topOffset = L - list.front().Top;
+    if (!(span > 0)) return;
+    double upper = 0, lower = 0;
+    HagoitaBoltDepths(span, upper, lower);
+    std::array<double, 6> dims{};
+    {
+        std::array<Double, 6> d{};
+        GetBoltMasterDims(0, Tmpl.NameCode.get(2), d);
+        std::copy(d.begin(), d.end(), dims.begin());
+    }
+    const TPoint2D mid = Pt_Mid(m.P1, m.P2);
+    for (int k = 0; k < 2; ++k) {
+        const double p = k == 0 ? upper : lower;
+        if (!GreaterEps(p, 0, kEps) || !LessEps(p, span, kEps)) continue;
+        const double level = list.front().Top - p;
+        for (const THangerPartner& e : list) {
+            if (!LessEps(e.Bottom, level, kEps) || !LessEps(level, e.Top, kEps)) continue;
+            double d, along, len;
+            if (!Relate(e.Start, e.End, E.Point, d, along, len)) continue;
+            const double rest = along - len;
+            const double cross = (e.End.X - e.Start.X) * (mid.Y - e.Start.Y) - (e.End.Y - e.Start.Y) * (mid.X - e.Start.X);
+            const int side = cross > 0 ? 1 : 0;
+            const int position = LessEps(std::fabs(along), W, kEps) ? 1 : LessEps(std::fabs(rest), W, kEps) ? 2 : 0;
+            Byte face = 0;
+            if (position == 2) face = k == 0 ? 4 : 5;
+            else if (position == 1) face = k == 0 ? 2 : 3;
+            else {
+                face = side == 1 ? (k == 0 ? 2 : 3) : (k == 0 ? 4 : 5);
+                if (DefaultSide == 1) face = MirrorBoltFace(face);
+            }
+            Double pa = 0;
+            GetMemberAngle(e.Id, pa);
+            if (EqualEps(pa, 900, kEps) || EqualEps(pa, 2700, kEps)) face = MirrorBoltFace(face);
+            const size_t F = face;
+            if (R.InUse.get(F) != 0) continue;
+
+            Integer opposite = 0;
+            Byte oppositeEnd = 0;
+            if (position == 1 || position == 2) {
+                const double halfW = DivTol(e.Width, 2, 1e-11);
+                for (Integer hid : Horizontals) {
+                    if (hid == E.Id) continue;
+                    TBuzaiInfoRec h;
+                    GetMemberInfo(hid, h);
+                    const TPoint2D hm = Pt_Mid(h.P1, h.P2);
+                    const double hc = (e.End.X - e.Start.X) * (hm.Y - e.Start.Y) - (e.End.Y - e.Start.Y) * (hm.X - e.Start.X);
+                    if ((hc > 0 ? 1 : 0) == side) continue;
+                    auto meets = [&](const TPoint2D& q) {
+                        double qd, qt, ql;
+                        return Relate(e.Start, e.End, q, qd, qt, ql) && LessEqEps(std::fabs(qd), halfW, kEps) &&
+                               EqualEps(qt, along, kEps);
+                    };
+                    auto levelOk = [&](Byte end) {
+                        const double top = end == 0 ? h.ZTopS : h.ZTopE, bot = end == 0 ? h.ZBotS : h.ZBotE;
+                        return k == 0 ? EqualEps(top, L, kEps) : EqualEps(bot, L - H, kEps);
+                    };
+                    Byte end = 0;
+                    if (meets(h.P1)) end = 0;
+                    else if (meets(h.P2)) end = 1;
+                    else continue;
+                    if (!levelOk(end)) continue;
+                    opposite = hid;
+                    oppositeEnd = end;
+                    break;
+                }
+            }
+            R.InUse.set(F, kUsed);
+            R.Partner.set(F, e.Id);
+            const bool leftFaces = face == 2 || face == 3;
+            const double towards = Pt_Angle(E.Point.X, E.Point.Y, E.Other.X, E.Other.Y);
+            const TPoint2D inner = Pt_Polar(E.Point, towards, dims[0]);
+            const bool own = Tmpl.OwnCounterbore.get(2) != 0 &&
+                             PerimeterSideTest(inner, leftFaces ? 11 : 10, e.Width / 2, L);
+            R.OwnCounterbore.set(F, own ? kUsed : 0);
+            double base = Deg10ToRad(m.Angle);
+            if (m.Angle >= 1800) base -= Deg10ToRad(1800);
+            const double sideways = base + (leftFaces ? -1 : 1) * Deg10ToRad(900);
+            const double reach = DivTol(W, 2, 1e-11) + dims[2] + DivTol(dims[5], 2, 1e-11);
+            const TPoint2D plate = Pt_ProjectOnLine(e.Start, e.End, Pt_Polar(E.Point, sideways, reach));
+            const bool theirs = Tmpl.PartnerCounterbore.get(2) != 0 &&
+                                PerimeterSideTest(plate, side == 0 ? 11 : 10, e.Width / 2, L);
+            R.PartnerCounterbore.set(F, theirs ? kUsed : 0);
+            R.Height.set(F, p + topOffset);
+            R.NameCode.set(F, Tmpl.NameCode.get(2));
+            if (opposite != 0) {
+                R.BoltKind.set(F, side == 0 ? 3 : 103);
+                R.OwnCounterbore.set(F, 0);
+                if (PartnerUpdate) {
+                    const Byte pcb = R.PartnerCounterbore.get(F);
+                    const double depth = R.Height.get(F);
+                    const Integer code = Tmpl.NameCode.get(2);
+                    const Integer through = e.Id;
+                    UpdateStoredEnd(opposite, oppositeEnd, [&](TShikuEndRec& q) {
+                        q.InUse.set(F, kUsed);
+                        q.Partner.set(F, through);
+                        q.OwnCounterbore.set(F, 0);
+                        q.PartnerCounterbore.set(F, pcb);
+                        q.BoltKind.set(F, side == 0 ? 103 : 3);
+                        q.Height.set(F, depth);
+                        q.NameCode.set(F, code);
+                    });
+                }
+            } else {
+                R.BoltKind.set(F, 0);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Byte MirrorBoltFace(Byte Face) {
+    switch (Face) {
+        case 2: return 4;
+        case 4: return 2;
+        case 3: return 5;
+        case 5: return 3;
+        default: return Face;
+    }
+}
+
+void HagoitaBoltDepths(double Span, double& Upper, double& Lower) {
+    static const char* const kStandard[] = {" 90", "105", "120", "150", "180", "210", "240",
+                                            "270", "300", "330", "360", "390", "420", "450"};
+    double d = Span;
+    for (const char* t : kStandard) {
+        const double v = static_cast<double>(StrToInner100(t));
+        if (LessEqEps(Span, v, kEps)) {
+            d = v;
+            break;
+        }
+    }
+    const std::string mm = Inner100ToStr(d);
+    const double u = ReadJointLength("羽子板上側" + mm, "0");
+    const double v = ReadJointLength("羽子板下側" + mm, "0");
+    const bool deep = GreaterEqEps(Span, 33000, kEps);
+    Upper = !IsZeroEps(u) ? u : deep ? 6000.0 : std::trunc(Span / 2);
+    Lower = !IsZeroEps(v) ? Span - v : deep ? Span - 6000.0 : 0.0;
+}
+
+void PlaceHagoitaDefaults(bool PartnerUpdate, Integer Member, Byte End, const TShikuEndRec& Template,
+                          const TBoltAutoSettings& Settings, TShikuEndRec& Result) {
+    const Byte defaultSide = static_cast<Byte>(ReadJointInteger("羽子板自動ﾃﾞﾌｫﾙﾄ", 0) & 0xFF);
+    TEnd e;
+    e.Id = Member;
+    e.End = End;
+    GetMemberInfo(Member, e.Info);
+    e.Point = End == 0 ? e.Info.P1 : e.Info.P2;
+    e.Other = End == 0 ? e.Info.P2 : e.Info.P1;
+    e.L = End == 0 ? e.Info.ZTopS : e.Info.ZTopE;
+    const Integer k = FindShikuEnd(Member, End);
+    Result = k > 0 ? TShikuEndRec(Model().ShikuEnds[k]) : FreshEnd(Member, End, -1);
+    const std::vector<Integer> columns = MembersOfKinds({kKindColumn, kKindTuka});
+    const std::vector<Integer> horizontals = MembersOfKinds({kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper});
+    if (Settings.AutoPull) ColumnPass(PartnerUpdate, e, columns, horizontals, Template, Result);
+    BeamPass(PartnerUpdate, e, horizontals, Settings, Template, defaultSide, Result);
+}
+
+void ReplaceHagoitaForKinds(const TBoltAutoSettings& Settings, const TShikuEndRec& Template) {
+    std::initializer_list<int> base = {kKindBeam, kKindMunagi, kKindMoya, kKindPairedBeam};
+    TElementKindSet kinds(base);
+    if (Settings.HangerOnSills) kinds.Include(kKindSill);
+    if (Settings.HangerOnSleepers) kinds.Include(kKindSleeper);
+    TStringList list;
+    ListElementsOfKinds(kinds, &list, 0);
+    BuildingModel& m = Model();
+    for (int i = 0; i < list.Count(); ++i) {
+        const Integer id = static_cast<Integer>(list.Objects(i));
+        for (Byte end = 0; end <= 1; ++end) {
+            Integer number = -1;
+            GetMemberEndJointNo(id, end, number);
+            const Integer kr = FindKanaRec(number);
+            if (kr > 0 && TKanaRec(m.Kana[kr]).Code == 1) continue;
+            TShikuEndRec r;
+            PlaceHagoitaDefaults(true, id, end, Template, Settings, r);
+            const Integer si = FindShikuEnd(id, end);
+            if (si > 0) m.ShikuEnds[si] = r;
+            else AddShikuEnd(r);
+        }
+    }
+}

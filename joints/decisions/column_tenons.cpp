@@ -1,0 +1,336 @@
+#include "joints/decisions/column_tenons.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/numeric_helpers.h"
+#include "core/owner_info.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/program_paths.h"
+#include "geometry/tolerance.h"
+#include "joints/decisions/joint_environment.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/roof_records.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr int kFlagHozo = 16;  // ホゾ of section [在来]
+
+struct TTenonHostItem {
+    Integer HostId = 0;
+    Byte HostLevel = 0;
+    double HeightOffset = 0;
+    double HostWidth = 0;
+    double HostDepth = 0;
+    double ContactHeight = 0;
+    double TopHeight = 0;
+    double BottomHeight = 0;
+    double Direction = 0;
+    TPoint2D LineStart, LineEnd;
+};
+
+// Sills, sleepers, beams, then ridges and purlins, each in table order.
+std::vector<TTenonHostItem> BuildHostList(Byte End) {
+    BuildingModel& m = Model();
+    std::vector<TTenonHostItem> list;
+    list.reserve(static_cast<size_t>(m.Sills.Count() + m.Sleepers.Count() + m.Beams.Count() + m.Rosu.Count()));
+    auto add = [&](Integer id, Byte level, double offset, double width, double depth, double top,
+                   const TPoint2D& a, const TPoint2D& b) {
+        TTenonHostItem e;
+        e.HostId = id;
+        e.HostLevel = level;
+        e.HeightOffset = offset;
+        e.HostWidth = width;
+        e.HostDepth = depth;
+        e.TopHeight = top;
+        e.BottomHeight = top - depth;
+        e.ContactHeight = End == 0 ? e.TopHeight : e.BottomHeight;
+        e.Direction = Pt_Angle(a.X, a.Y, b.X, b.Y);
+        e.LineStart = a;
+        e.LineEnd = b;
+        list.push_back(e);
+    };
+    for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
+        const TSillRec r = m.Sills[i];
+        add(OfsBaseValue(kBaseSill) + r.ID, 1, r.Z, r.Width, r.Depth, m.LevelHeight(1) + r.Z, r.Line.P1, r.Line.P2);
+    }
+    for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
+        const TSillRec r = m.Sleepers[i];
+        add(OfsBaseValue(kBaseSleeper) + r.ID, 1, r.Z, r.Width, r.Depth, m.LevelHeight(1) + r.Z, r.Line.P1,
+            r.Line.P2);
+    }
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        const TBeamRec r = m.Beams[i];
+        add(OfsBaseValue(kBaseBeam) + r.ID, r.Floor, r.Z, r.Width, r.Depth, m.LevelHeight(r.Floor) + r.Z,
+            r.Line.P1, r.Line.P2);
+    }
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec r = m.Rosu[i];
+        if (r.Kind != kKindMunagi && r.Kind != kKindMoya) continue;
+        add(OfsBaseValue(kBaseRosu) + r.ID, r.Floor, r.Z1, r.Width, r.Depth, m.LevelHeight(r.Floor) + r.Z1, r.P1,
+            r.P2);
+    }
+    return list;
+}
+
+std::array<TPoint2D, 5> HostOutline(const TTenonHostItem& E) {
+    std::array<TPoint2D, 5> o{};
+    MemberOutline(E.LineStart, E.LineEnd, E.HostWidth, o, 0, 0);
+    return o;
+}
+
+bool StrictlyInside(const TPoint2D& P, const std::array<TPoint2D, 5>& O) { return Poly_PointInside(P, O.data(), 4) == 3; }
+bool InsideOrOn(const TPoint2D& P, const std::array<TPoint2D, 5>& O) {
+    const int k = Poly_PointInside(P, O.data(), 4);
+    return k == 2 || k == 3;
+}
+
+int Deg10(double Radians) { return RadToDeg10(Radians); }
+
+bool FlatTenonVariants(const TMetalMaker& Maker) { return Maker.Zairai && Maker.Joints[kFlagHozo]; }
+
+TPoint2D Minus(const TPoint2D& A, const TPoint2D& B) { return {A.X - B.X, A.Y - B.Y}; }
+
+// The shifted flat tenon: which end of the receiving member the column
+// stands near, and the code that says so.
+Byte ShiftedFlatTenon(const TTenonHostItem& E, const TPoint2D& Centre, double Shift) {
+    TPoint2D a = E.LineStart, b = E.LineEnd;
+    if (Deg10(Pt_Angle(a.X, a.Y, b.X, b.Y)) > Deg10(Pt_Angle(b.X, b.Y, a.X, a.Y))) std::swap(a, b);
+    int side = 0;
+    if (LessEps(Pt_Dist(Centre.X, Centre.Y, a.X, a.Y), Shift, kEps)) side = 1;
+    else if (LessEps(Pt_Dist(Centre.X, Centre.Y, b.X, b.Y), Shift, kEps)) side = 2;
+    const int dir = Deg10(E.Direction);
+    const bool alongY = dir == 900 || dir == 2700;
+    if (alongY) return side == 1 ? 22 : side == 2 ? 21 : 20;
+    return side == 1 ? 24 : side == 2 ? 25 : 23;
+}
+
+int ColumnSituation(Integer Category, Byte ColmType, Byte End) {
+    if (Category == 0) {
+        if (ColmType == 0) return End == 0 ? 5 : 6;
+        if (ColmType == 7) return End == 0 ? 18 : 19;
+        return End == 0 ? 7 : 8;
+    }
+    if (Category == 7) return End == 0 ? 9 : 10;
+    return -1;
+}
+
+double LargerSide(Integer Id) {
+    Double w = 0, d = 0;
+    GetMemberSection(Id, w, d);
+    return std::max<double>(w, d);
+}
+
+bool DecideOnHorizontal(const std::vector<TTenonHostItem>& List, Integer MemberId, Byte End, const TPoint2D& Centre,
+                        const TMetalPlaceSettings& Settings, const TMetalMaker& Maker, double Shift, double H,
+                        TShikuWorkRec& W, bool PartnerOnly) {
+    for (const TTenonHostItem& e : List) {
+        if (!Val_Differ10(e.ContactHeight, H)) continue;
+        const auto outline = HostOutline(e);
+        if (!StrictlyInside(Centre, outline)) continue;
+        W.MemberID = e.HostId;
+        if (PartnerOnly) return true;
+        TBuzaiInfoRec info;
+        GetMemberInfo(MemberId, info);
+        const Integer cat = GetMemberCategory(MemberId);
+        const int s = ColumnSituation(cat, info.SubType, End);
+        W.JointCode = ReadJointRule(Maker, GetMemberCategory(e.HostId), cat, s);
+        if (W.JointCode >= 20 && W.JointCode <= 25 && FlatTenonVariants(Maker))
+            W.JointCode = ShiftedFlatTenon(e, Centre, Shift);
+        if (GetMemberKind(W.MemberID) == kKindSill && LessEqEps(ReadJointLength("土台貫通ホゾ", "0"), W.DimC, kEps))
+            W.SubType = 1;
+        const TPoint2D f = Pt_ProjectOnLine(e.LineStart, e.LineEnd, Centre);
+        if (Settings.TenonCentrePos != 0) return true;
+        const TPoint2D off = Minus(f, Centre);
+        W.TenonOffsetX = off.X;
+        W.TenonOffsetY = off.Y;
+        if (W.JointCode != 1) return true;
+        // Hardware sits at the nearest crossing of another member within 30 mm.
+        const double di = Pt_Dist(e.LineStart.X, e.LineStart.Y, f.X, f.Y);
+        double best = 2147483647.0;
+        for (const TTenonHostItem& j : List) {
+            if (&j == &e) continue;
+            if (!InsideOrOn(j.LineStart, outline) && !InsideOrOn(j.LineEnd, outline)) continue;
+            if (!Range_Relation(8, j.TopHeight, j.HostDepth, e.TopHeight, e.HostDepth, 0)) continue;
+            TPoint2D x;
+            if (Seg_Cross(e.LineStart, e.LineEnd, j.LineStart, j.LineEnd, x) == -1) continue;
+            const double d = std::fabs(di - Pt_Dist(e.LineStart.X, e.LineStart.Y, x.X, x.Y));
+            if (LessEps(d, 3000, kEps) && LessEps(d, best, kEps)) {
+                const TPoint2D o = Minus(x, Centre);
+                W.TenonOffsetX = o.X;
+                W.TenonOffsetY = o.Y;
+                best = d;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+bool DecideUnderHip(Integer MemberId, const TPoint2D& Centre, const TMetalMaker& Maker, double H, TShikuWorkRec& W,
+                    bool PartnerOnly) {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec r = m.Rosu[i];
+        if (r.Kind != kKindSumigi && r.Kind != kKindTanigi) continue;
+        const double zc = InterpolateAlongSegment(r.P1.X, r.P1.Y, r.Z1, r.P2.X, r.P2.Y, r.Z2, Centre.X, Centre.Y);
+        const double dv = SlopeLength(r.P1, r.P2, r.Depth, r.Z1, r.Z2);
+        const double t = zc + m.LevelHeight(r.Floor);
+        if (!(t >= H && t - dv < H)) continue;
+        std::array<TPoint2D, 5> o{};
+        MemberOutline(r.P1, r.P2, r.Width, o, 0, 0);
+        if (!StrictlyInside(Centre, o)) continue;
+        W.MemberID = OfsBaseValue(kBaseRosu) + r.ID;
+        if (PartnerOnly) return true;
+        const Integer cat = GetMemberCategory(MemberId);
+        const int s = cat == 0 || cat == 7 ? 15 : -1;
+        W.JointCode = ReadJointRule(Maker, cat, r.Kind == kKindSumigi ? 10 : 11, s);
+        if (W.JointCode >= 20 && W.JointCode <= 25 && FlatTenonVariants(Maker)) {
+            const int dir = Deg10(Pt_Angle(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y));
+            W.JointCode = dir == 900 || dir == 2700 ? 20 : 23;
+        }
+        return true;
+    }
+    return false;
+}
+
+double ColumnFootHeight(const TColmRec& C) { return Model().LevelHeight(C.FloorLo) + C.Z1; }
+double ColumnHeadHeight(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C.Z2; }
+
+}  // namespace
+
+void ReadTenonSettings(Integer MemberId, Byte End, double& TenonLength, double& ShiftDistance) {
+    const std::string suffix = End == 1 ? "柱頭" : "柱脚";
+    const char* def = End == 1 ? "60" : "45";
+    const Integer pos = ResolveMemberId(MemberId);
+    const int base = pos >= 1 ? OfsBaseOf(pos) : -1;
+    std::string kind;
+    if (base == kBaseColumn) {
+        TBuzaiInfoRec info;
+        GetMemberInfo(MemberId, info);
+        kind = info.SubType == 0 ? "通し柱ホゾ" : "管柱ホゾ";
+    } else if (base == kBaseTuka) {
+        kind = "小屋束ホゾ";
+    }
+    TenonLength = kind.empty() ? 4500.0 : ReadJointLength(kind + suffix, def);
+    ShiftDistance = ReadJointLength("ホゾ寄せ距離", "120");
+}
+
+bool FindColumnOrStrutAt(const TPoint2D& Point, Byte Mode, Byte Level, double Height, Integer& MemberId,
+                         TPoint2D& Centre, int& Kind) {
+    BuildingModel& m = Model();
+    MemberId = 0;
+    Centre = TPoint2D{};
+    Kind = -1;
+    const double h = Height + m.LevelHeight(Level);
+    auto matches = [&](const TPoint2D& pos, double w, double d, double angle, double b, double t) {
+        std::array<TPoint2D, 5> o{};
+        PointMemberOutline(pos, o, w, d, angle);
+        const int in = Poly_PointInside(Point, o.data(), 4);
+        if (in != 2 && in != 3) return false;
+        return (Mode == 0 && Val_Differ10(h, t)) || (Mode == 1 && Val_Differ10(h, b)) ||
+               (LessEps(b, h, kEps) && LessEps(h, t, kEps));
+    };
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        if (!matches(c.Pos, c.Width, c.Depth, c.Angle, ColumnFootHeight(c), ColumnHeadHeight(c))) continue;
+        MemberId = OfsBaseValue(kBaseColumn) + c.ID;
+        Centre = c.Pos;
+        Kind = 0;
+        return true;
+    }
+    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+        const TTukaRec t = m.Tuka[i];
+        if (!matches(t.Pos, t.Width, t.Depth, t.Angle, m.LevelHeight(t.Floor1) + t.Z1, m.LevelHeight(t.Floor2) + t.Z2))
+            continue;
+        MemberId = OfsBaseValue(kBaseTuka) + t.ID;
+        Centre = t.Pos;
+        Kind = 7;
+        return true;
+    }
+    return false;
+}
+
+bool FindSplicePoint(Integer LowerColumnId, const TPoint2D& RefPoint, TPoint2D& Point) {
+    TBuzaiInfoRec lower;
+    GetMemberInfo(LowerColumnId, lower);
+    std::array<TPoint2D, 5> o{};
+    PointMemberOutline(lower.P1, o, lower.W, lower.H, lower.Angle);
+    const double tl = lower.ZTopE;
+    std::array<const TTenonHostItem*, 2> slot{nullptr, nullptr};
+    const std::vector<TTenonHostItem> list = BuildHostList(0);
+    auto onEdge = [&](const TPoint2D& p, int k) {
+        const TPoint2D a = o[static_cast<size_t>(k)], b = o[static_cast<size_t>(k + 1)];
+        double d, before, after;
+        if (!Pt_LineRelPos(a.X / 100, a.Y / 100, b.X / 100, b.Y / 100, p.X / 100, p.Y / 100, d, before, after))
+            return false;
+        return std::fabs(d) < 0.00001 && before < 0 && after < 0;
+    };
+    for (const TTenonHostItem& e : list) {
+        if (!(std::fabs(e.TopHeight - tl) < 1000)) continue;
+        for (int k = 0; k < 4; ++k) {
+            if (slot[static_cast<size_t>(k & 1)] != nullptr) continue;
+            if (onEdge(e.LineStart, k) || onEdge(e.LineEnd, k)) {
+                slot[static_cast<size_t>(k & 1)] = &e;
+                break;
+            }
+        }
+    }
+    if (slot[0] && slot[1]) {
+        TPoint2D x;
+        if (Seg_Cross(slot[0]->LineStart, slot[0]->LineEnd, slot[1]->LineStart, slot[1]->LineEnd, x) == -1)
+            return false;
+        Point = x;
+        return true;
+    }
+    const TTenonHostItem* one = slot[0] ? slot[0] : slot[1];
+    if (!one) return false;
+    Point = Pt_ProjectOnLine(one->LineStart, one->LineEnd, RefPoint);
+    return true;
+}
+
+void DecideColumnTenons(Integer MemberId, Byte End, Byte Level, double Height, const TPoint2D& Centre,
+                        const TMetalPlaceSettings& Settings, TShikuWorkRec& Work, bool PartnerOnly) {
+    const auto maker = CachedMetalMaker();
+    double shift = 0, length = 0;
+    ReadTenonSettings(MemberId, End, length, shift);
+    if (!PartnerOnly) Work.DimC = length;
+    const double h = Height + Model().LevelHeight(Level);
+    const std::vector<TTenonHostItem> list = BuildHostList(End);
+    if (DecideOnHorizontal(list, MemberId, End, Centre, Settings, *maker, shift, h, Work, PartnerOnly)) return;
+    if (End == 1 && DecideUnderHip(MemberId, Centre, *maker, h, Work, PartnerOnly)) return;
+
+    Integer found = 0;
+    TPoint2D foundCentre;
+    int kind = -1;
+    if (FindColumnOrStrutAt(Centre, End == 1 ? 1 : 0, Level, Height, found, foundCentre, kind)) {
+        Work.MemberID = found;
+        if (PartnerOnly) return;
+        const Integer own = GetMemberCategory(MemberId);
+        const Integer lowerCat = End == 0 ? kind : own, upperCat = End == 0 ? own : kind;
+        const Integer lower = End == 0 ? found : MemberId;
+        Work.JointCode = ReadJointRule(*maker, lowerCat, upperCat, 2);
+        const TPoint2D r = LargerSide(MemberId) > LargerSide(found) ? foundCentre : Centre;
+        TPoint2D p;
+        if (!FindSplicePoint(lower, r, p)) p = r;
+        Work.TenonOffsetX = p.X - Centre.X;
+        Work.TenonOffsetY = p.Y - Centre.Y;
+        return;
+    }
+    if (LessEps(Height, 0, kEps) && Level == 1 && !PartnerOnly) {
+        const Integer a = End == 0 ? GetMemberCategory(MemberId) : -1;
+        Work.JointCode = ReadJointRule(*maker, a, -1, 16);
+        if (maker->Kind == 0 && Settings.MpbOption == 0 && Work.JointCode == 1) Work.JointCode = 0;
+    }
+}

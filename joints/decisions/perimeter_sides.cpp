@@ -1,0 +1,227 @@
+#include "joints/decisions/perimeter_sides.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/element_lists.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
+#include "platform/string_list.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+
+int StoreyCount() { return std::clamp<int>(gBuildInfo.FloorCount, 1, cMaxFloorCount); }
+
+// The storey a height belongs to: a height on a level's line belongs to the
+// storey below it.
+int LevelOfHeight(double Height) {
+    const BuildingModel& m = Model();
+    const int n = StoreyCount();
+    int f = 1;
+    if (LessEps(m.LevelHeight(n + 1), Height, kEps)) f = n + 1;
+    for (int i = 1; i <= n; ++i)
+        if (LessEps(m.LevelHeight(i), Height, kEps) && LessEqEps(Height, m.LevelHeight(i + 1), kEps)) {
+            f = i;
+            break;
+        }
+    return f;
+}
+
+int VertexCount(const TPerimeterRec& R) {
+    const Integer n = R.PointCount;
+    return std::clamp<int>(n, 0, 41);
+}
+
+TPerimeterSideSet Bits(int A, int B) { return (1u << A) | (1u << B); }
+
+TPerimeterSideSet EdgeSides(double Heading10, bool Void) {
+    if (Heading10 > 450 && Heading10 <= 1350) return Void ? Bits(3, 11) : Bits(1, 10);
+    if (Heading10 > 1350 && Heading10 <= 2250) return Void ? Bits(0, 10) : Bits(2, 11);
+    if (Heading10 > 2250 && Heading10 <= 3150) return Void ? Bits(1, 10) : Bits(3, 11);
+    return Void ? Bits(2, 11) : Bits(0, 10);
+}
+
+int CornerCodeOf(const TPerimeterRec& R, int V) {
+    const int n = VertexCount(R);
+    if (n < 3) return 0;
+    if (V == n) V = 0;
+    if (V < 0 || V > n) return 0;
+    const TPoint2D p = R.Outline.get(static_cast<size_t>(V));
+    const TPoint2D prev = R.Outline.get(static_cast<size_t>(V == 0 ? n - 1 : V - 1));
+    const TPoint2D next = R.Outline.get(static_cast<size_t>(V + 1));
+    const double a = Pt_AngleBetween(p.X, p.Y, next.X, next.Y, prev.X, prev.Y);
+    const int32_t t = RadToDeg10(a);
+    return t == 900 ? 1 : t == -900 ? 2 : 0;
+}
+
+}  // namespace
+
+int PerimeterCornerCode(Integer Region, int Vertex) {
+    const BuildingModel& m = Model();
+    if (Region < 1 || Region > m.Perimeters.Count()) return 0;
+    return CornerCodeOf(m.Perimeters[Region], Vertex);
+}
+
+TPerimeterSideSet PerimeterSideSet(const TPoint2D& Point, double Height, double Distance) {
+    const BuildingModel& m = Model();
+    const int f = LevelOfHeight(Height);
+    TPerimeterSideSet set = 0;
+    for (int32_t r = 1; r <= m.Perimeters.Count(); ++r) {
+        const TPerimeterRec rec = m.Perimeters[r];
+        if (rec.Floor != f || (rec.RegionKind != 0 && rec.RegionKind != 2)) continue;
+        const bool isVoid = rec.RegionKind == 2;
+        const int n = VertexCount(rec);
+        for (int j = 0; j < n; ++j) {
+            const TPoint2D a = rec.Outline.get(static_cast<size_t>(j));
+            const TPoint2D b = rec.Outline.get(static_cast<size_t>(j + 1));
+            double d, before, after;
+            if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, Point.X, Point.Y, d, before, after)) continue;
+            const double t = -before;
+            const double l = Pt_Dist(a.X, a.Y, b.X, b.Y);
+            if (!(LessEps(std::fabs(d), Distance, kEps) && LessEps(-t, Distance, kEps) &&
+                  LessEps(t - l, Distance, kEps)))
+                continue;
+            const int wanted = isVoid ? 2 : 1;
+            bool counts = true;
+            if (LessEps(std::fabs(t), Distance, kEps))
+                counts = CornerCodeOf(rec, j) == wanted;
+            else if (LessEps(std::fabs(t - l), Distance, kEps))
+                counts = CornerCodeOf(rec, j + 1) == wanted;
+            if (counts) set |= EdgeSides(RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y)), isVoid);
+        }
+    }
+    return set;
+}
+
+bool PerimeterSideTest(const TPoint2D& Point, Byte Side, double Height, double Distance) {
+    return SideSetHas(PerimeterSideSet(Point, Height, Distance), Side);
+}
+
+int32_t PerimeterSideOfMember(Byte Level, const TPoint2D& A, const TPoint2D& B, double Width) {
+    const BuildingModel& m = Model();
+    Byte kind = 0;
+    for (int32_t r = 1; r <= m.Perimeters.Count(); ++r) {
+        const TPerimeterRec rec = m.Perimeters[r];
+        if (rec.Floor == Level && rec.RegionKind == 1) {
+            kind = 1;
+            break;
+        }
+    }
+    int32_t result = 0;
+    for (int32_t r = 1; r <= m.Perimeters.Count(); ++r) {
+        const TPerimeterRec rec = m.Perimeters[r];
+        if (rec.Floor != Level || rec.RegionKind != kind) continue;
+        const int n = VertexCount(rec);
+        for (int j = 0; j < n; ++j) {
+            const TPoint2D p = rec.Outline.get(static_cast<size_t>(j));
+            const TPoint2D q = rec.Outline.get(static_cast<size_t>(j + 1));
+            if (!Seg_Relation(A, B, p, q, Width / 2, 0, 0)) continue;
+            const TPoint2D mid = Pt_Mid(p, q);
+            const double heading = Pt_Angle(p.X, p.Y, q.X, q.Y);
+            const TPoint2D f = Pt_Polar(mid, heading - Deg10ToRad(900), Mul100(9999));
+            result = Pt_Side(A.X, A.Y, B.X, B.Y, f.X, f.Y);
+        }
+    }
+    return result;
+}
+
+namespace {
+
+Byte SideCodeByte(int32_t T, int Default, Byte Base) {
+    const int s = T == -1 ? 1 : T == 1 ? 2 : Default;
+    return static_cast<Byte>(10 * s + Base);
+}
+
+// The footprint axes of a column or strut: 0 across faces 3-1, 1 across 0-2.
+void FootprintAxes(const TBuzaiInfoRec& Info, std::array<TPoint2D, 2>& Start, std::array<TPoint2D, 2>& End) {
+    std::array<TPoint2D, 5> o{};
+    PointMemberOutline(Info.P1, o, Info.W, Info.H, Info.Angle);
+    Start[0] = Pt_Mid(o[3], o[0]);
+    End[0] = Pt_Mid(o[1], o[2]);
+    Start[1] = Pt_Mid(o[0], o[1]);
+    End[1] = Pt_Mid(o[2], o[3]);
+}
+
+void SetPostCodes(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
+    BuildingModel& m = Model();
+    const int base = OfsBaseOf(ResolveMemberId(Id));
+    if (base != kBaseColumn && base != kBaseTuka) return;
+    std::array<TPoint2D, 2> s, e;
+    FootprintAxes(Info, s, e);
+    Byte codes[12];
+    std::copy(std::begin(Info.SideData), std::end(Info.SideData), codes);
+    const int levels = std::min(StoreyCount() + 1, 6);
+    for (int r = 1; r <= levels; ++r)
+        for (int g = 0; g < 2; ++g) {
+            Byte& c = codes[(r - 1) * 2 + g];
+            if (c != 0) continue;
+            c = SideCodeByte(PerimeterSideOfMember(static_cast<Byte>(r), s[static_cast<size_t>(g)],
+                                                   e[static_cast<size_t>(g)], Info.W),
+                             g == 0 ? 1 : 2, Base);
+        }
+    const Integer i = ResolveMemberId(Id) - OfsBaseValue(base);
+    if (base == kBaseColumn) {
+        TColmRec c = m.Columns[i];
+        std::copy(std::begin(codes), std::end(codes), c.SideData);
+        m.Columns[i] = c;
+    } else {
+        TTukaRec t = m.Tuka[i];
+        std::copy(std::begin(codes), std::end(codes), t.Reserved129);
+        m.Tuka[i] = t;
+    }
+}
+
+void SetLineCode(Integer Id, const TBuzaiInfoRec& Info, Byte Base) {
+    BuildingModel& m = Model();
+    if (Info.AttrA != 0) return;
+    const int n = StoreyCount();
+    int level = 0;
+    for (int r = n + 1; r >= 1; --r)
+        if (LessEps(m.LevelHeight(r), Info.ZTopS, kEps)) {
+            level = r;
+            break;
+        }
+    if (level == 0) level = Info.FloorS;
+    const int32_t t = PerimeterSideOfMember(static_cast<Byte>(level), Info.P1, Info.P2, Info.W);
+    const int32_t dir = RadToDeg10(Pt_Angle(Info.P1.X, Info.P1.Y, Info.P2.X, Info.P2.Y));
+    const Byte code = SideCodeByte(t, dir >= 1350 && dir <= 3150 ? 1 : 2, Base);
+    const Integer pos = ResolveMemberId(Id);
+    const int base = OfsBaseOf(pos);
+    const Integer i = pos - OfsBaseValue(base);
+    switch (base) {
+        case kBaseSill: { TSillRec r = m.Sills[i]; r.AttrA = code; m.Sills[i] = r; break; }
+        case kBaseSleeper: { TSillRec r = m.Sleepers[i]; r.AttrA = code; m.Sleepers[i] = r; break; }
+        case kBaseBeam: { TBeamRec r = m.Beams[i]; r.AttrA = code; m.Beams[i] = r; break; }
+        case kBaseRosu: { TRosuRec r = m.Rosu[i]; r.Reserved104 = code; m.Rosu[i] = r; break; }
+        default: break;
+    }
+}
+
+}  // namespace
+
+void SetColumnSideCodes(Byte Base) {
+    TStringList list;
+    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindBeam, kKindTuka, kKindMunagi, kKindMoya, kKindNoboriBari,
+                                        kKindSill, kKindSleeper},
+                        &list, 0);
+    for (int k = 0; k < list.Count(); ++k) {
+        const Integer id = static_cast<Integer>(list.Objects(k));
+        TBuzaiInfoRec info;
+        GetMemberInfo(id, info);
+        const Integer cat = GetMemberCategory(id);
+        if (cat == 0 || cat == 7) SetPostCodes(id, info, Base);
+        else SetLineCode(id, info, Base);
+    }
+}
