@@ -27,8 +27,8 @@ protected:
         o.ID = k;
         o.WallID = wall;
         o.Floor = 1;
-        o.RefHeight = bottom;
-        o.Height = o.Height2 = height;
+        o.Z = bottom;
+        o.Height = o.Height1 = height;
         o.P1 = {x0, y};
         o.P2 = {x1, y};
         M->Openings[k] = o;

@@ -28,8 +28,8 @@ void Opening(BuildingModel& m, Integer id, Byte heightTable, Double bottom, Doub
     o.ID = id;
     o.WallID = 1;
     o.Floor = 1;
-    o.HeightTable = heightTable;
-    o.RefHeight = bottom;
+    o.HeightBase = heightTable;
+    o.Z = bottom;
     o.Height = height;
     m.Openings.Append(o);
 }

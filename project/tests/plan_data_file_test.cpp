@@ -650,10 +650,10 @@ std::vector<TOldCase> OldCases() {
                      },
                      [](const BuildingModel& m) {
                          EXPECT_EQ(+m.Walls[1].Attr11, 0);
-                         EXPECT_DOUBLE_EQ(m.Openings[1].AttrPoint.X, 2000);  // the middle of its wall
-                         EXPECT_DOUBLE_EQ(m.Openings[2].AttrPoint.X, 4000);  // nearer the second end
-                         EXPECT_DOUBLE_EQ(m.Openings[3].AttrPoint.X, 15);    // no such wall
-                         EXPECT_EQ(+m.Openings[1].Attr69, 0);                 // stored since 10068
+                         EXPECT_DOUBLE_EQ(m.Openings[1].BasePoint.X, 2000);  // the middle of its wall
+                         EXPECT_DOUBLE_EQ(m.Openings[2].BasePoint.X, 4000);  // nearer the second end
+                         EXPECT_DOUBLE_EQ(m.Openings[3].BasePoint.X, 15);    // no such wall
+                         EXPECT_EQ(+m.Openings[1].LoadCode, 0);                 // stored since 10068
                      }});
 
     cases.push_back(TOldCase{"v10083_reinforcing_columns_dropped_and_mat_foundation", 10083, false,
