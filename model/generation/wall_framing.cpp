@@ -188,7 +188,7 @@ Double MastSectionValue(int Sheet, Integer Code) {
 }
 
 void OpeningHeightRange(const TOpeningRec& o, Double& Bottom, Double& Top) {
-    const Double h = std::max<Double>(o.Height, o.Height1);
+    const Double h = o.Height > o.Height1 ? +o.Height : +o.Height1;
     Double base = Model().LevelHeight(o.Level);
     if (o.HeightBase == 1 && o.Level >= 1 && o.Level <= 5 && gBuildInfo.FL[o.Level] != 0) base = gFloorLevel[o.Level];
     Bottom = base + o.Z - (o.HeightRef == 1 ? 0 : h);

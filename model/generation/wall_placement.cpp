@@ -122,7 +122,7 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         c.Mark = 0;
         m.Columns[i] = c;
         Double cb = m.LevelHeight(c.FloorLo) + c.Z1, ct = m.LevelHeight(c.FloorHi) + c.Z2;
-        ClipColumnHeights(c.Pos, cb, ct, std::max<Double>(c.Width, c.Depth));
+        ClipColumnHeights(c.Pos, cb, ct, c.Width > c.Depth ? +c.Width : +c.Depth);
         const bool heightOk = Spec.Kind == 6 ? (cb < Ht && Hb < ct) : (cb <= Hb && Ht <= ct);
         if (!heightOk || !MultipleOf(c.Angle - theta10, 900)) continue;
         Double along = 0, across = 0;

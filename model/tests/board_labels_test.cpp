@@ -26,7 +26,7 @@ protected:
         TOpeningRec o = M->Openings[k];
         o.ID = k;
         o.WallID = wall;
-        o.Floor = 1;
+        o.Level = 1;
         o.Z = bottom;
         o.Height = o.Height1 = height;
         o.P1 = {x0, y};

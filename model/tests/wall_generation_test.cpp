@@ -100,7 +100,7 @@ TEST_F(WallGeneration, FourWallsRunFaceToFaceBetweenCornerColumns) {
     // 3640 / 455 is whole: seven studs, one fewer than the quotient.
     std::vector<Double> xs;
     for (const THagaraRec& h : Framing(0))
-        if (h.WallID == first.ID) xs.push_back(h.P1.X);
+        if (h.WallID == first.ID) xs.push_back(+h.P1.X);
     std::sort(xs.begin(), xs.end());
     ASSERT_EQ(xs.size(), 7u);
     for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 45500.0 * (i + 1), 1e-6) << i;

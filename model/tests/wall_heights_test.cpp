@@ -171,7 +171,7 @@ TEST(WallHeights, OpeningsOfAWallTable) {
         TOpeningRec& o = m->Openings[m->Openings.Append()];
         o.ID = 10 + Integer(i);
         o.WallID = wallId;
-        o.Floor = 1;
+        o.Level = 1;
         o.HeightRef = 1;
         o.Z = opens[i].ref;
         o.Height = opens[i].height;
@@ -249,7 +249,7 @@ TEST(WallHeights, LooseFramingWithoutOpeningsAndLabelsAtOneHeight) {
     for (int i = 0; i < 2; ++i) {
         TOpeningRec& o = m->Openings[m->Openings.Append()];
         o.WallID = wallId;
-        o.Floor = 1;
+        o.Level = 1;
         o.HeightRef = 1;
         o.Height = 50000;
     }

@@ -45,7 +45,7 @@ protected:
         const int32_t k = M->Openings.Append();
         TOpeningRec o = M->Openings[k];
         o.ID = id;
-        o.Floor = 1;
+        o.Level = 1;
         o.Height = o.Height1 = height;  // from the sill top up
         M->Openings[k] = o;
     }

@@ -499,7 +499,7 @@ std::vector<TOldCase> OldCases() {
                      },
                      [](const BuildingModel& m) {
                          TOpeningRec o = m.Openings[1];
-                         EXPECT_DOUBLE_EQ(o.AttrPoint.X, 0);  // no reference point rule before 10021
+                         EXPECT_DOUBLE_EQ(o.BasePoint.X, 0);  // no reference point rule before 10021
                          EXPECT_DOUBLE_EQ(o.P2.X, 1000);
                          EXPECT_EQ(+m.WallGrooves[1].OwnKind, 123);
                          THagaraRec h = m.Hagara[1];
