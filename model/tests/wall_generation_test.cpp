@@ -378,3 +378,127 @@ TEST_F(WallGeneration, CanopyTiesToTheHigherOpeningAndBoltsAreNotDoubled) {
     EXPECT_FALSE(AddBoltUnlessPresent(2, 5, 0, 0, v, {1000, 0}, true));
     EXPECT_EQ(m->Bolts.Count(), 1);
 }
+
+TEST_F(WallGeneration, LintelsAreSharedByOpeningsOfOneFrameGroup) {
+    const Integer wi = Wall({0, 0}, {728000, 0});
+    auto opening = [&](Double x, Double bottom, Double height) {
+        TOpeningRec o{};
+        o.Level = 1;
+        o.HeightRef = 1;
+        o.Z = bottom;
+        o.Height = height;
+        o.WallID = m->Walls[wi].ID;
+        o.P1 = {x, 0};
+        o.P2 = {x + 91000, 0};
+        AddOpening(o);
+        return m->Openings[m->Openings.Count()].ID;
+    };
+    const Integer a = opening(100000, 100000, 100000), b = opening(300000, 100000, 100000);
+    const Integer c = opening(500000, 100100, 100000);  // 1 mm higher: a group of its own
+    auto lintel = [&](Integer owner, Double bottom) {
+        return PlaceOpeningMember(1, 0, wi, owner, {0, 0}, {728000, 0}, 1, 1, bottom, 0, 0, 0, W45, D105, 0, 0, 0);
+    };
+    EXPECT_EQ(lintel(a, 200000), 255);
+    EXPECT_EQ(lintel(c, 200100), 255);
+    EXPECT_EQ(Framing(1).size(), 2u);
+    // b's lintel takes a's away (same bottom and top), c keeps its own.
+    EXPECT_EQ(lintel(b, 200000), 255);
+    std::vector<THagaraRec> l = Framing(1);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_TRUE((l[0].OpeningID == c && l[1].OpeningID == b) || (l[0].OpeningID == b && l[1].OpeningID == c));
+    // The same opening again replaces its own lintel.
+    EXPECT_EQ(lintel(b, 200000), 255);
+    EXPECT_EQ(Framing(1).size(), 2u);
+    // A mullion at the same point with the same bottom and top is refused.
+    EXPECT_EQ(PlaceOpeningMember(3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 200000, 100000, 0, 0, W45, D105, 0, 0, 0),
+              255);
+    EXPECT_EQ(PlaceOpeningMember(3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 200000, 100000, 0, 0, W45, D105, 0, 0, 0),
+              0);
+    EXPECT_EQ(PlaceOpeningMember(3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 210000, 100000, 0, 0, W45, D105, 0, 0, 0),
+              255);
+    EXPECT_EQ(Framing(3).size(), 2u);
+}
+
+TEST_F(WallGeneration, StudsByCountAndByPitchBetweenTheAxisPoints) {
+    const Integer wi = Wall({5250, 0}, {358750, 0});
+    const struct {
+        const char* what;
+        Byte mode;
+        Double pitch;
+        Integer count;
+        std::vector<Double> want;
+    } cases[] = {
+        {"count 3 over 3640: a quarter, 910 mm", 2, 0, 3, {91000, 182000, 273000}},
+        {"pitch 1000 over 3640: three", 1, 100000, 0, {100000, 200000, 300000}},
+        {"pitch 0: end studs only", 1, 0, 0, {6750, 357250}},
+        {"no spacing: end studs only", 0, 45500, 3, {6750, 357250}},
+    };
+    for (const auto& k : cases) {
+        const bool ends = k.want.size() == 2;
+        WallFramingStep(0, wi, false, {0, 0}, {364000, 0}, k.mode, 0, W30, D105, k.pitch, k.count, 0, 0, 0, ends,
+                        ends);
+        std::vector<Double> xs;
+        for (const THagaraRec& h : Framing(0)) xs.push_back(+h.P1.X);
+        std::sort(xs.begin(), xs.end());
+        ASSERT_EQ(xs.size(), k.want.size()) << k.what;
+        for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], k.want[i], 1e-6) << k.what;
+    }
+    // A stud over a full-height column is left out.
+    Column({182000, 0});
+    WallFramingStep(0, wi, false, {0, 0}, {364000, 0}, 2, 0, W30, D105, 0, 3, 0, 0, 0, false, false);
+    EXPECT_EQ(Framing(0).size(), 2u);
+}
+
+TEST_F(WallGeneration, PanelWallsGetNoStudsOrBracesAndHangingWallsTheirLintel) {
+    TWallPlacementSpec s;
+    s.SpacingMode = 1;
+    s.Pitch = 45500;
+    s.StudWidthCode = W30;
+    s.StudDepthCode = D105;
+    s.BracePatterns = 0x800;
+    s.BraceWidthCode = W45;
+    s.BraceDepthCode = D90;
+    s.LintelOn = true;
+    s.LintelWidthCode = W45;
+    s.LintelDepthCode = D105;
+    s.Kind = 6;
+    ASSERT_EQ(PlaceWallsAlongLine(1, 2, {0, 0}, {364000, 0}, {0, 0}, {364000, 0}, s), 1);
+    EXPECT_TRUE(Framing(0).empty());
+    EXPECT_TRUE(Framing(7).empty());
+    s.Kind = 2;
+    s.BottomOffset = 200000;  // a hanging wall from 2000 mm up
+    ASSERT_EQ(PlaceWallsAlongLine(1, 2, {0, 182000}, {364000, 182000}, {0, 182000}, {364000, 182000}, s), 1);
+    const TWallRec w = m->Walls[2];
+    ASSERT_EQ(Framing(1).size(), 1u);
+    EXPECT_EQ(+Framing(1)[0].Z1, +w.Z1);
+    EXPECT_EQ(+Framing(1)[0].OpeningID, -1);
+    EXPECT_EQ(Framing(7).size(), 1u);
+    // Its studs stand on the lintel, as upper studs of a hanging wall.
+    const std::vector<THagaraRec> studs = Framing(0);
+    ASSERT_FALSE(studs.empty());
+    EXPECT_EQ(+studs[0].SubKind, 3);
+    EXPECT_EQ(+studs[0].Z1, +w.Z1 + 10500);
+}
+
+TEST_F(WallGeneration, BoardsAcrossTwoRectanglesKeepNoClearanceOnTheSharedEdge) {
+    TFloorBoardSpec s;
+    s.Width = 91000;
+    s.Length = 182000;
+    s.West = s.East = s.South = s.North = 1000;
+    LayFloorPanelsByRows({{{0, 0}, {91000, 182000}}, {{91000, 0}, {182000, 182000}}}, s, 1);
+    ASSERT_EQ(m->Floors.Count(), 2);
+    const TFlplRec a = m->Floors[1], b = m->Floors[2];
+    EXPECT_NEAR(a.Layout1.X, 1000, 1e-6);
+    EXPECT_NEAR(a.Layout2.X, 91000, 1e-6);  // shared edge
+    EXPECT_NEAR(b.Layout1.X, 91000, 1e-6);
+    EXPECT_NEAR(b.Layout2.X, 181000, 1e-6);
+    EXPECT_NEAR(a.Layout1.Y, 1000, 1e-6);
+    EXPECT_NEAR(a.Layout2.Y, 181000, 1e-6);
+    // A rectangle half a board off the grid gets half boards along that edge.
+    TScopedModel fresh;
+    s.West = s.East = s.South = s.North = 0;
+    LayFloorPanelsByRows({{{45500, 0}, {182000, 182000}}}, s, 1);
+    ASSERT_EQ(fresh->Floors.Count(), 2);
+    const TFlplRec h = fresh->Floors[1];
+    EXPECT_NEAR(h.Layout2.X - h.Layout1.X, 45500, 1e-6);
+}
