@@ -502,3 +502,49 @@ TEST_F(WallGeneration, BoardsAcrossTwoRectanglesKeepNoClearanceOnTheSharedEdge) 
     const TFlplRec h = fresh->Floors[1];
     EXPECT_NEAR(h.Layout2.X - h.Layout1.X, 45500, 1e-6);
 }
+
+TEST_F(WallGeneration, StaggeredRowsAndColumnsShiftEveryOtherBandByHalfABoard) {
+    TFloorBoardSpec s;
+    s.Width = 91000;
+    s.Length = 182000;
+    auto widths = [] {
+        std::vector<std::pair<Double, Double>> out;  // (x extent, y extent)
+        const BuildingModel& b = Model();
+        for (Integer i = 1; i <= b.Floors.Count(); ++i) {
+            const TFlplRec p = b.Floors[i];
+            out.push_back({p.Layout2.X - p.Layout1.X, p.Layout2.Y - p.Layout1.Y});
+        }
+        return out;
+    };
+    LayFloorPanelsByRows({{{0, 0}, {182000, 364000}}}, s, 2);
+    // The first row straight, the second starting with half a board.
+    EXPECT_EQ(widths(), (std::vector<std::pair<Double, Double>>{
+                            {91000, 182000}, {91000, 182000}, {45500, 182000}, {91000, 182000}, {45500, 182000}}));
+    TScopedModel fresh;
+    LayFloorPanelsByColumns({{{0, 0}, {182000, 364000}}}, s);
+    EXPECT_EQ(widths(), (std::vector<std::pair<Double, Double>>{
+                            {91000, 182000}, {91000, 182000}, {91000, 91000}, {91000, 182000}, {91000, 91000}}));
+}
+
+TEST_F(WallGeneration, StripFoundationsStandOnTheHighestGroundBeamAlongThem) {
+    TNunoKisoRec s{};
+    s.Width = 15000;
+    s.Attr17 = 1234;
+    s.Line = {{0, 0}, {364000, 0}};
+    m->NunoKiso.Append(s);
+    s.Line = {{0, 300000}, {364000, 300000}};  // no ground beam: keeps its base
+    m->NunoKiso.Append(s);
+    TGroundBeamRec g{};
+    g.Width = 30000;
+    g.Line = {{100000, 5000}, {200000, 5000}};
+    g.Attr25 = -20000;
+    m->GroundBeams.Append(g);
+    g.Attr25 = -10000;
+    m->GroundBeams.Append(g);
+    g.Line = {{100000, 50000}, {200000, 50000}};  // too far off the line
+    g.Attr25 = 0;
+    m->GroundBeams.Append(g);
+    StripFoundationGroundBeamPass();
+    EXPECT_EQ(+m->NunoKiso[1].Attr17, -10000);
+    EXPECT_EQ(+m->NunoKiso[2].Attr17, 1234);
+}
