@@ -20,6 +20,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/key_state_filter.h"
 #include "joints/model_joint_rules.h"
+#include "model/generation/wall_generation_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     SetBuildingInfoServices(&buildingInfoServices);
     // The member edits rebuild end joints through the joint decisions.
     TModelJointRulesScope jointRules;
+    // Stud columns of the wall-contents rebuild and the handrail caps.
+    InstallWallGeneration();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
         window.showMaximized();
         rc = app.exec();
     }
+    RemoveWallGeneration();
     SetBuildingInfoServices(nullptr);
     FreeMasterLists();
     FreeProgramGlobals();

@@ -244,7 +244,7 @@ TTextPlace PlaceOf(Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
         }
         case kBaseOpening: {
             const TOpeningRec& o = m.Openings[i];
-            return axis(TSegment2D{o.P1, o.P2}, o.Floor);
+            return axis(TSegment2D{o.P1, o.P2}, o.Level);
         }
         case kBaseColumn: {
             const TColmRec& c = m.Columns[i];

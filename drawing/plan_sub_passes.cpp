@@ -300,10 +300,10 @@ void DrawOpeningsPass(TExCanvas& Canvas, const TDrawParam& P) {
     const TGridRec g = LayerGridRec(P);
     for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
         const TOpeningRec r = m.Openings[i];
-        if (r.WallID != -1 || r.Floor > 6) continue;
+        if (r.WallID != -1 || r.Level > 6) continue;
         double bottom = 0, top = 0;
-        LevelHeightRange(r.Floor, r.HeightTable != 0, r.HeightBasis, r.RefHeight, r.Height, r.Height2, bottom, top);
-        if (!HeightInLayer(g, r.Floor, top - m.LevelHeight(r.Floor))) continue;
+        LevelHeightRange(r.Level, r.HeightBase != 0, r.HeightRef, r.Z, r.Height, r.Height1, bottom, top);
+        if (!HeightInLayer(g, r.Level, top - m.LevelHeight(r.Level))) continue;
         DrawPlan_Opening(Canvas, i, P);
         MarkDrawn(m.Openings[i]);
         MemberText(Canvas, P, 247, cBaseOpening + r.ID, r.Flags);

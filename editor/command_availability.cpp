@@ -500,7 +500,7 @@ void CountLevelMembers(const BuildingModel& M, const TElementKindSet& K, uint8_t
     if (ask(kKindTempGrid)) n[kKindTempGrid] = M.TempGrids.Count();
     if (ask(kKindNuki) | ask(kKindBoardUke) | ask(kKindDobuchi)) {
         for (int32_t i = 1; i <= M.NukiInfo.Count(); ++i) {
-            Byte type = M.NukiInfo[i].Attr9;
+            Byte type = M.NukiInfo[i].Kind;
             add(type == 0 ? kKindNuki : type == 1 ? kKindBoardUke : type == 2 ? kKindDobuchi : -1);
         }
     }

@@ -48,7 +48,7 @@ void CorrectHeightsForLevelChanges(const std::array<Double, 6>& OldBL, const std
     std::unordered_map<Integer, TOpeningFacts> facts;
     for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
         const Integer id = m.Openings[i].ID;  // by value: the records are packed
-        facts[id].beamRef = m.Openings[i].HeightTable == 0;
+        facts[id].beamRef = m.Openings[i].HeightBase == 0;
     }
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         Integer owner = m.Hagara[i].OpeningID;
@@ -62,8 +62,8 @@ void CorrectHeightsForLevelChanges(const std::array<Double, 6>& OldBL, const std
     std::vector<TRange> ranges(size_t(m.Openings.Count()) + 1);
     for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
         const TOpeningRec o = m.Openings[i];
-        if (o.Floor > 6) continue;  // a damaged storey: no range
-        LevelHeightRange(o.Floor, o.HeightTable != 0, o.HeightBasis, o.RefHeight, o.Height, o.Height2,
+        if (o.Level > 6) continue;  // a damaged storey: no range
+        LevelHeightRange(o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1,
                          ranges[size_t(i)].bottom, ranges[size_t(i)].top);
     }
     auto near = [](Double a, Double b) { return a - b <= 1e-4 && b - a <= 1e-4; };

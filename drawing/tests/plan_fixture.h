@@ -147,7 +147,7 @@ inline void Build(BuildingModel& M) {
     TOpeningRec o{};
     o.ID = 1;
     o.WallID = 1;
-    o.Floor = 1;
+    o.Level = 1;
     o.P1 = {kXs[1] + 30000, 0};
     o.P2 = {kXs[2] - 30000, 0};
     M.Openings.Append(o);

@@ -40,7 +40,7 @@ bool IsWallBoardKind(Byte Kind) { return Kind >= 3 && Kind <= 6; }
 
 void OpeningHeightRange(Integer OpeningIndex, Double& Bottom, Double& Top) {
     const TOpeningRec o = Model().Openings[OpeningIndex];
-    LevelHeightRange(o.Floor, o.HeightTable != 0, o.HeightBasis, o.RefHeight, o.Height, o.Height2, Bottom, Top);
+    LevelHeightRange(o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, Bottom, Top);
 }
 
 void BoardPositionLabel(Integer BoardIndex, Byte Mode, std::string& Text) {

@@ -534,7 +534,7 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             TOpeningRec r = m.Openings[i];
             d.Kind = kKindOpening;
             d.Flags = r.Flags;
-            d.FloorS = d.FloorE = r.Floor;
+            d.FloorS = d.FloorE = r.Level;
             d.W = r.Width;
             d.H = r.Height;
             NoJoints(d);

@@ -400,10 +400,10 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
             const TOpeningRec& r = m.Openings[i];
             t.W = Mm(r.Width);
             t.H = Mm(r.Height);
-            t.Floor = Dec(r.Floor);
-            t.Height = Mm(r.RefHeight);
+            t.Floor = Dec(r.Level);
+            t.Height = Mm(r.Z);
             Double top, bottom;
-            OpeningHeights(r.Floor, r.HeightTable, r.HeightBasis, r.RefHeight, r.Height, r.Height2, top, bottom);
+            OpeningHeights(r.Level, r.HeightBase, r.HeightRef, r.Z, r.Height, r.Height1, top, bottom);
             Integer c1, c2, c3, idx;
             if (FindFramingOfOpening(r.ID, 1, c1, c2, c3, idx)) {
                 const THagaraRec& f = m.Hagara[idx];

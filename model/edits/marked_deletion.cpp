@@ -60,7 +60,7 @@ bool DeleteMarked_NukiInfo() {
     });
     if (changed)
         PackTable(m.Nuki, [&dropped](const TNukiRec& r) {
-            const Integer owner = r.Attr4;  // no reference into a packed record
+            const Integer owner = r.InfoID;  // no reference into a packed record
             return std::find(dropped.begin(), dropped.end(), owner) != dropped.end();
         });
     return changed;

@@ -157,7 +157,7 @@ void RefreshAllMemberMasterCodes() {
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i)
         if (m.Ropl[i].Kind == kKindNojiGohan) ResolveRecord(m.Ropl[i], 17, ropl);
     ResolveTable(m.Nuki, {38, 42, 46, -1, 22, 30, -1}, [](const TNukiRec& r) {
-        Byte k = r.Attr13;
+        Byte k = r.Kind;
         return k == 1 ? 31 : k == 2 ? 32 : 26;
     });
 }

@@ -209,8 +209,8 @@ void ExtendedEnds(const Table& t, Integer id, TPoint2D& e1, TPoint2D& e2, Ext ex
 void NukiInfoExtendedEnds(Integer ID, TPoint2D& E1, TPoint2D& E2) {
     // Fields after the level and kind bytes: base height, start and end extension.
     ExtendedEnds(Model().NukiInfo, ID, E1, E2, [](const TNukiInfoRec& r, Double& s, Double& e) {
-        s = r.Attr18;
-        e = r.Attr26;
+        s = r.StartExt;
+        e = r.EndExt;
     });
 }
 

@@ -238,7 +238,7 @@ int32_t OpeningsOfWall(Integer WallID, std::vector<TWallOpeningEntry>& Openings,
         if (o.WallID != WallID) continue;
         TWallOpeningEntry e;
         e.Opening = i;
-        OpeningHeights(o.Floor, o.HeightTable, o.HeightBasis, o.RefHeight, o.Height, o.Height2, e.Top, e.Bottom);
+        OpeningHeights(o.Level, o.HeightBase, o.HeightRef, o.Z, o.Height, o.Height1, e.Top, e.Bottom);
         Openings.push_back(e);
     }
     for (size_t i = 0; i + 1 < Openings.size(); ++i)
@@ -282,7 +282,7 @@ void ArrangeOpeningLabels(Integer WallID, Byte LabelKind, Byte LabelSubKind, con
         x.Lintel = o.ID + OfsBaseValue(kBaseOpening);
         x.Opening = i;
         x.WindowSill = 0;
-        OpeningHeights(o.Floor, o.HeightTable, o.HeightBasis, o.RefHeight, o.Height, o.Height2, x.Top, x.Bottom);
+        OpeningHeights(o.Level, o.HeightBase, o.HeightRef, o.Z, o.Height, o.Height1, x.Top, x.Bottom);
         e.push_back(x);
     }
     for (size_t i = 0; i + 1 < e.size(); ++i)
@@ -313,7 +313,7 @@ void ArrangeOpeningLabels(Integer WallID, Byte LabelKind, Byte LabelSubKind, con
         const TPoint2D p = Pt_Polar(Pt_Mid(o.P1, o.P2), dir / 10 * cPi / 180 + cPi / 2, x.WindowSill * pitch);
         TDrawPosi d;
         d.Element = x.Lintel;
-        d.Storey = o.Floor;
+        d.Storey = o.Level;
         d.LabelKind = LabelKind;
         d.LabelSubKind = LabelSubKind;
         d.PosSet = 1;

@@ -177,11 +177,11 @@ Integer FindNearest_Openings(const TPoint2D& Point, Byte Storey, TStringList* Li
     TCandidateSearch search(Dist, List);
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TOpeningRec& o = t[i];
-        if (o.Floor != Storey) continue;
+        if (o.Level != Storey) continue;
         const Double d = SegDist(o.P1, o.P2, Point);
         Double bottom = 0, top = 0;
-        LevelHeightRange(o.Floor, o.HeightTable != 0, o.HeightBasis, o.RefHeight, o.Height, o.Height2, bottom, top);
-        search.Offer(i, d, "開口" + Inner100ToStr(o.RefHeight), Marked(o.Flags), top);
+        LevelHeightRange(o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, bottom, top);
+        search.Offer(i, d, "開口" + Inner100ToStr(o.Z), Marked(o.Flags), top);
     }
     return search.Finish();
 }
@@ -273,14 +273,14 @@ Integer FindNearest_NukiInfo(const TPoint2D& Point, Byte, Byte Storey, Double Di
     TCandidateSearch search(Dist, List);
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TNukiInfoRec& r = t[i];
-        if (!Shown(r.Flags) || r.Attr9 != Storey) continue;
+        if (!Shown(r.Flags) || r.Level != Storey) continue;
         const TPoint2D a = r.P1, b = r.P2;
         const Double d = SegDist(a, b, Point);
         Double key = 2147483647.0;
         for (int32_t k = 1; k <= m.Nuki.Count(); ++k) {
             const TNukiRec& n = m.Nuki[k];
-            if (n.Attr4 != r.ID) continue;  // owner
-            key = std::min(key, m.LevelHeight(n.Attr12) + n.Attr14);
+            if (n.InfoID != r.ID) continue;  // owner
+            key = std::min(key, m.LevelHeight(n.Level) + n.Z);
         }
         search.Offer(i, d, NamedText(141, r.Name.str()), Marked(r.Flags), MmTextValue(key));
     }

@@ -69,7 +69,7 @@ void MarkHoldDownsOf(Byte Mode, Integer OfsID) {
 void MarkNukiOfInfo(Integer InfoID) {
     auto& t = Model().Nuki;
     for (int32_t i = 1; i <= t.Count(); ++i)
-        if (t[i].Attr4 == InfoID) SetFlagMark(t[i]);
+        if (t[i].InfoID == InfoID) SetFlagMark(t[i]);
 }
 
 void MarkWallFramingByKind(Integer WallID, Integer OpeningID, Byte Kind, bool ClearFirst) {

@@ -39,6 +39,9 @@ public:
     virtual Double GridSnapX(Double x) { return x; }
     virtual Double GridSnapY(Double y) { return y; }
     virtual TSnapSwitches GetSnapFlags() { return {}; }
+    // The plan grid step (module over division, the module when the
+    // division is 0); 0: the building's module.
+    virtual Double GridStep() { return 0; }
     // gSearchDistance in internal units.
     virtual Double SearchDistance() { return 15000; }
     // Visible switch of a drawing kind (0..506) in the current pattern.

@@ -264,33 +264,39 @@ struct TOpeningRec {
     Integer ID;
     Integer WallID;
     Cardinal Flags;
-    Integer OpeningCode;
-    Byte Floor;
-    Byte Attr17;
-    Byte HeightTable;
-    Byte HeightBasis;
-    TPoint2D AttrPoint;
+    Integer NameCode;     // opening name entry, -1 none
+    Byte Level;
+    Byte Shape;           // 0, 1, 2: the opening panel's shape choices
+    Byte HeightBase;      // 0 from the level height, 1 from the floor level FL
+    Byte HeightRef;       // 0 Z gives the top, 1 Z gives the bottom
+    TPoint2D BasePoint;   // the point the opening was measured from
     Double Width;
     Double Height;
-    Double Height2;
-    Double RefHeight;
-    Byte Attr68;
-    Integer Attr69, Attr73;
-    Double Attr77;
-    Byte Attr85, Attr86;
-    Double Attr87, Attr95;
-    Byte Attr103, Attr104;
+    Double Height1;
+    Double Z;
+    Byte LoadOn;          // carries an opening load
+    Integer LoadCode;     // -1 none
+    // Wall-panel values, stored as the caller passes them.
+    Integer ShutterCode;  // units 1 shutter; tens 1/3 curtain-rail backing, 2/3 no facing below
+    Double ShutterPos;    // shutter position below the opening top
+    Byte KindCode;        // +100 entrance door, +90 balcony door; remainder 0..3
+    Byte DoorBox;         // 戸袋付き開口
+    Double DoorBoxWidth, DoorBoxThickness;
+    Byte DoorBoxFace;     // 0 表面, 1 内面
+    Byte DoorBoxSide;     // 0 左, 1 右
     TPoint2D P1;
     TPoint2D P2;
 };
 static_assert(sizeof(TOpeningRec) == 137);
-NPK_AT(TOpeningRec, WallID, 4); NPK_AT(TOpeningRec, Flags, 8); NPK_AT(TOpeningRec, OpeningCode, 12);
-NPK_AT(TOpeningRec, Floor, 16); NPK_AT(TOpeningRec, HeightTable, 18); NPK_AT(TOpeningRec, HeightBasis, 19);
-NPK_AT(TOpeningRec, AttrPoint, 20); NPK_AT(TOpeningRec, Width, 36); NPK_AT(TOpeningRec, Height, 44);
-NPK_AT(TOpeningRec, Height2, 52); NPK_AT(TOpeningRec, RefHeight, 60); NPK_AT(TOpeningRec, Attr68, 68);
-NPK_AT(TOpeningRec, Attr69, 69); NPK_AT(TOpeningRec, Attr73, 73); NPK_AT(TOpeningRec, Attr77, 77);
-NPK_AT(TOpeningRec, Attr85, 85); NPK_AT(TOpeningRec, Attr87, 87); NPK_AT(TOpeningRec, Attr95, 95);
-NPK_AT(TOpeningRec, Attr103, 103); NPK_AT(TOpeningRec, P1, 105); NPK_AT(TOpeningRec, P2, 121);
+NPK_AT(TOpeningRec, WallID, 4); NPK_AT(TOpeningRec, Flags, 8); NPK_AT(TOpeningRec, NameCode, 12);
+NPK_AT(TOpeningRec, Level, 16); NPK_AT(TOpeningRec, Shape, 17); NPK_AT(TOpeningRec, HeightBase, 18);
+NPK_AT(TOpeningRec, HeightRef, 19); NPK_AT(TOpeningRec, BasePoint, 20); NPK_AT(TOpeningRec, Width, 36);
+NPK_AT(TOpeningRec, Height, 44); NPK_AT(TOpeningRec, Height1, 52); NPK_AT(TOpeningRec, Z, 60);
+NPK_AT(TOpeningRec, LoadOn, 68); NPK_AT(TOpeningRec, LoadCode, 69); NPK_AT(TOpeningRec, ShutterCode, 73);
+NPK_AT(TOpeningRec, ShutterPos, 77); NPK_AT(TOpeningRec, KindCode, 85); NPK_AT(TOpeningRec, DoorBox, 86);
+NPK_AT(TOpeningRec, DoorBoxWidth, 87); NPK_AT(TOpeningRec, DoorBoxThickness, 95);
+NPK_AT(TOpeningRec, DoorBoxFace, 103); NPK_AT(TOpeningRec, DoorBoxSide, 104); NPK_AT(TOpeningRec, P1, 105);
+NPK_AT(TOpeningRec, P2, 121);
 
 // Opening frames (kind 159).
 struct TOpeningFrameRec {
@@ -392,34 +398,40 @@ NPK_AT(TCanopyRec, ID, 4); NPK_AT(TCanopyRec, Attr8, 8); NPK_AT(TCanopyRec, Attr
 NPK_AT(TCanopyRec, Attr13, 13); NPK_AT(TCanopyRec, Attr14, 14); NPK_AT(TCanopyRec, Attr22, 22);
 NPK_AT(TCanopyRec, P1, 30); NPK_AT(TCanopyRec, P2, 46);
 
-// Through-brace information (kind 141).
+// Through-brace lines (kind 141): a line in plan carrying horizontal members.
 struct TNukiInfoRec {
     Cardinal Flags;
     Integer ID;
-    Byte Attr8, Attr9;
-    Double Attr10, Attr18, Attr26;
+    Byte Level;       // heights count from LevelHeight[Level]
+    Byte Kind;        // 0 through-brace, 1 board-receiver, 2 furring-strip line
+    Double BaseZ;     // reference bottom height
+    Double StartExt;  // extension beyond the start
+    Double EndExt;    // extension beyond the end
     TText<40> Name;
     TPoint2D P1;
     TPoint2D P2;
 };
 static_assert(sizeof(TNukiInfoRec) == 107);
-NPK_AT(TNukiInfoRec, ID, 4); NPK_AT(TNukiInfoRec, Attr8, 8); NPK_AT(TNukiInfoRec, Attr10, 10);
-NPK_AT(TNukiInfoRec, Attr18, 18); NPK_AT(TNukiInfoRec, Attr26, 26); NPK_AT(TNukiInfoRec, Name, 34);
-NPK_AT(TNukiInfoRec, P1, 75); NPK_AT(TNukiInfoRec, P2, 91);
+NPK_AT(TNukiInfoRec, ID, 4); NPK_AT(TNukiInfoRec, Level, 8); NPK_AT(TNukiInfoRec, Kind, 9);
+NPK_AT(TNukiInfoRec, BaseZ, 10); NPK_AT(TNukiInfoRec, StartExt, 18); NPK_AT(TNukiInfoRec, EndExt, 26);
+NPK_AT(TNukiInfoRec, Name, 34); NPK_AT(TNukiInfoRec, P1, 75); NPK_AT(TNukiInfoRec, P2, 91);
 
-// Through-braces (kind 111).
+// Members of a through-brace line (kind 111).
 struct TNukiRec {
     Cardinal Flags;
-    Integer Attr4;
+    Integer InfoID;  // TNukiInfoRec.ID of its line
     Integer ID;
-    Byte Attr12, Attr13;
-    Double Attr14, Attr22, Attr30;
-    Integer Attr38, Attr42, Attr46;
+    Byte Level;
+    Byte Kind;
+    Double Z;        // above LevelHeight[Level]
+    Double Width, Depth;
+    Integer Material, WidthCode, DepthCode;
 };
 static_assert(sizeof(TNukiRec) == 50);
-NPK_AT(TNukiRec, Attr4, 4); NPK_AT(TNukiRec, ID, 8); NPK_AT(TNukiRec, Attr12, 12);
-NPK_AT(TNukiRec, Attr14, 14); NPK_AT(TNukiRec, Attr22, 22); NPK_AT(TNukiRec, Attr30, 30);
-NPK_AT(TNukiRec, Attr38, 38); NPK_AT(TNukiRec, Attr42, 42); NPK_AT(TNukiRec, Attr46, 46);
+NPK_AT(TNukiRec, InfoID, 4); NPK_AT(TNukiRec, ID, 8); NPK_AT(TNukiRec, Level, 12);
+NPK_AT(TNukiRec, Kind, 13); NPK_AT(TNukiRec, Z, 14); NPK_AT(TNukiRec, Width, 22);
+NPK_AT(TNukiRec, Depth, 30); NPK_AT(TNukiRec, Material, 38); NPK_AT(TNukiRec, WidthCode, 42);
+NPK_AT(TNukiRec, DepthCode, 46);
 
 // Rooms (kind 102), addressed by record position.
 struct TRoomRec {

@@ -26,9 +26,9 @@ protected:
         TOpeningRec o = M->Openings[k];
         o.ID = k;
         o.WallID = wall;
-        o.Floor = 1;
-        o.RefHeight = bottom;
-        o.Height = o.Height2 = height;
+        o.Level = 1;
+        o.Z = bottom;
+        o.Height = o.Height1 = height;
         o.P1 = {x0, y};
         o.P2 = {x1, y};
         M->Openings[k] = o;

@@ -137,9 +137,9 @@ TEST(CandidatePickers, StackedOpeningsByTop) {
     for (Double h : {100000.0, 200000.0}) {
         const int32_t k = f.M->Openings.Append();
         TOpeningRec& o = f.M->Openings[k];
-        o.Floor = 1;
-        o.HeightBasis = 0;
-        o.RefHeight = 50000;
+        o.Level = 1;
+        o.HeightRef = 0;
+        o.Z = 50000;
         o.Height = h;
         o.P1 = {0, 0};
         o.P2 = {80000, 0};

@@ -96,7 +96,7 @@ TEST(MarkedDeletion, ThroughBraceInfoTakesOnlyItsOwnBraces) {
     for (const auto& b : braces) {
         const int32_t k = m->Nuki.Append();
         m->Nuki[k].ID = id++;
-        m->Nuki[k].Attr4 = b.owner;
+        m->Nuki[k].InfoID = b.owner;
         m->Nuki[k].Flags = b.marked ? kFlagMarked : 0;
     }
     EXPECT_TRUE(DeleteMarked_NukiInfo());

@@ -125,8 +125,8 @@ TEST(MemberLabels, OpeningClearances) {
     TOpeningRec o{};
     o.P1 = {0, 0};
     o.P2 = {160000, 0};
-    o.Floor = 1;
-    o.RefHeight = 200000;  // top (basis 0) 2000 mm above level 1
+    o.Level = 1;
+    o.Z = 200000;  // top (basis 0) 2000 mm above level 1
     o.Height = 110000;
     o.Width = 160000;
     int32_t oi = AddOpening(o);

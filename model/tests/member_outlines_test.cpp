@@ -269,9 +269,9 @@ TEST(MemberOutlines, ExtendedEndsOfBracesAndGrooves) {
     n.ID = 7;
     n.P1 = {0, 0};
     n.P2 = {0, 1000};
-    n.Attr10 = 99999;  // base height: not an extension
-    n.Attr18 = 3000;
-    n.Attr26 = 500;
+    n.BaseZ = 99999;  // base height: not an extension
+    n.StartExt = 3000;
+    n.EndExt = 500;
     m->NukiInfo.Append(n);
     NukiInfoExtendedEnds(7, e1, e2);
     ExpectPoint(e1, 0, -3000, "start moved back");

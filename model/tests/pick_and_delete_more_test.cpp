@@ -103,7 +103,7 @@ TEST(MorePickers, ThroughBraceLinesByTheirLowestBrace) {
         TNukiInfoRec r{};
         r.ID = id;
         r.Flags = kFlagDisplayed;
-        r.Attr9 = 1;
+        r.Level = 1;
         r.Name.set(name);
         r.P1 = {0, 91000};
         r.P2 = {182000, 91000};
@@ -111,9 +111,9 @@ TEST(MorePickers, ThroughBraceLinesByTheirLowestBrace) {
     };
     auto nuki = [&](Integer owner, Byte storey, Double z) {
         TNukiRec n{};
-        n.Attr4 = owner;
-        n.Attr12 = storey;
-        n.Attr14 = z;
+        n.InfoID = owner;
+        n.Level = storey;
+        n.Z = z;
         m.Nuki.Append(n);
     };
     info(1, "A");

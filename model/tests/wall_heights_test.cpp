@@ -171,9 +171,9 @@ TEST(WallHeights, OpeningsOfAWallTable) {
         TOpeningRec& o = m->Openings[m->Openings.Append()];
         o.ID = 10 + Integer(i);
         o.WallID = wallId;
-        o.Floor = 1;
-        o.HeightBasis = 1;
-        o.RefHeight = opens[i].ref;
+        o.Level = 1;
+        o.HeightRef = 1;
+        o.Z = opens[i].ref;
         o.Height = opens[i].height;
         o.P1 = {20000.0 + 80000 * i, 0};
         o.P2 = {60000.0 + 80000 * i, 0};
@@ -249,8 +249,8 @@ TEST(WallHeights, LooseFramingWithoutOpeningsAndLabelsAtOneHeight) {
     for (int i = 0; i < 2; ++i) {
         TOpeningRec& o = m->Openings[m->Openings.Append()];
         o.WallID = wallId;
-        o.Floor = 1;
-        o.HeightBasis = 1;
+        o.Level = 1;
+        o.HeightRef = 1;
         o.Height = 50000;
     }
     TOpeningLabelStyle style;

@@ -45,8 +45,8 @@ protected:
         const int32_t k = M->Openings.Append();
         TOpeningRec o = M->Openings[k];
         o.ID = id;
-        o.Floor = 1;
-        o.Height = o.Height2 = height;  // from the sill top up
+        o.Level = 1;
+        o.Height = o.Height1 = height;  // from the sill top up
         M->Openings[k] = o;
     }
     static std::vector<TLine3D> Sorted(const TList_Line3D& l) {

@@ -27,9 +27,9 @@ void Opening(BuildingModel& m, Integer id, Byte heightTable, Double bottom, Doub
     TOpeningRec o{};
     o.ID = id;
     o.WallID = 1;
-    o.Floor = 1;
-    o.HeightTable = heightTable;
-    o.RefHeight = bottom;
+    o.Level = 1;
+    o.HeightBase = heightTable;
+    o.Z = bottom;
     o.Height = height;
     m.Openings.Append(o);
 }

@@ -499,7 +499,7 @@ std::vector<TOldCase> OldCases() {
                      },
                      [](const BuildingModel& m) {
                          TOpeningRec o = m.Openings[1];
-                         EXPECT_DOUBLE_EQ(o.AttrPoint.X, 0);  // no reference point rule before 10021
+                         EXPECT_DOUBLE_EQ(o.BasePoint.X, 0);  // no reference point rule before 10021
                          EXPECT_DOUBLE_EQ(o.P2.X, 1000);
                          EXPECT_EQ(+m.WallGrooves[1].OwnKind, 123);
                          THagaraRec h = m.Hagara[1];
@@ -650,10 +650,10 @@ std::vector<TOldCase> OldCases() {
                      },
                      [](const BuildingModel& m) {
                          EXPECT_EQ(+m.Walls[1].Attr11, 0);
-                         EXPECT_DOUBLE_EQ(m.Openings[1].AttrPoint.X, 2000);  // the middle of its wall
-                         EXPECT_DOUBLE_EQ(m.Openings[2].AttrPoint.X, 4000);  // nearer the second end
-                         EXPECT_DOUBLE_EQ(m.Openings[3].AttrPoint.X, 15);    // no such wall
-                         EXPECT_EQ(+m.Openings[1].Attr69, 0);                 // stored since 10068
+                         EXPECT_DOUBLE_EQ(m.Openings[1].BasePoint.X, 2000);  // the middle of its wall
+                         EXPECT_DOUBLE_EQ(m.Openings[2].BasePoint.X, 4000);  // nearer the second end
+                         EXPECT_DOUBLE_EQ(m.Openings[3].BasePoint.X, 15);    // no such wall
+                         EXPECT_EQ(+m.Openings[1].LoadCode, 0);                 // stored since 10068
                      }});
 
     cases.push_back(TOldCase{"v10083_reinforcing_columns_dropped_and_mat_foundation", 10083, false,

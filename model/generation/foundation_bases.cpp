@@ -1,0 +1,121 @@
+#include "model/generation/foundation_bases.h"
+
+#include <cmath>
+
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/generation/wall_framing.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/model_appends.h"
+
+namespace {
+
+constexpr Extended kEps = 1e-4L;
+// Post sizes of kinds 0 and 1; the search tolerance is half the first and a
+// quarter of the second.
+constexpr Double kPostSizes[2] = {20000, 45000};
+
+Double PostTolerance(Byte kind) { return kind == 1 ? kPostSizes[1] / 4 : kPostSizes[0] / 2; }
+
+}  // namespace
+
+void UpdateFoundationPostBases() {
+    BuildingModel& m = Model();
+    for (Integer i = 1; i <= m.KisoTuka.Count(); ++i) {
+        TKisoTukaRec p = m.KisoTuka[i];
+        const Double t = PostTolerance(p.Attr9), top = p.Z2;
+        Double best = -2147483647.0;
+        bool found = false;
+        for (Integer k = 1; k <= m.NunoKiso.Count(); ++k) {
+            const TNunoKisoRec s = m.NunoKiso[k];
+            const Double sTop = s.Attr25;
+            if (!(GreaterEps(sTop, best, kEps) && LessEps(sTop, top, kEps))) continue;
+            const double lineDist =
+                std::fabs(Pt_SignedLineDist(s.Line.P1.X, s.Line.P1.Y, s.Line.P2.X, s.Line.P2.Y, p.Pos.X, p.Pos.Y));
+            if (!(lineDist < s.Width / 2 + t)) continue;
+            const TPoint2D foot = Pt_ProjectOnLine(s.Line.P1, s.Line.P2, p.Pos);
+            if (!(Pt_SegDist(s.Line.P1.X, s.Line.P1.Y, s.Line.P2.X, s.Line.P2.Y, foot.X, foot.Y) < t)) continue;
+            best = sTop;
+            found = true;
+        }
+        for (Integer k = 1; k <= m.BetaKiso.Count(); ++k) {
+            const TBetaKisoRec b = m.BetaKiso[k];
+            const Double bTop = b.ZTop + b.ZBottomAdd;
+            if (!(GreaterEps(bTop, best, kEps) && LessEps(bTop, top, kEps))) continue;
+            const bool inside = LessEqEps(b.P1.X, p.Pos.X, kEps) && LessEqEps(p.Pos.X, b.P2.X, kEps) &&
+                                LessEqEps(b.P1.Y, p.Pos.Y, kEps) && LessEqEps(p.Pos.Y, b.P2.Y, kEps);
+            if (!inside) continue;
+            best = bTop;
+            found = true;
+        }
+        p.Z1 = found && LessEps(best, top, kEps) ? best : 0;
+        m.KisoTuka[i] = p;
+    }
+}
+
+void StripFoundationGroundBeamPass() {
+    BuildingModel& m = Model();
+    for (Integer i = 1; i <= m.NunoKiso.Count(); ++i) {
+        TNunoKisoRec s = m.NunoKiso[i];
+        bool found = false;
+        Double best = 0;
+        for (Integer k = 1; k <= m.GroundBeams.Count(); ++k) {
+            const TGroundBeamRec g = m.GroundBeams[k];
+            if (!Seg_IsParallel(s.Line.P1, s.Line.P2, g.Line.P1, g.Line.P2, 1e-4)) continue;
+            if (!Seg_Relation(s.Line.P1, s.Line.P2, g.Line.P1, g.Line.P2, (s.Width + g.Width) / 2, 0, 0)) continue;
+            if (!found || g.Attr25 > best) {
+                best = g.Attr25;
+                found = true;
+            }
+        }
+        if (!found) continue;
+        s.Attr17 = best;
+        m.NunoKiso[i] = s;
+    }
+}
+
+bool AddCanopyOverOpening(Byte Level, const TPoint2D& P1, const TPoint2D& P2, Double MountHeight, Double HSize) {
+    if (MountHeight < HSize) return false;
+    BuildingModel& m = Model();
+    Integer best = -1;
+    Double bestTop = 0;
+    for (Integer i = 1; i <= m.Openings.Count(); ++i) {
+        const TOpeningRec o = m.Openings[i];
+        if (o.Level != Level) continue;
+        const Double reach = Mul100(105);
+        if (!(Seg_Relation(o.P1, o.P2, P1, P2, reach, 0, 1) || Seg_Relation(o.P1, o.P2, P1, P2, reach, 0, 4)))
+            continue;
+        Double base = m.LevelHeight(o.Level);
+        if (o.HeightBase == 1 && o.Level <= 6) base = gFloorLevel[o.Level];
+        const Double top = base + o.Z + (o.HeightRef == 1 ? o.Height : 0);
+        if (best < 0 || top > bestTop) {
+            best = o.ID;
+            bestTop = top;
+        }
+    }
+    TCanopyRec c{};
+    c.Attr8 = best;
+    c.Attr12 = Level;
+    c.Attr13 = best >= 0 ? 10 : 0;
+    c.Attr14 = HSize;
+    c.Attr22 = MountHeight;
+    c.P1 = P1;
+    c.P2 = P2;
+    AddCanopy(c);
+    return true;
+}
+
+bool AddBoltUnlessPresent(Integer BoltNo, Integer HostOfsID, Byte BoltType, Byte BoltKind,
+                          std::span<const Double> Values, const TPoint2D& Position, bool Add) {
+    BuildingModel& m = Model();
+    for (Integer i = 1; i <= m.Bolts.Count(); ++i) {
+        const TBoltRec b = m.Bolts[i];
+        if (b.Host == HostOfsID && (b.Side == 0 || b.Side == 1) && Pt_Near({b.X, b.Y}, Position)) return false;
+    }
+    if (Add) AddBolt(BoltNo, HostOfsID, BoltType, BoltKind, Values, Position);
+    return true;
+}

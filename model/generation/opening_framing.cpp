@@ -1,0 +1,144 @@
+#include "model/generation/opening_framing.h"
+
+#include <cmath>
+
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/program_paths.h"
+#include "geometry/tolerance.h"
+#include "model/generation/wall_framing.h"
+#include "model/tables/building_model.h"
+#include "model/tables/model_appends.h"
+#include "platform/ini_file.h"
+
+namespace {
+
+constexpr Extended kEps = 1e-4L;
+
+struct TFramingLimits {
+    Double Lintel = 15000, Sill = 15000, Mullion = 15000;
+};
+
+// Read on every call: the settings dialog may have changed them.
+TFramingLimits ReadLimits() {
+    TFramingLimits l;
+    if (gIniFile.empty()) return l;
+    const TMemIniFile ini(gIniFile);
+    auto read = [&](const char* key) {
+        return static_cast<Double>(StrToFloatLoose(ini.ReadString("平面環境", key, "150"))) * 100;
+    };
+    l.Lintel = read("窓まぐさ_配置限界値");
+    l.Sill = read("窓台_配置限界値");
+    l.Mullion = read("方立て_配置限界値");
+    return l;
+}
+
+// Overlap along the line by a positive length, no tolerance: the midpoints
+// closer than half the summed lengths.
+bool OverlapAlong(const TPoint2D& a1, const TPoint2D& a2, const TPoint2D& b1, const TPoint2D& b2) {
+    const TPoint2D ma = Pt_Mid(a1, a2), mb = Pt_Mid(b1, b2);
+    const double half = (Pt_Dist(a1.X, a1.Y, a2.X, a2.Y) + Pt_Dist(b1.X, b1.Y, b2.X, b2.Y)) / 2;
+    return Pt_Dist(ma.X, ma.Y, mb.X, mb.Y) < half;
+}
+
+bool Fits(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values, Integer Exclude) {
+    BuildingModel& m = Model();
+    const TWallRec w = m.Walls[WallIndex];
+    const TPoint2D f1 = Pt_ProjectOnLine(w.P1, w.P2, P1), f2 = Pt_ProjectOnLine(w.P1, w.P2, P2);
+    auto onWall = [&](const TPoint2D& p) {
+        return Pt_OnSegment(p, w.P1, w.P2) || Pt_Near(p, w.P1) || Pt_Near(p, w.P2);
+    };
+    if (!onWall(f1) || !onWall(f2) || Pt_Near(f1, f2)) return false;
+    Double bottom = 0, top = 0;
+    OpeningHeightRange(Values, bottom, top);
+    const Double wallBottom = m.LevelHeight(w.FloorLo) + w.Z1, wallTop = m.LevelHeight(w.FloorHi) + w.Z2;
+    if (GreaterEps(top, wallTop, kEps) || LessEps(top, wallBottom, kEps)) return false;
+    for (Integer i = 1; i <= m.Openings.Count(); ++i) {
+        if (i == Exclude) continue;
+        const TOpeningRec o = m.Openings[i];
+        if (o.WallID != w.ID) continue;
+        const TPoint2D g1 = Pt_ProjectOnLine(w.P1, w.P2, o.P1), g2 = Pt_ProjectOnLine(w.P1, w.P2, o.P2);
+        if (!OverlapAlong(f1, f2, g1, g2)) continue;
+        Double ob = 0, ot = 0;
+        OpeningHeightRange(o, ob, ot);
+        if (LessEps(bottom, ot, kEps) && LessEps(ob, top, kEps)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Cardinal OpeningChoiceFlags(bool RoughOpening, bool MullionsAtStuds, Byte DoorChoice) {
+    Cardinal f = 0;
+    if (RoughOpening) f |= kOpeningRough;
+    if (MullionsAtStuds) f |= kOpeningMullionsAtStuds;
+    if (DoorChoice >= 1 && DoorChoice <= 4) f |= kOpeningDoorChoiceBits[DoorChoice - 1];
+    return f;
+}
+
+bool CheckOpeningPlacement(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
+                           Integer ExcludeIndex) {
+    return Fits(P1, P2, WallIndex, Values, ExcludeIndex);
+}
+
+bool PlaceOpeningFraming(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, Integer OpeningID,
+                         const TOpeningRec& Values, const TOpeningFramingSpec& F) {
+    BuildingModel& m = Model();
+    const TFramingLimits limits = ReadLimits();
+    Integer exclude = 0;
+    if (Mode != 0)
+        for (Integer i = 1; i <= m.Openings.Count(); ++i)
+            if (m.Openings[i].ID == OpeningID) exclude = i;
+    if (!Fits(P1, P2, WallIndex, Values, exclude)) return false;
+
+    const TWallRec w = m.Walls[WallIndex];
+    Integer owner = OpeningID;
+    if (Mode == 0) {
+        TOpeningRec r = Values;
+        r.WallID = w.ID;
+        r.P1 = P1;
+        r.P2 = P2;
+        const int32_t at = AddOpening(r);
+        // The page's choices are flag bits of the record, as the detail
+        // change stores them.
+        TOpeningRec added = m.Openings[at];
+        added.Flags |= OpeningChoiceFlags(F.RoughOpening, F.MullionsAtStuds, F.DoorChoice);
+        m.Openings[at] = added;
+        owner = added.ID;
+    }
+    Double bottom = 0, top = 0;
+    OpeningHeightRange(Values, bottom, top);
+    const Double wallBottom = m.LevelHeight(w.FloorLo) + w.Z1, wallTop = m.LevelHeight(w.FloorHi) + w.Z2;
+    const Double lowBase = m.LevelHeight(w.FloorLo);
+
+    bool lintel = false, sill = false;
+    if (GreaterEps(wallTop - top, limits.Lintel, kEps) && Values.Shape == 0 && F.LintelOn) {
+        PlaceOpeningMember(1, 0, WallIndex, owner, w.P1, w.P2, w.FloorLo, w.FloorLo, top + F.LintelClearance - lowBase,
+                           0, 0, F.LintelMaterial, F.LintelWidthCode, F.LintelDepthCode, F.LintelStudNotch,
+                           F.RoughOpening, F.LintelColumnNotch);
+        lintel = true;
+    }
+    if (GreaterEps(bottom - wallBottom, limits.Sill, kEps) && F.SillOn) {
+        PlaceOpeningMember(2, 0, WallIndex, owner, w.P1, w.P2, w.FloorLo, w.FloorLo, bottom - F.SillClearance - lowBase,
+                           0, 0, F.SillMaterial, F.SillWidthCode, F.SillDepthCode, F.SillStudNotch, F.RoughOpening,
+                           F.SillColumnNotch);
+        sill = true;
+    }
+    if (Values.Shape == 0 && F.MullionOn) {
+        const Double wm = MastSectionValue(1, F.MullionWidthCode);
+        const Extended a = Pt_Angle(P1.X, P1.Y, P2.X, P2.Y);
+        const Extended r = wm / 2 + F.MullionClearance;
+        const TPoint2D m1{static_cast<double>(P1.X + r * std::cos(a + cPi)), static_cast<double>(P1.Y + r * std::sin(a + cPi))};
+        const TPoint2D m2{static_cast<double>(P2.X + r * std::cos(a)), static_cast<double>(P2.Y + r * std::sin(a))};
+        const Double topOfs = lintel ? top + F.LintelClearance - m.LevelHeight(w.FloorHi) : w.Z2;
+        Double bottomOfs = sill ? bottom - F.SillClearance - lowBase : w.Z1;
+        if (bottom < wallBottom) bottomOfs = wallBottom - lowBase;
+        if (GreaterEps(Pt_Dist(w.P1.X, w.P1.Y, P1.X, P1.Y), limits.Mullion, kEps))
+            PlaceOpeningMember(3, 0, WallIndex, owner, m1, m1, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
+                               F.MullionMaterial, F.MullionWidthCode, F.MullionDepthCode, 0, 0, 255);
+        if (GreaterEps(Pt_Dist(w.P2.X, w.P2.Y, P2.X, P2.Y), limits.Mullion, kEps))
+            PlaceOpeningMember(3, 0, WallIndex, owner, m2, m2, w.FloorLo, w.FloorHi, topOfs, bottomOfs, 0,
+                               F.MullionMaterial, F.MullionWidthCode, F.MullionDepthCode, 0, 0, 255);
+    }
+    return true;
+}

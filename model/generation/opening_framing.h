@@ -1,0 +1,41 @@
+#pragma once
+
+#include "geometry/vector_math.h"
+#include "model/tables/element_records.h"
+#include "platform/types.h"
+
+// Framing of an opening in its wall: a lintel above it and a window sill
+// below it, both along the whole wall, and a mullion on each side.
+
+// Opening flag bits that the opening page's choices set.
+constexpr Cardinal kOpeningMullionsAtStuds = 0x800;
+constexpr Cardinal kOpeningRough = 0x80000;
+// Choices 1 to 4: 1本引き込み, 2本引き込み, 3本引き込み, 玄関ドア.
+constexpr Cardinal kOpeningDoorChoiceBits[4] = {0x1000, 0x2000, 0x4000, 0x2000000};
+// The flag bits of the three choices of the opening page.
+Cardinal OpeningChoiceFlags(bool RoughOpening, bool MullionsAtStuds, Byte DoorChoice);
+
+// What the opening page sets for the framing of one opening.
+struct TOpeningFramingSpec {
+    bool LintelOn = false, SillOn = false, MullionOn = false;
+    Integer LintelMaterial = 0, LintelWidthCode = 0, LintelDepthCode = 0;
+    Integer SillMaterial = 0, SillWidthCode = 0, SillDepthCode = 0;
+    Integer MullionMaterial = 0, MullionWidthCode = 0, MullionDepthCode = 0;
+    Double LintelClearance = 0, SillClearance = 0, MullionClearance = 0;
+    bool SillStudNotch = false, LintelStudNotch = false, RoughOpening = false;
+    bool LintelColumnNotch = false, SillColumnNotch = false;
+    bool MullionsAtStuds = false;
+    Byte DoorChoice = 0;  // 0 none, 1..4
+};
+
+// Mode 0 appends the opening (Values with P1 and P2) to the wall at
+// WallIndex and frames it; any other mode frames the existing opening
+// OpeningID, whose values Values must hold. False when the opening does not
+// fit on the wall or overlaps another of its openings; nothing is changed.
+bool PlaceOpeningFraming(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, Integer OpeningID,
+                         const TOpeningRec& Values, const TOpeningFramingSpec& Framing);
+
+// The fitting tests of PlaceOpeningFraming alone; the opening record at
+// ExcludeIndex (the one being changed) takes no part.
+bool CheckOpeningPlacement(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
+                           Integer ExcludeIndex);

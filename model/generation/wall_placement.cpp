@@ -1,0 +1,292 @@
+#include "model/generation/wall_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_lists.h"
+#include "model/access/member_info.h"
+#include "model/edits/member_end_linking.h"
+#include "model/generation/wall_framing.h"
+#include "model/outlines/wall_heights.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/roof_records.h"
+#include "platform/string_list.h"
+
+namespace {
+
+constexpr Extended kEps = 1e-4L;
+constexpr Double kMinPiece = 1000;  // 10 mm
+constexpr Byte kSourcePost = 1, kSourceWall = 2;
+
+struct TBlock {
+    Double Lo = 0, Axis = 0, Hi = 0;
+    Byte Source = kSourcePost;
+};
+
+// Intervals never overlap by containment: one inside another is dropped,
+// one holding others replaces the first of them.
+void AddBlock(std::vector<TBlock>& list, const TBlock& b) {
+    for (TBlock& e : list) {
+        if (LessEqEps(e.Lo, b.Lo, kEps) && LessEqEps(b.Hi, e.Hi, kEps)) return;
+        if (LessEqEps(b.Lo, e.Lo, kEps) && LessEqEps(e.Hi, b.Hi, kEps)) {
+            e = b;
+            return;
+        }
+    }
+    list.push_back(b);
+}
+
+// The line's own frame: origin at Start, x along the line.
+struct TLineFrame {
+    TPoint2D Origin;
+    double Angle = 0;
+    TPoint2D Local(const TPoint2D& p) const {
+        const Extended dx = static_cast<Extended>(p.X) - Origin.X, dy = static_cast<Extended>(p.Y) - Origin.Y;
+        const Extended c = std::cos(static_cast<Extended>(Angle)), s = std::sin(static_cast<Extended>(Angle));
+        return {static_cast<double>(dx * c + dy * s), static_cast<double>(-dx * s + dy * c)};
+    }
+    TPoint2D Plan(Double x) const { return Pt_Polar(Origin, Angle, x); }
+};
+
+bool MultipleOf(Double diff, Double step) {
+    return std::fabs(FloatModTol(std::fabs(static_cast<Extended>(diff)), step, 1e-7L)) < 1e-7L;
+}
+
+// Half extents along and across the line of a member turned by angle10.
+void HalfExtents(Double angle10, Double theta10, Double along0, Double across0, Double& along, Double& across) {
+    if (MultipleOf(angle10 - theta10, 1800)) {
+        along = along0;
+        across = across0;
+    } else {
+        along = across0;
+        across = along0;
+    }
+}
+
+bool OverlapsStrip(const TPoint2D& c, Double along, Double across, Double L, Double T) {
+    return LessEps(0, c.X + along, kEps) && LessEps(c.X - along, L, kEps) && LessEps(c.Y - across, T / 2, kEps) &&
+           LessEps(-T / 2, c.Y + across, kEps);
+}
+
+}  // namespace
+
+void ClipColumnHeights(const TPoint2D& Point, Double& Bottom, Double& Top, Double Size) {
+    (void)Size;
+    TStringList list;
+    ListElementsOfKindsByMark(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}, &list, 0);
+    for (int i = 0; i < list.Count(); ++i) {
+        TBuzaiInfoRec b{};
+        FillMemberInfo(static_cast<Integer>(list.Objects(i)), b);
+        double fx = 0, fy = 0;
+        const double d = Pt_SegDistFoot(b.P1.X, b.P1.Y, b.P2.X, b.P2.Y, Point.X, Point.Y, fx, fy);
+        if (!LessEps(d, b.W / 2, kEps)) continue;
+        if (GreaterEps(b.ZBotS, Bottom, kEps) && LessEps(b.ZBotS, Top, kEps)) Top = b.ZBotS;
+        else if (GreaterEps(b.ZTopS, Bottom, kEps) && LessEps(b.ZTopS, Top, kEps)) Bottom = b.ZTopS;
+    }
+}
+
+void AdjustSlopedWallEnds(TPoint2D& Start, TPoint2D& End, Double Height, Double Bottom) {
+    (void)Height;
+    Byte under = 0;
+    Double faceEnd = 0, faceStart = 0, roofEnd = 0, roofStart = 0;
+    if (!RoofHeightsAlongLine(Start, End, 0, under, faceEnd, faceStart, roofEnd, roofStart, 0, 0, 0, 0, Bottom))
+        return;
+    if (EqualEps(roofStart, roofEnd, kEps)) return;
+    const double t = static_cast<double>((Bottom - roofStart) / (roofEnd - roofStart));
+    if (!(t > 0 && t < 1)) return;
+    const TPoint2D at{Start.X + (End.X - Start.X) * t, Start.Y + (End.Y - Start.Y) * t};
+    if (roofStart < roofEnd) Start = at;
+    else End = at;
+}
+
+Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& Start, const TPoint2D& End,
+                            const TPoint2D& Entered1, const TPoint2D& Entered2, const TWallPlacementSpec& Spec) {
+    BuildingModel& m = Model();
+    TLineFrame f{Start, Pt_Angle(Start.X, Start.Y, End.X, End.Y)};
+    const Double theta10 = RadToDeg10(f.Angle);
+    const Double L = f.Local(End).X, T = Spec.Thickness;
+
+    Byte code = 0, up = UpperLevel, low = LowerLevel;
+    Double fe = 0, fs = 0, re = 0, rs = 0, Ht = 0, Hb = 0;
+    WallHeightRange(0, Spec.Kind, Start, End, code, fe, fs, re, rs, Ht, Hb, up, low, Spec.RoofThickness, 0, 0,
+                    Spec.EaveOffsetWidth, Spec.TopOffset, Spec.BottomOffset, T);
+
+    std::vector<TBlock> blocks;
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+        TColmRec c = m.Columns[i];
+        c.Mark = 0;
+        m.Columns[i] = c;
+        Double cb = m.LevelHeight(c.FloorLo) + c.Z1, ct = m.LevelHeight(c.FloorHi) + c.Z2;
+        ClipColumnHeights(c.Pos, cb, ct, c.Width > c.Depth ? +c.Width : +c.Depth);
+        const bool heightOk = Spec.Kind == 6 ? (cb < Ht && Hb < ct) : (cb <= Hb && Ht <= ct);
+        if (!heightOk || !MultipleOf(c.Angle - theta10, 900)) continue;
+        Double along = 0, across = 0;
+        HalfExtents(c.Angle, theta10, c.Width / 2, c.Depth / 2, along, across);
+        const TPoint2D p = f.Local(c.Pos);
+        if (OverlapsStrip(p, along, across, L, T)) AddBlock(blocks, {p.X - along, p.X, p.X + along, kSourcePost});
+    }
+    for (Integer i = 1; i <= m.Tuka.Count(); ++i) {
+        TTukaRec c = m.Tuka[i];
+        c.Mark = 0;
+        m.Tuka[i] = c;
+        const Double cb = m.LevelHeight(c.Floor1) + c.Z1, ct = m.LevelHeight(c.Floor2) + c.Z2;
+        if (!(LessEps(cb, Ht, kEps) && LessEps(Hb, ct, kEps)) || !MultipleOf(c.Angle - theta10, 900)) continue;
+        Double along = 0, across = 0;
+        HalfExtents(c.Angle, theta10, c.Width / 2, c.Depth / 2, along, across);
+        const TPoint2D p = f.Local(c.Pos);
+        if (OverlapsStrip(p, along, across, L, T)) AddBlock(blocks, {p.X - along, p.X, p.X + along, kSourcePost});
+    }
+
+    // Walls already standing across or along the line.
+    int startCount = 0, startStrict = 0, endCount = 0, endStrict = 0;
+    Double startLo = 0, startHi = 0, endLo = 0, endHi = 0;
+    bool parallelEndAtStart = false, parallelEndAtEnd = false;
+    for (Integer i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec w = m.Walls[i];
+        const Double wb = m.LevelHeight(w.FloorLo) + w.Z1, wt = m.LevelHeight(w.FloorHi) + w.Z2;
+        const Double a10 = RadToDeg10(Pt_Angle(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y));
+        if (!(LessEps(wb, Ht, kEps) && LessEps(Hb, wt, kEps)) || !MultipleOf(a10 - theta10, 900)) continue;
+        const bool parallel = MultipleOf(a10 - theta10, 1800);
+        if (parallel && (Pt_Near(w.P1, Start) || Pt_Near(w.P2, Start))) parallelEndAtStart = true;
+        if (parallel && (Pt_Near(w.P1, End) || Pt_Near(w.P2, End))) parallelEndAtEnd = true;
+        const Double len = Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
+        const Double along = parallel ? len / 2 : w.Thickness / 2, across = parallel ? w.Thickness / 2 : len / 2;
+        const TPoint2D c = f.Local(Pt_Mid(w.P1, w.P2));
+        const Double lo = c.X - along, hi = c.X + along;
+        if (!(LessEps(0, hi, kEps) && LessEps(lo, L, kEps))) continue;
+        const Double bottomEdge = c.Y - across, topEdge = c.Y + across;
+        const bool strictAcross = LessEps(bottomEdge, T / 2, kEps) && LessEps(-T / 2, topEdge, kEps);
+        if (!parallel) {
+            if (strictAcross) AddBlock(blocks, {lo, c.X, hi, kSourceWall});
+            continue;
+        }
+        if (LessEqEps(bottomEdge, -T / 2, kEps) && GreaterEqEps(topEdge, T / 2, kEps)) {
+            AddBlock(blocks, {lo, c.X, hi, kSourceWall});
+            continue;
+        }
+        const bool touching = LessEqEps(bottomEdge, T / 2, kEps) && LessEqEps(-T / 2, topEdge, kEps);
+        if (!touching) continue;
+        if (LessEps(lo, 0, kEps)) {
+            if (startCount == 0 || lo < startLo) startLo = lo;
+            if (startCount == 0 || hi > startHi) startHi = hi;
+            ++startCount;
+            if (strictAcross) ++startStrict;
+        }
+        if (GreaterEps(hi, L, kEps)) {
+            if (endCount == 0 || lo < endLo) endLo = lo;
+            if (endCount == 0 || hi > endHi) endHi = hi;
+            ++endCount;
+            if (strictAcross) ++endStrict;
+        }
+    }
+
+    Double s = 0, e = L;
+    if (startCount == 1) {
+        if (!parallelEndAtStart) s = startLo;
+    } else if (startCount == 2 && startStrict == 2) {
+        s = startLo;
+    } else if (startCount > 0) {
+        s = startHi;
+    } else {
+        bool found = false;
+        Double best = 0;
+        for (const TBlock& b : blocks)
+            if (b.Source == kSourceWall && LessEqEps(b.Lo, 0, kEps) && GreaterEqEps(b.Hi, -T, kEps) &&
+                (!found || b.Hi > best))
+                best = b.Hi, found = true;
+        if (found) s = best;
+    }
+    if (endCount == 1) {
+        if (!parallelEndAtEnd) e = endHi;
+    } else if (endCount == 2 && endStrict == 2) {
+        e = endHi;
+    } else if (endCount > 0) {
+        e = endLo;
+    } else {
+        bool found = false;
+        Double best = 0;
+        for (const TBlock& b : blocks)
+            if (b.Source == kSourceWall && GreaterEqEps(b.Hi, L, kEps) && LessEqEps(b.Lo, L + T, kEps) &&
+                (!found || b.Lo < best))
+                best = b.Lo, found = true;
+        if (found) e = best;
+    }
+    AddBlock(blocks, {s, f.Local(Entered1).X, s, kSourcePost});
+    AddBlock(blocks, {e, f.Local(Entered2).X, e, kSourcePost});
+    std::stable_sort(blocks.begin(), blocks.end(), [](const TBlock& a, const TBlock& b) { return a.Lo < b.Lo; });
+
+    // The pieces long enough to hold a wall.
+    std::vector<size_t> pieces;
+    for (size_t i = 0; i + 1 < blocks.size(); ++i)
+        if (GreaterEqEps(blocks[i + 1].Lo - blocks[i].Hi, kMinPiece, kEps)) pieces.push_back(i);
+
+    Integer added = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const TBlock& a = blocks[pieces[k]];
+        const TBlock& b = blocks[pieces[k] + 1];
+        TPoint2D p1 = f.Plan(a.Hi), p2 = f.Plan(b.Lo);
+        const TPoint2D axisStart = f.Plan(a.Axis), axisEnd = f.Plan(b.Axis);
+        const bool studStart = k == 0 && Spec.StudAtStart, studEnd = k + 1 == pieces.size() && Spec.StudAtEnd;
+        if (Spec.Kind == 5 || Spec.Kind == 6) AdjustSlopedWallEnds(p1, p2, Ht, Hb);
+
+        Byte pc = 0, pu = UpperLevel, pl = LowerLevel;
+        Double pfe = 0, pfs = 0, pre = 0, prs = 0, top = 0, bottom = 0;
+        WallHeightRange(0, Spec.Kind, p1, p2, pc, pfe, pfs, pre, prs, top, bottom, pu, pl, Spec.RoofThickness, 0, 0,
+                        Spec.EaveOffsetWidth, Spec.TopOffset, Spec.BottomOffset, T);
+        if (!LessEps(bottom, top, kEps) || (Spec.Kind == 5 && pc == 0)) continue;
+        LinkEnds_Wall(p1, p2, T / 2, bottom, top);
+
+        TWallRec r = Spec.Attributes;
+        r.WallType = Spec.Kind;
+        r.Thickness = T;
+        r.FloorLo = pl;
+        r.FloorHi = pu;
+        r.Z1 = bottom - m.LevelHeight(pl);
+        r.Z2 = top - m.LevelHeight(pu);
+        r.P1 = p1;
+        r.P2 = p2;
+        const bool reversed = RadToDeg10(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y)) != theta10;
+        r.Attr11 = reversed ? static_cast<Byte>(Spec.ExteriorSide == 0 ? 1 : 0) : Spec.ExteriorSide;
+        AddWall(r, Spec.BracePatterns, true, Spec.Outline);
+        const Integer wi = m.Walls.Count();
+        const TWallRec w = m.Walls[wi];
+
+        if (Spec.Kind == 2 && Spec.LintelOn)
+            PlaceOpeningMember(1, 0, wi, -1, w.P1, w.P2, w.FloorLo, w.FloorLo, w.Z1, 0, 0, Spec.LintelMaterial,
+                               Spec.LintelWidthCode, Spec.LintelDepthCode, Spec.LintelNotch, 0, 0);
+        if ((Spec.Kind == 3 || Spec.Kind == 4) && Spec.SillOn)
+            PlaceOpeningMember(2, 0, wi, -1, w.P1, w.P2, w.FloorLo, w.FloorLo,
+                               m.LevelHeight(w.FloorHi) + w.Z2 - m.LevelHeight(w.FloorLo), 0, 0, Spec.SillMaterial,
+                               Spec.SillWidthCode, Spec.SillDepthCode, Spec.SillNotch, 0, 0);
+        if (Spec.Kind == 5)
+            WallFramingStep(5, wi, Spec.GridStart, axisStart, axisEnd, Spec.SpacingMode, Spec.StudMaterial,
+                            Spec.StudWidthCode, Spec.StudDepthCode, Spec.Pitch, Spec.Count, Spec.TopFlag,
+                            Spec.BottomFlagA, Spec.BottomFlagB, false, false);
+        else if (Spec.Kind != 6)
+            WallFramingStep(0, wi, Spec.GridStart, axisStart, axisEnd, Spec.SpacingMode, Spec.StudMaterial,
+                            Spec.StudWidthCode, Spec.StudDepthCode, Spec.Pitch, Spec.Count, Spec.TopFlag,
+                            Spec.BottomFlagA, Spec.BottomFlagB, studStart, studEnd);
+        if (Spec.Kind != 6)
+            RegenerateWallFramingKind7(wi, Spec.BracePatterns, Spec.BraceMaterial, Spec.BraceWidthCode,
+                                       Spec.BraceDepthCode);
+        if (Spec.Kind < 3 || Spec.Kind == 5) {
+            const Byte c = pc == 3 ? 2 : pc;
+            Byte head = 0;
+            if (c == 2 || c == 4) head = 255;
+            else if (c == 5) head = Spec.Kind == 5 ? 6 : 255;
+            if (head != 0) {
+                const Double base = m.LevelHeight(w.FloorLo);
+                const Double h1 = (c == 4 ? pfs : prs) - base, h2 = (c == 4 ? pfe : pre) - base;
+                WallFramingHelper(head, wi, w.P1, w.P2, w.FloorLo, h1, h2, Spec.HeadMaterial, Spec.HeadWidthCode,
+                                  Spec.HeadDepthCode);
+            }
+        }
+        ++added;
+    }
+    return added;
+}

@@ -1,0 +1,550 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/master_catalogue.h"
+#include "core/material_masters.h"
+#include "model/generation/floor_boards.h"
+#include "model/generation/foundation_bases.h"
+#include "model/generation/opening_framing.h"
+#include "model/generation/through_braces.h"
+#include "model/generation/wall_framing.h"
+#include "model/generation/wall_generation_services.h"
+#include "model/generation/wall_placement.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/model_appends.h"
+
+namespace {
+
+// Level 1 at 0, level 2 at 2730 mm.
+class WallGeneration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fOld = std::move(gMastSet);
+        gMastSet = std::make_unique<TMastSet>();
+        m->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+        W30 = Row(1, "30");
+        W45 = Row(1, "45");
+        D105 = Row(2, "105");
+        D90 = Row(2, "90");
+    }
+    void TearDown() override { gMastSet = std::move(fOld); }
+
+    Integer Row(int sheet, const char* name) {
+        TMastSheet& s = gMastSet->GetSheet(sheet);
+        return s.Rows.Get(s.AddRow(name))->Code;
+    }
+
+    void Column(TPoint2D at) {
+        TColmRec c{};
+        c.Pos = at;
+        c.Width = c.Depth = 10500;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        Model().Columns.Append(c);
+    }
+
+    // A plain wall from level 1 to level 2.
+    Integer Wall(TPoint2D a, TPoint2D b, Double thickness = 10500) {
+        TWallRec w{};
+        w.Thickness = thickness;
+        w.FloorLo = 1;
+        w.FloorHi = 2;
+        w.P1 = a;
+        w.P2 = b;
+        return AddWall(w, 0, false, {});
+    }
+
+    std::vector<THagaraRec> Framing(Byte kind) {
+        std::vector<THagaraRec> out;
+        const BuildingModel& b = Model();
+        for (Integer i = 1; i <= b.Hagara.Count(); ++i)
+            if (b.Hagara[i].FrameKind == kind) out.push_back(b.Hagara[i]);
+        return out;
+    }
+
+    TScopedModel m;
+    std::unique_ptr<TMastSet> fOld;
+    Integer W30 = 0, W45 = 0, D105 = 0, D90 = 0;
+};
+
+Double Length(const TWallRec& w) { return std::hypot(w.P2.X - w.P1.X, w.P2.Y - w.P1.Y); }
+
+}  // namespace
+
+TEST_F(WallGeneration, FourWallsRunFaceToFaceBetweenCornerColumns) {
+    const TPoint2D c[4] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
+    for (const TPoint2D& p : c) Column(p);
+    TWallPlacementSpec s;
+    s.Kind = 0;
+    s.Thickness = 10500;
+    s.SpacingMode = 1;
+    s.Pitch = 45500;
+    s.StudWidthCode = W30;
+    s.StudDepthCode = D105;
+    for (int i = 0; i < 4; ++i) {
+        const TPoint2D a = c[i], b = c[(i + 1) % 4];
+        EXPECT_EQ(PlaceWallsAlongLine(1, 2, a, b, a, b, s), 1) << i;
+    }
+    ASSERT_EQ(m->Walls.Count(), 4);
+    const Double want[4] = {353500, 262500, 353500, 262500};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(Length(m->Walls[i + 1]), want[i], 1e-6) << i;
+    const TWallRec first = m->Walls[1];
+    EXPECT_NEAR(first.P1.X, 5250, 1e-6);
+    EXPECT_NEAR(first.P2.X, 358750, 1e-6);
+
+    // 3640 / 455 is whole: seven studs, one fewer than the quotient.
+    std::vector<Double> xs;
+    for (const THagaraRec& h : Framing(0))
+        if (h.WallID == first.ID) xs.push_back(+h.P1.X);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 7u);
+    for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 45500.0 * (i + 1), 1e-6) << i;
+    const THagaraRec stud = Framing(0).front();
+    EXPECT_EQ(+stud.Z1, 0);
+    EXPECT_EQ(+stud.Z2, 0);
+    EXPECT_EQ(+stud.Width, 3000);
+}
+
+TEST_F(WallGeneration, GapsOfTenMillimetresAndColumnsThatDoNotCut) {
+    const struct {
+        const char* what;
+        Double gap;     // face to face between two columns in the middle
+        Integer walls;  // pieces placed
+    } cases[] = {{"a 10 mm gap still holds a wall", 1000, 3}, {"9.99 mm does not", 999, 2}};
+    for (const auto& k : cases) {
+        TScopedModel fresh;
+        fresh->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+        Column({100000, 0});
+        Column({100000 + 10500 + k.gap, 0});
+        TWallPlacementSpec s;
+        s.SpacingMode = 0;
+        EXPECT_EQ(PlaceWallsAlongLine(1, 2, {0, 0}, {364000, 0}, {0, 0}, {364000, 0}, s), k.walls) << k.what;
+    }
+    // A column turned 45 degrees does not cut the line.
+    TScopedModel fresh;
+    fresh->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+    TColmRec c{};
+    c.Pos = {182000, 0};
+    c.Width = c.Depth = 10500;
+    c.Angle = 450;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    fresh->Columns.Append(c);
+    TWallPlacementSpec s;
+    s.SpacingMode = 0;
+    EXPECT_EQ(PlaceWallsAlongLine(1, 2, {0, 0}, {364000, 0}, {0, 0}, {364000, 0}, s), 1);
+}
+
+TEST_F(WallGeneration, BracesLieThirtyMillimetresOffTheCentreOnTheirFaces) {
+    const Integer wi = Wall({0, 0}, {364000, 0});
+    RegenerateWallFramingKind7(wi, 0x800 | 0x4000, 0, W45, D90);
+    const std::vector<THagaraRec> b = Framing(7);
+    ASSERT_EQ(b.size(), 2u);
+    // 0x800: right face, P1 to P2; 0x4000: left face, P2 to P1.
+    EXPECT_NEAR(b[0].P1.X, 0, 1e-6);
+    EXPECT_NEAR(b[0].P1.Y, -3000, 1e-6);
+    EXPECT_NEAR(b[0].P2.X, 364000, 1e-6);
+    EXPECT_NEAR(b[0].P2.Y, -3000, 1e-6);
+    EXPECT_NEAR(b[1].P1.X, 364000, 1e-6);
+    EXPECT_NEAR(b[1].P1.Y, 3000, 1e-6);
+    EXPECT_NEAR(b[1].P2.X, 0, 1e-6);
+    EXPECT_NEAR(b[1].P2.Y, 3000, 1e-6);
+    EXPECT_EQ(+b[0].Width, 4500);
+    // Again: replaced, not added.
+    RegenerateWallFramingKind7(wi, 0x2000, 0, W45, D90);
+    ASSERT_EQ(Framing(7).size(), 1u);
+    EXPECT_NEAR(Framing(7)[0].P1.Y, 3000, 1e-6);
+}
+
+TEST_F(WallGeneration, OpeningFramingIsPlacedOnceAndAgainInPlace) {
+    const Integer wi = Wall({0, 0}, {364000, 0});
+    TOpeningRec o{};
+    o.Level = 1;
+    o.HeightRef = 1;  // Z is the bottom
+    o.Z = 100000;
+    o.Height = 100000;
+    o.Width = 169000;
+    TOpeningFramingSpec f;
+    f.LintelOn = f.SillOn = f.MullionOn = true;
+    f.LintelWidthCode = f.SillWidthCode = W45;
+    f.LintelDepthCode = f.SillDepthCode = D105;
+    f.MullionWidthCode = W45;
+    f.MullionDepthCode = D105;
+    f.RoughOpening = true;
+    f.DoorChoice = 4;
+    ASSERT_TRUE(PlaceOpeningFraming(0, {100000, 0}, {269000, 0}, wi, 0, o, f));
+    ASSERT_EQ(m->Openings.Count(), 1);
+    const TOpeningRec added = m->Openings[1];
+    EXPECT_EQ(+added.Flags, kOpeningRough | 0x2000000u);
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<THagaraRec> lintel = Framing(1), sill = Framing(2), mullions = Framing(3);
+        ASSERT_EQ(lintel.size(), 1u) << pass;
+        ASSERT_EQ(sill.size(), 1u) << pass;
+        ASSERT_EQ(mullions.size(), 2u) << pass;
+        EXPECT_EQ(+lintel[0].Z1, 200000) << pass;
+        EXPECT_NEAR(lintel[0].P1.X, 0, 1e-6);
+        EXPECT_NEAR(lintel[0].P2.X, 364000, 1e-6);
+        EXPECT_EQ(+sill[0].Z2, 100000) << pass;
+        EXPECT_EQ(+lintel[0].OpeningID, +added.ID);
+        std::vector<Double> xs{mullions[0].P1.X, mullions[1].P1.X};
+        std::sort(xs.begin(), xs.end());
+        EXPECT_NEAR(xs[0], 97750, 1e-6);
+        EXPECT_NEAR(xs[1], 271250, 1e-6);
+        for (const THagaraRec& h : mullions) {
+            EXPECT_EQ(+h.Z1, 100000);
+            EXPECT_EQ(+h.Z2, 200000 - 273000);  // above level 2
+        }
+        // Mode 1: the framing of the same opening again.
+        ASSERT_TRUE(PlaceOpeningFraming(1, {100000, 0}, {269000, 0}, wi, added.ID, o, f));
+    }
+    // An overlapping opening at the same heights does not fit.
+    EXPECT_FALSE(PlaceOpeningFraming(0, {200000, 0}, {300000, 0}, wi, 0, o, f));
+    EXPECT_EQ(m->Openings.Count(), 1);
+}
+
+TEST_F(WallGeneration, StudRunWithoutPitchPlacesOneStudOnce) {
+    const Integer wi = Wall({0, 0}, {364000, 0});
+    for (Double pitch : {0.0, -45500.0}) {
+        PlaceStudRun(wi, 0, {100000, 0}, {300000, 0}, pitch, 0, W30, D105, 3000, 10500, 0, 0, 0, 0, false);
+        EXPECT_EQ(Framing(0).size(), 1u) << pitch;
+    }
+    PlaceStudRun(wi, 0, {100000, 0}, {200000, 0}, 45500, 0, W30, D105, 3000, 10500, 0, 0, 255, 0, false);
+    EXPECT_EQ(Framing(0).size(), 3u);  // 1000 (already there), 1455, 1910
+}
+
+TEST_F(WallGeneration, StudsStandOnTheLintelAndUnderTheSill) {
+    const Integer wi = Wall({0, 0}, {364000, 0});
+    TOpeningRec o{};
+    o.Level = 1;
+    o.HeightRef = 1;
+    o.Z = 100000;
+    o.Height = 100000;
+    TOpeningFramingSpec f;
+    f.LintelOn = f.SillOn = true;
+    f.LintelWidthCode = f.SillWidthCode = W45;
+    f.LintelDepthCode = f.SillDepthCode = D105;
+    ASSERT_TRUE(PlaceOpeningFraming(0, {100000, 0}, {269000, 0}, wi, 0, o, f));
+    PlaceStudRun(wi, 0, {182000, 0}, {182000, 0}, 45500, 0, W30, D105, 3000, 10500, 0, 0, 0, 0, false);
+    std::vector<THagaraRec> s = Framing(0);
+    ASSERT_EQ(s.size(), 2u);
+    std::sort(s.begin(), s.end(), [](const THagaraRec& a, const THagaraRec& b) { return a.Z1 < b.Z1; });
+    EXPECT_EQ(+s[0].SubKind, 2);  // below the opening, up to the sill's underside
+    EXPECT_EQ(+s[0].Z1, 0);
+    EXPECT_EQ(+s[0].Z2, 100000 - 10500 - 273000);
+    EXPECT_EQ(+s[1].SubKind, 1);  // above, from the lintel's top
+    EXPECT_EQ(+s[1].Z1, 200000 + 10500);
+    EXPECT_EQ(+s[0].OpeningID, +m->Openings[1].ID);
+}
+
+TEST_F(WallGeneration, ThroughBraceRowsCountUpFromTheBaseAndLeaveTheListAlone) {
+    TStringList rows;
+    rows.Add("300,1," + std::to_string(W30) + "," + std::to_string(D90));
+    rows.Add("450,1," + std::to_string(W30) + "," + std::to_string(D90));
+    rows.Add("600,1," + std::to_string(W30) + "," + std::to_string(D90));
+    const std::string before = rows.CommaText();
+    PlaceNukiInfo({0, 0}, {182000, 0}, 1, 0, 10000, 0, 0, "N1", rows);
+    EXPECT_EQ(rows.CommaText(), before);
+    PlaceNukiInfo({0, 91000}, {182000, 91000}, 1, 0, 10000, 0, 0, "N2", rows);
+    ASSERT_EQ(m->NukiInfo.Count(), 2);
+    ASSERT_EQ(m->Nuki.Count(), 6);
+    const Double want[3] = {70000, 115000, 145000};
+    for (int line = 0; line < 2; ++line)
+        for (int k = 0; k < 3; ++k) {
+            const TNukiRec n = m->Nuki[line * 3 + k + 1];
+            EXPECT_EQ(+n.Z, want[k]) << line << k;
+            EXPECT_EQ(+n.InfoID, +m->NukiInfo[line + 1].ID);
+            EXPECT_EQ(+n.Width, 3000);
+            EXPECT_EQ(+n.Depth, 9000);
+        }
+    // Split at a column standing across the line; none without columns.
+    Column({91000, 182000});
+    GenerateNuki(true, {0, 182000}, {182000, 182000}, 1, 1, 0, 0, 0, "B", rows, 10500);
+    EXPECT_EQ(m->NukiInfo.Count(), 4);
+    GenerateNuki(false, {0, 182000}, {182000, 182000}, 1, 1, 0, 0, 0, "B", rows, 10500);
+    EXPECT_EQ(m->NukiInfo.Count(), 5);
+}
+
+TEST_F(WallGeneration, BoardsOverARectangleWithAWestClearance) {
+    TFloorBoardSpec s;
+    s.Width = 91000;
+    s.Length = 182000;
+    s.Base = {0, 0};
+    s.Direction = 1;
+    auto boards = [&] {
+        std::vector<TFlplRec> out;
+        for (Integer i = 1; i <= m->Floors.Count(); ++i) out.push_back(m->Floors[i]);
+        return out;
+    };
+    LayFloorPanelsByRows({{{0, 0}, {182000, 273000}}}, s, 1);
+    std::vector<TFlplRec> b = boards();
+    ASSERT_EQ(b.size(), 4u);
+    int upper = 0;
+    for (const TFlplRec& p : b) {
+        if (p.Layout1.Y > 1) {
+            ++upper;
+            EXPECT_NEAR(p.Layout2.Y - p.Layout1.Y, 91000, 1e-6);
+        } else {
+            EXPECT_NEAR(p.Layout2.Y - p.Layout1.Y, 182000, 1e-6);
+        }
+    }
+    EXPECT_EQ(upper, 2);
+
+    TScopedModel fresh;
+    s.West = 10000;
+    // A rectangle without depth is skipped and the one after it still laid.
+    LayFloorPanelsByRows({{{0, 500000}, {182000, 500000}}, {{0, 0}, {182000, 273000}}}, s, 1);
+    int west = 0;
+    for (Integer i = 1; i <= fresh->Floors.Count(); ++i) {
+        const TFlplRec p = fresh->Floors[i];
+        if (p.Layout1.X < 91000 - 1) {
+            ++west;
+            EXPECT_NEAR(p.Layout1.X, 10000, 1e-6);
+        }
+    }
+    EXPECT_EQ(fresh->Floors.Count(), 4);
+    EXPECT_EQ(west, 2);
+    // No board size: nothing is laid.
+    s.Width = 0;
+    LayFloorPanelsByRows({{{0, 0}, {182000, 273000}}}, s, 1);
+    EXPECT_EQ(fresh->Floors.Count(), 4);
+}
+
+TEST_F(WallGeneration, SeamsPlaceStudColumnsAndCopingRails) {
+    InstallWallGeneration();
+    const Integer wi = Wall({0, 0}, {364000, 0});
+    ModelGeneration().PlaceStudColumn(wi, 0, {100000, 0}, {122750, 0}, 45500, {0, W30, D105}, 3000, 10500, 0x800);
+    ASSERT_EQ(Framing(0).size(), 1u);
+    EXPECT_NE(Framing(0)[0].Flags & 0x800, 0u);
+    // Two rails meeting at an L-corner both reach the outer corner.
+    EXPECT_TRUE(PlaceCopingRail({0, 0}, {100000, 0}, 2, 0, W45, D90, 12000, 3000, 90000));
+    EXPECT_TRUE(PlaceCopingRail({100000, 0}, {100000, 100000}, 2, 0, W45, D90, 12000, 3000, 90000));
+    const std::vector<THagaraRec> r = Framing(19);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_NEAR(r[0].P2.X, 106000, 1e-6);
+    EXPECT_NEAR(r[1].P1.Y, -6000, 1e-6);
+    RemoveWallGeneration();
+}
+
+TEST_F(WallGeneration, FoundationPostsTakeTheHighestFoundationBelowThem) {
+    TNunoKisoRec s{};
+    s.Width = 15000;
+    s.Attr25 = 40000;
+    s.Line = {{0, 0}, {364000, 0}};
+    m->NunoKiso.Append(s);
+    s.Attr25 = 50000;
+    m->NunoKiso.Append(s);
+    TKisoTukaRec p{};
+    p.Pos = {100000, 0};
+    p.Z2 = 60000;
+    m->KisoTuka.Append(p);
+    p.Pos = {100000, 0};
+    p.Z2 = 45000;  // only the lower strip lies below its top
+    m->KisoTuka.Append(p);
+    p.Pos = {374000, 0};  // 100 mm beyond the end
+    p.Z2 = 60000;
+    m->KisoTuka.Append(p);
+    UpdateFoundationPostBases();
+    EXPECT_EQ(+m->KisoTuka[1].Z1, 50000);
+    EXPECT_EQ(+m->KisoTuka[2].Z1, 40000);
+    EXPECT_EQ(+m->KisoTuka[3].Z1, 0);
+}
+
+TEST_F(WallGeneration, CanopyTiesToTheHigherOpeningAndBoltsAreNotDoubled) {
+    const Integer wi = Wall({0, 0}, {364000, 0});
+    (void)wi;
+    TOpeningRec o{};
+    o.Level = 1;
+    o.HeightRef = 1;
+    o.Z = 100000;
+    o.Height = 100000;
+    o.P1 = {50000, 0};
+    o.P2 = {150000, 0};
+    AddOpening(o);
+    o.Z = 120000;
+    AddOpening(o);
+    EXPECT_FALSE(AddCanopyOverOpening(1, {40000, 10000}, {160000, 10000}, 10000, 20000));
+    EXPECT_TRUE(AddCanopyOverOpening(1, {60000, 10000}, {140000, 10000}, 30000, 20000));
+    EXPECT_EQ(+m->Canopies[1].Attr8, +m->Openings[2].ID);
+    EXPECT_TRUE(AddCanopyOverOpening(1, {60000, 11000}, {140000, 11000}, 30000, 20000));
+    EXPECT_EQ(+m->Canopies[2].Attr8, -1);
+
+    const Double v[6] = {0, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(AddBoltUnlessPresent(1, 5, 0, 0, v, {1000, 0}, true));
+    EXPECT_FALSE(AddBoltUnlessPresent(2, 5, 0, 0, v, {1000, 0}, true));
+    EXPECT_EQ(m->Bolts.Count(), 1);
+}
+
+TEST_F(WallGeneration, LintelsAreSharedByOpeningsOfOneFrameGroup) {
+    const Integer wi = Wall({0, 0}, {728000, 0});
+    auto opening = [&](Double x, Double bottom, Double height) {
+        TOpeningRec o{};
+        o.Level = 1;
+        o.HeightRef = 1;
+        o.Z = bottom;
+        o.Height = height;
+        o.WallID = m->Walls[wi].ID;
+        o.P1 = {x, 0};
+        o.P2 = {x + 91000, 0};
+        AddOpening(o);
+        return m->Openings[m->Openings.Count()].ID;
+    };
+    const Integer a = opening(100000, 100000, 100000), b = opening(300000, 100000, 100000);
+    const Integer c = opening(500000, 100100, 100000);  // 1 mm higher: a group of its own
+    auto lintel = [&](Integer owner, Double bottom) {
+        return PlaceOpeningMember(1, 0, wi, owner, {0, 0}, {728000, 0}, 1, 1, bottom, 0, 0, 0, W45, D105, 0, 0, 0);
+    };
+    EXPECT_EQ(lintel(a, 200000), 255);
+    EXPECT_EQ(lintel(c, 200100), 255);
+    EXPECT_EQ(Framing(1).size(), 2u);
+    // b's lintel takes a's away (same bottom and top), c keeps its own.
+    EXPECT_EQ(lintel(b, 200000), 255);
+    std::vector<THagaraRec> l = Framing(1);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_TRUE((l[0].OpeningID == c && l[1].OpeningID == b) || (l[0].OpeningID == b && l[1].OpeningID == c));
+    // The same opening again replaces its own lintel.
+    EXPECT_EQ(lintel(b, 200000), 255);
+    EXPECT_EQ(Framing(1).size(), 2u);
+    // A mullion at the same point with the same bottom and top is refused.
+    EXPECT_EQ(PlaceOpeningMember(3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 200000, 100000, 0, 0, W45, D105, 0, 0, 0),
+              255);
+    EXPECT_EQ(PlaceOpeningMember(3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 200000, 100000, 0, 0, W45, D105, 0, 0, 0),
+              0);
+    EXPECT_EQ(PlaceOpeningMember(3, 0, wi, a, {97750, 0}, {97750, 0}, 1, 1, 210000, 100000, 0, 0, W45, D105, 0, 0, 0),
+              255);
+    EXPECT_EQ(Framing(3).size(), 2u);
+}
+
+TEST_F(WallGeneration, StudsByCountAndByPitchBetweenTheAxisPoints) {
+    const Integer wi = Wall({5250, 0}, {358750, 0});
+    const struct {
+        const char* what;
+        Byte mode;
+        Double pitch;
+        Integer count;
+        std::vector<Double> want;
+    } cases[] = {
+        {"count 3 over 3640: a quarter, 910 mm", 2, 0, 3, {91000, 182000, 273000}},
+        {"pitch 1000 over 3640: three", 1, 100000, 0, {100000, 200000, 300000}},
+        {"pitch 0: end studs only", 1, 0, 0, {6750, 357250}},
+        {"no spacing: end studs only", 0, 45500, 3, {6750, 357250}},
+    };
+    for (const auto& k : cases) {
+        const bool ends = k.want.size() == 2;
+        WallFramingStep(0, wi, false, {0, 0}, {364000, 0}, k.mode, 0, W30, D105, k.pitch, k.count, 0, 0, 0, ends,
+                        ends);
+        std::vector<Double> xs;
+        for (const THagaraRec& h : Framing(0)) xs.push_back(+h.P1.X);
+        std::sort(xs.begin(), xs.end());
+        ASSERT_EQ(xs.size(), k.want.size()) << k.what;
+        for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], k.want[i], 1e-6) << k.what;
+    }
+    // A stud over a full-height column is left out.
+    Column({182000, 0});
+    WallFramingStep(0, wi, false, {0, 0}, {364000, 0}, 2, 0, W30, D105, 0, 3, 0, 0, 0, false, false);
+    EXPECT_EQ(Framing(0).size(), 2u);
+}
+
+TEST_F(WallGeneration, PanelWallsGetNoStudsOrBracesAndHangingWallsTheirLintel) {
+    TWallPlacementSpec s;
+    s.SpacingMode = 1;
+    s.Pitch = 45500;
+    s.StudWidthCode = W30;
+    s.StudDepthCode = D105;
+    s.BracePatterns = 0x800;
+    s.BraceWidthCode = W45;
+    s.BraceDepthCode = D90;
+    s.LintelOn = true;
+    s.LintelWidthCode = W45;
+    s.LintelDepthCode = D105;
+    s.Kind = 6;
+    ASSERT_EQ(PlaceWallsAlongLine(1, 2, {0, 0}, {364000, 0}, {0, 0}, {364000, 0}, s), 1);
+    EXPECT_TRUE(Framing(0).empty());
+    EXPECT_TRUE(Framing(7).empty());
+    s.Kind = 2;
+    s.BottomOffset = 200000;  // a hanging wall from 2000 mm up
+    ASSERT_EQ(PlaceWallsAlongLine(1, 2, {0, 182000}, {364000, 182000}, {0, 182000}, {364000, 182000}, s), 1);
+    const TWallRec w = m->Walls[2];
+    ASSERT_EQ(Framing(1).size(), 1u);
+    EXPECT_EQ(+Framing(1)[0].Z1, +w.Z1);
+    EXPECT_EQ(+Framing(1)[0].OpeningID, -1);
+    EXPECT_EQ(Framing(7).size(), 1u);
+    // Its studs stand on the lintel, as upper studs of a hanging wall.
+    const std::vector<THagaraRec> studs = Framing(0);
+    ASSERT_FALSE(studs.empty());
+    EXPECT_EQ(+studs[0].SubKind, 3);
+    EXPECT_EQ(+studs[0].Z1, +w.Z1 + 10500);
+}
+
+TEST_F(WallGeneration, BoardsAcrossTwoRectanglesKeepNoClearanceOnTheSharedEdge) {
+    TFloorBoardSpec s;
+    s.Width = 91000;
+    s.Length = 182000;
+    s.West = s.East = s.South = s.North = 1000;
+    LayFloorPanelsByRows({{{0, 0}, {91000, 182000}}, {{91000, 0}, {182000, 182000}}}, s, 1);
+    ASSERT_EQ(m->Floors.Count(), 2);
+    const TFlplRec a = m->Floors[1], b = m->Floors[2];
+    EXPECT_NEAR(a.Layout1.X, 1000, 1e-6);
+    EXPECT_NEAR(a.Layout2.X, 91000, 1e-6);  // shared edge
+    EXPECT_NEAR(b.Layout1.X, 91000, 1e-6);
+    EXPECT_NEAR(b.Layout2.X, 181000, 1e-6);
+    EXPECT_NEAR(a.Layout1.Y, 1000, 1e-6);
+    EXPECT_NEAR(a.Layout2.Y, 181000, 1e-6);
+    // A rectangle half a board off the grid gets half boards along that edge.
+    TScopedModel fresh;
+    s.West = s.East = s.South = s.North = 0;
+    LayFloorPanelsByRows({{{45500, 0}, {182000, 182000}}}, s, 1);
+    ASSERT_EQ(fresh->Floors.Count(), 2);
+    const TFlplRec h = fresh->Floors[1];
+    EXPECT_NEAR(h.Layout2.X - h.Layout1.X, 45500, 1e-6);
+}
+
+TEST_F(WallGeneration, StaggeredRowsAndColumnsShiftEveryOtherBandByHalfABoard) {
+    TFloorBoardSpec s;
+    s.Width = 91000;
+    s.Length = 182000;
+    auto widths = [] {
+        std::vector<std::pair<Double, Double>> out;  // (x extent, y extent)
+        const BuildingModel& b = Model();
+        for (Integer i = 1; i <= b.Floors.Count(); ++i) {
+            const TFlplRec p = b.Floors[i];
+            out.push_back({p.Layout2.X - p.Layout1.X, p.Layout2.Y - p.Layout1.Y});
+        }
+        return out;
+    };
+    LayFloorPanelsByRows({{{0, 0}, {182000, 364000}}}, s, 2);
+    // The first row straight, the second starting with half a board.
+    EXPECT_EQ(widths(), (std::vector<std::pair<Double, Double>>{
+                            {91000, 182000}, {91000, 182000}, {45500, 182000}, {91000, 182000}, {45500, 182000}}));
+    TScopedModel fresh;
+    LayFloorPanelsByColumns({{{0, 0}, {182000, 364000}}}, s);
+    EXPECT_EQ(widths(), (std::vector<std::pair<Double, Double>>{
+                            {91000, 182000}, {91000, 182000}, {91000, 91000}, {91000, 182000}, {91000, 91000}}));
+}
+
+TEST_F(WallGeneration, StripFoundationsStandOnTheHighestGroundBeamAlongThem) {
+    TNunoKisoRec s{};
+    s.Width = 15000;
+    s.Attr17 = 1234;
+    s.Line = {{0, 0}, {364000, 0}};
+    m->NunoKiso.Append(s);
+    s.Line = {{0, 300000}, {364000, 300000}};  // no ground beam: keeps its base
+    m->NunoKiso.Append(s);
+    TGroundBeamRec g{};
+    g.Width = 30000;
+    g.Line = {{100000, 5000}, {200000, 5000}};
+    g.Attr25 = -20000;
+    m->GroundBeams.Append(g);
+    g.Attr25 = -10000;
+    m->GroundBeams.Append(g);
+    g.Line = {{100000, 50000}, {200000, 50000}};  // too far off the line
+    g.Attr25 = 0;
+    m->GroundBeams.Append(g);
+    StripFoundationGroundBeamPass();
+    EXPECT_EQ(+m->NunoKiso[1].Attr17, -10000);
+    EXPECT_EQ(+m->NunoKiso[2].Attr17, 1234);
+}
