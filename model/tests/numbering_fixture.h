@@ -174,8 +174,8 @@ public:
         r.Kind = 48;
         r.FaceNo = faceNo;
         r.Floor = floor;
-        r.Reserved79 = corner;
-        r.Reserved81 = row;
+        r.Direction = corner;
+        r.PieceTag = row;
         return AddRopl(r, pts, {});
     }
 
