@@ -15,7 +15,6 @@
 // Edge kinds in field order.
 enum TRoplEdge { reEaves, reVerge, reRidge, reMonoRidge, reHip, reValley, reWallSloped, reWallLevel, reEdgeCount };
 
-#pragma pack(push, 1)
 struct TRoplPattern {
     TText<20> Name;
     std::array<uint8_t, reEdgeCount> Switches{};  // SW1..SW8: 0 form A, 1 form B
@@ -29,7 +28,6 @@ struct TRoplPatternSet {
 
 // [i][j][k][l]: 2 × 2 × 4 × 7 doubles.
 using TKerabaCutPatterns = std::array<std::array<std::array<std::array<double, 7>, 4>, 2>, 2>;
-#pragma pack(pop)
 static_assert(sizeof(TKerabaCutPatterns) == 896);
 
 // The patterns a consumer may use: Count, but never more than the ten slots.

@@ -112,7 +112,7 @@ void RoofFaceEaveOffsetBack(Integer Face, Integer Keta, const TPoint2D& P, TPoin
 void NormalizeRoofPolygon(int32_t& Count, std::span<TPoint2D> P) {
     if (Count < 1 || size_t(Count) >= P.size()) return;
     {
-        std::vector<TPoint3D> ring(size_t(Count));
+        std::vector<TPoint3D> ring(static_cast<size_t>(Count));
         for (int32_t i = 0; i < Count; ++i) ring[size_t(i)] = {P[size_t(i)].X, P[size_t(i)].Y, 0};
         if (PolygonTurnSign(ring.data(), Count) == -1)
             for (int32_t i = 0; i <= (Count - 1) / 2; ++i) std::swap(P[size_t(i)], P[size_t(Count - 1 - i)]);

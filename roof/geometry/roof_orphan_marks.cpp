@@ -7,13 +7,13 @@
 #include "geometry/tolerance.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 
 namespace {
 
 constexpr Byte kKindUnderRoofing = 60;
-constexpr Byte kKindKerabaArea = 112;
 constexpr Cardinal kFlagOrphan = 2;
 
 bool FaceNoExists(Word FaceNo) {
