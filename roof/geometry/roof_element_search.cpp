@@ -1,5 +1,6 @@
 #include "roof/geometry/roof_element_search.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -7,14 +8,20 @@
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
+#include "geometry/geometry_routines.h"
+#include "geometry/point_lists.h"
 #include "geometry/tolerance.h"
 #include "model/edits/roof_upkeep.h"
+#include "model/outlines/member_outlines.h"
 #include "model/outlines/roof_plane_height.h"
+#include "model/picking/pick_candidate_lines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "platform/string_list.h"
 
 namespace {
 
@@ -394,4 +401,76 @@ Integer FindRoplLineNear(Byte LineKind, const TPoint2D& P, double Limit, Byte Co
         }
     }
     return bestIndex;
+}
+
+namespace {
+
+std::vector<TPoint3D> ClosedRing(const TList_Point3D& pts) {
+    std::vector<TPoint3D> ring(pts.Items(), pts.Items() + pts.Count());
+    if (!ring.empty() && (ring.front().X != ring.back().X || ring.front().Y != ring.back().Y))
+        ring.push_back(ring.front());
+    return ring;
+}
+
+// Orientation of a closed ring and whether P is not outside it.
+int RingSign(const std::vector<TPoint3D>& ring) {
+    return ring.size() < 4 ? 0 : PolygonTurnSign(ring.data(), static_cast<int>(ring.size() - 1));
+}
+bool NotOutside(const std::vector<TPoint3D>& ring, const TPoint2D& P) {
+    return ring.size() >= 4 && PointInPolygonXY(ring.data(), static_cast<int>(ring.size() - 1), P.X, P.Y) != 0;
+}
+
+template <class Contains, class List>
+Integer CeilingAt(const List& list, const char* name, TStringList* Candidates, Contains contains) {
+    if (Candidates) Candidates->Clear();
+    Integer result = -1;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        const auto& item = list.GetItem(i);
+        if ((Cardinal(item.Flags) & kFlagDisplayed) == 0 || !contains(item)) continue;
+        result = i;
+        if (Candidates) AddMemberCsvLine(i, name, (item.Flags & 2) != 0, 1, *Candidates, false);
+    }
+    if (Candidates && Candidates->Count() > 1) return -1;
+    return result;
+}
+
+}  // namespace
+
+Integer FindSoffitCeilingAt(const TPoint2D& P, TStringList* Candidates) {
+    return CeilingAt(Model().Lists.Nktn, "軒裏天井", Candidates, [&](const TNktn& s) {
+        bool inOuter = false, inHole = false;
+        for (int32_t f = 0; f < s.Faces.Count(); ++f) {
+            const std::vector<TPoint3D> ring = ClosedRing(s.Faces.Face(f));
+            const int sign = RingSign(ring);
+            if (sign == 1 && NotOutside(ring, P)) inOuter = true;
+            if (sign == -1 && NotOutside(ring, P)) inHole = true;
+        }
+        return inOuter && !inHole;
+    });
+}
+
+Integer FindInclineCeilingAt(const TPoint2D& P, TStringList* Candidates) {
+    return CeilingAt(Model().Lists.InclineCeilling, "勾配天井", Candidates, [&](const TInclineCeilling& c) {
+        const std::vector<TPoint3D> ring = ClosedRing(c.Points);
+        return RingSign(ring) == 1 && NotOutside(ring, P);
+    });
+}
+
+Integer FindTukaAtHeight(const TPoint2D& P, int Levels, double& Width, double Widen, double RangeLength,
+                         double RangeTop) {
+    BuildingModel& m = Model();
+    double top = RangeTop;
+    for (int k = 1; k <= Levels; ++k) top += m.LevelHeight(k);
+    const auto& t = m.Tuka;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TTukaRec s = t[i];
+        std::array<TPoint2D, 5> fp{};
+        PointMemberOutline(s.Pos, fp, s.Width + Widen, s.Depth + Widen, s.Angle);
+        if (Poly_PointInside(P, fp.data(), 4) == 0) continue;
+        const double bottom = s.Z1 + m.LevelHeight(s.Floor1), head = s.Z2 + m.LevelHeight(s.Floor2);
+        if (!Range_Relation(8, head, head - bottom, top, RangeLength, 1e-4)) continue;
+        Width = s.Width;
+        return i;
+    }
+    return 0;
 }

@@ -58,3 +58,17 @@ Integer FindRoplAt(Byte Kind, const TPoint2D& P, Byte Storey, Integer Excluded, 
 // kind), not marked 2, of kind LineKind (0 any); the nearest always wins,
 // whatever the limit.
 Integer FindRoplLineNear(Byte LineKind, const TPoint2D& P, double Limit, Byte CommandKind);
+
+class TStringList;
+// The soffit board (0-based item, drawn ones only) whose outward rings
+// contain P and whose holes do not. With a candidate list every hit adds a
+// menu line and more than one hit gives -1 (the user chooses); without, the
+// last hit. -1 when none.
+Integer FindSoffitCeilingAt(const TPoint2D& P, TStringList* Candidates);
+// The same for the incline ceilings (one outline each).
+Integer FindInclineCeilingAt(const TPoint2D& P, TStringList* Candidates);
+// The first strut (any flag) whose footprint widened by Widen contains P and
+// whose absolute height range meets RangeTop - RangeLength .. RangeTop, the
+// top raised by the level heights of storeys 1..Levels; its width in Width.
+Integer FindTukaAtHeight(const TPoint2D& P, int Levels, double& Width, double Widen, double RangeLength,
+                         double RangeTop);

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "core/roof_settings.h"
+#include "geometry/face_list.h"
+#include "geometry/point_lists.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
+#include "platform/string_list.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_orphan_marks.h"
 #include "roof/geometry/roof_panel_extent.h"
@@ -321,4 +324,55 @@ TEST(RoofPanelExtent, TrueSizesOnTheSlope) {
     RoofPanelExtent(f, 1, 0, 4, pts, a, b);
     EXPECT_NEAR(a, 30000, 1e-6);
     EXPECT_NEAR(b, 10000 * std::sqrt(1.16), 1e-6);
+}
+
+TEST(RoofElementSearch, SoffitAndInclineCeilingsUnderAPoint) {
+    TScopedModel m;
+    auto square = [](double x0, double s, bool clockwise) {
+        TList_Point3D p;
+        std::vector<TPoint3D> v{{x0, 0, 0}, {x0 + s, 0, 0}, {x0 + s, s, 0}, {x0, s, 0}};
+        if (clockwise) std::swap(v[1], v[3]);
+        for (const TPoint3D& q : v) p.AddPoint(q.X, q.Y, q.Z, 0);
+        return p;
+    };
+    for (int k = 0; k < 2; ++k) {
+        TList_Face3D faces;
+        faces.AddPoints(square(0, 100000, false), 0);
+        m->Lists.Nktn.Add(5, 1, faces);
+        m->Lists.Nktn.GetItem(k).Flags = 1024;
+    }
+    TStringList list;
+    EXPECT_EQ(FindSoffitCeilingAt({500, 500}, &list), -1);  // two candidates: the user chooses
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(FindSoffitCeilingAt({500, 500}, nullptr), 1);  // the later one
+    // A hole of the second board leaves only the first.
+    m->Lists.Nktn.GetItem(1).Faces.AddPoints(square(0, 1000, true), 0);
+    EXPECT_EQ(FindSoffitCeilingAt({500, 500}, &list), 0);
+    EXPECT_EQ(list.Count(), 1);
+    m->Lists.Nktn.GetItem(0).Flags = 0;
+    EXPECT_EQ(FindSoffitCeilingAt({500, 500}, nullptr), -1);
+
+    m->Lists.InclineCeilling.Add(1, square(0, 100000, false));
+    m->Lists.InclineCeilling.GetItem(0).Flags = 1024;
+    EXPECT_EQ(FindInclineCeilingAt({500, 500}, nullptr), 0);
+    EXPECT_EQ(FindInclineCeilingAt({200000, 500}, nullptr), -1);
+}
+
+TEST(RoofElementSearch, StrutAtHeight) {
+    TScopedModel m;
+    m->LevelHeights = {0, 0, 300000, 600000, 600000, 600000, 600000};
+    TTukaRec s{};
+    s.Pos = {10000, 10000};
+    s.Width = s.Depth = 10500;
+    s.Floor1 = 2;
+    s.Floor2 = 2;
+    s.Z1 = 0;
+    s.Z2 = 100000;  // 3000 .. 4000 mm absolute
+    m->Tuka.Append(s);
+    double w = 0;
+    EXPECT_EQ(FindTukaAtHeight({15500, 10000}, 0, w, 1000, 50000, 350000), 1);  // widened by 1000
+    EXPECT_DOUBLE_EQ(w, 10500);
+    EXPECT_EQ(FindTukaAtHeight({17000, 10000}, 0, w, 1000, 50000, 350000), 0);
+    EXPECT_EQ(FindTukaAtHeight({10000, 10000}, 0, w, 0, 50000, 250000), 0);  // below the strut
+    EXPECT_EQ(FindTukaAtHeight({10000, 10000}, 2, w, 0, 50000, 50000), 1);   // raised by storey 2
 }
