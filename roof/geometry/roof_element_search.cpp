@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/numeric_helpers.h"
@@ -15,6 +16,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/picking/pick_candidate_lines.h"
+#include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
@@ -473,4 +475,57 @@ Integer FindTukaAtHeight(const TPoint2D& P, int Levels, double& Width, double Wi
         return i;
     }
     return 0;
+}
+
+bool SnapToGuideCrossing(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, TPoint2D& Out) {
+    const TPoint2D s = ModelEditorServices().SnapPoint(-1, P);
+    TSegment2D v, h;
+    GridLineX(v, s.X);
+    GridLineY(h, s.Y);
+    TPoint2D xv, xh;
+    const bool hasV = Seg_Cross(A, B, v.P1, v.P2, xv) != -1;
+    const bool hasH = Seg_Cross(A, B, h.P1, h.P2, xh) != -1;
+    if (hasV && hasH)
+        Out = LessEps(Pt_Dist(P.X, P.Y, xv.X, xv.Y), Pt_Dist(P.X, P.Y, xh.X, xh.Y), cEps) ? xv : xh;
+    else if (hasV)
+        Out = xv;
+    else if (hasH)
+        Out = xh;
+    return hasV || hasH;
+}
+
+namespace {
+
+// Lower end first.
+void ByHeight(TPoint3D& P, TPoint3D& Q) {
+    if (Q.Z < P.Z) std::swap(P, Q);
+}
+
+double LineDistance3D(const TPoint3D& M, const TPoint3D& L1, const TPoint3D& L2) {
+    const double ux = L2.X - L1.X, uy = L2.Y - L1.Y, uz = L2.Z - L1.Z;
+    const double len = std::sqrt(ux * ux + uy * uy + uz * uz);
+    if (len == 0) return std::sqrt((M.X - L1.X) * (M.X - L1.X) + (M.Y - L1.Y) * (M.Y - L1.Y) + (M.Z - L1.Z) * (M.Z - L1.Z));
+    const double mx = M.X - L1.X, my = M.Y - L1.Y, mz = M.Z - L1.Z;
+    const double cx = my * uz - mz * uy, cy = mz * ux - mx * uz, cz = mx * uy - my * ux;
+    return std::sqrt(cx * cx + cy * cy + cz * cz) / len;
+}
+
+}  // namespace
+
+Integer FindRoofLineAlong3D(const TPoint2D& A, const TPoint2D& B, Byte Storey, TRoofLineKinds Kinds, double Limit,
+                            double ZB, double ZA) {
+    TPoint3D s1{A.X, A.Y, ZA}, s2{B.X, B.Y, ZB};
+    ByHeight(s1, s2);
+    const TPoint3D mid{(s1.X + s2.X) / 2, (s1.Y + s2.Y) / 2, (s1.Z + s2.Z) / 2};
+    const auto& t = Model().RoofLines;
+    TBest best{Limit};
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TRoofLineRec l = t[i];
+        if (l.Floor != Storey || !KindIn(Kinds, l.LineKind)) continue;
+        TPoint3D q1{l.P1.X, l.P1.Y, l.Z1}, q2{l.P2.X, l.P2.Y, l.Z2};
+        ByHeight(q1, q2);
+        if (!ParallelSegmentsMeet(s1, s2, q1, q2, 4, false, 0, Limit)) continue;
+        best.Offer(LineDistance3D(mid, q1, q2), i);
+    }
+    return best.Index;
 }

@@ -72,3 +72,12 @@ Integer FindInclineCeilingAt(const TPoint2D& P, TStringList* Candidates);
 // top raised by the level heights of storeys 1..Levels; its width in Width.
 Integer FindTukaAtHeight(const TPoint2D& P, int Levels, double& Width, double Widen, double RangeLength,
                          double RangeTop);
+// P snapped by the plan editor, then the crossings of the infinite line A-B
+// with the vertical and the horizontal grid line through the snapped point:
+// the vertical one when clearly nearer to P, else the horizontal one.
+bool SnapToGuideCrossing(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, TPoint2D& Out);
+// Roof lines running along the 3-D segment A (height ZA) - B (height ZB) in
+// the same direction (both taken lower end first) and overlapping it, the
+// nearest to its midpoint in 3-D within Limit.
+Integer FindRoofLineAlong3D(const TPoint2D& A, const TPoint2D& B, Byte Storey, TRoofLineKinds Kinds, double Limit,
+                            double ZB, double ZA);

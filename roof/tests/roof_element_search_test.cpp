@@ -376,3 +376,27 @@ TEST(RoofElementSearch, StrutAtHeight) {
     EXPECT_EQ(FindTukaAtHeight({10000, 10000}, 0, w, 0, 50000, 250000), 0);  // below the strut
     EXPECT_EQ(FindTukaAtHeight({10000, 10000}, 2, w, 0, 50000, 50000), 1);   // raised by storey 2
 }
+
+TEST(RoofElementSearch, GuideCrossingOfTheSnappedPoint) {
+    TPoint2D out;
+    // A-B parallel to the vertical guide line: the horizontal crossing.
+    ASSERT_TRUE(SnapToGuideCrossing({50000, 0}, {50000, 100}, {50100, 30000}, out));
+    EXPECT_NEAR(out.X, 50000, 1e-6);
+    EXPECT_NEAR(out.Y, 30000, 1e-6);
+    // y = x / 2: the vertical crossing is 1000 away, the horizontal 2000.
+    ASSERT_TRUE(SnapToGuideCrossing({0, 0}, {200, 100}, {30000, 16000}, out));
+    EXPECT_NEAR(out.X, 30000, 1e-6);
+    EXPECT_NEAR(out.Y, 15000, 1e-6);
+}
+
+TEST(RoofElementSearch, RoofLineAlongA3DSegment) {
+    TScopedModel m;
+    AddLine(*m, 2, {0, 0}, {100000, 0}, 2, 0, 50000);
+    AddLine(*m, 2, {0, 2000}, {100000, 2000}, 2, 0, 50000);
+    AddLine(*m, 2, {0, 0}, {100000, 0}, 2, 50000, 0);  // falls the other way
+    EXPECT_EQ(FindRoofLineAlong3D({20000, 0}, {60000, 0}, 2, 0, 5000, 30000, 10000), 1);
+    EXPECT_EQ(FindRoofLineAlong3D({60000, 0}, {20000, 0}, 2, 0, 5000, 10000, 30000), 1);  // either end first
+    EXPECT_EQ(FindRoofLineAlong3D({20000, 2000}, {60000, 2000}, 2, 0, 5000, 30000, 10000), 2);
+    EXPECT_EQ(FindRoofLineAlong3D({20000, 0}, {60000, 0}, 2, RoofLineKind(3), 5000, 30000, 10000), 0);
+    EXPECT_EQ(FindRoofLineAlong3D({20000, 1000}, {60000, 1000}, 2, 0, 500, 30000, 10000), 0);  // beyond the limit
+}
