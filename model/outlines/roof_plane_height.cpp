@@ -22,7 +22,9 @@ struct TEaveFrame {
     double Shift = 0;  // e · sin θ, applied to S
 };
 
-bool EaveFrame(Integer Face, Integer Keta, bool ApplyShift, TEaveFrame& F) {
+// Forward: the layer shift applies when asked and e is not 0;
+// back: whenever e is not zero within the global compare tolerance.
+bool EaveFrame(Integer Face, Integer Keta, bool ApplyShift, bool Tolerant, TEaveFrame& F) {
     BuildingModel& m = Model();
     int32_t body = 0;
     if (Keta >= 1) body = FindRoofBody(m.Keta[Keta].RoofBodyID);
@@ -45,7 +47,7 @@ bool EaveFrame(Integer Face, Integer Keta, bool ApplyShift, TEaveFrame& F) {
     F.Den = den;
     F.S1 = k.P1;
     F.S2 = k.P2;
-    if (ApplyShift && e != 0) {
+    if (ApplyShift && (Tolerant ? !IsZeroEps(e) : e != 0)) {
         const double v = e * static_cast<double>(SafeDiv(num, F.Hyp));
         F.S1 = Pt_Polar(k.P1, beta, v);
         F.S2 = Pt_Polar(k.P2, beta, v);
@@ -85,7 +87,7 @@ double PlaneHeightAtRaw(double X, double Y, double A, double B, double C, double
 void RoofFaceEaveOffset(Integer Face, Integer Keta, const TPoint2D& P, Byte Flag, TPoint2D& Out) {
     Out = P;
     TEaveFrame f;
-    if (!EaveFrame(Face, Keta, Flag != 1, f)) return;
+    if (!EaveFrame(Face, Keta, Flag != 1, false, f)) return;
     const TPoint2D q = Foot(P, f.S1, f.S2);
     const TPoint2D g = Foot(P, f.K1, f.K2);
     if (Pt_Near(q, P)) {
@@ -101,7 +103,7 @@ void RoofFaceEaveOffset(Integer Face, Integer Keta, const TPoint2D& P, Byte Flag
 void RoofFaceEaveOffsetBack(Integer Face, Integer Keta, const TPoint2D& P, TPoint2D& Out) {
     Out = P;
     TEaveFrame f;
-    if (!EaveFrame(Face, Keta, true, f)) return;
+    if (!EaveFrame(Face, Keta, true, true, f)) return;
     const TPoint2D g = Foot(P, f.K1, f.K2);
     double d = Pt_Dist(P.X, P.Y, g.X, g.Y);
     const double w = Pt_Angle(g.X, g.Y, P.X, P.Y);

@@ -256,3 +256,35 @@ TEST(RoofUpkeep, EaveEndShapeAndMemberLayer) {
     EXPECT_EQ(RoofMemberCategory(34), 1);
     gRoofClearance = saved;
 }
+
+TEST(RoofUpkeep, ClearAllRoofMarksAndSoffitFlags) {
+    TScopedModel m;
+    TKetaRec k{};
+    k.Mark = 1;
+    m->Keta.Append(k);
+    TTukaRec s{};
+    s.Mark = 2;
+    m->Tuka.Append(s);
+    TRoplRec p{};
+    p.Mark = 1;
+    m->Ropl.Append(p);
+    TLiftingFixtureRec l{};
+    l.Mark = 3;
+    m->LiftingFixtures.Append(l);
+    TRoofRec40 e{};
+    e.Tag = 2;
+    m->RoofRec40.Append(e);
+    TList_Face3D faces;
+    m->Lists.Nktn.Add(1, 1, faces);
+    m->Lists.Nktn.GetItem(0).Flags = 2 | 1024;
+    ClearAllRoofMarks();
+    EXPECT_EQ(m->Keta[1].Mark, 0);
+    EXPECT_EQ(m->Tuka[1].Mark, 0);
+    EXPECT_EQ(m->Ropl[1].Mark, 0);
+    EXPECT_EQ(m->LiftingFixtures[1].Mark, 0);
+    EXPECT_EQ(m->RoofRec40[1].Tag, 2);  // the panel edit lines are cleared on their own
+    ClearRoplLineMarks();
+    EXPECT_EQ(m->RoofRec40[1].Tag, 0);
+    ClearSoffitFlags();
+    EXPECT_EQ(m->Lists.Nktn.GetItem(0).Flags, 1024);
+}
