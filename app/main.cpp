@@ -9,6 +9,7 @@
 #include "core/feature_switches.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
+#include "core/roof_sheathing_patterns.h"
 #include "core/version_info.h"
 #include "dialogs/ui/environment_dialog.h"
 #include "dialogs/ui/grid_axis_dialog.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     TModelJointRulesScope jointRules;
     // Stud columns of the wall-contents rebuild and the handrail caps.
     InstallWallGeneration();
+    // No project is open yet: the roof pattern sets take their defaults.
+    ReadRoplPatterns("", gRoplPatterns);
+    ReadKerabaCutPatterns("", gKerabaCutPatterns);
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

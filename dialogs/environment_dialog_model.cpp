@@ -6,6 +6,7 @@
 #include "core/material_masters.h"
 #include "core/nc_settings.h"
 #include "core/program_paths.h"
+#include "core/roof_sheathing_patterns.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
@@ -39,6 +40,9 @@ TEnvironmentDialogModel::TEnvironmentDialogModel(std::string IniPath, std::strin
       fEnvList(std::make_unique<TEnvNameList>(TEnvNameList::EnvMasters())),
       fColourList(std::make_unique<TEnvNameList>(TEnvNameList::ColourSets())) {
     Settings.LoadFromFile(fIniPath, false);
+    // The roof model's pattern sets follow the file being edited.
+    ReadRoplPatterns(fIniPath, gRoplPatterns);
+    ReadKerabaCutPatterns(fIniPath, gKerabaCutPatterns);
     {
         TNCSet nc(gMastDir, gIniSFile, gIniMFile);
         for (int i = 0; i < nc.MakerList.Count(); ++i)
@@ -303,5 +307,6 @@ void TEnvironmentDialogModel::Confirm() {
     if (Settings.ColoursChangedByHand) Settings.ColourSetIndex = -1;
     Settings.SaveToFile(fIniPath, false);
     SaveErrorEnv(fIniPath);
+    WriteRoplPatterns(fIniPath, gRoplPatterns);
     if (!fSkipGlobals) LoadEnvGlobals(fIniPath);
 }

@@ -29,8 +29,8 @@ void TRoofBoardClearanceModel::ShowPattern() {
     const TRoplPattern& p = fCopy.Patterns[fTab];
     NameText = p.Name.str();
     for (int k = 0; k < reEdgeCount; ++k) {
-        Switches[k] = p.Switch[k] ? 1 : 0;
-        ValueTexts[k] = FloatToStr(p.Clear[k] / 100);
+        Switches[k] = p.Switches[k] ? 1 : 0;
+        ValueTexts[k] = FloatToStr(p.Clearances[k] / 100);
     }
 }
 
@@ -38,8 +38,8 @@ void TRoofBoardClearanceModel::ReadPattern() {
     TRoplPattern& p = fCopy.Patterns[fTab];
     if (!NameText.empty()) p.Name.set(NameText);  // an emptied name keeps the stored one
     for (int k = 0; k < reEdgeCount; ++k) {
-        p.Switch[k] = static_cast<uint8_t>(Switches[k] ? 1 : 0);
-        p.Clear[k] = static_cast<double>(StrToInner100(ValueTexts[k]));
+        p.Switches[k] = static_cast<uint8_t>(Switches[k] ? 1 : 0);
+        p.Clearances[k] = static_cast<double>(StrToInner100(ValueTexts[k]));
     }
 }
 

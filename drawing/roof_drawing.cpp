@@ -92,11 +92,6 @@ bool MemberShape(const TRosuExtRec& Ext, int32_t MaxPoints, const TPoint2D& A, c
 void SetRoofDrawSources(TRoofDrawSources S) { Sources() = std::move(S); }
 const TRoofDrawSources& RoofDrawSources() { return Sources(); }
 
-Byte RoofMemberCategory(Byte Kind) {
-    const auto& s = Sources();
-    return s.LayerOfKind ? s.LayerOfKind(Kind) : 1;
-}
-
 bool RoofFaceIsShown(Integer Index) {
     BuildingModel& m = Model();
     if (Index < 1 || Index > m.RoofFaces.Count()) return false;

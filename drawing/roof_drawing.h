@@ -6,6 +6,7 @@
 
 #include "drawing/draw_params.h"
 #include "geometry/vector_math.h"
+#include "model/edits/roof_upkeep.h"
 #include "platform/types.h"
 
 class TExCanvas;
@@ -25,8 +26,6 @@ struct TRoofFaceCalc {
     double RafterPitch = 0;
 };
 struct TRoofDrawSources {
-    // Face layer of a member kind (the roof setting); missing: 1.
-    std::function<Byte(Byte Kind)> LayerOfKind;
     // The project's default rafter master code; missing: -1.
     std::function<Integer()> DefaultRafterCode;
     // Value column 0 of the rafter master for a code; missing: not found.
@@ -39,9 +38,6 @@ struct TRoofDrawSources {
 };
 void SetRoofDrawSources(TRoofDrawSources Sources);
 const TRoofDrawSources& RoofDrawSources();
-
-// RoofMemberCategory through the installed roof setting.
-Byte RoofMemberCategory(Byte Kind);
 
 // Whether face Index is shown (RoofFaceShown not 0).
 bool RoofFaceIsShown(Integer Index);

@@ -119,6 +119,8 @@ Integer ReadSoffitFileBytes(const std::string& Bytes, TList_Nktn& List) {
 }
 
 Integer ReadSoffitFile(TList_Nktn& List, std::string_view Folder, std::string_view FileName) {
+    // No folder is no project: nothing to read, never a file at the root.
+    if (Folder.empty()) return 0;
     std::string path = PathOf(Folder, FileName);
     if (!FileExists(path)) return 0;
     try {
@@ -129,6 +131,7 @@ Integer ReadSoffitFile(TList_Nktn& List, std::string_view Folder, std::string_vi
 }
 
 Integer WriteSoffitFile(const TList_Nktn& List, std::string_view Folder, std::string_view FileName) {
+    if (Folder.empty()) return -1;
     try {
         if (!ForceDirectories(ExcludeTrailingPathDelimiter(Folder))) return -1;
         SaveFileBytes(PathOf(Folder, FileName), SoffitFileImage(List));

@@ -1,6 +1,8 @@
 #include "project/project_load_save.h"
 
 #include "core/program_paths.h"
+#include "core/roof_sheathing_patterns.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/files/joint_data_file.h"
 #include "model/generation/derived_refresh.h"
 #include "model/numbering/id_counter_rebuild.h"
@@ -48,28 +50,6 @@ void Run(const std::function<void(const std::string&)>& f, const Fn& arg) {
     if (f) f(arg);
 }
 
-void ClearRoofSelections() {
-    BuildingModel& m = Model();
-    auto clear = [](auto& t) {
-        for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
-    };
-    clear(m.Keta);
-    clear(m.RoofBodies);
-    clear(m.RoofFaces);
-    clear(m.RoofLines);
-    clear(m.RoofOpenings);
-    clear(m.Tuka);
-    clear(m.Rosu);
-    clear(m.Taru);
-    clear(m.RoofBoards);
-    clear(m.RoofWalls);
-    clear(m.Ropl);
-    clear(m.RoofRegions);
-    clear(m.PanelFrames);
-    clear(m.UrethanePorts);
-    clear(m.ScrewNailHoles);
-    clear(m.LiftingFixtures);
-}
 
 // Also empties the soffit and incline-ceiling lists (their counters stay).
 void ClearRoofModel() { ClearRoofData(); }
@@ -120,13 +100,16 @@ bool LoadPlanData(TStringList& RenumberedList, Integer& PlanVersion) {
 bool LoadRoofData(Integer& RoofVersion) {
     RoofVersion = 0;
     Run(gServices.SortAxisPositions);
-    Run(gServices.ReadRoofPatterns, gIniFile);
+    // The pattern sets come first; without a project they take their defaults.
+    const std::string ini = gDataDir.empty() ? std::string() : gDataDir + "/環境.ini";
+    ReadRoplPatterns(ini, gRoplPatterns);
+    ReadKerabaCutPatterns(ini, gKerabaCutPatterns);
     ClearRoofModel();
     if (!RoofDataExists(gDataDir)) return false;
     std::string detail;
     Byte code = ReadRoofData(RoofVersion, &detail);
     if (code == cRoofReadOk) {
-        ClearRoofSelections();
+        ClearAllRoofMarks();
         RecountRoofTableKinds();
         // A damaged soffit file would be saved over as an empty list.
         if (ReadSoffitFile(Model().Lists.Nktn, gDataDir, "") < 0) {

@@ -31,13 +31,12 @@ void InstallProjectCalcResults(IProjectCalcResults* Results);
 IProjectCalcResults* ProjectCalcResults();  // null when none is installed
 
 // Steps of the load that belong to folders above this one (the editor's
-// axis sort, the plan and roof pattern sets of 環境.ini); each runs when
+// axis sort, the plan pattern sets of 環境.ini); each runs when
 // installed. The storey level records follow the building information's
 // storey count after every plan load, read or not.
 struct TProjectLoadServices {
     std::function<void()> SortAxisPositions;
     std::function<void(const std::string& IniFile)> ReadPlanPatterns;
-    std::function<void(const std::string& IniFile)> ReadRoofPatterns;
 };
 void InstallProjectLoadServices(const TProjectLoadServices& Services);
 

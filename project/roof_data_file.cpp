@@ -7,6 +7,7 @@
 
 #include "core/data_file_header.h"
 #include "core/program_paths.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/files/roof_data_tables.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -522,32 +523,4 @@ ShortInt WriteRoofData() {
     return cRoofWriteOk;
 }
 
-void RecountRoofTableKinds() {
-    BuildingModel& m = Model();
-    m.RosuKindCount.fill(0);
-    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
-        Byte k = m.Rosu[i].Kind;
-        if (k >= 17 && k <= 31) ++m.RosuKindCount[size_t(k - 17)];
-    }
-    m.TaruKindCount = 0;
-    for (int32_t i = 1; i <= m.Taru.Count(); ++i)
-        if (m.Taru[i].Kind == 33) ++m.TaruKindCount;
-    m.RoofBoardKindCount.fill(0);
-    for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
-        Byte k = m.RoofBoards[i].Kind;
-        if (k >= 35 && k <= 40) ++m.RoofBoardKindCount[size_t(k - 35)];
-    }
-    m.RoofWallKindCount.fill(0);
-    for (int32_t i = 1; i <= m.RoofWalls.Count(); ++i) {
-        Byte k = m.RoofWalls[i].Kind;
-        if (k >= 42 && k <= 45) ++m.RoofWallKindCount[size_t(k - 42)];
-    }
-    m.RoplKindCount.fill(0);
-    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
-        Byte k = m.Ropl[i].Kind;
-        if (k >= 48 && k <= 61) ++m.RoplKindCount[size_t(k - 48)];
-    }
-    m.RoofRegionKindCount = 0;
-    for (int32_t i = 1; i <= m.RoofRegions.Count(); ++i)
-        if (m.RoofRegions[i].Kind == 63) ++m.RoofRegionKindCount;
-}
+void RecountRoofTableKinds() { RecountAllRoofKinds(); }

@@ -190,7 +190,7 @@ TEST(RoofBoardClearanceForm, TabsShowTheirPatterns) {
     TRoplPatternSet set;
     set.Count = 3;
     set.Patterns[2].Name.set("三番");
-    set.Patterns[2].Switch[7] = 1;
+    set.Patterns[2].Switches[7] = 1;
     TTF311 dlg;
     dlg.LoadPatterns(set);
     EXPECT_EQ(dlg.tab->count(), 3);
@@ -205,8 +205,8 @@ TEST(RoofBoardClearanceForm, TabsShowTheirPatterns) {
     EXPECT_EQ(dlg.Edit[0]->text(), QStringLiteral("-15.5"));
     dlg.StorePatterns(set);
     EXPECT_EQ(set.Count, 3);
-    EXPECT_EQ(set.Patterns[2].Clear[0], -1550);
-    EXPECT_EQ(set.Patterns[2].Switch[7], 1);
+    EXPECT_EQ(set.Patterns[2].Clearances[0], -1550);
+    EXPECT_EQ(set.Patterns[2].Switches[7], 1);
 }
 
 TEST(EnvironmentForm, CancelOnlyWhereItIsOffered) {

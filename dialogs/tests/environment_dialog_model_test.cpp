@@ -8,6 +8,7 @@
 #include "core/environment_globals.h"
 #include "core/material_masters.h"
 #include "core/program_paths.h"
+#include "core/roof_sheathing_patterns.h"
 #include "dialogs/environment_dialog_model.h"
 #include "errorcheck/error_kinds.h"
 #include "platform/files.h"
@@ -248,4 +249,26 @@ TEST(EnvironmentDialogModel, ErrorSettingsPage) {
     EXPECT_EQ(ini.ReadString("ErrorList", "1", ""), "1,1,255,65535,0,0,0,0");
     EXPECT_EQ(ini.ReadString("ErrorList", "151", ""), "1,1,0,16777215,0,0,0,0");
     EXPECT_EQ(ini.ReadString("ErrorList", "14", ""), "1,1,0,16777215,0,0,0,0");  // kind 17, offered with type 6
+}
+
+TEST(EnvironmentDialogModel, RoofPatternSetsFollowTheEditedFile) {
+    TEnvFolders f;
+    const TRoplPatternSet saved = gRoplPatterns;
+    {
+        TMemIniFile ini(f.Project());
+        ini.WriteString("屋根環境", "野地合板ﾊﾟﾀｰﾝ設定数", "2");
+        ini.WriteString("屋根環境", "野地合板ﾊﾟﾀｰﾝ2 ｸﾘｱﾗﾝｽ3", "-15.5");
+        ini.WriteString("屋根環境", "ｹﾗﾊﾞｶｯﾄﾊﾟﾀｰﾝ0001", "4");
+        ini.UpdateFile();
+    }
+    D dlg(f.Project(), "", true, false);
+    EXPECT_EQ(gRoplPatterns.Count, 2);
+    EXPECT_DOUBLE_EQ(gRoplPatterns.Patterns[1].Clearances[2], -1550);
+    EXPECT_DOUBLE_EQ(gKerabaCutPatterns[0][0][0][2], 400);
+    gRoplPatterns.Patterns[0].Name.set("軒先用");
+    dlg.Confirm();
+    TMemIniFile ini(f.Project());
+    EXPECT_EQ(ini.ReadString("屋根環境", "野地合板ﾊﾟﾀｰﾝ1 名称", ""), "軒先用");
+    EXPECT_EQ(ini.ReadString("屋根環境", "野地合板ﾊﾟﾀｰﾝ2 ｸﾘｱﾗﾝｽ3", ""), "-15.5");
+    gRoplPatterns = saved;
 }

@@ -9,7 +9,7 @@ TRoplPatternSet FiveNamedPatterns() {
     set.Count = 5;
     for (int i = 0; i < 10; ++i) {
         set.Patterns[i].Name.set(std::string("型") + char('0' + i));
-        set.Patterns[i].Clear[0] = 100.0 * i;
+        set.Patterns[i].Clearances[0] = 100.0 * i;
     }
     return set;
 }
@@ -49,9 +49,9 @@ TEST(RoofBoardClearanceModel, HiddenTabsKeepTheirPatterns) {
     EXPECT_EQ(m.Count(), 5);
     m.StorePatterns(set);
     EXPECT_EQ(set.Patterns[4].Name.str(), "型4");
-    EXPECT_EQ(set.Patterns[4].Clear[0], -1550);
-    EXPECT_EQ(set.Patterns[4].Switch[1], 1);
-    EXPECT_EQ(set.Patterns[3].Clear[0], 300);
+    EXPECT_EQ(set.Patterns[4].Clearances[0], -1550);
+    EXPECT_EQ(set.Patterns[4].Switches[1], 1);
+    EXPECT_EQ(set.Patterns[3].Clearances[0], 300);
 }
 
 TEST(RoofBoardClearanceModel, NamesAreCutToTwentyBytes) {

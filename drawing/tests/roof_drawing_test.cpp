@@ -15,6 +15,7 @@
 #include "core/drawing_styles.h"
 #include "core/environment_globals.h"
 #include "core/keisan_example.h"
+#include "core/roof_settings.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
@@ -42,8 +43,11 @@ struct TRoofFixture : ::testing::Test {
     TScopedModel M;
     TRecordingCanvas C;
     TDrawParam P;
+    TClear SavedClearance = gRoofClearance;
 
     void SetUp() override {
+        // Every roof kind on the roof top surface.
+        gRoofClearance.Osae.fill(1);
         P.Floor = 2;
         P.WorldRect = {-200000, -200000, 1300000, 600000};
         P.PixelSize = {1500, 800};
@@ -53,7 +57,10 @@ struct TRoofFixture : ::testing::Test {
             item.Values = {0, 1, 0, 0, 1, 0};
         }
     }
-    void TearDown() override { SetRoofDrawSources({}); }
+    void TearDown() override {
+        SetRoofDrawSources({});
+        gRoofClearance = SavedClearance;
+    }
 
     bool HasLine(const TPoint2D& A, const TPoint2D& B, TColor* Colour = nullptr, double Tol = 1e-3) const {
         const TRecordedCall* l = C.FindLine(A, B, Tol);

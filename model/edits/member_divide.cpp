@@ -11,6 +11,7 @@
 #include "model/edits/edit_follow_up.h"
 #include "model/edits/joint_bolt_updates.h"
 #include "model/edits/marked_deletes.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/generation/strip_plates.h"
 #include "model/outlines/load_flows.h"
@@ -57,7 +58,7 @@ void DeleteWithRefs(int base, Integer index) {
         case kBaseSill: DeleteSillWithRefs(m.Sills.Count(), index, 1); break;
         case kBaseSleeper: DeleteSleeperWithRefs(m.Sleepers.Count(), index, 1); break;
         case kBaseBeam: DeleteBeamWithRefs(m.Beams.Count(), index, 1); break;
-        case kBaseRosu: ModelRoofEngine().DeleteRosuAt(m.Rosu.Count(), index, 1); break;
+        case kBaseRosu: DeleteRosuAt(m.Rosu.Count(), index, true); break;
         default: break;
     }
 }

@@ -9,6 +9,7 @@
 #include "model/access/member_info.h"
 #include "model/edits/edit_geometry.h"
 #include "model/edits/marked_deletes.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -113,7 +114,7 @@ void DeleteLinearMemberOfIndex(Integer Index) {
     if (base == kBaseSill) DeleteSillWithRefs(m.Sills.Count(), i, 1);
     else if (base == kBaseSleeper) DeleteSleeperWithRefs(m.Sleepers.Count(), i, 1);
     else if (base == kBaseBeam) DeleteBeamWithRefs(m.Beams.Count(), i, 1);
-    else if (base == kBaseRosu) ModelRoofEngine().DeleteRosuAt(m.Rosu.Count(), i, 1);
+    else if (base == kBaseRosu) DeleteRosuAt(m.Rosu.Count(), i, true);
 }
 
 void DeleteLinearMember(Integer Member) { DeleteLinearMemberOfIndex(ResolveMemberId(Member)); }

@@ -11,6 +11,7 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/joint_bolt_updates.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/edits/wall_contents.h"
 #include "model/generation/strip_plates.h"
 #include "model/outlines/load_flows.h"
@@ -78,9 +79,9 @@ void DeleteJoinedMember(Integer b) {
         case kBaseSill: m.Sills.DeleteAt(i); break;
         case kBaseSleeper: m.Sleepers.DeleteAt(i); break;
         case kBaseBeam: m.Beams.DeleteAt(i); break;
-        case kBaseRosu: onlyMarked(m.Rosu, [] { ModelRoofEngine().DeleteMarked_Rosu(); }); break;
-        case kBaseTaru: onlyMarked(m.Taru, [] { ModelRoofEngine().DeleteMarked_Taru(); }); break;
-        case kBaseRoofBoard: onlyMarked(m.RoofBoards, [] { ModelRoofEngine().DeleteMarked_RoofBoards(); }); break;
+        case kBaseRosu: onlyMarked(m.Rosu, [] { PurgeMarkedRosu(); }); break;
+        case kBaseTaru: onlyMarked(m.Taru, [] { PurgeMarkedTaru(); }); break;
+        case kBaseRoofBoard: onlyMarked(m.RoofBoards, [] { PurgeMarkedRoofBoards(); }); break;
         default: break;
     }
 }

@@ -148,7 +148,7 @@ Int64 LargestFaceNumber() {
 // The panel's reference corner chosen by its corner code.
 TPoint2D PanelCorner(const TRoplRec& r) {
     const int32_t n = std::clamp<int32_t>(+r.PointCount, 0, 20);
-    const Byte code = r.Reserved79;  // corner (direction) code of the layout
+    const Byte code = r.Direction;  // corner (direction) code of the layout
     const bool maxX = code == 0 || code == 3, maxY = code == 1 || code == 3;
     TPoint2D p{};
     for (int32_t k = 0; k < n; ++k) {
@@ -264,8 +264,8 @@ void NumberRoofPanels(const TNumberingKinds& Kinds, const TNumberingModes& Modes
                     if (!NeedsNumber(Modes[48], r.Name.str())) continue;
                     panels[i].Name.set("");
                     const TPoint2D p = PanelCorner(r);
-                    items.push_back({i, r.Reserved81, p.X, p.Y});  // the layout's row number
-                    corner = r.Reserved79;
+                    items.push_back({i, r.PieceTag, p.X, p.Y});  // the layout's row number
+                    corner = r.Direction;
                 }
                 for (size_t i = 0; i + 1 < items.size(); ++i)
                     for (size_t j = i + 1; j < items.size(); ++j)

@@ -9,13 +9,14 @@
 #include <cstdint>
 
 #include "geometry/vector_math.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/numbering/numbering_settings.h"
 #include "platform/types.h"
 
 // What the roof numbering needs of the roof geometry engine (roof/), which
 // installs it at start-up. Without it the neutral answers hold: no roof line
-// is known (faces order their rafters by plan X) and every kind belongs to
-// face group 1.
+// is known (faces order their rafters by plan X) and the face group of a
+// kind comes from the project's roof clearance setting.
 class IRoofNumberingServices {
 public:
     virtual ~IRoofNumberingServices() = default;
@@ -27,10 +28,7 @@ public:
         return Default;
     }
     // The roof face group the clearance settings give the element kind.
-    virtual Byte RoofMemberCategory(int Kind) {
-        (void)Kind;
-        return 1;
-    }
+    virtual Byte RoofMemberCategory(int Kind) { return ::RoofMemberCategory(static_cast<Byte>(Kind)); }
 };
 
 // Installed services (not owned); nullptr restores the neutral ones.

@@ -52,11 +52,6 @@ public:
     virtual void UpdateRoofMemberShape(Byte level, const TPoint2D& newStart, const TPoint2D& newEnd, Double newWidth,
                                        Double newDepth, Double newTop, const TPoint2D& oldStart,
                                        const TPoint2D& oldEnd, Double oldWidth, Double oldDepth, Double oldTop) = 0;
-    // Roof framing member at a 1-based index with its joints, bolts, loads and memo.
-    virtual void DeleteRosuAt(Integer count, Integer index, Byte flag) = 0;
-    virtual void DeleteMarked_Rosu() = 0;
-    virtual void DeleteMarked_Taru() = 0;
-    virtual void DeleteMarked_RoofBoards() = 0;
 };
 
 // The fields of a member's machining record that the length summary shows.

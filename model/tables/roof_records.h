@@ -328,30 +328,31 @@ struct TRoplRec {
     Byte Mark;
     Cardinal Flags;
     Byte Kind;
-    Byte Reserved10, Reserved11;
+    Byte SubByte, ExtraByte;
     Byte Floor;
     TText<20> Name;
-    Integer Reserved34;
+    Integer ThickCode;  // thickness code of the section (master sheet 3)
     Integer MaterialCode, WidthCode, DepthCode;
     Word FaceNo;
     Word PanelNo;
     Double Width;
     Double Depth;
-    Double Value70;
-    Byte Reserved78, Reserved79;
+    Double Thickness;
+    Byte Orientation;  // layout kind: 0 縦割付, 1 横割付
+    Byte Direction;    // direction code of the layout
     Byte PointCount;
-    Integer Reserved81;
+    Integer PieceTag;  // tag of the board rectangle cut from (the layout's row)
     TRecArray<Byte, 21> EdgeKinds;
     TRecArray<TPoint2D, 21> Outline;
 };
 static_assert(sizeof(TRoplRec) == 442);
-NPK_AT(TRoplRec, Mark, 4); NPK_AT(TRoplRec, Flags, 5); NPK_AT(TRoplRec, Kind, 9); NPK_AT(TRoplRec, Reserved10, 10);
-NPK_AT(TRoplRec, Reserved11, 11); NPK_AT(TRoplRec, Floor, 12); NPK_AT(TRoplRec, Name, 13);
-NPK_AT(TRoplRec, Reserved34, 34); NPK_AT(TRoplRec, MaterialCode, 38); NPK_AT(TRoplRec, WidthCode, 42);
+NPK_AT(TRoplRec, Mark, 4); NPK_AT(TRoplRec, Flags, 5); NPK_AT(TRoplRec, Kind, 9); NPK_AT(TRoplRec, SubByte, 10);
+NPK_AT(TRoplRec, ExtraByte, 11); NPK_AT(TRoplRec, Floor, 12); NPK_AT(TRoplRec, Name, 13);
+NPK_AT(TRoplRec, ThickCode, 34); NPK_AT(TRoplRec, MaterialCode, 38); NPK_AT(TRoplRec, WidthCode, 42);
 NPK_AT(TRoplRec, DepthCode, 46); NPK_AT(TRoplRec, FaceNo, 50); NPK_AT(TRoplRec, PanelNo, 52);
-NPK_AT(TRoplRec, Width, 54); NPK_AT(TRoplRec, Depth, 62); NPK_AT(TRoplRec, Value70, 70);
-NPK_AT(TRoplRec, Reserved78, 78); NPK_AT(TRoplRec, Reserved79, 79); NPK_AT(TRoplRec, PointCount, 80);
-NPK_AT(TRoplRec, Reserved81, 81); NPK_AT(TRoplRec, EdgeKinds, 85); NPK_AT(TRoplRec, Outline, 106);
+NPK_AT(TRoplRec, Width, 54); NPK_AT(TRoplRec, Depth, 62); NPK_AT(TRoplRec, Thickness, 70);
+NPK_AT(TRoplRec, Orientation, 78); NPK_AT(TRoplRec, Direction, 79); NPK_AT(TRoplRec, PointCount, 80);
+NPK_AT(TRoplRec, PieceTag, 81); NPK_AT(TRoplRec, EdgeKinds, 85); NPK_AT(TRoplRec, Outline, 106);
 
 // Roof region (屋根領域).
 struct TRoofRegionRec {

@@ -57,13 +57,6 @@ public:
                                const TPoint2D&, Double, Double, Double) override {
         ++ShapeUpdates;
     }
-    void DeleteRosuAt(Integer, Integer index, Byte) override { Model().Rosu.DeleteAt(index); }
-    void DeleteMarked_Rosu() override {
-        auto& t = Model().Rosu;
-        t.Pack([&t](int32_t i) { return t[i].Mark != 1; });
-    }
-    void DeleteMarked_Taru() override {}
-    void DeleteMarked_RoofBoards() override {}
 };
 
 class TFakeGeneration : public IModelGeneration {

@@ -17,6 +17,7 @@
 #include "model/numbering/roof_numbering.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "core/roof_settings.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_tables.h"
 #include "platform/ini_file.h"
@@ -26,7 +27,8 @@ public:
     TScopedModel M;
 
     TNumberingScope()
-        : fInfo(gBuildInfo), fIni(gIniFile), fSettings(gNumberingSettings), fZeroEps(ZeroEps) {
+        : fInfo(gBuildInfo), fIni(gIniFile), fSettings(gNumberingSettings), fZeroEps(ZeroEps),
+          fClearance(gRoofClearance) {
         char tmpl[] = "/tmp/nuperaku-numbering-XXXXXX";
         const char* d = ::mkdtemp(tmpl);
         fDir = d ? d : "";
@@ -34,8 +36,11 @@ public:
         gBuildInfo = TBuildInfoRec{};
         gBuildInfo.FloorCount = 2;
         ZeroEps = 1e-4L;
+        // Every roof kind on the roof top surface.
+        gRoofClearance.Osae.fill(1);
     }
     ~TNumberingScope() {
+        gRoofClearance = fClearance;
         SetRoofNumberingServices(nullptr);
         gBuildInfo = fInfo;
         gIniFile = fIni;
@@ -174,8 +179,8 @@ public:
         r.Kind = 48;
         r.FaceNo = faceNo;
         r.Floor = floor;
-        r.Reserved79 = corner;
-        r.Reserved81 = row;
+        r.Direction = corner;
+        r.PieceTag = row;
         return AddRopl(r, pts, {});
     }
 
@@ -184,5 +189,6 @@ private:
     std::string fIni;
     TNumberingSettings fSettings;
     Extended fZeroEps;
+    TClear fClearance;
     std::string fDir;
 };

@@ -177,3 +177,12 @@ TEST(NktnDataFile, ListCounterAndExactCopies) {
 }
 
 }  // namespace
+
+TEST(NktnDataFile, EmptyFolderIsNoProject) {
+    TList_Nktn list;
+    TList_Face3D faces;
+    list.Add(3, 1, faces);
+    EXPECT_EQ(WriteSoffitFile(list, "", ""), -1);
+    EXPECT_EQ(ReadSoffitFile(list, "", ""), 0);
+    EXPECT_EQ(list.Count(), 1);  // left as it was
+}

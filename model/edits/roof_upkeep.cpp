@@ -1,0 +1,429 @@
+#include "model/edits/roof_upkeep.h"
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+#include "core/roof_settings.h"
+#include "model/access/element_bases.h"
+#include "model/generation/floor_panel_regeneration.h"
+#include "model/outlines/load_flows.h"
+#include "model/picking/selection_marks.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_table_set.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+constexpr Cardinal kFlagForceSlopedEnd = 4096;
+constexpr Cardinal kFlagForceVerticalEnd = 8192;
+constexpr Integer kFlagRemove = 2;
+
+template <class Table>
+void ClearMarks(Table& t) {
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Mark = 0;
+}
+
+// Counters of a contiguous run of kinds First .. First + N - 1.
+template <size_t N>
+struct TKindTally {
+    Byte First;
+    std::array<Integer, N> Counts{};
+    void Add(Byte kind) {
+        const size_t k = kind;
+        if (k >= First && k < First + N) ++Counts[k - First];
+    }
+};
+
+// The common purge: records whose mark is exactly 1 go, the rest keep their
+// order; OnDrop and OnKeep see each record once. MoveParallel carries a
+// per-record parallel entry along (the face table's shown flags).
+template <bool MoveParallel, class Table, class OnDrop, class OnKeep>
+bool PurgeTable(Table& t, OnDrop onDrop, OnKeep onKeep) {
+    const int32_t old = t.Count();
+    int32_t kept = 0;
+    for (int32_t i = 1; i <= old; ++i) {
+        const auto rec = t[i];
+        if (rec.Mark == 1) {
+            onDrop(rec);
+            continue;
+        }
+        onKeep(rec);
+        ++kept;
+        if (kept != i) {
+            t[kept] = rec;
+            if constexpr (MoveParallel) t.Par(kept) = t.Par(i);
+        }
+    }
+    if (kept == old) return false;
+    t.SetCount(kept);
+    t.SetCapacity(kept);
+    return true;
+}
+
+template <class Table>
+bool PurgePlain(Table& t) {
+    return PurgeTable<false>(t, [](const auto&) {}, [](const auto&) {});
+}
+
+// The outline records of the members marked 1 go, the others move down in
+// order; an outline whose member is not in the table stays. The slots left
+// behind are zeroed so that no outline shows up twice.
+template <class Table>
+void CompactOutlinesOfMarked(Table& t) {
+    const int32_t n = t.Count();
+    int32_t kept = 0;
+    for (int32_t k = 1; k <= n; ++k) {
+        const TRosuExtRec ext = t.Par(k);
+        bool dropped = false;
+        for (int32_t i = 1; i <= n && !dropped; ++i) {
+            const auto rec = t[i];
+            dropped = rec.ID == ext.OwnerID && rec.Mark == 1;
+        }
+        if (dropped) continue;
+        ++kept;
+        if (kept != k) t.Par(kept) = ext;
+    }
+    for (int32_t k = kept + 1; k <= n; ++k) t.Par(k) = TRosuExtRec{};
+}
+
+// Records From + 1 .. Last move down by one; slot Last is zeroed.
+template <class Table>
+void ShiftRecordsDown(Table& t, int32_t from, int32_t last) {
+    using TRec = std::remove_cvref_t<decltype(t[1])>;
+    for (int32_t i = from; i < last; ++i) t[i] = t[i + 1];
+    t[last] = TRec{};
+}
+
+template <class Table>
+void ShiftOutlinesDown(Table& t, int32_t from, int32_t last) {
+    for (int32_t i = from; i < last; ++i) t.Par(i) = t.Par(i + 1);
+    t.Par(last) = TRosuExtRec{};
+}
+
+void CheckDeleteIndex(Integer count, Integer index, int32_t tableCount) {
+    if (count > tableCount || index < 1 || index > count) throw ERangeError("Range check error");
+}
+
+template <class Table>
+void SyncOutlines(Table& t) {
+    const int32_t n = t.Count();
+    std::vector<TRosuExtRec> now(static_cast<size_t>(n));
+    std::vector<bool> used(static_cast<size_t>(n), false);
+    for (int32_t i = 1; i <= n; ++i) {
+        const Integer id = t[i].ID;
+        TRosuExtRec ext{};
+        ext.OwnerID = id;
+        for (int32_t k = 1; k <= n; ++k)
+            if (!used[size_t(k - 1)] && t.Par(k).OwnerID == id) {
+                ext = t.Par(k);
+                used[size_t(k - 1)] = true;
+                break;
+            }
+        now[size_t(i - 1)] = ext;
+    }
+    for (int32_t i = 1; i <= n; ++i) t.Par(i) = now[size_t(i - 1)];
+}
+
+template <class Table, size_t N>
+void Recount(const Table& t, Byte first, std::array<Integer, N>& out) {
+    TKindTally<N> tally{first};
+    for (int32_t i = 1; i <= t.Count(); ++i) tally.Add(t[i].Kind);
+    out = tally.Counts;
+}
+
+template <class Table>
+void RecountOne(const Table& t, Byte kind, Integer& out) {
+    std::array<Integer, 1> c{};
+    Recount(t, kind, c);
+    out = c[0];
+}
+
+}  // namespace
+
+Byte GetKetaSideMode(Byte Default, Integer KetaIndex) {
+    if (KetaIndex == 0) return Default;
+    const Cardinal flags = Model().Keta[KetaIndex].Flags;
+    if ((flags & kFlagForceSlopedEnd) != 0) return 0;
+    if ((flags & kFlagForceVerticalEnd) != 0) return 1;
+    return Default;
+}
+
+Byte RoofMemberCategory(Byte Kind) {
+    int pos;
+    switch (Kind) {
+        case 15: pos = 1; break;
+        case 17: pos = 2; break;
+        case 18: pos = 3; break;
+        case 19: pos = 4; break;
+        case 20: pos = 5; break;
+        case 21: pos = 6; break;
+        case 26: pos = 7; break;
+        case 27: pos = 8; break;
+        case 33: pos = 9; break;
+        case 35: pos = 10; break;
+        case 48:
+        case 61: pos = 11; break;
+        default: return 1;
+    }
+    return gRoofClearance.GetFlag(pos);
+}
+
+void ClearKetaMarks() { ClearMarks(Model().Keta); }
+void ClearRoofBodyMarks() { ClearMarks(Model().RoofBodies); }
+void ClearRoofFaceMarks() { ClearMarks(Model().RoofFaces); }
+void ClearRoofLineMarks() { ClearMarks(Model().RoofLines); }
+void ClearRoofOpeningMarks() { ClearMarks(Model().RoofOpenings); }
+void ClearTukaMarks() { ClearMarks(Model().Tuka); }
+void ClearRosuMarks() { ClearMarks(Model().Rosu); }
+void ClearTaruMarks() { ClearMarks(Model().Taru); }
+void ClearRoofBoardMarks() { ClearMarks(Model().RoofBoards); }
+void ClearRoofWallMarks() { ClearMarks(Model().RoofWalls); }
+void ClearRoplMarks() { ClearMarks(Model().Ropl); }
+void ClearRoofRegionMarks() { ClearMarks(Model().RoofRegions); }
+void ClearPanelFrameMarks() { ClearMarks(Model().PanelFrames); }
+void ClearUrethanePortMarks() { ClearMarks(Model().UrethanePorts); }
+void ClearScrewNailHoleMarks() { ClearMarks(Model().ScrewNailHoles); }
+void ClearLiftingFixtureMarks() { ClearMarks(Model().LiftingFixtures); }
+
+void ClearRoplLineMarks() {
+    auto& t = Model().RoofRec40;
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Tag = 0;
+}
+
+void ClearSoffitFlags() {
+    auto& l = Model().Lists.Nktn;
+    for (int32_t i = 0; i < l.Count(); ++i) l.GetItem(i).Flags &= ~kFlagRemove;
+}
+
+void ClearAllRoofMarks() {
+    ClearKetaMarks();
+    ClearRoofBodyMarks();
+    ClearRoofFaceMarks();
+    ClearRoofLineMarks();
+    ClearRoofOpeningMarks();
+    ClearTukaMarks();
+    ClearRosuMarks();
+    ClearTaruMarks();
+    ClearRoofBoardMarks();
+    ClearRoofWallMarks();
+    ClearRoplMarks();
+    ClearRoofRegionMarks();
+    ClearPanelFrameMarks();
+    ClearUrethanePortMarks();
+    ClearScrewNailHoleMarks();
+    ClearLiftingFixtureMarks();
+}
+
+bool PurgeMarkedKeta() { return PurgePlain(Model().Keta); }
+bool PurgeMarkedRoofBodies() { return PurgePlain(Model().RoofBodies); }
+
+bool PurgeMarkedRoofFaces() {
+    auto& soffits = Model().Lists.Nktn;
+    return PurgeTable<true>(
+        Model().RoofFaces,
+        [&](const TRoofFaceRec& f) {
+            for (int32_t i = 0; i < soffits.Count(); ++i) {
+                TNktn& s = soffits.GetItem(i);
+                if (s.RoofFaceNo == Integer(f.FaceNo)) s.Flags |= kFlagRemove;
+            }
+        },
+        [](const TRoofFaceRec&) {});
+}
+
+bool PurgeMarkedRoofLines() { return PurgePlain(Model().RoofLines); }
+bool PurgeMarkedRoofOpenings() { return PurgePlain(Model().RoofOpenings); }
+
+bool PurgeMarkedTaru() {
+    BuildingModel& m = Model();
+    CompactOutlinesOfMarked(m.Taru);
+    std::array<Integer, 1> tally{};
+    if (!PurgeTable<false>(m.Taru, [](const auto&) {}, [&](const TTaruRec& r) {
+            if (r.Kind == 33) ++tally[0];
+        }))
+        return false;
+    m.TaruKindCount = tally[0];
+    return true;
+}
+
+bool PurgeMarkedRoofBoards() {
+    BuildingModel& m = Model();
+    CompactOutlinesOfMarked(m.RoofBoards);
+    TKindTally<6> tally{35};
+    if (!PurgeTable<false>(m.RoofBoards, [](const auto&) {}, [&](const TRoofBoardRec& r) { tally.Add(r.Kind); }))
+        return false;
+    m.RoofBoardKindCount = tally.Counts;
+    return true;
+}
+
+bool PurgeMarkedRoofWalls() {
+    BuildingModel& m = Model();
+    TKindTally<4> tally{42};
+    if (!PurgeTable<false>(m.RoofWalls, [](const auto&) {}, [&](const TRoofWallRec& r) { tally.Add(r.Kind); }))
+        return false;
+    m.RoofWallKindCount = tally.Counts;
+    return true;
+}
+
+bool PurgeMarkedRopl() {
+    BuildingModel& m = Model();
+    TKindTally<14> tally{48};
+    if (!PurgeTable<false>(m.Ropl, [](const auto&) {}, [&](const TRoplRec& r) { tally.Add(r.Kind); })) return false;
+    m.RoplKindCount = tally.Counts;
+    return true;
+}
+
+bool PurgeMarkedRoofRegions() {
+    BuildingModel& m = Model();
+    Integer n = 0;
+    if (!PurgeTable<false>(m.RoofRegions, [](const auto&) {}, [&](const TRoofRegionRec& r) {
+            if (r.Kind == 63) ++n;
+        }))
+        return false;
+    m.RoofRegionKindCount = n;
+    return true;
+}
+
+bool PurgeMarkedPanelFrames() { return PurgePlain(Model().PanelFrames); }
+bool PurgeMarkedUrethanePorts() { return PurgePlain(Model().UrethanePorts); }
+bool PurgeMarkedScrewNailHoles() { return PurgePlain(Model().ScrewNailHoles); }
+bool PurgeMarkedLiftingFixtures() { return PurgePlain(Model().LiftingFixtures); }
+
+void DeleteRosuAt(Integer Count, Integer Index, bool Shrink) {
+    BuildingModel& m = Model();
+    auto& t = m.Rosu;
+    CheckDeleteIndex(Count, Index, t.Count());
+    const TRosuRec r = t[Index];
+    const Integer address = OfsBaseValue(kBaseRosu) + r.ID;
+    if (r.JointNo1 != -1) DeleteKanaRec(r.JointNo1);
+    if (r.JointNo2 != -1) DeleteKanaRec(r.JointNo2);
+    DeleteShikuEndsOfMember(address, 0);
+    DeleteShikuEndsOfMember(address, 1);
+    DeleteBoltsOfMember(address);
+    m.Lists.InpLowerH.DeleteOf(address);
+    AdjstPosDeleteElem(m.Lists.AdjstPos, address);
+    AdjstLineDeleteElem(m.Lists.AdjstLine, address);
+    LoadFlowDeleteMember(m.Lists.LoadFlow, address);
+    m.Lists.BuzaiMemo.DeleteMemo(address);
+    if (r.Kind >= 17 && r.Kind <= 31) {
+        Integer& c = m.RosuKindCount[size_t(r.Kind - 17)];
+        if (c > 0) --c;
+    }
+    for (int32_t k = 1; k <= Count; ++k)
+        if (t.Par(k).OwnerID == r.ID) {
+            ShiftOutlinesDown(t, k, Count);
+            break;
+        }
+    ShiftRecordsDown(t, Index, Count);
+    if (Shrink) {
+        t.SetCount(t.Count() - 1);
+        t.SetCapacity(t.Count());
+    }
+}
+
+bool PurgeMarkedRosu() {
+    BuildingModel& m = Model();
+    auto& t = m.Rosu;
+    const int32_t count = t.Count();
+    int32_t running = count;
+    TKindTally<15> tally{17};
+    for (int32_t i = count; i >= 1; --i) {
+        const TRosuRec r = t[i];
+        if (r.Mark == 1) {
+            DeleteRosuAt(running, i, false);
+            --running;
+        } else {
+            tally.Add(r.Kind);
+        }
+    }
+    if (running == count) return false;
+    t.SetCount(running);
+    t.SetCapacity(running);
+    m.RosuKindCount = tally.Counts;
+    return true;
+}
+
+void DeleteTukaAt(Integer Count, Integer Index, bool Shrink, bool FloorUpdate, bool WithHardware) {
+    BuildingModel& m = Model();
+    auto& t = m.Tuka;
+    CheckDeleteIndex(Count, Index, t.Count());
+    if (FloorUpdate) ClearSelect_Floors();
+    FloorCutoutsPass(15, Index);
+    const TTukaRec r = t[Index];
+    const Integer address = OfsBaseValue(kBaseTuka) + r.ID;
+    if (WithHardware) {
+        if (r.JointNo1 != -1) DeleteKanaRec(r.JointNo1);
+        if (r.JointNo2 != -1) DeleteKanaRec(r.JointNo2);
+        AdjstPosDeleteElem(m.Lists.AdjstPos, address);
+    }
+    m.Lists.BuzaiMemo.DeleteMemo(address);
+    ShiftRecordsDown(t, Index, Count);
+    if (Shrink) {
+        t.SetCount(t.Count() - 1);
+        t.SetCapacity(t.Count());
+    }
+    if (FloorUpdate) DeleteMarked_FloorsDefault();
+}
+
+bool PurgeMarkedTuka(bool WithHardware) {
+    auto& t = Model().Tuka;
+    ClearSelect_Floors();
+    const int32_t count = t.Count();
+    int32_t running = count;
+    for (int32_t i = count; i >= 1; --i)
+        if (t[i].Mark == 1) {
+            DeleteTukaAt(running, i, false, false, WithHardware);
+            --running;
+        }
+    if (running != count) {
+        t.SetCount(running);
+        t.SetCapacity(running);
+    }
+    DeleteMarked_FloorsDefault();
+    return running != count;
+}
+
+bool PurgeFlaggedSoffits() {
+    auto& l = Model().Lists.Nktn;
+    bool any = false;
+    for (int32_t i = l.Count() - 1; i >= 0; --i)
+        if ((l.GetItem(i).Flags & kFlagRemove) != 0) {
+            l.Delete(i);
+            any = true;
+        }
+    return any;
+}
+
+bool PurgeFlaggedInclineCeilings() {
+    auto& l = Model().Lists.InclineCeilling;
+    bool any = false;
+    for (int32_t i = l.Count() - 1; i >= 0; --i)
+        if ((l.GetItem(i).Flags & kFlagRemove) != 0) {
+            l.Delete(i);
+            any = true;
+        }
+    return any;
+}
+
+void SyncRosuExt() { SyncOutlines(Model().Rosu); }
+void SyncTaruExt() { SyncOutlines(Model().Taru); }
+void SyncRoofBoardExt() { SyncOutlines(Model().RoofBoards); }
+
+void RecountRosuKinds() { Recount(Model().Rosu, 17, Model().RosuKindCount); }
+void RecountTaruKinds() { RecountOne(Model().Taru, 33, Model().TaruKindCount); }
+void RecountRoofBoardKinds() { Recount(Model().RoofBoards, 35, Model().RoofBoardKindCount); }
+void RecountRoofWallKinds() { Recount(Model().RoofWalls, 42, Model().RoofWallKindCount); }
+void RecountRoplKinds() { Recount(Model().Ropl, 48, Model().RoplKindCount); }
+void RecountRoofRegionKinds() { RecountOne(Model().RoofRegions, 63, Model().RoofRegionKindCount); }
+
+void RecountAllRoofKinds() {
+    RecountRosuKinds();
+    RecountTaruKinds();
+    RecountRoofBoardKinds();
+    RecountRoofWallKinds();
+    RecountRoplKinds();
+    RecountRoofRegionKinds();
+}
