@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "geometry/point_lists.h"
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 
@@ -17,6 +18,11 @@ Byte RotateTenonCode(Byte Code);
 // OfsID of the member whose start or end joint is the record; 0 or less
 // when none.
 Integer FindMemberOfKanaRec(const TKanaRec& Rec);
+
+// True when a member face A and a sloping face B meet over a band of the
+// given width on A's side: the common part of A, B and the band has a plan
+// area of at least 0.25.
+bool FacesMeetInBand(const TList_Point3D& A, const TList_Point3D& B, Double BandWidth);
 
 // How long the joint makes the member end, and its offset. CutAngle is the
 // end's cut angle in radians.

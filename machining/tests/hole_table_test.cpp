@@ -30,8 +30,8 @@ TEST_F(HoleTable, OppositeBoltHolesMergeIntoOne) {
     build.AddHoleRec(0, Hole(0, 0, 50000, 3000, 1000, 2100));
     build.AddHoleRec(0, Hole(0, 2, 50000, -3000, 1000, 2100));
     ASSERT_EQ(kako->HoleCount, 1);
-    EXPECT_EQ(kako->Holes[1].Counterbore, 0);
-    EXPECT_EQ(kako->Holes[1].Merged, 1);
+    EXPECT_EQ(V(kako->Holes[1].Counterbore), 0);
+    EXPECT_EQ(V(kako->Holes[1].Merged), 1);
 }
 
 TEST_F(HoleTable, KindTwoTakesTheBoltHolesKindAndCounterbore) {
@@ -42,16 +42,16 @@ TEST_F(HoleTable, KindTwoTakesTheBoltHolesKindAndCounterbore) {
     bolt.HoleClass = 1;
     build.AddHoleRec(1, bolt);
     ASSERT_EQ(kako->HoleCount, 1);
-    EXPECT_EQ(kako->Holes[1].HoleKind, 0);
-    EXPECT_EQ(kako->Holes[1].Counterbore, 2100);
-    EXPECT_EQ(kako->Holes[1].HoleClass, 1);
+    EXPECT_EQ(V(kako->Holes[1].HoleKind), 0);
+    EXPECT_EQ(V(kako->Holes[1].Counterbore), 2100);
+    EXPECT_EQ(V(kako->Holes[1].HoleClass), 1);
 }
 
 TEST_F(HoleTable, SecondHeightHolesTakeOneSecondHeight) {
     build.AddHoleRec(1, Hole(1, 0, 10000, 0, 1000));
     build.AddHoleRec(1, Hole(1, 0, 10000, 0, 4000));  // 30 mm higher
     ASSERT_EQ(kako->HoleCount, 1);
-    EXPECT_EQ(kako->Holes[1].Z2, 4000);
+    EXPECT_EQ(V(kako->Holes[1].Z2), 4000);
     build.AddHoleRec(1, Hole(1, 0, 10000, 0, 7000));
     EXPECT_EQ(kako->HoleCount, 2);
 }

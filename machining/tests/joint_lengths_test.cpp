@@ -72,3 +72,21 @@ TEST_F(JointLength, NoExtensionUnlessThePartnerEndsAbove) {
 }
 
 }  // namespace
+
+namespace {
+
+TList_Point3D Square(double Z0, double Slope) {
+    TList_Point3D p;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 100.0}, {0.0, 100.0}, {0.0, 0.0}})
+        p.AddPoint(x, y, Z0 + Slope * x, 0);
+    return p;
+}
+
+TEST(FacesMeetInBand, OnlyFacesThatCrossMeet) {
+    // Two level faces never meet; a sloping face crosses a level one along
+    // x = 50 and the band beside that line lies inside both.
+    EXPECT_FALSE(FacesMeetInBand(Square(0, 0), Square(10, 0), 10));
+    EXPECT_TRUE(FacesMeetInBand(Square(0, 1), Square(50, 0), 10));
+}
+
+}  // namespace

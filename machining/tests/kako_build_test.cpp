@@ -38,8 +38,8 @@ TEST_F(KakoBuild, SleeperEndCodeTwoExtendsItsStart) {
     EXPECT_EQ(kako->KakoKind, 3);
     EXPECT_EQ(kako->MemberClass, 2);
     // 大引きクリア２, 124.5 mm by default, beyond the start only.
-    EXPECT_NEAR(kako->StartPt.X, 91000 - 12450, 1e-6);
-    EXPECT_NEAR(kako->EndPt.X, 455000, 1e-6);
+    EXPECT_NEAR(V(kako->StartPt.X), 91000 - 12450, 1e-6);
+    EXPECT_NEAR(V(kako->EndPt.X), 455000, 1e-6);
     EXPECT_NEAR(kako->Length, 364000 + 12450, 1e-6);
     EXPECT_NEAR(kako->StartTop, 50000, 1e-6);  // storey 1
 }
@@ -49,17 +49,17 @@ TEST_F(KakoBuild, GridOffsetOnlyAlongTheAxes) {
     // 45 degrees: no offset.
     int32_t diag = AddBeam(BeamRec({0, 0}, {91000, 91000}), 0, 0);
     MakeKakoData(KakoMode({1}), *set, OfsAddress(kBaseBeam, diag), *kako);
-    EXPECT_EQ(kako->SnapOffset.X, 0);
-    EXPECT_EQ(kako->SnapOffset.Y, 0);
+    EXPECT_EQ(V(kako->SnapOffset.X), 0);
+    EXPECT_EQ(V(kako->SnapOffset.Y), 0);
     // 90 degrees, 3 mm beside the grid line: ±300 by the sign of 梁Y.
     int32_t along = AddBeam(BeamRec({91300, 0}, {91300, 182000}), 0, 0);
     MakeKakoData(KakoMode({1}), *set, OfsAddress(kBaseBeam, along), *kako);
-    EXPECT_NEAR(std::fabs(kako->SnapOffset.X), 300, 1e-6);
-    EXPECT_EQ(kako->SnapOffset.Y, 0);
+    EXPECT_NEAR(std::fabs(V(kako->SnapOffset.X)), 300, 1e-6);
+    EXPECT_EQ(V(kako->SnapOffset.Y), 0);
     const double plus = kako->SnapOffset.X;
     set->MachineIni->BeamY = static_cast<uint8_t>(-1);
     MakeKakoData(KakoMode({1}), *set, OfsAddress(kBaseBeam, along), *kako);
-    EXPECT_NEAR(kako->SnapOffset.X, -plus, 1e-6);
+    EXPECT_NEAR(V(kako->SnapOffset.X), -plus, 1e-6);
 }
 
 TEST_F(KakoBuild, TwoBuildsInOneRecordLeaveNothingOfTheFirst) {
@@ -98,8 +98,11 @@ TEST_F(KakoBuild, AFailedBuildAnswersExactlyBuildFailed) {
     int32_t beam = AddBeam(BeamRec({0, 0}, {182000, 0}, 9), 0, 0);  // no storey 9
     EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *kako), KakoBit(BuildFailed));
     // A base without machining: a cleared record with its identifier.
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseWall, 1), *kako), 0);
+    int32_t wall = AddWall(TWallRec{}, 0, false, {});
+    kako->KakoKind = 5;
+    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseWall, wall), *kako), 0);
     EXPECT_EQ(kako->KakoKind, 0);
+    EXPECT_EQ(kako->MemberId, MemberIdFromIndex(OfsAddress(kBaseWall, wall)));
 }
 
 TEST_F(KakoBuild, BraceMissingFromItsMasterHasNoLength) {
@@ -132,9 +135,9 @@ TEST_F(KakoBuild, JoistsOfKindFiveTakeTheDefaultEndJoint) {
     auto set = Set(5);
     MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseJoist, n), *kako);
     EXPECT_EQ(kako->KakoKind, 7);
-    EXPECT_EQ(kako->StartJoint.Code, 19);
-    EXPECT_EQ(kako->EndJoint.Code, 19);
-    EXPECT_EQ(kako->StartJoint.Real145, 1500);  // 根太欠き
+    EXPECT_EQ(V(kako->StartJoint.Code), 19);
+    EXPECT_EQ(V(kako->EndJoint.Code), 19);
+    EXPECT_EQ(V(kako->StartJoint.Real145), 1500);  // 根太欠き
     // 大入れ adds its depth beyond both ends.
     EXPECT_NEAR(kako->StartExtension, 1500, 1e-6);
     EXPECT_NEAR(kako->Length, 91000, 1e-6);
@@ -181,8 +184,8 @@ TEST(CounterboreRule, OnceFromTheFirstJointThatFitsAndNeverOnTopHolesOfLineMembe
     hole(2, 0, 90000, 0);  // far above the seat
     k->HoleCount = 2;
     ApplyCounterboreRule(*k, 5000);
-    EXPECT_EQ(k->Holes[1].Counterbore, 2100 + 300);
-    EXPECT_EQ(k->Holes[2].Counterbore, 2100);
+    EXPECT_EQ(V(k->Holes[1].Counterbore), 2100 + 300);
+    EXPECT_EQ(V(k->Holes[2].Counterbore), 2100);
 
     // A beam: a hole on the top face has no opposite side and stays.
     k->KakoKind = 1;
@@ -191,8 +194,8 @@ TEST(CounterboreRule, OnceFromTheFirstJointThatFitsAndNeverOnTopHolesOfLineMembe
     hole(1, 2, 50000, 5000);
     hole(2, 1, 50000, 5000);  // side face 1 looks at face 0
     ApplyCounterboreRule(*k, 5000);
-    EXPECT_EQ(k->Holes[1].Counterbore, 2100);
-    EXPECT_EQ(k->Holes[2].Counterbore, 2100 + 300);
+    EXPECT_EQ(V(k->Holes[1].Counterbore), 2100);
+    EXPECT_EQ(V(k->Holes[2].Counterbore), 2100 + 300);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "machining/cut_lists.h"
+#include "machining/tests/machining_fixture.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(KakoRecord, ClearSetsEveryGroupToItsClearedValue) {
 
     EXPECT_EQ(k->HoleCount, 0);
     EXPECT_EQ(k->MidJointCount, 0);
-    EXPECT_EQ(k->Holes[2].X, 0);
+    EXPECT_EQ(V(k->Holes[2].X), 0);
     for (int m : {1, 50, 100})
         for (size_t f = 0; f < 4; ++f) {
             EXPECT_EQ(k->MidJoints[m].AboveId.get(f), -1);
@@ -49,8 +50,8 @@ TEST(KakoRecord, ClearSetsEveryGroupToItsClearedValue) {
     EXPECT_EQ(k->PanelCode, 1);
     EXPECT_EQ(k->OutputSelector, 1);
     // Only the joint code of the end joints; the kept end fields stay.
-    EXPECT_EQ(k->StartJoint.Code, 0);
-    EXPECT_EQ(k->StartJoint.Partner, 2000001);
+    EXPECT_EQ(V(k->StartJoint.Code), 0);
+    EXPECT_EQ(V(k->StartJoint.Partner), 2000001);
     EXPECT_EQ(k->StartJointAllowance, 123);
     // The helmet cut keeps its int32.
     EXPECT_EQ(k->KabutoCut[0].Unused, 9);

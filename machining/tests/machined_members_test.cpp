@@ -47,7 +47,7 @@ protected:
     }
     std::vector<Integer> Numbers(const TMachinedMemberList& L) {
         std::vector<Integer> v;
-        for (const auto& it : L.Items) v.push_back(it.Number);
+        for (const auto& it : L.Items) v.push_back(V(it.Number));
         return v;
     }
     TScopedModel model;
@@ -59,11 +59,11 @@ TEST_F(MachinedMembers, ShinxNumbersByKind) {
     // Columns, beam, sill, sleeper, strut; the wall framing never appears.
     EXPECT_EQ(Kinds(list), (std::vector<Byte>{0, 0, 1, 2, 3, 6}));
     EXPECT_EQ(Numbers(list), (std::vector<Integer>{2001, 3001, 1501, 1, 1001, 5501}));
-    EXPECT_EQ(list.Items[0].OfsIndex, OfsAddress(kBaseColumn, 1));
-    EXPECT_EQ(list.Items[0].KindCount, 2);
-    EXPECT_EQ(list.Items[5].KindCount, 1);
-    EXPECT_EQ(list.Items[2].Tail, -1);
-    EXPECT_EQ(list.Items[2].MasterIndex, -1);
+    EXPECT_EQ(V(list.Items[0].OfsIndex), OfsAddress(kBaseColumn, 1));
+    EXPECT_EQ(V(list.Items[0].KindCount), 2);
+    EXPECT_EQ(V(list.Items[5].KindCount), 1);
+    EXPECT_EQ(V(list.Items[2].Tail), -1);
+    EXPECT_EQ(V(list.Items[2].MasterIndex), -1);
     EXPECT_EQ(MachinedMemberLabel(list.Items[3]), "0001");
     EXPECT_EQ(MachinedMemberLabel(list.Items[0]), "2001");
 }
@@ -79,19 +79,20 @@ TEST_F(MachinedMembers, SwitchedOffKindsTakeNoNumber) {
 }
 
 TEST_F(MachinedMembers, NamesSortWithinAKind) {
-    TSillRec s = SillRec({0, 91000}, {91000, 91000});
+    int32_t second = AddSill(SillRec({0, 91000}, {91000, 91000}));
+    TSillRec s = model->Sills[second];
     s.Name.set("12");
-    AddSill(s);
+    model->Sills[second] = s;
     TSillRec first = model->Sills[1];
     first.Name.set("土台30");
     model->Sills[1] = first;
     TMachinedMemberList list;
     ListMachinedMembersOfKind(3, AllKinds(), list);
     ASSERT_EQ(list.Count, 7);
-    EXPECT_EQ(list.Items[3].OfsIndex, OfsAddress(kBaseSill, 2));
-    EXPECT_EQ(list.Items[3].SortKey, 12);
-    EXPECT_EQ(list.Items[4].SortKey, 30);
-    EXPECT_EQ(list.Items[4].Number, 2);
+    EXPECT_EQ(V(list.Items[3].OfsIndex), OfsAddress(kBaseSill, 2));
+    EXPECT_EQ(V(list.Items[3].SortKey), 12);
+    EXPECT_EQ(V(list.Items[4].SortKey), 30);
+    EXPECT_EQ(V(list.Items[4].Number), 2);
 }
 
 TEST_F(MachinedMembers, HeianGroupsBeamsByLevel) {
@@ -101,7 +102,7 @@ TEST_F(MachinedMembers, HeianGroupsBeamsByLevel) {
     ListMachinedMembersOfKind(18, AllKinds(), list);
     std::vector<Integer> beams;
     for (const auto& it : list.Items)
-        if (it.ProcessKind == 1) beams.push_back(it.Number);
+        if (it.ProcessKind == 1) beams.push_back(V(it.Number));
     // Level 2 in group 1, level 3 of a two-storey building in group 3.
     EXPECT_EQ(beams, (std::vector<Integer>{1001, 3001}));
 }

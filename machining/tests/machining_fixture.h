@@ -11,16 +11,28 @@
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "platform/files.h"
+#include "platform/string_list.h"
 
 // The NC dispatch passes the error-kind set through unread; the error check
 // that defines it lies above machining, so the tests give it a body of
 // their own.
 class TErrorEnvSet {};
 
+// The value of a packed field: gtest binds its arguments to references,
+// which a packed field's address cannot take.
+template <class T>
+T V(T Value) {
+    return Value;
+}
+
 namespace machining_fixture {
 
 inline std::unique_ptr<TNCSet> Settings(const TPrivateFolder& Folder, uint8_t NcKind) {
-    // Files that do not exist: every value takes its default.
+    // An empty joint settings file and no machine files: every value takes
+    // its default.
+    TStringList empty;
+    empty.Add(";");
+    empty.SaveToFile(Folder.Path() + "joints.ini");
     auto set = std::make_unique<TNCSet>(Folder.Path() + "Master", Folder.Path() + "joints.ini",
                                         Folder.Path() + "machine.ini");
     set->NcKind = NcKind;

@@ -179,12 +179,12 @@ TEST_F(NcChecker, OnlyAnAbsoluteFolderNamesAProgram) {
 TEST_F(NcChecker, StartsTheProgramWithTheOutputFolderAndWaits) {
     const std::string out = folder.Path() + "out dir/";
     ASSERT_TRUE(CreateDir(out));
-    TStringList script;
-    script.Add("#!/bin/sh");
-    script.Add("sleep 0.2");
-    script.Add("echo \"$#|$1|$(pwd)\" > \"$1/ran.txt\"");
-    script.SaveToFile(folder.Path() + "check.sh");
-    ASSERT_EQ(RunProgram("chmod", {"+x", folder.Path() + "check.sh"}, "", true), 0);
+    // A checker stand-in: it notes its arguments and its folder a moment later.
+    const std::string body = "#!/bin/sh\nsleep 0.2\necho \"$#|$1|$(pwd)\" > \"$1/ran.txt\"\n";
+    ASSERT_EQ(RunProgram("sh", {"-c", "printf '%s' \"$1\" > \"$2\" && chmod +x \"$2\"", "sh", body,
+                                folder.Path() + "check.sh"},
+                         "", true),
+              0);
     Settings(folder.Path(), "check.sh");
 
     std::vector<bool> owner;
