@@ -16,7 +16,7 @@ std::map<std::string, TNcWriterFactory>& Registry() {
     return r;
 }
 
-// Kinds whose writers have no specification yet: they answer "not
+// Kinds whose writers are not designed yet: they answer "not
 // available" even when something registered under their form.
 bool KindWithoutWriter(uint8_t Kind) {
     return Kind == 11 || Kind == 14 || Kind == 15 || (Kind >= 17 && Kind <= 20);
