@@ -35,9 +35,11 @@ Integer MasterIndexOfMember(Integer OfsIndex) {
     if (!gMastData) return -1;
     TBuzaiInfoRec info;
     FillMemberInfo(OfsIndex, info);
+    // The master rows are matched on the length in millimetres.
     if (info.Length == 0) {
-        if (info.Kind == kKindColumn || info.Kind == kKindTuka) info.Length = std::fabs(info.ZTopE - info.ZTopS);
-        else info.Length = std::hypot(info.P2.X - info.P1.X, info.P2.Y - info.P1.Y);
+        const bool post = info.Kind == kKindColumn || info.Kind == kKindTuka;
+        info.Length = Div100(post ? std::fabs(info.ZTopE - info.ZTopS)
+                                  : std::hypot(info.P2.X - info.P1.X, info.P2.Y - info.P1.Y));
     }
     std::vector<TMastData*> rows;
     gMastData->ListByPosition(GetMemberCategory(info.OfsID), &rows);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/master_catalogue.h"
+#include "core/timber_stock.h"
 #include "machining/model_machining.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
@@ -114,6 +115,29 @@ TEST_F(MachinedMembers, CodesAndCountersPerCategoryAndLevel) {
     EXPECT_EQ(MachinedMemberLabel(list.Items[2]), "BE0001");  // the beam
     EXPECT_EQ(MachinedMemberLabel(list.Items[3]), "FO0001");  // the sill
     EXPECT_EQ(MachinedMemberLabel(list.Items[5]), "HH0001");  // the strut
+}
+
+TEST_F(MachinedMembers, MembersFromTheMaterialMasterSortLast) {
+    TScopedGlobal<std::unique_ptr<TList_MastData>> none(gMastData, nullptr);
+    const int32_t n = AddBeam(BeamRec({0, 91000}, {91000, 91000}), 0, 0);
+    TBeamRec b = model->Beams[n];
+    b.Flags |= 1u << 28;
+    b.Name.set("1");
+    model->Beams[n] = b;
+    TBeamRec named = model->Beams[1];
+    named.Name.set("500");
+    model->Beams[1] = named;
+    TMachinedMemberList list;
+    ListMachinedMembersOfKind(3, AllKinds(), list);
+    ASSERT_EQ(list.Count, 7);
+    const TMachinedMemberItem last = list.Items[3];
+    EXPECT_EQ(V(last.OfsIndex), OfsAddress(kBaseBeam, n));
+    EXPECT_EQ(last.FromMaster, 1);
+    EXPECT_EQ(last.NotFromMaster, 0);
+    EXPECT_EQ(V(last.SortKey), 99999);
+    EXPECT_EQ(V(last.HasMaster), 1);
+    EXPECT_EQ(V(last.MasterIndex), -1);  // no master row fits
+    EXPECT_EQ(V(list.Items[2].SortKey), 500);
 }
 
 TEST(MachinedMembersEmpty, NoMembersNoEntries) {
