@@ -21,6 +21,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/key_state_filter.h"
 #include "joints/model_joint_rules.h"
+#include "machining/model_machining.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     // No project is open yet: the roof pattern sets take their defaults.
     ReadRoplPatterns("", gRoplPatterns);
     ReadKerabaCutPatterns("", gKerabaCutPatterns);
+    // The length summary and the machining labels come from the machining data.
+    TModelMachiningScope machining;
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
         TPF900 window(handlers);
         // Saving first numbers the members that have no number yet.
         window.Project().Services.NumberMembersOnSave = NumberMembersWithoutNumber;
+        window.Project().Services.BuildMachiningLabels = [&machining] { machining.Service().BuildMachiningLabels(); };
         // The settings dialogs of a new project live above the editor.
         TEditorNewProjectDialogs& dialogs = window.NewProjectDialogs();
         dialogs.EnvironmentSettings = [&window](const std::string& IniFile) {

@@ -180,6 +180,13 @@ void TEditorProject::LoadProjectIntoEditor() {
     fViewKnown = ProjectOpen();
     fCore.SetModified(false);
     Forward(TEditorTask::RefreshDerivedMembers);
+    if (Services.BuildMachiningLabels) {
+        try {
+            Services.BuildMachiningLabels();
+        } catch (const Exception& E) {
+            MessageDlg(E.Message(), mtError, {mbOK});
+        }
+    }
     fView.ProjectLoaded();
     fView.ProjectChanged();
     RefreshCommandStates();

@@ -64,6 +64,8 @@ constexpr int cIdCancel = 2;
 struct TEditorProjectServices {
     std::function<void()> DeleteReportWorkFolders;
     std::function<void()> NumberMembersOnSave;
+    // The machining labels of the machined members, after every load.
+    std::function<void()> BuildMachiningLabels;
 };
 
 class TEditorProject : public TEditorModelHooks {

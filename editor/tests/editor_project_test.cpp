@@ -151,6 +151,21 @@ TEST_F(EditorProjectTest, SaveThenReopenGivesTheEditedModel) {
     EXPECT_EQ(BeamBytes(), edited);
 }
 
+// Every load rebuilds the machining labels, after the model is in place.
+TEST_F(EditorProjectTest, EveryLoadRebuildsTheMachiningLabels) {
+    int builds = 0;
+    int32_t beamsSeen = -1;
+    project->Services.BuildMachiningLabels = [&] {
+        ++builds;
+        beamsSeen = Model().Beams.Count();
+    };
+    Open("現場A");
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(beamsSeen, Model().Beams.Count());
+    project->LoadProjectIntoEditor();
+    EXPECT_EQ(builds, 2);
+}
+
 // Save-as copies: the new folder opens to the model in the editor, the old
 // one to its last saved state, which is that same model when nothing was
 // changed after the last save.

@@ -1,0 +1,324 @@
+#include "machining/joint_lengths.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/master_catalogue.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/program_paths.h"
+#include "geometry/face_list.h"
+#include "geometry/geometry_routines.h"
+#include "geometry/tolerance.h"
+#include "geometry/vector_math.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/edits/member_end_lists.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+
+int AngleToQuadrant(double Angle) {
+    // y = 450 - angle, in (-1800, 1800], then into [0, 3600).
+    int32_t y = RadToDeg10(NormalizeAngle(Deg10ToRad(450.0 - Angle)));
+    if (y < 0) y += 3600;
+    if (y > 0 && y <= 900) return 0;
+    if (y > 900 && y <= 1800) return 1;
+    if (y > 1800 && y <= 2700) return 2;
+    return 3;
+}
+
+Byte RotateTenonCode(Byte Code) {
+    switch (Code) {
+        case 20: return 23;
+        case 23: return 20;
+        case 21:
+        case 24: return 24;
+        case 22:
+        case 25: return 25;
+        default: return Code;
+    }
+}
+
+Integer FindMemberOfKanaRec(const TKanaRec& Rec) {
+    TKanaRec copy = Rec;
+    Integer member = 0;
+    Byte atEnd = 0;
+    FindMemberByJointNo(copy.JointNo, member, atEnd);
+    return member;
+}
+
+namespace {
+
+// Dimension values are numbered from 1 in the rules.
+double Dim(const TJointDimRec& D, int OneBased) { return D[OneBased - 1]; }
+
+TJointDimRec Dims(const TNCSet& Set, int SetNo, int Pins = 0, double FW = 0, double FH = 0, double MW = 0,
+                  double MH = 0) {
+    TJointDimRec d;
+    Set.GetArikamaSet(SetNo).GetJointDims(d, Pins, FW, FH, MW, MH);
+    return d;
+}
+
+int MetalMakerType() { return gMetalMaker ? gMetalMaker->Kind : 0; }
+
+}  // namespace
+
+void GetKanaJointLength(const TNCSet& Set, Byte KakoKind, Double Width, Double Height, const TKanaRec& Joint,
+                        Double CutAngle, Double& JointLength, Double& JointOffset) {
+    JointLength = 0;
+    JointOffset = 0;
+    const Byte code = Joint.Code;
+    auto offset = [&] {
+        if (Joint.Byte79) JointOffset = Joint.Real88;
+    };
+    bool divide = true;
+    switch (code) {
+        case 2:
+        case 33:
+        case 41:
+        case 51:
+        case 52: {
+            int setNo = code == 33 ? 14 : code == 51 ? 13 : code == 52 ? 7 : 0;
+            Double pw = 0, pd = 0;
+            GetMemberSection(Joint.Partner, pw, pd);
+            TJointDimRec d;
+            Set.GetArikamaSet(setNo).GetJointDimsChecked(d, pw, pd, Width, Height);
+            JointLength = Dim(d, 5) + Dim(d, 6);
+            offset();
+            break;
+        }
+        case 3:
+        case 4: JointLength = Joint.Values[0]; break;
+        case 5:
+        case 36: {
+            TJointDimRec d = Dims(Set, 2);
+            JointLength = Dim(d, 5) + Dim(d, 6) + (Set.GetArikamaSet(2).Koshikake ? 0 : Dim(d, 12));
+            break;
+        }
+        case 6:
+        case 37: {
+            TJointDimRec d = Dims(Set, 2);
+            JointLength = Set.GetArikamaSet(2).Koshikake ? Dim(d, 12) : 0;
+            break;
+        }
+        case 7:
+        case 34: {
+            TJointDimRec d = Dims(Set, 1);
+            JointLength = Dim(d, 6) + (Set.GetArikamaSet(1).Koshikake ? 0 : Dim(d, 12));
+            break;
+        }
+        case 8:
+        case 35: {
+            TJointDimRec d = Dims(Set, 1);
+            JointLength = Set.GetArikamaSet(1).Koshikake ? Dim(d, 12) : 0;
+            break;
+        }
+        case 9: case 10: case 11: case 12: case 13:
+            JointLength = Joint.Values[3] + Joint.Values[4];
+            offset();
+            break;
+        case 14: case 15: case 16: case 17: case 18:
+            JointLength = Joint.Values[3];
+            offset();
+            break;
+        case 53: case 54: case 55: case 56:
+            JointLength = Joint.Values[5] + Joint.Values[6];
+            offset();
+            break;
+        case 59:
+        case 60:
+            JointLength = Joint.Values[5];
+            offset();
+            break;
+        case 19: case 48: case 49: case 50:
+            JointLength = Joint.Real145;
+            offset();
+            break;
+        case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 43: case 47:
+            JointLength = Joint.Real161;
+            break;
+        case 29: JointLength = Joint.Real145; break;
+        case 38:
+        case 39: JointLength = Set.EnvIni ? Set.EnvIni->OikakeLength : 19750; break;
+        case 57:
+        case 58: JointLength = Set.EnvIni ? Set.EnvIni->DaimochiLength : 19750; break;
+        case 1: {
+            Integer member = 0;
+            Byte atEnd = 0;
+            FindMemberByJointNo(Joint.JointNo, member, atEnd);
+            Integer v = 0;
+            bool found = gMastBeamMetal && gMastBeamMetal->GetIntOfCode(12, v, Joint.Values[0]);
+            const int type = MetalMakerType();
+            if (type == 1) {
+                if (member > 0 && GetMemberKind(member) == kKindSill && found && (v == 13 || v == 15)) {
+                    Double pw = 0, pd = 0;
+                    GetMemberSection(Joint.Partner, pw, pd);
+                    JointLength = DivTol(pw, 2, 1e-11) - 950;
+                }
+            } else if (type == 4 || type == 5) {
+                if (found && v >= 107 && v <= 118 && CutAngle != 0) {
+                    Double w = 0, pd = 0;
+                    GetMemberSection(Joint.Partner, w, pd);
+                    const Extended a = std::fabs(CutAngle);
+                    const Extended t = std::nearbyint(w / CosSnap(a));
+                    JointLength = static_cast<Double>(std::nearbyint(-(SinSnap(a) * (t - w) / 2)));
+                    if (v == 107 || v == 108 || v == 113 || v == 114) JointLength -= 2500;
+                    else if (v == 109 || v == 110 || v == 115 || v == 116) JointLength -= 3500;
+                    else JointLength -= 5000;
+                    divide = false;
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+    if (MetalMakerType() == 10 && (Joint.SubCount > 0 || (code == 2 && (KakoKind == 2 || KakoKind == 3)))) {
+        if (code == 2 || code == 7 || code == 33 || code == 34 || code == 41 || code == 42 || code == 51 ||
+            code == 52)
+            JointLength = Set.MachineIni ? Set.MachineIni->ApsAriNeckDepth : 1800;
+        else if (code == 8 || code == 35)
+            JointLength = 0;
+    }
+    if (std::fabs(CutAngle) > 0.00001) {
+        const Extended c = CosSnap(CutAngle);
+        if (c != 0 && divide) JointLength = static_cast<Double>(std::nearbyint(JointLength / c));
+        const Extended t = TanSnap(std::numbers::pi / 2 - std::fabs(CutAngle));
+        if (t != 0) JointLength = static_cast<Double>(std::nearbyint(JointLength + DivTol(Width, 2, 1e-11) / t));
+    }
+}
+
+namespace {
+
+Double ApsHeightOfList(const TStringList& List, Double Size) {
+    const std::string size = Trim(Inner100ToStr(Size));
+    for (int i = 0; i < List.Count(); ++i) {
+        const std::string& row = List[i];
+        size_t comma = row.find(',');
+        if (comma == std::string::npos) continue;
+        if (Trim(row.substr(0, comma)) != size) continue;
+        std::string rest = row.substr(comma + 1);
+        size_t next = rest.find(',');
+        return static_cast<Double>(StrToInner100(Trim(rest.substr(0, next))));
+    }
+    return 8500;
+}
+
+}  // namespace
+
+Double GetApsHeight(const TNCSet& Set, int Kind, Double Size) {
+    if (!Set.MachineIni) return 8500;
+    const TMachineIni& m = *Set.MachineIni;
+    switch (Kind) {
+        case 0:
+        case 6: return ApsHeightOfList(m.ApsAriHeights, Size);
+        case 1: return ApsHeightOfList(m.ApsAriTugiHeights, Size);
+        case 4: return ApsHeightOfList(m.ApsKabutoHeights, Size);
+        case 5: return ApsHeightOfList(m.ApsChausuHeights, Size);
+        default: return 8500;
+    }
+}
+
+namespace {
+
+// A beam X along B that lies under B (Under) or on it and holds member A's
+// end; the search goes on down (up) from X. Writes Extension only at the
+// last beam found.
+bool FindBeamAlongPartner(const TNCSet& Set, bool Under, const TBuzaiInfoRec& A, const TBuzaiInfoRec& B,
+                          Double& Extension, int Depth) {
+    BuildingModel& m = Model();
+    if (Depth > m.Beams.Count()) return false;
+    const Double rest = Set.DropHousingMinRest;
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        TBuzaiInfoRec x;
+        FillMemberInfo(OfsAddress(kBaseBeam, i), x);
+        if (x.OfsID == A.OfsID || x.OfsID == B.OfsID) continue;
+        if (!Seg_Relation(B.P1, B.P2, x.P1, x.P2, 100, 0, 4)) continue;
+        if (Under ? !EqualEps(x.ZTopS, B.ZBotS, 1e-4) : !EqualEps(x.ZBotS, B.ZTopS, 1e-4)) continue;
+        auto holds = [&](const TPoint2D& p) {
+            double side = 0, before = 0, rest2 = 0;
+            if (!Pt_LineRelPos(x.P1.X, x.P1.Y, x.P2.X, x.P2.Y, p.X, p.Y, side, before, rest2)) return false;
+            return before < 0 && rest2 < 0 && std::fabs(side) <= x.W / 2;
+        };
+        if (!holds(A.P1) && !holds(A.P2)) continue;
+        if (!Range_Relation(8, A.ZTopS, A.H, x.ZTopS, x.H, 0)) continue;
+        if (!FindBeamAlongPartner(Set, Under, A, x, Extension, Depth + 1)) {
+            if (Under) {
+                if (LessEps(A.ZBotS, x.ZBotS + rest, 1e-4)) Extension = A.ZTopS - x.ZBotS - rest;
+            } else if (LessEps(x.ZTopS - rest, A.ZTopS, 1e-4)) {
+                Extension = x.ZTopS - rest - A.ZBotS;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool GetEndJointExtension(const TNCSet& Set, const TKanaRec& Joint, Integer M, Integer P, Double A, Double B,
+                          Double C, Double& Extension) {
+    Extension = B;
+    if (!LessEps(A, B - C, 1e-4)) return false;
+    bool result = false;
+    if (Joint.Code != 3) {
+        // Posts that carry the partner (rows "1") and stand on this member's end.
+        TStringList ends;
+        ListMemberEnds(P, ends);
+        for (int i = 0; i < ends.Count() && !result; ++i) {
+            if (CommaField(ends[i], 1) != "1") continue;
+            TStringList partners;
+            ListMemberEndPartners(static_cast<Integer>(ends.Objects(i)), partners, true);
+            for (int k = 0; k < partners.Count() && !result; ++k)
+                if (MemberIdFromIndex(static_cast<Integer>(partners.Objects(k))) == M) result = true;
+        }
+    }
+    if (!result) {
+        TBuzaiInfoRec a, p;
+        GetMemberInfo(M, a);
+        GetMemberInfo(P, p);
+        const Double before = Extension;
+        if (FindBeamAlongPartner(Set, Joint.Code != 3, a, p, Extension, 0)) {
+            result = true;
+            if (Extension != before) Extension += Dims(Set, 8)[40];
+        }
+    }
+    return result;
+}
+
+bool FacesMeetInBand(const TList_Point3D& A, const TList_Point3D& B, Double BandWidth) {
+    TPlane3D pa, pb;
+    PolygonPlaneNormal(A.Items(), A.Count(), pa);
+    PolygonPlaneNormal(B.Items(), B.Count(), pb);
+    TPoint3D p1{}, d1{};
+    if (!PlanesIntersection(pa, pb, p1, d1)) return false;
+    TPlane3D shifted = pa;
+    shifted.D += BandWidth;
+    TPoint3D p2{}, d2{};
+    if (!PlanesIntersection(shifted, pb, p2, d2)) return false;
+    const double far = 10000000.0;
+    const TPoint2D q1{p1.X + far * d1.X, p1.Y + far * d1.Y}, q2{p1.X - far * d1.X, p1.Y - far * d1.Y};
+    const double d = Pt_LineDistRound(q1.X, q1.Y, q2.X, q2.Y, p2.X, p2.Y);
+    double x2 = 0, y2 = 0, x1 = 0, y1 = 0;
+    OffsetSegment2D(q2.X, q2.Y, q1.X, q1.Y, -d, x2, y2, x1, y1);
+    TList_Point3D band;
+    band.AddPoint(q1.X, q1.Y, 0, 0);
+    band.AddPoint(q2.X, q2.Y, 0, 0);
+    band.AddPoint(x2, y2, 0, 0);
+    band.AddPoint(x1, y1, 0, 0);
+    band.AddPoint(q1.X, q1.Y, 0, 0);
+    TList_Face3D faces;
+    faces.AddPoints(A, 0);
+    faces.AddPoints(B, 0);
+    faces.AddPoints(band, 0);
+    faces.Combine(true);
+    if (faces.Count() == 0) return false;
+    const TList_Point3D& f = faces.Face(0);
+    return PolygonArea(f.Count(), f.Items()) >= 0.25;
+}

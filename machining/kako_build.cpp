@@ -1,0 +1,216 @@
+#include "machining/kako_build.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "core/environment_globals.h"
+#include "core/master_catalogue.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "drawing/grid_drawing.h"
+#include "geometry/tolerance.h"
+#include "machining/joint_lengths.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/grid_address_names.h"
+#include "model/access/grid_crossings.h"
+#include "model/access/member_info.h"
+#include "model/edits/member_edit_helpers.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "platform/text_field.h"
+
+namespace {
+
+bool Within1mm(double A, double B) { return LessEps(std::fabs(A - B), 100, 1e-4); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- holes
+
+void TKakoBuild::AddHoleRec(Byte Mode, const THoleRec& Rec) {
+    int found = 0;
+    bool addNew = true;
+    for (int j = 1; j <= Kako.HoleCount; ++j) {
+        THoleRec& old = Kako.Holes[j];
+        const bool samePlace = Rec.Face == old.Face && Within1mm(old.X + old.Y, Rec.X + Rec.Y) &&
+                               Within1mm(old.Counterbore, Rec.Counterbore);
+        if (old.HoleKind == 1) {
+            if (Rec.HoleKind == 1 && samePlace && IsZeroEps(old.Z2)) {
+                found = j;
+                break;
+            }
+            continue;
+        }
+        if (old.HoleKind == 3) {
+            if (Rec.HoleKind == 3 && samePlace) {
+                addNew = false;
+                break;
+            }
+            continue;
+        }
+        if (old.HoleKind == 4 || old.HoleKind == 5) continue;
+        const int sOld = old.Face == 2 || old.Face == 3 ? -1 : 1;
+        const int sNew = Rec.Face == 2 || Rec.Face == 3 ? -1 : 1;
+        bool match = false;
+        if (Mode == 1) {
+            const bool sides = old.Face < 2 && Rec.Face < 2 && Within1mm(old.X + old.Y, Rec.X + Rec.Y);
+            const bool tops = old.Face >= 2 && old.Face <= 3 && Rec.Face >= 2 && Rec.Face <= 3 &&
+                              Within1mm(old.X, Rec.X) && Within1mm(old.Y, Rec.Y);
+            match = (sides || tops) && Within1mm(old.Z, Rec.Z);
+        } else if (Mode == 0) {
+            const bool oneAxis = old.Face % 2 == Rec.Face % 2;
+            match = oneAxis && Within1mm(old.X - old.Z, Rec.X - Rec.Z) && Within1mm(sOld * old.Y, sNew * Rec.Y);
+        }
+        if (!match) continue;
+        addNew = false;
+        if (old.HoleKind == 2 && Rec.HoleKind == 0) {
+            old.HoleKind = 0;
+            old.Counterbore = Rec.Counterbore;
+        } else if (old.HoleKind == 0 && Rec.HoleKind == 0) {
+            old.Counterbore = 0;
+            old.Merged = 1;
+        }
+        if (old.HoleClass == 0 && Rec.HoleClass == 1) old.HoleClass = 1;
+        if (old.Face == 3 && Rec.Face == 2) old.Face = 2;
+        break;
+    }
+    if (found > 0) {
+        THoleRec& old = Kako.Holes[found];
+        if (GreaterEps(std::fabs(old.Z2 - Rec.Z), 100, 1e-4)) old.Z2 = Rec.Z;
+        return;
+    }
+    if (!addNew) return;
+    if (Kako.HoleCount >= 100) {
+        AddResult(HoleTableFull);
+        return;
+    }
+    ++Kako.HoleCount;
+    Kako.Holes[Kako.HoleCount] = Rec;
+}
+
+// ---------------------------------------------------------------- ends
+
+void SnapPointToGrid(const TPoint2D& P, Byte Level, TPoint2D& Q) {
+    const double step = Model().ModuleLength / (gGridDiv < 1 ? 1 : gGridDiv);
+    Q.X = static_cast<double>(SnapToStep(P.X, 0, step));
+    Q.Y = static_cast<double>(SnapToStep(P.Y, 0, step));
+    TPoint2D g{};
+    if (NearestGridIntersection(P, g, TAxisKindSet{}, 2147483647.0, Level, false) &&
+        LessEps(Pt_Dist(P.X, P.Y, g.X, g.Y), Pt_Dist(P.X, P.Y, Q.X, Q.Y), 1e-4))
+        Q = g;
+}
+
+void MakeDefaultEndJoint(const TNCSet& Set, TKanaRec& J) {
+    J = TKanaRec{};
+    J.Code = 19;
+    J.Real145 = Set.EnvIni ? Set.EnvIni->NedaNotch : 1500;
+}
+
+void TKakoBuild::ComputeEndCutInfo(Byte EndNo, const TKanaRec& J, TEndCutInfo& Info) const {
+    Info = TEndCutInfo{};
+    if (J.Code == 0) return;
+    TBuzaiInfoRec partner;
+    GetMemberInfo(J.Partner, partner);
+    const Byte kind = GetMemberKind(J.Partner);
+    const double top = EndNo == 1 ? Kako.EndTop : Kako.StartTop;
+    const TPoint2D p = EndNo == 1 ? Kako.EndPt : Kako.StartPt;
+    if (kind == kKindColumn || kind == kKindTuka) {
+        if (J.Code == 33) Info.LevelDiff = partner.ZTopS - (top - Kako.Height);
+        return;
+    }
+    if (partner.OfsID == 0) return;
+    const double h = InterpolateAlongSegment(partner.P1.X, partner.P1.Y, partner.ZTopS, partner.P2.X, partner.P2.Y,
+                                             partner.ZTopE, p.X, p.Y);
+    double side = 0, before = 0, after = 0;
+    Pt_LineRelPos(partner.P1.X, partner.P1.Y, partner.P2.X, partner.P2.Y, p.X, p.Y, side, before, after);
+    const double d = -before;
+    if (LessEps(h, top, 1e-4)) Info.PartnerDrop = Info.LevelDiff = top - h;
+
+    BuildingModel& m = Model();
+    auto visit = [&](int Base, int32_t Count) {
+        for (int32_t i = 1; i <= Count; ++i) {
+            TBuzaiInfoRec c;
+            FillMemberInfo(OfsAddress(Base, i), c);
+            if (!EqualEps(c.ZTopS, partner.ZTopS, 1e-4)) continue;
+            double cs = 0, cb = 0, ca = 0;
+            if (!Pt_LineRelPos(partner.P1.X, partner.P1.Y, partner.P2.X, partner.P2.Y, c.P1.X, c.P1.Y, cs, cb, ca))
+                continue;
+            if (!(cb < 0 && ca < 0)) continue;
+            if (!LessEps(std::fabs(cs), partner.W / 2, 1e-4)) continue;
+            if (!LessEps(std::fabs(d - -cb), Kako.Width / 2, 1e-4)) continue;
+            // The farthest footprint corner along this member towards the end.
+            const TPoint2D from = EndNo == 1 ? Kako.StartPt : Kako.EndPt;
+            const TPoint2D to = EndNo == 1 ? Kako.EndPt : Kako.StartPt;
+            TPoint2D ring[5];
+            PointMemberOutline(c.P1, std::span<TPoint2D>(ring, 5), c.W, c.H, c.Angle);
+            double best = 0;
+            bool first = true;
+            for (int k = 0; k < 4; ++k) {
+                double s2 = 0, b2 = 0, a2 = 0;
+                if (!Pt_LineRelPos(from.X, from.Y, to.X, to.Y, ring[k].X, ring[k].Y, s2, b2, a2)) continue;
+                if (first || GreaterEps(-b2, best, 1e-4)) best = -b2;
+                first = false;
+            }
+            if (!first && GreaterEps(best, 0, 1e-4)) Info.PostFaceDist = best;
+            return true;
+        }
+        return false;
+    };
+    if (!visit(kBaseColumn, m.Columns.Count())) visit(kBaseTuka, m.Tuka.Count());
+}
+
+void TKakoBuild::LoadEndJointPartners() {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
+        TShikuEndRec r = m.ShikuEnds[i];
+        if (r.Member != Kako.MemberId) continue;
+        if (r.End == 0) Kako.StartShikuEnd = r;
+        else Kako.EndShikuEnd = r;
+    }
+    const TNCEnvIni* env = Set.EnvIni.get();
+    auto bolt = [&](int n) { return env ? env->GetJointBolt(n) : 0.0; };
+    for (int end = 0; end < 2; ++end) {
+        const TShikuEndRec r = end == 0 ? Kako.StartShikuEnd : Kako.EndShikuEnd;
+        for (int s : {0, 1, 6, 7}) {
+            const size_t k = static_cast<size_t>(s);
+            const Byte kind = r.BoltKind.get(k);
+            if (r.InUse.get(k) == 0 || !(kind == 1 || kind == 2 || kind == 4 || kind == 102)) continue;
+            TBuzaiInfoRec partner;
+            GetMemberInfo(r.Partner.get(k), partner);
+            const TList_MastGeneral* master = kind == 1   ? gMastKataBolt.get()
+                                              : kind == 4 ? gMastMeganeBolt.get()
+                                                          : gMastRyouBolt.get();
+            Integer v = 0;
+            if (!master || !master->GetValueOfCode(0, v, r.BoltCode.get(k))) continue;
+            const double l = Mul100(v / 10.0);
+            const double w = partner.W;
+            double depth = 0;
+            if (kind == 1) {
+                depth = l - w + bolt(0) / 2;
+                if (r.PartnerCounterbore.get(k) != 0 && env) depth += env->ZahoriKatabiki;
+            } else if (kind == 2 || kind == 102) {
+                depth = l / 2 - DivTol(w, 2, 1e-11) + bolt(0) / 2;
+            } else {
+                const Byte pk = GetMemberKind(r.Partner.get(k));
+                depth = pk == kKindColumn || pk == kKindTuka ? l - bolt(4) - DivTol(w, 2, 1e-11) + bolt(0) / 2
+                                                             : l - bolt(4) - bolt(6) - DivTol(w, 2, 1e-11) + bolt(0) / 2;
+            }
+            if (depth > 0) (end == 0 ? Kako.StartPartnerDepth : Kako.EndPartnerDepth)[s + 1] = depth;
+        }
+    }
+}
+
+void TKakoBuild::GetEndJointLengths(Double& StartLength, Double& EndLength, Double& StartOffset,
+                                    Double& EndOffset) const {
+    const TKanaRec s = Kako.StartJoint, e = Kako.EndJoint;
+    GetKanaJointLength(Set, Kako.KakoKind, Kako.Width, Kako.Height, s, Kako.StartValue, StartLength, StartOffset);
+    GetKanaJointLength(Set, Kako.KakoKind, Kako.Width, Kako.Height, e, Kako.EndValue, EndLength, EndOffset);
+}

@@ -1,0 +1,501 @@
+// MakeKakoData: the common part of every member kind, the end preparation
+// and the finishing pass. The builders of the kinds' own machining run at
+// the places marked below once they exist; until then their groups stay as
+// Clear left them.
+#include <cmath>
+#include <numbers>
+#include <span>
+
+#include "core/environment_globals.h"
+#include "core/master_catalogue.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "machining/kako_build.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/grid_address_names.h"
+#include "model/access/member_info.h"
+#include "model/edits/member_edit_helpers.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "platform/exceptions.h"
+#include "platform/text_field.h"
+
+namespace {
+
+constexpr Cardinal cBit7 = 1u << 7;
+constexpr Cardinal cBit28 = 1u << 28;
+
+std::string Cut(const std::string& S, size_t Bytes) { return S.substr(0, Cp932FitLength(S, Bytes)); }
+
+void GridName(const TPoint2D& P, TGridNameRec& G) {
+    Byte xi = 0, yi = 0;
+    std::string xn, yn;
+    GridAddressName(P, xi, yi, xn, 10, yn, 10);
+    G = TGridNameRec{};
+    G.XIndex = xi;
+    G.XName.set(xn);
+    G.YIndex = yi;
+    G.YName.set(yn);
+}
+
+double Factor(uint8_t V) { return static_cast<int8_t>(V); }
+
+double Level(int N) { return Model().LevelHeight(N); }
+
+// Wall framing kinds by framing type.
+Byte HagaraKakoKind(Byte Type) {
+    switch (Type) {
+        case 0: return 20;
+        case 1: return 25;
+        case 2: return 24;
+        case 3: return 26;
+        case 4: return 23;
+        case 5: return 21;
+        case 6: return 22;
+        case 7: return 15;
+        case 8: return 23;
+        case 9: return 29;
+        case 19: return 44;
+        default: return 28;
+    }
+}
+
+enum class TLineKind { Sill, Sleeper, Beam, Rosu, Joist, Taru, JoistLedger, RoofBoard };
+
+class TEntry {
+public:
+    explicit TEntry(TKakoBuild& B) : b(B), k(B.Kako) {}
+
+    void Run() {
+        const int base = OfsBaseOf(b.Index);
+        switch (base) {
+            case kBaseSill: Line(TLineKind::Sill); break;
+            case kBaseSleeper: Line(TLineKind::Sleeper); break;
+            case kBaseBeam: Line(TLineKind::Beam); break;
+            case kBaseRosu: Line(TLineKind::Rosu); break;
+            case kBaseJoist: Line(TLineKind::Joist); break;
+            case kBaseTaru: Line(TLineKind::Taru); break;
+            case kBaseJoistLedger: Line(TLineKind::JoistLedger); break;
+            case kBaseRoofBoard: Line(TLineKind::RoofBoard); break;
+            case kBaseColumn:
+            case kBaseTuka: Post(base == kBaseTuka); break;
+            case kBaseFloor: FloorPanel(); break;
+            case kBaseHiuchi: Brace(); break;
+            case kBaseHagara: WallFraming(); break;
+            case kBaseRopl: RoofPanel(); break;
+            case kBaseDanNet: k.KakoKind = 32; break;
+            case kBaseGohan: k.KakoKind = 33; break;
+            default: break;
+        }
+        Finish();
+    }
+
+private:
+    TKakoBuild& b;
+    TKakoData& k;
+
+    int32_t Record() const { return b.Index - OfsBaseValue(OfsBaseOf(b.Index)); }
+
+    void Line(TLineKind Kind) {
+        BuildingModel& m = Model();
+        const int32_t r = Record();
+        TBuzaiInfoRec info;
+        FillMemberInfo(b.Index, info);
+        if (info.OfsID == 0) throw ERangeError("Range check error");
+        Byte floor = info.FloorS;
+        Byte elementKind = info.Kind;
+        double levelOffset = 0;
+        double startOffset = 0, endOffset = 0;
+        Cardinal endFlags1 = 0, endFlags2 = 0;
+        double z1 = 0, z2 = 0;
+        bool heights = true;
+        switch (Kind) {
+            case TLineKind::Sill:
+            case TLineKind::Sleeper: {
+                TSillRec s = Kind == TLineKind::Sill ? m.Sills[r] : m.Sleepers[r];
+                k.KakoKind = Kind == TLineKind::Sill ? 2 : 3;
+                k.MemberClass = Kind == TLineKind::Sill ? 1 : 2;
+                if (Kind == TLineKind::Sleeper) k.MasterNamed = (s.Flags & cBit28) != 0;
+                floor = 1;
+                levelOffset = startOffset = endOffset = s.Z;
+                endFlags1 = s.EndFlags1, endFlags2 = s.EndFlags2;
+                break;
+            }
+            case TLineKind::Beam: {
+                TBeamRec s = m.Beams[r];
+                k.KakoKind = 1;
+                k.MemberClass = 3;
+                k.MasterNamed = (s.Flags & cBit28) != 0;
+                k.TypeByte = s.BeamType;
+                k.Attr14 = s.AttrA;
+                floor = s.Floor;
+                levelOffset = startOffset = endOffset = s.Z;
+                endFlags1 = s.EndFlags1, endFlags2 = s.EndFlags2;
+                break;
+            }
+            case TLineKind::Rosu: {
+                TRosuRec s = m.Rosu[r];
+                elementKind = s.Kind;
+                k.KakoKind = s.Kind == kKindMunagi ? 4
+                             : s.Kind == kKindMoya ? 5
+                             : s.Kind == kKindSumigi ? 9
+                             : s.Kind == kKindTanigi ? 10
+                             : s.Kind == kKindNoboriBari ? 11 : 0;
+                k.MemberClass = s.Kind == kKindMunagi ? 6 : 5;
+                k.Attr14 = s.Reserved104;
+                floor = s.Floor;
+                levelOffset = startOffset = s.Z1;
+                endOffset = s.Z2;
+                z1 = Level(floor) + s.Z1, z2 = Level(floor) + s.Z2;
+                break;
+            }
+            case TLineKind::Joist: {
+                TJoistRec s = m.Joists[r];
+                k.KakoKind = s.JoistType == 3 ? 27 : 7;
+                k.MemberClass = 3;
+                floor = s.Floor;
+                heights = false;
+                break;
+            }
+            case TLineKind::Taru: {
+                TTaruRec s = m.Taru[r];
+                elementKind = s.Kind;
+                k.KakoKind = s.Kind == kKindTaru ? 12 : 0;
+                k.MemberClass = 5;
+                floor = s.Floor;
+                startOffset = s.Z1, endOffset = s.Z2;
+                break;
+            }
+            case TLineKind::JoistLedger: {
+                TJoistLedgerRec s = m.JoistLedgers[r];
+                k.KakoKind = 8;
+                k.MemberClass = 3;
+                floor = s.Floor;
+                heights = false;
+                break;
+            }
+            case TLineKind::RoofBoard: {
+                TRoofBoardRec s = m.RoofBoards[r];
+                elementKind = s.Kind;
+                k.KakoKind = s.Kind == kKindHanakakushi ? 19 : s.Kind == kKindHafuShita ? 18 : 0;
+                k.MemberClass = 3;
+                floor = s.Floor;
+                heights = false;
+                z1 = Level(floor) + s.Z1, z2 = Level(floor) + s.Z2;
+                break;
+            }
+        }
+        if (Kind != TLineKind::JoistLedger) k.FlagBit7 = (info.Flags & cBit7) != 0;
+        // The master row's name needs the timber-name step; until it runs
+        // the record's name stands.
+        k.Name = Cut(info.Name.str(), 200);
+        k.Attr15 = 0;
+        k.LevelOffset = levelOffset;
+        k.MasterCode = info.MatCode1;
+        k.Floor = floor;
+        if (heights) {
+            k.StartTop = Level(floor) + startOffset;
+            k.EndTop = Level(floor) + endOffset;
+        }
+        k.Width = info.W;
+        k.Height = info.H;
+        k.StartPt = info.P1;
+        k.EndPt = info.P2;
+        k.StartPt2 = info.Line2.P1;
+        k.EndPt2 = info.Line2.P2;
+        if (Kind == TLineKind::Sleeper || Kind == TLineKind::Beam) {
+            const double angle = Pt_Angle(k.StartPt.X, k.StartPt.Y, k.EndPt.X, k.EndPt.Y);
+            auto extend = [&](Cardinal Flags, TPoint2D& P, double Outward) {
+                const Byte code = GetEndCodeFromFlags(Flags);
+                const double by = code == 1 ? gEnvSettings.SleeperClear1 : code == 2 ? gEnvSettings.SleeperClear2 : 0;
+                if (by != 0) P = Pt_Polar(P, Outward, by);
+            };
+            extend(endFlags1, k.StartPt, angle + std::numbers::pi);
+            extend(endFlags2, k.EndPt, angle);
+        }
+        if (Kind == TLineKind::Rosu || Kind == TLineKind::RoofBoard)
+            k.Length = Pt3_DistRound(info.P1.X, info.P1.Y, z1, info.P2.X, info.P2.Y, z2);
+        else
+            k.Length = Pt_Dist(k.StartPt.X, k.StartPt.Y, k.EndPt.X, k.EndPt.Y);
+        CopyKanaRec(info.JointNoS, k.StartJoint);
+        CopyKanaRec(info.JointNoE, k.EndJoint);
+        if (k.KakoKind == 7 && Kind == TLineKind::Joist && b.Set.NcKind == 5) {
+            MakeDefaultEndJoint(b.Set, k.StartJoint);
+            MakeDefaultEndJoint(b.Set, k.EndJoint);
+        }
+        if (Kind == TLineKind::Sill || Kind == TLineKind::Sleeper || Kind == TLineKind::Beam) {
+            k.StartValue = info.CutAngleA;
+            k.EndValue = info.CutAngleB;
+        }
+        if (Kind == TLineKind::Rosu && (elementKind < kKindMunagi || elementKind > kKindNoboriBari)) return;
+
+        // Grid offset of a member along a grid axis.
+        const int32_t a = RadToDeg10(Pt_Angle(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y));
+        if (IntModTol(a, 900) == 0) {
+            TPoint2D q{};
+            SnapPointToGrid(info.P1, floor, q);
+            const int32_t quarter = DivTol(a, 900, 1e-11);
+            const double d = quarter % 2 == 0 ? q.Y - info.P1.Y : q.X - info.P1.X;
+            k.SnapOffset = {d * Factor(b.Set.MachineIni ? b.Set.MachineIni->BeamY : 1), 0};
+        }
+        b.ComputeEndCutInfo(0, k.StartJoint, k.StartCutInfo);
+        b.ComputeEndCutInfo(1, k.EndJoint, k.EndCutInfo);
+        if (b.HasMode(0) || Kind == TLineKind::RoofBoard) b.LoadEndJointPartners();
+        // The joint build, the end codes and the roof member builders run here.
+        if (Kind == TLineKind::Joist || Kind == TLineKind::JoistLedger) {
+            GridName(info.P1, k.StartGridName);
+            GridName(info.P2, k.EndGridName);
+        }
+        if (Kind == TLineKind::Taru && elementKind == kKindTaru) k.Length2 = k.Length;
+        if (Kind == TLineKind::Rosu && (elementKind == kKindSumigi || elementKind == kKindTanigi))
+            k.Length2 = k.Length;
+    }
+
+    void Post(bool Strut) {
+        TBuzaiInfoRec info;
+        FillMemberInfo(b.Index, info);
+        if (info.OfsID == 0) throw ERangeError("Range check error");
+        k.KakoKind = Strut ? 6 : 0;
+        k.FlagBit7 = (info.Flags & cBit7) != 0;
+        if (!Strut) {
+            k.MasterNamed = (info.Flags & cBit28) != 0;
+            k.TypeByte = info.SubType;
+        }
+        k.Name = Cut(info.Name.str(), 200);
+        k.PostFlags = info.Exposure;
+        k.Attr14 = (k.PostFlags & 0x1FFEu) ? static_cast<Byte>(info.PostByte1 + 1) : 0;
+        k.Attr15 = info.PostByte2;
+        k.Attr13 = info.PostByte3;
+        k.MemberClass = Strut || info.SubType == 0 ? 13 : info.FloorS == 1 ? 11 : 12;
+        k.LevelOffset = 0;
+        k.MasterCode = info.MatCode1;
+        k.Floor = info.FloorS;
+        k.UpperFloor = info.FloorE;
+        k.StartTop = info.ZTopS;
+        k.EndTop = info.ZTopE;
+        k.Width = info.W;
+        k.Height = info.H;
+        CopyKanaRec(info.JointNoS, k.StartJoint);
+        CopyKanaRec(info.JointNoE, k.EndJoint);
+        k.StartPt = k.EndPt = info.P1;
+        k.StartPt2 = k.EndPt2 = info.RefPoint;
+        // The helmet cuts and the base hardware step run here.
+        k.Length = std::fabs(k.EndTop - k.StartTop);
+        k.Angle = info.Angle;
+        const TMachineIni* mi = b.Set.MachineIni.get();
+        const double fy = Factor(mi ? mi->ColmY : 1), fz = Factor(mi ? mi->ColmZ : 1);
+        switch (b.Set.NcKind) {
+            case 4: {
+                // The joint with more plan offsets gives them to both ends.
+                auto count = [](const TKanaRec& j) { return (j.Real145 != 0) + (j.Real153 != 0); };
+                const TKanaRec& from = count(k.StartJoint) < count(k.EndJoint) ? k.EndJoint : k.StartJoint;
+                const double x = from.Real145, y = from.Real153;
+                k.StartJoint.Real145 = k.EndJoint.Real145 = x;
+                k.StartJoint.Real153 = k.EndJoint.Real153 = y;
+                k.SnapOffset = {x, y};
+                break;
+            }
+            case 5: break;
+            case 17:
+                k.SnapOffset = {(info.RefPoint.X - info.P1.X) * fy, (info.RefPoint.Y - info.P1.Y) * fz};
+                break;
+            default: {
+                TPoint2D q{};
+                SnapPointToGrid(info.P1, info.FloorS, q);
+                k.SnapOffset = {(q.X - info.P1.X) * fy, (q.Y - info.P1.Y) * fz};
+                break;
+            }
+        }
+        // The face joints, level marks, top cuts, end codes and hold-down
+        // holes run here.
+    }
+
+    void FloorPanel() {
+        BuildingModel& m = Model();
+        TFlplRec r = m.Floors[Record()];
+        k.KakoKind = 13;
+        k.FlagBit7 = (r.Flags & cBit7) != 0;
+        k.Name = Cut(r.Name.str(), 200);
+        if (k.Name.empty()) k.Name = "0";
+        k.MasterCode = r.MatCode4;
+        k.Floor = r.Floor;
+        k.Width = r.Width;
+        k.Height = r.Depth;
+        k.Length = r.Thickness;
+        k.StartPt = k.StartPt2 = r.Layout1;
+        k.EndPt = k.EndPt2 = r.Layout2;
+        k.PanelRefPt = r.Attr222;
+        k.PanelRefPt2 = r.Attr238;
+        k.PanelMark = r.Mark;
+        k.StartTop = Level(r.Floor) + r.Z;
+        k.EndTop = k.StartTop + r.Thickness;
+        // The panel outline and its cut-outs are built here.
+        TPoint2D ring[5];
+        RectOutline(r.Layout1, r.Layout2, std::span<TPoint2D>(ring, 5), false);
+        for (int c = 0; c < 4; ++c) GridName(ring[c], k.PanelGridName[c]);
+        k.PanelCode = r.PanelCode;
+    }
+
+    void Brace() {
+        BuildingModel& m = Model();
+        THiuchiRec r = m.Hiuchi[Record()];
+        k.KakoKind = 17;
+        k.FlagBit7 = (r.Flags & cBit7) != 0;
+        Integer v = 0;
+        const bool known = gMastHiuchi && gMastHiuchi->GetValueOfCode(0, v, r.MasterCode);
+        k.MasterCode = known ? v : -1;
+        k.Attr14 = r.Finish;
+        k.Floor = r.Floor;
+        k.Width = r.Width;
+        k.Height = r.Depth2;
+        k.StartPt = k.StartPt2 = r.Line.P1;
+        k.EndPt = k.EndPt2 = r.Line.P2;
+        const double notch = b.Set.EnvIni ? b.Set.EnvIni->HiuchiNotchDepth : 1500;
+        const Integer n = RoundHalfUpInt(notch / std::sqrt(2.0L));
+        k.EndValues.Hiuchi.BraceSeatWidth = k.Width - n;
+        k.EndValues.Hiuchi.BraceSeatWidth2 = k.Width - n;
+        k.EndValues.Hiuchi.BraceNotchOffset = n;
+        Integer fixedLength = 1, length = 0;
+        if (gMastHiuchi) {
+            if (!gMastHiuchi->GetValueOfCode(3, fixedLength, r.MasterCode)) fixedLength = 1;
+            if (!gMastHiuchi->GetValueOfCode(4, length, r.MasterCode)) length = 0;
+        }
+        if (fixedLength == 1) {
+            k.Length = Mul100(length);
+            k.StockLength = k.Length;
+        } else {
+            k.Length = Pt_Dist(r.Line.P1.X, r.Line.P1.Y, r.Line.P2.X, r.Line.P2.Y) + k.Width + 2.0 * n;
+            k.StockLength = k.Length + 2.0 * n;
+        }
+        k.Length2 = k.Length;
+        GridName(k.StartPt, k.StartGridName);
+        GridName(k.EndPt, k.EndGridName);
+    }
+
+    void WallFraming() {
+        BuildingModel& m = Model();
+        THagaraRec r = m.Hagara[Record()];
+        k.KakoKind = HagaraKakoKind(r.FrameKind);
+        k.TypeByte = r.SubKind;
+        k.FlagBit7 = (r.Flags & cBit7) != 0;
+        k.Name = Cut(r.Name.str(), 200);
+        k.MemberClass = 3;
+        k.LevelOffset = 0;
+        k.MasterCode = r.MatCode1;
+        k.Floor = std::min(r.FloorLo, r.FloorHi);
+        k.StartTop = Level(r.FloorLo) + r.Z1;
+        k.EndTop = Level(r.FloorHi) + r.Z2;
+        k.Width = r.Width;
+        k.Height = r.Depth;
+        k.StartPt = k.StartPt2 = r.P1;
+        k.EndPt = k.EndPt2 = r.P2;
+        k.Angle = r.Angle;
+        // The wall framing builder runs here.
+        GridName(k.StartPt, k.StartGridName);
+        GridName(k.EndPt, k.EndGridName);
+    }
+
+    void RoofPanel() {
+        BuildingModel& m = Model();
+        TRoplRec r = m.Ropl[Record()];
+        k.KakoKind = r.Kind == kKindNojiGohan ? 14 : 28;
+        k.FlagBit7 = (r.Flags & cBit7) != 0;
+        std::string name = r.Name.str();
+        const int32_t face = FindRoofFace(1, r.FaceNo);
+        if (face > 0) name = Cut(Cut(m.RoofFaces[face].Name.str() + "-", 21) + name, 41);
+        k.Name = name.empty() ? "0" : name;
+        k.MasterCode = r.MaterialCode;
+        k.Floor = r.Floor;
+        k.Width = std::trunc(r.Width);
+        k.Height = std::trunc(r.Depth);
+        k.Length = std::trunc(r.Value70);
+        // The panel outline is normalised here.
+    }
+
+    void Finish() {
+        const TMachineIni* mi = b.Set.MachineIni.get();
+        if (b.Set.NcKind == 3) ApplyCounterboreRule(k, mi ? mi->ZahoriDiameter : 5000);
+        const Byte kind = k.KakoKind;
+        const bool excluded = kind == 9 || kind == 10 || kind == 11 || kind == 12 || kind == 13 || kind == 15 ||
+                              kind == 17 || (kind >= 20 && kind <= 26) || kind == 29 || kind == 44;
+        if ((b.HasMode(0) || b.HasMode(1)) && !excluded) {
+            b.GetEndJointLengths(k.StartExtension, k.EndExtension, k.StartJointAllowance, k.EndJointAllowance);
+            k.Length = k.Length + k.StartJointAllowance + k.EndJointAllowance + k.StartCutInfo.ExtraLength +
+                       k.EndCutInfo.ExtraLength;
+            k.Length2 = k.Length + k.StartExtension + k.EndExtension;
+            k.StockLength = mi && mi->ZaiLong == 1 ? k.Length2 : k.Length;
+            for (int i = 1; i <= k.HipCutCount; ++i) {
+                THipCutRec& h = k.HipCuts[i];
+                if (LessEps(h.Overshoot, 0, 1e-4)) {
+                    h.Overshoot += k.StartExtension;
+                    h.CrossPos = 0;
+                } else if (GreaterEps(h.Overshoot, 0, 1e-4)) {
+                    h.Overshoot -= k.EndExtension;
+                    h.CrossPos = k.StockLength;
+                }
+            }
+        }
+    }
+
+};
+
+}  // namespace
+
+// A counterbored hardware hole under a joint's hardware seat gets the
+// hardware's extra counterbore once, from the first joint that fits.
+void ApplyCounterboreRule(TKakoData& k, double Dcb) {
+    const bool post = k.KakoKind == 0 || k.KakoKind == 6;
+    for (int i = 1; i <= k.HoleCount; ++i) {
+        THoleRec& h = k.Holes[i];
+        if (h.HoleClass != 1 || h.Counterbore == 0) continue;
+        // Holes from the top or the bottom of a line member have no
+        // opposite side face: the rule leaves them as they are.
+        if (!post && h.Face > 1) continue;
+        const int f = post ? (h.Face + 2) % 4 : 1 - h.Face;
+        for (int j = 1; j <= k.MidJointCount; ++j) {
+            const TMidJointRec& mj = k.MidJoints[j];
+            const size_t fs = static_cast<size_t>(f);
+            if (mj.FaceUsed.get(fs) == 0) continue;
+            const TKanaRec joint = mj.FaceJoint.get(fs);
+            const double c = std::nearbyint(joint.Values[0]);
+            Integer a = 0, extra = 0;
+            if (!post) {
+                Integer w = 0;
+                const double width =
+                    gMastBeamMetal && gMastBeamMetal->GetIntOfCode(14, w, c) ? w : std::nearbyint(Mul100(20));
+                if (!(std::fabs(mj.Pos - h.X) < (width + Dcb) / 2)) continue;
+            }
+            if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(15, a, c)) a = 0;
+            if (!gMastBeamMetal || !gMastBeamMetal->GetIntOfCode(16, extra, c)) extra = 0;
+            const double bottom = mj.PartnerLevel.get(fs) - mj.PartnerDepth.get(fs);
+            const double top = bottom + Mul100(a / 100.0);
+            const double y = post ? h.X - h.Z : -h.Z;
+            if (LessEps(bottom - Dcb, y, 1e-4) && LessEps(y, top + Dcb, 1e-4)) {
+                h.Counterbore += Mul100(extra / 100.0);
+                break;
+            }
+        }
+    }
+}
+
+TKakoResultSet MakeKakoData(TKakoMode Mode, TNCSet& Set, Integer Index, TKakoData& Kako) {
+    TKakoBuild build(Mode, Set, Index, Kako);
+    try {
+        Kako.Clear();
+        Kako.MemberId = MemberIdFromIndex(Index);
+        build.CandidateCount = 0;
+        build.Candidates.Zero();
+        TEntry(build).Run();
+    } catch (const std::exception&) {
+        return KakoBit(BuildFailed);
+    }
+    return build.Result;
+}

@@ -1,0 +1,342 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "geometry/vector_math.h"
+#include "machining/cut_lists.h"
+#include "machining/fixed_table.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/record_types.h"
+#include "platform/types.h"
+
+// The machining record of one member: what the NC writers, the error check,
+// the tally and the plan window read of its machining. One record serves a
+// whole run; every build starts with Clear, so nothing of the member before
+// survives. Lengths are internal (mm x 100), angles radians.
+
+#pragma pack(push, 1)
+
+// Grid address (番付) of a point as GridAddressName writes it.
+struct TGridNameRec {
+    Byte XIndex;
+    TText<10> XName;
+    Byte YIndex;
+    TText<10> YName;
+};
+static_assert(sizeof(TGridNameRec) == 24);
+
+// End cut of one member end.
+struct TEndCutInfo {
+    Double ExtraLength;
+    Double PostFaceDist;
+    Double PartnerDrop;
+    Double LevelDiff;
+};
+static_assert(sizeof(TEndCutInfo) == 32);
+
+// One drilled hole.
+struct THoleRec {
+    Byte HoleClass;
+    Byte HoleKind;
+    Byte SubKind;
+    Byte EndNo;
+    Byte Spare;
+    Byte Face;
+    Double X, Y;
+    Double Counterbore;
+    Double Radius;
+    Double Z, Z2;
+    Double Aux1, Aux2;
+    ShortInt Dir;
+    Byte Merged;
+    Integer OwnerCode;
+    Byte AuxFlag;
+    Integer AuxCode;
+    Double Value1, Value2;
+    Byte Mark;
+    Double Value3;
+};
+static_assert(sizeof(THoleRec) == 106);
+
+// One joint along a member, one partner slot per face (0, 1 sides, 2 top,
+// 3 bottom).
+struct TMidJointRec {
+    Double Pos;
+    Double Value0;
+    TGridNameRec GridName;
+    TRecArray<Integer, 4> AboveId;
+    TRecArray<Integer, 4> BelowId;
+    TRecArray<Byte, 4> FaceUsed;
+    TRecArray<TKanaRec, 4> FaceJoint;
+    TRecArray<Double, 4> PartnerWidth;
+    TRecArray<Double, 4> PartnerDepth;
+    TRecArray<Double, 4> PartnerLevel;
+    TRecArray<Double, 4> PartnerOffset;
+    TRecArray<ShortInt, 4> PartnerEnd;
+    TRecArray<Double, 4> PartnerAngle;
+    TRecArray<Byte, 4> MarkOnly;
+    TRecArray<Double, 2> Limit;
+    TRecArray<Byte, 2> NearEnd;  // faces 2 and 3
+};
+
+// Hardware mark of one member end.
+struct THwMarkRec {
+    Byte MarkKind;
+    Double MarkPos;
+    Double MarkHeight;
+    Double MarkOffset;
+};
+static_assert(sizeof(THwMarkRec) == 25);
+
+// Crossing with a hip or a valley.
+struct THipCutRec {
+    Byte IsValley;
+    Byte Quadrant;
+    Double Pitch1, Pitch2;
+    Byte RafterMeets;
+    Double HipWidth, HipDepth, RafterDepth, CutDepth;
+    Double Overshoot, Overshoot2;
+    Double CrossPos;
+};
+
+// Cut line of a sloped member; Kind is the outline it lies on (1..5).
+struct TSlopedCut {
+    Byte Kind, Flag1, Flag2;
+    TPoint2D P1, P2;
+};
+static_assert(sizeof(TSlopedCut) == 35);
+
+// Seat notch over a support, with its hardware.
+struct TSeatCut {
+    Integer Code;
+    Double HwField8;
+    Double HwField1;
+    TPoint2D Pos;
+    TPoint2D BottomPt;
+    Integer OutlineHigh;
+    TRecArray<TPoint2D, 21> Outline;
+    Integer HoleCount;
+    TRecArray<TPoint2D, 6> Holes;
+};
+static_assert(sizeof(TSeatCut) == 492);
+
+struct TTriCut {
+    Byte Kind;
+    TPoint2D P1, P2, P3;
+};
+
+// Records whose inner fields belong to the builders that fill them; the
+// sizes are the record's.
+struct TRoofEdgeCutRec {
+    Byte Data[41];
+};
+struct TLevelMarkRec {
+    Byte Data[29];
+};
+struct TNotchItem {
+    Byte Data[33];
+};
+struct TNukiPassRec {
+    Byte Data[44];
+};
+struct TPanelCutout {
+    Byte Data[32];
+};
+
+#pragma pack(pop)
+
+// Working area of hips, valleys, rafters, sloped beams and roof boards.
+struct TSlopedBlock {
+    Integer StartSpliceCode = 0, EndSpliceCode = 0;
+    Integer SideOutlineHigh = 0, PlanOutlineHigh = 0, ProfileHigh = 0, SideOutline2High = 0, PlanOutline2High = 0,
+            PlainProfileHigh = 0;
+    TFixedTable<TPoint2D, 0, 50> SideOutline, PlanOutline, Profile, SideOutline2, PlanOutline2, PlainProfile;
+    Integer CutCount = 0;
+    TFixedTable<TSlopedCut, 1, 50> Cuts;
+    Integer TriCutCount = 0;
+    TFixedTable<TTriCut, 1, 50> TriCuts;
+    Integer SeatCutCount = 0;
+    TFixedTable<TSeatCut, 1, 10> SeatCuts;
+    Double StartCutAngle = 0, EndCutAngle = 0;
+    Double StartAllowance = 0;
+    std::array<Integer, 2> EndCodes{};
+    TGridNameRec MarkGridName{};
+    Double SectionHeight = 0;
+    std::array<Integer, 2> Unused{};
+};
+
+// Members on a post top, per face 0..3, and the joint under them.
+struct TColmTopGroup {
+    std::array<Byte, 4> Used{};
+    std::array<Integer, 4> Member{};
+    std::array<Byte, 4> End{};
+    std::array<std::array<Double, 10>, 4> Values{};
+    TKanaRec Joint{};
+};
+
+// Cuts of a post head under the roof: entries 1..4 the footprint sides,
+// 5..8 its corners.
+#pragma pack(push, 1)
+struct TTopCutCross {
+    Byte Count;
+    TRecArray<Double, 4> Dist;
+};
+static_assert(sizeof(TTopCutCross) == 33);
+#pragma pack(pop)
+struct TPostTopCutGroup {
+    TFixedTable<Byte, 1, 8> TopCutKind, TopCutOn;
+    TFixedTable<Double, 1, 8> TopCutRun, TopCutRise, TopCutPitch;
+    TFixedTable<TTopCutCross, 1, 8> TopCutCross;
+};
+
+// The 80-byte group whose layout depends on the member kind.
+union TEndValuesGroup {
+    struct {
+        Double StartHoldDown, EndHoldDown;
+    } Line;
+    std::array<Double, 5> BraceCut;  // wall braces
+    struct {
+        Double BraceSeatWidth, BraceSeatWidth2, BraceNotchOffset;
+    } Hiuchi;
+    std::array<uint8_t, 80> Raw;
+};
+static_assert(sizeof(TEndValuesGroup) == 80);
+
+// Result set of a build (one byte).
+enum TKakoResult : uint8_t {
+    HoleTableFull = 0,
+    MidJointTableFull = 1,
+    WindowNotchTableFull = 4,
+    NukiTableFull = 5,
+    HipCutTableFull = 6,
+    BuildFailed = 7,
+};
+using TKakoResultSet = uint8_t;
+constexpr TKakoResultSet KakoBit(int Element) { return static_cast<TKakoResultSet>(1u << Element); }
+
+// Build mode of MakeKakoData: 0 full build for NC output, 1 plan window and
+// error checks, 2 error checks, 3 member length listing.
+using TKakoMode = uint8_t;
+constexpr TKakoMode KakoMode(std::initializer_list<int> Elements) {
+    unsigned m = 0;
+    for (int e : Elements) m |= 1u << e;
+    return static_cast<TKakoMode>(m);
+}
+
+class TKakoData {
+public:
+    TKakoData() = default;
+    TKakoData(const TKakoData&) = delete;
+    TKakoData& operator=(const TKakoData&) = delete;
+
+    // Every field to its cleared value; the six end fields the joint build
+    // always writes (allowances, cut infos, hardware flags) and all but the
+    // joint code of the two end joints keep what they held.
+    void Clear();
+
+    // Header.
+    Integer MemberId = 0;
+    Byte KakoKind = 0;
+    Byte FlagBit7 = 0;
+    Byte MasterNamed = 0;
+    Byte TypeByte = 0;
+    Byte AlongY = 0;
+    Byte Attr13 = 0, Attr14 = 0, Attr15 = 0;
+    Byte MemberClass = 0;
+    Byte Floor = 0, UpperFloor = 0;
+    Cardinal PostFlags = 0;
+    std::string Name;  // at most 200 bytes
+    Byte Reversed = 0;
+    TPoint2D SnapOffset{};
+    TPoint2D StartPt{}, EndPt{};
+    TPoint2D StartPt2{}, EndPt2{};
+    Double LevelOffset = 0;
+    Integer MasterCode = 0;
+    Double StartValue = 0, EndValue = 0;
+    Double StartTop = 0, EndTop = 0;
+    Double Width = 0, Height = 0;
+    Double Length = 0, Length2 = 0, StockLength = 0;
+
+    // Per end.
+    TKanaRec StartJoint{}, EndJoint{};
+    Byte StartSquareCut = 0, EndSquareCut = 0;
+    TShikuEndRec StartShikuEnd{}, EndShikuEnd{};
+    TFixedTable<Double, 1, 8> StartPartnerDepth, EndPartnerDepth;
+    Double StartJointAllowance = 0, EndJointAllowance = 0;
+    Double StartExtension = 0, EndExtension = 0;
+    TEndCutInfo StartCutInfo{}, EndCutInfo{};
+    Byte StartHasHardware = 0, EndHasHardware = 0;
+    TGridNameRec StartGridName{}, EndGridName{};
+    TGridNameRec WallStartGridName{}, WallEndGridName{};
+    TRoofEdgeCutRec StartRoofCut{}, EndRoofCut{};
+    THwMarkRec StartHwMark{}, EndHwMark{};
+    Double StartHardwareDepth = 0, EndHardwareDepth = 0;
+    Double ColmHwHeight = 0;
+
+    // Counts.
+    Byte ColmWinCount = 0;
+    Byte HoleCount = 0;
+    Byte LevelMarkCount = 0;
+    Byte HipCutCount = 0;
+    Byte ColmNukiCount = 0;
+    Byte MidJointCount = 0;
+
+    // Tables.
+    TFixedTable<THoleRec, 1, 100> Holes;
+    TFixedTable<TMidJointRec, 1, 100> MidJoints;
+    TFixedTable<TLevelMarkRec, 1, 10> LevelMarks;
+    std::array<uint8_t, 513> LevelMarkTail{};  // read by some writers, never set
+
+    // Owned lists and further groups.
+    TList_TBeamHiuchi HiuchiList;
+    std::array<TList_BeamTaru, 2> TaruList;
+    TColmTopGroup ColmTop;
+    TFixedTable<TNotchItem, 1, 10> ColmWin;
+    TList_BeamSoku SokuList;
+    TFixedTable<THipCutRec, 1, 10> HipCuts;
+    Double PitchRatio = 0;
+    TFixedTable<TNukiPassRec, 1, 30> ColmNuki;
+    TList_ColmDouB DouBList;
+    TSlopedBlock SlopedBlock;
+    TPostTopCutGroup PostTopCut;
+    Integer PanelCutoutCount = 0;
+    TFixedTable<TPanelCutout, 1, 20> PanelCutouts;
+    Byte PanelMark = 0;
+    TPoint2D PanelRefPt{}, PanelRefPt2{};
+    TFixedTable<TGridNameRec, 0, 4> PanelGridName;
+    Integer PanelCode = 0;
+    TEndValuesGroup EndValues{};
+    TFixedTable<std::array<Byte, 4>, 1, 6> EndCodeDigits;
+    Integer EndCodeTail = 0;
+    Integer SlopeSense = 0;
+    Integer OutlineHigh = 0;
+    TFixedTable<TPoint2D, 0, 100> OutlinePts;
+    Integer OutlineTail = 0;
+    Byte StudHeadState = 0, StudFootState = 0;
+    Double PlywoodNotchHeight = 0;
+    Byte WallReversed = 0;
+    TFixedTable<TNotchItem, 1, 2> BraceNotches;
+    Integer BraceNotchCount = 0;
+    TFixedTable<TNotchItem, 1, 20> RailNotches;
+    Integer RailNotchCount = 0;
+    TList_FlplCut FlplCutList;
+    std::array<std::array<uint8_t, 17>, 2> FlplCutTail{};
+    TList_ColmDamy DamyList;
+    TList_ColmSyak SyakList;
+    TList_ColmSumi SumiList;
+    std::array<TKabutoCut, 2> KabutoCut;
+    Double Angle = 0;
+    TList_SujikaiCut SujikaiList;
+    TList_GassyouCut GassyouList;
+    TList_PanelSyaku PanelSyakuList;
+    std::array<TEdgeRosuCut, 2> EdgeRosuCut;
+    std::array<TEdgeKabutoCut, 2> EdgeKabutoCut;
+    Integer OutputSelector = 0;
+    TSumiTopCut SumiTopCut;
+    Byte FootShifted = 0, HeadShifted = 0;
+};
+
+// The partner slots of a cleared mid-joint record.
+void ClearMidJointRec(TMidJointRec& Rec);

@@ -1,0 +1,325 @@
+#include "machining/machined_members.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "core/master_catalogue.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/paper_layout.h"
+#include "core/timber_stock.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_info.h"
+#include "model/access/timber_master_match.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
+
+namespace {
+
+constexpr Cardinal cNotMachinedBit = 1u << 21;
+constexpr Cardinal cFromMasterBit = 1u << 28;
+
+Integer NameNumber(const std::string& Name) {
+    Extended v = StrToFloatLoose(Name);
+    if (!(std::fabs(v) < 2147483647.0L)) return 0;
+    return static_cast<Integer>(std::trunc(v));
+}
+
+// Index of the member's timber master row, -1 when none fits.
+Integer MasterIndexOfMember(Integer OfsIndex) {
+    if (!gMastData) return -1;
+    TBuzaiInfoRec info;
+    FillMemberInfo(OfsIndex, info);
+    // The master rows are matched on the length in millimetres.
+    if (info.Length == 0) {
+        const bool post = info.Kind == kKindColumn || info.Kind == kKindTuka;
+        info.Length = Div100(post ? std::fabs(info.ZTopE - info.ZTopS)
+                                  : std::hypot(info.P2.X - info.P1.X, info.P2.Y - info.P1.Y));
+    }
+    std::vector<TMastData*> rows;
+    gMastData->ListByPosition(GetMemberCategory(info.OfsID), &rows);
+    std::vector<const TMastData*> candidates(rows.begin(), rows.end());
+    Integer code = FindMastDataForMember(info, candidates);
+    return code < 0 ? -1 : gMastData->IndexOfCode(code);
+}
+
+struct TScan {
+    const TProcessKindSet& Kinds;
+    std::vector<TMachinedMemberItem>& Items;
+    std::vector<Byte>& Floors;
+
+    TMachinedMemberItem& Add(int Base, int32_t Index, int Kind, const std::string& Name, Byte Floor) {
+        TMachinedMemberItem it{};
+        it.OfsIndex = OfsAddress(Base, Index);
+        it.ProcessKind = static_cast<Byte>(Kind != cProcessNotMachined && Kinds.Has(Kind) ? Kind : cProcessNotMachined);
+        it.SortKey = NameNumber(Name);
+        it.MasterIndex = -1;
+        it.HasMaster = 0;
+        it.Tail = -1;
+        it.Present = 1;
+        it.NotFromMaster = 1;
+        Items.push_back(it);
+        Floors.push_back(Floor);
+        return Items.back();
+    }
+    void FromMaster(TMachinedMemberItem& It, Cardinal Flags) {
+        It.FromMaster = (Flags & cFromMasterBit) != 0;
+        It.NotFromMaster = !It.FromMaster;
+        if (It.FromMaster && It.ProcessKind != cProcessNotMachined) {
+            It.SortKey = 99999;
+            It.HasMaster = 1;
+            It.MasterIndex = MasterIndexOfMember(It.OfsIndex);
+        }
+    }
+};
+
+int RosuProcessKind(Byte Kind) {
+    switch (Kind) {
+        case kKindMunagi: return 4;
+        case kKindMoya: return 5;
+        case kKindSumigi: return 9;
+        case kKindTanigi: return 10;
+        case kKindNoboriBari: return 11;
+        default: return cProcessNotMachined;
+    }
+}
+
+void ScanModel(TScan& S) {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        TColmRec r = m.Columns[i];
+        if (r.Flags & cNotMachinedBit) continue;
+        TMachinedMemberItem& it = S.Add(kBaseColumn, i, 0, r.Name.str(), r.FloorLo);
+        it.SubKind = r.ColmType;
+        it.FaceCode = (r.Exposure & 0x1FFEu) ? static_cast<Byte>(r.PostByte131 + 1) : 0;
+        S.FromMaster(it, r.Flags);
+    }
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+        TBeamRec r = m.Beams[i];
+        if (r.Flags & cNotMachinedBit) continue;
+        TMachinedMemberItem& it = S.Add(kBaseBeam, i, 1, r.Name.str(), r.Floor);
+        it.SubKind = r.BeamType;
+        S.FromMaster(it, r.Flags);
+    }
+    for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
+        TSillRec r = m.Sills[i];
+        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseSill, i, 2, r.Name.str(), 1);
+    }
+    for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
+        TSillRec r = m.Sleepers[i];
+        if (r.Flags & cNotMachinedBit) continue;
+        S.FromMaster(S.Add(kBaseSleeper, i, 3, r.Name.str(), 1), r.Flags);
+    }
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        TRosuRec r = m.Rosu[i];
+        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseRosu, i, RosuProcessKind(r.Kind), r.Name.str(), r.Floor);
+    }
+    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+        TTukaRec r = m.Tuka[i];
+        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseTuka, i, 6, r.Name.str(), r.Floor1);
+    }
+    for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
+        TTaruRec r = m.Taru[i];
+        if (r.Flags & cNotMachinedBit) continue;
+        std::string name = r.Name.str();
+        TMachinedMemberItem& it =
+            S.Add(kBaseTaru, i, r.Kind == kKindTaru ? 12 : cProcessNotMachined, name, r.Floor);
+        size_t dash = name.find('-');
+        int64_t key = 1000LL * NameNumber(name.substr(0, dash)) + NameNumber(name);
+        it.SortKey = static_cast<Integer>(std::clamp<int64_t>(key, INT32_MIN, INT32_MAX));
+    }
+    for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
+        TFlplRec r = m.Floors[i];
+        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseFloor, i, 13, r.Name.str(), r.Floor);
+    }
+    for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
+        THiuchiRec r = m.Hiuchi[i];
+        if (r.Flags & cNotMachinedBit) continue;
+        Integer v = -1;
+        if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(3, v, r.MasterCode) || v != 0) continue;
+        S.Add(kBaseHiuchi, i, 17, "", r.Floor).SortKey = 0;
+    }
+    for (int32_t i = 1; i <= m.JoistLedgers.Count(); ++i) {
+        TJoistLedgerRec r = m.JoistLedgers[i];
+        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseJoistLedger, i, 8, r.Name.str(), r.Floor);
+    }
+    for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
+        TJoistRec r = m.Joists[i];
+        if (!(r.Flags & cNotMachinedBit)) S.Add(kBaseJoist, i, r.JoistType == 3 ? 27 : 7, r.Name.str(), r.Floor);
+    }
+    // Wall framing is never listed, whatever the set holds.
+    for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
+        TRoofBoardRec r = m.RoofBoards[i];
+        if (r.Flags & cNotMachinedBit) continue;
+        int kind = r.Kind == kKindHanakakushi ? 19 : r.Kind == kKindHafuShita ? 18 : cProcessNotMachined;
+        S.Add(kBaseRoofBoard, i, kind, r.Name.str(), r.Floor);
+    }
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        TRoplRec r = m.Ropl[i];
+        if (r.Flags & cNotMachinedBit || r.Kind != kKindNojiGohan) continue;
+        S.Add(kBaseRopl, i, 14, r.Name.str(), r.Floor);
+    }
+}
+
+// Heian groups of NC kind 18.
+int HeianGroup(const TMachinedMemberItem& It, Byte Floor) {
+    switch (It.ProcessKind) {
+        case 2:
+        case 3: return 0;
+        case 1: return Floor <= 2 ? 1 : Floor == 3 && Floor <= gBuildInfo.FloorCount ? 2 : 3;
+        case 0: return Floor <= 1 ? 5 : Floor == 2 ? 6 : 7;
+        case 6: return 8;
+        default: return 4;
+    }
+}
+
+void Number(uint8_t NcKind, std::vector<TMachinedMemberItem>& Items, const std::vector<Byte>& Floors) {
+    if (NcKind == 3 || NcKind == 6) {
+        Integer through = 0, other = 0, sill = 0, sleeper = 0, strut = 0, rest = 0;
+        for (auto& it : Items) {
+            switch (it.ProcessKind) {
+                case 0: it.Number = it.SubKind == 0 ? 2000 + ++through : 3000 + ++other; break;
+                case 2: it.Number = ++sill; break;
+                case 3: it.Number = 1000 + ++sleeper; break;
+                case 6: it.Number = 5500 + ++strut; break;
+                default: it.Number = 1500 + ++rest; break;
+            }
+        }
+    } else if (NcKind == 4 || NcKind == 5) {
+        std::map<std::pair<int, int>, Integer> counters;
+        for (size_t i = 0; i < Items.size(); ++i) {
+            auto& it = Items[i];
+            int c = MemberCategoryOfProcess(it.ProcessKind, it.SubKind, it.FaceCode);
+            it.Number = ++counters[{c, Floors[i]}];
+            it.Code.set(c > 0 && c < static_cast<int>(MemberCodes.size()) ? MemberCodes[static_cast<size_t>(c)] : "");
+        }
+    } else if (NcKind == 9) {
+        Integer n = 0;
+        for (auto& it : Items) {
+            Byte k = it.ProcessKind;
+            if (k == 7 || k == 12 || k == 15 || k == 18 || k == 19) it.Number = ++n;
+        }
+    } else if (NcKind == 18) {
+        std::array<Integer, 9> counters{};
+        for (size_t i = 0; i < Items.size(); ++i) {
+            auto& it = Items[i];
+            Byte k = it.ProcessKind;
+            if (k == 13 || k == 14 || k == 30 || k == 31) continue;
+            int g = HeianGroup(it, Floors[i]);
+            it.Number = 1000 * g + ++counters[static_cast<size_t>(g)];
+        }
+    } else {
+        for (size_t i = 0; i < Items.size(); ++i)
+            Items[i].Number = static_cast<Integer>(i + 1);
+    }
+}
+
+}  // namespace
+
+int MemberCategoryOfProcess(Byte ProcessKind, Byte SubKind, Byte FaceCode) {
+    switch (ProcessKind) {
+        case 0:
+            switch (SubKind) {
+                case 1: return FaceCode == 2 ? 4 : 3;
+                case 2: return 7;
+                case 3: return 6;
+                case 9: return 8;
+                case 10: return 9;
+                default: return 5;
+            }
+        case 1: return SubKind == 2 ? 11 : SubKind == 3 ? 12 : 10;
+        case 2: return 1;
+        case 3: return 2;
+        case 4: return 15;
+        case 5: return 16;
+        case 6: return 14;
+        case 7: return 21;
+        case 9: return 17;
+        case 10: return 18;
+        case 11: return 13;
+        case 12: return 19;
+        case 14: return 33;
+        case 17: return 20;
+        case 18: return 22;
+        case 19: return 23;
+        case 27: return 32;
+        default: return 0;
+    }
+}
+
+Integer ListMachinedMembersOfKind(uint8_t NcKind, const TProcessKindSet& Kinds, TMachinedMemberList& List) {
+    List.Count = 0;
+    List.Items.clear();
+    std::vector<TMachinedMemberItem> items;
+    std::vector<Byte> floors;
+    {
+        BuildingModel& m = Model();
+        size_t capacity = size_t(m.Columns.Count()) + m.Beams.Count() + m.Sills.Count() + m.Sleepers.Count() +
+                          m.Rosu.Count() + m.Tuka.Count() + m.Taru.Count() + m.Floors.Count() + m.Hiuchi.Count() +
+                          m.JoistLedgers.Count() + m.Joists.Count() + m.Hagara.Count() + m.RoofBoards.Count() +
+                          m.Ropl.Count();
+        items.reserve(capacity);
+        floors.reserve(capacity);
+    }
+    TScan scan{Kinds, items, floors};
+    ScanModel(scan);
+
+    // Compaction, keeping the order.
+    size_t n = 0;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].ProcessKind != cProcessNotMachined) {
+            items[n] = items[i];
+            floors[n] = floors[i];
+            ++n;
+        }
+    items.resize(n);
+    floors.resize(n);
+
+    // The exchange sort of the list, played on keys and positions so that
+    // equal keys end in the order that procedure gives them.
+    std::vector<int64_t> key(n);
+    std::vector<uint32_t> pos(n);
+    for (size_t i = 0; i < n; ++i) {
+        key[i] = (int64_t(items[i].ProcessKind) << 32) + (int64_t(items[i].SortKey) - INT32_MIN);
+        pos[i] = static_cast<uint32_t>(i);
+    }
+    for (size_t i = 0; i + 1 < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (key[j] < key[i]) {
+                std::swap(key[i], key[j]);
+                std::swap(pos[i], pos[j]);
+            }
+    std::vector<TMachinedMemberItem> sorted(n);
+    std::vector<Byte> sortedFloors(n);
+    for (size_t i = 0; i < n; ++i) {
+        sorted[i] = items[pos[i]];
+        sortedFloors[i] = floors[pos[i]];
+    }
+
+    Number(NcKind, sorted, sortedFloors);
+
+    std::array<Integer, 256> perKind{};
+    for (const auto& it : sorted) ++perKind[it.ProcessKind];
+    for (auto& it : sorted) {
+        it.KindCount = perKind[it.ProcessKind];
+        it.Note.set("");
+    }
+    List.Items = std::move(sorted);
+    List.Count = static_cast<Integer>(List.Items.size());
+    return List.Count;
+}
+
+Integer ListMachinedMembers(const TNCSet& Set, const TProcessKindSet& Kinds, TMachinedMemberList& List) {
+    return ListMachinedMembersOfKind(Set.NcKind, Kinds, List);
+}
+
+std::string MachinedMemberLabel(const TMachinedMemberItem& Item) {
+    std::string digits = std::to_string(Item.Number);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    return Item.Code.str() + digits;
+}

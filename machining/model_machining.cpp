@@ -1,0 +1,60 @@
+#include "machining/model_machining.h"
+
+#include <memory>
+
+#include "core/nc_settings.h"
+#include "core/paper_layout.h"
+#include "core/program_paths.h"
+#include "machining/kako_build.h"
+#include "machining/kako_record.h"
+#include "machining/machined_members.h"
+#include "model/access/element_address.h"
+
+TKakoSummary TModelMachining::MakeKakoSummary(Integer ofsIndex) {
+    TNCSet set(gMastDir, gIniSFile, gIniMFile);
+    auto kako = std::make_unique<TKakoData>();
+    MakeKakoData(KakoMode({1, 3}), set, ofsIndex, *kako);
+    TKakoSummary s;
+    s.Name = kako->Name;
+    s.Reversed = kako->Reversed != 0;
+    s.CoreX = kako->SnapOffset.X;
+    s.CoreY = kako->SnapOffset.Y;
+    s.Start = kako->StartPt;
+    s.End = kako->EndPt;
+    s.ShoulderLength = kako->Length;
+    s.TotalLength = kako->Length2;
+    s.GridXStart = kako->StartGridName.XName.str();
+    s.GridYStart = kako->StartGridName.YName.str();
+    s.GridXEnd = kako->EndGridName.XName.str();
+    s.GridYEnd = kako->EndGridName.YName.str();
+    return s;
+}
+
+std::string TModelMachining::MachiningNameOf(Integer ofsId) {
+    const Integer index = ResolveMemberId(ofsId);
+    if (index <= 0) return "";
+    for (int i = 0; i < fLabels.Count(); ++i)
+        if (fLabels.Objects(i) == index) return fLabels[i];
+    return "";
+}
+
+void TModelMachining::SetMachiningLabels(const TMachinedMemberList& List) {
+    fLabels.Clear();
+    for (const TMachinedMemberItem& it : List.Items) fLabels.AddObject(MachinedMemberLabel(it), it.OfsIndex);
+}
+
+void TModelMachining::BuildMachiningLabels() {
+    fLabels.Clear();
+    TNCSet set(gMastDir, gIniSFile, gIniMFile);
+    TProcessEnv env;
+    env.Load(gMastDir + "/");
+    TProcessKindSet kinds;
+    for (int i = 0; i < TProcessEnv::cKinds; ++i)
+        if (env.GetPaper(i).Used) kinds.Include(i);
+    TMachinedMemberList list;
+    ListMachinedMembers(set, kinds, list);
+    SetMachiningLabels(list);
+}
+
+TModelMachiningScope::TModelMachiningScope() { SetModelMachining(&fService); }
+TModelMachiningScope::~TModelMachiningScope() { SetModelMachining(nullptr); }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "model/services/edit_services.h"
+#include "machining/machined_members.h"
+#include "platform/string_list.h"
+
+
+// What the model asks of the machining data: the length summary of one
+// member and the machining labels (code and four-digit process number) of
+// the machined members, which BuildMachiningLabels refreshes whenever a
+// project is loaded.
+class TModelMachining : public IModelMachining {
+public:
+    TKakoSummary MakeKakoSummary(Integer ofsIndex) override;
+    std::string MachiningNameOf(Integer ofsId) override;
+
+    // Rebuilds the labels from the current settings and process switches.
+    void BuildMachiningLabels();
+    // The same from a list already made.
+    void SetMachiningLabels(const TMachinedMemberList& List);
+    // Label texts with the members' OfsIndex as objects.
+    const TStringList& MachiningLabelList() const { return fLabels; }
+
+private:
+    TStringList fLabels;
+};
+
+// Installs a TModelMachining for its lifetime and removes it again.
+class TModelMachiningScope {
+public:
+    TModelMachiningScope();
+    ~TModelMachiningScope();
+    TModelMachiningScope(const TModelMachiningScope&) = delete;
+    TModelMachiningScope& operator=(const TModelMachiningScope&) = delete;
+    TModelMachining& Service() { return fService; }
+
+private:
+    TModelMachining fService;
+};

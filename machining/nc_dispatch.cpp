@@ -1,0 +1,150 @@
+#include "machining/nc_dispatch.h"
+
+#include <cerrno>
+
+#include "core/program_ini.h"
+#include "core/program_paths.h"
+#include "model/services/edit_services.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace {
+
+std::map<std::string, TNcWriterFactory>& Registry() {
+    static std::map<std::string, TNcWriterFactory> r;
+    return r;
+}
+
+// Kinds whose writers are not designed yet: they answer "not
+// available" even when something registered under their form.
+bool KindWithoutWriter(uint8_t Kind) {
+    return Kind == 11 || Kind == 14 || Kind == 15 || (Kind >= 17 && Kind <= 20);
+}
+
+}  // namespace
+
+void RegisterNcWriter(const std::string& FormName, TNcWriterFactory Factory) {
+    Registry()[FormName] = std::move(Factory);
+}
+
+void UnregisterNcWriter(const std::string& FormName) { Registry().erase(FormName); }
+
+bool IsNcWriterRegistered(const std::string& FormName) { return Registry().count(FormName) != 0; }
+
+std::vector<std::string> NcWriterFormsOfKind(uint8_t Kind, int MetalMakerType) {
+    switch (Kind) {
+        case 1: return {"OU008"};
+        case 2: return {MetalMakerType == 2 || MetalMakerType == 4 ? "OU004" : "OU001"};
+        case 3: return {"OU002"};
+        case 4: return {"OU003"};
+        case 5: return {"OU005"};
+        case 6: return {"OU006"};
+        case 7: return {"OU007"};
+        case 8: return {"OU009"};
+        case 9: return {"OU010"};
+        case 10: return {"OU011"};
+        case 11: return {"OU012"};
+        case 12: return {"OU013"};
+        case 13: return {"OU014"};
+        case 14:
+        case 15: return {"OU015"};
+        case 16: return {"OU016"};
+        case 17: return {"OU017"};
+        case 18: return {"OU018"};
+        case 19: return {"OU019"};
+        case 20: return {"OU020", "OU011"};
+        default: return {};
+    }
+}
+
+INcWriter* TNcOutputRun::Writer(const std::string& FormName) {
+    auto it = fWriters.find(FormName);
+    return it == fWriters.end() ? nullptr : it->second.get();
+}
+
+void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set) {
+    if (Kind == 0) throw EServiceNotAvailable(cNcMakerNotSetMessage);
+    if (Kind > 20) return;
+    if (KindWithoutWriter(Kind)) throw EServiceNotAvailable(cNcKindNotAvailableMessage);
+    std::vector<std::string> forms = NcWriterFormsOfKind(Kind, Run.fMetalMakerType);
+    // Every form of the kind must be there before any of them starts.
+    for (const std::string& f : forms)
+        if (!IsNcWriterRegistered(f)) throw EServiceNotAvailable(cNcKindNotAvailableMessage);
+    for (const std::string& f : forms) {
+        auto& slot = Run.fWriters[f];
+        if (!slot) slot = Registry()[f]();
+        if (!slot) throw EServiceNotAvailable(cNcKindNotAvailableMessage);
+        slot->PrepareNcOutput(Set);
+    }
+}
+
+namespace {
+
+// The writer of a later step; a step without its prepare is a caller's fault.
+INcWriter& RunWriter(TNcOutputRun& Run, const std::string& Form) {
+    INcWriter* w = Run.Writer(Form);
+    if (!w) throw EServiceNotAvailable(cNcKindNotAvailableMessage);
+    return *w;
+}
+
+}  // namespace
+
+bool CollectNcMembersByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv,
+                            TKakoData& Kako, void* Extra) {
+    if (Kind < 1 || Kind > 20) return true;
+    std::vector<std::string> forms = NcWriterFormsOfKind(Kind, Run.MetalMakerType());
+    // Kind 20 collects with its own writer only; the kind-10 writer writes empty.
+    bool r = RunWriter(Run, forms.front()).CollectNcMembers(Set, IsPost, ErrorEnv, Kako, Extra);
+    return Kind == 20 ? r : true;
+}
+
+void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag) {
+    if (Kind < 1 || Kind > 20) return;
+    for (const std::string& f : NcWriterFormsOfKind(Kind, Run.MetalMakerType()))
+        RunWriter(Run, f).WriteNcFiles(Set, Path, Flag);
+}
+
+bool RunNcChecker(int NcKind, const std::string& Parameters, std::string& Missing, const TNcCheckerHost* Host) {
+    Missing.clear();
+    TKolvantaIni ini;
+    ini.Read(gAppPath);
+    const std::string* folder = nullptr;
+    const std::string* program = nullptr;
+    const char* fixedName = nullptr;
+    switch (NcKind) {
+        case 1:
+        case 2:
+            folder = &ini.NCCheckJPath, program = &ini.NCCheckJExe, fixedName = "NCCheckJ.exe";
+            break;
+        case 3: folder = &ini.ShinxCheckPath, program = &ini.ShinxCheckExe, fixedName = "ShinxCheck.exe"; break;
+        case 4:
+        case 5:
+            folder = &ini.DeriziCheckPath, program = &ini.DeriziCheckExe, fixedName = "DeriziCheck.exe";
+            break;
+        case 6:
+            folder = &ini.ShinxSumiCheckPath, program = &ini.ShinxSumiCheckExe, fixedName = "ShinxSumiCheck.exe";
+            break;
+        default: return false;
+    }
+    // Only an absolute folder names a program: a bare name would run
+    // whatever the current folder or the search path holds.
+    const std::string path = *folder + *program;
+    if (folder->empty() || folder->front() != '/' || program->empty() || !FileExists(path)) {
+        Missing = fixedName;
+        return true;
+    }
+    if (Host && Host->EnableOwner) Host->EnableOwner(false);
+    int rc = 0;
+    try {
+        std::function<void()> idle;
+        if (Host && Host->Idle) idle = Host->Idle;
+        rc = RunProgram(path, {Parameters}, *folder, true, idle);
+    } catch (...) {
+        if (Host && Host->EnableOwner) Host->EnableOwner(true);
+        throw;
+    }
+    if (Host && Host->EnableOwner) Host->EnableOwner(true);
+    if (rc != 0) MessageDlg(*program + " を起動できませんでした。", mtError, {mbOK});
+    return false;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TNCSet;
+class TKakoData;
+class TErrorEnvSet;
+
+// Routing of NC output to the writer of the selected NC kind. Every writer
+// works in three steps: prepare, collect (one member's machining record)
+// and write (its files into the output folder). The writers register their
+// classes at start-up; one run creates its own writer instances, so nothing
+// of one run stays for the next.
+
+// What a kind answers while its writer is not there.
+constexpr const char* cNcKindNotAvailableMessage = "この機種のNC出力はまだ使用できません。";
+constexpr const char* cNcMakerNotSetMessage = "NCメーカーが設定されていません。";
+
+class INcWriter {
+public:
+    virtual ~INcWriter() = default;
+    virtual void PrepareNcOutput(TNCSet& Set) = 0;
+    // IsPost: the member is a column or a roof strut. Extra is nil from the
+    // dispatch's callers.
+    virtual bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
+                                  void* Extra) = 0;
+    // Path may be changed by the writer (the folder it really wrote into).
+    virtual void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) = 0;
+};
+
+using TNcWriterFactory = std::function<std::unique_ptr<INcWriter>()>;
+
+// Writer classes by their form name ("OU001" .. "OU020").
+void RegisterNcWriter(const std::string& FormName, TNcWriterFactory Factory);
+void UnregisterNcWriter(const std::string& FormName);
+bool IsNcWriterRegistered(const std::string& FormName);
+
+// The writer forms of an NC kind in calling order: kind 2 takes "OU004"
+// for hardware-maker types 2 and 4, else "OU001"; kind 20 runs "OU020" and
+// then "OU011" (whose collect step never runs). Empty outside 1..20.
+std::vector<std::string> NcWriterFormsOfKind(uint8_t Kind, int MetalMakerType);
+
+// One NC output run: the writer instances of its kind, created by the first
+// prepare step.
+class TNcOutputRun {
+public:
+    // MetalMakerType: the hardware maker's type (TMetalMaker::Kind).
+    explicit TNcOutputRun(int MetalMakerType = 0) : fMetalMakerType(MetalMakerType) {}
+    INcWriter* Writer(const std::string& FormName);  // nullptr before prepare
+    int MetalMakerType() const { return fMetalMakerType; }
+
+private:
+    friend void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set);
+    int fMetalMakerType;
+    std::map<std::string, std::unique_ptr<INcWriter>> fWriters;
+};
+
+// Kind 0 raises EServiceNotAvailable saying no maker is set; a kind whose
+// writer is not registered (and kinds 11, 14, 15 and 17 to 20, which have
+// none yet) raises it with cNcKindNotAvailableMessage; kinds above 20 do
+// nothing.
+void PrepareNcOutputByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set);
+// True for every kind except 20, where it is the writer's own answer; kinds
+// outside 1..20 call nothing.
+bool CollectNcMembersByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv,
+                            TKakoData& Kako, void* Extra);
+void WriteNcFilesByKind(TNcOutputRun& Run, uint8_t Kind, TNCSet& Set, std::string& Path, uint8_t Flag);
+
+// The maker's checking program while it runs: the owner is disabled before
+// the start and enabled after the wait; Idle runs about once a second.
+struct TNcCheckerHost {
+    std::function<void(bool Enabled)> EnableOwner;
+    std::function<void()> Idle;
+};
+
+// Starts the checking program of the maker of NcKind with Parameters (the
+// output folder) as its one argument and waits for it. True when the
+// program is not set or not found, with its file name in Missing. The
+// program's folder must be an absolute path; an empty folder is "not set".
+// A program that exists but cannot start is reported here ("<name> を起動で
+// きませんでした。") and answers false. Kinds without a checker answer false.
+bool RunNcChecker(int NcKind, const std::string& Parameters, std::string& Missing,
+                  const TNcCheckerHost* Host = nullptr);

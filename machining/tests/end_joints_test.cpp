@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/master_catalogue.h"
+#include "drawing/grid_drawing.h"
+#include "machining/kako_build.h"
+#include "machining/tests/machining_fixture.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+using namespace machining_fixture;
+
+// Beam A from (0, 0) to (1820, 0) on storey 2 ends on beam B across its end,
+// whose top lies 30 mm lower.
+class EndJoints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Levels(*model);
+        a = MemberIdFromIndex(OfsAddress(kBaseBeam, AddBeam(BeamRec({0, 0}, {182000, 0}), 0, 0)));
+        b = MemberIdFromIndex(
+            OfsAddress(kBaseBeam, AddBeam(BeamRec({182000, -91000}, {182000, 91000}), 0, 0)));
+        TBeamRec r = model->Beams[2];
+        r.Z = -3000;
+        model->Beams[2] = r;
+        kako->Clear();
+        kako->MemberId = a;
+        kako->StartPt = {0, 0};
+        kako->EndPt = {182000, 0};
+        kako->StartTop = kako->EndTop = 330000;
+        kako->Width = 10500;
+        kako->Height = 24000;
+    }
+    TScopedModel model;
+    TPrivateFolder folder{"nuperaku-endjoints-"};
+    std::unique_ptr<TNCSet> set = Settings(folder, 1);
+    std::unique_ptr<TKakoData> kako = std::make_unique<TKakoData>();
+    TKakoBuild build{KakoMode({0}), *set, OfsAddress(kBaseBeam, 1), *kako};
+    Integer a = 0, b = 0;
+};
+
+TEST_F(EndJoints, AnEndOnALowerBeamAndThePostOnIt) {
+    TKanaRec j{};
+    j.Code = 2;
+    j.Partner = b;
+    TEndCutInfo info{};
+    build.ComputeEndCutInfo(1, j, info);
+    EXPECT_EQ(V(info.PartnerDrop), 3000);
+    EXPECT_EQ(V(info.LevelDiff), 3000);
+    EXPECT_EQ(V(info.PostFaceDist), 0);
+    EXPECT_EQ(V(info.ExtraLength), 0);
+
+    // A 105 mm column standing on B at A's end: its far face is 52.5 mm
+    // beyond the end, 1872.5 mm from A's start.
+    TColmRec c = ColumnRec({182000, 0}, 1, 2, 3);
+    c.Z1 = -3000;
+    AddColm(c, false);
+    build.ComputeEndCutInfo(1, j, info);
+    EXPECT_NEAR(V(info.PostFaceDist), 187250, 1e-6);
+    // No joint, no cut.
+    j.Code = 0;
+    build.ComputeEndCutInfo(1, j, info);
+    EXPECT_EQ(V(info.PartnerDrop), 0);
+}
+
+TEST_F(EndJoints, BoltReachOfThePartnersAtTheEnd) {
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> bolts(gMastKataBolt, std::make_unique<TList_MastGeneral>());
+    for (auto [code, tenths] : {std::pair{3, 2400}, {4, 500}}) {
+        auto row = std::make_unique<TMastGeneral>();
+        row->SetCode(code);
+        row->SetInt(0, tenths);
+        gMastKataBolt->Add(std::move(row));
+    }
+    TShikuEndRec r{};
+    r.End = 0;
+    r.Member = a;
+    for (size_t s : {0u, 1u, 3u, 6u}) {
+        r.InUse.set(s, 1);
+        r.BoltKind.set(s, 1);  // 片引きボルト
+        r.Partner.set(s, b);
+        r.BoltCode.set(s, 3);
+    }
+    r.BoltCode.set(6, 4);           // too short to reach
+    r.PartnerCounterbore.set(1, 1);  // counterbored
+    model->ShikuEnds.Append(r);
+    build.LoadEndJointPartners();
+
+    EXPECT_EQ(V(kako->StartShikuEnd.Member), a);
+    // 240 mm bolt, 105 mm partner, half of 仕口ボルトＡ 57 mm: 163.5 mm;
+    // with 座彫深さ片引き 21 mm: 184.5 mm.
+    EXPECT_NEAR(kako->StartPartnerDepth[1], 16350, 1e-6);
+    EXPECT_NEAR(kako->StartPartnerDepth[2], 16350 + 2100, 1e-6);
+    EXPECT_EQ(kako->StartPartnerDepth[4], 0);  // slots 2 to 5 are never looked at
+    EXPECT_EQ(kako->StartPartnerDepth[7], 0);  // 50 mm: no reach
+    EXPECT_EQ(kako->EndPartnerDepth[1], 0);
+}
+
+TEST(SnapPointToGrid, HalfAStepRoundsUp) {
+    TScopedModel model;
+    TScopedGlobal<int32_t> division(gGridDiv, 2);
+    TPoint2D q{};
+    SnapPointToGrid({22750, -22750}, 1, q);  // half of 455 mm both ways
+    EXPECT_EQ(V(q.X), 45500);
+    EXPECT_EQ(V(q.Y), 0);
+    SnapPointToGrid({22749, 68300}, 1, q);
+    EXPECT_EQ(V(q.X), 0);
+    EXPECT_EQ(V(q.Y), 91000);
+}
+
+}  // namespace

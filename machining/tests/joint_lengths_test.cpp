@@ -1,0 +1,92 @@
+#include "machining/joint_lengths.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "machining/tests/machining_fixture.h"
+
+namespace {
+
+TEST(JointLengths, QuadrantsOfPlanAngles) {
+    const std::pair<double, int> cases[] = {{0, 0}, {450, 3}, {900, 3}, {1800, 2}, {-450, 0}, {2700, 1}};
+    for (auto [angle, quadrant] : cases) EXPECT_EQ(AngleToQuadrant(angle), quadrant) << angle;
+}
+
+TEST(JointLengths, TenonCodesOfATurnedMember) {
+    EXPECT_EQ(RotateTenonCode(RotateTenonCode(20)), 20);
+    EXPECT_EQ(RotateTenonCode(RotateTenonCode(23)), 23);
+    EXPECT_EQ(RotateTenonCode(21), 24);
+    EXPECT_EQ(RotateTenonCode(24), 24);
+    EXPECT_EQ(RotateTenonCode(22), 25);
+    EXPECT_EQ(RotateTenonCode(25), 25);
+    EXPECT_EQ(RotateTenonCode(2), 2);
+}
+
+class JointLength : public ::testing::Test {
+protected:
+    TScopedModel model;
+    TPrivateFolder folder{"nuperaku-jointlength-"};
+    std::unique_ptr<TNCSet> set = machining_fixture::Settings(folder, 1);
+};
+
+TEST_F(JointLength, HousingDepthSquareAndSkewed) {
+    TKanaRec j{};
+    j.Code = 19;  // 大入れ
+    j.Real145 = 1500;
+    j.Byte79 = 1;
+    j.Real88 = 250;
+    double length = -1, offset = -1;
+    GetKanaJointLength(*set, 1, 10500, 24000, j, 0, length, offset);
+    EXPECT_EQ(length, 1500);
+    EXPECT_EQ(offset, 250);
+    // 45 degrees: 1500 / cos 45° = 2121.3 → 2121, then half the width
+    // 5250 / tan 45° added: 7371.
+    GetKanaJointLength(*set, 1, 10500, 24000, j, std::numbers::pi / 4, length, offset);
+    EXPECT_EQ(length, 7371);
+    // A code without length, and the splice lengths of the joint settings.
+    j.Code = 42;
+    GetKanaJointLength(*set, 1, 10500, 24000, j, 0, length, offset);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(offset, 0);
+    j.Code = 38;
+    GetKanaJointLength(*set, 1, 10500, 24000, j, 0, length, offset);
+    EXPECT_EQ(length, 19750);
+}
+
+TEST_F(JointLength, ApsHeightsFromTheMakersLists) {
+    set->MachineIni->ApsAriHeights.Add("105,90");
+    set->MachineIni->ApsAriHeights.Add("120, 100");
+    EXPECT_EQ(GetApsHeight(*set, 0, 10500), 9000);
+    EXPECT_EQ(GetApsHeight(*set, 6, 12000), 10000);
+    EXPECT_EQ(GetApsHeight(*set, 0, 15000), 8500);  // no row
+    for (int kind : {2, 3, 7}) EXPECT_EQ(GetApsHeight(*set, kind, 10500), 8500);
+}
+
+TEST_F(JointLength, NoExtensionUnlessThePartnerEndsAbove) {
+    TKanaRec j{};
+    j.Code = 2;
+    double ext = 0;
+    EXPECT_FALSE(GetEndJointExtension(*set, j, 2000001, 2000002, 24000, 24000, 0, ext));
+    EXPECT_EQ(ext, 24000);
+}
+
+}  // namespace
+
+namespace {
+
+TList_Point3D Square(double Z0, double Slope) {
+    TList_Point3D p;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 100.0}, {0.0, 100.0}, {0.0, 0.0}})
+        p.AddPoint(x, y, Z0 + Slope * x, 0);
+    return p;
+}
+
+TEST(FacesMeetInBand, OnlyFacesThatCrossMeet) {
+    // Two level faces never meet; a sloping face crosses a level one along
+    // x = 50 and the band beside that line lies inside both.
+    EXPECT_FALSE(FacesMeetInBand(Square(0, 0), Square(10, 0), 10));
+    EXPECT_TRUE(FacesMeetInBand(Square(0, 1), Square(50, 0), 10));
+}
+
+}  // namespace

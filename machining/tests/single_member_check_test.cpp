@@ -1,0 +1,93 @@
+#include "machining/single_member_check.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/program_paths.h"
+#include "machining/kako_record.h"
+#include "machining/nc_dispatch.h"
+#include "machining/tests/machining_fixture.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "platform/scripted_dialogs.h"
+#include "tests/support/scoped_global.h"
+
+
+namespace {
+
+using namespace machining_fixture;
+
+std::vector<std::string> gSteps;
+
+class TStepWriter : public INcWriter {
+public:
+    void PrepareNcOutput(TNCSet&) override { gSteps.push_back("prepare"); }
+    bool CollectNcMembers(TNCSet&, bool, const TErrorEnvSet&, TKakoData& Kako, void*) override {
+        gSteps.push_back("collect " + std::to_string(Kako.KakoKind));
+        return true;
+    }
+    void WriteNcFiles(TNCSet&, std::string& Path, uint8_t Flag) override {
+        gSteps.push_back("write " + std::to_string(Flag));
+        written.push_back(Path);
+    }
+    static inline std::vector<std::string> written;
+};
+
+class SingleMemberCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Levels(*model);
+        gSteps.clear();
+        TStepWriter::written.clear();
+        ScriptedDialogs().Reset();
+        RegisterNcWriter("OU008", [] { return std::make_unique<TStepWriter>(); });
+        gTmpPath = folder.Path() + "Tmp/";
+        gAppPath = folder.Path();
+    }
+    void TearDown() override { UnregisterNcWriter("OU008"); }
+    Integer BeamId(Byte Floor) {
+        return MemberIdFromIndex(OfsAddress(kBaseBeam, AddBeam(BeamRec({0, 0}, {182000, 0}, Floor), 0, 0)));
+    }
+    TScopedModel model;
+    TPrivateFolder folder{"nuperaku-onemember-"};
+    TScopedGlobal<std::string> tmp{gTmpPath};
+    TScopedGlobal<std::string> app{gAppPath};
+    std::unique_ptr<TNCSet> set = Settings(folder, 1);
+    TErrorEnvSet env;
+};
+
+TEST_F(SingleMemberCheck, WritesIntoAFreshFolderAndAsksForTheChecker) {
+    const Integer beam = BeamId(2);
+    std::string first, second;
+    EXPECT_TRUE(RunSingleMemberNcCheck(*set, env, beam, nullptr, &first));
+    EXPECT_TRUE(RunSingleMemberNcCheck(*set, env, beam, nullptr, &second));
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare", "collect 1", "write 1", "prepare", "collect 1", "write 1"}));
+    ASSERT_EQ(TStepWriter::written.size(), 2u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.rfind(gTmpPath, 0), 0u);
+    EXPECT_TRUE(DirectoryExists(first));
+    EXPECT_EQ(ScriptedDialogs().LastText(), "NCCheckJ.exeが設定されていない。");
+}
+
+TEST_F(SingleMemberCheck, AFailedBuildStopsBeforeCollecting) {
+    const Integer beam = BeamId(9);  // no storey 9: the build fails
+    TBeamRec b = model->Beams[1];
+    b.Name.set("B12");
+    model->Beams[1] = b;
+    EXPECT_FALSE(RunSingleMemberNcCheck(*set, env, beam));
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare"}));
+    EXPECT_EQ(ScriptedDialogs().LastText(), "B12 の加工データを作成できませんでした。");
+}
+
+TEST_F(SingleMemberCheck, AKindWithoutWriterSaysSoAndWritesNothing) {
+    set->NcKind = 17;
+    EXPECT_FALSE(RunSingleMemberNcCheck(*set, env, BeamId(2)));
+    EXPECT_TRUE(gSteps.empty());
+    EXPECT_EQ(ScriptedDialogs().LastText(), cNcKindNotAvailableMessage);
+    set->NcKind = 0;
+    EXPECT_FALSE(RunSingleMemberNcCheck(*set, env, BeamId(2)));
+    EXPECT_EQ(ScriptedDialogs().LastText(), cNcMakerNotSetMessage);
+}
+
+}  // namespace
