@@ -42,7 +42,8 @@ const TKetaRec* SlopeRecordOf(const TRoofFaceRec& F, TKetaRec& Buffer) {
 }
 
 int FaceRing(const TRoofFaceRec& F, TPoint2D* Out, int Max) {
-    const int n = std::clamp<int>(F.PointCount, 0, Max - 1);
+    const int count = F.PointCount;
+    const int n = std::clamp(count, 0, Max - 1);
     for (int k = 0; k <= n; ++k) Out[k] = F.Outline.get(static_cast<size_t>(k));
     return n + 1;
 }

@@ -61,7 +61,7 @@ Double WallTop(const TWallRec& W) { return CalcLevelHeight(W.FloorHi) + W.Z2; }
 
 // Point member footprint, closed.
 void Footprint(const TBuzaiInfoRec& M, TPoint2D (&Out)[5]) {
-    PointMemberOutline(M.P1, std::span<TPoint2D>(Out, 4), M.W, M.H, M.Angle);
+    PointMemberOutline(M.P1, Out, M.W, M.H, M.Angle);
     Out[4] = Out[0];
 }
 

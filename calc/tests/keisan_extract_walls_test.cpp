@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "calc/keisan_extract_walls.h"
+#include "calc/keisan_wall_multipliers.h"
+#include "calc/tests/extract_fixture.h"
+
+namespace {
+
+class ExtractWalls : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+};
+
+// Upper-storey walls of 1,820 mm between two 105 mm 管柱, under a 240 mm
+// beam and over a 180 mm beam whose tops lie on their levels; storey 2,900.
+// By hand: clear 2,900 - 240 = 2,660; top to top 2,660 + 240 = 2,900;
+// centre 2,660 + (240 + 180) / 2 = 2,870. 構造用合板 2.5 × 1,820 = 4,550;
+// with a 45 × 90 brace (2.0) 4.5 × 1,820 = 8,190; crossed braces 2.5 + 4.0 =
+// 6.5, capped at 5.0: 9,100.
+struct TWallCase {
+    const char* Name;
+    bool RightToLeft;
+    int Braces;
+    Byte EndType;  // column type of the wall's end column
+    uint8_t PanelKind;
+    double Mult46, Qty46, BraceMult;
+    bool Invalid;
+};
+
+class WallTable : public ExtractWalls, public ::testing::WithParamInterface<TWallCase> {};
+
+TEST_P(WallTable, HeightsFacesBracesAndMultipliers) {
+    const TWallCase& c = GetParam();
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(1820, 0, 2, 3, c.EndType);
+    h.Beam(-910, 0, 2730, 0, 3, 240);
+    h.Beam(-910, 0, 2730, 0, 2, 180);
+    int32_t w = c.RightToLeft ? h.Wall(1820, 0, 0, 0, 2) : h.Wall(0, 0, 1820, 0, 2);
+    TWallRec r = h.M->Walls[w];
+    r.FaceSpec1 = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）
+    r.FaceValue1 = 0;  // 梁まで
+    r.FaceValue2 = 0;
+    h.M->Walls[w] = r;
+    for (int b = 0; b < c.Braces; ++b) h.Brace(w, b == 1);
+
+    ASSERT_TRUE(ExtractWall(w, h.Run));
+    SetWallMultipliers(h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    EXPECT_DOUBLE_EQ(k.ClearHeight, 2660);
+    EXPECT_DOUBLE_EQ(k.TopToTopHeight, 2900);
+    EXPECT_DOUBLE_EQ(k.CentreHeight, 2870);
+    EXPECT_DOUBLE_EQ(k.Length, 1820);
+    EXPECT_DOUBLE_EQ(k.StartX, 0);
+    EXPECT_DOUBLE_EQ(k.EndX, 1820);
+    // Stored from left to right: a wall drawn the other way has its first
+    // codes on face 2.
+    const int panelFace = c.RightToLeft ? 2 : 1;
+    const std::string& name = panelFace == 1 ? k.PanelName1 : k.PanelName2;
+    EXPECT_EQ(name, "構造用合板（大壁 7.5mm以上 N50@150）");
+    EXPECT_EQ(panelFace == 1 ? k.StrengthKind1 : k.StrengthKind2, c.PanelKind);
+    EXPECT_DOUBLE_EQ(panelFace == 1 ? k.PanelEffHeight1 : k.PanelEffHeight2, 2660);
+    EXPECT_DOUBLE_EQ(k.WallMult46, c.Mult46);
+    EXPECT_DOUBLE_EQ(k.GetWallQty46(0), c.Qty46);
+    EXPECT_DOUBLE_EQ(k.GetWallQty46(2), c.Qty46);  // along X
+    EXPECT_DOUBLE_EQ(k.GetWallQty46(1), 0);
+    EXPECT_DOUBLE_EQ(k.BraceMult, c.BraceMult);
+    EXPECT_EQ(k.BraceInvalid != 0, c.Invalid);
+    if (c.Braces > 0) {
+        EXPECT_EQ(k.BraceMultName, "筋かい 45×90");
+    }
+    EXPECT_EQ(h.Warnings.IndexOfCode(29) >= 0, c.Invalid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WallTable,
+    ::testing::Values(TWallCase{"Panel", false, 0, 1, 0, 2.5, 4550, 0, false},
+                      TWallCase{"PanelAndBrace", false, 1, 1, 0, 4.5, 8190, 2.0, false},
+                      TWallCase{"CrossedBracesCapped", false, 2, 1, 0, 5.0, 9100, 4.0, false},
+                      TWallCase{"EndInDummyColumn", false, 1, 6, 3, 0, 0, 0, true},
+                      TWallCase{"RightToLeft", true, 0, 1, 0, 2.5, 4550, 0, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ExtractWalls, CrossedBracesActWithBothValuesInEachSense) {
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(1820, 0, 2, 3);
+    h.Beam(-910, 0, 2730, 0, 3, 240);
+    h.Beam(-910, 0, 2730, 0, 2, 180);
+    int32_t w = h.Wall(0, 0, 1820, 0, 2);
+    h.Brace(w, false);
+    h.Brace(w, true);
+    ASSERT_TRUE(ExtractWall(w, h.Run));
+    SetWallMultipliers(h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    // The row of 筋かい 45×90: 2.0 in compression and 2.0 in tension.
+    EXPECT_DOUBLE_EQ(k.BraceMultComp, 4.0);
+    EXPECT_DOUBLE_EQ(k.BraceMultTens, 4.0);
+    EXPECT_DOUBLE_EQ(k.GetBraceEqMultPlus(2), 4.0);
+    EXPECT_DOUBLE_EQ(k.GetBraceEqMultPlus(1), 0);
+    EXPECT_DOUBLE_EQ(k.GetWallMultPlus(0), 4.0);
+    EXPECT_DOUBLE_EQ(k.GetAllowShearDQaPlus(2), 4.0 * 1960);
+    EXPECT_DOUBLE_EQ(k.ShearAnglePlus, 150);
+}
+
+TEST_F(ExtractWalls, DirectMultiplierIsCappedForTheWallQuantityOnly) {
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(1820, 0, 2, 3);
+    int32_t w = h.Wall(0, 0, 1820, 0, 2);
+    TWallRec r = h.M->Walls[w];
+    r.Attr11 = 1;  // 有効
+    r.Multiplier = 6.0;
+    h.M->Walls[w] = r;
+    ExtractWall(w, h.Run);
+    SetWallMultipliers(h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    EXPECT_DOUBLE_EQ(k.WallMult46, 5.0);
+    EXPECT_DOUBLE_EQ(k.WallMultPerf, 5.0);
+    EXPECT_DOUBLE_EQ(k.WallMultN, 6.0);
+}
+
+TEST_F(ExtractWalls, ReductionFactorsOrDefaultsOfOne) {
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(1820, 0, 2, 3);
+    int32_t a = h.Wall(0, 0, 1820, 0, 2);
+    int32_t b = h.Wall(1820, 910, 0, 910, 2);
+    TWallRec r = h.M->Walls[b];
+    r.Attr119 = 1;
+    r.Attr120 = 0.8, r.Attr128 = 0.6;
+    h.M->Walls[b] = r;
+    ExtractWall(a, h.Run);
+    ExtractWall(b, h.Run);
+    SetWallMultipliers(h.Run);
+    SetWallEffCapacities(a, h.Run);
+    SetWallEffCapacities(b, h.Run);
+    EXPECT_DOUBLE_EQ(h.Root.Walls.GetItem(0)->BeamStiffRedPlus, 1.0);
+    EXPECT_DOUBLE_EQ(h.Root.Walls.GetItem(0)->BeamStiffRedMinus, 1.0);
+    // Drawn backward: the two factors change places.
+    EXPECT_DOUBLE_EQ(h.Root.Walls.GetItem(1)->BeamStiffRedPlus, 0.6);
+    EXPECT_DOUBLE_EQ(h.Root.Walls.GetItem(1)->BeamStiffRedMinus, 0.8);
+}
+
+TEST_F(ExtractWalls, ShortWallHasNoQuasiBearingFaceAndInvalidBraces) {
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(800, 0, 2, 3);
+    h.Beam(-910, 0, 2730, 0, 3, 240);
+    h.Beam(-910, 0, 2730, 0, 2, 180);
+    int32_t w = h.Wall(0, 0, 800, 0, 2);
+    TWallRec r = h.M->Walls[w];
+    r.FaceSpec1 = 3, r.FaceValue1 = 0;  // full height: 耐力 (minimum width 600)
+    r.FaceSpec2 = 3, r.FaceValue2 = 1;  // up to the ceiling: 準耐力 would need 900
+    h.M->Walls[w] = r;
+    h.Brace(w, false);
+    ExtractWall(w, h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    EXPECT_EQ(k.StrengthKind1, 0);
+    EXPECT_EQ(k.StrengthKind2, 3);
+    EXPECT_NE(k.BraceInvalid, 0);
+}
+
+}  // namespace
