@@ -7,6 +7,7 @@
 
 #include "calc/keisan_extract_context.h"
 #include "calc/keisan_main.h"
+#include "calc/keisan_plan_geometry.h"
 #include "calc/keisan_run_helpers.h"
 #include "core/keisan_env.h"
 #include "core/master_catalogue.h"
@@ -439,7 +440,9 @@ bool ExtractWall(int32_t I, TCalcRun& Run) {
             k.SetLowerArea((top + Du - u) * len * toM2);
         } else if (kind == 5) {
             k.SetUpperArea(0);
-            k.SetLowerArea(0);  // the gable outline needs the elevation service
+            TList_Point3D outline;
+            WallElevationOutline(I, S, E, outline);
+            k.SetLowerArea(std::fabs(OutlineArea(outline)) * 1e-6);
         }
     }
 

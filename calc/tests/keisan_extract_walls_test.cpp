@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "calc/keisan_extract_walls.h"
+#include "calc/keisan_plan_geometry.h"
 #include "calc/keisan_wall_multipliers.h"
 #include "calc/tests/extract_fixture.h"
 
@@ -160,6 +164,45 @@ TEST_F(ExtractWalls, ShortWallHasNoQuasiBearingFaceAndInvalidBraces) {
     EXPECT_EQ(k.StrengthKind1, 0);
     EXPECT_EQ(k.StrengthKind2, 3);
     EXPECT_NE(k.BraceInvalid, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A gable wall of 3,640 mm under a head tie rising from 0 at both ends to
+// 910 mm in the middle is split here into two walls; the left one carries
+// the rising half: its elevation is a triangle of 1,820 × 910 / 2 = 0.8281 ㎡.
+TEST_F(ExtractWalls, GableWallAreaFromItsElevation) {
+    TExtractHouse h;
+    int32_t w = h.Wall(0, 0, 1820, 0, 3, 5);
+    TWallRec r = h.M->Walls[w];
+    r.FloorHi = 3;
+    h.M->Walls[w] = r;
+    THagaraRec tie{};
+    tie.WallID = r.ID;
+    tie.FrameKind = 6;
+    tie.FloorLo = tie.FloorHi = 3;
+    tie.Z1 = 0, tie.Z2 = mm(910);
+    tie.P1 = {0, 0}, tie.P2 = {mm(1820), 0};
+    h.M->Hagara.Append(tie);
+    ExtractWall(w, h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    EXPECT_NEAR(k.LowerArea, 0.8281, 1e-7);
+    EXPECT_EQ(k.UpperArea, 0);
+    EXPECT_EQ(k.StrengthKind1, 3);
+    EXPECT_EQ(k.StrengthKind2, 3);
+}
+
+TEST(CalcPlanGeometry, TouchingRectanglesDoNotOverlap) {
+    auto square = [](double x) {
+        return std::array<TPoint2D, 5>{TPoint2D{x, 0}, {x + 100, 0}, {x + 100, 100}, {x, 100}, {x, 0}};
+    };
+    const auto a = square(0);
+    for (auto [shift, overlap] : {std::pair{0.0, false}, {0.00005, false}, {0.01, true}}) {
+        const auto b = square(100 - shift);
+        EXPECT_EQ(RectOrPolygonOverlap(a.data(), 4, b.data(), 4), overlap) << shift;
+    }
 }
 
 }  // namespace
