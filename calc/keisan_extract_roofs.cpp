@@ -16,6 +16,7 @@
 #include "core/polygon_measures.h"
 #include "core/project_settings.h"
 #include "geometry/face_list.h"
+#include "geometry/polygon_cutting.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
 #include "model/access/member_info.h"
@@ -248,4 +249,115 @@ void ExtractEaveCeiling(int32_t I, TCalcRun& Run) {
     std::string name;
     k.SetFinishLoad(GetFinishLoadEntry(s.LoadSettingId, Run.Work.Kouzou.Soffit, name));
     k.SetFinishLoadName(name);
+}
+
+namespace {
+
+// Overhangs of the face edges of direction Theta beyond the storey edges of
+// that direction that cross the face; Square measures square to the edge
+// and takes only midpoints to its right.
+double Overhang(const std::vector<TPoint2D>& Storey, const std::vector<TPoint2D>& Face, double Theta, bool Square) {
+    TList_Point3D face;
+    face.AddPoints2D(Face.data(), static_cast<int32_t>(Face.size()), 0);
+    double best = 0;
+    auto direction = [](const TPoint2D& a, const TPoint2D& b) { return Pt_Angle(a.X, a.Y, b.X, b.Y); };
+    for (size_t s = 0; s + 1 < Storey.size(); ++s) {
+        const TPoint2D &a = Storey[s], &b = Storey[s + 1];
+        if (!AngleEqualEps(direction(a, b), Theta, 1e-7)) continue;
+        if (!SegmentCrossesPolygon({a.X, a.Y, 0}, {b.X, b.Y, 0}, face)) continue;
+        const bool alongX = EqualEps(a.Y, b.Y, 1e-4);
+        for (size_t f = 0; f + 1 < Face.size(); ++f) {
+            const TPoint2D &p = Face[f], &q = Face[f + 1];
+            if (!AngleEqualEps(direction(p, q), Theta, 1e-7)) continue;
+            const TPoint2D mid = Pt_Mid(p, q);
+            double side = 0, before = 0, after = 0;
+            if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, mid.X, mid.Y, side, before, after)) continue;
+            if (!(before < 0 && after < 0)) continue;
+            double d = 0;
+            if (Square) {
+                if (side >= 0) continue;
+                d = std::fabs(side);
+            } else {
+                d = alongX ? std::fabs(p.Y - a.Y) : std::fabs(p.X - a.X);
+            }
+            best = std::max(best, d);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+double EaveOverhangA(const std::vector<TPoint2D>& StoreyOutline, const std::vector<TPoint2D>& FaceOutline,
+                     double Theta) {
+    return Overhang(StoreyOutline, FaceOutline, Theta, false);
+}
+
+double UpperEndOverhangB(const std::vector<TPoint2D>& StoreyOutline, const std::vector<TPoint2D>& FaceOutline,
+                         double Theta) {
+    return Overhang(StoreyOutline, FaceOutline, static_cast<double>(NormAngle2Pi(Theta)), true);
+}
+
+void CheckRoofWind(int32_t I, TCalcRun& Run, const std::vector<TPoint2D>& StoreyOutline) {
+    const int32_t at = Run.Root.RoofFaces.IndexOfId(I);
+    if (at < 0) return;
+    TKeisanRosu& k = *Run.Root.RoofFaces.GetItem(at);
+    const TRoofFaceRec f = Model().RoofFaces[I];
+    const TKeisanWindCa& wind = Run.Root.Wind;
+    const double q = wind.VelocityPressure, wall = wind.WallCpeWindward;
+    const double cf[TKeisanRosu::wpCount] = {1.0 * wall - wind.RoofCpeWindwardNeg, 1.0 * wall - wind.RoofCpeLeeward,
+                                             -wind.RoofCpeWindwardNeg, 1, wall * 1.0 + 1.0};
+    for (int p = 0; p < TKeisanRosu::wpCount; ++p) {
+        k.SetForceCoefficient(p, cf[p]);
+        k.SetUnitWindPressure(p, q * k.ForceCoefficient[p]);
+    }
+    TKetaRec body;
+    const TKetaRec* b = SlopeRecordOf(f, body);
+    const double theta = b ? Pt_Angle(b->P1.X, b->P1.Y, b->P2.X, b->P2.Y) : 0;
+    TPoint2D ring[52];
+    const int n = FaceRing(f, ring, 52);
+    const std::vector<TPoint2D> face(ring, ring + n);
+    k.SetEaveOverhang(EaveOverhangA(StoreyOutline, face, theta) / 100);
+    k.SetUpperEndOverhang(UpperEndOverhangB(StoreyOutline, face, theta + M_PI) / 100);
+
+    const double p = k.RafterPitch, c = static_cast<double>(CosSnap(k.SlopeAngle));
+    k.SetOmegaD(c * k.FinishLoad * p * 1e-6);
+    for (int part = 0; part < 4; ++part) {
+        k.SetOmegaW(part, k.UnitWindPressure[part] * p * 1e-6);
+        k.SetOmega(part, k.OmegaW[part] - k.OmegaD);
+    }
+    const double a = k.EaveOverhang, bo = k.UpperEndOverhang;
+    const double allow = k.Rafter.AllowBendStress[1] * k.SystemFactor;
+    const int32_t id = cRoofFaceBase + I;
+    // A vertical face (cos 0) carries no bending from its overhang.
+    k.SetEaveMoment(c == 0 ? 0 : std::fabs(k.Omega[TKeisanRosu::wpEaves]) * a * a / (2 * c * c));
+    k.SetEaveBendStress(SafeDivide(k.EaveMoment, k.Rafter.Z));
+    k.SetEaveBendVerdict(LessEqEps(k.EaveBendStress, allow, 1e-4) ? 255 : 0);
+    if (!k.EaveBendVerdict) Run.Warn(134, id, f.Floor);
+    k.SetUpperEndMoment(c == 0 ? 0 : std::fabs(k.Omega[TKeisanRosu::wpUpperEnd]) * bo * bo / (2 * c * c));
+    k.SetUpperEndBendStress(SafeDivide(k.UpperEndMoment, k.Rafter.Z));
+    k.SetUpperEndBendVerdict(LessEqEps(k.UpperEndBendStress, allow, 1e-4) ? 255 : 0);
+    if (!k.UpperEndBendVerdict) Run.Warn(135, id, f.Floor);
+
+    const double J = f.PurlinPitch / 100;
+    const double roof = k.Omega[TKeisanRosu::wpRoof];
+    auto pull = [&](double w, double x) {
+        return SafeDivide(roof * J, 2 * c) + SafeDivide(w * x, c) + SafeDivide(w * x * x, 2 * J * c);
+    };
+    k.SetEaveJointPullOut(pull(k.Omega[TKeisanRosu::wpEaves], a));
+    k.SetRidgeJointPullOut(pull(k.Omega[TKeisanRosu::wpUpperEnd], bo));
+    k.SetPurlinJointPullOut(SafeDivide(roof * J, c));
+    const bool check = k.RafterCheck != 0;
+    const bool eaveOk = !check || LessEqEps(std::max(k.EaveJointPullOut, k.RidgeJointPullOut), k.EaveJointTa, 1e-4);
+    const bool purlinOk = !check || LessEqEps(k.PurlinJointPullOut, k.PurlinJointTa, 1e-4);
+    k.SetEaveJointVerdict(eaveOk ? 255 : 0);
+    k.SetPurlinJointVerdict(purlinOk ? 255 : 0);
+    if (Run.Route() != 4) {
+        if (!eaveOk) Run.Warn(136, id, f.Floor);
+        if (!purlinOk) Run.Warn(137, id, f.Floor);
+    }
+    const double W = wind.RoofingWindPressure, up = k.RoofingUpliftAllow;
+    k.SetRoofingRatio(W == 0 ? 0 : up == 0 ? 9999 : std::fabs(W) / up);
+    k.SetRoofingVerdict(LessEqEps(k.RoofingRatio, 1, 1e-4) ? 255 : 0);
+    if (!k.RoofingVerdict) Run.Warn(138, id, f.Floor);
 }

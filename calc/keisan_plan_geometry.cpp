@@ -12,7 +12,11 @@
 #include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
+#include "core/polygon_boolean.h"
+#include "core/polygon_measures.h"
 #include "model/access/grid_address_names.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 
 bool IsMemberKindInCalc(uint32_t Flags, uint8_t Kind, const TKeisanEnv& Env) {
@@ -164,4 +168,71 @@ void WallElevationOutline(int32_t I, const TPoint2D& S, const TPoint2D& E, TList
         if (LessEps(p.X, f.X, 1e-4) || (EqualEps(p.X, f.X, 1e-4) && p.Y < f.Y)) first = k;
     }
     if (first != 0) Outline.RotateStart(first);
+}
+
+void OutlineCentroid(const TList_Point3D& Outline, TPoint2D& Point) {
+    const int n = Outline.Count();
+    const TPoint3D* p = Outline.Items();
+    double a = 0, cx = 0, cy = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const double cross = p[i].X * p[i + 1].Y - p[i + 1].X * p[i].Y;
+        a += cross;
+        cx += (p[i].X + p[i + 1].X) * cross;
+        cy += (p[i].Y + p[i + 1].Y) * cross;
+    }
+    if (a == 0) return;
+    Point = {cx / (3 * a), cy / (3 * a)};
+}
+
+bool PlanPolygonsOverlap(const TList_Point3D& A, const TList_Point3D& B) {
+    auto plan = [](const TList_Point3D& L) {
+        std::vector<TPoint2D> v;
+        for (int32_t i = 0; i < L.Count(); ++i) v.push_back({L.Item(i).X, L.Item(i).Y});
+        return v;
+    };
+    const std::vector<TPoint2D> a = plan(A), b = plan(B);
+    if (a.size() < 2 || b.size() < 2) return false;
+    return Poly_Overlap(a.data(), static_cast<int32_t>(a.size()) - 1, b.data(), static_cast<int32_t>(b.size()) - 1) != 0;
+}
+
+void FeetBeyondLineEnds(const TPoint2D& S, const TPoint2D& E, const std::vector<TPoint2D>& Points,
+                        TPoint2D& Before, TPoint2D& Past) {
+    if (Points.size() > 51) throw ERangeError("Range check error");
+    double farBefore = 0, farPast = 0;
+    for (const TPoint2D& p : Points) {
+        const TPoint2D foot = Pt_ProjectOnLine(S, E, p);
+        double side = 0, before = 0, after = 0;
+        if (!Pt_LineRelPos(S.X, S.Y, E.X, E.Y, foot.X, foot.Y, side, before, after)) continue;
+        // before = minus the distance along from S; after = along minus the length.
+        if (GreaterEps(before, 0, 1e-4) && GreaterEps(before, farBefore, 1e-4)) farBefore = before, Before = foot;
+        if (GreaterEps(after, 0, 1e-4) && GreaterEps(after, farPast, 1e-4)) farPast = after, Past = foot;
+    }
+}
+
+bool IsCornerColumn(const TBuzaiInfoRec& Column, const TList_Point3D& Outline, const TKeisanEnv& Env) {
+    TPoint2D fp[5];
+    PointMemberOutline(Column.P1, fp, Column.W, Column.H, Column.Angle);
+    fp[4] = fp[0];
+    const int n = Outline.Count() - 1;  // without the closing point
+    bool result = false, found = false;
+    for (int i = 0; i < n && !found; ++i) {
+        const TPoint3D q = Outline.Item(i);
+        if (Poly_PointInside({q.X, q.Y}, fp, 4) == 0) continue;
+        found = true;
+        const TPoint3D prev = Outline.Item(i == 0 ? n - 1 : i - 1), next = Outline.Item(i + 1 == n ? 0 : i + 1);
+        const Extended v = NormalizeAngle(static_cast<Extended>(Pt_Angle(prev.X, prev.Y, next.X, next.Y)) -
+                                          Pt_Angle(prev.X, prev.Y, q.X, q.Y));
+        result = AngleLessEps(0, v, 1e-4);
+    }
+    if (!found) result = PointInPolygonXY(Outline.Items(), Outline.Count() - 1, Column.P1.X, Column.P1.Y) == 0;
+    if (result || !Env.WallSlant) return result;
+    const BuildingModel& m = Model();
+    for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
+        const TWallRec r = m.Walls[w];
+        if (EqualEps(r.P1.X, r.P2.X, 1e-4) || EqualEps(r.P1.Y, r.P2.Y, 1e-4)) continue;
+        const double bottom = CalcLevelHeight(r.FloorLo) + r.Z1, top = CalcLevelHeight(r.FloorHi) + r.Z2;
+        if (!LessEps(bottom, Column.ZTopE, 1e-4) || !GreaterEps(top, Column.ZTopS, 1e-4)) continue;
+        if (Poly_PointInside(r.P1, fp, 4) != 0 || Poly_PointInside(r.P2, fp, 4) != 0) return true;
+    }
+    return false;
 }

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "geometry/point_lists.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
 
 class TKeisanEnv;
+struct TBuzaiInfoRec;
 
 // False for members flagged out of the calculation (bit 27) and for the
 // member kinds the report's stress diagrams are set to leave out.
@@ -36,3 +38,16 @@ bool PolygonOverlapArea(const TPoint2D* A, int HighA, const TPoint2D* B, int Hig
 // Wall i in the vertical plane of the line S→E: points (along, height, 0)
 // in internal units; empty when S and E coincide.
 void WallElevationOutline(int32_t I, const TPoint2D& S, const TPoint2D& E, TList_Point3D& Outline);
+
+// The centroid of a closed outline (internal units); Point stays as it was
+// when the outline has no area.
+void OutlineCentroid(const TList_Point3D& Outline, TPoint2D& Point);
+// Plan overlap of two closed outlines, their closing points left out.
+bool PlanPolygonsOverlap(const TList_Point3D& A, const TList_Point3D& B);
+// Of the feet of Points on the line S-E, the one farthest before S and the
+// one farthest past E (each left as it was without a candidate). More than
+// 51 points raise the range error.
+void FeetBeyondLineEnds(const TPoint2D& S, const TPoint2D& E, const std::vector<TPoint2D>& Points,
+                        TPoint2D& Before, TPoint2D& Past);
+// An outside corner (出隅) column of a counter-clockwise outline.
+bool IsCornerColumn(const TBuzaiInfoRec& Column, const TList_Point3D& Outline, const TKeisanEnv& Env);

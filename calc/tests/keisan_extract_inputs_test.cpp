@@ -318,3 +318,36 @@ TEST_F(ExtractInputs, LoadAdjustmentUnitLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// A roof face without its rafter check: the pull-out verdicts hold, and a
+// roofing with no allowable uplift fails under any wind (ratio 9999).
+TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
+    TExtractHouse h;
+    TRoofFaceRec f{};
+    f.Floor = 3;
+    f.Layer = 1;
+    f.FinishLoadCode = f.PurlinLoadCode = f.DiaphragmCode = f.RoofingCode = -1;
+    f.EaveJointCode = f.PurlinJointCode = -1;
+    const TPoint2D pts[5] = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(1820)}, {0, mm(1820)}, {0, 0}};
+    for (int k = 0; k < 5; ++k) f.Outline.set(static_cast<size_t>(k), pts[k]);
+    f.PointCount = 4;
+    int32_t i = h.M->RoofFaces.Append(f);
+    ExtractRoofFace(i, h.Run);
+    EXPECT_TRUE(CheckRafters(i, h.Run));
+    h.Root.Wind.SetVelocityPressure(1000);
+    h.Root.Wind.SetRoofingWindPressure(-1500);
+    const std::vector<TPoint2D> storey(pts, pts + 5);
+    CheckRoofWind(i, h.Run, storey);
+    const TKeisanRosu& k = *h.Root.RoofFaces.GetItem(0);
+    EXPECT_DOUBLE_EQ(k.Area, 3.64 * 1.82);
+    EXPECT_EQ(k.RoofingRatio, 9999);
+    EXPECT_EQ(k.RoofingVerdict, 0);
+    EXPECT_NE(k.EaveJointVerdict, 0);
+    EXPECT_NE(k.PurlinJointVerdict, 0);
+    EXPECT_GE(h.Warnings.IndexOfCode(138), 0);
+    EXPECT_LT(h.Warnings.IndexOfCode(136), 0);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "calc/keisan_plan_geometry.h"
 #include "calc/keisan_wall_multipliers.h"
 #include "calc/tests/extract_fixture.h"
+#include "model/access/member_info.h"
 
 namespace {
 
@@ -203,6 +204,29 @@ TEST(CalcPlanGeometry, TouchingRectanglesDoNotOverlap) {
         const auto b = square(100 - shift);
         EXPECT_EQ(RectOrPolygonOverlap(a.data(), 4, b.data(), 4), overlap) << shift;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A counter-clockwise L-shaped outline: a column on the outside corner at
+// (0, 0) is a corner column, one on the inside corner at (1820, 910) is not,
+// nor one on a straight edge at (910, 0); one outside the outline is.
+TEST_F(ExtractWalls, CornerColumnsOfAnOutline) {
+    TExtractHouse h;
+    TList_Point3D outline;
+    for (auto [x, y] : {std::pair{0, 0}, {3640, 0}, {3640, 910}, {1820, 910}, {1820, 1820}, {0, 1820}, {0, 0}})
+        outline.AddPoint(mm(x), mm(y), 0, 0);
+    auto corner = [&](double x, double y) {
+        TBuzaiInfoRec c;
+        FillMemberInfo(OfsAddress(kBaseColumn, h.Column(x, y, 1, 2)), c);
+        return IsCornerColumn(c, outline, h.Env);
+    };
+    EXPECT_TRUE(corner(0, 0));
+    EXPECT_FALSE(corner(1820, 910));
+    EXPECT_FALSE(corner(910, 0));
+    EXPECT_TRUE(corner(5000, 5000));
 }
 
 }  // namespace
