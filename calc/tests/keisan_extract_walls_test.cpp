@@ -230,3 +230,53 @@ TEST_F(ExtractWalls, CornerColumnsOfAnOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallMultipliers, AddingMethodCapsBearingFacesFirst) {
+    // Two bearing faces of 3.0 and a brace of 2.0.
+    EXPECT_DOUBLE_EQ(CombinedMultiplier(false, 0, 0, 2.0, 3.0, 3.0, 0, 1), 5.0);
+    EXPECT_DOUBLE_EQ(CombinedMultiplier(false, 0, 0, 2.0, 3.0, 3.0, 0, 0), 7.0);
+    // A quasi-bearing face comes on top of the capped bearing part.
+    EXPECT_DOUBLE_EQ(CombinedMultiplier(false, 0, 1, 2.0, 1.0, 3.0, 0, 1), 6.0);
+    EXPECT_DOUBLE_EQ(CombinedMultiplier(true, 0, 0, 2.0, 3.0, 3.0, 9.0, 0), 7.0);
+    EXPECT_DOUBLE_EQ(FaceEffMultiplier(1, 1, 2660, 1995, 0.6, 0, 2.5), 2.5 * 0.6 * 1995 / 2660);
+    EXPECT_DOUBLE_EQ(FaceEffMultiplier(3, 3, 2660, 0, 0, 1.8, 2.5), 1.8);
+    EXPECT_EQ(FaceEffMultiplier(1, 3, 2660, 2660, 1, 0, 2.5), 0);
+}
+
+// Three walls in a row with the same panel on face 1; the middle one is a
+// 腰壁等 face. It stays one between two bearing faces and becomes 非耐力 when
+// one neighbour is 非耐力.
+struct TSpandrelCase {
+    const char* Name;
+    uint8_t Right;
+    uint8_t Expected;
+};
+class SpandrelFaces : public ExtractWalls, public ::testing::WithParamInterface<TSpandrelCase> {};
+
+TEST_P(SpandrelFaces, NeighboursDecide) {
+    TExtractHouse h;
+    const uint8_t kinds[3] = {0, 2, GetParam().Right};
+    for (int k = 0; k < 3; ++k) {
+        int32_t w = h.Wall(910.0 * k, 0, 910.0 * (k + 1), 0, 2);
+        TWallRec r = h.M->Walls[w];
+        r.FaceSpec1 = 3;
+        h.M->Walls[w] = r;
+        auto kw = std::make_unique<TKeisanWall>();
+        kw->WallIndex = w;
+        kw->StartX = 910.0 * k, kw->EndX = 910.0 * (k + 1);
+        kw->StrengthKind1 = kinds[k];
+        kw->StrengthKind2 = 3;
+        h.Root.Walls.Add(std::move(kw));
+    }
+    SetWallMultipliers(h.Run);
+    EXPECT_EQ(h.Root.Walls.GetItem(1)->StrengthKind1, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpandrelFaces,
+                         ::testing::Values(TSpandrelCase{"BetweenBearingFaces", 0, 2},
+                                           TSpandrelCase{"NextToANonBearingFace", 3, 3}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
