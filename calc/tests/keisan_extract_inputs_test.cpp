@@ -351,3 +351,51 @@ TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
 }
 
 }  // namespace
+
+namespace {
+
+TMastGeneral BraceDiaphragmRow(Integer Code, Integer MinWidth, double Mult) {
+    TMastGeneral r("火打ち構面", {1000, Mult, 0, 0, 0, 0, 0, 0, 0, 0}, {"", "", "", "", ""},
+                   {1, MinWidth, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0);
+    r.SetCode(Code);
+    return r;
+}
+
+// Two braces of a region with multipliers 0.5 (90 mm wide) and 1.0 (120 mm
+// wide, the second row applying too): the region takes their mean 0.75, or
+// the smaller 0.5 with "火打ち構面倍率".
+TEST_F(ExtractInputs, BraceRegionMeanOrLeastMultiplier) {
+    for (bool least : {false, true}) {
+        TExtractHouse h;
+        h.Env.HiucKMenMin = least;
+        auto rows = std::make_unique<TList_MastGeneral>();
+        rows->Add(std::make_unique<TMastGeneral>(BraceDiaphragmRow(0, 0, 0.5)));
+        rows->Add(std::make_unique<TMastGeneral>(BraceDiaphragmRow(1, 100, 1.0)));
+        TScopedGlobal<std::unique_ptr<TList_MastGeneral>> masters(gMastBaiHiuKoumen, std::move(rows));
+        for (double width : {90.0, 120.0}) {
+            THiuchiRec b{};
+            b.Floor = 2;
+            b.MasterCode = -1;
+            b.Width = mm(width), b.Depth2 = mm(90);
+            const double x = width * 10;
+            b.Line = {{mm(x), mm(100)}, {mm(x + 600), mm(700)}};
+            ExtractHorizontalBrace(h.M->Hiuchi.Append(b), h.Run);
+        }
+        TPerimeterRec plane{};
+        plane.RegionKind = 5;  // brace plane
+        plane.Floor = 2;
+        TBraceRegion region;
+        region.No = h.M->Perimeters.Append(plane);
+        region.Polygon = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(3640)}, {0, mm(3640)}, {0, 0}};
+        ExtractBraceRegions(h.Run, {region}, 2);
+        const TKeisanHiucKouM& k = *h.Root.BraceRegions.GetItem(0);
+        EXPECT_EQ(k.BraceCount, 2);
+        EXPECT_NEAR(k.Area, 3.64 * 3.64, 1e-7);
+        EXPECT_NEAR(k.TributaryArea, 3.64 * 3.64 / 2, 1e-6);
+        EXPECT_DOUBLE_EQ(k.RegionMultiplier, least ? 0.5 : 0.75);
+        EXPECT_EQ(k.Storey, 2);
+        EXPECT_EQ(k.RegionSymbol, h.Env.HKouMHeader + "1");
+    }
+}
+
+}  // namespace

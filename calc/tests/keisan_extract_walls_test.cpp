@@ -280,3 +280,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpandrelFaces,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+namespace {
+
+// A 500 mm full-height 大壁 face too short for its panel joins the bearing
+// face it continues when the setting allows: the joined run of 2,320 mm
+// meets the panel's 600 mm minimum width.
+TEST_F(ExtractWalls, ShortFaceJoinsTheBearingFaceItContinues) {
+    for (bool allowed : {false, true}) {
+        TExtractHouse h;
+        h.Env.TWallJoken = allowed;
+        const double ends[3] = {0, 1820, 2320};
+        const uint8_t kinds[2] = {0, 3};
+        for (int k = 0; k < 2; ++k) {
+            int32_t w = h.Wall(ends[k], 0, ends[k + 1], 0, 2);
+            TWallRec r = h.M->Walls[w];
+            r.FaceSpec1 = 3;
+            h.M->Walls[w] = r;
+            auto kw = std::make_unique<TKeisanWall>();
+            kw->WallIndex = w;
+            kw->StartX = ends[k], kw->EndX = ends[k + 1];
+            kw->StrengthKind1 = kinds[k], kw->StrengthKind2 = 3;
+            kw->JoinCandidate1 = k == 1;
+            kw->PanelMinWidth1 = 600;
+            h.Root.Walls.Add(std::move(kw));
+        }
+        SetWallMultipliers(h.Run);
+        EXPECT_EQ(h.Root.Walls.GetItem(1)->StrengthKind1, allowed ? 0 : 3) << allowed;
+    }
+}
+
+}  // namespace
