@@ -13,6 +13,7 @@
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_record_fields.h"
 #include "model/tables/fix_id.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
@@ -609,6 +610,26 @@ std::vector<TOldCase> OldCases() {
                          EXPECT_DOUBLE_EQ(w.Attr120, 1.0);
                          EXPECT_EQ(+w.Attr137, 20);
                          EXPECT_EQ(+w.Attr138, 1);
+                         // The calculation reads these fields by name: an older file
+                         // leaves every code at the project default.
+                         for (int f = 1; f <= 2; ++f) {
+                             EXPECT_EQ(WallPanelCode(w, f), -1);
+                             EXPECT_EQ(WallPanelHeightCode(w, f), -1);
+                             EXPECT_EQ(WallFinishLoadCode(w, f), -1);
+                             EXPECT_DOUBLE_EQ(WallBeamReduction(w, f), 1.0);
+                         }
+                         EXPECT_EQ(WallFrameLoadCode(w), -1);
+                         EXPECT_FALSE(WallBeamReductionOn(w));
+                         EXPECT_FALSE(WallDirectMultOn(w));
+                         EXPECT_EQ(RoomUseCode(r), -1);
+                         EXPECT_EQ(RoomCeilingFinishCode(r), -1);
+                         EXPECT_EQ(RoomFloorFinishCode(r), -1);
+                         EXPECT_EQ(RoomDiaphragmCode(r), -1);
+                         EXPECT_FALSE(RoomJoistCheckOn(r));
+                         EXPECT_EQ(RoomJoistMaterial(r), -1);
+                         EXPECT_EQ(+RoomJoistDirection(r), 0);
+                         EXPECT_TRUE(RoomPanelRaiseOn(r));
+                         EXPECT_DOUBLE_EQ(RoomPanelRaise(r), 0);
                      }});
 
     cases.push_back(TOldCase{"v10062_hold_down_packed_reference", 10062, false,

@@ -1,0 +1,38 @@
+#pragma once
+
+// What every input phase of a calculation run reads besides the model: the
+// result root and warning list it fills, the project and calculation
+// settings, and the run's member list (element addresses in index form).
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/types.h"
+
+class TKeisanMain;
+class TList_KeisanWarning;
+class TDataWorkFile;
+class TKeisanEnv;
+
+struct TCalcRun {
+    TKeisanMain& Root;
+    TList_KeisanWarning& Warnings;
+    const TDataWorkFile& Work;
+    const TKeisanEnv& Env;
+    const std::vector<Integer>& Members;
+
+    uint8_t Route() const;  // "計算ルート"
+    int32_t StoreyCount() const;
+    void Warn(int16_t Code, int32_t ElementId, uint8_t Storey, uint8_t Highlight = 0,
+              std::string_view Prefix = {}) const;
+};
+
+// Level data of the open building (internal units).
+Double CalcLevelHeight(int Level);
+Double CalcFloorLevel(int Level);
+// The height of the storey standing on a level: the next beam-top level
+// above it; 0 above level 5.
+Double CalcStoreyHeight(int Level);
+// The building's ceiling height of a storey (levels 1..5, else 0).
+Double CalcCeilingHeight(int Level);

@@ -1,0 +1,28 @@
+#pragma once
+
+// The multipliers of the calculation walls: neighbour corrections of the
+// face strength kinds, the wall multipliers of the three rules, the
+// per-direction and per-sense multipliers, quantities, capacities and
+// shear angles, and the capacities reduced for walls on beams.
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+struct TCalcRun;
+class TKeisanWall;
+
+void SetWallMultipliers(TCalcRun& Run);
+void SetWallEffCapacities(int32_t I, TCalcRun& Run);
+
+double FaceEffMultiplier(int32_t PanelClass, uint8_t StrengthKind, double ClearHeight, double EffHeight,
+                         double NailFactor, double ConvMult, double Mult);
+double CombinedMultiplier(bool Direct, uint8_t Kind1, uint8_t Kind2, double BraceEq, double Face2, double Face1,
+                          double DirectMult, int32_t AddMethod);
+// The panel code of a calculation wall's face, the project default where
+// the wall has none.
+Integer FacePanelCode(int Face, const TKeisanWall& Wall, const TCalcRun& Run);
+// +1, -1 or 0: the sense in which the braces act on compression.
+int WallBraceDirection(int32_t WallIndex);
+bool SpandrelFaceBounded(int Face, int32_t Position, const TCalcRun& Run);
+bool JoinedFaceQualifies(int Face, int32_t Position, const TCalcRun& Run);

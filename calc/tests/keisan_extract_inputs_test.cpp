@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include "calc/keisan_extract_braces.h"
+#include "calc/keisan_extract_loads.h"
+#include "calc/keisan_extract_roofs.h"
+#include "calc/keisan_extract_rooms.h"
+#include "calc/keisan_extract_walls.h"
+#include "calc/keisan_run_helpers.h"
+#include "calc/tests/extract_fixture.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
+#include "platform/progress.h"
+
+namespace {
+
+class ExtractInputs : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+};
+
+int32_t AddRoom(TExtractHouse& h, std::initializer_list<TPoint2D> mmPoints, Byte storey, Byte kind) {
+    TRoomRec r{};
+    r.Floor = storey;
+    r.RoomKind = kind;
+    r.Attr679 = r.Attr692 = r.Attr700 = r.FloorSpec = -1;
+    r.MatCode = -1;
+    Byte n = 0;
+    for (const TPoint2D& p : mmPoints) r.Outline.set(n++, TPoint2D{mm(p.X), mm(p.Y)});
+    r.Outline.set(n, r.Outline.get(0));
+    r.PointCount = n;
+    return h.M->Rooms.Append(r);
+}
+
+TEST(CalcRunHelpers, GuardedArithmeticUnitsAndLabels) {
+    EXPECT_EQ(SafeDivide(5, 0.00005), 0);
+    EXPECT_DOUBLE_EQ(SafeDivide(5, 0.0002), 25000);
+    EXPECT_EQ(SqrtRatio(9, 0), 0);
+    EXPECT_DOUBLE_EQ(ScaleCalcUnit(1, 0, 1e10), 1);  // squared 1/100 mm to ㎡
+    EXPECT_DOUBLE_EQ(ScaleCalcUnit(0, 0, 1e4), 1);
+    EXPECT_DOUBLE_EQ(ScaleCalcUnit(1, 1, 1e6), 1);
+    std::string t;
+    DirectionLabel(1, 0, t);
+    EXPECT_EQ(t, "Ｙ(+)");
+    DirectionLabel(1, 1, t);
+    EXPECT_EQ(t, "Ｙ(-)");
+    DirectionLabel(0, 0, t);
+    EXPECT_EQ(t, "Ｘ(+)");
+    DirectionLabel(0, 1, t);
+    EXPECT_EQ(t, "Ｘ(-)");
+    EXPECT_EQ(MemberKindToLoadClass(2, 3), 2);
+    EXPECT_EQ(MemberKindToLoadClass(96, 7), 6);
+    EXPECT_EQ(MemberKindToLoadClass(1, 0), 2);
+    EXPECT_EQ(MemberKindSupportClass(94, 0), 0);
+    EXPECT_EQ(MemberKindSupportClass(2, 6), 1);
+    EXPECT_EQ(MemberKindSupportClass(2, 2), 2);
+}
+
+TEST(CalcRunHelpers, ProgressStepsTheWindowAndKeepsTheStep) {
+    TRecordingProgressWindow win;
+    gCalcStepCount = 0;
+    gCalcStepDetail = "old";
+    SetCalcProgress(CalcElementStepText("部屋情報①", 1, 3), &win);
+    SetCalcProgress("風圧力算定中..", &win);
+    EXPECT_EQ(gCalcStepText, "風圧力算定中..");
+    EXPECT_EQ(gCalcStepDetail, "");
+    ASSERT_EQ(win.Captions().size(), 2u);
+    EXPECT_EQ(win.Captions()[0], "部屋情報①1/3取得中..");
+}
+
+TEST_F(ExtractInputs, RoomAreaLoadsAndVoids) {
+    TExtractHouse h;
+    h.Work.Kouzou.Youto = 0;       // 住宅の居室・寝室・病室
+    h.Work.Kouzou.FloorFloor = 3;  // 薄鉄板ぶき 200 N/㎡ stands in for a floor finish
+    h.Work.Kouzou.FloorDiaphragm = 2;
+    int32_t room = AddRoom(h, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}}, 2, 0);
+    int32_t voidRoom = AddRoom(h, {{0, 0}, {0, 910}, {910, 910}, {910, 0}}, 2, 2);  // clockwise
+    ExtractRoom(room, h.Run);
+    ExtractRoom(voidRoom, h.Run);
+    const TKeisanRoom& a = *h.Root.Rooms.GetItem(0);
+    EXPECT_DOUBLE_EQ(a.Area, 9.9372);  // 3.64 × 2.73
+    EXPECT_DOUBLE_EQ(a.FloorLoad, 200);
+    EXPECT_DOUBLE_EQ(a.LiveLoadFloor, 1800);
+    EXPECT_DOUBLE_EQ(a.LiveLoadBeam, 1300);
+    EXPECT_DOUBLE_EQ(a.LiveLoadSeismic, 600);
+    EXPECT_DOUBLE_EQ(a.DiaphragmMultiplier, 3.92 / 1960);
+    const TKeisanRoom& v = *h.Root.Rooms.GetItem(1);
+    EXPECT_DOUBLE_EQ(v.Area, 0.8281);  // the outline's turn does not matter
+    EXPECT_EQ(v.FloorLoad, 0);
+    EXPECT_EQ(v.FloorLoadName, "");
+    EXPECT_EQ(v.LiveLoadFloor, 0);
+    EXPECT_EQ(v.UseName, "");
+    EXPECT_EQ(v.DiaphragmMultiplier, 0);
+    EXPECT_EQ(v.DiaphragmSymbol, "");
+    EXPECT_TRUE(CheckRoomJoists(voidRoom, h.Run));
+    EXPECT_EQ(v.JoistCheck, 0);
+    EXPECT_EQ(h.Warnings.Count(), 0);
+}
+
+// Joist 45 × 105 at 303 mm over 910 mm, floor 600 + live 1,800 N/㎡. By
+// hand: W = 2,400 × 0.303 × 0.910 = 661.752 N (661.75 stored); M = W L / 8 =
+// 75,274 N·mm; Z = 105² × 45 / 6 = 82,687.5 mm³; σb = M / Z = 0.910 N/mm².
+TEST_F(ExtractInputs, JoistBendingByHand) {
+    TExtractHouse h;
+    auto floors = std::make_unique<TList_MastGeneral>();
+    floors->Add(std::make_unique<TMastGeneral>("根太 @303 落とし込み", std::vector<double>{2, 1, 3.92, 0, 0, 0, 0, 0, 0, 0},
+                                               std::vector<std::string>{"J1", "", "", "", ""},
+                                               std::vector<Integer>{1, 303, 0, 120, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0));
+    floors->Get(0)->SetCode(50);
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> diaphragms(gMastBaiFlplKoumen, std::move(floors));
+    auto finishes = std::make_unique<TList_MastGeneral>();
+    finishes->Add(std::make_unique<TMastGeneral>("床仕上げ", std::vector<double>(10, 0), std::vector<std::string>(5),
+                                                 std::vector<Integer>{600, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0));
+    finishes->Get(0)->SetCode(7);
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> loads(gMastEtcKajyu, std::move(finishes));
+    auto set = std::make_unique<TMastSet>();
+    TMastRec timber(5, "スギ?甲種2級");
+    timber.Strength.E = 7000, timber.Strength.Fb = 22.2, timber.Strength.H0 = 300, timber.Strength.K = 0.11111;
+    set->GetSheet(0).InsertRow(0, timber);
+    TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));
+
+    h.Work.Kouzou.Youto = 0;
+    int32_t room = AddRoom(h, {{0, 0}, {910, 0}, {910, 1820}, {0, 1820}}, 2, 0);
+    TRoomRec r = h.M->Rooms[room];
+    r.Attr700 = 7, r.FloorSpec = 50;
+    r.JoistDirMark = 255;  // この情報を使用
+    r.MatCode = 5, r.Length1 = mm(45), r.Length2 = mm(105), r.JoistDir = 0;
+    h.M->Rooms[room] = r;
+    ExtractRoom(room, h.Run);
+    EXPECT_TRUE(CheckRoomJoists(room, h.Run));
+    const TKeisanRoom& k = *h.Root.Rooms.GetItem(0);
+    EXPECT_NE(k.JoistCheck, 0);
+    EXPECT_DOUBLE_EQ(k.Joist.Span, 910);
+    EXPECT_DOUBLE_EQ(k.GetJoistBendLoadW(0), 661.75);
+    EXPECT_DOUBLE_EQ(k.GetJoistMoment(0), 75274);
+    EXPECT_NEAR(k.Joist.Z, 82687.5, 0.5);  // stored to a whole mm³
+    EXPECT_DOUBLE_EQ(k.GetJoistBendStress(0), 0.910);
+    EXPECT_NE(k.GetJoistBendVerdict(0), 0);
+    EXPECT_EQ(h.Warnings.Count(), 0);
+}
+
+TEST_F(ExtractInputs, JoistWithoutSectionOrTimberStopsAfterItsWarnings) {
+    TExtractHouse h;
+    h.Work.Kouzou.FloorDiaphragm = 2;  // 落とし込み: joists are checked
+    int32_t room = AddRoom(h, {{0, 0}, {910, 0}, {910, 910}, {0, 910}}, 2, 0);
+    TRoomRec r = h.M->Rooms[room];
+    r.JoistDirMark = 255;
+    r.MatCode = 99999;
+    h.M->Rooms[room] = r;
+    ExtractRoom(room, h.Run);
+    EXPECT_FALSE(CheckRoomJoists(room, h.Run));
+    const TKeisanRoom& k = *h.Root.Rooms.GetItem(0);
+    EXPECT_EQ(k.GetJoistDeflection(0), 0);  // no E·I: no deflection, no NaN
+    EXPECT_GE(h.Warnings.IndexOfCode(91), 0);
+    EXPECT_GE(h.Warnings.IndexOfCode(92), 0);
+}
+
+// Openings of 780 mm against a split height of FL + 2,100 (a 4,200 mm storey):
+// a 2,000 mm door lies below it, 0.78 × 2.0 = 1.560 ㎡.
+struct TOpeningCase {
+    const char* Name;
+    double Bottom, Height, Upper, Lower;
+};
+class OpeningSplit : public ExtractInputs, public ::testing::WithParamInterface<TOpeningCase> {};
+
+TEST_P(OpeningSplit, AreasAboveAndBelowTheSplitHeight) {
+    const TOpeningCase& c = GetParam();
+    TExtractHouse h;
+    h.M->LevelHeights[2] = mm(450 + 4200);
+    TOpeningRec o{};
+    o.WallID = -1;
+    o.Floor = 1;
+    o.RefHeight = mm(c.Bottom);
+    o.Height = mm(c.Height);
+    o.Width = mm(780);
+    o.Attr69 = -1;
+    int32_t i = h.M->Openings.Append(o);
+    ExtractOpening(i, h.Run);
+    const TKeisanOpen& k = *h.Root.Openings.GetItem(0);
+    EXPECT_NEAR(k.UpperArea, c.Upper, 1e-9);
+    EXPECT_NEAR(k.LowerArea, c.Lower, 1e-9);
+    EXPECT_EQ(k.Load, 0);
+    EXPECT_EQ(k.LoadName, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpeningSplit,
+                         ::testing::Values(TOpeningCase{"DoorBelow", 0, 2000, 0, 1.560},
+                                           TOpeningCase{"WindowAbove", 2400, 1000, 0.78, 0},
+                                           TOpeningCase{"WindowAcross", 1600, 1000, 0.39, 0.39}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The phases' missing-input warnings with their element, storey and prefix.
+struct TWarningCase {
+    const char* Name;
+    void (*Build)(TExtractHouse&);
+    int16_t Code;
+    int32_t ElementId;
+    uint8_t Storey;
+    const char* Prefix;
+    uint8_t Highlight;
+};
+
+void RoomWithoutArea(TExtractHouse& h) {
+    int32_t i = AddRoom(h, {{0, 0}, {910, 0}, {1820, 0}}, 2, 0);
+    ExtractRoom(i, h.Run);
+}
+void RoofFaceWithoutArea(TExtractHouse& h) {
+    h.M->RoofFaces.Append(TRoofFaceRec{});
+    TRoofFaceRec f{};
+    f.Floor = 3;
+    f.Layer = 1;
+    f.PointCount = 2;
+    f.Outline.set(0, {0, 0});
+    f.Outline.set(1, {mm(910), 0});
+    f.Outline.set(2, {0, 0});
+    int32_t i = h.M->RoofFaces.Append(f);
+    ExtractRoofFace(i, h.Run);
+}
+void BraceWithoutEndMembers(TExtractHouse& h) {
+    h.Work.Kouzou.KeisanRoute = 2;
+    h.Work.Kouzou.BeamDepth2F = 0;  // no average beam to stand in
+    THiuchiRec b{};
+    b.Floor = 2;
+    b.Width = mm(90), b.Depth2 = mm(90);
+    b.Line = {{0, 0}, {mm(600), mm(600)}};
+    int32_t i = h.M->Hiuchi.Append(b);
+    ExtractHorizontalBrace(i, h.Run);
+}
+void WallWithoutLength(TExtractHouse& h) { ExtractWall(h.Wall(910, 910, 910, 910, 1), h.Run); }
+void WallWithoutClearHeight(TExtractHouse& h) {
+    int32_t w = h.Wall(0, 0, 1820, 0, 1);
+    TWallRec r = h.M->Walls[w];
+    r.FloorHi = 1;
+    h.M->Walls[w] = r;
+    ExtractWall(w, h.Run);
+}
+void LineAdjustmentWithoutLength(TExtractHouse& h) {
+    TAdjstLine a;
+    a.Element = OfsAddress(kBaseColumn, h.Column(0, 0, 2, 3));
+    a.Seg = {{mm(100), 0}, {mm(100), 0}};
+    a.Value = 500;
+    h.M->Lists.AdjstLine.Add(a);
+    ExtractLineLoadAdj(0, h.Run);
+}
+void FaceAdjustmentWithoutArea(TExtractHouse& h) {
+    TAdjstFace a;
+    a.Storey = 2;
+    h.M->Lists.AdjstFace.Add(TAdjstFace{});
+    h.M->Lists.AdjstFace.Add(a);
+    ExtractFaceLoadAdj(1, h.Run);
+}
+void FloorBeamRegionWithoutArea(TExtractHouse& h) {
+    TFlplBeamLoad a;
+    a.Storey = 3;
+    a.Load = -1;
+    h.M->Lists.FlplBeamLoad.Add(a);
+    ExtractFloorBeamLoad(0, h.Run);
+}
+
+class PhaseWarnings : public ExtractInputs, public ::testing::WithParamInterface<TWarningCase> {};
+
+TEST_P(PhaseWarnings, ElementStoreyAndPrefix) {
+    const TWarningCase& c = GetParam();
+    TExtractHouse h;
+    c.Build(h);
+    const int32_t at = h.Warnings.IndexOfCode(c.Code);
+    ASSERT_GE(at, 0);
+    const TKeisanWarning& w = *h.Warnings.GetItem(at);
+    EXPECT_EQ(w.ElementId, c.ElementId);
+    EXPECT_EQ(w.LocateId, c.ElementId);
+    EXPECT_EQ(w.Storey, c.Storey);
+    EXPECT_EQ(w.Prefix, c.Prefix);
+    EXPECT_EQ(w.Highlight, c.Highlight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhaseWarnings,
+    ::testing::Values(TWarningCase{"Room21", RoomWithoutArea, 21, 30000001, 2, "", 0},
+                      TWarningCase{"RoofFace22", RoofFaceWithoutArea, 22, 18000002, 3, "", 0},
+                      TWarningCase{"BraceStart24", BraceWithoutEndMembers, 24, 10000001, 2, "", 0},
+                      TWarningCase{"BraceEnd25", BraceWithoutEndMembers, 25, 10000001, 2, "", 0},
+                      TWarningCase{"WallLength27", WallWithoutLength, 27, 19000001, 1, "", 1},
+                      TWarningCase{"WallClear28", WallWithoutClearHeight, 28, 19000001, 1, "", 1},
+                      TWarningCase{"LineAdjustment33", LineAdjustmentWithoutLength, 33, -1, 2, "[1]", 0},
+                      TWarningCase{"FaceAdjustment34", FaceAdjustmentWithoutArea, 34, -1, 2, "[2]", 0},
+                      TWarningCase{"FloorBeam35", FloorBeamRegionWithoutArea, 35, -1, 3, "[1]", 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ExtractInputs, BraceTakesTheAverageBeamOnTheWallQuantityRoute) {
+    TExtractHouse h;
+    h.Work.Kouzou.KeisanRoute = 2;
+    THiuchiRec b{};
+    b.Floor = 3;  // the roof level of a two-storey house
+    b.Width = mm(90), b.Depth2 = mm(90);
+    b.Line = {{0, 0}, {mm(600), mm(600)}};
+    int32_t i = h.M->Hiuchi.Append(b);
+    ExtractHorizontalBrace(i, h.Run);
+    const TKeisanHiuc& k = *h.Root.Braces.GetItem(0);
+    EXPECT_DOUBLE_EQ(k.StartDepth, 105);  // Ｒ階平均梁背
+    EXPECT_DOUBLE_EQ(k.EndWidth, 105);
+    EXPECT_DOUBLE_EQ(k.CornerLength, 600);
+    EXPECT_EQ(h.Warnings.Count(), 0);
+}
+
+TEST_F(ExtractInputs, LoadAdjustmentUnitLoads) {
+    TExtractHouse h;
+    TAdjstFace a;
+    a.Storey = 1;
+    a.Value = 1000;
+    const TPoint2D pts[4] = {{0, 0}, {mm(2000), 0}, {mm(2000), mm(1000)}, {0, mm(1000)}};
+    for (int k = 0; k < 4; ++k) a.Vertices[static_cast<size_t>(k)] = pts[k];
+    a.VertexCount = 4;
+    h.M->Lists.AdjstFace.Add(a);
+    ExtractFaceLoadAdj(0, h.Run);
+    EXPECT_DOUBLE_EQ(h.Root.FaceLoadAdjs.GetItem(0)->AdjArea, 2);
+    EXPECT_DOUBLE_EQ(h.Root.FaceLoadAdjs.GetItem(0)->UnitLoad, 500);
+}
+
+}  // namespace
+
+namespace {
+
+// A roof face without its rafter check: the pull-out verdicts hold, and a
+// roofing with no allowable uplift fails under any wind (ratio 9999).
+TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
+    TExtractHouse h;
+    TRoofFaceRec f{};
+    f.Floor = 3;
+    f.Layer = 1;
+    f.FinishLoadCode = f.PurlinLoadCode = f.DiaphragmCode = f.RoofingCode = -1;
+    f.EaveJointCode = f.PurlinJointCode = -1;
+    const TPoint2D pts[5] = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(1820)}, {0, mm(1820)}, {0, 0}};
+    for (int k = 0; k < 5; ++k) f.Outline.set(static_cast<size_t>(k), pts[k]);
+    f.PointCount = 4;
+    int32_t i = h.M->RoofFaces.Append(f);
+    ExtractRoofFace(i, h.Run);
+    EXPECT_TRUE(CheckRafters(i, h.Run));
+    h.Root.Wind.SetVelocityPressure(1000);
+    h.Root.Wind.SetRoofingWindPressure(-1500);
+    const std::vector<TPoint2D> storey(pts, pts + 5);
+    CheckRoofWind(i, h.Run, storey);
+    const TKeisanRosu& k = *h.Root.RoofFaces.GetItem(0);
+    EXPECT_DOUBLE_EQ(k.Area, 3.64 * 1.82);
+    EXPECT_EQ(k.RoofingRatio, 9999);
+    EXPECT_EQ(k.RoofingVerdict, 0);
+    EXPECT_NE(k.EaveJointVerdict, 0);
+    EXPECT_NE(k.PurlinJointVerdict, 0);
+    EXPECT_GE(h.Warnings.IndexOfCode(138), 0);
+    EXPECT_LT(h.Warnings.IndexOfCode(136), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TMastGeneral BraceDiaphragmRow(Integer Code, Integer MinWidth, double Mult) {
+    TMastGeneral r("火打ち構面", {1000, Mult, 0, 0, 0, 0, 0, 0, 0, 0}, {"", "", "", "", ""},
+                   {1, MinWidth, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0);
+    r.SetCode(Code);
+    return r;
+}
+
+// Two braces of a region with multipliers 0.5 (90 mm wide) and 1.0 (120 mm
+// wide, the second row applying too): the region takes their mean 0.75, or
+// the smaller 0.5 with "火打ち構面倍率".
+TEST_F(ExtractInputs, BraceRegionMeanOrLeastMultiplier) {
+    for (bool least : {false, true}) {
+        TExtractHouse h;
+        h.Env.HiucKMenMin = least;
+        auto rows = std::make_unique<TList_MastGeneral>();
+        rows->Add(std::make_unique<TMastGeneral>(BraceDiaphragmRow(0, 0, 0.5)));
+        rows->Add(std::make_unique<TMastGeneral>(BraceDiaphragmRow(1, 100, 1.0)));
+        TScopedGlobal<std::unique_ptr<TList_MastGeneral>> masters(gMastBaiHiuKoumen, std::move(rows));
+        for (double width : {90.0, 120.0}) {
+            THiuchiRec b{};
+            b.Floor = 2;
+            b.MasterCode = -1;
+            b.Width = mm(width), b.Depth2 = mm(90);
+            const double x = width * 10;
+            b.Line = {{mm(x), mm(100)}, {mm(x + 600), mm(700)}};
+            ExtractHorizontalBrace(h.M->Hiuchi.Append(b), h.Run);
+        }
+        TPerimeterRec plane{};
+        plane.RegionKind = 5;  // brace plane
+        plane.Floor = 2;
+        TBraceRegion region;
+        region.No = h.M->Perimeters.Append(plane);
+        region.Polygon = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(3640)}, {0, mm(3640)}, {0, 0}};
+        ExtractBraceRegions(h.Run, {region}, 2);
+        const TKeisanHiucKouM& k = *h.Root.BraceRegions.GetItem(0);
+        EXPECT_EQ(k.BraceCount, 2);
+        EXPECT_NEAR(k.Area, 3.64 * 3.64, 1e-7);
+        EXPECT_NEAR(k.TributaryArea, 3.64 * 3.64 / 2, 1e-6);
+        EXPECT_DOUBLE_EQ(k.RegionMultiplier, least ? 0.5 : 0.75);
+        EXPECT_EQ(k.Storey, 2);
+        EXPECT_EQ(k.RegionSymbol, h.Env.HKouMHeader + "1");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+
+#include "calc/keisan_extract_walls.h"
+#include "calc/keisan_plan_geometry.h"
+#include "calc/keisan_wall_multipliers.h"
+#include "calc/tests/extract_fixture.h"
+#include "model/access/member_info.h"
+
+namespace {
+
+class ExtractWalls : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+};
+
+// Upper-storey walls of 1,820 mm between two 105 mm 管柱, under a 240 mm
+// beam and over a 180 mm beam whose tops lie on their levels; storey 2,900.
+// By hand: clear 2,900 - 240 = 2,660; top to top 2,660 + 240 = 2,900;
+// centre 2,660 + (240 + 180) / 2 = 2,870. 構造用合板 2.5 × 1,820 = 4,550;
+// with a 45 × 90 brace (2.0) 4.5 × 1,820 = 8,190; crossed braces 2.5 + 4.0 =
+// 6.5, capped at 5.0: 9,100.
+struct TWallCase {
+    const char* Name;
+    bool RightToLeft;
+    int Braces;
+    Byte EndType;  // column type of the wall's end column
+    uint8_t PanelKind;
+    double Mult46, Qty46, BraceMult;
+    bool Invalid;
+};
+
+class WallTable : public ExtractWalls, public ::testing::WithParamInterface<TWallCase> {};
+
+TEST_P(WallTable, HeightsFacesBracesAndMultipliers) {
+    const TWallCase& c = GetParam();
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(1820, 0, 2, 3, c.EndType);
+    h.Beam(-910, 0, 2730, 0, 3, 240);
+    h.Beam(-910, 0, 2730, 0, 2, 180);
+    int32_t w = c.RightToLeft ? h.Wall(1820, 0, 0, 0, 2) : h.Wall(0, 0, 1820, 0, 2);
+    TWallRec r = h.M->Walls[w];
+    r.FaceSpec1 = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）
+    r.FaceValue1 = 0;  // 梁まで
+    r.FaceValue2 = 0;
+    h.M->Walls[w] = r;
+    for (int b = 0; b < c.Braces; ++b) h.Brace(w, b == 1);
+
+    ASSERT_TRUE(ExtractWall(w, h.Run));
+    SetWallMultipliers(h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    EXPECT_DOUBLE_EQ(k.ClearHeight, 2660);
+    EXPECT_DOUBLE_EQ(k.TopToTopHeight, 2900);
+    EXPECT_DOUBLE_EQ(k.CentreHeight, 2870);
+    EXPECT_DOUBLE_EQ(k.Length, 1820);
+    EXPECT_DOUBLE_EQ(k.StartX, 0);
+    EXPECT_DOUBLE_EQ(k.EndX, 1820);
+    // Stored from left to right: a wall drawn the other way has its first
+    // codes on face 2.
+    const int panelFace = c.RightToLeft ? 2 : 1;
+    const std::string& name = panelFace == 1 ? k.PanelName1 : k.PanelName2;
+    EXPECT_EQ(name, "構造用合板（大壁 7.5mm以上 N50@150）");
+    EXPECT_EQ(panelFace == 1 ? k.StrengthKind1 : k.StrengthKind2, c.PanelKind);
+    EXPECT_DOUBLE_EQ(panelFace == 1 ? k.PanelEffHeight1 : k.PanelEffHeight2, 2660);
+    EXPECT_DOUBLE_EQ(k.WallMult46, c.Mult46);
+    EXPECT_DOUBLE_EQ(k.GetWallQty46(0), c.Qty46);
+    EXPECT_DOUBLE_EQ(k.GetWallQty46(2), c.Qty46);  // along X
+    EXPECT_DOUBLE_EQ(k.GetWallQty46(1), 0);
+    EXPECT_DOUBLE_EQ(k.BraceMult, c.BraceMult);
+    EXPECT_EQ(k.BraceInvalid != 0, c.Invalid);
+    if (c.Braces > 0) {
+        EXPECT_EQ(k.BraceMultName, "筋かい 45×90");
+    }
+    EXPECT_EQ(h.Warnings.IndexOfCode(29) >= 0, c.Invalid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WallTable,
+    ::testing::Values(TWallCase{"Panel", false, 0, 1, 0, 2.5, 4550, 0, false},
+                      TWallCase{"PanelAndBrace", false, 1, 1, 0, 4.5, 8190, 2.0, false},
+                      TWallCase{"CrossedBracesCapped", false, 2, 1, 0, 5.0, 9100, 4.0, false},
+                      TWallCase{"EndInDummyColumn", false, 1, 6, 3, 0, 0, 0, true},
+                      TWallCase{"RightToLeft", true, 0, 1, 0, 2.5, 4550, 0, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ExtractWalls, CrossedBracesActWithBothValuesInEachSense) {
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(1820, 0, 2, 3);
+    h.Beam(-910, 0, 2730, 0, 3, 240);
+    h.Beam(-910, 0, 2730, 0, 2, 180);
+    int32_t w = h.Wall(0, 0, 1820, 0, 2);
+    h.Brace(w, false);
+    h.Brace(w, true);
+    ASSERT_TRUE(ExtractWall(w, h.Run));
+    SetWallMultipliers(h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    // The row of 筋かい 45×90: 2.0 in compression and 2.0 in tension.
+    EXPECT_DOUBLE_EQ(k.BraceMultComp, 4.0);
+    EXPECT_DOUBLE_EQ(k.BraceMultTens, 4.0);
+    EXPECT_DOUBLE_EQ(k.GetBraceEqMultPlus(2), 4.0);
+    EXPECT_DOUBLE_EQ(k.GetBraceEqMultPlus(1), 0);
+    EXPECT_DOUBLE_EQ(k.GetWallMultPlus(0), 4.0);
+    EXPECT_DOUBLE_EQ(k.GetAllowShearDQaPlus(2), 4.0 * 1960);
+    EXPECT_DOUBLE_EQ(k.ShearAnglePlus, 150);
+}
+
+TEST_F(ExtractWalls, DirectMultiplierIsCappedForTheWallQuantityOnly) {
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(1820, 0, 2, 3);
+    int32_t w = h.Wall(0, 0, 1820, 0, 2);
+    TWallRec r = h.M->Walls[w];
+    r.Attr11 = 1;  // 有効
+    r.Multiplier = 6.0;
+    h.M->Walls[w] = r;
+    ExtractWall(w, h.Run);
+    SetWallMultipliers(h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    EXPECT_DOUBLE_EQ(k.WallMult46, 5.0);
+    EXPECT_DOUBLE_EQ(k.WallMultPerf, 5.0);
+    EXPECT_DOUBLE_EQ(k.WallMultN, 6.0);
+}
+
+TEST_F(ExtractWalls, ReductionFactorsOrDefaultsOfOne) {
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(1820, 0, 2, 3);
+    int32_t a = h.Wall(0, 0, 1820, 0, 2);
+    int32_t b = h.Wall(1820, 910, 0, 910, 2);
+    TWallRec r = h.M->Walls[b];
+    r.Attr119 = 1;
+    r.Attr120 = 0.8, r.Attr128 = 0.6;
+    h.M->Walls[b] = r;
+    ExtractWall(a, h.Run);
+    ExtractWall(b, h.Run);
+    SetWallMultipliers(h.Run);
+    SetWallEffCapacities(a, h.Run);
+    SetWallEffCapacities(b, h.Run);
+    EXPECT_DOUBLE_EQ(h.Root.Walls.GetItem(0)->BeamStiffRedPlus, 1.0);
+    EXPECT_DOUBLE_EQ(h.Root.Walls.GetItem(0)->BeamStiffRedMinus, 1.0);
+    // Drawn backward: the two factors change places.
+    EXPECT_DOUBLE_EQ(h.Root.Walls.GetItem(1)->BeamStiffRedPlus, 0.6);
+    EXPECT_DOUBLE_EQ(h.Root.Walls.GetItem(1)->BeamStiffRedMinus, 0.8);
+}
+
+TEST_F(ExtractWalls, ShortWallHasNoQuasiBearingFaceAndInvalidBraces) {
+    TExtractHouse h;
+    h.Column(0, 0, 2, 3);
+    h.Column(800, 0, 2, 3);
+    h.Beam(-910, 0, 2730, 0, 3, 240);
+    h.Beam(-910, 0, 2730, 0, 2, 180);
+    int32_t w = h.Wall(0, 0, 800, 0, 2);
+    TWallRec r = h.M->Walls[w];
+    r.FaceSpec1 = 3, r.FaceValue1 = 0;  // full height: 耐力 (minimum width 600)
+    r.FaceSpec2 = 3, r.FaceValue2 = 1;  // up to the ceiling: 準耐力 would need 900
+    h.M->Walls[w] = r;
+    h.Brace(w, false);
+    ExtractWall(w, h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    EXPECT_EQ(k.StrengthKind1, 0);
+    EXPECT_EQ(k.StrengthKind2, 3);
+    EXPECT_NE(k.BraceInvalid, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A gable wall of 3,640 mm under a head tie rising from 0 at both ends to
+// 910 mm in the middle is split here into two walls; the left one carries
+// the rising half: its elevation is a triangle of 1,820 × 910 / 2 = 0.8281 ㎡.
+TEST_F(ExtractWalls, GableWallAreaFromItsElevation) {
+    TExtractHouse h;
+    int32_t w = h.Wall(0, 0, 1820, 0, 3, 5);
+    TWallRec r = h.M->Walls[w];
+    r.FloorHi = 3;
+    h.M->Walls[w] = r;
+    THagaraRec tie{};
+    tie.WallID = r.ID;
+    tie.FrameKind = 6;
+    tie.FloorLo = tie.FloorHi = 3;
+    tie.Z1 = 0, tie.Z2 = mm(910);
+    tie.P1 = {0, 0}, tie.P2 = {mm(1820), 0};
+    h.M->Hagara.Append(tie);
+    ExtractWall(w, h.Run);
+    const TKeisanWall& k = *h.Root.Walls.GetItem(0);
+    EXPECT_NEAR(k.LowerArea, 0.8281, 1e-7);
+    EXPECT_EQ(k.UpperArea, 0);
+    EXPECT_EQ(k.StrengthKind1, 3);
+    EXPECT_EQ(k.StrengthKind2, 3);
+}
+
+TEST(CalcPlanGeometry, TouchingRectanglesDoNotOverlap) {
+    auto square = [](double x) {
+        return std::array<TPoint2D, 5>{TPoint2D{x, 0}, {x + 100, 0}, {x + 100, 100}, {x, 100}, {x, 0}};
+    };
+    const auto a = square(0);
+    for (auto [shift, overlap] : {std::pair{0.0, false}, {0.00005, false}, {0.01, true}}) {
+        const auto b = square(100 - shift);
+        EXPECT_EQ(RectOrPolygonOverlap(a.data(), 4, b.data(), 4), overlap) << shift;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A counter-clockwise L-shaped outline: a column on the outside corner at
+// (0, 0) is a corner column, one on the inside corner at (1820, 910) is not,
+// nor one on a straight edge at (910, 0); one outside the outline is.
+TEST_F(ExtractWalls, CornerColumnsOfAnOutline) {
+    TExtractHouse h;
+    TList_Point3D outline;
+    for (auto [x, y] : {std::pair{0, 0}, {3640, 0}, {3640, 910}, {1820, 910}, {1820, 1820}, {0, 1820}, {0, 0}})
+        outline.AddPoint(mm(x), mm(y), 0, 0);
+    auto corner = [&](double x, double y) {
+        TBuzaiInfoRec c;
+        FillMemberInfo(OfsAddress(kBaseColumn, h.Column(x, y, 1, 2)), c);
+        return IsCornerColumn(c, outline, h.Env);
+    };
+    EXPECT_TRUE(corner(0, 0));
+    EXPECT_FALSE(corner(1820, 910));
+    EXPECT_FALSE(corner(910, 0));
+    EXPECT_TRUE(corner(5000, 5000));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallMultipliers, AddingMethodCapsBearingFacesFirst) {
+    // Two bearing faces of 3.0 and a brace of 2.0.
+    EXPECT_DOUBLE_EQ(CombinedMultiplier(false, 0, 0, 2.0, 3.0, 3.0, 0, 1), 5.0);
+    EXPECT_DOUBLE_EQ(CombinedMultiplier(false, 0, 0, 2.0, 3.0, 3.0, 0, 0), 7.0);
+    // A quasi-bearing face comes on top of the capped bearing part.
+    EXPECT_DOUBLE_EQ(CombinedMultiplier(false, 0, 1, 2.0, 1.0, 3.0, 0, 1), 6.0);
+    EXPECT_DOUBLE_EQ(CombinedMultiplier(true, 0, 0, 2.0, 3.0, 3.0, 9.0, 0), 7.0);
+    EXPECT_DOUBLE_EQ(FaceEffMultiplier(1, 1, 2660, 1995, 0.6, 0, 2.5), 2.5 * 0.6 * 1995 / 2660);
+    EXPECT_DOUBLE_EQ(FaceEffMultiplier(3, 3, 2660, 0, 0, 1.8, 2.5), 1.8);
+    EXPECT_EQ(FaceEffMultiplier(1, 3, 2660, 2660, 1, 0, 2.5), 0);
+}
+
+// Three walls in a row with the same panel on face 1; the middle one is a
+// 腰壁等 face. It stays one between two bearing faces and becomes 非耐力 when
+// one neighbour is 非耐力.
+struct TSpandrelCase {
+    const char* Name;
+    uint8_t Right;
+    uint8_t Expected;
+};
+class SpandrelFaces : public ExtractWalls, public ::testing::WithParamInterface<TSpandrelCase> {};
+
+TEST_P(SpandrelFaces, NeighboursDecide) {
+    TExtractHouse h;
+    const uint8_t kinds[3] = {0, 2, GetParam().Right};
+    for (int k = 0; k < 3; ++k) {
+        int32_t w = h.Wall(910.0 * k, 0, 910.0 * (k + 1), 0, 2);
+        TWallRec r = h.M->Walls[w];
+        r.FaceSpec1 = 3;
+        h.M->Walls[w] = r;
+        auto kw = std::make_unique<TKeisanWall>();
+        kw->WallIndex = w;
+        kw->StartX = 910.0 * k, kw->EndX = 910.0 * (k + 1);
+        kw->StrengthKind1 = kinds[k];
+        kw->StrengthKind2 = 3;
+        h.Root.Walls.Add(std::move(kw));
+    }
+    SetWallMultipliers(h.Run);
+    EXPECT_EQ(h.Root.Walls.GetItem(1)->StrengthKind1, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpandrelFaces,
+                         ::testing::Values(TSpandrelCase{"BetweenBearingFaces", 0, 2},
+                                           TSpandrelCase{"NextToANonBearingFace", 3, 3}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// A 500 mm full-height 大壁 face too short for its panel joins the bearing
+// face it continues when the setting allows: the joined run of 2,320 mm
+// meets the panel's 600 mm minimum width.
+TEST_F(ExtractWalls, ShortFaceJoinsTheBearingFaceItContinues) {
+    for (bool allowed : {false, true}) {
+        TExtractHouse h;
+        h.Env.TWallJoken = allowed;
+        const double ends[3] = {0, 1820, 2320};
+        const uint8_t kinds[2] = {0, 3};
+        for (int k = 0; k < 2; ++k) {
+            int32_t w = h.Wall(ends[k], 0, ends[k + 1], 0, 2);
+            TWallRec r = h.M->Walls[w];
+            r.FaceSpec1 = 3;
+            h.M->Walls[w] = r;
+            auto kw = std::make_unique<TKeisanWall>();
+            kw->WallIndex = w;
+            kw->StartX = ends[k], kw->EndX = ends[k + 1];
+            kw->StrengthKind1 = kinds[k], kw->StrengthKind2 = 3;
+            kw->JoinCandidate1 = k == 1;
+            kw->PanelMinWidth1 = 600;
+            h.Root.Walls.Add(std::move(kw));
+        }
+        SetWallMultipliers(h.Run);
+        EXPECT_EQ(h.Root.Walls.GetItem(1)->StrengthKind1, allowed ? 0 : 3) << allowed;
+    }
+}
+
+}  // namespace
