@@ -37,7 +37,7 @@ void ExtractOpening(int32_t I, TCalcRun& Run) {
     TKeisanOpen& k = *own;
     Run.Root.Openings.Add(std::move(own));
     k.SetOpeningIndex(I);
-    const Double h = LoadSplitHeight(o.Floor, Run);
+    const Double h = LoadSplitHeight(o.Level, Run);
     Double bottom = 0, top = 0;
     OpeningHeightRange(I, bottom, top);
     // Squared internal units to ㎡: (1/100 mm)² × 1e-10.

@@ -23,8 +23,8 @@
 #include "model/tables/element_record_fields.h"
 #include "model/tables/level_heights.h"
 
-bool OpeningLoadOn(const TOpeningRec& O) { return O.Attr68 != 0; }
-Integer OpeningLoadCode(const TOpeningRec& O) { return O.Attr69; }
+bool OpeningLoadOn(const TOpeningRec& O) { return O.LoadOn != 0; }
+Integer OpeningLoadCode(const TOpeningRec& O) { return O.LoadCode; }
 
 namespace {
 

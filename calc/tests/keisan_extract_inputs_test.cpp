@@ -170,11 +170,11 @@ TEST_P(OpeningSplit, AreasAboveAndBelowTheSplitHeight) {
     h.M->LevelHeights[2] = mm(450 + 4200);
     TOpeningRec o{};
     o.WallID = -1;
-    o.Floor = 1;
-    o.RefHeight = mm(c.Bottom);
+    o.Level = 1;
+    o.Z = mm(c.Bottom);
     o.Height = mm(c.Height);
     o.Width = mm(780);
-    o.Attr69 = -1;
+    o.LoadCode = -1;
     int32_t i = h.M->Openings.Append(o);
     ExtractOpening(i, h.Run);
     const TKeisanOpen& k = *h.Root.Openings.GetItem(0);

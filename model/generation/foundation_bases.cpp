@@ -89,9 +89,8 @@ bool AddCanopyOverOpening(Byte Level, const TPoint2D& P1, const TPoint2D& P2, Do
         const Double reach = Mul100(105);
         if (!(Seg_Relation(o.P1, o.P2, P1, P2, reach, 0, 1) || Seg_Relation(o.P1, o.P2, P1, P2, reach, 0, 4)))
             continue;
-        Double base = m.LevelHeight(o.Level);
-        if (o.HeightBase == 1 && o.Level <= 6) base = gFloorLevel[o.Level];
-        const Double top = base + o.Z + (o.HeightRef == 1 ? o.Height : 0);
+        Double bottom = 0, top = 0;
+        OpeningHeightRange(o, bottom, top);
         if (best < 0 || top > bestTop) {
             best = o.ID;
             bestTop = top;

@@ -188,11 +188,8 @@ Double MastSectionValue(int Sheet, Integer Code) {
 }
 
 void OpeningHeightRange(const TOpeningRec& o, Double& Bottom, Double& Top) {
-    const Double h = o.Height > o.Height1 ? +o.Height : +o.Height1;
-    Double base = Model().LevelHeight(o.Level);
-    if (o.HeightBase == 1 && o.Level >= 1 && o.Level <= 5 && gBuildInfo.FL[o.Level] != 0) base = gFloorLevel[o.Level];
-    Bottom = base + o.Z - (o.HeightRef == 1 ? 0 : h);
-    Top = Bottom + h;
+    // One reading of the stored heights for every caller: the model's level rule.
+    LevelHeightRange(o.Level, o.HeightBase != 0, o.HeightRef, o.Z, o.Height, o.Height1, Bottom, Top);
 }
 
 int32_t ListOpeningFrameGroup(Integer Index, std::vector<Integer>& List) {

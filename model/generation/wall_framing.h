@@ -17,7 +17,7 @@ Double MastSectionValue(int Sheet, Integer Code);
 // Bottom and top (absolute) of an opening: the height is the larger of
 // Height and Height1, counted from the floor level when HeightBase is 1
 // (levels 1..5 with a storey FL height), else from the level height; Z is
-// the bottom when HeightRef is 1, else the top.
+// the top when HeightRef is 1, else the bottom (LevelHeightRange).
 void OpeningHeightRange(const TOpeningRec& Opening, Double& Bottom, Double& Top);
 
 // The 1-based indices, in table order, of the openings of the same wall

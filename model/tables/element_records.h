@@ -268,7 +268,7 @@ struct TOpeningRec {
     Byte Level;
     Byte Shape;           // 0, 1, 2: the opening panel's shape choices
     Byte HeightBase;      // 0 from the level height, 1 from the floor level FL
-    Byte HeightRef;       // 0 Z gives the top, 1 Z gives the bottom
+    Byte HeightRef;       // 1 Z gives the top, 0 Z gives the bottom (LevelHeightRange)
     TPoint2D BasePoint;   // the point the opening was measured from
     Double Width;
     Double Height;
