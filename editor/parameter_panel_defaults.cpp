@@ -190,9 +190,9 @@ void TPF301::cmbRomInpChange() {
 }
 
 void TPF301::edtWallInp_BaiExit() {
-    for (const char* n : {"rdoWallInp_FN", "rdoWallInp_FS", "rdoWallInp_FE", "rdoWallInp_RN", "rdoWallInp_RS",
-                          "rdoWallInp_RE"})
-        fPages[37][n].Enabled = true;
+    for (const char* n : {"pnlWallInp_F", "pnlWallInp_R", "rdoWallInp_FN", "rdoWallInp_FS", "rdoWallInp_FE",
+                          "rdoWallInp_RN", "rdoWallInp_RS", "rdoWallInp_RE"})
+        if (fPages[37].Has(n)) fPages[37][n].Enabled = true;
 }
 
 void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {
