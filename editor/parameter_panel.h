@@ -403,6 +403,7 @@ private:
                     std::string_view Zai, std::string_view Tou, std::string_view W, std::string_view H,
                     bool FallBack);
     void StoreMember(const TPanelMember& M);
+    void SelectSizeCode(TComboState& Combo, bool FallBack, int Sheet, int32_t Code);
     void FillSizeCodes(TPanelPage& P, int Position, int32_t Material, int32_t WidthCode, int32_t HeightCode,
                        const std::string& Prefix, bool FallBack);
     template <class V>

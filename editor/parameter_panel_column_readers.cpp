@@ -97,9 +97,15 @@ TPanelMember TPF301::ReadMemberRow(const TPanelPage& P, std::string_view Zai, st
 void TPF301::ShowMemberRow(TPanelPage& P, int Position, int32_t Material, int32_t WidthCode, int32_t HeightCode,
                         std::string_view Zai, std::string_view Tou, std::string_view W, std::string_view H,
                         bool FallBack) {
-    PanelSelectCode(P[W].Combo, FallBack, 1, WidthCode);
-    PanelSelectCode(P[H].Combo, FallBack, 2, HeightCode);
+    SelectSizeCode(P[W].Combo, FallBack, 1, WidthCode);
+    SelectSizeCode(P[H].Combo, FallBack, 2, HeightCode);
     SelectMaterialPair(Position, Material, P[Zai].Combo, false, P[Tou].Combo);
+}
+
+void TPF301::SelectSizeCode(TComboState& Combo, bool FallBack, int Sheet, int32_t Code) {
+    PanelSelectCode(Combo, FallBack, Sheet, Code);
+    // No size: the combo shows none, so that its size reads as 0.
+    if (Combo.ItemIndex < 0 && Code < 0) Combo.Text.clear();
 }
 
 void TPF301::StoreMember(const TPanelMember& M) { StoreSizeDefaults(M.Material, M.WidthCode, -1, M.HeightCode); }

@@ -513,10 +513,12 @@ void StudGroup(TBuilder& b, const std::string& Group, const std::string& Radio, 
     b.Label("lbl" + Snap, "間柱基準", 60);
     b.Radio("rdo" + Snap + "1", "柱芯", "Snap", 0, true);
     b.Radio("rdo" + Snap + "2", "グリッド", "Snap", 1);
-    b.Member("間柱", Pre + "Zai", Pre + "Tou", Pre + "W", Pre + "H", "", Tag);
     const std::string mod = Pre.substr(0, Pre.size() - (Pre.ends_with("Maba") ? 4 : 1)) +
                             (Pre.ends_with("Maba") ? "MMaba" : "MM");
-    b.Member("ﾓｼﾞｭｰﾙ間柱", mod + "Zai", mod + "Tou", mod + "W", mod + "H", "", ModuleTag);
+    // The member list buttons: "btnWallInp_MMast" for "cmbWallInp_M" and so on.
+    auto button = [](const std::string& Combo) { return "btn" + Combo.substr(3) + "Mast"; };
+    b.Member("間柱", Pre + "Zai", Pre + "Tou", Pre + "W", Pre + "H", button(Pre), Tag);
+    b.Member("ﾓｼﾞｭｰﾙ間柱", mod + "Zai", mod + "Tou", mod + "W", mod + "H", button(mod), ModuleTag);
     b.Row();
     b.Label("lbl" + Pic, "ピッチ", 50);
     b.Edit(Pic, "455", 60);
@@ -899,6 +901,12 @@ void MemberSetPage(TPanelPage& P, const std::string& Pre, int UsageTag) {
     b.Edit("edt" + Pre + "_Taka", "0", 60);
     b.Label("", "本数", 40);
     b.Edit("edt" + Pre + "_Hon", "1", 40);
+    if (Pre == "NukiInp") {
+        TPanelControl& arrow = b.P.Add(K::UpDown, "arwX");
+        arrow.Text = "1";
+        arrow.HiddenForGood = true;  // the count edit carries the count
+        arrow.Visible = false;
+    }
     b.P.Add(K::SpeedButton, "btn" + Pre, "作成").Width = 50;
     b.Row();
     TPanelControl& g = b.P.Add(K::Grid, "grd" + Pre);

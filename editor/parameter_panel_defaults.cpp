@@ -49,6 +49,7 @@ void TPF301::LoadProjectDefaults() {
                 ini.ReadString(kPlan, texts[i].first, texts[i].second);
         fPages[24].CheckRadio(ini.ReadBool(kPlan, "ﾀﾞﾝﾊﾟｰ基準", true) ? "rdoDmpInpZGL" : "rdoDmpInpZBas");
         fPages[44]["arwX"].Text = IntToStr(ini.ReadInteger(kPlan, "貫_本数", 1));
+        fPages[44]["edtNukiInp_Hon"].Text = fPages[44]["arwX"].Text;
         fPages[44]["edtNukiInp_Taka"].Text = ini.ReadString(kPlan, "貫_高さ", "0");
         const TMemberKeys nuki = ReadMember(ini, "貫");
 

@@ -280,8 +280,8 @@ void TPF301::chkWakuDtl_SzClick() {
 
 void TPF301::FillSizeCodes(TPanelPage& P, int Position, int32_t Material, int32_t WidthCode, int32_t HeightCode,
                            const std::string& Prefix, bool FallBack) {
-    PanelSelectCode(P[Prefix + "W"].Combo, FallBack, 1, WidthCode);
-    PanelSelectCode(P[Prefix + "H"].Combo, FallBack, 2, HeightCode);
+    SelectSizeCode(P[Prefix + "W"].Combo, FallBack, 1, WidthCode);
+    SelectSizeCode(P[Prefix + "H"].Combo, FallBack, 2, HeightCode);
     SelectMaterialPair(Position, Material, P[Prefix + "Zai"].Combo, false, P[Prefix + "Tou"].Combo);
 }
 

@@ -9,6 +9,7 @@
 #include "core/general_masters.h"
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
+#include "core/program_paths.h"
 #include "editor/parameter_panel.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -165,7 +166,7 @@ TEST_F(ColumnWallPages, EveryFilledReaderGivesItsValuesBack) {
         std::function<void(TPF301&)> Run;
     };
     auto same = [&](auto Read, auto In, auto Forced) {
-        return [=](TPF301& P) mutable {
+        return [=, this](TPF301& P) mutable {
             auto v = In;
             Confirm();
             ASSERT_TRUE((P.*Read)(Call("変更"), v));
@@ -612,7 +613,9 @@ TEST_F(ColumnWallPages, BoxFrameNeedsASillSize) {
         const bool ok = fPanel->ReadPage116(Call("開口フレーム変更"), v);
         EXPECT_EQ(ok, type != 2) << int(type);
         EXPECT_EQ(fDialogs.Count(), type == 2 ? 1 : 0);
-        if (type == 2) EXPECT_EQ(fDialogs.LastText(), "材サイズ未選択のため\r入力できません。");
+        if (type == 2) {
+            EXPECT_EQ(fDialogs.LastText(), "材サイズ未選択のため\r入力できません。");
+        }
     }
 }
 
@@ -754,7 +757,7 @@ TEST_F(ColumnWallPages, BulkPageUnknownValuesStayUnknown) {
     EXPECT_FALSE(v.Factor.Known);
     EXPECT_FALSE(v.FactorValid.Known);
     EXPECT_TRUE(v.Code.Known);
-    EXPECT_EQ(v.Code.Code, 0);
+    EXPECT_EQ(int32_t{v.Code.Code}, 0);
 
     // The empty line, and a greyed box clicked once.
     Confirm([](TPF301& P) {

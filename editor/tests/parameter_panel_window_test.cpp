@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "core/master_catalogue.h"
+#include "core/program_paths.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
@@ -142,6 +143,7 @@ TEST_F(ParameterPanelWindow, WallPageModalAtTheCursor) {
     c.X = 900;
     c.Y = 500;
     TWallInputValues v;
+    v.Purpose = 1;  // a detail change shows the caller's stud row
     v.StudMaterial = 21;
     v.StudWidthCode = 1;
     v.StudPitch = 45500;

@@ -511,6 +511,7 @@ void TPF301Window::SyncFromModel() {
                                                                                     : c.Combo.Text));
             cb->setPlaceholderText(ToQString(c.NotSelectedText));
         } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            r->setText(ToQString(c.Caption));  // readers recaption some (opening bases)
             r->setChecked(c.Checked);
         } else if (auto* ch = qobject_cast<QCheckBox*>(w)) {
             ch->setTristate(c.Grayed);
