@@ -435,7 +435,10 @@ void TPF301::lblClmSyakClick(int32_t Tag) {
 bool TPF301::ReadClmSyaInp(const TPanelCall& Call, TColumnGrooveValues& V) {
     TPanelPage& p = fPages[91];
     auto fill = [&] {
-        for (int n = 1; n <= 8; ++n) p["shpClmSyak" + std::to_string(n)].Tag = 0;
+        for (int n = 1; n <= 8; ++n) {
+            p["shpClmSyak" + std::to_string(n)].Tag = 0;
+            p["lblClmSyak" + std::to_string(n)].Checked = false;
+        }
         ShowGrooveMarks();
     };
     if (!RunReader(Call, 91, false, fill)) return false;

@@ -267,7 +267,10 @@ void Columns(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
             b.Row();
             for (int n : r) {
                 if (n == 0) continue;
-                b.Label("lblClmSyak" + std::to_string(n), std::to_string(n), 28).Tag = n;
+                // A click on the position flips its bar.
+                TPanelControl& pos = b.P.Add(K::Toggle, "lblClmSyak" + std::to_string(n), std::to_string(n));
+                pos.Tag = n;
+                pos.Width = 28;
                 TPanelControl& bar = b.Label("shpClmSyak" + std::to_string(n), "■", 20);
                 bar.Tag = 0;
                 bar.Visible = false;

@@ -352,6 +352,7 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
             auto* b = new QToolButton;
             b->setCheckable(true);
             b->setFocusPolicy(Qt::NoFocus);
+            b->setText(ToQString(C.Caption));
             if (!C.Picture.empty()) {
                 b->setIcon(QIcon(QPixmap(ToQString(C.Picture))));
                 b->setIconSize(QSize(24, 24));
