@@ -864,3 +864,85 @@ TEST_F(ColumnWallPages, StudPagesForcedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ColumnWallPages, PartialWallNotchesAndParapetByInput) {
+    // New input: no parapet; a check on a disabled notch box counts for nothing.
+    TPartialWallValues v;
+    v.Layer = 1;
+    bool parapet = true;
+    Confirm([&](TPF301& P) {
+        TPanelPage& p = P.Page(38);
+        parapet = p["RdoWallInp1_Para"].Enabled;
+        p.CheckRadio("RdoWallInp1_Kosi");
+        P.ControlChanged(38, "RdoWallInp1_Kosi", false);
+        p["chkWallInp1_MabaC1"].Checked = true;  // disabled for a waist wall
+        p["chkWallInp1_MabaC2"].Checked = true;
+    });
+    ASSERT_TRUE(fPanel->ReadWallInp1(Call("雑壁の入力"), v));
+    EXPECT_FALSE(parapet);
+    EXPECT_EQ(v.Kind, 3);
+    EXPECT_FALSE(v.UpperNotch);
+    EXPECT_TRUE(v.LowerNotch);
+
+    v.Change = true;
+    Confirm([&](TPF301& P) { parapet = P.Page(38)["RdoWallInp1_Para"].Enabled; });
+    ASSERT_TRUE(fPanel->ReadWallInp1(Call("雑壁の詳細変更"), v));
+    EXPECT_TRUE(parapet);
+}
+
+TEST_F(ColumnWallPages, WallMasterRowFillsThePage) {
+    TPanelPage& p = Page(37);
+    TComboState& code = p["cmbWallInp_Code"].Combo;
+    // 構造用合板: exterior, factor 2.5, 120 mm, studs by pitch, one brace.
+    code.Select(code.Items.IndexOfObject(1));
+    fPanel->ControlChanged(37, "cmbWallInp_Code", false);
+    EXPECT_TRUE(p["rdoWallInp_S1"].Checked);
+    EXPECT_FALSE(p["rdoWallInp_S2"].Enabled);
+    EXPECT_EQ(p["edtWallInp_Bai"].Text, "2.5");
+    EXPECT_FALSE(p["edtWallInp_Bai"].Enabled);
+    EXPECT_EQ(p["edtWallInp_Atu"].Text, "120");
+    EXPECT_TRUE(p["rdoWallInp_M2"].Checked);
+    EXPECT_FALSE(p["rdoWallInp_M1"].Enabled);
+    EXPECT_TRUE(p["rdoWallInp_FS"].Checked);
+    EXPECT_TRUE(p["rdoWallInp_FS"].Enabled);  // the factor's exit enabled the rows
+    // 石膏ボード: interior, no studs, no brace.
+    code.Select(code.Items.IndexOfObject(2));
+    fPanel->ControlChanged(37, "cmbWallInp_Code", false);
+    EXPECT_TRUE(p["rdoWallInp_S2"].Checked);
+    EXPECT_TRUE(p["rdoWallInp_M1"].Checked);
+    EXPECT_FALSE(p["rdoWallInp_M2"].Enabled);
+    EXPECT_TRUE(p["rdoWallInp_FN"].Checked);
+    EXPECT_TRUE(p["rdoWallInp_RN"].Checked);
+    // Stud rows follow the method: pitch only for ピッチ割, count only for 均等割.
+    fPanel->StudMethodClick(37, 2);
+    EXPECT_FALSE(p["edtWallInp_MPic"].Enabled);
+    EXPECT_TRUE(p["edtWallInp_MHon"].Enabled);
+    EXPECT_TRUE(p["cmbWallInp_MZai"].Enabled);
+    fPanel->StudMethodClick(37, 0);
+    EXPECT_FALSE(p["cmbWallInp_MZai"].Enabled);
+    EXPECT_FALSE(p["rdoWallInp_MGridSnap1"].Enabled);
+}
+
+TEST_F(ColumnWallPages, HeadWinsKeepsTheTypedHead) {
+    TColumnChangeValues c;
+    c.Kind = 1;
+    c.HeadLayer = 2;
+    c.HeadHeight = -3000;
+    std::string whenOn, whenOff;
+    Confirm([&](TPF301& P) {
+        TPanelPage& p = P.Page(7);
+        p["chkClmChgE"].Checked = true;
+        P.ControlChanged(7, "chkClmChgE", false);
+        whenOn = p["edtClmChgTop"].Text;
+        p["chkClmChgE"].Checked = false;
+        P.ControlChanged(7, "chkClmChgE", false);
+        whenOff = p["edtClmChgTop"].Text;
+    });
+    ASSERT_TRUE(fPanel->ReadClmChg(Call("柱の詳細変更"), c));
+    EXPECT_EQ(whenOn, "0");
+    EXPECT_EQ(whenOff, "-30");
+}
+
+}  // namespace
