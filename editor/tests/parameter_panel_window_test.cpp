@@ -341,3 +341,20 @@ TEST_F(ColumnWallWindow, StudPageAndOpeningPage) {
     EXPECT_TRUE(captions);
     EXPECT_TRUE(picture);
 }
+
+TEST_F(ColumnWallWindow, BulkKindClickedTwiceIsNoChoice) {
+    TBulkWallValues v;
+    v.Group = 1;
+    v.ClassOrKind.Enabled = v.ClassOrKind.Known = true;
+    v.ClassOrKind.Code = 4;
+    bool cleared = false;
+    ASSERT_TRUE(Open(&TPF301::ReadPage107, v, "属性一括変更", "page107_bulk_partial", [&](QWidget* page) {
+        auto* waist = Find<QRadioButton>(page, "RdoWallChgA2_Kosi");
+        if (!waist) return;
+        waist->click();
+        waist->click();
+        cleared = !waist->isChecked() && !fPanel->Page(107)["RdoWallChgA2_Vera"].Checked;
+    }));
+    EXPECT_TRUE(cleared);
+    EXPECT_FALSE(v.ClassOrKind.Known);
+}

@@ -369,8 +369,14 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
         case K::Radio: {
             auto* r = new QRadioButton(ToQString(C.Caption));
             r->setAutoExclusive(false);
-            connect(r, &QRadioButton::clicked, this, [this, page, n = C.Name] {
+            // On the bulk wall page a second click on a checked button clears it.
+            const bool bulk = page == 107;
+            if (bulk)
+                connect(r, &QRadioButton::pressed, this,
+                        [this, page, n = C.Name] { fPanel.RdoChgAMouseDown(static_cast<uint8_t>(page), n); });
+            connect(r, &QRadioButton::clicked, this, [this, page, bulk, n = C.Name] {
                 fPanel.Page(page).CheckRadio(n);
+                if (bulk) fPanel.RdoChgAMouseUp(static_cast<uint8_t>(page), n);
                 fPanel.ControlChanged(static_cast<uint8_t>(page), n,
                                       QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
                 SyncFromModel();
