@@ -17,6 +17,7 @@
 struct TPanelMember {
     int32_t Material = -1, WidthCode = -1, HeightCode = -1;
     double Width = 0, Height = 0;
+    bool operator==(const TPanelMember&) const = default;
 };
 
 // A choice list of a page: line text and its code.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_column_wall_values.h"
 #include "core/panel_member_values.h"
 
 // Display modes of a reader.
@@ -27,17 +28,6 @@ struct TPanelCall {
     std::string Caption;   // the running command's name
     int32_t X = 0, Y = 0;  // screen point, normally the cursor
     std::vector<std::string> PropertyLines;  // "key,value" lines; empty: none
-};
-
-// Page 37 (壁の入力): the wall code and the member rows of the page.
-struct TWallInputValues {
-    int32_t WallCode = 0;    // 0 手入力
-    uint8_t WallClass = 0;   // 0 外壁, 1 内壁
-    uint8_t StudMethod = 0;  // 0 無し .. 4 通り芯
-    int32_t StudMaterial = -1, StudWidthCode = -1, StudHeightCode = -1;
-    int32_t ModuleStudMaterial = -1, ModuleStudWidthCode = -1, ModuleStudHeightCode = -1;
-    int32_t BraceMaterial = -1, BraceWidthCode = -1, BraceHeightCode = -1;
-    double StudPitch = 0;  // hundredths of a millimetre
 };
 
 // The panel as the handlers see it (TPF301). Pages that land later add
@@ -102,6 +92,32 @@ public:
     virtual bool ReadGneNam(const TPanelCall& Call, TNumberValues& Values) = 0;
     virtual bool ReadGneNam2(const TPanelCall& Call, TNameValues& Values) = 0;
     virtual bool ReadWariName(const TPanelCall& Call, TNumberingChoices& Values) = 0;
+    // Columns, posts, openings, walls and studs (ReadWallInp above).
+    virtual bool ReadClmInp(const TPanelCall& Call, TColumnInputValues& Values) = 0;
+    virtual bool ReadClmOfs(const TPanelCall& Call, TColumnOffsetValues& Values) = 0;
+    virtual bool ReadClmChg(const TPanelCall& Call, TColumnChangeValues& Values) = 0;
+    virtual bool ReadPstInp(const TPanelCall& Call, TPostInputValues& Values) = 0;
+    virtual bool ReadPstMov(const TPanelCall& Call, TPostMoveValues& Values) = 0;
+    virtual bool ReadColmMove(const TPanelCall& Call, TColumnMoveValues& Values) = 0;
+    virtual bool ReadDamyInp(const TPanelCall& Call, TDummyValues& Values) = 0;
+    virtual bool ReadSyakuInp(const TPanelCall& Call, TGrooveValues& Values) = 0;
+    virtual bool ReadInTyo(const TPanelCall& Call, TInsideCornerValues& Values) = 0;
+    virtual bool ReadDaboInp(const TPanelCall& Call, TDowelValues& Values) = 0;
+    virtual bool ReadColmDeFlg(const TPanelCall& Call, TCornerFlagValues& Values) = 0;
+    virtual bool ReadClmSyaInp(const TPanelCall& Call, TColumnGrooveValues& Values) = 0;
+    virtual bool ReadHokyoColm(const TPanelCall& Call, TReinforcementColumnValues& Values) = 0;
+    virtual bool ReadOpenInp(const TPanelCall& Call, TOpeningValues& Values) = 0;
+    virtual bool ReadWakuDtl(const TPanelCall& Call, TStudDetailValues& Values) = 0;
+    virtual bool ReadPage116(const TPanelCall& Call, TOpeningFrameValues& Values) = 0;
+    virtual bool ReadWallInp1(const TPanelCall& Call, TPartialWallValues& Values) = 0;
+    virtual bool ReadWallInp2(const TPanelCall& Call, TGableWallValues& Values) = 0;
+    virtual bool ReadNukiInp(const TPanelCall& Call, TMemberSetValues& Values) = 0;
+    virtual bool ReadBordInp(const TPanelCall& Call, TMemberSetValues& Values) = 0;
+    virtual bool ReadDouB(const TPanelCall& Call, TMemberSetValues& Values) = 0;
+    virtual bool ReadMabaUk(const TPanelCall& Call, TStudReceiverValues& Values) = 0;
+    virtual bool ReadMabaInp(const TPanelCall& Call, TStudValues& Values) = 0;
+    virtual bool ReadWallInp3(const TPanelCall& Call, TPanelWallValues& Values) = 0;
+    virtual bool ReadPage107(const TPanelCall& Call, TBulkWallValues& Values) = 0;
     // The command that showed the panel without waiting hides it when it ends.
     virtual void HidePanel() = 0;
     // Cleared whenever a command ends; set by the member detail command.

@@ -385,6 +385,7 @@ void TPF301::HidePanel() {
 
 bool TPF301::ValidatePage(uint8_t Index) {
     if (ValidateWholeNumbers(Index)) return true;
+    if (ValidateStrictNumbers(Index)) return true;
     std::string text = cValidationHeading;
     TPanelPage& p = Page(Index);
     for (const TLimitCheck& c : kLimits) {
@@ -600,6 +601,10 @@ void TPF301::SetupPage(uint8_t Index) {
             MaterialCombos(p, 0, "cmbClmInpZai", "cmbClmInpTou", "cmbClmInpW", "cmbClmInpH");
             FillColumnKinds(p["cmbClmInpTyp"].Combo);
             p["chkClmInpE"].Checked = false;
+            break;
+        case 7:
+            MaterialCombos(p, 0, "cmbClmChgZai", "cmbClmChgTou", "cmbClmChgW", "cmbClmChgH");
+            FillColumnKinds(p["cmbClmChgTyp"].Combo);
             break;
         case 8:
             MaterialCombos(p, 1, "cmbBemInpZai", "cmbBemInpTou", "cmbBemInpW", "cmbBemInpH");
@@ -900,6 +905,12 @@ void TPF301::cmbWidthChange(std::string_view ComboName) {
 
 void TPF301::btnBasInpMastClick(uint8_t PageIndex, std::string_view ButtonName, bool Down) {
     if (ButtonName == "btnMojiInp_MojiMast") return btnMojiInp_MojiMastClick(Down);
+    if (ButtonName == "btnNukiInp" || ButtonName == "btnBordInp" || ButtonName == "btnDouBInpInp" ||
+        ButtonName == "btnDouBInp") {
+        Page(PageIndex)[ButtonName].Checked = false;
+        if (Down) btnNukiInpClick(PageIndex);
+        return;
+    }
     TPanelPage& p = Page(PageIndex);
     TPanelControl& b = p[ButtonName];
     b.Checked = Down;
@@ -1005,6 +1016,15 @@ void TPF301::LoadPictures() {
         fPages[static_cast<size_t>(pictures[i].first)][pictures[i].second].Picture =
             FileExists(path) ? path : std::string();
     }
+    // The face buttons of the column pages carry only their pictures.
+    const char* faces[8] = {"左下", "中下", "右下", "右中", "右上", "中上", "左上", "左中"};
+    for (int page : {5, 7})
+        for (int n = 1; n <= 8; ++n) {
+            const std::string path = gAppPath + "Image/柱化粧" + faces[n - 1] + ".bmp";
+            TPanelPage& p = fPages[static_cast<size_t>(page)];
+            const std::string name = std::string(page == 5 ? "btnClmInp" : "btnClmChg") + "_Kesyo" + std::to_string(n);
+            if (p.Has(name)) p[name].Picture = FileExists(path) ? path : std::string();
+        }
 }
 
 void TPF301::PanelMoved(int32_t Left, int32_t Top, int32_t Width) {

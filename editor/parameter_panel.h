@@ -210,6 +210,53 @@ public:
     void rdoDxfInp_SyukuZuClick(int32_t Tag);
     void chkDanNet_T2Click();
 
+    // Column, opening, wall and stud page handlers.
+    void cmbClmChgTypChange();
+    void chkClmChgEClick();
+    void btnClmInpArwClick();
+    void cmbDamyInp_NameChange();
+    void lblClmSyakClick(int32_t Tag);
+    void ShowGrooveMarks();
+    void rdoOpenInp_Kijun1Click(int32_t Tag);
+    void rdoOpenInp_S1Click(int32_t Tag);
+    void chkOpenInp_MaguClick(std::string_view Box);
+    void chkOpenInp_KazyuClick();
+    void chkOpenInp_Hikikomi1Click(int32_t Tag);
+    void cbOpenInp_BoxClick();
+    void chkWakuDtl_EzClick();
+    void chkWakuDtl_SzClick();
+    void rbOpnFm0Click(int32_t Tag);
+    void rbStormClick(int32_t Tag);
+    void cmbStormPtnChange();
+    // The stud method radios of pages 37, 38 and 51.
+    void StudMethodClick(int Page, int32_t Tag);
+    void rdoWallInp_FSClick(std::string_view Name);
+    void cmbWallInp_Codelick();
+    void rdoWallInp1_syuClick();
+    void chkWallInp_MC1Click(int32_t Tag);
+    void chkWallInp_BeamTeiClick(int32_t Tag);
+    void rdoWallInp2_PP1Click(int32_t Tag);
+    int PartialWallKindIndex() const;
+    int BulkPartialWallKindIndex() const;
+    void cmbWallChgA1_CodeClick();
+    void RdoWallChgA2_SyuClick();
+    // 作成 of the grid pages 44, 52 and 55.
+    void btnNukiInpClick(int Page);
+    // The codes the grid cell editor offers in a column (2 materials, 3
+    // widths, 4 heights) of a grid page.
+    std::vector<std::string> GridEditorCodes(int Page, int Column) const;
+    void chkMabaUkInp_UClick();
+    void chkMabaUk_TopClick();
+    // The edit the window focuses after a refused 確定; empty: none.
+    const std::string& FocusRequest() const { return fFocusRequest; }
+    // The controls of page 37 hidden while only its calculation inputs show.
+    static constexpr std::array<const char*, 14> cWallPageControls = {
+        "lblWallInp_Bai", "lblWallInp_BaiU", "lblWallInp_Atu", "lblWallInp_AtuU", "bvlWallInp_Code",
+        "edtWallInp_Bai", "edtWallInp_Atu", "grpWallInp_M", "grpWallInp_S", "cmbWallInp_Code",
+        "grpWallInp_SG", "grpWallInp_P", "chkWallInp_Bai", "chkWallInp_Shihou"};
+    int32_t HeightLayer() const { return fHeightLayer; }
+    uint8_t CurrentLevel() const { return fCurrentLevel; }
+
     // Default size slots.
     void FillSizeDefaults(uint8_t Slot, TComboState* Material, TComboState* Thickness, TComboState* Height,
                           TComboState* Width, TComboState* Grade);
@@ -289,6 +336,32 @@ public:
     bool ReadGneNam(const TPanelCall& Call, TNumberValues& Values) override;
     bool ReadGneNam2(const TPanelCall& Call, TNameValues& Values) override;
     bool ReadWariName(const TPanelCall& Call, TNumberingChoices& Values) override;
+    // Columns, posts, openings, walls and studs.
+    bool ReadClmInp(const TPanelCall& Call, TColumnInputValues& Values) override;
+    bool ReadClmOfs(const TPanelCall& Call, TColumnOffsetValues& Values) override;
+    bool ReadClmChg(const TPanelCall& Call, TColumnChangeValues& Values) override;
+    bool ReadPstInp(const TPanelCall& Call, TPostInputValues& Values) override;
+    bool ReadPstMov(const TPanelCall& Call, TPostMoveValues& Values) override;
+    bool ReadColmMove(const TPanelCall& Call, TColumnMoveValues& Values) override;
+    bool ReadDamyInp(const TPanelCall& Call, TDummyValues& Values) override;
+    bool ReadSyakuInp(const TPanelCall& Call, TGrooveValues& Values) override;
+    bool ReadInTyo(const TPanelCall& Call, TInsideCornerValues& Values) override;
+    bool ReadDaboInp(const TPanelCall& Call, TDowelValues& Values) override;
+    bool ReadColmDeFlg(const TPanelCall& Call, TCornerFlagValues& Values) override;
+    bool ReadClmSyaInp(const TPanelCall& Call, TColumnGrooveValues& Values) override;
+    bool ReadHokyoColm(const TPanelCall& Call, TReinforcementColumnValues& Values) override;
+    bool ReadOpenInp(const TPanelCall& Call, TOpeningValues& Values) override;
+    bool ReadWakuDtl(const TPanelCall& Call, TStudDetailValues& Values) override;
+    bool ReadPage116(const TPanelCall& Call, TOpeningFrameValues& Values) override;
+    bool ReadWallInp1(const TPanelCall& Call, TPartialWallValues& Values) override;
+    bool ReadWallInp2(const TPanelCall& Call, TGableWallValues& Values) override;
+    bool ReadNukiInp(const TPanelCall& Call, TMemberSetValues& Values) override;
+    bool ReadBordInp(const TPanelCall& Call, TMemberSetValues& Values) override;
+    bool ReadDouB(const TPanelCall& Call, TMemberSetValues& Values) override;
+    bool ReadMabaUk(const TPanelCall& Call, TStudReceiverValues& Values) override;
+    bool ReadMabaInp(const TPanelCall& Call, TStudValues& Values) override;
+    bool ReadWallInp3(const TPanelCall& Call, TPanelWallValues& Values) override;
+    bool ReadPage107(const TPanelCall& Call, TBulkWallValues& Values) override;
     void HidePanel() override;
 
 private:
@@ -318,6 +391,42 @@ private:
     bool ReadSingleJoistPage(const TPanelCall& Call, TJoistInputValues& V, bool Hanger);
     bool ReadMemberOffsetPage(const TPanelCall& Call, uint8_t Page, TMemberOffsetValues& V);
     bool ReadSillPage(const TPanelCall& Call, bool Sleeper, TSillInputValues& V);
+
+    // Column, opening, wall and stud pages.
+    void SetupColumnWallPage(uint8_t Index);
+    void ColumnWallControlChanged(uint8_t Index, std::string_view Name);
+    bool ValidateStrictNumbers(uint8_t Index);
+    bool ShowModalGated();
+    TPanelMember ReadMemberRow(const TPanelPage& P, std::string_view Zai, std::string_view Tou, std::string_view W,
+                            std::string_view H) const;
+    void ShowMemberRow(TPanelPage& P, int Position, int32_t Material, int32_t WidthCode, int32_t HeightCode,
+                    std::string_view Zai, std::string_view Tou, std::string_view W, std::string_view H,
+                    bool FallBack);
+    void StoreMember(const TPanelMember& M);
+    void SelectSizeCode(TComboState& Combo, bool FallBack, int Sheet, int32_t Code);
+    void FillSizeCodes(TPanelPage& P, int Position, int32_t Material, int32_t WidthCode, int32_t HeightCode,
+                       const std::string& Prefix, bool FallBack);
+    template <class V>
+    void ShowStudRows(int Page, const V& Values);
+    template <class V>
+    void ReadStudRows(int Page, V& Values) const;
+    template <class V>
+    void ShowWallFaces(int Page, const std::string& Pre, const V& Values);
+    template <class V>
+    void ReadWallFaces(int Page, V& Values) const;
+    void SaveWallPageVisibility();
+    void RestoreWallPageVisibility();
+    double CeilingAboveLayer(int32_t Layer) const;
+    void ReadBulkWall(TBulkWallValues& V) const;
+    bool ReadMemberSet(const TPanelCall& Call, int Page, TMemberSetValues& V);
+    std::string fHeadWinsText = "0";
+    double fOpeningFromStart = 0, fOpeningFromEnd = 0;
+    bool fOpeningFilled = false;
+    std::array<bool, 14> fWallPageVisibility{};
+    std::pair<int, int> fWallPanelSize{0, 0};
+    int32_t fHeightLayer = 1;
+    uint8_t fCurrentLevel = 0;
+    std::string fFocusRequest;
 
     TPF301View* fView = nullptr;
     TPanelModalGate* fGate = nullptr;
@@ -351,3 +460,5 @@ extern bool gPF301Exists;
 void DeclarePanelPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);
 // Those of the region, foundation, joist, horizontal member and text pages.
 void DeclareMemberPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);
+// Those of the column, post, opening, wall, stud and bulk wall pages.
+void DeclareColumnWallPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);

@@ -26,6 +26,7 @@ enum class TPanelControlKind : uint8_t {
     Group,       // a titled box; its controls follow it
     Swatch,      // a colour swatch; a click picks its colour
     Image,       // a picture, empty when its file is missing
+    Toggle,      // a button that stays down, showing its picture
 };
 
 struct TPanelControl {
@@ -37,6 +38,7 @@ struct TPanelControl {
     TComboState Combo;
     std::string NotSelectedText;  // shown greyed while nothing is selected
     bool Checked = false;         // check, radio, speed button down
+    bool Grayed = false;          // check boxes: neither on nor off
     std::string RadioGroup;       // radios of one group exclude each other
     int32_t Tag = 0;
     uint32_t Color = 0;           // colour swatches, 0x00BBGGRR
@@ -49,6 +51,9 @@ struct TPanelControl {
     // Grid cells, row-major.
     int Rows = 0, Cols = 0;
     std::vector<std::string> Cells;
+    // Grid columns whose cells hold master codes: the code editor's tag of
+    // each column (GridCodeName), 0 for plain text.
+    std::vector<int> ColumnTags;
     std::string Parent;           // the group or panel holding it; empty: the page
     std::string Picture;          // the picture file shown; empty: none
     // Layout: row within the page and width in pixels (design sizes).

@@ -49,6 +49,7 @@ void TPF301::LoadProjectDefaults() {
                 ini.ReadString(kPlan, texts[i].first, texts[i].second);
         fPages[24].CheckRadio(ini.ReadBool(kPlan, "ﾀﾞﾝﾊﾟｰ基準", true) ? "rdoDmpInpZGL" : "rdoDmpInpZBas");
         fPages[44]["arwX"].Text = IntToStr(ini.ReadInteger(kPlan, "貫_本数", 1));
+        fPages[44]["edtNukiInp_Hon"].Text = fPages[44]["arwX"].Text;
         fPages[44]["edtNukiInp_Taka"].Text = ini.ReadString(kPlan, "貫_高さ", "0");
         const TMemberKeys nuki = ReadMember(ini, "貫");
 
@@ -190,9 +191,9 @@ void TPF301::cmbRomInpChange() {
 }
 
 void TPF301::edtWallInp_BaiExit() {
-    for (const char* n : {"rdoWallInp_FN", "rdoWallInp_FS", "rdoWallInp_FE", "rdoWallInp_RN", "rdoWallInp_RS",
-                          "rdoWallInp_RE"})
-        fPages[37][n].Enabled = true;
+    for (const char* n : {"pnlWallInp_F", "pnlWallInp_R", "rdoWallInp_FN", "rdoWallInp_FS", "rdoWallInp_FE",
+                          "rdoWallInp_RN", "rdoWallInp_RS", "rdoWallInp_RE"})
+        if (fPages[37].Has(n)) fPages[37][n].Enabled = true;
 }
 
 void TPF301::LoadWallFramingDefaults(int32_t, int32_t) {

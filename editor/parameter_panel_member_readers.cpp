@@ -14,6 +14,7 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "editor/parameter_panel.h"
+#include "editor/parameter_panel_page_helpers.h"
 #include "editor/plan_editor_core.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
@@ -27,46 +28,7 @@
 
 namespace {
 
-const TMastSheet* Sheet(int N) { return gMastSet ? &gMastSet->GetSheet(N) : nullptr; }
-
-int32_t CodeOf(const TComboState& C, int SheetIndex) { return QCombo_GetCode(C, Sheet(SheetIndex)); }
-
-double LengthOfCode(int SheetIndex, int32_t Code) {
-    const TMastSheet* s = Sheet(SheetIndex);
-    return s ? static_cast<double>(StrToInner100(s->GetNameOfCode(Code))) : 0;
-}
-
-bool Contains(std::string_view Text, std::string_view Part) { return Text.find(Part) != std::string_view::npos; }
-
-double Hundredths(const TPanelControl& C) { return static_cast<double>(StrToInner100(C.Text)); }
-
-int32_t ObjectOf(const TComboState& C) {
-    return C.ItemIndex >= 0 ? static_cast<int32_t>(C.Items.Objects(C.ItemIndex)) : -1;
-}
-
-void SelectObject(TComboState& C, int32_t Code, bool FallBack) {
-    int line = C.Items.IndexOfObject(Code);
-    if (line < 0 && FallBack && C.Items.Count() > 0) line = 0;
-    C.Select(line);
-    if (line < 0) C.Text.clear();
-}
-
-void FillChoices(TComboState& C, const TPanelChoices& Choices) {
-    C.Clear();
-    for (const auto& [text, code] : Choices) C.Items.AddObject(text, code);
-}
-
-// Tag of the first checked radio of a group; Default when none.
-int32_t CheckedTag(const TPanelPage& P, std::string_view Group, int32_t Default) {
-    for (const TPanelControl& c : P.Controls())
-        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group && c.Checked) return c.Tag;
-    return Default;
-}
-
-void CheckTag(TPanelPage& P, std::string_view Group, int32_t Tag) {
-    for (TPanelControl& c : P.Controls())
-        if (c.Kind == TPanelControlKind::Radio && c.RadioGroup == Group) c.Checked = c.Tag == Tag;
-}
+using namespace panel_pages;
 
 // The first level record of kind 1 on the level; 1 when there is none.
 int32_t LevelGridRecOrFirst(int32_t Level) {
@@ -78,17 +40,10 @@ int32_t LevelGridRecOrFirst(int32_t Level) {
     return 1;
 }
 
-bool HasGrid(int32_t Record) { return Record >= 1 && Record <= Model().Grids.Count(); }
-
-double LevelOf(int32_t Record) {
-    if (!HasGrid(Record)) return 0;
-    const TGridRec g = Model().Grids[Record];
-    return g.Floor <= 6 ? static_cast<double>(Model().LevelHeight(g.Floor)) : 0;
+void FillChoices(TComboState& C, const TPanelChoices& Choices) {
+    C.Clear();
+    for (const auto& [text, code] : Choices) C.Items.AddObject(text, code);
 }
-
-double OffsetOf(int32_t Record) { return HasGrid(Record) ? static_cast<double>(Model().Grids[Record].Z) : 0; }
-
-std::string HeightText(double Value) { return FloatToStrTrim(RoundToPow10(Value / 100.0L, -4)); }
 
 std::string ShortJoin(const std::string& Name, const char* Suffix) {
     std::string s = Name + Suffix;
@@ -1539,7 +1494,7 @@ void TPF301::SetupMemberPage(uint8_t Index) {
             general(p["cmbKisoInp_Fuchi"].Combo, gMastTekin.get());
             break;
         case 103: member(59, "cmbKasagiInp"); break;
-        default: break;
+        default: SetupColumnWallPage(Index); break;
     }
 }
 
@@ -1593,7 +1548,7 @@ void TPF301::ControlChanged(uint8_t Index, std::string_view Name, bool ShiftHeld
         case 114:
             if (Name == "chkDanNet_T2") chkDanNet_T2Click();
             break;
-        default: break;
+        default: ColumnWallControlChanged(Index, Name); break;
     }
 }
 

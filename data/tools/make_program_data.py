@@ -1098,6 +1098,85 @@ def write_snap_glyphs():
         write_bmp("Image/btnスナップ" + name + ".bmp", glyph(draw))
 
 
+# ------------------------------------------------- column face and opening pictures
+
+def column_face(bits):
+    """24 × 24: the column's section with the finished faces of the button
+    drawn thick in red. Face bits 1..12 run anticlockwise from the
+    bottom-left corner, three to a side."""
+    px = [[(255, 255, 255)] * 24 for _ in range(24)]
+
+    def put(x, y, c):
+        if 0 <= x < 24 and 0 <= y < 24:
+            px[y][x] = c
+    lo, hi = 4, 19
+    for i in range(lo, hi + 1):
+        for x, y in ((i, lo), (i, hi), (lo, i), (hi, i)):
+            put(x, y, GREY)
+    for b in bits:
+        side, third = (b - 1) // 3, (b - 1) % 3
+        for k in range(5):
+            t = third * 5 + k
+            if side == 0:      # bottom, left to right
+                pts = [(lo + t, hi), (lo + t, hi + 1)]
+            elif side == 1:    # right, bottom to top
+                pts = [(hi, hi - t), (hi + 1, hi - t)]
+            elif side == 2:    # top, right to left
+                pts = [(hi - t, lo), (hi - t, lo - 1)]
+            else:              # left, top to bottom
+                pts = [(lo, lo + t), (lo - 1, lo + t)]
+            for x, y in pts:
+                put(x, y, RED)
+    return px
+
+
+COLUMN_FACES = (("左下", (1, 12)), ("中下", (1, 2, 3)), ("右下", (3, 4)), ("右中", (4, 5, 6)),
+                ("右上", (6, 7)), ("中上", (7, 8, 9)), ("左上", (9, 10)), ("左中", (10, 11, 12)))
+
+
+def opening_picture(shape):
+    """120 × 80: a wall with an opening of the shape (1 window, 2 window
+    with a transom at H1, 3 door), W and H marked."""
+    w, h = 120, 80
+    px = [[(255, 255, 255)] * w for _ in range(h)]
+
+    def put(x, y, c=(0, 0, 0)):
+        if 0 <= x < w and 0 <= y < h:
+            px[y][x] = c
+
+    def line(x0, y0, x1, y1, c=(0, 0, 0)):
+        n = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(n + 1):
+            put(round(x0 + (x1 - x0) * i / n), round(y0 + (y1 - y0) * i / n), c)
+    line(4, 8, 115, 8, GREY)
+    line(4, 70, 115, 70, GREY)
+    top, bottom = 18, 58 if shape != 3 else 70
+    left, right = 35, 85
+    for x0, y0, x1, y1 in ((left, top, right, top), (left, bottom, right, bottom),
+                           (left, top, left, bottom), (right, top, right, bottom)):
+        line(x0, y0, x1, y1)
+    if shape == 2:
+        line(left, 30, right, 30)
+        line(92, 18, 92, 30, BLUE)
+    if shape == 3:
+        line(60, top, 60, bottom)
+    line(left, 13, right, 13, RED)
+    line(28, top, 28, bottom, RED)
+    for d in range(3):
+        put(left + d, 13 - d, RED), put(left + d, 13 + d, RED)
+        put(right - d, 13 - d, RED), put(right - d, 13 + d, RED)
+        put(28 - d, top + d, RED), put(28 + d, top + d, RED)
+        put(28 - d, bottom - d, RED), put(28 + d, bottom - d, RED)
+    return px
+
+
+def write_panel_pictures():
+    for name, bits in COLUMN_FACES:
+        write_bmp("Image/柱化粧" + name + ".bmp", column_face(bits))
+    for shape, name in ((1, "開口１"), (2, "開口２"), (3, "開口３")):
+        write_bmp("Image/" + name + ".bmp", opening_picture(shape))
+
+
 
 # ------------------------------------------------- joint and machine settings
 
@@ -1199,6 +1278,7 @@ def main():
     write_roof_settings()
     write_user_env()
     write_snap_glyphs()
+    write_panel_pictures()
 
 
 if __name__ == "__main__":

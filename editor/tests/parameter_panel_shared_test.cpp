@@ -122,8 +122,8 @@ TEST_F(PanelShared, GradeCombosBesideNarrowedMaterials) {
     };
     const TCase cases[] = {{5, "cmbClmInpZai", "cmbClmInpTou", 93},
                            {8, "cmbBemInpZai", "cmbBemInpTou", 93},
-                           {37, "cmbWallInp_MZai", "cmbWallInp_MTou", 92},
-                           {40, "cmbOpenInp_MaguZai", "cmbOpenInp_MaguTou", 92},
+                           {37, "cmbWallInp_SZai", "cmbWallInp_STou", 92},
+                           {116, "cmbOpnFmClmInpZai", "cmbOpnFmClmInpTou", 93},
                            {34, "cmbFlplInpZai", "cmbFlplInpTou", 74}};
     for (const TCase& c : cases) {
         const TPanelPage& p = fPanel->Page(c.Page);

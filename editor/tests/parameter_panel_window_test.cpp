@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "core/master_catalogue.h"
+#include "core/program_paths.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
@@ -142,6 +143,7 @@ TEST_F(ParameterPanelWindow, WallPageModalAtTheCursor) {
     c.X = 900;
     c.Y = 500;
     TWallInputValues v;
+    v.Purpose = 1;  // a detail change shows the caller's stud row
     v.StudMaterial = 21;
     v.StudWidthCode = 1;
     v.StudPitch = 45500;
@@ -270,4 +272,89 @@ TEST_F(ParameterPanelWindow, RenamedLabelsAndHiddenRowsReachTheWidgets) {
         if (l->text() == QStringLiteral("角度") && l->isVisibleTo(fWindow.get())) angleCaptionShown = true;
     EXPECT_FALSE(angleCaptionShown);
     fWindow->hide();
+}
+
+// ---------------------------------------------------------------- column, wall and opening pages
+
+class ColumnWallWindow : public ParameterPanelWindow {
+protected:
+    ColumnWallWindow() : fApp(gAppPath, std::string(NUPERAKU_SOURCE_DIR) + "/data/program/") {
+        fPanel->LoadPictures();
+        fPanel->LoadProjectDefaults();
+    }
+    // Shows the reader's page, lets Look see it, then confirms.
+    template <class V>
+    bool Open(bool (TPF301::*Reader)(const TPanelCall&, V&), V& Values, const char* Caption, const char* ShotName,
+              std::function<void(QWidget*)> Look) {
+        TPanelCall c;
+        c.Caption = Caption;
+        c.X = 820;
+        c.Y = 460;
+        QTimer::singleShot(50, [&, ShotName] {
+            QApplication::processEvents();
+            Look(fWindow->PageWidget());
+            Shot(*fWindow, ShotName, QPoint(c.X, c.Y));
+            fWindow->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        return ((*fPanel).*Reader)(c, Values);
+    }
+    TScopedGlobal<std::string> fApp;
+};
+
+TEST_F(ColumnWallWindow, ColumnPageFaceButtonsShowTheShippedGlyphs) {
+    TColumnInputValues v;
+    int withGlyph = 0;
+    bool kinds = false;
+    ASSERT_TRUE(Open(&TPF301::ReadClmInp, v, "柱の入力", "page05_column_input", [&](QWidget* page) {
+        for (int n = 1; n <= 8; ++n) {
+            auto* b = Find<QToolButton>(page, ("btnClmInp_Kesyo" + std::to_string(n)).c_str());
+            if (b && !b->icon().isNull()) ++withGlyph;
+        }
+        if (auto* b = Find<QToolButton>(page, "btnClmInp_Kesyo2")) b->click();
+        auto* kind = Find<QComboBox>(page, "cmbClmInpTyp");
+        kinds = kind && kind->count() == 12 && kind->currentText() == ToQString("管柱");
+    }));
+    EXPECT_EQ(withGlyph, 8);
+    EXPECT_TRUE(kinds);
+    EXPECT_EQ(fWindow->windowTitle(), ToQString("柱の入力"));
+    EXPECT_EQ(v.Faces, 14u);
+    EXPECT_EQ(v.Kind, 1);
+}
+
+TEST_F(ColumnWallWindow, StudPageAndOpeningPage) {
+    TWallInputValues w;
+    bool calc = false;
+    ASSERT_TRUE(Open(&TPF301::ReadWallInp, w, "壁の入力", "page37_wall_defaults", [&](QWidget* page) {
+        calc = Find<QComboBox>(page, "cmbWallInp_FrMen") != nullptr && Find<QWidget>(page, "grpWallInp_M") == nullptr;
+    }));
+    EXPECT_TRUE(calc);
+
+    TOpeningValues o;
+    o.BaseStyle = 4;
+    bool captions = false, picture = false;
+    ASSERT_TRUE(Open(&TPF301::ReadOpenInp, o, "開口の入力", "page40_opening_input", [&](QWidget* page) {
+        auto* end = Find<QRadioButton>(page, "rdoOpenInp_Kijun3");
+        captions = end && end->text() == ToQString("壁の端部(終点側)");
+        auto* image = Find<QLabel>(page, "Image2");
+        picture = image && !image->pixmap().isNull();
+    }));
+    EXPECT_TRUE(captions);
+    EXPECT_TRUE(picture);
+}
+
+TEST_F(ColumnWallWindow, BulkKindClickedTwiceIsNoChoice) {
+    TBulkWallValues v;
+    v.Group = 1;
+    v.ClassOrKind.Enabled = v.ClassOrKind.Known = true;
+    v.ClassOrKind.Code = 4;
+    bool cleared = false;
+    ASSERT_TRUE(Open(&TPF301::ReadPage107, v, "属性一括変更", "page107_bulk_partial", [&](QWidget* page) {
+        auto* waist = Find<QRadioButton>(page, "RdoWallChgA2_Kosi");
+        if (!waist) return;
+        waist->click();
+        waist->click();
+        cleared = !waist->isChecked() && !fPanel->Page(107)["RdoWallChgA2_Vera"].Checked;
+    }));
+    EXPECT_TRUE(cleared);
+    EXPECT_FALSE(v.ClassOrKind.Known);
 }

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QIcon>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,6 +62,53 @@ protected:
 
 private:
     std::function<void()> fOnDelete;
+};
+
+// Grid cells holding master codes: shown as the code's name, edited with a
+// drop-down of the codes the page allows.
+class TCodeCellDelegate : public QStyledItemDelegate {
+public:
+    TCodeCellDelegate(QObject* Parent, TPF301& Panel, int Page, std::vector<int> Tags)
+        : QStyledItemDelegate(Parent), fPanel(Panel), fPage(Page), fTags(std::move(Tags)) {}
+
+    QString displayText(const QVariant& Value, const QLocale& Locale) const override {
+        return QStyledItemDelegate::displayText(Value, Locale);
+    }
+    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        const int tag = Tag(Index);
+        if (tag != 0 && Index.row() > 0)
+            Option->text = ToQString(GridCodeName(tag, FromQString(Index.data(Qt::EditRole).toString())));
+    }
+    QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        if (Tag(Index) == 0) return QStyledItemDelegate::createEditor(Parent, Option, Index);
+        auto* cb = new QComboBox(Parent);
+        for (const std::string& code : fPanel.GridEditorCodes(fPage, Index.column()))
+            cb->addItem(ToQString(GridCodeName(Tag(Index), code)), ToQString(code));
+        return cb;
+    }
+    void setEditorData(QWidget* Editor, const QModelIndex& Index) const override {
+        if (auto* cb = qobject_cast<QComboBox*>(Editor))
+            cb->setCurrentIndex(cb->findData(Index.data(Qt::EditRole).toString()));
+        else
+            QStyledItemDelegate::setEditorData(Editor, Index);
+    }
+    void setModelData(QWidget* Editor, QAbstractItemModel* Model, const QModelIndex& Index) const override {
+        if (auto* cb = qobject_cast<QComboBox*>(Editor)) {
+            if (cb->currentIndex() >= 0) Model->setData(Index, cb->currentData(), Qt::EditRole);
+        } else {
+            QStyledItemDelegate::setModelData(Editor, Model, Index);
+        }
+    }
+
+private:
+    int Tag(const QModelIndex& Index) const {
+        const size_t c = static_cast<size_t>(Index.column());
+        return c < fTags.size() ? fTags[c] : 0;
+    }
+    TPF301& fPanel;
+    int fPage;
+    std::vector<int> fTags;
 };
 
 }  // namespace
@@ -129,7 +178,16 @@ TPF301Window::TPF301Window(TPF301& Panel, QWidget* Parent) : QDialog(Parent), fP
     bar->addStretch();
     fLayout->addWidget(Panel1);
     connect(ok, &QPushButton::clicked, this, [this] {
-        if (fPanel.btnOkClick()) accept();
+        if (fPanel.btnOkClick()) {
+            accept();
+            return;
+        }
+        // A refused value: its edit takes the focus.
+        if (!fPanel.FocusRequest().empty() && fPageWidget)
+            if (auto* e = fPageWidget->findChild<QWidget*>(ToQString(fPanel.FocusRequest()))) {
+                e->setFocus(Qt::OtherFocusReason);
+                if (auto* le = qobject_cast<QLineEdit*>(e)) le->selectAll();
+            }
     });
     connect(can, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -278,20 +336,47 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
         }
         case K::Check: {
             auto* ch = new QCheckBox(ToQString(C.Caption));
-            connect(ch, &QCheckBox::toggled, this, [this, page, n = C.Name](bool on) {
+            // A greyed box (bulk changes) leaves the grey state on the first click.
+            connect(ch, &QCheckBox::clicked, this, [this, ch, page, n = C.Name] {
                 if (fSyncing) return;
-                fPanel.Page(page)[n].Checked = on;
+                TPanelControl& c = fPanel.Page(page)[n];
+                c.Checked = c.Grayed ? true : ch->checkState() == Qt::Checked;
+                c.Grayed = false;
                 fPanel.ControlChanged(static_cast<uint8_t>(page), n, false);
                 SyncFromModel();
             });
             w = ch;
             break;
         }
+        case K::Toggle: {
+            auto* b = new QToolButton;
+            b->setCheckable(true);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setText(ToQString(C.Caption));
+            if (!C.Picture.empty()) {
+                b->setIcon(QIcon(QPixmap(ToQString(C.Picture))));
+                b->setIconSize(QSize(24, 24));
+            }
+            connect(b, &QToolButton::toggled, this, [this, page, n = C.Name](bool down) {
+                if (fSyncing) return;
+                fPanel.Page(page)[n].Checked = down;
+                fPanel.ControlChanged(static_cast<uint8_t>(page), n, false);
+                SyncFromModel();
+            });
+            w = b;
+            break;
+        }
         case K::Radio: {
             auto* r = new QRadioButton(ToQString(C.Caption));
             r->setAutoExclusive(false);
-            connect(r, &QRadioButton::clicked, this, [this, page, n = C.Name] {
+            // On the bulk wall page a second click on a checked button clears it.
+            const bool bulk = page == 107;
+            if (bulk)
+                connect(r, &QRadioButton::pressed, this,
+                        [this, page, n = C.Name] { fPanel.RdoChgAMouseDown(static_cast<uint8_t>(page), n); });
+            connect(r, &QRadioButton::clicked, this, [this, page, bulk, n = C.Name] {
                 fPanel.Page(page).CheckRadio(n);
+                if (bulk) fPanel.RdoChgAMouseUp(static_cast<uint8_t>(page), n);
                 fPanel.ControlChanged(static_cast<uint8_t>(page), n,
                                       QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
                 SyncFromModel();
@@ -343,6 +428,18 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
         }
         case K::Grid: {
             auto* g = new QTableWidget(C.Rows, C.Cols);
+            g->horizontalHeader()->hide();
+            g->verticalHeader()->hide();
+            // Code columns: a drop-down of the codes the page allows, the
+            // cells drawn as the names of their codes.
+            if (!C.ColumnTags.empty()) g->setItemDelegate(new TCodeCellDelegate(g, fPanel, page, C.ColumnTags));
+            connect(g, &QTableWidget::cellChanged, this, [this, g, page, n = C.Name](int r, int k) {
+                if (fSyncing) return;
+                TPanelControl& c = fPanel.Page(page)[n];
+                const size_t i = static_cast<size_t>(r * c.Cols + k);
+                if (i >= c.Cells.size() || !g->item(r, k)) return;
+                c.Cells[i] = FromQString(g->item(r, k)->data(Qt::EditRole).toString());
+            });
             w = g;
             break;
         }
@@ -421,9 +518,11 @@ void TPF301Window::SyncFromModel() {
                                                                                     : c.Combo.Text));
             cb->setPlaceholderText(ToQString(c.NotSelectedText));
         } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            r->setText(ToQString(c.Caption));  // readers recaption some (opening bases)
             r->setChecked(c.Checked);
         } else if (auto* ch = qobject_cast<QCheckBox*>(w)) {
-            ch->setChecked(c.Checked);
+            ch->setTristate(c.Grayed);
+            ch->setCheckState(c.Grayed ? Qt::PartiallyChecked : c.Checked ? Qt::Checked : Qt::Unchecked);
         } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
             s->setValue(std::atoi(c.Text.c_str()));
         } else if (auto* g = qobject_cast<QTableWidget*>(w)) {
@@ -432,7 +531,9 @@ void TPF301Window::SyncFromModel() {
             for (int r = 0; r < c.Rows; ++r)
                 for (int k = 0; k < c.Cols; ++k) {
                     const size_t i = static_cast<size_t>(r * c.Cols + k);
-                    g->setItem(r, k, new QTableWidgetItem(i < c.Cells.size() ? ToQString(c.Cells[i]) : QString()));
+                    auto* item = new QTableWidgetItem(i < c.Cells.size() ? ToQString(c.Cells[i]) : QString());
+                    if (r == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                    g->setItem(r, k, item);
                 }
         } else if (auto* b = qobject_cast<QToolButton*>(w)) {
             if (c.Kind == K::Swatch)

@@ -54,6 +54,31 @@ public:
     bool ReadWallInp(const TPanelCall& Call, TWallInputValues& Values) override {
         return Answer("ReadWallInp", Call, Values);
     }
+    bool ReadClmInp(const TPanelCall& Call, TColumnInputValues& Values) override { return Answer("ReadClmInp", Call, Values); }
+    bool ReadClmOfs(const TPanelCall& Call, TColumnOffsetValues& Values) override { return Answer("ReadClmOfs", Call, Values); }
+    bool ReadClmChg(const TPanelCall& Call, TColumnChangeValues& Values) override { return Answer("ReadClmChg", Call, Values); }
+    bool ReadPstInp(const TPanelCall& Call, TPostInputValues& Values) override { return Answer("ReadPstInp", Call, Values); }
+    bool ReadPstMov(const TPanelCall& Call, TPostMoveValues& Values) override { return Answer("ReadPstMov", Call, Values); }
+    bool ReadColmMove(const TPanelCall& Call, TColumnMoveValues& Values) override { return Answer("ReadColmMove", Call, Values); }
+    bool ReadDamyInp(const TPanelCall& Call, TDummyValues& Values) override { return Answer("ReadDamyInp", Call, Values); }
+    bool ReadSyakuInp(const TPanelCall& Call, TGrooveValues& Values) override { return Answer("ReadSyakuInp", Call, Values); }
+    bool ReadInTyo(const TPanelCall& Call, TInsideCornerValues& Values) override { return Answer("ReadInTyo", Call, Values); }
+    bool ReadDaboInp(const TPanelCall& Call, TDowelValues& Values) override { return Answer("ReadDaboInp", Call, Values); }
+    bool ReadColmDeFlg(const TPanelCall& Call, TCornerFlagValues& Values) override { return Answer("ReadColmDeFlg", Call, Values); }
+    bool ReadClmSyaInp(const TPanelCall& Call, TColumnGrooveValues& Values) override { return Answer("ReadClmSyaInp", Call, Values); }
+    bool ReadHokyoColm(const TPanelCall& Call, TReinforcementColumnValues& Values) override { return Answer("ReadHokyoColm", Call, Values); }
+    bool ReadOpenInp(const TPanelCall& Call, TOpeningValues& Values) override { return Answer("ReadOpenInp", Call, Values); }
+    bool ReadWakuDtl(const TPanelCall& Call, TStudDetailValues& Values) override { return Answer("ReadWakuDtl", Call, Values); }
+    bool ReadPage116(const TPanelCall& Call, TOpeningFrameValues& Values) override { return Answer("ReadPage116", Call, Values); }
+    bool ReadWallInp1(const TPanelCall& Call, TPartialWallValues& Values) override { return Answer("ReadWallInp1", Call, Values); }
+    bool ReadWallInp2(const TPanelCall& Call, TGableWallValues& Values) override { return Answer("ReadWallInp2", Call, Values); }
+    bool ReadNukiInp(const TPanelCall& Call, TMemberSetValues& Values) override { return Answer("ReadNukiInp", Call, Values); }
+    bool ReadBordInp(const TPanelCall& Call, TMemberSetValues& Values) override { return Answer("ReadBordInp", Call, Values); }
+    bool ReadDouB(const TPanelCall& Call, TMemberSetValues& Values) override { return Answer("ReadDouB", Call, Values); }
+    bool ReadMabaUk(const TPanelCall& Call, TStudReceiverValues& Values) override { return Answer("ReadMabaUk", Call, Values); }
+    bool ReadMabaInp(const TPanelCall& Call, TStudValues& Values) override { return Answer("ReadMabaInp", Call, Values); }
+    bool ReadWallInp3(const TPanelCall& Call, TPanelWallValues& Values) override { return Answer("ReadWallInp3", Call, Values); }
+    bool ReadPage107(const TPanelCall& Call, TBulkWallValues& Values) override { return Answer("ReadPage107", Call, Values); }
     bool ReadRomInp(const TPanelCall& Call, TRegionValues& Values) override {
         return Answer("ReadRomInp", Call, Values);
     }

@@ -1,0 +1,948 @@
+// Column, post, opening, wall, stud and bulk wall pages of the parameter
+// panel, read through their readers with a scripted window.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "core/general_masters.h"
+#include "core/keisan_labels.h"
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "editor/parameter_panel.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "platform/dialogs.h"
+#include "platform/scripted_dialogs.h"
+#include "tests/support/master_rows.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+using TMasterList = std::unique_ptr<TList_MastGeneral>;
+
+// Every page's positions: columns 0, posts 6, studs 18, braces 21, lintels
+// 22, sills 23, mullions 24, nuki 26, stud receivers 29, head ties 30,
+// boards 31, furring 32, corner members 35, reinforcement columns 45, beams
+// 1 and sills 2 of the frame page.
+std::unique_ptr<TMastSet> Masters() {
+    const std::initializer_list<int> all = {0, 1, 2, 6, 18, 21, 22, 23, 24, 26, 29, 30, 31, 32, 35, 45};
+    auto set = std::make_unique<TMastSet>();
+    AddMasterRow(set->GetSheet(0), 10, "杉?E70", all);
+    AddMasterRow(set->GetSheet(0), 20, "桧?無等級", all);
+    AddMasterRow(set->GetSheet(1), 1, "105", all);
+    AddMasterRow(set->GetSheet(1), 2, "120", all);
+    AddMasterRow(set->GetSheet(1), 3, "45", all);
+    AddMasterRow(set->GetSheet(2), 1, "105", all);
+    AddMasterRow(set->GetSheet(2), 2, "120", all);
+    AddMasterRow(set->GetSheet(2), 3, "90", all);
+    return set;
+}
+
+TMasterList General(Integer First, std::initializer_list<std::pair<const char*, std::vector<Integer>>> Rows) {
+    auto list = std::make_unique<TList_MastGeneral>();
+    list->NextCode = First;
+    for (const auto& [name, ints] : Rows) {
+        TMastGeneral r;
+        r.Name = name;
+        for (size_t i = 0; i < ints.size(); ++i) r.SetInt(static_cast<int>(i), ints[i]);
+        list->Append(r);
+    }
+    return list;
+}
+
+// The window as the panel sees it: each modal showing runs the next script
+// step and presses 確定 (true) or 中止 (false); a refused 確定 keeps the
+// window open for the next step.
+class TFakeView : public TPF301View {
+public:
+    explicit TFakeView(TPF301& Panel) : fPanel(Panel) {}
+    std::deque<std::pair<std::function<void(TPF301&)>, bool>> Script;
+    bool Shown = false;
+    int Refused = 0;
+
+    void PageChanged() override {}
+    void SetCaption(const std::string&) override {}
+    void SetClientSize(int32_t, int32_t) override {}
+    void MoveTo(int32_t, int32_t) override {}
+    int32_t WindowWidth() const override { return 400; }
+    int32_t WindowHeight() const override { return 300; }
+    TPanelRect WorkArea() const override { return {0, 0, 1920, 1040}; }
+    bool ShowModal() override {
+        Shown = true;
+        while (!Script.empty()) {
+            auto [edit, confirm] = std::move(Script.front());
+            Script.pop_front();
+            if (edit) edit(fPanel);
+            if (!confirm) break;
+            if (fPanel.btnOkClick()) {
+                Shown = false;
+                return true;
+            }
+            ++Refused;
+        }
+        Shown = false;
+        return false;
+    }
+    void ShowNonModal() override { Shown = true; }
+    bool OnScreen() const override { return Shown; }
+    void Hide() override { Shown = false; }
+    void CommitEdits() override {}
+
+private:
+    TPF301& fPanel;
+};
+
+TPanelCall Call(const char* Caption, bool Silent = false) {
+    TPanelCall c;
+    c.Caption = Caption;
+    c.Silent = Silent;
+    return c;
+}
+
+class ColumnWallPages : public ::testing::Test {
+protected:
+    ColumnWallPages()
+        : fSet(gMastSet, Masters()),
+          fWall(gMastWall, General(1, {{"構造用合板", {0, 25, 1200, 1, 1}}, {"石膏ボード", {1, 10, 1250, 0, 0}}})),
+          fMen(gMastBaiWallMen, General(1, {{"構造用合板9", {}}, {"石膏ボード12.5", {}}})),
+          fEtc(gMastEtcKajyu, General(1, {{"モルタル", {0, 5}}, {"軸組", {0, 3}}, {"開口", {0, 6}}})),
+          fMetal(gMastMetal, General(1, {{"M12", {0, 6}}, {"M16", {0, 6}}, {"羽子板", {0, 2}}})),
+          fBolts(gMastBoltMastFile, General(5, {{"B12", {}}, {"B16", {}}})),
+          fDummy(gMastDamyWood, General(1, {{"見切", {450, 300, 0, 0, 0, 0}}})),
+          fKind(gKeisanKind, 1), fDataDir(gDataDir, std::string()) {
+        SetDialogService(&fDialogs);
+        Levels();
+        fPanel = std::make_unique<TPF301>();
+        fView = std::make_unique<TFakeView>(*fPanel);
+        fPanel->SetView(fView.get());
+        fPanel->SetStoreyCount(2);
+    }
+    ~ColumnWallPages() override { SetDialogService(nullptr); }
+
+    void Confirm(std::function<void(TPF301&)> Edit = {}) { fView->Script.emplace_back(std::move(Edit), true); }
+    void Cancel() { fView->Script.emplace_back(nullptr, false); }
+    TPanelPage& Page(int I) { return fPanel->Page(I); }
+
+    // Records 1 1FL (level 1), 2 2FL (level 2), 3 2F腰 (level 2, offset 900 mm).
+    void Levels() {
+        fModel->LevelHeights[1] = 50000;
+        fModel->LevelHeights[2] = 340000;
+        auto add = [&](const char* name, uint8_t kind, uint8_t floor, double z) {
+            TGridRec g{};
+            g.Kind = kind;
+            g.Name.set(name);
+            g.Floor = floor;
+            g.Z = z;
+            fModel->Grids.Append(g);
+        };
+        add("1FL", 1, 1, 0);
+        add("2FL", 1, 2, 0);
+        add("2F腰", 2, 2, 90000);
+    }
+
+    TScopedModel fModel;
+    TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
+    TScopedGlobal<TMasterList> fWall, fMen, fEtc, fMetal, fBolts, fDummy;
+    TScopedGlobal<uint8_t> fKind;
+    TScopedGlobal<std::string> fDataDir;
+    TScriptedDialogs fDialogs;
+    std::unique_ptr<TPF301> fPanel;
+    std::unique_ptr<TFakeView> fView;
+};
+
+TPanelMember Member(int32_t Material, int32_t W, int32_t H, double Wv, double Hv) {
+    return TPanelMember{Material, W, H, Wv, Hv};
+}
+
+// ---------------------------------------------------------------- round trips
+
+// A reader filled from values and confirmed unchanged gives the values back
+// but for the fields its page forces.
+TEST_F(ColumnWallPages, EveryFilledReaderGivesItsValuesBack) {
+    struct TCase {
+        const char* Reader;
+        std::function<void(TPF301&)> Run;
+    };
+    auto same = [&](auto Read, auto In, auto Forced) {
+        return [=, this](TPF301& P) mutable {
+            auto v = In;
+            Confirm();
+            ASSERT_TRUE((P.*Read)(Call("変更"), v));
+            auto want = In;
+            Forced(want);
+            EXPECT_EQ(v, want);
+        };
+    };
+    auto none = [](auto&) {};
+
+    TColumnChangeValues column;
+    column.Layer = 1;
+    column.HeadLayer = 2;
+    column.Kind = 1;
+    column.Member = Member(10, 2, 2, 12000, 12000);
+    column.FootWins = 1;
+    column.HeadHeight = -1500;
+    column.FootHeight = 2000;
+    column.HeadLevel = 2;
+    column.Finish = 2;
+    column.Split = 3;
+    column.Lamina = 1;
+    column.Faces = FaceBit(1) | FaceBit(12) | FaceBit(4) | FaceBit(5) | FaceBit(6);
+    column.ToRoof = 1;
+    column.HeadWins = 1;
+    column.Angle = 450;  // a disabled angle combo leaves it
+
+    TPostInputValues post;
+    post.MoveX = 1000;
+    post.MoveY = -500;
+    post.Member = Member(20, 1, 3, 10500, 9000);
+
+    TDummyValues dummy;
+    dummy.Layer = 2;
+    dummy.Level = 2;
+    dummy.NameCode = 1;
+    dummy.Width = 4500;
+    dummy.Height = 3000;
+    dummy.TopGroove = 300;
+    dummy.BottomGroove = 200;
+    dummy.SideGroove = 100;
+    dummy.StartExtension = dummy.EndExtension = 1500;
+    dummy.Move = 2500;
+    dummy.Z = 120000;
+
+    TGrooveValues groove;
+    groove.Layer = 1;
+    groove.FillMode = 2;
+    groove.Level = 1;
+    groove.Thickness = 1200;
+    groove.Bottom = 30000;
+    groove.Top = 240000;
+    groove.StartExtension = 500;
+    groove.EndExtension = 700;
+
+    TReinforcementColumnValues reinforcement;
+    reinforcement.New = false;
+    reinforcement.Layer = 1;
+    reinforcement.HeadLayer = 2;
+    reinforcement.Member = Member(10, 3, 3, 4500, 9000);
+    reinforcement.HeadLevel = 2;
+    reinforcement.FootWins = 1;
+    reinforcement.FootHeight = 1000;
+    reinforcement.HeadHeight = 280000;
+    reinforcement.BoltCode = 2;
+    reinforcement.BoltStart = 30000;
+    reinforcement.BoltPitch = 45500;
+    reinforcement.BoltCount = 4;
+
+    TOpeningValues opening;
+    opening.Fill = true;
+    opening.Layer = 1;
+    opening.Base = 1;
+    opening.FromStart = 91000;
+    opening.BaseDistance = 91000;  // the base handler shows the kept distance
+    opening.Shape = 2;
+    opening.W = 169000;
+    opening.H = 110000;
+    opening.H1 = 30000;
+    opening.HeightBase = 1;
+    opening.HeightType = 1;
+    opening.Z = 200000;
+    opening.Lintel = opening.Sill = opening.Mullion = 1;
+    opening.LintelMaterial = 10, opening.LintelWidthCode = 1, opening.LintelHeightCode = 1;
+    opening.SillMaterial = 20, opening.SillWidthCode = 2, opening.SillHeightCode = 3;
+    opening.MullionMaterial = 10, opening.MullionWidthCode = 3, opening.MullionHeightCode = 3;
+    opening.BottomMode = 2;
+    opening.LintelClearance = 1000;
+    opening.SillClearance = 1500;
+    opening.MullionClearance = 500;
+    opening.Bottom = 40000;
+    opening.SillStudNotch = 1;
+    opening.LintelColumnNotch = 0;
+    opening.SillColumnNotch = 1;
+    opening.LoadOn = 1;
+    opening.LoadCode = 3;
+    opening.Shutter = 31;
+    opening.ShutterPosition = 5000;
+    opening.OpeningKind = 2;
+    opening.Pocket = 1;
+    opening.PocketWidth = 90000;
+    opening.PocketThickness = 15000;
+
+    TStudDetailValues stud;
+    stud.Material = 20;
+    stud.WidthCode = 3;
+    stud.HeightCode = 3;
+    stud.TopNotch = true;
+    stud.Move = 45500;
+    stud.Module = true;
+    stud.FloorBoardNotch = true;
+    stud.StopLeft = true;
+    stud.HeadFixed = true;
+    stud.HeadHeight = 270000;
+    stud.StopsEnabled = true;
+
+    TOpeningFrameValues frame;
+    frame.Type = 2;
+    frame.Top = 220000;
+    frame.TopClearance = 1000, frame.BottomClearance = 2000, frame.LeftClearance = 3000, frame.RightClearance = 4000;
+    frame.Extension = 15000;
+    frame.ColumnMaterial = 10, frame.ColumnWidthCode = 1, frame.ColumnHeightCode = 1;
+    frame.BeamMaterial = 20, frame.BeamWidthCode = 2, frame.BeamHeightCode = 2;
+    frame.SillMaterial = 10, frame.SillWidthCode = 2, frame.SillHeightCode = 1;
+    frame.ColumnW = frame.ColumnH = 10500;
+    frame.BeamW = frame.BeamH = 12000;
+    frame.SillW = 12000, frame.SillH = 10500;
+    frame.ColumnBolt = 6, frame.ColumnBoltStart = 15000, frame.ColumnBoltEnd = 15000, frame.ColumnBoltPitch = 45500;
+    frame.BeamBolt = cNoFrameBolt, frame.BeamBoltStart = 0, frame.BeamBoltEnd = 0, frame.BeamBoltPitch = 0;
+
+    TWallInputValues wall;
+    wall.Purpose = 1;
+    wall.WallClass = 1;
+    wall.FactorValid = true;
+    wall.Factor = 2.5;
+    wall.Thickness = 12000;
+    wall.WallCode = 1;
+    wall.StudMethod = 2;
+    wall.StudOnGrid = true;
+    wall.StudMaterial = 10, wall.StudWidthCode = 3, wall.StudHeightCode = 3;
+    wall.ModuleStudMaterial = 20, wall.ModuleStudWidthCode = 1, wall.ModuleStudHeightCode = 3;
+    wall.StudPitch = 45500;
+    wall.StudCount = 3;
+    wall.UpperNotch = true;
+    wall.LowerNotchKind = 2;
+    wall.Flags = cBraceFirstSlash | cBraceSecondBack | 0x5;
+    wall.BraceMaterial = 10, wall.BraceWidthCode = 3, wall.BraceHeightCode = 3;
+    wall.StudAtEnd = true;
+    wall.EqualPitch = true;
+    wall.Cladding = 1, wall.SurfaceDirection = 1;
+    wall.FrontBoard = 1, wall.FrontBoardHeight = 1, wall.FrontFinish = 1;
+    wall.BackBoard = 2, wall.BackBoardHeight = 0, wall.BackFinish = 1;
+    wall.FramingLoad = 2;
+    wall.BeamReduction = true;
+    wall.ReductionMinus = 0.5, wall.ReductionPlus = 0.75;
+    wall.FourSided = true;
+    wall.BraceAndFloor = 2;
+    wall.FloorBoardNotch = true;
+    wall.CoreShift = true;
+
+    TPartialWallValues partial;
+    partial.Change = true;
+    partial.Layer = 3;
+    partial.Kind = 2;
+    partial.Thickness = 9000;
+    partial.Bottom = 200000;
+    partial.Top = 0;
+    partial.Lintel = true;
+    partial.LintelMaterial = 10, partial.LintelWidthCode = 1, partial.LintelHeightCode = 2;
+    partial.SillMaterial = 20, partial.SillWidthCode = 1, partial.SillHeightCode = 1;
+    partial.StudMethod = 1;
+    partial.StudMaterial = 10, partial.StudWidthCode = 3, partial.StudHeightCode = 3;
+    partial.ModuleStudMaterial = 10, partial.ModuleStudWidthCode = 3, partial.ModuleStudHeightCode = 3;
+    partial.StudPitch = 30300;
+    partial.StudCount = 2;
+    partial.UpperNotch = true;
+    partial.StudAtStart = true;
+    partial.LintelNotchesStuds = true;
+    partial.UpperNotchKind = 1;
+    partial.Rough = true;
+    partial.LintelIntoColumn = false;
+    partial.Insulation = 1;
+    partial.FrontBoard = 2, partial.FrontBoardHeight = 1, partial.BackBoardHeight = 0;
+    partial.ReductionMinus = 0.25;
+    partial.Further1 = true;
+
+    TGableWallValues gable;
+    gable.Change = true;
+    gable.FactorValid = true;
+    gable.Factor = 1.5;
+    gable.Thickness = 9000;
+    gable.StudMethod = 1;
+    gable.StudMaterial = 20, gable.StudWidthCode = 3, gable.StudHeightCode = 3;
+    gable.StudPitch = 45500;
+    gable.StudCount = 4;
+    gable.LowerNotch = true;
+    gable.LowerNotchKind = 1;
+    gable.HeadTie = false;
+    gable.HeadTieMaterial = 10, gable.HeadTieWidthCode = 1, gable.HeadTieHeightCode = 3;
+    gable.SurfaceDirection = 1;
+    gable.FrontFinish = 1, gable.FramingLoad = 2;
+    gable.PanelSettings[2].A = 7;
+
+    TMemberSetValues nuki;
+    nuki.Change = true;
+    nuki.Layer = 1;
+    nuki.Level = 1;
+    nuki.BaseHeight = 100000;
+    nuki.StartExtension = 1000;
+    nuki.EndExtension = 2000;
+    nuki.Name = "貫A";
+    nuki.Rows = {"900,10,3,3", "1800,20,3,3", "2700,10,1,3"};
+
+    TStudReceiverValues receiver;
+    receiver.Fill = true;
+    receiver.Member = Member(20, 3, 3, 4500, 9000);
+    receiver.Above = true;
+    receiver.Below = false;
+    receiver.Height = 50000;
+
+    TPanelWallValues panelWall;
+    panelWall.Fill = true;
+    panelWall.Factor = 3;
+    panelWall.Shift = 1500;
+    panelWall.PanelWidth = 4500;
+    panelWall.NoFootGroove = true;
+
+    TCornerFlagValues corner;
+    corner.Flag = 2;
+
+    const TCase cases[] = {
+        {"ReadClmChg", same(&TPF301::ReadClmChg, column, none)},
+        {"ReadPstInp", same(&TPF301::ReadPstInp, post, none)},
+        {"ReadDamyInp", same(&TPF301::ReadDamyInp, dummy, none)},
+        {"ReadSyakuInp", same(&TPF301::ReadSyakuInp, groove, none)},
+        {"ReadColmDeFlg", same(&TPF301::ReadColmDeFlg, corner, none)},
+        {"ReadHokyoColm", same(&TPF301::ReadHokyoColm, reinforcement, none)},
+        {"ReadOpenInp", same(&TPF301::ReadOpenInp, opening, [](TOpeningValues& w) {
+             w.LintelColumnNotch = w.SillColumnNotch = 255;
+             w.Lintel = w.Sill = w.Mullion = 0;
+             w.Rough = w.MullionAtStud = w.PullIn = 0;
+             w.Shutter = 0, w.ShutterPosition = 0, w.OpeningKind = 0;
+             w.Pocket = w.PocketInside = w.PocketRight = 0, w.PocketWidth = w.PocketThickness = 0;
+         })},
+        {"ReadWakuDtl", same(&TPF301::ReadWakuDtl, stud, [](TStudDetailValues& w) {
+             w.Module = false;
+             w.StopLeft = w.StopRight = false;
+         })},
+        {"ReadPage116", same(&TPF301::ReadPage116, frame, none)},
+        {"ReadWallInp", same(&TPF301::ReadWallInp, wall, [](TWallInputValues& w) {
+             w.FourSided = false;
+             w.CoreShift = false;
+             w.Further1 = w.Further2 = false;
+         })},
+        {"ReadWallInp1", same(&TPF301::ReadWallInp1, partial, [](TPartialWallValues& w) {
+             w.Rough = w.CeilingSpace = false;
+             w.LintelIntoColumn = w.SillIntoColumn = true;
+             w.Further1 = w.Further2 = false;
+         })},
+        {"ReadWallInp2", same(&TPF301::ReadWallInp2, gable, [](TGableWallValues& w) {
+             w.HeadTie = true;
+             w.PanelSettings.assign(5, TGablePanelSetting{});
+         })},
+        {"ReadNukiInp", same(&TPF301::ReadNukiInp, nuki, none)},
+        {"ReadBordInp", same(&TPF301::ReadBordInp, nuki, none)},
+        {"ReadDouB", same(&TPF301::ReadDouB, nuki, none)},
+        {"ReadMabaUk", same(&TPF301::ReadMabaUk, receiver, none)},
+        {"ReadWallInp3", same(&TPF301::ReadWallInp3, panelWall, none)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Reader);
+        c.Run(*fPanel);
+    }
+}
+
+TEST_F(ColumnWallPages, BulkWallValuesComeBackForEveryGroup) {
+    TChgValueRec known;
+    known.Enabled = known.Known = true;
+    for (uint8_t group : {0, 1, 2}) {
+        SCOPED_TRACE(int(group));
+        TBulkWallValues v;
+        v.Layer = 3;
+        v.Group = group;
+        v.Code = known, v.Code.Code = 2;
+        v.ClassOrKind = known, v.ClassOrKind.Code = group == 1 ? 4 : 1;
+        v.Factor = known, v.Factor.Value = 2.5;
+        v.FactorValid = known, v.FactorValid.Flag = true;
+        v.Thickness = known, v.Thickness.Value = 12500;
+        v.Top = known, v.Top.Value = 200000;
+        v.Bottom = known, v.Bottom.Value = 100000;
+        v.Rough = known, v.Rough.Flag = true;
+        TBulkWallValues want = v;
+        want.FourSided.Known = false;
+        Confirm();
+        TPanelCall c = Call("属性一括変更");
+        ASSERT_TRUE(fPanel->ReadPage107(c, v));
+        EXPECT_EQ(v, want);
+    }
+}
+
+// ---------------------------------------------------------------- columns
+
+TEST_F(ColumnWallPages, ColumnKindsKeepTheirOwnSizeSlots) {
+    ASSERT_EQ(fPanel->DisplayDefaultMode(), 1);
+    TPanelPage& p = Page(5);
+    auto select = [&](int Kind) {
+        p["cmbClmInpTyp"].Combo.Select(p["cmbClmInpTyp"].Combo.Items.IndexOfObject(Kind));
+        fPanel->cmbClmInpTypChange();
+    };
+    auto shown = [&] { return p["cmbClmInpW"].Combo.Text + "x" + p["cmbClmInpH"].Combo.Text; };
+    select(1);
+    p["cmbClmInpW"].Combo.Select(p["cmbClmInpW"].Combo.Items.IndexOf("120"));
+    p["cmbClmInpH"].Combo.Select(p["cmbClmInpH"].Combo.Items.IndexOf("120"));
+    select(0);
+    const std::string through = shown();
+    EXPECT_NE(through, "120x120");
+    select(1);
+    EXPECT_EQ(shown(), "120x120");
+    select(0);
+    EXPECT_EQ(shown(), through);
+}
+
+TEST_F(ColumnWallPages, FaceButtonsSetTheirFaces) {
+    TColumnInputValues v;
+    Confirm([](TPF301& P) { P.Page(5)["btnClmInp_Kesyo2"].Checked = true; });
+    ASSERT_TRUE(fPanel->ReadClmInp(Call("柱の入力"), v));
+    EXPECT_EQ(v.Faces, 14u);
+
+    TColumnChangeValues c;
+    c.Faces = 4098;
+    bool onlyFirst = false;
+    Confirm([&](TPF301& P) {
+        onlyFirst = P.Page(7)["btnClmChg_Kesyo1"].Checked;
+        for (int n = 2; n <= 8; ++n) onlyFirst = onlyFirst && !P.Page(7)["btnClmChg_Kesyo" + std::to_string(n)].Checked;
+    });
+    ASSERT_TRUE(fPanel->ReadClmChg(Call("柱の詳細変更"), c));
+    EXPECT_TRUE(onlyFirst);
+    EXPECT_EQ(c.Faces, 4098u);
+}
+
+TEST_F(ColumnWallPages, HalfColumnAngleAndGrooveClicks) {
+    TColumnChangeValues c;
+    c.Kind = 7;
+    c.Angle = 900;
+    std::string shown;
+    Confirm([&](TPF301& P) { shown = P.Page(7)["cmbClmChgAng"].Combo.Text; });
+    ASSERT_TRUE(fPanel->ReadClmChg(Call("柱の詳細変更"), c));
+    EXPECT_EQ(shown, "90");
+    EXPECT_EQ(c.Angle, 900);
+
+    struct TClicks {
+        std::vector<int> Labels;
+        uint32_t Set;
+    } clicks[] = {{{3, 3}, 0}, {{1, 8}, 258}};
+    for (const TClicks& k : clicks) {
+        TColumnGrooveValues g;
+        Confirm([&](TPF301& P) {
+            for (int n : k.Labels) P.lblClmSyakClick(n);
+        });
+        ASSERT_TRUE(fPanel->ReadClmSyaInp(Call("柱シャクリの入力"), g));
+        EXPECT_EQ(g.Positions, k.Set);
+    }
+}
+
+TEST_F(ColumnWallPages, DummyHeightIsTheMemberTop) {
+    TDummyValues v;
+    v.Layer = 3;
+    Confirm([](TPF301& P) {
+        P.Page(59)["edtDamyInp_Z"].Text = "1000";
+        P.Page(59)["edtDamyInp_H"].Text = "90";
+        P.Page(59)["edtDamyInp_Nobi"].Text = "15";
+        P.Page(59).CheckRadio("rdoDamyInp_Z3");
+    });
+    ASSERT_TRUE(fPanel->ReadDamyInp(Call("ダミー材の入力"), v));
+    // 1000 typed + 900 layer offset + 90 of H.
+    EXPECT_DOUBLE_EQ(v.Z, 199000);
+    EXPECT_DOUBLE_EQ(v.StartExtension, 1500);
+    EXPECT_DOUBLE_EQ(v.EndExtension, 1500);
+}
+
+// ---------------------------------------------------------------- openings
+
+TEST_F(ColumnWallPages, OpeningKindCodesAndTheDisplayLayer) {
+    struct TKind {
+        uint8_t Code;
+        bool Door, Veranda;
+        const char* Radio;
+        uint8_t Reduced;
+    } kinds[] = {{193, true, true, "rdoOpenInp_Kind3", 3}, {95, false, true, "rdoOpenInp_Kind0", 5}};
+    for (const TKind& k : kinds) {
+        TOpeningValues v;
+        v.Fill = true;
+        v.Layer = 3;
+        v.OpeningKind = k.Code;
+        v.HeightBase = 2;
+        v.Z = 10000;
+        v.Level = 9;
+        bool door = false, veranda = false, radio = false;
+        Confirm([&](TPF301& P) {
+            door = P.Page(40)["cbOpenInp_Door"].Checked;
+            veranda = P.Page(40)["cbOpenInp_Vera"].Checked;
+            radio = P.Page(40)[k.Radio].Checked;
+        });
+        ASSERT_TRUE(fPanel->ReadOpenInp(Call("開口詳細変更"), v));
+        EXPECT_EQ(door, k.Door) << int(k.Code);
+        EXPECT_EQ(veranda, k.Veranda) << int(k.Code);
+        EXPECT_TRUE(radio) << int(k.Code) << " reduced to " << int(k.Reduced);
+        // The display layer comes back as base 0 with its offset and level.
+        EXPECT_EQ(v.HeightBase, 0);
+        EXPECT_DOUBLE_EQ(v.Z, 100000);
+        EXPECT_EQ(v.Level, 2);
+    }
+}
+
+TEST_F(ColumnWallPages, BaseEndOfANewOpeningShowsZero) {
+    TOpeningValues v;
+    v.BaseStyle = 4;
+    v.FromEnd = 45500;
+    std::string caption, distance;
+    bool enabled = false;
+    Confirm([&](TPF301& P) {
+        TPanelPage& p = P.Page(40);
+        caption = p["rdoOpenInp_Kijun3"].Caption;
+        p.CheckRadio("rdoOpenInp_Kijun3");
+        P.ControlChanged(40, "rdoOpenInp_Kijun3", false);
+        enabled = p["edtOpenInp_Kijun"].Enabled;
+        distance = p["edtOpenInp_Kijun"].Text;
+    });
+    ASSERT_TRUE(fPanel->ReadOpenInp(Call("開口の入力"), v));
+    EXPECT_EQ(caption, "壁の端部(終点側)");
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(distance, "0");
+}
+
+TEST_F(ColumnWallPages, BoxFrameNeedsASillSize) {
+    for (uint8_t type : {2, 0}) {
+        TOpeningFrameValues v;
+        v.Type = type;
+        v.ColumnMaterial = 10, v.ColumnWidthCode = 1, v.ColumnHeightCode = 1;
+        v.BeamMaterial = 10, v.BeamWidthCode = 1, v.BeamHeightCode = 1;
+        v.SillWidthCode = -1, v.SillHeightCode = -1;
+        fDialogs.Reset();
+        Confirm();
+        const bool ok = fPanel->ReadPage116(Call("開口フレーム変更"), v);
+        EXPECT_EQ(ok, type != 2) << int(type);
+        EXPECT_EQ(fDialogs.Count(), type == 2 ? 1 : 0);
+        if (type == 2) {
+            EXPECT_EQ(fDialogs.LastText(), "材サイズ未選択のため\r入力できません。");
+        }
+    }
+}
+
+// ---------------------------------------------------------------- walls
+
+TEST_F(ColumnWallPages, PartialWallTopAndBottomByKind) {
+    struct TKind {
+        uint8_t Kind;
+        double Top, Bottom;
+    } kinds[] = {{2, 0, 150000}, {3, 240000, 90000}, {4, 240000, 150000}};
+    for (const TKind& k : kinds) {
+        TPartialWallValues v;
+        v.Change = true;
+        v.Layer = 3;  // offset 900 mm
+        v.Kind = k.Kind;
+        Confirm([](TPF301& P) {
+            P.Page(38)["edtWallInp1_Z1"].Text = "1500";
+            P.Page(38)["edtWallInp1_Z2"].Text = "600";
+        });
+        ASSERT_TRUE(fPanel->ReadWallInp1(Call("雑壁の詳細変更"), v));
+        EXPECT_DOUBLE_EQ(v.Top, k.Top) << int(k.Kind);
+        EXPECT_DOUBLE_EQ(v.Bottom, k.Bottom) << int(k.Kind);
+    }
+}
+
+TEST_F(ColumnWallPages, ReductionFactorThatIsNoNumberKeepsThePageOpen) {
+    TPartialWallValues v;
+    v.Change = true;
+    v.Layer = 1;
+    Confirm([](TPF301& P) { P.Page(38)["edtWallInp1_BeamSTei"].Text = "1..2"; });
+    bool stillOpen = false;
+    std::string focused;
+    Confirm([&](TPF301& P) {
+        stillOpen = fView->Shown && P.CurrentPage() == 38;
+        focused = P.FocusRequest();
+        P.Page(38)["edtWallInp1_BeamSTei"].Text = "0.5";
+    });
+    ASSERT_TRUE(fPanel->ReadWallInp1(Call("雑壁の詳細変更"), v));
+    EXPECT_EQ(fDialogs.Count(), 1);
+    EXPECT_EQ(fView->Refused, 1);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(focused, "edtWallInp1_BeamSTei");
+    EXPECT_DOUBLE_EQ(v.ReductionMinus, 0.5);
+}
+
+TEST_F(ColumnWallPages, CalculationOnlyWallPageRestoresItsControls) {
+    TPanelPage& p = Page(37);
+    std::vector<bool> before;
+    for (const char* n : TPF301::cWallPageControls) before.push_back(p[n].Visible);
+    const int width = p.Width;
+    for (bool ok : {true, false}) {
+        TWallInputValues v;
+        v.Purpose = 2;
+        bool onlyCalc = true;
+        fView->Script.emplace_back(
+            [&](TPF301& P) {
+                for (const char* n : TPF301::cWallPageControls) onlyCalc = onlyCalc && !P.Page(37)[n].Visible;
+                onlyCalc = onlyCalc && P.Page(37)["grpWallInp_Keisan"].Visible;
+            },
+            ok);
+        EXPECT_EQ(fPanel->ReadWallInp(Call("壁[計算設定一括変更]"), v), ok);
+        EXPECT_TRUE(onlyCalc);
+        std::vector<bool> after;
+        for (const char* n : TPF301::cWallPageControls) after.push_back(p[n].Visible);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(p.Width, width);
+    }
+    // The stud group was hidden for good before and stays so.
+    EXPECT_FALSE(p["grpWallInp_M"].Visible);
+}
+
+TEST_F(ColumnWallPages, WallCodeBracesAndFlags) {
+    TWallInputValues v;
+    v.Purpose = 1;
+    v.WallCode = 99;  // no longer in the master
+    v.Flags = 0x1800 | 0x40000;
+    std::string code;
+    bool unchanged = false;
+    Confirm([&](TPF301& P) {
+        code = P.Page(37)["cmbWallInp_Code"].Combo.Text;
+        unchanged = P.Page(37)["rdoWallInp_M4"].Checked;
+    });
+    ASSERT_TRUE(fPanel->ReadWallInp(Call("壁の詳細変更"), v));
+    EXPECT_EQ(code, "手入力");
+    EXPECT_TRUE(unchanged);
+    EXPECT_EQ(v.WallCode, -1);
+    EXPECT_EQ(v.Flags, 0x800u | 0x40000u);
+
+    TPanelPage& p = Page(37);
+    p.CheckRadio("rdoWallInp_FS");
+    fPanel->rdoWallInp_FSClick("rdoWallInp_FS");
+    p.CheckRadio("rdoWallInp_RS");
+    fPanel->rdoWallInp_FSClick("rdoWallInp_RS");
+    EXPECT_TRUE(p["rdoWallInp_FE"].Checked);
+    EXPECT_TRUE(p["rdoWallInp_RS"].Checked);
+}
+
+TEST_F(ColumnWallPages, PartitionWallTopIsTheCeiling) {
+    TScopedGlobal<std::array<Double, 7>> fl(gFloorLevel, std::array<Double, 7>{0, 50000, 340000, 0, 0, 0, 0});
+    TBuildInfoRec info{};
+    info.CL[2] = 240000;
+    TScopedGlobal<TBuildInfoRec> bi(gBuildInfo, info);
+    for (int32_t layer : {2, 3}) {
+        TPartialWallValues v;
+        v.Change = true;
+        v.Layer = layer;
+        std::string shown;
+        Confirm([&](TPF301& P) {
+            P.Page(38).CheckRadio("RdoWallInp1_Mazi");
+            P.ControlChanged(38, "RdoWallInp1_Mazi", false);
+            shown = P.Page(38)["edtWallInp1_Z1"].Text;
+        });
+        ASSERT_TRUE(fPanel->ReadWallInp1(Call("雑壁の詳細変更"), v));
+        // FL 3400 + ceiling 2400 - level 3400, less the layer's 900.
+        EXPECT_EQ(shown, layer == 2 ? "2400" : "1500");
+        EXPECT_DOUBLE_EQ(v.Top, 240000);
+    }
+}
+
+// ---------------------------------------------------------------- bulk page
+
+TEST_F(ColumnWallPages, BulkPageUnknownValuesStayUnknown) {
+    TBulkWallValues v;
+    v.Group = 0;
+    v.Factor.Enabled = true;
+    v.FactorValid.Enabled = true;
+    std::string factor;
+    bool greyed = false;
+    Confirm([&](TPF301& P) {
+        factor = P.Page(107)["edtWallChgA1_Bai"].Text;
+        greyed = P.Page(107)["chkWallChgA1_Bai"].Grayed;
+        TComboState& code = P.Page(107)["cmbWallChgA1_Code"].Combo;
+        code.Select(1);  // 手入力
+        P.ControlChanged(107, "cmbWallChgA1_Code", false);
+    });
+    ASSERT_TRUE(fPanel->ReadPage107(Call("属性一括変更"), v));
+    EXPECT_EQ(factor, "");
+    EXPECT_TRUE(greyed);
+    EXPECT_FALSE(v.Factor.Known);
+    EXPECT_FALSE(v.FactorValid.Known);
+    EXPECT_TRUE(v.Code.Known);
+    EXPECT_EQ(int32_t{v.Code.Code}, 0);
+
+    // The empty line, and a greyed box clicked once.
+    Confirm([](TPF301& P) {
+        P.Page(107)["cmbWallChgA1_Code"].Combo.Select(0);
+        TPanelControl& box = P.Page(107)["chkWallChgA1_Bai"];
+        box.Grayed = false;
+        box.Checked = true;
+    });
+    ASSERT_TRUE(fPanel->ReadPage107(Call("属性一括変更"), v));
+    EXPECT_FALSE(v.Code.Known);
+    EXPECT_TRUE(v.FactorValid.Known);
+    EXPECT_TRUE(v.FactorValid.Flag);
+
+    // Partial walls with no kind: typed heights stay unknown.
+    TBulkWallValues w;
+    w.Group = 1;
+    Confirm([](TPF301& P) {
+        P.Page(107)["edtWallChgA2_Z1"].Text = "1200";
+        P.Page(107)["edtWallChgA2_Z2"].Text = "300";
+    });
+    ASSERT_TRUE(fPanel->ReadPage107(Call("属性一括変更"), w));
+    EXPECT_FALSE(w.ClassOrKind.Known);
+    EXPECT_FALSE(w.Top.Known);
+    EXPECT_FALSE(w.Bottom.Known);
+
+    TPanelCall hidden = Call("属性一括変更");
+    hidden.Mode = cPanelModeReadBack;
+    TBulkWallValues untouched = w;
+    EXPECT_FALSE(fPanel->ReadPage107(hidden, w));
+    EXPECT_EQ(w, untouched);
+}
+
+// ---------------------------------------------------------------- member sets and studs
+
+TEST_F(ColumnWallPages, MemberSetRowsAndBase) {
+    TMemberSetValues v;
+    v.Change = true;
+    v.Layer = 3;  // offset 900 mm
+    v.Rows = {"900,10,3,3", "1800,20,3,3", "2700,10,1,3"};
+    std::vector<std::string> numbers;
+    Confirm([&](TPF301& P) {
+        const TPanelControl& g = P.Page(44)["grdNukiInp"];
+        for (int r = 1; r < g.Rows; ++r) numbers.push_back(g.Cells[static_cast<size_t>(r * g.Cols)]);
+        P.Page(44)["cmbNukiInp_Z"].Text = "1000";
+    });
+    ASSERT_TRUE(fPanel->ReadNukiInp(Call("貫の変更"), v));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_EQ(v.Level, 2);
+    EXPECT_DOUBLE_EQ(v.BaseHeight, 190000);
+    EXPECT_EQ(v.Rows.size(), 3u);
+
+    v.Rows = {"900,10"};
+    fDialogs.Reset();
+    Confirm();
+    EXPECT_FALSE(fPanel->ReadNukiInp(Call("貫の変更"), v));
+    EXPECT_TRUE(v.Rows.empty());
+    EXPECT_EQ(fDialogs.LastText(), "材情報が指定されていません。");
+}
+
+TEST_F(ColumnWallPages, BuilderMakesNumberedRows) {
+    TPanelPage& p = Page(52);
+    p["edtBordInp_Hon"].Text = "2";
+    p["edtBordInp_Taka"].Text = "600";
+    p["cmbBordInp_W"].Combo.Select(0);
+    p["cmbBordInp_H"].Combo.Select(0);
+    fPanel->btnNukiInpClick(52);
+    const TPanelControl& g = p["grdBordInp"];
+    ASSERT_EQ(g.Rows, 3);
+    EXPECT_EQ(g.Cells[5], "2");
+    EXPECT_EQ(g.Cells[6], "600");
+    EXPECT_EQ(g.Cells[10], "1");
+    EXPECT_FALSE(g.Cells[7].empty());
+    EXPECT_EQ(fPanel->GridEditorCodes(52, 3), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(ColumnWallPages, StudPagesForcedValues) {
+    TStudValues s;
+    s.UpperNotchOffered = false;
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadMabaInp(Call("間柱入力"), s));
+    EXPECT_FALSE(s.UpperNotch);
+
+    TStudReceiverValues r;
+    r.Fill = true;
+    r.Above = true;
+    r.HeightGiven = true;
+    bool disabled = false, unchecked = false;
+    Confirm([&](TPF301& P) {
+        disabled = !P.Page(49)["chkMabaUkInp_U"].Enabled && !P.Page(49)["chkMabaUkInp_D"].Enabled;
+        unchecked = !P.Page(49)["chkMabaUk_Top"].Checked;
+    });
+    ASSERT_TRUE(fPanel->ReadMabaUk(Call("間柱受材の詳細変更"), r));
+    EXPECT_TRUE(disabled);
+    EXPECT_TRUE(unchecked);
+    EXPECT_FALSE(r.HeightGiven);
+
+    TPanelWallValues w;
+    w.ShiftAllowed = false;
+    w.Shift = 500;
+    Confirm([](TPF301& P) { P.Page(39)["edtWallInp3_Bai"].Text = "2"; });
+    ASSERT_TRUE(fPanel->ReadWallInp3(Call("パネル壁の入力"), w));
+    EXPECT_DOUBLE_EQ(w.Shift, 0);
+    EXPECT_DOUBLE_EQ(w.Factor, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ColumnWallPages, PartialWallNotchesAndParapetByInput) {
+    // New input: no parapet; a check on a disabled notch box counts for nothing.
+    TPartialWallValues v;
+    v.Layer = 1;
+    bool parapet = true;
+    Confirm([&](TPF301& P) {
+        TPanelPage& p = P.Page(38);
+        parapet = p["RdoWallInp1_Para"].Enabled;
+        p.CheckRadio("RdoWallInp1_Kosi");
+        P.ControlChanged(38, "RdoWallInp1_Kosi", false);
+        p["chkWallInp1_MabaC1"].Checked = true;  // disabled for a waist wall
+        p["chkWallInp1_MabaC2"].Checked = true;
+    });
+    ASSERT_TRUE(fPanel->ReadWallInp1(Call("雑壁の入力"), v));
+    EXPECT_FALSE(parapet);
+    EXPECT_EQ(v.Kind, 3);
+    EXPECT_FALSE(v.UpperNotch);
+    EXPECT_TRUE(v.LowerNotch);
+
+    v.Change = true;
+    Confirm([&](TPF301& P) { parapet = P.Page(38)["RdoWallInp1_Para"].Enabled; });
+    ASSERT_TRUE(fPanel->ReadWallInp1(Call("雑壁の詳細変更"), v));
+    EXPECT_TRUE(parapet);
+}
+
+TEST_F(ColumnWallPages, WallMasterRowFillsThePage) {
+    TPanelPage& p = Page(37);
+    TComboState& code = p["cmbWallInp_Code"].Combo;
+    // 構造用合板: exterior, factor 2.5, 120 mm, studs by pitch, one brace.
+    code.Select(code.Items.IndexOfObject(1));
+    fPanel->ControlChanged(37, "cmbWallInp_Code", false);
+    EXPECT_TRUE(p["rdoWallInp_S1"].Checked);
+    EXPECT_FALSE(p["rdoWallInp_S2"].Enabled);
+    EXPECT_EQ(p["edtWallInp_Bai"].Text, "2.5");
+    EXPECT_FALSE(p["edtWallInp_Bai"].Enabled);
+    EXPECT_EQ(p["edtWallInp_Atu"].Text, "120");
+    EXPECT_TRUE(p["rdoWallInp_M2"].Checked);
+    EXPECT_FALSE(p["rdoWallInp_M1"].Enabled);
+    EXPECT_TRUE(p["rdoWallInp_FS"].Checked);
+    EXPECT_TRUE(p["rdoWallInp_FS"].Enabled);  // the factor's exit enabled the rows
+    // 石膏ボード: interior, no studs, no brace.
+    code.Select(code.Items.IndexOfObject(2));
+    fPanel->ControlChanged(37, "cmbWallInp_Code", false);
+    EXPECT_TRUE(p["rdoWallInp_S2"].Checked);
+    EXPECT_TRUE(p["rdoWallInp_M1"].Checked);
+    EXPECT_FALSE(p["rdoWallInp_M2"].Enabled);
+    EXPECT_TRUE(p["rdoWallInp_FN"].Checked);
+    EXPECT_TRUE(p["rdoWallInp_RN"].Checked);
+    // Stud rows follow the method: pitch only for ピッチ割, count only for 均等割.
+    fPanel->StudMethodClick(37, 2);
+    EXPECT_FALSE(p["edtWallInp_MPic"].Enabled);
+    EXPECT_TRUE(p["edtWallInp_MHon"].Enabled);
+    EXPECT_TRUE(p["cmbWallInp_MZai"].Enabled);
+    fPanel->StudMethodClick(37, 0);
+    EXPECT_FALSE(p["cmbWallInp_MZai"].Enabled);
+    EXPECT_FALSE(p["rdoWallInp_MGridSnap1"].Enabled);
+}
+
+TEST_F(ColumnWallPages, HeadWinsKeepsTheTypedHead) {
+    TColumnChangeValues c;
+    c.Kind = 1;
+    c.HeadLayer = 2;
+    c.HeadHeight = -3000;
+    std::string whenOn, whenOff;
+    Confirm([&](TPF301& P) {
+        TPanelPage& p = P.Page(7);
+        p["chkClmChgE"].Checked = true;
+        P.ControlChanged(7, "chkClmChgE", false);
+        whenOn = p["edtClmChgTop"].Text;
+        p["chkClmChgE"].Checked = false;
+        P.ControlChanged(7, "chkClmChgE", false);
+        whenOff = p["edtClmChgTop"].Text;
+    });
+    ASSERT_TRUE(fPanel->ReadClmChg(Call("柱の詳細変更"), c));
+    EXPECT_EQ(whenOn, "0");
+    EXPECT_EQ(whenOff, "-30");
+}
+
+}  // namespace
