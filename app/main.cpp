@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/plan_input_commands.h"
 #include "core/command_handlers.h"
 #include "core/feature_switches.h"
@@ -16,6 +17,7 @@
 #include "editor/editor_project.h"
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"
+#include "editor/sub_menu_click.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/key_state_filter.h"
@@ -79,6 +81,26 @@ int main(int argc, char** argv) {
             TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);
             TModalScope modal(window.Core());
             dlg.exec();
+        };
+        // The settings commands of the menu open the dialogs of the layers above the editor.
+        TEditorSettingsDialogs& settings = window.SubMenu().Dialogs;
+        settings.CalcSettings = [&window](int32_t& Changes) {
+            TKF006 dlg(&window, "ぬぺらく壁量");
+            TModalScope modal(window.Core());
+            return dlg.Execute(Changes) == mrOk;
+        };
+        settings.Environment = [&window] {
+            TKF001 dlg(&window, false, true, gMetalPath, gIniFile, Model().ModuleLength, gBuildInfo.FloorCount,
+                       gMastSet.get());
+            TModalScope modal(window.Core());
+            if (dlg.exec() != QDialog::Accepted) return false;
+            window.PanelProjectDefaults();
+            return true;
+        };
+        settings.GridAxes = [&window](int) {
+            TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);
+            TModalScope modal(window.Core());
+            return dlg.exec() == QDialog::Accepted;
         };
         if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
         window.showMaximized();

@@ -84,8 +84,9 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
     switch (Task) {
         case TEditorTask::MarkModifiedAndPushUndo: MarkModifiedAndPushUndo(); return;
         case TEditorTask::RefreshCommandStates:
-            if (Next) Next->Run(Task, Op, ElementKind);
+            // The hooks after it report what the tail could not do.
             RefreshCommandStates();
+            if (Next) Next->Run(Task, Op, ElementKind);
             return;
         case TEditorTask::MarkCalcResultsStale:
             if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);

@@ -33,3 +33,17 @@ IModelGeneration& ModelGeneration() {
     if (!gGeneration) throw EServiceNotAvailable("間柱の配置が使えません（部材生成が組み込まれていません）。");
     return *gGeneration;
 }
+
+// Joint placement and the column side codes come with the joint placement;
+// until then a call says so before anything changed.
+void IModelJointRules::ResetJointsCommand(bool, Integer, const TPoint2D&, TStringList*, Integer) {
+    throw EServiceNotAvailable("仕口・金物の自動配置が使えません（自動配置が組み込まれていません）。");
+}
+
+void IModelJointRules::SetColumnSideCodes(Integer) {
+    throw EServiceNotAvailable("段差梁の柱側の判定が使えません（仕口の判定が組み込まれていません）。");
+}
+
+void IModelRoofEngine::UpdateRoofFramingShapes() {
+    throw EServiceNotAvailable("屋根部材の形状計算が使えません（屋根エンジンが組み込まれていません）。");
+}

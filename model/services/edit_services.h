@@ -32,6 +32,15 @@ public:
     virtual void PackKanaRec(const TShikuWorkRec& w, TKanaRec& rec) = 0;
     virtual void PlaceHagoitaDefaults(Byte mode, Integer member, Byte end, Byte flag, TShikuEndRec& rec,
                                       const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) = 0;
+    // The joint placement over the whole building (automatic joints, or the
+    // column-head and column-foot hardware after a calculation): N-value
+    // hardware only, the mode, the cursor point, the list that collects the
+    // errors (may be null) and the caller's flag. Raises EServiceNotAvailable,
+    // before changing anything, until the joint placement is installed.
+    virtual void ResetJointsCommand(bool NValueOnly, Integer Mode, const TPoint2D& Cursor, TStringList* Errors,
+                                    Integer Flag);
+    // The column side codes of the stepped beams (mode 1: every column).
+    virtual void SetColumnSideCodes(Integer Mode);
 };
 
 class IModelRoofEngine {
@@ -48,6 +57,9 @@ public:
     virtual void DeleteMarked_Rosu() = 0;
     virtual void DeleteMarked_Taru() = 0;
     virtual void DeleteMarked_RoofBoards() = 0;
+    // Recomputes the outlines of the roof framing members. Raises
+    // EServiceNotAvailable until the roof geometry engine provides it.
+    virtual void UpdateRoofFramingShapes();
 };
 
 // The fields of a member's machining record that the length summary shows.

@@ -1,0 +1,342 @@
+// The menu frame, the automatic beams and strip foundations, the calculation
+// settings command and the model-changed tail, played through the command
+// harness with the real editor core.
+
+#include "editor/sub_menu_click.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/keisan_main.h"
+#include "core/keisan_env.h"
+#include "core/step_fields.h"
+#include "editor/command_families.h"
+#include "editor/derived_members.h"
+#include "editor/help_pages.h"
+#include "model/services/edit_services.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
+#include "platform/menus.h"
+#include "platform/scripted_dialogs.h"
+#include "tests/support/harness/command_harness.h"
+
+namespace {
+
+struct TRecordingView : TSubMenuView {
+    std::vector<TOpeType> Shown;
+    std::vector<std::pair<TOpeType, TOpeType>> FollowUps;
+    int ZoomReleases = 0;
+    void ShowOnButtonPanel(TOpeType Op) override { Shown.push_back(Op); }
+    void ShowFollowUpOnButtonPanel(TOpeType Chosen, TOpeType F) override { FollowUps.push_back({Chosen, F}); }
+    void ReleaseZoomButtons() override { ++ZoomReleases; }
+};
+
+// The tail as the window runs it: the derived members behind the harness's
+// recording, with what the model held when the undo snapshot was taken.
+struct TTailChain : TEditorModelHooks {
+    TCommandHarness& H;
+    TDerivedMemberHooks Derived;
+    std::vector<std::vector<Integer>> NumbersAtUndo;
+    std::vector<size_t> MessagesAtUndo;
+    explicit TTailChain(TCommandHarness& Harness) : H(Harness) {}
+    void Run(TEditorTask Task, TOpeType Op, uint8_t Kind) override {
+        H.Run(Task, Op, Kind);
+        if (Task == TEditorTask::MarkModifiedAndPushUndo) {
+            NumbersAtUndo.push_back(Model().OpeningNumbers);
+            MessagesAtUndo.push_back(H.Messages().size());
+        }
+        Derived.Run(Task, Op, Kind);
+    }
+};
+
+struct SubMenuClickTest : ::testing::Test {
+    TCommandHarness H;
+    TRecordingView View;
+    TTailChain Chain{H};
+    TSubMenuClick Menu{H.Core, View};
+    TScopedGlobal<TBuildInfoRec> Build{gBuildInfo};
+
+    SubMenuClickTest() {
+        H.Core.SetModelHooks(&Chain);
+        Menu.PanelOf = [this]() -> TPF301Reader* { return &H.Panel; };
+        Menu.Derived = &Chain.Derived;
+        Menu.RenumberChordHeld = [] { return false; };
+        ScriptedDialogs().Reset();
+    }
+    ~SubMenuClickTest() override { H.Core.SetModelHooks(&H); }
+
+    void Choose(TOpeType Op) {
+        TMenuItem item;
+        item.Tag = Op;
+        H.Core.PostMenuCommand(&item);
+        H.Drain();
+    }
+
+    Integer AddColumn(const TPoint2D& P, Byte Kind, Byte Lo, Byte Hi, Byte HoldsBeam, double AngleTenths = 0) {
+        TColmRec c{};
+        c.ID = Model().Columns.Count() + 1;
+        c.ColmType = Kind;
+        c.Width = 10500;
+        c.Depth = 10500;
+        c.Angle = AngleTenths;
+        c.FloorLo = Lo;
+        c.FloorHi = Hi;
+        c.HeadFlag = HoldsBeam;
+        c.JointNo1 = c.JointNo2 = -1;
+        c.Pos = P;
+        c.RefPoint = P;
+        return Model().Columns.Append(c);
+    }
+
+    void AddSill(const TPoint2D& A, const TPoint2D& B) {
+        TSillRec s{};
+        s.ID = Model().Sills.Count() + 1;
+        s.Width = 10500;
+        s.Depth = 10500;
+        s.Z = 0;
+        s.JointNo1 = s.JointNo2 = -1;
+        s.Line = {A, B};
+        s.Line2 = {A, B};
+        Model().Sills.Append(s);
+    }
+};
+
+TEST_F(SubMenuClickTest, ElementKindTableArmsInteractiveCommandsWithTheirKind) {
+    struct TCase {
+        TOpeType Op;
+        uint8_t Kind;
+    };
+    for (const TCase& c : {TCase{cOpBeam_Inp, 2}, TCase{cOpOpen_Inp, 9}, TCase{cOpFund_Inp, 90},
+                           TCase{cOpGrid_Add, 83}, TCase{cOpTmpl_Ofs, 0}, TCase{cOpOpnFm_Del, 159},
+                           TCase{cOpKeisanGo, 0}})
+        EXPECT_EQ(ElementKindOfOperation(c.Op), c.Kind) << c.Op;
+
+    ASSERT_TRUE(H.Core.HasHandler(cOpBeam_Inp));
+    Choose(cOpBeam_Inp);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpBeam_Inp);
+    EXPECT_EQ(H.Core.CurrentElementKind(), 2);
+    EXPECT_EQ(View.Shown.back(), cOpBeam_Inp);
+    EXPECT_GE(View.ZoomReleases, 1);
+}
+
+TEST_F(SubMenuClickTest, SectionComputeUnderWayAsksBeforeAnInputCommandButNotBeforeAFileCommand) {
+    Choose(cOpSectionCompute);
+    ASSERT_EQ(H.Core.CurrentOperation(), cOpSectionCompute);
+    StepInputUnderWay(H.Core.CurrentStep()) = 1;
+
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrNo);
+    Choose(cOpBeam_Inp);
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(H.Messages()[0], "処理が途中ですが、中止していいですか？");
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpSectionCompute);
+    EXPECT_EQ(StepInputUnderWay(H.Core.CurrentStep()), 1);
+
+    ScriptedDialogs().Reset();
+    Choose(cOpSaveAs);  // no project: nothing to save, and no question
+    EXPECT_TRUE(H.Messages().empty());
+}
+
+TEST_F(SubMenuClickTest, CodesOutsideTheMenuRangeRunOnlyTheFrame) {
+    Choose(cOpBeam_Inp);
+    H.ClearRecords();
+    Choose(static_cast<TOpeType>(5));
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpBeam_Inp);  // restarted
+    EXPECT_TRUE(H.Messages().empty());
+}
+
+TEST_F(SubMenuClickTest, AutoBeamsOnStoreyTwoPutOneBeamOnEachSideOfTheBox) {
+    for (const TPoint2D& p : {TPoint2D{0, 0}, TPoint2D{364000, 0}, TPoint2D{364000, 273000}, TPoint2D{0, 273000}})
+        AddColumn(p, 1, 1, 2, 1);
+    H.ChangeFloor(2);
+    TBeamInputValues v;
+    v.Width = 10500;
+    v.Height = 24000;
+    H.Panel.Queue(v);
+    Choose(cOpBeam_Auto);
+
+    const auto& beams = Model().Beams;
+    ASSERT_EQ(beams.Count(), 4);
+    int alongX = 0, alongY = 0;
+    for (int32_t i = 1; i <= beams.Count(); ++i) {
+        const TBeamRec b = beams[i];
+        EXPECT_EQ(b.Floor, 2);
+        const bool x = std::fabs(b.Line.P1.Y - b.Line.P2.Y) < 1e-4;
+        const bool y = std::fabs(b.Line.P1.X - b.Line.P2.X) < 1e-4;
+        EXPECT_TRUE(x || y) << "diagonal beam " << i;
+        if (x) {
+            ++alongX;
+            EXPECT_TRUE(std::fabs(b.Line.P1.Y) < 1e-4 || std::fabs(b.Line.P1.Y - 273000) < 1e-4);
+        }
+        if (y) {
+            ++alongY;
+            EXPECT_TRUE(std::fabs(b.Line.P1.X) < 1e-4 || std::fabs(b.Line.P1.X - 364000) < 1e-4);
+        }
+    }
+    EXPECT_EQ(alongX, 2);
+    EXPECT_EQ(alongY, 2);
+    // The beam input follows, and the tail ran once.
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpBeam_Inp);
+    ASSERT_FALSE(View.FollowUps.empty());
+    EXPECT_EQ(View.FollowUps.back(), (std::pair<TOpeType, TOpeType>{cOpBeam_Auto, cOpBeam_Inp}));
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+}
+
+TEST_F(SubMenuClickTest, AutoBeamsSkipAColumnTurnedByFortyFiveDegreesAndCancelChangesNothing) {
+    AddColumn({0, 0}, 1, 1, 2, 1, 450);
+    AddColumn({364000, 0}, 1, 1, 2, 1);
+    H.ChangeFloor(2);
+    H.Panel.Queue(TBeamInputValues{});
+    Choose(cOpBeam_Auto);
+    EXPECT_EQ(Model().Beams.Count(), 0);
+
+    H.ClearRecords();
+    H.Panel.QueueCancel();
+    AddColumn({0, 273000}, 1, 1, 2, 1);
+    Choose(cOpBeam_Auto);
+    EXPECT_EQ(Model().Beams.Count(), 0);
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 0);
+}
+
+TEST_F(SubMenuClickTest, AutoStripFoundationLiesUnderTheSillAndARerunGivesTheSameTable) {
+    gBuildInfo.BL[1] = 40000;  // GL to sill top 400 mm
+    AddSill({0, 0}, {364000, 0});
+    auto run = [&] {
+        TStripFoundationValues v;
+        v.Thickness = 12000;
+        H.Panel.Queue(v);
+        Choose(cOpFund_Auto);
+    };
+    run();
+    const auto& nk = Model().NunoKiso;
+    ASSERT_EQ(nk.Count(), 1);
+    const TNunoKisoRec first = nk[1];
+    EXPECT_DOUBLE_EQ(first.Width, 12000);
+    EXPECT_DOUBLE_EQ(first.Attr25, 40000 + 0 - 10500);  // level value + sill top - sill depth
+    EXPECT_NEAR(std::fabs(first.Line.P2.X - first.Line.P1.X), 364000, 1e-4);
+    EXPECT_NEAR(first.Line.P1.Y, 0, 1e-4);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpFund_Inp);
+    EXPECT_EQ(H.Core.CurrentElementKind(), 90);
+    // The foundation posts are not generated yet: said after the tail.
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(Chain.MessagesAtUndo.back(), 0u);
+
+    run();
+    ASSERT_EQ(nk.Count(), 1);
+    const TNunoKisoRec second = nk[1];
+    EXPECT_DOUBLE_EQ(second.Width, first.Width);
+    EXPECT_DOUBLE_EQ(second.Attr25, first.Attr25);
+    EXPECT_DOUBLE_EQ(second.Attr17, first.Attr17);
+    EXPECT_EQ(second.Line.P1.X, first.Line.P1.X);
+    EXPECT_EQ(second.Line.P2.X, first.Line.P2.X);
+}
+
+TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
+    auto addRegion = [] {
+        TPerimeterRec r{};
+        r.RegionKind = 6;
+        r.Floor = 1;
+        Model().Perimeters.Append(r);
+    };
+    int32_t answer = 0;
+    Menu.Dialogs.CalcSettings = [&answer](int32_t& Changes) {
+        Changes = answer;
+        return true;
+    };
+    TKeisanMain& k = KeisanMain();
+    const uint8_t savedRecalc = k.NeedsRecalc, savedAux = k.ReportCurrent;
+
+    addRegion();
+    k.SetNeedsRecalc(0);
+    k.SetAuxFlag(1);
+    answer = kdReport;  // 4
+    Choose(cOpKeisanEnv);
+    EXPECT_EQ(k.ReportCurrent, 0);
+    EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_EQ(Model().Perimeters.Count(), 1);
+    EXPECT_TRUE(H.Core.Modified());
+
+    k.SetAuxFlag(1);
+    answer = kdKeisan;  // 2
+    Choose(cOpKeisanEnv);
+    EXPECT_EQ(k.NeedsRecalc, 255);
+    EXPECT_EQ(k.ReportCurrent, 1);
+    EXPECT_EQ(Model().Perimeters.Count(), 0);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+
+    k.SetNeedsRecalc(0);
+    H.Core.SetModified(false);
+    answer = 0;  // confirmed without a change
+    Choose(cOpKeisanEnv);
+    EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_FALSE(H.Core.Modified());
+    k.SetNeedsRecalc(savedRecalc);
+    k.SetAuxFlag(savedAux);
+}
+
+TEST_F(SubMenuClickTest, CommandsOfMissingSubsystemsSayNotAvailableAndChangeNothing) {
+    AddColumn({0, 0}, 1, 1, 2, 1);
+    for (TOpeType op : {cOpKeisanGo, cOpHekryo_StaOut, cOpSyukei, cOpNCOut, cOpKako_AutoAll}) {
+        ScriptedDialogs().Reset();
+        H.Core.SetModified(false);
+        Choose(op);
+        EXPECT_EQ(H.Messages().size(), 1u) << op;
+        EXPECT_FALSE(H.Core.Modified()) << op;
+    }
+    EXPECT_EQ(Model().Columns.Count(), 1);
+}
+
+TEST_F(SubMenuClickTest, OpeningsAreNumberedFloorByFloorBeforeTheUndoSnapshot) {
+    const char* family = CommandFamily(CommandFamilyOf(cOpOpen_Inp)).Name;
+    H.InstallHandler(family, [](TEditorServices&, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType, uint8_t,
+                                TInpVar&, uint8_t&) -> uint8_t {
+        if (Ev != cePress) return crNothing;
+        TOpeningRec upper{};
+        upper.Floor = 2;
+        TOpeningRec lower{};
+        lower.Floor = 1;
+        Model().Openings.Append(upper);
+        Model().Openings.Append(lower);
+        Model().Openings.Append(upper);
+        return crModelChanged;
+    });
+    Choose(cOpOpen_Inp);
+    ASSERT_EQ(H.Core.CurrentElementKind(), 9);
+    H.Click({1000, 1000});
+    ASSERT_EQ(Chain.NumbersAtUndo.size(), 1u);
+    EXPECT_EQ(Chain.NumbersAtUndo[0], (std::vector<Integer>{2, 1, 3}));
+}
+
+TEST_F(SubMenuClickTest, AMissingRoofEngineIsToldAfterTheTail) {
+    SetModelRoofEngine(nullptr);
+    Model().Rosu.Append();
+    const char* family = CommandFamily(CommandFamilyOf(cOpColm_Inp)).Name;
+    H.InstallHandler(family, [](TEditorServices&, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType, uint8_t,
+                                TInpVar&, uint8_t&) -> uint8_t { return Ev == cePress ? crModelChanged : crNothing; });
+    Choose(cOpColm_Inp);
+    ASSERT_EQ(H.Core.CurrentElementKind(), 1);
+    ScriptedDialogs().Reset();
+    H.Click({1000, 1000});
+    EXPECT_TRUE(H.Core.Modified());
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+    ASSERT_EQ(Chain.MessagesAtUndo.size(), 1u);
+    EXPECT_EQ(Chain.MessagesAtUndo[0], 0u);
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_NE(H.Messages()[0].find("屋根"), std::string::npos);
+}
+
+TEST_F(SubMenuClickTest, NameCharactersAndWebAddresses) {
+    EXPECT_FALSE(HasInvalidNameChar("山田邸"));
+    for (const char* bad : {"a\\b", "a/b", "a:b", "a,b", "a;b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b"})
+        EXPECT_TRUE(HasInvalidNameChar(bad)) << bad;
+    // "ソ" ends in 0x5C in CP932: a trail byte, no backslash.
+    EXPECT_FALSE(HasInvalidNameChar("ソ邸"));
+    EXPECT_TRUE(IsWebAddress("https://example.jp/"));
+    EXPECT_TRUE(IsWebAddress("HTTP://example.jp/"));
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "example.jp", "ftp://example.jp", "http:x"})
+        EXPECT_FALSE(IsWebAddress(bad)) << bad;
+}
+
+}  // namespace
