@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "calc/keisan_main.h"
+#include "core/environment_globals.h"
 #include "core/keisan_env.h"
 #include "core/keisan_env_globals.h"
 #include "core/keisan_labels.h"
@@ -14,6 +15,7 @@
 #include "editor/auto_beams_foundations.h"
 #include "editor/command_families.h"
 #include "editor/derived_members.h"
+#include "editor/editor_settings.h"
 #include "editor/editor_project.h"
 #include "editor/help_pages.h"
 #include "geometry/key_guard.h"
@@ -750,6 +752,8 @@ void TSubMenuClick::Click(int32_t Tag) {
                 (RenumberChordHeld ? RenumberChordHeld() : DefaultChordHeld()))
                 HiddenRenumbering();
             fCore.SetOperation(op, ElementKindOfOperation(op));
+            // The section computation starts here, once: the ending leaves it alone.
+            if (op == cOpSectionCompute) fCore.OperationStart(true);
         } else {
             if (op == cOpSaveEnd || op == cOpCancelEnd) ending = false;
             RunImmediate(op);
@@ -1051,8 +1055,15 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
                 DeleteMarked_OpeningsWithFraming();
             }
             if (Dialogs.ReloadPanelMasters) Dialogs.ReloadPanelMasters();
-            fCore.SetModified(true);
-            ModelChangedTail(0, 0, 0);
+            if (any) {
+                // Deleted openings are a model change: undo can bring them back.
+                ModelChangedTail();
+            } else {
+                fCore.SetModified(true);
+                const std::string missing = RefreshDerivedMembers(fCore.CurrentElementKind(), 0, 0, 0);
+                fCore.RunTask(TEditorTask::RefreshCommandStates);
+                if (!missing.empty()) MessageDlg(missing, mtWarning, {mbOK});
+            }
             return true;
         }
         case cOpKeisanEnv: {
@@ -1075,6 +1086,9 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
         case cOpEnviMast: {
             if (!Dialogs.Environment) break;
             if (Dialogs.Environment()) {
+                // The settings the dialog wrote are read back.
+                LoadEnvGlobals(gIniFile);
+                ReadRoofSettingsIni();
                 fCore.SetModified(true);
                 const std::string missing = RefreshDerivedMembers(fCore.CurrentElementKind(), 1, 0, 0);
                 fCore.RunTask(TEditorTask::RefreshCommandStates);

@@ -17,6 +17,7 @@
 #include "editor/help_pages.h"
 #include "model/services/edit_services.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
@@ -122,8 +123,15 @@ TEST_F(SubMenuClickTest, ElementKindTableArmsInteractiveCommandsWithTheirKind) {
 }
 
 TEST_F(SubMenuClickTest, SectionComputeUnderWayAsksBeforeAnInputCommandButNotBeforeAFileCommand) {
+    int starts = 0;
+    H.InstallHandler("Cmd_SectionCompute", [&starts](TEditorServices&, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType,
+                                                      uint8_t, TInpVar&, uint8_t&) -> uint8_t {
+        if (Ev == ceStart) ++starts;
+        return crNothing;
+    });
     Choose(cOpSectionCompute);
     ASSERT_EQ(H.Core.CurrentOperation(), cOpSectionCompute);
+    EXPECT_EQ(starts, 1);  // started once
     StepInputUnderWay(H.Core.CurrentStep()) = 1;
 
     ScriptedDialogs().Reset();
@@ -213,10 +221,12 @@ TEST_F(SubMenuClickTest, AutoStripFoundationLiesUnderTheSillAndARerunGivesTheSam
     const auto& nk = Model().NunoKiso;
     ASSERT_EQ(nk.Count(), 1);
     const TNunoKisoRec first = nk[1];
-    EXPECT_DOUBLE_EQ(first.Width, 12000);
-    EXPECT_DOUBLE_EQ(first.Attr25, 40000 + 0 - 10500);  // level value + sill top - sill depth
-    EXPECT_NEAR(std::fabs(first.Line.P2.X - first.Line.P1.X), 364000, 1e-4);
-    EXPECT_NEAR(first.Line.P1.Y, 0, 1e-4);
+    const double width = first.Width, top = first.Attr25, groundBeam = first.Attr17;
+    const TSegment2D line = first.Line;
+    EXPECT_DOUBLE_EQ(width, 12000);
+    EXPECT_DOUBLE_EQ(top, 40000 + 0 - 10500);  // level value + sill top - sill depth
+    EXPECT_NEAR(std::fabs(line.P2.X - line.P1.X), 364000, 1e-4);
+    EXPECT_NEAR(line.P1.Y, 0, 1e-4);
     EXPECT_EQ(H.Core.CurrentOperation(), cOpFund_Inp);
     EXPECT_EQ(H.Core.CurrentElementKind(), 90);
     // The foundation posts are not generated yet: said after the tail.
@@ -226,11 +236,15 @@ TEST_F(SubMenuClickTest, AutoStripFoundationLiesUnderTheSillAndARerunGivesTheSam
     run();
     ASSERT_EQ(nk.Count(), 1);
     const TNunoKisoRec second = nk[1];
-    EXPECT_DOUBLE_EQ(second.Width, first.Width);
-    EXPECT_DOUBLE_EQ(second.Attr25, first.Attr25);
-    EXPECT_DOUBLE_EQ(second.Attr17, first.Attr17);
-    EXPECT_EQ(second.Line.P1.X, first.Line.P1.X);
-    EXPECT_EQ(second.Line.P2.X, first.Line.P2.X);
+    const double width2 = second.Width, top2 = second.Attr25, groundBeam2 = second.Attr17;
+    const TSegment2D line2 = second.Line;
+    EXPECT_EQ(width2, width);
+    EXPECT_EQ(top2, top);
+    EXPECT_EQ(groundBeam2, groundBeam);
+    EXPECT_EQ(line2.P1.X, line.P1.X);
+    EXPECT_EQ(line2.P1.Y, line.P1.Y);
+    EXPECT_EQ(line2.P2.X, line.P2.X);
+    EXPECT_EQ(line2.P2.Y, line.P2.Y);
 }
 
 TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
@@ -325,6 +339,60 @@ TEST_F(SubMenuClickTest, AMissingRoofEngineIsToldAfterTheTail) {
     EXPECT_EQ(Chain.MessagesAtUndo[0], 0u);
     ASSERT_EQ(H.Messages().size(), 1u);
     EXPECT_NE(H.Messages()[0].find("屋根"), std::string::npos);
+}
+
+TEST_F(SubMenuClickTest, HiddenRenumberingRewritesPanelAndPieceNumbersBeforeArming) {
+    auto& m = Model();
+    m.Floors.Append();
+    m.Floors.Append();
+    for (Byte kind : {0, 3, 1}) {
+        TDanNet d;
+        d.PieceKind = kind;
+        d.Name.set("x");
+        m.Lists.DanNet.Add(d);
+    }
+    bool chord = false;
+    Menu.RenumberChordHeld = [&chord] { return chord; };
+    H.InstallHandler(CommandFamily(CommandFamilyOf(cOpFlpl_Num)).Name,
+                     [](TEditorServices&, TQPaintBox*, uint8_t, TShiftState, TOpeType, uint8_t, TInpVar&,
+                        uint8_t&) -> uint8_t { return crNothing; });
+    Choose(cOpFlpl_Num);
+    EXPECT_EQ(m.Floors[1].Name.str(), "");
+    chord = true;
+    Choose(cOpFlpl_Num);
+    EXPECT_EQ(m.Floors[1].Name.str(), "1");
+    EXPECT_EQ(m.Floors[2].Name.str(), "2");
+    EXPECT_EQ(m.Lists.DanNet.GetItem(0).Name.str(), "1");
+    EXPECT_EQ(m.Lists.DanNet.GetItem(1).Name.str(), "x");
+    EXPECT_EQ(m.Lists.DanNet.GetItem(2).Name.str(), "2");
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpFlpl_Num);
+    EXPECT_EQ(H.Core.CurrentElementKind(), 98);
+}
+
+TEST_F(SubMenuClickTest, OpeningMakerChangeKeepsTheOpeningsUnlessBothQuestionAndDialogAreConfirmed) {
+    int shown = 0;
+    bool dialogOk = false;
+    Menu.Dialogs.OpeningMaker = [&] {
+        ++shown;
+        return dialogOk;
+    };
+    Model().Openings.Append();
+    ScriptedDialogs().QueueAnswer(mrCancel);
+    Choose(cOpOpenMaster_Change);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(Model().Openings.Count(), 1);
+
+    ScriptedDialogs().QueueAnswer(mrOk);
+    Choose(cOpOpenMaster_Change);  // the maker dialog cancelled
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Model().Openings.Count(), 1);
+
+    dialogOk = true;
+    ScriptedDialogs().QueueAnswer(mrOk);
+    Choose(cOpOpenMaster_Change);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Model().Openings.Count(), 0);
+    EXPECT_TRUE(H.Core.Modified());
 }
 
 TEST_F(SubMenuClickTest, NameCharactersAndWebAddresses) {
