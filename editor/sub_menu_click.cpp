@@ -755,8 +755,10 @@ void TSubMenuClick::Click(int32_t Tag) {
             // The section computation starts here, once: the ending leaves it alone.
             if (op == cOpSectionCompute) fCore.OperationStart(true);
         } else {
-            if (op == cOpSaveEnd || op == cOpCancelEnd) ending = false;
             RunImmediate(op);
+            // Saved and closing, or closed: nothing to start again. A save
+            // answered No leaves the project changed and the window open.
+            if (op == cOpCancelEnd || (op == cOpSaveEnd && !(Project && Project->Modified()))) ending = false;
         }
     }
     if (ending && fCore.CurrentOperation() != cOpSectionCompute) fCore.OperationStart(true);

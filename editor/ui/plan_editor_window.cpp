@@ -279,11 +279,10 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     ReloadPatterns();
     InstallLabelList(&Patterns.Labels);
 
-    // The file, help and web-page commands; the other immediate commands
-    // come with their subsystems.
-    fCore->SetImmediateCommandRunner([this](TOpeType Op) { return fProject->RunFileCommand(Op) || RunHelpCommand(Op); });
-    // The frame of every menu command, with the derived-member refresh of
-    // the model-changed tail behind the project's hooks.
+    // The frame of every menu command (file, help, settings, automatic
+    // placements ... and the arming of the interactive ones), with the
+    // derived-member refresh of the model-changed tail behind the project's
+    // hooks.
     fDerived = std::make_unique<TDerivedMemberHooks>();
     fProject->Next = fDerived.get();
     TSubMenuView& subMenuView = *this;
