@@ -247,6 +247,40 @@ TEST_F(SubMenuClickTest, AutoStripFoundationLiesUnderTheSillAndARerunGivesTheSam
     EXPECT_EQ(line2.P2.Y, line.P2.Y);
 }
 
+// Hand-worked ends with a 120 mm foundation (h = 6000) under 105 mm sills.
+TEST_F(SubMenuClickTest, AutoStripFoundationsCloseCornersOnceAndStopAStemAtTheNearFace) {
+    struct TCase {
+        const char* Name;
+        std::vector<TSegment2D> Sills;
+        std::vector<TSegment2D> Expected;
+    };
+    const std::vector<TCase> cases = {
+        {"L corner of equal sills",
+         {{{0, 0}, {364000, 0}}, {{0, 0}, {0, 364000}}},
+         {{{6000, 0}, {364000, 0}}, {{0, -6000}, {0, 364000}}}},
+        {"T: the stem stops at the near face",
+         {{{0, 0}, {364000, 0}}, {{182000, 0}, {182000, 273000}}},
+         {{{0, 0}, {364000, 0}}, {{182000, 6000}, {182000, 273000}}}},
+    };
+    for (const TCase& c : cases) {
+        Model().Sills.SetCount(0);
+        for (const TSegment2D& s : c.Sills) AddSill(s.P1, s.P2);
+        TStripFoundationValues v;
+        v.Thickness = 12000;
+        H.Panel.Queue(v);
+        Choose(cOpFund_Auto);
+        const auto& nk = Model().NunoKiso;
+        ASSERT_EQ(nk.Count(), static_cast<int32_t>(c.Expected.size())) << c.Name;
+        for (int32_t i = 1; i <= nk.Count(); ++i) {
+            const TSegment2D got = nk[i].Line, want = c.Expected[static_cast<size_t>(i - 1)];
+            EXPECT_NEAR(got.P1.X, want.P1.X, 1e-4) << c.Name << " " << i;
+            EXPECT_NEAR(got.P1.Y, want.P1.Y, 1e-4) << c.Name << " " << i;
+            EXPECT_NEAR(got.P2.X, want.P2.X, 1e-4) << c.Name << " " << i;
+            EXPECT_NEAR(got.P2.Y, want.P2.Y, 1e-4) << c.Name << " " << i;
+        }
+    }
+}
+
 TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
     auto addRegion = [] {
         TPerimeterRec r{};
@@ -405,6 +439,49 @@ TEST_F(SubMenuClickTest, NameCharactersAndWebAddresses) {
     EXPECT_TRUE(IsWebAddress("HTTP://example.jp/"));
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "example.jp", "ftp://example.jp", "http:x"})
         EXPECT_FALSE(IsWebAddress(bad)) << bad;
+}
+
+struct TCountingRoofEngine : IModelRoofEngine {
+    int Shapes = 0;
+    void UpdatePostsUnderMember(Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, Double, Double, Double,
+                                Double) override {}
+    void UpdateRoofMemberShape(Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, const TPoint2D&,
+                               const TPoint2D&, Double, Double, Double) override {}
+    void DeleteRosuAt(Integer, Integer, Byte) override {}
+    void DeleteMarked_Rosu() override {}
+    void DeleteMarked_Taru() override {}
+    void DeleteMarked_RoofBoards() override {}
+    void UpdateRoofFramingShapes() override { ++Shapes; }
+};
+
+TEST(DerivedMembers, ModesAndKindsChooseTheSteps) {
+    TScopedModel model;
+    TCountingRoofEngine engine;
+    SetModelRoofEngine(&engine);
+    model->Rosu.Append();
+    TOpeningRec upper{};
+    upper.Floor = 2;
+    model->Openings.Append(upper);
+    struct TCase {
+        uint8_t Kind, Roof, Opening;
+        bool Shapes, Numbers;
+    };
+    for (const TCase& c : {TCase{1, 0, 0, true, false}, TCase{12, 0, 0, true, false}, TCase{9, 0, 0, false, true},
+                           TCase{3, 0, 0, false, true}, TCase{2, 1, 1, true, true}, TCase{2, 0, 0, false, false},
+                           TCase{1, 2, 2, false, false}, TCase{9, 0, 2, false, false}}) {
+        engine.Shapes = 0;
+        model->OpeningNumbers.clear();
+        EXPECT_EQ(RefreshDerivedMembers(c.Kind, c.Roof, 0, c.Opening), "");
+        EXPECT_EQ(engine.Shapes == 1, c.Shapes) << int(c.Kind) << "/" << int(c.Roof);
+        EXPECT_EQ(model->OpeningNumbers.size() == 1, c.Numbers) << int(c.Kind) << "/" << int(c.Opening);
+    }
+    // No roof framing members: nothing to recompute, even without an engine.
+    SetModelRoofEngine(nullptr);
+    model->Rosu.SetCount(0);
+    EXPECT_EQ(RefreshDerivedMembers(1, 1, 0, 0), "");
+    model->Rosu.Append();
+    EXPECT_NE(RefreshDerivedMembers(1, 1, 0, 0), "");
+    model->Rosu.SetCount(0);
 }
 
 }  // namespace
