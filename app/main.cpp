@@ -13,6 +13,7 @@
 #include "core/version_info.h"
 #include "dialogs/ui/environment_dialog.h"
 #include "dialogs/ui/grid_axis_dialog.h"
+#include "dialogs/ui/grid_settings_dialog.h"
 #include "editor/building_info_services.h"
 #include "editor/editor_project.h"
 #include "editor/save_numbering.h"
@@ -28,6 +29,8 @@
 #include "platform/exceptions.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
+#include "project/ui/master_backup_dialog.h"
+#include "project/ui/opening_maker_dialog.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -96,6 +99,22 @@ int main(int argc, char** argv) {
             if (dlg.exec() != QDialog::Accepted) return false;
             window.PanelProjectDefaults();
             return true;
+        };
+        settings.OpeningMaker = [&window] {
+            TPF106 dlg(&window);
+            TModalScope modal(window.Core());
+            dlg.Execute();  // nothing to choose: no dialog; the dialog has no Cancel
+            return true;
+        };
+        settings.MasterBackup = [&window](bool Import, int32_t& Bits) {
+            TBF000 dlg(&window);
+            TModalScope modal(window.Core());
+            Bits = dlg.Execute(Import);
+        };
+        settings.GridArea = [&window] {
+            const QRect g = window.frameGeometry();
+            TModalScope modal(window.Core());
+            return EditGridSettings(g.left() + g.width() / 2, g.top() + g.height() / 2, Model().PlanGrid);
         };
         settings.GridAxes = [&window](int) {
             TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);

@@ -9,6 +9,7 @@
 #include "core/keisan_env.h"
 #include "core/keisan_env_globals.h"
 #include "core/keisan_labels.h"
+#include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "core/step_fields.h"
@@ -18,6 +19,7 @@
 #include "editor/editor_settings.h"
 #include "editor/editor_project.h"
 #include "editor/help_pages.h"
+#include "editor/joint_code_name_service.h"
 #include "geometry/key_guard.h"
 #include "model/edits/marked_deletion.h"
 #include "model/edits/wall_contents.h"
@@ -29,6 +31,7 @@
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
+#include "project/new_project.h"
 #include "project/work_copy.h"
 
 namespace {
@@ -682,6 +685,21 @@ bool IsOnePathComponent(const std::string& Name) {
     return true;
 }
 
+// The five metal-master lists of the project's hardware maker (emptied
+// without one).
+void ReloadMetalMasters() {
+    auto reload = [](auto* List) {
+        if (!List) return;
+        if (gMetalPath.empty()) List->Clear();
+        else List->LoadFromFolder(gMetalPath);
+    };
+    reload(gMastMetal.get());
+    reload(gMastBeamMetal.get());
+    reload(gMastColmMetal.get());
+    reload(gMastApplMetal.get());
+    reload(gMastMetalSize.get());
+}
+
 bool KeyHeld(int Key) { return (GetKeyState(Key) & 0x8000) != 0; }
 
 bool DefaultChordHeld() { return KeyHeld(VK_SHIFT) && KeyHeld('N') && KeyHeld('U') && KeyHeld('M'); }
@@ -1028,6 +1046,7 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
                     MessageDlg("物件の機械環境名が正しくありません。機械環境なしとして扱います。\n" + machine,
                                mtWarning, {mbOK});
             }
+            ReloadMetalMasters();
             if (Dialogs.ReloadPanelMasters) Dialogs.ReloadPanelMasters();
             if (ok) {
                 gKeisanKind = static_cast<uint8_t>(
@@ -1047,6 +1066,7 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
             // The openings go only after the maker dialog's OK: a cancelled
             // choice keeps them.
             if (!Dialogs.OpeningMaker()) return true;
+            ReloadOpeningMaster();
             if (any) {
                 auto& openings = Model().Openings;
                 for (int32_t i = 1; i <= openings.Count(); ++i) {
@@ -1103,7 +1123,20 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
             if (!Dialogs.MasterBackup) break;
             int32_t bits = 0;
             Dialogs.MasterBackup(Op == cOpMaster_Import, bits);
-            if (Op == cOpMaster_Import && (bits & 1) && Dialogs.ReloadPanelMasters) Dialogs.ReloadPanelMasters();
+            if (Op != cOpMaster_Import) return true;
+            if (bits & 1) {
+                ReloadMasterLists();
+                if (Dialogs.ReloadPanelMasters) Dialogs.ReloadPanelMasters();
+            }
+            if (bits & 2) {
+                if (!gMetalPath.empty()) ReloadMetalMasters();
+                ReloadJointCodeNames();
+                ReadJointEnvIni();
+                const std::string missing = RefreshDerivedMembers(fCore.CurrentElementKind(), 1, 0, 0);
+                fCore.RunTask(TEditorTask::RefreshCommandStates);
+                if (!missing.empty()) MessageDlg(missing, mtWarning, {mbOK});
+            }
+            if ((bits & 4) && Dialogs.ReloadPatterns) Dialogs.ReloadPatterns();
             return true;
         }
         case cOpGridInp:

@@ -50,6 +50,9 @@ struct TEditorSettingsDialogs {
     std::function<bool(int Mode)> GridAxes;            // TPF306: true on OK
     // Reloads after the masters changed (the panels' lists).
     std::function<void()> ReloadPanelMasters;
+    // The drawing patterns again, with the current one kept (imported
+    // drawing settings).
+    std::function<void()> ReloadPatterns;
 };
 
 class TSubMenuClick {

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <cmath>
 
 #include "calc/keisan_main.h"
 #include "core/keisan_env.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
 #include "core/step_fields.h"
 #include "editor/command_families.h"
 #include "editor/derived_members.h"
@@ -21,6 +25,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {
@@ -427,6 +432,48 @@ TEST_F(SubMenuClickTest, OpeningMakerChangeKeepsTheOpeningsUnlessBothQuestionAnd
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(Model().Openings.Count(), 0);
     EXPECT_TRUE(H.Core.Modified());
+}
+
+// The maker and machine names come from the project's DataWork.ini: each is
+// taken only as one folder or file name, after Cancel too.
+TEST_F(SubMenuClickTest, BuildingInfoTakesTheMakerNamesOnlyAsOnePathComponent) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TScopedGlobal<std::string> data(gDataDir, FromQString(dir.path()));
+    TScopedGlobal<std::string> metalDir(gMetalDir, "/opt/kv/MetalParts/");
+    TScopedGlobal<std::string> mastDir(gMastDir, "/opt/kv/Master");
+    TScopedGlobal<std::string> metal(gMetalPath), iniM(gIniMFile), iniMDir(gIniMDir), iniS(gIniSDir);
+    int shown = 0;
+    Menu.Dialogs.BuildingInfo = [&shown] {
+        ++shown;
+        return false;  // Cancel
+    };
+    struct TCase {
+        const char* Maker;
+        const char* Machine;
+        std::string MetalPath, MachineFile;
+        size_t Messages;
+    };
+    const std::vector<TCase> cases = {
+        {"金物A", "標準", "/opt/kv/MetalParts/金物A", "/opt/kv/Master/Zairai/標準.ini", 0},
+        {"../../etc", "標準", "", "/opt/kv/Master/Zairai/標準.ini", 1},
+        {"金物A", "../x", "/opt/kv/MetalParts/金物A", "", 1},
+        {"a/b", "c\\d", "", "", 2},
+        {"", "", "", "", 0},
+    };
+    for (const TCase& c : cases) {
+        TDataWorkFile w;
+        w.MetalMakerName = c.Maker;
+        w.MachineEnvName = c.Machine;
+        w.Write(gDataDir);
+        ScriptedDialogs().Reset();
+        gMetalPath = "stale";
+        Choose(cOpBuild_Open);
+        EXPECT_EQ(gMetalPath, c.MetalPath) << c.Maker;
+        EXPECT_EQ(gIniMFile, c.MachineFile) << c.Machine;
+        EXPECT_EQ(H.Messages().size(), c.Messages) << c.Maker << " " << c.Machine;
+    }
+    EXPECT_EQ(shown, static_cast<int>(cases.size()));
 }
 
 TEST_F(SubMenuClickTest, NameCharactersAndWebAddresses) {

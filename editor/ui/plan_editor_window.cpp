@@ -291,6 +291,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     fSubMenu->Derived = fDerived.get();
     fSubMenu->PanelOf = [this]() -> TPF301Reader* { return fPanel.get(); };
     fSubMenu->Dialogs.ReloadPanelMasters = [this] { PanelMastersChanged(); };
+    fSubMenu->Dialogs.ReloadPatterns = [this] { ReloadPatterns(); };
     ApplyStartupCommandStates();
     fCore->SetSnapDown(1, true);
     SyncSnapButtons();
