@@ -11,6 +11,7 @@
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
+#include "core/section_view_settings.h"
 #include "core/project_settings.h"
 #include "core/step_fields.h"
 #include "editor/auto_beams_foundations.h"
@@ -22,6 +23,8 @@
 #include "editor/joint_code_name_service.h"
 #include "geometry/key_guard.h"
 #include "model/edits/marked_deletion.h"
+#include "model/generation/section_marks.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/edits/wall_contents.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
@@ -932,6 +935,32 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             ToNone();
             return true;
         }
+        case cOpDan_Auto:
+        case cOpDanM_Auto:
+        case cOpDanD_Auto: {
+            const Byte kind = Op == cOpDan_Auto ? cSectionFraming : Op == cOpDanM_Auto ? cSectionBoards
+                                                                                     : cSectionInsulation;
+            const TOpeType follow = kind == cSectionFraming ? cOpDan_Inp : kind == cSectionBoards ? cOpDanM_Inp
+                                                                                                  : cOpDanD_Inp;
+            // A mark of a kind outside 0..2 counts as framing.
+            auto ofKind = [kind](const TDanmen& D) {
+                return D.Side == kind || (kind == cSectionFraming && D.Side > cSectionInsulation);
+            };
+            TList_TDanmen& marks = *PlanCoreLists().Danmen;
+            bool any = false;
+            for (int i = 0; i < marks.Count(); ++i) any = any || ofKind(*marks.GetItem(i));
+            if (any && MessageDlg("既存データがあります。\r\n既存データを削除して、再生成しますか？", mtConfirmation,
+                                  {mbYes, mbNo}) == mrYes)
+                for (int i = marks.Count() - 1; i >= 0; --i)
+                    if (ofKind(*marks.GetItem(i))) marks.Delete(i);
+            if (AutoSectionMarks(kind)) {
+                ModelChangedTail();
+                fCore.SetOperation(follow, ElementKindOfOperation(follow));
+                fView.ShowOnButtonPanel(follow);
+                KeisanMain().SetAuxFlag(0);
+            }
+            return true;
+        }
         case cOpSectionCompute:
             fCore.SetOperation(Op, 0);
             fCore.OperationStart(true);
@@ -990,9 +1019,6 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpFlplGohan_NumDel:
         case cOpRosu_NumDel:
         case cOpRopl_NumDel:
-        case cOpDan_Auto:
-        case cOpDanM_Auto:
-        case cOpDanD_Auto:
         case cOpPlanDXFLoad:
         case cOpPlanDXFDel:
         case cOpDanDXFLoad:

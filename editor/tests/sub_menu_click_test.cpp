@@ -15,13 +15,16 @@
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
+#include "core/section_view_settings.h"
 #include "core/step_fields.h"
 #include "editor/command_families.h"
 #include "editor/derived_members.h"
 #include "editor/help_pages.h"
+#include "model/generation/section_marks.h"
 #include "model/services/edit_services.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
@@ -474,6 +477,32 @@ TEST_F(SubMenuClickTest, BuildingInfoTakesTheMakerNamesOnlyAsOnePathComponent) {
         EXPECT_EQ(H.Messages().size(), c.Messages) << c.Maker << " " << c.Machine;
     }
     EXPECT_EQ(shown, static_cast<int>(cases.size()));
+}
+
+TEST_F(SubMenuClickTest, SectionMarkGenerationAsksBeforeDeletingTheMarksOfItsKindOnly) {
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    marks.Clear();
+    auto add = [&marks](Byte Side, double X) {
+        auto d = TDanmen::CreateWith(0, Side, "A", X, 0, X, 100000, 0, 0);
+        marks.Add(d);
+    };
+    add(cSectionBoards, 0);
+    add(cSectionFraming, 91000);
+    ScriptedDialogs().QueueAnswer(mrNo);
+    Choose(cOpDanM_Auto);  // No: the old marks stay (nothing to generate here)
+    EXPECT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(marks.Count(), 2);
+
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrYes);
+    Choose(cOpDanM_Auto);
+    ASSERT_EQ(marks.Count(), 1);
+    EXPECT_EQ(marks.GetItem(0)->Side, cSectionFraming);
+
+    ScriptedDialogs().Reset();
+    Choose(cOpDanD_Auto);  // no insulation marks: no question
+    EXPECT_TRUE(H.Messages().empty());
+    marks.Clear();
 }
 
 TEST_F(SubMenuClickTest, NameCharactersAndWebAddresses) {
