@@ -10,6 +10,7 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
+#include "editor/derived_members.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_settings.h"
 #include "editor/joint_code_name_service.h"
@@ -78,6 +79,14 @@ void TEditorProject::NormaliseAxes() {
 
 void TEditorProject::Forward(TEditorTask Task, TOpeType Op) {
     if (Next) Next->Run(Task, Op, fCore.CurrentElementKind());
+}
+
+void TEditorProject::RefreshDerived(uint8_t RoofMode, uint8_t WallFramingMode, uint8_t OpeningMode) {
+    if (!Derived) {
+        Forward(TEditorTask::RefreshDerivedMembers);
+        return;
+    }
+    Derived->Defer(RefreshDerivedMembers(fCore.CurrentElementKind(), RoofMode, WallFramingMode, OpeningMode));
 }
 
 void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
@@ -180,10 +189,12 @@ void TEditorProject::LoadProjectIntoEditor() {
     fStoredView = fView.ViewControls();
     fViewKnown = ProjectOpen();
     fCore.SetModified(false);
-    Forward(TEditorTask::RefreshDerivedMembers);
+    // A loaded project: roof framing shapes and opening numbers anew.
+    RefreshDerived(1, 0, 1);
     fView.ProjectLoaded();
     fView.ProjectChanged();
     RefreshCommandStates();
+    if (Derived) Derived->ShowDeferred();
     // The loaded state is the first and only state of the ring.
     try {
         fUndo.Start(gEnvSettings.UndoDepth());
@@ -376,9 +387,11 @@ void TEditorProject::UndoOrRedo(bool Redo) {
         if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
         NormaliseAxes();
         Forward(TEditorTask::NormaliseAxesAndLines);
-        Forward(TEditorTask::RefreshDerivedMembers);
+        // The restored tables keep their derived data; the opening numbers are rebuilt.
+        RefreshDerived(2, 2, 1);
     }
     RefreshCommandStates();
+    if (Derived) Derived->ShowDeferred();
     fCore.OperationStart(true);
 }
 

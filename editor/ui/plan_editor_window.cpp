@@ -285,6 +285,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     // hooks.
     fDerived = std::make_unique<TDerivedMemberHooks>();
     fProject->Next = fDerived.get();
+    fProject->Derived = fDerived.get();
     TSubMenuView& subMenuView = *this;
     fSubMenu = std::make_unique<TSubMenuClick>(*fCore, subMenuView);
     fSubMenu->Project = fProject.get();
@@ -300,7 +301,10 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 
 TPF900::~TPF900() {
     fSubMenu.reset();
-    if (fProject) fProject->Next = nullptr;
+    if (fProject) {
+        fProject->Next = nullptr;
+        fProject->Derived = nullptr;
+    }
     ReleasePanel();
     fErrorCheck.reset();
     InstallNewProjectDialogs(nullptr);
