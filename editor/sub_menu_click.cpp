@@ -21,9 +21,13 @@
 #include "editor/editor_project.h"
 #include "editor/help_pages.h"
 #include "editor/joint_code_name_service.h"
+#include "editor/save_numbering.h"
 #include "geometry/key_guard.h"
 #include "model/edits/marked_deletion.h"
 #include "model/generation/section_marks.h"
+#include "model/numbering/member_numbers.h"
+#include "model/numbering/plan_numbering.h"
+#include "model/numbering/roof_numbering.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/edits/wall_contents.h"
 #include "model/services/edit_services.h"
@@ -961,6 +965,37 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             }
             return true;
         }
+        case cOpWariNameAll: {
+            fCore.SetOperation(cOpNone, 0);
+            fCore.OperationStart(true);
+            TNumberingChoices choices;  // 0: every kind renumbered
+            if (AnyMemberNumbered()) {
+                TPF301Reader* panel = PanelOf ? PanelOf() : nullptr;
+                if (!panel) {
+                    NotAvailable();
+                    return true;
+                }
+                TPanelCall call;
+                call.Caption = "割付番号自動";
+                const TPoint at = fCore.MouseScreenPoint();
+                call.X = at.X;
+                call.Y = at.Y;
+                if (!panel->ReadWariName(call, choices)) {
+                    fCore.OperationEnd();
+                    ToNone();
+                    return true;
+                }
+            }
+            TNumberingModes modes{};
+            for (size_t k = 0; k < modes.size(); ++k) modes[k] = choices.Choices[k];
+            const TSaveNumbering kinds = SaveNumbering();
+            NumberPlanMembers(kinds.PlanKinds, modes);
+            NumberRoofMembers(kinds.RoofKinds, modes);
+            ModelChangedTail();
+            fCore.OperationEnd();
+            ToNone();
+            return true;
+        }
         case cOpSectionCompute:
             fCore.SetOperation(Op, 0);
             fCore.OperationStart(true);
@@ -1009,7 +1044,6 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpHago_AutoN:
         case cOpHagara_ZaiChg:
         case cOpKasagi_Auto:
-        case cOpWariNameAll:
         case cOpShikuAllDel:
         case cOpRockAllNone:
         case cOpGnJs_NumDel:

@@ -505,6 +505,28 @@ TEST_F(SubMenuClickTest, SectionMarkGenerationAsksBeforeDeletingTheMarksOfItsKin
     marks.Clear();
 }
 
+TEST_F(SubMenuClickTest, NumberingAllAsksOnlyOnceMembersCarryNumbers) {
+    gBuildInfo.FloorCount = 2;
+    AddColumn({0, 0}, 1, 1, 2, 0);
+    AddColumn({364000, 0}, 1, 1, 2, 0);
+    Choose(cOpWariNameAll);  // nothing numbered yet: no page, every kind renumbered
+    EXPECT_EQ(H.Panel.Pending(), 0);
+    const std::string first = Model().Columns[1].Name.str(), second = Model().Columns[2].Name.str();
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+
+    H.ClearRecords();
+    Model().Columns[1].Name.set("X");
+    H.Panel.QueueCancel();
+    Choose(cOpWariNameAll);  // numbered members: the page asks, Cancel ends
+    EXPECT_EQ(H.Panel.Pending(), 0);
+    EXPECT_EQ(Model().Columns[1].Name.str(), "X");
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 0);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+}
+
 TEST_F(SubMenuClickTest, NameCharactersAndWebAddresses) {
     EXPECT_FALSE(HasInvalidNameChar("山田邸"));
     for (const char* bad : {"a\\b", "a/b", "a:b", "a,b", "a;b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b"})
