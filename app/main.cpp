@@ -27,10 +27,12 @@
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/sysutils.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
+#include "project/ui/owner_dialog.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -99,6 +101,13 @@ int main(int argc, char** argv) {
             if (dlg.exec() != QDialog::Accepted) return false;
             window.PanelProjectDefaults();
             return true;
+        };
+        settings.OwnerInfo = [&window] {
+            if (gDataDir.empty()) return;
+            TPF102 dlg(&window);
+            dlg.LoadOwnerInfo(ExtractFileName(gDataDir));
+            TModalScope modal(window.Core());
+            dlg.Execute(1);  // the open project, editable
         };
         settings.OpeningMaker = [&window] {
             TPF106 dlg(&window);
