@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/plan_input_commands.h"
 #include "core/command_handlers.h"
 #include "core/feature_switches.h"
@@ -13,10 +14,12 @@
 #include "core/version_info.h"
 #include "dialogs/ui/environment_dialog.h"
 #include "dialogs/ui/grid_axis_dialog.h"
+#include "dialogs/ui/grid_settings_dialog.h"
 #include "editor/building_info_services.h"
 #include "editor/editor_project.h"
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"
+#include "editor/sub_menu_click.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/key_state_filter.h"
@@ -27,8 +30,12 @@
 #include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/sysutils.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_text.h"
+#include "project/ui/master_backup_dialog.h"
+#include "project/ui/opening_maker_dialog.h"
+#include "project/ui/owner_dialog.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -90,6 +97,49 @@ int main(int argc, char** argv) {
             TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);
             TModalScope modal(window.Core());
             dlg.exec();
+        };
+        // The settings commands of the menu open the dialogs of the layers above the editor.
+        TEditorSettingsDialogs& settings = window.SubMenu().Dialogs;
+        settings.CalcSettings = [&window](int32_t& Changes) {
+            TKF006 dlg(&window, "ぬぺらく壁量");
+            TModalScope modal(window.Core());
+            return dlg.Execute(Changes) == mrOk;
+        };
+        settings.Environment = [&window] {
+            TKF001 dlg(&window, false, true, gMetalPath, gIniFile, Model().ModuleLength, gBuildInfo.FloorCount,
+                       gMastSet.get());
+            TModalScope modal(window.Core());
+            if (dlg.exec() != QDialog::Accepted) return false;
+            window.PanelProjectDefaults();
+            return true;
+        };
+        settings.OwnerInfo = [&window] {
+            if (gDataDir.empty()) return;
+            TPF102 dlg(&window);
+            dlg.LoadOwnerInfo(ExtractFileName(gDataDir));
+            TModalScope modal(window.Core());
+            dlg.Execute(1);  // the open project, editable
+        };
+        settings.OpeningMaker = [&window] {
+            TPF106 dlg(&window);
+            TModalScope modal(window.Core());
+            dlg.Execute();  // nothing to choose: no dialog; the dialog has no Cancel
+            return true;
+        };
+        settings.MasterBackup = [&window](bool Import, int32_t& Bits) {
+            TBF000 dlg(&window);
+            TModalScope modal(window.Core());
+            Bits = dlg.Execute(Import);
+        };
+        settings.GridArea = [&window] {
+            const QRect g = window.frameGeometry();
+            TModalScope modal(window.Core());
+            return EditGridSettings(g.left() + g.width() / 2, g.top() + g.height() / 2, Model().PlanGrid);
+        };
+        settings.GridAxes = [&window](int) {
+            TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);
+            TModalScope modal(window.Core());
+            return dlg.exec() == QDialog::Accepted;
         };
         if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
         window.showMaximized();

@@ -18,6 +18,9 @@ inline int32_t& StepRoofBody(TInpVar& Step) { return Step.IntD; }
 inline int32_t& StepPickedCandidate(TInpVar& Step) { return Step.PickTag; }
 inline std::string& StepTitleText(TInpVar& Step) { return Step.Text1; }
 inline std::string& StepPromptText(TInpVar& Step) { return Step.Text2; }
+// Set by a command while its input is under way (the menu asks before it
+// interrupts the section computation).
+inline uint8_t& StepInputUnderWay(TInpVar& Step) { return Step.Flag10; }
 
 // The names the plan commands use. Bound to one step state for one call.
 class TStepFields {

@@ -10,6 +10,7 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
+#include "editor/derived_members.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_settings.h"
 #include "editor/joint_code_name_service.h"
@@ -80,12 +81,21 @@ void TEditorProject::Forward(TEditorTask Task, TOpeType Op) {
     if (Next) Next->Run(Task, Op, fCore.CurrentElementKind());
 }
 
+void TEditorProject::RefreshDerived(uint8_t RoofMode, uint8_t WallFramingMode, uint8_t OpeningMode) {
+    if (!Derived) {
+        Forward(TEditorTask::RefreshDerivedMembers);
+        return;
+    }
+    Derived->Defer(RefreshDerivedMembers(fCore.CurrentElementKind(), RoofMode, WallFramingMode, OpeningMode));
+}
+
 void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
     switch (Task) {
         case TEditorTask::MarkModifiedAndPushUndo: MarkModifiedAndPushUndo(); return;
         case TEditorTask::RefreshCommandStates:
-            if (Next) Next->Run(Task, Op, ElementKind);
+            // The hooks after it report what the tail could not do.
             RefreshCommandStates();
+            if (Next) Next->Run(Task, Op, ElementKind);
             return;
         case TEditorTask::MarkCalcResultsStale:
             if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
@@ -179,7 +189,8 @@ void TEditorProject::LoadProjectIntoEditor() {
     fStoredView = fView.ViewControls();
     fViewKnown = ProjectOpen();
     fCore.SetModified(false);
-    Forward(TEditorTask::RefreshDerivedMembers);
+    // A loaded project: roof framing shapes and opening numbers anew.
+    RefreshDerived(1, 0, 1);
     if (Services.BuildMachiningLabels) {
         try {
             Services.BuildMachiningLabels();
@@ -190,6 +201,7 @@ void TEditorProject::LoadProjectIntoEditor() {
     fView.ProjectLoaded();
     fView.ProjectChanged();
     RefreshCommandStates();
+    if (Derived) Derived->ShowDeferred();
     // The loaded state is the first and only state of the ring.
     try {
         fUndo.Start(gEnvSettings.UndoDepth());
@@ -382,9 +394,11 @@ void TEditorProject::UndoOrRedo(bool Redo) {
         if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
         NormaliseAxes();
         Forward(TEditorTask::NormaliseAxesAndLines);
-        Forward(TEditorTask::RefreshDerivedMembers);
+        // The restored tables keep their derived data; the opening numbers are rebuilt.
+        RefreshDerived(2, 2, 1);
     }
     RefreshCommandStates();
+    if (Derived) Derived->ShowDeferred();
     fCore.OperationStart(true);
 }
 

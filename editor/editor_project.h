@@ -75,6 +75,9 @@ public:
     TEditorProjectServices Services;
     // The hooks of the other editor tasks (derived members, axes ...).
     TEditorModelHooks* Next = nullptr;
+    // The derived-member refresh with the modes of a load and an undo; without
+    // it the refresh goes to Next as a plain tail step.
+    class TDerivedMemberHooks* Derived = nullptr;
 
     void LoadProjectIntoEditor();
     int AskSaveProject(int Mode);
@@ -118,6 +121,7 @@ private:
     // axis lines recomputed.
     void NormaliseAxes();
     void Forward(TEditorTask Task, TOpeType Op = cOpNone);
+    void RefreshDerived(uint8_t RoofMode, uint8_t WallFramingMode, uint8_t OpeningMode);
     void UndoOrRedo(bool Redo);
     void SaveAs();
     // "終了確認" for a changed project; true to go on.

@@ -38,6 +38,16 @@ std::string WebPageAddress(const std::string& Key) {
     return ini.ReadString("Webページ", Key, "");
 }
 
+bool IsWebAddress(const std::string& Url) {
+    std::string scheme;
+    for (char c : Url) {
+        if (c == ':') break;
+        scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return (scheme == "http" || scheme == "https") && Url.size() > scheme.size() + 3 &&
+           Url.compare(scheme.size(), 3, "://") == 0;
+}
+
 bool RunHelpCommand(TOpeType Op) {
     switch (Op) {
         case cOpHelp:
@@ -51,6 +61,12 @@ bool RunHelpCommand(TOpeType Op) {
         }
         case cOpWebPage1: {
             const std::string url = WebPageAddress("1");
+            // The address comes from a file anyone can edit: only a web page is opened.
+            if (!url.empty() && !IsWebAddress(url)) {
+                MessageDlg("ホームページのアドレスが正しくありません（http または https のアドレスだけを開きます）。\n" + url,
+                           mtWarning, {mbOK});
+                return true;
+            }
             if (url.empty() || !OpenUrl(url))
                 MessageDlg("ホームページのアドレスが設定されていません。\n" + gAppPath + "Webページ.ini", mtInformation,
                            {mbOK});
@@ -81,7 +97,7 @@ void AskFeedbackOnce() {
     }
     if (MessageDlg("ご意見、ご要望をお寄せください", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
     const std::string url = WebPageAddress("ご意見");
-    if (url.empty() || !OpenUrl(url))
+    if (url.empty() || !IsWebAddress(url) || !OpenUrl(url))
         MessageDlg("ご意見・ご要望のページが設定されていません。\n" + gAppPath + "Webページ.ini を確認してください。",
                    mtInformation, {mbOK});
 }

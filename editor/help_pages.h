@@ -23,6 +23,9 @@ bool OpenHelpFile(int Kind, bool* Accepted = nullptr);
 // program folder; empty when none is set.
 std::string WebPageAddress(const std::string& Key);
 
+// True for an http or https address (the only ones the web-page command opens).
+bool IsWebAddress(const std::string& Url);
+
 // The help and web-page commands; false for any other operation.
 bool RunHelpCommand(TOpeType Op);
 

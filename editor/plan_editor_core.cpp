@@ -230,7 +230,13 @@ void TPlanEditorCore::StartCommand(TOpeType Op, uint8_t ElementKind) {
 
 void TPlanEditorCore::ReturnToNoOperation() { StartCommand(cOpNone, 0); }
 
+bool TPlanEditorCore::HasHandler(TOpeType Op) const { return FindCommandHandler(fHandlers, Op) != nullptr; }
+
 void TPlanEditorCore::RunMenuCommand(int32_t Tag) {
+    if (fMenuFrame) {
+        fMenuFrame(Tag);
+        return;
+    }
     if (Tag < 0 || Tag >= cOpeTypeCount) {
         // A name that is no operation: the running one starts again.
         OperationEnd();

@@ -92,6 +92,22 @@ public:
     // The element kind a menu command edits (set by the immediate-command
     // layer); 0 until one is installed.
     void SetElementKindOf(std::function<uint8_t(TOpeType)> F) { fElementKindOf = std::move(F); }
+    // The frame around every menu command (TSubMenuClick); without one the
+    // core arms interactive commands itself and hands the rest to the
+    // immediate-command runner.
+    void SetMenuCommandFrame(std::function<void(int32_t Tag)> F) { fMenuFrame = std::move(F); }
+    // The current operation and element kind, without ending or starting
+    // anything (the frame runs the lifecycle itself).
+    void SetOperation(TOpeType Op, uint8_t ElementKind) {
+        fCurOp = Op;
+        fCurKind = ElementKind;
+    }
+    void SetOperationCode(TOpeType Op) { fCurOp = Op; }
+    bool HasHandler(TOpeType Op) const;
+    // One step of the model-changed tail or the lifecycle, through the hooks.
+    void RunTask(TEditorTask T) { Task(T, fCurOp); }
+    // The last mouse point on the paint box, in screen pixels.
+    TPoint MouseScreenPoint() const { return CursorScreenPoint(); }
     // The environment setting "根太と大引" read at every prompt refresh.
     void SetJoistWithSleeperSetting(std::function<bool()> F) { fJoistWithSleeper = std::move(F); }
 
@@ -210,6 +226,7 @@ private:
     TEditorModelHooks* fHooks = nullptr;
     TImmediateCommandRunner fImmediate;
     std::function<uint8_t(TOpeType)> fElementKindOf;
+    std::function<void(int32_t)> fMenuFrame;
     std::function<bool()> fJoistWithSleeper;
 
     TOpeType fCurOp = cOpNone;

@@ -18,9 +18,13 @@
 #include <string>
 #include <vector>
 
+#include <QTimer>
+
+#include "calc/ui/keisan_env_dialog_window.h"
 #include "core/program_paths.h"
 #include "editor/member_locate.h"
 #include "editor/startup_folders.h"
+#include "editor/sub_menu_click.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/button_panel_widget.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -114,6 +118,50 @@ TEST_F(PlanEditorWindowTest, StartsOnTheEmptyPlan) {
     ScriptedDialogs().QueueAnswer(mrNo);  // the feedback question
     w.close();
     EXPECT_EQ(ScriptedDialogs().LastText(), "ご意見、ご要望をお寄せください");
+}
+
+// The calculation commands from the menu: the calculation is not there yet
+// and says so; the calculation settings open TKF006. With NUPERAKU_SHOT_DIR
+// set the window and the dialog are saved there as pictures to look at.
+TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    w.resize(1400, 900);
+    w.show();
+    QApplication::processEvents();
+    const QString shots = qEnvironmentVariable("NUPERAKU_SHOT_DIR");
+
+    TMenuItem calc;
+    calc.Tag = cOpKeisanGo;
+    ScriptedDialogs().Reset();
+    w.Core().PostMenuCommand(&calc);
+    QApplication::processEvents();
+    EXPECT_EQ(ScriptedDialogs().LastText(), TPlanEditorCore::cNotAvailableMessage);
+    if (!shots.isEmpty()) w.grab().save(shots + QStringLiteral("/main_window.png"));
+
+    std::string opened;
+    w.SubMenu().Dialogs.CalcSettings = [&](int32_t& Changes) {
+        TKF006 dlg(&w, "ぬぺらく壁量");
+        QTimer::singleShot(300, &dlg, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (dynamic_cast<TKF006*>(modal)) opened = "TKF006";
+            if (!shots.isEmpty() && modal) modal->grab().save(shots + QStringLiteral("/tkf006.png"));
+            dlg.reject();
+        });
+        TModalScope modal(w.Core());
+        return dlg.Execute(Changes) == mrOk;
+    };
+    TMenuItem env;
+    env.Tag = cOpKeisanEnv;
+    w.Core().PostMenuCommand(&env);
+    QElapsedTimer t;
+    t.start();
+    while (opened.empty() && t.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(opened, "TKF006");
+    EXPECT_EQ(w.Core().CurrentOperation(), cOpNone);
+    EXPECT_FALSE(w.Core().Modified());  // cancelled: nothing changed
+    ScriptedDialogs().QueueAnswer(mrNo);  // the feedback question
+    w.close();
 }
 
 TEST(StartupFolders, MakesMovesAndNamesTheFailingFolder) {

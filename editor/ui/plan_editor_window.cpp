@@ -35,6 +35,7 @@
 #include "drawing/plan_drawing_service.h"
 #include "editor/candidate_menu.h"
 #include "editor/command_states.h"
+#include "editor/derived_members.h"
 #include "editor/editor_settings.h"
 #include "editor/frame_texts.h"
 #include "editor/help_pages.h"
@@ -278,9 +279,20 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     ReloadPatterns();
     InstallLabelList(&Patterns.Labels);
 
-    // The file, help and web-page commands; the other immediate commands
-    // come with their subsystems.
-    fCore->SetImmediateCommandRunner([this](TOpeType Op) { return fProject->RunFileCommand(Op) || RunHelpCommand(Op); });
+    // The frame of every menu command (file, help, settings, automatic
+    // placements ... and the arming of the interactive ones), with the
+    // derived-member refresh of the model-changed tail behind the project's
+    // hooks.
+    fDerived = std::make_unique<TDerivedMemberHooks>();
+    fProject->Next = fDerived.get();
+    fProject->Derived = fDerived.get();
+    TSubMenuView& subMenuView = *this;
+    fSubMenu = std::make_unique<TSubMenuClick>(*fCore, subMenuView);
+    fSubMenu->Project = fProject.get();
+    fSubMenu->Derived = fDerived.get();
+    fSubMenu->PanelOf = [this]() -> TPF301Reader* { return fPanel.get(); };
+    fSubMenu->Dialogs.ReloadPanelMasters = [this] { PanelMastersChanged(); };
+    fSubMenu->Dialogs.ReloadPatterns = [this] { ReloadPatterns(); };
     ApplyStartupCommandStates();
     fCore->SetSnapDown(1, true);
     SyncSnapButtons();
@@ -288,6 +300,11 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 }
 
 TPF900::~TPF900() {
+    fSubMenu.reset();
+    if (fProject) {
+        fProject->Next = nullptr;
+        fProject->Derived = nullptr;
+    }
     ReleasePanel();
     fErrorCheck.reset();
     InstallNewProjectDialogs(nullptr);
@@ -1053,4 +1070,40 @@ void TPF900::ShowLocation(const TLocatePlan& Plan, bool ShiftHeld) {
         if (i + 1 < steps->size()) QTimer::singleShot((*steps)[i].WaitMs, this, [self, i] { (*self)(i + 1); });
     };
     (*next)(0);
+}
+
+// ---------------------------------------------------------------- button panel for the menu frame
+
+TMenuItem* TPF900::FindMenuEntry(TOpeType Op) {
+    std::function<TMenuItem*(TMenuItem&)> find = [&](TMenuItem& Parent) -> TMenuItem* {
+        for (int i = 0; i < Parent.Count(); ++i) {
+            TMenuItem& item = *Parent.Items(i);
+            if (item.Count() == 0 && item.Tag == Op) return &item;
+            if (TMenuItem* found = find(item)) return found;
+        }
+        return nullptr;
+    };
+    return find(MainMenu.Items);
+}
+
+void TPF900::ShowOnButtonPanel(TOpeType Op) {
+    if (!btnPanel) return;
+    TMenuItem* item = Op == cOpNone ? nullptr : FindMenuEntry(Op);
+    btnPanel->Panel.SetActiveItem(item);
+    btnPanel->update();
+}
+
+void TPF900::ShowFollowUpOnButtonPanel(TOpeType Chosen, TOpeType FollowUp) {
+    if (!btnPanel) return;
+    TMenuItem* chosen = FindMenuEntry(Chosen);
+    TMenuItem* follow = nullptr;
+    if (chosen && chosen->Parent())
+        for (int i = 0; i < chosen->Parent()->Count(); ++i)
+            if (chosen->Parent()->Items(i)->Tag == FollowUp) follow = chosen->Parent()->Items(i);
+    btnPanel->Panel.SetActiveItem(follow ? follow : FindMenuEntry(FollowUp));
+    btnPanel->update();
+}
+
+void TPF900::ReleaseZoomButtons() {
+    if (pntBrd) pntBrd->SetDragMode(cQzNone);
 }

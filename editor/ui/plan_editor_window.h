@@ -14,6 +14,7 @@
 #include "editor/pattern_grid.h"
 #include "editor/plan_editor_core.h"
 #include "editor/plan_view_state.h"
+#include "editor/sub_menu_click.h"
 #include "platform/menus.h"
 
 class QCheckBox;
@@ -32,7 +33,7 @@ class TEditorNewProjectDialogs;
 // The plan editor's main window: shows the editor core's state and passes
 // the user's input to it. Commands, step states and the posted queue live in
 // the core; this class only binds them to widgets.
-class TPF900 : public QMainWindow, private TEditorView, private TEditorProjectView {
+class TPF900 : public QMainWindow, private TEditorView, private TEditorProjectView, private TSubMenuView {
     Q_OBJECT
 
 public:
@@ -48,6 +49,8 @@ public:
     // After the masters were edited or imported or the opening maker changed.
     void PanelMastersChanged();
     TEditorProject& Project() { return *fProject; }
+    // SubMenuClick: the frame of every menu command; app/ fills its dialogs.
+    TSubMenuClick& SubMenu() { return *fSubMenu; }
     // The new-project dialogs; the settings windows fill their slots.
     TEditorNewProjectDialogs& NewProjectDialogs() { return *fNewProjectDialogs; }
     // Zooms the plan onto a located element and flashes its marker on a
@@ -148,6 +151,13 @@ private:
     std::unique_ptr<TVCLCanvas> fCanvas;
     std::unique_ptr<TPlanEditorCore> fCore;
     std::unique_ptr<TEditorProject> fProject;
+    std::unique_ptr<class TDerivedMemberHooks> fDerived;
+    std::unique_ptr<TSubMenuClick> fSubMenu;
+    // TSubMenuView.
+    void ShowOnButtonPanel(TOpeType Op) override;
+    void ShowFollowUpOnButtonPanel(TOpeType Chosen, TOpeType FollowUp) override;
+    void ReleaseZoomButtons() override;
+    TMenuItem* FindMenuEntry(TOpeType Op);
     std::unique_ptr<TEditorNewProjectDialogs> fNewProjectDialogs;
     std::unique_ptr<class TEditorErrorCheck> fErrorCheck;
     QMenu* popEtcMenu = nullptr;

@@ -45,3 +45,13 @@ void IModelJointRules::SetColumnSideCodes(Byte) {
 bool IModelJointRules::PerimeterSideTest(const TPoint2D&, Byte, Double, Double) {
     throw EServiceNotAvailable("外周の判定が使えません（外周の判定が組み込まれていません）。");
 }
+
+// Joint placement comes with the automatic placement; until then a call
+// says so before anything changed.
+void IModelJointRules::ResetJointsCommand(bool, Integer, const TPoint2D&, TStringList*, Integer) {
+    throw EServiceNotAvailable("仕口・金物の自動配置が使えません（自動配置が組み込まれていません）。");
+}
+
+void IModelRoofEngine::UpdateRoofFramingShapes() {
+    throw EServiceNotAvailable("屋根部材の形状計算が使えません（屋根エンジンが組み込まれていません）。");
+}

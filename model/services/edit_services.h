@@ -41,6 +41,13 @@ public:
     virtual void ReplaceHagoitaForKinds(const TBoltAutoSettings& settings, const TShikuEndRec& tmpl);
     virtual void SetColumnSideCodes(Byte base);
     virtual bool PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance);
+    // The joint placement over the whole building (automatic joints, or the
+    // column-head and column-foot hardware after a calculation): N-value
+    // hardware only, the mode, the cursor point, the list that collects the
+    // errors (may be null) and the caller's flag. Raises EServiceNotAvailable,
+    // before changing anything, until the joint placement is installed.
+    virtual void ResetJointsCommand(bool NValueOnly, Integer Mode, const TPoint2D& Cursor, TStringList* Errors,
+                                    Integer Flag);
 };
 
 class IModelRoofEngine {
@@ -52,6 +59,9 @@ public:
     virtual void UpdateRoofMemberShape(Byte level, const TPoint2D& newStart, const TPoint2D& newEnd, Double newWidth,
                                        Double newDepth, Double newTop, const TPoint2D& oldStart,
                                        const TPoint2D& oldEnd, Double oldWidth, Double oldDepth, Double oldTop) = 0;
+    // Recomputes the outlines of the roof framing members. Raises
+    // EServiceNotAvailable until the roof geometry engine provides it.
+    virtual void UpdateRoofFramingShapes();
 };
 
 // The fields of a member's machining record that the length summary shows.

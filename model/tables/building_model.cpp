@@ -89,6 +89,7 @@ void ClearBuildingModel() {
     m.Walls.Clear();
     m.Hagara.Clear();
     m.Openings.Clear();
+    m.OpeningNumbers.clear();
     m.NukiInfo.Clear();
     m.Nuki.Clear();
     m.KerabaAreas.Clear();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "model/services/model_services.h"
 #include "model/tables/element_records.h"
@@ -160,6 +161,9 @@ public:
     Double ModuleLength = 91000;
     TPlanGrid PlanGrid;
     TPlanGridSettings GridSettings;
+    // The opening number list: entry k (number k + 1) holds the 1-based
+    // index of its opening record; rebuilt by RenumberOpenings.
+    std::vector<Integer> OpeningNumbers;
 
     // Installed services (not owned).
     IModelCalcResults* CalcResults = nullptr;

@@ -1,0 +1,74 @@
+#include "editor/derived_members.h"
+
+#include "calc/keisan_main.h"
+#include "model/edits/marked_deletion.h"
+#include "model/edits/wall_framing_links.h"
+#include "model/numbering/opening_numbers.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/record_types.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+bool RoofKind(uint8_t Kind) {
+    return Kind == 1 || (Kind >= 10 && Kind <= 15) || (Kind >= 19 && Kind <= 21) || Kind == 33 || Kind == 35 ||
+           Kind == 37;
+}
+
+}  // namespace
+
+std::string RefreshDerivedMembers(uint8_t ElementKind, uint8_t RoofMode, uint8_t WallFramingMode,
+                                  uint8_t OpeningMode) {
+    std::string missing;
+    const bool roof = RoofMode == 1 || (RoofMode == 0 && RoofKind(ElementKind));
+    // Without roof framing members there is no shape to recompute.
+    if (roof && Model().Rosu.Count() > 0) {
+        try {
+            ModelRoofEngine().UpdateRoofFramingShapes();
+        } catch (const EServiceNotAvailable& E) {
+            missing = E.Message();
+        }
+    }
+    if (WallFramingMode < 2) UpdateWallFramingLinks();
+    if (OpeningMode == 1 || (OpeningMode == 0 && (ElementKind == 3 || ElementKind == 9))) RenumberOpenings();
+    return missing;
+}
+
+bool DeleteCalcRegions() {
+    auto& planes = Model().Perimeters;
+    bool any = false;
+    for (int32_t i = 1; i <= planes.Count(); ++i) {
+        TPerimeterRec r = planes[i];
+        if (r.RegionKind != 6) continue;
+        r.Flags |= kFlagMarked;
+        planes[i] = r;
+        any = true;
+    }
+    return any && DeleteMarked_Planes();
+}
+
+void TDerivedMemberHooks::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
+    switch (Task) {
+        case TEditorTask::RefreshDerivedMembers: Defer(RefreshDerivedMembers(ElementKind, 0, 0, 0)); break;
+        case TEditorTask::RemovePlanesOfKind6: DeleteCalcRegions(); break;
+        case TEditorTask::ClearCalcSecondFlag: KeisanMain().SetAuxFlag(0); break;
+        default: break;
+    }
+    if (Next) Next->Run(Task, Op, ElementKind);
+    if (Task == TEditorTask::RefreshCommandStates) ShowDeferred();
+}
+
+void TDerivedMemberHooks::Defer(const std::string& Message) {
+    if (Message.empty()) return;
+    if (!fPending.empty()) fPending += "\n";
+    fPending += Message;
+}
+
+void TDerivedMemberHooks::ShowDeferred() {
+    if (fPending.empty()) return;
+    std::string text;
+    text.swap(fPending);
+    MessageDlg(text, mtWarning, {mbOK});
+}

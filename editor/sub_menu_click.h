@@ -1,0 +1,98 @@
+#pragma once
+
+// TPF900.SubMenuClick as a plain object: the frame around every command of
+// the menu, the tool bar and the direct-command buttons (copy wait, the
+// question while a section computation is under way, the common ending), the
+// element kind of every interactive command, and the immediate commands that
+// run to their end inside the frame.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/operation_codes.h"
+#include "editor/plan_editor_core.h"
+
+class TEditorProject;
+class TPF301Reader;
+class TDerivedMemberHooks;
+
+// The element kind an interactive command edits; 0 for any other code.
+uint8_t ElementKindOfOperation(TOpeType Op);
+
+// True when a project name holds one of \ / : , ; * ? " < > |.
+bool HasInvalidNameChar(const std::string& Name);
+
+// What the frame asks of the window around it.
+class TSubMenuView {
+public:
+    virtual ~TSubMenuView() = default;
+    // The button panel shows the entry of Op (cOpNone: the panel is reset).
+    virtual void ShowOnButtonPanel(TOpeType Op) = 0;
+    // The entry beside the chosen one whose operation is FollowUp.
+    virtual void ShowFollowUpOnButtonPanel(TOpeType Chosen, TOpeType FollowUp) = 0;
+    // Zoom buttons up, the paint box back to its normal mouse mode.
+    virtual void ReleaseZoomButtons() = 0;
+};
+
+// The dialogs above the editor that the settings and master commands open;
+// app/ installs them. An empty one is a dialog not available yet.
+struct TEditorSettingsDialogs {
+    std::function<void()> OwnerInfo;                   // TPF102
+    std::function<bool()> BuildingInfo;                // TPF105: true on OK
+    // TPF106: sets gOpenMaker and reloads the opening master; true on OK or
+    // when the Open folder offers nothing to choose.
+    std::function<bool()> OpeningMaker;
+    std::function<bool(int32_t& Changes)> CalcSettings;  // TKF006: OK and its difference classes
+    std::function<bool()> Environment;                 // TKF001: true on OK
+    std::function<void(bool Import, int32_t& Bits)> MasterBackup;  // TBF000
+    std::function<bool()> GridArea;                    // TPF305: true on OK
+    std::function<bool(int Mode)> GridAxes;            // TPF306: true on OK
+    // Reloads after the masters changed (the panels' lists).
+    std::function<void()> ReloadPanelMasters;
+    // The drawing patterns again, with the current one kept (imported
+    // drawing settings).
+    std::function<void()> ReloadPatterns;
+};
+
+class TSubMenuClick {
+public:
+    TSubMenuClick(TPlanEditorCore& Core, TSubMenuView& View);
+    ~TSubMenuClick();
+    TSubMenuClick(const TSubMenuClick&) = delete;
+    TSubMenuClick& operator=(const TSubMenuClick&) = delete;
+
+    // Optional parts: the project (file commands, copy wait, undo), the
+    // parameter panel, the derived-member hooks (messages after the tail),
+    // the dialogs.
+    TEditorProject* Project = nullptr;
+    std::function<TPF301Reader*()> PanelOf;
+    TDerivedMemberHooks* Derived = nullptr;
+    TEditorSettingsDialogs Dialogs;
+    // The foundation posts under the sleepers; not available until the
+    // wall-bound generation lands.
+    std::function<void()> GenerateFoundationPosts;
+    // True while Shift and the three letters of the hidden renumbering chord
+    // (N, U, M) are held; the keyboard state by default.
+    std::function<bool()> RenumberChordHeld;
+
+    // The menu's click with the chosen entry's operation code.
+    void Click(int32_t Tag);
+
+    // The model-changed tail with the derived-member modes.
+    void ModelChangedTail(uint8_t RoofMode = 0, uint8_t WallFramingMode = 0, uint8_t OpeningMode = 0);
+    // Ends the operation, takes the follow-up input and shows it.
+    void SwitchToFollowUp(TOpeType Chosen, TOpeType FollowUp);
+
+private:
+    bool RunImmediate(TOpeType Op);
+    bool RunAutomatic(TOpeType Op);
+    bool RunSettings(TOpeType Op);
+    void NotAvailable(const std::string& What = "");
+    void HiddenRenumbering();
+    void MarkStale();
+    void ToNone();
+
+    TPlanEditorCore& fCore;
+    TSubMenuView& fView;
+};

@@ -1,0 +1,585 @@
+// The menu frame, the automatic beams and strip foundations, the calculation
+// settings command and the model-changed tail, played through the command
+// harness with the real editor core.
+
+#include "editor/sub_menu_click.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/keisan_main.h"
+#include "core/keisan_env.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "core/section_view_settings.h"
+#include "core/step_fields.h"
+#include "editor/command_families.h"
+#include "editor/derived_members.h"
+#include "editor/help_pages.h"
+#include "model/generation/section_marks.h"
+#include "model/services/edit_services.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
+#include "model/tables/roof_records.h"
+#include "platform/menus.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "tests/support/harness/command_harness.h"
+
+namespace {
+
+struct TRecordingView : TSubMenuView {
+    std::vector<TOpeType> Shown;
+    std::vector<std::pair<TOpeType, TOpeType>> FollowUps;
+    int ZoomReleases = 0;
+    void ShowOnButtonPanel(TOpeType Op) override { Shown.push_back(Op); }
+    void ShowFollowUpOnButtonPanel(TOpeType Chosen, TOpeType F) override { FollowUps.push_back({Chosen, F}); }
+    void ReleaseZoomButtons() override { ++ZoomReleases; }
+};
+
+// The tail as the window runs it: the derived members behind the harness's
+// recording, with what the model held when the undo snapshot was taken.
+struct TTailChain : TEditorModelHooks {
+    TCommandHarness& H;
+    TDerivedMemberHooks Derived;
+    std::vector<std::vector<Integer>> NumbersAtUndo;
+    std::vector<size_t> MessagesAtUndo;
+    explicit TTailChain(TCommandHarness& Harness) : H(Harness) {}
+    void Run(TEditorTask Task, TOpeType Op, uint8_t Kind) override {
+        H.Run(Task, Op, Kind);
+        if (Task == TEditorTask::MarkModifiedAndPushUndo) {
+            NumbersAtUndo.push_back(Model().OpeningNumbers);
+            MessagesAtUndo.push_back(H.Messages().size());
+        }
+        Derived.Run(Task, Op, Kind);
+    }
+};
+
+struct SubMenuClickTest : ::testing::Test {
+    TCommandHarness H;
+    TRecordingView View;
+    TTailChain Chain{H};
+    TSubMenuClick Menu{H.Core, View};
+    TScopedGlobal<TBuildInfoRec> Build{gBuildInfo};
+
+    SubMenuClickTest() {
+        H.Core.SetModelHooks(&Chain);
+        Menu.PanelOf = [this]() -> TPF301Reader* { return &H.Panel; };
+        Menu.Derived = &Chain.Derived;
+        Menu.RenumberChordHeld = [] { return false; };
+        ScriptedDialogs().Reset();
+    }
+    ~SubMenuClickTest() override { H.Core.SetModelHooks(&H); }
+
+    void Choose(TOpeType Op) {
+        TMenuItem item;
+        item.Tag = Op;
+        H.Core.PostMenuCommand(&item);
+        H.Drain();
+    }
+
+    Integer AddColumn(const TPoint2D& P, Byte Kind, Byte Lo, Byte Hi, Byte HoldsBeam, double AngleTenths = 0) {
+        TColmRec c{};
+        c.ID = Model().Columns.Count() + 1;
+        c.ColmType = Kind;
+        c.Width = 10500;
+        c.Depth = 10500;
+        c.Angle = AngleTenths;
+        c.FloorLo = Lo;
+        c.FloorHi = Hi;
+        c.HeadFlag = HoldsBeam;
+        c.JointNo1 = c.JointNo2 = -1;
+        c.Pos = P;
+        c.RefPoint = P;
+        return Model().Columns.Append(c);
+    }
+
+    void AddSill(const TPoint2D& A, const TPoint2D& B) {
+        TSillRec s{};
+        s.ID = Model().Sills.Count() + 1;
+        s.Width = 10500;
+        s.Depth = 10500;
+        s.Z = 0;
+        s.JointNo1 = s.JointNo2 = -1;
+        s.Line = {A, B};
+        s.Line2 = {A, B};
+        Model().Sills.Append(s);
+    }
+};
+
+TEST_F(SubMenuClickTest, ElementKindTableArmsInteractiveCommandsWithTheirKind) {
+    struct TCase {
+        TOpeType Op;
+        uint8_t Kind;
+    };
+    for (const TCase& c : {TCase{cOpBeam_Inp, 2}, TCase{cOpOpen_Inp, 9}, TCase{cOpFund_Inp, 90},
+                           TCase{cOpGrid_Add, 83}, TCase{cOpTmpl_Ofs, 0}, TCase{cOpOpnFm_Del, 159},
+                           TCase{cOpKeisanGo, 0}})
+        EXPECT_EQ(ElementKindOfOperation(c.Op), c.Kind) << c.Op;
+
+    ASSERT_TRUE(H.Core.HasHandler(cOpBeam_Inp));
+    Choose(cOpBeam_Inp);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpBeam_Inp);
+    EXPECT_EQ(H.Core.CurrentElementKind(), 2);
+    EXPECT_EQ(View.Shown.back(), cOpBeam_Inp);
+    EXPECT_GE(View.ZoomReleases, 1);
+}
+
+TEST_F(SubMenuClickTest, SectionComputeUnderWayAsksBeforeAnInputCommandButNotBeforeAFileCommand) {
+    int starts = 0;
+    H.InstallHandler("Cmd_SectionCompute", [&starts](TEditorServices&, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType,
+                                                      uint8_t, TInpVar&, uint8_t&) -> uint8_t {
+        if (Ev == ceStart) ++starts;
+        return crNothing;
+    });
+    Choose(cOpSectionCompute);
+    ASSERT_EQ(H.Core.CurrentOperation(), cOpSectionCompute);
+    EXPECT_EQ(starts, 1);  // started once
+    StepInputUnderWay(H.Core.CurrentStep()) = 1;
+
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrNo);
+    Choose(cOpBeam_Inp);
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(H.Messages()[0], "処理が途中ですが、中止していいですか？");
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpSectionCompute);
+    EXPECT_EQ(StepInputUnderWay(H.Core.CurrentStep()), 1);
+
+    ScriptedDialogs().Reset();
+    Choose(cOpSaveAs);  // no project: nothing to save, and no question
+    EXPECT_TRUE(H.Messages().empty());
+}
+
+TEST_F(SubMenuClickTest, CodesOutsideTheMenuRangeRunOnlyTheFrame) {
+    Choose(cOpBeam_Inp);
+    H.ClearRecords();
+    Choose(static_cast<TOpeType>(5));
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpBeam_Inp);  // restarted
+    EXPECT_TRUE(H.Messages().empty());
+}
+
+TEST_F(SubMenuClickTest, AutoBeamsOnStoreyTwoPutOneBeamOnEachSideOfTheBox) {
+    for (const TPoint2D& p : {TPoint2D{0, 0}, TPoint2D{364000, 0}, TPoint2D{364000, 273000}, TPoint2D{0, 273000}})
+        AddColumn(p, 1, 1, 2, 1);
+    H.ChangeFloor(2);
+    TBeamInputValues v;
+    v.Width = 10500;
+    v.Height = 24000;
+    H.Panel.Queue(v);
+    Choose(cOpBeam_Auto);
+
+    const auto& beams = Model().Beams;
+    ASSERT_EQ(beams.Count(), 4);
+    int alongX = 0, alongY = 0;
+    for (int32_t i = 1; i <= beams.Count(); ++i) {
+        const TBeamRec b = beams[i];
+        EXPECT_EQ(b.Floor, 2);
+        const bool x = std::fabs(b.Line.P1.Y - b.Line.P2.Y) < 1e-4;
+        const bool y = std::fabs(b.Line.P1.X - b.Line.P2.X) < 1e-4;
+        EXPECT_TRUE(x || y) << "diagonal beam " << i;
+        if (x) {
+            ++alongX;
+            EXPECT_TRUE(std::fabs(b.Line.P1.Y) < 1e-4 || std::fabs(b.Line.P1.Y - 273000) < 1e-4);
+        }
+        if (y) {
+            ++alongY;
+            EXPECT_TRUE(std::fabs(b.Line.P1.X) < 1e-4 || std::fabs(b.Line.P1.X - 364000) < 1e-4);
+        }
+    }
+    EXPECT_EQ(alongX, 2);
+    EXPECT_EQ(alongY, 2);
+    // The beam input follows, and the tail ran once.
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpBeam_Inp);
+    ASSERT_FALSE(View.FollowUps.empty());
+    EXPECT_EQ(View.FollowUps.back(), (std::pair<TOpeType, TOpeType>{cOpBeam_Auto, cOpBeam_Inp}));
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+}
+
+TEST_F(SubMenuClickTest, AutoBeamsSkipAColumnTurnedByFortyFiveDegreesAndCancelChangesNothing) {
+    AddColumn({0, 0}, 1, 1, 2, 1, 450);
+    AddColumn({364000, 0}, 1, 1, 2, 1);
+    H.ChangeFloor(2);
+    H.Panel.Queue(TBeamInputValues{});
+    Choose(cOpBeam_Auto);
+    EXPECT_EQ(Model().Beams.Count(), 0);
+
+    H.ClearRecords();
+    H.Panel.QueueCancel();
+    AddColumn({0, 273000}, 1, 1, 2, 1);
+    Choose(cOpBeam_Auto);
+    EXPECT_EQ(Model().Beams.Count(), 0);
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 0);
+}
+
+TEST_F(SubMenuClickTest, AutoStripFoundationLiesUnderTheSillAndARerunGivesTheSameTable) {
+    gBuildInfo.BL[1] = 40000;  // GL to sill top 400 mm
+    AddSill({0, 0}, {364000, 0});
+    auto run = [&] {
+        TStripFoundationValues v;
+        v.Thickness = 12000;
+        H.Panel.Queue(v);
+        Choose(cOpFund_Auto);
+    };
+    run();
+    const auto& nk = Model().NunoKiso;
+    ASSERT_EQ(nk.Count(), 1);
+    const TNunoKisoRec first = nk[1];
+    const double width = first.Width, top = first.Attr25, groundBeam = first.Attr17;
+    const TSegment2D line = first.Line;
+    EXPECT_DOUBLE_EQ(width, 12000);
+    EXPECT_DOUBLE_EQ(top, 40000 + 0 - 10500);  // level value + sill top - sill depth
+    EXPECT_NEAR(std::fabs(line.P2.X - line.P1.X), 364000, 1e-4);
+    EXPECT_NEAR(line.P1.Y, 0, 1e-4);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpFund_Inp);
+    EXPECT_EQ(H.Core.CurrentElementKind(), 90);
+    // The foundation posts are not generated yet: said after the tail.
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(Chain.MessagesAtUndo.back(), 0u);
+
+    run();
+    ASSERT_EQ(nk.Count(), 1);
+    const TNunoKisoRec second = nk[1];
+    const double width2 = second.Width, top2 = second.Attr25, groundBeam2 = second.Attr17;
+    const TSegment2D line2 = second.Line;
+    EXPECT_EQ(width2, width);
+    EXPECT_EQ(top2, top);
+    EXPECT_EQ(groundBeam2, groundBeam);
+    EXPECT_EQ(line2.P1.X, line.P1.X);
+    EXPECT_EQ(line2.P1.Y, line.P1.Y);
+    EXPECT_EQ(line2.P2.X, line.P2.X);
+    EXPECT_EQ(line2.P2.Y, line.P2.Y);
+}
+
+// Hand-worked ends with a 120 mm foundation (h = 6000) under 105 mm sills.
+TEST_F(SubMenuClickTest, AutoStripFoundationsCloseCornersOnceAndStopAStemAtTheNearFace) {
+    struct TCase {
+        const char* Name;
+        std::vector<TSegment2D> Sills;
+        std::vector<TSegment2D> Expected;
+    };
+    const std::vector<TCase> cases = {
+        {"L corner of equal sills",
+         {{{0, 0}, {364000, 0}}, {{0, 0}, {0, 364000}}},
+         {{{6000, 0}, {364000, 0}}, {{0, -6000}, {0, 364000}}}},
+        {"T: the stem stops at the near face",
+         {{{0, 0}, {364000, 0}}, {{182000, 0}, {182000, 273000}}},
+         {{{0, 0}, {364000, 0}}, {{182000, 6000}, {182000, 273000}}}},
+    };
+    for (const TCase& c : cases) {
+        Model().Sills.SetCount(0);
+        for (const TSegment2D& s : c.Sills) AddSill(s.P1, s.P2);
+        TStripFoundationValues v;
+        v.Thickness = 12000;
+        H.Panel.Queue(v);
+        Choose(cOpFund_Auto);
+        const auto& nk = Model().NunoKiso;
+        ASSERT_EQ(nk.Count(), static_cast<int32_t>(c.Expected.size())) << c.Name;
+        for (int32_t i = 1; i <= nk.Count(); ++i) {
+            const TSegment2D got = nk[i].Line, want = c.Expected[static_cast<size_t>(i - 1)];
+            EXPECT_NEAR(got.P1.X, want.P1.X, 1e-4) << c.Name << " " << i;
+            EXPECT_NEAR(got.P1.Y, want.P1.Y, 1e-4) << c.Name << " " << i;
+            EXPECT_NEAR(got.P2.X, want.P2.X, 1e-4) << c.Name << " " << i;
+            EXPECT_NEAR(got.P2.Y, want.P2.Y, 1e-4) << c.Name << " " << i;
+        }
+    }
+}
+
+TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
+    auto addRegion = [] {
+        TPerimeterRec r{};
+        r.RegionKind = 6;
+        r.Floor = 1;
+        Model().Perimeters.Append(r);
+    };
+    int32_t answer = 0;
+    Menu.Dialogs.CalcSettings = [&answer](int32_t& Changes) {
+        Changes = answer;
+        return true;
+    };
+    TKeisanMain& k = KeisanMain();
+    const uint8_t savedRecalc = k.NeedsRecalc, savedAux = k.ReportCurrent;
+
+    addRegion();
+    k.SetNeedsRecalc(0);
+    k.SetAuxFlag(1);
+    answer = kdReport;  // 4
+    Choose(cOpKeisanEnv);
+    EXPECT_EQ(k.ReportCurrent, 0);
+    EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_EQ(Model().Perimeters.Count(), 1);
+    EXPECT_TRUE(H.Core.Modified());
+
+    k.SetAuxFlag(1);
+    answer = kdKeisan;  // 2
+    Choose(cOpKeisanEnv);
+    EXPECT_EQ(k.NeedsRecalc, 255);
+    EXPECT_EQ(k.ReportCurrent, 1);
+    EXPECT_EQ(Model().Perimeters.Count(), 0);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+
+    k.SetNeedsRecalc(0);
+    H.Core.SetModified(false);
+    answer = 0;  // confirmed without a change
+    Choose(cOpKeisanEnv);
+    EXPECT_EQ(k.NeedsRecalc, 0);
+    EXPECT_FALSE(H.Core.Modified());
+    k.SetNeedsRecalc(savedRecalc);
+    k.SetAuxFlag(savedAux);
+}
+
+TEST_F(SubMenuClickTest, CommandsOfMissingSubsystemsSayNotAvailableAndChangeNothing) {
+    AddColumn({0, 0}, 1, 1, 2, 1);
+    for (TOpeType op : {cOpKeisanGo, cOpHekryo_StaOut, cOpSyukei, cOpNCOut, cOpKako_AutoAll}) {
+        ScriptedDialogs().Reset();
+        H.Core.SetModified(false);
+        Choose(op);
+        EXPECT_EQ(H.Messages().size(), 1u) << op;
+        EXPECT_FALSE(H.Core.Modified()) << op;
+    }
+    EXPECT_EQ(Model().Columns.Count(), 1);
+}
+
+TEST_F(SubMenuClickTest, OpeningsAreNumberedFloorByFloorBeforeTheUndoSnapshot) {
+    const char* family = CommandFamily(CommandFamilyOf(cOpOpen_Inp)).Name;
+    H.InstallHandler(family, [](TEditorServices&, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType, uint8_t,
+                                TInpVar&, uint8_t&) -> uint8_t {
+        if (Ev != cePress) return crNothing;
+        TOpeningRec upper{};
+        upper.Floor = 2;
+        TOpeningRec lower{};
+        lower.Floor = 1;
+        Model().Openings.Append(upper);
+        Model().Openings.Append(lower);
+        Model().Openings.Append(upper);
+        return crModelChanged;
+    });
+    Choose(cOpOpen_Inp);
+    ASSERT_EQ(H.Core.CurrentElementKind(), 9);
+    H.Click({1000, 1000});
+    ASSERT_EQ(Chain.NumbersAtUndo.size(), 1u);
+    EXPECT_EQ(Chain.NumbersAtUndo[0], (std::vector<Integer>{2, 1, 3}));
+}
+
+TEST_F(SubMenuClickTest, AMissingRoofEngineIsToldAfterTheTail) {
+    SetModelRoofEngine(nullptr);
+    Model().Rosu.Append();
+    const char* family = CommandFamily(CommandFamilyOf(cOpColm_Inp)).Name;
+    H.InstallHandler(family, [](TEditorServices&, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType, uint8_t,
+                                TInpVar&, uint8_t&) -> uint8_t { return Ev == cePress ? crModelChanged : crNothing; });
+    Choose(cOpColm_Inp);
+    ASSERT_EQ(H.Core.CurrentElementKind(), 1);
+    ScriptedDialogs().Reset();
+    H.Click({1000, 1000});
+    EXPECT_TRUE(H.Core.Modified());
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+    ASSERT_EQ(Chain.MessagesAtUndo.size(), 1u);
+    EXPECT_EQ(Chain.MessagesAtUndo[0], 0u);
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_NE(H.Messages()[0].find("屋根"), std::string::npos);
+}
+
+TEST_F(SubMenuClickTest, HiddenRenumberingRewritesPanelAndPieceNumbersBeforeArming) {
+    auto& m = Model();
+    m.Floors.Append();
+    m.Floors.Append();
+    for (Byte kind : {0, 3, 1}) {
+        TDanNet d;
+        d.PieceKind = kind;
+        d.Name.set("x");
+        m.Lists.DanNet.Add(d);
+    }
+    bool chord = false;
+    Menu.RenumberChordHeld = [&chord] { return chord; };
+    H.InstallHandler(CommandFamily(CommandFamilyOf(cOpFlpl_Num)).Name,
+                     [](TEditorServices&, TQPaintBox*, uint8_t, TShiftState, TOpeType, uint8_t, TInpVar&,
+                        uint8_t&) -> uint8_t { return crNothing; });
+    Choose(cOpFlpl_Num);
+    EXPECT_EQ(m.Floors[1].Name.str(), "");
+    chord = true;
+    Choose(cOpFlpl_Num);
+    EXPECT_EQ(m.Floors[1].Name.str(), "1");
+    EXPECT_EQ(m.Floors[2].Name.str(), "2");
+    EXPECT_EQ(m.Lists.DanNet.GetItem(0).Name.str(), "1");
+    EXPECT_EQ(m.Lists.DanNet.GetItem(1).Name.str(), "x");
+    EXPECT_EQ(m.Lists.DanNet.GetItem(2).Name.str(), "2");
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpFlpl_Num);
+    EXPECT_EQ(H.Core.CurrentElementKind(), 98);
+}
+
+TEST_F(SubMenuClickTest, OpeningMakerChangeKeepsTheOpeningsUnlessBothQuestionAndDialogAreConfirmed) {
+    int shown = 0;
+    bool dialogOk = false;
+    Menu.Dialogs.OpeningMaker = [&] {
+        ++shown;
+        return dialogOk;
+    };
+    Model().Openings.Append();
+    ScriptedDialogs().QueueAnswer(mrCancel);
+    Choose(cOpOpenMaster_Change);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(Model().Openings.Count(), 1);
+
+    ScriptedDialogs().QueueAnswer(mrOk);
+    Choose(cOpOpenMaster_Change);  // the maker dialog cancelled
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Model().Openings.Count(), 1);
+
+    dialogOk = true;
+    ScriptedDialogs().QueueAnswer(mrOk);
+    Choose(cOpOpenMaster_Change);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Model().Openings.Count(), 0);
+    EXPECT_TRUE(H.Core.Modified());
+}
+
+// The maker and machine names come from the project's DataWork.ini: each is
+// taken only as one folder or file name, after Cancel too.
+TEST_F(SubMenuClickTest, BuildingInfoTakesTheMakerNamesOnlyAsOnePathComponent) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TScopedGlobal<std::string> data(gDataDir, FromQString(dir.path()));
+    TScopedGlobal<std::string> metalDir(gMetalDir, "/opt/kv/MetalParts/");
+    TScopedGlobal<std::string> mastDir(gMastDir, "/opt/kv/Master");
+    TScopedGlobal<std::string> metal(gMetalPath), iniM(gIniMFile), iniMDir(gIniMDir), iniS(gIniSDir);
+    int shown = 0;
+    Menu.Dialogs.BuildingInfo = [&shown] {
+        ++shown;
+        return false;  // Cancel
+    };
+    struct TCase {
+        const char* Maker;
+        const char* Machine;
+        std::string MetalPath, MachineFile;
+        size_t Messages;
+    };
+    const std::vector<TCase> cases = {
+        {"金物A", "標準", "/opt/kv/MetalParts/金物A", "/opt/kv/Master/Zairai/標準.ini", 0},
+        {"../../etc", "標準", "", "/opt/kv/Master/Zairai/標準.ini", 1},
+        {"金物A", "../x", "/opt/kv/MetalParts/金物A", "", 1},
+        {"a/b", "c\\d", "", "", 2},
+        {"", "", "", "", 0},
+    };
+    for (const TCase& c : cases) {
+        TDataWorkFile w;
+        w.MetalMakerName = c.Maker;
+        w.MachineEnvName = c.Machine;
+        w.Write(gDataDir);
+        ScriptedDialogs().Reset();
+        gMetalPath = "stale";
+        Choose(cOpBuild_Open);
+        EXPECT_EQ(gMetalPath, c.MetalPath) << c.Maker;
+        EXPECT_EQ(gIniMFile, c.MachineFile) << c.Machine;
+        EXPECT_EQ(H.Messages().size(), c.Messages) << c.Maker << " " << c.Machine;
+    }
+    EXPECT_EQ(shown, static_cast<int>(cases.size()));
+}
+
+TEST_F(SubMenuClickTest, SectionMarkGenerationAsksBeforeDeletingTheMarksOfItsKindOnly) {
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    marks.Clear();
+    auto add = [&marks](Byte Side, double X) {
+        auto d = TDanmen::CreateWith(0, Side, "A", X, 0, X, 100000, 0, 0);
+        marks.Add(d);
+    };
+    add(cSectionBoards, 0);
+    add(cSectionFraming, 91000);
+    ScriptedDialogs().QueueAnswer(mrNo);
+    Choose(cOpDanM_Auto);  // No: the old marks stay (nothing to generate here)
+    EXPECT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(marks.Count(), 2);
+
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrYes);
+    Choose(cOpDanM_Auto);
+    ASSERT_EQ(marks.Count(), 1);
+    EXPECT_EQ(marks.GetItem(0)->Side, cSectionFraming);
+
+    ScriptedDialogs().Reset();
+    Choose(cOpDanD_Auto);  // no insulation marks: no question
+    EXPECT_TRUE(H.Messages().empty());
+    marks.Clear();
+}
+
+TEST_F(SubMenuClickTest, NumberingAllAsksOnlyOnceMembersCarryNumbers) {
+    gBuildInfo.FloorCount = 2;
+    AddColumn({0, 0}, 1, 1, 2, 0);
+    AddColumn({364000, 0}, 1, 1, 2, 0);
+    Choose(cOpWariNameAll);  // nothing numbered yet: no page, every kind renumbered
+    EXPECT_EQ(H.Panel.Pending(), 0);
+    const std::string first = Model().Columns[1].Name.str(), second = Model().Columns[2].Name.str();
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+
+    H.ClearRecords();
+    Model().Columns[1].Name.set("X");
+    H.Panel.QueueCancel();
+    Choose(cOpWariNameAll);  // numbered members: the page asks, Cancel ends
+    EXPECT_EQ(H.Panel.Pending(), 0);
+    EXPECT_EQ(Model().Columns[1].Name.str(), "X");
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 0);
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+}
+
+TEST_F(SubMenuClickTest, NameCharactersAndWebAddresses) {
+    EXPECT_FALSE(HasInvalidNameChar("山田邸"));
+    for (const char* bad : {"a\\b", "a/b", "a:b", "a,b", "a;b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b"})
+        EXPECT_TRUE(HasInvalidNameChar(bad)) << bad;
+    // "ソ" ends in 0x5C in CP932: a trail byte, no backslash.
+    EXPECT_FALSE(HasInvalidNameChar("ソ邸"));
+    EXPECT_TRUE(IsWebAddress("https://example.jp/"));
+    EXPECT_TRUE(IsWebAddress("HTTP://example.jp/"));
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "example.jp", "ftp://example.jp", "http:x"})
+        EXPECT_FALSE(IsWebAddress(bad)) << bad;
+}
+
+struct TCountingRoofEngine : IModelRoofEngine {
+    int Shapes = 0;
+    void UpdatePostsUnderMember(Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, Double, Double, Double,
+                                Double) override {}
+    void UpdateRoofMemberShape(Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, const TPoint2D&,
+                               const TPoint2D&, Double, Double, Double) override {}
+    void DeleteRosuAt(Integer, Integer, Byte) override {}
+    void DeleteMarked_Rosu() override {}
+    void DeleteMarked_Taru() override {}
+    void DeleteMarked_RoofBoards() override {}
+    void UpdateRoofFramingShapes() override { ++Shapes; }
+};
+
+TEST(DerivedMembers, ModesAndKindsChooseTheSteps) {
+    TScopedModel model;
+    TCountingRoofEngine engine;
+    SetModelRoofEngine(&engine);
+    model->Rosu.Append();
+    TOpeningRec upper{};
+    upper.Floor = 2;
+    model->Openings.Append(upper);
+    struct TCase {
+        uint8_t Kind, Roof, Opening;
+        bool Shapes, Numbers;
+    };
+    for (const TCase& c : {TCase{1, 0, 0, true, false}, TCase{12, 0, 0, true, false}, TCase{9, 0, 0, false, true},
+                           TCase{3, 0, 0, false, true}, TCase{2, 1, 1, true, true}, TCase{2, 0, 0, false, false},
+                           TCase{1, 2, 2, false, false}, TCase{9, 0, 2, false, false}}) {
+        engine.Shapes = 0;
+        model->OpeningNumbers.clear();
+        EXPECT_EQ(RefreshDerivedMembers(c.Kind, c.Roof, 0, c.Opening), "");
+        EXPECT_EQ(engine.Shapes == 1, c.Shapes) << int(c.Kind) << "/" << int(c.Roof);
+        EXPECT_EQ(model->OpeningNumbers.size() == 1, c.Numbers) << int(c.Kind) << "/" << int(c.Opening);
+    }
+    // No roof framing members: nothing to recompute, even without an engine.
+    SetModelRoofEngine(nullptr);
+    model->Rosu.SetCount(0);
+    EXPECT_EQ(RefreshDerivedMembers(1, 1, 0, 0), "");
+    model->Rosu.Append();
+    EXPECT_NE(RefreshDerivedMembers(1, 1, 0, 0), "");
+    model->Rosu.SetCount(0);
+}
+
+}  // namespace

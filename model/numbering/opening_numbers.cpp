@@ -1,0 +1,24 @@
+#include "model/numbering/opening_numbers.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "model/tables/building_model.h"
+
+void RenumberOpenings() {
+    BuildingModel& m = Model();
+    const auto& openings = m.Openings;
+    std::vector<Integer> order(static_cast<size_t>(openings.Count()));
+    std::iota(order.begin(), order.end(), 1);
+    // Stable: within a floor the table order stays.
+    std::stable_sort(order.begin(), order.end(),
+                     [&openings](Integer a, Integer b) { return openings[a].Floor < openings[b].Floor; });
+    m.OpeningNumbers = std::move(order);
+}
+
+Integer OpeningNumberOf(Integer RecordIndex) {
+    const std::vector<Integer>& list = Model().OpeningNumbers;
+    const auto it = std::find(list.begin(), list.end(), RecordIndex);
+    return it == list.end() ? 0 : static_cast<Integer>(it - list.begin()) + 1;
+}
