@@ -350,9 +350,9 @@ TEST_F(SubMenuClickTest, OpeningsAreNumberedFloorByFloorBeforeTheUndoSnapshot) {
                                 TInpVar&, uint8_t&) -> uint8_t {
         if (Ev != cePress) return crNothing;
         TOpeningRec upper{};
-        upper.Floor = 2;
+        upper.Level = 2;
         TOpeningRec lower{};
-        lower.Floor = 1;
+        lower.Level = 1;
         Model().Openings.Append(upper);
         Model().Openings.Append(lower);
         Model().Openings.Append(upper);
@@ -545,10 +545,6 @@ struct TCountingRoofEngine : IModelRoofEngine {
                                 Double) override {}
     void UpdateRoofMemberShape(Byte, const TPoint2D&, const TPoint2D&, Double, Double, Double, const TPoint2D&,
                                const TPoint2D&, Double, Double, Double) override {}
-    void DeleteRosuAt(Integer, Integer, Byte) override {}
-    void DeleteMarked_Rosu() override {}
-    void DeleteMarked_Taru() override {}
-    void DeleteMarked_RoofBoards() override {}
     void UpdateRoofFramingShapes() override { ++Shapes; }
 };
 
@@ -558,7 +554,7 @@ TEST(DerivedMembers, ModesAndKindsChooseTheSteps) {
     SetModelRoofEngine(&engine);
     model->Rosu.Append();
     TOpeningRec upper{};
-    upper.Floor = 2;
+    upper.Level = 2;
     model->Openings.Append(upper);
     struct TCase {
         uint8_t Kind, Roof, Opening;

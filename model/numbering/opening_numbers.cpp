@@ -13,7 +13,7 @@ void RenumberOpenings() {
     std::iota(order.begin(), order.end(), 1);
     // Stable: within a floor the table order stays.
     std::stable_sort(order.begin(), order.end(),
-                     [&openings](Integer a, Integer b) { return openings[a].Floor < openings[b].Floor; });
+                     [&openings](Integer a, Integer b) { return openings[a].Level < openings[b].Level; });
     m.OpeningNumbers = std::move(order);
 }
 

@@ -13,7 +13,7 @@ TEST(OpeningNumbers, RunFloorByFloorInTableOrderWithinAFloor) {
     TScopedModel m;
     for (Byte floor : {2, 1, 2, 1, 3}) {
         TOpeningRec r{};
-        r.Floor = floor;
+        r.Level = floor;
         m->Openings.Append(r);
     }
     RenumberOpenings();
