@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/program_paths.h"
+#include "joints/ui/machine_settings_dialog.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/streams.h"
+#include "platform/string_list.h"
+#include "platform/ui/qt_text.h"
+#include "tests/support/folder_tree.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+struct TTempFolder {
+    std::string root;
+    TTempFolder() {
+        std::string p = "/tmp/nuperaku-machdlg-XXXXXX";
+        if (mkdtemp(p.data())) root = p;
+        ForceDirectories(Zairai());
+    }
+    ~TTempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    std::string Zairai() const { return root + "/Zairai"; }
+};
+
+void Shot(QWidget& W, const char* Name) {
+    if (const char* dir = std::getenv("NUPERAKU_SHOTS")) W.grab().save(QString::fromUtf8(dir) + "/" + Name);
+}
+
+void WriteAbc(const std::string& File) {
+    TMemIniFile ini(File);
+    ini.WriteInteger("0_ABCテーブル", "Count", 3);
+    ini.WriteString("0_ABCテーブル", "1", "0,65535,10,20");   // A on yellow
+    ini.WriteString("0_ABCテーブル", "2", "255,16777215,11,21");  // B in red
+    ini.WriteString("0_ABCテーブル", "3", "0,16711680,12,22");  // C on blue
+    ini.UpdateFile();
+    // Reading writes an old-layout file back in the current layout once.
+    TMachineSettingsValues first;
+    first.Load(File);
+}
+
+TEST(MachineSettingsDialog, DovetailPageColouredAndCancelLeavesTheSession) {
+    TTempFolder f;
+    SaveFileBytes(f.Zairai() + "/_List.dat", "標準,0\r\n別,1\r\n");
+    WriteAbc(f.Zairai() + "/標準.ini");
+    TScopedGlobal<std::string> mfile(gIniMFile, f.Zairai() + "/標準.ini");
+    TScopedGlobal<std::string> data(gDataDir, std::string());
+    const auto before = FolderTree(f.root);
+    {
+        TKF003 dlg(nullptr, f.Zairai(), gIniMFile, 1, true);
+        EXPECT_EQ(dlg.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(dlg.PageControl1->tabText(0), QStringLiteral("蟻"));
+        ASSERT_GT(dlg.Grid_1->rowCount(), 1);
+        ASSERT_GT(dlg.Grid_1->columnCount(), 1);
+        // Every code cell is drawn in its letter's colours.
+        int coloured = 0;
+        for (int r = 1; r < dlg.Grid_1->rowCount(); ++r)
+            for (int c = 1; c < dlg.Grid_1->columnCount(); ++c) {
+                QTableWidgetItem* it = dlg.Grid_1->item(r, c);
+                if (!it || it->text() != QStringLiteral("A")) continue;
+                EXPECT_EQ(it->background().color(), QColor(255, 255, 0));
+                ++coloured;
+            }
+        EXPECT_GT(coloured, 0);
+        Shot(dlg, "machine_settings_ari.png");
+        dlg.cmbEnvMstrClick(1);
+        EXPECT_EQ(dlg.Values().List.Selected(), "別");
+        dlg.reject();
+    }
+    EXPECT_EQ(gIniMFile, f.Zairai() + "/標準.ini");
+    EXPECT_EQ(FolderTree(f.root), before);
+}
+
+TEST(MachineSettingsDialog, ConstantsTableFromTheDovetailPage) {
+    TTempFolder f;
+    SaveFileBytes(f.Zairai() + "/_List.dat", "標準,0\r\n");
+    WriteAbc(f.Zairai() + "/標準.ini");
+    TKF003 dlg(nullptr, f.Zairai(), f.Zairai() + "/標準.ini", 1, true);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* abc = dynamic_cast<TKF004*>(w); abc && abc->isVisible()) {
+                seen = true;
+                EXPECT_EQ(abc->ASG_Grid1->item(1, 0)->text(), QStringLiteral("11"));
+                abc->resize(420, 460);
+                Shot(*abc, "constants_table.png");
+                abc->GridRowSet(0, 2);  // B
+                abc->btnClick(0);       // 挿入
+                abc->accept();
+            }
+    });
+    dlg.btnSet_1Click();
+    EXPECT_TRUE(seen);
+    TMemIniFile ini(f.Zairai() + "/標準.ini");
+    EXPECT_EQ(ini.ReadInteger("0_ABCテーブル", "Count", 0), 26);
+    EXPECT_EQ(ini.ReadString("0_ABCテーブル", "2", ""), "0,16777215,,");
+    EXPECT_EQ(ini.ReadString("0_ABCテーブル", "3", ""), "255,16777215,11,21");
+}
+
+}  // namespace
