@@ -327,7 +327,8 @@ bool IsPairList(const TJointKeyDef& d) {
 }  // namespace
 
 std::string HagoitaDefault(int DepthIndex, bool Upper) {
-    if (DepthIndex >= 9) return "60";
+    // "The first nine depths (90 .. 330)" names ten depths; the range 90 .. 330 holds.
+    if (DepthIndex >= 10) return "60";
     if (!Upper) return "0";
     return FloatToStrTrim(static_cast<Extended>(StrToInt(cBoltTableDepths[static_cast<size_t>(DepthIndex)])) / 2);
 }

@@ -86,7 +86,8 @@ TEST(JointSettingsFile, AbsentAndZeroBoltTableCellsReadComputed) {
                  {"羽子板下側360", "60"},   {"羽子板上側90", "45"},    {"羽子板上側120", "60"},
                  {"同横差し105_1", "105"},  {"同横差し105_3", "52"},   {"同横差し105_7", "35"},
                  {"同横差し105_8", "70"},   {"同横差し150_8", "100"},  {"同横差し150_9", "41"},
-                 {"同横差し90_10", "30"},   {"同横差し450_4", "225"}};
+                 {"同横差し90_10", "30"},   {"同横差し450_4", "225"},
+                 {"羽子板上側330", "165"},  {"羽子板下側330", "0"}};
     for (const Case& c : cases) EXPECT_EQ(v.Value("仕口環境", c.key), c.value) << c.key;
     // A cell typed as 0 is written as its computed default.
     v.SetValue("仕口環境", "羽子板上側105", "0");
@@ -311,6 +312,51 @@ TEST(JointEnvironments, MissingListGivesEmptyList) {
     v.LoadEnvList(f.Env());
     EXPECT_TRUE(v.EnvNames.empty());
     EXPECT_FALSE(v.DeleteSelectedEnv(f.Env()));
+}
+
+}  // namespace
+
+namespace {
+
+// The machining reader's defaults for absent keys agree with the dialog's
+// table: a file of every default reads as a file that holds none of them.
+TEST(JointSettingsFile, MachiningDefaultsAgreeWithTheTable) {
+    for (int nc : {1, 5, 7}) {
+        TTempFolder f;
+        TJointSettingsValues v(Context(nc));
+        v.Save(f.Project());
+        const std::string other = f.root + "/other.ini";
+        SaveFileBytes(other, "[無関係]\r\nx=1\r\n");
+        TNCEnvIni a(f.Project(), nc), b(other, nc);
+        EXPECT_EQ(a.AriLengths.CommaText(), b.AriLengths.CommaText());
+        EXPECT_EQ(a.KeshouAriLengths.CommaText(), b.KeshouAriLengths.CommaText());
+        const double da[] = {a.AriTugiLength, a.KamaTugiLength1, a.HiuchiNotchDepth, a.HiuchiBoltDistance,
+                             a.ZahoriHagoita, a.ZahoriDepth, a.TaruJointAngle, a.KerabaCut, a.NotchClearTop,
+                             a.FloorColmNotchClear, a.NedaNotch, a.StudA, a.StudB, a.StudTenonHead,
+                             a.WatariNotchDepth, a.ColmMotaseReturn, a.EndNumberingDistance, a.OikakeA,
+                             a.OikakeLength, a.DaimochiLength, a.HozoShift, a.FoundationNotchDepth,
+                             a.HoldDownCounterbores[0], a.BayWindowZahoriOuter, a.JointBolts[6]};
+        const double db[] = {b.AriTugiLength, b.KamaTugiLength1, b.HiuchiNotchDepth, b.HiuchiBoltDistance,
+                             b.ZahoriHagoita, b.ZahoriDepth, b.TaruJointAngle, b.KerabaCut, b.NotchClearTop,
+                             b.FloorColmNotchClear, b.NedaNotch, b.StudA, b.StudB, b.StudTenonHead,
+                             b.WatariNotchDepth, b.ColmMotaseReturn, b.EndNumberingDistance, b.OikakeA,
+                             b.OikakeLength, b.DaimochiLength, b.HozoShift, b.FoundationNotchDepth,
+                             b.HoldDownCounterbores[0], b.BayWindowZahoriOuter, b.JointBolts[6]};
+        for (size_t i = 0; i < std::size(da); ++i) {
+            // Kind 5 reads the stud depths from the clearances, which the
+            // mirror fills from 間柱深さ (9) for every kind but 3.
+            if (nc == 5 && (i == 11 || i == 12)) {
+                EXPECT_DOUBLE_EQ(da[i], 900);
+                EXPECT_DOUBLE_EQ(db[i], 0);
+                continue;
+            }
+            EXPECT_DOUBLE_EQ(da[i], db[i]) << nc << " field " << i;
+        }
+        EXPECT_EQ(a.HipValleyUnderNotch, b.HipValleyUnderNotch);
+        EXPECT_EQ(a.AnchorNcOutput, b.AnchorNcOutput);
+        EXPECT_EQ(a.TaruMarking, b.TaruMarking);
+        EXPECT_EQ(a.KoyaPanel, b.KoyaPanel);
+    }
 }
 
 }  // namespace
