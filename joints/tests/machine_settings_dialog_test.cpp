@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -39,6 +40,13 @@ void Shot(QWidget& W, const char* Name) {
     if (const char* dir = std::getenv("NUPERAKU_SHOTS")) W.grab().save(QString::fromUtf8(dir) + "/" + Name);
 }
 
+TMetalMaker AllJoints() {
+    TMetalMaker m;
+    m.Zairai = true;
+    m.Joints.fill(true);
+    return m;
+}
+
 void WriteAbc(const std::string& File) {
     TMemIniFile ini(File);
     ini.WriteInteger("0_ABCテーブル", "Count", 3);
@@ -59,7 +67,7 @@ TEST(MachineSettingsDialog, DovetailPageColouredAndCancelLeavesTheSession) {
     TScopedGlobal<std::string> data(gDataDir, std::string());
     const auto before = FolderTree(f.root);
     {
-        TKF003 dlg(nullptr, f.Zairai(), gIniMFile, 1, true);
+        TKF003 dlg(nullptr, f.Zairai(), gIniMFile, 1, AllJoints());
         EXPECT_EQ(dlg.PageControl1->currentIndex(), 0);
         EXPECT_EQ(dlg.PageControl1->tabText(0), QStringLiteral("蟻"));
         ASSERT_GT(dlg.Grid_1->rowCount(), 1);
@@ -87,7 +95,7 @@ TEST(MachineSettingsDialog, ConstantsTableFromTheDovetailPage) {
     TTempFolder f;
     SaveFileBytes(f.Zairai() + "/_List.dat", "標準,0\r\n");
     WriteAbc(f.Zairai() + "/標準.ini");
-    TKF003 dlg(nullptr, f.Zairai(), f.Zairai() + "/標準.ini", 1, true);
+    TKF003 dlg(nullptr, f.Zairai(), f.Zairai() + "/標準.ini", 1, AllJoints());
     bool seen = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -101,12 +109,43 @@ TEST(MachineSettingsDialog, ConstantsTableFromTheDovetailPage) {
                 abc->accept();
             }
     });
-    dlg.btnSet_1Click();
+    dlg.btnSetClick(0);
     EXPECT_TRUE(seen);
     TMemIniFile ini(f.Zairai() + "/標準.ini");
     EXPECT_EQ(ini.ReadInteger("0_ABCテーブル", "Count", 0), 26);
     EXPECT_EQ(ini.ReadString("0_ABCテーブル", "2", ""), "0,16777215,,");
     EXPECT_EQ(ini.ReadString("0_ABCテーブル", "3", ""), "255,16777215,11,21");
+}
+
+// Worked by hand: W 105 → half 52.5; 架かり G 20 → GG 32.5, 伸び返り GG 30 → G 22.5.
+TEST(MachineSettingsDialog, BearingRowsDeriveTheOtherValue) {
+    TTempFolder f;
+    SaveFileBytes(f.Zairai() + "/_List.dat", "標準,0\r\n");
+    const std::string env = f.Zairai() + "/標準.ini";
+    TKF003 dlg(nullptr, f.Zairai(), env, 1, AllJoints());
+    auto* grid = dlg.findChild<QTableWidget*>(QStringLiteral("grdBearing8"));
+    ASSERT_NE(grid, nullptr);
+    auto* kaka = dlg.findChild<QRadioButton*>();
+    ASSERT_NE(kaka, nullptr);
+    dlg.Values().Sets[8]->NobiGaeri = false;
+    dlg.Refresh();
+    grid->item(0, 0)->setText(QStringLiteral("105"));
+    grid->item(0, 2)->setText(QStringLiteral("20"));
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("32.5"));
+    EXPECT_FALSE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
+    dlg.Values().Sets[8]->NobiGaeri = true;
+    dlg.Refresh();
+    grid->item(0, 1)->setText(QStringLiteral("30"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("22.5"));
+    EXPECT_EQ(dlg.Values().Sets[8]->GetTable(3)[0], "105,22.5");
+    dlg.PageControl1->setCurrentIndex(4);
+    Shot(dlg, "machine_settings_bearing.png");
+    dlg.BtnokClick();
+    TArikamaSet back(8);
+    back.LoadFromFile(env, 0);
+    ASSERT_EQ(back.GetTable(3).Count(), 1);
+    EXPECT_EQ(back.GetTable(3)[0], "105,22.5");
+    EXPECT_TRUE(back.NobiGaeri);
 }
 
 }  // namespace

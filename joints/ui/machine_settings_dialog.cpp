@@ -1,6 +1,9 @@
 #include "joints/ui/machine_settings_dialog.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <cmath>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
@@ -9,7 +12,10 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -178,7 +184,70 @@ bool TKF004::Execute(TStringList& Abc) {
 
 // ---- TKF003 ---------------------------------------------------------------
 
-TKF003::TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKind, bool ShowDovetail)
+namespace {
+
+struct TSizeSpec {
+    std::vector<int> Items;
+    int Total = 0;
+    std::vector<const char*> Captions;
+};
+
+struct TJointPageSpec {
+    const char* Caption;
+    std::vector<const char*> Flags;  // any of these [在来] switches shows the page
+    int Set;
+    bool CodeGrid;
+    TSizeSpec Table1, Table2;
+    int ExtraSet = -1;  // 寄せ蟻: table 1 of another set
+    std::vector<std::pair<const char*, int>> Values;
+    bool Bearing = false;
+};
+
+const TSizeSpec cMale{{0, 1, 2, 3}, 8, {"オス巾", "Ｅ", "Ｆ", "Ｋ"}};
+const TSizeSpec cMale6{{0, 1, 2, 3, 4, 5}, 8, {"オス巾", "Ｅ", "Ｆ", "Ｋ", "Ｌ", "Ｍ"}};
+const TSizeSpec cFemale{{0, 1, 2}, 6, {"メス巾", "Ｈ", "Ｇ"}};
+const std::vector<std::pair<const char*, int>> cAriValues = {
+    {"なぶり O", 2},  {"なぶり P", 3},  {"同芯 X", 4},    {"同芯 Y", 5},    {"同芯 Z", 6},    {"異芯 X", 7},
+    {"異芯 Y", 8},    {"異芯 Z", 9},    {"異芯 X'", 15},  {"異芯 Y'", 16},  {"異芯 Z'", 21},  {"寄せ X", 10},
+    {"寄せ Y", 11},   {"寄せ Z", 12},   {"寄せ X'", 17},  {"寄せ Y'", 18},  {"寄せ Z'", 22}};
+const std::vector<std::pair<const char*, int>> cPlainValues = {{"O", 2}, {"P", 3}, {"X", 4}, {"Y", 5}, {"Z", 6}};
+const std::vector<std::pair<const char*, int>> cKabutoValues = {{"O", 2}, {"P", 3},  {"X", 4},  {"Y", 5},
+                                                                {"Z", 6}, {"X'", 13}, {"Y'", 14}};
+
+const std::vector<TJointPageSpec>& JointPageSpecs() {
+    static const std::vector<TJointPageSpec> specs = {
+        {"蟻", {"蟻"}, 0, true, cMale, cFemale, 6, cAriValues},
+        {"逆蟻", {"逆蟻"}, 14, true, cMale, cFemale, 15, cAriValues},
+        {"第２蟻", {"第２蟻"}, 13, true, {{0, 1, 2, 3, 6, 7}, 8, {"オス巾", "Ｅ", "Ｆ", "Ｋ", "E厚み", "K厚み"}}, cFemale, -1,
+         {{"O", 2}, {"P", 3}, {"X", 4}, {"Y", 5}, {"Z", 6}, {"異芯 X", 7}, {"異芯 Y", 8}, {"異芯 Z", 9},
+          {"X'", 13}, {"Y'", 14}, {"寄せ X", 15}, {"寄せ Y", 16}, {"寄せ Z", 21}}},
+        {"土台落とし蟻", {"同芯土台柱落とし蟻"}, 7, true, cMale, cFemale, -1, cPlainValues},
+        {"柱落し蟻", {"蟻"}, 8, true, cMale, cFemale, -1,
+         {{"O", 2}, {"P", 3}, {"X", 4}, {"Y", 5}, {"Z", 6}, {"X'", 13}, {"Y'", 14}, {"H10", 23}}, true},
+        {"兜蟻", {"兜蟻"}, 4, true, cMale6, cFemale, -1, cKabutoValues},
+        {"茶臼蟻", {"茶臼"}, 5, true, cMale6, cFemale, -1, cKabutoValues},
+        {"大入れ", {"大入れ"}, 3, false, {{0, 1}, 8, {"オス巾", "Ｅ"}}, {}, -1, cPlainValues, true},
+    };
+    return specs;
+}
+
+bool MakerShows(const TMetalMaker& Maker, const std::vector<const char*>& Flags) {
+    if (!Maker.Zairai) return false;
+    for (const char* f : Flags)
+        for (size_t i = 0; i < cMetalMakerJointKeys.size(); ++i)
+            if (std::string(cMetalMakerJointKeys[i]) == f && Maker.Joints[i]) return true;
+    return false;
+}
+
+QStringList Captions(const std::vector<const char*>& Texts) {
+    QStringList out;
+    for (const char* t : Texts) out << ToQString(t);
+    return out;
+}
+
+}  // namespace
+
+TKF003::TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKind, const TMetalMaker& Maker)
     : QDialog(Owner), fFolder(std::move(Folder)), fEnvFile(std::move(EnvFile)) {
     setObjectName(QStringLiteral("KF003"));
     setWindowTitle(QApplication::applicationName() + QStringLiteral(" 機械設定"));
@@ -189,9 +258,15 @@ TKF003::TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKi
     auto* top = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(BuildAri(), QStringLiteral("蟻"));
-    PageControl1->setTabVisible(0, ShowDovetail);
-    PageControl1->addTab(BuildHozo(), QStringLiteral("ホゾ"));
+    int first = -1;
+    for (const TJointPageSpec& spec : JointPageSpecs()) {
+        const int i = PageControl1->addTab(BuildJointPage(&spec - JointPageSpecs().data()), ToQString(spec.Caption));
+        const bool shown = MakerShows(Maker, spec.Flags);
+        PageControl1->setTabVisible(i, shown);
+        if (shown && first < 0) first = i;
+    }
+    const int hozo = PageControl1->addTab(BuildHozo(), QStringLiteral("ホゾ"));
+    PageControl1->setTabVisible(hozo, MakerShows(Maker, {"ホゾ"}));
     PageControl1->addTab(BuildEtc(NcKind), QStringLiteral("その他"));
     top->addWidget(PageControl1, 1);
     auto* bar = new QHBoxLayout;
@@ -228,96 +303,202 @@ TKF003::TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKi
     connect(del, &QPushButton::clicked, this, [this] { btnEnvDelClick(); });
     Btnok->setEnabled(!fEnvFile.empty());
     Refresh();
-    PageControl1->setCurrentIndex(ShowDovetail ? 0 : 1);
+    PageControl1->setCurrentIndex(first >= 0 ? first : PageControl1->count() - 1);
 }
 
-QWidget* TKF003::BuildAri() {
+QWidget* TKF003::BuildJointPage(std::ptrdiff_t SpecIndex) {
+    const TJointPageSpec& spec = JointPageSpecs()[static_cast<size_t>(SpecIndex)];
+    TArikamaSet& set = *fValues.Sets[static_cast<size_t>(spec.Set)];
     auto* page = new QWidget;
     auto* row = new QHBoxLayout(page);
-    auto* cd = new QGroupBox(QStringLiteral("CD設定"));
-    auto* cl = new QVBoxLayout(cd);
-    Grid_1 = new QTableWidget(cd);
-    Grid_1->setObjectName(QStringLiteral("Grid_1"));
-    Grid_1->horizontalHeader()->hide();
-    Grid_1->verticalHeader()->hide();
-    Grid_1->horizontalHeader()->setDefaultSectionSize(40);
-    connect(Grid_1, &QTableWidget::cellChanged, this, [this](int r, int c) {
-        if (fRefreshing || r == 0 || c == 0) return;
-        // Letters are upper case; the cell left is coloured from the ABC table.
-        QTableWidgetItem* it = Grid_1->item(r, c);
-        const QString up = it->text().toUpper();
-        if (up != it->text()) {
-            QSignalBlocker b(Grid_1);
-            it->setText(up);
-        }
-        TStringList& t = fValues.Sets[0]->GetTable(0);
-        while (t.Count() < r) t.Add("");
-        std::vector<std::string> items;
-        for (int col = 1; col < Grid_1->columnCount(); ++col) items.push_back(CellText(Grid_1, r, col));
-        t.Put(r - 1, JoinItems(items));
-        ColorCodeGrid();
-    });
-    cl->addWidget(Grid_1);
-    auto* abc = new QPushButton(QStringLiteral("定数設定"), cd);
-    abc->setObjectName(QStringLiteral("btnSet_1"));
-    connect(abc, &QPushButton::clicked, this, [this] { btnSet_1Click(); });
-    cl->addWidget(abc);
-    row->addWidget(cd, 2);
+    if (spec.CodeGrid) {
+        auto* cd = new QGroupBox(QStringLiteral("CD設定"));
+        auto* cl = new QVBoxLayout(cd);
+        auto* grid = new QTableWidget(cd);
+        grid->setObjectName(QStringLiteral("Grid_%1").arg(spec.Set));
+        grid->horizontalHeader()->hide();
+        grid->verticalHeader()->hide();
+        grid->horizontalHeader()->setDefaultSectionSize(40);
+        TArikamaSet* s = &set;
+        connect(grid, &QTableWidget::cellChanged, this, [this, grid, s](int r, int c) {
+            if (fRefreshing || r == 0 || c == 0) return;
+            // Letters are upper case; the cell left is coloured from the ABC table.
+            QTableWidgetItem* it = grid->item(r, c);
+            const QString up = it->text().toUpper();
+            if (up != it->text()) {
+                QSignalBlocker b(grid);
+                it->setText(up);
+            }
+            TStringList& t = s->GetTable(0);
+            while (t.Count() < r) t.Add("");
+            std::vector<std::string> items;
+            for (int col = 1; col < grid->columnCount(); ++col) items.push_back(CellText(grid, r, col));
+            t.Put(r - 1, JoinItems(items));
+            ColorCodeGrid(grid, *s);
+        });
+        cl->addWidget(grid);
+        auto* abc = new QPushButton(QStringLiteral("定数設定"), cd);
+        abc->setObjectName(QStringLiteral("btnSet_%1").arg(spec.Set));
+        const int number = spec.Set;
+        connect(abc, &QPushButton::clicked, this, [this, number] { btnSetClick(number); });
+        cl->addWidget(abc);
+        row->addWidget(cd, 2);
+        fRefreshers.push_back([this, grid, s] { FillCodeGrid(grid, *s); });
+        fCodeGrids.emplace_back(grid, spec.Set);
+        if (spec.Set == 0) Grid_1 = grid;
+    }
     auto* right = new QVBoxLayout;
-    grdAri_1 = SizeGrid(this, *fValues.Sets[0], 1, {0, 1, 2, 3}, 8,
-                        {QStringLiteral("オス巾"), QStringLiteral("Ｅ"), QStringLiteral("Ｆ"), QStringLiteral("Ｋ")},
-                        fRefreshing, fRefreshers);
-    grdAri_1->setObjectName(QStringLiteral("grdAri_1"));
-    grdAri_3 = SizeGrid(this, *fValues.Sets[0], 2, {0, 1, 2}, 6,
-                        {QStringLiteral("メス巾"), QStringLiteral("Ｈ"), QStringLiteral("Ｇ")}, fRefreshing, fRefreshers);
-    grdAri_3->setObjectName(QStringLiteral("grdAri_3"));
-    right->addWidget(grdAri_1);
-    right->addWidget(grdAri_3);
+    const auto size = [&](TArikamaSet& Set, int Table, const TSizeSpec& Spec, const QString& Name) {
+        if (Spec.Items.empty()) return static_cast<QTableWidget*>(nullptr);
+        QTableWidget* g =
+            SizeGrid(this, Set, Table, Spec.Items, Spec.Total, Captions(Spec.Captions), fRefreshing, fRefreshers);
+        g->setObjectName(Name);
+        right->addWidget(g);
+        return g;
+    };
+    QTableWidget* t1 = size(set, 1, spec.Table1, QStringLiteral("grdSize%1_1").arg(spec.Set));
+    QTableWidget* t2 = size(set, 2, spec.Table2, QStringLiteral("grdSize%1_2").arg(spec.Set));
+    if (spec.Set == 0) {
+        grdAri_1 = t1;
+        grdAri_3 = t2;
+    }
+    if (spec.ExtraSet >= 0) {
+        right->addWidget(new QLabel(QStringLiteral("寄せ蟻EFK設定")));
+        size(*fValues.Sets[static_cast<size_t>(spec.ExtraSet)], 1, cMale6, QStringLiteral("grdSize%1_1").arg(spec.ExtraSet));
+    }
     row->addLayout(right, 1);
-    fRefreshers.push_back([this] { FillCodeGrid(); });
+    auto* values = new QGroupBox(QStringLiteral("寸法"));
+    auto* fl = new QFormLayout(values);
+    TArikamaSet* s = &set;
+    for (const auto& [caption, index] : spec.Values) {
+        auto* e = new QLineEdit;
+        e->setMaximumWidth(70);
+        const int i = index;
+        connect(e, &QLineEdit::textEdited, this, [this, s, i](const QString& t) {
+            if (!fRefreshing) s->SetOtherValue(i, static_cast<int32_t>(std::lround(StrToInner100(FromQString(t)))));
+        });
+        fRefreshers.push_back([s, e, i] { e->setText(ToQString(Inner100ToStr2(s->GetOtherValue(i)))); });
+        fl->addRow(ToQString(caption), e);
+    }
+    row->addWidget(values);
+    if (spec.Bearing) row->addWidget(BuildBearing(set));
     return page;
 }
 
-void TKF003::FillCodeGrid() {
-    const TArikamaSet& set = *fValues.Sets[0];
-    QSignalBlocker block(Grid_1);
-    Grid_1->setRowCount(set.ManSize.Count() + 1);
-    Grid_1->setColumnCount(set.GirlSize.Count() + 1);
-    Grid_1->setItem(0, 0, Cell("♂＼♀"));
-    for (int c = 0; c < set.GirlSize.Count(); ++c) Grid_1->setItem(0, c + 1, Cell(set.GirlSize[c]));
-    for (int r = 0; r < set.ManSize.Count(); ++r) {
-        Grid_1->setItem(r + 1, 0, Cell(set.ManSize[r]));
-        TStringList cells;
-        if (r < set.GetTable(0).Count()) cells.SetCommaText(set.GetTable(0)[r]);
-        for (int c = 0; c < set.GirlSize.Count(); ++c) Grid_1->setItem(r + 1, c + 1, Cell(c < cells.Count() ? cells[c] : ""));
-    }
-    for (int r = 0; r < Grid_1->rowCount(); ++r)
-        for (int c = 0; c < Grid_1->columnCount(); ++c)
-            if ((r == 0 || c == 0) && Grid_1->item(r, c)) Grid_1->item(r, c)->setFlags(Qt::ItemIsEnabled);
-    ColorCodeGrid();
+QWidget* TKF003::BuildBearing(TArikamaSet& Set) {
+    auto* box = new QGroupBox(Set.Number() == 8 ? QStringLiteral("柱もたせ") : QStringLiteral("Ｇ設定"));
+    auto* bl = new QVBoxLayout(box);
+    auto* nobi = new QRadioButton(QStringLiteral("伸び返り"));
+    auto* kaka = new QRadioButton(QStringLiteral("架かり"));
+    auto* radios = new QHBoxLayout;
+    radios->addWidget(nobi);
+    radios->addWidget(kaka);
+    bl->addLayout(radios);
+    auto* grid = new QTableWidget(1, 3);
+    grid->setObjectName(QStringLiteral("grdBearing%1").arg(Set.Number()));
+    grid->setHorizontalHeaderLabels({QStringLiteral("メス巾"), QStringLiteral("伸び返り"), QStringLiteral("架かり")});
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setDefaultSectionSize(60);
+    bl->addWidget(grid);
+    TArikamaSet* s = &Set;
+    // Table 3 holds W and G; GG follows from them.
+    const auto store = [s, grid] {
+        TStringList& t = s->GetTable(3);
+        t.Clear();
+        for (int r = 0; r < grid->rowCount(); ++r) t.Add(CellText(grid, r, 0) + "," + CellText(grid, r, 2));
+    };
+    const auto editable = [grid, s] {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 1; c < 3; ++c)
+                if (QTableWidgetItem* it = grid->item(r, c)) {
+                    const bool on = (c == 1) == s->NobiGaeri;
+                    it->setFlags(on ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable) : Qt::ItemIsEnabled);
+                }
+    };
+    connect(grid, &QTableWidget::cellChanged, this, [this, grid, store, editable](int r, int c) {
+        if (fRefreshing) return;
+        QSignalBlocker block(grid);
+        const std::string w = CellText(grid, r, 0);
+        if (c == 1) grid->setItem(r, 2, Cell(DeriveBearingValue(w, CellText(grid, r, 1))));
+        else grid->setItem(r, 1, Cell(DeriveBearingValue(w, CellText(grid, r, 2))));
+        store();
+        editable();
+    });
+    connect(nobi, &QRadioButton::toggled, this, [this, s, editable](bool on) {
+        if (fRefreshing) return;
+        s->NobiGaeri = on;
+        editable();
+    });
+    auto* count = new QSpinBox;
+    count->setRange(1, 10);
+    connect(count, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, grid, store, editable](int n) {
+        if (fRefreshing) return;
+        const int old = grid->rowCount();
+        grid->setRowCount(n);
+        QSignalBlocker block(grid);
+        for (int r = old; r < n; ++r)
+            for (int c = 0; c < 3; ++c) grid->setItem(r, c, Cell("0"));
+        store();
+        editable();
+    });
+    auto* cl = new QFormLayout;
+    cl->addRow(QStringLiteral("設定数"), count);
+    bl->addLayout(cl);
+    fRefreshers.push_back([s, grid, count, nobi, kaka, editable] {
+        const TStringList& t = s->GetTable(3);
+        const int rows = std::clamp(t.Count(), 1, 10);
+        count->setValue(rows);
+        grid->setRowCount(rows);
+        for (int r = 0; r < rows; ++r) {
+            std::vector<std::string> items = RowItems(r < t.Count() ? t[r] : "", 2);
+            grid->setItem(r, 0, Cell(items[0]));
+            grid->setItem(r, 2, Cell(items[1]));
+            grid->setItem(r, 1, Cell(DeriveBearingValue(items[0], items[1])));
+        }
+        (s->NobiGaeri ? nobi : kaka)->setChecked(true);
+        editable();
+    });
+    return box;
 }
 
-void TKF003::ColorCodeGrid() {
-    const TArikamaSet& set = *fValues.Sets[0];
-    QSignalBlocker block(Grid_1);
-    for (int r = 1; r < Grid_1->rowCount(); ++r)
-        for (int c = 1; c < Grid_1->columnCount(); ++c) {
-            QTableWidgetItem* it = Grid_1->item(r, c);
+void TKF003::FillCodeGrid(QTableWidget* Grid, const TArikamaSet& Set) {
+    QSignalBlocker block(Grid);
+    Grid->setRowCount(Set.ManSize.Count() + 1);
+    Grid->setColumnCount(Set.GirlSize.Count() + 1);
+    Grid->setItem(0, 0, Cell("♂＼♀"));
+    for (int c = 0; c < Set.GirlSize.Count(); ++c) Grid->setItem(0, c + 1, Cell(Set.GirlSize[c]));
+    for (int r = 0; r < Set.ManSize.Count(); ++r) {
+        Grid->setItem(r + 1, 0, Cell(Set.ManSize[r]));
+        TStringList cells;
+        if (r < Set.GetTable(0).Count()) cells.SetCommaText(Set.GetTable(0)[r]);
+        for (int c = 0; c < Set.GirlSize.Count(); ++c) Grid->setItem(r + 1, c + 1, Cell(c < cells.Count() ? cells[c] : ""));
+    }
+    for (int r = 0; r < Grid->rowCount(); ++r)
+        for (int c = 0; c < Grid->columnCount(); ++c)
+            if ((r == 0 || c == 0) && Grid->item(r, c)) Grid->item(r, c)->setFlags(Qt::ItemIsEnabled);
+    ColorCodeGrid(Grid, Set);
+}
+
+void TKF003::ColorCodeGrid(QTableWidget* Grid, const TArikamaSet& Set) {
+    QSignalBlocker block(Grid);
+    for (int r = 1; r < Grid->rowCount(); ++r)
+        for (int c = 1; c < Grid->columnCount(); ++c) {
+            QTableWidgetItem* it = Grid->item(r, c);
             if (!it || it->text().isEmpty()) continue;
             int32_t font = 0, back = 16777215;
-            set.GetAbcColors(FromQString(it->text()), font, back);
+            Set.GetAbcColors(FromQString(it->text()), font, back);
             it->setForeground(ToQColor(static_cast<TColor>(font)));
             it->setBackground(ToQColor(static_cast<TColor>(back)));
         }
     QString hint;
-    for (int k = 0; k < set.AbcTable.Count() && k < 26; ++k) {
+    for (int k = 0; k < Set.AbcTable.Count() && k < 26; ++k) {
         double c = 0, d = 0;
         const std::string letter(1, cLetters[k]);
-        set.GetAbcValues(letter, c, d);
+        Set.GetAbcValues(letter, c, d);
         if (k) hint += QLatin1Char('\n');
         hint += ToQString(letter + ": C値: " + Inner100ToStr(c) + " D値: " + Inner100ToStr(d));
     }
-    Grid_1->setToolTip(hint);
+    Grid->setToolTip(hint);
 }
 
 QWidget* TKF003::BuildHozo() {
@@ -476,20 +657,21 @@ void TKF003::cmbEnvMstrClick(int Index) {
     Refresh();
 }
 
-void TKF003::btnSet_1Click() {
+void TKF003::btnSetClick(int Number) {
     const std::string file = ChosenFile();
-    TArikamaSet& set = *fValues.Sets[0];
+    TArikamaSet& set = *fValues.Sets[static_cast<size_t>(Number)];
     TKF004 dlg(this);
     if (!dlg.Execute(set.AbcTable)) return;
     try {
-        TArikamaSet stored(0);
+        TArikamaSet stored(Number);
         stored.LoadFromFile(file, 0);
         stored.AbcTable = set.AbcTable;
         stored.SaveToFile(file);
     } catch (const Exception& e) {
         MessageDlg(e.Message(), mtError, {mbOK});
     }
-    ColorCodeGrid();
+    for (const auto& [grid, n] : fCodeGrids)
+        if (n == Number) ColorCodeGrid(grid, set);
 }
 
 void TKF003::SetCancelEnabled(bool Enabled) {
@@ -505,15 +687,12 @@ void TKF003::reject() {
 bool ExecuteMachineSettingsDialog(QWidget* Owner, bool CanCancel) {
     TMetalMaker maker;
     if (!gMetalPath.empty()) maker.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
-    bool dovetail = false;
-    for (size_t i = 0; i < cMetalMakerJointKeys.size(); ++i)
-        if (std::string(cMetalMakerJointKeys[i]) == "蟻") dovetail = maker.Zairai && maker.Joints[i];
     int nc = 0;
     {
         TNCSet set(gMastDir, gIniSFile, gIniMFile);
         nc = set.NcKind;
     }
-    TKF003 dlg(Owner, gIniMDir, gIniMFile, nc, dovetail);
+    TKF003 dlg(Owner, gIniMDir, gIniMFile, nc, maker);
     dlg.SetCancelEnabled(CanCancel);
     return dlg.exec() == QDialog::Accepted;
 }

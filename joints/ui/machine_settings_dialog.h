@@ -7,10 +7,13 @@
 
 #include <QDialog>
 
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "core/owner_info.h"
 #include "joints/machine_settings_values.h"
 
 class QComboBox;
@@ -40,7 +43,7 @@ class TKF003 : public QDialog {
 public:
     // Folder is gIniMDir, EnvFile gIniMFile; NcKind and the maker's [在来]
     // switches decide the pages.
-    TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKind, bool ShowDovetail);
+    TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKind, const TMetalMaker& Maker);
 
     TMachineSettingsValues& Values() { return fValues; }
     void Refresh();
@@ -48,8 +51,9 @@ public:
     void btnEnvSavClick(const std::string& Name);
     void btnEnvDelClick();
     void cmbEnvMstrClick(int Index);
-    // 定数設定 of the 蟻 page: the chosen environment's set 0.
-    void btnSet_1Click();
+    // 定数設定 of a joint page: the set's ABC table, stored at once into the
+    // chosen environment's file.
+    void btnSetClick(int Number);
     void SetCancelEnabled(bool Enabled);
     void reject() override;
 
@@ -57,18 +61,19 @@ public:
     QComboBox* cmbEnvMstr;
     QPushButton* Btnok;
     QPushButton* Btncan;
-    QTableWidget* Grid_1;
-    QTableWidget* grdAri_1;
-    QTableWidget* grdAri_3;
+    QTableWidget* Grid_1 = nullptr;
+    QTableWidget* grdAri_1 = nullptr;
+    QTableWidget* grdAri_3 = nullptr;
     QTableWidget* Grid_4;
 
 private:
-    QWidget* BuildAri();
+    QWidget* BuildJointPage(std::ptrdiff_t SpecIndex);
+    QWidget* BuildBearing(TArikamaSet& Set);
     QWidget* BuildHozo();
     QWidget* BuildEtc(int NcKind);
     QLineEdit* EtcEdit(const char* Section, const char* Key);
-    void FillCodeGrid();
-    void ColorCodeGrid();
+    void FillCodeGrid(QTableWidget* Grid, const TArikamaSet& Set);
+    void ColorCodeGrid(QTableWidget* Grid, const TArikamaSet& Set);
     std::string ChosenFile() const;
 
     TMachineSettingsValues fValues;
@@ -76,6 +81,7 @@ private:
     bool fCancelEnabled = true;
     bool fRefreshing = false;
     std::vector<std::function<void()>> fRefreshers;
+    std::vector<std::pair<QTableWidget*, int>> fCodeGrids;
 };
 
 // The machine settings command and the new-project flow: TKF003 for gIniMDir
