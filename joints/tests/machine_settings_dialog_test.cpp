@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -146,6 +148,32 @@ TEST(MachineSettingsDialog, BearingRowsDeriveTheOtherValue) {
     ASSERT_EQ(back.GetTable(3).Count(), 1);
     EXPECT_EQ(back.GetTable(3)[0], "105,22.5");
     EXPECT_TRUE(back.NobiGaeri);
+}
+
+// Single-row tables carry the bound 999; 桁差 keeps 短ホゾ２ in table 4.
+TEST(MachineSettingsDialog, SingleRowTablesAndTheSecondShortTenonGrid) {
+    TTempFolder f;
+    SaveFileBytes(f.Zairai() + "/_List.dat", "標準,0\r\n");
+    const std::string env = f.Zairai() + "/標準.ini";
+    TKF003 dlg(nullptr, f.Zairai(), env, 1, AllJoints());
+    QWidget* tugi = dlg.PageControl1->widget(8);
+    ASSERT_EQ(dlg.PageControl1->tabText(8), QStringLiteral("蟻継ぎ"));
+    const auto edits = tugi->findChildren<QLineEdit*>();
+    ASSERT_FALSE(edits.isEmpty());
+    // The first single-row edit is Ｅ of table 1.
+    QLineEdit* e = nullptr;
+    for (QLineEdit* x : edits)
+        if (x->parentWidget() && x->parentWidget()->windowTitle().isEmpty() &&
+            qobject_cast<QGroupBox*>(x->parentWidget()) &&
+            static_cast<QGroupBox*>(x->parentWidget())->title() == QStringLiteral("♂") && !e)
+            e = x;
+    ASSERT_NE(e, nullptr);
+    e->setText(QStringLiteral("12.5"));
+    e->textEdited(QStringLiteral("12.5"));
+    EXPECT_EQ(dlg.Values().Sets[1]->GetTable(1)[0], "999,12.5,0,0,0,0,0,0");
+    EXPECT_NE(dlg.findChild<QTableWidget*>(QStringLiteral("grdSize10_4")), nullptr);
+    dlg.PageControl1->setCurrentIndex(11);
+    Shot(dlg, "machine_settings_ketasa.png");
 }
 
 }  // namespace

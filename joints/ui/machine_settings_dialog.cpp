@@ -201,6 +201,15 @@ struct TJointPageSpec {
     int ExtraSet = -1;  // 寄せ蟻: table 1 of another set
     std::vector<std::pair<const char*, int>> Values;
     bool Bearing = false;
+    // Single-row tables: table, items per row, (caption, item) edits.
+    struct TSingle {
+        int Table;
+        int Total;
+        std::vector<std::pair<const char*, int>> Items;
+    };
+    std::vector<TSingle> Singles = {};
+    TSizeSpec Table4 = {};
+    std::vector<const char*> Koshikake = {};  // the two buttons of the 腰掛 switch
 };
 
 const TSizeSpec cMale{{0, 1, 2, 3}, 8, {"オス巾", "Ｅ", "Ｆ", "Ｋ"}};
@@ -227,6 +236,20 @@ const std::vector<TJointPageSpec>& JointPageSpecs() {
         {"兜蟻", {"兜蟻"}, 4, true, cMale6, cFemale, -1, cKabutoValues},
         {"茶臼蟻", {"茶臼"}, 5, true, cMale6, cFemale, -1, cKabutoValues},
         {"大入れ", {"大入れ"}, 3, false, {{0, 1}, 8, {"オス巾", "Ｅ"}}, {}, -1, cPlainValues, true},
+        {"蟻継ぎ", {"蟻継手"}, 1, true, {}, {}, -1,
+         {{"N", 1}, {"X", 4}, {"Y", 5}, {"Z", 6}, {"X'", 13}, {"Y'", 14}, {"N'", 19}, {"異芯 X", 7}, {"異芯 Y", 8},
+          {"異芯 Z", 9}, {"異芯 X'", 15}, {"異芯 Y'", 16}, {"異芯 Z'", 21}, {"異芯 N'", 24}},
+         false, {{1, 8, {{"Ｅ", 1}, {"Ｆ", 2}, {"Ｋ", 3}}}, {2, 6, {{"Ｈ", 1}, {"Ｇ", 2}}}}, {}, {"腰掛蟻継", "蟻継"}},
+        {"鎌継ぎ", {"鎌継手"}, 2, true, {}, {}, -1,
+         {{"N", 1}, {"X", 4}, {"Y", 5}, {"Z", 6}, {"X'", 13}, {"Y'", 14}, {"N'", 19}},
+         false, {{1, 8, {{"Ｅ", 1}, {"Ｆ", 2}, {"Ｋ", 3}}}, {2, 6, {{"Ｈ", 1}, {"Ｇ", 2}}}}, {}, {"腰掛鎌継", "鎌継"}},
+        {"胴差", {"胴差し(標準)", "エリワ１"}, 9, false, {{0, 1, 3}, 8, {"柱幅", "Ｅ", "Ｋ"}}, {}, -1,
+         {{"O", 2}, {"P", 3}, {"X", 4}, {"Y", 5}, {"Z", 6}, {"X1", 7}, {"Y1", 8}, {"Z1", 9}, {"X'", 13}, {"Y'", 14},
+          {"X1'", 15}, {"Y1'", 16}},
+         false, {{2, 6, {{"エリワ１・３・４ H", 1}, {"G", 2}, {"エリワ２ H", 4}, {"G ", 5}}}}},
+        {"桁差", {"横差し(標準)", "短ホゾ１"}, 10, false, {{0, 3}, 8, {"柱幅", "Ｋ"}}, {}, -1,
+         {{"O", 2}, {"P", 3}, {"X", 13}, {"Y", 14}, {"Z", 6}, {"X'", 15}, {"Y'", 16}, {"Z'", 9}},
+         false, {{2, 6, {{"短ホゾ１ H", 1}, {"短ホゾ２ H", 4}}}}, {{0, 3}, 8, {"柱幅", "Ｋ"}}},
     };
     return specs;
 }
@@ -362,6 +385,47 @@ QWidget* TKF003::BuildJointPage(std::ptrdiff_t SpecIndex) {
         grdAri_1 = t1;
         grdAri_3 = t2;
     }
+    size(set, 4, spec.Table4, QStringLiteral("grdSize%1_4").arg(spec.Set));
+    for (const auto& single : spec.Singles) {
+        auto* box = new QGroupBox(single.Table == 1 ? QStringLiteral("♂") : QStringLiteral("♀"));
+        auto* sl = new QFormLayout(box);
+        for (const auto& [caption, item] : single.Items) {
+            auto* e = new QLineEdit;
+            e->setMaximumWidth(70);
+            const int table = single.Table, total = single.Total, at = item;
+            TArikamaSet* ps = &set;
+            // One row with the bound 999.
+            connect(e, &QLineEdit::textEdited, this, [this, ps, table, total, at](const QString& t) {
+                if (fRefreshing) return;
+                TStringList& rows = ps->GetTable(table);
+                std::vector<std::string> items = RowItems(rows.Count() > 0 ? rows[0] : "999", total);
+                items[0] = "999";
+                items[static_cast<size_t>(at)] = FromQString(t);
+                if (rows.Count() == 0) rows.Add(JoinItems(items));
+                else rows.Put(0, JoinItems(items));
+            });
+            fRefreshers.push_back([ps, e, table, total, at] {
+                const TStringList& rows = ps->GetTable(table);
+                e->setText(ToQString(RowItems(rows.Count() > 0 ? rows[0] : "", total)[static_cast<size_t>(at)]));
+            });
+            sl->addRow(ToQString(caption), e);
+        }
+        right->addWidget(box);
+    }
+    if (!spec.Koshikake.empty()) {
+        auto* on = new QRadioButton(ToQString(spec.Koshikake[0]));
+        auto* off = new QRadioButton(ToQString(spec.Koshikake[1]));
+        auto* rl = new QHBoxLayout;
+        rl->addWidget(on);
+        rl->addWidget(off);
+        right->addLayout(rl);
+        TArikamaSet* ps = &set;
+        connect(on, &QRadioButton::toggled, this, [this, ps](bool v) {
+            if (!fRefreshing) ps->Koshikake = v;
+        });
+        fRefreshers.push_back([ps, on, off] { (ps->Koshikake ? on : off)->setChecked(true); });
+    }
+    right->addStretch();
     if (spec.ExtraSet >= 0) {
         right->addWidget(new QLabel(QStringLiteral("寄せ蟻EFK設定")));
         size(*fValues.Sets[static_cast<size_t>(spec.ExtraSet)], 1, cMale6, QStringLiteral("grdSize%1_1").arg(spec.ExtraSet));
