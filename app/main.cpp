@@ -24,6 +24,8 @@
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/key_state_filter.h"
 #include "joints/model_joint_rules.h"
+#include "joints/ui/joint_settings_dialog.h"
+#include "joints/ui/machine_settings_dialog.h"
 #include "machining/model_machining.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/building_model.h"
@@ -92,6 +94,15 @@ int main(int argc, char** argv) {
                        gMastSet.get());
             TModalScope modal(window.Core());
             if (dlg.exec() == QDialog::Accepted) window.PanelProjectDefaults();
+        };
+        dialogs.MachineSettings = [&window] {
+            TModalScope modal(window.Core());
+            ExecuteMachineSettingsDialog(&window, false);
+        };
+        // A project without its joint settings file gets one here: no 中止.
+        dialogs.JointSettings = [&window] {
+            TModalScope modal(window.Core());
+            ExecuteJointSettingsDialog(&window, false);
         };
         dialogs.GridAxes = [&window] {
             TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);

@@ -262,6 +262,11 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
 
 void TArikamaSet::SaveToFile(const std::string& Path) const {
     TMemIniFile ini(Path);
+    SaveToIni(ini);
+    ini.UpdateFile();
+}
+
+void TArikamaSet::SaveToIni(TMemIniFile& ini) const {
     ini.WriteInteger(Sec(fNumber, "File"), "Version", 1);
     for (int t = 0; t < cTableCount; ++t) {
         const TStringList& table = fTables[static_cast<size_t>(t)];
@@ -287,7 +292,6 @@ void TArikamaSet::SaveToFile(const std::string& Path) const {
     ini.EraseSection(abc);
     ini.WriteInteger(abc, "Count", AbcTable.Count());
     for (int i = 0; i < AbcTable.Count(); ++i) ini.WriteString(abc, std::to_string(i + 1), AbcTable[i]);
-    ini.UpdateFile();
 }
 
 std::string TArikamaSet::GetTableCode(double FemaleHeight, double MaleHeight) const {
@@ -406,10 +410,14 @@ void THozoSet::LoadFromFile(const std::string& Path, std::vector<std::string>* P
 
 void THozoSet::SaveToFile(const std::string& Path) const {
     TMemIniFile ini(Path);
+    SaveToIni(ini);
+    ini.UpdateFile();
+}
+
+void THozoSet::SaveToIni(TMemIniFile& ini) const {
     ini.WriteInteger(cHozoSec, "Count", Rows.Count());
     for (int i = 0; i < Rows.Count(); ++i) ini.WriteString(cHozoSec, std::to_string(i + 1), Rows[i]);
     for (const THozoKey& k : cHozoKeys) ini.WriteFloat(cHozoSec, k.key, fValues[static_cast<size_t>(k.index)]);
-    ini.UpdateFile();
 }
 
 double THozoSet::GetValue(int Index) const {

@@ -7,6 +7,8 @@
 
 #include "platform/string_list.h"
 
+class TMemIniFile;
+
 // The joint dimension sets of a machine environment file: sixteen numbered
 // dovetail, gooseneck and housing sets, and the tenon settings. Sizes and
 // dimensions are hundredths of a millimetre; the file holds millimetres.
@@ -36,6 +38,8 @@ public:
     void LoadFromFile(const std::string& Path, int Mode, std::vector<std::string>* Problems = nullptr);
     // Rewrites this set's sections, keeping all others (a safe write).
     void SaveToFile(const std::string& Path) const;
+    // The same sections into an ini the caller stores.
+    void SaveToIni(TMemIniFile& Ini) const;
     // Number, tables, values, switches and ABC table; not the size bounds.
     void Assign(const TArikamaSet& Other);
     void ClearTables();
@@ -79,6 +83,7 @@ public:
 
     void LoadFromFile(const std::string& Path, std::vector<std::string>* Problems = nullptr);
     virtual void SaveToFile(const std::string& Path) const;
+    void SaveToIni(TMemIniFile& Ini) const;
     double GetValue(int Index) const;
     void SetValue(int Index, double Value);
     void GetTenonDims(TJointDimRec& Rec, double MemberSize) const;
