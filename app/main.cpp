@@ -152,6 +152,14 @@ int main(int argc, char** argv) {
             TModalScope modal(window.Core());
             return dlg.exec() == QDialog::Accepted;
         };
+        settings.JointSettings = [&window] {
+            TModalScope modal(window.Core());
+            return ExecuteJointSettingsDialog(&window, true);
+        };
+        settings.MachineSettings = [&window] {
+            TModalScope modal(window.Core());
+            ExecuteMachineSettingsDialog(&window, true);
+        };
         if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
         window.showMaximized();
         rc = app.exec();

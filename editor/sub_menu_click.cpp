@@ -1218,8 +1218,23 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
         case cOpKeisanMast:
         case cOpKanaMast:
         case cOpZumenMast:
-        case cOpShikuMast:
+        case cOpShikuMast: {
+            if (!Dialogs.JointSettings) break;
+            if (Dialogs.JointSettings()) {
+                // The joint names and rules the dialog wrote are read back.
+                ReloadJointCodeNames();
+                ReadJointEnvIni();
+                fCore.SetModified(true);
+                const std::string missing = RefreshDerivedMembers(fCore.CurrentElementKind(), 1, 0, 0);
+                fCore.RunTask(TEditorTask::RefreshCommandStates);
+                if (!missing.empty()) MessageDlg(missing, mtWarning, {mbOK});
+            }
+            return true;
+        }
         case cOpMachineMast:
+            if (!Dialogs.MachineSettings) break;
+            Dialogs.MachineSettings();
+            return true;
         case cOpLayerInp:
             break;
         default:

@@ -48,6 +48,8 @@ struct TEditorSettingsDialogs {
     std::function<void(bool Import, int32_t& Bits)> MasterBackup;  // TBF000
     std::function<bool()> GridArea;                    // TPF305: true on OK
     std::function<bool(int Mode)> GridAxes;            // TPF306: true on OK
+    std::function<bool()> JointSettings;               // TKF002: true on OK
+    std::function<void()> MachineSettings;             // TKF003
     // Reloads after the masters changed (the panels' lists).
     std::function<void()> ReloadPanelMasters;
     // The drawing patterns again, with the current one kept (imported

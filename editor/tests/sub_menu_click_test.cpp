@@ -332,6 +332,28 @@ TEST_F(SubMenuClickTest, CalcSettingsReactByTheirDifferenceClasses) {
     k.SetAuxFlag(savedAux);
 }
 
+TEST_F(SubMenuClickTest, JointSettingsMarkTheProjectModifiedOnlyOnOk) {
+    bool ok = false;
+    int shown = 0, machine = 0;
+    Menu.Dialogs.JointSettings = [&] {
+        ++shown;
+        return ok;
+    };
+    Menu.Dialogs.MachineSettings = [&] { ++machine; };
+    H.Core.SetModified(false);
+    Choose(cOpShikuMast);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(H.Core.Modified());
+    ok = true;
+    Choose(cOpShikuMast);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(H.Core.Modified());
+    H.Core.SetModified(false);
+    Choose(cOpMachineMast);
+    EXPECT_EQ(machine, 1);
+    EXPECT_FALSE(H.Core.Modified());
+}
+
 TEST_F(SubMenuClickTest, CommandsOfMissingSubsystemsSayNotAvailableAndChangeNothing) {
     AddColumn({0, 0}, 1, 1, 2, 1);
     for (TOpeType op : {cOpKeisanGo, cOpHekryo_StaOut, cOpSyukei, cOpNCOut, cOpKako_AutoAll}) {
