@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/version_info.h"
+#include "platform/files.h"
 #include "report/tests/tag_expansion_support.h"
 
 namespace {
@@ -217,6 +219,10 @@ TEST(AllowableStressTags, ProgramCheckListAndRoofing) {
     k.ZoneFactorZ = 0.9;
     k.WindSpeedVo = 34;
     EXPECT_EQ(f.One("$プログラム名称$"), "ぬぺらく壁量");
+    RegisterProgramVersion("2.1.0.7");
+    EXPECT_EQ(f.One("$プログラムバージョン$"), "2.1.0 XRB");
+    RegisterVersionResource(ProgramFileName(), {});
+    EXPECT_EQ(f.One("[$プログラムバージョン$]"), "[]");
     EXPECT_EQ(f.One("[$構造計算チェックリスト_1階$][$構造計算チェックリスト_2階$][$構造計算チェックリスト_3階$]"),
               "[2.900m][][]");
     EXPECT_EQ(f.One("[$構造計算チェックリスト_2階面積$][$構造計算チェックリスト_3階面積$]"), "[][]");

@@ -175,7 +175,10 @@ private:
 
 TEST(ReportChapterQuantities, PendingLinesFillEveryRowQuantity) {
     TTagFixture f;
-    TInstalledTable t(cAllowableStressReport, 11, {RowQuantity("A_x", 1), RowQuantity("A_y", 10)});
+    TChapterQuantity single;
+    single.Name = "A_s";
+    single.Single = [](const TQuantityCall&) { return std::string("全"); };
+    TInstalledTable t(cAllowableStressReport, 11, {RowQuantity("A_x", 1), RowQuantity("A_y", 10), single});
     gUnits = {TStaUnit{0, 0, 0}, TStaUnit{0, 3, 1}, TStaUnit{}};
     EXPECT_EQ(f.Expand("%A_x%…%A_y%…%A_y_単位%", 11), (TLines{"1…10.0…m", "2…20.0…m", "3…30.0…m"}));
     // The label "%" leaves a "%" in the text after the last row quantity;
@@ -183,6 +186,9 @@ TEST(ReportChapterQuantities, PendingLinesFillEveryRowQuantity) {
     gUnits[1].UnitCode = 42;
     EXPECT_EQ(f.Expand("%A_x%…%A_y%…%A_y_単位%", 11), (TLines{"1…10.0…%", "2…20.0…%", "3…30.0…%"}));
     EXPECT_EQ(f.Expand("%A_x%…%A_y% 100%", 11), (TLines{"1…10.0 100%", "2…20.0 100%", "3…30.0 100%"}));
+    // A single value after the row quantities goes into their lines.
+    EXPECT_EQ(f.Expand("%A_x%:%A_s%", 11), (TLines{"1:全", "2:全", "3:全"}));
+    EXPECT_EQ(f.Expand("%A_x%:%A_s% %", 11), (TLines{"1:全 %", "2:全 %", "3:全 %"}));
 }
 
 TEST(ReportChapterQuantities, NumberedFormsAndEmptyRows) {
