@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/version_info.h"
+#include "core/version_info.h"  // GetVersionText, which the editor's callers take from here
 
 // The calculation folders under the program folder, made at start-up:
 // "KouzouKeisan" with "Establishment", "Kyoyou_Statement",
