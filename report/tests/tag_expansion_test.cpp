@@ -206,3 +206,16 @@ TEST(ReportChapterQuantities, NumberedFormsAndEmptyRows) {
     EXPECT_EQ(f.One("%B_v3%", 3), "%B_v3%");
     EXPECT_EQ(f.Expand("行%B_r%末", 3), TLines{"行末"});
 }
+
+// A window state without settings objects prints the defaults.
+TEST(ReportTagFrame, StateWithoutSettingsUsesDefaults) {
+    TTagFixture f(2);
+    TReportWindowState bare;
+    bare.Settings.reset();
+    bare.ProjectSettings.reset();
+    TStringList out;
+    std::string text = "$積雪荷重_積雪単位重量$ $地盤種別$ %建物概要_モジュール_単位%";
+    ExpandAllowableStressTags(bare, text, out, 3, -1);
+    ASSERT_EQ(out.Count(), 1);
+    EXPECT_EQ(out[0], "20N/㎝/m$^2$ 第１種地盤 ㎜");
+}
