@@ -92,6 +92,25 @@ std::string KolvantaVersionText(const TFileVersionInfo& Info) {
     return Format("%u.%u.%u XRB", f.dwFileVersionMS >> 16, f.dwFileVersionMS & 0xFFFF, f.dwFileVersionLS >> 16);
 }
 
+std::string VersionTextOf(std::string_view Version) {
+    std::string v(Version);
+    size_t dots = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == '.' && ++dots == 3) {
+            v.resize(i);
+            break;
+        }
+    }
+    return v.empty() ? v : v + " XRB";
+}
+
+std::string GetVersionText() {
+    TFileVersionInfo info;
+    info.SetFileName(ProgramFileName());
+    info.Read();
+    return VersionTextOf(info.FileVersion);
+}
+
 void GetProgressText(const TStartupProgressLabel* Form, std::string& Text) {
     if (Form) Text = Form->Text();
 }

@@ -70,6 +70,12 @@ private:
 // (the version text stored in DataWork.ini [Version] Kolvanta).
 std::string KolvantaVersionText(const TFileVersionInfo& Info);
 
+// The version text of the window caption, the saved files and the reports:
+// the first three dot-separated parts, then " XRB"; empty for an empty version.
+std::string VersionTextOf(std::string_view Version);
+// The same for the running program file.
+std::string GetVersionText();
+
 // The progress label of the start-up window; without one nothing happens.
 class TStartupProgressLabel {
 public:

@@ -3,7 +3,6 @@
 #include "editor/startup_folders.h"
 
 #include "core/program_paths.h"
-#include "core/version_info.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 
@@ -39,22 +38,3 @@ void PrepareCalculationFolders(std::string_view KouzouDir, std::string_view Mast
 }
 
 void PrepareCalculationFolders() { PrepareCalculationFolders(gKouzouDir, gMastDir); }
-
-std::string VersionTextOf(std::string_view Version) {
-    std::string v(Version);
-    size_t dots = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i] == '.' && ++dots == 3) {
-            v.resize(i);
-            break;
-        }
-    }
-    return v.empty() ? v : v + " XRB";
-}
-
-std::string GetVersionText() {
-    TFileVersionInfo info;
-    info.SetFileName(ProgramFileName());
-    info.Read();
-    return VersionTextOf(info.FileVersion);
-}

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/version_info.h"  // GetVersionText, which the editor's callers take from here
+
 // The calculation folders under the program folder, made at start-up:
 // "KouzouKeisan" with "Establishment", "Kyoyou_Statement",
 // "Gaiyou_Statement" and "Hekryo_Statement". The old "Statement" folder is
@@ -12,8 +14,3 @@ void PrepareCalculationFolders(std::string_view KouzouDir, std::string_view Mast
 // The same on the program globals.
 void PrepareCalculationFolders();
 
-// The version text of the window caption and the saved files: the first
-// three dot-separated parts, then " XRB"; empty for an empty version.
-std::string VersionTextOf(std::string_view Version);
-// The same for the running program file.
-std::string GetVersionText();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
+#include <string>
 
 #include "core/keisan_labels.h"
 #include "platform/ini_file.h"
@@ -82,6 +84,24 @@ INSTANTIATE_TEST_SUITE_P(Values, StaUnitLoadTest,
                                            UnitCase{"1,2.5", 1, 0, true},   //
                                            UnitCase{"60,1", 1, 0, true},    // no unit has code 60
                                            UnitCase{"", 1, 0, false}));     // empty: the defaults
+
+// The average foundation weight is held per area: its default prints in
+// N/㎡ (code 24); a file that stores code 25 keeps it.
+TEST(StaUnitLoad, FoundationWeightDefaultsToPerArea) {
+    const TStaUnitSection& kiso = StaUnitSections[8];
+    const std::string key = "布基礎の長期接地圧と底盤の検定_基礎平均自重";
+    size_t k = 0;
+    while (k < kiso.Count && key != kiso.Entries[k].Key) ++k;
+    ASSERT_LT(k, kiso.Count);
+    std::array<TStaUnit, cKyoSta_KisoCount> units{};
+    TMemIniFile ini("");
+    LoadStaUnits(ini, kiso, units);
+    EXPECT_EQ(units[k].UnitCode, 24);
+    EXPECT_EQ(units[k].Decimals, 2);
+    ini.WriteString(kiso.Title, key, "25,2");
+    LoadStaUnits(ini, kiso, units);
+    EXPECT_EQ(units[k].UnitCode, 25);
+}
 
 TEST(StaUnitSave, WritesCodeAndDecimalsWithoutKind) {
     std::array<TStaUnit, cKyoSta_IppanCount> units{};

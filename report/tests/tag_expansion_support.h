@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/keisan_main.h"
+#include "core/keisan_env.h"
+#include "core/project_settings.h"
+#include "model/tables/level_heights.h"
+#include "platform/string_list.h"
+#include "report/report_window_state.h"
+#include "report/tag_expansion.h"
+#include "tests/support/scoped_global.h"
+
+// A report state with the default calculation and project settings, the
+// building information of the test (gBuildInfo, given back afterwards) and
+// the results root emptied before and after.
+class TTagFixture {
+public:
+    explicit TTagFixture(int Storeys = 2) : fInfo(gBuildInfo), fMode(KeisanMain().RoundingMode) {
+        gBuildInfo = TBuildInfoRec{};
+        gBuildInfo.FloorCount = static_cast<Byte>(Storeys);
+        State.Settings = std::make_unique<TKeisanEnv>();
+        State.Settings->LoadFromIni("", "", "");
+        State.ProjectSettings = std::make_unique<TDataWorkFile>();
+        State.ProjectSettings->Read("");
+        KeisanMain().Clear();
+        KeisanMain().RoundingMode = 0;
+    }
+    ~TTagFixture() { KeisanMain().Clear(); }
+
+    TDataWorkKouzou& Kouzou() { return State.ProjectSettings->Kouzou; }
+    TKeisanEnv& Env() { return *State.Settings; }
+
+    // The lines of one expansion (allowable-stress report).
+    std::vector<std::string> Expand(std::string Text, uint8_t Chapter = 3, int32_t Width = -1) {
+        TStringList out;
+        ExpandAllowableStressTags(State, Text, out, Chapter, Width);
+        LastText = Text;
+        std::vector<std::string> lines;
+        for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
+        return lines;
+    }
+    // The single line of an expansion that must give one.
+    std::string One(const std::string& Text, uint8_t Chapter = 3) {
+        const auto lines = Expand(Text, Chapter);
+        return lines.size() == 1 ? lines[0] : "<" + std::to_string(lines.size()) + " lines>";
+    }
+
+    TReportWindowState State;
+    std::string LastText;
+
+private:
+    TScopedGlobal<TBuildInfoRec> fInfo;
+    TScopedGlobal<int32_t> fMode;
+};
+
+using TLines = std::vector<std::string>;
