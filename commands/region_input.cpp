@@ -240,7 +240,9 @@ uint8_t TPolygonInput::Finish() {
                 for (int32_t i = 0; i < S.VertexCount; ++i) points.AddPoint(S.Vertices[static_cast<size_t>(i)].X, S.Vertices[static_cast<size_t>(i)].Y, 0);
             }
             TAnnotationStyleValues v;
-            v.Fill = points.Count() > 1 && Point2DEqualEps(points.Item(0), points.Item(points.Count() - 1), 1e-4);
+            // A closed polyline may be hatched.
+            v.WithHatching =
+                points.Count() > 1 && Point2DEqualEps(points.Item(0), points.Item(points.Count() - 1), 1e-4);
             if (!panel->SetupHojoDataInp(PanelCallAtCursor(F, "記入連続線入力"), v)) {
                 // The polyline stays open: input goes on from its last vertex.
                 S.PolygonCount = 0;

@@ -189,6 +189,33 @@ TEST_F(JoistInputTest, SwapTurnsARoomAreaAndAClickOutsideChangesNothing) {
     EXPECT_FALSE(S.PointList.Count() == 0);  // the marks were built again after the change
 }
 
+TEST_F(JoistInputTest, RoomsJoistedTwiceKeepOneAreaAndTheContinuousBoxSkipsThePage) {
+    TRoomRec room{};
+    room.Floor = 1;
+    const TPoint2D ring[] = {{0, 0}, {182000, 0}, {182000, 91000}, {0, 91000}};
+    const int32_t r = AddRoom(room, ring, "");
+    H.Model->Rooms[r].Flags = H.Model->Rooms[r].Flags | kFlagDisplayed;
+    H.Start(cOpJist_Room, kKindJoist);
+    for (int pass = 0; pass < 2; ++pass) {
+        // The second area of the running input: the box is ticked and now enabled.
+        H.Click({0, 0});
+        H.Click({0, 100000});  // joists along y
+        H.Click({50000, 50000});
+        EXPECT_EQ(+H.Model->Rooms[r].Mark, 1);
+        if (pass == 0) H.Panel.Queue(Page(45500));
+        H.Confirm();
+        EXPECT_EQ(H.Model->KerabaAreas.Count(), 1) << pass;
+        EXPECT_EQ(H.Model->Joists.Count(), 3) << pass;  // x = 455, 910, 1365, laid again
+        EXPECT_EQ(+H.Model->Rooms[r].Mark, 0);
+        EXPECT_TRUE(H.Core.ContinuousEnabled());
+    }
+    EXPECT_EQ(H.Panel.Pending(), 0);
+    EXPECT_TRUE(H.Panel.Calls.back().Call.Silent);
+    const TKerabaAreaRec a = H.Model->KerabaAreas[1];
+    EXPECT_EQ(+a.Attr4, +H.Model->Rooms[r].ID);
+    EXPECT_DOUBLE_EQ(a.JoistValues.get(2), 45500);
+}
+
 TEST(JoistAreaColours, FifthBasePointTakesTheFirstColourAgain) {
     EXPECT_EQ(JoistAreaBaseColour(0), TColor(0x00FF00));
     EXPECT_EQ(JoistAreaBaseColour(1), TColor(0x800080));

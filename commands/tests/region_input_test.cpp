@@ -155,6 +155,35 @@ TEST_F(RegionInputTest, CancelledLoadPanelKeepsThePolylineOpen) {
     EXPECT_TRUE(H.Core.ContinuousEnabled());
 }
 
+TEST_F(RegionInputTest, AnnotationInclinedCeilingAndFloorBeamLoadRegions) {
+    H.Start(cOpHojoPoly_Inp);
+    TAnnotationStyleValues style;
+    style.Colour = 255;
+    H.Panel.Queue(style);
+    Rect({0, 0}, {91000, 91000});
+    ASSERT_EQ(H.Model->Lists.HojoData.Count(), 1);
+    EXPECT_EQ(H.Model->Lists.HojoData.GetItem(0).Points.size(), 5u);  // closed: the first point again
+    EXPECT_EQ(H.Model->Lists.HojoData.GetItem(0).Colour, 255);
+
+    H.Start(cOpIncCeil_Inp);
+    Rect({0, 0}, {91000, 91000});
+    ASSERT_EQ(H.Model->Lists.InclineCeilling.Count(), 1);
+    EXPECT_EQ(H.Model->Lists.InclineCeilling.GetItem(0).Storey, 1);
+
+    H.Start(cOpFlplBeam_Inp);
+    TFloorBeamLoadValues load;
+    load.LoadCode = 4;
+    H.Panel.Queue(load);
+    // Clockwise: stored counter-clockwise with the closing point.
+    for (TPoint2D p : {TPoint2D{0, 0}, TPoint2D{0, 91000}, TPoint2D{91000, 91000}, TPoint2D{91000, 0}, TPoint2D{0, 0}})
+        H.Click(p);
+    ASSERT_EQ(H.Model->Lists.FlplBeamLoad.Count(), 1);
+    const TFlplBeamLoad b = H.Model->Lists.FlplBeamLoad.GetItem(0);
+    EXPECT_EQ(b.PointCount, 5);
+    EXPECT_EQ(b.Load, 4);
+    EXPECT_NEAR(SignedAreaM2({b.Points.begin(), b.Points.begin() + 4}), 0.8281, 1e-9);
+}
+
 TEST_F(RegionInputTest, OutlineStoreyRulesAreTestedAtTheFirstClick) {
     struct TCase {
         TOpeType Op;
