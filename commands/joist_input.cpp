@@ -197,7 +197,8 @@ uint8_t TJoistArea::Confirm() {
     s.Origin = S.BasePoint;
     s.Pitch = v.Span;
     s.Joist = AreaMemberOf(v.Joist, v.JoistClearance);
-    s.JoistTop = v.JoistTop;
+    // The page gives the top from the level record's height; the joists keep it above their storey.
+    s.JoistTop = v.JoistTop - Model().LevelHeight(Floor);
     s.JoistKind = v.JoistKind;
     s.SideJoists = v.WithSideJoists;
     s.SideJoist = AreaMemberOf(v.SideJoist, v.SideClearance);

@@ -78,7 +78,10 @@ TEST_F(JoistInputTest, RectangleFromABasePointAndAHorizontalDirection) {
     H.Click({0, 0});
     H.Click({364000, 273000});
     EXPECT_EQ(S.VertexCount, 1);
-    H.Panel.Queue(Page(45500));
+    H.Model->LevelHeights[1] = 50000;
+    TJoistAreaValues page = Page(45500);
+    page.JoistTop = 50000 + 1000;  // the page's top: 10 mm above the storey's level
+    H.Panel.Queue(page);
     H.Confirm();
     ASSERT_EQ(H.Panel.Calls.back().Reader, "ReadJstAut");
     EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "根太、根太掛の入力");
@@ -88,6 +91,7 @@ TEST_F(JoistInputTest, RectangleFromABasePointAndAHorizontalDirection) {
         EXPECT_DOUBLE_EQ(std::min(+j.Line.P1.X, +j.Line.P2.X), 0);
         EXPECT_DOUBLE_EQ(std::max(+j.Line.P1.X, +j.Line.P2.X), 364000);
         EXPECT_DOUBLE_EQ(+j.Width, 4500);
+        EXPECT_DOUBLE_EQ(+j.Z, 1000);
     }
     EXPECT_EQ(S.PointCount, 0);  // the next area starts with its base point
 }
