@@ -152,6 +152,16 @@ TEST_F(FloorInputTest, OpeningAtAPointWithTheUpperLeftCornerCutsThePanel) {
     EXPECT_EQ(H.Model->FloorOpenings.Count(), 1);
 }
 
+TEST_F(FloorInputTest, WithoutThePanelTheCommandStopsWithItsMessage) {
+    H.Core.SetPanel(nullptr);
+    H.Start(cOpFlop_Grid1);
+    H.ClearRecords();
+    H.Click({0, 0});
+    EXPECT_EQ(H.Messages(), std::vector<std::string>{"TPF301のｲﾝｽﾀﾝｽが無い"});
+    EXPECT_EQ(H.Model->FloorOpenings.Count(), 0);
+    H.Core.SetPanel(&H.Panel);
+}
+
 TEST_F(FloorInputTest, DraggedOpeningFromUpperRightGivesTheSameRectangle) {
     H.Start(cOpFlop_Grid2);
     H.Click({91000, 0});
