@@ -220,6 +220,32 @@ TEST_F(JoistInputTest, RoomsJoistedTwiceKeepOneAreaAndTheContinuousBoxSkipsThePa
     EXPECT_DOUBLE_EQ(a.JoistValues.get(2), 45500);
 }
 
+TEST_F(JoistInputTest, AreasSharingABasePointShareItsMark) {
+    auto area = [&](double X0, const TPoint2D& Base, uint8_t Floor) {
+        TKerabaAreaRec a{};
+        a.OwnKind = kKindJoist;
+        a.Attr13 = kKindRoom;
+        a.Floor = Floor;
+        std::vector<TPoint3D> pts = {{X0, 0, 0}, {X0 + 91000, 0, 0}, {X0 + 91000, 91000, 0}, {X0, 91000, 0}, {X0, 0, 0}};
+        const int32_t k = AddKerabaArea(a, pts, "");
+        TKerabaAreaRec r = H.Model->KerabaAreas[k];
+        r.JoistValues.set(0, Base.X);
+        r.JoistValues.set(1, Base.Y);
+        H.Model->KerabaAreas[k] = r;
+    };
+    area(0, {0, 0}, 1);
+    area(91000, {0, 0}, 1);       // the same base point
+    area(182000, {182000, 0}, 1);
+    area(273000, {5, 5}, 2);      // another storey
+    H.Start(cOpJist_Swap);
+    EXPECT_EQ(S.PointList.Count(), 2);
+    ASSERT_EQ(S.TextList.Count(), 3);
+    EXPECT_EQ(S.TextList[0], "0");
+    EXPECT_EQ(S.TextList[1], "0");
+    EXPECT_EQ(S.TextList[2], "1");
+    EXPECT_EQ(static_cast<TColor>(S.PointList.Item(1).Z), JoistAreaBaseColour(1));
+}
+
 TEST(JoistAreaColours, FifthBasePointTakesTheFirstColourAgain) {
     EXPECT_EQ(JoistAreaBaseColour(0), TColor(0x00FF00));
     EXPECT_EQ(JoistAreaBaseColour(1), TColor(0x800080));
