@@ -1,7 +1,18 @@
 #include "commands/plan_input_commands.h"
 
+#include "commands/floor_input.h"
+#include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
+#include "commands/region_input.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_LinearMemberInput", Cmd_LinearMemberInput);
+    Table.Install("Cmd_PolygonInput", Cmd_PolygonInput);
+    Table.Install("Cmd_OutlineInput", Cmd_OutlineInput);
+    Table.Install("Cmd_JoistAreaInput", Cmd_JoistAreaInput);
+    Table.Install("Cmd_JoistAdd", Cmd_JoistAdd);
+    Table.Install("Cmd_JoistSwap", Cmd_JoistSwap);
+    Table.Install("Cmd_FloorPanelRectInput", Cmd_FloorPanelRectInput);
+    Table.Install("Cmd_FloorOpeningGrid1", Cmd_FloorOpeningGrid1);
+    Table.Install("Cmd_FloorOpeningGrid2", Cmd_FloorOpeningGrid2);
 }

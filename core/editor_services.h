@@ -12,6 +12,7 @@
 class TCanvas;
 class TQPaintBox;
 class TInpVar;
+class TPF301Reader;
 struct TDrawParam;
 
 // One entry of the candidate menu: a comma text "caption,checked,enabled,..."
@@ -65,6 +66,12 @@ public:
     virtual int32_t GridDivision() const = 0;
     // The cursor's screen point at the last mouse event (to place a panel).
     virtual TPoint CursorScreenPoint() const = 0;
+    // The command parameter panel (TPF301) the main window owns; nullptr
+    // while there is none.
+    virtual TPF301Reader* Panel() const { return nullptr; }
+    // The level record chosen in the floor list (1-based), which the panel
+    // pages measure heights from.
+    virtual int32_t CurrentLevelRecord() const { return 1; }
 };
 
 // What a command says when the part that completes it is not built.

@@ -13,9 +13,9 @@
 #include "editor/derived_members.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_settings.h"
+#include "editor/grid_axis_order.h"
 #include "editor/joint_code_name_service.h"
 #include "editor/member_line_list.h"
-#include "editor/shape_input.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
@@ -102,6 +102,11 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             break;
         case TEditorTask::ClearCalcResults: KeisanMain().SetCalculated(0); break;
         case TEditorTask::NormaliseAxesAndLines: NormaliseAxes(); break;
+        case TEditorTask::BuildMemberLineList:
+            ClearMemberLineList();
+            BuildMemberLineList(Model(), 0, fCore.CurrentFloor());
+            break;
+        case TEditorTask::ReleaseMemberLineList: ClearMemberLineList(); break;
         case TEditorTask::EndOperationCleanup: ConsumeErrorSearchDone(); break;
         default: break;
     }

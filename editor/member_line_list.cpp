@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "editor/shape_input.h"
+#include "editor/grid_axis_order.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 

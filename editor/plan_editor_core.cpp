@@ -14,6 +14,7 @@
 #include "editor/drawing_pattern_sets.h"
 #include "editor/operation_table.h"
 #include "editor/operation_texts.h"
+#include "editor/plan_view_state.h"
 #include "geometry/paint_box.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
@@ -196,6 +197,8 @@ void TPlanEditorCore::PlanRepainted() {
     const double fixed = gEnvSettings.PickDistMm;
     fPickDistance = fPaintBox ? std::max(fixed, gEnvSettings.PickDistPx * fPaintBox->Scale()) : fixed;
     Guarded([&] {
+        // The bands went with the old picture.
+        StepGuideShown(*fCurStep) = 0;
         Dispatch(ceRepainted, 0, 0, 0);
         StepGuideShown(*fSusStep) = 0;
         OperationRestart();
@@ -414,6 +417,8 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
 }
 
 // ---------------------------------------------------------------- lifecycle
+
+int32_t TPlanEditorCore::CurrentLevelRecord() const { return gCurLevelIndex > 0 ? gCurLevelIndex : 1; }
 
 bool TPlanEditorCore::UsesMemberLineList(TOpeType Op) const { return OperationHas(Op, ofMemberLines); }
 

@@ -181,6 +181,10 @@ public:
     void SetScreenPointOf(std::function<TPoint(int32_t X, int32_t Y)> F) { fScreenPointOf = std::move(F); }
     TPoint CursorScreenPoint() const override;
     void SetFitScale(double S) { fFitScale = S; }
+    // The parameter panel handed to the handlers (owned by the window).
+    void SetPanel(TPF301Reader* Panel) { fPanel = Panel; }
+    TPF301Reader* Panel() const override { return fPanel; }
+    int32_t CurrentLevelRecord() const override;
     bool UsesMemberLineList(TOpeType Op) const;
 
     // TEditorServices.
@@ -246,6 +250,7 @@ private:
     double fPickDistance = 15000;
     int32_t fMouseX = 0, fMouseY = 0;
     std::function<TPoint(int32_t, int32_t)> fScreenPointOf;
+    TPF301Reader* fPanel = nullptr;
     std::unique_ptr<TCoreModelServices> fModelServices;
     IModelEditorServices* fPrevModelServices = nullptr;
 

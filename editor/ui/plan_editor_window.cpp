@@ -806,10 +806,12 @@ void TPF900::CreatePanel() {
     fPanelGate = std::make_unique<TCoreModalGate>(*fCore);
     fPanel->SetView(fPanelWindow.get());
     fPanel->SetModalGate(fPanelGate.get());
+    fCore->SetPanel(fPanel.get());
 }
 
 void TPF900::ReleasePanel() {
     if (!gPF301Exists || !fPanel) return;
+    fCore->SetPanel(nullptr);
     fPanel->SetView(nullptr);
     fPanelWindow.reset();
     fPanel.reset();

@@ -244,6 +244,8 @@ private:
         Calls.push_back({Reader, Call});
         Titles.push_back(Call.Caption);
         Places.push_back(TPoint{Call.X, Call.Y});
+        // Shown without waiting: the page stays open and nothing is read.
+        if (Call.Mode == cPanelModeShow) return false;
         if (Call.Silent && fLast.has_value()) {
             if (const T* last = std::any_cast<T>(&fLast)) {
                 Values = *last;

@@ -4,6 +4,7 @@
 
 #include "commands/plan_input_commands.h"
 #include "core/input_state.h"
+#include "model/outlines/member_line_list.h"
 #include "platform/ini_file.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
@@ -27,6 +28,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     };
     Core.SetView(this);
     Core.SetModelHooks(this);
+    Core.SetPanel(&Panel);
     // The real handlers, each wrapped so that its calls are recorded.
     TCommandHandlerTable real;
     InstallPlanInputCommands(real);
@@ -36,6 +38,8 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
 }
 
 TCommandHarness::~TCommandHarness() {
+    ClearMemberLineList();
+    Core.SetPanel(nullptr);
     Core.SetView(nullptr);
     Core.SetModelHooks(nullptr);
 }
@@ -154,4 +158,13 @@ void TCommandHarness::RedrawPlan() {
     Core.PlanRepainted();
 }
 
-void TCommandHarness::Run(TEditorTask Task, TOpeType, uint8_t) { Tasks.push_back(Task); }
+void TCommandHarness::Run(TEditorTask Task, TOpeType, uint8_t) {
+    Tasks.push_back(Task);
+    // The floor-framing commands read the member line list as the window builds it.
+    if (Task == TEditorTask::BuildMemberLineList) {
+        ClearMemberLineList();
+        BuildMemberLineList(*Model, 0, Core.CurrentFloor());
+    } else if (Task == TEditorTask::ReleaseMemberLineList) {
+        ClearMemberLineList();
+    }
+}

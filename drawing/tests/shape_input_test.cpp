@@ -1,4 +1,4 @@
-#include "editor/shape_input.h"
+#include "drawing/shape_input.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,6 @@
 #include <string>
 
 #include "core/input_state.h"
-#include "model/outlines/member_outlines.h"
-#include "model/tables/building_model.h"
 
 namespace {
 
@@ -65,7 +63,7 @@ TEST_F(RectScript, PressMovePressStoresARectangle) {
     EXPECT_FALSE(sink.Shows(R({0, 0}, {50000, 30000})));
     EXPECT_EQ(Do(1, {60000, 40000}), 1);
     EXPECT_EQ(step.Count1, 1);
-    EXPECT_DOUBLE_EQ(step.PointArrays[2][0].X, 60000);
+    EXPECT_DOUBLE_EQ(step.PointArrays[2][1].X, 60000);  // the second corner of the pair
     // The stored rectangle stays; no cross and no band are left over.
     EXPECT_EQ(sink.shown, (std::set<std::string>{R({0, 0}, {60000, 40000})}));
     EXPECT_EQ(Do(128, {0, 0}, 4), 128);
@@ -129,7 +127,7 @@ TEST_F(PolyScript, RectangleModeCompletesWithTheSecondCorner) {
     EXPECT_TRUE(sink.texts.count("100㎡\r\n(30.19坪)"));
     EXPECT_TRUE(sink.texts.count("10000mm"));
     EXPECT_EQ(Do(1, {1000000, 1000000}), 1);
-    EXPECT_EQ(step.Count1, 4);
+    EXPECT_EQ(step.Count2, 4);
     const auto& r = step.PointArrays[1];
     // Counter-clockwise from the first point, closed.
     EXPECT_DOUBLE_EQ(r[1].X, 1000000);
@@ -148,7 +146,7 @@ TEST_F(PolyScript, ClockwisePolygonIsReversedWhenClosed) {
         res = Do(1, p);
     }
     EXPECT_EQ(res, 1);
-    EXPECT_EQ(step.Count1, 4);
+    EXPECT_EQ(step.Count2, 4);
     const auto& r = step.PointArrays[1];
     EXPECT_DOUBLE_EQ(r[1].X, 100000);  // now runs (0,0) -> (100000,0) ...
     EXPECT_DOUBLE_EQ(r[1].Y, 0);
@@ -168,7 +166,7 @@ TEST_F(PolyScript, CrossingAndFoldedSidesAreRefused) {
     // A refused point is not added; the band stays at the last valid one.
     Do(0, {0, 50000});
     EXPECT_EQ(Do(1, {50000, -50000}), 0);
-    EXPECT_EQ(step.Count2, 3);
+    EXPECT_EQ(step.Count1, 3);
     EXPECT_DOUBLE_EQ(step.Pt3.X, 0);
 }
 
@@ -177,9 +175,9 @@ TEST_F(PolyScript, StepBackAndAxisOption) {
     Do(1, {0, 0}, true);
     Do(1, {0, 50000}, true);  // same x as the first: polygon mode
     EXPECT_TRUE(step.FlagOn);
-    EXPECT_EQ(step.Count2, 2);
+    EXPECT_EQ(step.Count1, 2);
     EXPECT_EQ(Do(3, {0, 50000}, true), 0);
-    EXPECT_EQ(step.Count2, 1);
+    EXPECT_EQ(step.Count1, 1);
     EXPECT_FALSE(step.FlagOn);  // back to rectangle mode with the option on
     EXPECT_EQ(Do(3, {0, 50000}, true), 0);
     EXPECT_EQ(Do(3, {0, 50000}, true), 3);
@@ -201,29 +199,6 @@ TEST(ShapeTexts, AreaAndLengthTexts) {
     EXPECT_EQ(SideLengthText(182000), "1820mm");
     EXPECT_EQ(SideLengthText(12345), "123.45mm");
     EXPECT_EQ(SideLengthText(0), "");
-}
-
-TEST(GridAxes, SortedDuplicatesDroppedAndExtentSet) {
-    TScopedModel m;
-    auto add = [](TRecordTable<TAxisPosRec>& T, double At, Byte Status, const char* L) {
-        TAxisPosRec r{};
-        r.Coord = At;
-        r.Status = Status;
-        r.Label.set(L);
-        T.Append(r);
-    };
-    add(m->AxisPosX, 182000, 0, "X2");
-    add(m->AxisPosX, 0, 1, "X0");
-    add(m->AxisPosX, 91000, 0, "X1");
-    add(m->AxisPosX, 0.00001, 0, "X0b");  // equal within 1e-4
-    NormaliseGridAxes(*m);
-    ASSERT_EQ(m->AxisPosX.Count(), 3);
-    EXPECT_EQ(m->AxisPosX[1].Label.str(), "X0b");  // the marked one took the other's data
-    EXPECT_EQ(m->AxisPosX[2].Label.str(), "X1");
-    EXPECT_EQ(m->AxisPosX[3].Label.str(), "X2");
-    EXPECT_DOUBLE_EQ(gGridExtent.XLast, 182000);
-    EXPECT_DOUBLE_EQ(gGridExtent.YFirst, 0);
-    EXPECT_DOUBLE_EQ(gGridExtent.YLast, 0);
 }
 
 }  // namespace

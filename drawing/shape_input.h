@@ -2,22 +2,26 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "geometry/vector_math.h"
 
-class BuildingModel;
 class TCanvas;
 class TInpVar;
 class TQPaintBox;
 
-// The rectangle-list and polygon input shared by the area, outline and
-// panel commands. Both keep all their state in the command's step state:
-//   rectangles: Count1 stored (at most 20), PointArrays[1]/[2] their first
-//     and second corners, Flag4 a first corner pending at Pt1, Pt2 the
-//     moving corner last drawn, Pt3 the cross mark;
-//   polygons: Count2 points in PointArrays[0] (capacity Limit, at most 40),
-//     Pt3 the cursor, FlagOn polygon mode (off: two-corner rectangle), and
-//     the finished ring in PointArrays[1] with Count1 sides.
+// The rectangle-list and polygon input shared by the area, outline, panel
+// and roof commands. Both keep all their state in the command's step state
+// (the names of core/step_fields.h):
+//   rectangles: VertexCount stored (at most 20), Vertices3 their corner
+//     pairs (rectangle k in entries 2k and 2k+1), PickFlag a first corner
+//     pending at Pt1, Pt3 the moving corner or the cross mark;
+//   polygons: VertexCount points in Vertices (capacity VertexMax, at most
+//     40), Pt3 the cursor, FlagOn polygon mode (off: two-corner rectangle),
+//     and the finished ring in Vertices2 with PolygonCount sides, closed by
+//     a copy of its first point.
+// The dispatcher's reset after a change clears VertexCount and PickFlag, so
+// the next input starts empty; a step reset keeps them.
 // Figures go through a guide sink drawn by exclusive or: drawing one twice
 // removes it.
 
@@ -73,6 +77,30 @@ std::string SideLengthText(double Length);
 // Area and side texts of the input in progress (rectangle or polygon mode).
 void DrawAreaAndSideLengths(TShapeGuide& Guide, bool WithCursor, const TInpVar& Step);
 
-// Sorts the X and Y grid-axis tables, drops duplicates (a marked earlier
-// entry takes the later one's data) and sets gGridExtent.
-void NormaliseGridAxes(BuildingModel& M);
+// The two services the command handlers call. ClickCode is the paint box's
+// code (0 move, 1 left click, 9 Shift + left click, 3 right click, 128 not a
+// mouse event). BandShown is the step's 0/255 byte.
+
+// Polygon vertices: result 1 when the ring is complete (Vertices2 and
+// PolygonCount, counter-clockwise, closed), 3 on a right click with no
+// vertex, else 0. Event kind 10 drops the last vertex and redraws (a
+// cancelled completion continues from the open polyline). With
+// RectangleAllowed two corners off a common axis make a rectangle; without
+// it the input is a polygon from its first vertex.
+uint8_t PolygonVertexInput(TShapeGuide& Guide, uint8_t EventKind, int32_t ClickCode, bool RectangleAllowed,
+                           uint8_t& BandShown, TInpVar& Step, const TPoint2D& P);
+// Up to 20 rectangles: 1 one stored, 3 a right click with nothing left to
+// take back, 128 confirmed (event 4) with at least one rectangle, else 0.
+uint8_t MultiRectInput(TShapeGuide& Guide, uint8_t EventKind, int32_t ClickCode, uint8_t& BandShown, TInpVar& Step,
+                       const TPoint2D& P);
+// The stored rectangles as corner pairs.
+std::vector<TSegment2D> InputRectangles(const TInpVar& Step);
+
+// A guide that draws nothing (no canvas: a headless editor).
+class TNullShapeGuide : public TShapeGuide {
+public:
+    void Rect(const TPoint2D&, const TPoint2D&) override {}
+    void Line(const TPoint2D&, const TPoint2D&) override {}
+    void Cross(const TPoint2D&) override {}
+    void Text(const TPoint2D&, const std::string&, int32_t, uint8_t) override {}
+};

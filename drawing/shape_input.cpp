@@ -1,4 +1,4 @@
-#include "editor/shape_input.h"
+#include "drawing/shape_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,6 @@
 
 #include "core/input_state.h"
 #include "drawing/rubber_bands.h"
-#include "model/outlines/member_outlines.h"
-#include "model/tables/building_model.h"
 
 namespace {
 
@@ -57,7 +55,7 @@ bool CollinearOverlap(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, c
 }
 
 bool ValidAt(const TInpVar& Step, const TPoint2D& C) {
-    const int32_t n = Step.Count2;
+    const int32_t n = Step.Count1;
     if (n < 2) return true;
     const auto& pts = Step.PointArrays[0];
     const TPoint2D& last = pts[static_cast<size_t>(n - 1)];
@@ -131,7 +129,7 @@ void LabelArea(TShapeGuide& G, std::span<const TPoint2D> P) {
 // Every figure of the polygon input in its current state; drawn once it
 // shows, drawn again it is gone.
 void PolygonFigures(TShapeGuide& G, const TInpVar& S) {
-    const int32_t n = S.Count2;
+    const int32_t n = S.Count1;
     const auto& pts = S.PointArrays[0];
     if (n > 0) {
         for (int32_t i = 0; i + 1 < n; ++i) G.Line(pts[static_cast<size_t>(i)], pts[static_cast<size_t>(i + 1)]);
@@ -159,27 +157,28 @@ void TCanvasShapeGuide::Text(const TPoint2D& At, const std::string& T, int32_t S
 
 int32_t RectangleListInput(TShapeGuide& G, uint8_t EventKind, int32_t StepCode, bool& Drawn, TInpVar& S,
                            const TPoint2D& P) {
-    auto& firsts = S.PointArrays[1];
-    auto& seconds = S.PointArrays[2];
-    const bool pending = S.Flag4 != 0;
+    auto& corners = S.PointArrays[2];
+    auto first = [&](int32_t k) -> TPoint2D& { return corners[static_cast<size_t>(2 * k)]; };
+    auto second = [&](int32_t k) -> TPoint2D& { return corners[static_cast<size_t>(2 * k + 1)]; };
+    const bool pending = S.Flag3 != 0;
     if (StepCode == 0 || StepCode == 1) {
         if (pending) {
-            if (std::hypot(P.X - S.Pt2.X, P.Y - S.Pt2.Y) >= kNear - kTol) {
-                if (Drawn) G.Rect(S.Pt1, S.Pt2), G.Cross(S.Pt2);
-                S.Pt2 = P;
-                G.Rect(S.Pt1, S.Pt2);
-                G.Cross(S.Pt2);
+            if (std::hypot(P.X - S.Pt3.X, P.Y - S.Pt3.Y) >= kNear - kTol) {
+                if (Drawn) G.Rect(S.Pt1, S.Pt3), G.Cross(S.Pt3);
+                S.Pt3 = P;
+                G.Rect(S.Pt1, S.Pt3);
+                G.Cross(S.Pt3);
                 Drawn = true;
             }
             const bool spans = std::fabs(P.X - S.Pt1.X) > kTol && std::fabs(P.Y - S.Pt1.Y) > kTol;
             if (StepCode == 1 && spans && S.Count1 < cMaxInputRects) {
                 // The rubber rectangle stays as the stored one's figure.
-                if (Drawn) G.Cross(S.Pt2), G.Rect(S.Pt1, S.Pt2);
+                if (Drawn) G.Cross(S.Pt3), G.Rect(S.Pt1, S.Pt3);
                 G.Rect(S.Pt1, P);
-                firsts[static_cast<size_t>(S.Count1)] = S.Pt1;
-                seconds[static_cast<size_t>(S.Count1)] = P;
+                first(S.Count1) = S.Pt1;
+                second(S.Count1) = P;
                 ++S.Count1;
-                S.Flag4 = 0;
+                S.Flag3 = 0;
                 Drawn = false;
                 return 1;
             }
@@ -187,8 +186,8 @@ int32_t RectangleListInput(TShapeGuide& G, uint8_t EventKind, int32_t StepCode, 
         }
         if (Drawn) G.Cross(S.Pt3);
         if (StepCode == 1) {
-            S.Pt1 = S.Pt2 = P;
-            S.Flag4 = 1;
+            S.Pt1 = S.Pt3 = P;
+            S.Flag3 = 1;
             Drawn = false;
         } else {
             S.Pt3 = P;
@@ -199,29 +198,29 @@ int32_t RectangleListInput(TShapeGuide& G, uint8_t EventKind, int32_t StepCode, 
     }
     if (StepCode == 3) {
         if (pending) {
-            if (Drawn) G.Rect(S.Pt1, S.Pt2), G.Cross(S.Pt2);
-            S.Flag4 = 0;
+            if (Drawn) G.Rect(S.Pt1, S.Pt3), G.Cross(S.Pt3);
+            S.Flag3 = 0;
             Drawn = false;
             return 0;
         }
         if (S.Count1 == 0) return 3;
         if (Drawn) G.Cross(S.Pt3);
-        const size_t k = static_cast<size_t>(S.Count1 - 1);
-        G.Rect(firsts[k], seconds[k]);
-        S.Pt1 = firsts[k];
-        S.Pt2 = P;
-        G.Rect(S.Pt1, S.Pt2);
-        G.Cross(S.Pt2);
-        S.Flag4 = 1;
+        const int32_t k = S.Count1 - 1;
+        G.Rect(first(k), second(k));
+        S.Pt1 = first(k);
+        S.Pt3 = P;
+        G.Rect(S.Pt1, S.Pt3);
+        G.Cross(S.Pt3);
+        S.Flag3 = 1;
         Drawn = true;
         --S.Count1;
         return 0;
     }
     if (StepCode == 128) {
         if (EventKind == 7) {
-            for (int32_t k = 0; k < S.Count1; ++k) G.Rect(firsts[static_cast<size_t>(k)], seconds[static_cast<size_t>(k)]);
+            for (int32_t k = 0; k < S.Count1; ++k) G.Rect(first(k), second(k));
             if (Drawn) {
-                if (pending) G.Rect(S.Pt1, S.Pt2), G.Cross(S.Pt2);
+                if (pending) G.Rect(S.Pt1, S.Pt3), G.Cross(S.Pt3);
                 else G.Cross(S.Pt3);
             }
         } else if (EventKind == 4 && S.Count1 > 0) {
@@ -237,16 +236,16 @@ int32_t DrawCommandGuide(TShapeGuide& G, uint8_t EventKind, int32_t StepCode, bo
                          TInpVar& S, const TPoint2D& P) {
     auto& pts = S.PointArrays[0];
     if (EventKind == 10) {
-        if (S.Count2 > 0) {
+        if (S.Count1 > 0) {
             if (Drawn) PolygonFigures(G, S);
-            --S.Count2;
+            --S.Count1;
             PolygonFigures(G, S);
             Drawn = true;
         }
         return 0;
     }
     if (StepCode == 0 || StepCode == 1 || StepCode == 9) {
-        const int32_t n = S.Count2;
+        const int32_t n = S.Count1;
         const bool valid = ValidAt(S, P);
         const bool fresh = n == 0 || (valid && !Same(P, pts[static_cast<size_t>(n - 1)]));
         if (fresh) {
@@ -260,15 +259,15 @@ int32_t DrawCommandGuide(TShapeGuide& G, uint8_t EventKind, int32_t StepCode, bo
         if (n == 1 && AxisOption &&
             (std::fabs(P.X - pts[0].X) <= kTol || std::fabs(P.Y - pts[0].Y) <= kTol))
             S.FlagOn = true;
-        if (n < Capacity(S)) pts[static_cast<size_t>(S.Count2++)] = P;
+        if (n < Capacity(S)) pts[static_cast<size_t>(S.Count1++)] = P;
         auto& ring = S.PointArrays[1];
         int32_t sides = 0;
         if (S.FlagOn) {
-            if (S.Count2 > 1 && n > 0 && Same(P, pts[0])) {
-                std::copy(pts.begin(), pts.begin() + S.Count2, ring.begin());
-                sides = S.Count2 - 1;
+            if (S.Count1 > 1 && n > 0 && Same(P, pts[0])) {
+                std::copy(pts.begin(), pts.begin() + S.Count1, ring.begin());
+                sides = S.Count1 - 1;
             }
-        } else if (S.Count2 == 2) {
+        } else if (S.Count1 == 2) {
             const TPoint2D a = pts[0], b = pts[1];
             ring[0] = a, ring[1] = {b.X, a.Y}, ring[2] = b, ring[3] = {a.X, b.Y}, ring[4] = a;
             sides = 4;
@@ -276,7 +275,7 @@ int32_t DrawCommandGuide(TShapeGuide& G, uint8_t EventKind, int32_t StepCode, bo
         if (sides > 0) {
             if (SignedArea({ring.data(), static_cast<size_t>(sides)}) < 0)
                 std::reverse(ring.begin(), ring.begin() + sides + 1);
-            S.Count1 = sides;
+            S.Count2 = sides;
             Drawn = false;
             return 1;
         }
@@ -284,14 +283,14 @@ int32_t DrawCommandGuide(TShapeGuide& G, uint8_t EventKind, int32_t StepCode, bo
         return 0;
     }
     if (StepCode == 3) {
-        if (S.Count2 == 0) {
+        if (S.Count1 == 0) {
             if (Drawn) G.Cross(S.Pt3);
             Drawn = false;
             return 3;
         }
         if (Drawn) PolygonFigures(G, S);
-        --S.Count2;
-        if (S.Count2 == 1) S.FlagOn = !AxisOption;
+        --S.Count1;
+        if (S.Count1 == 1) S.FlagOn = !AxisOption;
         S.Pt3 = P;
         PolygonFigures(G, S);
         Drawn = true;
@@ -321,7 +320,7 @@ std::string SideLengthText(double Length) {
 }
 
 void DrawAreaAndSideLengths(TShapeGuide& G, bool WithCursor, const TInpVar& S) {
-    const int32_t n = S.Count2;
+    const int32_t n = S.Count1;
     if (n == 0) return;
     const auto& pts = S.PointArrays[0];
     if (!S.FlagOn) {
@@ -341,29 +340,34 @@ void DrawAreaAndSideLengths(TShapeGuide& G, bool WithCursor, const TInpVar& S) {
     }
 }
 
-void NormaliseGridAxes(BuildingModel& M) {
-    auto normalise = [](TRecordTable<TAxisPosRec>& T) {
-        const int32_t n = T.Count();
-        for (int32_t i = 1; i < n; ++i)
-            for (int32_t j = i + 1; j <= n; ++j)
-                if (T[j].Coord < T[i].Coord - kTol) std::swap(T[i], T[j]);
-        // Drop the later of two equal entries, keeping the order.
-        for (int32_t i = 1; i < T.Count();) {
-            if (std::fabs(T[i + 1].Coord - T[i].Coord) > kTol) {
-                ++i;
-                continue;
-            }
-            if (T[i].Status == 1) T[i] = T[i + 1];
-            for (int32_t k = i + 1; k < T.Count(); ++k) T[k] = T[k + 1];
-            T.SetCount(T.Count() - 1);
-        }
-    };
-    normalise(M.AxisPosX);
-    normalise(M.AxisPosY);
-    const auto& x = M.AxisPosX;
-    const auto& y = M.AxisPosY;
-    gGridExtent.XFirst = x.Count() ? x[1].Coord : 0;
-    gGridExtent.XLast = x.Count() ? x[x.Count()].Coord : 0;
-    gGridExtent.YFirst = y.Count() ? y[1].Coord : 0;
-    gGridExtent.YLast = y.Count() ? y[y.Count()].Coord : 0;
+uint8_t PolygonVertexInput(TShapeGuide& Guide, uint8_t EventKind, int32_t ClickCode, bool RectangleAllowed,
+                           uint8_t& BandShown, TInpVar& Step, const TPoint2D& P) {
+    // A new input starts as a rectangle when one is allowed; without it the
+    // input is a polygon from its first vertex.
+    if (Step.Count1 == 0) Step.FlagOn = !RectangleAllowed;
+    else if (!RectangleAllowed && Step.Count1 == 1) Step.FlagOn = true;
+    bool drawn = BandShown != 0;
+    int32_t code = ClickCode;
+    if (EventKind == 10) code = 0;
+    else if (code != 0 && code != 1 && code != 3 && code != 9 && code != 128) return 0;  // drags and the like
+    const int32_t r = DrawCommandGuide(Guide, EventKind, code, RectangleAllowed, drawn, Step, P);
+    BandShown = drawn ? 255 : 0;
+    return static_cast<uint8_t>(r);
+}
+
+uint8_t MultiRectInput(TShapeGuide& Guide, uint8_t EventKind, int32_t ClickCode, uint8_t& BandShown, TInpVar& Step,
+                       const TPoint2D& P) {
+    if (ClickCode != 0 && ClickCode != 1 && ClickCode != 3 && ClickCode != 128) return 0;
+    bool drawn = BandShown != 0;
+    const int32_t r = RectangleListInput(Guide, EventKind, ClickCode, drawn, Step, P);
+    BandShown = drawn ? 255 : 0;
+    return static_cast<uint8_t>(r);
+}
+
+std::vector<TSegment2D> InputRectangles(const TInpVar& Step) {
+    std::vector<TSegment2D> out;
+    const int32_t n = std::clamp(Step.Count1, 0, cMaxInputRects);
+    for (int32_t k = 0; k < n; ++k)
+        out.push_back({Step.PointArrays[2][static_cast<size_t>(2 * k)], Step.PointArrays[2][static_cast<size_t>(2 * k + 1)]});
+    return out;
 }

@@ -1,0 +1,45 @@
+#include "commands/command_support.h"
+
+#include "model/tables/level_heights.h"
+#include "model/picking/input_snap.h"
+#include "model/picking/object_snap.h"
+#include "model/services/editor_services.h"
+#include "platform/exceptions.h"
+
+TCommandPoint CommandPointOf(TEditorServices& Form, TQPaintBox* Box, uint8_t Event) {
+    TCommandPoint p;
+    p.Code = Form.PaintBoxBandRect(Box, Event, 0, p.Raw);
+    SnapInputPoint(p.Raw, true, p.Snapped);
+    return p;
+}
+
+TPoint2D SnapBySwitches(const TPoint2D& Raw, const TPoint2D& Snapped) {
+    TPoint2D q = Snapped;
+    SnapToModel(false, ModelEditorServices().GetSnapFlags(), Raw, q, Snapped);
+    return q;
+}
+
+TPF301Reader& CommandPanel(TEditorServices& Form) {
+    TPF301Reader* p = Form.Panel();
+    if (!p) throw Exception(cPanelMissingMessage);
+    return *p;
+}
+
+TPanelCall PanelCallAtCursor(TEditorServices& Form, const std::string& Caption, bool MayBeSilent) {
+    TPanelCall c;
+    c.Mode = cPanelModeModal;
+    c.Silent = MayBeSilent && Form.IsContinuous();
+    c.Caption = Caption;
+    const TPoint at = Form.CursorScreenPoint();
+    c.X = at.X;
+    c.Y = at.Y;
+    return c;
+}
+
+std::unique_ptr<TShapeGuide> CommandGuide(TEditorServices& Form, TQPaintBox* Box) {
+    TCanvas* canvas = Form.GetCanvas();
+    if (!canvas || !Box) return std::make_unique<TNullShapeGuide>();
+    return std::make_unique<TCanvasShapeGuide>(*canvas, *Box);
+}
+
+uint8_t RoofLevelNumber() { return static_cast<uint8_t>(gBuildInfo.FloorCount + 1); }

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the region, joist and floor handlers share: the snapped point of an
+// event, the parameter panel and its call, and the guide on the canvas.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/editor_services.h"
+#include "core/panel_readers.h"
+#include "drawing/shape_input.h"
+#include "geometry/paint_box.h"
+#include "geometry/vector_math.h"
+
+// The point of one event: the paint box's click code (128 for the events
+// above 3), the world point and the input snap of it.
+struct TCommandPoint {
+    int32_t Code = 128;
+    TPoint2D Raw;
+    TPoint2D Snapped;
+};
+TCommandPoint CommandPointOf(TEditorServices& Form, TQPaintBox* Box, uint8_t Event);
+
+// Snapped improved by the object snapping of the editor's snap buttons.
+TPoint2D SnapBySwitches(const TPoint2D& Raw, const TPoint2D& Snapped);
+
+// The panel the main window hands to the handlers; without one the handler
+// stops with the panel's own message.
+TPF301Reader& CommandPanel(TEditorServices& Form);
+// A reader call at the cursor: silent while the continuous box is ticked.
+TPanelCall PanelCallAtCursor(TEditorServices& Form, const std::string& Caption, bool MayBeSilent = true);
+
+// The XOR guide on the plan canvas (one that draws nothing without one).
+std::unique_ptr<TShapeGuide> CommandGuide(TEditorServices& Form, TQPaintBox* Box);
+
+// The roof level: the storey above the building's last.
+uint8_t RoofLevelNumber();
+
+// The panel's missing-instance message.
+constexpr const char* cPanelMissingMessage = "TPF301のｲﾝｽﾀﾝｽが無い";
