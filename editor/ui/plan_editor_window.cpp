@@ -42,6 +42,7 @@
 #include "editor/member_line_list.h"
 #include "editor/member_locate.h"
 #include "editor/plan_frame.h"
+#include "editor/section_window_services.h"
 #include "editor/plan_level.h"
 #include "editor/plan_redraw.h"
 #include "editor/plan_view_state.h"
@@ -284,10 +285,12 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     ApplyStartupCommandStates();
     fCore->SetSnapDown(1, true);
     SyncSnapButtons();
+    InstallSectionWindowLink();
     fCore->SetModified(false);
 }
 
 TPF900::~TPF900() {
+    ReleaseSectionWindowLink();
     ReleasePanel();
     fErrorCheck.reset();
     InstallNewProjectDialogs(nullptr);
@@ -531,6 +534,12 @@ QWidget* TPF900::BuildCommandRow() {
     btnRedo->setEnabled(false);
     connect(btnRedo, &QToolButton::clicked, this, [this] { fProject->RedoClick(); });
     h->addWidget(btnRedo);
+    btnSectionWindow = new QToolButton(row);
+    btnSectionWindow->setObjectName(QStringLiteral("btnSectionWindow"));
+    btnSectionWindow->setText(QStringLiteral("立面図"));
+    btnSectionWindow->setToolTip(QStringLiteral("断面図ウィンドウを表示"));
+    btnSectionWindow->setMinimumHeight(30);
+    h->addWidget(btnSectionWindow);
     h->addStretch(1);
     return row;
 }
@@ -957,6 +966,7 @@ void TPF900::ShowFirstMenuLevel() {
 void TPF900::ProjectChanged() {
     const TCaptionSource c = ProjectCaptionSource(GetProductName(), GetVersionText());
     setWindowTitle(ToQString(PlanCaption(c.Title, c.Version, c.ProjectOpen, c.ProjectName, c.HouseCode, nullptr)));
+    SectionWindowProjectChanged();
     // The project's drawing frame; a file that cannot be read leaves none.
     if (PlanFrame().FileName() != fProject->FrameFileName || fProject->FrameFileName.empty()) {
         try {
