@@ -360,14 +360,37 @@ void TSectionWindowModel::LoadSettings(bool Fit) {
 
 void TSectionWindowModel::MarkAnnotations() {
     const Integer P = GetPatternId();
-    const bool inSet = P >= 0 && P < 32;
+    auto holds = [P](Integer Set) { return P >= 0 && P < 32 && (static_cast<uint32_t>(Set) >> P & 1u); };
+    auto show = [](Integer& Flags, bool On) {
+        if (On) Flags |= 1024;
+        else Flags &= ~1024;
+    };
     TList_Dimensions& dims = *PlanCoreLists().Dimensions;
     for (int i = 0; i < dims.Count(); ++i) {
         TDimensions* d = dims.GetItem(i);
-        if (d->Kind != 2) continue;
-        if (inSet && (static_cast<uint32_t>(d->Layers) >> P & 1u)) d->Flags |= 1024;
-        else d->Flags &= ~1024;
+        if (d->Kind == 2) show(d->Flags, holds(d->Layers));
     }
+    TModelObjects& lists = Model().Lists;
+    for (int32_t i = 0; i < lists.HojoData.Count(); ++i) {
+        THojoData& h = lists.HojoData.GetItem(i);
+        if (h.Window == 1) show(h.Flags, holds(h.PatternSet));
+    }
+    const TDanmen* mark = SectionMarkAt(GetMarkIndex());
+    for (int32_t i = 0; i < lists.KariLine.Count(); ++i) {
+        TKariLine& k = lists.KariLine.GetItem(i);
+        show(k.Flags, mark && holds(k.PatternSet) && k.Section == mark->ID);
+    }
+    // Nothing drawn so far marks wall items as shown in this elevation.
+    constexpr Integer cShownInElevation = 16777216;
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+        THagaraRec r = m.Hagara[i];
+        r.Flags &= ~static_cast<Cardinal>(cShownInElevation);
+        m.Hagara[i] = r;
+    }
+    for (int32_t i = 0; i < lists.Gohan.Count(); ++i) lists.Gohan.GetItem(i).Flags &= ~cShownInElevation;
+    for (int32_t i = 0; i < lists.DanNet.Count(); ++i) lists.DanNet.GetItem(i).Flags &= ~cShownInElevation;
+    for (int32_t i = 0; i < lists.TsuukiSo.Count(); ++i) lists.TsuukiSo.GetItem(i).Flags &= ~cShownInElevation;
 }
 
 void TSectionWindowModel::Redraw() {

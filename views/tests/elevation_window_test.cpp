@@ -16,6 +16,7 @@
 #include "geometry/segment_list.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -244,6 +245,29 @@ TEST_F(ElevationTest, SwappingTheMarkEndsTurnsTheFaceAndIsUndoable) {
     EXPECT_EQ(std::count(h.Tasks.begin(), h.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
     EXPECT_TRUE(h.Core.Modified());
     SetSectionWindowHost(nullptr);
+}
+
+TEST_F(ElevationTest, RedrawMarksTheAnnotationsOfTheChosenPatternAndMark) {
+    gMastDir = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Master/";
+    const int i = AddMark(0, 0, 91000, 0, "A");
+    AddMark(0, 91000, 91000, 91000, "B");
+    W.Initialise(2);
+    W.MarkItemIndex = 0;
+    const Integer id = PlanCoreLists().Danmen->GetItem(i)->ID;
+    const Integer mine = 1 << W.GetPatternId(), other = mine << 1;
+    TList_KariLine& lines = Model().Lists.KariLine;
+    lines.AddUnique(mine, 0, id, {0, 0, 1000});
+    lines.AddUnique(mine, 0, id + 1, {0, 0, 2000});
+    lines.AddUnique(other, 0, id, {0, 0, 3000});
+    TDimensionInit init;
+    const int d = PlanCoreLists().Dimensions->Add(init);
+    PlanCoreLists().Dimensions->GetItem(d)->Kind = 2;
+    PlanCoreLists().Dimensions->GetItem(d)->Layers = mine;
+    W.DrawNow();
+    EXPECT_TRUE(lines.GetItem(0).Flags & 1024);
+    EXPECT_FALSE(lines.GetItem(1).Flags & 1024);  // another mark's line
+    EXPECT_FALSE(lines.GetItem(2).Flags & 1024);  // another pattern's line
+    EXPECT_TRUE(PlanCoreLists().Dimensions->GetItem(d)->Flags & 1024);
 }
 
 // ------------------------------------------------------------------ frame
