@@ -555,6 +555,39 @@ TEST_F(ElevationTest, LeavingTheWindowKeepsPaperSettingsForTheNextSave) {
     std::system(("rm -rf '" + std::string(tmpl) + "'").c_str());
 }
 
+TEST_F(ElevationTest, RegeneratingVentLayersKeepsAnUndoStepEvenWhenNoneComeOut) {
+    TCommandHarness h;
+    TEditorSectionHost host(h.Core, h);
+    SetSectionWindowHost(&host);
+    TScriptedDialogs dialogs;
+    TDialogService* before = &DialogService();
+    SetDialogService(&dialogs);
+    W.BuildSectionMenu(MenuLines({"\"通気層\",cOpNone,No,No,,", "\t\"オフセット\",cOpTsuukiSo_Ofs,Yes,Yes,MenuClick,",
+                                  "\t\"自動生成\",cOpTsuukiSo_Auto,No,No,MenuClick,"}));
+    TMenuItem* automatic = W.MainMenu1.Items.Items(0)->Items(1);
+    Model().Lists.TsuukiSo.Add(1, TLine3D{{0, 0, 0}, {91000, 0, 0}});
+
+    // No: nothing changes.
+    dialogs.QueueAnswer(mrNo);
+    h.Tasks.clear();
+    W.SubMenuClick(automatic);
+    EXPECT_EQ(Model().Lists.TsuukiSo.Count(), 1);
+    EXPECT_EQ(std::count(h.Tasks.begin(), h.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 0);
+    ASSERT_EQ(dialogs.Texts().size(), 1u);
+    EXPECT_EQ(dialogs.Texts()[0], "現在の通気層が破棄されます、再生成しますか？");
+
+    // Yes on a building without walls: the old layers go and that change
+    // keeps its undo step; the offset command follows.
+    dialogs.QueueAnswer(mrYes);
+    W.SubMenuClick(automatic);
+    EXPECT_EQ(Model().Lists.TsuukiSo.Count(), 0);
+    EXPECT_EQ(std::count(h.Tasks.begin(), h.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+    EXPECT_EQ(W.CurrentOp(), cOpTsuukiSo_Ofs);
+    EXPECT_EQ(W.ActiveItem(), W.MainMenu1.Items.Items(0)->Items(0));
+    SetDialogService(before);
+    SetSectionWindowHost(nullptr);
+}
+
 // ------------------------------------------------------------------ display list
 
 TEST_F(ElevationTest, DisplayListRowsAndGroupClicks) {
