@@ -1,8 +1,10 @@
 #include "editor/section_window_services.h"
 
+#include "core/editor_services.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "editor/plan_editor_core.h"
+#include "platform/dialogs.h"
 
 TEditorSectionHost::TEditorSectionHost(TPlanEditorCore& Core, TEditorModelHooks& Hooks) : fCore(Core), fHooks(Hooks) {}
 
@@ -42,4 +44,10 @@ void TEditorSectionHost::StoreKeptSectionView(TDataWorkFile& Settings) {
     Settings.OffsetXDan = s.OffsetX;
     Settings.OffsetYDan = s.OffsetY;
     fKept.reset();
+}
+
+bool TEditorSectionHost::ShowDrawingSettings(int32_t PatternIndex) {
+    if (DrawingSettingsFn) return DrawingSettingsFn(PatternIndex);
+    MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+    return false;
 }

@@ -46,9 +46,8 @@ public:
     void HandOverPickedMember(Integer OfsID) override {
         if (HandOverFn) HandOverFn(OfsID);
     }
-    bool ShowDrawingSettings(int32_t PatternIndex) override {
-        return DrawingSettingsFn && DrawingSettingsFn(PatternIndex);
-    }
+    // Without the dialog the user is told it is not available yet.
+    bool ShowDrawingSettings(int32_t PatternIndex) override;
     bool KeptSectionView(TSectionViewSettings& Settings) const override;
     void KeepSectionView(const TSectionViewSettings& Settings) override;
 
