@@ -25,6 +25,7 @@
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 #include "views/elevation/elevation_geometry.h"
+#include "views/elevation/elevation_member_labels.h"
 
 namespace {
 
@@ -318,6 +319,7 @@ bool DrawElevDimension(TExCanvas& Canvas, double Scale, const TDrawPtnParam& Par
 
 void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D* OutLines, TList_Line3D* ClearList) {
     if (ClearList) ClearList->Clear();
+    ElevLabelSegments().clear();
     TList_Line3D segments;
     TFrameDrawer(Canvas, Param, segments).Draw();
     if (OutLines) OutLines->Assign(segments);
