@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
+#include "platform/sysutils.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
@@ -586,6 +587,34 @@ TEST_F(ElevationTest, RegeneratingVentLayersKeepsAnUndoStepEvenWhenNoneComeOut) 
     EXPECT_EQ(W.ActiveItem(), W.MainMenu1.Items.Items(0)->Items(0));
     SetDialogService(before);
     SetSectionWindowHost(nullptr);
+}
+
+TEST_F(ElevationTest, TheFrameFileIsReadOnlyAsADxf) {
+    char tmpl[] = "/tmp/nuperaku-elev-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    gDataDir = std::string(tmpl) + "/";
+    const std::string dxf = std::string(NUPERAKU_SOURCE_DIR) + "/core/tests/fixtures/dxf/r12_entities.dxf";
+    const struct {
+        std::string Path;
+        bool Drawn;
+    } cases[] = {
+        {dxf, true},
+        {StringReplace(dxf, "/", "\\", rfReplaceAll), true},  // as a Windows form names it
+        {std::string(NUPERAKU_SOURCE_DIR) + "/README.md", false},
+        {gDataDir + "missing.dxf", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        TDataWorkFile f;
+        f.FilePath_Dan = c.Path;
+        f.Write(gDataDir);
+        W.LoadSettings(false);
+        Canvas.Clear();
+        W.DrawNow();
+        // Background and the four sides of the paper, then the frame's own.
+        EXPECT_EQ(Canvas.Calls.size() > 5, c.Drawn) << c.Path;
+    }
+    std::system(("rm -rf '" + std::string(tmpl) + "'").c_str());
 }
 
 // ------------------------------------------------------------------ display list
