@@ -43,6 +43,7 @@
 #include "editor/member_locate.h"
 #include "editor/plan_frame.h"
 #include "editor/section_window_services.h"
+#include "views/ui/section_window.h"
 #include "editor/plan_level.h"
 #include "editor/plan_redraw.h"
 #include "editor/plan_view_state.h"
@@ -924,6 +925,8 @@ void TPF900::ReloadPatterns() {
     if (gPatternNo < 0 || gPatternNo >= Patterns.Working.Count()) gPatternNo = 0;
     FillPatternNames();
     grdList->RebuildRows();
+    // The elevation window reads the same pattern files.
+    ReloadSectionPatterns();
 }
 
 void TPF900::ApplyFrameTexts() {
