@@ -20,6 +20,9 @@ struct TEnvSettings {
     double PickDistPx = 15;
     double DragPx = 25;
     double ViewMarginPx = 10;
+    // The elevation window's pick distance in model units: the larger of
+    // PickDistMm and PickDistPx pixels, refreshed by its fit after a zoom.
+    double SectionSearchDist = 15000;
     double AxisLegLeft = 200000, AxisLegRight = 200000, AxisLegTop = 200000, AxisLegBottom = 200000;
     double ThroughColmRadius = 12000;
     double VerandaColmRadius = 12000;

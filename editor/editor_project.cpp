@@ -323,6 +323,7 @@ void TEditorProject::WriteViewSettings() {
     settings.Kolvanta = gEditorVersionText;
     settings.PanelLayout = settings.PanelWallName;
     settings.DeleteAllPanels = false;
+    if (Services.StoreWindowSettings) Services.StoreWindowSettings(settings);
     try {
         settings.Write(gDataDir);
         fStoredView = v;

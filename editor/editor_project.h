@@ -61,11 +61,15 @@ constexpr int cIdCancel = 2;
 
 // What the load and save need of folders above the editor (the report
 // work folders, the numbering on save); each runs when installed.
+class TDataWorkFile;
+
 struct TEditorProjectServices {
     std::function<void()> DeleteReportWorkFolders;
     std::function<void()> NumberMembersOnSave;
     // The machining labels of the machined members, after every load.
     std::function<void()> BuildMachiningLabels;
+    // Settings of other windows kept for the next save (the elevation's paper).
+    std::function<void(TDataWorkFile&)> StoreWindowSettings;
 };
 
 class TEditorProject : public TEditorModelHooks {

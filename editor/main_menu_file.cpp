@@ -2,10 +2,6 @@
 
 #include "editor/main_menu_file.h"
 
-#include "core/feature_switches.h"
-#include "core/operation_codes.h"
-#include "platform/cp932.h"
-#include "platform/files.h"
 #include "platform/menus.h"
 #include "platform/string_list.h"
 
@@ -42,36 +38,6 @@ bool Contains(std::string_view S, std::string_view What) {
 
 constexpr const char* kKeptPrefixes[] = {"仕口設定", "金物ﾏｽ", "短冊金物", "仕口ﾎﾞ", "縦材金物複数変更"};
 
-bool IsBlankLine(std::string_view Line) {
-    for (char c : Line)
-        if (static_cast<unsigned char>(c) > ' ') return false;
-    return true;
-}
-
-TMenuItem* AddEntry(TMenuItem& Parent, const std::string& Line, const std::function<void(TMenuItem&)>& Click,
-                    TMenuBuildResult& Result) {
-    TStringList fields;
-    fields.SetCommaText(Line);
-    auto field = [&](int i) { return i < fields.Count() ? fields[i] : std::string(); };
-    TMenuItem* item = Parent.Add(RewriteMenuCaption(field(0)));
-    item->Tag = GetOpeTypeValue(field(1));
-    if (field(2) == "Yes") Result.ToolBarItems.push_back(item);
-    item->RadioItem = field(3) == "Yes";
-    if (field(4) == "MenuClick") item->OnClick = Click;
-    item->Visible = EvalFeatureSwitch(field(5));
-    ++Result.Entries;
-    return item;
-}
-
-void ReadChildren(const TStringList& Lines, int& Index, TMenuItem& Parent, int Level,
-                  const std::function<void(TMenuItem&)>& Click, TMenuBuildResult& Result) {
-    while (Index < Lines.Count() && MenuLineCharAt(Lines[Index], Level + 1) == '\t') {
-        TMenuItem* item = AddEntry(Parent, Lines[Index], Click, Result);
-        ++Index;
-        ReadChildren(Lines, Index, *item, Level + 1, Click, Result);
-    }
-}
-
 }  // namespace
 
 std::string RewriteMenuCaption(std::string_view Caption) {
@@ -85,36 +51,16 @@ std::string RewriteMenuCaption(std::string_view Caption) {
     return s;
 }
 
-char MenuLineCharAt(std::string_view Line, int Position) {
-    size_t p = 0;
-    for (int i = 1; p < Line.size(); ++i) {
-        size_t n = CharSize(Line, p);
-        if (i == Position) return n == 1 ? Line[p] : 0;
-        p += n;
-    }
-    return 0;
-}
-
 TMenuBuildResult BuildMainMenu(const TStringList& Lines, TMenu& Menu,
                                const std::function<void(TMenuItem&)>& Click) {
-    TMenuBuildResult result;
-    int i = 0;
-    while (i < Lines.Count()) {
-        if (IsBlankLine(Lines[i])) {
-            ++i;
-            continue;
-        }
-        TMenuItem* item = AddEntry(Menu.Items, Lines[i], Click, result);
-        ++i;
-        ReadChildren(Lines, i, *item, 0, Click, result);
-    }
-    return result;
+    TMenuFileOptions options;
+    options.Caption = RewriteMenuCaption;
+    return BuildMenuFromLines(Lines, Menu, Click, options);
 }
 
 TMenuBuildResult LoadMainMenu(std::string_view FileName, TMenu& Menu,
                               const std::function<void(TMenuItem&)>& Click) {
-    if (!FileExists(FileName)) return {};
-    TStringList lines;
-    lines.LoadFromFile(FileName);
-    return BuildMainMenu(lines, Menu, Click);
+    TMenuFileOptions options;
+    options.Caption = RewriteMenuCaption;
+    return LoadMenuFile(FileName, Menu, Click, options);
 }

@@ -5,26 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/menu_file.h"
+
 class TMenu;
 class TMenuItem;
 class TStringList;
 
-// The command menu file MainMenu.dat: one entry per line, six comma-text
-// fields (caption, operation name, tool-bar flag, radio flag, handler,
-// feature switch), children nested by leading tabs.
+// The plan editor's menu file MainMenu.dat (format: core/menu_file.h).
 
 // The caption as the menu shows it: "金物" reads "仕口" (except after the
 // kept prefixes) and "断面" reads "立面" (except in "断面算定").
 std::string RewriteMenuCaption(std::string_view Caption);
-
-// The character at a 1-based position counted in characters (a double-byte
-// character counts as one); 0 when the line is shorter.
-char MenuLineCharAt(std::string_view Line, int Position);
-
-struct TMenuBuildResult {
-    std::vector<TMenuItem*> ToolBarItems;  // entries with the tool-bar flag
-    int Entries = 0;
-};
 
 // Fills Menu from the lines of a menu file. Entries whose handler field is
 // "MenuClick" get Click as their click handler.

@@ -43,6 +43,8 @@
 #include "editor/member_line_list.h"
 #include "editor/member_locate.h"
 #include "editor/plan_frame.h"
+#include "editor/section_window_services.h"
+#include "views/ui/section_window.h"
 #include "editor/plan_level.h"
 #include "editor/plan_redraw.h"
 #include "editor/plan_view_state.h"
@@ -296,10 +298,12 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     ApplyStartupCommandStates();
     fCore->SetSnapDown(1, true);
     SyncSnapButtons();
+    InstallSectionWindowLink();
     fCore->SetModified(false);
 }
 
 TPF900::~TPF900() {
+    ReleaseSectionWindowLink();
     fSubMenu.reset();
     if (fProject) {
         fProject->Next = nullptr;
@@ -548,6 +552,12 @@ QWidget* TPF900::BuildCommandRow() {
     btnRedo->setEnabled(false);
     connect(btnRedo, &QToolButton::clicked, this, [this] { fProject->RedoClick(); });
     h->addWidget(btnRedo);
+    btnSectionWindow = new QToolButton(row);
+    btnSectionWindow->setObjectName(QStringLiteral("btnSectionWindow"));
+    btnSectionWindow->setText(QStringLiteral("立面図"));
+    btnSectionWindow->setToolTip(QStringLiteral("断面図ウィンドウを表示"));
+    btnSectionWindow->setMinimumHeight(30);
+    h->addWidget(btnSectionWindow);
     h->addStretch(1);
     return row;
 }
@@ -934,6 +944,8 @@ void TPF900::ReloadPatterns() {
     if (gPatternNo < 0 || gPatternNo >= Patterns.Working.Count()) gPatternNo = 0;
     FillPatternNames();
     grdList->RebuildRows();
+    // The elevation window reads the same pattern files.
+    ReloadSectionPatterns();
 }
 
 void TPF900::ApplyFrameTexts() {
@@ -976,6 +988,7 @@ void TPF900::ShowFirstMenuLevel() {
 void TPF900::ProjectChanged() {
     const TCaptionSource c = ProjectCaptionSource(GetProductName(), GetVersionText());
     setWindowTitle(ToQString(PlanCaption(c.Title, c.Version, c.ProjectOpen, c.ProjectName, c.HouseCode, nullptr)));
+    SectionWindowProjectChanged();
     // The project's drawing frame; a file that cannot be read leaves none.
     if (PlanFrame().FileName() != fProject->FrameFileName || fProject->FrameFileName.empty()) {
         try {

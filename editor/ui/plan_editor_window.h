@@ -173,4 +173,11 @@ private:
     int fRedrawLock = 1;
     TPlanViewWindow fView;
     std::unique_ptr<TPatternGrid> fPatternGrid;
+    // The elevation window's link to this window.
+    void InstallSectionWindowLink();
+    void ReleaseSectionWindowLink();
+    void SectionWindowProjectChanged();
+    std::string fSectionProject;
+    std::unique_ptr<class TEditorSectionHost> fSectionHost;
+    QToolButton* btnSectionWindow = nullptr;
 };

@@ -1,0 +1,58 @@
+// The plan window's side of the elevation window: the host services it
+// installs, the button that opens the window, its release with the project.
+
+#include <QComboBox>
+#include <QToolButton>
+
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "editor/drawing_pattern_sets.h"
+#include "editor/editor_project.h"
+#include "editor/frame_texts.h"
+#include "editor/plan_editor_core.h"
+#include "editor/plan_frame.h"
+#include "editor/section_window_services.h"
+#include "editor/ui/plan_editor_window.h"
+#include "model/tables/building_model.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+#include "platform/ui/qt_text.h"
+#include "views/ui/section_window.h"
+
+void TPF900::InstallSectionWindowLink() {
+    fSectionHost = std::make_unique<TEditorSectionHost>(*fCore, *fProject);
+    TEditorSectionHost& h = *fSectionHost;
+    h.CanUndoFn = [this] { return fProject->Undo().CanUndo(); };
+    h.CanRedoFn = [this] { return fProject->Undo().CanRedo(); };
+    h.UndoFn = [this] { fProject->UndoClick(); };
+    h.RedoFn = [this] { fProject->RedoClick(); };
+    h.RefreshFn = [this] { RedrawPlan(); };
+    h.ReloadPatternsFn = [this] { ReloadPatterns(); };
+    h.TitleVarsFn = [this](TStringList& Vars) {
+        for (const std::string& line :
+             BuildFrameTexts(ProjectFrameTextSource(Model(), FromQString(cmbLayer->currentText()),
+                                                    FromQString(cmbName->currentText()), Now())))
+            Vars.Add(line);
+    };
+    SetSectionWindowHost(fSectionHost.get());
+    fProject->Services.StoreWindowSettings = [this](TDataWorkFile& Settings) {
+        if (fSectionHost) fSectionHost->StoreKeptSectionView(Settings);
+    };
+    fSectionProject = gDataDir;
+    if (btnSectionWindow)
+        connect(btnSectionWindow, &QToolButton::clicked, this, [this] { ShowSectionWindow(this, gPatternSetNo, -1); });
+}
+
+void TPF900::ReleaseSectionWindowLink() {
+    ReleaseSectionWindow();
+    if (SectionWindowHost() == fSectionHost.get()) SetSectionWindowHost(nullptr);
+    if (fProject) fProject->Services.StoreWindowSettings = nullptr;
+    fSectionHost.reset();
+}
+
+void TPF900::SectionWindowProjectChanged() {
+    // Another project (or none): the window showed the old one's marks.
+    if (gDataDir == fSectionProject) return;
+    fSectionProject = gDataDir;
+    ReleaseSectionWindow();
+}

@@ -1,0 +1,40 @@
+// The elevation figures of the calculation report, drawn from the window's
+// state when the window exists and from a hidden state otherwise.
+
+#include <memory>
+
+#include "geometry/paint_box.h"
+#include "geometry/vcl_canvas.h"
+#include "views/elevation/section_window_model.h"
+
+namespace {
+
+TSectionWindowModel* gModel = nullptr;
+
+struct THiddenWindow {
+    TQPaintBox Box{1600, 1200};
+    TVCLCanvas Canvas{Box.Canvas(), &Box};
+    TSectionWindowModel Model{Box, Canvas};
+};
+std::unique_ptr<THiddenWindow> gHidden;
+
+}  // namespace
+
+TSectionWindowModel* SectionWindowModel() { return gModel; }
+void RegisterSectionWindowModel(TSectionWindowModel* Model) { gModel = Model; }
+
+void DrawSectionForReport(TExCanvas& Canvas, TQPaintBox& PaintBox, Byte StructMode, Byte PatternIndex,
+                          Byte ReportMode, int32_t MarkIndex) {
+    TSectionWindowModel* m = gModel;
+    if (!m) {
+        if (!gHidden) {
+            gHidden = std::make_unique<THiddenWindow>();
+            gHidden->Box.SetPixelRect(0, 0, 1600, 1200);
+            gHidden->Model.LoadPatternEnvironments(true);
+        }
+        m = &gHidden->Model;
+    }
+    m->DrawForReport(Canvas, PaintBox, StructMode, PatternIndex, ReportMode, MarkIndex);
+}
+
+void ReleaseSectionReportModel() { gHidden.reset(); }

@@ -1,0 +1,118 @@
+// The elevation window's widget on a small fixture building: opened through
+// its entry point on a section mark, drawn, and the report figure drawn
+// from the same state without the widget.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdlib>
+
+#include "core/program_paths.h"
+#include "core/section_view_settings.h"
+#include "geometry/paint_box.h"
+#include "geometry/ui/paint_box_widget.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/plan_core_lists.h"
+#include "platform/ui/qt_text.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/scoped_global.h"
+#include "views/elevation/section_window_model.h"
+#include "views/ui/section_window.h"
+
+namespace {
+
+// Two storeys, four X axes at 910 mm, a mark along plan X crossing them.
+void FixtureBuilding() {
+    gBuildInfo = {};
+    gBuildInfo.FloorCount = 2;
+    gBuildInfo.BL = {0, 50000, 290000, 280000, 0, 0, 0};
+    gBuildInfo.FL = {0, 55000, 290000, 0, 0, 0};
+    gBuildInfo.CL = {0, 240000, 240000, 0, 0, 0};
+    DeriveBuildingLevels();
+    BuildingModel& m = Model();
+    for (Byte level : {1, 2, 3}) {
+        TGridRec g{};
+        g.Floor = level;
+        m.Grids[m.Grids.Append()] = g;
+    }
+    const char* names[] = {"X0", "X1", "X2", "X3", "X4"};
+    for (int i = 0; i < 5; ++i) {
+        TAxisPosRec a{};
+        a.Coord = 91000.0 * 2 * i;
+        a.Label.set(names[i]);
+        m.AxisPosX[m.AxisPosX.Append()] = a;
+    }
+    PlanCoreLists().Danmen->Clear();
+    auto d = TDanmen::CreateWith(1, 0, "Y0通り", -50000, 0, 778000, 0, 0, 0);
+    PlanCoreLists().Danmen->Add(d);
+}
+
+class SectionWindowUiTest : public ::testing::Test {
+protected:
+    SectionWindowUiTest() {
+        gMastDir = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Master/";
+        FixtureBuilding();
+    }
+    ~SectionWindowUiTest() override {
+        ReleaseSectionWindow();
+        ReleaseSectionReportModel();
+        QApplication::processEvents();
+        PlanCoreLists().Danmen->Clear();
+    }
+    TScopedModel M;
+    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TScopedGlobal<std::string> Mast{gMastDir};
+};
+
+TEST_F(SectionWindowUiTest, OpensOnAMarkAndDrawsItsFrame) {
+    ShowSectionWindow(nullptr, 2, 0);
+    TPF30D* w = SectionWindow();
+    ASSERT_NE(w, nullptr);
+    w->resize(1400, 900);
+    QApplication::processEvents();
+    w->Model().CentreDrawing();
+    QApplication::processEvents();
+    EXPECT_EQ(FromQString(w->cmbTori->currentText()), "Y0通り");
+    EXPECT_TRUE(FromQString(w->windowTitle()).ends_with("<立面図 南面>"));
+    // The command menu of the shipped file is bound to the button panel.
+    EXPECT_GT(w->Model().MainMenu1.Items.Count(), 5);
+    EXPECT_GT(w->Model().ElevDrawnLines.Count(), 10);
+    // Frame from 0 .. 8280 mm along the mark, GL to the roof level.
+    EXPECT_NEAR(w->Model().ExtentMax.Y - w->Model().ExtentMin.Y, 620000 + 2 * 200000, 50000);
+
+    const QImage shot = w->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            if (qGray(shot.pixel(x, y)) < 128) ++dark;
+    EXPECT_GT(dark, 100);
+    if (const char* path = std::getenv("NUPERAKU_ELEVATION_SHOT")) shot.save(QString::fromLocal8Bit(path));
+
+    // A second call keeps the one window.
+    ShowSectionWindow(nullptr, 2, -1);
+    EXPECT_EQ(SectionWindow(), w);
+}
+
+TEST_F(SectionWindowUiTest, ReportFigureIsDrawnWithoutTheWindow) {
+    ASSERT_EQ(SectionWindow(), nullptr);
+    TQPaintBox box(800, 600);
+    box.SetPixelRect(0, 0, 800, 600);
+    TRecordingCanvas canvas;
+    DrawSectionForReport(canvas, box, 2, 0, 1, 0);
+    bool roof = false;
+    for (const TRecordedCall& c : canvas.CallsOf("TextOut")) roof |= c.Text == "R階梁天";
+    EXPECT_TRUE(roof);
+    // Report mode: every line black.
+    for (const TRecordedCall& c : canvas.CallsOf("Line")) EXPECT_EQ(c.PenColor, clBlack);
+    // Fitted to what was drawn: the whole frame is inside the report's view.
+    EXPECT_LE(box.GetWorldRect(0), -200000);
+    EXPECT_GE(box.GetWorldRect(2), 828000);
+    EXPECT_EQ(SectionWindow(), nullptr);
+}
+
+}  // namespace
