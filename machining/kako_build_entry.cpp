@@ -416,7 +416,7 @@ private:
         k.Floor = r.Floor;
         k.Width = std::trunc(r.Width);
         k.Height = std::trunc(r.Depth);
-        k.Length = std::trunc(r.Value70);
+        k.Length = std::trunc(r.Thickness);
         // The panel outline is normalised here.
     }
 
