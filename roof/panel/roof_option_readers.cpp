@@ -1,0 +1,546 @@
+// The page readers of the roof option panel: the protocol every page
+// shares and what each page shows and hands back (x100 values).
+
+#include "core/master_catalogue.h"
+#include "core/material_combos.h"
+#include "core/numeric_helpers.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "core/roof_settings.h"
+#include "platform/exceptions.h"
+#include "platform/mbcs.h"
+#include "roof/panel/roof_option_panel.h"
+
+namespace {
+
+// Holds the editor's posted events back while the modal loop runs.
+class TGateScope {
+public:
+    explicit TGateScope(TPanelModalGate* Gate) : fGate(Gate) {
+        if (fGate) fGate->BeginModal();
+    }
+    ~TGateScope() {
+        if (fGate) fGate->EndModal();
+    }
+    TGateScope(const TGateScope&) = delete;
+    TGateScope& operator=(const TGateScope&) = delete;
+
+private:
+    TPanelModalGate* fGate;
+};
+
+const TMastSheet* Sheet(int N) { return gMastSet ? &gMastSet->GetSheet(N) : nullptr; }
+
+double X100(const TPanelPage& P, const char* Name) { return static_cast<double>(StrToInner100(P[Name].Text)); }
+
+int32_t ObjectOf(const TComboState& C) {
+    return C.ItemIndex >= 0 ? static_cast<int32_t>(C.Items.Objects(C.ItemIndex)) : -1;
+}
+
+uint8_t IndexOf(const TComboState& C) { return C.ItemIndex >= 0 ? static_cast<uint8_t>(C.ItemIndex) : 0; }
+
+bool Contains(const std::string& S, const char* Word) { return S.find(Word) != std::string::npos; }
+
+const TRoofSectionDef& OnlySection(int Page, size_t N = 0) { return RoofPageSections(Page).at(N); }
+
+void SetFinish(TPanelPage& P, const std::string& Prefix, uint8_t Finish) {
+    P.CheckRadio(Prefix + (Finish == 1 ? "2" : Finish == 3 ? "3" : "1"));
+}
+
+uint8_t FinishOf(const TPanelPage& P, const std::string& Prefix) {
+    if (P[Prefix + "2"].Checked) return 1;
+    if (P[Prefix + "3"].Checked) return 3;
+    return 0;
+}
+
+}  // namespace
+
+bool TTF301::RunPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill, bool Rereadable) {
+    if (!gTF301Exists) throw Exception(cNoInstanceMessage);
+    if (Rereadable && Call.Silent) return true;
+    ShowPage(Index, nullptr, cPanelModeModal);
+    PlacePanel(Call.X, Call.Y, 0);
+    SetCaption(Call.Caption);
+    Fill();
+    if (!fView) return false;
+    FormShow();
+    fView->PageChanged();
+    TGateScope gate(fGate);
+    return fView->ShowModal();
+}
+
+bool TTF301::RunMemberPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill) {
+    if (!gTF301Exists) throw Exception(cNoInstanceMessage);
+    const bool onScreen = fView && fView->OnScreen();
+    if (Call.Mode == cPanelModeReadBack) return onScreen && fCurrent == Index;
+    if (Call.Silent) return true;
+    const uint8_t mode = Call.Mode == cPanelModeShow ? cPanelModeShow : cPanelModeModal;
+    ShowPage(Index, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, mode);
+    if (!onScreen) PlacePanel(Call.X, Call.Y, Call.Anchor);
+    SetCaption(Call.Caption);
+    Fill();
+    if (!fView) return false;
+    FormShow();
+    fView->PageChanged();
+    if (mode == cPanelModeShow) {
+        if (!onScreen) fView->ShowNonModal();
+        return false;
+    }
+    TGateScope gate(fGate);
+    return fView->ShowModal();
+}
+
+// ---------------------------------------------------------------- sections
+
+TRoofSection TTF301::ReadSection(const TPanelPage& P, const TRoofSectionDef& S) const {
+    TRoofSection r;
+    const TComboState& zai = P[S.Zai].Combo;
+    if (gMastSet) r.Material = *S.Tou ? FindMaterialIndex(*gMastSet, zai, P[S.Tou].Combo) : ObjectOf(zai);
+    r.WidthCode = QCombo_GetCode(P[S.W].Combo, Sheet(1));
+    r.HeightCode = QCombo_GetCode(P[S.H].Combo, Sheet(2));
+    auto value = [](int SheetNo, int32_t Code) {
+        const TMastSheet* s = Sheet(SheetNo);
+        return static_cast<double>(StrToInner100(s && Code >= 0 ? s->GetNameOfCode(Code) : std::string()));
+    };
+    r.Width = value(1, r.WidthCode);
+    r.Height = value(2, r.HeightCode);
+    if (*S.T) {
+        r.ThickCode = QCombo_GetCode(P[S.T].Combo, Sheet(3));
+        r.Thick = value(3, r.ThickCode);
+    }
+    return r;
+}
+
+void TTF301::ShowSection(TPanelPage& P, const TRoofSectionDef& S, const TRoofSection& Codes, bool FallBack,
+                         bool Keep) {
+    SelectSectionCode(P[S.W].Combo, FallBack, 1, Codes.WidthCode);
+    SelectSectionCode(P[S.H].Combo, FallBack, 2, Codes.HeightCode);
+    if (*S.T) SelectSectionCode(P[S.T].Combo, FallBack, 3, Codes.ThickCode);
+    if (*S.Tou)
+        SelectMaterialAndGrade(S.Kind, Codes.Material, P[S.Zai].Combo, &P[S.Tou].Combo, Keep);
+    else
+        QCombo_SelectCode(P[S.Zai].Combo, FallBack, nullptr, Codes.Material);
+}
+
+void TTF301::RecallSection(uint8_t SlotNo, TPanelPage& P, const TRoofSectionDef& S) {
+    RecallSection(SlotNo, P[S.Zai].Combo, *S.Tou ? &P[S.Tou].Combo : nullptr, P[S.W].Combo, P[S.H].Combo,
+                  *S.T ? &P[S.T].Combo : nullptr);
+}
+
+void TTF301::RememberSection(uint8_t SlotNo, const TRoofSection& S) {
+    RememberSection(SlotNo, S.Material, S.WidthCode, S.HeightCode, S.ThickCode);
+}
+
+uint8_t TTF301::RadioIndex(const TPanelPage& P, std::initializer_list<const char*> Names) const {
+    uint8_t i = 0;
+    for (const char* n : Names) {
+        if (P[n].Checked) return i;
+        ++i;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- eave lines and roof bodies
+
+bool TTF301::ReadKetaInp(const TPanelCall& Call, TKetaInpValues& V) {
+    TPanelPage& p = fPages[2];
+    if (!RunPage(Call, 2, [] {})) return false;
+    const TComboState& c = p["cmbKetaInpNam"].Combo;
+    V.Name = Cp932Cut(c.ItemIndex >= 0 ? c.Items[c.ItemIndex] : c.Text, V.MaxNameLength);
+    V.NameIndex = IndexOf(c);
+    V.SlopeNum = X100(p, "edtKetaInpBunsi");
+    V.SlopeDen = X100(p, "edtKetaInpBunbo");
+    return true;
+}
+
+void TTF301::ReadPosition(const TPanelPage& P, bool Riku, uint8_t& Type, double& X, double& Y) const {
+    const std::string pre = Riku ? "spdRikuRosuInpPtyp" : "spdKetaInp1Ptyp";
+    const double d = X100(P, Riku ? "edtRikuRosuInpPMov" : "edtKetaInp1Pmov");
+    int button = 1;
+    for (int i = 1; i <= 4; ++i)
+        if (P[pre + std::to_string(i)].Checked) {
+            button = i;
+            break;
+        }
+    // Raises and shifts from the axis travel as type 0 with the offset.
+    Type = button == 2 ? 1 : 0;
+    X = button == 4 ? d : 0;
+    Y = button == 2 || button == 3 ? d : 0;
+}
+
+bool TTF301::ReadKetaInp1(const TPanelCall& Call, TKetaInp1Values& V) {
+    TPanelPage& p = fPages[3];
+    auto fill = [&] {
+        if (V.Change) {
+            p["cmbKetaInp1Nam"].Combo.Select(V.NameIndex < 7 ? V.NameIndex : -1);
+            p["edtKetaInp1Bunsi"].Text = Inner100ToStr(V.SlopeNum);
+            p["edtKetaInp1Bunbo"].Text = Inner100ToStr(V.SlopeDen);
+            const int type = V.PositionType <= 3 ? V.PositionType : 0;
+            SetPositionButton(3, type + 1);
+            const double shown = type == 1 || type == 2 ? V.OffsetY : type == 3 ? V.OffsetX : 0;
+            p["edtKetaInp1Pmov"].Text = Inner100ToStr(shown);
+            p["edtKetaInp1Z"].Text = Inner100ToStr(V.Height);
+            p["edtKetaInp1Haba"].Text = Inner100ToStr(V.Width);
+        } else if (gRoofClearance.RoofSpec == 1) {
+            TDataWorkFile settings;
+            settings.Read(gDataDir);
+            // Lenient like every other field: "4寸" reads as 4.
+            const double n = static_cast<double>(StrToFloatLoose(p["edtKetaInp1Bunsi"].Text));
+            p["edtKetaInp1Z"].Text =
+                FloatToStrTrim(KetaOffsetAt(gRoofClearance.KetaOffSet, settings.SumikiHSpec, false, n));
+        }
+    };
+    if (!RunPage(Call, 3, fill)) return false;
+    const TComboState& c = p["cmbKetaInp1Nam"].Combo;
+    V.Name = Cp932Cut(c.ItemIndex >= 0 ? c.Items[c.ItemIndex] : c.Text, V.MaxNameLength);
+    V.NameIndex = IndexOf(c);
+    ReadPosition(p, false, V.PositionType, V.OffsetX, V.OffsetY);
+    V.Height = X100(p, "edtKetaInp1Z");
+    V.Width = X100(p, "edtKetaInp1Haba");
+    V.SlopeNum = X100(p, "edtKetaInp1Bunsi");
+    V.SlopeDen = X100(p, "edtKetaInp1Bunbo");
+    return true;
+}
+
+bool TTF301::ReadKetaChg(const TPanelCall& Call, TKetaChgValues& V) {
+    TPanelPage& p = fPages[8];
+    auto fill = [&] {
+        TComboState& c = p["cmbKetaChgNam"].Combo;
+        c.Select(c.Items.IndexOf(V.Name));
+        p["edtKetaChgBunsi"].Text = Inner100ToStr(V.SlopeNum);
+        p["edtKetaChgBunbo"].Text = Inner100ToStr(V.SlopeDen);
+    };
+    if (!RunPage(Call, 8, fill)) return false;
+    const TComboState& c = p["cmbKetaChgNam"].Combo;
+    V.Name = Cp932Cut(c.ItemIndex >= 0 ? c.Items[c.ItemIndex] : c.Text, V.MaxNameLength);
+    V.NameIndex = IndexOf(c);
+    V.SlopeNum = X100(p, "edtKetaChgBunsi");
+    V.SlopeDen = X100(p, "edtKetaChgBunbo");
+    return true;
+}
+
+bool TTF301::ReadKetaMov(const TPanelCall& Call, TKetaMovValues& V) {
+    TPanelPage& p = fPages[9];
+    if (!RunPage(Call, 9, [] {})) return false;
+    V.Side = p["rdoKetaMovDi2"].Checked ? 1 : 0;
+    V.Distance = X100(p, "edtKetaMovDs");
+    return true;
+}
+
+void TTF301::ReadCalc(const TPanelPage& P, bool Riku, TRoofCalcValues& V) const {
+    const std::string pre = Riku ? "RikuInp_" : "RosuInp1_";
+    V.RoofFinish = ObjectOf(P["cmb" + pre + "RosuSiage"].Combo);
+    V.PurlinLoad = ObjectOf(P["cmb" + pre + "Moya"].Combo);
+    V.Diaphragm = ObjectOf(P["cmb" + pre + "RosuKouM"].Combo);
+    V.RoofingMaterial = ObjectOf(P["cmb" + pre + "RosuFuki"].Combo);
+    V.UseThisRafter = P["rdo" + pre + "TTrue"].Checked ? cRoofYes : 0;
+    V.Rafter = ReadSection(P, OnlySection(Riku ? 40 : 4));
+    V.EaveJoint = ObjectOf(P["cmb" + pre + "NokiSetu"].Combo);
+    V.PurlinJoint = ObjectOf(P["cmb" + pre + "MoyaSetu"].Combo);
+    V.PurlinSpacing = static_cast<double>(StrToInner100(P["edt" + pre + "MoyaPichi"].Text));
+}
+
+bool TTF301::ReadRosuInp1(const TPanelCall& Call, TRosuInp1Values& V) {
+    TPanelPage& p = fPages[4];
+    auto fill = [&] {
+        const bool spec1 = gRoofClearance.RoofSpec == 1;
+        for (const char* n : {"lblRosuInp1Bunsi", "edtRosuInp1Bunsi", "lblRosuInp1Bunbo", "edtRosuInp1Bunbo"})
+            p[n].Visible = spec1;
+        if (spec1) {
+            p["edtRosuInp1Bunsi"].Text = Inner100ToStr(V.SlopeNum);
+            p["edtRosuInp1Bunbo"].Text = Inner100ToStr(V.SlopeDen);
+        }
+        const char* combos[4] = {"cmbRosuInp1_RosuSiage", "cmbRosuInp1_Moya", "cmbRosuInp1_RosuKouM",
+                                 "cmbRosuInp1_RosuFuki"};
+        if (V.NewBody) {
+            for (TPanelControl& c : p.Controls()) c.Enabled = true;
+            for (const char* n : combos) p[n].Combo.Select(-1);
+        } else {
+            // A change edits only the calculation values.
+            for (TPanelControl& c : p.Controls())
+                c.Enabled = c.Name == "grpRosuInp1_Keisan" || p.Inside(c, "grpRosuInp1_Keisan");
+            const int32_t codes[4] = {V.Calc.RoofFinish, V.Calc.PurlinLoad, V.Calc.Diaphragm, V.Calc.RoofingMaterial};
+            for (int i = 0; i < 4; ++i) QCombo_SelectCode(p[combos[i]].Combo, false, nullptr, codes[i]);
+            p.CheckRadio(V.Calc.UseThisRafter ? "rdoRosuInp1_TTrue" : "rdoRosuInp1_TFalse");
+            p.CheckRadio(V.SoffitShape ? "rdoRosuInp1Ustyle2" : "rdoRosuInp1Ustyle1");
+            p.CheckRadio(V.EaveEndShape ? "rdoRosuInp1Sstyle2" : "rdoRosuInp1Sstyle1");
+            ShowSection(p, OnlySection(4), V.Calc.Rafter, false, false);
+            QCombo_SelectCode(p["cmbRosuInp1_NokiSetu"].Combo, false, nullptr, V.Calc.EaveJoint);
+            QCombo_SelectCode(p["cmbRosuInp1_MoyaSetu"].Combo, false, nullptr, V.Calc.PurlinJoint);
+            p["edtRosuInp1_MoyaPichi"].Text = Inner100ToStr(V.Calc.PurlinSpacing);
+        }
+        RosuKouMChange(false);
+        RafterChoiceClick(false, p["rdoRosuInp1_TTrue"].Checked ? 1 : 0, false, false);
+        ShowCalcDefaults(4);
+    };
+    if (!RunPage(Call, 4, fill)) return false;
+    V.SlopeNum = X100(p, "edtRosuInp1Bunsi");
+    V.SlopeDen = X100(p, "edtRosuInp1Bunbo");
+    V.ThickTop = X100(p, "edtRosuInp1Ut");
+    V.ThickBottom = X100(p, "edtRosuInp1Dt");
+    V.HipGableVerge = X100(p, "edtRosuInp1Hker");
+    V.HipGableWall = X100(p, "edtRosuInp1Hwal");
+    V.HalfGableRidge = X100(p, "edtRosuInp1Gabl");
+    V.SoffitShape = p["rdoRosuInp1Ustyle2"].Checked ? 1 : 0;
+    V.EaveEndShape = p["rdoRosuInp1Sstyle2"].Checked ? 1 : 0;
+    ReadCalc(p, false, V.Calc);
+    for (double& s : V.Spare) s = 0;
+    return true;
+}
+
+bool TTF301::ReadRoliChg(const TPanelCall& Call, TRoliChgValues& V) {
+    TPanelPage& p = fPages[6];
+    auto fill = [&] {
+        p["edtRoliChg_Long"].Text = Inner100ToStr(V.Length);
+        p["cmbRoliChg_Typ"].Combo.Select(V.Kind < 14 ? V.Kind : -1);
+    };
+    if (!RunPage(Call, 6, fill, false)) return false;
+    V.Kind = IndexOf(p["cmbRoliChg_Typ"].Combo);
+    return true;
+}
+
+bool TTF301::ReadRosuInp2(const TPanelCall& Call, TRosuInp2Values& V) {
+    TPanelPage& p = fPages[5];
+    if (!RunPage(Call, 5, [&] { p["edtRosuInp2Z"].Text = Inner100ToStr(V.Height); })) return false;
+    V.Height = X100(p, "edtRosuInp2Z");
+    return true;
+}
+
+bool TTF301::ReadKoubaiChg(const TPanelCall& Call, TKoubaiChgValues& V) {
+    TPanelPage& p = fPages[38];
+    auto fill = [&] {
+        p["edtKoubaiChg_bns"].Text = Inner100ToStr(V.SlopeNum);
+        p["edtKoubaiChg_bnb"].Text = Inner100ToStr(V.SlopeDen);
+    };
+    if (!RunPage(Call, 38, fill, false)) return false;
+    V.SlopeNum = X100(p, "edtKoubaiChg_bns");
+    V.SlopeDen = X100(p, "edtKoubaiChg_bnb");
+    return true;
+}
+
+bool TTF301::ReadMoveLine(const TPanelCall& Call, TMoveLineValues& V) {
+    TPanelPage& p = fPages[39];
+    auto fill = [&] {
+        p["rdoMoveLine_LB"].Caption = V.Horizontal ? "左方向" : "下方向";
+        p["rdoMoveLine_RT"].Caption = V.Horizontal ? "右方向" : "上方向";
+    };
+    if (!RunPage(Call, 39, fill)) return false;
+    V.Direction = p["rdoMoveLine_LB"].Checked && !p["rdoMoveLine_RT"].Checked ? 1 : 0;
+    V.Distance = X100(p, "edtMoveLine");
+    return true;
+}
+
+bool TTF301::ReadRpnlMov1(const TPanelCall& Call, TRpnlMov1Values& V) {
+    TPanelPage& p = fPages[42];
+    if (!RunPage(Call, 42, [] {})) return false;
+    V.Side = p["rdoRpnlMov1K1"].Checked ? 0 : 1;
+    V.Distance = X100(p, "edtRpnlMov1D");
+    return true;
+}
+
+// ---------------------------------------------------------------- framing members
+
+bool TTF301::ReadEaveMemberAuto(const TPanelCall& Call, uint8_t Index, uint8_t SlotNo, const char* EndRadio,
+                                TRoofAutoMemberValues& V) {
+    TPanelPage& p = fPages[Index];
+    const std::string finish = Index == 13 ? "rdoSumiAutKesyo" : "rdoTaniAutKesyo";
+    auto fill = [&] {
+        RecallSection(SlotNo, p, OnlySection(Index));
+        SetFinish(p, finish, 0);
+    };
+    if (!RunPage(Call, Index, fill)) return false;
+    V.Section = ReadSection(p, OnlySection(Index));
+    RememberSection(SlotNo, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+    V.Finish = FinishOf(p, finish);
+    V.EndFlag = p[EndRadio].Checked ? cRoofYes : 0;
+    return true;
+}
+
+bool TTF301::ReadSumiAut(const TPanelCall& Call, TRoofAutoMemberValues& V) {
+    return ReadEaveMemberAuto(Call, 13, 4, "rdoSumiAutT2", V);
+}
+
+bool TTF301::ReadTaniAut(const TPanelCall& Call, TRoofAutoMemberValues& V) {
+    return ReadEaveMemberAuto(Call, 15, 6, "rdoTaniAutT2", V);
+}
+
+bool TTF301::ReadMemberInput(const TPanelCall& Call, uint8_t Index, uint8_t SlotNo, TRoofMemberInputValues& V) {
+    TPanelPage& p = fPages[Index];
+    const std::string n = Index == 14 ? "SumiInp" : "TaniInp";
+    auto fill = [&] {
+        for (const char* k : {"lbl", "edt"})
+            for (const char* axis : {"X", "Y"}) p[std::string(k) + n + axis].Enabled = V.Offsets;
+        RecallSection(SlotNo, p, OnlySection(Index));
+        SetFinish(p, "rdo" + n + "Kesyo", 0);
+    };
+    if (!RunMemberPage(Call, Index, fill)) return false;
+    V.Section = ReadSection(p, OnlySection(Index));
+    RememberSection(SlotNo, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+    if (V.Offsets) {
+        V.StartX = X100(p, ("edt" + n + "X").c_str());
+        V.StartY = X100(p, ("edt" + n + "Y").c_str());
+    }
+    V.Finish = FinishOf(p, "rdo" + n + "Kesyo");
+    return true;
+}
+
+bool TTF301::ReadSumiInp(const TPanelCall& Call, TRoofMemberInputValues& V) { return ReadMemberInput(Call, 14, 5, V); }
+
+bool TTF301::ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& V) { return ReadMemberInput(Call, 16, 7, V); }
+
+bool TTF301::ReadKeepOfs(const TPanelCall& Call, TKeepOfsValues& V) {
+    TPanelPage& p = fPages[23];
+    if (!RunPage(Call, 23, [&] { ShowSection(p, OnlySection(23), V.Section, true, true); })) return false;
+    V.Section = ReadSection(p, OnlySection(23));
+    V.Distance = X100(p, "edtKeepOfsD");
+    return true;
+}
+
+bool TTF301::ReadBoardInput(const TPanelCall& Call, uint8_t Index, uint8_t SlotNo, TRoofBoardInputValues& V) {
+    TPanelPage& p = fPages[Index];
+    auto fill = [&] {
+        if (Contains(Call.Caption, "入力"))
+            RecallSection(SlotNo, p, OnlySection(Index));
+        else
+            ShowSection(p, OnlySection(Index), V.Section, V.FallBack, false);
+    };
+    if (!RunPage(Call, Index, fill)) return false;
+    V.Section = ReadSection(p, OnlySection(Index));
+    RememberSection(SlotNo, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+    return true;
+}
+
+bool TTF301::ReadNoseInp(const TPanelCall& Call, TRoofBoardInputValues& V) { return ReadBoardInput(Call, 35, 21, V); }
+
+bool TTF301::ReadGablInp(const TPanelCall& Call, TRoofBoardInputValues& V) { return ReadBoardInput(Call, 36, 22, V); }
+
+// ---------------------------------------------------------------- rafters, sheathing, barge cuts
+
+bool TTF301::ReadTaruAut(const TPanelCall& Call, TTaruAutValues& V) {
+    TPanelPage& p = fPages[24];
+    auto fill = [&] {
+        for (size_t i = 0; i < 4; ++i) RecallSection(static_cast<uint8_t>(14 + i), p, OnlySection(24, i));
+    };
+    if (!RunPage(Call, 24, fill)) return false;
+    V.Pitch = X100(p, "edtTaruAutSpn");
+    V.Spare8 = 0;
+    V.Spare1 = 0;
+    V.WithFascia = p["chkTaruAutN"].Checked ? cRoofYes : 0;
+    V.WithBargeBoard = p["chkTaruAutG"].Checked ? cRoofYes : 0;
+    V.Rafter = ReadSection(p, OnlySection(24, 0));
+    RememberSection(14, V.Rafter.Material, V.Rafter.WidthCode, V.Rafter.HeightCode, -1);
+    V.BargeRafter = ReadSection(p, OnlySection(24, 1));
+    RememberSection(15, V.BargeRafter.Material, V.BargeRafter.WidthCode, V.BargeRafter.HeightCode, -1);
+    if (V.WithFascia) {
+        V.Fascia = ReadSection(p, OnlySection(24, 2));
+        RememberSection(16, V.Fascia.Material, V.Fascia.WidthCode, V.Fascia.HeightCode, -1);
+    }
+    if (V.WithBargeBoard) {
+        V.BargeBoard = ReadSection(p, OnlySection(24, 3));
+        RememberSection(17, V.BargeBoard.Material, V.BargeBoard.WidthCode, V.BargeBoard.HeightCode, -1);
+    }
+    return true;
+}
+
+bool TTF301::ReadTaruInpPage(const TPanelCall& Call, TTaruInpValues& V, bool Change) {
+    TPanelPage& p = fPages[25];
+    auto fill = [&] {
+        if (Change)
+            ShowSection(p, OnlySection(25), V.Rafter, false, false);
+        else
+            RecallSection(18, p, OnlySection(25));
+    };
+    if (!RunPage(Call, 25, fill)) return false;
+    V.Rafter = ReadSection(p, OnlySection(25));
+    if (!Change) {
+        RememberSection(18, V.Rafter.Material, V.Rafter.WidthCode, V.Rafter.HeightCode, -1);
+        V.Spare8 = 0;
+    }
+    return true;
+}
+
+bool TTF301::ReadTaruInp(const TPanelCall& Call, TTaruInpValues& V) { return ReadTaruInpPage(Call, V, false); }
+
+bool TTF301::ReadTaruChg(const TPanelCall& Call, TTaruInpValues& V) { return ReadTaruInpPage(Call, V, true); }
+
+bool TTF301::ReadTaruOfs(const TPanelCall& Call, TTaruOfsValues& V) {
+    TPanelPage& p = fPages[26];
+    const bool division = Contains(Call.Caption, "均等割");
+    auto fill = [&] {
+        p["pnlTaruOfs_0"].Visible = false;
+        p["pnlTaruOfs_1"].Visible = !division;
+        p["pnlTaruOfs_2"].Visible = division;
+        if (!division) p["lblTaruOfsD"].Caption = Contains(Call.Caption, "自動") ? "ピッチ" : "距離";
+        ShowSection(p, OnlySection(26), V.Rafter, true, true);
+        if (Contains(Call.Caption, "ケラバ横垂木")) RecallSection(18, p, OnlySection(26));
+    };
+    if (!RunPage(Call, 26, fill)) return false;
+    V.Rafter = ReadSection(p, OnlySection(26));
+    V.Value = X100(p, division ? "edtTaruOfsH" : "edtTaruOfsD");
+    V.Spare1 = V.Spare2 = 0;
+    V.Spare8 = 0;
+    return true;
+}
+
+bool TTF301::ReadTaruEdge(const TPanelCall& Call, TTaruEdgeValues& V) {
+    TPanelPage& p = fPages[43];
+    auto fill = [&] {
+        p["spdTaruEdgeT1"].Checked = V.Shape != 1;
+        p["spdTaruEdgeT2"].Checked = V.Shape == 1;
+        p["spdTaruEdgeD1"].Checked = V.Direction != 1;
+        p["spdTaruEdgeD2"].Checked = V.Direction == 1;
+        p["edtTaruEdgeDst"].Text = Inner100ToStr(V.Distance);
+    };
+    if (!RunPage(Call, 43, fill)) return false;
+    V.Shape = p["spdTaruEdgeT2"].Checked ? 1 : 0;
+    V.Direction = p["spdTaruEdgeD2"].Checked ? 1 : 0;
+    V.Distance = X100(p, "edtTaruEdgeDst");
+    return true;
+}
+
+bool TTF301::ReadRoplAut(const TPanelCall& Call, uint8_t Index, uint8_t SlotNo, TRoplAutValues& V) {
+    TPanelPage& p = fPages[Index];
+    const std::string n = Index == 29 ? "RoplAut1" : "RoplAut2";
+    auto fill = [&] {
+        if (Index == 30) {
+            p["rdoRoplAut2Vie1"].Enabled = !V.HorizontalOnly;
+            p["rdoRoplAut2Dir2"].Enabled = !V.HorizontalOnly;
+            if (V.HorizontalOnly) {
+                p.CheckRadio("rdoRoplAut2Vie2");
+                p.CheckRadio("rdoRoplAut2Dir1");
+            }
+        }
+        RecallSection(SlotNo, p, OnlySection(Index));
+    };
+    if (!RunPage(Call, Index, fill)) return false;
+    V.Sheathing = ReadSection(p, OnlySection(Index));
+    RememberSection(SlotNo, V.Sheathing);
+    if (Index == 29) V.Basis = RadioIndex(p, {"rdoRoplAut1Kjn1", "rdoRoplAut1Kjn2", "rdoRoplAut1Kjn3"});
+    V.Kind = p["rdo" + n + "Vie2"].Checked ? 1 : 0;
+    V.Type = p["rdo" + n + "Typ2"].Checked ? 1 : 0;
+    V.Direction = p["rdo" + n + "Dir2"].Checked ? 1 : 0;
+    return true;
+}
+
+bool TTF301::ReadRoplAut1(const TPanelCall& Call, TRoplAutValues& V) { return ReadRoplAut(Call, 29, 19, V); }
+
+bool TTF301::ReadRoplAut2(const TPanelCall& Call, TRoplAutValues& V) { return ReadRoplAut(Call, 30, 20, V); }
+
+bool TTF301::ReadKerabaCut(const TPanelCall& Call, TKerabaCutValues& V) {
+    if (!gTF301Exists) throw Exception(cNoInstanceMessage);
+    TPanelPage& p = fPages[48];
+    // The page is switched to before the re-read flag is looked at.
+    ShowPage(48, nullptr, cPanelModeModal);
+    auto fill = [&] {
+        for (const char* b : {"rbKerabaCut_Bt1", "rbKerabaCut_Bt2", "rbKerabaCut_Bt3"}) p[b].Enabled = V.WithBase;
+        if (!V.WithBase) return;
+        p.CheckRadio(V.Roofing == 1 ? "rbKerabaCut_Yt2" : "rbKerabaCut_Yt1");
+        p.CheckRadio(V.Kind == 1 ? "rbKerabaCut_Dt2" : "rbKerabaCut_Dt1");
+        p.CheckRadio(V.BaseMember == 1 ? "rbKerabaCut_Bt2" : V.BaseMember == 2 ? "rbKerabaCut_Bt3" : "rbKerabaCut_Bt1");
+    };
+    if (!RunPage(Call, 48, fill)) return false;
+    V.Roofing = p["rbKerabaCut_Yt2"].Checked ? 1 : 0;
+    V.Kind = p["rbKerabaCut_Dt2"].Checked ? 1 : 0;
+    V.BaseMember = !p["rbKerabaCut_Bt1"].Enabled ? 5 : RadioIndex(p, {"rbKerabaCut_Bt1", "rbKerabaCut_Bt2", "rbKerabaCut_Bt3"});
+    return true;
+}
