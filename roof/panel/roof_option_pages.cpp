@@ -1,6 +1,7 @@
 // The fifty pages of the roof option panel as control models.
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/panel_builder.h"
@@ -167,10 +168,12 @@ void CalcGroup(TBuilder& B, const std::string& Pre /* RosuInp1_ or RikuInp_ */) 
     P.CurrentParent.clear();
 }
 
+// The page's height by the rows that have a widget.
 void Size(TPanelPage& P) {
-    int rows = 0;
-    for (const TPanelControl& c : P.Controls()) rows = std::max(rows, c.Row);
-    P.Height = 16 + (rows + 1) * 26;
+    std::set<int> rows;
+    for (const TPanelControl& c : P.Controls())
+        if (!c.HiddenForGood && (c.Parent.empty() || !P[c.Parent].HiddenForGood)) rows.insert(c.Row);
+    P.Height = 16 + static_cast<int>(rows.size()) * 28;
 }
 
 }  // namespace
@@ -261,7 +264,9 @@ void DeclareRoofPanelPages(std::array<TPanelPage, TTF301::cPageCount>& Pages) {
         b.Field("屋根厚 上端", "edtRosuInp1Ut", "89", 70);
         b.Field("屋根厚 下端", "edtRosuInp1Dt", "131", 70);
         b.Field("入母屋ケラバの出", "edtRosuInp1Hker", "750", 70);
-        b.Field("入母屋妻壁までの距離", "edtRosuInp1Hwal", "1500", 70);
+        b.Row();
+        b.Label("", "入母屋妻壁までの距離", 150);
+        b.Edit("edtRosuInp1Hwal", "1500", 70);
         b.Field("半切妻の棟の出", "edtRosuInp1Gabl", "1500", 70);
         b.Row();
         b.Label("", "軒裏形状", 110);

@@ -67,7 +67,7 @@ const char* BadSizeName(const std::string& Text) {
 
 // ---------------------------------------------------------------- creation
 
-TTF301::TTF301() {
+TTF301::TTF301(double Module) : fModule(Module) {
     DeclareRoofPanelPages(fPages);
     for (size_t i = 0; i < fSlots.size(); ++i)
         fSlots[i] = std::make_unique<TInputSize>(cRoofSizeSlots[i].Name, cRoofSizeSlots[i].Kind);

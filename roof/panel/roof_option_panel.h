@@ -78,8 +78,9 @@ public:
     static constexpr int cBarHeight = 41;
     static constexpr int cPropertyRowHeight = 18;
 
-    // The creation steps: pages, slots, the roof defaults, the pictures.
-    TTF301();
+    // The creation steps: pages, slots, the roof defaults (Module: the grid
+    // module of the open project, x100), the pictures.
+    explicit TTF301(double Module = 91000);
     ~TTF301() override;
 
     void SetView(TTF301View* View) { fView = View; }
