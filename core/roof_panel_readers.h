@@ -186,6 +186,73 @@ struct TKerabaCutValues {
     uint8_t BaseMember = 0;
 };
 
+// MneAut (no grade combo: the material is the species line's code).
+struct TMneAutValues {
+    TRoofSection Section;  // in: codes shown first
+};
+
+// ClimAut: finish 0 化粧なし, 1 あらわし, 3 サンダー.
+struct TClimAutValues {
+    TRoofSection Section;
+    double Span = 0;
+    uint8_t Finish = 0;
+};
+
+// KeepAut.
+struct TKeepAutValues {
+    TRoofSection Section;
+    double Span = 0, MoveX = 0, MoveY = 0;
+};
+
+// KoroAut: placements 0 垂木間に配置, 1 and 2 against a rafter; a
+// direction's placement and length only when its box is ticked.
+struct TKoroAutValues {
+    TRoofSection Section;
+    uint8_t Vertical = 0, VerticalPlace = 0;
+    double VerticalLength = 0;
+    uint8_t Horizontal = 0, HorizontalPlace = 0;
+    double HorizontalLength = 0;
+    uint8_t Gusset = 0;
+    double GussetSize = 0;
+};
+
+// KoroInp and its change (the change shows the section and gusset passed).
+struct TKoroInpValues {
+    bool Offsets = false;  // in
+    TRoofSection Section;
+    double StartX = 0, StartY = 0;
+    uint8_t Gusset = 0;
+    double GussetSize = 0;
+};
+
+// KeepInp and its change.
+struct TKeepInpValues {
+    bool Offsets = false;  // in
+    TRoofSection Section;
+    double StartX = 0, StartY = 0;
+};
+
+// BuzaiAuto (no re-read): five sections.
+struct TBuzaiAutoValues {
+    TRoofSection Strut, Ridge, Purlin, Hip, Valley;
+};
+
+// RikuRosu, the flat roof.
+struct TRikuRosuValues {
+    uint8_t Vertical = 0;  // yes: 縦方向
+    uint8_t DuctUpper = 0;  // yes: 上 (左)
+    double DuctWidth = 0, DuctHeight = 0;
+    double SlopeNum = 0, SlopeDen = 0;
+    double ThickTop = 0, ThickBottom = 0;
+    double Eave = 0, Verge = 0, MonoRidge = 0;
+    uint8_t SoffitShape = 0, EaveEndShape = 0;
+    uint8_t PositionType = 0;
+    double OffsetX = 0, OffsetY = 0;
+    uint8_t Parapet = 0;
+    double ParapetThick = 0, ParapetTop = 0, ParapetBottom = 0;
+    TRoofCalcValues Calc;
+};
+
 class TTF301Reader {
 public:
     virtual ~TTF301Reader() = default;
@@ -203,6 +270,18 @@ public:
     virtual bool ReadTaniAut(const TPanelCall& Call, TRoofAutoMemberValues& Values) = 0;
     virtual bool ReadSumiInp(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
+    virtual bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
+    virtual bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
+    virtual bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) = 0;
+    virtual bool ReadClimAut(const TPanelCall& Call, TClimAutValues& Values) = 0;
+    virtual bool ReadKeepAut(const TPanelCall& Call, TKeepAutValues& Values) = 0;
+    virtual bool ReadKoroAut(const TPanelCall& Call, TKoroAutValues& Values) = 0;
+    virtual bool ReadKoroInp(const TPanelCall& Call, TKoroInpValues& Values) = 0;
+    virtual bool ReadKoroChg(const TPanelCall& Call, TKoroInpValues& Values) = 0;
+    virtual bool ReadKeepInp(const TPanelCall& Call, TKeepInpValues& Values) = 0;
+    virtual bool ReadKeepChg(const TPanelCall& Call, TKeepInpValues& Values) = 0;
+    virtual bool ReadBuzaiAuto(const TPanelCall& Call, TBuzaiAutoValues& Values) = 0;
+    virtual bool ReadRikuRosu(const TPanelCall& Call, TRikuRosuValues& Values) = 0;
     virtual bool ReadKeepOfs(const TPanelCall& Call, TKeepOfsValues& Values) = 0;
     virtual bool ReadNoseInp(const TPanelCall& Call, TRoofBoardInputValues& Values) = 0;
     virtual bool ReadGablInp(const TPanelCall& Call, TRoofBoardInputValues& Values) = 0;

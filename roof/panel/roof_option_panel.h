@@ -163,6 +163,18 @@ public:
     bool ReadTaniAut(const TPanelCall& Call, TRoofAutoMemberValues& Values) override;
     bool ReadSumiInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
+    bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
+    bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
+    bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) override;
+    bool ReadClimAut(const TPanelCall& Call, TClimAutValues& Values) override;
+    bool ReadKeepAut(const TPanelCall& Call, TKeepAutValues& Values) override;
+    bool ReadKoroAut(const TPanelCall& Call, TKoroAutValues& Values) override;
+    bool ReadKoroInp(const TPanelCall& Call, TKoroInpValues& Values) override;
+    bool ReadKoroChg(const TPanelCall& Call, TKoroInpValues& Values) override;
+    bool ReadKeepInp(const TPanelCall& Call, TKeepInpValues& Values) override;
+    bool ReadKeepChg(const TPanelCall& Call, TKeepInpValues& Values) override;
+    bool ReadBuzaiAuto(const TPanelCall& Call, TBuzaiAutoValues& Values) override;
+    bool ReadRikuRosu(const TPanelCall& Call, TRikuRosuValues& Values) override;
     bool ReadKeepOfs(const TPanelCall& Call, TKeepOfsValues& Values) override;
     bool ReadNoseInp(const TPanelCall& Call, TRoofBoardInputValues& Values) override;
     bool ReadGablInp(const TPanelCall& Call, TRoofBoardInputValues& Values) override;
@@ -183,6 +195,10 @@ private:
     // (read back when showing).
     bool RunMemberPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill);
     bool ReadMemberInput(const TPanelCall& Call, uint8_t Index, uint8_t Slot, TRoofMemberInputValues& V);
+    bool ReadMemberChange(const TPanelCall& Call, uint8_t Index, TRoofMemberInputValues& V);
+    bool ReadKoroPage(const TPanelCall& Call, TKoroInpValues& V, bool Change);
+    bool ReadKeepPage(const TPanelCall& Call, TKeepInpValues& V, bool Change);
+    void EnableMoves(TPanelPage& P, const std::string& Name, bool On);
     void SetCaption(const std::string& Caption);
     void FillPropertyList(const std::vector<std::string>* Lines);
     void SelectSectionCode(TComboState& Combo, bool FallBack, int Sheet, int32_t Code);

@@ -544,3 +544,207 @@ bool TTF301::ReadKerabaCut(const TPanelCall& Call, TKerabaCutValues& V) {
     V.BaseMember = !p["rbKerabaCut_Bt1"].Enabled ? 5 : RadioIndex(p, {"rbKerabaCut_Bt1", "rbKerabaCut_Bt2", "rbKerabaCut_Bt3"});
     return true;
 }
+
+// ---------------------------------------------------------------- more framing pages
+
+void TTF301::EnableMoves(TPanelPage& P, const std::string& Name, bool On) {
+    for (const char* k : {"lbl", "edt"})
+        for (const char* axis : {"X", "Y"}) P[std::string(k) + Name + axis].Enabled = On;
+}
+
+bool TTF301::ReadMemberChange(const TPanelCall& Call, uint8_t Index, TRoofMemberInputValues& V) {
+    TPanelPage& p = fPages[Index];
+    const std::string n = Index == 14 ? "SumiInp" : "TaniInp";
+    auto fill = [&] {
+        FillPropertyList(Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines);
+        EnableMoves(p, n, V.Offsets);
+        ShowSection(p, OnlySection(Index), V.Section, false, false);
+        SetFinish(p, "rdo" + n + "Kesyo", V.Finish);
+    };
+    if (!RunPage(Call, Index, fill)) return false;
+    V.Section = ReadSection(p, OnlySection(Index));
+    if (V.Offsets) {
+        V.StartX = X100(p, ("edt" + n + "X").c_str());
+        V.StartY = X100(p, ("edt" + n + "Y").c_str());
+    }
+    V.Finish = FinishOf(p, "rdo" + n + "Kesyo");
+    return true;
+}
+
+bool TTF301::ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& V) { return ReadMemberChange(Call, 14, V); }
+
+bool TTF301::ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& V) { return ReadMemberChange(Call, 16, V); }
+
+bool TTF301::ReadMneAut(const TPanelCall& Call, TMneAutValues& V) {
+    TPanelPage& p = fPages[10];
+    if (!RunPage(Call, 10, [&] { ShowSection(p, OnlySection(10), V.Section, true, false); })) return false;
+    V.Section = ReadSection(p, OnlySection(10));
+    return true;
+}
+
+bool TTF301::ReadClimAut(const TPanelCall& Call, TClimAutValues& V) {
+    TPanelPage& p = fPages[17];
+    if (!RunPage(Call, 17, [&] { RecallSection(8, p, OnlySection(17)); })) return false;
+    V.Section = ReadSection(p, OnlySection(17));
+    RememberSection(8, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+    V.Span = X100(p, "edtClimAutSpn");
+    V.Finish = FinishOf(p, "rdoClimAutKesyo");
+    return true;
+}
+
+bool TTF301::ReadKeepAut(const TPanelCall& Call, TKeepAutValues& V) {
+    TPanelPage& p = fPages[21];
+    if (!RunPage(Call, 21, [&] { RecallSection(12, p, OnlySection(21)); })) return false;
+    V.Section = ReadSection(p, OnlySection(21));
+    RememberSection(12, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+    V.Span = X100(p, "edtKeepAutSpn");
+    V.MoveX = X100(p, "edtKeepAutX");
+    V.MoveY = X100(p, "edtKeepAutY");
+    return true;
+}
+
+bool TTF301::ReadKoroAut(const TPanelCall& Call, TKoroAutValues& V) {
+    TPanelPage& p = fPages[19];
+    auto fill = [&] {
+        RecallSection(10, p, OnlySection(19));
+        for (const char* d : {"T", "Y"}) {
+            const std::string s = d;
+            const bool on = p["chkKoroAut" + s].Checked;
+            for (TPanelControl& c : p.Controls())
+                if (p.Inside(c, "grpKoroAut" + s)) c.Enabled = on;
+            p["chkKoroAut" + s].Enabled = true;
+            if (on) {
+                // The length belongs to the placements against a rafter.
+                const bool between = p["spdKoroAut" + s + "1"].Checked;
+                p["edtKoroAut" + s + "L"].Enabled = !between;
+                p["lblKoroAut" + s + "L"].Enabled = !between;
+            }
+        }
+    };
+    if (!RunPage(Call, 19, fill)) return false;
+    V.Section = ReadSection(p, OnlySection(19));
+    RememberSection(10, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+    auto place = [&](const std::string& s) -> uint8_t {
+        for (uint8_t i = 0; i < 3; ++i)
+            if (p["spdKoroAut" + s + std::to_string(i + 1)].Checked) return i;
+        return 0;
+    };
+    V.Vertical = p["chkKoroAutT"].Checked ? cRoofYes : 0;
+    if (V.Vertical) {
+        V.VerticalPlace = place("T");
+        V.VerticalLength = X100(p, "edtKoroAutTL");
+    }
+    V.Horizontal = p["chkKoroAutY"].Checked ? cRoofYes : 0;
+    if (V.Horizontal) {
+        V.HorizontalPlace = place("Y");
+        V.HorizontalLength = X100(p, "edtKoroAutYL");
+    }
+    V.Gusset = p["chkKoroAut_Ga"].Checked ? cRoofYes : 0;
+    V.GussetSize = X100(p, "edtKoroAut_Ga");
+    return true;
+}
+
+bool TTF301::ReadKoroPage(const TPanelCall& Call, TKoroInpValues& V, bool Change) {
+    TPanelPage& p = fPages[20];
+    auto fill = [&] {
+        EnableMoves(p, "KoroInp", V.Offsets);
+        if (Change) {
+            ShowSection(p, OnlySection(20), V.Section, false, false);
+            p["chkKoroInp_Ga"].Checked = V.Gusset != 0;
+            ControlChanged(20, "chkKoroInp_Ga", false);
+            p["edtKoroInp_Ga"].Text = Inner100ToStr(V.GussetSize);
+        } else
+            RecallSection(11, p, OnlySection(20));
+    };
+    if (!RunPage(Call, 20, fill)) return false;
+    V.Section = ReadSection(p, OnlySection(20));
+    if (!Change) RememberSection(11, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+    if (V.Offsets) {
+        V.StartX = X100(p, "edtKoroInpX");
+        V.StartY = X100(p, "edtKoroInpY");
+    }
+    V.Gusset = p["chkKoroInp_Ga"].Checked ? cRoofYes : 0;
+    V.GussetSize = X100(p, "edtKoroInp_Ga");
+    return true;
+}
+
+bool TTF301::ReadKoroInp(const TPanelCall& Call, TKoroInpValues& V) { return ReadKoroPage(Call, V, false); }
+
+bool TTF301::ReadKoroChg(const TPanelCall& Call, TKoroInpValues& V) { return ReadKoroPage(Call, V, true); }
+
+bool TTF301::ReadKeepPage(const TPanelCall& Call, TKeepInpValues& V, bool Change) {
+    TPanelPage& p = fPages[22];
+    auto fill = [&] {
+        EnableMoves(p, "KeepInp", V.Offsets);
+        if (Change)
+            ShowSection(p, OnlySection(22), V.Section, false, false);
+        else
+            RecallSection(13, p, OnlySection(22));
+    };
+    if (!RunPage(Call, 22, fill)) return false;
+    V.Section = ReadSection(p, OnlySection(22));
+    if (!Change) RememberSection(13, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+    if (V.Offsets) {
+        V.StartX = X100(p, "edtKeepInpX");
+        V.StartY = X100(p, "edtKeepInpY");
+    }
+    return true;
+}
+
+bool TTF301::ReadKeepInp(const TPanelCall& Call, TKeepInpValues& V) { return ReadKeepPage(Call, V, false); }
+
+bool TTF301::ReadKeepChg(const TPanelCall& Call, TKeepInpValues& V) { return ReadKeepPage(Call, V, true); }
+
+bool TTF301::ReadBuzaiAuto(const TPanelCall& Call, TBuzaiAutoValues& V) {
+    TPanelPage& p = fPages[37];
+    auto fill = [&] {
+        for (size_t i = 0; i < 5; ++i) RecallSection(static_cast<uint8_t>(23 + i), p, OnlySection(37, i));
+    };
+    if (!RunPage(Call, 37, fill, false)) return false;
+    TRoofSection* blocks[5] = {&V.Strut, &V.Ridge, &V.Purlin, &V.Hip, &V.Valley};
+    for (size_t i = 0; i < 5; ++i) {
+        *blocks[i] = ReadSection(p, OnlySection(37, i));
+        RememberSection(static_cast<uint8_t>(23 + i), blocks[i]->Material, blocks[i]->WidthCode,
+                        blocks[i]->HeightCode, -1);
+    }
+    return true;
+}
+
+bool TTF301::ReadRikuRosu(const TPanelCall& Call, TRikuRosuValues& V) {
+    TPanelPage& p = fPages[40];
+    auto fill = [&] {
+        ControlChanged(40, "rdoRikuInpTyp1", false);
+        for (TPanelControl& c : p.Controls()) c.Enabled = true;
+        for (const char* n : {"cmbRikuInp_RosuSiage", "cmbRikuInp_Moya", "cmbRikuInp_RosuKouM", "cmbRikuInp_RosuFuki"})
+            p[n].Combo.Select(-1);
+        // The position buttons and the parapet keep their own enabling.
+        for (int i = 1; i <= 4; ++i)
+            if (p["spdRikuRosuInpPtyp" + std::to_string(i)].Checked)
+                ControlChanged(40, "spdRikuRosuInpPtyp" + std::to_string(i), false);
+        ControlChanged(40, "chkRikuRosuInpP", false);
+        RosuKouMChange(true);
+        RafterChoiceClick(true, p["rdoRikuInp_TTrue"].Checked ? 1 : 0, false, false);
+        ShowCalcDefaults(40);
+    };
+    if (!RunPage(Call, 40, fill)) return false;
+    V.Vertical = p["rdoRikuInpTyp1"].Checked ? cRoofYes : 0;
+    V.DuctUpper = p["rdoRikuInpFlg1"].Checked ? cRoofYes : 0;
+    V.DuctWidth = X100(p, "edtRikuInpW");
+    V.DuctHeight = X100(p, "edtRikuInpH");
+    V.SlopeNum = X100(p, "edtRikuInpBunsi");
+    V.SlopeDen = X100(p, "edtRikuInpBunbo");
+    V.ThickTop = X100(p, "edtRikuInpUt");
+    V.ThickBottom = X100(p, "edtRikuInpDt");
+    V.Eave = X100(p, "edtRikuInpNoki");
+    V.Verge = X100(p, "edtRikuInpKera");
+    V.MonoRidge = X100(p, "edtRikuInpKata");
+    V.SoffitShape = p["rdoRikuInpUstyle2"].Checked ? 1 : 0;
+    V.EaveEndShape = p["rdoRikuInpSstyle2"].Checked ? 1 : 0;
+    ReadPosition(p, true, V.PositionType, V.OffsetX, V.OffsetY);
+    V.Parapet = p["chkRikuRosuInpP"].Checked ? cRoofYes : 0;
+    V.ParapetThick = X100(p, "edtRikuRosuInpPAtsu");
+    V.ParapetTop = X100(p, "edtRikuRosuInpPTop");
+    V.ParapetBottom = X100(p, "edtRikuRosuInpPBtm");
+    ReadCalc(p, true, V.Calc);
+    return true;
+}

@@ -586,3 +586,80 @@ TEST(TScriptedRoofPanel, AnswersInOrderAndRereadsTheLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TTF301Test, RafterStopsReturnOnlyTheTickedDirections) {
+    TTF301& t = Make();
+    TKoroAutValues v;
+    v.VerticalLength = 11;
+    v.HorizontalLength = 22;
+    P(19)["chkKoroAutT"].Checked = false;
+    P(19)["chkKoroAutY"].Checked = false;
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadKoroAut(At("転止の入力"), v));
+    EXPECT_EQ(v.Vertical, 0);
+    EXPECT_EQ(v.Horizontal, 0);
+    EXPECT_EQ(v.VerticalLength, 11);
+    EXPECT_EQ(v.HorizontalLength, 22);
+    EXPECT_FALSE(P(19)["edtKoroAutTL"].Enabled);
+    EXPECT_TRUE(P(19)["chkKoroAutT"].Enabled);
+    // Ticked, against a rafter: the placement and its length come back.
+    P(19)["chkKoroAutT"].Checked = true;
+    fView->Script.push_back({[](TTF301& f) {
+                                 f.Page(19)["spdKoroAutT2"].Checked = true;
+                                 f.ControlChanged(19, "spdKoroAutT2", false);
+                                 f.Page(19)["edtKoroAutTL"].Text = "450";
+                             },
+                             true});
+    ASSERT_TRUE(t.ReadKoroAut(At("転止の入力"), v));
+    EXPECT_EQ(v.Vertical, cRoofYes);
+    EXPECT_EQ(v.VerticalPlace, 1);
+    EXPECT_EQ(v.VerticalLength, 45000);
+    EXPECT_FALSE(P(19)["spdKoroAutT1"].Checked);
+}
+
+TEST_F(TTF301Test, AutomaticFramingRemembersItsFiveSections) {
+    TTF301& t = Make();
+    fView->Script.push_back({[](TTF301& f) {
+                                 TPanelPage& p = f.Page(37);
+                                 p["cmbAuto_SumiH"].Combo.Select(1);
+                             },
+                             true});
+    TBuzaiAutoValues v;
+    ASSERT_TRUE(t.ReadBuzaiAuto(At("部材自動配置"), v));
+    EXPECT_EQ(v.Hip.HeightCode, 2);
+    EXPECT_EQ(v.Hip.Height, 10500);
+    EXPECT_EQ(v.Strut.Material, 10);
+    EXPECT_EQ(t.Slot(26).Size3, 2);
+    EXPECT_EQ(t.Slot(23).Size1, 10);
+}
+
+TEST_F(TTF301Test, FlatRoofPositionAndParapet) {
+    TTF301& t = Make();
+    fView->Script.push_back({[](TTF301& f) {
+                                 TPanelPage& p = f.Page(40);
+                                 for (int i = 1; i <= 4; ++i) p["spdRikuRosuInpPtyp" + std::to_string(i)].Checked = i == 3;
+                                 f.ControlChanged(40, "spdRikuRosuInpPtyp3", false);
+                                 p["edtRikuRosuInpPMov"].Text = "30";
+                                 p["chkRikuRosuInpP"].Checked = true;
+                                 f.ControlChanged(40, "chkRikuRosuInpP", false);
+                                 p["edtRikuRosuInpPTop"].Text = "600";
+                                 p.CheckRadio("rdoRikuInpTyp2");
+                                 f.ControlChanged(40, "rdoRikuInpTyp2", false);
+                             },
+                             true});
+    TRikuRosuValues v;
+    ASSERT_TRUE(t.ReadRikuRosu(At("陸屋根の入力"), v));
+    EXPECT_EQ(v.PositionType, 0);
+    EXPECT_EQ(v.OffsetY, 3000);
+    EXPECT_EQ(v.OffsetX, 0);
+    EXPECT_EQ(v.Parapet, cRoofYes);
+    EXPECT_EQ(v.ParapetTop, 60000);
+    EXPECT_EQ(v.Vertical, 0);
+    EXPECT_EQ(P(40)["rdoRikuInpFlg1"].Caption, "上");
+    EXPECT_EQ(v.ThickTop, 8900);
+    EXPECT_TRUE(P(40)["edtRikuRosuInpPTop"].Enabled);
+}
+
+}  // namespace

@@ -45,6 +45,18 @@ public:
     bool ReadTaniAut(const TPanelCall& Call, TRoofAutoMemberValues& Values) override { return Answer("ReadTaniAut", Call, Values); }
     bool ReadSumiInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override { return Answer("ReadSumiInp", Call, Values); }
     bool ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override { return Answer("ReadTaniInp", Call, Values); }
+    bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override { return Answer("ReadSumiChg", Call, Values); }
+    bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override { return Answer("ReadTaniChg", Call, Values); }
+    bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) override { return Answer("ReadMneAut", Call, Values); }
+    bool ReadClimAut(const TPanelCall& Call, TClimAutValues& Values) override { return Answer("ReadClimAut", Call, Values); }
+    bool ReadKeepAut(const TPanelCall& Call, TKeepAutValues& Values) override { return Answer("ReadKeepAut", Call, Values); }
+    bool ReadKoroAut(const TPanelCall& Call, TKoroAutValues& Values) override { return Answer("ReadKoroAut", Call, Values); }
+    bool ReadKoroInp(const TPanelCall& Call, TKoroInpValues& Values) override { return Answer("ReadKoroInp", Call, Values); }
+    bool ReadKoroChg(const TPanelCall& Call, TKoroInpValues& Values) override { return Answer("ReadKoroChg", Call, Values); }
+    bool ReadKeepInp(const TPanelCall& Call, TKeepInpValues& Values) override { return Answer("ReadKeepInp", Call, Values); }
+    bool ReadKeepChg(const TPanelCall& Call, TKeepInpValues& Values) override { return Answer("ReadKeepChg", Call, Values); }
+    bool ReadBuzaiAuto(const TPanelCall& Call, TBuzaiAutoValues& Values) override { return Answer("ReadBuzaiAuto", Call, Values); }
+    bool ReadRikuRosu(const TPanelCall& Call, TRikuRosuValues& Values) override { return Answer("ReadRikuRosu", Call, Values); }
     bool ReadKeepOfs(const TPanelCall& Call, TKeepOfsValues& Values) override { return Answer("ReadKeepOfs", Call, Values); }
     bool ReadNoseInp(const TPanelCall& Call, TRoofBoardInputValues& Values) override { return Answer("ReadNoseInp", Call, Values); }
     bool ReadGablInp(const TPanelCall& Call, TRoofBoardInputValues& Values) override { return Answer("ReadGablInp", Call, Values); }
