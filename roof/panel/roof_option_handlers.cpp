@@ -10,6 +10,7 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "core/roof_settings.h"
+#include "core/roof_sheathing_patterns.h"
 #include "geometry/tolerance.h"
 #include "platform/dialogs.h"
 #include "roof/panel/roof_option_panel.h"
@@ -116,6 +117,15 @@ void TTF301::ControlChanged(uint8_t Index, std::string_view Name, bool ShiftHeld
         p["rdoRikuInpFlg2"].Caption = vertical ? "右" : "下";
     } else if (n == "chkRoplAut3Wdis") {
         p["EdtRoplAut3Wdis"].Enabled = c.Checked;
+    } else if (n == "cmbRoplAAutClrNam") {
+        const int i = c.Combo.ItemIndex;
+        if (i < 0 || i >= RoplPatternsInUse(gRoplPatterns)) return;
+        const TRoplPattern& pattern = gRoplPatterns.Patterns[static_cast<size_t>(i)];
+        for (int k = 0; k < reEdgeCount; ++k) {
+            const std::string side = std::to_string(k + 1);
+            p.CheckRadio("RdoRoplAAutClr" + side + (pattern.Switches[static_cast<size_t>(k)] ? "_2" : "_1"));
+            p["EdtRoplAAutClr" + side].Text = Inner100ToStr(pattern.Clearances[static_cast<size_t>(k)]);
+        }
     } else if (EndsWith(n, "Zai") && gMastSet) {
         // The grade list follows the species, by the section's member kind.
         for (const TRoofSectionDef& s : RoofPageSections(Index))

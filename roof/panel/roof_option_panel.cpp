@@ -10,6 +10,7 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "core/roof_settings.h"
+#include "core/roof_sheathing_patterns.h"
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "platform/dialogs.h"
@@ -63,11 +64,25 @@ const char* BadSizeName(const std::string& Text) {
     return nullptr;
 }
 
+TStringList gRoplPatternNames;
+bool gRoplPatternNamesBuilt = false;
+
 }  // namespace
+
+const TStringList& BuildRoplPatternNames() {
+    if (gRoplPatternNamesBuilt) return gRoplPatternNames;
+    gRoplPatternNamesBuilt = true;
+    gRoplPatternNames.Clear();
+    for (int i = 0; i < RoplPatternsInUse(gRoplPatterns); ++i)
+        gRoplPatternNames.Add(gRoplPatterns.Patterns[static_cast<size_t>(i)].Name.str());
+    return gRoplPatternNames;
+}
 
 // ---------------------------------------------------------------- creation
 
 TTF301::TTF301(double Module) : fModule(Module) {
+    gRoplPatternNames.Clear();
+    gRoplPatternNamesBuilt = false;
     DeclareRoofPanelPages(fPages);
     for (size_t i = 0; i < fSlots.size(); ++i)
         fSlots[i] = std::make_unique<TInputSize>(cRoofSizeSlots[i].Name, cRoofSizeSlots[i].Kind);
@@ -102,6 +117,8 @@ TTF301::TTF301(double Module) : fModule(Module) {
 
 TTF301::~TTF301() {
     gTF301Exists = false;
+    gRoplPatternNames.Clear();
+    gRoplPatternNamesBuilt = false;
     if (TF301 == this) TF301 = nullptr;
 }
 
@@ -197,6 +214,14 @@ void TTF301::FillPageCombos(uint8_t Index) {
             TComboState* t = *s.T ? &(*p)[s.T].Combo : nullptr;
             FillMaterialCombos(*gMastSet, s.Kind, &zai, &(*p)[s.W].Combo, &(*p)[s.H].Combo, t, tou, 0);
         }
+    if (Index == 41) {
+        TComboState& names = (*p)["cmbRoplAAutClrNam"].Combo;
+        if (names.Items.Count() == 0) {
+            names.Items.Assign(BuildRoplPatternNames());
+            names.Select(0);
+            ControlChanged(41, "cmbRoplAAutClrNam", false);
+        }
+    }
     if (calc) {
         const std::string pre = Index == 4 ? "cmbRosuInp1_" : "cmbRikuInp_";
         auto fill = [&](const char* key, auto&& how) {

@@ -237,6 +237,10 @@ private:
     bool fMemberListOpen = false;
 };
 
+// The names of the sheathing clearance patterns (gRoplPatterns, at most
+// ten, in stored order), built on the first call of a panel's life.
+const TStringList& BuildRoplPatternNames();
+
 // The one instance and its flag.
 extern TTF301* TF301;
 extern bool gTF301Exists;

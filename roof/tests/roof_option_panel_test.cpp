@@ -12,6 +12,7 @@
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
 #include "core/roof_settings.h"
+#include "core/roof_sheathing_patterns.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
@@ -660,6 +661,31 @@ TEST_F(TTF301Test, FlatRoofPositionAndParapet) {
     EXPECT_EQ(P(40)["rdoRikuInpFlg1"].Caption, "上");
     EXPECT_EQ(v.ThickTop, 8900);
     EXPECT_TRUE(P(40)["edtRikuRosuInpPTop"].Enabled);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TTF301Test, SheathingPatternNamesAreBuiltOncePerPanel) {
+    TScopedGlobal<TRoplPatternSet> kept(gRoplPatterns);
+    gRoplPatterns = TRoplPatternSet{};
+    gRoplPatterns.Count = 2;
+    gRoplPatterns.Patterns[0].Name.set("標準");
+    gRoplPatterns.Patterns[1].Name.set("瓦用");
+    gRoplPatterns.Patterns[0].Switches[reRidge] = 1;
+    gRoplPatterns.Patterns[0].Clearances[reRidge] = 1500;
+    TTF301& t = Make();
+    t.ShowPage(41, nullptr, 1);
+    const TComboState& names = P(41)["cmbRoplAAutClrNam"].Combo;
+    ASSERT_EQ(names.Items.Count(), 2);
+    EXPECT_EQ(names.Items[1], "瓦用");
+    EXPECT_EQ(names.ItemIndex, 0);
+    EXPECT_TRUE(P(41)["RdoRoplAAutClr3_2"].Checked);
+    EXPECT_TRUE(P(41)["RdoRoplAAutClr1_1"].Checked);
+    EXPECT_EQ(P(41)["EdtRoplAAutClr3"].Text, "15");
+    gRoplPatterns.Patterns[1].Name.set("変更後");
+    EXPECT_EQ(BuildRoplPatternNames()[1], "瓦用");
 }
 
 }  // namespace
