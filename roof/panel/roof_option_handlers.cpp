@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/editor_services.h"
 #include "core/master_catalogue.h"
 #include "core/material_combos.h"
 #include "core/numeric_helpers.h"
@@ -159,7 +160,7 @@ void TTF301::btnMastDataAddClick(uint8_t Index, std::string_view Name, bool Down
     if (!section) return;
     if (!OpenMemberList) {
         b.Checked = false;
-        MessageDlg("この機能はまだ使用できません。", mtInformation, {mbOK});
+        MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
         return;
     }
     fMemberListOpen = true;

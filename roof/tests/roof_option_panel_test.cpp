@@ -689,3 +689,28 @@ TEST_F(TTF301Test, SheathingPatternNamesAreBuiltOncePerPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TTF301Test, MemberListButtons) {
+    TTF301& t = Make();
+    t.ShowPage(24, nullptr, 1);
+    t.btnMastDataAddClick(24, "btnTaruAutTMast", true);
+    EXPECT_EQ(fDialogs.LastText(), "この機能はまだ使用できません。");
+    EXPECT_FALSE(P(24)["btnTaruAutTMast"].Checked);
+    std::vector<int> opened;
+    int closed = 0;
+    t.OpenMemberList = [&](int Kind, int32_t, int32_t) { opened.push_back(Kind); };
+    t.CloseMemberList = [&] { ++closed; };
+    t.btnMastDataAddClick(24, "btnTaruAutTMast", true);
+    t.btnMastDataAddClick(24, "btnTaruAutNMast", true);
+    EXPECT_EQ(opened, (std::vector<int>{13, 14}));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(P(24)["btnTaruAutTMast"].Checked);
+    EXPECT_TRUE(P(24)["btnTaruAutNMast"].Checked);
+    // The next page switch pops every member list button up.
+    t.ShowPage(25, nullptr, 1);
+    EXPECT_FALSE(P(24)["btnTaruAutNMast"].Checked);
+}
+
+}  // namespace
