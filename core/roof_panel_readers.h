@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/panel_readers.h"
+#include "core/roof_height_probe.h"
 
 constexpr uint8_t cRoofYes = 0xFF;
 
@@ -124,6 +125,26 @@ struct TRoofMemberInputValues {
     TRoofSection Section;
     double StartX = 0, StartY = 0;
     uint8_t Finish = 0;
+};
+
+// MuneInp and MoyaInp (member-input pages with the mode of TPanelCall). A
+// title with "入力" recalls the remembered section; any other shows the one
+// passed. Top is the level record's own offset plus the height (plus the
+// extra height on the purlin page).
+struct TRidgeInputValues {
+    bool Offsets = false, FallBack = false;  // in
+    int32_t InputGridRec = 0;                // in: the level record of the input
+    RoofHeightProbeRec ShownProbe;           // in: gives the top shown
+    RoofHeightProbeRec PanelProbe;           // in: kept for the width handler
+    bool RoofHeightSwitch = false;           // in: shows 屋根高
+    TRoofSection Section;
+    uint8_t Finish = 0;
+    uint8_t MinDepthFlag = 0;     // shown, returned 0
+    uint8_t Perpendicular = 0;    // purlin: shown, returned 0
+    double Extra = 0, ExtraCopy = 0;  // purlin
+    double StartX = 0, StartY = 0, EndX = 0, EndY = 0;
+    double Top = 0;
+    std::string Text;  // emptied on a true result
 };
 
 // NoseInp and GablInp: a title with "入力" recalls the remembered section,
@@ -270,6 +291,8 @@ public:
     virtual bool ReadTaniAut(const TPanelCall& Call, TRoofAutoMemberValues& Values) = 0;
     virtual bool ReadSumiInp(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
+    virtual bool ReadMuneInp(const TPanelCall& Call, TRidgeInputValues& Values) = 0;
+    virtual bool ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& Values) = 0;
     virtual bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) = 0;

@@ -13,6 +13,7 @@
 #include "core/roof_settings.h"
 #include "core/roof_sheathing_patterns.h"
 #include "geometry/tolerance.h"
+#include "model/access/roof_height_probe.h"
 #include "platform/dialogs.h"
 #include "roof/panel/roof_option_panel.h"
 
@@ -135,7 +136,19 @@ void TTF301::ControlChanged(uint8_t Index, std::string_view Name, bool ShiftHeld
                 FillMaterialCombo(gMastSet->GetSheet(0), s.Kind, -1, &c.Combo, &grade);
             }
     }
+    if (c.Kind == TPanelControlKind::Combo || c.Kind == TPanelControlKind::EditCombo) cmbWidthChange(Index, Name);
     if (c.Kind == TPanelControlKind::Edit) EditExited(Index, Name);
+}
+
+void TTF301::cmbWidthChange(uint8_t Index, std::string_view Name) {
+    const char* target = Index == 7 && Name == "cmbTukaInpW"    ? "edtTukaInpTop"
+                         : Index == 11 && Name == "cmbMuneInpW" ? "edtMuneInpZ"
+                         : Index == 12 && Name == "cmbMoyaInpW" ? "edtMoyaInpZ"
+                                                                : nullptr;
+    if (!target) return;
+    TPanelPage& p = Page(Index);
+    const Double h = RoofAdjustedHeight(fProbe, static_cast<Double>(StrToInner100(p[Name].Combo.Text)));
+    p[target].Text = FloatToStrTrim(RoundToPow10(static_cast<Extended>(h) / 100, -4));
 }
 
 void TTF301::btnMastDataAddClick(uint8_t Index, std::string_view Name, bool Down) {

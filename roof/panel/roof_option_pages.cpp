@@ -351,9 +351,15 @@ void DeclareRoofPanelPages(std::array<TPanelPage, TTF301::cPageCount>& Pages) {
         Sections(b, i);
         b.Row();
         b.Label("lbl" + n + "Z", "(上端)", 110);
+        b.Check("chk" + n + "RZ", "屋根高");
         b.Edit("edt" + n + "Z", "0", 128);
         if (i == 12) b.Field("上端高さからの＋値", "edtMoyaInpPlus", "0", 70);
         Moves(b, n);
+        b.Row();
+        b.Label("lbl" + n + "X_E", "終点X移動", 50);
+        b.Edit("edt" + n + "X_E", "0", 60);
+        b.Label("lbl" + n + "Y_E", "終点Y移動", 50);
+        b.Edit("edt" + n + "Y_E", "0", 60);
         Finish(b, "rdo" + n + "Kesyo");
         b.P.Width = 420;
     }

@@ -204,6 +204,7 @@ void TTF301::SetCaption(const std::string& Caption) {
 
 void TTF301::FillPageCombos(uint8_t Index) {
     TPanelPage* p = PanelOfPage(Index);
+    fProbe = RoofHeightProbeRec{};
     if (!p) return;
     const bool calc = Index == 4 || Index == 40;
     if (gMastSet)
@@ -213,6 +214,7 @@ void TTF301::FillPageCombos(uint8_t Index) {
             TComboState* tou = *s.Tou ? &(*p)[s.Tou].Combo : nullptr;
             TComboState* t = *s.T ? &(*p)[s.T].Combo : nullptr;
             FillMaterialCombos(*gMastSet, s.Kind, &zai, &(*p)[s.W].Combo, &(*p)[s.H].Combo, t, tou, 0);
+            if (!calc) cmbWidthChange(Index, s.W);
         }
     if (Index == 41) {
         TComboState& names = (*p)["cmbRoplAAutClrNam"].Combo;

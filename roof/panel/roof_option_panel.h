@@ -127,6 +127,10 @@ public:
     void cmbKeisanKeyUp(uint8_t Index, std::string_view Name);
     // A member list button went down or up.
     void btnMastDataAddClick(uint8_t Index, std::string_view Name, bool Down);
+    // A width combo changed: the top height from the roof height probe.
+    void cmbWidthChange(uint8_t Index, std::string_view Name);
+    const RoofHeightProbeRec& Probe() const { return fProbe; }
+    void SetProbe(const RoofHeightProbeRec& P) { fProbe = P; }
     // Every showing (FormShow).
     void FormShow();
 
@@ -163,6 +167,8 @@ public:
     bool ReadTaniAut(const TPanelCall& Call, TRoofAutoMemberValues& Values) override;
     bool ReadSumiInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
+    bool ReadMuneInp(const TPanelCall& Call, TRidgeInputValues& Values) override;
+    bool ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& Values) override;
     bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) override;
@@ -195,6 +201,7 @@ private:
     // (read back when showing).
     bool RunMemberPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill);
     bool ReadMemberInput(const TPanelCall& Call, uint8_t Index, uint8_t Slot, TRoofMemberInputValues& V);
+    bool ReadRidgePage(const TPanelCall& Call, uint8_t Index, TRidgeInputValues& V);
     bool ReadMemberChange(const TPanelCall& Call, uint8_t Index, TRoofMemberInputValues& V);
     bool ReadKoroPage(const TPanelCall& Call, TKoroInpValues& V, bool Change);
     bool ReadKeepPage(const TPanelCall& Call, TKeepInpValues& V, bool Change);
@@ -235,6 +242,7 @@ private:
     bool fBarShown = false;
     int32_t fClientW = 0, fClientH = 0;
     bool fMemberListOpen = false;
+    RoofHeightProbeRec fProbe;
 };
 
 // The names of the sheathing clearance patterns (gRoplPatterns, at most

@@ -7,6 +7,10 @@
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "core/roof_settings.h"
+#include "geometry/tolerance.h"
+#include "model/access/roof_height_probe.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "platform/mbcs.h"
 #include "roof/panel/roof_option_panel.h"
@@ -748,3 +752,74 @@ bool TTF301::ReadRikuRosu(const TPanelCall& Call, TRikuRosuValues& V) {
     ReadCalc(p, true, V.Calc);
     return true;
 }
+
+// ---------------------------------------------------------------- ridge beams and purlins
+
+bool TTF301::ReadRidgePage(const TPanelCall& Call, uint8_t Index, TRidgeInputValues& V) {
+    TPanelPage& p = fPages[Index];
+    const bool purlin = Index == 12;
+    const std::string n = purlin ? "MoyaInp" : "MuneInp";
+    const uint8_t slot = purlin ? 3 : 2;
+    const bool input = Contains(Call.Caption, "入力");
+    const TRoofSectionDef& section = OnlySection(Index);
+    const BuildingModel& m = Model();
+    auto levelOffset = [&]() -> double {
+        return V.InputGridRec > 0 && V.InputGridRec <= m.Grids.Count() ? m.Grids[V.InputGridRec].Z : 0;
+    };
+    auto fill = [&] {
+        fProbe = V.PanelProbe;
+        std::string level;
+        if (V.InputGridRec > 0 && V.InputGridRec <= m.Grids.Count()) level = m.Grids[V.InputGridRec].Name.str();
+        p["lbl" + n + "Z"].Caption = Cp932Cut(level + "(上端)", 56);
+        p["edt" + n + "X"].Text = "0";
+        p["edt" + n + "Y"].Text = "0";
+        SetFinish(p, "rdo" + n + "Kesyo", 0);
+        EnableMoves(p, n, V.Offsets);
+        for (const char* e : {"X_E", "Y_E"}) {
+            p["lbl" + n + e].Enabled = V.Offsets;
+            p["edt" + n + e].Enabled = V.Offsets;
+        }
+        if (input)
+            RecallSection(slot, p, section);
+        else {
+            ShowSection(p, section, V.Section, V.FallBack, false);
+            SetFinish(p, "rdo" + n + "Kesyo", V.Finish);
+        }
+        if (purlin) {
+            if (!input) V.Extra = 0;
+            p["edtMoyaInpPlus"].Text = input ? "0" : Inner100ToStr(V.Extra);
+        }
+        const Double width = static_cast<Double>(StrToInner100(p[section.W].Combo.Text));
+        p["edt" + n + "Z"].Text = FloatToStrTrim(RoundToPow10(static_cast<Extended>(RoofAdjustedHeight(V.ShownProbe, width)) / 100, -4));
+        p["chk" + n + "RZ"].Visible = V.RoofHeightSwitch;
+        p["edt" + n + "Z"].Width = V.RoofHeightSwitch ? 70 : 128;
+    };
+    if (!RunMemberPage(Call, Index, fill)) return false;
+    V.Section = ReadSection(p, section);
+    if (input) RememberSection(slot, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+    if (V.Offsets) {
+        V.StartX = X100(p, ("edt" + n + "X").c_str());
+        V.StartY = X100(p, ("edt" + n + "Y").c_str());
+        V.EndX = X100(p, ("edt" + n + "X_E").c_str());
+        V.EndY = X100(p, ("edt" + n + "Y_E").c_str());
+    } else
+        V.StartX = V.StartY = V.EndX = V.EndY = 0;
+    const bool fromRoof = Call.Silent || (p["chk" + n + "RZ"].Visible && p["chk" + n + "RZ"].Checked);
+    const double height = fromRoof ? static_cast<double>(RoofAdjustedHeight(V.ShownProbe, V.Section.Width))
+                                   : X100(p, ("edt" + n + "Z").c_str());
+    V.Top = levelOffset() + height;
+    if (purlin) {
+        V.Extra = X100(p, "edtMoyaInpPlus");
+        V.ExtraCopy = V.Extra;
+        V.Top += V.Extra;
+    }
+    V.Finish = FinishOf(p, "rdo" + n + "Kesyo");
+    V.MinDepthFlag = 0;
+    V.Perpendicular = 0;
+    V.Text.clear();
+    return true;
+}
+
+bool TTF301::ReadMuneInp(const TPanelCall& Call, TRidgeInputValues& V) { return ReadRidgePage(Call, 11, V); }
+
+bool TTF301::ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& V) { return ReadRidgePage(Call, 12, V); }

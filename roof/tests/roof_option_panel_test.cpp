@@ -13,6 +13,9 @@
 #include "core/program_paths.h"
 #include "core/roof_settings.h"
 #include "core/roof_sheathing_patterns.h"
+#include "model/access/roof_height_probe.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/scripted_dialogs.h"
@@ -59,11 +62,11 @@ private:
 std::unique_ptr<TMastSet> SmallMasterSet() {
     auto set = std::make_unique<TMastSet>();
     TMastSheet& s0 = set->GetSheet(0);
-    AddMasterRow(s0, 10, "杉?E70", {7, 10, 13});
+    AddMasterRow(s0, 10, "杉?E70", {7, 8, 9, 10, 13});
     AddMasterRow(s0, 11, "米松?E110", {10, 13});
     AddMasterRow(set->GetSheet(1), 1, "45", {7, 13});
-    AddMasterRow(set->GetSheet(1), 2, "105", {7, 10});
-    AddMasterRow(set->GetSheet(2), 1, "90", {7, 10, 13});
+    AddMasterRow(set->GetSheet(1), 2, "105", {7, 8, 9, 10});
+    AddMasterRow(set->GetSheet(2), 1, "90", {7, 8, 9, 10, 13});
     AddMasterRow(set->GetSheet(2), 2, "105", {7, 10, 13});
     return set;
 }
@@ -711,6 +714,90 @@ TEST_F(TTF301Test, MemberListButtons) {
     // The next page switch pops every member list button up.
     t.ShowPage(25, nullptr, 1);
     EXPECT_FALSE(P(24)["btnTaruAutNMast"].Checked);
+}
+
+}  // namespace
+
+namespace {
+
+// One level record "2FL" 5 mm above its storey and one eave line seated on
+// the outer face of its beam, raised 30 and shifted 50, slope 4 / 10.
+void RoofModel() {
+    ClearBuildingModel();
+    BuildingModel& m = Model();
+    m.Grids.SetCapacity(1);
+    m.Grids.SetCount(1);
+    TGridRec g{};
+    g.Kind = 1;
+    g.Name.set("2FL");
+    g.Z = 500;
+    m.Grids[1] = g;
+    m.Keta.SetCapacity(1);
+    m.Keta.SetCount(1);
+    TKetaRec k{};
+    k.PosType = 1;
+    k.PosOffset[0] = 5000;
+    k.PosOffset[1] = 3000;
+    k.SlopeNum = 400;
+    k.SlopeDen = 1000;
+    m.Keta[1] = k;
+}
+
+TEST_F(TTF301Test, RoofHeightUnderTheEaveSeat) {
+    RoofModel();
+    RoofHeightProbeRec probe;
+    probe.Chosen = 1;
+    probe.Height[1] = 300000;
+    probe.KetaRec[1] = 1;
+    probe.GridRec[1] = 1;
+    // 300000 − 10500/2·0.4 − 3000 − 5000·0.4 − 500 = 292400 (by hand).
+    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(probe, 10500), 292400);
+    probe.KetaRec[1] = 0;
+    probe.GridRec[1] = 0;
+    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(probe, 10500), 300000);
+    ClearBuildingModel();
+}
+
+TEST_F(TTF301Test, RidgeTopFromTheEditOrFromTheRoof) {
+    RoofModel();
+    TTF301& t = Make();
+    TRidgeInputValues v;
+    v.InputGridRec = 1;
+    v.ShownProbe.Height[0] = 250000;
+    v.ShownProbe.GridRec[0] = 1;
+    v.Text = "x";
+    fView->Script.push_back({[](TTF301& f) { f.Page(11)["edtMuneInpZ"].Text = "2400"; }, true});
+    ASSERT_TRUE(t.ReadMuneInp(At("棟木の入力"), v));
+    EXPECT_EQ(P(11)["lblMuneInpZ"].Caption, "2FL(上端)");
+    EXPECT_EQ(v.Section.Width, 10500);
+    EXPECT_EQ(v.Top, 500 + 240000);
+    EXPECT_TRUE(v.Text.empty());
+    EXPECT_EQ(t.Slot(2).Size2, 2);
+    EXPECT_FALSE(P(11)["chkMuneInpRZ"].Visible);
+    // The top shown is the roof height at the point for the width chosen.
+    v.RoofHeightSwitch = true;
+    fView->Script.push_back({[](TTF301& f) {
+                                 EXPECT_EQ(f.Page(11)["edtMuneInpZ"].Text, "2495");
+                                 f.Page(11)["chkMuneInpRZ"].Checked = true;
+                                 f.Page(11)["edtMuneInpZ"].Text = "1";
+                             },
+                             true});
+    ASSERT_TRUE(t.ReadMuneInp(At("棟木の入力"), v));
+    EXPECT_EQ(v.Top, 500 + 249500);
+    EXPECT_EQ(P(11)["edtMuneInpZ"].Width, 70);
+    // A purlin change sets the caller's extra height to 0 even on cancel.
+    TRidgeInputValues purlin;
+    purlin.Extra = 777;
+    fView->Script.push_back({nullptr, false});
+    EXPECT_FALSE(t.ReadMoyaInp(At("母屋の変更"), purlin));
+    EXPECT_EQ(purlin.Extra, 0);
+    fView->Script.push_back({[](TTF301& f) { f.Page(12)["edtMoyaInpPlus"].Text = "10"; }, true});
+    purlin.InputGridRec = 1;
+    ASSERT_TRUE(t.ReadMoyaInp(At("母屋の入力"), purlin));
+    EXPECT_EQ(purlin.Extra, 1000);
+    EXPECT_EQ(purlin.ExtraCopy, 1000);
+    EXPECT_EQ(purlin.Top, 500 + 0 + 1000);
+    ClearBuildingModel();
 }
 
 }  // namespace
