@@ -147,6 +147,19 @@ struct TRidgeInputValues {
     std::string Text;  // emptied on a true result
 };
 
+// ClimInp (member-input page with the mode) and its change ClimChg. The
+// top heights are shown before the mode is looked at, so a re-read returns
+// them rounded to 4 decimals of a millimetre.
+struct TClimInputValues {
+    bool Offsets = false;                     // in
+    int32_t StartGridRec = 0, EndGridRec = 0;  // in: name the top labels
+    TRoofSection Section;                     // in on a change
+    uint8_t Finish = 0;
+    double StartTop = 0, EndTop = 0;
+    double StartX = 0, StartY = 0, EndX = 0, EndY = 0;
+    std::string Text;  // emptied on a true result
+};
+
 // NoseInp and GablInp: a title with "入力" recalls the remembered section,
 // any other shows the one passed.
 struct TRoofBoardInputValues {
@@ -293,6 +306,8 @@ public:
     virtual bool ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadMuneInp(const TPanelCall& Call, TRidgeInputValues& Values) = 0;
     virtual bool ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& Values) = 0;
+    virtual bool ReadClimInp(const TPanelCall& Call, TClimInputValues& Values) = 0;
+    virtual bool ReadClimChg(const TPanelCall& Call, TClimInputValues& Values) = 0;
     virtual bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) = 0;

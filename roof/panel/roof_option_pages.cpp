@@ -393,6 +393,11 @@ void DeclareRoofPanelPages(std::array<TPanelPage, TTF301::cPageCount>& Pages) {
         b.Label("lblClimInp_Ez", "終点(上端)", 110);
         b.Edit("edtClimInp_EZ", "0", 80);
         Moves(b, "ClimInp");
+        b.Row();
+        b.Label("lblClimInpX_E", "終点X移動", 50);
+        b.Edit("edtClimInpX_E", "0", 60);
+        b.Label("lblClimInpY_E", "終点Y移動", 50);
+        b.Edit("edtClimInpY_E", "0", 60);
         Finish(b, "rdoClimInpKesyo");
         b.P.Width = 420;
     }

@@ -169,6 +169,8 @@ public:
     bool ReadTaniInp(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadMuneInp(const TPanelCall& Call, TRidgeInputValues& Values) override;
     bool ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& Values) override;
+    bool ReadClimInp(const TPanelCall& Call, TClimInputValues& Values) override;
+    bool ReadClimChg(const TPanelCall& Call, TClimInputValues& Values) override;
     bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) override;
@@ -202,6 +204,7 @@ private:
     bool RunMemberPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill);
     bool ReadMemberInput(const TPanelCall& Call, uint8_t Index, uint8_t Slot, TRoofMemberInputValues& V);
     bool ReadRidgePage(const TPanelCall& Call, uint8_t Index, TRidgeInputValues& V);
+    bool ReadClimPage(const TPanelCall& Call, TClimInputValues& V, bool Change);
     bool ReadMemberChange(const TPanelCall& Call, uint8_t Index, TRoofMemberInputValues& V);
     bool ReadKoroPage(const TPanelCall& Call, TKoroInpValues& V, bool Change);
     bool ReadKeepPage(const TPanelCall& Call, TKeepInpValues& V, bool Change);

@@ -823,3 +823,54 @@ bool TTF301::ReadRidgePage(const TPanelCall& Call, uint8_t Index, TRidgeInputVal
 bool TTF301::ReadMuneInp(const TPanelCall& Call, TRidgeInputValues& V) { return ReadRidgePage(Call, 11, V); }
 
 bool TTF301::ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& V) { return ReadRidgePage(Call, 12, V); }
+
+// ---------------------------------------------------------------- climbing beams
+
+bool TTF301::ReadClimPage(const TPanelCall& Call, TClimInputValues& V, bool Change) {
+    if (!gTF301Exists) throw Exception(cNoInstanceMessage);
+    TPanelPage& p = fPages[18];
+    const TRoofSectionDef& section = OnlySection(18);
+    const BuildingModel& m = Model();
+    auto levelName = [&](int32_t Rec) {
+        return Rec > 0 && Rec <= m.Grids.Count() ? m.Grids[Rec].Name.str() : std::string();
+    };
+    auto shown = [](double V) { return FloatToStrTrim(RoundToPow10(static_cast<Extended>(V) / 100, -4)); };
+    // Written before the mode and the re-read flag are looked at.
+    p["edtClimInp_SZ"].Text = shown(V.StartTop);
+    p["edtClimInp_EZ"].Text = shown(V.EndTop);
+    p["lblClimInp_Sz"].Caption = Cp932Cut("始点" + levelName(V.StartGridRec) + "(上端)", 60);
+    p["lblClimInp_Ez"].Caption = Cp932Cut("終点" + levelName(V.EndGridRec) + "(上端)", 60);
+    auto fill = [&] {
+        if (Change) FillPropertyList(Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines);
+        EnableMoves(p, "ClimInp", V.Offsets);
+        for (const char* e : {"X_E", "Y_E"}) {
+            p[std::string("lblClimInp") + e].Enabled = V.Offsets;
+            p[std::string("edtClimInp") + e].Enabled = V.Offsets;
+        }
+        p["edtClimInpX"].Text = "0";
+        p["edtClimInpY"].Text = "0";
+        if (Change)
+            ShowSection(p, section, V.Section, false, false);
+        else
+            RecallSection(9, p, section);
+        SetFinish(p, "rdoClimInpKesyo", V.Finish);
+    };
+    if (!(Change ? RunPage(Call, 18, fill) : RunMemberPage(Call, 18, fill))) return false;
+    V.Section = ReadSection(p, section);
+    if (!Change) RememberSection(9, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+    if (V.Offsets) {
+        V.StartX = X100(p, "edtClimInpX");
+        V.StartY = X100(p, "edtClimInpY");
+        V.EndX = X100(p, "edtClimInpX_E");
+        V.EndY = X100(p, "edtClimInpY_E");
+    }
+    V.Finish = FinishOf(p, "rdoClimInpKesyo");
+    V.StartTop = X100(p, "edtClimInp_SZ");
+    V.EndTop = X100(p, "edtClimInp_EZ");
+    V.Text.clear();
+    return true;
+}
+
+bool TTF301::ReadClimInp(const TPanelCall& Call, TClimInputValues& V) { return ReadClimPage(Call, V, false); }
+
+bool TTF301::ReadClimChg(const TPanelCall& Call, TClimInputValues& V) { return ReadClimPage(Call, V, true); }

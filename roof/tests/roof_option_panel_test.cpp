@@ -801,3 +801,25 @@ TEST_F(TTF301Test, RidgeTopFromTheEditOrFromTheRoof) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TTF301Test, ClimbingBeamReReadGivesThePassedTopsRounded) {
+    RoofModel();
+    TTF301& t = Make();
+    TClimInputValues v;
+    v.StartGridRec = 1;
+    v.StartTop = 123456.789;
+    v.EndTop = 200000;
+    TPanelCall silent = At("登り梁の入力");
+    silent.Silent = true;
+    ASSERT_TRUE(t.ReadClimInp(silent, v));
+    EXPECT_EQ(fView->Modal, 0);
+    EXPECT_DOUBLE_EQ(v.StartTop, 123456.79);
+    EXPECT_EQ(v.EndTop, 200000);
+    EXPECT_EQ(P(18)["lblClimInp_Sz"].Caption, "始点2FL(上端)");
+    EXPECT_EQ(P(18)["lblClimInp_Ez"].Caption, "終点(上端)");
+    ClearBuildingModel();
+}
+
+}  // namespace
