@@ -160,6 +160,22 @@ struct TClimInputValues {
     std::string Text;  // emptied on a true result
 };
 
+// TukaInp (ShowRoofPanelPage): struts and the plan's columns and struts.
+// Finish kind, split side and lamina direction come back as 0.
+struct TStrutInputValues {
+    bool Change = false, ExtendAllowed = false, FallBack = false, Offsets = false;  // in
+    int32_t InputGridRec = 0, TopGridRec = 0;  // in
+    RoofHeightProbeRec Probe;                  // in
+    TRoofSection Section;                      // in on a change
+    double Top = 0, Bottom = 0;
+    uint8_t ColumnHead = 0, ColumnFoot = 0;  // 柱頭束勝, 柱脚束勝
+    uint8_t ExtendToRoof = 0;                // 1: 屋根まで伸ばす
+    uint8_t FinishKind = 0, SplitSide = 0, LaminaDirection = 0;
+    double StartX = 0, StartY = 0;
+    uint8_t TopStorey = 0;
+    std::string Text;  // emptied on a true result
+};
+
 // NoseInp and GablInp: a title with "入力" recalls the remembered section,
 // any other shows the one passed.
 struct TRoofBoardInputValues {
@@ -308,6 +324,7 @@ public:
     virtual bool ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& Values) = 0;
     virtual bool ReadClimInp(const TPanelCall& Call, TClimInputValues& Values) = 0;
     virtual bool ReadClimChg(const TPanelCall& Call, TClimInputValues& Values) = 0;
+    virtual bool ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& Values) = 0;
     virtual bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) = 0;
     virtual bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) = 0;

@@ -131,6 +131,8 @@ public:
     void cmbWidthChange(uint8_t Index, std::string_view Name);
     const RoofHeightProbeRec& Probe() const { return fProbe; }
     void SetProbe(const RoofHeightProbeRec& P) { fProbe = P; }
+    // The strut page's top levels: records 1..Count of kind 1.
+    void FillStrutLevels(int Kind, int32_t Count);
     // Every showing (FormShow).
     void FormShow();
 
@@ -171,6 +173,7 @@ public:
     bool ReadMoyaInp(const TPanelCall& Call, TRidgeInputValues& Values) override;
     bool ReadClimInp(const TPanelCall& Call, TClimInputValues& Values) override;
     bool ReadClimChg(const TPanelCall& Call, TClimInputValues& Values) override;
+    bool ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& Values) override;
     bool ReadSumiChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadTaniChg(const TPanelCall& Call, TRoofMemberInputValues& Values) override;
     bool ReadMneAut(const TPanelCall& Call, TMneAutValues& Values) override;

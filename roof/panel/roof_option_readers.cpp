@@ -1,6 +1,8 @@
 // The page readers of the roof option panel: the protocol every page
 // shares and what each page shows and hands back (x100 values).
 
+#include <cmath>
+
 #include "core/master_catalogue.h"
 #include "core/material_combos.h"
 #include "core/numeric_helpers.h"
@@ -9,6 +11,7 @@
 #include "core/roof_settings.h"
 #include "geometry/tolerance.h"
 #include "model/access/roof_height_probe.h"
+#include "model/access/grid_crossings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
@@ -874,3 +877,114 @@ bool TTF301::ReadClimPage(const TPanelCall& Call, TClimInputValues& V, bool Chan
 bool TTF301::ReadClimInp(const TPanelCall& Call, TClimInputValues& V) { return ReadClimPage(Call, V, false); }
 
 bool TTF301::ReadClimChg(const TPanelCall& Call, TClimInputValues& V) { return ReadClimPage(Call, V, true); }
+
+// ---------------------------------------------------------------- struts
+
+void TTF301::FillStrutLevels(int Kind, int32_t Count) {
+    if (Kind != 7) return;
+    TComboState& c = fPages[7]["cmbTukaInpFlr"].Combo;
+    c.Clear();
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= Count && i <= m.Grids.Count(); ++i)
+        if (m.Grids[i].Kind == 1) c.Items.AddObject(m.Grids[i].Name.str(), i);
+    const int n = c.Items.Count();
+    c.Select(n >= 2 ? n - 2 : n - 1);
+}
+
+bool TTF301::ShowRoofPanelPage(const TPanelCall& Call, TStrutInputValues& V) {
+    if (!gTF301Exists) throw Exception(cNoInstanceMessage);
+    TPanelPage& p = fPages[7];
+    const TRoofSectionDef& section = OnlySection(7);
+    const BuildingModel& m = Model();
+    auto valid = [&](int32_t Rec) { return Rec > 0 && Rec <= m.Grids.Count(); };
+    auto rounded = [](double X) { return FloatToStrTrim(RoundToPow10(static_cast<Extended>(X) / 100, -4)); };
+    auto readBack = [&] {
+        V.Section = ReadSection(p, section);
+        if (Contains(Call.Caption, "入力"))
+            RememberSection(0, V.Section.Material, V.Section.WidthCode, V.Section.HeightCode, -1);
+        if (V.Offsets) {
+            V.StartX = X100(p, "edtTukaInpX");
+            V.StartY = X100(p, "edtTukaInpY");
+        }
+        const bool extend = p["chkTukaInpERof"].Checked;
+        V.Top = V.ExtendAllowed && extend ? std::nearbyint(static_cast<double>(RoofAdjustedHeight(fProbe, V.Section.Width)))
+                                          : X100(p, "edtTukaInpTop");
+        V.Bottom = X100(p, "edtTukaInpBtm");
+        V.ColumnHead = p["chkTukaInpE"].Checked ? cRoofYes : 0;
+        V.ColumnFoot = p["chkTukaInpS"].Checked ? cRoofYes : 0;
+        V.ExtendToRoof = extend ? 1 : 0;
+        V.FinishKind = V.SplitSide = V.LaminaDirection = 0;
+        const int32_t top = ObjectOf(p["cmbTukaInpFlr"].Combo);
+        if (valid(top)) {
+            V.TopStorey = m.Grids[top].Floor;
+            V.Top += m.Grids[top].Z;
+        }
+        V.Text.clear();
+    };
+    const bool onScreen = fView && fView->OnScreen();
+    if (Call.Mode == cPanelModeReadBack) {
+        if (!onScreen || fCurrent != 7) return false;
+        readBack();
+        return true;
+    }
+    if (Call.Silent) {
+        fProbe = V.Probe;
+        readBack();
+        return true;
+    }
+    const uint8_t mode = Call.Mode == cPanelModeShow ? cPanelModeShow : cPanelModeModal;
+    ShowPage(7, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, mode);
+    if (!onScreen) PlacePanel(Call.X, Call.Y, Call.Anchor);
+    fProbe = V.Probe;
+    // The base level: the kind-1 level nearest the input level's storey.
+    Double difference = 0;
+    const Byte storey = valid(V.InputGridRec) ? m.Grids[V.InputGridRec].Floor : 0;
+    const int32_t base = NearestGridRecByHeight(storey, difference, 1, 0);
+    FillStrutLevels(7, base);
+    if (valid(base) && valid(V.InputGridRec) && base != V.InputGridRec) {
+        const double raise = static_cast<double>(GridRecZ(V.InputGridRec) - GridRecZ(base));
+        for (double& h : fProbe.Height) h += raise;
+    }
+    SetCaption(Call.Caption);
+    EnableMoves(p, "TukaInp", V.Offsets);
+    QCombo_SelectCode(p["cmbTukaInpFlr"].Combo, true, nullptr, V.TopGridRec);
+    if (V.ExtendToRoof == 1) p["chkTukaInpERof"].Checked = true;
+    if (V.Change) {
+        p["chkTukaInpE"].Checked = V.ColumnHead != 0;
+        p["chkTukaInpS"].Checked = V.ColumnFoot != 0;
+        p["lblTukaInpFlrS"].Caption = valid(V.InputGridRec) ? m.Grids[V.InputGridRec].Name.str() : std::string();
+        p["edtTukaInpTop"].Text = rounded(V.Top);
+        p["edtTukaInpBtm"].Text = rounded(V.Bottom);
+    } else {
+        p["chkTukaInpE"].Checked = false;
+        p["lblTukaInpFlrS"].Caption = valid(base) ? m.Grids[base].Name.str() : std::string();
+        const double above = valid(base) && valid(V.InputGridRec)
+                                 ? static_cast<double>(GridRecZ(V.InputGridRec) - GridRecZ(base))
+                                 : 0;
+        p["edtTukaInpBtm"].Text = rounded(above);
+    }
+    if (Contains(Call.Caption, "入力"))
+        RecallSection(0, p, section);
+    else {
+        ShowSection(p, section, V.Section, V.FallBack, false);
+        p["edtTukaInpX"].Text = Inner100ToStr(V.StartX);
+        p["edtTukaInpY"].Text = Inner100ToStr(V.StartY);
+    }
+    // What the user sees is the roof height at the point for the width chosen.
+    const Double width = static_cast<Double>(StrToInner100(p[section.W].Combo.Text));
+    p["edtTukaInpTop"].Text = rounded(static_cast<double>(RoofAdjustedHeight(fProbe, width)));
+    if (!fView) return false;
+    FormShow();
+    fView->PageChanged();
+    if (mode == cPanelModeShow) {
+        if (!onScreen) fView->ShowNonModal();
+        return false;
+    }
+    bool ok = false;
+    {
+        TGateScope gate(fGate);
+        ok = fView->ShowModal();
+    }
+    if (ok) readBack();
+    return ok;
+}

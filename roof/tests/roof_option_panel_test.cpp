@@ -823,3 +823,64 @@ TEST_F(TTF301Test, ClimbingBeamReReadGivesThePassedTopsRounded) {
 }
 
 }  // namespace
+
+namespace {
+
+// 1FL and 2FL (kind 1) and a beam-top level 300 below 2FL (kind 0).
+void StoreyModel() {
+    ClearBuildingModel();
+    BuildingModel& m = Model();
+    m.LevelHeights[1] = 0;
+    m.LevelHeights[2] = 290000;
+    m.Grids.SetCapacity(3);
+    m.Grids.SetCount(3);
+    const std::tuple<uint8_t, const char*, uint8_t, double> rows[] = {
+        {1, "1FL", 1, 0}, {1, "2FL", 2, 0}, {0, "2F梁天", 2, -30000}};
+    for (int i = 0; i < 3; ++i) {
+        TGridRec g{};
+        g.Kind = std::get<0>(rows[i]);
+        g.Name.set(std::get<1>(rows[i]));
+        g.Floor = std::get<2>(rows[i]);
+        g.Z = std::get<3>(rows[i]);
+        m.Grids[i + 1] = g;
+    }
+}
+
+TEST_F(TTF301Test, StrutPageFromTheBaseLevel) {
+    StoreyModel();
+    TTF301& t = Make();
+    TStrutInputValues v;
+    v.InputGridRec = 3;
+    v.TopGridRec = 2;
+    v.ExtendAllowed = true;
+    v.Probe.Height[0] = 100000;
+    fView->Script.push_back({[](TTF301& f) {
+                                 TPanelPage& p = f.Page(7);
+                                 // The probe is raised by the input level less the base: 1000 − 300 = 700.
+                                 EXPECT_EQ(p["edtTukaInpTop"].Text, "700");
+                                 EXPECT_EQ(p["edtTukaInpBtm"].Text, "-300");
+                                 EXPECT_EQ(p["lblTukaInpFlrS"].Caption, "2FL");
+                                 EXPECT_EQ(p["cmbTukaInpFlr"].Combo.Items.Count(), 2);
+                                 p["edtTukaInpTop"].Text = "650";
+                             },
+                             true});
+    ASSERT_TRUE(t.ShowRoofPanelPage(At("小屋束の入力"), v));
+    EXPECT_EQ(v.Top, 65000);
+    EXPECT_EQ(v.TopStorey, 2);
+    EXPECT_EQ(v.Bottom, -30000);
+    EXPECT_EQ(v.ExtendToRoof, 0);
+    // Extended to the roof: the raised probe for the width chosen, whole x100.
+    fView->Script.push_back({[](TTF301& f) { f.Page(7)["chkTukaInpERof"].Checked = true; }, true});
+    ASSERT_TRUE(t.ShowRoofPanelPage(At("小屋束の入力"), v));
+    EXPECT_EQ(v.Top, 70000);
+    EXPECT_EQ(v.ExtendToRoof, 1);
+    // Not allowed: the edit, whatever the box says.
+    v.ExtendAllowed = false;
+    fView->Script.push_back({[](TTF301& f) { f.Page(7)["edtTukaInpTop"].Text = "600"; }, true});
+    ASSERT_TRUE(t.ShowRoofPanelPage(At("小屋束の入力"), v));
+    EXPECT_EQ(v.Top, 60000);
+    EXPECT_EQ(v.FinishKind, 0);
+    ClearBuildingModel();
+}
+
+}  // namespace
