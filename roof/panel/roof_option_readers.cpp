@@ -65,7 +65,7 @@ uint8_t FinishOf(const TPanelPage& P, const std::string& Prefix) {
 bool TTF301::RunPage(const TPanelCall& Call, uint8_t Index, const std::function<void()>& Fill, bool Rereadable) {
     if (!gTF301Exists) throw Exception(cNoInstanceMessage);
     if (Rereadable && Call.Silent) return true;
-    ShowPage(Index, nullptr, cPanelModeModal);
+    ShowPage(Index, Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines, cPanelModeModal);
     PlacePanel(Call.X, Call.Y, 0);
     SetCaption(Call.Caption);
     Fill();
@@ -563,7 +563,6 @@ bool TTF301::ReadMemberChange(const TPanelCall& Call, uint8_t Index, TRoofMember
     TPanelPage& p = fPages[Index];
     const std::string n = Index == 14 ? "SumiInp" : "TaniInp";
     auto fill = [&] {
-        FillPropertyList(Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines);
         EnableMoves(p, n, V.Offsets);
         ShowSection(p, OnlySection(Index), V.Section, false, false);
         SetFinish(p, "rdo" + n + "Kesyo", V.Finish);
@@ -844,7 +843,6 @@ bool TTF301::ReadClimPage(const TPanelCall& Call, TClimInputValues& V, bool Chan
     p["lblClimInp_Sz"].Caption = Cp932Cut("始点" + levelName(V.StartGridRec) + "(上端)", 60);
     p["lblClimInp_Ez"].Caption = Cp932Cut("終点" + levelName(V.EndGridRec) + "(上端)", 60);
     auto fill = [&] {
-        if (Change) FillPropertyList(Call.PropertyLines.empty() ? nullptr : &Call.PropertyLines);
         EnableMoves(p, "ClimInp", V.Offsets);
         for (const char* e : {"X_E", "Y_E"}) {
             p[std::string("lblClimInp") + e].Enabled = V.Offsets;

@@ -884,3 +884,21 @@ TEST_F(TTF301Test, StrutPageFromTheBaseLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TTF301Test, HipChangeShowsItsPropertyLines) {
+    TTF301& t = Make();
+    TPanelCall call = At("隅木の変更");
+    call.PropertyLines = {"部材,隅木1", "長さ,2730"};
+    TRoofMemberInputValues v;
+    v.Finish = 3;
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadSumiChg(call, v));
+    EXPECT_EQ(t.PropertyRows().size(), 2u);
+    EXPECT_EQ(fView->ClientH, P(14).Height + TTF301::cBarHeight + 2 * TTF301::cPropertyRowHeight + 6);
+    EXPECT_EQ(v.Finish, 3);
+    EXPECT_EQ(v.StartX, 0);
+}
+
+}  // namespace
