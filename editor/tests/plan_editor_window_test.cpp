@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +36,8 @@
 #include "platform/process.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
+#include "platform/string_list.h"
+#include "roof/panel/roof_option_panel.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -242,6 +246,29 @@ TEST_F(PlanEditorWindowTest, ATwoStoreyProjectFloorsSaveStateAndClose) {
         const char* floors[] = {"Ｒ階", "２階", "１階"};
         for (int i = 0; i < 3; ++i) EXPECT_EQ(FromQString(w.cmbLayer->itemText(i)), floors[i]) << i;
         EXPECT_EQ(w.cmbLayer->currentIndex(), 2);
+        // The roof option panel exists from the first project load and takes
+        // the roof defaults again whenever the project's defaults reload.
+        ASSERT_NE(w.RoofPanel(), nullptr);
+        EXPECT_EQ(w.RoofPanel()->Page(4)["edtRosuInp1Ut"].Text, "89");
+        {
+            TStringList ini;
+            ini.Add("[屋根環境]");
+            ini.Add("屋根厚 上端=95");
+            ini.SaveToFile(gDataDir + "/環境.ini");
+        }
+        w.PanelProjectDefaults();
+        EXPECT_EQ(w.RoofPanel()->Page(4)["edtRosuInp1Ut"].Text, "95");
+        if (const char* shot = std::getenv("NUPERAKU_ROOF_PANEL_SCREEN")) {
+            TTF301& roof = *w.RoofPanel();
+            roof.ShowPage(4, nullptr, 1);
+            const QPoint at = w.mapToGlobal(QPoint(w.width() / 2, w.height() / 2));
+            auto* win = w.findChild<QDialog*>(QStringLiteral("TF301"));
+            win->show();
+            roof.PlacePanel(at.x(), at.y(), 0);
+            for (int i = 0; i < 20; ++i) QApplication::processEvents();
+            QApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shot));
+            win->hide();
+        }
         EXPECT_TRUE(w.cmbLayer->isEnabled());
         EXPECT_TRUE(w.btnFlrUp->isEnabled());
         EXPECT_FALSE(w.btnFlrDn->isEnabled());

@@ -43,11 +43,10 @@
 #include "editor/member_line_list.h"
 #include "editor/member_locate.h"
 #include "editor/plan_frame.h"
-#include "editor/section_window_services.h"
-#include "views/ui/section_window.h"
 #include "editor/plan_level.h"
 #include "editor/plan_redraw.h"
 #include "editor/plan_view_state.h"
+#include "editor/section_window_services.h"
 #include "editor/startup_folders.h"
 #include "editor/ui/error_list_binding.h"
 #include "editor/ui/new_project_dialogs.h"
@@ -66,6 +65,9 @@
 #include "platform/ui/qt_text.h"
 #include "project/ui/project_list_window.h"
 #include "project/ui/project_name_dialog.h"
+#include "roof/panel/roof_option_panel.h"
+#include "roof/ui/roof_option_panel_window.h"
+#include "views/ui/section_window.h"
 
 namespace {
 
@@ -774,6 +776,7 @@ void TPF900::showEvent(QShowEvent* Event) {
     CreatePanel();
     // The project of gDataDir, or the empty plan when none is open.
     fProject->LoadProjectIntoEditor();
+    CreateRoofPanel();
     fCore->OperationStart(false);
     fRedrawLock = 0;
     FitPaper();
@@ -819,7 +822,21 @@ void TPF900::CreatePanel() {
     fCore->SetPanel(fPanel.get());
 }
 
+void TPF900::CreateRoofPanel() {
+    if (gTF301Exists) return;
+    fRoofPanel = std::make_unique<TTF301>(gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000);
+    TF301 = fRoofPanel.get();
+    fRoofPanelWindow = std::make_unique<TTF301Window>(*fRoofPanel, this);
+    fRoofPanel->SetView(fRoofPanelWindow.get());
+    fRoofPanel->SetModalGate(fPanelGate.get());
+}
+
 void TPF900::ReleasePanel() {
+    if (fRoofPanel) {
+        fRoofPanel->SetView(nullptr);
+        fRoofPanelWindow.reset();
+        fRoofPanel.reset();
+    }
     if (!gPF301Exists || !fPanel) return;
     fCore->SetPanel(nullptr);
     fPanel->SetView(nullptr);
@@ -834,14 +851,21 @@ void TPF900::PanelProjectDefaults() {
     fPanel->SetModule(gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000);
     fPanel->SetEnvironmentPath(fProject->ProjectOpen() ? gDataDir + "/環境.ini" : std::string());
     fPanel->LoadProjectDefaults();
+    // The roof defaults too, once the roof panel exists.
+    if (gTF301Exists && fRoofPanel) {
+        fRoofPanel->SetModule(gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000);
+        fRoofPanel->LoadRoofEnv();
+    }
 }
 
 void TPF900::CommandEnded() {
     if (gPF301Exists && fPanel) fPanel->SetPinned(false);
+    if (gTF301Exists && fRoofPanel) fRoofPanel->SetPinned(false);
 }
 
 void TPF900::PanelMastersChanged() {
     if (gPF301Exists && fPanel) fPanel->ReloadMasters();
+    if (fRoofPanel) fRoofPanel->ClearRoofMaterialLists();
 }
 
 void TPF900::changeEvent(QEvent* Event) {

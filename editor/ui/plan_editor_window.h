@@ -17,6 +17,8 @@
 #include "editor/sub_menu_click.h"
 #include "platform/menus.h"
 
+class TTF301;
+class TTF301Window;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -44,6 +46,7 @@ public:
     // The parameter panel: created when the window is first shown, released
     // when it closes (nullptr before and after).
     TPF301* Panel() { return fPanel.get(); }
+    TTF301* RoofPanel() { return fRoofPanel.get(); }
     // After the environment dialog was confirmed: the project's start values.
     void PanelProjectDefaults();
     // After the masters were edited or imported or the opening maker changed.
@@ -169,6 +172,10 @@ private:
     std::unique_ptr<TPF301> fPanel;
     std::unique_ptr<class TPF301Window> fPanelWindow;
     std::unique_ptr<TPanelModalGate> fPanelGate;
+    // The roof option panel: created after the first project load.
+    void CreateRoofPanel();
+    std::unique_ptr<TTF301> fRoofPanel;
+    std::unique_ptr<TTF301Window> fRoofPanelWindow;
     bool fDrainQueued = false;
     int fRedrawLock = 1;
     TPlanViewWindow fView;

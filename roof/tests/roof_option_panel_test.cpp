@@ -1,0 +1,904 @@
+#include "roof/panel/roof_option_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+
+#include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
+#include "core/program_paths.h"
+#include "core/roof_settings.h"
+#include "core/roof_sheathing_patterns.h"
+#include "model/access/roof_height_probe.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/scripted_dialogs.h"
+#include "tests/support/master_rows.h"
+#include "tests/support/scoped_global.h"
+#include "tests/support/scripted_roof_panel.h"
+
+namespace {
+
+// The window as the panel sees it: 400 x 300 on a 1920 x 1040 work area;
+// the modal loop runs the next scripted user action.
+class TFakeRoofView : public TTF301View {
+public:
+    explicit TFakeRoofView(TTF301& Panel) : fPanel(Panel) {}
+    std::deque<std::pair<std::function<void(TTF301&)>, bool>> Script;
+    int Modal = 0, NonModal = 0;
+    bool Shown = false;
+    int32_t Left = -1, Top = -1, ClientW = 0, ClientH = 0;
+
+    void PageChanged() override {}
+    void SetCaption(const std::string&) override {}
+    void SetClientSize(int32_t W, int32_t H) override { ClientW = W, ClientH = H; }
+    void MoveTo(int32_t L, int32_t T) override { Left = L, Top = T; }
+    int32_t WindowWidth() const override { return 400; }
+    int32_t WindowHeight() const override { return 300; }
+    TRoofPanelRect WorkArea() const override { return {0, 0, 1920, 1040}; }
+    bool ShowModal() override {
+        ++Modal;
+        if (Script.empty()) return false;
+        auto [edit, confirm] = std::move(Script.front());
+        Script.pop_front();
+        if (edit) edit(fPanel);
+        return confirm && fPanel.btnOkClick();
+    }
+    void ShowNonModal() override { ++NonModal, Shown = true; }
+    bool OnScreen() const override { return Shown; }
+    void Hide() override { Shown = false; }
+
+private:
+    TTF301& fPanel;
+};
+
+// Rafters (13), struts (7) and hips (10) in a small master set.
+std::unique_ptr<TMastSet> SmallMasterSet() {
+    auto set = std::make_unique<TMastSet>();
+    TMastSheet& s0 = set->GetSheet(0);
+    AddMasterRow(s0, 10, "杉?E70", {7, 8, 9, 10, 13});
+    AddMasterRow(s0, 11, "米松?E110", {10, 13});
+    AddMasterRow(set->GetSheet(1), 1, "45", {7, 13});
+    AddMasterRow(set->GetSheet(1), 2, "105", {7, 8, 9, 10});
+    AddMasterRow(set->GetSheet(2), 1, "90", {7, 8, 9, 10, 13});
+    AddMasterRow(set->GetSheet(2), 2, "105", {7, 10, 13});
+    return set;
+}
+
+class TTF301Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDialogService(&fDialogs);
+        fDir = std::filesystem::temp_directory_path() / ("nuperaku_roofpanel_" + std::to_string(::getpid()) + "_" +
+                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(fDir);
+    }
+    void TearDown() override {
+        fView.reset();
+        fPanel.reset();
+        SetDialogService(nullptr);
+        std::filesystem::remove_all(fDir);
+    }
+    // A project folder whose 環境.ini holds these lines (CP932 from literals).
+    void WriteIni(const std::string& Text) {
+        std::ofstream f(fDir / std::filesystem::path(u8"環境.ini"), std::ios::binary);
+        f << Text;
+    }
+    std::string Folder() const { return fDir.string() + "/"; }
+    TTF301& Make() {
+        fView.reset();
+        fPanel.reset();
+        fPanel = std::make_unique<TTF301>();
+        fView = std::make_unique<TFakeRoofView>(*fPanel);
+        fPanel->SetView(fView.get());
+        return *fPanel;
+    }
+    TPanelPage& P(int I) { return fPanel->Page(I); }
+
+    TScriptedDialogs fDialogs;
+    std::filesystem::path fDir;
+    std::unique_ptr<TTF301> fPanel;
+    std::unique_ptr<TFakeRoofView> fView;
+    TScopedGlobal<std::string> fData{gDataDir};
+    TScopedGlobal<Byte> fSpec{gRoofClearance.RoofSpec};
+    TScopedGlobal<std::unique_ptr<TMastSet>> fSet{gMastSet, SmallMasterSet()};
+};
+
+TPanelCall At(const char* Title, int32_t X = 500, int32_t Y = 400) {
+    TPanelCall c;
+    c.Caption = Title;
+    c.X = X;
+    c.Y = Y;
+    return c;
+}
+
+// ---------------------------------------------------------------- roof defaults
+
+TEST_F(TTF301Test, EmptySettingsFileAndNoProjectGiveTheDefaults) {
+    for (bool project : {true, false}) {
+        SCOPED_TRACE(project);
+        WriteIni("");
+        gDataDir = project ? Folder() : std::string();
+        TTF301& t = Make();
+        t.SetModule(91000);
+        t.LoadRoofEnv();
+        EXPECT_EQ(P(4)["edtRosuInp1Ut"].Text, "89");
+        EXPECT_EQ(P(4)["edtRosuInp1Dt"].Text, "131");
+        EXPECT_EQ(P(2)["edtKetaInpBunsi"].Text, "4");
+        EXPECT_EQ(P(2)["edtKetaInpBunbo"].Text, "10");
+        EXPECT_EQ(P(3)["edtKetaInp1Bunsi"].Text, "4");
+        EXPECT_EQ(P(3)["edtKetaInp1Bunbo"].Text, "10");
+        EXPECT_EQ(P(4)["edtRosuInp1Sumi"].Text, "105");
+        EXPECT_EQ(P(4)["edtRosuInp1Taru"].Text, "90");
+        EXPECT_TRUE(P(9)["rdoKetaMovDi1"].Checked);
+        EXPECT_EQ(P(9)["edtKetaMovDs"].Text, "60");
+        EXPECT_TRUE(P(3)["spdKetaInp1Ptyp1"].Checked);
+        EXPECT_FALSE(P(3)["edtKetaInp1Pmov"].Enabled);
+        EXPECT_EQ(P(3)["edtKetaInp1Pmov"].Text, "0");
+        EXPECT_TRUE(P(13)["rdoSumiAutT1"].Checked);
+        EXPECT_TRUE(P(15)["rdoTaniAutT1"].Checked);
+        EXPECT_TRUE(P(19)["spdKoroAutT1"].Checked);
+        EXPECT_TRUE(P(19)["spdKoroAutY1"].Checked);
+        EXPECT_EQ(P(19)["edtKoroAutTL"].Text, "500");
+        EXPECT_EQ(P(19)["edtKoroAutYL"].Text, "500");
+        for (auto [page, edit] : {std::pair{17, "edtClimAutSpn"}, std::pair{24, "edtTaruAutSpn"},
+                                  std::pair{26, "edtTaruOfsPich"}, std::pair{26, "edtTaruOfsD"},
+                                  std::pair{21, "edtKeepAutSpn"}, std::pair{23, "edtKeepOfsD"},
+                                  std::pair{31, "edtRoplMovD"}, std::pair{39, "edtMoveLine"},
+                                  std::pair{49, "EdtRoplAut3Wdis"}})
+            EXPECT_EQ(P(page)[edit].Text, "455") << edit;
+        EXPECT_EQ(P(1)["edtTmpOfsD"].Text, "910");
+        EXPECT_EQ(P(4)["edtRosuInp1_MoyaPichi"].Text, "910");
+        EXPECT_EQ(P(41)["edtRoplAAutT"].Text, "0");
+        EXPECT_FALSE(P(7)["chkTukaInpS"].Checked);
+        EXPECT_FALSE(P(7)["chkTukaInpE"].Checked);
+        EXPECT_EQ(P(2)["cmbKetaInpNam"].Combo.ItemIndex, 0);
+    }
+}
+
+TEST_F(TTF301Test, SettingsFileValuesFillTheirPages) {
+    WriteIni("[屋根環境]\r\n垂木スパン設定=1\r\n垂木スパン値=600\r\n垂木架け位置=7\r\n軒裏形状=1\r\n"
+             "垂木繋ぎスパン設定=0\r\n垂木繋ぎスパン値=800\r\n[共通]\r\n横架材優先=0\r\n"
+             "[入力初期ｻｲｽﾞ]\r\n垂木=12,3\r\n表示初期値=0\r\n");
+    gDataDir = Folder();
+    TTF301& t = Make();
+    EXPECT_EQ(P(24)["edtTaruAutSpn"].Text, "600");
+    EXPECT_EQ(P(26)["edtTaruOfsPich"].Text, "600");
+    EXPECT_EQ(P(21)["edtKeepAutSpn"].Text, "455");  // 設定 0: the value key is not read
+    EXPECT_TRUE(P(3)["spdKetaInp1Ptyp4"].Checked);
+    EXPECT_TRUE(P(40)["spdRikuRosuInpPtyp4"].Checked);
+    EXPECT_TRUE(P(3)["edtKetaInp1Pmov"].Enabled);
+    EXPECT_TRUE(P(4)["rdoRosuInp1Ustyle2"].Checked);
+    EXPECT_TRUE(P(40)["rdoRikuInpUstyle2"].Checked);
+    EXPECT_TRUE(P(7)["chkTukaInpS"].Checked);
+    // The input sizes are read from the second load on.
+    EXPECT_EQ(t.Slot(14).Size1, -1);
+    EXPECT_EQ(t.RememberSwitch(), 1);
+    t.LoadRoofEnv();
+    for (int slot : {14, 15, 18}) {
+        EXPECT_EQ(t.Slot(slot).Size1, 12);
+        EXPECT_EQ(t.Slot(slot).Size2, 3);
+        EXPECT_EQ(t.Slot(slot).Size3, -1);
+        EXPECT_EQ(t.Slot(slot).Size4, -1);
+    }
+    EXPECT_EQ(t.Slot(0).Size1, -1);
+    EXPECT_EQ(t.RememberSwitch(), 0);
+}
+
+// ---------------------------------------------------------------- field handlers
+
+TEST_F(TTF301Test, RoofThicknessFollowsTheReferenceDepths) {
+    // 105·√(2·10² + 5²) / (√2·√(10² + 5²)) = 105·15 / (√2·√125) = 99.6117 (by hand).
+    EXPECT_NEAR(static_cast<double>(RoofThicknessTop(105, 5, 10)), 99.6117, 1e-4);
+    EXPECT_NEAR(static_cast<double>(RoofThicknessTop(105, 4, 10)), 101.3146, 1e-4);
+    gRoofClearance.RoofSpec = 1;
+    TTF301& t = Make();
+    TPanelPage& p = P(4);
+    p["edtRosuInp1Sumi"].Text = "105";
+    p["edtRosuInp1Taru"].Text = "90";
+    p["edtRosuInp1Bunsi"].Text = "5";
+    p["edtRosuInp1Bunbo"].Text = "10";
+    t.EditExited(4, "edtRosuInp1Bunsi");
+    EXPECT_NEAR(std::stod(p["edtRosuInp1Ut"].Text), 99.6117, 1e-4);
+    EXPECT_NEAR(std::stod(p["edtRosuInp1Dt"].Text), -9.6117, 1e-4);
+    // Another roof specification derives nothing.
+    gRoofClearance.RoofSpec = 0;
+    p["edtRosuInp1Ut"].Text = "89";
+    t.EditExited(4, "edtRosuInp1Sumi");
+    EXPECT_EQ(p["edtRosuInp1Ut"].Text, "89");
+}
+
+TEST_F(TTF301Test, LeavingAnEditNormalisesItsNumber) {
+    TTF301& t = Make();
+    struct TCase {
+        int Page;
+        const char* Edit;
+        const char* Typed;
+        const char* Left;
+    } cases[] = {
+        {4, "edtRosuInp1Hker", "1O5", "15"}, {4, "edtRosuInp1Hker", "-", "0"},
+        {4, "edtRosuInp1Hker", "", "0"},     {7, "edtTukaInpTop", "123.456789", "123.4568"},
+        {9, "edtKetaMovDs", "60.500", "60.5"},
+    };
+    for (const TCase& c : cases) {
+        P(c.Page)[c.Edit].Text = c.Typed;
+        t.EditExited(static_cast<uint8_t>(c.Page), c.Edit);
+        EXPECT_EQ(P(c.Page)[c.Edit].Text, c.Left) << c.Typed;
+    }
+    EXPECT_TRUE(RoofEditKeyAccepted('c', true));
+    EXPECT_FALSE(RoofEditKeyAccepted('c', false));
+    EXPECT_FALSE(RoofEditKeyAccepted('\r', true));
+    EXPECT_TRUE(RoofEditKeyAccepted('-', false));
+}
+
+TEST_F(TTF301Test, EaveOffsetOfTheSecondEavePage) {
+    gRoofClearance.RoofSpec = 1;
+    TTF301& t = Make();
+    TPanelPage& p = P(34);
+    p["edtKetaInp1Yofs_2"].Text = "12";
+    p["edtKetaInp1Bunsi_2"].Text = "3.5";
+    t.EditExited(34, "edtKetaInp1Bunsi_2");
+    EXPECT_EQ(p["edtKetaInp1Yofs_2"].Text, "0");
+}
+
+TEST_F(TTF301Test, RealRafterDataNeedsShift) {
+    TTF301& t = Make();
+    TPanelPage& p = P(4);
+    fView->Shown = true;
+    p.CheckRadio("rdoRosuInp1_TFalse");
+    t.ControlChanged(4, "rdoRosuInp1_TFalse", false);
+    EXPECT_TRUE(p["rdoRosuInp1_TTrue"].Checked);
+    p.CheckRadio("rdoRosuInp1_TFalse");
+    t.ControlChanged(4, "rdoRosuInp1_TFalse", true);
+    EXPECT_TRUE(p["rdoRosuInp1_TFalse"].Checked);
+    EXPECT_FALSE(p["cmbRosuInp1_TZai"].Enabled);
+    EXPECT_FALSE(p["edtRosuInp1_MoyaPichi"].Enabled);
+    P(19)["chkKoroAut_Ga"].Checked = false;
+    t.ControlChanged(19, "chkKoroAut_Ga", false);
+    EXPECT_FALSE(P(19)["edtKoroAut_Ga"].Enabled);
+    EXPECT_FALSE(P(19)["lblKoroAut_Ga"].Enabled);
+}
+
+// ---------------------------------------------------------------- page switch and placement
+
+TEST_F(TTF301Test, ClientHeightIsThePageWithTheRowAndTheProperties) {
+    TTF301& t = Make();
+    const int32_t page = P(4).Height;
+    t.ShowPage(4, nullptr, 1);
+    EXPECT_EQ(fView->ClientH, page + TTF301::cBarHeight);
+    EXPECT_EQ(fView->ClientW, P(4).Width);
+    EXPECT_TRUE(t.BarShown());
+    t.ShowPage(4, nullptr, 2);
+    EXPECT_EQ(fView->ClientH, page);
+    EXPECT_FALSE(t.BarShown());
+    const std::vector<std::string> lines = {"部材,隅木", "長さ,1820", "高さ,3000"};
+    t.ShowPage(4, &lines, 1);
+    EXPECT_EQ(fView->ClientH, page + TTF301::cBarHeight + 3 * TTF301::cPropertyRowHeight + 6);
+    try {
+        t.ShowPage(50, nullptr, 1);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "PanelTypeが不正");
+    }
+    EXPECT_EQ(t.CurrentPage(), 4);
+}
+
+TEST_F(TTF301Test, PlacementBesideThePoint) {
+    TTF301& t = Make();
+    t.PlacePanel(500, 400, 0);
+    EXPECT_EQ(fView->Left, 530);
+    EXPECT_EQ(fView->Top, 250);
+    t.PlacePanel(1800, 400, 0);
+    EXPECT_EQ(fView->Left + 400, 1770);
+    t.PlacePanel(10, 10, 0);
+    EXPECT_EQ(fView->Top, 0);
+    t.PlacePanel(900, 500, 4);  // the centre on the point
+    EXPECT_EQ(fView->Left, 700);
+    EXPECT_EQ(fView->Top, 350);
+    t.SetPinned(true);
+    t.PlacePanel(100, 900, 0);
+    EXPECT_EQ(fView->Left, 700);
+    EXPECT_EQ(fView->Top, 350);
+}
+
+TEST_F(TTF301Test, TypedSizesBecomeMasterRowsAndBadNamesAreRefused) {
+    TTF301& t = Make();
+    t.ShowPage(7, nullptr, 1);
+    TComboState& w = P(7)["cmbTukaInpW"].Combo;
+    w.Select(-1);
+    w.Text = "1,5";
+    EXPECT_FALSE(t.btnOkClick());
+    EXPECT_EQ(fDialogs.LastText(), "寸法にカンマ、引用符、改行は使えません。");
+    EXPECT_EQ(gMastSet->GetSheet(1).IndexOfName("1,5"), -1);
+    w.Text = " ";
+    EXPECT_FALSE(t.btnOkClick());
+    EXPECT_EQ(fDialogs.LastText(), "寸法が入力されていません。");
+    w.Text = "150";
+    EXPECT_TRUE(t.btnOkClick());
+    const TMastSheet& s1 = gMastSet->GetSheet(1);
+    const Integer code = s1.IndexOfName("150");
+    ASSERT_GE(code, 0);
+    EXPECT_EQ(s1.Rows.Get(s1.IndexOfCode(code))->Usage[7], 2);
+    EXPECT_EQ(w.ItemIndex, -1);
+    EXPECT_EQ(w.Text, "150");
+}
+
+// ---------------------------------------------------------------- readers
+
+TEST_F(TTF301Test, EavePositionTravelsAsTypeAndOffset) {
+    TTF301& t = Make();
+    struct TCase {
+        int Button;
+        uint8_t Type;
+        double X, Y;
+    } cases[] = {{1, 0, 0, 0}, {2, 1, 0, 4500}, {3, 0, 0, 4500}, {4, 0, 4500, 0}};
+    for (const TCase& c : cases) {
+        fView->Script.push_back({[&](TTF301& f) {
+                                     TPanelPage& p = f.Page(3);
+                                     for (int i = 1; i <= 4; ++i) p["spdKetaInp1Ptyp" + std::to_string(i)].Checked = false;
+                                     p["spdKetaInp1Ptyp" + std::to_string(c.Button)].Checked = true;
+                                     f.ControlChanged(3, "spdKetaInp1Ptyp" + std::to_string(c.Button), false);
+                                     p["edtKetaInp1Pmov"].Text = "45";
+                                 },
+                                 true});
+        TKetaInp1Values v;
+        ASSERT_TRUE(t.ReadKetaInp1(At("桁の入力"), v));
+        EXPECT_EQ(v.PositionType, c.Type) << c.Button;
+        EXPECT_EQ(v.OffsetX, c.X);
+        EXPECT_EQ(v.OffsetY, c.Y);
+        EXPECT_EQ(v.SlopeNum, 400);
+        EXPECT_EQ(v.SlopeDen, 1000);
+        EXPECT_EQ(v.Name, "軒桁線");
+    }
+    // Re-read: the last values without showing the page.
+    const int shown = fView->Modal;
+    TPanelCall again = At("桁の入力");
+    again.Silent = true;
+    TKetaInp1Values v;
+    ASSERT_TRUE(t.ReadKetaInp1(again, v));
+    EXPECT_EQ(fView->Modal, shown);
+    EXPECT_EQ(v.OffsetX, 4500);
+    // Cancel leaves the values as passed.
+    TKetaInp1Values keep;
+    keep.Height = 123;
+    EXPECT_FALSE(t.ReadKetaInp1(At("桁の入力"), keep));
+    EXPECT_EQ(keep.Height, 123);
+}
+
+TEST_F(TTF301Test, StoredEaveLineShowsItsOffset) {
+    TTF301& t = Make();
+    TKetaInp1Values v;
+    v.Change = true;
+    v.PositionType = 0;
+    v.OffsetY = 3000;
+    v.SlopeNum = 500;
+    v.SlopeDen = 1000;
+    fView->Script.push_back({nullptr, false});
+    EXPECT_FALSE(t.ReadKetaInp1(At("桁の変更"), v));
+    EXPECT_EQ(P(3)["edtKetaInp1Pmov"].Text, "0");
+    EXPECT_EQ(P(3)["edtKetaInp1Bunsi"].Text, "5");
+    EXPECT_FALSE(P(3)["edtKetaInp1Pmov"].Enabled);
+}
+
+TEST_F(TTF301Test, AnEaveNumeratorWithTextIsReadLeniently) {
+    WriteIni("[屋根環境]\r\n勾配 １ ： 分子=4寸\r\n");
+    gDataDir = Folder();
+    gRoofClearance.RoofSpec = 1;
+    TTF301& t = Make();
+    fView->Script.push_back({nullptr, true});
+    TKetaInp1Values v;
+    EXPECT_NO_THROW(EXPECT_TRUE(t.ReadKetaInp1(At("桁の入力"), v)));
+    EXPECT_EQ(v.SlopeNum, 400);
+}
+
+TEST_F(TTF301Test, ModelessMemberPageAndItsReadBack) {
+    TTF301& t = Make();
+    TPanelCall show = At("隅木の入力");
+    show.Mode = cPanelModeShow;
+    TRoofMemberInputValues v;
+    v.Offsets = true;
+    EXPECT_FALSE(t.ReadSumiInp(show, v));
+    EXPECT_EQ(fView->NonModal, 1);
+    EXPECT_EQ(fView->Modal, 0);
+    EXPECT_TRUE(fView->Shown);
+    EXPECT_FALSE(t.BarShown());
+    // The user types while the command runs; the command reads back.
+    P(14)["edtSumiInpX"].Text = "12.5";
+    P(14).CheckRadio("rdoSumiInpKesyo3");
+    TPanelCall back = At("隅木の入力");
+    back.Mode = cPanelModeReadBack;
+    ASSERT_TRUE(t.ReadSumiInp(back, v));
+    EXPECT_EQ(v.StartX, 1250);
+    EXPECT_EQ(v.Finish, 3);
+    TPanelCall silent = At("隅木の入力");
+    silent.Silent = true;
+    v.StartX = 0;
+    ASSERT_TRUE(t.ReadSumiInp(silent, v));
+    EXPECT_EQ(v.StartX, 1250);
+    fView->Shown = false;
+    EXPECT_FALSE(t.ReadSumiInp(back, v));
+}
+
+TEST_F(TTF301Test, NoPanelRaises) {
+    TTF301& t = Make();
+    TScopedGlobal<bool> gone(gTF301Exists, false);
+    TKetaInpValues v;
+    try {
+        t.ReadKetaInp(At("桁の入力"), v);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "TTF301のｲﾝｽﾀﾝｽが無い");
+    }
+    EXPECT_EQ(fView->Modal, 0);
+}
+
+TEST_F(TTF301Test, RafterAndSheathingPages) {
+    TTF301& t = Make();
+    // 垂木の均等割 with 本数 4 gives 400.
+    fView->Script.push_back({[](TTF301& f) { f.Page(26)["edtTaruOfsH"].Text = "4"; }, true});
+    TTaruOfsValues ofs;
+    ASSERT_TRUE(t.ReadTaruOfs(At("垂木の均等割"), ofs));
+    EXPECT_EQ(ofs.Value, 400);
+    EXPECT_TRUE(P(26)["pnlTaruOfs_2"].Visible);
+    EXPECT_FALSE(P(26)["pnlTaruOfs_1"].Visible);
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadTaruOfs(At("ケラバ横垂木自動配置"), ofs));
+    EXPECT_EQ(P(26)["lblTaruOfsD"].Caption, "ピッチ");
+    EXPECT_EQ(ofs.Value, 45500);
+
+    // Barge cut without the base member: 5 whatever is checked.
+    TKerabaCutValues cut;
+    cut.WithBase = false;
+    P(48).CheckRadio("rbKerabaCut_Bt2");
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadKerabaCut(At("ケラバカット"), cut));
+    EXPECT_EQ(cut.BaseMember, 5);
+    cut.WithBase = true;
+    cut.BaseMember = 2;
+    cut.Roofing = 1;
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadKerabaCut(At("ケラバカット"), cut));
+    EXPECT_EQ(cut.BaseMember, 2);
+    EXPECT_EQ(cut.Roofing, 1);
+    EXPECT_EQ(P(48)["rbKerabaCut_Yt1"].Caption, "化粧スレート");
+
+    // Horizontal-only sheathing: 横割付 from the eave side.
+    TRoplAutValues rop;
+    rop.HorizontalOnly = true;
+    P(30).CheckRadio("rdoRoplAut2Dir2");
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadRoplAut2(At("野地合板割付"), rop));
+    EXPECT_EQ(rop.Kind, 1);
+    EXPECT_EQ(rop.Direction, 0);
+    EXPECT_FALSE(P(30)["rdoRoplAut2Vie1"].Enabled);
+
+    // Fascia unticked: its values stay, its slot is not stored.
+    TTaruAutValues aut;
+    aut.Fascia.Material = 77;
+    fView->Script.push_back({[](TTF301& f) { f.Page(24)["chkTaruAutN"].Checked = false; }, true});
+    ASSERT_TRUE(t.ReadTaruAut(At("垂木の入力"), aut));
+    EXPECT_EQ(aut.Fascia.Material, 77);
+    EXPECT_EQ(aut.WithFascia, 0);
+    EXPECT_EQ(t.Slot(16).Size1, -1);
+    EXPECT_EQ(aut.Pitch, 45500);
+}
+
+TEST_F(TTF301Test, RememberedSectionComesBackOnTheNextInput) {
+    TTF301& t = Make();
+    fView->Script.push_back({[](TTF301& f) {
+                                 TPanelPage& p = f.Page(25);
+                                 p["cmbTaruInpZai"].Combo.Select(p["cmbTaruInpZai"].Combo.Items.IndexOf("米松"));
+                                 f.ControlChanged(25, "cmbTaruInpZai", false);
+                                 p["cmbTaruInpTou"].Combo.Select(0);
+                                 p["cmbTaruInpH"].Combo.Select(1);
+                             },
+                             true});
+    TTaruInpValues v;
+    ASSERT_TRUE(t.ReadTaruInp(At("垂木の入力"), v));
+    EXPECT_EQ(v.Rafter.Material, 11);
+    EXPECT_EQ(v.Rafter.WidthCode, 1);
+    EXPECT_EQ(v.Rafter.Width, 4500);
+    EXPECT_EQ(v.Rafter.HeightCode, 2);
+    EXPECT_EQ(v.Rafter.Height, 10500);
+    EXPECT_EQ(t.Slot(18).Size1, 11);
+    EXPECT_EQ(t.Slot(18).Size3, 2);
+    t.RememberSection(18, 10, 1, 1, -1);
+    t.Slot(18).Size4 = 3;
+    t.RememberSection(18, 10, 1, 1, -1);
+    EXPECT_EQ(t.Slot(18).Size4, 3);
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadTaruInp(At("垂木の入力"), v));
+    EXPECT_EQ(v.Rafter.Material, 10);
+    EXPECT_EQ(v.Rafter.HeightCode, 1);
+}
+
+TEST_F(TTF301Test, RoofBodyChangeEditsOnlyTheCalculationGroup) {
+    TTF301& t = Make();
+    TRosuInp1Values v;
+    v.NewBody = false;
+    v.SlopeNum = 400;
+    v.SlopeDen = 1000;
+    v.SoffitShape = 1;
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadRosuInp1(At("屋根面の変更構造計算値"), v));
+    EXPECT_FALSE(P(4)["edtRosuInp1Ut"].Enabled);
+    EXPECT_TRUE(P(4)["cmbRosuInp1_RosuKouM"].Enabled);
+    EXPECT_EQ(v.ThickTop, 8900);
+    EXPECT_EQ(v.ThickBottom, 13100);
+    EXPECT_EQ(v.HipGableVerge, 75000);
+    EXPECT_EQ(v.SoffitShape, 1);
+    EXPECT_EQ(v.Calc.Diaphragm, -1);
+    v.NewBody = true;
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadRosuInp1(At("屋根面の入力"), v));
+    EXPECT_TRUE(P(4)["edtRosuInp1Ut"].Enabled);
+}
+
+TEST_F(TTF301Test, LinePagesReturnTheirChoice) {
+    TTF301& t = Make();
+    TMoveLineValues m;
+    fView->Script.push_back({[](TTF301& f) { f.Page(39).CheckRadio("rdoMoveLine_LB"); }, true});
+    ASSERT_TRUE(t.ReadMoveLine(At("棟線の移動"), m));
+    EXPECT_EQ(P(39)["rdoMoveLine_LB"].Caption, "下方向");
+    EXPECT_EQ(m.Direction, 1);
+    m.Horizontal = true;
+    fView->Script.push_back({[](TTF301& f) { f.Page(39).CheckRadio("rdoMoveLine_RT"); }, true});
+    ASSERT_TRUE(t.ReadMoveLine(At("棟線の移動"), m));
+    EXPECT_EQ(P(39)["rdoMoveLine_RT"].Caption, "右方向");
+    EXPECT_EQ(m.Direction, 0);
+    EXPECT_EQ(m.Distance, 45500);
+
+    TRoliChgValues r;
+    r.Length = 182000;
+    r.Kind = 3;
+    fView->Script.push_back({[](TTF301& f) { f.Page(6)["edtRoliChg_Long"].Text = "1"; }, true});
+    ASSERT_TRUE(t.ReadRoliChg(At("屋根線の変更"), r));
+    EXPECT_EQ(r.Kind, 3);
+    EXPECT_EQ(r.Length, 182000);
+    // No re-read flag: a silent call shows the page all the same.
+    TPanelCall silent = At("屋根線の変更");
+    silent.Silent = true;
+    const int shown = fView->Modal;
+    t.ReadRoliChg(silent, r);
+    EXPECT_EQ(fView->Modal, shown + 1);
+}
+
+TEST(TScriptedRoofPanel, AnswersInOrderAndRereadsTheLast) {
+    TScriptedRoofPanel panel;
+    TKetaMovValues v;
+    v.Side = 1;
+    v.Distance = 6000;
+    panel.Queue(v);
+    panel.QueueCancel();
+    TKetaMovValues got;
+    EXPECT_TRUE(panel.ReadKetaMov(At("桁の移動"), got));
+    EXPECT_EQ(got.Distance, 6000);
+    TKetaMovValues kept;
+    EXPECT_FALSE(panel.ReadKetaMov(At("桁の移動"), kept));
+    EXPECT_EQ(kept.Distance, 0);
+    TPanelCall silent = At("桁の移動");
+    silent.Silent = true;
+    EXPECT_TRUE(panel.ReadKetaMov(silent, kept));
+    EXPECT_EQ(kept.Side, 1);
+    EXPECT_EQ(panel.Calls.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TTF301Test, RafterStopsReturnOnlyTheTickedDirections) {
+    TTF301& t = Make();
+    TKoroAutValues v;
+    v.VerticalLength = 11;
+    v.HorizontalLength = 22;
+    P(19)["chkKoroAutT"].Checked = false;
+    P(19)["chkKoroAutY"].Checked = false;
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadKoroAut(At("転止の入力"), v));
+    EXPECT_EQ(v.Vertical, 0);
+    EXPECT_EQ(v.Horizontal, 0);
+    EXPECT_EQ(v.VerticalLength, 11);
+    EXPECT_EQ(v.HorizontalLength, 22);
+    EXPECT_FALSE(P(19)["edtKoroAutTL"].Enabled);
+    EXPECT_TRUE(P(19)["chkKoroAutT"].Enabled);
+    // Ticked, against a rafter: the placement and its length come back.
+    P(19)["chkKoroAutT"].Checked = true;
+    fView->Script.push_back({[](TTF301& f) {
+                                 f.Page(19)["spdKoroAutT2"].Checked = true;
+                                 f.ControlChanged(19, "spdKoroAutT2", false);
+                                 f.Page(19)["edtKoroAutTL"].Text = "450";
+                             },
+                             true});
+    ASSERT_TRUE(t.ReadKoroAut(At("転止の入力"), v));
+    EXPECT_EQ(v.Vertical, cRoofYes);
+    EXPECT_EQ(v.VerticalPlace, 1);
+    EXPECT_EQ(v.VerticalLength, 45000);
+    EXPECT_FALSE(P(19)["spdKoroAutT1"].Checked);
+}
+
+TEST_F(TTF301Test, AutomaticFramingRemembersItsFiveSections) {
+    TTF301& t = Make();
+    fView->Script.push_back({[](TTF301& f) {
+                                 TPanelPage& p = f.Page(37);
+                                 p["cmbAuto_SumiH"].Combo.Select(1);
+                             },
+                             true});
+    TBuzaiAutoValues v;
+    ASSERT_TRUE(t.ReadBuzaiAuto(At("部材自動配置"), v));
+    EXPECT_EQ(v.Hip.HeightCode, 2);
+    EXPECT_EQ(v.Hip.Height, 10500);
+    EXPECT_EQ(v.Strut.Material, 10);
+    EXPECT_EQ(t.Slot(26).Size3, 2);
+    EXPECT_EQ(t.Slot(23).Size1, 10);
+}
+
+TEST_F(TTF301Test, FlatRoofPositionAndParapet) {
+    TTF301& t = Make();
+    fView->Script.push_back({[](TTF301& f) {
+                                 TPanelPage& p = f.Page(40);
+                                 for (int i = 1; i <= 4; ++i) p["spdRikuRosuInpPtyp" + std::to_string(i)].Checked = i == 3;
+                                 f.ControlChanged(40, "spdRikuRosuInpPtyp3", false);
+                                 p["edtRikuRosuInpPMov"].Text = "30";
+                                 p["chkRikuRosuInpP"].Checked = true;
+                                 f.ControlChanged(40, "chkRikuRosuInpP", false);
+                                 p["edtRikuRosuInpPTop"].Text = "600";
+                                 p.CheckRadio("rdoRikuInpTyp2");
+                                 f.ControlChanged(40, "rdoRikuInpTyp2", false);
+                             },
+                             true});
+    TRikuRosuValues v;
+    ASSERT_TRUE(t.ReadRikuRosu(At("陸屋根の入力"), v));
+    EXPECT_EQ(v.PositionType, 0);
+    EXPECT_EQ(v.OffsetY, 3000);
+    EXPECT_EQ(v.OffsetX, 0);
+    EXPECT_EQ(v.Parapet, cRoofYes);
+    EXPECT_EQ(v.ParapetTop, 60000);
+    EXPECT_EQ(v.Vertical, 0);
+    EXPECT_EQ(P(40)["rdoRikuInpFlg1"].Caption, "上");
+    EXPECT_EQ(v.ThickTop, 8900);
+    EXPECT_TRUE(P(40)["edtRikuRosuInpPTop"].Enabled);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TTF301Test, SheathingPatternNamesAreBuiltOncePerPanel) {
+    TScopedGlobal<TRoplPatternSet> kept(gRoplPatterns);
+    gRoplPatterns = TRoplPatternSet{};
+    gRoplPatterns.Count = 2;
+    gRoplPatterns.Patterns[0].Name.set("標準");
+    gRoplPatterns.Patterns[1].Name.set("瓦用");
+    gRoplPatterns.Patterns[0].Switches[reRidge] = 1;
+    gRoplPatterns.Patterns[0].Clearances[reRidge] = 1500;
+    TTF301& t = Make();
+    t.ShowPage(41, nullptr, 1);
+    const TComboState& names = P(41)["cmbRoplAAutClrNam"].Combo;
+    ASSERT_EQ(names.Items.Count(), 2);
+    EXPECT_EQ(names.Items[1], "瓦用");
+    EXPECT_EQ(names.ItemIndex, 0);
+    EXPECT_TRUE(P(41)["RdoRoplAAutClr3_2"].Checked);
+    EXPECT_TRUE(P(41)["RdoRoplAAutClr1_1"].Checked);
+    EXPECT_EQ(P(41)["EdtRoplAAutClr3"].Text, "15");
+    gRoplPatterns.Patterns[1].Name.set("変更後");
+    EXPECT_EQ(BuildRoplPatternNames()[1], "瓦用");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TTF301Test, MemberListButtons) {
+    TTF301& t = Make();
+    t.ShowPage(24, nullptr, 1);
+    t.btnMastDataAddClick(24, "btnTaruAutTMast", true);
+    EXPECT_EQ(fDialogs.LastText(), "この機能はまだ使用できません。");
+    EXPECT_FALSE(P(24)["btnTaruAutTMast"].Checked);
+    std::vector<int> opened;
+    int closed = 0;
+    t.OpenMemberList = [&](int Kind, int32_t, int32_t) { opened.push_back(Kind); };
+    t.CloseMemberList = [&] { ++closed; };
+    t.btnMastDataAddClick(24, "btnTaruAutTMast", true);
+    t.btnMastDataAddClick(24, "btnTaruAutNMast", true);
+    EXPECT_EQ(opened, (std::vector<int>{13, 14}));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(P(24)["btnTaruAutTMast"].Checked);
+    EXPECT_TRUE(P(24)["btnTaruAutNMast"].Checked);
+    // The next page switch pops every member list button up.
+    t.ShowPage(25, nullptr, 1);
+    EXPECT_FALSE(P(24)["btnTaruAutNMast"].Checked);
+}
+
+}  // namespace
+
+namespace {
+
+// One level record "2FL" 5 mm above its storey and one eave line seated on
+// the outer face of its beam, raised 30 and shifted 50, slope 4 / 10.
+void RoofModel() {
+    ClearBuildingModel();
+    BuildingModel& m = Model();
+    m.Grids.SetCapacity(1);
+    m.Grids.SetCount(1);
+    TGridRec g{};
+    g.Kind = 1;
+    g.Name.set("2FL");
+    g.Z = 500;
+    m.Grids[1] = g;
+    m.Keta.SetCapacity(1);
+    m.Keta.SetCount(1);
+    TKetaRec k{};
+    k.PosType = 1;
+    k.PosOffset[0] = 5000;
+    k.PosOffset[1] = 3000;
+    k.SlopeNum = 400;
+    k.SlopeDen = 1000;
+    m.Keta[1] = k;
+}
+
+TEST_F(TTF301Test, RoofHeightUnderTheEaveSeat) {
+    RoofModel();
+    RoofHeightProbeRec probe;
+    probe.Chosen = 1;
+    probe.Height[1] = 300000;
+    probe.KetaRec[1] = 1;
+    probe.GridRec[1] = 1;
+    // 300000 − 10500/2·0.4 − 3000 − 5000·0.4 − 500 = 292400 (by hand).
+    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(probe, 10500), 292400);
+    probe.KetaRec[1] = 0;
+    probe.GridRec[1] = 0;
+    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(probe, 10500), 300000);
+    ClearBuildingModel();
+}
+
+TEST_F(TTF301Test, RidgeTopFromTheEditOrFromTheRoof) {
+    RoofModel();
+    TTF301& t = Make();
+    TRidgeInputValues v;
+    v.InputGridRec = 1;
+    v.ShownProbe.Height[0] = 250000;
+    v.ShownProbe.GridRec[0] = 1;
+    v.Text = "x";
+    fView->Script.push_back({[](TTF301& f) { f.Page(11)["edtMuneInpZ"].Text = "2400"; }, true});
+    ASSERT_TRUE(t.ReadMuneInp(At("棟木の入力"), v));
+    EXPECT_EQ(P(11)["lblMuneInpZ"].Caption, "2FL(上端)");
+    EXPECT_EQ(v.Section.Width, 10500);
+    EXPECT_EQ(v.Top, 500 + 240000);
+    EXPECT_TRUE(v.Text.empty());
+    EXPECT_EQ(t.Slot(2).Size2, 2);
+    EXPECT_FALSE(P(11)["chkMuneInpRZ"].Visible);
+    // The top shown is the roof height at the point for the width chosen.
+    v.RoofHeightSwitch = true;
+    fView->Script.push_back({[](TTF301& f) {
+                                 EXPECT_EQ(f.Page(11)["edtMuneInpZ"].Text, "2495");
+                                 f.Page(11)["chkMuneInpRZ"].Checked = true;
+                                 f.Page(11)["edtMuneInpZ"].Text = "1";
+                             },
+                             true});
+    ASSERT_TRUE(t.ReadMuneInp(At("棟木の入力"), v));
+    EXPECT_EQ(v.Top, 500 + 249500);
+    EXPECT_EQ(P(11)["edtMuneInpZ"].Width, 70);
+    // A purlin change sets the caller's extra height to 0 even on cancel.
+    TRidgeInputValues purlin;
+    purlin.Extra = 777;
+    fView->Script.push_back({nullptr, false});
+    EXPECT_FALSE(t.ReadMoyaInp(At("母屋の変更"), purlin));
+    EXPECT_EQ(purlin.Extra, 0);
+    fView->Script.push_back({[](TTF301& f) { f.Page(12)["edtMoyaInpPlus"].Text = "10"; }, true});
+    purlin.InputGridRec = 1;
+    ASSERT_TRUE(t.ReadMoyaInp(At("母屋の入力"), purlin));
+    EXPECT_EQ(purlin.Extra, 1000);
+    EXPECT_EQ(purlin.ExtraCopy, 1000);
+    EXPECT_EQ(purlin.Top, 500 + 0 + 1000);
+    ClearBuildingModel();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TTF301Test, ClimbingBeamReReadGivesThePassedTopsRounded) {
+    RoofModel();
+    TTF301& t = Make();
+    TClimInputValues v;
+    v.StartGridRec = 1;
+    v.StartTop = 123456.789;
+    v.EndTop = 200000;
+    TPanelCall silent = At("登り梁の入力");
+    silent.Silent = true;
+    ASSERT_TRUE(t.ReadClimInp(silent, v));
+    EXPECT_EQ(fView->Modal, 0);
+    EXPECT_DOUBLE_EQ(v.StartTop, 123456.79);
+    EXPECT_EQ(v.EndTop, 200000);
+    EXPECT_EQ(P(18)["lblClimInp_Sz"].Caption, "始点2FL(上端)");
+    EXPECT_EQ(P(18)["lblClimInp_Ez"].Caption, "終点(上端)");
+    ClearBuildingModel();
+}
+
+}  // namespace
+
+namespace {
+
+// 1FL and 2FL (kind 1) and a beam-top level 300 below 2FL (kind 0).
+void StoreyModel() {
+    ClearBuildingModel();
+    BuildingModel& m = Model();
+    m.LevelHeights[1] = 0;
+    m.LevelHeights[2] = 290000;
+    m.Grids.SetCapacity(3);
+    m.Grids.SetCount(3);
+    const std::tuple<uint8_t, const char*, uint8_t, double> rows[] = {
+        {1, "1FL", 1, 0}, {1, "2FL", 2, 0}, {0, "2F梁天", 2, -30000}};
+    for (int i = 0; i < 3; ++i) {
+        TGridRec g{};
+        g.Kind = std::get<0>(rows[i]);
+        g.Name.set(std::get<1>(rows[i]));
+        g.Floor = std::get<2>(rows[i]);
+        g.Z = std::get<3>(rows[i]);
+        m.Grids[i + 1] = g;
+    }
+}
+
+TEST_F(TTF301Test, StrutPageFromTheBaseLevel) {
+    StoreyModel();
+    TTF301& t = Make();
+    TStrutInputValues v;
+    v.InputGridRec = 3;
+    v.TopGridRec = 2;
+    v.ExtendAllowed = true;
+    v.Probe.Height[0] = 100000;
+    fView->Script.push_back({[](TTF301& f) {
+                                 TPanelPage& p = f.Page(7);
+                                 // The probe is raised by the input level less the base: 1000 − 300 = 700.
+                                 EXPECT_EQ(p["edtTukaInpTop"].Text, "700");
+                                 EXPECT_EQ(p["edtTukaInpBtm"].Text, "-300");
+                                 EXPECT_EQ(p["lblTukaInpFlrS"].Caption, "2FL");
+                                 EXPECT_EQ(p["cmbTukaInpFlr"].Combo.Items.Count(), 2);
+                                 p["edtTukaInpTop"].Text = "650";
+                             },
+                             true});
+    ASSERT_TRUE(t.ShowRoofPanelPage(At("小屋束の入力"), v));
+    EXPECT_EQ(v.Top, 65000);
+    EXPECT_EQ(v.TopStorey, 2);
+    EXPECT_EQ(v.Bottom, -30000);
+    EXPECT_EQ(v.ExtendToRoof, 0);
+    // Extended to the roof: the raised probe for the width chosen, whole x100.
+    fView->Script.push_back({[](TTF301& f) { f.Page(7)["chkTukaInpERof"].Checked = true; }, true});
+    ASSERT_TRUE(t.ShowRoofPanelPage(At("小屋束の入力"), v));
+    EXPECT_EQ(v.Top, 70000);
+    EXPECT_EQ(v.ExtendToRoof, 1);
+    // Not allowed: the edit, whatever the box says.
+    v.ExtendAllowed = false;
+    fView->Script.push_back({[](TTF301& f) { f.Page(7)["edtTukaInpTop"].Text = "600"; }, true});
+    ASSERT_TRUE(t.ShowRoofPanelPage(At("小屋束の入力"), v));
+    EXPECT_EQ(v.Top, 60000);
+    EXPECT_EQ(v.FinishKind, 0);
+    ClearBuildingModel();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TTF301Test, HipChangeShowsItsPropertyLines) {
+    TTF301& t = Make();
+    TPanelCall call = At("隅木の変更");
+    call.PropertyLines = {"部材,隅木1", "長さ,2730"};
+    TRoofMemberInputValues v;
+    v.Finish = 3;
+    fView->Script.push_back({nullptr, true});
+    ASSERT_TRUE(t.ReadSumiChg(call, v));
+    EXPECT_EQ(t.PropertyRows().size(), 2u);
+    EXPECT_EQ(fView->ClientH, P(14).Height + TTF301::cBarHeight + 2 * TTF301::cPropertyRowHeight + 6);
+    EXPECT_EQ(v.Finish, 3);
+    EXPECT_EQ(v.StartX, 0);
+}
+
+}  // namespace
