@@ -1,4 +1,4 @@
-#include "editor/parameter_panel_controls.h"
+#include "core/panel_controls.h"
 
 #include "platform/exceptions.h"
 
