@@ -389,15 +389,8 @@ void TPF399::Shown() {
 }
 
 void ChangedOtherPage(TPF399& Form, std::string_view Name) {
-    if (Form.CurrentPage != 10) return;
-    TPanelPage& p = Form.Current();
-    for (const char* e : {"E", "S"}) {
-        const std::string joint = std::string("cmbKakoChgTA_") + e;
-        if (Name != joint) continue;
-        const TComboState& c = p[joint].Combo;
-        const bool metal = c.ItemIndex >= 0 && !c.Text.empty() && c.Items.Objects(c.ItemIndex) == 1;
-        p[joint + "M"].Enabled = metal;
-    }
+    if (Form.CurrentPage == 7) ChangedHagoPage(Form, Name);
+    else if (Form.CurrentPage == 10) ChangedBulkVerticalPage(Form, Name);
 }
 
 bool TPF399::CanConfirm() const {

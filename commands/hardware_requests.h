@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "core/globals_records.h"
+#include "model/generation/braces_anchor_bolts.h"
+#include "model/picking/rect_selection_attrs.h"
 #include "model/services/shiku_work_record.h"
+#include "model/tables/joint_records.h"
 #include "platform/string_list.h"
 
 // Anchor bolts. Skip (連続): the kept values at once, no dialog. UseKept:
@@ -54,6 +57,25 @@ struct TTanzakuValues {
 };
 bool AskTanzakuParams(std::string_view Caption, int X, int Y, TTanzakuValues& Values);
 
+// Many vertical members at once, beside the screen point: each value is
+// handed back with its uniform flag set, or cleared when its field was left
+// blank (joints and hardware the integer value, depths the real value in
+// hundredths of a mm).
+struct TBulkVerticalJointValues {
+    TSelectionState FootJoint, HeadJoint, FootHw, HeadHw, FootDepth, HeadDepth;
+};
+bool AskBulkVerticalJointParams(std::string_view Caption, int X, int Y, const TStringList& HardwareNames,
+                                const std::vector<uint8_t>& FootCodes, const std::vector<uint8_t>& HeadCodes,
+                                TBulkVerticalJointValues& Values);
+
+// The 羽子板 and pull bolts of one joint end, face by face. SectionHeight
+// (hundredths of a mm) is the member's: the lower faces 1, 3 and 5 show
+// their height from the member's bottom. Skip: true at once, nothing changed.
+bool AskHagoParams(std::string_view Caption, bool Skip, bool EastWest, double SectionHeight, TShikuEndRec& Rec);
+// The automatic bolt placement's settings; on 確定 the template is rebuilt
+// from zero (faces 0 片引き, 1 両引き, 2 羽子板).
+bool AskHagoAutoParams(std::string_view Caption, bool Skip, TShikuEndRec& Template, TBoltAutoSettings& Settings);
+
 // What the handlers call; the editor installs TPF399Requests.
 class THardwareRequests {
 public:
@@ -70,6 +92,13 @@ public:
     virtual bool SideJointParams(std::string_view Caption, int X, int Y, TList_SokuWork& List,
                                  const TSideMemberText& MemberText) = 0;
     virtual bool TanzakuParams(std::string_view Caption, int X, int Y, TTanzakuValues& Values) = 0;
+    virtual bool BulkVerticalJointParams(std::string_view Caption, int X, int Y, const TStringList& HardwareNames,
+                                         const std::vector<uint8_t>& FootCodes, const std::vector<uint8_t>& HeadCodes,
+                                         TBulkVerticalJointValues& Values) = 0;
+    virtual bool HagoParams(std::string_view Caption, bool Skip, bool EastWest, double SectionHeight,
+                            TShikuEndRec& Rec) = 0;
+    virtual bool HagoAutoParams(std::string_view Caption, bool Skip, TShikuEndRec& Template,
+                                TBoltAutoSettings& Settings) = 0;
 };
 
 // The request routines above.
@@ -98,6 +127,19 @@ public:
     }
     bool TanzakuParams(std::string_view Caption, int X, int Y, TTanzakuValues& Values) override {
         return AskTanzakuParams(Caption, X, Y, Values);
+    }
+    bool BulkVerticalJointParams(std::string_view Caption, int X, int Y, const TStringList& HardwareNames,
+                                 const std::vector<uint8_t>& FootCodes, const std::vector<uint8_t>& HeadCodes,
+                                 TBulkVerticalJointValues& Values) override {
+        return AskBulkVerticalJointParams(Caption, X, Y, HardwareNames, FootCodes, HeadCodes, Values);
+    }
+    bool HagoParams(std::string_view Caption, bool Skip, bool EastWest, double SectionHeight,
+                    TShikuEndRec& Rec) override {
+        return AskHagoParams(Caption, Skip, EastWest, SectionHeight, Rec);
+    }
+    bool HagoAutoParams(std::string_view Caption, bool Skip, TShikuEndRec& Template,
+                        TBoltAutoSettings& Settings) override {
+        return AskHagoAutoParams(Caption, Skip, Template, Settings);
     }
 };
 

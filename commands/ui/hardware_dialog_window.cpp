@@ -283,6 +283,7 @@ void TPF399Window::Act(const std::string& Name, bool Left) {
     if (Left) fForm->FieldLeft(Name);
     else fForm->Changed(Name);
     Refresh();
+    adjustSize();
 }
 
 bool TPF399Window::eventFilter(QObject* Watched, QEvent* Event) {
