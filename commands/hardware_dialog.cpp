@@ -336,9 +336,19 @@ void TPF399::SetPropLines(const std::vector<std::string>* Lines) {
     PropRow = -1;
     if (!Lines) return;
     for (const std::string& l : *Lines) {
-        TStringList f;
-        f.SetCommaText(l);
-        PropItems.emplace_back(f.Count() > 0 ? f[0] : std::string(), f.Count() > 1 ? f[1] : std::string());
+        // Split at commas only: a value such as "床梁 105x240" keeps its blank.
+        // Quoted fields still read as comma text.
+        if (l.find('"') != std::string::npos) {
+            TStringList f;
+            f.SetCommaText(l);
+            PropItems.emplace_back(f.Count() > 0 ? f[0] : std::string(), f.Count() > 1 ? f[1] : std::string());
+            continue;
+        }
+        const size_t comma = l.find(',');
+        const std::string key = l.substr(0, comma);
+        std::string value = comma == std::string::npos ? std::string() : l.substr(comma + 1);
+        value = value.substr(0, value.find(','));
+        PropItems.emplace_back(key, value);
     }
     if (!PropItems.empty()) PropRow = 0;
 }
@@ -389,7 +399,8 @@ void TPF399::Shown() {
 }
 
 void ChangedOtherPage(TPF399& Form, std::string_view Name) {
-    if (Form.CurrentPage == 7) ChangedHagoPage(Form, Name);
+    if (Form.CurrentPage == 3) ChangedVerticalJointPage(Form, Name);
+    else if (Form.CurrentPage == 7) ChangedHagoPage(Form, Name);
     else if (Form.CurrentPage == 10) ChangedBulkVerticalPage(Form, Name);
 }
 

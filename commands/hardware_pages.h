@@ -31,5 +31,6 @@ void TanzakuCounterboreRule(TPF399& Form, int K);
 
 // Vertical joint pages and the 羽子板 page.
 void ChangedOtherPage(TPF399& Form, std::string_view Name);
+void ChangedVerticalJointPage(TPF399& Form, std::string_view Name);
 void ChangedHagoPage(TPF399& Form, std::string_view Name);
 void ChangedBulkVerticalPage(TPF399& Form, std::string_view Name);

@@ -218,3 +218,77 @@ TEST_F(HagoPagesTest, BulkVerticalBlankFieldsLeaveValuesUnset) {
 }
 
 }  // namespace
+
+namespace {
+
+TKanaRec EndOf(uint8_t Code, double Depth) {
+    TKanaRec r{};
+    r.Code = Code;
+    r.Real161 = Depth;
+    r.Real145 = 1000;
+    r.Values.set(0, 15);
+    r.Values.set(3, 9);
+    return r;
+}
+
+TEST_F(HagoPagesTest, VerticalJointPageKeepsADepthPerKind) {
+    TStringList hw;
+    hw.AddObject("なし", -1);
+    hw.AddObject("HD-15", 15);
+    TKanaRec foot = EndOf(20, 4500), head = EndOf(0, 0);
+    uint8_t footLock = 2, headLock = 0;
+    const std::vector<uint8_t> codes = {0, 1, 20, 27};
+    Answers.push_back([](TPF399& f) {
+        TPanelPage& p = f.Current();
+        EXPECT_EQ(p["edtKakoChgT_HukaS"].Text, "45");
+        EXPECT_TRUE(p["chkKakoChgT_LS"].Grayed);
+        EXPECT_FALSE(p["edtKakoChgT_HukaE"].Enabled);
+        EXPECT_EQ(p["edtKakoChgT_DX1"].Text, "10");
+        // 平ホゾ -> 金物 -> 平ホゾ shows 45 again.
+        p["cmbKakoChgT_S"].Combo.Select(1);
+        f.Changed("cmbKakoChgT_S");
+        EXPECT_EQ(p["edtKakoChgT_HukaS"].Text, "0");
+        EXPECT_TRUE(p["cmbKakoChgT_SM"].Enabled);
+        p["edtKakoChgT_HukaS"].Text = "12";
+        p["cmbKakoChgT_S"].Combo.Select(2);
+        f.Changed("cmbKakoChgT_S");
+        EXPECT_EQ(p["edtKakoChgT_HukaS"].Text, "45");
+        EXPECT_FALSE(p["cmbKakoChgT_SBH"].Enabled);  // the foot meets no sill
+        // From 加工なし to a tenon: the head's default, rounded to whole hundredths.
+        p["cmbKakoChgT_E"].Combo.Select(2);
+        f.Changed("cmbKakoChgT_E");
+        EXPECT_EQ(p["edtKakoChgT_HukaE"].Text, "60.01");
+        p["cmbKakoChgT_E"].Combo.Select(1);
+        f.Changed("cmbKakoChgT_E");
+        p["cmbKakoChgT_EM"].Combo.Select(1);
+        p["cmbKakoChgT_PE"].Combo.Select(1);
+        return true;
+    });
+    ASSERT_TRUE(AskVerticalJointParams("仕口[縦材]", hw, codes, codes, {4500, 6000.6, 3000, 3000}, foot, head,
+                                       footLock, headLock, {"部材,管柱"}));
+    EXPECT_EQ(footLock, 2);
+    EXPECT_EQ(foot.Code, 20);
+    EXPECT_DOUBLE_EQ(double(foot.Real161), 4500);
+    EXPECT_DOUBLE_EQ(double(foot.Real145), 1000);
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(foot.Values[i], 0) << i;
+    EXPECT_EQ(head.Code, 1);
+    EXPECT_EQ(head.Values[0], 15);
+    EXPECT_EQ(head.Values[2], 1);
+    EXPECT_EQ(head.Values[3], 9);  // kept
+    EXPECT_EQ(head.Values[4], 0);
+
+    // A code outside the list: 確定 is refused until a line is chosen.
+    TKanaRec odd = EndOf(47, 0);
+    Answers.push_back([](TPF399& f) {
+        EXPECT_FALSE(f.CanConfirm());
+        EXPECT_FALSE(f.RefusalMessage().empty());
+        f.Current()["cmbKakoChgT_S"].Combo.Select(0);
+        f.Changed("cmbKakoChgT_S");
+        EXPECT_TRUE(f.CanConfirm());
+        return false;
+    });
+    EXPECT_FALSE(AskVerticalJointParams("仕口[縦材]", hw, codes, codes, {0, 0, 0, 0}, odd, head, footLock, headLock, {}));
+    EXPECT_EQ(odd.Code, 47);
+}
+
+}  // namespace

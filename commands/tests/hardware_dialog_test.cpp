@@ -87,7 +87,7 @@ TEST_F(HardwareDialogTest, PageLayoutGrowsByThePropertyRows) {
     EXPECT_EQ(f.ClientHeight, f.PagePanel(4).Height + TPF399::cOkBarHeight);
     EXPECT_EQ(f.OkBarLeft, (f.PagePanel(4).Width - TPF399::cOkBarWidth) / 2);
 
-    const std::vector<std::string> lines = {"部材,梁", "寸法,105x240", "階,2F"};
+    const std::vector<std::string> lines = {"部材,床梁 105x240", "寸法,105x240", "階,2F"};
     f.ShowPage(5, &lines);
     const int grow = 3 * TPF399::cGridRowHeight + 6;
     ASSERT_TRUE(f.PrpVisible);
@@ -98,6 +98,7 @@ TEST_F(HardwareDialogTest, PageLayoutGrowsByThePropertyRows) {
     ASSERT_EQ(f.PropItems.size(), 3u);
     EXPECT_EQ(f.PropItems[1].first, "寸法");
     EXPECT_EQ(f.PropItems[1].second, "105x240");
+    EXPECT_EQ(f.PropItems[0].second, "床梁 105x240");
     EXPECT_EQ(f.PropRow, 0);
 
     try {
