@@ -4,7 +4,7 @@ data/program/Image: a side view of the male member's end (left) entering
 the female member (right, in section), drawn to leave room for the letters
 the page places over them (B, C, D ... at x 60..92, y 150..230).
 
-Our own drawings; 24-bit BMP, 200 x 250 pixels. Run again after a change."""
+Our own drawings; 8-bit BMP, 200 x 250 pixels. Run again after a change."""
 
 import os
 import struct
@@ -67,18 +67,19 @@ class Canvas:
         self.line(x - 3, y2, x + 3, y2, MARK)
 
     def save(self, name):
-        row = (W * 3 + 3) & ~3
+        # 8-bit with the few colours the drawing uses as its palette.
+        colours = sorted({c for row in self.px for c in row})
+        index = {c: i for i, c in enumerate(colours)}
+        row = (W + 3) & ~3
         data = bytearray()
         for y in range(H - 1, -1, -1):
-            line = bytearray()
-            for (r, g, b) in self.px[y]:
-                line += bytes((b, g, r))
-            line += b"\0" * (row - W * 3)
-            data += line
-        head = b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54)
-        info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+            data += bytes(index[c] for c in self.px[y]) + b"\0" * (row - W)
+        palette = b"".join(bytes((b, g, r, 0)) for (r, g, b) in colours)
+        offset = 54 + len(palette)
+        head = b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset)
+        info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 8, 0, len(data), 2835, 2835, len(colours), 0)
         with open(os.path.join(OUT, name), "wb") as f:
-            f.write(head + info + data)
+            f.write(head + info + palette + data)
 
 
 # The members: the female in section on the right, the male from the left.
