@@ -5,7 +5,9 @@
 #include <QScreen>
 
 #include "calc/ui/keisan_env_dialog_window.h"
+#include "commands/hardware_requests.h"
 #include "commands/plan_input_commands.h"
+#include "commands/ui/hardware_dialog_window.h"
 #include "core/command_handlers.h"
 #include "core/feature_switches.h"
 #include "core/master_catalogue.h"
@@ -81,6 +83,10 @@ int main(int argc, char** argv) {
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
     InstallPlanInputCommands(handlers);
+    // The joint and hardware commands ask through the 金具処理 dialog.
+    InstallHardwareDialogWindow();
+    TPF399Requests hardwareRequests;
+    InstallHardwareRequests(&hardwareRequests);
     int rc = 0;
     {
         TPF900 window(handlers);

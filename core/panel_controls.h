@@ -59,6 +59,8 @@ struct TPanelControl {
     // Layout: row within the page and width in pixels (design sizes).
     int Row = 0;
     int Width = 0;
+    // Labels placed over a picture: their point on it; -1 when laid out by row.
+    int X = -1, Y = -1;
 };
 
 class TPanelPage {

@@ -1,4 +1,5 @@
 #pragma once
 
-// The control model lives in core/ so that the roof option panel shares it.
+// The control model lives in core/ so the roof panel and the dialogs of
+// commands/ share it.
 #include "core/panel_controls.h"
