@@ -12,6 +12,7 @@
 class TCanvas;
 class TQPaintBox;
 class TInpVar;
+class TPF301Reader;
 struct TDrawParam;
 
 // One entry of the candidate menu: a comma text "caption,checked,enabled,..."
@@ -65,6 +66,10 @@ public:
     virtual int32_t GridDivision() const = 0;
     // The cursor's screen point at the last mouse event (to place a panel).
     virtual TPoint CursorScreenPoint() const = 0;
+    // The screen point of a paint box pixel (to place a panel beside the plan).
+    virtual TPoint ScreenPointOf(int32_t X, int32_t Y) const { return {X, Y}; }
+    // The parameter panel the handlers read; nullptr when none is set up.
+    virtual TPF301Reader* Panel() const { return nullptr; }
 };
 
 // What a command says when the part that completes it is not built.

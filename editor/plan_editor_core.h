@@ -180,6 +180,11 @@ public:
     // Paint-box pixels to screen pixels (the window's mapping).
     void SetScreenPointOf(std::function<TPoint(int32_t X, int32_t Y)> F) { fScreenPointOf = std::move(F); }
     TPoint CursorScreenPoint() const override;
+    TPF301Reader* Panel() const override { return fPanel; }
+    TPoint ScreenPointOf(int32_t X, int32_t Y) const override {
+        return fScreenPointOf ? fScreenPointOf(X, Y) : TPoint{X, Y};
+    }
+    void SetPanel(TPF301Reader* Panel) { fPanel = Panel; }
     void SetFitScale(double S) { fFitScale = S; }
     bool UsesMemberLineList(TOpeType Op) const;
 
@@ -244,6 +249,7 @@ private:
     double fFitScale = 0;
     double fScaleDenominator = 10000;  // 1/100
     double fPickDistance = 15000;
+    TPF301Reader* fPanel = nullptr;
     int32_t fMouseX = 0, fMouseY = 0;
     std::function<TPoint(int32_t, int32_t)> fScreenPointOf;
     std::unique_ptr<TCoreModelServices> fModelServices;

@@ -802,6 +802,7 @@ void TPF900::CreatePanel() {
     if (gPF301Exists) return;
     fPanel = std::make_unique<TPF301>();
     PF301 = fPanel.get();
+    fCore->SetPanel(fPanel.get());
     fPanelWindow = std::make_unique<TPF301Window>(*fPanel, this);
     fPanelGate = std::make_unique<TCoreModalGate>(*fCore);
     fPanel->SetView(fPanelWindow.get());

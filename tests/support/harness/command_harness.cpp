@@ -27,6 +27,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     };
     Core.SetView(this);
     Core.SetModelHooks(this);
+    Core.SetPanel(&Panel);
     // The real handlers, each wrapped so that its calls are recorded.
     TCommandHandlerTable real;
     InstallPlanInputCommands(real);

@@ -1,0 +1,8 @@
+#include "commands/beam_foundation_commands.h"
+
+void InstallBeamFoundationCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_BeamCentreToCentre", Cmd_BeamCentreToCentre);
+    Table.Install("Cmd_BelowBeamMemberInput", Cmd_BelowBeamMemberInput);
+    Table.Install("Cmd_MatFoundationRect", Cmd_MatFoundationRect);
+    Table.Install("Cmd_DamperOnFoundation", Cmd_DamperOnFoundation);
+}
