@@ -811,6 +811,7 @@ void TPF900::CreatePanel() {
 
 void TPF900::ReleasePanel() {
     if (!gPF301Exists || !fPanel) return;
+    fCore->SetPanel(nullptr);
     fPanel->SetView(nullptr);
     fPanelWindow.reset();
     fPanel.reset();
