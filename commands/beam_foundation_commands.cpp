@@ -5,4 +5,6 @@ void InstallBeamFoundationCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_BelowBeamMemberInput", Cmd_BelowBeamMemberInput);
     Table.Install("Cmd_MatFoundationRect", Cmd_MatFoundationRect);
     Table.Install("Cmd_DamperOnFoundation", Cmd_DamperOnFoundation);
+    Table.Install("Cmd_DamperDtml", Cmd_DamperDtml);
+    Table.Install("Cmd_DamperDtoD", Cmd_DamperDtoD);
 }

@@ -45,6 +45,16 @@ bool MatFoundationOverlaps(const TPoint2D& P1, const TPoint2D& P2);
 // the click.
 uint8_t Cmd_DamperOnFoundation(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
                                TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+// Dampers from a grid line crossing the foundation, towards the side chosen
+// with the mouse, and centred between two such grid lines.
+uint8_t Cmd_DamperDtml(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                       uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+uint8_t Cmd_DamperDtoD(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                       uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+// The grid axis (Kind 0 an X position, 1 a Y position, 2 a temporary line)
+// crossing Line nearest P within Dist: 1 with the crossing, else 0.
+int FindGridLineCrossing(const TSegment2D& Line, const TPoint2D& P, Double Dist, Byte& Kind, Integer& Index,
+                         TPoint2D& Crossing);
 // The damper's ends on foundation A-B for the page's values: from the
 // midpoint (Position 1, the offset towards east or north) or from End.
 void DamperEnds(const TPoint2D& A, const TPoint2D& B, const TPoint2D& End, const TDamperValues& Values,

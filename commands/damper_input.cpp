@@ -53,6 +53,62 @@ uint8_t DrawDamperEndMark(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVa
     return 255;
 }
 
+
+// Where the infinite line through G1-G2 crosses segment L; false when parallel
+// or off the segment.
+bool CrossOnSegment(const TSegment2D& L, const TPoint2D& G1, const TPoint2D& G2, TPoint2D& X) {
+    const double dx = L.P2.X - L.P1.X, dy = L.P2.Y - L.P1.Y, ex = G2.X - G1.X, ey = G2.Y - G1.Y;
+    const double den = dx * ey - dy * ex;
+    const double len = std::hypot(dx, dy), glen = std::hypot(ex, ey);
+    if (len <= 0 || glen <= 0 || std::fabs(den) < 1e-9 * len * glen) return false;
+    const double t = ((G1.X - L.P1.X) * ey - (G1.Y - L.P1.Y) * ex) / den;
+    const double tol = 1e-4 / len;
+    if (t < -tol || t > 1 + tol) return false;
+    X = {L.P1.X + t * dx, L.P1.Y + t * dy};
+    return true;
+}
+
+uint8_t DrawDamperSideArrow(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar) {
+    TStepFields s(InpVar);
+    TCanvas* c = Form.GetCanvas();
+    if (!c || !Box || s.PointCount != 2) return 0;
+    const TPoint2D from = s.GuidePoint(1), to = s.GuidePoint(s.Side < 0 ? 0 : 2);
+    DrawWorldLine(*c, *Box, from.X, from.Y, to.X, to.Y);
+    DrawArrowHead(*c, *Box, from, to, false);
+    return 255;
+}
+
+uint8_t DrawDamperGridMarks(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar) {
+    TStepFields s(InpVar);
+    TCanvas* c = Form.GetCanvas();
+    if (!c || !Box || s.PointCount < 2) return 0;
+    DrawCrossMark(*c, *Box, s.Pt1.X, s.Pt1.Y);
+    if (s.PointCount == 3) DrawCrossMark(*c, *Box, s.Pt2.X, s.Pt2.Y);
+    return 255;
+}
+
+TPanelCall DamperCall(TEditorServices& Form) {
+    TPanelCall call;
+    call.Caption = "ダンパーの入力";
+    call.Silent = Form.IsContinuous();
+    const TPoint at = Form.CursorScreenPoint();
+    call.X = at.X;
+    call.Y = at.Y;
+    return call;
+}
+
+uint8_t Place(TEditorServices& Form, Integer Foundation, const TPoint2D& P1, const TPoint2D& P2,
+              const TDamperValues& V) {
+    const bool placed = PlaceDamper(Foundation, P1, P2, V.Width, V.Height, V.HeightBase, V.MountingHeight);
+    MarkFoundation(Foundation, false);
+    if (!placed) {
+        MessageDlg(cNotPlacedMessage, mtInformation, {mbOK});
+        return crStepReset;
+    }
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 }  // namespace
 
 void DamperEnds(const TPoint2D& A, const TPoint2D& B, const TPoint2D& End, const TDamperValues& V, TPoint2D& P1,
@@ -144,4 +200,223 @@ uint8_t Cmd_DamperOnFoundation(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     }
     Form.SetContinuousEnabled(true);
     return crModelChanged;
+}
+
+int FindGridLineCrossing(const TSegment2D& Line, const TPoint2D& P, Double Dist, Byte& Kind, Integer& Index,
+                         TPoint2D& Crossing) {
+    const BuildingModel& m = Model();
+    int found = 0;
+    double best = Dist;
+    auto offer = [&](Byte k, Integer i, const TPoint2D& G1, const TPoint2D& G2) {
+        TPoint2D x;
+        if (!CrossOnSegment(Line, G1, G2, x)) return;
+        const double d = Pt_Dist(x.X, x.Y, P.X, P.Y);
+        if (!LessEps(d, best, 1e-4)) return;
+        best = d;
+        Kind = k;
+        Index = i;
+        Crossing = x;
+        found = 1;
+    };
+    for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
+        const TAxisPosRec a = m.AxisPosX[i];
+        if (a.Status != 1 && (a.Flags & kFlagDisplayed)) offer(0, i, {a.Coord, 0}, {a.Coord, 100});
+    }
+    for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i) {
+        const TAxisPosRec a = m.AxisPosY[i];
+        if (a.Status != 1 && (a.Flags & kFlagDisplayed)) offer(1, i, {0, a.Coord}, {100, a.Coord});
+    }
+    for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
+        const TAxisLineRec a = m.AxisLines[i];
+        if (a.Status == 1 || !(a.Flags & kFlagDisplayed)) continue;
+        TPoint2D x;
+        // A temporary line crosses only within its own length.
+        if (CrossOnSegment({a.P1, a.P2}, Line.P1, Line.P2, x)) offer(2, i, a.P1, a.P2);
+    }
+    return found;
+}
+
+namespace {
+
+// The grid line through the crossing as a segment from the crossing on.
+TSegment2D GridLineOf(Byte Kind, Integer Index, const TPoint2D& Crossing) {
+    const BuildingModel& m = Model();
+    if (Kind == 0) return {Crossing, {Crossing.X, Crossing.Y + 100}};
+    if (Kind == 1) return {Crossing, {Crossing.X + 100, Crossing.Y}};
+    const TAxisLineRec a = m.AxisLines[Index];
+    return {a.P1, a.P2};
+}
+
+int SideAgainst(const TSegment2D& L, const TPoint2D& P) {
+    const double c = (L.P2.X - L.P1.X) * (P.Y - L.P1.Y) - (L.P2.Y - L.P1.Y) * (P.X - L.P1.X);
+    return c < 0 ? -1 : 1;
+}
+
+// Shared by the two grid-line handlers: steps 0 and 1 and the right click.
+struct TGridDamper {
+    TEditorServices& F;
+    TQPaintBox* B;
+    TInpVar& V;
+    TStepFields S;
+    TGridDamper(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar) : F(Form), B(Box), V(InpVar), S(InpVar) {}
+
+    bool Crossing(const TPoint2D& P, Byte& Kind, Integer& Index, TPoint2D& X) {
+        const auto& fs = Model().NunoKiso;
+        if (S.Pick1 < 1 || S.Pick1 > fs.Count()) return false;
+        return FindGridLineCrossing(fs[S.Pick1].Line, P, F.PickDistance(), Kind, Index, X) == 1;
+    }
+    uint8_t PickFoundation(const TPoint2D& P) {
+        const Integer k = FindNearest_StripFoundations(P, F.PickDistance());
+        if (k <= 0) return crNothing;
+        S.Pick1 = k;
+        MarkFoundation(k, true);
+        S.PointCount = 1;
+        return crRedraw;
+    }
+};
+
+}  // namespace
+
+uint8_t Cmd_DamperDtml(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t,
+                       TInpVar& InpVar, uint8_t&) {
+    TGridDamper g(Form, Box, InpVar);
+    TStepFields& s = g.S;
+    auto erase = [&] {
+        if (s.BandShown == 255) DrawDamperSideArrow(Form, Box, InpVar);
+        s.BandShown = 0;
+    };
+    auto draw = [&] { s.BandShown = DrawDamperSideArrow(Form, Box, InpVar); };
+    if (Event == ceRestart) {
+        draw();
+        return crNothing;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    TPoint2D p;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+    if (code == 0) {
+        if (Event == ceMove && s.PointCount == 2) {
+            const int side = SideAgainst(s.SideLine(0), p);
+            if (side != s.Side) {
+                erase();
+                s.Side = side;
+                draw();
+            }
+        }
+        return crNothing;
+    }
+    if (code == 3) {
+        if (s.PointCount == 1) {
+            MarkFoundation(s.Pick1, false);
+            s.PointCount = 0;
+            return crRedraw;
+        }
+        if (s.PointCount == 2) {
+            erase();
+            s.PointCount = 1;
+        }
+        return crNothing;
+    }
+    if (code != 1 && code != 9) return crNothing;
+    if (s.PointCount == 0) return g.PickFoundation(p);
+    if (s.PointCount == 1) {
+        Byte kind = 0;
+        Integer index = 0;
+        TPoint2D x;
+        if (!g.Crossing(p, kind, index, x)) return crNothing;
+        const TSegment2D line = GridLineOf(kind, index, x);
+        s.SetSideLine(0, line);
+        s.Pt1 = x;
+        s.SetGuidePoint(1, x);
+        const double deg = Degrees(line.P1, line.P2);
+        const double half = std::trunc(Form.GridModule() / 2);
+        s.SetGuidePoint(0, Along(x, deg - 90, half));
+        s.SetGuidePoint(2, Along(x, deg + 90, half));
+        s.Side = SideAgainst(line, p);
+        s.PointCount = 2;
+        draw();
+        return crNothing;
+    }
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) {
+        MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        return crNothing;
+    }
+    TDamperValues v;
+    v.PositionKind = 1;
+    if (!panel->ReadDmpInp(DamperCall(Form), v)) return crNothing;
+    erase();
+    const TPoint2D to = s.GuidePoint(s.Side < 0 ? 0 : 2);
+    const double psi = Degrees(s.Pt1, to);
+    const double h = std::trunc(v.Width / 2), r = v.Basis == 1 ? 1 : 0;
+    const TPoint2D p1 = Along(s.Pt1, psi, v.Offset - h * r), p2 = Along(p1, psi, v.Width);
+    return Place(Form, s.Pick1, p1, p2, v);
+}
+
+uint8_t Cmd_DamperDtoD(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t,
+                       TInpVar& InpVar, uint8_t&) {
+    TGridDamper g(Form, Box, InpVar);
+    TStepFields& s = g.S;
+    auto erase = [&] {
+        if (s.BandShown == 255) DrawDamperGridMarks(Form, Box, InpVar);
+        s.BandShown = 0;
+    };
+    auto draw = [&] { s.BandShown = DrawDamperGridMarks(Form, Box, InpVar); };
+    if (Event == ceRestart) {
+        draw();
+        return crNothing;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    TPoint2D p;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+    if (code == 3) {
+        if (s.PointCount == 1) {
+            MarkFoundation(s.Pick1, false);
+            s.PointCount = 0;
+            return crRedraw;
+        }
+        if (s.PointCount == 2) {
+            erase();
+            s.PointCount = 1;
+        }
+        return crNothing;
+    }
+    if (code != 1 && code != 9) return crNothing;
+    if (s.PointCount == 0) return g.PickFoundation(p);
+    Byte kind = 0;
+    Integer index = 0;
+    TPoint2D x;
+    if (s.PointCount > 2 || !g.Crossing(p, kind, index, x)) return crNothing;
+    erase();
+    if (s.PointCount == 1) {
+        s.Pt1 = x;
+        s.PointCount = 2;
+        draw();
+        return crNothing;
+    }
+    s.Pt2 = x;
+    s.PointCount = 3;
+    draw();
+    TPF301Reader* panel = Form.Panel();
+    TDamperValues v;
+    v.PositionKind = 2;
+    if (!panel || !panel->ReadDmpInp(DamperCall(Form), v)) {
+        erase();
+        s.PointCount = 2;
+        draw();
+        if (!panel) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        return crNothing;
+    }
+    erase();
+    const TNunoKisoRec f = Model().NunoKiso[s.Pick1];
+    TDamperValues centred = v;
+    centred.Position = 1;
+    TPoint2D p1, p2;
+    // Centred between the crossings as the centre position is on the foundation.
+    const TPoint2D c = Pt_Mid(s.Pt1, s.Pt2);
+    const TPoint2D a{f.Line.P1.X + (c.X - Pt_Mid(f.Line.P1, f.Line.P2).X),
+                     f.Line.P1.Y + (c.Y - Pt_Mid(f.Line.P1, f.Line.P2).Y)};
+    const TPoint2D b{f.Line.P2.X + (c.X - Pt_Mid(f.Line.P1, f.Line.P2).X),
+                     f.Line.P2.Y + (c.Y - Pt_Mid(f.Line.P1, f.Line.P2).Y)};
+    DamperEnds(a, b, c, centred, p1, p2);
+    return Place(Form, s.Pick1, p1, p2, v);
 }

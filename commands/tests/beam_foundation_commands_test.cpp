@@ -439,3 +439,86 @@ TEST_F(BeamFoundationTest, MemberUnderABeamBetweenTheColumnsUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class GridDamperTest : public BeamFoundationTest {
+protected:
+    GridDamperTest() {
+        AddStripFoundation({0, 0}, {364000, 0});
+        for (double x : {91000.0, 273000.0}) {
+            const int32_t k = H.Model->AxisPosX.Append();
+            H.Model->AxisPosX[k].Coord = x;
+            H.Model->AxisPosX[k].Flags = kFlagDisplayed;
+        }
+        H.ChangeFloor(1);
+    }
+    static TDamperValues Damper(uint8_t Basis, double Offset) {
+        TDamperValues v;
+        v.Width = 48000;
+        v.Height = 20000;
+        v.Basis = Basis;
+        v.Offset = Offset;
+        return v;
+    }
+};
+
+TEST_F(GridDamperTest, CrossingsOfTheFoundationWithTheGridAxes) {
+    Byte kind = 9;
+    Integer index = 0;
+    TPoint2D x{};
+    ASSERT_EQ(FindGridLineCrossing({{0, 0}, {364000, 0}}, {95000, 3000}, 15000, kind, index, x), 1);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(index, 1);
+    EXPECT_NEAR(+x.X, 91000, 1e-6);
+    EXPECT_NEAR(+x.Y, 0, 1e-6);
+    // Too far from the click, or the axis beyond the foundation's end.
+    EXPECT_EQ(FindGridLineCrossing({{0, 0}, {364000, 0}}, {182000, 0}, 15000, kind, index, x), 0);
+    EXPECT_EQ(FindGridLineCrossing({{0, 0}, {80000, 0}}, {91000, 0}, 15000, kind, index, x), 0);
+}
+
+TEST_F(GridDamperTest, FromAGridLineTowardsTheChosenSide) {
+    struct TCase {
+        double MouseX;
+        uint8_t Basis;
+        double Offset, X1, X2;
+    } cases[] = {
+        {150000, 0, 10000, 101000, 149000},  // east, near end 100 mm from the axis
+        {150000, 1, 0, 67000, 115000},       // east, centred on the axis
+        {30000, 0, 10000, 33000, 81000},     // west
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.MouseX);
+        H.Model->Dampers.SetCount(0);
+        H.Start(cOpDamp_Dtml);
+        H.Click({50000, 0});
+        H.Click({91000, 0});
+        ASSERT_EQ(S.PointCount, 2);
+        H.Move({c.MouseX, 20000});
+        H.Panel.Queue(Damper(c.Basis, c.Offset));
+        H.Click({c.MouseX, 20000});
+        ASSERT_EQ(H.Model->Dampers.Count(), 1);
+        const TDamperRec d = H.Model->Dampers[1];
+        EXPECT_NEAR(std::min(+d.Line.P1.X, +d.Line.P2.X), c.X1, 1e-6);
+        EXPECT_NEAR(std::max(+d.Line.P1.X, +d.Line.P2.X), c.X2, 1e-6);
+        EXPECT_EQ(H.Model->NunoKiso[1].Mark, 0);
+    }
+}
+
+TEST_F(GridDamperTest, CentredBetweenTwoGridLines) {
+    H.Start(cOpDamp_DtoD);
+    H.Click({50000, 0});
+    H.Click({91000, 0});
+    H.Panel.QueueCancel();
+    H.Click({273000, 0});
+    EXPECT_EQ(S.PointCount, 2);  // cancelled: back to the second crossing
+    EXPECT_EQ(H.Model->Dampers.Count(), 0);
+    H.Panel.Queue(Damper(0, 10000));
+    H.Click({273000, 0});
+    ASSERT_EQ(H.Model->Dampers.Count(), 1);
+    const TDamperRec d = H.Model->Dampers[1];
+    EXPECT_NEAR(+d.Line.P1.X, 192000 - 24000, 1e-6);  // centre 1820 moved 100 mm east
+    EXPECT_NEAR(+d.Line.P2.X, 192000 + 24000, 1e-6);
+}
+
+}  // namespace
