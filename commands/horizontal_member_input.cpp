@@ -12,9 +12,12 @@
 #include "model/generation/beam_placement.h"
 #include "model/generation/foundation_bases.h"
 #include "model/generation/foundation_placement.h"
+#include "model/generation/foundations.h"
+#include "model/generation/joist_placement.h"
 #include "model/picking/roof_face_at_point.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/object_lists.h"
 #include "platform/dialogs.h"
 
 const char* const cNotPlacedMessage = "配置できませんでした";
@@ -92,6 +95,9 @@ private:
     uint8_t StripFoundation(TPF301Reader& P);
     uint8_t Block(TPF301Reader& P);
     uint8_t GroundBeam(TPF301Reader& P);
+    uint8_t Canopy(TPF301Reader& P);
+    uint8_t Joists(TPF301Reader& P);
+    uint8_t BlockLine();
 
     TEditorServices& F;
     TQPaintBox* B;
@@ -192,7 +198,44 @@ uint8_t TCompletion::GroundBeam(TPF301Reader& P) {
     return Placed(n > 0);
 }
 
+uint8_t TCompletion::Canopy(TPF301Reader& P) {
+    TCanopyValues v;
+    v.OnOpening = OpeningOnLine(Floor, S.Pt1, S.Pt2);
+    if (!P.ReadHisashiInp(Call("庇の入力"), v)) return crNothing;
+    if (!AddCanopyOverOpening(Floor, S.Pt1, S.Pt2, v.MountingHeight, v.HSize)) {
+        MessageDlg("配置できません。", mtInformation, {mbOK});
+        return crNothing;
+    }
+    F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t TCompletion::Joists(TPF301Reader& P) {
+    TJoistInputValues v;
+    v.Level = LevelRecordOf(Floor);
+    v.Storey = Floor;
+    if (!P.ReadJstInp(Call("根太の入力"), v)) return crNothing;
+    const Integer before = Model().Joists.Count();
+    PlaceJoistLine(before, Floor, S.Pt1, S.Pt2, v.Member.Material, v.Member.WidthCode, v.Member.HeightCode,
+                   v.Member.Width, v.Member.Height, v.Top, v.Clearance, 0);
+    return Placed(Model().Joists.Count() > before);
+}
+
+uint8_t TCompletion::BlockLine() {
+    const double deg10 = std::nearbyint(Pt_Angle(S.Pt1.X, S.Pt1.Y, S.Pt2.X, S.Pt2.Y) * 1800.0 / M_PI);
+    if (std::fmod(deg10, 900.0) != 0) {
+        MessageDlg("斜線の入力はできません", mtError, {mbOK});
+        return crNothing;
+    }
+    if (Model().Lists.KouzouBlockLine.AddOrMerge(Floor, {S.Pt1, S.Pt2}) == -1) {
+        MessageDlg(cKouzouBlockLineOverlap, mtError, {mbOK});
+        return crNothing;
+    }
+    return crModelChanged;
+}
+
 uint8_t TCompletion::Run() {
+    if (Op == cOpKouzouBlockLine_Inp) return BlockLine();
     TPF301Reader* panel = F.Panel();
     if (!panel) {
         MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
@@ -203,6 +246,8 @@ uint8_t TCompletion::Run() {
     if (Op == cOpFund_Inp) return StripFoundation(*panel);
     if (Op == cOpBlck_Inp) return Block(*panel);
     if (Op == cOpGbem_Inp) return GroundBeam(*panel);
+    if (Op == cOpHisashi_Inp) return Canopy(*panel);
+    if (Op == cOpJist_Inp) return Joists(*panel);
     return crNothing;
 }
 
@@ -210,7 +255,8 @@ uint8_t TCompletion::Run() {
 
 bool IsHorizontalMemberOp(TOpeType Op) {
     return IsOneOf(Op, {cOpBeam_Inp, cOpBeam_Inp2, cOpBase_Inp, cOpBase_Inp2, cOpPull_Inp, cOpPull_Inp2,
-                        cOpFund_Inp, cOpBlck_Inp, cOpGbem_Inp});
+                        cOpFund_Inp, cOpBlck_Inp, cOpGbem_Inp, cOpHisashi_Inp, cOpKouzouBlockLine_Inp,
+                        cOpJist_Inp});
 }
 
 uint8_t CompleteHorizontalMember(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor,
@@ -263,6 +309,17 @@ bool FindSillHeightUnderLine(const TPoint2D& P1, const TPoint2D& P2, Double& Hei
             Height = m.LevelHeight(1) + s.Z - s.Depth;
             return true;
         }
+    }
+    return false;
+}
+
+bool OpeningOnLine(uint8_t Floor, const TPoint2D& P1, const TPoint2D& P2) {
+    const auto& os = Model().Openings;
+    for (int32_t i = 1; i <= os.Count(); ++i) {
+        const TOpeningRec o = os[i];
+        if (o.Level != Floor) continue;
+        if (Seg_Relation(o.P1, o.P2, P1, P2, 10500, 0, 1) || Seg_Relation(o.P1, o.P2, P1, P2, 10500, 0, 4))
+            return true;
     }
     return false;
 }

@@ -36,6 +36,9 @@ void HorizontalMemberLifecycle(TEditorServices& Form, TQPaintBox* Box, TOpeType 
 // The sill (failing that the sleeper) whose centre line the entered line
 // runs along: Height := the absolute height of its underside. False when none.
 bool FindSillHeightUnderLine(const TPoint2D& P1, const TPoint2D& P2, Double& Height);
+// True when an opening of the storey lies on the entered line (collinear
+// within 105 mm, inside it or holding it).
+bool OpeningOnLine(uint8_t Floor, const TPoint2D& P1, const TPoint2D& P2);
 // The first strip foundation whose centre line the entered line runs along
 // (collinear within half its width, overlapping or touching); 1-based, 0 none.
 Integer FindStripFoundationUnderLine(const TPoint2D& P1, const TPoint2D& P2);

@@ -15,6 +15,7 @@
 #include "model/access/member_info.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
@@ -519,6 +520,48 @@ TEST_F(GridDamperTest, CentredBetweenTwoGridLines) {
     const TDamperRec d = H.Model->Dampers[1];
     EXPECT_NEAR(+d.Line.P1.X, 192000 - 24000, 1e-6);  // centre 1820 moved 100 mm east
     EXPECT_NEAR(+d.Line.P2.X, 192000 + 24000, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BeamFoundationTest, BlockDivisionLinesRefuseSlantsAndOverlaps) {
+    H.ChangeFloor(1);
+    H.ClearRecords();
+    TwoPoints(cOpKouzouBlockLine_Inp, {0, 0}, {100000, 50000});
+    EXPECT_TRUE(Has(H.Messages(), "斜線の入力はできません"));
+    EXPECT_EQ(H.Model->Lists.KouzouBlockLine.Count(), 0);
+    TwoPoints(cOpKouzouBlockLine_Inp, {0, 100000}, {364000, 100000});
+    ASSERT_EQ(H.Model->Lists.KouzouBlockLine.Count(), 1);
+    H.ClearRecords();
+    TwoPoints(cOpKouzouBlockLine_Inp, {100000, 100000}, {200000, 100000});
+    EXPECT_TRUE(Has(H.Messages(), "構造ブロック分割線同士が重複する為、入力できませんでした"));
+    EXPECT_EQ(H.Model->Lists.KouzouBlockLine.Count(), 1);
+}
+
+TEST_F(BeamFoundationTest, CanopyBelowItsSizeIsRefused) {
+    H.ChangeFloor(2);
+    TCanopyValues v;
+    v.HSize = 20000;
+    v.MountingHeight = 10000;
+    H.Panel.Queue(v);
+    H.ClearRecords();
+    TwoPoints(cOpHisashi_Inp, {0, 0}, {182000, 0});
+    EXPECT_TRUE(Has(H.Messages(), "配置できません。"));
+    EXPECT_FALSE(H.Core.Modified());
+    EXPECT_EQ(H.Panel.Titles.back(), "庇の入力");
+}
+
+TEST_F(BeamFoundationTest, JoistLineEnteredFromThePage) {
+    H.ChangeFloor(2);
+    TJoistInputValues v;
+    v.Member.Width = 4500;
+    v.Member.Height = 4500;
+    H.Panel.Queue(v);
+    TwoPoints(cOpJist_Inp, {0, 100000}, {364000, 100000});
+    EXPECT_GE(H.Model->Joists.Count(), 1);
+    EXPECT_EQ(H.Panel.Titles.back(), "根太の入力");
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST_F(LinearInputTest, StoreyRules) {
 
 TEST_F(LinearInputTest, CompletingSaysNotAvailableAndKeepsThePoints) {
     H.ChangeFloor(2);
-    H.Start(cOpJist_Inp);
+    H.Start(cOpKasagi_Inp);
     H.Click({0, 0});
     const size_t from = H.Calls.size();
     H.Click({300000, 0});
