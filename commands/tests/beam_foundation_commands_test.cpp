@@ -565,3 +565,23 @@ TEST_F(BeamFoundationTest, JoistLineEnteredFromThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BeamFoundationTest, BesideThePlanPageShownOnStartAndHiddenOnEnd) {
+    H.ChangeFloor(2);
+    H.Start(cOpBeam_Inp2);
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(H.Panel.Calls.back().Reader, "ReadBeamInput");
+    EXPECT_EQ(H.Panel.Calls.back().Call.Mode, cPanelModeShow);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Anchor, 2);
+    const int hides = H.Panel.Hides;
+    H.Start(cOpBase_Inp);
+    EXPECT_EQ(H.Panel.Hides, hides + 1);
+    // The beam at the second point takes the page as it stands, no dialog.
+    H.ChangeFloor(2);
+    TwoPoints(cOpBeam_Inp2, {0, 0}, {364000, 0});
+    EXPECT_EQ(H.Panel.Calls.back().Call.Mode, cPanelModeReadBack);
+}
+
+}  // namespace

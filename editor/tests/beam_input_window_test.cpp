@@ -102,6 +102,7 @@ TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {
         };
         run(cOpBase_Inp);
         run(cOpFund_Inp);
+        if (const char* shot = std::getenv("NUPERAKU_SHOT1")) w.grab().save(QString::fromUtf8(shot));
         w.btnFlrUp->click();
         QApplication::processEvents();
         run(cOpBeam_Inp);
