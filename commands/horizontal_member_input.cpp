@@ -14,6 +14,8 @@
 #include "model/generation/foundation_placement.h"
 #include "model/generation/foundations.h"
 #include "model/generation/joist_placement.h"
+#include "model/generation/wall_framing.h"
+#include "model/picking/candidate_pickers.h"
 #include "model/picking/roof_face_at_point.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -97,6 +99,7 @@ private:
     uint8_t GroundBeam(TPF301Reader& P);
     uint8_t Canopy(TPF301Reader& P);
     uint8_t Joists(TPF301Reader& P);
+    uint8_t Coping(TPF301Reader& P);
     uint8_t BlockLine();
 
     TEditorServices& F;
@@ -221,6 +224,26 @@ uint8_t TCompletion::Joists(TPF301Reader& P) {
     return Placed(Model().Joists.Count() > before);
 }
 
+uint8_t TCompletion::Coping(TPF301Reader& P) {
+    TCopingValues v;
+    // The balcony wall under the line offers its top as the height.
+    TKindSet32 balcony;
+    balcony.set(4);
+    const Integer w = FindNearest_Walls(Pt_Mid(S.Pt1, S.Pt2), Floor, balcony, F.PickDistance(), nullptr, {}, {}, 1);
+    v.Height = w > 0 ? Model().Walls[w].Z2 : 0;
+    if (!P.ReadPage103(Call("笠木の入力"), v)) return crNothing;
+    const double len = std::hypot(S.Pt2.X - S.Pt1.X, S.Pt2.Y - S.Pt1.Y);
+    if (len <= 0) return crNothing;
+    const double ux = (S.Pt2.X - S.Pt1.X) / len, uy = (S.Pt2.Y - S.Pt1.Y) / len;
+    const TPoint2D a{S.Pt1.X - ux * v.StartStretch, S.Pt1.Y - uy * v.StartStretch};
+    const TPoint2D b{S.Pt2.X + ux * v.EndStretch, S.Pt2.Y + uy * v.EndStretch};
+    if (!PlaceCopingRail(a, b, Floor, v.Member.Material, v.Member.WidthCode, v.Member.HeightCode, v.Member.Width,
+                         v.Member.Height, v.Height))
+        return crNothing;
+    F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 uint8_t TCompletion::BlockLine() {
     const double deg10 = std::nearbyint(Pt_Angle(S.Pt1.X, S.Pt1.Y, S.Pt2.X, S.Pt2.Y) * 1800.0 / M_PI);
     if (std::fmod(deg10, 900.0) != 0) {
@@ -248,6 +271,7 @@ uint8_t TCompletion::Run() {
     if (Op == cOpGbem_Inp) return GroundBeam(*panel);
     if (Op == cOpHisashi_Inp) return Canopy(*panel);
     if (Op == cOpJist_Inp) return Joists(*panel);
+    if (Op == cOpKasagi_Inp) return Coping(*panel);
     return crNothing;
 }
 
@@ -256,7 +280,7 @@ uint8_t TCompletion::Run() {
 bool IsHorizontalMemberOp(TOpeType Op) {
     return IsOneOf(Op, {cOpBeam_Inp, cOpBeam_Inp2, cOpBase_Inp, cOpBase_Inp2, cOpPull_Inp, cOpPull_Inp2,
                         cOpFund_Inp, cOpBlck_Inp, cOpGbem_Inp, cOpHisashi_Inp, cOpKouzouBlockLine_Inp,
-                        cOpJist_Inp});
+                        cOpJist_Inp, cOpKasagi_Inp});
 }
 
 uint8_t CompleteHorizontalMember(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor,

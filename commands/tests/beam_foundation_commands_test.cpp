@@ -585,3 +585,36 @@ TEST_F(BeamFoundationTest, BesideThePlanPageShownOnStartAndHiddenOnEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BeamFoundationTest, CopingTakesTheBalconyWallsTopAndItsStretches) {
+    TWallRec w{};
+    w.WallType = 4;
+    w.FloorLo = 2;
+    w.FloorHi = 2;
+    w.Thickness = 12000;
+    w.Z2 = 110000;
+    w.P1 = {0, 0};
+    w.P2 = {364000, 0};
+    const int32_t k = H.Model->Walls.Append();
+    H.Model->Walls[k] = w;
+    H.Model->Walls[k].Flags = kFlagDisplayed;
+    H.ChangeFloor(2);
+    TCopingValues seen;
+    H.Panel.QueueEdit<TCopingValues>([&](TCopingValues& v) {
+        seen = v;
+        v.Member.Width = 15000;
+        v.Member.Height = 3000;
+        v.StartStretch = 1000;
+        v.EndStretch = 2000;
+    });
+    TwoPoints(cOpKasagi_Inp, {0, 0}, {364000, 0});
+    EXPECT_NEAR(+seen.Height, 110000, 1e-6);
+    ASSERT_EQ(H.Model->Hagara.Count(), 1);
+    const THagaraRec r = H.Model->Hagara[1];
+    EXPECT_NEAR(std::min(+r.P1.X, +r.P2.X), -1000, 1e-6);
+    EXPECT_NEAR(std::max(+r.P1.X, +r.P2.X), 366000, 1e-6);
+}
+
+}  // namespace
