@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "commands/horizontal_member_input.h"
 #include "core/input_state.h"
 #include "core/point_helpers.h"
 #include "core/step_fields.h"
@@ -255,8 +256,9 @@ double TLinearInput::WallThicknessAt(const TPoint2D& P) const {
 }
 
 uint8_t TLinearInput::Complete() {
-    // Making the member is not built yet: say so and keep the points.
     Erase();
+    if (IsHorizontalMemberOp(Op)) return CompleteHorizontalMember(F, B, Op, Floor, S.Var);
+    // Making the member is not built yet: say so and keep the points.
     MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
     return crStepReset;
 }
@@ -404,6 +406,7 @@ uint8_t TLinearInput::Mouse(uint8_t Event, TShiftState Shift) {
 }
 
 uint8_t TLinearInput::Other(uint8_t Event) {
+    HorizontalMemberLifecycle(F, B, Op, Floor, Event);
     switch (Event) {
         case ceConfirm:
             if (S.PointCount == 2 && (WallOnConfirm(Op) || IsSelectionOp(Op))) return Complete();

@@ -1,5 +1,6 @@
 #include "commands/plan_input_commands.h"
 
+#include "commands/beam_foundation_commands.h"
 #include "commands/floor_input.h"
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
@@ -15,4 +16,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_FloorPanelRectInput", Cmd_FloorPanelRectInput);
     Table.Install("Cmd_FloorOpeningGrid1", Cmd_FloorOpeningGrid1);
     Table.Install("Cmd_FloorOpeningGrid2", Cmd_FloorOpeningGrid2);
+    InstallBeamFoundationCommands(Table);
 }

@@ -72,6 +72,8 @@ public:
     // The level record chosen in the floor list (1-based), which the panel
     // pages measure heights from.
     virtual int32_t CurrentLevelRecord() const { return 1; }
+    // The screen point of a paint box pixel (to place a panel beside the plan).
+    virtual TPoint ScreenPointOf(int32_t X, int32_t Y) const { return {X, Y}; }
 };
 
 // What a command says when the part that completes it is not built.

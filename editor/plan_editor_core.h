@@ -180,6 +180,9 @@ public:
     // Paint-box pixels to screen pixels (the window's mapping).
     void SetScreenPointOf(std::function<TPoint(int32_t X, int32_t Y)> F) { fScreenPointOf = std::move(F); }
     TPoint CursorScreenPoint() const override;
+    TPoint ScreenPointOf(int32_t X, int32_t Y) const override {
+        return fScreenPointOf ? fScreenPointOf(X, Y) : TPoint{X, Y};
+    }
     void SetFitScale(double S) { fFitScale = S; }
     // The parameter panel handed to the handlers (owned by the window).
     void SetPanel(TPF301Reader* Panel) { fPanel = Panel; }
@@ -248,9 +251,9 @@ private:
     double fFitScale = 0;
     double fScaleDenominator = 10000;  // 1/100
     double fPickDistance = 15000;
+    TPF301Reader* fPanel = nullptr;
     int32_t fMouseX = 0, fMouseY = 0;
     std::function<TPoint(int32_t, int32_t)> fScreenPointOf;
-    TPF301Reader* fPanel = nullptr;
     std::unique_ptr<TCoreModelServices> fModelServices;
     IModelEditorServices* fPrevModelServices = nullptr;
 

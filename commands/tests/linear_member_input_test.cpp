@@ -243,8 +243,8 @@ TEST_F(LinearInputTest, StoreyRules) {
 }
 
 TEST_F(LinearInputTest, CompletingSaysNotAvailableAndKeepsThePoints) {
-    H.ChangeFloor(2);
-    H.Start(cOpBeam_Inp);
+    H.ChangeFloor(1);
+    H.Start(cOpKiso_Inp);
     H.Click({0, 0});
     const size_t from = H.Calls.size();
     H.Click({300000, 0});

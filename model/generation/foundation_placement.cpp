@@ -372,6 +372,8 @@ bool PlaceFoundationPost(const TPoint2D& PickedPt, const TPoint2D& Position, Byt
 }
 
 bool AddMatFoundationRec(const TBetaKisoRec& Rec) {
-    AddBetaKiso(Rec);
+    // The append starts every record without a name; the mat keeps its sign.
+    const int32_t i = AddBetaKiso(Rec);
+    Model().BetaKiso[i].Name = Rec.Name.str();
     return true;
 }

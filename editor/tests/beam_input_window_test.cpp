@@ -1,0 +1,127 @@
+// Beams, sills and strip foundations entered in the main window offscreen on
+// a two-storey box project, with the real handlers and parameter panel; the
+// plan is saved as a picture to look at (NUPERAKU_SHOT names the file).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+
+#include "commands/plan_input_commands.h"
+#include "core/program_paths.h"
+#include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
+#include "model/access/element_bases.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/model_appends.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
+
+namespace {
+
+class BeamInputWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fSavedApp = gAppPath;
+        fSavedMast = gMastDir;
+        ASSERT_TRUE(fDir.isValid());
+        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
+        const std::string app = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(CopyFolderTree(src + "Master", app + "Master"));
+        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
+        ASSERT_TRUE(CopyFolderTree(src + "Help", app + "Help"));
+        InitProgramGlobals(app, {});
+    }
+    void TearDown() override {
+        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
+        gMastDir = fSavedMast;
+    }
+    QTemporaryDir fDir;
+    std::string fSavedApp, fSavedMast;
+};
+
+TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {
+    const TBuildInfoRec keptInfo = gBuildInfo;
+    const std::string keptData = gDataPath, keptTmp = gTmpPath;
+    gDataPath = gAppPath + "Data/";
+    gTmpPath = gAppPath + "Tmp/";
+    gDataDir = gDataPath + "箱";
+    ASSERT_TRUE(ForceDirectories(gDataDir));
+    ASSERT_TRUE(ForceDirectories(gTmpPath));
+    gBuildInfo.FloorCount = 2;
+    {
+        TCommandHandlerTable handlers;
+        InstallPlanInputCommands(handlers);
+        TPF900 w(handlers);
+        w.resize(1400, 900);
+        w.show();
+        QApplication::processEvents();
+
+        BuildingModel& m = Model();
+        m.LevelHeights = {0, 50000, 340000, 630000, 630000, 630000, 630000};
+        const TPoint2D corners[4] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
+        for (const TPoint2D& p : corners) {
+            TColmRec c{};
+            c.Pos = c.RefPoint = p;
+            c.Width = c.Depth = 10500;
+            c.ColmType = 1;
+            c.FloorLo = 1;
+            c.FloorHi = 2;
+            const int32_t k = AddColm(c, false);
+            m.Columns[k].Flags = m.Columns[k].Flags | kFlagDisplayed;
+        }
+        TQPaintBox& box = *w.pntBrd;
+        box.ZoomToWorldRect(false, -60000, -60000, 424000, 333000);
+        w.Core().SetGridDivision(0);
+        auto click = [&](const TPoint2D& P) {
+            const int32_t x = box.WorldToPixelX(P.X), y = box.WorldToPixelY(P.Y);
+            w.pntBrd->MouseMove(0, x, y);
+            w.pntBrd->MouseDown(mbLeft, ssLeft, x, y);
+            w.pntBrd->MouseUp(mbLeft, 0, x, y);
+            QApplication::processEvents();
+        };
+        auto run = [&](TOpeType Op) {
+            TMenuItem item;
+            item.Tag = Op;
+            w.Core().PostMenuCommand(&item);
+            QApplication::processEvents();
+            // The page's values as they stand, without the dialog.
+            w.Core().SetContinuousEnabled(true);
+            w.Core().SetContinuousChecked(true);
+            for (int i = 0; i < 4; ++i) {
+                click(corners[i]);
+                click(corners[(i + 1) % 4]);
+            }
+        };
+        run(cOpBase_Inp);
+        run(cOpFund_Inp);
+        if (const char* shot = std::getenv("NUPERAKU_SHOT1")) w.grab().save(QString::fromUtf8(shot));
+        w.btnFlrUp->click();
+        QApplication::processEvents();
+        run(cOpBeam_Inp);
+        EXPECT_EQ(m.Sills.Count(), 4);
+        EXPECT_EQ(m.NunoKiso.Count(), 4);
+        EXPECT_EQ(m.Beams.Count(), 4);
+        EXPECT_TRUE(w.Core().Modified());
+        if (const char* shot = std::getenv("NUPERAKU_SHOT")) w.grab().save(QString::fromUtf8(shot));
+        ScriptedDialogs().QueueAnswer(mrYes);
+        TMenuItem close;
+        close.Tag = cOpCancelEnd;
+        w.Core().PostMenuCommand(&close);
+        QApplication::processEvents();
+    }
+    gBuildInfo = keptInfo;
+    gDataPath = keptData;
+    gTmpPath = keptTmp;
+    gDataDir.clear();
+    gDataTmp.clear();
+}
+
+}  // namespace

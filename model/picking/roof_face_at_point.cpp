@@ -1,0 +1,72 @@
+#include "model/picking/roof_face_at_point.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "geometry/tolerance.h"
+#include "model/outlines/roof_plane_height.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr double kNear = 100;  // 1 mm: two plan points are one point
+
+bool Parallel(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2) {
+    const double ax = A2.X - A1.X, ay = A2.Y - A1.Y, bx = B2.X - B1.X, by = B2.Y - B1.Y;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    if (la <= 0 || lb <= 0) return false;
+    return std::fabs((ax * by - ay * bx) / (la * lb)) < 1e-7;
+}
+
+// A wall-abutment roof line (kinds 8 and 9) of the storey lying along the edge.
+bool AbutmentAlong(Byte Floor, const TPoint2D& A, const TPoint2D& B) {
+    const auto& lines = Model().RoofLines;
+    for (int32_t i = 1; i <= lines.Count(); ++i) {
+        const TRoofLineRec l = lines[i];
+        if (l.Floor != Floor || (l.LineKind != 8 && l.LineKind != 9)) continue;
+        if (!Parallel(A, B, l.P1, l.P2)) continue;
+        const TPoint2D mid = Pt_Mid(l.P1, l.P2);
+        const TPoint2D f = Pt_ProjectOnLine(A, B, mid);
+        if (Pt_Dist(f.X, f.Y, mid.X, mid.Y) <= kEps) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Integer FindRoofFaceAtPoint(Byte Floor, const TPoint2D& P, Byte Layer, Double& Height, Byte Mode) {
+    const auto& faces = Model().RoofFaces;
+    Integer best = 0;
+    Double bestH = 0;
+    for (int32_t i = 1; i <= faces.Count(); ++i) {
+        const TRoofFaceRec& f = faces[i];
+        if (f.Floor != Floor || f.Layer != Layer) continue;
+        const int32_t n = f.PointCount;
+        if (n < 3 || n > 50) continue;
+        std::vector<TPoint2D> pts(static_cast<size_t>(n) + 1);
+        for (int32_t k = 0; k <= n; ++k) pts[static_cast<size_t>(k)] = f.Outline[static_cast<size_t>(k)];
+        const TPoint2D* ring = pts.data();
+        bool onEdge = false;
+        for (int32_t j = 0; j < n; ++j) {
+            const TPoint2D a = ring[j], b = ring[j + 1];
+            const TPoint2D foot = Pt_ProjectOnLine(a, b, P);
+            if (Pt_OnSegment(foot, a, b) && Pt_Dist(foot.X, foot.Y, P.X, P.Y) < kNear) onEdge = true;
+        }
+        if (!onEdge && Poly_PointInside(P, ring, n) == 0) continue;
+        bool abuts = false;
+        for (int32_t j = 0; j < n && !abuts; ++j)
+            if (Pt_OnSegment(P, ring[j], ring[j + 1])) abuts = AbutmentAlong(Floor, ring[j], ring[j + 1]);
+        if (abuts) continue;
+        const Double h = PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
+        if (best == 0 || (Mode != 1 && GreaterEps(bestH, h, kEps)) || (Mode == 1 && LessEps(bestH, h, kEps))) {
+            best = i;
+            bestH = h;
+        }
+    }
+    if (best != 0) Height = bestH;
+    return best;
+}
