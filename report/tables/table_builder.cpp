@@ -713,7 +713,10 @@ bool BuildReportTable(TStatement_Work& Work, const TReportTableRequest& Request)
     std::vector<std::string> heights;
     for (int r = 0; r < b.T; ++r)
         heights.push_back(r < items.Count() && IsNumber(items[r]) ? items[r] : std::string(cDefaultSize));
-    for (int i = b.T; i < b.G; ++i) heights.push_back(heights[static_cast<size_t>(i - b.T + b.F)]);
+    // A definition without template data rows (FixedRows = RowCount) has no
+    // height to repeat.
+    for (int i = b.T; i < b.G; ++i)
+        heights.push_back(b.F < b.T ? heights[static_cast<size_t>(i - b.T + b.F)] : std::string(cDefaultSize));
     const double scale = In(b.Kind, 136, 138) ? 1.0 : Request.PageScale;
     for (const std::string& h : heights) d.RowHeights.Add(FloatToStrTrim(StrToFloatLoose(h) * scale));
     return true;

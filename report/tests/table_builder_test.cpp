@@ -151,6 +151,15 @@ TEST_F(TBuildFixture, NoDataRowsGiveNoTableAndFewerRowsStayInsideTheGrid) {
     EXPECT_EQ(Work.Diagram.TextGrid.RowCount(), 3);
     EXPECT_EQ(Row(Work.Diagram.TextGrid, 2), "b1|b2||");
     EXPECT_EQ(Work.Diagram.RowHeights.Count(), 3);
+
+    // Only heading rows in the definition: the data rows get the default
+    // height and empty cells.
+    const auto headOnly = Definition({"[基本設定]", "種類=11", "ColCount=2", "RowCount=1", "FixedRows=1",
+                                      "[Cell設定]", "1_T='H','I'", "RowHeight=7"});
+    gMaterialRows = 2;
+    ASSERT_TRUE(BuildReportTable(Work, Request(*headOnly, 1)));
+    EXPECT_EQ(Lines(Work.Diagram.RowHeights), "7 10 10");
+    EXPECT_EQ(Row(Work.Diagram.TextGrid, 2), "|");
 }
 
 TEST_F(TBuildFixture, AKindWithoutItsHandlerBuildsNoTable) {
@@ -270,6 +279,26 @@ TEST_F(TBuildFixture, StoreyHeadingsOfTheSensedKinds) {
         EXPECT_EQ(Work.Diagram.TextGrid.Cells(0, 0), c.Heading);
     }
     gBuildInfo.FloorCount = savedStoreys;
+}
+
+// Kind 95: a record per head takes its Int2 rows, key texts (columns 0 and
+// 6) on its first row; each head's sub-rows fill columns 1 to 5 from the
+// first template row with a short line between them.
+TEST_F(TBuildFixture, WallLineWeightRecordsAndTheirSubRows) {
+    TTestHandler h(2, 95, AddSuihei);
+    gSuiheiHeads = {{1, 2}, {0, 0}, {1, 1}};
+    const auto def = Definition({"[基本設定]", "種類=95", "ColCount=7", "RowCount=3", "FixedRows=1", "[線設定]",
+                                 "中線=実線,1,0", "[Cell設定]", "2_T='k','a','b','c','d','e','z'",
+                                 "3_T='K','A','B','C','D','E','Z'", "2_F='f0','f1','f2','f3','f4','f5','f6'",
+                                 "3_F='g0','g1','g2','g3','g4','g5','g6'"});
+    ASSERT_TRUE(BuildReportTable(Work, Request(*def, 2)));
+    const TStatement_Work_Diagram& d = Work.Diagram;
+    ASSERT_EQ(d.TextGrid.RowCount(), 4);
+    EXPECT_EQ(Row(d.TextGrid, 1), "k|a|b|c|d|e|z");
+    EXPECT_EQ(Row(d.TextGrid, 2), "|a|b|c|d|e|");
+    EXPECT_EQ(Row(d.TextGrid, 3), "k|a|b|c|d|e|z");
+    EXPECT_EQ(Row(d.FormatGrid, 2), "g0|f1|f2|f3|f4|f5|g6");
+    EXPECT_EQ(Lines(d.Additions), "1,2,6,2,0,1,0 0,3,7,3,0,1,0");
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+// Index sorts the table handlers walk result lists by: the list stays as it
+// is and the index array receives the reading order.
+
+#include <span>
+#include <vector>
+
+class TList_KeisanStreetData;
+class TList_KeisanSectionData;
+class TList_BorderBeamQJiku;
+
+// Identity order, then an exchange of every later item that must come
+// before the item at p (not stable). Index must hold at least Count items.
+template <class TBefore>
+void ExchangeIndexSort(std::span<int> Index, int Count, TBefore Before) {
+    for (int i = 0; i < Count; ++i) Index[static_cast<size_t>(i)] = i;
+    for (int p = 0; p + 1 < Count; ++p)
+        for (int q = p + 1; q < Count; ++q)
+            if (Before(Index[static_cast<size_t>(q)], Index[static_cast<size_t>(p)]))
+                std::swap(Index[static_cast<size_t>(p)], Index[static_cast<size_t>(q)]);
+}
+
+// By line position: ascending with the flag set, descending otherwise.
+void SortWallLineIndex(const TList_KeisanStreetData& List, bool Ascending, std::span<int> Index);
+void SortSpanIndex(const TList_KeisanSectionData& List, bool Ascending, std::span<int> Index);
+void SortBorderBeamAxes(const TList_BorderBeamQJiku& List, bool Ascending, std::span<int> Index);
