@@ -586,9 +586,70 @@ void WeightRecords(TBuild& B) {
     }
 }
 
+// The mark of a ticked entry after the caption's leading full-width
+// blanks, then the caption.
+std::string CheckEntryText(std::string_view Caption, uint8_t Tick) {
+    constexpr std::string_view cBlank = "　";
+    size_t blanks = 0;
+    while (blanks < 5 && Caption.substr(blanks * cBlank.size(), cBlank.size()) == cBlank) ++blanks;
+    std::string s(Caption.substr(0, blanks * cBlank.size()));
+    if (Tick == 0) s += "□";
+    if (Tick == 1) s += "■";
+    return s + std::string(Caption.substr(blanks * cBlank.size()));
+}
+
+// Check-list tables of kinds 45 and 64: an article per record from row F,
+// its name and citation in column 0, the 項 labels in column 1, the
+// requirement and proviso rows with their ticks in columns 2 and 3.
+template <class TSet, class TArticle, class TKou, class TRowText>
+void CheckListRecords(TBuild& B, const TSet* List, int GroupFrom, int GroupTo, TArticle Article, TKou Kou,
+                      TRowText RowText) {
+    if (!List) return;
+    int cursor = B.F;
+    bool first = true;
+    for (int i = 0; i < List->Count() && cursor < B.G; ++i) {
+        const auto* item = List->GetItem(i);
+        if (item->Kind < GroupFrom || item->Kind > GroupTo) continue;
+        if (!first) B.InnerLine(0, cursor, 3);
+        first = false;
+        const int top = cursor;
+        const auto& info = Article(item->Kind);
+        B.SetText(0, top, info.Name ? info.Name : "");
+        if (top + 1 < B.G) {
+            B.SetText(0, top + 1, info.Citation ? info.Citation : "");
+            const std::string f = B.D.FormatGrid.Cells(0, top + 1);
+            B.D.FormatGrid.SetCell(0, top + 1, "右" + (f.empty() ? f : f.substr(Cp932CharSize(f, 0))));
+        }
+        int rows = 0;
+        for (int d = 0; d < item->Datas.Count(); ++d) {
+            const auto* data = item->Datas.GetItem(d);
+            if (d > 0) B.InnerLine(1, top + rows, 3);
+            const int n = std::max({data->Kous.Count(), data->Kiteis.Count(), data->Tadashis.Count()});
+            for (int k = 0; k < n; ++k) {
+                const int row = top + rows + k;
+                B.SetText(1, row, k < data->Kous.Count() ? Kou(data->Kous.GetItem(k)->No) : "");
+                for (int c = 2; c <= 3; ++c) {
+                    const auto& list = c == 2 ? data->Kiteis : data->Tadashis;
+                    B.SetText(c, row, k < list.Count() ? CheckEntryText(RowText(list.GetItem(k)->TextNo),
+                                                                        list.GetItem(k)->Check)
+                                                       : "");
+                }
+            }
+            rows += n;
+        }
+        cursor = top + std::max(rows, 2);
+    }
+}
+
 void ApplyLayout(TBuild& B) {
     if (B.Kind == 36) return FloorMultiplierRows(B);
     if (B.Kind == 95 || B.Kind == 96) return WeightRecords(B);
+    if (B.Q.ReportMode == 1 && B.Kind == 45)
+        return CheckListRecords(B, B.Q.WallQuantityChecks ? B.Q.WallQuantityChecks : gHekStaChkList.get(), 0, 255,
+                                HekStaArticle, HekStaKouLabel, HekStaRowText);
+    if (B.Q.ReportMode == 2 && B.Kind == 64)
+        return CheckListRecords(B, B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get(), 0,
+                                7, KyoStaArticle, KyoStaKouLabel, KyoStaRowText);
     if (const TGroupSpans* s = GroupSpansOf(B.Kind)) return GroupRecords(B, *s);
     RuleLines(B);
 }

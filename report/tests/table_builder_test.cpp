@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,56 @@ TEST_F(TBuildFixture, WallLineWeightRecordsAndTheirSubRows) {
     EXPECT_EQ(Row(d.TextGrid, 3), "k|a|b|c|d|e|z");
     EXPECT_EQ(Row(d.FormatGrid, 2), "g0|f1|f2|f3|f4|f5|g6");
     EXPECT_EQ(Lines(d.Additions), "1,2,6,2,0,1,0 0,3,7,3,0,1,0");
+}
+
+template <class TList>
+void AddEntry(TList& L, uint8_t TextNo, uint8_t Check) {
+    auto e = std::make_unique<typename std::remove_pointer_t<decltype(L.GetItem(0))>>();
+    e->TextNo = TextNo;
+    e->Check = Check;
+    L.Add(std::move(e));
+}
+
+// Kind 64 writes its rows from the allowable-stress check list: the
+// article's name and citation, the 項 label, ticks before the captions
+// (after their leading full-width blanks), a line between data entries.
+TEST_F(TBuildFixture, CheckListTableWritesItsArticles) {
+    TList_KyoSta_ChkList list;
+    for (uint8_t kind : {3, 9}) {
+        auto article = std::make_unique<TKyoSta_ChkList>();
+        article->Kind = kind;
+        auto d1 = std::make_unique<TKyoSta_ChkListData>();
+        auto kou = std::make_unique<TKyoSta_ChkListKou>();
+        kou->No = 1;
+        d1->Kous.Add(std::move(kou));
+        AddEntry(d1->Kiteis, 43, 1);
+        AddEntry(d1->Kiteis, 44, 0);
+        AddEntry(d1->Tadashis, 46, 2);
+        auto d2 = std::make_unique<TKyoSta_ChkListData>();
+        AddEntry(d2->Kiteis, 47, 0);
+        article->Datas.Add(std::move(d1));
+        article->Datas.Add(std::move(d2));
+        list.Add(std::move(article));
+    }
+    const auto def = Definition({"[基本設定]", "種類=64", "ColCount=4", "RowCount=2", "FixedRows=1", "[線設定]",
+                                 "中線=実線,1,0", "[Cell設定]", "2_F='左','左','左','左'"});
+    TReportTableRequest q = Request(*def, 2);
+    q.AllowableStressChecks = &list;
+    ASSERT_TRUE(BuildReportTable(Work, q));
+    const TStringGrid& g = Work.Diagram.TextGrid;
+    ASSERT_EQ(g.RowCount(), 1 + 3);  // article 9 lies outside groups 0..7
+    const std::string blanks = "　　";
+    const std::string r43 = KyoStaRowText(43), r44 = KyoStaRowText(44), r47 = KyoStaRowText(47);
+    ASSERT_EQ(r43.substr(0, blanks.size()), blanks);
+    EXPECT_EQ(g.Cells(0, 1), KyoStaArticle(3).Name);
+    EXPECT_EQ(g.Cells(0, 2), KyoStaArticle(3).Citation);
+    EXPECT_EQ(Work.Diagram.FormatGrid.Cells(0, 2), "右");
+    EXPECT_EQ(g.Cells(1, 1), KyoStaKouLabel(1));
+    EXPECT_EQ(g.Cells(2, 1), blanks + "■" + r43.substr(blanks.size()));
+    EXPECT_EQ(g.Cells(2, 2), blanks + "□" + r44.substr(blanks.size()));
+    EXPECT_EQ(g.Cells(3, 1), KyoStaRowText(46));  // tick 2: no box
+    EXPECT_EQ(g.Cells(2, 3), blanks + "□" + r47.substr(blanks.size()));
+    EXPECT_EQ(Lines(Work.Diagram.Additions), "1,3,3,3,0,1,0");
 }
 
 }  // namespace
