@@ -1,9 +1,15 @@
 #include "report/filler/index_sorts.h"
 
+#include <optional>
+
 #include "calc/keisan_border_beam.h"
+#include "calc/keisan_girth_joints.h"
+#include "calc/keisan_nvalues.h"
 #include "calc/keisan_spans.h"
 #include "calc/keisan_street.h"
 #include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -20,7 +26,44 @@ void SortByPosition(const TList& List, bool Ascending, std::span<int> Index, TPo
     });
 }
 
+std::optional<TPoint2D> ColumnPosition(int32_t Record) {
+    const BuildingModel& m = Model();
+    if (Record < 1 || Record > m.Columns.Count()) return std::nullopt;
+    return m.Columns[Record].Pos;
+}
+
+template <class TList>
+void SortColumnsM8(const TList& List, int Mode, std::span<int> Index) {
+    const int n = List.Count();
+    if (static_cast<int>(Index.size()) < n) throw ERangeError("並べ替えの配列が短すぎます");
+    ExchangeIndexSort(Index, n, [&](int A, int B) {
+        const auto a = ColumnPosition(List.GetItem(A)->ColumnIndex);
+        const auto b = ColumnPosition(List.GetItem(B)->ColumnIndex);
+        return a && b && PointBeforeM8(Mode, a->X, a->Y, b->X, b->Y);
+    });
+}
+
 }  // namespace
+
+bool PointBeforeM8(int Mode, double AX, double AY, double BX, double BY) {
+    if (Mode < 1 || Mode > 8) return false;
+    const bool yFirst = Mode >= 5;
+    const int m = (Mode - 1) % 4;  // 0 ++, 1 +-, 2 -+, 3 --
+    double a1 = yFirst ? AY : AX, b1 = yFirst ? BY : BX;
+    double a2 = yFirst ? AX : AY, b2 = yFirst ? BX : BY;
+    if (m >= 2) std::swap(a1, b1);
+    if (m % 2 == 1) std::swap(a2, b2);
+    if (a1 != b1) return a1 < b1;
+    return a2 < b2;
+}
+
+void SortNValueColumns(const TList_KeisanNValue& List, int Mode, std::span<int> Index) {
+    SortColumnsM8(List, Mode, Index);
+}
+
+void SortColumnSideJoints(const TList_KeisanColmSide& List, int Mode, std::span<int> Index) {
+    SortColumnsM8(List, Mode, Index);
+}
 
 void SortWallLineIndex(const TList_KeisanStreetData& List, bool Ascending, std::span<int> Index) {
     SortByPosition(List, Ascending, Index, [](const auto& L) { return L.Position; });

@@ -9,6 +9,8 @@
 class TList_KeisanStreetData;
 class TList_KeisanSectionData;
 class TList_BorderBeamQJiku;
+class TList_KeisanNValue;
+class TList_KeisanColmSide;
 
 // Identity order, then an exchange of every later item that must come
 // before the item at p (not stable). Index must hold at least Count items.
@@ -25,3 +27,12 @@ void ExchangeIndexSort(std::span<int> Index, int Count, TBefore Before) {
 void SortWallLineIndex(const TList_KeisanStreetData& List, bool Ascending, std::span<int> Index);
 void SortSpanIndex(const TList_KeisanSectionData& List, bool Ascending, std::span<int> Index);
 void SortBorderBeamAxes(const TList_BorderBeamQJiku& List, bool Ascending, std::span<int> Index);
+
+// Mode table M8 on the column's plan position (exact compares): 1..4 X
+// first (ascending, ascending / descending Y; descending X ...), 5..8 Y
+// first; any other mode keeps the identity. A column that is not in the
+// model is never moved.
+void SortNValueColumns(const TList_KeisanNValue& List, int Mode, std::span<int> Index);
+void SortColumnSideJoints(const TList_KeisanColmSide& List, int Mode, std::span<int> Index);
+// True when point A comes before point B in mode M of table M8.
+bool PointBeforeM8(int Mode, double AX, double AY, double BX, double BY);

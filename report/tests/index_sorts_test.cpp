@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "calc/keisan_border_beam.h"
+#include "calc/keisan_nvalues.h"
 #include "calc/keisan_street.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -31,6 +34,39 @@ TEST(IndexSorts, WallLinesByPositionLeaveTheListAsItIs) {
     TList_BorderBeamQJiku none;
     std::vector<int> empty;
     SortBorderBeamAxes(none, true, empty);
+}
+
+TEST(IndexSorts, ModeTableM8OrdersColumnsByPosition) {
+    // Hand-made: points a(0,0) b(0,5) c(3,0); mode -> expected order.
+    struct TCase {
+        int Mode;
+        std::vector<int> Order;
+    };
+    const TCase cases[] = {{1, {0, 1, 2}}, {2, {1, 0, 2}}, {3, {2, 0, 1}}, {4, {2, 1, 0}}, {5, {0, 2, 1}},
+                           {6, {2, 0, 1}}, {7, {1, 0, 2}}, {8, {1, 2, 0}}, {0, {0, 1, 2}}, {9, {0, 1, 2}}};
+    BuildingModel& m = Model();
+    const int32_t saved = m.Columns.Count();
+    TList_KeisanNValue values;
+    for (const TPoint2D p : {TPoint2D{0, 0}, TPoint2D{0, 5}, TPoint2D{3, 0}}) {
+        TColmRec c{};
+        c.Pos = p;
+        auto v = std::make_unique<TKeisanNValue>();
+        v->ColumnIndex = m.Columns.Append(c);
+        values.Add(std::move(v));
+    }
+    for (const TCase& c : cases) {
+        std::vector<int> index(3);
+        SortNValueColumns(values, c.Mode, index);
+        EXPECT_EQ(index, c.Order) << c.Mode;
+    }
+    // A column missing from the model stays where it was.
+    auto lost = std::make_unique<TKeisanNValue>();
+    lost->ColumnIndex = 999999;
+    values.Add(std::move(lost));
+    std::vector<int> index(4);
+    SortNValueColumns(values, 4, index);
+    EXPECT_EQ(index, (std::vector<int>{2, 1, 0, 3}));  // the lost one is never exchanged
+    m.Columns.SetCount(saved);
 }
 
 }  // namespace
