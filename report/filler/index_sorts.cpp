@@ -1,5 +1,6 @@
 #include "report/filler/index_sorts.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "calc/keisan_border_beam.h"
@@ -7,6 +8,8 @@
 #include "calc/keisan_nvalues.h"
 #include "calc/keisan_spans.h"
 #include "calc/keisan_street.h"
+#include "calc/keisan_walls.h"
+#include "geometry/number_lists.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
@@ -43,7 +46,46 @@ void SortColumnsM8(const TList& List, int Mode, std::span<int> Index) {
     });
 }
 
+const TKeisanWall* WallOf(const TList_Longint& Ids, const TList_KeisanWall& Walls, int I) {
+    const int32_t w = Walls.IndexOfId(Ids.Items()[I]);
+    return w >= 0 ? Walls.GetItem(w) : nullptr;
+}
+
+template <class TBefore>
+void SortWallIds(const TList_Longint& Ids, const TList_KeisanWall& Walls, std::span<int> Index, TBefore Before) {
+    const int n = Ids.Count();
+    if (static_cast<int>(Index.size()) < n) throw ERangeError("並べ替えの配列が短すぎます");
+    ExchangeIndexSort(Index, n, [&](int A, int B) {
+        const TKeisanWall* a = WallOf(Ids, Walls, A);
+        const TKeisanWall* b = WallOf(Ids, Walls, B);
+        return a && b && Before(*a, *b);
+    });
+}
+
 }  // namespace
+
+void SortWallIdsByCoordinate(const TList_Longint& Ids, const TList_KeisanWall& Walls, int Mode,
+                             std::span<int> Index) {
+    SortWallIds(Ids, Walls, Index, [Mode](const TKeisanWall& A, const TKeisanWall& B) {
+        const auto key = [Mode](const TKeisanWall& W) {
+            switch ((Mode - 1) % 4) {
+                case 0: return W.StartX;
+                case 1: return W.StartY;
+                case 2: return W.EndX;
+                default: return W.EndY;
+            }
+        };
+        if (Mode < 1 || Mode > 8) return false;
+        return Mode <= 4 ? key(A) < key(B) : key(A) > key(B);
+    });
+}
+
+void SortLineWalls(const TList_Longint& Ids, const TList_KeisanWall& Walls, int Selector, std::span<int> Index) {
+    SortWallIds(Ids, Walls, Index, [Selector](const TKeisanWall& A, const TKeisanWall& B) {
+        if (Selector == 0) return LessEps(std::min(A.StartX, A.EndX), std::min(B.StartX, B.EndX), cEps);
+        return GreaterEps(std::max(A.StartY, A.EndY), std::max(B.StartY, B.EndY), cEps);
+    });
+}
 
 bool PointBeforeM8(int Mode, double AX, double AY, double BX, double BY) {
     if (Mode < 1 || Mode > 8) return false;

@@ -11,6 +11,8 @@ class TList_KeisanSectionData;
 class TList_BorderBeamQJiku;
 class TList_KeisanNValue;
 class TList_KeisanColmSide;
+class TList_KeisanWall;
+class TList_Longint;
 
 // Identity order, then an exchange of every later item that must come
 // before the item at p (not stable). Index must hold at least Count items.
@@ -36,3 +38,12 @@ void SortNValueColumns(const TList_KeisanNValue& List, int Mode, std::span<int> 
 void SortColumnSideJoints(const TList_KeisanColmSide& List, int Mode, std::span<int> Index);
 // True when point A comes before point B in mode M of table M8.
 bool PointBeforeM8(int Mode, double AX, double AY, double BX, double BY);
+
+// Wall identifiers of a wall line looked up in the calculation's walls;
+// an identifier without a wall is never moved. Modes 1..4 sort by start X,
+// start Y, end X, end Y ascending, 5..8 the same descending (exact).
+void SortWallIdsByCoordinate(const TList_Longint& Ids, const TList_KeisanWall& Walls, int Mode,
+                             std::span<int> Index);
+// Selector 0: the wall's smaller X ascending; otherwise its larger Y
+// descending.
+void SortLineWalls(const TList_Longint& Ids, const TList_KeisanWall& Walls, int Selector, std::span<int> Index);

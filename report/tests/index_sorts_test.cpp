@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "calc/keisan_border_beam.h"
 #include "calc/keisan_nvalues.h"
 #include "calc/keisan_street.h"
+#include "calc/keisan_walls.h"
+#include "geometry/number_lists.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "platform/exceptions.h"
@@ -67,6 +70,37 @@ TEST(IndexSorts, ModeTableM8OrdersColumnsByPosition) {
     SortNValueColumns(values, 4, index);
     EXPECT_EQ(index, (std::vector<int>{2, 1, 0, 3}));  // the lost one is never exchanged
     m.Columns.SetCount(saved);
+}
+
+TEST(IndexSorts, WallIdsOfALineByCoordinateKeepUnknownIdsInPlace) {
+    TList_KeisanWall walls;
+    // id, start X, start Y, end Y
+    for (const auto& [id, sx, sy, ey] : {std::tuple{10, 5.0, 0.0, 9.0}, std::tuple{20, 1.0, 4.0, 2.0},
+                                         std::tuple{30, 3.0, 7.0, 1.0}}) {
+        auto w = std::make_unique<TKeisanWall>();
+        w->WallIndex = id;
+        w->StartX = sx;
+        w->EndX = sx + 1;
+        w->StartY = sy;
+        w->EndY = ey;
+        walls.Add(std::move(w));
+    }
+    TList_Longint ids;
+    ids.AddArray({20, 99, 10, 30});
+    std::vector<int> index(4);
+    auto order = [&] {
+        std::vector<int> out;
+        for (int i : index) out.push_back(ids.Items()[i]);
+        return out;
+    };
+    SortWallIdsByCoordinate(ids, walls, 1, index);
+    EXPECT_EQ(order(), (std::vector<int>{20, 99, 30, 10}));
+    SortWallIdsByCoordinate(ids, walls, 5, index);
+    EXPECT_EQ(order(), (std::vector<int>{10, 99, 30, 20}));
+    SortLineWalls(ids, walls, 1, index);  // larger Y descending: 10 (9), 30 (7), 20 (4)
+    EXPECT_EQ(order(), (std::vector<int>{10, 99, 30, 20}));
+    SortLineWalls(ids, walls, 0, index);  // smaller X ascending
+    EXPECT_EQ(order(), (std::vector<int>{20, 99, 30, 10}));
 }
 
 }  // namespace
