@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calc/keisan_border_beam.h"
+#include "calc/keisan_column_legs.h"
 #include "calc/keisan_girth_joints.h"
 #include "calc/keisan_nvalues.h"
 #include "calc/keisan_spans.h"
@@ -117,4 +118,16 @@ void SortSpanIndex(const TList_KeisanSectionData& List, bool Ascending, std::spa
 
 void SortBorderBeamAxes(const TList_BorderBeamQJiku& List, bool Ascending, std::span<int> Index) {
     SortByPosition(List, Ascending, Index, [](const auto& A) { return A.Position; });
+}
+
+void SortFoundationLegs(const TList_KisoColmLeg& List, std::span<int> Index) {
+    const int n = List.Count();
+    if (static_cast<int>(Index.size()) < n) throw ERangeError("並べ替えの配列が短すぎます");
+    ExchangeIndexSort(Index, n, [&](int A, int B) {
+        const auto a = ColumnPosition(List.GetItem(A)->ColumnNo);
+        const auto b = ColumnPosition(List.GetItem(B)->ColumnNo);
+        if (!a || !b) return false;
+        if (!EqualEps(a->X, b->X, cEps)) return a->X < b->X;
+        return GreaterEps(a->Y, b->Y, cEps);
+    });
 }

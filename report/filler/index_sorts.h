@@ -12,6 +12,7 @@ class TList_BorderBeamQJiku;
 class TList_KeisanNValue;
 class TList_KeisanColmSide;
 class TList_KeisanWall;
+class TList_KisoColmLeg;
 class TList_Longint;
 
 // Identity order, then an exchange of every later item that must come
@@ -47,3 +48,6 @@ void SortWallIdsByCoordinate(const TList_Longint& Ids, const TList_KeisanWall& W
 // Selector 0: the wall's smaller X ascending; otherwise its larger Y
 // descending.
 void SortLineWalls(const TList_Longint& Ids, const TList_KeisanWall& Walls, int Selector, std::span<int> Index);
+// Foundation column legs by their column's position: X ascending, then Y
+// descending (tolerance 1e-4).
+void SortFoundationLegs(const TList_KisoColmLeg& List, std::span<int> Index);

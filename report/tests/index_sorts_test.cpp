@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/keisan_border_beam.h"
+#include "calc/keisan_column_legs.h"
 #include "calc/keisan_nvalues.h"
 #include "calc/keisan_street.h"
 #include "calc/keisan_walls.h"
@@ -69,6 +70,17 @@ TEST(IndexSorts, ModeTableM8OrdersColumnsByPosition) {
     std::vector<int> index(4);
     SortNValueColumns(values, 4, index);
     EXPECT_EQ(index, (std::vector<int>{2, 1, 0, 3}));  // the lost one is never exchanged
+
+    // Foundation legs: X ascending, then the larger Y first.
+    TList_KisoColmLeg legs;
+    for (int32_t record : {1, 2, 3}) {
+        auto l = std::make_unique<TKisoColmLeg>();
+        l->ColumnNo = saved + record;
+        legs.Add(std::move(l));
+    }
+    std::vector<int> legIndex(3);
+    SortFoundationLegs(legs, legIndex);
+    EXPECT_EQ(legIndex, (std::vector<int>{1, 0, 2}));
     m.Columns.SetCount(saved);
 }
 
