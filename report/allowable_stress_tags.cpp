@@ -539,3 +539,5 @@ const TReportTagRule* FindAllowableStressTag(std::string_view Name) {
         if (Name == r.Name) return &r;
     return nullptr;
 }
+
+int CalcSettingLineCount(const TKeisanEnv& Env) { return static_cast<int>(SettingLines(Env).size()); }

@@ -116,6 +116,9 @@ void ExpandChapterQuantities(const TReportWindowState& State, std::string& Text,
 // in its order, and the rule of one of its tags by name (null if none).
 std::span<const TReportTagRule> AllowableStressTable1();
 const TReportTagRule* FindAllowableStressTag(std::string_view Name);
+// Lines the calculation-settings listing prints for these settings (its
+// table is sized to them).
+int CalcSettingLineCount(const TKeisanEnv& Env);
 // The second table, searched in chapter 10 only; empty until installed.
 void SetAllowableStressTable2(std::span<const TReportTagRule> Rules);
 

@@ -1,0 +1,180 @@
+#include "report/filler/ditto_marks.h"
+
+#include "geometry/tolerance.h"
+#include "platform/mbcs.h"
+#include "report/tables/report_work.h"
+
+namespace {
+
+// Runs from row p over the following rows that match it; Starts says
+// whether a row may open a run at all (an empty key opens none).
+template <class TList, class TStarts, class TMatch, class TMark>
+void MarkRuns(TList& L, TStarts Starts, TMatch Match, TMark Mark) {
+    int p = 0;
+    while (p < L.Count()) {
+        const auto& head = *L.GetItem(p);
+        if (!Starts(head)) {
+            ++p;
+            continue;
+        }
+        int q = p + 1;
+        while (q < L.Count() && Match(head, *L.GetItem(q))) Mark(*L.GetItem(q++));
+        p = q;
+    }
+}
+
+constexpr auto cAlways = [](const auto&) { return true; };
+
+template <class TList, class TMatch, class TMark>
+void MarkRuns(TList& L, TMatch Match, TMark Mark) {
+    MarkRuns(L, cAlways, Match, Mark);
+}
+
+void MaterialRuns(TList_Statement_Work_Zairyou& L) {
+    int p = 0;
+    while (p < L.Count()) {
+        auto& head = *L.GetItem(p);
+        int q = p + 1;
+        while (q < L.Count() && AnsiCompareStr(head.Text(1), L.GetItem(q)->Text(1)) == 0) {
+            auto& r = *L.GetItem(q++);
+            head.Number += r.Number;
+            r.Number = 0;
+            r.Text(1) = cDittoText;
+        }
+        p = q;
+    }
+}
+
+void BalanceRuns(TList_Statement_Work_Balance& L) {
+    MarkRuns(
+        L, [](const auto& p, const auto& q) { return p.Floor == q.Floor && p.Direction == q.Direction; },
+        [](auto& q) { q.Direction = cDittoText; });
+}
+
+void BalanceAxisRuns(TList_Statement_Work_Balance& L) {
+    MarkRuns(
+        L,
+        [](const auto& p, const auto& q) {
+            return p.Floor == q.Floor && p.Direction == q.Direction && p.AxisText == q.AxisText;
+        },
+        [](auto& q) { q.AxisText = cDittoText; });
+    BalanceRuns(L);
+}
+
+void WallQuantityRuns(TList_Statement_Work_Hekiryou& L) {
+    MarkRuns(
+        L,
+        [](const auto& p, const auto& q) {
+            return p.Floor == q.Floor && p.Direction == q.Direction && p.AxisText == q.AxisText;
+        },
+        [](auto& q) { q.AxisText = cDittoText; });
+    MarkRuns(
+        L, [](const auto& p, const auto& q) { return p.Floor == q.Floor && p.Direction == q.Direction; },
+        [](auto& q) { q.Direction = cDittoText; });
+}
+
+// Runs from a non-empty text on (Floor, the text); the ditto in the text.
+template <class TList, class TField>
+void FloorTextRuns(TList& L, TField Field) {
+    MarkRuns(
+        L, [&](const auto& p) { return !Field(p).empty(); },
+        [&](const auto& p, const auto& q) { return p.Floor == q.Floor && Field(p) == Field(q); },
+        [&](auto& q) { Field(q) = cDittoText; });
+}
+
+// Backward walk: a row repeating the row before it (same Kind, same
+// non-empty text) gets the ditto; the row before is tested before it
+// changes itself.
+void KateiBackward(TList_Statement_Work_Katei& L, bool SecondText) {
+    for (int i = L.Count() - 1; i >= 1; --i) {
+        auto& r = *L.GetItem(i);
+        const auto& before = *L.GetItem(i - 1);
+        for (int k = 1; k <= (SecondText ? 2 : 1); ++k)
+            if (before.Kind == r.Kind && !before.Text(k).empty() && before.Text(k) == r.Text(k))
+                r.Text(k) = cDittoText;
+    }
+}
+
+enum class TDitto { None, M, B, B3, H, C1, C2, S, TTairyoku, TYuka, TDousashi, G, C3, K1, K2, K3, GH, E };
+
+bool In(int32_t K, int32_t From, int32_t To) { return K >= From && K <= To; }
+
+TDitto DittoOf(uint8_t Mode, int32_t Kind) {
+    if (Mode == 1) {
+        if (Kind == 11) return TDitto::M;
+        if (Kind == 13 || Kind == 15 || Kind == 192) return TDitto::B;
+        if (Kind == 14) return TDitto::B3;
+        if (In(Kind, 16, 20) || Kind == 43 || Kind == 44 || In(Kind, 50, 52)) return TDitto::H;
+        if (In(Kind, 21, 24)) return TDitto::C1;
+        if (Kind == 25) return TDitto::C2;
+        if (In(Kind, 26, 32)) return TDitto::S;
+        if (Kind == 33) return TDitto::TTairyoku;
+        if (In(Kind, 35, 38)) return TDitto::TYuka;
+        if (Kind == 40 || Kind == 47) return TDitto::TDousashi;
+        if (Kind == 42 || Kind == 48) return TDitto::G;
+        if (In(Kind, 53, 56)) return TDitto::C3;
+    } else if (Mode == 2) {
+        if (Kind == 76) return TDitto::M;
+        if (Kind == 83 || Kind == 85) return TDitto::B;
+        if (Kind == 84) return TDitto::B3;
+        if (In(Kind, 16, 18) || Kind == 20 || Kind == 43 || Kind == 44 || Kind == 86) return TDitto::H;
+        if (Kind == 69) return TDitto::GH;
+        if (In(Kind, 79, 81)) return TDitto::E;
+    } else {
+        return TDitto::None;
+    }
+    if (Kind == 57) return TDitto::K1;
+    if (Kind == 62) return TDitto::K2;
+    if (Kind == 63) return TDitto::K3;
+    return TDitto::None;
+}
+
+}  // namespace
+
+void MarkDittoTexts(TStatement_Work& Work, uint8_t ReportMode, int32_t TableKind) {
+    switch (DittoOf(ReportMode, TableKind)) {
+        case TDitto::None: break;
+        case TDitto::M: MaterialRuns(Work.Zairyou); break;
+        case TDitto::B: BalanceRuns(Work.Balance); break;
+        case TDitto::B3: BalanceAxisRuns(Work.Balance); break;
+        case TDitto::H: WallQuantityRuns(Work.Hekiryou); break;
+        case TDitto::C1:
+            for (int i = 0; i < Work.Chutou.Count(); ++i)
+                if (Work.Chutou.GetItem(i)->Flag(1) == 0) Work.Chutou.GetItem(i)->FromText = cDittoText;
+            break;
+        case TDitto::C2: FloorTextRuns(Work.Chutou, [](auto& r) -> auto& { return r.FromText; }); break;
+        case TDitto::S:
+            FloorTextRuns(Work.Seinou, [](auto& r) -> auto& { return r.Text(1); });
+            FloorTextRuns(Work.Seinou, [](auto& r) -> auto& { return r.Direction; });
+            break;
+        case TDitto::TTairyoku: FloorTextRuns(Work.Tairyoku, [](auto& r) -> auto& { return r.Direction; }); break;
+        case TDitto::TYuka: FloorTextRuns(Work.Yuka, [](auto& r) -> auto& { return r.Direction; }); break;
+        case TDitto::TDousashi: FloorTextRuns(Work.Dousashi, [](auto& r) -> auto& { return r.FromText; }); break;
+        case TDitto::G:
+            MarkRuns(
+                Work.Gaisyuu, [](const auto& p) { return !p.PointText.empty(); },
+                [](const auto& p, const auto& q) { return p.PointText == q.PointText; },
+                [](auto& q) { q.PointText = cDittoText; });
+            break;
+        case TDitto::C3: FloorTextRuns(Work.Chutou, [](auto& r) -> auto& { return r.ToText; }); break;
+        case TDitto::K1:
+            for (int i = 0; i < Work.Katei.Count(); ++i)
+                if (Work.Katei.GetItem(i)->Flag(2) != 1) Work.Katei.GetItem(i)->Text(1) = cDittoText;
+            break;
+        case TDitto::K2: KateiBackward(Work.Katei, false); break;
+        case TDitto::K3: KateiBackward(Work.Katei, true); break;
+        case TDitto::GH:
+            for (int i = 0; i < Work.Zairyou.Count(); ++i) {
+                auto& r = *Work.Zairyou.GetItem(i);
+                if (r.Kind == 1) continue;
+                if (r.Text(1).empty() && EqualEps(r.Value(15), 0, 1e-4)) r.Text(1) = cDittoText;
+                r.Text(2) = cDittoText;
+                r.Text(3) = cDittoText;
+            }
+            break;
+        case TDitto::E:
+            for (int i = 0; i < Work.Keisan.Count(); ++i)
+                if (Work.Keisan.GetItem(i)->Flag1 != 1) Work.Keisan.GetItem(i)->Text1 = cDittoText;
+            break;
+    }
+}

@@ -1,0 +1,784 @@
+#include "report/tables/table_builder.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "calc/keisan_main.h"
+#include "core/keisan_env.h"
+#include "core/numeric_helpers.h"
+#include "core/project_settings.h"
+#include "model/tables/level_heights.h"
+#include "platform/ini_file.h"
+#include "platform/mbcs.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+#include "report/filler/table_filler.h"
+#include "report/tables/report_work.h"
+#include "report/tag_expansion.h"
+
+namespace {
+
+constexpr const char* cBasic = "基本設定";
+constexpr const char* cLines = "線設定";
+constexpr const char* cCells = "Cell設定";
+constexpr const char* cDefaultSize = "10";
+
+bool In(int32_t K, int32_t From, int32_t To) { return K >= From && K <= To; }
+
+// Definition lists split by the comma-text rule: a comma or a blank ends an
+// item, double quotes group.
+void SplitItems(std::string_view Text, TStringList& Items) {
+    Items.Clear();
+    Items.SetCommaText(Text);
+}
+
+bool IsNumber(std::string_view S) {
+    Extended v = 0;
+    return TryStrToFloat(Trim(S), v);
+}
+
+int32_t IntOr(std::string_view S, int32_t Default) {
+    Integer v = 0;
+    return TryStrToInt(Trim(S), v) ? v : Default;
+}
+
+// The item without its first and last character (CP932 characters); one
+// character gives an empty text.
+std::string StripDelimiters(const std::string& Item) {
+    if (Item.empty()) return Item;
+    const size_t first = Cp932CharSize(Item, 0);
+    if (first >= Item.size()) return {};
+    size_t lastStart = first;
+    for (size_t i = first; i < Item.size();) {
+        lastStart = i;
+        i += Cp932CharSize(Item, i);
+    }
+    return Item.substr(first, lastStart - first);
+}
+
+uint8_t LineStyleIndex(std::string_view Name) {
+    for (size_t i = 0; i < std::size(cLineStyleNames); ++i)
+        if (Name == cLineStyleNames[i]) return static_cast<uint8_t>(i);
+    return 0;
+}
+
+TStatement_LineSetting ReadLineSetting(const TMemIniFile& Def, const char* Key) {
+    TStringList items;
+    SplitItems(Def.ReadString(cLines, Key, ""), items);
+    TStatement_LineSetting s;
+    s.Width = 1;
+    s.Colour = 0;
+    if (items.Count() != 3) return s;
+    s.Style = LineStyleIndex(items[0]);
+    s.Width = IntOr(items[1], 1);
+    s.Colour = IntOr(items[2], 0);
+    return s;
+}
+
+struct TBuild {
+    TStatement_Work& Work;
+    const TReportTableRequest& Q;
+    const TKeisanEnv& Env;
+    const TDataWorkFile& Project;
+    TStatement_Work_Diagram& D;
+    int32_t Kind = 0;
+    int F = 0;   // fixed rows
+    int T = 1;   // template rows
+    int R = 1;   // rows the data asks for
+    int G = 1;   // grid rows
+    int Cols = 1;
+
+    int StoreyCount() const { return gBuildInfo.FloorCount; }
+    bool HeavySnow() const { return Project.Kouzou.HeavySnow; }
+    int TemplateRows() const { return T - F; }
+
+    void SetText(int C, int Row, std::string_view S) {
+        if (C >= 0 && C < Cols && Row >= 0 && Row < G) D.TextGrid.SetCell(C, Row, S);
+    }
+    void InnerLine(int C1, int Row, int C2, int Style) {
+        D.Additions.Add(IntToStr(C1) + "," + IntToStr(Row) + "," + IntToStr(C2) + "," + IntToStr(Row) + "," +
+                        IntToStr(Style) + "," + IntToStr(D.InnerLine.Width) + "," + IntToStr(D.InnerLine.Colour));
+    }
+    void InnerLine(int C1, int Row, int C2) { InnerLine(C1, Row, C2, D.InnerLine.Style); }
+};
+
+// ---- group counts
+
+int CountHeads(const auto& L, auto IsHead, auto Weight) {
+    int n = 0;
+    for (int i = 0; i < L.Count(); ++i)
+        if (IsHead(*L.GetItem(i))) n += Weight(*L.GetItem(i));
+    return n;
+}
+
+// Groups of the lists: the work row that opens one and its grid rows.
+struct TGroup {
+    int First = 0;  // work row
+    int Rows = 0;   // grid rows
+};
+
+// A group runs from a head up to the next head; rows before the first head
+// belong to none.
+template <class TList, class THead>
+std::vector<std::pair<int, int>> HeadSpans(const TList& L, THead IsHead) {
+    std::vector<std::pair<int, int>> spans;
+    for (int i = 0; i < L.Count(); ++i)
+        if (IsHead(*L.GetItem(i))) spans.push_back({i, 1});
+        else if (!spans.empty()) ++spans.back().second;
+    return spans;
+}
+
+bool SuiheiHead(const TStatement_Work_Suihei82& R) { return R.Int(6) == 1; }
+bool KajyuuHead(const TStatement_Work_Kajyuu& R) { return R.Int(6) == 1; }
+bool KisoHead(const TStatement_Work_Kiso& R) { return R.Int(3) == 1; }
+bool KisoGroupStart(const TStatement_Work_Kiso& R) { return R.Int(3) == 1 && R.Int(4) == 1; }
+
+int RuleB(const TList_Statement_Work_Kiso& L, int First, int Count, int W, int Min) {
+    int n = 0;
+    for (int k = First; k < First + Count; ++k) {
+        const auto& r = *L.GetItem(k);
+        if (r.Flag(7) != 0) ++n;
+        n += r.Flag(8) != 0 ? W : 1;
+        if (r.Int(3) == 1 && r.Int(1) == 1 && r.Flag(7) == 0 && r.Flag(8) == 0) ++n;
+    }
+    return std::max(n, Min);
+}
+
+int RuleA(const TList_Statement_Work_Kiso& L, int First, int Count) {
+    int n = 0, boundary = 0;
+    for (int k = First; k < First + Count; ++k) {
+        const auto& r = *L.GetItem(k);
+        if (k > First && r.Int(3) == 1) {
+            if (n < boundary + 4) n = boundary + 4;
+            boundary = n;
+        }
+        if (r.Flag(7) != 0) ++n;
+        n += r.Flag(8) != 0 ? 3 : 1;
+        if (r.Int(3) == 1 && r.Int(1) == 1 && r.Flag(7) == 0 && r.Flag(8) == 0) ++n;
+    }
+    if (n != boundary && n < boundary + 4) n = boundary + 4;
+    return std::max(n, 6);
+}
+
+// Each work row of the head spans takes Per grid rows.
+std::vector<TGroup> PerRowGroups(const std::vector<std::pair<int, int>>& Spans, int Per) {
+    std::vector<TGroup> g;
+    for (const auto& [first, count] : Spans) g.push_back({first, count * Per});
+    return g;
+}
+
+template <class TList, class THead, class TWeight>
+std::vector<TGroup> HeadGroups(const TList& L, THead IsHead, TWeight Weight) {
+    std::vector<TGroup> g;
+    for (int i = 0; i < L.Count(); ++i)
+        if (IsHead(*L.GetItem(i))) g.push_back({i, Weight(*L.GetItem(i))});
+    return g;
+}
+
+// The groups of the grouped kinds, empty for any other kind.
+std::vector<TGroup> GroupsOf(const TBuild& B) {
+    const TStatement_Work& w = B.Work;
+    const int32_t k = B.Kind;
+    const auto suiheiMax = [](int Min) { return [Min](const auto& r) { return std::max(r.Int(2), Min); }; };
+    const auto kajyuuMax = [](int Min) { return [Min](const auto& r) { return std::max(r.Int(3), Min); }; };
+    switch (k) {
+        case 93:
+        case 95:
+        case 117:
+        case 119:
+        case 130:
+        case 131: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 1);
+        case 94:
+        case 122:
+        case 123: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 2);
+        case 128: return PerRowGroups(HeadSpans(w.Suihei82, SuiheiHead), 5);
+        case 139: return PerRowGroups(HeadSpans(w.Kajyuu, KajyuuHead), 3);
+        case 96:
+        case 114:
+        case 115:
+        case 116:
+        case 121:
+        case 129: return HeadGroups(w.Suihei82, SuiheiHead, suiheiMax(2));
+        case 112: return HeadGroups(w.Suihei82, SuiheiHead, suiheiMax(4));
+        case 127:
+            return HeadGroups(w.Suihei82, SuiheiHead, [](const auto& r) { return r.Int(2) >= 2 ? 2 * r.Int(2) : 3; });
+        case 132: {
+            std::vector<TGroup> g;
+            for (const auto& [first, count] : HeadSpans(w.Kajyuu, [](const auto& r) { return r.Flag(11) != 0; }))
+                g.push_back({first, std::max(count, 2)});
+            return g;
+        }
+        case 133:
+        case 146:
+        case 149: return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(2));
+        case 148: return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(3));
+        case 153:
+        case 172: {
+            if (B.HeavySnow())
+                return HeadGroups(w.Kajyuu, KajyuuHead, [](const auto& r) { return r.Int(3) >= 2 ? 2 * r.Int(3) : 2; });
+            return HeadGroups(w.Kajyuu, KajyuuHead, kajyuuMax(2));
+        }
+        case 156:
+            return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 2) + std::max(r.Int(2), 2); });
+        case 158: return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return r.Int(1) >= 2 ? 3 * r.Int(1) : 5; });
+        case 161: return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 2); });
+        case 164: return HeadGroups(w.Kiso, KisoHead, [](const auto& r) { return std::max(r.Int(1), 4); });
+        case 159:
+        case 162:
+        case 163:
+        case 165: {
+            std::vector<TGroup> g;
+            for (const auto& [first, count] : HeadSpans(w.Kiso, KisoGroupStart)) {
+                int n = k == 159 ? RuleA(w.Kiso, first, count)
+                      : k == 162 ? RuleB(w.Kiso, first, count, 2, 2)
+                      : k == 163 ? RuleB(w.Kiso, first, count, 3, 6)
+                                 : std::max(count, 2);
+                g.push_back({first, n});
+            }
+            return g;
+        }
+        default: return {};
+    }
+}
+
+int SumRows(const std::vector<TGroup>& Groups) {
+    int n = 0;
+    for (const TGroup& g : Groups) n += g.Rows;
+    return n;
+}
+
+// ---- check lists
+
+template <class TSet>
+int CheckListRows(const TSet* List, int GroupFrom, int GroupTo) {
+    int n = 0;
+    if (!List) return n;
+    for (int i = 0; i < List->Count(); ++i) {
+        const auto* item = List->GetItem(i);
+        if (item->Kind < GroupFrom || item->Kind > GroupTo) continue;
+        int rows = 0;
+        for (int d = 0; d < item->Datas.Count(); ++d) {
+            const auto* data = item->Datas.GetItem(d);
+            rows += std::max({data->Kous.Count(), data->Kiteis.Count(), data->Tadashis.Count()});
+        }
+        n += std::max(rows, 2);
+    }
+    return n;
+}
+
+std::pair<int, int> StressCheckGroups(int32_t Kind) {
+    switch (Kind) {
+        case 64: return {0, 7};
+        case 65: return {8, 15};
+        case 66: return {16, 16};
+        case 67: return {17, 24};
+        default: return {25, 31};
+    }
+}
+
+// ---- row counts
+
+// Data rows of the kinds laid out without the filler; nullopt for others.
+std::optional<int> RowsWithoutFiller(const TBuild& B) {
+    const int32_t k = B.Kind;
+    const uint8_t mode = B.Q.ReportMode;
+    if ((mode == 1 || mode == 2) && k == 1) return B.StoreyCount() + 1;
+    if (mode == 1) {
+        if (k == 39 || k == 46) return 3;
+        if (k == 41) return 4;
+        if (k == 45) {
+            const auto* list = B.Q.WallQuantityChecks ? B.Q.WallQuantityChecks : gHekStaChkList.get();
+            return std::max(B.F + CheckListRows(list, 0, 255), 2) - B.F;
+        }
+        if (k == 49) {
+            // One row per line the listing's tags print: a grade of 2 or
+            // more adds its line.
+            const auto& p = B.Project.Kouzou;
+            int n = 20;
+            if (p.SeismicGrade == 0 && p.WindGrade == 0) {
+                n -= 2;
+                if (!B.Env.NValueZatuWall) n -= 4;
+            }
+            if (p.SeismicGrade >= 2 || p.WindGrade >= 2) ++n;
+            return n;
+        }
+    }
+    if (mode == 2) {
+        if (In(k, 64, 68)) {
+            const auto* list = B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get();
+            const auto [from, to] = StressCheckGroups(k);
+            return std::max(B.F + CheckListRows(list, from, to), 2) - B.F;
+        }
+        if (k == 82) return CalcSettingLineCount(B.Env);
+    }
+    return std::nullopt;
+}
+
+bool BothModesFilled(int32_t K) { return In(K, 132, 139) || In(K, 141, 166) || In(K, 168, 170) || K == 172; }
+
+bool UsesFiller(uint8_t Mode, int32_t K) {
+    if (Mode == 1)
+        return K == 2 || In(K, 4, 33) || In(K, 35, 38) || K == 40 || K == 42 || K == 43 || K == 44 || K == 47 ||
+               K == 48 || In(K, 50, 59) || In(K, 61, 63) || K == 192 || BothModesFilled(K);
+    if (Mode == 2)
+        return K == 2 || K == 4 || K == 5 || In(K, 16, 18) || K == 20 || K == 43 || K == 44 || In(K, 57, 59) ||
+               In(K, 61, 63) || In(K, 69, 81) || In(K, 83, 88) || In(K, 90, 117) || In(K, 119, 131) ||
+               K == 171 || K == 190 || K == 191 || BothModesFilled(K);
+    return Mode == 3 && In(K, 173, 189);
+}
+
+// Data rows after the fill.
+int RowsFromLists(const TBuild& B) {
+    const TStatement_Work& w = B.Work;
+    const int32_t k = B.Kind;
+    if (B.Q.ReportMode == 3) return w.Gaiyou.Count();
+    if (k == 2) return w.Buzai.Count();
+    if (In(k, 57, 63)) return w.Katei.Count();
+    if (In(k, 16, 18) || k == 20 || k == 43 || k == 44) return w.Hekiryou.Count();
+    if (BothModesFilled(k)) {
+        if (k == 136 || k == 137) return B.T - B.F;
+        if (k == 134) return 6 * w.Kajyuu.Count();
+        if (k == 135) return 12 * w.Kajyuu.Count();
+        if (k == 138 || k == 141 || k == 143) return w.Kajyuu.Count();
+        if (k == 139 || k == 152) return 3 * w.Kajyuu.Count();
+        if (k == 142 || k == 147 || k == 151) return 2 * w.Kajyuu.Count();
+        if (k == 144 || k == 145) return 5 * w.Kajyuu.Count();
+        if (k == 150) return 4 * w.Kajyuu.Count();
+        if (k == 154 || k == 155 || k == 166 || k == 168 || k == 170) return 3 * w.Kiso.Count();
+        if (k == 157) return 4 * w.Kiso.Count();
+        if (k == 160) return 2 * w.Kiso.Count();
+        if (k == 169) return w.Kiso.Count();
+        return SumRows(GroupsOf(B));
+    }
+    if (B.Q.ReportMode == 1) {
+        if (In(k, 4, 12)) return w.Zairyou.Count();
+        if (In(k, 13, 15) || k == 192) return w.Balance.Count();
+        if (k == 19 || In(k, 50, 52)) return 2 * w.Hekiryou.Count();
+        if (In(k, 21, 25)) return w.Chutou.Count();
+        if (k == 26 || k == 27 || k == 32) return w.Seinou.Count();
+        if (In(k, 28, 31)) return 4 * w.Seinou.Count();
+        if (k == 33) return w.Tairyoku.Count();
+        if (In(k, 35, 38)) return w.Yuka.Count();
+        if (k == 40 || k == 47) return w.Dousashi.Count();
+        if (k == 42) return w.Gaisyuu.Count();
+        if (k == 48) return 2 * w.Gaisyuu.Count();
+        if (In(k, 53, 56)) return 4 * w.Chutou.Count();
+        return B.T - B.F;
+    }
+    const int s = w.Suihei82.Count();
+    if (k == 4 || k == 5 || In(k, 69, 78)) return w.Zairyou.Count();
+    if (In(k, 79, 81)) return w.Keisan.Count();
+    if (In(k, 83, 85)) return w.Balance.Count();
+    if (k == 86) return 2 * w.Hekiryou.Count();
+    if (k == 87) return 9 * w.Hari.Count();
+    if (k == 88) return 6 * w.Hari.Count();
+    if (k == 171) return w.Fuki.Count();
+    if (k == 90 || k == 92) return 4 * s;
+    if (k == 94 || k == 113 || k == 120 || In(k, 122, 126)) return 2 * s;
+    if (k == 98 || k == 128) return 5 * s;
+    if (k == 101) return 3 * s;
+    if (k == 96 || In(k, 112, 116) || k == 121 || k == 127 || k == 129) return SumRows(GroupsOf(B));
+    return s;  // 91, 93, 95, 97, 99, 100, 102..111, 117, 119, 130, 131, 190, 191
+}
+
+// ---- headings
+
+std::string StoreyHeading(int32_t Storey, int StoreyCount) {
+    if (Storey == -1) return {};
+    if (Storey == StoreyCount + 1) return "R階";
+    return IntToStr(Storey) + "階";
+}
+
+void WriteHeadings(TBuild& B) {
+    const int32_t k = B.Kind;
+    const TReportTableRequest& q = B.Q;
+    if (k == 36) {
+        B.SetText(10, 2, B.Env.HiucKMenMin ? "(最小)" : "(平均)");
+        return;
+    }
+    static constexpr int32_t cSensed[] = {87,  88,  90,  93,  94,  96,  114, 115, 116, 117, 119, 120, 124, 125,
+                                          142, 143, 145, 146, 147, 148, 149, 150, 151, 153, 160, 161};
+    if (std::find(std::begin(cSensed), std::end(cSensed), k) != std::end(cSensed)) {
+        std::string s = StoreyHeading(q.TableParam1, B.StoreyCount());
+        if (q.TableParam2 == 0) s += "X";
+        if (q.TableParam2 == 1) s += "Y";
+        if (k == 142 || k == 143) s += "方向";
+        if (q.TableParam3 == 0) s += "(＋)";
+        if (q.TableParam3 == 1) s += "(－)";
+        B.SetText(0, k == 125 ? 1 : 0, s);
+        return;
+    }
+    if (k == 133 || k == 134 || k == 135 || k == 139) {
+        static constexpr const char* cGroups[] = {"",   "土台", "大引き", "梁",   "棟木", "母屋", "隅木", "谷木",
+                                                  "登り梁", "垂木", "根太", "垂木", "根太", "垂木", "根太"};
+        std::string s = StoreyHeading(q.TableParam1, B.StoreyCount());
+        if (In(q.TableParam4, 1, 14)) s += cGroups[q.TableParam4];
+        B.SetText(0, 0, s);
+        if (k == 134 && q.TableParam4 == 3 && B.Env.FlplBeamCheck)
+            B.SetText(3, 2, B.D.TextGrid.Cells(3, 2) + "判定");
+        return;
+    }
+    if (k == 144) {
+        B.SetText(0, 0, q.TableParam2 == 0 ? "X方向" : "Y方向");
+        if (!B.HeavySnow()) B.SetText(4, 3, "");
+        if (!B.Env.ForceKyoZakutu) B.SetText(4, 4, "");
+    }
+}
+
+// ---- layout rules
+
+struct TTemplateRows {
+    std::vector<std::vector<std::string>> Text, Format;
+};
+
+TTemplateRows SaveTemplateRows(const TBuild& B) {
+    TTemplateRows t;
+    for (int j = 0; j < B.TemplateRows(); ++j) {
+        t.Text.emplace_back();
+        t.Format.emplace_back();
+        for (int c = 0; c < B.Cols; ++c) {
+            t.Text.back().push_back(B.D.TextGrid.Cells(c, B.F + j));
+            t.Format.back().push_back(B.D.FormatGrid.Cells(c, B.F + j));
+        }
+    }
+    return t;
+}
+
+void PutTemplateRow(TBuild& B, const TTemplateRows& T, int Row, int J, int FromCol = 0, int ToCol = -1,
+                    bool Texts = true, bool Formats = true) {
+    if (T.Text.empty() || Row < 0 || Row >= B.G) return;
+    const size_t j = static_cast<size_t>(J) % T.Text.size();
+    const int last = ToCol < 0 ? B.Cols - 1 : std::min(ToCol, B.Cols - 1);
+    for (int c = FromCol; c <= last; ++c) {
+        if (Texts) B.D.TextGrid.SetCell(c, Row, T.Text[j][static_cast<size_t>(c)]);
+        if (Formats) B.D.FormatGrid.SetCell(c, Row, T.Format[j][static_cast<size_t>(c)]);
+    }
+}
+
+void FloorMultiplierRows(TBuild& B) {
+    const int m = B.TemplateRows();
+    if (m <= 0) return;
+    const TTemplateRows t = SaveTemplateRows(B);
+    int counter = m - 1;
+    for (int row = B.T; row < B.R; ++row) {
+        const int data = row - B.F;
+        if (data >= B.Work.Yuka.Count()) break;
+        counter = B.Work.Yuka.GetItem(data)->Flag(4) == 1 ? 0 : counter + 1;
+        PutTemplateRow(B, t, row, std::min(counter, m - 1));
+        if (counter >= m) B.SetText(7, row, "");
+    }
+}
+
+void RuleLines(TBuild& B) {
+    const TStatement_Work& w = B.Work;
+    switch (B.Kind) {
+        case 87:
+            for (int i = 0; i < w.Hari.Count(); ++i) B.InnerLine(2, B.F + 9 * i + 7, 7);
+            break;
+        case 108:
+        case 109:
+        case 110:
+        case 111: {
+            const int last = B.Kind == 108 || B.Kind == 110 ? 9 : 8;
+            for (int i = 1; i < w.Suihei82.Count(); ++i)
+                if (w.Suihei82.GetItem(i)->Int(6) == 1) B.InnerLine(0, B.F + i, last);
+            break;
+        }
+        case 134:
+        case 135: {
+            const int blocks = B.HeavySnow() ? 3 : 2;
+            const int blockRows = B.Kind == 134 ? 2 : 4;
+            const int last = B.Kind == 134 ? 7 : 6;
+            for (int i = 0; i < w.Kajyuu.Count(); ++i) {
+                const int top = B.F + i * blocks * blockRows;
+                if (i > 0) B.InnerLine(0, top, last);
+                for (int b = 1; b < blocks; ++b) B.InnerLine(4, top + b * blockRows, last, 3);
+            }
+            break;
+        }
+        case 157:
+            for (int i = 0; i < w.Kiso.Count(); ++i) {
+                B.InnerLine(2, B.F + 4 * i + 2, 8);
+                if (i + 1 < w.Kiso.Count()) B.InnerLine(0, B.F + 4 * i + 4, 8);
+            }
+            break;
+        default: break;
+    }
+}
+
+// Full-width line of a grouped kind (-1 none) and the first column of its
+// first sub-record line (the key columns lie left of it; column 0 alone
+// where there is none).
+struct TGroupSpans {
+    int32_t Kind;
+    int Full;
+    int FirstSub;
+};
+
+constexpr TGroupSpans cGroupSpans[] = {
+    {93, 8, 2},   {94, 8, 1},    {112, 11, 1}, {114, 10, 1}, {115, 10, 1}, {116, 12, 1}, {117, 9, 1},
+    {119, 10, 2}, {121, 10, 1},  {122, -1, 1}, {123, -1, 1}, {127, 10, 2}, {128, 9, 2},  {129, 8, 1},
+    {130, 8, 1},  {131, 9, 1},   {132, 11, 1}, {133, 10, 1}, {139, 10, 1}, {146, 11, 1}, {148, 8, 1},
+    {149, 9, 1},  {153, 10, 1},  {156, 10, 2}, {158, 10, 2}, {159, 9, 2},  {161, 6, 1},  {162, 7, 1},
+    {163, 10, 2}, {164, 11, 3},  {165, 8, 2},  {172, 9, 3},
+};
+
+const TGroupSpans* GroupSpansOf(int32_t Kind) {
+    for (const TGroupSpans& s : cGroupSpans)
+        if (s.Kind == Kind) return &s;
+    return nullptr;
+}
+
+// Records one under the other from row F: a line above each but the
+// first, the template's data rows in turn, the key columns written on the
+// first row of a record only.
+void GroupRecords(TBuild& B, const TGroupSpans& S) {
+    const TTemplateRows t = SaveTemplateRows(B);
+    if (t.Text.empty()) return;
+    const std::vector<TGroup> groups = GroupsOf(B);
+    int cursor = B.F;
+    // Rows listed before the first record keep the plain repetition.
+    const bool perRow = B.Kind == 93 || B.Kind == 94 || B.Kind == 117 || B.Kind == 119 || B.Kind == 122 ||
+                        B.Kind == 123 || B.Kind == 128 || B.Kind == 130 || B.Kind == 131 || B.Kind == 139;
+    if (perRow && !groups.empty() && B.R - B.F > SumRows(groups)) cursor += B.R - B.F - SumRows(groups);
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (g > 0 && S.Full >= 0) B.InnerLine(0, cursor, S.Full);
+        for (int k = 0; k < groups[g].Rows; ++k) {
+            const int row = cursor + k;
+            PutTemplateRow(B, t, row, k);
+            if (k > 0)
+                for (int c = 0; c < S.FirstSub; ++c) B.SetText(c, row, "");
+        }
+        cursor += groups[g].Rows;
+    }
+}
+
+// Kinds 95 and 96: the wall-line weight records and their sub-rows.
+void WeightRecords(TBuild& B) {
+    const TTemplateRows t = SaveTemplateRows(B);
+    if (t.Text.empty()) return;
+    const TList_Statement_Work_Suihei82& L = B.Work.Suihei82;
+    int cursor = B.F;
+    for (int i = 0; i < L.Count() && cursor < B.G; ++i) {
+        const auto& head = *L.GetItem(i);
+        if (head.Int(6) != 1) continue;
+        const int n = head.Int(2);
+        if (cursor != B.F) B.InnerLine(0, cursor, 7);
+        for (int k = 1; k <= n; ++k) {
+            const int row = cursor + k - 1;
+            if (row >= B.G) break;
+            for (int c = 0; c < B.Cols; ++c)
+                B.D.FormatGrid.SetCell(c, row, t.Format[static_cast<size_t>(k - 1) % t.Format.size()][c]);
+            for (int c : {0, 6})
+                B.SetText(c, row, k == 1 && c < B.Cols ? t.Text[0][static_cast<size_t>(c)] : std::string());
+            for (int c = 1; c <= 5; ++c) B.SetText(c, row, "");
+        }
+        for (int w = i; w < i + n && w < L.Count(); ++w) {
+            const auto& sub = *L.GetItem(w);
+            if (sub.Int(6) != 1 || sub.Int(2) <= 0) continue;
+            for (int s = 0; s < sub.Int(2) && cursor < B.G; ++s) {
+                PutTemplateRow(B, t, cursor, 0, 1, 5);
+                if (s > 0) B.InnerLine(1, cursor, 6);
+                ++cursor;
+            }
+        }
+    }
+}
+
+// The mark of a ticked entry after the caption's leading full-width
+// blanks, then the caption.
+std::string CheckEntryText(std::string_view Caption, uint8_t Tick) {
+    constexpr std::string_view cBlank = "　";
+    size_t blanks = 0;
+    while (blanks < 5 && Caption.substr(blanks * cBlank.size(), cBlank.size()) == cBlank) ++blanks;
+    std::string s(Caption.substr(0, blanks * cBlank.size()));
+    if (Tick == 0) s += "□";
+    if (Tick == 1) s += "■";
+    return s + std::string(Caption.substr(blanks * cBlank.size()));
+}
+
+// Check-list tables of kinds 45 and 64: an article per record from row F,
+// its name and citation in column 0, the 項 labels in column 1, the
+// requirement and proviso rows with their ticks in columns 2 and 3.
+template <class TSet, class TArticle, class TKou, class TRowText>
+void CheckListRecords(TBuild& B, const TSet* List, int GroupFrom, int GroupTo, TArticle Article, TKou Kou,
+                      TRowText RowText) {
+    if (!List) return;
+    int cursor = B.F;
+    bool first = true;
+    for (int i = 0; i < List->Count() && cursor < B.G; ++i) {
+        const auto* item = List->GetItem(i);
+        if (item->Kind < GroupFrom || item->Kind > GroupTo) continue;
+        if (!first) B.InnerLine(0, cursor, 3);
+        first = false;
+        const int top = cursor;
+        const auto& info = Article(item->Kind);
+        B.SetText(0, top, info.Name ? info.Name : "");
+        if (top + 1 < B.G) {
+            B.SetText(0, top + 1, info.Citation ? info.Citation : "");
+            const std::string f = B.D.FormatGrid.Cells(0, top + 1);
+            B.D.FormatGrid.SetCell(0, top + 1, "右" + (f.empty() ? f : f.substr(Cp932CharSize(f, 0))));
+        }
+        int rows = 0;
+        for (int d = 0; d < item->Datas.Count(); ++d) {
+            const auto* data = item->Datas.GetItem(d);
+            if (d > 0) B.InnerLine(1, top + rows, 3);
+            const int n = std::max({data->Kous.Count(), data->Kiteis.Count(), data->Tadashis.Count()});
+            for (int k = 0; k < n; ++k) {
+                const int row = top + rows + k;
+                B.SetText(1, row, k < data->Kous.Count() ? Kou(data->Kous.GetItem(k)->No) : "");
+                for (int c = 2; c <= 3; ++c) {
+                    const auto& list = c == 2 ? data->Kiteis : data->Tadashis;
+                    B.SetText(c, row, k < list.Count() ? CheckEntryText(RowText(list.GetItem(k)->TextNo),
+                                                                        list.GetItem(k)->Check)
+                                                       : "");
+                }
+            }
+            rows += n;
+        }
+        cursor = top + std::max(rows, 2);
+    }
+}
+
+void ApplyLayout(TBuild& B) {
+    if (B.Kind == 36) return FloorMultiplierRows(B);
+    if (B.Kind == 95 || B.Kind == 96) return WeightRecords(B);
+    if (B.Q.ReportMode == 1 && B.Kind == 45)
+        return CheckListRecords(B, B.Q.WallQuantityChecks ? B.Q.WallQuantityChecks : gHekStaChkList.get(), 0, 255,
+                                HekStaArticle, HekStaKouLabel, HekStaRowText);
+    if (B.Q.ReportMode == 2 && B.Kind == 64)
+        return CheckListRecords(B, B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get(), 0,
+                                7, KyoStaArticle, KyoStaKouLabel, KyoStaRowText);
+    if (const TGroupSpans* s = GroupSpansOf(B.Kind)) return GroupRecords(B, *s);
+    RuleLines(B);
+}
+
+const TKeisanEnv& DefaultEnv() {
+    static const TKeisanEnv e;
+    return e;
+}
+
+const TDataWorkFile& DefaultProject() {
+    static const TDataWorkFile p;
+    return p;
+}
+
+}  // namespace
+
+bool BuildReportTable(TStatement_Work& Work, const TReportTableRequest& Request) {
+    if (!Request.TableDef) throw EAssertionFailed("表定義ファイルが指定されていません");
+    const TMemIniFile& def = *Request.TableDef;
+    TStatement_Work_Diagram& d = Work.Diagram;
+    TBuild b{Work, Request, Request.Env ? *Request.Env : DefaultEnv(),
+             Request.DataWork ? *Request.DataWork : DefaultProject(), d};
+
+    d.ColWidths.Clear();
+    d.RowHeights.Clear();
+    d.Additions.Clear();
+    d.OffsetY = Request.TableOffset;
+
+    // Sizes out of range in a hand-edited definition are brought into range
+    // rather than let through to the grids.
+    b.Kind = def.ReadInteger(cBasic, "種類", 0);
+    Work.TableKind = b.Kind;
+    b.Cols = std::max<int>(def.ReadInteger(cBasic, "ColCount", 1), 1);
+    b.T = std::max<int>(def.ReadInteger(cBasic, "RowCount", 1), 1);
+    d.RowCount = b.T;
+    const int fixedCols = std::clamp<int>(def.ReadInteger(cBasic, "FixedCols", 0), 0, b.Cols);
+    b.F = std::clamp<int>(def.ReadInteger(cBasic, "FixedRows", 0), 0, b.T);
+    d.TextMargin = def.ReadInteger(cBasic, "文字余白", 0);
+    d.NGFont = def.ReadInteger(cBasic, "フォント_NG", 1);
+
+    b.R = b.T;
+    const uint8_t mode = Request.ReportMode;
+    if (std::optional<int> rows = RowsWithoutFiller(b)) {
+        b.R = b.F + *rows;
+    } else if (UsesFiller(mode, b.Kind)) {
+        // A kind whose handler family is not installed yet builds no table.
+        if (!FindReportTableHandler(mode, b.Kind)) return false;
+        TReportFillContext c;
+        c.ProjectDir = Request.ProjectDir;
+        c.KeisanMain = &KeisanMain();
+        c.Env = &b.Env;
+        c.DataWork = &b.Project;
+        c.ReportMode = mode;
+        c.TableKind = b.Kind;
+        c.TableParam1 = Request.TableParam1;
+        c.TableParam2 = Request.TableParam2;
+        c.TableParam3 = Request.TableParam3;
+        c.TableParam4 = Request.TableParam4;
+        c.InterpreterFlag = Request.InterpreterFlag;
+        c.HeadingNumbers = Request.HeadingNumbers;
+        c.SabunRef = Request.SabunRef;
+        FillReportTable(Work, c);
+        b.R = b.F + RowsFromLists(b);
+    }
+    if (b.R <= b.F) return false;
+
+    // The grid holds every template row even when the data needs fewer.
+    b.G = std::max(b.R, b.T);
+    for (TStringGrid* g : {&d.TextGrid, &d.FormatGrid}) {
+        g->SetColCount(b.Cols);
+        g->SetRowCount(b.G);
+        g->FixedCols = fixedCols;
+        g->FixedRows = b.F;
+        g->ClearCells();
+    }
+
+    d.OuterLine = ReadLineSetting(def, "外枠線");
+    d.FixedColLine = ReadLineSetting(def, "固定列線");
+    d.FixedRowLine = ReadLineSetting(def, "固定行線");
+    d.InnerLine = ReadLineSetting(def, "中線");
+
+    TStringList items;
+    for (int n = 1;; ++n) {
+        SplitItems(def.ReadString(cLines, "追加" + IntToStr(n), ""), items);
+        if (items.Count() != 7) break;
+        std::string line;
+        for (int i = 0; i < 7; ++i) {
+            if (i > 0) line += ",";
+            line += i == 4 ? IntToStr(LineStyleIndex(items[i])) : items[i];
+        }
+        d.Additions.Add(line);
+    }
+
+    for (int r = 1; r <= b.T; ++r)
+        for (const char* suffix : {"_T", "_F"}) {
+            SplitItems(def.ReadString(cCells, IntToStr(r) + suffix, ""), items);
+            TStringGrid& g = suffix[1] == 'T' ? d.TextGrid : d.FormatGrid;
+            for (int c = 0; c < b.Cols; ++c) g.SetCell(c, r - 1, c < items.Count() ? StripDelimiters(items[c]) : "");
+        }
+
+    const bool laidOut = mode == 1 || mode == 2;
+    if (laidOut) WriteHeadings(b);
+
+    for (int i = b.T; i < b.G; ++i)
+        for (int c = 0; c < b.Cols; ++c) {
+            const int from = i - b.T + b.F;
+            d.TextGrid.SetCell(c, i, d.TextGrid.Cells(c, from));
+            d.FormatGrid.SetCell(c, i, d.FormatGrid.Cells(c, from));
+        }
+
+    if (laidOut) {
+        ApplyLayout(b);
+        if (b.Kind == 19 || In(b.Kind, 28, 31) || In(b.Kind, 50, 52) || b.Kind == 86)
+            for (int c = 0; c + 1 < b.Cols; ++c) d.TextGrid.SetCell(c, b.G - 1, "");
+    }
+
+    SplitItems(def.ReadString(cCells, "ColWidth", ""), items);
+    for (int c = 0; c < b.Cols; ++c)
+        d.ColWidths.Add(c < items.Count() && IsNumber(items[c]) ? items[c] : std::string(cDefaultSize));
+
+    SplitItems(def.ReadString(cCells, "RowHeight", ""), items);
+    std::vector<std::string> heights;
+    for (int r = 0; r < b.T; ++r)
+        heights.push_back(r < items.Count() && IsNumber(items[r]) ? items[r] : std::string(cDefaultSize));
+    // A definition without template data rows (FixedRows = RowCount) has no
+    // height to repeat.
+    for (int i = b.T; i < b.G; ++i)
+        heights.push_back(b.F < b.T ? heights[static_cast<size_t>(i - b.T + b.F)] : std::string(cDefaultSize));
+    const double scale = In(b.Kind, 136, 138) ? 1.0 : Request.PageScale;
+    for (const std::string& h : heights) d.RowHeights.Add(FloatToStrTrim(StrToFloatLoose(h) * scale));
+    return true;
+}

@@ -1,0 +1,355 @@
+#include "report/tables/table_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+#include "core/keisan_env.h"
+#include "core/project_settings.h"
+#include "model/tables/level_heights.h"
+#include "platform/ini_file.h"
+#include "platform/string_list.h"
+#include "report/filler/table_filler.h"
+#include "report/tables/report_work.h"
+#include "report/tag_expansion.h"
+
+namespace {
+
+// The rows the installed test handlers add.
+int gMaterialRows = 0;
+std::vector<std::pair<int, int>> gSuiheiHeads;  // Int(6), Int(2)
+std::vector<uint8_t> gYukaFlag4;
+
+void AddMaterials(TStatement_Work& W, const TReportFillContext&) {
+    for (int i = 0; i < gMaterialRows; ++i) W.Zairyou.AddRow({"M" + std::to_string(i)}, 0, 1, {});
+}
+
+void AddSuihei(TStatement_Work& W, const TReportFillContext&) {
+    for (const auto& [head, n] : gSuiheiHeads) {
+        auto r = std::make_unique<TStatement_Work_Suihei82>();
+        r->Int(6) = head;
+        r->Int(2) = n;
+        W.Suihei82.Add(std::move(r));
+    }
+}
+
+void AddYuka(TStatement_Work& W, const TReportFillContext&) {
+    for (uint8_t f : gYukaFlag4) {
+        auto r = std::make_unique<TStatement_Work_Yuka>();
+        r->Flag(4) = f;
+        W.Yuka.Add(std::move(r));
+    }
+}
+
+// Installs a handler for the test and takes it out again.
+class TTestHandler {
+public:
+    TTestHandler(uint8_t Mode, int32_t Kind, TReportTableHandler H) : fMode(Mode), fKind(Kind) {
+        InstallReportTableHandler(Mode, Kind, H);
+    }
+    ~TTestHandler() { InstallReportTableHandler(fMode, fKind, nullptr); }
+
+private:
+    uint8_t fMode;
+    int32_t fKind;
+};
+
+std::unique_ptr<TMemIniFile> Definition(const std::vector<std::string>& Lines) {
+    auto ini = std::make_unique<TMemIniFile>("");
+    TStringList l;
+    for (const std::string& s : Lines) l.Add(s);
+    ini->SetStrings(l);
+    return ini;
+}
+
+std::string Row(const TStringGrid& G, int R) {
+    std::string s;
+    for (int c = 0; c < G.ColCount(); ++c) s += (c ? "|" : "") + G.Cells(c, R);
+    return s;
+}
+
+std::string Lines(const TStringList& L) {
+    std::string s;
+    for (int i = 0; i < L.Count(); ++i) s += (i ? " " : "") + L[i];
+    return s;
+}
+
+struct TBuildFixture : ::testing::Test {
+    TKeisanEnv Env;
+    TDataWorkFile Project;
+    TStatement_Work Work;
+
+    TReportTableRequest Request(const TMemIniFile& Def, uint8_t Mode) {
+        TReportTableRequest q;
+        q.Env = &Env;
+        q.DataWork = &Project;
+        q.TableDef = &Def;
+        q.ReportMode = Mode;
+        return q;
+    }
+};
+
+const std::vector<std::string> cMaterialTable = {
+    "[基本設定]",      "種類=11",         "ColCount=4",        "RowCount=3",    "FixedRows=1",
+    "[線設定]",        "中線=点線,3,255", "外枠線=破線,2",      "固定列線=実線,x,y",
+    "追加1=0,1,4,1,破線,2,0",             "追加2=0,2,4,2,鎖線,1,0", "追加3=0,3,4,3,実線,1",
+    "追加4=0,4,4,4,実線,1,0,9",
+    "[Cell設定]",      "1_T='No.',「名称」,x,''", "2_T='a1','a2','a3','a4'", "3_T='b1','b2'",
+    "1_F='中','中'",   "2_F='左'",        "ColWidth=20,abc,15", "RowHeight=8,4,6",
+};
+
+TEST_F(TBuildFixture, DataRowsRepeatTheTemplateRowsWithTheirHeights) {
+    TTestHandler h(1, 11, AddMaterials);
+    const auto def = Definition(cMaterialTable);
+    TReportTableRequest q = Request(*def, 1);
+    q.PageScale = 0.5;
+    q.TableOffset = 12.5;
+    gMaterialRows = 3;
+    ASSERT_TRUE(BuildReportTable(Work, q));
+    const TStatement_Work_Diagram& d = Work.Diagram;
+    EXPECT_EQ(Work.TableKind, 11);
+    EXPECT_EQ(d.RowCount, 3);
+    EXPECT_EQ(d.OffsetY, 12.5);
+    ASSERT_EQ(d.TextGrid.RowCount(), 4);
+    EXPECT_EQ(d.TextGrid.ColCount(), 4);
+    EXPECT_EQ(d.TextGrid.FixedRows, 1);
+    EXPECT_EQ(Row(d.TextGrid, 0), "No.|名称||");
+    EXPECT_EQ(Row(d.TextGrid, 1), "a1|a2|a3|a4");
+    EXPECT_EQ(Row(d.TextGrid, 2), "b1|b2||");
+    EXPECT_EQ(Row(d.TextGrid, 3), "a1|a2|a3|a4");
+    EXPECT_EQ(Row(d.FormatGrid, 3), "左|||");
+    EXPECT_EQ(Lines(d.RowHeights), "4 2 3 2");
+    EXPECT_EQ(Lines(d.ColWidths), "20 10 15 10");
+    // Line settings: three items or the default; a width or colour that is
+    // not a number takes the default too.
+    EXPECT_EQ(int(d.InnerLine.Style), 3);
+    EXPECT_EQ(int(d.InnerLine.Width), 3);
+    EXPECT_EQ(int(d.InnerLine.Colour), 255);
+    EXPECT_EQ(int(d.OuterLine.Style), 0);
+    EXPECT_EQ(int(d.OuterLine.Width), 1);
+    EXPECT_EQ(int(d.FixedColLine.Width), 1);
+    EXPECT_EQ(int(d.FixedColLine.Colour), 0);
+    EXPECT_EQ(int(d.FixedRowLine.Width), 1);
+    // Additional lines up to the first that has not seven items; an unknown
+    // style is 0.
+    EXPECT_EQ(Lines(d.Additions), "0,1,4,1,1,2,0 0,2,4,2,0,1,0");
+}
+
+TEST_F(TBuildFixture, NoDataRowsGiveNoTableAndFewerRowsStayInsideTheGrid) {
+    TTestHandler h(1, 11, AddMaterials);
+    const auto def = Definition(cMaterialTable);
+    gMaterialRows = 0;
+    EXPECT_FALSE(BuildReportTable(Work, Request(*def, 1)));
+    EXPECT_EQ(Work.Diagram.ColWidths.Count(), 0);
+    EXPECT_EQ(Work.Diagram.RowHeights.Count(), 0);
+    EXPECT_EQ(Work.Diagram.Additions.Count(), 0);
+
+    gMaterialRows = 1;
+    ASSERT_TRUE(BuildReportTable(Work, Request(*def, 1)));
+    EXPECT_EQ(Work.Diagram.TextGrid.RowCount(), 3);
+    EXPECT_EQ(Row(Work.Diagram.TextGrid, 2), "b1|b2||");
+    EXPECT_EQ(Work.Diagram.RowHeights.Count(), 3);
+
+    // Only heading rows in the definition: the data rows get the default
+    // height and empty cells.
+    const auto headOnly = Definition({"[基本設定]", "種類=11", "ColCount=2", "RowCount=1", "FixedRows=1",
+                                      "[Cell設定]", "1_T='H','I'", "RowHeight=7"});
+    gMaterialRows = 2;
+    ASSERT_TRUE(BuildReportTable(Work, Request(*headOnly, 1)));
+    EXPECT_EQ(Lines(Work.Diagram.RowHeights), "7 10 10");
+    EXPECT_EQ(Row(Work.Diagram.TextGrid, 2), "|");
+}
+
+TEST_F(TBuildFixture, AKindWithoutItsHandlerBuildsNoTable) {
+    ASSERT_EQ(FindReportTableHandler(1, 2), nullptr);
+    const auto def = Definition({"[基本設定]", "種類=2", "RowCount=2", "FixedRows=1"});
+    EXPECT_FALSE(BuildReportTable(Work, Request(*def, 1)));
+    // A kind the filler does not fill keeps the template rows.
+    const auto plain = Definition({"[基本設定]", "種類=34", "RowCount=2", "FixedRows=1"});
+    EXPECT_TRUE(BuildReportTable(Work, Request(*plain, 1)));
+    EXPECT_EQ(Work.Diagram.TextGrid.RowCount(), 2);
+}
+
+TEST_F(TBuildFixture, ListingAndCheckListKindsCountTheirOwnRows) {
+    const auto listing = Definition({"[基本設定]", "種類=49", "RowCount=2", "FixedRows=1"});
+    ASSERT_TRUE(BuildReportTable(Work, Request(*listing, 1)));
+    EXPECT_EQ(Work.Diagram.TextGrid.RowCount(), 1 + 14);
+    Env.NValueZatuWall = true;
+    ASSERT_TRUE(BuildReportTable(Work, Request(*listing, 1)));
+    EXPECT_EQ(Work.Diagram.TextGrid.RowCount(), 1 + 18);
+    Project.Kouzou.SeismicGrade = 2;
+    ASSERT_TRUE(BuildReportTable(Work, Request(*listing, 1)));
+    EXPECT_EQ(Work.Diagram.TextGrid.RowCount(), 1 + 21);
+
+    const auto settings = Definition({"[基本設定]", "種類=82", "RowCount=2", "FixedRows=1"});
+    ASSERT_TRUE(BuildReportTable(Work, Request(*settings, 2)));
+    EXPECT_EQ(Work.Diagram.TextGrid.RowCount(), 1 + CalcSettingLineCount(Env));
+
+    TList_KyoSta_ChkList empty;
+    const auto checks = Definition({"[基本設定]", "種類=64", "RowCount=2", "FixedRows=1"});
+    TReportTableRequest q = Request(*checks, 2);
+    q.AllowableStressChecks = &empty;
+    ASSERT_TRUE(BuildReportTable(Work, q));
+    EXPECT_EQ(Work.Diagram.TextGrid.RowCount(), 2);
+    const auto checks2 = Definition({"[基本設定]", "種類=64", "RowCount=2", "FixedRows=2"});
+    q = Request(*checks2, 2);
+    q.AllowableStressChecks = &empty;
+    EXPECT_FALSE(BuildReportTable(Work, q));
+}
+
+TEST_F(TBuildFixture, HeightsScaleExceptForTheKindsDrawnAtFullSize) {
+    TTestHandler h(1, 137, AddMaterials);
+    for (const auto& [kind, expected] : {std::pair{"34", "9.6 9.6"}, std::pair{"137", "12 12"}}) {
+        const auto def = Definition({"[基本設定]", std::string("種類=") + kind, "RowCount=2", "FixedRows=1",
+                                     "[Cell設定]", "RowHeight=12,12"});
+        TReportTableRequest q = Request(*def, 1);
+        q.PageScale = 0.8;
+        ASSERT_TRUE(BuildReportTable(Work, q)) << kind;
+        EXPECT_EQ(Lines(Work.Diagram.RowHeights), expected) << kind;
+    }
+}
+
+// Kind 114: a record of max(Int2, 2) rows per head, a line across the
+// table above every record but the first, the key column written once.
+TEST_F(TBuildFixture, GroupedKindDrawsRecordLinesAndEmptiesContinuationKeys) {
+    TTestHandler h(2, 114, AddSuihei);
+    gSuiheiHeads = {{0, 9}, {1, 3}, {0, 0}, {1, 1}};
+    const auto def = Definition({"[基本設定]", "種類=114", "ColCount=3", "RowCount=3", "FixedRows=1",
+                                 "[線設定]", "中線=実線,2,8", "[Cell設定]", "1_T='H'", "2_T='k','v1','w'",
+                                 "3_T='k2','v2','w2'"});
+    TReportTableRequest q = Request(*def, 2);
+    q.TableParam1 = -1;
+    q.TableParam2 = 1;
+    q.TableParam3 = 0;
+    ASSERT_TRUE(BuildReportTable(Work, q));
+    const TStringGrid& g = Work.Diagram.TextGrid;
+    ASSERT_EQ(g.RowCount(), 1 + 3 + 2);
+    // Hand-drawn:
+    //   Y(＋)
+    //   k  v1 w      first record
+    //      v2 w2
+    //      v1 w
+    //   ---------    line above row 4
+    //   k  v1 w      second record
+    //      v2 w2
+    const char* expected[] = {"Y(＋)||", "k|v1|w", "|v2|w2", "|v1|w", "k|v1|w", "|v2|w2"};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(Row(g, r), expected[r]) << r;
+    EXPECT_EQ(Lines(Work.Diagram.Additions), "0,4,10,4,0,2,8");
+
+    gSuiheiHeads = {{0, 3}};  // no head: no record, no table
+    EXPECT_FALSE(BuildReportTable(Work, q));
+}
+
+TEST_F(TBuildFixture, FloorMultiplierRowsRestartTheTemplateAtEachSequence) {
+    TTestHandler h(1, 36, AddYuka);
+    gYukaFlag4 = {1, 0, 0, 1, 0, 0};
+    const auto def = Definition({"[基本設定]", "種類=36", "ColCount=8", "RowCount=3", "FixedRows=1",
+                                 "[Cell設定]", "2_T='a0','','','','','','','z0'",
+                                 "3_T='a1','','','','','','','z1'"});
+    ASSERT_TRUE(BuildReportTable(Work, Request(*def, 1)));
+    const TStringGrid& g = Work.Diagram.TextGrid;
+    ASSERT_EQ(g.RowCount(), 7);
+    const char* col0[] = {"a0", "a1", "a1", "a0", "a1", "a1"};
+    const char* col7[] = {"z0", "z1", "", "z0", "z1", ""};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(g.Cells(0, 1 + i), col0[i]) << i;
+        EXPECT_EQ(g.Cells(7, 1 + i), col7[i]) << i;
+    }
+}
+
+TEST_F(TBuildFixture, StoreyHeadingsOfTheSensedKinds) {
+    TTestHandler h(2, 114, AddSuihei);
+    gSuiheiHeads = {{1, 2}};
+    const auto def = Definition({"[基本設定]", "種類=114", "ColCount=2", "RowCount=2", "FixedRows=1"});
+    struct TCase {
+        int32_t P1, P2, P3;
+        const char* Heading;
+    };
+    const TCase cases[] = {{2, 0, 1, "2階X(－)"}, {1, 5, 5, "1階"}, {-1, -1, -1, ""}, {3, 1, 0, "R階Y(＋)"}};
+    const Byte savedStoreys = gBuildInfo.FloorCount;
+    gBuildInfo.FloorCount = 2;
+    for (const TCase& c : cases) {
+        TReportTableRequest q = Request(*def, 2);
+        q.TableParam1 = c.P1;
+        q.TableParam2 = c.P2;
+        q.TableParam3 = c.P3;
+        ASSERT_TRUE(BuildReportTable(Work, q));
+        EXPECT_EQ(Work.Diagram.TextGrid.Cells(0, 0), c.Heading);
+    }
+    gBuildInfo.FloorCount = savedStoreys;
+}
+
+// Kind 95: a record per head takes its Int2 rows, key texts (columns 0 and
+// 6) on its first row; each head's sub-rows fill columns 1 to 5 from the
+// first template row with a short line between them.
+TEST_F(TBuildFixture, WallLineWeightRecordsAndTheirSubRows) {
+    TTestHandler h(2, 95, AddSuihei);
+    gSuiheiHeads = {{1, 2}, {0, 0}, {1, 1}};
+    const auto def = Definition({"[基本設定]", "種類=95", "ColCount=7", "RowCount=3", "FixedRows=1", "[線設定]",
+                                 "中線=実線,1,0", "[Cell設定]", "2_T='k','a','b','c','d','e','z'",
+                                 "3_T='K','A','B','C','D','E','Z'", "2_F='f0','f1','f2','f3','f4','f5','f6'",
+                                 "3_F='g0','g1','g2','g3','g4','g5','g6'"});
+    ASSERT_TRUE(BuildReportTable(Work, Request(*def, 2)));
+    const TStatement_Work_Diagram& d = Work.Diagram;
+    ASSERT_EQ(d.TextGrid.RowCount(), 4);
+    EXPECT_EQ(Row(d.TextGrid, 1), "k|a|b|c|d|e|z");
+    EXPECT_EQ(Row(d.TextGrid, 2), "|a|b|c|d|e|");
+    EXPECT_EQ(Row(d.TextGrid, 3), "k|a|b|c|d|e|z");
+    EXPECT_EQ(Row(d.FormatGrid, 2), "g0|f1|f2|f3|f4|f5|g6");
+    EXPECT_EQ(Lines(d.Additions), "1,2,6,2,0,1,0 0,3,7,3,0,1,0");
+}
+
+template <class TList>
+void AddEntry(TList& L, uint8_t TextNo, uint8_t Check) {
+    auto e = std::make_unique<typename std::remove_pointer_t<decltype(L.GetItem(0))>>();
+    e->TextNo = TextNo;
+    e->Check = Check;
+    L.Add(std::move(e));
+}
+
+// Kind 64 writes its rows from the allowable-stress check list: the
+// article's name and citation, the 項 label, ticks before the captions
+// (after their leading full-width blanks), a line between data entries.
+TEST_F(TBuildFixture, CheckListTableWritesItsArticles) {
+    TList_KyoSta_ChkList list;
+    for (uint8_t kind : {3, 9}) {
+        auto article = std::make_unique<TKyoSta_ChkList>();
+        article->Kind = kind;
+        auto d1 = std::make_unique<TKyoSta_ChkListData>();
+        auto kou = std::make_unique<TKyoSta_ChkListKou>();
+        kou->No = 1;
+        d1->Kous.Add(std::move(kou));
+        AddEntry(d1->Kiteis, 43, 1);
+        AddEntry(d1->Kiteis, 44, 0);
+        AddEntry(d1->Tadashis, 46, 2);
+        auto d2 = std::make_unique<TKyoSta_ChkListData>();
+        AddEntry(d2->Kiteis, 47, 0);
+        article->Datas.Add(std::move(d1));
+        article->Datas.Add(std::move(d2));
+        list.Add(std::move(article));
+    }
+    const auto def = Definition({"[基本設定]", "種類=64", "ColCount=4", "RowCount=2", "FixedRows=1", "[線設定]",
+                                 "中線=実線,1,0", "[Cell設定]", "2_F='左','左','左','左'"});
+    TReportTableRequest q = Request(*def, 2);
+    q.AllowableStressChecks = &list;
+    ASSERT_TRUE(BuildReportTable(Work, q));
+    const TStringGrid& g = Work.Diagram.TextGrid;
+    ASSERT_EQ(g.RowCount(), 1 + 3);  // article 9 lies outside groups 0..7
+    const std::string blanks = "　　";
+    const std::string r43 = KyoStaRowText(43), r44 = KyoStaRowText(44), r47 = KyoStaRowText(47);
+    ASSERT_EQ(r43.substr(0, blanks.size()), blanks);
+    EXPECT_EQ(g.Cells(0, 1), KyoStaArticle(3).Name);
+    EXPECT_EQ(g.Cells(0, 2), KyoStaArticle(3).Citation);
+    EXPECT_EQ(Work.Diagram.FormatGrid.Cells(0, 2), "右");
+    EXPECT_EQ(g.Cells(1, 1), KyoStaKouLabel(1));
+    EXPECT_EQ(g.Cells(2, 1), blanks + "■" + r43.substr(blanks.size()));
+    EXPECT_EQ(g.Cells(2, 2), blanks + "□" + r44.substr(blanks.size()));
+    EXPECT_EQ(g.Cells(3, 1), KyoStaRowText(46));  // tick 2: no box
+    EXPECT_EQ(g.Cells(2, 3), blanks + "□" + r47.substr(blanks.size()));
+    EXPECT_EQ(Lines(Work.Diagram.Additions), "1,3,3,3,0,1,0");
+}
+
+}  // namespace
