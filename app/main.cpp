@@ -6,6 +6,7 @@
 
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/plan_input_commands.h"
+#include "commands/wall_column_commands.h"
 #include "core/command_handlers.h"
 #include "core/feature_switches.h"
 #include "core/master_catalogue.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
     InstallPlanInputCommands(handlers);
+    InstallWallColumnCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "commands/wall_input.h"
 #include "core/input_state.h"
 #include "core/point_helpers.h"
 #include "core/step_fields.h"
@@ -255,6 +256,7 @@ double TLinearInput::WallThicknessAt(const TPoint2D& P) const {
 }
 
 uint8_t TLinearInput::Complete() {
+    if (IsWallCompletionOp(Op)) return CompleteWallInput(F, B, Op, Floor, S.Var);
     // Making the member is not built yet: say so and keep the points.
     Erase();
     MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});

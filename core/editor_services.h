@@ -12,6 +12,7 @@
 class TCanvas;
 class TQPaintBox;
 class TInpVar;
+class TPF301Reader;
 struct TDrawParam;
 
 // One entry of the candidate menu: a comma text "caption,checked,enabled,..."
@@ -65,6 +66,8 @@ public:
     virtual int32_t GridDivision() const = 0;
     // The cursor's screen point at the last mouse event (to place a panel).
     virtual TPoint CursorScreenPoint() const = 0;
+    // The plan's parameter panel, owned by the main window; nullptr without one.
+    virtual TPF301Reader* PlanPanel() const { return nullptr; }
 };
 
 // What a command says when the part that completes it is not built.

@@ -87,6 +87,8 @@ public:
     TPlanEditorCore& operator=(const TPlanEditorCore&) = delete;
 
     void SetView(TEditorView* View) { fView = View; }
+    void SetPlanPanel(TPF301Reader* Panel) { fPlanPanel = Panel; }
+    TPF301Reader* PlanPanel() const override { return fPlanPanel; }
     void SetModelHooks(TEditorModelHooks* Hooks) { fHooks = Hooks; }
     void SetImmediateCommandRunner(TImmediateCommandRunner Runner) { fImmediate = std::move(Runner); }
     // The element kind a menu command edits (set by the immediate-command
@@ -206,6 +208,7 @@ public:
     static constexpr const char* cEtcMenuCaption = "仮芯・グリッド・寸法【入力】";
 
 private:
+    TPF301Reader* fPlanPanel = nullptr;
     struct TPosted {
         bool Menu = false;
         int32_t Tag = 0;  // menu: the entry's operation code

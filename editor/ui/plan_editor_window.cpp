@@ -806,11 +806,13 @@ void TPF900::CreatePanel() {
     fPanelGate = std::make_unique<TCoreModalGate>(*fCore);
     fPanel->SetView(fPanelWindow.get());
     fPanel->SetModalGate(fPanelGate.get());
+    fCore->SetPlanPanel(fPanel.get());
 }
 
 void TPF900::ReleasePanel() {
     if (!gPF301Exists || !fPanel) return;
     fPanel->SetView(nullptr);
+    fCore->SetPlanPanel(nullptr);
     fPanelWindow.reset();
     fPanel.reset();
     fPanelGate.reset();

@@ -1,0 +1,137 @@
+// The walls of the line input: the wall page's values go to the wall
+// placement, which cuts the line at what blocks it and frames each piece;
+// openings entered before their wall are then attached and framed.
+
+#include "commands/wall_input.h"
+
+#include <cmath>
+
+#include "commands/linear_member_input.h"
+#include "commands/wall_column_support.h"
+#include "core/input_state.h"
+#include "core/panel_readers.h"
+#include "core/step_fields.h"
+#include "geometry/tolerance.h"
+#include "model/generation/opening_framing.h"
+#include "model/generation/wall_framing.h"
+#include "model/generation/wall_placement.h"
+#include "model/tables/building_model.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr double kPi = 3.14159265358979323846;
+const char* const kNotPlaced = "配置できませんでした";
+
+TSegment2D OffsetLine(const TSegment2D& L, double D) {
+    const double len = std::hypot(L.P2.X - L.P1.X, L.P2.Y - L.P1.Y);
+    if (len <= 0) return L;
+    const double nx = -(L.P2.Y - L.P1.Y) / len * D, ny = (L.P2.X - L.P1.X) / len * D;
+    return {{L.P1.X + nx, L.P1.Y + ny}, {L.P2.X + nx, L.P2.Y + ny}};
+}
+
+TWallPlacementSpec WallSpec(const TWallInputValues& V) {
+    TWallPlacementSpec s;
+    s.Kind = V.WallClass <= 1 ? V.WallClass : 0;
+    s.Thickness = V.Thickness > 0 ? V.Thickness : 10500;
+    s.Attributes.Multiplier = V.FactorValid ? V.Factor : 0;
+    s.Attributes.MatCode1 = V.WallCode;
+    s.GridStart = true;
+    s.StudAtStart = V.StudAtStart;
+    s.StudAtEnd = V.StudAtEnd;
+    s.StudMaterial = V.StudMaterial;
+    s.StudWidthCode = V.StudWidthCode;
+    s.StudDepthCode = V.StudHeightCode;
+    s.SpacingMode = V.StudMethod;
+    s.Pitch = V.StudPitch;
+    s.Count = V.StudCount;
+    s.TopFlag = V.UpperNotch ? 255 : 0;
+    s.BottomFlagA = V.LowerNotch ? 255 : 0;
+    s.BracePatterns = V.Flags & (cBraceFirstSlash | cBraceFirstBack | cBraceSecondSlash | cBraceSecondBack);
+    s.BraceMaterial = V.BraceMaterial;
+    s.BraceWidthCode = V.BraceWidthCode;
+    s.BraceDepthCode = V.BraceHeightCode;
+    s.HeadMaterial = s.HeadWidthCode = s.HeadDepthCode = -1;
+    return s;
+}
+
+// Distance of P from the infinite line A-B and its position along it.
+void Project(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Off, double& T) {
+    const double len = std::hypot(B.X - A.X, B.Y - A.Y);
+    const double ux = (B.X - A.X) / len, uy = (B.Y - A.Y) / len;
+    T = (P.X - A.X) * ux + (P.Y - A.Y) * uy;
+    Off = std::fabs(-(P.X - A.X) * uy + (P.Y - A.Y) * ux);
+}
+
+bool OpeningOnWall(const TOpeningRec& O, const TWallRec& W) {
+    const double half = W.Thickness / 2;
+    double o1, t1, o2, t2;
+    if (std::hypot(W.P2.X - W.P1.X, W.P2.Y - W.P1.Y) <= kEps) return false;
+    Project(W.P1, W.P2, O.P1, o1, t1);
+    Project(W.P1, W.P2, O.P2, o2, t2);
+    if (GreaterEps(o1, half, kEps) || GreaterEps(o2, half, kEps)) return false;
+    const double len = std::hypot(W.P2.X - W.P1.X, W.P2.Y - W.P1.Y);
+    if (!GreaterEps(std::max(t1, t2), 0, kEps) || !LessEps(std::min(t1, t2), len, kEps)) return false;
+    Double ob = 0, ot = 0;
+    OpeningHeightRange(O, ob, ot);
+    const BuildingModel& m = Model();
+    const double wb = m.LevelHeight(W.FloorLo) + W.Z1, wt = m.LevelHeight(W.FloorHi) + W.Z2;
+    return LessEps(ob, wt, kEps) && LessEps(wb, ot, kEps);
+}
+
+void AttachWaitingOpenings(Integer FirstNew, double EnteredAngle) {
+    BuildingModel& m = Model();
+    for (Integer w = FirstNew; w <= m.Walls.Count(); ++w) {
+        const TWallRec wall = m.Walls[w];
+        for (Integer i = 1; i <= m.Openings.Count(); ++i) {
+            TOpeningRec o = m.Openings[i];
+            if (o.WallID != -1 || !OpeningOnWall(o, wall)) continue;
+            o.WallID = wall.ID;
+            double d = std::fabs(std::atan2(o.P2.Y - o.P1.Y, o.P2.X - o.P1.X) - EnteredAngle);
+            if (d > kPi) d = 2 * kPi - d;
+            if (d > kPi / 8) std::swap(o.P1, o.P2);
+            m.Openings[i] = o;
+            // The frame sizes of the opening name come from its master row.
+            PlaceOpeningFraming(1, o.P1, o.P2, w, o.ID, o, OpeningFramingFromEnvironment());
+        }
+    }
+}
+
+}  // namespace
+
+bool IsWallCompletionOp(TOpeType Op) { return Op == cOpWall_Inp || Op == cOpWall_CtoC || Op == cOpWall_InpA; }
+
+uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor, TInpVar& InpVar) {
+    TStepFields S(InpVar);
+    TPF301Reader* panel = PlanPanelOf(Form);
+    TWallInputValues v;
+    if (!panel || !panel->ReadWallInp(CommandPanelCall(Form, "壁の入力"), v)) {
+        if (Op == cOpWall_InpA) {
+            if (S.BandShown == 255) DrawLinearBand(Form, Box, Op, InpVar);
+            S.PointCount = 1;
+            S.BandShown = DrawLinearBand(Form, Box, Op, InpVar);
+        }
+        return crNothing;
+    }
+    if (S.BandShown == 255) DrawLinearBand(Form, Box, Op, InpVar);
+    S.BandShown = 0;
+    const TWallPlacementSpec spec = WallSpec(v);
+    TSegment2D line;
+    if (S.Side == 1 || S.Side == -1)
+        line = OffsetLine(S.SideLine(S.Side), -S.Side * static_cast<double>(DivTol(spec.Thickness, 2, 1e-11)));
+    else if (S.Side == 2 || S.Side == -2)
+        line = {S.GuidePoint(1), S.GuidePoint(2)};
+    else
+        line = S.SideLine(0);
+    const double entered = std::atan2(S.Pt2.Y - S.Pt1.Y, S.Pt2.X - S.Pt1.X);
+    const Byte level = StoreyLevel(Floor);
+    const Integer before = Model().Walls.Count();
+    if (PlaceWallsAlongLine(level, static_cast<Byte>(level + 1), line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {
+        MessageDlg(kNotPlaced, mtError, {mbOK});
+        return crStepReset;
+    }
+    if (spec.Kind <= 1) AttachWaitingOpenings(before + 1, entered);
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
