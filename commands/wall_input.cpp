@@ -56,6 +56,37 @@ TWallPlacementSpec WallSpec(const TWallInputValues& V) {
     return s;
 }
 
+TWallPlacementSpec PartialWallSpec(const TPartialWallValues& V) {
+    TWallPlacementSpec s;
+    s.Kind = V.Kind;
+    s.Thickness = V.Thickness > 0 ? V.Thickness : 10500;
+    s.BottomOffset = V.Bottom;
+    s.TopOffset = V.Top;
+    s.GridStart = true;
+    s.StudAtStart = V.StudAtStart;
+    s.StudAtEnd = V.StudAtEnd;
+    s.StudMaterial = V.StudMaterial;
+    s.StudWidthCode = V.StudWidthCode;
+    s.StudDepthCode = V.StudHeightCode;
+    s.SpacingMode = V.StudMethod;
+    s.Pitch = V.StudPitch;
+    s.Count = V.StudCount;
+    s.TopFlag = V.UpperNotch ? 255 : 0;
+    s.BottomFlagA = V.LowerNotch ? 255 : 0;
+    s.LintelOn = V.Lintel;
+    s.LintelMaterial = V.LintelMaterial;
+    s.LintelWidthCode = V.LintelWidthCode;
+    s.LintelDepthCode = V.LintelHeightCode;
+    s.LintelNotch = V.LintelNotchesStuds ? 255 : 0;
+    s.SillOn = V.Sill;
+    s.SillMaterial = V.SillMaterial;
+    s.SillWidthCode = V.SillWidthCode;
+    s.SillDepthCode = V.SillHeightCode;
+    s.SillNotch = V.SillNotchesStuds ? 255 : 0;
+    s.HeadMaterial = s.HeadWidthCode = s.HeadDepthCode = -1;
+    return s;
+}
+
 // Distance of P from the infinite line A-B and its position along it.
 void Project(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Off, double& T) {
     const double len = std::hypot(B.X - A.X, B.Y - A.Y);
@@ -100,14 +131,22 @@ void AttachWaitingOpenings(Integer FirstNew, double EnteredAngle) {
 
 }  // namespace
 
-bool IsWallCompletionOp(TOpeType Op) { return Op == cOpWall_Inp || Op == cOpWall_CtoC || Op == cOpWall_InpA; }
+bool IsWallCompletionOp(TOpeType Op) {
+    return Op == cOpWall_Inp || Op == cOpWall_CtoC || Op == cOpWall_InpA || Op == cOpWall_Inp1 ||
+           Op == cOpWall_CtoC1 || Op == cOpWall_Inp1A;
+}
 
 uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor, TInpVar& InpVar) {
     TStepFields S(InpVar);
     TPF301Reader* panel = PlanPanelOf(Form);
+    const bool partial = Op == cOpWall_Inp1 || Op == cOpWall_CtoC1 || Op == cOpWall_Inp1A;
     TWallInputValues v;
-    if (!panel || !panel->ReadWallInp(CommandPanelCall(Form, "壁の入力"), v)) {
-        if (Op == cOpWall_InpA) {
+    TPartialWallValues pv;
+    pv.Layer = Floor;
+    const bool ok = panel && (partial ? panel->ReadWallInp1(CommandPanelCall(Form, "雑壁の入力"), pv)
+                                      : panel->ReadWallInp(CommandPanelCall(Form, "壁の入力"), v));
+    if (!ok) {
+        if (Op == cOpWall_InpA || Op == cOpWall_Inp1A) {
             if (S.BandShown == 255) DrawLinearBand(Form, Box, Op, InpVar);
             S.PointCount = 1;
             S.BandShown = DrawLinearBand(Form, Box, Op, InpVar);
@@ -116,7 +155,7 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
     }
     if (S.BandShown == 255) DrawLinearBand(Form, Box, Op, InpVar);
     S.BandShown = 0;
-    const TWallPlacementSpec spec = WallSpec(v);
+    const TWallPlacementSpec spec = partial ? PartialWallSpec(pv) : WallSpec(v);
     TSegment2D line;
     if (S.Side == 1 || S.Side == -1)
         line = OffsetLine(S.SideLine(S.Side), -S.Side * static_cast<double>(DivTol(spec.Thickness, 2, 1e-11)));
@@ -127,11 +166,13 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
     const double entered = std::atan2(S.Pt2.Y - S.Pt1.Y, S.Pt2.X - S.Pt1.X);
     const Byte level = StoreyLevel(Floor);
     const Integer before = Model().Walls.Count();
-    if (PlaceWallsAlongLine(level, static_cast<Byte>(level + 1), line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {
+    // A hanging wall reaches the level above; the other partial walls stay in theirs.
+    const Byte upper = partial && spec.Kind != 2 ? level : static_cast<Byte>(level + 1);
+    if (PlaceWallsAlongLine(level, upper, line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {
         MessageDlg(kNotPlaced, mtError, {mbOK});
         return crStepReset;
     }
-    if (spec.Kind <= 1) AttachWaitingOpenings(before + 1, entered);
+    if (!partial && spec.Kind <= 1) AttachWaitingOpenings(before + 1, entered);
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

@@ -17,6 +17,7 @@
 #include "core/step_fields.h"
 #include "model/access/element_bases.h"
 #include "model/generation/column_placement.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/record_types.h"
 #include "platform/scripted_dialogs.h"
@@ -93,6 +94,25 @@ protected:
             H.Model->Columns[i].Flags = H.Model->Columns[i].Flags | kFlagDisplayed;
         for (Integer i = 1; i <= H.Model->Walls.Count(); ++i)
             H.Model->Walls[i].Flags = H.Model->Walls[i].Flags | kFlagDisplayed;
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i)
+            H.Model->Hagara[i].Flags = H.Model->Hagara[i].Flags | kFlagDisplayed;
+    }
+    // The box's south wall with its studs every 455 mm.
+    void SouthWall() {
+        BoxColumns();
+        Begin(cOpWall_Inp);
+        H.Panel.Queue(PlainWall());
+        H.Click(kBox[0]);
+        H.Click(kBox[1]);
+        H.Click({182000, 0});
+        ShowAll();
+    }
+    Integer StudAt(double X) {
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i) {
+            const THagaraRec h = H.Model->Hagara[i];
+            if (h.FrameKind == 0 && std::fabs(h.P1.X - X) < 1e-3) return i;
+        }
+        return 0;
     }
 
     void BoxColumns() {
@@ -267,6 +287,45 @@ TEST_F(WallColumnCommands, ColumnCopyGoesWhereTheCursorPointsAndKeepsItsReferenc
     EXPECT_EQ(+H.Model->Columns[1].Mark, 0);
 }
 
+TEST_F(WallColumnCommands, StudsMovedAndCopiedAlongTheirWall) {
+    SouthWall();
+    const Integer studs = static_cast<Integer>(Framing(0).size());
+    ASSERT_NE(StudAt(91000), 0);
+    const double y = H.Model->Hagara[StudAt(91000)].P1.Y;
+    const struct {
+        TOpeType Op;
+        double From, Cursor, D;  // cursor: degrees from the stud
+        double To;
+        bool Refused;
+    } cases[] = {
+        {cOpMaba_Move, 91000, 0, 20000, 111000, false},
+        {cOpMaba_Move, 111000, 0, 25500, 0, true},   // onto the stud at 1365
+        {cOpMaba_Move, 45500, 180, 40250, 0, true},  // to the wall's end line at 52.5
+        {cOpMaba_Ofs, 111000, 180, 20000, 91000, false},
+    };
+    for (const auto& k : cases) {
+        const Integer before = H.Model->Hagara.Count();
+        Begin(k.Op, kKindMabashira);
+        H.ClearRecords();
+        H.Click({k.From, y});
+        ASSERT_EQ(TStepFields(H.Step()).PointCount, 1) << k.From;
+        H.Move(Polar({k.From, y}, k.Cursor, 30000));
+        TMoveAmountValues d;
+        d.Amount = k.D;
+        H.Panel.Queue(d);
+        H.Click(Polar({k.From, y}, k.Cursor, 30000));
+        if (k.Refused) {
+            EXPECT_EQ(Count("移動できません"), 1) << k.From;
+            EXPECT_NE(StudAt(k.From), 0);
+            continue;
+        }
+        EXPECT_NE(StudAt(k.To), 0) << k.To;
+        EXPECT_EQ(H.Model->Hagara.Count(), before + (k.Op == cOpMaba_Ofs ? 1 : 0));
+        EXPECT_EQ(H.Panel.Titles.back(), k.Op == cOpMaba_Ofs ? "間柱入力" : "間柱移動");
+    }
+    EXPECT_EQ(static_cast<Integer>(Framing(0).size()), studs + 1);
+}
+
 TEST_F(WallColumnCommands, ColumnMoveOffTheFootprintMakesItsOwnReference) {
     const struct {
         double MoveX;
@@ -306,6 +365,34 @@ TEST_F(WallColumnCommands, WallPanelCancelKeepsTheSideChoice) {
     H.Click({182000, 50000});
     ASSERT_EQ(H.Model->Walls.Count(), 1);
     EXPECT_NEAR(H.Model->Walls[1].P1.Y, 0, 1e-6);
+}
+
+TEST_F(WallColumnCommands, WaistWallStaysInItsLevelAndAHangingWallReachesTheNext) {
+    const struct {
+        uint8_t Kind;
+        double Bottom, Top;
+        Byte Upper;
+    } cases[] = {{3, 0, 90000, 1}, {2, -50000, 0, 2}};
+    double y = 0;
+    for (const auto& k : cases) {
+        Begin(cOpWall_Inp1);
+        TPartialWallValues v;
+        v.Kind = k.Kind;
+        v.Thickness = 10500;
+        v.Bottom = k.Bottom;
+        v.Top = k.Top;
+        H.Panel.Queue(v);
+        H.Click({0, y});
+        H.Click({364000, y});
+        H.Click({182000, y});
+        ASSERT_GE(H.Model->Walls.Count(), 1) << int(k.Kind);
+        const TWallRec w = H.Model->Walls[H.Model->Walls.Count()];
+        EXPECT_EQ(+w.WallType, k.Kind);
+        EXPECT_EQ(+w.FloorLo, 1);
+        EXPECT_EQ(+w.FloorHi, k.Upper) << int(k.Kind);
+        EXPECT_EQ(H.Panel.Titles.back(), "雑壁の入力");
+        y += 182000;
+    }
 }
 
 TEST_F(WallColumnCommands, WaitingOpeningIsAttachedToTheWallEnteredAcrossIt) {
