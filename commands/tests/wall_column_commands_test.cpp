@@ -13,6 +13,7 @@
 #include "commands/column_pitch_offset.h"
 #include "commands/opening_input.h"
 #include "core/master_catalogue.h"
+#include "core/panel_readers.h"
 #include "core/material_masters.h"
 #include "core/step_fields.h"
 #include "model/access/element_bases.h"
@@ -324,6 +325,65 @@ TEST_F(WallColumnCommands, StudsMovedAndCopiedAlongTheirWall) {
         EXPECT_EQ(H.Panel.Titles.back(), k.Op == cOpMaba_Ofs ? "間柱入力" : "間柱移動");
     }
     EXPECT_EQ(static_cast<Integer>(Framing(0).size()), studs + 1);
+}
+
+TEST_F(WallColumnCommands, SingleStudAtThePointMovedAlongTheWall) {
+    SouthWall();
+    const size_t before = Framing(0).size();
+    Begin(cOpMaba_InpG);
+    TStudDetailValues v;
+    v.WidthCode = W30;
+    v.HeightCode = D105;
+    v.Move = 10000;
+    H.Panel.Queue(v);
+    H.Click({100000, 0});  // the 455 mm grid takes it to 910
+    EXPECT_EQ(Framing(0).size(), before + 1);
+    EXPECT_EQ(H.Panel.Titles.back(), "間柱単独入力");
+    EXPECT_FALSE(H.Panel.Calls.back().Call.Silent);
+    std::vector<double> xs;
+    for (const THagaraRec& s : Framing(0)) xs.push_back(+s.P1.X);
+    EXPECT_NE(StudAt(101000), 0) << ::testing::PrintToString(xs);
+    EXPECT_FALSE(H.Model->Walls[1].Flags & 2u);
+    // No wall near: told so.
+    Begin(cOpMaba_InpG);
+    H.ClearRecords();
+    H.Click({182000, 136500});
+    EXPECT_EQ(Count("壁がありません"), 1);
+}
+
+TEST_F(WallColumnCommands, KeptColumnPageShowsFromStartToEnd) {
+    Begin(cOpColm_Inp2, 1);
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(H.Panel.Calls.back().Call.Mode, cPanelModeShow);
+    H.Panel.Queue(Column105(1));
+    H.Click({91000, 91000});
+    EXPECT_EQ(H.Panel.Calls.back().Call.Mode, cPanelModeReadBack);
+    ASSERT_EQ(H.Model->Columns.Count(), 1);
+    EXPECT_FALSE(H.Core.ContinuousEnabled());  // the kept page needs no 連続
+    const int hides = H.Panel.Hides;
+    H.Core.StartCommand(cOpNone, 0);
+    H.Drain();
+    EXPECT_EQ(H.Panel.Hides, hides + 1);
+}
+
+TEST_F(WallColumnCommands, OpeningFromOneBasePointOnAPickedWall) {
+    SouthWall();
+    Begin(cOpOpen_Inp1, 9);
+    H.Click({182000, 0});
+    TStepFields s(H.Step());
+    ASSERT_EQ(s.PointCount, 1);
+    EXPECT_TRUE(H.Model->Walls[1].Flags & 2u);
+    TOpeningValues v = Window(91000);
+    v.Base = 1;  // 基準点から北(東)に
+    v.BaseDistance = 30000;
+    H.Panel.Queue(v);
+    H.Click({91000, 0});
+    ASSERT_EQ(H.Model->Openings.Count(), 1);
+    const TOpeningRec o = H.Model->Openings[1];
+    EXPECT_NEAR(std::min(+o.P1.X, +o.P2.X), 121000, 1e-6);
+    EXPECT_NEAR(std::max(+o.P1.X, +o.P2.X), 212000, 1e-6);
+    EXPECT_FALSE(H.Model->Walls[1].Flags & 2u);
+    EXPECT_EQ(H.Panel.Calls.back().Reader, "ReadOpenInp");
 }
 
 TEST_F(WallColumnCommands, ColumnMoveOffTheFootprintMakesItsOwnReference) {
