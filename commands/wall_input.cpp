@@ -12,6 +12,7 @@
 #include "core/panel_readers.h"
 #include "core/step_fields.h"
 #include "geometry/tolerance.h"
+#include "model/edits/wall_contents.h"
 #include "model/generation/opening_framing.h"
 #include "model/generation/wall_framing.h"
 #include "model/generation/wall_placement.h"
@@ -115,6 +116,7 @@ void AttachWaitingOpenings(Integer FirstNew, double EnteredAngle) {
     BuildingModel& m = Model();
     for (Integer w = FirstNew; w <= m.Walls.Count(); ++w) {
         const TWallRec wall = m.Walls[w];
+        bool attached = false;
         for (Integer i = 1; i <= m.Openings.Count(); ++i) {
             TOpeningRec o = m.Openings[i];
             if (o.WallID != -1 || !OpeningOnWall(o, wall)) continue;
@@ -124,8 +126,10 @@ void AttachWaitingOpenings(Integer FirstNew, double EnteredAngle) {
             if (d > kPi / 8) std::swap(o.P1, o.P2);
             m.Openings[i] = o;
             // The frame sizes of the opening name come from its master row.
-            PlaceOpeningFraming(1, o.P1, o.P2, w, o.ID, o, OpeningFramingFromEnvironment());
+            if (PlaceOpeningFraming(1, o.P1, o.P2, w, o.ID, o, OpeningFramingFromEnvironment())) attached = true;
         }
+        // The studs were placed before the openings: they are split around them now.
+        if (attached) RebuildWallStuds(w);
     }
 }
 

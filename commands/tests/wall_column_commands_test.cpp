@@ -18,6 +18,7 @@
 #include "core/step_fields.h"
 #include "model/access/element_bases.h"
 #include "model/generation/column_placement.h"
+#include "model/generation/wall_generation_services.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/record_types.h"
@@ -467,6 +468,11 @@ TEST_F(WallColumnCommands, WaitingOpeningIsAttachedToTheWallEnteredAcrossIt) {
     o.P1 = {266500, 0};
     o.P2 = {97500, 0};
     H.Model->Openings.Append(o);
+    // The stud rebuild, as the program installs it, for this test only.
+    struct TGeneration {
+        TGeneration() { InstallWallGeneration(); }
+        ~TGeneration() { RemoveWallGeneration(); }
+    } generation;
     Begin(cOpWall_Inp);
     H.Panel.Queue(PlainWall());
     H.Click(kBox[0]);
@@ -479,6 +485,13 @@ TEST_F(WallColumnCommands, WaitingOpeningIsAttachedToTheWallEnteredAcrossIt) {
     EXPECT_EQ(Framing(1).size(), 1u);
     EXPECT_EQ(Framing(2).size(), 1u);
     EXPECT_EQ(Framing(3).size(), 2u);
+    // No full-height stud stands inside the window any more.
+    int inside = 0, split = 0;
+    for (const THagaraRec& s : Framing(0)) {
+        if (s.P1.X > 97500 && s.P1.X < 266500) (s.SubKind == 0 ? inside : split) += 1;
+    }
+    EXPECT_EQ(inside, 0);
+    EXPECT_GT(split, 0);
 }
 
 TEST_F(WallColumnCommands, TemporaryGridLinesByAngle) {
