@@ -5,6 +5,7 @@
 #include "commands/wall_input.h"
 
 #include <cmath>
+#include <vector>
 
 #include "commands/linear_member_input.h"
 #include "commands/wall_column_support.h"
@@ -16,8 +17,10 @@
 #include "model/generation/opening_framing.h"
 #include "model/generation/wall_framing.h"
 #include "model/generation/wall_placement.h"
+#include "model/picking/candidate_pickers.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
+#include "platform/string_list.h"
 
 namespace {
 
@@ -177,6 +180,65 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
         return crStepReset;
     }
     if (!partial && spec.Kind <= 1) AttachWaitingOpenings(before + 1, entered);
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t StudWallClick(TEditorServices& Form, uint8_t Floor, TInpVar& InpVar, const TPoint2D& Cursor) {
+    TStepFields S(InpVar);
+    TStringList list;
+    const Integer wi = FindNearest_Walls(Cursor, Floor, {}, Form.PickDistance(), &list, S.Pt1, S.Pt2, 1);
+    if (wi >= 1) {
+        S.Pick1 = wi;
+        Form.PostCommandEvent(ceIndexPicked);
+        return crNothing;
+    }
+    if (list.Count() == 0) return crNothing;
+    std::vector<TCandidate> entries;
+    for (int i = 0; i < list.Count(); ++i) entries.push_back({list.Strings(i), static_cast<int32_t>(list.Objects(i))});
+    Form.ShowCandidateMenu(entries, true);
+    return crNothing;
+}
+
+uint8_t StudWallToggle(TInpVar& InpVar) {
+    TStepFields S(InpVar);
+    BuildingModel& m = Model();
+    if (S.Pick1 < 1 || S.Pick1 > m.Walls.Count()) return crNothing;
+    m.Walls[S.Pick1].Flags = m.Walls[S.Pick1].Flags ^ 2u;
+    return crRedraw;
+}
+
+void UnmarkAllWalls() {
+    BuildingModel& m = Model();
+    for (Integer i = 1; i <= m.Walls.Count(); ++i) m.Walls[i].Flags = m.Walls[i].Flags & ~2u;
+}
+
+uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, TInpVar& InpVar) {
+    (void)Box;
+    (void)Floor;
+    TStepFields S(InpVar);
+    BuildingModel& m = Model();
+    std::vector<Integer> marked;
+    bool gable = false;
+    for (Integer i = 1; i <= m.Walls.Count(); ++i)
+        if (m.Walls[i].Flags & 2u) {
+            marked.push_back(i);
+            gable = gable || m.Walls[i].WallType == 5;
+        }
+    if (marked.empty()) {
+        MessageDlg("壁を選択して下さい", mtError, {mbOK});
+        return crNothing;
+    }
+    TPF301Reader* panel = PlanPanelOf(Form);
+    TStudValues v;
+    v.UpperNotchOffered = !gable;
+    if (!panel || !panel->ReadMabaInp(CommandPanelCall(Form, "間柱入力"), v)) return crNothing;
+    for (Integer wi : marked) {
+        const Byte kind = m.Walls[wi].WallType == 5 ? 5 : 0;
+        PlaceStudRun(wi, kind, S.Pt1, S.Pt2, v.Pitch, v.StudMaterial, v.StudWidthCode, v.StudHeightCode, v.StudW,
+                     v.StudH, v.UpperNotch ? 255 : 0, v.LowerNotch ? 255 : 0, 0, 0, false);
+    }
+    UnmarkAllWalls();
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

@@ -387,6 +387,32 @@ TEST_F(WallColumnCommands, OpeningFromOneBasePointOnAPickedWall) {
     EXPECT_EQ(H.Panel.Calls.back().Reader, "ReadOpenInp");
 }
 
+TEST_F(WallColumnCommands, StudsOverTheChosenWalls) {
+    SouthWall();
+    Begin(cOpMaba_Inp);
+    H.Click({0, -45500});
+    H.Click({364000, -45500});
+    ASSERT_EQ(TStepFields(H.Step()).PointCount, 2);
+    H.ClearRecords();
+    H.Confirm();
+    EXPECT_EQ(Count("壁を選択して下さい"), 1);
+    H.Click({182000, 0});
+    EXPECT_TRUE(H.Model->Walls[1].Flags & 2u);
+    const size_t before = Framing(0).size();
+    TStudValues v;
+    v.Pitch = 30000;
+    v.StudWidthCode = W30;
+    v.StudHeightCode = D105;
+    v.StudW = 3000;
+    v.StudH = 10500;
+    H.Panel.Queue(v);
+    H.Confirm();
+    EXPECT_GT(Framing(0).size(), before);
+    EXPECT_FALSE(H.Model->Walls[1].Flags & 2u);
+    EXPECT_EQ(H.Panel.Titles.back(), "間柱入力");
+    EXPECT_TRUE(H.Panel.Calls.back().Call.Silent == false);
+}
+
 TEST_F(WallColumnCommands, ColumnMoveOffTheFootprintMakesItsOwnReference) {
     const struct {
         double MoveX;
