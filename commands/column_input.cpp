@@ -20,7 +20,9 @@
 #include "model/generation/wall_framing.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/generation/foundation_placement.h"
+#include "drawing/rubber_bands.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
 #include "platform/dialogs.h"
@@ -281,6 +283,54 @@ TPoint2D SectorMoveVector(uint8_t Code, double D, double Angle) {
         v = {v.X * std::cos(r) - v.Y * std::sin(r), v.X * std::sin(r) + v.Y * std::cos(r)};
     }
     return v;
+}
+
+namespace {
+
+void DrawMoveArrow(TEditorServices& Form, TQPaintBox* Box, uint8_t Code, double Angle, const TPoint2D& Base) {
+    TCanvas* c = Form.GetCanvas();
+    if (!c || !Box) return;
+    const double len = std::trunc(Form.GridModule() / 4);
+    const double a = (Angle + Code * 450) * kPi / 1800;
+    const TPoint2D to{Base.X + len * std::cos(a), Base.Y + len * std::sin(a)};
+    DrawWorldLine(*c, *Box, Base.X, Base.Y, to.X, to.Y);
+    DrawArrowHead(*c, *Box, Base, to, false);
+}
+
+}  // namespace
+
+uint8_t TrackMoveDirection(TEditorServices& Form, TQPaintBox* Box, uint8_t Mode, uint8_t& PageFlag,
+                           TPoint2D& Vector, TPoint2D& Result, uint8_t& BandShown, uint8_t& Code, double Angle,
+                           const TPoint2D& Current, const TPoint2D& Base, bool Finish, bool Ask) {
+    (void)Mode;
+    if (!Finish && !Ask) {
+        const uint8_t k = MoveSectorCode(Base, Current, Angle);
+        if (k != Code) {
+            if (BandShown == 255 && Code != 255) DrawMoveArrow(Form, Box, Code, Angle, Base);
+            Code = k;
+            DrawMoveArrow(Form, Box, Code, Angle, Base);
+            BandShown = 255;
+        }
+        return 0;
+    }
+    if (Finish) {
+        if (BandShown == 255 && Code != 255) DrawMoveArrow(Form, Box, Code, Angle, Base);
+        BandShown = 0;
+        return 1;
+    }
+    TPF301Reader* panel = PlanPanelOf(Form);
+    if (Code == 255 || !panel) return 0;
+    TStudDetailValues v;
+    TPanelCall call = CommandPanelCall(Form, ElementKindName(Form.OpElementKind()) + "の移動");
+    call.Silent = false;
+    if (!panel->ReadWakuDtl(call, v)) return 0;
+    PageFlag = v.Module ? 1 : 0;
+    if (BandShown == 255) DrawMoveArrow(Form, Box, Code, Angle, Base);
+    BandShown = 0;
+    // The frame's axes: a diagonal sector moves the distance along both.
+    Vector = SectorMoveVector(Code, v.Move, Angle);
+    Result = {Base.X + Vector.X, Base.Y + Vector.Y};
+    return 2;
 }
 
 uint8_t Cmd_ColumnInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,

@@ -26,3 +26,12 @@ uint8_t MoveSectorCode(const TPoint2D& Base, const TPoint2D& Current, double Ang
 // The move of distance D in the sector Code: a diagonal moves D along both
 // axes of the frame, which is turned by Angle.
 TPoint2D SectorMoveVector(uint8_t Code, double D, double Angle);
+
+// The move arrow of a picked member (the column move uses it). Tracking
+// (neither Finish nor Ask) redraws the arrow when the sector under Current
+// changes and answers 0; Finish takes the arrow off and answers 1; Ask reads
+// the distance from page WakuDtl and answers 2 with the move in Vector and
+// Base moved in Result (0 when cancelled or no sector is chosen).
+uint8_t TrackMoveDirection(TEditorServices& Form, TQPaintBox* Box, uint8_t Mode, uint8_t& PageFlag,
+                           TPoint2D& Vector, TPoint2D& Result, uint8_t& BandShown, uint8_t& Code, double Angle,
+                           const TPoint2D& Current, const TPoint2D& Base, bool Finish, bool Ask);

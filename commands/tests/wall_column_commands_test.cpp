@@ -571,6 +571,30 @@ TEST(WallColumnDirections, OctantsSectorsAndColumnDirections) {
     EXPECT_EQ(ColumnDirectionCode(o, 0, Polar(o, 200, 1000)), 2);
 }
 
+TEST_F(WallColumnCommands, MoveArrowFollowsTheCursorAndAsksTheDistance) {
+    uint8_t flag = 0, shown = 0, code = 255;
+    TPoint2D vector, result;
+    const TPoint2D base{91000, 91000};
+    EXPECT_EQ(TrackMoveDirection(H.Core, &H.Box, 0, flag, vector, result, shown, code, 0, Polar(base, 100, 50000),
+                                 base, false, false),
+              0);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(shown, 255);
+    TStudDetailValues v;
+    v.Move = 45500;
+    H.Panel.Queue(v);
+    ASSERT_EQ(TrackMoveDirection(H.Core, &H.Box, 0, flag, vector, result, shown, code, 900, base, base, false, true),
+              2);
+    // Code 2 in a frame turned by 90 degrees: straight west.
+    EXPECT_NEAR(vector.X, -45500, 1e-6);
+    EXPECT_NEAR(vector.Y, 0, 1e-6);
+    EXPECT_NEAR(result.X, 45500, 1e-6);
+    EXPECT_EQ(shown, 0);
+    EXPECT_NE(H.Panel.Titles.back().find("の移動"), std::string::npos);
+    EXPECT_EQ(TrackMoveDirection(H.Core, &H.Box, 0, flag, vector, result, shown, code, 0, base, base, true, false),
+              1);
+}
+
 TEST(WallColumnDirections, OpeningEndsFromTheCentreAndTheEnds) {
     const struct {
         uint8_t Base;
