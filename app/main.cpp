@@ -8,6 +8,7 @@
 #include "commands/hardware_requests.h"
 #include "commands/plan_input_commands.h"
 #include "commands/ui/hardware_dialog_window.h"
+#include "commands/wall_column_commands.h"
 #include "core/command_handlers.h"
 #include "core/feature_switches.h"
 #include "core/master_catalogue.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     InstallHardwareDialogWindow();
     TPF399Requests hardwareRequests;
     InstallHardwareRequests(&hardwareRequests);
+    InstallWallColumnCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

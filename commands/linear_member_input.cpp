@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/horizontal_member_input.h"
+#include "commands/wall_input.h"
 #include "core/input_state.h"
 #include "core/point_helpers.h"
 #include "core/step_fields.h"
@@ -256,6 +257,8 @@ double TLinearInput::WallThicknessAt(const TPoint2D& P) const {
 }
 
 uint8_t TLinearInput::Complete() {
+    if (IsWallCompletionOp(Op)) return CompleteWallInput(F, B, Op, Floor, S.Var);
+    if (Op == cOpMaba_Inp) return CompleteStudInput(F, B, Floor, S.Var);
     Erase();
     if (IsHorizontalMemberOp(Op)) return CompleteHorizontalMember(F, B, Op, Floor, S.Var);
     // Making the member is not built yet: say so and keep the points.
@@ -354,6 +357,7 @@ uint8_t TLinearInput::Click(const TPoint2D& Cursor, const TPoint2D& Snapped) {
                 F.PostCommandEvent(ceConfirm);
                 return crNothing;
             }
+            if (Op == cOpMaba_Inp) return StudWallClick(F, Floor, S.Var, Cursor);
             if (IsSelectionOp(Op)) {
                 // Choosing walls and members belongs to the completion.
                 MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
@@ -374,7 +378,8 @@ uint8_t TLinearInput::RightClick(const TPoint2D& Snapped) {
         return unmark ? crRedraw : crNothing;
     }
     if (S.PointCount == 2) {
-        const bool unmark = IsCentreToCentreOp(Op) && S.Pick2 != 0;
+        if (Op == cOpMaba_Inp) UnmarkAllWalls();
+        const bool unmark = (IsCentreToCentreOp(Op) && S.Pick2 != 0) || Op == cOpMaba_Inp;
         if (unmark) Highlight(S.Pick2, false);
         Erase();
         S.Pt2 = Snapped;
@@ -424,6 +429,7 @@ uint8_t TLinearInput::Other(uint8_t Event) {
             }
             return crNothing;
         case ceIndexPicked:
+            if (S.PointCount == 2 && Op == cOpMaba_Inp) return StudWallToggle(S.Var);
             if (S.PointCount == 2) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
             return crNothing;
         default:

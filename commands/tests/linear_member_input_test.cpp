@@ -256,7 +256,7 @@ TEST_F(LinearInputTest, CompletingSaysNotAvailableAndKeepsThePoints) {
     EXPECT_FALSE(H.Core.Modified());
     // A wall is made on the confirm its side click posts.
     ScriptedDialogs().Reset();
-    H.Start(cOpWall_Inp);
+    H.Start(cOpWall_Inp2);
     H.Click({0, 0});
     H.Click({300000, 0});
     H.Click({150000, 50000});

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "commands/plan_input_commands.h"
+#include "commands/wall_column_commands.h"
 #include "core/input_state.h"
 #include "model/outlines/member_line_list.h"
 #include "platform/ini_file.h"
@@ -32,6 +33,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     // The real handlers, each wrapped so that its calls are recorded.
     TCommandHandlerTable real;
     InstallPlanInputCommands(real);
+    InstallWallColumnCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();

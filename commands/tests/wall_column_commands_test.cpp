@@ -1,0 +1,644 @@
+// Walls, columns and openings entered as the user does through the command
+// harness: world clicks, panel pages, then the model tables. Expected figures
+// are worked by hand on a 3640 x 2730 mm box of axes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "commands/column_input.h"
+#include "commands/column_pitch_offset.h"
+#include "commands/opening_input.h"
+#include "core/master_catalogue.h"
+#include "core/panel_readers.h"
+#include "core/material_masters.h"
+#include "core/step_fields.h"
+#include "model/access/element_bases.h"
+#include "model/generation/column_placement.h"
+#include "model/generation/wall_generation_services.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/record_types.h"
+#include "platform/scripted_dialogs.h"
+#include "tests/support/harness/command_harness.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+const TPoint2D kBox[4] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
+
+TPoint2D Polar(const TPoint2D& Base, double Degrees, double Length) {
+    return {Base.X + Length * std::cos(Degrees * kPi / 180), Base.Y + Length * std::sin(Degrees * kPi / 180)};
+}
+
+class WallColumnCommands : public ::testing::Test {
+protected:
+    WallColumnCommands() : H(4400, 3600, -40000, -40000) {
+        H.Model->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+        gBuildInfo.FloorCount = 2;
+        gMastSet = std::make_unique<TMastSet>();
+        W30 = Row(1, "30");
+        W45 = Row(1, "45");
+        W105 = Row(1, "105");
+        D105 = Row(2, "105");
+        H.Core.PlanRepainted();
+    }
+
+    // The 連続 box starts ticked; the scripts untick it unless they test it.
+    void Begin(TOpeType Op, uint8_t Kind = 0) {
+        H.Start(Op, Kind);
+        H.SetContinuous(false);
+    }
+
+    Integer Row(int Sheet, const char* Name) {
+        TMastSheet& s = gMastSet->GetSheet(Sheet);
+        return s.Rows.Get(s.AddRow(Name))->Code;
+    }
+
+    TColumnInputValues Column105(uint8_t Kind = 0) const {
+        TColumnInputValues v;
+        v.Kind = Kind;
+        v.Member = {-1, W105, D105, 10500, 10500};
+        v.HeadLevel = Kind == 0 ? 3 : 2;
+        return v;
+    }
+    TWallInputValues PlainWall() const {
+        TWallInputValues v;
+        v.WallClass = 0;
+        v.Thickness = 10500;
+        v.StudMethod = 1;
+        v.StudPitch = 45500;
+        v.StudWidthCode = W30;
+        v.StudHeightCode = D105;
+        return v;
+    }
+    TOpeningValues Window(double W) const {
+        TOpeningValues v;
+        v.Base = 0;
+        v.BaseDistance = 0;
+        v.W = W;
+        v.H = 110000;
+        v.HeightType = 0;  // Z is the top
+        v.Z = 200000;
+        v.Lintel = v.Sill = v.Mullion = 1;
+        v.LintelWidthCode = v.SillWidthCode = v.MullionWidthCode = W45;
+        v.LintelHeightCode = v.SillHeightCode = v.MullionHeightCode = D105;
+        return v;
+    }
+
+    // Shown members can be picked; the plan drawing sets the flag.
+    void ShowAll() {
+        for (Integer i = 1; i <= H.Model->Columns.Count(); ++i)
+            H.Model->Columns[i].Flags = H.Model->Columns[i].Flags | kFlagDisplayed;
+        for (Integer i = 1; i <= H.Model->Walls.Count(); ++i)
+            H.Model->Walls[i].Flags = H.Model->Walls[i].Flags | kFlagDisplayed;
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i)
+            H.Model->Hagara[i].Flags = H.Model->Hagara[i].Flags | kFlagDisplayed;
+    }
+    // The box's south wall with its studs every 455 mm.
+    void SouthWall() {
+        BoxColumns();
+        Begin(cOpWall_Inp);
+        H.Panel.Queue(PlainWall());
+        H.Click(kBox[0]);
+        H.Click(kBox[1]);
+        H.Click({182000, 0});
+        ShowAll();
+    }
+    Integer StudAt(double X) {
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i) {
+            const THagaraRec h = H.Model->Hagara[i];
+            if (h.FrameKind == 0 && std::fabs(h.P1.X - X) < 1e-3) return i;
+        }
+        return 0;
+    }
+
+    void BoxColumns() {
+        Begin(cOpColm_Inp, 1);
+        for (const TPoint2D& p : kBox) {
+            H.Panel.Queue(Column105());
+            H.Click(p);
+        }
+        ShowAll();
+    }
+
+    std::vector<THagaraRec> Framing(Byte Kind, Integer WallID = 0) {
+        std::vector<THagaraRec> out;
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i) {
+            const THagaraRec h = H.Model->Hagara[i];
+            if (h.FrameKind == Kind && (WallID == 0 || h.WallID == WallID)) out.push_back(h);
+        }
+        return out;
+    }
+    int Undos() const {
+        int n = 0;
+        for (TEditorTask t : H.Tasks) n += t == TEditorTask::MarkModifiedAndPushUndo;
+        return n;
+    }
+    int Count(const std::string& Text) const {
+        const std::vector<std::string> m = H.Messages();
+        return static_cast<int>(std::count(m.begin(), m.end(), Text));
+    }
+
+    TCommandHarness H;
+    TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
+    TScopedGlobal<std::unique_ptr<TMastSet>> fMasters{gMastSet, nullptr};
+    Integer W30 = 0, W45 = 0, W105 = 0, D105 = 0;
+};
+
+TEST_F(WallColumnCommands, BoxOfColumnsThenWallsWithStudsAndContinuousInput) {
+    BoxColumns();
+    ASSERT_EQ(H.Model->Columns.Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const TColmRec c = H.Model->Columns[i + 1];
+        EXPECT_NEAR(c.Pos.X, kBox[i].X, 1e-6) << i;
+        EXPECT_NEAR(c.Pos.Y, kBox[i].Y, 1e-6) << i;
+        EXPECT_EQ(+c.ColmType, 0);
+        EXPECT_EQ(+c.Width, 10500);
+        EXPECT_EQ(+c.FloorLo, 1);
+        EXPECT_EQ(+c.FloorHi, 3);
+    }
+    EXPECT_EQ(H.Panel.Titles.front(), "柱の入力");
+
+    Begin(cOpWall_Inp);
+    H.ClearRecords();
+    H.Panel.Queue(PlainWall());
+    H.Click(kBox[0]);
+    H.Click(kBox[1]);
+    H.Click({182000, 0});  // the side: on the centre line
+    ASSERT_EQ(H.Model->Walls.Count(), 1) << ::testing::PrintToString(H.Messages());
+    const TWallRec w = H.Model->Walls[1];
+    EXPECT_NEAR(w.P1.X, 5250, 1e-6);
+    EXPECT_NEAR(w.P2.X, 358750, 1e-6);
+    EXPECT_NEAR(w.P1.Y, 0, 1e-6);
+    EXPECT_EQ(+w.WallType, 0);
+    std::vector<double> xs;
+    for (const THagaraRec& s : Framing(0, w.ID)) xs.push_back(+s.P1.X);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 7u);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 45500, 1e-6) << i;
+    EXPECT_EQ(Undos(), 1);
+    EXPECT_EQ(H.Panel.Titles.back(), "壁の入力");
+
+    // Ticked 連続: the next wall reads the last values without a page.
+    ASSERT_TRUE(H.Core.ContinuousEnabled());
+    H.SetContinuous(true);
+    H.ClearRecords();
+    H.Click(kBox[3]);
+    H.Click(kBox[2]);
+    H.Click({182000, 273000});
+    EXPECT_EQ(H.Panel.Pending(), 0);
+    EXPECT_TRUE(H.Panel.Calls.back().Call.Silent);
+    ASSERT_EQ(H.Model->Walls.Count(), 2);
+    const std::vector<uint8_t> results = H.ResultsSince(0);
+    EXPECT_EQ(std::count(results.begin(), results.end(), crModelChanged), 1);
+    EXPECT_EQ(Undos(), 1);
+}
+
+TEST_F(WallColumnCommands, OpeningAtTheWallCentreAndTheSameAgainRefused) {
+    BoxColumns();
+    Begin(cOpWall_Inp);
+    H.Panel.Queue(PlainWall());
+    H.Click(kBox[0]);
+    H.Click(kBox[1]);
+    H.Click({182000, 0});
+    ShowAll();
+    const Integer framing = H.Model->Hagara.Count();
+
+    Begin(cOpOpen_Inp, 9);
+    H.ClearRecords();
+    H.Panel.Queue(Window(169000));
+    H.Click({100000, 0});
+    ASSERT_EQ(H.Model->Openings.Count(), 1);
+    const TOpeningRec o = H.Model->Openings[1];
+    EXPECT_NEAR(std::min(+o.P1.X, +o.P2.X), 97500, 1e-6);
+    EXPECT_NEAR(std::max(+o.P1.X, +o.P2.X), 266500, 1e-6);
+    EXPECT_EQ(+o.WallID, +H.Model->Walls[1].ID);
+    EXPECT_EQ(+o.HeightRef, 1);
+    EXPECT_EQ(Framing(1).size(), 1u);
+    EXPECT_EQ(Framing(2).size(), 1u);
+    EXPECT_EQ(Framing(3).size(), 2u);
+    EXPECT_EQ(H.Panel.Titles.back(), "開口の入力");
+    EXPECT_EQ(Undos(), 1);
+
+    const Integer after = H.Model->Hagara.Count();
+    EXPECT_GT(after, framing);
+    H.ClearRecords();
+    H.Panel.Queue(Window(169000));
+    H.Click({300000, 0});
+    EXPECT_EQ(Count("その設定では配置できませんでした。"), 1);
+    EXPECT_EQ(H.Model->Openings.Count(), 1);
+    EXPECT_EQ(H.Model->Hagara.Count(), after);
+    EXPECT_EQ(Undos(), 0);
+}
+
+TEST_F(WallColumnCommands, ColumnsAtAPitchStopOnlyWhereTheyOverlap) {
+    Begin(cOpColm_Inp, 1);
+    for (const TPoint2D& p : {kBox[0], kBox[1]}) {
+        H.Panel.Queue(Column105(1));
+        H.Click(p);
+    }
+    ShowAll();
+    Begin(cOpColm_Ptch, 1);
+    H.ClearRecords();
+    TColumnOffsetValues pitch;
+    pitch.Distance = -91000;  // the absolute value is used
+    H.Panel.Queue(pitch);
+    H.Panel.Queue(Column105(1));
+    H.Click(kBox[0]);
+    EXPECT_EQ(+H.Model->Columns[1].Mark, 1);
+    H.Click(kBox[1]);
+    ASSERT_EQ(H.Model->Columns.Count(), 5);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(H.Model->Columns[2 + k].Pos.X, 91000.0 * k, 1e-6) << k;
+        EXPECT_NEAR(H.Model->Columns[2 + k].Pos.Y, 0, 1e-6) << k;
+    }
+    EXPECT_EQ(Count("柱と重なりがあり配置できません。"), 1);
+    EXPECT_EQ(H.Panel.Titles, (std::vector<std::string>{"柱の入力", "柱の入力", "柱ピッチの入力", "柱の入力"}));
+    EXPECT_EQ(+H.Model->Columns[1].Mark, 0);
+    EXPECT_EQ(Undos(), 1);
+}
+
+TEST_F(WallColumnCommands, ColumnCopyGoesWhereTheCursorPointsAndKeepsItsReferenceOffset) {
+    PlaceColumnOrStrut(0, {182000, 3000}, {182000, 0}, -1, W105, D105, 10500, 10500, 0, 1, 1, 2, 0, 0, 0, 0, 0,
+                       0, 0, 0, 0, 0, false);
+    ASSERT_EQ(H.Model->Columns.Count(), 1);
+    ShowAll();
+    Begin(cOpColm_Ofs, 1);
+    H.Click({182000, 3000});
+    TStepFields s(H.Step());
+    ASSERT_EQ(s.PointCount, 1);
+    EXPECT_EQ(+H.Model->Columns[1].Mark, 1);
+    H.Move(Polar({182000, 3000}, 130, 50000));
+    EXPECT_EQ(s.Side, 1);
+    TColumnOffsetValues d;
+    d.Distance = 91000;
+    H.Panel.Queue(d);
+    H.Click(Polar({182000, 3000}, 130, 50000));
+    ASSERT_EQ(H.Model->Columns.Count(), 2);
+    const TColmRec c = H.Model->Columns[2];
+    EXPECT_NEAR(c.Pos.X, 182000, 1e-6);
+    EXPECT_NEAR(c.Pos.Y, 94000, 1e-6);
+    EXPECT_NEAR(c.RefPoint.X, 182000, 1e-6);
+    EXPECT_NEAR(c.RefPoint.Y, 91000, 1e-6);
+    EXPECT_EQ(+c.Width, 10500);
+    EXPECT_EQ(+H.Model->Columns[1].Mark, 0);
+}
+
+TEST_F(WallColumnCommands, StudsMovedAndCopiedAlongTheirWall) {
+    SouthWall();
+    const Integer studs = static_cast<Integer>(Framing(0).size());
+    ASSERT_NE(StudAt(91000), 0);
+    const double y = H.Model->Hagara[StudAt(91000)].P1.Y;
+    const struct {
+        TOpeType Op;
+        double From, Cursor, D;  // cursor: degrees from the stud
+        double To;
+        bool Refused;
+    } cases[] = {
+        {cOpMaba_Move, 91000, 0, 20000, 111000, false},
+        {cOpMaba_Move, 111000, 0, 25500, 0, true},   // onto the stud at 1365
+        {cOpMaba_Move, 45500, 180, 40250, 0, true},  // to the wall's end line at 52.5
+        {cOpMaba_Ofs, 111000, 180, 20000, 91000, false},
+    };
+    for (const auto& k : cases) {
+        const Integer before = H.Model->Hagara.Count();
+        Begin(k.Op, kKindMabashira);
+        H.ClearRecords();
+        H.Click({k.From, y});
+        ASSERT_EQ(TStepFields(H.Step()).PointCount, 1) << k.From;
+        H.Move(Polar({k.From, y}, k.Cursor, 30000));
+        TMoveAmountValues d;
+        d.Amount = k.D;
+        H.Panel.Queue(d);
+        H.Click(Polar({k.From, y}, k.Cursor, 30000));
+        if (k.Refused) {
+            EXPECT_EQ(Count("移動できません"), 1) << k.From;
+            EXPECT_NE(StudAt(k.From), 0);
+            continue;
+        }
+        EXPECT_NE(StudAt(k.To), 0) << k.To;
+        EXPECT_EQ(H.Model->Hagara.Count(), before + (k.Op == cOpMaba_Ofs ? 1 : 0));
+        EXPECT_EQ(H.Panel.Titles.back(), k.Op == cOpMaba_Ofs ? "間柱入力" : "間柱移動");
+    }
+    EXPECT_EQ(static_cast<Integer>(Framing(0).size()), studs + 1);
+}
+
+TEST_F(WallColumnCommands, SingleStudAtThePointMovedAlongTheWall) {
+    SouthWall();
+    const size_t before = Framing(0).size();
+    Begin(cOpMaba_InpG);
+    TStudDetailValues v;
+    v.WidthCode = W30;
+    v.HeightCode = D105;
+    v.Move = 10000;
+    H.Panel.Queue(v);
+    H.Click({100000, 0});  // the 455 mm grid takes it to 910
+    EXPECT_EQ(Framing(0).size(), before + 1);
+    EXPECT_EQ(H.Panel.Titles.back(), "間柱単独入力");
+    EXPECT_FALSE(H.Panel.Calls.back().Call.Silent);
+    std::vector<double> xs;
+    for (const THagaraRec& s : Framing(0)) xs.push_back(+s.P1.X);
+    EXPECT_NE(StudAt(101000), 0) << ::testing::PrintToString(xs);
+    EXPECT_FALSE(H.Model->Walls[1].Flags & 2u);
+    // No wall near: told so.
+    Begin(cOpMaba_InpG);
+    H.ClearRecords();
+    H.Click({182000, 136500});
+    EXPECT_EQ(Count("壁がありません"), 1);
+}
+
+TEST_F(WallColumnCommands, KeptColumnPageShowsFromStartToEnd) {
+    Begin(cOpColm_Inp2, 1);
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(H.Panel.Calls.back().Call.Mode, cPanelModeShow);
+    H.Panel.Queue(Column105(1));
+    H.Click({91000, 91000});
+    EXPECT_EQ(H.Panel.Calls.back().Call.Mode, cPanelModeReadBack);
+    ASSERT_EQ(H.Model->Columns.Count(), 1);
+    EXPECT_FALSE(H.Core.ContinuousEnabled());  // the kept page needs no 連続
+    const int hides = H.Panel.Hides;
+    H.Core.StartCommand(cOpNone, 0);
+    H.Drain();
+    EXPECT_EQ(H.Panel.Hides, hides + 1);
+}
+
+TEST_F(WallColumnCommands, OpeningFromOneBasePointOnAPickedWall) {
+    SouthWall();
+    Begin(cOpOpen_Inp1, 9);
+    H.Click({182000, 0});
+    TStepFields s(H.Step());
+    ASSERT_EQ(s.PointCount, 1);
+    EXPECT_TRUE(H.Model->Walls[1].Flags & 2u);
+    TOpeningValues v = Window(91000);
+    v.Base = 1;  // 基準点から北(東)に
+    v.BaseDistance = 30000;
+    H.Panel.Queue(v);
+    H.Click({91000, 0});
+    ASSERT_EQ(H.Model->Openings.Count(), 1);
+    const TOpeningRec o = H.Model->Openings[1];
+    EXPECT_NEAR(std::min(+o.P1.X, +o.P2.X), 121000, 1e-6);
+    EXPECT_NEAR(std::max(+o.P1.X, +o.P2.X), 212000, 1e-6);
+    EXPECT_FALSE(H.Model->Walls[1].Flags & 2u);
+    EXPECT_EQ(H.Panel.Calls.back().Reader, "ReadOpenInp");
+}
+
+TEST_F(WallColumnCommands, StudsOverTheChosenWalls) {
+    SouthWall();
+    Begin(cOpMaba_Inp);
+    H.Click({0, -45500});
+    H.Click({364000, -45500});
+    ASSERT_EQ(TStepFields(H.Step()).PointCount, 2);
+    H.ClearRecords();
+    H.Confirm();
+    EXPECT_EQ(Count("壁を選択して下さい"), 1);
+    H.Click({182000, 0});
+    EXPECT_TRUE(H.Model->Walls[1].Flags & 2u);
+    const size_t before = Framing(0).size();
+    TStudValues v;
+    v.Pitch = 30000;
+    v.StudWidthCode = W30;
+    v.StudHeightCode = D105;
+    v.StudW = 3000;
+    v.StudH = 10500;
+    H.Panel.Queue(v);
+    H.Confirm();
+    EXPECT_GT(Framing(0).size(), before);
+    EXPECT_FALSE(H.Model->Walls[1].Flags & 2u);
+    EXPECT_EQ(H.Panel.Titles.back(), "間柱入力");
+    EXPECT_TRUE(H.Panel.Calls.back().Call.Silent == false);
+}
+
+TEST_F(WallColumnCommands, ColumnMoveOffTheFootprintMakesItsOwnReference) {
+    const struct {
+        double MoveX;
+        double RefX;
+    } cases[] = {{3000, 0}, {6000, 6000}};
+    Begin(cOpColm_Inp, 1);
+    double x = 0;
+    for (const auto& k : cases) {
+        TColumnInputValues v = Column105(1);
+        v.MoveX = k.MoveX;
+        H.Panel.Queue(v);
+        H.Click({x, 0});
+        const TColmRec c = H.Model->Columns[H.Model->Columns.Count()];
+        EXPECT_NEAR(c.Pos.X, x + k.MoveX, 1e-6) << k.MoveX;
+        EXPECT_NEAR(c.RefPoint.X, x + k.RefX, 1e-6) << k.MoveX;
+        x += 91000;
+    }
+    // The roof level takes no column.
+    H.ChangeFloor(3);
+    H.ClearRecords();
+    H.Panel.Queue(Column105(1));
+    H.Click({273000, 0});
+    EXPECT_EQ(Count("この階には入力できません"), 1);
+    EXPECT_EQ(H.Model->Columns.Count(), 2);
+}
+
+TEST_F(WallColumnCommands, WallPanelCancelKeepsTheSideChoice) {
+    Begin(cOpWall_Inp);
+    H.Panel.QueueCancel();
+    H.Click(kBox[0]);
+    H.Click(kBox[1]);
+    H.Click({182000, 50000});
+    EXPECT_EQ(TStepFields(H.Step()).PointCount, 2);
+    EXPECT_EQ(H.Model->Walls.Count(), 0);
+    // A wall on side +1 has its face on the face line 52.5 mm off the centre.
+    H.Panel.Queue(PlainWall());
+    H.Click({182000, 50000});
+    ASSERT_EQ(H.Model->Walls.Count(), 1);
+    EXPECT_NEAR(H.Model->Walls[1].P1.Y, 0, 1e-6);
+}
+
+TEST_F(WallColumnCommands, WaistWallStaysInItsLevelAndAHangingWallReachesTheNext) {
+    const struct {
+        uint8_t Kind;
+        double Bottom, Top;
+        Byte Upper;
+    } cases[] = {{3, 0, 90000, 1}, {2, -50000, 0, 2}};
+    double y = 0;
+    for (const auto& k : cases) {
+        Begin(cOpWall_Inp1);
+        TPartialWallValues v;
+        v.Kind = k.Kind;
+        v.Thickness = 10500;
+        v.Bottom = k.Bottom;
+        v.Top = k.Top;
+        H.Panel.Queue(v);
+        H.Click({0, y});
+        H.Click({364000, y});
+        H.Click({182000, y});
+        ASSERT_GE(H.Model->Walls.Count(), 1) << int(k.Kind);
+        const TWallRec w = H.Model->Walls[H.Model->Walls.Count()];
+        EXPECT_EQ(+w.WallType, k.Kind);
+        EXPECT_EQ(+w.FloorLo, 1);
+        EXPECT_EQ(+w.FloorHi, k.Upper) << int(k.Kind);
+        EXPECT_EQ(H.Panel.Titles.back(), "雑壁の入力");
+        y += 182000;
+    }
+}
+
+TEST_F(WallColumnCommands, WaitingOpeningIsAttachedToTheWallEnteredAcrossIt) {
+    TOpeningRec o{};
+    o.WallID = -1;
+    o.Level = 1;
+    o.HeightRef = 1;
+    o.Z = 200000;
+    o.Height = 110000;
+    o.Width = 169000;
+    // Entered from the other end.
+    o.P1 = {266500, 0};
+    o.P2 = {97500, 0};
+    H.Model->Openings.Append(o);
+    // The stud rebuild, as the program installs it, for this test only.
+    struct TGeneration {
+        TGeneration() { InstallWallGeneration(); }
+        ~TGeneration() { RemoveWallGeneration(); }
+    } generation;
+    Begin(cOpWall_Inp);
+    H.Panel.Queue(PlainWall());
+    H.Click(kBox[0]);
+    H.Click(kBox[1]);
+    H.Click({182000, 0});
+    ASSERT_EQ(H.Model->Walls.Count(), 1);
+    const TOpeningRec a = H.Model->Openings[1];
+    EXPECT_EQ(+a.WallID, +H.Model->Walls[1].ID);
+    EXPECT_LT(+a.P1.X, +a.P2.X);  // turned to the entered direction
+    EXPECT_EQ(Framing(1).size(), 1u);
+    EXPECT_EQ(Framing(2).size(), 1u);
+    EXPECT_EQ(Framing(3).size(), 2u);
+    // No full-height stud stands inside the window any more.
+    int inside = 0, split = 0;
+    for (const THagaraRec& s : Framing(0)) {
+        if (s.P1.X > 97500 && s.P1.X < 266500) (s.SubKind == 0 ? inside : split) += 1;
+    }
+    EXPECT_EQ(inside, 0);
+    EXPECT_GT(split, 0);
+}
+
+TEST_F(WallColumnCommands, TemporaryGridLinesByAngle) {
+    const struct {
+        double Degrees;
+        int Storeys;
+        Byte Kind;
+        double Coord;
+        bool Swapped;
+    } cases[] = {{90, 1, 0, 91000, false}, {45, 1, 2, 0, false}, {200, 1, 2, 0, true}, {0, 3, 1, 182000, false}};
+    for (const auto& k : cases) {
+        TScopedModel fresh;
+        fresh->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+        Begin(cOpTmpl_Grid);
+        TTempAngleValues v;
+        v.Angle = k.Degrees * kPi / 180;
+        v.Length = 100000;
+        v.Storeys = {k.Storeys >= 1, k.Storeys >= 2, k.Storeys >= 3};
+        H.Panel.Queue(v);
+        H.Click({91000, 182000});
+        ASSERT_EQ(fresh->AxisLines.Count(), k.Storeys) << k.Degrees;
+        const TAxisLineRec l = fresh->AxisLines[1];
+        const double coord = l.Coord;
+        EXPECT_EQ(+l.Direction, k.Kind) << k.Degrees;
+        EXPECT_NEAR(coord, k.Coord, 1e-6) << k.Degrees;
+        // The line runs from the far end to the clicked point unless swapped.
+        const TPoint2D clicked{91000, 182000};
+        const TPoint2D p1 = l.P1, p2 = l.P2;
+        const TPoint2D end = k.Swapped ? p1 : p2;
+        EXPECT_NEAR(end.X, clicked.X, 1e-6) << k.Degrees;
+        EXPECT_NEAR(end.Y, clicked.Y, 1e-6) << k.Degrees;
+    }
+}
+
+TEST(WallColumnDirections, OctantsSectorsAndColumnDirections) {
+    const TPoint2D o{0, 0};
+    EXPECT_EQ(PointOctantCode(o, {0, 1000}, 0), 3);
+    EXPECT_EQ(PointOctantCode(o, {0, 1000}, 900), 1);
+    EXPECT_EQ(PointOctantCode(o, {1000, 1000}, 0), 2);
+    EXPECT_EQ(PointOctantCode(o, {-1000, -1000}, 0), 6);
+    EXPECT_EQ(PointOctantCode(o, {0, 0}, 0), 0);
+    EXPECT_EQ(MoveSectorCode(o, Polar(o, 22.5, 1000), 0), 1);
+    EXPECT_EQ(MoveSectorCode(o, Polar(o, 337.5, 1000), 0), 0);
+    EXPECT_EQ(MoveSectorCode(o, Polar(o, 100, 1000), 900), 0);
+    const TPoint2D v = SectorMoveVector(1, 91000, 0);
+    EXPECT_NEAR(v.X, 91000, 1e-6);
+    EXPECT_NEAR(v.Y, 91000, 1e-6);
+    EXPECT_EQ(ColumnDirectionCode(o, 0, Polar(o, 40, 1000)), 0);
+    EXPECT_EQ(ColumnDirectionCode(o, 0, Polar(o, 50, 1000)), 1);
+    EXPECT_EQ(ColumnDirectionCode(o, 0, Polar(o, 130, 1000)), 1);
+    EXPECT_EQ(ColumnDirectionCode(o, 0, Polar(o, 200, 1000)), 2);
+}
+
+TEST_F(WallColumnCommands, MoveArrowFollowsTheCursorAndAsksTheDistance) {
+    uint8_t flag = 0, shown = 0, code = 255;
+    TPoint2D vector, result;
+    const TPoint2D base{91000, 91000};
+    EXPECT_EQ(TrackMoveDirection(H.Core, &H.Box, 0, flag, vector, result, shown, code, 0, Polar(base, 100, 50000),
+                                 base, false, false),
+              0);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(shown, 255);
+    TStudDetailValues v;
+    v.Move = 45500;
+    H.Panel.Queue(v);
+    ASSERT_EQ(TrackMoveDirection(H.Core, &H.Box, 0, flag, vector, result, shown, code, 900, base, base, false, true),
+              2);
+    // Code 2 in a frame turned by 90 degrees: straight west.
+    EXPECT_NEAR(vector.X, -45500, 1e-6);
+    EXPECT_NEAR(vector.Y, 0, 1e-6);
+    EXPECT_NEAR(result.X, 45500, 1e-6);
+    EXPECT_EQ(shown, 0);
+    EXPECT_NE(H.Panel.Titles.back().find("の移動"), std::string::npos);
+    EXPECT_EQ(TrackMoveDirection(H.Core, &H.Box, 0, flag, vector, result, shown, code, 0, base, base, true, false),
+              1);
+}
+
+TEST(WallColumnDirections, OpeningEndsFromTheCentreAndTheEnds) {
+    const struct {
+        uint8_t Base;
+        double D, E1, E2;
+    } cases[] = {{0, 0, 97500, 266500}, {0, -50000, 47500, 216500}, {1, 30000, 35250, 204250},
+                 {2, -20000, 169750, 338750}, {2, 20000, 169750, 338750}};
+    for (const auto& k : cases) {
+        TPoint2D e1, e2, base;
+        OpeningEndsOnWall({5250, 0}, {358750, 0}, k.Base, k.D, 169000, e1, e2, base);
+        EXPECT_NEAR(e1.X, k.E1, 1e-6) << int(k.Base) << " " << k.D;
+        EXPECT_NEAR(e2.X, k.E2, 1e-6) << int(k.Base) << " " << k.D;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallColumnDirections, OpeningFromABasePointFollowsItsLabel) {
+    const double kD = 30000, kW = 169000;
+    const struct {
+        double Degrees;  // wall direction
+        uint8_t Choice;
+        double Lo, Hi;   // along +x from the base point
+        uint8_t Class;
+    } cases[] = {
+        {180, 1, 30000, 199000, 0},    // 北(東)に on a wall drawn westwards: still east
+        {180, 2, -199000, -30000, 0},
+        {350, 1, 30000, 199000, 0},
+        {0, 0, -84500, 84500, 0},
+        {45, 1, 30000, 199000, 1},
+        {135, 1, -199000, -30000, 3},  // 北西に: the x falls
+    };
+    const TPoint2D base{0, 0};
+    for (const auto& k : cases) {
+        const TPoint2D a = Polar(base, k.Degrees, -100000), b = Polar(base, k.Degrees, 100000);
+        TPoint2D e1, e2;
+        OpeningEndsFromBase(a, b, base, k.Choice, kD, kW, e1, e2);
+        const double c = std::cos(k.Degrees * kPi / 180);
+        const double lo = std::min(e1.X, e2.X) / std::fabs(c), hi = std::max(e1.X, e2.X) / std::fabs(c);
+        EXPECT_NEAR(lo, k.Lo, 1e-3) << k.Degrees << " " << int(k.Choice);
+        EXPECT_NEAR(hi, k.Hi, 1e-3) << k.Degrees << " " << int(k.Choice);
+        EXPECT_EQ(OpeningDirectionClass(std::fmod(k.Degrees + 360, 360) * kPi / 180), k.Class) << k.Degrees;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/command_handlers.h"
+
+// Installs the wall, column, post, temporary grid, stud and opening input
+// families into the handler table.
+void InstallWallColumnCommands(TCommandHandlerTable& Table);

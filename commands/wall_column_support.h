@@ -1,0 +1,44 @@
+#pragma once
+
+// What the wall, column, stud and opening commands share: the panel call of
+// a command, the opening framing keys of the environment file, the opening
+// page's values as a record and framing, and the column page's placement.
+
+#include <string>
+
+#include "core/panel_readers.h"
+#include "geometry/vector_math.h"
+#include "model/generation/opening_framing.h"
+#include "model/tables/element_records.h"
+#include "platform/types.h"
+
+class TEditorServices;
+
+// The panel of the editor; nullptr when none is shown.
+TPF301Reader* PlanPanelOf(TEditorServices& Form);
+// A modal call at the cursor, silent while the continuous box is ticked.
+TPanelCall CommandPanelCall(TEditorServices& Form, const std::string& Caption);
+
+// Keys of section "平面環境" of the project's environment file (the defaults
+// without a project).
+bool PlanEnvironmentBool(const char* Key, bool Default);
+Integer PlanEnvironmentInteger(const char* Key, Integer Default);
+// The lintel, sill and mullion of an opening attached to a new wall, from
+// the environment file's "窓まぐさ_…", "窓台_…" and "方立て_…" keys.
+TOpeningFramingSpec OpeningFramingFromEnvironment();
+
+// The opening page's values as the stored opening and its framing.
+TOpeningRec OpeningFromPanel(const TOpeningValues& V, Byte Level);
+TOpeningFramingSpec OpeningFramingFromPanel(const TOpeningValues& V);
+
+// The level a storey's members stand on.
+Byte StoreyLevel(uint8_t Floor);
+
+// One column of the column page at Position with reference point Ref on the
+// storey; the new column's index, 0 when the generator refused it.
+Integer PlaceColumnFromPanel(const TColumnInputValues& V, uint8_t Floor, const TPoint2D& Position,
+                             const TPoint2D& Ref);
+// Position off the input point I by the page's move: the reference point
+// stays I while Position lies strictly inside the footprint around I, else
+// the column is its own reference.
+TPoint2D ColumnReference(const TColumnInputValues& V, const TPoint2D& I, const TPoint2D& Position);

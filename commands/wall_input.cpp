@@ -1,0 +1,244 @@
+// The walls of the line input: the wall page's values go to the wall
+// placement, which cuts the line at what blocks it and frames each piece;
+// openings entered before their wall are then attached and framed.
+
+#include "commands/wall_input.h"
+
+#include <cmath>
+#include <vector>
+
+#include "commands/linear_member_input.h"
+#include "commands/wall_column_support.h"
+#include "core/input_state.h"
+#include "core/panel_readers.h"
+#include "core/step_fields.h"
+#include "geometry/tolerance.h"
+#include "model/edits/wall_contents.h"
+#include "model/generation/opening_framing.h"
+#include "model/generation/wall_framing.h"
+#include "model/generation/wall_placement.h"
+#include "model/picking/candidate_pickers.h"
+#include "model/tables/building_model.h"
+#include "platform/dialogs.h"
+#include "platform/string_list.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr double kPi = 3.14159265358979323846;
+const char* const kNotPlaced = "配置できませんでした";
+
+TSegment2D OffsetLine(const TSegment2D& L, double D) {
+    const double len = std::hypot(L.P2.X - L.P1.X, L.P2.Y - L.P1.Y);
+    if (len <= 0) return L;
+    const double nx = -(L.P2.Y - L.P1.Y) / len * D, ny = (L.P2.X - L.P1.X) / len * D;
+    return {{L.P1.X + nx, L.P1.Y + ny}, {L.P2.X + nx, L.P2.Y + ny}};
+}
+
+TWallPlacementSpec WallSpec(const TWallInputValues& V) {
+    TWallPlacementSpec s;
+    s.Kind = V.WallClass <= 1 ? V.WallClass : 0;
+    s.Thickness = V.Thickness > 0 ? V.Thickness : 10500;
+    s.Attributes.Multiplier = V.FactorValid ? V.Factor : 0;
+    s.Attributes.MatCode1 = V.WallCode;
+    s.GridStart = true;
+    s.StudAtStart = V.StudAtStart;
+    s.StudAtEnd = V.StudAtEnd;
+    s.StudMaterial = V.StudMaterial;
+    s.StudWidthCode = V.StudWidthCode;
+    s.StudDepthCode = V.StudHeightCode;
+    s.SpacingMode = V.StudMethod;
+    s.Pitch = V.StudPitch;
+    s.Count = V.StudCount;
+    s.TopFlag = V.UpperNotch ? 255 : 0;
+    s.BottomFlagA = V.LowerNotch ? 255 : 0;
+    s.BracePatterns = V.Flags & (cBraceFirstSlash | cBraceFirstBack | cBraceSecondSlash | cBraceSecondBack);
+    s.BraceMaterial = V.BraceMaterial;
+    s.BraceWidthCode = V.BraceWidthCode;
+    s.BraceDepthCode = V.BraceHeightCode;
+    s.HeadMaterial = s.HeadWidthCode = s.HeadDepthCode = -1;
+    return s;
+}
+
+TWallPlacementSpec PartialWallSpec(const TPartialWallValues& V) {
+    TWallPlacementSpec s;
+    s.Kind = V.Kind;
+    s.Thickness = V.Thickness > 0 ? V.Thickness : 10500;
+    s.BottomOffset = V.Bottom;
+    s.TopOffset = V.Top;
+    s.GridStart = true;
+    s.StudAtStart = V.StudAtStart;
+    s.StudAtEnd = V.StudAtEnd;
+    s.StudMaterial = V.StudMaterial;
+    s.StudWidthCode = V.StudWidthCode;
+    s.StudDepthCode = V.StudHeightCode;
+    s.SpacingMode = V.StudMethod;
+    s.Pitch = V.StudPitch;
+    s.Count = V.StudCount;
+    s.TopFlag = V.UpperNotch ? 255 : 0;
+    s.BottomFlagA = V.LowerNotch ? 255 : 0;
+    s.LintelOn = V.Lintel;
+    s.LintelMaterial = V.LintelMaterial;
+    s.LintelWidthCode = V.LintelWidthCode;
+    s.LintelDepthCode = V.LintelHeightCode;
+    s.LintelNotch = V.LintelNotchesStuds ? 255 : 0;
+    s.SillOn = V.Sill;
+    s.SillMaterial = V.SillMaterial;
+    s.SillWidthCode = V.SillWidthCode;
+    s.SillDepthCode = V.SillHeightCode;
+    s.SillNotch = V.SillNotchesStuds ? 255 : 0;
+    s.HeadMaterial = s.HeadWidthCode = s.HeadDepthCode = -1;
+    return s;
+}
+
+// Distance of P from the infinite line A-B and its position along it.
+void Project(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Off, double& T) {
+    const double len = std::hypot(B.X - A.X, B.Y - A.Y);
+    const double ux = (B.X - A.X) / len, uy = (B.Y - A.Y) / len;
+    T = (P.X - A.X) * ux + (P.Y - A.Y) * uy;
+    Off = std::fabs(-(P.X - A.X) * uy + (P.Y - A.Y) * ux);
+}
+
+bool OpeningOnWall(const TOpeningRec& O, const TWallRec& W) {
+    const double half = W.Thickness / 2;
+    double o1, t1, o2, t2;
+    if (std::hypot(W.P2.X - W.P1.X, W.P2.Y - W.P1.Y) <= kEps) return false;
+    Project(W.P1, W.P2, O.P1, o1, t1);
+    Project(W.P1, W.P2, O.P2, o2, t2);
+    if (GreaterEps(o1, half, kEps) || GreaterEps(o2, half, kEps)) return false;
+    const double len = std::hypot(W.P2.X - W.P1.X, W.P2.Y - W.P1.Y);
+    if (!GreaterEps(std::max(t1, t2), 0, kEps) || !LessEps(std::min(t1, t2), len, kEps)) return false;
+    Double ob = 0, ot = 0;
+    OpeningHeightRange(O, ob, ot);
+    const BuildingModel& m = Model();
+    const double wb = m.LevelHeight(W.FloorLo) + W.Z1, wt = m.LevelHeight(W.FloorHi) + W.Z2;
+    return LessEps(ob, wt, kEps) && LessEps(wb, ot, kEps);
+}
+
+void AttachWaitingOpenings(Integer FirstNew, double EnteredAngle) {
+    BuildingModel& m = Model();
+    for (Integer w = FirstNew; w <= m.Walls.Count(); ++w) {
+        const TWallRec wall = m.Walls[w];
+        bool attached = false;
+        for (Integer i = 1; i <= m.Openings.Count(); ++i) {
+            TOpeningRec o = m.Openings[i];
+            if (o.WallID != -1 || !OpeningOnWall(o, wall)) continue;
+            o.WallID = wall.ID;
+            double d = std::fabs(std::atan2(o.P2.Y - o.P1.Y, o.P2.X - o.P1.X) - EnteredAngle);
+            if (d > kPi) d = 2 * kPi - d;
+            if (d > kPi / 8) std::swap(o.P1, o.P2);
+            m.Openings[i] = o;
+            // The frame sizes of the opening name come from its master row.
+            if (PlaceOpeningFraming(1, o.P1, o.P2, w, o.ID, o, OpeningFramingFromEnvironment())) attached = true;
+        }
+        // The studs were placed before the openings: they are split around them now.
+        if (attached) RebuildWallStuds(w);
+    }
+}
+
+}  // namespace
+
+bool IsWallCompletionOp(TOpeType Op) {
+    return Op == cOpWall_Inp || Op == cOpWall_CtoC || Op == cOpWall_InpA || Op == cOpWall_Inp1 ||
+           Op == cOpWall_CtoC1 || Op == cOpWall_Inp1A;
+}
+
+uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor, TInpVar& InpVar) {
+    TStepFields S(InpVar);
+    TPF301Reader* panel = PlanPanelOf(Form);
+    const bool partial = Op == cOpWall_Inp1 || Op == cOpWall_CtoC1 || Op == cOpWall_Inp1A;
+    TWallInputValues v;
+    TPartialWallValues pv;
+    pv.Layer = Floor;
+    const bool ok = panel && (partial ? panel->ReadWallInp1(CommandPanelCall(Form, "雑壁の入力"), pv)
+                                      : panel->ReadWallInp(CommandPanelCall(Form, "壁の入力"), v));
+    if (!ok) {
+        if (Op == cOpWall_InpA || Op == cOpWall_Inp1A) {
+            if (S.BandShown == 255) DrawLinearBand(Form, Box, Op, InpVar);
+            S.PointCount = 1;
+            S.BandShown = DrawLinearBand(Form, Box, Op, InpVar);
+        }
+        return crNothing;
+    }
+    if (S.BandShown == 255) DrawLinearBand(Form, Box, Op, InpVar);
+    S.BandShown = 0;
+    const TWallPlacementSpec spec = partial ? PartialWallSpec(pv) : WallSpec(v);
+    TSegment2D line;
+    if (S.Side == 1 || S.Side == -1)
+        line = OffsetLine(S.SideLine(S.Side), -S.Side * static_cast<double>(DivTol(spec.Thickness, 2, 1e-11)));
+    else if (S.Side == 2 || S.Side == -2)
+        line = {S.GuidePoint(1), S.GuidePoint(2)};
+    else
+        line = S.SideLine(0);
+    const double entered = std::atan2(S.Pt2.Y - S.Pt1.Y, S.Pt2.X - S.Pt1.X);
+    const Byte level = StoreyLevel(Floor);
+    const Integer before = Model().Walls.Count();
+    // A hanging wall reaches the level above; the other partial walls stay in theirs.
+    const Byte upper = partial && spec.Kind != 2 ? level : static_cast<Byte>(level + 1);
+    if (PlaceWallsAlongLine(level, upper, line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {
+        MessageDlg(kNotPlaced, mtError, {mbOK});
+        return crStepReset;
+    }
+    if (!partial && spec.Kind <= 1) AttachWaitingOpenings(before + 1, entered);
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t StudWallClick(TEditorServices& Form, uint8_t Floor, TInpVar& InpVar, const TPoint2D& Cursor) {
+    TStepFields S(InpVar);
+    TStringList list;
+    const Integer wi = FindNearest_Walls(Cursor, Floor, {}, Form.PickDistance(), &list, S.Pt1, S.Pt2, 1);
+    if (wi >= 1) {
+        S.Pick1 = wi;
+        Form.PostCommandEvent(ceIndexPicked);
+        return crNothing;
+    }
+    if (list.Count() == 0) return crNothing;
+    std::vector<TCandidate> entries;
+    for (int i = 0; i < list.Count(); ++i) entries.push_back({list.Strings(i), static_cast<int32_t>(list.Objects(i))});
+    Form.ShowCandidateMenu(entries, true);
+    return crNothing;
+}
+
+uint8_t StudWallToggle(TInpVar& InpVar) {
+    TStepFields S(InpVar);
+    BuildingModel& m = Model();
+    if (S.Pick1 < 1 || S.Pick1 > m.Walls.Count()) return crNothing;
+    m.Walls[S.Pick1].Flags = m.Walls[S.Pick1].Flags ^ 2u;
+    return crRedraw;
+}
+
+void UnmarkAllWalls() {
+    BuildingModel& m = Model();
+    for (Integer i = 1; i <= m.Walls.Count(); ++i) m.Walls[i].Flags = m.Walls[i].Flags & ~2u;
+}
+
+uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, TInpVar& InpVar) {
+    (void)Box;
+    (void)Floor;
+    TStepFields S(InpVar);
+    BuildingModel& m = Model();
+    std::vector<Integer> marked;
+    bool gable = false;
+    for (Integer i = 1; i <= m.Walls.Count(); ++i)
+        if (m.Walls[i].Flags & 2u) {
+            marked.push_back(i);
+            gable = gable || m.Walls[i].WallType == 5;
+        }
+    if (marked.empty()) {
+        MessageDlg("壁を選択して下さい", mtError, {mbOK});
+        return crNothing;
+    }
+    TPF301Reader* panel = PlanPanelOf(Form);
+    TStudValues v;
+    v.UpperNotchOffered = !gable;
+    if (!panel || !panel->ReadMabaInp(CommandPanelCall(Form, "間柱入力"), v)) return crNothing;
+    for (Integer wi : marked) {
+        const Byte kind = m.Walls[wi].WallType == 5 ? 5 : 0;
+        PlaceStudRun(wi, kind, S.Pt1, S.Pt2, v.Pitch, v.StudMaterial, v.StudWidthCode, v.StudHeightCode, v.StudW,
+                     v.StudH, v.UpperNotch ? 255 : 0, v.LowerNotch ? 255 : 0, 0, 0, false);
+    }
+    UnmarkAllWalls();
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/command_handlers.h"
+#include "core/editor_services.h"
+#include "core/operation_codes.h"
+#include "geometry/paint_box.h"
+#include "geometry/vector_math.h"
+
+class TInpVar;
+
+// True for the wall operations whose line input completes here.
+bool IsWallCompletionOp(TOpeType Op);
+// Makes the walls of the entered line and side (step 2 of the line input):
+// the wall page, the walls along the line and the openings waiting for them.
+uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor, TInpVar& InpVar);
+
+// Studs over chosen walls (cOpMaba_Inp) after the two points of their line:
+// a click toggles the wall under it, a right click unmarks every wall, and
+// the confirm runs the studs over the marked ones.
+uint8_t StudWallClick(TEditorServices& Form, uint8_t Floor, TInpVar& InpVar, const TPoint2D& Cursor);
+uint8_t StudWallToggle(TInpVar& InpVar);
+void UnmarkAllWalls();
+uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, TInpVar& InpVar);

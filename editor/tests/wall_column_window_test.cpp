@@ -1,0 +1,181 @@
+// The box of a small house entered through the real main window and its
+// parameter panel, offscreen: four columns, a wall and a window, each page
+// confirmed with its 確定 button. With NUPERAKU_SHOT_DIR set the plan is
+// saved there as a picture to look at.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "commands/plan_input_commands.h"
+#include "commands/wall_column_commands.h"
+#include "core/program_paths.h"
+#include "editor/ui/parameter_panel_window.h"
+#include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
+
+namespace {
+
+class WallColumnWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fSavedApp = gAppPath;
+        fSavedMast = gMastDir;
+        fKeptInfo = gBuildInfo;
+        fKeptData = gDataPath;
+        fKeptTmp = gTmpPath;
+        ASSERT_TRUE(fDir.isValid());
+        const std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
+        const std::string app = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(CopyFolderTree(src + "Master", app + "Master"));
+        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
+        InitProgramGlobals(app, {});
+        gDataPath = gAppPath + "Data/";
+        gTmpPath = gAppPath + "Tmp/";
+        gDataDir = gDataPath + "箱の家";
+        ASSERT_TRUE(ForceDirectories(gDataDir));
+        ASSERT_TRUE(ForceDirectories(gTmpPath));
+        gBuildInfo.FloorCount = 2;
+    }
+    void TearDown() override {
+        gBuildInfo = fKeptInfo;
+        gDataPath = fKeptData;
+        gTmpPath = fKeptTmp;
+        gDataDir.clear();
+        gDataTmp.clear();
+        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
+        gMastDir = fSavedMast;
+    }
+
+    // Runs the action; a panel window that opens meanwhile is filled by Fill
+    // and confirmed.
+    static void WithPanel(const std::function<void()>& Action, const std::function<void(QWidget*)>& Fill) {
+        QTimer timer;
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!dynamic_cast<TPF301Window*>(modal)) return;
+            timer.stop();
+            if (Fill) Fill(modal);
+            if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("btnOk"))) ok->click();
+        });
+        timer.start();
+        Action();
+        QApplication::processEvents();
+    }
+    static void Type(QWidget* W, const char* Name, const char* Text) {
+        if (auto* e = W->findChild<QLineEdit*>(QString::fromLatin1(Name))) {
+            e->setText(ToQString(Text));
+            emit e->textEdited(e->text());
+            emit e->editingFinished();
+        }
+    }
+    static void Choose(QWidget* W, const char* Name, const char* Text) {
+        if (auto* c = W->findChild<QComboBox*>(QString::fromLatin1(Name))) {
+            const int i = c->findText(ToQString(Text));
+            if (i >= 0) c->setCurrentIndex(i);
+        }
+    }
+
+    QTemporaryDir fDir;
+    std::string fSavedApp, fSavedMast, fKeptData, fKeptTmp;
+    TBuildInfoRec fKeptInfo;
+};
+
+TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
+    TCommandHandlerTable handlers;
+    InstallPlanInputCommands(handlers);
+    InstallWallColumnCommands(handlers);
+    TPF900 w(handlers);
+    w.resize(1400, 900);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_NE(w.Panel(), nullptr);
+
+    // The axis box of the project, 3640 x 2730 mm.
+    BuildingModel& m = Model();
+    m.LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+    for (double x : {0.0, 364000.0}) {
+        const int32_t k = m.AxisPosX.Append();
+        m.AxisPosX[k].Coord = x;
+        m.AxisPosX[k].Flags = kFlagDisplayed;
+    }
+    for (double y : {0.0, 273000.0}) {
+        const int32_t k = m.AxisPosY.Append();
+        m.AxisPosY[k].Coord = y;
+        m.AxisPosY[k].Flags = kFlagDisplayed;
+    }
+    w.Core().SetContinuousChecked(false);
+    TQPaintBox& box = *w.pntBrd;
+    box.ZoomToWorldRect(false, -50000, -50000, 414000, 323000);
+    w.Core().PlanRepainted();
+    QApplication::processEvents();
+    auto click = [&](double X, double Y) {
+        const int32_t px = box.WorldToPixelX(X), py = box.WorldToPixelY(Y);
+        box.MouseMove(0, px, py);
+        box.MouseDown(mbLeft, ssLeft, px, py);
+        box.MouseUp(mbLeft, ssLeft, px, py);
+        QApplication::processEvents();
+    };
+    auto start = [&](TOpeType Op, uint8_t Kind) {
+        w.Core().StartCommand(Op, Kind);
+        w.Core().SetContinuousChecked(false);
+        QApplication::processEvents();
+    };
+
+    start(cOpColm_Inp, 1);
+    const double corners[4][2] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
+    for (const auto& c : corners)
+        WithPanel([&] { click(c[0], c[1]); },
+                  [&](QWidget* P) {
+                      Choose(P, "cmbClmInpW", "105");
+                      Choose(P, "cmbClmInpH", "105");
+                  });
+    EXPECT_EQ(m.Columns.Count(), 4);
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Flags = m.Columns[i].Flags | kFlagDisplayed;
+
+    start(cOpWall_Inp, 3);
+    click(0, 0);
+    click(364000, 0);
+    WithPanel([&] { click(182000, 0); }, [&](QWidget* P) { Type(P, "edtWallInp_Atu", "105"); });
+    ASSERT_EQ(m.Walls.Count(), 1) << ScriptedDialogs().LastText();
+    for (Integer i = 1; i <= m.Walls.Count(); ++i) m.Walls[i].Flags = m.Walls[i].Flags | kFlagDisplayed;
+
+    start(cOpOpen_Inp, 9);
+    WithPanel([&] { click(100000, 0); },
+              [&](QWidget* P) {
+                  Type(P, "edtOpenInp_W", "1690");
+                  Type(P, "edtOpenInp_H", "1100");
+                  Type(P, "edtOpenInp_Z", "2000");
+              });
+    ASSERT_EQ(m.Openings.Count(), 1) << ScriptedDialogs().LastText();
+    const TOpeningRec o = m.Openings[1];
+    EXPECT_NEAR(std::min(+o.P1.X, +o.P2.X), 97500, 1e-6);
+    EXPECT_NEAR(std::max(+o.P1.X, +o.P2.X), 266500, 1e-6);
+    EXPECT_NEAR(+m.Walls[1].P1.X, 5250, 1e-6);
+    start(cOpNone, 0);
+    w.Core().PlanRepainted();
+    QApplication::processEvents();
+    const QString shots = qEnvironmentVariable("NUPERAKU_SHOT_DIR");
+    if (!shots.isEmpty()) w.grab().save(shots + QStringLiteral("/wall_column_box.png"));
+
+    ScriptedDialogs().QueueAnswer(mrYes);  // discard the changes
+    ScriptedDialogs().QueueAnswer(mrNo);   // the feedback question
+    w.close();
+}
+
+}  // namespace
