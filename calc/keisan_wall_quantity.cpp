@@ -128,7 +128,7 @@ void CheckWallQuantity46(TKeisanMain& Root, TList_KeisanWarning& Warnings, const
     const int e = Work.Kouzou.FirstStoreyRC ? 1 : 0;
     auto ok = [](double ratio) -> uint8_t { return LessEqEps(1.0, ratio, kEps) ? 255 : 0; };
     auto warn = [&](int16_t code, int32_t storey) {
-        Warnings.AddWarning(code, 0, static_cast<uint8_t>(storey), {}, {}, 0, -1);
+        Warnings.AddWarning(code, -1, static_cast<uint8_t>(storey), {}, {}, 0, -1);
     };
     for (int32_t i = 1; i <= n; ++i) {
         c.SetSeismicUnitReqWall(i, FloorAreaCoefficient(Env, Work, n + e, i + e) * b.FloorFactorIncrease);
