@@ -207,10 +207,12 @@ void TCalcDriver::BuildingInformation() {
         b.SetColmJointMethod(fEnv.ColmSetuWay);
     }
     auto m2 = [](double internal) { return ScaleCalcUnit(1, 0, internal); };
+    // OutlineArea gives mm² already.
+    auto outlineM2 = [](const TList_Point3D& o) { return ScaleCalcUnit(1, 1, std::fabs(OutlineArea(o))); };
     for (int32_t l = 2; l <= fN + 1; ++l)
-        b.SetDiaphragmRegionArea(l, m2(std::fabs(OutlineArea(fRegions.SectionDiaphragms[static_cast<size_t>(l)]))));
+        b.SetDiaphragmRegionArea(l, outlineM2(fRegions.SectionDiaphragms[static_cast<size_t>(l)]));
     for (int32_t s = 1; s <= fN; ++s) {
-        b.SetFloorRegionArea(s, m2(std::fabs(OutlineArea(fRegions.FloorOutline(s)))));
+        b.SetFloorRegionArea(s, outlineM2(fRegions.FloorOutline(s)));
         if (LessEqEps(b.GetFloorRegionArea(s), 0, kEps)) WarnStopUnlessK4(10, s);
     }
     for (int32_t s = 1; s <= fN; ++s)
