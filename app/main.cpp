@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "calc/keisan_driver.h"
+#include "calc/keisan_services.h"
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/plan_input_commands.h"
 #include "core/command_handlers.h"
@@ -32,6 +34,7 @@
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
@@ -75,6 +78,9 @@ int main(int argc, char** argv) {
     ReadKerabaCutPatterns("", gKerabaCutPatterns);
     // The length summary and the machining labels come from the machining data.
     TModelMachiningScope machining;
+    // The result file of the project, the stale marking of the model and the
+    // overlays read the calculation results.
+    InstallCalcServices();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
@@ -141,10 +147,13 @@ int main(int argc, char** argv) {
             TModalScope modal(window.Core());
             return dlg.exec() == QDialog::Accepted;
         };
+        SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
         if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
         window.showMaximized();
         rc = app.exec();
+        SetCalcProgressFactory(nullptr);
     }
+    RemoveCalcServices();
     RemoveWallGeneration();
     SetBuildingInfoServices(nullptr);
     FreeMasterLists();

@@ -6,11 +6,20 @@
 
 #include "calc/keisan_driver.h"
 #include "calc/keisan_quarter_balance.h"
+#include "calc/keisan_services.h"
 #include "calc/keisan_storey_regions.h"
 #include "calc/keisan_wall_quantity.h"
 #include "calc/keisan_wind_pressure.h"
 #include "calc/tests/extract_fixture.h"
+#include "core/environment_globals.h"
+#include "core/keisan_labels.h"
 #include "core/program_paths.h"
+#include "drawing/calc_overlay_results.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/wall_quantity_overlays.h"
+#include "model/outlines/member_outlines.h"
+#include "project/project_load_save.h"
+#include "tests/support/recording_canvas.h"
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
 
@@ -260,6 +269,46 @@ TEST_F(CalcDriver, MissingPhaseNamesTheStep) {
     const std::string text = ScriptedDialogs().LastText();
     EXPECT_NE(text.find("ClassName:EServiceNotAvailable"), std::string::npos) << text;
     EXPECT_NE(text.find("関数:性能表示壁量計算中.."), std::string::npos) << text;
+}
+
+// Calculate, save, reopen: the results come back through the project's
+// result seam and the wall-quantity overlay draws them.
+TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    InstallCalcServices();
+    ASSERT_NE(ProjectCalcResults(), nullptr);
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &KeisanWarnings()));
+    ProjectCalcResults()->SaveToProject(fFolder.Path());
+    KeisanMain().Clear();
+    ASSERT_EQ(CalculatedOverlayResults(), nullptr);
+    ASSERT_TRUE(ProjectCalcResults()->LoadFromProject(fFolder.Path()));
+    EXPECT_EQ(KeisanMain().Calculated, 255);
+    EXPECT_NEAR(KeisanMain().WallComp.GetExistWallX(1), 40.95, 1e-9);
+    ASSERT_NE(CalculatedOverlayResults(), nullptr);
+
+    TScopedGlobal<TGridExtent> extent(gGridExtent);
+    TScopedGlobal<TGridLegs> legs(gGridLegs);
+    TScopedGlobal<uint8_t> kind(gKeisanKind);
+    gGridExtent = {0, 0, mm(8190), mm(5460)};
+    gGridLegs = {100000, 100000, 100000, 100000};
+    gKeisanKind = cCalcKindWall;
+    TRecordingCanvas canvas;
+    TDrawParam p;
+    p.Floor = 1;
+    p.Scale = 10000;
+    for (auto& item : p.PtnData.Params) {
+        item.Visible = true;
+        item.Values = {3, 1, 0, 0, 1, 0};
+    }
+    DrawCalc_LineWallQuantity46(canvas, p);
+    std::vector<std::string> texts;
+    for (const auto& t : canvas.CallsOf("TextOut")) texts.push_back(t.Text);
+    // Two Y lines of 5.46 × 2.5 and two X lines of 8.19 × 2.5.
+    EXPECT_EQ(texts, (std::vector<std::string>{"13.65ｍ", "13.65ｍ", "20.475ｍ", "20.475ｍ"}));
+    RemoveCalcServices();
+    KeisanMain().Clear();
+    EXPECT_EQ(ProjectCalcResults(), nullptr);
 }
 
 TEST(CalcLevelLabel, RoofLevelIsR) {
