@@ -352,20 +352,7 @@ void TCalcDriver::InputPhases() {
     Checkpoint();
 }
 
-void TCalcDriver::Ending() {
-    if (!fEnv.BalanceNGEccent) return;
-    auto& w = fRun.Warnings;
-    const int16_t a = fEnv.EccentWallCompEffic ? 261 : 259, b = fEnv.EccentWallCompEffic ? 262 : 260;
-    if (w.IndexOfCode(a) >= 0 || w.IndexOfCode(b) >= 0) return;
-    // Only a kind that can raise those warnings may let their absence
-    // clear a failed balance check.
-    const bool canRaise = fEnv.EccentWallCompEffic ? (Wall() || fKind == cCalcKindWallSection) : true;
-    if (!canRaise) return;
-    for (int32_t i = w.Count() - 1; i >= 0; --i) {
-        const int16_t code = w.GetItem(i)->Code;
-        if (code == 229 || code == 230) w.Delete(i);
-    }
-}
+void TCalcDriver::Ending() { RemoveBalanceWarnings(fKind, fEnv, fRun.Warnings); }
 
 void TCalcDriver::Run() {
     RemoveGeneratedRegions(!Wall());
@@ -454,6 +441,20 @@ void SetMachineSettingsPrompt(TMachineSettingsPrompt Prompt) { gMachinePrompt = 
 TKeisanEnv& CalcKeisanEnv() {
     static TKeisanEnv env;
     return env;
+}
+
+void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarning& Warnings) {
+    if (!Env.BalanceNGEccent) return;
+    const int16_t a = Env.EccentWallCompEffic ? 261 : 259, b = Env.EccentWallCompEffic ? 262 : 260;
+    if (Warnings.IndexOfCode(a) >= 0 || Warnings.IndexOfCode(b) >= 0) return;
+    // Only a kind that can raise those warnings may let their absence clear
+    // a failed balance check: 261 and 262 come from the performance route.
+    const bool canRaise = !Env.EccentWallCompEffic || Kind == cCalcKindWall || Kind == cCalcKindWallSection;
+    if (!canRaise) return;
+    for (int32_t i = Warnings.Count() - 1; i >= 0; --i) {
+        const int16_t code = Warnings.GetItem(i)->Code;
+        if (code == 229 || code == 230) Warnings.Delete(i);
+    }
 }
 
 std::string CalcLevelLabel(int32_t Level, int32_t Storeys) {

@@ -72,5 +72,10 @@ bool RunStructuralCalculation(TKeisanMain* Root, TList_KeisanWarning* Warnings);
 // cleared; empty when they can be calculated.
 std::string CalcSettingsProblem(uint8_t Kind, int32_t Storeys, const TDataWorkFile& Work, const TKeisanEnv& Env);
 
+// The ending of a run: with "1/4バランスがNGの場合に偏心率による検定を行う" on
+// and none of the eccentricity warnings of the method in use, the balance
+// warnings 229 and 230 go.
+void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarning& Warnings);
+
 // "R" for the roof level, else the number.
 std::string CalcLevelLabel(int32_t Level, int32_t Storeys);

@@ -311,6 +311,74 @@ TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
     EXPECT_EQ(ProjectCalcResults(), nullptr);
 }
 
+TEST(CalcEnding, BalanceWarningsGoOnlyWhenTheEccentricityCheckCouldSpeak) {
+    struct TCase {
+        const char* Name;
+        bool ByEccentricity, PerfWalls;
+        uint8_t Kind;
+        int16_t Present;  // an eccentricity warning in the list, 0 none
+        bool Removed;
+    };
+    const TCase cases[] = {
+        {"SettingOff", false, false, cCalcKindWall, 0, false},
+        {"NoEccentricityWarning", true, false, cCalcKindWall, 0, true},
+        {"OneEccentricityWarningKeepsAll", true, false, cCalcKindWall, 260, false},
+        {"PerformanceWallsOnK2", true, true, cCalcKindWall, 0, true},
+        {"PerformanceWallsWarningOnK3", true, true, cCalcKindWallSection, 262, false},
+        // K1 never raises 261/262: its failed balance check stays.
+        {"PerformanceWallsOnK1", true, true, cCalcKindAllowable, 0, false},
+        {"StandardWallsOnK1", true, false, cCalcKindAllowable, 0, true},
+    };
+    for (const TCase& c : cases) {
+        TKeisanEnv env;
+        env.BalanceNGEccent = c.ByEccentricity;
+        env.EccentWallCompEffic = c.PerfWalls;
+        TList_KeisanWarning w;
+        w.AddWarning(229, -1, 1, {}, {}, 0, -1);
+        w.AddWarning(37, -1, 1, {}, {}, 0, -1);
+        w.AddWarning(230, -1, 2, {}, {}, 0, -1);
+        if (c.Present) w.AddWarning(c.Present, -1, 2, {}, {}, 0, -1);
+        RemoveBalanceWarnings(c.Kind, env, w);
+        EXPECT_EQ(w.IndexOfCode(229) < 0 && w.IndexOfCode(230) < 0, c.Removed) << c.Name;
+        EXPECT_GE(w.IndexOfCode(37), 0) << c.Name;
+    }
+}
+
+// Walls 150 mm apart share a line whose position is the first wall's; 151
+// mm apart they make two. An oblique wall with both ends on two lines counts
+// half in each.
+TEST(WallQuantity, LinesBySpacing) {
+    for (double gap : {150.0, 151.0}) {
+        TExtractHouse h;
+        auto add = [&](double x1, double y1, double x2, double y2, double qty) {
+            const int32_t i = h.Wall(x1, y1, x2, y2, 1);
+            auto k = std::make_unique<TKeisanWall>();
+            k->WallIndex = i;
+            k->StartX = x1, k->StartY = y1, k->EndX = x2, k->EndY = y2;
+            k->SetWallQty46(1, qty);
+            h.Root.Walls.Add(std::move(k));
+        };
+        add(1000, 0, 1000, 2000, 2000);
+        add(1000 + gap, 0, 1000 + gap, 2000, 1000);
+        add(1000, 3000, 4000, 5000, 600);  // oblique, ends on x 1000 and 4000
+        add(4000, 0, 4000, 2000, 2000);
+        TList_KeisanWallCompTori lines;
+        const double total = CollectWallLines(0, 0, 1, lines, h.Root, h.Env);
+        if (gap == 150.0) {
+            ASSERT_EQ(lines.Count(), 2);
+            EXPECT_DOUBLE_EQ(lines.GetItem(0)->Position, 1.0);
+            EXPECT_DOUBLE_EQ(lines.GetItem(0)->ExistWall, 3.3);
+            EXPECT_DOUBLE_EQ(lines.GetItem(1)->ExistWall, 2.3);
+        } else {
+            ASSERT_EQ(lines.Count(), 3);
+            EXPECT_DOUBLE_EQ(lines.GetItem(1)->Position, 1.151);
+            // The oblique wall's end at 1,000 is 151 mm from the second line.
+            EXPECT_DOUBLE_EQ(lines.GetItem(1)->ExistWall, 1.0);
+        }
+        EXPECT_NEAR(total, 5.6, 1e-9) << gap;
+    }
+}
+
 TEST(CalcLevelLabel, RoofLevelIsR) {
     EXPECT_EQ(CalcLevelLabel(2, 1), "R");
     EXPECT_EQ(CalcLevelLabel(2, 2), "2");
