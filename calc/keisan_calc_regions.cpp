@@ -25,7 +25,8 @@ constexpr uint8_t kHiuchiKind = 5, kSlabKind = 7;
 // The stored ring as a closed point list; the record's 42 points bound it.
 void ReadRegion(const TPerimeterRec& R, TList_Point3D& Out) {
     Out.Clear();
-    const int32_t n = std::clamp<int32_t>(R.PointCount, 0, 41);
+    const int32_t count = R.PointCount;  // a copy: the record is packed
+    const int32_t n = std::clamp<int32_t>(count, 0, 41);
     for (int32_t i = 0; i <= n && n > 0; ++i) {
         const TPoint2D p = R.Outline[static_cast<size_t>(i)];
         Out.AddPoint(p.X, p.Y, 0, 0);
@@ -71,7 +72,8 @@ TList_Point3D Reversed(const TList_Point3D& P) {
 
 void RoomRing(const TRoomRec& R, TList_Point3D& Out) {
     Out.Clear();
-    const int32_t n = std::min<int32_t>(R.PointCount, 39);
+    const int32_t count = R.PointCount;
+    const int32_t n = std::min<int32_t>(count, 39);
     for (int32_t i = 0; i <= n && n > 0; ++i) {
         const TPoint2D p = R.Outline[static_cast<size_t>(i)];
         Out.AddPoint(p.X, p.Y, 0, 0);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "calc/keisan_calc_regions.h"
 #include "calc/keisan_driver.h"
 #include "calc/keisan_quarter_balance.h"
+#include "calc/keisan_run_helpers.h"
 #include "calc/keisan_services.h"
 #include "calc/keisan_storey_regions.h"
 #include "calc/keisan_wall_quantity.h"
@@ -18,6 +21,7 @@
 #include "drawing/plan_draw_pass.h"
 #include "drawing/wall_quantity_overlays.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/model_appends.h"
 #include "project/project_load_save.h"
 #include "tests/support/recording_canvas.h"
 #include "platform/progress.h"
@@ -377,6 +381,33 @@ TEST(WallQuantity, LinesBySpacing) {
         }
         EXPECT_NEAR(total, 5.6, 1e-9) << gap;
     }
+}
+
+// A floor area the designer drew is used unchanged and nothing is
+// generated for its level; the generated diaphragm of level 2 goes with
+// the next clean-up while the drawn region stays.
+TEST(CalcRegions, DrawnRegionsAreUsedAndKept) {
+    TOneStoreyHouse h;
+    TPerimeterRec drawn{};
+    drawn.ID = 1;
+    drawn.RegionKind = 3;
+    drawn.Floor = 1;
+    const std::vector<TPoint2D> pts = {{0, 0}, {mm(4000), 0}, {mm(4000), mm(3000)}, {0, mm(3000)}};
+    AddPerimeter(drawn, pts, {});
+    TList_Point3D floor, diaphragm;
+    ASSERT_TRUE(AcquireCalcRegion(0, 1, &floor));
+    EXPECT_EQ(floor.Count(), 5);  // the closed ring
+    EXPECT_NEAR(std::fabs(OutlineArea(floor)), 4000.0 * 3000.0, 1e-6);
+    ASSERT_TRUE(AcquireCalcRegion(1, 2, &diaphragm));
+    ASSERT_EQ(h.M->Perimeters.Count(), 2);
+    EXPECT_EQ(h.M->Perimeters[1].Generated, 0);
+    EXPECT_EQ(h.M->Perimeters[2].Generated, 1);
+    EXPECT_EQ(h.M->Perimeters[2].RegionKind, 4);
+    EXPECT_FALSE(AcquireCalcRegion(3, 1, &floor));
+    EXPECT_FALSE(AcquireCalcRegion(0, 1, nullptr));
+    RemoveGeneratedRegions(true);
+    ASSERT_EQ(h.M->Perimeters.Count(), 1);
+    EXPECT_EQ(h.M->Perimeters[1].RegionKind, 3);
 }
 
 TEST(CalcLevelLabel, RoofLevelIsR) {
