@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "calc/keisan_driver.h"
+#include "calc/keisan_services.h"
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/hardware_requests.h"
 #include "commands/plan_input_commands.h"
@@ -37,6 +39,7 @@
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
@@ -80,6 +83,9 @@ int main(int argc, char** argv) {
     ReadKerabaCutPatterns("", gKerabaCutPatterns);
     // The length summary and the machining labels come from the machining data.
     TModelMachiningScope machining;
+    // The result file of the project, the stale marking of the model and the
+    // overlays read the calculation results.
+    InstallCalcServices();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
@@ -168,10 +174,19 @@ int main(int argc, char** argv) {
             TModalScope modal(window.Core());
             ExecuteMachineSettingsDialog(&window, true);
         };
+        SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+        // A calculation that needs the machine settings asks for them first.
+        SetMachineSettingsPrompt([&window] {
+            TModalScope modal(window.Core());
+            return ExecuteMachineSettingsDialog(&window, true);
+        });
         if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
         window.showMaximized();
         rc = app.exec();
+        SetCalcProgressFactory(nullptr);
+        SetMachineSettingsPrompt(nullptr);
     }
+    RemoveCalcServices();
     RemoveWallGeneration();
     SetBuildingInfoServices(nullptr);
     FreeMasterLists();

@@ -53,7 +53,7 @@ bool Condition(int Row, const BuildingModel& M, const TAvailabilityContext& C) {
         return Any(M.Perimeters, [&](const TPerimeterRec& r) {
             bool kind = false;
             for (int k : Kinds) kind = kind || r.RegionKind == k;
-            return kind && (!OnFloor || (r.Floor == cur && r.Attr11 == 0));
+            return kind && (!OnFloor || (r.Floor == cur && r.Generated == 0));
         });
     };
     auto frame = [&](std::initializer_list<int> Kinds) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <unordered_map>
 
+#include "calc/keisan_driver.h"
 #include "calc/keisan_main.h"
+#include "calc/keisan_warnings.h"
 #include "core/environment_globals.h"
 #include "core/keisan_env.h"
 #include "core/keisan_env_globals.h"
@@ -1009,9 +1011,15 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpWallKumitate_All:
         case cOpWallBuhin_All:
             return true;
-        // The calculation driver, its lists, the report window and the
-        // stress diagrams are not there yet: nothing changes.
         case cOpKeisanGo:
+            if (!RunStructuralCalculation(&KeisanMain(), &KeisanWarnings()))
+                MessageDlg("計算を中止しました。", mtInformation, {mbOK});
+            // The run stores the regions it derived in the model.
+            fCore.SetModified(true);
+            fCore.RunTask(TEditorTask::RefreshCommandStates);
+            return true;
+        // The warning list, the report window and the stress diagrams are
+        // not there yet: nothing changes.
         case cOpKeisanCheck:
         case cOpStressChartSet:
             NotAvailable();

@@ -243,6 +243,7 @@ void RebuildRoofLines() {
 }  // namespace
 
 void InstallLoadConversionServices(const TLoadConversionServices& Services) { gServices = Services; }
+const TLoadConversionServices& CurrentLoadConversionServices() { return gServices; }
 
 TPoint2D SnapPointToMemberLines(const TPoint2D& Point, const std::vector<TSegment2D>& Segments,
                                 std::span<const TPoint2D> Outline, Double Distance) {

@@ -32,6 +32,8 @@ struct TLoadConversionServices {
     std::function<bool()> CalcResultsPresent;
 };
 void InstallLoadConversionServices(const TLoadConversionServices& Services);
+// The installed steps, so that a folder can add its own to them.
+const TLoadConversionServices& CurrentLoadConversionServices();
 
 // The nearest vertical segment within Distance gives x, the nearest
 // horizontal one y (a later one at the same distance wins); kept only when

@@ -140,7 +140,9 @@ TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
     ScriptedDialogs().Reset();
     w.Core().PostMenuCommand(&calc);
     QApplication::processEvents();
-    EXPECT_EQ(ScriptedDialogs().LastText(), TPlanEditorCore::cNotAvailableMessage);
+    // No project settings: the run is refused (地震地域係数Z) and stops.
+    EXPECT_EQ(ScriptedDialogs().LastText(), "計算を中止しました。");
+    w.Core().SetModified(false);
     if (!shots.isEmpty()) w.grab().save(shots + QStringLiteral("/main_window.png"));
 
     std::string opened;

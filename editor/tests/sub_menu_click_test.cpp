@@ -356,13 +356,27 @@ TEST_F(SubMenuClickTest, JointSettingsMarkTheProjectModifiedOnlyOnOk) {
 
 TEST_F(SubMenuClickTest, CommandsOfMissingSubsystemsSayNotAvailableAndChangeNothing) {
     AddColumn({0, 0}, 1, 1, 2, 1);
-    for (TOpeType op : {cOpKeisanGo, cOpHekryo_StaOut, cOpSyukei, cOpNCOut, cOpKako_AutoAll}) {
+    for (TOpeType op : {cOpHekryo_StaOut, cOpSyukei, cOpNCOut, cOpKako_AutoAll}) {
         ScriptedDialogs().Reset();
         H.Core.SetModified(false);
         Choose(op);
         EXPECT_EQ(H.Messages().size(), 1u) << op;
         EXPECT_FALSE(H.Core.Modified()) << op;
     }
+    EXPECT_EQ(Model().Columns.Count(), 1);
+}
+
+// The calculation command runs the driver; settings it refuses (the
+// defaults leave 地震地域係数Z unset) end with the stop message and leave
+// the model as it was.
+TEST_F(SubMenuClickTest, CalculationCommandRunsTheDriver) {
+    AddColumn({0, 0}, 1, 1, 2, 1);
+    ScriptedDialogs().Reset();
+    Choose(cOpKeisanGo);
+    const std::vector<std::string> texts = ScriptedDialogs().Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("地震地域係数Z"), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[1], "計算を中止しました。");
     EXPECT_EQ(Model().Columns.Count(), 1);
 }
 

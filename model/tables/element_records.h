@@ -722,7 +722,8 @@ struct TPerimeterRec {
     Byte RegionKind;
     Byte Attr9;
     Byte Floor;
-    Byte Attr11, Attr12;
+    Byte Generated;  // 1: made by the calculation, replaced by its next run
+    Byte Attr12;
     Double Attr13, Attr21;
     Byte Attr29;
     Integer PointCount;
@@ -731,7 +732,7 @@ struct TPerimeterRec {
 };
 static_assert(sizeof(TPerimeterRec) == 748);
 NPK_AT(TPerimeterRec, Flags, 4); NPK_AT(TPerimeterRec, RegionKind, 8); NPK_AT(TPerimeterRec, Floor, 10);
-NPK_AT(TPerimeterRec, Attr11, 11); NPK_AT(TPerimeterRec, Attr13, 13); NPK_AT(TPerimeterRec, Attr21, 21);
+NPK_AT(TPerimeterRec, Generated, 11); NPK_AT(TPerimeterRec, Attr13, 13); NPK_AT(TPerimeterRec, Attr21, 21);
 NPK_AT(TPerimeterRec, Attr29, 29); NPK_AT(TPerimeterRec, PointCount, 30); NPK_AT(TPerimeterRec, Outline, 34);
 NPK_AT(TPerimeterRec, PointAttrs, 706);
 

@@ -340,7 +340,7 @@ int32_t AddPerimeter(const TPerimeterRec& v, std::span<const TPoint2D> outline, 
     CheckPointCount(outline.size(), 41);
     TPerimeterRec r = v;
     r.Flags = 0;
-    r.Attr29 = r.Attr11;
+    r.Attr29 = r.Generated;
     r.PointCount = static_cast<Integer>(outline.size());
     r.Outline = {};
     r.PointAttrs = {};

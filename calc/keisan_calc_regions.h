@@ -1,0 +1,28 @@
+#pragma once
+
+// The plan regions of the calculation: a region the designer drew is used
+// as it is; a missing one is derived from the model and stored with the
+// generated flag, so that it shows on the plan and the next run replaces it.
+// Also the area routines of the building information.
+
+#include <cstdint>
+
+#include "geometry/face_list.h"
+#include "geometry/point_lists.h"
+
+// Mode 0 floor area, 1 wall-quantity diaphragm, 2 section diaphragm of
+// level Level; true when the outline has more than two points.
+bool AcquireCalcRegion(uint8_t Mode, uint8_t Level, TList_Point3D* Outline);
+// False when a horizontal brace of the level lies in none of the faces.
+bool AcquireHiuchiRegions(uint8_t Level, TList_Face3D& Faces);
+// True when a floor-beam load item lies on the level afterwards.
+bool AcquireFloorBeamLoadRegions(uint8_t Level);
+bool AcquireSlabRegion(const TList_Point3D& FloorOutline, TList_Point3D* Slab);
+// Deletes the regions and floor-beam loads an earlier run generated (the
+// slab only when WithSlab).
+void RemoveGeneratedRegions(bool WithSlab);
+
+// Areas in internal units squared.
+double CalcAtriumArea(uint8_t Storey, const TList_Point3D& FloorOutline);
+double CalcAtticArea(uint8_t Level, const TList_Point3D& FloorOutline, double& ClearHeight, TList_Face3D& Attic);
+double FaceListArea(const TList_Face3D& Faces);

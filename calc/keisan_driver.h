@@ -1,0 +1,81 @@
+#pragma once
+
+// The structural calculation run: settings, regions, building information,
+// input extraction and the lateral checks in one fixed order, with the
+// phases of the member checks, the two routes and the foundations taken
+// from a phase table that their subsystems fill.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+class TKeisanMain;
+class TList_KeisanWarning;
+class TKeisanEnv;
+class TDataWorkFile;
+class TNCSet;
+class TProgressWindow;
+struct TCalcRun;
+struct TCalcStoreyRegions;
+
+// The calculation kind "計算ルート".
+enum : uint8_t { cCalcKindNone = 0, cCalcKindAllowable = 1, cCalcKindWall = 2, cCalcKindWallSection = 3,
+                 cCalcKindSection = 4 };
+
+// What a phase of the table is handed.
+struct TCalcPhaseContext {
+    TCalcRun& Run;
+    const TCalcStoreyRegions& Regions;
+    TProgressWindow* Progress;
+    const TNCSet& NCSet;  // built for this run, handed on untouched
+};
+// False sets the stop state of the run.
+using TCalcPhase = std::function<bool(TCalcPhaseContext&)>;
+
+enum class TCalcPhaseId {
+    SectionMembers,        // members for the section checks, every kind
+    SectionModel,          // supports, sections, load paths, stresses, on-beam stiffness
+    SectionChecks,         // buckling and bearing
+    AllowableStressRoute,  // axis, zone and eccentricity checks, Ai, joints, sills (K0, K1)
+    PerformanceRoute,      // performance-indication wall quantity to perimeter joints (K2, K3)
+    ColumnBeamJoints,      // column-end and beam-end joints of K3
+    Foundations,
+    Count
+};
+// An empty phase removes the entry; a run that needs a missing entry stops
+// with EServiceNotAvailable naming the step.
+void SetCalcPhase(TCalcPhaseId Id, TCalcPhase Phase);
+void ClearCalcPhases();
+
+// The window the run reports to; without a factory the steps go nowhere.
+using TCalcProgressFactory = std::function<std::unique_ptr<TProgressWindow>()>;
+void SetCalcProgressFactory(TCalcProgressFactory Factory);
+// The machine-settings dialog: true when it closed with OK.
+using TMachineSettingsPrompt = std::function<bool()>;
+void SetMachineSettingsPrompt(TMachineSettingsPrompt Prompt);
+
+// The settings of the run, reloaded at its start.
+TKeisanEnv& CalcKeisanEnv();
+// The members of the checks (element addresses in index form).
+extern std::vector<Integer> gCalcMemberList;
+extern uint8_t gCalcWasCalculated;
+
+// Never raises: false when an argument is missing, the settings are
+// refused, the run was stopped or an exception was caught (reported).
+bool RunStructuralCalculation(TKeisanMain* Root, TList_KeisanWarning* Warnings);
+
+// The message that refuses a run with these settings before anything is
+// cleared; empty when they can be calculated.
+std::string CalcSettingsProblem(uint8_t Kind, int32_t Storeys, const TDataWorkFile& Work, const TKeisanEnv& Env);
+
+// The ending of a run: with "1/4バランスがNGの場合に偏心率による検定を行う" on
+// and none of the eccentricity warnings of the method in use, the balance
+// warnings 229 and 230 go.
+void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarning& Warnings);
+
+// "R" for the roof level, else the number.
+std::string CalcLevelLabel(int32_t Level, int32_t Storeys);

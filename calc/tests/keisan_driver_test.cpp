@@ -1,0 +1,508 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "calc/keisan_calc_regions.h"
+#include "calc/keisan_driver.h"
+#include "calc/keisan_quarter_balance.h"
+#include "calc/keisan_run_helpers.h"
+#include "calc/keisan_services.h"
+#include "calc/keisan_storey_regions.h"
+#include "calc/keisan_wall_quantity.h"
+#include "calc/keisan_wind_pressure.h"
+#include "calc/tests/extract_fixture.h"
+#include "core/environment_globals.h"
+#include "core/keisan_labels.h"
+#include "core/program_paths.h"
+#include "drawing/calc_overlay_results.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/wall_quantity_overlays.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/model_appends.h"
+#include "project/project_load_save.h"
+#include "tests/support/recording_canvas.h"
+#include "platform/progress.h"
+#include "platform/scripted_dialogs.h"
+
+namespace {
+
+// A project folder of its own for the run's settings files.
+class TProjectFolder {
+public:
+    TProjectFolder() : fDir(gDataDir), fMast(gMastDir), fIniM(gIniMDir), fIniMFile(gIniMFile) {
+        char tmpl[] = "/tmp/nuperaku-calc-XXXXXX";
+        if (mkdtemp(tmpl)) fPath = tmpl;
+        gDataDir = fPath;
+        gMastDir = NUPERAKU_SOURCE_DIR "/data/program/Master";
+        gIniMDir.clear(), gIniMFile.clear();
+    }
+    ~TProjectFolder() {
+        gDataDir = fDir, gMastDir = fMast, gIniMDir = fIniM, gIniMFile = fIniMFile;
+        std::error_code ec;
+        std::filesystem::remove_all(fPath, ec);
+    }
+    const std::string& Path() const { return fPath; }
+
+private:
+    std::string fPath, fDir, fMast, fIniM, fIniMFile;
+};
+
+// One storey, 8,190 × 5,460 mm on the column centres, sill top 450 and
+// beam top 3,350: columns at the corners, beams on the outline at both
+// levels and four walls on it faced with 構造用合板 (2.5).
+class TOneStoreyHouse : public TExtractHouse {
+public:
+    TOneStoreyHouse() {
+        gBuildInfo.FloorCount = 1;
+        M->LevelHeights = {0, mm(450), mm(3350), mm(3350), mm(3350), mm(3350), mm(3350)};
+        gFloorLevel = M->LevelHeights;
+        const double xs[2] = {0, 8190}, ys[2] = {0, 5460};
+        for (double x : xs)
+            for (double y : ys) Column(x, y, 1, 2);
+        for (Byte level : {Byte(1), Byte(2)}) {
+            Beam(0, 0, 8190, 0, level, 240);
+            Beam(0, 5460, 8190, 5460, level, 240);
+            Beam(0, 0, 0, 5460, level, 240);
+            Beam(8190, 0, 8190, 5460, level, 240);
+        }
+        for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 8190, 0}, {0, 5460, 8190, 5460},
+                                      {0, 0, 0, 5460}, {8190, 0, 8190, 5460}}) {
+            const int32_t w = Wall(x1, y1, x2, y2, 1);
+            TWallRec r = M->Walls[w];
+            r.FaceSpec1 = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）
+            r.FaceValue1 = 0;
+            r.FaceValue2 = 0;
+            M->Walls[w] = r;
+        }
+    }
+};
+
+// Hands the run a window that reports into one the test keeps.
+class TForwardingWindow : public TProgressWindow {
+public:
+    explicit TForwardingWindow(TRecordingProgressWindow& Target) : fTarget(Target) {}
+    void BeginPhase(std::string_view Caption, int Max) override { fTarget.BeginPhase(Caption, Max); }
+    void SetPosition(int Position) override { fTarget.SetPosition(Position); }
+    void SetCaption(std::string_view Caption) override { fTarget.SetCaption(Caption); }
+    bool CancelRequested() override { return fTarget.CancelRequested(); }
+    void Finish() override { fTarget.Finish(); }
+
+private:
+    TRecordingProgressWindow& fTarget;
+};
+
+class CalcDriver : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+    void SetUp() override {
+        ClearCalcPhases();
+        // Later phases of the performance route and the member checks,
+        // faked: they have nothing to add to this house.
+        SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
+        SetCalcPhase(TCalcPhaseId::PerformanceRoute, [](TCalcPhaseContext&) { return true; });
+        SetCalcProgressFactory([this] {
+            fWindow = std::make_unique<TRecordingProgressWindow>();
+            fProgress = fWindow.get();
+            return std::unique_ptr<TProgressWindow>(std::make_unique<TForwardingWindow>(*fWindow));
+        });
+    }
+    void TearDown() override {
+        ClearCalcPhases();
+        SetCalcProgressFactory(nullptr);
+    }
+    void WriteSettings(Integer Kind, Integer Roof, double Z = -1) {
+        TDataWorkFile w;
+        w.Read("");
+        w.Kouzou.KeisanRoute = Kind;
+        w.Kouzou.RoofSpec = Roof;
+        w.Kouzou.ZoneFactorZ = Z;
+        w.Write(fFolder.Path());
+    }
+    bool Captioned(const std::string& Text) const {
+        for (const std::string& c : fCaptions)
+            if (c == Text) return true;
+        return false;
+    }
+    bool Run(TOneStoreyHouse& H) {
+        const bool ok = RunStructuralCalculation(&H.Root, &H.Warnings);
+        if (fProgress) fCaptions = fProgress->Captions();
+        return ok;
+    }
+
+    TProjectFolder fFolder;
+    std::unique_ptr<TRecordingProgressWindow> fWindow;
+    TRecordingProgressWindow* fProgress = nullptr;
+    std::vector<std::string> fCaptions;
+};
+
+// By hand: floor 8.19 × 5.46 = 44.7174 m²; required 0.15 × 44.7174 =
+// 6.7076 m (heavy roof), 0.11 × 44.7174 = 4.9189 m (light); existing X
+// 2 × 8.19 × 2.5 = 40.95 m, Y 2 × 5.46 × 2.5 = 27.30 m; ratios 40.95 /
+// 6.7076 = 6.1050 and 27.30 / 6.7076 = 4.0700. Y quarter zones 44.7174 / 4
+// = 11.179 m², required 0.15 × 11.179 = 1.6769 m, existing 5.46 × 2.5 =
+// 13.65 m, ratio 8.1400.
+TEST_F(CalcDriver, OneStoreyHouseWallQuantityAndBalance) {
+    struct TCase {
+        Integer Roof;
+        double Required;
+    };
+    for (const TCase c : {TCase{1, 6.7076}, TCase{0, 4.9189}}) {
+        TOneStoreyHouse h;
+        WriteSettings(cCalcKindWall, c.Roof);
+        ASSERT_TRUE(Run(h)) << ScriptedDialogs().LastText();
+        EXPECT_EQ(h.Root.Calculated, 255);
+        EXPECT_EQ(h.Root.NeedsRecalc, 0);
+        EXPECT_NEAR(h.Root.Build.GetFloorArea(1), 44.7174, 1e-7);
+        const TKeisanWallComp& w = h.Root.WallComp;
+        // Stored to three decimals (the field's rounding): within 5e-4 of
+        // the hand figure.
+        EXPECT_NEAR(w.GetSeismicReqWall(1), c.Required, 5e-4);
+        EXPECT_NEAR(w.GetExistWallX(1), 40.95, 1e-9);
+        EXPECT_NEAR(w.GetExistWallY(1), 27.30, 1e-9);
+        if (c.Roof == 1) {
+            EXPECT_DOUBLE_EQ(w.GetSeismicReqWall(1), 6.708);
+            EXPECT_NEAR(w.GetSeismicRatioX(1), 6.1050, 1e-9);
+            EXPECT_NEAR(w.GetSeismicRatioY(1), 4.0700, 1e-9);
+            EXPECT_EQ(w.GetSeismicOkX(1), 255);
+            const TKeisanBalanceXY& y = *h.Root.Balance.GetBalanceY(1);
+            for (const TKeisanBalancePlusMnus* z : {y.MinusSide.get(), y.PlusSide.get()}) {
+                EXPECT_NEAR(z->Area, 11.17935, 1e-9);
+                EXPECT_NEAR(z->ReqWall, 1.6769, 5e-4);
+                EXPECT_DOUBLE_EQ(z->ReqWall, 1.677);
+                EXPECT_NEAR(z->ExistWall46, 13.65, 1e-9);
+                EXPECT_NEAR(z->SufficiencyRatio46, 8.1400, 1e-9);
+            }
+            EXPECT_EQ(y.Verdict, 255);
+            EXPECT_TRUE(Captioned("1階床面積取得中..")) << fCaptions.size();
+            EXPECT_TRUE(Captioned("R階水平構面(壁量)取得中.."));
+            EXPECT_TRUE(Captioned("46条壁量計算中.."));
+            EXPECT_TRUE(Captioned("1階バランス計算中.."));
+            EXPECT_EQ(h.Warnings.IndexOfCode(36), -1);
+            EXPECT_EQ(h.Warnings.IndexOfCode(229), -1);
+        }
+        // The derived regions are stored with the generated flag; a second
+        // run replaces them instead of adding more.
+        int generated = 0;
+        for (int32_t i = 1; i <= h.M->Perimeters.Count(); ++i) generated += h.M->Perimeters[i].Generated == 1;
+        ASSERT_TRUE(Run(h));
+        int again = 0;
+        for (int32_t i = 1; i <= h.M->Perimeters.Count(); ++i) again += h.M->Perimeters[i].Generated == 1;
+        EXPECT_GE(generated, 2);
+        EXPECT_EQ(again, generated);
+    }
+}
+
+// Settings that give negative forces are refused before anything is
+// cleared: the last results stay as they were.
+TEST_F(CalcDriver, RefusedSettingsKeepTheLastResults) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    ASSERT_TRUE(Run(h));
+    const double before = h.Root.WallComp.GetExistWallX(1);
+    WriteSettings(cCalcKindNone, 1, 0);
+    ScriptedDialogs().Reset();
+    EXPECT_FALSE(Run(h));
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    EXPECT_NE(ScriptedDialogs().LastText().find("地震地域係数Z"), std::string::npos);
+    EXPECT_EQ(h.Root.Calculated, 255);
+    EXPECT_DOUBLE_EQ(h.Root.WallComp.GetExistWallX(1), before);
+}
+
+TEST(CalcSettings, ProblemsNameTheSetting) {
+    TKeisanEnv env;
+    env.LoadFromIni("", "", NUPERAKU_SOURCE_DIR "/data/program/Master");
+    TDataWorkFile w;
+    w.Read("");
+    struct TCase {
+        const char* Name;
+        uint8_t Kind;
+        int32_t Storeys;
+        double Z;
+        Integer V0, SeismicGrade, WindGrade, SnowGrade;
+        const char* Expected;  // nullptr: accepted
+    };
+    const TCase cases[] = {
+        {"WallKindNeedsNoZ", cCalcKindWall, 1, -1, -1, 0, 0, 0, nullptr},
+        {"AllowableNeedsZ", cCalcKindAllowable, 1, -1, 30, 0, 0, 0, "地震地域係数Z"},
+        {"SeismicGradeNeedsZ", cCalcKindWall, 1, 0, -1, 1, 0, 0, "地震地域係数Z"},
+        {"WindIsComputed", cCalcKindWallSection, 1, 1, -1, 0, 0, 0, "基準風速Vo[m/s]"},
+        {"WindGradeNeedsV0", cCalcKindWall, 1, 1, 0, 0, 1, 0, "基準風速Vo[m/s]"},
+        {"ThirdWindGradeHasNoFactor", cCalcKindAllowable, 1, 1, 30, 0, 2, 0, "耐風等級"},
+        {"ThirdSnowGradeHasNoFactor", cCalcKindAllowable, 1, 1, 30, 0, 0, 2, "積雪等級"},
+        {"GradeOutsideTheTable", cCalcKindAllowable, 1, 1, 30, 3, 0, 0, "耐震等級"},
+        {"FiveStoreys", cCalcKindWall, 5, 1, 30, 0, 0, 0, "5階"},
+        {"AllowableAccepted", cCalcKindAllowable, 2, 0.9, 30, 2, 1, 1, nullptr},
+    };
+    for (const TCase& c : cases) {
+        w.Kouzou.ZoneFactorZ = c.Z;
+        w.Kouzou.WindSpeedVo = c.V0;
+        w.Kouzou.SeismicGrade = c.SeismicGrade, w.Kouzou.WindGrade = c.WindGrade, w.Kouzou.SnowGrade = c.SnowGrade;
+        const std::string p = CalcSettingsProblem(c.Kind, c.Storeys, w, env);
+        if (!c.Expected)
+            EXPECT_TRUE(p.empty()) << c.Name << ": " << p;
+        else
+            EXPECT_NE(p.find(c.Expected), std::string::npos) << c.Name << ": " << p;
+    }
+}
+
+// A phase that raises: one message naming the step, the progress window
+// closed, false.
+TEST_F(CalcDriver, ExceptionInAPhaseIsReportedWithItsStep) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    SetCalcPhase(TCalcPhaseId::PerformanceRoute, [](TCalcPhaseContext&) -> bool { throw ERangeError("範囲外"); });
+    EXPECT_FALSE(Run(h));
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    const std::string text = ScriptedDialogs().LastText();
+    EXPECT_EQ(text, std::string("【例外】\r\n内容:範囲外\r\nClassName:ERangeError\r\n関数:性能表示壁量計算中..\r\n 関数内情報:"));
+    ASSERT_NE(fProgress, nullptr);
+    EXPECT_TRUE(fProgress->Finished());
+    EXPECT_EQ(h.Root.Calculated, 0);
+}
+
+// A phase nobody filled stops the run and names its step.
+TEST_F(CalcDriver, MissingPhaseNamesTheStep) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    SetCalcPhase(TCalcPhaseId::PerformanceRoute, nullptr);
+    EXPECT_FALSE(Run(h));
+    const std::string text = ScriptedDialogs().LastText();
+    EXPECT_NE(text.find("ClassName:EServiceNotAvailable"), std::string::npos) << text;
+    EXPECT_NE(text.find("関数:性能表示壁量計算中.."), std::string::npos) << text;
+}
+
+// Calculate, save, reopen: the results come back through the project's
+// result seam and the wall-quantity overlay draws them.
+TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    InstallCalcServices();
+    ASSERT_NE(ProjectCalcResults(), nullptr);
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &KeisanWarnings()));
+    ProjectCalcResults()->SaveToProject(fFolder.Path());
+    KeisanMain().Clear();
+    ASSERT_EQ(CalculatedOverlayResults(), nullptr);
+    ASSERT_TRUE(ProjectCalcResults()->LoadFromProject(fFolder.Path()));
+    EXPECT_EQ(KeisanMain().Calculated, 255);
+    EXPECT_NEAR(KeisanMain().WallComp.GetExistWallX(1), 40.95, 1e-9);
+    ASSERT_NE(CalculatedOverlayResults(), nullptr);
+
+    TScopedGlobal<TGridExtent> extent(gGridExtent);
+    TScopedGlobal<TGridLegs> legs(gGridLegs);
+    TScopedGlobal<uint8_t> kind(gKeisanKind);
+    gGridExtent = {0, 0, mm(8190), mm(5460)};
+    gGridLegs = {100000, 100000, 100000, 100000};
+    gKeisanKind = cCalcKindWall;
+    TRecordingCanvas canvas;
+    TDrawParam p;
+    p.Floor = 1;
+    p.Scale = 10000;
+    for (auto& item : p.PtnData.Params) {
+        item.Visible = true;
+        item.Values = {3, 1, 0, 0, 1, 0};
+    }
+    DrawCalc_LineWallQuantity46(canvas, p);
+    std::vector<std::string> texts;
+    for (const auto& t : canvas.CallsOf("TextOut")) texts.push_back(t.Text);
+    // Two Y lines of 5.46 × 2.5 and two X lines of 8.19 × 2.5.
+    EXPECT_EQ(texts, (std::vector<std::string>{"13.65ｍ", "13.65ｍ", "20.475ｍ", "20.475ｍ"}));
+    RemoveCalcServices();
+    KeisanMain().Clear();
+    EXPECT_EQ(ProjectCalcResults(), nullptr);
+}
+
+TEST(CalcEnding, BalanceWarningsGoOnlyWhenTheEccentricityCheckCouldSpeak) {
+    struct TCase {
+        const char* Name;
+        bool ByEccentricity, PerfWalls;
+        uint8_t Kind;
+        int16_t Present;  // an eccentricity warning in the list, 0 none
+        bool Removed;
+    };
+    const TCase cases[] = {
+        {"SettingOff", false, false, cCalcKindWall, 0, false},
+        {"NoEccentricityWarning", true, false, cCalcKindWall, 0, true},
+        {"OneEccentricityWarningKeepsAll", true, false, cCalcKindWall, 260, false},
+        {"PerformanceWallsOnK2", true, true, cCalcKindWall, 0, true},
+        {"PerformanceWallsWarningOnK3", true, true, cCalcKindWallSection, 262, false},
+        // K1 never raises 261/262: its failed balance check stays.
+        {"PerformanceWallsOnK1", true, true, cCalcKindAllowable, 0, false},
+        {"StandardWallsOnK1", true, false, cCalcKindAllowable, 0, true},
+    };
+    for (const TCase& c : cases) {
+        TKeisanEnv env;
+        env.BalanceNGEccent = c.ByEccentricity;
+        env.EccentWallCompEffic = c.PerfWalls;
+        TList_KeisanWarning w;
+        w.AddWarning(229, -1, 1, {}, {}, 0, -1);
+        w.AddWarning(37, -1, 1, {}, {}, 0, -1);
+        w.AddWarning(230, -1, 2, {}, {}, 0, -1);
+        if (c.Present) w.AddWarning(c.Present, -1, 2, {}, {}, 0, -1);
+        RemoveBalanceWarnings(c.Kind, env, w);
+        EXPECT_EQ(w.IndexOfCode(229) < 0 && w.IndexOfCode(230) < 0, c.Removed) << c.Name;
+        EXPECT_GE(w.IndexOfCode(37), 0) << c.Name;
+    }
+}
+
+// Walls 150 mm apart share a line whose position is the first wall's; 151
+// mm apart they make two. An oblique wall with both ends on two lines counts
+// half in each.
+TEST(WallQuantity, LinesBySpacing) {
+    for (double gap : {150.0, 151.0}) {
+        TExtractHouse h;
+        auto add = [&](double x1, double y1, double x2, double y2, double qty) {
+            const int32_t i = h.Wall(x1, y1, x2, y2, 1);
+            auto k = std::make_unique<TKeisanWall>();
+            k->WallIndex = i;
+            k->StartX = x1, k->StartY = y1, k->EndX = x2, k->EndY = y2;
+            k->SetWallQty46(1, qty);
+            h.Root.Walls.Add(std::move(k));
+        };
+        add(1000, 0, 1000, 2000, 2000);
+        add(1000 + gap, 0, 1000 + gap, 2000, 1000);
+        add(1000, 3000, 4000, 5000, 600);  // oblique, ends on x 1000 and 4000
+        add(4000, 0, 4000, 2000, 2000);
+        TList_KeisanWallCompTori lines;
+        const double total = CollectWallLines(0, 0, 1, lines, h.Root, h.Env);
+        if (gap == 150.0) {
+            ASSERT_EQ(lines.Count(), 2);
+            EXPECT_DOUBLE_EQ(lines.GetItem(0)->Position, 1.0);
+            EXPECT_DOUBLE_EQ(lines.GetItem(0)->ExistWall, 3.3);
+            EXPECT_DOUBLE_EQ(lines.GetItem(1)->ExistWall, 2.3);
+        } else {
+            ASSERT_EQ(lines.Count(), 3);
+            EXPECT_DOUBLE_EQ(lines.GetItem(1)->Position, 1.151);
+            // The oblique wall's end at 1,000 is 151 mm from the second line.
+            EXPECT_DOUBLE_EQ(lines.GetItem(1)->ExistWall, 1.0);
+        }
+        EXPECT_NEAR(total, 5.6, 1e-9) << gap;
+    }
+}
+
+// A floor area the designer drew is used unchanged and nothing is
+// generated for its level; the generated diaphragm of level 2 goes with
+// the next clean-up while the drawn region stays.
+TEST(CalcRegions, DrawnRegionsAreUsedAndKept) {
+    TOneStoreyHouse h;
+    TPerimeterRec drawn{};
+    drawn.ID = 1;
+    drawn.RegionKind = 3;
+    drawn.Floor = 1;
+    const std::vector<TPoint2D> pts = {{0, 0}, {mm(4000), 0}, {mm(4000), mm(3000)}, {0, mm(3000)}};
+    AddPerimeter(drawn, pts, {});
+    TList_Point3D floor, diaphragm;
+    ASSERT_TRUE(AcquireCalcRegion(0, 1, &floor));
+    EXPECT_EQ(floor.Count(), 5);  // the closed ring
+    EXPECT_NEAR(std::fabs(OutlineArea(floor)), 4000.0 * 3000.0, 1e-6);
+    ASSERT_TRUE(AcquireCalcRegion(1, 2, &diaphragm));
+    ASSERT_EQ(h.M->Perimeters.Count(), 2);
+    EXPECT_EQ(h.M->Perimeters[1].Generated, 0);
+    EXPECT_EQ(h.M->Perimeters[2].Generated, 1);
+    EXPECT_EQ(h.M->Perimeters[2].RegionKind, 4);
+    EXPECT_FALSE(AcquireCalcRegion(3, 1, &floor));
+    EXPECT_FALSE(AcquireCalcRegion(0, 1, nullptr));
+    RemoveGeneratedRegions(true);
+    ASSERT_EQ(h.M->Perimeters.Count(), 1);
+    EXPECT_EQ(h.M->Perimeters[1].RegionKind, 3);
+}
+
+TEST(CalcLevelLabel, RoofLevelIsR) {
+    EXPECT_EQ(CalcLevelLabel(2, 1), "R");
+    EXPECT_EQ(CalcLevelLabel(2, 2), "2");
+    EXPECT_EQ(CalcLevelLabel(3, 2), "R");
+}
+
+// V0 30, terrain Ⅱ, maximum height 6 m, eaves 4 m, by hand: H = 5.0 ≤ Zb,
+// Gf 2.2, Er = 1.7 × (5 / 350)^0.15 = 0.89884, E = 0.89884² × 2.2 =
+// 1.777409, q = 0.6 × 1.777409 × 30² = 959.80 N/m².
+TEST(WindPressure, VelocityPressureByHand) {
+    TExtractHouse h;
+    h.Work.Kouzou.WindSpeedVo = 30;
+    h.Work.Kouzou.Roughness = 1;
+    h.Root.Build.SetMaxHeight(6);
+    h.Root.Build.SetEaveHeight(4);
+    CalcWindPressure(h.Root, h.Warnings, h.Work, h.Env);
+    const TKeisanWindCa& w = h.Root.Wind;
+    EXPECT_DOUBLE_EQ(w.MeanHeightH, 5.0);
+    EXPECT_DOUBLE_EQ(w.GustFactorGf, 2.2);
+    // Each figure is stored at its field's digit and the next step reads
+    // the stored one: Er 0.8988, E 0.8988² × 2.2 = 1.77725, q 959.715; the
+    // unrounded hand figures lie within that rounding.
+    EXPECT_NEAR(w.FactorEr, 0.89884, 5e-5);
+    EXPECT_DOUBLE_EQ(w.FactorEr, 0.8988);
+    EXPECT_NEAR(w.FactorE, 1.777409, 2e-4);
+    EXPECT_DOUBLE_EQ(w.FactorE, 1.77725);
+    EXPECT_NEAR(w.VelocityPressure, 959.80, 0.1);
+    EXPECT_DOUBLE_EQ(w.VelocityPressure, 959.715);
+    // H below Zb: Kz 1 for every storey and face.
+    for (int f = 0; f < 4; ++f) EXPECT_DOUBLE_EQ(w.GetFaceData(f)->GetKz(1), 1.0);
+    // No roof faces: row 0 of the roof table, peak coefficients of row 2.
+    EXPECT_DOUBLE_EQ(w.RoofCpeWindwardPos, 0);
+    EXPECT_DOUBLE_EQ(w.RoofCpeLeeward, -0.5);
+    EXPECT_DOUBLE_EQ(w.PeakCpe, -3.2);
+}
+
+TEST(WindPressure, GustFactorAndRoofPitch) {
+    struct TCase {
+        double Max, Eave, Gf;
+    };
+    for (const TCase c : {TCase{10, 10, 2.2}, TCase{40, 40, 2.0}, TCase{30, 20, 2.1}}) {
+        TExtractHouse h;
+        h.Work.Kouzou.WindSpeedVo = 30;
+        h.Work.Kouzou.Roughness = 1;
+        h.Root.Build.SetMaxHeight(c.Max);
+        h.Root.Build.SetEaveHeight(c.Eave);
+        auto face = std::make_unique<TKeisanRosu>();
+        face->SetSlopeAngle(20 * 3.14159265358979323846 / 180);
+        h.Root.RoofFaces.Add(std::move(face));
+        CalcWindPressure(h.Root, h.Warnings, h.Work, h.Env);
+        EXPECT_NEAR(h.Root.Wind.GustFactorGf, c.Gf, 1e-12) << c.Max;
+        // 20°: between the 10° and 30° rows.
+        EXPECT_NEAR(h.Root.Wind.RoofCpeWindwardPos, 0.1, 1e-9);
+        EXPECT_NEAR(h.Root.Wind.RoofCpeWindwardNeg, -0.65, 1e-9);
+    }
+}
+
+// Zone ratios decide the verdict through the wall-rate ratio; the
+// coefficient of a zone counts the storeys standing over it.
+TEST(QuarterBalance, ZoneCoefficientCountsTheStoreysAbove) {
+    TExtractHouse h;
+    gBuildInfo.FloorCount = 3;
+    TCalcStoreyRegions regions;
+    h.Env.BalanceFlpl = false;
+    auto rect = [](double x1, double y1, double x2, double y2) {
+        return TList_Point3D{{mm(x1), mm(y1), 0}, {mm(x2), mm(y1), 0}, {mm(x2), mm(y2), 0}, {mm(x1), mm(y2), 0},
+                             {mm(x1), mm(y1), 0}};
+    };
+    regions.FloorOutlines[1] = rect(0, 0, 8000, 4000);
+    regions.FloorOutlines[2] = rect(0, 0, 4000, 4000);
+    regions.FloorOutlines[3] = rect(0, 0, 4000, 4000);
+    TList_Face3D under, beside;
+    under.AddPoints(rect(0, 0, 2000, 4000), 0);
+    beside.AddPoints(rect(6000, 0, 8000, 4000), 0);
+    h.Work.Kouzou.RoofSpec = 1;
+    // Under two storeys: three-storey column 4 (0.50); beside: one storey (0.15).
+    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(1, under, h.Work, h.Env, regions), 0.50);
+    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(1, beside, h.Work, h.Env, regions), 0.15);
+    // Storey 2 under storey 3: column 5 (0.39).
+    EXPECT_DOUBLE_EQ(ZoneUnitReqWall(2, under, h.Work, h.Env, regions), 0.39);
+}
+
+TEST(WallQuantity, SnowCoefficient) {
+    TExtractHouse h;
+    h.Work.Danmen.HeavySnow = true;
+    struct TCase {
+        Integer Depth;
+        double Expected;
+    };
+    for (const TCase c : {TCase{80, 0.25}, TCase{150, 0.32}, TCase{300, 0.53}}) {
+        h.Work.Danmen.SnowDepth = c.Depth;
+        EXPECT_NEAR(FloorAreaCoefficient(h.Env, h.Work, 1, 1), c.Expected, 1e-12) << c.Depth;
+    }
+}
+
+}  // namespace
