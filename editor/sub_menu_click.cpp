@@ -1226,6 +1226,7 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
         case cOpKeisanMast:
         case cOpKanaMast:
         case cOpZumenMast:
+            break;
         case cOpShikuMast: {
             if (!Dialogs.JointSettings) break;
             if (Dialogs.JointSettings()) {

@@ -340,6 +340,9 @@ TEST_F(SubMenuClickTest, JointSettingsMarkTheProjectModifiedOnlyOnOk) {
         return ok;
     };
     Menu.Dialogs.MachineSettings = [&] { ++machine; };
+    // The other master commands never open the joint settings.
+    for (TOpeType op : {cOpBuzaiMast, cOpKeisanMast, cOpKanaMast, cOpZumenMast}) Choose(op);
+    EXPECT_EQ(shown, 0);
     H.Core.SetModified(false);
     Choose(cOpShikuMast);
     EXPECT_EQ(shown, 1);
