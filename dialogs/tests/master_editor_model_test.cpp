@@ -54,6 +54,18 @@ protected:
         return names;
     }
     TList_MastGeneral& List(int page) { return *fModel->GeneralList(page); }
+    // Lists shipped empty get one row to work on.
+    TList_MastGeneral& Seeded(int page) {
+        TList_MastGeneral& list = List(page);
+        if (list.Count() == 0) {
+            TMastGeneral rec;
+            rec.Name = "seed";
+            rec.Floats[1] = 1;
+            rec.Ints[2] = rec.Ints[3] = 1;
+            list.Append(rec);
+        }
+        return list;
+    }
 
     TScratchFolder fScratch;
     std::optional<TScopedGlobal<std::string>> fFolder;
@@ -82,8 +94,7 @@ TEST_F(MasterEditorModel, BlanksAroundTheNameMakeADuplicateOnlyOnNamePages) {
                           {29, false}, {31, false}, {35, false}, {37, false}, {43, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        TList_MastGeneral& list = List(c.page);
-        ASSERT_GT(list.Count(), 0);
+        TList_MastGeneral& list = Seeded(c.page);
         TMastGeneral rec = *list.Get(0);
         rec.Name = " " + rec.Name + " ";
         const int before = list.Count();
@@ -159,6 +170,8 @@ TEST_F(MasterEditorModel, ReferencedAnchorBoltIsNotDeleted) {
     TList_MastGeneral& bolts = List(34);
     ASSERT_GT(bolts.Count(), 0);
     const Integer code = bolts.Get(0)->Code;
+    Seeded(35);
+    Seeded(11);
     for (int i = 0; i < List(35).Count(); ++i) List(35).Get(i)->Ints[1] = -99;
     for (int i = 0; i < List(11).Count(); ++i) List(11).Get(i)->Ints[12] = -99;
     ASSERT_GT(List(35).Count(), 0);

@@ -65,6 +65,8 @@ TMasterListView::TMasterListView(TMF000& Owner, QWidget* Parent) : QTreeWidget(P
     setDropIndicatorShown(false);
     setDragDropMode(QAbstractItemView::InternalMove);
     setAutoScroll(false);  // the editor's own timer scrolls at the edges
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
     Timer1 = new QTimer(this);
     Timer1->setInterval(300);
     connect(Timer1, &QTimer::timeout, this, [this] { TimerTick(); });
@@ -150,10 +152,12 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     // Member-master panel.
     auto* sheetPanel = new QWidget(nbkList);
     auto* sp = new QVBoxLayout(sheetPanel);
-    sp->addWidget(new QLabel(Q("材種"), sheetPanel));
+    lblSheet1 = new QLabel(Q("材種"), sheetPanel);
+    sp->addWidget(lblSheet1);
     edtBuzaiMast_Zaisyu = new QLineEdit(sheetPanel);
     sp->addWidget(edtBuzaiMast_Zaisyu);
-    sp->addWidget(new QLabel(Q("等級"), sheetPanel));
+    lblSheet2 = new QLabel(Q("等級"), sheetPanel);
+    sp->addWidget(lblSheet2);
     edtBuzaiMast_Toukyu = new QLineEdit(sheetPanel);
     sp->addWidget(edtBuzaiMast_Toukyu);
     sp->addWidget(new QLabel(Q("使用する部材"), sheetPanel));
@@ -307,6 +311,8 @@ void TMF000::ChooseSheet(int Sheet) {
     fSheet = std::clamp(Sheet, 0, 3);
     if (pgControl->currentIndex() != fSheet) pgControl->setCurrentIndex(fSheet);
     edtBuzaiMast_Toukyu->setVisible(fSheet == 0);
+    lblSheet2->setVisible(fSheet == 0);
+    lblSheet1->setText(Q(fSheet == 0 ? "材種" : fSheet == 1 ? "Ｗ" : fSheet == 2 ? "Ｈ" : "定尺・厚み"));
     btnChg->setEnabled(false);
     btnDel->setEnabled(false);
     QTreeWidgetItem* sel = lstMaster[static_cast<size_t>(fSheet)]->currentItem();

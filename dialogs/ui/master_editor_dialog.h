@@ -12,6 +12,7 @@
 #include "dialogs/master_editor_model.h"
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
@@ -72,6 +73,8 @@ public:
     TMasterListView* lstGeneral;
     QStackedWidget* nbkMast;
     QStackedWidget* nbkList;
+    QLabel* lblSheet1;
+    QLabel* lblSheet2;
     QLineEdit* edtBuzaiMast_Zaisyu;
     QLineEdit* edtBuzaiMast_Toukyu;
     QListWidget* chkBuzaiMast_Dat2;
