@@ -9,6 +9,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QLabel>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"
 #include "dialogs/ui/master_editor_dialog.h"
+#include "dialogs/ui/usage_list_dialog.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 
@@ -111,6 +116,29 @@ TEST_F(MasterEditorWindow, DroppingARowMovesItInListAndWorkingCopy) {
     dlg.DropRow(list, list->topLevelItem(4), list->topLevelItem(1));
     EXPECT_EQ(TMasterListView::CodeOf(list->topLevelItem(1)), code);
     EXPECT_EQ(dlg.Model().GeneralList(2)->Get(1)->Code, code);
+}
+
+// A click on a member type's heading of sheet W opens TMF001; "全ての工事データ
+// 書込" and 確定 make every W row usable for that type.
+TEST_F(MasterEditorWindow, UsageDialogFromTheTypeHeading) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.pgControl->setCurrentIndex(1);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* usage = dynamic_cast<TMF001*>(QApplication::activeModalWidget());
+        if (!usage) return;
+        seen = true;
+        EXPECT_EQ(usage->lblName->text(), ToQString("梁"));
+        usage->SpeedButton(4);
+        usage->accept();
+    });
+    emit dlg.lstMaster[1]->header()->sectionClicked(3);  // column of 梁 (type 1)
+    EXPECT_TRUE(seen);
+    const TMastSheet& w = dlg.Model().Sheets().GetSheet(1);
+    for (int r = 0; r < w.Rows.Count(); ++r) EXPECT_EQ(w.Rows.Get(r)->Usage[1], 1) << r;
+    EXPECT_EQ(dlg.lstMaster[1]->topLevelItem(0)->text(3), ToQString("○"));
+    EXPECT_EQ(gMastSet->GetSheet(1).Rows.Get(0)->Usage[1], 0);  // only the working copy
 }
 
 }  // namespace

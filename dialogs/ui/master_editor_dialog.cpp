@@ -1,5 +1,7 @@
 #include "dialogs/ui/master_editor_dialog.h"
 
+#include "dialogs/ui/usage_list_dialog.h"
+
 #include <QApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -228,6 +230,9 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     }
     connect(lstGeneral, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
     connect(lstGeneral, &QTreeWidget::itemDoubleClicked, this, [this] { ShowSelected(); });
+    for (int s = 0; s < 4; ++s)
+        connect(lstMaster[static_cast<size_t>(s)]->header(), &QHeaderView::sectionClicked, this,
+                [this, s](int column) { SheetColumnClick(s, column); });
     connect(pgControl, &QTabWidget::currentChanged, this, [this](int tab) { ChooseSheet(tab); });
 
     BuildMenu();
@@ -346,6 +351,32 @@ void TMF000::FillSheet(int Sheet) {
         }
         item->setTextAlignment(1, Qt::AlignCenter);
     }
+}
+
+void TMF000::SheetColumnClick(int Sheet, int Column) {
+    TMastSheet& sheet = fModel->Sheets().GetSheet(Sheet);
+    if (Column == 1) {
+        if (Sheet == 0) return;
+        fSortDir[static_cast<size_t>(Sheet)] = -fSortDir[static_cast<size_t>(Sheet)];
+        sheet.SortByNumber(fSortDir[static_cast<size_t>(Sheet)]);
+        FillSheet(Sheet);
+        return;
+    }
+    const int t = Column - 2;
+    if (t < 0 || !gBuzaiTypeList || t >= gBuzaiTypeList->Count()) return;
+    const TBuzaiType& type = *gBuzaiTypeList->Get(t);
+    if (type.Id < 0 || type.Id >= TMastRec::cUsages) return;
+    std::vector<TUsageLine> candidates;
+    for (int r = 0; r < sheet.Rows.Count(); ++r)
+        candidates.push_back({sheet.Rows.Get(r)->Code, StringReplace(sheet.Rows.Get(r)->Name, "?", " ", rfReplaceAll)});
+    TList_UseData uses;
+    sheet.MakeUseList(type.Id, uses);
+    for (int i = 0; i < uses.Count(); ++i) uses.Get(i)->Name = StringReplace(uses.Get(i)->Name, "?", " ", rfReplaceAll);
+    TMF001 dlg(this);
+    if (!dlg.EditUsage(Sheet != 0, kSheetNames[Sheet], type.Name, uses, candidates)) return;
+    sheet.ApplyUseList(type.Id, uses);
+    FillSheet(Sheet);
+    ChooseSheet(Sheet);
 }
 
 void TMF000::FillGeneral() {

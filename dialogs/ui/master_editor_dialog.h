@@ -93,6 +93,9 @@ private:
     void SetupPage();
     void FillSheet(int Sheet);
     void FillGeneral();
+    // A click on a sheet's heading: sort by number (W, H, length) or the
+    // usage dialog of a member type.
+    void SheetColumnClick(int Sheet, int Column);
     void SelectionChanged();
     void ShowResult(const TMasterActionResult& Result, TMasterListView* List);
     bool ReadGeneral(TMastGeneral& Rec);
@@ -105,6 +108,7 @@ private:
     int fPage = 0;
     int fSheet = 0;
     Integer shownCode = -1;
+    std::array<int, 4> fSortDir{-1, -1, -1, -1};  // the first click sorts ascending
     std::array<QAction*, cMasterPageCount> fEntries{};
 };
 
