@@ -118,6 +118,25 @@ TEST_F(MasterEditorWindow, DroppingARowMovesItInListAndWorkingCopy) {
     EXPECT_EQ(dlg.Model().GeneralList(2)->Get(1)->Code, code);
 }
 
+TEST_F(MasterEditorWindow, SelectionEnablesTheRowButtons) {
+    TMF000 dlg(nullptr, 0);
+    dlg.ChoosePage(2);
+    TMasterListView* list = dlg.CurrentList();
+    ASSERT_GT(list->topLevelItemCount(), 1);
+    list->topLevelItem(1)->setSelected(true);
+    EXPECT_TRUE(dlg.btnDel->isEnabled());
+    EXPECT_FALSE(dlg.btnChg->isEnabled());  // the panel does not show that row yet
+    dlg.ShowSelected();
+    EXPECT_TRUE(dlg.btnChg->isEnabled());
+    EXPECT_EQ(FromQString(dlg.edtName->text()), gMastRoom->Get(1)->Name);
+    dlg.edtName->setText(ToQString("客間２"));
+    dlg.btnChg->click();
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_FALSE(dlg.btnChg->isEnabled());
+    EXPECT_FALSE(dlg.btnDel->isEnabled());
+    EXPECT_EQ(list->topLevelItem(1)->text(1), ToQString("客間２"));
+}
+
 // A click on a member type's heading of sheet W opens TMF001; "全ての工事データ
 // 書込" and 確定 make every W row usable for that type.
 TEST_F(MasterEditorWindow, UsageDialogFromTheTypeHeading) {
