@@ -20,6 +20,7 @@
 #include "dialogs/ui/environment_dialog.h"
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "dialogs/ui/grid_settings_dialog.h"
+#include "dialogs/ui/master_editor_dialog.h"
 #include "editor/building_info_services.h"
 #include "editor/editor_project.h"
 #include "editor/save_numbering.h"
@@ -137,6 +138,10 @@ int main(int argc, char** argv) {
             if (dlg.exec() != QDialog::Accepted) return false;
             window.PanelProjectDefaults();
             return true;
+        };
+        settings.MasterEditor = [&window](int Mode) {
+            TModalScope modal(window.Core());
+            return ShowMasterEditor(&window, Mode) == mrOk;
         };
         settings.OwnerInfo = [&window] {
             if (gDataDir.empty()) return;

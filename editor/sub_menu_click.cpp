@@ -1224,6 +1224,16 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
         }
         case cOpBuzaiMast:
         case cOpKeisanMast:
+            if (Dialogs.MasterEditor) {
+                const bool calc = Op == cOpKeisanMast;
+                if (Dialogs.MasterEditor(calc ? 1 : 0)) {
+                    if (Dialogs.ReloadPanelMasters) Dialogs.ReloadPanelMasters();
+                    if (calc) MarkStale();
+                }
+                ToNone();
+                return true;
+            }
+            [[fallthrough]];
         case cOpKanaMast:
         case cOpZumenMast:
             break;

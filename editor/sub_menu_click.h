@@ -50,6 +50,8 @@ struct TEditorSettingsDialogs {
     std::function<bool(int Mode)> GridAxes;            // TPF306: true on OK
     std::function<bool()> JointSettings;               // TKF002: true on OK
     std::function<void()> MachineSettings;             // TKF003
+    // TMF000 in mode 0 (general) or 1 (calculation masters): true after 保存.
+    std::function<bool(int Mode)> MasterEditor;
     // Reloads after the masters changed (the panels' lists).
     std::function<void()> ReloadPanelMasters;
     // The drawing patterns again, with the current one kept (imported

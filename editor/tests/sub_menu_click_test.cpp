@@ -618,3 +618,31 @@ TEST(DerivedMembers, ModesAndKindsChooseTheSteps) {
 }
 
 }  // namespace
+
+TEST_F(SubMenuClickTest, MasterCommandsOpenTheMasterEditorInTheirMode) {
+    std::vector<int> modes;
+    bool ok = false;
+    int reloads = 0;
+    Menu.Dialogs.MasterEditor = [&](int Mode) {
+        modes.push_back(Mode);
+        return ok;
+    };
+    Menu.Dialogs.ReloadPanelMasters = [&] { ++reloads; };
+    TKeisanMain& k = KeisanMain();
+    const uint8_t saved = k.NeedsRecalc;
+    k.SetNeedsRecalc(0);
+    Choose(cOpBuzaiMast);
+    Choose(cOpKeisanMast);
+    EXPECT_EQ(modes, (std::vector<int>{0, 1}));
+    EXPECT_EQ(reloads, 0);  // 戻る changes nothing
+    EXPECT_EQ(k.NeedsRecalc, 0);
+    ok = true;
+    Choose(cOpBuzaiMast);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(k.NeedsRecalc, 0);
+    Choose(cOpKeisanMast);
+    EXPECT_EQ(reloads, 2);
+    EXPECT_EQ(k.NeedsRecalc, 255);  // calculation masters saved: results stale
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+    k.SetNeedsRecalc(saved);
+}

@@ -1,0 +1,480 @@
+#include "dialogs/master_editor_model.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "platform/files.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+const std::array<TMasterPage, cMasterPageCount> kPages{{
+    {0, "BuzaiMast", "部材マスタ", 1, true},
+    {1, "BuzaiList", "部材リスト", 0, true},
+    {2, "RoomName", "部屋名", 1, true},
+    {3, "Hiuchi", "火打ち", 1, true},
+    {4, "HagoitaBolt", "羽子板ﾎﾞﾙﾄ", 3, true},
+    {5, "KatahikiBolt", "片引きﾎﾞﾙﾄ", 3, true},
+    {6, "RyouhikiBolt", "両引きﾎﾞﾙﾄ", 3, true},
+    {7, "ColorMast", "色種", 0, true},
+    {8, "OpenMast", "開口", 1, true},
+    {9, "WallMast", "  壁  ", 1, true},
+    {10, "MojiMast", "文字列", 1, true},
+    {11, "HoleDown", "ﾎｰﾙﾀﾞｳﾝ", 3, true},
+    {12, "MeganeBolt", "メガネﾎﾞﾙﾄ", 0, true},
+    {13, "DamyWood", "ダミー材", 0, true},
+    {14, "TanzakuMetal", "短冊金物", 3, true},
+    {15, "BoltMast", "ボルトマスタ", 0, false},
+    {16, "HagoSelf", "羽子板自材側ﾎﾞﾙﾄ", 0, false},
+    {17, "HagoPart", "羽子板両引きﾎﾞﾙﾄ", 0, false},
+    {18, "HiuchiBolt", "火打ちﾎﾞﾙﾄ", 0, false},
+    {19, "HoleDownSelf", "ﾎｰﾙﾀﾞｳﾝ自材側ﾎﾞﾙﾄ", 1, true},
+    {20, "HoleDownPart", "ﾎｰﾙﾀﾞｳﾝﾎﾞﾙﾄ", 1, true},
+    {21, "BuzaiKyoudo", "部材強度", 2, true},
+    {22, "YoutoKajyu", "積載荷重", 0, true},
+    {23, "EtcKajyu", "固定荷重", 0, true},
+    {24, "Tawami", "たわみ制限", 0, true},
+    {25, "BuzaiSyukei", "部材集計属性", 0, false},
+    {26, "KanaSyukei", "", 0, false},
+    {27, "BeamMetal", "梁金物耐力", 2, true},
+    {28, "ColmMetal", "柱金物耐力", 2, true},
+    {29, "BaiWall", "壁面材倍率", 2, true},
+    {30, "BaiFlpl", "床・屋根構面倍率", 2, true},
+    {31, "BaiSuji", "筋かい倍率", 2, true},
+    {32, "BaiHiu", "火打ち構面倍率", 2, true},
+    {33, "TaruSetu", "垂木・軒桁母屋接合", 0, true},
+    {34, "AnkHiki", "アンカーボルト", 0, true},
+    {35, "AnkSen", "アンカーボルト(せん断)", 0, true},
+    {36, "Tekin", "鉄筋", 0, true},
+    {37, "Conk", "コンクリート", 0, true},
+    {38, "ShikuSetu", "在来仕口接合", 2, true},
+    {39, "RosuFuki", "屋根ふき材", 0, true},
+    {40, "ColmMetalHdwn", "柱金物耐力", 0, false},
+    {41, "BuzaiMastHagara", "部材ﾏｽﾀ（羽柄）", 0, true},
+    {42, "Kiso", "布基礎", 0, true},
+    {43, "Funb", "べた基礎", 0, true},
+}};
+
+// The shared list behind each general page.
+TList_MastGeneral* SharedGeneral(int Page) {
+    switch (Page) {
+        case 2: return gMastRoom.get();
+        case 3: return gMastHiuchi.get();
+        case 4: return gMastHagoBolt.get();
+        case 5: return gMastKataBolt.get();
+        case 6: return gMastRyouBolt.get();
+        case 7: return gMastColor.get();
+        case 9: return gMastWall.get();
+        case 11: return gMastHoleDown.get();
+        case 12: return gMastMeganeBolt.get();
+        case 13: return gMastDamyWood.get();
+        case 14: return gMastTanzakuMetal.get();
+        case 15: return gMastBoltMastFile.get();
+        case 16: return gMastHagoSelfFile.get();
+        case 17: return gMastHagoPartnerFile.get();
+        case 18: return gMastHiuchiBoltFile.get();
+        case 19: return gMastHoleDownSelfFile.get();
+        case 20: return gMastHoleDownPartFile.get();
+        case 22: return gMastYoutoKajyu.get();
+        case 23: return gMastEtcKajyu.get();
+        case 25: return gMastBuzaiSyukei.get();
+        case 29: return gMastBaiWallMen.get();
+        case 30: return gMastBaiFlplKoumen.get();
+        case 31: return gMastBaiSuji.get();
+        case 32: return gMastBaiHiuKoumen.get();
+        case 33: return gMastTaruKetaSetu.get();
+        case 34: return gMastAnkBoltHiki.get();
+        case 35: return gMastAnkBoltSen.get();
+        case 36: return gMastTekin.get();
+        case 37: return gMastConku.get();
+        case 38: return gMastShikuSetu.get();
+        case 39: return gMastRosuFuki.get();
+        case 42: return gMastKiso.get();
+        case 43: return gMastFunb.get();
+        default: return nullptr;
+    }
+}
+
+// Pages whose general list the save writes, in the order of the files.
+constexpr int kWrittenBeforeTawami[] = {2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 19, 20, 22, 23};
+constexpr int kWrittenAfterTawami[] = {29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 42, 43};
+// Copied back but not written; the tally attributes are neither.
+constexpr int kCopiedOnly[] = {15, 16, 17, 18};
+
+bool IsGeneralOperationPage(int Page) {
+    return (Page >= 2 && Page <= 20) || Page == 22 || Page == 23 || Page == 25 || (Page >= 29 && Page <= 39) ||
+           Page == 42 || Page == 43;
+}
+
+std::string Decimal(double v) {
+    std::string s = FloatToStr(v);
+    return s;
+}
+
+const char* const kDuplicate = "同じマスターが登録されています。";
+const char* const kMissing = "未入力項目があります。";
+
+void SetMessage(TMasterActionResult& r, std::string Text, std::string Caption, TMsgDlgType Type) {
+    r.Message = std::move(Text);
+    r.MessageCaption = std::move(Caption);
+    r.MessageType = Type;
+}
+
+}  // namespace
+
+const std::array<TMasterPage, cMasterPageCount>& MasterPages() { return kPages; }
+
+bool MasterPageOffered(int Page, int Mode) {
+    if (Page < 0 || Page >= cMasterPageCount || Mode < 0 || Mode > 1) return false;
+    return (kPages[static_cast<size_t>(Page)].Offered & (1 << Mode)) != 0;
+}
+
+std::string MasterEditorCaption(int Page) {
+    std::string caption = "部材マスタ";
+    if (Page >= 0 && Page < cMasterPageCount && *kPages[static_cast<size_t>(Page)].Caption)
+        caption = kPages[static_cast<size_t>(Page)].Caption;
+    return "マスター[" + caption + "]";
+}
+
+int MoveBeforeIndex(int Count, int From, int To, const std::function<void(int, int)>& Exchange) {
+    if (From < 0 || To < 0 || From >= Count || To >= Count) return From;
+    int i = From;
+    if (To < From) {
+        while (i > To) {
+            Exchange(i, i - 1);
+            --i;
+        }
+    } else if (To > From + 1) {
+        while (i < To - 1) {
+            Exchange(i, i + 1);
+            ++i;
+        }
+    }
+    return i;
+}
+
+TMasterEditorModel::TMasterEditorModel(int Mode) : fMode(Mode) {
+    if (gMastSet) fSet.Assign(*gMastSet);
+    if (gMastData) fMemberList.Assign(*gMastData);
+    if (gMastTawami) fTawami.Assign(*gMastTawami);
+    for (int p = 0; p < cMasterPageCount; ++p) {
+        TList_MastGeneral* shared = SharedGeneral(p);
+        if (!shared) continue;
+        auto copy = std::make_unique<TList_MastGeneral>();
+        copy->Assign(*shared);
+        fGeneral[static_cast<size_t>(p)] = std::move(copy);
+    }
+}
+
+TList_MastGeneral* TMasterEditorModel::GeneralList(int Page) {
+    if (Page == 8 || Page == 10) return &fNoMaker;
+    if (Page < 0 || Page >= cMasterPageCount) return nullptr;
+    return fGeneral[static_cast<size_t>(Page)].get();
+}
+
+int TMasterEditorModel::RowCount(int Page) {
+    if (Page == 0 || Page == 41) return fSet.GetSheet(0).Rows.Count();
+    TList_MastGeneral* list = GeneralList(Page);
+    if (!list) return 0;
+    return Page == 7 ? std::max(0, list->Count() - 1) : list->Count();
+}
+
+std::vector<std::vector<std::string>> TMasterEditorModel::GeneralRows(int Page) {
+    std::vector<std::vector<std::string>> rows;
+    TList_MastGeneral* list = GeneralList(Page);
+    if (!list) return rows;
+    for (int i = Page == 7 ? 1 : 0; i < list->Count(); ++i) {
+        const TMastGeneral& r = *list->Get(i);
+        std::vector<std::string> cells{IntToStr(r.Code), r.Name, IntToStr(r.Price)};
+        for (Integer v : r.Ints) cells.push_back(IntToStr(v));
+        for (double v : r.Floats) cells.push_back(Decimal(v));
+        for (const std::string& t : r.Texts) cells.push_back(t);
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+std::string TMasterEditorModel::LimitCheck(int Page, const TMastGeneral& Rec, int& Focus) const {
+    std::string lines;
+    auto fail = [&](int field, const char* text) {
+        if (Focus < 0) Focus = field;
+        lines += "\n";
+        lines += text;
+    };
+    if (Page == 29) {
+        if (Rec.Floats[1] > 1.0) fail(0, "[釘配列の低減係数]は0～1.0の間で値を指示");
+        if (Rec.Ints[2] < 1) fail(1, "[線幅(天井)]は1以上で値を指示");
+        if (Rec.Ints[3] < 1) fail(2, "[線幅(梁)]は1以上で値を指示");
+    }
+    return lines.empty() ? std::string() : "入力制限エラー" + lines;
+}
+
+bool TMasterEditorModel::IsDuplicate(int Page, const TList_MastGeneral& List, const TMastGeneral& Rec) const {
+    if (Page == 25) return true;
+    for (int i = 0; i < List.Count(); ++i) {
+        const TMastGeneral& r = *List.Get(i);
+        if ((Page >= 2 && Page <= 15) || Page == 22) {
+            if (Trim(r.Name) == Trim(Rec.Name)) return true;
+        } else if (Page >= 16 && Page <= 20) {
+            if (r.Ints == Rec.Ints) return true;
+        } else if (Page == 23) {
+            if (r.Name == Rec.Name && r.Ints == Rec.Ints) return true;
+        } else if ((Page >= 29 && Page <= 39) || Page == 42 || Page == 43) {
+            if (r.Name == Rec.Name && r.Ints == Rec.Ints && r.Floats == Rec.Floats && r.Texts == Rec.Texts)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string TMasterEditorModel::DeleteRefusal(int Page, const TMastGeneral& Rec) {
+    if (Page != 34) return {};
+    std::string labels;
+    auto refers = [&](int refPage, int intIndex) {
+        TList_MastGeneral* list = GeneralList(refPage);
+        if (!list) return false;
+        for (int i = 0; i < list->Count(); ++i)
+            if (list->Get(i)->Ints[static_cast<size_t>(intIndex)] == Rec.Code) return true;
+        return false;
+    };
+    if (refers(35, 1)) labels += "[アンカーボルト(せん断)]";
+    if (refers(11, 12)) labels += "[ホールダウン]";
+    return labels.empty() ? labels : labels + "がマスタを参照しているため削除できません";
+}
+
+TMasterActionResult TMasterEditorModel::RunGeneralAction(int Page, int Action, int Row, const TMastGeneral* Panel) {
+    TMasterActionResult r;
+    TList_MastGeneral* list = GeneralList(Page);
+    if (!list || !IsGeneralOperationPage(Page)) return r;
+    int position = -3, insertAt = -1;
+    TMastGeneral rec;
+    if (Action == maChange || Action == maDelete || Action == maShow) {
+        int p = Row >= 0 ? RowToPosition(Page, Row) : -1;
+        if (p >= 0 && p < list->Count()) {
+            position = p;
+            rec = *list->Get(p);
+        }
+    }
+    if (Action == maShow) {
+        if (position >= 0) {
+            r.Show = true;
+            r.ShownGeneral = rec;
+        }
+        return r;
+    }
+    if (Action == maAdd) position = -1;
+    if (Action == maInsert) {
+        position = -1;
+        if (Row >= 0 && RowToPosition(Page, Row) < list->Count()) insertAt = RowToPosition(Page, Row);
+    }
+    if (Action == maDelete && position >= 0) {
+        std::string refusal = DeleteRefusal(Page, rec);
+        if (!refusal.empty()) {
+            SetMessage(r, refusal, "エラー", mtError);
+            return r;
+        }
+        list->Delete(position);
+        r.Changed = true;
+        r.Refill = true;
+        return r;
+    }
+    if (position < -1) return r;
+    if (!Panel) {
+        SetMessage(r, kMissing, "確認", mtInformation);
+        return r;
+    }
+    std::string limit = LimitCheck(Page, *Panel, r.FocusField);
+    if (!limit.empty()) {
+        SetMessage(r, limit, "エラー", mtError);
+        return r;
+    }
+    if (position >= 0) {
+        TMastGeneral stored = *Panel;
+        stored.Code = list->Get(position)->Code;
+        list->AssignItem(position, stored);
+        r.Changed = true;
+        r.SelectRow = -1;  // after a change nothing stays selected
+        return r;
+    }
+    r.FocusField = -1;
+    if (IsDuplicate(Page, *list, *Panel)) {
+        SetMessage(r, kDuplicate, "重複確認", mtInformation);
+        return r;
+    }
+    if (insertAt < 0) insertAt = list->Count();
+    list->InsertAt(insertAt, *Panel);
+    r.Changed = true;
+    r.Refill = true;
+    r.SelectRow = PositionToRow(Page, insertAt);
+    r.Show = true;
+    r.ShownGeneral = *list->Get(insertAt);
+    return r;
+}
+
+TMasterActionResult TMasterEditorModel::RunSheetAction(int Sheet, int Action, int Row, const TMastRec* Panel) {
+    TMasterActionResult r;
+    if (Sheet < 0 || Sheet > 3) return r;
+    TMastSheet& sheet = fSet.GetSheet(Sheet);
+    const bool selected = Row >= 0 && Row < sheet.Rows.Count();
+    if (Action == maShow) {
+        if (selected) {
+            r.Show = true;
+            r.ShownSheet = *sheet.Rows.Get(Row);
+        }
+        return r;
+    }
+    if (Action == maDelete) {
+        if (!selected) return r;
+        sheet.DeleteRow(Row);
+        r.Changed = r.Refill = true;
+        return r;
+    }
+    if (Action != maChange && Action != maAdd && Action != maInsert) return r;
+    if (Action == maChange && !selected) return r;
+    if (!Panel || Trim(Panel->Name).empty()) {
+        SetMessage(r, kMissing, "確認", mtInformation);
+        return r;
+    }
+    const Integer same = sheet.IndexOfName(Panel->Name);
+    int stored = Row;
+    if (Action == maChange) {
+        if (same >= 0 && same != sheet.Rows.Get(Row)->Code) {
+            SetMessage(r, kDuplicate, "重複確認", mtInformation);
+            return r;
+        }
+        TMastRec rec = *sheet.Rows.Get(Row);
+        rec.Name = Panel->Name;
+        rec.Usage = Panel->Usage;
+        sheet.Rows.AssignItem(Row, rec);
+    } else {
+        if (same >= 0) {
+            SetMessage(r, kDuplicate, "重複確認", mtInformation);
+            return r;
+        }
+        TMastRec rec = *Panel;
+        rec.Code = sheet.NextCode;
+        stored = Action == maInsert && selected ? Row : sheet.Rows.Count();
+        sheet.InsertRow(stored, rec);
+    }
+    r.Changed = r.Refill = true;
+    r.SelectRow = stored;
+    r.Show = true;
+    r.ShownSheet = *sheet.Rows.Get(stored);
+    return r;
+}
+
+bool TMasterEditorModel::MoveRow(int Page, int Sheet, Integer DraggedCode, Integer TargetCode) {
+    if (Page == 0 || Page == 41) {
+        if (Sheet < 0 || Sheet > 3) return false;
+        TMastSheet& sheet = fSet.GetSheet(Sheet);
+        int i = sheet.IndexOfCode(DraggedCode), j = sheet.IndexOfCode(TargetCode);
+        if (i < 0 || j < 0) return false;
+        MoveBeforeIndex(sheet.Rows.Count(), i, j, [&](int a, int b) { sheet.Rows.Exchange(a, b); });
+        return true;
+    }
+    if (Page == 1) {
+        int i = -1, j = -1;
+        for (int k = 0; k < fMemberList.Count(); ++k) {
+            if (fMemberList.Get(k)->Code == DraggedCode) i = k;
+            if (fMemberList.Get(k)->Code == TargetCode) j = k;
+        }
+        if (i < 0 || j < 0) return false;
+        MoveBeforeIndex(fMemberList.Count(), i, j, [&](int a, int b) { fMemberList.Exchange(a, b); });
+        return true;
+    }
+    // The tally attributes move too, so their list view and list stay in step.
+    if (!((Page >= 2 && Page <= 20) || Page == 22 || Page == 23 || Page == 25)) return false;
+    TList_MastGeneral* list = GeneralList(Page);
+    if (!list) return false;
+    int i = list->IndexOfCode(DraggedCode), j = list->IndexOfCode(TargetCode);
+    if (i < 0 || j < 0) return false;
+    MoveBeforeIndex(list->Count(), i, j, [&](int a, int b) { list->Exchange(a, b); });
+    return true;
+}
+
+bool TMasterEditorModel::Save(std::string& Error) {
+    namespace fs = std::filesystem;
+    Error.clear();
+    const std::string folder = gMastZaiDir;
+    const std::string stage = folder + "/.nuperaku-save";
+    const fs::path stagePath = fs::path(PathToUtf8(stage));
+    std::error_code ec;
+    if (!ForceDirectories(stage)) {
+        Error = "保存用の一時フォルダを作れません: " + stage;
+        return false;
+    }
+    // Files left by an interrupted save are stale.
+    for (const auto& f : ListFolder(stage, "*.*", 0)) DeleteFile(stage + "/" + f.Name);
+    // Everything written lands in the staging folder first.
+    std::vector<std::string> written;  // file names (CP932) in write order
+    auto track = [&](const std::string& fileName) {
+        std::string bare = fileName;
+        while (!bare.empty() && (bare[0] == '\\' || bare[0] == '/')) bare.erase(0, 1);
+        written.push_back(bare);
+    };
+    std::string current;
+    try {
+        for (int s = 0; s < 4; ++s) {
+            const TMastSheet& sheet = fSet.GetSheet(s);
+            current = sheet.FileName;
+            sheet.SaveToFolder(stage, TMastSheet::cVersion);
+            track(sheet.FileName);
+        }
+        // The member list writes its specification list and a file per
+        // specification: whatever it adds to the staging folder is its.
+        current = "\\MastData.CSV";
+        std::vector<std::string> before;
+        for (const auto& e : ListFolder(stage, "*.*", 0)) before.push_back(e.Name);
+        fMemberList.SaveToFolder(stage, TList_MastData::cVersion);
+        for (const auto& e : ListFolder(stage, "*.*", 0))
+            if (std::find(before.begin(), before.end(), e.Name) == before.end()) track(e.Name);
+        for (int p : kWrittenBeforeTawami) {
+            const TList_MastGeneral& list = *fGeneral[static_cast<size_t>(p)];
+            current = list.FileName;
+            list.SaveToFolder(stage);
+            track(list.FileName);
+        }
+        current = fTawami.FileName;
+        fTawami.SaveToFolder(stage);
+        track(fTawami.FileName);
+        for (int p : kWrittenAfterTawami) {
+            const TList_MastGeneral& list = *fGeneral[static_cast<size_t>(p)];
+            current = list.FileName;
+            list.SaveToFolder(stage);
+            track(list.FileName);
+        }
+    } catch (const std::exception& e) {
+        std::string name = current;
+        while (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
+        Error = name + " を保存できません。マスタは変更されていません。\n" + e.what();
+        // Only what this save wrote goes; anything else in the folder stays.
+        for (const auto& f : ListFolder(stage, "*.*", 0)) DeleteFile(stage + "/" + f.Name);
+        RemoveDir(stage);
+        return false;
+    }
+    // All written: the new files replace the old ones.
+    for (const std::string& name : written) {
+        fs::rename(stagePath / PathToUtf8(name), fs::path(PathToUtf8(folder)) / PathToUtf8(name), ec);
+        if (ec) {
+            Error = name + " を保存できません。\n" + ec.message();
+            return false;
+        }
+    }
+    RemoveDir(stage);
+
+    // Copy back into the shared lists.
+    if (gMastSet) gMastSet->Assign(fSet);
+    if (gMastData) gMastData->Assign(fMemberList);
+    if (gMastTawami) gMastTawami->Assign(fTawami);
+    auto copyBack = [&](int p) {
+        if (TList_MastGeneral* shared = SharedGeneral(p)) shared->Assign(*fGeneral[static_cast<size_t>(p)]);
+    };
+    for (int p : kWrittenBeforeTawami) copyBack(p);
+    for (int p : kCopiedOnly) copyBack(p);
+    for (int p : kWrittenAfterTawami) copyBack(p);
+    return true;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// The rules of the master editor (TMF000) without its widgets: the page
+// table, the working copies of every shared master list, the row
+// operations of the list pages, the drag move and the save.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/general_masters.h"
+#include "core/material_masters.h"
+#include "core/timber_stock.h"
+#include "platform/dialogs.h"
+
+// One page of the editor; No. is also the Tag of its menu entry.
+struct TMasterPage {
+    int No;
+    const char* Name;     // page name of the notebooks
+    const char* Caption;  // menu caption; empty: no menu entry
+    int Offered;          // bit 0 mode 0, bit 1 mode 1; 0 hidden
+    bool Written;         // written by the save
+};
+
+constexpr int cMasterPageCount = 44;
+const std::array<TMasterPage, cMasterPageCount>& MasterPages();
+bool MasterPageOffered(int Page, int Mode);
+// "マスター[" + the page's caption + "]"; pages without an entry use 部材マスタ.
+std::string MasterEditorCaption(int Page);
+
+// Row actions, also the Tags of the row buttons.
+enum TMasterAction { maChange = 0, maAdd = 1, maDelete = 2, maInsert = 3, maShow = 99 };
+
+// What a row operation leaves for the window to do.
+struct TMasterActionResult {
+    bool Changed = false;   // the working list changed
+    bool Refill = false;    // the whole list view is to be refilled
+    int SelectRow = -1;     // list-view row to select afterwards (-1 none)
+    bool Show = false;      // the record below goes into the edit panel
+    TMastGeneral ShownGeneral;
+    TMastRec ShownSheet;
+    std::string Message;    // empty when nothing is to be said
+    std::string MessageCaption;
+    TMsgDlgType MessageType = mtInformation;
+    int FocusField = -1;    // limit check: the first bad field (page-specific)
+};
+
+// The record move of a drag: the record at From ends immediately before the
+// one at To (Exchange steps, so a drop on itself or the next row does
+// nothing). Returns the index the record ends at.
+int MoveBeforeIndex(int Count, int From, int To, const std::function<void(int, int)>& Exchange);
+
+class TMasterEditorModel {
+public:
+    // Copies every shared list (they must exist: LoadMasterLists).
+    explicit TMasterEditorModel(int Mode);
+
+    int Mode() const { return fMode; }
+
+    // The working list of a general page (nullptr for pages with other rows).
+    TList_MastGeneral* GeneralList(int Page);
+    TMastSet& Sheets() { return fSet; }
+    TList_MastData& MemberList() { return fMemberList; }
+
+    // List-view row → list position (the colour master hides position 0).
+    static int RowToPosition(int Page, int Row) { return Page == 7 ? Row + 1 : Row; }
+    static int PositionToRow(int Page, int Position) { return Page == 7 ? Position - 1 : Position; }
+    int RowCount(int Page);
+
+    // Rows of a general page, one per list-view row: code then the fields.
+    std::vector<std::vector<std::string>> GeneralRows(int Page);
+
+    // Row operation on a general page. Row: selected list-view row or -1.
+    // Panel: the edit panel's record, nullptr when an input is missing.
+    TMasterActionResult RunGeneralAction(int Page, int Action, int Row, const TMastGeneral* Panel);
+    // Row operation on a sheet of the member master (page 0).
+    TMasterActionResult RunSheetAction(int Sheet, int Action, int Row, const TMastRec* Panel);
+
+    // Drag drop on a page: the row with DraggedCode goes before the row with
+    // TargetCode; false when either is missing or the page has no list.
+    bool MoveRow(int Page, int Sheet, Integer DraggedCode, Integer TargetCode);
+
+    // Copies back and writes every master file. Every file is written into a
+    // staging folder first and renamed over the old ones only when all were
+    // written; on failure nothing is replaced, the shared lists keep their
+    // old rows and Error names the file. True on success.
+    bool Save(std::string& Error);
+
+private:
+    std::string LimitCheck(int Page, const TMastGeneral& Rec, int& Focus) const;
+    bool IsDuplicate(int Page, const TList_MastGeneral& List, const TMastGeneral& Rec) const;
+    std::string DeleteRefusal(int Page, const TMastGeneral& Rec);
+
+    int fMode;
+    TMastSet fSet;
+    TList_MastData fMemberList;
+    TList_MastTawami fTawami;
+    std::array<std::unique_ptr<TList_MastGeneral>, cMasterPageCount> fGeneral;
+    TList_MastGeneral fNoMaker;  // pages 8 and 10 while no maker or class is chosen
+};

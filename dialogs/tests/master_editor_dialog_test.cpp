@@ -1,0 +1,163 @@
+// TMF000 offscreen: the member master with its four sheets, a row added
+// through the panel and saved, and a failed save that keeps the window.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QLabel>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "core/tests/scratch_folder.h"
+#include "dialogs/ui/master_editor_dialog.h"
+#include "dialogs/ui/usage_list_dialog.h"
+#include "platform/ui/qt_text.h"
+#include "tests/support/scoped_global.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kShipped = fs::path(NUPERAKU_SOURCE_DIR) / "data/program/Master/QMT";
+
+class MasterEditorWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& e : fs::directory_iterator(kShipped))
+            fs::copy_file(e.path(), fs::path(fScratch.Dir()) / e.path().filename());
+        fFolder.emplace(gMastZaiDir, fScratch.Dir());
+        LoadMasterLists();
+        const char* types[] = {"柱", "梁", "土台", "大引"};
+        for (int i = 0; i < 4; ++i) gBuzaiTypeList->Add(std::make_unique<TBuzaiType>(i, types[i]));
+        gMastSet->LoadFromFolder(gMastZaiDir);
+        gMastData->LoadFromFolder(gMastZaiDir);
+        gMastTawami->LoadFromFolder(gMastZaiDir);
+        for (TList_MastGeneral* l : {gMastRoom.get(), gMastColor.get(), gMastHoleDown.get(), gMastAnkBoltSen.get(),
+                                     gMastAnkBoltHiki.get(), gMastHagoBolt.get()})
+            l->LoadFromFolder(gMastZaiDir);
+    }
+    void TearDown() override { FreeMasterLists(); }
+
+    TScratchFolder fScratch;
+    std::optional<TScopedGlobal<std::string>> fFolder;
+};
+
+TEST_F(MasterEditorWindow, MemberMasterRowAddedAndSaved) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[部材マスタ]"));
+    ASSERT_EQ(dlg.pgControl->count(), 4);
+    EXPECT_EQ(dlg.pgControl->tabText(0), ToQString("材種・等級"));
+    EXPECT_EQ(dlg.pgControl->tabText(3), ToQString("定尺・厚み"));
+    EXPECT_FALSE(dlg.btnChg->isEnabled());
+    EXPECT_FALSE(dlg.btnDel->isEnabled());
+
+    // Mode 0 offers no calculation page in its menu.
+    for (QAction* a : dlg.mnuMain->actions()) EXPECT_NE(a->text(), ToQString("部材強度"));
+
+    dlg.pgControl->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.curSheet(), 1);
+    const int rows = dlg.lstMaster[1]->topLevelItemCount();
+    dlg.edtBuzaiMast_Zaisyu->setText("999");
+    dlg.btnAdd->click();
+    ASSERT_EQ(dlg.lstMaster[1]->topLevelItemCount(), rows + 1);
+    QTreeWidgetItem* added = dlg.lstMaster[1]->topLevelItem(rows);
+    EXPECT_EQ(added->text(1), "999");
+    EXPECT_TRUE(added->isSelected());
+    EXPECT_TRUE(dlg.btnChg->isEnabled());
+    EXPECT_FALSE(dlg.btnDel->isEnabled());  // never on the member master
+
+    if (const char* shot = std::getenv("NUPERAKU_SCREENSHOT")) dlg.grab().save(shot);
+
+    EXPECT_TRUE(dlg.SaveAndClose());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    TMastSheet reread("\\MastSet1.CSV");
+    reread.LoadFromFolder(gMastZaiDir);
+    EXPECT_GE(reread.IndexOfName("999"), 0);
+    EXPECT_GE(gMastSet->GetSheet(1).IndexOfName("999"), 0);
+}
+
+TEST_F(MasterEditorWindow, FailedSaveKeepsTheWindowAndTheFiles) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.ChoosePage(2);
+    EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[部屋名]"));
+    dlg.edtName->setText(ToQString("納戸２"));
+    dlg.btnAdd->click();
+    fs::create_directories(fs::path(fScratch.Dir()) / ".nuperaku-save" / "MastSet2.CSV");
+    const std::string before = fScratch.Read("MastRoom.CSV");
+    EXPECT_FALSE(dlg.SaveAndClose());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(fScratch.Read("MastRoom.CSV"), before);
+    EXPECT_LT(gMastRoom->IndexOfName("納戸２"), 0);
+}
+
+TEST_F(MasterEditorWindow, DroppingARowMovesItInListAndWorkingCopy) {
+    TMF000 dlg(nullptr, 0);
+    dlg.ChoosePage(2);
+    TMasterListView* list = dlg.CurrentList();
+    ASSERT_GE(list->topLevelItemCount(), 8);
+    const Integer code = TMasterListView::CodeOf(list->topLevelItem(4));
+    list->setCurrentItem(list->topLevelItem(4));
+    dlg.DropRow(list, list->topLevelItem(4), list->topLevelItem(1));
+    EXPECT_EQ(TMasterListView::CodeOf(list->topLevelItem(1)), code);
+    EXPECT_EQ(dlg.Model().GeneralList(2)->Get(1)->Code, code);
+}
+
+TEST_F(MasterEditorWindow, SelectionEnablesTheRowButtons) {
+    TMF000 dlg(nullptr, 0);
+    dlg.ChoosePage(2);
+    TMasterListView* list = dlg.CurrentList();
+    ASSERT_GT(list->topLevelItemCount(), 1);
+    list->topLevelItem(1)->setSelected(true);
+    EXPECT_TRUE(dlg.btnDel->isEnabled());
+    EXPECT_FALSE(dlg.btnChg->isEnabled());  // the panel does not show that row yet
+    dlg.ShowSelected();
+    EXPECT_TRUE(dlg.btnChg->isEnabled());
+    EXPECT_EQ(FromQString(dlg.edtName->text()), gMastRoom->Get(1)->Name);
+    dlg.edtName->setText(ToQString("客間２"));
+    dlg.btnChg->click();
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_FALSE(dlg.btnChg->isEnabled());
+    EXPECT_FALSE(dlg.btnDel->isEnabled());
+    EXPECT_EQ(list->topLevelItem(1)->text(1), ToQString("客間２"));
+}
+
+// A click on a member type's heading of sheet W opens TMF001; "全ての工事データ
+// 書込" and 確定 make every W row usable for that type.
+TEST_F(MasterEditorWindow, UsageDialogFromTheTypeHeading) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.pgControl->setCurrentIndex(1);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* usage = dynamic_cast<TMF001*>(QApplication::activeModalWidget());
+        if (!usage) return;
+        seen = true;
+        EXPECT_EQ(usage->lblName->text(), ToQString("梁"));
+        usage->SpeedButton(4);
+        usage->accept();
+    });
+    emit dlg.lstMaster[1]->header()->sectionClicked(3);  // column of 梁 (type 1)
+    EXPECT_TRUE(seen);
+    const TMastSheet& w = dlg.Model().Sheets().GetSheet(1);
+    for (int r = 0; r < w.Rows.Count(); ++r) EXPECT_EQ(w.Rows.Get(r)->Usage[1], 1) << r;
+    EXPECT_EQ(dlg.lstMaster[1]->topLevelItem(0)->text(3), ToQString("○"));
+    EXPECT_EQ(gMastSet->GetSheet(1).Rows.Get(0)->Usage[1], 0);  // only the working copy
+}
+
+}  // namespace

@@ -1,0 +1,567 @@
+#include "dialogs/ui/master_editor_dialog.h"
+
+#include "dialogs/ui/usage_list_dialog.h"
+
+#include <QApplication>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "core/master_catalogue.h"
+#include "platform/ui/qt_text.h"
+#include "platform/dialogs.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+QString Q(std::string_view text) { return ToQString(text); }
+std::string S(const QString& text) { return FromQString(text); }
+
+const char* const kSheetNames[4] = {"材種・等級", "W", "H", "定尺・厚み"};
+
+// "○" for usage 1 and 3, "△" for 2, "×" otherwise.
+const char* UsageMark(Byte u) { return u == 1 || u == 3 ? "○" : u == 2 ? "△" : "×"; }
+
+void Tell(const TMasterActionResult& r) {
+    if (r.Message.empty()) return;
+    MessageBox(r.Message, r.MessageCaption, MB_OK | (r.MessageType == mtError ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
+// The general pages this form can edit; the others (member list, strength
+// grid, hardware strength, deflection sets, opening and text lists) are
+// not offered yet.
+bool PageBuilt(int Page) {
+    return Page == 0 || (Page >= 2 && Page <= 20 && Page != 8 && Page != 10) || Page == 22 || Page == 23 ||
+           (Page >= 29 && Page <= 39) || Page == 42 || Page == 43;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ list view
+
+TMasterListView::TMasterListView(TMF000& Owner, QWidget* Parent) : QTreeWidget(Parent), fOwner(Owner) {
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setAutoScroll(false);  // the editor's own timer scrolls at the edges
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, [this] { TimerTick(); });
+}
+
+Integer TMasterListView::CodeOf(const QTreeWidgetItem* Item) {
+    if (!Item) return -1;
+    bool ok = false;
+    const int code = Item->text(0).toInt(&ok);
+    return ok ? code : -1;
+}
+
+void TMasterListView::dragMoveEvent(QDragMoveEvent* Event) {
+    if (Event->source() != this) {
+        Event->ignore();
+        return;
+    }
+    const int y = Event->position().toPoint().y();
+    scrollDir = y <= 16 ? -1 : y >= viewport()->height() ? 1 : 0;
+    if (scrollDir != 0 && !Timer1->isActive()) Timer1->start();
+    if (scrollDir == 0) Timer1->stop();
+    QTreeWidgetItem* under = itemAt(Event->position().toPoint());
+    if (scrollDir == 0 && under && under != currentItem())
+        Event->acceptProposedAction();
+    else
+        Event->ignore();
+}
+
+void TMasterListView::dragLeaveEvent(QDragLeaveEvent* Event) {
+    QTreeWidget::dragLeaveEvent(Event);
+}
+
+void TMasterListView::TimerTick() {
+    QScrollBar* bar = verticalScrollBar();
+    if (scrollDir == 0 || (scrollDir < 0 && bar->value() == bar->minimum()) ||
+        (scrollDir > 0 && bar->value() == bar->maximum())) {
+        Timer1->stop();
+        return;
+    }
+    const int y = viewport()->mapFromGlobal(QCursor::pos()).y();
+    const int d = scrollDir > 0 ? std::abs(y - viewport()->height()) : std::abs(y);
+    const int pixels = static_cast<int>(std::ceil(d / 30.0)) * 16;
+    const int rowHeight = std::max(1, sizeHintForRow(0));
+    bar->setValue(bar->value() + scrollDir * std::max(1, pixels / rowHeight));
+}
+
+void TMasterListView::dropEvent(QDropEvent* Event) {
+    Timer1->stop();
+    scrollDir = 0;
+    QTreeWidgetItem* target = itemAt(Event->position().toPoint());
+    QTreeWidgetItem* dragged = currentItem();
+    Event->setDropAction(Qt::IgnoreAction);
+    Event->accept();
+    if (Event->source() == this && dragged && target && dragged != target) fOwner.DropRow(this, dragged, target);
+}
+
+// ----------------------------------------------------------------- form
+
+TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    fModel = std::make_unique<TMasterEditorModel>(Mode);
+    setWindowTitle(Q("マスター"));
+    auto* root = new QVBoxLayout(this);
+    mnuMain = new QMenuBar(this);
+    root->setMenuBar(mnuMain);
+
+    auto* body = new QHBoxLayout;
+    root->addLayout(body, 1);
+    nbkMast = new QStackedWidget(this);
+    pgControl = new QTabWidget(this);
+    for (int s = 0; s < 4; ++s) {
+        lstMaster[static_cast<size_t>(s)] = new TMasterListView(*this, pgControl);
+        pgControl->addTab(lstMaster[static_cast<size_t>(s)], Q(kSheetNames[s]));
+    }
+    lstGeneral = new TMasterListView(*this, nbkMast);
+    nbkMast->addWidget(pgControl);
+    nbkMast->addWidget(lstGeneral);
+    body->addWidget(nbkMast, 1);
+
+    auto* pnlList = new QWidget(this);
+    auto* panel = new QVBoxLayout(pnlList);
+    nbkList = new QStackedWidget(pnlList);
+    // Member-master panel.
+    auto* sheetPanel = new QWidget(nbkList);
+    auto* sp = new QVBoxLayout(sheetPanel);
+    lblSheet1 = new QLabel(Q("材種"), sheetPanel);
+    sp->addWidget(lblSheet1);
+    edtBuzaiMast_Zaisyu = new QLineEdit(sheetPanel);
+    sp->addWidget(edtBuzaiMast_Zaisyu);
+    lblSheet2 = new QLabel(Q("等級"), sheetPanel);
+    sp->addWidget(lblSheet2);
+    edtBuzaiMast_Toukyu = new QLineEdit(sheetPanel);
+    sp->addWidget(edtBuzaiMast_Toukyu);
+    sp->addWidget(new QLabel(Q("使用する部材"), sheetPanel));
+    chkBuzaiMast_Dat2 = new QListWidget(sheetPanel);
+    sp->addWidget(chkBuzaiMast_Dat2, 1);
+    if (gBuzaiTypeList)
+        for (int i = 0; i < gBuzaiTypeList->Count(); ++i) {
+            auto* item = new QListWidgetItem(Q(gBuzaiTypeList->Get(i)->Name), chkBuzaiMast_Dat2);
+            item->setData(Qt::UserRole, static_cast<int>(gBuzaiTypeList->Get(i)->Id));
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    nbkList->addWidget(sheetPanel);
+    // General panel: name, price and the value fields of the row.
+    auto* generalPanel = new QWidget(nbkList);
+    auto* gp = new QVBoxLayout(generalPanel);
+    gp->addWidget(new QLabel(Q("名称"), generalPanel));
+    edtName = new QLineEdit(generalPanel);
+    gp->addWidget(edtName);
+    gp->addWidget(new QLabel(Q("単価"), generalPanel));
+    edtPrice = new QLineEdit(generalPanel);
+    gp->addWidget(edtPrice);
+    grdValues = new QTableWidget(TMastGeneral::cInts + TMastGeneral::cFloats + TMastGeneral::cTexts, 1, generalPanel);
+    grdValues->horizontalHeader()->setVisible(false);
+    grdValues->horizontalHeader()->setStretchLastSection(true);
+    QStringList heads;
+    for (int i = 0; i < TMastGeneral::cInts; ++i) heads << Q("整数" + IntToStr(i));
+    for (int i = 0; i < TMastGeneral::cFloats; ++i) heads << Q("実数" + IntToStr(i));
+    for (int i = 0; i < TMastGeneral::cTexts; ++i) heads << Q("文字" + IntToStr(i));
+    grdValues->setVerticalHeaderLabels(heads);
+    gp->addWidget(grdValues, 1);
+    nbkList->addWidget(generalPanel);
+    panel->addWidget(nbkList, 1);
+
+    auto* rowButtons = new QHBoxLayout;
+    btnChg = new QPushButton(Q("更新"), pnlList);
+    btnAdd = new QPushButton(Q("追加"), pnlList);
+    btnIns = new QPushButton(Q("挿入"), pnlList);
+    btnDel = new QPushButton(Q("削除"), pnlList);
+    btnChg->setStyleSheet("color: green");
+    btnAdd->setStyleSheet("color: blue");
+    btnIns->setStyleSheet("color: blue");
+    btnDel->setStyleSheet("color: red");
+    const std::array<std::pair<QPushButton*, int>, 4> tags{
+        {{btnChg, maChange}, {btnAdd, maAdd}, {btnDel, maDelete}, {btnIns, maInsert}}};
+    for (auto [button, tag] : tags) {
+        rowButtons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, tag = tag] { RunPageAction(tag); });
+    }
+    panel->addLayout(rowButtons);
+    pnlList->setFixedWidth(340);
+    body->addWidget(pnlList);
+
+    auto* pnlOK = new QHBoxLayout;
+    pnlOK->addStretch();
+    btnOK = new QPushButton(Q("保存"), this);
+    btnCan = new QPushButton(Q("戻る"), this);
+    pnlOK->addWidget(btnOK);
+    pnlOK->addWidget(btnCan);
+    pnlOK->addStretch();
+    root->addLayout(pnlOK);
+    connect(btnOK, &QPushButton::clicked, this, [this] { SaveAndClose(); });
+    connect(btnCan, &QPushButton::clicked, this, &QDialog::reject);
+
+    for (TMasterListView* list : lstMaster) {
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
+        connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { ShowSelected(); });
+    }
+    connect(lstGeneral, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
+    connect(lstGeneral, &QTreeWidget::itemDoubleClicked, this, [this] { ShowSelected(); });
+    for (int s = 0; s < 4; ++s)
+        connect(lstMaster[static_cast<size_t>(s)]->header(), &QHeaderView::sectionClicked, this,
+                [this, s](int column) { SheetColumnClick(s, column); });
+    connect(pgControl, &QTabWidget::currentChanged, this, [this](int tab) { ChooseSheet(tab); });
+
+    BuildMenu();
+    for (int s = 0; s < 4; ++s) FillSheet(s);
+    resize(1024, 640);
+    // Mode 1 opens on its first page that this form offers.
+    int first = 0;
+    if (fMode == 1)
+        for (int p = 0; p < cMasterPageCount; ++p)
+            if (MasterPageOffered(p, 1) && PageBuilt(p)) {
+                first = p;
+                break;
+            }
+    ChoosePage(first);
+    QApplication::restoreOverrideCursor();
+}
+
+TMF000::~TMF000() = default;
+
+void TMF000::BuildMenu() {
+    struct Entry { int page; bool inKana; };
+    const Entry order[] = {{0, false}, {41, false}, {1, false}, {13, false}, {2, false}, {3, true}, {4, true},
+                           {5, true},  {6, true},   {12, true}, {11, true}, {14, true}, {15, true}, {16, true},
+                           {17, true}, {18, true},  {19, true}, {20, true}, {7, false}, {9, false}, {8, false},
+                           {10, false}, {21, false}, {22, false}, {23, false}, {24, false}, {25, false}, {27, false},
+                           {28, false}, {40, false}, {29, false}, {30, false}, {31, false}, {32, false}, {39, false},
+                           {33, false}, {34, false}, {35, false}, {36, false}, {37, false}, {42, false}, {43, false},
+                           {38, false}};
+    QMenu* kana = nullptr;
+    for (const Entry& e : order) {
+        const bool visible = MasterPageOffered(e.page, fMode) && PageBuilt(e.page);
+        if (!visible) continue;
+        QAction* a;
+        if (e.inKana) {
+            if (!kana) kana = mnuMain->addMenu(Q("金物"));
+            a = kana->addAction(Q(MasterPages()[static_cast<size_t>(e.page)].Caption));
+        } else {
+            a = mnuMain->addAction(Q(MasterPages()[static_cast<size_t>(e.page)].Caption));
+        }
+        a->setData(e.page);
+        fEntries[static_cast<size_t>(e.page)] = a;
+        connect(a, &QAction::triggered, this, [this, p = e.page] { ChoosePage(p); });
+    }
+}
+
+TMasterListView* TMF000::CurrentList() {
+    return fPage == 0 ? lstMaster[static_cast<size_t>(fSheet)] : lstGeneral;
+}
+
+void TMF000::ChoosePage(int Page) {
+    if (QAction* old = fEntries[static_cast<size_t>(fPage)]) old->setEnabled(true);
+    fPage = Page;
+    if (QAction* now = fEntries[static_cast<size_t>(fPage)]) now->setEnabled(false);
+    setWindowTitle(Q(MasterEditorCaption(Page)));
+    shownCode = -1;
+    SetupPage();
+}
+
+void TMF000::SetupPage() {
+    btnAdd->setVisible(true);
+    btnIns->setVisible(true);
+    btnDel->setVisible(true);
+    btnAdd->setEnabled(fPage != 25 && fPage != 26);
+    btnIns->setEnabled(fPage != 25 && fPage != 26);
+    btnChg->setEnabled(false);
+    btnDel->setEnabled(false);
+    if (fPage == 0) {
+        nbkMast->setCurrentIndex(0);
+        nbkList->setCurrentIndex(0);
+        ChooseSheet(pgControl->currentIndex());
+    } else {
+        nbkMast->setCurrentIndex(1);
+        nbkList->setCurrentIndex(1);
+        FillGeneral();
+        ShowGeneral(TMastGeneral());
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) move((screen->geometry().width() - width()) / 2, y());
+}
+
+void TMF000::ChooseSheet(int Sheet) {
+    fSheet = std::clamp(Sheet, 0, 3);
+    if (pgControl->currentIndex() != fSheet) pgControl->setCurrentIndex(fSheet);
+    edtBuzaiMast_Toukyu->setVisible(fSheet == 0);
+    lblSheet2->setVisible(fSheet == 0);
+    lblSheet1->setText(Q(fSheet == 0 ? "材種" : fSheet == 1 ? "Ｗ" : fSheet == 2 ? "Ｈ" : "定尺・厚み"));
+    btnChg->setEnabled(false);
+    btnDel->setEnabled(false);
+    QTreeWidgetItem* sel = lstMaster[static_cast<size_t>(fSheet)]->currentItem();
+    TMastSheet& sheet = fModel->Sheets().GetSheet(fSheet);
+    const int row = sel ? sheet.IndexOfCode(TMasterListView::CodeOf(sel)) : -1;
+    ShowSheet(row >= 0 ? *sheet.Rows.Get(row) : TMastRec());
+}
+
+void TMF000::FillSheet(int Sheet) {
+    TMasterListView* list = lstMaster[static_cast<size_t>(Sheet)];
+    const TMastSheet& sheet = fModel->Sheets().GetSheet(Sheet);
+    QStringList heads{QString(), Q(kSheetNames[Sheet])};
+    const int types = gBuzaiTypeList ? gBuzaiTypeList->Count() : 0;
+    for (int t = 0; t < types; ++t) heads << Q(gBuzaiTypeList->Get(t)->Name);
+    list->clear();
+    list->setHeaderLabels(heads);
+    list->setColumnWidth(0, 0);
+    list->setColumnWidth(1, 100);
+    for (int t = 0; t < types; ++t) list->setColumnWidth(t + 2, 50);
+    for (int r = 0; r < sheet.Rows.Count(); ++r) {
+        const TMastRec& rec = *sheet.Rows.Get(r);
+        auto* item = new QTreeWidgetItem(list);
+        item->setText(0, QString::number(rec.Code));
+        item->setText(1, Q(StringReplace(rec.Name, "?", " ", rfReplaceAll)));
+        for (int t = 0; t < types; ++t) {
+            const Integer id = gBuzaiTypeList->Get(t)->Id;
+            const Byte u = id >= 0 && id < TMastRec::cUsages ? rec.Usage[static_cast<size_t>(id)] : 0;
+            item->setText(t + 2, Q(UsageMark(u)));
+            item->setTextAlignment(t + 2, Qt::AlignCenter);
+            if (u == 3) item->setBackground(t + 2, Qt::red);
+        }
+        item->setTextAlignment(1, Qt::AlignCenter);
+    }
+}
+
+void TMF000::SheetColumnClick(int Sheet, int Column) {
+    TMastSheet& sheet = fModel->Sheets().GetSheet(Sheet);
+    if (Column == 1) {
+        if (Sheet == 0) return;
+        fSortDir[static_cast<size_t>(Sheet)] = -fSortDir[static_cast<size_t>(Sheet)];
+        sheet.SortByNumber(fSortDir[static_cast<size_t>(Sheet)]);
+        FillSheet(Sheet);
+        return;
+    }
+    const int t = Column - 2;
+    if (t < 0 || !gBuzaiTypeList || t >= gBuzaiTypeList->Count()) return;
+    const TBuzaiType& type = *gBuzaiTypeList->Get(t);
+    if (type.Id < 0 || type.Id >= TMastRec::cUsages) return;
+    std::vector<TUsageLine> candidates;
+    for (int r = 0; r < sheet.Rows.Count(); ++r)
+        candidates.push_back({sheet.Rows.Get(r)->Code, StringReplace(sheet.Rows.Get(r)->Name, "?", " ", rfReplaceAll)});
+    TList_UseData uses;
+    sheet.MakeUseList(type.Id, uses);
+    for (int i = 0; i < uses.Count(); ++i) uses.Get(i)->Name = StringReplace(uses.Get(i)->Name, "?", " ", rfReplaceAll);
+    TMF001 dlg(this);
+    if (!dlg.EditUsage(Sheet != 0, kSheetNames[Sheet], type.Name, uses, candidates)) return;
+    sheet.ApplyUseList(type.Id, uses);
+    FillSheet(Sheet);
+    ChooseSheet(Sheet);
+}
+
+void TMF000::FillGeneral() {
+    lstGeneral->clear();
+    QStringList heads{QString(), Q("名称"), Q("単価")};
+    for (int i = 0; i < TMastGeneral::cInts; ++i) heads << Q("整数" + IntToStr(i));
+    for (int i = 0; i < TMastGeneral::cFloats; ++i) heads << Q("実数" + IntToStr(i));
+    for (int i = 0; i < TMastGeneral::cTexts; ++i) heads << Q("文字" + IntToStr(i));
+    lstGeneral->setHeaderLabels(heads);
+    lstGeneral->setColumnWidth(0, 0);
+    lstGeneral->setColumnWidth(1, 150);
+    for (const auto& cells : fModel->GeneralRows(fPage)) {
+        auto* item = new QTreeWidgetItem(lstGeneral);
+        for (size_t c = 0; c < cells.size(); ++c) item->setText(static_cast<int>(c), Q(cells[c]));
+    }
+}
+
+void TMF000::SelectionChanged() {
+    TMasterListView* list = CurrentList();
+    QTreeWidgetItem* sel = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
+    btnChg->setEnabled(sel && TMasterListView::CodeOf(sel) == shownCode);
+    // Sheet rows are never deleted here; the tally attributes neither.
+    btnDel->setEnabled(sel && fPage != 0 && fPage != 25 && fPage != 26);
+}
+
+void TMF000::ShowSelected() {
+    TMasterListView* list = CurrentList();
+    QTreeWidgetItem* sel = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
+    if (!sel) {
+        btnChg->setEnabled(false);
+        btnDel->setEnabled(false);
+        return;
+    }
+    shownCode = TMasterListView::CodeOf(sel);
+    btnChg->setEnabled(true);
+    btnDel->setEnabled(fPage != 0 && fPage != 25 && fPage != 26);
+    RunPageAction(maShow);
+}
+
+void TMF000::ShowGeneral(const TMastGeneral& Rec) {
+    const bool empty = Rec.Code < 0;
+    edtName->setText(empty ? QString() : Q(Rec.Name));
+    edtPrice->setText(empty ? QString() : QString::number(Rec.Price));
+    int row = 0;
+    auto put = [&](const std::string& text) {
+        grdValues->setItem(row++, 0, new QTableWidgetItem(empty ? QString() : Q(text)));
+    };
+    for (Integer v : Rec.Ints) put(IntToStr(v));
+    for (double v : Rec.Floats) put(FloatToStr(v));
+    for (const std::string& t : Rec.Texts) put(t);
+}
+
+bool TMF000::ReadGeneral(TMastGeneral& Rec) {
+    Rec.Clear();
+    const std::string name = S(edtName->text());
+    if (Trim(name).empty()) return false;
+    Rec.Name = name;
+    auto cell = [&](int row) { return grdValues->item(row, 0) ? S(grdValues->item(row, 0)->text()) : std::string(); };
+    // Empty number fields count as 0; a text that is no number raises the
+    // platform's conversion error, which stops the operation.
+    Rec.Price = edtPrice->text().trimmed().isEmpty() ? 0 : StrToInt(S(edtPrice->text().trimmed()));
+    int row = 0;
+    for (auto& v : Rec.Ints) {
+        const std::string t = Trim(cell(row++));
+        v = t.empty() ? 0 : StrToInt(t);
+    }
+    for (auto& v : Rec.Floats) {
+        const std::string t = Trim(cell(row++));
+        v = t.empty() ? 0 : StrToFloat(t);
+    }
+    for (auto& v : Rec.Texts) v = cell(row++);
+    return true;
+}
+
+void TMF000::ShowSheet(const TMastRec& Rec) {
+    const std::string name = Rec.Name;
+    const auto q = name.find('?');
+    if (fSheet == 0) {
+        edtBuzaiMast_Zaisyu->setText(Q(q == std::string::npos ? name : name.substr(0, q)));
+        edtBuzaiMast_Toukyu->setText(Q(q == std::string::npos ? std::string() : name.substr(q + 1)));
+    } else {
+        edtBuzaiMast_Zaisyu->setText(Q(name));
+    }
+    for (int i = 0; i < chkBuzaiMast_Dat2->count(); ++i) {
+        QListWidgetItem* item = chkBuzaiMast_Dat2->item(i);
+        const int id = item->data(Qt::UserRole).toInt();
+        const Byte u = id >= 0 && id < TMastRec::cUsages ? Rec.Usage[static_cast<size_t>(id)] : 0;
+        item->setCheckState(u >= 1 && u <= 3 ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+bool TMF000::ReadSheet(TMastRec& Rec) {
+    std::string name = Trim(S(edtBuzaiMast_Zaisyu->text()));
+    if (name.empty()) return false;
+    if (fSheet == 0) {
+        const std::string grade = Trim(S(edtBuzaiMast_Toukyu->text()));
+        name += "?" + grade;
+    }
+    Rec.Name = name;
+    for (int i = 0; i < chkBuzaiMast_Dat2->count(); ++i) {
+        QListWidgetItem* item = chkBuzaiMast_Dat2->item(i);
+        const int id = item->data(Qt::UserRole).toInt();
+        if (id < 0 || id >= TMastRec::cUsages) continue;
+        Byte& u = Rec.Usage[static_cast<size_t>(id)];
+        if (item->checkState() != Qt::Checked)
+            u = 0;
+        else if (u < 1 || u > 3)
+            u = 1;
+    }
+    return true;
+}
+
+void TMF000::RunPageAction(int Action) {
+    TMasterListView* list = CurrentList();
+    QTreeWidgetItem* sel = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
+    const int row = sel ? list->indexOfTopLevelItem(sel) : -1;
+    TMasterActionResult r;
+    try {
+        if (fPage == 0) {
+            TMastSheet& sheet = fModel->Sheets().GetSheet(fSheet);
+            TMastRec rec;
+            const int at = sel ? sheet.IndexOfCode(TMasterListView::CodeOf(sel)) : -1;
+            if (at >= 0) rec = *sheet.Rows.Get(at);
+            else rec.Usage.fill(0);
+            const bool ok = Action == maShow || Action == maDelete || ReadSheet(rec);
+            r = fModel->RunSheetAction(fSheet, Action, at, ok ? &rec : nullptr);
+        } else {
+            TMastGeneral rec;
+            const bool ok = Action == maShow || Action == maDelete || ReadGeneral(rec);
+            r = fModel->RunGeneralAction(fPage, Action, row, ok ? &rec : nullptr);
+        }
+    } catch (const std::exception& e) {
+        MessageDlg(e.what(), mtError, {mbOK});
+        return;
+    }
+    Tell(r);
+    ShowResult(r, list);
+}
+
+void TMF000::ShowResult(const TMasterActionResult& r, TMasterListView* List) {
+    if (r.Show && !r.Changed) {
+        if (fPage == 0) ShowSheet(r.ShownSheet);
+        else ShowGeneral(r.ShownGeneral);
+        return;
+    }
+    if (!r.Changed) return;
+    if (fPage == 0) FillSheet(fSheet);
+    else FillGeneral();
+    List->clearSelection();
+    List->setCurrentItem(nullptr);
+    if (r.SelectRow >= 0 && r.SelectRow < List->topLevelItemCount()) {
+        QTreeWidgetItem* item = List->topLevelItem(r.SelectRow);
+        List->setCurrentItem(item);
+        item->setSelected(true);
+        List->scrollToItem(item);
+        ShowSelected();
+    } else {
+        btnChg->setEnabled(false);
+        btnDel->setEnabled(false);
+    }
+}
+
+void TMF000::DropRow(TMasterListView* List, QTreeWidgetItem* Dragged, QTreeWidgetItem* Target) {
+    const Integer code = TMasterListView::CodeOf(Dragged);
+    if (!fModel->MoveRow(fPage, fSheet, code, TMasterListView::CodeOf(Target))) return;
+    if (fPage == 0) FillSheet(fSheet);
+    else FillGeneral();
+    for (int i = 0; i < List->topLevelItemCount(); ++i)
+        if (TMasterListView::CodeOf(List->topLevelItem(i)) == code) {
+            List->setCurrentItem(List->topLevelItem(i));
+            List->topLevelItem(i)->setSelected(true);
+        }
+}
+
+bool TMF000::SaveAndClose() {
+    std::string error;
+    if (!fModel->Save(error)) {
+        MessageBox(error, "保存", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    accept();
+    return true;
+}
+
+int ShowMasterEditor(QWidget* Owner, int Mode) {
+    TMF000 dlg(Owner, Mode);
+    return dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
+}

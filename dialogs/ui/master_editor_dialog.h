@@ -1,0 +1,116 @@
+#pragma once
+
+// TMF000: the master editor window. The rules live in
+// TMasterEditorModel; this form only binds them to lists and edits.
+
+#include <QDialog>
+#include <QTreeWidget>
+
+#include <array>
+#include <memory>
+
+#include "dialogs/master_editor_model.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+
+class TMF000;
+
+// A list view of the editor: whole rows, read-only, rows moved by dragging
+// within the same list, scrolled while the drag is held at an edge.
+class TMasterListView : public QTreeWidget {
+public:
+    TMasterListView(TMF000& Owner, QWidget* Parent);
+    int scrollDir = 0;  // -1 up, 0 none, 1 down
+    QTimer* Timer1;
+    // Code of a row (its hidden first column); -1 for none.
+    static Integer CodeOf(const QTreeWidgetItem* Item);
+
+protected:
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+    void dragLeaveEvent(QDragLeaveEvent* Event) override;
+
+private:
+    void TimerTick();
+    TMF000& fOwner;
+};
+
+class TMF000 : public QDialog {
+public:
+    TMF000(QWidget* Owner, int Mode);
+    ~TMF000() override;
+
+    TMasterEditorModel& Model() { return *fModel; }
+    int curPage() const { return fPage; }
+    int curSheet() const { return fSheet; }
+
+    // Choosing a page from the menu (also for tests).
+    void ChoosePage(int Page);
+    void ChooseSheet(int Sheet);
+    // One of the row buttons (action = its Tag).
+    void RunPageAction(int Action);
+    // 保存: true when every file was written (the window is then accepted).
+    bool SaveAndClose();
+    // The list of the current page.
+    TMasterListView* CurrentList();
+    // Drop of a dragged row on another one of the same list.
+    void DropRow(TMasterListView* List, QTreeWidgetItem* Dragged, QTreeWidgetItem* Target);
+    // Double click: the row goes into the edit panel.
+    void ShowSelected();
+
+    QMenuBar* mnuMain;
+    QTabWidget* pgControl;
+    std::array<TMasterListView*, 4> lstMaster{};
+    TMasterListView* lstGeneral;
+    QStackedWidget* nbkMast;
+    QStackedWidget* nbkList;
+    QLabel* lblSheet1;
+    QLabel* lblSheet2;
+    QLineEdit* edtBuzaiMast_Zaisyu;
+    QLineEdit* edtBuzaiMast_Toukyu;
+    QListWidget* chkBuzaiMast_Dat2;
+    QLineEdit* edtName;
+    QLineEdit* edtPrice;
+    QTableWidget* grdValues;
+    QPushButton* btnChg;
+    QPushButton* btnAdd;
+    QPushButton* btnIns;
+    QPushButton* btnDel;
+    QPushButton* btnOK;
+    QPushButton* btnCan;
+
+private:
+    void BuildMenu();
+    void SetupPage();
+    void FillSheet(int Sheet);
+    void FillGeneral();
+    // A click on a sheet's heading: sort by number (W, H, length) or the
+    // usage dialog of a member type.
+    void SheetColumnClick(int Sheet, int Column);
+    void SelectionChanged();
+    void ShowResult(const TMasterActionResult& Result, TMasterListView* List);
+    bool ReadGeneral(TMastGeneral& Rec);
+    bool ReadSheet(TMastRec& Rec);
+    void ShowGeneral(const TMastGeneral& Rec);
+    void ShowSheet(const TMastRec& Rec);
+
+    std::unique_ptr<TMasterEditorModel> fModel;
+    int fMode;
+    int fPage = 0;
+    int fSheet = 0;
+    Integer shownCode = -1;
+    std::array<int, 4> fSortDir{-1, -1, -1, -1};  // the first click sorts ascending
+    std::array<QAction*, cMasterPageCount> fEntries{};
+};
+
+// Opens the editor modally; the modal result (1 OK after 保存, 2 Cancel).
+int ShowMasterEditor(QWidget* Owner, int Mode);
