@@ -1,0 +1,394 @@
+#include "views/elevation/elevation_members.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/environment_globals.h"
+#include "core/keisan_example.h"
+#include "drawing/draw_primitives.h"
+#include "geometry/ex_canvas.h"
+#include "geometry/segment_list.h"
+#include "geometry/tolerance.h"
+#include "geometry/vector_math.h"
+#include "model/picking/element_marks.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "views/elevation/elevation_geometry.h"
+#include "views/elevation/elevation_member_labels.h"
+
+namespace {
+
+constexpr int cColBrace = 112, cColOpening = 83, cColLabel = 14;
+constexpr Byte cFrameBrace = 7;
+constexpr double cFreeOpeningThickness = 10500;  // 105 mm
+
+class TMemberDrawer {
+public:
+    TMemberDrawer(TExCanvas& C, const TElevDrawParam& P, TList_Line3D& S) : Canvas(C), Param(P), Segs(S) {
+        const TDanmen& m = P.Mark;
+        A = {m.X1, m.Y1};
+        B = {m.X2, m.Y2};
+        Length = std::hypot(B.X - A.X, B.Y - A.Y);
+    }
+
+    TDrawPtnParam Item(Word Kind) const {
+        TDrawPtnParam p;
+        if (Param.PatternOf && Kind != 0) Param.PatternOf(Kind, p);
+        return p;
+    }
+    TColor Colour(int Entry, Cardinal Flags) const {
+        return MemberColorDefault(static_cast<Byte>(Entry), Param.ReportMode, 0, Flags);
+    }
+    void Pen(const TDrawPtnParam& It, TColor C) {
+        SetPlanPen(Canvas, It.Values[0], It.Values[1]);
+        if (TPen* p = Canvas.GetPen()) p->SetColor(C);
+    }
+    void Brush(TBrushStyle S) {
+        if (TBrush* b = Canvas.GetBrush()) {
+            b->SetStyle(S);
+            if (S == bsSolid) b->SetColor(Param.ReportMode == 1 ? clWhite : gEnvColors[cColRowBackground]);
+        }
+    }
+    void FontBlack() {
+        if (TFont* f = Canvas.GetFont()) f->SetColor(clBlack);
+    }
+
+    // Position along the mark and signed distance from its line.
+    double Along(const TPoint2D& P) const {
+        if (Length < 1e-9) return 0;
+        return ((B.X - A.X) * (P.X - A.X) + (B.Y - A.Y) * (P.Y - A.Y)) / Length;
+    }
+    double Depth(const TPoint2D& P) const { return MarkDepth(Param.Mark, P); }
+    static bool Within(double D, double Half) { return LessEqEps(-Half, D, 1e-4) && LessEqEps(D, Half, 1e-4); }
+    // Parallel to the mark, or meeting its line off the other segment.
+    int8_t CrossKind(const TPoint2D& P1, const TPoint2D& P2, TPoint2D* At = nullptr) const {
+        double x = 0, y = 0;
+        const uint8_t k = IntersectLines2D(x, y, A.X, A.Y, B.X, B.Y, P1.X, P1.Y, P2.X, P2.Y);
+        if (At) *At = {x, y};
+        return static_cast<int8_t>(k);
+    }
+    double Level(Byte L) const { return L <= 6 ? Model().LevelHeight(L) : 0; }
+    // Mark direction in tenths of a degree.
+    double MarkAngle() const {
+        double a = std::atan2(B.Y - A.Y, B.X - A.X) * 1800 / M_PI;
+        if (a < 0) a += 3600;
+        return static_cast<double>(RoundHalfUp(a));
+    }
+
+    void Label(TColor C, Word LabelItem, const TPoint2D& P1, const TPoint2D& P2, double Angle, Integer Member) {
+        Byte leader = 0;
+        TPoint2D a, b, c;
+        DrawElevMemberLabel(Canvas, Param.PaintBox, C, true, leader, a, b, c, Param.PatternOf, 0, Angle, P1, P2,
+                            Member, LabelItem, Param.PatternId, Param.Scale);
+    }
+    static double Direction(const TPoint2D& P1, const TPoint2D& P2) { return std::atan2(P2.Y - P1.Y, P2.X - P1.X); }
+
+    bool OnMark(const TWallRec& W) const {
+        const double h = W.Thickness / 2;
+        return Within(Depth(W.P1), h) && Within(Depth(W.P2), h);
+    }
+
+    bool DrawBrace(const THagaraRec& R, Integer Index, bool Outline);
+    void DrawOpening(const TOpeningRec& R, Integer Index);
+    bool OpeningHeights(const TOpeningRec& R, double& Bottom, double& Top) const;
+    Byte Walls();
+    void Columns();
+    void Horizontal(const TRecordTable<TSillRec>* Sills, Word Switch, int32_t Base);
+    void Beams();
+
+    TExCanvas& Canvas;
+    const TElevDrawParam& Param;
+    TList_Line3D& Segs;
+    TPoint2D A, B;
+    double Length = 0;
+};
+
+bool TMemberDrawer::DrawBrace(const THagaraRec& R, Integer Index, bool Outline) {
+    const double E1 = Along(R.P1), E2 = Along(R.P2);
+    const double H1 = Level(R.FloorLo) + R.Z1, H2 = Level(R.FloorHi) + R.Z2;
+    // An upright or level brace has no slope to lay its width along.
+    if (EqualEps(E1, E2, 1e-4) || EqualEps(H1, H2, 1e-4)) return false;
+    const int32_t tag = cElevBraceBase + Index;
+    if (Outline) {
+        const double th = std::atan(std::fabs(H1 - H2) / std::fabs(E1 - E2));
+        double a = R.Width / 2 / std::sin(th), b = R.Width / 2 / std::cos(th);
+        if (GreaterEps(E1, E2, 1e-4)) a = -a;
+        if (GreaterEps(H1, H2, 1e-4)) b = -b;
+        const TPoint2D p[7] = {{E1, H1}, {E1 + a, H1}, {E2, H2 - b}, {E2, H2}, {E2 - a, H2}, {E1, H1 + b}, {E1, H1}};
+        Canvas.MoveTo(p[0].X, p[0].Y);
+        for (int i = 1; i < 7; ++i) Canvas.LineTo(p[i].X, p[i].Y);
+        for (int i = 0; i < 6; ++i) AddElevPickLine(Segs, p[i].X, p[i].Y, p[i + 1].X, p[i + 1].Y, tag);
+    } else {
+        Canvas.Line(E1, H1, E2, H2);
+        AddElevPickLine(Segs, E1, H1, E2, H2, tag);
+    }
+    const TDrawPtnParam lab = Item(cElevBraceLabel);
+    if (lab.Visible)
+        Label(Colour(cColLabel, R.Flags | (1u << 24)), cElevBraceLabel, {E1, H1}, {E2, H2},
+              Direction({E1, H1}, {E2, H2}), tag);
+    return true;
+}
+
+bool TMemberDrawer::OpeningHeights(const TOpeningRec& R, double& Bottom, double& Top) const {
+    if (R.Level > 6) return false;
+    Double lo = 0, hi = 0;
+    LevelHeightRange(R.Level, R.HeightBase == 1, R.HeightRef, R.Z, R.Height, R.Height1, lo, hi);
+    Bottom = lo;
+    Top = hi;
+    return true;
+}
+
+void TMemberDrawer::DrawOpening(const TOpeningRec& R, Integer Index) {
+    double bottom = 0, top = 0;
+    if (!OpeningHeights(R, bottom, top)) return;
+    const double E1 = Along(R.P1), E2 = Along(R.P2);
+    const Integer element = cElevOpeningBase + Index;
+    Byte entry = 0;
+    int16_t kind = 0, label = 0;
+    MemberStyleByOfsID(1, element, entry, kind, label);
+    if (label <= 0 || !Item(static_cast<Word>(label)).Visible) return;
+    Label(Colour(cColLabel, R.Flags), static_cast<Word>(label), {E1, bottom}, {E2, top}, 0, element);
+}
+
+Byte TMemberDrawer::Walls() {
+    const BuildingModel& m = Model();
+    Byte flags = 0;
+    const TDrawPtnParam brace = Item(cElevBrace);
+    const TDrawPtnParam opening = Item(cElevOpening);
+    for (Integer w = 1; w <= m.Walls.Count(); ++w) {
+        const TWallRec wall = m.Walls[w];
+        if (!OnMark(wall)) continue;
+        bool braced = false;
+        for (int side = 0; side < 2 && brace.Visible; ++side)
+            for (Integer h = 1; h <= m.Hagara.Count(); ++h) {
+                const THagaraRec r = m.Hagara[h];
+                if (r.WallID != wall.ID || r.FrameKind != cFrameBrace) continue;
+                const double d = Depth(r.P1);
+                if (side == 0 ? !(d > 0) : !LessEps(d, 0, 1e-4)) continue;
+                Pen(brace, Colour(cColBrace, r.Flags));
+                if (DrawBrace(r, h, brace.Values[2] != 0)) braced = true;
+            }
+        Brush(bsClear);
+        FontBlack();
+        if (opening.Visible)
+            for (Integer o = 1; o <= m.Openings.Count(); ++o)
+                if (m.Openings[o].WallID == wall.ID) DrawOpening(m.Openings[o], o);
+        if (braced) flags |= WallIsXBraced(WallAttributeSet(wall)) ? cElevBracedX : cElevBracedSingle;
+        Brush(bsSolid);
+    }
+    if (flags != 0 && brace.Visible) AddBraceExampleFigure(flags, brace.Values[0], brace.Values[1]);
+
+    // Openings of no wall within the mark's depth band.
+    Brush(bsClear);
+    FontBlack();
+    if (opening.Visible)
+        for (Integer o = 1; o <= m.Openings.Count(); ++o) {
+            const TOpeningRec r = m.Openings[o];
+            if (r.WallID >= 1) continue;
+            if (InMarkDepthBand(Param.Mark, r.P1) && InMarkDepthBand(Param.Mark, r.P2)) DrawOpening(r, o);
+        }
+
+    // Wall labels.
+    const TDrawPtnParam wallItem = Item(cElevWall), wallLabel = Item(cElevWallLabel);
+    if (wallItem.Visible && wallLabel.Visible)
+        for (Integer w = 1; w <= m.Walls.Count(); ++w) {
+            const TWallRec wall = m.Walls[w];
+            if (CrossKind(wall.P1, wall.P2) > 1 || !OnMark(wall)) continue;
+            const TPoint2D p1{Along(wall.P1), Level(wall.FloorLo) + wall.Z1};
+            const TPoint2D p2{Along(wall.P2), Level(wall.FloorHi) + wall.Z2};
+            Label(Colour(cColLabel, wall.Flags), cElevWallLabel, p1, p2, Direction(p1, p2),
+                  cElevWallLabelBase + wall.ID);
+        }
+
+    // Opening outlines.
+    Brush(bsSolid);
+    Brush(bsClear);
+    if (opening.Visible) {
+        bool any = false;
+        for (Integer o = 1; o <= m.Openings.Count(); ++o) {
+            const TOpeningRec r = m.Openings[o];
+            SetPlanPen(Canvas, opening.Values[0], opening.Values[1]);
+            if (CrossKind(r.P1, r.P2) > 1) continue;
+            double t = cFreeOpeningThickness;
+            if (r.WallID >= 1) {
+                t = 0;
+                for (Integer w = 1; w <= m.Walls.Count(); ++w)
+                    if (m.Walls[w].ID == r.WallID) {
+                        t = m.Walls[w].Thickness;
+                        break;
+                    }
+            }
+            if (!Within(Depth(r.P1), t / 2) || !Within(Depth(r.P2), t / 2)) continue;
+            double bottom = 0, top = 0;
+            if (!OpeningHeights(r, bottom, top)) continue;
+            const double E1 = Along(r.P1), E2 = Along(r.P2);
+            if (TPen* p = Canvas.GetPen()) p->SetColor(Colour(cColOpening, r.Flags));
+            Canvas.Rectangle(E1, bottom, E2, top);
+            Canvas.Line(E1, bottom, E2, top);
+            Canvas.Line(E1, top, E2, bottom);
+            AddElevPickRect(Segs, E1, bottom, E2, top, cElevOpeningBase + o);
+            any = true;
+        }
+        if (any) AddOpeningExampleFigure(opening.Values[0], opening.Values[1]);
+    }
+    return flags;
+}
+
+void TMemberDrawer::Columns() {
+    const BuildingModel& m = Model();
+    const double a = MarkAngle();
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        Byte entry = 0;
+        int16_t kind = 0, label = 0;
+        MemberStyleByOfsID(1, cElevColumnBase + c.ID, entry, kind, label);
+        if (kind <= 0) continue;
+        const TDrawPtnParam it = Item(static_cast<Word>(kind));
+        if (!it.Visible) continue;
+        const double diff = a - c.Angle;
+        if (!EqualEps(std::fmod(diff, 900.0), 0, 1e-7)) continue;
+        double W = c.Width;
+        if (EqualEps(std::fabs(std::fmod(diff, 1800.0)), 900, 1e-7)) W = c.Depth;
+        if (!Within(Depth(c.Pos), W / 2)) continue;
+        Pen(it, MemberColorDefault(entry, Param.ReportMode, c.Mark, c.Flags));
+        const double E = Along(c.Pos);
+        const double bottom = Level(c.FloorLo) + c.Z1, top = Level(c.FloorHi) + c.Z2;
+        DrawDimensionBox(Canvas, TSegment2D{{E, bottom}, {E, top}}, W / 2, W / 2, 0, 0);
+        AddElevPickRect(Segs, E - W / 2, bottom, E + W / 2, top, cElevColumnBase + i);
+        AddElevPickLine(Segs, E, top, E, bottom, cElevColumnBase + i);
+        if (label > 0 && Item(static_cast<Word>(label)).Visible) {
+            const TPoint2D mid{E, (bottom + top) / 2};
+            Label(Colour(cColLabel, c.Flags), static_cast<Word>(label), mid, mid, M_PI / 2, cElevColumnBase + c.ID);
+        }
+    }
+}
+
+// Beams (Sills null), sills or sleepers.
+void TMemberDrawer::Horizontal(const TRecordTable<TSillRec>* Sills, Word Switch, int32_t Base) {
+    const BuildingModel& m = Model();
+    if (Switch != 0 && !Item(Switch).Visible) return;
+    const double a = MarkAngle();
+    const Integer n = Sills ? Sills->Count() : m.Beams.Count();
+    for (Integer i = 1; i <= n; ++i) {
+        TSegment2D line;
+        double width = 0, depth = 0, top = 0;
+        Cardinal flags = 0;
+        Byte mark = 0;
+        Integer id = 0;
+        if (Sills) {
+            const TSillRec r = (*Sills)[i];
+            line = r.Line, width = r.Width, depth = r.Depth, flags = r.Flags, mark = r.Mark, id = r.ID;
+            top = Level(1) + r.Z;
+        } else {
+            const TBeamRec r = m.Beams[i];
+            line = r.Line, width = r.Width, depth = r.Depth, flags = r.Flags, mark = r.Mark, id = r.ID;
+            top = Level(r.Floor) + r.Z;
+        }
+        Byte entry = 0;
+        int16_t kind = 0, label = 0;
+        MemberStyleByOfsID(1, Base + id, entry, kind, label);
+        const Word drawKind = Switch != 0 ? Switch : static_cast<Word>(std::max<int16_t>(kind, 0));
+        const TDrawPtnParam it = Item(drawKind);
+        if (!Sills && !it.Visible) continue;
+        Pen(it, MemberColorDefault(entry, Param.ReportMode, mark, flags));
+        const double alpha = std::atan2(line.P2.Y - line.P1.Y, line.P2.X - line.P1.X) * 1800 / M_PI;
+        double r = std::fmod(a - alpha, 900.0);
+        if (EqualEps(r, 0, 1e-4) || EqualEps(std::fabs(r), 900, 1e-4)) r = 0;
+        const double bottom = top - depth;
+        TPoint2D at;
+        const int8_t k = CrossKind(line.P1, line.P2, &at);
+        const int32_t tag = Base + i;
+        if (k <= 1 && r == 0) {
+            if (!Within(Depth(line.P1), width / 2) || !Within(Depth(line.P2), width / 2)) continue;
+            const double E1 = Along(line.P1), E2 = Along(line.P2);
+            Canvas.Rectangle(E1, bottom, E2, top);
+            AddElevPickRect(Segs, E1, bottom, E2, top, tag);
+            if (label > 0 && Item(static_cast<Word>(label)).Visible)
+                Label(Colour(cColLabel, flags), static_cast<Word>(label), {E1, bottom}, {E2, top},
+                      Direction({E1, top}, {E2, top}), Base + id);
+        } else if (k > 1) {
+            const double E = Along(at);
+            double h = width / 2;
+            if (r != 0) {
+                double x1, y1, x2, y2;
+                OffsetSegment2D(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y, width / 2, x1, y1, x2, y2);
+                double x = 0, y = 0;
+                if (IntersectLines2D(x, y, A.X, A.Y, B.X, B.Y, x1, y1, x2, y2) != 255)
+                    h = std::fabs(Along({x, y}) - E);
+            }
+            Canvas.Rectangle(E - h, bottom, E + h, top);
+            Canvas.Line(E - h, bottom, E + h, top);
+            Canvas.Line(E - h, top, E + h, bottom);
+            AddElevPickRect(Segs, E - h, bottom, E + h, top, tag);
+        }
+    }
+}
+
+void AddFigure(uint8_t Kind, const std::string& Name, const std::vector<TSegment2D>& Lines, int32_t Style,
+               int32_t Width) {
+    const int32_t idx = gKeisanExample.AddNew();
+    TKeisanExample* f = gKeisanExample.GetItem(idx);
+    if (!f) return;
+    f->SetKind(Kind);
+    f->SetNumber(0);
+    for (const TSegment2D& s : Lines) f->Items.AddLine(Style, Width, s.P1.X, s.P1.Y, s.P2.X, s.P2.Y);
+    f->SetName(Name);
+    f->Items.NormalizeToOrigin();
+    gKeisanExample.DropDuplicate(idx);
+}
+
+// The four edges of a rectangle and its diagonals (mm x 100).
+void RectWithDiagonals(std::vector<TSegment2D>& L, double X1, double Y1, double X2, double Y2, bool Both) {
+    L.push_back({{X1, Y1}, {X2, Y1}});
+    L.push_back({{X2, Y1}, {X2, Y2}});
+    L.push_back({{X2, Y2}, {X1, Y2}});
+    L.push_back({{X1, Y2}, {X1, Y1}});
+    L.push_back({{X1, Y1}, {X2, Y2}});
+    if (Both) L.push_back({{X1, Y2}, {X2, Y1}});
+}
+
+}  // namespace
+
+void AddElevPickLine(TList_Line3D& Segs, double E1, double H1, double E2, double H2, int32_t Tag) {
+    Segs.AddSegment(E1, H1, 0, E2, H2, 0, Tag);
+}
+
+void AddElevPickRect(TList_Line3D& Segs, double E1, double H1, double E2, double H2, int32_t Tag) {
+    AddElevPickLine(Segs, E1, H1, E2, H1, Tag);
+    AddElevPickLine(Segs, E2, H1, E2, H2, Tag);
+    AddElevPickLine(Segs, E2, H2, E1, H2, Tag);
+    AddElevPickLine(Segs, E1, H2, E1, H1, Tag);
+}
+
+Cardinal WallAttributeSet(const TWallRec& Wall) { return static_cast<Cardinal>(Wall.Attr65); }
+
+bool WallIsXBraced(Cardinal S) {
+    auto has = [S](int n) { return (S >> n & 1u) != 0; };
+    return (has(11) && has(14)) || (has(12) && has(13));
+}
+
+void AddBraceExampleFigure(Byte Flags, int32_t Style, int32_t Width) {
+    if ((Flags & (cElevBracedX | cElevBracedSingle)) == 0) return;
+    std::vector<TSegment2D> lines;
+    if (Flags & cElevBracedX) RectWithDiagonals(lines, 15000, 0, 25000, 10000, true);
+    if (Flags & cElevBracedSingle) RectWithDiagonals(lines, 0, 0, 10000, 10000, false);
+    AddFigure(24, "筋かい", lines, Style, Width);
+}
+
+void AddOpeningExampleFigure(int32_t Style, int32_t Width) {
+    std::vector<TSegment2D> lines;
+    RectWithDiagonals(lines, 0, 0, 10000, 15000, true);
+    AddFigure(25, "開口", lines, Style, Width);
+}
+
+Byte DrawElevWallsAndOpenings(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& Segs) {
+    return TMemberDrawer(Canvas, Param, Segs).Walls();
+}
+
+void DrawElevMembers(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& Segs) {
+    TMemberDrawer d(Canvas, Param, Segs);
+    d.Columns();
+    d.Horizontal(nullptr, 0, cElevBeamBase);
+    d.Horizontal(&Model().Sills, cElevSill, cElevSillBase);
+    d.Horizontal(&Model().Sleepers, cElevSleeper, cElevSleeperBase);
+}
