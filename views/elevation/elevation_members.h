@@ -5,6 +5,7 @@
 // cut columns, and beams, sills and sleepers in side view or cut.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/types.h"
 #include "views/elevation/elevation_drawing.h"
@@ -49,3 +50,13 @@ void AddOpeningExampleFigure(int32_t Style, int32_t Width);
 // Columns cut by the mark, their joint tensions while calculated, then
 // beams, sills and sleepers.
 void DrawElevMembers(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& Segs);
+
+// Report figures: the projected-area regions (見付図) of the mark's
+// direction numbered per storey while calculated, and the 1.35 m line of
+// every storey with its height dimension.
+enum : Word { cElevAreaFigure = 368, cElevAreaPitch = 372, cElevAreaLabel = 428 };
+void DrawElevReportFigures(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& Segs);
+
+// Exchange sort (Order -1 ascending, 1 descending), then the entries equal
+// to their predecessor in millimetres with two decimals removed.
+void SortUniquePositions(int Order, std::vector<double>& Positions);

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "calc/keisan_main.h"
 #include "core/keisan_example.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
@@ -387,6 +388,57 @@ TEST_F(ElevationMembersTest, ReportModeDrawsMembersBlack) {
     ASSERT_GT(Canvas.Count("Rectangle"), 0);
     for (const TRecordedCall& c : Canvas.Calls)
         if (c.Op == "Rectangle" || c.Op == "LineTo") EXPECT_EQ(c.PenColor, clBlack) << c.Op;
+}
+
+TEST(ElevationReportPositions, SortUniqueKeepsOnePerHundredthOfAMillimetre) {
+    std::vector<double> v{30000, 10000.4, 10000, 20000, 10000.2};
+    SortUniquePositions(-1, v);
+    EXPECT_EQ(v, (std::vector<double>{10000, 20000, 30000}));
+    std::vector<double> w{10000, 30000, 10002};
+    SortUniquePositions(1, w);
+    EXPECT_EQ(w, (std::vector<double>{30000, 10002, 10000}));
+}
+
+TEST_F(ElevationMembersTest, ReportFiguresNumberTheRegionsAndDrawTheLineAtOneThreeFiveMetres) {
+    TKeisanMain& k = KeisanMain();
+    k.SetCalculated(1);
+    k.Build.Clear();
+    auto region = [&](double X, double Z, double W, double H) {
+        auto r = std::make_unique<TFlplWHData>();
+        r->X = X;
+        r->Z = Z;
+        r->WidthW = W;
+        r->HeightH = H;
+        k.Build.GetElevRegionsX(1)->Add(std::move(r));
+    };
+    region(0, 1350, 3.64, 2.05);    // 1350 mm up to the wall top 3400 mm
+    region(0, 3400, 3.64, 1.0);
+    Draw();
+    k.Build.Clear();
+    k.SetCalculated(0);
+
+    // 1FL 550 mm: the line at 1900 mm across the mark with its 1350 dimension.
+    const double H = 55000 + 135000;
+    const TRecordedCall* line = Canvas.FindLine({0, H}, {364000, H});
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(HasSegment(cElevFrameTag, {0, H}, {364000, H}));
+    std::set<std::string> texts;
+    for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) texts.insert(c.Text);
+    EXPECT_TRUE(texts.count("1350"));
+    EXPECT_TRUE(texts.count("1"));
+    EXPECT_TRUE(texts.count("2"));
+    // The regions: (0, 1350)-(3640, 3400) mm and the one above it.
+    bool first = false, second = false;
+    for (const TRecordedCall& c : Canvas.CallsOf("Rectangle")) {
+        auto is = [&](double a, double b, double x, double y) {
+            return std::fabs(c.Args[0] - a) < 1 && std::fabs(c.Args[1] - b) < 1 && std::fabs(c.Args[2] - x) < 1 &&
+                   std::fabs(c.Args[3] - y) < 1;
+        };
+        first |= is(0, 135000, 364000, 340000);
+        second |= is(0, 340000, 364000, 440000);
+    }
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
 }
 
 }  // namespace
