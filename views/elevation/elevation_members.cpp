@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ public:
     bool OpeningHeights(const TOpeningRec& R, double& Bottom, double& Top) const;
     Byte Walls();
     void Columns();
+    void ColumnTensions();
+    std::vector<Integer> DrawnColumns;
     void Horizontal(const TRecordTable<TSillRec>* Sills, Word Switch, int32_t Base);
     void Beams();
 
@@ -265,7 +268,49 @@ void TMemberDrawer::Columns() {
             const TPoint2D mid{E, (bottom + top) / 2};
             Label(Colour(cColLabel, c.Flags), static_cast<Word>(label), mid, mid, M_PI / 2, cElevColumnBase + c.ID);
         }
+        DrawnColumns.push_back(i);
     }
+}
+
+std::string Fixed(double V, int Decimals) {
+    char buf[64];
+    const double f = std::pow(10.0, Decimals);
+    std::snprintf(buf, sizeof buf, "%.*f", Decimals, static_cast<double>(RoundHalfUp(V * f)) / f);
+    return buf;
+}
+
+// Hold-down force and required tensions of the drawn columns, storey by
+// storey, between that storey's level lines.
+void TMemberDrawer::ColumnTensions() {
+    TKeisanMain& k = KeisanMain();
+    if (!k.Calculated) return;
+    const BuildingModel& m = Model();
+    if (TFont* f = Canvas.GetFont()) f->SetColor(Colour(cColLabel, 0));
+    const TDrawPtnParam hold = Item(cElevHoldDownText), need = Item(cElevRequiredTensionText);
+    const bool alongY = EqualEps(A.X, B.X, 1e-4);
+    const int storeys = std::min<int>(gBuildInfo.FloorCount, cMaxFloorCount);
+    for (int s = 1; s <= storeys; ++s)
+        for (Integer i : DrawnColumns) {
+            const int32_t j = k.ColmJoints.IndexOfIdAndFlag(cElevColumnBase + i, static_cast<uint8_t>(s));
+            if (j < 0) continue;
+            const TColmJoint& joint = *k.ColmJoints.GetItem(j);
+            const TColmRec c = m.Columns[i];
+            const double lower = c.FloorLo < s ? Level(static_cast<Byte>(s)) : Level(c.FloorLo) + c.Z1;
+            const double upper = s + 1 < c.FloorHi ? Level(static_cast<Byte>(s + 1)) : Level(c.FloorHi) + c.Z2;
+            const double E = Along(c.Pos);
+            if (hold.Visible)
+                Canvas.TextOut(Fixed(joint.HoldDownN / 1000, 4), 5, E, (lower + upper) / 2, 0,
+                               hold.Values[0] * Param.Scale, 0);
+            const TColmJointData* data = alongY ? joint.DataY.get() : joint.DataX.get();
+            if (!need.Visible || !data || !data->Plus || !data->Minus) continue;
+            auto text = [&](int64_t End) {
+                return Fixed(data->Plus->GetRequiredT(End) / 1000, 3) + "\r\n" +
+                       Fixed(data->Minus->GetRequiredT(End) / 1000, 3);
+            };
+            const double h = need.Values[0] * Param.Scale;
+            Canvas.TextOut(text(1), 4, E, upper, 0, h, 1);
+            Canvas.TextOut(text(0), 6, E, lower, 0, h, 1);
+        }
 }
 
 // Beams (Sills null), sills or sleepers.
@@ -393,6 +438,7 @@ Byte DrawElevWallsAndOpenings(TExCanvas& Canvas, const TElevDrawParam& Param, TL
 void DrawElevMembers(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& Segs) {
     TMemberDrawer d(Canvas, Param, Segs);
     d.Columns();
+    d.ColumnTensions();
     d.Horizontal(nullptr, 0, cElevBeamBase);
     d.Horizontal(&Model().Sills, cElevSill, cElevSillBase);
     d.Horizontal(&Model().Sleepers, cElevSleeper, cElevSleeperBase);
