@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <cmath>
 #include <set>
 #include <string>
@@ -14,6 +16,8 @@
 #include "core/project_settings.h"
 #include "core/section_view_settings.h"
 #include "geometry/paint_box.h"
+#include "geometry/vcl_canvas.h"
+#include "platform/printer.h"
 #include "geometry/segment_list.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -274,7 +278,7 @@ protected:
     bool HasSegment(int32_t Tag, TPoint2D A, TPoint2D B) const {
         for (int32_t k = 0; k < Lines.Count(); ++k) {
             if (Lines.Tag(k) != Tag) continue;
-            const TLine3D l = Lines.GetItem(k);
+            const TLine3D l = Lines.Items()[k];
             auto at = [](const TPoint3D& P, TPoint2D Q) { return std::hypot(P.X - Q.X, P.Y - Q.Y) < 0.5; };
             if ((at(l.P1, A) && at(l.P2, B)) || (at(l.P1, B) && at(l.P2, A))) return true;
         }
@@ -387,7 +391,9 @@ TEST_F(ElevationMembersTest, ReportModeDrawsMembersBlack) {
     DrawElevation(Canvas, p, &Lines, nullptr);
     ASSERT_GT(Canvas.Count("Rectangle"), 0);
     for (const TRecordedCall& c : Canvas.Calls)
-        if (c.Op == "Rectangle" || c.Op == "LineTo") EXPECT_EQ(c.PenColor, clBlack) << c.Op;
+        if (c.Op == "Rectangle" || c.Op == "LineTo") {
+            EXPECT_EQ(c.PenColor, clBlack) << c.Op;
+        }
 }
 
 TEST(ElevationReportPositions, SortUniqueKeepsOnePerHundredthOfAMillimetre) {
@@ -439,6 +445,44 @@ TEST_F(ElevationMembersTest, ReportFiguresNumberTheRegionsAndDrawTheLineAtOneThr
     }
     EXPECT_TRUE(first);
     EXPECT_TRUE(second);
+}
+
+// The report figure through the printer to PDF: poppler reads its texts.
+TEST_F(ElevationMembersTest, ReportFigurePrintsToPdfWithItsTexts) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+    const std::string pdf = ::testing::TempDir() + "elevation_report.pdf";
+    std::filesystem::remove(pdf);
+    TPrinter printer;
+    printer.SetFileName(pdf);
+    ASSERT_TRUE(printer.SetPaperName("A4横"));
+    printer.BeginDoc();
+    TQPaintBox box{printer.PageWidth(), printer.PageHeight()};
+    box.SetPixelRect(0, 0, printer.PageWidth(), printer.PageHeight());
+    box.ZoomToWorldRect(false, -300000, -300000, 700000, 700000);
+    {
+        TVCLCanvas canvas(printer.Canvas(), &box);
+        TElevDrawParam p;
+        p.PaintBox = &box;
+        p.Scale = 5000;
+        p.ReportMode = 1;
+        p.Mark.Kind = 1;
+        p.Mark.X1 = 0;
+        p.Mark.Y1 = Y;
+        p.Mark.X2 = 364000;
+        p.Mark.Y2 = Y;
+        p.PatternOf = Pattern;
+        DrawElevation(canvas, p, &Lines, nullptr);
+    }
+    printer.EndDoc();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    std::string text;
+    if (FILE* f = popen(("pdftotext '" + pdf + "' -").c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        pclose(f);
+    }
+    for (const char* t : {"1350", "X0", "X4", "3640"}) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
 }  // namespace
