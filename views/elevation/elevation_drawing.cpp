@@ -325,6 +325,7 @@ void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D*
     TFrameDrawer(Canvas, Param, segments).Draw();
     DrawElevWallsAndOpenings(Canvas, Param, segments);
     DrawElevMembers(Canvas, Param, segments);
+    DrawElevRoofFaces(Canvas, Param, segments);
     DrawElevReportFigures(Canvas, Param, segments);
     if (OutLines) OutLines->Assign(segments);
 }

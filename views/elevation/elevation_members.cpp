@@ -11,13 +11,18 @@
 #include "core/environment_globals.h"
 #include "core/keisan_example.h"
 #include "drawing/draw_primitives.h"
+#include "core/numeric_helpers.h"
 #include "geometry/ex_canvas.h"
+#include "geometry/point_lists.h"
+#include "geometry/polygon_cutting.h"
 #include "geometry/segment_list.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "model/picking/element_marks.h"
 #include "model/tables/building_model.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/elevation_member_labels.h"
 
@@ -495,5 +500,69 @@ void DrawElevReportFigures(TExCanvas& Canvas, const TElevDrawParam& Param, TList
         d.Pen(levelPen, d.Colour(cColLevelLine, 0));
         Canvas.Line(0, H, width, H);
         AddElevPickLine(Segs, 0, H, width, H, cElevFrameTag);
+    }
+}
+
+void DrawRoofPitchMark(TExCanvas& Canvas, const TDrawPtnParam& Item, double Scale, double E1, double H1, double E2,
+                       double H2) {
+    const double th = std::atan2(H2 - H1, E2 - E1);
+    if (RoundHalfUp(th * 1800 / M_PI) % 900 == 0) return;
+    TPen* pen = Canvas.GetPen();
+    const TPenStyle style = pen ? pen->Style() : psSolid;
+    const int32_t width = pen ? pen->Width() : 1;
+    SetPlanPen(Canvas, Item.Values[0], Item.Values[1]);
+    const TPoint2D C{(E1 + E2) / 2, (H1 + H2) / 2 + 20000};
+    TPoint2D a{C.X + 20000 * std::cos(th), C.Y + 20000 * std::sin(th)};
+    TPoint2D b{C.X - 20000 * std::cos(th), C.Y - 20000 * std::sin(th)};
+    if (b.Y < a.Y) std::swap(a, b);
+    const TPoint2D k{a.X, b.Y};
+    const double rise = std::fabs(b.Y - a.Y), run = std::fabs(b.X - a.X);
+    Canvas.Line(a.X, a.Y, b.X, b.Y);
+    Canvas.Line(b.X, b.Y, k.X, k.Y);
+    Canvas.Line(k.X, k.Y, a.X, a.Y);
+    if (TFont* f = Canvas.GetFont()) f->SetColor(pen ? pen->Color() : clBlack);
+    const double h = Item.Values[2] * Scale;
+    Canvas.TextOut("10", 6, (b.X + k.X) / 2, k.Y, 0, h, 0);
+    // The rise is written on the side of KA away from B.
+    const double away = b.X > k.X ? -500 : 500;
+    const std::string value = FloatToStrTrim(static_cast<Extended>(RoundHalfUp(rise * 10 / run * 1e6)) / 1e6);
+    Canvas.TextOut(value, away < 0 ? 2 : 8, k.X + away, (k.Y + a.Y) / 2, 0, h, 0);
+    if (pen) {
+        pen->SetStyle(style);
+        pen->SetWidth(width);
+    }
+}
+
+void DrawElevRoofFaces(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& Segs) {
+    TMemberDrawer d(Canvas, Param, Segs);
+    const TDrawPtnParam face = d.Item(cElevRoofFace), pitch = d.Item(cElevRoofPitch);
+    if (!face.Visible && !pitch.Visible) return;
+    if (d.Length < 1e-9) return;
+    const double ux = (d.B.X - d.A.X) / d.Length, uy = (d.B.Y - d.A.Y) / d.Length, far = 1e9;
+    const TPoint3D from{d.A.X - far * ux, d.A.Y - far * uy, 0}, to{d.B.X + far * ux, d.B.Y + far * uy, 0};
+    const auto& faces = Model().RoofFaces;
+    for (Integer i = 1; i <= faces.Count(); ++i) {
+        const TRoofFaceRec f = faces[i];
+        if (f.Layer != 1) continue;
+        const int32_t n = std::min<int32_t>(f.PointCount, 51);
+        if (n < 3) continue;
+        TList_Point3D outline;
+        for (int32_t k = 0; k < n; ++k) outline.AddPoint(f.Outline[k].X, f.Outline[k].Y, 0, 0);
+        TList_Line3D parts;
+        if (!ClipLineToPolygon(from, to, outline, true, true, parts)) continue;
+        d.Pen(face, MemberColorDefault(142, Param.ReportMode, f.Mark, f.Flags));
+        for (int32_t k = 0; k < parts.Count(); ++k) {
+            const TLine3D l = parts.Items()[k];
+            const double E1 = d.Along({l.P1.X, l.P1.Y}), E2 = d.Along({l.P2.X, l.P2.Y});
+            const double H1 = d.Level(f.Floor) + PlaneHeightAt(l.P1.X / 100, l.P1.Y / 100, f.PlaneA, f.PlaneB,
+                                                               f.PlaneC, f.PlaneD);
+            const double H2 = d.Level(f.Floor) + PlaneHeightAt(l.P2.X / 100, l.P2.Y / 100, f.PlaneA, f.PlaneB,
+                                                               f.PlaneC, f.PlaneD);
+            if (face.Visible) {
+                Canvas.Line(E1, H1, E2, H2);
+                AddElevPickLine(Segs, E1, H1, E2, H2, cElevRoofFaceBase + i);
+            }
+            if (pitch.Visible) DrawRoofPitchMark(Canvas, pitch, Param.Scale, E1, H1, E2, H2);
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/drawing_styles.h"
 #include "platform/types.h"
 #include "views/elevation/elevation_drawing.h"
 
@@ -60,3 +61,13 @@ void DrawElevReportFigures(TExCanvas& Canvas, const TElevDrawParam& Param, TList
 // Exchange sort (Order -1 ascending, 1 descending), then the entries equal
 // to their predecessor in millimetres with two decimals removed.
 void SortUniquePositions(int Order, std::vector<double>& Positions);
+
+// Roof faces cut by the mark's line, with their pitch marks.
+enum : Word { cElevRoofFace = 347, cElevRoofPitch = 348 };
+constexpr int32_t cElevRoofFaceBase = 18000000;
+void DrawElevRoofFaces(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& Segs);
+
+// The pitch triangle 200 mm above a sloped line with "10" on its run and the
+// rise per 10 on its rise; nothing for a level or upright line.
+void DrawRoofPitchMark(TExCanvas& Canvas, const TDrawPtnParam& Item, double Scale, double E1, double H1, double E2,
+                       double H2);

@@ -21,6 +21,7 @@
 #include "geometry/segment_list.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 #include "views/elevation/elevation_drawing.h"
@@ -445,6 +446,53 @@ TEST_F(ElevationMembersTest, ReportFiguresNumberTheRegionsAndDrawTheLineAtOneThr
     }
     EXPECT_TRUE(first);
     EXPECT_TRUE(second);
+}
+
+TEST(ElevationRoofPitch, RiseFourPerTenWritesTenAndFour) {
+    TRecordingCanvas c;
+    TDrawPtnParam it;
+    it.Visible = true;
+    it.Values[1] = 1;
+    it.Values[2] = 3;
+    DrawRoofPitchMark(c, it, 5000, 0, 0, 100000, 40000);
+    EXPECT_EQ(c.Count("Line"), 3);
+    std::set<std::string> t;
+    for (const TRecordedCall& r : c.CallsOf("TextOut")) t.insert(r.Text);
+    EXPECT_EQ(t, (std::set<std::string>{"10", "4"}));
+    // The triangle sits 200 mm above the middle (50000, 20000) of the line.
+    const double k = 20000 / std::sqrt(1.16);  // 200 mm along the slope
+    EXPECT_NE(c.FindLine({50000 - k, 40000 - 0.4 * k}, {50000 + k, 40000 + 0.4 * k}, 1), nullptr);
+    c.Clear();
+    DrawRoofPitchMark(c, it, 5000, 0, 0, 100000, 0);
+    DrawRoofPitchMark(c, it, 5000, 0, 0, 0, 100000);
+    EXPECT_EQ(c.Calls.size(), 0u);
+}
+
+TEST_F(ElevationMembersTest, RoofFaceCutByTheMarkLineAtItsPlaneHeight) {
+    TRoofFaceRec f{};
+    f.Layer = 1;
+    f.Floor = 2;
+    f.PlaneB = 0.4;  // z = 0.4 y (mm)
+    f.PlaneC = -1;
+    f.PointCount = 4;
+    f.Outline[0] = {0, 0};
+    f.Outline[1] = {364000, 0};
+    f.Outline[2] = {364000, 273000};
+    f.Outline[3] = {0, 273000};
+    Model().RoofFaces[Model().RoofFaces.Append()] = f;
+    TRoofFaceRec lower = f;  // lower surfaces are not drawn
+    lower.Layer = 2;
+    Model().RoofFaces[Model().RoofFaces.Append()] = lower;
+    TRoofFaceRec aside = f;  // outline the mark's line misses
+    aside.Outline[0] = {0, 200000};
+    aside.Outline[1] = {364000, 200000};
+    Model().RoofFaces[Model().RoofFaces.Append()] = aside;
+    Draw();
+    // 3400 mm + 0.4 x 1365 mm = 3946 mm over the whole mark.
+    EXPECT_EQ(TagCount(cElevRoofFaceBase + 1), 1);
+    EXPECT_TRUE(HasSegment(cElevRoofFaceBase + 1, {0, 394600}, {364000, 394600}));
+    EXPECT_EQ(TagCount(cElevRoofFaceBase + 2), 0);
+    EXPECT_EQ(TagCount(cElevRoofFaceBase + 3), 0);
 }
 
 // The report figure through the printer to PDF: poppler reads its texts.
