@@ -544,10 +544,15 @@ void DrawElevRoofFaces(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Lin
     for (Integer i = 1; i <= faces.Count(); ++i) {
         const TRoofFaceRec f = faces[i];
         if (f.Layer != 1) continue;
-        const int32_t n = std::min<int32_t>(f.PointCount, 51);
+        const int32_t count = f.PointCount;
+        const int32_t n = std::min<int32_t>(count, 51);
         if (n < 3) continue;
         TList_Point3D outline;
         for (int32_t k = 0; k < n; ++k) outline.AddPoint(f.Outline[k].X, f.Outline[k].Y, 0, 0);
+        // The clipping takes a closed ring.
+        const TPoint2D first = f.Outline[0], last = f.Outline[static_cast<size_t>(n - 1)];
+        if (!EqualEps(first.X, last.X, 1e-4) || !EqualEps(first.Y, last.Y, 1e-4))
+            outline.AddPoint(first.X, first.Y, 0, 0);
         TList_Line3D parts;
         if (!ClipLineToPolygon(from, to, outline, true, true, parts)) continue;
         d.Pen(face, MemberColorDefault(142, Param.ReportMode, f.Mark, f.Flags));

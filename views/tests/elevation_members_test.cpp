@@ -475,17 +475,17 @@ TEST_F(ElevationMembersTest, RoofFaceCutByTheMarkLineAtItsPlaneHeight) {
     f.PlaneB = 0.4;  // z = 0.4 y (mm)
     f.PlaneC = -1;
     f.PointCount = 4;
-    f.Outline[0] = {0, 0};
-    f.Outline[1] = {364000, 0};
-    f.Outline[2] = {364000, 273000};
-    f.Outline[3] = {0, 273000};
+    f.Outline.set(0, {0, 0});
+    f.Outline.set(1, {364000, 0});
+    f.Outline.set(2, {364000, 273000});
+    f.Outline.set(3, {0, 273000});
     Model().RoofFaces[Model().RoofFaces.Append()] = f;
     TRoofFaceRec lower = f;  // lower surfaces are not drawn
     lower.Layer = 2;
     Model().RoofFaces[Model().RoofFaces.Append()] = lower;
     TRoofFaceRec aside = f;  // outline the mark's line misses
-    aside.Outline[0] = {0, 200000};
-    aside.Outline[1] = {364000, 200000};
+    aside.Outline.set(0, {0, 200000});
+    aside.Outline.set(1, {364000, 200000});
     Model().RoofFaces[Model().RoofFaces.Append()] = aside;
     Draw();
     // 3400 mm + 0.4 x 1365 mm = 3946 mm over the whole mark.
