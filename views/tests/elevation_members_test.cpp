@@ -495,6 +495,41 @@ TEST_F(ElevationMembersTest, RoofFaceCutByTheMarkLineAtItsPlaneHeight) {
     EXPECT_EQ(TagCount(cElevRoofFaceBase + 3), 0);
 }
 
+TEST_F(ElevationMembersTest, ColumnTensionTextsOnlyWhileCalculated) {
+    Draw();
+    auto textAt = [&](const std::string& T, double E, double H) -> const TRecordedCall* {
+        for (const TRecordedCall& c : Canvas.Calls)
+            if (c.Op == "TextOut" && c.Text == T && std::fabs(c.Args[0] - E) < 1 && std::fabs(c.Args[1] - H) < 1) return &c;
+        return nullptr;
+    };
+    EXPECT_EQ(textAt("12.3450", 0, 195000), nullptr);
+
+    TKeisanMain& k = KeisanMain();
+    k.SetCalculated(1);
+    auto j = std::make_unique<TColmJoint>();
+    j->OfsIndex = cElevColumnBase + 1;
+    j->Storey = 1;
+    j->HoldDownN = 12345;  // N
+    j->DataX->Plus->SetRequiredT(1, 4567);
+    j->DataX->Minus->SetRequiredT(1, 1234);
+    j->DataX->Plus->SetRequiredT(0, 2000);
+    k.ColmJoints.Add(std::move(j));
+    Draw();
+    k.ColmJoints.Clear();
+    k.SetCalculated(0);
+
+    // Storey 1 of the column: 土台天 500 mm to 2階梁天 3400 mm.
+    const TRecordedCall* hold = textAt("12.3450", 0, 195000);
+    ASSERT_NE(hold, nullptr);
+    EXPECT_EQ(hold->Align, 5);
+    const TRecordedCall* head = textAt("4.567\r\n1.234", 0, 340000);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->Align, 4);
+    const TRecordedCall* foot = textAt("2.000\r\n0.000", 0, 50000);
+    ASSERT_NE(foot, nullptr);
+    EXPECT_EQ(foot->Align, 6);
+}
+
 // The report figure through the printer to PDF: poppler reads its texts.
 TEST_F(ElevationMembersTest, ReportFigurePrintsToPdfWithItsTexts) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
