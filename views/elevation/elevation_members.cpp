@@ -475,8 +475,13 @@ void DrawElevReportFigures(TExCanvas& Canvas, const TElevDrawParam& Param, TList
             for (int32_t i = 0; i < regions->Count(); ++i) {
                 const TFlplWHData& r = *regions->GetItem(i);
                 // Regions hold their lower-left corner in mm and their sizes in m.
-                const double E1 = (alongY ? r.Y : r.X) * 100, H1 = r.Z * 100;
-                const double E2 = E1 + r.WidthW * 100000, H2 = H1 + r.HeightH * 100000;
+                // Plan coordinate of the left edge and the width, seen along the mark.
+                const double c0 = (alongY ? r.Y : r.X) * 100, c1 = c0 + r.WidthW * 100000;
+                auto along = [&](double C) {
+                    return d.Along(alongY ? TPoint2D{mark.X1, C} : TPoint2D{C, mark.Y1});
+                };
+                const double E1 = std::min(along(c0), along(c1)), E2 = std::max(along(c0), along(c1));
+                const double H1 = r.Z * 100, H2 = H1 + r.HeightH * 100000;
                 d.Pen(area, d.Colour(cColAreaFigure, 0));
                 Canvas.Rectangle(E1, H1, E2, H2);
                 AddElevPickRect(Segs, E1, H1, E2, H2, cElevFrameTag);
