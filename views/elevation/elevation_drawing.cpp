@@ -26,6 +26,7 @@
 #include "platform/sysutils.h"
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/elevation_member_labels.h"
+#include "views/elevation/elevation_members.h"
 
 namespace {
 
@@ -322,6 +323,10 @@ void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D*
     ElevLabelSegments().clear();
     TList_Line3D segments;
     TFrameDrawer(Canvas, Param, segments).Draw();
+    DrawElevWallsAndOpenings(Canvas, Param, segments);
+    DrawElevMembers(Canvas, Param, segments);
+    DrawElevRoofFaces(Canvas, Param, segments);
+    DrawElevReportFigures(Canvas, Param, segments);
     if (OutLines) OutLines->Assign(segments);
 }
 

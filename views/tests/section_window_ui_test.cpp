@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include <cstdlib>
+#include <set>
 
 #include "core/program_paths.h"
 #include "core/section_view_settings.h"
@@ -22,6 +23,7 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 #include "views/elevation/section_window_model.h"
+#include "views/elevation/elevation_members.h"
 #include "views/ui/section_window.h"
 
 namespace {
@@ -96,6 +98,72 @@ TEST_F(SectionWindowUiTest, OpensOnAMarkAndDrawsItsFrame) {
     // A second call keeps the one window.
     ShowSectionWindow(nullptr, 2, -1);
     EXPECT_EQ(SectionWindow(), w);
+}
+
+// The members on the mark: a braced wall with an opening, its columns and
+// the beam on top, drawn by the window with the shipped pattern.
+TEST_F(SectionWindowUiTest, MembersAndOpeningsShowInTheWindow) {
+    BuildingModel& m = Model();
+    TWallRec w{};
+    w.ID = 1;
+    w.FloorLo = 1;
+    w.FloorHi = 2;
+    w.Thickness = 10500;
+    w.P1 = {0, 0};
+    w.P2 = {364000, 0};
+    m.Walls[m.Walls.Append()] = w;
+    THagaraRec h{};
+    h.ID = 1;
+    h.WallID = 1;
+    h.FrameKind = 7;
+    h.FloorLo = 1;
+    h.FloorHi = 2;
+    h.Width = 4500;
+    h.P1 = {0, 1000};
+    h.P2 = {182000, 1000};
+    m.Hagara[m.Hagara.Append()] = h;
+    TOpeningRec o{};
+    o.ID = 1;
+    o.WallID = 1;
+    o.Level = 1;
+    o.Z = 90000;
+    o.Height = 200000;
+    o.P1 = {227500, 0};
+    o.P2 = {318500, 0};
+    m.Openings[m.Openings.Append()] = o;
+    for (double x : {0.0, 182000.0, 364000.0}) {
+        TColmRec c{};
+        c.ID = m.Columns.Count() + 1;
+        c.ColmType = 1;
+        c.Width = c.Depth = 10500;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        c.Pos = {x, 0};
+        m.Columns[m.Columns.Append()] = c;
+    }
+    TBeamRec b{};
+    b.ID = 1;
+    b.Floor = 2;
+    b.Width = 10500;
+    b.Depth = 24000;
+    b.Line = {{0, 0}, {364000, 0}};
+    m.Beams[m.Beams.Append()] = b;
+
+    ShowSectionWindow(nullptr, 2, 0);
+    TPF30D* win = SectionWindow();
+    ASSERT_NE(win, nullptr);
+    win->resize(1400, 900);
+    QApplication::processEvents();
+    win->Model().CentreDrawing();
+    QApplication::processEvents();
+    std::set<int32_t> tags;
+    const TList_Line3D& lines = win->Model().ElevDrawnLines;
+    for (int32_t k = 0; k < lines.Count(); ++k) tags.insert(lines.Tag(k));
+    for (int32_t t : {cElevBraceBase + 1, cElevOpeningBase + 1, cElevColumnBase + 1, cElevColumnBase + 3,
+                      cElevBeamBase + 1})
+        EXPECT_TRUE(tags.count(t)) << t;
+    const QImage shot = win->grab().toImage();
+    if (const char* path = std::getenv("NUPERAKU_ELEVATION_MEMBERS_SHOT")) shot.save(QString::fromLocal8Bit(path));
 }
 
 TEST_F(SectionWindowUiTest, ReportFigureIsDrawnWithoutTheWindow) {
