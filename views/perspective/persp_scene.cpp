@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "platform/cp932.h"
 #include "platform/exceptions.h"
@@ -213,4 +214,47 @@ void TPerspScene::AddAxisStrip(const TPoint2D& P1, const TPoint2D& P2, int32_t F
         TPoint2D c2[4] = {{q.X - dx, q.Y - dy}, {q.X + dx, q.Y + dy}, {P2.X + dx, P2.Y + dy}, {P2.X - dx, P2.Y - dy}};
         plate(c2);
     }
+}
+
+void TPerspScene::AddGableWall(const TPoint2D& P1, const TPoint2D& P2, uint8_t Floor, int32_t Flags,
+                               uint8_t Selected, int16_t RecIndex, uint16_t Kind, uint8_t ColorNo, uint8_t TopFloor,
+                               double StartHeight, double EndHeight, double BottomOffset, double Thickness) {
+    AddElem(ColorNo, Kind, RecIndex, Flags, Selected);
+    double zBottom = LevelAt(Floor) + BottomOffset, top = LevelAt(TopFloor);
+    if (NearPlan(P1, P2) && std::fabs(zBottom - (top + StartHeight + EndHeight)) / 100 < 1e-4) return;
+    TPoint2D c[4];
+    AxisCorners(P1, P2, Thickness, c);
+    double bottom[4] = {zBottom, zBottom, zBottom, zBottom};
+    double tops[4] = {top + StartHeight, top + EndHeight, top + EndHeight, top + StartHeight};
+    AddPrism(*this, c, bottom, tops);
+}
+
+void TPerspScene::AddBraceBox(const TPoint2D& Q1, const TPoint2D& Q2, uint8_t ColorNo, int32_t Flags,
+                              int16_t RecIndex, uint16_t Kind, double StartHeight, double EndHeight, double Depth,
+                              double Width) {
+    AddElem(ColorNo, Kind, RecIndex, Flags);
+    if (NearPlan(Q1, Q2) && std::fabs(StartHeight - EndHeight) < 10) return;
+    double L = Distance2D(Q1.X, Q1.Y, Q2.X, Q2.Y), H = std::fabs(EndHeight - StartHeight);
+    double s = std::atan2(H, L);
+    double sn = SinSnap(s), cs = CosSnap(s);
+    if (sn == 0 || cs == 0) return;  // without run or rise there is no brace shape
+    double a = DirAngle2D(float(Q1.X), float(Q1.Y), float(Q2.X), float(Q2.Y));
+    double hOff = Depth / 2 / sn, vOff = Depth / 2 / cs;
+    double ex, ey, mx, my;
+    RotateVec2DD(ex, ey, hOff, 0, a);
+    RotateVec2DD(mx, my, 0, Width, a);
+    const TPoint3S R[6] = {ScenePoint(Q1.X, StartHeight, Q1.Y),        ScenePoint(Q1.X + ex, StartHeight, Q1.Y + ey),
+                           ScenePoint(Q2.X, EndHeight - vOff, Q2.Y),   ScenePoint(Q2.X, EndHeight, Q2.Y),
+                           ScenePoint(Q2.X - ex, EndHeight, Q2.Y - ey), ScenePoint(Q1.X, StartHeight + vOff, Q1.Y)};
+    TPoint3S Lf[6];
+    for (int i = 0; i < 6; ++i)
+        Lf[i] = {static_cast<float>(R[i].X + mx / 100), R[i].Y, static_cast<float>(R[i].Z + my / 100)};
+    AddFace({R[0], R[1], R[2], R[3], R[4], R[5]});
+    AddFace({Lf[0], Lf[5], Lf[4], Lf[3], Lf[2], Lf[1]});
+    AddFace({R[5], R[4], Lf[4], Lf[5]});
+    AddFace({R[2], R[1], Lf[1], Lf[2]});
+    AddFace({R[0], R[5], Lf[5], Lf[0]});
+    AddFace({R[1], R[0], Lf[0], Lf[1]});
+    AddFace({R[4], R[3], Lf[3], Lf[4]});
+    AddFace({R[3], R[2], Lf[2], Lf[3]});
 }

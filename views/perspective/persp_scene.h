@@ -82,6 +82,12 @@ public:
     void AddWallBox(const TPoint2D& P1, const TPoint2D& P2, uint8_t LowerFloor, int32_t Flags, uint8_t Selected,
                     int16_t RecIndex, uint16_t Kind, uint8_t ColorNo, uint8_t UpperFloor, double TopOffset,
                     double BottomOffset, double Thickness);
+    void AddGableWall(const TPoint2D& P1, const TPoint2D& P2, uint8_t Floor, int32_t Flags, uint8_t Selected,
+                      int16_t RecIndex, uint16_t Kind, uint8_t ColorNo, uint8_t TopFloor, double StartHeight,
+                      double EndHeight, double BottomOffset, double Thickness);
+    // Q1, Q2 on the brace's right face, absolute heights; no faces without run or rise.
+    void AddBraceBox(const TPoint2D& Q1, const TPoint2D& Q2, uint8_t ColorNo, int32_t Flags, int16_t RecIndex,
+                     uint16_t Kind, double StartHeight, double EndHeight, double Depth, double Width);
     void AddAxisStrip(const TPoint2D& P1, const TPoint2D& P2, int32_t Flags, uint8_t Selected, uint8_t LabelMode,
                       const std::string& Text, int16_t RecIndex, uint16_t Kind, uint8_t ColorNo, double Height,
                       double LabelSize, double Width);

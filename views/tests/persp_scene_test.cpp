@@ -99,6 +99,33 @@ TEST(PerspScene, BeamDepthOnItsSlope) {
     EXPECT_TRUE(d.Faces.empty());
 }
 
+TEST(PerspScene, BracesAndGableWalls) {
+    // 45 degrees: 1000 mm run and rise, depth 90 mm: both offsets 45 x sqrt 2.
+    TPerspScene s;
+    s.AddBraceBox({0, 0}, {100000, 0}, 50, 4, 3, 463, 0, 100000, 9000, 4500);
+    ASSERT_EQ(s.Faces.size(), 8u);
+    EXPECT_EQ(s.Elems[0].Flags, 4);  // kept as given
+    const TSceneFace& right = s.Faces[0];
+    EXPECT_EQ(right.Count, 6);
+    ExpectPoint(right.Points[1], float(45 * std::sqrt(2.0)), 0, 0);            // R1 = Q1 + e
+    ExpectPoint(right.Points[2], 1000, float(1000 - 45 * std::sqrt(2.0)), 0);  // R2
+    ExpectPoint(s.Faces[1].Points[0], 0, 0, 45);                              // L0 = R0 + width to the left
+    // No run or no rise: an element without faces.
+    TPerspScene flat;
+    flat.AddBraceBox({0, 0}, {100000, 0}, 50, 0, 3, 463, 0, 0, 9000, 4500);
+    flat.AddBraceBox({0, 0}, {0, 0}, 50, 0, 4, 463, 0, 100000, 9000, 4500);
+    EXPECT_EQ(flat.Elems.size(), 2u);
+    EXPECT_TRUE(flat.Faces.empty());
+
+    TPerspScene g;
+    g.Levels.LevelZ[2] = 340000;
+    g.AddGableWall({0, 0}, {100000, 0}, 0, 0, 0, 1, 454, 30, 2, 0, 150000, 0, 12000);
+    ASSERT_EQ(g.Faces.size(), 6u);
+    const TSceneFace& top = g.Faces[2];  // t0, t1, t2, t3
+    EXPECT_NEAR(top.Points[0].Y, 3400, 1e-3);
+    EXPECT_NEAR(top.Points[1].Y, 4900, 1e-3);
+}
+
 TEST(PerspScene, AxisStripsAndTheirLabelPlates) {
     const struct {
         uint8_t Mode;
