@@ -95,6 +95,8 @@ TEST_F(PerspRenderTest, LabelHeightIsTheLongerProjectedSide) {
     ASSERT_EQ(texts.size(), 1u) << c.Dump();
     EXPECT_EQ(texts[0].Text, "X1");
     EXPECT_EQ(texts[0].FontColor, clBlue);
+    ASSERT_GE(texts[0].Args.size(), 4u);
+    EXPECT_DOUBLE_EQ(texts[0].Args[3], 30) << c.Dump();  // X, Y, angle, height
     // Behind the eye: not drawn.
     r.Cam.Target = {0, 0, -1};
     r.UpdateView();
