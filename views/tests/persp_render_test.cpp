@@ -1,0 +1,140 @@
+// The wireframe render of a scene: front faces only, colours by the element
+// rule, labels, the quick edges of a drag and a picture on a bitmap.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/environment_globals.h"
+#include "geometry/paint_box.h"
+#include "geometry/vcl_canvas.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/scoped_global.h"
+#include "views/perspective/persp_render.h"
+
+namespace {
+
+class PerspRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gEnvColors[7] = clRed;
+        gEnvColors[12] = clBlue;
+        gEnvColors[189] = clGreen;
+        gEnvColors[190] = clMaroon;
+        r.Cam.ViewWidth = 800, r.Cam.ViewHeight = 600;
+    }
+    // A 105 mm post 2900 mm high seen from its front, a little from above.
+    void PostScene(int32_t Flags = 0) {
+        r.Scene.Levels.LevelZ[1] = 290000;
+        r.Scene.AddPostBox({0, 0}, 0, 1, Flags, 0, 1, 432, 12, 0, 0, 0, 10500, 10500);
+        TSceneBounds b = ComputeSceneBounds(r.Scene);
+        InitialView(r.Cam, b, 20, 30, 800);
+        ResizeCamera(r.Cam, 800, 600, 800);
+        r.UpdateView();
+    }
+    TScopedGlobal<decltype(gEnvColors)> colours{gEnvColors};
+    TPerspRenderer r;
+};
+
+TEST_F(PerspRenderTest, WireframeDrawsTheFrontFacesOfABox) {
+    PostScene();
+    TRecordingCanvas c;
+    ASSERT_TRUE(r.Render(c, TPerspMode::Wireframe, clWhite));
+    // Seen from above, in front and to one side: three faces of six.
+    EXPECT_EQ(c.Count("MoveTo"), 3);
+    EXPECT_EQ(c.Count("LineTo"), 12);
+    for (const auto& call : c.CallsOf("LineTo")) EXPECT_EQ(call.PenColor, clBlue);
+    EXPECT_EQ(PersRenderDepth, 0);
+}
+
+TEST_F(PerspRenderTest, ColourRuleGivesSelectionFirst) {
+    const struct {
+        int32_t Flags;
+        TColor Want;
+    } cases[] = {{2 | 2097152 | 128, clRed}, {2097152 | 128, clGreen}, {128, clMaroon}, {0, clBlue}};
+    for (const auto& c : cases) EXPECT_EQ(ElementColor({12, 432, 1, c.Flags}), c.Want) << c.Flags;
+}
+
+TEST_F(PerspRenderTest, ANestedRenderDrawsNothing) {
+    PostScene();
+    TRecordingCanvas c;
+    PersRenderDepth = 1;
+    EXPECT_FALSE(r.Render(c, TPerspMode::Wireframe, clWhite));
+    EXPECT_EQ(PersRenderDepth, 1);
+    EXPECT_TRUE(c.Calls.empty());
+    PersRenderDepth = 0;
+    // No mode: cleared and nothing more.
+    ASSERT_TRUE(r.Render(c, TPerspMode::None, clWhite));
+    EXPECT_EQ(c.Count("Rectangle"), 1);
+    EXPECT_EQ(c.Count("LineTo"), 0);
+}
+
+TEST_F(PerspRenderTest, QuickEdgesDrawOneEdgePerFace) {
+    PostScene();
+    TRecordingCanvas c;
+    r.DrawQuickEdges(c);
+    EXPECT_EQ(c.Count("LineTo"), 6);  // no back-face test
+}
+
+TEST_F(PerspRenderTest, LabelHeightIsTheLongerProjectedSide) {
+    // A plate 30 x 12 pixels wide at z = 1000 with scale 1000.
+    r.Cam.Scale = 1000;
+    r.Cam.ClipLeft = r.Cam.ClipBottom = -400;
+    r.Cam.ClipRight = r.Cam.ClipTop = 400;
+    r.Scene.AddElem(12, 430, 1, 0);
+    TPoint3S plate[] = {{0, 0, 1000}, {30, 0, 1000}, {30, 12, 1000}, {0, 12, 1000}};
+    r.Scene.AddLine({15, 6, 1000}, plate, 0, 30, "X1");
+    r.Cam.Eye = {0, 0, 0};
+    r.Cam.Target = {0, 0, 1};
+    r.UpdateView();
+    TRecordingCanvas c;
+    r.DrawLabels(c);
+    auto texts = c.CallsOf("TextOut");
+    ASSERT_EQ(texts.size(), 1u) << c.Dump();
+    EXPECT_EQ(texts[0].Text, "X1");
+    EXPECT_EQ(texts[0].FontColor, clBlue);
+    ASSERT_GE(texts[0].Args.size(), 4u);
+    EXPECT_DOUBLE_EQ(texts[0].Args[3], 30) << c.Dump();  // X, Y, angle, height
+    // Behind the eye: not drawn.
+    r.Cam.Target = {0, 0, -1};
+    r.UpdateView();
+    c.Clear();
+    r.DrawLabels(c);
+    EXPECT_EQ(c.Count("TextOut"), 0);
+}
+
+TEST_F(PerspRenderTest, PictureOnABitmap) {
+    gEnvColors[12] = clBlack;
+    // Four posts and four beams of a 3640 mm square frame.
+    r.Scene.Levels.LevelZ[1] = 290000;
+    const double xs[] = {0, 364000};
+    for (double x : xs)
+        for (double y : xs) r.Scene.AddPostBox({x, y}, 0, 1, 0, 0, 1, 432, 12, 0, 0, 0, 10500, 10500);
+    r.Scene.AddBeamBox({0, 0}, {364000, 0}, 1, 0, 0, 1, 444, 12, 0, 0, 24000, 10500);
+    r.Scene.AddBeamBox({0, 364000}, {364000, 364000}, 1, 0, 0, 2, 444, 12, 0, 0, 24000, 10500);
+    TSceneBounds b = ComputeSceneBounds(r.Scene);
+    TQPaintBox box(800, 600);
+    r.Cam.ViewWidth = 800, r.Cam.ViewHeight = 600;
+    InitialView(r.Cam, b, 20, 30, 800);
+    ResizeCamera(r.Cam, 800, 600, 800);
+    box.ZoomToWorldRect(true, r.Cam.ClipLeft, r.Cam.ClipBottom, r.Cam.ClipRight, r.Cam.ClipTop);
+    r.UpdateView();
+    TVCLCanvas canvas(box.Canvas(), &box);
+    ASSERT_TRUE(r.Render(canvas, TPerspMode::Wireframe, clWhite));
+    int dark = 0;
+    for (int y = 0; y < 600; y += 2)
+        for (int x = 0; x < 800; x += 2) dark += box.Canvas()->GetPixel(x, y) == clBlack;
+    EXPECT_GT(dark, 200);
+    EXPECT_EQ(box.Canvas()->GetPixel(2, 2), clWhite);
+    // The centre of the scene sits in the middle of the picture.
+    int cx = box.WorldToPixelX(0), cy = box.WorldToPixelY(0);
+    EXPECT_NEAR(cx, 400, 2);
+    EXPECT_NEAR(cy, 300, 2);
+    const auto out = std::filesystem::temp_directory_path() / "nuperaku_perspective_frame.png";
+    box.Buffer()->SaveToFile(out.string());
+    EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+}  // namespace
