@@ -9,7 +9,7 @@
 #include "geometry/point_lists.h"
 
 struct TCalcStoreyRegions {
-    // Index = storey or level; entry 0 is unused so the Parts' numbers index.
+    // Index = storey or level; entry 0 is unused so storey numbers index directly.
     std::array<TList_Point3D, 6> FloorOutlines;       // storeys 1..5
     std::array<TList_Point3D, 6> WallDiaphragms;      // levels 1..5 (水平構面(壁量))
     std::array<TList_Point3D, 6> SectionDiaphragms;   // levels 1..5 (水平構面)

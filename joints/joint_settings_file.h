@@ -156,7 +156,7 @@ public:
     // 登録...: the message of a refused name or a failed write is shown.
     // Whether the environment was written.
     bool RegisterEnvClick(const std::string& Folder, std::string_view Name);
-    // 削除: asks first; nothing selected gives the Part's information.
+    // 削除: asks first; nothing selected gives an information message.
     void DeleteEnvClick(const std::string& Folder);
 
 private:

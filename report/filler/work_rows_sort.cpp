@@ -27,7 +27,7 @@ bool SameValues(const TFields& A, const TFields& B, int Skip = 0) {
     return true;
 }
 
-// Generic exchange sort of the Parts: row i is exchanged with every later
+// Plain exchange sort: row i is exchanged with every later
 // row that must come before it.
 template <class TList, class TAfter>
 void ExchangeSort(TList& List, TAfter After) {
