@@ -424,8 +424,8 @@ bool TMasterEditorModel::Save(std::string& Error) {
             sheet.SaveToFolder(stage, TMastSheet::cVersion);
             track(sheet.FileName);
         }
-        // The member list writes its specification list and a file per
-        // specification: whatever it adds to the staging folder is its.
+        // The member list writes its index and one file per entry: whatever
+        // it adds to the staging folder is its.
         current = "\\MastData.CSV";
         std::vector<std::string> before;
         for (const auto& e : ListFolder(stage, "*.*", 0)) before.push_back(e.Name);

@@ -207,7 +207,7 @@ TEST_F(TTF301Test, RoofThicknessFollowsTheReferenceDepths) {
     t.EditExited(4, "edtRosuInp1Bunsi");
     EXPECT_NEAR(std::stod(p["edtRosuInp1Ut"].Text), 99.6117, 1e-4);
     EXPECT_NEAR(std::stod(p["edtRosuInp1Dt"].Text), -9.6117, 1e-4);
-    // Another roof specification derives nothing.
+    // Another roofing kind derives nothing.
     gRoofClearance.RoofSpec = 0;
     p["edtRosuInp1Ut"].Text = "89";
     t.EditExited(4, "edtRosuInp1Sumi");

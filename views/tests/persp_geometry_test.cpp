@@ -9,7 +9,7 @@
 #include "core/environment_globals.h"
 #include "platform/exceptions.h"
 #include "tests/support/scoped_global.h"
-#include "views/perspective/persp_geometry.h"
+#include "views/pers/persp_geometry.h"
 
 namespace {
 

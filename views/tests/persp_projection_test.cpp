@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "views/perspective/persp_projection.h"
+#include "views/pers/persp_projection.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ TEST(PerspProjection, CameraPlacementAndView) {
 
 }  // namespace
 
-#include "views/perspective/persp_navigation.h"
+#include "views/pers/persp_navigation.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/canvas.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
-#include "views/perspective/persp_render.h"
+#include "views/pers/persp_render.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/exceptions.h"
-#include "views/perspective/persp_scene.h"
+#include "views/pers/persp_scene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/perspective/persp_render.h"
+#include "views/pers/persp_render.h"
 
 #include <algorithm>
 #include <cmath>

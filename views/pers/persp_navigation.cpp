@@ -1,4 +1,4 @@
-#include "views/perspective/persp_navigation.h"
+#include "views/pers/persp_navigation.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "views/perspective/persp_projection.h"
+#include "views/pers/persp_projection.h"
 
 class TExCanvas;
 class TDrawPtnListBase;

@@ -1,4 +1,4 @@
-#include "views/perspective/persp_scene.h"
+#include "views/pers/persp_scene.h"
 
 #include <cmath>
 

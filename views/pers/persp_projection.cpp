@@ -1,4 +1,4 @@
-#include "views/perspective/persp_projection.h"
+#include "views/pers/persp_projection.h"
 
 #include <algorithm>
 #include <cmath>

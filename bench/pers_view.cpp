@@ -7,7 +7,7 @@
 #include "bench/large_plan.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
-#include "views/perspective/persp_navigation.h"
+#include "views/pers/persp_navigation.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "views/perspective/persp_geometry.h"
-#include "views/perspective/persp_scene.h"
+#include "views/pers/persp_geometry.h"
+#include "views/pers/persp_scene.h"
 
 // The camera of the perspective window and the stages between the scene and
 // the picture: view transform, clipping against the depth limits and the

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "views/perspective/persp_render.h"
+#include "views/pers/persp_render.h"
 
 // The window's state without its widgets: shown storeys, mouse mode and the
 // camera moves of its keys, buttons and drags. Every move leaves the view

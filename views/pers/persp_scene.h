@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/vector_math.h"
-#include "views/perspective/persp_geometry.h"
+#include "views/pers/persp_geometry.h"
 
 // The perspective scene: elements (one per built member or member piece),
 // their planar faces and the label plates of the grid axes. Scene space is

@@ -1,4 +1,4 @@
-#include "views/perspective/persp_geometry.h"
+#include "views/pers/persp_geometry.h"
 
 #include <algorithm>
 #include <cmath>
