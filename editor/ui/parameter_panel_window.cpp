@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "core/ui/window_placement.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -203,11 +204,7 @@ void TPF301Window::SetClientSize(int32_t Width, int32_t Height) {
 }
 
 // The design size of the page, grown where the fonts here need more room.
-void TPF301Window::FitSize() {
-    layout()->activate();
-    const QSize hint = sizeHint();
-    setFixedSize(std::max({fDesignW, hint.width(), 120}), std::max({fDesignH, hint.height(), 40}));
-}
+void TPF301Window::FitSize() { FitPanelWindow(this, fDesignW, fDesignH); }
 
 void TPF301Window::MoveTo(int32_t Left, int32_t Top) { move(Left, Top); }
 
@@ -215,18 +212,11 @@ int32_t TPF301Window::WindowWidth() const { return frameGeometry().width(); }
 int32_t TPF301Window::WindowHeight() const { return frameGeometry().height(); }
 
 TPanelRect TPF301Window::WorkArea() const {
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return {0, 0, 1920, 1080};
-    const QRect r = s->availableGeometry();
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    const TRect r = WindowWorkArea(this);
+    return {r.Left, r.Top, r.Right, r.Bottom};
 }
 
-bool TPF301Window::ShowModal() {
-    setModal(true);
-    const bool ok = exec() == QDialog::Accepted;
-    setModal(false);
-    return ok;
-}
+bool TPF301Window::ShowModal() { return RunPanelModal(this); }
 
 void TPF301Window::ShowNonModal() {
     setModal(false);

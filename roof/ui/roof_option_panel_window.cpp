@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/ui/window_placement.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -138,30 +139,18 @@ QWidget* TTF301Window::PageWidget(int Index) const {
 
 void TTF301Window::SetCaption(const std::string& Caption) { setWindowTitle(ToQString(Caption)); }
 
-void TTF301Window::SetClientSize(int32_t Width, int32_t Height) {
-    layout()->activate();
-    const QSize hint = sizeHint();
-    // The design size, grown where the fonts here need more room.
-    setFixedSize(std::max({Width, hint.width(), 120}), std::max({Height, hint.height(), 40}));
-}
+void TTF301Window::SetClientSize(int32_t Width, int32_t Height) { FitPanelWindow(this, Width, Height); }
 
 void TTF301Window::MoveTo(int32_t Left, int32_t Top) { move(Left, Top); }
 int32_t TTF301Window::WindowWidth() const { return frameGeometry().width(); }
 int32_t TTF301Window::WindowHeight() const { return frameGeometry().height(); }
 
 TRoofPanelRect TTF301Window::WorkArea() const {
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return {0, 0, 1920, 1080};
-    const QRect r = s->availableGeometry();
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    const TRect r = WindowWorkArea(this);
+    return {r.Left, r.Top, r.Right, r.Bottom};
 }
 
-bool TTF301Window::ShowModal() {
-    setModal(true);
-    const bool ok = exec() == QDialog::Accepted;
-    setModal(false);
-    return ok;
-}
+bool TTF301Window::ShowModal() { return RunPanelModal(this); }
 
 void TTF301Window::ShowNonModal() {
     setModal(false);
