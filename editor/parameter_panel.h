@@ -15,13 +15,13 @@
 #include "core/globals_records.h"
 #include "core/panel_readers.h"
 #include "editor/parameter_panel_controls.h"
+#include "platform/graphics.h"
 
 class TMastSet;
 class TMastSheet;
 
-struct TPanelRect {
-    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
+// Screen rectangles of the panel's window (left, top, right, bottom).
+using TPanelRect = TRect;
 
 // What the panel asks of its window.
 class TPF301View {

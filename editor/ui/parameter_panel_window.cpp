@@ -211,10 +211,7 @@ void TPF301Window::MoveTo(int32_t Left, int32_t Top) { move(Left, Top); }
 int32_t TPF301Window::WindowWidth() const { return frameGeometry().width(); }
 int32_t TPF301Window::WindowHeight() const { return frameGeometry().height(); }
 
-TPanelRect TPF301Window::WorkArea() const {
-    const TRect r = WindowWorkArea(this);
-    return {r.Left, r.Top, r.Right, r.Bottom};
-}
+TPanelRect TPF301Window::WorkArea() const { return WindowWorkArea(this); }
 
 bool TPF301Window::ShowModal() { return RunPanelModal(this); }
 

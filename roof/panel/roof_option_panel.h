@@ -17,10 +17,10 @@
 #include "core/globals_records.h"
 #include "core/panel_controls.h"
 #include "core/roof_panel_readers.h"
+#include "platform/graphics.h"
 
-struct TRoofPanelRect {
-    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
+// Screen rectangles of the panel's window (left, top, right, bottom).
+using TRoofPanelRect = TRect;
 
 // What the panel asks of its window.
 class TTF301View {

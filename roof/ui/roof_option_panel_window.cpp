@@ -145,10 +145,7 @@ void TTF301Window::MoveTo(int32_t Left, int32_t Top) { move(Left, Top); }
 int32_t TTF301Window::WindowWidth() const { return frameGeometry().width(); }
 int32_t TTF301Window::WindowHeight() const { return frameGeometry().height(); }
 
-TRoofPanelRect TTF301Window::WorkArea() const {
-    const TRect r = WindowWorkArea(this);
-    return {r.Left, r.Top, r.Right, r.Bottom};
-}
+TRoofPanelRect TTF301Window::WorkArea() const { return WindowWorkArea(this); }
 
 bool TTF301Window::ShowModal() { return RunPanelModal(this); }
 
