@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "core/ui/panel_page_widgets.h"
 #include "core/ui/window_placement.h"
 #include "platform/ui/qt_text.h"
 
@@ -48,21 +49,6 @@ protected:
 
 private:
     bool fAllowMinus;
-};
-
-// The Delete key on a calculation combo returns it to the project default.
-class TDeleteKeyFilter : public QObject {
-public:
-    TDeleteKeyFilter(QObject* Parent, std::function<void()> OnDelete) : QObject(Parent), fOnDelete(std::move(OnDelete)) {}
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Delete) fOnDelete();
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    std::function<void()> fOnDelete;
 };
 
 // Grid cells holding master codes: shown as the code's name, edited with a
@@ -264,7 +250,6 @@ void TPF301Window::PageChanged() {
 }
 
 QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
-    const QString name = ToQString(C.Name);
     const int page = fPanel.CurrentPage();
     QWidget* w = nullptr;
     switch (C.Kind) {
@@ -431,9 +416,6 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
             break;
         }
     }
-    // Unnamed labels get a name by position so that they follow their box.
-    w->setObjectName(C.Name.empty() ? QStringLiteral("_%1").arg(fUnnamed++) : name);
-    if (C.Width > 0 && C.Kind != K::Group) w->setFixedWidth(C.Width);
     return w;
 }
 
@@ -444,28 +426,9 @@ void TPF301Window::BuildPage() {
         fPageWidget = nullptr;
     }
     fBuiltPage = fPanel.CurrentPage();
-    fUnnamed = 0;
     TPanelPage* page = fPanel.PagePanel(fBuiltPage);
     if (!page) return;
-    fPageWidget = new QWidget(this);
-    fPageWidget->setObjectName(ToQString(page->PanelName));
-    auto* v = new QVBoxLayout(fPageWidget);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(4);
-    QHBoxLayout* row = nullptr;
-    int rowNo = -1;
-    for (TPanelControl& c : page->Controls()) {
-        if (c.HiddenForGood) continue;
-        if (!row || c.Row != rowNo) {
-            if (row) row->addStretch();
-            row = new QHBoxLayout;
-            v->addLayout(row);
-            rowNo = c.Row;
-        }
-        row->addWidget(MakeWidget(c));
-    }
-    if (row) row->addStretch();
-    v->addStretch();
+    fPageWidget = BuildPanelPageWidget(*page, this, [this](TPanelControl& C) { return MakeWidget(C); });
     fLayout->insertWidget(1, fPageWidget);
     SyncFromModel();
     fPageWidget->show();
@@ -475,63 +438,6 @@ void TPF301Window::SyncFromModel() {
     TPanelPage* page = fPanel.PagePanel(fBuiltPage);
     if (!page || !fPageWidget) return;
     fSyncing = true;
-    int unnamed = 0;
-    for (TPanelControl& c : page->Controls()) {
-        if (c.HiddenForGood) continue;
-        const QString key = c.Name.empty() ? QStringLiteral("_%1").arg(unnamed++) : ToQString(c.Name);
-        QWidget* w = fPageWidget->findChild<QWidget*>(key);
-        if (!w) continue;
-        QSignalBlocker block(w);
-        // A hidden or disabled box takes the controls inside it along.
-        bool shown = c.Visible, usable = c.Enabled;
-        for (const TPanelControl* q = &c; !q->Parent.empty() && page->Has(q->Parent);) {
-            q = &(*page)[q->Parent];
-            shown = shown && q->Visible;
-            usable = usable && q->Enabled;
-        }
-        w->setEnabled(usable);
-        w->setVisible(shown);
-        if (c.ShowHint) w->setToolTip(ToQString(c.Hint));
-        if (auto* l = qobject_cast<QLabel*>(w); l && c.Kind != K::Image) {
-            // Readers rename some labels (levels, units).
-            l->setText(ToQString(c.Caption));
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->setText(ToQString(c.Text));
-        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-            cb->clear();
-            for (int i = 0; i < c.Combo.Items.Count(); ++i) cb->addItem(ToQString(c.Combo.Items[i]));
-            cb->setCurrentIndex(c.Combo.ItemIndex);
-            if (cb->isEditable()) cb->setEditText(ToQString(c.Combo.ItemIndex >= 0 ? c.Combo.Items[c.Combo.ItemIndex]
-                                                                                    : c.Combo.Text));
-            cb->setPlaceholderText(ToQString(c.NotSelectedText));
-        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
-            r->setText(ToQString(c.Caption));  // readers recaption some (opening bases)
-            r->setChecked(c.Checked);
-        } else if (auto* ch = qobject_cast<QCheckBox*>(w)) {
-            ch->setTristate(c.Grayed);
-            ch->setCheckState(c.Grayed ? Qt::PartiallyChecked : c.Checked ? Qt::Checked : Qt::Unchecked);
-        } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
-            s->setValue(std::atoi(c.Text.c_str()));
-        } else if (auto* g = qobject_cast<QTableWidget*>(w)) {
-            g->setRowCount(c.Rows);
-            g->setColumnCount(c.Cols);
-            for (int r = 0; r < c.Rows; ++r)
-                for (int k = 0; k < c.Cols; ++k) {
-                    const size_t i = static_cast<size_t>(r * c.Cols + k);
-                    auto* item = new QTableWidgetItem(i < c.Cells.size() ? ToQString(c.Cells[i]) : QString());
-                    if (r == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-                    g->setItem(r, k, item);
-                }
-        } else if (auto* b = qobject_cast<QToolButton*>(w)) {
-            if (c.Kind == K::Swatch)
-                b->setStyleSheet(QStringLiteral("background-color: #%1%2%3")
-                                     .arg(c.Color & 0xFF, 2, 16, QLatin1Char('0'))
-                                     .arg((c.Color >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-                                     .arg((c.Color >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
-            else
-                b->setChecked(c.Checked);
-        }
-        if (c.Width > 0 && c.Kind != K::Group && !qobject_cast<QLabel*>(w)) w->setFixedWidth(c.Width);
-    }
+    SyncPanelPageWidgets(*page, fPageWidget);
     fSyncing = false;
 }

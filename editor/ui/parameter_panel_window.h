@@ -56,7 +56,6 @@ private:
     QWidget* pnlMemo = nullptr;
     QWidget* fPageWidget = nullptr;
     int fBuiltPage = -1;
-    int fUnnamed = 0;
     bool fSyncing = false;
     int32_t fDesignW = 0, fDesignH = 0;
 };

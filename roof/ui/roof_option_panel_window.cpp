@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/ui/panel_page_widgets.h"
 #include "core/ui/window_placement.h"
 #include "platform/ui/qt_text.h"
 
@@ -42,21 +43,6 @@ protected:
         const bool ctrl = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
         return !RoofEditKeyAccepted(static_cast<char>(t[0].unicode()), ctrl);
     }
-};
-
-// The Delete key on a calculation combo returns it to the project default.
-class TDeleteFilter : public QObject {
-public:
-    TDeleteFilter(QObject* Parent, std::function<void()> OnDelete) : QObject(Parent), fOnDelete(std::move(OnDelete)) {}
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Delete) fOnDelete();
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    std::function<void()> fOnDelete;
 };
 
 }  // namespace
@@ -237,7 +223,7 @@ QWidget* TTF301Window::MakeWidget(int Page, TPanelControl& C) {
                     c.ItemIndex = c.Items.IndexOf(c.Text);
                 });
             if (C.ShowHint)
-                cb->installEventFilter(new TDeleteFilter(cb, [this, page, n = C.Name] {
+                cb->installEventFilter(new TDeleteKeyFilter(cb, [this, page, n = C.Name] {
                     fPanel.cmbKeisanKeyUp(page, n);
                     SyncFromModel();
                 }));
@@ -291,83 +277,21 @@ QWidget* TTF301Window::MakeWidget(int Page, TPanelControl& C) {
         }
         default: w = new QLabel; break;
     }
-    if (!C.Name.empty()) w->setObjectName(ToQString(C.Name));
-    if (C.Width > 0 && C.Kind != K::Group) w->setFixedWidth(C.Width);
     return w;
 }
 
 QWidget* TTF301Window::BuildPage(int Index) {
-    TPanelPage* page = fPanel.PanelOfPage(Index);
     QWidget* holder = nbkMain->widget(Index);
-    auto* panel = new QWidget(holder);
-    panel->setObjectName(ToQString(page->PanelName));
-    auto* v = new QVBoxLayout(panel);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(4);
-    QHBoxLayout* row = nullptr;
-    int rowNo = -1;
-    int unnamed = 0;
-    for (TPanelControl& c : page->Controls()) {
-        if (c.HiddenForGood) continue;
-        if (!row || c.Row != rowNo) {
-            if (row) row->addStretch();
-            row = new QHBoxLayout;
-            v->addLayout(row);
-            rowNo = c.Row;
-        }
-        QWidget* w = MakeWidget(Index, c);
-        if (c.Name.empty()) w->setObjectName(QStringLiteral("_%1").arg(unnamed++));
-        row->addWidget(w);
-    }
-    if (row) row->addStretch();
-    v->addStretch();
+    QWidget* panel = BuildPanelPageWidget(*fPanel.PanelOfPage(Index), holder,
+                                          [this, Index](TPanelControl& C) { return MakeWidget(Index, C); });
     holder->layout()->addWidget(panel);
     return panel;
 }
 
 void TTF301Window::SyncFromModel() {
-    const int index = fPanel.CurrentPage();
-    QWidget* panel = PageWidget(index);
+    QWidget* panel = PageWidget(fPanel.CurrentPage());
     if (!panel) return;
-    TPanelPage& page = *fPanel.PanelOfPage(index);
     fSyncing = true;
-    int unnamed = 0;
-    for (TPanelControl& c : page.Controls()) {
-        if (c.HiddenForGood) continue;
-        const QString key = c.Name.empty() ? QStringLiteral("_%1").arg(unnamed++) : ToQString(c.Name);
-        QWidget* w = panel->findChild<QWidget*>(key);
-        if (!w) continue;
-        QSignalBlocker block(w);
-        // A hidden or disabled box takes what it holds along.
-        bool shown = c.Visible, usable = c.Enabled;
-        for (const TPanelControl* q = &c; !q->Parent.empty() && page.Has(q->Parent);) {
-            q = &page[q->Parent];
-            shown = shown && q->Visible && !q->HiddenForGood;
-            usable = usable && q->Enabled;
-        }
-        w->setEnabled(usable);
-        w->setVisible(shown);
-        if (c.ShowHint && c.Kind != K::SpeedButton) w->setToolTip(ToQString(c.Hint));
-        if (auto* l = qobject_cast<QLabel*>(w); l && c.Kind != K::Image) {
-            l->setText(ToQString(c.Caption));
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (!e->hasFocus() || e->text() != ToQString(c.Text)) e->setText(ToQString(c.Text));
-        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-            cb->clear();
-            for (int i = 0; i < c.Combo.Items.Count(); ++i) cb->addItem(ToQString(c.Combo.Items[i]));
-            cb->setCurrentIndex(c.Combo.ItemIndex);
-            if (cb->isEditable())
-                cb->setEditText(ToQString(c.Combo.ItemIndex >= 0 ? c.Combo.Items[c.Combo.ItemIndex] : c.Combo.Text));
-            cb->setPlaceholderText(ToQString(c.NotSelectedText));
-        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
-            r->setText(ToQString(c.Caption));
-            r->setChecked(c.Checked);
-        } else if (auto* ch = qobject_cast<QCheckBox*>(w)) {
-            ch->setChecked(c.Checked);
-        } else if (auto* b = qobject_cast<QToolButton*>(w)) {
-            b->setChecked(c.Checked);
-        }
-        if (c.Width > 0 && c.Kind != K::Group && !qobject_cast<QLabel*>(w)) w->setFixedWidth(c.Width);
-    }
+    SyncPanelPageWidgets(*fPanel.PanelOfPage(fPanel.CurrentPage()), panel);
     fSyncing = false;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+// The widgets of one panel page, shared by the plan and roof panel windows:
+// the page's controls laid out row by row, and the control model copied into
+// them after every change. Each window makes its own widgets, since what a
+// widget does when edited is the window's business.
+
+#include <functional>
+
+#include <QObject>
+
+class QWidget;
+struct TPanelControl;
+class TPanelPage;
+
+// Lays the page's controls out in rows, one per control row, in a widget
+// named after the page. Every widget gets its control's name; unnamed ones
+// are "_0", "_1"… in order, so that the sync finds them again.
+QWidget* BuildPanelPageWidget(TPanelPage& Page, QWidget* Parent,
+                              const std::function<QWidget*(TPanelControl&)>& MakeWidget);
+
+// Copies shown, usable, hint, caption and value of every control into its
+// widget without raising their change signals. A hidden or disabled box
+// takes the controls inside it along.
+void SyncPanelPageWidgets(TPanelPage& Page, QWidget* PageWidget);
+
+// The Delete key on a calculation combo returns it to the project default.
+class TDeleteKeyFilter : public QObject {
+public:
+    TDeleteKeyFilter(QObject* Parent, std::function<void()> OnDelete);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    std::function<void()> fOnDelete;
+};
