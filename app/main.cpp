@@ -8,6 +8,7 @@
 #include "calc/keisan_services.h"
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/hardware_requests.h"
+#include "commands/joint_commands.h"
 #include "commands/plan_input_commands.h"
 #include "commands/ui/hardware_dialog_window.h"
 #include "commands/wall_column_commands.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     TPF399Requests hardwareRequests;
     InstallHardwareRequests(&hardwareRequests);
     InstallWallColumnCommands(handlers);
+    InstallJointCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

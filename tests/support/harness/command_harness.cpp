@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/joint_commands.h"
 #include "commands/plan_input_commands.h"
 #include "commands/wall_column_commands.h"
 #include "core/input_state.h"
@@ -34,6 +35,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     TCommandHandlerTable real;
     InstallPlanInputCommands(real);
     InstallWallColumnCommands(real);
+    InstallJointCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();

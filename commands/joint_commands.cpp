@@ -1,0 +1,10 @@
+#include "commands/joint_commands.h"
+
+#include "commands/anchor_bolt_commands.h"
+
+void InstallJointCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_AnchorBoltInput", Cmd_AnchorBoltInput);
+    Table.Install("Cmd_AnchorBoltInputCT", Cmd_AnchorBoltInputCT);
+    Table.Install("Cmd_AnchorBoltChange", Cmd_AnchorBoltChange);
+    Table.Install("Cmd_AnchorBoltDelete", Cmd_AnchorBoltDelete);
+}
