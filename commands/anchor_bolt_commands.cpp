@@ -1,8 +1,8 @@
 #include "commands/anchor_bolt_commands.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "commands/command_support.h"
 #include "commands/hardware_requests.h"
 #include "core/input_state.h"
 #include "core/point_helpers.h"
@@ -111,12 +111,6 @@ void ShiftBolt(TAnkBoltRec& B, const TSillRec& Sill, double Amount) {
 }
 
 }  // namespace
-
-TDragBox RoundedDragBox(const TQPaintBox& Box) {
-    const double sx = static_cast<double>(RoundHalfUp(Box.DragStartX)), ex = static_cast<double>(RoundHalfUp(Box.DragEndX));
-    const double sy = static_cast<double>(RoundHalfUp(Box.DragStartY)), ey = static_cast<double>(RoundHalfUp(Box.DragEndY));
-    return {std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)};
-}
 
 Integer FindSillIndexById(Integer ID) {
     const auto& t = Model().Sills;

@@ -24,13 +24,6 @@ uint8_t Cmd_AnchorBoltChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 uint8_t Cmd_AnchorBoltDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
                              TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 
-// The dragged box of the paint box, its corners rounded half up to whole
-// model units and ordered.
-struct TDragBox {
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
-TDragBox RoundedDragBox(const TQPaintBox& Box);
-
 // 1-based index of the first sill with the identifier, 0 when none.
 Integer FindSillIndexById(Integer ID);
 // The bolt's position on sill P1-P2: Distance (model units, sign kept) from

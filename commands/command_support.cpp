@@ -1,5 +1,8 @@
 #include "commands/command_support.h"
 
+#include <algorithm>
+
+#include "geometry/tolerance.h"
 #include "model/tables/level_heights.h"
 #include "model/picking/input_snap.h"
 #include "model/picking/object_snap.h"
@@ -43,3 +46,10 @@ std::unique_ptr<TShapeGuide> CommandGuide(TEditorServices& Form, TQPaintBox* Box
 }
 
 uint8_t RoofLevelNumber() { return static_cast<uint8_t>(gBuildInfo.FloorCount + 1); }
+
+TDragBox RoundedDragBox(const TQPaintBox& Box) {
+    const auto round = [](double V) { return static_cast<double>(RoundHalfUp(V)); };
+    const double sx = round(Box.DragStartX), ex = round(Box.DragEndX);
+    const double sy = round(Box.DragStartY), ey = round(Box.DragEndY);
+    return {std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)};
+}

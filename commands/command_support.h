@@ -34,6 +34,13 @@ TPanelCall PanelCallAtCursor(TEditorServices& Form, const std::string& Caption, 
 // The XOR guide on the plan canvas (one that draws nothing without one).
 std::unique_ptr<TShapeGuide> CommandGuide(TEditorServices& Form, TQPaintBox* Box);
 
+// The box dragged on the paint box, its corners rounded half up to whole
+// model units and ordered.
+struct TDragBox {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+TDragBox RoundedDragBox(const TQPaintBox& Box);
+
 // The roof level: the storey above the building's last.
 uint8_t RoofLevelNumber();
 

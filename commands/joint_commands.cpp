@@ -1,10 +1,14 @@
 #include "commands/joint_commands.h"
 
 #include "commands/anchor_bolt_commands.h"
+#include "commands/brace_commands.h"
 
 void InstallJointCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_AnchorBoltInput", Cmd_AnchorBoltInput);
     Table.Install("Cmd_AnchorBoltInputCT", Cmd_AnchorBoltInputCT);
     Table.Install("Cmd_AnchorBoltChange", Cmd_AnchorBoltChange);
     Table.Install("Cmd_AnchorBoltDelete", Cmd_AnchorBoltDelete);
+    Table.Install("Cmd_HiuchiCounterbore", Cmd_HiuchiCounterbore);
+    Table.Install("Cmd_HiuchiDelete", Cmd_HiuchiDelete);
+    Table.Install("Cmd_CounterboreDelete", Cmd_CounterboreDelete);
 }
