@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/brace_input.h"
 #include "commands/command_support.h"
 #include "core/input_state.h"
 #include "core/master_catalogue.h"
@@ -184,7 +185,7 @@ bool MarkCounterboreInBox(const TPoint2D& C1, const TPoint2D& C2, const TPoint2D
 }
 
 uint8_t Cmd_HiuchiCounterbore(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
-                              uint8_t, TInpVar& InpVar, uint8_t&) {
+                              uint8_t Floor, TInpVar& InpVar, uint8_t&) {
     TStepFields s(InpVar);
     switch (Event) {
         case ceCandidatePicked:
@@ -195,9 +196,7 @@ uint8_t Cmd_HiuchiCounterbore(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             const Integer b = PickedBrace(s.Pick1);
             if (b == 0) return crNothing;
             Model().Hiuchi[b].Mark = 1;
-            uint8_t result = crNothing;
-            if (Op == cOpHiuchi_Dtl) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
-            else result = ToggleCounterbore(Form, Box, b);
+            const uint8_t result = Op == cOpHiuchi_Dtl ? ChangeBraceDetail(Form, b, Floor) : ToggleCounterbore(Form, Box, b);
             if (b <= Model().Hiuchi.Count()) Model().Hiuchi[b].Mark = 0;
             return result == crNothing ? static_cast<uint8_t>(crRedraw) : result;
         }

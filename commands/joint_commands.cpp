@@ -2,12 +2,14 @@
 
 #include "commands/anchor_bolt_commands.h"
 #include "commands/brace_commands.h"
+#include "commands/brace_input.h"
 
 void InstallJointCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_AnchorBoltInput", Cmd_AnchorBoltInput);
     Table.Install("Cmd_AnchorBoltInputCT", Cmd_AnchorBoltInputCT);
     Table.Install("Cmd_AnchorBoltChange", Cmd_AnchorBoltChange);
     Table.Install("Cmd_AnchorBoltDelete", Cmd_AnchorBoltDelete);
+    Table.Install("Cmd_HiuchiInput", Cmd_HiuchiInput);
     Table.Install("Cmd_HiuchiCounterbore", Cmd_HiuchiCounterbore);
     Table.Install("Cmd_HiuchiDelete", Cmd_HiuchiDelete);
     Table.Install("Cmd_CounterboreDelete", Cmd_CounterboreDelete);

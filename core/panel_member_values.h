@@ -127,6 +127,18 @@ struct TDamperValues {
     double MountingHeight = 0;
 };
 
+// Page 77 (火打ち): placement and detail change. Lengths in hundredths of a
+// millimetre; the mounting height is always to the brace's centre.
+struct THiuchiValues {
+    uint8_t Storey = 0;        // in: the storey the steel height is read for
+    std::string MetalName;     // out
+    int32_t MetalCode = -1;    // in (detail change) and out
+    double W = 0, H = 0;       // out
+    double Height = 0;         // in and out
+    double Distance = 0;       // out
+    uint8_t Finish = 0;        // in and out: 0 化粧なし, 1 あらわし, 3 サンダー
+};
+
 // Page 82 (布基礎の仕様).
 struct TStripSpecValues {
     bool Several = false;  // in

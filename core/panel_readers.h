@@ -55,6 +55,8 @@ public:
     virtual bool ReadFnbInp(const TPanelCall& Call, TMatFoundationValues& Values) = 0;
     virtual bool ReadDmpInp(const TPanelCall& Call, TDamperValues& Values) = 0;
     virtual bool ReadKisoInp(const TPanelCall& Call, TStripSpecValues& Values) = 0;
+    // Corner braces; false when no hardware line is chosen.
+    virtual bool ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& Values) = 0;
     // Joists and floor panels.
     virtual bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) = 0;
     virtual bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) = 0;

@@ -299,6 +299,7 @@ public:
     bool ReadFnbInp(const TPanelCall& Call, TMatFoundationValues& Values) override;
     bool ReadDmpInp(const TPanelCall& Call, TDamperValues& Values) override;
     bool ReadKisoInp(const TPanelCall& Call, TStripSpecValues& Values) override;
+    bool ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& Values) override;
     // Joists and floor panels.
     bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) override;
     bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) override;

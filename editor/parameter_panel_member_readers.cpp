@@ -1566,3 +1566,10 @@ void TPF301::btnMojiInp_MojiMastClick(bool Down) {
         MessageDlg(TPlanEditorCore::cNotAvailableMessage, mtInformation, {mbOK});
     }
 }
+
+// The corner brace page has no layout yet: the command says so instead of
+// placing a brace with values nobody chose.
+bool TPF301::ReadHiuchiInp(const TPanelCall& Call, THiuchiValues&) {
+    if (Call.Mode != cPanelModeShow) MessageDlg(TPlanEditorCore::cNotAvailableMessage, mtInformation, {mbOK});
+    return false;
+}

@@ -127,6 +127,9 @@ public:
     bool ReadKisoInp(const TPanelCall& Call, TStripSpecValues& Values) override {
         return Answer("ReadKisoInp", Call, Values);
     }
+    bool ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& Values) override {
+        return Answer("ReadHiuchiInp", Call, Values);
+    }
     bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) override {
         return Answer("ReadJstAut", Call, Values);
     }
