@@ -3,6 +3,7 @@
 #include "commands/anchor_bolt_commands.h"
 #include "commands/brace_commands.h"
 #include "commands/brace_input.h"
+#include "commands/wall_frame_commands.h"
 
 void InstallJointCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_AnchorBoltInput", Cmd_AnchorBoltInput);
@@ -13,4 +14,5 @@ void InstallJointCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_HiuchiCounterbore", Cmd_HiuchiCounterbore);
     Table.Install("Cmd_HiuchiDelete", Cmd_HiuchiDelete);
     Table.Install("Cmd_CounterboreDelete", Cmd_CounterboreDelete);
+    Table.Install("Cmd_BraceSwap", Cmd_BraceSwap);
 }
