@@ -14,5 +14,6 @@ void InstallJointCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_HiuchiCounterbore", Cmd_HiuchiCounterbore);
     Table.Install("Cmd_HiuchiDelete", Cmd_HiuchiDelete);
     Table.Install("Cmd_CounterboreDelete", Cmd_CounterboreDelete);
+    Table.Install("Cmd_WallFrameUnderlay", Cmd_WallFrameUnderlay);
     Table.Install("Cmd_BraceSwap", Cmd_BraceSwap);
 }

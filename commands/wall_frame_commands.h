@@ -1,6 +1,8 @@
 #pragma once
 
-// Wall framing commands of the joint menu: the brace pattern swap of a wall.
+// Wall framing commands of the joint menu: the stud offset, the wall
+// underlays (input, change, deletion), the calculation settings of many
+// walls, and the brace pattern swap of a wall.
 
 #include <cstdint>
 
@@ -12,8 +14,16 @@
 
 class TInpVar;
 
+uint8_t Cmd_WallFrameUnderlay(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
+                              TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 uint8_t Cmd_BraceSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                       uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+struct THagaraRec;
+// The centre of an underlay resized to W x H that keeps its corner on the
+// wall's outline corner or a stud corner it touches; its old centre when no
+// corner touches anything.
+TPoint2D RecenterUnderlay(const THagaraRec& Underlay, double W, double H);
 
 // The brace bits of a wall's flag word: one slash per face and direction.
 constexpr Cardinal cBraceBits = 0x800 | 0x1000 | 0x2000 | 0x4000;

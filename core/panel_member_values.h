@@ -139,6 +139,26 @@ struct THiuchiValues {
     uint8_t Finish = 0;        // in and out: 0 化粧なし, 1 あらわし, 3 サンダー
 };
 
+// One value row of page 99: Kind 1 a whole number, 2 a real number, 3 a
+// check box (1 checked), 4 a length in hundredths of a millimetre, other
+// kinds plain text.
+struct TGridDataRec {
+    std::string Name;
+    uint8_t Kind = 0;
+    double Value = 0;
+    std::string Text;
+};
+
+// Page 99 (汎用): one member's material and size, with optional value rows.
+struct TPage99Values {
+    bool FillSizes = false;  // in: show the codes below; else the usage's defaults
+    uint8_t Usage = 0;       // in: the usage position of the material lists
+    bool WithSize = true;    // in
+    int32_t Material = -1, WidthCode = -1, HeightCode = -1;  // in and out
+    double W = 0, H = 0;                                     // out
+    std::vector<TGridDataRec> Rows;                          // in and out
+};
+
 // Page 82 (布基礎の仕様).
 struct TStripSpecValues {
     bool Several = false;  // in

@@ -55,6 +55,14 @@ public:
     virtual bool ReadFnbInp(const TPanelCall& Call, TMatFoundationValues& Values) = 0;
     virtual bool ReadDmpInp(const TPanelCall& Call, TDamperValues& Values) = 0;
     virtual bool ReadKisoInp(const TPanelCall& Call, TStripSpecValues& Values) = 0;
+    // A member's material and size, and value rows.
+    virtual bool ReadPage99(const TPanelCall& Call, TPage99Values& Values) = 0;
+    // Page 99 with the size row only.
+    bool ReadSubValuesA(const TPanelCall& Call, TPage99Values& Values) {
+        Values.Rows.clear();
+        Values.WithSize = true;
+        return ReadPage99(Call, Values);
+    }
     // Corner braces; false when no hardware line is chosen.
     virtual bool ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& Values) = 0;
     // Joists and floor panels.

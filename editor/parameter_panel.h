@@ -300,6 +300,7 @@ public:
     bool ReadDmpInp(const TPanelCall& Call, TDamperValues& Values) override;
     bool ReadKisoInp(const TPanelCall& Call, TStripSpecValues& Values) override;
     bool ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& Values) override;
+    bool ReadPage99(const TPanelCall& Call, TPage99Values& Values) override;
     // Joists and floor panels.
     bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) override;
     bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) override;

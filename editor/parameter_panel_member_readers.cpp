@@ -1567,9 +1567,14 @@ void TPF301::btnMojiInp_MojiMastClick(bool Down) {
     }
 }
 
-// The corner brace page has no layout yet: the command says so instead of
-// placing a brace with values nobody chose.
+// The corner brace and general member pages have no layout yet: the command
+// says so instead of placing a member with values nobody chose.
 bool TPF301::ReadHiuchiInp(const TPanelCall& Call, THiuchiValues&) {
     if (Call.Mode != cPanelModeShow) MessageDlg(TPlanEditorCore::cNotAvailableMessage, mtInformation, {mbOK});
+    return false;
+}
+
+bool TPF301::ReadPage99(const TPanelCall&, TPage99Values&) {
+    MessageDlg(TPlanEditorCore::cNotAvailableMessage, mtInformation, {mbOK});
     return false;
 }

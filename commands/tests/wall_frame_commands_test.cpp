@@ -140,3 +140,238 @@ TEST_F(BraceSwapTest, TheSwappedPatternSurvivesASaveAndReload) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 3640 mm outer wall 120 mm thick along X with one 30 x 105 stud at 910.
+class WallUnderlayTest : public ::testing::Test {
+protected:
+    WallUnderlayTest() {
+        H.Core.SetGridDivision(0);
+        H.Model->LevelHeights = {0, 0, 273000, 546000, 546000, 546000, 546000};
+        TWallRec w{};
+        w.Thickness = 12000;
+        w.FloorLo = 1;
+        w.FloorHi = 2;
+        w.P1 = {0, 0};
+        w.P2 = {364000, 0};
+        std::array<TPoint2D, 0> none{};
+        Wall = AddWall(w, 0, true, none);
+        THagaraRec s{};
+        s.WallID = H.Model->Walls[Wall].ID;
+        s.OpeningID = 77;
+        s.FrameKind = 0;
+        s.SubKind = 3;
+        s.FloorLo = 1;
+        s.FloorHi = 2;
+        s.Width = 3000;
+        s.Depth = 10500;
+        s.Z1 = 500;
+        s.Z2 = -300;
+        s.P1 = s.P2 = {91000, 0};
+        Stud = AddHagara(s, true, false, false, true);
+    }
+    void Show() {
+        for (int32_t i = 1; i <= H.Model->Walls.Count(); ++i) {
+            TWallRec w = H.Model->Walls[i];
+            w.Flags = w.Flags | kFlagDisplayed;
+            H.Model->Walls[i] = w;
+        }
+        for (int32_t i = 1; i <= H.Model->Hagara.Count(); ++i) {
+            THagaraRec r = H.Model->Hagara[i];
+            r.Flags = r.Flags | kFlagDisplayed;
+            H.Model->Hagara[i] = r;
+        }
+    }
+    void Click(const TPoint2D& P) {
+        Show();
+        H.Click(P);
+    }
+    int32_t AddUnderlay(const TPoint2D& At, Byte Kind = 12) {
+        THagaraRec u{};
+        u.WallID = H.Model->Walls[Wall].ID;
+        u.FrameKind = Kind;
+        u.FloorLo = 1;
+        u.FloorHi = 2;
+        u.Angle = 900;
+        u.Width = 3000;
+        u.Depth = 4500;
+        u.P1 = u.P2 = At;
+        return AddHagara(u, false, false, false, false);
+    }
+    static TPage99Values Sizes(double W, double H, int32_t Material = 5) {
+        TPage99Values v;
+        v.Material = Material;
+        v.WidthCode = 1;
+        v.HeightCode = 2;
+        v.W = W;
+        v.H = H;
+        return v;
+    }
+
+    TCommandHarness H;
+    int32_t Wall = 0, Stud = 0;
+};
+
+TEST_F(WallUnderlayTest, AStudIsCopiedTheAmountTowardsTheCursorsSide) {
+    struct TCase {
+        double CursorX;
+        double NewX;  // 455 mm towards the cursor; on the line itself backwards
+    };
+    for (const TCase c : {TCase{96000, 136500}, TCase{86000, 45500}, TCase{91000, 45500}}) {
+        H.Start(cOpWallWaku_Ofs);
+        H.SetContinuous(false);
+        H.Panel.QueueEdit<TPage99Values>([](TPage99Values& V) {
+            V.Rows.at(0).Value = 455;
+            V.Material = 8;
+            V.W = 3000;
+            V.H = 10500;
+        });
+        const int32_t before = H.Model->Hagara.Count();
+        Click({91000, 0});
+        ASSERT_EQ(H.Step().Step, 1);
+        Show();
+        H.Move({c.CursorX, 0});
+        H.Click({c.CursorX, 0});
+        ASSERT_EQ(H.Model->Hagara.Count(), before + 1) << c.CursorX;
+        const THagaraRec r = H.Model->Hagara[before + 1];
+        EXPECT_NEAR(r.P1.X, c.NewX, 1e-6) << c.CursorX;
+        EXPECT_EQ(+r.WallID, +H.Model->Walls[Wall].ID);
+        EXPECT_EQ(+r.OpeningID, 77);
+        EXPECT_EQ(r.SubKind, 3);
+        EXPECT_EQ(+r.MatCode1, 8);
+        EXPECT_DOUBLE_EQ(r.Z1, 500);
+        EXPECT_EQ(r.Flags & (0x800u | 0x4000u), 0x800u | 0x4000u);
+        EXPECT_EQ(H.Model->Hagara[Stud].Flags & 2u, 0u);
+        // Delete the copy so that the next case picks the stud again.
+        H.Model->Hagara.DeleteAt(before + 1);
+    }
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "間柱のオフセット");
+}
+
+TEST_F(WallUnderlayTest, AnUnderlayConfirmedAtOnceStandsInsideTheWallsFirstCorner) {
+    H.Start(cOpWallShitaji_Inp);
+    H.Panel.Queue(Sizes(3000, 4500));
+    Click({182000, 1000});
+    ASSERT_EQ(H.Step().Step, 1);
+    H.Confirm();
+    ASSERT_EQ(H.Model->Hagara.Count(), 2);
+    const THagaraRec u = H.Model->Hagara[2];
+    // Corner 0 is (0, -60 mm): 15 mm in towards the centre line, 22.5 mm in from the end.
+    EXPECT_NEAR(u.P1.X, 2250, 1e-6);
+    EXPECT_NEAR(u.P1.Y, -4500, 1e-6);
+    EXPECT_DOUBLE_EQ(u.Angle, 900);
+    EXPECT_EQ(u.FrameKind, 12);
+    EXPECT_EQ(u.FloorLo, 1);
+    EXPECT_EQ(u.FloorHi, 2);
+    EXPECT_DOUBLE_EQ(u.Z1, 0);
+    EXPECT_DOUBLE_EQ(u.Z2, 0);
+    EXPECT_EQ(H.Model->Walls[Wall].Flags & 2u, 0u);
+}
+
+TEST_F(WallUnderlayTest, AnUnderlayBesideAStudTakesTheStudsCorner) {
+    H.Start(cOpWallShitaji_Inp);
+    H.Panel.Queue(Sizes(3000, 4500));
+    Click({182000, 1000});
+    Show();
+    // Nearest corner: the stud's corner 1 at (92500, -5250).
+    H.Move({93000, -5000});
+    H.Click({93000, -5000});
+    ASSERT_EQ(H.Model->Hagara.Count(), 2);
+    const THagaraRec u = H.Model->Hagara[2];
+    EXPECT_NEAR(u.P1.X, 92500 + 2250, 1e-6);
+    EXPECT_NEAR(u.P1.Y, -5250 + 1500, 1e-6);
+    EXPECT_DOUBLE_EQ(u.Angle, 900);
+}
+
+TEST_F(WallUnderlayTest, ResizingKeepsTheCornerOnTheWallAndAMaterialChangeKeepsThePlace) {
+    const int32_t u = AddUnderlay({2250, -4500});
+    EXPECT_NEAR(RecenterUnderlay(H.Model->Hagara[u], 6000, 4500).X, 2250, 1e-6);
+    EXPECT_NEAR(RecenterUnderlay(H.Model->Hagara[u], 6000, 4500).Y, -3000, 1e-6);
+    // Touching nothing: the centre stays.
+    const int32_t loose = AddUnderlay({200000, 0});
+    EXPECT_NEAR(RecenterUnderlay(H.Model->Hagara[loose], 6000, 9000).X, 200000, 1e-9);
+
+    H.Start(cOpWallShitaji_Chg);
+    H.SetContinuous(false);
+    H.Panel.Queue(Sizes(6000, 4500));
+    Click({2250, -4500});
+    EXPECT_NEAR(H.Model->Hagara[u].P1.Y, -3000, 1e-6);
+    EXPECT_DOUBLE_EQ(H.Model->Hagara[u].Width, 6000);
+    H.Panel.Queue(Sizes(6000, 4500, 9));
+    Click({2250, -3000});
+    EXPECT_NEAR(H.Model->Hagara[u].P1.Y, -3000, 1e-6);
+    EXPECT_EQ(+H.Model->Hagara[u].MatCode1, 9);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "壁下地材の変更");
+}
+
+TEST_F(WallUnderlayTest, DeletionTakesOnlyMarkedUnderlays) {
+    AddUnderlay({100000, 0});
+    AddUnderlay({200000, 0}, 14);
+    AddUnderlay({300000, 0});
+    H.Start(cOpWallShitaji_Del);
+    const size_t calls = H.Calls.size();
+    H.Confirm();  // nothing marked: no change
+    const std::vector<uint8_t> none = H.ResultsSince(calls);
+    EXPECT_EQ(std::count(none.begin(), none.end(), crModelChanged), 0);
+    Click({300000, 0});
+    Show();
+    H.Drag({90000, -5000}, {210000, 5000});  // the stud at 910 lies in it too
+    // A stud marked by something else is not deleted with them.
+    THagaraRec s = H.Model->Hagara[Stud];
+    s.Flags = s.Flags | 2;
+    H.Model->Hagara[Stud] = s;
+    H.Confirm();
+    ASSERT_EQ(H.Model->Hagara.Count(), 1);
+    EXPECT_EQ(H.Model->Hagara[1].FrameKind, 0);
+}
+
+TEST_F(WallUnderlayTest, CalculationSettingsGoToEveryMarkedWall) {
+    TWallRec second{};
+    second.Thickness = 12000;
+    second.FloorLo = 1;
+    second.FloorHi = 2;
+    second.P1 = {0, 100000};
+    second.P2 = {364000, 100000};
+    std::array<TPoint2D, 0> none{};
+    const int32_t other = AddWall(second, 0, true, none);
+    TWallInputValues v;
+    v.FrontBoard = 11;
+    v.FrontBoardHeight = 12;
+    v.FrontFinish = 13;
+    v.BackBoard = 21;
+    v.BackBoardHeight = 22;
+    v.BackFinish = 23;
+    v.FramingLoad = 31;
+    v.BeamReduction = true;
+    v.ReductionMinus = 0.5;
+    v.ReductionPlus = 0.75;
+
+    H.Start(cOpWallKeisan_Chg);
+    // Nothing marked: the dialog is shown, nothing changes.
+    H.Panel.Queue(v);
+    const size_t calls = H.Calls.size();
+    H.Confirm();
+    const std::vector<uint8_t> unchanged = H.ResultsSince(calls);
+    EXPECT_EQ(std::count(unchanged.begin(), unchanged.end(), crModelChanged), 0);
+    EXPECT_EQ(H.Panel.Calls.size(), 1u);
+    Click({182000, 1000});
+    H.Panel.Queue(v);
+    H.Confirm();
+    const TWallRec w = H.Model->Walls[Wall];
+    EXPECT_EQ(+w.FaceSpec1, 11);
+    EXPECT_EQ(+w.FaceValue1, 12);
+    EXPECT_EQ(+w.Attr99, 13);
+    EXPECT_EQ(+w.FaceSpec2, 21);
+    EXPECT_EQ(+w.FaceValue2, 22);
+    EXPECT_EQ(+w.Attr111, 23);
+    EXPECT_EQ(+w.Attr115, 31);
+    EXPECT_EQ(w.Attr119, 1);
+    EXPECT_DOUBLE_EQ(w.Attr120, 0.5);
+    EXPECT_DOUBLE_EQ(w.Attr128, 0.75);
+    EXPECT_EQ(w.Flags & 2u, 0u);
+    EXPECT_EQ(+H.Model->Walls[other].FaceSpec1, +second.FaceSpec1);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "壁[計算設定一括変更]");
+}
+
+}  // namespace

@@ -127,6 +127,9 @@ public:
     bool ReadKisoInp(const TPanelCall& Call, TStripSpecValues& Values) override {
         return Answer("ReadKisoInp", Call, Values);
     }
+    bool ReadPage99(const TPanelCall& Call, TPage99Values& Values) override {
+        return Answer("ReadPage99", Call, Values);
+    }
     bool ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& Values) override {
         return Answer("ReadHiuchiInp", Call, Values);
     }
