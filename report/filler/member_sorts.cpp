@@ -1,0 +1,289 @@
+#include "report/filler/member_sorts.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "calc/keisan_counterweights.h"
+#include "calc/keisan_colm_joints.h"
+#include "calc/keisan_foundations.h"
+#include "calc/keisan_girth_joints.h"
+#include "calc/keisan_mat_foundation.h"
+#include "calc/keisan_member_joints.h"
+#include "calc/keisan_section_checks.h"
+#include "calc/keisan_sill_results.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_info.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "platform/exceptions.h"
+#include "report/filler/index_sorts.h"
+
+namespace {
+
+constexpr double cEps = 1e-4;
+
+// One key of an order: A's and B's values and the sense.
+struct TKey {
+    double A, B;
+    bool Ascending;
+};
+
+// The first key that tells the two apart decides; all equal: not before.
+bool KeysBefore(std::initializer_list<TKey> Keys) {
+    for (const TKey& k : Keys) {
+        if (LessEps(k.A, k.B, cEps)) return k.Ascending;
+        if (GreaterEps(k.A, k.B, cEps)) return !k.Ascending;
+    }
+    return false;
+}
+
+struct TLine {
+    TPoint2D S, E;
+};
+
+// 1 vertical, 2 horizontal, 3 oblique.
+int OrientationClass(const TLine& L) {
+    if (EqualEps(L.S.X, L.E.X, cEps)) return 1;
+    if (EqualEps(L.S.Y, L.E.Y, cEps)) return 2;
+    return 3;
+}
+
+TLine LineOf(const TBuzaiInfoRec& M) { return {M.P1, M.P2}; }
+
+TLine PositiveSense(TLine L) {
+    if (IsBackwardDirection(L.S.X, L.S.Y, L.E.X, L.E.Y)) std::swap(L.S, L.E);
+    return L;
+}
+
+bool ClassOrderBefore(const TLine& A, const TLine& B, bool VerticalEndY, bool ObliqueMixed) {
+    const int ca = OrientationClass(A), cb = OrientationClass(B);
+    if (ca != cb) return ca < cb;
+    switch (ca) {
+        case 1:
+            return KeysBefore({{A.S.X, B.S.X, true},
+                               VerticalEndY ? TKey{A.E.Y, B.E.Y, false} : TKey{A.S.Y, B.S.Y, false}});
+        case 2: return KeysBefore({{A.S.Y, B.S.Y, false}, {A.S.X, B.S.X, true}});
+        default:
+            return KeysBefore(
+                {{A.S.X, B.S.X, true}, {A.S.Y, B.S.Y, !ObliqueMixed}, {A.E.X, B.E.X, true}, {A.E.Y, B.E.Y, !ObliqueMixed}});
+    }
+}
+
+TLine PlanA(const TBuzaiInfoRec& M, bool UpperStart) {
+    TLine l = PositiveSense(LineOf(M));
+    if (UpperStart && OrientationClass(l) == 1) std::swap(l.S.Y, l.E.Y);
+    return l;
+}
+
+TLine PlanB(const TBuzaiInfoRec& M) {
+    TLine l = LineOf(M);
+    const int c = OrientationClass(l);
+    if (c == 1 && l.S.Y < l.E.Y) std::swap(l.S, l.E);
+    if (c == 2 && l.S.X > l.E.X) std::swap(l.S, l.E);
+    return l;
+}
+
+// Smaller X at the start, larger Y at the start.
+TLine Box(const TBuzaiInfoRec& M) {
+    const TLine l = LineOf(M);
+    return {{std::min(l.S.X, l.E.X), std::max(l.S.Y, l.E.Y)}, {std::max(l.S.X, l.E.X), std::min(l.S.Y, l.E.Y)}};
+}
+
+int PointRank(uint8_t Kind) {
+    if (Kind == kKindTuka) return 0;
+    if (Kind == kKindKisoTuka) return 2;
+    return 1;
+}
+
+TBuzaiInfoRec MemberAt(int32_t Address) {
+    TBuzaiInfoRec m{};
+    FillMemberInfo(Address, m);
+    return m;
+}
+
+void CheckRoom(std::span<int> Index, int Count) {
+    if (static_cast<int>(Index.size()) < Count) throw ERangeError("並べ替えの配列が短すぎます");
+}
+
+// The common selection sort over keys computed once per item: the chosen
+// items in list order, then exchanged into order.
+template <class TKeyRec, class TBefore>
+int SortKeys(std::vector<std::pair<int, TKeyRec>>& Items, std::span<int> Index, TBefore Before) {
+    const int n = static_cast<int>(Items.size());
+    CheckRoom(Index, n);
+    std::vector<int> pos(static_cast<size_t>(n));
+    ExchangeIndexSort(pos, n, [&](int A, int B) {
+        return Before(Items[static_cast<size_t>(A)].second, Items[static_cast<size_t>(B)].second);
+    });
+    for (int i = 0; i < n; ++i) Index[static_cast<size_t>(i)] = Items[static_cast<size_t>(pos[static_cast<size_t>(i)])].first;
+    return n;
+}
+
+template <class TList, class TAddress, class TChoose, class TBefore>
+int SelectMembers(const TList& List, std::span<int> Index, TAddress Address, TChoose Choose, TBefore Before) {
+    CheckRoom(Index, List.Count());
+    std::vector<std::pair<int, TBuzaiInfoRec>> items;
+    for (int i = 0; i < List.Count(); ++i) {
+        const auto& item = *List.GetItem(i);
+        TBuzaiInfoRec m = MemberAt(Address(item));
+        if (Choose(item, m)) items.emplace_back(i, m);
+    }
+    return SortKeys(items, Index, Before);
+}
+
+template <class TList, class TAddress, class TBefore>
+void SortMembers(const TList& List, std::span<int> Index, TAddress Address, TBefore Before) {
+    SelectMembers(List, Index, Address, [](const auto&, const TBuzaiInfoRec&) { return true; }, Before);
+}
+
+int BaseOf(int32_t Address) { return Address / kOfsBaseStep; }
+
+}  // namespace
+
+bool PlanOrderABefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    return ClassOrderBefore(PlanA(A, true), PlanA(B, true), false, false);
+}
+
+bool PlanOrderA2Before(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    return ClassOrderBefore(PlanA(A, false), PlanA(B, false), false, false);
+}
+
+bool PlanOrderBBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    return ClassOrderBefore(PlanB(A), PlanB(B), true, true);
+}
+
+bool BoxOrderBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    const TLine a = Box(A), b = Box(B);
+    return KeysBefore({{a.S.X, b.S.X, true}, {a.S.Y, b.S.Y, false}});
+}
+
+bool PointOrderBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    return KeysBefore({{A.P1.X, B.P1.X, true}, {A.P1.Y, B.P1.Y, false}});
+}
+
+bool PointOrderWithStoreysBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    return KeysBefore({{A.P1.X, B.P1.X, true},
+                       {A.P1.Y, B.P1.Y, false},
+                       {static_cast<double>(A.FloorS), static_cast<double>(B.FloorS), false},
+                       {static_cast<double>(PointRank(A.Kind)), static_cast<double>(PointRank(B.Kind)), true}});
+}
+
+void SortPerimeterJoints(const TList_KeisanOutBeamEdge& List, int Mode, std::span<int> Index) {
+    CheckRoom(Index, List.Count());
+    std::vector<std::pair<int, TLine>> items;
+    const BuildingModel& m = Model();
+    for (int i = 0; i < List.Count(); ++i) {
+        const TSegment2D& c = m.Beams[List.GetItem(i)->BeamIndex].Line;
+        items.emplace_back(i, PositiveSense({c.P1, c.P2}));
+    }
+    SortKeys(items, Index, [Mode](const TLine& A, const TLine& B) {
+        if (PointBeforeM8(Mode, A.S.X, A.S.Y, B.S.X, B.S.Y)) return true;
+        if (PointBeforeM8(Mode, B.S.X, B.S.Y, A.S.X, A.S.Y)) return false;
+        return PointBeforeM8(Mode, A.E.X, A.E.Y, B.E.X, B.E.Y);
+    });
+}
+
+void SortFoundations(const TList_KisoInfo& List, std::span<int> Index) {
+    SortMembers(List, Index, [](const TKisoInfo& K) { return K.FoundationOfsIndex; }, PlanOrderBBefore);
+}
+
+void SortFootings(const TList_FunbInfo& List, std::span<int> Index) {
+    SortMembers(List, Index, [](const TFunbInfo& F) { return F.MatOfsIndex; }, BoxOrderBefore);
+}
+
+int SelectCounterWeights(const TList_CounterWeight& List, int Class, int Storey, std::span<int> Index) {
+    CheckRoom(Index, List.Count());
+    std::vector<std::pair<int, TLine>> items;
+    for (int i = 0; i < List.Count(); ++i) {
+        const TBuzaiInfoRec b = MemberAt(List.GetItem(i)->OfsIndex);
+        const TLine l = LineOf(b);
+        if (b.FloorS != Storey || OrientationClass(l) != Class + 1) continue;
+        // Larger X and larger Y at the start.
+        items.emplace_back(i, TLine{{std::max(l.S.X, l.E.X), std::max(l.S.Y, l.E.Y)},
+                                    {std::min(l.S.X, l.E.X), std::min(l.S.Y, l.E.Y)}});
+    }
+    return SortKeys(items, Index, [Class](const TLine& A, const TLine& B) {
+        switch (Class) {
+            case 0: return KeysBefore({{A.S.X, B.S.X, true}, {A.E.Y, B.E.Y, false}});
+            case 1: return KeysBefore({{A.S.Y, B.S.Y, false}, {A.S.X, B.S.X, true}});
+            default:
+                return KeysBefore({{A.E.X, B.E.X, true}, {A.E.Y, B.E.Y, true}, {A.S.X, B.S.X, true}, {A.S.Y, B.S.Y, true}});
+        }
+    });
+}
+
+int SelectColumnJoints(const TList_ColmJoint& List, int Storey, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, [](const TColmJoint& J) { return J.OfsIndex; },
+        [Storey](const TColmJoint& J, const TBuzaiInfoRec&) { return J.Storey == Storey; }, PointOrderBefore);
+}
+
+int SelectBeamJoints(const TList_BeamJoint& List, bool SkipBothEndGrain, int Storey, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, [](const TBeamJoint& J) { return J.OfsIndex; },
+        [=](const TBeamJoint& J, const TBuzaiInfoRec& M) {
+            if (M.FloorS != Storey) return false;
+            return !(SkipBothEndGrain && J.EndMinus->EndConnect != 0 && J.EndPlus->EndConnect != 0);
+        },
+        PlanOrderABefore);
+}
+
+int SelectSills(const TList_BaseInfo& List, int Selector, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, [](const TBaseInfo& S) { return S.SillIndex; },
+        [Selector](const TBaseInfo& S, const TBuzaiInfoRec&) {
+            if (Selector == 1) return S.Columns.Count() > 0;
+            if (Selector == 2) return S.AnchorBolts.Count() > 0 || S.HoldDowns.Count() > 0;
+            return true;
+        },
+        PlanOrderABefore);
+}
+
+int SelectAnchorsAlongLine(const TBaseInfo& Sill, const TPoint2D& S, const TPoint2D& E, std::span<int> Index) {
+    std::vector<std::pair<int, TPoint2D>> items;
+    for (int i = 0; i < Sill.AnchorBolts.Count(); ++i) items.emplace_back(i, MemberAt(Sill.AnchorBolts.GetItem(i)->BoltIndex).P1);
+    for (int i = 0; i < Sill.HoldDowns.Count(); ++i)
+        items.emplace_back(cHoldDownIndexBase + i, MemberAt(Sill.HoldDowns.GetItem(i)->HoldDownIndex).P1);
+    const int c = OrientationClass({S, E});
+    return SortKeys(items, Index, [&](const TPoint2D& A, const TPoint2D& B) {
+        if (c == 1) return KeysBefore({{A.X, B.X, true}, {A.Y, B.Y, false}});
+        if (c == 2) return KeysBefore({{A.Y, B.Y, false}, {A.X, B.X, true}});
+        return KeysBefore({{std::hypot(A.X - S.X, A.Y - S.Y), std::hypot(B.X - S.X, B.Y - S.Y), true}});
+    });
+}
+
+int SelectStrutJoints(const TList_TukaJoint& List, int Storey, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, [](const TTukaJoint& J) { return J.OfsIndex; },
+        [Storey](const TTukaJoint&, const TBuzaiInfoRec& M) { return M.FloorS == Storey; },
+        PointOrderWithStoreysBefore);
+}
+
+int SelectCheckedMembers(const TList_DSantei& List, int Selector, std::span<int> Index) {
+    const auto windBuckling = [](const TDSantei& D) {
+        for (int s = 0; s < D.Sections.Count(); ++s) {
+            const TList_DSanteiZakutu& b = D.Sections.GetItem(s)->Bucklings;
+            for (int k = 0; k < b.Count(); ++k) {
+                const TDSanteiZakutu& z = *b.GetItem(k);
+                if ((z.DataX && z.DataX->HasWindPressure) || (z.DataY && z.DataY->HasWindPressure)) return true;
+            }
+        }
+        return false;
+    };
+    return SelectMembers(
+        List, Index, [](const TDSantei& D) { return D.OfsIndex; },
+        [&](const TDSantei& D, const TBuzaiInfoRec&) {
+            const int base = BaseOf(D.OfsIndex);
+            switch (Selector) {
+                case 1: return base == kBaseColumn || base == kBaseTuka || base == kBaseKisoTuka;
+                case 2: return base == kBaseColumn;
+                case 3: return base == kBaseColumn && windBuckling(D);
+                default: return false;
+            }
+        },
+        PointOrderWithStoreysBefore);
+}
