@@ -10,6 +10,9 @@
 #include "calc/keisan_foundations.h"
 #include "calc/keisan_girth_joints.h"
 #include "calc/keisan_mat_foundation.h"
+#include "calc/keisan_plan_geometry.h"
+#include "calc/keisan_roof_faces.h"
+#include "calc/keisan_rooms.h"
 #include "calc/keisan_member_joints.h"
 #include "calc/keisan_section_checks.h"
 #include "calc/keisan_sill_results.h"
@@ -19,6 +22,8 @@
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "report/filler/index_sorts.h"
 
@@ -286,4 +291,170 @@ int SelectCheckedMembers(const TList_DSantei& List, int Selector, std::span<int>
             }
         },
         PointOrderWithStoreysBefore);
+}
+
+namespace {
+
+constexpr uint32_t cOutOfCalc = 1u << 27;
+
+bool RoomInCalc(int32_t Record, const TList_KeisanRoom& Rooms) {
+    const BuildingModel& m = Model();
+    return Rooms.IndexOfId(Record) >= 0 && (m.Rooms[Record].Flags & cOutOfCalc) == 0;
+}
+
+// The joist's plan rectangle overlaps a calculated room of its storey.
+bool JoistOverRoom(const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms) {
+    const double dx = J.P2.X - J.P1.X, dy = J.P2.Y - J.P1.Y, len = std::hypot(dx, dy);
+    if (len <= 0) return false;
+    const double ox = -dy / len * J.W / 2, oy = dx / len * J.W / 2;
+    const TPoint2D rect[5] = {{J.P1.X + ox, J.P1.Y + oy}, {J.P2.X + ox, J.P2.Y + oy}, {J.P2.X - ox, J.P2.Y - oy},
+                              {J.P1.X - ox, J.P1.Y - oy}, {J.P1.X + ox, J.P1.Y + oy}};
+    const BuildingModel& m = Model();
+    for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
+        const TRoomRec& room = m.Rooms[r];
+        if (room.Floor != J.FloorS || room.PointCount < 3 || !RoomInCalc(r, Rooms)) continue;
+        TPoint2D outline[41];
+        const int n = std::min<int>(room.PointCount, 40);
+        for (int k = 0; k < n; ++k) outline[k] = room.Outline.get(static_cast<size_t>(k));
+        outline[n] = outline[0];
+        if (RectOrPolygonOverlap(rect, 4, outline, n)) return true;
+    }
+    return false;
+}
+
+// The rafter's roof face has a calculation record and takes part.
+bool RafterOnCalculatedFace(int32_t Record, const TList_KeisanRosu& RoofFaces) {
+    const BuildingModel& m = Model();
+    const TTaruRec& t = m.Taru[Record];
+    if (t.Kind != kKindTaru) return false;
+    for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
+        if (m.RoofFaces[f].FaceNo == t.FaceNo)
+            return RoofFaces.IndexOfId(f) >= 0 && (m.RoofFaces[f].Flags & cOutOfCalc) == 0;
+    return false;
+}
+
+bool InCategory(int Category, int Asked) {
+    if (Asked == 11) Asked = 9;
+    if (Asked == 12) Asked = 10;
+    return Category != 0 && Category == Asked;
+}
+
+template <class TItem>
+int32_t AddressOf(const TItem& I) {
+    return I.OfsIndex;
+}
+
+}  // namespace
+
+int MemberCategory(int32_t MemberAddress, const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces) {
+    if (MemberAddress < 1) return 0;
+    const int base = BaseOf(MemberAddress);
+    switch (base) {
+        case kBaseSill:
+        case kBaseSleeper:
+        case kBaseBeam:
+        case kBaseRosu:
+        case kBaseJoist:
+        case kBaseTaru: break;
+        default: return 0;
+    }
+    const TBuzaiInfoRec m = MemberAt(MemberAddress);
+    if (m.Flags & 8) return 0;
+    switch (base) {
+        case kBaseSill: return 1;
+        case kBaseSleeper: return 2;
+        case kBaseBeam: return 3;
+        case kBaseRosu:
+            switch (m.Kind) {
+                case kKindMunagi: return 4;
+                case kKindMoya: return 5;
+                case kKindSumigi: return 6;
+                case kKindTanigi: return 7;
+                case kKindNoboriBari: return 8;
+                default: return 0;
+            }
+        case kBaseTaru: return RafterOnCalculatedFace(MemberAddress % kOfsBaseStep, RoofFaces) ? 9 : 0;
+        default: return JoistOverRoom(m, Rooms) ? 10 : 0;
+    }
+}
+
+int SelectCheckedMembersByCategory(const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+                                   const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, AddressOf<TDSantei>,
+        [&](const TDSantei& D, const TBuzaiInfoRec& M) {
+            return M.FloorS == Storey && InCategory(MemberCategory(D.OfsIndex, Rooms, RoofFaces), Category);
+        },
+        PlanOrderA2Before);
+}
+
+int SelectBeamJointsByCategory(const TList_BeamJoint& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+                               const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, AddressOf<TBeamJoint>,
+        [&](const TBeamJoint& J, const TBuzaiInfoRec& M) {
+            return M.FloorS == Storey && InCategory(MemberCategory(J.OfsIndex, Rooms, RoofFaces), Category);
+        },
+        PlanOrderABefore);
+}
+
+int SelectRafterJoints(const TList_TaruJoint& List, int Storey, int Category, const TList_KeisanRosu& RoofFaces,
+                       std::span<int> Index) {
+    static const TList_KeisanRoom cNoRooms;
+    return SelectMembers(
+        List, Index, AddressOf<TTaruJoint>,
+        [&](const TTaruJoint& J, const TBuzaiInfoRec& M) {
+            return M.FloorS == Storey && InCategory(MemberCategory(J.OfsIndex, cNoRooms, RoofFaces), Category);
+        },
+        PlanOrderABefore);
+}
+
+int SelectCheckedMembersByKind(const TList_DSantei& List, const TList_KeisanRoom& Rooms,
+                               const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, AddressOf<TDSantei>,
+        [&](const TDSantei& D, const TBuzaiInfoRec&) {
+            return D.WindSections.Count() > 0 && MemberCategory(D.OfsIndex, Rooms, RoofFaces) != 0;
+        },
+        [](const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+            if (A.FloorS != B.FloorS) return A.FloorS > B.FloorS;
+            return PlanOrderABefore(A, B);
+        });
+}
+
+int SelectCheckedMembersByStorey(const TList_DSantei& List, int Selector, int Storey, const TList_KeisanRoom& Rooms,
+                                 const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+    CheckRoom(Index, List.Count());
+    struct TKeyed {
+        int Category;
+        TBuzaiInfoRec Member;
+    };
+    std::vector<std::pair<int, TKeyed>> items;
+    for (int i = 0; i < List.Count(); ++i) {
+        const TDSantei& d = *List.GetItem(i);
+        if (d.Bearings.Count() == 0) continue;
+        const int c = MemberCategory(d.OfsIndex, Rooms, RoofFaces);
+        if (c == 0 || (Selector == 2 && c != 1)) continue;
+        TBuzaiInfoRec m = MemberAt(d.OfsIndex);
+        if (m.FloorS != Storey) continue;
+        items.emplace_back(i, TKeyed{c, m});
+    }
+    return SortKeys(items, Index, [](const TKeyed& A, const TKeyed& B) {
+        if (A.Category != B.Category) return A.Category < B.Category;
+        return PlanOrderABefore(A.Member, B.Member);
+    });
+}
+
+bool MemberInCategories(const TList_DSantei& List, int32_t MemberAddress, const bool (&Flags)[ccCount],
+                        const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces) {
+    // Category of each flag.
+    static constexpr int cCategory[ccCount] = {3, 4, 5, 6, 7, 8, 2, 10, 9};
+    for (int i = 0; i < List.Count(); ++i) {
+        const TDSantei& d = *List.GetItem(i);
+        if (d.OfsIndex != MemberAddress) continue;
+        const int c = MemberCategory(d.OfsIndex, Rooms, RoofFaces);
+        for (int f = 0; f < ccCount; ++f)
+            if (Flags[f] && c == cCategory[f]) return true;
+    }
+    return false;
 }

@@ -21,6 +21,9 @@ class TList_FunbInfo;
 class TList_KeisanOutBeamEdge;
 class TList_KisoInfo;
 class TList_TukaJoint;
+class TList_TaruJoint;
+class TList_KeisanRoom;
+class TList_KeisanRosu;
 
 // The member orders, each over the member's start and end points (and its
 // position point for point orders). True when A comes before B.
@@ -63,3 +66,35 @@ int SelectStrutJoints(const TList_TukaJoint& List, int Storey, std::span<int> In
 // floor posts; 2 columns; 3 columns with a buckling entry under wind.
 // Point order with storeys.
 int SelectCheckedMembers(const TList_DSantei& List, int Selector, std::span<int> Index);
+
+// Member groups of the category selections: 1 sill, 2 sleeper, 3 beam, 4
+// ridge beam, 5 purlin, 6 hip rafter, 7 valley rafter, 8 raking beam, 9
+// rafter of a calculated roof face, 10 joist over a calculated room of its
+// storey; 0 none (also for a member flagged 8). A selection asking for 11
+// takes the rafters, 12 the joists.
+int MemberCategory(int32_t MemberAddress, const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces);
+
+// Members of the category whose start lies on the storey, in plan order A2.
+int SelectCheckedMembersByCategory(const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+                                   const TList_KeisanRosu& RoofFaces, std::span<int> Index);
+// Beam-end and rafter joints of the category whose member starts on the
+// storey, in plan order A.
+int SelectBeamJointsByCategory(const TList_BeamJoint& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+                               const TList_KeisanRosu& RoofFaces, std::span<int> Index);
+int SelectRafterJoints(const TList_TaruJoint& List, int Storey, int Category, const TList_KeisanRosu& RoofFaces,
+                       std::span<int> Index);
+// Members with wind sections in groups 1 to 10: the upper storeys first,
+// then plan order A.
+int SelectCheckedMembersByKind(const TList_DSantei& List, const TList_KeisanRoom& Rooms,
+                               const TList_KeisanRosu& RoofFaces, std::span<int> Index);
+// Members of the storey with bearing entries, of every group (selector 1)
+// or sills only (2): by group, then plan order A.
+int SelectCheckedMembersByStorey(const TList_DSantei& List, int Selector, int Storey, const TList_KeisanRoom& Rooms,
+                                 const TList_KeisanRosu& RoofFaces, std::span<int> Index);
+
+// Flags of MemberInCategories, in this order.
+enum TCheckedCategory { ccBeam, ccRidge, ccPurlin, ccHip, ccValley, ccRaking, ccSleeper, ccJoist, ccRafter, ccCount };
+// True when a section-check member at the address belongs to a category
+// whose flag is set.
+bool MemberInCategories(const TList_DSantei& List, int32_t MemberAddress, const bool (&Flags)[ccCount],
+                        const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces);

@@ -7,6 +7,9 @@
 
 #include "calc/keisan_counterweights.h"
 #include "calc/keisan_girth_joints.h"
+#include "calc/keisan_load_infos.h"
+#include "calc/keisan_roof_faces.h"
+#include "calc/keisan_rooms.h"
 #include "calc/keisan_mat_foundation.h"
 #include "calc/keisan_member_joints.h"
 #include "calc/keisan_section_checks.h"
@@ -260,6 +263,90 @@ TEST(MemberSelections, CheckedMembersThatStand) {
     EXPECT_EQ(First(index, 2), (std::vector<int>{3, 1}));
     ASSERT_EQ(SelectCheckedMembers(members, 3, index), 1);
     EXPECT_EQ(index[0], 3);
+}
+
+// Member groups: a joist counts over a calculated room of its storey
+// only, a member flagged 8 in none.
+TEST(MemberSelections, CategoriesAndTheSelectionsByThem) {
+    TScopedModel model;
+    TList_KeisanRoom rooms;
+    TList_KeisanRosu faces;
+    const auto room = [&](double X0, double X1, Byte Storey, bool Calculated) {
+        TRoomRec r{};
+        r.Floor = Storey;
+        r.PointCount = 4;
+        const TPoint2D pts[] = {{X0, 0}, {X1, 0}, {X1, 1000}, {X0, 1000}};
+        for (size_t k = 0; k < 4; ++k) r.Outline.set(k, pts[k]);
+        const int32_t record = model->Rooms.Append(r);
+        if (Calculated) {
+            auto c = std::make_unique<TKeisanRoom>();
+            c->RoomIndex = record;
+            rooms.Add(std::move(c));
+        }
+    };
+    room(0, 1000, 1, true);
+    room(2000, 3000, 1, false);
+    room(4000, 5000, 2, true);
+    const auto joist = [&](double X) {
+        TJoistRec j{};
+        j.Floor = 1;
+        j.Width = 45;
+        j.Line = TSegment2D{{X, 100}, {X, 900}};
+        return OfsAddress(kBaseJoist, model->Joists.Append(j));
+    };
+    TBeamRec beam{};
+    beam.Floor = 1;
+    beam.Line = TSegment2D{{0, 500}, {1000, 500}};
+    const int32_t beamAt = OfsAddress(kBaseBeam, model->Beams.Append(beam));
+    TBeamRec upper = beam;
+    upper.Floor = 2;
+    const int32_t upperAt = OfsAddress(kBaseBeam, model->Beams.Append(upper));
+    TRosuRec purlin{};
+    purlin.Kind = kKindMoya;
+    purlin.Floor = 1;
+    purlin.P1 = {0, 800};
+    purlin.P2 = {1000, 800};
+    const int32_t purlinAt = OfsAddress(kBaseRosu, model->Rosu.Append(purlin));
+    TSillRec sill{};
+    sill.Line = TSegment2D{{0, 0}, {1000, 0}};
+    const int32_t sillAt = OfsAddress(kBaseSill, model->Sills.Append(sill));
+    sill.Flags = 8;
+    const int32_t flaggedAt = OfsAddress(kBaseSill, model->Sills.Append(sill));
+
+    struct TCase {
+        int32_t Address;
+        int Category;
+    };
+    const TCase cases[] = {{joist(500), 10},  {joist(2500), 0}, {joist(4500), 0}, {beamAt, 3},
+                           {purlinAt, 5},     {sillAt, 1},      {flaggedAt, 0},   {OfsAddress(kBaseColumn, 1), 0}};
+    for (const TCase& c : cases) EXPECT_EQ(MemberCategory(c.Address, rooms, faces), c.Category) << c.Address;
+
+    TList_DSantei members;
+    for (int32_t a : {cases[0].Address, beamAt, upperAt, purlinAt, sillAt, cases[1].Address}) {
+        auto d = std::make_unique<TDSantei>();
+        d->OfsIndex = a;
+        members.Add(std::move(d));
+    }
+    std::vector<int> index(6, -1);
+    ASSERT_EQ(SelectCheckedMembersByCategory(members, 1, 3, rooms, faces, index), 1);
+    EXPECT_EQ(index[0], 1);
+    ASSERT_EQ(SelectCheckedMembersByCategory(members, 2, 3, rooms, faces, index), 1);
+    EXPECT_EQ(index[0], 2);
+    ASSERT_EQ(SelectCheckedMembersByCategory(members, 1, 12, rooms, faces, index), 1);  // joists
+    EXPECT_EQ(index[0], 0);
+
+    // Bearing entries on the sill, the purlin and the joist: by group.
+    for (int i : {0, 3, 4}) members.GetItem(i)->Bearings.Add(std::make_unique<TDSanteiInto>());
+    ASSERT_EQ(SelectCheckedMembersByStorey(members, 1, 1, rooms, faces, index), 3);
+    EXPECT_EQ(First(index, 3), (std::vector<int>{4, 3, 0}));
+    ASSERT_EQ(SelectCheckedMembersByStorey(members, 2, 1, rooms, faces, index), 1);
+    EXPECT_EQ(index[0], 4);
+
+    bool flags[ccCount] = {};
+    EXPECT_FALSE(MemberInCategories(members, purlinAt, flags, rooms, faces));
+    flags[ccPurlin] = true;
+    EXPECT_TRUE(MemberInCategories(members, purlinAt, flags, rooms, faces));
+    EXPECT_FALSE(MemberInCategories(members, beamAt, flags, rooms, faces));
 }
 
 }  // namespace

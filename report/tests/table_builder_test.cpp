@@ -445,7 +445,9 @@ TEST_F(TBuildFixture, CheckListTablesWithOneTickColumn) {
         EXPECT_EQ(g.Cells(c.TickCol, 1), ticked(43, "■"));
         EXPECT_EQ(g.Cells(c.TickCol, 2), ticked(44, "□"));
         EXPECT_EQ(g.Cells(c.TickCol, 3), ticked(47, "■"));  // no requirement: the proviso
-        if (c.TickCol == 2) EXPECT_EQ(g.Cells(1, 1), KyoStaKouLabel(1));
+        if (c.TickCol == 2) {
+            EXPECT_EQ(g.Cells(1, 1), KyoStaKouLabel(1));
+        }
         EXPECT_EQ(Lines(w.Diagram.Additions), c.Line) << c.Kind;
     }
 }
