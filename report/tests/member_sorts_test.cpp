@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
+#include "calc/keisan_colm_joints.h"
 #include "calc/keisan_counterweights.h"
+#include "calc/keisan_foundations.h"
 #include "calc/keisan_girth_joints.h"
 #include "calc/keisan_load_infos.h"
 #include "calc/keisan_roof_faces.h"
@@ -20,6 +23,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "report/filler/index_sorts.h"
@@ -347,6 +351,39 @@ TEST(MemberSelections, CategoriesAndTheSelectionsByThem) {
     flags[ccPurlin] = true;
     EXPECT_TRUE(MemberInCategories(members, purlinAt, flags, rooms, faces));
     EXPECT_FALSE(MemberInCategories(members, beamAt, flags, rooms, faces));
+}
+
+TEST(MemberSelections, ColumnJointsOfAStoreyAndFoundationsInPlanOrderB) {
+    TScopedModel model;
+    TList_ColmJoint joints;
+    for (const auto& [x, y, storey] : {std::tuple{0.0, 0.0, 1}, std::tuple{0.0, 910.0, 1}, std::tuple{0.0, 1820.0, 2},
+                                       std::tuple{-455.0, 0.0, 1}}) {
+        TColmRec c{};
+        c.Pos = {x, y};
+        auto j = std::make_unique<TColmJoint>();
+        j->OfsIndex = OfsAddress(kBaseColumn, model->Columns.Append(c));
+        j->Storey = static_cast<uint8_t>(storey);
+        joints.Add(std::move(j));
+    }
+    std::vector<int> index(4, -1);
+    // Same X: the larger Y first; the storey-2 joint is not selected.
+    ASSERT_EQ(SelectColumnJoints(joints, 1, index), 3);
+    EXPECT_EQ(First(index, 3), (std::vector<int>{3, 1, 0}));
+
+    // Foundation beams: verticals by X then lower end from the top, then
+    // horizontals from the top.
+    TList_KisoInfo foundations;
+    for (const TSegment2D& l : {TSegment2D{{0, 0}, {1000, 0}}, TSegment2D{{0, 0}, {0, 3000}},
+                                TSegment2D{{0, 2000}, {0, 1000}}, TSegment2D{{1000, 900}, {0, 900}}}) {
+        TKiso k{};
+        k.SetStartPoint(l.P1);
+        k.SetEndPoint(l.P2);
+        auto f = std::make_unique<TKisoInfo>();
+        f->FoundationOfsIndex = OfsBaseValue(kBaseKiso) + 1 + model->Lists.Kiso.Add(k);
+        foundations.Add(std::move(f));
+    }
+    SortFoundations(foundations, index);
+    EXPECT_EQ(index, (std::vector<int>{2, 1, 3, 0}));
 }
 
 }  // namespace
