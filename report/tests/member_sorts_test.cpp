@@ -351,6 +351,49 @@ TEST(MemberSelections, CategoriesAndTheSelectionsByThem) {
     flags[ccPurlin] = true;
     EXPECT_TRUE(MemberInCategories(members, purlinAt, flags, rooms, faces));
     EXPECT_FALSE(MemberInCategories(members, beamAt, flags, rooms, faces));
+
+    // The upper storey first among the members with wind sections.
+    for (int i : {1, 2}) members.GetItem(i)->WindSections.Add(std::make_unique<TDSanteiWindSection>());
+    ASSERT_EQ(SelectCheckedMembersByKind(members, rooms, faces, index), 2);
+    EXPECT_EQ(First(index, 2), (std::vector<int>{2, 1}));
+
+    TList_BeamJoint beamJoints;
+    for (int32_t a : {beamAt, purlinAt, upperAt}) {
+        auto j = std::make_unique<TBeamJoint>();
+        j->OfsIndex = a;
+        beamJoints.Add(std::move(j));
+    }
+    ASSERT_EQ(SelectBeamJointsByCategory(beamJoints, 1, 5, rooms, faces, index), 1);
+    EXPECT_EQ(index[0], 1);
+
+    // A rafter counts on a roof face the calculation has.
+    const auto rafter = [&](Word FaceNo, bool Calculated) {
+        TRoofFaceRec f{};
+        f.FaceNo = FaceNo;
+        const int32_t record = model->RoofFaces.Append(f);
+        if (Calculated) {
+            auto c = std::make_unique<TKeisanRosu>();
+            c->FaceIndex = record;
+            faces.Add(std::move(c));
+        }
+        TTaruRec t{};
+        t.Kind = kKindTaru;
+        t.FaceNo = FaceNo;
+        t.Floor = 2;
+        t.P1 = {0, 0};
+        t.P2 = {0, 1000};
+        return OfsAddress(kBaseTaru, model->Taru.Append(t));
+    };
+    TList_TaruJoint rafterJoints;
+    for (const auto& [no, calculated] : {std::pair<Word, bool>{5, false}, std::pair<Word, bool>{6, true}}) {
+        auto j = std::make_unique<TTaruJoint>();
+        j->OfsIndex = rafter(no, calculated);
+        rafterJoints.Add(std::move(j));
+    }
+    EXPECT_EQ(MemberCategory(rafterJoints.GetItem(0)->OfsIndex, rooms, faces), 0);
+    EXPECT_EQ(MemberCategory(rafterJoints.GetItem(1)->OfsIndex, rooms, faces), 9);
+    ASSERT_EQ(SelectRafterJoints(rafterJoints, 2, 11, faces, index), 1);
+    EXPECT_EQ(index[0], 1);
 }
 
 TEST(MemberSelections, ColumnJointsOfAStoreyAndFoundationsInPlanOrderB) {
