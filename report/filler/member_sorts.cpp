@@ -268,13 +268,14 @@ int SelectStrutJoints(const TList_TukaJoint& List, int Storey, std::span<int> In
         PointOrderWithStoreysBefore);
 }
 
-int SelectCheckedMembers(const TList_DSantei& List, int Selector, std::span<int> Index) {
-    const auto windBuckling = [](const TDSantei& D) {
+int SelectCheckedMembers(const TList_DSantei& List, int Selector, int Flag, std::span<int> Index) {
+    const auto windBuckling = [Flag](const TDSantei& D) {
         for (int s = 0; s < D.Sections.Count(); ++s) {
             const TList_DSanteiZakutu& b = D.Sections.GetItem(s)->Bucklings;
             for (int k = 0; k < b.Count(); ++k) {
                 const TDSanteiZakutu& z = *b.GetItem(k);
-                if ((z.DataX && z.DataX->HasWindPressure) || (z.DataY && z.DataY->HasWindPressure)) return true;
+                const TDSanteiZakutuData* data = Flag == 0 ? z.DataX.get() : z.DataY.get();
+                if (data && data->HasWindPressure) return true;
             }
         }
         return false;

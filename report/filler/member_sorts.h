@@ -63,9 +63,10 @@ int SelectAnchorsAlongLine(const TBaseInfo& Sill, const TPoint2D& S, const TPoin
 // storeys.
 int SelectStrutJoints(const TList_TukaJoint& List, int Storey, std::span<int> Index);
 // Section-check members that stand: selector 1 columns, roof struts and
-// floor posts; 2 columns; 3 columns with a buckling entry under wind.
-// Point order with storeys.
-int SelectCheckedMembers(const TList_DSantei& List, int Selector, std::span<int> Index);
+// floor posts; 2 columns; 3 columns with a buckling entry whose direction
+// record (Flag 0 X, otherwise Y) has wind pressure. Point order with
+// storeys.
+int SelectCheckedMembers(const TList_DSantei& List, int Selector, int Flag, std::span<int> Index);
 
 // Member groups of the category selections: 1 sill, 2 sleeper, 3 beam, 4
 // ridge beam, 5 purlin, 6 hip rafter, 7 valley rafter, 8 raking beam, 9

@@ -261,12 +261,13 @@ TEST(MemberSelections, CheckedMembersThatStand) {
     members.GetItem(3)->Sections.Add(std::move(section));
 
     std::vector<int> index(5, -1);
-    ASSERT_EQ(SelectCheckedMembers(members, 1, index), 4);
+    ASSERT_EQ(SelectCheckedMembers(members, 1, 0, index), 4);
     EXPECT_EQ(First(index, 4), (std::vector<int>{4, 3, 1, 2}));
-    ASSERT_EQ(SelectCheckedMembers(members, 2, index), 2);
+    ASSERT_EQ(SelectCheckedMembers(members, 2, 0, index), 2);
     EXPECT_EQ(First(index, 2), (std::vector<int>{3, 1}));
-    ASSERT_EQ(SelectCheckedMembers(members, 3, index), 1);
+    ASSERT_EQ(SelectCheckedMembers(members, 3, 0, index), 1);  // wind in its X record
     EXPECT_EQ(index[0], 3);
+    EXPECT_EQ(SelectCheckedMembers(members, 3, 1, index), 0);  // none in Y
 }
 
 // Member groups: a joist counts over a calculated room of its storey
