@@ -1,11 +1,33 @@
 #include "report/filler/row_helpers.h"
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "model/access/member_info.h"
+#include "model/tables/element_kinds.h"
+#include "platform/string_list.h"
+#include "report/tables/axis_labels.h"
 #include "geometry/tolerance.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
+#include "calc/keisan_eave_ceilings.h"
+#include "calc/keisan_load_adjustments.h"
+#include "calc/keisan_main.h"
+#include "calc/keisan_openings.h"
+#include "calc/keisan_walls.h"
+#include "core/master_catalogue.h"
+#include "model/access/element_bases.h"
+#include "calc/keisan_roof_faces.h"
+#include "calc/keisan_rooms.h"
+#include "calc/keisan_section_checks.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_record_fields.h"
+#include "model/tables/roof_records.h"
+#include "report/filler/member_section_label.h"
 #include "report/tables/report_work.h"
 
 namespace {
@@ -132,5 +154,354 @@ void LabelCategory(std::string_view Label, int32_t Default, int32_t& Category, i
             Number = Default;
         }
         return;
+    }
+}
+
+namespace {
+
+constexpr int32_t cNoElement = -1000000;
+
+std::string ConnectionPart(const TBuzaiInfoRec& M, uint8_t Storey) {
+    switch (M.Kind) {
+        case kKindWall: return "(壁)";
+        case kKindOpening: return "(開口)";
+        case kKindRoofFace: return "(屋根)";
+        case kKindTuka: return "(束)";
+        case kKindNktn: return "(軒裏)";
+        case kKindSleeper: return "(大引き)";
+        case kKindRoom: return M.FloorS == Storey ? "(床)" : "(天井)";
+        case kKindAdjstPos:
+        case kKindAdjstLine:
+        case kKindAdjstFace: return "(追加)";
+        case kKindFlplBeamLoad: return "(床ばり)";
+        default: return "(" + ElementKindName(M.Kind) + ")";
+    }
+}
+
+bool SameEps(const TPoint2D& A, const TPoint2D& B) { return EqualEps(A.X, B.X, cEps) && EqualEps(A.Y, B.Y, cEps); }
+
+// Where the element meets the line S-E: a point-like element's own position
+// is taken as such; none where the two lines run parallel.
+std::optional<TPoint2D> MeetingPoint(const TBuzaiInfoRec& M, const TPoint2D& S, const TPoint2D& E) {
+    if (M.Kind == kKindColumn || M.Kind == kKindTuka || M.Kind == kKindKisoTuka) return M.P1;
+    TPoint2D p{};
+    if (Seg_Cross(S, E, M.P1, M.P2, p) == -1) return std::nullopt;
+    return p;
+}
+
+// The foot of an element on the line S-E: a point element projected on it,
+// a line element where it crosses it.
+std::optional<TPoint2D> FootPoint(int32_t Address, const TPoint2D& S, const TPoint2D& E) {
+    TBuzaiInfoRec m{};
+    FillMemberInfo(Address, m);
+    if (SameEps(m.P1, m.P2)) return Pt_ProjectOnLine(S, E, m.P1);
+    TPoint2D p{};
+    if (Seg_Cross(S, E, m.P1, m.P2, p) == -1) return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+void ConnectionLabel(const TPoint2D& StartPt, const TPoint2D& EndPt, int32_t Address, uint8_t Storey, uint8_t Face,
+                     std::string& Label) {
+    Label.clear();
+    if (Address == cNoElement) return;
+    TBuzaiInfoRec m{};
+    FillMemberInfo(Address, m);
+    Label = ConnectionPart(m, Storey);
+    if (Face == 2) Label += "下";
+    const std::optional<TPoint2D> p = MeetingPoint(m, StartPt, EndPt);
+    if (!p) return;
+    std::string prefix;
+    if (EqualEps(StartPt.X, EndPt.X, cEps))
+        prefix = FormatAxisPosition(2, p->Y);
+    else if (EqualEps(StartPt.Y, EndPt.Y, cEps))
+        prefix = FormatAxisPosition(1, p->X);
+    else
+        prefix = FormatAxisPoint(*p);
+    Label = prefix + Label;
+}
+
+void SortLabelLines(TStringList& List, int Col, const TPoint2D& StartPt, const TPoint2D& EndPt, bool Geometric) {
+    TPoint2D ref = EndPt;
+    if (EqualEps(StartPt.X, EndPt.X, cEps)) {
+        if (GreaterEps(StartPt.Y, EndPt.Y, cEps)) ref = StartPt;
+    } else if (LessEps(StartPt.X, EndPt.X, cEps)) {
+        ref = StartPt;
+    }
+    struct TKeys {
+        int32_t Category = 0, Number = 0;
+    };
+    const auto keysOf = [Col](const std::string& Line) {
+        TStringList fields;
+        fields.SetCommaText(Line);
+        const auto field = [&](int i) { return i >= 0 && i < fields.Count() ? StrToIntDef(fields[i], 0) : 0; };
+        return TKeys{field(Col), field(Col + 1)};
+    };
+    const auto distance = [&](int32_t Address) -> std::optional<double> {
+        const std::optional<TPoint2D> f = FootPoint(Address, StartPt, EndPt);
+        if (!f) return std::nullopt;
+        return std::hypot(f->X - ref.X, f->Y - ref.Y);
+    };
+    for (int i = 0; i + 1 < List.Count(); ++i) {
+        TKeys a = keysOf(List[i]);
+        for (int j = i + 1; j < List.Count(); ++j) {
+            const TKeys b = keysOf(List[j]);
+            bool swap = b.Category < a.Category || (a.Category == 1 && b.Category == 1 && b.Number < a.Number);
+            if (!swap && a.Category == 2 && b.Category == 2 && Geometric) {
+                const std::optional<double> da = distance(a.Number), db = distance(b.Number);
+                swap = (db && !da) || (da && db && LessEps(*db, *da, cEps));
+            }
+            if (swap) {
+                List.Exchange(i, j);
+                a = b;
+            }
+        }
+    }
+}
+
+namespace {
+
+struct TSectionKey {
+    std::string Label, Grade;
+    double B = 0, D = 0, A = 0, Z = 0, I = 0;
+};
+
+// 0-based index of the first member row with the key, or -1.
+int FindMemberRow(const TStatement_Work& Work, const TSectionKey& K) {
+    const double values[] = {K.B, K.D, K.A, K.Z, K.I};
+    for (int i = 0; i < Work.Buzai.Count(); ++i) {
+        const TStatement_Work_Buzai& r = *Work.Buzai.GetItem(i);
+        if (r.Text1 != K.Label || r.Text2 != K.Grade) continue;
+        bool same = true;
+        for (int v = 0; v < 5 && same; ++v) same = EqualEps(r.Value(v + 1), values[v], cEps);
+        if (same) return i;
+    }
+    return -1;
+}
+
+const TDSantei* FirstCheckedMember(const TKeisanMain& Main, int32_t MemberAddress) {
+    const int i = Main.SectionChecks.IndexOfId(MemberAddress);
+    return i < 0 ? nullptr : Main.SectionChecks.GetItem(i);
+}
+
+TSectionKey MemberKey(const TDSantei& D, std::string Label, std::string Grade) {
+    return {std::move(Label), std::move(Grade), D.Width, D.Height, D.Area, D.Zx, D.Ix};
+}
+
+}  // namespace
+
+bool FindMemberSection(const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress,
+                       THari1Gen& Section) {
+    Section = THari1Gen{};
+    if (MemberAddress == -1) return false;
+    const TDSantei* d = FirstCheckedMember(Main, MemberAddress);
+    if (!d) return false;
+    std::string label, grade;
+    if (!MemberSectionLabel(d->OfsIndex, label, grade)) return false;
+    const int row = FindMemberRow(Work, MemberKey(*d, label, grade));
+    if (row < 0) return false;
+    Section.RowNo = row + 1;
+    Section.Width = d->Width;
+    Section.Depth = d->Height;
+    Section.SecondMoment = d->Ix;
+    Section.E = d->YoungE;
+    Section.SectionModulus = d->Zx;
+    return true;
+}
+
+void MemberNameText(const TStatement_Work& Work, const TKeisanMain& Main, int32_t MemberAddress, int32_t RoomIndex,
+                    int32_t RoofFaceIndex, std::string& BeamKind, std::string& Grade, std::string& MemberLabel,
+                    std::string& NumberText) {
+    BeamKind.clear();
+    Grade.clear();
+    MemberLabel.clear();
+    NumberText.clear();
+    const BuildingModel& m = Model();
+    if (RoomIndex != -1) {
+        const TKeisanRoom& room = *Main.Rooms.GetItem(RoomIndex);
+        if (room.JoistCheck) {
+            const TRoomRec& r = m.Rooms[room.RoomIndex];
+            const double b = RoomJoistWidth(r) / 100, d = RoomJoistDepth(r) / 100;
+            TSectionKey key{"根太", ReportGradeName(RoomJoistMaterial(r)), b, d, b * d, room.Joist.Z, room.Joist.I};
+            const int row = FindMemberRow(Work, key);
+            if (row >= 0) {
+                NumberText = IntToStr(row + 1);
+                Grade = key.Grade;
+                MemberLabel = key.Label;
+            }
+        }
+    }
+    if (RoofFaceIndex != -1) {
+        const TKeisanRosu& face = *Main.RoofFaces.GetItem(RoofFaceIndex);
+        if (face.RafterCheck) {
+            const TRoofFaceRec& r = m.RoofFaces[face.FaceIndex];
+            const double b = r.RafterWidth / 100, d = r.RafterDepth / 100;
+            TSectionKey key{"垂木", ReportGradeName(r.RafterMaterialCode), b, d, b * d, face.Rafter.Z, face.Rafter.I};
+            const int row = FindMemberRow(Work, key);
+            if (row >= 0) {
+                NumberText = IntToStr(row + 1);
+                Grade = key.Grade;
+                MemberLabel = key.Label;
+            }
+        }
+    }
+    if (MemberAddress == -1) return;
+    const TDSantei* d = FirstCheckedMember(Main, MemberAddress);
+    if (!d) return;
+    std::string label, grade;
+    if (!MemberSectionLabel(d->OfsIndex, label, grade)) return;
+    const int row = FindMemberRow(Work, MemberKey(*d, label, grade));
+    if (row < 0) return;
+    NumberText = IntToStr(row + 1);
+    if (label.find("梁（") != std::string::npos) {
+        MemberLabel = "梁";
+        TBuzaiInfoRec b{};
+        FillMemberInfo(d->OfsIndex, b);
+        BeamKind = BeamKindName(b.SubType);
+    } else {
+        MemberLabel = label;
+    }
+    Grade = grade;
+}
+
+namespace {
+
+// Ceiling code of a room by its kind byte; the floor code is one more.
+uint8_t CeilingCode(uint8_t RoomKind) {
+    switch (RoomKind) {
+        case 0: return 4;
+        case 1: return 6;
+        case 4: return 8;
+        default: return 10;
+    }
+}
+
+int32_t KateiInt1(const TList_Statement_Work_Katei& L, int Row) { return L.GetItem(Row)->Int(1); }
+
+// "[c]" of the first Katei5 combination with the code, label and dead-load
+// composition whose live (Int3) or snow (Int4) part is the first Katei3 /
+// Katei4 row keyed Key (row 0 when none); nothing with that list empty.
+std::string CombinationNumber(const TStatement_Work& Work, uint8_t Code, std::string_view Label, int DeadRow,
+                              const TList_Statement_Work_Katei& Parts, int PartInt, std::string_view Key) {
+    if (Parts.Count() == 0) return {};
+    int part = 0;
+    for (int i = 0; i < Parts.Count(); ++i)
+        if (Parts.GetItem(i)->Text(1) == Key) {
+            part = i;
+            break;
+        }
+    const int32_t dead = KateiInt1(Work.Katei2, DeadRow), other = KateiInt1(Parts, part);
+    for (int i = 0; i < Work.Katei5.Count(); ++i) {
+        const auto& k = *Work.Katei5.GetItem(i);
+        if (k.Flag(1) == Code && k.Text(1) == Label && k.Int(2) == dead && k.Int(PartInt) == other)
+            return "[" + IntToStr(k.Int(1)) + "]";
+    }
+    return {};
+}
+
+template <class TList>
+const auto* EntryOf(const TList& List, int32_t ElementNo) {
+    const int i = List.IndexOfId(ElementNo);
+    return i < 0 ? nullptr : List.GetItem(i);
+}
+
+// A single-part composition: one part name, one item, one value pair.
+int FindSingleLoad(const TStatement_Work& Work, uint8_t Code, std::string_view Label, const std::string& Part,
+                   const std::string& Item, double First, double Second, std::string& NumberText) {
+    const std::string parts[] = {Part}, items[] = {Item};
+    const double firsts[] = {First}, seconds[] = {Second};
+    double unit = 0;
+    return FindAssumedLoad(Work, Code, Label, parts, items, firsts, seconds, NumberText, unit);
+}
+
+}  // namespace
+
+void LoadSourceLabel(const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey,
+                     std::string& Label) {
+    Label.clear();
+    if (Address == cNoElement) return;
+    TBuzaiInfoRec m{};
+    FillMemberInfo(Address, m);
+    const int32_t n = Address % kOfsBaseStep;  // the record number
+    const std::string no = IntToStr(n);
+    std::string number;
+    double unit = 0;
+    switch (m.Kind) {
+        case kKindWall: {
+            const TKeisanWall* w = EntryOf(Main.Walls, n);
+            if (!w) return;
+            const std::string parts[] = {"壁軸組", "仕上1", "仕上2"};
+            const std::string items[] = {w->FrameName, w->FinishName1, w->FinishName2};
+            const double firsts[] = {w->FrameLoad, w->FinishLoad1, w->FinishLoad2}, seconds[] = {0, 0, 0};
+            FindAssumedLoad(Work, 12, "壁", parts, items, firsts, seconds, number, unit);
+            Label = "壁[" + number + "]";
+            return;
+        }
+        case kKindOpening: {
+            const TKeisanOpen* o = EntryOf(Main.Openings, n);
+            if (!o) return;
+            FindSingleLoad(Work, 13, "開口", "仕上", o->LoadName, 0, o->Load, number);
+            Label = "開口[" + number + "]";
+            return;
+        }
+        case kKindRoofFace: {
+            const TKeisanRosu* f = EntryOf(Main.RoofFaces, n);
+            if (!f) return;
+            const std::string pitch = FloatToStrTrim(f->SlopeRise) + "/" + FloatToStrTrim(f->SlopeRun);
+            const std::string parts[] = {"仕上", "もや", "1/Cosθ"};
+            const std::string items[] = {f->FinishLoadName, f->PurlinLoadName, pitch + "勾配"};
+            const double firsts[] = {f->FinishLoad, f->PurlinLoad, f->SlopeAngle}, seconds[] = {0, 0, 0};
+            const int r = FindAssumedLoad(Work, 1, "屋根", parts, items, firsts, seconds, number, unit);
+            Label = "屋根";
+            if (r >= 0) Label += CombinationNumber(Work, 1, "屋根", r, Work.Katei4, 4, pitch);
+            return;
+        }
+        case kKindTuka: Label = "束(" + no + ")"; return;
+        case kKindNktn: {
+            // The calculation numbers the soffits from 0.
+            const TKeisanNktn* e = EntryOf(Main.EaveCeilings, n - 1);
+            if (!e) return;
+            const std::string parts[] = {"仕上", "1/Cosθ"};
+            const std::string items[] = {e->FinishLoadName, ""};
+            const double firsts[] = {e->FinishLoad, e->SlopeAngle}, seconds[] = {0, 0};
+            FindAssumedLoad(Work, 2, "軒裏", parts, items, firsts, seconds, number, unit);
+            Label = "軒裏[" + number + "]";
+            return;
+        }
+        case kKindSleeper: Label = "大引き(" + no + ")"; return;
+        case kKindRoom: {
+            const TKeisanRoom* room = EntryOf(Main.Rooms, n);
+            if (!room) return;
+            const TRoomRec& r = Model().Rooms[n];
+            const std::string name = gMastRoom ? gMastRoom->GetNameOfCode(static_cast<Integer>(r.RoomCode)) : "";
+            const uint8_t ceiling = CeilingCode(r.RoomKind), floor = static_cast<uint8_t>(ceiling + 1);
+            if (r.Floor != Storey) {
+                const std::string group = name + "(天井)";
+                FindSingleLoad(Work, ceiling, group, "仕上", room->CeilingLoadName, 0, room->CeilingLoad, number);
+                if (!number.empty()) Label = "天井[" + number + "]";
+                return;
+            }
+            const std::string group = name + "(床)";
+            const int found = FindSingleLoad(Work, floor, group, "仕上", room->FloorLoadName, 0, room->FloorLoad, number);
+            if (floor == 11) {
+                if (!number.empty()) Label = "床[" + number + "]";
+                return;
+            }
+            Label = "床";
+            if (found >= 0) Label += CombinationNumber(Work, floor, group, found, Work.Katei3, 3, room->UseName);
+            return;
+        }
+        case kKindAdjstPos:
+        case kKindAdjstLine:
+        case kKindAdjstFace: Label = "追加(" + no + ")"; return;
+        case kKindFlplBeamLoad: {
+            const TKeisanFlplBeam* b = EntryOf(Main.FloorBeamLoads, n);
+            if (!b) return;
+            FindSingleLoad(Work, 3, "床ばり", "床ばり", b->LoadName, 0, b->Load, number);
+            Label = "床ばり[" + number + "]";
+            return;
+        }
+        default: Label = ElementKindName(m.Kind) + "(" + no + ")"; return;
     }
 }

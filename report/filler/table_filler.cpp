@@ -4,6 +4,7 @@
 
 #include "platform/exceptions.h"
 #include "report/filler/ditto_marks.h"
+#include "report/filler/foundation_materials.h"
 #include "report/filler/work_rows_sort.h"
 #include "report/tables/report_work.h"
 
@@ -29,8 +30,8 @@ struct TSlots {
     std::vector<TReportTableHandler> Mode1 = std::vector<TReportTableHandler>(193, nullptr);
     std::vector<TReportTableHandler> Mode2 = std::vector<TReportTableHandler>(192, nullptr);
     std::vector<TReportTableHandler> Mode3 = std::vector<TReportTableHandler>(190, nullptr);
-
-
+    // The frame's own handler.
+    TSlots() { Mode3[173] = FillFoundationMaterials; }
 };
 
 TSlots& Slots() {

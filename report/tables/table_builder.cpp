@@ -530,6 +530,112 @@ const TGroupSpans* GroupSpansOf(int32_t Kind) {
     return nullptr;
 }
 
+// The column spans of the lines between the sub-records of a group (To
+// -1: none). A second span inside the first marks the rows within one
+// sub-record; beside it, it continues the first.
+struct TSubSpans {
+    int32_t Kind;
+    int From1, To1, From2, To2;
+};
+
+constexpr TSubSpans cSubSpans[] = {
+    {93, 2, 8, 3, 7},    {94, 1, 7, 0, -1},   {116, 1, 8, 11, 12}, {117, 1, 9, 2, 7},  {119, 2, 8, 0, -1},
+    {127, 2, 6, 7, 10},  {128, 2, 9, 0, -1},  {130, 1, 8, 0, -1},  {131, 1, 7, 8, 9},  {132, 1, 11, 0, -1},
+    {139, 1, 2, 3, 10},  {153, 1, 10, 4, 10}, {156, 2, 6, 0, -1},  {158, 2, 10, 0, -1}, {159, 2, 9, 3, 8},
+    {162, 1, 7, 2, 7},   {163, 2, 10, 3, 9},  {164, 3, 11, 0, -1}, {165, 2, 8, 3, 5},  {172, 3, 9, 0, -1},
+};
+
+const TSubSpans* SubSpansOf(int32_t Kind) {
+    for (const TSubSpans& s : cSubSpans)
+        if (s.Kind == Kind) return &s;
+    return nullptr;
+}
+
+// Work rows of the group that opens at First: up to the next head.
+template <class TList, class THead>
+int GroupWorkRows(const TList& L, int First, THead IsHead) {
+    int n = 1;
+    while (First + n < L.Count() && !IsHead(*L.GetItem(First + n))) ++n;
+    return n;
+}
+
+// The n sub-records of Each rows a group lists (at least one).
+std::vector<int> EqualSubRecords(int N, int Each) { return std::vector<int>(static_cast<size_t>(std::max(N, 1)), Each); }
+
+// The grid rows of each sub-record of a group: a wall line's walls, a
+// member's loads, a foundation's spans... as the kind's row count counts
+// them, cut at the group's end. Rows the group has beyond them (a minimum
+// row count) carry no sub-record lines.
+std::vector<int> SubRecordRows(const TBuild& B, const TGroup& G) {
+    const TStatement_Work& w = B.Work;
+    std::vector<int> subs;
+    switch (B.Kind) {
+        case 93:
+        case 117:
+        case 119:
+        case 130:
+        case 131: subs.assign(static_cast<size_t>(G.Rows), 1); break;
+        case 94: subs.assign(static_cast<size_t>(G.Rows / 2), 2); break;
+        case 128: subs.assign(static_cast<size_t>(G.Rows / 5), 5); break;
+        case 139: subs.assign(static_cast<size_t>(G.Rows / 3), 3); break;
+        case 116: subs = EqualSubRecords(w.Suihei82.GetItem(G.First)->Int(2), 1); break;
+        case 127: subs = EqualSubRecords(w.Suihei82.GetItem(G.First)->Int(2), 2); break;
+        case 132:
+            subs.assign(static_cast<size_t>(
+                            GroupWorkRows(w.Kajyuu, G.First, [](const auto& r) { return r.Flag(11) != 0; })),
+                        1);
+            break;
+        case 153:
+        case 172: subs = EqualSubRecords(w.Kajyuu.GetItem(G.First)->Int(3), B.HeavySnow() ? 2 : 1); break;
+        case 156: {
+            const auto& r = *w.Kiso.GetItem(G.First);
+            subs = {std::max(r.Int(1), 2), std::max(r.Int(2), 2)};
+            break;
+        }
+        case 158: subs = EqualSubRecords(w.Kiso.GetItem(G.First)->Int(1), 3); break;
+        case 164: subs = EqualSubRecords(w.Kiso.GetItem(G.First)->Int(1), 1); break;
+        case 159:
+        case 162:
+        case 163: {
+            // A foundation row takes the rows its rule counts for it.
+            const int weight = B.Kind == 162 ? 2 : 3;
+            const int n = GroupWorkRows(w.Kiso, G.First, KisoGroupStart);
+            for (int k = G.First; k < G.First + n; ++k) {
+                const auto& r = *w.Kiso.GetItem(k);
+                int rows = (r.Flag(7) != 0 ? 1 : 0) + (r.Flag(8) != 0 ? weight : 1);
+                if (r.Int(3) == 1 && r.Int(1) == 1 && r.Flag(7) == 0 && r.Flag(8) == 0) ++rows;
+                subs.push_back(rows);
+            }
+            break;
+        }
+        case 165: subs.assign(static_cast<size_t>(GroupWorkRows(w.Kiso, G.First, KisoGroupStart)), 1); break;
+        default: break;
+    }
+    // Never past the group: a short last sub-record takes what is left.
+    std::vector<int> fitted;
+    int used = 0;
+    for (int r : subs) {
+        if (used >= G.Rows) break;
+        fitted.push_back(std::min(r, G.Rows - used));
+        used += fitted.back();
+    }
+    return fitted;
+}
+
+void SubRecordLines(TBuild& B, const TSubSpans& S, int Top, const std::vector<int>& Subs) {
+    const bool nested = S.To2 >= 0 && S.From2 > S.From1 && S.To2 <= S.To1;
+    int row = Top;
+    for (size_t i = 0; i < Subs.size(); ++i) {
+        if (i > 0) {
+            B.InnerLine(S.From1, row, S.To1);
+            if (S.To2 >= 0 && !nested) B.InnerLine(S.From2, row, S.To2);
+        }
+        if (nested)
+            for (int k = 1; k < Subs[i]; ++k) B.InnerLine(S.From2, row + k, S.To2);
+        row += Subs[i];
+    }
+}
+
 // Records one under the other from row F: a line above each but the
 // first, the template's data rows in turn, the key columns written on the
 // first row of a record only.
@@ -550,6 +656,7 @@ void GroupRecords(TBuild& B, const TGroupSpans& S) {
             if (k > 0)
                 for (int c = 0; c < S.FirstSub; ++c) B.SetText(c, row, "");
         }
+        if (const TSubSpans* sub = SubSpansOf(B.Kind)) SubRecordLines(B, *sub, cursor, SubRecordRows(B, groups[g]));
         cursor += groups[g].Rows;
     }
 }
@@ -598,19 +705,23 @@ std::string CheckEntryText(std::string_view Caption, uint8_t Tick) {
     return s + std::string(Caption.substr(blanks * cBlank.size()));
 }
 
-// Check-list tables of kinds 45 and 64: an article per record from row F,
-// its name and citation in column 0, the 項 labels in column 1, the
-// requirement and proviso rows with their ticks in columns 2 and 3.
+// Check-list tables: an article per record from row F, its name and
+// citation in column 0, then up to LastCol: the 項 labels in column 1 and
+// the requirement and proviso rows with their ticks in columns 2 and 3
+// (LastCol 3); the 項 labels and one tick column (2); one tick column alone
+// (1). A single tick column shows a row's requirement, or its proviso where
+// the requirement list is shorter.
 template <class TSet, class TArticle, class TKou, class TRowText>
-void CheckListRecords(TBuild& B, const TSet* List, int GroupFrom, int GroupTo, TArticle Article, TKou Kou,
-                      TRowText RowText) {
+void CheckListRecords(TBuild& B, const TSet* List, int GroupFrom, int GroupTo, int LastCol, TArticle Article,
+                      TKou Kou, TRowText RowText) {
     if (!List) return;
+    const int firstTick = LastCol == 1 ? 1 : 2;
     int cursor = B.F;
     bool first = true;
     for (int i = 0; i < List->Count() && cursor < B.G; ++i) {
         const auto* item = List->GetItem(i);
         if (item->Kind < GroupFrom || item->Kind > GroupTo) continue;
-        if (!first) B.InnerLine(0, cursor, 3);
+        if (!first) B.InnerLine(0, cursor, LastCol);
         first = false;
         const int top = cursor;
         const auto& info = Article(item->Kind);
@@ -623,16 +734,22 @@ void CheckListRecords(TBuild& B, const TSet* List, int GroupFrom, int GroupTo, T
         int rows = 0;
         for (int d = 0; d < item->Datas.Count(); ++d) {
             const auto* data = item->Datas.GetItem(d);
-            if (d > 0) B.InnerLine(1, top + rows, 3);
+            if (d > 0) B.InnerLine(1, top + rows, LastCol);
             const int n = std::max({data->Kous.Count(), data->Kiteis.Count(), data->Tadashis.Count()});
+            const auto entry = [&](const auto& L, int k) {
+                return CheckEntryText(RowText(L.GetItem(k)->TextNo), L.GetItem(k)->Check);
+            };
             for (int k = 0; k < n; ++k) {
                 const int row = top + rows + k;
-                B.SetText(1, row, k < data->Kous.Count() ? Kou(data->Kous.GetItem(k)->No) : "");
-                for (int c = 2; c <= 3; ++c) {
-                    const auto& list = c == 2 ? data->Kiteis : data->Tadashis;
-                    B.SetText(c, row, k < list.Count() ? CheckEntryText(RowText(list.GetItem(k)->TextNo),
-                                                                        list.GetItem(k)->Check)
-                                                       : "");
+                if (LastCol >= 2) B.SetText(1, row, k < data->Kous.Count() ? Kou(data->Kous.GetItem(k)->No) : "");
+                if (LastCol == 3) {
+                    B.SetText(2, row, k < data->Kiteis.Count() ? entry(data->Kiteis, k) : "");
+                    B.SetText(3, row, k < data->Tadashis.Count() ? entry(data->Tadashis, k) : "");
+                } else {
+                    B.SetText(firstTick, row,
+                              k < data->Kiteis.Count()     ? entry(data->Kiteis, k)
+                              : k < data->Tadashis.Count() ? entry(data->Tadashis, k)
+                                                           : "");
                 }
             }
             rows += n;
@@ -645,11 +762,14 @@ void ApplyLayout(TBuild& B) {
     if (B.Kind == 36) return FloorMultiplierRows(B);
     if (B.Kind == 95 || B.Kind == 96) return WeightRecords(B);
     if (B.Q.ReportMode == 1 && B.Kind == 45)
-        return CheckListRecords(B, B.Q.WallQuantityChecks ? B.Q.WallQuantityChecks : gHekStaChkList.get(), 0, 255,
+        return CheckListRecords(B, B.Q.WallQuantityChecks ? B.Q.WallQuantityChecks : gHekStaChkList.get(), 0, 255, 3,
                                 HekStaArticle, HekStaKouLabel, HekStaRowText);
-    if (B.Q.ReportMode == 2 && B.Kind == 64)
-        return CheckListRecords(B, B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get(), 0,
-                                7, KyoStaArticle, KyoStaKouLabel, KyoStaRowText);
+    if (B.Q.ReportMode == 2 && In(B.Kind, 64, 68)) {
+        const auto [from, to] = StressCheckGroups(B.Kind);
+        const int lastCol = B.Kind == 64 ? 3 : B.Kind == 66 ? 2 : 1;
+        return CheckListRecords(B, B.Q.AllowableStressChecks ? B.Q.AllowableStressChecks : gKyoStaChkList.get(), from,
+                                to, lastCol, KyoStaArticle, KyoStaKouLabel, KyoStaRowText);
+    }
     if (const TGroupSpans* s = GroupSpansOf(B.Kind)) return GroupRecords(B, *s);
     RuleLines(B);
 }

@@ -36,6 +36,17 @@ void AddSuihei(TStatement_Work& W, const TReportFillContext&) {
     }
 }
 
+std::vector<int> gKajyuuCounts;  // Int(3) of each head row
+
+void AddKajyuu(TStatement_Work& W, const TReportFillContext&) {
+    for (int n : gKajyuuCounts) {
+        auto r = std::make_unique<TStatement_Work_Kajyuu>();
+        r->Int(6) = 1;
+        r->Int(3) = n;
+        W.Kajyuu.Add(std::move(r));
+    }
+}
+
 void AddYuka(TStatement_Work& W, const TReportFillContext&) {
     for (uint8_t f : gYukaFlag4) {
         auto r = std::make_unique<TStatement_Work_Yuka>();
@@ -243,6 +254,45 @@ TEST_F(TBuildFixture, GroupedKindDrawsRecordLinesAndEmptiesContinuationKeys) {
     EXPECT_FALSE(BuildReportTable(Work, q));
 }
 
+// Sub-records of a group get their own lines: kind 116 one row per wall of
+// the wall line over columns 1-8 and 11-12 beside each other; kind 153 in
+// a heavy-snow region two rows per load, the second span inside it.
+TEST_F(TBuildFixture, SubRecordLinesOfGroupedKinds) {
+    {
+        TTestHandler h(2, 116, AddSuihei);
+        gSuiheiHeads = {{1, 3}, {1, 1}};
+        const auto def = Definition({"[基本設定]", "種類=116", "ColCount=13", "RowCount=2", "FixedRows=1",
+                                     "[線設定]", "中線=実線,1,0"});
+        TReportTableRequest q = Request(*def, 2);
+        ASSERT_TRUE(BuildReportTable(Work, q));
+        ASSERT_EQ(Work.Diagram.TextGrid.RowCount(), 1 + 3 + 2);
+        //   row 1  wall 1
+        //   ------ 1-8, 11-12
+        //   row 2  wall 2
+        //   ------ 1-8, 11-12
+        //   row 3  wall 3
+        //   ====== 0-12 (next record)
+        //   rows 4, 5: one wall, no sub-record line
+        EXPECT_EQ(Lines(Work.Diagram.Additions),
+                  "1,2,8,2,0,1,0 11,2,12,2,0,1,0 1,3,8,3,0,1,0 11,3,12,3,0,1,0 0,4,12,4,0,1,0");
+    }
+    {
+        TTestHandler h(2, 153, AddKajyuu);
+        gKajyuuCounts = {2, 1};
+        Project.Kouzou.HeavySnow = true;
+        const auto def = Definition({"[基本設定]", "種類=153", "ColCount=11", "RowCount=2", "FixedRows=1",
+                                     "[線設定]", "中線=実線,1,0"});
+        TReportTableRequest q = Request(*def, 2);
+        ASSERT_TRUE(BuildReportTable(Work, q));
+        ASSERT_EQ(Work.Diagram.TextGrid.RowCount(), 1 + 4 + 2);
+        //   rows 1-2 load 1 (4-10 between its rows), 1-10 above load 2,
+        //   rows 3-4 load 2 (4-10 again), 0-10 above the next record,
+        //   rows 5-6 its one load.
+        EXPECT_EQ(Lines(Work.Diagram.Additions),
+                  "4,2,10,2,0,1,0 1,3,10,3,0,1,0 4,4,10,4,0,1,0 0,5,10,5,0,1,0 4,6,10,6,0,1,0");
+    }
+}
+
 TEST_F(TBuildFixture, FloorMultiplierRowsRestartTheTemplateAtEachSequence) {
     TTestHandler h(1, 36, AddYuka);
     gYukaFlag4 = {1, 0, 0, 1, 0, 0};
@@ -350,6 +400,56 @@ TEST_F(TBuildFixture, CheckListTableWritesItsArticles) {
     EXPECT_EQ(g.Cells(3, 1), KyoStaRowText(46));  // tick 2: no box
     EXPECT_EQ(g.Cells(2, 3), blanks + "□" + r47.substr(blanks.size()));
     EXPECT_EQ(Lines(Work.Diagram.Additions), "1,3,3,3,0,1,0");
+}
+
+// Kinds 65 to 68 have one tick column: column 2 after the 項 labels for
+// kind 66, column 1 for the others; a row shows its requirement, else its
+// proviso. The lines end at that column.
+TEST_F(TBuildFixture, CheckListTablesWithOneTickColumn) {
+    TList_KyoSta_ChkList list;
+    for (uint8_t kind : {9, 16}) {
+        auto article = std::make_unique<TKyoSta_ChkList>();
+        article->Kind = kind;
+        auto d1 = std::make_unique<TKyoSta_ChkListData>();
+        auto kou = std::make_unique<TKyoSta_ChkListKou>();
+        kou->No = 1;
+        d1->Kous.Add(std::move(kou));
+        AddEntry(d1->Kiteis, 43, 1);
+        AddEntry(d1->Kiteis, 44, 0);
+        auto d2 = std::make_unique<TKyoSta_ChkListData>();
+        AddEntry(d2->Tadashis, 47, 1);
+        article->Datas.Add(std::move(d1));
+        article->Datas.Add(std::move(d2));
+        list.Add(std::move(article));
+    }
+    const std::string blanks = "　　";
+    const auto ticked = [&](int Row, const char* Mark) {
+        const std::string t = KyoStaRowText(static_cast<uint8_t>(Row));
+        return t.substr(0, blanks.size()) == blanks ? blanks + Mark + t.substr(blanks.size()) : Mark + t;
+    };
+    struct TCase {
+        int Kind, Cols, TickCol;
+        uint8_t Article;
+        const char* Line;
+    };
+    for (const TCase& c : {TCase{65, 2, 1, 9, "1,3,1,3,0,1,0"}, TCase{66, 3, 2, 16, "1,3,2,3,0,1,0"}}) {
+        const auto def = Definition({"[基本設定]", "種類=" + std::to_string(c.Kind), "ColCount=" + std::to_string(c.Cols),
+                                     "RowCount=2", "FixedRows=1", "[線設定]", "中線=実線,1,0"});
+        TReportTableRequest q = Request(*def, 2);
+        q.AllowableStressChecks = &list;
+        TStatement_Work w;
+        ASSERT_TRUE(BuildReportTable(w, q)) << c.Kind;
+        const TStringGrid& g = w.Diagram.TextGrid;
+        ASSERT_EQ(g.RowCount(), 1 + 3) << c.Kind;  // the other article lies outside the groups
+        EXPECT_EQ(g.Cells(0, 1), KyoStaArticle(c.Article).Name);
+        EXPECT_EQ(g.Cells(c.TickCol, 1), ticked(43, "■"));
+        EXPECT_EQ(g.Cells(c.TickCol, 2), ticked(44, "□"));
+        EXPECT_EQ(g.Cells(c.TickCol, 3), ticked(47, "■"));  // no requirement: the proviso
+        if (c.TickCol == 2) {
+            EXPECT_EQ(g.Cells(1, 1), KyoStaKouLabel(1));
+        }
+        EXPECT_EQ(Lines(w.Diagram.Additions), c.Line) << c.Kind;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,461 @@
+#include "report/filler/member_sorts.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "calc/keisan_counterweights.h"
+#include "calc/keisan_colm_joints.h"
+#include "calc/keisan_foundations.h"
+#include "calc/keisan_girth_joints.h"
+#include "calc/keisan_mat_foundation.h"
+#include "calc/keisan_plan_geometry.h"
+#include "calc/keisan_roof_faces.h"
+#include "calc/keisan_rooms.h"
+#include "calc/keisan_member_joints.h"
+#include "calc/keisan_section_checks.h"
+#include "calc/keisan_sill_results.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_info.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/roof_records.h"
+#include "platform/exceptions.h"
+#include "report/filler/index_sorts.h"
+
+namespace {
+
+constexpr double cEps = 1e-4;
+
+// One key of an order: A's and B's values and the sense.
+struct TKey {
+    double A, B;
+    bool Ascending;
+};
+
+// The first key that tells the two apart decides; all equal: not before.
+bool KeysBefore(std::initializer_list<TKey> Keys) {
+    for (const TKey& k : Keys) {
+        if (LessEps(k.A, k.B, cEps)) return k.Ascending;
+        if (GreaterEps(k.A, k.B, cEps)) return !k.Ascending;
+    }
+    return false;
+}
+
+struct TLine {
+    TPoint2D S, E;
+};
+
+// 1 vertical, 2 horizontal, 3 oblique.
+int OrientationClass(const TLine& L) {
+    if (EqualEps(L.S.X, L.E.X, cEps)) return 1;
+    if (EqualEps(L.S.Y, L.E.Y, cEps)) return 2;
+    return 3;
+}
+
+TLine LineOf(const TBuzaiInfoRec& M) { return {M.P1, M.P2}; }
+
+TLine PositiveSense(TLine L) {
+    if (IsBackwardDirection(L.S.X, L.S.Y, L.E.X, L.E.Y)) std::swap(L.S, L.E);
+    return L;
+}
+
+bool ClassOrderBefore(const TLine& A, const TLine& B, bool VerticalEndY, bool ObliqueMixed) {
+    const int ca = OrientationClass(A), cb = OrientationClass(B);
+    if (ca != cb) return ca < cb;
+    switch (ca) {
+        case 1:
+            return KeysBefore({{A.S.X, B.S.X, true},
+                               VerticalEndY ? TKey{A.E.Y, B.E.Y, false} : TKey{A.S.Y, B.S.Y, false}});
+        case 2: return KeysBefore({{A.S.Y, B.S.Y, false}, {A.S.X, B.S.X, true}});
+        default:
+            return KeysBefore(
+                {{A.S.X, B.S.X, true}, {A.S.Y, B.S.Y, !ObliqueMixed}, {A.E.X, B.E.X, true}, {A.E.Y, B.E.Y, !ObliqueMixed}});
+    }
+}
+
+TLine PlanA(const TBuzaiInfoRec& M, bool UpperStart) {
+    TLine l = PositiveSense(LineOf(M));
+    if (UpperStart && OrientationClass(l) == 1) std::swap(l.S.Y, l.E.Y);
+    return l;
+}
+
+TLine PlanB(const TBuzaiInfoRec& M) {
+    TLine l = LineOf(M);
+    const int c = OrientationClass(l);
+    if (c == 1 && l.S.Y < l.E.Y) std::swap(l.S, l.E);
+    if (c == 2 && l.S.X > l.E.X) std::swap(l.S, l.E);
+    return l;
+}
+
+// Smaller X at the start, larger Y at the start.
+TLine Box(const TBuzaiInfoRec& M) {
+    const TLine l = LineOf(M);
+    return {{std::min(l.S.X, l.E.X), std::max(l.S.Y, l.E.Y)}, {std::max(l.S.X, l.E.X), std::min(l.S.Y, l.E.Y)}};
+}
+
+int PointRank(uint8_t Kind) {
+    if (Kind == kKindTuka) return 0;
+    if (Kind == kKindKisoTuka) return 2;
+    return 1;
+}
+
+TBuzaiInfoRec MemberAt(int32_t Address) {
+    TBuzaiInfoRec m{};
+    FillMemberInfo(Address, m);
+    return m;
+}
+
+void CheckRoom(std::span<int> Index, int Count) {
+    if (static_cast<int>(Index.size()) < Count) throw ERangeError("並べ替えの配列が短すぎます");
+}
+
+// The common selection sort over keys computed once per item: the chosen
+// items in list order, then exchanged into order.
+template <class TKeyRec, class TBefore>
+int SortKeys(std::vector<std::pair<int, TKeyRec>>& Items, std::span<int> Index, TBefore Before) {
+    const int n = static_cast<int>(Items.size());
+    CheckRoom(Index, n);
+    std::vector<int> pos(static_cast<size_t>(n));
+    ExchangeIndexSort(pos, n, [&](int A, int B) {
+        return Before(Items[static_cast<size_t>(A)].second, Items[static_cast<size_t>(B)].second);
+    });
+    for (int i = 0; i < n; ++i) Index[static_cast<size_t>(i)] = Items[static_cast<size_t>(pos[static_cast<size_t>(i)])].first;
+    return n;
+}
+
+template <class TList, class TAddress, class TChoose, class TBefore>
+int SelectMembers(const TList& List, std::span<int> Index, TAddress Address, TChoose Choose, TBefore Before) {
+    CheckRoom(Index, List.Count());
+    std::vector<std::pair<int, TBuzaiInfoRec>> items;
+    for (int i = 0; i < List.Count(); ++i) {
+        const auto& item = *List.GetItem(i);
+        TBuzaiInfoRec m = MemberAt(Address(item));
+        if (Choose(item, m)) items.emplace_back(i, m);
+    }
+    return SortKeys(items, Index, Before);
+}
+
+template <class TList, class TAddress, class TBefore>
+void SortMembers(const TList& List, std::span<int> Index, TAddress Address, TBefore Before) {
+    SelectMembers(List, Index, Address, [](const auto&, const TBuzaiInfoRec&) { return true; }, Before);
+}
+
+int BaseOf(int32_t Address) { return Address / kOfsBaseStep; }
+
+}  // namespace
+
+bool PlanOrderABefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    return ClassOrderBefore(PlanA(A, true), PlanA(B, true), false, false);
+}
+
+bool PlanOrderA2Before(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    return ClassOrderBefore(PlanA(A, false), PlanA(B, false), false, false);
+}
+
+bool PlanOrderBBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    return ClassOrderBefore(PlanB(A), PlanB(B), true, true);
+}
+
+bool BoxOrderBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    const TLine a = Box(A), b = Box(B);
+    return KeysBefore({{a.S.X, b.S.X, true}, {a.S.Y, b.S.Y, false}});
+}
+
+bool PointOrderBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    return KeysBefore({{A.P1.X, B.P1.X, true}, {A.P1.Y, B.P1.Y, false}});
+}
+
+bool PointOrderWithStoreysBefore(const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+    return KeysBefore({{A.P1.X, B.P1.X, true},
+                       {A.P1.Y, B.P1.Y, false},
+                       {static_cast<double>(A.FloorS), static_cast<double>(B.FloorS), false},
+                       {static_cast<double>(PointRank(A.Kind)), static_cast<double>(PointRank(B.Kind)), true}});
+}
+
+void SortPerimeterJoints(const TList_KeisanOutBeamEdge& List, int Mode, std::span<int> Index) {
+    CheckRoom(Index, List.Count());
+    std::vector<std::pair<int, TLine>> items;
+    const BuildingModel& m = Model();
+    for (int i = 0; i < List.Count(); ++i) {
+        const TSegment2D& c = m.Beams[List.GetItem(i)->BeamIndex].Line;
+        items.emplace_back(i, PositiveSense({c.P1, c.P2}));
+    }
+    SortKeys(items, Index, [Mode](const TLine& A, const TLine& B) {
+        if (PointBeforeM8(Mode, A.S.X, A.S.Y, B.S.X, B.S.Y)) return true;
+        if (PointBeforeM8(Mode, B.S.X, B.S.Y, A.S.X, A.S.Y)) return false;
+        return PointBeforeM8(Mode, A.E.X, A.E.Y, B.E.X, B.E.Y);
+    });
+}
+
+void SortFoundations(const TList_KisoInfo& List, std::span<int> Index) {
+    SortMembers(List, Index, [](const TKisoInfo& K) { return K.FoundationOfsIndex; }, PlanOrderBBefore);
+}
+
+void SortFootings(const TList_FunbInfo& List, std::span<int> Index) {
+    SortMembers(List, Index, [](const TFunbInfo& F) { return F.MatOfsIndex; }, BoxOrderBefore);
+}
+
+int SelectCounterWeights(const TList_CounterWeight& List, int Class, int Storey, std::span<int> Index) {
+    CheckRoom(Index, List.Count());
+    std::vector<std::pair<int, TLine>> items;
+    for (int i = 0; i < List.Count(); ++i) {
+        const TBuzaiInfoRec b = MemberAt(List.GetItem(i)->OfsIndex);
+        const TLine l = LineOf(b);
+        if (b.FloorS != Storey || OrientationClass(l) != Class + 1) continue;
+        // Larger X and larger Y at the start.
+        items.emplace_back(i, TLine{{std::max(l.S.X, l.E.X), std::max(l.S.Y, l.E.Y)},
+                                    {std::min(l.S.X, l.E.X), std::min(l.S.Y, l.E.Y)}});
+    }
+    return SortKeys(items, Index, [Class](const TLine& A, const TLine& B) {
+        switch (Class) {
+            case 0: return KeysBefore({{A.S.X, B.S.X, true}, {A.E.Y, B.E.Y, false}});
+            case 1: return KeysBefore({{A.S.Y, B.S.Y, false}, {A.S.X, B.S.X, true}});
+            default:
+                return KeysBefore({{A.E.X, B.E.X, true}, {A.E.Y, B.E.Y, true}, {A.S.X, B.S.X, true}, {A.S.Y, B.S.Y, true}});
+        }
+    });
+}
+
+int SelectColumnJoints(const TList_ColmJoint& List, int Storey, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, [](const TColmJoint& J) { return J.OfsIndex; },
+        [Storey](const TColmJoint& J, const TBuzaiInfoRec&) { return J.Storey == Storey; }, PointOrderBefore);
+}
+
+int SelectBeamJoints(const TList_BeamJoint& List, bool SkipBothEndGrain, int Storey, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, [](const TBeamJoint& J) { return J.OfsIndex; },
+        [=](const TBeamJoint& J, const TBuzaiInfoRec& M) {
+            if (M.FloorS != Storey) return false;
+            return !(SkipBothEndGrain && J.EndMinus->EndConnect != 0 && J.EndPlus->EndConnect != 0);
+        },
+        PlanOrderABefore);
+}
+
+int SelectSills(const TList_BaseInfo& List, int Selector, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, [](const TBaseInfo& S) { return S.SillIndex; },
+        [Selector](const TBaseInfo& S, const TBuzaiInfoRec&) {
+            if (Selector == 1) return S.Columns.Count() > 0;
+            if (Selector == 2) return S.AnchorBolts.Count() > 0 || S.HoldDowns.Count() > 0;
+            return true;
+        },
+        PlanOrderABefore);
+}
+
+int SelectAnchorsAlongLine(const TBaseInfo& Sill, const TPoint2D& S, const TPoint2D& E, std::span<int> Index) {
+    std::vector<std::pair<int, TPoint2D>> items;
+    for (int i = 0; i < Sill.AnchorBolts.Count(); ++i) items.emplace_back(i, MemberAt(Sill.AnchorBolts.GetItem(i)->BoltIndex).P1);
+    for (int i = 0; i < Sill.HoldDowns.Count(); ++i)
+        items.emplace_back(cHoldDownIndexBase + i, MemberAt(Sill.HoldDowns.GetItem(i)->HoldDownIndex).P1);
+    const int c = OrientationClass({S, E});
+    return SortKeys(items, Index, [&](const TPoint2D& A, const TPoint2D& B) {
+        if (c == 1) return KeysBefore({{A.X, B.X, true}, {A.Y, B.Y, false}});
+        if (c == 2) return KeysBefore({{A.Y, B.Y, false}, {A.X, B.X, true}});
+        return KeysBefore({{std::hypot(A.X - S.X, A.Y - S.Y), std::hypot(B.X - S.X, B.Y - S.Y), true}});
+    });
+}
+
+int SelectStrutJoints(const TList_TukaJoint& List, int Storey, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, [](const TTukaJoint& J) { return J.OfsIndex; },
+        [Storey](const TTukaJoint&, const TBuzaiInfoRec& M) { return M.FloorS == Storey; },
+        PointOrderWithStoreysBefore);
+}
+
+int SelectCheckedMembers(const TList_DSantei& List, int Selector, int Flag, std::span<int> Index) {
+    const auto windBuckling = [Flag](const TDSantei& D) {
+        for (int s = 0; s < D.Sections.Count(); ++s) {
+            const TList_DSanteiZakutu& b = D.Sections.GetItem(s)->Bucklings;
+            for (int k = 0; k < b.Count(); ++k) {
+                const TDSanteiZakutu& z = *b.GetItem(k);
+                const TDSanteiZakutuData* data = Flag == 0 ? z.DataX.get() : z.DataY.get();
+                if (data && data->HasWindPressure) return true;
+            }
+        }
+        return false;
+    };
+    return SelectMembers(
+        List, Index, [](const TDSantei& D) { return D.OfsIndex; },
+        [&](const TDSantei& D, const TBuzaiInfoRec&) {
+            const int base = BaseOf(D.OfsIndex);
+            switch (Selector) {
+                case 1: return base == kBaseColumn || base == kBaseTuka || base == kBaseKisoTuka;
+                case 2: return base == kBaseColumn;
+                case 3: return base == kBaseColumn && windBuckling(D);
+                default: return false;
+            }
+        },
+        PointOrderWithStoreysBefore);
+}
+
+namespace {
+
+constexpr uint32_t cOutOfCalc = 1u << 27;
+
+bool RoomInCalc(int32_t Record, const TList_KeisanRoom& Rooms) {
+    const BuildingModel& m = Model();
+    return Rooms.IndexOfId(Record) >= 0 && (m.Rooms[Record].Flags & cOutOfCalc) == 0;
+}
+
+// The joist's plan rectangle overlaps a calculated room of its storey.
+bool JoistOverRoom(const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms) {
+    const double dx = J.P2.X - J.P1.X, dy = J.P2.Y - J.P1.Y, len = std::hypot(dx, dy);
+    if (len <= 0) return false;
+    const double ox = -dy / len * J.W / 2, oy = dx / len * J.W / 2;
+    const TPoint2D rect[5] = {{J.P1.X + ox, J.P1.Y + oy}, {J.P2.X + ox, J.P2.Y + oy}, {J.P2.X - ox, J.P2.Y - oy},
+                              {J.P1.X - ox, J.P1.Y - oy}, {J.P1.X + ox, J.P1.Y + oy}};
+    const BuildingModel& m = Model();
+    for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
+        const TRoomRec& room = m.Rooms[r];
+        if (room.Floor != J.FloorS || room.PointCount < 3 || !RoomInCalc(r, Rooms)) continue;
+        TPoint2D outline[41];
+        const int n = std::min<int>(room.PointCount, 40);
+        for (int k = 0; k < n; ++k) outline[k] = room.Outline.get(static_cast<size_t>(k));
+        outline[n] = outline[0];
+        if (RectOrPolygonOverlap(rect, 4, outline, n)) return true;
+    }
+    return false;
+}
+
+// The rafter's roof face has a calculation record and takes part.
+bool RafterOnCalculatedFace(int32_t Record, const TList_KeisanRosu& RoofFaces) {
+    const BuildingModel& m = Model();
+    const TTaruRec& t = m.Taru[Record];
+    if (t.Kind != kKindTaru) return false;
+    for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
+        if (m.RoofFaces[f].FaceNo == t.FaceNo)
+            return RoofFaces.IndexOfId(f) >= 0 && (m.RoofFaces[f].Flags & cOutOfCalc) == 0;
+    return false;
+}
+
+bool InCategory(int Category, int Asked) {
+    if (Asked == 11) Asked = 9;
+    if (Asked == 12) Asked = 10;
+    return Category != 0 && Category == Asked;
+}
+
+template <class TItem>
+int32_t AddressOf(const TItem& I) {
+    return I.OfsIndex;
+}
+
+}  // namespace
+
+int MemberCategory(int32_t MemberAddress, const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces) {
+    if (MemberAddress < 1) return 0;
+    const int base = BaseOf(MemberAddress);
+    switch (base) {
+        case kBaseSill:
+        case kBaseSleeper:
+        case kBaseBeam:
+        case kBaseRosu:
+        case kBaseJoist:
+        case kBaseTaru: break;
+        default: return 0;
+    }
+    const TBuzaiInfoRec m = MemberAt(MemberAddress);
+    if (m.Flags & 8) return 0;
+    switch (base) {
+        case kBaseSill: return 1;
+        case kBaseSleeper: return 2;
+        case kBaseBeam: return 3;
+        case kBaseRosu:
+            switch (m.Kind) {
+                case kKindMunagi: return 4;
+                case kKindMoya: return 5;
+                case kKindSumigi: return 6;
+                case kKindTanigi: return 7;
+                case kKindNoboriBari: return 8;
+                default: return 0;
+            }
+        case kBaseTaru: return RafterOnCalculatedFace(MemberAddress % kOfsBaseStep, RoofFaces) ? 9 : 0;
+        default: return JoistOverRoom(m, Rooms) ? 10 : 0;
+    }
+}
+
+int SelectCheckedMembersByCategory(const TList_DSantei& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+                                   const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, AddressOf<TDSantei>,
+        [&](const TDSantei& D, const TBuzaiInfoRec& M) {
+            return M.FloorS == Storey && InCategory(MemberCategory(D.OfsIndex, Rooms, RoofFaces), Category);
+        },
+        PlanOrderA2Before);
+}
+
+int SelectBeamJointsByCategory(const TList_BeamJoint& List, int Storey, int Category, const TList_KeisanRoom& Rooms,
+                               const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, AddressOf<TBeamJoint>,
+        [&](const TBeamJoint& J, const TBuzaiInfoRec& M) {
+            return M.FloorS == Storey && InCategory(MemberCategory(J.OfsIndex, Rooms, RoofFaces), Category);
+        },
+        PlanOrderABefore);
+}
+
+int SelectRafterJoints(const TList_TaruJoint& List, int Storey, int Category, const TList_KeisanRosu& RoofFaces,
+                       std::span<int> Index) {
+    static const TList_KeisanRoom cNoRooms;
+    return SelectMembers(
+        List, Index, AddressOf<TTaruJoint>,
+        [&](const TTaruJoint& J, const TBuzaiInfoRec& M) {
+            return M.FloorS == Storey && InCategory(MemberCategory(J.OfsIndex, cNoRooms, RoofFaces), Category);
+        },
+        PlanOrderABefore);
+}
+
+int SelectCheckedMembersByKind(const TList_DSantei& List, const TList_KeisanRoom& Rooms,
+                               const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+    return SelectMembers(
+        List, Index, AddressOf<TDSantei>,
+        [&](const TDSantei& D, const TBuzaiInfoRec&) {
+            return D.WindSections.Count() > 0 && MemberCategory(D.OfsIndex, Rooms, RoofFaces) != 0;
+        },
+        [](const TBuzaiInfoRec& A, const TBuzaiInfoRec& B) {
+            if (A.FloorS != B.FloorS) return A.FloorS > B.FloorS;
+            return PlanOrderABefore(A, B);
+        });
+}
+
+int SelectCheckedMembersByStorey(const TList_DSantei& List, int Selector, int Storey, const TList_KeisanRoom& Rooms,
+                                 const TList_KeisanRosu& RoofFaces, std::span<int> Index) {
+    CheckRoom(Index, List.Count());
+    struct TKeyed {
+        int Category;
+        TBuzaiInfoRec Member;
+    };
+    std::vector<std::pair<int, TKeyed>> items;
+    for (int i = 0; i < List.Count(); ++i) {
+        const TDSantei& d = *List.GetItem(i);
+        if (d.Bearings.Count() == 0) continue;
+        const int c = MemberCategory(d.OfsIndex, Rooms, RoofFaces);
+        if (c == 0 || (Selector == 2 && c != 1)) continue;
+        TBuzaiInfoRec m = MemberAt(d.OfsIndex);
+        if (m.FloorS != Storey) continue;
+        items.emplace_back(i, TKeyed{c, m});
+    }
+    return SortKeys(items, Index, [](const TKeyed& A, const TKeyed& B) {
+        if (A.Category != B.Category) return A.Category < B.Category;
+        return PlanOrderABefore(A.Member, B.Member);
+    });
+}
+
+bool MemberInCategories(const TList_DSantei& List, int32_t MemberAddress, const bool (&Flags)[ccCount],
+                        const TList_KeisanRoom& Rooms, const TList_KeisanRosu& RoofFaces) {
+    // Category of each flag.
+    static constexpr int cCategory[ccCount] = {3, 4, 5, 6, 7, 8, 2, 10, 9};
+    for (int i = 0; i < List.Count(); ++i) {
+        const TDSantei& d = *List.GetItem(i);
+        if (d.OfsIndex != MemberAddress) continue;
+        const int c = MemberCategory(d.OfsIndex, Rooms, RoofFaces);
+        for (int f = 0; f < ccCount; ++f)
+            if (Flags[f] && c == cCategory[f]) return true;
+    }
+    return false;
+}
