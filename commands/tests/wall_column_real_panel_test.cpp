@@ -225,4 +225,26 @@ TEST_F(RealPanelCommands, WallAndOpeningPagesMeasureFromTheStoreysLevel) {
     EXPECT_NEAR(+o.Z, 200000, 1e-6);
 }
 
+// A level record of the storey other than its own (a floor line 500 mm up)
+// chosen in the floor list: the wall stands on its offset.
+TEST_F(RealPanelCommands, WallStandsOnTheChosenLevelRecordsOffset) {
+    TGridRec fl{};
+    fl.Kind = 2;
+    fl.Name.set("１FL");
+    fl.Floor = 1;
+    fl.Z = 50000;
+    const int32_t record = H.Model->Grids.Append(fl);
+    gCurLevelIndex = record;
+    Begin(cOpWall_Inp);
+    fView->Script.push_back([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
+    H.Click({0, 0});
+    H.Click({364000, 0});
+    H.Click({182000, 0});
+    ASSERT_EQ(H.Model->Walls.Count(), 1) << ::testing::PrintToString(H.Messages());
+    EXPECT_EQ(+H.Model->Walls[1].FloorLo, 1);
+    EXPECT_NEAR(+H.Model->Walls[1].Z1, 50000, 1e-6);
+    EXPECT_EQ(+H.Model->Walls[1].FloorHi, 2);
+    EXPECT_NEAR(+H.Model->Walls[1].Z2, 0, 1e-6);
+}
+
 }  // namespace
