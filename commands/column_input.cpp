@@ -19,13 +19,16 @@
 #include "model/access/grid_crossings.h"
 #include "model/generation/wall_framing.h"
 #include "model/picking/candidate_pickers.h"
+#include "model/picking/object_snap.h"
 #include "model/generation/foundation_placement.h"
 #include "drawing/rubber_bands.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
+#include "core/program_paths.h"
 #include "platform/dialogs.h"
+#include "platform/ini_file.h"
 #include "platform/string_list.h"
 
 namespace {
@@ -53,11 +56,18 @@ public:
     TColumnInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor, TInpVar& V)
         : F(Form), B(Box), Op(Op), Floor(Floor), S(V) {}
 
-    uint8_t Mouse(uint8_t Event) {
+    uint8_t Mouse(uint8_t Event, TShiftState Shift) {
         TPoint2D mouse;
         const int32_t code = F.PaintBoxBandRect(B, Event, 0, mouse);
         if (code == 0 || code == 1 || code == 9) {
-            if (S.InputPoint.MoveTo(CursorPoint(F, mouse, Floor))) S.BandShown = 255;
+            TPoint2D p = CursorPoint(F, mouse, Floor);
+            // A single stud may take a point of the drawn model instead.
+            if (Op == cOpMaba_InpG && (Shift & ssCtrl)) {
+                TPoint2D q = p;
+                SnapToModel(false, ModelEditorServices().GetSnapFlags(), mouse, q, p);
+                p = q;
+            }
+            if (S.InputPoint.MoveTo(p)) S.BandShown = 255;
         }
         if (code != 1 && code != 9) return crNothing;
         const TPoint2D at = S.InputPoint.Point;
@@ -111,7 +121,7 @@ public:
 private:
     TColumnInputValues ColumnPage() const {
         TColumnInputValues v;
-        v.Layer = Floor;
+        v.Layer = CurrentPageLevel(F, Floor).Record;
         return v;
     }
 
@@ -131,7 +141,7 @@ private:
         if (!panel->ReadClmInp(c, v)) return crNothing;
         const TPoint2D p{I.X + v.MoveX, I.Y + v.MoveY};
         const TPoint2D ref = ColumnReference(v, I, p);
-        if (PlaceColumnFromPanel(v, Floor, p, ref) == 0) return crNothing;
+        if (PlaceColumnFromPanel(v, CurrentPageLevel(F, Floor).Level, p, ref) == 0) return crNothing;
         S.InputPoint.Hide();
         if (Op == cOpColm_Inp) F.SetContinuousEnabled(true);
         return crModelChanged;
@@ -225,8 +235,11 @@ private:
         const TPoint2D p = horizontal ? TPoint2D{at.X + v.Move, at.Y} : TPoint2D{at.X, at.Y + v.Move};
         S.InputPoint.Hide();
         const double w = MasterSize(1, v.WidthCode), d = MasterSize(2, v.HeightCode);
+        // The joint settings' head and foot notch depths: a stud is notched where one is set.
+        TMemIniFile joint(gIniSFile);
+        auto set = [&](const char* Key) -> Byte { return joint.ReadString("ｸﾘｱﾗﾝｽ", Key, "0") != "0" ? 255 : 0; };
         PlaceStudRun(wi, kind, p, p, 0, v.Material, v.WidthCode, v.HeightCode, w, d, v.TopNotch ? 255 : 0,
-                     v.BottomNotch ? 255 : 0, 0, 0, true);
+                     v.BottomNotch ? 255 : 0, set("間柱ｸﾘｱ9"), set("間柱ｸﾘｱ2"), true);
         F.SetContinuousEnabled(true);
         return crModelChanged;
     }
@@ -335,10 +348,9 @@ uint8_t TrackMoveDirection(TEditorServices& Form, TQPaintBox* Box, uint8_t Mode,
 
 uint8_t Cmd_ColumnInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                         uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown, bool Continuous) {
-    (void)Shift;
     (void)BandShown;
     (void)Continuous;
     TColumnInput input(Form, Box, Op, Floor, InpVar);
-    if (Event >= cePress && Event <= ceRelease) return input.Mouse(Event);
+    if (Event >= cePress && Event <= ceRelease) return input.Mouse(Event, Shift);
     return input.Other(Event);
 }

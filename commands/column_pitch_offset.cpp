@@ -62,8 +62,9 @@ uint8_t PitchPlacement(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
     TPF301Reader* panel = PlanPanelOf(Form);
     TColumnOffsetValues pitch;
     pitch.ShowBase = true;
+    const TPageLevel level = CurrentPageLevel(Form, Floor);
     TColumnInputValues v;
-    v.Layer = Floor;
+    v.Layer = level.Record;
     TPanelCall ofsCall = CommandPanelCall(Form, "柱ピッチの入力");
     ofsCall.Silent = false;
     TPanelCall inpCall = CommandPanelCall(Form, "柱の入力");
@@ -88,7 +89,7 @@ uint8_t PitchPlacement(TEditorServices& Form, uint8_t Floor, TStepFields& S) {
         for (int32_t k = 1; k <= n; ++k) {
             const TPoint2D q = Polar(a, k * p, angle);
             // A refused position (its own message) does not stop the others.
-            PlaceColumnFromPanel(v, Floor, {q.X + v.MoveX, q.Y + v.MoveY}, q);
+            PlaceColumnFromPanel(v, level.Level, {q.X + v.MoveX, q.Y + v.MoveY}, q);
         }
     }
     S.PointCount = 0;

@@ -406,7 +406,10 @@ uint8_t TLinearInput::Mouse(uint8_t Event, TShiftState Shift) {
         case 3:
             return RightClick(snapped);
         default:
-            return crNothing;  // a drag chooses walls, which belongs to the completion
+            // A left drag chooses the walls of the stud input.
+            if (Op == cOpMaba_Inp && S.PointCount == 2 && (code & 7) == 5 && B)
+                return StudWallDrag(S.Var, {B->DragStartX, B->DragStartY}, {B->DragEndX, B->DragEndY});
+            return crNothing;
     }
 }
 

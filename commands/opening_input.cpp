@@ -10,17 +10,20 @@
 #include "core/panel_readers.h"
 #include "core/step_fields.h"
 #include "drawing/rubber_bands.h"
+#include "geometry/tolerance.h"
 #include "model/generation/opening_framing.h"
 #include "model/outlines/wall_heights.h"
 #include "core/point_helpers.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/input_snap.h"
+#include "model/picking/object_snap.h"
 #include "model/tables/building_model.h"
 #include "platform/dialogs.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kEps = 1e-4;
 constexpr Byte kOpeningLabelKind = 9;
 const char* const kNotFitting = "その設定では配置できませんでした。";
 
@@ -71,7 +74,7 @@ namespace {
 // Places the opening of the page's values; false after the refusal message.
 bool PlaceFromPage(TEditorServices& Form, uint8_t Floor, Integer WallIndex, const TOpeningValues& V,
                    const TPoint2D& E1, const TPoint2D& E2, const TPoint2D& Base) {
-    TOpeningRec o = OpeningFromPanel(V, StoreyLevel(Floor));
+    TOpeningRec o = OpeningFromPanel(V, CurrentPageLevel(Form, Floor).Level);
     o.BasePoint = Base;
     if (!PlaceOpeningFraming(0, E1, E2, WallIndex, 0, o, OpeningFramingFromPanel(V))) {
         MessageDlg(kNotFitting, mtError, {mbOK});
@@ -81,6 +84,15 @@ bool PlaceFromPage(TEditorServices& Form, uint8_t Floor, Integer WallIndex, cons
     ArrangeOpeningLabels(Model().Walls[WallIndex].ID, kOpeningLabelKind, 0, TOpeningLabelStyle{});
     Form.SetContinuousEnabled(true);
     return true;
+}
+
+// The model snap of the mouse, or the wall's midpoint when that lies nearer.
+TPoint2D CtrlSnap(const TPoint2D& Mouse, const TPoint2D& Snapped, const TWallRec& W) {
+    TPoint2D q = Snapped;
+    SnapToModel(false, ModelEditorServices().GetSnapFlags(), Mouse, q, Snapped);
+    const TPoint2D mid{(W.P1.X + W.P2.X) / 2, (W.P1.Y + W.P2.Y) / 2};
+    const double dq = std::hypot(q.X - Mouse.X, q.Y - Mouse.Y), dm = std::hypot(mid.X - Mouse.X, mid.Y - Mouse.Y);
+    return LessEps(dm, dq, kEps) ? mid : q;
 }
 
 double WallAngle(const TWallRec& W) {
@@ -123,7 +135,6 @@ void OpeningEndsFromBase(const TPoint2D& A, const TPoint2D& B, const TPoint2D& B
 
 uint8_t Cmd_OpeningInput12(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                            uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown) {
-    (void)Shift;
     (void)BandShown;
     TStepFields S(InpVar);
     BuildingModel& m = Model();
@@ -152,6 +163,7 @@ uint8_t Cmd_OpeningInput12(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
         if (S.PointCount < 1) return crNothing;
         TPoint2D p;
         SnapInputPoint(at, false, p);
+        if ((Shift & ssCtrl) && S.Pick1 >= 1 && S.Pick1 <= m.Walls.Count()) p = CtrlSnap(at, p, m.Walls[S.Pick1]);
         TPoint2D& target = S.PointCount == 1 ? S.Pt1 : S.Pt2;
         if (Pt_IsNear(p, target) && S.BandShown == 255) return crNothing;
         erase();
@@ -194,8 +206,9 @@ uint8_t Cmd_OpeningInput12(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     Pt_LineFootDist(wall.P1, wall.P2, chosen, base);
     TPF301Reader* panel = PlanPanelOf(Form);
     TOpeningValues v;
-    v.Layer = Floor;
-    v.Level = StoreyLevel(Floor);
+    const TPageLevel level = CurrentPageLevel(Form, Floor);
+    v.Layer = level.Record;
+    v.Level = level.Level;
     v.BaseStyle = OpeningDirectionClass(WallAngle(wall));
     if (!panel || !panel->ReadOpenInp(CommandPanelCall(Form, "開口の入力"), v)) return crNothing;
     unmark();
@@ -224,9 +237,10 @@ uint8_t Cmd_OpeningInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     DrawWallBand(Form, Box, S.Pt1, S.Pt2);
     TPF301Reader* panel = PlanPanelOf(Form);
     TOpeningValues v;
-    v.Layer = Floor;
+    const TPageLevel level = CurrentPageLevel(Form, Floor);
+    v.Layer = level.Record;
     v.BaseStyle = 4;
-    v.Level = StoreyLevel(Floor);
+    v.Level = level.Level;
     const bool ok = panel && panel->ReadOpenInp(CommandPanelCall(Form, "開口の入力"), v);
     DrawWallBand(Form, Box, S.Pt1, S.Pt2);
     if (!ok) return crStepReset;

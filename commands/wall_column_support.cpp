@@ -3,6 +3,7 @@
 #include "core/editor_services.h"
 #include "core/program_paths.h"
 #include "core/polygon_boolean.h"
+#include "model/access/grid_crossings.h"
 #include "model/generation/column_placement.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
@@ -113,7 +114,20 @@ TOpeningFramingSpec OpeningFramingFromPanel(const TOpeningValues& V) {
     return f;
 }
 
-Byte StoreyLevel(uint8_t Floor) { return Floor < 6 ? Floor : 6; }
+TPageLevel CurrentPageLevel(TEditorServices& Form, uint8_t Floor) {
+    const auto& grids = Model().Grids;
+    TPageLevel out;
+    int32_t r = Form.CurrentLevelRecord();
+    if (r < 1 || r > grids.Count() || grids[r].Floor != Floor) r = FindGridRecOfLevel(Floor);
+    if (r >= 1 && r <= grids.Count()) {
+        out.Record = r;
+        out.Level = grids[r].Floor;
+        out.Offset = grids[r].Z;
+    } else {
+        out.Level = Floor < 6 ? Floor : 6;
+    }
+    return out;
+}
 
 TPoint2D ColumnReference(const TColumnInputValues& V, const TPoint2D& I, const TPoint2D& Position) {
     TPoint2D ring[5];
@@ -121,9 +135,8 @@ TPoint2D ColumnReference(const TColumnInputValues& V, const TPoint2D& I, const T
     return Poly_PointInside(Position, ring, 4) == 3 ? I : Position;
 }
 
-Integer PlaceColumnFromPanel(const TColumnInputValues& V, uint8_t Floor, const TPoint2D& Position,
-                             const TPoint2D& Ref) {
-    const Byte lo = StoreyLevel(Floor);
+Integer PlaceColumnFromPanel(const TColumnInputValues& V, Byte Level, const TPoint2D& Position, const TPoint2D& Ref) {
+    const Byte lo = Level;
     const Byte hi = V.HeadLevel > lo ? V.HeadLevel : static_cast<Byte>(lo + 1);
     return PlaceColumnOrStrut(Model().Columns.Count(), Position, Ref, V.Member.Material, V.Member.WidthCode,
                               V.Member.HeightCode, V.Member.Width, V.Member.Height, V.Angle, V.Kind, lo, hi,

@@ -31,13 +31,20 @@ TOpeningFramingSpec OpeningFramingFromEnvironment();
 TOpeningRec OpeningFromPanel(const TOpeningValues& V, Byte Level);
 TOpeningFramingSpec OpeningFramingFromPanel(const TOpeningValues& V);
 
-// The level a storey's members stand on.
-Byte StoreyLevel(uint8_t Floor);
+// The level record the pages measure heights from: the one chosen in the
+// floor list while it lies on the shown storey, else the storey's own record
+// (Record 0 without level records). Level is its level byte, Offset its
+// height above that level.
+struct TPageLevel {
+    int32_t Record = 0;
+    Byte Level = 0;
+    Double Offset = 0;
+};
+TPageLevel CurrentPageLevel(TEditorServices& Form, uint8_t Floor);
 
-// One column of the column page at Position with reference point Ref on the
-// storey; the new column's index, 0 when the generator refused it.
-Integer PlaceColumnFromPanel(const TColumnInputValues& V, uint8_t Floor, const TPoint2D& Position,
-                             const TPoint2D& Ref);
+// One column of the column page at Position with reference point Ref,
+// standing on Level; the new column's index, 0 when the generator refused it.
+Integer PlaceColumnFromPanel(const TColumnInputValues& V, Byte Level, const TPoint2D& Position, const TPoint2D& Ref);
 // Position off the input point I by the page's move: the reference point
 // stays I while Position lies strictly inside the footprint around I, else
 // the column is its own reference.

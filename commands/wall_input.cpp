@@ -4,6 +4,7 @@
 
 #include "commands/wall_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "model/generation/wall_placement.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/tables/building_model.h"
+#include "model/tables/record_types.h"
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 
@@ -147,9 +149,10 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
     TStepFields S(InpVar);
     TPF301Reader* panel = PlanPanelOf(Form);
     const bool partial = Op == cOpWall_Inp1 || Op == cOpWall_CtoC1 || Op == cOpWall_Inp1A;
+    const TPageLevel level = CurrentPageLevel(Form, Floor);
     TWallInputValues v;
     TPartialWallValues pv;
-    pv.Layer = Floor;
+    pv.Layer = level.Record;
     const bool ok = panel && (partial ? panel->ReadWallInp1(CommandPanelCall(Form, "雑壁の入力"), pv)
                                       : panel->ReadWallInp(CommandPanelCall(Form, "壁の入力"), v));
     if (!ok) {
@@ -162,7 +165,9 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
     }
     if (S.BandShown == 255) DrawLinearBand(Form, Box, Op, InpVar);
     S.BandShown = 0;
-    const TWallPlacementSpec spec = partial ? PartialWallSpec(pv) : WallSpec(v);
+    TWallPlacementSpec spec = partial ? PartialWallSpec(pv) : WallSpec(v);
+    // A full wall stands on the chosen level record; the partial wall's page gives its own heights.
+    if (!partial) spec.BottomOffset = level.Offset;
     TSegment2D line;
     if (S.Side == 1 || S.Side == -1)
         line = OffsetLine(S.SideLine(S.Side), -S.Side * static_cast<double>(DivTol(spec.Thickness, 2, 1e-11)));
@@ -171,11 +176,10 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
     else
         line = S.SideLine(0);
     const double entered = std::atan2(S.Pt2.Y - S.Pt1.Y, S.Pt2.X - S.Pt1.X);
-    const Byte level = StoreyLevel(Floor);
     const Integer before = Model().Walls.Count();
     // A hanging wall reaches the level above; the other partial walls stay in theirs.
-    const Byte upper = partial && spec.Kind != 2 ? level : static_cast<Byte>(level + 1);
-    if (PlaceWallsAlongLine(level, upper, line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {
+    const Byte upper = partial && spec.Kind != 2 ? level.Level : static_cast<Byte>(level.Level + 1);
+    if (PlaceWallsAlongLine(level.Level, upper, line.P1, line.P2, S.Pt1, S.Pt2, spec) <= 0) {
         MessageDlg(kNotPlaced, mtError, {mbOK});
         return crStepReset;
     }
@@ -206,6 +210,31 @@ uint8_t StudWallToggle(TInpVar& InpVar) {
     if (S.Pick1 < 1 || S.Pick1 > m.Walls.Count()) return crNothing;
     m.Walls[S.Pick1].Flags = m.Walls[S.Pick1].Flags ^ 2u;
     return crRedraw;
+}
+
+uint8_t StudWallDrag(TInpVar& InpVar, const TPoint2D& Corner1, const TPoint2D& Corner2) {
+    TStepFields S(InpVar);
+    BuildingModel& m = Model();
+    const double x1 = std::min(std::round(Corner1.X), std::round(Corner2.X));
+    const double x2 = std::max(std::round(Corner1.X), std::round(Corner2.X));
+    const double y1 = std::min(std::round(Corner1.Y), std::round(Corner2.Y));
+    const double y2 = std::max(std::round(Corner1.Y), std::round(Corner2.Y));
+    auto inside = [&](const TPoint2D& P) {
+        return GreaterEqEps(P.X, x1, kEps) && LessEqEps(P.X, x2, kEps) && GreaterEqEps(P.Y, y1, kEps) &&
+               LessEqEps(P.Y, y2, kEps);
+    };
+    const double run = std::atan2(S.Pt2.Y - S.Pt1.Y, S.Pt2.X - S.Pt1.X);
+    bool any = false;
+    for (Integer i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec w = m.Walls[i];
+        if (!(w.Flags & kFlagDisplayed) || !(inside(w.P1) || inside(w.P2))) continue;
+        // Along the stud line or against it.
+        double d = std::fabs(std::remainder(std::atan2(w.P2.Y - w.P1.Y, w.P2.X - w.P1.X) - run, kPi));
+        if (d > 1e-7) continue;
+        m.Walls[i].Flags = w.Flags | 2u;
+        any = true;
+    }
+    return any ? crRedraw : crNothing;
 }
 
 void UnmarkAllWalls() {

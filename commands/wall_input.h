@@ -21,5 +21,8 @@ uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, u
 // the confirm runs the studs over the marked ones.
 uint8_t StudWallClick(TEditorServices& Form, uint8_t Floor, TInpVar& InpVar, const TPoint2D& Cursor);
 uint8_t StudWallToggle(TInpVar& InpVar);
+// A left drag marks every shown wall with an end inside the rectangle that
+// runs along the stud line or against it.
+uint8_t StudWallDrag(TInpVar& InpVar, const TPoint2D& Corner1, const TPoint2D& Corner2);
 void UnmarkAllWalls();
 uint8_t CompleteStudInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, TInpVar& InpVar);

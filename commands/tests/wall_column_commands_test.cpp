@@ -15,13 +15,16 @@
 #include "core/master_catalogue.h"
 #include "core/panel_readers.h"
 #include "core/material_masters.h"
+#include "core/program_paths.h"
 #include "core/step_fields.h"
+#include "core/tests/scratch_folder.h"
 #include "model/access/element_bases.h"
 #include "model/generation/column_placement.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/record_types.h"
+#include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
@@ -352,6 +355,86 @@ TEST_F(WallColumnCommands, SingleStudAtThePointMovedAlongTheWall) {
     EXPECT_EQ(Count("壁がありません"), 1);
 }
 
+// The joint settings' stud notch depths give the single stud its two flags:
+// 間柱ｸﾘｱ9 the flag of every segment (0x2000), 間柱ｸﾘｱ2 the foot's (0x4000).
+TEST_F(WallColumnCommands, SingleStudTakesTheJointSettingsNotchFlags) {
+    SouthWall();
+    TScratchFolder dir;
+    TScopedGlobal<std::string> joint{gIniSFile, dir.Dir() + "/仕口設定.ini"};
+    const struct {
+        const char *Head, *Foot;
+        double Move;
+        bool All, FootFlag;
+    } cases[] = {{"0", "0", 10000, false, false}, {"6", "0", 20000, true, false}, {"0", "4", 30000, false, true},
+                 {"6", "4", 40000, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Move);
+        {
+            TMemIniFile ini(gIniSFile);
+            ini.WriteString("ｸﾘｱﾗﾝｽ", "間柱ｸﾘｱ9", c.Head);
+            ini.WriteString("ｸﾘｱﾗﾝｽ", "間柱ｸﾘｱ2", c.Foot);
+            ini.UpdateFile();
+        }
+        Begin(cOpMaba_InpG);
+        TStudDetailValues v;
+        v.WidthCode = W30;
+        v.HeightCode = D105;
+        v.Move = c.Move;
+        H.Panel.Queue(v);
+        H.Click({100000, 0});
+        const Integer i = StudAt(91000 + c.Move);
+        ASSERT_NE(i, 0);
+        const Cardinal f = H.Model->Hagara[i].Flags;
+        EXPECT_EQ((f & 0x2000u) != 0, c.All);
+        EXPECT_EQ((f & 0x4000u) != 0, c.FootFlag);
+    }
+}
+
+// Ctrl takes the model snap of the mouse; with no snap button down that is
+// the mouse itself, off the 455 mm grid the plain click keeps to.
+TEST_F(WallColumnCommands, SingleStudWithCtrlTakesTheModelSnap) {
+    SouthWall();
+    Begin(cOpMaba_InpG);
+    TStudDetailValues v;
+    v.WidthCode = W30;
+    v.HeightCode = D105;
+    H.Panel.Queue(v);
+    H.Click({100000, 0}, mbLeft, ssCtrl);
+    EXPECT_NE(StudAt(100000), 0);
+}
+
+// The base point with Ctrl: the model snap of the mouse, or the wall's
+// midpoint when that lies nearer. A wall of 3185 mm has its midpoint off the
+// 455 mm grid (1592.5); a stud face stands at 1805.
+TEST_F(WallColumnCommands, OpeningBasePointWithCtrlTakesTheModelSnapOrTheWallMidpoint) {
+    Begin(cOpWall_Inp);
+    H.Panel.Queue(PlainWall());
+    H.Click({0, 0});
+    H.Click({318500, 0});
+    H.Click({150000, 0});
+    ShowAll();
+    ASSERT_EQ(H.Model->Walls.Count(), 1);
+    H.Core.SetSnapDown(1, true);
+    Begin(cOpOpen_Inp1, 9);
+    H.Click({150000, 0});
+    const struct {
+        double Mouse;
+        TShiftState Shift;
+        double Point;
+    } cases[] = {{165000, 0, 182000}, {165000, ssCtrl, 159250}, {170000, ssCtrl, 180500}};
+    for (const auto& c : cases) {
+        H.Move({c.Mouse, 0}, c.Shift);
+        EXPECT_NEAR(TStepFields(H.Step()).Pt1.X, c.Point, 1e-6) << c.Mouse << " " << c.Shift;
+    }
+    H.Move({165000, 0}, ssCtrl);
+    H.Panel.Queue(Window(91000));
+    H.Click({165000, 0}, mbLeft, ssCtrl);
+    ASSERT_EQ(H.Model->Openings.Count(), 1);
+    const TOpeningRec o = H.Model->Openings[1];
+    EXPECT_NEAR(std::min(+o.P1.X, +o.P2.X), 159250 - 45500, 1e-6);
+    EXPECT_NEAR(std::max(+o.P1.X, +o.P2.X), 159250 + 45500, 1e-6);
+}
+
 TEST_F(WallColumnCommands, KeptColumnPageShowsFromStartToEnd) {
     Begin(cOpColm_Inp2, 1);
     ASSERT_FALSE(H.Panel.Calls.empty());
@@ -411,6 +494,46 @@ TEST_F(WallColumnCommands, StudsOverTheChosenWalls) {
     EXPECT_FALSE(H.Model->Walls[1].Flags & 2u);
     EXPECT_EQ(H.Panel.Titles.back(), "間柱入力");
     EXPECT_TRUE(H.Panel.Calls.back().Call.Silent == false);
+}
+
+// A drag at the wall choice marks the shown walls with an end inside the
+// rectangle that run along the stud line or against it; a cross wall stays.
+TEST_F(WallColumnCommands, StudWallsChosenByADrag) {
+    SouthWall();
+    auto wall = [&](const TPoint2D& A, const TPoint2D& B) {
+        Begin(cOpWall_Inp);
+        H.Panel.Queue(PlainWall());
+        H.Click(A);
+        H.Click(B);
+        H.Click({(A.X + B.X) / 2, (A.Y + B.Y) / 2});
+    };
+    wall(kBox[2], kBox[3]);  // north, entered east to west
+    wall(kBox[0], kBox[3]);  // west
+    ShowAll();
+    ASSERT_EQ(H.Model->Walls.Count(), 3);
+    Begin(cOpMaba_Inp);
+    H.Click({0, -45500});
+    H.Click({364000, -45500});
+    ASSERT_EQ(TStepFields(H.Step()).PointCount, 2);
+    // Around the west ends of all three walls.
+    H.Drag({-20000, -20000}, {20000, 290000});
+    EXPECT_TRUE(H.Model->Walls[1].Flags & 2u);
+    EXPECT_TRUE(H.Model->Walls[2].Flags & 2u);
+    EXPECT_FALSE(H.Model->Walls[3].Flags & 2u);
+    // A rectangle away from every wall end marks nothing more.
+    H.Drag({100000, 100000}, {200000, 200000});
+    EXPECT_FALSE(H.Model->Walls[3].Flags & 2u);
+    const size_t north = Framing(0, H.Model->Walls[2].ID).size();
+    TStudValues v;
+    v.Pitch = 30000;
+    v.StudWidthCode = W30;
+    v.StudHeightCode = D105;
+    v.StudW = 3000;
+    v.StudH = 10500;
+    H.Panel.Queue(v);
+    H.Confirm();
+    EXPECT_GT(Framing(0, H.Model->Walls[2].ID).size(), north);
+    for (Integer i = 1; i <= 3; ++i) EXPECT_FALSE(H.Model->Walls[i].Flags & 2u) << i;
 }
 
 TEST_F(WallColumnCommands, ColumnMoveOffTheFootprintMakesItsOwnReference) {

@@ -13,6 +13,8 @@
 #include "core/program_paths.h"
 #include "core/step_fields.h"
 #include "editor/parameter_panel.h"
+#include "editor/plan_view_state.h"
+#include "model/generation/derived_refresh.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
@@ -69,16 +71,9 @@ class RealPanelCommands : public ::testing::Test {
 protected:
     RealPanelCommands() : H(4400, 3600, -40000, -40000) {
         H.Model->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
-        auto add = [&](const char* Name, uint8_t Floor) {
-            TGridRec g{};
-            g.Kind = 1;
-            g.Name.set(Name);
-            g.Floor = Floor;
-            H.Model->Grids.Append(g);
-        };
-        add("1FL", 1);
-        add("2FL", 2);
         gBuildInfo.FloorCount = 2;
+        // As a new project has them: Ｒ階, ２階, １階 in table order.
+        EnsureStoreyLevelRecords(2);
         fPanel = std::make_unique<TPF301>();
         fView = std::make_unique<TScriptView>(*fPanel);
         fPanel->SetView(fView.get());
@@ -96,6 +91,7 @@ protected:
 
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet{gMastSet, Masters()};
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
+    TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 0};
     TScopedGlobal<std::string> fDataDir{gDataDir, std::string()};
     TCommandHarness H;
     std::unique_ptr<TPF301> fPanel;
@@ -141,6 +137,114 @@ TEST_F(RealPanelCommands, ColumnsAndWallsFromThePagesAndTheSilentContinuousPath)
     ASSERT_EQ(H.Model->Walls.Count(), 2);
     EXPECT_EQ(+H.Model->Walls[2].Thickness, 12000);
     EXPECT_EQ(fView->Modals, 2);
+}
+
+// The pages measure from the shown storey's own level record, whichever
+// entry the floor list holds: the column page names its foot level and
+// offers the storey above as its head.
+TEST_F(RealPanelCommands, ColumnPageNamesTheShownStoreysLevel) {
+    ASSERT_EQ(H.Model->Grids[3].Name.str(), "１階");
+    const struct {
+        int32_t ListEntry;  // gCurLevelIndex: 3 １階, 2 ２階, 1 Ｒ階, 0 no list yet
+        uint8_t Floor;
+        const char* Foot;
+        const char* Head;
+        uint8_t Lo, Hi;
+        double X;
+    } cases[] = {
+        {3, 1, "１階", "２階", 1, 2, 0},
+        {0, 1, "１階", "２階", 1, 2, 91000},
+        {1, 1, "１階", "２階", 1, 2, 182000},  // an entry of another storey
+        {2, 2, "２階", "Ｒ階", 2, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "list entry " << c.ListEntry << ", storey " << int(c.Floor));
+        gCurLevelIndex = c.ListEntry;
+        H.ChangeFloor(c.Floor);
+        Begin(cOpColm_Inp2, 1);
+        ASSERT_TRUE(fView->Shown);
+        TPanelPage& p = fPanel->Page(5);
+        EXPECT_EQ(p["lblClmInpSFlr"].Caption, c.Foot);
+        const TComboState& head = p["cmbClmInpFlr"].Combo;
+        ASSERT_GE(head.ItemIndex, 0);
+        EXPECT_EQ(head.Items.Strings(head.ItemIndex), c.Head);
+        const Integer before = H.Model->Columns.Count();
+        H.Click({c.X, 0});
+        ASSERT_EQ(H.Model->Columns.Count(), before + 1) << ::testing::PrintToString(H.Messages());
+        const TColmRec col = H.Model->Columns[before + 1];
+        EXPECT_EQ(+col.FloorLo, c.Lo);
+        EXPECT_EQ(+col.FloorHi, c.Hi);
+        H.Core.StartCommand(cOpNone, 0);
+        H.Drain();
+        EXPECT_FALSE(fView->Shown);
+    }
+}
+
+// The partial wall and the opening pages on storey 1 name １階, and an
+// opening measured from that level is stored on level 1, not the roof's.
+TEST_F(RealPanelCommands, WallAndOpeningPagesMeasureFromTheStoreysLevel) {
+    gCurLevelIndex = 3;
+    std::string wallBase, openingBase;
+    Begin(cOpWall_Inp1);
+    fView->Script.push_back([&](TPF301& P) {
+        TPanelPage& p = P.Page(38);
+        wallBase = p["lblWallInp1_Kijun"].Caption;
+        p["edtWallInp1_Atu"].Text = "105";
+    });
+    H.Click({0, 0});
+    H.Click({364000, 0});
+    H.Click({182000, 0});
+    ASSERT_EQ(H.Model->Walls.Count(), 1) << ::testing::PrintToString(H.Messages());
+    EXPECT_EQ(wallBase, "１階");
+    EXPECT_EQ(+H.Model->Walls[1].FloorLo, 1);
+
+    Begin(cOpWall_Inp);
+    fView->Script.push_back([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
+    H.Click({0, 273000});
+    H.Click({364000, 273000});
+    H.Click({182000, 273000});
+    ASSERT_EQ(H.Model->Walls.Count(), 2) << ::testing::PrintToString(H.Messages());
+    EXPECT_EQ(+H.Model->Walls[2].FloorLo, 1);
+    EXPECT_EQ(+H.Model->Walls[2].FloorHi, 2);
+
+    Begin(cOpOpen_Inp, 9);
+    fView->Script.push_back([&](TPF301& P) {
+        TPanelPage& p = P.Page(40);
+        openingBase = p["rdoOpenInp_Zroot3"].Caption;
+        p.CheckRadio("rdoOpenInp_Zroot3");
+        p["edtOpenInp_W"].Text = "1690";
+        p["edtOpenInp_H"].Text = "1100";
+        p["edtOpenInp_Z"].Text = "2000";
+    });
+    H.Click({100000, 273000});
+    ASSERT_EQ(H.Model->Openings.Count(), 1) << ::testing::PrintToString(H.Messages());
+    EXPECT_EQ(openingBase, "１階");
+    const TOpeningRec o = H.Model->Openings[1];
+    EXPECT_EQ(+o.Level, 1);
+    EXPECT_EQ(+o.WallID, +H.Model->Walls[2].ID);
+    EXPECT_NEAR(+o.Z, 200000, 1e-6);
+}
+
+// A level record of the storey other than its own (a floor line 500 mm up)
+// chosen in the floor list: the wall stands on its offset.
+TEST_F(RealPanelCommands, WallStandsOnTheChosenLevelRecordsOffset) {
+    TGridRec fl{};
+    fl.Kind = 2;
+    fl.Name.set("１FL");
+    fl.Floor = 1;
+    fl.Z = 50000;
+    const int32_t record = H.Model->Grids.Append(fl);
+    gCurLevelIndex = record;
+    Begin(cOpWall_Inp);
+    fView->Script.push_back([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
+    H.Click({0, 0});
+    H.Click({364000, 0});
+    H.Click({182000, 0});
+    ASSERT_EQ(H.Model->Walls.Count(), 1) << ::testing::PrintToString(H.Messages());
+    EXPECT_EQ(+H.Model->Walls[1].FloorLo, 1);
+    EXPECT_NEAR(+H.Model->Walls[1].Z1, 50000, 1e-6);
+    EXPECT_EQ(+H.Model->Walls[1].FloorHi, 2);
+    EXPECT_NEAR(+H.Model->Walls[1].Z2, 0, 1e-6);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,7 +21,9 @@
 #include "commands/wall_column_commands.h"
 #include "core/program_paths.h"
 #include "editor/ui/parameter_panel_window.h"
+#include "editor/plan_view_state.h"
 #include "editor/ui/plan_editor_window.h"
+#include "model/generation/derived_refresh.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -119,6 +122,10 @@ TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
         m.AxisPosY[k].Coord = y;
         m.AxisPosY[k].Flags = kFlagDisplayed;
     }
+    // The level records of a new project, the floor list on its last line (１階).
+    EnsureStoreyLevelRecords(2);
+    const int32_t keptLevel = gCurLevelIndex;
+    gCurLevelIndex = 3;
     w.Core().SetContinuousChecked(false);
     TQPaintBox& box = *w.pntBrd;
     box.ZoomToWorldRect(false, -50000, -50000, 414000, 323000);
@@ -139,13 +146,21 @@ TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
 
     start(cOpColm_Inp, 1);
     const double corners[4][2] = {{0, 0}, {364000, 0}, {364000, 273000}, {0, 273000}};
+    QString footLevel;
     for (const auto& c : corners)
         WithPanel([&] { click(c[0], c[1]); },
                   [&](QWidget* P) {
+                      if (auto* l = P->findChild<QLabel*>(QStringLiteral("lblClmInpSFlr"))) footLevel = l->text();
                       Choose(P, "cmbClmInpW", "105");
                       Choose(P, "cmbClmInpH", "105");
                   });
     EXPECT_EQ(m.Columns.Count(), 4);
+    // The page measures from the storey shown, not from the roof's record.
+    EXPECT_EQ(FromQString(footLevel), "１階");
+    for (Integer i = 1; i <= m.Columns.Count(); ++i) {
+        EXPECT_EQ(+m.Columns[i].FloorLo, 1);
+        EXPECT_EQ(+m.Columns[i].FloorHi, 2);
+    }
     for (Integer i = 1; i <= m.Columns.Count(); ++i) m.Columns[i].Flags = m.Columns[i].Flags | kFlagDisplayed;
 
     start(cOpWall_Inp, 3);
@@ -173,6 +188,7 @@ TEST_F(WallColumnWindowTest, BoxWallsAndAWindowThroughTheWindowAndPanel) {
     const QString shots = qEnvironmentVariable("NUPERAKU_SHOT_DIR");
     if (!shots.isEmpty()) w.grab().save(shots + QStringLiteral("/wall_column_box.png"));
 
+    gCurLevelIndex = keptLevel;
     ScriptedDialogs().QueueAnswer(mrYes);  // discard the changes
     ScriptedDialogs().QueueAnswer(mrNo);   // the feedback question
     w.close();
