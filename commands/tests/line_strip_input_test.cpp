@@ -374,6 +374,27 @@ TEST_F(LineStripInputTest, LoadAdjustmentLineOnTheChosenMembers) {
     EXPECT_NEAR(list.GetItem(1).Value, 1500, 1e-9);
 }
 
+// Two members under the click: the candidate menu chooses one of them.
+TEST_F(LineStripInputTest, MembersOnOneLineAreOfferedAsCandidates) {
+    const Integer lower = AddBeamOn({0, 0}, {364000, 0});
+    const Integer upper = AddBeamOn({0, 0}, {364000, 0});
+    H.ChangeFloor(2);
+    TwoPoints(cOpAdjstLine_Inp, {91000, 0}, {273000, 0});
+    H.Click({120000, 0});
+    ASSERT_EQ(H.Popped.size(), 2u);
+    EXPECT_EQ(+H.Model->Beams[1].Mark, 0);
+    H.PickCandidate(upper);
+    EXPECT_EQ(+H.Model->Beams[1].Mark, 0);
+    EXPECT_EQ(+H.Model->Beams[2].Mark, 1);
+    TLoadAdjustValues v;
+    v.Value = 800;
+    H.Panel.Queue(v);
+    H.Confirm();
+    ASSERT_EQ(H.Model->Lists.AdjstLine.Count(), 1);
+    EXPECT_EQ(H.Model->Lists.AdjstLine.GetItem(0).Element, upper);
+    EXPECT_NE(H.Model->Lists.AdjstLine.GetItem(0).Element, lower);
+}
+
 TEST_F(LineStripInputTest, RightClickAfterChoosingMembersLetsThemGo) {
     AddBeamOn({0, 0}, {364000, 0});
     H.ChangeFloor(2);
