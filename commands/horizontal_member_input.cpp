@@ -4,6 +4,7 @@
 
 #include "commands/linear_member_input.h"
 #include "core/input_state.h"
+#include "core/numeric_helpers.h"
 #include "core/panel_readers.h"
 #include "core/point_helpers.h"
 #include "core/step_fields.h"
@@ -14,19 +15,26 @@
 #include "model/generation/foundation_placement.h"
 #include "model/generation/foundations.h"
 #include "model/generation/joist_placement.h"
+#include "model/generation/through_braces.h"
 #include "model/generation/wall_framing.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/roof_face_at_point.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "platform/dialogs.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
 
 const char* const cNotPlacedMessage = "配置できませんでした";
 
 namespace {
 
 constexpr double kEps = 1e-4;
+constexpr double kWallSearch = 999900;     // 9,999 mm
+constexpr double kDefaultThickness = 12000;  // 120 mm without a wall
 
 bool IsOneOf(TOpeType Op, std::initializer_list<TOpeType> Ops) {
     for (TOpeType o : Ops)
@@ -101,6 +109,15 @@ private:
     uint8_t Joists(TPF301Reader& P);
     uint8_t Coping(TPF301Reader& P);
     uint8_t BlockLine();
+    uint8_t TempLine(TPF301Reader& P);
+    uint8_t Nuki(TPF301Reader& P);
+    uint8_t Strip(TPF301Reader& P);
+    uint8_t Foundation(TPF301Reader& P);
+    TMemberSetValues MemberSet() const {
+        TMemberSetValues v;
+        v.Layer = F.CurrentLevelRecord();
+        return v;
+    }
 
     TEditorServices& F;
     TQPaintBox* B;
@@ -257,6 +274,94 @@ uint8_t TCompletion::BlockLine() {
     return crModelChanged;
 }
 
+uint8_t TCompletion::TempLine(TPF301Reader& P) {
+    const int storeys = gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 2;
+    TTempAngleValues v;
+    v.WithAngle = false;
+    v.Storeys.assign(static_cast<size_t>(storeys + 1), false);
+    if (Floor >= 1 && Floor <= storeys + 1) v.Storeys[Floor - 1u] = true;
+    if (!P.ReadTmpGtoG(Call("仮芯の入力"), v)) return crNothing;
+    S.Angle = RadToDeg10(Pt_Angle(S.Pt1.X, S.Pt1.Y, S.Pt2.X, S.Pt2.Y));
+    TPoint2D a = S.Pt1, b = S.Pt2;
+    Byte direction = 2;
+    double coord = 0;
+    if (IsZeroEps(static_cast<double>(FloatModTol(S.Angle, 900, 1e-7L)))) {
+        if (GreaterEps(std::fabs(b.X - a.X), std::fabs(b.Y - a.Y), kEps)) {
+            direction = 1;  // along X, at its Y
+            coord = a.Y;
+            if (b.X < a.X) std::swap(a, b);
+        } else {
+            direction = 0;  // along Y, at its X
+            coord = a.X;
+            if (b.Y < a.Y) std::swap(a, b);
+        }
+    } else if (GreaterEps(S.Angle, 1800, kEps)) {
+        std::swap(a, b);
+    }
+    const Cardinal patterns = 1u << (F.GetCurrentPattern() & 31u);
+    bool added = false;
+    for (size_t s = 1; s <= v.Storeys.size(); ++s)
+        if (v.Storeys[s - 1] && AddAxisLine("", static_cast<Byte>(s), direction, patterns, coord, a, b) > 0)
+            added = true;
+    if (!added) return crNothing;
+    F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t TCompletion::Nuki(TPF301Reader& P) {
+    TMemberSetValues v = MemberSet();
+    if (!P.ReadNukiInp(Call("貫の入力"), v)) return crNothing;
+    const int side = S.Side < 0 ? -1 : 1;
+    const TSegment2D line = Offset(S.SideLine(0), side * v.Shift);
+    TStringList rows;
+    for (const std::string& r : v.Rows) rows.Add(r);
+    PlaceNukiInfo(line.P1, line.P2, v.Level, 0, v.BaseHeight, v.StartExtension, v.EndExtension, v.Name, rows);
+    return crModelChanged;
+}
+
+uint8_t TCompletion::Strip(TPF301Reader& P) {
+    TMemberSetValues v = MemberSet();
+    const bool board = Op == cOpBord_Inp;
+    if (!(board ? P.ReadBordInp(Call("ボード受材の入力"), v) : P.ReadDouB(Call("胴縁の入力"), v))) return crNothing;
+    // The wall the strips are fixed to gives the band the columns are looked for in.
+    const Integer w = FindNearest_Walls(Pt_Mid(S.Pt1, S.Pt2), Floor, {}, kWallSearch, nullptr, {}, {}, 1);
+    const double wall = w > 0 ? static_cast<double>(Model().Walls[w].Thickness) : 0.0;
+    const double thickness = wall > 0 ? wall : kDefaultThickness;
+    const int side = S.Side;
+    TSegment2D line = side == 2 || side == -2 ? TSegment2D{S.GuidePoint(1), S.GuidePoint(2)}
+                                              : S.SideLine(side < -1 ? -1 : (side > 1 ? 1 : side));
+    if (side != 0 && !v.Rows.empty()) {
+        // The strip's outer side on the face: its line half its size inside.
+        TStringList fields;
+        fields.SetCommaText(v.Rows.front());
+        if (fields.Count() > 2) {
+            const double half = DivTol(MastSectionValue(1, StrToIntDef(fields[2], 0)), 2, 1e-11);
+            line = Offset(line, side > 0 ? -half : half);
+        }
+    }
+    TStringList rows;
+    for (const std::string& r : v.Rows) rows.Add(r);
+    GenerateNuki(board || Op == cOpDouB_InpC, line.P1, line.P2, v.Level, board ? 1 : 2, v.BaseHeight,
+                 v.StartExtension, v.EndExtension, v.Name, rows, thickness);
+    return crModelChanged;
+}
+
+uint8_t TCompletion::Foundation(TPF301Reader& P) {
+    TStripSpecValues v;
+    if (!P.ReadKisoInp(Call("基礎の入力"), v)) return crNothing;
+    auto list = [](const std::vector<int32_t>& From) {
+        TList_Longint l;
+        for (int32_t x : From) l.Add(x);
+        return l;
+    };
+    Model().Lists.Kiso.Add(v.Fugo, v.Concrete, v.WidthB, v.FootingWidth, v.CoreShift, v.Dg, v.Df, v.FootingThickness,
+                           v.TopCover, v.BottomCover, static_cast<Byte>(v.StirrupHook ? 1 : 0), v.StirrupBar, v.StirrupPitch,
+                           v.FootingBar, v.FootingPitch, S.Pt1.X, S.Pt1.Y, S.Pt2.X, S.Pt2.Y, list(v.EdgeTop),
+                           list(v.EdgeBottom), list(v.CentreTop), list(v.CentreBottom));
+    F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 uint8_t TCompletion::Run() {
     if (Op == cOpKouzouBlockLine_Inp) return BlockLine();
     TPF301Reader* panel = F.Panel();
@@ -272,6 +377,10 @@ uint8_t TCompletion::Run() {
     if (Op == cOpHisashi_Inp) return Canopy(*panel);
     if (Op == cOpJist_Inp) return Joists(*panel);
     if (Op == cOpKasagi_Inp) return Coping(*panel);
+    if (Op == cOpTmpl_GtoG) return TempLine(*panel);
+    if (Op == cOpNuki_Inp) return Nuki(*panel);
+    if (IsOneOf(Op, {cOpBord_Inp, cOpDouB_Inp, cOpDouB_InpC})) return Strip(*panel);
+    if (Op == cOpKiso_Inp) return Foundation(*panel);
     return crNothing;
 }
 
@@ -280,7 +389,8 @@ uint8_t TCompletion::Run() {
 bool IsHorizontalMemberOp(TOpeType Op) {
     return IsOneOf(Op, {cOpBeam_Inp, cOpBeam_Inp2, cOpBase_Inp, cOpBase_Inp2, cOpPull_Inp, cOpPull_Inp2,
                         cOpFund_Inp, cOpBlck_Inp, cOpGbem_Inp, cOpHisashi_Inp, cOpKouzouBlockLine_Inp,
-                        cOpJist_Inp, cOpKasagi_Inp});
+                        cOpJist_Inp, cOpKasagi_Inp, cOpTmpl_GtoG, cOpNuki_Inp, cOpBord_Inp, cOpDouB_Inp,
+                        cOpDouB_InpC, cOpKiso_Inp});
 }
 
 uint8_t CompleteHorizontalMember(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor,

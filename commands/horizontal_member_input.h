@@ -5,6 +5,7 @@
 // entered points into the member's line and hands it to the generators.
 
 #include <cstdint>
+#include <functional>
 
 #include "core/command_handlers.h"
 #include "core/editor_services.h"
@@ -42,3 +43,15 @@ bool OpeningOnLine(uint8_t Floor, const TPoint2D& P1, const TPoint2D& P2);
 // The first strip foundation whose centre line the entered line runs along
 // (collinear within half its width, overlapping or touching); 1-based, 0 none.
 Integer FindStripFoundationUnderLine(const TPoint2D& P1, const TPoint2D& P2);
+
+// The load-adjustment line: the members it is laid on are chosen one by one.
+// A click toggles the member under it (or offers the candidates); the
+// confirm lays the line's piece on every chosen member.
+uint8_t AdjustLineClick(TEditorServices& Form, TInpVar& InpVar, const TPoint2D& Cursor);
+uint8_t AdjustLineToggle(TInpVar& InpVar);
+void UnmarkAdjustLineMembers();
+// EraseBand is called once the page was accepted.
+uint8_t CompleteAdjustLine(TEditorServices& Form, TInpVar& InpVar, const std::function<void()>& EraseBand);
+// The piece of P1-P2 that lies on the member (OfsID), in the member's
+// direction and cut at its ends; false when the line misses the member.
+bool ClipLineToMember(Integer OfsID, const TPoint2D& P1, const TPoint2D& P2, TSegment2D& Seg);

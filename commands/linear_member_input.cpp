@@ -259,6 +259,7 @@ double TLinearInput::WallThicknessAt(const TPoint2D& P) const {
 uint8_t TLinearInput::Complete() {
     if (IsWallCompletionOp(Op)) return CompleteWallInput(F, B, Op, Floor, S.Var);
     if (Op == cOpMaba_Inp) return CompleteStudInput(F, B, Floor, S.Var);
+    if (Op == cOpAdjstLine_Inp) return CompleteAdjustLine(F, S.Var, [this] { Erase(); });
     Erase();
     if (IsHorizontalMemberOp(Op)) return CompleteHorizontalMember(F, B, Op, Floor, S.Var);
     // Making the member is not built yet: say so and keep the points.
@@ -358,11 +359,7 @@ uint8_t TLinearInput::Click(const TPoint2D& Cursor, const TPoint2D& Snapped) {
                 return crNothing;
             }
             if (Op == cOpMaba_Inp) return StudWallClick(F, Floor, S.Var, Cursor);
-            if (IsSelectionOp(Op)) {
-                // Choosing walls and members belongs to the completion.
-                MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
-                return crNothing;
-            }
+            if (Op == cOpAdjstLine_Inp) return AdjustLineClick(F, S.Var, Cursor);
             return Complete();
         default:
             return crNothing;
@@ -379,7 +376,8 @@ uint8_t TLinearInput::RightClick(const TPoint2D& Snapped) {
     }
     if (S.PointCount == 2) {
         if (Op == cOpMaba_Inp) UnmarkAllWalls();
-        const bool unmark = (IsCentreToCentreOp(Op) && S.Pick2 != 0) || Op == cOpMaba_Inp;
+        if (Op == cOpAdjstLine_Inp) UnmarkAdjustLineMembers();
+        const bool unmark = (IsCentreToCentreOp(Op) && S.Pick2 != 0) || IsSelectionOp(Op);
         if (unmark) Highlight(S.Pick2, false);
         Erase();
         S.Pt2 = Snapped;
@@ -433,7 +431,7 @@ uint8_t TLinearInput::Other(uint8_t Event) {
             return crNothing;
         case ceIndexPicked:
             if (S.PointCount == 2 && Op == cOpMaba_Inp) return StudWallToggle(S.Var);
-            if (S.PointCount == 2) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+            if (S.PointCount == 2 && Op == cOpAdjstLine_Inp) return AdjustLineToggle(S.Var);
             return crNothing;
         default:
             return crNothing;

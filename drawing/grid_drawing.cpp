@@ -225,9 +225,9 @@ void DrawGridLineLabelsY(TExCanvas& Canvas, Integer Index, const TDrawParam& P, 
 void DrawPlan_AxisLine(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     BuildingModel& m = Model();
     TAxisLineRec r = m.AxisLines[Index];
-    if (IsZeroEps(r.Length) && (r.Kind == 0 || r.Kind == 1) && PlanValueSane(r.Coord)) {
+    if (IsZeroEps(r.Length) && (r.Direction == 0 || r.Direction == 1) && PlanValueSane(r.Coord)) {
         TSegment2D s;
-        if (r.Kind == 0) GridLineX(s, r.Coord);
+        if (r.Direction == 0) GridLineX(s, r.Coord);
         else GridLineY(s, r.Coord);
         r.P1 = s.P1;
         r.P2 = s.P2;
@@ -237,7 +237,7 @@ void DrawPlan_AxisLine(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     TPoint2D a = r.P1, b = r.P2;
     const TRect2D v = View(P);
     constexpr double kUnbounded = -2147483647.0;
-    if (r.Kind == 2) {
+    if (r.Direction == 2) {
         if (EqualEps(a.X, b.X, 1e-4) && a.Y == kUnbounded) a.Y = v.Y1, b.Y = v.Y2;
         else if (EqualEps(a.Y, b.Y, 1e-4) && a.X == kUnbounded) a.X = v.X1, b.X = v.X2;
     }

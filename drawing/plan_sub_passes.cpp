@@ -378,7 +378,7 @@ void DrawAxisLinesPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (DrawItemShown(P, 5))
         for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
             const TAxisLineRec r = m.AxisLines[i];
-            if (r.Direction != P.Floor || !InPatternSet(r.LineFlags, P)) continue;
+            if (r.Kind != P.Floor || !InPatternSet(r.LineFlags, P)) continue;
             MarkDrawn(m.AxisLines[i]);
             DrawPlan_AxisLine(Canvas, i, P);
         }

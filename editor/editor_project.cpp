@@ -358,6 +358,7 @@ void TEditorProject::RefreshCommandStates() {
     // Closing without saving needs a project to close.
     fView.SetCommandState(1, cOpCancelEnd, ProjectOpen());
     UpdateCommandAvailability();
+    fView.RefreshItemCounts();
 }
 
 TAvailabilityContext TEditorProject::AvailabilityContext() const {

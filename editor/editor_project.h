@@ -39,6 +39,9 @@ public:
     virtual TViewControls ViewControls() const = 0;
     virtual void SetCommandState(int Mode, TOpeType Op, bool Value) = 0;
     virtual void SetUndoButtons(bool CanUndo, bool CanRedo) = 0;
+    // The element counts of the attribute grid, refreshed with the command
+    // states so that an entry shows at once.
+    virtual void RefreshItemCounts() {}
     // The first level of the menu in the button panel.
     virtual void ShowFirstMenuLevel() = 0;
     // Caption, view fit and redraw after the project changed.

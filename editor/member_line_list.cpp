@@ -16,9 +16,9 @@ void RebuildLevelAxisLines(BuildingModel& M, uint8_t Level, int32_t PatternId) {
     for (int32_t i = 1; i <= M.AxisLines.Count(); ++i) {
         TAxisLineRec& r = M.AxisLines[i];
         if (r.Length == 0) {
-            if (r.Kind == 0 || r.Kind == 1) {
+            if (r.Direction == 0 || r.Direction == 1) {
                 TSegment2D s;
-                if (r.Kind == 0) GridLineX(s, r.Coord);
+                if (r.Direction == 0) GridLineX(s, r.Coord);
                 else GridLineY(s, r.Coord);
                 r.P1 = s.P1;
                 r.P2 = s.P2;
@@ -26,8 +26,8 @@ void RebuildLevelAxisLines(BuildingModel& M, uint8_t Level, int32_t PatternId) {
             r.Length = std::hypot(r.P2.X - r.P1.X, r.P2.Y - r.P1.Y);
         }
         const bool inPattern = PatternId >= 0 && PatternId < 32 && ((r.LineFlags >> PatternId) & 1u);
-        if (r.Direction != Level || !inPattern) continue;
-        gLevelAxisLines.push_back({i, static_cast<int32_t>(r.Flags), r.Kind, r.Coord, r.P1, r.P2});
+        if (r.Kind != Level || !inPattern) continue;
+        gLevelAxisLines.push_back({i, static_cast<int32_t>(r.Flags), r.Direction, r.Coord, r.P1, r.P2});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/step_fields.h"
 #include "model/access/element_bases.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "platform/canvas.h"
 #include "platform/scripted_dialogs.h"
@@ -242,17 +243,18 @@ TEST_F(LinearInputTest, StoreyRules) {
     }
 }
 
-TEST_F(LinearInputTest, CompletingSaysNotAvailableAndKeepsThePoints) {
+TEST_F(LinearInputTest, CancelledPageKeepsThePoints) {
     H.ChangeFloor(1);
     H.Start(cOpKiso_Inp);
     H.Click({0, 0});
     const size_t from = H.Calls.size();
+    H.Panel.QueueCancel();
     H.Click({300000, 0});
-    EXPECT_EQ(ScriptedDialogs().LastText(), cCommandNotAvailableMessage);
     const std::vector<uint8_t> results = H.ResultsSince(from);
-    EXPECT_EQ(std::count(results.begin(), results.end(), crStepReset), 1);
-    EXPECT_EQ(S.PointCount, 0);
+    EXPECT_EQ(std::count(results.begin(), results.end(), crModelChanged), 0);
+    EXPECT_EQ(S.PointCount, 1);
     EXPECT_DOUBLE_EQ(S.Pt2.X, H.OnPixel({300000, 0}).X);
+    EXPECT_EQ(H.Model->Lists.Kiso.Count(), 0);
     EXPECT_FALSE(H.Core.Modified());
     // A wall is made on the confirm its side click posts.
     ScriptedDialogs().Reset();

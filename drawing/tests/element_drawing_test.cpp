@@ -22,6 +22,7 @@
 #include "model/picking/element_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/model_appends.h"
 #include "platform/exceptions.h"
 #include "tests/support/recording_canvas.h"
 
@@ -430,6 +431,26 @@ TEST_F(TElementFixture, GridAxisLinesRunBetweenTheGuidesInTheirColours) {
     EXPECT_TRUE(HasLine({0, -200000}, {0, 291000}));
     EXPECT_EQ(Lines()[0].PenColor, gEnvColors[11]);
     EXPECT_EQ(Lines()[1].PenColor, gEnvColors[12]);
+}
+
+// A temporary axis line keeps its storey in the byte after the status and its
+// direction after the pattern set, as AddAxisLine writes them.
+TEST_F(TElementFixture, TemporaryAxisLinesAreDrawnOnTheirOwnStorey) {
+    gGridExtent = {0, 0, 182000, 91000};
+    gGridLegs = {};
+    P.PtnData.ID = 0;
+    ASSERT_GT(AddAxisLine("", 2, 2, 1u, 0, {-50000, -50000}, {50000, 50000}), 0);
+    ASSERT_GT(AddAxisLine("", 1, 0, 1u, 20000, {20000, 0}, {20000, 0}), 0);
+    M->AxisLines[2].Length = 0;  // measured by the drawing along the X guide
+    P.Floor = 2;
+    DrawAxisLinesPass(C, P);
+    EXPECT_TRUE(HasLine({-50000, -50000}, {50000, 50000}));
+    EXPECT_EQ(C.Count("Line"), 1);
+    C.Clear();
+    P.Floor = 1;
+    DrawAxisLinesPass(C, P);
+    ASSERT_EQ(C.Count("Line"), 1);
+    EXPECT_TRUE(HasLine({20000, -200000}, {20000, 291000}));
 }
 
 TEST_F(TElementFixture, FloorPanelArrowStandsBesideItsLeftmostPoint) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -100,7 +101,17 @@ TEST_F(BeamInputWindowTest, BeamsSillsAndStripFoundationsOnTheBox) {
                 click(corners[(i + 1) % 4]);
             }
         };
+        // The attribute grid's count of an item, -1 without its row.
+        auto gridCount = [&](const QString& Item) {
+            const auto* grid = w.findChild<QTableWidget*>(QStringLiteral("grdList"));
+            if (!grid) return -1;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 0) && grid->item(r, 0)->text() == Item && grid->item(r, 2))
+                    return grid->item(r, 2)->text().toInt();
+            return -1;
+        };
         run(cOpBase_Inp);
+        EXPECT_EQ(gridCount(QStringLiteral("土台")), 4);
         run(cOpFund_Inp);
         if (const char* shot = std::getenv("NUPERAKU_SHOT1")) w.grab().save(QString::fromUtf8(shot));
         w.btnFlrUp->click();

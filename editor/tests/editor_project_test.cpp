@@ -31,6 +31,7 @@ struct TFakeProjectView : TEditorProjectView {
     std::pair<bool, bool> Undo{true, true};
     TViewControls View{6, "50", "2", "10", "10"};
     int FirstLevel = 0;
+    int CountRefreshes = 0;
     bool Closed = false;
 
     void EnableProjectControls(bool E) override { ControlsEnabled = E; }
@@ -39,6 +40,7 @@ struct TFakeProjectView : TEditorProjectView {
     TViewControls ViewControls() const override { return View; }
     void SetCommandState(int Mode, TOpeType Op, bool Value) override { (Mode == 1 ? Enabled : Shown)[Op] = Value; }
     void SetUndoButtons(bool U, bool R) override { Undo = {U, R}; }
+    void RefreshItemCounts() override { ++CountRefreshes; }
     void ShowFirstMenuLevel() override { ++FirstLevel; }
     void ProjectChanged() override {}
     bool ChooseProject(const std::function<void()>&) override { return false; }
@@ -303,8 +305,11 @@ TEST_F(EditorProjectTest, ModelChangeFromTheDispatcherPushesTheRing) {
         return crModelChanged;
     });
     core.StartCommand(cOpBeam_Inp, 2);
+    const int refreshes = view.CountRefreshes;
     core.CanvasEvent(ceRelease, 0, 10, 10);
     EXPECT_TRUE(project->Modified());
+    // The attribute grid shows the new beam at once.
+    EXPECT_GT(view.CountRefreshes, refreshes);
     EXPECT_EQ(view.Undo, std::make_pair(true, false));
     EXPECT_TRUE(view.Enabled[cOpBeam_Del]);
     EXPECT_FALSE(view.Enabled[cOpBeam_Comb]);

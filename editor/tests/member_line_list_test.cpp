@@ -83,16 +83,16 @@ TEST_F(MemberLines, AxisLinesGetTheirEndsAndFollowLevelAndPattern) {
     y.Coord = 0;
     m->AxisPosY.Append(y);  // out of order: sorted on the rebuild
     TAxisLineRec a{};
-    a.Kind = 0;
+    a.Direction = 0;
     a.Coord = 91000;
-    a.Direction = 1;          // level
+    a.Kind = 1;               // storey
     a.LineFlags = 1u << 2;    // pattern 2 only
     m->AxisLines.Append(a);
-    a.Kind = 1;
+    a.Direction = 1;
     a.Coord = 45500;
     a.LineFlags = (1u << 2) | (1u << 3);
     m->AxisLines.Append(a);
-    a.Direction = 2;
+    a.Kind = 2;
     m->AxisLines.Append(a);
     RebuildLevelAxisLines(*m, 1, 2);
     ASSERT_EQ(gLevelAxisLines.size(), 2u);

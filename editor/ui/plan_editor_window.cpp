@@ -905,6 +905,11 @@ void TPF900::EnableProjectControls(bool Enabled) {
         if (w) w->setEnabled(Enabled);
 }
 
+void TPF900::RefreshItemCounts() {
+    // The grid is built after the project layer, which refreshes early.
+    if (grdList) grdList->RefreshCells();
+}
+
 void TPF900::FillLayerCombo(const std::vector<std::string>& Names) {
     LayerNames = Names;
     QSignalBlocker block(cmbLayer);

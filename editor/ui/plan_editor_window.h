@@ -120,6 +120,7 @@ private:
     void ShowViewControls(const TViewControls& Values) override;
     TViewControls ViewControls() const override;
     void SetUndoButtons(bool CanUndo, bool CanRedo) override;
+    void RefreshItemCounts() override;
     void ShowFirstMenuLevel() override;
     void ProjectChanged() override;
     void ProjectLoaded() override;

@@ -496,9 +496,9 @@ NPK_AT(TAxisPosRec, Coord, 17);
 // Temporary axis lines (仮芯).
 struct TAxisLineRec {
     Byte Status;
-    Byte Kind;
+    Byte Kind;  // the storey the line belongs to
     Cardinal LineFlags;
-    Byte Direction;
+    Byte Direction;  // 0 at an X coordinate (vertical), 1 at a Y coordinate, 2 free
     Cardinal Flags;
     TText<10> Label;
     Double Coord;

@@ -74,10 +74,14 @@ bool SegmentsOverlapOnLine(const TPoint2D& a1, const TPoint2D& a2, const TPoint2
 int32_t AddAxisLine(const std::string& label, Byte kind, Byte direction, Cardinal lineFlags, Double coord,
                     const TPoint2D& p1, const TPoint2D& p2) {
     BuildingModel& m = Model();
-    auto& axes = direction == 0 ? m.AxisPosX : m.AxisPosY;
-    for (int32_t i = 1; i <= axes.Count(); ++i) {
-        TAxisPosRec a = axes[i];
-        if (EqualEps(a.Coord, coord, 1e-4L) && a.Status == 0) return 0;
+    // A line at an X or a Y coordinate gives way to a grid axis there; a free
+    // line (direction 2, coordinate 0) has no axis table to meet.
+    if (direction == 0 || direction == 1) {
+        auto& axes = direction == 0 ? m.AxisPosX : m.AxisPosY;
+        for (int32_t i = 1; i <= axes.Count(); ++i) {
+            TAxisPosRec a = axes[i];
+            if (EqualEps(a.Coord, coord, 1e-4L) && a.Status == 0) return 0;
+        }
     }
     TPoint2D q1 = p1, q2 = p2;
     int32_t index = 0;

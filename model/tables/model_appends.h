@@ -21,8 +21,9 @@ constexpr Cardinal kWallFlagCreated = 67108864;
 
 int32_t AddRoom(const TRoomRec& v, std::span<const TPoint2D> outline, const std::string& text);
 int32_t AddGrid(const TGridRec& v, const std::string& name);
-// Returns the record index, or 0 when an axis position of the direction
-// already has the coordinate.
+// Kind is the storey the line is drawn on; direction 0 a line at an X
+// coordinate, 1 at a Y coordinate, 2 a free line. Returns the record index,
+// or 0 when an axis position of direction 0 or 1 already has the coordinate.
 int32_t AddAxisLine(const std::string& label, Byte kind, Byte direction, Cardinal lineFlags, Double coord,
                     const TPoint2D& p1, const TPoint2D& p2);
 int32_t AddColm(const TColmRec& v, bool createdFlag);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/point_helpers.h"
+
 int32_t TList_DrawPosi::IndexOf(Integer element, Byte storey, Byte number, Byte kind, Byte subKind) const {
     for (int32_t i = 0; i < Count(); ++i) {
         const TDrawPosi& d = GetItem(i);
@@ -96,4 +98,28 @@ bool TList_BuzaiMemo::DeleteMemo(Integer element) {
 void TList_BuzaiMemo::MoveMemo(Integer element, Integer newElement) {
     int32_t i = IndexOf(element);
     if (i >= 0) GetItem(i).Element = newElement;
+}
+
+int32_t TList_AdjstLine::IndexOf(Integer element, const TSegment2D& seg) const {
+    for (int32_t i = 0; i < Count(); ++i) {
+        const TAdjstLine& a = GetItem(i);
+        if (a.Element != element) continue;
+        if ((Pt_Near(a.Seg.P1, seg.P1) && Pt_Near(a.Seg.P2, seg.P2)) ||
+            (Pt_Near(a.Seg.P1, seg.P2) && Pt_Near(a.Seg.P2, seg.P1)))
+            return i;
+    }
+    return -1;
+}
+
+void TList_AdjstLine::Set(Integer element, const TSegment2D& seg, Double value) {
+    const int32_t i = IndexOf(element, seg);
+    if (i >= 0) {
+        GetItem(i).Value = value;
+        return;
+    }
+    TAdjstLine a;
+    a.Element = element;
+    a.Seg = seg;
+    a.Value = value;
+    Add(a);
 }

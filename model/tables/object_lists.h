@@ -449,6 +449,11 @@ class TList_AdjstLine : public TModelObjectList<TAdjstLine> {
 public:
     void LoadFromStream(bool present, TStream& stream);
     void SaveToStream(TStream& stream) const;
+    // The member's item with the same ends within 1 mm (either way round)
+    // takes the value; otherwise a new item is appended.
+    void Set(Integer element, const TSegment2D& seg, Double value);
+    // -1 when the member has no item with those ends.
+    int32_t IndexOf(Integer element, const TSegment2D& seg) const;
 };
 class TList_AdjstFace : public TModelObjectList<TAdjstFace> {
 public:
