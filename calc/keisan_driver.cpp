@@ -39,6 +39,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/progress.h"
@@ -395,12 +396,20 @@ void TCalcDriver::Run() {
             RunPhase(TCalcPhaseId::AllowableStressRoute, "1階壁線検索中..");
         } else {
             RunPhase(TCalcPhaseId::PerformanceRoute, "性能表示壁量計算中..");
+            // The joint lists leave the route in identifier order, whatever
+            // order its column loops filled them in.
+            fRoot.NValues.Sort();
+            fRoot.ColmSides.Sort();
             if (fKind == cCalcKindWallSection)
                 RunPhase(TCalcPhaseId::ColumnBeamJoints, std::to_string(fN) + "階 柱頭柱脚接合部1/" +
                                                              std::to_string(gCalcMemberList.size()) + "取得中..");
         }
         Checkpoint();
-        if (FoundationsRun(fKind, fWork)) RunPhase(TCalcPhaseId::Foundations, "べた基礎情報①1/" + std::to_string(Model().BetaKiso.Count()) + "取得中..");
+        if (FoundationsRun(fKind, fWork)) {
+            RunPhase(TCalcPhaseId::Foundations,
+                     "べた基礎情報①1/" + std::to_string(Model().BetaKiso.Count()) + "取得中..");
+            fRoot.KisoColmLegs.Sort();
+        }
         Checkpoint();
     }
     Ending();
@@ -582,6 +591,8 @@ bool RunStructuralCalculation(TKeisanMain* Root, TList_KeisanWarning* Warnings) 
                 return false;
             }
         }
+        // Not over the dialogs before: from here the run keeps the screen.
+        const TBusyCursor busy;
         const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
         FillMemberList();
         gCalcStepCount = 0;

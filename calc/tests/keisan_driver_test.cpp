@@ -29,6 +29,7 @@
 #include "model/tables/model_appends.h"
 #include "project/project_load_save.h"
 #include "tests/support/recording_canvas.h"
+#include "platform/busy_cursor.h"
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
 
@@ -367,19 +368,45 @@ TEST(CalcSettings, ProblemsNameTheSetting) {
     }
 }
 
-// A phase that raises: one message naming the step, the progress window
-// closed, false.
+// The busy cursor's changes with the number of messages shown by then.
+std::vector<std::pair<bool, int>> gCursorEvents;
+
+// A phase that raises: the default cursor back, then one message naming
+// the step, the progress window closed, false.
 TEST_F(CalcDriver, ExceptionInAPhaseIsReportedWithItsStep) {
     TOneStoreyHouse h;
     WriteSettings(cCalcKindWall, 1);
     SetCalcPhase(TCalcPhaseId::PerformanceRoute, [](TCalcPhaseContext&) -> bool { throw ERangeError("範囲外"); });
+    gCursorEvents.clear();
+    SetBusyCursorHook([](bool Busy) { gCursorEvents.emplace_back(Busy, ScriptedDialogs().Count()); });
     EXPECT_FALSE(Run(h));
+    SetBusyCursorHook(nullptr);
+    EXPECT_EQ(gCursorEvents, (std::vector<std::pair<bool, int>>{{true, 0}, {false, 0}}));
     ASSERT_EQ(ScriptedDialogs().Count(), 1);
     const std::string text = ScriptedDialogs().LastText();
     EXPECT_EQ(text, std::string("【例外】\r\n内容:範囲外\r\nClassName:ERangeError\r\n関数:性能表示壁量計算中..\r\n 関数内情報:"));
     ASSERT_NE(fProgress, nullptr);
     EXPECT_TRUE(fProgress->Finished());
     EXPECT_EQ(h.Root.Calculated, 0);
+}
+
+// The N-value and girth-joint records leave the performance route in
+// column order whatever order the phase added them in.
+TEST_F(CalcDriver, PerformanceRouteRecordsEndInColumnOrder) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    SetCalcPhase(TCalcPhaseId::PerformanceRoute, [](TCalcPhaseContext& C) {
+        for (int32_t column : {4, 1, 3}) {
+            auto n = std::make_unique<TKeisanNValue>();
+            n->SetColumnIndex(column);
+            C.Run.Root.NValues.Add(std::move(n));
+        }
+        return true;
+    });
+    ASSERT_TRUE(Run(h));
+    std::vector<int32_t> order;
+    for (const auto& n : h.Root.NValues) order.push_back(n->ColumnIndex);
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 3, 4}));
 }
 
 // A phase nobody filled stops the run and names its step.
