@@ -37,9 +37,11 @@
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
+#include "platform/ui/qt_busy_cursor.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
@@ -182,6 +184,7 @@ int main(int argc, char** argv) {
             ExecuteMachineSettingsDialog(&window, true);
         };
         SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+        InstallQtBusyCursor();
         // A calculation that needs the machine settings asks for them first.
         SetMachineSettingsPrompt([&window] {
             TModalScope modal(window.Core());
@@ -192,6 +195,7 @@ int main(int argc, char** argv) {
         rc = app.exec();
         SetCalcProgressFactory(nullptr);
         SetMachineSettingsPrompt(nullptr);
+        SetBusyCursorHook(nullptr);
     }
     RemoveCalcServices();
     RemoveWallGeneration();

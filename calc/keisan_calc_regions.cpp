@@ -260,3 +260,18 @@ double FaceListArea(const TList_Face3D& Faces) {
     }
     return sum;
 }
+
+void CollectVerandaFaces(uint8_t Level, const TList_Point3D& Region, TList_Face3D& Faces) {
+    Faces.Clear();
+    const auto& rooms = Model().Rooms;
+    for (int32_t i = 1; i <= rooms.Count(); ++i) {
+        const TRoomRec r = rooms[i];
+        if (r.Floor != Level || r.RoomKind != 1) continue;
+        TList_Point3D ring;
+        RoomRing(r, ring);
+        Faces.AddPoints(ring, 0);
+    }
+    if (Faces.Count() == 0) return;
+    if (Region.Count() > 2) Faces.AddPoints(Reversed(Region), 0);
+    Faces.Combine(false);
+}

@@ -26,3 +26,6 @@ void RemoveGeneratedRegions(bool WithSlab);
 double CalcAtriumArea(uint8_t Storey, const TList_Point3D& FloorOutline);
 double CalcAtticArea(uint8_t Level, const TList_Point3D& FloorOutline, double& ClearHeight, TList_Face3D& Attic);
 double FaceListArea(const TList_Face3D& Faces);
+// The parts of the veranda rooms (room kind 1) of the level that lie
+// outside the region outline.
+void CollectVerandaFaces(uint8_t Level, const TList_Point3D& Region, TList_Face3D& Faces);

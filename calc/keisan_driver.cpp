@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "calc/keisan_extract_walls.h"
 #include "calc/keisan_main.h"
 #include "calc/keisan_plan_geometry.h"
+#include "calc/keisan_quadrature.h"
 #include "calc/keisan_quarter_balance.h"
 #include "calc/keisan_run_helpers.h"
 #include "calc/keisan_storey_regions.h"
@@ -37,6 +39,7 @@
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/progress.h"
@@ -50,6 +53,7 @@ namespace {
 
 constexpr double kEps = 1e-4;
 constexpr double kToMetres = 0.001 / 100.0;  // internal units to m
+constexpr double kAreaToM2 = 1e-10;          // internal units squared to m²
 
 std::array<TCalcPhase, static_cast<size_t>(TCalcPhaseId::Count)> gPhases;
 TCalcProgressFactory gProgressFactory;
@@ -66,6 +70,8 @@ std::string ClassNameOf(const std::exception& E) {
     std::free(name);
     return text;
 }
+
+bool FoundationsRun(uint8_t Kind, const TDataWorkFile& Work);
 
 // The whole-run state the phases share.
 class TCalcDriver {
@@ -117,7 +123,6 @@ private:
     void BuildingInformation();
     void InputPhases();
     void Ending();
-    double StoreyElevationArea(int Direction, const TList_Face3D& Faces) const { (void)Direction; return FaceListArea(Faces) * 1e-10; }
 };
 
 void TCalcDriver::Regions() {
@@ -214,6 +219,7 @@ void TCalcDriver::BuildingInformation() {
     for (int32_t s = 1; s <= fN; ++s) {
         b.SetFloorRegionArea(s, outlineM2(fRegions.FloorOutline(s)));
         if (LessEqEps(b.GetFloorRegionArea(s), 0, kEps)) WarnStopUnlessK4(10, s);
+        BuildFloorQuadrature(fRoot.RoundingMode, fRegions.FloorOutline(s), *b.GetFloorAreaRegions(s));
     }
     for (int32_t s = 1; s <= fN; ++s)
         b.SetAtriumArea(s, m2(CalcAtriumArea(static_cast<uint8_t>(s), fRegions.FloorOutline(s))));
@@ -241,11 +247,12 @@ void TCalcDriver::BuildingInformation() {
         b.SetFloorArea(s, b.GetFloorRegionArea(s) - atrium + added);
         if (LessEqEps(b.GetFloorArea(s), 0, kEps)) WarnStopUnlessK4(13, s);
         total += b.GetFloorArea(s);
-        b.SetStoreyElevAreaX(s, StoreyElevationArea(0, fBand[0][static_cast<size_t>(s)]));
-        b.SetElevAreaX(s, StoreyElevationArea(0, fUpperFacade[0][static_cast<size_t>(s)]));
+        const size_t i = static_cast<size_t>(s);
+        b.SetStoreyElevAreaX(s, BuildElevationQuadrature(0, fRoot.RoundingMode, fBand[0][i], *b.GetElevRegionsX(s)));
+        b.SetElevAreaX(s, FaceListArea(fUpperFacade[0][i]) * kAreaToM2);
         if (LessEqEps(b.GetElevAreaX(s), 0, kEps)) WarnStopUnlessK4(15, s);
-        b.SetStoreyElevAreaY(s, StoreyElevationArea(1, fBand[1][static_cast<size_t>(s)]));
-        b.SetElevAreaY(s, StoreyElevationArea(1, fUpperFacade[1][static_cast<size_t>(s)]));
+        b.SetStoreyElevAreaY(s, BuildElevationQuadrature(1, fRoot.RoundingMode, fBand[1][i], *b.GetElevRegionsY(s)));
+        b.SetElevAreaY(s, FaceListArea(fUpperFacade[1][i]) * kAreaToM2);
         if (LessEqEps(b.GetElevAreaY(s), 0, kEps)) WarnStopUnlessK4(16, s);
     }
     b.SetTotalFloorArea(total);
@@ -389,17 +396,28 @@ void TCalcDriver::Run() {
             RunPhase(TCalcPhaseId::AllowableStressRoute, "1階壁線検索中..");
         } else {
             RunPhase(TCalcPhaseId::PerformanceRoute, "性能表示壁量計算中..");
+            // The joint lists leave the route in identifier order, whatever
+            // order its column loops filled them in.
+            fRoot.NValues.Sort();
+            fRoot.ColmSides.Sort();
             if (fKind == cCalcKindWallSection)
                 RunPhase(TCalcPhaseId::ColumnBeamJoints, std::to_string(fN) + "階 柱頭柱脚接合部1/" +
                                                              std::to_string(gCalcMemberList.size()) + "取得中..");
         }
         Checkpoint();
-        const bool foundations = fKind == cCalcKindWallSection ||
-                                 ((fKind == cCalcKindNone || fKind == cCalcKindAllowable) && !fWork.Kouzou.FirstStoreyRC);
-        if (foundations) RunPhase(TCalcPhaseId::Foundations, "べた基礎情報①1/" + std::to_string(Model().BetaKiso.Count()) + "取得中..");
+        if (FoundationsRun(fKind, fWork)) {
+            RunPhase(TCalcPhaseId::Foundations,
+                     "べた基礎情報①1/" + std::to_string(Model().BetaKiso.Count()) + "取得中..");
+            fRoot.KisoColmLegs.Sort();
+        }
         Checkpoint();
     }
     Ending();
+}
+
+bool FoundationsRun(uint8_t Kind, const TDataWorkFile& Work) {
+    return Kind == cCalcKindWallSection ||
+           ((Kind == cCalcKindNone || Kind == cCalcKindAllowable) && !Work.Kouzou.FirstStoreyRC);
 }
 
 void FillMemberList() {
@@ -455,6 +473,48 @@ void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarn
         const int16_t code = Warnings.GetItem(i)->Code;
         if (code == 229 || code == 230) Warnings.Delete(i);
     }
+}
+
+int32_t CalcStepCount(uint8_t Kind, int32_t Storeys, const TKeisanEnv& Env, const TDataWorkFile& Work) {
+    const BuildingModel& m = Model();
+    const int32_t n = Storeys, walls = m.Walls.Count(), rooms = m.Rooms.Count(), faces = m.RoofFaces.Count();
+    const int32_t columns = m.Columns.Count(), beams = m.Beams.Count();
+    // The member checks run over a list that does not exist yet: the
+    // members of the run less its walls stand in for it.
+    const int32_t members = std::max<int32_t>(static_cast<int32_t>(gCalcMemberList.size()) - walls, 0);
+    const bool k2 = Kind == cCalcKindWall, k4 = Kind == cCalcKindSection;
+    const bool allowable = Kind == cCalcKindNone || Kind == cCalcKindAllowable;
+    int32_t c = 0;
+    c += n + n + n;                                 // floor areas, wall-quantity diaphragms, hiuchi regions
+    if (Kind == cCalcKindAllowable) c += n;         // section diaphragms
+    if (!k2) c += (n + 1) + 1;                      // floor-beam load regions, slab
+    c += 2 + 2 * n + 1;                             // elevations, facades, building information
+    c += rooms + faces + walls + 1 + members;       // rooms, roofs, walls, wall ratios, section members
+    if (!k2) {
+        c += rooms + faces + m.Lists.Nktn.Count() + m.Lists.FlplBeamLoad.Count() + m.Openings.Count() +
+             m.Lists.AdjstLine.Count() + m.Lists.AdjstFace.Count();
+        c += 1 + faces;                             // wind pressure, roof wind
+        c += 1 + 3 * members + 1 + members;         // directions, supports, sections, wind sections, paths, stresses
+        if (allowable) c += members;                // on-beam stiffness reduction
+        c += walls + (n + 1) * members + members;   // walls ③, buckling per level, bearing
+    }
+    if (k4) return c;
+    c += m.Hiuchi.Count() + n + 1 + n;              // braces, brace regions, 46条, balance
+    if (allowable) {
+        c += n + 4 + 3 * n + 1 + 8 * n;             // wall lines, sides, axis/zone/eccentricity ①, Ai, rows 46..53
+        if (Env.ColmSetuWay == 4) c += members;     // counterweights
+        if (Env.ColmSetuWay == 2 || Env.ColmSetuWay == 3) c += 1;  // boundary-beam shear
+        c += 2 * n * members + 2 * members + 3 * n + 2 * members + n;
+    } else {
+        c += 1 + 2 * n + n + n * columns + n * columns + beams;
+        if (Kind == cCalcKindWallSection) c += 2 * n * members + members;
+    }
+    if (FoundationsRun(Kind, Work)) {
+        const int32_t mats = m.BetaKiso.Count(), kiso = m.Lists.Kiso.Count();
+        c += mats + kiso + n * columns + 3 * kiso + 1 + mats;
+        if (allowable) c += 1;                      // overturning
+    }
+    return c;
 }
 
 std::string CalcLevelLabel(int32_t Level, int32_t Storeys) {
@@ -531,10 +591,12 @@ bool RunStructuralCalculation(TKeisanMain* Root, TList_KeisanWarning* Warnings) 
                 return false;
             }
         }
+        // Not over the dialogs before: from here the run keeps the screen.
+        const TBusyCursor busy;
         const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
         FillMemberList();
         gCalcStepCount = 0;
-        if (progress) progress->BeginPhase("構造計算", 0);
+        if (progress) progress->BeginPhase("構造計算", CalcStepCount(kind, gBuildInfo.FloorCount, env, work));
         TCalcDriver driver(*Root, *Warnings, work, env, progress.get(), ncSet);
         try {
             driver.Run();

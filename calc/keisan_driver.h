@@ -77,5 +77,9 @@ std::string CalcSettingsProblem(uint8_t Kind, int32_t Storeys, const TDataWorkFi
 // warnings 229 and 230 go.
 void RemoveBalanceWarnings(uint8_t Kind, const TKeisanEnv& Env, TList_KeisanWarning& Warnings);
 
+// The number of progress steps the kind's phases announce for the model
+// and member list as they stand, the progress bar's maximum.
+int32_t CalcStepCount(uint8_t Kind, int32_t Storeys, const TKeisanEnv& Env, const TDataWorkFile& Work);
+
 // "R" for the roof level, else the number.
 std::string CalcLevelLabel(int32_t Level, int32_t Storeys);

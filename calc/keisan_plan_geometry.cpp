@@ -67,6 +67,25 @@ bool GridFrameSide(int Side, TSegment2D& Segment) {
     return true;
 }
 
+bool DirectionReferenceLine(int Direction, TSegment2D& Line, double& Angle) {
+    if (Direction < 0 || Direction > 3) return false;
+    const BuildingModel& m = Model();
+    const double xmin = m.AxisPosX.Count() ? m.AxisPosX[1].Coord : -2147483647.0;
+    const double xmax = m.AxisPosX.Count() ? m.AxisPosX[m.AxisPosX.Count()].Coord : 2147483647.0;
+    const double ymin = m.AxisPosY.Count() ? m.AxisPosY[1].Coord : -2147483647.0;
+    const double ymax = m.AxisPosY.Count() ? m.AxisPosY[m.AxisPosY.Count()].Coord : 2147483647.0;
+    switch (Direction) {
+        case 0: Line = Seg_FromPoints({xmin, ymin}, {xmax, ymin}); break;
+        case 1: Line = Seg_FromPoints({xmax, ymin}, {xmax, ymax}); break;
+        case 2: Line = Seg_FromPoints({xmax, ymax}, {xmin, ymax}); break;
+        default: Line = Seg_FromPoints({xmin, ymax}, {xmin, ymin}); break;
+    }
+    // The angle of the side, also for a degenerate frame of one axis.
+    constexpr double kHalfPi = 1.57079632679489661923;
+    Angle = Direction * kHalfPi;
+    return true;
+}
+
 void BuildRectOutline(int32_t Index, TList_Point3D& Outline) {
     const TBetaKisoRec r = Model().BetaKiso[Index];
     Outline.Clear();

@@ -26,6 +26,11 @@ void GridRangeName(uint8_t YAxis, uint8_t Reversed, std::string& Text, double Ce
 // Side 0..3 of the frame of the first and last grid axes; false for
 // another side.
 bool GridFrameSide(int Side, TSegment2D& Segment);
+// The reference line of side 0..3 (Ｙ(+), Ｘ(-), Ｙ(-), Ｘ(+)) on the frame of
+// the first and last grid axes, counter-clockwise round the building as the
+// elevations run, and its angle; unbounded along an axis table that is
+// empty. False for another side.
+bool DirectionReferenceLine(int Direction, TSegment2D& Line, double& Angle);
 // The closed, counter-clockwise rectangle of a mat foundation (1-based).
 void BuildRectOutline(int32_t Index, TList_Point3D& Outline);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/keisan_calc_regions.h"
 #include "calc/keisan_main.h"
 #include "calc/keisan_run_helpers.h"
 #include "calc/keisan_storey_regions.h"
@@ -160,9 +161,8 @@ void CheckQuarterBalance(int32_t Storey, TKeisanMain& Root, TList_KeisanWarning&
     const int32_t k = Storey, n = gBuildInfo.FloorCount;
     const TKeisanBuild& b = Root.Build;
     const TList_Point3D& outline = Env.BalanceFlpl ? Regions.WallDiaphragm(k + 1) : Regions.FloorOutline(k);
-    // Balconies are counted only with the performance-indication floor area;
-    // their rooms are not collected yet.
-    const TList_Face3D verandas;
+    TList_Face3D verandas;
+    CollectVerandaFaces(static_cast<uint8_t>(k + 1), Regions.WallDiaphragm(k + 1), verandas);
     for (uint8_t direction = 0; direction < 2; ++direction) {
         TKeisanBalanceXY* r = direction == 0 ? Root.Balance.GetBalanceY(k) : Root.Balance.GetBalanceX(k);
         TList_Face3D zones[2];

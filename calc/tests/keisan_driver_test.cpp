@@ -7,6 +7,7 @@
 
 #include "calc/keisan_calc_regions.h"
 #include "calc/keisan_driver.h"
+#include "calc/keisan_quadrature.h"
 #include "calc/keisan_quarter_balance.h"
 #include "calc/keisan_run_helpers.h"
 #include "calc/keisan_services.h"
@@ -15,15 +16,20 @@
 #include "calc/keisan_wind_pressure.h"
 #include "calc/tests/extract_fixture.h"
 #include "core/environment_globals.h"
+#include "core/keisan_env_globals.h"
 #include "core/keisan_labels.h"
 #include "core/program_paths.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/wall_quantity_overlays.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/projected_faces.h"
+#include "calc/keisan_member_joints.h"
+#include "calc/search_wall_lines.h"
 #include "model/tables/model_appends.h"
 #include "project/project_load_save.h"
 #include "tests/support/recording_canvas.h"
+#include "platform/busy_cursor.h"
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
 
@@ -50,9 +56,9 @@ private:
     std::string fPath, fDir, fMast, fIniM, fIniMFile;
 };
 
-// One storey, 8,190 × 5,460 mm on the column centres, sill top 450 and
-// beam top 3,350: columns at the corners, beams on the outline at both
-// levels and four walls on it faced with 構造用合板 (2.5).
+// One storey, 8,190 × 5,460 mm on the column centres and grid axes, sill
+// top 450 and beam top 3,350: columns at the corners, beams on the outline
+// at both levels and four walls on it faced with 構造用合板 (2.5).
 class TOneStoreyHouse : public TExtractHouse {
 public:
     TOneStoreyHouse() {
@@ -67,6 +73,16 @@ public:
             Beam(0, 5460, 8190, 5460, level, 240);
             Beam(0, 0, 0, 5460, level, 240);
             Beam(8190, 0, 8190, 5460, level, 240);
+        }
+        for (double x : xs) {
+            TAxisPosRec a{};
+            a.Coord = mm(x);
+            M->AxisPosX.Append(a);
+        }
+        for (double y : ys) {
+            TAxisPosRec a{};
+            a.Coord = mm(y);
+            M->AxisPosY.Append(a);
         }
         for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 8190, 0}, {0, 5460, 8190, 5460},
                                       {0, 0, 0, 5460}, {8190, 0, 8190, 5460}}) {
@@ -196,6 +212,109 @@ TEST_F(CalcDriver, OneStoreyHouseWallQuantityAndBalance) {
     }
 }
 
+// The building record keeps how its areas were measured: the floor of the
+// one-storey house is one 8.19 × 5.46 cell of 44.7174 m²; above the 1,800
+// mm line (450 + 1,350) up to the beam tops at 3,350 the south side is
+// 8.295 (the outer column faces) × 1.55 = 12.85725 m², the east side 5.565
+// × 1.55 = 8.62575 m², each one rectangle. The progress bar is sized
+// beforehand for K2 on one storey (N = 1) with 4 walls and 12 other
+// members (16 in the member list): floor area, diaphragm and hiuchi
+// regions 3, elevations 2, facades 2, building information 1, walls 4,
+// wall ratios 1, members 12, brace regions 1, 46条 1, balance 1,
+// performance wall quantity 1, wall-line search and lines 2, floor
+// diaphragms 1, N values and girth joints 4 + 4 columns, perimeter
+// joints 8 beams: 48.
+TEST_F(CalcDriver, QuadratureAndProgressMaximum) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    ASSERT_TRUE(Run(h)) << ScriptedDialogs().LastText();
+    TKeisanBuild& b = h.Root.Build;
+    const TList_FlplWHData& floor = *b.GetFloorAreaRegions(1);
+    ASSERT_EQ(floor.Count(), 1);
+    EXPECT_EQ(floor.GetItem(0)->Shape, 0);
+    EXPECT_DOUBLE_EQ(floor.GetItem(0)->X, 0);
+    EXPECT_DOUBLE_EQ(floor.GetItem(0)->Y, 0);
+    EXPECT_DOUBLE_EQ(floor.GetItem(0)->WidthW, 8.19);
+    EXPECT_DOUBLE_EQ(floor.GetItem(0)->HeightH, 5.46);
+    EXPECT_DOUBLE_EQ(floor.GetItem(0)->Area, 44.7174);
+    for (int d = 0; d < 2; ++d) {
+        const TList_FlplWHData& cells = d == 0 ? *b.GetElevRegionsX(1) : *b.GetElevRegionsY(1);
+        ASSERT_EQ(cells.Count(), 1) << d;
+        const TFlplWHData& c = *cells.GetItem(0);
+        EXPECT_EQ(c.Shape, 0);
+        EXPECT_DOUBLE_EQ(c.WidthW, d == 0 ? 8.295 : 5.565);
+        EXPECT_DOUBLE_EQ(c.HeightH, 1.55);
+        EXPECT_DOUBLE_EQ(c.Z, 1800);
+        const double expected = d == 0 ? 12.85725 : 8.62575;
+        EXPECT_DOUBLE_EQ(c.Area, expected) << d;
+        EXPECT_DOUBLE_EQ(d == 0 ? b.GetStoreyElevAreaX(1) : b.GetStoreyElevAreaY(1), expected) << d;
+        // One storey: its band is the whole facade above the line.
+        EXPECT_NEAR(d == 0 ? b.GetElevAreaX(1) : b.GetElevAreaY(1), expected, 1e-9) << d;
+    }
+    EXPECT_EQ(gCalcMemberList.size(), 16u);
+    ASSERT_NE(fWindow, nullptr);
+    ASSERT_FALSE(fWindow->Phases().empty());
+    EXPECT_EQ(fWindow->Phases()[0].max, 48);
+    TKeisanEnv env;
+    EXPECT_EQ(CalcStepCount(cCalcKindWall, 1, env, TDataWorkFile()), 48);
+}
+
+// A balcony of 8,190 × 910 on level 2 in front of the south side counts
+// with the performance-indication floor area: in the Y minus zone 2.0475
+// × 0.91 = 1.863225 m², floor area for the walls 11.17935 + 0.4 ×
+// 1.863225 = 11.92464 m².
+TEST_F(CalcDriver, BalconiesCountInTheQuarterZones) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    TKeisanEnv env;
+    env.LoadFromIni("", fFolder.Path(), gMastDir);
+    env.BalanceFlpl = true;
+    env.SaveToIni(fFolder.Path());
+    TRoomRec r{};
+    r.ID = 1, r.Floor = 2, r.RoomKind = 1;
+    const std::vector<TPoint2D> balcony = {{0, mm(-910)}, {mm(8190), mm(-910)}, {mm(8190), 0}, {0, 0}};
+    AddRoom(r, balcony, "");
+    ASSERT_TRUE(Run(h)) << ScriptedDialogs().LastText();
+    const TKeisanBalanceXY& y = *h.Root.Balance.GetBalanceY(1);
+    EXPECT_NEAR(y.MinusSide->BalconyArea, 1.863225, 1e-9);
+    EXPECT_NEAR(y.MinusSide->FloorAreaForWalls, 11.92464, 1e-9);
+    // The X zones cut by lines of constant Y: the south zone holds it all.
+    const TKeisanBalanceXY& x = *h.Root.Balance.GetBalanceX(1);
+    EXPECT_NEAR(x.MinusSide->BalconyArea, 7.4529, 1e-9);
+    EXPECT_NEAR(x.PlusSide->BalconyArea, 0, 1e-12);
+}
+
+// The wind rows of a side are its projected area above the 1,350 mm line,
+// cut at the wall lines of its own set: the south side (Ｙ(+)) at the line
+// of constant X, the east side (Ｘ(-)) at the line of constant Y.
+TEST_F(CalcDriver, WindRowsOfASideAreCutAtItsWallLines) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    ASSERT_TRUE(Run(h));
+    TCalcWallLineSets first, second;
+    first[1].AddLine(-1, -1, mm(4095), 0, mm(4095), mm(5460));
+    second[1].AddLine(-1, -1, 0, mm(2730), mm(8190), mm(2730));
+    for (uint8_t d : {uint8_t(0), uint8_t(1)}) {
+        TList_Face3D elevation;
+        ElevationFaces(CalcKeisanEnv().Mitsu, 0, d, CalcKeisanEnv().MitsuDist * 100, &elevation, cNoLowerLimit,
+                       cNoUpperLimit);
+        TList_WindMitsu rows;
+        BuildDirectionWindRows(d, elevation, first, second, rows);
+        ASSERT_GE(rows.Count(), 2) << int(d);
+        TList_Face3D pieces;
+        for (int32_t i = 0; i < rows.Count(); ++i) {
+            EXPECT_EQ(rows.GetItem(i)->Storey, 1);
+            pieces.AddPoints(rows.GetItem(i)->Outline, 0);
+        }
+        const double expected = d == 0 ? h.Root.Build.GetElevAreaX(1) : h.Root.Build.GetElevAreaY(1);
+        EXPECT_NEAR(FaceListArea(pieces) * 1e-10, expected, 1e-6) << int(d);
+        // Without wall lines the side stays whole.
+        TList_WindMitsu whole;
+        BuildDirectionWindRows(d, elevation, {}, {}, whole);
+        EXPECT_LT(whole.Count(), rows.Count()) << int(d);
+    }
+}
+
 // Settings that give negative forces are refused before anything is
 // cleared: the last results stay as they were.
 TEST_F(CalcDriver, RefusedSettingsKeepTheLastResults) {
@@ -249,19 +368,45 @@ TEST(CalcSettings, ProblemsNameTheSetting) {
     }
 }
 
-// A phase that raises: one message naming the step, the progress window
-// closed, false.
+// The busy cursor's changes with the number of messages shown by then.
+std::vector<std::pair<bool, int>> gCursorEvents;
+
+// A phase that raises: the default cursor back, then one message naming
+// the step, the progress window closed, false.
 TEST_F(CalcDriver, ExceptionInAPhaseIsReportedWithItsStep) {
     TOneStoreyHouse h;
     WriteSettings(cCalcKindWall, 1);
     SetCalcPhase(TCalcPhaseId::PerformanceRoute, [](TCalcPhaseContext&) -> bool { throw ERangeError("範囲外"); });
+    gCursorEvents.clear();
+    SetBusyCursorHook([](bool Busy) { gCursorEvents.emplace_back(Busy, ScriptedDialogs().Count()); });
     EXPECT_FALSE(Run(h));
+    SetBusyCursorHook(nullptr);
+    EXPECT_EQ(gCursorEvents, (std::vector<std::pair<bool, int>>{{true, 0}, {false, 0}}));
     ASSERT_EQ(ScriptedDialogs().Count(), 1);
     const std::string text = ScriptedDialogs().LastText();
     EXPECT_EQ(text, std::string("【例外】\r\n内容:範囲外\r\nClassName:ERangeError\r\n関数:性能表示壁量計算中..\r\n 関数内情報:"));
     ASSERT_NE(fProgress, nullptr);
     EXPECT_TRUE(fProgress->Finished());
     EXPECT_EQ(h.Root.Calculated, 0);
+}
+
+// The N-value and girth-joint records leave the performance route in
+// column order whatever order the phase added them in.
+TEST_F(CalcDriver, PerformanceRouteRecordsEndInColumnOrder) {
+    TOneStoreyHouse h;
+    WriteSettings(cCalcKindWall, 1);
+    SetCalcPhase(TCalcPhaseId::PerformanceRoute, [](TCalcPhaseContext& C) {
+        for (int32_t column : {4, 1, 3}) {
+            auto n = std::make_unique<TKeisanNValue>();
+            n->SetColumnIndex(column);
+            C.Run.Root.NValues.Add(std::move(n));
+        }
+        return true;
+    });
+    ASSERT_TRUE(Run(h));
+    std::vector<int32_t> order;
+    for (const auto& n : h.Root.NValues) order.push_back(n->ColumnIndex);
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 3, 4}));
 }
 
 // A phase nobody filled stops the run and names its step.
@@ -313,6 +458,216 @@ TEST_F(CalcDriver, ResultsSurviveSaveAndReopenAndShowOnThePlan) {
     RemoveCalcServices();
     KeisanMain().Clear();
     EXPECT_EQ(ProjectCalcResults(), nullptr);
+}
+
+// The overlays hand on what the routes stored, by storey and direction:
+// pair [0] is the Y direction (lines at an X position), [1] the X one.
+TEST(CalcOverlays, EveryMethodReadsItsRecords) {
+    TExtractHouse h;
+    InstallCalcServices();
+    TKeisanMain& k = KeisanMain();
+    k.Clear();
+    k.SetCalculated(255);
+    const TCalcOverlayResults& r = *CalculatedOverlayResults();
+
+    TKeisanWallCompEfficData& eff = *k.WallCompEffic.GetStoreyData(2);
+    eff.SetSeismicRequired(9.5);
+    eff.DirX.SetExisting(12.25);
+    eff.DirX.SetSeismicOk(0);
+    TOverlayWallQty q;
+    ASSERT_TRUE(r.WallCompEffic(2, q));
+    EXPECT_DOUBLE_EQ(q.SeismicReqWall, 9.5);
+    EXPECT_DOUBLE_EQ(q.XY[1].ExistWall, 12.25);
+    EXPECT_EQ(q.XY[1].SeismicOk, 0);
+    EXPECT_FALSE(r.WallCompEffic(6, q));
+
+    auto line = [&](double pos, int32_t target, uint8_t kind) {
+        auto l = std::make_unique<TKeisanWallLineData>();
+        l->SetPos(pos), l->SetMergedInto(target), l->SetCorrectedClass(kind), l->SetLineClass(0);
+        k.WallLine.GetListY(1)->Add(std::move(l));
+    };
+    line(0, -1, 2);
+    line(0.91, 0, 0);
+    const std::vector<TOverlayWallLine> lines = r.WallLines(1, 0);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[1].Position, 0.91);
+    EXPECT_EQ(lines[1].Target, 0);
+    EXPECT_EQ(lines[0].Kind, 2);
+    EXPECT_TRUE(r.WallLines(1, 1).empty());
+    {
+        // Drawn on the plan: "◎" and, for the line added to the one before, "↑".
+        TScopedGlobal<TGridExtent> extent(gGridExtent);
+        TScopedGlobal<uint8_t> kind(gKeisanKind);
+        gGridExtent = {0, 0, mm(8190), mm(5460)};
+        gKeisanKind = cCalcKindWall;
+        TRecordingCanvas canvas;
+        TDrawParam p;
+        p.Floor = 1;
+        p.Scale = 10000;
+        for (auto& item : p.PtnData.Params) item.Visible = true, item.Values = {3, 1, 0, 0, 1, 0};
+        DrawCalc_WallLines(canvas, p, false);
+        std::vector<std::string> texts;
+        for (const auto& t : canvas.CallsOf("TextOut")) texts.push_back(t.Text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"◎", "↑"}));
+    }
+
+    auto street = std::make_unique<TKeisanStreetData>();
+    street->SetPosition(3.64);
+    street->SetLineShearQ(1, 1234.5);
+    street->SetLineAllowShearPa(0, 12345.67);
+    street->SetLineVerdict(1, 0);
+    k.StreetCalc.GetLinesX(2)->Add(std::move(street));
+    ASSERT_EQ(r.StreetLines(2, 1).size(), 1u);
+    const TOverlayStreetLine sl = r.StreetLines(2, 1)[0];
+    EXPECT_DOUBLE_EQ(sl.Position, 3.64);
+    EXPECT_DOUBLE_EQ(sl.ShearQ[1], 1234.5);
+    EXPECT_DOUBLE_EQ(sl.AllowPa[0], 12345.67);
+    EXPECT_EQ(sl.Verdict[1], 0);
+    EXPECT_TRUE(r.StreetLines(2, 0).empty());
+
+    auto span = std::make_unique<TKeisanSectionData>();
+    span->SetSpan(2.73), span->SetCentrePosition(1.365), span->SetPlusAllowPa(800);
+    span->SetWindMinusEndShearQ(1, 650);
+    span->SetWindMinusEndVerdict(1, 0);
+    k.SectionCalc.GetSpansY(1)->Add(std::move(span));
+    ASSERT_EQ(r.Sections(1, 0).size(), 1u);
+    const TOverlaySection z = r.Sections(1, 0)[0];
+    EXPECT_DOUBLE_EQ(z.Length, 2.73);
+    EXPECT_DOUBLE_EQ(z.Centre, 1.365);
+    EXPECT_DOUBLE_EQ(z.PlusPa, 800);
+    EXPECT_DOUBLE_EQ(z.WindMinusQ[1], 650);
+    EXPECT_EQ(z.WindMinusOk[1], 0);
+
+    k.Eccent.GetDataX(1)->SetSeismicWeightCentroid(2.5);
+    k.Eccent.GetDataX(1)->SetRigidityCentre(1, 3.25);
+    TOverlayEccent e;
+    ASSERT_TRUE(r.Eccent(1, 1, e));
+    EXPECT_DOUBLE_EQ(e.Gravity, 2.5);
+    EXPECT_DOUBLE_EQ(e.StiffCentre[1], 3.25);
+
+    TKeisanFlplPowerXY& fp = k.FlplPower.GetStoreyData(1)->DirX;
+    auto area = std::make_unique<TKeisanFlplPowerXYArea>();
+    for (double pos : {0.0, 5.46}) {
+        auto wl = std::make_unique<TKeisanFlplPowerWallLine>();
+        wl->SetPos(pos);
+        area->WallLines.Add(std::move(wl));
+    }
+    auto iv = std::make_unique<TKeisanFlplPowerWallInter>();
+    iv->SetWindRequiredRatio(0.45);
+    auto div = std::make_unique<TKeisanFlplPowerDivi>();
+    div->SetMeanExistingRatio(1.2), div->SetWindRatio(0.375), div->SetWindOk(255);
+    iv->Divisions.Add(std::move(div));
+    area->Intervals.Add(std::move(iv));
+    fp.Areas.Add(std::move(area));
+    const std::vector<TOverlayFlplArea> fd = r.FloorDiaphragms(1, 1);
+    ASSERT_EQ(fd.size(), 1u);
+    EXPECT_EQ(fd[0].WallLines, (std::vector<double>{0.0, 5.46}));
+    ASSERT_EQ(fd[0].Intervals.size(), 1u);
+    EXPECT_DOUBLE_EQ(fd[0].Intervals[0].ReqWind, 0.45);
+    ASSERT_EQ(fd[0].Intervals[0].Divisions.size(), 1u);
+    EXPECT_DOUBLE_EQ(fd[0].Intervals[0].Divisions[0].AverageExist, 1.2);
+    EXPECT_EQ(fd[0].Intervals[0].Divisions[0].WindOk, 255);
+    EXPECT_TRUE(r.FloorDiaphragms(1, 0).empty());
+
+    auto nv = std::make_unique<TKeisanNValue>();
+    nv->SetColumnIndex(3);
+    auto row = std::make_unique<TKeisanNValueData>();
+    row->SetStorey(2);
+    row->DirX->SetNValue(1.25);
+    row->DirX->SetJudgeOk(1, 0);
+    row->GetShiku(1)->SetJointRatio(1.8);
+    row->GetShiku(1)->SetJointKind(1);
+    row->GetShiku(1)->SetHardwareName("ホールダウン金物");
+    row->GetShiku(0)->SetJointKind(5);
+    nv->Storeys.Add(std::move(row));
+    k.NValues.Add(std::move(nv));
+    ASSERT_EQ(r.NValues(2).size(), 1u);
+    const TOverlayNValue n = r.NValues(2)[0];
+    EXPECT_EQ(n.Column, 3);
+    EXPECT_DOUBLE_EQ(n.XY[1].N, 1.25);
+    EXPECT_EQ(n.XY[1].JudgeOk[1], 0);
+    EXPECT_DOUBLE_EQ(n.ShikuN[1], 1.8);
+    EXPECT_TRUE(r.NValues(1).empty());
+    TOverlayJointResult head, foot;
+    ASSERT_TRUE(r.NValueEnds(3, 2, head, foot));
+    EXPECT_EQ(head.Kind, 1);
+    EXPECT_EQ(head.Name, "ホールダウン金物");
+    EXPECT_EQ(foot.Kind, 5);
+    EXPECT_FALSE(r.NValueEnds(3, 1, head, foot));
+
+    auto cj = std::make_unique<TColmJoint>();
+    cj->SetOfsIndex(6000001), cj->SetStorey(1);
+    cj->Top->SetTa(5000), cj->Bottom->SetTa(15000);
+    cj->Bottom->SetMetalName("HD-15");
+    cj->DataX->Minus->SetRequiredT(1, 7000);
+    k.ColmJoints.Add(std::move(cj));
+    TOverlayColmJoint j;
+    ASSERT_TRUE(r.ColumnJoint(6000001, 1, j));
+    EXPECT_DOUBLE_EQ(j.AllowT[0], 5000);
+    EXPECT_DOUBLE_EQ(j.AllowT[1], 15000);
+    EXPECT_DOUBLE_EQ(j.Data[1][1].RequiredT[1], 7000);
+    EXPECT_FALSE(r.ColumnJoint(6000001, 2, j));
+    ASSERT_TRUE(r.ColumnJointEnds(6000001, 1, head, foot));
+    EXPECT_EQ(foot.Name, "HD-15");
+
+    auto bj = std::make_unique<TBeamJoint>();
+    bj->SetOfsIndex(7000002);
+    bj->EndPlus->SetJointKind(1);
+    bj->EndPlus->SetMetalName("羽子板ボルト");
+    bj->EndPlus->StrapBolts.Add(4);
+    bj->EndPlus->SetRequiredTN(1, 3200);
+    k.BeamJoints.Add(std::move(bj));
+    TOverlayBeamJointEnd be;
+    ASSERT_TRUE(r.BeamJointEnd(7000002, 1, be));
+    EXPECT_TRUE(be.Set);
+    EXPECT_EQ(be.Name, "羽子板ボルト");
+    EXPECT_EQ(be.AuxCount, 1);
+    EXPECT_DOUBLE_EQ(be.RequiredTN[1], 3200);
+    EXPECT_FALSE(r.BeamJointEnd(7000003, 0, be));
+
+    auto kiso = std::make_unique<TKisoInfo>();
+    kiso->SetFoundationOfsIndex(42);
+    auto sec = std::make_unique<TKisoSectionData>();
+    sec->SetMinusPos(0), sec->SetPlusPos(1820);
+    sec->Load.Set(3, 4567.0);
+    kiso->Sections.Add(std::move(sec));
+    k.KisoInfos.Add(std::move(kiso));
+    const std::vector<TOverlayFoundation> fo = r.Foundations();
+    ASSERT_EQ(fo.size(), 1u);
+    EXPECT_EQ(fo[0].OfsID, 42);
+    ASSERT_EQ(fo[0].Sections.size(), 1u);
+    EXPECT_DOUBLE_EQ(fo[0].Sections[0].End, 1820);
+    EXPECT_DOUBLE_EQ(fo[0].Sections[0].Load[3], 4567.0);
+
+    // Loads at the column's support where the foundation meets it (storey 1).
+    auto member = std::make_unique<TDSantei>();
+    member->SetOfsIndex(6000001);
+    auto con = std::make_unique<TDSanteiConnect>();
+    con->SetTargetOfsIndex(cVirtualConnection);
+    member->Connects.Add(std::move(con));
+    auto sp = std::make_unique<TDSanteiSPos>();
+    sp->ConnectIndexes.Add(0);
+    member->Supports.Add(std::move(sp));
+    auto ds = std::make_unique<TDSanteiSection>();
+    ds->SetSupportMinus(0), ds->SetSupportPlus(-1);
+    ds->SetDeadLoadAtSupport(0, 1500), ds->SetLiveLoadAtSupport(0, 800), ds->SetSnowLoadAtSupport(0, 300);
+    member->Sections.Add(std::move(ds));
+    k.SectionChecks.Add(std::move(member));
+    TOverlayColumnLoads loads;
+    ASSERT_TRUE(r.ColumnLoads(6000001, 1, loads));
+    EXPECT_DOUBLE_EQ(loads.Dead, 1500);
+    EXPECT_DOUBLE_EQ(loads.Live, 800);
+    EXPECT_DOUBLE_EQ(loads.Snow, 300);
+    EXPECT_FALSE(r.ColumnLoads(6000001, 2, loads));
+
+    TScopedGlobal<uint8_t> effic(gEccentWallCompEffic);
+    gEccentWallCompEffic = 1;
+    EXPECT_TRUE(r.EccentWallCompEffic());
+    gEccentWallCompEffic = 0;
+    EXPECT_FALSE(r.EccentWallCompEffic());
+
+    k.Clear();
+    RemoveCalcServices();
 }
 
 TEST(CalcEnding, BalanceWarningsGoOnlyWhenTheEccentricityCheckCouldSpeak) {
