@@ -1,6 +1,8 @@
 #include "roof/geometry/roof_face_relations.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +11,10 @@
 #include "core/polygon_boolean.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
+#include "model/access/element_bases.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/element_records.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
@@ -53,7 +59,157 @@ double LengthInside(const TPoint2D& A, const TPoint2D& B, const std::vector<TPoi
     return inside;
 }
 
+// Plan directions parallel either way.
+bool Parallel(const TPoint2D& a1, const TPoint2D& a2, const TPoint2D& b1, const TPoint2D& b2) {
+    const double ax = a2.X - a1.X, ay = a2.Y - a1.Y, bx = b2.X - b1.X, by = b2.Y - b1.Y;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    return la > 0 && lb > 0 && std::fabs(ax * by - ay * bx) / (la * lb) < 1e-6;
+}
+
+// The parts of A-B inside the ring (plan).
+std::vector<TSegment2D> PartsInside(const TPoint2D& A, const TPoint2D& B, const std::vector<TPoint2D>& ring, int32_t n) {
+    std::vector<TSegment2D> parts;
+    const double L = Len(A, B);
+    if (L <= 0 || n < 3) return parts;
+    std::vector<double> ts{0, 1};
+    for (int32_t j = 0; j < n; ++j) {
+        TPoint2D x;
+        if (Seg_Cross(A, B, ring[size_t(j)], ring[size_t(j + 1)], x) != 3) continue;
+        ts.push_back(std::clamp(((x.X - A.X) * (B.X - A.X) + (x.Y - A.Y) * (B.Y - A.Y)) / (L * L), 0.0, 1.0));
+    }
+    std::sort(ts.begin(), ts.end());
+    auto at = [&](double t) { return TPoint2D{A.X + (B.X - A.X) * t, A.Y + (B.Y - A.Y) * t}; };
+    for (size_t i = 0; i + 1 < ts.size(); ++i) {
+        if (ts[i + 1] - ts[i] <= 1e-12) continue;
+        if (Poly_PointInside(at((ts[i] + ts[i + 1]) / 2), ring.data(), n) >= 2) parts.push_back({at(ts[i]), at(ts[i + 1])});
+    }
+    return parts;
+}
+
+// A face-set polygon: the corners of the face with its plane and storey level.
+struct TFaceSetPolygon {
+    bool Present = false;
+    std::vector<TPoint2D> Ring;
+    int32_t N = 0;
+    TRoofFaceRec Face{};
+};
+
+// The line where the level plane at absolute height H meets the face's plane,
+// made long enough to cross any outline; false for a level face.
+bool LevelCut(const TFaceSetPolygon& P, double H, TPoint2D& A, TPoint2D& B) {
+    const TRoofFaceRec& f = P.Face;
+    const double a = f.PlaneA, b = f.PlaneB, c = f.PlaneC, d = f.PlaneD;
+    const double nn = a * a + b * b;
+    if (nn < 1e-12) return false;
+    const double z = (H - Level(f.Floor)) / 100;
+    const double k = -(c * z + d) / nn;  // the foot of the line from the origin, mm
+    const TPoint2D p0{a * k * 100, b * k * 100};
+    const double l = std::sqrt(nn);
+    const TPoint2D dir{-b / l, a / l};
+    A = {p0.X - dir.X * 1e9, p0.Y - dir.Y * 1e9};
+    B = {p0.X + dir.X * 1e9, p0.Y + dir.Y * 1e9};
+    return true;
+}
+
+// A member at level H with plan outline Outline lies on the face set polygon;
+// with Axis the cut must run along the member's axis.
+bool LevelMemberOnFace(const TFaceSetPolygon& P, double H, const std::vector<TPoint2D>& Outline, const TPoint2D* Axis) {
+    TPoint2D a, b;
+    if (!LevelCut(P, H, a, b)) return false;
+    if (Axis && !Parallel(a, b, Axis[0], Axis[1])) return false;
+    const int32_t m = static_cast<int32_t>(Outline.size()) - 1;
+    for (const TSegment2D& part : PartsInside(a, b, P.Ring, P.N))
+        if (!PartsInside(part.P1, part.P2, Outline, m).empty()) return true;
+    return false;
+}
+
+// Both ends of a 3-D axis on the polygon: inside, on an edge line or on a
+// parallel edge that it meets.
+bool AxisOnFace(const TFaceSetPolygon& P, const TPoint2D& S, const TPoint2D& E) {
+    if (Poly_PointInside(Pt_Mid(S, E), P.Ring.data(), P.N) >= 2) return true;
+    auto onPolygon = [&](const TPoint2D& p) {
+        if (Poly_PointInside(p, P.Ring.data(), P.N) >= 2) return true;
+        for (int32_t j = 0; j < P.N; ++j) {
+            const TPoint2D a = P.Ring[size_t(j)], b = P.Ring[size_t(j + 1)];
+            if (Pt_OnSegment(p, a, b)) return true;
+            if (Parallel(S, E, a, b) && Seg_Relation(a, b, S, E, NearDist, 0, 0) &&
+                Pt_SegDist(a.X, a.Y, b.X, b.Y, p.X, p.Y) < NearDist)
+                return true;
+        }
+        return false;
+    };
+    return onPolygon(S) && onPolygon(E);
+}
+
 }  // namespace
+
+void MembersOnFaceNumber(Integer FaceIndex, TStringList& List) {
+    const BuildingModel& m = Model();
+    const auto& faces = m.RoofFaces;
+    if (FaceIndex < 1 || FaceIndex > faces.Count()) return;
+    const Word faceNo = faces[FaceIndex].FaceNo;
+    std::array<TFaceSetPolygon, 3> sets;
+    for (int32_t i = 1; i <= faces.Count(); ++i) {
+        const TRoofFaceRec& f = faces[i];
+        if (f.FaceNo != faceNo || f.Floor > 6 || f.Layer > 2 || sets[f.Layer].Present) continue;
+        TFaceSetPolygon& p = sets[f.Layer];
+        p.Present = true;
+        p.Face = f;
+        p.N = Corners(f);
+        p.Ring = Ring(f);
+        if (sets[0].Present && sets[1].Present && sets[2].Present) break;
+    }
+    const std::string text = std::to_string(FaceIndex);
+    auto add = [&](Integer ref) {
+        if (List.IndexOfObject(ref) < 0) List.AddObject(text, ref);
+    };
+    auto setOf = [&](Byte kind) -> const TFaceSetPolygon* {
+        const Byte s = RoofMemberCategory(kind);
+        return s <= 2 && sets[s].Present && sets[s].N >= 3 ? &sets[s] : nullptr;
+    };
+    auto footprint = [](const TPoint2D& c, double w, double d, double a) {
+        std::vector<TPoint2D> r(5);
+        PointMemberOutline(c, r, w, d, a);
+        return r;
+    };
+    if (const TFaceSetPolygon* p = setOf(1))
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+            const TColmRec c = m.Columns[i];
+            const Integer ref = kBaseColumn * kOfsBaseStep + c.ID;
+            if (List.IndexOfObject(ref) >= 0) continue;
+            if (LevelMemberOnFace(*p, Level(c.FloorHi) + c.Z2, footprint(c.Pos, c.Width, c.Depth, c.Angle), nullptr))
+                add(ref);
+        }
+    if (const TFaceSetPolygon* p = setOf(15))
+        for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+            const TTukaRec t = m.Tuka[i];
+            const Integer ref = kBaseTuka * kOfsBaseStep + t.ID;
+            if (List.IndexOfObject(ref) >= 0) continue;
+            if (LevelMemberOnFace(*p, Level(t.Floor2) + t.Z2, footprint(t.Pos, t.Width, t.Depth, t.Angle), nullptr))
+                add(ref);
+        }
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec r = m.Rosu[i];
+        if (r.Kind < 17 || r.Kind > 21) continue;
+        const TFaceSetPolygon* p = setOf(r.Kind);
+        const Integer ref = kBaseRosu * kOfsBaseStep + r.ID;
+        if (!p || List.IndexOfObject(ref) >= 0) continue;
+        bool on = false;
+        if (r.Kind >= 19) {
+            on = AxisOnFace(*p, r.P1, r.P2);
+        } else {
+            std::vector<TPoint2D> band(5);
+            MemberOutline(r.P1, r.P2, r.Width, band, 0, 0);
+            const TPoint2D axis[2] = {r.P1, r.P2};
+            on = LevelMemberOnFace(*p, Level(r.Floor) + r.Z1, band, axis);
+        }
+        if (on) add(ref);
+    }
+    for (int32_t i = 1; i <= m.Taru.Count(); ++i)
+        if (m.Taru[i].FaceNo == faceNo) add(kBaseTaru * kOfsBaseStep + m.Taru[i].ID);
+    for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i)
+        if (m.RoofBoards[i].FaceNo == faceNo) add(kBaseRoofBoard * kOfsBaseStep + m.RoofBoards[i].ID);
+}
 
 void TrimRidgesAtCrossingMember(const TPoint2D& Start, const TPoint2D& End, Double HalfWidth, Double Bottom,
                                 Double Top) {

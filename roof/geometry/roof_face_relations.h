@@ -23,6 +23,11 @@ bool FacesShareEdge(Integer FaceA, Integer FaceB);
 // The face and every face of its face set reachable through shared edges
 // (text: the face's name, object: its index); false without a list.
 bool ConnectedFaces(Integer FaceIndex, TStringList* List);
+// Adds to List the members lying on the faces with the face number of face
+// FaceIndex: columns, struts and framing members (kinds 17 to 21) by their
+// geometry, then the rafters and roof boards of that face number (text: the
+// face index, object: the member's element address).
+void MembersOnFaceNumber(Integer FaceIndex, TStringList& List);
 // Plan segment and face edge parallel and sharing a part: Mismatch becomes
 // the plan length of the parts of either that lie outside the other.
 bool SegmentEdgeMismatch(const TPoint2D& S, const TPoint2D& E, const TPoint2D& EdgeStart, const TPoint2D& EdgeEnd,

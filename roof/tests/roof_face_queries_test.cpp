@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "core/roof_settings.h"
 #include "model/picking/roof_face_at_point.h"
+#include "model/tables/element_records.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "platform/string_list.h"
@@ -175,4 +178,66 @@ TEST(RoofFaceRelations, RidgeTrimmedAtCrossingMember) {
     EXPECT_EQ(+m->Rosu[1].JointNo2, -1);
     TrimRidgesAtCrossingMember({6000, -100000}, {6000, 100000}, 6000, 0, 100000);
     EXPECT_NEAR(m->Rosu[1].P1.X, 6000, 1e-6);
+}
+
+// On the south face of a gable (face set 1 for every kind): a column and a
+// ridge-direction purlin whose tops meet the face, a hip on it, its rafter
+// and board; not a column below it, a purlin across the slope or the other
+// face's rafter.
+TEST(RoofFaceRelations, MembersOnFaceNumber) {
+    TRoofFixture r;
+    const TClear savedClearance = gRoofClearance;
+    gRoofClearance.Osae.fill(1);
+    const int32_t south = r.Eave({0, 0}, {1000000, 0});
+    const int32_t north = r.Eave({1000000, 1000000}, {0, 1000000});
+    r.RoofBody(9000, 0);
+    r.Faces(south, {{0, 0}, {1000000, 0}, {1000000, 500000}, {0, 500000}});
+    r.Faces(north, {{1000000, 1000000}, {0, 1000000}, {0, 500000}, {1000000, 500000}});
+    const int32_t face = r.Face(south, 1);
+    const double top = r.HeightAt(face, 5000, 2000);  // at y = 2 m
+    auto column = [&](Integer id, double head) {
+        TColmRec c{};
+        c.ID = id;
+        c.Pos = {500000, 200000};
+        c.Width = c.Depth = 10500;
+        c.FloorLo = 0;
+        c.FloorHi = 1;
+        c.Z2 = head;
+        r.M->Columns.Append(c);
+    };
+    column(1, top);
+    column(2, top - 50000);
+    auto rosu = [&](Integer id, Byte kind, TPoint2D a, TPoint2D b, double z) {
+        TRosuRec m{};
+        m.ID = id;
+        m.Kind = kind;
+        m.Floor = 1;
+        m.Width = 10500;
+        m.Z1 = m.Z2 = z;
+        m.P1 = a;
+        m.P2 = b;
+        r.M->Rosu.Append(m);
+    };
+    rosu(11, 18, {100000, 200000}, {900000, 200000}, top);
+    rosu(12, 18, {500000, 100000}, {500000, 400000}, top);
+    rosu(13, 19, {0, 0}, {300000, 300000}, 0);
+    TTaruRec t{};
+    t.ID = 21;
+    t.FaceNo = r.M->RoofFaces[face].FaceNo;
+    r.M->Taru.Append(t);
+    t.ID = 22;
+    t.FaceNo = r.M->RoofFaces[r.Face(north, 1)].FaceNo;
+    r.M->Taru.Append(t);
+    TRoofBoardRec b{};
+    b.ID = 31;
+    b.FaceNo = r.M->RoofFaces[face].FaceNo;
+    r.M->RoofBoards.Append(b);
+    TStringList list;
+    MembersOnFaceNumber(face, list);
+    gRoofClearance = savedClearance;
+    std::vector<intptr_t> refs;
+    for (int i = 0; i < list.Count(); ++i) refs.push_back(list.Objects(i));
+    EXPECT_EQ(refs, (std::vector<intptr_t>{6000001, 3000011, 3000013, 8000021, 13000031}));
+    ASSERT_GT(list.Count(), 0);
+    EXPECT_EQ(list.Strings(0), std::to_string(face));
 }

@@ -229,3 +229,50 @@ TEST(RoofOutlineHelpers, EaveLineRunOfRoofBody) {
     EXPECT_EQ(l, last);
     EXPECT_EQ(l, r.M->Keta.Count());
 }
+
+// The south face of a hip roof: its ridge edge meets a hip at (700000, 300000).
+TEST(RoofOutlineHelpers, MemberHitsRidgeOrHip) {
+    TRoofFixture r;
+    const int32_t keta = r.Eave({0, 0}, {1000000, 0});
+    r.RoofBody(0, 0);
+    r.Faces(keta, {{0, 0}, {1000000, 0}, {700000, 300000}, {300000, 300000}}, 0);
+    auto line = [&](Byte kind, TPoint2D a, TPoint2D b) {
+        TRoofLineRec l{};
+        l.Floor = 1;
+        l.LineKind = kind;
+        l.P1 = a;
+        l.P2 = b;
+        r.M->RoofLines.Append(l);
+    };
+    line(0, {0, 0}, {1000000, 0});
+    line(3, {1000000, 0}, {700000, 300000});
+    line(2, {700000, 300000}, {300000, 300000});
+    line(3, {300000, 300000}, {0, 0});
+    const TPoint2D a{690000, 100000}, b{690000, 400000};
+    EXPECT_EQ(+MemberHitsRidgeOrHip(a, b, 1, 12000), 0);  // no ridge member yet
+    TRosuRec ridge{};
+    ridge.Kind = 17;
+    ridge.Floor = 1;
+    ridge.Width = 12000;
+    ridge.P1 = {300000, 300000};
+    ridge.P2 = {700000, 300000};
+    r.M->Rosu.Append(ridge);
+    EXPECT_EQ(+MemberHitsRidgeOrHip(a, b, 1, 12000), 255);
+    // Crossing the ridge far from the hips, or with its midpoint on an edge: 0.
+    EXPECT_EQ(+MemberHitsRidgeOrHip({500000, 100000}, {500000, 400000}, 1, 12000), 0);
+    EXPECT_EQ(+MemberHitsRidgeOrHip({690000, 200000}, {690000, 400000}, 1, 12000), 0);
+    EXPECT_EQ(+MemberHitsRidgeOrHip(a, b, 2, 12000), 0);  // another storey
+}
+
+TEST(RoofOutlineHelpers, RoofMemberLineKeepsEndsOutsideMode0) {
+    TRoofFixture r;
+    int32_t count = 0;
+    std::vector<TPoint2D> starts, ends;
+    Double offset = 5;
+    RoofMemberLine(2, 1, {1, 2}, {3, 4}, count, starts, ends, offset);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(offset, 0);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].X, 1);
+    EXPECT_EQ(ends[0].Y, 4);
+}
