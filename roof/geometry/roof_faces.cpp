@@ -61,17 +61,15 @@ double OutlineShift(const TKetaRec& k, Byte EaveEndShape, const TRoofBodyValues&
         default:
             break;
     }
+    // Eave lines measure their overhang by the project's method; T is the roof thickness.
     const double T = (V.TopThickness + V.BottomThickness) / 100;
+    const double thick = EaveEndShape == 0 ? static_cast<double>(SafeDiv(s.r * T, s.L)) : 0;
     double h = e;
-    const Byte method = gRoofSettings.EaveReference;
-    if (k.KetaKind != cKetaGable) {
-        const double thick = EaveEndShape == 0 ? static_cast<double>(SafeDiv(s.r * T, s.L)) : 0;
-        switch (method) {
-            case 0: h = static_cast<double>(SafeDiv(e * s.d, s.L)); break;
-            case 1: h = static_cast<double>(SafeDiv(e * s.d, s.L)) + thick; break;
-            case 2: h = e; break;
-            default: h = e + thick; break;
-        }
+    switch (gRoofSettings.EaveReference) {
+        case 0: h = static_cast<double>(SafeDiv(e * s.d, s.L)); break;
+        case 1: h = static_cast<double>(SafeDiv(e * s.d, s.L)) + thick; break;
+        case 2: h = e; break;
+        default: h = e + thick; break;
     }
     const double drop = static_cast<double>(SafeDiv(h * s.r, s.d));
     return static_cast<double>(SafeDiv(drop * s.d, s.r)) * 100;
@@ -256,7 +254,7 @@ TRoofPlane FaceSetOutline(Byte Set, Integer KetaIndex, std::vector<TPoint2D>& Ri
         const double off = s * 100;
         for (int32_t j = 0; j < n; ++j) {
             const TPoint2D a = orig[size_t(j)], b = orig[size_t(j + 1)];
-            if (Pt_IsNear(a, b) && a.X == b.X && a.Y == b.Y) continue;
+            if (a.X == b.X && a.Y == b.Y) continue;
             if (std::abs(RadToDeg10(Angle(a, b)) - ed) >= 10) continue;
             const TPoint2D a2 = Move(a, eave - M_PI / 2, off), b2 = Move(b, eave - M_PI / 2, off);
             const TPoint2D prev = orig[size_t(j == 0 ? n - 1 : j - 1)];

@@ -276,3 +276,31 @@ TEST(RoofOutlineHelpers, RoofMemberLineKeepsEndsOutsideMode0) {
     EXPECT_EQ(starts[0].X, 1);
     EXPECT_EQ(ends[0].Y, 4);
 }
+
+// The eave overhang by "軒出寸法の押え方" for 600 mm on a 3/10 slope, 90 mm
+// of roof thickness: 0 along the slope (600 * 10 / sqrt(109)), 1 that plus
+// the thickness's share (90 * 3 / sqrt(109)), 2 level, 3 level plus that share.
+TEST(RoofFaces, EaveOverhangMeasuringMethods) {
+    struct Case {
+        Byte method, eaveEnd;
+        double shift;
+    } cases[] = {{0, 0, 57469.6}, {1, 0, 60055.7}, {2, 0, 60000}, {3, 0, 62586.1}, {3, 1, 60000}, {1, 1, 57469.6}};
+    const Byte saved = gRoofSettings.EaveReference;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(+c.method);
+        TRoofFixture r;
+        gRoofSettings.EaveReference = c.method;
+        const int32_t first = r.Eave({0, 0}, {1000000, 0});
+        r.Eave({1000000, 0}, {1000000, 600000}, 6);
+        r.Eave({1000000, 600000}, {0, 600000}, 6);
+        r.Eave({0, 600000}, {0, 0}, 6);
+        r.M->Keta[first].Overhang = 60000;
+        std::vector<TPoint2D> out;
+        TRoofBodyValues v;
+        v.TopThickness = 9000;
+        ASSERT_EQ(RoofBodyOutlineFromEaves(first, c.eaveEnd, out, v), 4);
+        EXPECT_NEAR(out[0].Y, -c.shift, 0.1);
+        EXPECT_NEAR(out[0].X, 0, 1e-6);  // the wall-side line stays
+    }
+    gRoofSettings.EaveReference = saved;
+}
