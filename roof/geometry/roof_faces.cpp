@@ -245,7 +245,7 @@ TRoofPlane FaceSetOutline(Byte Set, Integer KetaIndex, std::vector<TPoint2D>& Ri
         const Integer body = FindRoofBody(k.RoofBodyID);
         const Byte shape = body > 0 ? Model().RoofBodies[body].EaveEndShape : Byte(0);
         s = GetKetaSideMode(shape, KetaIndex) == 1 ? 0 : sl.r * Offset;
-        v = Offset * sl.L * sl.L / sl.d;
+        v = static_cast<double>(SafeDiv(Offset * sl.L * sl.L, sl.d));
     }
     const double eave = KetaAngle(k);
     if (s != 0) {
@@ -273,7 +273,7 @@ TRoofPlane FaceSetOutline(Byte Set, Integer KetaIndex, std::vector<TPoint2D>& Ri
         const TPoint2D p = Ring[size_t(i)];
         // Positive into the roof (left of the eave's direction).
         const double dist = (ex * (p.Y - k.P1.Y) - ey * (p.X - k.P1.X)) / 100;
-        const double rise = flat ? 0 : dist * sl.r / sl.d;
+        const double rise = flat ? 0 : static_cast<double>(SafeDiv(dist * sl.r, sl.d));
         X[size_t(i)] = p.X / 100;
         Y[size_t(i)] = p.Y / 100;
         Z[size_t(i)] = RefHeight / 100 + rise + v;
@@ -301,6 +301,7 @@ int32_t MakeEaveLineFaces(Integer KetaIndex, std::span<const TPoint2D> Outline, 
         ring.resize(std::max(ring.size(), size_t(n) + 2));
         NormalizeRoofPolygon(n, ring);
     }
+    if (n < 3) return 0;
     int32_t made = 0;
     for (Byte set = 0; set <= 2; ++set) {
         if ((Sets & (1 << set)) == 0) continue;
@@ -308,6 +309,7 @@ int32_t MakeEaveLineFaces(Integer KetaIndex, std::span<const TPoint2D> Outline, 
         int32_t c = n;
         const TRoofPlane pl = FaceSetOutline(set, KetaIndex, r, c, SetOffset(set, k, TopThickness, BottomThickness),
                                              RefHeight);
+        if (c < 3) continue;
         TRoofFaceRec f{};
         if (Attributes) f = *Attributes;
         f.Floor = Storey;

@@ -41,7 +41,7 @@ TEST(RoofFaces, ThreeFaceSetsOfOneEaveLine) {
     }
 }
 
-// The Part's own figures: slope 4/10 and 100 mm above give 107.70 mm and 37.14 mm.
+// Slope 4/10 and 100 mm above: 107.70 mm higher, 37.14 mm out (L = sqrt(116)); likewise 3/10 and 10/10.
 TEST(RoofFaces, TopSetOffsetBySlope) {
     struct Case {
         double rise, run, top, lift, shift;
