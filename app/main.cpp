@@ -45,6 +45,7 @@
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
+#include "roof/geometry/roof_services.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     // The result file of the project, the stale marking of the model and the
     // overlays read the calculation results.
     InstallCalcServices();
+    // The roof numbering and the roof-line rebuild of old roof files ask the roof geometry.
+    InstallRoofGeometryServices();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

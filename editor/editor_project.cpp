@@ -29,6 +29,7 @@
 #include "project/owner_dialog_model.h"
 #include "project/project_load_save.h"
 #include "project/work_copy.h"
+#include "roof/geometry/post_snapshot.h"
 
 std::string gEditorVersionText;
 
@@ -107,6 +108,12 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             BuildMemberLineList(Model(), 0, fCore.CurrentFloor());
             break;
         case TEditorTask::ReleaseMemberLineList: ClearMemberLineList(); break;
+        // The member placements read the posts of the storey from the post snapshot.
+        case TEditorTask::RebuildRoofInputTable: BuildPostSnapshot(fCore.CurrentFloor()); break;
+        case TEditorTask::ClearSelectionMarks:
+            if (Op == cOpTuka_Chg || Op == cOpTuka_ChgZai || Op == cOpTuka_ChgH || Op == cOpTuka_Del)
+                ClearPostSnapshotMarks();
+            break;
         case TEditorTask::EndOperationCleanup: ConsumeErrorSearchDone(); break;
         default: break;
     }

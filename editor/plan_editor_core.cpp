@@ -24,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/menus.h"
+#include "roof/geometry/post_snapshot.h"
 
 namespace {
 
@@ -182,6 +183,8 @@ void TPlanEditorCore::EscapeKey() {
 
 void TPlanEditorCore::FloorChanged(uint8_t Floor) {
     fFloor = Floor;
+    // The member placements read the posts standing on the storey shown.
+    BuildPostSnapshot(Floor);
     if (OperationHas(fCurOp, ofFloorStopsContinuous)) SetContinuousEnabled(false);
     CanvasEvent(ceFloorChanged, 0, 0, 0);
 }

@@ -229,13 +229,14 @@ void RebuildRoofLines() {
     for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
         const TRoofFaceRec face = m.RoofFaces[f];
         if (face.Layer != 1) continue;
-        int32_t body = FindRoofBody(face.RoofBodyID);
-        if (body < 1) continue;
+        if (FindRoofBody(face.RoofBodyID) < 1) continue;
+        const int32_t keta = FindKeta(face.KetaID);
+        if (keta < 1) continue;
         int32_t points = face.PointCount;
         points = std::clamp(points, 0, 50);
         for (int32_t k = 1; k <= points; ++k) {
             TPoint2D a = face.Outline.get(k - 1), b = face.Outline.get(k);
-            gServices.AddRoofLine(a, b, face.Floor, f, gServices.ClassifyRoofEdge(a, b, body));
+            gServices.AddRoofLine(a, b, face.Floor, f, gServices.ClassifyRoofEdge(a, b, keta));
         }
     }
 }

@@ -19,9 +19,9 @@ void ConvertLoadedData(Integer PlanVersion, Integer RoofVersion);
 
 // Steps that belong to folders above this one; each runs only when installed.
 struct TLoadConversionServices {
-    // Roof geometry: the roof-line kind of an outline edge of the roof body
-    // at RoofBodyIndex (1-based).
-    std::function<Integer(const TPoint2D& A, const TPoint2D& B, int32_t RoofBodyIndex)> ClassifyRoofEdge;
+    // Roof geometry: the roof-line kind of an outline edge of a face, judged
+    // against the face's eave line (1-based index).
+    std::function<Integer(const TPoint2D& A, const TPoint2D& B, int32_t KetaIndex)> ClassifyRoofEdge;
     // Roof model: a roof line with a new identifier of kind 13 and the face's
     // plane heights at both ends.
     std::function<void(const TPoint2D& A, const TPoint2D& B, Byte FaceByte, int32_t FaceIndex, Integer LineKind)>

@@ -1,8 +1,10 @@
 #include "model/picking/roof_face_at_point.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
+#include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
@@ -15,23 +17,19 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr double kNear = 100;  // 1 mm: two plan points are one point
 
-bool Parallel(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2) {
-    const double ax = A2.X - A1.X, ay = A2.Y - A1.Y, bx = B2.X - B1.X, by = B2.Y - B1.Y;
-    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-    if (la <= 0 || lb <= 0) return false;
-    return std::fabs((ax * by - ay * bx) / (la * lb)) < 1e-7;
-}
-
-// A wall-abutment roof line (kinds 8 and 9) of the storey lying along the edge.
+// A wall-abutment roof line (kinds 8 and 9) of the storey along the edge:
+// parallel either way in whole tenths of a degree and passing through the
+// edge's midpoint, as the roof-line finder judges it.
 bool AbutmentAlong(Byte Floor, const TPoint2D& A, const TPoint2D& B) {
+    const int32_t dir = RadToDeg10(Pt_Angle(A.X, A.Y, B.X, B.Y));
+    const TPoint2D mid = Pt_Mid(A, B);
     const auto& lines = Model().RoofLines;
     for (int32_t i = 1; i <= lines.Count(); ++i) {
         const TRoofLineRec l = lines[i];
         if (l.Floor != Floor || (l.LineKind != 8 && l.LineKind != 9)) continue;
-        if (!Parallel(A, B, l.P1, l.P2)) continue;
-        const TPoint2D mid = Pt_Mid(l.P1, l.P2);
-        const TPoint2D f = Pt_ProjectOnLine(A, B, mid);
-        if (Pt_Dist(f.X, f.Y, mid.X, mid.Y) <= kEps) return true;
+        const int32_t d = RadToDeg10(Pt_Angle(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y));
+        if (d != dir && std::abs(d - dir) != 1800) continue;
+        if (Pt_SegDist(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y, mid.X, mid.Y) <= kEps) return true;
     }
     return false;
 }

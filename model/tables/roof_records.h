@@ -50,14 +50,16 @@ struct TRoofBodyRec {
     Byte ID;
     Double TopThickness;
     Double BottomThickness;
-    Double Reserved44, Reserved52, Reserved60;
+    Double EaveOverhang;   // 軒の出
+    Double GableOverhang;  // ケラバの出
+    Double RidgeOverhang;  // 片流れ棟の出
     Double GableVergeOverhang;
     Double GableWallOffset;
     Double HalfGableRidgeOverhang;
     Double SlopeNum;
     Double SlopeDen;
     TPoint2D BasePt;
-    Double Reserved124;
+    Double Height;  // base height (the duct height of a flat roof)
     Byte SoffitShape;
     Byte EaveEndShape;
     Integer PointCount;
@@ -66,10 +68,10 @@ struct TRoofBodyRec {
 static_assert(sizeof(TRoofBodyRec) == 954);
 NPK_AT(TRoofBodyRec, Flags, 1); NPK_AT(TRoofBodyRec, Floor, 5); NPK_AT(TRoofBodyRec, Name, 6);
 NPK_AT(TRoofBodyRec, ID, 27); NPK_AT(TRoofBodyRec, TopThickness, 28); NPK_AT(TRoofBodyRec, BottomThickness, 36);
-NPK_AT(TRoofBodyRec, Reserved44, 44); NPK_AT(TRoofBodyRec, Reserved52, 52); NPK_AT(TRoofBodyRec, Reserved60, 60);
+NPK_AT(TRoofBodyRec, EaveOverhang, 44); NPK_AT(TRoofBodyRec, GableOverhang, 52); NPK_AT(TRoofBodyRec, RidgeOverhang, 60);
 NPK_AT(TRoofBodyRec, GableVergeOverhang, 68); NPK_AT(TRoofBodyRec, GableWallOffset, 76);
 NPK_AT(TRoofBodyRec, HalfGableRidgeOverhang, 84); NPK_AT(TRoofBodyRec, SlopeNum, 92);
-NPK_AT(TRoofBodyRec, SlopeDen, 100); NPK_AT(TRoofBodyRec, BasePt, 108); NPK_AT(TRoofBodyRec, Reserved124, 124);
+NPK_AT(TRoofBodyRec, SlopeDen, 100); NPK_AT(TRoofBodyRec, BasePt, 108); NPK_AT(TRoofBodyRec, Height, 124);
 NPK_AT(TRoofBodyRec, SoffitShape, 132); NPK_AT(TRoofBodyRec, EaveEndShape, 133);
 NPK_AT(TRoofBodyRec, PointCount, 134); NPK_AT(TRoofBodyRec, Outline, 138);
 

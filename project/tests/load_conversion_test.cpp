@@ -302,15 +302,22 @@ TEST_F(Conversion, RoomLevelsBelow10085) {
 }
 
 // Roof lines come again from the edges of the surface faces of existing
-// roof bodies; without the roof geometry they stay as read.
+// roof bodies, each judged against its face's eave line; without the roof
+// geometry they stay as read.
 TEST_F(Conversion, RoofLinesRebuiltBelow10014) {
     TRoofBodyRec b{};
     b.ID = 2;
     model->RoofBodies.Append(b);
+    TKetaRec other{}, eave{};
+    other.ID = 4;
+    eave.ID = 5;
+    model->Keta.Append(other);
+    model->Keta.Append(eave);
     auto face = [&](Byte layer, Byte body) {
         TRoofFaceRec f{};
         f.Layer = layer;
         f.RoofBodyID = body;
+        f.KetaID = 5;
         f.Floor = 3;
         f.PointCount = 3;
         const TPoint2D pts[4] = {{0, 0}, {100, 0}, {0, 100}, {0, 0}};
@@ -332,7 +339,7 @@ TEST_F(Conversion, RoofLinesRebuiltBelow10014) {
     };
     std::vector<Line> added;
     TLoadConversionServices s;
-    s.ClassifyRoofEdge = [](const TPoint2D& a, const TPoint2D&, int32_t body) { return Integer(body * 10 + a.X / 100); };
+    s.ClassifyRoofEdge = [](const TPoint2D& a, const TPoint2D&, int32_t keta) { return Integer(keta * 10 + a.X / 100); };
     s.AddRoofLine = [&](const TPoint2D& a, const TPoint2D& b, Byte floor, int32_t f, Integer kind) {
         added.push_back({a, b, floor, f, kind});
     };
@@ -345,7 +352,7 @@ TEST_F(Conversion, RoofLinesRebuiltBelow10014) {
     EXPECT_EQ(added[0].face, 2);
     EXPECT_EQ(+added[0].floor, 3);
     EXPECT_EQ(+added[1].a.X, 100);
-    EXPECT_EQ(added[1].kind, 11);
+    EXPECT_EQ(added[1].kind, 21);  // eave line 2 (ID 5)
     EXPECT_EQ(+added[2].b.Y, 0);  // the closing edge
 }
 

@@ -1,0 +1,46 @@
+#include "roof/geometry/roof_services.h"
+
+#include "model/edits/roof_upkeep.h"
+#include "model/numbering/roof_numbering.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "project/load_conversion.h"
+#include "roof/geometry/roof_lines.h"
+
+namespace {
+
+class TRoofNumberingServices : public IRoofNumberingServices {
+public:
+    // The roof line is looked up on the roof body's storey only.
+    Integer RoofLineKindAt(const TSegment2D& Segment, int32_t RoofBodyIndex, Double SearchMm,
+                           Integer Default) override {
+        const auto& bodies = Model().RoofBodies;
+        if (RoofBodyIndex < 1 || RoofBodyIndex > bodies.Count()) return Default;
+        return RoofLineKindOnStorey(Segment.P1, Segment.P2, bodies[RoofBodyIndex].Floor, Default, SearchMm);
+    }
+    Byte RoofMemberCategory(int Kind) override { return ::RoofMemberCategory(static_cast<Byte>(Kind)); }
+};
+
+TRoofNumberingServices gNumbering;
+
+}  // namespace
+
+void InstallRoofGeometryServices() {
+    SetRoofNumberingServices(&gNumbering);
+    TLoadConversionServices s = CurrentLoadConversionServices();
+    s.ClassifyRoofEdge = [](const TPoint2D& A, const TPoint2D& B, int32_t KetaIndex) {
+        return static_cast<Integer>(ClassifyRoofLine(A, B, KetaIndex));
+    };
+    s.AddRoofLine = [](const TPoint2D& A, const TPoint2D& B, Byte Storey, int32_t FaceIndex, Integer LineKind) {
+        AddRoofLine(A, B, Storey, FaceIndex, static_cast<Byte>(LineKind));
+    };
+    InstallLoadConversionServices(s);
+}
+
+void RemoveRoofGeometryServices() {
+    if (&RoofNumberingServices() == &gNumbering) SetRoofNumberingServices(nullptr);
+    TLoadConversionServices s = CurrentLoadConversionServices();
+    s.ClassifyRoofEdge = nullptr;
+    s.AddRoofLine = nullptr;
+    InstallLoadConversionServices(s);
+}
