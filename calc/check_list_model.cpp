@@ -265,7 +265,8 @@ bool ExportCheckListPage(TCheckListModel& Window, std::string* WrittenPath) {
     return true;
 }
 
-int BlendAlpha(int Position) { return static_cast<int>((100 - Position) * 2.55); }
+// (100 - position) × 2.55 in whole numbers: 2.55 has no exact double.
+int BlendAlpha(int Position) { return (100 - Position) * 255 / 100; }
 
 int BlendPositionOfText(const std::string& Text) {
     Integer v = 0;
