@@ -37,6 +37,11 @@ TKOF04::TKOF04(QWidget* Owner) : QWidget(Owner, Qt::Tool | Qt::FramelessWindowHi
     setObjectName(QStringLiteral("KOF04"));
     setWindowTitle(QStringLiteral("KOF04"));
     resize(501 + 2 * cFrame, 301 + 2 * cFrame);
+    // The columns are sized for the 12-pixel proportional gothic.
+    QFont f = font();
+    f.setFamily(QStringLiteral("IPAPGothic"));
+    f.setPixelSize(12);
+    setFont(f);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(cFrame, cFrame, cFrame, cFrame);
     outer->setSpacing(0);
