@@ -145,7 +145,13 @@ void RefreshCheckList(uint8_t Mode, uint8_t Show, int32_t Key) {
     {
         TBusy busy(w);
         if (Mode == 0) {
-            FillCheckListTree(w.CheckList(), Key);
+            // The view drops the rows of the old tree even when the fill fails.
+            try {
+                FillCheckListTree(w.CheckList(), Key);
+            } catch (...) {
+                w.SyncFromModel();
+                throw;
+            }
             w.SyncFromModel();
         } else if (Mode == 1) {
             ShowMemberInCheckList(w.CheckList(), Key);
@@ -162,7 +168,12 @@ void RefreshCheckListPages() {
     const size_t n = m.Pages.size();
     std::vector<int32_t> keys;
     for (size_t i = 0; i < n; ++i) keys.push_back(m.Pages[i].Key);
-    for (int32_t key : keys) FillCheckListTree(m, key);
+    try {
+        for (int32_t key : keys) FillCheckListTree(m, key);
+    } catch (...) {
+        w.SyncFromModel();
+        throw;
+    }
     m.ActivePage = std::min(active, m.PageCount() - 1);
     w.SyncFromModel();
 }

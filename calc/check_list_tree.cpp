@@ -1,8 +1,11 @@
 #include "calc/check_list_tree.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
+#include "calc/keisan_load_infos.h"
+#include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/material_masters.h"
 #include "core/numeric_helpers.h"
@@ -174,4 +177,85 @@ bool ParseJumpKey(std::string_view Value, uint8_t& Storey, double& X, double& Y)
     X = static_cast<double>(x);
     Y = static_cast<double>(y);
     return true;
+}
+
+namespace {
+
+struct TLoadGroup {
+    int32_t Source = 0, Key = -1;
+    uint8_t Type = 0;
+    std::array<double, 4> Areas{};
+    double Minus = 0, Plus = 0;
+    std::array<double, 6> Loads{};
+    std::array<double, 7> Cases{}, Deflection{};
+};
+
+}  // namespace
+
+void AddLoadInfoNodes(TCheckTree* Tree, TCheckNode* Parent, const TList_DSanteiLoadInfo& List) {
+    std::vector<TLoadGroup> groups;
+    groups.reserve(static_cast<size_t>(List.Count()));
+    for (int32_t i = 0; i < List.Count(); ++i) {
+        const TDSanteiLoadInfo& e = *List.GetItem(i);
+        TLoadGroup* g = nullptr;
+        if (e.Number != -1)
+            for (TLoadGroup& x : groups)
+                if (x.Key != -1 && x.Source == e.SourceId && x.Key == e.Number) g = &x;
+        const std::array<double, 4> areas{e.TribArea, e.TribAreaProjecting, e.TribAreaEaves, e.TribAreaMonoTop};
+        const std::array<double, 6> loads{e.DeadLoadG, e.FloorLiveLoadP, e.BeamLiveLoadP,
+                                          e.SeismicLiveLoadP, e.SnowLoadS, e.LocalWindLoadW};
+        if (!g) {
+            groups.emplace_back();
+            g = &groups.back();
+            g->Areas = areas;
+            g->Loads = loads;
+            g->Minus = e.PosMinus;
+            g->Plus = e.PosPlus;
+            for (int c = 0; c < 7; ++c) {
+                g->Cases[static_cast<size_t>(c)] = e.GetCaseLoad(c);
+                g->Deflection[static_cast<size_t>(c)] = e.GetCaseLoad2(c);
+            }
+        } else {
+            for (size_t k = 0; k < 4; ++k) g->Areas[k] += areas[k];
+            for (size_t k = 0; k < 6; ++k) g->Loads[k] += loads[k];
+            for (int c = 0; c < 7; ++c) {
+                g->Cases[static_cast<size_t>(c)] += e.GetCaseLoad(c);
+                g->Deflection[static_cast<size_t>(c)] += e.GetCaseLoad2(c);
+            }
+            if (LessEps(e.PosMinus, g->Minus, 1e-4)) g->Minus = e.PosMinus;
+            if (LessEps(g->Plus, e.PosPlus, 1e-4)) g->Plus = e.PosPlus;
+        }
+        g->Source = e.SourceId;
+        g->Key = e.Number;
+        g->Type = e.LoadType;
+    }
+    static const char* const areaNames[4] = {"負担面積", "負担面積(突出部)", "負担面積(軒先部)", "負担面積(片流れ上端)"};
+    static const char* const loadNames[6] = {"固定荷重Ｇ",       "積載荷重(床用)Ｐ", "積載荷重(梁用)Ｐ",
+                                             "積載荷重(地震用)Ｐ", "積雪荷重Ｓ",       "局部風圧荷重Ｗ"};
+    static const std::array<std::pair<const char*, int>, 4> cases = {
+        {{"長期", 0}, {"積雪時短期", 3}, {"積雪時長期", 2}, {"局部風圧", 6}}};
+    for (size_t n = 0; n < groups.size(); ++n) {
+        const TLoadGroup& g = groups[n];
+        std::string source = "?";
+        try {
+            TBuzaiInfoRec info;
+            FillMemberInfo(g.Source, info);
+            if (info.Kind != 0) source = ElementKindName(info.Kind) + IntToStr(g.Source % kOfsBaseStep);
+        } catch (const Exception&) {
+        }
+        TCheckNode* node = AddCheckNode(Tree, 1, Parent, IntToStr(static_cast<int64_t>(n)) + "[" + source + "]");
+        AddCheckNode(Tree, 1, node, "荷重元オフセットIndex", IntToStr(g.Source));
+        AddCheckNode(Tree, 1, node, "荷重タイプ", g.Type < 5 ? PointLoadKindNames[g.Type] : "?");
+        TCheckNode* a = AddCheckNode(Tree, 1, node, "負担面積");
+        for (size_t k = 0; k < 4; ++k) AddCheckNode(Tree, 1, a, areaNames[k], FloatText(g.Areas[k]), "㎡");
+        AddCheckNode(Tree, 1, node, "荷重位置(－側)", FloatText(g.Minus), "㎜");
+        AddCheckNode(Tree, 1, node, "荷重位置(＋側)", FloatText(g.Plus), "㎜");
+        for (size_t k = 0; k < 6; ++k) AddCheckNode(Tree, 1, node, loadNames[k], FloatText(g.Loads[k]), "Ｎ");
+        TCheckNode* c = AddCheckNode(Tree, 1, node, "荷重");
+        for (const auto& [name, index] : cases)
+            AddCheckNode(Tree, 1, c, name, FloatText(g.Cases[static_cast<size_t>(index)]));
+        TCheckNode* d = AddCheckNode(Tree, 1, node, "荷重(たわみ用)");
+        for (const auto& [name, index] : cases)
+            AddCheckNode(Tree, 1, d, name, FloatText(g.Deflection[static_cast<size_t>(index)]));
+    }
 }

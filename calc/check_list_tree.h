@@ -82,6 +82,11 @@ std::string ElementCaptionText(int32_t Key);
 // "屋根" for roof faces, "部屋" for rooms, else the kind table's name.
 std::string ElementKindShortName(uint8_t Kind);
 
+// The load-information groups of a section-check load list under Parent:
+// entries of one source and one group key (not -1) are summed into one group.
+class TList_DSanteiLoadInfo;
+void AddLoadInfoNodes(TCheckTree* Tree, TCheckNode* Parent, const TList_DSanteiLoadInfo& List);
+
 // The jump key of a node value: storey, X and Y; false when the text is
 // not one.
 bool ParseJumpKey(std::string_view Value, uint8_t& Storey, double& X, double& Y);

@@ -10,6 +10,7 @@
 #include "calc/check_list_fill.h"
 #include "calc/check_list_model.h"
 #include "calc/check_list_tree.h"
+#include "calc/keisan_load_infos.h"
 #include "calc/keisan_main.h"
 #include "calc/keisan_plan_jump.h"
 #include "core/program_ini.h"
@@ -547,6 +548,44 @@ TEST_F(CheckListModelTest, ExportWritesTheActivePageToTheDataRoot) {
     ASSERT_EQ(ScriptedDialogs().Count(), 1);
     EXPECT_NE(ScriptedDialogs().LastText().find(root.Path() + "/missing/柱_1_2.txt"), std::string::npos);
     EXPECT_EQ(ScriptedDialogs().LastText().find("出力完了"), std::string::npos);
+}
+
+TEST_F(CheckListModelTest, LoadEntriesOfOneSourceAndKeyAreSummedIntoOneGroup) {
+    for (int i = 0; i < 3; ++i) Model().Beams.Append();
+    const int32_t beam = OfsAddress(kBaseBeam, 3);
+    TList_DSanteiLoadInfo list;
+    const auto add = [&](int32_t Key, double Minus, double Plus, double G, double Long) {
+        auto e = std::make_unique<TDSanteiLoadInfo>();
+        e->SetSourceId(beam);
+        e->SetNumber(Key);
+        e->SetLoadType(2);
+        e->SetTribArea(1.5);
+        e->SetPosMinus(Minus);
+        e->SetPosPlus(Plus);
+        e->SetDeadLoadG(G);
+        e->SetCaseLoad(0, Long);
+        list.Add(std::move(e));
+    };
+    add(3, 500, 1400, 1000, 1200);
+    add(3, 200, 900, 250.5, 300);
+    add(-1, 0, 10, 1, 1);
+    add(-1, 0, 10, 2, 2);
+    TCheckTree t;
+    TCheckNode* top = AddCheckNode(&t, 1, nullptr, "荷重情報");
+    AddLoadInfoNodes(&t, top, list);
+    ASSERT_EQ(top->Children.size(), 3u);
+    EXPECT_EQ(top->Children[0]->Name(), "0[梁3]");
+    EXPECT_EQ(top->Children[2]->Name(), "2[梁3]");
+    const auto rows = RowMap(t, "荷重情報");
+    EXPECT_EQ(rows.at("0[梁3]/荷重元オフセットIndex").first, IntToStr(beam));
+    EXPECT_EQ(rows.at("0[梁3]/荷重タイプ").first, "等分布荷重");
+    EXPECT_EQ(rows.at("0[梁3]/負担面積/負担面積"), std::make_pair(std::string("3"), std::string("㎡")));
+    EXPECT_EQ(rows.at("0[梁3]/荷重位置(－側)").first, "200");
+    EXPECT_EQ(rows.at("0[梁3]/荷重位置(＋側)").first, "1400");
+    EXPECT_EQ(rows.at("0[梁3]/固定荷重Ｇ"), std::make_pair(std::string("1250.5"), std::string("Ｎ")));
+    EXPECT_EQ(rows.at("0[梁3]/荷重/長期").first, "1500");
+    EXPECT_EQ(rows.at("1[梁3]/固定荷重Ｇ").first, "1");
+    EXPECT_EQ(rows.at("2[梁3]/固定荷重Ｇ").first, "2");
 }
 
 TEST(CheckListLayout, ItemsThatAreNoNumbersKeepTheDefaults) {
