@@ -44,7 +44,10 @@ std::string Floor(int S) { return Int(S) + "階"; }
 std::string JointCodeText(int32_t Code) {
     if (Code == -1) return "通し";
     if ((Code & 0xFF) == 0) return {};
-    return JointCodeNames[static_cast<size_t>(Code & 127) % JointCodeNames.size()];
+    const size_t code = static_cast<size_t>(Code & 127);
+    if (code >= JointCodeNames.size()) return cUnknown;
+    // Before a project loads its names the built-in ones hold.
+    return JointCodeNames[code].empty() ? JointCodeDefaultNames[code] : JointCodeNames[code];
 }
 
 // The jump key of an element: its storey and the middle of its line.

@@ -12,6 +12,7 @@
 #include "calc/check_list_tree.h"
 #include "calc/keisan_load_infos.h"
 #include "calc/keisan_main.h"
+#include "core/joint_code_names.h"
 #include "calc/keisan_plan_jump.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
@@ -586,6 +587,128 @@ TEST_F(CheckListModelTest, LoadEntriesOfOneSourceAndKeyAreSummedIntoOneGroup) {
     EXPECT_EQ(rows.at("0[梁3]/荷重/長期").first, "1500");
     EXPECT_EQ(rows.at("1[梁3]/固定荷重Ｇ").first, "1");
     EXPECT_EQ(rows.at("2[梁3]/固定荷重Ｇ").first, "2");
+}
+
+// The orders and conditions the sections state, on a two-storey house.
+TEST_F(CheckListModelTest, SectionsKeepTheirOrdersAndConditions) {
+    Model().Columns.Append();
+    TKeisanMain root;
+    // A through column with a beam joint and with a post joint.
+    Model().Beams.Append();
+    auto side = std::make_unique<TKeisanColmSide>();
+    side->ColumnIndex = 1;
+    auto data = std::make_unique<TKeisanColmSideData>();
+    data->Storey = 2;
+    for (int32_t code : {-1, 256, 130}) {
+        auto beam = std::make_unique<TKeisanColmSideBeam>();
+        beam->BeamOfsIndex = OfsAddress(kBaseBeam, 1);
+        beam->JointKind = code;
+        if (code == 130) {
+            beam->AuxHardware.GetItems(0).AddArray({4, 5});
+            beam->AuxHardware.GetNames(0).Add("SB-E");
+            beam->AuxHardware.GetNames(0).Add("SB-F");
+        }
+        data->Beams.Add(std::move(beam));
+    }
+    auto post = std::make_unique<TKeisanColmSideBeam>();
+    post->BeamOfsIndex = OfsAddress(kBaseColumn, 1);
+    data->Beams.Add(std::move(post));
+    side->Storeys.Add(std::move(data));
+    root.ColmSides.Add(std::move(side));
+    // A boundary-beam axis with columns 12 and 15 on storey 1.
+    auto axis = std::make_unique<TBorderBeamQJiku>();
+    axis->GetStoreyData(1)->Columns.AddArray({12, 15});
+    root.BorderBeamQ.DirX.Frames.Add(std::move(axis));
+    root.Build.SetColmJointMethod(3);
+    // Three X bearing wall lines and two intervals on floor 2.
+    auto area = std::make_unique<TKeisanFlplPowerXYArea>();
+    for (int i = 0; i < 3; ++i) {
+        auto line = std::make_unique<TKeisanFlplPowerWallLine>();
+        line->Pos = i;
+        line->LineClass = static_cast<uint8_t>(i);
+        area->WallLines.Add(std::move(line));
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto inter = std::make_unique<TKeisanFlplPowerWallInter>();
+        inter->Distance = 10 + i;
+        inter->Divisions.Add(std::make_unique<TKeisanFlplPowerDivi>());
+        area->Intervals.Add(std::move(inter));
+    }
+    root.FlplPower.GetStoreyData(1)->DirX.Areas.Add(std::move(area));
+
+    TDataWorkKouzou s;
+    s.KeisanRoute = 0;
+    TCheckTree t;
+    FillCheckListMainTree(t, root, s, 2);
+
+    const std::vector<TRow> joints = Rows(t, "胴差・通し柱接合部");
+    std::vector<std::string> codes, postRows;
+    for (const auto& [path, value, unit] : joints) {
+        if (path == "柱[1]/2階/梁[1]/仕口") codes.push_back(value);
+        if (path.rfind("柱[1]/2階/柱[1]/", 0) == 0) postRows.push_back(path.substr(path.rfind('/') + 1));
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"通し", "", JointCodeDefaultNames[2]}));
+    EXPECT_EQ(postRows, (std::vector<std::string>{"条件", "必要接合部倍率", "存在接合部倍率", "判定値", "判定"}));
+    std::vector<TRow> aux;
+    for (const TRow& r : joints)
+        if (std::get<0>(r).find("[羽子板ボルト]") != std::string::npos && !std::get<1>(r).empty()) aux.push_back(r);
+    ASSERT_EQ(aux.size(), 5u);  // the count of each of the three beams, then the two names
+    EXPECT_EQ(aux[2], TRow("柱[1]/2階/梁[1]/補助金物数[羽子板ボルト]数", "2", ""));
+    EXPECT_EQ(aux[3], TRow("柱[1]/2階/梁[1]/補助金物数[羽子板ボルト]数/補助金物名称[羽子板ボルト]", "SB-E", ""));
+    EXPECT_EQ(aux[4], TRow("柱[1]/2階/梁[1]/補助金物数[羽子板ボルト]数/補助金物名称[羽子板ボルト]", "SB-F", ""));
+
+    const auto border = RowMap(t, "境界梁せん断力");
+    EXPECT_EQ(border.at("Ｘ方向/軸組").first, "1");
+    std::vector<TRow> cols;
+    for (const TRow& r : Rows(t, "境界梁せん断力"))
+        if (std::get<0>(r).find("/1階/柱/") != std::string::npos) cols.push_back(r);
+    ASSERT_EQ(cols.size(), 2u);
+    EXPECT_EQ(std::get<1>(cols[0]), "12");
+    EXPECT_EQ(std::get<1>(cols[1]), "15");
+    EXPECT_NE(std::get<0>(cols[0]).find("柱[12]"), std::string::npos);
+
+    // Floor ratios: the floor above storey 1 is "2階", storey 2's is "R階";
+    // X lines from the last, intervals from the last, and with a beam in the
+    // model no perimeter joint rows.
+    std::vector<std::string> floors, intervals, marks;
+    bool perimeter = false;
+    for (const auto& [path, value, unit] : Rows(t, "床倍率")) {
+        if (path.find('/') == std::string::npos && path != "筋かい有無") floors.push_back(path);
+        if (path.ends_with("/距離")) intervals.push_back(value);
+        if (path.find("耐力壁線/") != std::string::npos && path.ends_with("/区分")) marks.push_back(value);
+        if (path.find("外周接合部必要倍率") != std::string::npos) perimeter = true;
+    }
+    EXPECT_EQ(floors, (std::vector<std::string>{"R階", "2階"}));
+    EXPECT_EQ(intervals, (std::vector<std::string>{"11", "10"}));
+    EXPECT_EQ(marks, (std::vector<std::string>{"◎", "○", "×"}));
+    EXPECT_FALSE(perimeter);
+
+    // Balance: storey 1's sides hold the attic rows of levels 3 and 2, storey
+    // 2's of level 3; X shows ＋ before －, Y － before ＋.
+    std::vector<std::string> attic, sides;
+    for (const auto& [path, value, unit] : Rows(t, "バランス")) {
+        if (path.rfind("1階/Ｘ方向/＋側/各階小屋裏面積", 0) == 0 || path.rfind("2階/Ｘ方向/＋側/各階小屋裏面積", 0) == 0)
+            attic.push_back(path);
+        if (path.rfind("2階/", 0) == 0 && (path.ends_with("＋側") || path.ends_with("－側")))
+            sides.push_back(path);
+    }
+    EXPECT_EQ(attic, (std::vector<std::string>{"2階/Ｘ方向/＋側/各階小屋裏面積[3]階", "1階/Ｘ方向/＋側/各階小屋裏面積[3]階",
+                                               "1階/Ｘ方向/＋側/各階小屋裏面積[2]階"}));
+    EXPECT_EQ(sides, (std::vector<std::string>{"2階/Ｘ方向/＋側", "2階/Ｘ方向/－側", "2階/Ｙ方向/－側", "2階/Ｙ方向/＋側"}));
+
+    // Wind faces in the order X(+), X(-), Y(+), Y(-); the eccentricity of
+    // storey 1 has the reduction rows of storey 2.
+    std::vector<std::string> faces;
+    for (const auto& n : t.Roots)
+        if (n->Name() == "風圧力算定")
+            for (const auto& c : n->Children)
+                if (c->Children.size() == 2) faces.push_back(c->Name());
+    EXPECT_EQ(faces, (std::vector<std::string>{"Ｘ(+)", "Ｘ(-)", "Ｙ(+)", "Ｙ(-)"}));
+    const auto eccent = RowMap(t, "偏心率等");
+    EXPECT_EQ(eccent.count("偏心率等Ｘ方向/1階/Ｘ(+)/地震時/負担せん断力低減率/2階"), 1u);
+    EXPECT_EQ(eccent.count("偏心率等Ｘ方向/2階/Ｘ(+)/地震時/負担せん断力低減率/2階"), 0u);
+    EXPECT_EQ(eccent.count("偏心率等Ｙ方向/1階/Ｙ(-)/負担せん断力低減率/2階"), 1u);
+    EXPECT_EQ(eccent.at("偏心率等Ｘ方向/1階/Ｘ(+)/地震時/α1").second, "Ｎ");
 }
 
 TEST(CheckListLayout, ItemsThatAreNoNumbersKeepTheDefaults) {
