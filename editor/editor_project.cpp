@@ -3,6 +3,7 @@
 #include "errorcheck/error_search.h"
 #include <cmath>
 
+#include "calc/check_list_model.h"
 #include "calc/keisan_main.h"
 #include "core/environment_globals.h"
 #include "core/keisan_env_globals.h"
@@ -100,8 +101,12 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
             return;
         case TEditorTask::MarkCalcResultsStale:
             if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
+            UpdateCheckListMessage();
             break;
-        case TEditorTask::ClearCalcResults: KeisanMain().SetCalculated(0); break;
+        case TEditorTask::ClearCalcResults:
+            KeisanMain().SetCalculated(0);
+            UpdateCheckListMessage();
+            break;
         case TEditorTask::NormaliseAxesAndLines: NormaliseAxes(); break;
         case TEditorTask::BuildMemberLineList:
             ClearMemberLineList();
@@ -406,6 +411,7 @@ void TEditorProject::UndoOrRedo(bool Redo) {
     if (restored) {
         // Results calculated on another state are no longer current.
         if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
+        UpdateCheckListMessage();
         NormaliseAxes();
         Forward(TEditorTask::NormaliseAxesAndLines);
         // The restored tables keep their derived data; the opening numbers are rebuilt.

@@ -4,8 +4,10 @@
 #include <array>
 #include <unordered_map>
 
+#include "calc/check_list_model.h"
 #include "calc/keisan_driver.h"
 #include "calc/keisan_main.h"
+#include "calc/keisan_warning_list.h"
 #include "calc/keisan_warnings.h"
 #include "core/environment_globals.h"
 #include "core/keisan_env.h"
@@ -841,7 +843,13 @@ void TSubMenuClick::SwitchToFollowUp(TOpeType Chosen, TOpeType FollowUp) {
 
 void TSubMenuClick::MarkStale() {
     KeisanMain().SetNeedsRecalc(static_cast<uint8_t>(-1));
+    UpdateCheckListMessage();
     DeleteCalcRegions();
+}
+
+void TSubMenuClick::ShowResultWindows(int32_t CheckListKey) {
+    if (WarningListWindow() && !IsWarningListShowing()) RefreshWarningList(true, KeisanMain().Calculated != 0);
+    if (CheckListWindow() && !IsCheckListShowing()) RefreshCheckList(0, 1, CheckListKey);
 }
 
 bool TSubMenuClick::RunAutomatic(TOpeType Op) {
@@ -1011,20 +1019,34 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpWallKumitate_All:
         case cOpWallBuhin_All:
             return true;
-        case cOpKeisanGo:
-            if (!RunStructuralCalculation(&KeisanMain(), &KeisanWarnings()))
-                MessageDlg("計算を中止しました。", mtInformation, {mbOK});
+        case cOpKeisanGo: {
+            const bool done = RunStructuralCalculation(&KeisanMain(), &KeisanWarnings());
+            if (!done) MessageDlg("計算を中止しました。", mtInformation, {mbOK});
+            else if (IsCheckListShowing()) {
+                RefreshCheckList(0, 1, -2);
+                RefreshCheckListPages();
+                UpdateCheckListMessage();
+            }
             // The run stores the regions it derived in the model.
             fCore.SetModified(true);
             fCore.RunTask(TEditorTask::RefreshCommandStates);
+            // After a complete run no row is selected; otherwise the last.
+            if (WarningListWindow()) RefreshWarningList(true, KeisanMain().Calculated != 0);
             return true;
-        // The warning list, the report window and the stress diagrams are
-        // not there yet: nothing changes.
+        }
         case cOpKeisanCheck:
+            ShowResultWindows(-1);
+            return true;
+        case cOpKeisanCheckOne:
+            ShowResultWindows(-2);
+            // Picking the member on the plan is not there yet.
+            NotAvailable("部材を指示する単独確認はまだ使用できません。");
+            ToNone();
+            return true;
+        // The stress diagrams are not there yet: nothing changes.
         case cOpStressChartSet:
             NotAvailable();
             return true;
-        case cOpKeisanCheckOne:
         case cOpHekryo_StaOut:
         case cOpDan_Del:
         case cOpDanM_Del:

@@ -95,6 +95,8 @@ private:
     void NotAvailable(const std::string& What = "");
     void HiddenRenumbering();
     void MarkStale();
+    // The warning list and the check list, each when it is not showing.
+    void ShowResultWindows(int32_t CheckListKey);
     void ToNone();
 
     TPlanEditorCore& fCore;

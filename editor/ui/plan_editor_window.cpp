@@ -49,6 +49,7 @@
 #include "editor/section_window_services.h"
 #include "editor/startup_folders.h"
 #include "editor/ui/error_list_binding.h"
+#include "editor/ui/keisan_result_binding.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/parameter_panel_window.h"
 #include "editor/ui/pattern_grid_widget.h"
@@ -274,6 +275,8 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     InstallNewProjectDialogs(fNewProjectDialogs.get());
     // The five error lists and the error list window, hidden.
     fErrorCheck = std::make_unique<TEditorErrorCheck>(*this);
+    // The warning list and check-list windows, hidden, bound to the results.
+    fKeisanResults = std::make_unique<TEditorKeisanResults>(*this);
     try {
         ReloadMasterLists();
     } catch (const Exception& E) {
@@ -313,6 +316,7 @@ TPF900::~TPF900() {
     }
     ReleasePanel();
     fErrorCheck.reset();
+    fKeisanResults.reset();
     InstallNewProjectDialogs(nullptr);
     fCore->SetModelHooks(nullptr);
     if (gModalDialogs) {
@@ -1065,6 +1069,7 @@ void TPF900::CloseWindow() {
 
 void TPF900::ProjectLoaded() {
     if (fErrorCheck) fErrorCheck->ProjectLoaded();
+    if (fKeisanResults) fKeisanResults->ProjectLoaded();
     PanelProjectDefaults();
 }
 

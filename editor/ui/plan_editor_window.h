@@ -62,6 +62,7 @@ public:
     // Makes the level record of storey Floor current; false when none is.
     bool SelectStorey(uint8_t Floor);
     class TEditorErrorCheck& ErrorCheck() { return *fErrorCheck; }
+    class TEditorKeisanResults& KeisanResults() { return *fKeisanResults; }
     // Enables (mode 1) or shows (other modes) every menu entry of Op, and
     // the direct-command buttons of Op and of the operations below it.
     void SetCommandState(int Mode, TOpeType Op, bool Value) override;
@@ -164,6 +165,7 @@ private:
     TMenuItem* FindMenuEntry(TOpeType Op);
     std::unique_ptr<TEditorNewProjectDialogs> fNewProjectDialogs;
     std::unique_ptr<class TEditorErrorCheck> fErrorCheck;
+    std::unique_ptr<class TEditorKeisanResults> fKeisanResults;
     QMenu* popEtcMenu = nullptr;
     std::map<TMenuItem*, QAction*> fActions;
     std::vector<std::pair<TOpeType, QToolButton*>> fDirectOps;

@@ -1,0 +1,163 @@
+// The main window with the two result windows: created hidden and owned by
+// it, shown by the check command with the results of the run, hidden and
+// emptied when a project is loaded. With NUPERAKU_SHOT_DIR set, the main
+// window with both windows over it is saved there as a picture to look at.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "calc/check_list_model.h"
+#include "calc/keisan_plan_jump.h"
+#include "calc/keisan_main.h"
+#include "calc/keisan_warning_list.h"
+#include "calc/keisan_warnings.h"
+#include "calc/ui/check_list_window.h"
+#include "calc/ui/warning_list_window.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "editor/ui/keisan_result_binding.h"
+#include "editor/ui/plan_editor_window.h"
+#include "model/access/element_bases.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "platform/files.h"
+#include "platform/menus.h"
+#include "platform/sysutils.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+class KeisanResultWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fSavedApp = gAppPath;
+        fSavedMast = gMastDir;
+        ASSERT_TRUE(fDir.isValid());
+        std::string src = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/";
+        std::string app = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(ForceDirectories(app + "Master"));
+        ASSERT_TRUE(CopyFile(src + "Master/MainMenu.dat", app + "Master/MainMenu.dat", false));
+        ASSERT_TRUE(CopyFolderTree(src + "Image", app + "Image"));
+        ASSERT_TRUE(CopyFolderTree(src + "Help", app + "Help"));
+        InitProgramGlobals(app, {});
+        ASSERT_TRUE(ForceDirectories(app + "Data/house"));
+        gDataDir = app + "Data/house";
+        TDataWorkFile work;
+        work.Kouzou.KeisanRoute = 1;
+        work.Write(gDataDir);
+        gBuildInfo.FloorCount = 2;
+    }
+    void TearDown() override {
+        KeisanMain().Clear();
+        KeisanWarnings().Clear();
+        ClearBuildingModel();
+        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
+        gMastDir = fSavedMast;
+    }
+    // The results of a run of a two-storey house, stale since.
+    void FillResults() {
+        for (int i = 0; i < 3; ++i) Model().Beams.Append();
+        TKeisanMain& r = KeisanMain();
+        r.SetCalculated(255);
+        r.SetCalcDate(EncodeDate(2026, 12, 19) + EncodeTime(10, 30, 5, 0));
+        r.Build.SetUseName("住宅");
+        r.Build.SetLiveLoadFloor(1800);
+        r.Build.SetFloorArea(2, 49.6875);
+        r.Build.SetFloorArea(1, 66.25);
+        r.Build.SetTotalFloorArea(115.9375);
+        r.WallComp.WindUnitReqWall = 0.5;
+        r.FallMoment.SumW1 = 250000;
+        r.SetNeedsRecalc(255);
+        KeisanWarnings().AddWarning(113, OfsAddress(kBaseBeam, 3), 2, "", "", 0, -1);
+        KeisanWarnings().AddWarning(82, -1, 1, "", "", 1, -1);
+    }
+    QTemporaryDir fDir;
+    std::string fSavedApp, fSavedMast;
+    TScopedGlobal<std::string> fDataDir{gDataDir};
+    TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
+};
+
+TEST_F(KeisanResultWindowsTest, CheckCommandShowsBothWindowsOverTheMainWindow) {
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    w.resize(1400, 900);
+    w.show();
+    QApplication::processEvents();
+    TKOF04* warnings = WarningListForm();
+    TKOF05* checks = CheckListForm();
+    ASSERT_NE(warnings, nullptr);
+    ASSERT_NE(checks, nullptr);
+    EXPECT_EQ(warnings->parentWidget(), &w);
+    EXPECT_EQ(checks->parentWidget(), &w);
+    EXPECT_FALSE(warnings->isVisible());
+    EXPECT_FALSE(checks->isVisible());
+
+    FillResults();
+    TMenuItem check;
+    check.Tag = cOpKeisanCheck;
+    ScriptedDialogs().Reset();
+    w.Core().PostMenuCommand(&check);
+    QApplication::processEvents();
+    EXPECT_EQ(ScriptedDialogs().Count(), 0) << ScriptedDialogs().LastText();
+    ASSERT_TRUE(warnings->isVisible());
+    ASSERT_TRUE(checks->isVisible());
+    EXPECT_EQ(warnings->lstKeisanWar->topLevelItemCount(), 2);
+    EXPECT_EQ(FromQString(warnings->lblWarningZan->text()), "２件");
+    EXPECT_TRUE(checks->pnlMsg->isVisible());
+    EXPECT_EQ(FromQString(checks->TreeKeisan->topLevelItem(0)->text(1)), "2026/12/19 10:30:05");
+    EXPECT_EQ(checks->PageControl1->count(), 2);
+
+    const QString shots = qEnvironmentVariable("NUPERAKU_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        warnings->move(w.pos() + QPoint(40, 420));
+        checks->move(w.pos() + QPoint(760, 110));
+        checks->PageControl1->setCurrentIndex(0);
+        checks->TreeKeisan->expandToDepth(0);
+        QApplication::processEvents();
+        QImage shot = w.grab().toImage();
+        QPainter p(&shot);
+        for (QWidget* tool : {static_cast<QWidget*>(warnings), static_cast<QWidget*>(checks)}) {
+            p.drawPixmap(tool->pos() - w.pos(), tool->grab());
+            p.setPen(Qt::darkGray);
+            p.drawRect(QRect(tool->pos() - w.pos(), tool->size()).adjusted(0, 0, -1, -1));
+        }
+        p.end();
+        shot.save(shots + QStringLiteral("/result_windows.png"));
+    }
+
+    // Another project: both hidden, pages and warnings gone.
+    w.KeisanResults().ProjectLoaded();
+    EXPECT_FALSE(warnings->isVisible());
+    EXPECT_FALSE(checks->isVisible());
+    EXPECT_EQ(KeisanWarnings().Count(), 0);
+    EXPECT_EQ(checks->PageControl1->count(), 1);
+    w.Core().SetModified(false);
+    w.close();
+}
+
+TEST_F(KeisanResultWindowsTest, ThePlanShowsTheStoreyOfACheckListPoint) {
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    w.resize(1200, 800);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_NE(KeisanPlanJump(), nullptr);
+    // No storey grid of 2 in an empty project: the storey stays, no raise.
+    EXPECT_NO_THROW(KeisanPlanJump()->ShowPlanPoint(2, 91000, 182000.5));
+    TKeisanWarning none;
+    none.Storey = 1;
+    EXPECT_NO_THROW(KeisanPlanJump()->ShowWarningOnPlan(none));
+    w.Core().SetModified(false);
+    w.close();
+}
+
+}  // namespace

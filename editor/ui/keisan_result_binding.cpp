@@ -1,0 +1,53 @@
+#include "editor/ui/keisan_result_binding.h"
+
+#include "calc/check_list_model.h"
+#include "calc/keisan_main.h"
+#include "calc/keisan_warning_list.h"
+#include "calc/keisan_warnings.h"
+#include "calc/ui/check_list_window.h"
+#include "calc/ui/warning_list_window.h"
+#include "editor/member_locate.h"
+#include "editor/ui/plan_editor_window.h"
+#include "geometry/key_guard.h"
+#include "model/access/member_info.h"
+#include "model/access/member_utilities.h"
+#include "platform/exceptions.h"
+
+TEditorKeisanResults::TEditorKeisanResults(TPF900& Window) : fWindow(Window) {
+    OpenWarningListForm(&Window, &KeisanWarnings());
+    OpenCheckListForm(&Window, &KeisanMain());
+    SetKeisanPlanJump(this);
+}
+
+TEditorKeisanResults::~TEditorKeisanResults() {
+    SetKeisanPlanJump(nullptr);
+    DetachWarningList();
+    DetachCheckListResults();
+}
+
+void TEditorKeisanResults::ProjectLoaded() {
+    HideWarningListForm(1);
+    HideCheckListForm(1);
+}
+
+void TEditorKeisanResults::ShowPlanPoint(uint8_t Storey, double X, double Y) {
+    if (Storey != 0) fWindow.SelectStorey(Storey);
+    fWindow.ShowLocation(PlanPointLocation({X, Y}), IsKeyDown(VK_SHIFT));
+}
+
+void TEditorKeisanResults::ShowWarningOnPlan(const TKeisanWarning& W) {
+    if (W.Storey != 0) fWindow.SelectStorey(W.Storey);
+    if (W.ElementId == -1) return;
+    const int32_t element = W.LocateId != -1 ? W.LocateId : W.ElementId;
+    TBuzaiInfoRec info;
+    try {
+        FillMemberInfo(element, info);
+    } catch (const Exception&) {
+        return;  // the element is no longer in the model
+    }
+    if (info.Kind == 0) return;
+    TPoint2D centre{(info.P1.X + info.P2.X) / 2, (info.P1.Y + info.P2.Y) / 2};
+    // Roof faces and soffits have an outline, not a line: its reference point.
+    if (info.P1.X == 0 && info.P1.Y == 0 && info.P2.X == 0 && info.P2.Y == 0) centre = info.RefPoint;
+    fWindow.ShowLocation(PlanPointLocation(centre), IsKeyDown(VK_SHIFT));
+}
