@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/nc_joint_env.h"
+#include "joints/model_joint_rules.h"
+#include "machining/kako_build.h"
+#include "machining/tests/machining_fixture.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/services/edit_services.h"
+#include "model/tables/joint_store.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+using namespace machining_fixture;
+
+// A girder on two columns, drawn from east to west, at storey 2 (top
+// 3300 mm, 105 x 240 mm).
+class MemberJoints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Levels(*model);
+        TColmRec c = ColumnRec({0, 0}, 1);
+        c.Z2 = -24000;  // the head carries the girder's underside
+        AddColm(c, false);
+        c.Pos = c.RefPoint = {364000, 0};
+        AddColm(c, false);
+        TKanaRec drawnEnd{};
+        drawnEnd.JointNo = 501;
+        drawnEnd.Code = 19;
+        model->Kana.Append(drawnEnd);
+        girder = AddBeam(BeamRec({364000, 0}, {0, 0}), 0, 0);
+        TBeamRec g = model->Beams[girder];
+        g.JointNo2 = 501;
+        model->Beams[girder] = g;
+        girderId = MemberIdFromIndex(OfsAddress(kBaseBeam, girder));
+    }
+    std::unique_ptr<TNCSet> Set(uint8_t Kind = 1) { return Settings(folder, Kind); }
+    TKakoResultSet Build(TKakoMode Mode, TNCSet& S) {
+        return MakeKakoData(Mode, S, OfsAddress(kBaseBeam, girder), *kako);
+    }
+
+    TScopedModel model;
+    TModelJointRulesScope rules;
+    TPrivateFolder folder{"nuperaku-joints-"};
+    std::unique_ptr<TKakoData> kako = std::make_unique<TKakoData>();
+    int32_t girder = 0;
+    Integer girderId = 0;
+};
+
+TEST_F(MemberJoints, ReversedGirderTakesBothSideBeamsInOneRecord) {
+    // North side (face 1 once turned west to east) and south side, 0.5 mm
+    // apart along the girder; a third beam stops 1.0 mm short of the side.
+    AddBeam(BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
+    AddBeam(BeamRec({182050, -100000}, {182050, -5250}), 0, 0);
+    AddBeam(BeamRec({273000, 100000}, {273000, 5350}), 0, 0);
+    auto set = Set();
+    ASSERT_EQ(Build(KakoMode({0}), *set), 0);
+    EXPECT_EQ(kako->Reversed, 255);
+    EXPECT_EQ(V(kako->StartJoint.JointNo), 501);
+    EXPECT_NEAR(V(kako->StartPt.X), 0, 1e-6);
+    int sides = 0, posts = 0;
+    for (int i = 1; i <= kako->MidJointCount; ++i) {
+        const TMidJointRec& r = kako->MidJoints[i];
+        if (r.FaceUsed.get(0) != 0 || r.FaceUsed.get(1) != 0) {
+            ++sides;
+            EXPECT_EQ(r.FaceUsed.get(0), 255);
+            EXPECT_EQ(r.FaceUsed.get(1), 255);
+            EXPECT_NEAR(V(r.Pos), 182050, 1e-6);
+            EXPECT_NEAR(r.PartnerWidth.get(0), 10500, 1e-6);
+            EXPECT_NEAR(r.PartnerLevel.get(1), 0, 1e-6);
+        }
+        if (r.FaceUsed.get(3) == 255) ++posts;
+    }
+    EXPECT_EQ(sides, 1);
+    EXPECT_EQ(posts, 2);  // the two columns under it
+}
+
+TEST_F(MemberJoints, HoldDownNearTheStartIsAnEndHole) {
+    auto set = Set();
+    struct Case {
+        double Along;
+        Byte Kind;
+        double StartFlag;
+    };
+    for (const Case c : {Case{9900, 1, 1.0}, Case{10000, 0, 0.0}}) {
+        TKakoData k;
+        k.MemberId = girderId;
+        k.Length = 364000;
+        TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+        TScopedModel local;
+        Levels(*local);
+        THoldDownRec hd{};
+        hd.Member = girderId;
+        hd.Pos = {c.Along, 0};
+        local->HoldDowns.Append(hd);
+        b.AddHoldDownHoles(girderId, {0, 0}, {364000, 0});
+        ASSERT_EQ(k.HoleCount, 1) << c.Along;
+        EXPECT_EQ(V(k.Holes[1].HoleKind), c.Kind) << c.Along;
+        EXPECT_EQ(V(k.Holes[1].HoleClass), 3);
+        EXPECT_NEAR(V(k.Holes[1].X), c.Along, 1e-6);
+        EXPECT_EQ(k.EndValues.Line.StartHoldDown, c.StartFlag) << c.Along;
+        EXPECT_EQ(k.EndValues.Line.EndHoldDown, 0.0);
+    }
+}
+
+TEST_F(MemberJoints, BracesFromBothSidesShareOnePlaceAndOneHole) {
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> hiuchi(gMastHiuchi, std::make_unique<TList_MastGeneral>());
+    auto* row = gMastHiuchi->Get(gMastHiuchi->Add(std::make_unique<TMastGeneral>()));
+    row->Code = 7;
+    row->SetInt(3, 1);  // a type that keeps the bolt at the crossing
+    row->SetInt(5, 1);  // bolted
+    for (double side : {5250.0, -5250.0}) {
+        THiuchiRec h{};
+        h.MasterCode = 7;
+        h.Floor = 2;
+        h.Width = 9000;
+        h.Depth2 = 9000;
+        h.Drop = 6000;  // 60 mm under the girder's top
+        h.JointNo1 = h.JointNo2 = -1;
+        h.Line = {{100000, side}, {191000, side * 19}};
+        model->Hiuchi.Append(h);
+    }
+    auto set = Set();
+    ASSERT_EQ(Build(KakoMode({0}), *set), 0);
+    ASSERT_EQ(kako->HiuchiList.Count(), 1);
+    const TBeamHiuchi* item = kako->HiuchiList.GetItem(0);
+    EXPECT_EQ(item->SideUsed[-1], 255);
+    EXPECT_EQ(item->SideUsed[1], 255);
+    EXPECT_NEAR(item->Pos, 100000, 1e-6);
+    EXPECT_NEAR(item->LevelDiff[1], -6000, 1e-6);
+    ASSERT_EQ(kako->HoleCount, 1);
+    EXPECT_EQ(V(kako->Holes[1].Mark), 0);
+    EXPECT_NEAR(V(kako->Holes[1].X), 100000, 1e-6);
+    EXPECT_NEAR(V(kako->Holes[1].Z), 6000, 1e-6);
+    EXPECT_EQ(V(kako->Holes[1].Spare), 1);
+}
+
+TEST_F(MemberJoints, ModeTwoRunsOnlyTheSeatsAndEndHardware) {
+    AddBeam(BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
+    THoldDownRec hd{};
+    hd.Member = girderId;
+    hd.Pos = {50000, 0};
+    model->HoldDowns.Append(hd);
+    auto set = Set();
+    {
+        // The end names need the joint rules; mode 2 never asks for them.
+        TScopedInstall<IModelJointRules> none(SetModelJointRules, nullptr, TryModelJointRules());
+        EXPECT_EQ(Build(KakoMode({2}), *set), 0);
+        EXPECT_EQ(Build(KakoMode({0}), *set), KakoBit(BuildFailed));
+        EXPECT_EQ(Build(KakoMode({2}), *set), 0);
+    }
+    EXPECT_EQ(kako->Reversed, 255);
+    EXPECT_EQ(kako->MidJointCount, 0);
+    EXPECT_EQ(kako->HoleCount, 0);
+    EXPECT_EQ(kako->HiuchiList.Count(), 0);
+    EXPECT_EQ(kako->EndValues.Line.StartHoldDown, 0.0);
+    ASSERT_EQ(Build(KakoMode({0}), *set), 0);
+    EXPECT_EQ(kako->MidJointCount, 3);
+    EXPECT_EQ(kako->HoleCount, 1);
+}
+
+TEST_F(MemberJoints, ReversalAtTheBoundaryDirections) {
+    auto set = Set();
+    struct Case {
+        TPoint2D A, B;
+        Byte Reversed, AlongY;
+    };
+    // 135.0 and 315.0 degrees turn; 134.9 and 315.1 do not; both directions
+    // of the Y axis run along it.
+    const double c = 100000;
+    auto at = [&](double Deg) {
+        const double r = Deg * 3.14159265358979323846 / 180;
+        return TPoint2D{500000 + c * std::cos(r), 500000 + c * std::sin(r)};
+    };
+    const TPoint2D o{500000, 500000};
+    for (const Case t : {Case{o, at(135.0), 255, 0}, Case{o, at(315.0), 255, 0}, Case{o, at(134.9), 0, 0},
+                         Case{o, at(315.1), 0, 0}, Case{o, at(90.0), 0, 1}, Case{o, at(270.0), 255, 1}}) {
+        const int32_t n = AddBeam(BeamRec(t.A, t.B), 0, 0);
+        ASSERT_EQ(MakeKakoData(KakoMode({2}), *set, OfsAddress(kBaseBeam, n), *kako), 0);
+        EXPECT_EQ(kako->Reversed, t.Reversed) << t.B.X << "," << t.B.Y;
+        EXPECT_EQ(kako->AlongY, t.AlongY) << t.B.X << "," << t.B.Y;
+    }
+}
+
+TEST_F(MemberJoints, MidJointTableStopsAtNinetyNine) {
+    auto set = Set();
+    TKakoData k;
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+    for (int i = 0; i < 99; ++i) EXPECT_EQ(b.FindOrAddMidJoint(i * 1000.0, 2, {i * 1000.0, 0}), i + 1);
+    EXPECT_EQ(b.Result, 0);
+    EXPECT_EQ(b.FindOrAddMidJoint(200000, 2, {200000, 0}), 0);
+    EXPECT_EQ(b.Result, KakoBit(MidJointTableFull));
+    EXPECT_EQ(k.MidJointCount, 99);
+    // A free face of a record within 1 mm is taken; an exact millimetre is not.
+    EXPECT_EQ(b.FindOrAddMidJoint(5099.99, 3, {5100, 0}), 6);
+    EXPECT_EQ(b.FindOrAddMidJoint(5100, 3, {5100, 0}), 0);
+}
+
+TEST_F(MemberJoints, PinCountAboveFiveUsesFivePins) {
+    auto set = Set();
+    TKakoData k;
+    k.Height = 24000;
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+    TKanaRec j{};
+    j.SubCount = 9;
+    for (size_t p = 0; p < 5; ++p) j.Subs.set(p, TKanaSubEntry{2, -1000.0 * (p + 1)});
+    b.AddJointPinHoles(1, j, 0, 0, 0, 50000, 0);
+    EXPECT_EQ(b.Result, 0);
+    EXPECT_EQ(k.HoleCount, 5);
+    EXPECT_EQ(V(k.Holes[5].HoleClass), 5);
+    EXPECT_NEAR(V(k.Holes[5].Z), 5000, 1e-6);
+}
+
+TEST_F(MemberJoints, HardwareCandidatesDoNotFillOverABuild) {
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> beamMetal(gMastBeamMetal, std::make_unique<TList_MetalData>());
+    TMetalData item;
+    item.Code = 12;
+    item.SetInt(9, 2);
+    item.SetPosA(0, {10, 30, 0});
+    item.SetPosA(1, {-10, 40, 0});
+    gMastBeamMetal->AddCopy(item);
+    auto set = Set();
+    TKakoData k;
+    k.Height = 24000;
+    k.Width = 10500;
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+    TKanaRec j{};
+    j.Code = 1;
+    j.Values.set(0, 12);
+    // 60 hardware places, two holes each, along a long member.
+    for (int i = 0; i < 60; ++i) EXPECT_TRUE(b.AddMetalHardwareHoles(0, 0, j, i * 5000.0, 24000, 0, 0, 24000));
+    EXPECT_EQ(b.CandidateCount, 0);
+    EXPECT_EQ(k.HoleCount, 100);
+    EXPECT_EQ(b.Result, KakoBit(HoleTableFull));
+    // Mode 1 keeps what lies in the member for its caller.
+    TKakoBuild c(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+    EXPECT_TRUE(c.AddMetalHardwareHoles(1, 0, j, 0, 24000, 0, 0, 24000));
+    EXPECT_EQ(c.CandidateCount, 2);
+    EXPECT_NEAR(V(c.Candidates[1].Z), 3000, 1e-6);
+    EXPECT_NEAR(V(c.Candidates[2].Z), 7000, 1e-6);  // running sum of the heights
+}
+
+}  // namespace
