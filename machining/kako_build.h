@@ -106,6 +106,12 @@ public:
     // describes, seen across member IdA.
     bool PartnerTenonReaches(Integer IdA, Integer IdB, const TKanaRec& JointA, const TKanaRec& JointB) const;
 
+    // Distance from P to the nearest crossing of the member with a girder
+    // line of its storey or to the nearest bottom-face joint towards end
+    // EndNo; 0 when there is none.
+    Double NearestCrossingDistance(Byte EndNo, const TPoint2D& P) const;
+    // Height of roof face FaceIndex (1-based) over P less its barge cut.
+    Double RoofClearanceAt(Integer FaceIndex, const TPoint2D& P) const;
     // How far a post's footprint reaches beyond the long side SideNo of the
     // member, when it lies wholly beyond it and further than X; else X.
     Double LimitByPartnerOutline(Byte SideNo, Integer PartnerId, Double X) const;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/nc_dimension_sets.h"
+#include "core/nc_joint_env.h"
 #include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
@@ -20,6 +22,7 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -153,6 +156,49 @@ bool TKakoBuild::PartnerTenonReaches(Integer IdA, Integer IdB, const TKanaRec& J
     return GreaterEps(s * rd, s * t + h, 1e-4) && JointA.Code >= 20 && JointA.Code <= 26;
 }
 
+Double TKakoBuild::NearestCrossingDistance(Byte EndNo, const TPoint2D& P) const {
+    BuildingModel& m = Model();
+    double r = 0;
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
+        const TKetaRec g = m.Keta[i];
+        if (g.Floor != Kako.Floor) continue;
+        TPoint2D x{};
+        if (Seg_Cross(Kako.StartPt, Kako.EndPt, g.P1, g.P2, x) != 3) continue;
+        const double d = Pt_Dist(P.X, P.Y, x.X, x.Y);
+        if (IsZeroEps(r) || LessEps(d, r, 1e-4)) r = d;
+    }
+    int pick = 0;
+    for (int i = 1; i <= Kako.MidJointCount; ++i) {
+        const TMidJointRec& j = Kako.MidJoints[i];
+        if (j.FaceUsed.get(3) == 0) continue;
+        if (pick == 0 || (EndNo == 1 ? GreaterEps(j.Pos, Kako.MidJoints[pick].Pos, 1e-4)
+                                     : LessEps(j.Pos, Kako.MidJoints[pick].Pos, 1e-4)))
+            pick = i;
+    }
+    if (pick == 0) return r;
+    const TMidJointRec& j = Kako.MidJoints[pick];
+    const double half = DivTol(j.PartnerWidth.get(3), 2, 1e-11);
+    const double x = j.FaceJoint.get(3).Real145;
+    const double g = EndNo == 1 ? Kako.Length - (j.Pos + half - x) : j.Pos - half - x;
+    if (IsZeroEps(r) || LessEps(g, r, 1e-4)) r = g;
+    return r;
+}
+
+Double TKakoBuild::RoofClearanceAt(Integer FaceIndex, const TPoint2D& P) const {
+    BuildingModel& m = Model();
+    if (FaceIndex < 1 || FaceIndex > m.RoofFaces.Count()) return 0;
+    const TRoofFaceRec f = m.RoofFaces[FaceIndex];
+    const int32_t gi = FindKeta(f.KetaID);
+    if (gi <= 0) return 0;
+    const TKetaRec g = m.Keta[gi];
+    const double z = PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD) +
+                     m.LevelHeight(f.Floor);
+    const double u = g.SlopeDen / 100, v = g.SlopeNum / 100;
+    if (u == 0) return z;
+    const double k = (Set.EnvIni ? Set.EnvIni->KerabaCut : 9000) / u;
+    return z - RoundHalfUpInt(k * std::sqrt(u * u + v * v));
+}
+
 Double TKakoBuild::LimitByPartnerOutline(Byte SideNo, Integer PartnerId, Double X) const {
     std::array<TPoint2D, 5> o{};
     MemberOutline(Kako.StartPt, Kako.EndPt, Kako.Width, std::span<TPoint2D>(o), 0, 0);
@@ -234,9 +280,10 @@ void TKakoBuild::BuildBeamTaruCuts(const TPoint2D& P1, const TPoint2D& P2, std::
             continue;
         const int32_t fi = FindRoofFace(0, r.FaceNo);
         if (fi <= 0) continue;
-        const int32_t bi = FindRoofBody(m.RoofFaces[fi].RoofBodyID);
+        // The pitch lives on the face's girder line.
+        const int32_t bi = FindKeta(m.RoofFaces[fi].KetaID);
         if (bi <= 0) continue;
-        const TRoofBodyRec body = m.RoofBodies[bi];
+        const TKetaRec body = m.Keta[bi];
         const double run = body.SlopeDen / 100, rise = body.SlopeNum / 100;
         if (run == 0) continue;
         const double d = r.Depth / run * std::sqrt(run * run + rise * rise);

@@ -13,6 +13,7 @@
 #include "model/access/element_bases.h"
 #include "model/services/edit_services.h"
 #include "model/tables/joint_store.h"
+#include "model/tables/roof_records.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -244,6 +245,66 @@ TEST_F(MemberJoints, HardwareCandidatesDoNotFillOverABuild) {
     EXPECT_EQ(c.CandidateCount, 2);
     EXPECT_NEAR(V(c.Candidates[1].Z), 3000, 1e-6);
     EXPECT_NEAR(V(c.Candidates[2].Z), 7000, 1e-6);  // running sum of the heights
+}
+
+}  // namespace
+
+namespace {
+
+using namespace machining_fixture;
+
+// A rafter of 4/10 pitch crossing the girder, its underside at the girder's
+// top over the centre line: 21 mm deep at the low side face.
+class RafterSeats : public MemberJoints {
+protected:
+    void AddRafter() {
+        TKetaRec g{};
+        g.ID = 2;
+        g.SlopeNum = 400;
+        g.SlopeDen = 1000;
+        model->Keta.Append(g);
+        TRoofFaceRec f{};
+        f.Layer = 0;
+        f.FaceNo = 3;
+        f.KetaID = 2;
+        f.Floor = 2;
+        model->RoofFaces.Append(f);
+        TTaruRec r{};
+        r.ID = 9;
+        r.Floor = 2;
+        r.FaceNo = 3;
+        r.Width = 4500;
+        r.Depth = 4500;
+        const double d = 4500 / 10.0 * std::sqrt(116.0);  // the depth measured vertically
+        r.Z1 = d - 40000;
+        r.Z2 = d + 40000;
+        r.P1 = {182000, -100000};
+        r.P2 = {182000, 100000};
+        const int32_t i = model->Taru.Append(r);
+        TRosuExtRec x{};
+        x.OwnerID = 9;
+        x.PointCount = 5;
+        const TPoint2D ring[5] = {{179750, -100000}, {184250, -100000}, {184250, 100000}, {179750, 100000},
+                                  {179750, -100000}};
+        for (size_t p = 0; p < 5; ++p) x.Outline.set(p, ring[p]);
+        model->Taru.Par(i) = x;
+    }
+};
+
+TEST_F(RafterSeats, ModeTwoCutsTheSeatUnlessSwitchedOff) {
+    AddRafter();
+    auto set = Set();
+    ASSERT_EQ(Build(KakoMode({2}), *set), 0);
+    EXPECT_EQ(kako->TaruList[1].Count(), 0);
+    ASSERT_EQ(kako->TaruList[0].Count(), 1);  // the downhill side
+    const TBeamTaru* seat = kako->TaruList[0].GetItem(0);
+    EXPECT_NEAR(seat->Centre, 182000, 1e-6);
+    EXPECT_NEAR(seat->Drop, 0.4 * 5250, 1e-3);
+    EXPECT_NEAR(seat->Rise, 400, 1e-6);
+    EXPECT_NEAR(seat->SeatLength, 4500, 1e-6);
+    set->EnvIni->TaruUnderNotch = 1;
+    ASSERT_EQ(Build(KakoMode({2}), *set), 0);
+    EXPECT_EQ(kako->TaruList[0].Count(), 0);
 }
 
 }  // namespace
