@@ -105,7 +105,7 @@ void TKakoBuild::ComputeEndHardwareMarks() {
 
 void TKakoBuild::ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P, THwMarkRec& Mark, Double B) const {
     const TNCEnvIni* env = Set.EnvIni.get();
-    const int pins = std::min<int>(Joint.SubCount, 5);
+    const int pins = std::min<int>(Integer{Joint.SubCount}, 5);
     if (pins >= 1) {
         const TKanaSubEntry first = Joint.Subs.get(0), last = Joint.Subs.get(static_cast<size_t>(pins - 1));
         int kind = 0;

@@ -79,7 +79,7 @@ void TKakoBuild::AddStripPlateHoles() {
             GetMemberHeights(plate.Member1, plate.End1, t1, b1);
             shift = t2 - t1;
         }
-        const int count = std::min<int>(plate.PlateCount, 3);
+        const int count = std::min<int>(Byte{plate.PlateCount}, 3);
         for (int i = 0; i < count; ++i) {
             const size_t k = static_cast<size_t>(i);
             bool found0 = false, found1 = false;
@@ -191,7 +191,11 @@ void TKakoBuild::AddPartnerEndHoles(Integer PartnerId, Byte Mode, Byte PartnerEn
             }
             h.Value1 = Bolt(Set, 5);
             h.Value2 = Bolt(Set, 3);
-            if (Mode == 1) std::swap(h.Value1, h.Value2);
+            if (Mode == 1) {
+                const double v1 = h.Value1;
+                h.Value1 = h.Value2;
+                h.Value2 = v1;
+            }
             if (!inside(h)) continue;
             AddHoleRec(1, h);
             THoleRec g = h;
@@ -247,7 +251,7 @@ void TKakoBuild::AddBoltHoleOfType(Byte Mode, Integer HostId, Byte BoltType, Dou
 void TKakoBuild::AddJointPinHoles(Byte Mode, const TKanaRec& Joint, Byte Face, Double, Double ZRef, Double X,
                                   Double Y) {
     // A record read from a file may claim more pins than it has room for.
-    const int count = std::clamp<int>(Joint.SubCount, 0, 5);
+    const int count = std::clamp<int>(Integer{Joint.SubCount}, 0, 5);
     for (int k = 0; k < count; ++k) {
         const TKanaSubEntry pin = Joint.Subs.get(static_cast<size_t>(k));
         THoleRec h{};

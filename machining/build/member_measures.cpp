@@ -139,7 +139,7 @@ bool TKakoBuild::PartnerTenonReaches(Integer IdA, Integer IdB, const TKanaRec& J
     GetMemberInfo(IdB, bb);
     GetMemberInfo(mid, mi);
     TJointDimRec dims;
-    if (Set.HozoSet) Set.HozoSet->GetTenonDims(dims, std::max(bb.W, bb.H));
+    if (Set.HozoSet) Set.HozoSet->GetTenonDims(dims, std::max<double>(Double{bb.W}, Double{bb.H}));
     const double h = (JointA.Code == 26 ? dims[3] : dims[1]) / 2;
     const TPoint2D q{bb.P1.X + JointA.Real145, bb.P1.Y + JointA.Real153};
     double t = 0, before = 0, rest = 0;
@@ -272,7 +272,7 @@ void TKakoBuild::BuildBeamTaruCuts(const TPoint2D& P1, const TPoint2D& P2, std::
         const int32_t xi = FindTaru(r.ID);
         if (xi <= 0) continue;
         const TRosuExtRec ext = m.Taru.Par(xi);
-        const int32_t count = std::clamp<int32_t>(ext.PointCount, 0, 51);
+        const int32_t count = std::clamp<int32_t>(Integer{ext.PointCount}, 0, 51);
         std::vector<TPoint2D> foot;
         for (int32_t p = 0; p < count; ++p) foot.push_back(ext.Outline.get(static_cast<size_t>(p)));
         if (foot.size() < 3 ||

@@ -389,8 +389,9 @@ private:
         TKanaRec joint = Joint;
         mj.NearEnd.set(fs - 2, LessEps(k.Length - pos, std::max(pw, pd), 1e-4) ? 1 : 0);
         if (AlongYAxis()) {
-            std::swap(joint.Real145, joint.Real153);
-            joint.Real153 = -joint.Real153;
+            const double x = joint.Real145, y = joint.Real153;
+            joint.Real145 = y;
+            joint.Real153 = -x;
         }
         if (joint.Code >= 20 && joint.Code <= 26) {
             if (cls == 1) {
@@ -404,9 +405,9 @@ private:
                     break;
                 }
             } else if (cls == 2 || cls == 3) {
-                joint.Real161 = std::min(joint.Real161, k.StartJoint.Real161);
+                joint.Real161 = std::min<double>(Double{joint.Real161}, Double{k.StartJoint.Real161});
             } else {
-                joint.Real161 = std::min(joint.Real161, k.EndJoint.Real161);
+                joint.Real161 = std::min<double>(Double{joint.Real161}, Double{k.EndJoint.Real161});
             }
         }
         mj.FaceJoint.set(fs, joint);
@@ -522,7 +523,7 @@ private:
         mj.FaceUsed.set(fs, 255);
         const double clear = b.Set.EnvIni ? b.Set.EnvIni->StudClear3 : 0;
         mj.PartnerWidth.set(fs, r.Width + 2 * clear);
-        mj.PartnerDepth.set(fs, r.Depth);
+        mj.PartnerDepth.set(fs, Double{r.Depth});
         mj.PartnerLevel.set(fs, 0);
         mj.PartnerOffset.set(fs, 0);
         mj.MarkOnly.set(fs, b.Set.NcKind == 3 || b.Set.NcKind == 6 ? 1 : 0);

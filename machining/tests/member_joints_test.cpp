@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
@@ -305,6 +307,84 @@ TEST_F(RafterSeats, ModeTwoCutsTheSeatUnlessSwitchedOff) {
     set->EnvIni->TaruUnderNotch = 1;
     ASSERT_EQ(Build(KakoMode({2}), *set), 0);
     EXPECT_EQ(kako->TaruList[0].Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace machining_fixture;
+
+TEST_F(MemberJoints, PostsStandOnTheTopWithinATenthOfAMillimetre) {
+    TKanaRec tenon{};
+    tenon.JointNo = 601;
+    tenon.Code = 20;
+    tenon.Real161 = 6000;
+    model->Kana.Append(tenon);
+    struct Case {
+        double X, Foot;
+    };
+    for (const Case c : {Case{100000, 9}, Case{200000, 10}}) {
+        TColmRec p = ColumnRec({c.X, 0}, 1, 2, 3);
+        p.Z1 = c.Foot;
+        const int32_t n = AddColm(p, false);
+        TColmRec q = model->Columns[n];
+        q.JointNo1 = 601;
+        model->Columns[n] = q;
+    }
+    auto set = Set();
+    ASSERT_EQ(Build(KakoMode({0}), *set), 0);
+    int onTop = 0;
+    for (int i = 1; i <= kako->MidJointCount; ++i) {
+        const TMidJointRec& r = kako->MidJoints[i];
+        if (r.FaceUsed.get(2) == 0) continue;
+        ++onTop;
+        EXPECT_NEAR(V(r.Pos), 100000, 1e-6);
+        EXPECT_EQ(r.FaceJoint.get(2).Code, 20);
+        EXPECT_NEAR(r.FaceJoint.get(2).Real161, 6000, 1e-6);
+        EXPECT_NEAR(r.PartnerWidth.get(2), 10500, 1e-6);
+        EXPECT_EQ(r.NearEnd.get(0), 0);
+    }
+    EXPECT_EQ(onTop, 1);
+}
+
+TEST_F(MemberJoints, StudsStandOnTheTopWhenTheirFootIsLetIn) {
+    TWallRec w{};
+    w.ID = 77;
+    model->Walls.Append(w);
+    auto stud = [&](double X, Integer Wall) {
+        THagaraRec h{};
+        h.WallID = Wall;
+        h.FrameKind = 0;
+        h.FloorLo = 2;
+        h.FloorHi = 3;
+        h.Width = 3000;
+        h.Depth = 10500;
+        h.Flags = 0x1000;  // the foot is let in
+        h.P1 = h.P2 = {X, 0};
+        model->Hagara.Append(h);
+    };
+    stud(120000, 77);
+    stud(240000, 99);  // its wall is gone
+    auto set = Set();
+    ASSERT_EQ(Build(KakoMode({0}), *set), 0);
+    std::vector<std::pair<double, Byte>> found;
+    for (int i = 1; i <= kako->MidJointCount; ++i) {
+        const TMidJointRec& r = kako->MidJoints[i];
+        if (r.FaceUsed.get(2) == 0) continue;
+        found.emplace_back(V(r.Pos), r.FaceJoint.get(2).Code);
+        EXPECT_NEAR(r.PartnerWidth.get(2), 3000, 1e-6);
+        EXPECT_NEAR(r.PartnerDepth.get(2), 10500, 1e-6);
+        EXPECT_EQ(r.MarkOnly.get(2), 0);
+    }
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NEAR(found[0].first, 120000, 1e-6);
+    EXPECT_EQ(found[0].second, 27);  // 大壁間柱 by 間柱深さ柱脚
+    EXPECT_EQ(found[1].second, 0);
+    // Without a stud depth at the foot nothing is let in.
+    set->EnvIni->StudB = 0;
+    ASSERT_EQ(Build(KakoMode({0}), *set), 0);
+    for (int i = 1; i <= kako->MidJointCount; ++i) EXPECT_EQ(kako->MidJoints[i].FaceUsed.get(2), 0);
 }
 
 }  // namespace
