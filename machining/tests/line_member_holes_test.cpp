@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
@@ -204,6 +205,46 @@ TEST_F(LineMemberHoles, PartnerFootprintLimitsOnlyWhenWhollyBeyondTheSide) {
     EXPECT_NEAR(b.LimitByPartnerOutline(0, beyond, 0), 1000, 1e-6);
     EXPECT_NEAR(b.LimitByPartnerOutline(0, beyond, 2000), 2000, 1e-6);
     EXPECT_NEAR(b.LimitByPartnerOutline(0, touching, 0), 0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace machining_fixture;
+
+TEST_F(LineMemberHoles, EndNamesMoveToAMidJointNearTheEnd) {
+    for (auto [x, label] : {std::pair{0.0, "1"}, std::pair{91000.0, "2"}, std::pair{300000.0, "3"},
+                            std::pair{400000.0, "4"}}) {
+        TAxisPosRec a{};
+        a.Label.set(label);
+        a.Coord = x;
+        model->AxisPosX.Append(a);
+    }
+    TAxisPosRec y{};
+    y.Label.set("A");
+    model->AxisPosY.Append(y);
+    // Beams framing into its north side at 910 mm from the start and at
+    // 1000 mm from the end.
+    AddBeam(BeamRec({91000, 100000}, {91000, 5250}), 0, 0);
+    AddBeam(BeamRec({300000, 100000}, {300000, 5250}), 0, 0);
+    TGridNameRec atStart{}, atFirst{}, atEnd{}, atSecond{};
+    MakeGridName({0, 0}, atStart);
+    MakeGridName({91000, 0}, atFirst);
+    MakeGridName({400000, 0}, atEnd);
+    MakeGridName({300000, 0}, atSecond);
+    ASSERT_NE(atStart.XName.str(), atFirst.XName.str());
+    struct Case {
+        double Reach;
+        const TGridNameRec &Start, &End;
+    };
+    for (const Case& c : {Case{100000, atFirst, atSecond}, Case{90000, atStart, atEnd}}) {
+        set->EnvIni->EndNumberingDistance = c.Reach;
+        ASSERT_EQ(Build(), 0);
+        EXPECT_EQ(kako->StartGridName.XName.str(), c.Start.XName.str()) << c.Reach;
+        EXPECT_EQ(kako->EndGridName.XName.str(), c.End.XName.str()) << c.Reach;
+        EXPECT_EQ(kako->StartGridName.YName.str(), "A");
+    }
 }
 
 }  // namespace
