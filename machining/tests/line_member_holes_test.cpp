@@ -248,3 +248,30 @@ TEST_F(LineMemberHoles, EndNamesMoveToAMidJointNearTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace machining_fixture;
+
+TEST_F(LineMemberHoles, OppositeBoltHolesMergeByTheirDistanceFromTheCorner) {
+    TKakoData k;
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k);
+    // Equal X - Z, mirrored Y, faces 0 and 2, both counterbored.
+    THoleRec a{}, c{};
+    a.Face = 0, a.X = 50000, a.Z = 1000, a.Y = 3000, a.Counterbore = 2100;
+    c.Face = 2, c.X = 51000, c.Z = 2000, c.Y = -3000, c.Counterbore = 2100;
+    b.AddHoleRec(0, a);
+    b.AddHoleRec(0, c);
+    ASSERT_EQ(k.HoleCount, 1);
+    EXPECT_EQ(V(k.Holes[1].Counterbore), 0);
+    EXPECT_EQ(V(k.Holes[1].Merged), 1);
+    EXPECT_EQ(V(k.Holes[1].Face), 0);
+    // The same pair in mode 1 stays two holes.
+    TKakoData k1;
+    TKakoBuild b1(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), k1);
+    b1.AddHoleRec(1, a);
+    b1.AddHoleRec(1, c);
+    EXPECT_EQ(k1.HoleCount, 2);
+}
+
+}  // namespace

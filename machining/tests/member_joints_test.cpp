@@ -388,3 +388,60 @@ TEST_F(MemberJoints, StudsStandOnTheTopWhenTheirFootIsLetIn) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace machining_fixture;
+
+TEST_F(MemberJoints, BoltsAtASidePartnersEndDrillTheGirder) {
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> kata(gMastKataBolt, std::make_unique<TList_MastGeneral>());
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> megane(gMastMeganeBolt, std::make_unique<TList_MastGeneral>());
+    auto* k1 = gMastKataBolt->Get(gMastKataBolt->Add(std::make_unique<TMastGeneral>()));
+    k1->Code = 3;
+    k1->SetInt(1, 12);
+    auto* k4 = gMastMeganeBolt->Get(gMastMeganeBolt->Add(std::make_unique<TMastGeneral>()));
+    k4->Code = 5;
+    k4->SetInt(1, 16);
+    const int32_t side = AddBeam(BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
+    TShikuEndRec r{};
+    r.Member = MemberIdFromIndex(OfsAddress(kBaseBeam, side));
+    r.End = 1;
+    r.CoreOffset = 500;
+    r.Partner.set(0, girderId);
+    r.InUse.set(0, 1);
+    r.BoltKind.set(0, 1);  // 片引きボルト
+    r.BoltCode.set(0, 3);
+    r.Height.set(0, 12000);
+    r.Partner.set(6, girderId);
+    r.InUse.set(6, 1);
+    r.BoltKind.set(6, 4);  // メガネボルト
+    r.BoltCode.set(6, 5);
+    r.Height.set(6, 8000);
+    model->ShikuEnds.Append(r);
+    auto set = Set();
+    ASSERT_EQ(Build(KakoMode({0}), *set), 0);
+    ASSERT_EQ(kako->HoleCount, 3);
+    const THoleRec& pull = kako->Holes[1];
+    EXPECT_EQ(V(pull.Face), 1);  // the north side
+    EXPECT_NEAR(V(pull.X), 182000, 1e-6);
+    EXPECT_NEAR(V(pull.Y), 500, 1e-6);
+    EXPECT_NEAR(V(pull.Z), 12000, 1e-6);
+    EXPECT_NEAR(V(pull.Radius), 600, 1e-6);
+    EXPECT_EQ(V(pull.Mark), 2);
+    EXPECT_EQ(V(pull.Dir), -1);
+    // The メガネボルト: a never-merged pair record and the bolt hole from the top.
+    const THoleRec& pair = kako->Holes[2];
+    EXPECT_EQ(V(pair.HoleKind), 4);
+    EXPECT_EQ(V(pair.HoleClass), 4);
+    EXPECT_NEAR(V(pair.Counterbore), 5250 + 2400 + 4500 / 2, 1e-6);  // half the width, 仕口ボルトＧ, Ｆ/2
+    EXPECT_NEAR(V(pair.Value1), 4500, 1e-6);
+    EXPECT_NEAR(V(pair.Value2), 1500, 1e-6);
+    const THoleRec& top = kako->Holes[3];
+    EXPECT_EQ(V(top.HoleKind), 0);
+    EXPECT_EQ(V(top.Face), 2);
+    EXPECT_NEAR(V(top.Y), -2400, 1e-6);
+    EXPECT_NEAR(V(top.Radius), 900, 1e-6);
+    EXPECT_NEAR(V(top.Counterbore), 18000, 1e-6);
+}
+
+}  // namespace
