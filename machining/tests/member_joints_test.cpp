@@ -445,3 +445,43 @@ TEST_F(MemberJoints, BoltsAtASidePartnersEndDrillTheGirder) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace machining_fixture;
+
+TEST_F(MemberJoints, AHipRunsUphillAndTakesNoJointsAlongIt) {
+    // Drawn from its high end; a beam ends against it and a lap-joint bolt
+    // pair sits on it.
+    TRosuRec h{};
+    h.ID = 4;
+    h.Kind = kKindSumigi;
+    h.Floor = 2;
+    h.Width = h.Depth = 10500;
+    h.JointNo1 = h.JointNo2 = -1;
+    h.Z1 = 60000;
+    h.Z2 = 20000;
+    h.P1 = {100000, 100000};
+    h.P2 = {300000, 300000};
+    h.Q1 = h.P1, h.Q2 = h.P2;
+    const int32_t n = model->Rosu.Append(h);
+    const Integer hip = MemberIdFromIndex(OfsAddress(kBaseRosu, n));
+    for (Integer host : {hip, girderId}) {
+        TBoltRec b{};
+        b.BoltNo = 8;
+        b.Host = host;
+        b.Code = 32;
+        b.X = b.Y = 200000;
+        model->Bolts.Append(b);
+    }
+    auto set = Set();
+    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseRosu, n), *kako), 0);
+    EXPECT_EQ(kako->KakoKind, 9);
+    EXPECT_EQ(kako->Reversed, 255);
+    EXPECT_NEAR(V(kako->StartPt.X), 300000, 1e-6);
+    EXPECT_EQ(kako->MidJointCount, 0);
+    EXPECT_EQ(kako->SokuList.Count(), 0);
+    EXPECT_EQ(kako->HiuchiList.Count(), 0);
+}
+
+}  // namespace
