@@ -8,6 +8,8 @@
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
 #include "core/nc_joint_env.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
 #include "joints/model_joint_rules.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
@@ -482,6 +484,50 @@ TEST_F(MemberJoints, AHipRunsUphillAndTakesNoJointsAlongIt) {
     EXPECT_EQ(kako->MidJointCount, 0);
     EXPECT_EQ(kako->SokuList.Count(), 0);
     EXPECT_EQ(kako->HiuchiList.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace machining_fixture;
+
+TEST_F(MemberJoints, EndHardwareDepthFromThePartnersJoint) {
+    TScopedGlobal<std::unique_ptr<TMetalMaker>> maker(gMetalMaker, std::make_unique<TMetalMaker>());
+    gMetalMaker->Kind = 0;
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> beamMetal(gMastBeamMetal, std::make_unique<TList_MetalData>());
+    TMetalData item;
+    item.Code = 12;
+    item.SetInt(12, 2);  // the seat depth comes from the partner's joint
+    gMastBeamMetal->AddCopy(item);
+    TKanaRec partnerStart{};
+    partnerStart.JointNo = 701;
+    partnerStart.Real145 = 1500;
+    partnerStart.Real153 = 2500;
+    model->Kana.Append(partnerStart);
+    TBeamRec g = model->Beams[girder];
+    g.JointNo1 = 701;
+    model->Beams[girder] = g;
+    auto set = Set();
+    TKakoData k;
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseBeam, girder), k);
+    TKanaRec j{};
+    j.Code = 1;
+    j.Partner = girderId;
+    j.Values.set(0, 12);
+    struct Case {
+        TPoint2D End;
+        double Depth;
+    };
+    for (const Case c : {Case{{300000, 0}, 1500}, Case{{0, 300000}, 2500}, Case{{300000, 300000}, 0}}) {
+        k.StartPt = {0, 0};
+        k.EndPt = c.End;
+        EXPECT_NEAR(b.GetEndHardwareDepth(0, j), c.Depth, 1e-6) << c.End.X << "," << c.End.Y;
+    }
+    gMetalMaker->Kind = 10;
+    EXPECT_NEAR(b.GetEndHardwareDepth(0, j), 0, 1e-6);
+    j.Code = 0;
+    EXPECT_FALSE(b.TestEndHardware(j, {0, 0}));
 }
 
 }  // namespace
