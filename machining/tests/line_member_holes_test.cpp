@@ -275,3 +275,45 @@ TEST_F(LineMemberHoles, OppositeBoltHolesMergeByTheirDistanceFromTheCorner) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace machining_fixture;
+
+TEST_F(LineMemberHoles, JoistsOfKindFiveMeetALedgerWithTheDefaultHousing) {
+    TJoistLedgerRec l{};
+    l.Floor = 2;
+    l.Width = 4500;
+    l.Depth = 10500;
+    l.JointNo1 = l.JointNo2 = -1;
+    l.Line = {{0, 500000}, {364000, 500000}};
+    const int32_t ledger = AddJoistLedger(l);
+    TKanaRec stored{};
+    stored.JointNo = 801;
+    stored.Code = 2;
+    model->Kana.Append(stored);
+    for (Byte type : {Byte{2}, Byte{1}}) {
+        TJoistRec j{};
+        j.Floor = 2;
+        j.JoistType = type;
+        j.Width = j.Depth = 4500;
+        const double x = type == 2 ? 100000 : 200000;
+        j.Line = {{x, 600000}, {x, 502250}};
+        const int32_t n = AddJoist(j);
+        TJoistRec r = model->Joists[n];
+        r.JointNo1 = -1;
+        r.JointNo2 = 801;
+        model->Joists[n] = r;
+    }
+    auto kind5 = Settings(folder, 5);
+    ASSERT_EQ(MakeKakoData(KakoMode({0}), *kind5, OfsAddress(kBaseJoistLedger, ledger), *kako), 0);
+    ASSERT_EQ(kako->MidJointCount, 2);
+    const TKanaRec first = kako->MidJoints[1].FaceJoint.get(1);
+    EXPECT_EQ(kako->MidJoints[1].FaceUsed.get(1), 255);
+    EXPECT_EQ(first.Code, 19);  // 大入れ by 根太欠き
+    EXPECT_NEAR(first.Real145, 1500, 1e-6);
+    EXPECT_EQ(kako->MidJoints[2].FaceJoint.get(1).Code, 2);  // type 1 keeps its stored joint
+    EXPECT_NEAR(V(kako->MidJoints[1].PartnerLevel.get(1)), 0, 1e-6);
+}
+
+}  // namespace
