@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "machining/fixed_table.h"
@@ -42,6 +43,12 @@ public:
         if (Index < 0 || Index >= Count())
             throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
         return fItems[static_cast<size_t>(Index)];
+    }
+    // Exchanges the items at two positions (EListError outside).
+    void Exchange(int I, int J) {
+        GetItem(I);
+        GetItem(J);
+        std::swap(fItems[static_cast<size_t>(I)], fItems[static_cast<size_t>(J)]);
     }
     void Clear() {
         if constexpr (Owns)

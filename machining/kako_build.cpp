@@ -33,6 +33,17 @@ bool Within1mm(double A, double B) { return LessEps(std::fabs(A - B), 100, 1e-4)
 
 }  // namespace
 
+void MakeGridName(const TPoint2D& P, TGridNameRec& G) {
+    Byte xi = 0, yi = 0;
+    std::string xn, yn;
+    GridAddressName(P, xi, yi, xn, 10, yn, 10);
+    G = TGridNameRec{};
+    G.XIndex = xi;
+    G.XName.set(xn);
+    G.YIndex = yi;
+    G.YName.set(yn);
+}
+
 // ---------------------------------------------------------------- holes
 
 void TKakoBuild::AddHoleRec(Byte Mode, const THoleRec& Rec) {

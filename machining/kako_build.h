@@ -1,12 +1,28 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "machining/fixed_table.h"
 #include "machining/kako_record.h"
 #include "platform/types.h"
 
 class TNCSet;
+class TStringList;
+struct THagaraRec;
+
+// One mark of the working list of rafter seat marks.
+#pragma pack(push, 1)
+struct TTaruSeatMark {
+    Double Pos;
+    Byte SideNo;
+    Byte MarkKind;
+    Double Drop;
+    Double Rise;
+};
+#pragma pack(pop)
 
 // The machining build of one member. MakeKakoData clears the record, reads
 // the member's table record, fills what every kind shares, prepares the
@@ -53,7 +69,79 @@ public:
     void LoadEndJointPartners();
     // Length and offset that each end joint gives.
     void GetEndJointLengths(Double& StartLength, Double& EndLength, Double& StartOffset, Double& EndOffset) const;
+
+    // Holes of the bolts, pins, strip plates, anchors, hold-downs and
+    // hardware that the model attaches to the member. Mode of the partner
+    // and pin generators: the member-joint build passes 0 or 1 as it says,
+    // the column steps the other; the length test goes with the column form.
+    void AddStripPlateHoles();
+    void AddEndPartnerHoles();
+    void AddPartnerEndHoles(Integer PartnerId, Byte Mode, Byte PartnerEnd, Byte Side, Double Top, Double Pos,
+                            Double Base);
+    void AddBoltHoleOfType(Byte Mode, Integer HostId, Byte BoltType, Double ZRef, Double X, Double Y);
+    void AddJointPinHoles(Byte Mode, const TKanaRec& Joint, Byte Face, Double Unused, Double ZRef, Double X,
+                          Double Y);
+    void AddAnchorBoltHoles(Integer HostId, const TPoint2D& P);
+    void AddHoldDownHoles(Integer HostId, const TPoint2D& P1, const TPoint2D& P2);
+    // True when a position of the hardware lies in the member. Mode 0 adds
+    // the holes; any other mode leaves them in the candidate list.
+    bool AddMetalHardwareHoles(Byte Mode, Byte Face, const TKanaRec& Joint, Double Pos, Double PartnerDepth,
+                               Double PartnerLevel, Byte PartnerEnd, Double Height);
+    void AddMetalBoltHoles(Byte SwapLists, Byte Side, Byte Match, Double X0, Double Lim, const TKanaRec& Joint,
+                           Byte Neg);
+
+    // The end hardware of a line member.
+    bool TestEndHardware(const TKanaRec& Joint, const TPoint2D& P) const;
+    Double GetEndHardwareDepth(Byte EndNo, const TKanaRec& Joint) const;
+    void ComputeEndHardwareMarks();
+    void ComputeEndHardwareMark(const TKanaRec& Joint, const TPoint2D& P, THwMarkRec& Mark, Double B) const;
+    bool FindEndHardwareOffset(Byte Row, const TKanaRec& Joint, const TPoint2D& P, Double& Offset, Double& Height,
+                               Double& PartnerDepth) const;
+
+    // The joint a wall framing member (foot 0, head 1) needs in the member
+    // it stands on or hangs from; Outline is its plan outline.
+    void MakeWallEndJoint(Byte EndNo, const THagaraRec& Framing, std::span<const TPoint2D> Outline,
+                          TKanaRec& Joint) const;
+    // Whether the tenon of JointA reaches past the member end that JointB
+    // describes, seen across member IdA.
+    bool PartnerTenonReaches(Integer IdA, Integer IdB, const TKanaRec& JointA, const TKanaRec& JointB) const;
+
+    // Distance from P to the nearest crossing of the member with a girder
+    // line of its storey or to the nearest bottom-face joint towards end
+    // EndNo; 0 when there is none.
+    Double NearestCrossingDistance(Byte EndNo, const TPoint2D& P) const;
+    // Height of roof face FaceIndex (1-based) over P less its barge cut.
+    Double RoofClearanceAt(Integer FaceIndex, const TPoint2D& P) const;
+    // How far a post's footprint reaches beyond the long side SideNo of the
+    // member, when it lies wholly beyond it and further than X; else X.
+    Double LimitByPartnerOutline(Byte SideNo, Integer PartnerId, Double X) const;
+    // Side dovetails and tenons become plain housings.
+    void NormalizeMidJoints();
+
+    // Rafter seat cuts in the member's top; Outline has 5 points.
+    void BuildBeamTaruCuts(const TPoint2D& P1, const TPoint2D& P2, std::span<const TPoint2D> Outline);
+    void AppendTaruMark(Byte SideNo, Byte MarkKind, Double Pos, Double Drop, Double Rise);
+    // Seat marks 1..TaruMarkCount; element 0 is never written.
+    Integer TaruMarkCount = 0;
+    std::vector<TTaruSeatMark> TaruMarks;
+
+    // Everything along a horizontal or sloped line member that other
+    // members, hardware and the roof ask of it. TopStart and TopEnd are
+    // relative to the member's storey.
+    void BuildMemberJoints(Byte Floor, Integer MemberId, Integer AnchorNcOutput, const TPoint2D& StartPoint,
+                           const TPoint2D& EndPoint, Double MemberWidth, Double Depth, Double TopStart,
+                           Double TopEnd);
+
+    // Index of the mid-member joint at Pos whose Face is free, a new one
+    // when none; 0 with MidJointTableFull when the table has no room.
+    int FindOrAddMidJoint(Double Pos, Byte Face, const TPoint2D& Point);
 };
+
+// The grid address block of a plan point.
+void MakeGridName(const TPoint2D& P, TGridNameRec& G);
+// Six section values of a bolt master row for a bolt kind (1 片引き, 2 and
+// 102 両引き, 4 メガネ, others the general bolt master); zeros when missing.
+void GetMastSectionData(Byte Kind, Integer Code, std::array<Double, 6>& S);
 
 // The grid point nearest to P on the module snap or, when clearly nearer,
 // a crossing of the grid lines and the storey lines of Level.

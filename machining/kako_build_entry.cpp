@@ -35,17 +35,6 @@ constexpr Cardinal cBit28 = 1u << 28;
 
 std::string Cut(const std::string& S, size_t Bytes) { return S.substr(0, Cp932FitLength(S, Bytes)); }
 
-void GridName(const TPoint2D& P, TGridNameRec& G) {
-    Byte xi = 0, yi = 0;
-    std::string xn, yn;
-    GridAddressName(P, xi, yi, xn, 10, yn, 10);
-    G = TGridNameRec{};
-    G.XIndex = xi;
-    G.XName.set(xn);
-    G.YIndex = yi;
-    G.YName.set(yn);
-}
-
 double Factor(uint8_t V) { return static_cast<int8_t>(V); }
 
 double Level(int N) { return Model().LevelHeight(N); }
@@ -159,6 +148,7 @@ private:
             }
             case TLineKind::Joist: {
                 TJoistRec s = m.Joists[r];
+                startOffset = endOffset = s.Z;
                 k.KakoKind = s.JoistType == 3 ? 27 : 7;
                 k.MemberClass = 3;
                 floor = s.Floor;
@@ -176,6 +166,7 @@ private:
             }
             case TLineKind::JoistLedger: {
                 TJoistLedgerRec s = m.JoistLedgers[r];
+                startOffset = endOffset = s.Z;
                 k.KakoKind = 8;
                 k.MemberClass = 3;
                 floor = s.Floor;
@@ -184,6 +175,7 @@ private:
             }
             case TLineKind::RoofBoard: {
                 TRoofBoardRec s = m.RoofBoards[r];
+                startOffset = s.Z1, endOffset = s.Z2;
                 elementKind = s.Kind;
                 k.KakoKind = s.Kind == kKindHanakakushi ? 19 : s.Kind == kKindHafuShita ? 18 : 0;
                 k.MemberClass = 3;
@@ -249,10 +241,18 @@ private:
         b.ComputeEndCutInfo(0, k.StartJoint, k.StartCutInfo);
         b.ComputeEndCutInfo(1, k.EndJoint, k.EndCutInfo);
         if (b.HasMode(0) || Kind == TLineKind::RoofBoard) b.LoadEndJointPartners();
-        // The joint build, the end codes and the roof member builders run here.
+        const bool joins = Kind == TLineKind::RoofBoard ||
+                           (Kind == TLineKind::Joist || Kind == TLineKind::Taru || Kind == TLineKind::JoistLedger
+                                ? b.HasMode(0) || b.HasMode(3)
+                                : b.HasMode(0) || b.HasMode(2) || b.HasMode(3));
+        if (joins) {
+            const Integer anchor = Kind == TLineKind::Sill && b.Set.EnvIni ? b.Set.EnvIni->AnchorNcOutput : 1;
+            b.BuildMemberJoints(floor, k.MemberId, anchor, info.P1, info.P2, info.W, info.H, startOffset, endOffset);
+        }
+        // The end codes and the roof member builders run here.
         if (Kind == TLineKind::Joist || Kind == TLineKind::JoistLedger) {
-            GridName(info.P1, k.StartGridName);
-            GridName(info.P2, k.EndGridName);
+            MakeGridName(info.P1, k.StartGridName);
+            MakeGridName(info.P2, k.EndGridName);
         }
         if (Kind == TLineKind::Taru && elementKind == kKindTaru) k.Length2 = k.Length;
         if (Kind == TLineKind::Rosu && (elementKind == kKindSumigi || elementKind == kKindTanigi))
@@ -340,7 +340,7 @@ private:
         // The panel outline and its cut-outs are built here.
         TPoint2D ring[5];
         RectOutline(r.Layout1, r.Layout2, std::span<TPoint2D>(ring, 5), false);
-        for (int c = 0; c < 4; ++c) GridName(ring[c], k.PanelGridName[c]);
+        for (int c = 0; c < 4; ++c) MakeGridName(ring[c], k.PanelGridName[c]);
         k.PanelCode = r.PanelCode;
     }
 
@@ -376,8 +376,8 @@ private:
             k.StockLength = k.Length + 2.0 * n;
         }
         k.Length2 = k.Length;
-        GridName(k.StartPt, k.StartGridName);
-        GridName(k.EndPt, k.EndGridName);
+        MakeGridName(k.StartPt, k.StartGridName);
+        MakeGridName(k.EndPt, k.EndGridName);
     }
 
     void WallFraming() {
@@ -399,8 +399,8 @@ private:
         k.EndPt = k.EndPt2 = r.P2;
         k.Angle = r.Angle;
         // The wall framing builder runs here.
-        GridName(k.StartPt, k.StartGridName);
-        GridName(k.EndPt, k.EndGridName);
+        MakeGridName(k.StartPt, k.StartGridName);
+        MakeGridName(k.EndPt, k.EndGridName);
     }
 
     void RoofPanel() {

@@ -1,0 +1,763 @@
+// The joint build of a line member: end normalisation, then the stages
+// that fill the mid-member joint table, the holes, the brace cuts, the lap
+// notches, the end hardware depths and the end grid names.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "geometry/tolerance.h"
+#include "machining/kako_build.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/grid_crossings.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
+#include "model/services/edit_services.h"
+#include "model/services/shiku_work_record.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/roof_records.h"
+#include "platform/string_list.h"
+
+namespace {
+
+struct TEdge {
+    TPoint2D A, B;
+};
+
+// Along distance of the foot of P on A->B from A (negative before A).
+bool Along(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double& Perp, double& Dist, double& Rest) {
+    double before = 0;
+    if (!Pt_LineRelPos(A.X, A.Y, B.X, B.Y, P.X, P.Y, Perp, before, Rest)) return false;
+    Dist = -before;
+    return true;
+}
+
+Integer IdOf(int Base, int32_t Index) { return MemberIdFromIndex(OfsAddress(Base, Index)); }
+
+class TMemberJointBuild {
+public:
+    TMemberJointBuild(TKakoBuild& B, Byte Floor, Integer MemberId, Integer AnchorNcOutput, const TPoint2D& S,
+                      const TPoint2D& E, Double W, Double D, Double TopS, Double TopE)
+        : b(B), k(B.Kako), floor(Floor), id(MemberId), anchorNc(AnchorNcOutput), p1(S), p2(E), width(W), depth(D),
+          topStart(TopS), topEnd(TopE) {}
+
+    void Run() {
+        Normalise();
+        const Byte kind = k.KakoKind;
+        const bool sloped = kind == 9 || kind == 10 || kind == 11 || kind == 12;
+        if (!sloped) {
+            WorkingValues();
+            if (b.HasMode(0)) PartnerStages();
+            const bool taru = b.Set.EnvIni ? b.Set.EnvIni->TaruUnderNotch == 0 : true;
+            if ((b.HasMode(0) || b.HasMode(2)) && taru) b.BuildBeamTaruCuts(p1, p2, outline);
+            // The roof-plane cuts, the hip and valley crossings and the
+            // roof-plane seats belong to the sloped-member machining and
+            // join here once it exists.
+        }
+        if (b.HasMode(0) && kind != 9 && kind != 10 && kind != 12) LapNotches();
+        if (kind == 1 || kind == 2 || kind == 3) {
+            k.StartHardwareDepth = b.GetEndHardwareDepth(0, k.StartJoint);
+            k.EndHardwareDepth = b.GetEndHardwareDepth(1, k.EndJoint);
+        }
+        if (b.HasMode(0) || b.HasMode(3)) EndGridNames();
+    }
+
+private:
+    TKakoBuild& b;
+    TKakoData& k;
+    Byte floor;
+    Integer id;
+    Integer anchorNc;
+    TPoint2D p1, p2;
+    Double width, depth, topStart, topEnd;
+    int32_t dirAngle = 0;
+    double memberTop = 0, memberBottom = 0;
+    std::array<TPoint2D, 5> outline{};
+    std::array<TEdge, 2> side{};
+    std::vector<Integer> partners;
+
+    bool AlongYAxis() const { return dirAngle == 900 || dirAngle == 2700; }
+
+    void Normalise() {
+        k.Reversed = 0;
+        const Byte kind = k.KakoKind;
+        bool reverse = false;
+        if (kind == 9 || kind == 10 || kind == 11 || kind == 12 || kind == 18) {
+            reverse = LessEps(topEnd, topStart, 1e-4);
+        } else {
+            const int32_t a = RadToDeg10(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y));
+            reverse = a >= 1350 && a <= 3150;
+        }
+        if (reverse) {
+            k.Reversed = 255;
+            std::swap(p1, p2);
+            std::swap(k.StartJoint, k.EndJoint);
+            std::swap(k.StartShikuEnd, k.EndShikuEnd);
+            std::swap(k.StartPartnerDepth, k.EndPartnerDepth);
+            std::swap(k.StartPt, k.EndPt);
+            std::swap(k.StartPt2, k.EndPt2);
+            std::swap(k.StartTop, k.EndTop);
+            std::swap(k.StartValue, k.EndValue);
+            std::swap(k.StartCutInfo, k.EndCutInfo);
+            // The member's top is read at its start: a varying top has to
+            // turn with the ends.
+            std::swap(topStart, topEnd);
+        }
+        k.StartHasHardware = b.TestEndHardware(k.StartJoint, k.StartPt) ? 1 : 0;
+        k.EndHasHardware = b.TestEndHardware(k.EndJoint, k.EndPt) ? 1 : 0;
+        dirAngle = RadToDeg10(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y));
+        if (AlongYAxis()) k.AlongY = 1;
+    }
+
+    void WorkingValues() {
+        memberTop = Model().LevelHeight(floor) + topStart;
+        memberBottom = memberTop - depth;
+        MemberOutline(p1, p2, width, std::span<TPoint2D>(outline), 0, 0);
+        side[0] = {outline[0], outline[1]};
+        side[1] = {outline[3], outline[2]};
+    }
+
+    void PartnerStages() {
+        b.AddStripPlateHoles();
+        b.AddEndPartnerHoles();
+        b.ComputeEndHardwareMarks();
+        if (anchorNc == 0 && id >= 1 && id <= 1000000) b.AddAnchorBoltHoles(id, p1);
+        if (k.KakoKind == 1 || k.KakoKind == 2) b.AddHoldDownHoles(id, p1, p2);
+        SidePartners();
+        VerticalMembers();
+        if (b.Set.NcKind == 18) b.NormalizeMidJoints();
+        Bolts();
+        Studs();
+        Braces();
+    }
+
+    // ------------------------------------------------------------ side partners
+
+    void CollectSidePartners() {
+        partners.clear();
+        BuildingModel& m = Model();
+        auto strict = [&](double Top, double Bottom) {
+            return GreaterEps(memberTop, Bottom, 1e-4) && LessEps(memberBottom, Top, 1e-4);
+        };
+        for (int32_t i = 1; i <= m.Sills.Count(); ++i) {
+            const TSillRec s = m.Sills[i];
+            const double top = m.LevelHeight(1) + s.Z;
+            if (strict(top, top - s.Depth)) partners.push_back(IdOf(kBaseSill, i));
+        }
+        for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) {
+            const TSillRec s = m.Sleepers[i];
+            const double top = m.LevelHeight(1) + s.Z;
+            if (strict(top, top - s.Depth)) partners.push_back(IdOf(kBaseSleeper, i));
+        }
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+            const TBeamRec s = m.Beams[i];
+            if (s.Floor > 6) continue;
+            const double top = m.LevelHeight(s.Floor) + s.Z;
+            if (GreaterEqEps(memberTop, top - s.Depth, 1e-4) && LessEqEps(memberBottom, top, 1e-4))
+                partners.push_back(IdOf(kBaseBeam, i));
+        }
+        for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+            const TRosuRec s = m.Rosu[i];
+            if (s.Kind == kKindMunagi || s.Kind == kKindMoya || s.Kind == kKindNoboriBari)
+                partners.push_back(IdOf(kBaseRosu, i));
+        }
+        for (int32_t i = 1; i <= m.Joists.Count(); ++i) {
+            const TJoistRec s = m.Joists[i];
+            if (s.Floor > 6) continue;
+            const double top = m.LevelHeight(s.Floor) + s.Z;
+            if (strict(top, top - s.Depth)) partners.push_back(IdOf(kBaseJoist, i));
+        }
+    }
+
+    void SidePartners() {
+        CollectSidePartners();
+        for (Byte s = 0; s < 2; ++s)
+            for (Integer c : partners) SidePartner(s, c);
+        partners.clear();
+    }
+
+    void SidePartner(Byte s, Integer c) {
+        const size_t fs = s;
+        TSegment2D line{};
+        GetMemberLine(c, line);
+        const TPoint2D a = line.P1, bb = line.P2;
+        TPoint2D x{};
+        const int32_t r = Seg_Cross(side[s].A, side[s].B, a, bb, x);
+        if (r != 1 && r != 3) return;
+        const double tA = Pt_Dist(a.X, a.Y, x.X, x.Y), tB = Pt_Dist(bb.X, bb.Y, x.X, x.Y);
+        const Byte nearEnd = LessEps(tA, tB, 1e-4) ? 0 : 1;
+        Double top = 0, bottom = 0;
+        GetMemberHeights(c, nearEnd, top, bottom);
+        const TPoint2D q = nearEnd == 0 ? a : bb;
+        const bool meets = LessEps(Pt_Dist(q.X, q.Y, x.X, x.Y), 100, 1e-4) && GreaterEps(memberTop, bottom, 1e-4) &&
+                           LessEps(memberBottom, top, 1e-4);
+        if (!meets) {
+            NoJointAtFace(s, c);
+            return;
+        }
+        const TPoint2D f = Pt_ProjectOnLine(p1, p2, x);
+        const double pos = Pt_Dist(p1.X, p1.Y, f.X, f.Y);
+        const int n = b.FindOrAddMidJoint(pos, s, f);
+        if (n == 0) return;
+        TMidJointRec& mj = k.MidJoints[n];
+        // The members passing over and under the place.
+        for (Integer other : partners) {
+            if (other == c || other == id) continue;
+            if (mj.BelowId.get(fs) != -1 && mj.AboveId.get(fs) != -1) break;
+            TBuzaiInfoRec info;
+            GetMemberInfo(other, info);
+            std::array<TPoint2D, 5> ring{};
+            MemberOutline(info.P1, info.P2, info.W, std::span<TPoint2D>(ring), 0, 0);
+            if (Poly_PointInside(f, ring.data(), 4) == 0) continue;
+            const double vTop = InterpolateAlongSegment(info.P1.X, info.P1.Y, info.ZTopS, info.P2.X, info.P2.Y,
+                                                        info.ZTopE, f.X, f.Y);
+            const double vBot = InterpolateAlongSegment(info.P1.X, info.P1.Y, info.ZBotS, info.P2.X, info.P2.Y,
+                                                        info.ZBotE, f.X, f.Y);
+            if (!Range_Relation(8, vTop, vTop - vBot, memberTop, depth, 1e-4)) continue;
+            if (EqualEps(vTop, memberBottom, 1e-4)) mj.BelowId.set(fs, other);
+            else if (EqualEps(vBot, memberTop, 1e-4)) mj.AboveId.set(fs, other);
+        }
+        mj.FaceUsed.set(fs, 255);
+        Double pw = 0, pd = 0;
+        GetMemberSection(c, pw, pd);
+        mj.PartnerWidth.set(fs, pw);
+        mj.PartnerDepth.set(fs, pd);
+        const double level = top - memberTop;
+        mj.PartnerLevel.set(fs, level);
+        Integer jointNo = -1;
+        GetMemberEndJointNo(c, nearEnd, jointNo);
+        TKanaRec joint{};
+        CopyKanaRec(jointNo, joint);
+        if (b.Set.NcKind == 5 && GetMemberKind(c) == kKindJoist) {
+            const Integer at = ResolveMemberId(c);
+            const Byte type = at > 0 ? Model().Joists[at - OfsBaseValue(kBaseJoist)].JoistType : 255;
+            if (type == 0 || type == 2) MakeDefaultEndJoint(b.Set, joint);
+        }
+        mj.FaceJoint.set(fs, joint);
+        Integer endCode = -1;
+        GetMemberEndCode(c, nearEnd, endCode);
+        mj.PartnerEnd.set(fs, static_cast<ShortInt>(endCode));
+        TBuzaiInfoRec info;
+        GetMemberInfo(c, info);
+        const double angle = nearEnd == 0 ? info.CutAngleA : info.CutAngleB;
+        mj.PartnerAngle.set(fs, angle);
+        if (std::fabs(angle) > 0.00001) mj.PartnerWidth.set(fs, std::nearbyint(pw / CosSnap(angle)));
+        b.AddPartnerEndHoles(c, 0, nearEnd, s, level, pos, 0);
+        if (joint.Code == 1) {
+            const bool in = b.AddMetalHardwareHoles(0, s, joint, pos, mj.PartnerDepth.get(fs), level,
+                                                    static_cast<Byte>(mj.PartnerEnd.get(fs)), k.Height);
+            k.MidJoints[n].FaceUsed.set(fs, in ? 255 : 0);
+        }
+        if (GetMemberKind(c) == kKindNoboriBari) b.AddBoltHoleOfType(1, c, nearEnd, level, pos, 0);
+        b.AddJointPinHoles(1, joint, s, k.Height, level, pos, 0);
+    }
+
+    // A partner whose bolts reach this member although its end does not
+    // meet the face.
+    void NoJointAtFace(Byte s, Integer c) {
+        BuildingModel& m = Model();
+        TSegment2D line{};
+        GetMemberLine(c, line);
+        for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
+            const TShikuEndRec r = m.ShikuEnds[i];
+            if (r.Member != c) continue;
+            bool names = false;
+            for (size_t slot = 2; slot <= 5; ++slot) names = names || r.Partner.get(slot) == k.MemberId;
+            if (!names) continue;
+            TPoint2D x{};
+            if (Seg_Cross(k.StartPt, k.EndPt, line.P1, line.P2, x) != 0) continue;
+            const TPoint2D mid = Pt_Mid(line.P1, line.P2);
+            const int8_t sd = Pt_Side(k.StartPt.X, k.StartPt.Y, k.EndPt.X, k.EndPt.Y, mid.X, mid.Y);
+            if (sd != (s == 0 ? -1 : 1)) continue;
+            double pos = Pt_Dist(k.StartPt.X, k.StartPt.Y, x.X, x.Y);
+            const int32_t a = RadToDeg10(Pt_Angle(k.StartPt.X, k.StartPt.Y, x.X, x.Y));
+            if (!EqualEps(a, dirAngle, 10)) pos = -pos;
+            const Byte nearEnd = LessEps(Pt_Dist(x.X, x.Y, line.P1.X, line.P1.Y),
+                                         Pt_Dist(x.X, x.Y, line.P2.X, line.P2.Y), 1e-4)
+                                     ? 0
+                                     : 1;
+            Double top = 0, bottom = 0;
+            GetMemberHeights(c, nearEnd, top, bottom);
+            b.AddPartnerEndHoles(c, 0, nearEnd, s, top - memberTop, pos, 0);
+        }
+    }
+
+    // ------------------------------------------------------------ posts
+
+    // The post's position class against the member (0 none, 1 inside its
+    // outline, 2/3 beyond the start on the start partner, 4/5 at the end).
+    int PlacementClass(Integer v, const TPoint2D& C, const TPoint2D& Cb, const TPoint2D& Ct, const TKanaRec& Jb,
+                       const TKanaRec& Jt) const {
+        if (Poly_PointInside(C, outline.data(), 4) != 0) return 1;
+        auto atEnd = [&](const TKanaRec& EndJoint, const TPoint2D& EndPt, int Dovetail, int Mortise) {
+            const Byte code = EndJoint.Code;
+            if (code != 3 && code != 4) return 0;
+            TSegment2D line{};
+            GetMemberLine(EndJoint.Partner, line);
+            double perp = 0, dist = 0, rest = 0;
+            if (!Along(line.P1, line.P2, EndPt, perp, dist, rest) || !LessEps(std::fabs(perp), 100, 1e-4)) return 0;
+            const TPoint2D& point = code == 4 ? Cb : Ct;
+            const TKanaRec& joint = code == 4 ? Jb : Jt;
+            Double pw = 0, pd = 0;
+            GetMemberSection(EndJoint.Partner, pw, pd);
+            double cp = 0, cd = 0, cr = 0;
+            if (!Along(line.P1, line.P2, point, cp, cd, cr)) return 0;
+            if (!LessEps(std::fabs(cp), pw / 2, 1e-4) || !(cd > 0 && cr < 0) || !EqualEps(cd, dist, 1e-4)) return 0;
+            if (!b.PartnerTenonReaches(EndJoint.Partner, v, joint, EndJoint)) return 0;
+            return code == 4 ? Dovetail : Mortise;
+        };
+        if (int c = atEnd(k.StartJoint, k.StartPt, 2, 3)) return c;
+        if (int c = atEnd(k.EndJoint, k.EndPt, 4, 5)) return c;
+        return 0;
+    }
+
+    bool Side01(const TKanaRec& J) const {
+        return AlongYAxis() ? J.Values.get(2) == 0 : J.Values.get(2) == 1;
+    }
+
+    void VerticalMembers() {
+        BuildingModel& m = Model();
+        partners.clear();
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) partners.push_back(IdOf(kBaseColumn, i));
+        for (int32_t i = 1; i <= m.Tuka.Count(); ++i) partners.push_back(IdOf(kBaseTuka, i));
+        for (Integer v : partners) Post(v);
+    }
+
+    void Post(Integer v) {
+        TSegment2D line{};
+        GetMemberLine(v, line);
+        const TPoint2D c = line.P1;
+        Integer nb = -1, nt = -1;
+        GetMemberEndJointNo(v, 0, nb);
+        GetMemberEndJointNo(v, 1, nt);
+        TKanaRec jb{}, jt{};
+        CopyKanaRec(nb, jb);
+        CopyKanaRec(nt, jt);
+        if (b.Set.NcKind == 4) {
+            auto count = [](const TKanaRec& j) { return (j.Real145 != 0) + (j.Real153 != 0); };
+            if (count(jb) < count(jt)) {
+                jb.Real145 = jt.Real145, jb.Real153 = jt.Real153;
+            } else {
+                jt.Real145 = jb.Real145, jt.Real153 = jb.Real153;
+            }
+        }
+        const TPoint2D cb{c.X + jb.Real145, c.Y + jb.Real153};
+        const TPoint2D ct{c.X + jt.Real145, c.Y + jt.Real153};
+        const int cls = PlacementClass(v, c, cb, ct, jb, jt);
+        if (cls == 0) return;
+        Double top = 0, bottom = 0;
+        GetMemberHeights(v, 0, top, bottom);
+        if (cls == 1 || cls == 2 || cls == 4) {
+            const double want = memberTop - (cls == 2 ? k.StartJoint.Real161 : cls == 4 ? k.EndJoint.Real161 : 0);
+            if (Val_Differ10(bottom, want)) PostFace(v, 2, cls, cb, jb);
+        }
+        if (cls == 1 || cls == 3 || cls == 5) {
+            const double want =
+                memberBottom + (cls == 3 ? k.StartJoint.Real161 : cls == 5 ? k.EndJoint.Real161 : 0);
+            if (Val_Differ10(top, want)) PostFace(v, 3, cls, ct, jt);
+        }
+    }
+
+    void PostFace(Integer v, Byte f, int cls, const TPoint2D& At, const TKanaRec& Joint) {
+        const size_t fs = f;
+        const TPoint2D foot = Pt_ProjectOnLine(p1, p2, At);
+        double perp = 0, pos = 0, rest = 0;
+        Along(p1, p2, At, perp, pos, rest);
+        const int n = b.FindOrAddMidJoint(pos, f, foot);
+        if (n == 0) return;
+        TMidJointRec& mj = k.MidJoints[n];
+        mj.FaceUsed.set(fs, 255);
+        Double pw = 0, pd = 0;
+        GetMemberSection(v, pw, pd);
+        mj.PartnerWidth.set(fs, pw);
+        mj.PartnerDepth.set(fs, pd);
+        mj.PartnerLevel.set(fs, 0);
+        mj.PartnerOffset.set(fs, std::nearbyint(Pt_SignedLineDist(p1.X, p1.Y, p2.X, p2.Y, At.X, At.Y)));
+        TKanaRec joint = Joint;
+        mj.NearEnd.set(fs - 2, LessEps(k.Length - pos, std::max(pw, pd), 1e-4) ? 1 : 0);
+        if (AlongYAxis()) {
+            const double x = joint.Real145, y = joint.Real153;
+            joint.Real145 = y;
+            joint.Real153 = -x;
+        }
+        if (joint.Code >= 20 && joint.Code <= 26) {
+            if (cls == 1) {
+                const Byte shared = f == 2 ? 4 : 3;
+                for (size_t s = 0; s < 2; ++s) {
+                    const TKanaRec sideJoint = mj.FaceJoint.get(s);
+                    if (sideJoint.Code != shared || !b.PartnerTenonReaches(sideJoint.Partner, v, joint, sideJoint))
+                        continue;
+                    joint.Real161 -= sideJoint.Real161;
+                    if (!GreaterEps(joint.Real161, 0, 1e-4)) joint.Code = 0;
+                    break;
+                }
+            } else if (cls == 2 || cls == 3) {
+                joint.Real161 = std::min<double>(Double{joint.Real161}, Double{k.StartJoint.Real161});
+            } else {
+                joint.Real161 = std::min<double>(Double{joint.Real161}, Double{k.EndJoint.Real161});
+            }
+        }
+        mj.FaceJoint.set(fs, joint);
+        if (joint.Code == 1)
+            b.AddMetalBoltHoles(0, f == 2 ? 1 : 0, Side01(joint) ? 1 : 0, pos, k.Height, joint, mj.NearEnd.get(fs - 2));
+        TMidJointRec& again = k.MidJoints[n];
+        for (size_t s = 0; s < 2; ++s) {
+            if (again.FaceUsed.get(s) == 0) continue;
+            const bool reaches = f == 2 ? GreaterEps(again.PartnerLevel.get(s), 0, 1e-4)
+                                        : GreaterEps(again.PartnerDepth.get(s) - again.PartnerLevel.get(s),
+                                                     k.Height, 1e-4);
+            if (reaches) again.Limit.set(s, b.LimitByPartnerOutline(static_cast<Byte>(s), v, again.Limit.get(s)));
+        }
+    }
+
+    // ------------------------------------------------------------ bolts
+
+    void Bolts() {
+        BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
+            const TBoltRec r = m.Bolts[i];
+            if (r.Host != id) continue;
+            const TPoint2D pt{r.X, r.Y};
+            if (r.Code == 1 && (r.Side == 0 || r.Side == 1)) {
+                HardwareBolt(r, pt);
+            } else if (r.Code == 31 && (r.Side == 2 || r.Side == 3)) {
+                THoleRec h{};
+                h.HoleClass = 2;
+                h.HoleKind = 0;
+                h.Face = r.Side == 2 ? 1 : 0;
+                h.X = Pt_Dist(p1.X, p1.Y, pt.X, pt.Y);
+                const bool counterbored = r.Params.get(2) == 1.0;
+                h.Counterbore = counterbored ? 2000 : 0;
+                h.Radius = 600;
+                h.Dir = static_cast<ShortInt>(counterbored ? 1 : -1);
+                h.OwnerCode = -1;
+                h.Z = r.Params.get(0);
+                double run = h.Z;
+                if (r.Params.get(1) > 0) h.Z2 = run += r.Params.get(1);
+                if (r.Params.get(4) > 0) h.Aux1 = run += r.Params.get(4);
+                if (r.Params.get(5) > 0) h.Aux2 = run += r.Params.get(5);
+                if (h.Z > 0 && h.Z < k.Height) b.AddHoleRec(1, h);
+            }
+        }
+    }
+
+    void HardwareBolt(const TBoltRec& r, const TPoint2D& pt) {
+        const Byte f = r.Side == 0 ? 2 : 3;
+        const size_t fs = f;
+        double perp = 0, pos = 0, rest = 0;
+        if (!Along(p1, p2, pt, perp, pos, rest) || pos < 0 || rest > 0) return;
+        const TPoint2D foot = Pt_ProjectOnLine(p1, p2, pt);
+        const int n = b.FindOrAddMidJoint(pos, f, foot);
+        if (n == 0) return;
+        TMidJointRec& mj = k.MidJoints[n];
+        mj.FaceUsed.set(fs, 255);
+        mj.PartnerWidth.set(fs, 0);
+        mj.PartnerDepth.set(fs, 0);
+        mj.PartnerLevel.set(fs, 0);
+        mj.PartnerOffset.set(fs, perp);
+        TKanaRec j{};
+        j.Code = 1;
+        j.Values.set(0, r.Params.get(0));
+        j.Values.set(2, r.Params.get(2));
+        j.Real161 = r.Params.get(3);
+        const double d46 = r.Params.get(4);
+        if ((r.Side == 1 && d46 == 0) || (r.Side == 0 && d46 == 1.0)) {
+            j.Values.set(3, 1.0);
+            j.Values.set(4, r.Params.get(5) + 2.0);
+        } else {
+            j.Values.set(3, 0);
+            j.Values.set(4, r.Params.get(5));
+        }
+        j.Partner = id;
+        Byte through = 0;
+        if (r.Side == (d46 != 1.0 ? 1 : 0)) {
+            j.Values.set(3, 1.0);
+            through = 1;
+        }
+        mj.FaceJoint.set(fs, j);
+        b.AddMetalBoltHoles(through, static_cast<Byte>(1 - r.Side), Side01(j) ? 1 : 0, pos, k.Height, j, 0);
+    }
+
+    // ------------------------------------------------------------ studs
+
+    void Studs() {
+        BuildingModel& m = Model();
+        const TNCEnvIni* env = b.Set.EnvIni.get();
+        const double footDepth = env ? env->StudB : 0, headDepth = env ? env->StudA : 0;
+        for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+            const THagaraRec r = m.Hagara[i];
+            if (r.FrameKind != 0 && r.FrameKind != 5) continue;
+            if (!EqualEps(FloatModTol(r.Angle - dirAngle, 1800, 1e-7), 0, 1e-7)) continue;
+            std::array<TPoint2D, 5> foot{};
+            PointMemberOutline(r.P1, std::span<TPoint2D>(foot), r.Width, r.Depth, r.Angle);
+            if (Poly_OverlapSingle(foot.data(), 5, outline.data(), 5) == 0) continue;
+            const double bottom = m.LevelHeight(r.FloorLo) + r.Z1, top = m.LevelHeight(r.FloorHi) + r.Z2;
+            double perp = 0, before = 0, rest = 0;
+            if (!Pt_LineRelPos(p1.X / 100, p1.Y / 100, p2.X / 100, p2.Y / 100, r.P1.X / 100, r.P1.Y / 100, perp,
+                               before, rest))
+                continue;
+            const double pos = -before * 100;
+            if (Val_Differ10(bottom, memberTop) && (r.Flags & 0x1000u) != 0 && footDepth != 0) Stud(r, 2, pos, foot);
+            if (Val_Differ10(top, memberBottom) && (r.Flags & 0x800u) != 0 && headDepth != 0) Stud(r, 3, pos, foot);
+        }
+    }
+
+    void Stud(const THagaraRec& r, Byte f, double pos, const std::array<TPoint2D, 5>& foot) {
+        const size_t fs = f;
+        const int n = b.FindOrAddMidJoint(pos, f, r.P1);
+        if (n == 0) return;
+        TMidJointRec& mj = k.MidJoints[n];
+        mj.FaceUsed.set(fs, 255);
+        const double clear = b.Set.EnvIni ? b.Set.EnvIni->StudClear3 : 0;
+        mj.PartnerWidth.set(fs, r.Width + 2 * clear);
+        mj.PartnerDepth.set(fs, Double{r.Depth});
+        mj.PartnerLevel.set(fs, 0);
+        mj.PartnerOffset.set(fs, 0);
+        mj.MarkOnly.set(fs, b.Set.NcKind == 3 || b.Set.NcKind == 6 ? 1 : 0);
+        TKanaRec j{};
+        b.MakeWallEndJoint(f == 2 ? 0 : 1, r, std::span<const TPoint2D>(foot), j);
+        TMidJointRec& again = k.MidJoints[n];
+        again.FaceJoint.set(fs, j);
+        const TPoint2D at{r.P1.X + j.Real145, r.P1.Y + j.Real153};
+        again.PartnerOffset.set(fs, std::nearbyint(Pt_SignedLineDist(p1.X, p1.Y, p2.X, p2.Y, at.X, at.Y)));
+    }
+
+    // ------------------------------------------------------------ braces
+
+    void Braces() {
+        BuildingModel& m = Model();
+        const TNCEnvIni* env = b.Set.EnvIni.get();
+        for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
+            const THiuchiRec r = m.Hiuchi[i];
+            const double level = m.LevelHeight(r.Floor) - r.Drop;
+            if (GreaterEqEps(memberBottom, level, 1e-4) || LessEqEps(memberTop, level, 1e-4)) continue;
+            const TPoint2D bs = r.Line.P1, be = r.Line.P2;
+            const TPoint2D mid = Pt_Mid(bs, be);
+            int d = Pt_Side(p1.X, p1.Y, p2.X, p2.Y, mid.X, mid.Y);
+            if (d == 0) d = -1;
+            const TEdge& edge = side[d < 0 ? 0 : 1];
+            TPoint2D x{};
+            const int32_t cr = Seg_Cross(edge.A, edge.B, bs, be, x);
+            if (cr < 0 || (cr & 1) == 0) continue;
+            if (!LessEqEps(Pt_SegDist(bs.X, bs.Y, be.X, be.Y, x.X, x.Y), 100, 1e-4)) continue;
+            double t = Pt_Dist(edge.A.X, edge.A.Y, x.X, x.Y);
+            const double diff = level - memberTop;
+            TBeamHiuchi* item = nullptr;
+            for (int j = 0; j < k.HiuchiList.Count(); ++j) {
+                TBeamHiuchi* h = k.HiuchiList.GetItem(j);
+                if (!LessEps(std::fabs(h->Pos - t), 100, 1e-4) || h->SideUsed[d] != 0) continue;
+                if (LessEps(std::fabs(h->LevelDiff[-d] - diff), 100, 1e-4) || b.Set.NcKind == 6) {
+                    item = h;
+                    break;
+                }
+            }
+            const bool created = item == nullptr;
+            if (created) {
+                item = new TBeamHiuchi();
+                item->Pos = t;
+                item->NotchDepth = env ? env->HiuchiNotchDepth : 0;
+            }
+            item->SideUsed[d] = 255;
+            Integer type = 0, boltFlag = 0;
+            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(3, type, r.MasterCode)) type = 0;
+            if (!gMastHiuchi || !gMastHiuchi->GetValueOfCode(5, boltFlag, r.MasterCode)) boltFlag = 0;
+            item->BraceType[d] = type;
+            item->BraceWidth[d] = r.Width;
+            item->BraceDepth[d] = r.Depth2;
+            item->LevelDiff[d] = diff;
+            const bool atStart = LessEps(Pt_Dist(x.X, x.Y, bs.X, bs.Y), Pt_Dist(x.X, x.Y, be.X, be.Y), 1e-4);
+            TKanaRec bj{};
+            CopyKanaRec(atStart ? r.JointNo1 : r.JointNo2, bj);
+            item->BraceJoint[d] = bj;
+            const double g = Pt_Angle(mid.X, mid.Y, x.X, x.Y) - dirAngle * std::numbers::pi / 1800;
+            const double fromY = std::atan2(std::cos(g), std::sin(g));
+            const int32_t a = RoundHalfUpInt(NormAngle(fromY) * 180 / std::numbers::pi) % 360;
+            int p = -1;
+            double cls = 150;
+            if (a >= 30 && a <= 60) p = -1, cls = 210;
+            else if (a >= 120 && a <= 150) p = 1, cls = 330;
+            else if (a >= 210 && a <= 240) p = 1, cls = 30;
+            item->BraceAngle[d] = cls * std::numbers::pi / 180;
+            if (boltFlag == 1) {
+                const int8_t endBolt = static_cast<int8_t>(atStart ? r.Counterbore1 : r.Counterbore2);
+                item->BoltSide[d] = endBolt >= 0 ? 255 : 0;
+                if (type == 0) {
+                    const double kk = RoundHalfUpInt(r.Width * std::sqrt(2.0) / 2);
+                    const double dist = env ? env->HiuchiBoltDistance : 0;
+                    const int position = env ? env->HiuchiBoltPosition : 0;
+                    t = position == 1 ? t - (dist - kk) * p : t + (dist - kk) * p;
+                }
+                const double z = memberTop - level;
+                if (created) {
+                    THoleRec h{};
+                    h.Spare = 1;
+                    h.Face = d < 0 ? 0 : 1;
+                    h.X = t;
+                    h.Counterbore = item->BoltSide[d] == 255 && env ? env->HiuchiZahoriDepth : 0;
+                    h.Radius = 600;
+                    h.Z = z;
+                    h.Dir = static_cast<ShortInt>(item->BoltSide[d] == 255 ? 1 : -1);
+                    h.Mark = 5;
+                    b.AddHoleRec(1, h);
+                } else {
+                    // The two braces share the hole drilled through the member.
+                    const Byte other = d < 0 ? 1 : 0;
+                    for (int j = 1; j <= k.HoleCount; ++j) {
+                        THoleRec& h = k.Holes[j];
+                        if (EqualEps(h.X, t, 1e-4) && EqualEps(h.Z, z, 1e-4) && h.Face == other) h.Mark = 0;
+                    }
+                }
+                item->BoltPos[d] = t;
+                item->BoltDepth[d] = std::fabs(level - memberTop);
+            }
+            if (created) k.HiuchiList.Add(item);
+        }
+    }
+
+    // ------------------------------------------------------------ lap notches
+
+    void LapNotches() {
+        BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
+            const TBoltRec r = m.Bolts[i];
+            if (r.Host != id || r.Code != 32) continue;
+            int32_t other = 0;
+            for (int32_t j = 1; j <= m.Bolts.Count() && other == 0; ++j)
+                if (j != i && m.Bolts[j].BoltNo == r.BoltNo) other = j;
+            if (other == 0) continue;
+            TBeamSoku* item = k.SokuList.Add();
+            ClearBeamSoku(*item);
+            item->NotchType = r.Side;
+            item->Pos = Pt_Dist(p1.X, p1.Y, r.X, r.Y);
+            Double w = 0, dd = 0;
+            GetMemberSection(m.Bolts[other].Host, w, dd);
+            item->PartnerWidth = w;
+            item->NotchDepth = r.Params.get(0);
+        }
+        for (int i = 0; i + 1 < k.SokuList.Count(); ++i)
+            for (int j = i + 1; j < k.SokuList.Count(); ++j)
+                if (GreaterEps(k.SokuList.GetItem(i)->Pos, k.SokuList.GetItem(j)->Pos, 1e-4)) k.SokuList.Exchange(i, j);
+    }
+
+    // ------------------------------------------------------------ end names
+
+    // The grid line position of axis table T at index I (1-based).
+    static double AxisAt(const TRecordTable<TAxisPosRec>& T, Integer I) { return T[I].Coord; }
+
+    void SnapFemaleEnd(TPoint2D& G, bool Forward) {
+        BuildingModel& m = Model();
+        TNearestGridAxes near;
+        NearestGridAxes(G, near);
+        const Integer nx = m.AxisPosX.Count(), ny = m.AxisPosY.Count();
+        if (k.AlongY == 1) {
+            const Integer iy = near.YIndex;
+            if (Forward) {
+                if (iy >= 1 && iy <= ny - 1)
+                    G.Y = LessEps(AxisAt(m.AxisPosY, iy), G.Y, 1e-4) ? AxisAt(m.AxisPosY, iy + 1) : AxisAt(m.AxisPosY, iy);
+            } else if (iy >= 1 && iy <= ny) {
+                G.Y = iy > 1 && LessEps(G.Y, AxisAt(m.AxisPosY, iy), 1e-4) ? AxisAt(m.AxisPosY, iy - 1)
+                                                                           : AxisAt(m.AxisPosY, iy);
+            }
+        } else {
+            const Integer ix = near.XIndex;
+            if (Forward) {
+                if (ix >= 1 && ix <= nx - 1)
+                    G.X = LessEps(AxisAt(m.AxisPosX, ix), G.X, 1e-4) ? AxisAt(m.AxisPosX, ix + 1) : AxisAt(m.AxisPosX, ix);
+            } else if (ix >= 1 && ix <= nx) {
+                G.X = ix > 1 && LessEps(G.X, AxisAt(m.AxisPosX, ix), 1e-4) ? AxisAt(m.AxisPosX, ix - 1)
+                                                                           : AxisAt(m.AxisPosX, ix);
+            }
+        }
+    }
+
+    // The point named at one end: a mid joint or the partner that the joint
+    // decision names, when near enough to the end.
+    void DecidedEnd(bool End, TPoint2D& G) {
+        const TPoint2D p = End ? p2 : p1;
+        IModelJointRules& rules = ModelJointRules();
+        TShikuWorkRec w;
+        rules.ClearShikuWorkRec(w);
+        TStringList candidates;
+        rules.DecideBeamEndJoints(GetMemberKind(id), id, floor, dirAngle, width, depth, End ? topEnd : topStart, p, w,
+                                  candidates, 0);
+        const Integer partner = w.MemberID > 0 ? w.MemberID : w.PartnerID;
+        const double reach = b.Set.EnvIni ? b.Set.EnvIni->EndNumberingDistance : 6000;
+        const double dir = dirAngle * std::numbers::pi / 1800;
+        if (partner <= 0) {
+            for (int i = 1; i <= k.MidJointCount; ++i) {
+                const double pos = k.MidJoints[i].Pos;
+                if (!End && LessEqEps(pos, reach, 1e-4)) G = Pt_Polar(p1, dir, pos);
+                if (End && LessEqEps(std::fabs(k.Length - pos), reach, 1e-4))
+                    G = Pt_Polar(p2, dir + std::numbers::pi, std::fabs(k.Length - pos));
+            }
+            return;
+        }
+        TPoint2D f{};
+        const Byte kind = GetMemberKind(partner);
+        TSegment2D line{};
+        GetMemberLine(partner, line);
+        if (kind == kKindColumn || kind == kKindTuka) {
+            f = Pt_ProjectOnLine(p1, p2, line.P1);
+        } else if (Seg_Cross(line.P1, line.P2, p1, p2, f) < 0) {
+            return;
+        }
+        if (LessEqEps(Pt_Dist(p.X, p.Y, f.X, f.Y), reach, 1e-4)) G = f;
+    }
+
+    static bool FemaleSplice(Byte Code) { return Code == 6 || Code == 8 || Code == 30; }
+
+    void EndGridNames() {
+        TPoint2D gs = p1, ge = p2;
+        if (b.Set.NcKind == 6 && FemaleSplice(k.StartJoint.Code)) SnapFemaleEnd(gs, false);
+        else DecidedEnd(false, gs);
+        if (b.Set.NcKind == 6 && FemaleSplice(k.EndJoint.Code)) SnapFemaleEnd(ge, true);
+        else DecidedEnd(true, ge);
+        MakeGridName(gs, k.StartGridName);
+        MakeGridName(ge, k.EndGridName);
+    }
+};
+
+}  // namespace
+
+int TKakoBuild::FindOrAddMidJoint(Double Pos, Byte Face, const TPoint2D& Point) {
+    int n = Kako.MidJointCount + 1;
+    for (int i = 1; i <= Kako.MidJointCount; ++i) {
+        const TMidJointRec& r = Kako.MidJoints[i];
+        if (LessEps(std::fabs(r.Pos - Pos), 100, 1e-4) && r.FaceUsed.get(Face) == 0) {
+            n = i;
+            break;
+        }
+    }
+    if (n > 99) {
+        AddResult(MidJointTableFull);
+        return 0;
+    }
+    if (n > Kako.MidJointCount) {
+        ++Kako.MidJointCount;
+        TMidJointRec& r = Kako.MidJoints[n];
+        MakeGridName(Point, r.GridName);
+        r.Pos = Pos;
+    }
+    return n;
+}
+
+void TKakoBuild::BuildMemberJoints(Byte Floor, Integer MemberId, Integer AnchorNcOutput, const TPoint2D& StartPoint,
+                                   const TPoint2D& EndPoint, Double MemberWidth, Double Depth, Double TopStart,
+                                   Double TopEnd) {
+    TMemberJointBuild(*this, Floor, MemberId, AnchorNcOutput, StartPoint, EndPoint, MemberWidth, Depth, TopStart,
+                      TopEnd)
+        .Run();
+}
