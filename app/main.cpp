@@ -6,6 +6,7 @@
 
 #include "calc/keisan_driver.h"
 #include "calc/keisan_services.h"
+#include "calc/section_phases.h"
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/hardware_requests.h"
 #include "commands/plan_input_commands.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
     // The result file of the project, the stale marking of the model and the
     // overlays read the calculation results.
     InstallCalcServices();
+    // The member model of the section checks: members, supports, sections, loads.
+    InstallSectionModelPhases();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
