@@ -17,7 +17,10 @@
 #include "calc/section_phases.h"
 #include "calc/tests/extract_fixture.h"
 #include "core/nc_settings.h"
+#include "model/access/element_address.h"
+#include "model/outlines/load_flows.h"
 #include "model/tables/element_records.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 
@@ -260,6 +263,62 @@ TEST_F(SectionModel, OneBayLoadPathEndsOnTheSills) {
     EXPECT_DOUBLE_EQ(col.Loads.GetItem(0)->PosMinus, 2900);
     EXPECT_EQ(col.Loads.GetItem(0)->LoadType, 1);
     EXPECT_FALSE(HasWarning(254));
+}
+
+TEST_F(SectionModel, SpliceIsCarriedByTheBeamWhoseSupportIsNearer) {
+    // Two beams butt at 1,820; columns at 0 and 1,200 under the first, at
+    // 2,500 and 3,640 under the second: 620 against 680 from the joint.
+    for (double x : {0.0, 1200.0, 2500.0, 3640.0}) AddColumn(x, 0);
+    AddBeam(0, 0, 1820, 0);
+    AddBeam(1820, 0, 3640, 0);
+    BuildModel();
+    const TDSantei& first = Member(4);
+    const TDSantei& second = Member(5);
+    const TDSanteiConnect& a = *first.Connects.GetItem(first.Connects.IndexOfId(List[5]));
+    const TDSanteiConnect& b = *second.Connects.GetItem(second.Connects.IndexOfId(List[4]));
+    EXPECT_EQ(a.OwnFace, 6);
+    EXPECT_EQ(b.OwnFace, 5);
+    EXPECT_EQ(a.LoadDirection, 1);  // the first carries
+    EXPECT_EQ(b.LoadDirection, 2);
+    // The first: one section with its overhang; the second: three point
+    // supports, two sections cut at the second support.
+    ASSERT_EQ(first.Sections.Count(), 1);
+    const TDSanteiSection& f = *first.Sections.GetItem(0);
+    EXPECT_EQ(f.SupportForm, 1);
+    EXPECT_DOUBLE_EQ(f.SupportPosMinus, 0);
+    EXPECT_DOUBLE_EQ(f.SupportPosPlus, 1200);
+    EXPECT_DOUBLE_EQ(f.PosPlus, 1820);
+    ASSERT_EQ(second.Sections.Count(), 2);
+    EXPECT_DOUBLE_EQ(second.Sections.GetItem(0)->PosPlus, 680);
+    EXPECT_DOUBLE_EQ(second.Sections.GetItem(1)->PosMinus, 680);
+    EXPECT_DOUBLE_EQ(second.Sections.GetItem(1)->PosPlus, 1820);
+    // Posts on nothing stand on the virtual support.
+    EXPECT_TRUE(Member(0).Connects.GetItem(0)->IsVirtual());
+}
+
+TEST_F(SectionModel, FixedLoadFlowDecidesThePair) {
+    for (double x : {0.0, 1200.0, 2500.0, 3640.0}) AddColumn(x, 0);
+    AddBeam(0, 0, 1820, 0);
+    AddBeam(1820, 0, 3640, 0);
+    TLoadFlow f;
+    f.Flags = 2048;
+    f.Member = MemberIdFromIndex(List[4]);
+    f.Receiver = MemberIdFromIndex(List[5]);
+    f.Dir1 = 0;  // the first passes its load to the second
+    M->Lists.LoadFlow.Add(f);
+    TLoadFlow ignored = f;
+    ignored.Flags = 0, ignored.Dir1 = 2;
+    M->Lists.LoadFlow.Add(ignored);
+    BuildModel();
+    const TDSantei& first = Member(4);
+    const TDSantei& second = Member(5);
+    EXPECT_EQ(first.Connects.GetItem(first.Connects.IndexOfId(List[5]))->LoadDirection, 2);
+    EXPECT_EQ(second.Connects.GetItem(second.Connects.IndexOfId(List[4]))->LoadDirection, 1);
+    // The flows the model rebuilds after the run come from these connections.
+    const std::vector<TLoadFlowMember> flows = LoadFlowMembersOf(Root);
+    ASSERT_EQ(flows.size(), 6u);
+    EXPECT_EQ(flows[4].Member, List[4]);
+    EXPECT_EQ(flows[4].Connects.size(), static_cast<size_t>(first.Connects.Count()));
 }
 
 TEST(SectionLoads, SplitToSupportsByHand) {
