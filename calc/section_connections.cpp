@@ -389,6 +389,77 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
     }
 }
 
+
+// Point and line load adjustments placed on the member.
+void AdjustmentConnections(TDSantei& D, const TOrientedMember& Own) {
+    const BuildingModel& m = Model();
+    const double L = D.Length;
+    const bool vertical = Own.Class == TMemberClass::Vertical;
+    const TList_AdjstPos& points = m.Lists.AdjstPos;
+    for (int32_t i = 0; i < points.Count(); ++i) {
+        const TAdjstPos& a = points.GetItem(i);
+        if (a.Element != Own.Info.OfsID) continue;
+        AddPoint(D, OfsAddress(kBaseAdjstPos, i + 1), fBottom, fTop, dIn,
+                 vertical ? L : AlongLine(Own.S, Own.E, a.Pos) / 100);
+    }
+    if (vertical) return;
+    const TList_AdjstLine& lines = m.Lists.AdjstLine;
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        const TAdjstLine& a = lines.GetItem(i);
+        if (a.Element != Own.Info.OfsID) continue;
+        const double p = AlongLine(Own.S, Own.E, a.Seg.P1) / 100, q = AlongLine(Own.S, Own.E, a.Seg.P2) / 100;
+        Add(D, OfsAddress(kBaseAdjstLine, i + 1), fBottom, fTop, dIn, 1, std::min(p, q), std::min(std::max(p, q), L));
+    }
+}
+
+// Strip foundations under a sill or sleeper: those along it, then those
+// crossing it, widening a range already found.
+void FoundationConnections(TDSantei& D, const TOrientedMember& Own, const TPlanRing& Top) {
+    const TList_Kiso& list = Model().Lists.Kiso;
+    const double halfW = Own.Info.W / 2, len = PlanDistance(Own.S, Own.E);
+    std::vector<bool> along(static_cast<size_t>(list.Count()), false);
+    auto range = [&](const TKiso& k, double& lo, double& hi) {
+        const TPlanRing strip = LineMemberRing({k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth);
+        const TPlanRing piece = ClipRingByConvex(strip, Top);
+        if (piece.empty()) return false;
+        FaceRangeAlongMember(piece, Own, lo, hi);
+        return true;
+    };
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        const TKiso& k = list.GetItem(i);
+        const TPoint2D a{k.StartX, k.StartY}, b{k.EndX, k.EndY};
+        TPoint2D x;
+        if (LinesCross(Own.S, Own.E, a, b, x)) continue;
+        if (std::fabs(SideOfLine(Own.S, Own.E, a)) >= halfW) continue;
+        const TPoint2D mOwn{(Own.S.X + Own.E.X) / 2, (Own.S.Y + Own.E.Y) / 2}, mK{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+        if (PlanDistance(mOwn, mK) >= (len + PlanDistance(a, b)) / 2) continue;
+        double lo, hi;
+        if (!range(k, lo, hi)) continue;
+        Add(D, OfsAddress(kBaseKiso, i + 1), fTop, fBottom, dOut, 1, lo, hi);
+        along[static_cast<size_t>(i)] = true;
+    }
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        if (along[static_cast<size_t>(i)]) continue;
+        const TKiso& k = list.GetItem(i);
+        const TPoint2D a{k.StartX, k.StartY}, b{k.EndX, k.EndY};
+        TPoint2D x;
+        if (!LinesCross(Own.S, Own.E, a, b, x)) continue;
+        const double t = AlongLine(Own.S, Own.E, x), u = AlongLine(a, b, x);
+        if (t < -kEps || t > len + kEps || u < -kEps || u > PlanDistance(a, b) + kEps) continue;
+        double lo, hi;
+        if (!range(k, lo, hi)) continue;
+        bool widened = false;
+        for (int32_t c = 0; c < D.Connects.Count() && !widened; ++c) {
+            TDSanteiConnect& e = *D.Connects.GetItem(c);
+            if (OfsBaseOf(e.TargetOfsIndex) != kBaseKiso || e.PosPlus < lo - kEps || e.PosMinus > hi + kEps) continue;
+            e.SetConnectPosMinus(std::min(e.PosMinus, lo));
+            e.SetConnectPosPlus(std::max(e.PosPlus, hi));
+            widened = true;
+        }
+        if (!widened) Add(D, OfsAddress(kBaseKiso, i + 1), fTop, fBottom, dOut, 1, lo, hi);
+    }
+}
+
 }  // namespace
 
 void BuildMemberConnections(TSectionRunContext& Run, TDSantei& Member) {
@@ -398,6 +469,9 @@ void BuildMemberConnections(TSectionRunContext& Run, TDSantei& Member) {
         case TMemberClass::Inclined: InclinedConnections(Run, Member, own); break;
         case TMemberClass::Horizontal: HorizontalConnections(Run, Member, own); break;
     }
+    AdjustmentConnections(Member, own);
+    if (own.Info.Kind == 88 || own.Info.Kind == 89)
+        FoundationConnections(Member, own, LineMemberRing(own.S, own.E, own.Info.W));
     // Members resting on nothing stand on a virtual support.
     bool below = false;
     for (int32_t i = 0; i < Member.Connects.Count(); ++i)

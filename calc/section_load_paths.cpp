@@ -18,6 +18,7 @@
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 
@@ -189,6 +190,17 @@ void TLoadPathRun::NonAxialLoads(int32_t I) {
             TUnitLoads u;
             u.G = fRun.Root.FaceLoadAdjs.GetItem(k)->UnitLoad;
             if (FindLoadLine(C.TargetOfsIndex, M.OfsIndex, f, l)) AddFaceLoads(M, C.TargetOfsIndex, f, l, u);
+        } else if (base == kBaseAdjstPos) {
+            if (local < 1 || local > Model().Lists.AdjstPos.Count()) continue;
+            const double load = Model().Lists.AdjstPos.GetItem(local - 1).Value;
+            for (const TSectionPiece& p : SectionPiecesInRange(M, C.PosMinus, C.PosMinus))
+                AddPointLoad(M, p.Section, TLoadComponents{load * p.Ratio}, p.From, C.TargetOfsIndex);
+        } else if (base == kBaseAdjstLine) {
+            const int32_t k = fRun.Root.LineLoadAdjs.IndexOfId(local - 1);
+            if (k < 0) continue;
+            const double perMm = 0.001 * fRun.Root.LineLoadAdjs.GetItem(k)->UnitLoad;
+            for (const TSectionPiece& p : SectionPiecesInRange(M, C.PosPlus, C.PosMinus))
+                AddLineLoad(M, p.Section, TLoadComponents{perMm}, p.From, p.To, fInterval, C.TargetOfsIndex);
         } else if (base == kBaseFlplBeamLoad) {
             const int32_t k = fRun.Root.FloorBeamLoads.IndexOfId(local - 1);
             if (k < 0) continue;

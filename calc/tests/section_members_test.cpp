@@ -321,6 +321,37 @@ TEST_F(SectionModel, FixedLoadFlowDecidesThePair) {
     EXPECT_EQ(flows[4].Connects.size(), static_cast<size_t>(first.Connects.Count()));
 }
 
+TEST_F(SectionModel, SillOnAFoundationAndALoadAdjustmentOnABeam) {
+    for (double x : {0.0, 3640.0}) AddColumn(x, 0);
+    AddSill(0, 0, 3640, 0);
+    AddSill(0, 910, 3640, 910);  // on nothing
+    AddBeam(0, 0, 3640, 0);
+    TKiso k;
+    k.ID = 1, k.StemWidth = mm(150), k.StartX = 0, k.StartY = 0, k.EndX = mm(3640), k.EndY = 0;
+    M->Lists.Kiso.Add(k);
+    TAdjstPos a;
+    a.Element = MemberIdFromIndex(List[4]);
+    a.Pos = {mm(910), 0};
+    a.Value = 1000;
+    M->Lists.AdjstPos.Add(a);
+    BuildModel();
+    const TDSantei& sill = Member(2);
+    ASSERT_EQ(sill.Supports.Count(), 1);
+    const TDSanteiConnect& f = *sill.Connects.GetItem(sill.Supports.GetItem(0)->ConnectIndexes.Items()[0]);
+    EXPECT_EQ(f.TargetOfsIndex, OfsAddress(kBaseKiso, 1));
+    EXPECT_EQ(f.ConnectKind, 1);
+    EXPECT_DOUBLE_EQ(f.PosMinus, 0);
+    EXPECT_DOUBLE_EQ(f.PosPlus, 3640);
+    EXPECT_TRUE(Member(3).Connects.GetItem(0)->IsVirtual());  // the other sill
+    BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+    // 1,000 N at 910 of a 3,640 span: 750 to the column at 0, 250 at 3,640.
+    const TDSantei& beam = Member(4);
+    EXPECT_DOUBLE_EQ(beam.Supports.GetItem(0)->DeadLoadG, 750);
+    EXPECT_DOUBLE_EQ(beam.Supports.GetItem(1)->DeadLoadG, 250);
+    EXPECT_DOUBLE_EQ(Member(0).Supports.GetItem(0)->DeadLoadG, 750);
+    EXPECT_DOUBLE_EQ(sill.Supports.GetItem(0)->DeadLoadG, 1000);
+}
+
 TEST(SectionLoads, SplitToSupportsByHand) {
     struct {
         uint8_t Form;
