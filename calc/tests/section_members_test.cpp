@@ -352,6 +352,21 @@ TEST_F(SectionModel, SillOnAFoundationAndALoadAdjustmentOnABeam) {
     EXPECT_DOUBLE_EQ(sill.Supports.GetItem(0)->DeadLoadG, 1000);
 }
 
+TEST_F(SectionModel, DamagedPointCountsNeverReadPastTheRing) {
+    OneBay();
+    TRoomRec r = M->Rooms[1];
+    r.PointCount = 250;  // beyond the 40 the record holds
+    M->Rooms[1] = r;
+    TFlplBeamLoad f;
+    f.Storey = 2, f.PointCount = 1000;
+    M->Lists.FlplBeamLoad.Add(f);
+    TAdjstFace a;
+    a.Storey = 2, a.VertexCount = 200;
+    M->Lists.AdjstFace.Add(a);
+    EXPECT_NO_THROW(BuildModel());
+    EXPECT_NO_THROW(BuildLoadPaths(Ctx, std::vector<TPlanRing>(5)));
+}
+
 TEST(SectionLoads, SplitToSupportsByHand) {
     struct {
         uint8_t Form;
