@@ -12,6 +12,7 @@
 #include "calc/keisan_rooms.h"
 #include "calc/keisan_section_checks.h"
 #include "calc/keisan_storey_regions.h"
+#include "calc/keisan_walls.h"
 #include "calc/section_loads.h"
 #include "calc/section_members.h"
 #include "calc/section_phases.h"
@@ -365,6 +366,36 @@ TEST_F(SectionModel, DamagedPointCountsNeverReadPastTheRing) {
     M->Lists.AdjstFace.Add(a);
     EXPECT_NO_THROW(BuildModel());
     EXPECT_NO_THROW(BuildLoadPaths(Ctx, std::vector<TPlanRing>(5)));
+}
+
+TEST_F(SectionModel, WallLoadFollowsTheDistributionSetting) {
+    // A wall of 2 m² above mid-height (300 N) and 4 m² below (600 N) on a sill.
+    struct {
+        int32_t Distribution;
+        double G, Area;
+    } rows[] = {{0, 900, 6}, {1, 600, 4}, {2, 0, 0}};
+    AddSill(0, 0, 3640, 0);
+    const int32_t wall = Wall(0, 0, 3640, 0, 1);
+    List.push_back(OfsAddress(kBaseWall, wall));
+    auto k = std::make_unique<TKeisanWall>();
+    k->SetWallIndex(wall);
+    k->SetLength(3640), k->SetUpperArea(2), k->SetLowerArea(4), k->SetUpperLoad(300), k->SetLowerLoad(600);
+    Root.Walls.Add(std::move(k));
+    for (const auto& r : rows) {
+        Root.SectionChecks.Clear();
+        Ctx.Partners.reset();
+        Env.KabeKazyuHaibun = r.Distribution;
+        ASSERT_TRUE(ExtractSectionMembers(NC, List[0], Ctx));
+        BuildSectionSupports(Ctx, Member(0));
+        BuildSectionInfo(Ctx, Member(0));
+        BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+        const TDSanteiSection& s = *Member(0).Sections.GetItem(0);
+        double g = 0;
+        for (int32_t i = 0; i < s.Loads.Count(); ++i) g += s.Loads.GetItem(i)->DeadLoadG;
+        EXPECT_NEAR(g, r.G, 73 * 0.005) << r.Distribution;  // each piece keeps two decimals
+        EXPECT_NEAR(s.TribArea, r.Area, 1e-4) << r.Distribution;
+        EXPECT_EQ(s.Loads.Count(), r.G > 0 ? 73 : 0) << r.Distribution;  // ⌈3,640 / 50⌉ pieces
+    }
 }
 
 TEST(SectionLoads, SplitToSupportsByHand) {
