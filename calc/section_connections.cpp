@@ -165,6 +165,18 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
     const TBuzaiInfoRec& o = Own.Info;
     const TPlanRing F = PostRing(o.P1, o.W, o.H, o.Angle);
     const double foot = Own.Foot(), head = Own.Head(), L = D.Length;
+    // A foundation post stands on the mat foundations its footprint overlaps.
+    if (o.Kind == 94) {
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.BetaKiso.Count(); ++i) {
+            const TBetaKisoRec& b = m.BetaKiso[i];
+            const TPoint2D p = b.P1, q = b.P2;  // copies: the record is packed
+            const double x0 = std::min(p.X, q.X), x1 = std::max(p.X, q.X);
+            const double y0 = std::min(p.Y, q.Y), y1 = std::max(p.Y, q.Y);
+            if (OutlinesOverlap(F, TPlanRing{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}))
+                AddPoint(D, OfsAddress(kBaseBetaKiso, i), fTop, fBottom, dOut, 0);
+        }
+    }
     EachNearPartner(Run, D, F, [&](const TPartner& p) {
         const int32_t ofs = p.OfsIndex;
         const TBuzaiInfoRec& q = p.M.Info;

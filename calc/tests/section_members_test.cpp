@@ -398,6 +398,25 @@ TEST_F(SectionModel, WallLoadFollowsTheDistributionSetting) {
     }
 }
 
+TEST_F(SectionModel, FoundationPostStandsOnTheMatAndIsARoot) {
+    TKisoTukaRec t{};
+    t.ID = 1, t.MatCode1 = cTimber, t.Width = t.Depth = mm(90);
+    t.Z1 = mm(100), t.Z2 = mm(345);
+    t.Pos = {mm(910), mm(910)};
+    List.push_back(OfsAddress(kBaseKisoTuka, M->KisoTuka.Append(t)));
+    TBetaKisoRec b{};
+    b.ID = 1, b.P1 = {0, 0}, b.P2 = {mm(3640), mm(3640)};
+    M->BetaKiso.Append(b);
+    BuildModel();
+    const TDSantei& post = Member(0);
+    ASSERT_EQ(post.Connects.Count(), 1);
+    const TDSanteiConnect& c = *post.Connects.GetItem(0);
+    EXPECT_EQ(c.TargetOfsIndex, OfsAddress(kBaseBetaKiso, 1));
+    EXPECT_EQ(c.LoadDirection, 2);
+    EXPECT_EQ(post.Supports.Count(), 1);
+    EXPECT_EQ(post.Sections.GetItem(0)->SupportForm, 4);
+}
+
 TEST(SectionLoads, SplitToSupportsByHand) {
     struct {
         uint8_t Form;
