@@ -22,6 +22,7 @@
 #include "model/outlines/load_flows.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 
@@ -415,6 +416,33 @@ TEST_F(SectionModel, FoundationPostStandsOnTheMatAndIsARoot) {
     EXPECT_EQ(c.LoadDirection, 2);
     EXPECT_EQ(post.Supports.Count(), 1);
     EXPECT_EQ(post.Sections.GetItem(0)->SupportForm, 4);
+}
+
+TEST_F(SectionModel, SlopingBeamRisesFromItsStartAndRestsOnThePost) {
+    // A 登り梁 drawn downhill: 3,640 long, rising 1,000 mm, over a post at
+    // its lower end.
+    AddColumn(0, 0);
+    TRosuRec r{};
+    r.ID = 1, r.Kind = 21, r.Floor = 2, r.MaterialCode = cTimber;
+    r.Width = mm(105), r.Depth = mm(240), r.Length = mm(3774.5);
+    r.JointNo1 = r.JointNo2 = -1;
+    r.Z1 = mm(1000), r.Z2 = mm(240);
+    r.P1 = {mm(3640), 0}, r.P2 = {0, 0};
+    List.push_back(OfsAddress(kBaseRosu, M->Rosu.Append(r)));
+    ASSERT_TRUE(ExtractAll());
+    const TOrientedMember m = OrientMember(List[1]);
+    EXPECT_DOUBLE_EQ(m.S.X, 0);  // reversed: it rises from start to end
+    const TDSantei& d = Member(1);
+    EXPECT_NEAR(d.SlopeAngle, std::atan2(760.0, 3640.0), 1e-12);
+    EXPECT_DOUBLE_EQ(d.Length, 3640);
+    EXPECT_EQ(d.StressPartType, 2);
+    // Its underside meets the post head: it passes its load there.
+    ASSERT_GE(d.Connects.Count(), 1);
+    const TDSanteiConnect& c = *d.Connects.GetItem(0);
+    EXPECT_EQ(c.TargetOfsIndex, List[0]);
+    EXPECT_EQ(c.OwnFace, 2);
+    EXPECT_EQ(c.LoadDirection, 2);
+    EXPECT_DOUBLE_EQ(c.PosMinus, 0);
 }
 
 TEST(SectionLoads, SplitToSupportsByHand) {
