@@ -6,6 +6,7 @@
 
 #include "calc/keisan_driver.h"
 #include "calc/keisan_services.h"
+#include "calc/section_phases.h"
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/hardware_requests.h"
 #include "commands/joint_commands.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     InstallCalcServices();
     // The roof numbering and the roof-line rebuild of old roof files ask the roof geometry.
     InstallRoofGeometryServices();
+    // The member model of the section checks: members, supports, sections, loads.
+    InstallSectionModelPhases();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

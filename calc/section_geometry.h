@@ -1,0 +1,72 @@
+#pragma once
+
+// Plan geometry of the section-check member model: outlines as point rings
+// (internal units, open: the last point does not repeat the first), one
+// clipper for every intersection, and the contact tests of members.
+
+#include <vector>
+
+#include "geometry/vector_math.h"
+
+using TPlanRing = std::vector<TPoint2D>;
+
+// Signed shoelace area (counter-clockwise positive).
+double RingSignedArea(const TPlanRing& Ring);
+inline double RingArea(const TPlanRing& Ring) {
+    const double a = RingSignedArea(Ring);
+    return a < 0 ? -a : a;
+}
+// The first Count points of a record's point array.
+template <class Array>
+std::vector<TPoint2D> RecordPoints(const Array& A, int Count) {
+    std::vector<TPoint2D> out;
+    for (int i = 0; i < Count && static_cast<size_t>(i) < A.size(); ++i) out.push_back(A[static_cast<size_t>(i)]);
+    return out;
+}
+// Drops a closing point equal to the first and points repeated in a row.
+TPlanRing OpenRing(const TPoint2D* Points, int Count);
+// The part of Subject inside the convex ring Clip (Sutherland-Hodgman); a
+// concave subject may come back joined by zero-width bridges, which keeps
+// its area. Empty when nothing of area remains.
+TPlanRing ClipRingByConvex(const TPlanRing& Subject, const TPlanRing& Clip);
+// True when the point lies inside or on the ring.
+bool PointInRing(const TPlanRing& Ring, const TPoint2D& P);
+// The centre of the bounding box.
+TPoint2D RingBoxCentre(const TPlanRing& Ring);
+// The area centroid; the box centre for a ring without area.
+TPoint2D RingCentroid(const TPlanRing& Ring);
+
+// The rectangle of a line member of width W along its centre line, edges in
+// the order right side, end face, left side, start face.
+TPlanRing LineMemberRing(const TPoint2D& P1, const TPoint2D& P2, double W);
+// The footprint of a post of width W and depth D turned by Angle (tenths of
+// a degree), sides in the order 側面0, 側面90, 側面180, 側面270.
+TPlanRing PostRing(const TPoint2D& Centre, double W, double D, double Angle10);
+
+// Two 4-edge outlines overlap with positive area: axis-parallel boxes
+// compared strictly within 1e-4, others by an intersection area above 1.
+bool OutlinesOverlap(const TPlanRing& A, const TPlanRing& B);
+// Copies of a member's end points moved outward to the farthest vertex of
+// the polyline (at most 50 points) projected on the member line beyond
+// each end.
+void ExtendToPolyline(const TPoint2D* Poly, int Count, TPoint2D& P1, TPoint2D& P2);
+// Contact of a sloping surface (plan ring with the height of each point on
+// the plane through them) with a level face at Height: the plan
+// intersection of the two rings where the surface's height lies within
+// Reach of the face's. Region holds the contact; true when its area is at
+// least 0.25.
+struct TSurface {
+    TPlanRing Ring;
+    std::vector<double> Heights;  // one per point
+    double HeightAt(const TPoint2D& P) const;
+};
+bool FaceContactRegion(const TSurface& Surface, const TPlanRing& Face, double FaceHeight, double Reach,
+                       TPlanRing& Region);
+
+// Distance along the line A->B of the foot of P (signed, internal units).
+double AlongLine(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P);
+// Perpendicular distance of P from the line A->B, positive on the left.
+double SideOfLine(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P);
+// The crossing of two infinite lines; false for parallel lines.
+bool LinesCross(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2, TPoint2D& X);
+double PlanDistance(const TPoint2D& A, const TPoint2D& B);

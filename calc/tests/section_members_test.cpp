@@ -1,0 +1,582 @@
+// The member model of the section checks: records, connections, supports,
+// sections, load entries, tributary areas and load paths on a one-bay frame.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/keisan_driver.h"
+#include "calc/keisan_load_infos.h"
+#include "calc/keisan_rooms.h"
+#include "calc/keisan_section_checks.h"
+#include "calc/keisan_storey_regions.h"
+#include "calc/keisan_walls.h"
+#include "calc/section_loads.h"
+#include "calc/section_members.h"
+#include "calc/section_phases.h"
+#include "calc/tests/extract_fixture.h"
+#include "core/nc_settings.h"
+#include "model/access/element_address.h"
+#include "model/outlines/load_flows.h"
+#include "model/tables/element_records.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
+
+namespace {
+
+constexpr int32_t cTimber = 901;
+
+// Sawn timber 105 × 240 of the strength table: E 7000, Fc 17.7, Ft 13.5,
+// Fb = Fb(width) 22.2, Fs 1.8, Fcv 6.0, h0 150, k 1/9.
+void AddTimber(TMastSet& Set) {
+    TMastRec r(cTimber, "試験材");
+    r.Strength = TBuzaiKyoudo{7000, 17.7, 13.5, 22.2, 22.2, 1.8, 6.0, 0.5, 150, 1.0 / 9, "製材", "甲種", 0};
+    TMastSheet& s = Set.GetSheet(0);
+    s.InsertRow(s.Rows.Count(), r);
+}
+
+class SectionModel : public ::testing::Test, public TExtractHouse {
+protected:
+    TScopedGlobal<std::unique_ptr<TMastSet>> fMasters{gMastSet, std::make_unique<TMastSet>()};
+    TNCSet NC{"", "", ""};
+    std::vector<int32_t> List;
+    TSectionRunContext Ctx{Root, Warnings, Work, Env, List, 1, nullptr, nullptr};
+
+    SectionModel() { AddTimber(*gMastSet); }
+
+    int32_t AddSill(double x1, double y1, double x2, double y2, double depth = 105) {
+        TSillRec s{};
+        s.ID = M->Sills.Count() + 1;
+        s.Width = mm(105), s.Depth = mm(depth);
+        s.MatCode1 = cTimber;
+        s.JointNo1 = s.JointNo2 = -1;
+        s.Line = {{mm(x1), mm(y1)}, {mm(x2), mm(y2)}};
+        s.Line2 = s.Line;
+        const int32_t i = M->Sills.Append(s);
+        List.push_back(OfsAddress(kBaseSill, i));
+        return i;
+    }
+    int32_t AddColumn(double x, double y, double width = 105) {
+        const int32_t i = Column(x, y, 1, 2);
+        TColmRec c = M->Columns[i];
+        c.MatCode1 = cTimber;
+        c.Width = mm(width);
+        c.JointNo1 = c.JointNo2 = -1;
+        M->Columns[i] = c;
+        List.push_back(OfsAddress(kBaseColumn, i));
+        return i;
+    }
+    int32_t AddBeam(double x1, double y1, double x2, double y2) {
+        const int32_t i = Beam(x1, y1, x2, y2, 2, 240);
+        TBeamRec b = M->Beams[i];
+        b.MatCode1 = cTimber;
+        b.JointNo1 = b.JointNo2 = -1;
+        M->Beams[i] = b;
+        List.push_back(OfsAddress(kBaseBeam, i));
+        return i;
+    }
+    int32_t AddRoom(Byte storey, double w, double d) {
+        TRoomRec r{};
+        r.ID = M->Rooms.Count() + 1;
+        r.Floor = storey;
+        r.PointCount = 5;
+        const TPoint2D pts[5] = {{0, 0}, {mm(w), 0}, {mm(w), mm(d)}, {0, mm(d)}, {0, 0}};
+        for (size_t p = 0; p < 5; ++p) r.Outline.set(p, pts[p]);
+        const int32_t i = M->Rooms.Append(r);
+        auto k = std::make_unique<TKeisanRoom>();
+        k->SetRoomIndex(i);
+        k->SetFloorLoad(600), k->SetLiveLoadFloor(1800), k->SetLiveLoadBeam(1300), k->SetLiveLoadSeismic(600);
+        Root.Rooms.Add(std::move(k));
+        return i;
+    }
+
+    // Four columns on four sills, four beams on the column heads and one
+    // room of the second storey on the beams: 3,640 × 2,730.
+    void OneBay() {
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {0.0, 2730.0}}) AddColumn(x, y);
+        AddSill(0, 0, 3640, 0), AddSill(3640, 0, 3640, 2730), AddSill(3640, 2730, 0, 2730), AddSill(0, 2730, 0, 0);
+        AddBeam(0, 0, 3640, 0), AddBeam(3640, 0, 3640, 2730), AddBeam(3640, 2730, 0, 2730), AddBeam(0, 2730, 0, 0);
+        AddRoom(2, 3640, 2730);
+    }
+    bool ExtractAll() {
+        bool ok = true;
+        for (int32_t ofs : List) ok = ExtractSectionMembers(NC, ofs, Ctx) && ok;
+        return ok;
+    }
+    void BuildModel() {
+        ASSERT_TRUE(ExtractAll());
+        UpdateSectionLoadDirections(Ctx);
+        for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionSupports(Ctx, *Root.SectionChecks.GetItem(i));
+        for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionInfo(Ctx, *Root.SectionChecks.GetItem(i));
+    }
+    TDSantei& Member(int32_t I) { return *Root.SectionChecks.GetItem(I); }
+    bool HasWarning(int16_t Code) const { return Warnings.IndexOfCode(Code) >= 0; }
+};
+
+// The records keep their fields at the digits of the result model, where
+// RoundByMode's digit -n keeps n - 1 places: ix and iy two decimals, Kz and
+// Fb three, the allowable stresses three.
+TEST_F(SectionModel, SawnBeamRecordByHand) {
+    AddBeam(0, 0, 3640, 0);
+    AddSill(0, 1000, 3640, 1000, 240);
+    ASSERT_TRUE(ExtractAll());
+    const TDSantei& b = Member(0);
+    struct {
+        const char* Name;
+        double Got, Want, Tol;
+    } rows[] = {
+        {"A", b.Area, 25200.0, 1e-9},         {"Zx", b.Zx, 441000.0, 1e-9},     {"Zy", b.Zy, 1008000.0, 1e-9},
+        {"Ix", b.Ix, 23152500.0, 1e-9},       {"Iy", b.Iy, 120960000.0, 1e-9}, {"ix", b.RadiusIx, 30.31, 1e-9},
+        {"iy", b.RadiusIy, 69.28, 1e-9},     {"Kzx", b.SizeFactorKzx, 1, 1e-9}, {"Kzy", b.SizeFactorKzy, 0.949, 1e-9},
+        {"Fbx", b.BaseFbx, 22.2, 1e-9},       {"Fby", b.BaseFby, 21.07, 1e-9}, {"L", b.Length, 3640, 1e-9},
+        {"alpha", b.ShapeFactorAlpha, 1.5, 1e-9},
+    };
+    for (const auto& r : rows) EXPECT_NEAR(r.Got, r.Want, r.Tol) << r.Name;
+    // By hand: 22.2 × (150/240)^(1/9) = 21.0704, × 1.1/3, 2/3, 1.43/3, 1.6/3.
+    const double fby[4] = {7.726, 14.047, 10.044, 11.238}, fs[4] = {0.66, 1.2, 0.858, 0.96};
+    const double beamFm[4] = {2.2, 4.0, 2.86, 3.2};
+    const double sillFm[4] = {2.992, 4.0, 3.003, 4.0};
+    const TDSantei& sill = Member(1);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_NEAR(b.GetAllowableBendingFby(c), fby[c], 1e-9) << c;
+        EXPECT_NEAR(b.GetAllowableShearFs(c), fs[c], 1e-9) << c;
+        EXPECT_NEAR(b.GetAllowableBearingFm(c), beamFm[c], 1e-9) << c;
+        EXPECT_NEAR(sill.GetAllowableBearingFm(c), sillFm[c], 1e-9) << c;
+    }
+    EXPECT_EQ(b.StressPartType, 1);  // a floor beam
+    EXPECT_EQ(Warnings.Count(), 0);
+}
+
+TEST_F(SectionModel, WidthZeroWarnsAndStopsOnlyAfterEveryMember) {
+    AddColumn(0, 0, 0);
+    AddColumn(910, 0);
+    TCalcRun run{Root, Warnings, Work, Env, Members};
+    Members.assign(List.begin(), List.end());
+    Work.Kouzou.KeisanRoute = 1;
+    TCalcStoreyRegions regions;
+    TCalcPhaseContext context{run, regions, nullptr, NC};
+    EXPECT_FALSE(RunSectionMemberPhase(context));
+    ASSERT_EQ(Root.SectionChecks.Count(), 2);  // the second member was read too
+    for (int16_t code : {71, 82, 83, 84, 85, 86, 87}) EXPECT_TRUE(HasWarning(code)) << code;
+    EXPECT_FALSE(HasWarning(72));
+    EXPECT_EQ(Warnings.Count(), 7);
+}
+
+TEST_F(SectionModel, HorizontalMemberDrawnBackwardsRunsInTheAxisSense) {
+    AddBeam(3640, 0, 0, 0);
+    const TOrientedMember m = OrientMember(List[0]);
+    EXPECT_DOUBLE_EQ(m.S.X, 0);
+    EXPECT_DOUBLE_EQ(m.E.X, mm(3640));
+}
+
+struct TConnRow {
+    int32_t Partner;  // index into the fixture list, -1 virtual, -2 the room
+    uint8_t PartnerFace, OwnFace, Direction, Kind;
+    double Minus, Plus;
+};
+
+TEST_F(SectionModel, OneBayConnectionsAndSupports) {
+    OneBay();
+    BuildModel();
+    const int32_t room = OfsAddress(kBaseRoom, 1);
+    auto partner = [&](int32_t p) { return p == -1 ? cVirtualConnection : p == -2 ? room : List[static_cast<size_t>(p)]; };
+    // Columns 0..3, sills 4..7, beams 8..11 (the list order of the run).
+    const std::vector<std::vector<TConnRow>> want = {
+        {{4, 1, 2, 2, 0, 0, 0}, {7, 1, 2, 2, 0, 0, 0}, {8, 2, 1, 1, 0, 2900, 2900}, {11, 2, 1, 1, 0, 2900, 2900}},
+        {{4, 1, 2, 2, 0, 0, 0}, {5, 1, 2, 2, 0, 0, 0}, {8, 2, 1, 1, 0, 2900, 2900}, {9, 2, 1, 1, 0, 2900, 2900}},
+        {{5, 1, 2, 2, 0, 0, 0}, {6, 1, 2, 2, 0, 0, 0}, {9, 2, 1, 1, 0, 2900, 2900}, {10, 2, 1, 1, 0, 2900, 2900}},
+        {{6, 1, 2, 2, 0, 0, 0}, {7, 1, 2, 2, 0, 0, 0}, {10, 2, 1, 1, 0, 2900, 2900}, {11, 2, 1, 1, 0, 2900, 2900}},
+        {{0, 2, 1, 1, 0, 0, 0}, {-1, 1, 2, 2, 1, 0, 3640}, {1, 2, 1, 1, 0, 3640, 3640}},
+        {{1, 2, 1, 1, 0, 0, 0}, {-1, 1, 2, 2, 1, 0, 2730}, {2, 2, 1, 1, 0, 2730, 2730}},
+        {{3, 2, 1, 1, 0, 0, 0}, {-1, 1, 2, 2, 1, 0, 3640}, {2, 2, 1, 1, 0, 3640, 3640}},
+        {{0, 2, 1, 1, 0, 0, 0}, {-1, 1, 2, 2, 1, 0, 2730}, {3, 2, 1, 1, 0, 2730, 2730}},
+        {{0, 1, 2, 2, 0, 0, 0}, {-2, 2, 1, 1, 1, 0, 3640}, {1, 1, 2, 2, 0, 3640, 3640}},
+        {{1, 1, 2, 2, 0, 0, 0}, {-2, 2, 1, 1, 1, 0, 2730}, {2, 1, 2, 2, 0, 2730, 2730}},
+        {{3, 1, 2, 2, 0, 0, 0}, {-2, 2, 1, 1, 1, 0, 3640}, {2, 1, 2, 2, 0, 3640, 3640}},
+        {{0, 1, 2, 2, 0, 0, 0}, {-2, 2, 1, 1, 1, 0, 2730}, {3, 1, 2, 2, 0, 2730, 2730}},
+    };
+    ASSERT_EQ(Root.SectionChecks.Count(), 12);
+    for (int32_t m = 0; m < 12; ++m) {
+        const TDSantei& d = Member(m);
+        ASSERT_EQ(d.Connects.Count(), static_cast<int32_t>(want[static_cast<size_t>(m)].size())) << "member " << m;
+        for (int32_t c = 0; c < d.Connects.Count(); ++c) {
+            const TDSanteiConnect& k = *d.Connects.GetItem(c);
+            const TConnRow& w = want[static_cast<size_t>(m)][static_cast<size_t>(c)];
+            // Connections at one position keep no defined order: find it.
+            bool found = false;
+            for (const TConnRow& r : want[static_cast<size_t>(m)])
+                found = found || (partner(r.Partner) == k.TargetOfsIndex && r.PartnerFace == k.TargetFace &&
+                                  r.OwnFace == k.OwnFace && r.Direction == k.LoadDirection && r.Kind == k.ConnectKind &&
+                                  r.Minus == k.PosMinus && r.Plus == k.PosPlus);
+            EXPECT_TRUE(found) << "member " << m << " connection " << c << " to " << k.TargetOfsIndex;
+            EXPECT_DOUBLE_EQ(k.PosMinus, d.Connects.GetItem(c)->PosMinus);
+            (void)w;
+        }
+    }
+    // Supports: a column stands on one position (both sills), a beam on two
+    // column heads, a sill on its virtual range; one section each.
+    const int wantSupports[3] = {1, 1, 2};
+    const uint8_t wantForm[3] = {4, 3, 1};
+    for (int32_t m = 0; m < 12; ++m) {
+        const TDSantei& d = Member(m);
+        const int group = m < 4 ? 0 : m < 8 ? 1 : 2;
+        EXPECT_EQ(d.Supports.Count(), wantSupports[group]) << m;
+        ASSERT_EQ(d.Sections.Count(), 1) << m;
+        const TDSanteiSection& s = *d.Sections.GetItem(0);
+        EXPECT_EQ(s.SupportForm, wantForm[group]) << m;
+        EXPECT_DOUBLE_EQ(s.PosMinus, 0);
+        EXPECT_DOUBLE_EQ(s.PosPlus, d.Length);
+        if (group == 0) {
+            EXPECT_EQ(d.Supports.GetItem(0)->ConnectIndexes.Count(), 2);
+        }
+    }
+    EXPECT_EQ(Warnings.Count(), 0);
+}
+
+TEST_F(SectionModel, OneBayLoadPathEndsOnTheSills) {
+    Env.KazyuToutoSyu = 45.5;  // square cells for the room
+    OneBay();
+    BuildModel();
+    BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+    // Long beams take the trapezoids, short beams the triangles (45° split).
+    const double wantArea[4] = {3.1054, 1.8632, 3.1054, 1.8632};
+    double total = 0;
+    for (int b = 0; b < 4; ++b) {
+        const TDSanteiSection& s = *Member(8 + b).Sections.GetItem(0);
+        EXPECT_NEAR(s.TribArea, wantArea[b], 0.02) << b;
+        total += s.TribArea;
+    }
+    EXPECT_NEAR(total, 9.9372, 1e-4);
+    // Every newton of the floor reaches the ground once (less what the
+    // entries lose to their two stored decimals).
+    double g = 0, p = 0;
+    for (int s = 4; s < 8; ++s) {
+        const TDSanteiSPos& sp = *Member(s).Supports.GetItem(0);
+        g += sp.DeadLoadG;
+        p += sp.FloorLiveLoadP;
+    }
+    EXPECT_NEAR(g, 9.9372 * 600, 0.2);
+    EXPECT_NEAR(p, 9.9372 * 1800, 0.3);
+    // A column carries the two beam ends on its head.
+    const TDSanteiSection& col = *Member(0).Sections.GetItem(0);
+    ASSERT_EQ(col.Loads.Count(), 2);
+    EXPECT_DOUBLE_EQ(col.Loads.GetItem(0)->PosMinus, 2900);
+    EXPECT_EQ(col.Loads.GetItem(0)->LoadType, 1);
+    EXPECT_FALSE(HasWarning(254));
+}
+
+TEST_F(SectionModel, SpliceIsCarriedByTheBeamWhoseSupportIsNearer) {
+    // Two beams butt at 1,820; columns at 0 and 1,200 under the first, at
+    // 2,500 and 3,640 under the second: 620 against 680 from the joint.
+    for (double x : {0.0, 1200.0, 2500.0, 3640.0}) AddColumn(x, 0);
+    AddBeam(0, 0, 1820, 0);
+    AddBeam(1820, 0, 3640, 0);
+    BuildModel();
+    const TDSantei& first = Member(4);
+    const TDSantei& second = Member(5);
+    const TDSanteiConnect& a = *first.Connects.GetItem(first.Connects.IndexOfId(List[5]));
+    const TDSanteiConnect& b = *second.Connects.GetItem(second.Connects.IndexOfId(List[4]));
+    EXPECT_EQ(a.OwnFace, 6);
+    EXPECT_EQ(b.OwnFace, 5);
+    EXPECT_EQ(a.LoadDirection, 1);  // the first carries
+    EXPECT_EQ(b.LoadDirection, 2);
+    // The first: one section with its overhang; the second: three point
+    // supports, two sections cut at the second support.
+    ASSERT_EQ(first.Sections.Count(), 1);
+    const TDSanteiSection& f = *first.Sections.GetItem(0);
+    EXPECT_EQ(f.SupportForm, 1);
+    EXPECT_DOUBLE_EQ(f.SupportPosMinus, 0);
+    EXPECT_DOUBLE_EQ(f.SupportPosPlus, 1200);
+    EXPECT_DOUBLE_EQ(f.PosPlus, 1820);
+    ASSERT_EQ(second.Sections.Count(), 2);
+    EXPECT_DOUBLE_EQ(second.Sections.GetItem(0)->PosPlus, 680);
+    EXPECT_DOUBLE_EQ(second.Sections.GetItem(1)->PosMinus, 680);
+    EXPECT_DOUBLE_EQ(second.Sections.GetItem(1)->PosPlus, 1820);
+    // Posts on nothing stand on the virtual support.
+    EXPECT_TRUE(Member(0).Connects.GetItem(0)->IsVirtual());
+}
+
+TEST_F(SectionModel, FixedLoadFlowDecidesThePair) {
+    for (double x : {0.0, 1200.0, 2500.0, 3640.0}) AddColumn(x, 0);
+    AddBeam(0, 0, 1820, 0);
+    AddBeam(1820, 0, 3640, 0);
+    TLoadFlow f;
+    f.Flags = 2048;
+    f.Member = MemberIdFromIndex(List[4]);
+    f.Receiver = MemberIdFromIndex(List[5]);
+    f.Dir1 = 0;  // the first passes its load to the second
+    M->Lists.LoadFlow.Add(f);
+    TLoadFlow ignored = f;
+    ignored.Flags = 0, ignored.Dir1 = 2;
+    M->Lists.LoadFlow.Add(ignored);
+    BuildModel();
+    const TDSantei& first = Member(4);
+    const TDSantei& second = Member(5);
+    EXPECT_EQ(first.Connects.GetItem(first.Connects.IndexOfId(List[5]))->LoadDirection, 2);
+    EXPECT_EQ(second.Connects.GetItem(second.Connects.IndexOfId(List[4]))->LoadDirection, 1);
+    // The flows the model rebuilds after the run come from these connections.
+    const std::vector<TLoadFlowMember> flows = LoadFlowMembersOf(Root);
+    ASSERT_EQ(flows.size(), 6u);
+    EXPECT_EQ(flows[4].Member, List[4]);
+    EXPECT_EQ(flows[4].Connects.size(), static_cast<size_t>(first.Connects.Count()));
+}
+
+TEST_F(SectionModel, SillOnAFoundationAndALoadAdjustmentOnABeam) {
+    for (double x : {0.0, 3640.0}) AddColumn(x, 0);
+    AddSill(0, 0, 3640, 0);
+    AddSill(0, 910, 3640, 910);  // on nothing
+    AddBeam(0, 0, 3640, 0);
+    TKiso k;
+    k.ID = 1, k.StemWidth = mm(150), k.StartX = 0, k.StartY = 0, k.EndX = mm(3640), k.EndY = 0;
+    M->Lists.Kiso.Add(k);
+    TAdjstPos a;
+    a.Element = MemberIdFromIndex(List[4]);
+    a.Pos = {mm(910), 0};
+    a.Value = 1000;
+    M->Lists.AdjstPos.Add(a);
+    BuildModel();
+    const TDSantei& sill = Member(2);
+    ASSERT_EQ(sill.Supports.Count(), 1);
+    const TDSanteiConnect& f = *sill.Connects.GetItem(sill.Supports.GetItem(0)->ConnectIndexes.Items()[0]);
+    EXPECT_EQ(f.TargetOfsIndex, OfsAddress(kBaseKiso, 1));
+    EXPECT_EQ(f.ConnectKind, 1);
+    EXPECT_DOUBLE_EQ(f.PosMinus, 0);
+    EXPECT_DOUBLE_EQ(f.PosPlus, 3640);
+    EXPECT_TRUE(Member(3).Connects.GetItem(0)->IsVirtual());  // the other sill
+    BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+    // 1,000 N at 910 of a 3,640 span: 750 to the column at 0, 250 at 3,640.
+    const TDSantei& beam = Member(4);
+    EXPECT_DOUBLE_EQ(beam.Supports.GetItem(0)->DeadLoadG, 750);
+    EXPECT_DOUBLE_EQ(beam.Supports.GetItem(1)->DeadLoadG, 250);
+    EXPECT_DOUBLE_EQ(Member(0).Supports.GetItem(0)->DeadLoadG, 750);
+    EXPECT_DOUBLE_EQ(sill.Supports.GetItem(0)->DeadLoadG, 1000);
+}
+
+TEST_F(SectionModel, DamagedPointCountsNeverReadPastTheRing) {
+    OneBay();
+    TRoomRec r = M->Rooms[1];
+    r.PointCount = 250;  // beyond the 40 the record holds
+    M->Rooms[1] = r;
+    TFlplBeamLoad f;
+    f.Storey = 2, f.PointCount = 1000;
+    M->Lists.FlplBeamLoad.Add(f);
+    TAdjstFace a;
+    a.Storey = 2, a.VertexCount = 200;
+    M->Lists.AdjstFace.Add(a);
+    EXPECT_NO_THROW(BuildModel());
+    EXPECT_NO_THROW(BuildLoadPaths(Ctx, std::vector<TPlanRing>(5)));
+}
+
+TEST_F(SectionModel, WallLoadFollowsTheDistributionSetting) {
+    // A wall of 2 m² above mid-height (300 N) and 4 m² below (600 N) on a sill.
+    struct {
+        int32_t Distribution;
+        double G, Area;
+    } rows[] = {{0, 900, 6}, {1, 600, 4}, {2, 0, 0}};
+    AddSill(0, 0, 3640, 0);
+    const int32_t wall = Wall(0, 0, 3640, 0, 1);
+    List.push_back(OfsAddress(kBaseWall, wall));
+    auto k = std::make_unique<TKeisanWall>();
+    k->SetWallIndex(wall);
+    k->SetLength(3640), k->SetUpperArea(2), k->SetLowerArea(4), k->SetUpperLoad(300), k->SetLowerLoad(600);
+    Root.Walls.Add(std::move(k));
+    for (const auto& r : rows) {
+        Root.SectionChecks.Clear();
+        Ctx.Partners.reset();
+        Env.KabeKazyuHaibun = r.Distribution;
+        ASSERT_TRUE(ExtractSectionMembers(NC, List[0], Ctx));
+        BuildSectionSupports(Ctx, Member(0));
+        BuildSectionInfo(Ctx, Member(0));
+        BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+        const TDSanteiSection& s = *Member(0).Sections.GetItem(0);
+        double g = 0;
+        for (int32_t i = 0; i < s.Loads.Count(); ++i) g += s.Loads.GetItem(i)->DeadLoadG;
+        EXPECT_NEAR(g, r.G, 73 * 0.005) << r.Distribution;  // each piece keeps two decimals
+        EXPECT_NEAR(s.TribArea, r.Area, 1e-4) << r.Distribution;
+        EXPECT_EQ(s.Loads.Count(), r.G > 0 ? 73 : 0) << r.Distribution;  // ⌈3,640 / 50⌉ pieces
+    }
+}
+
+TEST_F(SectionModel, FoundationPostStandsOnTheMatAndIsARoot) {
+    TKisoTukaRec t{};
+    t.ID = 1, t.MatCode1 = cTimber, t.Width = t.Depth = mm(90);
+    t.Z1 = mm(100), t.Z2 = mm(345);
+    t.Pos = {mm(910), mm(910)};
+    List.push_back(OfsAddress(kBaseKisoTuka, M->KisoTuka.Append(t)));
+    TBetaKisoRec b{};
+    b.ID = 1, b.P1 = {0, 0}, b.P2 = {mm(3640), mm(3640)};
+    M->BetaKiso.Append(b);
+    BuildModel();
+    const TDSantei& post = Member(0);
+    ASSERT_EQ(post.Connects.Count(), 1);
+    const TDSanteiConnect& c = *post.Connects.GetItem(0);
+    EXPECT_EQ(c.TargetOfsIndex, OfsAddress(kBaseBetaKiso, 1));
+    EXPECT_EQ(c.LoadDirection, 2);
+    EXPECT_EQ(post.Supports.Count(), 1);
+    EXPECT_EQ(post.Sections.GetItem(0)->SupportForm, 4);
+}
+
+TEST_F(SectionModel, SlopingBeamRisesFromItsStartAndRestsOnThePost) {
+    // A 登り梁 drawn downhill: 3,640 long, rising 1,000 mm, over a post at
+    // its lower end.
+    AddColumn(0, 0);
+    TRosuRec r{};
+    r.ID = 1, r.Kind = 21, r.Floor = 2, r.MaterialCode = cTimber;
+    r.Width = mm(105), r.Depth = mm(240), r.Length = mm(3774.5);
+    r.JointNo1 = r.JointNo2 = -1;
+    r.Z1 = mm(1000), r.Z2 = mm(240);
+    r.P1 = {mm(3640), 0}, r.P2 = {0, 0};
+    List.push_back(OfsAddress(kBaseRosu, M->Rosu.Append(r)));
+    ASSERT_TRUE(ExtractAll());
+    const TOrientedMember m = OrientMember(List[1]);
+    EXPECT_DOUBLE_EQ(m.S.X, 0);  // reversed: it rises from start to end
+    const TDSantei& d = Member(1);
+    EXPECT_NEAR(d.SlopeAngle, std::atan2(760.0, 3640.0), 1e-12);
+    EXPECT_DOUBLE_EQ(d.Length, 3640);
+    EXPECT_EQ(d.StressPartType, 2);
+    // Its underside meets the post head: it passes its load there.
+    ASSERT_GE(d.Connects.Count(), 1);
+    const TDSanteiConnect& c = *d.Connects.GetItem(0);
+    EXPECT_EQ(c.TargetOfsIndex, List[0]);
+    EXPECT_EQ(c.OwnFace, 2);
+    EXPECT_EQ(c.LoadDirection, 2);
+    EXPECT_DOUBLE_EQ(c.PosMinus, 0);
+}
+
+TEST(SectionLoads, SplitToSupportsByHand) {
+    struct {
+        uint8_t Form;
+        int32_t SupMinus, SupPlus;
+        double X, RMinus, RPlus;
+    } rows[] = {
+        {1, 0, 1, 910, 750, 250},     {1, 0, 1, -455, 1125, -125}, {1, 0, 1, 4095, -125, 1125},
+        {3, 0, 0, 910, 500, 500},     {2, -1, 1, 910, 0, 1000},    {2, 0, -1, 910, 1000, 0},
+        {2, -1, -1, 910, 500, 500},   {4, 0, 1, 3700, 0, 1000},    {4, 0, -1, 3700, 1000, 0},
+        {0, 0, 1, 910, 0, 0},
+    };
+    for (const auto& r : rows) {
+        double rm = 0, rp = 0;
+        SplitToSupports(r.Form, r.SupMinus, r.SupPlus, 1000, 0, 3640, r.X, rm, rp);
+        EXPECT_NEAR(rm, r.RMinus, 1e-9) << int(r.Form) << " at " << r.X;
+        EXPECT_NEAR(rp, r.RPlus, 1e-9) << int(r.Form) << " at " << r.X;
+    }
+}
+
+TEST(SectionLoads, LineLoadIsDecomposedAtTheInterval) {
+    TDSantei d;
+    d.SetLength(3640);
+    d.SetStressPartType(1);
+    auto s = std::make_unique<TDSanteiSection>();
+    s->SetSupportMinus(0), s->SetSupportPlus(1), s->SetSupportForm(1);
+    s->SetPosMinus(0), s->SetPosPlus(3640), s->SetSupportPosMinus(0), s->SetSupportPosPlus(3640);
+    d.Sections.Add(std::move(s));
+    for (int i = 0; i < 2; ++i) {
+        auto sp = std::make_unique<TDSanteiSPos>();
+        sp->SetSectionMinus(i == 0 ? -1 : 0), sp->SetSectionPlus(i == 0 ? 0 : -1), sp->SetSectionOn(-1);
+        d.Supports.Add(std::move(sp));
+    }
+    AddLineLoad(d, 0, TLoadComponents{2}, 0, 125, 50, 77);
+    const TDSanteiSection& sec = *d.Sections.GetItem(0);
+    ASSERT_EQ(sec.Loads.Count(), 3);
+    const double at[3] = {20.83, 62.5, 104.17};
+    for (int i = 0; i < 3; ++i) {
+        const TDSanteiLoadInfo& e = *sec.Loads.GetItem(i);
+        EXPECT_NEAR(e.DeadLoadG, 83.33, 1e-9) << i;
+        EXPECT_NEAR(e.PosMinus, at[i], 1e-9) << i;
+        EXPECT_EQ(e.LoadType, 3);
+        EXPECT_EQ(e.Number, 0);
+        EXPECT_EQ(e.SourceId, 77);
+    }
+    // The supports took the three stored pieces.
+    EXPECT_NEAR(d.Supports.GetItem(0)->DeadLoadG + d.Supports.GetItem(1)->DeadLoadG, 3 * 83.33, 1e-6);
+    // Case loads: G + P + 0.7 S and G + P + S, P the floor live load for a floor member.
+    AddPointLoad(d, 0, TLoadComponents{1000, 500, 400, 300, 2000, 0}, 910, 5);
+    const TDSanteiLoadInfo& p = *sec.Loads.GetItem(3);
+    EXPECT_DOUBLE_EQ(p.GetCaseLoad(2), 2900);
+    EXPECT_DOUBLE_EQ(p.GetCaseLoad(3), 3500);
+    EXPECT_DOUBLE_EQ(p.GetCaseLoad(0), 1500);
+    EXPECT_DOUBLE_EQ(p.GetCaseLoad2(0), 1300);
+    EXPECT_EQ(p.Number, -1);
+}
+
+TEST(SectionLoads, MergedPiecesBecomeOneCentralLoadBetweenTheSupports) {
+    TList_DSanteiLoadInfo loads;
+    for (double at : {-50.0, 100.0, 200.0, 300.0}) {
+        auto e = std::make_unique<TDSanteiLoadInfo>();
+        e->SetLoadType(3), e->SetNumber(0), e->SetSourceId(9), e->SetPosMinus(at), e->SetPosPlus(at);
+        e->SetDeadLoadG(10);
+        loads.Add(std::move(e));
+    }
+    MergeDecomposedLoads(loads, 3640, 0);
+    ASSERT_EQ(loads.Count(), 2);
+    EXPECT_EQ(loads.GetItem(0)->LoadType, 3);  // beyond the support, left alone
+    EXPECT_EQ(loads.GetItem(1)->LoadType, 4);
+    EXPECT_EQ(loads.GetItem(1)->Number, -1);
+    EXPECT_DOUBLE_EQ(loads.GetItem(1)->PosMinus, 200);
+    EXPECT_DOUBLE_EQ(loads.GetItem(1)->DeadLoadG, 30);
+}
+
+// The four beam totals of a 3,640 × 2,730 room with cells of the interval.
+std::vector<double> RoomOnFourBeams(double IntervalMm) {
+    const double W = 364000, D = 273000;
+    const TPlanRing room{{0, 0}, {W, 0}, {W, D}, {0, D}};
+    const TPoint2D c[4] = {{0, 0}, {W, 0}, {W, D}, {0, D}};
+    std::vector<TBearingLine> bearing;
+    TList_LoadLineInfo lines;
+    for (int i = 0; i < 4; ++i) {
+        const TPoint2D a = c[i], b = c[(i + 1) % 4];
+        bearing.push_back({a, b, a, b});
+        lines.Add(std::make_unique<TLoadLineInfo>());
+    }
+    DistributeTributaryArea(-1, nullptr, room, lines, bearing, 0, 100 * IntervalMm);
+    std::vector<double> sums;
+    for (int i = 0; i < 4; ++i) {
+        double sum = 0;
+        const TLoadLineInfo& l = *lines.GetItem(i);
+        for (int32_t s = 0; s < l.Spaces.Count(); ++s) sum += l.Spaces.GetItem(s)->WidthAll;
+        for (int32_t s = 1; s < l.Spaces.Count(); ++s) EXPECT_LT(l.Spaces.GetItem(s - 1)->Pos, l.Spaces.GetItem(s)->Pos);
+        sums.push_back(sum);
+    }
+    return sums;
+}
+
+TEST(SectionTributary, RoomOnFourBeamsSplitsAtFortyFiveDegrees) {
+    // Trapezoids (3,640 + 910) / 2 × 1,365 and triangles 2,730 × 1,365 / 2.
+    const double want[4] = {3.1054, 1.8632, 3.1054, 1.8632};
+    // Square cells (45.5 mm) put the diagonal cells on exact ties.
+    std::vector<double> square = RoomOnFourBeams(45.5);
+    // The default 50 mm gives cells of 49.86 × 49.64 mm: every diagonal cell
+    // falls to the long beam, a bias of half a cell per diagonal cell.
+    std::vector<double> coarse = RoomOnFourBeams(50);
+    double totalSquare = 0, totalCoarse = 0;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(square[static_cast<size_t>(i)], want[i], 0.02) << i;
+        EXPECT_NEAR(coarse[static_cast<size_t>(i)], want[i], 0.06) << i;
+        totalSquare += square[static_cast<size_t>(i)];
+        totalCoarse += coarse[static_cast<size_t>(i)];
+    }
+    EXPECT_NEAR(totalSquare, 9.9372, 1e-4);
+    EXPECT_NEAR(totalCoarse, 9.9372, 1e-4);
+}
+
+TEST(SectionTributary, ConcavePolygonKeepsItsAreaAndAZeroWidthOneGivesNothing) {
+    // An L of 2 m × 2 m less a 1 m × 1 m corner: 3 m².
+    const double m = 100000;
+    const TPlanRing ell{{0, 0}, {2 * m, 0}, {2 * m, m}, {m, m}, {m, 2 * m}, {0, 2 * m}};
+    std::vector<TBearingLine> bearing{{{0, 0}, {2 * m, 0}, {0, 0}, {2 * m, 0}}, {{0, 0}, {0, 2 * m}, {0, 0}, {0, 2 * m}}};
+    TList_LoadLineInfo lines;
+    lines.Add(std::make_unique<TLoadLineInfo>()), lines.Add(std::make_unique<TLoadLineInfo>());
+    DistributeTributaryArea(-1, nullptr, ell, lines, bearing, 0, 3300);
+    double total = 0;
+    for (int i = 0; i < 2; ++i)
+        for (int32_t s = 0; s < lines.GetItem(i)->Spaces.Count(); ++s) total += lines.GetItem(i)->Spaces.GetItem(s)->WidthAll;
+    EXPECT_NEAR(total, 3.0, 1e-6);
+    TList_LoadLineInfo none;
+    none.Add(std::make_unique<TLoadLineInfo>());
+    DistributeTributaryArea(-1, nullptr, TPlanRing{{0, 0}, {m, 0}, {m, 0}, {0, 0}}, none, {bearing[0]}, 0, 5000);
+    EXPECT_EQ(none.GetItem(0)->Spaces.Count(), 0);
+}
+
+}  // namespace
