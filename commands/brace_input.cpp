@@ -406,20 +406,17 @@ bool FindBraceCorner(const TPoint2D& P, bool WallQuantity, TSegment2D& LineX, TS
     members(kBaseBeam, m.Beams.Count());
     members(kBaseSill, m.Sills.Count());
     if (WallQuantity) {
-        for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) {
-            const TAxisPosRec a = m.AxisPosX[i];
-            if (a.Status == 1 || !(a.Flags & kFlagDisplayed)) continue;
-            TSegment2D s;
-            GridLineX(s, a.Coord);
-            offer(s.P1, s.P2, 0, 0);
-        }
-        for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i) {
-            const TAxisPosRec a = m.AxisPosY[i];
-            if (a.Status == 1 || !(a.Flags & kFlagDisplayed)) continue;
-            TSegment2D s;
-            GridLineY(s, a.Coord);
-            offer(s.P1, s.P2, 0, 0);
-        }
+        auto axes = [&](const auto& Table, void (*Line)(TSegment2D&, Double)) {
+            for (int32_t i = 1; i <= Table.Count(); ++i) {
+                const TAxisPosRec a = Table[i];
+                if (a.Status == 1 || !(a.Flags & kFlagDisplayed)) continue;
+                TSegment2D s;
+                Line(s, a.Coord);
+                offer(s.P1, s.P2, 0, 0);
+            }
+        };
+        axes(m.AxisPosX, GridLineX);
+        axes(m.AxisPosY, GridLineY);
         for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
             const TAxisLineRec a = m.AxisLines[i];
             if (a.Status == 1 || !(a.Flags & kFlagDisplayed)) continue;

@@ -20,6 +20,7 @@
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "platform/exceptions.h"
+#include "core/ui/window_placement.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -37,15 +38,6 @@ QTreeWidgetItem* MakeItem(const TCheckNode& Node) {
     return item;
 }
 
-// The edges of the sizing frame under a point of the window.
-Qt::Edges FrameEdges(const QWidget& W, const QPoint& P) {
-    Qt::Edges e;
-    if (P.x() < cFrame) e |= Qt::LeftEdge;
-    if (P.x() >= W.width() - cFrame) e |= Qt::RightEdge;
-    if (P.y() < cFrame) e |= Qt::TopEdge;
-    if (P.y() >= W.height() - cFrame) e |= Qt::BottomEdge;
-    return e;
-}
 
 }  // namespace
 
@@ -362,16 +354,7 @@ bool TKOF05::eventFilter(QObject* Watched, QEvent* Event) {
             return true;
         }
     }
-    if (Event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton &&
-        (Watched == this || Watched == Panel5 || Watched == Label1 || Watched == Label2)) {
-        QWindow* w = windowHandle();
-        if (!w) return true;
-        const Qt::Edges edges =
-            Watched == this ? FrameEdges(*this, static_cast<QMouseEvent*>(Event)->position().toPoint()) : Qt::Edges();
-        if (edges) w->startSystemResize(edges);
-        else w->startSystemMove();
-        return true;
-    }
+    if (DragFramelessWindow(this, Watched, Event, cFrame, {Panel5, Label1, Label2})) return true;
     return QWidget::eventFilter(Watched, Event);
 }
 

@@ -15,6 +15,7 @@
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "platform/exceptions.h"
+#include "core/ui/window_placement.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -22,14 +23,6 @@ namespace {
 TKOF04* gForm = nullptr;
 constexpr int cFrame = 4;
 
-Qt::Edges FrameEdges(const QWidget& W, const QPoint& P) {
-    Qt::Edges e;
-    if (P.x() < cFrame) e |= Qt::LeftEdge;
-    if (P.x() >= W.width() - cFrame) e |= Qt::RightEdge;
-    if (P.y() < cFrame) e |= Qt::TopEdge;
-    if (P.y() >= W.height() - cFrame) e |= Qt::BottomEdge;
-    return e;
-}
 
 }  // namespace
 
@@ -204,16 +197,7 @@ bool TKOF04::eventFilter(QObject* Watched, QEvent* Event) {
             }
         }
     }
-    if (Event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton &&
-        (Watched == this || Watched == pnlTop || Watched == Label1 || Watched == lblWarningZan)) {
-        QWindow* w = windowHandle();
-        if (!w) return true;
-        const Qt::Edges edges =
-            Watched == this ? FrameEdges(*this, static_cast<QMouseEvent*>(Event)->position().toPoint()) : Qt::Edges();
-        if (edges) w->startSystemResize(edges);
-        else w->startSystemMove();
-        return true;
-    }
+    if (DragFramelessWindow(this, Watched, Event, cFrame, {pnlTop, Label1, lblWarningZan})) return true;
     return QWidget::eventFilter(Watched, Event);
 }
 

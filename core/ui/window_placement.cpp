@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "core/input_state.h"
 
@@ -42,4 +44,26 @@ bool RunPanelModal(QDialog* Window) {
     const bool ok = Window->exec() == QDialog::Accepted;
     Window->setModal(false);
     return ok;
+}
+
+bool DragFramelessWindow(QWidget* Window, QObject* Watched, QEvent* Event, int Frame,
+                         std::initializer_list<const QObject*> Handles) {
+    if (Event->type() != QEvent::MouseButtonPress) return false;
+    auto* m = static_cast<QMouseEvent*>(Event);
+    if (m->button() != Qt::LeftButton) return false;
+    const bool onWindow = Watched == Window;
+    if (!onWindow && std::find(Handles.begin(), Handles.end(), Watched) == Handles.end()) return false;
+    QWindow* w = Window->windowHandle();
+    if (!w) return true;
+    Qt::Edges edges;
+    if (onWindow) {
+        const QPoint p = m->position().toPoint();
+        if (p.x() < Frame) edges |= Qt::LeftEdge;
+        if (p.x() >= Window->width() - Frame) edges |= Qt::RightEdge;
+        if (p.y() < Frame) edges |= Qt::TopEdge;
+        if (p.y() >= Window->height() - Frame) edges |= Qt::BottomEdge;
+    }
+    if (edges) w->startSystemResize(edges);
+    else w->startSystemMove();
+    return true;
 }

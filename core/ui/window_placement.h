@@ -2,7 +2,11 @@
 
 #include "platform/graphics.h"
 
+#include <initializer_list>
+
 class QDialog;
+class QEvent;
+class QObject;
 class QWidget;
 
 // The desktop work area (the screen without task bars); the whole screen
@@ -19,3 +23,9 @@ TRect WindowWorkArea(const QWidget* Window);
 void FitPanelWindow(QWidget* Window, int32_t Width, int32_t Height);
 // Runs a modeless panel window modally once and leaves it modeless again.
 bool RunPanelModal(QDialog* Window);
+
+// A frameless tool window moved and sized by hand: a left press on its
+// Frame-pixel border starts a system resize, on one of the handles a system
+// move. True when the press was taken.
+bool DragFramelessWindow(QWidget* Window, QObject* Watched, QEvent* Event, int Frame,
+                         std::initializer_list<const QObject*> Handles);
