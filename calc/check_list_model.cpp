@@ -5,6 +5,7 @@
 #include "calc/check_list_fill.h"
 #include "calc/keisan_main.h"
 #include "calc/keisan_plan_jump.h"
+#include "core/text_export.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "model/access/element_bases.h"
@@ -264,16 +265,7 @@ bool ExportCheckListPage(TCheckListModel& Window, std::string* WrittenPath) {
     const std::string path = root + SafeFileNamePart(Window.Caption(Window.ActivePage)) + ".txt";
     TStringList lines;
     for (const TCheckNode* n : tree->Nodes()) lines.Add(std::string(static_cast<size_t>(n->Level()), '\t') + n->Text);
-    try {
-        lines.SaveToFile(path);
-    } catch (const Exception& e) {
-        MessageDlg("ファイルに書き込めませんでした。\r\n[" + path + "]\r\n" + e.Message(), mtError, {mbOK});
-        return false;
-    }
-    if (WrittenPath) *WrittenPath = path;
-    if (MessageDlg("出力完了。\r\n[" + path + "]\r\n開きますか？", mtInformation, {mbYes, mbNo}) == mrYes)
-        OpenDocument(path);
-    return true;
+    return SaveTextExport(lines, path, WrittenPath);
 }
 
 // (100 - position) × 2.55 in whole numbers: 2.55 has no exact double.

@@ -2,6 +2,7 @@
 
 #include "calc/keisan_plan_jump.h"
 #include "calc/keisan_warnings.h"
+#include "core/text_export.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "geometry/text_stream_helpers.h"
@@ -88,16 +89,7 @@ bool ExportWarningList(const std::vector<TWarningRow>& Rows, std::string* Writte
         for (int c = 1; c <= 4; ++c) line += r.Columns[static_cast<size_t>(c)] + "\t";
         lines.Add(line);
     }
-    try {
-        lines.SaveToFile(path);
-    } catch (const Exception& e) {
-        MessageDlg("ファイルに書き込めませんでした。\r\n[" + path + "]\r\n" + e.Message(), mtError, {mbOK});
-        return false;
-    }
-    if (WrittenPath) *WrittenPath = path;
-    if (MessageDlg("出力完了。\r\n[" + path + "]\r\n開きますか？", mtInformation, {mbYes, mbNo}) == mrYes)
-        OpenDocument(path);
-    return true;
+    return SaveTextExport(lines, path, WrittenPath);
 }
 
 int WarningWrapRow(int Current, int Count, bool Up) {

@@ -306,20 +306,7 @@ void TKOF05::LoadLayout() {
         ini.Read(gAppPath);
         LoadCheckListLayout(fModel, ini);
     }
-    QRect g = geometry();
-    if (fModel.Bounds[0] >= 0) g.moveTop(fModel.Bounds[0]);
-    if (fModel.Bounds[1] >= 0) g.moveLeft(fModel.Bounds[1]);
-    if (fModel.Bounds[2] > 0) g.setWidth(fModel.Bounds[2]);
-    if (fModel.Bounds[3] > 0) g.setHeight(fModel.Bounds[3]);
-    // Back inside the desktop's work area.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        if (g.right() > area.right()) g.moveRight(area.right());
-        if (g.bottom() > area.bottom()) g.moveBottom(area.bottom());
-        if (g.left() < area.left()) g.moveLeft(area.left());
-        if (g.top() < area.top()) g.moveTop(area.top());
-    }
-    setGeometry(g);
+    RestoreFormBounds(this, fModel.Bounds);
     for (int c = 0; c < 3; ++c) TreeKeisan->setColumnWidth(c, fModel.ColumnWidths[static_cast<size_t>(c)]);
     const int blend = fModel.BlendPosition;
     TrackBlend->setValue(blend);

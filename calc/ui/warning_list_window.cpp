@@ -154,19 +154,7 @@ void TKOF04::LoadLayout() {
     TKolvantaIni ini;
     ini.Read(gAppPath);
     const TWarningListLayout l = ReadWarningListLayout(ini);
-    QRect g = geometry();
-    if (l.Bounds[0] >= 0) g.moveTop(l.Bounds[0]);
-    if (l.Bounds[1] >= 0) g.moveLeft(l.Bounds[1]);
-    if (l.Bounds[2] > 0) g.setWidth(l.Bounds[2]);
-    if (l.Bounds[3] > 0) g.setHeight(l.Bounds[3]);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        if (g.right() > area.right()) g.moveRight(area.right());
-        if (g.bottom() > area.bottom()) g.moveBottom(area.bottom());
-        if (g.left() < area.left()) g.moveLeft(area.left());
-        if (g.top() < area.top()) g.moveTop(area.top());
-    }
-    setGeometry(g);
+    RestoreFormBounds(this, l.Bounds);
     for (int c = 0; c < 6; ++c)
         if (l.Columns[static_cast<size_t>(c)] >= 0) lstKeisanWar->setColumnWidth(c, l.Columns[static_cast<size_t>(c)]);
 }

@@ -67,3 +67,19 @@ bool DragFramelessWindow(QWidget* Window, QObject* Watched, QEvent* Event, int F
     else w->startSystemMove();
     return true;
 }
+
+void RestoreFormBounds(QWidget* Form, const std::array<int, 4>& B) {
+    QRect g = Form->geometry();
+    if (B[0] >= 0) g.moveTop(B[0]);
+    if (B[1] >= 0) g.moveLeft(B[1]);
+    if (B[2] > 0) g.setWidth(B[2]);
+    if (B[3] > 0) g.setHeight(B[3]);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        if (g.right() > area.right()) g.moveRight(area.right());
+        if (g.bottom() > area.bottom()) g.moveBottom(area.bottom());
+        if (g.left() < area.left()) g.moveLeft(area.left());
+        if (g.top() < area.top()) g.moveTop(area.top());
+    }
+    Form->setGeometry(g);
+}

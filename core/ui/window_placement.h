@@ -2,6 +2,7 @@
 
 #include "platform/graphics.h"
 
+#include <array>
 #include <initializer_list>
 
 class QDialog;
@@ -29,3 +30,8 @@ bool RunPanelModal(QDialog* Window);
 // move. True when the press was taken.
 bool DragFramelessWindow(QWidget* Window, QObject* Watched, QEvent* Event, int Frame,
                          std::initializer_list<const QObject*> Handles);
+
+// Puts a window at its stored top, left, width and height (a negative top or
+// left, a width or height of 0 or less keeps the current one), moved back
+// inside the desktop's work area.
+void RestoreFormBounds(QWidget* Form, const std::array<int, 4>& TopLeftWidthHeight);
