@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -91,4 +92,22 @@ public:
     void AddAxisStrip(const TPoint2D& P1, const TPoint2D& P2, int32_t Flags, uint8_t Selected, uint8_t LabelMode,
                       const std::string& Text, int16_t RecIndex, uint16_t Kind, uint8_t ColorNo, double Height,
                       double LabelSize, double Width);
+
+    // Slabs from the model's records (1-based indexes): the roof face between
+    // its upper and lower surface records, a horizontal brace, a keraba
+    // region 184 mm thick along its normal, and one ring of a soffit board
+    // 100 mm thick. A polygon longer than the builder's buffer raises
+    // ERangeError.
+    void AddRoofFaceSlab(int32_t Upper, int32_t Lower);
+    void AddHiuchiSlab(int32_t Index);
+    void AddKerabaAreaSlab(int32_t Index);
+    void AddSoffitPartSlab(int32_t Board, std::span<const TPoint3D> Ring, int32_t Flags);
+
+    // An opening's frame, panes, reveal and centre bar in its wall's plane.
+    // Shape 2 a gable head, 1 a sloped head, else a rectangle; LevelRef 0
+    // measures from LevelZ, else from FloorZ; HeightRef 1: Head is the bottom.
+    void AddOpeningFrame(const TPoint2D& P1, const TPoint2D& P2, uint8_t Shape, int32_t Flags, uint8_t Selected,
+                         int16_t RecIndex, uint16_t Kind, uint8_t ColorNo, uint8_t Floor, uint8_t HeightRef,
+                         uint8_t LevelRef, double Head, double WallThickness, double SideHeight, double Height,
+                         double Width);
 };
