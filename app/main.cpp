@@ -46,6 +46,7 @@
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
 #include "roof/geometry/roof_services.h"
+#include "roof/placement/roof_engine.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     InstallCalcServices();
     // The roof numbering and the roof-line rebuild of old roof files ask the roof geometry.
     InstallRoofGeometryServices();
+    InstallRoofPlacementEngine();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
