@@ -17,6 +17,7 @@
 #include "roof/placement/placement_spans.h"
 #include "roof/placement/posts_after_member.h"
 #include "roof/placement/rafter_placement.h"
+#include "roof/placement/roof_board_placement.h"
 #include "roof/placement/ridge_purlin_placement.h"
 #include "roof/placement/roof_engine.h"
 #include "roof/placement/strut_placement.h"
@@ -400,4 +401,74 @@ TEST(RoofPlacementEngine, InstalledSeamReachesTheStrutPlacement) {
     RemoveRoofPlacementEngine();
     EXPECT_EQ(r, 1);
     EXPECT_THROW(ModelRoofEngine(), EServiceNotAvailable);
+}
+
+namespace {
+
+// A flat face (height 0) of number 7 on layers 0 and 1 of storey 2.
+void FlatFaces() {
+    for (Byte layer : {Byte(0), Byte(1)}) {
+        TRoofFaceRec f{};
+        f.Floor = 2;
+        f.Layer = layer;
+        f.FaceNo = 7;
+        f.PlaneC = -1;
+        const std::array<TPoint2D, 4> outline{{{-50000, 0}, {400000, 0}, {400000, 400000}, {-50000, 400000}}};
+        AddRoofFace(f, outline);
+    }
+}
+
+int32_t Board(Byte kind, TPoint2D a, TPoint2D b, double planWidth) {
+    TRoofBoardRec r{};
+    r.Kind = kind;
+    r.Floor = 2;
+    r.FaceNo = 7;
+    r.Thickness = r.Width = planWidth;
+    r.Depth = 2000;
+    r.P1 = a;
+    r.P2 = b;
+    return AddRoofBoard(r, false);
+}
+
+}  // namespace
+
+TEST(PlaceRoofBoards, FasciaAgainstAVergeBoardLengthensAndTrimsIt) {
+    TPlacementModel t;
+    FlatFaces();
+    Board(37, {0, 100500}, {0, 300000}, 2000);
+    bool changed = false;
+    PlaceRoofBoards(35, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 2000, 2000, 2000, 7,
+                    &changed);
+    EXPECT_TRUE(changed);
+    ASSERT_EQ(t.M->RoofBoards.Count(), 2);
+    // The verge board's midpoint lies on the fascia's left: it starts half
+    // the verge board's width (10 mm) before its start point.
+    const TRoofBoardRec fascia = t.M->RoofBoards[2];
+    EXPECT_NEAR(fascia.P1.X, -1000, 1e-6);
+    EXPECT_NEAR(fascia.P2.X, 300000, 1e-6);
+    EXPECT_NEAR(fascia.Length, 3010, 1e-9);
+    // The verge board's end moved onto the fascia's centre line.
+    EXPECT_NEAR(t.M->RoofBoards[1].P1.Y, 100000, 1e-6);
+
+    // The same line again adds nothing and moves nothing.
+    PlaceRoofBoards(35, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 2000, 2000, 2000, 7,
+                    &changed);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(t.M->RoofBoards.Count(), 2);
+}
+
+TEST(PlaceRoofBoards, CrossingBoardsCutOnlyWhenTheirKindsMeet) {
+    struct Case {
+        Byte Existing, Placed;
+        int32_t Pieces;
+    } const cases[] = {{38, 38, 2}, {35, 36, 1}, {37, 36, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Existing) * 100 + c.Placed);
+        TPlacementModel t;
+        FlatFaces();
+        Board(c.Existing, {150000, 0}, {150000, 300000}, 4500);
+        PlaceRoofBoards(c.Placed, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 4500, 2000,
+                        4500, 7);
+        EXPECT_EQ(t.M->RoofBoards.Count() - 1, c.Pieces);
+    }
 }
