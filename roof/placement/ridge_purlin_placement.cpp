@@ -1,5 +1,6 @@
 #include "roof/placement/ridge_purlin_placement.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/services/edit_services.h"
+#include "roof/geometry/post_snapshot.h"
 #include "roof/placement/roof_member_shape.h"
 
 namespace {
@@ -41,7 +44,8 @@ bool IsMultipleOf(double diff10, double step) { return IsZeroEps(FloatModTol(std
 
 Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, const TPoint2D& RefP1,
                            const TPoint2D& RefP2, Integer Code1, Integer Code2, Integer Code3, Byte Floor,
-                           Double Width, Double Depth, Double Top, Byte Method, bool* Changed) {
+                           Double Width, Double Depth, Double Top, const TRosuPassThrough& Pass,
+                           bool* Changed) {
     BuildingModel& m = Model();
     const double a = Pt_Angle(P1.X, P1.Y, P2.X, P2.Y);
     const double a10 = RadToDeg10(a);
@@ -221,7 +225,11 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
         r.Depth = Depth;
         r.Width = Width;
         r.Floor = Floor;
-        r.Method = Method;
+        r.Method = Pass.Method;
+        r.Reserved105 = Pass.Value2;
+        r.Reserved113 = Pass.Value3;
+        r.Reserved123 = Pass.Attr1;
+        r.Reserved124 = Pass.Attr2;
         // The adjustment of crossing ridge beams and purlins belongs to the
         // roof geometry engine, which is not built yet; the piece is placed
         // without it.
@@ -229,19 +237,47 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
         ++pieces;
     }
 
-    std::vector<std::pair<double, double>> before;
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) before.emplace_back(m.Columns[i].Z1, m.Columns[i].Z2);
-    std::vector<std::pair<double, double>> beforeTuka;
-    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) beforeTuka.emplace_back(m.Tuka[i].Z1, m.Tuka[i].Z2);
+    // Heights before the refit, to tell whether any post moved.
+    auto heights = [&] {
+        std::vector<double> h;
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+            const TColmRec c = m.Columns[i];
+            h.push_back(Double(c.Z1));
+            h.push_back(Double(c.Z2));
+        }
+        for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+            const TTukaRec t = m.Tuka[i];
+            h.push_back(Double(t.Z1));
+            h.push_back(Double(t.Z2));
+        }
+        return h;
+    };
+    const std::vector<double> before = heights();
     if (postsMarked) RecalcMarkedColumnHeights();
+    const std::vector<double> after = heights();
     bool moved = false;
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i)
-        moved = moved || !EqualEps(before[size_t(i - 1)].first, m.Columns[i].Z1, kEps) ||
-                !EqualEps(before[size_t(i - 1)].second, m.Columns[i].Z2, kEps);
-    for (int32_t i = 1; i <= m.Tuka.Count(); ++i)
-        moved = moved || !EqualEps(beforeTuka[size_t(i - 1)].first, m.Tuka[i].Z1, kEps) ||
-                !EqualEps(beforeTuka[size_t(i - 1)].second, m.Tuka[i].Z2, kEps);
+    for (size_t k = 0; k < before.size(); ++k) moved = moved || !EqualEps(before[k], after[k], kEps);
     for (int32_t i : added) UpdateRosuShape(i, true);
     if (Changed) *Changed = pieces > 0 || moved;
     return pieces;
+}
+
+Integer PlaceRoofMemberBetweenPosts(Byte Kind, Integer First, Integer Second, int8_t FacePos, Integer MaterialCode,
+                                    Integer WidthCode, Integer HeightCode, Byte Floor, Double Width, Double Depth,
+                                    Double Top, const TRosuPassThrough& Pass) {
+    if (FacePos <= -2 || FacePos >= 2) throw Exception("面位置は-1,0,1のどれかです");
+    if (Kind != kKindMunagi && Kind != kKindMoya)
+        throw EServiceNotAvailable("この部材は柱間に配置できません（屋根面への部材配置が組み込まれていません）。");
+    std::array<TSegment2D, 3> segs{};
+    if (!PostGapSegments(First, Second, segs)) return 0;
+    TPoint2D p = segs[size_t(FacePos + 1)].P1, q = segs[size_t(FacePos + 1)].P2;
+    if (FacePos != 0) {
+        double dir = Pt_Angle(p.X, p.Y, q.X, q.Y) - cPi / 2;
+        p = Pt_Polar(p, dir, FacePos * Width / 2);
+        q = Pt_Polar(q, dir, FacePos * Width / 2);
+    }
+    const TPostSnapshotRec& a = PostSnapshot().at(size_t(First - 1));
+    const TPostSnapshotRec& b = PostSnapshot().at(size_t(Second - 1));
+    TPoint2D r1 = Pt_ProjectOnLine(a.SnapPos, b.SnapPos, p), r2 = Pt_ProjectOnLine(a.SnapPos, b.SnapPos, q);
+    return PlaceRidgeOrPurlin(Kind, p, q, r1, r2, MaterialCode, WidthCode, HeightCode, Floor, Width, Depth, Top, Pass);
 }

@@ -229,7 +229,7 @@ void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, 
             const TRoofBoardRec b = m.RoofBoards[i];
             if (b.Kind != Kind || b.Floor != Floor || b.FaceNo != FaceNo) continue;
             if (!Seg_Relation(b.P1, b.P2, p1, p2, (b.Width + PlanWidth) / 2, 0, 4)) continue;
-            dup = LessEqEps(lo, std::max(b.Z1, b.Z2), kEps) && LessEqEps(std::min(b.Z1, b.Z2), hi, kEps);
+            dup = LessEqEps(lo, std::max(Double(b.Z1), Double(b.Z2)), kEps) && LessEqEps(std::min(Double(b.Z1), Double(b.Z2)), hi, kEps);
         }
         if (dup) continue;
         TRoofBoardRec r{};

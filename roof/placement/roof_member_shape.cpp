@@ -16,7 +16,7 @@ void UpdateRosuShape(int32_t Index, bool NewMember) {
     TRosuExtRec ext{};
     ext.OwnerID = r.ID;
     ext.PointCount = 5;
-    for (size_t k = 0; k < ring.size(); ++k) ext.Outline[k] = ring[k];
+    for (size_t k = 0; k < ring.size(); ++k) ext.Outline.set(k, ring[k]);
     m.Rosu.Par(Index) = ext;
     if (NewMember)
         MarkWallsAtMember(r.Floor, r.P1, r.P2, false, r.Z1, -1, r.Width, r.P1, r.P2, r.Z1, r.Depth, r.Width);

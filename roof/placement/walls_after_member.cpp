@@ -46,7 +46,7 @@ std::vector<TBandMember> HorizontalMembers() {
     }
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec r = m.Rosu[i];
-        double top = m.LevelHeight(r.Floor) + std::max(r.Z1, r.Z2);
+        double top = m.LevelHeight(r.Floor) + std::max(Double(r.Z1), Double(r.Z2));
         out.push_back({Band(r.P1, r.P2, r.Width), top, top - r.Depth, r.Floor});
     }
     auto sills = [&](const TRecordTable<TSillRec>& t) {

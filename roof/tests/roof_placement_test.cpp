@@ -122,8 +122,8 @@ TEST(PlaceRafters, PostUnderTheLineSplitsItAndTheSameLineAgainPlacesNothing) {
         EXPECT_NEAR(r.Z1, expected[i].Z1, 1e-6);
         EXPECT_NEAR(r.Z2, expected[i].Z2, 1e-6);
         EXPECT_NEAR(r.Length, expected[i].Length, 1e-9);
-        EXPECT_EQ(r.FaceNo, 7);
-        EXPECT_EQ(r.Method, 3);
+        EXPECT_EQ(int(r.FaceNo), 7);
+        EXPECT_EQ(int(r.Method), 3);
     }
 
     EXPECT_EQ(Rafters(t.M->Taru.Count(), {100000, 0}, {100000, 300000}), 0);
@@ -157,7 +157,7 @@ TEST(PlaceRafters, StrutOutOfReachOfTheFaceDoesNotCut) {
 TEST(PlaceRidgeOrPurlin, BeamAcrossSplitsTheRidge) {
     TPlacementModel t;
     t.Beam({300000, -100000}, {300000, 100000}, 10500, 295000, 24000);
-    Integer n = PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, 0);
+    Integer n = PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {});
     EXPECT_EQ(n, 2);
     ASSERT_EQ(t.M->Rosu.Count(), 2);
     struct {
@@ -171,12 +171,12 @@ TEST(PlaceRidgeOrPurlin, BeamAcrossSplitsTheRidge) {
         EXPECT_NEAR(r.P1.Y, 0, 1e-6);
         EXPECT_NEAR(r.P2.Y, 0, 1e-6);
         EXPECT_NEAR(r.Length, expected[i].Length, 1e-9);
-        EXPECT_EQ(r.Kind, 17);
-        EXPECT_EQ(r.Z1, 300000);
+        EXPECT_EQ(int(r.Kind), 17);
+        EXPECT_DOUBLE_EQ(double(r.Z1), 300000);
         // The outline record: a square-ended band at the member's width.
         const TRosuExtRec ext = t.M->Rosu.Par(i + 1);
-        EXPECT_EQ(ext.OwnerID, r.ID);
-        ASSERT_EQ(ext.PointCount, 5);
+        EXPECT_EQ(Integer(ext.OwnerID), Integer(r.ID));
+        ASSERT_EQ(Integer(ext.PointCount), 5);
         EXPECT_NEAR(std::fabs(ext.Outline[0].Y - ext.Outline[3].Y), 10500, 1e-6);
     }
 }
@@ -191,7 +191,7 @@ TEST(PlaceRidgeOrPurlin, StrutHeadsInsideTheDepthAreMarkedNotSupports) {
     t.M->Tuka[locked] = l;
     bool changed = false;
     Integer n = PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000,
-                                   0, &changed);
+                                   {}, &changed);
     // Only the locked strut splits the ridge: 0-194750 and 205250-360000.
     EXPECT_EQ(n, 2);
     EXPECT_TRUE(changed);
@@ -211,7 +211,7 @@ TEST(PlaceRidgeOrPurlin, SupportsCloserThanTheWidthLeaveNoPieceBetween) {
     TTukaRec b = u.M->Tuka[2];
     b.HeadWins = 1;
     u.M->Tuka[2] = b;
-    EXPECT_EQ(PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, 0),
+    EXPECT_EQ(PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {}),
               2);
 }
 
@@ -233,7 +233,7 @@ TEST(PlaceTuka, FootOnTheBeamTopLeavesTheBeamWhole) {
     ASSERT_EQ(t.M->Tuka.Count(), 1);
     EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z1, 0);  // the beam top
     EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z2, 100000);
-    EXPECT_EQ(t.M->Tuka[1].JointNo1, -1);
+    EXPECT_EQ(Integer(t.M->Tuka[1].JointNo1), -1);
     ASSERT_EQ(t.M->Beams.Count(), 1);
     EXPECT_DOUBLE_EQ(t.M->Beams[1].Line.P1.X, 0);
     EXPECT_DOUBLE_EQ(t.M->Beams[1].Line.P2.X, 300000);
@@ -306,8 +306,8 @@ TEST(UpdatePostsUnderMember, ColumnHeadFollowsTheDeeperBeamUnlessLocked) {
     UpdatePostsUnderMember(2, {0, 0}, {300000, 0}, 10500, 27000, 0, 24000, 0, 0, 0);
     EXPECT_DOUBLE_EQ(t.M->Columns[free].Z2, -27000);
     EXPECT_DOUBLE_EQ(t.M->Columns[locked].Z2, -24000);
-    EXPECT_EQ(t.M->Columns[free].Mark, 0);
-    EXPECT_EQ(t.M->Columns[locked].Mark, 0);
+    EXPECT_EQ(int(t.M->Columns[free].Mark), 0);
+    EXPECT_EQ(int(t.M->Columns[locked].Mark), 0);
 }
 
 TEST(UpdatePostsUnderMember, StudOnARaisedBeamMovesUpKeepingItsLength) {
@@ -471,4 +471,19 @@ TEST(PlaceRoofBoards, CrossingBoardsCutOnlyWhenTheirKindsMeet) {
                         4500, 7);
         EXPECT_EQ(t.M->RoofBoards.Count() - 1, c.Pieces);
     }
+}
+
+TEST(PlaceRoofMemberBetweenPosts, RidgeSpansTheGapBetweenTwoStruts) {
+    TPlacementModel t;
+    t.Strut({0, 0}, 10500, 0, 250000);
+    t.Strut({300000, 0}, 10500, 0, 250000);
+    BuildPostSnapshot(2);
+    ASSERT_EQ(PostSnapshot().size(), 2u);
+    EXPECT_THROW(PlaceRoofMemberBetweenPosts(17, 1, 2, 2, 1, 2, 3, 2, 10500, 15000, 300000, {}), Exception);
+    EXPECT_EQ(t.M->Rosu.Count(), 0);
+    EXPECT_EQ(PlaceRoofMemberBetweenPosts(17, 1, 2, 0, 1, 2, 3, 2, 10500, 15000, 300000, {}), 1);
+    ASSERT_EQ(t.M->Rosu.Count(), 1);
+    EXPECT_NEAR(t.M->Rosu[1].P1.X, 5250, 1e-6);
+    EXPECT_NEAR(t.M->Rosu[1].P2.X, 294750, 1e-6);
+    EXPECT_NEAR(t.M->Rosu[1].Length, 2895.0, 1e-9);
 }
