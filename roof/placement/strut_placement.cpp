@@ -131,17 +131,14 @@ Integer PlaceTuka(Integer TestCount, const TPoint2D& P, const TPoint2D& Q, Integ
                 LessEqEps(r.Before, -Width / 2, kEps) && LessEqEps(r.After, -Width / 2, kEps)) {
                 H = b.ZBotS;
                 any = true;
-                break;
             }
         }
         if (!any)
             for (const TBuzaiInfoRec& b : above) {
                 TRel r = RelPos(P, b);
                 if (LessEps(b.ZBotS, H, kEps) && LessEqEps(H, b.ZTopS, kEps) && std::fabs(r.Side) < b.W / 2 &&
-                    LessEps(r.Before, Width / 2, kEps) && LessEps(r.After, Width / 2, kEps)) {
+                    LessEps(r.Before, Width / 2, kEps) && LessEps(r.After, Width / 2, kEps))
                     H = b.ZBotS;
-                    break;
-                }
             }
     }
 

@@ -487,3 +487,22 @@ TEST(PlaceRoofMemberBetweenPosts, RidgeSpansTheGapBetweenTwoStruts) {
     EXPECT_NEAR(t.M->Rosu[1].P2.X, 294750, 1e-6);
     EXPECT_NEAR(t.M->Rosu[1].Length, 2895.0, 1e-9);
 }
+
+TEST(PlaceTuka, HeadInsideAPurlinDropsToItsUndersideAndLeavesItWhole) {
+    TPlacementModel t;
+    t.Beam({0, 0}, {300000, 0}, 10500, 0, 24000);
+    TRosuRec r{};
+    r.Kind = 18;
+    r.Floor = 2;
+    r.Width = 10500;
+    r.Depth = 15000;
+    r.Z1 = r.Z2 = 110000;
+    r.P1 = {0, 0};
+    r.P2 = {300000, 0};
+    AddRosu(r, false);
+    EXPECT_EQ(StrutOnBeam(false), 1);
+    EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z1, 0);
+    EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z2, 95000);
+    ASSERT_EQ(t.M->Rosu.Count(), 1);
+    EXPECT_DOUBLE_EQ(t.M->Rosu[1].P2.X, 300000);
+}
