@@ -1,14 +1,22 @@
 #include "roof/placement/posts_after_member.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "geometry/tolerance.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/generation/column_heights.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 
 namespace {
@@ -87,4 +95,81 @@ void UpdatePostsUnderMember(Byte Level, const TPoint2D& Start, const TPoint2D& E
         m.Columns[i] = c;
     }
     ClearTukaMarks();
+}
+
+void RefitPostsAtBeamJoint(const TPoint2D& Point, Integer BeamA, Integer BeamB) {
+    BuildingModel& m = Model();
+    struct TBeam {
+        Integer Id;
+        double Upper, Lower;
+        TRing Band;
+    };
+    auto beam = [](Integer id) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(id, info);
+        TSegment2D line{};
+        GetMemberLine(id, line);
+        TBeam b{id, info.ZTopS, info.ZBotS, {}};
+        MemberOutline(line.P1, line.P2, info.W, b.Band, 0, 0);
+        return b;
+    };
+    const TBeam a = beam(BeamA), b = beam(BeamB);
+    auto inBand = [](const TPoint2D& p, const TBeam& x) { return Poly_PointInside(p, x.Band.data(), 4) != 0; };
+    // Head and foot (absolute) of one post, written back through set.
+    auto refit = [&](const TPoint2D& pos, double& head, double foot, Integer footJoint, Integer headJoint) {
+        const bool inA = inBand(pos, a);
+        if (std::fabs(head - a.Lower) < 100 || std::fabs(head - b.Lower) < 100) {
+            if (inA) head = a.Lower;
+            else if (inBand(pos, b)) head = b.Lower;
+        }
+        const TBeam& on = inA ? a : b;
+        if (EqualEps(foot, on.Upper, 1e-4)) OrientPostHardware(footJoint, on.Id, pos);
+        else if (EqualEps(head, on.Lower, 1e-4)) OrientPostHardware(headJoint, on.Id, pos);
+    };
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        TColmRec c = m.Columns[i];
+        TRing foot{};
+        PointMemberOutline(c.Pos, foot, c.Width, c.Depth, c.Angle);
+        if (Poly_PointInside(Point, foot.data(), 4) != 3) continue;
+        double head = m.LevelHeight(c.FloorHi) + c.Z2;
+        refit(c.Pos, head, m.LevelHeight(c.FloorLo) + c.Z1, c.JointNo1, c.JointNo2);
+        c.Z2 = head - m.LevelHeight(c.FloorHi);
+        m.Columns[i] = c;
+    }
+    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+        TTukaRec t = m.Tuka[i];
+        TRing foot{};
+        PointMemberOutline(t.Pos, foot, t.Width, t.Depth, t.Angle);
+        if (Poly_PointInside(Point, foot.data(), 4) != 3) continue;
+        double head = m.LevelHeight(t.Floor2) + t.Z2;
+        refit(t.Pos, head, m.LevelHeight(t.Floor1) + t.Z1, t.JointNo1, t.JointNo2);
+        t.Z2 = head - m.LevelHeight(t.Floor2);
+        m.Tuka[i] = t;
+    }
+}
+
+void OrientPostHardware(Integer JointNo, Integer Beam, const TPoint2D& Point) {
+    const Integer k = FindKanaRec(JointNo);
+    if (k <= 0) return;
+    BuildingModel& m = Model();
+    TSegment2D line{};
+    GetMemberLine(Beam, line);
+    const double dir = RadToDeg10(Pt_Angle(line.P1.X, line.P1.Y, line.P2.X, line.P2.Y));
+    if (LessEps(900, dir, 1e-4) && LessEqEps(dir, 2700, 1e-4)) std::swap(line.P1, line.P2);
+    const bool alongY = EqualEps(dir, 900, 1e-4) || EqualEps(dir, 2700, 1e-4);
+    const bool nearEnd = LessEps(Pt_Dist(Point.X, Point.Y, line.P2.X, line.P2.Y),
+                                 Pt_Dist(Point.X, Point.Y, line.P1.X, line.P1.Y), 1e-4);
+    TKanaRec r = m.Kana[k];
+    r.Partner = Beam;
+    switch (r.Code) {
+        case 1: r.Values.set(2, alongY ? 1.0 : 0.0); break;
+        case 20:
+        case 23: r.Code = alongY ? 20 : 23; break;
+        case 21:
+        case 22:
+        case 24:
+        case 25: r.Code = alongY ? (nearEnd ? 21 : 22) : (nearEnd ? 25 : 24); break;
+        default: break;
+    }
+    m.Kana[k] = r;
 }

@@ -10,6 +10,8 @@
 #include "core/roof_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/roof_tables.h"
 #include "model/services/edit_services.h"
 #include "platform/scripted_dialogs.h"
@@ -505,4 +507,24 @@ TEST(PlaceTuka, HeadInsideAPurlinDropsToItsUndersideAndLeavesItWhole) {
     EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z2, 95000);
     ASSERT_EQ(t.M->Rosu.Count(), 1);
     EXPECT_DOUBLE_EQ(t.M->Rosu[1].P2.X, 300000);
+}
+
+TEST(OrientPostHardware, BeamDrawnRightToLeftCountsAsDrawnLeftToRight) {
+    TPlacementModel t;
+    const int32_t beam = t.Beam({300000, 0}, {0, 0}, 10500, 0, 24000);  // direction 1800
+    const std::array<Double, 7> values{};
+    struct {
+        Byte Code;
+        TPoint2D Point;
+        Byte Expected;
+    } const cases[] = {{21, {290000, 0}, 25}, {22, {10000, 0}, 24}, {20, {100000, 0}, 23}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Code));
+        const Integer number = AddKanaRec(0, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer k = FindKanaRec(number);
+        ASSERT_GT(k, 0);
+        OrientPostHardware(number, 2000000 + t.M->Beams[beam].ID, c.Point);
+        EXPECT_EQ(int(t.M->Kana[k].Code), int(c.Expected));
+        EXPECT_EQ(Integer(t.M->Kana[k].Partner), 2000000 + t.M->Beams[beam].ID);
+    }
 }
