@@ -43,7 +43,7 @@ Integer PlaceRafters(Byte Kind, Byte Method, Integer ExistingCount, Byte Floor, 
     Byte rl = static_cast<Byte>((RoofMemberCategory(33) + 1) % 3);
 
     bool startOnOutline = false, endOnOutline = false;
-    for (int32_t k = 0; k + 1 < face.PointCount && !(startOnOutline && endOnOutline); ++k) {
+    for (int32_t k = 0; k < face.PointCount && !(startOnOutline && endOnOutline); ++k) {
         TPoint2D x;
         int32_t c = Seg_Cross(StartPt, EndPt, face.Outline[size_t(k)], face.Outline[size_t(k + 1)], x);
         if (c == 2 || c == 3) {
@@ -95,8 +95,9 @@ Integer PlaceRafters(Byte Kind, Byte Method, Integer ExistingCount, Byte Floor, 
         int32_t ti = FindTaru(r.ID);
         if (ti <= 0) continue;
         const TRosuExtRec ext = m.Taru.Par(ti);
-        int32_t n = ext.PointCount - 1;
-        if (n < 3) continue;
+        // PointCount corners, then the closing point.
+        int32_t n = ext.PointCount;
+        if (n < 3 || n > 50) continue;
         std::vector<TPoint2D> ring(size_t(n + 1));
         for (int32_t k = 0; k <= n; ++k) ring[size_t(k)] = ext.Outline[size_t(k)];
         TPoint2D a, b, x;

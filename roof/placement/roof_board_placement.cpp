@@ -186,10 +186,11 @@ void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, 
             const TTaruRec r = m.Taru[i];
             if (r.Kind != 33 || r.Floor != Floor || r.FaceNo != FaceNo) continue;
             const TRosuExtRec ext = m.Taru.Par(i);
-            if (ext.PointCount < 4) continue;
-            std::vector<TPoint2D> ring(size_t(ext.PointCount));
-            for (int32_t k = 0; k < ext.PointCount; ++k) ring[size_t(k)] = ext.Outline[size_t(k)];
-            cutAt(r.P1, r.P2, ring.data(), ext.PointCount - 1);
+            const int32_t n = ext.PointCount;  // corners; the closing point follows
+            if (n < 3 || n > 50) continue;
+            std::vector<TPoint2D> ring(size_t(n + 1));
+            for (int32_t k = 0; k <= n; ++k) ring[size_t(k)] = ext.Outline[size_t(k)];
+            cutAt(r.P1, r.P2, ring.data(), n);
         }
     }
     if (Kind == 39) {
@@ -199,7 +200,7 @@ void PlaceRoofBoards(Byte Kind, Integer ExistingCount, Byte Method, Byte Floor, 
             if (MarkPanelFramesOfPanel(p.PanelNo) <= 0) continue;
             for (int32_t k = 1; k <= m.PanelFrames.Count(); ++k) {
                 const TPanelFrameRec f = m.PanelFrames[k];
-                if (f.Mark == 0 || f.PointCount < 4) continue;
+                if (f.Mark == 0 || f.PointCount < 4 || f.PointCount > 11) continue;
                 std::vector<TPoint2D> ring(size_t(f.PointCount));
                 for (int32_t j = 0; j < f.PointCount; ++j) ring[size_t(j)] = f.Outline[size_t(j)];
                 cutAt(f.Axis.P1, f.Axis.P2, ring.data(), f.PointCount - 1);

@@ -15,7 +15,8 @@ void UpdateRosuShape(int32_t Index, bool NewMember) {
     MemberOutline(r.P1, r.P2, r.Width, ring, 0, 0);
     TRosuExtRec ext{};
     ext.OwnerID = r.ID;
-    ext.PointCount = 5;
+    // Plain kinds: four corners, the closing point after them.
+    ext.PointCount = 4;
     for (size_t k = 0; k < ring.size(); ++k) ext.Outline.set(k, ring[k]);
     m.Rosu.Par(Index) = ext;
     if (NewMember)

@@ -13,6 +13,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/roof_tables.h"
+#include "model/outlines/member_outlines.h"
 #include "model/services/edit_services.h"
 #include "platform/scripted_dialogs.h"
 #include "roof/geometry/post_snapshot.h"
@@ -178,7 +179,7 @@ TEST(PlaceRidgeOrPurlin, BeamAcrossSplitsTheRidge) {
         // The outline record: a square-ended band at the member's width.
         const TRosuExtRec ext = t.M->Rosu.Par(i + 1);
         EXPECT_EQ(Integer(ext.OwnerID), Integer(r.ID));
-        ASSERT_EQ(Integer(ext.PointCount), 5);
+        ASSERT_EQ(Integer(ext.PointCount), 4);
         EXPECT_NEAR(std::fabs(ext.Outline[0].Y - ext.Outline[3].Y), 10500, 1e-6);
     }
 }
@@ -527,4 +528,32 @@ TEST(OrientPostHardware, BeamDrawnRightToLeftCountsAsDrawnLeftToRight) {
         EXPECT_EQ(int(t.M->Kana[k].Code), int(c.Expected));
         EXPECT_EQ(Integer(t.M->Kana[k].Partner), 2000000 + t.M->Beams[beam].ID);
     }
+}
+
+TEST(PlaceRafters, CrossingRafterOfTheFaceCutsTheNewOne) {
+    TPlacementModel t;
+    SlopedFace(0, 7);
+    BuildPostSnapshot(2);
+    // A 45 mm rafter across at y = 1500 mm with its outline record.
+    TTaruRec r{};
+    r.Kind = 33;
+    r.Floor = 2;
+    r.FaceNo = 7;
+    r.Width = 4500;
+    r.P1 = {0, 150000};
+    r.P2 = {400000, 150000};
+    r.Z1 = r.Z2 = 60000;
+    const int32_t i = AddTaru(r, false, false);
+    std::array<TPoint2D, 5> ring{};
+    MemberOutline(r.P1, r.P2, r.Width, ring, 0, 0);
+    TRosuExtRec ext{};
+    ext.OwnerID = t.M->Taru[i].ID;
+    ext.PointCount = 4;
+    for (size_t k = 0; k < ring.size(); ++k) ext.Outline.set(k, ring[k]);
+    t.M->Taru.Par(i) = ext;
+
+    EXPECT_EQ(Rafters(0, {100000, 0}, {100000, 300000}), 2);
+    ASSERT_EQ(t.M->Taru.Count(), 3);
+    EXPECT_NEAR(t.M->Taru[2].P2.Y, 147750, 1e-6);
+    EXPECT_NEAR(t.M->Taru[3].P1.Y, 152250, 1e-6);
 }
