@@ -47,6 +47,7 @@
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
 #include "roof/geometry/roof_services.h"
+#include "roof/placement/roof_engine.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     InstallRoofGeometryServices();
     // The member model of the section checks: members, supports, sections, loads.
     InstallSectionModelPhases();
+    InstallRoofPlacementEngine();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

@@ -62,6 +62,16 @@ public:
     // Recomputes the outlines of the roof framing members. Raises
     // EServiceNotAvailable until the roof geometry engine provides it.
     virtual void UpdateRoofFramingShapes();
+    // One roof strut: foot and head fitted, refused over a strut or column
+    // (with the message), the members and walls through its footprint cut,
+    // then appended. TestCount -1 only re-applies the cuts. Returns the new
+    // strut's index, the overlapped strut's index or 0. Raises
+    // EServiceNotAvailable until the roof placement is installed.
+    virtual Integer PlaceTuka(Integer TestCount, const TPoint2D& P, const TPoint2D& Q, Integer MaterialCode,
+                              Integer WidthCode, Integer DepthCode, Double Width, Double Depth, Double HeadOffset,
+                              Double FootOffset, Double Angle, Byte FootLevel, Byte HeadLevel, bool FootWins,
+                              bool HeadWins, Byte Attr1, Byte Attr2, Byte Attr3, Byte Attr4, Byte Attr5,
+                              Integer Attr6, const std::string& Name);
 };
 
 // The fields of a member's machining record that the length summary shows.

@@ -1,0 +1,559 @@
+// The strut, ridge, rafter and post placements, checked against figures
+// worked by hand.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/roof_settings.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/roof_tables.h"
+#include "model/outlines/member_outlines.h"
+#include "model/services/edit_services.h"
+#include "platform/scripted_dialogs.h"
+#include "roof/geometry/post_snapshot.h"
+#include "roof/placement/placement_spans.h"
+#include "roof/placement/posts_after_member.h"
+#include "roof/placement/rafter_placement.h"
+#include "roof/placement/roof_board_placement.h"
+#include "roof/placement/ridge_purlin_placement.h"
+#include "roof/placement/roof_engine.h"
+#include "roof/placement/strut_placement.h"
+#include "roof/placement/walls_after_member.h"
+
+namespace {
+
+constexpr double kLevel2 = 500000;
+
+struct TPlacementModel {
+    TScopedModel M;
+    TClear SavedClearance;
+    TRoofSettings SavedSettings = gRoofSettings;
+    TPlacementModel() {
+        SavedClearance.Assign(gRoofClearance);
+        gRoofClearance.Osae.fill(0);
+        gRoofSettings = TRoofSettings{};
+        M->LevelHeights = {0, 0, kLevel2, 800000, 1100000, 1400000, 1700000};
+        ScriptedDialogs().Reset();
+    }
+    ~TPlacementModel() {
+        ClearPostSnapshot();
+        gRoofClearance.Assign(SavedClearance);
+        gRoofSettings = SavedSettings;
+    }
+    int32_t Beam(TPoint2D a, TPoint2D b, double width, double top, double depth, Byte floor = 2) {
+        TBeamRec r{};
+        r.ID = M->Beams.Count() + 1;
+        r.Floor = floor;
+        r.Width = width;
+        r.Depth = depth;
+        r.Z = top;
+        r.Line = {a, b};
+        r.Line2 = {a, b};
+        return M->Beams.Append(r);
+    }
+    int32_t Strut(TPoint2D p, double size, double z1, double z2, Byte floor = 2) {
+        TTukaRec t{};
+        t.Pos = t.Pos2 = p;
+        t.Width = t.Depth = size;
+        t.Floor1 = t.Floor2 = floor;
+        t.Z1 = z1;
+        t.Z2 = z2;
+        return AddTuka(t);
+    }
+    int32_t Column(TPoint2D p, double size, double head, bool headLocked) {
+        TColmRec c{};
+        c.ID = M->Columns.Count() + 1;
+        c.Pos = c.RefPoint = p;
+        c.Width = c.Depth = size;
+        c.ColmType = 1;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        c.Z1 = 0;
+        c.Z2 = c.Z2b = head;
+        c.HeadFlag = headLocked ? 1 : 0;
+        return M->Columns.Append(c);
+    }
+};
+
+// A face on storey 2 whose plane rises 0.4 mm per mm of y.
+int32_t SlopedFace(Byte layer, Word faceNo) {
+    TRoofFaceRec f{};
+    f.Floor = 2;
+    f.Layer = layer;
+    f.FaceNo = faceNo;
+    f.PlaneA = 0;
+    f.PlaneB = 0.4;
+    f.PlaneC = -1;
+    f.PlaneD = 0;
+    const std::array<TPoint2D, 4> outline{{{0, 0}, {400000, 0}, {400000, 300000}, {0, 300000}}};
+    return AddRoofFace(f, outline);
+}
+
+Integer Rafters(Integer existing, TPoint2D a, TPoint2D b) {
+    return PlaceRafters(33, 3, existing, 2, a, b, 1, 2, 3, 4500, 9000, 7, 0, 0, 0);
+}
+
+}  // namespace
+
+TEST(PlaceRafters, PostUnderTheLineSplitsItAndTheSameLineAgainPlacesNothing) {
+    TPlacementModel t;
+    SlopedFace(0, 7);
+    t.Strut({100000, 100000}, 10500, 0, 80000);
+    BuildPostSnapshot(2);
+    ASSERT_EQ(PostSnapshot().size(), 1u);
+
+    EXPECT_EQ(Rafters(t.M->Taru.Count(), {100000, 0}, {100000, 300000}), 2);
+    ASSERT_EQ(t.M->Taru.Count(), 2);
+    struct {
+        TPoint2D P1, P2;
+        double Z1, Z2, Length;
+    } const expected[] = {{{100000, 0}, {100000, 94750}, 0, 37900, 1020.49},
+                          {{100000, 105250}, {100000, 300000}, 42100, 120000, 2097.52}};
+    for (int i = 0; i < 2; ++i) {
+        const TTaruRec r = t.M->Taru[i + 1];
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(r.P1.X, expected[i].P1.X, 1e-6);
+        EXPECT_NEAR(r.P1.Y, expected[i].P1.Y, 1e-6);
+        EXPECT_NEAR(r.P2.X, expected[i].P2.X, 1e-6);
+        EXPECT_NEAR(r.P2.Y, expected[i].P2.Y, 1e-6);
+        EXPECT_NEAR(r.Z1, expected[i].Z1, 1e-6);
+        EXPECT_NEAR(r.Z2, expected[i].Z2, 1e-6);
+        EXPECT_NEAR(r.Length, expected[i].Length, 1e-9);
+        EXPECT_EQ(int(r.FaceNo), 7);
+        EXPECT_EQ(int(r.Method), 3);
+    }
+
+    EXPECT_EQ(Rafters(t.M->Taru.Count(), {100000, 0}, {100000, 300000}), 0);
+    EXPECT_EQ(t.M->Taru.Count(), 2);
+}
+
+TEST(PlaceRafters, RefusesWhatCannotBePlaced) {
+    TPlacementModel t;
+    SlopedFace(0, 7);
+    BuildPostSnapshot(2);
+    // No face of that number on the layer, a line of no length.
+    EXPECT_EQ(PlaceRafters(33, 3, 0, 2, {100000, 0}, {100000, 300000}, 0, 0, 0, 4500, 9000, 7, 0, 0, 1), 0);
+    EXPECT_EQ(Rafters(0, {100000, 1000}, {100000, 1000}), 0);
+    // Shorter than 垂木最短部材長 (300 mm).
+    EXPECT_EQ(Rafters(0, {100000, 0}, {100000, 29000}), 0);
+    EXPECT_EQ(Rafters(0, {100000, 0}, {100000, 30000}), 1);
+    // A rafter exactly the half-sum of widths beside the first is placed.
+    EXPECT_EQ(Rafters(t.M->Taru.Count(), {104500, 0}, {104500, 30000}), 1);
+    EXPECT_EQ(t.M->Taru.Count(), 2);
+}
+
+TEST(PlaceRafters, StrutOutOfReachOfTheFaceDoesNotCut) {
+    TPlacementModel t;
+    SlopedFace(0, 7);
+    // The face stands 400 mm above the level at the strut; its head ends at 300 mm.
+    t.Strut({100000, 100000}, 10500, 0, 30000);
+    BuildPostSnapshot(2);
+    EXPECT_EQ(Rafters(0, {100000, 0}, {100000, 300000}), 1);
+}
+
+TEST(PlaceRidgeOrPurlin, BeamAcrossSplitsTheRidge) {
+    TPlacementModel t;
+    t.Beam({300000, -100000}, {300000, 100000}, 10500, 295000, 24000);
+    Integer n = PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {});
+    EXPECT_EQ(n, 2);
+    ASSERT_EQ(t.M->Rosu.Count(), 2);
+    struct {
+        double X1, X2, Length;
+    } const expected[] = {{0, 294750, 2947.50}, {305250, 360000, 547.50}};
+    for (int i = 0; i < 2; ++i) {
+        const TRosuRec r = t.M->Rosu[i + 1];
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(r.P1.X, expected[i].X1, 1e-6);
+        EXPECT_NEAR(r.P2.X, expected[i].X2, 1e-6);
+        EXPECT_NEAR(r.P1.Y, 0, 1e-6);
+        EXPECT_NEAR(r.P2.Y, 0, 1e-6);
+        EXPECT_NEAR(r.Length, expected[i].Length, 1e-9);
+        EXPECT_EQ(int(r.Kind), 17);
+        EXPECT_DOUBLE_EQ(double(r.Z1), 300000);
+        // The outline record: a square-ended band at the member's width.
+        const TRosuExtRec ext = t.M->Rosu.Par(i + 1);
+        EXPECT_EQ(Integer(ext.OwnerID), Integer(r.ID));
+        ASSERT_EQ(Integer(ext.PointCount), 4);
+        EXPECT_NEAR(std::fabs(ext.Outline[0].Y - ext.Outline[3].Y), 10500, 1e-6);
+    }
+}
+
+TEST(PlaceRidgeOrPurlin, StrutHeadsInsideTheDepthAreMarkedNotSupports) {
+    TPlacementModel t;
+    // Heads 50 mm into the ridge's depth (bottom at 285000 above the level).
+    t.Strut({100000, 0}, 10500, 0, 290000);
+    int32_t locked = t.Strut({200000, 0}, 10500, 0, 290000);
+    TTukaRec l = t.M->Tuka[locked];
+    l.HeadWins = 1;
+    t.M->Tuka[locked] = l;
+    bool changed = false;
+    Integer n = PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000,
+                                   {}, &changed);
+    // Only the locked strut splits the ridge: 0-194750 and 205250-360000.
+    EXPECT_EQ(n, 2);
+    EXPECT_TRUE(changed);
+    ASSERT_EQ(t.M->Rosu.Count(), 2);
+    EXPECT_NEAR(t.M->Rosu[1].P2.X, 194750, 1e-6);
+    EXPECT_NEAR(t.M->Rosu[2].P1.X, 205250, 1e-6);
+}
+
+TEST(PlaceRidgeOrPurlin, SupportsCloserThanTheWidthLeaveNoPieceBetween) {
+    // Supports 100 mm apart under a 105 mm member.
+    TPlacementModel u;
+    u.Strut({100000, 0}, 10500, 0, 300000);
+    TTukaRec a = u.M->Tuka[1];
+    a.HeadWins = 1;
+    u.M->Tuka[1] = a;
+    u.Strut({120500, 0}, 10500, 0, 300000);
+    TTukaRec b = u.M->Tuka[2];
+    b.HeadWins = 1;
+    u.M->Tuka[2] = b;
+    EXPECT_EQ(PlaceRidgeOrPurlin(17, {0, 0}, {360000, 0}, {0, 0}, {360000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {}),
+              2);
+}
+
+namespace {
+
+// A 105 × 105 strut on the beam (0,0)-(300000,0) of storey 2, its foot given
+// 100 mm down inside the beam, its head 1 m over the level.
+Integer StrutOnBeam(bool footWins) {
+    return PlaceTuka(Model().Tuka.Count(), {150000, 0}, {150000, 0}, 1, 2, 3, 10500, 10500, 100000, -10000, 0, 2, 2,
+                     footWins, false, 0, 0, 0, 0, 0, 0, "");
+}
+
+}  // namespace
+
+TEST(PlaceTuka, FootOnTheBeamTopLeavesTheBeamWhole) {
+    TPlacementModel t;
+    t.Beam({0, 0}, {300000, 0}, 10500, 0, 24000);
+    EXPECT_EQ(StrutOnBeam(false), 1);
+    ASSERT_EQ(t.M->Tuka.Count(), 1);
+    EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z1, 0);  // the beam top
+    EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z2, 100000);
+    EXPECT_EQ(Integer(t.M->Tuka[1].JointNo1), -1);
+    ASSERT_EQ(t.M->Beams.Count(), 1);
+    EXPECT_DOUBLE_EQ(t.M->Beams[1].Line.P1.X, 0);
+    EXPECT_DOUBLE_EQ(t.M->Beams[1].Line.P2.X, 300000);
+}
+
+TEST(PlaceTuka, FootWinsDividesTheBeamAroundTheFootprint) {
+    TPlacementModel t;
+    t.Beam({0, 0}, {300000, 0}, 10500, 0, 24000);
+    EXPECT_EQ(StrutOnBeam(true), 1);
+    EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z1, -10000);
+    ASSERT_EQ(t.M->Beams.Count(), 2);
+    EXPECT_NEAR(t.M->Beams[1].Line.P1.X, 0, 1e-6);
+    EXPECT_NEAR(t.M->Beams[1].Line.P2.X, 144750, 1e-6);
+    EXPECT_NEAR(t.M->Beams[2].Line.P1.X, 155250, 1e-6);
+    EXPECT_NEAR(t.M->Beams[2].Line.P2.X, 300000, 1e-6);
+}
+
+TEST(PlaceTuka, OverAnExistingStrutRefusesAndChangesNothing) {
+    TPlacementModel t;
+    t.Beam({0, 0}, {300000, 0}, 10500, 0, 24000);
+    t.Strut({152000, 0}, 10500, 0, 80000);
+    const TBeamRec before = t.M->Beams[1];
+    EXPECT_EQ(StrutOnBeam(true), 1);  // the overlapped strut's index
+    EXPECT_EQ(ScriptedDialogs().LastText(), std::string("小屋束と重なりがあり配置できません。"));
+    EXPECT_EQ(t.M->Tuka.Count(), 1);
+    ASSERT_EQ(t.M->Beams.Count(), 1);
+    EXPECT_DOUBLE_EQ(t.M->Beams[1].Line.P1.X, before.Line.P1.X);
+    EXPECT_DOUBLE_EQ(t.M->Beams[1].Line.P2.X, before.Line.P2.X);
+}
+
+TEST(PlaceTuka, ColumnOverlapRefusesBeforeAnyCut) {
+    TPlacementModel t;
+    t.Beam({0, 0}, {300000, 0}, 10500, 0, 24000);
+    TColmRec c{};
+    c.Pos = {150000, 0};
+    c.Width = c.Depth = 10500;
+    c.FloorLo = c.FloorHi = 2;
+    c.Z1 = -5000;
+    c.Z2 = 50000;
+    t.M->Columns.Append(c);
+    EXPECT_EQ(StrutOnBeam(true), 0);
+    EXPECT_EQ(ScriptedDialogs().LastText(), std::string("柱と重なりがあり配置できません。"));
+    EXPECT_EQ(t.M->Beams.Count(), 1);
+}
+
+TEST(PlaceTuka, FootAtTheHeadIsRefusedBeforeAnyCut) {
+    // The head given at the foot: no message, nothing cut, nothing placed.
+    TPlacementModel u;
+    u.Beam({0, 0}, {300000, 0}, 10500, 0, 24000);
+    EXPECT_EQ(PlaceTuka(0, {150000, 0}, {150000, 0}, 1, 2, 3, 10500, 10500, -10000, -10000, 0, 2, 2, true, true, 0,
+                        0, 0, 0, 0, 0, ""),
+              0);
+    EXPECT_EQ(u.M->Beams.Count(), 1);
+    EXPECT_EQ(u.M->Tuka.Count(), 0);
+}
+
+TEST(PlaceTuka, ClipToOutlineTakesTheCrossingNearestTheEnd) {
+    const std::array<TPoint2D, 5> square{{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}, {-5, -5}}};
+    TPoint2D x = ClipToOutline({-20, 0}, {20, 0}, square.data(), 4);
+    EXPECT_DOUBLE_EQ(x.X, 5);
+    x = ClipToOutline({-20, 30}, {20, 30}, square.data(), 4);
+    EXPECT_DOUBLE_EQ(x.X, -20);  // no crossing: the start
+}
+
+TEST(UpdatePostsUnderMember, ColumnHeadFollowsTheDeeperBeamUnlessLocked) {
+    TPlacementModel t;
+    t.Beam({0, 0}, {300000, 0}, 10500, 0, 27000);  // already 30 mm deeper
+    int32_t free = t.Column({100000, 0}, 10500, -24000, false);
+    int32_t locked = t.Column({200000, 0}, 10500, -24000, true);
+    UpdatePostsUnderMember(2, {0, 0}, {300000, 0}, 10500, 27000, 0, 24000, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(t.M->Columns[free].Z2, -27000);
+    EXPECT_DOUBLE_EQ(t.M->Columns[locked].Z2, -24000);
+    EXPECT_EQ(int(t.M->Columns[free].Mark), 0);
+    EXPECT_EQ(int(t.M->Columns[locked].Mark), 0);
+}
+
+TEST(UpdatePostsUnderMember, StudOnARaisedBeamMovesUpKeepingItsLength) {
+    TPlacementModel t;
+    THagaraRec s{};
+    s.FrameKind = 4;
+    s.FloorLo = 2;
+    s.P1 = {100000, -5000};
+    s.P2 = {100000, 5000};
+    s.Depth = 50000;          // length
+    s.Z1 = s.Z2 = 50000;      // head: foot on the beam top at 0
+    t.M->Hagara.Append(s);
+    UpdatePostsUnderMember(2, {0, 0}, {300000, 0}, 10500, 24000, 5000, 24000, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(t.M->Hagara[1].Z1, 55000);
+    EXPECT_DOUBLE_EQ(t.M->Hagara[1].Z2, 55000);
+}
+
+TEST(MarkWallsAtMember, FlagsWallsThatMetTheMember) {
+    struct Case {
+        const char* Name;
+        double WallBottom, WallTop;  // above level 2
+        Byte WallType;
+        double OldDepth, NewTop, NewDepth;
+        Cardinal Flags;
+    } const cases[] = {
+        {"top met the underside, beam raised", -300000, -24000, 1, 24000, 5000, 24000, 8},
+        {"standing on the beam", 0, 250000, 1, 24000, 5000, 24000, 4},
+        {"new beam, top 10 inside its depth", -300000, -23990, 1, -1, 0, 24000, 8},
+        {"material only", -300000, -24000, 1, 24000, 0, 24000, 0},
+        {"type 5 never", -300000, -24000, 5, 24000, 5000, 24000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPlacementModel t;
+        TWallRec w{};
+        w.WallType = c.WallType;
+        w.FloorLo = w.FloorHi = 2;
+        w.Thickness = 10500;
+        w.Z1 = c.WallBottom;
+        w.Z2 = c.WallTop;
+        w.P1 = {0, 0};
+        w.P2 = {300000, 0};
+        t.M->Walls.Append(w);
+        MarkWallsAtMember(2, {0, 0}, {300000, 0}, false, 0, c.OldDepth, 10500, {0, 0}, {300000, 0}, c.NewTop,
+                          c.NewDepth, 10500);
+        EXPECT_EQ(t.M->Walls[1].Flags & 12u, c.Flags);
+    }
+}
+
+TEST(MarkWallsAtMember, RefitMovesTheTopToTheRaisedBeam) {
+    TPlacementModel t;
+    t.Beam({0, 0}, {300000, 0}, 10500, 5000, 24000);  // raised by 50 mm
+    TWallRec w{};
+    w.WallType = 1;
+    w.FloorLo = w.FloorHi = 2;
+    w.Thickness = 10500;
+    w.Z1 = -300000;
+    w.Z2 = -24000;
+    w.P1 = {0, 0};
+    w.P2 = {300000, 0};
+    t.M->Walls.Append(w);
+    MarkWallsAtMember(2, {0, 0}, {300000, 0}, true, 0, 24000, 10500, {0, 0}, {300000, 0}, 5000, 24000, 10500);
+    EXPECT_DOUBLE_EQ(t.M->Walls[1].Z2, -19000);
+    EXPECT_EQ(t.M->Walls[1].Flags & 12u, 0u);
+}
+
+TEST(PlacementSpans, ShortSpansAreDroppedAndRingsInsideCountEveryVertex) {
+    TPlacementSpanList l;
+    l.AddPlacementSpan(1, 0, 9.99);
+    l.AddPlacementSpan(1, 0, 10);
+    EXPECT_EQ(l.Count(), 1);
+    for (int i = 0; i < 40; ++i) l.AddPlacementSpan(2, i * 100, i * 100 + 50);
+    EXPECT_EQ(l.Count(), 41);
+
+    const std::array<TPoint2D, 5> outline{{{0, -1000}, {10000, -1000}, {10000, 1000}, {0, 1000}, {0, -1000}}};
+    const std::array<TPoint2D, 5> inside{{{4000, -200}, {6000, -200}, {6000, 200}, {4000, 200}, {4000, -200}}};
+    TPoint2D a{}, b{};
+    EXPECT_EQ(MemberSpanOnFace(outline.data(), inside.data(), 4, 4, {0, 0}, {10000, 0}, a, b), 4);
+    EXPECT_DOUBLE_EQ(a.X, 4000);
+    EXPECT_DOUBLE_EQ(b.X, 6000);
+    const std::array<TPoint2D, 5> away{{{40000, 0}, {41000, 0}, {41000, 500}, {40000, 500}, {40000, 0}}};
+    EXPECT_EQ(MemberSpanOnFace(outline.data(), away.data(), 4, 4, {0, 0}, {10000, 0}, a, b), 0);
+}
+
+TEST(RoofPlacementEngine, InstalledSeamReachesTheStrutPlacement) {
+    TPlacementModel t;
+    t.Beam({0, 0}, {300000, 0}, 10500, 0, 24000);
+    InstallRoofPlacementEngine();
+    Integer r = ModelRoofEngine().PlaceTuka(0, {150000, 0}, {150000, 0}, 1, 2, 3, 10500, 10500, 100000, -10000, 0, 2,
+                                            2, false, false, 0, 0, 0, 0, 0, 0, "");
+    RemoveRoofPlacementEngine();
+    EXPECT_EQ(r, 1);
+    EXPECT_THROW(ModelRoofEngine(), EServiceNotAvailable);
+}
+
+namespace {
+
+// A flat face (height 0) of number 7 on layers 0 and 1 of storey 2.
+void FlatFaces() {
+    for (Byte layer : {Byte(0), Byte(1)}) {
+        TRoofFaceRec f{};
+        f.Floor = 2;
+        f.Layer = layer;
+        f.FaceNo = 7;
+        f.PlaneC = -1;
+        const std::array<TPoint2D, 4> outline{{{-50000, 0}, {400000, 0}, {400000, 400000}, {-50000, 400000}}};
+        AddRoofFace(f, outline);
+    }
+}
+
+int32_t Board(Byte kind, TPoint2D a, TPoint2D b, double planWidth) {
+    TRoofBoardRec r{};
+    r.Kind = kind;
+    r.Floor = 2;
+    r.FaceNo = 7;
+    r.Thickness = r.Width = planWidth;
+    r.Depth = 2000;
+    r.P1 = a;
+    r.P2 = b;
+    return AddRoofBoard(r, false);
+}
+
+}  // namespace
+
+TEST(PlaceRoofBoards, FasciaAgainstAVergeBoardLengthensAndTrimsIt) {
+    TPlacementModel t;
+    FlatFaces();
+    Board(37, {0, 100500}, {0, 300000}, 2000);
+    bool changed = false;
+    PlaceRoofBoards(35, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 2000, 2000, 2000, 7,
+                    &changed);
+    EXPECT_TRUE(changed);
+    ASSERT_EQ(t.M->RoofBoards.Count(), 2);
+    // The verge board's midpoint lies on the fascia's left: it starts half
+    // the verge board's width (10 mm) before its start point.
+    const TRoofBoardRec fascia = t.M->RoofBoards[2];
+    EXPECT_NEAR(fascia.P1.X, -1000, 1e-6);
+    EXPECT_NEAR(fascia.P2.X, 300000, 1e-6);
+    EXPECT_NEAR(fascia.Length, 3010, 1e-9);
+    // The verge board's end moved onto the fascia's centre line.
+    EXPECT_NEAR(t.M->RoofBoards[1].P1.Y, 100000, 1e-6);
+
+    // The same line again adds nothing and moves nothing.
+    PlaceRoofBoards(35, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 2000, 2000, 2000, 7,
+                    &changed);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(t.M->RoofBoards.Count(), 2);
+}
+
+TEST(PlaceRoofBoards, CrossingBoardsCutOnlyWhenTheirKindsMeet) {
+    struct Case {
+        Byte Existing, Placed;
+        int32_t Pieces;
+    } const cases[] = {{38, 38, 2}, {35, 36, 1}, {37, 36, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Existing) * 100 + c.Placed);
+        TPlacementModel t;
+        FlatFaces();
+        Board(c.Existing, {150000, 0}, {150000, 300000}, 4500);
+        PlaceRoofBoards(c.Placed, t.M->RoofBoards.Count(), 0, 2, {0, 100000}, {300000, 100000}, 1, 2, 3, 4500, 2000,
+                        4500, 7);
+        EXPECT_EQ(t.M->RoofBoards.Count() - 1, c.Pieces);
+    }
+}
+
+TEST(PlaceRoofMemberBetweenPosts, RidgeSpansTheGapBetweenTwoStruts) {
+    TPlacementModel t;
+    t.Strut({0, 0}, 10500, 0, 250000);
+    t.Strut({300000, 0}, 10500, 0, 250000);
+    BuildPostSnapshot(2);
+    ASSERT_EQ(PostSnapshot().size(), 2u);
+    EXPECT_THROW(PlaceRoofMemberBetweenPosts(17, 1, 2, 2, 1, 2, 3, 2, 10500, 15000, 300000, {}), Exception);
+    EXPECT_EQ(t.M->Rosu.Count(), 0);
+    EXPECT_EQ(PlaceRoofMemberBetweenPosts(17, 1, 2, 0, 1, 2, 3, 2, 10500, 15000, 300000, {}), 1);
+    ASSERT_EQ(t.M->Rosu.Count(), 1);
+    EXPECT_NEAR(t.M->Rosu[1].P1.X, 5250, 1e-6);
+    EXPECT_NEAR(t.M->Rosu[1].P2.X, 294750, 1e-6);
+    EXPECT_NEAR(t.M->Rosu[1].Length, 2895.0, 1e-9);
+}
+
+TEST(PlaceTuka, HeadInsideAPurlinDropsToItsUndersideAndLeavesItWhole) {
+    TPlacementModel t;
+    t.Beam({0, 0}, {300000, 0}, 10500, 0, 24000);
+    TRosuRec r{};
+    r.Kind = 18;
+    r.Floor = 2;
+    r.Width = 10500;
+    r.Depth = 15000;
+    r.Z1 = r.Z2 = 110000;
+    r.P1 = {0, 0};
+    r.P2 = {300000, 0};
+    AddRosu(r, false);
+    EXPECT_EQ(StrutOnBeam(false), 1);
+    EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z1, 0);
+    EXPECT_DOUBLE_EQ(t.M->Tuka[1].Z2, 95000);
+    ASSERT_EQ(t.M->Rosu.Count(), 1);
+    EXPECT_DOUBLE_EQ(t.M->Rosu[1].P2.X, 300000);
+}
+
+TEST(OrientPostHardware, BeamDrawnRightToLeftCountsAsDrawnLeftToRight) {
+    TPlacementModel t;
+    const int32_t beam = t.Beam({300000, 0}, {0, 0}, 10500, 0, 24000);  // direction 1800
+    const std::array<Double, 7> values{};
+    struct {
+        Byte Code;
+        TPoint2D Point;
+        Byte Expected;
+    } const cases[] = {{21, {290000, 0}, 25}, {22, {10000, 0}, 24}, {20, {100000, 0}, 23}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Code));
+        const Integer number = AddKanaRec(0, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+        const Integer k = FindKanaRec(number);
+        ASSERT_GT(k, 0);
+        OrientPostHardware(number, 2000000 + t.M->Beams[beam].ID, c.Point);
+        EXPECT_EQ(int(t.M->Kana[k].Code), int(c.Expected));
+        EXPECT_EQ(Integer(t.M->Kana[k].Partner), 2000000 + t.M->Beams[beam].ID);
+    }
+}
+
+TEST(PlaceRafters, CrossingRafterOfTheFaceCutsTheNewOne) {
+    TPlacementModel t;
+    SlopedFace(0, 7);
+    BuildPostSnapshot(2);
+    // A 45 mm rafter across at y = 1500 mm with its outline record.
+    TTaruRec r{};
+    r.Kind = 33;
+    r.Floor = 2;
+    r.FaceNo = 7;
+    r.Width = 4500;
+    r.P1 = {0, 150000};
+    r.P2 = {400000, 150000};
+    r.Z1 = r.Z2 = 60000;
+    const int32_t i = AddTaru(r, false, false);
+    std::array<TPoint2D, 5> ring{};
+    MemberOutline(r.P1, r.P2, r.Width, ring, 0, 0);
+    TRosuExtRec ext{};
+    ext.OwnerID = t.M->Taru[i].ID;
+    ext.PointCount = 4;
+    for (size_t k = 0; k < ring.size(); ++k) ext.Outline.set(k, ring[k]);
+    t.M->Taru.Par(i) = ext;
+
+    EXPECT_EQ(Rafters(0, {100000, 0}, {100000, 300000}), 2);
+    ASSERT_EQ(t.M->Taru.Count(), 3);
+    EXPECT_NEAR(t.M->Taru[2].P2.Y, 147750, 1e-6);
+    EXPECT_NEAR(t.M->Taru[3].P1.Y, 152250, 1e-6);
+}
