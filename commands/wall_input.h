@@ -7,6 +7,7 @@
 #include "core/operation_codes.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
+#include "platform/types.h"
 
 class TInpVar;
 
@@ -15,6 +16,11 @@ bool IsWallCompletionOp(TOpeType Op);
 // Makes the walls of the entered line and side (step 2 of the line input):
 // the wall page, the walls along the line and the openings waiting for them.
 uint8_t CompleteWallInput(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor, TInpVar& InpVar);
+// What a panel wall on the line Start-End takes from the roof face above it
+// (one holding both ends, on the levels Lower..Upper): -2 times the rise
+// terms of its roof body, with half the beam under the line when the eave
+// line stands on the beam's centre; 0 without such a face.
+Double PanelWallTopValue(const TPoint2D& Start, const TPoint2D& End, Byte LowerLevel, Byte UpperLevel);
 
 // Studs over chosen walls (cOpMaba_Inp) after the two points of their line:
 // a click toggles the wall under it, a right click unmarks every wall, and

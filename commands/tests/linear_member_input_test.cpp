@@ -256,14 +256,18 @@ TEST_F(LinearInputTest, CancelledPageKeepsThePoints) {
     EXPECT_DOUBLE_EQ(S.Pt2.X, H.OnPixel({300000, 0}).X);
     EXPECT_EQ(H.Model->Lists.Kiso.Count(), 0);
     EXPECT_FALSE(H.Core.Modified());
-    // A wall is made on the confirm its side click posts.
+    // A wall is made on the confirm its side click posts: a gable wall
+    // without a roof above it is refused.
     ScriptedDialogs().Reset();
     H.Start(cOpWall_Inp2);
+    H.Panel.Queue(TGableWallValues{});
     H.Click({0, 0});
     H.Click({300000, 0});
     H.Click({150000, 50000});
     EXPECT_EQ(H.CallsOf(ceConfirm).size(), 1u);
-    EXPECT_EQ(ScriptedDialogs().LastText(), cCommandNotAvailableMessage);
+    EXPECT_EQ(H.Panel.Titles.back(), "妻壁の入力");
+    EXPECT_EQ(ScriptedDialogs().LastText(), "配置できませんでした");
+    EXPECT_EQ(H.Model->Walls.Count(), 0);
 }
 
 // Pixels of the paint box that are not the background.

@@ -12,6 +12,9 @@
 #include "commands/column_input.h"
 #include "commands/column_pitch_offset.h"
 #include "commands/opening_input.h"
+#include "commands/wall_input.h"
+#include "core/general_masters.h"
+#include "core/project_settings.h"
 #include "core/master_catalogue.h"
 #include "core/panel_readers.h"
 #include "core/material_masters.h"
@@ -24,6 +27,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
@@ -762,6 +766,217 @@ TEST(WallColumnDirections, OpeningFromABasePointFollowsItsLabel) {
         EXPECT_NEAR(hi, k.Hi, 1e-3) << k.Degrees << " " << int(k.Choice);
         EXPECT_EQ(OpeningDirectionClass(std::fmod(k.Degrees + 360, 360) * kPi / 180), k.Class) << k.Degrees;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A roof over the box rising 4/10 northwards from its eave line y = 0 at
+// level 2 (273000): 273000 at y = 0, 382200 at y = 2730 mm.
+class WallsUnderARoof : public WallColumnCommands {
+protected:
+    WallsUnderARoof() {
+        TKetaRec& k = H.Model->Keta[H.Model->Keta.Append()];
+        k.ID = 3;
+        k.Floor = 2;
+        k.SlopeNum = 40000;
+        k.SlopeDen = 100000;
+        k.P1 = {0, 0};
+        k.P2 = {364000, 0};
+        const int32_t fi = H.Model->RoofFaces.Append();
+        TRoofFaceRec f = H.Model->RoofFaces[fi];
+        f.Layer = 2;
+        f.Floor = 2;
+        f.KetaID = 3;
+        f.PlaneB = -0.4;  // z = 0.4 y in millimetres
+        f.PlaneC = 1;
+        const TPoint2D ring[] = {{-50000, -50000}, {414000, -50000}, {414000, 323000}, {-50000, 323000}, {-50000, -50000}};
+        f.PointCount = 4;
+        for (size_t i = 0; i < 5; ++i) f.Outline.set(i, ring[i]);
+        H.Model->RoofFaces[fi] = f;
+    }
+    TGableWallValues Gable() const {
+        TGableWallValues v;
+        v.Thickness = 10500;
+        v.StudMethod = 1;
+        v.StudPitch = 45500;
+        v.StudWidthCode = W30;
+        v.StudHeightCode = D105;
+        return v;
+    }
+};
+
+// The gable's top is the roof's at its high end raised by the hip rafter
+// (隅木Ｈ仕様) measured square to the slope: H x sqrt(1 + 0.4^2).
+TEST_F(WallsUnderARoof, GableWallRisesToTheRoofByTheHipRafterSetting) {
+    TScratchFolder dir;
+    const struct {
+        const char* What;
+        bool Project;
+        Integer Hip;  // mm
+    } cases[] = {{"no project: 105", false, 105}, {"project setting 120", true, 120}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TScopedGlobal<std::string> data{gDataDir, c.Project ? dir.Dir() : std::string()};
+        if (c.Project) {
+            TDataWorkFile settings;
+            settings.Read(dir.Dir());
+            settings.SumikiHSpec = c.Hip;
+            settings.Write(dir.Dir());
+        }
+        const Integer before = H.Model->Walls.Count();
+        Begin(cOpWall_Inp2);
+        H.ClearRecords();
+        H.Panel.Queue(Gable());
+        const double x = 91000.0 * static_cast<double>(before);
+        H.Click({x, 0});
+        H.Click({x, 273000});
+        H.Click({x, 136500});
+        ASSERT_EQ(H.Model->Walls.Count(), before + 1) << ::testing::PrintToString(H.Messages());
+        const TWallRec w = H.Model->Walls[before + 1];
+        EXPECT_EQ(H.Panel.Titles.back(), "妻壁の入力");
+        EXPECT_EQ(+w.WallType, 5);
+        EXPECT_EQ(+w.FloorLo, 1);
+        EXPECT_EQ(+w.FloorHi, 1);
+        EXPECT_NEAR(w.Z1, 0, 1e-6);
+        EXPECT_NEAR(w.Z2, 382200 + c.Hip * 100 * std::sqrt(1.16), 1e-3);
+        EXPECT_FALSE(Framing(5, w.ID).empty());
+        EXPECT_TRUE(Framing(0, w.ID).empty());
+        EXPECT_EQ(Undos(), 1);
+    }
+}
+
+// Cancelling the gable page of the on-the-line input goes back to the second point.
+TEST_F(WallsUnderARoof, GablePageCancelledStepsBackOnTheLine) {
+    Begin(cOpWall_Inp2A);
+    H.Panel.QueueCancel();
+    H.Click({0, 0});
+    H.Click({0, 273000});
+    TStepFields s(H.Step());
+    if (s.PointCount == 2) H.Click({0, 136500});
+    EXPECT_EQ(H.Panel.Titles.back(), "妻壁の入力");
+    EXPECT_EQ(s.PointCount, 1);
+    EXPECT_EQ(H.Model->Walls.Count(), 0);
+}
+
+// A panel wall lies on the centre line moved by the page's shift towards the
+// chosen side; it runs floor to floor and gets no studs and no braces.
+TEST_F(WallsUnderARoof, PanelWallShiftedToTheChosenSide) {
+    const struct {
+        double SideY, WallY;
+    } cases[] = {{50000, 5000}, {-50000, -5000}};
+    Integer n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.SideY);
+        Begin(cOpWall_Inp3);
+        H.ClearRecords();
+        TPanelWallValues v;
+        v.Shift = 5000;
+        v.PanelWidth = 3000;
+        v.Factor = 2.5;
+        H.Panel.Queue(v);
+        H.Click(kBox[0]);
+        H.Click(kBox[1]);
+        H.Click({182000, c.SideY});
+        ASSERT_EQ(H.Model->Walls.Count(), ++n) << ::testing::PrintToString(H.Messages());
+        const TWallRec w = H.Model->Walls[n];
+        EXPECT_EQ(H.Panel.Titles.back(), "パネル壁の入力");
+        EXPECT_EQ(+w.WallType, 6);
+        EXPECT_NEAR(w.P1.Y, c.WallY, 1e-6);
+        EXPECT_NEAR(w.P2.Y, c.WallY, 1e-6);
+        EXPECT_NEAR(std::fabs(w.P2.X - w.P1.X), 364000, 1e-6);
+        EXPECT_EQ(+w.Thickness, 3000);
+        EXPECT_EQ(+w.Multiplier, 2.5);
+        EXPECT_EQ(+w.FloorLo, 1);
+        EXPECT_EQ(+w.FloorHi, 2);
+        for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i) EXPECT_NE(+H.Model->Hagara[i].WallID, +w.ID);
+        EXPECT_EQ(Undos(), 1);
+    }
+}
+
+// The panel wall's top value: -2 x (rise terms of the roof body), worked by
+// hand on the 4/10 roof: the height offset as it stands, the plan offset
+// times the slope.
+TEST_F(WallsUnderARoof, PanelWallTopValueFromTheRoofBody) {
+    const struct {
+        const char* What;
+        double Plan, Height;
+        TPoint2D A, B;
+        Byte Lower, Upper;
+        double Expected;
+    } cases[] = {
+        {"no offsets", 0, 0, {0, 0}, {364000, 0}, 1, 2, 0},
+        {"both offsets", 10000, 3000, {0, 0}, {364000, 0}, 1, 2, -2 * (3000 + 10000 * 0.4)},
+        {"height offset only", 0, 3000, {0, 0}, {364000, 0}, 1, 2, -6000},
+        {"an end outside the face", 10000, 3000, {0, 0}, {500000, 0}, 1, 2, 0},
+        {"face above the levels", 10000, 3000, {0, 0}, {364000, 0}, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        H.Model->Keta[1].PosOffset[0] = c.Plan;
+        H.Model->Keta[1].PosOffset[1] = c.Height;
+        EXPECT_NEAR(PanelWallTopValue(c.A, c.B, c.Lower, c.Upper), c.Expected, 1e-6);
+    }
+}
+
+// A waiting opening takes the clearances of its name's master row
+// (integers 6 to 8, tenths of a millimetre) for its lintel, sill and mullions.
+TEST_F(WallColumnCommands, WaitingOpeningTakesItsFrameClearancesFromTheMaster) {
+    auto master = std::make_unique<TList_MastGeneral>();
+    master->NextCode = 100;
+    TMastGeneral row;
+    row.Name = "W1";
+    row.Ints[6] = 100;  // 10 mm above
+    row.Ints[7] = 50;   // 5 mm below
+    row.Ints[8] = 20;   // 2 mm beside
+    master->Append(row);
+    const Integer code = master->Get(0)->Code;
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> open{gMastOpen, std::move(master)};
+    struct TGeneration {
+        TGeneration() { InstallWallGeneration(); }
+        ~TGeneration() { RemoveWallGeneration(); }
+    } generation;
+    struct TFrame {
+        double Lintel = 0, Sill = 0, MullionA = 0, MullionB = 0;
+    };
+    auto enter = [&](Integer NameCode) {
+        TScopedModel fresh;
+        fresh->LevelHeights = {0, 0, 273000, 546000, 0, 0, 0};
+        TOpeningRec o{};
+        o.WallID = -1;
+        o.NameCode = NameCode;
+        o.Level = 1;
+        o.HeightRef = 1;
+        o.Z = 200000;
+        o.Height = 110000;
+        o.Width = 169000;
+        o.P1 = {97500, 0};
+        o.P2 = {266500, 0};
+        fresh->Openings.Append(o);
+        Begin(cOpWall_Inp);
+        H.Panel.Queue(PlainWall());
+        H.Click(kBox[0]);
+        H.Click(kBox[1]);
+        H.Click({182000, 0});
+        TFrame f;
+        std::vector<double> mullions;
+        for (Integer i = 1; i <= fresh->Hagara.Count(); ++i) {
+            const THagaraRec h = fresh->Hagara[i];
+            if (h.FrameKind == 1) f.Lintel = h.Z1;
+            if (h.FrameKind == 2) f.Sill = h.Z1;
+            if (h.FrameKind == 3) mullions.push_back(+h.P1.X);
+        }
+        EXPECT_EQ(mullions.size(), 2u);
+        std::sort(mullions.begin(), mullions.end());
+        if (mullions.size() == 2) f.MullionA = mullions[0], f.MullionB = mullions[1];
+        return f;
+    };
+    const TFrame none = enter(-1), sized = enter(code);
+    EXPECT_NEAR(sized.Lintel - none.Lintel, 1000, 1e-6);
+    EXPECT_NEAR(sized.Sill - none.Sill, -500, 1e-6);
+    EXPECT_NEAR(sized.MullionA - none.MullionA, -200, 1e-6);
+    EXPECT_NEAR(sized.MullionB - none.MullionB, 200, 1e-6);
 }
 
 }  // namespace
