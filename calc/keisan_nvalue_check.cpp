@@ -125,8 +125,67 @@ struct TColumnRange {
 };
 
 // The walls of one side of the column with their effective multipliers.
+// A wall of one side as the brace correction needs it.
+struct TSideWall {
+    TPoint2D P1{}, P2{};
+    uint8_t Connection = 0;
+    int Size = 4;
+};
+
+// 0 up to 15 mm thick, 1 up to 30, 2 up to 45, else 3; 4 without a brace.
+int BraceSizeClass(int32_t Wall, uint8_t Connection) {
+    if (Connection == 0) return 4;
+    const BuildingModel& m = Model();
+    const Integer id = m.Walls[Wall].ID;
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+        const THagaraRec& h = m.Hagara[i];
+        if (h.FrameKind != 7 || h.WallID != id) continue;
+        const double t = std::min(h.Width, h.Depth) / 100;
+        if (LessEqEps(t, 15, kEps)) return 0;
+        if (LessEqEps(t, 30, kEps)) return 1;
+        if (LessEqEps(t, 45, kEps)) return 2;
+        return 3;
+    }
+    return 4;
+}
+
+double BraceCorrection(const std::vector<TSideWall>& Plus, const std::vector<TSideWall>& Minus,
+                       const TKeisanEnv& Env) {
+    std::vector<std::pair<const TSideWall*, const TSideWall*>> pairs;
+    std::vector<bool> used(Minus.size(), false);
+    for (const TSideWall& p : Plus) {
+        const TSideWall* other = nullptr;
+        for (size_t j = 0; j < Minus.size() && !other; ++j) {
+            TPoint2D x;
+            if (used[j] || Seg_Cross(p.P1, p.P2, Minus[j].P1, Minus[j].P2, x) != -1) continue;
+            used[j] = true;
+            other = &Minus[j];
+        }
+        pairs.emplace_back(&p, other);
+    }
+    for (size_t j = 0; j < Minus.size(); ++j)
+        if (!used[j]) pairs.emplace_back(&Minus[j], nullptr);
+    const TSideWall none;
+    double best = 0;
+    bool any = false;
+    for (auto [a, b] : pairs) {
+        const TSideWall* first = a;
+        const TSideWall* second = b ? b : &none;
+        if (first->Size == 4 && second->Size == 4) continue;
+        if (second->Size == 4) std::swap(first, second);
+        if (second->Connection == 0) continue;
+        const int row = first->Connection == 1 ? 0 : first->Connection == 2 ? 1 : 2;
+        const int col = second->Size * 3 + (second->Connection - 1);
+        const double v = Env.NValueSuji[static_cast<size_t>(first->Size)][static_cast<size_t>(row)][static_cast<size_t>(col)];
+        if (!any || v > best) best = v;
+        any = true;
+    }
+    return any ? best : 0;
+}
+
 double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Column, const TColumnRange& Range,
-                          const TKeisanMain& Root, const TKeisanEnv& Env, TKeisanNValuePlusMnus& Out) {
+                          const TKeisanMain& Root, const TKeisanEnv& Env, TKeisanNValuePlusMnus& Out,
+                          std::vector<TSideWall>& Braces) {
     const BuildingModel& m = Model();
     const TColmRec& c = m.Columns[Column];
     const auto o = ColumnOutline(c);
@@ -144,12 +203,13 @@ double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Col
         if (at < 0) continue;
         if (!Val_Range(8, LevelHeight(r.FloorHi), LevelHeight(r.FloorLo), Range.Top, Range.Bottom, 0)) continue;
         const bool axis = Eq(r.P1.X, r.P2.X) || Eq(r.P1.Y, r.P2.Y);
-        bool touches = false;
+        bool touches = false, startTouches = false;
         if (axis) {
             double d1 = 0, b1 = 0, a1 = 0, d2 = 0, b2 = 0, a2 = 0;
             if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, r.P1.X, r.P1.Y, d1, b1, a1)) continue;
             Pt_LineRelPos(a.X, a.Y, b.X, b.Y, r.P2.X, r.P2.Y, d2, b2, a2);
             touches = b1 < -kEps && a1 < -kEps && ((d1 > kEps && d2 < -kEps) || (d1 < -kEps && d2 > kEps));
+            startTouches = d1 > kEps;
         } else if (Env.WallSlant) {
             const TPoint2D mid = Pt_Mid(r.P1, r.P2);
             const double ang = Pt_Angle(c.Pos.X, c.Pos.Y, mid.X, mid.Y);
@@ -160,14 +220,32 @@ double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Col
             else if (LessEps(ang, 3 * h, kEps)) e0 = 3;
             else e0 = 0;
             const int e1 = (e0 + 1) % 4;
-            if (edge == e0 || edge == e1)
-                touches = Poly_PointInside(r.P1, o.data(), 4) != 0 || Poly_PointInside(r.P2, o.data(), 4) != 0;
+            if (edge == e0 || edge == e1) {
+                startTouches = Poly_PointInside(r.P1, o.data(), 4) != 0;
+                touches = startTouches || Poly_PointInside(r.P2, o.data(), 4) != 0;
+            }
         }
         if (!touches) continue;
+        // Braces by the wall's attribute bits: 11 or 13 at its start, 12 or
+        // 14 at its end; the ends follow the wall's positive sense.
+        bool braceStart = (r.Flags & (2048u | 8192u)) != 0, braceEnd = (r.Flags & (4096u | 16384u)) != 0;
+        TSideWall side{r.P1, r.P2, 0, 4};
+        if (IsBackwardDirection(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y)) {
+            std::swap(side.P1, side.P2);
+            std::swap(braceStart, braceEnd);
+            startTouches = !startTouches;
+        }
+        uint8_t connection = 0;
+        if (braceStart && braceEnd) connection = 3;
+        else if (braceStart) connection = startTouches ? 2 : 1;
+        else if (braceEnd) connection = startTouches ? 1 : 2;
+        side.Connection = connection;
+        side.Size = BraceSizeClass(w, connection);
+        Braces.push_back(side);
         const TKeisanWall& cw = *Root.Walls.GetItem(at);
         auto entry = std::make_unique<TKeisanNValuePlusMnusWall>(Root.RoundingMode);
         entry->SetWallIndex(w);
-        entry->SetBraceConnection(0);
+        entry->SetBraceConnection(connection);
         entry->SetWallRatio(cw.WallMultN);
         entry->SetShareRatio(cw.GetApportionRatio(Dir == 0 ? 2 : 1));
         entry->SetEffectiveWallRatio(entry->WallRatio * entry->ShareRatio);
@@ -342,9 +420,11 @@ void CalcColumnNValue(int32_t Storey, int32_t Column, const TList_Point3D& Diaph
     range.Top = throughAbove ? LevelHeight(Storey + 1) : info.ZTopE;
     for (uint8_t dir = 0; dir < 2; ++dir) {
         TKeisanNValueXY& xy = dir == 0 ? *d.DirX : *d.DirY;
-        xy.PlusSide->SetNWallRatio(SideWallMultiplier(Storey, dir, 0, Column, range, Root, Env, *xy.PlusSide));
-        xy.MinusSide->SetNWallRatio(SideWallMultiplier(Storey, dir, 1, Column, range, Root, Env, *xy.MinusSide));
-        xy.SetBraceCorrection(0);
+        std::vector<TSideWall> plus, minus;
+        xy.PlusSide->SetNWallRatio(SideWallMultiplier(Storey, dir, 0, Column, range, Root, Env, *xy.PlusSide, plus));
+        xy.MinusSide->SetNWallRatio(
+            SideWallMultiplier(Storey, dir, 1, Column, range, Root, Env, *xy.MinusSide, minus));
+        xy.SetBraceCorrection(BraceCorrection(plus, minus, Env));
         xy.SetWallRatioDiffA(std::fabs(xy.MinusSide->NWallRatio - xy.PlusSide->NWallRatio) + xy.BraceCorrection);
         double upperSum = 0;
         UpperColumnShares(Storey, Column, dir, Root, xy, upperSum);

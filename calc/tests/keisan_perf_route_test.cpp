@@ -287,6 +287,23 @@ TEST_F(PerfRoute, ColumnBetweenAFacedAndAnOpenBay) {
     }
 }
 
+// A 45 × 90 brace whose foot is at the far end of the faced bay (connection
+// 1, the "上" sense at this column) against no brace: the table of the
+// shipped settings gives 0.5 ("－×" row, 45×90 上), so A = 2.5 + 0.5 = 3.0
+// and N = 3.0 × 0.5 − 0.6 = 0.9.
+TEST_F(PerfRoute, BraceCorrectionFromTheSettingsTable) {
+    TBayRow h;
+    h.Brace(1, false, 45, 90);
+    TList_Point3D none;
+    CalcColumnNValue(1, 2, none, h.Work, nullptr, h.Root, none, h.Env);
+    const TKeisanNValueXY& x = *h.Root.NValues.GetItem(0)->Storeys.GetItem(0)->DirX;
+    ASSERT_EQ(x.MinusSide->Walls.Count(), 1);
+    EXPECT_EQ(x.MinusSide->Walls.GetItem(0)->BraceConnection, 1);
+    EXPECT_DOUBLE_EQ(x.BraceCorrection, h.Env.NValueSuji[4][2][6]);
+    EXPECT_DOUBLE_EQ(x.BraceCorrection, 0.5);
+    EXPECT_NEAR(x.NValue, 0.9, 1e-12);
+}
+
 // A column without a joint record is a joint of capacity 0: judged 9999
 // with its warning, never an error that stops the run.
 TEST_F(PerfRoute, ColumnWithoutJointRecordHasCapacityZero) {
