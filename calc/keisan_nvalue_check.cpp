@@ -447,28 +447,3 @@ void CalcColumnNValue(int32_t Storey, int32_t Column, const TList_Point3D& Diaph
         }
     }
 }
-
-void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
-    if (!Root.Calculated) return;
-    TDataWorkFile work;
-    work.Read(gDataDir);
-    const TKeisanEnv& env = CalcKeisanEnv();
-    const int32_t n = std::min<int32_t>(gBuildInfo.FloorCount, 4);
-    std::array<TList_Point3D, 6> diaphragms, floors;
-    for (int32_t l = 2; l <= n + 1; ++l) AcquireCalcRegion(1, static_cast<uint8_t>(l), &diaphragms[static_cast<size_t>(l)]);
-    for (int32_t s = 1; s <= n; ++s) AcquireCalcRegion(0, static_cast<uint8_t>(s), &floors[static_cast<size_t>(s)]);
-    Root.NValues.Clear();
-    if (Warnings)
-        for (int32_t i = Warnings->Count() - 1; i >= 0; --i) {
-            const int16_t code = Warnings->GetItem(i)->Code;
-            if (code >= 243 && code <= 246) Warnings->Delete(i);
-        }
-    const TList_Point3D none;
-    for (int32_t s = n; s >= 1; --s)
-        for (int32_t c = 1; c <= Model().Columns.Count(); ++c)
-            CalcColumnNValue(s, c, diaphragms[static_cast<size_t>(s + 1)], work, Warnings, Root,
-                             s + 1 <= 5 ? floors[static_cast<size_t>(s + 1)] : none, env);
-    Root.NValues.Sort();
-    Root.SetCalcDate(Now());
-    Root.SetAuxFlag(0);
-}

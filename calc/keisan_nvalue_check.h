@@ -35,7 +35,3 @@ using TJointKindClassTable = std::vector<int32_t>;
 // The joint class of a joint kind (-1 for a kind the table does not know).
 int32_t JointKindClass(int32_t Kind);
 void SetJointKindClasses(TJointKindClassTable Table);
-
-// Replaces the N-value results and their warnings (243..246) of the last
-// run, clears the report-current flag; nothing without valid results.
-void RecalcNValueJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings);

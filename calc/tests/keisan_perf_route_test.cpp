@@ -6,6 +6,7 @@
 
 #include "calc/keisan_driver.h"
 #include "calc/keisan_member_meeting.h"
+#include "calc/keisan_joint_recalc.h"
 #include "calc/keisan_nvalue_check.h"
 #include "calc/keisan_perf_checks.h"
 #include "calc/keisan_perf_route.h"
@@ -13,6 +14,7 @@
 #include "core/master_catalogue.h"
 #include "model/access/element_bases.h"
 #include "model/tables/joint_records.h"
+#include "model/services/edit_services.h"
 #include "platform/scripted_dialogs.h"
 
 namespace {
@@ -406,6 +408,42 @@ TEST_F(PerfRoute, RecalcWithoutResultsDoesNothing) {
     EXPECT_EQ(h.Root.CalcDate, 1.5);
     EXPECT_EQ(h.Warnings.Count(), 1);
     EXPECT_EQ(h.Root.NValues.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The column-joint recalculation replaces the joint and sill warnings and
+// results through the driver's table; a missing entry reaches the caller.
+TEST_F(PerfRoute, ColumnJointRecalcRunsTheTablePhases) {
+    TOneStoreyHouse h;
+    WriteSettings();
+    ASSERT_TRUE(RunStructuralCalculation(&h.Root, &h.Warnings)) << ScriptedDialogs().LastText();
+    const int before = h.Warnings.Count();
+    for (int16_t code : {131, 133, 142, 194, 130, 195}) h.Warnings.AddWarning(code, -1, 1, {}, {}, 0, -1);
+    h.Root.SetAuxFlag(255);
+    std::vector<std::string> order;
+    SetCalcPhase(TCalcPhaseId::ColumnBeamJoints, [&](TCalcPhaseContext& C) {
+        order.push_back("joints");
+        EXPECT_GT(C.Regions.WallDiaphragm(2).Count(), 2);
+        EXPECT_GT(C.Regions.SectionDiaphragms[2].Count(), 2);
+        C.Run.Warn(150, -1, 1);
+        return true;
+    });
+    EXPECT_THROW(RecalcColumnJoints(h.Root, &h.Warnings), EServiceNotAvailable);
+    SetCalcPhase(TCalcPhaseId::Sills, [&](TCalcPhaseContext&) {
+        order.push_back("sills");
+        return true;
+    });
+    RecalcColumnJoints(h.Root, &h.Warnings);
+    EXPECT_EQ(order, (std::vector<std::string>{"joints", "joints", "sills"}));
+    EXPECT_EQ(h.Root.ReportCurrent, 0);
+    for (int16_t code : {131, 133, 142, 194}) EXPECT_EQ(Count(h.Warnings, code), 0) << code;
+    EXPECT_EQ(Count(h.Warnings, 130), 1);
+    EXPECT_EQ(Count(h.Warnings, 195), 1);
+    EXPECT_EQ(Count(h.Warnings, 150), 1);
+    EXPECT_EQ(h.Warnings.Count(), before + 3);
 }
 
 }  // namespace
