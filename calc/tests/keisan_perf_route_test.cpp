@@ -10,6 +10,7 @@
 #include "calc/keisan_nvalue_check.h"
 #include "calc/keisan_perf_checks.h"
 #include "calc/keisan_perf_route.h"
+#include "calc/keisan_storey_regions.h"
 #include "calc/tests/one_storey_house.h"
 #include "core/master_catalogue.h"
 #include "model/access/element_bases.h"
