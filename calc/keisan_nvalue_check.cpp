@@ -8,7 +8,7 @@
 #include <span>
 
 #include "calc/keisan_calc_regions.h"
-#include "calc/keisan_driver.h"
+#include "calc/keisan_extract_context.h"
 #include "calc/keisan_main.h"
 #include "calc/keisan_member_meeting.h"
 #include "calc/keisan_plan_geometry.h"
@@ -42,11 +42,6 @@ TJointKindClassTable gJointKindClasses;
 
 bool Eq(double A, double B) { return EqualEps(A, B, kEps); }
 
-double LevelHeight(int Level) {
-    const auto& l = Model().LevelHeights;
-    if (Level < 0 || Level >= static_cast<int>(l.size())) return 0;
-    return l[static_cast<size_t>(Level)];
-}
 
 std::array<TPoint2D, 5> ColumnOutline(const TColmRec& C) {
     std::array<TPoint2D, 5> o{};
@@ -201,7 +196,8 @@ double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Col
         if (r.FloorLo != Storey) continue;
         const int32_t at = Root.Walls.IndexOfId(w);
         if (at < 0) continue;
-        if (!Val_Range(8, LevelHeight(r.FloorHi), LevelHeight(r.FloorLo), Range.Top, Range.Bottom, 0)) continue;
+        const double bottom = CalcLevelHeight(r.FloorLo) + r.Z1, top = CalcLevelHeight(r.FloorHi) + r.Z2;
+        if (!Val_Range(8, top, bottom, Range.Top, Range.Bottom, 0)) continue;
         const bool axis = Eq(r.P1.X, r.P2.X) || Eq(r.P1.Y, r.P2.Y);
         bool touches = false, startTouches = false;
         if (axis) {
@@ -407,7 +403,10 @@ void CalcColumnNValue(int32_t Storey, int32_t Column, const TList_Point3D& Diaph
     ColumnEndJoint(0, throughBelow, c.JointNo1, Column, nv, *d.GetShiku(0));
     ColumnEndJoint(1, throughAbove, c.JointNo2, Column, nv, *d.GetShiku(1));
     const Byte setting = Storey >= 1 && Storey <= 6 ? c.Attr152[Storey - 1] : 0;
-    const bool corner = setting == 1 ? true : setting == 2 ? false : IsCornerColumn(info, Diaphragm, Env);
+    // Without an outline there is nothing to be a corner of.
+    const bool corner = setting == 1   ? true
+                        : setting == 2 ? false
+                                       : Diaphragm.Count() > 2 && IsCornerColumn(info, Diaphragm, Env);
     d.SetIsCorner(corner ? 255 : 0);
     d.SetHoldEffectB(corner ? 0.8 : 0.5);
     const int32_t n = gBuildInfo.FloorCount;
@@ -416,8 +415,8 @@ void CalcColumnNValue(int32_t Storey, int32_t Column, const TList_Point3D& Diaph
     d.SetHoldDownForceL(under ? (corner ? 1.0 : 1.6) : (corner ? 0.4 : 0.6));
     LowerColumnShares(Storey, Column, throughBelow, Env, d);
     TColumnRange range;
-    range.Bottom = throughBelow ? LevelHeight(Storey) : info.ZTopS;
-    range.Top = throughAbove ? LevelHeight(Storey + 1) : info.ZTopE;
+    range.Bottom = throughBelow ? CalcFloorLevel(Storey) : info.ZTopS;
+    range.Top = throughAbove ? CalcFloorLevel(Storey + 1) : info.ZTopE;
     for (uint8_t dir = 0; dir < 2; ++dir) {
         TKeisanNValueXY& xy = dir == 0 ? *d.DirX : *d.DirY;
         std::vector<TSideWall> plus, minus;
