@@ -23,8 +23,12 @@ constexpr double kNone = 2147483647.0;
 
 bool Eq(double A, double B) { return EqualEps(A, B, kEps); }
 
+// The member's description with its end points in aligned copies (the
+// description itself is packed).
 struct TMeetMember {
     TBuzaiInfoRec Info{};
+    TPoint2D P1{}, P2{};
+    double W = 0;
     bool Point = false;
     double Bottom = 0, Top = 0;
     std::array<TPoint2D, 5> Outline{};  // closed
@@ -35,15 +39,17 @@ bool IsPointKind(Byte Kind) { return Kind == 1 || Kind == 15 || Kind == 94; }
 TMeetMember ReadMember(Integer Ofs, double Width = -1) {
     TMeetMember m;
     FillMemberInfo(Ofs, m.Info);
-    TBuzaiInfoRec& i = m.Info;
+    const TBuzaiInfoRec& i = m.Info;
+    m.P1 = TPoint2D{i.P1.X, i.P1.Y};
+    m.P2 = TPoint2D{i.P2.X, i.P2.Y};
+    m.W = i.W;
     m.Point = IsPointKind(i.Kind);
     if (m.Point) {
-        const TPoint2D c = i.P1;
-        PointMemberOutline(c, std::span<TPoint2D>(m.Outline.data(), 4), i.W, i.H, i.Angle);
+        PointMemberOutline(m.P1, std::span<TPoint2D>(m.Outline), i.W, i.H, i.Angle);
         m.Bottom = i.ZTopS, m.Top = i.ZTopE;
     } else {
-        if (IsBackwardDirection(i.P1.X, i.P1.Y, i.P2.X, i.P2.Y)) std::swap(i.P1, i.P2);
-        MemberOutline(i.P1, i.P2, Width < 0 ? i.W : Width, std::span<TPoint2D>(m.Outline.data(), 4), 0, 0);
+        if (IsBackwardDirection(m.P1.X, m.P1.Y, m.P2.X, m.P2.Y)) std::swap(m.P1, m.P2);
+        MemberOutline(m.P1, m.P2, Width < 0 ? i.W : Width, std::span<TPoint2D>(m.Outline), 0, 0);
         if (i.Kind == 3) m.Bottom = i.ZTopS, m.Top = i.ZTopE;
         else m.Bottom = i.ZTopS - i.H, m.Top = i.ZTopS;
     }
@@ -75,7 +81,7 @@ void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB) {
     if (A == B) return;
     const TMeetMember a = ReadMember(A);
     const TMeetMember b = ReadMember(B);
-    const double halfA = a.Info.W / 2;
+    const double halfA = a.W / 2;
     if (b.Point) {
         uint8_t ca = 0, cb = 0;
         if (Eq(b.Top, a.Bottom)) cb = 1, ca = 2;
@@ -91,7 +97,7 @@ void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB) {
             const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
             const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
             double d1 = 0, d2 = 0;
-            const bool on1 = OnEdge(s, e, a.Info.P1, halfA, d1), on2 = OnEdge(s, e, a.Info.P2, halfA, d2);
+            const bool on1 = OnEdge(s, e, a.P1, halfA, d1), on2 = OnEdge(s, e, a.P2, halfA, d2);
             const auto code = static_cast<uint8_t>(7 + m);
             if (on1 && Eq(d1, 0)) return void((CodeB = code, CodeA = 5));
             if (on2 && Eq(d2, 0)) return void((CodeB = code, CodeA = 6));
@@ -102,7 +108,7 @@ void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB) {
         }
         return;
     }
-    const double halfB = b.Info.W / 2;
+    const double halfB = b.W / 2;
     if (Eq(b.Top, a.Bottom) || Eq(b.Bottom, a.Top)) {
         if (Overlap(a, b)) {
             if (Eq(b.Top, a.Bottom)) CodeB = 1, CodeA = 2;
@@ -112,21 +118,21 @@ void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB) {
     }
     if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return;
     TPoint2D x;
-    const bool parallel = Seg_Cross(a.Info.P1, a.Info.P2, b.Info.P1, b.Info.P2, x) == -1;
+    const bool parallel = Seg_Cross(a.P1, a.P2, b.P1, b.P2, x) == -1;
     for (int m : parallel ? std::array<int, 2>{1, 3} : std::array<int, 2>{0, 2}) {
         const TPoint2D& s = a.Outline[static_cast<size_t>(m)];
         const TPoint2D& e = a.Outline[static_cast<size_t>(m + 1)];
         double d = 0;
-        if (OnEdge(s, e, b.Info.P1, halfB, d) && Eq(d, 0)) return void((CodeB = 5, CodeA = LineSideCode(m)));
-        if (OnEdge(s, e, b.Info.P2, halfB, d) && Eq(d, 0)) return void((CodeB = 6, CodeA = LineSideCode(m)));
+        if (OnEdge(s, e, b.P1, halfB, d) && Eq(d, 0)) return void((CodeB = 5, CodeA = LineSideCode(m)));
+        if (OnEdge(s, e, b.P2, halfB, d) && Eq(d, 0)) return void((CodeB = 6, CodeA = LineSideCode(m)));
     }
     if (parallel) return;
     for (int m : {0, 2}) {
         const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
         const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
         double d = 0;
-        if (OnEdge(s, e, a.Info.P1, halfA, d) && Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 5));
-        if (OnEdge(s, e, a.Info.P2, halfA, d) && Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 6));
+        if (OnEdge(s, e, a.P1, halfA, d) && Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 5));
+        if (OnEdge(s, e, a.P2, halfA, d) && Eq(d, 0)) return void((CodeB = LineSideCode(m), CodeA = 6));
     }
 }
 
@@ -165,7 +171,7 @@ void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends
         }
     }
     const TMeetMember k = ReadMember(Beam);
-    const bool alongX = Eq(k.Info.P1.Y, k.Info.P2.Y);
+    const bool alongX = Eq(k.P1.Y, k.P2.Y);
     auto coord = [alongX](const TPoint2D& P) { return alongX ? P.X : P.Y; };
     auto onSide = [&](int s, const TPoint2D& P) {
         return s == 0 ? LessEqEps(coord(P), coord(Q), kEps) : LessEqEps(coord(Q), coord(P), kEps);
@@ -176,12 +182,12 @@ void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends
         const uint8_t endCode = s == 0 ? 5 : 6;
         for (const Integer chain : chains[s]) {
             const TMeetMember cm = ReadMember(chain);
-            const TPoint2D e = s == 0 ? cm.Info.P1 : cm.Info.P2;
+            const TPoint2D e = s == 0 ? cm.P1 : cm.P2;
             for (int32_t c = 1; c <= columns; ++c) {
                 uint8_t kc = 0, kb = 0;
                 MemberJointRelation(chain, columnAt(c), kc, kb);
                 if (kc != 2 && kc != endCode) continue;
-                const TPoint2D p = model.Columns[c].Pos;
+                const TPoint2D p{model.Columns[c].Pos.X, model.Columns[c].Pos.Y};
                 if (!onSide(s, p)) continue;
                 const double d = Pt_Dist(p.X, p.Y, Q.X, Q.Y);
                 if (LessEps(d, end.Distance, kEps)) end.Column = c, end.Distance = d;
@@ -200,7 +206,7 @@ void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends
                     fallBack = b;
                     if (kg != 3 && kg != 4) continue;
                     TPoint2D t;
-                    Seg_Cross(cm.Info.P1, cm.Info.P2, bm.Info.P1, bm.Info.P2, t);
+                    Seg_Cross(cm.P1, cm.P2, bm.P1, bm.P2, t);
                     for (int32_t c = 1; c <= columns; ++c) {
                         uint8_t kb = 0, kk = 0;
                         MemberJointRelation(b, columnAt(c), kb, kk);
@@ -208,20 +214,20 @@ void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends
                         const TMeetMember col = ReadMember(columnAt(c));
                         if (Poly_PointInside(t, col.Outline.data(), 4) == 0) continue;
                         end.Column = c;
-                        end.Distance = Pt_Dist(col.Info.P1.X, col.Info.P1.Y, Q.X, Q.Y);
+                        end.Distance = Pt_Dist(col.P1.X, col.P1.Y, Q.X, Q.Y);
                         found = true;
                         break;
                     }
                 } else if (kc == 3 || kc == 4) {
                     TPoint2D t;
-                    Seg_Cross(cm.Info.P1, cm.Info.P2, bm.Info.P1, bm.Info.P2, t);
+                    Seg_Cross(cm.P1, cm.P2, bm.P1, bm.P2, t);
                     if (Pt_OnSegment(t, Q, e)) candidates.emplace_back(b, Pt_Dist(t.X, t.Y, Q.X, Q.Y));
                 } else if (kc == 2) {
                     for (int32_t c = 1; c <= columns; ++c) {
                         uint8_t kb = 0, kk = 0;
                         MemberJointRelation(b, columnAt(c), kb, kk);
                         if (kb != 2) continue;
-                        const TPoint2D p = model.Columns[c].Pos;
+                        const TPoint2D p{model.Columns[c].Pos.X, model.Columns[c].Pos.Y};
                         if (!onSide(s, p)) continue;
                         const double d = Pt_Dist(p.X, p.Y, Q.X, Q.Y);
                         if (LessEps(d, end.Distance, kEps)) end.Column = c, end.Distance = d, found = true;
@@ -273,7 +279,7 @@ void BuildNode(TSupportNode& Node, Integer Beam, int Level, std::vector<Integer>
             Visited.push_back(c);
             const TMeetMember cm = ReadMember(c);
             TPoint2D t;
-            if (Seg_Cross(k.Info.P1, k.Info.P2, cm.Info.P1, cm.Info.P2, t) == -1) t = s == 0 ? cm.Info.P1 : cm.Info.P2;
+            if (Seg_Cross(k.P1, k.P2, cm.P1, cm.P2, t) == -1) t = s == 0 ? cm.P1 : cm.P2;
             TBeamEndSupport probe[2];
             SupportSearchAtEnds(t, c, probe);
             if (!HasColumn(probe)) continue;
@@ -322,8 +328,9 @@ void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longin
         AddSupportShare(own, 1.0, Ids, Shares);
         return;
     }
+    const TPoint2D centre{Member.P1.X, Member.P1.Y};
     std::array<TPoint2D, 5> foot{};
-    PointMemberOutline(Member.P1, std::span<TPoint2D>(foot.data(), 4), Member.W, Member.H, Member.Angle);
+    PointMemberOutline(centre, std::span<TPoint2D>(foot), Member.W, Member.H, Member.Angle);
     foot[4] = foot[0];
     const BuildingModel& model = Model();
     for (int32_t c = 1; c <= model.Columns.Count(); ++c) {
@@ -341,7 +348,7 @@ void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longin
         const TMeetMember m = ReadMember(ofs);
         if (!Eq(m.Top, Member.ZTopS)) continue;
         if (RectOrPolygonOverlap(m.Outline.data(), 4, foot.data(), 4)) {
-            DistributeOverBeam(Member.P1, ofs, Ids, Shares);
+            DistributeOverBeam(centre, ofs, Ids, Shares);
             return;
         }
     }

@@ -45,7 +45,8 @@ bool Eq(double A, double B) { return EqualEps(A, B, kEps); }
 
 std::array<TPoint2D, 5> ColumnOutline(const TColmRec& C) {
     std::array<TPoint2D, 5> o{};
-    PointMemberOutline(C.Pos, std::span<TPoint2D>(o.data(), 4), C.Width, C.Depth, C.Angle);
+    const TPoint2D pos{C.Pos.X, C.Pos.Y};
+    PointMemberOutline(pos, std::span<TPoint2D>(o), C.Width, C.Depth, C.Angle);
     o[4] = o[0];
     return o;
 }
@@ -135,7 +136,8 @@ int BraceSizeClass(int32_t Wall, uint8_t Connection) {
     for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
         const THagaraRec& h = m.Hagara[i];
         if (h.FrameKind != 7 || h.WallID != id) continue;
-        const double t = std::min(h.Width, h.Depth) / 100;
+        const double width = h.Width, depth = h.Depth;
+        const double t = std::min(width, depth) / 100;
         if (LessEqEps(t, 15, kEps)) return 0;
         if (LessEqEps(t, 30, kEps)) return 1;
         if (LessEqEps(t, 45, kEps)) return 2;
@@ -194,20 +196,21 @@ double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Col
     for (int32_t w = 1; w <= m.Walls.Count(); ++w) {
         const TWallRec& r = m.Walls[w];
         if (r.FloorLo != Storey) continue;
+        const TPoint2D p1{r.P1.X, r.P1.Y}, p2{r.P2.X, r.P2.Y};
         const int32_t at = Root.Walls.IndexOfId(w);
         if (at < 0) continue;
         const double bottom = CalcLevelHeight(r.FloorLo) + r.Z1, top = CalcLevelHeight(r.FloorHi) + r.Z2;
         if (!Val_Range(8, top, bottom, Range.Top, Range.Bottom, 0)) continue;
-        const bool axis = Eq(r.P1.X, r.P2.X) || Eq(r.P1.Y, r.P2.Y);
+        const bool axis = Eq(p1.X, p2.X) || Eq(p1.Y, p2.Y);
         bool touches = false, startTouches = false;
         if (axis) {
             double d1 = 0, b1 = 0, a1 = 0, d2 = 0, b2 = 0, a2 = 0;
-            if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, r.P1.X, r.P1.Y, d1, b1, a1)) continue;
-            Pt_LineRelPos(a.X, a.Y, b.X, b.Y, r.P2.X, r.P2.Y, d2, b2, a2);
+            if (!Pt_LineRelPos(a.X, a.Y, b.X, b.Y, p1.X, p1.Y, d1, b1, a1)) continue;
+            Pt_LineRelPos(a.X, a.Y, b.X, b.Y, p2.X, p2.Y, d2, b2, a2);
             touches = b1 < -kEps && a1 < -kEps && ((d1 > kEps && d2 < -kEps) || (d1 < -kEps && d2 > kEps));
             startTouches = d1 > kEps;
         } else if (Env.WallSlant) {
-            const TPoint2D mid = Pt_Mid(r.P1, r.P2);
+            const TPoint2D mid = Pt_Mid(p1, p2);
             const double ang = Pt_Angle(c.Pos.X, c.Pos.Y, mid.X, mid.Y);
             const double h = std::numbers::pi / 2;
             int e0 = 0;  // 0-based first of the two edges
@@ -217,16 +220,16 @@ double SideWallMultiplier(int32_t Storey, uint8_t Dir, uint8_t Side, int32_t Col
             else e0 = 0;
             const int e1 = (e0 + 1) % 4;
             if (edge == e0 || edge == e1) {
-                startTouches = Poly_PointInside(r.P1, o.data(), 4) != 0;
-                touches = startTouches || Poly_PointInside(r.P2, o.data(), 4) != 0;
+                startTouches = Poly_PointInside(p1, o.data(), 4) != 0;
+                touches = startTouches || Poly_PointInside(p2, o.data(), 4) != 0;
             }
         }
         if (!touches) continue;
         // Braces by the wall's attribute bits: 11 or 13 at its start, 12 or
         // 14 at its end; the ends follow the wall's positive sense.
         bool braceStart = (r.Flags & (2048u | 8192u)) != 0, braceEnd = (r.Flags & (4096u | 16384u)) != 0;
-        TSideWall side{r.P1, r.P2, 0, 4};
-        if (IsBackwardDirection(r.P1.X, r.P1.Y, r.P2.X, r.P2.Y)) {
+        TSideWall side{p1, p2, 0, 4};
+        if (IsBackwardDirection(p1.X, p1.Y, p2.X, p2.Y)) {
             std::swap(side.P1, side.P2);
             std::swap(braceStart, braceEnd);
             startTouches = !startTouches;
@@ -268,7 +271,7 @@ void LowerColumnShares(int32_t Storey, int32_t Column, bool ThroughBelow, const 
         return;
     }
     (void)Storey;
-    const TPoint2D p = m.Columns[Column].Pos;
+    const TPoint2D p{m.Columns[Column].Pos.X, m.Columns[Column].Pos.Y};
     const double limit = Env.NValueDist * 100;
     struct TCand {
         int32_t Column;
@@ -281,7 +284,7 @@ void LowerColumnShares(int32_t Storey, int32_t Column, bool ThroughBelow, const 
         TBuzaiInfoRec o{};
         FillMemberInfo(OfsAddress(kBaseColumn, i), o);
         if (!(LessEps(o.ZTopS, self.ZTopS, kEps) && LessEqEps(self.ZTopS, o.ZTopE, kEps))) continue;
-        const TPoint2D q = m.Columns[i].Pos;
+        const TPoint2D q{m.Columns[i].Pos.X, m.Columns[i].Pos.Y};
         const double d = Pt_Dist(p.X, p.Y, q.X, q.Y);
         if (Eq(d, 0)) {
             found.assign(1, TCand{i, q, 0, 0});

@@ -57,12 +57,6 @@ double AtticToAdd(const TKeisanBuild& B, int Level, double Floor, const TKeisanE
     return B.GetAtticAreaAdded(Level);
 }
 
-const TWallRec* ModelWall(int32_t Index) {
-    const auto& walls = Model().Walls;
-    if (Index < 1 || Index > walls.Count()) return nullptr;
-    return &walls[Index];
-}
-
 bool WallNearLine(const TWallRec& W, uint8_t D, double CoordMm, double Limit) {
     const double e1 = (D == 0 ? W.P1.X : W.P1.Y) / 100, e2 = (D == 0 ? W.P2.X : W.P2.Y) / 100;
     return LessEq(std::fabs(CoordMm - e1), Limit) || LessEq(std::fabs(CoordMm - e2), Limit);

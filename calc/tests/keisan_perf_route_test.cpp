@@ -64,7 +64,7 @@ protected:
 // storey, so Rf = K1 = K2 = 0; the grade-2 light-roof formula 18*%Z% with
 // Z 1.0 gives 18 cm/m², 0.18 m/m², required 0.18 × 44.7174 = 8.0491 m;
 // existing X 2 × 8.19 × 2.5 = 40.95 m (40.95 / 8.0491 = 5.0875), Y 2 ×
-// 5.46 × 2.5 = 27.30 m (3.3917).
+// 5.46 × 2.5 = 27.30 m (3.3917). No wind grade.
 TEST_F(PerfRoute, OneStoreyHouseWallQuantityAndLines) {
     TOneStoreyHouse h;
     WriteSettings();
@@ -78,11 +78,16 @@ TEST_F(PerfRoute, OneStoreyHouseWallQuantityAndLines) {
     const TKeisanWallCompEfficData& d = *e.GetStoreyData(1);
     EXPECT_EQ(d.Formula, "18*%Z%");
     EXPECT_NEAR(d.SeismicUnitRequired, 0.18, 1e-12);
-    EXPECT_NEAR(d.SeismicRequired, 8.0491, 1e-12);
+    // The fields keep three decimals (rounded at the fourth place): the
+    // stored figures lie within the rounding of the hand ones.
+    EXPECT_NEAR(d.SeismicRequired, 8.0491, 5e-4);
+    EXPECT_DOUBLE_EQ(d.SeismicRequired, 8.049);
     EXPECT_NEAR(d.DirX.Existing, 40.95, 1e-9);
     EXPECT_NEAR(d.DirY.Existing, 27.30, 1e-9);
-    EXPECT_NEAR(d.DirX.SeismicRatio, 5.0875, 1e-12);
-    EXPECT_NEAR(d.DirY.SeismicRatio, 3.3917, 1e-12);
+    EXPECT_NEAR(d.DirX.SeismicRatio, 5.0875, 1e-3);
+    EXPECT_NEAR(d.DirY.SeismicRatio, 3.3917, 5e-4);
+    EXPECT_DOUBLE_EQ(d.DirX.SeismicRatio, 5.088);  // 40.95 / 8.049
+    EXPECT_DOUBLE_EQ(d.DirY.SeismicRatio, 3.392);
     EXPECT_EQ(d.DirX.SeismicOk, 255);
     EXPECT_EQ(d.DirY.SeismicOk, 255);
     EXPECT_EQ(Count(h.Warnings, 231), 0);
@@ -387,7 +392,7 @@ TEST_F(PerfRoute, RecalcAfterHardwareReplacesOnlyTheNValues) {
     EXPECT_EQ(h.Root.ReportCurrent, 0);
     ASSERT_EQ(h.Root.NValues.Count(), 4);
     const TKeisanNValueXY& after = *h.Root.NValues.GetItem(0)->Storeys.GetItem(0)->DirX;
-    EXPECT_NEAR(after.GetJudgeValue(0), 0.28571, 1e-12);  // 1.6 / 5.6
+    EXPECT_NEAR(after.GetJudgeValue(0), 0.2857, 1e-12);  // 1.6 / 5.6, four decimals kept
     for (int16_t code : {243, 244, 245, 246}) EXPECT_EQ(Count(h.Warnings, code), 0) << code;
     EXPECT_EQ(h.Warnings.Count(), others);
     EXPECT_EQ(Count(h.Warnings, 36), 1);
