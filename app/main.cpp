@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "calc/keisan_driver.h"
+#include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
 #include "calc/ui/keisan_env_dialog_window.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     // The result file of the project, the stale marking of the model and the
     // overlays read the calculation results.
     InstallCalcServices();
+    // The wall-quantity kinds run the performance-indication route.
+    InstallPerformanceRoute();
     // The roof numbering and the roof-line rebuild of old roof files ask the roof geometry.
     InstallRoofGeometryServices();
     // The member model of the section checks: members, supports, sections, loads.

@@ -447,6 +447,14 @@ bool MachineSettingsHold() {
 
 }  // namespace
 
+void FillCalcMemberList() { FillMemberList(); }
+
+bool RunCalcPhase(TCalcPhaseId Id, TCalcPhaseContext& Context) {
+    const TCalcPhase& phase = gPhases.at(static_cast<size_t>(Id));
+    if (!phase) throw EServiceNotAvailable("この計算はまだ使用できません");
+    return phase(Context);
+}
+
 void SetCalcPhase(TCalcPhaseId Id, TCalcPhase Phase) { gPhases.at(static_cast<size_t>(Id)) = std::move(Phase); }
 
 void ClearCalcPhases() {

@@ -44,12 +44,16 @@ enum class TCalcPhaseId {
     PerformanceRoute,      // performance-indication wall quantity to perimeter joints (K2, K3)
     ColumnBeamJoints,      // column-end and beam-end joints of K3
     Foundations,
+    Sills,                 // sill, anchor-bolt and hold-down checks on their own (joint recalculation)
     Count
 };
 // An empty phase removes the entry; a run that needs a missing entry stops
 // with EServiceNotAvailable naming the step.
 void SetCalcPhase(TCalcPhaseId Id, TCalcPhase Phase);
 void ClearCalcPhases();
+// Runs one entry of the table outside a run; a missing entry raises
+// EServiceNotAvailable. The phase's own result.
+bool RunCalcPhase(TCalcPhaseId Id, TCalcPhaseContext& Context);
 
 // The window the run reports to; without a factory the steps go nowhere.
 using TCalcProgressFactory = std::function<std::unique_ptr<TProgressWindow>()>;
@@ -63,6 +67,8 @@ TKeisanEnv& CalcKeisanEnv();
 // The members of the checks (element addresses in index form).
 extern std::vector<Integer> gCalcMemberList;
 extern uint8_t gCalcWasCalculated;
+// Refills gCalcMemberList with the member kinds of the checks.
+void FillCalcMemberList();
 
 // Never raises: false when an argument is missing, the settings are
 // refused, the run was stopped or an exception was caught (reported).

@@ -1,0 +1,40 @@
+#pragma once
+
+// How members meet and which columns finally carry a load standing on a
+// beam: the end and face relation of two members, the search of what
+// carries a beam at its two ends and the lever rule over at most two
+// further beams. Members are addressed by their element address.
+
+#include <cstdint>
+
+#include "geometry/number_lists.h"
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+struct TBuzaiInfoRec;
+
+// Codes: 0 no contact, 1 top, 2 bottom, 3/4 the long faces, 5 start end,
+// 6 end end of a line member, 7..10 the faces of a point member. A must be
+// a line member; both codes stay 0 when A = B.
+void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB);
+
+// x·d1/(d0+d1) for end 0 and x·d0/(d0+d1) for end 1; 0 and 0 for two zero
+// distances.
+void LeverShares(double D0, double D1, double X, double& Share0, double& Share1);
+void AddSupportShare(Integer Column, double Share, TList_Longint& Ids, TList_Double& Shares);
+
+// What carries the beam at its ends 0 and 1 seen from point Q: the column
+// number (-1 for none), its distance from Q (2147483647 for none) and the
+// beams to follow further, nearest first.
+struct TBeamEndSupport {
+    Integer Column = -1;
+    double Distance = 2147483647.0;
+    TList_Longint Candidates;
+};
+void SupportSearchAtEnds(const TPoint2D& Q, Integer Beam, TBeamEndSupport (&Ends)[2]);
+
+// Appends the columns that carry a load at P on the beam, with their shares.
+void DistributeOverBeam(const TPoint2D& P, Integer Beam, TList_Longint& Ids, TList_Double& Shares);
+
+// The columns that take the axial force of a point member from below.
+void FindLoadSupports(const TBuzaiInfoRec& Member, bool OnlyItself, TList_Longint& Ids, TList_Double& Shares);

@@ -1,0 +1,62 @@
+#include "calc/keisan_perf_route.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/keisan_driver.h"
+#include "calc/keisan_extract_context.h"
+#include "calc/keisan_main.h"
+#include "calc/keisan_nvalue_check.h"
+#include "calc/keisan_perf_checks.h"
+#include "calc/keisan_run_helpers.h"
+#include "calc/keisan_storey_regions.h"
+#include "calc/search_wall_lines.h"
+#include "core/keisan_env.h"
+#include "model/outlines/bearing_wall_lines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+
+namespace {
+
+void CopySearchLines(const TWallLineList& From, TList_SearchWallLine& To) {
+    To.Clear();
+    for (const TWallLine& l : From) {
+        const int32_t at = To.AddLine(-1, -1, l.X1, l.Y1, l.X2, l.Y2);
+        TSearchWallLine* line = To.GetItem(at);
+        for (int32_t w : l.OwnWalls) line->Walls.Add(w);
+        for (int32_t w : l.UpperWalls) line->UpperWalls.Add(w);
+    }
+}
+
+bool PerformanceRoute(TCalcPhaseContext& C) {
+    TCalcRun& run = C.Run;
+    const int32_t n = std::min<int32_t>(gBuildInfo.FloorCount, 4);
+    TCalcLevelOutlines outlines;
+    for (int32_t l = 1; l <= 5; ++l) outlines[static_cast<size_t>(l)] = C.Regions.WallDiaphragm(l);
+    CalcPerformanceWallQuantity(run.Root, outlines, run.Work, run.Warnings, run.Env);
+    for (int32_t s = 1; s <= n; ++s) {
+        SetCalcProgress(std::to_string(s) + "階壁線検索中..", C.Progress);
+        TWallLineList x, y;
+        SearchWallLines(static_cast<Byte>(-1), static_cast<Byte>(s), &x, &y, run.Env.WallLineDist * 100);
+        TList_SearchWallLine lines0, lines1;
+        CopySearchLines(x, lines0);
+        CopySearchLines(y, lines1);
+        SetCalcProgress(std::to_string(s) + "階壁線取得中..", C.Progress);
+        BuildWallLines(s, C.Regions.WallDiaphragm(s + 1), lines0, lines1, run.Root, run.Env, gCalcWasCalculated != 0);
+    }
+    const int32_t columns = Model().Columns.Count();
+    for (int32_t s = n; s >= 1; --s)
+        for (int32_t c = 1; c <= columns; ++c) {
+            SetCalcProgress(std::to_string(s) + "階 Ｎ値計算" + std::to_string(c) + "/" + std::to_string(columns) +
+                                "取得中..",
+                            C.Progress);
+            CalcColumnNValue(s, c, C.Regions.WallDiaphragm(s + 1), run.Work, &run.Warnings, run.Root,
+                             C.Regions.FloorOutline(s + 1), run.Env);
+        }
+    run.Root.NValues.Sort();
+    return true;
+}
+
+}  // namespace
+
+void InstallPerformanceRoute() { SetCalcPhase(TCalcPhaseId::PerformanceRoute, PerformanceRoute); }
