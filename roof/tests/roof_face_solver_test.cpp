@@ -51,8 +51,11 @@ struct TSolverFixture {
         b.Outline.set(outline.size(), outline[0]);
         return M->RoofBodies.Append(b);
     }
-    void Solve() {
+    void Solve(double wallOffset = 0, double vergeOverhang = 0, double halfGableDepth = 0) {
         const int32_t body = RoofBody({{0, 0}, {kW, 0}, {kW, kD}, {0, kD}});
+        M->RoofBodies[body].GableWallOffset = wallOffset;
+        M->RoofBodies[body].GableVergeOverhang = vergeOverhang;
+        M->RoofBodies[body].HalfGableRidgeOverhang = halfGableDepth;
         SolveRoofFaces(1, body, Storey, nullptr);
     }
     std::vector<int32_t> FacesOfLayer(Byte layer) {
@@ -205,6 +208,67 @@ TEST(RoofFaceSolver, ShedRoofIsOneFaceWithoutSweeps) {
     ASSERT_EQ(f.M->RoofLines.Count(), 4);
     const Byte kinds[4] = {0, 1, 4, 1};
     for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(+f.M->RoofLines[i].LineKind, +kinds[i - 1]) << i;
+}
+
+TEST(RoofFaceSolver, HipAndGableEndsCutAtTheWallAndReachTheVerge) {
+    // Eaves south and north, 入母屋 lines east and west; wall 1 m, verge 0.5 m past the hip apex.
+    TSolverFixture f;
+    f.Rectangle(0, 2, 0, 2);
+    f.Solve(100000, 50000);
+    ASSERT_EQ(f.FacesOfLayer(1).size(), 4u);
+    const int32_t east = f.FaceOf(2, 1), south = f.FaceOf(1, 1);
+    ASSERT_GT(east, 0);
+    ASSERT_GT(south, 0);
+    // The end triangle (16 m2) loses its top 1 m beyond the apex: a trapezoid of 15 m2.
+    EXPECT_TRUE(SameRing(f.Ring(east), {{kW, 0}, {kW, kD}, {900000, 500000}, {900000, 300000}}))
+        << Describe(f.Ring(east));
+    EXPECT_NEAR(AreaM2(f.Ring(east)), 15, 1e-6);
+    // The side face runs 1.5 m past each apex (x = 4 m and 8 m) along the ridge:
+    // 32 m2 and at each end the 1.125 m2 triangle beyond the hip.
+    EXPECT_TRUE(SameRing(f.Ring(south), {{0, 0}, {kW, 0}, {950000, 250000}, {950000, 400000}, {250000, 400000},
+                                         {250000, 250000}}))
+        << Describe(f.Ring(south));
+    EXPECT_NEAR(AreaM2(f.Ring(south)), 34.25, 1e-6);
+    EXPECT_NEAR(f.Height(south, 9500, 4000), 160000, 1e-3);
+}
+
+TEST(RoofFaceSolver, HalfGableStripBecomesTheSmallHipUnderTheRidgeEnd) {
+    // Eaves south and north, 半切妻 lines east and west with a 1 m strip.
+    TSolverFixture f;
+    f.Rectangle(0, 5, 0, 5);
+    f.Solve(0, 0, 100000);
+    ASSERT_EQ(f.FacesOfLayer(1).size(), 4u);
+    const int32_t east = f.FaceOf(2, 1), south = f.FaceOf(1, 1);
+    ASSERT_GT(east, 0);
+    ASSERT_GT(south, 0);
+    // The strip's plane is lifted to meet the ridge (1600 mm) at x = 11 m; its base
+    // corners sit where it meets the eave faces, 1200 mm up the gable.
+    EXPECT_TRUE(SameRing(f.Ring(east), {{kW, 300000}, {kW, 500000}, {1100000, 400000}})) << Describe(f.Ring(east));
+    EXPECT_NEAR(f.Height(east, 11000, 4000), 160000, 1e-3);
+    EXPECT_NEAR(f.Height(east, 12000, 3000), 120000, 1e-3);
+    EXPECT_NEAR(AreaM2(f.Ring(east)), 1, 1e-6);
+    EXPECT_TRUE(SameRing(f.Ring(south), {{0, 0}, {kW, 0}, {kW, 300000}, {1100000, 400000}, {100000, 400000}, {0, 300000}}))
+        << Describe(f.Ring(south));
+    EXPECT_NEAR(AreaM2(f.Ring(south)), 47, 1e-6);
+}
+
+TEST(RoofFaceSolver, TwoEaveLinesInOnePlaneMergeIntoOneFace) {
+    // The south side entered as two eave lines: their faces lie in one plane and merge.
+    TSolverFixture f;
+    f.Line({0, 0}, {600000, 0}, 0);
+    f.Line({600000, 0}, {kW, 0}, 0);
+    f.Line({kW, 0}, {kW, kD}, 0);
+    f.Line({kW, kD}, {0, kD}, 0);
+    f.Line({0, kD}, {0, 0}, 0);
+    const int32_t body = f.RoofBody({{0, 0}, {600000, 0}, {kW, 0}, {kW, kD}, {0, kD}});
+    SolveRoofFaces(1, body, f.Storey, nullptr);
+    ASSERT_EQ(f.FacesOfLayer(1).size(), 4u);
+    double total = 0;
+    for (int32_t face : f.FacesOfLayer(1)) total += AreaM2(f.Ring(face));
+    EXPECT_NEAR(total, 96, 1e-6);
+    const int32_t south = f.FaceOf(1, 1) ? f.FaceOf(1, 1) : f.FaceOf(2, 1);
+    ASSERT_GT(south, 0);
+    EXPECT_NEAR(AreaM2(f.Ring(south)), 32, 1e-6) << Describe(f.Ring(south));
 }
 
 TEST(RoofFaceSolver, BodyMixingAFlatRoofLineIsRemovedAndItsLinesStay) {
