@@ -271,6 +271,27 @@ TEST(RoofFaceSolver, TwoEaveLinesInOnePlaneMergeIntoOneFace) {
     EXPECT_NEAR(AreaM2(f.Ring(south)), 32, 1e-6) << Describe(f.Ring(south));
 }
 
+TEST(RoofFaceSolver, LShapedHipRoofCoversItsOutlineOnce) {
+    // Two 6 m wings of an L, all eave lines: six faces, a valley at the inner
+    // corner, ridges 3 m in from the eaves at 1200 mm.
+    TSolverFixture f;
+    const std::vector<TPoint2D> l = {{0, 0}, {kW, 0}, {kW, 600000}, {600000, 600000}, {600000, kW}, {0, kW}};
+    for (size_t i = 0; i < l.size(); ++i) f.Line(l[i], l[(i + 1) % l.size()], 0);
+    const int32_t body = f.RoofBody(l);
+    SolveRoofFaces(1, body, f.Storey, nullptr);
+    ASSERT_EQ(f.FacesOfLayer(1).size(), 6u);
+    double total = 0, top = 0;
+    for (int32_t face : f.FacesOfLayer(1)) {
+        total += AreaM2(f.Ring(face));
+        for (const TPoint2D& p : f.Ring(face)) top = std::max(top, f.Height(face, p.X / 100, p.Y / 100));
+    }
+    EXPECT_NEAR(total, 108, 1e-6);
+    EXPECT_NEAR(top, 120000, 1e-3);
+    int valleys = 0;
+    for (int32_t i = 1; i <= f.M->RoofLines.Count(); ++i) valleys += f.M->RoofLines[i].LineKind == 6;
+    EXPECT_EQ(valleys, 1);
+}
+
 TEST(RoofFaceSolver, BodyMixingAFlatRoofLineIsRemovedAndItsLinesStay) {
     TSolverFixture f;
     f.Rectangle(0, 4, 0, 0);
