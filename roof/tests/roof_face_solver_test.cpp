@@ -292,6 +292,27 @@ TEST(RoofFaceSolver, LShapedHipRoofCoversItsOutlineOnce) {
     EXPECT_EQ(valleys, 1);
 }
 
+TEST(RoofFaceSolver, SteppedOutlineOfTwentyEdgesIsCoveredOnce) {
+    // The benchmark's roof: an L whose inner corner steps in eight 1.5 m stairs.
+    const double m = 100000;
+    std::vector<TPoint2D> l = {{0, 0}, {20 * m, 0}, {20 * m, 8 * m}};
+    double x = 20 * m, y = 8 * m;
+    for (int s = 0; s < 8; ++s) {
+        l.push_back({x -= 1.5 * m, y});
+        l.push_back({x, y += 1.5 * m});
+    }
+    l.push_back({0, 20 * m});
+    ASSERT_EQ(l.size(), 20u);
+    TSolverFixture f;
+    for (size_t i = 0; i < l.size(); ++i) f.Line(l[i], l[(i + 1) % l.size()], 0);
+    SolveRoofFaces(1, f.RoofBody(l), f.Storey, nullptr);
+    double total = 0;
+    for (int32_t face : f.FacesOfLayer(1)) total += AreaM2(f.Ring(face));
+    // 20 x 8 m below the stairs, then eight 1.5 m bands from 18.5 m down to 8 m wide.
+    EXPECT_NEAR(AreaM2(l), 160 + 1.5 * (18.5 + 8) * 8 / 2, 1e-6);
+    EXPECT_NEAR(total, AreaM2(l), 1e-3);
+}
+
 TEST(RoofFaceSolver, BodyMixingAFlatRoofLineIsRemovedAndItsLinesStay) {
     TSolverFixture f;
     f.Rectangle(0, 4, 0, 0);
