@@ -1,6 +1,7 @@
 #include "model/tables/roof_tables.h"
 
 #include <cmath>
+#include <vector>
 
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -142,9 +143,49 @@ int32_t AddRopl(const TRoplRec& v, std::span<const TPoint2D> outline, std::span<
     return i;
 }
 
-Byte NewRoofBodyId() { return static_cast<Byte>(Narrow(Model().FixID.NewID(11), 255)); }
-Byte NewKetaId() { return static_cast<Byte>(Narrow(Model().FixID.NewID(10), 255)); }
-Word NewRoofFaceNo() { return static_cast<Word>(Narrow(Model().FixID.NewID(12), 65535)); }
+namespace {
+// A counter past what the field holds hands out the lowest number no record
+// uses, so an old project keeps working without two records sharing one.
+template <class InUse>
+Integer LowestFree(Integer max, InUse inUse) {
+    std::vector<bool> used(size_t(max) + 1, false);
+    inUse(used);
+    for (Integer v = 1; v <= max; ++v)
+        if (!used[size_t(v)]) return v;
+    return Narrow(max + 1, max);
+}
+template <class InUse>
+Integer NewNarrowId(Byte kind, Integer max, InUse inUse) {
+    const Integer v = Model().FixID.NewID(kind);
+    return v >= 1 && v <= max ? v : LowestFree(max, inUse);
+}
+}  // namespace
+
+Byte NewRoofBodyId() {
+    return static_cast<Byte>(NewNarrowId(11, 255, [](std::vector<bool>& used) {
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.RoofBodies.Count(); ++i) used[m.RoofBodies[i].ID] = true;
+        for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].RoofBodyID] = true;
+    }));
+}
+Byte NewKetaId() {
+    return static_cast<Byte>(NewNarrowId(10, 255, [](std::vector<bool>& used) {
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].ID] = true;
+    }));
+}
+Word NewRoofFaceNo() {
+    return static_cast<Word>(NewNarrowId(12, 65535, [](std::vector<bool>& used) {
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) used[m.RoofFaces[i].FaceNo] = true;
+    }));
+}
+Word LowestFreeRoofFaceNo() {
+    return static_cast<Word>(LowestFree(65535, [](std::vector<bool>& used) {
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) used[m.RoofFaces[i].FaceNo] = true;
+    }));
+}
 Word NewPanelFrameId() { return static_cast<Word>(Narrow(Model().FixID.NewID(64), 65535)); }
 
 namespace {

@@ -18,11 +18,14 @@ int32_t AddTaru(const TTaruRec& v, bool endSpecsGiven, bool endCutsGiven);
 int32_t AddRoofBoard(const TRoofBoardRec& v, bool endSpecsGiven);
 int32_t AddRopl(const TRoplRec& v, std::span<const TPoint2D> outline, std::span<const Byte> edgeKinds);
 
-// New identifiers narrowed to their fields; ERangeError when the counter has
-// passed what the field holds.
+// New identifiers narrowed to their fields. Once the counter has passed what
+// the field holds, the lowest number no record uses (roof-body IDs: no roof
+// body and no eave line); ERangeError only when every number is taken.
 Byte NewRoofBodyId();
 Byte NewKetaId();
 Word NewRoofFaceNo();
+// The lowest face number no roof face uses.
+Word LowestFreeRoofFaceNo();
 Word NewPanelFrameId();
 
 int32_t FindKeta(Byte id);

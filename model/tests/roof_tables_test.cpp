@@ -54,7 +54,42 @@ TEST(RoofTables, AppendConstantsAndCounters) {
     EXPECT_EQ(+m->RoofFaces[i].LoadCode, -1);
     EXPECT_DOUBLE_EQ(+m->RoofFaces[i].Outline.get(3).X, 0);
 
-    m->FixID.SetCounter(10, 255);
+}
+
+TEST(RoofTables, IdentifiersPastTheirFieldTakeTheLowestFreeNumber) {
+    TScopedModel m;
+    // Eave lines 1 and 3 exist; the counter has reached the field's end.
+    for (Byte id : {1, 3}) {
+        TKetaRec k{};
+        k.ID = id;
+        k.RoofBodyID = id == 1 ? 2 : 5;
+        AddKeta(k, "桁");
+    }
+    m->FixID.SetCounter(10, 254);
+    EXPECT_EQ(+NewKetaId(), 255);
+    EXPECT_EQ(+NewKetaId(), 2);
+    // Roof-body IDs count those on eave lines as used (2 and 5 here) and those of bodies (1).
+    TRoofBodyRec b{};
+    b.ID = 1;
+    m->RoofBodies.Append(b);
+    m->FixID.SetCounter(11, 255);
+    EXPECT_EQ(+NewRoofBodyId(), 3);
+    // Face numbers: 1 and 2 used.
+    std::vector<TPoint2D> pts = {{0, 0}, {10, 0}, {10, 10}};
+    TRoofFaceRec f{};
+    for (Word no : {1, 2}) {
+        f.FaceNo = no;
+        AddRoofFace(f, pts);
+    }
+    m->FixID.SetCounter(12, 65535);
+    EXPECT_EQ(+NewRoofFaceNo(), 3);
+    EXPECT_EQ(+LowestFreeRoofFaceNo(), 3);
+    // Every number taken: the append refuses rather than share one.
+    for (int v = 1; v <= 255; ++v) {
+        TKetaRec k{};
+        k.ID = static_cast<Byte>(v);
+        AddKeta(k, "桁");
+    }
     EXPECT_THROW(NewKetaId(), ERangeError);
 }
 
