@@ -14,7 +14,6 @@
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
-#include "core/program_paths.h"
 #include "geometry/tolerance.h"
 #include "geometry/vector_math.h"
 #include "machining/kako_build.h"
@@ -40,26 +39,19 @@ double UpperAllowance(const TKanaRec& J) { return J.Values.get(2); }
 void SetLowerAllowance(TKanaRec& J, double V) { J.Values.set(1, V); }
 double Orientation(const TKanaRec& J) { return J.Values.get(2); }
 
-bool CodeIn(Byte C, std::initializer_list<int> Codes) {
-    for (int c : Codes) if (C == c) return true;
-    return false;
-}
 bool TopJoinCode(Byte C) { return (C >= 9 && C <= 18) || (C >= 53 && C <= 56) || C == 59 || C == 60; }
 
 // Index of the column's top-group values per face.
 enum TColmTopValue { cRise, cBearerWidth, cWidth, cDepth, cOver, cOffset, cEndDist, cSeat, cCutDepth, cValue };
-
-struct TCandidate {
-    Integer Id;
-};
 
 }  // namespace
 
 void TKakoBuild::BuildColumnFaceJoints(const TPoint2D& Point) {
     BuildingModel& m = Model();
     // Phase A.
-    TArikamaSet dims(8);
-    if (!gIniMFile.empty()) dims.LoadFromFile(gIniMFile, 0);
+    // The run's settings hold dimension set 8 as read from the machine
+    // settings file.
+    const TArikamaSet& dims = Set.GetArikamaSet(8);
     TPoint2D outline[5];
     PointMemberOutline(Point, std::span<TPoint2D>(outline, 5), Kako.Width, Kako.Height, Kako.Angle);
     MakeGridName(Point, Kako.StartGridName);

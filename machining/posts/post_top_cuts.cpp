@@ -59,10 +59,11 @@ void SetCut(TPostTopCutGroup& G, int Entry, Byte Kind, double Run, double Rise, 
 }  // namespace
 
 Byte PostTopSideOfDirection(double Direction) {
-    const double deg = NormAngle(Direction) * 180 / std::numbers::pi;
-    if (deg >= 45 && deg < 135) return 3;
-    if (deg >= 135 && deg < 225) return 4;
-    if (deg >= 225 && deg < 315) return 1;
+    // In tenths of a degree, as every direction test of the build.
+    const int32_t a = RadToDeg10(NormAngle(Direction)) % 3600;
+    if (a >= 450 && a < 1350) return 3;
+    if (a >= 1350 && a < 2250) return 4;
+    if (a >= 2250 && a < 3150) return 1;
     return 2;
 }
 

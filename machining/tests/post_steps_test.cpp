@@ -301,4 +301,61 @@ TEST_F(PostSteps, RoofFaceAtTheEndOfTheTableCutsNoSide) {
     EXPECT_EQ(kako->PostTopCut.TopCutRun[1], 7);
 }
 
+// --- Face joints ------------------------------------------------------------
+
+TEST_F(PostSteps, HousedBeamEndingInAColumnOpensOneLevel) {
+    const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
+    const Integer columnId = MemberIdFromIndex(OfsAddress(kBaseColumn, c));
+    const std::array<Double, 7> values{};
+    const Integer housing = AddKanaRec(columnId, 19, 0, values, 0, 0, 1500, 0, 0, 0, 0, 0);
+    const int32_t bi = AddBeam(BeamRec({91000, 91000}, {273000, 91000}), 0, 0);
+    TBeamRec beam = model->Beams[bi];
+    beam.JointNo1 = housing;
+    model->Beams[bi] = beam;
+    auto set = Set(1);
+    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), 0);
+    // The beam's top is the column's top: a side joint, not one on the top.
+    ASSERT_EQ(kako->MidJointCount, 1);
+    const TMidJointRec& mj = kako->MidJoints[1];
+    EXPECT_NEAR(V(mj.Pos), 280000, 1e-6);
+    EXPECT_NEAR(V(mj.Value0), 280000 - 24000, 1e-6);
+    int used = 0;
+    for (size_t f = 0; f < 4; ++f) {
+        if (mj.FaceUsed.get(f) == 0) continue;
+        ++used;
+        EXPECT_EQ(mj.FaceJoint.get(f).Code, 19);
+        EXPECT_NEAR(mj.PartnerLevel.get(f), 280000, 1e-6);
+        EXPECT_NEAR(mj.PartnerDepth.get(f), 24000, 1e-6);
+    }
+    EXPECT_EQ(used, 1);
+    for (size_t f = 0; f < 4; ++f) EXPECT_EQ(kako->ColmTop.Used[f], 0);
+}
+
+TEST_F(PostSteps, ThroughRailsFillTheirTableAndTheBuildGoesOn) {
+    const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
+    TNukiInfoRec line{};
+    line.ID = 7;
+    line.Kind = 0;
+    line.P1 = {182000, 91000};  // drawn westwards: turned before use
+    line.P2 = {0, 91000};
+    model->NukiInfo.Append(line);
+    for (int i = 0; i < 31; ++i) {
+        TNukiRec rail{};
+        rail.InfoID = 7;
+        rail.Level = 1;
+        rail.Z = 30000 + 5000 * i;
+        rail.Width = 1500;
+        rail.Depth = 10500;
+        model->Nuki.Append(rail);
+    }
+    auto set = Set(1);
+    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), KakoBit(NukiTableFull));
+    ASSERT_EQ(kako->ColmNukiCount, 30);
+    const TNukiPassRec p = kako->ColmNuki[1];
+    EXPECT_EQ(__builtin_popcount(static_cast<unsigned>(p.Faces)), 2);  // in one face and out of the opposite
+    EXPECT_NEAR(p.Height, 30000, 1e-6);
+    EXPECT_NEAR(p.Width, 1500, 1e-6);
+    EXPECT_NEAR(p.EndDist, 0, 1e-6);
+}
+
 }  // namespace
