@@ -358,4 +358,58 @@ TEST_F(PostSteps, ThroughRailsFillTheirTableAndTheBuildGoesOn) {
     EXPECT_NEAR(p.EndDist, 0, 1e-6);
 }
 
+TEST_F(PostSteps, RoofPlanesBoundingTheHeadCutOneSide) {
+    TScopedGlobal<TClear> clear(gRoofClearance);
+    gRoofClearance.RoofSpec = 2;
+    TRoofBodyRec body{};
+    body.ID = 1;
+    model->RoofBodies.Append(body);
+    TKetaRec keta{};
+    keta.ID = 3;
+    keta.SlopeNum = 5;  // 5 寸 pitch
+    keta.SlopeDen = 10;
+    model->Keta.Append(keta);
+    const TPoint2D ring[5] = {{0, 0}, {364000, 0}, {364000, 364000}, {0, 364000}, {0, 0}};
+    // The face rises northwards, z = y / 2 (mm); the planes over and under
+    // the head follow it in the table, 200 mm higher and 100 mm lower.
+    auto face = [&](Byte Layer, Byte Body, double D) {
+        TRoofFaceRec f{};
+        f.Layer = Layer;
+        f.RoofBodyID = Body;
+        f.KetaID = 3;
+        f.PlaneB = -0.5;
+        f.PlaneC = 1;
+        f.PlaneD = D;
+        f.PointCount = 4;
+        for (size_t i = 0; i < 5; ++i) f.Outline.set(i, ring[i]);
+        return model->RoofFaces.Append(f);
+    };
+    face(0, 1, 0);
+    face(1, 1, -200);
+    const int32_t below = face(1, 1, 100);
+    auto set = Set(1);
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+    kako->StartPt = {182000, 182000};
+    kako->Width = kako->Height = 10500;
+    b.BuildPostTopCuts(1, 100000);
+    // Side 1 runs eastwards along y = 1,767.5 mm, where the face stands at
+    // 883.75 mm: 116.25 mm to cut, over 232.5 mm of run at 5 in 10.
+    const TPostTopCutGroup& g = kako->PostTopCut;
+    EXPECT_EQ(g.TopCutOn[1], 255);
+    EXPECT_EQ(g.TopCutKind[1], 0);
+    EXPECT_NEAR(g.TopCutRise[1], 11625, 1e-6);
+    EXPECT_NEAR(g.TopCutRun[1], 23250, 1e-6);
+    EXPECT_NEAR(g.TopCutPitch[1], 500, 1e-6);
+    for (int e = 2; e <= 8; ++e) EXPECT_EQ(g.TopCutOn[e], 0) << e;
+    // The plane under the head belongs to another roof: no cut.
+    TRoofFaceRec f = model->RoofFaces[below];
+    f.RoofBodyID = 2;
+    model->RoofFaces[below] = f;
+    kako->Clear();
+    kako->StartPt = {182000, 182000};
+    kako->Width = kako->Height = 10500;
+    b.BuildPostTopCuts(1, 100000);
+    EXPECT_EQ(kako->PostTopCut.TopCutOn[1], 0);
+}
+
 }  // namespace
