@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "machining/fixed_table.h"
@@ -135,7 +136,54 @@ public:
     // Index of the mid-member joint at Pos whose Face is free, a new one
     // when none; 0 with MidJointTableFull when the table has no room.
     int FindOrAddMidJoint(Double Pos, Byte Face, const TPoint2D& Point);
+
+    // The steps of columns and roof struts, in the order the build runs
+    // them: helmet cuts, base hardware shifts, face joints, level marks,
+    // top cuts, end codes, hold-down holes.
+    void BuildColumnEndKabutoCuts();
+    void AdjustColumnEndsForBaseHardware();
+    void BuildColumnFaceJoints(const TPoint2D& Point);
+    // TopOffset, BottomOffset: the member's top and bottom above the levels
+    // of its upper and lower storey.
+    void BuildColumnLevelMarks(Byte StartFloor, Byte EndFloor, Double TopOffset, Double BottomOffset);
+    // TopCut: the post record's head-cut byte (0: nothing); TopZ the
+    // absolute height of the post top.
+    void BuildPostTopCuts(Byte TopCut, Double TopZ);
+    // The units digits of Codes[0..] into EndCodeDigits[1..], by end and
+    // by the side the tens digit names.
+    void SplitEndCodes(Byte EndNo, std::span<const Byte> Codes);
+    void AddColumnHoldDownHoles();
+
+    // Holes of the hardware of a member meeting face Face at Height. Test:
+    // add nothing, true as soon as one would lie inside the column.
+    bool AddSideHardwareHoles(bool Test, Byte Face, const TKanaRec& Joint, bool& Flag, ShortInt DirSign,
+                              Double Height, Double MemberDepth, Double SideOffset, Double ColumnLength);
+    void AddColumnEndHardwareHoles(bool AtFoot, Byte Face, const TKanaRec& Joint, Double Base);
+    // Holes through a flat tenon where the hardware and bolts of the member
+    // it enters pass.
+    void AddTenonBoltHoles(bool AtHead, const TPoint2D& Point, const TKanaRec& Joint);
+
+    // Wall framing: Record is the 1-based index in the framing table.
+    void MakeWallFramingKakoData(Integer Record);
 };
+
+// Width, depth and plan angle (tenths of a degree) of a post section
+// brought into the quadrant around the Y axis.
+void OrientPointMemberSection(Double& Width, Double& Height, Double& Angle, Double Angle0, Double Height0,
+                              Double Width0);
+// "GL", "土台天", or the storey ("R" above the top storey) and "階梁天".
+std::string LevelMarkName(int Storey);
+// The post footprint side (1..4) a rafter runs across, by its downhill
+// plan direction in radians.
+Byte PostTopSideOfDirection(double Direction);
+
+// Direction tests of the wall framing (angles in radians).
+bool AngleOutside45To225(double Angle);
+bool AngleIn135To315(double Angle);
+// The end cut of a brace: its run A, rise B, depth D and the clearances
+// CY, CX give five figures; the result is the distance along the brace to
+// the foot of the clearance point. A zero run or rise gives zero figures.
+double BraceEndCutFigures(double A, double B, double D, double CY, double CX, std::array<double, 5>& Figures);
 
 // The grid address block of a plan point.
 void MakeGridName(const TPoint2D& P, TGridNameRec& G);

@@ -2,6 +2,7 @@
 // and the finishing pass. The builders of the kinds' own machining run at
 // the places marked below once they exist; until then their groups stay as
 // Clear left them.
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -23,6 +24,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
+#include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/exceptions.h"
@@ -287,9 +289,14 @@ private:
         CopyKanaRec(info.JointNoE, k.EndJoint);
         k.StartPt = k.EndPt = info.P1;
         k.StartPt2 = k.EndPt2 = info.RefPoint;
-        // The helmet cuts and the base hardware step run here.
+        b.BuildColumnEndKabutoCuts();
+        if (!Strut) b.AdjustColumnEndsForBaseHardware();
         k.Length = std::fabs(k.EndTop - k.StartTop);
         k.Angle = info.Angle;
+        {
+            const Double angle0 = k.Angle, height0 = k.Height, width0 = k.Width;
+            OrientPointMemberSection(k.Width, k.Height, k.Angle, angle0, height0, width0);
+        }
         const TMachineIni* mi = b.Set.MachineIni.get();
         const double fy = Factor(mi ? mi->ColmY : 1), fz = Factor(mi ? mi->ColmZ : 1);
         switch (b.Set.NcKind) {
@@ -314,8 +321,31 @@ private:
                 break;
             }
         }
-        // The face joints, level marks, top cuts, end codes and hold-down
-        // holes run here.
+        if (b.HasMode(0) || b.HasMode(3)) b.BuildColumnFaceJoints(info.P1);
+        if (!b.HasMode(0)) return;
+        b.BuildColumnLevelMarks(k.Floor, k.UpperFloor, k.EndTop - Level(k.UpperFloor), k.StartTop - Level(k.Floor));
+        BuildingModel& m = Model();
+        Byte topCut = 0;
+        double topZ = 0;
+        if (Strut) {
+            const TTukaRec r = m.Tuka[Record()];
+            topCut = r.HeadWins;
+            topZ = r.Z2 + Level(r.Floor2);
+        } else {
+            const TColmRec r = m.Columns[Record()];
+            topCut = r.HeadFlag;
+            topZ = r.Z2 + Level(r.FloorHi);
+        }
+        b.BuildPostTopCuts(topCut, topZ);
+        // Six code pairs, foot and head of each after the other.
+        std::array<Byte, 6> foot{}, head{};
+        for (size_t i = 0; i < 6; ++i) {
+            foot[i] = info.SideData[2 * i];
+            head[i] = info.SideData[2 * i + 1];
+        }
+        b.SplitEndCodes(0, foot);
+        b.SplitEndCodes(1, head);
+        b.AddColumnHoldDownHoles();
     }
 
     void FloorPanel() {
@@ -398,7 +428,7 @@ private:
         k.StartPt = k.StartPt2 = r.P1;
         k.EndPt = k.EndPt2 = r.P2;
         k.Angle = r.Angle;
-        // The wall framing builder runs here.
+        b.MakeWallFramingKakoData(Record());
         MakeGridName(k.StartPt, k.StartGridName);
         MakeGridName(k.EndPt, k.EndGridName);
     }

@@ -132,15 +132,32 @@ struct TTriCut {
 struct TRoofEdgeCutRec {
     Byte Data[41];
 };
+// A storey level along a vertical member, measured from its bottom.
 struct TLevelMarkRec {
-    Byte Data[29];
+    Double MarkHeight;
+    TText<20> MarkName;
 };
+static_assert(sizeof(TLevelMarkRec) == 29);
+// A notch in a stud (brace, rail) or a window notch of a post. The window
+// notches of a post keep in the same places their height, the two section
+// values of the framing piece, the clearance and the face.
 struct TNotchItem {
-    Byte Data[33];
+    Double AtHeight;
+    Double Slope;
+    Double Span;
+    Double Depth;
+    Byte Side;
 };
+static_assert(sizeof(TNotchItem) == 33);
+// A through-rail passage of a post; Faces has bit f for each face crossed.
 struct TNukiPassRec {
-    Byte Data[44];
+    Integer Faces;
+    Double Width, Depth;
+    Double Height;
+    Double EndDist;
+    Double FaceOffset;
 };
+static_assert(sizeof(TNukiPassRec) == 44);
 struct TPanelCutout {
     Byte Data[32];
 };

@@ -1,0 +1,235 @@
+// The header steps of columns and roof struts: base hardware shifts, the
+// section orientation, the level marks, the end codes, the helmet cuts at
+// foot and head and the hold-down holes.
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/owner_info.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/program_paths.h"
+#include "geometry/tolerance.h"
+#include "joints/decisions/column_tenons.h"
+#include "joints/hardware/metal_place_settings.h"
+#include "machining/joint_lengths.h"
+#include "machining/kako_build.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
+#include "model/services/shiku_work_record.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/level_heights.h"
+
+namespace {
+
+double Mm(double V) { return V * 100; }
+int MakerType() { return gMetalMaker ? gMetalMaker->Kind : -1; }
+double Level(int N) { return Model().LevelHeight(N); }
+
+// The rise of storey N over the one below: what the level marks add up
+// from the ground to a storey.
+double StoreyRise(int N) { return Level(N) - Level(N - 1); }
+
+Integer ColumnHardwareClass(const TKanaRec& J) {
+    Integer v = 0;
+    if (!gMastColmMetal || !gMastColmMetal->GetIntOfCode(10, v, J.Values.get(0))) return -1;
+    return v;
+}
+
+void Footprint(const TPoint2D& Centre, Double W, Double D, Double Angle, TPoint2D (&Out)[5]) {
+    PointMemberOutline(Centre, std::span<TPoint2D>(Out, 5), W, D, Angle);
+}
+
+}  // namespace
+
+void TKakoBuild::AdjustColumnEndsForBaseHardware() {
+    const int maker = MakerType();
+    if (maker != 4 && maker != 5) return;
+    auto shift = [](Integer Class) { return Class == 103 || Class == 104 ? Mm(25) : Class == 105 ? Mm(95) : 0.0; };
+    Kako.StartTop += shift(ColumnHardwareClass(Kako.StartJoint));
+    Kako.EndTop -= shift(ColumnHardwareClass(Kako.EndJoint));
+}
+
+void OrientPointMemberSection(Double& Width, Double& Height, Double& Angle, Double Angle0, Double Height0,
+                              Double Width0) {
+    const int q = AngleToQuadrant(Angle0);
+    if (q == 1 || q == 3) {
+        Width = Height0;
+        Height = Width0;
+    } else {
+        Width = Width0;
+        Height = Height0;
+    }
+    int32_t a = RadToDeg10(NormAngle(std::numbers::pi / 2 - Deg10ToRad(Angle0)));
+    if (!(a > -450)) a += 3600;
+    Angle = a - 900.0 * q;
+}
+
+std::string LevelMarkName(int Storey) {
+    if (Storey == 0) return "GL";
+    if (Storey == 1) return "土台天";
+    const std::string n = Storey == gBuildInfo.FloorCount + 1 ? std::string("R") : std::to_string(Storey);
+    return n + "階梁天";
+}
+
+void TKakoBuild::BuildColumnLevelMarks(Byte StartFloor, Byte EndFloor, Double TopOffset, Double BottomOffset) {
+    double base = BottomOffset, topMark = TopOffset;
+    for (int i = 1; i <= StartFloor; ++i) base += StoreyRise(i);
+    for (int i = 1; i <= EndFloor; ++i) topMark += StoreyRise(i);
+    auto add = [&](double H, const std::string& Name) {
+        if (Kako.LevelMarkCount >= 10) return;
+        TLevelMarkRec& r = Kako.LevelMarks[++Kako.LevelMarkCount];
+        r.MarkHeight = H;
+        r.MarkName.set(Name);
+    };
+    for (int k = StartFloor; k <= EndFloor; ++k) add(Level(k) - base, LevelMarkName(k));
+    add(0, "");
+    add(topMark - base, "");
+    // Exchange sort: position i is examined again after every swap.
+    int i = 1;
+    while (i < Kako.LevelMarkCount) {
+        int j = i + 1;
+        while (j <= Kako.LevelMarkCount && !GreaterEps(Kako.LevelMarks[i].MarkHeight, Kako.LevelMarks[j].MarkHeight, 1e-4))
+            ++j;
+        if (j <= Kako.LevelMarkCount) {
+            std::swap(Kako.LevelMarks[i], Kako.LevelMarks[j]);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void TKakoBuild::SplitEndCodes(Byte EndNo, std::span<const Byte> Codes) {
+    for (size_t p = 0; p < Codes.size(); ++p) {
+        const int c = Codes[p];
+        const Byte units = static_cast<Byte>(c % 10);
+        int tens = c / 10;
+        if (Kako.Reversed != 0) tens = tens == 2 ? 1 : 2;
+        const size_t slot = static_cast<size_t>(EndNo) + (tens == 2 ? 2 : 0);
+        Kako.EndCodeDigits[static_cast<int>(p) + 1].at(slot) = units;
+    }
+}
+
+void TKakoBuild::BuildColumnEndKabutoCuts() {
+    BuildingModel& m = Model();
+    TBuzaiInfoRec info{};
+    GetMemberInfo(Kako.MemberId, info);
+    TPoint2D outline[5];
+    Footprint(info.P1, info.W, info.H, info.Angle, outline);
+    for (Byte e = 0; e <= 1; ++e) {
+        const TKanaRec joint = e == 0 ? Kako.StartJoint : Kako.EndJoint;
+        const TPoint2D p{Kako.StartPt.X + joint.Real145, Kako.StartPt.Y + joint.Real153};
+        Integer partner = joint.Partner;
+        if (partner <= 0) {
+            const Byte level = e == 0 ? Kako.Floor : Kako.UpperFloor;
+            const double height = e == 0 ? Kako.StartTop - Level(Kako.Floor) : Kako.EndTop - Level(Kako.UpperFloor);
+            TShikuWorkRec work{};
+            const TMetalPlaceSettings settings{};
+            DecideColumnTenons(Kako.MemberId, e, level, height, Kako.StartPt, settings, work, true);
+            partner = work.MemberID;
+        }
+        if (partner <= 0) continue;
+        TBuzaiInfoRec pinfo{};
+        GetMemberInfo(partner, pinfo);
+        double side = 0, before = 0, after = 0;
+        const double station =
+            Pt_LineRelPos(pinfo.P1.X, pinfo.P1.Y, pinfo.P2.X, pinfo.P2.Y, p.X, p.Y, side, before, after)
+                ? std::fabs(before)
+                : Pt_Dist(pinfo.P1.X, pinfo.P1.Y, Kako.StartPt.X, Kako.StartPt.Y);
+        const Byte wanted = e == 0 ? 4 : 3;
+        for (Integer i = 1; i <= m.Kana.Count(); ++i) {
+            const TKanaRec r = m.Kana[i];
+            if (r.Partner != partner || r.Code != wanted) continue;
+            Integer owner = 0;
+            Byte atEnd = 0;
+            if (!FindMemberByJointNo(r.JointNo, owner, atEnd) || owner <= 0) continue;
+            TSegment2D line{};
+            GetMemberLine(owner, line);
+            const TPoint2D from = atEnd != 0 ? line.P2 : line.P1;
+            const TPoint2D to = atEnd != 0 ? line.P1 : line.P2;
+            const TPoint2D q = Pt_Polar(from, Pt_Angle(from.X, from.Y, to.X, to.Y), r.Values.get(0));
+            if (!Pt_LineRelPos(pinfo.P1.X, pinfo.P1.Y, pinfo.P2.X, pinfo.P2.Y, q.X, q.Y, side, before, after) ||
+                !EqualEps(std::fabs(before), station, 1e-4))
+                continue;
+            if (PartnerTenonReaches(partner, Kako.MemberId, joint, r)) {
+                if (e == 0) {
+                    Kako.StartTop += r.Real161;
+                    Kako.FootShifted = 1;
+                } else {
+                    Kako.EndTop -= r.Real161;
+                    Kako.HeadShifted = 1;
+                }
+                ClearKabutoCut(Kako.KabutoCut[e]);
+                break;
+            }
+            const TPoint2D mid = Pt_Mid(line.P1, line.P2);
+            for (int f = 0; f < 4; ++f) {
+                TPoint2D cross{};
+                if (Seg_Cross(outline[f], outline[f + 1], mid, Kako.StartPt, cross) != 3) continue;
+                double perp = 0, b2 = 0, a2 = 0;
+                if (!Pt_LineRelPos(outline[f].X, outline[f].Y, outline[f + 1].X, outline[f + 1].Y, q.X, q.Y, perp, b2,
+                                   a2))
+                    continue;
+                if (perp > 0) {
+                    Kako.KabutoCut[e].SetFaceDist(f, perp);
+                    Kako.KabutoCut[e].SetFaceDepth(f, r.Real161);
+                }
+                break;
+            }
+        }
+    }
+}
+
+void TKakoBuild::AddColumnHoldDownHoles() {
+    BuildingModel& m = Model();
+    for (Integer i = 1; i <= m.HoldDowns.Count(); ++i) {
+        const THoldDownRec h = m.HoldDowns[i];
+        Integer cls = 0;
+        if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(10, cls, h.Code)) cls = 0;
+        if (cls == 2) continue;
+        int end = -1;
+        if (h.Attr16 == Kako.MemberId) {
+            end = 0;
+        } else if (h.Attr20 == Kako.MemberId) {
+            end = 1;
+        } else {
+            continue;
+        }
+        THoleRec r{};
+        r.HoleClass = 3;
+        TPoint2D outline[5];
+        Footprint(Kako.StartPt, Kako.Width, Kako.Height, Kako.Angle, outline);
+        int face = -1;
+        for (int f = 0; f < 4 && face < 0; ++f)
+            if (Pt_Side(outline[f].X, outline[f].Y, outline[f + 1].X, outline[f + 1].Y, h.Pos.X, h.Pos.Y) == -1) face = f;
+        if (face < 0) continue;
+        const TPoint2D foot = Pt_ProjectOnLine(outline[face], outline[face + 1], Kako.StartPt);
+        double perp = 0, before = 0, after = 0;
+        // A footprint of no size has no face line to measure along.
+        if (Pt_LineRelPos(Kako.StartPt.X, Kako.StartPt.Y, foot.X, foot.Y, h.Pos.X, h.Pos.Y, perp, before, after))
+            r.Y = std::fabs(perp);
+        const bool counterbored = (h.Flags & 0x800u) != 0;
+        r.Face = static_cast<Byte>(face);
+        r.Counterbore = counterbored && Set.EnvIni ? Set.EnvIni->GetHoldDownCounterbore(1) : 0;
+        r.Radius = cls == 1 ? 0 : Mm(6);
+        r.Z = 0;
+        r.Mark = 6;
+        r.Dir = static_cast<ShortInt>(counterbored ? 1 : -1);
+        double pos = end == 0 ? h.Attr25 : Kako.Length - h.Attr25;
+        for (int k = 1; k <= 5; ++k) {
+            Integer s = 0;
+            if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(k + 2, s, h.Code)) s = 0;
+            if (!GreaterEps(s, 0, 1e-4)) continue;
+            pos += (end == 0 ? 1 : -1) * Mm(s / 10.0);
+            r.X = pos;
+            AddHoleRec(1, r);
+        }
+    }
+}

@@ -1,0 +1,415 @@
+// The column and strut steps and the wall framing of the machining build.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/roof_settings.h"
+#include "machining/kako_build.h"
+#include "machining/tests/machining_fixture.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+using namespace machining_fixture;
+constexpr double cPi = std::numbers::pi;
+
+class PostSteps : public ::testing::Test {
+protected:
+    void SetUp() override { Levels(*model); }
+    std::unique_ptr<TNCSet> Set(uint8_t Kind) { return Settings(folder, Kind); }
+
+    TScopedModel model;
+    TPrivateFolder folder{"nuperaku-posts-"};
+    std::unique_ptr<TKakoData> kako = std::make_unique<TKakoData>();
+};
+
+// --- Wall framing -----------------------------------------------------------
+
+TEST(WallFramingAngles, RangesInTenthsOfADegree) {
+    struct Case {
+        double Deg;
+        bool Outside45To225, In135To315;
+    };
+    const Case cases[] = {{0, true, false},     {44.9, true, false},  {45, false, false},  {90, false, false},
+                          {134.9, false, false}, {135, false, true},   {180, false, true},  {224.9, false, true},
+                          {225, true, true},    {314.9, true, true},  {315, true, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(AngleOutside45To225(c.Deg * cPi / 180), c.Outside45To225) << c.Deg;
+        EXPECT_EQ(AngleIn135To315(c.Deg * cPi / 180), c.In135To315) << c.Deg;
+    }
+}
+
+TEST_F(PostSteps, LintelAgainstItsWallIsTurnedAndExtendedAtBothEnds) {
+    TWallRec w{};
+    w.FloorLo = w.FloorHi = 1;
+    w.Thickness = 10500;
+    w.P1 = {0, 0};
+    w.P2 = {364000, 0};  // west to east
+    const int32_t wi = AddWall(w, 0, false, std::span<const TPoint2D>{});
+    const Integer wallId = model->Walls[wi].ID;
+    THagaraRec h{};
+    h.FrameKind = 1;  // window lintel
+    h.WallID = wallId;
+    h.FloorLo = h.FloorHi = 1;
+    h.Width = 10500;
+    h.Depth = 4500;
+    h.Z1 = h.Z2 = 200000;
+    h.P1 = {200000, 0};  // east to west, 1,000 mm
+    h.P2 = {100000, 0};
+    const int32_t hi = AddHagara(h, false, false, false, false);
+    auto set = Set(1);
+    set->EnvIni->FrameClear2 = 1000;  // 窓台マグサｸﾘｱ2 10 mm
+    set->EnvIni->FrameClear1 = 0;
+    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
+    EXPECT_EQ(kako->KakoKind, 25);
+    EXPECT_NEAR(kako->Length, 102000, 1e-6);
+    EXPECT_NEAR(kako->StartExtension, 1000, 1e-6);
+    EXPECT_NEAR(kako->EndExtension, 1000, 1e-6);
+    EXPECT_NEAR(kako->StockLength, 102000, 1e-6);
+    EXPECT_NEAR(V(kako->StartPt.X), 100000, 1e-6);  // 1800 lies in [1350, 3149]: ends exchanged
+    EXPECT_NEAR(V(kako->EndPt.X), 200000, 1e-6);
+    EXPECT_EQ(kako->WallReversed, 1);  // the wall's 0 is below 450
+    TGridNameRec a{}, b{};
+    MakeGridName(w.P1, a);
+    MakeGridName(w.P2, b);
+    EXPECT_EQ(std::memcmp(&kako->WallStartGridName, &b, sizeof b), 0);
+    EXPECT_EQ(std::memcmp(&kako->WallEndGridName, &a, sizeof a), 0);
+}
+
+TEST_F(PostSteps, FramingWithoutItsWallKeepsOnlyTheHeader) {
+    THagaraRec h{};
+    h.FrameKind = 0;
+    h.WallID = 999;
+    h.FloorLo = 1;
+    h.FloorHi = 2;
+    h.Width = 3000;
+    h.Depth = 10500;
+    h.P1 = h.P2 = {91000, 0};
+    const int32_t hi = AddHagara(h, false, false, false, false);
+    auto set = Set(1);
+    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
+    EXPECT_EQ(kako->KakoKind, 20);
+    EXPECT_EQ(kako->Length, 0);
+    EXPECT_EQ(kako->WallReversed, 0);
+}
+
+TEST(WallFramingBraceCut, FiguresAndTheZeroRunMend) {
+    std::array<double, 5> f{};
+    // A 45-degree brace 90 mm deep with no clearances: the cut is half the
+    // depth across each face.
+    const double d = BraceEndCutFigures(91000, 91000, 9000, 0, 0, f);
+    EXPECT_NEAR(d, 0, 1e-9);
+    EXPECT_EQ(f[1], 4500);
+    EXPECT_EQ(f[3], 4500);
+    EXPECT_EQ(f[0], 4500);  // e / a x b
+    EXPECT_EQ(f[2], 4500);
+    // No run, or no rise: zero figures instead of a division by zero.
+    EXPECT_EQ(BraceEndCutFigures(0, 91000, 9000, 0, 0, f), 0);
+    EXPECT_EQ(f[0] + f[1] + f[2] + f[3] + f[4], 0);
+    EXPECT_EQ(BraceEndCutFigures(91000, 0, 9000, 0, 0, f), 0);
+}
+
+TEST_F(PostSteps, BraceOfNoPlanLengthGetsItsHeaderWithoutACut) {
+    TWallRec w{};
+    w.FloorLo = w.FloorHi = 1;
+    w.P1 = {0, 0};
+    w.P2 = {182000, 0};
+    const int32_t wi = AddWall(w, 0, false, std::span<const TPoint2D>{});
+    THagaraRec h{};
+    h.FrameKind = 7;
+    h.WallID = model->Walls[wi].ID;
+    h.FloorLo = 1;
+    h.FloorHi = 2;
+    h.Width = 4500;
+    h.Depth = 9000;
+    h.P1 = h.P2 = {91000, 0};
+    const int32_t hi = AddHagara(h, false, false, false, false);
+    auto set = Set(1);
+    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseHagara, hi), *kako), 0);
+    EXPECT_EQ(kako->KakoKind, 15);
+    for (double v : kako->EndValues.BraceCut) EXPECT_EQ(v, 0);
+    EXPECT_NEAR(kako->Length, 280000, 1e-6);  // storey 1 to storey 2
+}
+
+// --- Header steps -----------------------------------------------------------
+
+TEST_F(PostSteps, LevelMarksOfATwoStoreyColumn) {
+    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
+    gBuildInfo.FloorCount = 2;
+    auto set = Set(1);
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+    b.BuildColumnLevelMarks(1, 2, 0, 0);
+    ASSERT_EQ(kako->LevelMarkCount, 4);
+    const struct {
+        double Height;
+        const char* Name;
+    } want[] = {{0, "土台天"}, {0, ""}, {280000, "2階梁天"}, {280000, ""}};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NEAR(V(kako->LevelMarks[i].MarkHeight), want[i - 1].Height, 1e-6) << i;
+        EXPECT_EQ(kako->LevelMarks[i].MarkName.str(), want[i - 1].Name) << i;
+    }
+    EXPECT_EQ(LevelMarkName(0), "GL");
+    EXPECT_EQ(LevelMarkName(3), "R階梁天");
+    EXPECT_EQ(LevelMarkName(2), "2階梁天");
+}
+
+TEST(OrientSection, QuadrantsSwapWidthAndDepth) {
+    struct Case {
+        double Angle;
+        bool Swapped;
+    };
+    for (const Case c : {Case{0, false}, Case{450, true}, Case{900, true}, Case{1800, false}}) {
+        Double w = 0, h = 0, a = 0;
+        OrientPointMemberSection(w, h, a, c.Angle, 12000, 10500);
+        EXPECT_EQ(w, c.Swapped ? 12000 : 10500) << c.Angle;
+        EXPECT_EQ(h, c.Swapped ? 10500 : 12000) << c.Angle;
+    }
+}
+
+TEST_F(PostSteps, EndCodesGoToTheirSideSlots) {
+    auto set = Set(1);
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+    const std::array<Byte, 2> codes{23, 7};
+    b.SplitEndCodes(1, codes);
+    EXPECT_EQ(kako->EndCodeDigits[1][3], 3);  // end 1, side 2
+    EXPECT_EQ(kako->EndCodeDigits[2][1], 7);  // tens 0: side 1
+    kako->Clear();
+    kako->Reversed = 255;
+    b.SplitEndCodes(1, codes);
+    EXPECT_EQ(kako->EndCodeDigits[1][1], 3);
+    EXPECT_EQ(kako->EndCodeDigits[2][3], 7);
+}
+
+TEST_F(PostSteps, HoldDownSpacingsCountFromThePosition) {
+    auto hd = std::make_unique<TList_MastGeneral>();
+    auto row = std::make_unique<TMastGeneral>();
+    row->Code = 5;
+    row->Ints[10] = 0;
+    row->Ints[3] = 100;  // tenths of a millimetre
+    row->Ints[4] = 0;
+    row->Ints[5] = 150;
+    hd->Add(std::move(row));
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> master(gMastHoleDown, std::move(hd));
+    const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
+    const Integer id = MemberIdFromIndex(OfsAddress(kBaseColumn, c));
+    THoldDownRec h{};
+    h.Code = 5;
+    h.Attr16 = id;  // first member: counted upwards
+    h.Attr25 = 0;
+    h.Pos = {91000, 91000 - 8000};  // outside one face
+    AddHoldDown(h);
+    auto set = Set(1);
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako);
+    kako->MemberId = id;
+    kako->StartPt = {91000, 91000};
+    kako->Width = kako->Height = 10500;
+    kako->Length = 280000;
+    b.AddColumnHoldDownHoles();
+    ASSERT_EQ(kako->HoleCount, 2);
+    EXPECT_NEAR(V(kako->Holes[1].X), 1000, 1e-6);
+    EXPECT_NEAR(V(kako->Holes[2].X), 2500, 1e-6);
+    EXPECT_EQ(kako->Holes[1].HoleClass, 3);
+    EXPECT_EQ(kako->Holes[1].Mark, 6);
+    EXPECT_NEAR(V(kako->Holes[1].Radius), 600, 1e-6);
+}
+
+// --- Tenon bolt holes -------------------------------------------------------
+
+TEST_F(PostSteps, TenonBoltHolesLieInTheBandAroundTheTenonMiddle) {
+    // An existing machine file without a tenon table: the built-in rows,
+    // 79 mm for a 105 mm column.
+    TStringList empty;
+    empty.Add(";");
+    empty.SaveToFile(folder.Path() + "machine.ini");
+    const int32_t s = AddSill(SillRec({0, 0}, {364000, 0}));
+    const Integer sillId = MemberIdFromIndex(OfsAddress(kBaseSill, s));
+    struct Case {
+        double Tolerance, Candidate;
+        bool Drilled;
+    };
+    // Half 39.5 mm (79 / 2): with no tolerance only that place; with 3 mm
+    // the band [36.5, 42.5].
+    const Case cases[] = {{0, 3950, true}, {0, 4100, false}, {300, 4100, true}, {300, 4300, false},
+                          {300, 3650, true}, {300, 3600, false}};
+    for (const Case& c : cases) {
+        auto set = Set(1);
+        ASSERT_GT(set->HozoSet->Rows.Count(), 0);
+        set->EnvIni->HozoBoltTolerance = c.Tolerance;
+        model->Bolts.Clear();
+        const std::array<Double, 6> spacings{3000, 0, 0, 0, 0, 0};
+        AddBolt(1, sillId, 2, 31, spacings, {-c.Candidate, 0});
+        kako->Clear();
+        kako->Width = kako->Height = 10500;
+        kako->Length = 280000;
+        TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+        TKanaRec joint{};
+        joint.Code = 20;
+        joint.Partner = sillId;
+        joint.Real161 = 9000;
+        b.AddTenonBoltHoles(false, {0, 0}, joint);
+        ASSERT_EQ(kako->HoleCount, c.Drilled ? 1 : 0) << c.Tolerance << " " << c.Candidate;
+        if (c.Drilled) {
+            EXPECT_NEAR(V(kako->Holes[1].X), -3000, 1e-6);
+            EXPECT_NEAR(V(kako->Holes[1].Y), c.Candidate, 1e-6);
+        }
+    }
+}
+
+// --- Post top cuts ----------------------------------------------------------
+
+TEST(PostTopSide, DownhillDirectionPicksTheSide) {
+    const struct {
+        double Deg;
+        int Side;
+    } cases[] = {{45, 3}, {135, 4}, {225, 1}, {315, 2}, {350, 2}, {0, 2}, {44.9, 2}, {134.9, 3}};
+    for (const auto& c : cases) EXPECT_EQ(PostTopSideOfDirection(c.Deg * cPi / 180), c.Side) << c.Deg;
+}
+
+TEST_F(PostSteps, RoofFaceAtTheEndOfTheTableCutsNoSide) {
+    TScopedGlobal<TClear> clear(gRoofClearance);
+    gRoofClearance.RoofSpec = 2;
+    // One face over the post and nothing after it in the table.
+    TRoofFaceRec f{};
+    f.Layer = 0;
+    f.Floor = 2;
+    f.RoofBodyID = 1;
+    f.PlaneB = -0.5;  // z = 0.5 y (mm)
+    f.PlaneC = 1;
+    f.PointCount = 4;
+    const TPoint2D ring[5] = {{0, 0}, {364000, 0}, {364000, 364000}, {0, 364000}, {0, 0}};
+    for (size_t i = 0; i < 5; ++i) f.Outline.set(i, ring[i]);
+    model->RoofFaces.Append(f);
+    auto set = Set(1);
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+    kako->StartPt = {182000, 182000};
+    kako->Width = kako->Height = 10500;
+    b.BuildPostTopCuts(1, 400000);
+    for (int e = 1; e <= 8; ++e) EXPECT_EQ(kako->PostTopCut.TopCutOn[e], 0) << e;
+    // A byte of 0 leaves the block untouched even with cuts possible.
+    kako->PostTopCut.TopCutRun[1] = 7;
+    b.BuildPostTopCuts(0, 400000);
+    EXPECT_EQ(kako->PostTopCut.TopCutRun[1], 7);
+}
+
+// --- Face joints ------------------------------------------------------------
+
+TEST_F(PostSteps, HousedBeamEndingInAColumnOpensOneLevel) {
+    const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
+    const Integer columnId = MemberIdFromIndex(OfsAddress(kBaseColumn, c));
+    const std::array<Double, 7> values{};
+    const Integer housing = AddKanaRec(columnId, 19, 0, values, 0, 0, 1500, 0, 0, 0, 0, 0);
+    const int32_t bi = AddBeam(BeamRec({91000, 91000}, {273000, 91000}), 0, 0);
+    TBeamRec beam = model->Beams[bi];
+    beam.JointNo1 = housing;
+    model->Beams[bi] = beam;
+    auto set = Set(1);
+    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), 0);
+    // The beam's top is the column's top: a side joint, not one on the top.
+    ASSERT_EQ(kako->MidJointCount, 1);
+    const TMidJointRec& mj = kako->MidJoints[1];
+    EXPECT_NEAR(V(mj.Pos), 280000, 1e-6);
+    EXPECT_NEAR(V(mj.Value0), 280000 - 24000, 1e-6);
+    int used = 0;
+    for (size_t f = 0; f < 4; ++f) {
+        if (mj.FaceUsed.get(f) == 0) continue;
+        ++used;
+        EXPECT_EQ(mj.FaceJoint.get(f).Code, 19);
+        EXPECT_NEAR(mj.PartnerLevel.get(f), 280000, 1e-6);
+        EXPECT_NEAR(mj.PartnerDepth.get(f), 24000, 1e-6);
+    }
+    EXPECT_EQ(used, 1);
+    for (size_t f = 0; f < 4; ++f) EXPECT_EQ(kako->ColmTop.Used[f], 0);
+}
+
+TEST_F(PostSteps, ThroughRailsFillTheirTableAndTheBuildGoesOn) {
+    const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
+    TNukiInfoRec line{};
+    line.ID = 7;
+    line.Kind = 0;
+    line.P1 = {182000, 91000};  // drawn westwards: turned before use
+    line.P2 = {0, 91000};
+    model->NukiInfo.Append(line);
+    for (int i = 0; i < 31; ++i) {
+        TNukiRec rail{};
+        rail.InfoID = 7;
+        rail.Level = 1;
+        rail.Z = 30000 + 5000 * i;
+        rail.Width = 1500;
+        rail.Depth = 10500;
+        model->Nuki.Append(rail);
+    }
+    auto set = Set(1);
+    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako), KakoBit(NukiTableFull));
+    ASSERT_EQ(kako->ColmNukiCount, 30);
+    const TNukiPassRec p = kako->ColmNuki[1];
+    EXPECT_EQ(__builtin_popcount(static_cast<unsigned>(p.Faces)), 2);  // in one face and out of the opposite
+    EXPECT_NEAR(p.Height, 30000, 1e-6);
+    EXPECT_NEAR(p.Width, 1500, 1e-6);
+    EXPECT_NEAR(p.EndDist, 0, 1e-6);
+}
+
+TEST_F(PostSteps, RoofPlanesBoundingTheHeadCutOneSide) {
+    TScopedGlobal<TClear> clear(gRoofClearance);
+    gRoofClearance.RoofSpec = 2;
+    TRoofBodyRec body{};
+    body.ID = 1;
+    model->RoofBodies.Append(body);
+    TKetaRec keta{};
+    keta.ID = 3;
+    keta.SlopeNum = 5;  // 5 寸 pitch
+    keta.SlopeDen = 10;
+    model->Keta.Append(keta);
+    const TPoint2D ring[5] = {{0, 0}, {364000, 0}, {364000, 364000}, {0, 364000}, {0, 0}};
+    // The face rises northwards, z = y / 2 (mm); the planes over and under
+    // the head follow it in the table, 200 mm higher and 100 mm lower.
+    auto face = [&](Byte Layer, Byte Body, double D) {
+        TRoofFaceRec f{};
+        f.Layer = Layer;
+        f.RoofBodyID = Body;
+        f.KetaID = 3;
+        f.PlaneB = -0.5;
+        f.PlaneC = 1;
+        f.PlaneD = D;
+        f.PointCount = 4;
+        for (size_t i = 0; i < 5; ++i) f.Outline.set(i, ring[i]);
+        return model->RoofFaces.Append(f);
+    };
+    face(0, 1, 0);
+    face(1, 1, -200);
+    const int32_t below = face(1, 1, 100);
+    auto set = Set(1);
+    TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, 1), *kako);
+    kako->StartPt = {182000, 182000};
+    kako->Width = kako->Height = 10500;
+    b.BuildPostTopCuts(1, 100000);
+    // Side 1 runs eastwards along y = 1,767.5 mm, where the face stands at
+    // 883.75 mm: 116.25 mm to cut, over 232.5 mm of run at 5 in 10.
+    const TPostTopCutGroup& g = kako->PostTopCut;
+    EXPECT_EQ(g.TopCutOn[1], 255);
+    EXPECT_EQ(g.TopCutKind[1], 0);
+    EXPECT_NEAR(g.TopCutRise[1], 11625, 1e-6);
+    EXPECT_NEAR(g.TopCutRun[1], 23250, 1e-6);
+    EXPECT_NEAR(g.TopCutPitch[1], 500, 1e-6);
+    for (int e = 2; e <= 8; ++e) EXPECT_EQ(g.TopCutOn[e], 0) << e;
+    // The plane under the head belongs to another roof: no cut.
+    TRoofFaceRec f = model->RoofFaces[below];
+    f.RoofBodyID = 2;
+    model->RoofFaces[below] = f;
+    kako->Clear();
+    kako->StartPt = {182000, 182000};
+    kako->Width = kako->Height = 10500;
+    b.BuildPostTopCuts(1, 100000);
+    EXPECT_EQ(kako->PostTopCut.TopCutOn[1], 0);
+}
+
+}  // namespace
