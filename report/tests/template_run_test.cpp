@@ -138,6 +138,28 @@ TEST_F(TBlockFixture, ConditionsAndLoops) {
     marks.Clear();
 }
 
+TEST_F(TBlockFixture, StressDiagramsTwoToAPage) {
+    TemplateRunState run(Window);
+    run.SelectedIndex = {4, 7};
+    run.SelectedClass = {1, 1};
+    run.SelectedLoads = {3, 5};
+    run.SelectedCount = 2;
+    std::vector<std::string> l = {"FOR,1,$応力図数$", "T,左,1,x", "ENDFOR,1"};
+    ResolveTemplateBlocks(run, l);
+    // Middle of the printable area: (15 + 282) / 2.
+    EXPECT_EQ(l, (std::vector<std::string>{"T,左,1,x", "M,148.5", "T,左,1,x", "N", "T,左,1,x", "M,148.5",
+                                           "T,左,1,x"}));
+    run.SelectedLoads = {49, 5};
+    l = {"FOR,1,$応力図数$", "T,左,1,x", "ENDFOR,1"};
+    ResolveTemplateBlocks(run, l);
+    EXPECT_EQ(l, (std::vector<std::string>{"T,左,1,x", "N", "T,左,1,x", "N", "T,左,1,x", "M,148.5", "T,左,1,x"}));
+    run.SelectedCount = 0;
+    l = {"FOR,1,$応力図数$", "T,左,1,x", "ENDFOR,1", "T,左,1,y"};
+    ResolveTemplateBlocks(run, l);
+    EXPECT_EQ(l, (std::vector<std::string>{"T,左,1,y"}));
+    EXPECT_FALSE(EvaluateTemplateCondition("$応力図＿数量確認$", run));
+}
+
 TEST(TemplateBreaks, RedundantBreaksCollapse) {
     std::vector<std::string> l = {"S,5", "N", "S,3", "N", "T,左,1,x"};
     RemoveRedundantBreaks(l);
