@@ -25,6 +25,7 @@
 constexpr int cPageMarkGroups = 20;  // groups 1..20
 constexpr int cPageMarkItems = 41;   // items 0..40
 constexpr size_t cCommonTagWidthCap = 60;
+constexpr size_t cReferenceCount = 40;
 
 // The values that the tags of every report of the window read.
 struct TReportValues {
@@ -38,6 +39,8 @@ struct TReportValues {
     // [group - 1][item]; 0 until a "%PAGE" mark sets it.
     std::array<std::array<int32_t, cPageMarkItems>, cPageMarkGroups> PageMarks{};
     int32_t CommonWidth = 0;
+    // The cross references of the templates: first and last page, 0 unset.
+    std::array<std::array<int32_t, 2>, cReferenceCount> References{};
 
     void Clear() { *this = TReportValues(); }
     int32_t PageMark(int Group, int Item) const { return PageMarks[Group - 1][Item]; }

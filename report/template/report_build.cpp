@@ -1,0 +1,185 @@
+#include "report/template/report_build.h"
+
+#include "calc/keisan_main.h"
+#include "core/keisan_env.h"
+#include "core/program_paths.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "platform/sysutils.h"
+#include "report/report_tags.h"
+#include "report/tag_expansion.h"
+#include "report/template/template_run.h"
+
+namespace {
+
+constexpr const char* cCheckListFile = "StaChkList.dat";
+
+struct TReportOfMode {
+    const char* Folder;
+    uint8_t Kind;
+    const char* Progress;
+};
+
+const TReportOfMode* ReportsOf(uint8_t Mode, int& Count) {
+    static const TReportOfMode mode1[2] = {{"構造計算書", 2, "構造計算書　作成中.."},
+                                           {"構造計算概要書", 3, "構造計算概要書　作成中.."}};
+    static const TReportOfMode mode2[1] = {{"壁量計算書", 1, "壁量計算書　作成中.."}};
+    Count = Mode == 2 ? 1 : 2;
+    return Mode == 2 ? mode2 : mode1;
+}
+
+std::string SetFolderOf(uint8_t Kind) {
+    return Kind == 1 ? gHekryoStatementDir : Kind == 2 ? gKyoyouStatementDir : gGaiyouStatementDir;
+}
+
+std::string IniNameOf(const TKeisanEnv& E, uint8_t Kind) {
+    return Kind == 1 ? E.HekSta_KijunFile : Kind == 2 ? E.KyoSta_KijunFile : E.GaiSta_KijunFile;
+}
+
+bool ReadAll(const std::string& File, std::string& Bytes) {
+    if (!FileExists(File)) return false;
+    try {
+        TMemoryStream m;
+        m.LoadFromFile(File);
+        Bytes = m.Bytes();
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// Puts the check list of a report folder into the project folder and makes
+// sure the copy is whole; false when it is not (the folder must then stay).
+bool SetCheckListAside(const std::string& ReportFolder, bool& SetAside) {
+    const std::string source = IncludeTrailingPathDelimiter(ReportFolder) + cCheckListFile;
+    if (!FileExists(source)) return true;
+    const std::string target = IncludeTrailingPathDelimiter(gDataDir) + cCheckListFile;
+    std::string a, b;
+    if (!CopyFile(source, target, false) || !ReadAll(source, a) || !ReadAll(target, b) || a != b) return false;
+    SetAside = true;
+    return true;
+}
+
+void DeleteReportFolder(const std::string& Folder) {
+    if (DirectoryExists(Folder)) DeletePermanently(Folder, gDataDir);
+}
+
+void RestoreCheckList(const std::string& ReportFolder) {
+    const std::string kept = IncludeTrailingPathDelimiter(gDataDir) + cCheckListFile;
+    if (!FileExists(kept)) return;
+    ForceDirectories(ReportFolder);
+    if (CopyFile(kept, IncludeTrailingPathDelimiter(ReportFolder) + cCheckListFile, false)) DeleteFile(kept);
+}
+
+const char* const cCheckListLost = "チェックリストを退避できなかったため、計算書を作成しませんでした。";
+
+}  // namespace
+
+std::string ReportFolderOf(uint8_t Mode, int Tab) {
+    int n = 0;
+    const TReportOfMode* r = ReportsOf(Mode, n);
+    if (Tab < 0 || Tab >= n || gDataDir.empty()) return {};
+    return IncludeTrailingPathDelimiter(gDataDir) + r[Tab].Folder;
+}
+
+bool AllPageFilesExist(const TStatement_Kijun& Kijun) {
+    const std::string& folder = Kijun.Paper.ReportFolder;
+    if (folder.empty()) return false;
+    ForceDirectories(folder);
+    if (Kijun.Paper.PageCount <= 0) return false;
+    for (int32_t i = 1; i <= Kijun.Paper.PageCount; ++i)
+        if (!FileExists(IncludeTrailingPathDelimiter(folder) + PageFileName(i))) return false;
+    return true;
+}
+
+void LinkNGHeadings(TReportWindowState& Window, bool Summary) {
+    const TList_Statement_Kijun_Guide& guides = Window.Kijun.Guides;
+    for (int i = 0; i < Window.NG.List.Count(); ++i) {
+        TStatement_NG_Data* row = Window.NG.List.GetItem(i);
+        const int32_t h[5] = {row->Heading1, row->Heading2, row->Heading3, row->Heading4, row->Heading5};
+        if (!Summary) {
+            std::string number;
+            for (int32_t v : h)
+                if (v > 0) number += (number.empty() ? "" : ".") + IntToStr(v);
+            if (number.empty()) continue;
+            number += " ";
+            for (int g = 0; g < guides.Count(); ++g) {
+                const std::string& s = guides.GetItem(g)->Heading;
+                if (s.rfind(number, 0) == 0) row->Text = s.substr(number.size());
+            }
+            continue;
+        }
+        const std::string chapter = "§" + IntToStr(h[0]);
+        int g = 0;
+        while (g < guides.Count() && guides.GetItem(g)->Heading.rfind(chapter, 0) != 0) ++g;
+        if (g >= guides.Count()) continue;
+        const std::string marker = "【" + IntToStr(h[1]) + "．";
+        for (int j = g + 1; j < guides.Count(); ++j) {
+            const std::string& s = guides.GetItem(j)->Heading;
+            const size_t p = s.find(marker);
+            if (p == std::string::npos) continue;
+            row->Text = s.substr(p + marker.size());
+            const size_t close = row->Text.find("】");
+            if (close != std::string::npos) row->Text.resize(close);
+            break;
+        }
+    }
+}
+
+bool BuildReport(TReportWindowState& Window, uint8_t UpToDate, uint8_t TemplateFlag) {
+    if (gDataDir.empty()) return false;
+    int count = 0;
+    const TReportOfMode* reports = ReportsOf(Window.Mode, count);
+    bool setAside = false;
+    if (UpToDate == 0) {
+        if (!SetCheckListAside(ReportFolderOf(Window.Mode, 0), setAside)) {
+            MessageDlg(cCheckListLost, mtError, {mbOK});
+            return false;
+        }
+        for (int t = 0; t < count; ++t) DeleteReportFolder(ReportFolderOf(Window.Mode, t));
+    }
+    const std::array<double, 4> savedView = Window.PageView;
+    const int32_t savedW = Window.PagePixelWidth, savedH = Window.PagePixelHeight;
+    const TKeisanEnv& env = ReportEnv(Window);
+    for (int t = 0; t < count; ++t) {
+        const TReportOfMode& r = reports[t];
+        const std::string folder = ReportFolderOf(Window.Mode, t);
+        ShowProgressStep(r.Progress, Window.Progress);
+        Window.Sabun.Clear();
+        Window.NG.Clear();
+        int result = LoadPageStandard(Window.Kijun, folder, SetFolderOf(r.Kind), r.Kind, IniNameOf(env, r.Kind));
+        if (result == 2) {
+            if (!SetCheckListAside(folder, setAside)) {
+                MessageDlg(cCheckListLost, mtError, {mbOK});
+                return false;
+            }
+            DeleteReportFolder(folder);
+        }
+        const bool complete = AllPageFilesExist(Window.Kijun);
+        if (setAside) {
+            RestoreCheckList(folder);
+            setAside = false;
+        }
+        if (!complete) {
+            const double w = Window.Kijun.Paper.SheetWidth(), h = Window.Kijun.Paper.SheetHeight();
+            Window.PagePixelWidth = static_cast<int32_t>(100 * w);
+            Window.PagePixelHeight = static_cast<int32_t>(100 * h);
+            Window.PageView = {0, 0, w / 10, h / 10};
+            Window.Kijun.Paper.PageCount = RunReportTemplate(Window, TemplateFlag);
+            if (Window.Kijun.Paper.PageCount > 0) FinishPages(Window);
+            LinkNGHeadings(Window, Window.Mode == 1 && t == 1);
+            Window.NG.SaveToFile(folder);
+            result = 2;
+        }
+        if (result == 2) {
+            SavePageStandard(Window.Kijun, folder);
+            KeisanMain().SetAuxFlag(1);
+            Window.Regenerated = 1;
+        }
+        Window.CurrentPage[static_cast<size_t>(t)] = 1;
+    }
+    Window.PageView = savedView;
+    Window.PagePixelWidth = savedW, Window.PagePixelHeight = savedH;
+    return true;
+}

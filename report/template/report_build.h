@@ -1,0 +1,24 @@
+#pragma once
+
+// Building the reports of the report window's mode into their folders in
+// the project folder: discarding reports that no longer belong to the
+// results (the check list kept through it), composing the reports whose
+// pages are missing and saving the page standard and the NG list.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "report/report_window_state.h"
+
+// The folder of report tab 0 or 1 of a mode under the project folder.
+std::string ReportFolderOf(uint8_t Mode, int Tab);
+// True when the page count is positive and every page file exists; creates
+// the report folder when missing.
+bool AllPageFilesExist(const TStatement_Kijun& Kijun);
+// Composes every report of the mode that is out of date or incomplete;
+// false (with the message shown) when the check list could not be kept
+// aside, in which case nothing is deleted.
+bool BuildReport(TReportWindowState& Window, uint8_t UpToDate, uint8_t TemplateFlag);
+// The heading texts of the NG rows of a report from its heading guide.
+void LinkNGHeadings(TReportWindowState& Window, bool Summary);

@@ -1,0 +1,559 @@
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/numeric_helpers.h"
+#include "core/program_paths.h"
+#include "model/tables/level_heights.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/mbcs.h"
+#include "platform/sysutils.h"
+#include "report/tables/table_builder.h"
+#include "report/tag_expansion.h"
+#include "report/template/template_run.h"
+
+namespace {
+
+constexpr const char* cDitto1 = "〃1〃";
+constexpr const char* cDitto2 = "〃2〃";
+
+bool In(int32_t K, int32_t A, int32_t B) { return K >= A && K <= B; }
+
+TStatement_Work_Diagram& Diagram(TemplateRunState& Run) { return Run.Window.Work.Diagram; }
+
+double Height(const TStatement_Work_Diagram& D, int Row) {
+    return Row < D.RowHeights.Count() ? StrToFloatLoose(D.RowHeights[Row]) : 0;
+}
+double Width(const TStatement_Work_Diagram& D, int Col) {
+    return Col < D.ColWidths.Count() ? StrToFloatLoose(D.ColWidths[Col]) : 0;
+}
+double Widths(const TStatement_Work_Diagram& D, int From, int To) {
+    double w = 0;
+    for (int c = From; c < To; ++c) w += Width(D, c);
+    return w;
+}
+double Heights(const TStatement_Work_Diagram& D, int From, int To) {
+    double h = 0;
+    for (int r = From; r < To; ++r) h += Height(D, r);
+    return h;
+}
+
+bool RowHasDitto2(const TStatement_Work_Diagram& D, int Row) {
+    if (Row < 0 || Row >= D.TextGrid.RowCount()) return false;
+    for (int c = 0; c < D.TextGrid.ColCount(); ++c)
+        if (D.TextGrid.Cells(c, Row) == cDitto2) return true;
+    return false;
+}
+
+bool IsDitto(const std::string& S) { return S == cDitto1 || S == cDitto2; }
+
+int AnchorOf(std::string_view Format) {
+    static const char* const words[9] = {"左上", "左中", "左下", "中上", "中中", "中下", "右上", "右中", "右下"};
+    for (int i = 0; i < 9; ++i)
+        if (Format.substr(0, 4) == words[i]) return i + 1;
+    return 1;
+}
+
+bool HasFrameVariant(int32_t K) { return K == 19 || In(K, 28, 31) || In(K, 50, 52) || K == 86; }
+
+// Extra line: column 1, row 1, column 2, row 2, style, width, colour.
+struct TExtraLine {
+    int C1 = 0, R1 = 0, C2 = 0, R2 = 0, Style = 0, Width = 0, Colour = 0;
+};
+bool ParseExtra(const std::string& S, TExtraLine& L) {
+    TStringList l;
+    l.SetCommaText(S);
+    if (l.Count() < 7) return false;
+    int v[7];
+    for (int i = 0; i < 7; ++i)
+        if (!TryStrToInt(l[i], v[i])) return false;
+    L = {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+    return true;
+}
+
+bool InnerLinesOff(int32_t K) {
+    static const int32_t none[] = {89, 92, 93, 94, 95, 96, 98, 101, 108, 109, 110, 111, 112, 114, 115, 116, 117,
+                                   119, 121, 139, 146, 148, 149, 153, 156, 157, 158, 159, 161, 162, 163, 164, 165,
+                                   172, 45, 64, 65, 66, 67, 68};
+    if (In(K, 127, 137)) return true;
+    return std::find(std::begin(none), std::end(none), K) != std::end(none);
+}
+
+}  // namespace
+
+int TableGroupSize(int32_t K, bool HeavySnow) {
+    static const int32_t two[] = {5, 13, 15, 19, 20, 25, 35, 38, 48, 50, 51, 52, 63, 80, 83, 85, 86, 94, 113, 120,
+                                  122, 123, 124, 125, 126, 142, 147, 151, 160, 192};
+    static const int32_t three[] = {26, 79, 152, 154, 155, 166, 168, 170};
+    static const int32_t four[] = {28, 29, 30, 31, 53, 54, 55, 56, 90, 150, 157};
+    static const int32_t minus1[] = {11, 21, 22, 23, 24, 57, 69, 76, 114, 115, 121, 129, 131, 141, 143, 156};
+    const auto has = [&](const auto& L) { return std::find(std::begin(L), std::end(L), K) != std::end(L); };
+    if (K == 4 || K == 128 || K == 144 || K == 145) return 5;
+    if (has(two)) return 2;
+    if (has(three)) return 3;
+    if (has(four)) return 4;
+    if (K == 87) return 9;
+    if (K == 88) return 6;
+    if (K == 134) return HeavySnow ? 6 : 4;
+    if (K == 135) return HeavySnow ? 12 : 8;
+    if (K == 139) return HeavySnow ? 3 : 2;
+    if (has(minus1)) return -1;
+    if (K == 14 || K == 84) return -3;
+    if (K == 36) return -12;
+    if (K == 37) return -8;
+    if (K == 71) return -102;
+    if (K == 95 || K == 96) return -107;
+    if (K == 116) return -101;
+    if (K == 119) return -110;
+    if (K == 130) return -108;
+    if (K == 161) return -106;
+    if (K == 93) return -208;
+    return 0;
+}
+
+namespace {
+
+void InsertRow(TStatement_Work_Diagram& D, int At, int Model, bool Ditto);
+
+void FixKind177Texts(TStatement_Work_Diagram& D) {
+    TStringGrid& t = D.TextGrid;
+    TStringGrid& f = D.FormatGrid;
+    if (t.ColCount() < 14) return;
+    if (t.RowCount() > 16) {
+        for (int r = 17; r < t.RowCount(); ++r)
+            for (int c = 6; c <= 13; ++c) t.SetCell(c, r, cDitto1);
+    } else {
+        while (t.RowCount() < 17) {
+            const int last = t.RowCount() - 1;
+            InsertRow(D, last + 1, last, false);
+            for (int c = 0; c < t.ColCount(); ++c) t.SetCell(c, last + 1, c >= 6 && c <= 13 ? "" : cDitto1);
+        }
+    }
+    (void)f;
+    for (int r = 9; r <= 16; ++r)
+        for (int c = 6; c <= 13; ++c) t.SetCell(c, r, cDitto1);
+    static const char* const c7[9] = {"　　　基準強度の1.1/3", "　　　ただし、積雪時の構造計", "　　　算をするに当たっては、",
+                                      "　　　これに1.3を乗じて得た", "　　　数値とする。また、めり", "　　　込みについては、土台そ",
+                                      "　　　の他のこれに類する横架", "　　　材については、基準強度", "　　　の1.5/3"};
+    static const char* const c11[9] = {"　　　基準強度の2/3", "　　　ただし、積雪時の構造計", "　　　算をするに当たっては、",
+                                       "　　　これに0.8を乗じて得た", "　　　数値とする。また、めり", "　　　込みについては、土台そ",
+                                       "　　　の他のこれに類する横架", "　　　材については、基準強度", "　　　の2/3"};
+    for (int i = 0; i < 9; ++i) {
+        t.SetCell(7, 8 + i, c7[i]);
+        t.SetCell(11, 8 + i, c11[i]);
+    }
+}
+
+}  // namespace
+
+char TableWrapMode(uint8_t ReportKind, int32_t K) {
+    if (ReportKind == 1) {
+        if (K == 45) return 'A';
+        if (In(K, 132, 135) || K == 139 || K == 146 || K == 148 || K == 149 || K == 153 || In(K, 156, 159) ||
+            In(K, 161, 165) || K == 172)
+            return 'B';
+        if (K == 136 || K == 138 || K == 167) return 0;
+        if (K == 137) return 'C';
+    }
+    if (ReportKind == 2) {
+        if (In(K, 64, 68)) return 'A';
+        if (K == 89) return 'a';  // A2
+        if (In(K, 93, 96) || In(K, 108, 112) || In(K, 114, 117) || K == 119 || K == 121 || In(K, 127, 135) ||
+            K == 139 || K == 146 || K == 148 || K == 149 || K == 153 || In(K, 156, 159) || In(K, 161, 165) ||
+            K == 172)
+            return 'B';
+        if (K == 92 || K == 98 || K == 101 || K == 106 || K == 107 || K == 118 || K == 136 || K == 138 || K == 167)
+            return 0;
+        if (K == 137) return 'C';
+    }
+    return 'D';
+}
+
+TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, const std::string& Format, bool Draw,
+                             int Row, int Col, double Left, double Top, double W, double H) {
+    TStatement_Work_Diagram& d = Diagram(Run);
+    const int32_t kind = Run.Window.Work.TableKind;
+    TCellPlacement p;
+    p.Anchor = AnchorOf(Format);
+    p.FontIndex = static_cast<int>(StrToFloatLoose(Format.size() > 4 ? Format.substr(4) : "1")) - 1;
+    const bool ng = Text == "NG" || Text == "×" ||
+                    (Text.size() >= 3 && Text.compare(Text.size() - 3, 3, ")NG") == 0);
+    if (ng) p.FontIndex = d.NGFont - 1;
+    if (p.FontIndex < 0 || p.FontIndex >= Run.Window.Kijun.Fonts.Count()) p.FontIndex = 0;
+    const std::string shown = Text == "××" ? "×" : Text;
+    const double m = d.TextMargin;
+    const int a = p.Anchor;
+    const double x = a <= 3 ? Left + m : a <= 6 ? Left + W / 2 : Left + W - m;
+    const int v = (a - 1) % 3;
+    const double y = v == 0 ? Top - m : v == 1 ? Top - H / 2 : Top - H + m;
+    if ((kind == 92 && Col == 1 && Row == 3) || (kind == 131 && Col == 7 && Row == 0) ||
+        (kind == 167 && Col >= 1 && Row >= 2))
+        p.Anchor += 100;
+    if (Draw) {
+        Run.Window.Page.Texts.Add(static_cast<uint8_t>(p.Anchor), static_cast<uint8_t>(p.FontIndex), shown, 0,
+                                  {x, y});
+        if (ng) Run.Window.NG.List.Add(Run.PageNo, Run.NumberCounters);
+    }
+    return p;
+}
+
+void EnsureTableHeadFits(TemplateRunState& Run) {
+    const TStatement_Work_Diagram& d = Diagram(Run);
+    if (Run.CurY - Heights(d, 0, d.TextGrid.FixedRows + 1) < Run.Bottom()) BeginTemplatePage(Run, Run.PageKind);
+}
+
+int LayoutReportTable(TemplateRunState& Run, int S) {
+    TStatement_Work_Diagram& d = Diagram(Run);
+    const TStringGrid& t = d.TextGrid;
+    const int32_t kind = Run.Window.Work.TableKind;
+    const int rows = t.RowCount(), cols = t.ColCount();
+    const int fr = t.FixedRows, fc = t.FixedCols;
+    const double y0 = Run.CurY, x0 = Run.LeftX + d.OffsetY;
+    const double H = Heights(d, 0, fr), W = Widths(d, 0, cols), F = Widths(d, 0, fc);
+    const double bottom = Run.Bottom();
+    const TDataWorkFile& project = ReportProject(Run.Window);
+    const int g = TableGroupSize(kind, project.Kouzou.HeavySnow);
+
+    // 1. Whole groups while they fit.
+    double run = H;
+    int l = S;
+    bool accepted = false;
+    if (g != 0) {
+        int m = S;
+        while (m < rows) {
+            int end = m;  // last row of the group
+            if (g > 0) {
+                int n = g;
+                for (int r = m; r < m + n && r < rows; ++r)
+                    if (RowHasDitto2(d, r)) ++n;
+                end = std::min(m + n - 1, rows - 1);
+                if (RowHasDitto2(d, end + 1)) end = std::min(end + 1, rows - 1);
+                if (HasFrameVariant(kind) && end == rows - 2) end = rows - 1;
+            } else {
+                const int k = g >= -100 ? -g - 1 : g >= -200 ? -g - 101 : -g - 201;
+                end = m;
+                if (g >= -100) {
+                    while (end + 1 < rows && t.Cells(k, end + 1) == cDitto1) ++end;
+                } else if (g >= -200) {
+                    while (end + 1 < rows && t.Cells(k, end + 1).empty()) ++end;
+                } else {
+                    while (end + 1 < rows && t.Cells(k, end + 1).empty()) ++end;
+                    if (end + 1 < rows) ++end;
+                }
+            }
+            const double h = Heights(d, m, end + 1);
+            if (y0 - (run + h) < bottom) break;
+            run += h;
+            l = end;
+            accepted = true;
+            m = end + 1;
+        }
+    }
+    // 2. Single rows; a page always takes at least one.
+    if (!accepted) {
+        run = H + Height(d, S);
+        l = S;
+        for (int r = S + 1; r < rows; ++r) {
+            if (y0 - (run + Height(d, r)) < bottom) break;
+            run += Height(d, r);
+            l = r;
+        }
+    }
+    const double T = run;
+    TStatement_Page& page = Run.Window.Page;
+    const auto line = [&](double X1, double Y1, double X2, double Y2, const TStatement_LineSetting& L) {
+        page.Lines.Add(X1, Y1, X2, Y2, L.Style, L.Width, L.Colour);
+    };
+    const bool lastPage = l == rows - 1;
+    const bool variant = HasFrameVariant(kind) && lastPage;
+    const double lastH = Height(d, rows - 1);
+    // 3. Outer frame.
+    line(x0, y0, x0 + W, y0, d.OuterLine);
+    line(x0 + W, y0, x0 + W, y0 - T, d.OuterLine);
+    if (variant) {
+        line(x0 + W - Width(d, cols - 1), y0 - T, x0 + W, y0 - T, d.OuterLine);
+        line(x0, y0, x0, y0 - T + lastH, d.OuterLine);
+    } else {
+        line(x0, y0 - T, x0 + W, y0 - T, d.OuterLine);
+        line(x0, y0, x0, y0 - T, d.OuterLine);
+    }
+    // 4. and 5. Header column and header rows.
+    if (fc > 0) line(x0 + F, y0, x0 + F, y0 - T, d.FixedColLine);
+    if (fr > 0) {
+        line(x0 + F, y0 - H, x0 + W, y0 - H, d.FixedRowLine);
+        TList_Point2D band{{x0 + F, y0}, {x0 + W, y0}, {x0 + W, y0 - H}, {x0 + F, y0 - H}, {x0 + F, y0}};
+        const TStatement_LineSetting& L = d.FixedRowLine;
+        page.Polygons.Add(L.Style, L.Width, L.Colour, 13290186, 0, &band);
+    }
+    // 6. Inner vertical lines.
+    if (kind != 89 && kind != 98 && kind != 101) {
+        for (int c = fc; c < cols - 1; ++c) {
+            if (d.ColWidths[c] == "0") continue;
+            if (kind == 177 && (c == 6 || c == 7 || c == 8 || c == 10 || c == 11 || c == 12)) continue;
+            double yEnd = y0 - T;
+            if (lastPage && variant && c != cols - 2) yEnd += lastH;
+            if (lastPage && kind == 91 && c == fc) yEnd += lastH;
+            const double x = x0 + Widths(d, 0, c + 1);
+            line(x, y0 - H, x, yEnd, d.InnerLine);
+        }
+    }
+    // 7. Inner horizontal lines.
+    const int p = d.RowCount - fr;
+    for (int r = S; r < l; ++r) {
+        if (d.RowHeights[r] == "0" || RowHasDitto2(d, r + 1)) continue;
+        if (InnerLinesOff(kind)) continue;
+        if (!(kind == 3 || kind == 36 || In(kind, 124, 126)) && p >= 2 && (r - fr + 1) % p != 0) continue;
+        if ((In(kind, 21, 24) || kind == 57) && t.Cells(0, r + 1) == cDitto1) continue;
+        if (In(kind, 35, 38) && t.Cells(cols - 1, r + 1) == cDitto1) continue;
+        if ((kind == 40 || kind == 47) && t.Cells(1, r + 1) == cDitto1) continue;
+        const double y = y0 - (H + Heights(d, S, r + 1));
+        double segStart = -1;
+        for (int c = fc; c <= cols; ++c) {
+            const bool skip = c == cols || t.Cells(c, r + 1) == cDitto1;
+            const double x = x0 + Widths(d, 0, c);
+            if (!skip && segStart < 0) segStart = x;
+            if (skip && segStart >= 0) {
+                line(segStart, y, x, y, d.InnerLine);
+                segStart = -1;
+            }
+        }
+    }
+    // 8. Extra lines.
+    for (int i = 0; i < d.Additions.Count(); ++i) {
+        TExtraLine e;
+        if (!ParseExtra(d.Additions[i], e)) continue;
+        const double xa = x0 + Widths(d, 0, e.C1), xb = x0 + Widths(d, 0, e.C2);
+        const TStatement_LineSetting L{static_cast<uint8_t>(std::clamp(e.Style, 0, 255)), e.Width, e.Colour};
+        if (e.R1 <= fr && e.R2 <= fr) {
+            line(xa, y0 - Heights(d, 0, e.R1), xb, y0 - Heights(d, 0, e.R2), L);
+        } else if (e.R1 >= S && e.R2 >= S && e.R1 <= l + 1 && e.R2 <= l + 1) {
+            line(xa, y0 - H - Heights(d, S, e.R1), xb, y0 - H - Heights(d, S, e.R2), L);
+        }
+    }
+    // 9. Texts of the header rows and the placed rows.
+    const auto texts = [&](int From, int To, double Top) {
+        for (int r = From; r <= To; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const std::string& s = t.Cells(c, r);
+                if (s.empty() || IsDitto(s)) continue;
+                PlaceCellText(Run, s, d.FormatGrid.Cells(c, r), true, r, c, x0 + Widths(d, 0, c), Top, Width(d, c),
+                              Height(d, r));
+            }
+            Top -= Height(d, r);
+        }
+    };
+    texts(0, fr - 1, y0);
+    texts(S, l, y0 - H);
+    // 10. The next page, with the labels of merged cells repeated.
+    const int next = l + 1;
+    if (next < rows) {
+        BeginTemplatePage(Run, Run.PageKind);
+        for (int c = 0; c < cols; ++c) {
+            if (t.Cells(c, next) != cDitto1) continue;
+            for (int r = next - 1; r >= 0; --r)
+                if (!IsDitto(t.Cells(c, r))) {
+                    d.TextGrid.SetCell(c, next, t.Cells(c, r));
+                    break;
+                }
+        }
+    } else {
+        AdvanceLine(Run, T);
+    }
+    return next;
+}
+
+
+namespace {
+
+void InsertRow(TStatement_Work_Diagram& D, int At, int Model, bool Ditto) {
+    TStringGrid& t = D.TextGrid;
+    TStringGrid& f = D.FormatGrid;
+    const int rows = t.RowCount(), cols = t.ColCount();
+    for (TStringGrid* g : {&t, &f}) g->SetRowCount(rows + 1);
+    for (int r = rows; r > At; --r)
+        for (int c = 0; c < cols; ++c) {
+            t.SetCell(c, r, t.Cells(c, r - 1));
+            f.SetCell(c, r, f.Cells(c, r - 1));
+        }
+    const int model = Model >= At ? Model + 1 : Model;
+    for (int c = 0; c < cols; ++c) {
+        t.SetCell(c, At, Ditto ? cDitto2 : "");
+        f.SetCell(c, At, f.Cells(c, model));
+    }
+    const std::string h = model < D.RowHeights.Count() ? D.RowHeights[model] : std::string("0");
+    D.RowHeights.Insert(At, h);
+}
+
+// The row above the first extra line below Row that spans Col (any column
+// when AnyColumn), or the last row.
+int BlockEnd(const TStatement_Work_Diagram& D, int Row, int Col, bool AnyColumn) {
+    for (int i = 0; i < D.Additions.Count(); ++i) {
+        TExtraLine e;
+        if (!ParseExtra(D.Additions[i], e)) continue;
+        if (e.R1 > Row && e.R2 > Row && (AnyColumn || (e.C1 <= Col && Col < e.C2))) return e.R1 - 1;
+    }
+    return D.TextGrid.RowCount() - 1;
+}
+
+// Extra lines below End move one row down; those reaching across it grow.
+void ShiftExtraLines(TStatement_Work_Diagram& D, int End) {
+    for (int i = 0; i < D.Additions.Count(); ++i) {
+        TExtraLine e;
+        if (!ParseExtra(D.Additions[i], e)) continue;
+        if (e.R1 > End && e.R2 > End) ++e.R1, ++e.R2;
+        else if (e.R2 > End) ++e.R2;
+        else continue;
+        D.Additions.Put(i, IntToStr(e.C1) + "," + IntToStr(e.R1) + "," + IntToStr(e.C2) + "," + IntToStr(e.R2) + "," +
+                               IntToStr(e.Style) + "," + IntToStr(e.Width) + "," + IntToStr(e.Colour));
+    }
+}
+
+// Character starts of a CP932 text.
+std::vector<size_t> CharStarts(const std::string& S) {
+    std::vector<size_t> v;
+    for (size_t i = 0; i < S.size(); i += std::max<size_t>(Cp932CharSize(S, i), 1)) v.push_back(i);
+    return v;
+}
+
+}  // namespace
+
+void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measure) {
+    TStatement_Work_Diagram& d = Diagram(Run);
+    TStringGrid& t = d.TextGrid;
+    const bool modeA = Mode == 'A' || Mode == 'a';
+    const double margins = d.TextMargin * (modeA ? 3 : 2);
+    for (int r = t.FixedRows; r < t.RowCount(); ++r) {
+        bool inserted = false;
+        for (int c = Mode == 'C' ? 1 : 0; c < t.ColCount(); ++c) {
+            const std::string text = t.Cells(c, r);
+            if (text.empty() || IsDitto(text)) continue;
+            if (Mode == 'a' && (c == 1 || c == 2 || c == 3 || c == 5)) continue;
+            const TCellPlacement p = PlaceCellText(Run, text, d.FormatGrid.Cells(c, r), false, r, c, 0, 0, 0, 0);
+            const double w = Width(d, c);
+            if (Measure(text, p.FontIndex) + margins - w <= 1e-4) continue;
+            const std::vector<size_t> starts = CharStarts(text);
+            size_t keep = starts.size();
+            while (keep > 1) {
+                --keep;
+                if (Measure(text.substr(0, starts[keep]), p.FontIndex) + margins - w <= 1e-4) break;
+            }
+            const std::string head = text.substr(0, starts[keep]);
+            if (keep <= 1 && Measure(head, p.FontIndex) + margins - w > 1e-4) continue;
+            const std::string rest = text.substr(starts[keep]);
+            if (modeA) {
+                int end = BlockEnd(d, r, c, false);
+                bool hasEmpty = false;
+                for (int k = r + 1; k <= end && k < t.RowCount(); ++k)
+                    if (t.Cells(c, k).empty()) hasEmpty = true;
+                if (!hasEmpty && !inserted) {
+                    InsertRow(d, end + 1, end, false);
+                    for (int cc = 0; cc < t.ColCount(); ++cc) t.SetCell(cc, end + 1, "");
+                    ShiftExtraLines(d, end);
+                    inserted = true;
+                    ++end;
+                }
+                int firstEmpty = r + 1;
+                while (firstEmpty < t.RowCount() && !t.Cells(c, firstEmpty).empty()) ++firstEmpty;
+                if (firstEmpty >= t.RowCount()) continue;
+                for (int k = firstEmpty; k > r + 1; --k) t.SetCell(c, k, t.Cells(c, k - 1));
+                t.SetCell(c, r, head);
+                t.SetCell(c, r + 1, rest);
+                if (c != 0 && r + 2 < t.RowCount() && !t.Cells(0, r).empty() && t.Cells(0, r + 1).empty() &&
+                    !t.Cells(0, r + 2).empty() && d.FormatGrid.Cells(0, r + 2).rfind("右", 0) == 0) {
+                    const std::string tx = t.Cells(0, r + 1), fx = d.FormatGrid.Cells(0, r + 1);
+                    t.SetCell(0, r + 1, t.Cells(0, r + 2));
+                    d.FormatGrid.SetCell(0, r + 1, d.FormatGrid.Cells(0, r + 2));
+                    t.SetCell(0, r + 2, tx);
+                    d.FormatGrid.SetCell(0, r + 2, fx);
+                }
+                continue;
+            }
+            if (!inserted) {
+                InsertRow(d, r + 1, r, true);
+                if (Mode == 'B' || Mode == 'C') ShiftExtraLines(d, BlockEnd(d, r, c, Mode == 'B'));
+                inserted = true;
+            }
+            t.SetCell(c, r, head);
+            t.SetCell(c, r + 1, rest);
+        }
+    }
+}
+
+void RenderTableRecord(TemplateRunState& Run) {
+    const std::string name = Run.Fields.size() > 1 ? Run.Fields[1] : throw ETemplateRecordError("表定義がありません");
+    const double offset = StrToFloatLoose(Run.Fields.size() > 2 ? Run.Fields[2] : throw ETemplateRecordError("x"));
+    int32_t sel[4] = {-1, -1, -1, -1};
+    for (size_t i = 0; i < 4; ++i)
+        if (Run.Fields.size() > 3 + i && !TryStrToInt(Run.Fields[3 + i], sel[i]))
+            throw ETemplateRecordError("表の選択が整数ではありません");
+    if (sel[0] == 0) sel[0] = gBuildInfo.FloorCount + 1;
+    const std::string file = IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "diagram/" + name;
+    if (!IsSafeReportFileName(name) || !FileExists(file)) return;
+    TMemIniFile def(file);
+    TReportTableRequest q;
+    q.ProjectDir = gDataDir;
+    q.Env = &ReportEnv(Run.Window);
+    q.DataWork = &ReportProject(Run.Window);
+    q.TableDef = &def;
+    q.ReportMode = Run.ReportKind();
+    q.PageScale = Run.Scale();
+    q.TableOffset = offset;
+    q.TableParam1 = sel[0], q.TableParam2 = sel[1], q.TableParam3 = sel[2], q.TableParam4 = sel[3];
+    q.InterpreterFlag = Run.BuildFlag;
+    q.HeadingNumbers = Run.NumberCounters;
+    q.SabunRef = &Run.Window.Sabun;
+    if (!BuildReportTable(Run.Window.Work, q)) return;
+
+    TStatement_Work_Diagram& d = Diagram(Run);
+    const int32_t kind = Run.Window.Work.TableKind;
+    const auto expandColumnCells = [&](int Col, int Row) {
+        const std::string original = d.TextGrid.Cells(Col, Row);
+        std::string text = original;
+        TStringList lines;
+        ExpandRecordText(Run, text, lines, -1);
+        int next = 0;
+        for (int r = Row; r < d.TextGrid.RowCount() && next < lines.Count(); ++r) {
+            if (d.TextGrid.Cells(Col, r) != original) continue;
+            d.TextGrid.SetCell(Col, r, lines[next]);
+            if (lines[next] == "-") {
+                std::string f = d.FormatGrid.Cells(Col, r);
+                if (f.size() >= 2) f.replace(0, 2, "中");
+                d.FormatGrid.SetCell(Col, r, f);
+            }
+            ++next;
+        }
+    };
+    for (int c = 0; c < d.TextGrid.ColCount(); ++c)
+        for (int r = 0; r < std::min(d.RowCount, d.TextGrid.RowCount()); ++r)
+            if (!d.TextGrid.Cells(c, r).empty()) expandColumnCells(c, r);
+    const bool percentOnly = kind == 93 || kind == 94 || kind == 159 || kind == 162 || kind == 163;
+    const bool percentOrTag = kind == 116 || kind == 117 || kind == 119 || kind == 122 || kind == 123 ||
+                              kind == 132 || kind == 133;
+    if (percentOnly || percentOrTag)
+        for (int c = 0; c < d.TextGrid.ColCount(); ++c)
+            for (int r = d.RowCount; r < d.TextGrid.RowCount(); ++r) {
+                const std::string& s = d.TextGrid.Cells(c, r);
+                if (s.find('%') != std::string::npos || (percentOrTag && !s.empty() && s[0] == '$'))
+                    expandColumnCells(c, r);
+            }
+
+    if (const char mode = TableWrapMode(Run.ReportKind(), kind)) {
+        // Widths in whole millimetres: pixels of a font as high as its rounded size.
+        TBitmap bitmap(1, 1);
+        const auto& fonts = Run.Window.Kijun.Fonts;
+        WrapTableCells(Run, mode, [&](const std::string& Text, int Font) {
+            if (Font < 0 || Font >= fonts.Count()) return 0.0;
+            bitmap.Canvas()->SetFont(fonts.GetItem(Font)->Font);
+            return static_cast<double>(bitmap.Canvas()->TextWidth(Text));
+        });
+    }
+    if (kind == 177 && Run.ReportKind() == 3) FixKind177Texts(d);
+    if (kind == 137) Run.SavedY = Run.CurY;
+    if (kind == 136 || kind == 138) Run.CurY = Run.SavedY;
+    EnsureTableHeadFits(Run);
+    int row = d.TextGrid.FixedRows;
+    while (row < d.TextGrid.RowCount()) row = LayoutReportTable(Run, row);
+}

@@ -1,0 +1,323 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/keisan_env.h"
+#include "core/keisan_labels.h"
+#include "core/numeric_helpers.h"
+#include "platform/files.h"
+#include "platform/mbcs.h"
+#include "platform/sysutils.h"
+#include "report/report_tags.h"
+#include "report/tag_expansion.h"
+#include "report/tables/table_builder.h"
+#include "report/template/template_run.h"
+
+namespace {
+
+TReportTextExpander& Expander(uint8_t Kind) {
+    static TReportTextExpander expanders[4];
+    return expanders[Kind < 4 ? Kind : 0];
+}
+
+TPlanBitmapDrawer& PlanDrawer() {
+    static TPlanBitmapDrawer d;
+    return d;
+}
+
+TFigureRecordDrawer& FigureDrawer() {
+    static TFigureRecordDrawer d;
+    return d;
+}
+
+const std::string& Field(const TemplateRunState& Run, size_t N) {
+    if (N >= Run.Fields.size()) throw ETemplateRecordError("テンプレートの項目が足りません");
+    return Run.Fields[N];
+}
+
+double Number(const TemplateRunState& Run, size_t N) { return StrToFloatLoose(Field(Run, N)); }
+
+int32_t IntField(const TemplateRunState& Run, size_t N) {
+    Integer v = 0;
+    if (!TryStrToInt(Field(Run, N), v)) throw ETemplateRecordError("テンプレートの項目が整数ではありません");
+    return v;
+}
+
+int FontIndexOf(const TemplateRunState& Run, int32_t Number1) {
+    const int n = Run.Window.Kijun.Fonts.Count();
+    return Number1 >= 1 && Number1 <= n ? Number1 - 1 : 0;
+}
+
+double LineHeight(const TemplateRunState& Run, int FontIndex) {
+    const auto& fonts = Run.Window.Kijun.Fonts;
+    if (FontIndex < 0 || FontIndex >= fonts.Count()) return 0;
+    const TStatement_Kijun_Font* f = fonts.GetItem(FontIndex);
+    return f->Gap + f->Size;
+}
+
+double FontSize(const TemplateRunState& Run, int FontIndex) {
+    const auto& fonts = Run.Window.Kijun.Fonts;
+    return FontIndex >= 0 && FontIndex < fonts.Count() ? fonts.GetItem(FontIndex)->Size : 0;
+}
+
+uint8_t StyleIndex(std::string_view Name) {
+    for (uint8_t i = 0; i < 5; ++i)
+        if (Name == cLineStyleNames[i]) return i;
+    return 0;
+}
+
+const char* const cChapterTags[10] = {"$No1+$", "$No2+$", "$No3+$", "$No4+$", "$No5+$",
+                                      "$No1$",  "$No2$",  "$No3$",  "$No4$",  "$No5$"};
+
+// The figure names of a report kind and the chosen pattern of each.
+struct TFigureChoice {
+    bool Found = false;
+    bool Elevation = false;
+    std::string Pattern;
+};
+
+TFigureChoice FindFigure(const TemplateRunState& Run, const std::string& Name) {
+    TFigureChoice c;
+    const TKeisanEnv& env = ReportEnv(Run.Window);
+    auto look = [&](const auto& Names, const auto& Chosen, size_t PlanCount) {
+        for (size_t i = 0; i < std::size(Names); ++i)
+            if (Name == Names[i]) {
+                c.Found = true;
+                c.Elevation = i >= PlanCount;
+                c.Pattern = i < Chosen.size() ? Chosen[i] : std::string();
+            }
+    };
+    switch (Run.ReportKind()) {
+        case 1: look(HekStaFigureNames, env.HekSta_Zumen, 14); break;
+        case 2: look(KyoStaFigureNames, env.KyoSta_Zumen, 19); break;
+        case 3: look(GaiStaFigureNames, env.GaiSta_Zumen, 3); break;
+        default: break;
+    }
+    if (c.Pattern == "未設定") c.Pattern.clear();
+    return c;
+}
+
+std::string ExpandFileName(TemplateRunState& Run, std::string Name) {
+    ReplaceChapterTags(Run.Window, Name, Run.PageNo, 4, Run.NumberCounters.data());
+    ReplaceCommonTags(Run.Window, Name);
+    return Name;
+}
+
+std::string PictureFolder(const TemplateRunState& Run) {
+    return IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.ReportFolder) + "picture";
+}
+
+}  // namespace
+
+void SetReportTextExpander(uint8_t ReportKind, TReportTextExpander E) { Expander(ReportKind) = std::move(E); }
+void SetPlanBitmapDrawer(TPlanBitmapDrawer Drawer) { PlanDrawer() = std::move(Drawer); }
+void SetFigureRecordDrawer(TFigureRecordDrawer Drawer) { FigureDrawer() = std::move(Drawer); }
+
+bool IsSafeReportFileName(std::string_view Name) {
+    if (Name.empty() || Name == ".." || Name.front() == '.') return false;
+    for (size_t i = 0; i < Name.size(); i += std::max<size_t>(Cp932CharSize(Name, i), 1)) {
+        const unsigned char c = static_cast<unsigned char>(Name[i]);
+        // Only lead-byte positions are tested: a trail byte may look like '\'.
+        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return false;
+    }
+    return true;
+}
+
+void BeginTemplatePage(TemplateRunState& Run, uint8_t Kind) {
+    NewPage(Run.Window, Run.PageNo);
+    const TStatement_Kijun_Paper& p = Run.Window.Kijun.Paper;
+    Run.PageKind = Kind;
+    Run.CurY = p.PrintTop;
+    Run.LeftX = p.PrintLeft;
+    Run.CentreX = (p.PrintLeft + p.PrintRight) / 2;
+    Run.RightX = p.PrintRight;
+}
+
+bool AdvanceLine(TemplateRunState& Run, double H) {
+    Run.CurY -= H;
+    if (Run.CurY >= Run.Bottom()) return false;
+    BeginTemplatePage(Run, Run.PageKind);
+    return true;
+}
+
+bool EnsureSpace(TemplateRunState& Run, double H) {
+    if (Run.CurY - H >= Run.Bottom()) return false;
+    BeginTemplatePage(Run, Run.PageKind);
+    return true;
+}
+
+double PlaceAtCurrentLine(TemplateRunState& Run, double H) {
+    double y = Run.CurY;
+    if (AdvanceLine(Run, H)) {
+        y = Run.CurY;
+        AdvanceLine(Run, H);
+    }
+    return y;
+}
+
+void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out, int32_t Argument) {
+    Out.Clear();
+    ReplaceChapterTags(Run.Window, Text, Run.PageNo, 4, Run.NumberCounters.data());
+    const uint8_t kind = Run.ReportKind();
+    if ((kind == 1 || kind == 2) && (Run.PageKind == 1 || Run.PageKind == 2)) {
+        ReplaceCommonTagsWrapped(Run.Window, Text, Out);
+    } else if (const TReportTextExpander& e = Expander(kind)) {
+        e(Run.Window, Text, Out, Argument, Run.PageKind);
+    } else if (kind == 2) {
+        ExpandAllowableStressTags(Run.Window, Text, Out, Run.PageKind, Argument);
+    } else {
+        ReplaceCommonTagsWrapped(Run.Window, Text, Out);
+    }
+    if (Out.Count() == 0) Out.Add(Text);
+}
+
+void RenderSpaceRecord(TemplateRunState& Run) { AdvanceLine(Run, Number(Run, 1) * Run.Scale()); }
+void RenderKeepRecord(TemplateRunState& Run) { EnsureSpace(Run, Number(Run, 1) * Run.Scale()); }
+void RenderNewPageRecord(TemplateRunState& Run) { BeginTemplatePage(Run, Run.PageKind); }
+void RenderMoveRecord(TemplateRunState& Run) { Run.CurY = Number(Run, 1); }
+
+void RenderTextRecord(TemplateRunState& Run, int Mode) {
+    const std::string position = Field(Run, 1);
+    const int font = FontIndexOf(Run, IntField(Run, 2));
+    std::string text = Field(Run, 3);
+    double factor = 1;
+    if (Mode == 2) factor = Number(Run, 4);
+    int32_t argument = -1;
+    if (Mode == 0 && Run.Fields.size() > 4) argument = IntField(Run, 4);
+    std::string styleName;
+    int32_t width = 0, colour = 0;
+    double frame[4] = {0, 0, 0, 0};
+    if (Mode == 1) {
+        for (size_t i = 0; i < 4; ++i) frame[i] = Number(Run, 4 + i);
+        styleName = Field(Run, 8);
+        width = IntField(Run, 9);
+        colour = IntField(Run, 10);
+    }
+    if (Run.PageKind != 1 && Run.PageKind != 2 &&
+        std::any_of(std::begin(cChapterTags), std::end(cChapterTags),
+                    [&](const char* t) { return text.find(t) != std::string::npos; }))
+        EnsureSpace(Run, LineHeight(Run, font) + 25);
+
+    TStringList lines;
+    ExpandRecordText(Run, text, lines, argument);
+    for (int i = 0; i < lines.Count(); ++i) {
+        int anchor = 1;
+        double x = Run.LeftX;
+        if (position == "左") anchor = 1, x = Run.LeftX;
+        else if (position == "中") anchor = 4, x = Run.CentreX;
+        else if (position == "右") anchor = 7, x = Run.RightX;
+        else x = Run.LeftX + StrToFloatLoose(position);
+        const double h = LineHeight(Run, font) * factor;
+        const double y = PlaceAtCurrentLine(Run, h);
+        if (Mode == 2) anchor += 100;
+        TStatement_Page& page = Run.Window.Page;
+        page.Texts.Add(static_cast<uint8_t>(anchor), static_cast<uint8_t>(font), lines[i], 0, {x, y});
+        if (Mode == 1) {
+            const double s = FontSize(Run, font);
+            const double l = x - frame[0], b = y - s / 2 - frame[1], r = x + frame[2], t = y - s / 2 + frame[3];
+            const uint8_t st = StyleIndex(styleName);
+            page.Lines.Add(l, b, r, b, st, width, colour);
+            page.Lines.Add(r, b, r, t, st, width, colour);
+            page.Lines.Add(r, t, l, t, st, width, colour);
+            page.Lines.Add(l, t, l, b, st, width, colour);
+        }
+    }
+}
+
+void RenderResetRecord(TemplateRunState& Run) {
+    if (Field(Run, 1) == "No") Run.NumberCounters.fill(0);
+}
+
+void RenderPageMarkRecord(TemplateRunState& Run) {
+    const int32_t ref = IntField(Run, 1);
+    const int32_t end = IntField(Run, 2);
+    const int32_t mode = Run.Fields.size() > 3 ? IntField(Run, 3) : 0;
+    if (ref < 1 || ref > static_cast<int32_t>(cReferenceCount) || end < 1 || end > 2) return;
+    int32_t& entry = Run.Window.Values.References[static_cast<size_t>(ref - 1)][static_cast<size_t>(end - 1)];
+    if (mode == 0 || (mode == 1 && entry == 0)) entry = Run.PageNo;
+}
+
+void RenderCircleRecord(TemplateRunState& Run) {
+    const TPoint2D c{Run.LeftX + Number(Run, 1), Run.CurY + Number(Run, 2)};
+    const double radius = Number(Run, 3);
+    const double a0 = Number(Run, 4) * std::numbers::pi / 180, a1 = Number(Run, 5) * std::numbers::pi / 180;
+    const int32_t style = IntField(Run, 6);
+    const int32_t width = IntField(Run, 7);
+    const int32_t pen = IntField(Run, 8);
+    const int32_t fill = IntField(Run, 9);
+    const int32_t solid = IntField(Run, 10);
+    if (style < 0 || style > 255) throw ETemplateRecordError("線種が範囲外です");
+    Run.Window.Page.Circles.Add(c, static_cast<uint8_t>(style), width, pen, fill, solid == 1 ? 0 : 1, radius, a0,
+                                a1);
+}
+
+void RenderFigureImageRecord(TemplateRunState& Run) {
+    const TFigureChoice f = FindFigure(Run, Field(Run, 1));
+    const std::string storey = Field(Run, 2);
+    const std::string name2 = Field(Run, 3), name = Field(Run, 6);
+    const double w = Number(Run, 4), h = Number(Run, 5), w2 = Number(Run, 7), h2 = Number(Run, 8);
+    if (!f.Found || f.Pattern.empty()) return;
+    const TStringList& names = f.Elevation ? Run.Window.SectionPatternNames : Run.Window.PatternNames;
+    const int index = names.IndexOf(f.Pattern);
+    if (index < 0) return;
+    TPlanBitmapRequest q;
+    q.PatternIndex = index;
+    q.Storey = storey;
+    q.PictureFolder = PictureFolder(Run);
+    // Names come from project texts: each must stay one file inside the picture folder.
+    if (!name2.empty()) {
+        q.FileName2 = ExpandFileName(Run, name2) + ".bmp";
+        if (!IsSafeReportFileName(q.FileName2)) return;
+    }
+    if (!name.empty()) {
+        q.FileName = ExpandFileName(Run, name) + ".bmp";
+        if (!IsSafeReportFileName(q.FileName)) return;
+    }
+    q.Width = w, q.Height = h, q.Width2 = w2, q.Height2 = h2;
+    if (f.Elevation || q.FileName.empty()) return;
+    if (PlanDrawer()) PlanDrawer()(Run.Window, q);
+}
+
+void RenderPictureRecord(TemplateRunState& Run) {
+    const std::string name = ExpandFileName(Run, Field(Run, 1)) + ".bmp";
+    const double x1 = Number(Run, 2), y1 = Number(Run, 3), x2 = Number(Run, 4), y2 = Number(Run, 5);
+    if (!IsSafeReportFileName(name)) return;
+    const std::string source =
+        IncludeTrailingPathDelimiter(Run.Window.Kijun.Paper.TemplateFolder) + "picture/" + name;
+    if (!FileExists(source)) return;
+    const std::string folder = PictureFolder(Run);
+    ForceDirectories(folder);
+    CopyFile(source, IncludeTrailingPathDelimiter(folder) + name, false);
+    const double h = y2 - y1;
+    const double y0 = PlaceAtCurrentLine(Run, h);
+    Run.Window.Page.Bmps.Add(name, {Run.LeftX + x1, y0 - h}, {Run.LeftX + x2, y0 + y1});
+}
+
+void RenderDrawingRecord(TemplateRunState& Run) {
+    const std::string figure = Field(Run, 1);
+    const std::string param = Field(Run, 2);
+    const std::string area = Field(Run, 3);
+    const double x1 = Number(Run, 4), y1 = Number(Run, 5), x2 = Number(Run, 6), y2 = Number(Run, 7);
+    uint8_t kind = 2;
+    std::string name;
+    if (figure == "応力図") {
+        name = area;
+        ::Integer n = 0;
+        if (!TryStrToInt(param, n)) throw ETemplateRecordError("応力図の番号が整数ではありません");
+    } else {
+        const TFigureChoice f = FindFigure(Run, figure);
+        if (!f.Found || f.Pattern.empty()) return;
+        name = f.Pattern;
+        kind = f.Elevation ? 1 : 0;
+    }
+    double y0 = Run.CurY;
+    if (kind != 2) y0 = PlaceAtCurrentLine(Run, y2 - y1);
+    const TPageFrame r{{Run.LeftX + x1, y0 - (y2 - y1)}, {Run.LeftX + x2, y0 + y1}};
+    const bool drawing = kind == 2 || area == "図面";
+    Run.Window.Page.Zumens.Add(name, param, kind, drawing ? 1 : 0, drawing ? 0 : 1, drawing ? r : TPageFrame{},
+                               drawing ? TPageFrame{} : r);
+}
+
+void RenderFigureRecord(TemplateRunState& Run) {
+    if (FigureDrawer()) FigureDrawer()(Run);
+}

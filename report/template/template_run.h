@@ -1,0 +1,168 @@
+#pragma once
+
+// Composing a report from its chapter templates: the template lines and
+// their fields, the run state the record renderers share, the page
+// operations of the run, the renderers of the record letters, the
+// conditions and loops of the templates and the run over the chapters.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/exceptions.h"
+#include "platform/string_list.h"
+#include "report/report_window_state.h"
+
+class TList_DSantei;
+
+// Fields of one template line: commas separate; outside double quotes any
+// character of code 32 or less ends a field and is skipped around the
+// separators; a quoted field runs to the next lone quote, "" inside it
+// standing for one quote.
+std::vector<std::string> SplitTemplateFields(std::string_view Line);
+
+// The lines of a template file without its empty lines; false (and Lines
+// empty) when the file is missing.
+bool ReadTemplateLines(std::string_view FileName, std::vector<std::string>& Lines);
+
+// The state of one run of the interpreter.
+struct TemplateRunState {
+    explicit TemplateRunState(TReportWindowState& W) : Window(W) {}
+
+    TReportWindowState& Window;
+    int32_t PageNo = 0;
+    uint8_t PageKind = 0;
+    double CurY = 0;
+    double LeftX = 0, CentreX = 0, RightX = 0;
+    std::array<int32_t, 5> NumberCounters{};
+    double SavedY = 0;
+    std::vector<std::string> Fields;
+    uint8_t BuildFlag = 0;
+
+    // The stress-diagram selection: index in the section-check list, member
+    // class 1..9, number of distinct load entries.
+    std::vector<int32_t> SelectedIndex, SelectedClass, SelectedLoads;
+    int SelectedCount = 0;
+
+    std::string ElevationPrefix = "軸組断面図";
+    std::string ElevationSuffix = "通り";
+
+    uint8_t ReportKind() const { return Window.Kijun.Paper.ReportKind; }
+    double Bottom() const { return Window.Kijun.Paper.PrintBottom; }
+    double Top() const { return Window.Kijun.Paper.PrintTop; }
+    double Scale() const { return Window.Kijun.Paper.Scale; }
+};
+
+// Page operations ----------------------------------------------------------
+
+void BeginTemplatePage(TemplateRunState& Run, uint8_t Kind);
+// CurY down by H; a new page (CurY at its top) and true when that runs
+// below the printable area.
+bool AdvanceLine(TemplateRunState& Run, double H);
+// A new page and true unless H fits below CurY.
+bool EnsureSpace(TemplateRunState& Run, double H);
+// The top of a block of height H at the current line; the block moves
+// whole to the next page when it does not fit.
+double PlaceAtCurrentLine(TemplateRunState& Run, double H);
+
+// Renderers ----------------------------------------------------------------
+
+// A record lacking a field its renderer reads, or holding a non-integer
+// where an integer is read, raises this; the interpreter skips the record.
+class ETemplateRecordError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+void RenderSpaceRecord(TemplateRunState& Run);
+void RenderKeepRecord(TemplateRunState& Run);
+void RenderNewPageRecord(TemplateRunState& Run);
+void RenderMoveRecord(TemplateRunState& Run);
+// Mode 0 text (T), 1 framed text (R), 2 formula (K).
+void RenderTextRecord(TemplateRunState& Run, int Mode);
+void RenderResetRecord(TemplateRunState& Run);
+void RenderPageMarkRecord(TemplateRunState& Run);
+void RenderCircleRecord(TemplateRunState& Run);
+void RenderFigureImageRecord(TemplateRunState& Run);
+void RenderPictureRecord(TemplateRunState& Run);
+void RenderDrawingRecord(TemplateRunState& Run);
+void RenderTableRecord(TemplateRunState& Run);
+// Explanatory figures; adds nothing until their drawer is installed.
+void RenderFigureRecord(TemplateRunState& Run);
+
+// The expanders of the record texts by report kind: the text, its output
+// lines, the expander argument and the page kind.
+using TReportTextExpander =
+    std::function<void(const TReportWindowState&, std::string& Text, TStringList& Out, int32_t Argument,
+                       uint8_t PageKind)>;
+// Kind 2 has the allowable-stress expander built in; kinds 1 and 3 replace
+// the common tags until theirs are installed. An empty function restores
+// the default.
+void SetReportTextExpander(uint8_t ReportKind, TReportTextExpander Expander);
+// The chapter tags and then the report kind's tags, as for a text record.
+void ExpandRecordText(TemplateRunState& Run, std::string& Text, TStringList& Out, int32_t Argument);
+
+// The drawer of plan figures: pattern position, storey text, picture
+// folder, second file name, file name, width and height in mm, second
+// width and height. Absent (headless) a B record writes no image.
+struct TPlanBitmapRequest {
+    int PatternIndex = 0;
+    std::string Storey;
+    std::string PictureFolder;
+    std::string FileName2, FileName;
+    double Width = 0, Height = 0, Width2 = 0, Height2 = 0;
+};
+using TPlanBitmapDrawer = std::function<void(TReportWindowState&, const TPlanBitmapRequest&)>;
+void SetPlanBitmapDrawer(TPlanBitmapDrawer Drawer);
+
+// The drawer of the explanatory figures (V records).
+using TFigureRecordDrawer = std::function<void(TemplateRunState&)>;
+void SetFigureRecordDrawer(TFigureRecordDrawer Drawer);
+
+// True when Name is a single path component a template may write or copy:
+// not empty, no separator, not "..", no leading ".", no control character.
+bool IsSafeReportFileName(std::string_view Name);
+
+// Report tables ------------------------------------------------------------
+
+// Anchor and font of one cell text; with Draw the text element is added and
+// an NG mark is registered in the NG list.
+struct TCellPlacement {
+    int FontIndex = 0;
+    int Anchor = 1;
+};
+TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, const std::string& Format, bool Draw,
+                             int Row, int Col, double Left, double Top, double Width, double Height);
+void EnsureTableHeadFits(TemplateRunState& Run);
+// Lays out the header and the rows from First that fit on this page; the
+// first row not yet placed.
+int LayoutReportTable(TemplateRunState& Run, int First);
+// Group size of a table kind (see the layout); HeavySnow for 134, 135, 139.
+int TableGroupSize(int32_t TableKind, bool HeavySnow);
+// Wrapping of the cell texts too wide for their columns in a mode of
+// TableWrapMode; Measure gives a text's width in whole mm for a font index.
+using TTextMeasure = std::function<double(const std::string& Text, int FontIndex)>;
+void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measure);
+// The wrapping mode of a table: 'A', 'a' (A2), 'B', 'C', 'D' or 0 (none).
+char TableWrapMode(uint8_t ReportKind, int32_t TableKind);
+
+// Conditions and loops -----------------------------------------------------
+
+bool EvaluateTemplateCondition(std::string_view Name, const TemplateRunState& Run);
+// The nine switches in the order 梁, 棟木, 母屋, 隅木, 谷木, 登り梁, 大引き, 根太, 垂木.
+int SelectStressDiagramMembers(const TList_DSantei& Checks, TemplateRunState& Run,
+                               const std::array<bool, 9>& Switches);
+
+// Pass 1 (conditional blocks and loops) and pass 2 (redundant page breaks)
+// over the lines of one chapter.
+void ResolveTemplateBlocks(TemplateRunState& Run, std::vector<std::string>& Lines);
+void RemoveRedundantBreaks(std::vector<std::string>& Lines);
+// Lays out one line (pass 4); a record error skips the line.
+void LayoutTemplateLine(TemplateRunState& Run, const std::string& Line);
+
+// Runs the chapter templates of the page standard; the number of pages
+// written (the last page left open in the state).
+int32_t RunReportTemplate(TReportWindowState& Window, uint8_t BuildFlag);

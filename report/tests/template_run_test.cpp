@@ -1,0 +1,328 @@
+#include "report/template/template_run.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/keisan_main.h"
+#include "core/keisan_env.h"
+#include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "core/section_view_settings.h"
+#include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
+#include "platform/files.h"
+#include "platform/string_list.h"
+#include "report/report_page.h"
+#include "report/template/report_build.h"
+#include "report/tests/report_test_folder.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+void WriteLines(const std::string& File, const std::vector<std::string>& Lines) {
+    TStringList l;
+    for (const std::string& s : Lines) l.Add(s);
+    l.SaveToFile(File);
+}
+
+// A4 portrait, 15 mm margins, one font of size 5 and gap 1, one chapter.
+struct TRunFixture : ::testing::Test {
+    TReportTestFolder Folder;
+    TReportWindowState Window;
+    std::string TemplateFolder = Folder.File("tpl");
+
+    void SetUp() override {
+        Window.ProjectSettings = std::make_unique<TDataWorkFile>();
+        Window.Settings = std::make_unique<TKeisanEnv>();
+        TStatement_Kijun_Paper& p = Window.Kijun.Paper;
+        p.PaperSize = 10;
+        p.MarginTop = p.MarginBottom = p.MarginLeft = p.MarginRight = 15;
+        p.PrintLeft = 15, p.PrintBottom = 15, p.PrintRight = 195, p.PrintTop = 282;
+        p.ReportKind = 1;
+        p.ReportFolder = Folder.File("report");
+        p.TemplateFolder = TemplateFolder;
+        ForceDirectories(p.ReportFolder);
+        Window.Kijun.Fonts.Add("ＭＳ 明朝", 0, 5, 1, 0, 0, 0, 0);
+        for (const char* sub : {"/template", "/picture", "/diagram"}) ForceDirectories(TemplateFolder + sub);
+        Window.Kijun.Contents.Add(3, "c.txt");
+    }
+    void Chapter(const std::vector<std::string>& Lines) { WriteLines(TemplateFolder + "/template/c.txt", Lines); }
+};
+
+TEST_F(TRunFixture, SeventyLinesFillTwoPagesOfFortyFourAndTwentySix) {
+    Chapter(std::vector<std::string>(70, "T,左,1,行"));
+    EXPECT_EQ(RunReportTemplate(Window, 1), 2);
+    EXPECT_EQ(Window.Page.Texts.Count(), 26);
+    EXPECT_DOUBLE_EQ(Window.Page.Texts.GetItem(0)->Pos.Y, 282);
+    TStatement_Page first;
+    ASSERT_TRUE(LoadPageFile(first, Window.Kijun.Paper.ReportFolder, 1));
+    ASSERT_EQ(first.Texts.Count(), 44);
+    EXPECT_DOUBLE_EQ(first.Texts.GetItem(43)->Pos.Y, 24);
+    EXPECT_DOUBLE_EQ(first.Texts.GetItem(0)->Pos.X, 15);
+}
+
+TEST_F(TRunFixture, NumberedHeadingMovesWhenFewerThan25mmRemain) {
+    // After n lines CurY = 282 - 6n; the heading needs its 6 mm plus 25.
+    struct {
+        int Lines;
+        int Pages;
+    } cases[] = {{39, 1}, {40, 2}};
+    for (const auto& c : cases) {
+        std::vector<std::string> lines(static_cast<size_t>(c.Lines), "T,左,1,行");
+        lines.push_back("T,左,1,$No1+$見出し");
+        Chapter(lines);
+        EXPECT_EQ(RunReportTemplate(Window, 1), c.Pages) << c.Lines;
+    }
+}
+
+TEST(TemplateFields, SplitsOnCommasBlanksAndQuotes) {
+    struct {
+        std::string Line;
+        std::vector<std::string> Fields;
+    } cases[] = {
+        {"T,左,1,abc", {"T", "左", "1", "abc"}},
+        {"T , 中 ,\t2 ,x", {"T", "中", "2", "x"}},
+        {"T,,1,", {"T", "", "1", ""}},
+        {"T,左,1,\"a, \"\"b\"\"\"", {"T", "左", "1", "a, \"b\""}},
+        {"T,左,1,全角　空白", {"T", "左", "1", "全角　空白"}},
+        {"T 左 1", {"T", "左", "1"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitTemplateFields(c.Line), c.Fields) << c.Line;
+}
+
+struct TBlockFixture : TRunFixture {
+    std::vector<std::string> Resolve(std::vector<std::string> Lines) {
+        TemplateRunState run(Window);
+        ResolveTemplateBlocks(run, Lines);
+        return Lines;
+    }
+};
+
+TEST_F(TBlockFixture, ConditionsAndLoops) {
+    BuildingModel& m = Model();
+    const int32_t savedBeams = m.Beams.Count();
+    ASSERT_EQ(savedBeams, 0);
+    const std::vector<std::string> ifBeams = {"IF,1,$梁登録数＝０$", "T,左,1,A", "ELSE,1", "T,左,1,B", "ENDIF,1"};
+    EXPECT_EQ(Resolve(ifBeams), (std::vector<std::string>{"T,左,1,A"}));
+    m.Beams.Append();
+    EXPECT_EQ(Resolve(ifBeams), (std::vector<std::string>{"T,左,1,B"}));
+    m.Beams.SetCapacity(0);
+    EXPECT_EQ(m.Beams.Count(), 0);
+
+    // The inner block lies in the dropped branch: it vanishes though its own condition holds.
+    Window.ProjectSettings->Kouzou.HeavySnow = false;
+    EXPECT_EQ(Resolve({"IF,1,$多雪地域$", "IF,2,$耐震等級＝１$", "T,左,1,in", "ENDIF,2", "ENDIF,1", "T,左,1,out"}),
+              (std::vector<std::string>{"T,左,1,out"}));
+    EXPECT_EQ(Resolve({"IF,1,$耐震等級＝１$", "IF,2,$多雪地域$", "T,左,1,in", "ELSE,2", "T,左,1,else", "ENDIF,2",
+                       "ENDIF,1"}),
+              (std::vector<std::string>{"T,左,1,else"}));
+    EXPECT_EQ(Resolve({"IF,1,$未知の条件$", "T,左,1,x", "ENDIF,1"}), std::vector<std::string>{});
+
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    marks.Clear();
+    for (const auto& [name, x] : {std::pair{"軸組断面図X1通り", 0.0}, std::pair{"軸組断面図X5通り", 364000.0}}) {
+        std::unique_ptr<TDanmen> d = TDanmen::CreateWith(0, 0, name, x, 0, x, 1000, 0, 0);
+        marks.Add(d);
+    }
+    EXPECT_EQ(Resolve({"FOR,1,$X立面図数$,0", "T,中,1,$X立面図$", "R,中,1,$X立面図$,1,1,1,1,実線,1,0", "ENDFOR,1"}),
+              (std::vector<std::string>{"T,中,1,軸組断面図X1通り", "R,中,1,X1,1,1,1,1,実線,1,0", "N",
+                                        "T,中,1,軸組断面図X5通り", "R,中,1,X5,1,1,1,1,実線,1,0"}));
+    EXPECT_EQ(Resolve({"FOR,1,$X立面図数$,1", "T,中,1,$X立面図$", "ENDFOR,1"}),
+              (std::vector<std::string>{"T,中,1,軸組断面図X1通り", "T,中,1,軸組断面図X5通り"}));
+    // No Y mark: the body is dropped instead of naming a missing mark.
+    EXPECT_EQ(Resolve({"FOR,1,$Y立面図数$,0", "T,中,1,$Y立面図$", "ENDFOR,1", "T,左,1,z"}),
+              (std::vector<std::string>{"T,左,1,z"}));
+    marks.Clear();
+}
+
+TEST_F(TBlockFixture, StressDiagramsTwoToAPage) {
+    TemplateRunState run(Window);
+    run.SelectedIndex = {4, 7};
+    run.SelectedClass = {1, 1};
+    run.SelectedLoads = {3, 5};
+    run.SelectedCount = 2;
+    std::vector<std::string> l = {"FOR,1,$応力図数$", "T,左,1,x", "ENDFOR,1"};
+    ResolveTemplateBlocks(run, l);
+    // Middle of the printable area: (15 + 282) / 2.
+    EXPECT_EQ(l, (std::vector<std::string>{"T,左,1,x", "M,148.5", "T,左,1,x", "N", "T,左,1,x", "M,148.5",
+                                           "T,左,1,x"}));
+    run.SelectedLoads = {49, 5};
+    l = {"FOR,1,$応力図数$", "T,左,1,x", "ENDFOR,1"};
+    ResolveTemplateBlocks(run, l);
+    EXPECT_EQ(l, (std::vector<std::string>{"T,左,1,x", "N", "T,左,1,x", "N", "T,左,1,x", "M,148.5", "T,左,1,x"}));
+    run.SelectedCount = 0;
+    l = {"FOR,1,$応力図数$", "T,左,1,x", "ENDFOR,1", "T,左,1,y"};
+    ResolveTemplateBlocks(run, l);
+    EXPECT_EQ(l, (std::vector<std::string>{"T,左,1,y"}));
+    EXPECT_FALSE(EvaluateTemplateCondition("$応力図＿数量確認$", run));
+}
+
+TEST(TemplateBreaks, RedundantBreaksCollapse) {
+    std::vector<std::string> l = {"S,5", "N", "S,3", "N", "T,左,1,x"};
+    RemoveRedundantBreaks(l);
+    EXPECT_EQ(l, (std::vector<std::string>{"N", "T,左,1,x"}));
+    std::vector<std::string> tail = {"T,左,1,x", "S,5", "N"};
+    RemoveRedundantBreaks(tail);
+    EXPECT_EQ(tail, (std::vector<std::string>{"T,左,1,x", "S,5", "N"}));
+}
+
+TEST_F(TRunFixture, MalformedRecordsAreSkipped) {
+    Chapter({"T,左", "T,左,x,a", "E,1,2", "O,1", "T,左,1,ok"});
+    EXPECT_EQ(RunReportTemplate(Window, 1), 1);
+    ASSERT_EQ(Window.Page.Texts.Count(), 1);
+    EXPECT_EQ(Window.Page.Texts.GetItem(0)->Text, "ok");
+}
+
+TEST(TemplateFileNames, OnlyOneComponentIsAccepted) {
+    for (const char* bad : {"", "..", ".hidden", "a/b", "..\\x", "a\nb"}) EXPECT_FALSE(IsSafeReportFileName(bad)) << bad;
+    for (const char* good : {"図1.bmp", "a..b.bmp", "表"}) EXPECT_TRUE(IsSafeReportFileName(good)) << good;
+}
+
+// A table of kind 5 (groups of two rows) laid out by hand: header of 10 mm,
+// seven data rows of 10 mm, room for the header and three rows.
+struct TTableFixture : TRunFixture {
+    void Table() {
+        TStatement_Work& w = Window.Work;
+        w.TableKind = 5;
+        TStatement_Work_Diagram& d = w.Diagram;
+        for (TStringGrid* g : {&d.TextGrid, &d.FormatGrid}) {
+            g->SetColCount(2);
+            g->SetRowCount(8);
+            g->FixedRows = 1;
+            g->FixedCols = 0;
+            g->ClearCells();
+        }
+        d.RowCount = 2;
+        d.ColWidths.Clear();
+        d.RowHeights.Clear();
+        d.ColWidths.Add("20");
+        d.ColWidths.Add("30");
+        for (int r = 0; r < 8; ++r) d.RowHeights.Add("10");
+        d.TextGrid.SetCell(0, 0, "階");
+        d.TextGrid.SetCell(1, 0, "判定");
+        const char* col0[] = {"", "1階", "2階", "〃1〃", "〃1〃", "3階", "〃1〃", "〃1〃"};
+        for (int r = 1; r < 8; ++r) d.TextGrid.SetCell(0, r, col0[r]);
+        d.TextGrid.SetCell(1, 1, "NG");
+        d.TextGrid.SetCell(1, 4, "OK");
+    }
+};
+
+TEST_F(TTableFixture, HeaderRepeatsGroupsStayWholeLabelsRepeat) {
+    Table();
+    TemplateRunState run(Window);
+    BeginTemplatePage(run, 3);
+    run.NumberCounters = {2, 1, 0, 0, 0};
+    run.CurY = 15 + 45;  // header + 3 rows + 5 mm
+    const int next = LayoutReportTable(run, 1);
+    EXPECT_EQ(next, 3);  // rows 1-2 only: the group 3-4 does not fit whole
+    ASSERT_EQ(Window.NG.List.Count(), 1);
+    EXPECT_EQ(Window.NG.List.GetItem(0)->Page, 1);
+    EXPECT_EQ(Window.NG.List.GetItem(0)->Heading1, 2);
+    EXPECT_EQ(Window.NG.List.GetItem(0)->Heading2, 1);
+    EXPECT_EQ(run.PageNo, 2);
+    // The merged label of rows 2-4 stands in row 3 at the top of the new page.
+    EXPECT_EQ(Window.Work.Diagram.TextGrid.Cells(0, 3), "2階");
+    EXPECT_EQ(LayoutReportTable(run, next), 8);
+    std::vector<std::string> texts;
+    for (int i = 0; i < Window.Page.Texts.Count(); ++i) texts.push_back(Window.Page.Texts.GetItem(i)->Text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"階", "判定", "2階", "OK", "3階"}));
+    // The header text sits at the top of the page, the first row below it.
+    EXPECT_DOUBLE_EQ(Window.Page.Texts.GetItem(0)->Pos.Y, 282);
+    EXPECT_DOUBLE_EQ(Window.Page.Texts.GetItem(2)->Pos.Y, 272);
+}
+
+TEST_F(TTableFixture, WideCellFlowsIntoAContinuationRow) {
+    Table();
+    TStatement_Work_Diagram& d = Window.Work.Diagram;
+    d.TextGrid.SetCell(1, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");  // 40 mm in a 30 mm column
+    d.TextMargin = 1;
+    TemplateRunState run(Window);
+    // One millimetre a byte; two margins leave 28 mm.
+    WrapTableCells(run, 'D', [](const std::string& T, int) { return static_cast<double>(T.size()); });
+    ASSERT_EQ(d.TextGrid.RowCount(), 9);
+    EXPECT_EQ(d.TextGrid.Cells(1, 1), "ABCDEFGHIJKLMNOPQRSTUVWXYZab");
+    EXPECT_EQ(d.TextGrid.Cells(1, 2), "cdefghijklmn");
+    EXPECT_EQ(d.TextGrid.Cells(0, 2), "〃2〃");
+    EXPECT_EQ(d.TextGrid.Cells(0, 3), "2階");
+    EXPECT_EQ(d.RowHeights.Count(), 9);
+    // The continuation row stays with its row: rows 1-3 form the first group.
+    run.PageNo = 0;
+    BeginTemplatePage(run, 3);
+    run.CurY = 15 + 45;
+    EXPECT_EQ(LayoutReportTable(run, 1), 4);
+}
+
+TEST(TableGroups, SizesByKind) {
+    struct {
+        int32_t Kind;
+        bool Snow;
+        int Size;
+    } cases[] = {{4, false, 5}, {5, false, 2}, {26, false, 3}, {28, false, 4}, {87, false, 9}, {134, true, 6},
+                 {134, false, 4}, {11, false, -1}, {93, false, -208}, {999, false, 0}};
+    for (const auto& c : cases) EXPECT_EQ(TableGroupSize(c.Kind, c.Snow), c.Size) << c.Kind;
+}
+
+struct TReportBuildFixture : ::testing::Test {
+    TReportTestFolder Folder;
+    TScopedGlobal<std::string> Data{gDataDir, Folder.File("project")};
+    TScopedGlobal<std::string> Set{gHekryoStatementDir, Folder.File("set")};
+    TReportWindowState Window;
+
+    void SetUp() override {
+        ForceDirectories(gDataDir);
+        const std::string tpl = gHekryoStatementDir + "/k";
+        for (const char* sub : {"/template", "/picture", "/diagram"}) ForceDirectories(tpl + sub);
+        WriteLines(gHekryoStatementDir + "/k.ini",
+                   {"[用紙]", "サイズ=A4縦", "余白上=15", "余白下=15", "余白左=15", "余白右=15", "[フォント1]",
+                    "サイズ=5", "隙間=1", "[内容]", "1=3,c.txt"});
+        WriteLines(tpl + "/template/c.txt", std::vector<std::string>(50, "T,左,1,行"));
+        Window.Mode = 2;
+        Window.Settings = std::make_unique<TKeisanEnv>();
+        Window.Settings->HekSta_KijunFile = "k.ini";
+        Window.ProjectSettings = std::make_unique<TDataWorkFile>();
+    }
+    std::string Report(const std::string& Name) { return gDataDir + "/壁量計算書/" + Name; }
+};
+
+TEST_F(TReportBuildFixture, CurrentReportWritesNothingChangedOneIsRebuiltKeepingTicks) {
+    KeisanMain().SetAuxFlag(0);
+    ASSERT_TRUE(BuildReport(Window, 0, 1));
+    EXPECT_EQ(Window.Kijun.Paper.PageCount, 2);
+    for (const char* f : {"StaKjn.dat", "StaNG.dat", "1.dat", "2.dat"}) EXPECT_TRUE(FileExists(Report(f))) << f;
+    EXPECT_EQ(KeisanMain().ReportCurrent, 1);
+
+    // The user's ticks live in the main report's folder.
+    WriteLines(Report("StaChkList.dat"), {"ticks"});
+    for (const char* f : {"StaKjn.dat", "1.dat", "2.dat", "StaChkList.dat"}) FileSetDate(Report(f), 40000.0);
+    ASSERT_TRUE(BuildReport(Window, 1, 1));
+    for (const char* f : {"StaKjn.dat", "1.dat", "2.dat"}) EXPECT_EQ(FileAge(Report(f)), FileAge(Report("StaChkList.dat"))) << f;
+
+    // A changed calculation: composed anew, the ticks survive.
+    ASSERT_TRUE(BuildReport(Window, 0, 1));
+    EXPECT_TRUE(FileExists(Report("StaKjn.dat")));
+    EXPECT_TRUE(FileExists(Report("2.dat")));
+    TStringList ticks;
+    ticks.LoadFromFile(Report("StaChkList.dat"));
+    ASSERT_EQ(ticks.Count(), 1);
+    EXPECT_EQ(ticks[0], "ticks");
+    EXPECT_FALSE(FileExists(gDataDir + "/StaChkList.dat"));
+    KeisanMain().SetAuxFlag(0);
+}
+
+TEST(NGHeadings, MainReportTakesTheHeadingOfItsSectionNumber) {
+    TReportWindowState w;
+    w.Kijun.Guides.Add("2 壁量", 1, 0, 1);
+    w.Kijun.Guides.Add("2.1 存在壁量", 1, 1, 2);
+    const int32_t h[5] = {2, 1, 0, 0, 0};
+    const int32_t none[5] = {0, 0, 0, 0, 0};
+    w.NG.List.Add(3, h);
+    w.NG.List.Add(3, none);
+    LinkNGHeadings(w, false);
+    EXPECT_EQ(w.NG.List.GetItem(0)->Text, "存在壁量");
+    EXPECT_EQ(w.NG.List.GetItem(1)->Text, "");
+}
+
+}  // namespace
