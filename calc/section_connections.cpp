@@ -153,6 +153,25 @@ bool OnEdge(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Reac
     return t >= -Reach - kEps && t <= PlanDistance(A, B) + Reach + kEps;
 }
 
+// Which end of the line S-E meets the side A-B of a post footprint about
+// Centre: 0 the start, 1 the end, -1 neither. An end on the side's line
+// within Reach beyond its corners meets it; a line running through the
+// side, both feet within those bounds, meets it with the end that reaches
+// into the footprint.
+int SideHit(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Centre, const TPoint2D& S, const TPoint2D& E,
+            double Reach) {
+    if (OnEdge(A, B, S, Reach)) return 0;
+    if (OnEdge(A, B, E, Reach)) return 1;
+    auto within = [&](const TPoint2D& P) {
+        const double t = AlongLine(A, B, P);
+        return t >= -Reach - kEps && t <= PlanDistance(A, B) + Reach + kEps;
+    };
+    const double ss = SideOfLine(A, B, S), se = SideOfLine(A, B, E);
+    if (!within(S) || !within(E) || !((ss < 0 && se > 0) || (ss > 0 && se < 0))) return -1;
+    const double sc = SideOfLine(A, B, Centre);
+    return (ss < 0) == (sc < 0) ? 0 : 1;
+}
+
 uint8_t JointCodeOf(Integer JointNo) {
     TKanaRec k{};
     CopyKanaRec(JointNo, k);
@@ -175,6 +194,18 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
             const double y0 = std::min(p.Y, q.Y), y1 = std::max(p.Y, q.Y);
             if (OutlinesOverlap(F, TPlanRing{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}))
                 AddPoint(D, OfsAddress(kBaseBetaKiso, i), fTop, fBottom, dOut, 0);
+        }
+    }
+    // A column stands on the strip foundations under its footprint: the
+    // foundation's top (Dg, above ground level 0) at its foot, or its foot
+    // within the foundation's height (Df up to Dg).
+    if (o.Kind == 1) {
+        const TList_Kiso& strips = Model().Lists.Kiso;
+        for (int32_t i = 0; i < strips.Count(); ++i) {
+            const TKiso& k = strips.GetItem(i);
+            if (!OutlinesOverlap(F, LineMemberRing({k.StartX, k.StartY}, {k.EndX, k.EndY}, k.StemWidth))) continue;
+            if (Eq(k.Dg, foot) || (Le(k.Df, foot) && Lt(foot, k.Dg)))
+                AddPoint(D, OfsAddress(kBaseKiso, i + 1), fTop, fBottom, dOut, 0);
         }
     }
     EachNearPartner(Run, D, F, [&](const TPartner& p) {
@@ -206,14 +237,40 @@ void VerticalConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
         const double reach = q.W / 2;
         for (int s = 0; s < 4; ++s) {
             const TPoint2D &a = F[static_cast<size_t>(s)], &b = F[static_cast<size_t>((s + 1) % 4)];
-            uint8_t face = fNone;
-            if (OnEdge(a, b, p.M.S, reach)) face = fStart;
-            else if (OnEdge(a, b, p.M.E, reach)) face = fEnd;
-            if (face == fNone) continue;
-            AddPoint(D, ofs, face, static_cast<uint8_t>(fSide0 + s), dIn, std::min(L, (p.EndTop - foot) / 100));
+            const int end = SideHit(a, b, o.P1, p.M.S, p.M.E, reach);
+            if (end < 0) continue;
+            AddPoint(D, ofs, end == 0 ? fStart : fEnd, static_cast<uint8_t>(fSide0 + s), dIn,
+                     std::min(L, (p.EndTop - foot) / 100));
             break;
         }
     });
+}
+
+// The top height of a line member over a plan point, along its line.
+double TopHeightAt(const TOrientedMember& M, const TPoint2D& P) {
+    const double len = PlanDistance(M.Info.P1, M.Info.P2);
+    const double t = len > 0 ? AlongLine(M.Info.P1, M.Info.P2, P) / len : 0;
+    return M.Info.ZTopS + t * (M.Info.ZTopE - M.Info.ZTopS);
+}
+
+// A rafter whose end rests across another inclined member (a hip or valley
+// rafter): the lines cross at one of the rafter's ends, on both members,
+// the tops there lie within the rafter's depth and the outlines meet.
+void RafterEndOnMember(TDSantei& D, const TOrientedMember& Own, const TPartner& P) {
+    TPoint2D x;
+    if (!LinesCross(Own.S, Own.E, P.M.S, P.M.E, x)) return;
+    auto onSegment = [](const TPoint2D& a, const TPoint2D& b, const TPoint2D& q) {
+        const double t = AlongLine(a, b, q);
+        return std::fabs(SideOfLine(a, b, q)) < kEps && t >= -kEps && t <= PlanDistance(a, b) + kEps;
+    };
+    if (!onSegment(Own.S, Own.E, x) || !onSegment(P.M.S, P.M.E, x)) return;
+    if (std::fabs(TopHeightAt(Own, x) - TopHeightAt(P.M, x)) >= Own.Info.H) return;
+    if (ClipRingByConvex(LineMemberRing(Own.S, Own.E, Own.Info.W), LineMemberRing(P.M.S, P.M.E, P.M.Info.W)).empty())
+        return;
+    // The partner's side is the one the rafter's other end lies on.
+    auto side = [&](const TPoint2D& other) { return SideOfLine(P.M.S, P.M.E, other) > 0 ? fLeft : fRight; };
+    if (PlanDistance(x, Own.S) < kEps) AddPoint(D, P.OfsIndex, side(Own.E), fStart, dOut, 0);
+    else if (PlanDistance(x, Own.E) < kEps) AddPoint(D, P.OfsIndex, side(Own.S), fEnd, dOut, D.Length);
 }
 
 void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
@@ -233,8 +290,11 @@ void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
             // Collinear in the same direction and meeting end to end.
             const double dirOwn = std::atan2(Own.E.Y - Own.S.Y, Own.E.X - Own.S.X);
             const double dirP = std::atan2(p.M.E.Y - p.M.S.Y, p.M.E.X - p.M.S.X);
-            if (!AngleEqualEps(dirOwn, dirP, kEps) || std::fabs(SideOfLine(Own.S, Own.E, p.M.S)) >= kEps) return;
             auto same = [](const TPoint2D& a, const TPoint2D& b) { return PlanDistance(a, b) < kEps; };
+            if (!AngleEqualEps(dirOwn, dirP, kEps) || std::fabs(SideOfLine(Own.S, Own.E, p.M.S)) >= kEps) {
+                if (Own.Info.Kind == 33) RafterEndOnMember(D, Own, p);
+                return;
+            }
             if (same(p.M.S, Own.S)) AddPoint(D, ofs, fStart, fStart, dOut, 0);
             else if (same(p.M.E, Own.S)) AddPoint(D, ofs, fEnd, fStart, dOut, 0);
             else if (same(p.M.S, Own.E)) AddPoint(D, ofs, fStart, fEnd, dOut, L);
@@ -246,6 +306,26 @@ void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
             LinesCross(Own.S, Own.E, p.M.S, p.M.E, x))
             AddPoint(D, ofs, fTop, fBottom, dOut, std::clamp(AlongLine(Own.S, Own.E, x) / 100, 0.0, L));
     });
+}
+
+// The foot of P on the line A->B lies strictly between A and B.
+bool EndFootInside(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const double t = AlongLine(A, B, P);
+    return t > kEps && t < PlanDistance(A, B) - kEps;
+}
+
+// The bottom of the first line member of the run (the beam included) whose
+// end top is the beam's and whose start or end is the beam's end point; the
+// beam's own bottom when none is. Posts have no bottom of that kind.
+double EndPartnerBottomHeight(TSectionRunContext& Run, const TOrientedMember& Beam, bool AtStart) {
+    const TPoint2D& end = AtStart ? Beam.S : Beam.E;
+    auto same = [](const TPoint2D& a, const TPoint2D& b) { return PlanDistance(a, b) < kEps; };
+    for (const TPartner& p : PartnersOf(Run).Items) {
+        if (p.M.Class == TMemberClass::Vertical || p.Wall) continue;
+        if (!Eq(p.M.Info.ZTopE, Beam.Info.ZTopE)) continue;
+        if (same(p.M.S, end) || same(p.M.E, end)) return p.M.Info.ZBotS;
+    }
+    return Beam.Info.ZBotS;
 }
 
 // Nothing of the ring remains once the pieces are taken off (pieces are
@@ -283,14 +363,10 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             const double reach = o.W / 2;
             for (int s = 0; s < 4; ++s) {
                 const TPoint2D &a = p.Outline[static_cast<size_t>(s)], &b = p.Outline[static_cast<size_t>((s + 1) % 4)];
-                if (OnEdge(a, b, Own.S, reach)) {
-                    AddPoint(D, ofs, static_cast<uint8_t>(fSide0 + s), fStart, dOut, 0);
-                    break;
-                }
-                if (OnEdge(a, b, Own.E, reach)) {
-                    AddPoint(D, ofs, static_cast<uint8_t>(fSide0 + s), fEnd, dOut, L);
-                    break;
-                }
+                const int end = SideHit(a, b, q.P1, Own.S, Own.E, reach);
+                if (end < 0) continue;
+                AddPoint(D, ofs, static_cast<uint8_t>(fSide0 + s), end == 0 ? fStart : fEnd, dOut, end == 0 ? 0 : L);
+                break;
             }
             return;
         }
@@ -310,8 +386,21 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
         const bool overlap = OutlinesOverlap(p.Outline, O);
         if (Le(B, p.Top) && Lt(p.Top, T) && overlap) rule = 1;
         else if (Lt(B, p.Bottom) && Le(p.Bottom, T) && overlap) rule = 2;
+        else if (o.Kind == 2 && p.Wall && overlap) {
+            // A beam whose end sits over the wall rests on it at the bottom
+            // of the member meeting it at that end.
+            double he = 0;
+            if (EndFootInside(p.M.S, p.M.E, Own.S)) {
+                he = EndPartnerBottomHeight(Run, Own, true);
+                rule = 3;
+            } else if (EndFootInside(p.M.S, p.M.E, Own.E)) {
+                he = EndPartnerBottomHeight(Run, Own, false);
+                rule = 3;
+            }
+            if (rule == 3 && !Eq(p.Top, he)) rule = 0;
+        }
         if (rule != 0) {
-            const uint8_t pf = rule == 1 ? fTop : fBottom, of = rule == 1 ? fBottom : fTop;
+            const uint8_t pf = rule == 2 ? fBottom : fTop, of = rule == 2 ? fTop : fBottom;
             const uint8_t dir = rule == 1 ? (p.Wall ? dIn : dOut) : dIn;
             if (!cross) {
                 const double a = PosOn(Own, p.M.S, L), b = PosOn(Own, p.M.E, L);
@@ -424,6 +513,18 @@ void AdjustmentConnections(TDSantei& D, const TOrientedMember& Own) {
     }
 }
 
+// The point is an end shared by two foundations lying along the member, one
+// continuing the other: a foundation crossing there is already under it.
+bool IsJointOfTwoAlong(const TList_Kiso& List, const std::vector<bool>& Along, const TPoint2D& X) {
+    int ends = 0;
+    for (int32_t i = 0; i < List.Count(); ++i) {
+        if (!Along[static_cast<size_t>(i)]) continue;
+        const TKiso& k = List.GetItem(i);
+        if (PlanDistance({k.StartX, k.StartY}, X) < kEps || PlanDistance({k.EndX, k.EndY}, X) < kEps) ++ends;
+    }
+    return ends >= 2;
+}
+
 // Strip foundations under a sill or sleeper: those along it, then those
 // crossing it, widening a range already found.
 void FoundationConnections(TDSantei& D, const TOrientedMember& Own, const TPlanRing& Top) {
@@ -458,6 +559,7 @@ void FoundationConnections(TDSantei& D, const TOrientedMember& Own, const TPlanR
         if (!LinesCross(Own.S, Own.E, a, b, x)) continue;
         const double t = AlongLine(Own.S, Own.E, x), u = AlongLine(a, b, x);
         if (t < -kEps || t > len + kEps || u < -kEps || u > PlanDistance(a, b) + kEps) continue;
+        if (IsJointOfTwoAlong(list, along, x)) continue;
         double lo, hi;
         if (!range(k, lo, hi)) continue;
         bool widened = false;

@@ -102,7 +102,8 @@ protected:
     }
     bool ExtractAll() {
         bool ok = true;
-        for (int32_t ofs : List) ok = ExtractSectionMembers(NC, ofs, Ctx) && ok;
+        for (int32_t ofs : List)
+            if (OfsBaseOf(ofs) != kBaseWall) ok = ExtractSectionMembers(NC, ofs, Ctx) && ok;  // as the driver does
         return ok;
     }
     void BuildModel() {
@@ -577,6 +578,182 @@ TEST(SectionTributary, ConcavePolygonKeepsItsAreaAndAZeroWidthOneGivesNothing) {
     none.Add(std::make_unique<TLoadLineInfo>());
     DistributeTributaryArea(-1, nullptr, TPlanRing{{0, 0}, {m, 0}, {m, 0}, {0, 0}}, none, {bearing[0]}, 0, 5000);
     EXPECT_EQ(none.GetItem(0)->Spaces.Count(), 0);
+}
+
+TEST_F(SectionModel, ColumnStandsOnTheStripFoundationUnderIt) {
+    // A first-storey column, foot at 450 mm, over a strip of 150 mm.
+    struct {
+        double Dg, Df;
+        bool OnIt;
+    } rows[] = {
+        {450, -300, true},   // the top at the foot
+        {600, -300, true},   // the foot within the strip's height
+        {300, -300, false},  // below the foot: the column stands on nothing
+        {450, 450, true},    // a strip of no height still carries at its top
+    };
+    AddColumn(0, 0);
+    TKiso k;
+    k.ID = 1, k.StemWidth = mm(150), k.StartX = mm(-910), k.EndX = mm(910);
+    M->Lists.Kiso.Add(k);
+    for (const auto& r : rows) {
+        Root.SectionChecks.Clear();
+        Ctx.Partners.reset();
+        TKiso& f = M->Lists.Kiso.GetItem(0);
+        f.Dg = mm(r.Dg), f.Df = mm(r.Df);
+        ASSERT_TRUE(ExtractAll());
+        const TDSantei& c = Member(0);
+        ASSERT_EQ(c.Connects.Count(), 1) << r.Dg;
+        const TDSanteiConnect& k0 = *c.Connects.GetItem(0);
+        EXPECT_EQ(k0.TargetOfsIndex, r.OnIt ? OfsAddress(kBaseKiso, 1) : cVirtualConnection) << r.Dg;
+        EXPECT_EQ(k0.TargetFace, 1);
+        EXPECT_EQ(k0.OwnFace, 2);
+        EXPECT_EQ(k0.LoadDirection, 2);
+        EXPECT_DOUBLE_EQ(k0.PosMinus, 0);
+    }
+    // Beside the column, it carries nothing.
+    Root.SectionChecks.Clear();
+    Ctx.Partners.reset();
+    TKiso& f = M->Lists.Kiso.GetItem(0);
+    f.Dg = mm(450), f.StartY = f.EndY = mm(200);
+    ASSERT_TRUE(ExtractAll());
+    EXPECT_TRUE(Member(0).Connects.GetItem(0)->IsVirtual());
+}
+
+TEST_F(SectionModel, FoundationCrossingAtTheJointOfTwoAlongIsAlreadyUnderTheSill) {
+    // Two strips along a sill meet at 1,820, where a third one comes in
+    // from the side; a fourth crosses the sill at 2,730 in the middle of the
+    // second.
+    AddSill(0, 0, 3640, 0);
+    auto strip = [&](double x1, double y1, double x2, double y2) {
+        TKiso k;
+        k.ID = M->Lists.Kiso.Count() + 1, k.StemWidth = mm(150);
+        k.StartX = mm(x1), k.StartY = mm(y1), k.EndX = mm(x2), k.EndY = mm(y2);
+        M->Lists.Kiso.Add(k);
+    };
+    strip(0, 0, 1820, 0), strip(1820, 0, 3640, 0), strip(1820, 0, 1820, 2730), strip(2730, -910, 2730, 910);
+    ASSERT_TRUE(ExtractAll());
+    const TDSantei& sill = Member(0);
+    // Without the exception the side strip would widen the first range to
+    // 1,895 (its half width of 75 beyond the joint).
+    struct {
+        int32_t Strip;
+        double Minus, Plus;
+    } want[] = {{1, 0, 1820}, {2, 1820, 3640}};
+    ASSERT_EQ(sill.Connects.Count(), 2);
+    for (const auto& w : want) {
+        const int32_t at = sill.Connects.IndexOfId(OfsAddress(kBaseKiso, w.Strip));
+        ASSERT_GE(at, 0) << w.Strip;
+        const TDSanteiConnect& c = *sill.Connects.GetItem(at);
+        EXPECT_EQ(c.ConnectKind, 1);
+        EXPECT_EQ(c.LoadDirection, 2);
+        EXPECT_DOUBLE_EQ(c.PosMinus, w.Minus) << w.Strip;
+        EXPECT_DOUBLE_EQ(c.PosPlus, w.Plus) << w.Strip;
+    }
+}
+
+TEST_F(SectionModel, BeamEndOverAWallRestsOnItAtTheGirderBottom) {
+    // A girder 360 deep ends at (1,820, 0), where a beam 240 deep starts at
+    // right angles; the wall under both reaches the girder's bottom, 130 mm
+    // below the beam's.
+    AddBeam(0, 0, 1820, 0);
+    TBeamRec g = M->Beams[1];
+    g.Depth = mm(360);
+    M->Beams[1] = g;
+    AddBeam(1820, 0, 1820, 2730);
+    TWallRec w = M->Walls[Wall(0, 0, 3640, 0, 1)];
+    w.Z2 = mm(-360);
+    M->Walls[1] = w;
+    List.push_back(OfsAddress(kBaseWall, 1));
+    ASSERT_TRUE(ExtractAll());
+    ASSERT_DOUBLE_EQ(OrientMember(List[2]).Info.ZTopE, mm(2990));
+    const TDSantei& girder = Member(0);
+    const TDSantei& beam = Member(1);
+    // The girder sits on the wall top along its length.
+    const int32_t onGirder = girder.Connects.IndexOfId(List[2]);
+    ASSERT_GE(onGirder, 0);
+    EXPECT_EQ(girder.Connects.GetItem(onGirder)->ConnectKind, 1);
+    EXPECT_DOUBLE_EQ(girder.Connects.GetItem(onGirder)->PosPlus, 1820);
+    // The beam rests on it at its start, a point where the lines cross.
+    const int32_t onBeam = beam.Connects.IndexOfId(List[2]);
+    ASSERT_GE(onBeam, 0);
+    const TDSanteiConnect& c = *beam.Connects.GetItem(onBeam);
+    EXPECT_EQ(c.TargetFace, 1);
+    EXPECT_EQ(c.OwnFace, 2);
+    EXPECT_EQ(c.LoadDirection, 1);
+    EXPECT_EQ(c.ConnectKind, 0);
+    EXPECT_DOUBLE_EQ(c.PosMinus, 0);
+    // Listed before the girder, the beam meets its own bottom first: no
+    // contact.
+    Root.SectionChecks.Clear();
+    Ctx.Partners.reset();
+    std::swap(List[0], List[1]);
+    ASSERT_TRUE(ExtractAll());
+    EXPECT_LT(Member(0).Connects.IndexOfId(List[2]), 0);
+}
+
+TEST_F(SectionModel, BeamRunningIntoAPostSideMeetsItWithTheEndInside) {
+    // A column through two storeys (450 to 6,250) and a beam of the second
+    // level (3,110 to 3,350) drawn from the column's centre.
+    const int32_t col = Column(0, 0, 1, 3);
+    TColmRec c = M->Columns[col];
+    c.MatCode1 = cTimber, c.JointNo1 = c.JointNo2 = -1;
+    M->Columns[col] = c;
+    List.push_back(OfsAddress(kBaseColumn, col));
+    AddBeam(0, 0, 1820, 0);
+    ASSERT_TRUE(ExtractAll());
+    const TDSantei& post = Member(0);
+    const TDSantei& beam = Member(1);
+    const int32_t a = post.Connects.IndexOfId(List[1]);
+    const int32_t b = beam.Connects.IndexOfId(List[0]);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    const TDSanteiConnect& onPost = *post.Connects.GetItem(a);
+    const TDSanteiConnect& onBeam = *beam.Connects.GetItem(b);
+    // The beam's start face on a side of the post, at the beam top: 2,900
+    // above the foot.
+    EXPECT_EQ(onPost.TargetFace, 5);
+    EXPECT_GE(onPost.OwnFace, 7);
+    EXPECT_LE(onPost.OwnFace, 10);
+    EXPECT_EQ(onPost.LoadDirection, 1);
+    EXPECT_DOUBLE_EQ(onPost.PosMinus, 2900);
+    EXPECT_EQ(onBeam.TargetFace, onPost.OwnFace);
+    EXPECT_EQ(onBeam.OwnFace, 5);
+    EXPECT_EQ(onBeam.LoadDirection, 2);
+    EXPECT_DOUBLE_EQ(onBeam.PosMinus, 0);
+}
+
+TEST_F(SectionModel, RafterEndingOnAHipRestsOnItsSide) {
+    // A hip from (0, 0) to (1,820, 1,820) rising 1,000 mm; a rafter from
+    // (910, −500) rising 500 mm to the hip at (910, 910), where the hip's
+    // top is 500 mm as well.
+    TRosuRec h{};
+    h.ID = 1, h.Kind = 19, h.Floor = 2, h.MaterialCode = cTimber;
+    h.Width = mm(105), h.Depth = mm(180), h.JointNo1 = h.JointNo2 = -1;
+    h.Z1 = 0, h.Z2 = mm(1000);
+    h.P1 = {0, 0}, h.P2 = {mm(1820), mm(1820)};
+    List.push_back(OfsAddress(kBaseRosu, M->Rosu.Append(h)));
+    TTaruRec r{};
+    r.ID = 1, r.Kind = 33, r.Floor = 2, r.MaterialCode = cTimber;
+    r.Width = mm(45), r.Depth = mm(60), r.JointNo1 = r.JointNo2 = -1;
+    r.Z1 = 0, r.Z2 = mm(500);
+    r.P1 = {mm(910), mm(-500)}, r.P2 = {mm(910), mm(910)};
+    List.push_back(OfsAddress(kBaseTaru, M->Taru.Append(r)));
+    ASSERT_TRUE(ExtractAll());
+    const TDSantei& rafter = Member(1);
+    const int32_t at = rafter.Connects.IndexOfId(List[0]);
+    ASSERT_GE(at, 0);
+    const TDSanteiConnect& c = *rafter.Connects.GetItem(at);
+    EXPECT_EQ(c.TargetFace, 3);  // its start lies to the right of the hip
+    EXPECT_EQ(c.OwnFace, 6);
+    EXPECT_EQ(c.LoadDirection, 2);
+    EXPECT_DOUBLE_EQ(c.PosMinus, 1410);
+    // Lifted clear of the hip by more than its depth, it meets nothing.
+    Root.SectionChecks.Clear();
+    Ctx.Partners.reset();
+    r.Z1 = mm(100), r.Z2 = mm(600);
+    M->Taru[1] = r;
+    ASSERT_TRUE(ExtractAll());
+    EXPECT_LT(Member(1).Connects.IndexOfId(List[0]), 0);
 }
 
 }  // namespace
