@@ -304,6 +304,8 @@ public:
     bool ReadHdwnInpNew(const TPanelCall& Call, THdwnInpNewValues& Values) override;
     bool ReadClplSitaji(const TPanelCall& Call, TClplSitajiValues& Values) override;
     bool ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& Values) override;
+    // The bulk change of horizontal members (no command calls it yet).
+    bool ReadPage105(const TPanelCall& Call, TPage105Values& Values);
     // Hardware, hold-down, hiuchi and ceiling page handlers.
     void KanaCmbBox2Change();
     void rdoHiuchiZ1Click(int32_t Tag);

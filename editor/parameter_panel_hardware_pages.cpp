@@ -138,6 +138,42 @@ void SpeciesByKind(TPanelPage& P) {
     g.Width = 357;
 }
 
+void BulkMember(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 360;
+    P.Height = 330;
+    b.Group("pnlYokoChgA_Zai", "");
+    b.Label("", "材", 30);
+    b.Combo("cmbYokoChgA_Zai", 93);
+    b.Combo("cmbYokoChgA_Tou", 70);
+    b.Group("pnlYokoChgA_Cf", "");
+    b.Radio("RdoYokoChgA_cf1", "化粧無し", "YokoChgACf", 0);
+    b.Radio("RdoYokoChgA_cf2", "あらわし", "YokoChgACf", 1);
+    b.Radio("RdoYokoChgA_cf4", "サンダー", "YokoChgACf", 3);
+    b.Group("pnlYokoChgA_Z", "");
+    b.Label("lblYokoChgA_Z", "上端", 120);
+    b.Edit("EdtYokoChgA_Z", "", 70);
+    b.Group("pnlYokoChgA_Colm", "");
+    b.Check("chkYokoChgA_Btm", "柱脚勝ち");
+    b.Check("chkYokoChgA_Top", "柱頭勝ち");
+    b.Check("chkYokoChgA_Roof", "屋根まで伸ばす");
+    b.Group("pnlYokoChgA_Maba", "");
+    b.Check("chkYokoChgA_MC1", "上間柱欠き");
+    b.Check("chkYokoChgA_MC2", "下間柱欠き");
+    b.Group("grpYokoChgA_Suji", " 筋違い⇔床 ");
+    b.Group("pnlYokoChgA_WH", "");
+    b.Label("", "Ｗ", 18);
+    b.Combo("cmbYokoChgA_W", 60, true);
+    b.Label("", "Ｈ", 18);
+    b.Combo("cmbYokoChgA_H", 60, true);
+    b.Group("pnlYokoChgA_T", "");
+    b.Label("", "厚み", 30);
+    b.Combo("cmbYokoChgA_T", 60, true);
+    b.Group("pnlYokoChgA_MabaY", "");
+    b.Check("chkYokoChgA_YC", "床合板に欠き有り");
+    P.CurrentParent.clear();
+}
+
 }  // namespace
 
 void DeclareHardwarePages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
@@ -147,4 +183,5 @@ void DeclareHardwarePages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     Ceiling(Pages[98]);
     GenericMember(Pages[99]);
     SpeciesByKind(Pages[66]);
+    BulkMember(Pages[105]);
 }

@@ -23,6 +23,7 @@ constexpr uint8_t kHoldDownPage = 68;
 constexpr uint8_t kCeilingPage = 98;
 constexpr uint8_t kGenericPage = 99;
 constexpr uint8_t kSpeciesPage = 66;
+constexpr uint8_t kBulkPage = 105;
 
 
 std::string Mm(Extended Value) { return FormatFloatTrim(2, Value); }
@@ -326,6 +327,100 @@ bool TPF301::ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& V) {
         const std::string cell = at < g.Cells.size() ? g.Cells[at] : std::string();
         V.push_back({kSpeciesKinds[i], cell.empty() ? -1 : static_cast<int32_t>(StrToInt(cell))});
     }
+    return true;
+}
+
+// ---------------------------------------------------------------- bulk horizontal member change
+
+bool TPF301::ReadPage105(const TPanelCall& Call, TPage105Values& V) {
+    if (!gPF301Exists) throw Exception(cNoInstanceMessage);
+    TPanelPage& p = fPages[kBulkPage];
+    auto showCheck = [&](const char* Name, const TChgValueRec& R) {
+        TPanelControl& c = p[Name];
+        c.Grayed = !R.Known;
+        c.Checked = R.Known && R.Flag;
+    };
+    auto fill = [&] {
+        p["pnlYokoChgA_WH"].Visible = V.Width.Enabled;
+        p["pnlYokoChgA_T"].Visible = V.Thickness.Enabled;
+        p["pnlYokoChgA_Z"].Visible = V.TopHeight.Enabled;
+        p["pnlYokoChgA_Cf"].Visible = V.Finish.Enabled;
+        p["pnlYokoChgA_Colm"].Visible = V.ColumnTopWins.Enabled;
+        p["pnlYokoChgA_Maba"].Visible = V.UpperStudNotch.Enabled;
+        p["grpYokoChgA_Suji"].Visible = false;
+        p["pnlYokoChgA_MabaY"].Visible = false;
+        MaterialCombos(p, V.Usage, "cmbYokoChgA_Zai", "cmbYokoChgA_Tou", "cmbYokoChgA_W", "cmbYokoChgA_H",
+                       "cmbYokoChgA_T");
+        // An empty first line lets the user leave a value unchanged.
+        auto withEmpty = [&](const char* Name, int Sheet, const TChgValueRec& R, bool Use) {
+            TComboState& c = p[Name].Combo;
+            if (Use && R.Known) PanelSelectCode(c, false, Sheet, R.Code);
+            const int at = Use && R.Known ? c.ItemIndex : -1;
+            c.Items.InsertObject(0, "", 0);
+            c.Select(at >= 0 ? at + 1 : -1);
+            if (at < 0) c.Text.clear();
+        };
+        withEmpty("cmbYokoChgA_W", 1, V.Width, V.Width.Enabled);
+        withEmpty("cmbYokoChgA_H", 2, V.Height, V.Width.Enabled);
+        withEmpty("cmbYokoChgA_T", 3, V.Thickness, V.Thickness.Enabled);
+        TComboState& zai = p["cmbYokoChgA_Zai"].Combo;
+        TComboState& tou = p["cmbYokoChgA_Tou"].Combo;
+        if (V.Material.Known) SelectMaterialPair(V.Usage, V.Material.Code, zai, false, tou);
+        for (TComboState* c : {&zai, &tou}) {
+            const int at = V.Material.Known ? c->ItemIndex : -1;
+            c->Items.InsertObject(0, "", 0);
+            c->Select(at >= 0 ? at + 1 : -1);
+            if (at < 0) c->Text.clear();
+        }
+        p["lblYokoChgA_Z"].Caption = LevelName(V.LevelRecord) + "(上端)";
+        p["EdtYokoChgA_Z"].Text = V.TopHeight.Known ? FloatToStrTrim(std::round(V.TopHeight.Value / 100 * 1e4) / 1e4) : "";
+        const int32_t f = V.Finish.Code;
+        p["RdoYokoChgA_cf1"].Checked = V.Finish.Known && f != 1 && f != 3;
+        p["RdoYokoChgA_cf2"].Checked = V.Finish.Known && f == 1;
+        p["RdoYokoChgA_cf4"].Checked = V.Finish.Known && f == 3;
+        showCheck("chkYokoChgA_Top", V.ColumnTopWins);
+        showCheck("chkYokoChgA_Roof", V.ExtendToRoof);
+        showCheck("chkYokoChgA_Btm", V.ColumnBottomWins);
+        showCheck("chkYokoChgA_MC1", V.UpperStudNotch);
+        showCheck("chkYokoChgA_MC2", V.LowerStudNotch);
+    };
+    if (!RunReader(Call, kBulkPage, true, fill)) return false;
+    if (V.Material.Enabled) {
+        const TComboState& zai = p["cmbYokoChgA_Zai"].Combo;
+        V.Material.Known = !zai.Text.empty();
+        if (V.Material.Known && gMastSet) V.Material.Code = FindMaterialIndex(*gMastSet, zai, p["cmbYokoChgA_Tou"].Combo);
+    }
+    auto size = [&](const char* Name, int Sheet, TChgValueRec& R) {
+        if (!R.Enabled) return;
+        const TComboState& c = p[Name].Combo;
+        R.Known = !c.Text.empty();
+        if (!R.Known) return;
+        R.Code = CodeOf(c, Sheet);
+        R.Value = LengthOfCode(Sheet, R.Code);
+    };
+    size("cmbYokoChgA_W", 1, V.Width);
+    size("cmbYokoChgA_H", 2, V.Height);
+    size("cmbYokoChgA_T", 3, V.Thickness);
+    if (V.TopHeight.Enabled) {
+        const std::string& t = p["EdtYokoChgA_Z"].Text;
+        V.TopHeight.Known = !t.empty();
+        if (V.TopHeight.Known) V.TopHeight.Value = static_cast<double>(StrToInner100(t));
+    }
+    if (V.Finish.Enabled) {
+        const bool c1 = p["RdoYokoChgA_cf1"].Checked, c2 = p["RdoYokoChgA_cf2"].Checked, c4 = p["RdoYokoChgA_cf4"].Checked;
+        V.Finish.Known = c1 || c2 || c4;
+        if (V.Finish.Known) V.Finish.Code = c2 ? 1 : c4 ? 3 : 0;
+    }
+    auto check = [&](const char* Name, TChgValueRec& R) {
+        const TPanelControl& c = p[Name];
+        R.Known = R.Enabled && !c.Grayed;
+        if (R.Known) R.Flag = c.Checked;
+    };
+    check("chkYokoChgA_Top", V.ColumnTopWins);
+    check("chkYokoChgA_Roof", V.ExtendToRoof);
+    check("chkYokoChgA_Btm", V.ColumnBottomWins);
+    check("chkYokoChgA_MC1", V.UpperStudNotch);
+    check("chkYokoChgA_MC2", V.LowerStudNotch);
     return true;
 }
 

@@ -344,4 +344,36 @@ TEST_F(HardwarePages, GenericPageShowsAndReadsItsRows) {
     EXPECT_TRUE(fPanel->ReadPage99(Call("台輪下地"), empty));
 }
 
+TEST_F(HardwarePages, BulkPageFinishClickedAgainIsNotKnown) {
+    TPage105Values v;
+    v.Usage = 48;
+    v.Finish = {true, true, 1, 0, false};            // あらわし on every member
+    v.TopHeight = {true, false, 0, 0, false};         // the members differ
+    v.ColumnTopWins = {true, true, 0, 0, true};
+    v.ExtendToRoof = {true, false, 0, 0, false};
+    v.ColumnBottomWins = {false, true, 0, 0, true};   // not enabled
+    bool shownChecked = false, topVisible = false, grayed = false;
+    Confirm([&](TPF301& p) {
+        TPanelPage& g = p.Page(105);
+        shownChecked = g["RdoYokoChgA_cf2"].Checked;
+        topVisible = g["pnlYokoChgA_Z"].Visible;
+        grayed = g["chkYokoChgA_Roof"].Grayed;
+        EXPECT_EQ(g["EdtYokoChgA_Z"].Text, "");
+        // The checked radio clicked again: no choice is left.
+        p.RdoChgAMouseDown(105, "RdoYokoChgA_cf2");
+        p.RdoChgAMouseUp(105, "RdoYokoChgA_cf2");
+        g["chkYokoChgA_Top"].Checked = false;
+    });
+    ASSERT_TRUE(fPanel->ReadPage105(Call("一括変更"), v));
+    EXPECT_TRUE(shownChecked);
+    EXPECT_TRUE(topVisible);
+    EXPECT_TRUE(grayed);
+    EXPECT_FALSE(v.Finish.Known);
+    EXPECT_FALSE(v.TopHeight.Known);
+    EXPECT_TRUE(v.ColumnTopWins.Known);
+    EXPECT_FALSE(v.ColumnTopWins.Flag);
+    EXPECT_FALSE(v.ExtendToRoof.Known);      // left grayed
+    EXPECT_FALSE(v.ColumnBottomWins.Known);  // a value not enabled is cleared
+}
+
 }  // namespace
