@@ -306,6 +306,9 @@ public:
     bool ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& Values) override;
     // The bulk change of horizontal members (no command calls it yet).
     bool ReadPage105(const TPanelCall& Call, TPage105Values& Values);
+    // The vent layer batten kind (0..5), and with it the offset distance.
+    bool ReadPage109(const TPanelCall& Call, uint8_t& Kind);
+    bool ReadPage110(const TPanelCall& Call, double& Distance, uint8_t& Kind);
     // Hardware, hold-down, hiuchi and ceiling page handlers.
     void KanaCmbBox2Change();
     void rdoHiuchiZ1Click(int32_t Tag);

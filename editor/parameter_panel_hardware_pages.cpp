@@ -174,6 +174,16 @@ void BulkMember(TPanelPage& P) {
     P.CurrentParent.clear();
 }
 
+// The six batten kinds of the vent layer pages.
+void VentKinds(TBuilder& b, const char* Prefix) {
+    const char* captions[6] = {"通気層胴縁",       "通気層胴縁 合い欠き", "通気層胴縁 横下地",
+                               "通気層貫 合い欠き", "通気層貫 横下地",     "通気層貫 (5ミリ欠き・合い欠き)"};
+    for (int i = 0; i < 6; ++i) {
+        b.Row();
+        b.Radio(std::string(Prefix) + std::to_string(i), captions[i], Prefix, i, i == 0);
+    }
+}
+
 }  // namespace
 
 void DeclareHardwarePages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
@@ -184,4 +194,12 @@ void DeclareHardwarePages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     GenericMember(Pages[99]);
     SpeciesByKind(Pages[66]);
     BulkMember(Pages[105]);
+    {
+        TBuilder b{Pages[109]};
+        VentKinds(b, "RdoTsuukiSoChg_");
+    }
+    {
+        TBuilder b{Pages[110]};
+        VentKinds(b, "RdoTsuukiSoOfs_");
+    }
 }

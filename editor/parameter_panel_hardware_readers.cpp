@@ -424,6 +424,39 @@ bool TPF301::ReadPage105(const TPanelCall& Call, TPage105Values& V) {
     return true;
 }
 
+// ---------------------------------------------------------------- vent layers
+
+namespace {
+
+bool ReadVentPage(TPanelPage& P, const char* Prefix, uint8_t& Kind, bool Fill) {
+    if (Fill)
+        for (int i = 0; i < 6; ++i) P[std::string(Prefix) + std::to_string(i)].Checked = i == (Kind <= 5 && Kind >= 1 ? Kind : 0);
+    return true;
+}
+
+uint8_t CheckedVentKind(TPanelPage& P, const char* Prefix) {
+    for (int i = 5; i >= 1; --i)
+        if (P[std::string(Prefix) + std::to_string(i)].Checked) return static_cast<uint8_t>(i);
+    return 0;
+}
+
+}  // namespace
+
+bool TPF301::ReadPage109(const TPanelCall& Call, uint8_t& Kind) {
+    TPanelPage& p = fPages[109];
+    if (!RunReader(Call, 109, false, [&] { ReadVentPage(p, "RdoTsuukiSoChg_", Kind, true); })) return false;
+    Kind = CheckedVentKind(p, "RdoTsuukiSoChg_");
+    return true;
+}
+
+bool TPF301::ReadPage110(const TPanelCall& Call, double& Distance, uint8_t& Kind) {
+    TPanelPage& p = fPages[110];
+    if (!RunReader(Call, 110, false, [&] { ReadVentPage(p, "RdoTsuukiSoOfs_", Kind, true); })) return false;
+    Kind = CheckedVentKind(p, "RdoTsuukiSoOfs_");
+    Distance = Hundredths(p["EdtTsuukiSoOfs"]);
+    return true;
+}
+
 void TPF301::HardwareControlChanged(uint8_t Index, std::string_view Name) {
     switch (Index) {
         case kHiuchiPage:

@@ -56,7 +56,7 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     }
     for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
              {110, "EdtTsuukiSoOfs"}})
-        TBuilder{Pages[static_cast<size_t>(page)]}.Field("距離", name, "910");
+        TBuilder{Pages[static_cast<size_t>(page)]}.Field("距離", name, "455");
 }
 
 }  // namespace

@@ -376,4 +376,19 @@ TEST_F(HardwarePages, BulkPageFinishClickedAgainIsNotKnown) {
     EXPECT_FALSE(v.ColumnBottomWins.Known);  // a value not enabled is cleared
 }
 
+TEST_F(HardwarePages, VentLayerPagesCheckTheKindAndReadItBack) {
+    uint8_t kind = 9;  // out of range: the first radio
+    bool first = false;
+    Confirm([&](TPF301& p) { first = p.Page(109)["RdoTsuukiSoChg_0"].Checked; });
+    ASSERT_TRUE(fPanel->ReadPage109(Call("通気層"), kind));
+    EXPECT_TRUE(first);
+    EXPECT_EQ(+kind, 0);
+    double distance = 0;
+    kind = 4;
+    Confirm([](TPF301& p) { EXPECT_TRUE(p.Page(110)["RdoTsuukiSoOfs_4"].Checked); });
+    ASSERT_TRUE(fPanel->ReadPage110(Call("通気層"), distance, kind));
+    EXPECT_EQ(+kind, 4);
+    EXPECT_DOUBLE_EQ(distance, 45500);
+}
+
 }  // namespace
