@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/panel_column_wall_values.h"
+#include "core/panel_hardware_values.h"
 #include "core/panel_member_values.h"
 
 // Display modes of a reader.
@@ -65,6 +66,12 @@ public:
     }
     // Corner braces; false when no hardware line is chosen.
     virtual bool ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& Values) = 0;
+    // Hold-downs at a column's foot and head.
+    virtual bool ReadHdwnInpNew(const TPanelCall& Call, THdwnInpNewValues& Values) = 0;
+    // The ceiling underlay layout.
+    virtual bool ReadClplSitaji(const TPanelCall& Call, TClplSitajiValues& Values) = 0;
+    // The species of the secondary members, kind by kind.
+    virtual bool ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& Values) = 0;
     // Joists and floor panels.
     virtual bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) = 0;
     virtual bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) = 0;

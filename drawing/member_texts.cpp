@@ -260,10 +260,10 @@ TTextPlace PlaceOf(Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
         case kBaseHoldDown: {
             const THoldDownRec& h = m.HoldDowns[i];
             Double angle = 0;
-            GetMemberAngle(h.Member, angle);
+            GetMemberAngle(h.HostID, angle);
             Byte storey = 0;
-            GetMemberFloor(h.Member, 0, storey);
-            return point(h.Pos, Deg10ToRad(angle), storey);
+            GetMemberFloor(h.HostID, 0, storey);
+            return point(h.Position, Deg10ToRad(angle), storey);
         }
         case kBaseFloor: {
             const TFlplShapeRec& s = m.Floors.Par(i);

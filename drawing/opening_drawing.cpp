@@ -60,8 +60,8 @@ void DrawPlan_NukiInfo(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
 
 void DrawPlan_WallGroove(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TWallGrooveRec r = Model().WallGrooves[Index];
-    const int32_t item = r.OwnKind == kKindLathGroove ? 83 : r.OwnKind == kKindColumnGroove ? 84 : 82;
-    const int32_t entry = r.OwnKind == kKindLathGroove ? 85 : r.OwnKind == kKindColumnGroove ? 86 : 84;
+    const int32_t item = r.Kind == kKindLathGroove ? 83 : r.Kind == kKindColumnGroove ? 84 : 82;
+    const int32_t entry = r.Kind == kKindLathGroove ? 85 : r.Kind == kKindColumnGroove ? 86 : 84;
     TPoint2D a, b;
     WallGrooveExtendedEnds(r.ID, a, b);
     DrawMarkedLine(Canvas, P, a, b, item, ElementColour(P, entry, 0, r.Flags));

@@ -15,14 +15,14 @@ constexpr double kPi = 3.14159265358979323846;
 
 void DrawPlan_HoldDown(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const THoldDownRec r = Model().HoldDowns[Index];
-    if (!PlanPointSane(r.Pos)) return;
+    if (!PlanPointSane(r.Position)) return;
     SetPenColour(Canvas, ElementColour(P, 179, 0, r.Flags));
-    DrawArcWithPen2(Canvas, nullptr, r.Pos.X, r.Pos.Y, 2000, 0, 2 * kPi, ItemStyle(P, 130), ItemWidth(P, 130));
+    DrawArcWithPen2(Canvas, nullptr, r.Position.X, r.Position.Y, 2000, 0, 2 * kPi, ItemStyle(P, 130), ItemWidth(P, 130));
 }
 
 void DrawPlan_DummyMember(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TDummyMemberRec r = Model().DummyMembers[Index];
-    const double w = r.Attr13[0];  // plan width
+    const double w = r.Width;
     if (!PlanPointSane(r.P1) || !PlanPointSane(r.P2) || !PlanValueSane(w)) return;
     SetPenColour(Canvas, ElementColour(P, 55, 0, r.Flags));
     TPoint2D q[5];

@@ -160,7 +160,7 @@ void DrawColumnsPass(TExCanvas& Canvas, const TDrawParam& P) {
 void DrawHoldDownsOfMember(TExCanvas& Canvas, Integer MemberOfsID, const TDrawParam& P) {
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
-        if (m.HoldDowns[i].Member != MemberOfsID) continue;
+        if (m.HoldDowns[i].HostID != MemberOfsID) continue;
         DrawPlan_HoldDown(Canvas, i, P);
         MarkDrawn(m.HoldDowns[i]);
         MemberText(Canvas, P, 282, cBaseHoldDown + m.HoldDowns[i].ID, m.HoldDowns[i].Flags);
@@ -509,7 +509,7 @@ void DrawWallFramingPass(TExCanvas& Canvas, const TDrawParam& P) {
         }
     if (DrawItemShown(P, 38))
         for (int32_t i = 1; i <= m.OpeningFrames.Count(); ++i) {
-            if (m.OpeningFrames[i].Floor != P.Floor) continue;
+            if (m.OpeningFrames[i].Level != P.Floor) continue;
             MarkDrawn(m.OpeningFrames[i]);
             DrawPlan_OpeningFrame(Canvas, i, P);
         }

@@ -523,7 +523,7 @@ void CountLevelMembers(const BuildingModel& M, const TElementKindSet& K, uint8_t
     }
     if (ask(kKindWallGroove) | ask(kKindLathGroove) | ask(kKindColumnGroove)) {
         for (int32_t i = 1; i <= M.WallGrooves.Count(); ++i) {
-            Byte k = M.WallGrooves[i].OwnKind;
+            Byte k = M.WallGrooves[i].Kind;
             if (k == kKindWallGroove || k == kKindLathGroove || k == kKindColumnGroove) add(k);
         }
     }
@@ -532,7 +532,7 @@ void CountLevelMembers(const BuildingModel& M, const TElementKindSet& K, uint8_t
             if (M.Canopies[i].Attr12 == L) add(kKindCanopy);
     if (ask(kKindOpeningFrame))
         for (int32_t i = 1; i <= M.OpeningFrames.Count(); ++i)
-            if (M.OpeningFrames[i].Floor == L) add(kKindOpeningFrame);
+            if (M.OpeningFrames[i].Level == L) add(kKindOpeningFrame);
 }
 
 void UpdateCommandAvailability(const BuildingModel& M, const TAvailabilityContext& C, const TCommandStateSetter& Set) {

@@ -301,6 +301,24 @@ public:
     bool ReadKisoInp(const TPanelCall& Call, TStripSpecValues& Values) override;
     bool ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& Values) override;
     bool ReadPage99(const TPanelCall& Call, TPage99Values& Values) override;
+    bool ReadHdwnInpNew(const TPanelCall& Call, THdwnInpNewValues& Values) override;
+    bool ReadClplSitaji(const TPanelCall& Call, TClplSitajiValues& Values) override;
+    bool ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& Values) override;
+    // The bulk change of horizontal members (no command calls it yet).
+    bool ReadPage105(const TPanelCall& Call, TPage105Values& Values);
+    // The vent layer batten kind (0..5), and with it the offset distance.
+    bool ReadPage109(const TPanelCall& Call, uint8_t& Kind);
+    bool ReadPage110(const TPanelCall& Call, double& Distance, uint8_t& Kind);
+    // Hardware, hold-down, hiuchi and ceiling page handlers.
+    void KanaCmbBox2Change();
+    void rdoHiuchiZ1Click(int32_t Tag);
+    void chkHdwnInpNew_TClick(int32_t Tag);
+    void chkHdwnInpNew_Bz2Click();
+    void cmbHdwnInp_NameChange(int32_t Tag);
+    void chkClplSitaji_KbaiClick();
+    void HardwareControlChanged(uint8_t Page, std::string_view Name);
+    // Page 66's rows: member kind and species code text ("-1" unchanged).
+    void FillZaisyuHgGrid();
     // Joists and floor panels.
     bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) override;
     bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) override;
@@ -447,6 +465,8 @@ private:
     uint8_t fStudBase = 1;
     int fStoreyCount = 1;
     double fModule = 91000;
+    uint8_t fHiuchiStorey = 0;     // the storey of the last hiuchi reader call
+    uint8_t fHdwnCalcAllowed = 1;  // of the last hold-down reader call
     std::string fEnvPath;
     std::string fCaption = cFormCaption;
     std::vector<std::string> fProperties;
@@ -464,3 +484,4 @@ void DeclarePanelPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);
 void DeclareMemberPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);
 // Those of the column, post, opening, wall, stud and bulk wall pages.
 void DeclareColumnWallPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);
+void DeclareHardwarePages(std::array<TPanelPage, TPF301::cPageCount>& Pages);

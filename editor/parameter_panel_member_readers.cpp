@@ -1548,6 +1548,10 @@ void TPF301::ControlChanged(uint8_t Index, std::string_view Name, bool ShiftHeld
         case 114:
             if (Name == "chkDanNet_T2") chkDanNet_T2Click();
             break;
+        case 66:
+        case 68:
+        case 77:
+        case 98: HardwareControlChanged(Index, Name); break;
         default: ColumnWallControlChanged(Index, Name); break;
     }
 }
@@ -1565,16 +1569,4 @@ void TPF301::btnMojiInp_MojiMastClick(bool Down) {
         b.Checked = false;
         MessageDlg(TPlanEditorCore::cNotAvailableMessage, mtInformation, {mbOK});
     }
-}
-
-// The corner brace and general member pages have no layout yet: the command
-// says so instead of placing a member with values nobody chose.
-bool TPF301::ReadHiuchiInp(const TPanelCall& Call, THiuchiValues&) {
-    if (Call.Mode != cPanelModeShow) MessageDlg(TPlanEditorCore::cNotAvailableMessage, mtInformation, {mbOK});
-    return false;
-}
-
-bool TPF301::ReadPage99(const TPanelCall&, TPage99Values&) {
-    MessageDlg(TPlanEditorCore::cNotAvailableMessage, mtInformation, {mbOK});
-    return false;
 }

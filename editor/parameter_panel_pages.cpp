@@ -54,18 +54,9 @@ void DeclareOthers(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
         b.Row();
         b.Combo("cmbTmplFlrC", 100);
     }
-    {
-        TBuilder b{Pages[98]};
-        b.Field("野縁ピッチ", "edtClplSitaji_Nobuchi_Pichi", "303");
-        b.Field("野縁受ピッチ", "edtClplSitaji_NobuchiUK_Pichi", "910");
-        b.Field("吊木ピッチ", "edtClplSitaji_Turigi_Pichi", "910");
-        b.Field("吊木受ピッチ", "edtClplSitaji_TurigiUK_Pichi", "910");
-        b.Field("勾配 分子", "edtClplSitaji_Bunsi", "4");
-        b.Field("勾配 分母", "edtClplSitaji_Bunbo", "10");
-    }
     for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
              {110, "EdtTsuukiSoOfs"}})
-        TBuilder{Pages[static_cast<size_t>(page)]}.Field("距離", name, "910");
+        TBuilder{Pages[static_cast<size_t>(page)]}.Field("距離", name, "455");
 }
 
 }  // namespace
@@ -80,6 +71,7 @@ void DeclarePanelPages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     DeclareOthers(Pages);
     DeclareMemberPages(Pages);
     DeclareColumnWallPages(Pages);
+    DeclareHardwarePages(Pages);
     for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
              {77, "imgHiuchi"}, {42, "imgBBoltInp"}, {40, "Image2"}, {40, "Image3"}, {40, "Image4"}}) {
         TPanelPage& p = Pages[static_cast<size_t>(page)];

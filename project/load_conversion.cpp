@@ -82,13 +82,13 @@ void DropStrayHoldDowns() {
     for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
         THoldDownRec h = m.HoldDowns[i];
         h.Flags &= ~kFlagMarked;
-        bool stray = missing(horizontals, h.Member) || missing(columns, h.Attr16) || missing(columns, h.Attr20);
-        if (!stray && h.Member > 0) {
+        bool stray = missing(horizontals, h.HostID) || missing(columns, h.UpperColumnID) || missing(columns, h.LowerColumnID);
+        if (!stray && h.HostID > 0) {
             TBuzaiInfoRec info;
-            GetMemberInfo(h.Member, info);
+            GetMemberInfo(h.HostID, info);
             double side = 0, before = 0, after = 0;
-            if (Pt_LineRelPos(info.P1.X / 100, info.P1.Y / 100, info.P2.X / 100, info.P2.Y / 100, h.Pos.X / 100,
-                              h.Pos.Y / 100, side, before, after))
+            if (Pt_LineRelPos(info.P1.X / 100, info.P1.Y / 100, info.P2.X / 100, info.P2.Y / 100, h.Position.X / 100,
+                              h.Position.Y / 100, side, before, after))
                 stray = side * 100 > info.W / 2 + 1e-4 || before > 1e-4 || after > 1e-4;
         }
         if (stray) h.Flags |= kFlagMarked;

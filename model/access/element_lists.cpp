@@ -176,7 +176,7 @@ void WalkRow(int row, const TElementKindSet& kinds, bool byMark, const TSink& si
             break;
         case 22:
             table(m.HoldDowns, kBaseHoldDown, [&](const THoldDownRec& r, TEntry& e) {
-                e.name = gMastHoleDown ? gMastHoleDown->GetNameOfCode(r.Code) : std::string();
+                e.name = gMastHoleDown ? gMastHoleDown->GetNameOfCode(r.HardwareCode) : std::string();
                 return true;
             });
             break;

@@ -527,7 +527,7 @@ void FillMemberInfo(Integer pos, TBuzaiInfoRec& d) {
             d.Kind = kKindHoldDown;
             d.Flags = r.Flags;
             NoJoints(d);
-            d.P1 = d.P2 = r.Pos;
+            d.P1 = d.P2 = r.Position;
             break;
         }
         case kBaseOpening: {
@@ -798,7 +798,7 @@ Integer GetMemberCategory(Integer ofsId) {
         }
         case kBaseRopl: return m.Ropl[i].Kind == kKindNojiGohan ? 17 : -1;
         case kBaseWallGroove: {
-            Byte k = m.WallGrooves[i].OwnKind;
+            Byte k = m.WallGrooves[i].Kind;
             return k == kKindWallGroove ? 33 : k == kKindLathGroove ? 34 : k == kKindColumnGroove ? 43 : -1;
         }
         case kBaseWall: return 39;
@@ -848,7 +848,7 @@ Byte GetMemberKind(Integer ofsId, Integer* localIndex) {
         case kBaseRoofBoard: kind = m.RoofBoards[i].Kind; break;
         case kBaseRopl: kind = m.Ropl[i].Kind; break;
         case kBaseDummyMember: kind = kKindDummyMember; break;
-        case kBaseWallGroove: kind = m.WallGrooves[i].OwnKind; break;
+        case kBaseWallGroove: kind = m.WallGrooves[i].Kind; break;
         case kBaseKerabaArea: kind = m.KerabaAreas[i].OwnKind; break;
         case kBaseRoofFace: kind = kKindRoofFace; break;
         case kBaseWall: kind = kKindWall; break;

@@ -302,7 +302,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
         case kBaseHoldDown: {
             if (!Has(m.HoldDowns, i)) break;
             const THoldDownRec& r = m.HoldDowns[i];
-            if (gMastHoleDown) t.WName = gMastHoleDown->GetNameOfCode(static_cast<Integer>(r.Code));
+            if (gMastHoleDown) t.WName = gMastHoleDown->GetNameOfCode(static_cast<Integer>(r.HardwareCode));
             t.Index = Dec(i);
             break;
         }

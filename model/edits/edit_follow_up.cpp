@@ -158,10 +158,10 @@ bool CheckHoldDownsOfMember(Integer Member) {
     auto& t = Model().HoldDowns;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THoldDownRec h = t[i];
-        if (h.Member != Member) continue;
+        if (h.HostID != Member) continue;
         h.Flags |= kFlagMarked;
         TEditRelPos r;
-        if (EditRelPos(h.Pos, m.P1, m.P2, r) && LessEps(std::fabs(r.D), m.W / 2, 1e-4) && EditStrictlyWithin(r))
+        if (EditRelPos(h.Position, m.P1, m.P2, r) && LessEps(std::fabs(r.D), m.W / 2, 1e-4) && EditStrictlyWithin(r))
             h.Flags &= ~Cardinal(kFlagMarked);
         t[i] = h;
     }

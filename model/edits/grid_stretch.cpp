@@ -188,7 +188,7 @@ void StretchPlan(Byte Axis, ShortInt Direction, Double Line, Double Amount) {
         r.X = p.X;
         r.Y = p.Y;
     });
-    EachRec(m.HoldDowns, [&](THoldDownRec& r) { r.Pos = s.Point(r.Pos); });
+    EachRec(m.HoldDowns, [&](THoldDownRec& r) { r.Position = s.Point(r.Position); });
     EachRec(m.Walls, [&](TWallRec& r) { s.Segment(r.P1, r.P2); });
     EachRec(m.Openings, [&](TOpeningRec& r) { s.Segment(r.P1, r.P2, true); });
     EachRec(m.Hagara, [&](THagaraRec& r) { s.Segment(r.P1, r.P2); });

@@ -87,12 +87,12 @@ bool MoveHoldDownsToNewMember(Byte KeepOnOld, Integer Old, Integer New) {
     auto& t = Model().HoldDowns;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THoldDownRec r = t[i];
-        if (r.Member != Old) continue;
+        if (r.HostID != Old) continue;
         r.Flags |= kFlagMarked;
-        if (LiesOn(r.Pos, b)) {
-            r.Member = New;
+        if (LiesOn(r.Position, b)) {
+            r.HostID = New;
             r.Flags &= ~Cardinal(kFlagMarked);
-        } else if (KeepOnOld == 1 && LiesOn(r.Pos, a)) {
+        } else if (KeepOnOld == 1 && LiesOn(r.Position, a)) {
             r.Flags &= ~Cardinal(kFlagMarked);
         }
         t[i] = r;

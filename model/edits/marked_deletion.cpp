@@ -27,7 +27,7 @@ bool PackByFlagMark(TRecordTable<T, P>& t) {
 }
 
 bool HoldDownNames(const THoldDownRec& r, Byte mode, Integer ofsId) {
-    return mode == 1 ? (r.Attr16 == ofsId || r.Attr20 == ofsId) : r.Member == ofsId;
+    return mode == 1 ? (r.UpperColumnID == ofsId || r.LowerColumnID == ofsId) : r.HostID == ofsId;
 }
 
 }  // namespace

@@ -43,13 +43,12 @@ bool DeleteMarkedFromEnd(TRecordTable<T, P>& t, DeleteAt deleteAt) {
     return true;
 }
 
-// Member group g of an opening frame: a 32-bit count (0 to 2), then up to
-// two member OfsIDs.
+// Member slot g of an opening frame (head, foot, post 1, post 2).
 void FrameGroupMembers(const TOpeningFrameRec& r, int g, Integer out[2], int& n) {
-    Integer count = 0;
-    std::memcpy(&count, r.Blocks[g], 4);
-    n = count < 0 ? 0 : count > 2 ? 2 : static_cast<int>(count);
-    for (int k = 0; k < n; ++k) std::memcpy(&out[k], r.Blocks[g] + 4 + 4 * k, 4);
+    const TFrameSlot s = g == 0 ? r.HeadSlot : g == 1 ? r.FootSlot : g == 2 ? r.Post1Slot : r.Post2Slot;
+    n = s.Count < 0 ? 0 : s.Count > 2 ? 2 : static_cast<int>(s.Count);
+    out[0] = s.First;
+    out[1] = s.Second;
 }
 
 }  // namespace

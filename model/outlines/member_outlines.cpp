@@ -215,10 +215,9 @@ void NukiInfoExtendedEnds(Integer ID, TPoint2D& E1, TPoint2D& E2) {
 }
 
 void WallGrooveExtendedEnds(Integer ID, TPoint2D& E1, TPoint2D& E2) {
-    // Thickness, bottom, top, start extension, end extension.
     ExtendedEnds(Model().WallGrooves, ID, E1, E2, [](const TWallGrooveRec& r, Double& s, Double& e) {
-        s = r.Attr10[3];
-        e = r.Attr10[4];
+        s = r.StartExt;
+        e = r.EndExt;
     });
 }
 

@@ -235,9 +235,9 @@ Integer FindNearest_WallGrooves(const TPoint2D& Point, Byte Storey, const TKindS
     TCandidateSearch search(Dist, List);
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TWallGrooveRec& g = t[i];
-        const Byte storey = g.Attr8;
-        if (g.OwnKind >= Kinds.size() || !Kinds.test(g.OwnKind) || storey != Storey || !Shown(g.Flags)) continue;
-        const Double z = g.Attr10[1];  // height offset
+        const Byte storey = g.Level;
+        if (g.Kind >= Kinds.size() || !Kinds.test(g.Kind) || storey != Storey || !Shown(g.Flags)) continue;
+        const Double z = g.Bottom;
         const TPoint2D a = g.P1, b = g.P2;
         const Double d = SegDist(a, b, Point);
         search.Offer(i, d, NamedText(123, "高さ: " + Inner100ToStr(z)), Marked(g.Flags), m.LevelHeight(storey) + z);
@@ -259,10 +259,10 @@ Integer FindNearest_DummyMembers(const TPoint2D& Point, TStringList* List, Doubl
         // The foot must lie strictly between the ends.
         if (!LessEps(before, 0, kPickEps) || !LessEps(after, 0, kPickEps)) continue;
         if (!LessEps(std::fabs(side), Dist, kPickEps)) continue;
-        const Double z = r.Attr13[2];  // height offset
-        const std::string master = gMastDamyWood ? gMastDamyWood->GetNameOfCode(r.Attr8) : std::string();
+        const Double z = r.Top;
+        const std::string master = gMastDamyWood ? gMastDamyWood->GetNameOfCode(r.NameCode) : std::string();
         search.Take(i, NamedText(122, "【" + master + "】 高さ=" + Inner100ToStr(z)), Marked(r.Flags),
-                    m.LevelHeight(r.Attr12) + z);
+                    m.LevelHeight(r.Level) + z);
     }
     return search.Finish();
 }

@@ -61,7 +61,7 @@ void MarkHoldDownsOf(Byte Mode, Integer OfsID) {
     auto& t = Model().HoldDowns;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         THoldDownRec& r = t[i];
-        const bool hit = Mode == 1 ? (r.Attr16 == OfsID || r.Attr20 == OfsID) : r.Member == OfsID;
+        const bool hit = Mode == 1 ? (r.UpperColumnID == OfsID || r.LowerColumnID == OfsID) : r.HostID == OfsID;
         if (hit) SetFlagMark(r);
     }
 }

@@ -132,7 +132,11 @@ Integer FindNearest_FoundationPosts(const TPoint2D& Point, Double Dist) {
     return NearestShownPos(Model().KisoTuka, Point, Dist);
 }
 Integer FindNearest_HoldDowns(const TPoint2D& Point, Double Dist) {
-    return NearestShownPos(Model().HoldDowns, Point, Dist);
+    return NearestOf(Model().HoldDowns, Dist, [&Point](const THoldDownRec& r, Double& d) {
+        if (!IsShown(r.Flags)) return false;
+        d = PtDist(r.Position, Point);
+        return true;
+    });
 }
 Integer FindNearest_TempGrid(const TPoint2D& Point, Double Dist) {
     return NearestShownPos(Model().TempGrids, Point, Dist);
@@ -187,7 +191,7 @@ Integer FindNearest_OpeningFrames(const TPoint2D& Point, Byte Storey, Double Dis
     Integer result = 0;
     for (int32_t i = 1; i <= t.Count(); ++i) {
         const TOpeningFrameRec& r = t[i];
-        if (r.Floor != Storey) continue;
+        if (r.Level != Storey) continue;
         const Double d = SegDist(TSegment2D{r.P1, r.P2}, Point);
         if (d < best) {
             best = d;

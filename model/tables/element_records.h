@@ -298,24 +298,38 @@ NPK_AT(TOpeningRec, DoorBoxWidth, 87); NPK_AT(TOpeningRec, DoorBoxThickness, 95)
 NPK_AT(TOpeningRec, DoorBoxFace, 103); NPK_AT(TOpeningRec, DoorBoxSide, 104); NPK_AT(TOpeningRec, P1, 105);
 NPK_AT(TOpeningRec, P2, 121);
 
+// One member of an opening frame: 0, 1 or 2 pieces by their OfsID.
+struct TFrameSlot {
+    Integer Count;
+    Integer First;
+    Integer Second;
+};
+static_assert(sizeof(TFrameSlot) == 12);
+
 // Opening frames (kind 159).
 struct TOpeningFrameRec {
     Integer ID;
     Cardinal Flags;
-    Byte Floor;
-    Byte Attr9;
-    Double Attr10, Attr18;
+    Byte Level;
+    Byte FrameType;  // 0 門型, 1 門型 with a split head beam, 2 BOX型
+    Double Z;
+    Double BeamExtension;
     TText<20> Name;
-    Integer Attr47, Attr51;
-    TRecArray<Double, 10> Attr55;
-    Byte Blocks[4][12];
+    Integer PostBoltKind, BeamBoltKind;
+    Double PostBoltStart, BeamBoltStart;
+    Double PostBoltEnd, BeamBoltEnd;
+    Double PostBoltPitch, BeamBoltPitch;
+    Double ClearTop, ClearBottom, ClearLeft, ClearRight;
+    TFrameSlot HeadSlot, FootSlot, Post1Slot, Post2Slot;
     TPoint2D P1;
     TPoint2D P2;
 };
 static_assert(sizeof(TOpeningFrameRec) == 215);
-NPK_AT(TOpeningFrameRec, Flags, 4); NPK_AT(TOpeningFrameRec, Floor, 8); NPK_AT(TOpeningFrameRec, Attr10, 10);
-NPK_AT(TOpeningFrameRec, Attr18, 18); NPK_AT(TOpeningFrameRec, Name, 26); NPK_AT(TOpeningFrameRec, Attr47, 47);
-NPK_AT(TOpeningFrameRec, Attr51, 51); NPK_AT(TOpeningFrameRec, Attr55, 55); NPK_AT(TOpeningFrameRec, Blocks, 135);
+NPK_AT(TOpeningFrameRec, Flags, 4); NPK_AT(TOpeningFrameRec, Level, 8); NPK_AT(TOpeningFrameRec, Z, 10);
+NPK_AT(TOpeningFrameRec, BeamExtension, 18); NPK_AT(TOpeningFrameRec, Name, 26);
+NPK_AT(TOpeningFrameRec, PostBoltKind, 47); NPK_AT(TOpeningFrameRec, BeamBoltKind, 51);
+NPK_AT(TOpeningFrameRec, PostBoltStart, 55); NPK_AT(TOpeningFrameRec, ClearRight, 127);
+NPK_AT(TOpeningFrameRec, HeadSlot, 135); NPK_AT(TOpeningFrameRec, Post2Slot, 171);
 NPK_AT(TOpeningFrameRec, P1, 183); NPK_AT(TOpeningFrameRec, P2, 199);
 
 // Foundation posts (kind 94).
@@ -337,51 +351,59 @@ NPK_AT(TKisoTukaRec, MatCode1, 10); NPK_AT(TKisoTukaRec, MatCode2, 14); NPK_AT(T
 NPK_AT(TKisoTukaRec, Width, 22); NPK_AT(TKisoTukaRec, Depth, 30); NPK_AT(TKisoTukaRec, Z1, 38);
 NPK_AT(TKisoTukaRec, Z2, 46); NPK_AT(TKisoTukaRec, Pos, 54); NPK_AT(TKisoTukaRec, AttrPoint, 70);
 
-// Hold-downs (kind 117); bit value 2 is the mark.
+// Hold-downs (kind 117); bit value 2 is the mark, 0x800 own and 0x1000 partner counterbore.
 struct THoldDownRec {
     Integer ID;
     Cardinal Flags;
-    Integer Code;
-    Integer Member;
-    Integer Attr16, Attr20;
-    Byte Attr24;
-    Double Attr25, Attr33, Attr41;
-    Byte Attr49;
-    TPoint2D Pos;
+    Integer HardwareCode;   // MastHoleDown.CSV
+    Integer HostID;         // sill or beam under the hardware
+    Integer UpperColumnID;  // 0 when none
+    Integer LowerColumnID;  // 0 when none
+    Byte Machining;
+    Double P;
+    Double WasherSize;
+    Double EmbedLength;
+    Byte Hook;
+    TPoint2D Position;
 };
 static_assert(sizeof(THoldDownRec) == 66);
-NPK_AT(THoldDownRec, Flags, 4); NPK_AT(THoldDownRec, Code, 8); NPK_AT(THoldDownRec, Member, 12);
-NPK_AT(THoldDownRec, Attr16, 16); NPK_AT(THoldDownRec, Attr20, 20); NPK_AT(THoldDownRec, Attr24, 24);
-NPK_AT(THoldDownRec, Attr25, 25); NPK_AT(THoldDownRec, Attr33, 33); NPK_AT(THoldDownRec, Attr41, 41);
-NPK_AT(THoldDownRec, Attr49, 49); NPK_AT(THoldDownRec, Pos, 50);
+NPK_AT(THoldDownRec, Flags, 4); NPK_AT(THoldDownRec, HardwareCode, 8); NPK_AT(THoldDownRec, HostID, 12);
+NPK_AT(THoldDownRec, UpperColumnID, 16); NPK_AT(THoldDownRec, LowerColumnID, 20); NPK_AT(THoldDownRec, Machining, 24);
+NPK_AT(THoldDownRec, P, 25); NPK_AT(THoldDownRec, WasherSize, 33); NPK_AT(THoldDownRec, EmbedLength, 41);
+NPK_AT(THoldDownRec, Hook, 49); NPK_AT(THoldDownRec, Position, 50);
 
 // Dummy members (kind 122); bit value 2 is the mark.
 struct TDummyMemberRec {
     Integer ID;
     Cardinal Flags;
-    Integer Attr8;
-    Byte Attr12;
-    TRecArray<Double, 8> Attr13;
+    Integer NameCode;  // MastDamyWood.CSV
+    Byte Level;
+    Double Width, Height, Top;
+    Double UpperGroove, LowerGroove, SideGroove;
+    Double StartExt, EndExt;
     TPoint2D P1;
     TPoint2D P2;
 };
 static_assert(sizeof(TDummyMemberRec) == 109);
-NPK_AT(TDummyMemberRec, Flags, 4); NPK_AT(TDummyMemberRec, Attr8, 8); NPK_AT(TDummyMemberRec, Attr12, 12);
-NPK_AT(TDummyMemberRec, Attr13, 13); NPK_AT(TDummyMemberRec, P1, 77); NPK_AT(TDummyMemberRec, P2, 93);
+NPK_AT(TDummyMemberRec, Flags, 4); NPK_AT(TDummyMemberRec, NameCode, 8); NPK_AT(TDummyMemberRec, Level, 12);
+NPK_AT(TDummyMemberRec, Width, 13); NPK_AT(TDummyMemberRec, Top, 29); NPK_AT(TDummyMemberRec, EndExt, 69);
+NPK_AT(TDummyMemberRec, P1, 77); NPK_AT(TDummyMemberRec, P2, 93);
 
 // Wall grooves (kind 123): flags word first, identifier second.
 struct TWallGrooveRec {
     Cardinal Flags;
     Integer ID;
-    Byte Attr8;
-    Byte OwnKind;
-    TRecArray<Double, 5> Attr10;
+    Byte Level;
+    Byte Kind;  // 123 wall, 124 lath, 151 column groove
+    Double Thickness, Bottom, Top;
+    Double StartExt, EndExt;
     TPoint2D P1;
     TPoint2D P2;
 };
 static_assert(sizeof(TWallGrooveRec) == 82);
-NPK_AT(TWallGrooveRec, ID, 4); NPK_AT(TWallGrooveRec, Attr8, 8); NPK_AT(TWallGrooveRec, OwnKind, 9);
-NPK_AT(TWallGrooveRec, Attr10, 10); NPK_AT(TWallGrooveRec, P1, 50); NPK_AT(TWallGrooveRec, P2, 66);
+NPK_AT(TWallGrooveRec, ID, 4); NPK_AT(TWallGrooveRec, Level, 8); NPK_AT(TWallGrooveRec, Kind, 9);
+NPK_AT(TWallGrooveRec, Thickness, 10); NPK_AT(TWallGrooveRec, EndExt, 42); NPK_AT(TWallGrooveRec, P1, 50);
+NPK_AT(TWallGrooveRec, P2, 66);
 
 // Canopies (kind 152): flags word first, identifier second.
 struct TCanopyRec {

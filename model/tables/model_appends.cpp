@@ -322,6 +322,12 @@ int32_t AddKerabaArea(const TKerabaAreaRec& v, std::span<const TPoint3D> points,
 
 int32_t AddHoldDown(const THoldDownRec& v) { return AppendNew(Model().HoldDowns, 117, v); }
 
+int32_t AddOpeningFrame(const TOpeningFrameRec& v) {
+    TOpeningFrameRec r = v;
+    r.Flags = 0;
+    return AppendNew(Model().OpeningFrames, 159, r);
+}
+
 int32_t AddDummyMember(const TDummyMemberRec& v) {
     TDummyMemberRec r = v;
     r.Flags = 0;

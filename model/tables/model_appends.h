@@ -45,6 +45,7 @@ int32_t AddNukiInfo(const TNukiInfoRec& v, const std::string& name);
 int32_t AddNuki(const TNukiRec& v);
 int32_t AddKerabaArea(const TKerabaAreaRec& v, std::span<const TPoint3D> points, const std::string& name);
 int32_t AddHoldDown(const THoldDownRec& v);
+int32_t AddOpeningFrame(const TOpeningFrameRec& v);
 int32_t AddDummyMember(const TDummyMemberRec& v);
 int32_t AddWallGroove(const TWallGrooveRec& v);
 int32_t AddCanopy(const TCanopyRec& v);

@@ -200,11 +200,11 @@ std::vector<TKindCase> Cases() {
     c.push_back({"anchor bolt, bolt, hold-down, foundation post", [](BuildingModel& m) {
                      m.AnkBolts[m.AnkBolts.Append()].X = kPast;
                      m.Bolts[m.Bolts.Append()].X = kOn;
-                     Add(m.HoldDowns).Pos = {kBefore, 0};
+                     Add(m.HoldDowns).Position = {kBefore, 0};
                      Add(m.KisoTuka).Pos = {kPast, 0};
                  },
                  [](BuildingModel& m) {
-                     return std::vector<double>{m.AnkBolts[1].X, m.Bolts[1].X, m.HoldDowns[1].Pos.X, m.KisoTuka[1].Pos.X};
+                     return std::vector<double>{m.AnkBolts[1].X, m.Bolts[1].X, m.HoldDowns[1].Position.X, m.KisoTuka[1].Pos.X};
                  },
                  {kPast, kOn, kBefore, kPast}, {kPast + A, kOn + A, kBefore, kPast + A}});
     c.push_back({"walls, opening whole only, framing, through-brace info", [](BuildingModel& m) {

@@ -129,9 +129,9 @@ TEST(MarkedDeletion, HoldDownsByHostOrColumn) {
             for (Integer i = 0; i < 4; ++i) {
                 const int32_t k = m->HoldDowns.Append();
                 m->HoldDowns[k].ID = i + 1;
-                m->HoldDowns[k].Member = refs[i][0];
-                m->HoldDowns[k].Attr16 = refs[i][1];
-                m->HoldDowns[k].Attr20 = refs[i][2];
+                m->HoldDowns[k].HostID = refs[i][0];
+                m->HoldDowns[k].UpperColumnID = refs[i][1];
+                m->HoldDowns[k].LowerColumnID = refs[i][2];
             }
             bool changed;
             if (viaMarks) {

@@ -23,8 +23,8 @@ std::vector<Integer> Ids(const TRecordTable<T, P>& t) {
 void AddHoldDown(BuildingModel& m, Integer id, Integer host, Integer column) {
     const int32_t k = m.HoldDowns.Append();
     m.HoldDowns[k].ID = id;
-    m.HoldDowns[k].Member = host;
-    m.HoldDowns[k].Attr16 = column;
+    m.HoldDowns[k].HostID = host;
+    m.HoldDowns[k].UpperColumnID = column;
 }
 
 void AddHostedBolt(BuildingModel& m, Integer host) {
@@ -113,10 +113,8 @@ TEST(MemberDeletion, OpeningFrameTakesItsListedMembers) {
     TOpeningFrameRec& r = m.OpeningFrames[k];
     r.Flags = kFlagMarked;
     // Group 0: a column and a beam; group 1: the joist (not a frame member).
-    const Integer g0[3] = {2, f.Col[4], f.Beam[1]};
-    const Integer g1[3] = {1, f.Joist, 0};
-    std::memcpy(r.Blocks[0], g0, 12);
-    std::memcpy(r.Blocks[1], g1, 12);
+    r.HeadSlot = TFrameSlot{2, f.Col[4], f.Beam[1]};
+    r.FootSlot = TFrameSlot{1, f.Joist, 0};
     m.OpeningFrames.Append();  // an unmarked frame stays
     m.Columns[1].Mark = 1;      // a stale mark is cleared, not obeyed
     EXPECT_TRUE(DeleteMarked_OpeningFrames());

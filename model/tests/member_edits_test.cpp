@@ -236,8 +236,8 @@ TEST(DivideMember, BoltsAndHoldDownsFollowThePieces) {
     AddBolt(3, a, 0, 3, {}, P(182000, 30000));    // on neither piece: removed everywhere
     AddBolt(3, crossing, 1, 3, {}, P(182000, 30000));
     THoldDownRec h{};
-    h.Member = a;
-    h.Pos = P(250000, 0);
+    h.HostID = a;
+    h.Position = P(250000, 0);
     AddHoldDown(h);
     DivideMemberAtById(a, P(182000, 0), P(182000, 0), P(182000, 0), 1000, false);
     Integer b = OfsBaseValue(kBaseBeam) + Model().Beams[Model().Beams.Count()].ID;
@@ -246,7 +246,7 @@ TEST(DivideMember, BoltsAndHoldDownsFollowThePieces) {
     for (int32_t i = 1; i <= bolts.Count(); ++i) got.push_back({V(bolts[i].BoltNo), V(bolts[i].Host)});
     std::vector<std::pair<Integer, Integer>> want = {{1, a}, {2, b}, {2, crossing}};
     EXPECT_EQ(got, want);
-    EXPECT_EQ(V(Model().HoldDowns[1].Member), b);
+    EXPECT_EQ(V(Model().HoldDowns[1].HostID), b);
 }
 
 TEST(DivideMember, ZeroLengthMemberWritesNoNaN) {
@@ -443,8 +443,8 @@ TEST(FollowUp, HoldDownsOnTheMember) {
     for (const Case& c : cases) {
         TTwoBayModel f;
         THoldDownRec h{};
-        h.Member = f.Beam[0];
-        h.Pos = c.pos;
+        h.HostID = f.Beam[0];
+        h.Position = c.pos;
         AddHoldDown(h);
         CheckHoldDownsOfMember(f.Beam[0]);
         EXPECT_EQ(Model().HoldDowns.Count(), c.kept ? 1 : 0) << c.name;

@@ -286,9 +286,9 @@ TEST(MemberOutlines, ExtendedEndsOfBracesAndGrooves) {
     g.ID = 3;
     g.P1 = {1000, 0};
     g.P2 = {0, 0};
-    g.Attr10.set(0, 1500);  // thickness
-    g.Attr10.set(3, 100);
-    g.Attr10.set(4, 3000);
+    g.Thickness = 1500;
+    g.StartExt = 100;
+    g.EndExt = 3000;
     m->WallGrooves.Append(g);
     WallGrooveExtendedEnds(3, e1, e2);
     ExpectPoint(e1, 1100, 0, "");

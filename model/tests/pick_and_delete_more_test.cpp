@@ -37,9 +37,9 @@ TEST(MorePickers, WallGroovesStackByHeight) {
     auto groove = [&](Byte storey, Byte kind, Double z, Cardinal flags) {
         TWallGrooveRec g{};
         g.Flags = flags;
-        g.Attr8 = storey;
-        g.OwnKind = kind;
-        g.Attr10.set(1, z);
+        g.Level = storey;
+        g.Kind = kind;
+        g.Bottom = z;
         g.P1 = {0, 91000};
         g.P2 = {182000, 91000};
         m.WallGrooves.Append(g);
@@ -65,8 +65,8 @@ TEST(MorePickers, DummyMembersTakeEveryOneWhoseFootIsInside) {
     auto dummy = [&](Double z, Byte storey, TPoint2D a, TPoint2D b) {
         TDummyMemberRec d{};
         d.Flags = kFlagDisplayed;
-        d.Attr12 = storey;
-        d.Attr13.set(2, z);
+        d.Level = storey;
+        d.Top = z;
         d.P1 = a;
         d.P2 = b;
         m.DummyMembers.Append(d);

@@ -81,7 +81,7 @@ TEST(TablePickers, LineAndPointTables) {
     // Hold-downs at equal distance: the earlier one.
     for (Double x : {1000.0, -1000.0, 500.0}) {
         const int32_t k = f.M->HoldDowns.Append();
-        f.M->HoldDowns[k].Pos = {x, 50000};
+        f.M->HoldDowns[k].Position = {x, 50000};
         f.M->HoldDowns[k].Flags = kFlagDisplayed;
     }
     EXPECT_EQ(FindNearest_HoldDowns({0, 50000}, 2000), 3);

@@ -118,10 +118,10 @@ protected:
     void HoldDown(Integer id, TPoint2D pos, Integer member, Integer column1, Integer column2) {
         THoldDownRec h{};
         h.ID = id;
-        h.Pos = pos;
-        h.Member = member;
-        h.Attr16 = column1;
-        h.Attr20 = column2;
+        h.Position = pos;
+        h.HostID = member;
+        h.UpperColumnID = column1;
+        h.LowerColumnID = column2;
         model->HoldDowns.Append(h);
     }
     std::vector<Integer> HoldDownIds() {

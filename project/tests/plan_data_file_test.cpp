@@ -149,9 +149,9 @@ void FillModel(BuildingModel& m, TPlanCoreLists& lists, int perTable) {
     for (int i = 1; i <= m.Floors.Count(); ++i) m.Floors.Par(i) = n.rec<TFlplShapeRec>();
     for (int i = 1; i <= m.HoldDowns.Count(); ++i) {
         THoldDownRec h = m.HoldDowns[i];
-        h.Member = 2000000 + i;
-        h.Attr16 = 1000000 + 10 * i;
-        h.Attr20 = 0;
+        h.HostID = 2000000 + i;
+        h.UpperColumnID = 1000000 + 10 * i;
+        h.LowerColumnID = 0;
         m.HoldDowns[i] = h;
     }
     m.PlanGrid = {1, 2, 45500, 30000};
@@ -300,9 +300,9 @@ TEST_F(PlanDataTest, RecordsAreStoredInTheirFileOrder) {
     fModel->BetaKiso.Append(beta);
     THoldDownRec hd{};
     counting(hd);
-    hd.Member = 2000015;
-    hd.Attr16 = 1000003;
-    hd.Attr20 = 2012345;  // cannot be packed: stored as 0 there
+    hd.HostID = 2000015;
+    hd.UpperColumnID = 1000003;
+    hd.LowerColumnID = 2012345;  // cannot be packed: stored as 0 there
     fModel->HoldDowns.Append(hd);
 
     std::string image = PlanDataImage(*fModel, PlanCoreLists());
@@ -478,8 +478,8 @@ std::vector<TOldCase> OldCases() {
                              EXPECT_DOUBLE_EQ(f.Outline[k].Y, pts[k][1]) << k;
                          }
                          ASSERT_EQ(m.HoldDowns.Count(), 1);
-                         EXPECT_EQ(+m.HoldDowns[1].Member, 20015);  // copied unchanged in the integer layout
-                         EXPECT_DOUBLE_EQ(m.HoldDowns[1].Pos.X, 400);
+                         EXPECT_EQ(+m.HoldDowns[1].HostID, 20015);  // copied unchanged in the integer layout
+                         EXPECT_DOUBLE_EQ(m.HoldDowns[1].Position.X, 400);
                      }});
 
     cases.push_back(TOldCase{"v10020_opening_groove_and_framing", 10020, false,
@@ -502,7 +502,7 @@ std::vector<TOldCase> OldCases() {
                          TOpeningRec o = m.Openings[1];
                          EXPECT_DOUBLE_EQ(o.BasePoint.X, 0);  // no reference point rule before 10021
                          EXPECT_DOUBLE_EQ(o.P2.X, 1000);
-                         EXPECT_EQ(+m.WallGrooves[1].OwnKind, 123);
+                         EXPECT_EQ(+m.WallGrooves[1].Kind, 123);
                          THagaraRec h = m.Hagara[1];
                          EXPECT_EQ(+h.OpeningID, -1);
                          EXPECT_EQ(+h.Attr12, -1);
@@ -640,14 +640,14 @@ std::vector<TOldCase> OldCases() {
                      },
                      [](const BuildingModel& m) {
                          THoldDownRec h = m.HoldDowns[1];
-                         EXPECT_EQ(+h.Member, 2000015);
-                         EXPECT_EQ(+h.Attr16, 1000003);
-                         EXPECT_EQ(+h.Attr24, 7);
-                         EXPECT_DOUBLE_EQ(h.Attr25, 1.5);
-                         EXPECT_DOUBLE_EQ(h.Attr33, 4500.0);
-                         EXPECT_DOUBLE_EQ(h.Attr41, 25000.0);
-                         EXPECT_EQ(+h.Attr49, 255);
-                         EXPECT_DOUBLE_EQ(h.Pos.Y, 20);
+                         EXPECT_EQ(+h.HostID, 2000015);
+                         EXPECT_EQ(+h.UpperColumnID, 1000003);
+                         EXPECT_EQ(+h.Machining, 7);
+                         EXPECT_DOUBLE_EQ(h.P, 1.5);
+                         EXPECT_DOUBLE_EQ(h.WasherSize, 4500.0);
+                         EXPECT_DOUBLE_EQ(h.EmbedLength, 25000.0);
+                         EXPECT_EQ(+h.Hook, 255);
+                         EXPECT_DOUBLE_EQ(h.Position.Y, 20);
                      }});
 
     cases.push_back(TOldCase{"v10073_opening_reference_points", 10073, false,
@@ -723,7 +723,7 @@ std::vector<TOldCase> OldCases() {
                          EXPECT_DOUBLE_EQ(s.Outline[11].X, 12);
                          EXPECT_DOUBLE_EQ(s.Outline[12].X, 0);
                          EXPECT_DOUBLE_EQ(s.Outline[39].Y, 0);
-                         EXPECT_EQ(+m.WallGrooves[1].OwnKind, 123);
+                         EXPECT_EQ(+m.WallGrooves[1].Kind, 123);
                      }});
 
     cases.push_back(TOldCase{"v10103_level_records_and_annotation_storeys", 10103, false,
@@ -764,7 +764,7 @@ std::vector<TOldCase> OldCases() {
                          gr.i32(0).i32(1).u8(0).u8(123).zeros(72);
                          return std::map<int, TTable>{{36, {1, 82, gr.b}}};
                      },
-                     [](const BuildingModel& m) { EXPECT_EQ(+m.WallGrooves[1].OwnKind, 124); }, cPlanReadGrooveNotice});
+                     [](const BuildingModel& m) { EXPECT_EQ(+m.WallGrooves[1].Kind, 124); }, cPlanReadGrooveNotice});
 
     cases.push_back(TOldCase{"v10087_groove_changed_without_notice", 10087, false,
                      [] {
@@ -772,7 +772,7 @@ std::vector<TOldCase> OldCases() {
                          gr.i32(0).i32(1).u8(0).u8(123).zeros(72);
                          return std::map<int, TTable>{{36, {1, 82, gr.b}}};
                      },
-                     [](const BuildingModel& m) { EXPECT_EQ(+m.WallGrooves[1].OwnKind, 124); }});
+                     [](const BuildingModel& m) { EXPECT_EQ(+m.WallGrooves[1].Kind, 124); }});
     for (int v : {10080, 10082}) {
         cases.push_back(TOldCase{v == 10080 ? "v10080_wall_byte_137_raised" : "v10082_wall_byte_137_kept", v, false,
                                  [] {

@@ -172,7 +172,7 @@ TEST(MemberSelections, SillsAnchorsAndFootings) {
     };
     const auto holdDown = [&](double X, double Y) {
         THoldDownRec r{};
-        r.Pos = {X, Y};
+        r.Position = {X, Y};
         return OfsAddress(kBaseHoldDown, model->HoldDowns.Append(r));
     };
 

@@ -133,6 +133,15 @@ public:
     bool ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& Values) override {
         return Answer("ReadHiuchiInp", Call, Values);
     }
+    bool ReadHdwnInpNew(const TPanelCall& Call, THdwnInpNewValues& Values) override {
+        return Answer("ReadHdwnInpNew", Call, Values);
+    }
+    bool ReadClplSitaji(const TPanelCall& Call, TClplSitajiValues& Values) override {
+        return Answer("ReadClplSitaji", Call, Values);
+    }
+    bool ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& Values) override {
+        return Answer("ReadZaisyu_Hg", Call, Values);
+    }
     bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) override {
         return Answer("ReadJstAut", Call, Values);
     }

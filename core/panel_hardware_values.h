@@ -1,0 +1,69 @@
+#pragma once
+
+// Values of the hardware, hold-down, hiuchi, ceiling underlay and member
+// change pages of the plan panel, in the order and units the commands pass
+// them (lengths in hundredths of a millimetre, codes -1 for none).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/panel_column_wall_values.h"
+
+// Hold-down counterbore (座堀) set: bit 11 own member, bit 12 partner member.
+constexpr int32_t cCounterboreOwn = 2048;
+constexpr int32_t cCounterborePartner = 4096;
+inline int32_t CounterboreSet(bool Own, bool Partner) {
+    return (Own ? cCounterboreOwn : 0) | (Partner ? cCounterborePartner : 0);
+}
+
+// Page 68 (ﾎｰﾙﾀﾞｳﾝの入力): hold-downs at a column's foot and head.
+struct THdwnInpNewValues {
+    bool FootOn = false, HeadOn = false;                // out
+    int32_t FootCode = -1, HeadCode = -1;               // out: hold-down master codes
+    double FootP = 0, HeadP = 0;                        // out
+    double FootOffset = 0, HeadOffset = 0;              // out: 芯ズレ
+    uint8_t FootMachining = 255, HeadMachining = 255;   // out: always 255
+    int32_t FootCounterbore = 0, HeadCounterbore = 0;   // out
+    uint8_t CalcAllowed = 1;                            // in
+    double WasherSize = 0, EmbedLength = 0;             // out
+    bool Hook = false;                                  // out
+};
+
+// One member's size as the ceiling page returns it.
+struct TMemberSizeRec {
+    int32_t Material = -1, WidthCode = -1, HeightCode = -1, ThicknessCode = -1;
+    double Width = 0, Height = 0, Thickness = 0;
+};
+
+// Page 98 (天井下地).
+struct TClplSitajiValues {
+    bool WithJoists = true, WithHangers = true;  // in: the two groups usable
+    uint8_t UnderlayKind = 0;                    // 0 天井下地, 1 軒天下地
+    uint8_t Direction = 0;                       // 0 縦方向, 1 横方向
+    double Height = 0;
+    TMemberSizeRec EdgeJoist, Joist, JoistBearer, Hanger, HangerBearer, SupportBeam;
+    double JoistPitch = 0, BearerPitch = 0, HangerPitch = 0, HangerBearerPitch = 0;
+    double EndClearance = 0;
+    bool Sloped = false;
+    double Numerator = 0, Denominator = 0;
+    uint8_t SlopeDirection = 0;  // 0 縦方向↑, 1 横方向→
+};
+
+// Page 66 (羽柄材樹種一括変換): the member kind and the chosen species code
+// (-1 unchanged) of each row, in the page's fixed order.
+struct TSpeciesChange {
+    int32_t Kind = 0;
+    int32_t Code = -1;
+    bool operator==(const TSpeciesChange&) const = default;
+};
+using TSpeciesChangeList = std::vector<TSpeciesChange>;
+
+
+// Page 105 (横材一括変更).
+struct TPage105Values {
+    int32_t LevelRecord = 0;  // in
+    int32_t Usage = 0;        // in: the member kind
+    TChgValueRec Material, Width, Height, Thickness, TopHeight, Finish, ColumnTopWins, ExtendToRoof,
+        ColumnBottomWins, Unused1, UpperStudNotch, LowerStudNotch, Unused2;
+};

@@ -1,0 +1,394 @@
+// The hardware, hold-down, hiuchi, ceiling underlay, generic member and
+// species pages of the plan panel, driven without a window.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "core/general_masters.h"
+#include "core/keisan_labels.h"
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "editor/parameter_panel.h"
+#include "model/tables/building_model.h"
+#include "platform/dialogs.h"
+#include "platform/ini_file.h"
+#include "platform/scripted_dialogs.h"
+#include "tests/support/master_rows.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+using TMasterList = std::unique_ptr<TList_MastGeneral>;
+
+std::unique_ptr<TMastSet> Masters() {
+    const std::initializer_list<int> all = {48, 49, 50, 51, 60};
+    auto set = std::make_unique<TMastSet>();
+    AddMasterRow(set->GetSheet(0), 10, "杉?E70", all);
+    AddMasterRow(set->GetSheet(1), 1, "45", all);
+    AddMasterRow(set->GetSheet(1), 2, "90", all);
+    AddMasterRow(set->GetSheet(2), 1, "105", all);
+    AddMasterRow(set->GetSheet(2), 2, "40", all);
+    return set;
+}
+
+TMasterList General(std::initializer_list<std::pair<const char*, std::vector<Integer>>> Rows) {
+    auto list = std::make_unique<TList_MastGeneral>();
+    list->NextCode = 1;
+    for (const auto& [name, ints] : Rows) {
+        TMastGeneral r;
+        r.Name = name;
+        for (size_t i = 0; i < ints.size(); ++i) r.SetInt(static_cast<int>(i), ints[i]);
+        list->Append(r);
+    }
+    return list;
+}
+
+class TFakeView : public TPF301View {
+public:
+    explicit TFakeView(TPF301& Panel) : fPanel(Panel) {}
+    std::deque<std::pair<std::function<void(TPF301&)>, bool>> Script;
+    bool Shown = false;
+    int Refused = 0;
+
+    void PageChanged() override {}
+    void SetCaption(const std::string&) override {}
+    void SetClientSize(int32_t, int32_t) override {}
+    void MoveTo(int32_t, int32_t) override {}
+    int32_t WindowWidth() const override { return 400; }
+    int32_t WindowHeight() const override { return 300; }
+    TPanelRect WorkArea() const override { return {0, 0, 1920, 1040}; }
+    bool ShowModal() override {
+        Shown = true;
+        while (!Script.empty()) {
+            auto [edit, confirm] = std::move(Script.front());
+            Script.pop_front();
+            if (edit) edit(fPanel);
+            if (!confirm) break;
+            if (fPanel.btnOkClick()) {
+                Shown = false;
+                return true;
+            }
+            ++Refused;
+        }
+        Shown = false;
+        return false;
+    }
+    void ShowNonModal() override { Shown = true; }
+    bool OnScreen() const override { return Shown; }
+    void Hide() override { Shown = false; }
+    void CommitEdits() override {}
+
+private:
+    TPF301& fPanel;
+};
+
+TPanelCall Call(const char* Caption) {
+    TPanelCall c;
+    c.Caption = Caption;
+    return c;
+}
+
+class HardwarePages : public ::testing::Test {
+protected:
+    HardwarePages()
+        : fSet(gMastSet, Masters()),
+          // Code, name; fields 1 width code, 2 height code, 3 kind (1 steel), 4 distance.
+          fHiuchi(gMastHiuchi, General({{"HB-1", {0, 2, 1, 1, 300}}, {"木火打", {0, 1, 2, 0, 450}}})),
+          fHoldDown(gMastHoleDown, General({{"HD-15", {0, 150, 200}}, {"HD-20", {0, 250, 300}}})),
+          fKind(gKeisanKind, 1), fIni(gIniSFile, std::string()) {
+        ScriptedDialogs().Reset();
+        char dir[] = "/tmp/nuperaku_hw_XXXXXX";
+        fDir = mkdtemp(dir);
+        gIniSFile = fDir + "/仕口設定.ini";
+        fPanel = std::make_unique<TPF301>();
+        fView = std::make_unique<TFakeView>(*fPanel);
+        fPanel->SetView(fView.get());
+        fPanel->SetStoreyCount(2);
+    }
+    ~HardwarePages() override {
+        std::remove(gIniSFile.c_str());
+        rmdir(fDir.c_str());
+    }
+
+    void SteelHeight(const char* Key, const char* Value) {
+        TMemIniFile ini(gIniSFile);
+        ini.WriteString("仕口環境", Key, Value);
+        ini.UpdateFile();
+    }
+    void Confirm(std::function<void(TPF301&)> Edit = {}) { fView->Script.emplace_back(std::move(Edit), true); }
+    void Cancel() { fView->Script.emplace_back(nullptr, false); }
+    TPanelPage& Page(int I) { return fPanel->Page(I); }
+
+    TScopedModel fModel;
+    TScopedGlobal<std::unique_ptr<TMastSet>> fSet;
+    TScopedGlobal<TMasterList> fHiuchi, fHoldDown;
+    TScopedGlobal<uint8_t> fKind;
+    TScopedGlobal<std::string> fIni;
+    std::string fDir;
+    std::unique_ptr<TPF301> fPanel;
+    std::unique_ptr<TFakeView> fView;
+};
+
+TEST_F(HardwarePages, NewSteelHiuchiShowsTheTopHeightAndReturnsTheCentre) {
+    SteelHeight("鋼製火打ち高さ2", "120");
+    SteelHeight("鋼製火打ち高さ6", "300");
+    THiuchiValues v;
+    v.Storey = 2;
+    std::string shown;
+    bool topChecked = false;
+    Confirm([&](TPF301& p) {
+        shown = p.Page(77)["edtHiuchiZ"].Text;
+        topChecked = p.Page(77)["rdoHiuchiZ2"].Checked;
+    });
+    ASSERT_TRUE(fPanel->ReadHiuchiInp(Call("火打ち[配置]"), v));
+    EXPECT_TRUE(topChecked);
+    EXPECT_EQ(shown, "120");
+    EXPECT_EQ(v.MetalName, "HB-1");
+    EXPECT_EQ(v.MetalCode, 1);
+    EXPECT_DOUBLE_EQ(v.W, 9000);
+    EXPECT_DOUBLE_EQ(v.H, 10500);
+    EXPECT_DOUBLE_EQ(v.Height, 17250);  // 120 + 105 / 2 mm
+    EXPECT_DOUBLE_EQ(v.Distance, 30000);
+    EXPECT_EQ(+v.Finish, 0);
+
+    // The storey over the top one reads key 6; switching to 材中心 adds H/2.
+    v.Storey = 3;
+    Confirm([&](TPF301& p) {
+        shown = p.Page(77)["edtHiuchiZ"].Text;
+        p.Page(77)["rdoHiuchiZ2"].Checked = false;
+        p.Page(77)["rdoHiuchiZ1"].Checked = true;
+        p.ControlChanged(77, "rdoHiuchiZ1", false);
+        EXPECT_EQ(p.Page(77)["edtHiuchiZ"].Text, "352.5");
+        EXPECT_EQ(p.Page(77)["lblHiuchiZNote"].Caption, "（材中心まで）");
+    });
+    ASSERT_TRUE(fPanel->ReadHiuchiInp(Call("火打ち[配置]"), v));
+    EXPECT_EQ(shown, "300");
+    EXPECT_DOUBLE_EQ(v.Height, 35250);
+}
+
+TEST_F(HardwarePages, HiuchiDetailChangeShowsTheGivenHeightAtTheTop) {
+    THiuchiValues v;
+    v.Storey = 1;
+    v.MetalCode = 2;  // a timber row: no steel height
+    v.Height = 17250;
+    v.Finish = 1;
+    std::string shown;
+    Confirm([&](TPF301& p) { shown = p.Page(77)["edtHiuchiZ"].Text; });
+    ASSERT_TRUE(fPanel->ReadHiuchiInp(Call("火打ち[詳細変更]"), v));
+    EXPECT_EQ(v.MetalName, "木火打");
+    EXPECT_EQ(shown, "152.5");  // 172.5 to the centre, 40 deep
+    EXPECT_DOUBLE_EQ(v.Height, 17250);
+    EXPECT_EQ(+v.Finish, 0);  // the finish row is hidden by the metal choice
+}
+
+TEST_F(HardwarePages, HiuchiWithNoMetalChosenIsNotConfirmed) {
+    THiuchiValues v;
+    v.Height = 5;
+    Confirm([](TPF301& p) { p.Page(77)["KanaCmbBox2"].Combo.Select(-1); });
+    EXPECT_FALSE(fPanel->ReadHiuchiInp(Call("火打ち[配置]"), v));
+    EXPECT_DOUBLE_EQ(v.Height, 5);
+    Cancel();
+    EXPECT_FALSE(fPanel->ReadHiuchiInp(Call("火打ち[配置]"), v));
+}
+
+TEST_F(HardwarePages, HoldDownCounterboreBitsFromTheTwoBoxes) {
+    struct TCase {
+        bool own, partner;
+        int32_t bits;
+    };
+    for (const TCase& c : std::vector<TCase>{{true, false, 2048}, {false, true, 4096}, {true, true, 6144},
+                                             {false, false, 0}}) {
+        EXPECT_EQ(CounterboreSet(c.own, c.partner), c.bits);
+        THdwnInpNewValues v;
+        Confirm([&](TPF301& p) {
+            p.Page(68)["chkHdwnInpNew_Bz1"].Checked = c.own;
+            p.Page(68)["chkHdwnInpNew_Bz2"].Checked = c.partner;
+            p.Page(68)["chkHdwnInpNew_T"].Checked = true;
+            p.Page(68)["chkHdwnInpNew_Tz1"].Checked = c.partner;
+            p.Page(68)["chkHdwnInpNew_Tz2"].Checked = c.own;
+        });
+        ASSERT_TRUE(fPanel->ReadHdwnInpNew(Call("ﾎｰﾙﾀﾞｳﾝの入力"), v));
+        EXPECT_EQ(v.FootCounterbore, c.bits);
+        EXPECT_EQ(v.HeadCounterbore, CounterboreSet(c.partner, c.own));
+        EXPECT_EQ(+v.FootMachining, 255);
+        EXPECT_EQ(v.FootCode, 1);
+    }
+}
+
+TEST_F(HardwarePages, HoldDownCalculationGroupFollowsTheFootAndTheCalculationKind) {
+    struct TCase {
+        uint8_t kind;
+        bool partner;
+        uint8_t allowed;
+        bool enabled;
+    };
+    for (const TCase& c : std::vector<TCase>{{1, false, 1, true}, {2, false, 1, false}, {1, true, 1, false},
+                                             {1, false, 0, false}}) {
+        gKeisanKind = c.kind;
+        THdwnInpNewValues v;
+        v.CalcAllowed = c.allowed;
+        Page(68)["chkHdwnInpNew_B"].Checked = true;
+        Page(68)["chkHdwnInpNew_Bz2"].Checked = c.partner;
+        bool enabled = !c.enabled;
+        Confirm([&](TPF301& p) { enabled = p.Page(68)["edtHdwnInpNew_ZaganeSize"].Enabled; });
+        ASSERT_TRUE(fPanel->ReadHdwnInpNew(Call("ﾎｰﾙﾀﾞｳﾝの入力"), v));
+        EXPECT_EQ(enabled, c.enabled) << +c.kind << c.partner << +c.allowed;
+    }
+}
+
+TEST_F(HardwarePages, HoldDownNameGivesItsPValues) {
+    THdwnInpNewValues v;
+    Confirm([](TPF301& p) {
+        p.Page(68)["cmbHdwnInpNew_Bn"].Combo.Select(1);
+        p.ControlChanged(68, "cmbHdwnInpNew_Bn", false);
+        p.Page(68)["cmbHdwnInpNew_Tn"].Combo.Select(1);
+        p.ControlChanged(68, "cmbHdwnInpNew_Tn", false);
+    });
+    ASSERT_TRUE(fPanel->ReadHdwnInpNew(Call("ﾎｰﾙﾀﾞｳﾝの入力"), v));
+    EXPECT_EQ(v.FootCode, 2);
+    EXPECT_DOUBLE_EQ(v.FootP, 2500);  // 25.0 mm foot P
+    EXPECT_DOUBLE_EQ(v.HeadP, 3000);
+}
+
+TEST_F(HardwarePages, SpeciesPageReturnsEightKindsInOrder) {
+    TSpeciesChangeList list{{99, 5}};
+    Confirm([](TPF301& p) {
+        TPanelControl& g = p.Page(66)["AdvZaisyuChg_All"];
+        EXPECT_EQ(g.Cells[0], "部材");
+        EXPECT_EQ(g.Cells[2], "間柱");
+        EXPECT_EQ(g.Cells[17], "-1");
+        g.Cells[3 * 2 + 1] = "10";  // 窓まぐさ
+        g.Cells[8 * 2 + 1] = "";    // an emptied cell is unchanged too
+    });
+    ASSERT_TRUE(fPanel->ReadZaisyu_Hg(Call("羽柄材樹種一括変換"), list));
+    const TSpeciesChangeList want = {{18, -1}, {23, -1}, {22, 10}, {24, -1}, {29, -1}, {27, -1}, {14, -1}, {21, -1}};
+    EXPECT_EQ(list, want);
+    // The grid is rebuilt on every call: the earlier choice is gone.
+    Confirm();
+    ASSERT_TRUE(fPanel->ReadZaisyu_Hg(Call("羽柄材樹種一括変換"), list));
+    for (const TSpeciesChange& s : list) EXPECT_EQ(s.Code, -1);
+}
+
+TEST_F(HardwarePages, CeilingPageRefusesAZeroPitchAndKeepsSlopeValues) {
+    TClplSitajiValues v;
+    v.Height = 240000;
+    int refusedBefore = 0;
+    Confirm([](TPF301& p) { p.Page(98)["edtClplSitaji_Nobuchi_Pichi"].Text = "0"; });
+    Confirm([&](TPF301& p) {
+        refusedBefore = fView->Refused;
+        TPanelPage& g = p.Page(98);
+        EXPECT_EQ(g["edtClplSitaji_Z"].Text, "2400");
+        EXPECT_FALSE(g["chkClplSitaji_Kbai"].Checked);
+        EXPECT_FALSE(g["edtClplSitaji_Bunsi"].Enabled);
+        EXPECT_FALSE(g["edtClplSitaji_Bunbo"].Enabled);
+        EXPECT_FALSE(g["cmbClplSitaji_KbaiMuki"].Enabled);
+        g["edtClplSitaji_Nobuchi_Pichi"].Text = "455";
+        g["edtClplSitaji_Bunsi"].Text = "3";
+        g["edtClplSitaji_Bunbo"].Text = "10";
+        g["cmbClplSitaji_KbaiMuki"].Combo.Select(1);
+        g["rdoClplSitaji_WariX"].Checked = false;
+        g["rdoClplSitaji_WariY"].Checked = true;
+    });
+    ASSERT_TRUE(fPanel->ReadClplSitaji(Call("天井下地"), v));
+    EXPECT_EQ(refusedBefore, 1);
+    EXPECT_NE(ScriptedDialogs().LastText().find("野縁の割付ピッチが０です"), std::string::npos);
+    EXPECT_DOUBLE_EQ(v.JoistPitch, 45500);
+    EXPECT_FALSE(v.Sloped);
+    EXPECT_DOUBLE_EQ(v.Numerator, 300);
+    EXPECT_DOUBLE_EQ(v.Denominator, 1000);
+    EXPECT_EQ(+v.SlopeDirection, 1);
+    EXPECT_EQ(+v.Direction, 1);
+    EXPECT_EQ(+v.UnderlayKind, 0);
+
+    // 勾配 checked enables the three; the hanger group off disables its controls.
+    v.WithHangers = false;
+    Confirm([](TPF301& p) {
+        p.Page(98)["chkClplSitaji_Kbai"].Checked = true;
+        p.ControlChanged(98, "chkClplSitaji_Kbai", false);
+        EXPECT_TRUE(p.Page(98)["edtClplSitaji_Bunsi"].Enabled);
+        EXPECT_FALSE(p.Page(98)["edtClplSitaji_Turigi_Pichi"].Enabled);
+    });
+    ASSERT_TRUE(fPanel->ReadClplSitaji(Call("天井下地"), v));
+    EXPECT_TRUE(v.Sloped);
+    EXPECT_DOUBLE_EQ(v.HangerPitch, 91000);  // still read
+}
+
+TEST_F(HardwarePages, GenericPageShowsAndReadsItsRows) {
+    TPage99Values v;
+    v.WithSize = false;
+    v.Rows = {{"本数", 1, 3, ""}, {"勾配", 2, 0.25, ""}, {"欠き", 3, 1, ""}, {"長さ", 4, 45500, ""}, {"名称", 0, 0, "台輪"}};
+    Confirm([](TPF301& p) {
+        TPanelControl& g = p.Page(99)["grdGeneData"];
+        EXPECT_TRUE(g.Visible);
+        EXPECT_FALSE(p.Page(99)["pnlGeneInp_Size"].Visible);
+        EXPECT_EQ(g.Cells, (std::vector<std::string>{"本数", "3", "勾配", "0.25", "欠き", "1", "長さ", "455", "名称",
+                                                     "台輪"}));
+        g.Cells[1] = "4";
+        g.Cells[7] = "500";
+    });
+    ASSERT_TRUE(fPanel->ReadPage99(Call("台輪下地"), v));
+    EXPECT_DOUBLE_EQ(v.Rows[0].Value, 4);
+    EXPECT_DOUBLE_EQ(v.Rows[1].Value, 0.25);
+    EXPECT_DOUBLE_EQ(v.Rows[2].Value, 1);
+    EXPECT_DOUBLE_EQ(v.Rows[3].Value, 50000);
+    EXPECT_EQ(v.Rows[4].Text, "台輪");
+
+    TPage99Values empty;
+    empty.WithSize = false;
+    Confirm([](TPF301& p) { EXPECT_FALSE(p.Page(99)["grdGeneData"].Visible); });
+    EXPECT_TRUE(fPanel->ReadPage99(Call("台輪下地"), empty));
+}
+
+TEST_F(HardwarePages, BulkPageFinishClickedAgainIsNotKnown) {
+    TPage105Values v;
+    v.Usage = 48;
+    v.Finish = {true, true, 1, 0, false};            // あらわし on every member
+    v.TopHeight = {true, false, 0, 0, false};         // the members differ
+    v.ColumnTopWins = {true, true, 0, 0, true};
+    v.ExtendToRoof = {true, false, 0, 0, false};
+    v.ColumnBottomWins = {false, true, 0, 0, true};   // not enabled
+    bool shownChecked = false, topVisible = false, grayed = false;
+    Confirm([&](TPF301& p) {
+        TPanelPage& g = p.Page(105);
+        shownChecked = g["RdoYokoChgA_cf2"].Checked;
+        topVisible = g["pnlYokoChgA_Z"].Visible;
+        grayed = g["chkYokoChgA_Roof"].Grayed;
+        EXPECT_EQ(g["EdtYokoChgA_Z"].Text, "");
+        // The checked radio clicked again: no choice is left.
+        p.RdoChgAMouseDown(105, "RdoYokoChgA_cf2");
+        p.RdoChgAMouseUp(105, "RdoYokoChgA_cf2");
+        g["chkYokoChgA_Top"].Checked = false;
+    });
+    ASSERT_TRUE(fPanel->ReadPage105(Call("一括変更"), v));
+    EXPECT_TRUE(shownChecked);
+    EXPECT_TRUE(topVisible);
+    EXPECT_TRUE(grayed);
+    EXPECT_FALSE(v.Finish.Known);
+    EXPECT_FALSE(v.TopHeight.Known);
+    EXPECT_TRUE(v.ColumnTopWins.Known);
+    EXPECT_FALSE(v.ColumnTopWins.Flag);
+    EXPECT_FALSE(v.ExtendToRoof.Known);      // left grayed
+    EXPECT_FALSE(v.ColumnBottomWins.Known);  // a value not enabled is cleared
+}
+
+TEST_F(HardwarePages, VentLayerPagesCheckTheKindAndReadItBack) {
+    uint8_t kind = 9;  // out of range: the first radio
+    bool first = false;
+    Confirm([&](TPF301& p) { first = p.Page(109)["RdoTsuukiSoChg_0"].Checked; });
+    ASSERT_TRUE(fPanel->ReadPage109(Call("通気層"), kind));
+    EXPECT_TRUE(first);
+    EXPECT_EQ(+kind, 0);
+    double distance = 0;
+    kind = 4;
+    Confirm([](TPF301& p) { EXPECT_TRUE(p.Page(110)["RdoTsuukiSoOfs_4"].Checked); });
+    ASSERT_TRUE(fPanel->ReadPage110(Call("通気層"), distance, kind));
+    EXPECT_EQ(+kind, 4);
+    EXPECT_DOUBLE_EQ(distance, 45500);
+}
+
+}  // namespace

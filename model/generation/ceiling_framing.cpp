@@ -1,0 +1,356 @@
+#include "model/generation/ceiling_framing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/geometry_routines.h"
+#include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/model_appends.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+constexpr Double kEps = 1e-4;
+
+struct TRange {
+    Double From, To;
+};
+
+bool PointStrictlyInside(const std::vector<TPoint2D>& Ring, const TPoint2D& P) {
+    const int n = static_cast<int>(Ring.size()) - 1;
+    return n >= 3 && PointInPolygon2D(Ring.data(), n, P.X, P.Y) == 3;
+}
+
+// The parameter ranges of the segment A-B (0..1) inside the closed ring.
+std::vector<TRange> InsideRanges(const std::vector<TPoint2D>& Ring, const TPoint2D& A, const TPoint2D& B) {
+    std::vector<Double> cuts{0, 1};
+    const Double dx = B.X - A.X, dy = B.Y - A.Y;
+    for (size_t i = 0; i + 1 < Ring.size(); ++i) {
+        const TPoint2D p = Ring[i], q = Ring[i + 1];
+        const Double ex = q.X - p.X, ey = q.Y - p.Y;
+        const Double den = dx * ey - dy * ex;
+        if (std::fabs(den) < 1e-12) continue;
+        const Double t = ((p.X - A.X) * ey - (p.Y - A.Y) * ex) / den;
+        const Double u = ((p.X - A.X) * dy - (p.Y - A.Y) * dx) / den;
+        if (t > 0 && t < 1 && u >= 0 && u <= 1) cuts.push_back(t);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<TRange> out;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const Double m = (cuts[i] + cuts[i + 1]) / 2;
+        if (cuts[i + 1] - cuts[i] <= 1e-12) continue;
+        if (!CrossingTest2D(Ring.data(), static_cast<int>(Ring.size()) - 1, A.X + dx * m, A.Y + dy * m)) continue;
+        if (!out.empty() && std::fabs(out.back().To - cuts[i]) < 1e-12) out.back().To = cuts[i + 1];
+        else out.push_back({cuts[i], cuts[i + 1]});
+    }
+    return out;
+}
+
+// The parameter range of A-B inside the rectangle of the line C-D of width W
+// (a point footprint when C = D: W across, Depth along the angle).
+bool RectRange(const TPoint2D& C, Double ux, Double uy, Double HalfLen, Double HalfWid, const TPoint2D& A,
+               const TPoint2D& B, TRange& R) {
+    // Clip in the rectangle's frame (Liang-Barsky).
+    auto local = [&](const TPoint2D& p) {
+        const Double x = p.X - C.X, y = p.Y - C.Y;
+        return TPoint2D{x * ux + y * uy, -x * uy + y * ux};
+    };
+    const TPoint2D a = local(A), b = local(B);
+    Double t0 = 0, t1 = 1;
+    const Double d[2] = {b.X - a.X, b.Y - a.Y}, s[2] = {a.X, a.Y}, h[2] = {HalfLen, HalfWid};
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(d[k]) < 1e-12) {
+            if (!(s[k] > -h[k] + kEps && s[k] < h[k] - kEps)) return false;
+            continue;
+        }
+        Double ta = (-h[k] - s[k]) / d[k], tb = (h[k] - s[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+    }
+    if (t1 - t0 <= 1e-9) return false;
+    R = {t0, t1};
+    return true;
+}
+
+void Subtract(std::vector<TRange>& Keep, const TRange& Cut) {
+    std::vector<TRange> out;
+    for (const TRange& k : Keep) {
+        if (Cut.To <= k.From || Cut.From >= k.To) {
+            out.push_back(k);
+            continue;
+        }
+        if (Cut.From > k.From) out.push_back({k.From, Cut.From});
+        if (Cut.To < k.To) out.push_back({Cut.To, k.To});
+    }
+    Keep = out;
+}
+
+void AddOne(const TFramingMember& M, const TPoint2D& P1, const TPoint2D& P2, Double Bottom, Double Top) {
+    THagaraRec r{};
+    r.FrameKind = M.Kind;
+    r.SubKind = M.SubKind;
+    r.FloorLo = r.FloorHi = M.Storey;
+    r.WallID = M.Host;
+    r.MatCode1 = M.Section.Material;
+    r.MatCode2 = M.Section.WidthCode;
+    r.MatCode3 = M.Section.DepthCode;
+    r.Width = M.Section.Width;
+    r.Depth = M.Section.Depth;
+    r.Z1 = Bottom;
+    r.Z2 = Top;
+    r.Angle = M.Angle;
+    r.P1 = P2;  // the second end first
+    r.P2 = P1;
+    AddHagara(r, false, false, false, false);
+}
+
+}  // namespace
+
+void SplitLineByLength(const TPoint2D& P1, const TPoint2D& P2, std::vector<TSegment2D>& Lines, Double Length) {
+    Lines.clear();
+    const Double total = std::hypot(P2.X - P1.X, P2.Y - P1.Y);
+    if (total <= 0 || Length <= 0) {
+        Lines.push_back({P1, P2});
+        return;
+    }
+    const Double ux = (P2.X - P1.X) / total, uy = (P2.Y - P1.Y) / total;
+    Double at = 0;
+    TPoint2D from = P1;
+    while (true) {
+        const Double next = at + Length;
+        if (GreaterEqEps(next, total, kEps)) {
+            Lines.push_back({from, P2});
+            return;
+        }
+        const TPoint2D to{P1.X + ux * next, P1.Y + uy * next};
+        Lines.push_back({from, to});
+        from = to;
+        at = next;
+    }
+}
+
+void HagaraFromLines(const TFramingMember& M, const TPoint2D& P1, const TPoint2D& P2) {
+    const BuildingModel& m = Model();
+    const Double base = m.LevelHeight(M.Storey);
+    Double top = base + M.Top, bottom = base + M.Bottom;
+    if (EqualEps(P1.X, P2.X, kEps) && EqualEps(P1.Y, P2.Y, kEps)) {
+        if (M.Clip && !PointStrictlyInside(*M.Clip, P1)) return;
+        AddOne(M, P1, P2, M.Bottom, M.Top);
+        return;
+    }
+    std::vector<TRange> keep = M.Clip ? InsideRanges(*M.Clip, P1, P2) : std::vector<TRange>{{0, 1}};
+    auto overlaps = [&](Double lo, Double hi) { return lo < top - kEps && bottom < hi - kEps; };
+    auto cutLine = [&](const TPoint2D& a, const TPoint2D& b, Double w) {
+        const Double len = std::hypot(b.X - a.X, b.Y - a.Y);
+        if (len <= 0) return;
+        TRange r;
+        if (RectRange({(a.X + b.X) / 2, (a.Y + b.Y) / 2}, (b.X - a.X) / len, (b.Y - a.Y) / len, len / 2, w / 2, P1,
+                      P2, r))
+            Subtract(keep, r);
+    };
+    if (M.ObstacleKinds.Contains(1))
+        for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+            const TColmRec c = m.Columns[i];
+            if (!overlaps(m.LevelHeight(c.FloorLo) + c.Z1, m.LevelHeight(c.FloorHi) + c.Z2)) continue;
+            const Double a = c.Angle * 3.14159265358979323846 / 1800;
+            TRange r;
+            if (RectRange(c.Pos, std::cos(a), std::sin(a), c.Width / 2, c.Depth / 2, P1, P2, r)) Subtract(keep, r);
+        }
+    if (M.ObstacleKinds.Contains(3))
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.FloorLo > 6 || w.FloorHi > 6) continue;
+            if (!overlaps(m.LevelHeight(w.FloorLo) + w.Z1, m.LevelHeight(w.FloorHi) + w.Z2)) continue;
+            cutLine(w.P1, w.P2, w.Thickness);
+        }
+    if (M.ObstacleKinds.Contains(2))
+        for (int32_t i = 1; i <= m.Beams.Count(); ++i) {
+            const TBeamRec b = m.Beams[i];
+            const Double bt = m.LevelHeight(b.Floor) + b.Z, bb = bt - b.Depth;
+            if (!overlaps(bb, bt)) continue;
+            TRange r;
+            const TPoint2D a = b.Line.P1, e = b.Line.P2;
+            const Double len = std::hypot(e.X - a.X, e.Y - a.Y);
+            if (len <= 0 ||
+                !RectRange({(a.X + e.X) / 2, (a.Y + e.Y) / 2}, (e.X - a.X) / len, (e.Y - a.Y) / len, len / 2,
+                           b.Width / 2, P1, P2, r))
+                continue;
+            double x = 0, y = 0;
+            const bool crosses =
+                IntersectLines2D(x, y, a.X, a.Y, e.X, e.Y, P1.X, P1.Y, P2.X, P2.Y) != 0;
+            if (M.Kind != 20 && crosses) {
+                // The member passes under the beam.
+                top = bb;
+                bottom = bb - M.Section.Depth;
+            } else {
+                Subtract(keep, r);
+            }
+        }
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+        const THagaraRec h = m.Hagara[i];
+        if (h.FrameKind >= 32 || (M.ObstacleFraming & (1u << h.FrameKind)) == 0) continue;
+        if (!overlaps(m.LevelHeight(h.FloorLo) + h.Z1, m.LevelHeight(h.FloorHi) + h.Z2)) continue;
+        cutLine(h.P1, h.P2, h.Width);
+    }
+    const Double dx = P2.X - P1.X, dy = P2.Y - P1.Y;
+    for (const TRange& r : keep) {
+        if (r.To - r.From <= 1e-9) continue;
+        AddOne(M, {P1.X + dx * r.From, P1.Y + dy * r.From}, {P1.X + dx * r.To, P1.Y + dy * r.To}, bottom - base,
+               top - base);
+    }
+}
+
+bool LayoutMembersAtPitch(const TFramingMember& M, const TPoint2D& Origin, const TPoint2D& Min, const TPoint2D& Max,
+                          Double Pitch1, Double Pitch2, int Mode) {
+    const Double w = M.Section.Width;
+    auto positions = [&](Double o, Double lo, Double hi, Double pitch) {
+        std::vector<Double> v;
+        auto inside = [&](Double x) { return LessEps(lo + w / 2, x, kEps) && LessEps(x, hi - w / 2, kEps); };
+        if (inside(o)) v.push_back(o);
+        for (Double x = o + pitch; x < hi - w / 2; x += pitch)
+            if (inside(x)) v.push_back(x);
+        for (Double x = o - pitch; x > lo + w / 2; x -= pitch)
+            if (inside(x)) v.push_back(x);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const bool needs1 = Mode != 0, needs2 = Mode != 1;
+    if ((needs1 && Pitch1 <= 0) || (needs2 && Pitch2 <= 0)) return false;
+    if (Mode == 0) {
+        for (Double x : positions(Origin.X, Min.X, Max.X, Pitch2)) HagaraFromLines(M, {x, Max.Y}, {x, Min.Y});
+    } else if (Mode == 1) {
+        for (Double y : positions(Origin.Y, Min.Y, Max.Y, Pitch1)) HagaraFromLines(M, {Max.X, y}, {Min.X, y});
+    } else {
+        for (Double x : positions(Origin.X, Min.X, Max.X, Pitch2))
+            for (Double y : positions(Origin.Y, Min.Y, Max.Y, Pitch1)) HagaraFromLines(M, {x, y}, {x, y});
+    }
+    return true;
+}
+
+void SplitFramingByLength(int32_t From, Double Length) {
+    BuildingModel& m = Model();
+    const int32_t last = m.Hagara.Count();
+    for (int32_t i = std::max<int32_t>(From, 1); i <= last; ++i) {
+        THagaraRec r = m.Hagara[i];
+        if (r.FrameKind != 15 && r.FrameKind != 16 && r.FrameKind != 18 && r.FrameKind != 20) continue;
+        std::vector<TSegment2D> pieces;
+        SplitLineByLength(r.P1, r.P2, pieces, Length);
+        if (pieces.size() < 2) continue;
+        r.P1 = pieces[0].P1;
+        r.P2 = pieces[0].P2;
+        m.Hagara[i] = r;
+        for (size_t k = 1; k < pieces.size(); ++k) {
+            THagaraRec c = r;
+            c.P1 = pieces[k].P1;
+            c.P2 = pieces[k].P2;
+            const int32_t at = AddHagara(c, false, false, false, false);
+            THagaraRec added = m.Hagara[at];
+            added.Flags = r.Flags ^ (1u << 20);
+            m.Hagara[at] = added;
+        }
+    }
+}
+
+namespace {
+
+Double ScaledPitch(const TPlaneFramingInput& In, Double Pitch) {
+    const Double r = std::hypot(In.D1 / 100, In.D2 / 100);
+    return r > 0 ? Pitch / r * In.D1 / 100 : Pitch;
+}
+
+void Bounds(const std::vector<TPoint2D>& P, TPoint2D& Min, TPoint2D& Max) {
+    Min = Max = P.empty() ? TPoint2D{} : P.front();
+    for (const TPoint2D& q : P) {
+        Min = {std::min(Min.X, q.X), std::min(Min.Y, q.Y)};
+        Max = {std::max(Max.X, q.X), std::max(Max.Y, q.Y)};
+    }
+}
+
+}  // namespace
+
+bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
+    // A pitch of 0 would lay members for ever: refuse before anything is added.
+    std::string refused;
+    auto need = [&](bool Used, Double Pitch, const char* Message) {
+        if (Used && Pitch <= 0) refused += (refused.empty() ? "" : "\r\n") + std::string(Message);
+    };
+    need(In.Joists, In.JoistPitch, "野縁の割付ピッチが０です");
+    need(In.Joists, In.BearerPitch, "野縁受の割付ピッチが０です");
+    need(In.Hangers, In.HangerPitch, "吊木の割付ピッチが０です");
+    need(In.Hangers, In.HangerBearerPitch, "吊木受の割付ピッチが０です");
+    if (!refused.empty()) {
+        MessageDlg(refused, mtError, {mbOK});
+        return false;
+    }
+    if (In.Polygon.size() < 4) return false;
+    BuildingModel& m = Model();
+    const int32_t first = m.Hagara.Count() + 1;
+
+    TPerimeterRec region{};
+    region.RegionKind = In.Joists ? 10 : In.Hangers ? 11 : 9;
+    region.Floor = In.Storey;
+    region.Attr13 = In.D1;
+    region.Attr21 = In.D2;
+    region.Attr9 = In.Byte1;
+    region.Attr12 = In.Byte2;
+    const int32_t at = AddPerimeter(region, In.Polygon, {});
+    const Integer host = 45000000 + m.Perimeters[at].ID;
+
+    TPoint2D lo, hi;
+    Bounds(In.Polygon, lo, hi);
+    const Double v = In.Height;
+    const Double storeyHeight = m.LevelHeight(static_cast<Byte>(In.Storey + 1)) - m.LevelHeight(In.Storey);
+    auto member = [&](Byte Kind, const TFramingSection& S, Double Bottom, Double Top) {
+        TFramingMember f;
+        f.Kind = Kind;
+        f.Storey = In.Storey;
+        f.Section = S;
+        f.Bottom = Bottom;
+        f.Top = Top;
+        f.Clip = &In.Polygon;
+        f.Host = host;
+        return f;
+    };
+    const int dir = In.Dir == 1 ? 1 : 0, across = 1 - dir;
+    auto pitchFor = [&](int Mode, Double Pitch, bool Unchanged) {
+        const Double p = Unchanged ? Pitch : ScaledPitch(In, Pitch);
+        return Mode == 0 ? std::pair<Double, Double>{0, p} : std::pair<Double, Double>{p, 0};
+    };
+    if (In.Joists) {
+        TFramingMember j = member(15, In.Joist, v, v + In.Joist.Depth);
+        j.ObstacleKinds = TElementKindSet{3};
+        j.ObstacleFraming = 1u << 15;
+        const auto pj = pitchFor(dir, In.JoistPitch, In.Oblique == 0 || In.DirB == In.Dir);
+        LayoutMembersAtPitch(j, In.BasePoint, lo, hi, pj.first, pj.second, dir);
+        TFramingMember b = member(16, In.Bearer, v + In.Joist.Depth, v + In.Joist.Depth + In.Bearer.Depth);
+        const auto pb = pitchFor(across, In.BearerPitch, In.Oblique == 0 || In.DirB == across);
+        LayoutMembersAtPitch(b, In.BasePoint, lo, hi, pb.first, pb.second, across);
+    }
+    if (In.Hangers) {
+        TFramingMember h = member(17, In.Hanger, v + In.Joist.Depth, storeyHeight);
+        h.Angle = 900;
+        TPoint2D o = In.BasePoint;
+        if (In.Dir == 0) o = {o.X + In.HangerBearer.Width / 2 + In.Hanger.Depth / 2, o.Y + In.Bearer.Width / 2 + In.Hanger.Width / 2};
+        else if (In.Dir == 1) o = {o.X + In.Bearer.Width / 2 + In.Hanger.Width / 2, o.Y + In.HangerBearer.Width / 2 + In.Hanger.Depth / 2};
+        Double px = In.HangerPitch, py = In.HangerPitch;
+        if (In.Oblique != 0) {
+            if (In.DirB == In.Dir) py = ScaledPitch(In, In.HangerPitch);
+            else px = ScaledPitch(In, In.HangerPitch);
+        }
+        LayoutMembersAtPitch(h, o, lo, hi, py, px, 2);
+        TFramingMember s = member(20, In.SupportBeam, storeyHeight - In.SupportBeam.Depth, storeyHeight);
+        s.ObstacleKinds = TElementKindSet{1, 2, 3};
+        const auto ps = pitchFor(dir, 2 * In.HangerBearerPitch, In.Oblique == 0 || In.DirB == across);
+        LayoutMembersAtPitch(s, In.BasePoint, lo, hi, ps.first, ps.second, dir);
+        TFramingMember hb = member(18, In.HangerBearer, storeyHeight - In.HangerBearer.Depth, storeyHeight);
+        hb.ObstacleKinds = TElementKindSet{1, 2, 3};
+        hb.ObstacleFraming = 1u << 20;
+        const auto ph = pitchFor(across, In.HangerBearerPitch, In.Oblique == 0 || In.DirB == across);
+        LayoutMembersAtPitch(hb, In.BasePoint, lo, hi, ph.first, ph.second, across);
+    }
+    if (In.Module > 0) SplitFramingByLength(first, 4 * In.Module);
+    return true;
+}
