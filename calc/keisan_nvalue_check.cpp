@@ -63,9 +63,9 @@ void ColumnEndJoint(int K, bool Through, Integer JointNo, int32_t Column, const 
         const Integer own = OfsAddress(kBaseColumn, Column);
         for (int32_t h = 1; h <= m.HoldDowns.Count(); ++h) {
             const THoldDownRec& r = m.HoldDowns[h];
-            if ((K == 0 ? r.Attr16 : r.Attr20) != own) continue;
+            if ((K == 0 ? r.UpperColumnID : r.LowerColumnID) != own) continue;
             Joint.AuxHardware.Add(OfsAddress(kBaseHoldDown, h));
-            Joint.AuxHardwareNames.Add(gMastHoleDown ? gMastHoleDown->GetNameOfCode(r.Code) : std::string());
+            Joint.AuxHardwareNames.Add(gMastHoleDown ? gMastHoleDown->GetNameOfCode(r.HardwareCode) : std::string());
         }
     }
     double capacity = 0;
@@ -75,7 +75,7 @@ void ColumnEndJoint(int K, bool Through, Integer JointNo, int32_t Column, const 
         for (int32_t i = 0; i < Joint.AuxHardware.Count(); ++i) {
             const int32_t h = Joint.AuxHardware.Items()[i] - OfsAddress(kBaseHoldDown, 0);
             double v = 0;
-            if (gMastHoleDown && gMastHoleDown->GetFloatOfCode(m.HoldDowns[h].Code, 0, v)) capacity += v;
+            if (gMastHoleDown && gMastHoleDown->GetFloatOfCode(m.HoldDowns[h].HardwareCode, 0, v)) capacity += v;
         }
     } else if (Joint.JointKind == 1) {
         TMetalData metal;

@@ -295,9 +295,9 @@ void TKakoBuild::AddHoldDownHoles(Integer HostId, const TPoint2D& P1, const TPoi
     const double endReach = Set.MachineIni ? Set.MachineIni->HDHoleEndTolerance : Mm(100);
     for (Integer i = 1; i <= m.HoldDowns.Count(); ++i) {
         const THoldDownRec r = m.HoldDowns[i];
-        if (r.Member != HostId) continue;
+        if (r.HostID != HostId) continue;
         double perp = 0, before = 0, rest = 0;
-        if (!Pt_LineRelPos(P1.X / 100, P1.Y / 100, P2.X / 100, P2.Y / 100, r.Pos.X / 100, r.Pos.Y / 100, perp,
+        if (!Pt_LineRelPos(P1.X / 100, P1.Y / 100, P2.X / 100, P2.Y / 100, r.Position.X / 100, r.Position.Y / 100, perp,
                            before, rest))
             continue;
         const double along = -before;
@@ -312,19 +312,19 @@ void TKakoBuild::AddHoldDownHoles(Integer HostId, const TPoint2D& P1, const TPoi
         THoleRec h{};
         h.HoleClass = 3;
         h.HoleKind = nearEnd ? 1 : 0;
-        h.Face = r.Attr16 == 0 && r.Attr20 > 0 ? 3 : 2;
+        h.Face = r.UpperColumnID == 0 && r.LowerColumnID > 0 ? 3 : 2;
         h.X = Mm(along);
         h.Y = Mm(perp);
         h.Radius = Mm(8.5);
-        h.Value1 = r.Attr25;
-        const bool linked = r.Attr16 > 0 && r.Attr20 > 0;
+        h.Value1 = r.P;
+        const bool linked = r.UpperColumnID > 0 && r.LowerColumnID > 0;
         if ((r.Flags & 4096u) != 0 && !linked && Set.EnvIni)
             h.Counterbore = Set.EnvIni->GetHoldDownCounterbore(h.Face == 3 ? 2 : 0);
         if (linked) {
             h.SubKind = 2;
         } else {
             Integer v = 0;
-            if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(9, v, r.Code)) v = 0;
+            if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(9, v, r.HardwareCode)) v = 0;
             if (v != 0 && GetMemberKind(HostId) == kKindSill) {
                 h.SubKind = 3;
             } else {

@@ -192,12 +192,12 @@ void TKakoBuild::AddColumnHoldDownHoles() {
     for (Integer i = 1; i <= m.HoldDowns.Count(); ++i) {
         const THoldDownRec h = m.HoldDowns[i];
         Integer cls = 0;
-        if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(10, cls, h.Code)) cls = 0;
+        if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(10, cls, h.HardwareCode)) cls = 0;
         if (cls == 2) continue;
         int end = -1;
-        if (h.Attr16 == Kako.MemberId) {
+        if (h.UpperColumnID == Kako.MemberId) {
             end = 0;
-        } else if (h.Attr20 == Kako.MemberId) {
+        } else if (h.LowerColumnID == Kako.MemberId) {
             end = 1;
         } else {
             continue;
@@ -208,12 +208,12 @@ void TKakoBuild::AddColumnHoldDownHoles() {
         Footprint(Kako.StartPt, Kako.Width, Kako.Height, Kako.Angle, outline);
         int face = -1;
         for (int f = 0; f < 4 && face < 0; ++f)
-            if (Pt_Side(outline[f].X, outline[f].Y, outline[f + 1].X, outline[f + 1].Y, h.Pos.X, h.Pos.Y) == -1) face = f;
+            if (Pt_Side(outline[f].X, outline[f].Y, outline[f + 1].X, outline[f + 1].Y, h.Position.X, h.Position.Y) == -1) face = f;
         if (face < 0) continue;
         const TPoint2D foot = Pt_ProjectOnLine(outline[face], outline[face + 1], Kako.StartPt);
         double perp = 0, before = 0, after = 0;
         // A footprint of no size has no face line to measure along.
-        if (Pt_LineRelPos(Kako.StartPt.X, Kako.StartPt.Y, foot.X, foot.Y, h.Pos.X, h.Pos.Y, perp, before, after))
+        if (Pt_LineRelPos(Kako.StartPt.X, Kako.StartPt.Y, foot.X, foot.Y, h.Position.X, h.Position.Y, perp, before, after))
             r.Y = std::fabs(perp);
         const bool counterbored = (h.Flags & 0x800u) != 0;
         r.Face = static_cast<Byte>(face);
@@ -222,10 +222,10 @@ void TKakoBuild::AddColumnHoldDownHoles() {
         r.Z = 0;
         r.Mark = 6;
         r.Dir = static_cast<ShortInt>(counterbored ? 1 : -1);
-        double pos = end == 0 ? h.Attr25 : Kako.Length - h.Attr25;
+        double pos = end == 0 ? h.P : Kako.Length - h.P;
         for (int k = 1; k <= 5; ++k) {
             Integer s = 0;
-            if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(k + 2, s, h.Code)) s = 0;
+            if (!gMastHoleDown || !gMastHoleDown->GetValueOfCode(k + 2, s, h.HardwareCode)) s = 0;
             if (!GreaterEps(s, 0, 1e-4)) continue;
             pos += (end == 0 ? 1 : -1) * Mm(s / 10.0);
             r.X = pos;

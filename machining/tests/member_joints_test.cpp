@@ -101,8 +101,8 @@ TEST_F(MemberJoints, HoldDownNearTheStartIsAnEndHole) {
         TScopedModel local;
         Levels(*local);
         THoldDownRec hd{};
-        hd.Member = girderId;
-        hd.Pos = {c.Along, 0};
+        hd.HostID = girderId;
+        hd.Position = {c.Along, 0};
         local->HoldDowns.Append(hd);
         b.AddHoldDownHoles(girderId, {0, 0}, {364000, 0});
         ASSERT_EQ(k.HoleCount, 1) << c.Along;
@@ -149,8 +149,8 @@ TEST_F(MemberJoints, BracesFromBothSidesShareOnePlaceAndOneHole) {
 TEST_F(MemberJoints, ModeTwoRunsOnlyTheSeatsAndEndHardware) {
     AddBeam(BeamRec({182000, 100000}, {182000, 5250}), 0, 0);
     THoldDownRec hd{};
-    hd.Member = girderId;
-    hd.Pos = {50000, 0};
+    hd.HostID = girderId;
+    hd.Position = {50000, 0};
     model->HoldDowns.Append(hd);
     auto set = Set();
     {

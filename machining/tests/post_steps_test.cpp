@@ -203,10 +203,10 @@ TEST_F(PostSteps, HoldDownSpacingsCountFromThePosition) {
     const int32_t c = AddColm(ColumnRec({91000, 91000}, 1), false);
     const Integer id = MemberIdFromIndex(OfsAddress(kBaseColumn, c));
     THoldDownRec h{};
-    h.Code = 5;
-    h.Attr16 = id;  // first member: counted upwards
-    h.Attr25 = 0;
-    h.Pos = {91000, 91000 - 8000};  // outside one face
+    h.HardwareCode = 5;
+    h.UpperColumnID = id;  // first member: counted upwards
+    h.P = 0;
+    h.Position = {91000, 91000 - 8000};  // outside one face
     AddHoldDown(h);
     auto set = Set(1);
     TKakoBuild b(KakoMode({0}), *set, OfsAddress(kBaseColumn, c), *kako);
