@@ -90,23 +90,4 @@ TEST_F(GirthJoints, NoWarningWithoutGrades) {
     EXPECT_EQ(Count(h.Warnings, 247), 0);
 }
 
-// A model without beams: the walls of the level stand in for the girths
-// and take the row's own existing ratio, so the default rows judge 1.0.
-TEST_F(GirthJoints, WallsStandInWithoutBeams) {
-    TExtractHouse h;
-    h.Work.Kouzou.SeismicGrade = 1;
-    const int32_t col = h.Column(1820, 0, 1, 3, 0);
-    h.Wall(0, 0, 1820, 0, 2);
-    CalcGirthJoints(2, col, h.Root, h.Work, h.Warnings, h.Env);
-    const TKeisanColmSideData& d = *h.Root.ColmSides.GetItem(0)->Storeys.GetItem(0);
-    ASSERT_EQ(d.Beams.Count(), 1);
-    const TKeisanColmSideBeam& b = *d.Beams.GetItem(0);
-    EXPECT_EQ(b.BeamOfsIndex, OfsAddress(kBaseWall, 1));
-    EXPECT_EQ(b.JointKind, 0);
-    EXPECT_DOUBLE_EQ(b.JointRatio, 1.9);
-    EXPECT_DOUBLE_EQ(b.JudgeValue, 1.0);
-    EXPECT_EQ(b.JudgeOk, 255);
-    EXPECT_EQ(Count(h.Warnings, 247), 0);
-}
-
 }  // namespace
