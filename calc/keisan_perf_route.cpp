@@ -5,6 +5,7 @@
 
 #include "calc/keisan_driver.h"
 #include "calc/keisan_extract_context.h"
+#include "calc/keisan_girth_check.h"
 #include "calc/keisan_main.h"
 #include "calc/keisan_nvalue_check.h"
 #include "calc/keisan_perf_checks.h"
@@ -54,6 +55,14 @@ bool PerformanceRoute(TCalcPhaseContext& C) {
                              C.Regions.FloorOutline(s + 1), run.Env);
         }
     run.Root.NValues.Sort();
+    for (int32_t l = n + 1; l >= 2; --l)
+        for (int32_t c = 1; c <= columns; ++c) {
+            SetCalcProgress(std::to_string(l) + "階 胴差・通し柱接合部" + std::to_string(c) + "/" +
+                                std::to_string(columns) + "取得中..",
+                            C.Progress);
+            CalcGirthJoints(l, c, run.Root, run.Work, run.Warnings, run.Env);
+        }
+    run.Root.ColmSides.Sort();
     return true;
 }
 

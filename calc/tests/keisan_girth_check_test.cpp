@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/keisan_girth_check.h"
+#include "calc/keisan_girth_joints.h"
+#include "calc/keisan_nvalue_check.h"
+#include "calc/tests/extract_fixture.h"
+#include "model/access/element_bases.h"
+
+namespace {
+
+int Count(const TList_KeisanWarning& W, int16_t Code) {
+    int n = 0;
+    for (int32_t i = 0; i < W.Count(); ++i) n += W.GetItem(i)->Code == Code;
+    return n;
+}
+
+class GirthJoints : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+    void SetUp() override { SetJointKindClasses({}); }
+    void TearDown() override { SetJointKindClasses({}); }
+};
+
+// Which levels of a column are checked: a 管柱 never, a 通し柱 from level 1
+// to 3 at level 2 only, with the through-top flag at levels 2 and 3.
+TEST_F(GirthJoints, LevelsWhereTheColumnIsThrough) {
+    struct TCase {
+        Byte Type, HeadFlag;
+        bool At2, At3;
+    };
+    for (const TCase c : {TCase{1, 0, false, false}, TCase{0, 0, true, false}, TCase{0, 1, true, true}}) {
+        TExtractHouse h;
+        const int32_t col = h.Column(0, 0, 1, 3, c.Type);
+        TColmRec r = h.M->Columns[col];
+        r.HeadFlag = c.HeadFlag;
+        h.M->Columns[col] = r;
+        for (int32_t l = 3; l >= 2; --l) CalcGirthJoints(l, col, h.Root, h.Work, h.Warnings, h.Env);
+        const int32_t at = h.Root.ColmSides.IndexOfId(col);
+        if (!c.At2 && !c.At3) {
+            EXPECT_LT(at, 0);
+            continue;
+        }
+        ASSERT_GE(at, 0);
+        const TKeisanColmSide& s = *h.Root.ColmSides.GetItem(at);
+        ASSERT_EQ(s.Storeys.Count(), (c.At2 ? 1 : 0) + (c.At3 ? 1 : 0));
+        // No girth jointed: a row with no members.
+        EXPECT_EQ(s.Storeys.GetItem(s.Storeys.Count() - 1)->Storey, 2);
+        EXPECT_EQ(s.Storeys.GetItem(0)->Beams.Count(), 0);
+    }
+}
+
+// Two girths on opposite faces take row 1 ("T2", 1.9); without hardware
+// or a joint-master row the existing ratio is 0, judged 9999, and with a
+// grade set each raises warning 247.
+TEST_F(GirthJoints, OppositeGirthsWithoutHardware) {
+    TExtractHouse h;
+    h.Work.Kouzou.SeismicGrade = 1;
+    const int32_t col = h.Column(1820, 0, 1, 3, 0);
+    h.Beam(0, 0, 1820, 0, 2, 240);
+    h.Beam(1820, 0, 3640, 0, 2, 240);
+    CalcGirthJoints(2, col, h.Root, h.Work, h.Warnings, h.Env);
+    ASSERT_EQ(h.Root.ColmSides.Count(), 1);
+    const TKeisanColmSideData& d = *h.Root.ColmSides.GetItem(0)->Storeys.GetItem(0);
+    ASSERT_EQ(d.Beams.Count(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        const TKeisanColmSideBeam& b = *d.Beams.GetItem(i);
+        EXPECT_EQ(b.BeamOfsIndex, OfsAddress(kBaseBeam, i + 1));
+        EXPECT_EQ(b.Condition, "T2");
+        EXPECT_DOUBLE_EQ(b.RequiredRatio, 1.9);
+        EXPECT_EQ(b.JointRatio, 0);
+        EXPECT_EQ(b.JudgeValue, 9999);
+        EXPECT_EQ(b.JudgeOk, 0);
+    }
+    EXPECT_EQ(Count(h.Warnings, 247), 2);
+}
+
+// Without grades a failed joint is stored but not warned about.
+TEST_F(GirthJoints, NoWarningWithoutGrades) {
+    TExtractHouse h;
+    const int32_t col = h.Column(1820, 0, 1, 3, 0);
+    h.Beam(0, 0, 1820, 0, 2, 240);
+    CalcGirthJoints(2, col, h.Root, h.Work, h.Warnings, h.Env);
+    const TKeisanColmSideData& d = *h.Root.ColmSides.GetItem(0)->Storeys.GetItem(0);
+    ASSERT_EQ(d.Beams.Count(), 1);
+    EXPECT_EQ(d.Beams.GetItem(0)->Condition, "T1");
+    EXPECT_EQ(d.Beams.GetItem(0)->JudgeOk, 0);
+    EXPECT_EQ(Count(h.Warnings, 247), 0);
+}
+
+}  // namespace
