@@ -15,6 +15,7 @@
 #include "model/tables/roof_tables.h"
 #include "model/services/edit_services.h"
 #include "roof/geometry/post_snapshot.h"
+#include "roof/geometry/roof_face_relations.h"
 #include "roof/placement/roof_member_shape.h"
 
 namespace {
@@ -230,9 +231,8 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
         r.Reserved113 = Pass.Value3;
         r.Reserved123 = Pass.Attr1;
         r.Reserved124 = Pass.Attr2;
-        // The adjustment of crossing ridge beams and purlins belongs to the
-        // roof geometry engine, which is not built yet; the piece is placed
-        // without it.
+        // Ridges and purlins already running into this piece stop at its side.
+        if (Kind == kKindMunagi || Kind == kKindMoya) TrimRidgesAtCrossingMember(r.P1, r.P2, w / 2, bottomAbs, topAbs);
         added.push_back(AddRosu(r, false));
         ++pieces;
     }

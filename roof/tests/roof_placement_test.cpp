@@ -218,6 +218,24 @@ TEST(PlaceRidgeOrPurlin, SupportsCloserThanTheWidthLeaveNoPieceBetween) {
               2);
 }
 
+TEST(PlaceRidgeOrPurlin, RidgeRunningIntoANewPurlinStopsAtItsSide) {
+    TPlacementModel t;
+    ASSERT_EQ(PlaceRidgeOrPurlin(17, {0, 0}, {100000, 0}, {0, 0}, {100000, 0}, 1, 2, 3, 2, 10500, 15000, 300000, {}),
+              1);
+    // A purlin across at x = 103000: the ridge end (100000) lies inside its
+    // 105 mm width and is drawn back to 103000 - 5250 = 97750.
+    ASSERT_EQ(PlaceRidgeOrPurlin(18, {103000, -50000}, {103000, 50000}, {103000, -50000}, {103000, 50000}, 1, 2, 3,
+                                 2, 10500, 15000, 300000, {}),
+              1);
+    EXPECT_NEAR(t.M->Rosu[1].P1.X, 0, 1e-6);
+    EXPECT_NEAR(t.M->Rosu[1].P2.X, 97750, 1e-6);
+    // Far below the ridge's depth a purlin leaves it alone.
+    ASSERT_EQ(PlaceRidgeOrPurlin(18, {-2000, -50000}, {-2000, 50000}, {-2000, -50000}, {-2000, 50000}, 1, 2, 3, 2,
+                                 10500, 15000, 100000, {}),
+              1);
+    EXPECT_NEAR(t.M->Rosu[1].P1.X, 0, 1e-6);
+}
+
 namespace {
 
 // A 105 × 105 strut on the beam (0,0)-(300000,0) of storey 2, its foot given
