@@ -9,6 +9,7 @@
 #include "core/project_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
 #include "report/tag_expansion.h"
 #include "report/template/template_run.h"
 
@@ -19,6 +20,52 @@ using TPredicate = bool (*)(const TemplateRunState&);
 const TDataWorkKouzou& Kouzou(const TemplateRunState& R) { return ReportProject(R.Window).Kouzou; }
 const TKeisanEnv& Env(const TemplateRunState& R) { return ReportEnv(R.Window); }
 int Storeys() { return gBuildInfo.FloorCount; }
+const TKeisanMain& Results() { return KeisanMain(); }
+
+// Tolerance compares of the result figures.
+constexpr double cEps = 1e-4;
+bool Above(double A, double B) { return A - B > cEps; }
+bool AtMost(double A, double B) { return !Above(A, B); }
+
+bool AnyRoomOnFloor(int Floor) {
+    const auto& rooms = Model().Rooms;
+    for (int32_t i = 0; i < rooms.Count(); ++i)
+        if (rooms[i].Floor == Floor) return true;
+    return false;
+}
+
+// A roof face on storey s; storeys above the building have none.
+bool AnyRoofFaceOnFloor(int Floor) {
+    const auto& faces = Model().RoofFaces;
+    for (int32_t i = 0; i < faces.Count(); ++i)
+        if (faces[i].Floor == Floor) return true;
+    return false;
+}
+
+bool StoreyRoof(int Floor) { return Floor <= Storeys() && AnyRoofFaceOnFloor(Floor); }
+
+bool TallBuilding() {
+    const TKeisanBuild& b = Results().Build;
+    return Above(b.MaxHeight, 13) || Above(b.EaveHeight, 9);
+}
+
+// Quarter-division balance: some storey of the building fails overall.
+bool SomeBalanceFails() {
+    const int storeys = std::clamp(Storeys(), 0, TKeisanBalance::cStoreys);
+    for (int s = 1; s <= storeys; ++s)
+        for (const TKeisanBalanceXY* d : {Results().Balance.GetBalanceX(s), Results().Balance.GetBalanceY(s)})
+            if (d && d->Verdict == 0) return true;
+    return false;
+}
+
+template <typename TTest>
+bool EveryStoreyBalance(TTest Test) {
+    const int storeys = std::clamp(Storeys(), 0, TKeisanBalance::cStoreys);
+    for (int s = 1; s <= storeys; ++s)
+        for (const TKeisanBalanceXY* d : {Results().Balance.GetBalanceX(s), Results().Balance.GetBalanceY(s)})
+            if (d && !Test(*d)) return false;
+    return true;
+}
 
 // The vocabulary: one name, one predicate. A name outside it is false.
 const std::map<std::string, TPredicate>& Vocabulary() {
@@ -32,6 +79,76 @@ const std::map<std::string, TPredicate>& Vocabulary() {
         {"$耐震等級＝１$", [](const TemplateRunState& r) { return Kouzou(r).SeismicGrade == 0; }},
         {"$耐風等級＝１$", [](const TemplateRunState& r) { return Kouzou(r).WindGrade == 0; }},
         {"$多雪地域$", [](const TemplateRunState& r) { return Kouzou(r).HeavySnow; }},
+
+        // Calculation settings.
+        {"$火打ち構面の区画＝耐力壁線間床区画$", [](const TemplateRunState& r) { return Env(r).HiuchiKuga == 1; }},
+        {"$火打ち構面の区画＝横架材で囲まれた区画$", [](const TemplateRunState& r) { return Env(r).HiuchiKuga == 0; }},
+        {"$1/4バランスで性能表示の壁量計算用床面積を使用する$",
+         [](const TemplateRunState& r) { return Env(r).BalanceFlpl; }},
+        {"$1/4バランスがNGの場合に偏心率による検定を行う$",
+         [](const TemplateRunState& r) { return Env(r).BalanceNGEccent && SomeBalanceFails(); }},
+        {"$土台以外の横架材のめり込み検定を行う$", [](const TemplateRunState& r) { return Env(r).BeamIntoCheck; }},
+        {"$壁配置の検定方法＝四分割法$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 0; }},
+        {"$壁配置の検定方法＝偏心率$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 1; }},
+        {"$層間変形角、剛性率の確認する$", [](const TemplateRunState& r) { return Env(r).DriftRRig; }},
+        {"$偏心率が0.15以下の場合はCe=1とする$", [](const TemplateRunState& r) { return Env(r).UseCeOne; }},
+        {"$水平力の算定方法＝ねじれ補正係数α$", [](const TemplateRunState& r) { return Env(r).ZishinCeWay == 0; }},
+        {"$水平力の算定方法＝割増係数Fe$", [](const TemplateRunState& r) { return Env(r).ZishinCeWay == 1; }},
+        {"$風圧力の算定で割増係数Ce＝使用しない$", [](const TemplateRunState& r) { return !Env(r).WindUseCe; }},
+        {"$水平構面の負担せん断力の算定方法＝面積比例配分$",
+         [](const TemplateRunState& r) { return Env(r).LeveQWay == 0; }},
+        {"$水平構面の負担せん断力の算定方法＝区間重量$", [](const TemplateRunState& r) { return Env(r).LeveQWay == 1; }},
+        {"$耐力壁の許容耐力時の軸力による座屈検定を行う$",
+         [](const TemplateRunState& r) { return Env(r).ForceKyoZakutu; }},
+        {"$柱の必要引張耐力の算定方法＝標準計算法$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 0; }},
+        {"$柱の必要引張耐力の算定方法＝Ｎ値計算法$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 1; }},
+        {"$柱の必要引張耐力の算定方法＝ラーメン置換$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 2; }},
+        {"$柱の必要引張耐力の算定方法＝せん断パネル置換$",
+         [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 3; }},
+        {"$柱の必要引張耐力の算定方法＝旧詳細計算$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 4; }},
+        {"$上階／当該階水平力検定比、による低減を行う$", [](const TemplateRunState& r) { return Env(r).LevePowerDec; }},
+        {"$柱頭柱脚接合部の引張耐力検定で直交壁効果を有効にする$",
+         [](const TemplateRunState& r) { return Env(r).ColmJointCrossWall; }},
+        {"$壁量＿部材の検定に用いる鉛直荷重の算定$", [](const TemplateRunState& r) { return Env(r).HekSta_Enchoku; }},
+        {"$構造＿部材の検定に用いる鉛直荷重の算定$", [](const TemplateRunState& r) { return Env(r).KyoSta_Enchoku; }},
+        {"$基礎の検定$", [](const TemplateRunState&) { return true; }},
+
+        // Building results.
+        {"$許容応力度等計算$", [](const TemplateRunState&) { return TallBuilding(); }},
+        {"$令第82条各号及び令第82条の4に定めるところによる構造計算$",
+         [](const TemplateRunState&) {
+             const TKeisanBuild& b = Results().Build;
+             return AtMost(b.MaxHeight, 13) && AtMost(b.EaveHeight, 9);
+         }},
+        {"$各側端部分の壁量充足率$",
+         [](const TemplateRunState&) {
+             return EveryStoreyBalance([](const TKeisanBalanceXY& d) { return d.BothSidesOk46 != 0; });
+         }},
+        {"$各階・各方向の壁率比$",
+         [](const TemplateRunState&) {
+             return EveryStoreyBalance([](const TKeisanBalanceXY& d) { return d.WallRateOk46 != 0; });
+         }},
+
+        // Roof levels.
+        {"$R階床$", [](const TemplateRunState&) { return AnyRoomOnFloor(Storeys() + 1); }},
+        {"$2階屋根$", [](const TemplateRunState&) { return StoreyRoof(2); }},
+        {"$3階屋根$", [](const TemplateRunState&) { return StoreyRoof(3); }},
+        {"$4階屋根$", [](const TemplateRunState&) { return StoreyRoof(4); }},
+        {"$5階屋根$", [](const TemplateRunState&) { return StoreyRoof(5); }},
+        {"$R階屋根$", [](const TemplateRunState&) { return AnyRoofFaceOnFloor(Storeys() + 1); }},
+
+        // Quantities.
+        {"$壁量＿コンクリート＿数量確認$",
+         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
+        {"$構造＿コンクリート＿数量確認$",
+         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
+        {"$壁量＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
+        {"$構造＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
+        {"$屋根情報＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
+        {"$基礎＿数量確認$", [](const TemplateRunState&) { return Results().KisoInfos.Count() > 0; }},
+        {"$べた基礎＿数量確認$", [](const TemplateRunState&) { return Results().FunbInfos.Count() > 0; }},
+        {"$基礎の許容耐力の算定＿確認$",
+         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
         {"$RC混構造$", [](const TemplateRunState& r) { return Kouzou(r).FirstStoreyRC; }},
         {"$地表面粗度区分＝1$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 0; }},
         {"$地表面粗度区分＝2$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 1; }},

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "core/project_settings.h"
 #include "core/section_view_settings.h"
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/roof_records.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
 #include "report/report_page.h"
@@ -136,6 +140,59 @@ TEST_F(TBlockFixture, ConditionsAndLoops) {
     EXPECT_EQ(Resolve({"FOR,1,$Y立面図数$,0", "T,中,1,$Y立面図$", "ENDFOR,1", "T,左,1,z"}),
               (std::vector<std::string>{"T,左,1,z"}));
     marks.Clear();
+}
+
+// Settings conditions: each name against the setting it reads, both ways.
+TEST_F(TBlockFixture, SettingsConditionsFollowTheirSetting) {
+    TemplateRunState run(Window);
+    TKeisanEnv& e = *Window.Settings;
+    struct TCase {
+        const char* Name;
+        std::function<void(bool)> Set;
+    };
+    const std::vector<TCase> cases = {
+        {"$火打ち構面の区画＝耐力壁線間床区画$", [&](bool v) { e.HiuchiKuga = v ? 1 : 0; }},
+        {"$火打ち構面の区画＝横架材で囲まれた区画$", [&](bool v) { e.HiuchiKuga = v ? 0 : 1; }},
+        {"$壁配置の検定方法＝偏心率$", [&](bool v) { e.WallPostWay = v ? 1 : 0; }},
+        {"$風圧力の算定で割増係数Ce＝使用しない$", [&](bool v) { e.WindUseCe = !v; }},
+        {"$柱の必要引張耐力の算定方法＝せん断パネル置換$", [&](bool v) { e.ColmSetuWay = v ? 3 : 2; }},
+        {"$水平構面の負担せん断力の算定方法＝区間重量$", [&](bool v) { e.LeveQWay = v ? 1 : 0; }},
+        {"$耐力壁の許容耐力時の軸力による座屈検定を行う$", [&](bool v) { e.ForceKyoZakutu = v; }},
+        {"$構造＿部材の検定に用いる鉛直荷重の算定$", [&](bool v) { e.KyoSta_Enchoku = v; }},
+    };
+    for (const TCase& c : cases)
+        for (bool v : {true, false}) {
+            c.Set(v);
+            EXPECT_EQ(EvaluateTemplateCondition(c.Name, run), v) << c.Name;
+        }
+    EXPECT_TRUE(EvaluateTemplateCondition("$基礎の検定$", run));
+}
+
+TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
+    TemplateRunState run(Window);
+    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
+    TKeisanBuild& b = KeisanMain().Build;
+    const char* tall = "$許容応力度等計算$";
+    const char* low = "$令第82条各号及び令第82条の4に定めるところによる構造計算$";
+    for (const auto& [height, eaves, isTall] : {std::tuple{13.5, 9.0, true}, std::tuple{13.0, 9.0, false},
+                                                std::tuple{12.0, 9.2, true}}) {
+        b.MaxHeight = height, b.EaveHeight = eaves;
+        EXPECT_EQ(EvaluateTemplateCondition(tall, run), isTall) << height << " " << eaves;
+        EXPECT_EQ(EvaluateTemplateCondition(low, run), !isTall) << height << " " << eaves;
+    }
+    b.MaxHeight = b.EaveHeight = 0;
+
+    BuildingModel& m = Model();
+    ASSERT_EQ(m.RoofFaces.Count(), 0);
+    m.RoofFaces[m.RoofFaces.Append()].Floor = 2;
+    gBuildInfo.FloorCount = 1;
+    EXPECT_FALSE(EvaluateTemplateCondition("$2階屋根$", run));  // above the building
+    EXPECT_TRUE(EvaluateTemplateCondition("$R階屋根$", run));
+    gBuildInfo.FloorCount = 2;
+    EXPECT_TRUE(EvaluateTemplateCondition("$2階屋根$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$R階屋根$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$3階屋根$", run));
+    m.RoofFaces.SetCapacity(0);
 }
 
 TEST_F(TBlockFixture, StressDiagramsTwoToAPage) {
