@@ -1,12 +1,17 @@
 #include <algorithm>
+#include <cmath>
+#include <exception>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
@@ -165,13 +170,20 @@ const std::map<std::string, TPredicate>& Vocabulary() {
     return table;
 }
 
-// The member class of a section-check member for the stress diagrams, 0
-// when it has none: the beam and sleeper ranges of the element address.
-int MemberClass(int32_t OfsIndex) {
-    const int32_t base = OfsIndex / 1000000;
-    if (base == 2) return 1;
-    if (base == 1) return 7;
-    return 0;
+constexpr uint32_t cOutOfCalc = 1u << 27;
+
+// The stress-diagram class (1 to 9 in the order of the report's diagram
+// switches) of a section-check member, 0 when it has none. Joists and
+// rafters need the room and roof-face tests of their real data, which are
+// not wired here yet, so they have no class.
+int MemberClass(const TBuzaiInfoRec& M, int32_t OfsIndex) {
+    if (M.Flags & cOutOfCalc) return 0;
+    switch (OfsIndex / 1000000) {
+        case 2: return 1;
+        case 3: return M.Kind >= 17 && M.Kind <= 21 ? M.Kind - 15 : 0;
+        case 1: return 7;
+        default: return 0;
+    }
 }
 
 int LoadEntries(const TDSantei& M) {
@@ -187,6 +199,51 @@ int LoadEntries(const TDSantei& M) {
     return n;
 }
 
+// The keys the selected members are ordered by after their class.
+struct TDiagramKey {
+    int Floor = 0;
+    int Group = 3;  // 1 along Y (equal X), 2 along X (equal Y), 3 slanted
+    TPoint2D S{}, E{};
+};
+
+TDiagramKey DiagramKey(const TBuzaiInfoRec& M) {
+    TDiagramKey k;
+    k.Floor = M.FloorS;
+    k.S = M.P1, k.E = M.P2;
+    // Point the member the positive way of its axis.
+    const double a = NormAngle2Pi(Deg10ToRadians(M.Angle));
+    if (a >= 3 * cPi / 4 - cEps && a < 7 * cPi / 4 - cEps) std::swap(k.S, k.E);
+    if (std::fabs(k.S.X - k.E.X) <= cEps) {
+        k.Group = 1;
+        std::swap(k.S.Y, k.E.Y);  // the upper end's Y comes first
+    } else if (std::fabs(k.S.Y - k.E.Y) <= cEps) {
+        k.Group = 2;
+    }
+    return k;
+}
+
+// Tolerance three-way compare.
+int Cmp(double A, double B) { return Above(A, B) ? 1 : Above(B, A) ? -1 : 0; }
+
+// Member J comes before member I.
+bool DiagramBefore(int ClassJ, const TDiagramKey& J, int ClassI, const TDiagramKey& I) {
+    if (ClassJ != ClassI) return ClassJ < ClassI;
+    if (J.Floor != I.Floor) return J.Floor > I.Floor;
+    if (J.Group != I.Group) return J.Group < I.Group;
+    if (J.Group == 1) {
+        if (const int c = Cmp(J.S.X, I.S.X)) return c < 0;
+        return Cmp(J.S.Y, I.S.Y) > 0;
+    }
+    if (J.Group == 2) {
+        if (const int c = Cmp(J.S.Y, I.S.Y)) return c > 0;
+        return Cmp(J.S.X, I.S.X) < 0;
+    }
+    for (const auto& [j, i] : {std::pair{J.S.X, I.S.X}, std::pair{J.S.Y, I.S.Y}, std::pair{J.E.X, I.E.X},
+                               std::pair{J.E.Y, I.E.Y}})
+        if (const int c = Cmp(j, i)) return c < 0;
+    return false;
+}
+
 }  // namespace
 
 bool EvaluateTemplateCondition(std::string_view Name, const TemplateRunState& Run) {
@@ -197,27 +254,36 @@ bool EvaluateTemplateCondition(std::string_view Name, const TemplateRunState& Ru
 
 int SelectStressDiagramMembers(const TList_DSantei& Checks, TemplateRunState& Run,
                                const std::array<bool, 9>& Switches) {
-    Run.SelectedIndex.assign(static_cast<size_t>(Checks.Count()), 0);
-    Run.SelectedClass.assign(static_cast<size_t>(Checks.Count()), 0);
-    Run.SelectedLoads.assign(static_cast<size_t>(Checks.Count()), 0);
-    int n = 0;
+    const size_t count = static_cast<size_t>(Checks.Count());
+    Run.SelectedIndex.assign(count, 0);
+    Run.SelectedClass.assign(count, 0);
+    Run.SelectedLoads.assign(count, 0);
+    std::vector<TDiagramKey> keys(count);
+    size_t n = 0;
     for (int32_t i = 0; i < Checks.Count(); ++i) {
         const TDSantei* m = Checks.GetItem(i);
-        const int cls = MemberClass(m->OfsIndex);
+        TBuzaiInfoRec info{};
+        try {
+            FillMemberInfo(m->OfsIndex, info);
+        } catch (const std::exception&) {
+            continue;  // an address that no longer resolves has no class
+        }
+        const int cls = MemberClass(info, m->OfsIndex);
         if (cls == 0 || !Switches[static_cast<size_t>(cls - 1)]) continue;
-        Run.SelectedIndex[static_cast<size_t>(n)] = i;
-        Run.SelectedClass[static_cast<size_t>(n)] = cls;
-        Run.SelectedLoads[static_cast<size_t>(n)] = LoadEntries(*m);
+        Run.SelectedIndex[n] = i;
+        Run.SelectedClass[n] = cls;
+        Run.SelectedLoads[n] = LoadEntries(*m);
+        keys[n] = DiagramKey(info);
         ++n;
     }
-    // By class, keeping list order within a class.
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (Run.SelectedClass[static_cast<size_t>(j)] < Run.SelectedClass[static_cast<size_t>(i)]) {
-                std::swap(Run.SelectedIndex[static_cast<size_t>(i)], Run.SelectedIndex[static_cast<size_t>(j)]);
-                std::swap(Run.SelectedClass[static_cast<size_t>(i)], Run.SelectedClass[static_cast<size_t>(j)]);
-                std::swap(Run.SelectedLoads[static_cast<size_t>(i)], Run.SelectedLoads[static_cast<size_t>(j)]);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (DiagramBefore(Run.SelectedClass[j], keys[j], Run.SelectedClass[i], keys[i])) {
+                std::swap(Run.SelectedIndex[i], Run.SelectedIndex[j]);
+                std::swap(Run.SelectedClass[i], Run.SelectedClass[j]);
+                std::swap(Run.SelectedLoads[i], Run.SelectedLoads[j]);
+                std::swap(keys[i], keys[j]);
             }
-    Run.SelectedCount = n;
-    return n;
+    Run.SelectedCount = static_cast<int>(n);
+    return Run.SelectedCount;
 }

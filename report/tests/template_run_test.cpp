@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -9,11 +10,14 @@
 #include <vector>
 
 #include "calc/keisan_main.h"
+#include "calc/keisan_section_checks.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "core/section_view_settings.h"
+#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
@@ -193,6 +197,57 @@ TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
     EXPECT_FALSE(EvaluateTemplateCondition("$R階屋根$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$3階屋根$", run));
     m.RoofFaces.SetCapacity(0);
+}
+
+// Beams of floor 3 before floor 2; along Y by X, then along X by Y
+// descending; every beam before any ridge beam; excluded members and
+// switched-off classes never enter.
+TEST_F(TBlockFixture, StressDiagramMembersAreClassifiedAndOrdered) {
+    BuildingModel& m = Model();
+    ASSERT_EQ(m.Beams.Count(), 0);
+    ASSERT_EQ(m.Rosu.Count(), 0);
+    auto beam = [&](int Floor, TPoint2D A, TPoint2D B, uint32_t Flags = 0) {
+        TBeamRec b{};
+        b.Line = TSegment2D{A, B};
+        b.Floor = static_cast<Byte>(Floor);
+        b.Flags = Flags;
+        return OfsAddress(kBaseBeam, m.Beams.Append(b));
+    };
+    TRosuRec ridge{};
+    ridge.Kind = 17;
+    ridge.Floor = 3;
+    ridge.P1 = {0, 0}, ridge.P2 = {0, 5000};
+    const int32_t addresses[] = {
+        OfsAddress(kBaseRosu, m.Rosu.Append(ridge)),  // 0: ridge beam
+        beam(2, {3640, 0}, {3640, 2730}),              // 1: floor 2, along Y at X 3640
+        beam(2, {910, 2730}, {910, 0}),                // 2: floor 2, along Y at X 910, drawn downwards
+        beam(3, {0, 0}, {1820, 0}),                    // 3: floor 3, along X at Y 0
+        beam(2, {0, 1820}, {1820, 1820}),              // 4: floor 2, along X at Y 1820
+        beam(2, {0, 0}, {1820, 0}),                    // 5: floor 2, along X at Y 0
+        beam(3, {0, 910}, {910, 0}, 1u << 27),         // 6: out of the calculation
+    };
+    TList_DSantei members;
+    for (int32_t a : addresses) {
+        auto d = std::make_unique<TDSantei>();
+        d->OfsIndex = a;
+        members.Add(std::move(d));
+    }
+    TemplateRunState run(Window);
+    std::array<bool, 9> on{};
+    on.fill(true);
+    ASSERT_EQ(SelectStressDiagramMembers(members, run, on), 6);
+    EXPECT_EQ(std::vector<int>(run.SelectedIndex.begin(), run.SelectedIndex.begin() + 6),
+              (std::vector<int>{3, 2, 1, 4, 5, 0}));
+    EXPECT_EQ(std::vector<int>(run.SelectedClass.begin(), run.SelectedClass.begin() + 6),
+              (std::vector<int>{1, 1, 1, 1, 1, 2}));
+    on[0] = false;  // beams off
+    ASSERT_EQ(SelectStressDiagramMembers(members, run, on), 1);
+    EXPECT_EQ(run.SelectedIndex[0], 0);
+    on.fill(false);
+    EXPECT_EQ(SelectStressDiagramMembers(members, run, on), 0);
+    EXPECT_FALSE(EvaluateTemplateCondition("$応力図＿数量確認$", run));
+    m.Beams.SetCapacity(0);
+    m.Rosu.SetCapacity(0);
 }
 
 TEST_F(TBlockFixture, StressDiagramsTwoToAPage) {
