@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -20,7 +21,7 @@
 
 namespace {
 
-using TPredicate = bool (*)(const TemplateRunState&);
+using TPredicate = std::function<bool(const TemplateRunState&)>;
 
 const TDataWorkKouzou& Kouzou(const TemplateRunState& R) { return ReportProject(R.Window).Kouzou; }
 const TKeisanEnv& Env(const TemplateRunState& R) { return ReportEnv(R.Window); }
@@ -73,8 +74,35 @@ bool EveryStoreyBalance(TTest Test) {
 }
 
 // The vocabulary: one name, one predicate. A name outside it is false.
+// The storey families of the wall-line and span results: "$<s>階＿通り算定X$"
+// and the like, false above the building.
+void AddStoreyFamilies(std::map<std::string, TPredicate>& Table) {
+    for (int s = 1; s <= 5; ++s) {
+        const std::string prefix = "$" + std::to_string(s) + "階＿";
+        for (const bool x : {true, false}) {
+            const std::string dir = x ? "X$" : "Y$";
+            Table[prefix + "通り算定" + dir] = [s, x](const TemplateRunState&) {
+                if (s > Storeys()) return false;
+                const TKeisanStreetCa& c = Results().StreetCalc;
+                const TList_KeisanStreetData* l = x ? c.GetLinesX(s) : c.GetLinesY(s);
+                return l && l->Count() > 0;
+            };
+            Table[prefix + "区間算定" + dir] = [s, x](const TemplateRunState&) {
+                if (s > Storeys()) return false;
+                const TKeisanSectionCa& c = Results().SectionCalc;
+                const TList_KeisanSectionData* l = x ? c.GetSpansX(s) : c.GetSpansY(s);
+                return l && l->Count() > 0;
+            };
+        }
+    }
+    // The roof level has no wall lines of its own: it follows the walls.
+    for (const char* name : {"$R階＿通り算定X$", "$R階＿通り算定Y$"})
+        Table[name] = [](const TemplateRunState&) { return Results().Walls.Count() > 0; };
+}
+
 const std::map<std::string, TPredicate>& Vocabulary() {
-    static const std::map<std::string, TPredicate> table = {
+    static const std::map<std::string, TPredicate> table = [] {
+    std::map<std::string, TPredicate> t = {
         {"$壁量計算＋断面算定$", [](const TemplateRunState& r) { return Kouzou(r).KeisanRoute == 3; }},
         {"$土台大引入力$", [](const TemplateRunState&) { return Model().Sills.Count() + Model().Sleepers.Count() > 0; }},
         {"$横架材入力$", [](const TemplateRunState&) { return Model().Beams.Count() > 0; }},
@@ -167,6 +195,9 @@ const std::map<std::string, TPredicate>& Vocabulary() {
         {"$構造計算チェックリスト$", [](const TemplateRunState& r) { return Env(r).KyoSta_ChkList; }},
         {"$応力図＿数量確認$", [](const TemplateRunState& r) { return r.SelectedCount > 0; }},
     };
+    AddStoreyFamilies(t);
+    return t;
+    }();
     return table;
 }
 

@@ -202,6 +202,20 @@ TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
 // Beams of floor 3 before floor 2; along Y by X, then along X by Y
 // descending; every beam before any ridge beam; excluded members and
 // switched-off classes never enter.
+TEST_F(TBlockFixture, StoreyFamiliesStopAtTheTopStorey) {
+    TemplateRunState run(Window);
+    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
+    KeisanMain().StreetCalc.GetLinesX(2)->Add(std::make_unique<TKeisanStreetData>());
+    gBuildInfo.FloorCount = 2;
+    EXPECT_TRUE(EvaluateTemplateCondition("$2階＿通り算定X$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定Y$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$1階＿通り算定X$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$R階＿通り算定X$", run));  // no calculated wall
+    gBuildInfo.FloorCount = 1;
+    EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定X$", run));
+    KeisanMain().StreetCalc.Clear();
+}
+
 TEST_F(TBlockFixture, StressDiagramMembersAreClassifiedAndOrdered) {
     BuildingModel& m = Model();
     ASSERT_EQ(m.Beams.Count(), 0);
