@@ -32,6 +32,7 @@ const TKeisanMain& Results() { return KeisanMain(); }
 constexpr double cEps = 1e-4;
 bool Above(double A, double B) { return A - B > cEps; }
 bool AtMost(double A, double B) { return !Above(A, B); }
+bool Below(double A, double B) { return Above(B, A); }
 
 bool AnyRoomOnFloor(int Floor) {
     const auto& rooms = Model().Rooms;
@@ -62,6 +63,18 @@ bool SomeBalanceFails() {
         for (const TKeisanBalanceXY* d : {Results().Balance.GetBalanceX(s), Results().Balance.GetBalanceY(s)})
             if (d && d->Verdict == 0) return true;
     return false;
+}
+
+// Every storey's eccentricity results of both directions, both senses.
+template <typename TTest>
+bool EveryStoreyEccent(TTest Test) {
+    const int storeys = std::clamp(Storeys(), 0, TKeisanEccentEtc::cStoreys);
+    for (int s = 1; s <= storeys; ++s)
+        for (const TKeisanEccentData* d : {Results().Eccent.GetDataX(s), Results().Eccent.GetDataY(s)})
+            if (d)
+                for (int sense = 0; sense <= 1; ++sense)
+                    if (!Test(*d, sense)) return false;
+    return true;
 }
 
 template <typename TTest>
@@ -152,6 +165,15 @@ const std::map<std::string, TPredicate>& Vocabulary() {
          [](const TemplateRunState&) {
              const TKeisanBuild& b = Results().Build;
              return AtMost(b.MaxHeight, 13) && AtMost(b.EaveHeight, 9);
+         }},
+        {"$各階の剛性率$",
+         [](const TemplateRunState&) {
+             return EveryStoreyEccent([](const TKeisanEccentData& d, int s) { return !Below(d.GetRs(s), 0.6); });
+         }},
+        {"$各階の偏心率$",
+         [](const TemplateRunState&) {
+             return EveryStoreyEccent(
+                 [](const TKeisanEccentData& d, int s) { return !Above(d.GetSeismicEccentRatio(s), 0.15); });
          }},
         {"$各側端部分の壁量充足率$",
          [](const TemplateRunState&) {

@@ -214,6 +214,17 @@ TEST_F(TBlockFixture, StoreyFamiliesStopAtTheTopStorey) {
     gBuildInfo.FloorCount = 1;
     EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定X$", run));
     KeisanMain().StreetCalc.Clear();
+
+    // One stiffness ratio of 0.59 on one storey fails the building.
+    const char* stiff = "$各階の剛性率$";
+    EXPECT_TRUE(EvaluateTemplateCondition(stiff, run));
+    KeisanMain().Eccent.GetDataY(1)->SetRs(1, 0.59);
+    EXPECT_FALSE(EvaluateTemplateCondition(stiff, run));
+    KeisanMain().Eccent.GetDataY(1)->SetRs(1, 0.6);
+    EXPECT_TRUE(EvaluateTemplateCondition(stiff, run));
+    KeisanMain().Eccent.GetDataX(1)->SetSeismicEccentRatio(0, 0.16);
+    EXPECT_FALSE(EvaluateTemplateCondition("$各階の偏心率$", run));
+    KeisanMain().Eccent.Clear();
 }
 
 TEST_F(TBlockFixture, StressDiagramMembersAreClassifiedAndOrdered) {
