@@ -65,6 +65,21 @@ bool SomeBalanceFails() {
     return false;
 }
 
+// Some record of a result list passes the test.
+template <typename TList, typename TTest>
+bool AnyOf(const TList& List, TTest Test) {
+    for (int32_t i = 0; i < List.Count(); ++i)
+        if (Test(*List.GetItem(i))) return true;
+    return false;
+}
+
+bool AnyRoofFace(std::string TKeisanRosu::* Spec) {
+    return AnyOf(Results().RoofFaces, [Spec](const TKeisanRosu& f) { return !(f.*Spec).empty(); });
+}
+bool AnyRoom(std::string TKeisanRoom::* Spec) {
+    return AnyOf(Results().Rooms, [Spec](const TKeisanRoom& r) { return !(r.*Spec).empty(); });
+}
+
 // Every storey's eccentricity results of both directions, both senses.
 template <typename TTest>
 bool EveryStoreyEccent(TTest Test) {
@@ -200,6 +215,17 @@ const std::map<std::string, TPredicate>& Vocabulary() {
         {"$壁量＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
         {"$構造＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
         {"$屋根情報＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
+        {"$壁量＿水平構面＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::DiaphragmSymbol); }},
+        {"$構造＿水平構面＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::DiaphragmSymbol); }},
+        {"$壁量＿積載荷重＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::UseName); }},
+        {"$構造＿積載荷重＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::UseName); }},
+        {"$壁量＿屋根構面＿数量確認$",
+         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::DiaphragmSymbol); }},
+        {"$構造＿屋根構面＿数量確認$",
+         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::DiaphragmSymbol); }},
+        {"$構造＿垂木-軒桁等接合部＿数量確認$",
+         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::EaveJointSymbol); }},
+        {"$構造＿屋根ふき材＿数量確認$", [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::RoofingSymbol); }},
         {"$基礎＿数量確認$", [](const TemplateRunState&) { return Results().KisoInfos.Count() > 0; }},
         {"$べた基礎＿数量確認$", [](const TemplateRunState&) { return Results().FunbInfos.Count() > 0; }},
         {"$基礎の許容耐力の算定＿確認$",

@@ -170,6 +170,17 @@ TEST_F(TBlockFixture, SettingsConditionsFollowTheirSetting) {
             EXPECT_EQ(EvaluateTemplateCondition(c.Name, run), v) << c.Name;
         }
     EXPECT_TRUE(EvaluateTemplateCondition("$基礎の検定$", run));
+
+    // Quantity conditions: a roof face without a roofing specification lists nothing.
+    TKeisanMain& k = KeisanMain();
+    k.RoofFaces.Add(std::make_unique<TKeisanRosu>());
+    EXPECT_TRUE(EvaluateTemplateCondition("$屋根情報＿数量確認$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$構造＿屋根ふき材＿数量確認$", run));
+    k.RoofFaces.GetItem(0)->RoofingSymbol = "R1";
+    EXPECT_TRUE(EvaluateTemplateCondition("$構造＿屋根ふき材＿数量確認$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$壁量＿屋根構面＿数量確認$", run));
+    k.RoofFaces.Clear();
+    EXPECT_FALSE(EvaluateTemplateCondition("$屋根情報＿数量確認$", run));
 }
 
 TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
