@@ -36,7 +36,7 @@ bool Below(double A, double B) { return Above(B, A); }
 
 bool AnyRoomOnFloor(int Floor) {
     const auto& rooms = Model().Rooms;
-    for (int32_t i = 0; i < rooms.Count(); ++i)
+    for (int32_t i = 1; i <= rooms.Count(); ++i)
         if (rooms[i].Floor == Floor) return true;
     return false;
 }
@@ -44,7 +44,7 @@ bool AnyRoomOnFloor(int Floor) {
 // A roof face on storey s; storeys above the building have none.
 bool AnyRoofFaceOnFloor(int Floor) {
     const auto& faces = Model().RoofFaces;
-    for (int32_t i = 0; i < faces.Count(); ++i)
+    for (int32_t i = 1; i <= faces.Count(); ++i)
         if (faces[i].Floor == Floor) return true;
     return false;
 }
@@ -102,11 +102,14 @@ bool EveryStoreyBalance(TTest Test) {
 }
 
 // The vocabulary: one name, one predicate. A name outside it is false.
-// The storey families of the wall-line and span results: "$<s>階＿通り算定X$"
+// The storey families of the column-joint, wall-line and span results: "$<s>階＿通り算定X$"
 // and the like, false above the building.
 void AddStoreyFamilies(std::map<std::string, TPredicate>& Table) {
     for (int s = 1; s <= 5; ++s) {
         const std::string prefix = "$" + std::to_string(s) + "階＿";
+        Table[prefix + "柱頭柱脚接合部$"] = [s](const TemplateRunState&) {
+            return s <= Storeys() && AnyOf(Results().ColmJoints, [s](const TColmJoint& j) { return j.Storey == s; });
+        };
         for (const bool x : {true, false}) {
             const std::string dir = x ? "X$" : "Y$";
             Table[prefix + "通り算定" + dir] = [s, x](const TemplateRunState&) {

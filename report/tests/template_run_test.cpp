@@ -222,12 +222,21 @@ TEST_F(TBlockFixture, StoreyFamiliesStopAtTheTopStorey) {
     EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定Y$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$1階＿通り算定X$", run));
     EXPECT_FALSE(EvaluateTemplateCondition("$R階＿通り算定X$", run));  // no calculated wall
+    auto joint = std::make_unique<TColmJoint>();
+    joint->Storey = 2;
+    KeisanMain().ColmJoints.Add(std::move(joint));
+    EXPECT_TRUE(EvaluateTemplateCondition("$2階＿柱頭柱脚接合部$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$1階＿柱頭柱脚接合部$", run));
     gBuildInfo.FloorCount = 1;
     EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定X$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$2階＿柱頭柱脚接合部$", run));
+    KeisanMain().ColmJoints.Clear();
     KeisanMain().StreetCalc.Clear();
 
     // One stiffness ratio of 0.59 on one storey fails the building.
     const char* stiff = "$各階の剛性率$";
+    for (TKeisanEccentData* d : {KeisanMain().Eccent.GetDataX(1), KeisanMain().Eccent.GetDataY(1)})
+        for (int sense : {0, 1}) d->SetRs(sense, 1);
     EXPECT_TRUE(EvaluateTemplateCondition(stiff, run));
     KeisanMain().Eccent.GetDataY(1)->SetRs(1, 0.59);
     EXPECT_FALSE(EvaluateTemplateCondition(stiff, run));
