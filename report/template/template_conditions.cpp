@@ -1,28 +1,139 @@
 #include <algorithm>
+#include <cmath>
+#include <exception>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/keisan_main.h"
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
 #include "report/tag_expansion.h"
 #include "report/template/template_run.h"
 
 namespace {
 
-using TPredicate = bool (*)(const TemplateRunState&);
+using TPredicate = std::function<bool(const TemplateRunState&)>;
 
 const TDataWorkKouzou& Kouzou(const TemplateRunState& R) { return ReportProject(R.Window).Kouzou; }
 const TKeisanEnv& Env(const TemplateRunState& R) { return ReportEnv(R.Window); }
 int Storeys() { return gBuildInfo.FloorCount; }
+const TKeisanMain& Results() { return KeisanMain(); }
+
+// Tolerance compares of the result figures.
+constexpr double cEps = 1e-4;
+bool Above(double A, double B) { return A - B > cEps; }
+bool AtMost(double A, double B) { return !Above(A, B); }
+bool Below(double A, double B) { return Above(B, A); }
+
+bool AnyRoomOnFloor(int Floor) {
+    const auto& rooms = Model().Rooms;
+    for (int32_t i = 1; i <= rooms.Count(); ++i)
+        if (rooms[i].Floor == Floor) return true;
+    return false;
+}
+
+// A roof face on storey s; storeys above the building have none.
+bool AnyRoofFaceOnFloor(int Floor) {
+    const auto& faces = Model().RoofFaces;
+    for (int32_t i = 1; i <= faces.Count(); ++i)
+        if (faces[i].Floor == Floor) return true;
+    return false;
+}
+
+bool StoreyRoof(int Floor) { return Floor <= Storeys() && AnyRoofFaceOnFloor(Floor); }
+
+bool TallBuilding() {
+    const TKeisanBuild& b = Results().Build;
+    return Above(b.MaxHeight, 13) || Above(b.EaveHeight, 9);
+}
+
+// Quarter-division balance: some storey of the building fails overall.
+bool SomeBalanceFails() {
+    const int storeys = std::clamp(Storeys(), 0, TKeisanBalance::cStoreys);
+    for (int s = 1; s <= storeys; ++s)
+        for (const TKeisanBalanceXY* d : {Results().Balance.GetBalanceX(s), Results().Balance.GetBalanceY(s)})
+            if (d && d->Verdict == 0) return true;
+    return false;
+}
+
+// Some record of a result list passes the test.
+template <typename TList, typename TTest>
+bool AnyOf(const TList& List, TTest Test) {
+    for (int32_t i = 0; i < List.Count(); ++i)
+        if (Test(*List.GetItem(i))) return true;
+    return false;
+}
+
+bool AnyRoofFace(std::string TKeisanRosu::* Spec) {
+    return AnyOf(Results().RoofFaces, [Spec](const TKeisanRosu& f) { return !(f.*Spec).empty(); });
+}
+bool AnyRoom(std::string TKeisanRoom::* Spec) {
+    return AnyOf(Results().Rooms, [Spec](const TKeisanRoom& r) { return !(r.*Spec).empty(); });
+}
+
+// Every storey's eccentricity results of both directions, both senses.
+template <typename TTest>
+bool EveryStoreyEccent(TTest Test) {
+    const int storeys = std::clamp(Storeys(), 0, TKeisanEccentEtc::cStoreys);
+    for (int s = 1; s <= storeys; ++s)
+        for (const TKeisanEccentData* d : {Results().Eccent.GetDataX(s), Results().Eccent.GetDataY(s)})
+            if (d)
+                for (int sense = 0; sense <= 1; ++sense)
+                    if (!Test(*d, sense)) return false;
+    return true;
+}
+
+template <typename TTest>
+bool EveryStoreyBalance(TTest Test) {
+    const int storeys = std::clamp(Storeys(), 0, TKeisanBalance::cStoreys);
+    for (int s = 1; s <= storeys; ++s)
+        for (const TKeisanBalanceXY* d : {Results().Balance.GetBalanceX(s), Results().Balance.GetBalanceY(s)})
+            if (d && !Test(*d)) return false;
+    return true;
+}
 
 // The vocabulary: one name, one predicate. A name outside it is false.
+// The storey families of the column-joint, wall-line and span results: "$<s>階＿通り算定X$"
+// and the like, false above the building.
+void AddStoreyFamilies(std::map<std::string, TPredicate>& Table) {
+    for (int s = 1; s <= 5; ++s) {
+        const std::string prefix = "$" + std::to_string(s) + "階＿";
+        Table[prefix + "柱頭柱脚接合部$"] = [s](const TemplateRunState&) {
+            return s <= Storeys() && AnyOf(Results().ColmJoints, [s](const TColmJoint& j) { return j.Storey == s; });
+        };
+        for (const bool x : {true, false}) {
+            const std::string dir = x ? "X$" : "Y$";
+            Table[prefix + "通り算定" + dir] = [s, x](const TemplateRunState&) {
+                if (s > Storeys()) return false;
+                const TKeisanStreetCa& c = Results().StreetCalc;
+                const TList_KeisanStreetData* l = x ? c.GetLinesX(s) : c.GetLinesY(s);
+                return l && l->Count() > 0;
+            };
+            Table[prefix + "区間算定" + dir] = [s, x](const TemplateRunState&) {
+                if (s > Storeys()) return false;
+                const TKeisanSectionCa& c = Results().SectionCalc;
+                const TList_KeisanSectionData* l = x ? c.GetSpansX(s) : c.GetSpansY(s);
+                return l && l->Count() > 0;
+            };
+        }
+    }
+    // The roof level has no wall lines of its own: it follows the walls.
+    for (const char* name : {"$R階＿通り算定X$", "$R階＿通り算定Y$"})
+        Table[name] = [](const TemplateRunState&) { return Results().Walls.Count() > 0; };
+}
+
 const std::map<std::string, TPredicate>& Vocabulary() {
-    static const std::map<std::string, TPredicate> table = {
+    static const std::map<std::string, TPredicate> table = [] {
+    std::map<std::string, TPredicate> t = {
         {"$壁量計算＋断面算定$", [](const TemplateRunState& r) { return Kouzou(r).KeisanRoute == 3; }},
         {"$土台大引入力$", [](const TemplateRunState&) { return Model().Sills.Count() + Model().Sleepers.Count() > 0; }},
         {"$横架材入力$", [](const TemplateRunState&) { return Model().Beams.Count() > 0; }},
@@ -32,6 +143,96 @@ const std::map<std::string, TPredicate>& Vocabulary() {
         {"$耐震等級＝１$", [](const TemplateRunState& r) { return Kouzou(r).SeismicGrade == 0; }},
         {"$耐風等級＝１$", [](const TemplateRunState& r) { return Kouzou(r).WindGrade == 0; }},
         {"$多雪地域$", [](const TemplateRunState& r) { return Kouzou(r).HeavySnow; }},
+
+        // Calculation settings.
+        {"$火打ち構面の区画＝耐力壁線間床区画$", [](const TemplateRunState& r) { return Env(r).HiuchiKuga == 1; }},
+        {"$火打ち構面の区画＝横架材で囲まれた区画$", [](const TemplateRunState& r) { return Env(r).HiuchiKuga == 0; }},
+        {"$1/4バランスで性能表示の壁量計算用床面積を使用する$",
+         [](const TemplateRunState& r) { return Env(r).BalanceFlpl; }},
+        {"$1/4バランスがNGの場合に偏心率による検定を行う$",
+         [](const TemplateRunState& r) { return Env(r).BalanceNGEccent && SomeBalanceFails(); }},
+        {"$土台以外の横架材のめり込み検定を行う$", [](const TemplateRunState& r) { return Env(r).BeamIntoCheck; }},
+        {"$壁配置の検定方法＝四分割法$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 0; }},
+        {"$壁配置の検定方法＝偏心率$", [](const TemplateRunState& r) { return Env(r).WallPostWay == 1; }},
+        {"$層間変形角、剛性率の確認する$", [](const TemplateRunState& r) { return Env(r).DriftRRig; }},
+        {"$偏心率が0.15以下の場合はCe=1とする$", [](const TemplateRunState& r) { return Env(r).UseCeOne; }},
+        {"$水平力の算定方法＝ねじれ補正係数α$", [](const TemplateRunState& r) { return Env(r).ZishinCeWay == 0; }},
+        {"$水平力の算定方法＝割増係数Fe$", [](const TemplateRunState& r) { return Env(r).ZishinCeWay == 1; }},
+        {"$風圧力の算定で割増係数Ce＝使用しない$", [](const TemplateRunState& r) { return !Env(r).WindUseCe; }},
+        {"$水平構面の負担せん断力の算定方法＝面積比例配分$",
+         [](const TemplateRunState& r) { return Env(r).LeveQWay == 0; }},
+        {"$水平構面の負担せん断力の算定方法＝区間重量$", [](const TemplateRunState& r) { return Env(r).LeveQWay == 1; }},
+        {"$耐力壁の許容耐力時の軸力による座屈検定を行う$",
+         [](const TemplateRunState& r) { return Env(r).ForceKyoZakutu; }},
+        {"$柱の必要引張耐力の算定方法＝標準計算法$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 0; }},
+        {"$柱の必要引張耐力の算定方法＝Ｎ値計算法$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 1; }},
+        {"$柱の必要引張耐力の算定方法＝ラーメン置換$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 2; }},
+        {"$柱の必要引張耐力の算定方法＝せん断パネル置換$",
+         [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 3; }},
+        {"$柱の必要引張耐力の算定方法＝旧詳細計算$", [](const TemplateRunState& r) { return Env(r).ColmSetuWay == 4; }},
+        {"$上階／当該階水平力検定比、による低減を行う$", [](const TemplateRunState& r) { return Env(r).LevePowerDec; }},
+        {"$柱頭柱脚接合部の引張耐力検定で直交壁効果を有効にする$",
+         [](const TemplateRunState& r) { return Env(r).ColmJointCrossWall; }},
+        {"$壁量＿部材の検定に用いる鉛直荷重の算定$", [](const TemplateRunState& r) { return Env(r).HekSta_Enchoku; }},
+        {"$構造＿部材の検定に用いる鉛直荷重の算定$", [](const TemplateRunState& r) { return Env(r).KyoSta_Enchoku; }},
+        {"$基礎の検定$", [](const TemplateRunState&) { return true; }},
+
+        // Building results.
+        {"$許容応力度等計算$", [](const TemplateRunState&) { return TallBuilding(); }},
+        {"$令第82条各号及び令第82条の4に定めるところによる構造計算$",
+         [](const TemplateRunState&) {
+             const TKeisanBuild& b = Results().Build;
+             return AtMost(b.MaxHeight, 13) && AtMost(b.EaveHeight, 9);
+         }},
+        {"$各階の剛性率$",
+         [](const TemplateRunState&) {
+             return EveryStoreyEccent([](const TKeisanEccentData& d, int s) { return !Below(d.GetRs(s), 0.6); });
+         }},
+        {"$各階の偏心率$",
+         [](const TemplateRunState&) {
+             return EveryStoreyEccent(
+                 [](const TKeisanEccentData& d, int s) { return !Above(d.GetSeismicEccentRatio(s), 0.15); });
+         }},
+        {"$各側端部分の壁量充足率$",
+         [](const TemplateRunState&) {
+             return EveryStoreyBalance([](const TKeisanBalanceXY& d) { return d.BothSidesOk46 != 0; });
+         }},
+        {"$各階・各方向の壁率比$",
+         [](const TemplateRunState&) {
+             return EveryStoreyBalance([](const TKeisanBalanceXY& d) { return d.WallRateOk46 != 0; });
+         }},
+
+        // Roof levels.
+        {"$R階床$", [](const TemplateRunState&) { return AnyRoomOnFloor(Storeys() + 1); }},
+        {"$2階屋根$", [](const TemplateRunState&) { return StoreyRoof(2); }},
+        {"$3階屋根$", [](const TemplateRunState&) { return StoreyRoof(3); }},
+        {"$4階屋根$", [](const TemplateRunState&) { return StoreyRoof(4); }},
+        {"$5階屋根$", [](const TemplateRunState&) { return StoreyRoof(5); }},
+        {"$R階屋根$", [](const TemplateRunState&) { return AnyRoofFaceOnFloor(Storeys() + 1); }},
+
+        // Quantities.
+        {"$壁量＿コンクリート＿数量確認$",
+         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
+        {"$構造＿コンクリート＿数量確認$",
+         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
+        {"$壁量＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
+        {"$構造＿積雪荷重＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
+        {"$屋根情報＿数量確認$", [](const TemplateRunState&) { return Results().RoofFaces.Count() > 0; }},
+        {"$壁量＿水平構面＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::DiaphragmSymbol); }},
+        {"$構造＿水平構面＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::DiaphragmSymbol); }},
+        {"$壁量＿積載荷重＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::UseName); }},
+        {"$構造＿積載荷重＿数量確認$", [](const TemplateRunState&) { return AnyRoom(&TKeisanRoom::UseName); }},
+        {"$壁量＿屋根構面＿数量確認$",
+         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::DiaphragmSymbol); }},
+        {"$構造＿屋根構面＿数量確認$",
+         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::DiaphragmSymbol); }},
+        {"$構造＿垂木-軒桁等接合部＿数量確認$",
+         [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::EaveJointSymbol); }},
+        {"$構造＿屋根ふき材＿数量確認$", [](const TemplateRunState&) { return AnyRoofFace(&TKeisanRosu::RoofingSymbol); }},
+        {"$基礎＿数量確認$", [](const TemplateRunState&) { return Results().KisoInfos.Count() > 0; }},
+        {"$べた基礎＿数量確認$", [](const TemplateRunState&) { return Results().FunbInfos.Count() > 0; }},
+        {"$基礎の許容耐力の算定＿確認$",
+         [](const TemplateRunState&) { return Results().KisoInfos.Count() + Results().FunbInfos.Count() > 0; }},
         {"$RC混構造$", [](const TemplateRunState& r) { return Kouzou(r).FirstStoreyRC; }},
         {"$地表面粗度区分＝1$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 0; }},
         {"$地表面粗度区分＝2$", [](const TemplateRunState& r) { return Kouzou(r).Roughness == 1; }},
@@ -45,16 +246,26 @@ const std::map<std::string, TPredicate>& Vocabulary() {
         {"$構造計算チェックリスト$", [](const TemplateRunState& r) { return Env(r).KyoSta_ChkList; }},
         {"$応力図＿数量確認$", [](const TemplateRunState& r) { return r.SelectedCount > 0; }},
     };
+    AddStoreyFamilies(t);
+    return t;
+    }();
     return table;
 }
 
-// The member class of a section-check member for the stress diagrams, 0
-// when it has none: the beam and sleeper ranges of the element address.
-int MemberClass(int32_t OfsIndex) {
-    const int32_t base = OfsIndex / 1000000;
-    if (base == 2) return 1;
-    if (base == 1) return 7;
-    return 0;
+constexpr uint32_t cOutOfCalc = 1u << 27;
+
+// The stress-diagram class (1 to 9 in the order of the report's diagram
+// switches) of a section-check member, 0 when it has none. Joists and
+// rafters need the room and roof-face tests of their real data, which are
+// not wired here yet, so they have no class.
+int MemberClass(const TBuzaiInfoRec& M, int32_t OfsIndex) {
+    if (M.Flags & cOutOfCalc) return 0;
+    switch (OfsIndex / 1000000) {
+        case 2: return 1;
+        case 3: return M.Kind >= 17 && M.Kind <= 21 ? M.Kind - 15 : 0;
+        case 1: return 7;
+        default: return 0;
+    }
 }
 
 int LoadEntries(const TDSantei& M) {
@@ -70,6 +281,51 @@ int LoadEntries(const TDSantei& M) {
     return n;
 }
 
+// The keys the selected members are ordered by after their class.
+struct TDiagramKey {
+    int Floor = 0;
+    int Group = 3;  // 1 along Y (equal X), 2 along X (equal Y), 3 slanted
+    TPoint2D S{}, E{};
+};
+
+TDiagramKey DiagramKey(const TBuzaiInfoRec& M) {
+    TDiagramKey k;
+    k.Floor = M.FloorS;
+    k.S = M.P1, k.E = M.P2;
+    // Point the member the positive way of its axis.
+    const double a = NormAngle2Pi(Deg10ToRadians(M.Angle));
+    if (a >= 3 * cPi / 4 - cEps && a < 7 * cPi / 4 - cEps) std::swap(k.S, k.E);
+    if (std::fabs(k.S.X - k.E.X) <= cEps) {
+        k.Group = 1;
+        std::swap(k.S.Y, k.E.Y);  // the upper end's Y comes first
+    } else if (std::fabs(k.S.Y - k.E.Y) <= cEps) {
+        k.Group = 2;
+    }
+    return k;
+}
+
+// Tolerance three-way compare.
+int Cmp(double A, double B) { return Above(A, B) ? 1 : Above(B, A) ? -1 : 0; }
+
+// Member J comes before member I.
+bool DiagramBefore(int ClassJ, const TDiagramKey& J, int ClassI, const TDiagramKey& I) {
+    if (ClassJ != ClassI) return ClassJ < ClassI;
+    if (J.Floor != I.Floor) return J.Floor > I.Floor;
+    if (J.Group != I.Group) return J.Group < I.Group;
+    if (J.Group == 1) {
+        if (const int c = Cmp(J.S.X, I.S.X)) return c < 0;
+        return Cmp(J.S.Y, I.S.Y) > 0;
+    }
+    if (J.Group == 2) {
+        if (const int c = Cmp(J.S.Y, I.S.Y)) return c > 0;
+        return Cmp(J.S.X, I.S.X) < 0;
+    }
+    for (const auto& [j, i] : {std::pair{J.S.X, I.S.X}, std::pair{J.S.Y, I.S.Y}, std::pair{J.E.X, I.E.X},
+                               std::pair{J.E.Y, I.E.Y}})
+        if (const int c = Cmp(j, i)) return c < 0;
+    return false;
+}
+
 }  // namespace
 
 bool EvaluateTemplateCondition(std::string_view Name, const TemplateRunState& Run) {
@@ -80,27 +336,36 @@ bool EvaluateTemplateCondition(std::string_view Name, const TemplateRunState& Ru
 
 int SelectStressDiagramMembers(const TList_DSantei& Checks, TemplateRunState& Run,
                                const std::array<bool, 9>& Switches) {
-    Run.SelectedIndex.assign(static_cast<size_t>(Checks.Count()), 0);
-    Run.SelectedClass.assign(static_cast<size_t>(Checks.Count()), 0);
-    Run.SelectedLoads.assign(static_cast<size_t>(Checks.Count()), 0);
-    int n = 0;
+    const size_t count = static_cast<size_t>(Checks.Count());
+    Run.SelectedIndex.assign(count, 0);
+    Run.SelectedClass.assign(count, 0);
+    Run.SelectedLoads.assign(count, 0);
+    std::vector<TDiagramKey> keys(count);
+    size_t n = 0;
     for (int32_t i = 0; i < Checks.Count(); ++i) {
         const TDSantei* m = Checks.GetItem(i);
-        const int cls = MemberClass(m->OfsIndex);
+        TBuzaiInfoRec info{};
+        try {
+            FillMemberInfo(m->OfsIndex, info);
+        } catch (const std::exception&) {
+            continue;  // an address that no longer resolves has no class
+        }
+        const int cls = MemberClass(info, m->OfsIndex);
         if (cls == 0 || !Switches[static_cast<size_t>(cls - 1)]) continue;
-        Run.SelectedIndex[static_cast<size_t>(n)] = i;
-        Run.SelectedClass[static_cast<size_t>(n)] = cls;
-        Run.SelectedLoads[static_cast<size_t>(n)] = LoadEntries(*m);
+        Run.SelectedIndex[n] = i;
+        Run.SelectedClass[n] = cls;
+        Run.SelectedLoads[n] = LoadEntries(*m);
+        keys[n] = DiagramKey(info);
         ++n;
     }
-    // By class, keeping list order within a class.
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (Run.SelectedClass[static_cast<size_t>(j)] < Run.SelectedClass[static_cast<size_t>(i)]) {
-                std::swap(Run.SelectedIndex[static_cast<size_t>(i)], Run.SelectedIndex[static_cast<size_t>(j)]);
-                std::swap(Run.SelectedClass[static_cast<size_t>(i)], Run.SelectedClass[static_cast<size_t>(j)]);
-                std::swap(Run.SelectedLoads[static_cast<size_t>(i)], Run.SelectedLoads[static_cast<size_t>(j)]);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (DiagramBefore(Run.SelectedClass[j], keys[j], Run.SelectedClass[i], keys[i])) {
+                std::swap(Run.SelectedIndex[i], Run.SelectedIndex[j]);
+                std::swap(Run.SelectedClass[i], Run.SelectedClass[j]);
+                std::swap(Run.SelectedLoads[i], Run.SelectedLoads[j]);
+                std::swap(keys[i], keys[j]);
             }
-    Run.SelectedCount = n;
-    return n;
+    Run.SelectedCount = static_cast<int>(n);
+    return Run.SelectedCount;
 }

@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "calc/keisan_main.h"
+#include "calc/keisan_section_checks.h"
 #include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "core/section_view_settings.h"
+#include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
+#include "model/tables/roof_records.h"
 #include "platform/files.h"
 #include "platform/string_list.h"
 #include "report/report_page.h"
@@ -136,6 +144,155 @@ TEST_F(TBlockFixture, ConditionsAndLoops) {
     EXPECT_EQ(Resolve({"FOR,1,$Y立面図数$,0", "T,中,1,$Y立面図$", "ENDFOR,1", "T,左,1,z"}),
               (std::vector<std::string>{"T,左,1,z"}));
     marks.Clear();
+}
+
+// Settings conditions: each name against the setting it reads, both ways.
+TEST_F(TBlockFixture, SettingsConditionsFollowTheirSetting) {
+    TemplateRunState run(Window);
+    TKeisanEnv& e = *Window.Settings;
+    struct TCase {
+        const char* Name;
+        std::function<void(bool)> Set;
+    };
+    const std::vector<TCase> cases = {
+        {"$火打ち構面の区画＝耐力壁線間床区画$", [&](bool v) { e.HiuchiKuga = v ? 1 : 0; }},
+        {"$火打ち構面の区画＝横架材で囲まれた区画$", [&](bool v) { e.HiuchiKuga = v ? 0 : 1; }},
+        {"$壁配置の検定方法＝偏心率$", [&](bool v) { e.WallPostWay = v ? 1 : 0; }},
+        {"$風圧力の算定で割増係数Ce＝使用しない$", [&](bool v) { e.WindUseCe = !v; }},
+        {"$柱の必要引張耐力の算定方法＝せん断パネル置換$", [&](bool v) { e.ColmSetuWay = v ? 3 : 2; }},
+        {"$水平構面の負担せん断力の算定方法＝区間重量$", [&](bool v) { e.LeveQWay = v ? 1 : 0; }},
+        {"$耐力壁の許容耐力時の軸力による座屈検定を行う$", [&](bool v) { e.ForceKyoZakutu = v; }},
+        {"$構造＿部材の検定に用いる鉛直荷重の算定$", [&](bool v) { e.KyoSta_Enchoku = v; }},
+    };
+    for (const TCase& c : cases)
+        for (bool v : {true, false}) {
+            c.Set(v);
+            EXPECT_EQ(EvaluateTemplateCondition(c.Name, run), v) << c.Name;
+        }
+    EXPECT_TRUE(EvaluateTemplateCondition("$基礎の検定$", run));
+
+    // Quantity conditions: a roof face without a roofing specification lists nothing.
+    TKeisanMain& k = KeisanMain();
+    k.RoofFaces.Add(std::make_unique<TKeisanRosu>());
+    EXPECT_TRUE(EvaluateTemplateCondition("$屋根情報＿数量確認$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$構造＿屋根ふき材＿数量確認$", run));
+    k.RoofFaces.GetItem(0)->RoofingSymbol = "R1";
+    EXPECT_TRUE(EvaluateTemplateCondition("$構造＿屋根ふき材＿数量確認$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$壁量＿屋根構面＿数量確認$", run));
+    k.RoofFaces.Clear();
+    EXPECT_FALSE(EvaluateTemplateCondition("$屋根情報＿数量確認$", run));
+}
+
+TEST_F(TBlockFixture, HeightAndRoofLevelConditions) {
+    TemplateRunState run(Window);
+    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
+    TKeisanBuild& b = KeisanMain().Build;
+    const char* tall = "$許容応力度等計算$";
+    const char* low = "$令第82条各号及び令第82条の4に定めるところによる構造計算$";
+    for (const auto& [height, eaves, isTall] : {std::tuple{13.5, 9.0, true}, std::tuple{13.0, 9.0, false},
+                                                std::tuple{12.0, 9.2, true}}) {
+        b.MaxHeight = height, b.EaveHeight = eaves;
+        EXPECT_EQ(EvaluateTemplateCondition(tall, run), isTall) << height << " " << eaves;
+        EXPECT_EQ(EvaluateTemplateCondition(low, run), !isTall) << height << " " << eaves;
+    }
+    b.MaxHeight = b.EaveHeight = 0;
+
+    BuildingModel& m = Model();
+    ASSERT_EQ(m.RoofFaces.Count(), 0);
+    m.RoofFaces[m.RoofFaces.Append()].Floor = 2;
+    gBuildInfo.FloorCount = 1;
+    EXPECT_FALSE(EvaluateTemplateCondition("$2階屋根$", run));  // above the building
+    EXPECT_TRUE(EvaluateTemplateCondition("$R階屋根$", run));
+    gBuildInfo.FloorCount = 2;
+    EXPECT_TRUE(EvaluateTemplateCondition("$2階屋根$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$R階屋根$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$3階屋根$", run));
+    m.RoofFaces.SetCapacity(0);
+}
+
+// Beams of floor 3 before floor 2; along Y by X, then along X by Y
+// descending; every beam before any ridge beam; excluded members and
+// switched-off classes never enter.
+TEST_F(TBlockFixture, StoreyFamiliesStopAtTheTopStorey) {
+    TemplateRunState run(Window);
+    TScopedGlobal<TBuildInfoRec> info(gBuildInfo);
+    KeisanMain().StreetCalc.GetLinesX(2)->Add(std::make_unique<TKeisanStreetData>());
+    gBuildInfo.FloorCount = 2;
+    EXPECT_TRUE(EvaluateTemplateCondition("$2階＿通り算定X$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定Y$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$1階＿通り算定X$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$R階＿通り算定X$", run));  // no calculated wall
+    auto joint = std::make_unique<TColmJoint>();
+    joint->Storey = 2;
+    KeisanMain().ColmJoints.Add(std::move(joint));
+    EXPECT_TRUE(EvaluateTemplateCondition("$2階＿柱頭柱脚接合部$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$1階＿柱頭柱脚接合部$", run));
+    gBuildInfo.FloorCount = 1;
+    EXPECT_FALSE(EvaluateTemplateCondition("$2階＿通り算定X$", run));
+    EXPECT_FALSE(EvaluateTemplateCondition("$2階＿柱頭柱脚接合部$", run));
+    KeisanMain().ColmJoints.Clear();
+    KeisanMain().StreetCalc.Clear();
+
+    // One stiffness ratio of 0.59 on one storey fails the building.
+    const char* stiff = "$各階の剛性率$";
+    for (TKeisanEccentData* d : {KeisanMain().Eccent.GetDataX(1), KeisanMain().Eccent.GetDataY(1)})
+        for (int sense : {0, 1}) d->SetRs(sense, 1);
+    EXPECT_TRUE(EvaluateTemplateCondition(stiff, run));
+    KeisanMain().Eccent.GetDataY(1)->SetRs(1, 0.59);
+    EXPECT_FALSE(EvaluateTemplateCondition(stiff, run));
+    KeisanMain().Eccent.GetDataY(1)->SetRs(1, 0.6);
+    EXPECT_TRUE(EvaluateTemplateCondition(stiff, run));
+    KeisanMain().Eccent.GetDataX(1)->SetSeismicEccentRatio(0, 0.16);
+    EXPECT_FALSE(EvaluateTemplateCondition("$各階の偏心率$", run));
+    KeisanMain().Eccent.Clear();
+}
+
+TEST_F(TBlockFixture, StressDiagramMembersAreClassifiedAndOrdered) {
+    BuildingModel& m = Model();
+    ASSERT_EQ(m.Beams.Count(), 0);
+    ASSERT_EQ(m.Rosu.Count(), 0);
+    auto beam = [&](int Floor, TPoint2D A, TPoint2D B, uint32_t Flags = 0) {
+        TBeamRec b{};
+        b.Line = TSegment2D{A, B};
+        b.Floor = static_cast<Byte>(Floor);
+        b.Flags = Flags;
+        return OfsAddress(kBaseBeam, m.Beams.Append(b));
+    };
+    TRosuRec ridge{};
+    ridge.Kind = 17;
+    ridge.Floor = 3;
+    ridge.P1 = {0, 0}, ridge.P2 = {0, 5000};
+    const int32_t addresses[] = {
+        OfsAddress(kBaseRosu, m.Rosu.Append(ridge)),  // 0: ridge beam
+        beam(2, {3640, 0}, {3640, 2730}),              // 1: floor 2, along Y at X 3640
+        beam(2, {910, 2730}, {910, 0}),                // 2: floor 2, along Y at X 910, drawn downwards
+        beam(3, {0, 0}, {1820, 0}),                    // 3: floor 3, along X at Y 0
+        beam(2, {0, 1820}, {1820, 1820}),              // 4: floor 2, along X at Y 1820
+        beam(2, {0, 0}, {1820, 0}),                    // 5: floor 2, along X at Y 0
+        beam(3, {0, 910}, {910, 0}, 1u << 27),         // 6: out of the calculation
+    };
+    TList_DSantei members;
+    for (int32_t a : addresses) {
+        auto d = std::make_unique<TDSantei>();
+        d->OfsIndex = a;
+        members.Add(std::move(d));
+    }
+    TemplateRunState run(Window);
+    std::array<bool, 9> on{};
+    on.fill(true);
+    ASSERT_EQ(SelectStressDiagramMembers(members, run, on), 6);
+    EXPECT_EQ(std::vector<int>(run.SelectedIndex.begin(), run.SelectedIndex.begin() + 6),
+              (std::vector<int>{3, 2, 1, 4, 5, 0}));
+    EXPECT_EQ(std::vector<int>(run.SelectedClass.begin(), run.SelectedClass.begin() + 6),
+              (std::vector<int>{1, 1, 1, 1, 1, 2}));
+    on[0] = false;  // beams off
+    ASSERT_EQ(SelectStressDiagramMembers(members, run, on), 1);
+    EXPECT_EQ(run.SelectedIndex[0], 0);
+    on.fill(false);
+    EXPECT_EQ(SelectStressDiagramMembers(members, run, on), 0);
+    EXPECT_FALSE(EvaluateTemplateCondition("$応力図＿数量確認$", run));
+    m.Beams.SetCapacity(0);
+    m.Rosu.SetCapacity(0);
 }
 
 TEST_F(TBlockFixture, StressDiagramsTwoToAPage) {
