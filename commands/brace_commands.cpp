@@ -37,17 +37,7 @@ uint8_t PickOrOfferCandidates(TEditorServices& Form, const TPoint2D& P, const st
     TStringList list;
     // A brace is short: it is picked anywhere along its length.
     const Integer id = PickElementAt(true, true, P, Form.PickDistance(), Kinds, side, &list, nullptr, false);
-    if (id != 0) {
-        S.Pick1 = id;
-        Form.PostCommandEvent(ceIndexPicked);
-        return crNothing;
-    }
-    if (list.Count() == 0) return crNothing;
-    std::vector<TCandidate> entries;
-    for (int i = 0; i < list.Count(); ++i)
-        entries.push_back({list.Strings(i), static_cast<int32_t>(list.Objects(i))});
-    Form.ShowCandidateMenu(entries, true);
-    return crNothing;
+    return PostPickOrOfferCandidates(Form, id, list, S.Pick1);
 }
 
 // The brace index of a picked address, 0 when it is stale.

@@ -1,5 +1,9 @@
 #include "commands/command_support.h"
 
+#include <vector>
+
+#include "core/command_handlers.h"
+
 #include <algorithm>
 
 #include "geometry/tolerance.h"
@@ -52,4 +56,18 @@ TDragBox RoundedDragBox(const TQPaintBox& Box) {
     const double sx = round(Box.DragStartX), ex = round(Box.DragEndX);
     const double sy = round(Box.DragStartY), ey = round(Box.DragEndY);
     return {std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)};
+}
+
+uint8_t PostPickOrOfferCandidates(TEditorServices& Form, Integer Found, const TStringList& List, int32_t& Target,
+                                  bool AlwaysShow) {
+    if (Found >= 1) {
+        Target = Found;
+        Form.PostCommandEvent(ceIndexPicked);
+        return crNothing;
+    }
+    if (List.Count() == 0) return crNothing;
+    std::vector<TCandidate> entries;
+    for (int i = 0; i < List.Count(); ++i) entries.push_back({List.Strings(i), static_cast<int32_t>(List.Objects(i))});
+    Form.ShowCandidateMenu(entries, AlwaysShow);
+    return crNothing;
 }

@@ -12,6 +12,8 @@
 #include "drawing/shape_input.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
+#include "platform/string_list.h"
+#include "platform/types.h"
 
 // The point of one event: the paint box's click code (128 for the events
 // above 3), the world point and the input snap of it.
@@ -33,6 +35,12 @@ TPanelCall PanelCallAtCursor(TEditorServices& Form, const std::string& Caption, 
 
 // The XOR guide on the plan canvas (one that draws nothing without one).
 std::unique_ptr<TShapeGuide> CommandGuide(TEditorServices& Form, TQPaintBox* Box);
+
+// After a pick: a found element (Found >= 1) becomes Target and its event 12
+// is posted; else the candidates of List (lines with the element as object)
+// go to the candidate menu, whose choice comes back as event 11.
+uint8_t PostPickOrOfferCandidates(TEditorServices& Form, Integer Found, const TStringList& List, int32_t& Target,
+                                  bool AlwaysShow = true);
 
 // The box dragged on the paint box, its corners rounded half up to whole
 // model units and ordered.

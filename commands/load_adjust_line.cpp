@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "commands/command_support.h"
 #include "commands/horizontal_member_input.h"
 #include "core/input_state.h"
 #include "core/panel_readers.h"
@@ -50,16 +51,7 @@ uint8_t AdjustLineClick(TEditorServices& Form, TInpVar& InpVar, const TPoint2D& 
     TStringList list;
     Byte side = 0;
     const Integer id = PickElementAt(true, true, Cursor, Form.PickDistance(), kCarriers, side, &list, nullptr, false);
-    if (id > 0) {
-        S.Pick1 = id;
-        Form.PostCommandEvent(ceIndexPicked);
-        return crNothing;
-    }
-    if (list.Count() == 0) return crNothing;
-    std::vector<TCandidate> entries;
-    for (int i = 0; i < list.Count(); ++i) entries.push_back({list.Strings(i), static_cast<int32_t>(list.Objects(i))});
-    Form.ShowCandidateMenu(entries, true);
-    return crNothing;
+    return PostPickOrOfferCandidates(Form, id, list, S.Pick1);
 }
 
 uint8_t AdjustLineToggle(TInpVar& InpVar) {

@@ -195,16 +195,7 @@ uint8_t PickTarget(TEditorServices& Form, TOpeType Op, uint8_t Floor, const TPoi
         kinds.set(Op == cOpWallWaku_Ofs ? kKindStud : kKindUnderlay);
         found = FindNearest_Hagara(P, kinds, 0, Form.PickDistance(), &list);
     }
-    if (found >= 1) {
-        U.Target() = found;
-        Form.PostCommandEvent(ceIndexPicked);
-        return crNothing;
-    }
-    if (list.Count() == 0) return crNothing;
-    std::vector<TCandidate> entries;
-    for (int i = 0; i < list.Count(); ++i) entries.push_back({list.Strings(i), static_cast<int32_t>(list.Objects(i))});
-    Form.ShowCandidateMenu(entries, false);
-    return crNothing;
+    return PostPickOrOfferCandidates(Form, found, list, U.Target(), false);
 }
 
 void StartOffset(TEditorServices& Form, TQPaintBox* Box, TInpVar& InpVar, const TPoint2D& Mouse) {

@@ -2,6 +2,7 @@
 // placement, which cuts the line at what blocks it and frames each piece;
 // openings entered before their wall are then attached and framed.
 
+#include "commands/command_support.h"
 #include "commands/wall_input.h"
 
 #include <algorithm>
@@ -343,16 +344,7 @@ uint8_t StudWallClick(TEditorServices& Form, uint8_t Floor, TInpVar& InpVar, con
     TStepFields S(InpVar);
     TStringList list;
     const Integer wi = FindNearest_Walls(Cursor, Floor, {}, Form.PickDistance(), &list, S.Pt1, S.Pt2, 1);
-    if (wi >= 1) {
-        S.Pick1 = wi;
-        Form.PostCommandEvent(ceIndexPicked);
-        return crNothing;
-    }
-    if (list.Count() == 0) return crNothing;
-    std::vector<TCandidate> entries;
-    for (int i = 0; i < list.Count(); ++i) entries.push_back({list.Strings(i), static_cast<int32_t>(list.Objects(i))});
-    Form.ShowCandidateMenu(entries, true);
-    return crNothing;
+    return PostPickOrOfferCandidates(Form, wi, list, S.Pick1);
 }
 
 uint8_t StudWallToggle(TInpVar& InpVar) {
