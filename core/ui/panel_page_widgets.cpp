@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -126,4 +127,27 @@ TDeleteKeyFilter::TDeleteKeyFilter(QObject* Parent, std::function<void()> OnDele
 bool TDeleteKeyFilter::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Delete) fOnDelete();
     return QObject::eventFilter(Watched, Event);
+}
+
+TPanelButtonBar BuildPanelButtonBar(QWidget* Parent, int Height) {
+    TPanelButtonBar b;
+    b.Bar = new QWidget(Parent);
+    b.Bar->setObjectName(QStringLiteral("Panel1"));
+    b.Bar->setFixedHeight(Height);
+    auto* bar = new QHBoxLayout(b.Bar);
+    bar->setContentsMargins(0, 6, 0, 6);
+    b.OkCancel = new QWidget(b.Bar);
+    b.OkCancel->setObjectName(QStringLiteral("pnlOkCan"));
+    auto* buttons = new QHBoxLayout(b.OkCancel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    b.Ok = new QPushButton(ToQString("確定"), b.OkCancel);
+    b.Ok->setObjectName(QStringLiteral("btnOk"));
+    b.Cancel = new QPushButton(ToQString("中止"), b.OkCancel);
+    b.Cancel->setObjectName(QStringLiteral("btnCan"));
+    buttons->addWidget(b.Ok);
+    buttons->addWidget(b.Cancel);
+    bar->addStretch();
+    bar->addWidget(b.OkCancel);
+    bar->addStretch();
+    return b;
 }

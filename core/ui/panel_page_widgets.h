@@ -24,6 +24,18 @@ QWidget* BuildPanelPageWidget(TPanelPage& Page, QWidget* Parent,
 // takes the controls inside it along.
 void SyncPanelPageWidgets(TPanelPage& Page, QWidget* PageWidget);
 
+class QPushButton;
+
+// The panel's button row "Panel1", Height pixels high, with 確定 (btnOk) and
+// 中止 (btnCan) centred in "pnlOkCan".
+struct TPanelButtonBar {
+    QWidget* Bar = nullptr;
+    QWidget* OkCancel = nullptr;
+    QPushButton* Ok = nullptr;
+    QPushButton* Cancel = nullptr;
+};
+TPanelButtonBar BuildPanelButtonBar(QWidget* Parent, int Height);
+
 // The Delete key on a calculation combo returns it to the project default.
 class TDeleteKeyFilter : public QObject {
 public:

@@ -145,24 +145,10 @@ TPF301Window::TPF301Window(TPF301& Panel, QWidget* Parent) : QDialog(Parent), fP
         return true;
     };
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(TPF301::cBarHeight);
-    auto* bar = new QHBoxLayout(Panel1);
-    auto* okCan = new QWidget(Panel1);
-    okCan->setObjectName(QStringLiteral("pnlOkCan"));
-    auto* bl = new QHBoxLayout(okCan);
-    bl->setContentsMargins(0, 0, 0, 0);
-    bar->setContentsMargins(0, 6, 0, 6);
-    auto* ok = new QPushButton(ToQString("確定"), okCan);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto* can = new QPushButton(ToQString("中止"), okCan);
-    can->setObjectName(QStringLiteral("btnCan"));
-    bl->addWidget(ok);
-    bl->addWidget(can);
-    bar->addStretch();
-    bar->addWidget(okCan);
-    bar->addStretch();
+    const TPanelButtonBar buttons = BuildPanelButtonBar(this, TPF301::cBarHeight);
+    Panel1 = buttons.Bar;
+    QPushButton* ok = buttons.Ok;
+    QPushButton* can = buttons.Cancel;
     fLayout->addWidget(Panel1);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (fPanel.btnOkClick()) {

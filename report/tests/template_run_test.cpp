@@ -171,7 +171,7 @@ TEST_F(TBlockFixture, SettingsConditionsFollowTheirSetting) {
         }
     EXPECT_TRUE(EvaluateTemplateCondition("$基礎の検定$", run));
 
-    // Quantity conditions: a roof face without a roofing specification lists nothing.
+    // Quantity conditions: a roof face without a roofing symbol lists no roofing.
     TKeisanMain& k = KeisanMain();
     k.RoofFaces.Add(std::make_unique<TKeisanRosu>());
     EXPECT_TRUE(EvaluateTemplateCondition("$屋根情報＿数量確認$", run));

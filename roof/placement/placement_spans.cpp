@@ -9,8 +9,6 @@
 
 void TPlacementSpanList::AddPlacementSpan(Byte Kind, Double Start, Double End, Double NomStart, Double NomEnd) {
     if (Val_Differ10(Start, End)) return;
-    // The original grew its array by 20 when full; a vector keeps every entry.
-    if (fSpans.size() == fSpans.capacity()) fSpans.reserve(fSpans.capacity() + 20);
     fSpans.push_back({Start, End, NomStart, NomEnd, Kind});
 }
 

@@ -92,24 +92,11 @@ TTF301Window::TTF301Window(TTF301& Panel, QWidget* Parent) : QDialog(Parent), fP
     pnlPrp->hide();
     fLayout->addWidget(pnlPrp);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(TTF301::cBarHeight);
-    auto* bar = new QHBoxLayout(Panel1);
-    bar->setContentsMargins(0, 6, 0, 6);
-    pnlOkCan = new QWidget(Panel1);
-    pnlOkCan->setObjectName(QStringLiteral("pnlOkCan"));
-    auto* bl = new QHBoxLayout(pnlOkCan);
-    bl->setContentsMargins(0, 0, 0, 0);
-    auto* ok = new QPushButton(ToQString("確定"), pnlOkCan);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto* can = new QPushButton(ToQString("中止"), pnlOkCan);
-    can->setObjectName(QStringLiteral("btnCan"));
-    bl->addWidget(ok);
-    bl->addWidget(can);
-    bar->addStretch();
-    bar->addWidget(pnlOkCan);
-    bar->addStretch();
+    const TPanelButtonBar buttons = BuildPanelButtonBar(this, TTF301::cBarHeight);
+    Panel1 = buttons.Bar;
+    pnlOkCan = buttons.OkCancel;
+    QPushButton* ok = buttons.Ok;
+    QPushButton* can = buttons.Cancel;
     fLayout->addWidget(Panel1);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (fPanel.btnOkClick()) accept();
