@@ -19,6 +19,7 @@
 #include "model/access/member_info.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
 #include "platform/sysutils.h"
 #include "tally/tally_cutting.h"
 #include "tally/tally_records.h"
@@ -136,6 +137,9 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
     TNCSet settings(gMastDir, gIniSFile, gIniMFile);
     auto kako = std::make_unique<TKakoData>();
     BuildingModel& model = Model();
+    const Byte corner = gBuildInfo.LayoutCorner;  // 0 lower left, 1 lower right, 2 upper left, 3 upper right
+    const bool xDown = corner == 1 || corner == 3;
+    const bool yDown = corner == 2 || corner == 3;
 
     // 1. Collect, in table order and record order.
     std::vector<TEntry> entries;
@@ -201,10 +205,11 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
             r.Length = machinedLength();
             r.Volume = r.Width * r.Height * r.Length;
         } else if (LineMember(e.Kind)) {
-            // Grid addresses read from the numbering corner: x and y ascending.
+            // The grid address reads from the project's numbering corner:
+            // x descending from a right corner, y from an upper one.
             TPoint2D a = info.P1, b = info.P2;
-            if (b.X < a.X) std::swap(a.X, b.X);
-            if (b.Y < a.Y) std::swap(a.Y, b.Y);
+            if ((b.X < a.X) != xDown) std::swap(a.X, b.X);
+            if ((b.Y < a.Y) != yDown) std::swap(a.Y, b.Y);
             std::string grid;
             GridAddressOfSegment(a, b, "～", grid, 255);
             r.GridText = grid;

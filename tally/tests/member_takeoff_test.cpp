@@ -3,6 +3,7 @@
 #include "core/general_masters.h"
 #include "model/services/edit_services.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "platform/string_list.h"
@@ -81,6 +82,34 @@ TEST_F(MemberTakeOffTest, MembersWithAMasterBecomeLinesInNameOrder) {
     EXPECT_DOUBLE_EQ(Rec(2).Height, 240);
     ASSERT_FALSE(progress.Phases().empty());
     EXPECT_EQ(progress.Phases()[0].caption, "部材情報作成中");
+}
+
+TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
+    auto axis = [](TRecordTable<TAxisPosRec>& t, const char* label, Double at) {
+        TAxisPosRec a{};
+        a.Label = label;
+        a.Coord = at;
+        t.Append(a);
+    };
+    axis(model->AxisPosX, "1", 0);
+    axis(model->AxisPosX, "2", 91000);
+    axis(model->AxisPosY, "い", 0);
+    axis(model->AxisPosY, "ろ", 91000);
+    gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
+    gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
+    AddColm(Column({91000, 91000}, "1"), false);
+    AddBeam(Beam({91000, 0}, {0, 91000}), 0, 0);
+    TScopedGlobal<Byte> corner(gBuildInfo.LayoutCorner, 0);
+    MakeMemberTally(0, false);
+    ASSERT_EQ(gPreDataList->Count(), 2);
+    EXPECT_EQ(Rec(0).GridText.str(), "2,ろ");
+    EXPECT_EQ(Rec(0).PieceGrid[0].str(), "2,ろ");
+    EXPECT_EQ(Rec(1).GridText.str(), "1い～2ろ");
+    gPreDataList->Clear();
+    gBuildInfo.LayoutCorner = 3;  // upper right: both descending
+    MakeMemberTally(0, false);
+    ASSERT_EQ(gPreDataList->Count(), 2);
+    EXPECT_EQ(Rec(1).GridText.str(), "2ろ～1い");
 }
 
 TEST_F(MemberTakeOffTest, ADisabledTypeAndTheHardwareRequest) {
