@@ -148,7 +148,7 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
         std::vector<Integer> ids;
         VisitElementTable(model, t.Base, [&](auto& table) {
             if constexpr (requires { table[1].ID; })
-                for (int32_t i = 1; i <= table.Count(); ++i) ids.push_back(table[i].ID);
+                for (int32_t i = 1; i <= table.Count(); ++i) ids.push_back(Integer{table[i].ID});
         });
         for (Integer id : ids) {
             Integer ofs = OfsAddress(t.Base, id);

@@ -86,7 +86,7 @@ std::string ExpandTallyCsvLine(std::string_view Line, std::string_view Title, in
 bool BuildTallyCsvLines(std::string_view Title, const TList_PreData& Records, TStringList& Out,
                         TProgressWindow* Progress) {
     Out.Clear();
-    TMemIniFile ini(IncludeTrailingPathDelimiter(gMastDir) + cCsvIni);
+    TMemIniFile ini(gMastDir.empty() ? std::string() : IncludeTrailingPathDelimiter(gMastDir) + cCsvIni);
     std::string section = gTallyReportKind >= 0 && gTallyReportKind < cTallyReportKinds
                               ? TallyReportKindName(gTallyReportKind)
                               : std::string();
@@ -119,7 +119,7 @@ bool BuildTallyCsvLines(std::string_view Title, const TList_PreData& Records, TS
 }
 
 int ExportTallyCsv(std::string_view Title, const TList_PreData& Records, TProgressWindow& Progress) {
-    if (!FileExists(IncludeTrailingPathDelimiter(gMastDir) + cCsvIni)) {
+    if (gMastDir.empty() || !FileExists(IncludeTrailingPathDelimiter(gMastDir) + cCsvIni)) {
         MessageDlg("CSV設定ファイルが見つかりません", mtError, {mbOK});
         return -1;
     }

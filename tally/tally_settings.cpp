@@ -55,7 +55,7 @@ void FillTallyTypeSets() {
 }
 
 bool TallyTypeSetContains(int ReportKind, int MemberType) {
-    if (ReportKind < 0 || ReportKind >= cTallyReportKinds || MemberType < 0 || MemberType > 103) return false;
+    if (ReportKind < 0 || ReportKind >= cTallyReportKinds || MemberType < 0 || MemberType >= cTallyMemberTypes) return false;
     return (gTallyTypeSets[static_cast<size_t>(ReportKind)][static_cast<size_t>(MemberType / 8)] >>
             (MemberType % 8)) & 1u;
 }

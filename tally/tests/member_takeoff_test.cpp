@@ -21,28 +21,25 @@ protected:
         empty.SaveToFile(gIniSFile);
         model->LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
     }
-    static TColmRec Column(const TPoint2D& At, const char* Name, Integer Height = 3) {
+    static TColmRec Column(const TPoint2D& At, Integer Height = 3) {
         TColmRec c{};
         c.Width = c.Depth = 10500;
         c.FloorLo = 1;
         c.FloorHi = 2;
         c.JointNo1 = c.JointNo2 = -1;
         c.Pos = c.RefPoint = At;
-        c.Name = Name;
         c.MatCode1 = 1;
         c.MatCode2 = 2;
         c.MatCode3 = Height;
         return c;
     }
-    static TBeamRec Beam(const TPoint2D& A, const TPoint2D& B, Cardinal Flags = 0) {
+    static TBeamRec Beam(const TPoint2D& A, const TPoint2D& B) {
         TBeamRec b{};
         b.Floor = 2;
         b.Width = 10500;
         b.Depth = 24000;
         b.JointNo1 = b.JointNo2 = -1;
         b.Line = b.Line2 = {A, B};
-        b.Name = "B1";
-        b.Flags = Flags;
         b.MatCode1 = 1;
         b.MatCode2 = 2;
         b.MatCode3 = 4;
@@ -55,11 +52,17 @@ protected:
 TEST_F(MemberTakeOffTest, MembersWithAMasterBecomeLinesInNameOrder) {
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
     gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
-    AddColm(Column({91000, 0}, "2"), false);
-    AddColm(Column({0, 0}, "1"), false);
-    AddColm(Column({0, 91000}, "3", 99), false);  // no master: no line
+    AddColm(Column({91000, 0}), false);
+    AddColm(Column({0, 0}), false);
+    AddColm(Column({0, 91000}, 99), false);  // no master: no line
     AddBeam(Beam({0, 0}, {91000, 0}), 0, 0);
-    AddBeam(Beam({0, 91000}, {91000, 91000}, 0x200000), 0, 0);  // a dummy
+    AddBeam(Beam({0, 91000}, {91000, 91000}), 0, 0);
+    // A new member starts without name and flags.
+    const char* names[] = {"2", "1", "3"};
+    for (int32_t i = 1; i <= 3; ++i) model->Columns[i].Name = names[i - 1];
+    model->Beams[1].Name = "B1";
+    model->Beams[2].Name = "B2";
+    model->Beams[2].Flags = 0x200000;  // a dummy
     TRecordingProgressWindow progress;
     MakeMemberTally(0, false, progress);
     ASSERT_EQ(gPreDataList->Count(), 3);
@@ -77,6 +80,12 @@ TEST_F(MemberTakeOffTest, MembersWithAMasterBecomeLinesInNameOrder) {
         EXPECT_EQ(r.RoundedLength, RoundUpToStep(1000, r.Length));
         EXPECT_DOUBLE_EQ(r.Volume, r.Width * r.Height * r.Length);
     }
+    // Storey 1 to 2 is 500 to 3300 mm; the beam spans one 910 mm module.
+    EXPECT_DOUBLE_EQ(Rec(0).Length, 2800);
+    EXPECT_EQ(Rec(0).RoundedLength, 3000);
+    EXPECT_DOUBLE_EQ(Rec(2).Length, 910);
+    EXPECT_EQ(Rec(2).RoundedLength, 1000);
+    EXPECT_EQ(Rec(2).Count, 1);  // the dummy beam adds nothing
     EXPECT_EQ(Rec(0).MemberType, 0);
     EXPECT_EQ(Rec(2).MemberType, 1);
     EXPECT_DOUBLE_EQ(Rec(2).Height, 240);
@@ -97,8 +106,10 @@ TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
     axis(model->AxisPosY, "ろ", 91000);
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
     gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
-    AddColm(Column({91000, 91000}, "1"), false);
+    AddColm(Column({91000, 91000}), false);
     AddBeam(Beam({91000, 0}, {0, 91000}), 0, 0);
+    model->Columns[1].Name = "1";
+    model->Beams[1].Name = "B1";
     TScopedGlobal<Byte> corner(gBuildInfo.LayoutCorner, 0);
     MakeMemberTally(0, false);
     ASSERT_EQ(gPreDataList->Count(), 2);
@@ -114,7 +125,7 @@ TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
 
 TEST_F(MemberTakeOffTest, ADisabledTypeAndTheHardwareRequest) {
     gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
-    AddColm(Column({0, 0}, "1"), false);
+    AddColm(Column({0, 0}), false);
     gMasterDataList->SetTypeEnabled(0, false);
     MakeMemberTally(0, false);
     EXPECT_EQ(gPreDataList->Count(), 0);
