@@ -86,6 +86,27 @@ std::string PointGrid(const TPoint2D& p) {
     return x + "," + y;
 }
 
+// A floor panel's width and depth are the extents of its shape (x as the
+// width, y when the panel runs the other way).
+void FloorPanelSize(BuildingModel& model, Integer ofsId, TPreData& r) {
+    const int32_t i = ResolveMemberId(ofsId) - OfsBaseValue(kBaseFloor);
+    const TFlplRec panel = model.Floors[i];
+    const TFlplShapeRec shape = model.Floors.Par(i);
+    const int n = std::clamp<int>(shape.PointCount, 0, 60);
+    if (n == 0) return;
+    TPoint2D lo = shape.Outline.get(0), hi = lo;
+    for (int k = 1; k < n; ++k) {
+        TPoint2D p = shape.Outline.get(static_cast<size_t>(k));
+        lo.X = std::min(lo.X, p.X);
+        lo.Y = std::min(lo.Y, p.Y);
+        hi.X = std::max(hi.X, p.X);
+        hi.Y = std::max(hi.Y, p.Y);
+    }
+    r.Width = (hi.X - lo.X) / 100;
+    r.Height = (hi.Y - lo.Y) / 100;
+    if (panel.Direction >= 2) std::swap(r.Width, r.Height);
+}
+
 }  // namespace
 
 TTallyKindMap TallyKindOf(int k) {
@@ -264,6 +285,7 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
         r.MasterIndex = FindMasterData(map.TallyType, info.MatCode1, info.MatCode2, info.MatCode3, -1);
         if (r.MasterIndex < 0) continue;
         r.RoundedLength = RoundUpToStep(step, r.Length);
+        if (e.Kind == 98) FloorPanelSize(model, e.Id, r);
         if (!dummy) AddOrMergePreData(r);
     }
     Progress.SetPosition(++position);

@@ -174,6 +174,46 @@ TEST_F(MemberTakeOffTest, BracesAreTimberOrHardwareByTheirMaster) {
     EXPECT_EQ(Rec(1).MasterIndex, 1);
 }
 
+TEST_F(MemberTakeOffTest, FloorPanelsTakeTheirSizeFromTheirShape) {
+    gMasterDataList->AddMaster(28, 5, 6, 7, -1, TStringList());
+    for (Byte direction : {Byte(0), Byte(2)}) {
+        TFlplRec f{};
+        f.ID = direction + 1;
+        f.Floor = 2;
+        f.PanelCode = 5;
+        f.MatCode2 = 6;
+        f.MatCode3 = 7;
+        f.Direction = direction;
+        f.Name = direction ? "F2" : "F1";
+        int32_t i = model->Floors.Append(f);
+        TFlplShapeRec shape{};
+        shape.PointCount = 4;
+        const TPoint2D pts[] = {{0, 0}, {182000, 0}, {182000, 91000}, {0, 91000}};
+        for (size_t k = 0; k < 4; ++k) shape.Outline.set(k, pts[k]);
+        model->Floors.Par(i) = shape;
+    }
+    MakeMemberTally(0, false);
+    ASSERT_EQ(gPreDataList->Count(), 2);
+    EXPECT_EQ(Rec(0).UnitName.str(), "枚");
+    EXPECT_EQ(Rec(0).MemberType, 27);
+    EXPECT_EQ(Rec(0).Category, 3);
+    EXPECT_DOUBLE_EQ(Rec(0).Width, 1820);
+    EXPECT_DOUBLE_EQ(Rec(0).Height, 910);
+    EXPECT_DOUBLE_EQ(Rec(1).Width, 910);  // laid the other way
+    EXPECT_DOUBLE_EQ(Rec(1).Height, 1820);
+}
+
+TEST_F(MemberTakeOffTest, TheDataFileSelectorChoosesTheTables) {
+    gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
+    AddColm(Column({0, 0}), false);
+    TScopedGlobal<Byte> selector(gTallyFileSelector, 2);
+    MakeMemberTally(0, false);
+    EXPECT_EQ(gPreDataList->Count(), 0);
+    gTallyFileSelector = 1;
+    MakeMemberTally(0, false);
+    EXPECT_EQ(gPreDataList->Count(), 1);
+}
+
 TEST(TallyKindMap, KindsTheTakeOffTallies) {
     struct Case {
         int kind, tally, member, category;
