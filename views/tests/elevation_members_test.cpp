@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/keisan_main.h"
+#include "core/dimension_lines.h"
 #include "core/keisan_example.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
@@ -21,6 +22,7 @@
 #include "geometry/segment_list.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
@@ -434,18 +436,71 @@ TEST_F(ElevationMembersTest, ReportFiguresNumberTheRegionsAndDrawTheLineAtOneThr
     EXPECT_TRUE(texts.count("1350"));
     EXPECT_TRUE(texts.count("1"));
     EXPECT_TRUE(texts.count("2"));
-    // The regions: (0, 1350)-(3640, 3400) mm and the one above it.
-    bool first = false, second = false;
-    for (const TRecordedCall& c : Canvas.CallsOf("Rectangle")) {
-        auto is = [&](double a, double b, double x, double y) {
-            return std::fabs(c.Args[0] - a) < 1 && std::fabs(c.Args[1] - b) < 1 && std::fabs(c.Args[2] - x) < 1 &&
-                   std::fabs(c.Args[3] - y) < 1;
-        };
-        first |= is(0, 135000, 364000, 340000);
-        second |= is(0, 340000, 364000, 440000);
+    // The regions: (0, 1350)-(3640, 3400) mm and the one above it, outlined
+    // with frame tags.
+    EXPECT_NE(Canvas.FindLine({0, 135000}, {364000, 135000}), nullptr);
+    EXPECT_NE(Canvas.FindLine({364000, 135000}, {364000, 340000}), nullptr);
+    EXPECT_NE(Canvas.FindLine({364000, 440000}, {0, 440000}), nullptr);
+    EXPECT_TRUE(HasSegment(cElevFrameTag, {0, 340000}, {0, 440000}));
+}
+
+TEST_F(ElevationMembersTest, TriangularRegionsKeepTheirRightAngle) {
+    TKeisanMain& k = KeisanMain();
+    k.SetCalculated(1);
+    k.Build.Clear();
+    // A gable half: its sloped edge starts at the top right corner (shape 4)
+    // at 3640 mm, 4400 mm; 1820 mm wide, 910 mm high.
+    auto r = std::make_unique<TFlplWHData>();
+    r->Shape = 4;
+    r->X = 3640;
+    r->Z = 4400;
+    r->WidthW = 1.82;
+    r->HeightH = 0.91;
+    k.Build.GetElevRegionsX(1)->Add(std::move(r));
+    Draw();
+    k.Build.Clear();
+    k.SetCalculated(0);
+    EXPECT_NE(Canvas.FindLine({364000, 440000}, {182000, 349000}), nullptr);  // the slope
+    EXPECT_NE(Canvas.FindLine({182000, 349000}, {364000, 349000}), nullptr);  // the foot
+    EXPECT_NE(Canvas.FindLine({364000, 349000}, {364000, 440000}), nullptr);  // the upright side
+    EXPECT_EQ(Canvas.FindLine({182000, 440000}, {364000, 440000}), nullptr);
+}
+
+TEST_F(ElevationMembersTest, AnnotationsOfAnotherMarkAreNotDrawn) {
+    // This drawing's mark has identifier 0; one dimension and one text each
+    // of it and of mark 5.
+    for (Integer id : {0, 5}) {
+        auto d = std::make_unique<TDimensions>();
+        d->Kind = 2;
+        d->Flags = 1024;
+        d->Floor = 1;
+        d->P1 = {0, Y};
+        d->P2 = {id == 0 ? 91000.0 : 182000.0, Y};
+        d->P3 = {0, Y};
+        d->Z3 = 100000;
+        d->CmdInt = id;
+        PlanCoreLists().Dimensions->TObjectList<TDimensions>::Add(std::move(d));
+        TAnnotationRec t{};
+        t.Flags = 1024;
+        t.Attr9 = 1;
+        t.Attr10 = 1;
+        t.Attr20 = 3;
+        t.Attr290 = 200000;
+        t.Attr298 = 250000;
+        t.Attr307 = id;
+        t.Text.set(id == 0 ? "自" : "他");
+        t.P1 = t.P2 = {100000, Y};
+        t.P3 = {150000, Y};
+        Model().Annotations[Model().Annotations.Append()] = t;
     }
-    EXPECT_TRUE(first);
-    EXPECT_TRUE(second);
+    Draw();
+    PlanCoreLists().Dimensions->Clear();
+    std::set<std::string> texts;
+    for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) texts.insert(c.Text);
+    EXPECT_TRUE(texts.count("910"));
+    EXPECT_TRUE(texts.count("自"));
+    EXPECT_FALSE(texts.count("1820"));
+    EXPECT_FALSE(texts.count("他"));
 }
 
 TEST(ElevationRoofPitch, RiseFourPerTenWritesTenAndFour) {
