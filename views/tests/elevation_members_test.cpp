@@ -29,6 +29,8 @@
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_member_labels.h"
 #include "views/elevation/elevation_members.h"
+#include "views/elevation/elevation_outline.h"
+#include "views/elevation/elevation_report_figures.h"
 
 namespace {
 
@@ -624,3 +626,61 @@ TEST_F(ElevationMembersTest, ReportFigurePrintsToPdfWithItsTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only the kinds listed are shown.
+TElevPatternOf OnlyKinds(std::set<Word> Kinds) {
+    return [Kinds](Word Kind, TDrawPtnParam& P) {
+        AllShown(Kind, P);
+        P.Visible = Kinds.count(Kind) != 0;
+    };
+}
+
+}  // namespace
+
+TEST_F(ElevationMembersTest, BuildingOutlineSeenFromTheMarkSide) {
+    Pattern = OnlyKinds({cElevOutline});
+    Draw();
+    ASSERT_GT(Lines.Count(), 0);
+    double e0 = 1e300, e1 = -1e300, h0 = 1e300, h1 = -1e300;
+    for (int32_t k = 0; k < Lines.Count(); ++k) {
+        EXPECT_EQ(Lines.Tag(k), cElevFrameTag);
+        const TLine3D l = Lines.Items()[k];
+        e0 = std::min({e0, l.P1.X, l.P2.X}), e1 = std::max({e1, l.P1.X, l.P2.X});
+        h0 = std::min({h0, l.P1.Y, l.P2.Y}), h1 = std::max({h1, l.P1.Y, l.P2.Y});
+    }
+    // The members reach from the first column's outer face to the last one's,
+    // from the sill's foot to the beam top at 2階梁天 3400 mm.
+    EXPECT_LE(e0, 0);
+    EXPECT_GE(e1, 364000);
+    EXPECT_LE(h0, 50000);
+    EXPECT_NEAR(h1, 340000, 1);
+    for (const TRecordedCall& c : Canvas.CallsOf("Line")) EXPECT_EQ(c.PenColor, clBlack);
+    // Hidden: nothing.
+    Pattern = OnlyKinds({});
+    Draw();
+    EXPECT_EQ(Lines.Count(), 0);
+}
+
+TEST_F(ElevationMembersTest, WindAreaFacesStartOneThreeFiveMetresAboveTheLevelWhileCalculated) {
+    Pattern = OnlyKinds({cElevWindArea, cElevWindLabel});
+    Draw();
+    EXPECT_EQ(Lines.Count(), 0);  // no results: no figure
+    TKeisanMain& k = KeisanMain();
+    k.SetCalculated(1);
+    Draw();
+    k.SetCalculated(0);
+    ASSERT_GT(Lines.Count(), 0);
+    double h0 = 1e300, h1 = -1e300;
+    for (int32_t i = 0; i < Lines.Count(); ++i) {
+        const TLine3D l = Lines.Items()[i];
+        h0 = std::min({h0, l.P1.Y, l.P2.Y}), h1 = std::max({h1, l.P1.Y, l.P2.Y});
+    }
+    // The wind faces start 1350 mm above the storey's level (土台天 500 mm).
+    EXPECT_NEAR(h0, 50000 + 135000, 1);
+    EXPECT_NEAR(h1, 340000, 1);
+    std::set<std::string> texts;
+    for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) texts.insert(c.Text);
+    EXPECT_TRUE(texts.count("1"));
+}
