@@ -15,6 +15,7 @@
 #include "core/section_view_settings.h"
 #include "geometry/paint_box.h"
 #include "geometry/segment_list.h"
+#include "geometry/vcl_canvas.h"
 #include "model/access/canvas_font_height.h"
 #include "model/picking/element_marks.h"
 #include "model/tables/building_model.h"
@@ -368,6 +369,32 @@ TEST(ElevationRegionLabels, LabelPointLeavesEveryCornerByTheClearance) {
     for (size_t k = 0; k + 1 < strip.size(); ++k)
         EXPECT_GE(std::hypot(p.X - strip[k].X, p.Y - strip[k].Y), 2000 - 1e-3) << k;
     EXPECT_EQ(MoveLabelPoint(strip, 2000).X, p.X);  // the same every time
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ElevationAnnotationsTest, TextCellOnTheWindowCanvasMatchesTheScratchMeasure) {
+    TBitmap bmp(1000, 800);
+    Box.SetPixelRect(0, 0, 1000, 800);
+    Box.ZoomToWorldRect(false, -50000, -50000, 450000, 400000);
+    TVCLCanvas vcl(bmp.Canvas(), &Box);
+    if (TFont* f = vcl.GetFont()) f->SetName("ＭＳ ゴシック");
+    double cw = 0, lh = 0, rw = 0, rh = 0;
+    ElevTextCell(vcl, &Box, 3 * Scale, cw, lh);
+    ElevTextCell(Canvas, &Box, 3 * Scale, rw, rh);
+    EXPECT_DOUBLE_EQ(cw, rw);
+    EXPECT_DOUBLE_EQ(lh, rh);
+    EXPECT_EQ(bmp.Canvas()->Font()->Name(), "ＭＳ ゴシック");
+    // Drawn on the picture: some ink where the text stands.
+    Text("耐力壁", {100000, Y}, 100000, {150000, Y}, 150000, cTextFrame);
+    DrawElevTexts(vcl, &Box, Mark, &Segs, 1, Shown, Scale);
+    EXPECT_EQ(Segs.Count(), 4);
+    int dark = 0;
+    for (int y = 0; y < 800; y += 2)
+        for (int x = 0; x < 1000; x += 2) dark += bmp.Canvas()->GetPixel(x, y) == clBlack;
+    EXPECT_GT(dark, 20);
 }
 
 }  // namespace
