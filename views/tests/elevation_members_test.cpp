@@ -684,3 +684,45 @@ TEST_F(ElevationMembersTest, WindAreaFacesStartOneThreeFiveMetresAboveTheLevelWh
     for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) texts.insert(c.Text);
     EXPECT_TRUE(texts.count("1"));
 }
+
+TEST_F(ElevationMembersTest, ShapeDimensionsBetweenTheRegionEdges) {
+    TKeisanMain& k = KeisanMain();
+    k.SetCalculated(1);
+    k.Build.Clear();
+    for (auto [z, h] : {std::pair{1350.0, 2.05}, std::pair{3400.0, 1.0}}) {
+        auto r = std::make_unique<TFlplWHData>();
+        r->Z = z;
+        r->WidthW = 3.64;
+        r->HeightH = h;
+        k.Build.GetElevRegionsX(1)->Add(std::move(r));
+    }
+    // A region edge 455 mm off axis X0 under storey 1.
+    auto r = std::make_unique<TFlplWHData>();
+    r->X = 455;
+    r->Z = 3400;
+    r->WidthW = 0.91;
+    r->HeightH = 0.5;
+    k.Build.GetElevRegionsX(1)->Add(std::move(r));
+    Pattern = OnlyKinds({cElevAreaFigure, cElevShapeDimension});
+    Draw();
+    k.Build.Clear();
+    k.SetCalculated(0);
+    std::multiset<std::string> texts;
+    for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) texts.insert(c.Text);
+    // Widths 0 | 455 | 1365 | 3640 with the whole 3640 below; heights
+    // 1350 | 3400 | 3900 | 4400 mm with the whole 3050 beside.
+    for (const char* t : {"455", "910", "2275", "2050", "500", "3050"}) EXPECT_TRUE(texts.count(t)) << t;
+    EXPECT_EQ(texts.count("3640"), 1u);
+    // Both edges off the axes lie nearer X0 than X4: the offsets 455 and
+    // 910 from X0 once more, at 1FL + 1550 mm.
+    EXPECT_EQ(texts.count("455"), 2u);
+    EXPECT_EQ(texts.count("910"), 2u);
+    EXPECT_EQ(texts.count("2275"), 1u);
+    bool offsetLine = false;
+    for (int32_t i = 0; i < Lines.Count(); ++i) {
+        const TLine3D l = Lines.Items()[i];
+        offsetLine |= std::fabs(l.P1.Y - l.P2.Y) < 1 && std::fabs(std::min(l.P1.X, l.P2.X)) < 1 &&
+                      std::fabs(std::max(l.P1.X, l.P2.X) - 45500) < 1 && l.P1.Y > 55000 + 155000 - 1;
+    }
+    EXPECT_TRUE(offsetLine);
+}
