@@ -15,6 +15,7 @@
 #include "core/text_helpers.h"
 #include "drawing/area_hatching.h"
 #include "drawing/draw_primitives.h"
+#include "drawing/element_drawing_common.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/paint_box.h"
@@ -44,6 +45,9 @@ TDrawPtnParam ItemOf(const TElevPatternOf& PatternOf, Word Kind) {
     if (PatternOf) PatternOf(Kind, p);
     return p;
 }
+
+// Stored points come from files: values no plan can hold draw nothing.
+bool Sane(const TPoint2D& P, double Z) { return PlanPointSane(P) && PlanValueSane(Z); }
 
 void PenColour(TExCanvas& Canvas, TColor C) {
     if (TPen* p = Canvas.GetPen()) p->SetColor(C);
@@ -132,6 +136,7 @@ void DrawElevDimensions(TExCanvas& Canvas, const TQPaintBox*, const TDanmen& Mar
         const TColor colour = MemberColorDefault(cColDimension, Mode, d.Mark, static_cast<Cardinal>(d.Flags));
         PenColour(Canvas, colour);
         if (!InMarkDepthBand(Mark, d.P1) || !InMarkDepthBand(Mark, d.P2)) continue;
+        if (!Sane(d.P1, d.Z1) || !Sane(d.P2, d.Z2) || !Sane(d.P3, d.Z3) || !PlanValueSane(d.LegLength)) continue;
         const TPoint2D A = ElevPointOf(Mark, d.P1, d.Floor, d.Z1), B = ElevPointOf(Mark, d.P2, d.Floor, d.Z2);
         if (EqualEps(d.Z1, d.Z2, 1e-4) && EqualEps(A.X, B.X, 1e-4) &&
             EqualEps(MarkDepth(Mark, d.P1), MarkDepth(Mark, d.P2), 1e-4))
@@ -165,6 +170,10 @@ void DrawElevTexts(TExCanvas& Canvas, const TQPaintBox* Box, const TDanmen& Mark
         const TColor colour = MemberColorDefault(leader ? cColLeaderText : cColText, Mode, r.Mark, r.Flags);
         PenColour(Canvas, colour);
         if (!InMarkDepthBand(Mark, f.Leader) || !InMarkDepthBand(Mark, f.Text)) continue;
+        // A size of 0 or less, or beyond any paper, writes nothing.
+        if (!Sane(f.Leader, f.ZLeader) || !Sane(f.Text, f.ZText) || !Sane(f.Direction, f.ZDirection) ||
+            !PlanValueSane(f.Angle) || f.Size <= 0 || f.Size > 1000)
+            continue;
         const TPoint2D L = ElevPointOf(Mark, f.Leader, f.Floor, f.ZLeader);
         const TPoint2D T = ElevPointOf(Mark, f.Text, f.Floor, f.ZText);
         const TPoint2D D = ElevPointOf(Mark, f.Direction, f.Floor, f.ZDirection);
@@ -219,6 +228,9 @@ void DrawElevFigures(TExCanvas& Canvas, const TQPaintBox*, const TDanmen& Mark, 
         const Word item = h.FigType == 0 ? cElevFigureLine : h.FigType == 1 ? cElevFigureRect : cElevFigureOther;
         if (!ItemOf(PatternOf, item).Visible) continue;
         if (!InMarkDepthBand(Mark, {h.GetX(0), h.GetY(0)}) || !InMarkDepthBand(Mark, {h.GetX(1), h.GetY(1)})) continue;
+        bool sane = PlanValueSane(h.HatchPitch);
+        for (const TPoint3D& p : h.Points) sane = sane && Sane({p.X, p.Y}, p.Z);
+        if (!sane) continue;
         TColor colour = clBlack;
         if (Mode != 1)
             colour = h.Mark == 1 || (h.Flags & cElevMarkedFlag) ? gEnvColors[cColHighlight] : static_cast<TColor>(h.Colour);

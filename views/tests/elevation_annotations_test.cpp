@@ -398,3 +398,26 @@ TEST_F(ElevationAnnotationsTest, TextCellOnTheWindowCanvasMatchesTheScratchMeasu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ElevationAnnotationsTest, DamagedRecordsDrawNothing) {
+    const double nan = std::nan("");
+    Dimension({0, Y}, {182000, Y}, nan, 0);
+    Dimension({0, Y}, {182000, Y}, 0, 0).LegLength = 1e300;
+    Text("nan", {100000, Y}, nan, {150000, Y}, 150000);
+    const Integer big = Text("big", {100000, Y}, 100000, {150000, Y}, 150000);
+    TAnnotationRec r = Model().Annotations[big];
+    r.Attr20 = 100000;
+    Model().Annotations[big] = r;
+    Figure(1, {{0, Y, 0}, {1e300, Y, 0}});
+    Figure(0, {{0, Y, nan}, {1000, Y, 0}});
+    DrawElevDimensions(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevTexts(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    DrawElevFigures(Canvas, &Box, Mark, &Segs, 0, Shown, Scale);
+    EXPECT_EQ(Segs.Count(), 0);
+    EXPECT_EQ(Canvas.Count("TextOut"), 0);
+    EXPECT_EQ(Canvas.Count("Line"), 0);
+}
+
+}  // namespace
