@@ -802,3 +802,69 @@ TEST(PlaceRoofMemberBetweenPosts, OtherKindsGoOntoTheFaces) {
     EXPECT_NEAR(t.M->Rosu[1].Q1.X, 105250, 1e-4);
     EXPECT_NEAR(t.M->Rosu[1].Q2.X, 294750, 1e-4);
 }
+
+// A member crossing the new one at x = 2000 mm cuts it only when their kinds
+// meet and their height ranges overlap: the new purlin spans 280..400 mm,
+// a new rafter stop 400..445 mm.
+TEST(PlaceRoofMembersOnFaces, CrossingMembersCutByKindAndHeight) {
+    struct Case {
+        Byte Kind, Existing;
+        double ExistingTop;
+        int32_t Pieces;
+    } const cases[] = {
+        {18, 18, 45000, 2},  // 330..450 overlaps
+        {18, 24, 45000, 1},  // a cantilevered purlin never cuts a purlin
+        {18, 18, 70000, 1},  // 580..700 lies above
+        {26, 17, 45000, 1},  // rafter stops meet only rafter stops and rafters
+        {26, 26, 45000, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.Kind) * 100 + k.Existing);
+        TPlacementModel t;
+        SlopedFace(0, 7);
+        TRosuRec e{};
+        e.Kind = k.Existing;
+        e.Floor = 2;
+        e.Width = 10500;
+        e.Depth = 12000;
+        e.Z1 = e.Z2 = k.ExistingTop;
+        e.P1 = {200000, 0};
+        e.P2 = {200000, 300000};
+        AddRosu(e, false);
+        const double depth = k.Kind == 26 ? 4500 : 12000;
+        EXPECT_EQ(Members(k.Kind, {0, 100000}, {400000, 100000}, 10500, depth), k.Pieces);
+        if (k.Pieces == 2) {
+            EXPECT_NEAR(t.M->Rosu[2].P2.X, 194750, 1e-4);
+            EXPECT_NEAR(t.M->Rosu[3].P1.X, 205250, 1e-4);
+        }
+    }
+}
+
+// A rafter stop (400..445 mm) over a rafter up the slope raised by Lift: at
+// the crossing the rafter's underside lies 40 + Lift - 90·√1.16 mm up; within
+// 10 mm above the stop's top it still cuts, 15 mm above it does not.
+TEST(PlaceRoofMembersOnFaces, RafterStopCutByRaftersWithinTenMillimetres) {
+    const double vd = 9000 * std::sqrt(1.16);
+    struct Case {
+        double Underside;  // of the rafter at the crossing
+        int32_t Pieces;
+    } const cases[] = {{40000 - vd, 2}, {45000, 2}, {46000, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Underside);
+        TPlacementModel t;
+        SlopedFace(0, 7);
+        const double lift = k.Underside - 40000 + vd;
+        TTaruRec r{};
+        r.Kind = 33;
+        r.Floor = 2;
+        r.FaceNo = 7;
+        r.Width = 4500;
+        r.Depth = 9000;
+        r.P1 = {200000, 0};
+        r.P2 = {200000, 300000};
+        r.Z1 = lift;
+        r.Z2 = 120000 + lift;
+        AddTaru(r, false, false);
+        EXPECT_EQ(Members(26, {0, 100000}, {400000, 100000}, 4500, 4500), k.Pieces);
+    }
+}
