@@ -868,3 +868,37 @@ TEST(PlaceRoofMembersOnFaces, RafterStopCutByRaftersWithinTenMillimetres) {
         EXPECT_EQ(Members(26, {0, 100000}, {400000, 100000}, 4500, 4500), k.Pieces);
     }
 }
+
+// Posts inside a member's depth: a 管柱 carries a ridge beam and drops to its
+// underside, a free-standing column (独立柱) never carries one and cuts it; a
+// strut rising through a hip cuts it only when the clearance condition 0 is
+// 2, and never a 付隅木.
+TEST(PlaceRoofMembersOnFaces, WhichPostsCarryAndWhichCut) {
+    struct Case {
+        Byte Kind, ColumnKind, Cond;
+        int32_t Pieces;
+        double Head;  // of the column afterwards
+    } const cases[] = {
+        {17, 1, 0, 1, 28000}, {17, 3, 0, 2, 35000}, {19, 0, 0, 1, 0}, {19, 0, 2, 2, 0}, {25, 0, 2, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.Kind) * 100 + k.ColumnKind * 10 + k.Cond);
+        TPlacementModel t;
+        gRoofClearance.Jouken[0] = k.Cond;
+        SlopedFace(0, 7);
+        SlopedFace(1, 7);  // 付隅木 lie on layer 1 whatever the clearance says
+        if (k.Kind == 17) {
+            const int32_t c = t.Column({200000, 100000}, 10500, 35000, false);
+            TColmRec r = t.M->Columns[c];
+            r.ColmType = k.ColumnKind;
+            t.M->Columns[c] = r;
+            BuildPostSnapshot(2);
+            EXPECT_EQ(Members(17, {0, 100000}, {400000, 100000}, 10500, 12000), k.Pieces);
+            EXPECT_DOUBLE_EQ(t.M->Columns[c].Z2, k.Head);
+        } else {
+            t.Strut({150000, 150000}, 10500, 0, 200000);
+            BuildPostSnapshot(2);
+            EXPECT_EQ(Members(k.Kind, {0, 0}, {300000, 300000}, 10500, 12000), k.Pieces);
+        }
+    }
+}
