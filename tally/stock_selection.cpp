@@ -1,0 +1,166 @@
+#include "tally/stock_selection.h"
+
+#include <cmath>
+
+#include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
+#include "core/timber_stock.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/element_table_visitor.h"
+#include "model/access/member_info.h"
+#include "model/tables/building_model.h"
+#include "platform/sysutils.h"
+#include "tally/member_takeoff.h"
+#include "tally/tally_cutting.h"
+#include "tally/tally_records.h"
+
+namespace {
+
+std::string SheetName(int Sheet, Integer Code) {
+    if (!gMastSet) return "";
+    return gMastSet->GetSheet(Sheet).GetNameOfCode(Code);
+}
+
+double WidthOfCode(Integer Code) { return static_cast<double>(StrToFloatLoose(SheetName(1, Code))); }
+double HeightOfCode(Integer Code) { return static_cast<double>(StrToFloatLoose(SheetName(2, Code))); }
+
+bool HardwareType(int Type) { return Type >= 20 && Type <= 23; }
+
+bool TabbedType(int t) { return (t >= 0 && t <= 19) || (t >= 24 && t <= 36) || t == 45 || t == 46; }
+
+}  // namespace
+
+int AddStockMasterRow(int TallyType, Integer MaterialCode, Integer KeyWidth, Integer KeyHeight) {
+    int found = FindMasterData(TallyType, MaterialCode, KeyWidth, KeyHeight, -1);
+    if (found >= 0) return found;
+    TStringList entries;
+    const int kind = TallyTypeToPriceKind(TallyType);
+    if (kind >= 0 && gMastData) {
+        for (int i = 0; i < gMastData->Count(); ++i) {
+            const TMastData& m = *gMastData->Get(i);
+            if (m.Position != kind || m.Material != MaterialCode || m.Width != KeyWidth || m.Height != KeyHeight)
+                continue;
+            TTeiDat t;
+            t.Length = static_cast<double>(StrToFloatLoose(SheetName(3, m.Length)));
+            t.Usable = true;
+            t.Preferred = static_cast<Byte>(m.Standard);
+            entries.Add(t.ToText());
+        }
+    }
+    return gMasterDataList->AddMaster(static_cast<Byte>(TallyType), MaterialCode, KeyWidth, KeyHeight, -1, entries);
+}
+
+void CollectStockMasters() {
+    BuildingModel& model = Model();
+    for (int base : {kBaseColumn, kBaseBeam, kBaseSill, kBaseSleeper, kBaseJoist, kBaseJoistLedger, kBaseTuka,
+                     kBaseRosu, kBaseTaru, kBaseHagara, kBaseFloor, kBaseRoofBoard}) {
+        std::vector<Integer> ids;
+        VisitElementTable(model, base, [&](auto& table) {
+            if constexpr (requires { table[1].ID; })
+                for (int32_t i = 1; i <= table.Count(); ++i) ids.push_back(Integer{table[i].ID});
+        });
+        for (Integer id : ids) {
+            Integer ofs = OfsAddress(base, id);
+            TTallyKindMap map = TallyKindOf(GetMemberKind(ofs));
+            if (map.TallyType < 0 || HardwareType(map.TallyType)) continue;
+            TBuzaiInfoRec info{};
+            GetMemberInfo(ofs, info);
+            AddStockMasterRow(map.TallyType, info.MatCode1, info.MatCode2, info.MatCode3);
+        }
+    }
+}
+
+void SortStockMasters() {
+    TList_MasterData& list = *gMasterDataList;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (HardwareType(list.GetItem(i)->MasterType)) continue;
+        for (int j = i + 1; j < list.Count(); ++j) {
+            TMasterData& a = *list.GetItem(i);
+            TMasterData& b = *list.GetItem(j);
+            if (a.MasterType != b.MasterType) continue;
+            const double wa = WidthOfCode(a.KeyWidth), wb = WidthOfCode(b.KeyWidth);
+            const double ha = HeightOfCode(a.KeyHeight), hb = HeightOfCode(b.KeyHeight);
+            if (wa - wb > 1e-4 || (std::fabs(wa - wb) <= 1e-4 && ha - hb > 1e-4)) std::swap(a, b);
+        }
+    }
+    for (int i = 0; i < list.Count(); ++i) {
+        TMasterData& m = *list.GetItem(i);
+        if (HardwareType(m.MasterType)) continue;
+        TStringList& e = m.StockEntries;
+        for (int x = 0; x < e.Count(); ++x)
+            for (int y = x + 1; y < e.Count(); ++y) {
+                TTeiDat a, b;
+                a.FromText(e[x]);
+                b.FromText(e[y]);
+                if (a.Length > b.Length) {
+                    std::string t = e[x];
+                    e.Put(x, e[y]);
+                    e.Put(y, t);
+                }
+            }
+    }
+}
+
+std::vector<TStockTab> BuildStockTabs() {
+    std::vector<TStockTab> tabs;
+    const TList_MasterData& list = *gMasterDataList;
+    for (int type = 0; type < cTallyTypes; ++type) {
+        if (!TabbedType(type)) continue;
+        std::string name;
+        list.GetTypeName(type, name);
+        TStockTab tab;
+        tab.Type = type;
+        tab.Caption = list.GetType(type).TypeName;
+        tab.LengthHeader = type == 28 ? "厚み" : "定尺";
+        for (int m = 0; m < list.Count(); ++m) {
+            const TMasterData& md = *list.GetItem(m);
+            if (md.MasterType != type) continue;
+            std::string material, grade;
+            const std::string mat = SheetName(0, md.MaterialCode);
+            size_t q = mat.find('?');
+            material = mat.substr(0, q);
+            grade = q == std::string::npos ? "" : mat.substr(q + 1);
+            for (int e = 0; e < md.StockEntries.Count(); ++e) {
+                TTeiDat t;
+                t.FromText(md.StockEntries[e]);
+                TStockRow r;
+                r.Master = m;
+                r.Entry = e;
+                r.Usable = t.Usable;
+                r.Preferred = t.Preferred;
+                if (e == 0 || type == 28) {
+                    r.Material = material;
+                    r.Grade = grade;
+                    r.Width = SheetName(1, md.KeyWidth);
+                    r.Height = SheetName(2, md.KeyHeight);
+                }
+                r.Length = FloatToStr(t.Length);
+                tab.Rows.push_back(std::move(r));
+            }
+        }
+        if (!tab.Rows.empty()) tabs.push_back(std::move(tab));
+    }
+    return tabs;
+}
+
+bool StockTypeWrittenBack(int t) {
+    return t == 0 || t == 1 || (t >= 3 && t <= 18) || (t >= 24 && t <= 27) || (t >= 29 && t <= 35) || t == 45 ||
+           t == 46;
+}
+
+void ConfirmStockTabs(const std::vector<TStockTab>& Tabs) {
+    for (const TStockTab& tab : Tabs) {
+        if (!StockTypeWrittenBack(tab.Type)) continue;
+        for (const TStockRow& r : tab.Rows) {
+            TMasterData& md = *gMasterDataList->GetItem(r.Master);
+            TTeiDat t;
+            t.FromText(md.StockEntries[r.Entry]);
+            t.Usable = r.Usable;
+            t.Preferred = r.Preferred;
+            md.StockEntries.Put(r.Entry, t.ToText());
+        }
+    }
+    for (int t = 0; t < cTallyTypes; ++t)
+        if (StockTypeWrittenBack(t)) gMasterDataList->SetTypeEnabled(t, true);
+}

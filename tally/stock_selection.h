@@ -1,0 +1,43 @@
+#pragma once
+
+// What the stock-length dialog (定尺選択) shows and writes back: the stock
+// masters of the building's sections with the stock lengths the timber
+// member list offers, one tab per tally type, one row per stock length.
+
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+// The stock master of a key, with its stock lengths from the member list;
+// -1 for nothing added (the key is already there: its index).
+int AddStockMasterRow(int TallyType, Integer MaterialCode, Integer KeyWidth, Integer KeyHeight);
+// Steps 5 and 6 of the dialog's creation: a master row for every section
+// of the building, then the rows and stock lengths sorted.
+void CollectStockMasters();
+void SortStockMasters();
+
+struct TStockRow {
+    int Master = 0, Entry = 0;
+    bool Usable = false;
+    Byte Preferred = 0;
+    // Material, grade, width and height: shown on a section's first row
+    // (every row on 床合板).
+    std::string Material, Grade, Width, Height;
+    std::string Length;
+};
+
+struct TStockTab {
+    int Type = 0;
+    std::string Caption;
+    std::string LengthHeader;  // "定尺", "厚み" on 床合板
+    std::vector<TStockRow> Rows;
+};
+
+// Tabs of the types that get one and have rows.
+std::vector<TStockTab> BuildStockTabs();
+// True for the types whose ticks are written back.
+bool StockTypeWrittenBack(int TallyType);
+// Writes the ticks and preferences into the stock masters and enables
+// every type of the written-back set.
+void ConfirmStockTabs(const std::vector<TStockTab>& Tabs);
