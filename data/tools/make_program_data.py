@@ -1288,6 +1288,78 @@ def write_tally_csv_templates():
     ])
 
 
+# The print layouts of the tally sheets 0 to 3 (SyukeiPre.ini): A4 landscape,
+# a header with the title, the project, the date, the page and the column
+# captions, ruled rows of 6 mm, and a footer with the page count.
+TALLY_COLUMNS = {
+    "集計リスト": [(7, "名称", 0, 40, "L"), (9, "材種", 40, 65, "L"), (10, "等級", 65, 85, "L"),
+                 (11, "Ｗ", 85, 100, "R"), (12, "Ｈ", 100, 115, "R"), (13, "Ｌ", 115, 135, "R"),
+                 (14, "数量", 135, 150, "R"), (15, "単位", 150, 162, "C"), (6, "階", 162, 172, "C"),
+                 (8, "割付名称", 172, 200, "L"), (17, "通り芯", 200, 240, "L"), (36, "加工番号", 240, 287, "L")],
+    "木取り表": [(5, "種類", 0, 30, "L"), (9, "材種", 30, 55, "L"), (10, "等級", 55, 75, "L"),
+              (11, "Ｗ", 75, 90, "R"), (12, "Ｈ", 90, 105, "R"), (20, "定尺", 105, 125, "R"),
+              (19, "材番号", 125, 155, "L"), (18, "実長", 155, 180, "R"), (24, "使用長さ", 180, 205, "R"),
+              (25, "残材長", 205, 230, "R"), (17, "通り芯", 230, 287, "L")],
+    "木拾い集計表": [(5, "種類", 0, 40, "L"), (9, "材種", 40, 80, "L"), (10, "等級", 80, 110, "L"),
+                 (11, "Ｗ", 110, 135, "R"), (12, "Ｈ", 135, 160, "R"), (20, "定尺", 160, 190, "R"),
+                 (14, "数量", 190, 215, "R"), (15, "単位", 215, 235, "C"), (33, "材積", 235, 287, "R")],
+    "金物集計表": [(7, "名称", 0, 90, "L"), (14, "数量", 90, 120, "R"), (15, "単位", 120, 150, "C"),
+                (16, "単価", 150, 185, "R"), (32, "金額", 185, 230, "R"), (34, "備考", 230, 287, "L")],
+}
+
+
+def tally_layout_section(name):
+    cols = TALLY_COLUMNS[name]
+    keys = [("用紙サイズ", "A4横"), ("用紙始点Ｘ", 0), ("用紙始点Ｙ", 0), ("用紙終点Ｘ", 297), ("用紙終点Ｙ", 210),
+            ("範囲始点Ｘ", 5), ("範囲始点Ｙ", 5), ("範囲終点Ｘ", 292), ("範囲終点Ｙ", 205), ("縮尺Ｘ", 30),
+            ("縮尺Ｙ", 30), ("寸法線サイズ", 4), ("寸法文字サイズ", 4), ("枠幅", 6), ("枠文字サイズ", 6),
+            ("$帳票タイトル$", name)]
+    # id, kind, start y, end y
+    areas = [(1, 0, 185, 205), (2, 1, 5, 12), (3, 3, 179, 185)]
+    if name == "木取り表":
+        areas.append((4, 4, 173, 179))
+    keys.append(("エリア数", len(areas)))
+    for n, (aid, kind, y1, y2) in enumerate(areas, 1):
+        keys += [("エリアＩＤ%d" % n, aid), ("エリア種類%d" % n, kind), ("エリア縦幅%d" % n, ftrim(y2 - y1)),
+                 ("エリア始点Ｘ%d" % n, 5), ("エリア始点Ｙ%d" % n, y1), ("エリア終点Ｘ%d" % n, 292),
+                 ("エリア終点Ｙ%d" % n, y2)]
+    texts = []  # kind, base, area, width, height, size, string, x, y
+
+    def column_text(kind, area, x1, x2, align, y, size, string=""):
+        base = {"L": 2, "R": 8, "C": 5}[align]
+        texts.append((kind, base, area, x2 - x1 - 3, 6, size, string, (x1 + x2) / 2, y))
+
+    texts.append((26, 5, 1, 150, 8, 6, "", 143.5, 7))
+    texts.append((3, 2, 1, 120, 6, 3.5, "", 60, 7))
+    texts.append((2, 8, 1, 100, 4, 3, "", 237, 4))
+    texts.append((23, 8, 1, 100, 4, 3, "", 237, 10))
+    for kind, caption, x1, x2, _ in cols:
+        column_text(1, 1, x1, x2, "C", 17, 3, caption)
+    for kind, caption, x1, x2, align in cols:
+        column_text(kind, 3, x1, x2, align, 3, 3)
+    if name == "木取り表":
+        for kind, caption, x1, x2, align in cols:
+            if kind in (18, 19):
+                column_text(kind, 4, x1, x2, align, 3, 3)
+    texts.append((1, 5, 2, 60, 4, 3, "全 ?0 頁", 143.5, 3.5))
+    texts.append((29, 8, 2, 100, 4, 3, "", 237, 3.5))
+    keys.append(("文字数", len(texts)))
+    for n, (kind, base, area, w, h, size, string, x, y) in enumerate(texts, 1):
+        keys += [("文字種%d" % n, kind), ("文字基点%d" % n, base), ("文字エリアＩＤ%d" % n, area),
+                 ("文字横幅%d" % n, ftrim(w)), ("文字縦幅%d" % n, ftrim(h)), ("文字サイズ%d" % n, ftrim(size)),
+                 ("文字列%d" % n, string), ("文字線種%d" % n, 0), ("文字始点Ｘ%d" % n, ftrim(x)),
+                 ("文字始点Ｙ%d" % n, ftrim(y)), ("文字終点Ｘ%d" % n, 0), ("文字終点Ｙ%d" % n, 0)]
+    lines = [x1 for _, _, x1, _, _ in cols[1:]]
+    keys += [("枠数", 1), ("枠行幅1", 600), ("枠行数1", 29), ("枠線種１_1", 1), ("枠線種２_1", 0),
+             ("枠始点Ｘ1", 5), ("枠始点Ｙ1", 12), ("枠終点Ｘ1", 292), ("枠終点Ｙ1", 191), ("枠線数1", len(lines))]
+    keys += [("枠線位置1_%d" % (j + 1), x * 100) for j, x in enumerate(lines)]
+    return (name, keys)
+
+
+def write_tally_layouts():
+    write_ini("Master/SyukeiPre.ini", [tally_layout_section(n) for n in TALLY_COLUMNS])
+
+
 def main():
     write_material_set()
     write_timber_stock()
@@ -1303,6 +1375,7 @@ def main():
     write_roof_settings()
     write_user_env()
     write_tally_csv_templates()
+    write_tally_layouts()
     write_snap_glyphs()
     write_panel_pictures()
 
