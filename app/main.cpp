@@ -52,6 +52,7 @@
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
+#include "tally/ui/tally_forms.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     // The member model of the section checks: members, supports, sections, loads.
     InstallSectionModelPhases();
     InstallRoofPlacementEngine();
+    // The NC writer's tally opens the stock-length dialog and the launcher.
+    InstallTallyForms();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

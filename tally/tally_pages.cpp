@@ -241,7 +241,7 @@ constexpr std::array<std::array<int, 6>, 2> cPaperCodes = {{{256, 256, 256, 8, 9
 
 }  // namespace
 
-TPaperSize PaperSizeFromName(std::string_view Name) {
+TTallyPaper PaperSizeFromName(std::string_view Name) {
     int series = -1, index = -1;
     if (Name.size() >= 2) {
         series = Name[0] == 'A' ? 0 : Name[0] == 'B' ? 1 : -1;
@@ -267,7 +267,7 @@ void NearestPaperSize(int HorzMm, int VertMm, bool Landscape, int& WidthMm, int&
 bool PaperIsPortrait(std::string_view PaperName) { return PaperName.size() >= 4 && PaperName.substr(2, 2) == "縦"; }
 
 void SetPrinterPaper(TPrinter& Printer, std::string_view PaperName) {
-    TPaperSize s = PaperSizeFromName(PaperName.substr(0, std::min<size_t>(2, PaperName.size())));
+    TTallyPaper s = PaperSizeFromName(PaperName.substr(0, std::min<size_t>(2, PaperName.size())));
     Printer.SetPaperSizeMm(s.Width / 10.0, s.Length / 10.0);
     Printer.SetOrientation(PaperIsPortrait(PaperName) ? poPortrait : poLandscape);
 }

@@ -61,12 +61,12 @@ std::string ExpandPagePlaceholders(std::string_view Text, int PageCount);
 
 // --- Paper ---
 
-struct TPaperSize {
+struct TTallyPaper {
     int Length = 0, Width = 0;  // tenths of a millimetre, long and short side
     int Code = 0;               // printer paper code; 256 user-defined
 };
 // "A0".."A5", "B0".."B5"; anything else gives A4.
-TPaperSize PaperSizeFromName(std::string_view Name);
+TTallyPaper PaperSizeFromName(std::string_view Name);
 // The standard paper whose long side is nearest the device's (mm); the
 // first result is the width of the paper as oriented.
 void NearestPaperSize(int HorzMm, int VertMm, bool Landscape, int& WidthMm, int& HeightMm);

@@ -297,7 +297,7 @@ TEST_F(TallySheetTest, TitlesAndMultiRowAreas) {
 }
 
 TEST(TallyPaper, JisSizesAndNearestPaper) {
-    TPaperSize b4 = PaperSizeFromName("B4");
+    TTallyPaper b4 = PaperSizeFromName("B4");
     EXPECT_EQ(b4.Length, 3640);
     EXPECT_EQ(b4.Width, 2570);
     EXPECT_EQ(b4.Code, 12);
