@@ -40,8 +40,7 @@
 
 namespace {
 
-int Margin() { return static_cast<int>(std::lround(gEnvSettings.ViewMarginPx)); }
-int DragDistance() { return static_cast<int>(std::lround(gEnvSettings.DragPx)); }
+int Margin() { return TallyViewMargin(); }
 TColor EnvColour(size_t Row, TColor Def) { return Row < gEnvColors.size() ? gEnvColors[Row] : Def; }
 
 void ShowError(const Exception& E) { MessageDlg(E.Message(), mtError, {mbOK}); }
@@ -83,6 +82,7 @@ TSF002::TSF002(QWidget* Parent) : QDialog(Parent) {
     bar->addWidget(sbrMsg1, 1);
     v->addWidget(bar);
 
+    fGestures.OnHint = [this](const std::string& h) { SetHint(h); };
     pntBrd->OnPaint = [this] { PaintPreview(); };
     pntBrd->OnMouseDown = [this](TMouseButton, TShiftState s, int32_t x, int32_t y) { HandleMouse(1, s, x, y); };
     pntBrd->OnMouseMove = [this](TShiftState s, int32_t x, int32_t y) { HandleMouse(2, s, x, y); };
@@ -138,8 +138,7 @@ void TSF002::PaintPreview() {
     fView.Width = std::max(1, pntBrd->Width());
     fView.Height = std::max(1, pntBrd->Height());
     PaintTallyPage(*pntBrd->Canvas(), fView, fLayout.Page, EnvColour(0, clWhite), EnvColour(1, clGray));
-    fFeedbackShown = false;
-    if (fGesture != 0) DrawFeedback();
+    fGestures.Repainted(*pntBrd);
 }
 
 QString TSF002::Hint() const { return sbrMsg1->text(); }
@@ -158,74 +157,8 @@ void TSF002::resizeEvent(QResizeEvent* Event) {
     fView.Resize(std::max(1, pntBrd->Width()), std::max(1, pntBrd->Height()));
 }
 
-// Exclusive or: drawing the same figure again takes it away.
-void TSF002::DrawFeedback() {
-    TCanvas& c = *pntBrd->Canvas();
-    c.Pen()->SetColor(EnvColour(9, clAqua));
-    c.Pen()->SetMode(pmXor);
-    c.Pen()->SetStyle(psSolid);
-    c.Pen()->SetWidth(1);
-    c.Brush()->SetStyle(bsClear);
-    const int x = fPressX, y = fPressY;
-    switch (fGesture) {
-    case 1:
-        c.MoveTo(x - 20, y);
-        c.LineTo(x + 21, y);
-        c.MoveTo(x, y - 20);
-        c.LineTo(x, y + 21);
-        break;
-    case 2:
-        c.MoveTo(x, y);
-        c.LineTo(fCurX, y);
-        c.LineTo(fCurX, fCurY);
-        c.LineTo(x, fCurY);
-        c.LineTo(x, y);
-        break;
-    case 3:
-    case 5: {
-        const int dx = fGesture == 3 ? 8 : -16;
-        c.Rectangle(x + dx, y - 16, x + dx + 8, y - 8);
-        break;
-    }
-    default: break;
-    }
-    c.Pen()->SetMode(pmCopy);
-    fFeedbackShown = !fFeedbackShown;
-    pntBrd->BufferChanged();
-}
-
 void TSF002::HandleMouse(int Kind, TShiftState Shift, int X, int Y) {
-    const bool left = Shift & ssLeft, right = Shift & ssRight;
-    if (Kind == 1 && fGesture == 0 && left && right) {
-        SetHint("");
-        fPressX = fCurX = X;
-        fPressY = fCurY = Y;
-        fGesture = 1;
-        DrawFeedback();
-        SetHint(GestureHint(1, fView.FixedOn));
-        return;
-    }
-    if (fGesture == 0) return;
-    if (Kind == 2 && (left || right)) {
-        int k = GestureKindOf(X - fPressX, Y - fPressY, DragDistance());
-        if (k != fGesture || X != fCurX || Y != fCurY) {
-            if (fFeedbackShown) DrawFeedback();
-            fGesture = k;
-            fCurX = X;
-            fCurY = Y;
-            DrawFeedback();
-            SetHint(GestureHint(k, fView.FixedOn));
-        }
-        return;
-    }
-    if (Kind == 3 && !left && !right) {
-        if (fFeedbackShown) DrawFeedback();
-        const int k = fGesture;
-        fGesture = 0;
-        if (!ApplyGesture(fView, k, fPressX, fPressY, X, Y, fLayout.Page, Margin())) QApplication::beep();
-        pntBrd->Repaint();
-        SetHint("");
-    }
+    fGestures.Handle(Kind, Shift, X, Y, *pntBrd, fView, fLayout.Page);
 }
 
 void TSF002::PrintPages(int From, int To) {

@@ -13,6 +13,7 @@
 #include "tally/stock_selection.h"
 #include "tally/tally_layout.h"
 #include "tally/tally_pages.h"
+#include "tally/ui/tally_gestures.h"
 
 class QComboBox;
 class QLabel;
@@ -51,7 +52,6 @@ protected:
 
 private:
     void PrintClicked();
-    void DrawFeedback();
     void SetHint(const std::string& Text);
 
     TallyLayout fLayout;
@@ -63,9 +63,7 @@ private:
     QLabel* sbrMsg1 = nullptr;
     bool fComposed = false;
     bool fPrinting = false;
-    int fGesture = 0;
-    int fPressX = 0, fPressY = 0, fCurX = 0, fCurY = 0;
-    bool fFeedbackShown = false;
+    TTallyGestures fGestures;
 };
 
 // TSF000: ticks of the stock lengths per tally type.
