@@ -37,6 +37,7 @@
 #include "tally/tally_records.h"
 #include "tally/tally_result_view.h"
 #include "tally/tally_services.h"
+#include "tally/ui/tally_layout_forms.h"
 
 namespace {
 
@@ -349,8 +350,10 @@ TSF001::TSF001(QWidget* Parent) : QDialog(Parent) {
         TSF002 f(this);
         f.exec();
     });
-    connect(settings, &QAction::triggered, this,
-            [] { MessageDlg("集計帳票の設定はまだ使用できません。", mtInformation, {mbOK}); });
+    connect(settings, &QAction::triggered, this, [this] {
+        TSF003 editor(this);
+        editor.exec();
+    });
     connect(end, &QAction::triggered, this, &QDialog::close);
 
     ctrPage = new QTabWidget(this);
