@@ -19,6 +19,7 @@
 #include "tally/tally_page_file.h"
 #include "tally/tests/tally_fixture.h"
 #include "tally/ui/tally_layout_forms.h"
+#include "tally/ui/tally_print_dialog.h"
 
 namespace {
 
@@ -139,7 +140,13 @@ TEST_F(LayoutFormsTest, EditorShowsTheSampleAndAddsTexts) {
         const std::string pdf = ::testing::TempDir() + "tally_layout_sample.pdf";
         std::remove(pdf.c_str());
         Printer().SetFileName(pdf);
+        SetTallyPrintAnswer([](int Count, int, int& From, int& To) {
+            EXPECT_EQ(Count, 1);  // the sample is one page
+            From = To = 1;
+            return true;
+        });
         e.PrintSample();
+        SetTallyPrintAnswer(nullptr);
         Printer().SetFileName("");
         std::string text;
         if (FILE* f = popen(("pdftotext '" + pdf + "' -").c_str(), "r")) {

@@ -4,16 +4,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -38,6 +33,7 @@
 #include "tally/tally_result_view.h"
 #include "tally/tally_services.h"
 #include "tally/ui/tally_layout_forms.h"
+#include "tally/ui/tally_print_dialog.h"
 
 namespace {
 
@@ -181,49 +177,8 @@ void TSF002::PrintClicked() {
         QApplication::beep();
         return;
     }
-    const int count = cmb2->count();
-    QDialog dlg(this);
-    dlg.setWindowTitle(QStringLiteral("印刷"));
-    auto* form = new QFormLayout(&dlg);
-    auto* printers = new QComboBox(&dlg);
-    for (const std::string& p : Printer().Printers()) printers->addItem(ToQString(p));
-    printers->addItem(QStringLiteral("PDF ファイル"));
-    form->addRow(QStringLiteral("プリンタ"), printers);
-    auto* all = new QRadioButton(QStringLiteral("すべて"), &dlg);
-    auto* pages = new QRadioButton(QStringLiteral("ページ指定"), &dlg);
-    auto* selection = new QRadioButton(QStringLiteral("表示中のページ"), &dlg);
-    pages->setChecked(true);
-    auto* from = new QSpinBox(&dlg);
-    auto* to = new QSpinBox(&dlg);
-    from->setRange(1, count);
-    to->setRange(1, count);
-    from->setValue(current + 1);
-    to->setValue(count);
-    form->addRow(all);
-    auto* range = new QHBoxLayout;
-    range->addWidget(pages);
-    range->addWidget(from);
-    range->addWidget(new QLabel(QStringLiteral("～"), &dlg));
-    range->addWidget(to);
-    form->addRow(range);
-    form->addRow(selection);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    if (dlg.exec() != QDialog::Accepted) return;
-    int first = from->value(), last = std::max(from->value(), to->value());
-    if (all->isChecked()) first = 1, last = count;
-    if (selection->isChecked()) first = last = current + 1;
-    if (printers->currentIndex() == printers->count() - 1) {
-        QString file = QFileDialog::getSaveFileName(this, QStringLiteral("PDF ファイル"), QString(),
-                                                    QStringLiteral("PDF (*.pdf)"));
-        if (file.isEmpty()) return;
-        Printer().SetFileName(FromQString(file));
-    } else {
-        Printer().SetFileName("");
-        Printer().SetPrinterIndex(printers->currentIndex());
-    }
+    int first = 0, last = 0;
+    if (!AskTallyPrint(this, cmb2->count(), current + 1, first, last)) return;
     PrintPages(first, last);
 }
 

@@ -33,6 +33,7 @@
 #include "tally/tally_item_texts.h"
 #include "tally/tally_page_file.h"
 #include "tally/tally_records.h"
+#include "tally/ui/tally_print_dialog.h"
 
 namespace {
 
@@ -653,6 +654,8 @@ void TSF003::HandleMouse(int Kind, TShiftState Shift, int X, int Y) {
 }
 
 void TSF003::PrintSample() {
+    int from = 1, to = 1;
+    if (!AskTallyPrint(this, 1, 1, from, to)) return;
     try {
         PrintTallyPages(Printer(), fLayout.Page, FromQString(windowTitle()), 1, 1, 1);
     } catch (const Exception& e) {
