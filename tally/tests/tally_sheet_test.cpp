@@ -296,6 +296,71 @@ TEST_F(TallySheetTest, TitlesAndMultiRowAreas) {
     EXPECT_EQ(pages[1], (std::vector<std::string>{"B", "q2", "q3"}));
 }
 
+// A header text whose value changes starts a new page before the record.
+TEST_F(TallySheetTest, HeaderChangeStartsANewPage) {
+    Ini({{"エリア数", "2"}, {"エリア種類1", "0"}, {"エリア始点Ｙ1", "195"}, {"エリア終点Ｙ1", "205"},
+         {"エリア種類2", "3"}, {"エリア縦幅2", "5"}, {"文字数", "2"}, {"文字種1", "7"}, {"文字エリアＩＤ1", "1"},
+         {"文字サイズ1", "3"}, {"文字種2", "19"}, {"文字エリアＩＤ2", "2"}, {"文字サイズ2", "3"}});
+    AddRecord("A");
+    AddRecord("A");
+    AddRecord("B");
+    for (int i = 0; i < 3; ++i) gPreDataList->GetItem(i)->PieceName[0].set("r" + std::to_string(i + 1));
+    BuildTallyPages(LoadTallyLayout(0));
+    ASSERT_EQ(ReadTallyPageNames().size(), 2u);
+    LoadTallyPage(1);
+    ASSERT_EQ(TallyPageItemCount(), 3);
+    EXPECT_EQ(TallyPageItemAt(0).Text.str(), "A");
+    EXPECT_EQ(TallyPageItemAt(2).Text.str(), "r2");
+    EXPECT_EQ(+TallyPageItemAt(1).Y1, 19500);  // rows start under the header
+    LoadTallyPage(2);
+    ASSERT_EQ(TallyPageItemCount(), 2);
+    EXPECT_EQ(TallyPageItemAt(0).Text.str(), "B");
+    EXPECT_EQ(TallyPageItemAt(1).Text.str(), "r3");
+}
+
+// Every key of a section in the order the file is written.
+TEST_F(TallySheetTest, SectionKeysInWritingOrder) {
+    TallyLayout l = LoadTallyLayout(2);
+    l.Areas.push_back({4, 3, 500, 0, 0, 100, 500});
+    TallyText t;
+    t.AreaId = 4;
+    l.Texts.push_back(t);
+    TallyFrame f;
+    f.LineCount = 2;
+    l.Frames.push_back(f);
+    SaveTallyLayout(2, l);
+    std::vector<std::string> want = {"用紙サイズ", "用紙始点Ｘ", "用紙始点Ｙ", "用紙終点Ｘ", "用紙終点Ｙ", "範囲始点Ｘ",
+                                     "範囲始点Ｙ", "範囲終点Ｘ", "範囲終点Ｙ", "縮尺Ｘ", "縮尺Ｙ", "寸法線サイズ",
+                                     "寸法文字サイズ", "枠幅", "枠文字サイズ", "$帳票タイトル$", "エリア数"};
+    for (const char* k : {"エリアＩＤ", "エリア種類", "エリア縦幅", "エリア始点Ｘ", "エリア始点Ｙ", "エリア終点Ｘ",
+                          "エリア終点Ｙ"})
+        want.push_back(std::string(k) + "1");
+    want.push_back("文字数");
+    for (const char* k : {"文字種", "文字基点", "文字エリアＩＤ", "文字横幅", "文字縦幅", "文字サイズ", "文字列",
+                          "文字線種", "文字始点Ｘ", "文字始点Ｙ", "文字終点Ｘ", "文字終点Ｙ"})
+        want.push_back(std::string(k) + "1");
+    want.push_back("枠数");
+    for (const char* k : {"枠行幅", "枠行数", "枠線種１_", "枠線種２_", "枠始点Ｘ", "枠始点Ｙ", "枠終点Ｘ", "枠終点Ｙ",
+                          "枠線数"})
+        want.push_back(std::string(k) + "1");
+    want.push_back("枠線位置1_1");
+    want.push_back("枠線位置1_2");
+    want.push_back("詳細数");
+    for (int i = 1; i <= 54; ++i)
+        for (const char* k : {"詳細ID", "詳細Visible", "詳細エリア", "詳細名称", "詳細Sort", "詳細UpDown", "詳細LineNo",
+                              "詳細Page", "詳細NewTyp", "詳細Sub", "詳細Total", "詳細Omission", "詳細Blank"})
+            want.push_back(std::string(k) + std::to_string(i));
+    for (const char* k : {"詳細頁Sub", "詳細頁LineNo", "詳細頁Omission", "列数", "列位置1"}) want.push_back(k);
+    TMemIniFile ini(TallyLayoutPath());
+    TStringList keys;
+    ini.ReadSection("木拾い集計表", keys);
+    std::vector<std::string> got;
+    for (int i = 0; i < keys.Count(); ++i) got.push_back(keys[i]);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(ini.ReadString("木拾い集計表", "詳細Visible3", ""), "0");
+    EXPECT_EQ(ini.ReadString("木拾い集計表", "詳細エリア3", ""), "3");
+}
+
 TEST(TallyPaper, JisSizesAndNearestPaper) {
     TTallyPaper b4 = PaperSizeFromName("B4");
     EXPECT_EQ(b4.Length, 3640);
