@@ -232,6 +232,31 @@ TEST(EnvironmentForm, CancelOnlyWhereItIsOffered) {
     }
 }
 
+// The record form numbers carry the titles of the tally print layouts.
+TEST(EnvironmentForm, RecordFormLabelsTakeTheLayoutTitles) {
+    TFolder f;
+    const std::string savedMast = gMastDir;
+    gMastDir = f.path + "/Master";
+    ForceDirectories(gMastDir);
+    {
+        TMemIniFile ini(gMastDir + "/SyukeiPre.ini");
+        ini.WriteString("木取り表", "$帳票タイトル$", "木取り一覧");
+        ini.UpdateFile();
+    }
+    {
+        TMemIniFile env(f.Env());
+        env.WriteString("集計", "記録様式番号1", "K-1");
+        env.UpdateFile();
+    }
+    TKF001 dlg(nullptr, true, false, "", f.Env());
+    gMastDir = savedMast;
+    EXPECT_EQ(Child<QLabel>(&dlg, "lblFormNo0")->text(), ToQString("集計リスト 記録様式番号"));
+    EXPECT_EQ(Child<QLabel>(&dlg, "lblFormNo1")->text(), ToQString("木取り一覧 記録様式番号"));
+    EXPECT_EQ(Child<QLabel>(&dlg, "lblFormNo3")->text(), ToQString("金物集計表 記録様式番号"));
+    EXPECT_EQ(Child<QLineEdit>(&dlg, "集計|記録様式番号1")->text(), QStringLiteral("K-1"));
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblFormNo4")), nullptr);
+}
+
 TEST(EnvironmentForm, OpensWithItsPagesAndSavesEdits) {
     TFolder f;
     TKF001 dlg(nullptr, true, true, "", f.Env());

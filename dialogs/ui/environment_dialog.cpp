@@ -28,6 +28,7 @@
 #include "dialogs/grid_axis_dialog_model.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_text.h"
+#include "tally/tally_layout.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ TKF001::TKF001(QWidget* Owner, bool SkipGlobals, bool NoCancel, const std::strin
     Pages->addTab(BuildColours(), QStringLiteral("色種"));
     Pages->addTab(BuildInputSizes(), QStringLiteral("入力初期ｻｲｽﾞ"));
     top->addWidget(Pages);
+    // The 集計 page is not shown; its fields still carry their keys.
+    QWidget* tally = BuildTally();
+    tally->setParent(this);
+    tally->hide();
     auto* bar = new QHBoxLayout;
     bar->addStretch();
     auto* ok = new QPushButton(QStringLiteral("確定"), this);
@@ -582,4 +587,18 @@ bool TKF001::eventFilter(QObject* Watched, QEvent* Event) {
         default: break;
     }
     return QDialog::eventFilter(Watched, Event);
+}
+
+// The record form numbers of the tally sheets, labelled with the titles of
+// their print layouts.
+QWidget* TKF001::BuildTally() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("pageTally"));
+    auto* f = new QFormLayout(page);
+    for (int k = 0; k <= 3; ++k) {
+        auto* label = new QLabel(ToQString(ReadTallyTitle(k) + " 記録様式番号"), page);
+        label->setObjectName(QStringLiteral("lblFormNo%1").arg(k));
+        f->addRow(label, Edit(page, cEnvSecTally, "記録様式番号" + IntToStr(k)));
+    }
+    return page;
 }

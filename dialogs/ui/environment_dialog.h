@@ -56,6 +56,7 @@ private:
     QWidget* BuildPerspective();
     QWidget* BuildColours();
     QWidget* BuildInputSizes();
+    QWidget* BuildTally();
     QWidget* BuildMasterBar();
     void RefreshMasters();
     void RefreshInputSizes();
