@@ -440,7 +440,8 @@ void PaintTallyPage(TCanvas& C, const TTallyView& V, const TallyPageSettings& Pa
 }
 
 void PrintTallyPages(TPrinter& P, const TallyPageSettings& Page, const std::string& Title, int From, int To,
-                     int Reload) {
+                     int Reload, TProgressWindow& Progress) {
+    Progress.BeginPhase("縮尺設定中...", To - From + 2);
     SetPrinterPaper(P, Page.PaperName.str());
     LoadTallyPage(From);
     int pw = 0, ph = 0;
@@ -460,18 +461,23 @@ void PrintTallyPages(TPrinter& P, const TallyPageSettings& Page, const std::stri
     v.Height = P.PageHeight();
     try {
         for (int i = From; i <= To; ++i) {
+            Progress.SetCaption(IntToStr(i) + "ページ印刷中...");
             TCanvas& c = *P.Canvas();
             for (int k = 0; k < TallyPageItemCount(); ++k) DrawTallyItem(c, v, TallyPageItemAt(k), TallyPageCount());
             if (i < To) {
                 P.NewPage();
                 LoadTallyPage(i + 1);
             }
+            Progress.SetPosition(i - From + 1);
         }
         P.EndDoc();
+        Progress.SetCaption("印刷終了設定中...");
     } catch (...) {
         if (P.Printing()) P.Abort();
         LoadTallyPage(Reload);
+        Progress.Finish();
         throw;
     }
     LoadTallyPage(Reload);
+    Progress.Finish();
 }

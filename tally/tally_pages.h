@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/progress.h"
 #include "tally/tally_layout.h"
 #include "tally/tally_page_file.h"
 #include "tally/tally_records.h"
@@ -111,6 +112,6 @@ void PaintTallyPage(TCanvas& Canvas, const TTallyView& View, const TallyPageSett
                     TColor PaperColour);
 
 // Pages From..To of the page file on the printer at true size; the page
-// shown before (Reload) is loaded again afterwards. Progress is optional.
+// shown before (Reload) is loaded again afterwards.
 void PrintTallyPages(TPrinter& Printer, const TallyPageSettings& Page, const std::string& Title, int From, int To,
-                     int Reload);
+                     int Reload, TProgressWindow& Progress = NullProgressWindow());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -359,6 +360,38 @@ TEST_F(TallySheetTest, SectionKeysInWritingOrder) {
     EXPECT_EQ(got, want);
     EXPECT_EQ(ini.ReadString("木拾い集計表", "詳細Visible3", ""), "0");
     EXPECT_EQ(ini.ReadString("木拾い集計表", "詳細エリア3", ""), "3");
+}
+
+// Pages 2 to 3 of 5: two printed pages holding records 41 to 120, and the
+// page shown before is loaded again.
+TEST_F(TallySheetTest, PrintingARangeRestoresTheShownPage) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+    Ini({{"エリア数", "1"}, {"エリア種類1", "3"}, {"エリア縦幅1", "5"}, {"エリア始点Ｘ1", "5"}, {"文字数", "1"},
+         {"文字種1", "7"}, {"文字エリアＩＤ1", "1"}, {"文字サイズ1", "3"}, {"文字始点Ｙ1", "2.5"},
+         {"範囲始点Ｙ", "5"}, {"範囲終点Ｙ", "205"}});
+    for (int i = 1; i <= 200; ++i) AddRecord("R" + std::to_string(i));
+    TallyLayout l = LoadTallyLayout(0);
+    BuildTallyPages(l);
+    ASSERT_EQ(ReadTallyPageNames().size(), 5u);
+    LoadTallyPage(4);
+    const std::string pdf = ::testing::TempDir() + "tally_range.pdf";
+    std::remove(pdf.c_str());
+    TPrinter printer;
+    printer.SetFileName(pdf);
+    PrintTallyPages(printer, l.Page, "集計リスト", 2, 3, 4);
+    EXPECT_EQ(TallyLoadedPageName(), "4枚目");
+    std::string text;
+    if (FILE* f = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        pclose(f);
+    }
+    EXPECT_NE(text.find("R41\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("R120\n"), std::string::npos);
+    EXPECT_EQ(text.find("R40\n"), std::string::npos);
+    EXPECT_EQ(text.find("R121\n"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2);
 }
 
 TEST(TallyPaper, JisSizesAndNearestPaper) {

@@ -27,6 +27,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
 #include "tally/tally_item_texts.h"
 #include "tally/tally_records.h"
@@ -161,8 +162,9 @@ void TSF002::HandleMouse(int Kind, TShiftState Shift, int X, int Y) {
 void TSF002::PrintPages(int From, int To) {
     fPrinting = true;
     try {
+        TQtProgressWindow progress(this);
         PrintTallyPages(Printer(), fLayout.Page, fLayout.Page.Title.str(), From, To,
-                        std::max(1, cmb2->currentIndex() + 1));
+                        std::max(1, cmb2->currentIndex() + 1), progress);
     } catch (const Exception& e) {
         fPrinting = false;
         ShowError(e);

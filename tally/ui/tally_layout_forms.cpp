@@ -29,6 +29,7 @@
 #include "platform/exceptions.h"
 #include "platform/printer.h"
 #include "platform/sysutils.h"
+#include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
 #include "tally/tally_item_texts.h"
 #include "tally/tally_page_file.h"
@@ -657,7 +658,8 @@ void TSF003::PrintSample() {
     int from = 1, to = 1;
     if (!AskTallyPrint(this, 1, 1, from, to)) return;
     try {
-        PrintTallyPages(Printer(), fLayout.Page, FromQString(windowTitle()), 1, 1, 1);
+        TQtProgressWindow progress(this);
+        PrintTallyPages(Printer(), fLayout.Page, FromQString(windowTitle()), 1, 1, 1, progress);
     } catch (const Exception& e) {
         MessageDlg(e.Message(), mtError, {mbOK});
     }
