@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/globals_records.h"
 #include "core/roof_settings.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
