@@ -342,6 +342,38 @@ TEST(HipValleyOutline, BisectorMitreOfTwoHipsWithCutStyleOne) {
     ExpectPoint(o[3], 400000, 400000, "upper centre on the mitre");
 }
 
+// Stepped form: the upper end where two hip lines meet (junction code 1),
+// no strut near. W = 120 mm: the end moves in by W/2/√2 (3000 in x and y)
+// and both corners are chamfered by W/2 - W/2/√2 = 1757.36 along the end
+// line and the side; the lower end (code 6) keeps its square corners.
+TEST(HipValleyOutlineStepped, UpperEndAtTwoHipLinesIsPulledInAndChamfered) {
+    TFramingFixture f(5);
+    auto line = [&](TPoint2D a, TPoint2D b, Byte kind) {
+        TRoofLineRec l{};
+        l.Floor = f.Storey;
+        l.LineKind = kind;
+        l.P1 = a;
+        l.P2 = b;
+        f.M->RoofLines.Append(l);
+    };
+    line({0, 0}, {400000, 400000}, 3);
+    line({800000, 0}, {400000, 400000}, 3);
+    const int32_t h = f.Member(19, {0, 0}, 0, {400000, 400000}, 160000);
+    UpdateRoofFramingShapes(nullptr);
+    const std::vector<TPoint2D> o = f.Outline(f.M->Rosu.Par(h));
+    ASSERT_EQ(o.size(), 11u);
+    const double r = 6000 / std::sqrt(2.0);  // 4242.64
+    ExpectPoint(o[5], 397000, 397000, "upper centre pulled in");
+    ExpectPoint(o[3], 400000, 400000 - 2 * r, "corner chamfer on the side");
+    ExpectPoint(o[4], 400000, 394000, "corner chamfer on the end line");
+    ExpectPoint(o[6], 394000, 400000, "other chamfer on the end line");
+    ExpectPoint(o[7], 400000 - 2 * r, 400000, "other chamfer on the side");
+    for (size_t k : {0u, 1u, 9u}) ExpectPoint(o[k], 0, 0, "lower centre, square end");
+    ExpectPoint(o[2], r, -r, "lower corner");
+    ExpectPoint(o[8], -r, r, "other lower corner");
+    ExpectPoint(o[10], 0, 0, "closed");
+}
+
 // ---------------------------------------------------------------- rafters
 
 TEST(RafterOutline, UnflaggedRafterIsSquareAndStartsAtItsLowerEnd) {
