@@ -374,6 +374,35 @@ TEST(HipValleyOutlineStepped, UpperEndAtTwoHipLinesIsPulledInAndChamfered) {
     ExpectPoint(o[10], 0, 0, "closed");
 }
 
+// Cut style 1: a valley meeting a hip at its upper end is mitred on the
+// bisector x = 400000 and notched along the line y = 400000 square to it,
+// so its upper corner stops at the hip's centre.
+TEST(HipValleyOutline, ValleyMeetingAHipIsMitredAndNotched) {
+    TFramingFixture f(1);
+    const int32_t v = f.Member(20, {0, 0}, 0, {400000, 400000}, 160000);
+    f.Member(19, {800000, 0}, 0, {400000, 400000}, 160000);
+    UpdateRoofFramingShapes(nullptr);
+    const std::vector<TPoint2D> o = f.Outline(f.M->Rosu.Par(v));
+    ASSERT_EQ(o.size(), 7u);
+    const double s = 6000 * std::sqrt(2.0);
+    ExpectPoint(o[0], 0, 0, "lower centre");
+    ExpectPoint(o[2], 400000, 400000 - s, "corner on the bisector");
+    ExpectPoint(o[3], 400000, 400000, "notch corner at the meeting point");
+    ExpectPoint(o[4], 400000 - s, 400000, "notch end on the side");
+}
+
+// An outline of more points than the record holds keeps its first 50.
+TEST(FramingOutline, NoOutlineLongerThanItsRecordIsWritten) {
+    std::vector<TPoint2D> p;
+    for (int k = 0; k < 60; ++k) p.push_back({double(k), 0});
+    TRosuExtRec e{};
+    WriteOutline(e, p, 60);
+    EXPECT_EQ(+e.PointCount, 50);
+    EXPECT_EQ(e.Outline[49].X, 49);
+    EXPECT_EQ(e.Outline[50].X, 0);  // closed
+    EXPECT_EQ(ReadOutline(e).size(), 51u);
+}
+
 // ---------------------------------------------------------------- rafters
 
 TEST(RafterOutline, UnflaggedRafterIsSquareAndStartsAtItsLowerEnd) {
