@@ -25,14 +25,13 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr Byte kRidge = 17, kPurlin = 18, kHip = 19, kValley = 20, kRafter = 33, kFascia = 35;
 constexpr Cardinal kStartNotOnEdge = 2048, kEndNotOnEdge = 4096;
-constexpr size_t kMaxFootprintPoints = 11;
 
 // A footprint ring running against the face ring (which TraceRegions turns
 // counter-clockwise), so that it is cut out whatever way its outline runs.
+// The whole outline is taken, however many vertices it has.
 void AddFootprint(TList_Face3D& Faces, const std::vector<TPoint2D>& Outline) {
     TList_Point3D ring;
-    const size_t n = std::min(Outline.size(), kMaxFootprintPoints);
-    for (size_t k = 0; k < n; ++k) ring.AddPoint(Outline[k].X, Outline[k].Y, 0, 0);
+    for (const TPoint2D& p : Outline) ring.AddPoint(p.X, p.Y, 0, 0);
     ring.RemoveCollinear();
     if (ring.Count() < 4) return;
     if (PolygonTurnSign(ring.Items(), ring.Count() - 1) == 1) ring.Reverse();
