@@ -5,6 +5,7 @@
 #include "model/edits/wall_framing_links.h"
 #include "model/numbering/opening_numbers.h"
 #include "model/services/edit_services.h"
+#include "core/globals_records.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/record_types.h"
@@ -23,8 +24,11 @@ std::string RefreshDerivedMembers(uint8_t ElementKind, uint8_t RoofMode, uint8_t
                                   uint8_t OpeningMode) {
     std::string missing;
     const bool roof = RoofMode == 1 || (RoofMode == 0 && RoofKind(ElementKind));
-    // Without roof framing members there is no shape to recompute.
-    if (roof && Model().Rosu.Count() > 0) {
+    // Without roof members, faces or regions there is no shape to recompute.
+    const BuildingModel& m = Model();
+    const bool anyRoof = m.Rosu.Count() > 0 || m.Taru.Count() > 0 || m.RoofBoards.Count() > 0 ||
+                         m.RoofFaces.Count() > 0 || m.RosuPoly.Count() > 0;
+    if (roof && anyRoof) {
         try {
             ModelRoofEngine().UpdateRoofFramingShapes();
         } catch (const EServiceNotAvailable& E) {

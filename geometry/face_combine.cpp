@@ -273,3 +273,13 @@ void TList_Face3D::Combine(bool Intersect, Extended Tol) { CombineImpl(Intersect
 void TList_Face3D::CombineOnPlane(bool Intersect, const TPoint3D& Normal) {
     CombineImpl(Intersect, GeomEps, true, Normal);
 }
+
+void TList_Face3D::TraceRegions(int32_t, int32_t, Extended Tol) {
+    if (Count() == 0) return;
+    // The union counts windings absolutely: turn the whole set so that its
+    // first ring runs counter-clockwise and the rings against it subtract.
+    const TList_Point3D& first = *fFaces[0];
+    if (first.Count() >= 4 && PolygonTurnSign(first.Items(), first.Count() - 1) == -1)
+        for (auto& f : fFaces) f->Reverse();
+    Combine(false, Tol);
+}

@@ -45,6 +45,11 @@ public:
     // faces, in plan. Tol <= 0 means GeomEps.
     virtual void Combine(bool Intersect, Extended Tol = -1);
     virtual void CombineOnPlane(bool Intersect, const TPoint3D& Normal);
+    // The closed plan regions that the rings' edges enclose, in place of the
+    // rings: the first ring's area with the rings running against it cut out
+    // and those running with it added. Mode 0 is the only turn rule; Flag is
+    // not read; Tol <= 0 means GeomEps.
+    virtual void TraceRegions(int32_t Mode, int32_t Flag, Extended Tol);
     virtual void SplitConvex();
     virtual void SortNested();
     virtual void SortNestedOnPlane(const TPoint3D& Normal);

@@ -608,13 +608,17 @@ TEST(DerivedMembers, ModesAndKindsChooseTheSteps) {
         EXPECT_EQ(engine.Shapes == 1, c.Shapes) << int(c.Kind) << "/" << int(c.Roof);
         EXPECT_EQ(model->OpeningNumbers.size() == 1, c.Numbers) << int(c.Kind) << "/" << int(c.Opening);
     }
-    // No roof framing members: nothing to recompute, even without an engine.
+    // No roof members and no faces: nothing to recompute, even without an
+    // engine; rafters alone (outlined like the framing members) ask for it.
     SetModelRoofEngine(nullptr);
     model->Rosu.SetCount(0);
     EXPECT_EQ(RefreshDerivedMembers(1, 1, 0, 0), "");
     model->Rosu.Append();
     EXPECT_NE(RefreshDerivedMembers(1, 1, 0, 0), "");
     model->Rosu.SetCount(0);
+    model->Taru.Append();
+    EXPECT_NE(RefreshDerivedMembers(1, 1, 0, 0), "");
+    model->Taru.SetCount(0);
 }
 
 }  // namespace

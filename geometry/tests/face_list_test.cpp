@@ -322,3 +322,30 @@ TEST_F(FaceListTest, PlaneVariantsWorkInAVerticalWall) {
 }
 
 }  // namespace
+
+// The regions of a clockwise face with a strip across it: whatever way the
+// first ring runs, the rings against it are cut out (areas by hand).
+TEST_F(FaceListTest, TraceRegionsCutsOutTheRingsRunningAgainstTheFirst) {
+    struct Case {
+        const char* name;
+        bool clockwise;
+    };
+    for (const Case c : {Case{"counter-clockwise face", false}, Case{"clockwise face", true}}) {
+        SCOPED_TRACE(c.name);
+        TList_Face3D f;
+        const TestRing face = Rect(0, 0, 10, 10), strip = Rect(4, -2, 6, 12);
+        f.AddPoints(FaceOf(c.clockwise ? Reversed(face) : face), 0);
+        f.AddPoints(FaceOf(c.clockwise ? strip : Reversed(strip)), 0);
+        f.TraceRegions(0, 0, -1);
+        ASSERT_EQ(f.Count(), 2);
+        EXPECT_NEAR(SignedAreaSum(f), 80, 1e-9);
+    }
+    TList_Face3D hole;
+    hole.AddPoints(FaceOf(Rect(0, 0, 10, 10)), 0);
+    hole.AddPoints(FaceOf(Reversed(Rect(3, 3, 6, 6))), 0);
+    hole.TraceRegions(0, 0, -1);
+    EXPECT_NEAR(SignedAreaSum(hole), 91, 1e-9);
+    TList_Face3D empty;
+    empty.TraceRegions(0, 0, -1);
+    EXPECT_EQ(empty.Count(), 0);
+}

@@ -43,6 +43,7 @@ BuildingModel::BuildingModel()
       LiftingFixtures(fRoof->LiftingFixtures),
       RoofRec558(fRoof->RoofRec558),
       RoofRec40(fRoof->RoofRec40),
+      RosuPoly(fRoof->RosuPoly),
       Lists(*fLists) {}
 BuildingModel::~BuildingModel() = default;
 
@@ -147,6 +148,7 @@ void ClearRoofData() {
     BuildingModel& m = Model();
     ForEachRoofTable(m.RoofTables(), [](auto& table, int) { table.Clear(); });
     // The panel edit lines keep their block.
+    m.RosuPoly.Clear();
     m.RosuKindCount.fill(0);
     m.TaruKindCount = 0;
     m.RoofBoardKindCount.fill(0);

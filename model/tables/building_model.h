@@ -42,6 +42,7 @@ struct TAnkBoltRec;
 struct THiuchiRec;
 struct TJointTables;
 struct TModelObjects;
+class TList_RosuPoly;
 
 // Plan grid: origin and pitch in internal units.
 struct TPlanGrid {
@@ -140,6 +141,8 @@ public:
     TRecordTable<TLiftingFixtureRec>& LiftingFixtures;
     TRecordTable<TRoofRec558>& RoofRec558;
     TRecordTable<TRoofRec40>& RoofRec40;  // panel edit lines
+    // Framing regions per roof face (TRosuPoly.Tag: the face number).
+    TList_RosuPoly& RosuPoly;
     // The file's tables as one set (the roof file and undo walk them).
     TRoofTableSet& RoofTables();
     const TRoofTableSet& RoofTables() const;

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <type_traits>
 
+#include "core/globals_records.h"
 #include "model/tables/record_table.h"
 #include "model/tables/roof_records.h"
 
@@ -53,8 +54,10 @@ void ForEachRoofTable(Set& set, Fn&& fn) {
     fn(set.RoofRec558, 18);
 }
 
-// The model's roof part: the file's tables and the panel edit lines, which
-// are work data outside the file.
+// The model's roof part: the file's tables and the work data outside the
+// file: the panel edit lines and the framing regions of the faces (rebuilt
+// by every framing shape update, never saved).
 struct TRoofModelTables : TRoofTableSet {
     TRecordTable<TRoofRec40> RoofRec40{TTableGrowth::WhenFull};
+    TList_RosuPoly RosuPoly;
 };

@@ -1,6 +1,7 @@
 #include "roof/placement/roof_engine.h"
 
 #include "model/services/edit_services.h"
+#include "roof/framing/roof_framing_shapes.h"
 #include "roof/placement/posts_after_member.h"
 #include "roof/placement/roof_member_shape.h"
 #include "roof/placement/strut_placement.h"
@@ -21,6 +22,7 @@ public:
         UpdateRoofMemberShapeAt(level, newStart, newEnd, newWidth, newDepth, newTop, oldStart, oldEnd, oldWidth,
                                 oldDepth, oldTop);
     }
+    void UpdateRoofFramingShapes() override { ::UpdateRoofFramingShapes(nullptr); }
     Integer PlaceTuka(Integer TestCount, const TPoint2D& P, const TPoint2D& Q, Integer MaterialCode,
                       Integer WidthCode, Integer DepthCode, Double Width, Double Depth, Double HeadOffset,
                       Double FootOffset, Double Angle, Byte FootLevel, Byte HeadLevel, bool FootWins, bool HeadWins,
