@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -10,8 +11,8 @@ class TExCanvas;
 class TDrawPtnListBase;
 struct TDrawPtnParam;
 
-// Display modes of the four mode buttons; only the wireframe is drawn here,
-// the other modes draw nothing beyond the labels until they exist.
+// Display modes of the four mode buttons; the hidden-line and split-face
+// modes draw nothing beyond the labels.
 enum class TPerspMode : uint8_t { None, Wireframe, HiddenLines, DepthSorted, SplitFaces };
 
 // Counts active renders: an inner render while one runs draws nothing.
@@ -20,6 +21,10 @@ extern int PersRenderDepth;
 // The colour of an element: selection first, then dummy, then unmachined,
 // else its own entry of the drawing colour table.
 TColor ElementColor(const TSceneElem& E);
+
+// Where two projected faces overlap: 1 when A lies behind B, 2 when in
+// front, 0 when nothing decides it.
+uint8_t FaceOverlapOrder(TRing3S A, TRing3S B, const TPlane3D& PlaneA, const TPlane3D& PlaneB);
 
 // Scene, camera and the projected rings the renders write.
 class TPerspRenderer {
@@ -30,6 +35,8 @@ public:
     std::vector<std::vector<TPoint3S>> ProjFaces, ProjLines;
     const TDrawPtnListBase* Patterns = nullptr;
     int PatternIndex = 0;
+    // Faces drawn of those visible, for the window's progress bar.
+    std::function<void(int Position, int Max)> OnProgress;
 
     // View space and projected arrays brought up to the camera.
     void UpdateView();
@@ -42,6 +49,8 @@ public:
     void DrawWireframe(TExCanvas& Canvas);
     void DrawQuickEdges(TExCanvas& Canvas);
     void DrawLabels(TExCanvas& Canvas);
+    // 面消: shaded faces, far before near.
+    void DrawDepthSorted(TExCanvas& Canvas);
 
 private:
     const TSceneElem& ElemOf(int16_t Elem) const { return Scene.Elems.at(size_t(Elem) - 1); }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "core/environment_globals.h"
 #include "geometry/paint_box.h"
@@ -135,6 +137,59 @@ TEST_F(PerspRenderTest, PictureOnABitmap) {
     const auto out = std::filesystem::temp_directory_path() / "nuperaku_perspective_frame.png";
     box.Buffer()->SaveToFile(out.string());
     EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+// 面消: two squares facing the eye, 200 mm wide at 1000 mm and 300 mm wide
+// at 2000 mm; with scale 1000 they are 100 and 75 pixels from the centre.
+TEST_F(PerspRenderTest, DepthSortedDrawsTheFartherOfOverlappingFacesFirst) {
+    r.Cam.Scale = 1000;
+    r.Cam.ClipLeft = r.Cam.ClipBottom = -400;
+    r.Cam.ClipRight = r.Cam.ClipTop = 400;
+    r.Cam.Eye = {0, 0, 0};
+    r.Cam.Target = {0, 0, 1};
+    auto square = [&](float Half, float Z, float Dx) {
+        const TPoint3S p[] = {{Dx - Half, -Half, Z}, {Dx + Half, -Half, Z}, {Dx + Half, Half, Z}, {Dx - Half, Half, Z}};
+        r.Scene.AddFace(p);
+    };
+    auto firstX = [](const TRecordingCanvas& C) { return std::fabs(C.CallsOf("Polygon").at(0).Args.at(0)); };
+    struct {
+        bool OneElement;
+        float Dx;      // the far square's shift
+        double First;  // |x| of the first corner drawn
+    } cases[] = {
+        {false, 0, 75},     // overlapping: the far one first, whatever the scene order
+        {true, 0, 100},     // faces of one element never wait for each other
+        {false, 600, 100},  // apart on the screen: the scene order
+    };
+    for (const auto& c : cases) {
+        r.Scene.Clear();
+        r.Scene.AddElem(12, 432, 1, 0);
+        square(100, 1000, 0);
+        if (!c.OneElement) r.Scene.AddElem(12, 432, 2, 0);
+        square(150, 2000, c.Dx);
+        r.UpdateView();
+        TRecordingCanvas rec;
+        ASSERT_TRUE(r.Render(rec, TPerspMode::DepthSorted, clWhite));
+        ASSERT_EQ(rec.Count("Polygon"), 2) << rec.Dump();
+        EXPECT_NEAR(firstX(rec), c.First, 0.5) << c.OneElement << " " << c.Dx;
+    }
+}
+
+TEST(PerspDepthOrder, OverlapOrderByTheDepthWhereTheEdgesCross) {
+    // Two screen squares crossing each other, one at depth 10, one at 20.
+    auto ring = [](float X, float Z) {
+        return std::vector<TPoint3S>{{X, 0, Z}, {X + 10, 0, Z}, {X + 10, 10, Z}, {X, 10, Z}, {X, 0, Z}};
+    };
+    const auto a = ring(0, 10), b = ring(5, 20);
+    TPlane3D pa, pb;
+    PlaneOf3Points(a[0], a[1], a[2], pa);
+    PlaneOf3Points(b[0], b[1], b[2], pb);
+    EXPECT_EQ(FaceOverlapOrder(a, b, pa, pb), 1);  // a lies behind b (smaller reciprocal depth)
+    EXPECT_EQ(FaceOverlapOrder(b, a, pb, pa), 2);
+    const auto far = ring(50, 20);
+    TPlane3D pf;
+    PlaneOf3Points(far[0], far[1], far[2], pf);
+    EXPECT_EQ(FaceOverlapOrder(a, far, pa, pf), 0);
 }
 
 }  // namespace
