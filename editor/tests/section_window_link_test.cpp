@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -19,6 +20,7 @@
 #include "core/program_paths.h"
 #include "core/section_view_settings.h"
 #include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
@@ -172,14 +174,15 @@ TEST_F(SectionWindowLinkTest, TheButtonOpensThePerspective) {
 
     // Keys of the paint box: up lifts, left turns around the building.
     const TPoint3S eye = s.R.Cam.Eye;
-    uint16_t key = 38;
-    p->pntBrd->OnKeyDown(key, 0);
+    auto press = [&](Qt::Key Key) {
+        QKeyEvent down(QEvent::KeyPress, Key, Qt::NoModifier);
+        QApplication::sendEvent(p->pntBrd, &down);
+    };
+    press(Qt::Key_Up);
     EXPECT_FLOAT_EQ(s.R.Cam.Eye.Y, eye.Y + 300);
-    key = 37;
-    p->pntBrd->OnKeyDown(key, 0);
+    press(Qt::Key_Left);
     EXPECT_GT(std::fabs(s.R.Cam.Eye.X - eye.X), 1);
-    key = 39;
-    p->pntBrd->OnKeyDown(key, 0);
+    press(Qt::Key_Right);
     EXPECT_NEAR(s.R.Cam.Eye.X, eye.X, 0.5);
     QApplication::processEvents();
     const QImage shot = p->grab().toImage();

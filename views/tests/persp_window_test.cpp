@@ -10,7 +10,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "core/environment_globals.h"
@@ -118,6 +120,32 @@ TEST_F(PerspWindowTest, FirstBuildPlacesTheCameraAndStoreysHideTheirMembers) {
     w.RebuildScene();
     EXPECT_FLOAT_EQ(w.R.Cam.Eye.Y, eye.Y + 300);
     box.Buffer()->SaveToFile((std::string(::testing::TempDir()) + "nuperaku_perspective_state.png"));
+
+    // 面消 fills the faces: far more of the picture is painted.
+    const int lines = DarkPixels(w.Bitmap());
+    w.SetMode(TPerspMode::DepthSorted);
+    int painted = 0;
+    for (int y = 0; y < w.Bitmap().Height(); y += 2)
+        for (int x = 0; x < w.Bitmap().Width(); x += 2) painted += w.Bitmap().Canvas()->GetPixel(x, y) != clWhite;
+    EXPECT_GT(painted, 2 * lines);
+    if (const char* path = std::getenv("NUPERAKU_PERSPECTIVE_FACES")) w.Bitmap().SaveToFile(path);
+}
+
+TEST_F(PerspWindowTest, TheEnvironmentsXAxisAngleRaisesTheDefaultEye) {
+    const std::string path = std::string(::testing::TempDir()) + "nuperaku_persp_env.ini";
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << "[パース]\r\nX軸=30\r\nZ軸=0\r\n";
+    }
+    gIniFile = path;
+    TQPaintBox box(600, 500);
+    TPF30P w(box);
+    w.Open(2);
+    const TPoint3S e = w.R.Cam.Eye, t = w.R.Cam.Target;
+    // Twice the scene's size away, 30 degrees up: the rise is half the distance.
+    const double d = std::hypot(e.Y - t.Y, e.Z - t.Z);
+    EXPECT_NEAR((e.Y - t.Y) / d, 0.5, 1e-4);
+    EXPECT_NEAR(e.X, t.X, 1e-3);
 }
 
 TEST_F(PerspWindowTest, DragsMoveByTheCursorOffsetPerPass) {
