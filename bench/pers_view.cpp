@@ -4,6 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+
+#include <cstdlib>
+
 #include "bench/large_plan.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
@@ -59,4 +63,12 @@ BENCHMARK(BM_PerspectiveWireframe)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Label plates draw text: the fonts need a GUI application.
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
