@@ -1,5 +1,6 @@
 #include "views/pers/persp_window.h"
 
+#include "core/environment_globals.h"
 #include "core/feature_switches.h"
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
@@ -11,6 +12,8 @@
 #include "platform/ini_file.h"
 
 TPF30P::TPF30P(TQPaintBox& Box) : fBox(Box) {
+    // The plan's background colour.
+    Background = gEnvColors[0];
     fBitmap.SetSize(Box.Width(), Box.Height());
     fCanvas = std::make_unique<TVCLCanvas>(fBitmap.Canvas(), &fBox);
     R.Cam.ViewWidth = Box.Width();

@@ -38,7 +38,7 @@ public:
     uint8_t Busy = 0;
     bool Created = false;      // the first build placed the camera
     int FormWidth = 761;
-    TColor Background = clWhite;
+    TColor Background = clWhite;  // the plan's background colour at creation
     // Wall-panel lines shown by the build; empty unless filled.
     TList_Line3D PanelLines;
     // Shows a failure; a build's range error only once until a build works.
