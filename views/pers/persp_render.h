@@ -11,8 +11,8 @@ class TExCanvas;
 class TDrawPtnListBase;
 struct TDrawPtnParam;
 
-// Display modes of the four mode buttons; the hidden-line and split-face
-// modes draw nothing beyond the labels.
+// Display modes of the four mode buttons; the split-face mode draws nothing
+// beyond the labels.
 enum class TPerspMode : uint8_t { None, Wireframe, HiddenLines, DepthSorted, SplitFaces };
 
 // Counts active renders: an inner render while one runs draws nothing.
@@ -51,6 +51,17 @@ public:
     void DrawLabels(TExCanvas& Canvas);
     // 面消: shaded faces, far before near.
     void DrawDepthSorted(TExCanvas& Canvas);
+    // 線消: the edges of the visible faces less what nearer faces cover.
+    void DrawHiddenLines(TExCanvas& Canvas);
+
+    // A face that survived clipping and culling, with its screen box and plane.
+    struct TVisibleFace {
+        size_t Index;  // into View.Faces and ProjFaces
+        TBox3S Box;
+        TPlane3D Plane;
+    };
+    // Clips and projects every view face; the visible ones in view order.
+    std::vector<TVisibleFace> VisibleFaces();
 
 private:
     const TSceneElem& ElemOf(int16_t Elem) const { return Scene.Elems.at(size_t(Elem) - 1); }

@@ -192,4 +192,41 @@ TEST(PerspDepthOrder, OverlapOrderByTheDepthWhereTheEdgesCross) {
     EXPECT_EQ(FaceOverlapOrder(a, far, pa, pf), 0);
 }
 
+// 線消: a strip 600 x 20 mm at 2000 mm (150 x 5 pixels either side of the
+// centre) behind a 40 mm square at 1000 mm (20 pixels either side).
+TEST_F(PerspRenderTest, HiddenLinesLeaveOutWhatANearerFaceCovers) {
+    PostScene();
+    TRecordingCanvas alone;
+    ASSERT_TRUE(r.Render(alone, TPerspMode::HiddenLines, clWhite));
+    EXPECT_EQ(alone.Count("LineTo"), 12);  // a box by itself: its front edges whole
+
+    r.Scene.Clear();
+    r.Cam.Scale = 1000;
+    r.Cam.ClipLeft = r.Cam.ClipBottom = -400;
+    r.Cam.ClipRight = r.Cam.ClipTop = 400;
+    r.Cam.Eye = {0, 0, 0};
+    r.Cam.Target = {0, 0, 1};
+    r.Scene.AddElem(12, 432, 1, 0);
+    const TPoint3S strip[] = {{-300, -10, 2000}, {300, -10, 2000}, {300, 10, 2000}, {-300, 10, 2000}};
+    r.Scene.AddFace(strip);
+    r.Scene.AddElem(12, 432, 2, 0);
+    const TPoint3S square[] = {{-20, -20, 1000}, {20, -20, 1000}, {20, 20, 1000}, {-20, 20, 1000}};
+    r.Scene.AddFace(square);
+    r.UpdateView();
+    TRecordingCanvas c;
+    ASSERT_TRUE(r.Render(c, TPerspMode::HiddenLines, clWhite));
+    // The strip's long edges in two pieces each, its short ones and the square whole.
+    EXPECT_EQ(c.Count("LineTo"), 6 + 4) << c.Dump();
+    EXPECT_EQ(c.Count("MoveTo"), 6 + 4);
+    // Each long edge stops at the square's outline and starts again beyond it.
+    int atOutline = 0;
+    for (const auto& l : c.CallsOf("LineTo"))
+        atOutline += std::fabs(std::fabs(l.Args.at(0)) - 20) < 0.01 && std::fabs(std::fabs(l.Args.at(1)) - 5) < 0.01;
+    int resumed = 0;
+    for (const auto& m : c.CallsOf("MoveTo"))
+        resumed += std::fabs(std::fabs(m.Args.at(0)) - 20) < 0.01 && std::fabs(std::fabs(m.Args.at(1)) - 5) < 0.01;
+    EXPECT_EQ(atOutline, 2);
+    EXPECT_EQ(resumed, 2);
+}
+
 }  // namespace

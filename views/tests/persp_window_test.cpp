@@ -129,6 +129,12 @@ TEST_F(PerspWindowTest, FirstBuildPlacesTheCameraAndStoreysHideTheirMembers) {
         for (int x = 0; x < w.Bitmap().Width(); x += 2) painted += w.Bitmap().Canvas()->GetPixel(x, y) != clWhite;
     EXPECT_GT(painted, 2 * lines);
     if (const char* path = std::getenv("NUPERAKU_PERSPECTIVE_FACES")) w.Bitmap().SaveToFile(path);
+    // 線消 leaves out the edges behind the walls.
+    w.SetMode(TPerspMode::HiddenLines);
+    const int hidden = DarkPixels(w.Bitmap());
+    EXPECT_GT(hidden, 100);
+    EXPECT_LT(hidden, lines);
+    if (const char* path = std::getenv("NUPERAKU_PERSPECTIVE_LINES")) w.Bitmap().SaveToFile(path);
 }
 
 TEST_F(PerspWindowTest, TheEnvironmentsXAxisAngleRaisesTheDefaultEye) {
