@@ -8,6 +8,7 @@
 
 #include "geometry/ex_canvas.h"
 #include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "views/pers/persp_render.h"
 
@@ -73,17 +74,16 @@ std::vector<TPerspRenderer::TVisibleFace> TPerspRenderer::VisibleFaces() {
     return v;
 }
 
-void TPerspRenderer::DrawDepthSorted(TExCanvas& Canvas) {
-    std::vector<TVisibleFace> v = VisibleFaces();
-    std::vector<uint8_t> state(v.size(), 0);  // 0 waiting, 1 on the z-list, 2 drawn
+void TPerspRenderer::PaintInOrder(TExCanvas& Canvas, const std::vector<TVisibleFace>& v,
+                                  const std::vector<int16_t>& Elems, bool BreakCycles) {
     const size_t V = v.size();
-    if (OnProgress) OnProgress(0, int(V));
+    std::vector<uint8_t> state(V, 0);  // 0 waiting, 1 on the z-list, 2 drawn or left out
     auto ring = [&](size_t k) { return TRing3S(ProjFaces[v[k].Index].data(), ProjFaces[v[k].Index].size()); };
-    auto elem = [&](size_t k) { return View.Faces[v[k].Index].Elem; };
+    auto elem = [&](size_t k) { return Elems[v[k].Index]; };
     std::vector<size_t> zlist;
     zlist.reserve(V);
     std::vector<TPoint2D> poly;
-    size_t drawn = 0, next = 0;
+    size_t popped = 0, next = 0;
     constexpr double eps = 1e-4;
     for (;;) {
         while (next < V && state[next] != 0) ++next;
@@ -92,10 +92,15 @@ void TPerspRenderer::DrawDepthSorted(TExCanvas& Canvas) {
         zlist.push_back(next);
         while (!zlist.empty()) {
             const size_t t = zlist.back();
+            if (state[t] == 2) {  // a face of a cycle, left out
+                zlist.pop_back();
+                if (OnProgress) OnProgress(int(++popped), int(V));
+                continue;
+            }
             const TBox3S& bt = v[t].Box;
             bool pushed = false;
             for (size_t k = 0; k < V; ++k) {
-                if (state[k] != 0 || elem(k) == elem(t)) continue;
+                if (k == t || state[k] == 2 || (!BreakCycles && state[k] != 0) || elem(k) == elem(t)) continue;
                 const TBox3S& bk = v[k].Box;
                 if (!(LessEqEps(bk.MinX, bt.MaxX, eps) && LessEqEps(bk.MinY, bt.MaxY, eps) &&
                       LessEqEps(bt.MinX, bk.MaxX, eps) && LessEqEps(bt.MinY, bk.MaxY, eps)))
@@ -103,6 +108,10 @@ void TPerspRenderer::DrawDepthSorted(TExCanvas& Canvas) {
                 if (!LessEqEps(bk.MinZ, bt.MaxZ, eps)) continue;  // k wholly nearer
                 if (!LessEps(bk.MaxZ, bt.MinZ, eps) && FaceOverlapOrder(ring(t), ring(k), v[t].Plane, v[k].Plane) != 2)
                     continue;
+                if (state[k] == 1) {  // already waiting further down: a cycle
+                    state[k] = 2;
+                    continue;
+                }
                 state[k] = 1;
                 zlist.push_back(k);
                 pushed = true;
@@ -122,9 +131,133 @@ void TPerspRenderer::DrawDepthSorted(TExCanvas& Canvas) {
             Canvas.Polygon(poly, int32_t(r.size() - 1));
             state[t] = 2;
             zlist.pop_back();
-            if (OnProgress) OnProgress(int(++drawn), int(V));
+            if (OnProgress) OnProgress(int(++popped), int(V));
         }
     }
+}
+
+void TPerspRenderer::DrawDepthSorted(TExCanvas& Canvas) {
+    const std::vector<TVisibleFace> v = VisibleFaces();
+    if (OnProgress) OnProgress(0, int(v.size()));
+    std::vector<int16_t> elems(View.Faces.size());
+    for (size_t i = 0; i < elems.size(); ++i) elems[i] = View.Faces[i].Elem;
+    PaintInOrder(Canvas, v, elems, false);
+}
+
+namespace {
+
+// Appends P to a split piece (Count the index of its last point, -1 when
+// empty): near repeats dropped, a point going out and back undone, a point
+// in line with the last two replacing the middle one.
+void AddSplitPoint(std::vector<TPoint3S>& Piece, int& Count, const TPoint3S& P, size_t Room, const TPoint3D& Normal) {
+    if (Count < 0) {
+        Count = 0;
+        Piece[0] = P;
+        return;
+    }
+    const TPoint3S& last = Piece[size_t(Count)];
+    if (Dist2S(last.X, last.Y, P.X, P.Y) < 0.1) return;
+    if (Count > 0) {
+        const TPoint3S& before = Piece[size_t(Count) - 1];
+        if (Dist2S(before.X, before.Y, P.X, P.Y) < 0.1) {
+            --Count;
+            return;
+        }
+        const int a = RoundHalfUpInt(cadAngleVPD3(last, before, P, Normal) * 180 / M_PI);
+        if (IntModTol(a, 180) == 0) {
+            Piece[size_t(Count)] = P;
+            return;
+        }
+    }
+    // A concave face would need more room: the point is dropped (no box while painting).
+    if (size_t(Count) >= Room) return;
+    Piece[size_t(++Count)] = P;
+}
+
+}  // namespace
+
+bool SplitFace(TRing3S F1, TRing3S F2, const TPoint3D& Normal1, const TPoint3D& Normal2, std::vector<TPoint3S>& PieceA,
+               std::vector<TPoint3S>& PieceB) {
+    const int N1 = int(F1.size()) - 1, N2 = int(F2.size()) - 1;
+    const size_t room = size_t(N2) + 2;
+    PieceA.assign(room + 1, {});
+    PieceB.assign(room + 1, {});
+    int ca = -1, cb = -1, crossings = 0;
+    bool inside = false;
+    for (int g = 0; g < N2; ++g) {
+        if (crossings == 0 || crossings == 2) AddSplitPoint(PieceA, ca, F2[size_t(g)], room, Normal2);
+        else if (crossings == 1) AddSplitPoint(PieceB, cb, F2[size_t(g)], room, Normal2);
+        TPoint3S c;
+        if (SegmentPlaneCross(F2[size_t(g)], F2[size_t(g) + 1], F1[0], Normal1.X, Normal1.Y, Normal1.Z, c) &&
+            WithinSegmentSpan(c, F2[size_t(g)], F2[size_t(g) + 1])) {
+            ++crossings;
+            if (crossings <= 2) {
+                AddSplitPoint(PieceA, ca, c, room, Normal2);
+                AddSplitPoint(PieceB, cb, c, room, Normal2);
+            }
+            if (!inside) inside = PointInRing2D(c, F1, N1) != 0;
+        }
+    }
+    if (crossings > 1 && !inside)
+        for (int g = 0; g < N1 && !inside; ++g) {
+            TPoint3S c;
+            inside = SegmentPlaneCross(F1[size_t(g)], F1[size_t(g) + 1], F2[0], Normal2.X, Normal2.Y, Normal2.Z, c) &&
+                     WithinSegmentSpan(c, F1[size_t(g)], F1[size_t(g) + 1]) && PointInRing2D(c, F2, N2) != 0;
+        }
+    if (crossings > 1 && inside && ca >= 2 && cb >= 2) {
+        const TPoint3S a0 = PieceA[0], b0 = PieceB[0];
+        // The closing point may stand in for the last one (in line) or be
+        // a repeat; either way the ring ends on its first point.
+        AddSplitPoint(PieceA, ca, a0, room, Normal2);
+        AddSplitPoint(PieceB, cb, b0, room, Normal2);
+        if (ca >= 3 && cb >= 3) {
+            PieceA.resize(size_t(ca) + 1);
+            PieceB.resize(size_t(cb) + 1);
+            PieceA.back() = PieceA.front();
+            PieceB.back() = PieceB.front();
+            return true;
+        }
+    }
+    PieceA.clear();
+    PieceB.clear();
+    return false;
+}
+
+void TPerspRenderer::DrawSplitFaces(TExCanvas& Canvas) {
+    // Pieces of an earlier picture go; the visible entries are made afresh.
+    ProjFaces.resize(View.Faces.size());
+    std::vector<TVisibleFace> v = VisibleFaces();
+    std::vector<int16_t> elems(View.Faces.size());
+    for (size_t i = 0; i < elems.size(); ++i) elems[i] = View.Faces[i].Elem;
+    if (OnProgress) OnProgress(0, int(2 * v.size()));
+    constexpr double eps = 1e-4;
+    auto normal = [](const TPlane3D& P) { return TPoint3D{P.X, P.Y, P.Z}; };
+    std::vector<TPoint3S> a, b;
+    for (size_t pos = 0; pos + 1 < v.size(); ++pos) {
+        if (OnProgress) OnProgress(int(pos + 1), int(2 * v.size()));
+        const size_t end = v.size();
+        for (size_t pos2 = pos + 1; pos2 < end; ++pos2) {
+            const TBox3S &A = v[pos].Box, &B = v[pos2].Box;
+            if (!(LessEqEps(B.MinX, A.MaxX, eps) && LessEqEps(B.MinY, A.MaxY, eps) && LessEqEps(B.MinZ, A.MaxZ, eps) &&
+                  LessEqEps(A.MinX, B.MaxX, eps) && LessEqEps(A.MinY, B.MaxY, eps) && LessEqEps(A.MinZ, B.MaxZ, eps)))
+                continue;
+            if (elems[v[pos].Index] == elems[v[pos2].Index]) continue;
+            const auto& f1 = ProjFaces[v[pos].Index];
+            const auto& f2 = ProjFaces[v[pos2].Index];
+            if (!SplitFace(TRing3S(f1.data(), f1.size()), TRing3S(f2.data(), f2.size()), normal(v[pos].Plane),
+                           normal(v[pos2].Plane), a, b))
+                continue;
+            // The face keeps its first piece; the second is a face of its own.
+            ProjFaces[v[pos2].Index] = a;
+            FaceBounds(TRing3S(a.data(), a.size()), v[pos2].Box);
+            ProjFaces.push_back(b);
+            elems.push_back(elems[v[pos2].Index]);
+            TVisibleFace piece{ProjFaces.size() - 1, {}, v[pos2].Plane};
+            FaceBounds(TRing3S(b.data(), b.size()), piece.Box);
+            v.push_back(piece);
+        }
+    }
+    PaintInOrder(Canvas, v, elems, true);
 }
 
 void TPerspRenderer::DrawHiddenLines(TExCanvas& Canvas) {

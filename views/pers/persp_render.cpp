@@ -58,6 +58,7 @@ bool TPerspRenderer::Render(TExCanvas& Canvas, TPerspMode Mode, TColor Backgroun
     if (Mode == TPerspMode::Wireframe) DrawWireframe(Canvas);
     else if (Mode == TPerspMode::HiddenLines) DrawHiddenLines(Canvas);
     else if (Mode == TPerspMode::DepthSorted) DrawDepthSorted(Canvas);
+    else if (Mode == TPerspMode::SplitFaces) DrawSplitFaces(Canvas);
     return true;
 }
 

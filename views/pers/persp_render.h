@@ -11,8 +11,7 @@ class TExCanvas;
 class TDrawPtnListBase;
 struct TDrawPtnParam;
 
-// Display modes of the four mode buttons; the split-face mode draws nothing
-// beyond the labels.
+// Display modes of the four mode buttons.
 enum class TPerspMode : uint8_t { None, Wireframe, HiddenLines, DepthSorted, SplitFaces };
 
 // Counts active renders: an inner render while one runs draws nothing.
@@ -25,6 +24,10 @@ TColor ElementColor(const TSceneElem& E);
 // Where two projected faces overlap: 1 when A lies behind B, 2 when in
 // front, 0 when nothing decides it.
 uint8_t FaceOverlapOrder(TRing3S A, TRing3S B, const TPlane3D& PlaneA, const TPlane3D& PlaneB);
+// F2 cut along the plane of F1 (normals of unit length): true with both
+// closed pieces of at least three corners when F2 passes through F1.
+bool SplitFace(TRing3S F1, TRing3S F2, const TPoint3D& Normal1, const TPoint3D& Normal2, std::vector<TPoint3S>& PieceA,
+               std::vector<TPoint3S>& PieceB);
 
 // Scene, camera and the projected rings the renders write.
 class TPerspRenderer {
@@ -62,8 +65,14 @@ public:
     };
     // Clips and projects every view face; the visible ones in view order.
     std::vector<TVisibleFace> VisibleFaces();
+    // 面切: faces cutting through each other split along the other's plane,
+    // then painted as 面消; a face of an unbroken cycle is left out.
+    void DrawSplitFaces(TExCanvas& Canvas);
 
 private:
+    // The painter's loop over the visible faces; Elems by projected entry.
+    void PaintInOrder(TExCanvas& Canvas, const std::vector<TVisibleFace>& Faces, const std::vector<int16_t>& Elems,
+                      bool BreakCycles);
     const TSceneElem& ElemOf(int16_t Elem) const { return Scene.Elems.at(size_t(Elem) - 1); }
     void ApplyPen(TExCanvas& Canvas, const TSceneElem& E);
 };

@@ -229,4 +229,53 @@ TEST_F(PerspRenderTest, HiddenLinesLeaveOutWhatANearerFaceCovers) {
     EXPECT_EQ(resumed, 2);
 }
 
+// 面切: a square facing the eye at 1500 mm and a tilted one running from
+// 1000 mm at its foot to 2000 mm at its head through it.
+TEST_F(PerspRenderTest, SplitFacesCutAFaceThroughAnotherAndPaintThePiecesApart) {
+    r.Cam.Scale = 1000;
+    r.Cam.ClipLeft = r.Cam.ClipBottom = -400;
+    r.Cam.ClipRight = r.Cam.ClipTop = 400;
+    r.Cam.Eye = {0, 0, 0};
+    r.Cam.Target = {0, 0, 1};
+    r.Scene.AddElem(12, 432, 1, 0);
+    const TPoint3S upright[] = {{-100, -100, 1500}, {100, -100, 1500}, {100, 100, 1500}, {-100, 100, 1500}};
+    r.Scene.AddFace(upright);
+    r.Scene.AddElem(12, 432, 2, 0);
+    const TPoint3S tilted[] = {{-50, -100, 1000}, {50, -100, 1000}, {50, 100, 2000}, {-50, 100, 2000}};
+    r.Scene.AddFace(tilted);
+    r.UpdateView();
+    TRecordingCanvas whole;
+    ASSERT_TRUE(r.Render(whole, TPerspMode::DepthSorted, clWhite));
+    EXPECT_EQ(whole.Count("Polygon"), 2);
+    TRecordingCanvas split;
+    ASSERT_TRUE(r.Render(split, TPerspMode::SplitFaces, clWhite));
+    const auto polys = split.CallsOf("Polygon");
+    ASSERT_EQ(polys.size(), 3u) << split.Dump();
+    // The far half of the tilted face, then the upright one (66.7 pixels from
+    // the centre), then the near half over it.
+    EXPECT_NEAR(std::fabs(polys[1].Args.at(0)), 66.67, 0.01);
+    EXPECT_EQ(r.ProjFaces.size(), 3u);
+    // Faces of one element are never split against each other.
+    r.Scene.Elems.pop_back();
+    r.Scene.Faces[1].Elem = 1;
+    r.UpdateView();
+    split.Clear();
+    ASSERT_TRUE(r.Render(split, TPerspMode::SplitFaces, clWhite));
+    EXPECT_EQ(split.Count("Polygon"), 2);
+}
+
+TEST(PerspSplitFace, AFaceWhollyOnOneSideStaysWhole) {
+    const std::vector<TPoint3S> cutter = {{0, 0, 10}, {10, 0, 10}, {10, 10, 10}, {0, 10, 10}, {0, 0, 10}};
+    const std::vector<TPoint3S> behind = {{2, 2, 5}, {8, 2, 5}, {8, 8, 6}, {2, 8, 6}, {2, 2, 5}};
+    std::vector<TPoint3S> a, b;
+    EXPECT_FALSE(SplitFace(cutter, behind, {0, 0, 1}, {0, -0.164, 0.986}, a, b));
+    EXPECT_TRUE(a.empty());
+    // Through the cutter's plane: two pieces of four corners each.
+    const std::vector<TPoint3S> through = {{2, 2, 5}, {8, 2, 5}, {8, 8, 15}, {2, 8, 15}, {2, 2, 5}};
+    ASSERT_TRUE(SplitFace(cutter, through, {0, 0, 1}, {0, -0.857, 0.514}, a, b));
+    EXPECT_EQ(a.size(), 5u);
+    EXPECT_EQ(b.size(), 5u);
+    EXPECT_FLOAT_EQ(a.front().X, a.back().X);
+}
+
 }  // namespace

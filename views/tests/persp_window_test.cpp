@@ -135,6 +135,12 @@ TEST_F(PerspWindowTest, FirstBuildPlacesTheCameraAndStoreysHideTheirMembers) {
     EXPECT_GT(hidden, 100);
     EXPECT_LT(hidden, lines);
     if (const char* path = std::getenv("NUPERAKU_PERSPECTIVE_LINES")) w.Bitmap().SaveToFile(path);
+    // 面切 paints as much as 面消 (walls and posts meet but do not cut through).
+    w.SetMode(TPerspMode::SplitFaces);
+    int split = 0;
+    for (int y = 0; y < w.Bitmap().Height(); y += 2)
+        for (int x = 0; x < w.Bitmap().Width(); x += 2) split += w.Bitmap().Canvas()->GetPixel(x, y) != clWhite;
+    EXPECT_NEAR(split, painted, painted / 20);
 }
 
 TEST_F(PerspWindowTest, TheEnvironmentsXAxisAngleRaisesTheDefaultEye) {
