@@ -21,7 +21,7 @@ protected:
     static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override { SetJointKindClasses({}); }
-    void TearDown() override { SetJointKindClasses({}); }
+    void TearDown() override { SetJointKindClasses(DefaultJointKindClasses()); }
 };
 
 // Which levels of a column are checked: a 管柱 never, a 通し柱 from level 1
@@ -88,6 +88,40 @@ TEST_F(GirthJoints, NoWarningWithoutGrades) {
     EXPECT_EQ(d.Beams.GetItem(0)->Condition, "T1");
     EXPECT_EQ(d.Beams.GetItem(0)->JudgeOk, 0);
     EXPECT_EQ(Count(h.Warnings, 247), 0);
+}
+
+// Without beams the walls of the storey above stand in for the girths:
+// two walls ending at the column from opposite sides take row 1 ("T2",
+// 1.9) and its existing ratio 1.9, judged 1.0; a wall on the adjacent face
+// alone keeps row 0 ("T1"). No joint kind for walls.
+TEST_F(GirthJoints, WallsStandInWithoutBeams) {
+    struct TCase {
+        bool Opposite;
+        const char* Condition;
+    };
+    for (const TCase c : {TCase{true, "T2"}, TCase{false, "T1"}}) {
+        TExtractHouse h;
+        h.Work.Kouzou.SeismicGrade = 1;
+        const int32_t col = h.Column(1820, 0, 1, 3, 0);
+        h.Wall(0, 0, 1820, 0, 2);
+        if (c.Opposite) h.Wall(1820, 0, 3640, 0, 2);
+        h.Wall(1820, 0, 1820, 1820, 1);  // the storey below: not a girth
+        CalcGirthJoints(2, col, h.Root, h.Work, h.Warnings, h.Env);
+        ASSERT_EQ(h.Root.ColmSides.Count(), 1) << c.Condition;
+        const TKeisanColmSideData& d = *h.Root.ColmSides.GetItem(0)->Storeys.GetItem(0);
+        ASSERT_EQ(d.Beams.Count(), c.Opposite ? 2 : 1) << c.Condition;
+        for (int32_t i = 0; i < d.Beams.Count(); ++i) {
+            const TKeisanColmSideBeam& b = *d.Beams.GetItem(i);
+            EXPECT_EQ(b.BeamOfsIndex, OfsAddress(kBaseWall, i + 1));
+            EXPECT_EQ(b.Condition, c.Condition);
+            EXPECT_EQ(b.JointKind, 0);
+            EXPECT_DOUBLE_EQ(b.RequiredRatio, 1.9);
+            EXPECT_DOUBLE_EQ(b.JointRatio, 1.9);
+            EXPECT_DOUBLE_EQ(b.JudgeValue, 1.0);
+            EXPECT_EQ(b.JudgeOk, 255);
+        }
+        EXPECT_EQ(Count(h.Warnings, 247), 0);
+    }
 }
 
 }  // namespace

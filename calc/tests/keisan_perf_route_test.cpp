@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         ClearCalcPhases();
-        SetJointKindClasses({});
+        SetJointKindClasses(DefaultJointKindClasses());
     }
     // 耐震等級 2 (value 1), light roof, Z 1.0, no wind grade.
     void WriteSettings() {
