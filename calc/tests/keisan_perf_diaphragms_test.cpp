@@ -190,6 +190,45 @@ TEST_F(FloorDiaphragm, DistanceLimitWithBraces) {
     }
 }
 
+// A division calculated on its own (kind 6, Y only) over the east half:
+// in Ｙ方向 the rest of the floor and the division are two zones, each
+// with its own interval; the weak line at X = 3 m on their common edge
+// counts as ○, so each interval takes α 2.0 (1.0 × 3.0 × 0.18 × 0.5 × 2 =
+// 0.54). Ｘ方向 keeps one zone.
+TEST_F(FloorDiaphragm, SeparateDivisionMakesZones) {
+    TDiaphragmHouse h;
+    TList_KeisanWallLineData& y = *h.Root.WallLine.GetListY(1);
+    y.Clear();
+    AddLine(y, 0, 2);
+    AddLine(y, 3.0, 0);
+    AddLine(y, 6.0, 2);
+    TPerimeterRec r{};
+    r.RegionKind = 6;
+    r.Attr9 = 2;
+    r.Floor = 2;
+    const std::vector<TPoint2D> ring{{mm(3000), 0}, {mm(6000), 0}, {mm(6000), mm(4000)}, {mm(3000), mm(4000)}};
+    AddPerimeter(r, ring, {});
+    CalcFloorDiaphragm(1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
+    const TKeisanFlplPowerData& d = *h.Root.FlplPower.GetStoreyData(1);
+    ASSERT_EQ(d.DirY.Areas.Count(), 2);
+    const double lines[2][2] = {{0, 3.0}, {3.0, 6.0}};
+    for (int32_t z = 0; z < 2; ++z) {
+        const TKeisanFlplPowerXYArea& a = *d.DirY.Areas.GetItem(z);
+        ASSERT_EQ(a.WallLines.Count(), 2) << z;
+        EXPECT_NEAR(a.WallLines.GetItem(0)->Pos, lines[z][0], 1e-9);
+        EXPECT_NEAR(a.WallLines.GetItem(1)->Pos, lines[z][1], 1e-9);
+        EXPECT_EQ(a.WallLines.GetItem(z == 0 ? 1 : 0)->LineClass, 1);
+        ASSERT_EQ(a.Intervals.Count(), 1);
+        const TKeisanFlplPowerWallInter& in = *a.Intervals.GetItem(0);
+        EXPECT_NEAR(in.Distance, 3.0, 1e-9);
+        EXPECT_DOUBLE_EQ(in.Alpha, 2.0);
+        EXPECT_NEAR(in.SeismicRequiredRatio, 0.54, 1e-9);
+        ASSERT_EQ(in.Divisions.Count(), 1);
+        EXPECT_NEAR(in.Divisions.GetItem(0)->Area, 12.0, 1e-9);
+    }
+    EXPECT_EQ(d.DirX.Areas.Count(), 1);
+}
+
 TEST(DiaphragmAlphaTest, TopAndLowerStoreys) {
     TExtractHouse h;  // two storeys
     AddLine(*h.Root.WallLine.GetListY(2), 3.0, 2);
