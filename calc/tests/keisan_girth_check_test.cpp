@@ -7,6 +7,8 @@
 #include "calc/keisan_nvalue_check.h"
 #include "calc/tests/extract_fixture.h"
 #include "model/access/element_bases.h"
+#include "model/access/member_info.h"
+#include "model/tables/joint_records.h"
 
 namespace {
 
@@ -121,6 +123,34 @@ TEST_F(GirthJoints, WallsStandInWithoutBeams) {
             EXPECT_EQ(b.JudgeOk, 255);
         }
         EXPECT_EQ(Count(h.Warnings, 247), 0);
+    }
+}
+
+// The girth's joint is the one at its end that meets the column: one
+// 羽子板ボルト M12 (1.4) there, none of the joint-master rows matching,
+// gives 1.4 against 1.9, judged 1.9 / 1.4 = 1.35714 (stored 1.3571), NG;
+// the same bolt at the girth's far end does not count.
+TEST_F(GirthJoints, HardwareAtTheJointedEnd) {
+    gMastHagoBolt->LoadFromFolder(NUPERAKU_SOURCE_DIR "/data/program/Master/QMT");
+    for (Byte end : {Byte(1), Byte(0)}) {
+        TExtractHouse h;
+        const int32_t col = h.Column(1820, 0, 1, 3, 0);
+        const int32_t b = h.Beam(0, 0, 1820, 0, 2, 240);
+        TBuzaiInfoRec info{};
+        FillMemberInfo(OfsAddress(kBaseBeam, b), info);
+        TShikuEndRec e{};
+        e.Member = info.OfsID;
+        e.End = end;
+        e.InUse.set(0, 1);
+        e.BoltKind.set(0, 0);
+        e.NameCode.set(0, 0);
+        h.M->ShikuEnds.Append(e);
+        CalcGirthJoints(2, col, h.Root, h.Work, h.Warnings, h.Env);
+        const TKeisanColmSideBeam& g = *h.Root.ColmSides.GetItem(0)->Storeys.GetItem(0)->Beams.GetItem(0);
+        EXPECT_EQ(g.AuxHardware.Items[0].Count(), end == 1 ? 1 : 0) << int(end);
+        EXPECT_DOUBLE_EQ(g.JointRatio, end == 1 ? 1.4 : 0) << int(end);
+        EXPECT_NEAR(g.JudgeValue, end == 1 ? 1.3571 : 9999, 1e-9) << int(end);
+        EXPECT_EQ(g.JudgeOk, 0);
     }
 }
 

@@ -229,6 +229,43 @@ TEST_F(FloorDiaphragm, SeparateDivisionMakesZones) {
     EXPECT_EQ(d.DirX.Areas.Count(), 1);
 }
 
+TList_Point3D Ring(const std::vector<std::pair<double, double>>& Corners) {
+    TList_Point3D r;
+    for (auto [x, y] : Corners) r.AddPoint(mm(x), mm(y), 0, 0);
+    r.AddPoint(mm(Corners.front().first), mm(Corners.front().second), 0, 0);
+    return r;
+}
+
+// Location classes of a joint at P2 of a member along X, with lines at
+// X = 0 and 8 m (an 8 m interval): the root of a lower roof where the
+// upper storey's edge X = 4 m runs inside the floor below (only up to the
+// storey count), the re-entrant corner (4 m, 4 m) of an L-shaped floor,
+// the middle of the long interval for an end joint, else "その他".
+TEST(JointLocation, ClassesOfAJoint) {
+    TExtractHouse h;  // two storeys
+    TKeisanFlplPowerXYArea zone;
+    for (double p : {0.0, 8.0}) {
+        auto l = std::make_unique<TKeisanFlplPowerWallLine>();
+        l->SetPos(p);
+        l->SetLineClass(2);
+        zone.WallLines.Add(std::move(l));
+    }
+    auto in = std::make_unique<TKeisanFlplPowerWallInter>();
+    in->SetDistance(8.0);
+    zone.Intervals.Add(std::move(in));
+    const TList_Point3D square = Ring({{0, 0}, {8000, 0}, {8000, 8000}, {0, 8000}});
+    const TList_Point3D upper = Ring({{0, 0}, {4000, 0}, {4000, 8000}, {0, 8000}});
+    const TList_Point3D ell = Ring({{0, 0}, {8000, 0}, {8000, 4000}, {4000, 4000}, {4000, 8000}, {0, 8000}});
+    const TPoint2D p1{mm(6000), mm(2000)}, p2{mm(4000), mm(2000)};
+    EXPECT_EQ(JointLocationClass(square, &upper, 1, zone, false, p1, p2, 1), 0);
+    EXPECT_EQ(JointLocationClass(square, &upper, 1, zone, false, p1, p2, 3), 3);  // beyond the storeys
+    EXPECT_EQ(JointLocationClass(square, &upper, 1, zone, true, p1, p2, 3), 2);
+    EXPECT_EQ(JointLocationClass(square, nullptr, 1, zone, false, p1, p2, 1), 3);
+    const TPoint2D c1{mm(6000), mm(4000)}, c2{mm(4000), mm(4000)};
+    EXPECT_EQ(JointLocationClass(ell, nullptr, 1, zone, false, c1, c2, 1), 1);
+    EXPECT_EQ(JointLocationClass(square, nullptr, 1, zone, false, c1, c2, 1), 3);
+}
+
 TEST(DiaphragmAlphaTest, TopAndLowerStoreys) {
     TExtractHouse h;  // two storeys
     AddLine(*h.Root.WallLine.GetListY(2), 3.0, 2);
