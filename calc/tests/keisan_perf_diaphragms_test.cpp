@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/keisan_extract_braces.h"
 #include "calc/keisan_floor_diaphragms.h"
 #include "calc/keisan_girth_joints.h"
 #include "calc/keisan_nvalue_check.h"
@@ -227,6 +228,52 @@ TEST_F(FloorDiaphragm, SeparateDivisionMakesZones) {
         EXPECT_NEAR(in.Divisions.GetItem(0)->Area, 12.0, 1e-9);
     }
     EXPECT_EQ(d.DirX.Areas.Count(), 1);
+}
+
+TMastGeneral BraceRow(Integer Code, Integer MinWidth, double Mult) {
+    TMastGeneral r("火打ち構面", {1000, Mult, 0, 0, 0, 0, 0, 0, 0, 0}, {"", "", "", "", ""},
+                   {1, MinWidth, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0);
+    r.SetCode(Code);
+    return r;
+}
+
+// Three braces of 90, 105 and 120 mm in the division take 0.24, 0.3 and
+// 0.6: their mean 0.38 (the smallest, 0.24, with "火打ち構面倍率"), each
+// carrying a third of the 24 m² box; with "火打ち構面の区画" set the braces
+// add to the faces' 1.0.
+TEST_F(FloorDiaphragm, BracesOfADivision) {
+    for (bool least : {false, true}) {
+        TDiaphragmHouse h;
+        h.Env.HiuchiKuga = 1;
+        h.Env.HiucKMenMin = least;
+        auto rows = std::make_unique<TList_MastGeneral>();
+        rows->Add(std::make_unique<TMastGeneral>(BraceRow(0, 0, 0.24)));
+        rows->Add(std::make_unique<TMastGeneral>(BraceRow(1, 100, 0.3)));
+        rows->Add(std::make_unique<TMastGeneral>(BraceRow(2, 110, 0.6)));
+        TScopedGlobal<std::unique_ptr<TList_MastGeneral>> masters(gMastBaiHiuKoumen, std::move(rows));
+        double x = 1000;
+        for (double width : {90.0, 105.0, 120.0}) {
+            THiuchiRec b{};
+            b.Floor = 2;
+            b.MasterCode = -1;
+            b.Width = mm(width), b.Depth2 = mm(90);
+            b.Line = {{mm(x), mm(1000)}, {mm(x + 600), mm(1600)}};
+            ExtractHorizontalBrace(h.M->Hiuchi.Append(b), h.Run);
+            x += 1500;
+        }
+        CalcFloorDiaphragm(1, h.Outline, nullptr, h.Root, h.Warnings, h.Work, h.Env);
+        const TKeisanFlplPowerDivi& v =
+            *h.Root.FlplPower.GetStoreyData(1)->DirY.Areas.GetItem(0)->Intervals.GetItem(0)->Divisions.GetItem(0);
+        ASSERT_EQ(v.Braces.Count(), 3);
+        const double ratios[3] = {0.24, 0.3, 0.6};
+        for (int32_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(v.Braces.GetItem(i)->BraceId, i + 1);
+            EXPECT_DOUBLE_EQ(v.Braces.GetItem(i)->Ratio, ratios[i]);
+        }
+        EXPECT_NEAR(v.BraceTribArea, 8.0, 1e-9);
+        EXPECT_NEAR(v.BraceRatio, least ? 0.24 : 0.38, 1e-9);
+        EXPECT_NEAR(v.MeanExistingRatio, least ? 1.24 : 1.38, 1e-9);
+    }
 }
 
 TList_Point3D Ring(const std::vector<std::pair<double, double>>& Corners) {
