@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"
@@ -624,4 +628,198 @@ TEST_F(JointChecks, FullSearchShowsItsSteps) {
                          "エラー検索(根太端部に親部材ありで仕口なし)...",
                      }));
     EXPECT_EQ(fProgress.Steps, fProgress.Max);
+}
+
+namespace {
+
+// Swaps a master list of the program for a test's own.
+template <class L>
+class TScopedMaster {
+public:
+    explicit TScopedMaster(std::unique_ptr<L>& Slot) : fSlot(Slot), fSaved(std::move(Slot)) {
+        fSlot = std::make_unique<L>();
+    }
+    ~TScopedMaster() { fSlot = std::move(fSaved); }
+    L& operator*() { return *fSlot; }
+    L* operator->() { return fSlot.get(); }
+
+private:
+    std::unique_ptr<L>& fSlot;
+    std::unique_ptr<L> fSaved;
+};
+
+}  // namespace
+
+TEST_F(JointChecks, EndHardwareLeavingTheMember) {
+    TScopedMaster<TList_MetalData> beamMetal(gMastBeamMetal);
+    TMetalData d;
+    d.Code = 7;
+    d.SetInt(15, 20000);  // 200 mm long
+    beamMetal->AddCopy(d);
+    const Integer b = Beam(1, {0, 0}, {300000, 0});  // 240 mm deep
+    fSide.AddObject("0", b);
+    struct Case {
+        double Code, Offset;
+        bool Reported;
+    } cases[] = {{7, 0, false}, {7, 4000, false}, {7, -1, true}, {7, 4001, true}, {8, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Code << " at " << c.Offset);
+        BeamRec(b).JointNo2 = Joint(0, 1, {c.Code}, c.Offset);
+        fErrors.Clear();
+        Run(CheckEndHardwareProtrusion);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (c.Reported) {
+            EXPECT_EQ(Entries()[0].Kind, 18);
+            EXPECT_DOUBLE_EQ(Entries()[0].Point.X, 300000);
+        }
+    }
+}
+
+TEST_F(JointChecks, EndJointWithoutItsPartner) {
+    TScopedMaster<TList_MetalData> colmMetal(gMastColmMetal);
+    TMetalData post;
+    post.Code = 30;
+    post.SetInt(3, 5);  // a hardware that needs no partner
+    colmMetal->AddCopy(post);
+    TMetalData type7;
+    type7.Code = 31;
+    type7.SetInt(10, 7);
+    colmMetal->AddCopy(type7);
+
+    const Integer a = Beam(1, {0, 0}, {300000, 0});
+    const Integer b = Beam(2, {300000, 0}, {600000, 0});
+    BeamRec(a).JointNo1 = Joint(2000099, 2);  // the partner was deleted
+    BeamRec(a).JointNo2 = Joint(b, 5);
+    const Integer c1 = Column(1, {0, 0});
+    const Integer c2 = Column(2, {600000, 0});
+    const Integer c3 = Column(3, {900000, 0});
+    auto column = [&](Integer Id) -> TColmRec& {
+        for (int32_t i = 1; i <= fModel->Columns.Count(); ++i)
+            if (6000000 + fModel->Columns[i].ID == Id) return fModel->Columns[i];
+        throw std::runtime_error("no column");
+    };
+    column(c1).JointNo1 = Joint(6000099, 2);
+    column(c2).JointNo1 = Joint(0, 1, {30});
+    column(c3).JointNo1 = Joint(0, 1, {31});
+    fMaker.Kind = 0;
+    Run(CheckEndJointPartner);
+    std::vector<std::tuple<int, Integer, int>> found;
+    for (const auto& e : Entries()) found.emplace_back(e.Kind, e.Member, e.Floor);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::tuple<int, Integer, int>>{{67, c1, 1}, {68, a, 2}}));
+
+    fErrors.Clear();
+    fMaker.Kind = 3;  // type 7 hardware exempts only under placement type 0
+    Run(CheckEndJointPartner);
+    EXPECT_EQ(fErrors.Count(), 3);
+    EXPECT_FALSE(EndNeedsPartner(kKindBeam, TKanaRec{}, fMaker)) << "no joint, no partner needed";
+}
+
+TEST_F(JointChecks, RafterOverAKabutoDovetail) {
+    const Integer b = Beam(1, {0, 0}, {300000, 0});
+    BeamRec(b).JointNo2 = Joint(0, 4, {5000});  // the tip 50 mm beyond the end
+    auto rafter = [&](double Z, TPoint2D P2) {
+        fModel->Taru.SetCount(0);
+        TTaruRec r{};
+        r.Kind = 33;
+        r.Floor = 2;
+        r.Width = r.Depth = 4500;
+        r.Z1 = r.Z2 = Z;
+        r.P1 = {305000, -100000};
+        r.P2 = P2;
+        fModel->Taru.Append(r);
+        fErrors.Clear();
+        Run(CheckKabutoRafter);
+        return Entries();
+    };
+    auto e = rafter(0, {305000, 100000});
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Kind, 65);
+    EXPECT_EQ(e[0].Member, b);
+    EXPECT_DOUBLE_EQ(e[0].Point.X, 305000);
+    EXPECT_DOUBLE_EQ(e[0].Value, 0);
+    EXPECT_TRUE(rafter(30000, {305000, 100000}).empty()) << "above the beam";
+    EXPECT_TRUE(rafter(0, {305000, 0}).empty()) << "the rafter ends at the tip";
+}
+
+TEST_F(JointChecks, DeeperMemberOnTheSide) {
+    const Integer main = Beam(1, {0, 0}, {300000, 0});
+    const Integer deep = Beam(2, {100000, 100000}, {100000, 5250}, 0, 30000);
+    const Integer equal = Beam(3, {200000, 100000}, {200000, 5250});
+    TSideDataList work;
+    AddSideContact(work, deep, 0, 1, {100000, 5250}, 100000);
+    AddSideContact(work, equal, 0, 1, {200000, 5250}, 200000);
+    AddSideContact(work, deep, cSideBelow, 1, {150000, 0}, 150000);
+    fSide.AddObject(SideDataListToCommaText(work), main);
+    Run(CheckCarriedDeeperMember);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Kind, 7);
+    EXPECT_EQ(e[0].Member, main);
+    EXPECT_DOUBLE_EQ(e[0].Point.X, 100000);
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(小さい梁が大きい梁を受けている)...");
+}
+
+TEST_F(JointChecks, ColumnHeadCarryingAnotherColumn) {
+    const Integer lower = Column(1, {0, 0}, 0);
+    TColmRec upper{};
+    upper.ID = 2;
+    upper.Width = upper.Depth = 10500;
+    upper.FloorLo = upper.FloorHi = 2;
+    upper.Z2 = upper.Z2b = 280000;
+    upper.JointNo1 = upper.JointNo2 = -1;
+    upper.Pos = {5250, 0};  // on the lower column's head outline
+    fModel->Columns.Append(upper);
+    BuildLists();
+    TBuzaiInfoRec c{};
+    ASSERT_TRUE(ReadMember(lower, c));
+    EXPECT_TRUE(IsColumnHeadCovered(fColumnSide, c));
+    fModel->Columns[2].Pos = {5251, 0};
+    EXPECT_FALSE(IsColumnHeadCovered(fColumnSide, c));
+}
+
+TEST_F(JointChecks, StrapBoltRunsIntoAJoist) {
+    TScopedMaster<TList_MastGeneral> hago(gMastHagoBolt);
+    TMastGeneral row;
+    row.SetInt(0, 1500);  // reach 150 mm
+    row.SetInt(4, 60);    // 6 mm wide
+    hago->Append(row);
+    const Integer code = hago->Get(0)->Code;
+    const Integer a = Beam(1, {0, 0}, {300000, 0});
+    const Integer p = Beam(2, {305250, -100000}, {305250, 100000});
+    TShikuEndRec end{};
+    end.Member = a;
+    end.End = 1;
+    for (size_t slot : {0, 2, 3}) {
+        end.InUse.set(slot, 1);
+        end.Partner.set(slot, p);
+        end.BoltCode.set(slot, code);
+        end.Height.set(slot, 12000);
+    }
+    end.BoltKind.set(3, 1);  // a kind of slot the check skips
+    fModel->ShikuEnds.Append(end);
+    auto joist = [&](double Z) {
+        fModel->Joists.SetCount(0);
+        TJoistRec j{};
+        j.ID = 1;
+        j.Floor = 2;
+        j.Width = j.Depth = 4500;
+        j.Z = Z;
+        j.JointNo1 = j.JointNo2 = -1;
+        j.Line = {{303000, -50000}, {303000, -2000}};
+        fModel->Joists.Append(j);
+        fErrors.Clear();
+        Run(CheckStrapBoltInterference);
+        return Entries();
+    };
+    // The strap of slot 2 runs along the beam's right face at 305 to 335 mm
+    // below its top.
+    auto e = joist(-11000);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Kind, 33);
+    EXPECT_EQ(e[0].Member, 5000001);
+    EXPECT_DOUBLE_EQ(e[0].Point.Y, -2000);  // the joist end nearer the bolt
+    EXPECT_TRUE(joist(0).empty()) << "the joist lies above the strap";
+    fModel->ShikuEnds.Append(end);  // a second record of the same end
+    EXPECT_EQ(joist(-11000).size(), 1u);
 }
