@@ -823,3 +823,24 @@ TEST_F(JointChecks, StrapBoltRunsIntoAJoist) {
     fModel->ShikuEnds.Append(end);  // a second record of the same end
     EXPECT_EQ(joist(-11000).size(), 1u);
 }
+
+TEST_F(JointChecks, HorizontalEndNearAColumn) {
+    Column(1, {0, 0}, 0);  // its head level with the beam tops
+    const Integer b = Beam(1, {0, -100000}, {0, -5750});
+    BuildLists();
+    fEnv.GetEnv(3).SetValue1(20);
+    struct Case {
+        double EndY;
+        bool Reported;
+    } cases[] = {{-5750, true}, {-4000, false}, {-7250, true}, {-7251, false}};  // ① 20 mm from the face
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.EndY);
+        BeamRec(b).Line.P2 = {0, c.EndY};
+        fErrors.Clear();
+        Run(CheckNearPartner);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (c.Reported) {
+            EXPECT_EQ(Entries()[0].Kind, 3);
+        }
+    }
+}
