@@ -257,6 +257,7 @@ void TPerspRenderer::DrawSplitFaces(TExCanvas& Canvas) {
             v.push_back(piece);
         }
     }
+    ProjPieceElems.assign(elems.begin() + std::ptrdiff_t(View.Faces.size()), elems.end());
     PaintInOrder(Canvas, v, elems, true);
 }
 

@@ -36,6 +36,8 @@ public:
     TPerspView View;
     TPerspCamera Cam;
     std::vector<std::vector<TPoint3S>> ProjFaces, ProjLines;
+    // Elements of the split-face pieces projected beyond the view's faces.
+    std::vector<int16_t> ProjPieceElems;
     const TDrawPtnListBase* Patterns = nullptr;
     int PatternIndex = 0;
     // Faces drawn of those visible, for the window's progress bar.
@@ -68,11 +70,13 @@ public:
     // 面切: faces cutting through each other split along the other's plane,
     // then painted as 面消; a face of an unbroken cycle is left out.
     void DrawSplitFaces(TExCanvas& Canvas);
+    // The element of projected entry I; 0 when there is none.
+    int16_t ProjElem(size_t I) const;
+    const TSceneElem& ElemOf(int16_t Elem) const { return Scene.Elems.at(size_t(Elem) - 1); }
 
 private:
     // The painter's loop over the visible faces; Elems by projected entry.
     void PaintInOrder(TExCanvas& Canvas, const std::vector<TVisibleFace>& Faces, const std::vector<int16_t>& Elems,
                       bool BreakCycles);
-    const TSceneElem& ElemOf(int16_t Elem) const { return Scene.Elems.at(size_t(Elem) - 1); }
     void ApplyPen(TExCanvas& Canvas, const TSceneElem& E);
 };

@@ -10,6 +10,8 @@
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 #include "platform/ini_file.h"
+#include "views/elevation/section_window_host.h"
+#include "views/pers/persp_pick.h"
 
 TPF30P::TPF30P(TQPaintBox& Box) : fBox(Box) {
     // The plan's background colour.
@@ -148,9 +150,81 @@ void TPF30P::Render() {
     if (R.OnProgress) R.OnProgress(0, 1);
 }
 
-void TPF30P::Redraw() {
+void TPF30P::UpdateView() {
     R.UpdateView();
+    // A recalled or saved preset no longer shows what the view shows.
+    if (PresetApplied && Presets.ItemIndex > 0) {
+        Presets.Item0 = Presets.ItemText(Presets.ItemIndex) + cPersChangedSuffix;
+        ChoosePreset(0);
+    }
+    PresetApplied = false;
+}
+
+void TPF30P::Redraw() {
+    UpdateView();
     Render();
+}
+
+void TPF30P::ReadPresets() {
+    Presets.Read(PerspPresetFile(), R.Cam.Eye, R.Cam.Target);
+    ChoosePreset(0);
+}
+
+void TPF30P::WritePresets() const { Presets.Write(PerspPresetFile()); }
+
+void TPF30P::ChoosePreset(int Item) {
+    PresetApplied = false;
+    if (Item < 0 || Item >= Presets.ItemCount()) Item = 0;
+    Presets.Index = Presets.ItemIndex = Item;
+    if (Item == 0) return;
+    const TPersIni& p = Presets.List[size_t(Item)];
+    R.Cam.Eye = p.Eye;
+    R.Cam.Target = p.Tgt;
+    for (int k = 0; k < cDrawItemCount; ++k) {
+        if (!Patterns.IsListedKind(k)) continue;
+        TDrawPtnParam d;
+        Patterns.GetDrawPattern(uint16_t(k), d);
+        Patterns.SetShown(k, p.GetShown(k) && d.Enabled);
+    }
+    RebuildScene();
+    PresetApplied = true;
+}
+
+std::string TPF30P::PresetNameOffered() const {
+    const int i = Presets.Index;
+    if (i <= 0 || i >= Presets.ItemCount()) return cPersWorkingName;
+    return Presets.List[size_t(i)].Name;
+}
+
+bool TPF30P::SavePreset(const std::string& Name) {
+    if (Name.empty()) return false;
+    const int idx = Presets.IndexOfItem(Name);
+    if (idx >= 0 && !(Confirm && Confirm("同じ名称「" + Name + "」があります。上書きしますか？"))) return false;
+    TPersIni p;
+    p.Name = Name;
+    p.Eye = R.Cam.Eye;
+    p.Tgt = R.Cam.Target;
+    for (int k = 0; k < cDrawItemCount; ++k)
+        if (Patterns.IsListedKind(k)) p.SetShown(k, Patterns.IsShown(k));
+    int shown = idx;
+    if (idx < 0) {
+        Presets.List.push_back(std::move(p));
+        shown = Presets.ItemCount() - 1;
+    } else {
+        Presets.List[size_t(idx)] = std::move(p);
+    }
+    Presets.Index = Presets.ItemIndex = shown;
+    PresetApplied = true;
+    return true;
+}
+
+bool TPF30P::DeletePreset() {
+    const int i = Presets.Index;
+    if (i <= 0 || i >= Presets.ItemCount()) return false;
+    if (!(Confirm && Confirm("「" + Presets.List[size_t(i)].Name + "」を削除しますか？"))) return false;
+    Presets.List.erase(Presets.List.begin() + i);
+    ChoosePreset(0);
+    return true;
 }
 
 bool TPF30P::KeyDown(TPerspKey K) {
@@ -172,7 +246,11 @@ void TPF30P::InitialScreen() {
 }
 
 void TPF30P::MouseDown(bool Left, bool Right, int X, int Y) {
-    if (Nav.Drag() != TPerspDrag::None || !WalkDown) return;
+    if (Nav.Drag() != TPerspDrag::None) return;
+    if (!WalkDown) {
+        if (Left != Right) PickMember(X, Y);
+        return;
+    }
     Nav.BeginDrag(Left, Right, X, Y);
 }
 
@@ -181,7 +259,7 @@ void TPF30P::MouseMove(int X, int Y, bool Ctrl) {
     if (Busy && Busy != 2) return;  // a rebuild is running
     Busy = 2;
     Nav.DragPass(X, Y);
-    R.UpdateView();
+    UpdateView();
     if (Ctrl) {
         Render();
         return;
@@ -192,6 +270,19 @@ void TPF30P::MouseMove(int X, int Y, bool Ctrl) {
     c->FillRect({0, 0, fBitmap.Width(), fBitmap.Height()});
     R.DrawQuickEdges(*fCanvas);
     CopyBitmapToPaintBox();
+}
+
+void TPF30P::PickMember(int X, int Y) {
+    ISectionWindowHost* host = SectionWindowHost();
+    const TOpeType running = host ? host->GetCurrentOpeType() : cOpNone;
+    const int face = PickProjectedFace(R, ScreenToViewX(R.Cam, X), ScreenToViewY(R.Cam, Y), running);
+    if (face < 0) return;
+    TSceneElem& e = R.Scene.Elems.at(size_t(R.ProjElem(size_t(face))) - 1);
+    if (e.RecIndex == 0) return;
+    const Integer ofs = TogglePickedRecord(Model(), e.ColorNo, e.RecIndex);
+    e.Flags ^= 2;
+    if (ofs > 0 && host) host->HandOverPickedMember(ofs);
+    Render();
 }
 
 void TPF30P::MouseUp() {

@@ -15,6 +15,7 @@
 #include "views/pers/persp_build.h"
 #include "views/pers/persp_navigation.h"
 #include "views/pers/persp_patterns.h"
+#include "views/pers/persp_presets.h"
 #include "views/pers/persp_render.h"
 
 class TQPaintBox;
@@ -45,6 +46,11 @@ public:
     std::function<void(const std::string&)> ShowMessage;
     // The picture reached the paint box.
     std::function<void()> Copied;
+
+    TPerspPresets Presets;
+    bool PresetApplied = false;
+    // Asks a warning Yes/No question; true for Yes.
+    std::function<bool(const std::string&)> Confirm;
 
     TBitmap& Bitmap() { return fBitmap; }
     // "<application> - <project> <投影図>"
@@ -84,6 +90,27 @@ public:
     void MouseDown(bool Left, bool Right, int X, int Y);
     void MouseMove(int X, int Y, bool Ctrl);
     void MouseUp();
+    // Select mode: the member under the cursor toggles its selection in the
+    // model and the scene and goes to the plan's running command.
+    void PickMember(int X, int Y);
+    // Camera and scene brought to the view; a recalled preset is marked
+    // changed.
+    void UpdateView();
+
+    // Presets: read when the window is shown, written when it closes or is
+    // released with the project.
+    void ReadPresets();
+    void WritePresets() const;
+    // A preset combo item chosen; items above 0 bring their camera and kinds.
+    void ChoosePreset(int Item);
+    // 登録: the view under Name (an existing name only after Confirm); false
+    // when nothing was saved.
+    bool SavePreset(const std::string& Name);
+    // The name 登録 offers.
+    std::string PresetNameOffered() const;
+    // 削除 of the chosen preset after Confirm.
+    bool DeletePreset();
+    bool CanDeletePreset() const { return Presets.Index > 0; }
 
     // The default camera's turn: 環境.ini [パース] X軸 / Z軸, degrees.
     void ReadAxisAngles();
