@@ -5,6 +5,10 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QCloseEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -54,6 +58,15 @@ TPerspectiveForm::TPerspectiveForm(QWidget* Parent) : QWidget(Parent, Qt::Window
     fState = std::make_unique<TPF30P>(*pntBrd);
     TPF30P& s = *fState;
     s.ShowMessage = [](const std::string& Text) { MessageDlg(Text, mtError, {mbOK}); };
+    s.Confirm = [](const std::string& Text) { return MessageDlg(Text, mtWarning, mbYesNo) == mrYes; };
+    AskPresetName = [this](std::string& Name) {
+        bool ok = false;
+        const QString t = QInputDialog::getText(this, QStringLiteral("視点と部材種類を登録します"),
+                                                QStringLiteral("名称を入力してください"), QLineEdit::Normal,
+                                                ToQString(Name), &ok);
+        if (ok) Name = FromQString(t);
+        return ok;
+    };
     s.R.OnProgress = [this](int Position, int Max) {
         if (!pbrCnt) return;
         pbrCnt->setMaximum(std::max(Max, 1));
@@ -152,6 +165,16 @@ void TPerspectiveForm::BuildControls() {
     top->addWidget(cmbName);
     tool(top, btnOtherPatterns, QStringLiteral("AdvComboGrid"), QStringLiteral("▼他環境"),
          QStringLiteral("他の作図環境のパターン"));
+    top->addSpacing(6);
+    cmbName1 = new QComboBox(this);
+    cmbName1->setObjectName(QStringLiteral("cmbName1"));
+    cmbName1->setFixedWidth(149);
+    cmbName1->setMaxVisibleItems(30);
+    cmbName1->setFocusPolicy(Qt::NoFocus);
+    cmbName1->setToolTip(QStringLiteral("登録した視点と部材種類"));
+    top->addWidget(cmbName1);
+    tool(top, btnSave, QStringLiteral("btnSave"), QStringLiteral("登録..."), QStringLiteral("視点と部材種類を登録"));
+    tool(top, btnDel, QStringLiteral("btnDel"), QStringLiteral("削除"), QStringLiteral("選んだ設定を削除"));
     top->addStretch(1);
     v->addLayout(top);
 
@@ -288,6 +311,12 @@ void TPerspectiveForm::BuildControls() {
         Sync();
     });
     connect(btnOtherPatterns, &QToolButton::clicked, this, [this] { PopupOtherPatterns(); });
+    connect(cmbName1, &QComboBox::activated, this, [this](int i) {
+        Guarded([&] { fState->ChoosePreset(i); });
+        Sync();
+    });
+    connect(btnSave, &QToolButton::clicked, this, [this] { SavePresetClicked(); });
+    connect(btnDel, &QToolButton::clicked, this, [this] { DeletePresetClicked(); });
     connect(grdList, &QTableWidget::cellPressed, this, [this](int Row, int) { ListPressed(Row); });
 }
 
@@ -353,7 +382,41 @@ void TPerspectiveForm::Sync() {
         grdList->setItem(r, 0, item);
     }
     sbtMsg->setText(QStringLiteral("面 %1").arg(qulonglong(s.R.Scene.Faces.size())));
+    SyncPresets();
     fSyncing = false;
+}
+
+void TPerspectiveForm::SyncPresets() {
+    const TPerspPresets& p = fState->Presets;
+    const QSignalBlocker block(cmbName1);
+    cmbName1->clear();
+    for (int i = 0; i < p.ItemCount(); ++i) cmbName1->addItem(ToQString(p.ItemText(i)));
+    cmbName1->setCurrentIndex(p.ItemIndex);
+    btnDel->setEnabled(fState->CanDeletePreset());
+}
+
+void TPerspectiveForm::SavePresetClicked() {
+    std::string name = fState->PresetNameOffered();
+    if (!AskPresetName || !AskPresetName(name)) return;
+    Guarded([&] { fState->SavePreset(name); });
+    Sync();
+}
+
+void TPerspectiveForm::DeletePresetClicked() {
+    Guarded([&] { fState->DeletePreset(); });
+    Sync();
+}
+
+void TPerspectiveForm::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (Event->spontaneous() || !fState->Created) return;
+    Guarded([&] { fState->ReadPresets(); });
+    Sync();
+}
+
+void TPerspectiveForm::closeEvent(QCloseEvent* Event) {
+    if (fState->Presets.ItemCount() > 0) Guarded([&] { fState->WritePresets(); });
+    QWidget::closeEvent(Event);
 }
 
 void TPerspectiveForm::Rebuild() {
@@ -389,6 +452,8 @@ void ShowPerspectiveWindow(QWidget* MainWindow, int32_t StructMode) {
 
 void ReleasePerspectiveWindow() {
     if (!gWindow) return;
+    // Released with the project: no close event, so the presets go now.
+    if (gWindow->State().Presets.ItemCount() > 0) Guarded([&] { gWindow->State().WritePresets(); });
     gWindow->hide();
     gWindow->deleteLater();
     gWindow = nullptr;

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -35,6 +37,11 @@ public:
     QToolButton* btnWalk = nullptr;
     QToolButton* btnSel = nullptr;
     QComboBox* cmbName = nullptr;
+    QComboBox* cmbName1 = nullptr;  // presets
+    QToolButton* btnSave = nullptr;
+    QToolButton* btnDel = nullptr;
+    // The name for 登録 (an input dialog); false on cancel.
+    std::function<bool(std::string&)> AskPresetName;
     QToolButton* btnOtherPatterns = nullptr;
     std::array<QToolButton*, 5> btnFlr{};  // 1 .. 5 階
     QTableWidget* grdList = nullptr;
@@ -43,12 +50,17 @@ public:
 
 protected:
     bool event(QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void BuildControls();
     void ListPressed(int Row);
     void PopupOtherPatterns();
     void Rebuild();
+    void SyncPresets();
+    void SavePresetClicked();
+    void DeletePresetClicked();
 
     std::unique_ptr<TPF30P> fState;
     bool fSyncing = false;
