@@ -2,6 +2,7 @@
 
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
@@ -84,6 +85,9 @@ void TPerspPresets::Read(const std::string& File, const TPoint3S& Eye, const TPo
 
 void TPerspPresets::Write(const std::string& File) const {
     if (File.empty()) return;
+    // The user folder is made at start-up; a removed one is made again.
+    const std::string dir = ExtractFilePath(File);
+    if (!dir.empty() && !DirectoryExists(dir)) ForceDirectories(dir);
     TMemIniFile ini(File);
     for (const char* s : {"視野", "部材種類", "初期位置", "初期表示"}) ini.EraseSection(s);
     ini.WriteInteger("名称", "Count", Integer(List.size()));

@@ -91,8 +91,10 @@ TPerspectiveForm::TPerspectiveForm(QWidget* Parent) : QWidget(Parent, Qt::Window
     };
     pntBrd->OnMouseUp = [this](TMouseButton Button, TShiftState, int32_t, int32_t) {
         const TPerspDrag d = fState->Nav.Drag();
-        if ((d == TPerspDrag::Walk && Button == mbLeft) || (d == TPerspDrag::Rise && Button == mbRight))
+        if ((d == TPerspDrag::Walk && Button == mbLeft) || (d == TPerspDrag::Rise && Button == mbRight)) {
             Guarded([&] { fState->MouseUp(); });
+            SyncPresets();
+        }
     };
     pntBrd->OnKeyDown = [this](uint16_t& Key, TShiftState) {
         TPerspKey k = TPerspKey::Other;
@@ -109,6 +111,7 @@ TPerspectiveForm::TPerspectiveForm(QWidget* Parent) : QWidget(Parent, Qt::Window
             default: return;
         }
         Guarded([&] { fState->KeyDown(k); });
+        SyncPresets();
     };
     pntBrd->OnKeyUp = [this](uint16_t& Key, TShiftState) {
         if (Key != cVkShift) return;
@@ -191,7 +194,10 @@ void TPerspectiveForm::BuildControls() {
     auto full = [&](const char* Name, const QString& Text, auto Action) {
         tool(right, b, QString::fromLatin1(Name), Text);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, [this, Action] { Guarded([&] { Action(*fState); }); });
+        connect(b, &QToolButton::clicked, this, [this, Action] {
+            Guarded([&] { Action(*fState); });
+            SyncPresets();
+        });
     };
     auto pair = [&](const char* N1, const QString& T1, auto A1, const char* N2, const QString& T2, auto A2) {
         auto* row = new QHBoxLayout;
@@ -205,8 +211,14 @@ void TPerspectiveForm::BuildControls() {
         }
         right->addLayout(row);
         QToolButton* first = qobject_cast<QToolButton*>(row->itemAt(0)->widget());
-        connect(first, &QToolButton::clicked, this, [this, A1] { Guarded([&] { A1(*fState); }); });
-        connect(b, &QToolButton::clicked, this, [this, A2] { Guarded([&] { A2(*fState); }); });
+        connect(first, &QToolButton::clicked, this, [this, A1] {
+            Guarded([&] { A1(*fState); });
+            SyncPresets();
+        });
+        connect(b, &QToolButton::clicked, this, [this, A2] {
+            Guarded([&] { A2(*fState); });
+            SyncPresets();
+        });
     };
     auto moved = [](auto Fn) {
         return [Fn](TPF30P& S) {
