@@ -225,6 +225,23 @@ void TPlanEditorCore::PickCandidate(int32_t Tag, const std::string& Hint) {
     });
 }
 
+void TPlanEditorCore::HandOverPickedMember(int32_t OfsID) {
+    switch (fCurOp) {
+        case cOpZumen_SingleT:
+        case cOpZumen_SingleY:
+        case cOpZumen_SingleH:
+        case cOpZumen_SingleG:
+        case cOpNCCheckOne:
+        case cOpMaba_Dtl:
+        case cOpDanmen_BeamCSV: break;
+        default: return;
+    }
+    Guarded([&] {
+        StepPickedCandidate(*fCurStep) = OfsID;
+        Dispatch(ceCandidatePicked, 0, 0, 0);
+    });
+}
+
 void TPlanEditorCore::StartCommand(TOpeType Op, uint8_t ElementKind) {
     Guarded([&] {
         OperationEnd();

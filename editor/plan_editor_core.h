@@ -120,6 +120,9 @@ public:
     void FloorChanged(uint8_t Floor);
     void PlanRepainted();
     void PickCandidate(int32_t Tag, const std::string& Hint);
+    // A member picked in another window: the single-member commands take
+    // its OfsID as their pick (event 11); any other command ignores it.
+    void HandOverPickedMember(int32_t OfsID);
     // The menu's click: posted, so the command starts after the menu closed.
     void PostMenuCommand(const TMenuItem* Item);
     // Ends the running operation and starts Op (cOpNone: no operation).

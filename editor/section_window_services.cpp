@@ -22,6 +22,11 @@ TPoint2D TEditorSectionHost::SnapPoint(int32_t Level, double X, double Y) { retu
 
 TOpeType TEditorSectionHost::GetCurrentOpeType() const { return fCore.CurrentOperation(); }
 
+void TEditorSectionHost::HandOverPickedMember(Integer OfsID) {
+    if (HandOverFn) HandOverFn(OfsID);
+    else fCore.HandOverPickedMember(OfsID);
+}
+
 bool TEditorSectionHost::KeptSectionView(TSectionViewSettings& Settings) const {
     if (!fKept || fKeptFolder != gDataDir) return false;
     Settings = *fKept;

@@ -43,9 +43,8 @@ public:
         if (ReloadPatternsFn) ReloadPatternsFn();
     }
     TOpeType GetCurrentOpeType() const override;
-    void HandOverPickedMember(Integer OfsID) override {
-        if (HandOverFn) HandOverFn(OfsID);
-    }
+    // The main window's own hand-over when it brings one, else the core's.
+    void HandOverPickedMember(Integer OfsID) override;
     // Without the dialog the user is told it is not available yet.
     bool ShowDrawingSettings(int32_t PatternIndex) override;
     bool KeptSectionView(TSectionViewSettings& Settings) const override;

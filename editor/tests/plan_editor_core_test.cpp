@@ -55,7 +55,8 @@ protected:
         core.SetModelHooks(&hooks);
         // One scripted handler serves every family the tests use.
         for (const char* family : {"Cmd_ColumnPitchInput", "Cmd_LinearMemberInput", "Cmd_MemberOffsetInput",
-                                   "Cmd_ElementDelete", "Cmd_BulkAttributeChange", "Cmd_ColumnMove"})
+                                   "Cmd_ElementDelete", "Cmd_BulkAttributeChange", "Cmd_ColumnMove",
+                                   "Cmd_NCCheckOne", "Cmd_SingleMemberSelect"})
             table.Install(family, [this](TEditorServices& E, TQPaintBox*, uint8_t Ev, TShiftState, TOpeType Op,
                                          uint8_t, TInpVar& Step, uint8_t&) { return Handle(E, Ev, Op, Step); });
     }
@@ -367,6 +368,22 @@ TEST_F(EditorCoreTest, SingleCandidateIsPickedAtOnce) {
     ASSERT_EQ(view.Popped.size(), 2u);
     core.ShowCandidateMenu({{"柱A", 7}}, true);
     EXPECT_EQ(view.Popped.size(), 1u);
+}
+
+// A member picked in the perspective reaches only the single-member commands.
+TEST_F(EditorCoreTest, HandedOverMemberIsTheSingleMemberCommandsPick) {
+    struct {
+        TOpeType Op;
+        bool Taken;
+    } cases[] = {{cOpNCCheckOne, true}, {cOpZumen_SingleT, true}, {cOpColm_Ptch, false}};
+    for (const auto& c : cases) {
+        core.StartCommand(c.Op, 0);
+        StepPickedCandidate(core.CurrentStep()) = 0;
+        calls.clear();
+        core.HandOverPickedMember(6000003);
+        EXPECT_EQ(EventsOf(c.Op), c.Taken ? std::vector<uint8_t>{ceCandidatePicked} : std::vector<uint8_t>{}) << c.Op;
+        EXPECT_EQ(StepPickedCandidate(core.CurrentStep()), c.Taken ? 6000003 : 0);
+    }
 }
 
 TEST_F(EditorCoreTest, SnapButtonsAndGridSnapping) {

@@ -24,6 +24,13 @@ void TPerspRenderer::UpdateView() {
     TransformToView(Cam, Scene, View);
     ProjFaces.assign(View.Faces.size(), {});
     ProjLines.assign(View.Lines.size(), {});
+    ProjPieceElems.clear();
+}
+
+int16_t TPerspRenderer::ProjElem(size_t I) const {
+    if (I < View.Faces.size()) return View.Faces[I].Elem;
+    I -= View.Faces.size();
+    return I < ProjPieceElems.size() ? ProjPieceElems[I] : int16_t(0);
 }
 
 void TPerspRenderer::GetDrawPattern(uint16_t Kind, TDrawPtnParam& Param) const {
@@ -50,12 +57,18 @@ bool TPerspRenderer::Render(TExCanvas& Canvas, TPerspMode Mode, TColor Backgroun
     struct TDepthGuard {
         ~TDepthGuard() { --PersRenderDepth; }
     } guard;
+    // Pieces of an earlier split render go with it.
+    ProjFaces.resize(View.Faces.size());
+    ProjPieceElems.clear();
     Canvas.GetBrush()->SetStyle(bsSolid);
     Canvas.GetBrush()->SetColor(Background);
     Canvas.GetPen()->SetColor(Background);
     Canvas.Rectangle(Cam.ClipLeft, Cam.ClipBottom, Cam.ClipRight, Cam.ClipTop);
     DrawLabels(Canvas);
     if (Mode == TPerspMode::Wireframe) DrawWireframe(Canvas);
+    else if (Mode == TPerspMode::HiddenLines) DrawHiddenLines(Canvas);
+    else if (Mode == TPerspMode::DepthSorted) DrawDepthSorted(Canvas);
+    else if (Mode == TPerspMode::SplitFaces) DrawSplitFaces(Canvas);
     return true;
 }
 
