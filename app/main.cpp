@@ -49,6 +49,7 @@
 #include "platform/ui/qt_text.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
+#include "report/template/template_run.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
             ExecuteMachineSettingsDialog(&window, true);
         };
         SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+        SetTemplateProgressFactory([&window](int) { return std::make_unique<TQtProgressWindow>(&window); });
         InstallQtBusyCursor();
         // A calculation that needs the machine settings asks for them first.
         SetMachineSettingsPrompt([&window] {
@@ -205,6 +207,7 @@ int main(int argc, char** argv) {
         window.showMaximized();
         rc = app.exec();
         SetCalcProgressFactory(nullptr);
+        SetTemplateProgressFactory(nullptr);
         SetMachineSettingsPrompt(nullptr);
         SetBusyCursorHook(nullptr);
     }
