@@ -812,6 +812,14 @@ TEST_F(TConditionFixture, FoundationShapes) {
         M.Lists.Kiso.Clear();
     }
     for (const char* name : names) EXPECT_FALSE(Eval(name)) << name;
+    // A section crossed by an eccentric foundation beam.
+    auto crossed = std::make_unique<TKisoInfo>();
+    crossed->Sections.Add(std::make_unique<TKisoSectionData>());
+    crossed->Sections.GetItem(0)->AddCrossEccent(3, 0);
+    K.KisoInfos.Add(std::move(crossed));
+    EXPECT_TRUE(Eval("$直交偏心基礎ばり＿数量確認$"));
+    EXPECT_FALSE(Eval("$基礎形状等＿数量確認$"));  // its address names no foundation
+    K.KisoInfos.Clear();
     K.FunbInfos.Add(std::make_unique<TFunbInfo>());
     EXPECT_TRUE(Eval("$基礎形状等＿確認$"));
     EXPECT_FALSE(Eval("$基礎形状等＿数量確認$"));
