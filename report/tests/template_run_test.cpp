@@ -498,6 +498,38 @@ TEST_F(TRunFixture, InnerLineVariantsByTableKind) {
     EXPECT_EQ(layout(41, 1, 2, {}).Horizontal, (H{{262, 15, 65}, {252, 15, 65}, {242, 15, 105}, {232, 15, 65}}));
 }
 
+// The summary's material table of fourteen 10 mm columns: its explanatory
+// columns 6 to 13 are open inside, but for the line right of column 9.
+TEST_F(TRunFixture, SummaryMaterialTableLeavesItsTextColumnsOpen) {
+    Window.Kijun.Paper.ReportKind = 3;
+    TStatement_Work& w = Window.Work;
+    w.TableKind = 177;
+    TStatement_Work_Diagram& d = w.Diagram;
+    for (TStringGrid* g : {&d.TextGrid, &d.FormatGrid}) {
+        g->SetColCount(14);
+        g->SetRowCount(4);
+        g->FixedRows = 1;
+        g->FixedCols = 0;
+        g->ClearCells();
+    }
+    d.RowCount = 2;
+    d.ColWidths.Clear(), d.RowHeights.Clear(), d.Additions.Clear();
+    for (int c = 0; c < 14; ++c) d.ColWidths.Add("10");
+    for (int r = 0; r < 4; ++r) d.RowHeights.Add("10");
+    TemplateRunState run(Window);
+    BeginTemplatePage(run, 3);
+    EXPECT_EQ(LayoutReportTable(run, 1), 4);
+    std::vector<double> vertical;
+    std::vector<std::pair<double, double>> horizontal;
+    for (int i = 0; i < Window.Page.Lines.Count(); ++i) {
+        const TStatement_Page_Line& l = *Window.Page.Lines.GetItem(i);
+        if (l.Start.X == l.End.X && l.Start.X > 15 && l.Start.X < 155) vertical.push_back(l.Start.X);
+        if (l.Start.Y == l.End.Y && l.Start.Y > 242 && l.Start.Y < 272) horizontal.emplace_back(l.Start.X, l.End.X);
+    }
+    EXPECT_EQ(vertical, (std::vector<double>{25, 35, 45, 55, 65, 75, 115}));
+    EXPECT_EQ(horizontal, (std::vector<std::pair<double, double>>{{15, 75}, {15, 75}}));
+}
+
 TEST(TableGroups, SizesByKind) {
     struct {
         int32_t Kind;
