@@ -120,14 +120,14 @@ protected:
     // line along X: its top and its flat underside at Underside mm above the
     // storey level, and its calculation record (slope 5/10, finish 600,
     // purlin 100, snow 500 N/m²; wind 100, 200, 300, 400, 500 N/m²).
-    int32_t RoofOverTheBay(bool Direct, double Underside) {
+    int32_t RoofOverTheBay(bool Direct, double Underside, double FrontEave = 0) {
         TKetaRec g{};
         g.ID = 1, g.Floor = 2, g.P1 = {0, 0}, g.P2 = {mm(3640), 0};
         AddKeta(g, "");
         TRoofFaceRec f{};
         f.Floor = 2, f.KetaID = 1, f.FaceNo = 1, f.UseRafterInfo = Direct ? 255 : 0;
         f.PlaneC = 1, f.PlaneD = -Underside;
-        const TPoint2D ring[4] = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(2730)}, {0, mm(2730)}};
+        const TPoint2D ring[4] = {{0, mm(-FrontEave)}, {mm(3640), mm(-FrontEave)}, {mm(3640), mm(2730)}, {0, mm(2730)}};
         f.Layer = 2;
         AddRoofFace(f, ring);
         f.Layer = 1;
@@ -864,6 +864,29 @@ TEST_F(SectionModel, RoofFaceCarriedDirectlyLoadsTheBeamsUnderIt) {
     double g = 0;
     for (int32_t c = 0; c < 4; ++c) g += LoadsFrom(c, List[c < 2 ? 4 : 5]).G;
     EXPECT_NEAR(g, 2 * 4.9686 * 700 / (2 / std::sqrt(5.0)) + 2.184 * 200, 3 * kPieces);
+}
+
+// The face reaching 455 mm beyond the storey outline in front of its eave
+// line: those cells are projecting and on the eaves side, and the beam in
+// front takes the verge wind on them and the flat-roof wind on the rest.
+TEST_F(SectionModel, RoofCellsBeyondTheStoreyOutlineAreEaves) {
+    Env.KazyuToutoSyu = 45.5;  // square cells on the outline's edge
+    TwoBeamBay();
+    const int32_t face = OfsAddress(kBaseRoofFace, RoofOverTheBay(true, BeamTopMm(), 455));
+    BuildModel();
+    std::vector<TPlanRing> outlines(5);
+    outlines[1] = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(2730)}, {0, mm(2730)}};
+    BuildLoadPaths(Ctx, outlines);
+    const TDSanteiSection& front = *Member(4).Sections.GetItem(0);
+    const TDSanteiSection& back = *Member(5).Sections.GetItem(0);
+    EXPECT_NEAR(front.TribArea, 3.64 * 1.82, 1e-4);
+    EXPECT_NEAR(front.TribAreaProjecting, 3.64 * 0.455, 1e-4);
+    EXPECT_NEAR(front.TribAreaEaves, 3.64 * 0.455, 1e-4);
+    EXPECT_NEAR(front.TribAreaMonoTop, 0, 1e-9);
+    EXPECT_NEAR(back.TribArea, 4.9686, 1e-4);
+    EXPECT_NEAR(back.TribAreaProjecting, 0, 1e-9);
+    const double cosT = 2 / std::sqrt(5.0);
+    EXPECT_NEAR(LoadsFrom(4, face).W, -(1.6562 * 500 + 4.9686 * 400) / cosT, 2 * kPieces);
 }
 
 // With its rafters carrying it, the face spans along the rafters: the one
