@@ -294,7 +294,8 @@ void BuildSectionInfo(TSectionRunContext& Run, TDSantei& Member) {
                     Model().Rooms[local].Floor == storey) {
                     const int32_t r = Run.Root.Rooms.IndexOfId(local);
                     if (r >= 0) fsys = Run.Root.Rooms.GetItem(r)->SystemFactor;
-                } else if (base == kBaseRoofFace) {
+                } else if (base == kBaseRoofFace && local >= 1 && local <= Model().RoofFaces.Count() &&
+                           Model().RoofFaces[local].Floor == storey) {
                     const int32_t r = Run.Root.RoofFaces.IndexOfId(local);
                     if (r >= 0) fsys = Run.Root.RoofFaces.GetItem(r)->SystemFactor;
                 }

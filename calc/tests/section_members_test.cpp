@@ -137,6 +137,7 @@ protected:
         k->SetSlopeAngle(std::atan(0.5));
         k->SetFinishLoad(600), k->SetPurlinLoad(100), k->SetSnowLoad(500);
         for (int w = 0; w < 5; ++w) k->SetUnitWindPressure(w, 100.0 * (w + 1));
+        k->SetSystemFactor(1.25);
         Root.RoofFaces.Add(std::move(k));
         return i;
     }
@@ -923,6 +924,9 @@ TEST_F(SectionModel, RaftersCarryAFaceThatIsNotCarriedDirectly) {
     }
     const double passed = LoadsFrom(4, List[6]).G + LoadsFrom(5, List[6]).G;
     EXPECT_NEAR(passed, 9.9372 * 600 / cosT, 2 * kPieces);
+    // The rafter's section takes the face's system factor, the beams none.
+    EXPECT_DOUBLE_EQ(Member(6).Sections.GetItem(0)->SystemFactorFsys, 1.25);
+    EXPECT_DOUBLE_EQ(Member(4).Sections.GetItem(0)->SystemFactorFsys, 1.0);
 }
 
 // A gable girder line widens its storey's outline 10 m beyond it; other
