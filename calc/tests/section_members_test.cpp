@@ -420,6 +420,14 @@ TEST_F(SectionModel, DamagedPointCountsNeverReadPastTheRing) {
     TAdjstFace a;
     a.Storey = 2, a.VertexCount = 200;
     M->Lists.AdjstFace.Add(a);
+    // Roof faces over the beams, their top and underside claiming 5,000 corners.
+    RoofOverTheBay(true, (OrientMember(List[8]).Info.ZTopS - M->LevelHeight(2)) / 100);
+    for (int32_t i = 1; i <= M->RoofFaces.Count(); ++i) {
+        TRoofFaceRec face = M->RoofFaces[i];
+        face.PointCount = 5000;
+        M->RoofFaces[i] = face;
+    }
+    EXPECT_LE(RoofFaceRing(M->RoofFaces[1]).size(), 50u);
     EXPECT_NO_THROW(BuildModel());
     EXPECT_NO_THROW(BuildLoadPaths(Ctx, std::vector<TPlanRing>(5)));
 }
