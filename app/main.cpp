@@ -31,6 +31,7 @@
 #include "editor/sub_menu_click.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
+#include "errorcheck/joint_checks.h"
 #include "geometry/ui/key_state_filter.h"
 #include "joints/model_joint_rules.h"
 #include "joints/ui/joint_settings_dialog.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
     // The member model of the section checks: members, supports, sections, loads.
     InstallSectionModelPhases();
     InstallRoofPlacementEngine();
+    // The error search's end joint, framing ring, brace, housing and dovetail checks.
+    InstallJointErrorChecks();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

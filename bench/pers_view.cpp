@@ -1,45 +1,50 @@
-// The perspective of the large plan: the scene of its 5,000 members built by
-// the box builders (a column, a sill, a wall, a joist-like beam, a footing
-// and a beam per cell), and one wireframe render at 1920 x 1080.
+// The perspective of the large plan: its scene built from the model (5,000
+// ground-floor members and the grid axes) and one wireframe render at
+// 1920 x 1080.
 
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <cstdlib>
 
 #include "bench/large_plan.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/level_heights.h"
+#include "views/pers/persp_build.h"
 #include "views/pers/persp_navigation.h"
 
 namespace {
 
-void BuildLargeScene(TPerspScene& S) {
-    S.Clear();
-    S.Levels.LevelZ = {0, 50000, 330000, 610000, 610000, 610000, 610000};
-    int16_t n = 1;
-    large_plan::EachCell(6, [&](const TPoint2D& a, const TPoint2D& east, const TPoint2D& north, Integer, int) {
-        S.AddPostBox(a, 1, 2, 0, 0, n, 432, 12, 0, 0, 0, 10500, 10500);
-        S.AddBeamBox(a, east, 1, 0, 0, n, 447, 14, 0, 0, 10500, 10500);
-        S.AddWallBox(a, north, 1, 0, 0, n, 449, 30, 2, 0, 0, 12000);
-        S.AddBeamBox({a.X + large_plan::kCell / 2, a.Y}, {a.X + large_plan::kCell / 2, north.Y}, 1, 0, 0, n, 472,
-                     20, 0, 0, 4500, 4500);
-        S.AddBeamBox(a, east, 0, 0, 0, n, 489, 40, 0, 0, 40000, 15000);
-        S.AddBeamBox(a, east, 2, 0, 0, n, 444, 21, 0, 0, 24000, 10500);
-        ++n;
-    });
-}
+struct TLargeScene {
+    TScopedModel M;
+    TPerspBuildOptions O;
+    TLargeScene() {
+        gBuildInfo.FloorCount = 2;
+        gBuildInfo.BL = {0, 50000, 280000, 280000, 0, 0, 0};
+        large_plan::BuildGroundPlan(*M);
+        O.Visible.fill(true);
+        O.ReadNotation = false;
+    }
+};
 
 void BM_PerspectiveSceneBuild(benchmark::State& State) {
+    TLargeScene l;
     TPerspScene s;
     for (auto _ : State) {
-        BuildLargeScene(s);
+        BuildPerspScene(s, *l.M, l.O);
         benchmark::DoNotOptimize(s.Faces.data());
     }
+    State.counters["elements"] = double(s.Elems.size());
     State.counters["faces"] = double(s.Faces.size());
 }
 BENCHMARK(BM_PerspectiveSceneBuild)->Unit(benchmark::kMillisecond);
 
 void BM_PerspectiveWireframe(benchmark::State& State) {
+    TLargeScene l;
     TPerspRenderer r;
-    BuildLargeScene(r.Scene);
+    BuildPerspScene(r.Scene, *l.M, l.O);
     r.Cam.ViewWidth = 1920, r.Cam.ViewHeight = 1080;
     TPerspNavigator nav(r);
     nav.XAxisDeg = 20, nav.ZAxisDeg = 30, nav.FormWidth = 1920;
@@ -52,9 +57,18 @@ void BM_PerspectiveWireframe(benchmark::State& State) {
         r.UpdateView();
         r.Render(canvas, TPerspMode::Wireframe, clWhite);
     }
+    State.counters["faces"] = double(r.Scene.Faces.size());
 }
 BENCHMARK(BM_PerspectiveWireframe)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Label plates draw text: the fonts need a GUI application.
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

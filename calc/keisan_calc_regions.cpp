@@ -22,17 +22,6 @@ namespace {
 constexpr uint8_t kKinds[3] = {3, 4, 8};
 constexpr uint8_t kHiuchiKind = 5, kSlabKind = 7;
 
-// The stored ring as a closed point list; the record's 42 points bound it.
-void ReadRegion(const TPerimeterRec& R, TList_Point3D& Out) {
-    Out.Clear();
-    const int32_t count = R.PointCount;  // a copy: the record is packed
-    const int32_t n = std::clamp<int32_t>(count, 0, 41);
-    for (int32_t i = 0; i <= n && n > 0; ++i) {
-        const TPoint2D p = R.Outline[static_cast<size_t>(i)];
-        Out.AddPoint(p.X, p.Y, 0, 0);
-    }
-}
-
 // Corners of a closed ring (without the closing point), at most 41.
 std::vector<TPoint2D> Corners(const TList_Point3D& Ring) {
     std::vector<TPoint2D> pts;
@@ -70,6 +59,24 @@ TList_Point3D Reversed(const TList_Point3D& P) {
     return r;
 }
 
+double PlanArea(const TList_Face3D& Faces) {
+    double s = 0;
+    for (int32_t i = 0; i < Faces.Count(); ++i) s += PolygonArea(Faces.Face(i).Count(), Faces.Face(i).Items());
+    return s;
+}
+
+}  // namespace
+
+void ReadRegion(const TPerimeterRec& R, TList_Point3D& Out) {
+    Out.Clear();
+    const int32_t count = R.PointCount;  // a copy: the record is packed
+    const int32_t n = std::clamp<int32_t>(count, 0, 41);
+    for (int32_t i = 0; i <= n && n > 0; ++i) {
+        const TPoint2D p = R.Outline[static_cast<size_t>(i)];
+        Out.AddPoint(p.X, p.Y, 0, 0);
+    }
+}
+
 void RoomRing(const TRoomRec& R, TList_Point3D& Out) {
     Out.Clear();
     const int32_t count = R.PointCount;
@@ -79,14 +86,6 @@ void RoomRing(const TRoomRec& R, TList_Point3D& Out) {
         Out.AddPoint(p.X, p.Y, 0, 0);
     }
 }
-
-double PlanArea(const TList_Face3D& Faces) {
-    double s = 0;
-    for (int32_t i = 0; i < Faces.Count(); ++i) s += PolygonArea(Faces.Face(i).Count(), Faces.Face(i).Items());
-    return s;
-}
-
-}  // namespace
 
 bool AcquireCalcRegion(uint8_t Mode, uint8_t Level, TList_Point3D* Outline) {
     if (Mode > 2 || !Outline) return false;

@@ -10,6 +10,13 @@
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 
+struct TPerimeterRec;
+struct TRoomRec;
+
+// The stored rings of a plane region and of a room as closed point lists.
+void ReadRegion(const TPerimeterRec& R, TList_Point3D& Out);
+void RoomRing(const TRoomRec& R, TList_Point3D& Out);
+
 // Mode 0 floor area, 1 wall-quantity diaphragm, 2 section diaphragm of
 // level Level; true when the outline has more than two points.
 bool AcquireCalcRegion(uint8_t Mode, uint8_t Level, TList_Point3D* Outline);

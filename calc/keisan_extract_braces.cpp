@@ -107,6 +107,22 @@ void ExtractHorizontalBrace(int32_t I, TCalcRun& Run) {
     k.SetDeadLoad(k.Volume * k.SpecificGravity * 9.8067e-6);
 }
 
+double HorizontalBraceMultiplier(const TKeisanHiuc& Brace, uint8_t Route, const TKeisanEnv& Env,
+                                 double TributaryArea) {
+    const THiuchiRec h = Model().Hiuchi[Brace.BraceIndex];
+    double depth = 0, width = 0;
+    if (Env.HiucKMenAve) {
+        depth = Brace.AvgDepth, width = Brace.AvgWidth;
+    } else {
+        depth = LessEps(Brace.StartDepth, Brace.EndDepth, 1e-4) ? Brace.StartDepth : Brace.EndDepth;
+        width = LessEps(Brace.StartWidth, Brace.EndWidth, 1e-4) ? Brace.StartWidth : Brace.EndWidth;
+    }
+    const TMastGeneral* row = BraceTypeRow(h.MasterCode);
+    const uint8_t kind = row && row->GetInt(3) == 0 ? 0 : 1;
+    return BraceDiaphragmMultiplier(Route, kind, h.Width / 100, h.Depth2 / 100, Brace.CornerLength, depth, width,
+                                    TributaryArea);
+}
+
 void ExtractBraceRegions(TCalcRun& Run, const std::vector<TBraceRegion>& Regions, uint8_t Level) {
     const BuildingModel& model = Model();
     for (const TBraceRegion& region : Regions) {
@@ -142,18 +158,7 @@ void ExtractBraceRegions(TCalcRun& Run, const std::vector<TBraceRegion>& Regions
         k.SetTributaryArea(k.Area / k.BraceCount);
         double sum = 0, least = 2147483647.0;
         for (const TKeisanHiuc* kb : inside) {
-            const THiuchiRec h = model.Hiuchi[kb->BraceIndex];
-            double depth = 0, width = 0;
-            if (Run.Env.HiucKMenAve) {
-                depth = kb->AvgDepth, width = kb->AvgWidth;
-            } else {
-                depth = LessEps(kb->StartDepth, kb->EndDepth, 1e-4) ? kb->StartDepth : kb->EndDepth;
-                width = LessEps(kb->StartWidth, kb->EndWidth, 1e-4) ? kb->StartWidth : kb->EndWidth;
-            }
-            const TMastGeneral* row = BraceTypeRow(h.MasterCode);
-            const uint8_t kind = row && row->GetInt(3) == 0 ? 0 : 1;
-            const double mult = BraceDiaphragmMultiplier(Run.Route(), kind, h.Width / 100, h.Depth2 / 100,
-                                                         kb->CornerLength, depth, width, k.TributaryArea);
+            const double mult = HorizontalBraceMultiplier(*kb, Run.Route(), Run.Env, k.TributaryArea);
             k.BraceIds.Add(kb->BraceIndex);
             k.BraceMultipliers.Add(mult);
             sum += mult;

@@ -10,12 +10,20 @@
 #include "platform/types.h"
 
 struct TCalcRun;
+class TKeisanHiuc;
+class TKeisanEnv;
 
 // Brace index i (1-based) of the model's brace table.
 void ExtractHorizontalBrace(int32_t I, TCalcRun& Run);
 // The shallowest beam or sill whose band meets the brace band (top T,
 // depth D) and whose plan outline holds P; -1 for none.
 Integer FindBraceEndMember(const TPoint2D& P, Double D, Double T, const TCalcRun& Run);
+
+// The diaphragm multiplier of one brace carrying TributaryArea (m²): its
+// two connected members' depths averaged with "火打ち構面の倍率計算に平均接続
+// 材背を使用する", else the smaller of each pair.
+double HorizontalBraceMultiplier(const TKeisanHiuc& Brace, uint8_t Route, const TKeisanEnv& Env,
+                                 double TributaryArea);
 
 // A brace-diaphragm region of a level: its number and closed polygon.
 struct TBraceRegion {

@@ -46,16 +46,19 @@ void Normalize(TBuzaiInfoRec& M) {
     std::swap(M.ZBotS, M.ZBotE);
 }
 
-void AddAux(TKeisanAuxHardware& Aux, int Group, const TList_MastGeneral* Master, Integer Code, double& Sum) {
+void AddAux(TKeisanAuxHardware& Aux, int Group, const TList_MastGeneral* Master, Integer Code, bool Always,
+            double& Sum) {
     double capacity = 0;
-    if (!Master || !Master->GetFloatOfCode(Code, 0, capacity) || !(capacity > 0)) return;
+    const bool found = Master && Master->GetFloatOfCode(Code, 0, capacity);
+    if (!found) capacity = 0;
+    if (!Always && !(capacity > 0)) return;
     Aux.GetItems(Group).Add(Code);
-    Aux.GetNames(Group).Add(Master->GetNameOfCode(Code));
+    Aux.GetNames(Group).Add(found ? Master->GetNameOfCode(Code) : std::string());
     Sum += capacity;
 }
 
 // The auxiliary hardware at one end of the member, summing the capacities.
-void CollectEndHardware(Integer Member, Byte End, TKeisanAuxHardware& Aux, double& Sum) {
+void CollectEndHardware(Integer Member, Byte End, bool EveryStrip, TKeisanAuxHardware& Aux, double& Sum) {
     const BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.ShikuEnds.Count(); ++i) {
         const TShikuEndRec& r = m.ShikuEnds[i];
@@ -66,10 +69,10 @@ void CollectEndHardware(Integer Member, Byte End, TKeisanAuxHardware& Aux, doubl
             switch (r.BoltKind.get(s)) {
                 case 0:
                 case 3:
-                case 103: AddAux(Aux, kHago, gMastHagoBolt.get(), code, Sum); break;
-                case 1: AddAux(Aux, kKata, gMastKataBolt.get(), code, Sum); break;
+                case 103: AddAux(Aux, kHago, gMastHagoBolt.get(), code, false, Sum); break;
+                case 1: AddAux(Aux, kKata, gMastKataBolt.get(), code, false, Sum); break;
                 case 2:
-                case 102: AddAux(Aux, kRyou, gMastRyouBolt.get(), code, Sum); break;
+                case 102: AddAux(Aux, kRyou, gMastRyouBolt.get(), code, false, Sum); break;
                 default: break;
             }
         }
@@ -80,47 +83,46 @@ void CollectEndHardware(Integer Member, Byte End, TKeisanAuxHardware& Aux, doubl
         const int slots = std::min<int>(t.PlateCount, 3);
         for (int s = 0; s < slots; ++s) {
             const auto k = static_cast<size_t>(s);
-            AddAux(Aux, kTanzaku, gMastTanzakuMetal.get(), t.MasterCodes[k], Sum);
-            if (t.Faces[k] == 2) AddAux(Aux, kTanzaku, gMastTanzakuMetal.get(), t.MasterCodes[k], Sum);
+            AddAux(Aux, kTanzaku, gMastTanzakuMetal.get(), t.MasterCodes[k], EveryStrip, Sum);
+            if (t.Faces[k] == 2) AddAux(Aux, kTanzaku, gMastTanzakuMetal.get(), t.MasterCodes[k], EveryStrip, Sum);
         }
     }
 }
 
-// The existing ratio of a beam end's joint record and hardware.
-void BeamEndJoint(Integer JointNo, Integer Member, Byte End, TKeisanColmSideBeam& B) {
+}  // namespace
+
+void ReadBeamEndJoint(Integer JointNo, Integer Member, Byte End, bool EveryStrip, TKeisanAuxHardware& Aux,
+                      TBeamEndJoint& Out) {
     const BuildingModel& m = Model();
     TKanaRec rec{};
     const Integer at = JointNo >= 0 ? FindKanaRec(JointNo) : 0;
     if (at > 0) rec = m.Kana[at];
-    B.SetJointKind(at > 0 ? rec.Code : 0);
-    B.SetHardwareName({});
-    B.SetHardwareMark({});
+    Out = TBeamEndJoint{};
+    Out.Kind = at > 0 ? rec.Code : 0;
     double sum = 0;
-    CollectEndHardware(Member, End, B.AuxHardware, sum);
-    if (B.JointKind == 1) {
+    CollectEndHardware(Member, End, EveryStrip, Aux, sum);
+    if (Out.Kind == 1) {
         TMetalData metal;
         if (gMastBeamMetal && gMastBeamMetal->CopyOfCode(metal, rec.Values.get(0))) {
-            B.SetHardwareName(metal.Name);
-            B.SetHardwareMark(metal.GetText(0));
-            B.SetJointRatio(metal.GetFloat(0));
+            Out.Name = metal.Name;
+            Out.Mark = metal.GetText(0);
+            Out.Ratio = metal.GetFloat(0);
         }
         return;
     }
-    const int32_t cls = JointKindClass(B.JointKind);
-    const auto count = [&](int g) { return static_cast<Integer>(B.AuxHardware.GetItems(g).Count()); };
+    const int32_t cls = JointKindClass(Out.Kind);
+    const auto count = [&](int g) { return static_cast<Integer>(Aux.GetItems(g).Count()); };
     if (cls >= 0 && gMastShikuSetu)
         for (int i = 0; i < gMastShikuSetu->Count(); ++i) {
             const TMastGeneral& row = *gMastShikuSetu->Get(i);
             if (row.GetInt(0) == cls && row.GetInt(1) == count(kHago) && row.GetInt(2) == count(kKata) &&
                 row.GetInt(3) == count(kRyou) && row.GetInt(4) == count(kTanzaku)) {
-                B.SetJointRatio(row.GetFloat(0));
+                Out.Ratio = row.GetFloat(0);
                 return;
             }
         }
-    B.SetJointRatio(sum);
+    Out.Ratio = sum;
 }
-
-}  // namespace
 
 int32_t GirthCondition(const TGirthEntry& Entry, const TBuzaiInfoRec& Member,
                        const std::vector<TGirthEntry>& Entries) {
@@ -184,7 +186,7 @@ void CalcGirthJoints(int32_t Level, int32_t Column, TKeisanMain& Root, const TDa
         if (level != Level) continue;
         const Integer address = OfsAddress(beams ? kBaseBeam : kBaseWall, i);
         uint8_t relation = 0, side = 0;
-        MemberJointRelation(address, colAddress, relation, side);
+        MemberJointRelation(address, colAddress, relation, side, !beams);
         if (relation == 5 || relation == 6) entries.push_back(TGirthEntry{address, side, relation});
     }
 
@@ -205,7 +207,12 @@ void CalcGirthJoints(int32_t Level, int32_t Column, TKeisanMain& Root, const TDa
         b.SetRequiredRatio(row3.Required);
         if (beams) {
             const Byte end = e.Relation == 5 ? (swapped ? 1 : 0) : (swapped ? 0 : 1);
-            BeamEndJoint(e.Relation == 5 ? info.JointNoS : info.JointNoE, info.OfsID, end, b);
+            TBeamEndJoint j;
+            ReadBeamEndJoint(e.Relation == 5 ? info.JointNoS : info.JointNoE, info.OfsID, end, false, b.AuxHardware, j);
+            b.SetJointKind(j.Kind);
+            b.SetHardwareName(j.Name);
+            b.SetHardwareMark(j.Mark);
+            b.SetJointRatio(j.Ratio);
         } else {
             b.SetJointKind(0);
             b.SetJointRatio(row3.Rate);

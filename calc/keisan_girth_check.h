@@ -5,6 +5,7 @@
 // joint ratio, the joint as modelled gives the existing one.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/types.h"
@@ -14,6 +15,22 @@ class TList_KeisanWarning;
 class TDataWorkFile;
 class TKeisanEnv;
 struct TBuzaiInfoRec;
+struct TKeisanAuxHardware;
+
+// The joint at one end of a beam as modelled: the joint kind of its record,
+// the hardware of a hardware joint (kind 1) and the existing ratio, from
+// the hardware, the joint master row of the joint class and the auxiliary
+// hardware counts, or else the summed capacities.
+struct TBeamEndJoint {
+    int32_t Kind = 0;
+    std::string Name, Mark;
+    double Ratio = 0;
+};
+// End is the end index in the member's own direction. Auxiliary hardware
+// of a capacity above 0 is listed; with EveryStrip a strip-plate slot is
+// listed whatever its capacity (0 for a missing master row).
+void ReadBeamEndJoint(Integer JointNo, Integer Member, Byte End, bool EveryStrip, TKeisanAuxHardware& Aux,
+                      TBeamEndJoint& Out);
 
 // One member jointed to the column: its element address, the face of the
 // column it meets (7..10) and its end relation (5 start, 6 end).

@@ -76,7 +76,7 @@ uint8_t LineSideCode(int M) {
 
 }  // namespace
 
-void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB) {
+void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB, bool FacesOnly) {
     CodeA = CodeB = 0;
     if (A == B) return;
     const TMeetMember a = ReadMember(A);
@@ -88,11 +88,20 @@ void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB) {
         else if (Eq(b.Bottom, a.Top)) cb = 2, ca = 1;
         else if (LessEps(a.Bottom, b.Top, kEps) && LessEqEps(b.Top, a.Top, kEps)) cb = 1, ca = 2;
         else if (LessEqEps(a.Bottom, b.Bottom, kEps) && LessEps(b.Bottom, a.Top, kEps)) cb = 2, ca = 1;
-        if (ca != 0 && Overlap(a, b)) {
+        if (ca != 0 && !FacesOnly && Overlap(a, b)) {
             CodeA = ca, CodeB = cb;
             return;
         }
         if (!Val_Range(8, a.Top, a.Bottom, b.Top, b.Bottom, 0)) return;
+        // The footprint's inside is on the left of its sides when it runs
+        // counter-clockwise: the end that crosses into it is the one met.
+        double area = 0;
+        for (int m = 0; m < 4; ++m) {
+            const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
+            const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
+            area += s.X * e.Y - e.X * s.Y;
+        }
+        const double inside = area < 0 ? -1.0 : 1.0;
         for (int m = 0; m < 4; ++m) {
             const TPoint2D& s = b.Outline[static_cast<size_t>(m)];
             const TPoint2D& e = b.Outline[static_cast<size_t>(m + 1)];
@@ -102,8 +111,8 @@ void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB) {
             if (on1 && Eq(d1, 0)) return void((CodeB = code, CodeA = 5));
             if (on2 && Eq(d2, 0)) return void((CodeB = code, CodeA = 6));
             if (on1 && on2) {
-                if (d1 < -kEps && d2 > kEps) return void((CodeB = code, CodeA = 5));
-                if (d1 > kEps && d2 < -kEps) return void((CodeB = code, CodeA = 6));
+                if (d1 * inside > kEps && d2 * inside < -kEps) return void((CodeB = code, CodeA = 5));
+                if (d1 * inside < -kEps && d2 * inside > kEps) return void((CodeB = code, CodeA = 6));
             }
         }
         return;

@@ -15,8 +15,10 @@ struct TBuzaiInfoRec;
 
 // Codes: 0 no contact, 1 top, 2 bottom, 3/4 the long faces, 5 start end,
 // 6 end end of a line member, 7..10 the faces of a point member. A must be
-// a line member; both codes stay 0 when A = B.
-void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB);
+// a line member; both codes stay 0 when A = B. FacesOnly leaves out the
+// top and bottom contact with a point member, for a wall that spans the
+// same storey as the column it ends at.
+void MemberJointRelation(Integer A, Integer B, uint8_t& CodeA, uint8_t& CodeB, bool FacesOnly = false);
 
 // x·d1/(d0+d1) for end 0 and x·d0/(d0+d1) for end 1; 0 and 0 for two zero
 // distances.

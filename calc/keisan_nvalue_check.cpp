@@ -38,7 +38,7 @@ namespace {
 constexpr double kEps = 1e-4;
 constexpr double kNValueUnit = 5300.0;  // N of one N-value unit
 
-TJointKindClassTable gJointKindClasses;
+TJointKindClassTable gJointKindClasses = DefaultJointKindClasses();
 
 bool Eq(double A, double B) { return EqualEps(A, B, kEps); }
 
@@ -332,6 +332,22 @@ void UpperColumnShares(int32_t Storey, int32_t Column, uint8_t Dir, const TKeisa
 }
 
 }  // namespace
+
+TJointKindClassTable DefaultJointKindClasses() {
+    struct TRange {
+        int32_t From, To, Class;
+    };
+    static constexpr TRange kRanges[] = {
+        {0, 1, 0},   {27, 28, 0}, {31, 32, 0}, {40, 40, 0}, {44, 45, 0}, {47, 50, 0},  {61, 64, 0},
+        {2, 2, 1},   {33, 33, 1}, {41, 42, 1}, {51, 52, 1}, {3, 3, 2},   {4, 4, 3},    {5, 6, 4},
+        {36, 37, 4}, {7, 8, 5},   {34, 35, 5}, {9, 13, 6},  {53, 56, 6}, {14, 18, 7},  {46, 46, 7},
+        {59, 60, 7}, {19, 19, 8}, {20, 26, 9}, {43, 43, 9}, {29, 30, 10}, {38, 39, 11}, {57, 58, 12},
+    };
+    TJointKindClassTable t(65, -1);
+    for (const TRange& r : kRanges)
+        for (int32_t k = r.From; k <= r.To; ++k) t[static_cast<size_t>(k)] = r.Class;
+    return t;
+}
 
 int32_t JointKindClass(int32_t Kind) {
     if (Kind < 0 || Kind >= static_cast<int32_t>(gJointKindClasses.size())) return -1;

@@ -32,6 +32,8 @@ void SharesByWeight(int32_t Mode, const TPoint2D& Centre, const std::vector<TPoi
 // A column without a joint record, or one whose record is missing, has a
 // joint class of its own: -1 means no row of the joint master.
 using TJointKindClassTable = std::vector<int32_t>;
+// The fixed table of the 65 joint kinds, the one in use until replaced.
+TJointKindClassTable DefaultJointKindClasses();
 // The joint class of a joint kind (-1 for a kind the table does not know).
 int32_t JointKindClass(int32_t Kind);
 void SetJointKindClasses(TJointKindClassTable Table);

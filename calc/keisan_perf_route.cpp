@@ -8,7 +8,9 @@
 #include "calc/keisan_girth_check.h"
 #include "calc/keisan_main.h"
 #include "calc/keisan_nvalue_check.h"
+#include "calc/keisan_perf_beam_joints.h"
 #include "calc/keisan_perf_checks.h"
+#include "calc/keisan_perf_diaphragms.h"
 #include "calc/keisan_run_helpers.h"
 #include "calc/keisan_storey_regions.h"
 #include "calc/search_wall_lines.h"
@@ -45,6 +47,12 @@ bool PerformanceRoute(TCalcPhaseContext& C) {
         SetCalcProgress(std::to_string(s) + "階壁線取得中..", C.Progress);
         BuildWallLines(s, C.Regions.WallDiaphragm(s + 1), lines0, lines1, run.Root, run.Env, gCalcWasCalculated != 0);
     }
+    for (int32_t s = 1; s <= n; ++s) {
+        SetCalcProgress(std::to_string(s) + "階床倍率取得中..", C.Progress);
+        const TList_Point3D& above = C.Regions.WallDiaphragm(s + 2);
+        CalcFloorDiaphragm(s, C.Regions.WallDiaphragm(s + 1), s < n ? &above : nullptr, run.Root, run.Warnings,
+                           run.Work, run.Env);
+    }
     const int32_t columns = Model().Columns.Count();
     for (int32_t s = n; s >= 1; --s)
         for (int32_t c = 1; c <= columns; ++c) {
@@ -63,6 +71,13 @@ bool PerformanceRoute(TCalcPhaseContext& C) {
             CalcGirthJoints(l, c, run.Root, run.Work, run.Warnings, run.Env);
         }
     run.Root.ColmSides.Sort();
+    const auto& beams = Model().Beams;
+    for (int32_t b = 1; b <= beams.Count(); ++b) {
+        SetCalcProgress(CalcElementStepText("外周横架材接合部", b, beams.Count()), C.Progress);
+        const int32_t level = beams[b].Floor;
+        CalcPerimeterBeamJoint(b, C.Regions.WallDiaphragm(level), C.Regions.WallDiaphragm(level + 1), run.Work,
+                               run.Warnings, run.Root, run.Env);
+    }
     return true;
 }
 

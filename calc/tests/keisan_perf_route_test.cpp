@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "calc/keisan_driver.h"
+#include "calc/keisan_floor_diaphragms.h"
+#include "calc/keisan_girth_joints.h"
 #include "calc/keisan_member_meeting.h"
 #include "calc/keisan_joint_recalc.h"
 #include "calc/keisan_nvalue_check.h"
@@ -38,7 +40,7 @@ protected:
     }
     void TearDown() override {
         ClearCalcPhases();
-        SetJointKindClasses({});
+        SetJointKindClasses(DefaultJointKindClasses());
     }
     // 耐震等級 2 (value 1), light roof, Z 1.0, no wind grade.
     void WriteSettings() {
@@ -118,6 +120,38 @@ TEST_F(PerfRoute, OneStoreyHouseWallQuantityAndLines) {
     const TList_KeisanWallLineData& x = *h.Root.WallLine.GetListX(1);
     ASSERT_EQ(x.Count(), 2);
     EXPECT_NEAR(x.GetItem(1)->WallQuantity, 20.475, 1e-9);
+    // Floor diaphragm of the roof level, by hand: lines X = 0 and 8.19 m,
+    // both ◎ on the top storey, α 1.0, required 1.0 × 8.19 × 0.18 × 0.5 =
+    // 0.7371 (stored 0.737); Y = 0 and 5.46 m, 0.4914 (0.491). No floor
+    // faces: existing 0, NG against the earthquake in both directions.
+    const TKeisanFlplPowerData& f = *h.Root.FlplPower.GetStoreyData(1);
+    EXPECT_NEAR(f.SeismicUnitRequired, 0.18, 1e-12);
+    struct TDir {
+        const TKeisanFlplPowerXY* Xy;
+        double Distance, Along, Required;
+    };
+    for (const TDir c : {TDir{&f.DirY, 8.19, 5.46, 0.737}, TDir{&f.DirX, 5.46, 8.19, 0.491}}) {
+        ASSERT_EQ(c.Xy->Areas.Count(), 1);
+        ASSERT_EQ(c.Xy->Areas.GetItem(0)->Intervals.Count(), 1);
+        const TKeisanFlplPowerWallInter& in = *c.Xy->Areas.GetItem(0)->Intervals.GetItem(0);
+        EXPECT_NEAR(in.Distance, c.Distance, 1e-9);
+        EXPECT_NEAR(in.DirDistance, c.Along, 1e-9);
+        EXPECT_DOUBLE_EQ(in.Alpha, 1.0);
+        EXPECT_NEAR(in.SeismicRequiredRatio, c.Required, 1e-9);
+        ASSERT_EQ(in.Divisions.Count(), 1);
+        EXPECT_NEAR(in.Divisions.GetItem(0)->Area, 44.7174, 1e-7);
+        EXPECT_EQ(in.Divisions.GetItem(0)->SeismicOk, 0);
+    }
+    EXPECT_EQ(Count(h.Warnings, 237), 1);
+    EXPECT_EQ(Count(h.Warnings, 238), 1);
+    // The level-2 beams lie on the diaphragm's edge; they sit on the
+    // columns and meet each other at no end, so nothing is required.
+    ASSERT_EQ(h.Root.OutBeamEdges.Count(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(h.Root.OutBeamEdges.GetItem(i)->BeamIndex, i + 5);
+        EXPECT_EQ(h.Root.OutBeamEdges.GetItem(i)->PlusEnd->JudgeOk, 255);
+    }
+    EXPECT_EQ(Count(h.Warnings, 248) + Count(h.Warnings, 249), 0);
     // Every column of the house has its N-value record, in column order.
     ASSERT_EQ(h.Root.NValues.Count(), 4);
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(h.Root.NValues.GetItem(i)->ColumnIndex, i + 1);

@@ -1263,6 +1263,31 @@ def write_joint_envs():
 
 # ---------------------------------------------------------------- main
 
+# ------------------------------------------------------------ tally CSV
+
+def tally_csv_section(name, title, header, record):
+    lines = [title, ",".join(header), "$BEGIN$", ",".join("$" + h + "$" for h in record), "$END$"]
+    keys = [("count", len(lines))] + [(str(i + 1), line) for i, line in enumerate(lines)]
+    return (name, keys)
+
+
+def write_tally_csv_templates():
+    """The CSV templates of the tally lists (SYUKEI_CSV.ini), report kinds 0 to 3."""
+    title = "$帳票タイトル$,$工事名称$,$日付$"
+    member = ["区分", "種類", "階", "名称", "割付名称", "材種", "等級", "Ｗ", "Ｈ", "Ｌ", "数量", "単位",
+              "通り芯", "加工番号"]
+    cutting = ["区分", "種類", "階", "材種", "等級", "Ｗ", "Ｈ", "定尺", "部材合計", "残材長", "単価", "金額",
+               "木取単品長さ", "木取単品名称", "通り芯", "加工番号(木取り)"]
+    stock = ["区分", "種類", "材種", "等級", "Ｗ", "Ｈ", "定尺", "数量", "単価", "金額"]
+    hardware = ["名称", "数量", "単位", "単価", "金額", "箱数量", "箱数計算", "箱数余り"]
+    write_ini("Master/SYUKEI_CSV.ini", [
+        tally_csv_section("集計リスト", title, member, member),
+        tally_csv_section("木取り表", title + ",鋸幅,$鋸幅$,端切,$端切$", cutting, cutting),
+        tally_csv_section("木拾い集計表", title, stock, stock),
+        tally_csv_section("金物集計表", title, hardware, hardware),
+    ])
+
+
 def main():
     write_material_set()
     write_timber_stock()
@@ -1277,6 +1302,7 @@ def main():
     write_keisan_settings()
     write_roof_settings()
     write_user_env()
+    write_tally_csv_templates()
     write_snap_glyphs()
     write_panel_pictures()
 

@@ -5,18 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "core/program_paths.h"
 #include "core/section_view_settings.h"
 #include "editor/ui/plan_editor_window.h"
+#include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/plan_core_lists.h"
@@ -24,6 +28,8 @@
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 #include "views/elevation/section_window_model.h"
+#include "views/pers/persp_window.h"
+#include "views/ui/perspective_window.h"
 #include "views/ui/section_window.h"
 
 namespace {
@@ -44,6 +50,7 @@ protected:
     }
     void TearDown() override {
         ReleaseSectionWindow();
+        ReleasePerspectiveWindow();
         QApplication::processEvents();
         PlanCoreLists().Danmen->Clear();
         InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
@@ -121,6 +128,69 @@ TEST_F(SectionWindowLinkTest, TheButtonOpensTheElevationOfTheFirstMark) {
     delete w;
     QApplication::processEvents();
     EXPECT_EQ(SectionWindow(), nullptr);
+}
+
+// The perspective of the same building from the plan window's button: the
+// storey buttons hide storeys, the walk and turn keys move the camera, and
+// the window goes with the plan window.
+TEST_F(SectionWindowLinkTest, TheButtonOpensThePerspective) {
+    TCommandHandlerTable handlers;
+    auto* w = new TPF900(handlers);
+    w->resize(1200, 800);
+    w->show();
+    QApplication::processEvents();
+    FixtureBuilding();
+    BuildingModel& m = Model();
+    for (int i = 0; i < 5; ++i)
+        for (Byte f : {1, 2}) {
+            TColmRec c{};
+            c.ColmType = 1, c.FloorLo = f, c.FloorHi = Byte(f + 1), c.Width = c.Depth = 10500;
+            c.Pos = {182000.0 * i, 0};
+            m.Columns.Append(c);
+        }
+    auto* button = w->findChild<QToolButton*>(QStringLiteral("btnPerspectiveWindow"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(FromQString(button->text()), "投影図");
+    button->click();
+    QApplication::processEvents();
+
+    TPerspectiveForm* p = PerspectiveWindow();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    p->move(360, 140);
+    p->resize(1000, 700);
+    QApplication::processEvents();
+    TPF30P& s = p->State();
+    // Ten posts and the five axes with their plates.
+    size_t posts = 0, axes = 0;
+    for (const TSceneElem& e : s.R.Scene.Elems) posts += e.Kind == 432, axes += e.Kind == 430;
+    EXPECT_EQ(posts, 10u);
+    EXPECT_EQ(axes, 10u);
+    p->btnFlr[0]->click();
+    posts = 0;
+    for (const TSceneElem& e : s.R.Scene.Elems) posts += e.Kind == 432;
+    EXPECT_EQ(posts, 5u);
+    p->btnFlr[0]->click();
+
+    // Keys of the paint box: up lifts, left turns around the building.
+    const TPoint3S eye = s.R.Cam.Eye;
+    auto press = [&](Qt::Key Key) {
+        QKeyEvent down(QEvent::KeyPress, Key, Qt::NoModifier);
+        QApplication::sendEvent(p->pntBrd, &down);
+    };
+    press(Qt::Key_Up);
+    EXPECT_FLOAT_EQ(s.R.Cam.Eye.Y, eye.Y + 300);
+    press(Qt::Key_Left);
+    EXPECT_GT(std::fabs(s.R.Cam.Eye.X - eye.X), 1);
+    press(Qt::Key_Right);
+    EXPECT_NEAR(s.R.Cam.Eye.X, eye.X, 0.5);
+    QApplication::processEvents();
+    const QImage shot = p->grab().toImage();
+    if (const char* path = std::getenv("NUPERAKU_PERSPECTIVE_SCREEN")) shot.save(QString::fromLocal8Bit(path));
+
+    delete w;
+    QApplication::processEvents();
+    EXPECT_EQ(PerspectiveWindow(), nullptr);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@
 #include "project/ui/project_name_dialog.h"
 #include "roof/panel/roof_option_panel.h"
 #include "roof/ui/roof_option_panel_window.h"
+#include "views/ui/perspective_window.h"
 #include "views/ui/section_window.h"
 
 namespace {
@@ -564,6 +565,12 @@ QWidget* TPF900::BuildCommandRow() {
     btnSectionWindow->setToolTip(QStringLiteral("断面図ウィンドウを表示"));
     btnSectionWindow->setMinimumHeight(30);
     h->addWidget(btnSectionWindow);
+    btnPerspectiveWindow = new QToolButton(row);
+    btnPerspectiveWindow->setObjectName(QStringLiteral("btnPerspectiveWindow"));
+    btnPerspectiveWindow->setText(QStringLiteral("投影図"));
+    btnPerspectiveWindow->setToolTip(QStringLiteral("投影図ウィンドウを表示"));
+    btnPerspectiveWindow->setMinimumHeight(30);
+    h->addWidget(btnPerspectiveWindow);
     h->addStretch(1);
     return row;
 }
@@ -977,8 +984,9 @@ void TPF900::ReloadPatterns() {
     if (gPatternNo < 0 || gPatternNo >= Patterns.Working.Count()) gPatternNo = 0;
     FillPatternNames();
     grdList->RebuildRows();
-    // The elevation window reads the same pattern files.
+    // The elevation and perspective windows read the same pattern files.
     ReloadSectionPatterns();
+    ReloadPerspectivePatterns();
 }
 
 void TPF900::ApplyFrameTexts() {

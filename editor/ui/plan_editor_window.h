@@ -190,4 +190,5 @@ private:
     std::string fSectionProject;
     std::unique_ptr<class TEditorSectionHost> fSectionHost;
     QToolButton* btnSectionWindow = nullptr;
+    QToolButton* btnPerspectiveWindow = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_text.h"
+#include "views/ui/perspective_window.h"
 #include "views/ui/section_window.h"
 
 void TPF900::InstallSectionWindowLink() {
@@ -41,10 +42,13 @@ void TPF900::InstallSectionWindowLink() {
     fSectionProject = gDataDir;
     if (btnSectionWindow)
         connect(btnSectionWindow, &QToolButton::clicked, this, [this] { ShowSectionWindow(this, gPatternSetNo, -1); });
+    if (btnPerspectiveWindow)
+        connect(btnPerspectiveWindow, &QToolButton::clicked, this, [this] { ShowPerspectiveWindow(this, gPatternSetNo); });
 }
 
 void TPF900::ReleaseSectionWindowLink() {
     ReleaseSectionWindow();
+    ReleasePerspectiveWindow();
     if (SectionWindowHost() == fSectionHost.get()) SetSectionWindowHost(nullptr);
     if (fProject) fProject->Services.StoreWindowSettings = nullptr;
     fSectionHost.reset();
@@ -55,4 +59,5 @@ void TPF900::SectionWindowProjectChanged() {
     if (gDataDir == fSectionProject) return;
     fSectionProject = gDataDir;
     ReleaseSectionWindow();
+    ReleasePerspectiveWindow();
 }

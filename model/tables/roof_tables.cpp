@@ -16,10 +16,6 @@ int32_t AppendRoof(Table& t, int kind, Rec r) {
     return t.Append(r);
 }
 
-Double Length3D(const TPoint2D& p1, Double z1, const TPoint2D& p2, Double z2) {
-    Double d = std::sqrt(std::pow(p2.X - p1.X, 2) + std::pow(p2.Y - p1.Y, 2) + std::pow(z2 - z1, 2));
-    return std::floor(d + 0.5) / 100;
-}
 
 void CheckPoints(size_t n, size_t max) {
     if (n > max) throw ERangeError("Range check error");
@@ -31,6 +27,11 @@ Integer Narrow(Integer v, Integer max) {
 }
 
 }  // namespace
+
+Double RoofMemberLength(const TPoint2D& p1, Double z1, const TPoint2D& p2, Double z2) {
+    Double d = std::sqrt(std::pow(p2.X - p1.X, 2) + std::pow(p2.Y - p1.Y, 2) + std::pow(z2 - z1, 2));
+    return std::floor(d + 0.5) / 100;
+}
 
 int32_t AddKeta(const TKetaRec& v, const std::string& name) {
     TKetaRec r = v;
@@ -85,7 +86,7 @@ int32_t AddRosu(const TRosuRec& v, bool endDataGiven) {
     r.JointNo1 = r.JointNo2 = -1;
     r.EndByte1 = r.EndByte2 = -1;
     r.Reserved94 = 255;
-    r.Length = Length3D(r.P1, r.Z1, r.P2, r.Z2);
+    r.Length = RoofMemberLength(r.P1, r.Z1, r.P2, r.Z2);
     if (!endDataGiven) {
         std::memset(r.EndData1, 0, sizeof r.EndData1);
         std::memset(r.EndData2, 0, sizeof r.EndData2);
@@ -103,7 +104,7 @@ int32_t AddTaru(const TTaruRec& v, bool endSpecsGiven, bool endCutsGiven) {
     r.Name.set("");
     r.JointNo1 = r.JointNo2 = -1;
     r.KeepHeights = 255;
-    r.Length = Length3D(r.P1, r.Z1, r.P2, r.Z2);
+    r.Length = RoofMemberLength(r.P1, r.Z1, r.P2, r.Z2);
     if (!endSpecsGiven) r.EndSpec1 = r.EndSpec2 = TRoofEndSpec{100, {0, 0, 0, 0}};
     if (!endCutsGiven) r.EndCut1 = r.EndCut2 = TRoofEndCut{1, 1, 0, 0};
     int32_t i = AppendRoof(m.Taru, 32, r);
@@ -119,7 +120,7 @@ int32_t AddRoofBoard(const TRoofBoardRec& v, bool endSpecsGiven) {
     r.Name.set("");
     r.JointNo1 = r.JointNo2 = -1;
     r.KeepHeights = 255;
-    r.Length = Length3D(r.P1, r.Z1, r.P2, r.Z2);
+    r.Length = RoofMemberLength(r.P1, r.Z1, r.P2, r.Z2);
     if (!endSpecsGiven) r.EndSpec1 = r.EndSpec2 = TRoofEndSpec{100, {0, 0, 0, 0}};
     int32_t i = AppendRoof(m.RoofBoards, 34, r);
     if (r.Kind >= 35 && r.Kind <= 40) m.RoofBoardKindCount[static_cast<size_t>(r.Kind - 35)] += 1;

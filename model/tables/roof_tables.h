@@ -11,6 +11,8 @@
 // table by GrowCapacity of its capacity and return the new record's index.
 
 int32_t AddKeta(const TKetaRec& v, const std::string& name);
+// The stored length of a roof member (whole hundredths rounded, in mm).
+Double RoofMemberLength(const TPoint2D& p1, Double z1, const TPoint2D& p2, Double z2);
 int32_t AddRoofFace(const TRoofFaceRec& v, std::span<const TPoint2D> outline);
 int32_t AddTuka(const TTukaRec& v);
 int32_t AddRosu(const TRosuRec& v, bool endDataGiven);

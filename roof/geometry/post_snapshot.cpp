@@ -135,6 +135,10 @@ Integer FindPostSnapshotNear(const TPoint2D& P, Double Dist) {
     return best;
 }
 
+void SetPostSnapshotHead(Integer Entry_, Double Z2) {
+    if (Entry_ >= 1 && Entry_ <= static_cast<Integer>(gSnapshot.size())) gSnapshot[size_t(Entry_ - 1)].Z2 = Z2;
+}
+
 Integer FindRecordOfPostSnapshot(Integer Entry_) {
     const TPostSnapshotRec* e = Entry(Entry_);
     if (!e) return 0;

@@ -46,6 +46,8 @@ Integer FindPostSnapshotNear(const TPoint2D& P, Double Dist);
 // The column or roof strut (1-based index in its table) the entry was made
 // from; 0 when none matches.
 Integer FindRecordOfPostSnapshot(Integer Entry);
+// Entry's head offset (1-based entry; others are ignored).
+void SetPostSnapshotHead(Integer Entry, Double Z2);
 void GetPostSnapshotShape(Integer Entry, Double& Width, Double& Depth, TPoint2D& Centre);
 
 // Moves the ends of the line member A-B from the centre of the post it was

@@ -16,6 +16,7 @@
 #include "model/services/edit_services.h"
 #include "roof/geometry/post_snapshot.h"
 #include "roof/geometry/roof_face_relations.h"
+#include "roof/placement/roof_member_placement.h"
 #include "roof/placement/roof_member_shape.h"
 
 namespace {
@@ -266,8 +267,6 @@ Integer PlaceRoofMemberBetweenPosts(Byte Kind, Integer First, Integer Second, in
                                     Integer WidthCode, Integer HeightCode, Byte Floor, Double Width, Double Depth,
                                     Double Top, const TRosuPassThrough& Pass) {
     if (FacePos <= -2 || FacePos >= 2) throw Exception("面位置は-1,0,1のどれかです");
-    if (Kind != kKindMunagi && Kind != kKindMoya)
-        throw EServiceNotAvailable("この部材は柱間に配置できません（屋根面への部材配置が組み込まれていません）。");
     std::array<TSegment2D, 3> segs{};
     if (!PostGapSegments(First, Second, segs)) return 0;
     TPoint2D p = segs[size_t(FacePos + 1)].P1, q = segs[size_t(FacePos + 1)].P2;
@@ -276,6 +275,9 @@ Integer PlaceRoofMemberBetweenPosts(Byte Kind, Integer First, Integer Second, in
         p = Pt_Polar(p, dir, FacePos * Width / 2);
         q = Pt_Polar(q, dir, FacePos * Width / 2);
     }
+    if (Kind != kKindMunagi && Kind != kKindMoya)
+        return PlaceRoofMembersOnFaces(Kind, p, q, p, q, MaterialCode, WidthCode, HeightCode, Floor, Width, Depth, 0, 0,
+                                       Pass.Method, -1, -1, Pass.Attr1, Pass.Attr2);
     const TPostSnapshotRec& a = PostSnapshot().at(size_t(First - 1));
     const TPostSnapshotRec& b = PostSnapshot().at(size_t(Second - 1));
     TPoint2D r1 = Pt_ProjectOnLine(a.SnapPos, b.SnapPos, p), r2 = Pt_ProjectOnLine(a.SnapPos, b.SnapPos, q);

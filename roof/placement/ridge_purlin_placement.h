@@ -28,8 +28,7 @@ Integer PlaceRidgeOrPurlin(Byte Kind, const TPoint2D& P1, const TPoint2D& P2, co
 // A ridge beam or purlin across the gap between posts First and Second of the
 // post snapshot (1-based), on the gap line of FacePos (-1, 0, +1) shifted so
 // that the member's face (or centre) lies on it. 0 when the posts offer no
-// gap. Other framing kinds need the placement on the faces, which raises
-// EServiceNotAvailable until it is built.
+// gap. Other framing kinds go onto the roof faces along the gap line.
 Integer PlaceRoofMemberBetweenPosts(Byte Kind, Integer First, Integer Second, int8_t FacePos, Integer MaterialCode,
                                     Integer WidthCode, Integer HeightCode, Byte Floor, Double Width, Double Depth,
                                     Double Top, const TRosuPassThrough& Pass);

@@ -23,6 +23,7 @@
 #include "roof/placement/roof_board_placement.h"
 #include "roof/placement/ridge_purlin_placement.h"
 #include "roof/placement/roof_engine.h"
+#include "roof/placement/roof_member_placement.h"
 #include "roof/placement/strut_placement.h"
 #include "roof/placement/walls_after_member.h"
 
@@ -574,4 +575,330 @@ TEST(PlaceRafters, CrossingRafterOfTheFaceCutsTheNewOne) {
     ASSERT_EQ(t.M->Taru.Count(), 3);
     EXPECT_NEAR(t.M->Taru[2].P2.Y, 147750, 1e-6);
     EXPECT_NEAR(t.M->Taru[3].P1.Y, 152250, 1e-6);
+}
+
+namespace {
+
+Integer Members(Byte kind, TPoint2D a, TPoint2D b, double width, double depth, bool* changed = nullptr,
+                double startHeight = -1, double endHeight = -1, Byte stopSide = 0, double stopLength = 0) {
+    return PlaceRoofMembersOnFaces(kind, a, b, a, b, 1, 2, 3, 2, width, depth, stopSide, stopLength, 4, startHeight,
+                                   endHeight, 5, 6.5, changed);
+}
+
+struct TPiece {
+    TPoint2D P1, P2;
+    double Z1, Z2, Length;
+};
+
+void ExpectPieces(const BuildingModel& m, int32_t first, std::initializer_list<TPiece> pieces) {
+    ASSERT_EQ(m.Rosu.Count() - first + 1, static_cast<int32_t>(pieces.size()));
+    int32_t i = first;
+    for (const TPiece& e : pieces) {
+        SCOPED_TRACE(i);
+        const TRosuRec r = m.Rosu[i++];
+        EXPECT_NEAR(r.P1.X, e.P1.X, 1e-4);
+        EXPECT_NEAR(r.P1.Y, e.P1.Y, 1e-4);
+        EXPECT_NEAR(r.P2.X, e.P2.X, 1e-4);
+        EXPECT_NEAR(r.P2.Y, e.P2.Y, 1e-4);
+        EXPECT_NEAR(r.Z1, e.Z1, 1e-4);
+        EXPECT_NEAR(r.Z2, e.Z2, 1e-4);
+        EXPECT_NEAR(r.Length, e.Length, 1e-9);
+    }
+}
+
+}  // namespace
+
+// A purlin across the sloped face at y = 1000 mm (top 400 mm, level: no face
+// edge runs along it), depth 120 mm, over three posts: a column whose head
+// (300) lies inside the depth carries it and drops to its underside (280);
+// a strut of 120 mm rising through it to 600 cuts it
+// around its footprint (2940 to 3060 mm); a strut ending at 200 does
+// nothing.
+TEST(PlaceRoofMembersOnFaces, PurlinCarriedCutAndLeftAloneByPosts) {
+    TPlacementModel t;
+    SlopedFace(0, 7);
+    const int32_t column = t.Column({200000, 100000}, 10500, 30000, false);
+    t.Strut({300000, 100000}, 12000, 0, 60000);
+    const int32_t low = t.Strut({100000, 100000}, 10500, 0, 20000);
+    BuildPostSnapshot(2);
+    ASSERT_EQ(PostSnapshot().size(), 3u);
+
+    bool changed = false;
+    EXPECT_EQ(Members(18, {0, 100000}, {400000, 100000}, 10500, 12000, &changed), 2);
+    EXPECT_TRUE(changed);
+    ExpectPieces(*t.M, 1,
+                 {{{0, 100000}, {294000, 100000}, 40000, 40000, 2940.00},
+                  {{306000, 100000}, {400000, 100000}, 40000, 40000, 940.00}});
+    const TRosuRec r = t.M->Rosu[1];
+    EXPECT_EQ(int(r.Kind), 18);
+    EXPECT_EQ(int(r.Method), 4);
+    EXPECT_EQ(int(r.Reserved123), 5);
+    EXPECT_DOUBLE_EQ(r.Reserved124, 6.5);
+    EXPECT_EQ(r.DepthCode, 3);
+    // The pieces' reference ends lie at the cutting strut's centre.
+    EXPECT_NEAR(r.Q2.X, 300000, 1e-4);
+    EXPECT_NEAR(t.M->Rosu[2].Q1.X, 300000, 1e-4);
+    EXPECT_EQ(t.M->Rosu.Par(1).PointCount, 4);
+
+    EXPECT_DOUBLE_EQ(t.M->Columns[column].Z2, 28000);
+    EXPECT_DOUBLE_EQ(PostSnapshot()[0].Z2, 28000);
+    EXPECT_DOUBLE_EQ(t.M->Tuka[low].Z2, 20000);
+
+    // Drawn again: every piece duplicates one, and no head moves.
+    EXPECT_EQ(Members(18, {0, 100000}, {400000, 100000}, 10500, 12000, &changed), 0);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(t.M->Rosu.Count(), 2);
+}
+
+// Only the head moves: no piece is new, yet the model changed.
+TEST(PlaceRoofMembersOnFaces, HeadMovedWithoutAPieceReportsAChange) {
+    TPlacementModel t;
+    SlopedFace(0, 7);
+    TRosuRec old{};
+    old.Kind = 18;
+    old.Floor = 2;
+    old.Width = 10500;
+    old.Depth = 12000;
+    old.Z1 = old.Z2 = 40000;
+    old.P1 = {0, 100000};
+    old.P2 = {400000, 100000};
+    AddRosu(old, false);
+    const int32_t column = t.Column({200000, 100000}, 10500, 35000, false);
+    BuildPostSnapshot(2);
+    bool changed = false;
+    EXPECT_EQ(Members(18, {0, 100000}, {400000, 100000}, 10500, 12000, &changed), 0);
+    EXPECT_TRUE(changed);
+    EXPECT_DOUBLE_EQ(t.M->Columns[column].Z2, 28000);
+}
+
+// A hip up the diagonal of the sloped face (0 to 1200 mm) over a beam across
+// at x = 1500 mm whose top (600) is the hip's height there: it is cut only
+// when the clearance condition 0 is 2, around the beam's band, its
+// 105 mm width crossing at 45 degrees.
+TEST(PlaceRoofMembersOnFaces, HipCutByABeamOnlyWhenTheConditionAllowsIt) {
+    const double c = 5250 * std::sqrt(2.0), ta = 144750 - c / 2, tb = 155250 + c / 2;
+    for (Byte cond : {Byte(0), Byte(2)}) {
+        SCOPED_TRACE(int(cond));
+        TPlacementModel t;
+        gRoofClearance.Jouken[0] = cond;
+        SlopedFace(0, 7);
+        t.Beam({150000, -50000}, {150000, 350000}, 10500, 60000, 24000);
+        if (cond == 2) {
+            EXPECT_EQ(Members(19, {0, 0}, {300000, 300000}, 10500, 12000), 2);
+            ExpectPieces(*t.M, 1,
+                         {{{0, 0}, {ta, ta}, 0, 0.4 * ta, 2072.82},
+                          {{tb, tb}, {300000, 300000}, 0.4 * tb, 120000, 2072.82}});
+        } else {
+            EXPECT_EQ(Members(19, {0, 0}, {300000, 300000}, 10500, 12000), 1);
+            ExpectPieces(*t.M, 1, {{{0, 0}, {300000, 300000}, 0, 120000, 4409.08}});
+        }
+    }
+}
+
+// Rafter stops along y = 1000 mm (face height 400, raised by the stop's
+// 45 mm depth), cut to 1000 mm at the end StopSide names; a start off the
+// face takes the end's face and height.
+TEST(PlaceRoofMembersOnFaces, RafterStopsKeepTheirLengthAtTheNamedEnd) {
+    struct Case {
+        TPoint2D A, B;
+        Byte Side;
+        TPiece Piece;
+    } const cases[] = {
+        {{0, 100000}, {400000, 100000}, 1, {{300000, 100000}, {400000, 100000}, 44500, 44500, 1000.00}},
+        {{0, 100000}, {400000, 100000}, 2, {{0, 100000}, {100000, 100000}, 44500, 44500, 1000.00}},
+        {{400000, 100000}, {0, 100000}, 1, {{400000, 100000}, {300000, 100000}, 44500, 44500, 1000.00}},
+        {{400000, 100000}, {0, 100000}, 2, {{100000, 100000}, {0, 100000}, 44500, 44500, 1000.00}},
+        {{-100000, 100000}, {300000, 100000}, 0, {{-100000, 100000}, {300000, 100000}, 44500, 44500, 4000.00}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.A.X + k.Side);
+        TPlacementModel t;
+        SlopedFace(0, 7);
+        EXPECT_EQ(Members(26, k.A, k.B, 4500, 4500, nullptr, -1, -1, k.Side, 100000), 1);
+        ExpectPieces(*t.M, 1, {k.Piece});
+    }
+}
+
+TEST(PlaceRoofMembersOnFaces, NothingToPlace) {
+    struct Case {
+        Byte Kind;
+        TPoint2D A, B;
+    } const cases[] = {
+        {18, {100000, 100000}, {100000, 100000}},  // no plan length
+        {18, {500000, 100000}, {600000, 100000}},  // off every face
+        {26, {-200000, 100000}, {-100000, 100000}},
+        {25, {100000, 100000}, {500000, 100000}},  // one end off the face
+        {16, {0, 100000}, {400000, 100000}},       // not a framing kind
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.Kind));
+        TPlacementModel t;
+        SlopedFace(0, 7);
+        bool changed = true;
+        EXPECT_EQ(Members(k.Kind, k.A, k.B, 10500, 12000, &changed), 0);
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(t.M->Rosu.Count(), 0);
+    }
+}
+
+// Two purlins 10 mm and 9.99 mm apart between two crossing ridge beams:
+// the piece between them survives only at the full 10 mm.
+TEST(PlaceRoofMembersOnFaces, PiecesOfTenMillimetresAreKept) {
+    for (double gap : {1000.0, 999.0}) {
+        SCOPED_TRACE(gap);
+        TPlacementModel t;
+        SlopedFace(0, 7);
+        for (double x : {100000.0, 100000.0 + 10500 + gap}) {
+            TRosuRec r{};
+            r.Kind = 17;
+            r.Floor = 2;
+            r.Width = 10500;
+            r.Depth = 30000;
+            r.Z1 = r.Z2 = 50000;
+            r.P1 = {x, 0};
+            r.P2 = {x, 300000};
+            AddRosu(r, false);
+        }
+        const Integer placed = Members(18, {0, 100000}, {400000, 100000}, 10500, 12000);
+        EXPECT_EQ(placed, gap == 1000.0 ? 3 : 2);
+    }
+}
+
+// A rising beam up the x axis (slope 0.4) whose low end lies over a strut
+// head at 380 mm: the strut carries it (no cut); with the clearance
+// condition 1 at 1 the low end moves to x = 950 mm, where the beam's top
+// meets the head, whether that shortens or lengthens the piece; otherwise
+// the piece keeps its ends, nothing holding its low end.
+TEST(PlaceRoofMembersOnFaces, RisingBeamSeatsItsLowEndOnTheBearer) {
+    struct Case {
+        double StartX, StartZ;
+        Byte Cond;
+        TPiece Piece;
+    } const cases[] = {
+        {50000, 20000, 1, {{95000, 0}, {300000, 0}, 38000, 120000, 2207.92}},
+        {100000, 40000, 1, {{95000, 0}, {300000, 0}, 38000, 120000, 2207.92}},
+        {50000, 20000, 0, {{50000, 0}, {300000, 0}, 20000, 120000, 2692.58}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.StartX + k.Cond);
+        TPlacementModel t;
+        gRoofClearance.Jouken[1] = k.Cond;
+        t.Strut({100000, 0}, 10500, 0, 38000);
+        BuildPostSnapshot(2);
+        EXPECT_EQ(Members(21, {k.StartX, 0}, {300000, 0}, 10500, 12000, nullptr, k.StartZ, 120000), 1);
+        ExpectPieces(*t.M, 1, {k.Piece});
+    }
+}
+
+// A rafter tie between two struts goes onto the faces along the gap line.
+TEST(PlaceRoofMemberBetweenPosts, OtherKindsGoOntoTheFaces) {
+    TPlacementModel t;
+    SlopedFace(0, 7);
+    t.Strut({100000, 100000}, 10500, 0, 20000);
+    t.Strut({300000, 100000}, 10500, 0, 20000);
+    BuildPostSnapshot(2);
+    EXPECT_EQ(PlaceRoofMemberBetweenPosts(27, 1, 2, 0, 1, 2, 3, 2, 4500, 4500, 0, {}), 1);
+    ExpectPieces(*t.M, 1, {{{105250, 100000}, {294750, 100000}, 40000, 40000, 1895.00}});
+    EXPECT_NEAR(t.M->Rosu[1].Q1.X, 105250, 1e-4);
+    EXPECT_NEAR(t.M->Rosu[1].Q2.X, 294750, 1e-4);
+}
+
+// A member crossing the new one at x = 2000 mm cuts it only when their kinds
+// meet and their height ranges overlap: the new purlin spans 280..400 mm,
+// a new rafter stop 400..445 mm.
+TEST(PlaceRoofMembersOnFaces, CrossingMembersCutByKindAndHeight) {
+    struct Case {
+        Byte Kind, Existing;
+        double ExistingTop;
+        int32_t Pieces;
+    } const cases[] = {
+        {18, 18, 45000, 2},  // 330..450 overlaps
+        {18, 24, 45000, 1},  // a cantilevered purlin never cuts a purlin
+        {18, 18, 70000, 1},  // 580..700 lies above
+        {26, 17, 45000, 1},  // rafter stops meet only rafter stops and rafters
+        {26, 26, 45000, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.Kind) * 100 + k.Existing);
+        TPlacementModel t;
+        SlopedFace(0, 7);
+        TRosuRec e{};
+        e.Kind = k.Existing;
+        e.Floor = 2;
+        e.Width = 10500;
+        e.Depth = 12000;
+        e.Z1 = e.Z2 = k.ExistingTop;
+        e.P1 = {200000, 0};
+        e.P2 = {200000, 300000};
+        AddRosu(e, false);
+        const double depth = k.Kind == 26 ? 4500 : 12000;
+        EXPECT_EQ(Members(k.Kind, {0, 100000}, {400000, 100000}, 10500, depth), k.Pieces);
+        if (k.Pieces == 2) {
+            EXPECT_NEAR(t.M->Rosu[2].P2.X, 194750, 1e-4);
+            EXPECT_NEAR(t.M->Rosu[3].P1.X, 205250, 1e-4);
+        }
+    }
+}
+
+// A rafter stop (400..445 mm) over a rafter up the slope raised by Lift: at
+// the crossing the rafter's underside lies 40 + Lift - 90·√1.16 mm up; within
+// 10 mm above the stop's top it still cuts, 15 mm above it does not.
+TEST(PlaceRoofMembersOnFaces, RafterStopCutByRaftersWithinTenMillimetres) {
+    const double vd = 9000 * std::sqrt(1.16);
+    struct Case {
+        double Underside;  // of the rafter at the crossing
+        int32_t Pieces;
+    } const cases[] = {{40000 - vd, 2}, {45000, 2}, {46000, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Underside);
+        TPlacementModel t;
+        SlopedFace(0, 7);
+        const double lift = k.Underside - 40000 + vd;
+        TTaruRec r{};
+        r.Kind = 33;
+        r.Floor = 2;
+        r.FaceNo = 7;
+        r.Width = 4500;
+        r.Depth = 9000;
+        r.P1 = {200000, 0};
+        r.P2 = {200000, 300000};
+        r.Z1 = lift;
+        r.Z2 = 120000 + lift;
+        AddTaru(r, false, false);
+        EXPECT_EQ(Members(26, {0, 100000}, {400000, 100000}, 4500, 4500), k.Pieces);
+    }
+}
+
+// Posts inside a member's depth: a 管柱 carries a ridge beam and drops to its
+// underside, a free-standing column (独立柱) never carries one and cuts it; a
+// strut rising through a hip cuts it only when the clearance condition 0 is
+// 2, and never a 付隅木.
+TEST(PlaceRoofMembersOnFaces, WhichPostsCarryAndWhichCut) {
+    struct Case {
+        Byte Kind, ColumnKind, Cond;
+        int32_t Pieces;
+        double Head;  // of the column afterwards
+    } const cases[] = {
+        {17, 1, 0, 1, 28000}, {17, 3, 0, 2, 35000}, {19, 0, 0, 1, 0}, {19, 0, 2, 2, 0}, {25, 0, 2, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.Kind) * 100 + k.ColumnKind * 10 + k.Cond);
+        TPlacementModel t;
+        gRoofClearance.Jouken[0] = k.Cond;
+        SlopedFace(0, 7);
+        SlopedFace(1, 7);  // 付隅木 lie on layer 1 whatever the clearance says
+        if (k.Kind == 17) {
+            const int32_t c = t.Column({200000, 100000}, 10500, 35000, false);
+            TColmRec r = t.M->Columns[c];
+            r.ColmType = k.ColumnKind;
+            t.M->Columns[c] = r;
+            BuildPostSnapshot(2);
+            EXPECT_EQ(Members(17, {0, 100000}, {400000, 100000}, 10500, 12000), k.Pieces);
+            EXPECT_DOUBLE_EQ(t.M->Columns[c].Z2, k.Head);
+        } else {
+            t.Strut({150000, 150000}, 10500, 0, 200000);
+            BuildPostSnapshot(2);
+            EXPECT_EQ(Members(k.Kind, {0, 0}, {300000, 300000}, 10500, 12000), k.Pieces);
+        }
+    }
 }

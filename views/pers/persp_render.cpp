@@ -56,6 +56,9 @@ bool TPerspRenderer::Render(TExCanvas& Canvas, TPerspMode Mode, TColor Backgroun
     Canvas.Rectangle(Cam.ClipLeft, Cam.ClipBottom, Cam.ClipRight, Cam.ClipTop);
     DrawLabels(Canvas);
     if (Mode == TPerspMode::Wireframe) DrawWireframe(Canvas);
+    else if (Mode == TPerspMode::HiddenLines) DrawHiddenLines(Canvas);
+    else if (Mode == TPerspMode::DepthSorted) DrawDepthSorted(Canvas);
+    else if (Mode == TPerspMode::SplitFaces) DrawSplitFaces(Canvas);
     return true;
 }
 

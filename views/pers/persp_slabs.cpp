@@ -25,7 +25,7 @@ TPoint3S S(double X, double Height, double Y) {
 }
 
 void Check(size_t N, size_t Max) {
-    if (N > Max) throw ERangeError("Range check error");
+    if (N > Max) throw ERangeError("面の点数が範囲外です");
 }
 
 std::vector<TPoint3S> Reversed(std::vector<TPoint3S> V) {

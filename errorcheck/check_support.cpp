@@ -1,0 +1,89 @@
+#include "errorcheck/check_support.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/polygon_boolean.h"
+#include "errorcheck/error_data.h"
+#include "errorcheck/error_search.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_address.h"
+#include "model/access/element_lists.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/roof_records.h"
+#include "platform/exceptions.h"
+#include "platform/string_list.h"
+
+namespace {
+
+constexpr int32_t cOverlapTest = 8;
+
+bool OneOf(int Code, std::initializer_list<int> Set) { return std::find(Set.begin(), Set.end(), Code) != Set.end(); }
+
+}  // namespace
+
+void BeginErrorCheck(const TErrorCheckArgs& Args, const std::string& Name) {
+    Args.Progress.SetMessage("エラー検索(" + Name + ")...");
+    Args.Progress.StepIt();
+}
+
+bool ReadMember(Integer OfsId, TBuzaiInfoRec& M) {
+    try {
+        GetMemberInfo(OfsId, M);
+    } catch (const ERangeError&) {
+        return false;
+    }
+    if (M.FloorS > 6 || M.FloorE > 6) return false;
+    return M.OfsID != 0;
+}
+
+bool LevelHeightOf(int Floor, double& Height) {
+    if (Floor < 0 || Floor > 6) return false;
+    Height = Model().LevelHeight(Floor);
+    return true;
+}
+
+Byte JointCodeOf(Integer JointNo) {
+    TKanaRec k{};
+    CopyKanaRec(JointNo, k);
+    return k.Code;
+}
+
+void CollectMembersOfKinds(const TElementKindSet& Kinds, TStringList& List) {
+    ListElementsOfKindsByMark(Kinds, &List, 0);
+    for (int i = 0; i < List.Count(); ++i) List.PutObject(i, MemberIdFromIndex(static_cast<Integer>(List.Objects(i))));
+}
+
+bool TopDepthRangesOverlap(double Top1, double Depth1, double Top2, double Depth2) {
+    return Range_Relation(cOverlapTest, Top1, Depth1, Top2, Depth2, 0);
+}
+
+double HalfWidthOf(double Width) { return DivTol(Width, 2, 1e-11); }
+
+bool ReportError(TStringList& Errors, Integer Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point) {
+    if (!IsNewError(Errors, static_cast<Byte>(Kind), Floor, Value, Point)) return false;
+    TErrorData e;
+    e.Clear();
+    e.SetFloor(Floor);
+    e.SetDone(0);
+    e.SetKind(Kind);
+    e.SetMemberId(Member);
+    e.SetValue(Value);
+    e.SetPoint(Point);
+    Errors.Add(e.ToCommaText());
+    return true;
+}
+
+bool IsMaleSpliceCode(int Code) { return OneOf(Code, {5, 7, 29, 34, 36, 38, 57}); }
+bool IsFemaleSpliceCode(int Code) { return OneOf(Code, {6, 8, 30, 35, 37, 39, 58}); }
+bool IsHousingCode(int Code) { return OneOf(Code, {19, 48, 49, 50}); }
+
+std::vector<TPoint2D> RoofFaceRing(const TRoofFaceRec& F) {
+    const int count = F.PointCount;  // read once: the record is packed
+    const int n = std::clamp(count, 0, 50);
+    std::vector<TPoint2D> ring;
+    for (int k = 0; k < n; ++k) ring.push_back(F.Outline[size_t(k)]);
+    if (n > 0) ring.push_back(F.Outline[0]);
+    return ring;
+}

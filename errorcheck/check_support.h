@@ -1,0 +1,55 @@
+#pragma once
+
+// What the member checks of the error search share: reading a member with a
+// damaged floor level skipped, the level heights, the joint code at an end,
+// the member lists by kind, the height-range overlap and the way a finding
+// is entered.
+
+#include <string>
+#include <vector>
+
+#include "geometry/vector_math.h"
+#include "model/access/member_info.h"
+#include "model/tables/element_kinds.h"
+#include "platform/types.h"
+
+class TStringList;
+struct TRoofFaceRec;
+struct TErrorCheckArgs;
+
+// The check's progress text and one step of the bar.
+void BeginErrorCheck(const TErrorCheckArgs& Args, const std::string& Name);
+
+// False (the member is skipped) when no member has the OfsID or its record
+// carries a floor level outside 0..6, as a damaged file can.
+bool ReadMember(Integer OfsId, TBuzaiInfoRec& M);
+// The height of a floor level; false outside 0..6.
+bool LevelHeightOf(int Floor, double& Height);
+// The joint code of the joint with that number; 0 when none carries it.
+Byte JointCodeOf(Integer JointNo);
+
+// OfsIDs (as objects, names as strings) of the members of the kinds in
+// table order. The model's kind lists hold positions; a deleted member
+// shifts those, so every entry is turned into its OfsID here.
+void CollectMembersOfKinds(const TElementKindSet& Kinds, TStringList& List);
+
+// Two height ranges [top - depth, top] overlap, each top strictly above the
+// other's bottom; a range of no depth overlaps when it lies within the other.
+bool TopDepthRangesOverlap(double Top1, double Depth1, double Top2, double Depth2);
+// Half a width as a whole number, a quotient within 1e-11 of one counting
+// as that one.
+double HalfWidthOf(double Width);
+
+// Enters a finding when the list holds none of that kind, floor, value and
+// point; true when it did.
+bool ReportError(TStringList& Errors, Integer Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point);
+
+// The closed outline of a roof face (at most 50 points; empty for none).
+std::vector<TPoint2D> RoofFaceRing(const TRoofFaceRec& F);
+
+constexpr double cCheckEps = 1e-4;
+
+// Joint code sets the checks test.
+bool IsMaleSpliceCode(int Code);
+bool IsFemaleSpliceCode(int Code);
+bool IsHousingCode(int Code);

@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
+#include "core/owner_info.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "errorcheck/check_support.h"
+#include "errorcheck/error_data.h"
+#include "errorcheck/error_kinds.h"
+#include "errorcheck/error_search.h"
+#include "errorcheck/joint_checks.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_address.h"
+#include "model/access/grid_address_names.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/level_heights.h"
+#include "platform/string_list.h"
+
+namespace {
+
+constexpr Byte cHardwareJoint = 1;
+constexpr double cBeyondEnd = 10500;  // a support up to 105 mm past an end still holds it
+constexpr Cardinal cStartMeets = 16;
+constexpr Cardinal cFinishMeets = 32;
+
+Integer IdAt(const TStringList& L, int i) { return static_cast<Integer>(L.Objects(i)); }
+
+bool IsColumnKind(int Kind) { return Kind == kKindColumn || Kind == kKindTuka; }
+
+Integer ColumnHardwareInt(int Field, double Code) {
+    Integer v = 0;
+    if (!gMastColmMetal || !gMastColmMetal->GetIntOfCode(Field, v, Code)) return 0;
+    return v;
+}
+
+double GridModule() { return gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000; }
+
+// The finding of a line member, at its midpoint, with the grid addresses of
+// its two ends (west or south end first) as its one item.
+void ReportLineError(Integer Member, Integer Kind, const TPoint2D& P1, const TPoint2D& P2, double Value, Byte Floor,
+                     TStringList& Errors) {
+    const TPoint2D mid = Pt_Mid(P1, P2);
+    if (!IsNewError(Errors, static_cast<Byte>(Kind), Floor, Value, mid)) return;
+    TErrorData e;
+    e.Clear();
+    e.SetFloor(Floor);
+    e.SetDone(0);
+    e.SetKind(Kind);
+    e.SetMemberId(Member);
+    e.SetValue(Value);
+    e.SetPoint(mid);
+    Byte xi = 0, yi = 0;
+    std::string x1, y1, x2, y2;
+    GridAddressName(P1, xi, yi, x1, 255, y1, 255);
+    GridAddressName(P2, xi, yi, x2, 255, y2, 255);
+    const double dir = RadToDeg10Rounded(Pt_Angle(P1.X, P1.Y, P2.X, P2.Y));
+    if (LessEqEps(1350, dir, cCheckEps) && LessEqEps(dir, 3150, cCheckEps)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    e.Items.Add(x1 + y1 + "～" + x2 + y2);
+    Errors.Add(e.ToCommaText());
+}
+
+}  // namespace
+
+bool EndNeedsPartner(Byte Kind, const TKanaRec& Joint, const TMetalMaker& Maker) {
+    bool needs = Joint.Code != 0;
+    if (IsColumnKind(Kind) && Joint.Code == cHardwareJoint) {
+        const double code = Joint.Values.get(0);
+        const Integer type = ColumnHardwareInt(10, code);
+        if (ColumnHardwareInt(3, code) == 5) needs = false;
+        if (Maker.Kind == 0 && type == 7) needs = false;
+        if ((Maker.Kind == 4 || Maker.Kind == 5) && (type == 100 || type == 101 || type == 102)) needs = false;
+    }
+    return needs;
+}
+
+void CheckEndJointPartner(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "端部仕口の相手材が無い");
+    TElementKindSet kinds;
+    if (A.Env.GetEnv(67).Enabled)
+        for (int k : {kKindColumn, kKindTuka}) kinds.Include(k);
+    if (A.Env.GetEnv(68).Enabled)
+        for (int k : {kKindBeam, kKindMunagi, kKindMoya, kKindSill, kKindSleeper}) kinds.Include(k);
+    TStringList members;
+    CollectMembersOfKinds(kinds, members);
+    TBuzaiInfoRec M{};
+    for (int i = 0; i < members.Count(); ++i) {
+        if (!ReadMember(IdAt(members, i), M)) continue;
+        const Byte kind = GetMemberKind(M.OfsID);
+        for (int e = 0; e < 2; ++e) {
+            TKanaRec K{};
+            CopyKanaRec(e == 0 ? M.JointNoS : M.JointNoE, K);
+            if (ResolveMemberId(K.Partner) != 0 || !EndNeedsPartner(kind, K, A.Maker)) continue;
+            ReportError(A.Errors, IsColumnKind(kind) ? 67 : 68, e == 0 ? M.FloorS : M.FloorE, M.OfsID, 0,
+                        e == 0 ? M.P1 : M.P2);
+        }
+    }
+}
+
+// The four rank kinds are not checked: nothing is shown or added.
+void CheckBeamDepthRank(const TErrorCheckArgs&) {}
+
+bool SupportMeetsMember(const TBuzaiInfoRec& M, const TBuzaiInfoRec& S) {
+    std::array<TPoint2D, 5> ring{};
+    PointMemberOutline(S.P1, std::span<TPoint2D>(ring), S.W, S.H, S.Angle);
+    const double d = SlopeLength(M.P1, M.P2, M.H, M.ZTopS, M.ZTopE);
+    for (int k = 0; k < 4; ++k) {
+        const double t = InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZTopS, M.P2.X, M.P2.Y, M.ZTopE, ring[k].X, ring[k].Y);
+        if (LessEqEps(t - d, S.ZTopE, cCheckEps) && LessEqEps(S.ZTopE, t, cCheckEps)) return true;
+    }
+    return false;
+}
+
+void CheckCantilever(const TErrorCheckArgs& A) {
+    const double T75 = Mul100(A.Env.GetEnv(75).Value1), T76 = Mul100(A.Env.GetEnv(76).Value1);
+    const bool on75 = A.Env.GetEnv(75).Enabled, on76 = A.Env.GetEnv(76).Enabled, on77 = A.Env.GetEnv(77).Enabled;
+    BeginErrorCheck(A, "横架材持出しエラー");
+    TStringList members, supports;
+    CollectMembersOfKinds(TElementKindSet{kKindBeam, kKindMunagi, kKindMoya, kKindSumigi, kKindTanigi}, members);
+    CollectMembersOfKinds(TElementKindSet{kKindColumn, kKindTuka}, supports);
+    const double module = GridModule();
+    TBuzaiInfoRec M{}, S{};
+    for (int i = 0; i < members.Count(); ++i) {
+        if (!ReadMember(IdAt(members, i), M)) continue;
+        double level = 0;
+        if (!LevelHeightOf(M.FloorS, level)) continue;
+        const double L = Pt_Dist(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y);
+        const double rise = std::fabs(M.ZTopS - M.ZTopE);
+        const double s = rise >= 1e-7 && L > 0 ? rise / (L / 10) : 0;
+        auto alongSlope = [&](double c) { return c * std::sqrt(s * s + 100) / 10; };
+        bool heldStart = false, heldEnd = false, inner = false;
+        double nearStart = 0, nearEnd = 0;
+        for (int j = 0; j < supports.Count(); ++j) {
+            if (!ReadMember(IdAt(supports, j), S) || !SupportMeetsMember(M, S)) continue;
+            double p = 0, n = 0, m = 0;
+            if (!Pt_LineRelPos(M.P1.X, M.P1.Y, M.P2.X, M.P2.Y, S.P1.X, S.P1.Y, p, n, m)) continue;
+            if (!LessEps(std::fabs(p), M.W / 2, cCheckEps) || !LessEps(n, cBeyondEnd, cCheckEps) ||
+                !LessEps(m, cBeyondEnd, cCheckEps))
+                continue;
+            if (LessEps(std::fabs(n), cBeyondEnd, cCheckEps)) {
+                heldStart = true;
+            } else if (LessEps(std::fabs(m), cBeyondEnd, cCheckEps)) {
+                heldEnd = true;
+            } else {
+                const double a = alongSlope(-n), b = alongSlope(-m);
+                nearStart = inner ? std::min(nearStart, a) : a;
+                nearEnd = inner ? std::min(nearEnd, b) : b;
+                inner = true;
+            }
+        }
+        heldStart = heldStart || (M.Flags & cStartMeets) != 0;
+        heldEnd = heldEnd || (M.Flags & cFinishMeets) != 0;
+        if (heldStart == heldEnd) continue;
+        const double value = M.ZTopS - level;
+        if (inner) {
+            const double a = heldStart ? nearEnd : nearStart;
+            const double b = L - a;
+            if (on76 && LessEqEps(T76, a, cCheckEps)) ReportLineError(M.OfsID, 76, M.P1, M.P2, value, M.FloorS, A.Errors);
+            if (on77 && LessEps(module, b, cCheckEps) && LessEps(b, a, cCheckEps))
+                ReportLineError(M.OfsID, 77, M.P1, M.P2, value, M.FloorS, A.Errors);
+        } else if (on75 && LessEqEps(T75, L, cCheckEps)) {
+            ReportLineError(M.OfsID, 75, M.P1, M.P2, value, M.FloorS, A.Errors);
+        }
+    }
+}

@@ -1,0 +1,292 @@
+#include "tally/member_takeoff.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "core/master_catalogue.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/program_paths.h"
+#include "geometry/tolerance.h"
+#include "machining/kako_build.h"
+#include "machining/kako_record.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/element_table_visitor.h"
+#include "model/access/grid_address_names.h"
+#include "model/access/member_info.h"
+#include "model/services/edit_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "platform/sysutils.h"
+#include "tally/tally_cutting.h"
+#include "tally/tally_records.h"
+#include "tally/tally_services.h"
+#include "tally/tally_settings.h"
+
+namespace {
+
+struct TEntry {
+    Integer Id = 0;
+    Byte Kind = 0;
+    std::string Name;
+    Byte Floor = 0;
+    TPoint2D Ref{};
+    Byte Order = 0;
+};
+
+// Tables in take-off order, each with its base and the data file
+// selectors that include it.
+struct TTableSpec {
+    int Base;
+    std::initializer_list<int> Selectors;
+};
+
+const TTableSpec cTables[] = {
+    {kBaseColumn, {0, 1}},       {kBaseBeam, {0, 1}},   {kBaseSill, {0, 1}},  {kBaseSleeper, {0, 1}},
+    {kBaseJoist, {0, 2}},        {kBaseJoistLedger, {0, 2}},                  {kBaseTuka, {0, 1}},
+    {kBaseRosu, {0, 1}},         {kBaseTaru, {0, 2}},   {kBaseRoofBoard, {0, 2}},                     
+    {kBaseHagara, {0, 2}},       {kBaseFloor, {0, 3}},  {kBaseHiuchi, {0, 1}}, {kBaseRopl, {0, 3}},
+    {kBaseFloorSpacer, {0, 3}},
+};
+
+bool InSelector(const TTableSpec& t, int selector) {
+    return std::find(t.Selectors.begin(), t.Selectors.end(), selector) != t.Selectors.end();
+}
+
+bool NameOrdered(int kind) {
+    return kind == 1 || kind == 2 || kind == 15 || (kind >= 17 && kind <= 21) || kind == 88 || kind == 89 ||
+           kind == 98;
+}
+
+// True when entry j comes before entry i.
+bool Before(const TEntry& j, const TEntry& i) {
+    if (j.Order < i.Order) return true;
+    if (NameOrdered(j.Kind))
+        return Round(StrToFloatLoose(j.Name)) < Round(StrToFloatLoose(i.Name));
+    if (j.Kind == 104) {
+        if (!EqualEps(j.Floor, i.Floor, 1e-4)) return j.Floor < i.Floor;
+        if (!EqualEps(j.Ref.X, i.Ref.X, 1e-4)) return j.Ref.X > i.Ref.X;
+        return GreaterEps(j.Ref.Y, i.Ref.Y, 1e-4);
+    }
+    return false;
+}
+
+bool LineMember(int k) {
+    return k == 2 || (k >= 17 && k <= 21) || k == 88 || k == 89 || k == 33 || k == 35 || k == 37 || k == 96 ||
+           k == 97 || k == 113 || k == 132;
+}
+
+std::string PointGrid(const TPoint2D& p) {
+    Byte xi = 0, yi = 0;
+    std::string x, y;
+    GridAddressName(p, xi, yi, x, 255, y, 255);
+    return x + "," + y;
+}
+
+// A floor panel's width and depth are the extents of its shape (x as the
+// width, y when the panel runs the other way).
+void FloorPanelSize(BuildingModel& model, Integer ofsId, TPreData& r) {
+    const int32_t i = ResolveMemberId(ofsId) - OfsBaseValue(kBaseFloor);
+    const TFlplRec panel = model.Floors[i];
+    const TFlplShapeRec shape = model.Floors.Par(i);
+    const int n = std::clamp<int>(shape.PointCount, 0, 60);
+    if (n == 0) return;
+    TPoint2D lo = shape.Outline.get(0), hi = lo;
+    for (int k = 1; k < n; ++k) {
+        TPoint2D p = shape.Outline.get(static_cast<size_t>(k));
+        lo.X = std::min(lo.X, p.X);
+        lo.Y = std::min(lo.Y, p.Y);
+        hi.X = std::max(hi.X, p.X);
+        hi.Y = std::max(hi.Y, p.Y);
+    }
+    r.Width = (hi.X - lo.X) / 100;
+    r.Height = (hi.Y - lo.Y) / 100;
+    if (panel.Direction >= 2) std::swap(r.Width, r.Height);
+}
+
+}  // namespace
+
+TTallyKindMap TallyKindOf(int k) {
+    switch (k) {
+        case 1: return {0, 0, 0};
+        case 2: return {1, 1, 0};
+        case 15: return {8, 8, 1};
+        case 17: return {9, 9, 1};
+        case 18: return {10, 10, 1};
+        case 19: return {11, 11, 1};
+        case 20: return {12, 12, 1};
+        case 21: return {13, 13, 1};
+        case 26: return {17, 17, 1};
+        case 27: return {18, 18, 1};
+        case 33: return {14, 14, 1};
+        case 35: return {15, 15, 1};
+        case 37: return {16, 16, 1};
+        case 48: return {19, 0, 3};
+        case 88: return {3, 3, 0};
+        case 89: return {4, 4, 0};
+        case 94: return {7, 7, 0};
+        case 96: return {5, 5, 0};
+        case 97: return {6, 6, 0};
+        case 98: return {28, 27, 3};
+        case 104: return {20, 29, 2};
+        case 113: return {33, 34, 0};
+        case 118: return {29, 30, 0};
+        case 119: return {32, 33, 0};
+        case 125: return {24, 23, 0};
+        case 126: return {34, 36, 0};
+        case 127: return {30, 31, 0};
+        case 128: return {26, 25, 0};
+        case 129: return {25, 24, 0};
+        case 130: return {31, 32, 0};
+        case 131: return {27, 26, 0};
+        case 132: return {35, 37, 0};
+        case 135: return {46, 95, 8};
+        case 153: return {36, 41, 0};
+        case 155: return {45, 94, 0};
+        default: return {};
+    }
+}
+
+void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progress) {
+    if (WithHardware) throw EServiceNotAvailable("金物・仕口の集計はまだ使用できません。");
+    if (!gPreDataList || !gMasterDataList) throw EInOutError("集計リストが作成されていません。");
+    FillTallyTypeSets();
+    const int step = TallyRoundingStep();
+    TNCSet settings(gMastDir, gIniSFile, gIniMFile);
+    auto kako = std::make_unique<TKakoData>();
+    BuildingModel& model = Model();
+    const Byte corner = gBuildInfo.LayoutCorner;  // 0 lower left, 1 lower right, 2 upper left, 3 upper right
+    const bool xDown = corner == 1 || corner == 3;
+    const bool yDown = corner == 2 || corner == 3;
+
+    // 1. Collect, in table order and record order.
+    std::vector<TEntry> entries;
+    for (const TTableSpec& t : cTables) {
+        if (!InSelector(t, gTallyFileSelector)) continue;
+        std::vector<Integer> ids;
+        VisitElementTable(model, t.Base, [&](auto& table) {
+            if constexpr (requires { table[1].ID; })
+                for (int32_t i = 1; i <= table.Count(); ++i) ids.push_back(Integer{table[i].ID});
+        });
+        for (Integer id : ids) {
+            Integer ofs = OfsAddress(t.Base, id);
+            Byte kind = GetMemberKind(ofs);
+            // Roof framing of kinds 22..25 is never tallied.
+            if (t.Base == kBaseRosu && kind >= 22 && kind <= 25) continue;
+            TBuzaiInfoRec info{};
+            GetMemberInfo(ofs, info);
+            TEntry e;
+            e.Id = ofs;
+            e.Kind = kind;
+            e.Name = info.Name.str();
+            e.Floor = info.FloorS;
+            e.Ref = info.RefPoint;
+            e.Order = (info.Flags & 0x80u) ? 100 : 0;
+            entries.push_back(std::move(e));
+        }
+    }
+    // 2. Within each run of one kind.
+    for (size_t i = 0; i < entries.size(); ++i)
+        for (size_t j = i + 1; j < entries.size() && entries[j].Kind == entries[i].Kind; ++j)
+            if (Before(entries[j], entries[i])) std::swap(entries[i], entries[j]);
+
+    Progress.BeginPhase("部材情報作成中", static_cast<int>(entries.size()) + 1);
+    int position = 0;
+    TPreData r;
+    for (const TEntry& e : entries) {
+        Progress.SetPosition(++position);
+        Progress.SetCaption("データ処理中");
+        r.Clear();
+        r.ReportKind = ReportKind;
+        TTallyKindMap map = TallyKindOf(e.Kind);
+        if (map.TallyType < 0 || !gMasterDataList->GetTypeEnabled(map.TallyType)) continue;
+        r.MemberType = static_cast<Byte>(map.MemberType);
+        r.Category = static_cast<Byte>(map.Category);
+        TBuzaiInfoRec info{};
+        GetMemberInfo(e.Id, info);
+        const bool dummy = (info.Flags & 0x200000u) != 0;
+        r.UnitName = "本";
+        r.LayoutName = dummy ? std::string("ダミー") : e.Name;
+        r.Width = info.W / 100;
+        r.Height = info.H / 100;
+        r.Count = 1;
+        r.MachiningNo = TallyMachiningNumber(e.Id);
+        r.PieceMachiningNo[0] = r.MachiningNo.str();
+        r.Floor = info.FloorS;
+        auto machinedLength = [&] {
+            MakeKakoData(KakoMode({0}), settings, ResolveMemberId(e.Id), *kako);
+            return kako->Length / 100;
+        };
+
+        if (e.Kind == 1 || e.Kind == 15) {
+            r.GridText = PointGrid(info.RefPoint);
+            r.Length = machinedLength();
+            r.Volume = r.Width * r.Height * r.Length;
+        } else if (LineMember(e.Kind)) {
+            // The grid address reads from the project's numbering corner:
+            // x descending from a right corner, y from an upper one.
+            TPoint2D a = info.P1, b = info.P2;
+            if ((b.X < a.X) != xDown) std::swap(a.X, b.X);
+            if ((b.Y < a.Y) != yDown) std::swap(a.Y, b.Y);
+            std::string grid;
+            GridAddressOfSegment(a, b, "～", grid, 255);
+            r.GridText = grid;
+            r.Length = machinedLength();
+            r.Volume = r.Width * r.Height * r.Length;
+        } else if (e.Kind == 48 || e.Kind == 98) {
+            r.UnitName = "枚";
+            r.Length = info.Length / 100;
+        } else if (e.Kind == 104) {
+            const THiuchiRec brace = model.Hiuchi[ResolveMemberId(e.Id) - OfsBaseValue(kBaseHiuchi)];
+            const Integer code = brace.MasterCode;
+            Integer asHardware = 0, material = 0;
+            if (gMastHiuchi) {
+                gMastHiuchi->GetValueOfCode(3, asHardware, code);
+                gMastHiuchi->GetValueOfCode(0, material, code);
+            }
+            r.GridText = TText<40>{};
+            r.MasterIndex = FindMasterData(20, material, -1, -1, code);
+            if (r.MasterIndex < 0) continue;
+            if (asHardware == 1) {
+                // A steel brace is a hardware line whatever the hardware
+                // request says.
+                r.Category = 5;
+                r.Name = gMastHiuchi->GetNameOfCode(code);
+                r.Width = r.Height = 0;
+                r.Length = info.Length / 100;
+                r.RoundedLength = RoundHalfUpInt(r.Length);
+                r.UnitPrice = gMastHiuchi->GetPriceOfCode(code);
+            } else {
+                r.Category = 2;
+                r.Name = TText<20>{};
+                r.Length = static_cast<double>(RoundToPow10(info.Length / 100, -2));
+                r.RoundedLength = RoundUpToStep(step, r.Length);
+            }
+            AddOrMergePreData(r);
+            continue;
+        } else if (e.Kind == 153) {
+            r.Length = (info.ZTopS - info.ZBotS) / 100;
+        } else if (e.Kind >= 118 && e.Kind <= 155) {
+            r.Floor = std::min(info.FloorS, info.FloorE);
+            if (e.Kind == 125 || e.Kind == 126 || e.Kind == 127 || e.Kind == 131) {
+                r.GridText = PointGrid(info.P1);
+            } else {
+                std::string grid;
+                GridAddressOfSegment(info.P1, info.P2, "～", grid, 255);
+                r.GridText = grid;
+            }
+            r.Length = info.Length / 100;
+        } else {
+            continue;
+        }
+        r.MasterIndex = FindMasterData(map.TallyType, info.MatCode1, info.MatCode2, info.MatCode3, -1);
+        if (r.MasterIndex < 0) continue;
+        r.RoundedLength = RoundUpToStep(step, r.Length);
+        if (e.Kind == 98) FloorPanelSize(model, e.Id, r);
+        if (!dummy) AddOrMergePreData(r);
+    }
+    Progress.SetPosition(++position);
+}

@@ -1,0 +1,47 @@
+#include "tally/tally_services.h"
+
+#include "core/program_paths.h"
+#include "model/services/edit_services.h"
+#include "platform/files.h"
+#include "platform/text_field.h"
+#include "tally/tally_cutting.h"
+#include "tally/tally_records.h"
+#include "tally/tally_summary.h"
+
+namespace {
+
+ITallyEditorServices* gEditor = nullptr;
+ITallyForms* gForms = nullptr;
+
+}  // namespace
+
+void SetTallyEditorServices(ITallyEditorServices* Services) { gEditor = Services; }
+void SetTallyForms(ITallyForms* Forms) { gForms = Forms; }
+bool HasTallyEditorServices() { return gEditor != nullptr; }
+
+ITallyEditorServices& TallyEditorServices() {
+    if (!gEditor) throw EServiceNotAvailable("集計: 編集画面の部材情報はまだ使用できません。");
+    return *gEditor;
+}
+
+ITallyForms& TallyForms() {
+    if (!gForms) throw EServiceNotAvailable("集計: 集計画面はまだ使用できません。");
+    return *gForms;
+}
+
+std::string TallyMachiningNumber(Integer OfsId) {
+    if (!gEditor) return "";
+    std::string s = gEditor->GetMemberNumberText(OfsId);
+    return s.substr(0, Cp932FitLength(s, 20));
+}
+
+bool RunTallyForNcOutput() {
+    ITallyForms& forms = TallyForms();
+    if (!forms.ShowStockDialogForNc()) return false;
+    AssignStockLengths();
+    SortPreData();
+    MakeKidori(1, gTallyPriceUser, 0);
+    MakeKibiroi(ReportKinds({1, 18}), 2, 0);
+    if (FileExists(gDebugDir + "Debug_SyukeiNC")) forms.ShowLauncherForNc();
+    return true;
+}

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "core/general_masters.h"
+#include "model/services/edit_services.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/building_model.h"
+#include "model/tables/model_appends.h"
+#include "platform/string_list.h"
+#include "tally/member_takeoff.h"
+#include "tally/tally_cutting.h"
+#include "tally/tests/tally_fixture.h"
+
+namespace {
+
+class MemberTakeOffTest : public TallyTest {
+protected:
+    MemberTakeOffTest() : fJoints(gIniSFile, fRoot.Path() + "joints.ini"), fMachine(gIniMFile, fRoot.Path() + "m.ini") {
+        TStringList empty;
+        empty.Add(";");
+        empty.SaveToFile(gIniSFile);
+        model->LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
+    }
+    static TColmRec Column(const TPoint2D& At, Integer Height = 3) {
+        TColmRec c{};
+        c.Width = c.Depth = 10500;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        c.JointNo1 = c.JointNo2 = -1;
+        c.Pos = c.RefPoint = At;
+        c.MatCode1 = 1;
+        c.MatCode2 = 2;
+        c.MatCode3 = Height;
+        return c;
+    }
+    static TBeamRec Beam(const TPoint2D& A, const TPoint2D& B) {
+        TBeamRec b{};
+        b.Floor = 2;
+        b.Width = 10500;
+        b.Depth = 24000;
+        b.JointNo1 = b.JointNo2 = -1;
+        b.Line = b.Line2 = {A, B};
+        b.MatCode1 = 1;
+        b.MatCode2 = 2;
+        b.MatCode3 = 4;
+        return b;
+    }
+    TScopedGlobal<std::string> fJoints, fMachine;
+    TScopedModel model;
+};
+
+TEST_F(MemberTakeOffTest, MembersWithAMasterBecomeLinesInNameOrder) {
+    gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
+    gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
+    AddColm(Column({91000, 0}), false);
+    AddColm(Column({0, 0}), false);
+    AddColm(Column({0, 91000}, 99), false);  // no master: no line
+    AddBeam(Beam({0, 0}, {91000, 0}), 0, 0);
+    AddBeam(Beam({0, 91000}, {91000, 91000}), 0, 0);
+    // A new member starts without name and flags.
+    const char* names[] = {"2", "1", "3"};
+    for (int32_t i = 1; i <= 3; ++i) model->Columns[i].Name = names[i - 1];
+    model->Beams[1].Name = "B1";
+    model->Beams[2].Name = "B2";
+    model->Beams[2].Flags = 0x200000;  // a dummy
+    TRecordingProgressWindow progress;
+    MakeMemberTally(0, false, progress);
+    ASSERT_EQ(gPreDataList->Count(), 3);
+    EXPECT_EQ(Rec(0).LayoutName.str(), "1");
+    EXPECT_EQ(Rec(1).LayoutName.str(), "2");
+    EXPECT_EQ(Rec(2).LayoutName.str(), "B1");
+    for (int i = 0; i < 3; ++i) {
+        const TPreData& r = Rec(i);
+        EXPECT_EQ(r.ReportKind, 0);
+        EXPECT_EQ(r.UnitName.str(), "本");
+        EXPECT_EQ(r.Count, 1);
+        EXPECT_EQ(r.MasterIndex, i < 2 ? 0 : 1);
+        EXPECT_DOUBLE_EQ(r.Width, 105);
+        EXPECT_GT(r.Length, 0);
+        EXPECT_EQ(r.RoundedLength, RoundUpToStep(1000, r.Length));
+        EXPECT_DOUBLE_EQ(r.Volume, r.Width * r.Height * r.Length);
+    }
+    // Storey 1 to 2 is 500 to 3300 mm; the beam spans one 910 mm module.
+    EXPECT_DOUBLE_EQ(Rec(0).Length, 2800);
+    EXPECT_EQ(Rec(0).RoundedLength, 3000);
+    EXPECT_DOUBLE_EQ(Rec(2).Length, 910);
+    EXPECT_EQ(Rec(2).RoundedLength, 1000);
+    EXPECT_EQ(Rec(2).Count, 1);  // the dummy beam adds nothing
+    EXPECT_EQ(Rec(0).MemberType, 0);
+    EXPECT_EQ(Rec(2).MemberType, 1);
+    EXPECT_DOUBLE_EQ(Rec(2).Height, 240);
+    ASSERT_FALSE(progress.Phases().empty());
+    EXPECT_EQ(progress.Phases()[0].caption, "部材情報作成中");
+}
+
+TEST_F(MemberTakeOffTest, GridAddressesReadFromTheNumberingCorner) {
+    auto axis = [](TRecordTable<TAxisPosRec>& t, const char* label, Double at) {
+        TAxisPosRec a{};
+        a.Label = label;
+        a.Coord = at;
+        t.Append(a);
+    };
+    axis(model->AxisPosX, "1", 0);
+    axis(model->AxisPosX, "2", 91000);
+    axis(model->AxisPosY, "い", 0);
+    axis(model->AxisPosY, "ろ", 91000);
+    gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
+    gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
+    AddColm(Column({91000, 91000}), false);
+    AddBeam(Beam({91000, 0}, {0, 91000}), 0, 0);
+    model->Columns[1].Name = "1";
+    model->Beams[1].Name = "B1";
+    TScopedGlobal<Byte> corner(gBuildInfo.LayoutCorner, 0);
+    MakeMemberTally(0, false);
+    ASSERT_EQ(gPreDataList->Count(), 2);
+    EXPECT_EQ(Rec(0).GridText.str(), "2,ろ");
+    EXPECT_EQ(Rec(0).PieceGrid[0].str(), "2,ろ");
+    EXPECT_EQ(Rec(1).GridText.str(), "1い～2ろ");
+    gPreDataList->Clear();
+    gBuildInfo.LayoutCorner = 3;  // upper right: both descending
+    MakeMemberTally(0, false);
+    ASSERT_EQ(gPreDataList->Count(), 2);
+    EXPECT_EQ(Rec(1).GridText.str(), "2ろ～1い");
+}
+
+TEST_F(MemberTakeOffTest, ADisabledTypeAndTheHardwareRequest) {
+    gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
+    AddColm(Column({0, 0}), false);
+    gMasterDataList->SetTypeEnabled(0, false);
+    MakeMemberTally(0, false);
+    EXPECT_EQ(gPreDataList->Count(), 0);
+    gMasterDataList->SetTypeEnabled(0, true);
+    EXPECT_THROW(MakeMemberTally(0, true), EServiceNotAvailable);
+    EXPECT_EQ(gPreDataList->Count(), 0);
+}
+
+TEST_F(MemberTakeOffTest, BracesAreTimberOrHardwareByTheirMaster) {
+    auto saved = std::exchange(gMastHiuchi, std::make_unique<TList_MastGeneral>("\\MastHiuchi.CSV"));
+    TMastGeneral row;
+    row.SetName("鋼製火打");
+    row.SetInt(0, 7);
+    row.SetInt(3, 1);
+    row.SetPrice(800);
+    gMastHiuchi->Append(row);  // code 0: steel, counted as hardware
+    row.SetName("木製火打");
+    row.SetInt(3, 0);
+    gMastHiuchi->Append(row);  // code 1: timber
+    gMasterDataList->AddMaster(20, 7, -1, -1, 0, TStringList());
+    gMasterDataList->AddMaster(20, 7, -1, -1, 1, TStringList());
+    THiuchiRec h{};
+    h.Floor = 2;
+    h.Length = 60000;
+    h.Width = 9000;
+    h.Depth2 = 9000;
+    h.Line = {{0, 0}, {42426, 42426}};
+    for (Integer code : {0, 1}) {
+        h.ID = code + 1;
+        h.MasterCode = code;
+        model->Hiuchi.Append(h);
+    }
+    MakeMemberTally(0, false);
+    gMastHiuchi = std::move(saved);
+    ASSERT_EQ(gPreDataList->Count(), 2);
+    EXPECT_EQ(Rec(0).Category, 5);
+    EXPECT_EQ(Rec(0).Name.str(), "鋼製火打");
+    EXPECT_EQ(Rec(0).RoundedLength, 600);
+    EXPECT_EQ(Rec(0).UnitPrice, 800);
+    EXPECT_EQ(Rec(0).Width, 0);
+    EXPECT_EQ(Rec(1).Category, 2);
+    EXPECT_EQ(Rec(1).MemberType, 29);
+    EXPECT_TRUE(Rec(1).Name.empty());
+    EXPECT_DOUBLE_EQ(Rec(1).Length, 600);
+    EXPECT_EQ(Rec(1).RoundedLength, 1000);
+    EXPECT_EQ(Rec(1).MasterIndex, 1);
+}
+
+TEST_F(MemberTakeOffTest, FloorPanelsTakeTheirSizeFromTheirShape) {
+    gMasterDataList->AddMaster(28, 5, 6, 7, -1, TStringList());
+    for (Byte direction : {Byte(0), Byte(2)}) {
+        TFlplRec f{};
+        f.ID = direction + 1;
+        f.Floor = 2;
+        f.PanelCode = 5;
+        f.MatCode2 = 6;
+        f.MatCode3 = 7;
+        f.Direction = direction;
+        f.Name = direction ? "F2" : "F1";
+        int32_t i = model->Floors.Append(f);
+        TFlplShapeRec shape{};
+        shape.PointCount = 4;
+        const TPoint2D pts[] = {{0, 0}, {182000, 0}, {182000, 91000}, {0, 91000}};
+        for (size_t k = 0; k < 4; ++k) shape.Outline.set(k, pts[k]);
+        model->Floors.Par(i) = shape;
+    }
+    MakeMemberTally(0, false);
+    ASSERT_EQ(gPreDataList->Count(), 2);
+    EXPECT_EQ(Rec(0).UnitName.str(), "枚");
+    EXPECT_EQ(Rec(0).MemberType, 27);
+    EXPECT_EQ(Rec(0).Category, 3);
+    EXPECT_DOUBLE_EQ(Rec(0).Width, 1820);
+    EXPECT_DOUBLE_EQ(Rec(0).Height, 910);
+    EXPECT_DOUBLE_EQ(Rec(1).Width, 910);  // laid the other way
+    EXPECT_DOUBLE_EQ(Rec(1).Height, 1820);
+}
+
+TEST_F(MemberTakeOffTest, TheDataFileSelectorChoosesTheTables) {
+    gMasterDataList->AddMaster(0, 1, 2, 3, -1, TStringList());
+    AddColm(Column({0, 0}), false);
+    TScopedGlobal<Byte> selector(gTallyFileSelector, 2);
+    MakeMemberTally(0, false);
+    EXPECT_EQ(gPreDataList->Count(), 0);
+    gTallyFileSelector = 1;
+    MakeMemberTally(0, false);
+    EXPECT_EQ(gPreDataList->Count(), 1);
+}
+
+TEST(TallyKindMap, KindsTheTakeOffTallies) {
+    struct Case {
+        int kind, tally, member, category;
+    };
+    for (const Case& c : {Case{1, 0, 0, 0}, Case{48, 19, 0, 3}, Case{98, 28, 27, 3}, Case{104, 20, 29, 2},
+                          Case{135, 46, 95, 8}, Case{155, 45, 94, 0}, Case{22, -1, 0, 0}}) {
+        TTallyKindMap m = TallyKindOf(c.kind);
+        EXPECT_EQ(m.TallyType, c.tally) << c.kind;
+        if (c.tally < 0) continue;
+        EXPECT_EQ(m.MemberType, c.member) << c.kind;
+        EXPECT_EQ(m.Category, c.category) << c.kind;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+// The perspective window 投影図: one instance beside the plan window, shown
+// through ShowPerspectiveWindow and released by ReleasePerspectiveWindow.
+// Its state and camera are TPF30P's; this form shows them and forwards the
+// paint box's mouse and keys.
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QTableWidget;
+class QToolButton;
+class TPF30P;
+class TQPaintBoxWidget;
+
+class TPerspectiveForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPerspectiveForm(QWidget* Parent = nullptr);
+    ~TPerspectiveForm() override;
+
+    TPF30P& State() { return *fState; }
+    // Kind list, pattern names and buttons from the state.
+    void Sync();
+
+    TQPaintBoxWidget* pntBrd = nullptr;
+    std::array<QToolButton*, 4> btnL{};  // 全線, 線消, 面消, 面切
+    QToolButton* btnWalk = nullptr;
+    QToolButton* btnSel = nullptr;
+    QComboBox* cmbName = nullptr;
+    QToolButton* btnOtherPatterns = nullptr;
+    std::array<QToolButton*, 5> btnFlr{};  // 1 .. 5 階
+    QTableWidget* grdList = nullptr;
+    QLabel* sbtMsg = nullptr;
+    QProgressBar* pbrCnt = nullptr;
+
+protected:
+    bool event(QEvent* Event) override;
+
+private:
+    void BuildControls();
+    void ListPressed(int Row);
+    void PopupOtherPatterns();
+    void Rebuild();
+
+    std::unique_ptr<TPF30P> fState;
+    bool fSyncing = false;
+    int fPopupRow = -1;
+    QMenu* popgrdList = nullptr;
+};
+
+// Creates the window on first use for drawing environment StructMode
+// (0 一般, 1 許容応力度計算, 2 壁量計算) and shows it.
+void ShowPerspectiveWindow(QWidget* MainWindow, int32_t StructMode);
+// Frees the window when it exists (no close handling).
+void ReleasePerspectiveWindow();
+// The plan window edited the drawing settings.
+void ReloadPerspectivePatterns();
+// The window while it exists.
+TPerspectiveForm* PerspectiveWindow();
