@@ -50,7 +50,9 @@
 #include "platform/ui/qt_text.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
+#include "report/report_archives.h"
 #include "report/template/template_run.h"
+#include "report/ui/report_window.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
@@ -198,6 +200,11 @@ int main(int argc, char** argv) {
             TModalScope modal(window.Core());
             ExecuteMachineSettingsDialog(&window, true);
         };
+        settings.ReportWindow = [&window](uint8_t Mode) {
+            TModalScope modal(window.Core());
+            return OpenReportWindow(Mode, &window);
+        };
+        window.Project().Services.DeleteReportWorkFolders = DeleteReportWorkFolders;
         SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
         SetTemplateProgressFactory([&window](int) { return std::make_unique<TQtProgressWindow>(&window); });
         InstallQtBusyCursor();

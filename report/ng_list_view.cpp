@@ -24,7 +24,14 @@ std::vector<TNGTreeSection> BuildNGTree(const TStatement_NG& NG) {
     return sections;
 }
 
-int BlendAlpha(int Position) { return static_cast<int>(std::nearbyint(Position * 2.55)); }
+int BlendAlpha(int Position) {
+    // position × 2.55 in whole numbers, so 50 is exactly 127.5 (→ 128)
+    const int n = Position * 255;
+    int q = n / 100;
+    const int r = n % 100;
+    if (r > 50 || (r == 50 && q % 2 == 1)) ++q;
+    return q;
+}
 
 int ClampBlendText(std::string_view Text) {
     int v = 100;

@@ -104,18 +104,16 @@ void PaintPagePolygons(TReportWindowState& Window, const TPagePaintTarget& Targe
         std::vector<TPoint2D> ring;
         for (int k = 0; k < n; ++k) ring.push_back(e.Points.Item(k));
         SetBrushOf(w, e.BrushColor, e.BrushStyle);
+        SetPenOf(w, e.PenColor, e.PenStyle, e.PenWidth);
         if (e.BrushStyle == 1) {
-            SetPenOf(w, e.PenColor, e.PenStyle, e.PenWidth);
-            w.Segments(ring, n - 1);
+            for (int k = 0; k + 1 < n; ++k) w.Line(ring[k].X, ring[k].Y, ring[k + 1].X, ring[k + 1].Y);
             continue;
         }
-        // Filled without an outline, then the edges in the element's pen.
-        SetPenOf(w, e.BrushColor, 0, 0);
-        w.Polygon(ring, n);
-        ring.push_back(ring.front());
-        SetPenOf(w, e.PenColor, e.PenStyle, e.PenWidth);
-        SetBrushOf(w, e.BrushColor, 1);
-        w.Segments(ring, n);
+        // Filled, then its edges in the element's pen.
+        const TPoint2D& a = ring.front();
+        const TPoint2D& b = ring.back();
+        if (a.X != b.X || a.Y != b.Y) ring.push_back(a);
+        w.Polygon(ring, static_cast<int32_t>(ring.size()) - 1);
     }
 }
 
