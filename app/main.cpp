@@ -24,8 +24,11 @@
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "dialogs/ui/grid_settings_dialog.h"
 #include "dialogs/ui/master_editor_dialog.h"
+#include "drawing/draw_params.h"
 #include "editor/building_info_services.h"
+#include "editor/drawing_pattern_sets.h"
 #include "editor/editor_project.h"
+#include "editor/plan_view_state.h"
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"
 #include "editor/sub_menu_click.h"
@@ -33,6 +36,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/joint_checks.h"
 #include "geometry/ui/key_state_filter.h"
+#include "geometry/ui/paint_box_widget.h"
 #include "joints/model_joint_rules.h"
 #include "joints/ui/joint_settings_dialog.h"
 #include "joints/ui/machine_settings_dialog.h"
@@ -51,6 +55,7 @@
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
 #include "report/report_archives.h"
+#include "report/report_figures.h"
 #include "report/template/template_run.h"
 #include "report/ui/report_window.h"
 #include "project/ui/master_backup_dialog.h"
@@ -205,6 +210,24 @@ int main(int argc, char** argv) {
             return OpenReportWindow(Mode, &window);
         };
         window.Project().Services.DeleteReportWorkFolders = DeleteReportWorkFolders;
+        // The report's plan figures borrow the main window's patterns and plan.
+        TReportPlanHost planHost;
+        planHost.GetDrawPatternSet = [] { return gPatternSetNo; };
+        planHost.SelectDrawPatternSet = [&window](int32_t Set) {
+            window.Patterns.SwitchPatternSet(Set);
+            window.pntBrd->Repaint();
+        };
+        planHost.FigureDrawParams = [&window](int32_t Pattern, uint8_t Storey, TDrawParam& Params) {
+            window.Core().GetDrawParams(Params);
+            Params.Scale = gScale;
+            window.Patterns.Working.GetPattern(Pattern, Params.PtnData);
+            ReadDrawPassSettings(Params.Pass);
+            if (Storey >= 1 && Storey <= gBuildInfo.FloorCount + 1) Params.Floor = Storey;
+        };
+        planHost.PlanExtent = [](uint8_t, TRect2D& Extent) { return ComputePlanExtent(Model(), Extent); };
+        planHost.StoreyCount = [] { return static_cast<uint8_t>(gBuildInfo.FloorCount); };
+        SetReportPlanHost(planHost);
+        InstallReportFigures();
         SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
         SetTemplateProgressFactory([&window](int) { return std::make_unique<TQtProgressWindow>(&window); });
         InstallQtBusyCursor();
@@ -218,6 +241,7 @@ int main(int argc, char** argv) {
         rc = app.exec();
         SetCalcProgressFactory(nullptr);
         SetTemplateProgressFactory(nullptr);
+        SetReportPlanHost({});
         SetMachineSettingsPrompt(nullptr);
         SetBusyCursorHook(nullptr);
     }

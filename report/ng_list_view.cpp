@@ -24,7 +24,7 @@ std::vector<TNGTreeSection> BuildNGTree(const TStatement_NG& NG) {
     return sections;
 }
 
-int BlendAlpha(int Position) {
+int NGBlendAlpha(int Position) {
     // position × 2.55 in whole numbers, so 50 is exactly 127.5 (→ 128)
     const int n = Position * 255;
     int q = n / 100;

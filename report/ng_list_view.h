@@ -25,7 +25,7 @@ struct TNGTreeSection {
 std::vector<TNGTreeSection> BuildNGTree(const TStatement_NG& NG);
 
 // The alpha of a track-bar position 50..100: position × 2.55, halves to even.
-int BlendAlpha(int Position);
+int NGBlendAlpha(int Position);
 // The edit's text as a position: 100 when not an integer, then kept in 50..100.
 int ClampBlendText(std::string_view Text);
 

@@ -37,7 +37,7 @@ TEST(NGTree, SectionsFollowTheChapterCounters) {
 
 TEST(NGTree, TransparencyAlphaAndItsEdit) {
     for (auto [position, alpha] : std::vector<std::pair<int, int>>{{50, 128}, {70, 178}, {85, 217}, {90, 230}, {100, 255}})
-        EXPECT_EQ(BlendAlpha(position), alpha) << position;
+        EXPECT_EQ(NGBlendAlpha(position), alpha) << position;
     for (auto [text, position] : std::vector<std::pair<const char*, int>>{
              {"30", 50}, {"120", 100}, {"abc", 100}, {"", 100}, {"75", 75}, {"50", 50}})
         EXPECT_EQ(ClampBlendText(text), position) << text;

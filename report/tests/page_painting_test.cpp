@@ -7,6 +7,7 @@
 #include "geometry/paint_box.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "report/report_figures.h"
 #include "report/tests/report_test_folder.h"
 #include "tests/support/recording_canvas.h"
 
@@ -92,4 +93,32 @@ TEST_F(TPaintFixture, MissingPicturesAndPatternsSkipOnlyThemselves) {
     EXPECT_EQ(World.CallsOf("StretchDraw").size(), 1u);
     EXPECT_EQ(World.CallsOf("TextOut").size(), 1u);
     EXPECT_EQ(drawn, (std::vector<std::pair<std::string, int>>{{"伏図", 0}}));
+}
+
+TEST(ReportFigures, StoreyTexts) {
+    EXPECT_EQ(FigureStorey("R", 2), 3);
+    EXPECT_EQ(FigureStorey("1", 2), 1);
+    EXPECT_EQ(FigureStorey("255", 2), 255);
+    EXPECT_EQ(FigureStorey("256", 2), -1);
+    EXPECT_EQ(FigureStorey("屋根", 2), -1);
+}
+
+TEST(ReportFigures, SmallPlansAndLegendsGetTheirMinimumWindow) {
+    // A plan 1000 mm wide (hundredths of mm): 500 mm around it is still
+    // below 4000 mm, so the minimum is a half width: 8000 mm across.
+    const std::array<double, 4> plan = FigureViewWindow(1, TRect2D{0, 0, 100000, 100000}, 400000, 400000, 100, 100, 0);
+    EXPECT_DOUBLE_EQ(plan[2] - plan[0], 800000);
+    EXPECT_DOUBLE_EQ(plan[3] - plan[1], 800000);
+    EXPECT_DOUBLE_EQ(plan[0], -350000);
+    // 10000 × 2000 mm: 11000 × 3000 with the 500 mm around it; the height
+    // takes its half-size minimum (8000), then the 2:1 box widens it to 16000.
+    const std::array<double, 4> wide = FigureViewWindow(1, TRect2D{0, 0, 1000000, 200000}, 400000, 400000, 200, 100, 0);
+    EXPECT_DOUBLE_EQ(wide[2] - wide[0], 1600000);
+    EXPECT_DOUBLE_EQ(wide[3] - wide[1], 800000);
+    // A legend takes the minimum itself, one pixel of margin, its top-left kept.
+    const std::array<double, 4> legend = FigureViewWindow(2, TRect2D{10, 30, 30, 50}, 100, 100, 100, 100, 10);
+    EXPECT_DOUBLE_EQ(legend[0], 10);
+    EXPECT_DOUBLE_EQ(legend[3], 50);
+    EXPECT_DOUBLE_EQ(legend[2] - legend[0], 102);
+    EXPECT_GE(legend[3] - legend[1], 100);
 }

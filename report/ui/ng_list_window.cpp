@@ -154,7 +154,7 @@ void TFKOZ16::ShowNGList(int Force, const TStatement_NG& NG, int ReportKind) {
 
 void TFKOZ16::TrackBlendChange(int Position) {
     edtBlend->setText(QString::number(Position));
-    setWindowOpacity(Position == 100 ? 1.0 : BlendAlpha(Position) / 255.0);
+    setWindowOpacity(Position == 100 ? 1.0 : NGBlendAlpha(Position) / 255.0);
 }
 
 void TFKOZ16::edtBlendExit() {

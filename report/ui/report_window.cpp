@@ -39,6 +39,7 @@
 #include "report/check_lists.h"
 #include "report/page_painting.h"
 #include "report/report_archives.h"
+#include "report/report_figures.h"
 #include "report/report_printing.h"
 #include "report/report_tags.h"
 #include "report/template/report_build.h"
@@ -100,6 +101,7 @@ TFKOZ10::TFKOZ10(QWidget* Owner, uint8_t Mode) : QDialog(Owner) {
     fState.Settings = std::make_unique<TKeisanEnv>();
     fState.Settings->LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
     ReleaseSectionWindow();
+    if (ReportPlanHost().GetDrawPatternSet) fState.SavedPatternSet = ReportPlanHost().GetDrawPatternSet();
     resize(980, 590);
     FitFormToWorkArea(this);
     NGWindow = new TFKOZ16(this);
@@ -108,6 +110,12 @@ TFKOZ10::TFKOZ10(QWidget* Owner, uint8_t Mode) : QDialog(Owner) {
 
 TFKOZ10::~TFKOZ10() {
     pntBrd->OnPaint = nullptr;
+    if (fOpened && ReportPlanHost().SelectDrawPatternSet) {
+        try {
+            ReportPlanHost().SelectDrawPatternSet(fState.SavedPatternSet);
+        } catch (...) {
+        }
+    }
     if (fState.Mode == 1)
         gKyoStaChkList.reset();
     else
@@ -270,6 +278,8 @@ void TFKOZ10::Open() {
         } else {
             TabControl1->addTab(QStringLiteral("壁量計算書"));
         }
+        // The main window draws with the report's pattern set meanwhile.
+        if (ReportPlanHost().SelectDrawPatternSet) ReportPlanHost().SelectDrawPatternSet(fState.Mode == 1 ? 1 : 2);
         LoadCheckList(current == 0 ? 1 : 0);
         LoadPatternNames();
         TabControl1->setCurrentIndex(0);
