@@ -166,6 +166,34 @@ TEST_F(TReportWindowFixture, PagesAreTurnedByTheEditTheButtonsAndTheTree) {
     if (const char* keep = std::getenv("NUPERAKU_REPORT_SHOT")) shot.save(QString::fromLocal8Bit(keep));
 }
 
+TEST_F(TReportWindowFixture, WheelZoomsOnlyOverThePageAndWithinItsLimits) {
+    auto w = OpenWindow();
+    TQPaintBoxWidget& box = *w->pntBrd;
+    auto visible = [&box] { return box.GetWorldRect(2) - box.GetWorldRect(0); };
+    auto wheel = [&box](int32_t Delta, int32_t X, int32_t Y) {
+        bool handled = false;
+        box.OnMouseWheel(TShiftState(), Delta, X, Y, handled);
+        return handled;
+    };
+    const int32_t cx = box.Width() / 2, cy = box.Height() / 2;
+    const double fitted = visible();
+    EXPECT_FALSE(wheel(-120, 0, cy));  // on the edge: outside
+    EXPECT_FALSE(wheel(-120, box.Width() + 5, cy));
+    EXPECT_DOUBLE_EQ(visible(), fitted);
+    // The point under the mouse stays where it was.
+    const double wx = box.PixelToWorldX(cx + 40), wy = box.PixelToWorldY(cy + 30);
+    EXPECT_TRUE(wheel(120, cx + 40, cy + 30));
+    EXPECT_NEAR(visible(), fitted / 1.1, 1e-6);
+    EXPECT_NEAR(box.PixelToWorldX(cx + 40), wx, box.Scale());
+    EXPECT_NEAR(box.PixelToWorldY(cy + 30), wy, box.Scale());
+    for (int i = 0; i < 60; ++i) wheel(-120, cx, cy);
+    EXPECT_NEAR(visible(), 1000, 1e-6);
+    EXPECT_FALSE(wheel(-120, cx, cy));
+    for (int i = 0; i < 60; ++i) wheel(240, cx, cy);
+    EXPECT_NEAR(visible(), 100, 1e-6);
+    EXPECT_FALSE(wheel(120, cx, cy));
+}
+
 TEST_F(TReportWindowFixture, PdfHoldsEveryPageAndAFailedWriteKeepsTheOldFile) {
     auto w = OpenWindow();
     const std::string pdf = Folder.File("report.pdf");

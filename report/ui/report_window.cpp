@@ -311,6 +311,11 @@ void TFKOZ10::closeEvent(QCloseEvent* Event) {
     QDialog::closeEvent(Event);
 }
 
+void TFKOZ10::done(int Result) {
+    Guarded([this] { Shut(); });
+    QDialog::done(Result);
+}
+
 void TFKOZ10::ShowReportKind(int Tab) {
     LoadReportKindStandard(fState, Tab);
     const TKeisanEnv& env = *fState.Settings;
@@ -402,10 +407,10 @@ void TFKOZ10::WheelZoom(int32_t Delta, int32_t X, int32_t Y, bool& Handled) {
     const int steps = (std::abs(Delta) + 119) / 120;
     double s = pntBrd->Scale();
     if (Delta < 0) {
-        if (visible >= pntBrd->MaxW()) return;
+        if (visible >= pntBrd->MaxW() - 1e-4) return;
         s *= std::pow(1.1, steps);
     } else {
-        if (visible <= pntBrd->MinW()) return;
+        if (visible <= pntBrd->MinW() + 1e-4) return;
         s /= std::pow(1.1, steps);
     }
     s = pntBrd->ClampScale(s);
@@ -609,5 +614,6 @@ void TFKOZ10::PrintPages() {
 bool OpenReportWindow(uint8_t Mode, QWidget* Owner) {
     TFKOZ10 window(Owner, Mode);
     window.exec();
+    Guarded([&window] { window.Shut(); });
     return window.Regenerated() != 0;
 }

@@ -72,6 +72,8 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    // Escape and the dialog's own closing end here without a close event.
+    void done(int Result) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
