@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -164,6 +165,39 @@ TEST_F(TReportWindowFixture, PagesAreTurnedByTheEditTheButtonsAndTheTree) {
     EXPECT_FALSE(shot.isNull());
     // Kept for a look when asked for.
     if (const char* keep = std::getenv("NUPERAKU_REPORT_SHOT")) shot.save(QString::fromLocal8Bit(keep));
+}
+
+TEST_F(TReportWindowFixture, NGRowsOpenTheirListAndTurnToTheirPage) {
+    auto w = OpenWindow();
+    TStatement_NG ng;
+    ng.List.Add(3, std::array<int32_t, 5>{3, 0, 0, 0, 0});
+    ng.List.GetItem(0)->Text = "検定結果";
+    ng.SaveToFile(gDataDir + "/壁量計算書");
+    w->State().Settings->HekSta_ChkList = true;
+    w->ShowReportKind(0);
+    EXPECT_TRUE(w->btnNGView->isEnabled());
+    EXPECT_TRUE(w->btnChkList_Set->isEnabled());
+    EXPECT_FALSE(w->NGWindow->Filled());
+
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrNo);
+    w->btn_Click(9);
+    EXPECT_FALSE(w->NGWindow->isVisible());
+    ASSERT_EQ(ScriptedDialogs().Texts().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs().Texts()[0].rfind("1のNG情報があります。", 0), 0u);
+
+    ScriptedDialogs().QueueAnswer(mrYes);
+    w->btn_Click(9);
+    EXPECT_TRUE(w->NGWindow->isVisible());
+    ASSERT_EQ(w->NGWindow->TreeNG->topLevelItemCount(), 1);
+    EXPECT_EQ(FromQString(w->NGWindow->TreeNG->topLevelItem(0)->text(0)), "3 検定結果");
+    w->NGWindow->TreeNG_DblClick(w->NGWindow->TreeNG->topLevelItem(0)->child(0));
+    EXPECT_EQ(w->State().CurrentPage[0], 3);
+    EXPECT_EQ(w->edtPageNow->text(), QStringLiteral("3"));
+    // Showing the report kind again closes the list and marks it stale.
+    w->ShowReportKind(0);
+    EXPECT_FALSE(w->NGWindow->isVisible());
+    EXPECT_FALSE(w->NGWindow->Filled());
 }
 
 TEST_F(TReportWindowFixture, WheelZoomsOnlyOverThePageAndWithinItsLimits) {
