@@ -5,6 +5,7 @@
 
 #include "core/environment_globals.h"
 #include "drawing/draw_params.h"
+#include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/roof_plan_drawing.h"
 #include "geometry/paint_box.h"
@@ -46,6 +47,8 @@ bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, int Kind, int32_t Patte
     p.PaintBox = &Box;
     p.WorldRect = {Box.GetWorldRect(0), Box.GetWorldRect(1), Box.GetWorldRect(2), Box.GetWorldRect(3)};
     p.PixelSize = {Box.GetPixelRect(2), Box.GetPixelRect(3)};
+    // The axes belong to the plan extent, so the figure shows them too.
+    DrawGridAxes(Canvas, 0, p);
     DrawPlanAll(Canvas, p);
     DrawRoofPlan(Canvas, p);
     Box.SetMinW(minW);
@@ -84,7 +87,7 @@ void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, 
     box.SetMaxW(maxW);
 }
 
-void RenderPlanBitmap(TReportWindowState&, const TPlanBitmapRequest& R) {
+void RenderPictures(const TPlanBitmapRequest& R) {
     auto render = [&R](const std::string& Name, double Width, double Height) {
         if (Name.empty() || Width <= 0 || Height <= 0) return;
         const auto w = static_cast<int32_t>(std::floor(Width * 72 / 25.4 + 0.5));
@@ -112,6 +115,8 @@ void RenderPlanBitmap(TReportWindowState&, const TPlanBitmapRequest& R) {
 }  // namespace
 
 void SetReportPlanHost(TReportPlanHost H) { Host() = std::move(H); }
+
+void RenderPlanBitmap(TReportWindowState&, const TPlanBitmapRequest& Request) { RenderPictures(Request); }
 const TReportPlanHost& ReportPlanHost() { return Host(); }
 
 int FigureStorey(std::string_view Text, uint8_t StoreyCount) {

@@ -43,6 +43,10 @@ int FigureStorey(std::string_view Text, uint8_t StoreyCount);
 std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W, double H, int32_t PixelWidth,
                                        int32_t PixelHeight, double Margin, bool FixedRange = false);
 
+// Writes the plan of a B record's storey into its picture folder at 72 dpi
+// (nothing for an empty name or a size of 0 or less).
+void RenderPlanBitmap(TReportWindowState& Window, const TPlanBitmapRequest& Request);
+
 // Installs the drawing-element painter and the B-record bitmap drawer that
 // use the host; the other figure kinds stay skipped until their drawers come.
 void InstallReportFigures();
