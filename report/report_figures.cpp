@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/environment_globals.h"
+#include "core/keisan_example.h"
 #include "drawing/draw_params.h"
+#include "drawing/draw_primitives.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/roof_plan_drawing.h"
@@ -56,9 +59,126 @@ bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, int Kind, int32_t Patte
     return true;
 }
 
+
+// The page view as it was before a figure aimed the box elsewhere.
+void RestoreView(TQPaintBox& Box, const std::array<double, 4>& View, const std::array<int32_t, 4>& Pixels,
+                 double Scale) {
+    const double minW = Box.MinW(), maxW = Box.MaxW();
+    Box.SetMinW(1e-9);
+    Box.SetMaxW(1e12);
+    Box.ZoomToWorldRect(false, View[0], View[1], View[0] + (Pixels[2] - Pixels[0]) * Scale,
+                        View[1] + (Pixels[3] - Pixels[1]) * Scale);
+    Box.SetMinW(minW);
+    Box.SetMaxW(maxW);
+}
+
+// The legend of the example figures the last plan drawing registered: one
+// row per figure from the top down, symbol on the left, name on the right,
+// framed, titled "凡例". Measured in its own millimetres, then fitted into
+// the legend area.
+struct TLegendLayout {
+    struct TRow {
+        const TKeisanExample* Figure;
+        double Line;  // the row's line (origin of its symbol)
+        double Height;
+    };
+    std::vector<TRow> Rows;
+    double SymbolWidth = 0, NameX = 0, NameWidth = 0, NameSize = 3, Bottom = 0;
+    TRect2D Extent{};
+};
+
+double TextWidth(const std::string& Text, double Height) { return Text.size() * Height / 2; }
+
+TLegendLayout LayOutLegend(const TList_KeisanExample& List) {
+    TLegendLayout l;
+    double tallest = 0, y = 0;
+    for (int i = 0; i < List.Count(); ++i) {
+        const TKeisanExample& f = *List.GetItem(i);
+        double w = 0, h = 0;
+        for (int k = 0; k < f.Items.Count(); ++k) {
+            const TKeisanExampleZumen& z = *f.Items.GetItem(k);
+            if (z.Kind == cExampleText) {
+                l.NameSize = std::max<double>(l.NameSize, z.StyleB);
+                w = std::max(w, z.X1 + TextWidth(z.Text, z.StyleB));
+                h = std::max(h, z.Y1 + z.StyleB);
+            } else if (z.Kind == cExampleCircle) {
+                w = std::max(w, z.X1 + z.Radius);
+                h = std::max(h, z.Y1 + z.Radius);
+            } else {
+                w = std::max({w, z.X1, z.X2});
+                h = std::max({h, z.Y1, z.Y2});
+            }
+        }
+        tallest = std::max(tallest, h);
+        l.SymbolWidth = std::max(l.SymbolWidth, w);
+        // Each row lies lower by the tallest symbol so far and a gap.
+        y = l.Rows.empty() ? -h : y - 50 - tallest;
+        l.Rows.push_back({&f, y, h});
+    }
+    l.NameX = l.SymbolWidth + 100;
+    for (const TLegendLayout::TRow& r : l.Rows)
+        l.NameWidth = std::max(l.NameWidth, TextWidth(r.Figure->Name, l.NameSize));
+    l.Bottom = y - 25;  // half a gap below the last row
+    l.Extent = {-50 - 2, l.Bottom, l.NameX + l.NameWidth + 50, 1.5 * l.NameSize + 10};
+    return l;
+}
+
+void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
+    gKeisanExample.DeleteUnnamed();
+    if (gKeisanExample.Count() == 0) return;
+    const TLegendLayout l = LayOutLegend(gKeisanExample);
+    const int32_t x1 = Box.WorldToPixelX(Area.P1.X), x2 = Box.WorldToPixelX(Area.P2.X);
+    const int32_t y1 = Box.WorldToPixelY(Area.P1.Y), y2 = Box.WorldToPixelY(Area.P2.Y);
+    Box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    const std::array<double, 4> w =
+        FigureViewWindow(2, l.Extent, 100, 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
+                         Box.GetPixelRect(3) - Box.GetPixelRect(1), 1, Box.FixedOn());
+    Box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
+    if (TFont* f = Canvas.GetFont()) {
+        f->SetName("ＭＳ 明朝");
+        f->SetColor(clBlack);
+        f->SetStyle(0);
+        Canvas.SetFont(*f);
+    }
+    if (TPen* p = Canvas.GetPen()) {
+        p->SetColor(clBlack);
+        Canvas.SetPen(*p);
+    }
+    const double top = 0, right = l.NameX + l.NameWidth + 20, left = -20;
+    for (const TLegendLayout::TRow& r : l.Rows) {
+        for (int k = 0; k < r.Figure->Items.Count(); ++k) {
+            const TKeisanExampleZumen& z = *r.Figure->Items.GetItem(k);
+            SetPlanPen(Canvas, z.StyleA, std::max(1, z.StyleB));
+            switch (z.Kind) {
+                case cExampleText:
+                    Canvas.TextOut(z.Text, 3, z.X1, r.Line + z.Y1, 0, z.StyleB, 0);
+                    break;
+                case cExampleCircle: Canvas.Arc(z.X1, r.Line + z.Y1, z.Radius, 0, 2 * 3.14159265358979323846); break;
+                case 1:
+                    Canvas.Line(z.X1, r.Line + z.Y1, z.X2, r.Line + z.Y1);
+                    Canvas.Line(z.X2, r.Line + z.Y1, z.X2, r.Line + z.Y2);
+                    Canvas.Line(z.X2, r.Line + z.Y2, z.X1, r.Line + z.Y2);
+                    Canvas.Line(z.X1, r.Line + z.Y2, z.X1, r.Line + z.Y1);
+                    break;
+                default: Canvas.Line(z.X1, r.Line + z.Y1, z.X2, r.Line + z.Y2); break;
+            }
+        }
+        SetPlanPen(Canvas, 0, 1);
+        Canvas.TextOut(r.Figure->Name, 2, l.NameX, r.Line + r.Height / 2, 0, l.NameSize, 0);
+        Canvas.Line(left, r.Line - 25, right, r.Line - 25);  // the separator in the gap
+    }
+    Canvas.Line(l.NameX - 10, top, l.NameX - 10, l.Bottom);
+    // The frame as four lines: a rectangle would fill over the rows.
+    Canvas.Line(left, top, right, top);
+    Canvas.Line(right, top, right, l.Bottom);
+    Canvas.Line(right, l.Bottom, left, l.Bottom);
+    Canvas.Line(left, l.Bottom, left, top);
+    Canvas.TextOut("凡例", 6, (left + right) / 2, top + 2, 0, l.NameSize * 1.5, 0);
+}
+
 void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
                     int PatternIndex) {
-    if (Z.Kind != 0 || Z.Flag1 == 0) return;  // elevations and stress diagrams come with their drawers
+    if (Z.Kind != 0 || (Z.Flag1 == 0 && Z.Flag2 == 0)) return;  // elevations and stress diagrams come with their drawers
     auto* world = dynamic_cast<TVCLCanvas*>(&Target.World);
     if (!world) return;
     TQPaintBox& box = Target.Box;
@@ -72,19 +192,17 @@ void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, 
     try {
         box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
         gMonochrome = Window.Printing;
-        DrawStoreyPlan(*world, box, 1, PatternIndex, Z.Param);
+        gKeisanExample.Clear();
+        if (Z.Flag1) DrawStoreyPlan(*world, box, 1, PatternIndex, Z.Param);
+        box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
+        RestoreView(box, view, pixels, scale);
+        if (Z.Flag2) DrawLegendOn(*world, box, Z.Frame2);
     } catch (const Exception&) {
         // A figure that cannot be drawn leaves the rest of the page.
     }
     gMonochrome = printing;
     box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
-    const double minW = box.MinW(), maxW = box.MaxW();
-    box.SetMinW(1e-9);
-    box.SetMaxW(1e12);
-    box.ZoomToWorldRect(false, view[0], view[1], view[0] + (pixels[2] - pixels[0]) * scale,
-                        view[1] + (pixels[3] - pixels[1]) * scale);
-    box.SetMinW(minW);
-    box.SetMaxW(maxW);
+    RestoreView(box, view, pixels, scale);
 }
 
 void RenderPictures(const TPlanBitmapRequest& R) {
@@ -117,6 +235,8 @@ void RenderPictures(const TPlanBitmapRequest& R) {
 void SetReportPlanHost(TReportPlanHost H) { Host() = std::move(H); }
 
 void RenderPlanBitmap(TReportWindowState&, const TPlanBitmapRequest& Request) { RenderPictures(Request); }
+
+void DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) { DrawLegendOn(Canvas, Box, Area); }
 const TReportPlanHost& ReportPlanHost() { return Host(); }
 
 int FigureStorey(std::string_view Text, uint8_t StoreyCount) {

@@ -14,6 +14,8 @@
 #include "report/template/template_run.h"
 
 struct TDrawParam;
+class TQPaintBox;
+class TVCLCanvas;
 
 // What the main window lends to report figures; the editor installs it. An
 // empty function is a service the program does not have (figures skipped).
@@ -46,6 +48,10 @@ std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W
 // Writes the plan of a B record's storey into its picture folder at 72 dpi
 // (nothing for an empty name or a size of 0 or less).
 void RenderPlanBitmap(TReportWindowState& Window, const TPlanBitmapRequest& Request);
+
+// Draws the legend of the registered example figures (unnamed ones are
+// dropped) into a page rectangle; the box is left aimed at the legend.
+void DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area);
 
 // Installs the drawing-element painter and the B-record bitmap drawer that
 // use the host; the other figure kinds stay skipped until their drawers come.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/drawing_styles.h"
+#include "core/keisan_example.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/tests/plan_fixture.h"
 #include "geometry/paint_box.h"
@@ -104,4 +105,32 @@ TEST_F(TPlanFigureFixture, PicturesOfThePlanAreWrittenAtSeventyTwoDpi) {
     RenderPlanBitmap(Window, r);
     EXPECT_FALSE(FileExists(r.PictureFolder + "/none.bmp"));
     DeletePermanently(r.PictureFolder, ::testing::TempDir());
+}
+
+TEST_F(TPlanFigureFixture, LegendListsTheRegisteredFiguresInsideItsArea) {
+    gKeisanExample.Clear();
+    TKeisanExample& a = *gKeisanExample.GetItem(gKeisanExample.AddNew());
+    a.SetKind(1);
+    a.SetName("柱");
+    a.Items.AddCircle(0, 1, 60, 60, 60);
+    TKeisanExample& b = *gKeisanExample.GetItem(gKeisanExample.AddNew());
+    b.SetKind(2);
+    b.SetName("耐力壁");
+    b.Items.AddLine(0, 3, 0, 0, 400, 0);
+    gKeisanExample.AddNew();  // unnamed: dropped
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    Box.Canvas()->Brush()->SetColor(clWhite);
+    Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+    const std::array<int32_t, 4> pixels{Box.GetPixelRect(0), Box.GetPixelRect(1), Box.GetPixelRect(2),
+                                        Box.GetPixelRect(3)};
+    const int x1 = Box.WorldToPixelX(20), x2 = Box.WorldToPixelX(190);
+    const int yTop = Box.WorldToPixelY(110), yBottom = Box.WorldToPixelY(30);
+    DrawReportLegend(canvas, Box, TPageFrame{{20, 30}, {190, 110}});
+    if (const char* keep = std::getenv("NUPERAKU_REPORT_LEGEND")) Box.Buffer()->SaveToFile(keep);
+    EXPECT_EQ(gKeisanExample.Count(), 2);
+    Box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
+    EXPECT_GT(InkIn(x1, yTop, x2, yBottom), 200);
+    EXPECT_EQ(InkIn(0, 0, 600, yTop - 2), 0);
+    EXPECT_EQ(InkIn(0, yBottom + 2, 600, 850), 0);
+    gKeisanExample.Clear();
 }
