@@ -24,8 +24,11 @@
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "dialogs/ui/grid_settings_dialog.h"
 #include "dialogs/ui/master_editor_dialog.h"
+#include "drawing/draw_params.h"
 #include "editor/building_info_services.h"
+#include "editor/drawing_pattern_sets.h"
 #include "editor/editor_project.h"
+#include "editor/plan_view_state.h"
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"
 #include "editor/sub_menu_click.h"
@@ -33,6 +36,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/joint_checks.h"
 #include "geometry/ui/key_state_filter.h"
+#include "geometry/ui/paint_box_widget.h"
 #include "joints/model_joint_rules.h"
 #include "joints/ui/joint_settings_dialog.h"
 #include "joints/ui/machine_settings_dialog.h"
@@ -50,6 +54,10 @@
 #include "platform/ui/qt_text.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
+#include "report/report_archives.h"
+#include "report/report_figures.h"
+#include "report/template/template_run.h"
+#include "report/ui/report_window.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
@@ -200,7 +208,31 @@ int main(int argc, char** argv) {
             TModalScope modal(window.Core());
             ExecuteMachineSettingsDialog(&window, true);
         };
+        settings.ReportWindow = [&window](uint8_t Mode) {
+            TModalScope modal(window.Core());
+            return OpenReportWindow(Mode, &window);
+        };
+        window.Project().Services.DeleteReportWorkFolders = DeleteReportWorkFolders;
+        // The report's plan figures borrow the main window's patterns and plan.
+        TReportPlanHost planHost;
+        planHost.GetDrawPatternSet = [] { return gPatternSetNo; };
+        planHost.SelectDrawPatternSet = [&window](int32_t Set) {
+            window.Patterns.SwitchPatternSet(Set);
+            window.pntBrd->Repaint();
+        };
+        planHost.FigureDrawParams = [&window](int32_t Pattern, uint8_t Storey, TDrawParam& Params) {
+            window.Core().GetDrawParams(Params);
+            Params.Scale = gScale;
+            window.Patterns.Working.GetPattern(Pattern, Params.PtnData);
+            ReadDrawPassSettings(Params.Pass);
+            if (Storey >= 1 && Storey <= gBuildInfo.FloorCount + 1) Params.Floor = Storey;
+        };
+        planHost.PlanExtent = [](uint8_t, TRect2D& Extent) { return ComputePlanExtent(Model(), Extent); };
+        planHost.StoreyCount = [] { return static_cast<uint8_t>(gBuildInfo.FloorCount); };
+        SetReportPlanHost(planHost);
+        InstallReportFigures();
         SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+        SetTemplateProgressFactory([&window](int) { return std::make_unique<TQtProgressWindow>(&window); });
         InstallQtBusyCursor();
         // A calculation that needs the machine settings asks for them first.
         SetMachineSettingsPrompt([&window] {
@@ -211,6 +243,8 @@ int main(int argc, char** argv) {
         window.showMaximized();
         rc = app.exec();
         SetCalcProgressFactory(nullptr);
+        SetTemplateProgressFactory(nullptr);
+        SetReportPlanHost({});
         SetMachineSettingsPrompt(nullptr);
         SetBusyCursorHook(nullptr);
     }

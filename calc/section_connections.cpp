@@ -4,6 +4,7 @@
 #include "calc/keisan_main.h"
 #include "calc/keisan_section_checks.h"
 #include "calc/section_members.h"
+#include "calc/section_roofs.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
@@ -11,6 +12,8 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
 
 namespace {
 
@@ -273,6 +276,84 @@ void RafterEndOnMember(TDSantei& D, const TOrientedMember& Own, const TPartner& 
     else if (PlanDistance(x, Own.E) < kEps) AddPoint(D, P.OfsIndex, side(Own.S), fEnd, dOut, D.Length);
 }
 
+// The plan part two surfaces share where they lie within Reach of each
+// other (heights compared at its centroid).
+bool SurfacesMeet(const TSurface& A, const TSurface& B, double Reach, TPlanRing& Region) {
+    Region = ClipRingByConvex(A.Ring, B.Ring);
+    if (Region.empty()) return false;
+    const TPoint2D c = RingCentroid(Region);
+    return std::fabs(A.HeightAt(c) - B.HeightAt(c)) <= Reach + kEps && RingArea(Region) >= 0.25;
+}
+
+// Roof faces resting on a rafter, hip, valley or rafter beam of their
+// storey, and the soffit boards hanging from it.
+void InclinedRoofConnections(TDSantei& D, const TOrientedMember& Own, const TSurface& S) {
+    const BuildingModel& m = Model();
+    double lo, hi;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Layer != 1 || f.Floor != Own.Info.FloorS) continue;
+        const TPlanRing piece = ClipRingByConvex(RoofFaceRing(f), S.Ring);
+        if (piece.empty()) continue;
+        FaceRangeAlongMember(piece, Own, lo, hi);
+        Add(D, OfsAddress(kBaseRoofFace, i), fBottom, fTop, dIn, 1, lo, hi);
+    }
+    const TList_Nktn& soffits = m.Lists.Nktn;
+    for (int32_t i = 0; i < soffits.Count(); ++i) {
+        const TNktn& s = soffits.GetItem(i);
+        if (s.Storey != Own.Info.FloorS) continue;
+        const int32_t fi = SoffitRoofFace(s);
+        if (fi <= 0) continue;
+        const TRoofFaceRec f = m.RoofFaces[fi];
+        for (int32_t b = 0; b < s.Faces.Count(); ++b) {
+            const TPlanRing ring = SoffitBoardRing(s, b);
+            if (ring.size() < 3) continue;
+            TPlanRing region;
+            if (!SurfacesMeet(RoofFaceSurface(f, ring), S, Own.Info.H, region)) continue;
+            FaceRangeAlongMember(region, Own, lo, hi);
+            Add(D, OfsAddress(kBaseNktn, i + 1), fTop, fBottom, dIn, 1, lo, hi);
+        }
+    }
+}
+
+// Roof faces whose underside meets the top of a line member within its
+// depth and the roof body's thicknesses, and soffit boards lying on it.
+void HorizontalRoofConnections(TDSantei& D, const TOrientedMember& Own, const TPlanRing& O) {
+    const BuildingModel& m = Model();
+    const double T = Own.Info.ZTopS, H = Own.Info.H;
+    double lo, hi;
+    TPlanRing region;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Layer != 1) continue;
+        const int32_t u = FindRoofFace(2, f.FaceNo);
+        if (u <= 0) continue;
+        const TRoofFaceRec under = m.RoofFaces[u];
+        double reach = H;
+        const int32_t body = FindRoofBody(under.RoofBodyID);
+        if (body > 0) {
+            const TRoofBodyRec& r = m.RoofBodies[body];
+            reach += r.TopThickness + r.BottomThickness;
+        }
+        if (!FaceContactRegion(RoofFaceSurface(under, RoofFaceRing(under)), O, T, reach, region)) continue;
+        FaceRangeAlongMember(region, Own, lo, hi);
+        Add(D, OfsAddress(kBaseRoofFace, i), fBottom, fTop, dIn, 1, lo, hi);
+    }
+    const TList_Nktn& soffits = m.Lists.Nktn;
+    for (int32_t i = 0; i < soffits.Count(); ++i) {
+        const TNktn& s = soffits.GetItem(i);
+        const int32_t fi = SoffitRoofFace(s);
+        if (fi <= 0) continue;
+        const TRoofFaceRec f = m.RoofFaces[fi];
+        for (int32_t b = 0; b < s.Faces.Count(); ++b) {
+            const TPlanRing ring = SoffitBoardRing(s, b);
+            if (ring.size() < 3 || !FaceContactRegion(RoofFaceSurface(f, ring), O, T, H, region)) continue;
+            FaceRangeAlongMember(region, Own, lo, hi);
+            Add(D, OfsAddress(kBaseNktn, i + 1), fBottom, fTop, dIn, 1, lo, hi);
+        }
+    }
+}
+
 void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMember& Own) {
     const TSurface S = SurfaceOf(Own);
     const double L = D.Length;
@@ -306,6 +387,7 @@ void InclinedConnections(TSectionRunContext& Run, TDSantei& D, const TOrientedMe
             LinesCross(Own.S, Own.E, p.M.S, p.M.E, x))
             AddPoint(D, ofs, fTop, fBottom, dOut, std::clamp(AlongLine(Own.S, Own.E, x) / 100, 0.0, L));
     });
+    InclinedRoofConnections(D, Own, S);
 }
 
 // The foot of P on the line A->B lies strictly between A and B.
@@ -446,6 +528,7 @@ void HorizontalConnections(TSectionRunContext& Run, TDSantei& D, const TOriented
             }
     });
 
+    HorizontalRoofConnections(D, Own, O);
     const BuildingModel& m = Model();
     // Pieces of a plan polygon on the top face, as incoming ranges.
     auto onTopFace = [&](const TPoint2D* points, int count, int32_t id, uint8_t partnerFace, uint8_t ownFace) {

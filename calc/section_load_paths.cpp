@@ -3,9 +3,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "calc/keisan_eave_ceilings.h"
 #include "calc/keisan_load_adjustments.h"
 #include "calc/keisan_load_infos.h"
 #include "calc/keisan_main.h"
+#include "calc/keisan_roof_faces.h"
 #include "calc/keisan_rooms.h"
 #include "calc/keisan_run_helpers.h"
 #include "calc/keisan_section_checks.h"
@@ -13,12 +15,15 @@
 #include "calc/keisan_warnings.h"
 #include "calc/section_loads.h"
 #include "calc/section_members.h"
+#include "calc/section_roofs.h"
+#include "core/numeric_helpers.h"
 #include "core/keisan_env.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 
@@ -43,12 +48,16 @@ struct TGroupNumbers {
 
 struct TUnitLoads {
     double G = 0, PFloor = 0, PBeam = 0, PSeismic = 0, S = 0;
+    // Wind on a roof face per m², in the order eaves, mono-pitch top, roof
+    // face, flat roof, verge.
+    bool Roof = false;
+    double Wind[5] = {0, 0, 0, 0, 0};
 };
 
 class TLoadPathRun {
 public:
     TLoadPathRun(TSectionRunContext& Run, const std::vector<TPlanRing>& Outlines)
-        : fRun(Run), fList(Run.Root.SectionChecks), fOutlines(Outlines),
+        : fRun(Run), fList(Run.Root.SectionChecks), fOutlines(ExtendStoreyOutlines(Outlines)),
           fInterval(Run.Env.KazyuToutoSyu > 0 ? Run.Env.KazyuToutoSyu : 50) {}
 
     void Execute();
@@ -56,12 +65,12 @@ public:
 private:
     TSectionRunContext& fRun;
     TList_DSantei& fList;
-    const std::vector<TPlanRing>& fOutlines;
+    std::vector<TPlanRing> fOutlines;  // widened beyond the gable girder lines
     double fInterval;
     TList_LoadFaceInfo fFaces;
     std::vector<TOrientedMember> fInfo;
     std::unordered_map<int32_t, int32_t> fIndex;  // OfsIndex -> list index
-    bool fAnyJoist = false;
+    bool fAnyJoist = false, fAnyRafter = false;
 
     int32_t IndexOf(int32_t OfsIndex) const {
         const auto it = fIndex.find(OfsIndex);
@@ -72,6 +81,13 @@ private:
     bool FindLoadLine(int32_t Element, int32_t Member, int32_t& Face, int32_t& Line) const;
     void AddFaceLoads(TDSantei& M, int32_t Element, int32_t Face, int32_t Line, const TUnitLoads& U);
     void AddWallLoad(TDSantei& M, const TDSanteiConnect& C);
+    bool RoofFaceLoads(int32_t Local, uint8_t Kind, TUnitLoads& U) const;
+    const std::vector<TSurface>& Undersides();
+    TPlanRing GableWallOutline(const TOrientedMember& O, const TDSanteiConnect& C);
+    void AddGableWallLoad(TDSantei& M, const TSectionPiece& P, const std::vector<TGableStrip>& Strips, double U,
+                          double Origin, int32_t Source);
+    std::vector<TSurface> fUndersides;
+    bool fUndersidesRead = false;
     void NonAxialLoads(int32_t I);
     void CountLoaders(int32_t I, int& A, int& B) const;
     void AxialLoads(std::vector<int32_t>& Axial);
@@ -92,11 +108,19 @@ bool TLoadPathRun::FindLoadLine(int32_t Element, int32_t Member, int32_t& Face, 
 
 void TLoadPathRun::AddFaceLoads(TDSantei& M, int32_t Element, int32_t Face, int32_t Line, const TUnitLoads& U) {
     const TLoadLineInfo& line = *fFaces.GetItem(Face)->Lines.GetItem(Line);
+    const bool rafter = KindOf(IndexOf(M.OfsIndex)) == 33;
     TGroupNumbers numbers;
     for (int32_t s = 0; s < line.Spaces.Count(); ++s) {
         const TLoadLineSpaceInfo& sp = *line.Spaces.GetItem(s);
-        const double a = sp.WidthAll;
-        const TLoadComponents totals{U.G * a, U.PFloor * a, U.PBeam * a, U.PSeismic * a, U.S * a, 0};
+        const double a = sp.WidthAll, ap = sp.WidthOutside, ae = sp.WidthSide0, at = sp.WidthSide1;
+        double W = 0;
+        if (U.Roof) {
+            // A rafter takes the eaves and mono-pitch top wind of the
+            // projecting part; other members the verge and flat-roof wind.
+            W = rafter ? ae * U.Wind[0] + at * U.Wind[1] + (ap - ae - at) * U.Wind[4] + (a - ap) * U.Wind[2]
+                       : ap * U.Wind[4] + (a - ap) * U.Wind[3];
+        }
+        const TLoadComponents totals{U.G * a, U.PFloor * a, U.PBeam * a, U.PSeismic * a, U.S * a, W};
         for (const TSectionPiece& p : SectionPiecesInRange(M, sp.Pos, sp.Pos)) {
             TDSanteiSection& sec = *M.Sections.GetItem(p.Section);
             const int32_t number = numbers.Of(sec);
@@ -108,15 +132,109 @@ void TLoadPathRun::AddFaceLoads(TDSantei& M, int32_t Element, int32_t Face, int3
     }
 }
 
+// The roof undersides (layer 2) lifted to their planes.
+const std::vector<TSurface>& TLoadPathRun::Undersides() {
+    if (!fUndersidesRead) {
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+            const TRoofFaceRec f = m.RoofFaces[i];
+            if (f.Layer != 2) continue;
+            const TPlanRing ring = RoofFaceRing(f);
+            if (ring.size() >= 3) fUndersides.push_back(RoofFaceSurface(f, ring));
+        }
+        fUndersidesRead = true;
+    }
+    return fUndersides;
+}
+
+// The elevation outline of a gable wall standing on the member over the
+// connection's range: x along the member, y the height above the member's
+// top up to the lowest roof underside over it; its base comes first.
+TPlanRing TLoadPathRun::GableWallOutline(const TOrientedMember& O, const TDSanteiConnect& C) {
+    const double len = PlanDistance(O.S, O.E);
+    const double a = C.PosMinus * 100, b = C.PosPlus * 100;
+    if (len <= 0 || b - a <= kEps) return {};
+    auto at = [&](double x) { return TPoint2D{O.S.X + (O.E.X - O.S.X) * x / len, O.S.Y + (O.E.Y - O.S.Y) * x / len}; };
+    auto top = [&](double x) { return O.Info.ZTopS + (O.Info.ZTopE - O.Info.ZTopS) * x / len; };
+    const std::vector<TSurface>& roofs = Undersides();
+    // The roof heights are straight between the crossings of face edges.
+    std::vector<double> cuts{a, b};
+    const TPoint2D pa = at(a), pb = at(b);
+    for (const TSurface& r : roofs)
+        for (size_t i = 0; i < r.Ring.size(); ++i) {
+            const TPoint2D &p = r.Ring[i], &q = r.Ring[(i + 1) % r.Ring.size()];
+            TPoint2D x;
+            if (!LinesCross(pa, pb, p, q, x)) continue;
+            const double t = AlongLine(p, q, x), u = AlongLine(O.S, O.E, x);
+            if (t >= -kEps && t <= PlanDistance(p, q) + kEps && u > a + kEps && u < b - kEps) cuts.push_back(u);
+        }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<TPoint2D> profile;
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const double x0 = cuts[k], x1 = cuts[k + 1], xm = (x0 + x1) / 2;
+        if (x1 - x0 <= kEps) continue;
+        const TSurface* lowest = nullptr;
+        double least = 0;
+        for (const TSurface& r : roofs) {
+            if (!PointInRing(r.Ring, at(xm))) continue;
+            const double h = r.HeightAt(at(xm));
+            if (h <= top(xm) + kEps || (lowest && h >= least)) continue;
+            lowest = &r, least = h;
+        }
+        const double h0 = lowest ? std::max(0.0, lowest->HeightAt(at(x0)) - top(x0)) : 0;
+        const double h1 = lowest ? std::max(0.0, lowest->HeightAt(at(x1)) - top(x1)) : 0;
+        profile.push_back({x0, h0}), profile.push_back({x1, h1});
+    }
+    TPlanRing ring{{a, 0}, {b, 0}};
+    for (auto it = profile.rbegin(); it != profile.rend(); ++it) ring.push_back(*it);
+    TPlanRing out = OpenRing(ring.data(), static_cast<int>(ring.size()));
+    if (out.size() < 3 || RingArea(out) <= 1) return {};
+    return out;
+}
+
+// One decomposed group over the piece: each sub-range of the interval takes
+// the first strip whose position lies inside it.
+void TLoadPathRun::AddGableWallLoad(TDSantei& M, const TSectionPiece& P, const std::vector<TGableStrip>& Strips,
+                                    double U, double Origin, int32_t Source) {
+    TDSanteiSection& sec = *M.Sections.GetItem(P.Section);
+    const double len = P.To - P.From;
+    const int n = static_cast<int>(std::ceil(len / fInterval - 1e-9));
+    if (n <= 0) return;
+    const int32_t number = sec.Loads.NextNumber();
+    const double step = len / n;
+    for (int i = 0; i < n; ++i) {
+        const double h = P.From + step * i, g = h + step;
+        for (const TGableStrip& s : Strips) {
+            const double pos = Origin + s.Pos;
+            if (!LessEps(h, pos, kEps) || !LessEps(pos, g, kEps)) continue;
+            const double mid = (h + g) / 2 - sec.PosMinus;
+            AddSectionLoad(M.StressPartType, M.Supports, P.Section, sec, TLoadComponents{s.Area * U}, mid, mid,
+                           TLoadAreas{s.Area}, 3, number, Source, M.SlopeAngle);
+            break;
+        }
+    }
+}
+
 void TLoadPathRun::AddWallLoad(TDSantei& M, const TDSanteiConnect& C) {
     const int32_t wallIndex = C.TargetOfsIndex - OfsBaseValue(kBaseWall);
     const int32_t k = fRun.Root.Walls.IndexOfId(wallIndex);
     if (k < 0 || wallIndex < 1 || wallIndex > Model().Walls.Count()) return;
     const TKeisanWall& w = *fRun.Root.Walls.GetItem(k);
-    // Gable walls take their load from the elevation outline of the driver.
-    if (Model().Walls[wallIndex].WallType == 5) return;
+    const TOrientedMember& own = fInfo[static_cast<size_t>(IndexOf(M.OfsIndex))];
+    // A gable wall stands on the member up to the roof: its load follows its
+    // elevation outline.
+    if (Model().Walls[wallIndex].WallType == 5) {
+        if (C.OwnFace != 1) return;
+        const TPlanRing outline = GableWallOutline(own, C);
+        if (outline.empty()) return;
+        const double u = SafeDivide(w.UpperLoad + w.LowerLoad, w.UpperArea + w.LowerArea);
+        const std::vector<TGableStrip> strips = GableWallStrips(outline, 100 * fInterval);
+        for (const TSectionPiece& p : SectionPiecesInRange(M, C.PosPlus, C.PosMinus))
+            AddGableWallLoad(M, p, strips, u, C.PosMinus, C.TargetOfsIndex);
+        return;
+    }
     const int distribution = fRun.Env.KabeKazyuHaibun;
-    const uint8_t kind = fInfo[static_cast<size_t>(IndexOf(M.OfsIndex))].Info.Kind;
+    const uint8_t kind = own.Info.Kind;
     const bool sideOfPost = (kind == 1 || kind == 15) && C.OwnFace >= 7 && C.OwnFace <= 10;
     if (sideOfPost) {
         if (distribution != 2) return;
@@ -155,6 +273,37 @@ void TLoadPathRun::AddWallLoad(TDSantei& M, const TDSanteiConnect& C) {
     }
 }
 
+// The unit loads a roof face gives a member of the kind, per horizontal
+// area; false when it gives none.
+bool TLoadPathRun::RoofFaceLoads(int32_t Local, uint8_t Kind, TUnitLoads& U) const {
+    const int32_t k = fRun.Root.RoofFaces.IndexOfId(Local);
+    if (k < 0 || Local < 1 || Local > Model().RoofFaces.Count()) return false;
+    const TKeisanRosu& r = *fRun.Root.RoofFaces.GetItem(k);
+    const bool direct = RoofFaceCarriedDirectly(Model().RoofFaces[Local]);
+    const double c = static_cast<double>(CosSnap(r.SlopeAngle));
+    auto perPlan = [c](double V) { return SafeDivide(V, c); };
+    U = TUnitLoads{};
+    U.Roof = true;
+    if (Kind == 2 || (Kind >= 17 && Kind <= 21)) {
+        if (direct || !fAnyRafter) {
+            U.G = perPlan(r.PurlinLoad + r.FinishLoad);
+            U.S = r.SnowLoad;
+            for (int w = 0; w < 5; ++w) U.Wind[w] = w == 1 ? 0 : -perPlan(r.UnitWindPressure[static_cast<size_t>(w)]);
+        } else {
+            U.G = perPlan(r.PurlinLoad);
+        }
+        return true;
+    }
+    if (Kind == 33) {
+        if (direct) return false;
+        U.G = perPlan(r.FinishLoad);
+        U.S = r.SnowLoad;
+        for (int w = 0; w < 5; ++w) U.Wind[w] = -perPlan(r.UnitWindPressure[static_cast<size_t>(w)]);
+        return true;
+    }
+    return false;
+}
+
 void TLoadPathRun::NonAxialLoads(int32_t I) {
     TDSantei& M = *fList.GetItem(I);
     const uint8_t kind = KindOf(I);
@@ -172,6 +321,17 @@ void TLoadPathRun::NonAxialLoads(int32_t I) {
         if (base == kBaseWall) {
             if (C.OwnFace == 2 && fRun.Env.KabeKazyuHaibun == 0) continue;
             AddWallLoad(M, C);
+        } else if (base == kBaseRoofFace) {
+            TUnitLoads u;
+            if (RoofFaceLoads(local, kind, u) && FindLoadLine(C.TargetOfsIndex, M.OfsIndex, f, l))
+                AddFaceLoads(M, C.TargetOfsIndex, f, l, u);
+        } else if (base == kBaseNktn) {
+            const int32_t k = fRun.Root.EaveCeilings.IndexOfId(local - 1);
+            if (k < 0) continue;
+            const TKeisanNktn& e = *fRun.Root.EaveCeilings.GetItem(k);
+            TUnitLoads u;
+            u.G = SafeDivide(e.FinishLoad, static_cast<double>(CosSnap(e.SlopeAngle)));
+            if (FindLoadLine(C.TargetOfsIndex, M.OfsIndex, f, l)) AddFaceLoads(M, C.TargetOfsIndex, f, l, u);
         } else if (base == kBaseRoom) {
             const int32_t k = fRun.Root.Rooms.IndexOfId(local);
             if (k < 0) continue;
@@ -315,7 +475,10 @@ void TLoadPathRun::Execute() {
         fInfo.push_back(OrientMember(fList.GetItem(i)->OfsIndex));
         fIndex.emplace(fList.GetItem(i)->OfsIndex, i);
     }
-    for (const TOrientedMember& o : fInfo) fAnyJoist = fAnyJoist || o.Info.Kind == 96;
+    for (const TOrientedMember& o : fInfo) {
+        fAnyJoist = fAnyJoist || o.Info.Kind == 96;
+        fAnyRafter = fAnyRafter || o.Info.Kind == 33;
+    }
     std::vector<int32_t> axial;
     for (int32_t i = 0; i < n; ++i) axial.push_back(i);
 

@@ -6,6 +6,7 @@
 // load down to the ground.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "calc/section_geometry.h"
@@ -80,6 +81,22 @@ struct TBearingLine {
 void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, const TPlanRing& Polygon,
                              TList_LoadLineInfo& Lines, const std::vector<TBearingLine>& Bearing,
                              double ReferenceAngle, double CellSize);
+
+// The pieces of a polygon on a grid of cells about CellSize square, column
+// by column: whole cells inside it, the cells near its outline clipped to
+// it. Visit gets each piece with its cell centre and its reference point.
+void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
+                      const std::function<void(const TPlanRing&, const TPoint2D&, const TPoint2D&)>& Visit);
+
+// A vertical strip of a gable wall: its extent along the base line
+// (internal units from the base line's start), area (m²) and position (mm).
+struct TGableStrip {
+    double From = 0, To = 0, Area = 0, Pos = 0;
+};
+// The grid pieces of a gable wall's elevation outline (x along the member,
+// y height, its first two points the base line) gathered into strips by
+// the extents they overlap, ascending.
+std::vector<TGableStrip> GableWallStrips(const TPlanRing& Outline, double CellSize);
 
 // Gives every checked member its loads, from the top of the load path down.
 void BuildLoadPaths(TSectionRunContext& Run, const std::vector<TPlanRing>& StoreyOutlines);

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "calc/keisan_main.h"
+#include "calc/keisan_rooms.h"
 #include "calc/keisan_run_helpers.h"
 #include "calc/keisan_section_checks.h"
 #include "calc/keisan_warnings.h"
@@ -16,6 +19,7 @@
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 
@@ -36,15 +40,61 @@ struct TFaceFlags {
     }
 };
 
-// Which faces of the range carry something that cuts into the member.
-TFaceFlags SectionFaceFlags(const TDSantei& D, double A, double B) {
+// A room edge along the axis lies on the member line within half its width
+// and overlaps it.
+bool RoomEdgeAlongMember(const TPoint2D& A, const TPoint2D& B, const TOrientedMember& M) {
+    const bool axis = EqualEps(A.X, B.X, kEps) || EqualEps(A.Y, B.Y, kEps);
+    if (!axis || PlanDistance(A, B) <= kEps) return false;
+    const double half = M.Info.W / 2 + kEps;
+    if (std::fabs(SideOfLine(M.S, M.E, A)) > half || std::fabs(SideOfLine(M.S, M.E, B)) > half) return false;
+    const double a = AlongLine(M.S, M.E, A), b = AlongLine(M.S, M.E, B);
+    return std::min(a, b) < PlanDistance(M.S, M.E) - kEps && std::max(a, b) > kEps;
+}
+
+// Which faces of the range carry something that cuts into the member: the
+// incoming members, then the roof faces and rooms whose rafters or joists
+// are let into it (end kind 1 落込み or 2 半欠き).
+TFaceFlags SectionFaceFlags(const TSectionRunContext& Run, const TDSantei& D, double A, double B) {
     TFaceFlags f;
+    std::vector<const TDSanteiConnect*> kept;
     for (int32_t c = 0; c < D.Connects.Count() && !f.All(); ++c) {
         const TDSanteiConnect& k = *D.Connects.GetItem(c);
         if (!(LessEps(k.PosMinus, B, kEps) && LessEps(A, k.PosPlus, kEps))) continue;
         const int base = OfsBaseOf(k.TargetOfsIndex);
-        if (base == kBaseRoofFace || base == kBaseRoom || base == kBaseWall || base == kBaseFlplBeamLoad) continue;
+        if (base == kBaseRoofFace || base == kBaseRoom) {
+            kept.push_back(&k);
+            continue;
+        }
+        if (base == kBaseWall || base == kBaseFlplBeamLoad) continue;
         if (k.LoadDirection == 1) f.Set(k.OwnFace);
+    }
+    if (kept.empty() || ((f.Top && f.Bottom) && (f.SideA || f.SideB))) return f;
+    const BuildingModel& m = Model();
+    const TDataWorkKouzou& work = Run.Work.Kouzou;
+    auto letIn = [](Integer End) { return End == 1 || End == 2; };
+    std::optional<TOrientedMember> own;
+    for (const TDSanteiConnect* k : kept) {
+        if (f.All()) break;
+        const int base = OfsBaseOf(k->TargetOfsIndex);
+        const int32_t local = k->TargetOfsIndex - OfsBaseValue(base);
+        if (base == kBaseRoofFace) {
+            if (local < 1 || local > m.RoofFaces.Count()) continue;
+            if (letIn(LookupMastGeneralValue(m.RoofFaces[local].DiaphragmCode, work.RoofDiaphragm, 0))) f.Set(k->OwnFace);
+            continue;
+        }
+        if (local < 1 || local > m.Rooms.Count()) continue;
+        const TRoomRec& r = m.Rooms[local];
+        const int32_t rk = Run.Root.Rooms.IndexOfId(local);
+        if (rk < 0 || !letIn(Run.Root.Rooms.GetItem(rk)->JoistEndKind)) continue;
+        if (!own) own = OrientMember(D.OfsIndex);
+        const int n = std::clamp<int>(r.PointCount, 0, 39);
+        const std::vector<TPoint2D> pts = RecordPoints(r.Outline, n);
+        const TPlanRing ring = OpenRing(pts.data(), static_cast<int>(pts.size()));
+        for (size_t e = 0; e < ring.size(); ++e)
+            if (RoomEdgeAlongMember(ring[e], ring[(e + 1) % ring.size()], *own)) {
+                f.Set(k->OwnFace);
+                break;
+            }
     }
     return f;
 }
@@ -229,7 +279,7 @@ void BuildSectionInfo(TSectionRunContext& Run, TDSantei& Member) {
                 s.SetDeflectionLimit(c, lim);
                 s.SetCreepFactor(c, row.CreepFactor[t]);
             }
-        const TFaceFlags flags = SectionFaceFlags(D, s.PosMinus, s.PosPlus);
+        const TFaceFlags flags = SectionFaceFlags(Run, D, s.PosMinus, s.PosPlus);
         s.SetLossRatioShear(LossRatioFromFlags(k.Shear, flags));
         s.SetLossRatioBending(LossRatioFromFlags(k.Bending, flags));
         s.SetLossRatioDeflection(LossRatioFromFlags(k.Deflection, flags));
@@ -244,7 +294,8 @@ void BuildSectionInfo(TSectionRunContext& Run, TDSantei& Member) {
                     Model().Rooms[local].Floor == storey) {
                     const int32_t r = Run.Root.Rooms.IndexOfId(local);
                     if (r >= 0) fsys = Run.Root.Rooms.GetItem(r)->SystemFactor;
-                } else if (base == kBaseRoofFace) {
+                } else if (base == kBaseRoofFace && local >= 1 && local <= Model().RoofFaces.Count() &&
+                           Model().RoofFaces[local].Floor == storey) {
                     const int32_t r = Run.Root.RoofFaces.IndexOfId(local);
                     if (r >= 0) fsys = Run.Root.RoofFaces.GetItem(r)->SystemFactor;
                 }
@@ -355,7 +406,7 @@ void BuildWindSectionInfo(TSectionRunContext& Run, const std::vector<TPlanRing>&
     for (const auto& [lo, hi] : pieces) {
         auto w = std::make_unique<TDSanteiWindSection>(Run.Root.RoundingMode);
         w->SetMinusPos(lo), w->SetPlusPos(hi);
-        w->SetLossRatio(LossRatioFromFlags(Run.Work.Kouzou.Bending, SectionFaceFlags(Member, lo, hi)));
+        w->SetLossRatio(LossRatioFromFlags(Run.Work.Kouzou.Bending, SectionFaceFlags(Run, Member, lo, hi)));
         w->SetSpanL((w->PosPlus - w->PosMinus) * 0.001);
         w->SetMeanStoreyHeight(h);
         w->SetWindForceCoefCf(cf);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "calc/keisan_load_infos.h"
@@ -8,6 +9,7 @@
 #include "calc/keisan_section_checks.h"
 #include "calc/section_loads.h"
 #include "calc/section_members.h"
+#include "calc/section_roofs.h"
 #include "core/point_helpers.h"
 #include "geometry/point_lists.h"
 #include "geometry/polygon_cutting.h"
@@ -16,14 +18,22 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
 
 namespace {
 
 constexpr double kEps = 1e-4;
 constexpr double kToSquareMetres = 1e-10;  // (1/100 mm)² to m²
 
+// A rectangle along the axes: its bounding-box cells are whole cells of it
+// (a turned rectangle is cut like any other polygon).
 bool IsRectangle(const TPlanRing& P) {
     if (P.size() != 4) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const TPoint2D &a = P[i], &b = P[(i + 1) % 4];
+        if (!EqualEps(a.X, b.X, kEps) && !EqualEps(a.Y, b.Y, kEps)) return false;
+    }
     for (size_t i = 0; i < 4; ++i) {
         const TPoint2D &a = P[i], &b = P[(i + 1) % 4], &c = P[(i + 2) % 4];
         const double t1 = std::atan2(b.Y - a.Y, b.X - a.X), t2 = std::atan2(c.Y - b.Y, c.X - b.X);
@@ -103,10 +113,9 @@ int ClassifyProjectingCell(const TPlanRing& Outline, const TPlanRing& Polygon, c
 
 }  // namespace
 
-void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, const TPlanRing& Polygon,
-                             TList_LoadLineInfo& Lines, const std::vector<TBearingLine>& Bearing,
-                             double ReferenceAngle, double CellSize) {
-    if (Polygon.size() < 3 || Bearing.empty() || CellSize <= 0) return;
+void ForEachGridPiece(const TPlanRing& Polygon, double CellSize,
+                      const std::function<void(const TPlanRing&, const TPoint2D&, const TPoint2D&)>& Visit) {
+    if (Polygon.size() < 3 || CellSize <= 0) return;
     const bool rect = IsRectangle(Polygon);
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (const TPoint2D& p : Polygon) x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
@@ -137,72 +146,106 @@ void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, cons
                     r = LabelPoint(piece);
                 }
             }
-            const double a = RingArea(piece) * kToSquareMetres;
-            if (a <= 0) continue;
+            Visit(piece, c, r);
+        }
+}
 
-            bool byAxis = false;
-            if (Direction == 0 || Direction == 1) {
-                int within = 0;
-                for (const TBearingLine& b : Bearing) {
-                    const double t = SegmentParam(b.SegS, b.SegE, r);
-                    within += t >= 0 && t <= 1;
-                }
-                byAxis = within >= 2;
+void DistributeTributaryArea(int Direction, const TPlanRing* StoreyOutline, const TPlanRing& Polygon,
+                             TList_LoadLineInfo& Lines, const std::vector<TBearingLine>& Bearing,
+                             double ReferenceAngle, double CellSize) {
+    if (Bearing.empty()) return;
+    ForEachGridPiece(Polygon, CellSize, [&](const TPlanRing& piece, const TPoint2D& c, const TPoint2D& r) {
+        const double a = RingArea(piece) * kToSquareMetres;
+        if (a <= 0) return;
+
+        bool byAxis = false;
+        if (Direction == 0 || Direction == 1) {
+            int within = 0;
+            for (const TBearingLine& b : Bearing) {
+                const double t = SegmentParam(b.SegS, b.SegE, r);
+                within += t >= 0 && t <= 1;
             }
-            std::vector<size_t> kept;
-            double least = 2147483647;
-            for (size_t k = 0; k < Bearing.size(); ++k) {
-                const TBearingLine& b = Bearing[k];
-                double dist;
-                if (byAxis) {
-                    const double t = SegmentParam(b.SegS, b.SegE, r);
-                    if (t < 0 || t > 1) continue;
-                    TPoint2D q;
-                    if (!AxisCrossing(b, Direction, c, q)) continue;
-                    dist = std::fabs(PlanDistance(c, q));
-                } else {
-                    dist = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, r.X, r.Y));
-                }
-                if (LessEps(dist, least, kEps)) {
-                    least = dist;
-                    kept.assign(1, k);
-                } else if (EqualEps(dist, least, kEps)) {
-                    kept.push_back(k);
-                }
+            byAxis = within >= 2;
+        }
+        std::vector<size_t> kept;
+        double least = 2147483647;
+        for (size_t k = 0; k < Bearing.size(); ++k) {
+            const TBearingLine& b = Bearing[k];
+            double dist;
+            if (byAxis) {
+                const double t = SegmentParam(b.SegS, b.SegE, r);
+                if (t < 0 || t > 1) continue;
+                TPoint2D q;
+                if (!AxisCrossing(b, Direction, c, q)) continue;
+                dist = std::fabs(PlanDistance(c, q));
+            } else {
+                dist = std::fabs(Pt_SegDist(b.SegS.X, b.SegS.Y, b.SegE.X, b.SegE.Y, r.X, r.Y));
             }
-            if (kept.empty()) continue;
-            const double share = a / static_cast<double>(kept.size());
-            const bool outside = StoreyOutline && !StoreyOutline->empty() && !PointInRing(*StoreyOutline, r);
-            const int side = outside ? ClassifyProjectingCell(*StoreyOutline, Polygon, r, ReferenceAngle) : -1;
-            for (size_t k : kept) {
-                const TBearingLine& b = Bearing[k];
-                TPoint2D q = c;
-                if (Direction == 0 || Direction == 1) AxisCrossing(b, Direction, c, q);
-                const double segLen = PlanDistance(b.SegS, b.SegE);
-                const double t = std::clamp(AlongLine(b.SegS, b.SegE, q), 0.0, segLen);
-                const TPoint2D onSeg = segLen > 0 ? TPoint2D{b.SegS.X + (b.SegE.X - b.SegS.X) * t / segLen,
-                                                             b.SegS.Y + (b.SegE.Y - b.SegS.Y) * t / segLen}
-                                                  : b.SegS;
-                const double along = AlongLine(b.LineS, b.LineE, onSeg);
-                const double lineLen = PlanDistance(b.LineS, b.LineE);
-                const double pos = along < 0 ? 0 : along > lineLen ? segLen / 100 : along / 100;
-                TLoadLineInfo& line = *Lines.GetItem(static_cast<int32_t>(k));
-                int32_t at = line.Spaces.IndexOfPos(pos);
-                if (at < 0) {
-                    auto sp = std::make_unique<TLoadLineSpaceInfo>();
-                    sp->SetPos(pos);
-                    at = line.Spaces.Add(std::move(sp));
-                }
-                TLoadLineSpaceInfo& sp = *line.Spaces.GetItem(at);
-                sp.SetWidthAll(sp.WidthAll + share);
-                if (outside) {
-                    sp.SetWidthOutside(sp.WidthOutside + share);
-                    if (side == 0) sp.SetWidthSide0(sp.WidthSide0 + share);
-                    else if (side == 1) sp.SetWidthSide1(sp.WidthSide1 + share);
-                }
+            if (LessEps(dist, least, kEps)) {
+                least = dist;
+                kept.assign(1, k);
+            } else if (EqualEps(dist, least, kEps)) {
+                kept.push_back(k);
             }
         }
+        if (kept.empty()) return;
+        const double share = a / static_cast<double>(kept.size());
+        const bool outside = StoreyOutline && !StoreyOutline->empty() && !PointInRing(*StoreyOutline, r);
+        const int side = outside ? ClassifyProjectingCell(*StoreyOutline, Polygon, r, ReferenceAngle) : -1;
+        for (size_t k : kept) {
+            const TBearingLine& b = Bearing[k];
+            TPoint2D q = c;
+            if (Direction == 0 || Direction == 1) AxisCrossing(b, Direction, c, q);
+            const double segLen = PlanDistance(b.SegS, b.SegE);
+            const double t = std::clamp(AlongLine(b.SegS, b.SegE, q), 0.0, segLen);
+            const TPoint2D onSeg = segLen > 0 ? TPoint2D{b.SegS.X + (b.SegE.X - b.SegS.X) * t / segLen,
+                                                         b.SegS.Y + (b.SegE.Y - b.SegS.Y) * t / segLen}
+                                              : b.SegS;
+            const double along = AlongLine(b.LineS, b.LineE, onSeg);
+            const double lineLen = PlanDistance(b.LineS, b.LineE);
+            const double pos = along < 0 ? 0 : along > lineLen ? segLen / 100 : along / 100;
+            TLoadLineInfo& line = *Lines.GetItem(static_cast<int32_t>(k));
+            int32_t at = line.Spaces.IndexOfPos(pos);
+            if (at < 0) {
+                auto sp = std::make_unique<TLoadLineSpaceInfo>();
+                sp->SetPos(pos);
+                at = line.Spaces.Add(std::move(sp));
+            }
+            TLoadLineSpaceInfo& sp = *line.Spaces.GetItem(at);
+            sp.SetWidthAll(sp.WidthAll + share);
+            if (outside) {
+                sp.SetWidthOutside(sp.WidthOutside + share);
+                if (side == 0) sp.SetWidthSide0(sp.WidthSide0 + share);
+                else if (side == 1) sp.SetWidthSide1(sp.WidthSide1 + share);
+            }
+        }
+    });
     for (int32_t l = 0; l < Lines.Count(); ++l) Lines.GetItem(l)->Spaces.Sort();
+}
+
+std::vector<TGableStrip> GableWallStrips(const TPlanRing& Outline, double CellSize) {
+    std::vector<TGableStrip> strips;
+    if (Outline.size() < 3) return strips;
+    const TPoint2D a = Outline[0], b = Outline[1];
+    ForEachGridPiece(Outline, CellSize, [&](const TPlanRing& piece, const TPoint2D&, const TPoint2D&) {
+        double x0 = 1e300, x1 = -1e300;
+        for (const TPoint2D& p : piece) {
+            const double t = AlongLine(a, b, p);
+            x0 = std::min(x0, t), x1 = std::max(x1, t);
+        }
+        const double area = RingArea(piece) * kToSquareMetres;
+        TGableStrip* into = nullptr;
+        for (TGableStrip& s : strips)
+            if (LessEps(s.From, x1, kEps) && LessEps(x0, s.To, kEps)) into = &s;
+        if (!into) {
+            strips.push_back({x0, x1, area, (x0 + x1) / 2 / 100});
+            return;
+        }
+        into->Area += area;
+        into->From = std::min(into->From, x0), into->To = std::max(into->To, x1);
+    });
+    std::sort(strips.begin(), strips.end(), [](const TGableStrip& l, const TGableStrip& r) { return l.From < r.From; });
+    return strips;
 }
 
 namespace {
@@ -282,7 +325,6 @@ void BuildLoadFaceLines(int32_t Element, int Direction, TList_LoadFaceInfo& Face
 
 void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Element, TList_LoadFaceInfo& Faces,
                     const TList_DSantei& Members, const TList_KeisanRoom& Rooms, double Interval) {
-    (void)StoreyOutlines;
     const BuildingModel& m = Model();
     const int base = OfsBaseOf(Element);
     const int32_t local = Element - OfsBaseValue(base);
@@ -297,6 +339,30 @@ void BuildLoadFaces(const std::vector<TPlanRing>& StoreyOutlines, int32_t Elemen
             BuildLoadFaceLines(Element, dir, Faces, ids, ring, nullptr, 0, Members, 1, Interval);
         if (FindBearingMembers(Members, Element, 2, ids))
             BuildLoadFaceLines(Element, -1, Faces, ids, ring, nullptr, 0, Members, 2, Interval);
+    } else if (base == kBaseRoofFace) {
+        if (local < 1 || local > m.RoofFaces.Count()) return;
+        const TRoofFaceRec f = m.RoofFaces[local];
+        if (!FindBearingMembers(Members, Element, 1, ids)) return;
+        // The reference line is the girder line the face rises from.
+        double angle = 0;
+        const int32_t k = FindKeta(f.KetaID);
+        if (k > 0) {
+            const TKetaRec g = m.Keta[k];
+            angle = std::atan2(g.P2.Y - g.P1.Y, g.P2.X - g.P1.X);
+            if (angle < 0) angle += 2 * std::numbers::pi;
+        }
+        const TPlanRing* outline = nullptr;
+        if (f.Floor >= 1 && f.Floor <= StoreyOutlines.size() && StoreyOutlines[f.Floor - 1u].size() >= 3)
+            outline = &StoreyOutlines[f.Floor - 1u];
+        BuildLoadFaceLines(Element, RoofFaceSpanDirection(f), Faces, ids, RoofFaceRing(f), outline, angle, Members, 1,
+                           Interval);
+    } else if (base == kBaseNktn) {
+        if (local < 1 || local > m.Lists.Nktn.Count()) return;
+        const TNktn& s = m.Lists.Nktn.GetItem(local - 1);
+        const int32_t fi = SoffitRoofFace(s);
+        const int dir = fi > 0 ? RoofFaceSpanDirection(m.RoofFaces[fi]) : -1;
+        if (FindBearingMembers(Members, Element, 1, ids))
+            BuildLoadFaceLines(Element, dir, Faces, ids, SoffitBoardRing(s, 0), nullptr, 0, Members, 1, Interval);
     } else if (base == kBaseAdjstFace) {
         if (local < 1 || local > m.Lists.AdjstFace.Count()) return;
         const TAdjstFace& a = m.Lists.AdjstFace.GetItem(local - 1);

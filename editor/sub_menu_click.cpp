@@ -1047,7 +1047,20 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpStressChartSet:
             NotAvailable();
             return true;
-        case cOpHekryo_StaOut:
+        case cOpHekryo_StaOut: {
+            if (!Dialogs.ReportWindow) {
+                NotAvailable();
+                ToNone();
+                return true;
+            }
+            // The summary goes with the allowable-stress report; the wall
+            // quantity kinds have their own report.
+            const uint8_t mode = gKeisanKind == 2 || gKeisanKind == 3 ? 2 : 1;
+            if (Dialogs.ReportWindow(mode)) fCore.SetModified(true);
+            fCore.RunTask(TEditorTask::RefreshCommandStates);
+            ToNone();
+            return true;
+        }
         case cOpDan_Del:
         case cOpDanM_Del:
         case cOpDanD_Del:

@@ -57,6 +57,9 @@ struct TEditorSettingsDialogs {
     // The drawing patterns again, with the current one kept (imported
     // drawing settings).
     std::function<void()> ReloadPatterns;
+    // TFKOZ10 in mode 1 (allowable stress) or 2 (wall quantity), modal:
+    // true when it rebuilt report pages.
+    std::function<bool(uint8_t Mode)> ReportWindow;
 };
 
 class TSubMenuClick {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "calc/keisan_driver.h"
+#include "calc/keisan_eave_ceilings.h"
 #include "calc/keisan_load_infos.h"
+#include "calc/keisan_roof_faces.h"
 #include "calc/keisan_rooms.h"
 #include "calc/keisan_section_checks.h"
 #include "calc/keisan_storey_regions.h"
@@ -16,6 +18,7 @@
 #include "calc/section_loads.h"
 #include "calc/section_members.h"
 #include "calc/section_phases.h"
+#include "calc/section_roofs.h"
 #include "calc/tests/extract_fixture.h"
 #include "core/nc_settings.h"
 #include "model/access/element_address.h"
@@ -23,6 +26,7 @@
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
 
 namespace {
 
@@ -111,6 +115,56 @@ protected:
         UpdateSectionLoadDirections(Ctx);
         for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionSupports(Ctx, *Root.SectionChecks.GetItem(i));
         for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) BuildSectionInfo(Ctx, *Root.SectionChecks.GetItem(i));
+    }
+    // A roof face of storey 2 over 0..3,640 × 0..2,730 rising from a girder
+    // line along X: its top and its flat underside at Underside mm above the
+    // storey level, and its calculation record (slope 5/10, finish 600,
+    // purlin 100, snow 500 N/m²; wind 100, 200, 300, 400, 500 N/m²).
+    int32_t RoofOverTheBay(bool Direct, double Underside, double FrontEave = 0) {
+        TKetaRec g{};
+        g.ID = 1, g.Floor = 2, g.P1 = {0, 0}, g.P2 = {mm(3640), 0};
+        AddKeta(g, "");
+        TRoofFaceRec f{};
+        f.Floor = 2, f.KetaID = 1, f.FaceNo = 1, f.UseRafterInfo = Direct ? 255 : 0;
+        f.PlaneC = 1, f.PlaneD = -Underside;
+        const TPoint2D ring[4] = {{0, mm(-FrontEave)}, {mm(3640), mm(-FrontEave)}, {mm(3640), mm(2730)}, {0, mm(2730)}};
+        f.Layer = 2;
+        AddRoofFace(f, ring);
+        f.Layer = 1;
+        const int32_t i = AddRoofFace(f, ring);
+        auto k = std::make_unique<TKeisanRosu>();
+        k->SetFaceIndex(i);
+        k->SetSlopeAngle(std::atan(0.5));
+        k->SetFinishLoad(600), k->SetPurlinLoad(100), k->SetSnowLoad(500);
+        for (int w = 0; w < 5; ++w) k->SetUnitWindPressure(w, 100.0 * (w + 1));
+        k->SetSystemFactor(1.25);
+        Root.RoofFaces.Add(std::move(k));
+        return i;
+    }
+    // Columns at the four corners under two beams along X.
+    void TwoBeamBay() {
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {3640.0, 0.0}, {3640.0, 2730.0}, {0.0, 2730.0}}) AddColumn(x, y);
+        AddBeam(0, 0, 3640, 0), AddBeam(0, 2730, 3640, 2730);
+    }
+    double BeamTopMm() { return (OrientMember(List[4]).Info.ZTopS - M->LevelHeight(2)) / 100; }
+    // The totals of the member's load entries from one source.
+    TLoadComponents LoadsFrom(int32_t I, int32_t Source) {
+        TLoadComponents t;
+        const TDSantei& d = Member(I);
+        for (int32_t s = 0; s < d.Sections.Count(); ++s) {
+            const TDSanteiSection& sec = *d.Sections.GetItem(s);
+            for (int32_t e = 0; e < sec.Loads.Count(); ++e) {
+                const TDSanteiLoadInfo& l = *sec.Loads.GetItem(e);
+                if (l.SourceId != Source) continue;
+                t.G += l.DeadLoadG, t.S += l.SnowLoadS, t.W += l.LocalWindLoadW;
+            }
+        }
+        return t;
+    }
+    const TDSanteiConnect* ConnectionTo(int32_t I, int32_t Partner) {
+        const TDSantei& d = Member(I);
+        const int32_t at = d.Connects.IndexOfId(Partner);
+        return at < 0 ? nullptr : d.Connects.GetItem(at);
     }
     TDSantei& Member(int32_t I) { return *Root.SectionChecks.GetItem(I); }
     bool HasWarning(int16_t Code) const { return Warnings.IndexOfCode(Code) >= 0; }
@@ -366,6 +420,14 @@ TEST_F(SectionModel, DamagedPointCountsNeverReadPastTheRing) {
     TAdjstFace a;
     a.Storey = 2, a.VertexCount = 200;
     M->Lists.AdjstFace.Add(a);
+    // Roof faces over the beams, their top and underside claiming 5,000 corners.
+    RoofOverTheBay(true, (OrientMember(List[8]).Info.ZTopS - M->LevelHeight(2)) / 100);
+    for (int32_t i = 1; i <= M->RoofFaces.Count(); ++i) {
+        TRoofFaceRec face = M->RoofFaces[i];
+        face.PointCount = 5000;
+        M->RoofFaces[i] = face;
+    }
+    EXPECT_LE(RoofFaceRing(M->RoofFaces[1]).size(), 50u);
     EXPECT_NO_THROW(BuildModel());
     EXPECT_NO_THROW(BuildLoadPaths(Ctx, std::vector<TPlanRing>(5)));
 }
@@ -574,6 +636,15 @@ TEST(SectionTributary, ConcavePolygonKeepsItsAreaAndAZeroWidthOneGivesNothing) {
     for (int i = 0; i < 2; ++i)
         for (int32_t s = 0; s < lines.GetItem(i)->Spaces.Count(); ++s) total += lines.GetItem(i)->Spaces.GetItem(s)->WidthAll;
     EXPECT_NEAR(total, 3.0, 1e-6);
+    // A rectangle turned 30° is no grid of whole cells: 2 m × 1 m stays 2 m².
+    const double c = std::cos(M_PI / 6), d = std::sin(M_PI / 6);
+    const TPlanRing turned{{0, 0}, {2 * m * c, 2 * m * d}, {2 * m * c - m * d, 2 * m * d + m * c}, {-m * d, m * c}};
+    TList_LoadLineInfo one;
+    one.Add(std::make_unique<TLoadLineInfo>());
+    DistributeTributaryArea(-1, nullptr, turned, one, {{turned[0], turned[1], turned[0], turned[1]}}, 0, 3300);
+    double sum = 0;
+    for (int32_t s = 0; s < one.GetItem(0)->Spaces.Count(); ++s) sum += one.GetItem(0)->Spaces.GetItem(s)->WidthAll;
+    EXPECT_NEAR(sum, 2.0, 1e-6);
     TList_LoadLineInfo none;
     none.Add(std::make_unique<TLoadLineInfo>());
     DistributeTributaryArea(-1, nullptr, TPlanRing{{0, 0}, {m, 0}, {m, 0}, {0, 0}}, none, {bearing[0]}, 0, 5000);
@@ -754,6 +825,196 @@ TEST_F(SectionModel, RafterEndingOnAHipRestsOnItsSide) {
     M->Taru[1] = r;
     ASSERT_TRUE(ExtractAll());
     EXPECT_LT(Member(1).Connects.IndexOfId(List[0]), 0);
+}
+
+// A roof carried directly by two beams along X, spanning along Y: each beam
+// takes half the face, 4.9686 m² (the middle row of cells is split), with
+// (purlin 100 + finish 600) / cos θ = 782.624 N/m², the snow undivided and
+// the flat-roof wind −400 / cos θ; a soffit board 600 deep under the front
+// beam gives it 2.184 m² × 200 N/m².
+// 73 columns of cells, one entry each, each entry keeping two decimals.
+constexpr double kPieces = 73 * 0.005;
+
+TEST_F(SectionModel, RoofFaceCarriedDirectlyLoadsTheBeamsUnderIt) {
+    TwoBeamBay();
+    const int32_t face = OfsAddress(kBaseRoofFace, RoofOverTheBay(true, BeamTopMm()));
+    TList_Face3D boards;
+    TList_Point3D board;
+    for (TPoint2D p : {TPoint2D{0, mm(-600)}, {mm(3640), mm(-600)}, {mm(3640), 0}, {0, 0}}) board.AddPoint(p.X, p.Y, 0, 0);
+    boards.AddPoints(board, 0);
+    M->Lists.Nktn.Add(1, 2, boards);
+    auto soffit = std::make_unique<TKeisanNktn>();
+    soffit->SetEaveCeilingIndex(0), soffit->SetFinishLoad(200);
+    Root.EaveCeilings.Add(std::move(soffit));
+    const int32_t eaves = OfsAddress(kBaseNktn, 1);
+    BuildModel();
+    BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+
+    for (int32_t b : {4, 5}) {
+        const TDSanteiConnect* c = ConnectionTo(b, face);
+        ASSERT_NE(c, nullptr) << b;
+        EXPECT_EQ(c->TargetFace, 2);
+        EXPECT_EQ(c->OwnFace, 1);
+        EXPECT_EQ(c->LoadDirection, 1);
+        EXPECT_EQ(c->ConnectKind, 1);
+        EXPECT_DOUBLE_EQ(c->PosMinus, 0);
+        EXPECT_DOUBLE_EQ(c->PosPlus, 3640);
+        EXPECT_NEAR(Member(b).Sections.GetItem(0)->TribArea, b == 4 ? 4.9686 + 2.184 : 4.9686, 1e-4) << b;
+        const double cosT = 2 / std::sqrt(5.0);
+        const TLoadComponents roof = LoadsFrom(b, face);
+        EXPECT_NEAR(roof.G, 4.9686 * 700 / cosT, kPieces) << b;
+        EXPECT_NEAR(roof.S, 4.9686 * 500, kPieces) << b;
+        EXPECT_NEAR(roof.W, -4.9686 * 400 / cosT, kPieces) << b;
+    }
+    ASSERT_NE(ConnectionTo(4, eaves), nullptr);
+    EXPECT_EQ(ConnectionTo(5, eaves), nullptr);
+    EXPECT_NEAR(LoadsFrom(4, eaves).G, 2.184 * 200, kPieces);
+    // The columns receive all of it.
+    double g = 0;
+    for (int32_t c = 0; c < 4; ++c) g += LoadsFrom(c, List[c < 2 ? 4 : 5]).G;
+    EXPECT_NEAR(g, 2 * 4.9686 * 700 / (2 / std::sqrt(5.0)) + 2.184 * 200, 3 * kPieces);
+}
+
+// The face reaching 455 mm beyond the storey outline in front of its eave
+// line: those cells are projecting and on the eaves side, and the beam in
+// front takes the verge wind on them and the flat-roof wind on the rest.
+TEST_F(SectionModel, RoofCellsBeyondTheStoreyOutlineAreEaves) {
+    Env.KazyuToutoSyu = 45.5;  // square cells on the outline's edge
+    TwoBeamBay();
+    const int32_t face = OfsAddress(kBaseRoofFace, RoofOverTheBay(true, BeamTopMm(), 455));
+    BuildModel();
+    std::vector<TPlanRing> outlines(5);
+    outlines[1] = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(2730)}, {0, mm(2730)}};
+    BuildLoadPaths(Ctx, outlines);
+    const TDSanteiSection& front = *Member(4).Sections.GetItem(0);
+    const TDSanteiSection& back = *Member(5).Sections.GetItem(0);
+    EXPECT_NEAR(front.TribArea, 3.64 * 1.82, 1e-4);
+    EXPECT_NEAR(front.TribAreaProjecting, 3.64 * 0.455, 1e-4);
+    EXPECT_NEAR(front.TribAreaEaves, 3.64 * 0.455, 1e-4);
+    EXPECT_NEAR(front.TribAreaMonoTop, 0, 1e-9);
+    EXPECT_NEAR(back.TribArea, 4.9686, 1e-4);
+    EXPECT_NEAR(back.TribAreaProjecting, 0, 1e-9);
+    const double cosT = 2 / std::sqrt(5.0);
+    EXPECT_NEAR(LoadsFrom(4, face).W, -(1.6562 * 500 + 4.9686 * 400) / cosT, 2 * kPieces);
+}
+
+// With its rafters carrying it, the face spans along the rafters: the one
+// rafter takes all 9.9372 m² at finish 600 / cos θ with the snow and the
+// roof-face wind, and hands it to the beams through its two supports.
+TEST_F(SectionModel, RaftersCarryAFaceThatIsNotCarriedDirectly) {
+    TwoBeamBay();
+    const double top = BeamTopMm();
+    TTaruRec r{};
+    r.ID = 1, r.Kind = 33, r.Floor = 2, r.FaceNo = 1, r.MaterialCode = cTimber;
+    r.Width = mm(45), r.Depth = mm(45), r.Length = mm(3330), r.JointNo1 = r.JointNo2 = -1;
+    r.Z1 = r.Z2 = mm(top + 45);
+    r.P1 = {mm(1820), mm(-300)}, r.P2 = {mm(1820), mm(3030)};
+    List.push_back(OfsAddress(kBaseTaru, M->Taru.Append(r)));
+    const int32_t face = OfsAddress(kBaseRoofFace, RoofOverTheBay(false, top + 45));
+    BuildModel();
+    BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+
+    const TDSanteiConnect* c = ConnectionTo(6, face);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->OwnFace, 1);
+    EXPECT_EQ(c->LoadDirection, 1);
+    EXPECT_DOUBLE_EQ(c->PosMinus, 300);
+    EXPECT_DOUBLE_EQ(c->PosPlus, 3030);
+    const double cosT = 2 / std::sqrt(5.0);
+    const TLoadComponents roof = LoadsFrom(6, face);
+    EXPECT_NEAR(roof.G, 9.9372 * 600 / cosT, kPieces);
+    EXPECT_NEAR(roof.S, 9.9372 * 500, kPieces);
+    EXPECT_NEAR(roof.W, -9.9372 * 300 / cosT, kPieces);
+    // The beams touch the face's underside but span across it.
+    for (int32_t b : {4, 5}) {
+        ASSERT_NE(ConnectionTo(b, face), nullptr) << b;
+        EXPECT_DOUBLE_EQ(LoadsFrom(b, face).G, 0) << b;
+    }
+    const double passed = LoadsFrom(4, List[6]).G + LoadsFrom(5, List[6]).G;
+    EXPECT_NEAR(passed, 9.9372 * 600 / cosT, 2 * kPieces);
+    // The rafter's section takes the face's system factor, the beams none.
+    EXPECT_DOUBLE_EQ(Member(6).Sections.GetItem(0)->SystemFactorFsys, 1.25);
+    EXPECT_DOUBLE_EQ(Member(4).Sections.GetItem(0)->SystemFactorFsys, 1.0);
+}
+
+// A gable girder line widens its storey's outline 10 m beyond it; other
+// girder lines and other storeys leave the outline as it is.
+TEST_F(SectionModel, GableGirderLineWidensTheStoreyOutline) {
+    TKetaRec g{};
+    g.ID = 1, g.Floor = 2, g.KetaKind = 1, g.P1 = {mm(3640), 0}, g.P2 = {mm(3640), mm(2730)};
+    AddKeta(g, "");
+    g.ID = 2, g.KetaKind = 0, g.P1 = {0, 0}, g.P2 = {mm(3640), 0};
+    AddKeta(g, "");
+    const TPlanRing square{{0, 0}, {mm(3640), 0}, {mm(3640), mm(2730)}, {0, mm(2730)}};
+    const std::vector<TPlanRing> out = ExtendStoreyOutlines({square, square});
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_NEAR(RingArea(out[0]), mm(3640) * mm(2730), 1);
+    EXPECT_NEAR(RingArea(out[1]), mm(3640) * mm(2730) + mm(2730) * 1e6, 100);
+    EXPECT_TRUE(PointInRing(out[1], {mm(3640) + 500000, mm(1000)}));
+    EXPECT_FALSE(PointInRing(out[1], {-500000, mm(1000)}));
+}
+
+// A floor whose joists are let into the beams (end kind 1 落込み) cuts
+// their top: the loss ratios take the top's 15 %; joists laid over them
+// (3 転ばし) cut nothing.
+TEST_F(SectionModel, JoistsLetIntoTheBeamsCutTheirTop) {
+    OneBay();
+    BuildModel();
+    for (int32_t kind : {1, 3}) {
+        SCOPED_TRACE(kind);
+        Root.Rooms.GetItem(0)->SetJoistEndKind(kind);
+        BuildSectionInfo(Ctx, Member(8));
+        const TDSanteiSection& s = *Member(8).Sections.GetItem(0);
+        const double want = kind == 1 ? 15 : 0;
+        EXPECT_DOUBLE_EQ(s.LossRatioShear, want);
+        EXPECT_DOUBLE_EQ(s.LossRatioBending, want);
+        EXPECT_DOUBLE_EQ(s.LossRatioDeflection, want);
+    }
+}
+
+// A gable wall on a beam under two roof undersides rising 1:2 from the
+// beam's top to a ridge over its middle: the triangle 3.64 × 0.91 / 2 =
+// 1.6562 m² at (500 + 500) / (1 + 1) N/m² reaches the beam as 828.1 N in
+// one piece per 50 mm.
+TEST_F(SectionModel, GableWallLoadFollowsItsElevationOutline) {
+    AddColumn(0, 0), AddColumn(3640, 0);
+    AddBeam(0, 0, 3640, 0);
+    const double top = (OrientMember(List[2]).Info.ZTopS - M->LevelHeight(2)) / 100;
+    const int32_t wall = Wall(0, 0, 3640, 0, 2, 5);
+    List.push_back(OfsAddress(kBaseWall, wall));
+    auto k = std::make_unique<TKeisanWall>();
+    k->SetWallIndex(wall);
+    k->SetLength(3640), k->SetUpperArea(1), k->SetLowerArea(1), k->SetUpperLoad(500), k->SetLowerLoad(500);
+    Root.Walls.Add(std::move(k));
+    struct {
+        double X0, X1, A, D;
+    } faces[] = {{-500, 1820, -0.5, -top}, {1820, 4140, 0.5, -(1820 + top)}};
+    Word no = 1;
+    for (const auto& f : faces) {
+        TRoofFaceRec r{};
+        r.Floor = 2, r.Layer = 2, r.FaceNo = no++;
+        r.PlaneA = f.A, r.PlaneC = 1, r.PlaneD = f.D;
+        const TPoint2D ring[4] = {{mm(f.X0), mm(-500)}, {mm(f.X1), mm(-500)}, {mm(f.X1), mm(500)}, {mm(f.X0), mm(500)}};
+        AddRoofFace(r, ring);
+    }
+    BuildModel();
+    BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+    const int32_t source = OfsAddress(kBaseWall, wall);
+    const TDSanteiConnect* c = ConnectionTo(2, source);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->OwnFace, 1);
+    const TDSanteiSection& s = *Member(2).Sections.GetItem(0);
+    EXPECT_NEAR(s.TribArea, 1.6562, 1e-4);
+    EXPECT_NEAR(LoadsFrom(2, source).G, 1.6562 * 500, 73 * 0.0005);
+    EXPECT_EQ(s.Loads.Count(), 73);
+    // The strips of the outline lie in order along the beam and hold it all.
+    const TPlanRing triangle{{0, 0}, {mm(3640), 0}, {mm(1820), mm(910)}};
+    const std::vector<TGableStrip> strips = GableWallStrips(triangle, mm(50));
+    ASSERT_EQ(strips.size(), 73u);
+    double area = 0;
+    for (size_t i = 0; i < strips.size(); ++i) area += strips[i].Area;
+    for (size_t i = 1; i < strips.size(); ++i) EXPECT_LT(strips[i - 1].Pos, strips[i].Pos) << i;
+    EXPECT_NEAR(area, 1.6562, 1e-9);
 }
 
 }  // namespace

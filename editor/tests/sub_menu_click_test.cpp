@@ -4,6 +4,8 @@
 
 #include "editor/sub_menu_click.h"
 
+#include "core/keisan_labels.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -367,6 +369,30 @@ TEST_F(SubMenuClickTest, CommandsOfMissingSubsystemsSayNotAvailableAndChangeNoth
         EXPECT_FALSE(H.Core.Modified()) << op;
     }
     EXPECT_EQ(Model().Columns.Count(), 1);
+}
+
+// The report command opens the window of the calculation kind's mode and
+// marks the project changed only when the window rebuilt pages.
+TEST_F(SubMenuClickTest, ReportCommandOpensTheWindowOfTheKindsMode) {
+    std::vector<int> modes;
+    bool rebuilt = false;
+    Menu.Dialogs.ReportWindow = [&](uint8_t Mode) {
+        modes.push_back(Mode);
+        return rebuilt;
+    };
+    const uint8_t saved = gKeisanKind;
+    for (uint8_t kind : {1, 2, 3}) {
+        gKeisanKind = kind;
+        H.Core.SetModified(false);
+        Choose(cOpHekryo_StaOut);
+        EXPECT_FALSE(H.Core.Modified()) << int(kind);
+    }
+    rebuilt = true;
+    Choose(cOpHekryo_StaOut);
+    EXPECT_TRUE(H.Core.Modified());
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+    gKeisanKind = saved;
+    EXPECT_EQ(modes, (std::vector<int>{1, 2, 2, 2}));
 }
 
 // The calculation command runs the driver; settings it refuses (the

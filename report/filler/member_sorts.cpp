@@ -303,8 +303,9 @@ bool RoomInCalc(int32_t Record, const TList_KeisanRoom& Rooms) {
     return Rooms.IndexOfId(Record) >= 0 && (m.Rooms[Record].Flags & cOutOfCalc) == 0;
 }
 
-// The joist's plan rectangle overlaps a calculated room of its storey.
-bool JoistOverRoom(const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms) {
+}  // namespace
+
+bool JoistOverRoom(const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms, TCalcRecordNeed Need) {
     const double dx = J.P2.X - J.P1.X, dy = J.P2.Y - J.P1.Y, len = std::hypot(dx, dy);
     if (len <= 0) return false;
     const double ox = -dy / len * J.W / 2, oy = dx / len * J.W / 2;
@@ -313,26 +314,40 @@ bool JoistOverRoom(const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms) {
     const BuildingModel& m = Model();
     for (int32_t r = 1; r <= m.Rooms.Count(); ++r) {
         const TRoomRec& room = m.Rooms[r];
-        if (room.Floor != J.FloorS || room.PointCount < 3 || !RoomInCalc(r, Rooms)) continue;
+        if (room.Floor != J.FloorS || room.PointCount < 3) continue;
+        if (Need == TCalcRecordNeed::Any) {
+            if (!RoomInCalc(r, Rooms)) continue;
+        } else {
+            const int32_t k = Rooms.IndexOfId(r);
+            if (room.Mark != 0 || k < 0 || Rooms.GetItem(k)->JoistCheck != 0) continue;
+        }
         TPoint2D outline[41];
         const int n = std::min<int>(room.PointCount, 40);
         for (int k = 0; k < n; ++k) outline[k] = room.Outline.get(static_cast<size_t>(k));
-        outline[n] = outline[0];
-        if (RectOrPolygonOverlap(rect, 4, outline, n)) return true;
+        // Closed by its first point unless the ring already ends there.
+        int count = n;
+        if (!EqualEps(outline[n - 1].X, outline[0].X, cEps) || !EqualEps(outline[n - 1].Y, outline[0].Y, cEps))
+            outline[count++] = outline[0];
+        if (RectOrPolygonOverlap(rect, 4, outline, count - 1)) return true;
     }
     return false;
 }
 
-// The rafter's roof face has a calculation record and takes part.
-bool RafterOnCalculatedFace(int32_t Record, const TList_KeisanRosu& RoofFaces) {
+bool RafterOnCalculatedFace(int32_t Record, const TList_KeisanRosu& RoofFaces, TCalcRecordNeed Need) {
     const BuildingModel& m = Model();
+    if (Record < 1 || Record > m.Taru.Count()) return false;
     const TTaruRec& t = m.Taru[Record];
     if (t.Kind != kKindTaru) return false;
-    for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
-        if (m.RoofFaces[f].FaceNo == t.FaceNo)
-            return RoofFaces.IndexOfId(f) >= 0 && (m.RoofFaces[f].Flags & cOutOfCalc) == 0;
+    for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
+        if (m.RoofFaces[f].FaceNo != t.FaceNo) continue;
+        const int32_t k = RoofFaces.IndexOfId(f);
+        if (Need == TCalcRecordNeed::Any) return k >= 0 && (m.RoofFaces[f].Flags & cOutOfCalc) == 0;
+        return k >= 0 && RoofFaces.GetItem(k)->RafterCheck == 0;
+    }
     return false;
 }
+
+namespace {
 
 bool InCategory(int Category, int Asked) {
     if (Asked == 11) Asked = 9;

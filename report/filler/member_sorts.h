@@ -68,6 +68,18 @@ int SelectStrutJoints(const TList_TukaJoint& List, int Storey, std::span<int> In
 // storeys.
 int SelectCheckedMembers(const TList_DSantei& List, int Selector, int Flag, std::span<int> Index);
 
+// The calculated room or roof-face record a joist or rafter needs: any
+// that takes part in the calculation, or one of an unmarked room or a face
+// carrying the members' real data (its use-this-information flag cleared).
+enum class TCalcRecordNeed { Any, RealData };
+// The joist's plan rectangle overlaps a room of its storey with such a
+// calculated record.
+bool JoistOverRoom(const TBuzaiInfoRec& J, const TList_KeisanRoom& Rooms, TCalcRecordNeed Need = TCalcRecordNeed::Any);
+// The rafter (record of the rafter table) lies on a roof face with such a
+// calculated record.
+bool RafterOnCalculatedFace(int32_t Record, const TList_KeisanRosu& RoofFaces,
+                            TCalcRecordNeed Need = TCalcRecordNeed::Any);
+
 // Member groups of the category selections: 1 sill, 2 sleeper, 3 beam, 4
 // ridge beam, 5 purlin, 6 hip rafter, 7 valley rafter, 8 raking beam, 9
 // rafter of a calculated roof face, 10 joist over a calculated room of its

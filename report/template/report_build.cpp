@@ -183,3 +183,22 @@ bool BuildReport(TReportWindowState& Window, uint8_t UpToDate, uint8_t TemplateF
     Window.PagePixelWidth = savedW, Window.PagePixelHeight = savedH;
     return true;
 }
+
+uint8_t ReportKindOf(uint8_t Mode, int Tab) {
+    int n = 0;
+    const TReportOfMode* r = ReportsOf(Mode, n);
+    return Tab >= 0 && Tab < n ? r[Tab].Kind : 0;
+}
+
+std::string ReportNameOf(uint8_t Mode, int Tab) {
+    int n = 0;
+    const TReportOfMode* r = ReportsOf(Mode, n);
+    return Tab >= 0 && Tab < n ? r[Tab].Folder : "";
+}
+
+int LoadReportKindStandard(TReportWindowState& Window, int Tab) {
+    const uint8_t kind = ReportKindOf(Window.Mode, Tab);
+    if (kind == 0) return 0;
+    return LoadPageStandard(Window.Kijun, ReportFolderOf(Window.Mode, Tab), SetFolderOf(kind), kind,
+                            IniNameOf(ReportEnv(Window), kind));
+}

@@ -22,3 +22,10 @@ bool AllPageFilesExist(const TStatement_Kijun& Kijun);
 bool BuildReport(TReportWindowState& Window, uint8_t UpToDate, uint8_t TemplateFlag);
 // The heading texts of the NG rows of a report from its heading guide.
 void LinkNGHeadings(TReportWindowState& Window, bool Summary);
+// The report kind (1 wall quantity, 2 allowable stress, 3 summary) and the
+// name of report tab 0 or 1 of a mode; 0 and "" for a tab the mode lacks.
+uint8_t ReportKindOf(uint8_t Mode, int Tab);
+std::string ReportNameOf(uint8_t Mode, int Tab);
+// Loads the page standard of a tab from its report folder with the template
+// set and page-standard file of the settings (the LoadPageStandard result).
+int LoadReportKindStandard(TReportWindowState& Window, int Tab);

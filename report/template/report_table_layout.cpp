@@ -296,6 +296,12 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
             double yEnd = y0 - T;
             if (lastPage && variant && c != cols - 2) yEnd += lastH;
             if (lastPage && kind == 91 && c == fc) yEnd += lastH;
+            // The closing rows of these tables span their first data columns.
+            if ((kind == 97 && c == fc) || (kind == 100 && c <= fc + 1)) {
+                if (lastPage) yEnd += lastH + (rows >= 2 && rows - 2 >= S ? Height(d, rows - 2) : 0);
+                else if (l == rows - 2) yEnd += Height(d, l);
+            }
+            if (lastPage && (kind == 106 || kind == 107) && c <= fc + 4) yEnd += lastH;
             const double x = x0 + Widths(d, 0, c + 1);
             line(x, y0 - H, x, yEnd, d.InnerLine);
         }
@@ -309,10 +315,25 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
         if ((In(kind, 21, 24) || kind == 57) && t.Cells(0, r + 1) == cDitto1) continue;
         if (In(kind, 35, 38) && t.Cells(cols - 1, r + 1) == cDitto1) continue;
         if ((kind == 40 || kind == 47) && t.Cells(1, r + 1) == cDitto1) continue;
+        if (kind == 42) {
+            const auto plain = [&](int Row) { return !IsDitto(t.Cells(1, Row)); };
+            if (!plain(r + 1)) continue;
+            int n = 0;
+            for (int q = fr; q <= r + 1; ++q) n += plain(q) ? 1 : 0;
+            if (n % 2 == 0) continue;
+        }
+        if (In(kind, 124, 126) && p >= 1) {
+            int n = 0;
+            for (int q = fr; q <= r + 1; ++q) n += RowHasDitto2(d, q) ? 0 : 1;
+            if (n % p != 1) continue;
+        }
         const double y = y0 - (H + Heights(d, S, r + 1));
+        const bool summary177 = kind == 177 && Run.ReportKind() == 3;
+        const bool wall41 = kind == 41 && Run.ReportKind() == 1;
         double segStart = -1;
         for (int c = fc; c <= cols; ++c) {
-            const bool skip = c == cols || t.Cells(c, r + 1) == cDitto1;
+            const bool skip = c == cols || t.Cells(c, r + 1) == cDitto1 || (summary177 && In(c, 6, 13)) ||
+                              (wall41 && c == 2 && r != 3);
             const double x = x0 + Widths(d, 0, c);
             if (!skip && segStart < 0) segStart = x;
             if (skip && segStart >= 0) {

@@ -12,16 +12,19 @@
 #include "core/keisan_env.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
 #include "report/tag_expansion.h"
+#include "report/filler/member_sorts.h"
+#include "report/template/template_condition_table.h"
 #include "report/template/template_run.h"
 
 namespace {
 
-using TPredicate = std::function<bool(const TemplateRunState&)>;
+using TPredicate = TConditionPredicate;
 
 const TDataWorkKouzou& Kouzou(const TemplateRunState& R) { return ReportProject(R.Window).Kouzou; }
 const TKeisanEnv& Env(const TemplateRunState& R) { return ReportEnv(R.Window); }
@@ -247,23 +250,31 @@ const std::map<std::string, TPredicate>& Vocabulary() {
         {"$応力図＿数量確認$", [](const TemplateRunState& r) { return r.SelectedCount > 0; }},
     };
     AddStoreyFamilies(t);
+    AddMemberConditions(t);
+    AddQuantityConditions(t);
     return t;
     }();
     return table;
 }
 
-constexpr uint32_t cOutOfCalc = 1u << 27;
+// A member record flagged 8 is excluded from the diagrams.
+constexpr uint32_t cExcluded = 8;
 
 // The stress-diagram class (1 to 9 in the order of the report's diagram
 // switches) of a section-check member, 0 when it has none. Joists and
-// rafters need the room and roof-face tests of their real data, which are
-// not wired here yet, so they have no class.
+// rafters need a room or roof face carrying their real data.
 int MemberClass(const TBuzaiInfoRec& M, int32_t OfsIndex) {
-    if (M.Flags & cOutOfCalc) return 0;
-    switch (OfsIndex / 1000000) {
-        case 2: return 1;
-        case 3: return M.Kind >= 17 && M.Kind <= 21 ? M.Kind - 15 : 0;
-        case 1: return 7;
+    if (M.Flags & cExcluded) return 0;
+    switch (OfsIndex / kOfsBaseStep) {
+        case kBaseBeam: return 1;
+        case kBaseRosu: return M.Kind >= 17 && M.Kind <= 21 ? M.Kind - 15 : 0;
+        case kBaseSleeper: return 7;
+        case kBaseJoist: return JoistOverRoom(M, Results().Rooms, TCalcRecordNeed::RealData) ? 8 : 0;
+        case kBaseTaru:
+            return M.Kind == 33 && RafterOnCalculatedFace(OfsIndex % kOfsBaseStep, Results().RoofFaces,
+                                                          TCalcRecordNeed::RealData)
+                       ? 9
+                       : 0;
         default: return 0;
     }
 }
@@ -328,6 +339,12 @@ bool DiagramBefore(int ClassJ, const TDiagramKey& J, int ClassI, const TDiagramK
 
 }  // namespace
 
+std::vector<std::string> TemplateConditionNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, test] : Vocabulary()) names.push_back(name);
+    return names;
+}
+
 bool EvaluateTemplateCondition(std::string_view Name, const TemplateRunState& Run) {
     const auto& v = Vocabulary();
     const auto it = v.find(std::string(Name));
@@ -345,11 +362,7 @@ int SelectStressDiagramMembers(const TList_DSantei& Checks, TemplateRunState& Ru
     for (int32_t i = 0; i < Checks.Count(); ++i) {
         const TDSantei* m = Checks.GetItem(i);
         TBuzaiInfoRec info{};
-        try {
-            FillMemberInfo(m->OfsIndex, info);
-        } catch (const std::exception&) {
-            continue;  // an address that no longer resolves has no class
-        }
+        if (!ConditionMemberAt(m->OfsIndex, info)) continue;  // a stale address has no class
         const int cls = MemberClass(info, m->OfsIndex);
         if (cls == 0 || !Switches[static_cast<size_t>(cls - 1)]) continue;
         Run.SelectedIndex[n] = i;

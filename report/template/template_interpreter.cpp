@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "calc/keisan_main.h"
 #include "core/program_paths.h"
@@ -350,7 +353,34 @@ const char* ChapterTitle(uint8_t ReportKind, uint8_t Code) {
 
 std::array<bool, 9> DiagramSwitches(const TReportWindowState& W, uint8_t Kind);
 
+TTemplateProgressFactory& ProgressFactory() {
+    static TTemplateProgressFactory factory;
+    return factory;
+}
+
+// One progress window of the run, finished when the run leaves its level.
+class TRunProgress {
+public:
+    TRunProgress(int Level, int Steps) {
+        if (ProgressFactory()) fWindow = ProgressFactory()(Level);
+        fProgress.Window = fWindow.get();
+        if (fWindow) fWindow->BeginPhase("", Steps);
+    }
+    ~TRunProgress() {
+        if (fWindow) fWindow->Finish();
+    }
+    TRunProgress(const TRunProgress&) = delete;
+    TRunProgress& operator=(const TRunProgress&) = delete;
+    void Step(std::string_view Text) { ShowProgressStep(Text, fProgress); }
+
+private:
+    std::unique_ptr<TProgressWindow> fWindow;
+    TReportProgress fProgress;
+};
+
 }  // namespace
+
+void SetTemplateProgressFactory(TTemplateProgressFactory Factory) { ProgressFactory() = std::move(Factory); }
 
 int32_t RunReportTemplate(TReportWindowState& Window, uint8_t BuildFlag) {
     TemplateRunState run(Window);
@@ -372,9 +402,10 @@ int32_t RunReportTemplate(TReportWindowState& Window, uint8_t BuildFlag) {
                           DirectoryExists(folder + "diagram");
     if (complete) {
         std::vector<std::string> lines;
+        TRunProgress chapters(1, k.Contents.Count());
         for (int c = 0; c < k.Contents.Count(); ++c) {
             const TStatement_Kijun_Content* content = k.Contents.GetItem(c);
-            ShowProgressStep(std::string(ChapterTitle(kind, content->Kind)) + "..", Window.Progress);
+            chapters.Step(std::string(ChapterTitle(kind, content->Kind)) + "..");
             ReadTemplateLines(folder + "template/" + content->FileName, lines);
             ResolveTemplateBlocks(run, lines);
             RemoveRedundantBreaks(lines);
@@ -386,7 +417,12 @@ int32_t RunReportTemplate(TReportWindowState& Window, uint8_t BuildFlag) {
             } else if (content->Kind == 3) {
                 BeginTemplatePage(run, 3);
             }
-            for (const std::string& line : lines) LayoutTemplateLine(run, line);
+            TRunProgress steps(2, static_cast<int>(lines.size()));
+            const std::string count = "/" + std::to_string(lines.size()) + "..";
+            for (size_t i = 0; i < lines.size(); ++i) {
+                steps.Step(std::to_string(i + 1) + count);
+                LayoutTemplateLine(run, lines[i]);
+            }
         }
     }
     k.Guides.Sort();

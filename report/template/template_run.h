@@ -8,11 +8,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/exceptions.h"
+#include "platform/progress.h"
 #include "platform/string_list.h"
 #include "report/report_window_state.h"
 
@@ -152,6 +154,8 @@ char TableWrapMode(uint8_t ReportKind, int32_t TableKind);
 // Conditions and loops -----------------------------------------------------
 
 bool EvaluateTemplateCondition(std::string_view Name, const TemplateRunState& Run);
+// Every name of the vocabulary, in byte order.
+std::vector<std::string> TemplateConditionNames();
 // The nine switches in the order 梁, 棟木, 母屋, 隅木, 谷木, 登り梁, 大引き, 根太, 垂木.
 int SelectStressDiagramMembers(const TList_DSantei& Checks, TemplateRunState& Run,
                                const std::array<bool, 9>& Switches);
@@ -162,6 +166,12 @@ void ResolveTemplateBlocks(TemplateRunState& Run, std::vector<std::string>& Line
 void RemoveRedundantBreaks(std::vector<std::string>& Lines);
 // Lays out one line (pass 4); a record error skips the line.
 void LayoutTemplateLine(TemplateRunState& Run, const std::string& Line);
+
+// The progress windows of a run: level 1 steps through the chapters, level
+// 2 through the lines of one chapter, each shown below the one before.
+// Absent (headless) the run shows no steps of its own.
+using TTemplateProgressFactory = std::function<std::unique_ptr<TProgressWindow>(int Level)>;
+void SetTemplateProgressFactory(TTemplateProgressFactory Factory);
 
 // Runs the chapter templates of the page standard; the number of pages
 // written (the last page left open in the state).

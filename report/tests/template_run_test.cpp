@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/keisan_main.h"
@@ -22,6 +25,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/files.h"
+#include "platform/progress.h"
 #include "platform/string_list.h"
 #include "report/report_page.h"
 #include "report/template/report_build.h"
@@ -70,6 +74,30 @@ TEST_F(TRunFixture, SeventyLinesFillTwoPagesOfFortyFourAndTwentySix) {
     ASSERT_EQ(first.Texts.Count(), 44);
     EXPECT_DOUBLE_EQ(first.Texts.GetItem(43)->Pos.Y, 24);
     EXPECT_DOUBLE_EQ(first.Texts.GetItem(0)->Pos.X, 15);
+}
+
+// The chapter window steps once per chapter, a line window per chapter
+// once per line.
+TEST_F(TRunFixture, ProgressStepsThroughChaptersAndLines) {
+    struct TLogWindow : TProgressWindow {
+        std::vector<std::string>* Log;
+        std::string Level;
+        TLogWindow(std::vector<std::string>* L, int N) : Log(L), Level(std::to_string(N) + ":") {}
+        void BeginPhase(std::string_view, int Max) override { Log->push_back(Level + "max " + std::to_string(Max)); }
+        void SetPosition(int) override {}
+        void SetCaption(std::string_view C) override { Log->push_back(Level + std::string(C)); }
+        bool CancelRequested() override { return false; }
+        void Finish() override { Log->push_back(Level + "end"); }
+    };
+    std::vector<std::string> log;
+    SetTemplateProgressFactory([&log](int Level) { return std::make_unique<TLogWindow>(&log, Level); });
+    Window.Kijun.Contents.Add(3, "d.txt");
+    Chapter({"T,左,1,a", "T,左,1,b"});
+    WriteLines(TemplateFolder + "/template/d.txt", {"T,左,1,c"});
+    RunReportTemplate(Window, 1);
+    SetTemplateProgressFactory(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"1:max 2", "1:一般事項..", "2:max 2", "2:1/2..", "2:2/2..", "2:end",
+                                             "1:一般事項..", "2:max 1", "2:1/1..", "2:end", "1:end"}));
 }
 
 TEST_F(TRunFixture, NumberedHeadingMovesWhenFewerThan25mmRemain) {
@@ -269,7 +297,7 @@ TEST_F(TBlockFixture, StressDiagramMembersAreClassifiedAndOrdered) {
         beam(3, {0, 0}, {1820, 0}),                    // 3: floor 3, along X at Y 0
         beam(2, {0, 1820}, {1820, 1820}),              // 4: floor 2, along X at Y 1820
         beam(2, {0, 0}, {1820, 0}),                    // 5: floor 2, along X at Y 0
-        beam(3, {0, 910}, {910, 0}, 1u << 27),         // 6: out of the calculation
+        beam(3, {0, 910}, {910, 0}, 8),                // 6: excluded
     };
     TList_DSantei members;
     for (int32_t a : addresses) {
@@ -410,6 +438,96 @@ TEST_F(TTableFixture, WideCellFlowsIntoAContinuationRow) {
     BeginTemplatePage(run, 3);
     run.CurY = 15 + 45;
     EXPECT_EQ(LayoutReportTable(run, 1), 4);
+}
+
+// Three columns of 20, 30 and 40 mm, a header and five data rows of 10 mm
+// laid out whole from y 282: the frame spans 222..282, x 15..105; inner
+// lines by table kind.
+TEST_F(TRunFixture, InnerLineVariantsByTableKind) {
+    struct TLines {
+        std::vector<std::pair<double, double>> Vertical;           // x, lower end
+        std::vector<std::tuple<double, double, double>> Horizontal;  // y, x from, x to
+    };
+    const auto layout = [&](int32_t Kind, uint8_t ReportKind, int32_t TemplateRows,
+                            const std::vector<std::string>& Column1) {
+        Window.Page.Clear();
+        Window.Kijun.Paper.ReportKind = ReportKind;
+        TStatement_Work& w = Window.Work;
+        w.TableKind = Kind;
+        TStatement_Work_Diagram& d = w.Diagram;
+        for (TStringGrid* g : {&d.TextGrid, &d.FormatGrid}) {
+            g->SetColCount(3);
+            g->SetRowCount(6);
+            g->FixedRows = 1;
+            g->FixedCols = 0;
+            g->ClearCells();
+        }
+        d.RowCount = TemplateRows;
+        d.ColWidths.Clear(), d.RowHeights.Clear(), d.Additions.Clear();
+        for (const char* c : {"20", "30", "40"}) d.ColWidths.Add(c);
+        for (int r = 0; r < 6; ++r) d.RowHeights.Add("10");
+        for (int r = 1; r < 6; ++r) d.TextGrid.SetCell(0, r, "x");
+        for (size_t r = 0; r < Column1.size(); ++r) d.TextGrid.SetCell(1, static_cast<int>(r) + 1, Column1[r]);
+        TemplateRunState run(Window);
+        BeginTemplatePage(run, 3);
+        EXPECT_EQ(LayoutReportTable(run, 1), 6);
+        TLines out;
+        for (int i = 0; i < Window.Page.Lines.Count(); ++i) {
+            const TStatement_Page_Line& l = *Window.Page.Lines.GetItem(i);
+            if (l.Start.X == l.End.X && l.Start.X > 15 && l.Start.X < 105)
+                out.Vertical.emplace_back(l.Start.X, std::min(l.Start.Y, l.End.Y));
+            if (l.Start.Y == l.End.Y && l.Start.Y > 222 && l.Start.Y < 272)
+                out.Horizontal.emplace_back(l.Start.Y, l.Start.X, l.End.X);
+        }
+        return out;
+    };
+    using V = std::vector<std::pair<double, double>>;
+    using H = std::vector<std::tuple<double, double, double>>;
+    EXPECT_EQ(layout(5, 2, 2, {}).Vertical, (V{{35, 222}, {65, 222}}));
+    // 97: the first data column's line stops above the closing two rows; 100: the first two.
+    EXPECT_EQ(layout(97, 2, 2, {}).Vertical, (V{{35, 242}, {65, 222}}));
+    EXPECT_EQ(layout(100, 2, 2, {}).Vertical, (V{{35, 242}, {65, 242}}));
+    EXPECT_EQ(layout(106, 2, 2, {}).Vertical, (V{{35, 232}, {65, 232}}));
+    // One template data row: a line below every row.
+    EXPECT_EQ(layout(5, 2, 2, {}).Horizontal, (H{{262, 15, 105}, {252, 15, 105}, {242, 15, 105}, {232, 15, 105}}));
+    // 124 with records of two rows: a band after every second row.
+    EXPECT_EQ(layout(124, 2, 3, {}).Horizontal, (H{{252, 15, 105}, {232, 15, 105}}));
+    // 42: only before a plain label of column 1 that is an odd one.
+    EXPECT_EQ(layout(42, 2, 2, {"a", "〃1〃", "b", "c", "d"}).Horizontal, (H{{242, 15, 105}}));
+    // 41 of the wall-quantity report: column 2 has its segment only below row 3.
+    EXPECT_EQ(layout(41, 1, 2, {}).Horizontal, (H{{262, 15, 65}, {252, 15, 65}, {242, 15, 105}, {232, 15, 65}}));
+}
+
+// The summary's material table of fourteen 10 mm columns: its explanatory
+// columns 6 to 13 are open inside, but for the line right of column 9.
+TEST_F(TRunFixture, SummaryMaterialTableLeavesItsTextColumnsOpen) {
+    Window.Kijun.Paper.ReportKind = 3;
+    TStatement_Work& w = Window.Work;
+    w.TableKind = 177;
+    TStatement_Work_Diagram& d = w.Diagram;
+    for (TStringGrid* g : {&d.TextGrid, &d.FormatGrid}) {
+        g->SetColCount(14);
+        g->SetRowCount(4);
+        g->FixedRows = 1;
+        g->FixedCols = 0;
+        g->ClearCells();
+    }
+    d.RowCount = 2;
+    d.ColWidths.Clear(), d.RowHeights.Clear(), d.Additions.Clear();
+    for (int c = 0; c < 14; ++c) d.ColWidths.Add("10");
+    for (int r = 0; r < 4; ++r) d.RowHeights.Add("10");
+    TemplateRunState run(Window);
+    BeginTemplatePage(run, 3);
+    EXPECT_EQ(LayoutReportTable(run, 1), 4);
+    std::vector<double> vertical;
+    std::vector<std::pair<double, double>> horizontal;
+    for (int i = 0; i < Window.Page.Lines.Count(); ++i) {
+        const TStatement_Page_Line& l = *Window.Page.Lines.GetItem(i);
+        if (l.Start.X == l.End.X && l.Start.X > 15 && l.Start.X < 155) vertical.push_back(l.Start.X);
+        if (l.Start.Y == l.End.Y && l.Start.Y > 242 && l.Start.Y < 272) horizontal.emplace_back(l.Start.X, l.End.X);
+    }
+    EXPECT_EQ(vertical, (std::vector<double>{25, 35, 45, 55, 65, 75, 115}));
+    EXPECT_EQ(horizontal, (std::vector<std::pair<double, double>>{{15, 75}, {15, 75}}));
 }
 
 TEST(TableGroups, SizesByKind) {

@@ -1,0 +1,284 @@
+#include "report/report_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/environment_globals.h"
+#include "core/keisan_example.h"
+#include "drawing/draw_params.h"
+#include "drawing/draw_primitives.h"
+#include "drawing/grid_drawing.h"
+#include "drawing/plan_draw_pass.h"
+#include "drawing/roof_plan_drawing.h"
+#include "geometry/paint_box.h"
+#include "geometry/tolerance.h"
+#include "geometry/vcl_canvas.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/sysutils.h"
+#include "report/page_painting.h"
+
+namespace {
+
+TReportPlanHost& Host() {
+    static TReportPlanHost host;
+    return host;
+}
+
+double RoundEven(double V) { return std::nearbyint(V); }
+
+// Draws the storey plan of a pattern through Canvas over Box, aimed at the
+// plan's extent; false when the host lacks a plan.
+bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, int Kind, int32_t Pattern, const std::string& StoreyText) {
+    const TReportPlanHost& h = Host();
+    if (!h.FigureDrawParams || !h.PlanExtent) return false;
+    const int storey = FigureStorey(StoreyText, h.StoreyCount ? h.StoreyCount() : 0);
+    const uint8_t s = static_cast<uint8_t>(storey < 0 ? 0 : storey);
+    TRect2D extent{};
+    if (!h.PlanExtent(s, extent)) return false;
+    const std::array<double, 4> w =
+        FigureViewWindow(Kind, extent, 4000 * 100, 4000 * 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
+                         Box.GetPixelRect(3) - Box.GetPixelRect(1), gEnvSettings.ViewMarginPx, Box.FixedOn());
+    const double minW = Box.MinW(), maxW = Box.MaxW();
+    Box.SetMinW(1e-9);
+    Box.SetMaxW(1e12);
+    Box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
+    TDrawParam p;
+    h.FigureDrawParams(Pattern, s, p);
+    p.PaintBox = &Box;
+    p.WorldRect = {Box.GetWorldRect(0), Box.GetWorldRect(1), Box.GetWorldRect(2), Box.GetWorldRect(3)};
+    p.PixelSize = {Box.GetPixelRect(2), Box.GetPixelRect(3)};
+    // The axes belong to the plan extent, so the figure shows them too.
+    DrawGridAxes(Canvas, 0, p);
+    DrawPlanAll(Canvas, p);
+    DrawRoofPlan(Canvas, p);
+    Box.SetMinW(minW);
+    Box.SetMaxW(maxW);
+    return true;
+}
+
+
+// The page view as it was before a figure aimed the box elsewhere.
+void RestoreView(TQPaintBox& Box, const std::array<double, 4>& View, const std::array<int32_t, 4>& Pixels,
+                 double Scale) {
+    const double minW = Box.MinW(), maxW = Box.MaxW();
+    Box.SetMinW(1e-9);
+    Box.SetMaxW(1e12);
+    Box.ZoomToWorldRect(false, View[0], View[1], View[0] + (Pixels[2] - Pixels[0]) * Scale,
+                        View[1] + (Pixels[3] - Pixels[1]) * Scale);
+    Box.SetMinW(minW);
+    Box.SetMaxW(maxW);
+}
+
+// The legend of the example figures the last plan drawing registered: one
+// row per figure from the top down, symbol on the left, name on the right,
+// framed, titled "凡例". Measured in its own millimetres, then fitted into
+// the legend area.
+struct TLegendLayout {
+    struct TRow {
+        const TKeisanExample* Figure;
+        double Line;  // the row's line (origin of its symbol)
+        double Height;
+    };
+    std::vector<TRow> Rows;
+    double SymbolWidth = 0, NameX = 0, NameWidth = 0, NameSize = 3, Bottom = 0;
+    TRect2D Extent{};
+};
+
+double TextWidth(const std::string& Text, double Height) { return Text.size() * Height / 2; }
+
+TLegendLayout LayOutLegend(const TList_KeisanExample& List) {
+    TLegendLayout l;
+    double tallest = 0, y = 0;
+    for (int i = 0; i < List.Count(); ++i) {
+        const TKeisanExample& f = *List.GetItem(i);
+        double w = 0, h = 0;
+        for (int k = 0; k < f.Items.Count(); ++k) {
+            const TKeisanExampleZumen& z = *f.Items.GetItem(k);
+            if (z.Kind == cExampleText) {
+                l.NameSize = std::max<double>(l.NameSize, z.StyleB);
+                w = std::max(w, z.X1 + TextWidth(z.Text, z.StyleB));
+                h = std::max(h, z.Y1 + z.StyleB);
+            } else if (z.Kind == cExampleCircle) {
+                w = std::max(w, z.X1 + z.Radius);
+                h = std::max(h, z.Y1 + z.Radius);
+            } else {
+                w = std::max({w, z.X1, z.X2});
+                h = std::max({h, z.Y1, z.Y2});
+            }
+        }
+        tallest = std::max(tallest, h);
+        l.SymbolWidth = std::max(l.SymbolWidth, w);
+        // Each row lies lower by the tallest symbol so far and a gap.
+        y = l.Rows.empty() ? -h : y - 50 - tallest;
+        l.Rows.push_back({&f, y, h});
+    }
+    l.NameX = l.SymbolWidth + 100;
+    for (const TLegendLayout::TRow& r : l.Rows)
+        l.NameWidth = std::max(l.NameWidth, TextWidth(r.Figure->Name, l.NameSize));
+    l.Bottom = y - 25;  // half a gap below the last row
+    l.Extent = {-50 - 2, l.Bottom, l.NameX + l.NameWidth + 50, 1.5 * l.NameSize + 10};
+    return l;
+}
+
+void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
+    gKeisanExample.DeleteUnnamed();
+    if (gKeisanExample.Count() == 0) return;
+    const TLegendLayout l = LayOutLegend(gKeisanExample);
+    const int32_t x1 = Box.WorldToPixelX(Area.P1.X), x2 = Box.WorldToPixelX(Area.P2.X);
+    const int32_t y1 = Box.WorldToPixelY(Area.P1.Y), y2 = Box.WorldToPixelY(Area.P2.Y);
+    Box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    const std::array<double, 4> w =
+        FigureViewWindow(2, l.Extent, 100, 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
+                         Box.GetPixelRect(3) - Box.GetPixelRect(1), 1, Box.FixedOn());
+    Box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
+    if (TFont* f = Canvas.GetFont()) {
+        f->SetName("ＭＳ 明朝");
+        f->SetColor(clBlack);
+        f->SetStyle(0);
+        Canvas.SetFont(*f);
+    }
+    if (TPen* p = Canvas.GetPen()) {
+        p->SetColor(clBlack);
+        Canvas.SetPen(*p);
+    }
+    const double top = 0, right = l.NameX + l.NameWidth + 20, left = -20;
+    for (const TLegendLayout::TRow& r : l.Rows) {
+        for (int k = 0; k < r.Figure->Items.Count(); ++k) {
+            const TKeisanExampleZumen& z = *r.Figure->Items.GetItem(k);
+            SetPlanPen(Canvas, z.StyleA, std::max(1, z.StyleB));
+            switch (z.Kind) {
+                case cExampleText:
+                    Canvas.TextOut(z.Text, 3, z.X1, r.Line + z.Y1, 0, z.StyleB, 0);
+                    break;
+                case cExampleCircle: Canvas.Arc(z.X1, r.Line + z.Y1, z.Radius, 0, 2 * 3.14159265358979323846); break;
+                case 1:
+                    Canvas.Line(z.X1, r.Line + z.Y1, z.X2, r.Line + z.Y1);
+                    Canvas.Line(z.X2, r.Line + z.Y1, z.X2, r.Line + z.Y2);
+                    Canvas.Line(z.X2, r.Line + z.Y2, z.X1, r.Line + z.Y2);
+                    Canvas.Line(z.X1, r.Line + z.Y2, z.X1, r.Line + z.Y1);
+                    break;
+                default: Canvas.Line(z.X1, r.Line + z.Y1, z.X2, r.Line + z.Y2); break;
+            }
+        }
+        SetPlanPen(Canvas, 0, 1);
+        Canvas.TextOut(r.Figure->Name, 2, l.NameX, r.Line + r.Height / 2, 0, l.NameSize, 0);
+        Canvas.Line(left, r.Line - 25, right, r.Line - 25);  // the separator in the gap
+    }
+    Canvas.Line(l.NameX - 10, top, l.NameX - 10, l.Bottom);
+    // The frame as four lines: a rectangle would fill over the rows.
+    Canvas.Line(left, top, right, top);
+    Canvas.Line(right, top, right, l.Bottom);
+    Canvas.Line(right, l.Bottom, left, l.Bottom);
+    Canvas.Line(left, l.Bottom, left, top);
+    Canvas.TextOut("凡例", 6, (left + right) / 2, top + 2, 0, l.NameSize * 1.5, 0);
+}
+
+void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
+                    int PatternIndex) {
+    if (Z.Kind != 0 || (Z.Flag1 == 0 && Z.Flag2 == 0)) return;  // elevations and stress diagrams come with their drawers
+    auto* world = dynamic_cast<TVCLCanvas*>(&Target.World);
+    if (!world) return;
+    TQPaintBox& box = Target.Box;
+    std::array<int32_t, 4> pixels{};
+    std::array<double, 4> view{};
+    for (int i = 0; i < 4; ++i) pixels[size_t(i)] = box.GetPixelRect(i), view[size_t(i)] = box.GetWorldRect(i);
+    const double scale = box.Scale();
+    const int32_t x1 = box.WorldToPixelX(Z.Frame1.P1.X), x2 = box.WorldToPixelX(Z.Frame1.P2.X);
+    const int32_t y1 = box.WorldToPixelY(Z.Frame1.P1.Y), y2 = box.WorldToPixelY(Z.Frame1.P2.Y);
+    const uint8_t printing = gMonochrome;
+    try {
+        box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+        gMonochrome = Window.Printing;
+        gKeisanExample.Clear();
+        if (Z.Flag1) DrawStoreyPlan(*world, box, 1, PatternIndex, Z.Param);
+        box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
+        RestoreView(box, view, pixels, scale);
+        if (Z.Flag2) DrawLegendOn(*world, box, Z.Frame2);
+    } catch (const Exception&) {
+        // A figure that cannot be drawn leaves the rest of the page.
+    }
+    gMonochrome = printing;
+    box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
+    RestoreView(box, view, pixels, scale);
+}
+
+void RenderPictures(const TPlanBitmapRequest& R) {
+    auto render = [&R](const std::string& Name, double Width, double Height) {
+        if (Name.empty() || Width <= 0 || Height <= 0) return;
+        const auto w = static_cast<int32_t>(std::floor(Width * 72 / 25.4 + 0.5));
+        const auto h = static_cast<int32_t>(std::floor(Height * 72 / 25.4 + 0.5));
+        TQPaintBox box(w, h);
+        box.SetColor(clWhite);
+        box.ReverseY = true;
+        TBitmap& bitmap = *box.Buffer();
+        bitmap.Canvas()->Brush()->SetColor(clWhite);
+        bitmap.Canvas()->FillRect(TRect{0, 0, w, h});
+        TVCLCanvas canvas(bitmap.Canvas(), &box);
+        if (TFont* f = canvas.GetFont()) f->SetName("ＭＳ 明朝");
+        if (!DrawStoreyPlan(canvas, box, 0, R.PatternIndex, R.Storey)) return;
+        ForceDirectories(R.PictureFolder);
+        bitmap.SaveToFile(IncludeTrailingPathDelimiter(R.PictureFolder) + Name);
+    };
+    try {
+        render(R.FileName, R.Width, R.Height);
+        render(R.FileName2, R.Width2, R.Height2);
+    } catch (const Exception&) {
+        // No picture: the page shows its other elements.
+    }
+}
+
+}  // namespace
+
+void SetReportPlanHost(TReportPlanHost H) { Host() = std::move(H); }
+
+void RenderPlanBitmap(TReportWindowState&, const TPlanBitmapRequest& Request) { RenderPictures(Request); }
+
+void DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) { DrawLegendOn(Canvas, Box, Area); }
+const TReportPlanHost& ReportPlanHost() { return Host(); }
+
+int FigureStorey(std::string_view Text, uint8_t StoreyCount) {
+    if (Text == "R") return StoreyCount + 1;
+    int v = 0;
+    if (!TryStrToInt(std::string(Text), v) || v < 0 || v > 255) return -1;
+    return v;
+}
+
+std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W, double H, int32_t PixelWidth,
+                                       int32_t PixelHeight, double Margin, bool FixedRange) {
+    const bool plan = Kind == 0 || Kind == 1;
+    double m = plan ? Margin : 1;
+    double x0 = Extent.X1, y0 = Extent.Y1, x1 = Extent.X2, y1 = Extent.Y2;
+    if (plan) x0 -= 500 * 100, y0 -= 500 * 100, x1 += 500 * 100, y1 += 500 * 100;
+    double aw = PixelWidth - 2 * m, ah = PixelHeight - 2 * m;
+    if (aw <= 0) aw = 1;
+    if (ah <= 0) ah = 1;
+    const double cx = DivTol(x0 + x1, 2, 1e-11), cy = DivTol(y0 + y1, 2, 1e-11);
+    if (!FixedRange) {
+        const double hw = plan ? W : W / 2, hh = plan ? H : H / 2;
+        if (x1 - x0 < W - 1e-4) x0 = cx - hw, x1 = cx + hw;
+        if (y1 - y0 < H - 1e-4) y0 = cy - hh, y1 = cy + hh;
+    }
+    const double hw = DivTol(x1 - x0, 2, 1e-11), hh = DivTol(y1 - y0, 2, 1e-11);
+    if (hw > 0 && ah / aw < hh / hw - 1e-4) {
+        const double r = RoundEven(hh / ah * aw);
+        x0 = cx - r, x1 = cx + r;
+    } else {
+        const double r = RoundEven(hw / aw * ah);
+        y0 = cy - r, y1 = cy + r;
+    }
+    const double d = RoundEven((x1 - x0) / aw * m);
+    std::array<double, 4> w{x0 - d, y0 - d, x1 + d, y1 + d};
+    if (Kind == 2) {
+        const double ww = w[2] - w[0], wh = w[3] - w[1];
+        w = {Extent.X1, Extent.Y2 - wh, Extent.X1 + ww, Extent.Y2};
+    }
+    return w;
+}
+
+void InstallReportFigures() {
+    SetPageFigureDrawer(DrawPlanOnPage);
+    SetPlanBitmapDrawer(RenderPlanBitmap);
+}

@@ -1,0 +1,136 @@
+// A report page with a plan figure of the fixture house, painted the way the
+// report window paints it; with NUPERAKU_REPORT_SHOT set the page is kept.
+#include "report/report_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/drawing_styles.h"
+#include "core/keisan_example.h"
+#include "drawing/plan_drawing_service.h"
+#include "drawing/tests/plan_fixture.h"
+#include "geometry/paint_box.h"
+#include "geometry/vcl_canvas.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "report/page_painting.h"
+
+namespace {
+
+struct TPlanFigureFixture : ::testing::Test {
+    TScopedModel M;
+    TDrawPtnData Pattern;
+    TReportWindowState Window;
+    TQPaintBox Box{600, 850};
+
+    void SetUp() override {
+        plan_fixture::Build(*M);
+        TDrawPtnList list;
+        list.Load(1, NUPERAKU_SOURCE_DIR "/data/program/Master/作図環境.ini");
+        list.GetPattern(1, Pattern);
+        InstallPlanDrawing();
+        TReportPlanHost host;
+        host.FigureDrawParams = [this](int32_t, uint8_t Storey, TDrawParam& P) {
+            P = plan_fixture::Params(Pattern, Storey == 0 ? 1 : Storey, 100, 100);
+        };
+        host.PlanExtent = [](uint8_t, TRect2D& E) {
+            E = {plan_fixture::kXs[0], plan_fixture::kYs[0], plan_fixture::kXs[3], plan_fixture::kYs[2]};
+            return true;
+        };
+        host.StoreyCount = [] { return uint8_t(2); };
+        SetReportPlanHost(host);
+        InstallReportFigures();
+        Window.Kijun.Paper.PaperSize = 10;  // A4 portrait
+        Window.Kijun.Fonts.Add("ＭＳ 明朝", 0, 5, 1, 0, 0, 0, 0);
+        Window.PatternNames.AddObject("1階伏図", 0);
+        Box.ReverseY = true;
+        Box.SetMaxW(1e11);
+        Box.ZoomToWorldRect(false, -5, -5, 215, 302);
+    }
+    void TearDown() override {
+        SetPageFigureDrawer(nullptr);
+        SetPlanBitmapDrawer(nullptr);
+        SetReportPlanHost({});
+        UninstallPlanDrawing();
+    }
+    int InkIn(int X1, int Y1, int X2, int Y2) {
+        int n = 0;
+        for (int x = X1; x < X2; ++x)
+            for (int y = Y1; y < Y2; ++y)
+                if (Box.Canvas()->GetPixel(x, y) != clWhite) ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(TPlanFigureFixture, PlanFigureFillsItsFrameAndLeavesTheViewAsItWas) {
+    Window.Page.Texts.Add(1, 0, "１．伏図", 0, {20, 280});
+    Window.Page.Zumens.Add("1階伏図", "1", 0, 1, 0, {{20, 120}, {190, 260}}, {});
+    const std::array<double, 4> before{Box.GetWorldRect(0), Box.GetWorldRect(1), Box.GetWorldRect(2),
+                                       Box.GetWorldRect(3)};
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    Box.Canvas()->Brush()->SetColor(clWhite);
+    Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+    PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+    if (const char* keep = std::getenv("NUPERAKU_REPORT_SHOT")) Box.Buffer()->SaveToFile(keep);
+
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(Box.GetWorldRect(i), before[size_t(i)], 1e-6) << i;
+    EXPECT_EQ(Box.GetPixelRect(2), 600);
+    const int x1 = Box.WorldToPixelX(20), x2 = Box.WorldToPixelX(190);
+    const int yTop = Box.WorldToPixelY(260), yBottom = Box.WorldToPixelY(120);
+    EXPECT_GT(InkIn(x1, yTop, x2, yBottom), 500);               // the plan is there
+    // The host's extent leaves the dimension lines out, so they may reach a
+    // little below the frame; the lower page stays white.
+    EXPECT_EQ(InkIn(x1, Box.WorldToPixelY(70), x2, Box.WorldToPixelY(20)), 0);
+}
+
+TEST_F(TPlanFigureFixture, PicturesOfThePlanAreWrittenAtSeventyTwoDpi) {
+    TPlanBitmapRequest r;
+    r.PatternIndex = 0;
+    r.Storey = "1";
+    r.PictureFolder = std::string(::testing::TempDir()) + "nuperaku_figure_pictures";
+    r.FileName = "plan1.bmp";
+    r.Width = 127, r.Height = 63.5;  // 360 × 180 pixels
+    RenderPlanBitmap(Window, r);
+    TBitmap b;
+    b.LoadFromFile(r.PictureFolder + "/plan1.bmp");
+    EXPECT_EQ(b.Width(), 360);
+    EXPECT_EQ(b.Height(), 180);
+    // An empty name or size writes nothing.
+    r.FileName = "none.bmp";
+    r.Width = 0;
+    RenderPlanBitmap(Window, r);
+    EXPECT_FALSE(FileExists(r.PictureFolder + "/none.bmp"));
+    DeletePermanently(r.PictureFolder, ::testing::TempDir());
+}
+
+TEST_F(TPlanFigureFixture, LegendListsTheRegisteredFiguresInsideItsArea) {
+    gKeisanExample.Clear();
+    TKeisanExample& a = *gKeisanExample.GetItem(gKeisanExample.AddNew());
+    a.SetKind(1);
+    a.SetName("柱");
+    a.Items.AddCircle(0, 1, 60, 60, 60);
+    TKeisanExample& b = *gKeisanExample.GetItem(gKeisanExample.AddNew());
+    b.SetKind(2);
+    b.SetName("耐力壁");
+    b.Items.AddLine(0, 3, 0, 0, 400, 0);
+    gKeisanExample.AddNew();  // unnamed: dropped
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    Box.Canvas()->Brush()->SetColor(clWhite);
+    Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+    const std::array<int32_t, 4> pixels{Box.GetPixelRect(0), Box.GetPixelRect(1), Box.GetPixelRect(2),
+                                        Box.GetPixelRect(3)};
+    const int x1 = Box.WorldToPixelX(20), x2 = Box.WorldToPixelX(190);
+    const int yTop = Box.WorldToPixelY(110), yBottom = Box.WorldToPixelY(30);
+    DrawReportLegend(canvas, Box, TPageFrame{{20, 30}, {190, 110}});
+    if (const char* keep = std::getenv("NUPERAKU_REPORT_LEGEND")) Box.Buffer()->SaveToFile(keep);
+    EXPECT_EQ(gKeisanExample.Count(), 2);
+    Box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
+    EXPECT_GT(InkIn(x1, yTop, x2, yBottom), 200);
+    EXPECT_EQ(InkIn(0, 0, 600, yTop - 2), 0);
+    EXPECT_EQ(InkIn(0, yBottom + 2, 600, 850), 0);
+    gKeisanExample.Clear();
+}
