@@ -187,8 +187,14 @@ std::vector<std::vector<std::string>> TMasterEditorModel::GeneralRows(int Page) 
     std::vector<std::vector<std::string>> rows;
     TList_MastGeneral* list = GeneralList(Page);
     if (!list) return rows;
+    const bool formatted = HasPageFormat(Page);
+    const TMasterLookups lookups = Lookups();
     for (int i = Page == 7 ? 1 : 0; i < list->Count(); ++i) {
         const TMastGeneral& r = *list->Get(i);
+        if (formatted) {
+            rows.push_back(FormatGeneralRow(Page, r, lookups));
+            continue;
+        }
         std::vector<std::string> cells{IntToStr(r.Code), r.Name, IntToStr(r.Price)};
         for (Integer v : r.Ints) cells.push_back(IntToStr(v));
         for (double v : r.Floats) cells.push_back(Decimal(v));
@@ -196,6 +202,15 @@ std::vector<std::vector<std::string>> TMasterEditorModel::GeneralRows(int Page) 
         rows.push_back(std::move(cells));
     }
     return rows;
+}
+
+TMasterLookups TMasterEditorModel::Lookups() {
+    TMasterLookups l;
+    l.Sheets = &fSet;
+    l.Bolts = GeneralList(15);
+    l.Anchors = GeneralList(34);
+    l.OpenGroups = gMastGroup.get();
+    return l;
 }
 
 std::string TMasterEditorModel::LimitCheck(int Page, const TMastGeneral& Rec, int& Focus) const {

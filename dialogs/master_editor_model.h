@@ -13,6 +13,7 @@
 #include "core/general_masters.h"
 #include "core/material_masters.h"
 #include "core/timber_stock.h"
+#include "dialogs/master_page_formats.h"
 #include "platform/dialogs.h"
 
 // One page of the editor; No. is also the Tag of its menu entry.
@@ -69,8 +70,11 @@ public:
     static int PositionToRow(int Page, int Position) { return Page == 7 ? Position - 1 : Position; }
     int RowCount(int Page);
 
-    // Rows of a general page, one per list-view row: code then the fields.
+    // Rows of a general page, one per list-view row: the code, then the
+    // page's columns (pages without a format: name, price and the raw fields).
     std::vector<std::vector<std::string>> GeneralRows(int Page);
+    // The working lists the page formats look names up in.
+    TMasterLookups Lookups();
 
     // Row operation on a general page. Row: selected list-view row or -1.
     // Panel: the edit panel's record, nullptr when an input is missing.

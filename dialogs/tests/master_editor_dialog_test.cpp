@@ -96,7 +96,7 @@ TEST_F(MasterEditorWindow, FailedSaveKeepsTheWindowAndTheFiles) {
     dlg.show();
     dlg.ChoosePage(2);
     EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[部屋名]"));
-    dlg.edtName->setText(ToQString("納戸２"));
+    dlg.findChild<QLineEdit*>("edtRoomName_Nam")->setText(ToQString("納戸２"));
     dlg.btnAdd->click();
     fs::create_directories(fs::path(fScratch.Dir()) / ".nuperaku-save" / "MastSet2.CSV");
     const std::string before = fScratch.Read("MastRoom.CSV");
@@ -104,6 +104,7 @@ TEST_F(MasterEditorWindow, FailedSaveKeepsTheWindowAndTheFiles) {
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(fScratch.Read("MastRoom.CSV"), before);
     EXPECT_LT(gMastRoom->IndexOfName("納戸２"), 0);
+    EXPECT_GE(dlg.Model().GeneralList(2)->IndexOfName("納戸２"), 0);
 }
 
 TEST_F(MasterEditorWindow, DroppingARowMovesItInListAndWorkingCopy) {
@@ -128,8 +129,10 @@ TEST_F(MasterEditorWindow, SelectionEnablesTheRowButtons) {
     EXPECT_FALSE(dlg.btnChg->isEnabled());  // the panel does not show that row yet
     dlg.ShowSelected();
     EXPECT_TRUE(dlg.btnChg->isEnabled());
-    EXPECT_EQ(FromQString(dlg.edtName->text()), gMastRoom->Get(1)->Name);
-    dlg.edtName->setText(ToQString("客間２"));
+    auto* name = dlg.findChild<QLineEdit*>("edtRoomName_Nam");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(FromQString(name->text()), gMastRoom->Get(1)->Name);
+    name->setText(ToQString("客間２"));
     dlg.btnChg->click();
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_FALSE(dlg.btnChg->isEnabled());

@@ -3,6 +3,11 @@
 #include "dialogs/ui/usage_list_dialog.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QRadioButton>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -49,7 +54,7 @@ void Tell(const TMasterActionResult& r) {
 // not offered yet.
 bool PageBuilt(int Page) {
     return Page == 0 || (Page >= 2 && Page <= 20 && Page != 8 && Page != 10) || Page == 22 || Page == 23 ||
-           (Page >= 29 && Page <= 39) || Page == 42 || Page == 43;
+           Page == 25 || (Page >= 29 && Page <= 39) || Page == 42 || Page == 43;
 }
 
 }  // namespace
@@ -192,6 +197,9 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     grdValues->setVerticalHeaderLabels(heads);
     gp->addWidget(grdValues, 1);
     nbkList->addWidget(generalPanel);
+    pnlFields = new QWidget(nbkList);
+    new QFormLayout(pnlFields);
+    nbkList->addWidget(pnlFields);
     panel->addWidget(nbkList, 1);
 
     auto* rowButtons = new QHBoxLayout;
@@ -305,7 +313,8 @@ void TMF000::SetupPage() {
         ChooseSheet(pgControl->currentIndex());
     } else {
         nbkMast->setCurrentIndex(1);
-        nbkList->setCurrentIndex(1);
+        BuildFieldPanel();
+        nbkList->setCurrentIndex(HasPageFormat(fPage) ? 2 : 1);
         FillGeneral();
         ShowGeneral(TMastGeneral());
     }
@@ -381,13 +390,24 @@ void TMF000::SheetColumnClick(int Sheet, int Column) {
 
 void TMF000::FillGeneral() {
     lstGeneral->clear();
-    QStringList heads{QString(), Q("名称"), Q("単価")};
-    for (int i = 0; i < TMastGeneral::cInts; ++i) heads << Q("整数" + IntToStr(i));
-    for (int i = 0; i < TMastGeneral::cFloats; ++i) heads << Q("実数" + IntToStr(i));
-    for (int i = 0; i < TMastGeneral::cTexts; ++i) heads << Q("文字" + IntToStr(i));
+    QStringList heads{QString()};
+    if (HasPageFormat(fPage)) {
+        for (const std::string& h : GeneralColumns(fPage)) heads << Q(h);
+    } else {
+        heads << Q("名称") << Q("単価");
+        for (int i = 0; i < TMastGeneral::cInts; ++i) heads << Q("整数" + IntToStr(i));
+        for (int i = 0; i < TMastGeneral::cFloats; ++i) heads << Q("実数" + IntToStr(i));
+        for (int i = 0; i < TMastGeneral::cTexts; ++i) heads << Q("文字" + IntToStr(i));
+    }
+    lstGeneral->setColumnCount(0);
     lstGeneral->setHeaderLabels(heads);
+    for (int c = 1; c < heads.size(); ++c) {
+        lstGeneral->setColumnHidden(c, false);
+        lstGeneral->setColumnWidth(c, c == 1 ? 150 : 90);
+    }
     lstGeneral->setColumnWidth(0, 0);
-    lstGeneral->setColumnWidth(1, 150);
+    for (int c : HiddenGeneralColumns(fPage, fMode))
+        if (c < heads.size()) lstGeneral->setColumnHidden(c, true);
     for (const auto& cells : fModel->GeneralRows(fPage)) {
         auto* item = new QTreeWidgetItem(lstGeneral);
         for (size_t c = 0; c < cells.size(); ++c) item->setText(static_cast<int>(c), Q(cells[c]));
@@ -417,6 +437,10 @@ void TMF000::ShowSelected() {
 }
 
 void TMF000::ShowGeneral(const TMastGeneral& Rec) {
+    if (HasPageFormat(fPage)) {
+        SetFieldValues(ShowGeneralRecord(fPage, Rec, fModel->Lookups()));
+        return;
+    }
     const bool empty = Rec.Code < 0;
     edtName->setText(empty ? QString() : Q(Rec.Name));
     edtPrice->setText(empty ? QString() : QString::number(Rec.Price));
@@ -430,6 +454,7 @@ void TMF000::ShowGeneral(const TMastGeneral& Rec) {
 }
 
 bool TMF000::ReadGeneral(TMastGeneral& Rec) {
+    if (HasPageFormat(fPage)) return ReadGeneralRecord(fPage, FieldValues(), fModel->Lookups(), Rec);
     Rec.Clear();
     const std::string name = S(edtName->text());
     if (Trim(name).empty()) return false;
@@ -449,6 +474,110 @@ bool TMF000::ReadGeneral(TMastGeneral& Rec) {
     }
     for (auto& v : Rec.Texts) v = cell(row++);
     return true;
+}
+
+void TMF000::BuildFieldPanel() {
+    auto* form = static_cast<QFormLayout*>(pnlFields->layout());
+    while (form->rowCount() > 0) form->removeRow(0);
+    fFields.clear();
+    const auto& fields = PanelFields(fPage);
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const TPanelField& f = fields[k];
+        QWidget* w = nullptr;
+        switch (f.Kind) {
+            case TFieldKind::Flag: w = new QCheckBox(Q(f.Label), pnlFields); break;
+            case TFieldKind::Choice:
+                if (f.Radio) {
+                    w = new QWidget(pnlFields);
+                    auto* row = new QHBoxLayout(w);
+                    row->setContentsMargins(0, 0, 0, 0);
+                    auto* group = new QButtonGroup(w);
+                    for (size_t n = 0; n < f.Lines.size(); ++n) {
+                        auto* b = new QRadioButton(Q(f.Lines[n]), w);
+                        b->setObjectName(QString::fromStdString(f.Control) + QString::number(n + 1));
+                        group->addButton(b, static_cast<int>(n));
+                        row->addWidget(b);
+                    }
+                    break;
+                }
+                [[fallthrough]];
+            case TFieldKind::Code:
+            case TFieldKind::Species:
+            case TFieldKind::Grade: {
+                auto* combo = new QComboBox(pnlFields);
+                combo->setEditable(f.Kind == TFieldKind::Species || f.Kind == TFieldKind::Grade);
+                w = combo;
+                break;
+            }
+            default: w = new QLineEdit(pnlFields); break;
+        }
+        w->setObjectName(QString::fromStdString(f.Control));
+        fFields.push_back(w);
+        if (f.Kind == TFieldKind::Flag) form->addRow(QString(), w);
+        else form->addRow(Q(std::string(f.Label) + (f.Required ? " *" : "")), w);
+        FillFieldLines(k);
+        if (f.Kind == TFieldKind::Species)
+            connect(static_cast<QComboBox*>(w), &QComboBox::currentTextChanged, this, [this](const QString& text) {
+                const auto& all = PanelFields(fPage);
+                for (size_t g = 0; g < all.size() && g < fFields.size(); ++g)
+                    if (all[g].Kind == TFieldKind::Grade) FillFieldLines(g, S(text));
+            });
+    }
+}
+
+void TMF000::FillFieldLines(size_t Field, const std::string& Species) {
+    const TPanelField& f = PanelFields(fPage)[Field];
+    auto* combo = qobject_cast<QComboBox*>(fFields[Field]);
+    if (!combo) return;
+    const QString keep = combo->currentText();
+    QSignalBlocker block(combo);
+    combo->clear();
+    for (const auto& [code, name] : FieldLines(fPage, f, fModel->Lookups(), Species)) combo->addItem(Q(name), code);
+    if (combo->isEditable()) combo->setCurrentText(f.Kind == TFieldKind::Grade ? QString() : keep);
+}
+
+std::vector<TFieldValue> TMF000::FieldValues() const {
+    const auto& fields = PanelFields(fPage);
+    std::vector<TFieldValue> values(fields.size());
+    for (size_t k = 0; k < fields.size() && k < fFields.size(); ++k) {
+        QWidget* w = fFields[k];
+        TFieldValue& v = values[k];
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            v.Text = S(e->text());
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            v.Index = c->isChecked() ? 1 : 0;
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            v.Text = S(c->currentText());
+            if (fields[k].Kind == TFieldKind::Code) v.Index = c->currentIndex() < 0 ? -1 : c->currentData().toInt();
+            else v.Index = c->currentIndex();
+        } else if (auto* group = w->findChild<QButtonGroup*>()) {
+            v.Index = group->checkedId();
+        }
+    }
+    return values;
+}
+
+void TMF000::SetFieldValues(const std::vector<TFieldValue>& Values) {
+    const auto& fields = PanelFields(fPage);
+    for (size_t k = 0; k < fields.size() && k < fFields.size() && k < Values.size(); ++k) {
+        QWidget* w = fFields[k];
+        const TFieldValue& v = Values[k];
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setText(Q(v.Text));
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            c->setChecked(v.Index == 1);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (fields[k].Kind == TFieldKind::Code) {
+                c->setCurrentIndex(c->findData(v.Index));
+            } else if (c->isEditable()) {
+                c->setCurrentText(Q(v.Text));  // the species fills the grades first
+            } else {
+                c->setCurrentIndex(v.Index);
+            }
+        } else if (auto* group = w->findChild<QButtonGroup*>()) {
+            if (QAbstractButton* b = group->button(v.Index < 0 ? 0 : v.Index)) b->setChecked(true);
+        }
+    }
 }
 
 void TMF000::ShowSheet(const TMastRec& Rec) {

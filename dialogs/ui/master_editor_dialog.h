@@ -81,6 +81,7 @@ public:
     QLineEdit* edtName;
     QLineEdit* edtPrice;
     QTableWidget* grdValues;
+    QWidget* pnlFields;  // the edit panel of a page with its own fields
     QPushButton* btnChg;
     QPushButton* btnAdd;
     QPushButton* btnIns;
@@ -102,6 +103,11 @@ private:
     bool ReadSheet(TMastRec& Rec);
     void ShowGeneral(const TMastGeneral& Rec);
     void ShowSheet(const TMastRec& Rec);
+    // The field panel of a formatted page, built anew on each page change.
+    void BuildFieldPanel();
+    void FillFieldLines(size_t Field, const std::string& Species = {});
+    std::vector<TFieldValue> FieldValues() const;
+    void SetFieldValues(const std::vector<TFieldValue>& Values);
 
     std::unique_ptr<TMasterEditorModel> fModel;
     int fMode;
@@ -110,6 +116,7 @@ private:
     Integer shownCode = -1;
     std::array<int, 4> fSortDir{-1, -1, -1, -1};  // the first click sorts ascending
     std::array<QAction*, cMasterPageCount> fEntries{};
+    std::vector<QWidget*> fFields;  // one control per field of PanelFields(fPage)
 };
 
 // Opens the editor modally; the modal result (1 OK after 保存, 2 Cancel).
