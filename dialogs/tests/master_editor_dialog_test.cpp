@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QLabel>
+#include <QComboBox>
+#include <QCheckBox>
 
 #include <cstdlib>
 #include <filesystem>
@@ -138,6 +140,40 @@ TEST_F(MasterEditorWindow, SelectionEnablesTheRowButtons) {
     EXPECT_FALSE(dlg.btnChg->isEnabled());
     EXPECT_FALSE(dlg.btnDel->isEnabled());
     EXPECT_EQ(list->topLevelItem(1)->text(1), ToQString("客間２"));
+}
+
+// The hold-down page lists its own columns, hides the calculation columns in
+// mode 0 and adds a row typed into its own fields.
+TEST_F(MasterEditorWindow, HoldDownPageWithItsOwnFields) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.ChoosePage(11);
+    TMasterListView* list = dlg.CurrentList();
+    ASSERT_EQ(list->columnCount(), 17);
+    EXPECT_EQ(list->headerItem()->text(5), ToQString("柱取付け"));
+    EXPECT_TRUE(list->isColumnHidden(14));
+    EXPECT_TRUE(list->isColumnHidden(16));
+    EXPECT_FALSE(list->isColumnHidden(13));
+    const int rows = list->topLevelItemCount();
+    dlg.findChild<QLineEdit*>("edtHoleDown_Name")->setText(ToQString("HD-試験"));
+    dlg.findChild<QLineEdit*>("edtHoleDown_Dist")->setText("12.25");
+    dlg.findChild<QLineEdit*>("edtHoleDown_P1")->setText("50");
+    dlg.findChild<QComboBox*>("cmbHoleDown_CT")->setCurrentIndex(2);
+    dlg.findChild<QCheckBox*>("chkHoleDown_Dblt")->setChecked(true);
+    dlg.btnAdd->click();
+    ASSERT_EQ(list->topLevelItemCount(), rows + 1);
+    QTreeWidgetItem* added = list->topLevelItem(rows);
+    EXPECT_TRUE(added->isSelected());
+    EXPECT_EQ(added->text(2), "12.3");
+    EXPECT_EQ(added->text(5), ToQString("ﾋﾞｽ"));
+    EXPECT_EQ(added->text(6), "0");
+    EXPECT_EQ(added->text(12), ToQString("不要"));
+    if (const char* shot = std::getenv("NUPERAKU_SCREENSHOT_PAGE")) dlg.grab().save(shot);
+
+    TMF000 calc(nullptr, 1);
+    calc.ChoosePage(11);
+    EXPECT_TRUE(calc.CurrentList()->isColumnHidden(2));
+    EXPECT_FALSE(calc.CurrentList()->isColumnHidden(15));
 }
 
 // A click on a member type's heading of sheet W opens TMF001; "全ての工事データ
