@@ -382,6 +382,60 @@ TMasterActionResult TMasterEditorModel::RunSheetAction(int Sheet, int Action, in
     return r;
 }
 
+TMasterActionResult TMasterEditorModel::RunMemberAction(Integer Kind, int Action, Integer SelectedCode,
+                                                         const TMastData* Panel) {
+    TMasterActionResult r;
+    const int at = SelectedCode >= 0 ? fMemberList.IndexOfCode(SelectedCode) : -1;
+    if (Action == maChange || Action == maDelete || Action == maShow) {
+        if (at < 0) return r;
+        if (Action == maShow) {
+            r.Show = true;
+            r.ShownMember = *fMemberList.Get(at);
+            return r;
+        }
+        if (Action == maDelete) {
+            fMemberList.Delete(at);
+            r.Changed = r.Refill = true;
+            return r;
+        }
+    } else if (Action != maAdd && Action != maInsert) {
+        return r;
+    }
+    if (!Panel) {
+        SetMessage(r, kMissing, "確認", mtInformation);
+        return r;
+    }
+    // The key: kind, material, section, length and tongue-and-groove flag.
+    auto sameKey = [&](const TMastData& a) {
+        return a.Position == Kind && a.Material == Panel->Material && a.Width == Panel->Width &&
+               a.Height == Panel->Height && a.Length == Panel->Length && a.Choice == Panel->Choice;
+    };
+    for (int i = 0; i < fMemberList.Count(); ++i)
+        if (sameKey(*fMemberList.Get(i)) && !(Action == maChange && i == at)) {
+            SetMessage(r, kDuplicate, "重複確認", mtInformation);
+            return r;
+        }
+    int stored = at;
+    if (Action == maChange) {
+        TMastData row = *Panel;
+        row.Code = fMemberList.Get(at)->Code;
+        row.Position = fMemberList.Get(at)->Position;
+        fMemberList.Get(at)->Assign(row);
+        r.ResetFilters = true;
+    } else {
+        TMastData row = *Panel;
+        row.Position = Kind;
+        stored = Action == maInsert && at >= 0 ? at : fMemberList.Count();
+        fMemberList.InsertAt(stored, row);
+        r.Refill = true;
+    }
+    r.Changed = true;
+    r.SelectCode = fMemberList.Get(stored)->Code;
+    r.Show = true;
+    r.ShownMember = *fMemberList.Get(stored);
+    return r;
+}
+
 bool TMasterEditorModel::MoveRow(int Page, int Sheet, Integer DraggedCode, Integer TargetCode) {
     if (Page == 0 || Page == 41) {
         if (Sheet < 0 || Sheet > 3) return false;

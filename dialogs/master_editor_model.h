@@ -14,6 +14,7 @@
 #include "core/material_masters.h"
 #include "core/timber_stock.h"
 #include "dialogs/master_page_formats.h"
+#include "dialogs/member_list_model.h"
 #include "platform/dialogs.h"
 
 // One page of the editor; No. is also the Tag of its menu entry.
@@ -42,6 +43,9 @@ struct TMasterActionResult {
     bool Show = false;      // the record below goes into the edit panel
     TMastGeneral ShownGeneral;
     TMastRec ShownSheet;
+    TMastData ShownMember;
+    Integer SelectCode = -1;  // member list: code of the row to select
+    bool ResetFilters = false;  // member list: the four filters back to すべて表示
     std::string Message;    // empty when nothing is to be said
     std::string MessageCaption;
     TMsgDlgType MessageType = mtInformation;
@@ -81,6 +85,11 @@ public:
     TMasterActionResult RunGeneralAction(int Page, int Action, int Row, const TMastGeneral* Panel);
     // Row operation on a sheet of the member master (page 0).
     TMasterActionResult RunSheetAction(int Sheet, int Action, int Row, const TMastRec* Panel);
+
+    // Row operation on the member list (page 1) for the rows of Kind.
+    // SelectedCode: code of the selected row or -1; Panel: nullptr when an
+    // input is missing.
+    TMasterActionResult RunMemberAction(Integer Kind, int Action, Integer SelectedCode, const TMastData* Panel);
 
     // Drag drop on a page: the row with DraggedCode goes before the row with
     // TargetCode; false when either is missing or the page has no list.

@@ -30,6 +30,8 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "dialogs/master_sub_dialogs_model.h"
+#include "dialogs/ui/master_sub_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
@@ -151,6 +153,31 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     lstGeneral = new TMasterListView(*this, nbkMast);
     nbkMast->addWidget(pgControl);
     nbkMast->addWidget(lstGeneral);
+    // Member list: kind and four filters over the list.
+    auto* memberPage = new QWidget(nbkMast);
+    auto* mp = new QVBoxLayout(memberPage);
+    mp->setContentsMargins(0, 0, 0, 0);
+    auto* filters = new QHBoxLayout;
+    cmbBuzai = new QComboBox(memberPage);
+    cmbBuzai->setObjectName("cmbBuzai");
+    for (const auto& [code, name] : MemberKinds()) cmbBuzai->addItem(Q(name), code);
+    filters->addWidget(cmbBuzai);
+    const char* filterNames[4] = {"cmbZaisyu", "cmbWidth", "cmbHeight", "cmbLong"};
+    for (size_t f = 0; f < 4; ++f) {
+        cmbFilter[f] = new QComboBox(memberPage);
+        cmbFilter[f]->setObjectName(filterNames[f]);
+        filters->addWidget(cmbFilter[f]);
+        connect(cmbFilter[f], &QComboBox::activated, this, [this] { FillMemberList(false); });
+    }
+    mp->addLayout(filters);
+    lstMastData = new TMasterListView(*this, memberPage);
+    lstMastData->setObjectName("lstMastData");
+    mp->addWidget(lstMastData, 1);
+    nbkMast->addWidget(memberPage);
+    connect(cmbBuzai, &QComboBox::activated, this, [this] {
+        FillMemberList(true);
+        ShowMember(TMastData());
+    });
     body->addWidget(nbkMast, 1);
 
     auto* pnlList = new QWidget(this);
@@ -200,6 +227,76 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     pnlFields = new QWidget(nbkList);
     new QFormLayout(pnlFields);
     nbkList->addWidget(pnlFields);
+    // Member-list panel.
+    auto* memberPanel = new QWidget(nbkList);
+    auto* mf = new QFormLayout(memberPanel);
+    auto combo = [&](const char* name, bool editable) {
+        auto* c = new QComboBox(memberPanel);
+        c->setObjectName(name);
+        c->setEditable(editable);
+        return c;
+    };
+    cmbBuzaiList_Use = combo("cmbBuzaiList_Use", false);
+    cmbBuzaiList_Use->addItems({Q("－"), Q("○")});
+    cmbBuzaiList_Z = combo("cmbBuzaiList_Z", true);
+    cmbBuzaiList_T = combo("cmbBuzaiList_T", true);
+    cmbBuzaiList_W = combo("cmbBuzaiList_W", false);
+    cmbBuzaiList_H = combo("cmbBuzaiList_H", false);
+    cmbBuzaiList_L = combo("cmbBuzaiList_L", false);
+    cmbBuzaiList_Color = combo("cmbBuzaiList_Color", false);
+    mf->addRow(Q("木取"), cmbBuzaiList_Use);
+    mf->addRow(Q("材種"), cmbBuzaiList_Z);
+    mf->addRow(Q("等級"), cmbBuzaiList_T);
+    mf->addRow(Q("Ｗ"), cmbBuzaiList_W);
+    mf->addRow(Q("Ｈ"), cmbBuzaiList_H);
+    mf->addRow(Q("定尺・厚み"), cmbBuzaiList_L);
+    mf->addRow(Q("色種"), cmbBuzaiList_Color);
+    auto* sane = new QWidget(memberPanel);
+    sane->setObjectName("grpSaneFlg");
+    auto* sl = new QHBoxLayout(sane);
+    sl->setContentsMargins(0, 0, 0, 0);
+    grpSaneFlg = new QButtonGroup(sane);
+    const char* saneNames[3] = {"無し", "オス－メス", "メス－メス"};
+    for (int n = 0; n < 3; ++n) {
+        auto* b = new QRadioButton(Q(saneNames[n]), sane);
+        grpSaneFlg->addButton(b, n);
+        sl->addWidget(b);
+    }
+    mf->addRow(Q("サネ"), sane);
+    auto* userRow = new QHBoxLayout;
+    cmbBuzaiList_User = combo("cmbBuzaiList_User", false);
+    btnBuzaiList_User = new QPushButton(Q("ユーザー名"), memberPanel);
+    userRow->addWidget(cmbBuzaiList_User, 1);
+    userRow->addWidget(btnBuzaiList_User);
+    mf->addRow(Q("単価"), userRow);
+    nbkBuzaiList_Tan = new QStackedWidget(memberPanel);
+    for (int u = 1; u <= cPriceUsers; ++u) {
+        auto* prices = new QWidget(nbkBuzaiList_Tan);
+        auto* pf = new QFormLayout(prices);
+        pf->setContentsMargins(0, 0, 0, 0);
+        const std::pair<const char*, const char*> kinds[3] = {
+            {"edtBuzaiList_R", "立米単価"}, {"edtBuzaiList_M", "ﾒｰﾄﾙ単価"}, {"edtBuzaiList_L", "定尺単価"}};
+        for (const auto& [prefix, label] : kinds) {
+            auto* e = new QLineEdit(prices);
+            e->setObjectName(QString(prefix) + QString::number(u));
+            pf->addRow(Q(label), e);
+        }
+        nbkBuzaiList_Tan->addWidget(prices);
+    }
+    mf->addRow(nbkBuzaiList_Tan);
+    nbkList->addWidget(memberPanel);
+    connect(cmbBuzaiList_User, &QComboBox::currentIndexChanged, nbkBuzaiList_Tan, &QStackedWidget::setCurrentIndex);
+    connect(cmbBuzaiList_Z, &QComboBox::currentTextChanged, this, [this](const QString& species) {
+        QSignalBlocker block(cmbBuzaiList_T);
+        cmbBuzaiList_T->clear();
+        for (const auto& [code, name] : MemberGradeLines(fModel->Sheets(), MemberKind(), S(species)))
+            cmbBuzaiList_T->addItem(Q(name), code);
+        cmbBuzaiList_T->setCurrentText(QString());
+    });
+    connect(btnBuzaiList_User, &QPushButton::clicked, this, [this] {
+        TMF004 dlg(this);
+        if (dlg.exec() == QDialog::Accepted) FillUserNames();
+    });
     panel->addWidget(nbkList, 1);
 
     auto* rowButtons = new QHBoxLayout;
@@ -287,7 +384,7 @@ void TMF000::BuildMenu() {
 }
 
 TMasterListView* TMF000::CurrentList() {
-    return fPage == 0 ? lstMaster[static_cast<size_t>(fSheet)] : lstGeneral;
+    return fPage == 0 ? lstMaster[static_cast<size_t>(fSheet)] : fPage == 1 ? lstMastData : lstGeneral;
 }
 
 void TMF000::ChoosePage(int Page) {
@@ -311,6 +408,19 @@ void TMF000::SetupPage() {
         nbkMast->setCurrentIndex(0);
         nbkList->setCurrentIndex(0);
         ChooseSheet(pgControl->currentIndex());
+    } else if (fPage == 1) {
+        nbkMast->setCurrentIndex(2);
+        nbkList->setCurrentIndex(3);
+        {
+            QSignalBlocker block(cmbBuzaiList_Color);
+            cmbBuzaiList_Color->clear();
+            if (const TList_MastGeneral* colours = fModel->GeneralList(7))
+                for (const auto& [code, name] : ColourLines(*colours)) cmbBuzaiList_Color->addItem(Q(name), code);
+            cmbBuzaiList_Color->setCurrentIndex(cmbBuzaiList_Color->count() > 0 ? 0 : -1);
+        }
+        FillUserNames();
+        FillMemberList(true);
+        ShowMember(TMastData());
     } else {
         nbkMast->setCurrentIndex(1);
         BuildFieldPanel();
@@ -476,6 +586,116 @@ bool TMF000::ReadGeneral(TMastGeneral& Rec) {
     return true;
 }
 
+Integer TMF000::MemberKind() const {
+    return cmbBuzai->currentIndex() < 0 ? -1 : cmbBuzai->currentData().toInt();
+}
+
+void TMF000::FillMemberFilters() {
+    for (size_t f = 0; f < 4; ++f) {
+        QSignalBlocker block(cmbFilter[f]);
+        cmbFilter[f]->clear();
+        cmbFilter[f]->addItem(Q("すべて表示"), -1);
+        for (const auto& [code, name] :
+             MemberFilterLines(fModel->MemberList(), fModel->Sheets(), MemberKind(), static_cast<int>(f)))
+            cmbFilter[f]->addItem(Q(name), code);
+        cmbFilter[f]->setCurrentIndex(0);
+    }
+}
+
+void TMF000::FillMemberList(bool ResetFilters) {
+    // The rows listed follow the filters as they stood; a reset only clears the combos.
+    TMemberFilter filter;
+    if (cmbFilter[0]->count() > 0) {
+        filter.Material = cmbFilter[0]->currentData().toInt();
+        filter.Width = cmbFilter[1]->currentData().toInt();
+        filter.Height = cmbFilter[2]->currentData().toInt();
+        filter.Length = cmbFilter[3]->currentData().toInt();
+    }
+    if (ResetFilters && cmbFilter[0]->count() == 0) filter = TMemberFilter();
+    const std::vector<std::string> heads = MemberColumns();
+    QStringList labels{QString()};
+    for (const std::string& h : heads) labels << Q(h);
+    lstMastData->clear();
+    lstMastData->setHeaderLabels(labels);
+    lstMastData->setColumnWidth(0, 0);
+    for (int c = 1; c < labels.size(); ++c) lstMastData->setColumnWidth(c, 75);
+    lstMastData->setColumnWidth(8, KindHasSane(MemberKind()) ? 75 : 0);
+    const TList_MastData& list = fModel->MemberList();
+    for (int pos : MemberRowPositions(list, MemberKind(), filter)) {
+        auto* item = new QTreeWidgetItem(lstMastData);
+        const auto cells = FormatMemberRow(*list.Get(pos), fModel->Sheets());
+        for (size_t c = 0; c < cells.size(); ++c) item->setText(static_cast<int>(c), Q(cells[c]));
+    }
+    if (ResetFilters) FillMemberFilters();
+}
+
+void TMF000::FillUserNames() {
+    const int keep = cmbBuzaiList_User->currentIndex();
+    QSignalBlocker block(cmbBuzaiList_User);
+    cmbBuzaiList_User->clear();
+    try {
+        for (const std::string& name : LoadPriceUserNames()) cmbBuzaiList_User->addItem(Q(name));
+    } catch (const std::exception& e) {
+        MessageDlg(e.what(), mtError, {mbOK});
+    }
+    cmbBuzaiList_User->setCurrentIndex(keep >= 0 && keep < cmbBuzaiList_User->count() ? keep : 0);
+    nbkBuzaiList_Tan->setCurrentIndex(std::max(0, cmbBuzaiList_User->currentIndex()));
+}
+
+void TMF000::ShowMember(const TMastData& Row) {
+    const Integer kind = MemberKind();
+    const TList_MastGeneral noColours;
+    const TList_MastGeneral* colours = fModel->GeneralList(7);
+    const TMemberPanel p = ShowMemberRecord(fModel->Sheets(), colours ? *colours : noColours, kind, Row);
+    auto fill = [](QComboBox* c, const TCodeLines& lines) {
+        QSignalBlocker block(c);
+        c->clear();
+        for (const auto& [code, name] : lines) c->addItem(Q(name), code);
+    };
+    fill(cmbBuzaiList_Z, MemberSpeciesLines(fModel->Sheets(), kind));
+    fill(cmbBuzaiList_W, MemberSheetLines(fModel->Sheets(), kind, 1));
+    fill(cmbBuzaiList_H, MemberSheetLines(fModel->Sheets(), kind, 2));
+    fill(cmbBuzaiList_L, MemberSheetLines(fModel->Sheets(), kind, 3));
+    cmbBuzaiList_Use->setCurrentIndex(p.Use);
+    cmbBuzaiList_Z->setCurrentText(Q(p.Species));  // fills the grades
+    cmbBuzaiList_T->setCurrentText(Q(p.Grade));
+    cmbBuzaiList_W->setCurrentIndex(cmbBuzaiList_W->findData(p.Width));
+    cmbBuzaiList_H->setCurrentIndex(cmbBuzaiList_H->findData(p.Height));
+    cmbBuzaiList_L->setCurrentIndex(cmbBuzaiList_L->findData(p.Length));
+    cmbBuzaiList_Color->setCurrentIndex(cmbBuzaiList_Color->findData(p.Color));
+    for (QAbstractButton* b : grpSaneFlg->buttons()) b->setEnabled(KindHasSane(kind));
+    if (QAbstractButton* b = grpSaneFlg->button(p.Sane)) b->setChecked(true);
+    cmbBuzaiList_User->setCurrentIndex(cmbBuzaiList_User->count() > 0 ? 0 : -1);
+    nbkBuzaiList_Tan->setCurrentIndex(0);
+    for (int u = 0; u < cPriceUsers; ++u) {
+        const char* prefixes[3] = {"edtBuzaiList_R", "edtBuzaiList_M", "edtBuzaiList_L"};
+        for (int k = 0; k < 3; ++k)
+            if (auto* e = nbkBuzaiList_Tan->findChild<QLineEdit*>(QString(prefixes[k]) + QString::number(u + 1)))
+                e->setText(Q(p.Prices[static_cast<size_t>(u)][static_cast<size_t>(k)]));
+    }
+}
+
+bool TMF000::ReadMember(TMastData& Row) {
+    TMemberPanel p;
+    auto code = [](const QComboBox* c) { return c->currentIndex() < 0 ? -1 : c->currentData().toInt(); };
+    p.Use = cmbBuzaiList_Use->currentIndex();
+    p.Species = S(cmbBuzaiList_Z->currentText());
+    p.Grade = S(cmbBuzaiList_T->currentText());
+    p.Width = code(cmbBuzaiList_W);
+    p.Height = code(cmbBuzaiList_H);
+    p.Length = code(cmbBuzaiList_L);
+    p.Color = code(cmbBuzaiList_Color);
+    p.RawMaterial = Row.RawMaterial;  // the supplied-material row is not shown
+    p.Sane = std::max(0, grpSaneFlg->checkedId());
+    for (int u = 0; u < cPriceUsers; ++u) {
+        const char* prefixes[3] = {"edtBuzaiList_R", "edtBuzaiList_M", "edtBuzaiList_L"};
+        for (int k = 0; k < 3; ++k)
+            if (auto* e = nbkBuzaiList_Tan->findChild<QLineEdit*>(QString(prefixes[k]) + QString::number(u + 1)))
+                p.Prices[static_cast<size_t>(u)][static_cast<size_t>(k)] = S(e->text());
+    }
+    return ReadMemberRecord(fModel->Sheets(), p, Row);
+}
+
 void TMF000::BuildFieldPanel() {
     auto* form = static_cast<QFormLayout*>(pnlFields->layout());
     while (form->rowCount() > 0) form->removeRow(0);
@@ -624,7 +844,14 @@ void TMF000::RunPageAction(int Action) {
     const int row = sel ? list->indexOfTopLevelItem(sel) : -1;
     TMasterActionResult r;
     try {
-        if (fPage == 0) {
+        if (fPage == 1) {
+            TMastData rec;
+            const Integer code = sel ? TMasterListView::CodeOf(sel) : -1;
+            if (code >= 0 && fModel->MemberList().IndexOfCode(code) >= 0)
+                rec = *fModel->MemberList().Get(fModel->MemberList().IndexOfCode(code));
+            const bool ok = Action == maShow || Action == maDelete || ReadMember(rec);
+            r = fModel->RunMemberAction(MemberKind(), Action, code, ok ? &rec : nullptr);
+        } else if (fPage == 0) {
             TMastSheet& sheet = fModel->Sheets().GetSheet(fSheet);
             TMastRec rec;
             const int at = sel ? sheet.IndexOfCode(TMasterListView::CodeOf(sel)) : -1;
@@ -646,6 +873,27 @@ void TMF000::RunPageAction(int Action) {
 }
 
 void TMF000::ShowResult(const TMasterActionResult& r, TMasterListView* List) {
+    if (fPage == 1) {
+        if (r.Show && !r.Changed) {
+            ShowMember(r.ShownMember);
+            return;
+        }
+        if (!r.Changed) return;
+        FillMemberList(r.ResetFilters);
+        List->clearSelection();
+        List->setCurrentItem(nullptr);
+        for (int i = 0; i < List->topLevelItemCount(); ++i)
+            if (r.SelectCode >= 0 && TMasterListView::CodeOf(List->topLevelItem(i)) == r.SelectCode) {
+                List->setCurrentItem(List->topLevelItem(i));
+                List->topLevelItem(i)->setSelected(true);
+                List->scrollToItem(List->topLevelItem(i));
+                ShowSelected();
+                return;
+            }
+        btnChg->setEnabled(false);
+        btnDel->setEnabled(false);
+        return;
+    }
     if (r.Show && !r.Changed) {
         if (fPage == 0) ShowSheet(r.ShownSheet);
         else ShowGeneral(r.ShownGeneral);
@@ -672,6 +920,7 @@ void TMF000::DropRow(TMasterListView* List, QTreeWidgetItem* Dragged, QTreeWidge
     const Integer code = TMasterListView::CodeOf(Dragged);
     if (!fModel->MoveRow(fPage, fSheet, code, TMasterListView::CodeOf(Target))) return;
     if (fPage == 0) FillSheet(fSheet);
+    else if (fPage == 1) FillMemberList(false);
     else FillGeneral();
     for (int i = 0; i < List->topLevelItemCount(); ++i)
         if (TMasterListView::CodeOf(List->topLevelItem(i)) == code) {

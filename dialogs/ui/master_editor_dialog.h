@@ -12,6 +12,8 @@
 #include "dialogs/master_editor_model.h"
 
 class QAction;
+class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -82,6 +84,21 @@ public:
     QLineEdit* edtPrice;
     QTableWidget* grdValues;
     QWidget* pnlFields;  // the edit panel of a page with its own fields
+    // Member list (page 1).
+    TMasterListView* lstMastData;
+    QComboBox* cmbBuzai;
+    std::array<QComboBox*, 4> cmbFilter{};  // cmbZaisyu, cmbWidth, cmbHeight, cmbLong
+    QComboBox* cmbBuzaiList_Use;
+    QComboBox* cmbBuzaiList_Z;
+    QComboBox* cmbBuzaiList_T;
+    QComboBox* cmbBuzaiList_W;
+    QComboBox* cmbBuzaiList_H;
+    QComboBox* cmbBuzaiList_L;
+    QComboBox* cmbBuzaiList_Color;
+    QButtonGroup* grpSaneFlg;
+    QComboBox* cmbBuzaiList_User;
+    QStackedWidget* nbkBuzaiList_Tan;
+    QPushButton* btnBuzaiList_User;  // TMF004
     QPushButton* btnChg;
     QPushButton* btnAdd;
     QPushButton* btnIns;
@@ -103,6 +120,13 @@ private:
     bool ReadSheet(TMastRec& Rec);
     void ShowGeneral(const TMastGeneral& Rec);
     void ShowSheet(const TMastRec& Rec);
+    // Member list: fill (keeping or resetting the filters), panel show/read.
+    void FillMemberList(bool ResetFilters);
+    void FillMemberFilters();
+    void ShowMember(const TMastData& Row);
+    bool ReadMember(TMastData& Row);
+    void FillUserNames();
+    Integer MemberKind() const;
     // The field panel of a formatted page, built anew on each page change.
     void BuildFieldPanel();
     void FillFieldLines(size_t Field, const std::string& Species = {});
