@@ -176,6 +176,31 @@ TEST_F(MasterEditorWindow, HoldDownPageWithItsOwnFields) {
     EXPECT_FALSE(calc.CurrentList()->isColumnHidden(15));
 }
 
+// The member list of kind 柱: a row shown, its first user's price changed.
+TEST_F(MasterEditorWindow, MemberListRowChanged) {
+    gMastColor->LoadFromFolder(gMastZaiDir);
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.ChoosePage(1);
+    TMasterListView* list = dlg.CurrentList();
+    ASSERT_EQ(list, dlg.lstMastData);
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    EXPECT_EQ(dlg.cmbFilter[0]->itemText(0), ToQString("すべて表示"));
+    EXPECT_EQ(list->columnWidth(8), 0);  // no tongue and groove for 柱
+    list->setCurrentItem(list->topLevelItem(0));
+    list->topLevelItem(0)->setSelected(true);
+    dlg.ShowSelected();
+    const Integer code = TMasterListView::CodeOf(list->topLevelItem(0));
+    auto* price = dlg.findChild<QLineEdit*>("edtBuzaiList_R1");
+    ASSERT_NE(price, nullptr);
+    price->setText("56000");
+    dlg.btnChg->click();
+    const TList_MastData& rows = dlg.Model().MemberList();
+    EXPECT_EQ(rows.Get(rows.IndexOfCode(code))->Prices[0][0], 56000);
+    EXPECT_EQ(list->topLevelItem(0)->text(9), "56000");
+    if (const char* shot = std::getenv("NUPERAKU_SCREENSHOT_MEMBERS")) dlg.grab().save(shot);
+}
+
 // A click on a member type's heading of sheet W opens TMF001; "全ての工事データ
 // 書込" and 確定 make every W row usable for that type.
 TEST_F(MasterEditorWindow, UsageDialogFromTheTypeHeading) {
