@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -169,4 +170,28 @@ bool ReadMemberRecord(const TMastSet& Set, const TMemberPanel& Panel, TMastData&
         }
     Row = r;
     return true;
+}
+
+std::vector<std::vector<std::string>> StrengthRows(const TMastSet& Set) {
+    std::vector<std::vector<std::string>> rows;
+    const TMastSheet& s = Set.GetSheet(0);
+    auto real = [](double v) { return FloatToStrTrim(v); };
+    for (int i = 0; i < s.Rows.Count(); ++i) {
+        const TMastRec& r = *s.Rows.Get(i);
+        const TBuzaiKyoudo& k = r.Strength;
+        auto [species, grade] = Split(r.Name);
+        rows.push_back({species, grade, real(k.E), real(k.Fc), real(k.Ft), real(k.Fb), real(k.FbW), real(k.Fs),
+                        real(k.Fcv), real(k.Gravity), IntToStr(k.Kind), real(k.H0), real(k.K), k.Material,
+                        k.Standard});
+    }
+    return rows;
+}
+
+std::vector<std::string> StrengthColumns() {
+    return {"　　　　材種", "　　　　等級", "E[N/mm2]", "Fc[N/mm2]", "Ft[N/mm2]", "Fb[N/mm2]", "Fb(幅方向)[N/mm2]",
+            "Fs[N/mm2]", "Fcv[N/mm2]", "比重", "種類", "標準せいh0[mm]", "実験定数k", "材料", "規格"};
+}
+
+std::string StrengthKindName(Integer Kind) {
+    return Kind == 1 ? "異等級集成材" : Kind == 2 ? "同一等級集成材" : "製材";
 }

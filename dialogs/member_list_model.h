@@ -59,3 +59,12 @@ TMemberPanel ShowMemberRecord(const TMastSet& Set, const TList_MastGeneral& Colo
 // False when 木取, 材種, W, H, 定尺・厚み or 色種 is not chosen; a price that
 // is no integer raises the conversion error. Row keeps code and kind.
 bool ReadMemberRecord(const TMastSet& Set, const TMemberPanel& Panel, TMastData& Row);
+
+// The member-strength grid: one row per sheet-0 row, columns species, grade,
+// E, Fc, Ft, Fb, Fb across the width, Fs, Fcv, specific gravity, kind, h0,
+// k, 材料, 規格 (reals without trailing zeros).
+std::vector<std::vector<std::string>> StrengthRows(const TMastSet& Set);
+// Headings of that grid.
+std::vector<std::string> StrengthColumns();
+// 1 "異等級集成材", 2 "同一等級集成材", else "製材".
+std::string StrengthKindName(Integer Kind);

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QComboBox>
+#include <QTableWidget>
 #include <QCheckBox>
 
 #include <cstdlib>
@@ -199,6 +200,19 @@ TEST_F(MasterEditorWindow, MemberListRowChanged) {
     EXPECT_EQ(rows.Get(rows.IndexOfCode(code))->Prices[0][0], 56000);
     EXPECT_EQ(list->topLevelItem(0)->text(9), "56000");
     if (const char* shot = std::getenv("NUPERAKU_SCREENSHOT_MEMBERS")) dlg.grab().save(shot);
+}
+
+// Mode 1 opens on the member strengths, without an edit panel.
+TEST_F(MasterEditorWindow, CalculationModeOpensOnTheStrengthGrid) {
+    TMF000 dlg(nullptr, 1);
+    dlg.show();
+    EXPECT_EQ(dlg.curPage(), 21);
+    EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[部材強度]"));
+    EXPECT_FALSE(dlg.pnlList->isVisible());
+    ASSERT_EQ(dlg.grdBuzaiKyoudo->rowCount(), gMastSet->GetSheet(0).Rows.Count());
+    EXPECT_EQ(dlg.grdBuzaiKyoudo->item(0, 2)->text(), "7000");
+    dlg.ChoosePage(4);
+    EXPECT_TRUE(dlg.pnlList->isVisible());
 }
 
 // A click on a member type's heading of sheet W opens TMF001; "全ての工事データ

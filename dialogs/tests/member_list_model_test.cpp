@@ -156,4 +156,19 @@ TEST_F(MemberListModel, PanelReadRules) {
     EXPECT_EQ(fModel->RunMemberAction(first.Position, maAdd, -1, nullptr).Message, "未入力項目があります。");
 }
 
+// The first shipped row "スギ?無等級,...,7000.00,17.70,13.50,22.20,1.80,6.00,
+// 0.38,300.00,0.11111,22.20,製材,無等級材" in grid order.
+TEST_F(MemberListModel, StrengthGridRowsFromSheetZero) {
+    const auto rows = StrengthRows(fModel->Sheets());
+    ASSERT_EQ(static_cast<int>(rows.size()), fModel->Sheets().GetSheet(0).Rows.Count());
+    std::vector<std::string> first = rows[0];
+    EXPECT_EQ(first[10], std::to_string(fModel->Sheets().GetSheet(0).Rows.Get(0)->Strength.Kind));
+    first.erase(first.begin() + 10);
+    EXPECT_EQ(first, (std::vector<std::string>{"スギ", "無等級", "7000", "17.7", "13.5", "22.2", "22.2", "1.8", "6",
+                                               "0.38", "300", "0.11111", "製材", "無等級材"}));
+    EXPECT_EQ(StrengthColumns().size(), 15u);
+    EXPECT_EQ(StrengthKindName(2), "同一等級集成材");
+    EXPECT_EQ(StrengthKindName(7), "製材");
+}
+
 }  // namespace

@@ -55,7 +55,7 @@ void Tell(const TMasterActionResult& r) {
 // grid, hardware strength, deflection sets, opening and text lists) are
 // not offered yet.
 bool PageBuilt(int Page) {
-    return Page == 0 || (Page >= 2 && Page <= 20 && Page != 8 && Page != 10) || Page == 22 || Page == 23 ||
+    return Page == 0 || Page == 21 || (Page >= 2 && Page <= 20 && Page != 8 && Page != 10) || Page == 22 || Page == 23 ||
            Page == 25 || (Page >= 29 && Page <= 39) || Page == 42 || Page == 43;
 }
 
@@ -174,13 +174,17 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     lstMastData->setObjectName("lstMastData");
     mp->addWidget(lstMastData, 1);
     nbkMast->addWidget(memberPage);
+    grdBuzaiKyoudo = new QTableWidget(nbkMast);
+    grdBuzaiKyoudo->setObjectName("grdBuzaiKyoudo");
+    grdBuzaiKyoudo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    nbkMast->addWidget(grdBuzaiKyoudo);
     connect(cmbBuzai, &QComboBox::activated, this, [this] {
         FillMemberList(true);
         ShowMember(TMastData());
     });
     body->addWidget(nbkMast, 1);
 
-    auto* pnlList = new QWidget(this);
+    pnlList = new QWidget(this);
     auto* panel = new QVBoxLayout(pnlList);
     nbkList = new QStackedWidget(pnlList);
     // Member-master panel.
@@ -343,15 +347,8 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     BuildMenu();
     for (int s = 0; s < 4; ++s) FillSheet(s);
     resize(1024, 640);
-    // Mode 1 opens on its first page that this form offers.
-    int first = 0;
-    if (fMode == 1)
-        for (int p = 0; p < cMasterPageCount; ++p)
-            if (MasterPageOffered(p, 1) && PageBuilt(p)) {
-                first = p;
-                break;
-            }
-    ChoosePage(first);
+    // Mode 1 opens on the member strengths.
+    ChoosePage(fMode == 1 ? 21 : 0);
     QApplication::restoreOverrideCursor();
 }
 
@@ -404,7 +401,11 @@ void TMF000::SetupPage() {
     btnIns->setEnabled(fPage != 25 && fPage != 26);
     btnChg->setEnabled(false);
     btnDel->setEnabled(false);
-    if (fPage == 0) {
+    pnlList->setVisible(fPage != 21);
+    if (fPage == 21) {
+        nbkMast->setCurrentIndex(3);
+        FillStrengthGrid();
+    } else if (fPage == 0) {
         nbkMast->setCurrentIndex(0);
         nbkList->setCurrentIndex(0);
         ChooseSheet(pgControl->currentIndex());
@@ -627,6 +628,26 @@ void TMF000::FillMemberList(bool ResetFilters) {
         for (size_t c = 0; c < cells.size(); ++c) item->setText(static_cast<int>(c), Q(cells[c]));
     }
     if (ResetFilters) FillMemberFilters();
+}
+
+void TMF000::FillStrengthGrid() {
+    const auto heads = StrengthColumns();
+    const auto rows = StrengthRows(fModel->Sheets());
+    grdBuzaiKyoudo->clear();
+    grdBuzaiKyoudo->setColumnCount(static_cast<int>(heads.size()));
+    grdBuzaiKyoudo->setRowCount(static_cast<int>(rows.size()));
+    QStringList labels;
+    for (const std::string& h : heads) labels << Q(h);
+    grdBuzaiKyoudo->setHorizontalHeaderLabels(labels);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            const std::string text = c == 10 ? StrengthKindName(StrToIntDef(rows[r][c], 0)) : rows[r][c];
+            auto* item = new QTableWidgetItem(Q(text));
+            if (c >= 2 && c <= 12 && c != 10) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdBuzaiKyoudo->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    grdBuzaiKyoudo->setColumnWidth(10, 90);
+    grdBuzaiKyoudo->setColumnWidth(11, 90);
 }
 
 void TMF000::FillUserNames() {

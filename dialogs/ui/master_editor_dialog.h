@@ -99,6 +99,8 @@ public:
     QComboBox* cmbBuzaiList_User;
     QStackedWidget* nbkBuzaiList_Tan;
     QPushButton* btnBuzaiList_User;  // TMF004
+    QTableWidget* grdBuzaiKyoudo;    // member strengths (page 21)
+    QWidget* pnlList;
     QPushButton* btnChg;
     QPushButton* btnAdd;
     QPushButton* btnIns;
@@ -126,6 +128,7 @@ private:
     void ShowMember(const TMastData& Row);
     bool ReadMember(TMastData& Row);
     void FillUserNames();
+    void FillStrengthGrid();
     Integer MemberKind() const;
     // The field panel of a formatted page, built anew on each page change.
     void BuildFieldPanel();
