@@ -202,6 +202,32 @@ TEST_F(MasterEditorWindow, MemberListRowChanged) {
     if (const char* shot = std::getenv("NUPERAKU_SCREENSHOT_MEMBERS")) dlg.grab().save(shot);
 }
 
+// The usage lists of the sheet panel: 梁 chosen for a W row, then left
+// unchecked, is stored as △ (2).
+TEST_F(MasterEditorWindow, SheetPanelUsageLists) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.pgControl->setCurrentIndex(1);
+    TMasterListView* list = dlg.CurrentList();
+    list->setCurrentItem(list->topLevelItem(0));
+    list->topLevelItem(0)->setSelected(true);
+    dlg.ShowSelected();
+    const Integer code = TMasterListView::CodeOf(list->topLevelItem(0));
+    dlg.SheetUsageButton(2);  // empty the chosen list
+    dlg.LstBuzaiMast_Dat1->item(1)->setSelected(true);
+    dlg.SheetUsageButton(3);
+    dlg.SheetUsageButton(3);  // twice adds once
+    ASSERT_EQ(dlg.chkBuzaiMast_Dat2->count(), 1);
+    EXPECT_EQ(dlg.chkBuzaiMast_Dat2->item(0)->checkState(), Qt::Checked);
+    dlg.chkBuzaiMast_Dat2->item(0)->setCheckState(Qt::Unchecked);
+    dlg.btnChg->click();
+    const TMastSheet& w = dlg.Model().Sheets().GetSheet(1);
+    const TMastRec& row = *w.Rows.Get(w.IndexOfCode(code));
+    EXPECT_EQ(row.Usage[0], 0);
+    EXPECT_EQ(row.Usage[1], 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(3), ToQString("△"));
+}
+
 // Mode 1 opens on the member strengths, without an edit panel.
 TEST_F(MasterEditorWindow, CalculationModeOpensOnTheStrengthGrid) {
     TMF000 dlg(nullptr, 1);

@@ -198,16 +198,41 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     sp->addWidget(lblSheet2);
     edtBuzaiMast_Toukyu = new QLineEdit(sheetPanel);
     sp->addWidget(edtBuzaiMast_Toukyu);
-    sp->addWidget(new QLabel(Q("使用する部材"), sheetPanel));
-    chkBuzaiMast_Dat2 = new QListWidget(sheetPanel);
-    sp->addWidget(chkBuzaiMast_Dat2, 1);
+    auto* usage = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(Q("[ 選択可能部材 ]"), sheetPanel));
+    LstBuzaiMast_Dat1 = new QListWidget(sheetPanel);
+    LstBuzaiMast_Dat1->setObjectName("LstBuzaiMast_Dat1");
+    LstBuzaiMast_Dat1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (gBuzaiTypeList)
         for (int i = 0; i < gBuzaiTypeList->Count(); ++i) {
-            auto* item = new QListWidgetItem(Q(gBuzaiTypeList->Get(i)->Name), chkBuzaiMast_Dat2);
+            auto* item = new QListWidgetItem(Q(gBuzaiTypeList->Get(i)->Name), LstBuzaiMast_Dat1);
             item->setData(Qt::UserRole, static_cast<int>(gBuzaiTypeList->Get(i)->Id));
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
         }
+    left->addWidget(LstBuzaiMast_Dat1, 1);
+    usage->addLayout(left, 1);
+    auto* speed = new QVBoxLayout;
+    speed->addStretch();
+    const std::pair<const char*, const char*> speedButtons[4] = {
+        {"<", "選択された工事データ読込"}, {"<<", "全ての工事データ読込"},
+        {">", "選択された工事データ書込"}, {">>", "全ての工事データ書込"}};
+    for (int tag = 1; tag <= 4; ++tag) {
+        auto* b = new QPushButton(Q(speedButtons[tag - 1].first), sheetPanel);
+        b->setToolTip(Q(speedButtons[tag - 1].second));
+        b->setFixedWidth(32);
+        connect(b, &QPushButton::clicked, this, [this, tag] { SheetUsageButton(tag); });
+        speed->addWidget(b);
+    }
+    speed->addStretch();
+    usage->addLayout(speed);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(Q("[ 使用部材 ]"), sheetPanel));
+    chkBuzaiMast_Dat2 = new QListWidget(sheetPanel);
+    chkBuzaiMast_Dat2->setObjectName("chkBuzaiMast_Dat2");
+    chkBuzaiMast_Dat2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    right->addWidget(chkBuzaiMast_Dat2, 1);
+    usage->addLayout(right, 1);
+    sp->addLayout(usage, 1);
     nbkList->addWidget(sheetPanel);
     // General panel: name, price and the value fields of the row.
     auto* generalPanel = new QWidget(nbkList);
@@ -830,32 +855,48 @@ void TMF000::ShowSheet(const TMastRec& Rec) {
     } else {
         edtBuzaiMast_Zaisyu->setText(Q(name));
     }
-    for (int i = 0; i < chkBuzaiMast_Dat2->count(); ++i) {
-        QListWidgetItem* item = chkBuzaiMast_Dat2->item(i);
-        const int id = item->data(Qt::UserRole).toInt();
-        const Byte u = id >= 0 && id < TMastRec::cUsages ? Rec.Usage[static_cast<size_t>(id)] : 0;
-        item->setCheckState(u >= 1 && u <= 3 ? Qt::Checked : Qt::Unchecked);
+    ShowSheetUsage(gBuzaiTypeList ? SheetUsageLines(Rec, *gBuzaiTypeList) : std::vector<TUsageLine>());
+}
+
+void TMF000::ShowSheetUsage(const std::vector<TUsageLine>& Lines) {
+    chkBuzaiMast_Dat2->clear();
+    for (const TUsageLine& l : Lines) {
+        auto* item = new QListWidgetItem(Q(l.Name), chkBuzaiMast_Dat2);
+        item->setData(Qt::UserRole, static_cast<int>(l.Code));
+        if (fSheet != 0) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(l.Checked ? Qt::Checked : Qt::Unchecked);
+        }
     }
 }
 
-bool TMF000::ReadSheet(TMastRec& Rec) {
-    std::string name = Trim(S(edtBuzaiMast_Zaisyu->text()));
-    if (name.empty()) return false;
-    if (fSheet == 0) {
-        const std::string grade = Trim(S(edtBuzaiMast_Toukyu->text()));
-        name += "?" + grade;
-    }
-    Rec.Name = name;
+std::vector<TUsageLine> TMF000::SheetChosen() const {
+    std::vector<TUsageLine> lines;
     for (int i = 0; i < chkBuzaiMast_Dat2->count(); ++i) {
-        QListWidgetItem* item = chkBuzaiMast_Dat2->item(i);
-        const int id = item->data(Qt::UserRole).toInt();
-        if (id < 0 || id >= TMastRec::cUsages) continue;
-        Byte& u = Rec.Usage[static_cast<size_t>(id)];
-        if (item->checkState() != Qt::Checked)
-            u = 0;
-        else if (u < 1 || u > 3)
-            u = 1;
+        const QListWidgetItem* item = chkBuzaiMast_Dat2->item(i);
+        lines.push_back({item->data(Qt::UserRole).toInt(), S(item->text()), item->checkState() == Qt::Checked,
+                         item->isSelected()});
     }
+    return lines;
+}
+
+void TMF000::SheetUsageButton(int Tag) {
+    std::vector<TUsageLine> candidates;
+    for (int i = 0; i < LstBuzaiMast_Dat1->count(); ++i) {
+        const QListWidgetItem* item = LstBuzaiMast_Dat1->item(i);
+        candidates.push_back({item->data(Qt::UserRole).toInt(), S(item->text()), false, item->isSelected()});
+    }
+    std::vector<TUsageLine> chosen = SheetChosen();
+    ApplyUsageButton(Tag, candidates, chosen);
+    ShowSheetUsage(chosen);
+}
+
+bool TMF000::ReadSheet(TMastRec& Rec) {
+    const std::string name =
+        SheetRowName(fSheet, S(edtBuzaiMast_Zaisyu->text()), S(edtBuzaiMast_Toukyu->text()));
+    if (name.empty()) return false;
+    Rec.Name = name;
+    Rec.Usage = SheetUsageBytes(fSheet, SheetChosen());
     return true;
 }
 

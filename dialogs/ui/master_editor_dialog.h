@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "dialogs/master_editor_model.h"
+#include "dialogs/usage_list_model.h"
 
 class QAction;
 class QButtonGroup;
@@ -79,7 +80,9 @@ public:
     QLabel* lblSheet2;
     QLineEdit* edtBuzaiMast_Zaisyu;
     QLineEdit* edtBuzaiMast_Toukyu;
-    QListWidget* chkBuzaiMast_Dat2;
+    QListWidget* LstBuzaiMast_Dat1;  // [ 選択可能部材 ]
+    QListWidget* chkBuzaiMast_Dat2;  // [ 使用部材 ]; check boxes on sheets 1..3
+    void SheetUsageButton(int Tag);
     QLineEdit* edtName;
     QLineEdit* edtPrice;
     QTableWidget* grdValues;
@@ -122,6 +125,8 @@ private:
     bool ReadSheet(TMastRec& Rec);
     void ShowGeneral(const TMastGeneral& Rec);
     void ShowSheet(const TMastRec& Rec);
+    void ShowSheetUsage(const std::vector<TUsageLine>& Lines);
+    std::vector<TUsageLine> SheetChosen() const;
     // Member list: fill (keeping or resetting the filters), panel show/read.
     void FillMemberList(bool ResetFilters);
     void FillMemberFilters();
