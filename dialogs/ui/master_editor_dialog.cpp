@@ -21,7 +21,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -32,6 +34,7 @@
 #include "core/master_catalogue.h"
 #include "dialogs/master_sub_dialogs_model.h"
 #include "dialogs/ui/master_sub_dialogs.h"
+#include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
@@ -58,6 +61,35 @@ bool PageBuilt(int Page) {
     return Page == 0 || Page == 21 || (Page >= 2 && Page <= 20 && Page != 8 && Page != 10) || Page == 22 || Page == 23 ||
            Page == 25 || (Page >= 29 && Page <= 39) || Page == 42 || Page == 43;
 }
+
+// The colour column of the member and colour lists: a swatch of the colour
+// master row whose code the cell holds, white when there is none.
+class TColourCellDelegate : public QStyledItemDelegate {
+public:
+    TColourCellDelegate(TMasterEditorModel& Model, QObject* Parent) : QStyledItemDelegate(Parent), fModel(Model) {}
+    void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        P->save();
+        const bool selected = Option.state & QStyle::State_Selected;
+        const bool focus = Option.state & QStyle::State_HasFocus || Option.state & QStyle::State_Active;
+        P->fillRect(Option.rect, selected ? Option.palette.color(focus ? QPalette::Highlight : QPalette::Button)
+                                          : Option.palette.color(QPalette::Base));
+        QColor swatch = Qt::white;
+        bool ok = false;
+        const int code = Index.data().toString().toInt(&ok);
+        if (const TList_MastGeneral* colours = fModel.GeneralList(7); ok && colours) {
+            const int at = colours->IndexOfCode(code);
+            if (at >= 0) swatch = ToQColor(static_cast<TColor>(colours->Get(at)->Ints[0]));
+        }
+        const QRect box = Option.rect.adjusted(5, 1, -5, -3);
+        P->fillRect(box, swatch);
+        P->setPen(Qt::black);
+        P->drawRect(box.adjusted(0, 0, -1, -1));
+        P->restore();
+    }
+
+private:
+    TMasterEditorModel& fModel;
+};
 
 }  // namespace
 
@@ -172,6 +204,7 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     mp->addLayout(filters);
     lstMastData = new TMasterListView(*this, memberPage);
     lstMastData->setObjectName("lstMastData");
+    lstMastData->setItemDelegateForColumn(7, new TColourCellDelegate(*fModel, lstMastData));
     mp->addWidget(lstMastData, 1);
     nbkMast->addWidget(memberPage);
     grdBuzaiKyoudo = new QTableWidget(nbkMast);
@@ -544,6 +577,8 @@ void TMF000::FillGeneral() {
     lstGeneral->setColumnWidth(0, 0);
     for (int c : HiddenGeneralColumns(fPage, fMode))
         if (c < heads.size()) lstGeneral->setColumnHidden(c, true);
+    if (!fColourDelegate) fColourDelegate = new TColourCellDelegate(*fModel, lstGeneral);
+    lstGeneral->setItemDelegateForColumn(2, fPage == 7 ? fColourDelegate : nullptr);
     for (const auto& cells : fModel->GeneralRows(fPage)) {
         auto* item = new QTreeWidgetItem(lstGeneral);
         for (size_t c = 0; c < cells.size(); ++c) item->setText(static_cast<int>(c), Q(cells[c]));

@@ -12,6 +12,7 @@
 #include "dialogs/master_editor_model.h"
 #include "dialogs/usage_list_model.h"
 
+class QAbstractItemDelegate;
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -148,6 +149,7 @@ private:
     Integer shownCode = -1;
     std::array<int, 4> fSortDir{-1, -1, -1, -1};  // the first click sorts ascending
     std::array<QAction*, cMasterPageCount> fEntries{};
+    QAbstractItemDelegate* fColourDelegate = nullptr;
     std::vector<QWidget*> fFields;  // one control per field of PanelFields(fPage)
 };
 
