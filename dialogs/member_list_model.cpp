@@ -195,3 +195,17 @@ std::vector<std::string> StrengthColumns() {
 std::string StrengthKindName(Integer Kind) {
     return Kind == 1 ? "異等級集成材" : Kind == 2 ? "同一等級集成材" : "製材";
 }
+
+std::pair<std::vector<std::string>, std::vector<std::string>> SheetZeroParts(const TMastSet& Set) {
+    std::pair<std::vector<std::string>, std::vector<std::string>> parts;
+    auto add = [](std::vector<std::string>& v, const std::string& t) {
+        if (!t.empty() && std::find(v.begin(), v.end(), t) == v.end()) v.push_back(t);
+    };
+    const TMastSheet& s = Set.GetSheet(0);
+    for (int i = 0; i < s.Rows.Count(); ++i) {
+        auto [species, grade] = Split(s.Rows.Get(i)->Name);
+        add(parts.first, species);
+        add(parts.second, grade);
+    }
+    return parts;
+}

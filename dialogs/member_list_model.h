@@ -68,3 +68,7 @@ std::vector<std::vector<std::string>> StrengthRows(const TMastSet& Set);
 std::vector<std::string> StrengthColumns();
 // 1 "異等級集成材", 2 "同一等級集成材", else "製材".
 std::string StrengthKindName(Integer Kind);
+
+// The species and grade combos of the member-master panel: the distinct
+// non-empty first and second "?"-parts of the sheet-0 names, in row order.
+std::pair<std::vector<std::string>, std::vector<std::string>> SheetZeroParts(const TMastSet& Set);

@@ -228,6 +228,29 @@ TEST_F(MasterEditorWindow, SheetPanelUsageLists) {
     EXPECT_EQ(list->topLevelItem(0)->text(3), ToQString("△"));
 }
 
+// Sheet 0 names a row with the species and grade combos; a species without
+// grade is stored with its "?" and listed with a trailing blank.
+TEST_F(MasterEditorWindow, SpeciesAndGradeCombos) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.ChooseSheet(0);
+    EXPECT_TRUE(dlg.cmbBuzaiMast_Zaisyu->isVisible());
+    EXPECT_FALSE(dlg.edtBuzaiMast_Zaisyu->isVisible());
+    EXPECT_GE(dlg.cmbBuzaiMast_Zaisyu->findText(ToQString("スギ")), 0);
+    EXPECT_GE(dlg.cmbBuzaiMast_Toukyu->findText(ToQString("無等級")), 0);
+    dlg.cmbBuzaiMast_Zaisyu->setCurrentText(ToQString("カラマツ"));
+    dlg.cmbBuzaiMast_Toukyu->setCurrentText(QString());
+    dlg.btnAdd->click();
+    const TMastSheet& s0 = dlg.Model().Sheets().GetSheet(0);
+    ASSERT_GE(s0.IndexOfName("カラマツ?"), 0);
+    TMasterListView* list = dlg.lstMaster[0];
+    EXPECT_EQ(list->topLevelItem(list->topLevelItemCount() - 1)->text(1), ToQString("カラマツ "));
+    EXPECT_GE(dlg.cmbBuzaiMast_Zaisyu->findText(ToQString("カラマツ")), 0);
+    dlg.ChooseSheet(2);
+    EXPECT_TRUE(dlg.edtBuzaiMast_Zaisyu->isVisible());
+    EXPECT_FALSE(dlg.cmbBuzaiMast_Toukyu->isVisible());
+}
+
 // Mode 1 opens on the member strengths, without an edit panel.
 TEST_F(MasterEditorWindow, CalculationModeOpensOnTheStrengthGrid) {
     TMF000 dlg(nullptr, 1);

@@ -231,6 +231,15 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     sp->addWidget(lblSheet2);
     edtBuzaiMast_Toukyu = new QLineEdit(sheetPanel);
     sp->addWidget(edtBuzaiMast_Toukyu);
+    cmbBuzaiMast_Zaisyu = new QComboBox(sheetPanel);
+    cmbBuzaiMast_Zaisyu->setObjectName("cmbBuzaiMast_Zaisyu");
+    cmbBuzaiMast_Zaisyu->setEditable(true);
+    cmbBuzaiMast_Toukyu = new QComboBox(sheetPanel);
+    cmbBuzaiMast_Toukyu->setObjectName("cmbBuzaiMast_Toukyu");
+    cmbBuzaiMast_Toukyu->setEditable(true);
+    // Sheet 0 names species and grade with the combos in place of the edits.
+    sp->insertWidget(sp->indexOf(edtBuzaiMast_Zaisyu) + 1, cmbBuzaiMast_Zaisyu);
+    sp->addWidget(cmbBuzaiMast_Toukyu);
     auto* usage = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(Q("[ 選択可能部材 ]"), sheetPanel));
@@ -404,6 +413,7 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
 
     BuildMenu();
     for (int s = 0; s < 4; ++s) FillSheet(s);
+    FillSheetCombos();
     resize(1024, 640);
     // Mode 1 opens on the member strengths.
     ChoosePage(fMode == 1 ? 21 : 0);
@@ -493,7 +503,10 @@ void TMF000::SetupPage() {
 void TMF000::ChooseSheet(int Sheet) {
     fSheet = std::clamp(Sheet, 0, 3);
     if (pgControl->currentIndex() != fSheet) pgControl->setCurrentIndex(fSheet);
-    edtBuzaiMast_Toukyu->setVisible(fSheet == 0);
+    edtBuzaiMast_Toukyu->setVisible(false);
+    edtBuzaiMast_Zaisyu->setVisible(fSheet != 0);
+    cmbBuzaiMast_Zaisyu->setVisible(fSheet == 0);
+    cmbBuzaiMast_Toukyu->setVisible(fSheet == 0);
     lblSheet2->setVisible(fSheet == 0);
     lblSheet1->setText(Q(fSheet == 0 ? "材種" : fSheet == 1 ? "Ｗ" : fSheet == 2 ? "Ｈ" : "定尺・厚み"));
     btnChg->setEnabled(false);
@@ -688,6 +701,17 @@ void TMF000::FillMemberList(bool ResetFilters) {
         for (size_t c = 0; c < cells.size(); ++c) item->setText(static_cast<int>(c), Q(cells[c]));
     }
     if (ResetFilters) FillMemberFilters();
+}
+
+void TMF000::FillSheetCombos() {
+    const auto [species, grades] = SheetZeroParts(fModel->Sheets());
+    for (auto [combo, lines] : {std::pair{cmbBuzaiMast_Zaisyu, &species}, std::pair{cmbBuzaiMast_Toukyu, &grades}}) {
+        const QString keep = combo->currentText();
+        QSignalBlocker block(combo);
+        combo->clear();
+        for (const std::string& t : *lines) combo->addItem(Q(t));
+        combo->setCurrentText(keep);
+    }
 }
 
 void TMF000::FillStrengthGrid() {
@@ -885,8 +909,14 @@ void TMF000::ShowSheet(const TMastRec& Rec) {
     const std::string name = Rec.Name;
     const auto q = name.find('?');
     if (fSheet == 0) {
-        edtBuzaiMast_Zaisyu->setText(Q(q == std::string::npos ? name : name.substr(0, q)));
-        edtBuzaiMast_Toukyu->setText(Q(q == std::string::npos ? std::string() : name.substr(q + 1)));
+        // A part that is no line of its combo leaves the combo empty.
+        auto select = [](QComboBox* c, const std::string& text) {
+            const int at = c->findText(Q(text));
+            c->setCurrentIndex(at);
+            if (at < 0) c->setCurrentText(QString());
+        };
+        select(cmbBuzaiMast_Zaisyu, q == std::string::npos ? name : name.substr(0, q));
+        select(cmbBuzaiMast_Toukyu, q == std::string::npos ? std::string() : name.substr(q + 1));
     } else {
         edtBuzaiMast_Zaisyu->setText(Q(name));
     }
@@ -928,7 +958,8 @@ void TMF000::SheetUsageButton(int Tag) {
 
 bool TMF000::ReadSheet(TMastRec& Rec) {
     const std::string name =
-        SheetRowName(fSheet, S(edtBuzaiMast_Zaisyu->text()), S(edtBuzaiMast_Toukyu->text()));
+        fSheet == 0 ? SheetRowName(0, S(cmbBuzaiMast_Zaisyu->currentText()), S(cmbBuzaiMast_Toukyu->currentText()))
+                    : SheetRowName(fSheet, S(edtBuzaiMast_Zaisyu->text()), std::string());
     if (name.empty()) return false;
     Rec.Name = name;
     Rec.Usage = SheetUsageBytes(fSheet, SheetChosen());
@@ -997,8 +1028,12 @@ void TMF000::ShowResult(const TMasterActionResult& r, TMasterListView* List) {
         return;
     }
     if (!r.Changed) return;
-    if (fPage == 0) FillSheet(fSheet);
-    else FillGeneral();
+    if (fPage == 0) {
+        FillSheet(fSheet);
+        if (fSheet == 0) FillSheetCombos();
+    } else {
+        FillGeneral();
+    }
     List->clearSelection();
     List->setCurrentItem(nullptr);
     if (r.SelectRow >= 0 && r.SelectRow < List->topLevelItemCount()) {

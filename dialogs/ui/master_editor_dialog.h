@@ -81,6 +81,8 @@ public:
     QLabel* lblSheet2;
     QLineEdit* edtBuzaiMast_Zaisyu;
     QLineEdit* edtBuzaiMast_Toukyu;
+    QComboBox* cmbBuzaiMast_Zaisyu;  // sheet 0: species
+    QComboBox* cmbBuzaiMast_Toukyu;  // sheet 0: grade
     QListWidget* LstBuzaiMast_Dat1;  // [ 選択可能部材 ]
     QListWidget* chkBuzaiMast_Dat2;  // [ 使用部材 ]; check boxes on sheets 1..3
     void SheetUsageButton(int Tag);
@@ -135,6 +137,7 @@ private:
     bool ReadMember(TMastData& Row);
     void FillUserNames();
     void FillStrengthGrid();
+    void FillSheetCombos();
     Integer MemberKind() const;
     // The field panel of a formatted page, built anew on each page change.
     void BuildFieldPanel();
