@@ -54,13 +54,11 @@ void Tell(const TMasterActionResult& r) {
     MessageBox(r.Message, r.MessageCaption, MB_OK | (r.MessageType == mtError ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
-// The general pages this form can edit; the others (member list, strength
-// grid, hardware strength, deflection sets, opening and text lists) are
-// not offered yet.
-bool PageBuilt(int Page) {
-    return Page == 0 || Page == 21 || (Page >= 2 && Page <= 20 && Page != 8 && Page != 10) || Page == 22 || Page == 23 ||
-           Page == 25 || (Page >= 29 && Page <= 39) || Page == 42 || Page == 43;
-}
+// The pages this form offers: the member master, member list and strength
+// grid, and the general pages with their own row format; the load, bearing
+// wall and foundation pages, the hardware strengths and the opening and
+// text lists (their makers and classes) are not offered yet.
+bool PageBuilt(int Page) { return Page == 0 || Page == 1 || Page == 21 || (HasPageFormat(Page) && Page != 8 && Page != 10); }
 
 // The colour column of the member and colour lists: a swatch of the colour
 // master row whose code the cell holds, white when there is none.
