@@ -156,6 +156,12 @@ TEST_F(MasterEditorWindow, HoldDownPageWithItsOwnFields) {
     EXPECT_TRUE(list->isColumnHidden(16));
     EXPECT_FALSE(list->isColumnHidden(13));
     const int rows = list->topLevelItemCount();
+    ASSERT_GT(rows, 0);
+    list->topLevelItem(0)->setSelected(true);
+    EXPECT_FALSE(dlg.btnDel->isEnabled());  // only a double click enables it here
+    dlg.ShowSelected();
+    EXPECT_TRUE(dlg.btnDel->isEnabled());
+    list->clearSelection();
     dlg.findChild<QLineEdit*>("edtHoleDown_Name")->setText(ToQString("HD-試験"));
     dlg.findChild<QLineEdit*>("edtHoleDown_Dist")->setText("12.25");
     dlg.findChild<QLineEdit*>("edtHoleDown_P1")->setText("50");

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -32,6 +33,7 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "core/program_paths.h"
 #include "dialogs/master_sub_dialogs_model.h"
 #include "dialogs/ui/master_sub_dialogs.h"
 #include "platform/ui/qt_canvas.h"
@@ -597,6 +599,8 @@ void TMF000::FillGeneral() {
 }
 
 void TMF000::SelectionChanged() {
+    // The hold-down list enables its buttons on a double click only.
+    if (fPage == 11) return;
     TMasterListView* list = CurrentList();
     QTreeWidgetItem* sel = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
     btnChg->setEnabled(sel && TMasterListView::CodeOf(sel) == shownCode);
@@ -803,6 +807,18 @@ void TMF000::BuildFieldPanel() {
     auto* form = static_cast<QFormLayout*>(pnlFields->layout());
     while (form->rowCount() > 0) form->removeRow(0);
     fFields.clear();
+    // Pictures of the panel, each only when its file is there.
+    std::vector<const char*> pictures;
+    if (fPage == 4) pictures = {"Image/羽子板.bmp"};
+    if (fPage == 8) pictures = {"Image/開口１.bmp", "Image/開口２.bmp", "Image/開口３.bmp"};
+    if (fPage == 11) pictures = {"Image/ﾎｰﾙﾀﾞｳﾝ.bmp"};
+    for (const char* picture : pictures) {
+        const QPixmap pixmap(Q(gAppPath + picture));
+        if (pixmap.isNull()) continue;
+        auto* image = new QLabel(pnlFields);
+        image->setPixmap(pixmap);
+        form->addRow(image);
+    }
     const auto& fields = PanelFields(fPage);
     for (size_t k = 0; k < fields.size(); ++k) {
         const TPanelField& f = fields[k];
@@ -835,6 +851,8 @@ void TMF000::BuildFieldPanel() {
             default: w = new QLineEdit(pnlFields); break;
         }
         w->setObjectName(QString::fromStdString(f.Control));
+        if (f.Control == "edtHagoBolt_Param3" || f.Control == "edtHagoBolt_Param4")
+            w->setToolTip(Q("穴径0にするとｽｸﾘｭｰ止めになります"));
         fFields.push_back(w);
         if (f.Kind == TFieldKind::Flag) form->addRow(QString(), w);
         else form->addRow(Q(std::string(f.Label) + (f.Required ? " *" : "")), w);
