@@ -91,6 +91,19 @@ public:
     // input is missing.
     TMasterActionResult RunMemberAction(Integer Kind, int Action, Integer SelectedCode, const TMastData* Panel);
 
+    // Opening makers (page 8) and text classes (page 10): one list per file
+    // of gMastDir + "/Open" and "/Moji", read when the editor starts.
+    bool OpeningFolderExists() const { return fHasOpenFolder; }
+    bool TextFolderExists() const { return fHasTextFolder; }
+    const std::vector<std::string>& OpeningMakers() const { return fMakerNames; }
+    const std::vector<std::string>& TextClasses() const { return fClassNames; }
+    // Makes a maker's (or class's) list the one page 8 (10) shows; -1 none.
+    void ChooseOpeningMaker(int Index);
+    void ChooseTextClass(int Index);
+    int OpeningMaker() const { return fMaker; }
+    int TextClass() const { return fClass; }
+    TList_MastGroup& OpeningGroups() { return fGroups; }
+
     // Drag drop on a page: the row with DraggedCode goes before the row with
     // TargetCode; false when either is missing or the page has no list.
     bool MoveRow(int Page, int Sheet, Integer DraggedCode, Integer TargetCode);
@@ -112,4 +125,9 @@ private:
     TList_MastTawami fTawami;
     std::array<std::unique_ptr<TList_MastGeneral>, cMasterPageCount> fGeneral;
     TList_MastGeneral fNoMaker;  // pages 8 and 10 while no maker or class is chosen
+    bool fHasOpenFolder = false, fHasTextFolder = false;
+    std::vector<std::string> fMakerNames, fClassNames;
+    std::vector<std::unique_ptr<TList_MastGeneral>> fMakers, fClasses;
+    int fMaker = -1, fClass = -1;
+    TList_MastGroup fGroups, fLoadedGroups;
 };

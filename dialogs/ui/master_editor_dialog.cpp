@@ -58,9 +58,8 @@ void Tell(const TMasterActionResult& r) {
 
 // The pages this form offers: the member master, member list and strength
 // grid, and the general pages with their own row format; the load, bearing
-// wall and foundation pages, the hardware strengths and the opening and
-// text lists (their makers and classes) are not offered yet.
-bool PageBuilt(int Page) { return Page == 0 || Page == 1 || Page == 21 || (HasPageFormat(Page) && Page != 8 && Page != 10); }
+// wall and foundation pages and the hardware strengths are not offered yet.
+bool PageBuilt(int Page) { return Page == 0 || Page == 1 || Page == 21 || HasPageFormat(Page); }
 
 // The colour column of the member and colour lists: a swatch of the colour
 // master row whose code the cell holds, white when there is none.
@@ -182,9 +181,35 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
         lstMaster[static_cast<size_t>(s)] = new TMasterListView(*this, pgControl);
         pgControl->addTab(lstMaster[static_cast<size_t>(s)], Q(kSheetNames[s]));
     }
-    lstGeneral = new TMasterListView(*this, nbkMast);
     nbkMast->addWidget(pgControl);
-    nbkMast->addWidget(lstGeneral);
+    // General lists; the opening and text pages choose their maker or class above.
+    auto* generalPage = new QWidget(nbkMast);
+    auto* gl = new QVBoxLayout(generalPage);
+    gl->setContentsMargins(0, 0, 0, 0);
+    auto* owners = new QHBoxLayout;
+    cmbOpen_Maker = new QComboBox(generalPage);
+    cmbOpen_Maker->setObjectName("cmbOpen_Maker");
+    for (const std::string& name : fModel->OpeningMakers()) cmbOpen_Maker->addItem(Q(name));
+    cmbOpen_Maker->setCurrentIndex(fModel->OpeningMaker());
+    cmbMoji_Class = new QComboBox(generalPage);
+    cmbMoji_Class->setObjectName("cmbMoji_Class");
+    for (const std::string& name : fModel->TextClasses()) cmbMoji_Class->addItem(Q(name));
+    cmbMoji_Class->setCurrentIndex(fModel->TextClass());
+    owners->addWidget(cmbOpen_Maker);
+    owners->addWidget(cmbMoji_Class);
+    owners->addStretch();
+    gl->addLayout(owners);
+    lstGeneral = new TMasterListView(*this, generalPage);
+    gl->addWidget(lstGeneral, 1);
+    nbkMast->addWidget(generalPage);
+    connect(cmbOpen_Maker, &QComboBox::currentIndexChanged, this, [this](int i) {
+        fModel->ChooseOpeningMaker(i);
+        if (fPage == 8) SetupPage();
+    });
+    connect(cmbMoji_Class, &QComboBox::currentIndexChanged, this, [this](int i) {
+        fModel->ChooseTextClass(i);
+        if (fPage == 10) SetupPage();
+    });
     // Member list: kind and four filters over the list.
     auto* memberPage = new QWidget(nbkMast);
     auto* mp = new QVBoxLayout(memberPage);
@@ -433,7 +458,9 @@ void TMF000::BuildMenu() {
                            {38, false}};
     QMenu* kana = nullptr;
     for (const Entry& e : order) {
-        const bool visible = MasterPageOffered(e.page, fMode) && PageBuilt(e.page);
+        bool visible = MasterPageOffered(e.page, fMode) && PageBuilt(e.page);
+        if (e.page == 8 && !fModel->OpeningFolderExists()) visible = false;
+        if (e.page == 10 && !fModel->TextFolderExists()) visible = false;
         if (!visible) continue;
         QAction* a;
         if (e.inKana) {
@@ -492,6 +519,14 @@ void TMF000::SetupPage() {
         ShowMember(TMastData());
     } else {
         nbkMast->setCurrentIndex(1);
+        cmbOpen_Maker->setVisible(fPage == 8);
+        cmbMoji_Class->setVisible(fPage == 10);
+        // New openings and texts need a maker or class to go to.
+        if (fPage == 8 || fPage == 10) {
+            const bool chosen = (fPage == 8 ? fModel->OpeningMaker() : fModel->TextClass()) >= 0;
+            btnAdd->setEnabled(chosen);
+            btnIns->setEnabled(chosen);
+        }
         BuildFieldPanel();
         nbkList->setCurrentIndex(HasPageFormat(fPage) ? 2 : 1);
         FillGeneral();

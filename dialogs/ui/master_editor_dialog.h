@@ -75,6 +75,8 @@ public:
     QTabWidget* pgControl;
     std::array<TMasterListView*, 4> lstMaster{};
     TMasterListView* lstGeneral;
+    QComboBox* cmbOpen_Maker;   // page 8
+    QComboBox* cmbMoji_Class;   // page 10
     QStackedWidget* nbkMast;
     QStackedWidget* nbkList;
     QLabel* lblSheet1;
