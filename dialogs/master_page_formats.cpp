@@ -261,8 +261,7 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
         case 7: c = {r.Name, d(r.Code)}; break;
         case 8: {
             std::string group = L.OpenGroups ? L.OpenGroups->GetNameOfId(i(10)) : std::string();
-            static const char* const types[3] = {"S1", "S2", "S3"};
-            c = {group, r.Name, i(0) >= 0 && i(0) <= 2 ? types[i(0)] : d(i(0)), Tenths(i(1)), Tenths(i(2)),
+            c = {group, r.Name, d(i(0)), Tenths(i(1)), Tenths(i(2)),
                  Tenths(i(3)), i(9) == 1 ? "内部" : "外部", i(4) == 1 ? "開口下部" : "開口上部", Tenths(i(5)),
                  Tenths(i(6)), Tenths(i(7)), Tenths(i(8))};
             break;
@@ -341,9 +340,8 @@ const std::vector<TPanelField>& PanelFields(int Page) {
     return it == Panels().end() ? kNone : it->second;
 }
 
-std::vector<std::pair<Integer, std::string>> FieldLines(int Page, const TPanelField& Field, const TMasterLookups& L,
-                                                        const std::string& Species) {
-    (void)Page;
+std::vector<std::pair<Integer, std::string>> FieldLines(int /*Page*/, const TPanelField& Field,
+                                                        const TMasterLookups& L, const std::string& Species) {
     std::vector<std::pair<Integer, std::string>> lines;
     auto generalLines = [&](const TList_MastGeneral* list) {
         if (!list) return;
