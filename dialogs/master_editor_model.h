@@ -111,7 +111,8 @@ public:
     // Copies back and writes every master file. Every file is written into a
     // staging folder first and renamed over the old ones only when all were
     // written; on failure nothing is replaced, the shared lists keep their
-    // old rows and Error names the file. True on success.
+    // old rows and Error names the file. True on success (Error then says
+    // whether the project's opening list could not be read back).
     bool Save(std::string& Error);
 
 private:

@@ -1118,6 +1118,8 @@ bool TMF000::SaveAndClose() {
         MessageBox(error, "保存", MB_OK | MB_ICONERROR);
         return false;
     }
+    // Saved; only the project's opening list could not be read back.
+    if (!error.empty()) MessageBox(error, "保存", MB_OK | MB_ICONWARNING);
     accept();
     return true;
 }
