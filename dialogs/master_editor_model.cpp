@@ -7,6 +7,8 @@
 
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
+#include "dialogs/master_sub_dialogs_model.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 
@@ -157,7 +159,49 @@ int MoveBeforeIndex(int Count, int From, int To, const std::function<void(int, i
     return i;
 }
 
+namespace {
+
+// Every file of a folder that is not a folder itself and whose name does not
+// begin with "." gives a list named after it; Skip passes over some names.
+void ReadNamedLists(const std::string& Folder, bool (*Skip)(const std::string&), std::vector<std::string>& Names,
+                    std::vector<std::unique_ptr<TList_MastGeneral>>& Lists) {
+    for (const TSearchRec& f : ListFolder(Folder, "*", 0)) {
+        if ((f.Attr & faDirectory) || f.Name.empty() || f.Name[0] == '.' || (Skip && Skip(f.Name))) continue;
+        const std::string stem = ChangeFileExt(f.Name, "");
+        auto list = std::make_unique<TList_MastGeneral>("\\" + stem + ".CSV");
+        if (FileExists(Folder + "/" + stem + ".CSV")) list->LoadFromFolder(Folder);
+        Names.push_back(stem);
+        Lists.push_back(std::move(list));
+    }
+}
+
+// The groups file is rewritten only when the groups changed, so that an
+// unchanged save keeps it as it was.
+bool SameGroups(const TList_MastGroup& A, const TList_MastGroup& B) {
+    if (A.Count() != B.Count()) return false;
+    for (int i = 0; i < A.Count(); ++i)
+        if (A.Get(i)->Id != B.Get(i)->Id || A.Get(i)->Name != B.Get(i)->Name) return false;
+    return true;
+}
+
+bool IsGroupFile(const std::string& Name) { return std::string("\\MastGroup.ini").find(Name) != std::string::npos; }
+
+}  // namespace
+
 TMasterEditorModel::TMasterEditorModel(int Mode) : fMode(Mode) {
+    const std::string open = gMastDir + "/Open", text = gMastDir + "/Moji";
+    fHasOpenFolder = !gMastDir.empty() && DirectoryExists(open);
+    fHasTextFolder = !gMastDir.empty() && DirectoryExists(text);
+    if (fHasOpenFolder) {
+        ReadNamedLists(open, IsGroupFile, fMakerNames, fMakers);
+        fGroups.LoadFromFolder(open);
+        fLoadedGroups.Assign(fGroups);
+        if (!fMakers.empty()) fMaker = 0;
+    }
+    if (fHasTextFolder) {
+        ReadNamedLists(text, nullptr, fClassNames, fClasses);
+        if (!fClasses.empty()) fClass = 0;
+    }
     if (gMastSet) fSet.Assign(*gMastSet);
     if (gMastData) fMemberList.Assign(*gMastData);
     if (gMastTawami) fTawami.Assign(*gMastTawami);
@@ -170,8 +214,17 @@ TMasterEditorModel::TMasterEditorModel(int Mode) : fMode(Mode) {
     }
 }
 
+void TMasterEditorModel::ChooseOpeningMaker(int Index) {
+    fMaker = Index >= 0 && Index < static_cast<int>(fMakers.size()) ? Index : -1;
+}
+
+void TMasterEditorModel::ChooseTextClass(int Index) {
+    fClass = Index >= 0 && Index < static_cast<int>(fClasses.size()) ? Index : -1;
+}
+
 TList_MastGeneral* TMasterEditorModel::GeneralList(int Page) {
-    if (Page == 8 || Page == 10) return &fNoMaker;
+    if (Page == 8) return fMaker >= 0 ? fMakers[static_cast<size_t>(fMaker)].get() : &fNoMaker;
+    if (Page == 10) return fClass >= 0 ? fClasses[static_cast<size_t>(fClass)].get() : &fNoMaker;
     if (Page < 0 || Page >= cMasterPageCount) return nullptr;
     return fGeneral[static_cast<size_t>(Page)].get();
 }
@@ -187,8 +240,14 @@ std::vector<std::vector<std::string>> TMasterEditorModel::GeneralRows(int Page) 
     std::vector<std::vector<std::string>> rows;
     TList_MastGeneral* list = GeneralList(Page);
     if (!list) return rows;
+    const bool formatted = HasPageFormat(Page);
+    const TMasterLookups lookups = Lookups();
     for (int i = Page == 7 ? 1 : 0; i < list->Count(); ++i) {
         const TMastGeneral& r = *list->Get(i);
+        if (formatted) {
+            rows.push_back(FormatGeneralRow(Page, r, lookups));
+            continue;
+        }
         std::vector<std::string> cells{IntToStr(r.Code), r.Name, IntToStr(r.Price)};
         for (Integer v : r.Ints) cells.push_back(IntToStr(v));
         for (double v : r.Floats) cells.push_back(Decimal(v));
@@ -196,6 +255,15 @@ std::vector<std::vector<std::string>> TMasterEditorModel::GeneralRows(int Page) 
         rows.push_back(std::move(cells));
     }
     return rows;
+}
+
+TMasterLookups TMasterEditorModel::Lookups() {
+    TMasterLookups l;
+    l.Sheets = &fSet;
+    l.Bolts = GeneralList(15);
+    l.Anchors = GeneralList(34);
+    l.OpenGroups = &fGroups;
+    return l;
 }
 
 std::string TMasterEditorModel::LimitCheck(int Page, const TMastGeneral& Rec, int& Focus) const {
@@ -250,6 +318,8 @@ TMasterActionResult TMasterEditorModel::RunGeneralAction(int Page, int Action, i
     TMasterActionResult r;
     TList_MastGeneral* list = GeneralList(Page);
     if (!list || !IsGeneralOperationPage(Page)) return r;
+    // Openings and texts belong to a maker or class.
+    if (list == &fNoMaker) return r;
     int position = -3, insertAt = -1;
     TMastGeneral rec;
     if (Action == maChange || Action == maDelete || Action == maShow) {
@@ -367,6 +437,60 @@ TMasterActionResult TMasterEditorModel::RunSheetAction(int Sheet, int Action, in
     return r;
 }
 
+TMasterActionResult TMasterEditorModel::RunMemberAction(Integer Kind, int Action, Integer SelectedCode,
+                                                         const TMastData* Panel) {
+    TMasterActionResult r;
+    const int at = SelectedCode >= 0 ? fMemberList.IndexOfCode(SelectedCode) : -1;
+    if (Action == maChange || Action == maDelete || Action == maShow) {
+        if (at < 0) return r;
+        if (Action == maShow) {
+            r.Show = true;
+            r.ShownMember = *fMemberList.Get(at);
+            return r;
+        }
+        if (Action == maDelete) {
+            fMemberList.Delete(at);
+            r.Changed = r.Refill = true;
+            return r;
+        }
+    } else if (Action != maAdd && Action != maInsert) {
+        return r;
+    }
+    if (!Panel) {
+        SetMessage(r, kMissing, "確認", mtInformation);
+        return r;
+    }
+    // The key: kind, material, section, length and tongue-and-groove flag.
+    auto sameKey = [&](const TMastData& a) {
+        return a.Position == Kind && a.Material == Panel->Material && a.Width == Panel->Width &&
+               a.Height == Panel->Height && a.Length == Panel->Length && a.Choice == Panel->Choice;
+    };
+    for (int i = 0; i < fMemberList.Count(); ++i)
+        if (sameKey(*fMemberList.Get(i)) && !(Action == maChange && i == at)) {
+            SetMessage(r, kDuplicate, "重複確認", mtInformation);
+            return r;
+        }
+    int stored = at;
+    if (Action == maChange) {
+        TMastData row = *Panel;
+        row.Code = fMemberList.Get(at)->Code;
+        row.Position = fMemberList.Get(at)->Position;
+        fMemberList.Get(at)->Assign(row);
+        r.ResetFilters = true;
+    } else {
+        TMastData row = *Panel;
+        row.Position = Kind;
+        stored = Action == maInsert && at >= 0 ? at : fMemberList.Count();
+        fMemberList.InsertAt(stored, row);
+        r.Refill = true;
+    }
+    r.Changed = true;
+    r.SelectCode = fMemberList.Get(stored)->Code;
+    r.Show = true;
+    r.ShownMember = *fMemberList.Get(stored);
+    return r;
+}
+
 bool TMasterEditorModel::MoveRow(int Page, int Sheet, Integer DraggedCode, Integer TargetCode) {
     if (Page == 0 || Page == 41) {
         if (Sheet < 0 || Sheet > 3) return false;
@@ -399,72 +523,120 @@ bool TMasterEditorModel::MoveRow(int Page, int Sheet, Integer DraggedCode, Integ
 bool TMasterEditorModel::Save(std::string& Error) {
     namespace fs = std::filesystem;
     Error.clear();
-    const std::string folder = gMastZaiDir;
-    const std::string stage = folder + "/.nuperaku-save";
-    const fs::path stagePath = fs::path(PathToUtf8(stage));
-    std::error_code ec;
-    if (!ForceDirectories(stage)) {
-        Error = "保存用の一時フォルダを作れません: " + stage;
-        return false;
+    // Each target folder gets its own staging folder, so that the renames
+    // stay within one file system.
+    struct TStage {
+        std::string Target, Stage;
+    };
+    std::vector<TStage> stages{{gMastZaiDir, gMastZaiDir + "/.nuperaku-save"}};
+    const int zai = 0;
+    int open = -1, text = -1;
+    if (fHasOpenFolder) {
+        open = static_cast<int>(stages.size());
+        stages.push_back({gMastDir + "/Open", gMastDir + "/Open/.nuperaku-save"});
     }
-    // Files left by an interrupted save are stale.
-    for (const auto& f : ListFolder(stage, "*.*", 0)) DeleteFile(stage + "/" + f.Name);
-    // Everything written lands in the staging folder first.
-    std::vector<std::string> written;  // file names (CP932) in write order
-    auto track = [&](const std::string& fileName) {
+    if (fHasTextFolder) {
+        text = static_cast<int>(stages.size());
+        stages.push_back({gMastDir + "/Moji", gMastDir + "/Moji/.nuperaku-save"});
+    }
+    auto clearStages = [&] {
+        for (const TStage& s : stages) {
+            for (const auto& f : ListFolder(s.Stage, "*.*", 0)) DeleteFile(s.Stage + "/" + f.Name);
+            RemoveDir(s.Stage);
+        }
+    };
+    for (const TStage& s : stages) {
+        if (!ForceDirectories(s.Stage)) {
+            Error = "保存用の一時フォルダを作れません: " + s.Stage;
+            clearStages();
+            return false;
+        }
+        // Files left by an interrupted save are stale.
+        for (const auto& f : ListFolder(s.Stage, "*.*", 0)) DeleteFile(s.Stage + "/" + f.Name);
+    }
+    std::vector<std::pair<int, std::string>> written;  // stage, file name (CP932) in write order
+    auto track = [&](int stage, const std::string& fileName) {
         std::string bare = fileName;
         while (!bare.empty() && (bare[0] == '\\' || bare[0] == '/')) bare.erase(0, 1);
-        written.push_back(bare);
+        written.emplace_back(stage, bare);
     };
+    const std::string zaiStage = stages[zai].Stage;
     std::string current;
+    auto general = [&](int p) {
+        const TList_MastGeneral& list = *fGeneral[static_cast<size_t>(p)];
+        current = list.FileName;
+        list.SaveToFolder(zaiStage);
+        track(zai, list.FileName);
+    };
+    // Maker and class lists carry names from outside: each stays one file
+    // inside its folder.
+    auto named = [&](int stage, const TList_MastGeneral& list) {
+        current = list.FileName;
+        std::string bare = list.FileName;
+        while (!bare.empty() && (bare[0] == '\\' || bare[0] == '/')) bare.erase(0, 1);
+        if (!IsSingleFolderName(bare)) throw EInOutError("ファイル名として使えない名前です");
+        list.SaveToFolder(stages[static_cast<size_t>(stage)].Stage);
+        track(stage, bare);
+    };
     try {
         for (int s = 0; s < 4; ++s) {
             const TMastSheet& sheet = fSet.GetSheet(s);
             current = sheet.FileName;
-            sheet.SaveToFolder(stage, TMastSheet::cVersion);
-            track(sheet.FileName);
+            sheet.SaveToFolder(zaiStage, TMastSheet::cVersion);
+            track(zai, sheet.FileName);
         }
         // The member list writes its index and one file per entry: whatever
         // it adds to the staging folder is its.
         current = "\\MastData.CSV";
         std::vector<std::string> before;
-        for (const auto& e : ListFolder(stage, "*.*", 0)) before.push_back(e.Name);
-        fMemberList.SaveToFolder(stage, TList_MastData::cVersion);
-        for (const auto& e : ListFolder(stage, "*.*", 0))
-            if (std::find(before.begin(), before.end(), e.Name) == before.end()) track(e.Name);
+        for (const auto& e : ListFolder(zaiStage, "*.*", 0)) before.push_back(e.Name);
+        fMemberList.SaveToFolder(zaiStage, TList_MastData::cVersion);
+        for (const auto& e : ListFolder(zaiStage, "*.*", 0))
+            if (std::find(before.begin(), before.end(), e.Name) == before.end()) track(zai, e.Name);
         for (int p : kWrittenBeforeTawami) {
-            const TList_MastGeneral& list = *fGeneral[static_cast<size_t>(p)];
-            current = list.FileName;
-            list.SaveToFolder(stage);
-            track(list.FileName);
+            general(p);
+            if (p == 13 && open >= 0 && !SameGroups(fGroups, fLoadedGroups)) {
+                current = "MastGroup.ini";
+                fGroups.SaveToFolder(stages[static_cast<size_t>(open)].Stage);
+                track(open, "MastGroup.ini");
+            }
         }
         current = fTawami.FileName;
-        fTawami.SaveToFolder(stage);
-        track(fTawami.FileName);
-        for (int p : kWrittenAfterTawami) {
-            const TList_MastGeneral& list = *fGeneral[static_cast<size_t>(p)];
-            current = list.FileName;
-            list.SaveToFolder(stage);
-            track(list.FileName);
-        }
+        fTawami.SaveToFolder(zaiStage);
+        track(zai, fTawami.FileName);
+        for (int p : kWrittenAfterTawami) general(p);
+        if (open >= 0)
+            for (const auto& list : fMakers) named(open, *list);
+        if (text >= 0)
+            for (const auto& list : fClasses) named(text, *list);
     } catch (const std::exception& e) {
         std::string name = current;
         while (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
         Error = name + " を保存できません。マスタは変更されていません。\n" + e.what();
         // Only what this save wrote goes; anything else in the folder stays.
-        for (const auto& f : ListFolder(stage, "*.*", 0)) DeleteFile(stage + "/" + f.Name);
-        RemoveDir(stage);
+        clearStages();
         return false;
     }
     // All written: the new files replace the old ones.
-    for (const std::string& name : written) {
-        fs::rename(stagePath / PathToUtf8(name), fs::path(PathToUtf8(folder)) / PathToUtf8(name), ec);
+    std::error_code ec;
+    for (const auto& [stage, name] : written) {
+        const TStage& s = stages[static_cast<size_t>(stage)];
+        fs::rename(fs::path(PathToUtf8(s.Stage)) / PathToUtf8(name), fs::path(PathToUtf8(s.Target)) / PathToUtf8(name),
+                   ec);
         if (ec) {
             Error = name + " を保存できません。\n" + ec.message();
             return false;
         }
     }
-    RemoveDir(stage);
+    clearStages();
+    // A text file whose class is gone goes with it.
+    if (text >= 0)
+        for (const auto& f : ListFolder(stages[static_cast<size_t>(text)].Target, "*", 0)) {
+            if (f.Name.empty() || f.Name[0] == '.') continue;
+            const std::string csv = "\\" + ChangeFileExt(f.Name, ".CSV");
+            if (std::none_of(fClasses.begin(), fClasses.end(), [&](const auto& l) { return l->FileName == csv; }))
+                DeleteFile(stages[static_cast<size_t>(text)].Target + "/" + ChangeFileExt(f.Name, ".CSV"));
+        }
 
     // Copy back into the shared lists.
     if (gMastSet) gMastSet->Assign(fSet);
@@ -476,5 +648,17 @@ bool TMasterEditorModel::Save(std::string& Error) {
     for (int p : kWrittenBeforeTawami) copyBack(p);
     for (int p : kCopiedOnly) copyBack(p);
     for (int p : kWrittenAfterTawami) copyBack(p);
+    if (open >= 0) {
+        if (gMastGroup) gMastGroup->Assign(fGroups);
+        // The project's opening list follows its maker's file.
+        if (gMastOpen && IsSingleFolderName(gOpenMaker + ".CSV")) {
+            gMastOpen->SetFileName("\\" + gOpenMaker + ".CSV");
+            try {
+                gMastOpen->LoadFromFolder(stages[static_cast<size_t>(open)].Target);
+            } catch (const std::exception& e) {
+                Error = e.what();
+            }
+        }
+    }
     return true;
 }

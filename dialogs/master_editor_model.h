@@ -13,6 +13,8 @@
 #include "core/general_masters.h"
 #include "core/material_masters.h"
 #include "core/timber_stock.h"
+#include "dialogs/master_page_formats.h"
+#include "dialogs/member_list_model.h"
 #include "platform/dialogs.h"
 
 // One page of the editor; No. is also the Tag of its menu entry.
@@ -41,6 +43,9 @@ struct TMasterActionResult {
     bool Show = false;      // the record below goes into the edit panel
     TMastGeneral ShownGeneral;
     TMastRec ShownSheet;
+    TMastData ShownMember;
+    Integer SelectCode = -1;  // member list: code of the row to select
+    bool ResetFilters = false;  // member list: the four filters back to すべて表示
     std::string Message;    // empty when nothing is to be said
     std::string MessageCaption;
     TMsgDlgType MessageType = mtInformation;
@@ -69,14 +74,35 @@ public:
     static int PositionToRow(int Page, int Position) { return Page == 7 ? Position - 1 : Position; }
     int RowCount(int Page);
 
-    // Rows of a general page, one per list-view row: code then the fields.
+    // Rows of a general page, one per list-view row: the code, then the
+    // page's columns (pages without a format: name, price and the raw fields).
     std::vector<std::vector<std::string>> GeneralRows(int Page);
+    // The working lists the page formats look names up in.
+    TMasterLookups Lookups();
 
     // Row operation on a general page. Row: selected list-view row or -1.
     // Panel: the edit panel's record, nullptr when an input is missing.
     TMasterActionResult RunGeneralAction(int Page, int Action, int Row, const TMastGeneral* Panel);
     // Row operation on a sheet of the member master (page 0).
     TMasterActionResult RunSheetAction(int Sheet, int Action, int Row, const TMastRec* Panel);
+
+    // Row operation on the member list (page 1) for the rows of Kind.
+    // SelectedCode: code of the selected row or -1; Panel: nullptr when an
+    // input is missing.
+    TMasterActionResult RunMemberAction(Integer Kind, int Action, Integer SelectedCode, const TMastData* Panel);
+
+    // Opening makers (page 8) and text classes (page 10): one list per file
+    // of gMastDir + "/Open" and "/Moji", read when the editor starts.
+    bool OpeningFolderExists() const { return fHasOpenFolder; }
+    bool TextFolderExists() const { return fHasTextFolder; }
+    const std::vector<std::string>& OpeningMakers() const { return fMakerNames; }
+    const std::vector<std::string>& TextClasses() const { return fClassNames; }
+    // Makes a maker's (or class's) list the one page 8 (10) shows; -1 none.
+    void ChooseOpeningMaker(int Index);
+    void ChooseTextClass(int Index);
+    int OpeningMaker() const { return fMaker; }
+    int TextClass() const { return fClass; }
+    TList_MastGroup& OpeningGroups() { return fGroups; }
 
     // Drag drop on a page: the row with DraggedCode goes before the row with
     // TargetCode; false when either is missing or the page has no list.
@@ -85,7 +111,8 @@ public:
     // Copies back and writes every master file. Every file is written into a
     // staging folder first and renamed over the old ones only when all were
     // written; on failure nothing is replaced, the shared lists keep their
-    // old rows and Error names the file. True on success.
+    // old rows and Error names the file. True on success (Error then says
+    // whether the project's opening list could not be read back).
     bool Save(std::string& Error);
 
 private:
@@ -99,4 +126,9 @@ private:
     TList_MastTawami fTawami;
     std::array<std::unique_ptr<TList_MastGeneral>, cMasterPageCount> fGeneral;
     TList_MastGeneral fNoMaker;  // pages 8 and 10 while no maker or class is chosen
+    bool fHasOpenFolder = false, fHasTextFolder = false;
+    std::vector<std::string> fMakerNames, fClassNames;
+    std::vector<std::unique_ptr<TList_MastGeneral>> fMakers, fClasses;
+    int fMaker = -1, fClass = -1;
+    TList_MastGroup fGroups, fLoadedGroups;
 };

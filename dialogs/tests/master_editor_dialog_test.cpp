@@ -13,6 +13,9 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QLabel>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QCheckBox>
 
 #include <cstdlib>
 #include <filesystem>
@@ -96,7 +99,7 @@ TEST_F(MasterEditorWindow, FailedSaveKeepsTheWindowAndTheFiles) {
     dlg.show();
     dlg.ChoosePage(2);
     EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[部屋名]"));
-    dlg.edtName->setText(ToQString("納戸２"));
+    dlg.findChild<QLineEdit*>("edtRoomName_Nam")->setText(ToQString("納戸２"));
     dlg.btnAdd->click();
     fs::create_directories(fs::path(fScratch.Dir()) / ".nuperaku-save" / "MastSet2.CSV");
     const std::string before = fScratch.Read("MastRoom.CSV");
@@ -104,6 +107,7 @@ TEST_F(MasterEditorWindow, FailedSaveKeepsTheWindowAndTheFiles) {
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(fScratch.Read("MastRoom.CSV"), before);
     EXPECT_LT(gMastRoom->IndexOfName("納戸２"), 0);
+    EXPECT_GE(dlg.Model().GeneralList(2)->IndexOfName("納戸２"), 0);
 }
 
 TEST_F(MasterEditorWindow, DroppingARowMovesItInListAndWorkingCopy) {
@@ -128,13 +132,142 @@ TEST_F(MasterEditorWindow, SelectionEnablesTheRowButtons) {
     EXPECT_FALSE(dlg.btnChg->isEnabled());  // the panel does not show that row yet
     dlg.ShowSelected();
     EXPECT_TRUE(dlg.btnChg->isEnabled());
-    EXPECT_EQ(FromQString(dlg.edtName->text()), gMastRoom->Get(1)->Name);
-    dlg.edtName->setText(ToQString("客間２"));
+    auto* name = dlg.findChild<QLineEdit*>("edtRoomName_Nam");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(FromQString(name->text()), gMastRoom->Get(1)->Name);
+    name->setText(ToQString("客間２"));
     dlg.btnChg->click();
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_FALSE(dlg.btnChg->isEnabled());
     EXPECT_FALSE(dlg.btnDel->isEnabled());
     EXPECT_EQ(list->topLevelItem(1)->text(1), ToQString("客間２"));
+}
+
+// The hold-down page lists its own columns, hides the calculation columns in
+// mode 0 and adds a row typed into its own fields.
+TEST_F(MasterEditorWindow, HoldDownPageWithItsOwnFields) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.ChoosePage(11);
+    TMasterListView* list = dlg.CurrentList();
+    ASSERT_EQ(list->columnCount(), 17);
+    EXPECT_EQ(list->headerItem()->text(5), ToQString("柱取付け"));
+    EXPECT_TRUE(list->isColumnHidden(14));
+    EXPECT_TRUE(list->isColumnHidden(16));
+    EXPECT_FALSE(list->isColumnHidden(13));
+    const int rows = list->topLevelItemCount();
+    ASSERT_GT(rows, 0);
+    list->topLevelItem(0)->setSelected(true);
+    EXPECT_FALSE(dlg.btnDel->isEnabled());  // only a double click enables it here
+    dlg.ShowSelected();
+    EXPECT_TRUE(dlg.btnDel->isEnabled());
+    list->clearSelection();
+    dlg.findChild<QLineEdit*>("edtHoleDown_Name")->setText(ToQString("HD-試験"));
+    dlg.findChild<QLineEdit*>("edtHoleDown_Dist")->setText("12.25");
+    dlg.findChild<QLineEdit*>("edtHoleDown_P1")->setText("50");
+    dlg.findChild<QComboBox*>("cmbHoleDown_CT")->setCurrentIndex(2);
+    dlg.findChild<QCheckBox*>("chkHoleDown_Dblt")->setChecked(true);
+    dlg.btnAdd->click();
+    ASSERT_EQ(list->topLevelItemCount(), rows + 1);
+    QTreeWidgetItem* added = list->topLevelItem(rows);
+    EXPECT_TRUE(added->isSelected());
+    EXPECT_EQ(added->text(2), "12.3");
+    EXPECT_EQ(added->text(5), ToQString("ﾋﾞｽ"));
+    EXPECT_EQ(added->text(6), "0");
+    EXPECT_EQ(added->text(12), ToQString("不要"));
+    if (const char* shot = std::getenv("NUPERAKU_SCREENSHOT_PAGE")) dlg.grab().save(shot);
+
+    TMF000 calc(nullptr, 1);
+    calc.ChoosePage(11);
+    EXPECT_TRUE(calc.CurrentList()->isColumnHidden(2));
+    EXPECT_FALSE(calc.CurrentList()->isColumnHidden(15));
+}
+
+// The member list of kind 柱: a row shown, its first user's price changed.
+TEST_F(MasterEditorWindow, MemberListRowChanged) {
+    gMastColor->LoadFromFolder(gMastZaiDir);
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.ChoosePage(1);
+    TMasterListView* list = dlg.CurrentList();
+    ASSERT_EQ(list, dlg.lstMastData);
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    EXPECT_EQ(dlg.cmbFilter[0]->itemText(0), ToQString("すべて表示"));
+    EXPECT_EQ(list->columnWidth(8), 0);  // no tongue and groove for 柱
+    list->setCurrentItem(list->topLevelItem(0));
+    list->topLevelItem(0)->setSelected(true);
+    dlg.ShowSelected();
+    const Integer code = TMasterListView::CodeOf(list->topLevelItem(0));
+    auto* price = dlg.findChild<QLineEdit*>("edtBuzaiList_R1");
+    ASSERT_NE(price, nullptr);
+    price->setText("56000");
+    dlg.btnChg->click();
+    const TList_MastData& rows = dlg.Model().MemberList();
+    EXPECT_EQ(rows.Get(rows.IndexOfCode(code))->Prices[0][0], 56000);
+    EXPECT_EQ(list->topLevelItem(0)->text(9), "56000");
+    if (const char* shot = std::getenv("NUPERAKU_SCREENSHOT_MEMBERS")) dlg.grab().save(shot);
+}
+
+// The usage lists of the sheet panel: 梁 chosen for a W row, then left
+// unchecked, is stored as △ (2).
+TEST_F(MasterEditorWindow, SheetPanelUsageLists) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.pgControl->setCurrentIndex(1);
+    TMasterListView* list = dlg.CurrentList();
+    list->setCurrentItem(list->topLevelItem(0));
+    list->topLevelItem(0)->setSelected(true);
+    dlg.ShowSelected();
+    const Integer code = TMasterListView::CodeOf(list->topLevelItem(0));
+    dlg.SheetUsageButton(2);  // empty the chosen list
+    dlg.LstBuzaiMast_Dat1->item(1)->setSelected(true);
+    dlg.SheetUsageButton(3);
+    dlg.SheetUsageButton(3);  // twice adds once
+    ASSERT_EQ(dlg.chkBuzaiMast_Dat2->count(), 1);
+    EXPECT_EQ(dlg.chkBuzaiMast_Dat2->item(0)->checkState(), Qt::Checked);
+    dlg.chkBuzaiMast_Dat2->item(0)->setCheckState(Qt::Unchecked);
+    dlg.btnChg->click();
+    const TMastSheet& w = dlg.Model().Sheets().GetSheet(1);
+    const TMastRec& row = *w.Rows.Get(w.IndexOfCode(code));
+    EXPECT_EQ(row.Usage[0], 0);
+    EXPECT_EQ(row.Usage[1], 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(3), ToQString("△"));
+}
+
+// Sheet 0 names a row with the species and grade combos; a species without
+// grade is stored with its "?" and listed with a trailing blank.
+TEST_F(MasterEditorWindow, SpeciesAndGradeCombos) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    dlg.ChooseSheet(0);
+    EXPECT_TRUE(dlg.cmbBuzaiMast_Zaisyu->isVisible());
+    EXPECT_FALSE(dlg.edtBuzaiMast_Zaisyu->isVisible());
+    EXPECT_GE(dlg.cmbBuzaiMast_Zaisyu->findText(ToQString("スギ")), 0);
+    EXPECT_GE(dlg.cmbBuzaiMast_Toukyu->findText(ToQString("無等級")), 0);
+    dlg.cmbBuzaiMast_Zaisyu->setCurrentText(ToQString("カラマツ"));
+    dlg.cmbBuzaiMast_Toukyu->setCurrentText(QString());
+    dlg.btnAdd->click();
+    const TMastSheet& s0 = dlg.Model().Sheets().GetSheet(0);
+    ASSERT_GE(s0.IndexOfName("カラマツ?"), 0);
+    TMasterListView* list = dlg.lstMaster[0];
+    EXPECT_EQ(list->topLevelItem(list->topLevelItemCount() - 1)->text(1), ToQString("カラマツ "));
+    EXPECT_GE(dlg.cmbBuzaiMast_Zaisyu->findText(ToQString("カラマツ")), 0);
+    dlg.ChooseSheet(2);
+    EXPECT_TRUE(dlg.edtBuzaiMast_Zaisyu->isVisible());
+    EXPECT_FALSE(dlg.cmbBuzaiMast_Toukyu->isVisible());
+}
+
+// Mode 1 opens on the member strengths, without an edit panel.
+TEST_F(MasterEditorWindow, CalculationModeOpensOnTheStrengthGrid) {
+    TMF000 dlg(nullptr, 1);
+    dlg.show();
+    EXPECT_EQ(dlg.curPage(), 21);
+    EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[部材強度]"));
+    EXPECT_FALSE(dlg.pnlList->isVisible());
+    ASSERT_EQ(dlg.grdBuzaiKyoudo->rowCount(), gMastSet->GetSheet(0).Rows.Count());
+    EXPECT_EQ(dlg.grdBuzaiKyoudo->item(0, 2)->text(), "7000");
+    dlg.ChoosePage(4);
+    EXPECT_TRUE(dlg.pnlList->isVisible());
 }
 
 // A click on a member type's heading of sheet W opens TMF001; "全ての工事データ

@@ -336,3 +336,36 @@ TEST(UsageLists, SpeedButtonsAndStoredUsage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The member-master panel lists the types a row may use; reading it back
+// writes 1 for checked and 2 for unchecked lines on sheets 1..3, 1 for every
+// line on sheet 0, and never 3.
+TEST(MasterSheetPanel, UsageBytesAndRowNames) {
+    TList_BuzaiType types;
+    const char* names[] = {"柱", "梁", "土台", "大引"};
+    for (int i = 0; i < 4; ++i) types.Add(std::make_unique<TBuzaiType>(i, names[i]));
+    TMastRec rec;
+    rec.Usage.fill(0);
+    rec.Usage[0] = 1;
+    rec.Usage[1] = 2;
+    rec.Usage[3] = 3;
+    const auto lines = SheetUsageLines(rec, types);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].Name, "柱");
+    EXPECT_TRUE(lines[0].Checked);
+    EXPECT_FALSE(lines[1].Checked);
+    EXPECT_FALSE(lines[2].Checked);
+    const auto w = SheetUsageBytes(1, lines);
+    EXPECT_EQ((std::vector<int>{w[0], w[1], w[2], w[3]}), (std::vector<int>{1, 2, 0, 2}));
+    const auto s0 = SheetUsageBytes(0, lines);
+    EXPECT_EQ((std::vector<int>{s0[0], s0[1], s0[2], s0[3]}), (std::vector<int>{1, 1, 0, 1}));
+
+    struct Case { int sheet; const char* first; const char* grade; const char* name; };
+    const Case cases[] = {{0, "スギ", "無等級", "スギ?無等級"}, {0, " スギ ", "", "スギ?"}, {0, "", "", ""},
+                          {0, "", "特一等", "?特一等"},       {1, " 105 ", "x", "105"},   {3, "  ", "", ""}};
+    for (const Case& c : cases) EXPECT_EQ(SheetRowName(c.sheet, c.first, c.grade), c.name) << c.first;
+}
+
+}  // namespace

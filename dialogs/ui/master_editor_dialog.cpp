@@ -3,6 +3,11 @@
 #include "dialogs/ui/usage_list_dialog.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QRadioButton>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -16,7 +21,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -25,6 +33,10 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "dialogs/master_sub_dialogs_model.h"
+#include "dialogs/ui/master_sub_dialogs.h"
+#include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
@@ -44,13 +56,39 @@ void Tell(const TMasterActionResult& r) {
     MessageBox(r.Message, r.MessageCaption, MB_OK | (r.MessageType == mtError ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
-// The general pages this form can edit; the others (member list, strength
-// grid, hardware strength, deflection sets, opening and text lists) are
-// not offered yet.
-bool PageBuilt(int Page) {
-    return Page == 0 || (Page >= 2 && Page <= 20 && Page != 8 && Page != 10) || Page == 22 || Page == 23 ||
-           (Page >= 29 && Page <= 39) || Page == 42 || Page == 43;
-}
+// The pages this form offers: the member master, member list and strength
+// grid, and the general pages with their own row format; the load, bearing
+// wall and foundation pages and the hardware strengths are not offered yet.
+bool PageBuilt(int Page) { return Page == 0 || Page == 1 || Page == 21 || HasPageFormat(Page); }
+
+// The colour column of the member and colour lists: a swatch of the colour
+// master row whose code the cell holds, white when there is none.
+class TColourCellDelegate : public QStyledItemDelegate {
+public:
+    TColourCellDelegate(TMasterEditorModel& Model, QObject* Parent) : QStyledItemDelegate(Parent), fModel(Model) {}
+    void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        P->save();
+        const bool selected = Option.state & QStyle::State_Selected;
+        const bool focus = Option.state & QStyle::State_HasFocus || Option.state & QStyle::State_Active;
+        P->fillRect(Option.rect, selected ? Option.palette.color(focus ? QPalette::Highlight : QPalette::Button)
+                                          : Option.palette.color(QPalette::Base));
+        QColor swatch = Qt::white;
+        bool ok = false;
+        const int code = Index.data().toString().toInt(&ok);
+        if (const TList_MastGeneral* colours = fModel.GeneralList(7); ok && colours) {
+            const int at = colours->IndexOfCode(code);
+            if (at >= 0) swatch = ToQColor(static_cast<TColor>(colours->Get(at)->Ints[0]));
+        }
+        const QRect box = Option.rect.adjusted(5, 1, -5, -3);
+        P->fillRect(box, swatch);
+        P->setPen(Qt::black);
+        P->drawRect(box.adjusted(0, 0, -1, -1));
+        P->restore();
+    }
+
+private:
+    TMasterEditorModel& fModel;
+};
 
 }  // namespace
 
@@ -143,12 +181,68 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
         lstMaster[static_cast<size_t>(s)] = new TMasterListView(*this, pgControl);
         pgControl->addTab(lstMaster[static_cast<size_t>(s)], Q(kSheetNames[s]));
     }
-    lstGeneral = new TMasterListView(*this, nbkMast);
     nbkMast->addWidget(pgControl);
-    nbkMast->addWidget(lstGeneral);
+    // General lists; the opening and text pages choose their maker or class above.
+    auto* generalPage = new QWidget(nbkMast);
+    auto* gl = new QVBoxLayout(generalPage);
+    gl->setContentsMargins(0, 0, 0, 0);
+    auto* owners = new QHBoxLayout;
+    cmbOpen_Maker = new QComboBox(generalPage);
+    cmbOpen_Maker->setObjectName("cmbOpen_Maker");
+    for (const std::string& name : fModel->OpeningMakers()) cmbOpen_Maker->addItem(Q(name));
+    cmbOpen_Maker->setCurrentIndex(fModel->OpeningMaker());
+    cmbMoji_Class = new QComboBox(generalPage);
+    cmbMoji_Class->setObjectName("cmbMoji_Class");
+    for (const std::string& name : fModel->TextClasses()) cmbMoji_Class->addItem(Q(name));
+    cmbMoji_Class->setCurrentIndex(fModel->TextClass());
+    owners->addWidget(cmbOpen_Maker);
+    owners->addWidget(cmbMoji_Class);
+    owners->addStretch();
+    gl->addLayout(owners);
+    lstGeneral = new TMasterListView(*this, generalPage);
+    gl->addWidget(lstGeneral, 1);
+    nbkMast->addWidget(generalPage);
+    connect(cmbOpen_Maker, &QComboBox::currentIndexChanged, this, [this](int i) {
+        fModel->ChooseOpeningMaker(i);
+        if (fPage == 8) SetupPage();
+    });
+    connect(cmbMoji_Class, &QComboBox::currentIndexChanged, this, [this](int i) {
+        fModel->ChooseTextClass(i);
+        if (fPage == 10) SetupPage();
+    });
+    // Member list: kind and four filters over the list.
+    auto* memberPage = new QWidget(nbkMast);
+    auto* mp = new QVBoxLayout(memberPage);
+    mp->setContentsMargins(0, 0, 0, 0);
+    auto* filters = new QHBoxLayout;
+    cmbBuzai = new QComboBox(memberPage);
+    cmbBuzai->setObjectName("cmbBuzai");
+    for (const auto& [code, name] : MemberKinds()) cmbBuzai->addItem(Q(name), code);
+    filters->addWidget(cmbBuzai);
+    const char* filterNames[4] = {"cmbZaisyu", "cmbWidth", "cmbHeight", "cmbLong"};
+    for (size_t f = 0; f < 4; ++f) {
+        cmbFilter[f] = new QComboBox(memberPage);
+        cmbFilter[f]->setObjectName(filterNames[f]);
+        filters->addWidget(cmbFilter[f]);
+        connect(cmbFilter[f], &QComboBox::activated, this, [this] { FillMemberList(false); });
+    }
+    mp->addLayout(filters);
+    lstMastData = new TMasterListView(*this, memberPage);
+    lstMastData->setObjectName("lstMastData");
+    lstMastData->setItemDelegateForColumn(7, new TColourCellDelegate(*fModel, lstMastData));
+    mp->addWidget(lstMastData, 1);
+    nbkMast->addWidget(memberPage);
+    grdBuzaiKyoudo = new QTableWidget(nbkMast);
+    grdBuzaiKyoudo->setObjectName("grdBuzaiKyoudo");
+    grdBuzaiKyoudo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    nbkMast->addWidget(grdBuzaiKyoudo);
+    connect(cmbBuzai, &QComboBox::activated, this, [this] {
+        FillMemberList(true);
+        ShowMember(TMastData());
+    });
     body->addWidget(nbkMast, 1);
 
-    auto* pnlList = new QWidget(this);
+    pnlList = new QWidget(this);
     auto* panel = new QVBoxLayout(pnlList);
     nbkList = new QStackedWidget(pnlList);
     // Member-master panel.
@@ -162,16 +256,50 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     sp->addWidget(lblSheet2);
     edtBuzaiMast_Toukyu = new QLineEdit(sheetPanel);
     sp->addWidget(edtBuzaiMast_Toukyu);
-    sp->addWidget(new QLabel(Q("使用する部材"), sheetPanel));
-    chkBuzaiMast_Dat2 = new QListWidget(sheetPanel);
-    sp->addWidget(chkBuzaiMast_Dat2, 1);
+    cmbBuzaiMast_Zaisyu = new QComboBox(sheetPanel);
+    cmbBuzaiMast_Zaisyu->setObjectName("cmbBuzaiMast_Zaisyu");
+    cmbBuzaiMast_Zaisyu->setEditable(true);
+    cmbBuzaiMast_Toukyu = new QComboBox(sheetPanel);
+    cmbBuzaiMast_Toukyu->setObjectName("cmbBuzaiMast_Toukyu");
+    cmbBuzaiMast_Toukyu->setEditable(true);
+    // Sheet 0 names species and grade with the combos in place of the edits.
+    sp->insertWidget(sp->indexOf(edtBuzaiMast_Zaisyu) + 1, cmbBuzaiMast_Zaisyu);
+    sp->addWidget(cmbBuzaiMast_Toukyu);
+    auto* usage = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(Q("[ 選択可能部材 ]"), sheetPanel));
+    LstBuzaiMast_Dat1 = new QListWidget(sheetPanel);
+    LstBuzaiMast_Dat1->setObjectName("LstBuzaiMast_Dat1");
+    LstBuzaiMast_Dat1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (gBuzaiTypeList)
         for (int i = 0; i < gBuzaiTypeList->Count(); ++i) {
-            auto* item = new QListWidgetItem(Q(gBuzaiTypeList->Get(i)->Name), chkBuzaiMast_Dat2);
+            auto* item = new QListWidgetItem(Q(gBuzaiTypeList->Get(i)->Name), LstBuzaiMast_Dat1);
             item->setData(Qt::UserRole, static_cast<int>(gBuzaiTypeList->Get(i)->Id));
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
         }
+    left->addWidget(LstBuzaiMast_Dat1, 1);
+    usage->addLayout(left, 1);
+    auto* speed = new QVBoxLayout;
+    speed->addStretch();
+    const std::pair<const char*, const char*> speedButtons[4] = {
+        {"<", "選択された工事データ読込"}, {"<<", "全ての工事データ読込"},
+        {">", "選択された工事データ書込"}, {">>", "全ての工事データ書込"}};
+    for (int tag = 1; tag <= 4; ++tag) {
+        auto* b = new QPushButton(Q(speedButtons[tag - 1].first), sheetPanel);
+        b->setToolTip(Q(speedButtons[tag - 1].second));
+        b->setFixedWidth(32);
+        connect(b, &QPushButton::clicked, this, [this, tag] { SheetUsageButton(tag); });
+        speed->addWidget(b);
+    }
+    speed->addStretch();
+    usage->addLayout(speed);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(Q("[ 使用部材 ]"), sheetPanel));
+    chkBuzaiMast_Dat2 = new QListWidget(sheetPanel);
+    chkBuzaiMast_Dat2->setObjectName("chkBuzaiMast_Dat2");
+    chkBuzaiMast_Dat2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    right->addWidget(chkBuzaiMast_Dat2, 1);
+    usage->addLayout(right, 1);
+    sp->addLayout(usage, 1);
     nbkList->addWidget(sheetPanel);
     // General panel: name, price and the value fields of the row.
     auto* generalPanel = new QWidget(nbkList);
@@ -192,6 +320,79 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     grdValues->setVerticalHeaderLabels(heads);
     gp->addWidget(grdValues, 1);
     nbkList->addWidget(generalPanel);
+    pnlFields = new QWidget(nbkList);
+    new QFormLayout(pnlFields);
+    nbkList->addWidget(pnlFields);
+    // Member-list panel.
+    auto* memberPanel = new QWidget(nbkList);
+    auto* mf = new QFormLayout(memberPanel);
+    auto combo = [&](const char* name, bool editable) {
+        auto* c = new QComboBox(memberPanel);
+        c->setObjectName(name);
+        c->setEditable(editable);
+        return c;
+    };
+    cmbBuzaiList_Use = combo("cmbBuzaiList_Use", false);
+    cmbBuzaiList_Use->addItems({Q("－"), Q("○")});
+    cmbBuzaiList_Z = combo("cmbBuzaiList_Z", true);
+    cmbBuzaiList_T = combo("cmbBuzaiList_T", true);
+    cmbBuzaiList_W = combo("cmbBuzaiList_W", false);
+    cmbBuzaiList_H = combo("cmbBuzaiList_H", false);
+    cmbBuzaiList_L = combo("cmbBuzaiList_L", false);
+    cmbBuzaiList_Color = combo("cmbBuzaiList_Color", false);
+    mf->addRow(Q("木取"), cmbBuzaiList_Use);
+    mf->addRow(Q("材種"), cmbBuzaiList_Z);
+    mf->addRow(Q("等級"), cmbBuzaiList_T);
+    mf->addRow(Q("Ｗ"), cmbBuzaiList_W);
+    mf->addRow(Q("Ｈ"), cmbBuzaiList_H);
+    mf->addRow(Q("定尺・厚み"), cmbBuzaiList_L);
+    mf->addRow(Q("色種"), cmbBuzaiList_Color);
+    auto* sane = new QWidget(memberPanel);
+    sane->setObjectName("grpSaneFlg");
+    auto* sl = new QHBoxLayout(sane);
+    sl->setContentsMargins(0, 0, 0, 0);
+    grpSaneFlg = new QButtonGroup(sane);
+    const char* saneNames[3] = {"無し", "オス－メス", "メス－メス"};
+    for (int n = 0; n < 3; ++n) {
+        auto* b = new QRadioButton(Q(saneNames[n]), sane);
+        grpSaneFlg->addButton(b, n);
+        sl->addWidget(b);
+    }
+    mf->addRow(Q("サネ"), sane);
+    auto* userRow = new QHBoxLayout;
+    cmbBuzaiList_User = combo("cmbBuzaiList_User", false);
+    btnBuzaiList_User = new QPushButton(Q("ユーザー名"), memberPanel);
+    userRow->addWidget(cmbBuzaiList_User, 1);
+    userRow->addWidget(btnBuzaiList_User);
+    mf->addRow(Q("単価"), userRow);
+    nbkBuzaiList_Tan = new QStackedWidget(memberPanel);
+    for (int u = 1; u <= cPriceUsers; ++u) {
+        auto* prices = new QWidget(nbkBuzaiList_Tan);
+        auto* pf = new QFormLayout(prices);
+        pf->setContentsMargins(0, 0, 0, 0);
+        const std::pair<const char*, const char*> kinds[3] = {
+            {"edtBuzaiList_R", "立米単価"}, {"edtBuzaiList_M", "ﾒｰﾄﾙ単価"}, {"edtBuzaiList_L", "定尺単価"}};
+        for (const auto& [prefix, label] : kinds) {
+            auto* e = new QLineEdit(prices);
+            e->setObjectName(QString(prefix) + QString::number(u));
+            pf->addRow(Q(label), e);
+        }
+        nbkBuzaiList_Tan->addWidget(prices);
+    }
+    mf->addRow(nbkBuzaiList_Tan);
+    nbkList->addWidget(memberPanel);
+    connect(cmbBuzaiList_User, &QComboBox::currentIndexChanged, nbkBuzaiList_Tan, &QStackedWidget::setCurrentIndex);
+    connect(cmbBuzaiList_Z, &QComboBox::currentTextChanged, this, [this](const QString& species) {
+        QSignalBlocker block(cmbBuzaiList_T);
+        cmbBuzaiList_T->clear();
+        for (const auto& [code, name] : MemberGradeLines(fModel->Sheets(), MemberKind(), S(species)))
+            cmbBuzaiList_T->addItem(Q(name), code);
+        cmbBuzaiList_T->setCurrentText(QString());
+    });
+    connect(btnBuzaiList_User, &QPushButton::clicked, this, [this] {
+        TMF004 dlg(this);
+        if (dlg.exec() == QDialog::Accepted) FillUserNames();
+    });
     panel->addWidget(nbkList, 1);
 
     auto* rowButtons = new QHBoxLayout;
@@ -237,16 +438,10 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
 
     BuildMenu();
     for (int s = 0; s < 4; ++s) FillSheet(s);
+    FillSheetCombos();
     resize(1024, 640);
-    // Mode 1 opens on its first page that this form offers.
-    int first = 0;
-    if (fMode == 1)
-        for (int p = 0; p < cMasterPageCount; ++p)
-            if (MasterPageOffered(p, 1) && PageBuilt(p)) {
-                first = p;
-                break;
-            }
-    ChoosePage(first);
+    // Mode 1 opens on the member strengths.
+    ChoosePage(fMode == 1 ? 21 : 0);
     QApplication::restoreOverrideCursor();
 }
 
@@ -263,7 +458,9 @@ void TMF000::BuildMenu() {
                            {38, false}};
     QMenu* kana = nullptr;
     for (const Entry& e : order) {
-        const bool visible = MasterPageOffered(e.page, fMode) && PageBuilt(e.page);
+        bool visible = MasterPageOffered(e.page, fMode) && PageBuilt(e.page);
+        if (e.page == 8 && !fModel->OpeningFolderExists()) visible = false;
+        if (e.page == 10 && !fModel->TextFolderExists()) visible = false;
         if (!visible) continue;
         QAction* a;
         if (e.inKana) {
@@ -279,7 +476,7 @@ void TMF000::BuildMenu() {
 }
 
 TMasterListView* TMF000::CurrentList() {
-    return fPage == 0 ? lstMaster[static_cast<size_t>(fSheet)] : lstGeneral;
+    return fPage == 0 ? lstMaster[static_cast<size_t>(fSheet)] : fPage == 1 ? lstMastData : lstGeneral;
 }
 
 void TMF000::ChoosePage(int Page) {
@@ -299,13 +496,39 @@ void TMF000::SetupPage() {
     btnIns->setEnabled(fPage != 25 && fPage != 26);
     btnChg->setEnabled(false);
     btnDel->setEnabled(false);
-    if (fPage == 0) {
+    pnlList->setVisible(fPage != 21);
+    if (fPage == 21) {
+        nbkMast->setCurrentIndex(3);
+        FillStrengthGrid();
+    } else if (fPage == 0) {
         nbkMast->setCurrentIndex(0);
         nbkList->setCurrentIndex(0);
         ChooseSheet(pgControl->currentIndex());
+    } else if (fPage == 1) {
+        nbkMast->setCurrentIndex(2);
+        nbkList->setCurrentIndex(3);
+        {
+            QSignalBlocker block(cmbBuzaiList_Color);
+            cmbBuzaiList_Color->clear();
+            if (const TList_MastGeneral* colours = fModel->GeneralList(7))
+                for (const auto& [code, name] : ColourLines(*colours)) cmbBuzaiList_Color->addItem(Q(name), code);
+            cmbBuzaiList_Color->setCurrentIndex(cmbBuzaiList_Color->count() > 0 ? 0 : -1);
+        }
+        FillUserNames();
+        FillMemberList(true);
+        ShowMember(TMastData());
     } else {
         nbkMast->setCurrentIndex(1);
-        nbkList->setCurrentIndex(1);
+        cmbOpen_Maker->setVisible(fPage == 8);
+        cmbMoji_Class->setVisible(fPage == 10);
+        // New openings and texts need a maker or class to go to.
+        if (fPage == 8 || fPage == 10) {
+            const bool chosen = (fPage == 8 ? fModel->OpeningMaker() : fModel->TextClass()) >= 0;
+            btnAdd->setEnabled(chosen);
+            btnIns->setEnabled(chosen);
+        }
+        BuildFieldPanel();
+        nbkList->setCurrentIndex(HasPageFormat(fPage) ? 2 : 1);
         FillGeneral();
         ShowGeneral(TMastGeneral());
     }
@@ -315,7 +538,10 @@ void TMF000::SetupPage() {
 void TMF000::ChooseSheet(int Sheet) {
     fSheet = std::clamp(Sheet, 0, 3);
     if (pgControl->currentIndex() != fSheet) pgControl->setCurrentIndex(fSheet);
-    edtBuzaiMast_Toukyu->setVisible(fSheet == 0);
+    edtBuzaiMast_Toukyu->setVisible(false);
+    edtBuzaiMast_Zaisyu->setVisible(fSheet != 0);
+    cmbBuzaiMast_Zaisyu->setVisible(fSheet == 0);
+    cmbBuzaiMast_Toukyu->setVisible(fSheet == 0);
     lblSheet2->setVisible(fSheet == 0);
     lblSheet1->setText(Q(fSheet == 0 ? "材種" : fSheet == 1 ? "Ｗ" : fSheet == 2 ? "Ｈ" : "定尺・厚み"));
     btnChg->setEnabled(false);
@@ -381,13 +607,26 @@ void TMF000::SheetColumnClick(int Sheet, int Column) {
 
 void TMF000::FillGeneral() {
     lstGeneral->clear();
-    QStringList heads{QString(), Q("名称"), Q("単価")};
-    for (int i = 0; i < TMastGeneral::cInts; ++i) heads << Q("整数" + IntToStr(i));
-    for (int i = 0; i < TMastGeneral::cFloats; ++i) heads << Q("実数" + IntToStr(i));
-    for (int i = 0; i < TMastGeneral::cTexts; ++i) heads << Q("文字" + IntToStr(i));
+    QStringList heads{QString()};
+    if (HasPageFormat(fPage)) {
+        for (const std::string& h : GeneralColumns(fPage)) heads << Q(h);
+    } else {
+        heads << Q("名称") << Q("単価");
+        for (int i = 0; i < TMastGeneral::cInts; ++i) heads << Q("整数" + IntToStr(i));
+        for (int i = 0; i < TMastGeneral::cFloats; ++i) heads << Q("実数" + IntToStr(i));
+        for (int i = 0; i < TMastGeneral::cTexts; ++i) heads << Q("文字" + IntToStr(i));
+    }
+    lstGeneral->setColumnCount(0);
     lstGeneral->setHeaderLabels(heads);
+    for (int c = 1; c < heads.size(); ++c) {
+        lstGeneral->setColumnHidden(c, false);
+        lstGeneral->setColumnWidth(c, c == 1 ? 150 : 90);
+    }
     lstGeneral->setColumnWidth(0, 0);
-    lstGeneral->setColumnWidth(1, 150);
+    for (int c : HiddenGeneralColumns(fPage, fMode))
+        if (c < heads.size()) lstGeneral->setColumnHidden(c, true);
+    if (!fColourDelegate) fColourDelegate = new TColourCellDelegate(*fModel, lstGeneral);
+    lstGeneral->setItemDelegateForColumn(2, fPage == 7 ? fColourDelegate : nullptr);
     for (const auto& cells : fModel->GeneralRows(fPage)) {
         auto* item = new QTreeWidgetItem(lstGeneral);
         for (size_t c = 0; c < cells.size(); ++c) item->setText(static_cast<int>(c), Q(cells[c]));
@@ -395,6 +634,8 @@ void TMF000::FillGeneral() {
 }
 
 void TMF000::SelectionChanged() {
+    // The hold-down list enables its buttons on a double click only.
+    if (fPage == 11) return;
     TMasterListView* list = CurrentList();
     QTreeWidgetItem* sel = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
     btnChg->setEnabled(sel && TMasterListView::CodeOf(sel) == shownCode);
@@ -417,6 +658,10 @@ void TMF000::ShowSelected() {
 }
 
 void TMF000::ShowGeneral(const TMastGeneral& Rec) {
+    if (HasPageFormat(fPage)) {
+        SetFieldValues(ShowGeneralRecord(fPage, Rec, fModel->Lookups()));
+        return;
+    }
     const bool empty = Rec.Code < 0;
     edtName->setText(empty ? QString() : Q(Rec.Name));
     edtPrice->setText(empty ? QString() : QString::number(Rec.Price));
@@ -430,6 +675,7 @@ void TMF000::ShowGeneral(const TMastGeneral& Rec) {
 }
 
 bool TMF000::ReadGeneral(TMastGeneral& Rec) {
+    if (HasPageFormat(fPage)) return ReadGeneralRecord(fPage, FieldValues(), fModel->Lookups(), Rec);
     Rec.Clear();
     const std::string name = S(edtName->text());
     if (Trim(name).empty()) return false;
@@ -451,41 +697,323 @@ bool TMF000::ReadGeneral(TMastGeneral& Rec) {
     return true;
 }
 
+Integer TMF000::MemberKind() const {
+    return cmbBuzai->currentIndex() < 0 ? -1 : cmbBuzai->currentData().toInt();
+}
+
+void TMF000::FillMemberFilters() {
+    for (size_t f = 0; f < 4; ++f) {
+        QSignalBlocker block(cmbFilter[f]);
+        cmbFilter[f]->clear();
+        cmbFilter[f]->addItem(Q("すべて表示"), -1);
+        for (const auto& [code, name] :
+             MemberFilterLines(fModel->MemberList(), fModel->Sheets(), MemberKind(), static_cast<int>(f)))
+            cmbFilter[f]->addItem(Q(name), code);
+        cmbFilter[f]->setCurrentIndex(0);
+    }
+}
+
+void TMF000::FillMemberList(bool ResetFilters) {
+    // The rows listed follow the filters as they stood; a reset only clears the combos.
+    TMemberFilter filter;
+    if (cmbFilter[0]->count() > 0) {
+        filter.Material = cmbFilter[0]->currentData().toInt();
+        filter.Width = cmbFilter[1]->currentData().toInt();
+        filter.Height = cmbFilter[2]->currentData().toInt();
+        filter.Length = cmbFilter[3]->currentData().toInt();
+    }
+    if (ResetFilters && cmbFilter[0]->count() == 0) filter = TMemberFilter();
+    const std::vector<std::string> heads = MemberColumns();
+    QStringList labels{QString()};
+    for (const std::string& h : heads) labels << Q(h);
+    lstMastData->clear();
+    lstMastData->setHeaderLabels(labels);
+    lstMastData->setColumnWidth(0, 0);
+    for (int c = 1; c < labels.size(); ++c) lstMastData->setColumnWidth(c, 75);
+    lstMastData->setColumnWidth(8, KindHasSane(MemberKind()) ? 75 : 0);
+    const TList_MastData& list = fModel->MemberList();
+    for (int pos : MemberRowPositions(list, MemberKind(), filter)) {
+        auto* item = new QTreeWidgetItem(lstMastData);
+        const auto cells = FormatMemberRow(*list.Get(pos), fModel->Sheets());
+        for (size_t c = 0; c < cells.size(); ++c) item->setText(static_cast<int>(c), Q(cells[c]));
+    }
+    if (ResetFilters) FillMemberFilters();
+}
+
+void TMF000::FillSheetCombos() {
+    const auto [species, grades] = SheetZeroParts(fModel->Sheets());
+    for (auto [combo, lines] : {std::pair{cmbBuzaiMast_Zaisyu, &species}, std::pair{cmbBuzaiMast_Toukyu, &grades}}) {
+        const QString keep = combo->currentText();
+        QSignalBlocker block(combo);
+        combo->clear();
+        for (const std::string& t : *lines) combo->addItem(Q(t));
+        combo->setCurrentText(keep);
+    }
+}
+
+void TMF000::FillStrengthGrid() {
+    const auto heads = StrengthColumns();
+    const auto rows = StrengthRows(fModel->Sheets());
+    grdBuzaiKyoudo->clear();
+    grdBuzaiKyoudo->setColumnCount(static_cast<int>(heads.size()));
+    grdBuzaiKyoudo->setRowCount(static_cast<int>(rows.size()));
+    QStringList labels;
+    for (const std::string& h : heads) labels << Q(h);
+    grdBuzaiKyoudo->setHorizontalHeaderLabels(labels);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            const std::string text = c == 10 ? StrengthKindName(StrToIntDef(rows[r][c], 0)) : rows[r][c];
+            auto* item = new QTableWidgetItem(Q(text));
+            if (c >= 2 && c <= 12 && c != 10) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdBuzaiKyoudo->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    grdBuzaiKyoudo->setColumnWidth(10, 90);
+    grdBuzaiKyoudo->setColumnWidth(11, 90);
+}
+
+void TMF000::FillUserNames() {
+    const int keep = cmbBuzaiList_User->currentIndex();
+    QSignalBlocker block(cmbBuzaiList_User);
+    cmbBuzaiList_User->clear();
+    try {
+        for (const std::string& name : LoadPriceUserNames()) cmbBuzaiList_User->addItem(Q(name));
+    } catch (const std::exception& e) {
+        MessageDlg(e.what(), mtError, {mbOK});
+    }
+    cmbBuzaiList_User->setCurrentIndex(keep >= 0 && keep < cmbBuzaiList_User->count() ? keep : 0);
+    nbkBuzaiList_Tan->setCurrentIndex(std::max(0, cmbBuzaiList_User->currentIndex()));
+}
+
+void TMF000::ShowMember(const TMastData& Row) {
+    const Integer kind = MemberKind();
+    const TList_MastGeneral noColours;
+    const TList_MastGeneral* colours = fModel->GeneralList(7);
+    const TMemberPanel p = ShowMemberRecord(fModel->Sheets(), colours ? *colours : noColours, kind, Row);
+    auto fill = [](QComboBox* c, const TCodeLines& lines) {
+        QSignalBlocker block(c);
+        c->clear();
+        for (const auto& [code, name] : lines) c->addItem(Q(name), code);
+    };
+    fill(cmbBuzaiList_Z, MemberSpeciesLines(fModel->Sheets(), kind));
+    fill(cmbBuzaiList_W, MemberSheetLines(fModel->Sheets(), kind, 1));
+    fill(cmbBuzaiList_H, MemberSheetLines(fModel->Sheets(), kind, 2));
+    fill(cmbBuzaiList_L, MemberSheetLines(fModel->Sheets(), kind, 3));
+    cmbBuzaiList_Use->setCurrentIndex(p.Use);
+    cmbBuzaiList_Z->setCurrentText(Q(p.Species));  // fills the grades
+    cmbBuzaiList_T->setCurrentText(Q(p.Grade));
+    cmbBuzaiList_W->setCurrentIndex(cmbBuzaiList_W->findData(p.Width));
+    cmbBuzaiList_H->setCurrentIndex(cmbBuzaiList_H->findData(p.Height));
+    cmbBuzaiList_L->setCurrentIndex(cmbBuzaiList_L->findData(p.Length));
+    cmbBuzaiList_Color->setCurrentIndex(cmbBuzaiList_Color->findData(p.Color));
+    for (QAbstractButton* b : grpSaneFlg->buttons()) b->setEnabled(KindHasSane(kind));
+    if (QAbstractButton* b = grpSaneFlg->button(p.Sane)) b->setChecked(true);
+    cmbBuzaiList_User->setCurrentIndex(cmbBuzaiList_User->count() > 0 ? 0 : -1);
+    nbkBuzaiList_Tan->setCurrentIndex(0);
+    for (int u = 0; u < cPriceUsers; ++u) {
+        const char* prefixes[3] = {"edtBuzaiList_R", "edtBuzaiList_M", "edtBuzaiList_L"};
+        for (int k = 0; k < 3; ++k)
+            if (auto* e = nbkBuzaiList_Tan->findChild<QLineEdit*>(QString(prefixes[k]) + QString::number(u + 1)))
+                e->setText(Q(p.Prices[static_cast<size_t>(u)][static_cast<size_t>(k)]));
+    }
+}
+
+bool TMF000::ReadMember(TMastData& Row) {
+    TMemberPanel p;
+    auto code = [](const QComboBox* c) { return c->currentIndex() < 0 ? -1 : c->currentData().toInt(); };
+    p.Use = cmbBuzaiList_Use->currentIndex();
+    p.Species = S(cmbBuzaiList_Z->currentText());
+    p.Grade = S(cmbBuzaiList_T->currentText());
+    p.Width = code(cmbBuzaiList_W);
+    p.Height = code(cmbBuzaiList_H);
+    p.Length = code(cmbBuzaiList_L);
+    p.Color = code(cmbBuzaiList_Color);
+    p.RawMaterial = Row.RawMaterial;  // the supplied-material row is not shown
+    p.Sane = std::max(0, grpSaneFlg->checkedId());
+    for (int u = 0; u < cPriceUsers; ++u) {
+        const char* prefixes[3] = {"edtBuzaiList_R", "edtBuzaiList_M", "edtBuzaiList_L"};
+        for (int k = 0; k < 3; ++k)
+            if (auto* e = nbkBuzaiList_Tan->findChild<QLineEdit*>(QString(prefixes[k]) + QString::number(u + 1)))
+                p.Prices[static_cast<size_t>(u)][static_cast<size_t>(k)] = S(e->text());
+    }
+    return ReadMemberRecord(fModel->Sheets(), p, Row);
+}
+
+void TMF000::BuildFieldPanel() {
+    auto* form = static_cast<QFormLayout*>(pnlFields->layout());
+    while (form->rowCount() > 0) form->removeRow(0);
+    fFields.clear();
+    // Pictures of the panel, each only when its file is there.
+    std::vector<const char*> pictures;
+    if (fPage == 4) pictures = {"Image/羽子板.bmp"};
+    if (fPage == 8) pictures = {"Image/開口１.bmp", "Image/開口２.bmp", "Image/開口３.bmp"};
+    if (fPage == 11) pictures = {"Image/ﾎｰﾙﾀﾞｳﾝ.bmp"};
+    for (const char* picture : pictures) {
+        const QPixmap pixmap(Q(gAppPath + picture));
+        if (pixmap.isNull()) continue;
+        auto* image = new QLabel(pnlFields);
+        image->setPixmap(pixmap);
+        form->addRow(image);
+    }
+    const auto& fields = PanelFields(fPage);
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const TPanelField& f = fields[k];
+        QWidget* w = nullptr;
+        switch (f.Kind) {
+            case TFieldKind::Flag: w = new QCheckBox(Q(f.Label), pnlFields); break;
+            case TFieldKind::Choice:
+                if (f.Radio) {
+                    w = new QWidget(pnlFields);
+                    auto* row = new QHBoxLayout(w);
+                    row->setContentsMargins(0, 0, 0, 0);
+                    auto* group = new QButtonGroup(w);
+                    for (size_t n = 0; n < f.Lines.size(); ++n) {
+                        auto* b = new QRadioButton(Q(f.Lines[n]), w);
+                        b->setObjectName(QString::fromStdString(f.Control) + QString::number(n + 1));
+                        group->addButton(b, static_cast<int>(n));
+                        row->addWidget(b);
+                    }
+                    break;
+                }
+                [[fallthrough]];
+            case TFieldKind::Code:
+            case TFieldKind::Species:
+            case TFieldKind::Grade: {
+                auto* combo = new QComboBox(pnlFields);
+                combo->setEditable(f.Kind == TFieldKind::Species || f.Kind == TFieldKind::Grade);
+                w = combo;
+                break;
+            }
+            default: w = new QLineEdit(pnlFields); break;
+        }
+        w->setObjectName(QString::fromStdString(f.Control));
+        if (f.Control == "edtHagoBolt_Param3" || f.Control == "edtHagoBolt_Param4")
+            w->setToolTip(Q("穴径0にするとｽｸﾘｭｰ止めになります"));
+        fFields.push_back(w);
+        if (f.Kind == TFieldKind::Flag) form->addRow(QString(), w);
+        else form->addRow(Q(std::string(f.Label) + (f.Required ? " *" : "")), w);
+        FillFieldLines(k);
+        if (f.Kind == TFieldKind::Species)
+            connect(static_cast<QComboBox*>(w), &QComboBox::currentTextChanged, this, [this](const QString& text) {
+                const auto& all = PanelFields(fPage);
+                for (size_t g = 0; g < all.size() && g < fFields.size(); ++g)
+                    if (all[g].Kind == TFieldKind::Grade) FillFieldLines(g, S(text));
+            });
+    }
+}
+
+void TMF000::FillFieldLines(size_t Field, const std::string& Species) {
+    const TPanelField& f = PanelFields(fPage)[Field];
+    auto* combo = qobject_cast<QComboBox*>(fFields[Field]);
+    if (!combo) return;
+    const QString keep = combo->currentText();
+    QSignalBlocker block(combo);
+    combo->clear();
+    for (const auto& [code, name] : FieldLines(fPage, f, fModel->Lookups(), Species)) combo->addItem(Q(name), code);
+    if (combo->isEditable()) combo->setCurrentText(f.Kind == TFieldKind::Grade ? QString() : keep);
+}
+
+std::vector<TFieldValue> TMF000::FieldValues() const {
+    const auto& fields = PanelFields(fPage);
+    std::vector<TFieldValue> values(fields.size());
+    for (size_t k = 0; k < fields.size() && k < fFields.size(); ++k) {
+        QWidget* w = fFields[k];
+        TFieldValue& v = values[k];
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            v.Text = S(e->text());
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            v.Index = c->isChecked() ? 1 : 0;
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            v.Text = S(c->currentText());
+            if (fields[k].Kind == TFieldKind::Code) v.Index = c->currentIndex() < 0 ? -1 : c->currentData().toInt();
+            else v.Index = c->currentIndex();
+        } else if (auto* group = w->findChild<QButtonGroup*>()) {
+            v.Index = group->checkedId();
+        }
+    }
+    return values;
+}
+
+void TMF000::SetFieldValues(const std::vector<TFieldValue>& Values) {
+    const auto& fields = PanelFields(fPage);
+    for (size_t k = 0; k < fields.size() && k < fFields.size() && k < Values.size(); ++k) {
+        QWidget* w = fFields[k];
+        const TFieldValue& v = Values[k];
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setText(Q(v.Text));
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            c->setChecked(v.Index == 1);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (fields[k].Kind == TFieldKind::Code) {
+                c->setCurrentIndex(c->findData(v.Index));
+            } else if (c->isEditable()) {
+                c->setCurrentText(Q(v.Text));  // the species fills the grades first
+            } else {
+                c->setCurrentIndex(v.Index);
+            }
+        } else if (auto* group = w->findChild<QButtonGroup*>()) {
+            if (QAbstractButton* b = group->button(v.Index < 0 ? 0 : v.Index)) b->setChecked(true);
+        }
+    }
+}
+
 void TMF000::ShowSheet(const TMastRec& Rec) {
     const std::string name = Rec.Name;
     const auto q = name.find('?');
     if (fSheet == 0) {
-        edtBuzaiMast_Zaisyu->setText(Q(q == std::string::npos ? name : name.substr(0, q)));
-        edtBuzaiMast_Toukyu->setText(Q(q == std::string::npos ? std::string() : name.substr(q + 1)));
+        // A part that is no line of its combo leaves the combo empty.
+        auto select = [](QComboBox* c, const std::string& text) {
+            const int at = c->findText(Q(text));
+            c->setCurrentIndex(at);
+            if (at < 0) c->setCurrentText(QString());
+        };
+        select(cmbBuzaiMast_Zaisyu, q == std::string::npos ? name : name.substr(0, q));
+        select(cmbBuzaiMast_Toukyu, q == std::string::npos ? std::string() : name.substr(q + 1));
     } else {
         edtBuzaiMast_Zaisyu->setText(Q(name));
     }
-    for (int i = 0; i < chkBuzaiMast_Dat2->count(); ++i) {
-        QListWidgetItem* item = chkBuzaiMast_Dat2->item(i);
-        const int id = item->data(Qt::UserRole).toInt();
-        const Byte u = id >= 0 && id < TMastRec::cUsages ? Rec.Usage[static_cast<size_t>(id)] : 0;
-        item->setCheckState(u >= 1 && u <= 3 ? Qt::Checked : Qt::Unchecked);
+    ShowSheetUsage(gBuzaiTypeList ? SheetUsageLines(Rec, *gBuzaiTypeList) : std::vector<TUsageLine>());
+}
+
+void TMF000::ShowSheetUsage(const std::vector<TUsageLine>& Lines) {
+    chkBuzaiMast_Dat2->clear();
+    for (const TUsageLine& l : Lines) {
+        auto* item = new QListWidgetItem(Q(l.Name), chkBuzaiMast_Dat2);
+        item->setData(Qt::UserRole, static_cast<int>(l.Code));
+        if (fSheet != 0) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(l.Checked ? Qt::Checked : Qt::Unchecked);
+        }
     }
 }
 
-bool TMF000::ReadSheet(TMastRec& Rec) {
-    std::string name = Trim(S(edtBuzaiMast_Zaisyu->text()));
-    if (name.empty()) return false;
-    if (fSheet == 0) {
-        const std::string grade = Trim(S(edtBuzaiMast_Toukyu->text()));
-        name += "?" + grade;
-    }
-    Rec.Name = name;
+std::vector<TUsageLine> TMF000::SheetChosen() const {
+    std::vector<TUsageLine> lines;
     for (int i = 0; i < chkBuzaiMast_Dat2->count(); ++i) {
-        QListWidgetItem* item = chkBuzaiMast_Dat2->item(i);
-        const int id = item->data(Qt::UserRole).toInt();
-        if (id < 0 || id >= TMastRec::cUsages) continue;
-        Byte& u = Rec.Usage[static_cast<size_t>(id)];
-        if (item->checkState() != Qt::Checked)
-            u = 0;
-        else if (u < 1 || u > 3)
-            u = 1;
+        const QListWidgetItem* item = chkBuzaiMast_Dat2->item(i);
+        lines.push_back({item->data(Qt::UserRole).toInt(), S(item->text()), item->checkState() == Qt::Checked,
+                         item->isSelected()});
     }
+    return lines;
+}
+
+void TMF000::SheetUsageButton(int Tag) {
+    std::vector<TUsageLine> candidates;
+    for (int i = 0; i < LstBuzaiMast_Dat1->count(); ++i) {
+        const QListWidgetItem* item = LstBuzaiMast_Dat1->item(i);
+        candidates.push_back({item->data(Qt::UserRole).toInt(), S(item->text()), false, item->isSelected()});
+    }
+    std::vector<TUsageLine> chosen = SheetChosen();
+    ApplyUsageButton(Tag, candidates, chosen);
+    ShowSheetUsage(chosen);
+}
+
+bool TMF000::ReadSheet(TMastRec& Rec) {
+    const std::string name =
+        fSheet == 0 ? SheetRowName(0, S(cmbBuzaiMast_Zaisyu->currentText()), S(cmbBuzaiMast_Toukyu->currentText()))
+                    : SheetRowName(fSheet, S(edtBuzaiMast_Zaisyu->text()), std::string());
+    if (name.empty()) return false;
+    Rec.Name = name;
+    Rec.Usage = SheetUsageBytes(fSheet, SheetChosen());
     return true;
 }
 
@@ -495,7 +1023,14 @@ void TMF000::RunPageAction(int Action) {
     const int row = sel ? list->indexOfTopLevelItem(sel) : -1;
     TMasterActionResult r;
     try {
-        if (fPage == 0) {
+        if (fPage == 1) {
+            TMastData rec;
+            const Integer code = sel ? TMasterListView::CodeOf(sel) : -1;
+            if (code >= 0 && fModel->MemberList().IndexOfCode(code) >= 0)
+                rec = *fModel->MemberList().Get(fModel->MemberList().IndexOfCode(code));
+            const bool ok = Action == maShow || Action == maDelete || ReadMember(rec);
+            r = fModel->RunMemberAction(MemberKind(), Action, code, ok ? &rec : nullptr);
+        } else if (fPage == 0) {
             TMastSheet& sheet = fModel->Sheets().GetSheet(fSheet);
             TMastRec rec;
             const int at = sel ? sheet.IndexOfCode(TMasterListView::CodeOf(sel)) : -1;
@@ -517,14 +1052,39 @@ void TMF000::RunPageAction(int Action) {
 }
 
 void TMF000::ShowResult(const TMasterActionResult& r, TMasterListView* List) {
+    if (fPage == 1) {
+        if (r.Show && !r.Changed) {
+            ShowMember(r.ShownMember);
+            return;
+        }
+        if (!r.Changed) return;
+        FillMemberList(r.ResetFilters);
+        List->clearSelection();
+        List->setCurrentItem(nullptr);
+        for (int i = 0; i < List->topLevelItemCount(); ++i)
+            if (r.SelectCode >= 0 && TMasterListView::CodeOf(List->topLevelItem(i)) == r.SelectCode) {
+                List->setCurrentItem(List->topLevelItem(i));
+                List->topLevelItem(i)->setSelected(true);
+                List->scrollToItem(List->topLevelItem(i));
+                ShowSelected();
+                return;
+            }
+        btnChg->setEnabled(false);
+        btnDel->setEnabled(false);
+        return;
+    }
     if (r.Show && !r.Changed) {
         if (fPage == 0) ShowSheet(r.ShownSheet);
         else ShowGeneral(r.ShownGeneral);
         return;
     }
     if (!r.Changed) return;
-    if (fPage == 0) FillSheet(fSheet);
-    else FillGeneral();
+    if (fPage == 0) {
+        FillSheet(fSheet);
+        if (fSheet == 0) FillSheetCombos();
+    } else {
+        FillGeneral();
+    }
     List->clearSelection();
     List->setCurrentItem(nullptr);
     if (r.SelectRow >= 0 && r.SelectRow < List->topLevelItemCount()) {
@@ -543,6 +1103,7 @@ void TMF000::DropRow(TMasterListView* List, QTreeWidgetItem* Dragged, QTreeWidge
     const Integer code = TMasterListView::CodeOf(Dragged);
     if (!fModel->MoveRow(fPage, fSheet, code, TMasterListView::CodeOf(Target))) return;
     if (fPage == 0) FillSheet(fSheet);
+    else if (fPage == 1) FillMemberList(false);
     else FillGeneral();
     for (int i = 0; i < List->topLevelItemCount(); ++i)
         if (TMasterListView::CodeOf(List->topLevelItem(i)) == code) {
@@ -557,6 +1118,8 @@ bool TMF000::SaveAndClose() {
         MessageBox(error, "保存", MB_OK | MB_ICONERROR);
         return false;
     }
+    // Saved; only the project's opening list could not be read back.
+    if (!error.empty()) MessageBox(error, "保存", MB_OK | MB_ICONWARNING);
     accept();
     return true;
 }

@@ -10,8 +10,12 @@
 #include <memory>
 
 #include "dialogs/master_editor_model.h"
+#include "dialogs/usage_list_model.h"
 
+class QAbstractItemDelegate;
 class QAction;
+class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -71,16 +75,40 @@ public:
     QTabWidget* pgControl;
     std::array<TMasterListView*, 4> lstMaster{};
     TMasterListView* lstGeneral;
+    QComboBox* cmbOpen_Maker;   // page 8
+    QComboBox* cmbMoji_Class;   // page 10
     QStackedWidget* nbkMast;
     QStackedWidget* nbkList;
     QLabel* lblSheet1;
     QLabel* lblSheet2;
     QLineEdit* edtBuzaiMast_Zaisyu;
     QLineEdit* edtBuzaiMast_Toukyu;
-    QListWidget* chkBuzaiMast_Dat2;
+    QComboBox* cmbBuzaiMast_Zaisyu;  // sheet 0: species
+    QComboBox* cmbBuzaiMast_Toukyu;  // sheet 0: grade
+    QListWidget* LstBuzaiMast_Dat1;  // [ 選択可能部材 ]
+    QListWidget* chkBuzaiMast_Dat2;  // [ 使用部材 ]; check boxes on sheets 1..3
+    void SheetUsageButton(int Tag);
     QLineEdit* edtName;
     QLineEdit* edtPrice;
     QTableWidget* grdValues;
+    QWidget* pnlFields;  // the edit panel of a page with its own fields
+    // Member list (page 1).
+    TMasterListView* lstMastData;
+    QComboBox* cmbBuzai;
+    std::array<QComboBox*, 4> cmbFilter{};  // cmbZaisyu, cmbWidth, cmbHeight, cmbLong
+    QComboBox* cmbBuzaiList_Use;
+    QComboBox* cmbBuzaiList_Z;
+    QComboBox* cmbBuzaiList_T;
+    QComboBox* cmbBuzaiList_W;
+    QComboBox* cmbBuzaiList_H;
+    QComboBox* cmbBuzaiList_L;
+    QComboBox* cmbBuzaiList_Color;
+    QButtonGroup* grpSaneFlg;
+    QComboBox* cmbBuzaiList_User;
+    QStackedWidget* nbkBuzaiList_Tan;
+    QPushButton* btnBuzaiList_User;  // TMF004
+    QTableWidget* grdBuzaiKyoudo;    // member strengths (page 21)
+    QWidget* pnlList;
     QPushButton* btnChg;
     QPushButton* btnAdd;
     QPushButton* btnIns;
@@ -102,6 +130,22 @@ private:
     bool ReadSheet(TMastRec& Rec);
     void ShowGeneral(const TMastGeneral& Rec);
     void ShowSheet(const TMastRec& Rec);
+    void ShowSheetUsage(const std::vector<TUsageLine>& Lines);
+    std::vector<TUsageLine> SheetChosen() const;
+    // Member list: fill (keeping or resetting the filters), panel show/read.
+    void FillMemberList(bool ResetFilters);
+    void FillMemberFilters();
+    void ShowMember(const TMastData& Row);
+    bool ReadMember(TMastData& Row);
+    void FillUserNames();
+    void FillStrengthGrid();
+    void FillSheetCombos();
+    Integer MemberKind() const;
+    // The field panel of a formatted page, built anew on each page change.
+    void BuildFieldPanel();
+    void FillFieldLines(size_t Field, const std::string& Species = {});
+    std::vector<TFieldValue> FieldValues() const;
+    void SetFieldValues(const std::vector<TFieldValue>& Values);
 
     std::unique_ptr<TMasterEditorModel> fModel;
     int fMode;
@@ -110,6 +154,8 @@ private:
     Integer shownCode = -1;
     std::array<int, 4> fSortDir{-1, -1, -1, -1};  // the first click sorts ascending
     std::array<QAction*, cMasterPageCount> fEntries{};
+    QAbstractItemDelegate* fColourDelegate = nullptr;
+    std::vector<QWidget*> fFields;  // one control per field of PanelFields(fPage)
 };
 
 // Opens the editor modally; the modal result (1 OK after 保存, 2 Cancel).

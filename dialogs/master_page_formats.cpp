@@ -1,0 +1,515 @@
+#include "dialogs/master_page_formats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/master_base.h"
+#include "core/numeric_helpers.h"
+#include "platform/exceptions.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+using K = TFieldKind;
+using S = TFieldSlot;
+
+TPanelField Edit(std::string control, const char* label, K kind, S slot, int index, bool required) {
+    return {control, label, kind, slot, index, required, {}, TCodeSource::None, false};
+}
+TPanelField Choice(const char* control, const char* label, int index, std::vector<const char*> lines,
+                   bool radio = false) {
+    return {control, label, K::Choice, S::Int, index, false, std::move(lines), TCodeSource::None, radio};
+}
+TPanelField Code(const char* control, const char* label, int index, TCodeSource source, bool required) {
+    return {control, label, K::Code, S::Int, index, required, {}, source, false};
+}
+TPanelField Flag(const char* control, const char* label, int index) {
+    return {control, label, K::Flag, S::Int, index, false, {}, TCodeSource::None, false};
+}
+
+const std::vector<TPanelField> kNone;
+
+// The three straight bolts share one panel apart from the control names.
+std::vector<TPanelField> BoltPanel(const char* prefix, const char* p1, const char* p2, bool calc) {
+    auto n = [prefix](const char* s) { return std::string(prefix) + s; };
+    std::vector<TPanelField> f{Edit(n("Name"), "符号", K::Text, S::Name, 0, true),
+                               Edit(n("Long"), "長さ", K::Tenths, S::Int, 0, true),
+                               Edit(n("Bolt"), "ﾎﾞﾙﾄ径", K::Int, S::Int, 1, true),
+                               Edit(n("Tan"), "単価", K::Int, S::Price, 0, true)};
+    if (calc) {
+        f.push_back(Edit(n(p1), "短期許容引張[N]", K::Int, S::Int, 2, false));
+        f.push_back(Edit(n(p2), "倍率", K::Real, S::Float, 0, false));
+    }
+    return f;
+}
+
+const std::map<int, std::vector<TPanelField>>& Panels() {
+    static const std::map<int, std::vector<TPanelField>> panels{
+        {2, {Edit("edtRoomName_Nam", "名称", K::Text, S::Name, 0, true)}},
+        {3,
+         {Edit("edtHiuchi_Name", "符号", K::Text, S::Name, 0, true),
+          {"cmbHiuchi_Z", "材種", K::Species, S::Int, 0, true, {}, TCodeSource::None, false},
+          {"cmbHiuchi_T", "等級", K::Grade, S::Int, 0, true, {}, TCodeSource::None, false},
+          Code("cmbHiuchi_W", "Ｗ", 1, TCodeSource::Sheet1Type20, true),
+          Code("cmbHiuchi_H", "Ｈ", 2, TCodeSource::Sheet2Type20, true),
+          Choice("cmbHiuchi_Syurui", "種類", 3, {"木製火打ち", "鋼製火打ち"}),
+          Edit("edtHiuchi_Dist", "距離", K::Int, S::Int, 4, true),
+          Choice("cmbHiuchi_Bolt", "ﾎﾞﾙﾄ加工", 5, {"なし", "あり"}),
+          Edit("edtHiuchi_Tan", "単価", K::Int, S::Price, 0, true)}},
+        {4,
+         {Edit("edtHagoBolt_Name", "符号", K::Text, S::Name, 0, true),
+          Edit("edtHagoBolt_Param1", "１穴位置", K::Tenths, S::Int, 0, true),
+          Edit("edtHagoBolt_Param2", "２穴位置", K::Tenths, S::Int, 1, true),
+          Edit("edtHagoBolt_Param3", "１穴径", K::Int, S::Int, 2, true),
+          Edit("edtHagoBolt_Param4", "２穴径", K::Int, S::Int, 3, true),
+          Edit("edtHagoBolt_Param5", "厚み", K::Tenths, S::Int, 4, true),
+          Edit("edtHagoBolt_Param6", "ﾎﾞﾙﾄ径", K::Int, S::Int, 5, true),
+          Edit("edtHagoBolt_Param7", "単価", K::Int, S::Price, 0, true),
+          Edit("edtHagoBolt_Param8", "短期許容引張[N]", K::Int, S::Int, 6, false),
+          Edit("edtHagoBolt_Param9", "倍率", K::Real, S::Float, 0, false)}},
+        {5, BoltPanel("edtKatahikiBolt_", "param1", "param2", true)},
+        {6, BoltPanel("edtRyouhikiBolt_", "Param1", "Param2", true)},
+        {7, {Edit("edtColorMast_Name", "名称", K::Text, S::Name, 0, true),
+             Edit("pnlColorMast_Color", "色", K::Int, S::Int, 0, false)}},
+        {8,
+         {Code("cmbOpen_Group1", "グループ", 10, TCodeSource::OpenGroups, true),
+          Edit("edtOpen_Name", "開口呼称", K::Text, S::Name, 0, true),
+          Choice("rdoOpen_S", "ﾀｲﾌﾟ", 0, {"S1", "S2", "S3"}, true),
+          Edit("edtOpen_W", "W", K::Tenths, S::Int, 1, false),
+          Edit("edtOpen_H", "H", K::Tenths, S::Int, 2, false),
+          Edit("edtOpen_H1", "H1", K::Tenths, S::Int, 3, false),
+          Choice("rdoOpen_Bui", "部位", 9, {"外部", "内部"}, true),
+          Choice("rdoOpen_Taka", "取付基準", 4, {"開口上部", "開口下部"}, true),
+          Edit("edtOpen_Taka", "取付高さ", K::Tenths, S::Int, 5, false),
+          Edit("edtOpen_MaguC", "まぐさｸﾘｱ", K::Tenths, S::Int, 6, false),
+          Edit("edtOpen_MadoC", "窓台ｸﾘｱ", K::Tenths, S::Int, 7, false),
+          Edit("edtOpen_TateC", "方立てｸﾘｱ", K::Tenths, S::Int, 8, false)}},
+        {9,
+         {Edit("edtWall_Code", "ｺｰﾄﾞ", K::Text, S::Name, 0, true),
+          Edit("edtWall_Name", "名称", K::Text, S::Text, 0, true),
+          Choice("rdoWall_Typ", "壁分類", 0, {"外壁", "内壁"}, true),
+          Edit("edtWall_Bai", "壁倍率", K::Tenths, S::Int, 1, false),
+          Edit("edtWall_Atu", "壁厚", K::Tenths, S::Int, 2, false),
+          Flag("chkWall_Maba", "間柱配置", 3),
+          Flag("chkWall_Suji", "筋違い配置", 4)}},
+        {10, {Edit("edtMoji", "文字列", K::Text, S::Name, 0, true)}},
+        {11,
+         {Edit("edtHoleDown_Name", "名称", K::Text, S::Name, 0, true),
+          Edit("edtHoleDown_Dist", "Ｄ", K::Tenths, S::Int, 0, false),
+          Edit("edtHoleDown_Top", "Ｐ(柱頭)", K::TenthsEven, S::Int, 1, false),
+          Edit("edtHoleDown_Btm", "Ｐ(柱脚)", K::TenthsEven, S::Int, 2, false),
+          Choice("cmbHoleDown_CT", "柱取付け", 10, {"ボルト", "ラグスクリュー", "ビス"}),
+          Edit("edtHoleDown_P1", "Ｐ１", K::TenthsEven, S::Int, 3, false),
+          Edit("edtHoleDown_P2", "Ｐ２", K::TenthsEven, S::Int, 4, false),
+          Edit("edtHoleDown_P3", "Ｐ３", K::TenthsEven, S::Int, 5, false),
+          Edit("edtHoleDown_P4", "Ｐ４", K::TenthsEven, S::Int, 6, false),
+          Edit("edtHoleDown_P5", "Ｐ５", K::TenthsEven, S::Int, 7, false),
+          Edit("edtHoleDown_kN", "性能(kN)", K::HundredthsEven, S::Int, 8, false),
+          Flag("chkHoleDown_Dblt", "土台部ボルト不要", 9),
+          Edit("edtHoleDown_Tanka", "単価", K::Int, S::Price, 0, false),
+          Code("cmbHoleDown_Ank", "アンカーボルト", 12, TCodeSource::Anchors, false),
+          Edit("edtHoleDown_Param1", "短期許容引張[N]", K::Int, S::Int, 11, false),
+          Edit("edtHoleDown_Param2", "倍率", K::Real, S::Float, 0, false)}},
+        {12, BoltPanel("edtMeganeBolt_", "", "", false)},
+        {13,
+         {Edit("edtDamyWood_Name", "名称", K::Text, S::Name, 0, true),
+          Edit("edtDamyWood_W", "W", K::Tenths, S::Int, 0, false),
+          Edit("edtDamyWood_H", "H", K::Tenths, S::Int, 1, false),
+          Edit("edtDamyWood_a", "上ｼｬｸﾘ", K::Tenths, S::Int, 2, false),
+          Edit("edtDamyWood_b", "下ｼｬｸﾘ", K::Tenths, S::Int, 3, false),
+          Edit("edtDamyWood_c", "左右ｼｬｸﾘ", K::Tenths, S::Int, 4, false),
+          Edit("edtDamyWood_d", "伸び", K::Tenths, S::Int, 5, false)}},
+        {14,
+         {Edit("edtTanMetal_Nam", "名称", K::Text, S::Name, 0, true),
+          Edit("edtTanMetal_Dst", "穴位置", K::Tenths, S::Int, 0, true),
+          Edit("edtTanMetal_Hol", "穴径", K::Int, S::Int, 1, true),
+          Edit("edtTanMetal_Tan", "単価", K::Int, S::Price, 0, true),
+          Edit("edtTanMetal_Param1", "短期許容引張[N]", K::Int, S::Int, 2, false),
+          Edit("edtTanMetal_Param2", "倍率", K::Real, S::Float, 0, false)}},
+        {15,
+         {Edit("edtBoltMast_Nam", "名称", K::Text, S::Name, 0, true),
+          Choice("cmbBoltMast_Tan", "単位", 0, {"本", "個"}),
+          Edit("edtBoltMast_Tanka", "単価", K::Int, S::Price, 0, true)}},
+        {16,
+         {Edit("edtHagoSelf_W1", "自材幅(から)", K::Tenths, S::Int, 0, true),
+          Edit("edtHagoSelf_W2", "自材幅(まで)", K::Tenths, S::Int, 1, true),
+          Choice("cmbHagoSelf_Zaf", "座堀", 2, {"無し", "有り"}),
+          Code("cmbHagoSelf_Bolt", "ボルト", 3, TCodeSource::Bolts, true)}},
+        {17,
+         {Edit("edtHagoPart_W1", "親材幅(から)", K::Tenths, S::Int, 0, true),
+          Edit("edtHagoPart_W2", "親材幅(まで)", K::Tenths, S::Int, 1, true),
+          Code("cmbHagoPart_Bolt", "ボルト", 2, TCodeSource::Bolts, true)}},
+        {18,
+         {Edit("edtHiuchiBolt_W10", "親材幅(から)", K::Tenths, S::Int, 0, true),
+          Edit("edtHiuchiBolt_W11", "親材幅(まで)", K::Tenths, S::Int, 1, true),
+          Choice("cmbHiuchiBolt_1", "取付側", 2, {"鋼製火打ち", "木製火打ち"}),
+          Edit("edtHiuchiBolt_W20", "火打ち材幅(から)", K::Tenths, S::Int, 3, false),
+          Edit("edtHiuchiBolt_W21", "火打ち材幅(まで)", K::Tenths, S::Int, 4, false),
+          Choice("cmbHiuchiBolt_2", "反対側", 5, {"鋼製火打ち", "木製火打ち", "座堀無し", "座堀有り"}),
+          Edit("edtHiuchiBolt_W30", "火打ち材幅(から)", K::Tenths, S::Int, 6, false),
+          Edit("edtHiuchiBolt_W31", "火打ち材幅(まで)", K::Tenths, S::Int, 7, false),
+          Code("cmbHiuchiBolt_Bolt", "ボルト", 8, TCodeSource::Bolts, true)}},
+        {19,
+         {Edit("edtHoleDownSelf_W1", "自材幅(から)", K::Tenths, S::Int, 0, true),
+          Edit("edtHoleDownSelf_W2", "自材幅(まで)", K::Tenths, S::Int, 1, true),
+          Choice("cmbHoleDownSelf_Zaf", "座堀", 2, {"無し", "有り"}),
+          Code("cmbHoleDownSelf_Bolt", "ボルト", 3, TCodeSource::Bolts, true)}},
+        {20,
+         {Edit("edtHoleDownPart_W1", "相手材幅(から)", K::Tenths, S::Int, 0, true),
+          Edit("edtHoleDownPart_W2", "相手材幅(まで)", K::Tenths, S::Int, 1, true),
+          Edit("edtHoleDownPart_P1", "Ｐ(柱脚・柱頭)(から)", K::Tenths, S::Int, 2, true),
+          Edit("edtHoleDownPart_P2", "Ｐ(柱脚・柱頭)(まで)", K::Tenths, S::Int, 3, true),
+          Choice("cmbHoleDownPart_Tori", "取付け", 4, {"片側(座堀無し)", "片側(座堀有り)", "両側"}),
+          Code("cmbHoleDownPart_Bolt", "ボルト", 5, TCodeSource::Bolts, true)}},
+        {25,
+         {Edit("edtBuzaiSyukeiMaster_Name", "印刷名", K::Text, S::Name, 0, false),
+          Edit("edtBuzaiSyukeiMaster_Sort", "ソート順", K::Int, S::Int, 0, false),
+          Choice("cmbBuzaiSyukei_Tanka", "単価属性", 1, {"定尺単価", "ﾒｰﾄﾙ単価", "立米単価"})}},
+    };
+    return panels;
+}
+
+std::string Tenths(Integer v) { return FloatToStr(v / 10.0L); }
+std::string Hundredths(Integer v) { return FloatToStr(v / 100.0L); }
+std::string Range(Integer a, Integer b) { return Tenths(a) + " ～ " + Tenths(b); }
+std::string Blanked(std::string s) { return StringReplace(s, "?", " ", rfReplaceAll); }
+
+std::string SheetName(const TMasterLookups& L, int Sheet, Integer Code) {
+    return L.Sheets ? Blanked(L.Sheets->GetSheet(Sheet).GetNameOfCode(Code)) : std::string();
+}
+std::string NameIn(const TList_MastGeneral* List, Integer Code) {
+    if (!List || List->IndexOfCode(Code) < 0) return {};
+    return List->GetNameOfCode(Code);
+}
+
+bool UsableFor(const TMastRec& r, int Type) {
+    const Byte u = r.Usage[static_cast<size_t>(Type)];
+    return u >= 1 && u <= 3;
+}
+
+std::pair<std::string, std::string> SplitMaterial(const std::string& Name) {
+    const auto q = Name.find('?');
+    if (q == std::string::npos) return {Name, std::string()};
+    return {Name.substr(0, q), Name.substr(q + 1)};
+}
+
+Integer& IntSlot(TMastGeneral& Rec, int i) { return Rec.Ints[static_cast<size_t>(i)]; }
+
+Integer RoundEven(Extended v) {
+    const Extended r = std::nearbyint(v);  // the default rounding mode takes halves to even
+    if (r < INT32_MIN || r > INT32_MAX) throw ERangeError("値が範囲外です");
+    return static_cast<Integer>(r);
+}
+
+}  // namespace
+
+bool HasPageFormat(int Page) { return Panels().count(Page) != 0; }
+
+std::vector<std::string> GeneralColumns(int Page) {
+    switch (Page) {
+        case 2: return {"名称"};
+        case 3: return {"符号", "材種", "Ｗ", "Ｈ", "種類", "距離", "ﾎﾞﾙﾄ加工", "単価"};
+        case 4:
+            return {"符号", "１穴位置", "２穴位置", "１穴径", "２穴径", "厚み", "ﾎﾞﾙﾄ径", "単価",
+                    "短期許容引張[N]", "倍率"};
+        case 5:
+        case 6: return {"符号", "長さ", "ﾎﾞﾙﾄ径", "単価", "短期許容引張[N]", "倍率"};
+        case 12: return {"符号", "長さ", "ﾎﾞﾙﾄ径", "単価"};
+        case 7: return {"名称", "色"};
+        case 8:
+            return {"グループ", "開口呼称", "ﾀｲﾌﾟ", "W", "H", "H1", "部位", "取付基準", "取付高さ", "まぐさｸﾘｱ",
+                    "窓台ｸﾘｱ", "方立てｸﾘｱ"};
+        case 9: return {"ｺｰﾄﾞ", "壁分類", "名称", "壁倍率", "壁厚", "間柱材", "筋違い"};
+        case 10: return {"文字列"};
+        case 11:
+            return {"名称", "Ｄ", "Ｐ(柱頭)", "Ｐ(柱脚)", "柱取付け", "Ｐ１", "Ｐ２", "Ｐ３", "Ｐ４", "Ｐ５",
+                    "性能(kN)", "土台ﾎﾞﾙﾄ", "単価", "アンカーボルト", "短期許容引張[N]", "倍率"};
+        case 13: return {"名称", "W", "H", "上ｼｬｸﾘ", "下ｼｬｸﾘ", "左右ｼｬｸﾘ", "伸び"};
+        case 14: return {"名称", "穴位置", "穴径", "単価", "短期許容引張[N]", "倍率"};
+        case 15: return {"名称", "単位", "単価"};
+        case 16:
+        case 19: return {"自材幅", "座堀", "ボルト"};
+        case 17: return {"親材幅", "ボルト"};
+        case 18: return {"親材幅", "取付側", "火打ち材幅", "反対側", "火打ち材幅", "ボルト"};
+        case 20: return {"相手材幅", "Ｐ(柱脚・柱頭)", "取付け", "ボルト"};
+        case 25: return {"種類", "印刷名", "ソート順", "単価属性"};
+        default: return {};
+    }
+}
+
+std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const TMasterLookups& L) {
+    auto i = [&r](int n) { return r.Ints[static_cast<size_t>(n)]; };
+    auto d = [](Integer v) { return IntToStr(v); };
+    auto real = [&r](int n) { return FloatToStr(r.Floats[static_cast<size_t>(n)]); };
+    auto tick = [](Integer v) { return std::string(v == 1 ? "   レ" : ""); };
+    auto bolt = [&](Integer code) { return NameIn(L.Bolts, code); };
+    std::vector<std::string> c;
+    switch (Page) {
+        case 2: c = {r.Name}; break;
+        case 3:
+            c = {r.Name, SheetName(L, 0, i(0)), SheetName(L, 1, i(1)), SheetName(L, 2, i(2)),
+                 i(3) == 1 ? "鋼製火打ち" : "木製火打ち", d(i(4)), i(5) == 1 ? "あり" : "なし", d(r.Price)};
+            break;
+        case 4:
+            c = {r.Name, Tenths(i(0)), Tenths(i(1)), d(i(2)), d(i(3)), Tenths(i(4)), d(i(5)), d(r.Price), d(i(6)),
+                 real(0)};
+            break;
+        case 5:
+        case 6: c = {r.Name, Tenths(i(0)), d(i(1)), d(r.Price), d(i(2)), real(0)}; break;
+        case 12: c = {r.Name, Tenths(i(0)), d(i(1)), d(r.Price)}; break;
+        case 7: c = {r.Name, d(r.Code)}; break;
+        case 8: {
+            std::string group = L.OpenGroups ? L.OpenGroups->GetNameOfId(i(10)) : std::string();
+            c = {group, r.Name, d(i(0)), Tenths(i(1)), Tenths(i(2)),
+                 Tenths(i(3)), i(9) == 1 ? "内部" : "外部", i(4) == 1 ? "開口下部" : "開口上部", Tenths(i(5)),
+                 Tenths(i(6)), Tenths(i(7)), Tenths(i(8))};
+            break;
+        }
+        case 9:
+            c = {r.Name, i(0) == 1 ? "内壁" : "外壁", r.Texts[0], Tenths(i(1)), Tenths(i(2)), tick(i(3)), tick(i(4))};
+            break;
+        case 10: c = {r.Name}; break;
+        case 11:
+            c = {r.Name,        Tenths(i(0)),  Tenths(i(1)),
+                 Tenths(i(2)),  i(10) == 1 ? "ﾗｸﾞｽｸﾘｭｰ" : i(10) == 2 ? "ﾋﾞｽ" : "ﾎﾞﾙﾄ",
+                 Tenths(i(3)),  Tenths(i(4)),  Tenths(i(5)),
+                 Tenths(i(6)),  Tenths(i(7)),  Hundredths(i(8)),
+                 i(9) == 1 ? "不要" : "必要", d(r.Price), NameIn(L.Anchors, i(12)),
+                 d(i(11)),      real(0)};
+            break;
+        case 13:
+            c = {r.Name, Tenths(i(0)), Tenths(i(1)), Tenths(i(2)), Tenths(i(3)), Tenths(i(4)), Tenths(i(5))};
+            break;
+        case 14: c = {r.Name, Tenths(i(0)), d(i(1)), d(r.Price), d(i(2)), real(0)}; break;
+        case 15: c = {r.Name, i(0) == 1 ? "個" : "本", d(r.Price)}; break;
+        case 16:
+        case 19: c = {Range(i(0), i(1)), i(2) == 1 ? "有り" : "無し", bolt(i(3))}; break;
+        case 17: c = {Range(i(0), i(1)), bolt(i(2))}; break;
+        case 18: {
+            const char* other = i(5) == 1 ? "木製火打ち" : i(5) == 2 ? "座堀無し" : i(5) == 3 ? "座堀有り" : "鋼製火打ち";
+            c = {Range(i(0), i(1)), i(2) == 1 ? "木製火打ち" : "鋼製火打ち", Range(i(3), i(4)), other,
+                 Range(i(6), i(7)), bolt(i(8))};
+            break;
+        }
+        case 20: {
+            const char* mount = i(4) == 1 ? "片側(座堀有り)" : i(4) == 2 ? "両側" : "片側(座堀無し)";
+            c = {Range(i(0), i(1)), Range(i(2), i(3)), mount, bolt(i(5))};
+            break;
+        }
+        case 25: {
+            const bool known = r.Code >= 0 && r.Code < static_cast<Integer>(MastBuzaiKindNames.size());
+            c = {known ? MastBuzaiKindNames[static_cast<size_t>(r.Code)] : "", r.Name, d(i(0)),
+                 i(1) == 1 ? "ﾒｰﾄﾙ単価" : i(1) == 2 ? "立米単価" : "定尺単価"};
+            break;
+        }
+        default: break;
+    }
+    c.insert(c.begin(), IntToStr(r.Code));
+    return c;
+}
+
+std::vector<int> HiddenGeneralColumns(int Page, int Mode) {
+    auto span = [](int a, int b) {
+        std::vector<int> v;
+        for (int k = a; k <= b; ++k) v.push_back(k);
+        return v;
+    };
+    if (Mode == 0) {
+        switch (Page) {
+            case 4: return span(9, 10);
+            case 5:
+            case 6:
+            case 14: return span(5, 6);
+            case 11: return span(14, 16);
+            default: return {};
+        }
+    }
+    switch (Page) {
+        case 4: return span(2, 8);
+        case 5:
+        case 6:
+        case 14: return span(2, 4);
+        case 11: return span(2, 13);
+        default: return {};
+    }
+}
+
+const std::vector<TPanelField>& PanelFields(int Page) {
+    auto it = Panels().find(Page);
+    return it == Panels().end() ? kNone : it->second;
+}
+
+std::vector<std::pair<Integer, std::string>> FieldLines(int /*Page*/, const TPanelField& Field,
+                                                        const TMasterLookups& L, const std::string& Species) {
+    std::vector<std::pair<Integer, std::string>> lines;
+    auto generalLines = [&](const TList_MastGeneral* list) {
+        if (!list) return;
+        for (int k = 0; k < list->Count(); ++k) lines.emplace_back(list->Get(k)->Code, list->Get(k)->Name);
+    };
+    auto sheetLines = [&](int sheet) {
+        if (!L.Sheets) return;
+        const TMastSheet& s = L.Sheets->GetSheet(sheet);
+        for (int k = 0; k < s.Rows.Count(); ++k)
+            if (UsableFor(*s.Rows.Get(k), 20)) lines.emplace_back(s.Rows.Get(k)->Code, Blanked(s.Rows.Get(k)->Name));
+    };
+    switch (Field.Kind) {
+        case K::Choice:
+            for (size_t k = 0; k < Field.Lines.size(); ++k) lines.emplace_back(static_cast<Integer>(k), Field.Lines[k]);
+            return lines;
+        case K::Species:
+        case K::Grade: {
+            // Distinct parts of the sheet-0 rows a horizontal brace may use.
+            if (!L.Sheets) return lines;
+            const TMastSheet& s = L.Sheets->GetSheet(0);
+            for (int k = 0; k < s.Rows.Count(); ++k) {
+                if (!UsableFor(*s.Rows.Get(k), 20)) continue;
+                auto [species, grade] = SplitMaterial(s.Rows.Get(k)->Name);
+                if (Field.Kind == K::Grade && Trim(species) != Trim(Species)) continue;
+                const std::string& part = Field.Kind == K::Species ? species : grade;
+                if (part.empty()) continue;
+                if (std::none_of(lines.begin(), lines.end(), [&](const auto& l) { return l.second == part; }))
+                    lines.emplace_back(0, part);
+            }
+            return lines;
+        }
+        case K::Code:
+            switch (Field.Source) {
+                case TCodeSource::Sheet1Type20: sheetLines(1); break;
+                case TCodeSource::Sheet2Type20: sheetLines(2); break;
+                case TCodeSource::Bolts: generalLines(L.Bolts); break;
+                case TCodeSource::Anchors: generalLines(L.Anchors); break;
+                case TCodeSource::OpenGroups:
+                    if (L.OpenGroups)
+                        for (int k = 0; k < L.OpenGroups->Count(); ++k)
+                            lines.emplace_back(L.OpenGroups->Get(k)->Id, L.OpenGroups->Get(k)->Name);
+                    break;
+                case TCodeSource::None: break;
+            }
+            return lines;
+        default: return lines;
+    }
+}
+
+std::vector<TFieldValue> ShowGeneralRecord(int Page, const TMastGeneral& Rec, const TMasterLookups& L) {
+    const auto& fields = PanelFields(Page);
+    std::vector<TFieldValue> values(fields.size());
+    const bool empty = Rec.Code < 0;
+    std::string species, grade;
+    if (Page == 3 && !empty && L.Sheets) {
+        const TMastSheet& s = L.Sheets->GetSheet(0);
+        if (s.IndexOfCode(Rec.Ints[0]) >= 0) std::tie(species, grade) = SplitMaterial(s.GetNameOfCode(Rec.Ints[0]));
+    }
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const TPanelField& f = fields[k];
+        TFieldValue& v = values[k];
+        if (empty) {
+            // Empty panel: blank edits, the first line of fixed choices.
+            v.Index = f.Kind == K::Choice || f.Kind == K::Flag ? 0 : -1;
+            continue;
+        }
+        Integer n = 0;
+        double x = 0;
+        std::string text;
+        switch (f.Slot) {
+            case S::Name: text = Rec.Name; break;
+            case S::Price: n = Rec.Price; break;
+            case S::Int: n = Rec.Ints[static_cast<size_t>(f.Index)]; break;
+            case S::Float: x = Rec.Floats[static_cast<size_t>(f.Index)]; break;
+            case S::Text: text = Rec.Texts[static_cast<size_t>(f.Index)]; break;
+        }
+        switch (f.Kind) {
+            case K::Text: v.Text = text; break;
+            case K::Int: v.Text = IntToStr(n); break;
+            case K::Tenths:
+            case K::TenthsEven: v.Text = Tenths(n); break;
+            case K::HundredthsEven: v.Text = Hundredths(n); break;
+            case K::Real: v.Text = FloatToStr(x); break;
+            case K::Choice: {
+                const int count = static_cast<int>(f.Lines.size());
+                // Two-way choices read 1 as the second line and anything else as the first.
+                v.Index = n >= 0 && n < count ? n : 0;
+                v.Text = f.Lines[static_cast<size_t>(v.Index)];
+                break;
+            }
+            case K::Code: {
+                const auto lines = FieldLines(Page, f, L);
+                auto it = std::find_if(lines.begin(), lines.end(), [n](const auto& l) { return l.first == n; });
+                // Sheet combos fall back to their first line; the others show no selection.
+                if (it == lines.end() && (f.Source == TCodeSource::Sheet1Type20 || f.Source == TCodeSource::Sheet2Type20))
+                    it = lines.begin();
+                if (it != lines.end()) {
+                    v.Index = it->first;
+                    v.Text = it->second;
+                }
+                break;
+            }
+            case K::Flag: v.Index = n == 1 ? 1 : 0; break;
+            case K::Species: v.Text = species; break;
+            case K::Grade: v.Text = grade; break;
+        }
+    }
+    return values;
+}
+
+bool ReadGeneralRecord(int Page, const std::vector<TFieldValue>& Values, const TMasterLookups& L, TMastGeneral& Rec) {
+    Rec.Clear();
+    const auto& fields = PanelFields(Page);
+    if (Values.size() != fields.size()) return false;
+    std::string species, grade;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const TPanelField& f = fields[k];
+        const TFieldValue& v = Values[k];
+        const std::string t = Trim(v.Text);
+        const bool textual = f.Kind != K::Choice && f.Kind != K::Code && f.Kind != K::Flag;
+        if (f.Required && textual && t.empty()) return false;
+        Integer n = 0;
+        double x = 0;
+        std::string text;
+        switch (f.Kind) {
+            case K::Text: text = v.Text; break;
+            case K::Int: n = t.empty() ? 0 : StrToInt(t); break;
+            case K::Tenths: n = RoundHalfUpInt(StrToFloatLoose(t) * 10); break;
+            case K::TenthsEven: n = RoundEven(StrToFloatLoose(t) * 10); break;
+            case K::HundredthsEven: n = RoundEven(StrToFloatLoose(t) * 100); break;
+            case K::Real: x = static_cast<double>(StrToFloatLoose(t)); break;
+            case K::Choice:
+                n = v.Index >= 0 && v.Index < static_cast<int>(f.Lines.size()) ? v.Index : 0;
+                break;
+            case K::Code:
+                if (v.Index < 0 && f.Required) throw EConvertError(std::string("[") + f.Label + "]を選択してください。");
+                n = v.Index < 0 ? -1 : v.Index;
+                break;
+            case K::Flag: n = v.Index == 1 ? 1 : 0; break;
+            case K::Species:
+                species = t;
+                if (species.empty()) return false;
+                continue;
+            case K::Grade:
+                grade = t;
+                if (grade.empty()) return false;
+                continue;
+        }
+        switch (f.Slot) {
+            case S::Name: Rec.Name = text; break;
+            case S::Price: Rec.Price = n; break;
+            case S::Int: Rec.Ints[static_cast<size_t>(f.Index)] = n; break;
+            case S::Float: Rec.Floats[static_cast<size_t>(f.Index)] = x; break;
+            case S::Text: Rec.Texts[static_cast<size_t>(f.Index)] = text; break;
+        }
+    }
+    switch (Page) {
+        case 2: Rec.Name = StringReplace(Rec.Name, ",", "，", rfReplaceAll); break;
+        case 3: Rec.Ints[0] = L.Sheets ? FindMaterialCode(*L.Sheets, species, grade) : -1; break;
+        case 11:
+            // Screws need no hole positions.
+            if (Rec.Ints[10] == 2)
+                for (int k = 3; k <= 7; ++k) IntSlot(Rec, k) = 0;
+            break;
+        case 13:
+            if (Rec.Ints[0] <= 0 || Rec.Ints[1] <= 0) return false;
+            break;
+        default: break;
+    }
+    return true;
+}
