@@ -53,6 +53,7 @@
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
+#include "report/filler/table_handlers.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     InstallRoofPlacementEngine();
     // The error search's end joint, framing ring, brace, housing and dovetail checks.
     InstallJointErrorChecks();
+    InstallReportTableHandlers();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

@@ -1,0 +1,21 @@
+#include "report/filler/table_handlers.h"
+
+#include "report/filler/column_joint_tables.h"
+#include "report/filler/load_combination_table.h"
+#include "report/filler/storey_wall_tables.h"
+#include "report/filler/table_filler.h"
+#include "report/filler/wall_quantity_tables.h"
+
+void InstallReportTableHandlers() {
+    for (const int k : {13, 14, 15, 192}) InstallReportTableHandler(1, k, FillBalanceRows);
+    for (const int k : {83, 84, 85}) InstallReportTableHandler(2, k, FillBalanceRows);
+    for (const uint8_t mode : {uint8_t{1}, uint8_t{2}}) {
+        for (const int k : {16, 17, 18, 20, 43, 44}) InstallReportTableHandler(mode, k, FillWallQuantityRows);
+        InstallReportTableHandler(mode, 61, FillLoadCombinations);
+    }
+    for (const int k : {21, 22, 23, 24}) InstallReportTableHandler(1, k, FillNValueRows);
+    InstallReportTableHandler(1, 25, FillNValueJointRows);
+    for (const int k : {26, 27}) InstallReportTableHandler(1, k, FillPerformanceWallRows);
+    InstallReportTableHandler(1, 32, FillStoreyWallSummary);
+    InstallReportTableHandler(1, 33, FillBearingWallLines);
+}
