@@ -1,6 +1,8 @@
 #include "report/filler/table_handlers.h"
 
 #include "report/filler/column_joint_tables.h"
+#include "report/filler/floor_diaphragm_tables.h"
+#include "report/filler/girth_joint_tables.h"
 #include "report/filler/load_combination_table.h"
 #include "report/filler/storey_wall_tables.h"
 #include "report/filler/table_filler.h"
@@ -18,4 +20,7 @@ void InstallReportTableHandlers() {
     for (const int k : {26, 27}) InstallReportTableHandler(1, k, FillPerformanceWallRows);
     InstallReportTableHandler(1, 32, FillStoreyWallSummary);
     InstallReportTableHandler(1, 33, FillBearingWallLines);
+    for (const int k : {35, 36, 37, 38, 48}) InstallReportTableHandler(1, k, FillFloorDiaphragmRows);
+    for (const int k : {40, 47}) InstallReportTableHandler(1, k, FillGirthJointRows);
+    InstallReportTableHandler(1, 42, FillPerimeterJointRows);
 }
