@@ -1,5 +1,6 @@
 #include "report/filler/table_handlers.h"
 
+#include "report/filler/assumed_load_tables.h"
 #include "report/filler/column_joint_tables.h"
 #include "report/filler/floor_diaphragm_tables.h"
 #include "report/filler/girth_joint_tables.h"
@@ -13,6 +14,9 @@ void InstallReportTableHandlers() {
     for (const int k : {83, 84, 85}) InstallReportTableHandler(2, k, FillBalanceRows);
     for (const uint8_t mode : {uint8_t{1}, uint8_t{2}}) {
         for (const int k : {16, 17, 18, 20, 43, 44}) InstallReportTableHandler(mode, k, FillWallQuantityRows);
+        InstallReportTableHandler(mode, 57, FillDeadLoadRows);
+        InstallReportTableHandler(mode, 58, FillLiveLoadRows);
+        InstallReportTableHandler(mode, 59, FillSnowLoadRows);
         InstallReportTableHandler(mode, 61, FillLoadCombinations);
     }
     for (const int k : {21, 22, 23, 24}) InstallReportTableHandler(1, k, FillNValueRows);
