@@ -4,6 +4,7 @@
 #include "report/filler/column_joint_tables.h"
 #include "report/filler/floor_diaphragm_tables.h"
 #include "report/filler/girth_joint_tables.h"
+#include "report/filler/line_wall_tables.h"
 #include "report/filler/load_combination_table.h"
 #include "report/filler/storey_wall_tables.h"
 #include "report/filler/table_filler.h"
@@ -27,4 +28,6 @@ void InstallReportTableHandlers() {
     for (const int k : {35, 36, 37, 38, 48}) InstallReportTableHandler(1, k, FillFloorDiaphragmRows);
     for (const int k : {40, 47}) InstallReportTableHandler(1, k, FillGirthJointRows);
     InstallReportTableHandler(1, 42, FillPerimeterJointRows);
+    for (const int k : {19, 28, 29, 30, 31, 50, 51, 52, 53, 54, 55, 56}) InstallReportTableHandler(1, k, FillLineWallRows);
+    InstallReportTableHandler(2, 86, FillLineWallRows);
 }
