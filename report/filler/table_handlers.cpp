@@ -6,6 +6,7 @@
 #include "report/filler/girth_joint_tables.h"
 #include "report/filler/line_wall_tables.h"
 #include "report/filler/load_combination_table.h"
+#include "report/filler/member_tables.h"
 #include "report/filler/storey_wall_tables.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/wall_quantity_tables.h"
@@ -15,6 +16,7 @@ void InstallReportTableHandlers() {
     for (const int k : {83, 84, 85}) InstallReportTableHandler(2, k, FillBalanceRows);
     for (const uint8_t mode : {uint8_t{1}, uint8_t{2}}) {
         for (const int k : {16, 17, 18, 20, 43, 44}) InstallReportTableHandler(mode, k, FillWallQuantityRows);
+        for (const int k : {2, 4}) InstallReportTableHandler(mode, k, FillMemberRows);
         InstallReportTableHandler(mode, 57, FillDeadLoadRows);
         InstallReportTableHandler(mode, 58, FillLiveLoadRows);
         InstallReportTableHandler(mode, 59, FillSnowLoadRows);
