@@ -1,5 +1,6 @@
 #include "report/filler/table_handlers.h"
 
+#include "report/filler/adjustment_wind_tables.h"
 #include "report/filler/assumed_load_tables.h"
 #include "report/filler/column_joint_tables.h"
 #include "report/filler/floor_diaphragm_tables.h"
@@ -21,6 +22,8 @@ void InstallReportTableHandlers() {
         InstallReportTableHandler(mode, 58, FillLiveLoadRows);
         InstallReportTableHandler(mode, 59, FillSnowLoadRows);
         InstallReportTableHandler(mode, 61, FillLoadCombinations);
+        InstallReportTableHandler(mode, 62, FillLoadAdjustmentRows);
+        InstallReportTableHandler(mode, 63, FillWindCoefficientRows);
     }
     for (const int k : {21, 22, 23, 24}) InstallReportTableHandler(1, k, FillNValueRows);
     InstallReportTableHandler(1, 25, FillNValueJointRows);
@@ -32,4 +35,6 @@ void InstallReportTableHandlers() {
     InstallReportTableHandler(1, 42, FillPerimeterJointRows);
     for (const int k : {19, 28, 29, 30, 31, 50, 51, 52, 53, 54, 55, 56}) InstallReportTableHandler(1, k, FillLineWallRows);
     InstallReportTableHandler(2, 86, FillLineWallRows);
+    for (const int k : {79, 80}) InstallReportTableHandler(2, k, FillDeflectionLimitRows);
+    InstallReportTableHandler(2, 81, FillSectionLossRows);
 }
