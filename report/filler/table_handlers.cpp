@@ -7,6 +7,7 @@
 #include "report/filler/girth_joint_tables.h"
 #include "report/filler/line_wall_tables.h"
 #include "report/filler/load_combination_table.h"
+#include "report/filler/material_tables.h"
 #include "report/filler/member_tables.h"
 #include "report/filler/storey_wall_tables.h"
 #include "report/filler/table_filler.h"
@@ -27,6 +28,8 @@ void InstallReportTableHandlers() {
     }
     for (const int k : {21, 22, 23, 24}) InstallReportTableHandler(1, k, FillNValueRows);
     InstallReportTableHandler(1, 25, FillNValueJointRows);
+    InstallReportTableHandler(1, 9, FillWallBraceMaterials);
+    InstallReportTableHandler(1, 11, FillBraceRegionMaterials);
     for (const int k : {26, 27}) InstallReportTableHandler(1, k, FillPerformanceWallRows);
     InstallReportTableHandler(1, 32, FillStoreyWallSummary);
     InstallReportTableHandler(1, 33, FillBearingWallLines);

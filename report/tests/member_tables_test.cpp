@@ -75,3 +75,66 @@ TEST(MemberTables, MaterialRowsInCaseOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wall 1 with two braces 45 × 90 (両筋かい), wall 2 with a brace name but
+// no brace member; region "H1" with braces 5 (found) and 6 (not found).
+TEST(MaterialTables, WallBracesAndBraceRegions) {
+    InstallReportTableHandlers();
+    TScopedModel model;
+    for (int i = 1; i <= 2; ++i) {
+        TWallRec r{};
+        r.ID = 10 + i;
+        model->Walls.Append(r);
+    }
+    for (int i = 0; i < 3; ++i) {
+        THagaraRec h{};
+        h.ID = i + 1;
+        h.WallID = 11;
+        h.FrameKind = 7;
+        h.Width = 4500, h.Depth = 9000;
+        model->Hagara.Append(h);
+    }
+    TKeisanMain m;
+    for (int i = 1; i <= 2; ++i) {
+        auto w = std::make_unique<TKeisanWall>();
+        w->SetWallIndex(i);
+        w->BraceMultName = "筋かい45×90";
+        w->BraceMult = 2;
+        m.Walls.Add(std::move(w));
+    }
+    auto region = std::make_unique<TKeisanHiucKouM>();
+    region->RegionSymbol = "H1";
+    region->BraceCount = 2;
+    region->BraceIds.Add(5), region->BraceIds.Add(6);
+    region->BraceMultipliers.Add(0.24), region->BraceMultipliers.Add(0.3);
+    region->RegionMultiplier = 0.5;
+    m.BraceRegions.Add(std::move(region));
+    auto brace = std::make_unique<TKeisanHiuc>();
+    brace->BraceIndex = 5;
+    brace->StartDepth = 105, brace->EndDepth = 90;
+    m.Braces.Add(std::move(brace));
+
+    TReportFillContext c;
+    c.KeisanMain = &m;
+    c.ReportMode = 1;
+    c.TableKind = 9;
+    TStatement_Work w;
+    FillReportTable(w, c);
+    ASSERT_EQ(w.Zairyou.Count(), 1);
+    EXPECT_EQ(w.Zairyou.GetItem(0)->Text(3), "両筋かい");
+    EXPECT_EQ(w.Zairyou.GetItem(0)->Text(4), "90×45");
+    EXPECT_DOUBLE_EQ(w.Zairyou.GetItem(0)->Value(1), 2);
+
+    c.TableKind = 11;
+    FillReportTable(w, c);
+    ASSERT_EQ(w.Zairyou.Count(), 1);
+    EXPECT_EQ(w.Zairyou.GetItem(0)->Text(1), "H1");
+    EXPECT_EQ(w.Zairyou.GetItem(0)->Number, 2);
+    EXPECT_DOUBLE_EQ(w.Zairyou.GetItem(0)->Value(1), 0.24);
+    EXPECT_DOUBLE_EQ(w.Zairyou.GetItem(0)->Value(6), 90);
+    EXPECT_DOUBLE_EQ(w.Zairyou.GetItem(0)->Value(7), 0.5);
+}
+
+}  // namespace
