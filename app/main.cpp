@@ -52,15 +52,16 @@
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
-#include "roof/geometry/roof_services.h"
-#include "roof/placement/roof_engine.h"
+#include "project/ui/master_backup_dialog.h"
+#include "project/ui/opening_maker_dialog.h"
+#include "project/ui/owner_dialog.h"
+#include "report/filler/table_handlers.h"
 #include "report/report_archives.h"
 #include "report/report_figures.h"
 #include "report/template/template_run.h"
 #include "report/ui/report_window.h"
-#include "project/ui/master_backup_dialog.h"
-#include "project/ui/opening_maker_dialog.h"
-#include "project/ui/owner_dialog.h"
+#include "roof/geometry/roof_services.h"
+#include "roof/placement/roof_engine.h"
 #include "tally/ui/tally_forms.h"
 
 int main(int argc, char** argv) {
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     InstallTallyForms();
     // The error search's end joint, framing ring, brace, housing and dovetail checks.
     InstallJointErrorChecks();
+    InstallReportTableHandlers();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

@@ -44,6 +44,7 @@ public:
     double GetFloorRegionArea(int I) const { return fFloorRegionArea.Get(I); }
     void SetFloorRegionArea(int I, double V) { fFloorRegionArea.Set(I, Rnd(-7, V)); }
     TList_FlplWHData* GetFloorAreaRegions(int I) { return &Regions(fFloorAreaRegions, I); }
+    const TList_FlplWHData* GetFloorAreaRegions(int I) const { return &Regions(fFloorAreaRegions, I); }
     double GetAtriumArea(int I) const { return fAtriumArea.Get(I); }
     void SetAtriumArea(int I, double V) { fAtriumArea.Set(I, Rnd(-7, V)); }
     double GetAtticArea(int I) const { return fAtticArea.Get(I); }
@@ -63,11 +64,13 @@ public:
     double GetCumCentroidY(int I) const { return fCumCentroidY.Get(I); }
     void SetCumCentroidY(int I, double V) { fCumCentroidY.Set(I, Rnd(-6, V)); }
     TList_FlplWHData* GetElevRegionsX(int I) { return &Regions(fElevRegionsX, I); }
+    const TList_FlplWHData* GetElevRegionsX(int I) const { return &Regions(fElevRegionsX, I); }
     double GetStoreyElevAreaX(int I) const { return fStoreyElevAreaX.Get(I); }
     void SetStoreyElevAreaX(int I, double V) { fStoreyElevAreaX.Set(I, Rnd(-7, V)); }
     double GetElevAreaX(int I) const { return fElevAreaX.Get(I); }
     void SetElevAreaX(int I, double V) { fElevAreaX.Set(I, Rnd(-7, V)); }
     TList_FlplWHData* GetElevRegionsY(int I) { return &Regions(fElevRegionsY, I); }
+    const TList_FlplWHData* GetElevRegionsY(int I) const { return &Regions(fElevRegionsY, I); }
     double GetStoreyElevAreaY(int I) const { return fStoreyElevAreaY.Get(I); }
     void SetStoreyElevAreaY(int I, double V) { fStoreyElevAreaY.Set(I, Rnd(-7, V)); }
     double GetElevAreaY(int I) const { return fElevAreaY.Get(I); }
@@ -81,6 +84,10 @@ public:
 private:
     using TRegions = std::array<TList_FlplWHData, 5>;
     static TList_FlplWHData& Regions(TRegions& R, int I) {
+        CheckIndexRange(I, 1, 5);
+        return R[static_cast<size_t>(I - 1)];
+    }
+    static const TList_FlplWHData& Regions(const TRegions& R, int I) {
         CheckIndexRange(I, 1, 5);
         return R[static_cast<size_t>(I - 1)];
     }

@@ -140,7 +140,9 @@ void MarkDittoTexts(TStatement_Work& Work, uint8_t ReportMode, int32_t TableKind
         case TDitto::H: WallQuantityRuns(Work.Hekiryou); break;
         case TDitto::C1:
             for (int i = 0; i < Work.Chutou.Count(); ++i)
-                if (Work.Chutou.GetItem(i)->Flag(1) == 0) Work.Chutou.GetItem(i)->FromText = cDittoText;
+                // Flag6 marks the first row of a column; its later rows
+                // (further walls, upper columns) repeat its position.
+                if (Work.Chutou.GetItem(i)->Flag(6) == 0) Work.Chutou.GetItem(i)->FromText = cDittoText;
             break;
         case TDitto::C2: FloorTextRuns(Work.Chutou, [](auto& r) -> auto& { return r.FromText; }); break;
         case TDitto::S:

@@ -16,6 +16,12 @@
 #include "model/tables/element_records.h"
 #include "platform/exceptions.h"
 
+std::optional<TPoint2D> ColumnPosition(int32_t Record) {
+    const BuildingModel& m = Model();
+    if (Record < 1 || Record > m.Columns.Count()) return std::nullopt;
+    return m.Columns[Record].Pos;
+}
+
 namespace {
 
 constexpr double cEps = 1e-4;
@@ -28,12 +34,6 @@ void SortByPosition(const TList& List, bool Ascending, std::span<int> Index, TPo
         const double a = Pos(*List.GetItem(A)), b = Pos(*List.GetItem(B));
         return Ascending ? LessEps(a, b, cEps) : GreaterEps(a, b, cEps);
     });
-}
-
-std::optional<TPoint2D> ColumnPosition(int32_t Record) {
-    const BuildingModel& m = Model();
-    if (Record < 1 || Record > m.Columns.Count()) return std::nullopt;
-    return m.Columns[Record].Pos;
 }
 
 template <class TList>

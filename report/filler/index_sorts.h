@@ -3,8 +3,12 @@
 // Index sorts the table handlers walk result lists by: the list stays as it
 // is and the index array receives the reading order.
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "geometry/vector_math.h"
 
 class TList_KeisanStreetData;
 class TList_KeisanSectionData;
@@ -30,6 +34,10 @@ void ExchangeIndexSort(std::span<int> Index, int Count, TBefore Before) {
 void SortWallLineIndex(const TList_KeisanStreetData& List, bool Ascending, std::span<int> Index);
 void SortSpanIndex(const TList_KeisanSectionData& List, bool Ascending, std::span<int> Index);
 void SortBorderBeamAxes(const TList_BorderBeamQJiku& List, bool Ascending, std::span<int> Index);
+
+// Plan position of a column by its 1-based record number; none for a
+// number the model does not have.
+std::optional<TPoint2D> ColumnPosition(int32_t Record);
 
 // Mode table M8 on the column's plan position (exact compares): 1..4 X
 // first (ascending, ascending / descending Y; descending X ...), 5..8 Y

@@ -1,0 +1,43 @@
+#include "report/filler/table_handlers.h"
+
+#include "report/filler/adjustment_wind_tables.h"
+#include "report/filler/assumed_load_tables.h"
+#include "report/filler/column_joint_tables.h"
+#include "report/filler/floor_diaphragm_tables.h"
+#include "report/filler/girth_joint_tables.h"
+#include "report/filler/line_wall_tables.h"
+#include "report/filler/load_combination_table.h"
+#include "report/filler/material_tables.h"
+#include "report/filler/member_tables.h"
+#include "report/filler/storey_wall_tables.h"
+#include "report/filler/table_filler.h"
+#include "report/filler/wall_quantity_tables.h"
+
+void InstallReportTableHandlers() {
+    for (const int k : {13, 14, 15, 192}) InstallReportTableHandler(1, k, FillBalanceRows);
+    for (const int k : {83, 84, 85}) InstallReportTableHandler(2, k, FillBalanceRows);
+    for (const uint8_t mode : {uint8_t{1}, uint8_t{2}}) {
+        for (const int k : {16, 17, 18, 20, 43, 44}) InstallReportTableHandler(mode, k, FillWallQuantityRows);
+        for (const int k : {2, 4}) InstallReportTableHandler(mode, k, FillMemberRows);
+        InstallReportTableHandler(mode, 57, FillDeadLoadRows);
+        InstallReportTableHandler(mode, 58, FillLiveLoadRows);
+        InstallReportTableHandler(mode, 59, FillSnowLoadRows);
+        InstallReportTableHandler(mode, 61, FillLoadCombinations);
+        InstallReportTableHandler(mode, 62, FillLoadAdjustmentRows);
+        InstallReportTableHandler(mode, 63, FillWindCoefficientRows);
+    }
+    for (const int k : {21, 22, 23, 24}) InstallReportTableHandler(1, k, FillNValueRows);
+    InstallReportTableHandler(1, 25, FillNValueJointRows);
+    InstallReportTableHandler(1, 9, FillWallBraceMaterials);
+    InstallReportTableHandler(1, 11, FillBraceRegionMaterials);
+    for (const int k : {26, 27}) InstallReportTableHandler(1, k, FillPerformanceWallRows);
+    InstallReportTableHandler(1, 32, FillStoreyWallSummary);
+    InstallReportTableHandler(1, 33, FillBearingWallLines);
+    for (const int k : {35, 36, 37, 38, 48}) InstallReportTableHandler(1, k, FillFloorDiaphragmRows);
+    for (const int k : {40, 47}) InstallReportTableHandler(1, k, FillGirthJointRows);
+    InstallReportTableHandler(1, 42, FillPerimeterJointRows);
+    for (const int k : {19, 28, 29, 30, 31, 50, 51, 52, 53, 54, 55, 56}) InstallReportTableHandler(1, k, FillLineWallRows);
+    InstallReportTableHandler(2, 86, FillLineWallRows);
+    for (const int k : {79, 80}) InstallReportTableHandler(2, k, FillDeflectionLimitRows);
+    InstallReportTableHandler(2, 81, FillSectionLossRows);
+}
