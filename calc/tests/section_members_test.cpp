@@ -17,6 +17,7 @@
 #include "calc/keisan_walls.h"
 #include "calc/section_loads.h"
 #include "calc/section_members.h"
+#include "calc/member_checks.h"
 #include "calc/section_phases.h"
 #include "calc/section_roofs.h"
 #include "calc/tests/extract_fixture.h"
@@ -1018,3 +1019,95 @@ TEST_F(SectionModel, GableWallLoadFollowsItsElevationOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+// Loads of the column heads and the buckling and bearing checks of the one
+// bay (columns 0..3, sills 4..7, beams 8..11).
+class MemberChecks : public SectionModel {
+protected:
+    void Loaded() {
+        Env.KazyuToutoSyu = 45.5;
+        OneBay();
+        BuildModel();
+        BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+        Root.Build.SetColmRatioTop(33), Root.Build.SetColmRatioOther(30);
+    }
+    void Buckling() {
+        for (int32_t s = 3; s >= 1; --s)
+            for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) CalcBuckling(Ctx, s, Member(i));
+    }
+};
+
+}  // namespace
+
+TEST_F(MemberChecks, ColumnWithNothingAtItsSidesBucklesOverItsWholeLength) {
+    Loaded();
+    Buckling();
+    const TDSantei& c = Member(0);
+    const TDSanteiSection& s = *c.Sections.GetItem(0);
+    ASSERT_EQ(s.Bucklings.Count(), 1);
+    const TDSanteiZakutu& z = *s.Bucklings.GetItem(0);
+    EXPECT_DOUBLE_EQ(z.BucklingLength, 2900);
+    EXPECT_NEAR(z.SlenderRatio, 2900.0 / 105, 1e-3);
+    EXPECT_EQ(z.SlenderRatioOk, 255);  // 27.6 ≤ 30 of the lower storey
+    EXPECT_NEAR(z.LambdaX, 2900 / c.RadiusIx, 1e-3);
+    EXPECT_NEAR(z.BaseFkx, BucklingStrengthFk(c.BaseFc, z.LambdaX), 1e-3);
+    EXPECT_NEAR(z.GetAllowableBucklingFkx(0), 1.1 * z.BaseFkx / 3, 1e-3);
+    // The two beam ends on the head are the loads of the segment.
+    double g = 0, p = 0;
+    for (int32_t e = 0; e < s.Loads.Count(); ++e) g += s.Loads.GetItem(e)->DeadLoadG, p += s.Loads.GetItem(e)->BeamLiveLoadP;
+    EXPECT_GT(g, 0);
+    EXPECT_NEAR(z.DeadLoadG, g, 1e-3);
+    EXPECT_NEAR(z.DataY->GetAxialForce(0), g + p, 1e-3);
+    EXPECT_NEAR(z.DataY->GetBucklingStress(0), (g + p) / c.Area, 1e-3);
+    EXPECT_NEAR(z.DataY->WindY->GetBucklingStressRatio(0), z.DataY->GetBucklingStress(0) / z.GetAllowableBucklingFkx(0),
+                1e-3);
+    // No walls and no perimeter: the post stands free in the wind, with no wind here.
+    EXPECT_EQ(z.DataY->WallMinus, -1);
+    EXPECT_EQ(z.DataX->HasWindPressure, 255);
+    EXPECT_EQ(z.DataY->WindY->GetJudgeOk(0), 255);
+    EXPECT_FALSE(HasWarning(90));
+    EXPECT_FALSE(HasWarning(120));
+}
+
+TEST_F(MemberChecks, SlenderPostWarnsAboveOneHundredFifty) {
+    const int32_t i = Column(5000, 5000, 1, 2);
+    TColmRec c = M->Columns[i];
+    c.MatCode1 = cTimber, c.Width = c.Depth = mm(15), c.JointNo1 = c.JointNo2 = -1;
+    M->Columns[i] = c;
+    List.push_back(OfsAddress(kBaseColumn, i));
+    ExtractAll();
+    Root.Build.SetColmRatioTop(33), Root.Build.SetColmRatioOther(30);
+    BuildModel();
+    Buckling();
+    EXPECT_TRUE(HasWarning(90));
+    EXPECT_TRUE(HasWarning(120));
+    EXPECT_TRUE(HasWarning(121));
+}
+
+TEST_F(MemberChecks, ColumnOnASillBearsOnItsContactArea) {
+    Loaded();
+    // A 105 column standing in the middle of a 105 sill, 15 % off the top face.
+    const int32_t mid = AddColumn(1820, 0);
+    EXPECT_NEAR(BearingContactArea(Ctx, List[4], OfsAddress(kBaseColumn, mid), 1), 105 * 105 * 0.85, 1e-6);
+    EXPECT_NEAR(BearingContactArea(Ctx, List[4], OfsAddress(kBaseColumn, mid), 3), 105 * 105, 1e-6);
+    // The corner columns meet the sill over half their footprint; each of
+    // the two sills under a column takes its share of the column's support.
+    TDSantei& sill = Member(4);
+    ASSERT_TRUE(CalcBearing(Ctx, sill));
+    ASSERT_EQ(sill.Bearings.Count(), 2);
+    const TDSanteiInto& b = *sill.Bearings.GetItem(0);
+    EXPECT_EQ(b.TargetOfsIndex, List[0]);
+    EXPECT_DOUBLE_EQ(b.ContactArea, 4686);  // 52.5 × 105 × 0.85, kept whole
+    const TDSanteiSPos& under = *Member(0).Supports.GetItem(0);
+    EXPECT_NEAR(b.DeadLoadG, under.DeadLoadG / 2, 2e-3);
+    ASSERT_EQ(sill.StressPartType, 1);  // a sill takes the floor live load
+    const double load = b.DeadLoadG + b.FloorLiveLoadP;
+    EXPECT_NEAR(b.GetLoad(0), load, 1e-3);
+    EXPECT_NEAR(b.GetBearingStress(0), load / 4686, 6e-3);
+    EXPECT_NEAR(b.GetJudgeValue(0), b.GetBearingStress(0) / sill.GetAllowableBearingFm(0), 1e-3);
+    // Posts and columns carry no bearing records.
+    EXPECT_TRUE(CalcBearing(Ctx, Member(0)));
+    EXPECT_EQ(Member(0).Bearings.Count(), 0);
+}
