@@ -4,6 +4,7 @@
 // stress and deflection of beams and roof members, the buckling of posts
 // and the bearing perpendicular to the grain.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,21 @@ void CheckMemberStresses(TDSantei& Member, uint8_t Storey, const TStressSettings
                          TList_KeisanWarning& Warnings);
 // The whole check of one member of the run (selection included).
 void CalcStressDeflection(TSectionRunContext& Run, TDSantei& Member);
+
+// On-beam stiffness reduction of a beam carrying bearing walls: its
+// sections with their walls and secondary beams, factors, moments and
+// judgements, appended to the root's TList_BeamDec.
+void CalcOnBeamStiffReduction(TSectionRunContext& Run, TDSantei& Member);
+// The values of one wall of a section as the factors take them.
+struct TOnBeamWall {
+    double P = 0, Gamma = 0, H = 0, Length = 0;
+};
+class TBeamDecInfo;
+class TBeamDecSection;
+// The stiffnesses, reduction terms and factors Ca, Cb, Cc of a section for
+// one sense, from its stored geometry and secondary beams.
+void OnBeamSectionFactors(const TBeamDecInfo& Primary, TBeamDecSection& Section, bool Plus,
+                          const std::array<TOnBeamWall, 3>& Walls);
 
 // Buckling: Fk of the slenderness and the allowable buckling stress of a
 // case 0..3.

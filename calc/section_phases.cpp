@@ -85,6 +85,11 @@ void RunMemberStressPhase(TCalcPhaseContext& C, TSectionRunContext& Run) {
         SetCalcProgress(Counted("応力たわみ情報", i + 1, n, "取得中.."), C.Progress);
         CalcStressDeflection(Run, *list.GetItem(i));
     }
+    if (Run.CalcKind != cCalcKindNone && Run.CalcKind != cCalcKindAllowable) return;
+    for (int32_t i = 0; i < n; ++i) {
+        SetCalcProgress(Counted("梁上剛性低減", i + 1, n, "取得中.."), C.Progress);
+        CalcOnBeamStiffReduction(Run, *list.GetItem(i));
+    }
 }
 
 bool RunMemberChecksPhase(TCalcPhaseContext& C) {
