@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "calc/keisan_beam_reduction.h"
 #include "calc/keisan_load_infos.h"
 #include "calc/keisan_section_checks.h"
 #include "calc/keisan_warnings.h"
@@ -180,6 +181,69 @@ TEST(MemberBuckling, StrengthByTheSlenderness) {
     EXPECT_NEAR(AllowableBucklingStress(2, fk), 1.1 * fk / 3 * 1.3, 1e-12);
     EXPECT_NEAR(AllowableBucklingStress(3, fk), 2 * fk / 3 * 0.8, 1e-12);
     EXPECT_DOUBLE_EQ(AllowableBucklingStress(4, fk), 0);
+}
+
+// On-beam factors of a cantilevered span of one wall over a simply
+// supported secondary beam, worked by hand:
+//   Ka  = P·γ/H = 5000 × 120 / 2730 = 219.78 (kept to two places)
+//   CRa = Ka·Ha²·(L + La) / (3·EI·L), EI = 7000 × 120,960,000
+//   CR① = ΣK·Ha²·a²·b² / (3·E·I①·(a + b)·L²), I① = 105 × 180³ / 12
+//   Ca  = 1 / max(1, 1 + CRa + CR①)
+TEST(OnBeamReduction, FactorsOfACantileverOverASecondaryBeam) {
+    TBeamDecInfo primary;
+    primary.SetE(7000), primary.SetI(120960000);
+    TBeamDecSection s;
+    s.SetSupportKind(2), s.SetSpanType(1);
+    s.SetWallLength(0, 910), s.SetL(2730);
+    s.SecondaryBeam1.SetOfsIndex(5);
+    s.SecondaryBeam1.SetSupportKind(1), s.SecondaryBeam1.SetA(910), s.SecondaryBeam1.SetB(1820);
+    s.SecondaryBeam1.SetE(7000), s.SecondaryBeam1.SetI(51030000);
+    std::array<TOnBeamWall, 3> walls{};
+    walls[0] = {5000, 120, 2730, 910};
+    walls[1].H = walls[2].H = 2730;
+    OnBeamSectionFactors(primary, s, true, walls);
+    const TBeamDecSectionData& d = s.PlusData;
+    using D = TBeamDecSectionData;
+    EXPECT_DOUBLE_EQ(d.GetValue(D::vKa), 219.78);
+    EXPECT_DOUBLE_EQ(d.GetValue(D::vSumK), 219.78);
+    EXPECT_DOUBLE_EQ(d.GetValue(D::vSumP), 5000);
+    const double EI = 7000 * 120960000.0, L = 2730, H = 2730;
+    const double cra = 219.78 * H * H * (L + 910) / (3 * EI * L);
+    const double cr1 = 219.78 * H * H * 910.0 * 910 * 1820 * 1820 / (3 * 7000 * 51030000.0 * 2730 * L * L);
+    EXPECT_NEAR(cra, 0.00086, 5e-6);
+    EXPECT_NEAR(cr1, 0.2061, 5e-5);
+    EXPECT_NEAR(d.GetValue(D::vCRa), cra, 1e-4);
+    EXPECT_NEAR(d.GetValue(D::vCR1), cr1, 1e-4);
+    EXPECT_DOUBLE_EQ(d.GetValue(D::vCR2), 0);  // no secondary beam ②
+    EXPECT_NEAR(d.GetValue(D::vCa), 1 / (1 + cra + cr1), 2e-4);
+    EXPECT_NEAR(d.GetValue(D::vCa), 0.8285, 2e-4);
+    // Walls b and c are missing: their terms are 0 and their factors keep only the secondary beam.
+    EXPECT_NEAR(d.GetValue(D::vCb), 1 / (1 + cr1), 2e-4);
+}
+
+TEST(OnBeamReduction, NegativeSumGivesExactlyOne) {
+    // Two walls on a simple span, the stiffer one as a: CRb < 0.
+    TBeamDecInfo primary;
+    primary.SetE(7000), primary.SetI(1000000);
+    TBeamDecSection s;
+    s.SetSupportKind(1), s.SetSpanType(2);
+    s.SetWallLength(0, 910), s.SetWallLength(1, 910), s.SetL(1820);
+    std::array<TOnBeamWall, 3> walls{};
+    walls[0] = {9000, 120, 2730, 910};
+    walls[1] = {1000, 120, 2730, 910};
+    walls[2].H = 2730;
+    OnBeamSectionFactors(primary, s, false, walls);
+    const TBeamDecSectionData& d = s.MinusData;
+    using D = TBeamDecSectionData;
+    EXPECT_GT(d.GetValue(D::vCRa), 0);
+    EXPECT_LT(d.GetValue(D::vCRb), 0);
+    EXPECT_DOUBLE_EQ(d.GetValue(D::vCb), 1);
+    EXPECT_NEAR(d.GetValue(D::vCa), 1 / (1 + d.GetValue(D::vCRa)), 1e-4);
+    // Equal stiffness per length on both walls cancels both terms.
+    walls[1] = walls[0];
+    OnBeamSectionFactors(primary, s, false, walls);
+    EXPECT_DOUBLE_EQ(s.MinusData.GetValue(D::vCRa), 0);
+    EXPECT_DOUBLE_EQ(s.MinusData.GetValue(D::vCa), 1);
 }
 
 }  // namespace
