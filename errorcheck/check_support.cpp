@@ -79,7 +79,7 @@ bool IsMaleSpliceCode(int Code) { return OneOf(Code, {5, 7, 29, 34, 36, 38, 57})
 bool IsFemaleSpliceCode(int Code) { return OneOf(Code, {6, 8, 30, 35, 37, 39, 58}); }
 bool IsHousingCode(int Code) { return OneOf(Code, {19, 48, 49, 50}); }
 
-std::vector<TPoint2D> RoofFaceRing(const TRoofFaceRec& F) {
+std::vector<TPoint2D> ClosedRoofFaceRing(const TRoofFaceRec& F) {
     const int count = F.PointCount;  // read once: the record is packed
     const int n = std::clamp(count, 0, 50);
     std::vector<TPoint2D> ring;

@@ -45,7 +45,7 @@ double HalfWidthOf(double Width);
 bool ReportError(TStringList& Errors, Integer Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point);
 
 // The closed outline of a roof face (at most 50 points; empty for none).
-std::vector<TPoint2D> RoofFaceRing(const TRoofFaceRec& F);
+std::vector<TPoint2D> ClosedRoofFaceRing(const TRoofFaceRec& F);
 
 constexpr double cCheckEps = 1e-4;
 

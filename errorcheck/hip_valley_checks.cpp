@@ -59,7 +59,7 @@ Integer FindRoofFaceAtHeight(const TPoint2D& P, double Height) {
     const auto& faces = Model().RoofFaces;
     for (int32_t f = 1; f <= faces.Count(); ++f) {
         const TRoofFaceRec& F = faces[f];
-        const auto ring = RoofFaceRing(F);
+        const auto ring = ClosedRoofFaceRing(F);
         if (ring.size() < 4 || Poly_PointInside(P, ring.data(), int32_t(ring.size() - 1)) < 2) continue;
         double level = 0;
         if (!LevelHeightOf(F.Floor, level)) continue;

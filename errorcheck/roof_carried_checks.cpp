@@ -57,7 +57,7 @@ void CheckColumnAboveRoof(const TErrorCheckArgs& A) {
         for (int32_t f = 1; f <= faces.Count(); ++f) {
             const TRoofFaceRec& F = faces[f];
             if (F.Layer != s) continue;
-            const auto ring = RoofFaceRing(F);
+            const auto ring = ClosedRoofFaceRing(F);
             if (ring.size() < 4 || Poly_PointInside(P, ring.data(), int32_t(ring.size() - 1)) != 3) continue;
             double h = 0;
             if (!RoofHeightOverColumn(f, F, P, C.W, h)) continue;
