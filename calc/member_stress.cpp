@@ -323,7 +323,7 @@ bool RafterCarriesFace(const TDSantei& M) {
     for (int32_t i = 0; i < M.Connects.Count(); ++i) {
         const TDSanteiConnect& c = *M.Connects.GetItem(i);
         if (c.IsVirtual() || OfsBaseOf(c.TargetOfsIndex) != kBaseRoofFace) continue;
-        const int32_t local = GetMemberLocalId(c.TargetOfsIndex);
+        const int32_t local = c.TargetOfsIndex - OfsBaseValue(kBaseRoofFace);
         const BuildingModel& m = Model();
         if (local < 1 || local > m.RoofFaces.Count()) continue;
         return !RoofFaceCarriedDirectly(m.RoofFaces[local]);
