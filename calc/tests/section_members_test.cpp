@@ -1215,3 +1215,23 @@ TEST_F(MemberChecks, OnBeamSectionOverASecondaryBeam) {
     EXPECT_NEAR(d.GetValue(D::vCa), 1 / std::max(1.0, 1 + cra + cr2), 2e-4);
     EXPECT_LT(d.GetValue(D::vCb), 1);
 }
+
+TEST_F(MemberChecks, FailingBucklingWarnsOncePerWindRecord) {
+    Loaded();
+    Member(0).SetBaseFc(0.01);  // a strength no load can pass
+    Buckling();
+    std::vector<std::string> details;
+    for (int32_t i = 0; i < Warnings.Count(); ++i) {
+        const TKeisanWarning& w = *Warnings.GetItem(i);
+        if (w.Code == 122 && w.ElementId == List[0]) details.push_back(w.Detail);
+    }
+    // Literals here share the program's execution charset with the checks.
+    const std::vector<std::string> want = {"Ｙ方向 座屈Ｙ方向", "Ｙ方向 座屈Ｘ方向", "Ｘ方向 座屈Ｙ方向", "Ｘ方向 座屈Ｘ方向"};
+    EXPECT_EQ(details, want);
+    // Case 2 fails too, but only a heavy-snow project reports it; case 4
+    // only with the axial-force buckling check on.
+    const TDSanteiZakutu& z = *Member(0).Sections.GetItem(0)->Bucklings.GetItem(0);
+    EXPECT_EQ(z.DataY->WindY->GetJudgeOk(2), 0);
+    EXPECT_FALSE(HasWarning(123));
+    EXPECT_FALSE(HasWarning(125));
+}
