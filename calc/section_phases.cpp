@@ -10,6 +10,8 @@
 #include "calc/keisan_storey_regions.h"
 #include "calc/section_loads.h"
 #include "calc/section_members.h"
+#include "calc/member_checks.h"
+#include "model/tables/level_heights.h"
 #include "model/access/element_address.h"
 
 namespace {
@@ -72,10 +74,46 @@ bool RunSectionModelPhase(TCalcPhaseContext& C) {
     }
     SetCalcProgress("セクション情報・荷重情報生成中..", C.Progress);
     BuildLoadPaths(run.Context, outlines);
+    RunMemberStressPhase(C, run.Context);
     return true;
+}
+
+void RunMemberStressPhase(TCalcPhaseContext& C, TSectionRunContext& Run) {
+    TList_DSantei& list = C.Run.Root.SectionChecks;
+    const int32_t n = list.Count();
+    for (int32_t i = 0; i < n; ++i) {
+        SetCalcProgress(Counted("応力たわみ情報", i + 1, n, "取得中.."), C.Progress);
+        CalcStressDeflection(Run, *list.GetItem(i));
+    }
+    if (Run.CalcKind != cCalcKindNone && Run.CalcKind != cCalcKindAllowable) return;
+    for (int32_t i = 0; i < n; ++i) {
+        SetCalcProgress(Counted("梁上剛性低減", i + 1, n, "取得中.."), C.Progress);
+        CalcOnBeamStiffReduction(Run, *list.GetItem(i));
+    }
+}
+
+bool RunMemberChecksPhase(TCalcPhaseContext& C) {
+    TSectionPhaseRun run(C);
+    if (run.Context.CalcKind == 2) return true;
+    TList_DSantei& list = C.Run.Root.SectionChecks;
+    const int32_t n = list.Count();
+    // Posts above first: the N6 of a post reads the one standing on it.
+    for (int32_t s = gBuildInfo.FloorCount + 1; s >= 1; --s)
+        for (int32_t i = 0; i < n; ++i) {
+            SetCalcProgress(CalcLevelLabel(s, 0) + "階" + Counted("座屈情報", i + 1, n, "取得中.."), C.Progress);
+            CalcBuckling(run.Context, s, *list.GetItem(i));
+        }
+    bool ok = true;
+    for (int32_t i = 0; i < n; ++i) {
+        SetCalcProgress(Counted("めり込み情報", i + 1, n, "取得中.."), C.Progress);
+        // Every member is checked so that all warnings are collected.
+        if (!CalcBearing(run.Context, *list.GetItem(i))) ok = false;
+    }
+    return ok;
 }
 
 void InstallSectionModelPhases() {
     SetCalcPhase(TCalcPhaseId::SectionMembers, RunSectionMemberPhase);
     SetCalcPhase(TCalcPhaseId::SectionModel, RunSectionModelPhase);
+    SetCalcPhase(TCalcPhaseId::SectionChecks, RunMemberChecksPhase);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/keisan_beam_reduction.h"
 #include "calc/keisan_driver.h"
 #include "calc/keisan_eave_ceilings.h"
 #include "calc/keisan_load_infos.h"
@@ -17,6 +18,7 @@
 #include "calc/keisan_walls.h"
 #include "calc/section_loads.h"
 #include "calc/section_members.h"
+#include "calc/member_checks.h"
 #include "calc/section_phases.h"
 #include "calc/section_roofs.h"
 #include "calc/tests/extract_fixture.h"
@@ -1018,3 +1020,218 @@ TEST_F(SectionModel, GableWallLoadFollowsItsElevationOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+// Loads of the column heads and the buckling and bearing checks of the one
+// bay (columns 0..3, sills 4..7, beams 8..11).
+class MemberChecks : public SectionModel {
+protected:
+    void Loaded() {
+        Env.KazyuToutoSyu = 45.5;
+        OneBay();
+        BuildModel();
+        BuildLoadPaths(Ctx, std::vector<TPlanRing>(5));
+        Root.Build.SetColmRatioTop(33), Root.Build.SetColmRatioOther(30);
+    }
+    void Buckling() {
+        for (int32_t s = 3; s >= 1; --s)
+            for (int32_t i = 0; i < Root.SectionChecks.Count(); ++i) CalcBuckling(Ctx, s, Member(i));
+    }
+};
+
+}  // namespace
+
+TEST_F(MemberChecks, ColumnWithNothingAtItsSidesBucklesOverItsWholeLength) {
+    Loaded();
+    Buckling();
+    const TDSantei& c = Member(0);
+    const TDSanteiSection& s = *c.Sections.GetItem(0);
+    ASSERT_EQ(s.Bucklings.Count(), 1);
+    const TDSanteiZakutu& z = *s.Bucklings.GetItem(0);
+    EXPECT_DOUBLE_EQ(z.BucklingLength, 2900);
+    EXPECT_NEAR(z.SlenderRatio, 2900.0 / 105, 1e-3);
+    EXPECT_EQ(z.SlenderRatioOk, 255);  // 27.6 ≤ 30 of the lower storey
+    EXPECT_NEAR(z.LambdaX, 2900 / c.RadiusIx, 1e-3);
+    EXPECT_NEAR(z.BaseFkx, BucklingStrengthFk(c.BaseFc, z.LambdaX), 1e-3);
+    EXPECT_NEAR(z.GetAllowableBucklingFkx(0), 1.1 * z.BaseFkx / 3, 1e-3);
+    // The two beam ends on the head are the loads of the segment.
+    double g = 0, p = 0;
+    for (int32_t e = 0; e < s.Loads.Count(); ++e) g += s.Loads.GetItem(e)->DeadLoadG, p += s.Loads.GetItem(e)->BeamLiveLoadP;
+    EXPECT_GT(g, 0);
+    EXPECT_NEAR(z.DeadLoadG, g, 1e-3);
+    EXPECT_NEAR(z.DataY->GetAxialForce(0), g + p, 1e-3);
+    EXPECT_NEAR(z.DataY->GetBucklingStress(0), (g + p) / c.Area, 1e-3);
+    EXPECT_NEAR(z.DataY->WindY->GetBucklingStressRatio(0), z.DataY->GetBucklingStress(0) / z.GetAllowableBucklingFkx(0),
+                1e-3);
+    // No walls and no perimeter: the post stands free in the wind, with no wind here.
+    EXPECT_EQ(z.DataY->WallMinus, -1);
+    EXPECT_EQ(z.DataX->HasWindPressure, 255);
+    EXPECT_EQ(z.DataY->WindY->GetJudgeOk(0), 255);
+    EXPECT_FALSE(HasWarning(90));
+    EXPECT_FALSE(HasWarning(120));
+}
+
+TEST_F(MemberChecks, SlenderPostWarnsAboveOneHundredFifty) {
+    const int32_t i = Column(5000, 5000, 1, 2);
+    TColmRec c = M->Columns[i];
+    c.MatCode1 = cTimber, c.Width = c.Depth = mm(15), c.JointNo1 = c.JointNo2 = -1;
+    M->Columns[i] = c;
+    List.push_back(OfsAddress(kBaseColumn, i));
+    ExtractAll();
+    Root.Build.SetColmRatioTop(33), Root.Build.SetColmRatioOther(30);
+    BuildModel();
+    Buckling();
+    EXPECT_TRUE(HasWarning(90));
+    EXPECT_TRUE(HasWarning(120));
+    EXPECT_TRUE(HasWarning(121));
+}
+
+TEST_F(MemberChecks, ColumnOnASillBearsOnItsContactArea) {
+    Loaded();
+    // A 105 column standing in the middle of a 105 sill, 15 % off the top face.
+    const int32_t mid = AddColumn(1820, 0);
+    EXPECT_NEAR(BearingContactArea(Ctx, List[4], OfsAddress(kBaseColumn, mid), 1), 105 * 105 * 0.85, 1e-6);
+    EXPECT_NEAR(BearingContactArea(Ctx, List[4], OfsAddress(kBaseColumn, mid), 3), 105 * 105, 1e-6);
+    // The corner columns meet the sill over half their footprint; each of
+    // the two sills under a column takes its share of the column's support.
+    TDSantei& sill = Member(4);
+    ASSERT_TRUE(CalcBearing(Ctx, sill));
+    ASSERT_EQ(sill.Bearings.Count(), 2);
+    const TDSanteiInto& b = *sill.Bearings.GetItem(0);
+    EXPECT_EQ(b.TargetOfsIndex, List[0]);
+    EXPECT_DOUBLE_EQ(b.ContactArea, 4686);  // 52.5 × 105 × 0.85, kept whole
+    const TDSanteiSPos& under = *Member(0).Supports.GetItem(0);
+    EXPECT_NEAR(b.DeadLoadG, under.DeadLoadG / 2, 2e-3);
+    ASSERT_EQ(sill.StressPartType, 1);  // a sill takes the floor live load
+    const double load = b.DeadLoadG + b.FloorLiveLoadP;
+    EXPECT_NEAR(b.GetLoad(0), load, 1e-3);
+    EXPECT_NEAR(b.GetBearingStress(0), load / 4686, 6e-3);
+    EXPECT_NEAR(b.GetJudgeValue(0), b.GetBearingStress(0) / sill.GetAllowableBearingFm(0), 1e-3);
+    // Posts and columns carry no bearing records.
+    EXPECT_TRUE(CalcBearing(Ctx, Member(0)));
+    EXPECT_EQ(Member(0).Bearings.Count(), 0);
+    EXPECT_FALSE(HasWarning(127));
+    // A contact with a column that stands elsewhere has no area: warning
+    // 127 for the sill, the record still made, and the phase answers false.
+    auto far = std::make_unique<TDSanteiConnect>();
+    far->SetTargetOfsIndex(List[2]), far->SetOwnFace(1), far->SetLoadDirection(1), far->SetSupportIndex(-1);
+    sill.Connects.Add(std::move(far));
+    sill.Bearings.Clear();
+    EXPECT_FALSE(CalcBearing(Ctx, sill));
+    ASSERT_EQ(sill.Bearings.Count(), 3);
+    EXPECT_DOUBLE_EQ(sill.Bearings.GetItem(2)->ContactArea, 0);
+    EXPECT_DOUBLE_EQ(sill.Bearings.GetItem(2)->GetBearingStress(0), 0);
+    const int32_t w = Warnings.IndexOfCode(127);
+    ASSERT_GE(w, 0);
+    EXPECT_EQ(Warnings.GetItem(w)->ElementId, List[4]);
+}
+
+// A beam of the second floor from a column at (0, 0) to a cross beam at
+// x = 3,640 whose own columns stand 1,820 either side; two upper columns
+// at 910 and 2,730 on it with one bearing wall between them.
+TEST_F(MemberChecks, OnBeamSectionOverASecondaryBeam) {
+    AddColumn(0, 0);
+    AddColumn(3640, -1820), AddColumn(3640, 1820);
+    // The cross beam first: the beam resting on it then finds it under its end.
+    const int32_t cross = AddBeam(3640, -1820, 3640, 1820);
+    const int32_t primary = AddBeam(0, 0, 3640, 0);
+    TBeamRec g = M->Beams[cross];
+    g.Depth = mm(360);
+    M->Beams[cross] = g;
+    for (double x : {910.0, 2730.0}) {
+        const int32_t i = Column(x, 0, 2, 3);
+        TColmRec c = M->Columns[i];
+        c.MatCode1 = cTimber, c.JointNo1 = c.JointNo2 = -1;
+        M->Columns[i] = c;
+        List.push_back(OfsAddress(kBaseColumn, i));
+    }
+    const int32_t wall = Wall(910, 0, 2730, 0, 2);
+    List.push_back(OfsAddress(kBaseWall, wall));
+    auto k = std::make_unique<TKeisanWall>();
+    k->SetWallIndex(wall);
+    k->SetLength(1820), k->SetTopToTopHeight(2730), k->WallMultPerf = 2.5;
+    k->SetAllowCapPlus(0, 10000), k->SetAllowCapMinus(0, 8000);
+    k->ShearAnglePlus = k->ShearAngleMinus = 150;
+    Root.Walls.Add(std::move(k));
+    BuildModel();
+    const int32_t at = Root.SectionChecks.IndexOfId(OfsAddress(kBaseBeam, primary));
+    ASSERT_GE(at, 0);
+    // The model gives the cross beam the beam on its top; the beam's own
+    // end on the cross beam is written in here.
+    {
+        TDSantei& d = Member(at);
+        auto c = std::make_unique<TDSanteiConnect>();
+        c->SetTargetOfsIndex(OfsAddress(kBaseBeam, cross));
+        c->SetOwnFace(2), c->SetTargetFace(1), c->SetLoadDirection(2);
+        c->SetConnectPosMinus(3640), c->SetConnectPosPlus(3640);
+        c->SetSupportIndex(d.Supports.Add(std::make_unique<TDSanteiSPos>()));
+        d.Connects.Add(std::move(c));
+    }
+    CalcOnBeamStiffReduction(Ctx, Member(at));
+    ASSERT_EQ(Root.BeamDecs.Count(), 1);
+    const TBeamDec& dec = *Root.BeamDecs.GetItem(0);
+    ASSERT_EQ(dec.Sections.Count(), 1);
+    const TBeamDecSection& s = *dec.Sections.GetItem(0);
+    EXPECT_EQ(s.SupportKind, 1);
+    EXPECT_EQ(s.SpanType, 3);
+    EXPECT_DOUBLE_EQ(s.MinusPos, 0);
+    EXPECT_DOUBLE_EQ(s.PlusPos, 3640);
+    EXPECT_EQ(s.Walls[0], -1);
+    EXPECT_EQ(s.Walls[1], OfsAddress(kBaseWall, wall));
+    EXPECT_EQ(s.Walls[2], -1);
+    EXPECT_DOUBLE_EQ(s.WallLengths[0], 910);
+    EXPECT_DOUBLE_EQ(s.WallLengths[1], 1820);
+    EXPECT_DOUBLE_EQ(s.WallLengths[2], 910);
+    EXPECT_DOUBLE_EQ(s.L, 3640);
+    // Column-backed at 0, the cross beam deflects at the ＋ end: simply
+    // supported with the crossing at mid-span.
+    EXPECT_EQ(s.SecondaryBeam1.OfsIndex, -1);
+    EXPECT_EQ(s.SecondaryBeam2.OfsIndex, OfsAddress(kBaseBeam, cross));
+    EXPECT_EQ(s.SecondaryBeam2.SupportKind, 1);
+    EXPECT_DOUBLE_EQ(s.SecondaryBeam2.A, 1820);
+    EXPECT_DOUBLE_EQ(s.SecondaryBeam2.B, 1820);
+    // By hand, (+) sense: Kb = 10000 × 150 / 2730 = 549.45, kb = Kb / 1820;
+    // walls a and c absent (ka = kc = 0), Ha = the storey height 2,900.
+    using D = TBeamDecSectionData;
+    const TBeamDecSectionData& d = s.PlusData;
+    EXPECT_DOUBLE_EQ(d.GetValue(D::vKb), 549.45);
+    const double Ha = 2900, La = 910, Lb = 1820, Lc = 910, L = 3640;
+    // The deflection loss of 15 % (the project default) lowers both beams' EI.
+    ASSERT_DOUBLE_EQ(s.LossRatioDefl, 15);
+    ASSERT_DOUBLE_EQ(s.SecondaryBeam2.LossRatioDefl, 15);
+    ASSERT_DOUBLE_EQ(s.SecondaryBeam2.I, 105 * 360.0 * 360 * 360 / 12);
+    const double EI = 7000 * 120960000.0 * 0.85, kb = 549.45 / 1820, H2 = Ha * Ha;
+    EXPECT_DOUBLE_EQ(d.GetValue(D::vHa), Ha);
+    const double cra = (Lb + Lc) * (Lb + Lc) * H2 * La / (3 * EI * L) * (0 - kb) +
+                       (L * L - La * La - Lc * Lc) * H2 * Lc / (6 * EI * L) * (kb - 0);
+    const double crb = (2 * Lc * Lc + Lb * Lc - 2 * La * Lc - 2 * La * Lb) * H2 * La / (6 * EI * L) * (0 - kb) -
+                       (2 * La * La + La * Lb - 2 * La * Lc - 2 * Lb * Lc) * H2 * Lc / (6 * EI * L) * (kb - 0);
+    const double cr2 = 549.45 * H2 * 1820.0 * 1820 * 1820 * 1820 / (3 * 7000 * 408240000.0 * 0.85 * 3640 * L * L);
+    EXPECT_NEAR(d.GetValue(D::vCRa), cra, 1e-4);
+    EXPECT_NEAR(d.GetValue(D::vCRb), crb, 1e-4);
+    EXPECT_NEAR(d.GetValue(D::vCR2), cr2, 1e-4);
+    EXPECT_NEAR(d.GetValue(D::vCb), 1 / std::max(1.0, 1 + crb + cr2), 2e-4);
+    EXPECT_NEAR(d.GetValue(D::vCa), 1 / std::max(1.0, 1 + cra + cr2), 2e-4);
+    EXPECT_LT(d.GetValue(D::vCb), 1);
+}
+
+TEST_F(MemberChecks, FailingBucklingWarnsOncePerWindRecord) {
+    Loaded();
+    Member(0).SetBaseFc(0.01);  // a strength no load can pass
+    Buckling();
+    std::vector<std::string> details;
+    for (int32_t i = 0; i < Warnings.Count(); ++i) {
+        const TKeisanWarning& w = *Warnings.GetItem(i);
+        if (w.Code == 122 && w.ElementId == List[0]) details.push_back(w.Detail);
+    }
+    // Literals here share the program's execution charset with the checks.
+    const std::vector<std::string> want = {"Ｙ方向 座屈Ｙ方向", "Ｙ方向 座屈Ｘ方向", "Ｘ方向 座屈Ｙ方向", "Ｘ方向 座屈Ｘ方向"};
+    EXPECT_EQ(details, want);
+    // Case 2 fails too, but only a heavy-snow project reports it; case 4
+    // only with the axial-force buckling check on.
+    const TDSanteiZakutu& z = *Member(0).Sections.GetItem(0)->Bucklings.GetItem(0);
+    EXPECT_EQ(z.DataY->WindY->GetJudgeOk(2), 0);
+    EXPECT_FALSE(HasWarning(123));
+    EXPECT_FALSE(HasWarning(125));
+}
