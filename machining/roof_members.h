@@ -33,3 +33,17 @@ bool AddSlopedCutItem(TKakoBuild& Build, int Kind, Byte Flag1, Byte Flag2, const
 // StockLength. Without a roof face nothing is built; a pitch run of 0 or a
 // member of no plan length ends the build.
 void MakeRafterKakoData(TKakoBuild& Build, Byte Kind, Integer Record);
+
+// Finishes the block of a hip, valley, rafter or roof board after its side
+// profile is laid out in (plan distance from Start, level): the marking
+// item, the eave allowance of rafters, the turn into member coordinates (X
+// along the bottom edge from 0, Y up from it) and the removal of edges of
+// 1 mm or less. Start is the low end; levels are relative to the floor.
+void BuildRoofMemberSupportCuts(TKakoBuild& Build, bool Apply, Byte Kind, const TPoint2D& Start, const TPoint2D& End,
+                                const TPoint2D& RefStart, const TPoint2D& RefEnd, const TPoint2D& Origin,
+                                const TPoint2D& Bottom0, const TPoint2D& Bottom1, double Depth, double SectionHeight,
+                                double Width, double LowLevel, double HighLevel, Byte Floor);
+
+// The block of a roof board: fascias (kind 35) and barge-board backings
+// (kind 37); other kinds get nothing.
+void MakeRoofBoardKakoData(TKakoBuild& Build, Byte Kind, Integer Record);

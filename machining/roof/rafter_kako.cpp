@@ -330,46 +330,10 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     }
     addTri(pr[1], pr[0], pr[s.ProfileHigh - 1]);
 
-    // Into member coordinates: X along the bottom edge from its lowest
-    // point, Y up from it.
-    s.PlainProfileHigh = s.ProfileHigh;
-    for (int i = 0; i <= s.ProfileHigh; ++i) s.PlainProfile[i] = pr[i];
-    const TPoint2D b0 = pr[0], b1 = pr[1];
-    const double psi = -Pt_Angle(b0.X, b0.Y, b1.X, b1.Y);
-    auto turn = [&](TPoint2D& p) { p = Pt_RotateAbout(p, origin, psi); };
-    for (int i = 0; i <= s.ProfileHigh; ++i) turn(pr[i]);
-    for (int i = 0; i <= s.PlainProfileHigh; ++i) turn(s.PlainProfile[i]);
-    for (int i = 1; i <= s.CutCount; ++i)
-        if (s.Cuts[i].Kind == 3) turn(s.Cuts[i].P1), turn(s.Cuts[i].P2);
-    for (int i = 1; i <= s.TriCutCount; ++i)
-        if (s.TriCuts[i].Kind == 3) turn(s.TriCuts[i].P1), turn(s.TriCuts[i].P2), turn(s.TriCuts[i].P3);
-    auto minX = [](auto& ring, int high) {
-        double x = ring[0].X;
-        for (int i = 1; i <= high; ++i) x = std::min(x, ring[i].X);
-        return x;
-    };
-    const double dy = -origin.Y, dx = -minX(pr, s.ProfileHigh), pdx = -minX(s.PlainProfile, s.PlainProfileHigh);
-    auto shift = [&](TPoint2D& p) { p.X += dx, p.Y += dy; };
-    for (int i = 0; i <= s.ProfileHigh; ++i) shift(pr[i]);
-    for (int i = 0; i <= s.PlainProfileHigh; ++i) s.PlainProfile[i].X += pdx, s.PlainProfile[i].Y += dy;
-    for (int i = 1; i <= s.CutCount; ++i)
-        if (s.Cuts[i].Kind == 3) shift(s.Cuts[i].P1), shift(s.Cuts[i].P2);
-    for (int i = 1; i <= s.TriCutCount; ++i)
-        if (s.TriCuts[i].Kind == 3) shift(s.TriCuts[i].P1), shift(s.TriCuts[i].P2), shift(s.TriCuts[i].P3);
-    auto dropShort = [](auto& ring, Integer& high) {
-        for (bool again = true; again;) {
-            again = false;
-            for (int i = 0; i < high; ++i) {
-                if (!LessEps(Dist(ring[i], ring[i + 1]), 100, cEps)) continue;
-                for (int j = i + 1; j < high; ++j) std::swap(ring[j], ring[j + 1]);
-                --high;
-                again = true;
-                break;
-            }
-        }
-    };
-    dropShort(pr, s.ProfileHigh);
-    dropShort(s.PlainProfile, s.PlainProfileHigh);
+    // Supports, the marking line and the turn into member coordinates.
+    const bool apply = env ? (hip ? env->HipValleyUnderNotch : env->TaruUnderNotch) != 0 : hip;
+    BuildRoofMemberSupportCuts(b, apply, Kind, extS, extE, m.RefS, m.RefE, origin, pr[0], pr[1], D, H, W, zs, ze,
+                               m.Floor);
 
     // Face and section outlines.
     const double half = DivTol(W, 2, 1e-11);
