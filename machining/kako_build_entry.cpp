@@ -256,6 +256,7 @@ private:
         if (Kind == TLineKind::Taru && elementKind == kKindTaru) MakeRafterKakoData(b, kKindTaru, r);
         if (Kind == TLineKind::Rosu && (elementKind == kKindSumigi || elementKind == kKindTanigi))
             MakeRafterKakoData(b, elementKind, r);
+        if (Kind == TLineKind::RoofBoard) MakeRoofBoardKakoData(b, elementKind, r);
         if (Kind == TLineKind::Joist || Kind == TLineKind::JoistLedger) {
             MakeGridName(info.P1, k.StartGridName);
             MakeGridName(info.P2, k.EndGridName);

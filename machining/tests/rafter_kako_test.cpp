@@ -319,3 +319,72 @@ TEST(RoofLineJunctions, ClassesByTheLinesMeetingThere) {
 }
 
 }  // namespace
+
+namespace {
+
+class RoofBoardKako : public RafterKako {
+protected:
+    int32_t Board(Byte Kind, TPoint2D A, TPoint2D B, double Z = 0) {
+        TRoofBoardRec r{};
+        r.Kind = Kind;
+        r.Floor = 2;
+        r.FaceNo = 1;
+        r.Width = 18000;
+        r.Thickness = 2400;
+        r.Z1 = r.Z2 = Z;
+        r.P1 = A, r.P2 = B;
+        const int32_t i = AddRoofBoard(r, false);
+        // Corners 0 and 3 at the start, 1 and 2 at the far end.
+        TRosuExtRec& ext = model->RoofBoards.Par(i);
+        ext.OwnerID = model->RoofBoards[i].ID;
+        ext.PointCount = 5;
+        const std::array<TPoint2D, 5> p{TPoint2D{A.X, A.Y - 1200}, TPoint2D{B.X, B.Y - 1200},
+                                        TPoint2D{B.X, B.Y + 1200}, TPoint2D{A.X, A.Y + 1200},
+                                        TPoint2D{A.X, A.Y - 1200}};
+        for (size_t k = 0; k < p.size(); ++k) ext.Outline.set(k, p[k]);
+        return i;
+    }
+    void SetUp() override {
+        RafterKako::SetUp();
+        for (Byte kind : {kKindHanakakushi, kKindHanakakushiShita}) Face(kind, 1, {{-50000, -50000}, {250000, -50000}, {250000, 250000}});
+    }
+};
+
+TEST_F(RoofBoardKako, FasciasMeetingEndToEndAreSpliced) {
+    const int32_t first = Board(kKindHanakakushi, {0, 0}, {100000, 0});
+    const int32_t second = Board(kKindHanakakushi, {100000, 0}, {200000, 0}, 5);
+    ASSERT_EQ(Build(kBaseRoofBoard, first), 0);
+    EXPECT_EQ(kako->KakoKind, 19);
+    EXPECT_EQ(kako->SlopedBlock.StartSpliceCode, 0);
+    EXPECT_EQ(kako->SlopedBlock.EndSpliceCode, 1);
+    EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 4);
+    EXPECT_DOUBLE_EQ(kako->PitchRatio, 400);
+    // The scarf is centred on the meeting point: half the thickness each way.
+    EXPECT_NEAR(kako->Length, 100000 + 1200, 1e-6);
+    ASSERT_EQ(Build(kBaseRoofBoard, second), 0);
+    EXPECT_EQ(kako->SlopedBlock.StartSpliceCode, 2);
+    EXPECT_EQ(kako->SlopedBlock.EndSpliceCode, 0);
+    // A square start: one line across the top at its smallest x.
+    EXPECT_EQ(kako->SlopedBlock.EndCodes[0], 0);
+}
+
+TEST_F(RoofBoardKako, SquareFasciaAndAnUnmachinedBoardKind) {
+    const int32_t alone = Board(kKindHanakakushi, {0, 100000}, {100000, 100000});
+    ASSERT_EQ(Build(kBaseRoofBoard, alone), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    EXPECT_EQ(s.StartSpliceCode + s.EndSpliceCode, 0);
+    EXPECT_NEAR(kako->Length, 100000, 1e-6);
+    ASSERT_EQ(s.CutCount, 2);
+    EXPECT_EQ(s.Cuts[1].Kind, 1);
+    EXPECT_EQ(s.Cuts[2].Kind, 4);
+    EXPECT_EQ(s.TriCutCount, 2);
+
+    const int32_t backing = Board(kKindHanakakushiShita, {0, 0}, {100000, 0});
+    ASSERT_EQ(Build(kBaseRoofBoard, backing), 0);
+    EXPECT_EQ(kako->KakoKind, 0);
+    EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 0);
+    EXPECT_EQ(kako->SlopedBlock.CutCount, 0);
+    EXPECT_EQ(kako->PitchRatio, 0);
+}
+
+}  // namespace
