@@ -388,3 +388,64 @@ TEST_F(RoofBoardKako, SquareFasciaAndAnUnmachinedBoardKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A purlin across the rafter's middle, its top at the rafter's bottom.
+class RafterOnPurlin : public RafterKako {
+protected:
+    void SetUp() override {
+        RafterKako::SetUp();
+        TRosuRec p{};
+        p.Kind = kKindMoya;
+        p.Floor = 2;
+        p.Width = p.Depth = 10500;
+        p.Z1 = p.Z2 = 20000 - 4846.65;
+        p.P1 = p.Q1 = {50000, -40000};
+        p.P2 = p.Q2 = {50000, 40000};
+        AddRosu(p, false);
+    }
+    std::unique_ptr<TNCSet> WithSeatNotch() {
+        TStringList ini;
+        ini.Add("[仕口環境]");
+        ini.Add("垂木下欠き=1");
+        ini.SaveToFile(folder.Path() + "notch.ini");
+        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "notch.ini",
+                                          folder.Path() + "machine.ini");
+        s->NcKind = 1;
+        return s;
+    }
+};
+
+TEST_F(RafterOnPurlin, MarkingAlwaysAndTheSeatNotchOnlyWhenSwitchedOn) {
+    const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
+    ASSERT_EQ(Build(kBaseTaru, r), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    // "垂木下欠き" at its default 0: the profile keeps its four corners and
+    // no seat is recorded, yet the purlin places the marking line.
+    EXPECT_EQ(s.ProfileHigh, 4);
+    EXPECT_EQ(s.SeatCutCount, 0);
+    int marks = 0;
+    for (int i = 1; i <= s.CutCount; ++i)
+        if (s.Cuts[i].Kind == 3 && s.Cuts[i].Flag1 == 5 && s.Cuts[i].Flag2 == 100) {
+            ++marks;
+            // On the purlin's low face, 52.5 mm before its centre, along the slope.
+            EXPECT_NEAR(s.Cuts[i].P1.X, (50000 - 5250) * std::sqrt(1.16), 1);
+            EXPECT_NEAR(s.Cuts[i].P1.Y, 0, 1e-6);
+            EXPECT_NEAR(s.Cuts[i].P2.Y, 4500, 1e-6);
+        }
+    EXPECT_EQ(marks, 1);
+    // After the turn the profile's bottom-left lies at the origin.
+    EXPECT_NEAR(s.Profile[0].X, 0, 1e-6);
+    EXPECT_NEAR(s.Profile[0].Y, 0, 1e-6);
+
+    auto notched = WithSeatNotch();
+    ASSERT_EQ(MakeKakoData(KakoMode({0}), *notched, OfsAddress(kBaseTaru, r), *kako), 0);
+    EXPECT_GT(s.ProfileHigh, 4);
+    EXPECT_EQ(s.PlainProfileHigh, 4);
+    ASSERT_EQ(s.SeatCutCount, 1);
+    EXPECT_NEAR(s.SeatCuts[1].Pos.Y, 0, 1);  // on the bottom edge after the turn
+    EXPECT_GE(s.SeatCuts[1].OutlineHigh, 3);
+}
+
+}  // namespace
