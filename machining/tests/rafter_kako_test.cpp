@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/nc_settings.h"
+#include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
@@ -446,6 +447,33 @@ TEST_F(RafterOnPurlin, MarkingAlwaysAndTheSeatNotchOnlyWhenSwitchedOn) {
     ASSERT_EQ(s.SeatCutCount, 1);
     EXPECT_NEAR(s.SeatCuts[1].Pos.Y, 0, 1);  // on the bottom edge after the turn
     EXPECT_GE(s.SeatCuts[1].OutlineHigh, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// k = (P Q / √2) / √(Q² + P²/2) for 4寸; the hip's half-width drop is
+// (W / 2) k / Q.
+TEST_F(RafterKako, HipRidgeLineAndSectionsFallToBothSides) {
+    Face(kKindSumigi, 7, {{0, 0}, {100000, 100000}, {100000, 0}});
+    const int32_t h = Rosu(kKindSumigi, {0, 0}, 0, {100000, 100000}, 40000);
+    ASSERT_EQ(Build(kBaseRosu, h), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    const double k = (4 * 10 / std::sqrt(2.0)) / std::sqrt(100 + 8.0), drop = 5250 * k / 10;
+    EXPECT_NEAR(drop, 1428.87, 0.01);
+    EXPECT_NEAR(s.PlanOutline[2].Y, 10500 - drop, 1e-6);
+    EXPECT_NEAR(s.PlanOutline[4].Y, 10500 - drop, 1e-6);
+    EXPECT_NEAR(s.PlanOutline[3].Y, 10500, 1e-6);
+    EXPECT_NEAR(s.PlanOutline[3].X, 5250, 1e-6);
+    int ridge = 0, sections = 0;
+    for (int i = 1; i <= s.CutCount; ++i) {
+        const TSlopedCut& c = s.Cuts[i];
+        if (c.Kind == 1 && EqualEps(c.P1.Y, 5250, 1e-4) && EqualEps(c.P2.Y, 5250, 1e-4)) ++ridge;
+        if ((c.Kind == 2 || c.Kind == 5) && EqualEps(c.P2.X, 5250, 1e-4) && EqualEps(c.P2.Y, 0, 1e-4)) ++sections;
+    }
+    EXPECT_EQ(ridge, 1);
+    EXPECT_EQ(sections, 2);
 }
 
 }  // namespace
