@@ -47,3 +47,8 @@ void BuildRoofMemberSupportCuts(TKakoBuild& Build, bool Apply, Byte Kind, const 
 // The block of a roof board: fascias (kind 35) and barge-board backings
 // (kind 37); other kinds get nothing.
 void MakeRoofBoardKakoData(TKakoBuild& Build, Byte Kind, Integer Record);
+
+// Appends the hole points of hardware Code (the beam hardware master) about
+// Centre to Holes[Count..], X mirrored left of X = 0. A code missing from
+// the master appends nothing; more holes than Holes holds is a range error.
+void AppendHardwareHoles(Integer Code, const TPoint2D& Centre, int& Count, std::span<TPoint2D> Holes);

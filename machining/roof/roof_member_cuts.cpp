@@ -3,6 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
@@ -85,4 +88,17 @@ bool AddSlopedCutItem(TKakoBuild& Build, int Kind, Byte Flag1, Byte Flag2, const
     }
     s.Cuts[++s.CutCount] = {static_cast<Byte>(Kind), Flag1, Flag2, P1, P2};
     return true;
+}
+
+void AppendHardwareHoles(Integer Code, const TPoint2D& Centre, int& Count, std::span<TPoint2D> Holes) {
+    TMetalData hw;
+    if (!gMastBeamMetal || !gMastBeamMetal->CopyOfCode(hw, Code)) return;
+    const double side = Centre.X < 0 ? -1 : 1;
+    const int n = hw.GetInt(5);
+    for (int k = 0; k < n; ++k) {
+        const TPoint3D p = hw.GetPosB(k);
+        if (Count < 0 || size_t(Count) >= Holes.size()) throw ERangeError("Range check error");
+        Holes[size_t(Count)] = {Centre.X + side * Mul100(p.X), Centre.Y + Mul100(p.Y)};
+        ++Count;
+    }
 }

@@ -9,6 +9,8 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/roof_members.h"
+#include "core/master_catalogue.h"
+#include "core/general_masters.h"
 #include "core/polygon_boolean.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
@@ -155,6 +157,21 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
         }
         return changed;
     };
+    // The hardware of a seat: its code, two master fields and its holes
+    // after those already there.
+    auto Hardware = [&](TSeatCut& sc, Integer Code) {
+        if (Code == -1) return;
+        sc.Code = Code;
+        Integer f8 = 0, f1 = 0;
+        if (gMastBeamMetal) gMastBeamMetal->GetIntOfCode(8, f8, Code), gMastBeamMetal->GetIntOfCode(1, f1, Code);
+        sc.HwField8 = f8, sc.HwField1 = f1;
+        std::array<TPoint2D, 6> holes{};
+        int count = sc.HoleCount;
+        for (int i = 0; i < count && i < 6; ++i) holes[size_t(i)] = sc.Holes.get(size_t(i));
+        AppendHardwareHoles(Code, sc.Pos, count, holes);
+        sc.HoleCount = count;
+        for (int i = 0; i < count; ++i) sc.Holes.set(size_t(i), holes[size_t(i)]);
+    };
     auto addSeat = [&](const TPoint2D& Centre, double Level, Integer Code) {
         const TPoint2D pos{alongX(Centre), Level};
         for (int n = 1; n <= s.SeatCutCount; ++n) {
@@ -169,7 +186,7 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
                 sc.OutlineHigh = int(u.size()) - 1;
                 for (size_t i = 0; i < u.size(); ++i) sc.Outline.set(i, u[i]);
             }
-            if (Code != -1) sc.Code = Code;
+            Hardware(sc, Code);
             return;
         }
         TSeatCut& sc = s.SeatCuts[++s.SeatCutCount];
@@ -180,7 +197,8 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
         TPoint2D c{};
         Seg_Cross(pos, {pos.X, pos.Y - 100000}, Bottom0, Bottom1, c);
         sc.BottomPt = c;
-        sc.Code = Code;
+        sc.Code = -1;
+        Hardware(sc, Code);
     };
 
     // Point supports: columns and roof struts.

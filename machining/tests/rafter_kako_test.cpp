@@ -477,3 +477,36 @@ TEST_F(RafterKako, HipRidgeLineAndSectionsFallToBothSides) {
 }
 
 }  // namespace
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+TEST(RoofMemberCuts, HardwareHolesMirrorLeftOfTheAxis) {
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> master(gMastBeamMetal, std::make_unique<TList_MetalData>());
+    TMetalData hw;
+    hw.Code = 12;
+    hw.SetInt(5, 2);
+    hw.SetPosB(0, {30, 10, 0});
+    hw.SetPosB(1, {60, -10, 0});
+    gMastBeamMetal->AddCopy(hw);
+    std::array<TPoint2D, 3> holes{};
+    int n = 0;
+    AppendHardwareHoles(12, {10000, 500}, n, holes);
+    ASSERT_EQ(n, 2);
+    EXPECT_DOUBLE_EQ(holes[0].X, 13000);
+    EXPECT_DOUBLE_EQ(holes[0].Y, 1500);
+    AppendHardwareHoles(12, {-10000, 0}, n = 1, holes);
+    EXPECT_EQ(n, 3);
+    EXPECT_DOUBLE_EQ(holes[1].X, -13000);
+    EXPECT_DOUBLE_EQ(holes[2].X, -16000);
+    // No room for more, and an unknown code adds nothing.
+    EXPECT_THROW(AppendHardwareHoles(12, {0, 0}, n, holes), ERangeError);
+    n = 0;
+    AppendHardwareHoles(99, {0, 0}, n, holes);
+    EXPECT_EQ(n, 0);
+}
+
+}  // namespace
