@@ -52,3 +52,11 @@ void MakeRoofBoardKakoData(TKakoBuild& Build, Byte Kind, Integer Record);
 // Centre to Holes[Count..], X mirrored left of X = 0. A code missing from
 // the master appends nothing; more holes than Holes holds is a range error.
 void AppendHardwareHoles(Integer Code, const TPoint2D& Centre, int& Count, std::span<TPoint2D> Holes);
+
+// True when P lies inside (not on) the plan outline of a column, beam, roof
+// strut, ridge or purlin whose height range holds Level (absolute).
+bool PointOverSupport(const TPoint2D& P, double Level);
+// Dst := Src with X and/or Y moved onto the start of the nearest beam,
+// ridge or purlin (start level within LowLevel..HighLevel) that Src lies
+// within Width / 2 of; members not along X move X, the others Y.
+void SnapToSupportAxes(const TPoint2D& Src, TPoint2D& Dst, double HighLevel, double LowLevel, double Width);

@@ -1,4 +1,5 @@
 // Plan helpers shared by the builders of the sloped roof members.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -11,7 +12,13 @@
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/roof_members.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/roof_records.h"
 #include "model/tables/element_kinds.h"
 
 bool RayCrossesOutline(bool Down, const TPoint2D& Start, std::span<const TPoint2D> Points, double Length) {
@@ -101,4 +108,67 @@ void AppendHardwareHoles(Integer Code, const TPoint2D& Centre, int& Count, std::
         Holes[size_t(Count)] = {Centre.X + side * Mul100(p.X), Centre.Y + Mul100(p.Y)};
         ++Count;
     }
+}
+
+namespace {
+
+// Every member of the bases and (for the roof framing table) kinds given,
+// with its snapshot.
+template <class F>
+void ForMembers(std::initializer_list<int> Bases, bool PointSupports, F&& Each) {
+    BuildingModel& m = Model();
+    for (int base : Bases) {
+        const int32_t count = base == kBaseColumn ? m.Columns.Count()
+                              : base == kBaseTuka ? m.Tuka.Count()
+                              : base == kBaseBeam ? m.Beams.Count()
+                                                  : m.Rosu.Count();
+        for (int32_t i = 1; i <= count; ++i) {
+            TBuzaiInfoRec info;
+            FillMemberInfo(OfsAddress(base, i), info);
+            if (base == kBaseRosu && info.Kind != kKindMunagi && info.Kind != kKindMoya) continue;
+            if (Each(base, info)) return;
+        }
+    }
+    (void)PointSupports;
+}
+
+}  // namespace
+
+bool PointOverSupport(const TPoint2D& P, double Level) {
+    bool found = false;
+    ForMembers({kBaseColumn, kBaseBeam, kBaseTuka, kBaseRosu}, true, [&](int base, const TBuzaiInfoRec& info) {
+        const bool post = base == kBaseColumn || base == kBaseTuka;
+        const double top = std::max(info.ZTopS, info.ZTopE);
+        const double bottom = post ? std::min(info.ZTopS, info.ZTopE) : info.ZBotS;
+        if (!(LessEqEps(bottom, Level, 1e-4) && LessEqEps(Level, top, 1e-4))) return false;
+        std::array<TPoint2D, 5> o{};
+        if (post) PointMemberOutline(info.P1, o, info.W, info.H, info.Angle);
+        else MemberOutline(info.P1, info.P2, info.W, o, 0, 0);
+        o[4] = o[0];
+        found = Poly_PointInside(P, o.data(), 4) == 3;
+        return found;
+    });
+    return found;
+}
+
+void SnapToSupportAxes(const TPoint2D& Src, TPoint2D& Dst, double HighLevel, double LowLevel, double Width) {
+    Dst = Src;
+    double bestX = Mul100(9999), bestY = bestX, levelX = bestX, levelY = bestX;
+    ForMembers({kBaseBeam, kBaseRosu}, false, [&](int, const TBuzaiInfoRec& info) {
+        const double h = info.ZTopS;
+        if (!(LessEqEps(LowLevel, h, 1e-4) && LessEqEps(h, HighLevel, 1e-4))) return false;
+        double side = 0, before = 0, after = 0;
+        Pt_LineRelPos(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y, Src.X, Src.Y, side, before, after);
+        if (!(std::fabs(side) < Width / 2)) return false;
+        const double d = std::min(Pt_Dist(Src.X, Src.Y, info.P1.X, info.P1.Y), Pt_Dist(Src.X, Src.Y, info.P2.X, info.P2.Y));
+        const double e = std::fabs(HighLevel - h);
+        const bool alongX = RadToDeg10(Pt_Angle(info.P1.X, info.P1.Y, info.P2.X, info.P2.Y)) % 1800 == 0;
+        double& best = alongX ? bestY : bestX;
+        double& level = alongX ? levelY : levelX;
+        if (d < best || (EqualEps(d, best, 1e-4) && e < level)) {
+            best = d, level = e;
+            (alongX ? Dst.Y : Dst.X) = alongX ? info.P1.Y : info.P1.X;
+        }
+        return false;
+    });
 }

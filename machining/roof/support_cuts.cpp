@@ -216,8 +216,23 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
             const double level = hi - fl;
             const bool changed = seatBox(info.P1, info.P1, 1, level, info.H);
             if (changed && Dist(Start, info.P1) < nearSupport) {
-                mark = info.P1, markLevel = level, nearSupport = Dist(Start, info.P1), halfWidth = info.W / 2;
-                nearFace = std::min(nearFace, std::max(0.0, nearSupport - halfWidth));
+                // The mark stands on the axes of the beams through the
+                // support; its face nearest the start decides.
+                TPoint2D snap{};
+                SnapToSupportAxes(info.P1, snap, hi, lo, info.W);
+                auto mid = [&](int e) { return Pt_Mid(foot[size_t(e)], foot[size_t(e + 1)]); };
+                TSegment2D lines[2] = {{mid(0), mid(2)}, {mid(3), mid(1)}};
+                for (TPoint2D* p : {&lines[0].P1, &lines[0].P2}) p->X += snap.X - info.P1.X;
+                for (TPoint2D* p : {&lines[1].P1, &lines[1].P2}) p->Y += snap.Y - info.P1.Y;
+                bool taken = false;
+                for (TSegment2D& line : lines) {
+                    OffsetSegmentToward(Start, line, info.W / 2);
+                    TPoint2D c{};
+                    if (Seg_Cross(line.P1, line.P2, plan[0], plan[1], c) == 3 && Dist(Start, c) < nearFace)
+                        nearFace = Dist(Start, c), taken = true;
+                }
+                if (taken)
+                    mark = snap, markLevel = level, nearSupport = Dist(Start, info.P1), halfWidth = info.W / 2;
             }
             if (notch.size() >= 2) {
                 Integer code = -1;
@@ -278,7 +293,20 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
     if (!Pt_Near(mark, End) && marking) {
         const double a1 = Kind == kKindTaru ? theta - cPi / 2 : theta - cPi / 4;
         TSegment2D seg{Pt_Polar(mark, a1, 10000), Pt_Polar(mark, a1, -10000)};
+        const double a2 = Kind == kKindTaru ? a1 : theta - 3 * cPi / 4;
+        TSegment2D other{Pt_Polar(mark, a2, 10000), Pt_Polar(mark, a2, -10000)};
         OffsetSegmentToward(Start, seg, halfWidth);
+        OffsetSegmentToward(Start, other, halfWidth);
+        if (hip) {
+            // The other diagonal where it meets the member over a support.
+            TPoint2D c{};
+            if (Seg_Cross(other.P1, other.P2, plan[0], plan[1], c) >= 0) {
+                const TPoint2D f = Pt_ProjectOnLine(Start, End, c);
+                if (AngleEqualEps(Pt_Angle(Start.X, Start.Y, f.X, f.Y), theta, cEps) &&
+                    PointOverSupport(c, fl + markLevel))
+                    seg = other;
+            }
+        }
         TPoint2D m{};
         if (!Pt_Near(seg.P1, seg.P2) && Seg_Cross(seg.P1, seg.P2, plan[0], plan[1], m) >= 0) {
             MakeGridName(mark, s.MarkGridName);

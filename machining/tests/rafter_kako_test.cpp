@@ -16,6 +16,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_store.h"
+#include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "roof/geometry/roof_line_junctions.h"
@@ -507,6 +508,33 @@ TEST(RoofMemberCuts, HardwareHolesMirrorLeftOfTheAxis) {
     n = 0;
     AppendHardwareHoles(99, {0, 0}, n, holes);
     EXPECT_EQ(n, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoofMemberCuts, SupportsUnderAPoint) {
+    TScopedModel model;
+    Levels(*model);
+    TPoint2D dst{};
+    SnapToSupportAxes({1000, 2000}, dst, 400000, 300000, 10500);
+    EXPECT_DOUBLE_EQ(dst.X, 1000);
+    EXPECT_DOUBLE_EQ(dst.Y, 2000);
+    // A diagonal beam through the point, its top at 3300 + 0: X moves onto
+    // the beam's start, Y stays.
+    AddBeam(BeamRec({-4000, -4000}, {100000, 100000}), 0, 0);
+    SnapToSupportAxes({1000, 1500}, dst, 400000, 300000, 10500);
+    EXPECT_DOUBLE_EQ(dst.X, -4000);
+    EXPECT_DOUBLE_EQ(dst.Y, 1500);
+    // Below the level range nothing moves.
+    SnapToSupportAxes({1000, 1500}, dst, 320000, 300000, 10500);
+    EXPECT_DOUBLE_EQ(dst.X, 1000);
+
+    AddColm(ColumnRec({50000, 0}, 1), false);
+    EXPECT_TRUE(PointOverSupport({50000, 0}, 200000));
+    EXPECT_FALSE(PointOverSupport({50000 + 5250, 0}, 200000));  // on its face
+    EXPECT_FALSE(PointOverSupport({50000, 0}, 400000));         // above its top
 }
 
 }  // namespace
