@@ -249,6 +249,26 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const int typeS = endType(0), typeE = endType(1);
     s.EndCodes = {typeS, typeE};
 
+    // A rafter cut at the eave runs on beyond its plumb line by the eave
+    // allowance, measured along its slope.
+    bool eaveCut = false;
+    double eaveRun = 0;
+    const double eaveCutLength = env ? env->TaruEaveCut : 0;
+    if (rafter && eaveCutLength != 0 && typeS == 0 && !jointLow) {
+        double best = -1;
+        TPoint2D ea{}, eb{};
+        for (int32_t i = 0; i < rf.PointCount; ++i) {
+            const TPoint2D a = rf.Outline.get(size_t(i)), c = rf.Outline.get(size_t((i + 1) % rf.PointCount));
+            const double d = Pt_SegDist(a.X, a.Y, c.X, c.Y, finS.X, finS.Y);
+            if (best < 0 || d < best) best = d, ea = a, eb = c;
+        }
+        if (best >= 0 && RoofLineKindAt(ea, eb, keta, -1, 99999) == 0) {
+            eaveRun = eaveCutLength * Q / std::sqrt(P * P + Q * Q);
+            finS = Along(finS, theta + cPi, eaveRun);
+            eaveCut = true;
+        }
+    }
+
     // Side profile in (plan distance from the final start, level).
     const double L = Dist(finS, finE);
     const double zs = m.Zs + (m.Ze - m.Zs) * along(finS) / L0;
@@ -259,6 +279,16 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     pr[0] = {0, zs - D}, pr[1] = {L, ze - D}, pr[2] = en, pr[3] = st, pr[4] = pr[0];
     s.ProfileHigh = 4;
     const TPoint2D origin = pr[0];
+    if (eaveCut) {
+        // The plumb line stands where the start was: eaveRun in from the
+        // new start, at the old start's level.
+        const double v = eaveCutLength * P / std::sqrt(P * P + Q * Q);
+        const TPoint2D upper{eaveRun, zs + v};
+        TPoint2D lower{eaveRun, zs + v - D};
+        if (eaveFlag && A != 0) lower = Along(lower, std::atan(P / Q), A);
+        AddSlopedCutItem(b, 3, 1, 99, lower, upper);
+        eaveFlag = true;
+    }
     auto junction = [&](const TPoint2D& p) {
         const Integer c = RoofLineJunctionClass(m.Floor, p, 0);
         return c == 0 || c == 6 || c == 7;

@@ -538,3 +538,59 @@ TEST(RoofMemberCuts, SupportsUnderAPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rafter starting on the eave of its face, with an eave allowance of
+// 50 mm: the cut line stands 50 mm up the slope from the start, square to
+// the slope (the eave line's sloped-end mode).
+TEST_F(RafterKako, EaveAllowanceSetsTheCutInFromTheStart) {
+    TKetaRec k{};
+    k.Floor = 2;
+    k.RoofBodyID = 1;
+    k.ID = 1;
+    k.P1 = {0, -50000}, k.P2 = {0, 250000};
+    AddKeta(k, "桁");
+    TRoofFaceRec f{};
+    f.Floor = 2;
+    f.Layer = RoofMemberCategory(kKindTaru);
+    f.RoofBodyID = 1;
+    f.KetaID = 1;
+    f.FaceNo = 2;
+    const std::vector<TPoint2D> outline{{0, -50000}, {250000, -50000}, {250000, 250000}, {0, 250000}};
+    AddRoofFace(f, outline);
+    TRoofLineRec eave{};
+    eave.Floor = 2;
+    eave.LineKind = 0;
+    eave.P1 = {0, -50000}, eave.P2 = {0, 250000};
+    model->RoofLines.Append(eave);
+
+    TStringList ini;
+    ini.Add("[仕口環境]");
+    ini.Add("垂木軒先加工=50");
+    ini.SaveToFile(folder.Path() + "eave.ini");
+    TNCSet eaveSet(folder.Path() + "Master", folder.Path() + "eave.ini", folder.Path() + "machine.ini");
+    eaveSet.NcKind = 1;
+    const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
+    TTaruRec t = model->Taru[r];
+    t.FaceNo = 2;
+    model->Taru[r] = t;
+    ASSERT_EQ(MakeKakoData(KakoMode({0}), eaveSet, OfsAddress(kBaseTaru, r), *kako), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    int found = 0;
+    for (int i = 1; i <= s.CutCount; ++i) {
+        const TSlopedCut& c = s.Cuts[i];
+        if (c.Kind != 3 || c.Flag2 != 99) continue;
+        ++found;
+        EXPECT_EQ(c.Flag1, 1);
+        EXPECT_NEAR(c.P1.X, 5000, 1e-6);
+        EXPECT_NEAR(c.P1.Y, 0, 1e-6);
+        EXPECT_NEAR(c.P2.X, 5000, 1e-6);
+        EXPECT_NEAR(c.P2.Y, 4500, 1e-6);
+    }
+    EXPECT_EQ(found, 1);
+    // 50 mm more than the rafter along its slope.
+    EXPECT_NEAR(kako->Length, 100000 * std::sqrt(1.16) + 5000, 1e-6);
+}
+
+}  // namespace
