@@ -21,6 +21,7 @@
 #include "model/tables/roof_tables.h"
 #include "platform/exceptions.h"
 #include "roof/geometry/roof_element_search.h"
+#include "roof/geometry/roof_line_junctions.h"
 
 namespace {
 
@@ -96,6 +97,14 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
             const TKetaRec& kr = m.Keta[keta];
             const TPoint2D a = kr.P1, c = kr.P2;
             eaveMode = Pt_SegDist(a.X, a.Y, c.X, c.Y, S.X, S.Y) < DivTol(m.ModuleLength, 2, 1e-11);
+        }
+        // Along a face edge whose junction there is a lone valley meeting
+        // no edge, the board is no eave board.
+        for (int32_t i = 0; i < rf.PointCount && eaveMode; ++i) {
+            const TPoint2D a = rf.Outline.get(size_t(i)), c = rf.Outline.get(size_t((i + 1) % rf.PointCount));
+            if (!Seg_Relation(a, c, S, E, search / 2, 0, 1)) continue;
+            if (RoofLineJunctionClass(r.Floor, Pt_ProjectOnLine(a, c, S), 0) == 7) eaveMode = false;
+            break;
         }
         if (FindRoofLineNear(S, r.Floor, RoofLineKind(4), search) > 0) eaveMode = false;
     }

@@ -18,6 +18,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
@@ -284,7 +285,20 @@ void BuildRoofMemberSupportCuts(TKakoBuild& b, bool Apply, Byte Kind, const TPoi
                     mark = x, markLevel = level - fl, nearSupport = Dist(Start, x), halfWidth = info.W / 2;
                 }
             }
-            if (notch.size() >= 2) addSeat(x, level - fl, -1);
+            if (notch.size() >= 2) {
+                // The hardware bolted to this support at the crossing.
+                Integer code = -1;
+                const auto& bolts = model.Bolts;
+                for (int32_t n = 1; n <= bolts.Count(); ++n) {
+                    const TBoltRec& bolt = bolts[n];
+                    const TPoint2D at{bolt.X, bolt.Y};
+                    if (bolt.Host == info.OfsID && bolt.Side == 0 && bolt.Code == 1 && Pt_Near(at, x)) {
+                        code = Integer(std::nearbyint(bolt.Params.get(0)));
+                        break;
+                    }
+                }
+                addSeat(x, level - fl, code);
+            }
         }
     }
 
