@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "core/nc_settings.h"
@@ -591,6 +592,53 @@ TEST_F(RafterKako, EaveAllowanceSetsTheCutInFromTheStart) {
     EXPECT_EQ(found, 1);
     // 50 mm more than the rafter along its slope.
     EXPECT_NEAR(kako->Length, 100000 * std::sqrt(1.16) + 5000, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A barge-board backing on a verge whose eave line cuts square (no eave
+// mode), its low end at a ridge line: the low bottom corner moves up the
+// slope by tan(π/2 − 2 × slope) × D.
+TEST_F(RoofBoardKako, BargeBoardAtARidgeMovesItsLowBottomCorner) {
+    TKetaRec k{};
+    k.Floor = 2;
+    k.RoofBodyID = 1;
+    k.ID = 1;
+    k.P1 = {-50000, -50000}, k.P2 = {250000, -50000};
+    const int32_t ki = AddKeta(k, "桁");
+    TKetaRec kk = model->Keta[ki];
+    kk.Flags = 8192;  // square-cut eave end
+    model->Keta[ki] = kk;
+    TRoofFaceRec f{};
+    f.Floor = 2;
+    f.Layer = RoofMemberCategory(kKindHafuShita);
+    f.RoofBodyID = 1;
+    f.KetaID = 1;
+    f.FaceNo = 3;
+    AddRoofFace(f, std::vector<TPoint2D>{{-50000, -50000}, {250000, -50000}, {250000, 250000}});
+    TRoofLineRec ridge{};
+    ridge.Floor = 2;
+    ridge.LineKind = 2;
+    ridge.P1 = {0, -30000}, ridge.P2 = {0, 30000};
+    model->RoofLines.Append(ridge);
+
+    const int32_t i = Board(kKindHafuShita, {0, 0}, {100000, 0});
+    TRoofBoardRec r = model->RoofBoards[i];
+    r.FaceNo = 3;
+    r.Z2 = 40000;
+    model->RoofBoards[i] = r;
+    ASSERT_EQ(Build(kBaseRoofBoard, i), 0);
+    EXPECT_EQ(kako->KakoKind, 18);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    const double slope = std::atan(0.4), D = 2400, VT = D * std::sqrt(1.16);
+    const double move = std::tan(std::numbers::pi / 2 - 2 * slope) * D;
+    EXPECT_NEAR(move, 2520, 1e-6);
+    // The top start corner stands VT sin(slope) = 960 along after the turn.
+    EXPECT_NEAR(s.Profile[0].X, move - VT * std::sin(slope), 1e-6);
+    EXPECT_NEAR(s.Profile[0].Y, 0, 1e-6);
+    EXPECT_NEAR(kako->Length, 100000 * std::sqrt(1.16), 1e-6);
 }
 
 }  // namespace
