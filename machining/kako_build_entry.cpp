@@ -14,6 +14,7 @@
 #include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
+#include "machining/roof_members.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/access/grid_address_names.h"
@@ -252,6 +253,10 @@ private:
             b.BuildMemberJoints(floor, k.MemberId, anchor, info.P1, info.P2, info.W, info.H, startOffset, endOffset);
         }
         // The end codes and the roof member builders run here.
+        if (Kind == TLineKind::Taru && elementKind == kKindTaru) MakeRafterKakoData(b, kKindTaru, r);
+        if (Kind == TLineKind::Rosu && (elementKind == kKindSumigi || elementKind == kKindTanigi))
+            MakeRafterKakoData(b, elementKind, r);
+        if (Kind == TLineKind::RoofBoard) MakeRoofBoardKakoData(b, elementKind, r);
         if (Kind == TLineKind::Joist || Kind == TLineKind::JoistLedger) {
             MakeGridName(info.P1, k.StartGridName);
             MakeGridName(info.P2, k.EndGridName);

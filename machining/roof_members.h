@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+
+#include "geometry/vector_math.h"
+#include "machining/kako_record.h"
+#include "platform/types.h"
+
+class TKakoBuild;
+
+// Plan helpers and builders of the sloped roof members: hips (kind 19),
+// valleys (20) and rafters (33). Lengths internal (mm x 100), angles radians.
+
+// True when the vertical segment of Length from Start (down or up in the
+// drawing plane) crosses an edge of the polyline away from Start.
+bool RayCrossesOutline(bool Down, const TPoint2D& Start, std::span<const TPoint2D> Points, double Length);
+// Drops repeated neighbouring points of Points[0..Count-1].
+void RemoveRepeatedPoints(int& Count, std::span<TPoint2D> Points);
+// Moves the segment sideways toward P by Distance; a point on its line moves
+// it along its own direction.
+void OffsetSegmentToward(const TPoint2D& P, TSegment2D& Segment, double Distance);
+// Widens Low..High on the roof member's centre line B0-B1 by the crossing of
+// the supporting member A0-A1 (both square-ended outlines of their widths).
+// RoofKind is the roof member's element kind.
+void WidenCrossingSpan(const TPoint2D& A0, const TPoint2D& A1, const TPoint2D& B0, double WidthA, const TPoint2D& B1,
+                       double WidthB, TPoint2D& Low, TPoint2D& High, Byte RoofKind);
+// Appends one cut item to the block. The table holds 50: one more sets
+// BuildFailed and is dropped, so the block stays whole.
+bool AddSlopedCutItem(TKakoBuild& Build, int Kind, Byte Flag1, Byte Flag2, const TPoint2D& P1, const TPoint2D& P2);
+
+// The sloped-member block of a hip, valley or rafter (Kind 19, 20, 33) from
+// record Record (1-based) of its table, with its pitch, Length and
+// StockLength. Without a roof face nothing is built; a pitch run of 0 or a
+// member of no plan length ends the build.
+void MakeRafterKakoData(TKakoBuild& Build, Byte Kind, Integer Record);
+
+// Finishes the block of a hip, valley, rafter or roof board after its side
+// profile is laid out in (plan distance from Start, level): the marking
+// item, the eave allowance of rafters, the turn into member coordinates (X
+// along the bottom edge from 0, Y up from it) and the removal of edges of
+// 1 mm or less. Start is the low end; levels are relative to the floor.
+void BuildRoofMemberSupportCuts(TKakoBuild& Build, bool Apply, Byte Kind, const TPoint2D& Start, const TPoint2D& End,
+                                const TPoint2D& RefStart, const TPoint2D& RefEnd, const TPoint2D& Origin,
+                                const TPoint2D& Bottom0, const TPoint2D& Bottom1, double Depth, double SectionHeight,
+                                double Width, double LowLevel, double HighLevel, Byte Floor);
+
+// The block of a roof board: fascias (kind 35) and barge-board backings
+// (kind 37); other kinds get nothing.
+void MakeRoofBoardKakoData(TKakoBuild& Build, Byte Kind, Integer Record);
+
+// Appends the hole points of hardware Code (the beam hardware master) about
+// Centre to Holes[Count..], X mirrored left of X = 0. A code missing from
+// the master appends nothing; more holes than Holes holds is a range error.
+void AppendHardwareHoles(Integer Code, const TPoint2D& Centre, int& Count, std::span<TPoint2D> Holes);
+
+// True when P lies inside (not on) the plan outline of a column, beam, roof
+// strut, ridge or purlin whose height range holds Level (absolute).
+bool PointOverSupport(const TPoint2D& P, double Level);
+// Dst := Src with X and/or Y moved onto the start of the nearest beam,
+// ridge or purlin (start level within LowLevel..HighLevel) that Src lies
+// within Width / 2 of; members not along X move X, the others Y.
+void SnapToSupportAxes(const TPoint2D& Src, TPoint2D& Dst, double HighLevel, double LowLevel, double Width);

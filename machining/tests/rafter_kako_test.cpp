@@ -1,0 +1,644 @@
+#include "machining/roof_members.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "core/nc_settings.h"
+#include "geometry/tolerance.h"
+#include "machining/kako_build.h"
+#include "machining/tests/machining_fixture.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "roof/geometry/roof_line_junctions.h"
+
+namespace {
+
+using namespace machining_fixture;
+
+// One roof body of a 4寸 pitch (rise 4 per run 10) with one face over
+// the plan square -500..2500 mm; rafters of 45 x 45 run up along X.
+class RafterKako : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Levels(*model);
+        TRoofBodyRec body{};
+        body.Floor = 2;
+        body.ID = 1;
+        body.SlopeNum = 400;
+        body.SlopeDen = 1000;
+        model->RoofBodies.Append(body);
+        Face(kKindTaru, 1, {{-50000, -50000}, {250000, -50000}, {250000, 250000}, {-50000, 250000}});
+    }
+    void Face(Byte Kind, Word No, std::vector<TPoint2D> Outline) {
+        TRoofFaceRec f{};
+        f.Floor = 2;
+        f.Layer = RoofMemberCategory(Kind);
+        f.RoofBodyID = 1;
+        f.FaceNo = No;
+        AddRoofFace(f, Outline);
+    }
+    void Outline(TRosuExtRec& Ext, Integer Id, TPoint2D S, TPoint2D E, double W) {
+        const double a = std::atan2(E.Y - S.Y, E.X - S.X), h = W / 2;
+        const TPoint2D n{-std::sin(a) * h, std::cos(a) * h};
+        const std::array<TPoint2D, 7> p{S, TPoint2D{S.X - n.X, S.Y - n.Y}, TPoint2D{E.X - n.X, E.Y - n.Y}, E,
+                                        TPoint2D{E.X + n.X, E.Y + n.Y}, TPoint2D{S.X + n.X, S.Y + n.Y}, S};
+        Ext.OwnerID = Id;
+        Ext.PointCount = 7;
+        for (size_t i = 0; i < p.size(); ++i) Ext.Outline.set(i, p[i]);
+    }
+    // A rafter from A (level ZA over the storey) to B (ZB).
+    int32_t Rafter(TPoint2D A, double ZA, TPoint2D B, double ZB, Integer Joint1 = -1) {
+        TTaruRec t{};
+        t.Kind = kKindTaru;
+        t.Floor = 2;
+        t.FaceNo = 1;
+        t.Width = t.Depth = 4500;
+        t.Z1 = ZA, t.Z2 = ZB;
+        t.P1 = A, t.P2 = B;
+        const int32_t i = AddTaru(t, false, false);
+        TTaruRec r = model->Taru[i];
+        r.JointNo1 = Joint1;
+        model->Taru[i] = r;
+        Outline(model->Taru.Par(i), r.ID, A, B, 4500);
+        return i;
+    }
+    int32_t Rosu(Byte Kind, TPoint2D A, double ZA, TPoint2D B, double ZB) {
+        TRosuRec r{};
+        r.Kind = Kind;
+        r.Floor = 2;
+        r.Width = 10500, r.Depth = 10500;
+        r.Z1 = ZA, r.Z2 = ZB;
+        r.P1 = A, r.P2 = B, r.Q1 = A, r.Q2 = B;
+        const int32_t i = AddRosu(r, false);
+        Outline(model->Rosu.Par(i), model->Rosu[i].ID, A, B, 10500);
+        return i;
+    }
+    TKakoResultSet Build(int Base, int32_t Record) {
+        return MakeKakoData(KakoMode({0}), *set, OfsAddress(Base, Record), *kako);
+    }
+
+    TScopedModel model;
+    TPrivateFolder folder{"nuperaku-rafter-"};
+    std::unique_ptr<TNCSet> set = Settings(folder, 1);
+    std::unique_ptr<TKakoData> kako = std::make_unique<TKakoData>();
+};
+
+// 4寸: 10 x 4 / 10 x 100 for all three kinds; a rafter's vertical depth is
+// H / Q x √(Q² + P²) = 4.5 x √116 mm and its plumb offset H x P / Q.
+TEST_F(RafterKako, FourSunPitchAndTheRafterDepthsFromCarpentryValues) {
+    const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
+    ASSERT_EQ(Build(kBaseTaru, r), 0);
+    EXPECT_EQ(kako->KakoKind, 12);
+    EXPECT_DOUBLE_EQ(kako->PitchRatio, 400);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    const double D = 45 * std::sqrt(116.0) / 10 * 100, A = 45 * 0.4 * 100;
+    EXPECT_NEAR(D, 4846.65, 0.01);  // 48.47 mm
+    EXPECT_NEAR(A, 1800, 1e-9);      // 18.0 mm
+    // In member coordinates the start's top corner stands A along and H up
+    // from the start's bottom corner.
+    EXPECT_NEAR(s.Profile[0].X, 0, 1e-6);
+    EXPECT_NEAR(s.Profile[0].Y, 0, 1e-6);
+    EXPECT_NEAR(s.Profile[3].X, A, 1e-6);
+    EXPECT_NEAR(s.Profile[3].Y, 4500, 1e-6);
+    EXPECT_DOUBLE_EQ(s.SectionHeight, 4500);
+
+    for (Byte kind : {kKindSumigi, kKindTanigi}) {
+        SCOPED_TRACE(int(kind));
+        Face(kind, 7, {{0, 0}, {100000, 100000}, {100000, 0}});
+        const int32_t h = Rosu(kind, {0, 0}, 0, {100000, 100000}, 40000);
+        ASSERT_EQ(Build(kBaseRosu, h), 0);
+        EXPECT_EQ(kako->KakoKind, kind == kKindSumigi ? 9 : 10);
+        EXPECT_DOUBLE_EQ(kako->PitchRatio, 400);
+    }
+}
+
+TEST_F(RafterKako, SquareEndsGiveStraightFaceOutlinesAndOneLinePerFace) {
+    const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
+    ASSERT_EQ(Build(kBaseTaru, r), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    EXPECT_EQ(s.EndCodes[0], 0);
+    EXPECT_EQ(s.EndCodes[1], 0);
+    const double slope = 100000 * std::sqrt(1.16), xmax = slope + 1800;
+    ASSERT_EQ(s.SideOutlineHigh, 6);
+    ASSERT_EQ(s.SideOutline2High, 6);
+    for (int i = 0; i <= 6; ++i) {
+        EXPECT_DOUBLE_EQ(s.SideOutline[i].X, s.SideOutline2[i].X) << i;
+        EXPECT_DOUBLE_EQ(s.SideOutline[i].Y, s.SideOutline2[i].Y) << i;
+    }
+    for (int i : {5, 0, 1}) EXPECT_NEAR(s.SideOutline[i].X, 0, 1e-6);
+    for (int i : {2, 3, 4}) EXPECT_NEAR(s.SideOutline[i].X, xmax, 1e-6);
+    EXPECT_NEAR(kako->Length, xmax, 1e-6);
+    EXPECT_NEAR(kako->StockLength, xmax, 1e-6);
+    // One line across the top at its lowest X, one across the bottom at its
+    // highest; no ridge and no section lines on a rafter.
+    ASSERT_EQ(s.CutCount, 2);
+    EXPECT_EQ(s.Cuts[1].Kind, 1);
+    EXPECT_NEAR(s.Cuts[1].P1.X, 1800, 1e-6);
+    EXPECT_NEAR(s.Cuts[1].P2.X, 1800, 1e-6);
+    EXPECT_EQ(s.Cuts[2].Kind, 4);
+    EXPECT_NEAR(s.Cuts[2].P1.X, slope, 1e-6);
+    EXPECT_EQ(s.PlanOutlineHigh, 5);
+    EXPECT_DOUBLE_EQ(s.PlanOutline[3].Y, 4500);
+    EXPECT_DOUBLE_EQ(s.PlanOutline[3].X, 2250);
+    EXPECT_EQ(s.TriCutCount, 1);
+}
+
+void ExpectSameBlock(const TKakoData& A, const TKakoData& B) {
+    const TSlopedBlock &a = A.SlopedBlock, &b = B.SlopedBlock;
+    EXPECT_DOUBLE_EQ(A.Length, B.Length);
+    EXPECT_DOUBLE_EQ(A.StockLength, B.StockLength);
+    ASSERT_EQ(a.ProfileHigh, b.ProfileHigh);
+    for (int i = 0; i <= a.ProfileHigh; ++i) {
+        EXPECT_NEAR(a.Profile[i].X, b.Profile[i].X, 1e-6) << i;
+        EXPECT_NEAR(a.Profile[i].Y, b.Profile[i].Y, 1e-6) << i;
+    }
+    for (int i = 0; i <= a.SideOutlineHigh; ++i) {
+        EXPECT_NEAR(a.SideOutline[i].X, b.SideOutline[i].X, 1e-6) << i;
+        EXPECT_NEAR(a.SideOutline2[i].Y, b.SideOutline2[i].Y, 1e-6) << i;
+    }
+    ASSERT_EQ(a.CutCount, b.CutCount);
+    for (int i = 1; i <= a.CutCount; ++i) {
+        EXPECT_EQ(a.Cuts[i].Kind, b.Cuts[i].Kind);
+        EXPECT_NEAR(a.Cuts[i].P1.X, b.Cuts[i].P1.X, 1e-6);
+        EXPECT_NEAR(a.Cuts[i].P2.Y, b.Cuts[i].P2.Y, 1e-6);
+    }
+    EXPECT_EQ(a.TriCutCount, b.TriCutCount);
+    EXPECT_EQ(a.EndCodes, b.EndCodes);
+}
+
+TEST_F(RafterKako, StoredHighEndFirstGivesTheSameBlock) {
+    const int32_t up = Rafter({0, 30000}, 0, {100000, 30000}, 40000);
+    const int32_t down = Rafter({100000, 60000}, 40000, {0, 60000}, 0);
+    ASSERT_EQ(Build(kBaseTaru, up), 0);
+    auto first = std::make_unique<TKakoData>();
+    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseTaru, up), *first), 0);
+    ASSERT_EQ(Build(kBaseTaru, down), 0);
+    ExpectSameBlock(*first, *kako);
+
+    const int32_t hipUp = Rosu(kKindSumigi, {0, 0}, 0, {100000, 100000}, 40000);
+    const int32_t hipDown = Rosu(kKindSumigi, {100000, 100000}, 40000, {0, 0}, 0);
+    Face(kKindSumigi, 7, {{0, 0}, {100000, 100000}, {100000, 0}});
+    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseRosu, hipUp), *first), 0);
+    ASSERT_EQ(Build(kBaseRosu, hipDown), 0);
+    ExpectSameBlock(*first, *kako);
+}
+
+// The lower rafter's end runs on under the upper one's start: with the
+// default scarf angle of 45° the upper start leans 2, the lower end 1, and
+// only the lower one gets the splice triangle.
+TEST_F(RafterKako, RaftersMeetingEndToEndGetSpliceCuts) {
+    const int32_t lower = Rafter({0, 0}, 0, {100000, 0}, 40000);
+    const int32_t upper = Rafter({100000, 0}, 40000, {200000, 0}, 80000);
+    ASSERT_EQ(Build(kBaseTaru, lower), 0);
+    EXPECT_EQ(kako->SlopedBlock.StartSpliceCode, 0);
+    EXPECT_EQ(kako->SlopedBlock.EndSpliceCode, 1);
+    EXPECT_EQ(kako->SlopedBlock.TriCutCount, 2);
+    ASSERT_EQ(Build(kBaseTaru, upper), 0);
+    EXPECT_EQ(kako->SlopedBlock.StartSpliceCode, 2);
+    EXPECT_EQ(kako->SlopedBlock.EndSpliceCode, 0);
+    EXPECT_EQ(kako->SlopedBlock.TriCutCount, 1);
+}
+
+TEST_F(RafterKako, HalfLapScarfAtASquareStart) {
+    const std::array<Double, 7> values{};
+    struct Case {
+        Byte Code;
+        int High;
+    };
+    for (Case c : {Case{29, 6}, Case{30, 6}, Case{5, 4}}) {
+        SCOPED_TRACE(int(c.Code));
+        const Integer joint = AddKanaRec(0, c.Code, 0, values, 6000, 0, 2000, 0, 0, 0, 0, 0);
+        const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000, joint);
+        ASSERT_EQ(Build(kBaseTaru, r), 0);
+        EXPECT_EQ(kako->SlopedBlock.ProfileHigh, c.High);
+    }
+}
+
+TEST_F(RafterKako, ZeroRunOrZeroLengthEndsTheBuild) {
+    const int32_t still = Rafter({50000, 50000}, 0, {50000, 50000}, 40000);
+    EXPECT_EQ(Build(kBaseTaru, still), KakoBit(BuildFailed));
+    const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
+    TRoofBodyRec body = model->RoofBodies[1];
+    body.SlopeDen = 0;
+    model->RoofBodies[1] = body;
+    EXPECT_EQ(Build(kBaseTaru, r), KakoBit(BuildFailed));
+    EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 0);
+}
+
+TEST_F(RafterKako, NoRoofFaceBuildsNoProfile) {
+    TTaruRec t{};
+    t.Kind = kKindTaru;
+    t.Floor = 2;
+    t.FaceNo = 9;  // no such face
+    t.Width = t.Depth = 4500;
+    t.Z2 = 40000;
+    t.P2 = {100000, 0};
+    const int32_t r = AddTaru(t, false, false);
+    ASSERT_EQ(Build(kBaseTaru, r), 0);
+    EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 0);
+    EXPECT_EQ(kako->PitchRatio, 0);
+}
+
+TEST_F(RafterKako, CutTableBeyondFiftyIsReportedAndKeptWhole) {
+    TKakoBuild b(KakoMode({0}), *set, 0, *kako);
+    for (int i = 1; i <= 50; ++i) EXPECT_TRUE(AddSlopedCutItem(b, 3, 1, 0, {double(i), 0}, {0, 0}));
+    EXPECT_FALSE(AddSlopedCutItem(b, 3, 1, 0, {99, 0}, {0, 0}));
+    EXPECT_EQ(kako->SlopedBlock.CutCount, 50);
+    EXPECT_DOUBLE_EQ(kako->SlopedBlock.Cuts[50].P1.X, 50);
+    EXPECT_EQ(b.Result, KakoBit(BuildFailed));
+}
+
+TEST(RoofMemberCuts, RayAndPointHelpers) {
+    const std::vector<TPoint2D> line{{-1000, 0}, {1000, 0}};
+    // A crossing at the start does not count, one at the far end does.
+    EXPECT_FALSE(RayCrossesOutline(true, {0, 0}, line, 5000));
+    EXPECT_TRUE(RayCrossesOutline(true, {0, 5000}, line, 5000));
+    EXPECT_FALSE(RayCrossesOutline(false, {0, 5000}, line, 5000));
+    EXPECT_FALSE(RayCrossesOutline(true, {0, 5000}, std::vector<TPoint2D>{{0, 0}}, 5000));
+
+    std::vector<TPoint2D> pts{{1, 1}, {1, 1}, {1, 1}};
+    int n = 3;
+    RemoveRepeatedPoints(n, pts);
+    EXPECT_EQ(n, 1);
+    std::vector<TPoint2D> ring{{0, 0}, {10, 0}, {10, 10}, {0, 0}};
+    n = 4;
+    RemoveRepeatedPoints(n, ring);
+    EXPECT_EQ(n, 4);
+
+    TSegment2D seg{{0, 0}, {1000, 0}};
+    OffsetSegmentToward({500, -300}, seg, 200);
+    EXPECT_NEAR(seg.P1.Y, -200, 1e-9);
+    EXPECT_NEAR(seg.P2.Y, -200, 1e-9);
+    TSegment2D on{{0, 0}, {1000, 0}};
+    OffsetSegmentToward({2000, 0}, on, 200);
+    EXPECT_NEAR(on.P1.X, 200, 1e-9);
+}
+
+TEST(RoofMemberCuts, WideningOnARafterAcrossAMemberAlongY) {
+    TScopedModel model;
+    // A purlin along Y at x = 1000 mm, 105 wide; a rafter along X.
+    TPoint2D low{100000, 0}, high{100000, 0};
+    WidenCrossingSpan({100000, -50000}, {100000, 50000}, {0, 0}, 10500, {200000, 0}, 4500, low, high, kKindTaru);
+    EXPECT_NEAR(low.X, 100000 - 5250, 1e-6);
+    EXPECT_NEAR(high.X, 100000 + 5250, 1e-6);
+    EXPECT_NEAR(low.Y, 0, 1e-6);
+}
+
+TEST(RoofLineJunctions, ClassesByTheLinesMeetingThere) {
+    TScopedModel model;
+    auto line = [&](Byte kind, TPoint2D a, TPoint2D b) {
+        TRoofLineRec l{};
+        l.Floor = 2;
+        l.LineKind = kind;
+        l.P1 = a, l.P2 = b;
+        model->RoofLines.Append(l);
+    };
+    const TPoint2D p{0, 0};
+    EXPECT_EQ(RoofLineJunctionClass(2, p, 0), 0);
+    line(3, p, {1000, 1000});
+    EXPECT_EQ(RoofLineJunctionClass(2, p, 0), 6);
+    line(3, p, {-1000, 1000});
+    EXPECT_EQ(RoofLineJunctionClass(2, p, 0), 1);
+    line(0, {-5000, 0}, {5000, 0});  // an eave passing through
+    EXPECT_EQ(RoofLineJunctionClass(2, p, 0), -1);
+    EXPECT_EQ(RoofLineJunctionClass(1, p, 0), 0);
+    const TPoint2D q{90000, 0};
+    line(6, q, {91000, 1000});
+    line(0, {85000, 0}, {95000, 0});
+    EXPECT_EQ(RoofLineJunctionClass(2, q, 0), 8);
+    line(1, q, {90000, 5000});
+    EXPECT_EQ(RoofLineJunctionClass(2, q, 0), 7);
+}
+
+}  // namespace
+
+namespace {
+
+class RoofBoardKako : public RafterKako {
+protected:
+    int32_t Board(Byte Kind, TPoint2D A, TPoint2D B, double Z = 0) {
+        TRoofBoardRec r{};
+        r.Kind = Kind;
+        r.Floor = 2;
+        r.FaceNo = 1;
+        r.Width = 18000;
+        r.Thickness = 2400;
+        r.Z1 = r.Z2 = Z;
+        r.P1 = A, r.P2 = B;
+        const int32_t i = AddRoofBoard(r, false);
+        // Corners 0 and 3 at the start, 1 and 2 at the far end.
+        TRosuExtRec& ext = model->RoofBoards.Par(i);
+        ext.OwnerID = model->RoofBoards[i].ID;
+        ext.PointCount = 5;
+        const std::array<TPoint2D, 5> p{TPoint2D{A.X, A.Y - 1200}, TPoint2D{B.X, B.Y - 1200},
+                                        TPoint2D{B.X, B.Y + 1200}, TPoint2D{A.X, A.Y + 1200},
+                                        TPoint2D{A.X, A.Y - 1200}};
+        for (size_t k = 0; k < p.size(); ++k) ext.Outline.set(k, p[k]);
+        return i;
+    }
+    void SetUp() override {
+        RafterKako::SetUp();
+        for (Byte kind : {kKindHanakakushi, kKindHanakakushiShita}) Face(kind, 1, {{-50000, -50000}, {250000, -50000}, {250000, 250000}});
+    }
+};
+
+TEST_F(RoofBoardKako, FasciasMeetingEndToEndAreSpliced) {
+    const int32_t first = Board(kKindHanakakushi, {0, 0}, {100000, 0});
+    const int32_t second = Board(kKindHanakakushi, {100000, 0}, {200000, 0}, 5);
+    ASSERT_EQ(Build(kBaseRoofBoard, first), 0);
+    EXPECT_EQ(kako->KakoKind, 19);
+    EXPECT_EQ(kako->SlopedBlock.StartSpliceCode, 0);
+    EXPECT_EQ(kako->SlopedBlock.EndSpliceCode, 1);
+    EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 4);
+    EXPECT_DOUBLE_EQ(kako->PitchRatio, 400);
+    // The scarf is centred on the meeting point: half the thickness each way.
+    EXPECT_NEAR(kako->Length, 100000 + 1200, 1e-6);
+    ASSERT_EQ(Build(kBaseRoofBoard, second), 0);
+    EXPECT_EQ(kako->SlopedBlock.StartSpliceCode, 2);
+    EXPECT_EQ(kako->SlopedBlock.EndSpliceCode, 0);
+    // A square start: one line across the top at its smallest x.
+    EXPECT_EQ(kako->SlopedBlock.EndCodes[0], 0);
+}
+
+TEST_F(RoofBoardKako, SquareFasciaAndAnUnmachinedBoardKind) {
+    const int32_t alone = Board(kKindHanakakushi, {0, 100000}, {100000, 100000});
+    ASSERT_EQ(Build(kBaseRoofBoard, alone), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    EXPECT_EQ(s.StartSpliceCode + s.EndSpliceCode, 0);
+    EXPECT_NEAR(kako->Length, 100000, 1e-6);
+    ASSERT_EQ(s.CutCount, 2);
+    EXPECT_EQ(s.Cuts[1].Kind, 1);
+    EXPECT_EQ(s.Cuts[2].Kind, 4);
+    EXPECT_EQ(s.TriCutCount, 2);
+
+    const int32_t backing = Board(kKindHanakakushiShita, {0, 0}, {100000, 0});
+    ASSERT_EQ(Build(kBaseRoofBoard, backing), 0);
+    EXPECT_EQ(kako->KakoKind, 0);
+    EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 0);
+    EXPECT_EQ(kako->SlopedBlock.CutCount, 0);
+    EXPECT_EQ(kako->PitchRatio, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A purlin across the rafter's middle, its top at the rafter's bottom.
+class RafterOnPurlin : public RafterKako {
+protected:
+    void SetUp() override {
+        RafterKako::SetUp();
+        TRosuRec p{};
+        p.Kind = kKindMoya;
+        p.Floor = 2;
+        p.Width = p.Depth = 10500;
+        p.Z1 = p.Z2 = 20000 - 4846.65;
+        p.P1 = p.Q1 = {50000, -40000};
+        p.P2 = p.Q2 = {50000, 40000};
+        AddRosu(p, false);
+    }
+    std::unique_ptr<TNCSet> WithSeatNotch() {
+        TStringList ini;
+        ini.Add("[仕口環境]");
+        ini.Add("垂木下欠き=1");
+        ini.SaveToFile(folder.Path() + "notch.ini");
+        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "notch.ini",
+                                          folder.Path() + "machine.ini");
+        s->NcKind = 1;
+        return s;
+    }
+};
+
+TEST_F(RafterOnPurlin, MarkingAlwaysAndTheSeatNotchOnlyWhenSwitchedOn) {
+    const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
+    ASSERT_EQ(Build(kBaseTaru, r), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    // "垂木下欠き" at its default 0: the profile keeps its four corners and
+    // no seat is recorded, yet the purlin places the marking line.
+    EXPECT_EQ(s.ProfileHigh, 4);
+    EXPECT_EQ(s.SeatCutCount, 0);
+    int marks = 0;
+    for (int i = 1; i <= s.CutCount; ++i)
+        if (s.Cuts[i].Kind == 3 && s.Cuts[i].Flag1 == 5 && s.Cuts[i].Flag2 == 100) {
+            ++marks;
+            // On the purlin's low face, 52.5 mm before its centre, along the slope.
+            EXPECT_NEAR(s.Cuts[i].P1.X, (50000 - 5250) * std::sqrt(1.16), 1);
+            EXPECT_NEAR(s.Cuts[i].P1.Y, 0, 1e-6);
+            EXPECT_NEAR(s.Cuts[i].P2.Y, 4500, 1e-6);
+        }
+    EXPECT_EQ(marks, 1);
+    // After the turn the profile's bottom-left lies at the origin.
+    EXPECT_NEAR(s.Profile[0].X, 0, 1e-6);
+    EXPECT_NEAR(s.Profile[0].Y, 0, 1e-6);
+
+    auto notched = WithSeatNotch();
+    ASSERT_EQ(MakeKakoData(KakoMode({0}), *notched, OfsAddress(kBaseTaru, r), *kako), 0);
+    EXPECT_GT(s.ProfileHigh, 4);
+    EXPECT_EQ(s.PlainProfileHigh, 4);
+    ASSERT_EQ(s.SeatCutCount, 1);
+    EXPECT_NEAR(s.SeatCuts[1].Pos.Y, 0, 1);  // on the bottom edge after the turn
+    EXPECT_GE(s.SeatCuts[1].OutlineHigh, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// k = (P Q / √2) / √(Q² + P²/2) for 4寸; the hip's half-width drop is
+// (W / 2) k / Q.
+TEST_F(RafterKako, HipRidgeLineAndSectionsFallToBothSides) {
+    Face(kKindSumigi, 7, {{0, 0}, {100000, 100000}, {100000, 0}});
+    const int32_t h = Rosu(kKindSumigi, {0, 0}, 0, {100000, 100000}, 40000);
+    ASSERT_EQ(Build(kBaseRosu, h), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    const double k = (4 * 10 / std::sqrt(2.0)) / std::sqrt(100 + 8.0), drop = 5250 * k / 10;
+    EXPECT_NEAR(drop, 1428.87, 0.01);
+    EXPECT_NEAR(s.PlanOutline[2].Y, 10500 - drop, 1e-6);
+    EXPECT_NEAR(s.PlanOutline[4].Y, 10500 - drop, 1e-6);
+    EXPECT_NEAR(s.PlanOutline[3].Y, 10500, 1e-6);
+    EXPECT_NEAR(s.PlanOutline[3].X, 5250, 1e-6);
+    int ridge = 0, sections = 0;
+    for (int i = 1; i <= s.CutCount; ++i) {
+        const TSlopedCut& c = s.Cuts[i];
+        if (c.Kind == 1 && EqualEps(c.P1.Y, 5250, 1e-4) && EqualEps(c.P2.Y, 5250, 1e-4)) ++ridge;
+        if ((c.Kind == 2 || c.Kind == 5) && EqualEps(c.P2.X, 5250, 1e-4) && EqualEps(c.P2.Y, 0, 1e-4)) ++sections;
+    }
+    EXPECT_EQ(ridge, 1);
+    EXPECT_EQ(sections, 2);
+}
+
+}  // namespace
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+TEST(RoofMemberCuts, HardwareHolesMirrorLeftOfTheAxis) {
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> master(gMastBeamMetal, std::make_unique<TList_MetalData>());
+    TMetalData hw;
+    hw.Code = 12;
+    hw.SetInt(5, 2);
+    hw.SetPosB(0, {30, 10, 0});
+    hw.SetPosB(1, {60, -10, 0});
+    gMastBeamMetal->AddCopy(hw);
+    std::array<TPoint2D, 3> holes{};
+    int n = 0;
+    AppendHardwareHoles(12, {10000, 500}, n, holes);
+    ASSERT_EQ(n, 2);
+    EXPECT_DOUBLE_EQ(holes[0].X, 13000);
+    EXPECT_DOUBLE_EQ(holes[0].Y, 1500);
+    AppendHardwareHoles(12, {-10000, 0}, n = 1, holes);
+    EXPECT_EQ(n, 3);
+    EXPECT_DOUBLE_EQ(holes[1].X, -13000);
+    EXPECT_DOUBLE_EQ(holes[2].X, -16000);
+    // No room for more, and an unknown code adds nothing.
+    EXPECT_THROW(AppendHardwareHoles(12, {0, 0}, n, holes), ERangeError);
+    n = 0;
+    AppendHardwareHoles(99, {0, 0}, n, holes);
+    EXPECT_EQ(n, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoofMemberCuts, SupportsUnderAPoint) {
+    TScopedModel model;
+    Levels(*model);
+    TPoint2D dst{};
+    SnapToSupportAxes({1000, 2000}, dst, 400000, 300000, 10500);
+    EXPECT_DOUBLE_EQ(dst.X, 1000);
+    EXPECT_DOUBLE_EQ(dst.Y, 2000);
+    // A diagonal beam through the point, its top at 3300 + 0: X moves onto
+    // the beam's start, Y stays.
+    AddBeam(BeamRec({-4000, -4000}, {100000, 100000}), 0, 0);
+    SnapToSupportAxes({1000, 1500}, dst, 400000, 300000, 10500);
+    EXPECT_DOUBLE_EQ(dst.X, -4000);
+    EXPECT_DOUBLE_EQ(dst.Y, 1500);
+    // Below the level range nothing moves.
+    SnapToSupportAxes({1000, 1500}, dst, 320000, 300000, 10500);
+    EXPECT_DOUBLE_EQ(dst.X, 1000);
+
+    AddColm(ColumnRec({50000, 0}, 1), false);
+    EXPECT_TRUE(PointOverSupport({50000, 0}, 200000));
+    EXPECT_FALSE(PointOverSupport({50000 + 5250, 0}, 200000));  // on its face
+    EXPECT_FALSE(PointOverSupport({50000, 0}, 400000));         // above its top
+}
+
+}  // namespace
+
+namespace {
+
+// A rafter starting on the eave of its face, with an eave allowance of
+// 50 mm: the cut line stands 50 mm up the slope from the start, square to
+// the slope (the eave line's sloped-end mode).
+TEST_F(RafterKako, EaveAllowanceSetsTheCutInFromTheStart) {
+    TKetaRec k{};
+    k.Floor = 2;
+    k.RoofBodyID = 1;
+    k.ID = 1;
+    k.P1 = {0, -50000}, k.P2 = {0, 250000};
+    AddKeta(k, "桁");
+    TRoofFaceRec f{};
+    f.Floor = 2;
+    f.Layer = RoofMemberCategory(kKindTaru);
+    f.RoofBodyID = 1;
+    f.KetaID = 1;
+    f.FaceNo = 2;
+    const std::vector<TPoint2D> outline{{0, -50000}, {250000, -50000}, {250000, 250000}, {0, 250000}};
+    AddRoofFace(f, outline);
+    TRoofLineRec eave{};
+    eave.Floor = 2;
+    eave.LineKind = 0;
+    eave.P1 = {0, -50000}, eave.P2 = {0, 250000};
+    model->RoofLines.Append(eave);
+
+    TStringList ini;
+    ini.Add("[仕口環境]");
+    ini.Add("垂木軒先加工=50");
+    ini.SaveToFile(folder.Path() + "eave.ini");
+    TNCSet eaveSet(folder.Path() + "Master", folder.Path() + "eave.ini", folder.Path() + "machine.ini");
+    eaveSet.NcKind = 1;
+    const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
+    TTaruRec t = model->Taru[r];
+    t.FaceNo = 2;
+    model->Taru[r] = t;
+    ASSERT_EQ(MakeKakoData(KakoMode({0}), eaveSet, OfsAddress(kBaseTaru, r), *kako), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    int found = 0;
+    for (int i = 1; i <= s.CutCount; ++i) {
+        const TSlopedCut& c = s.Cuts[i];
+        if (c.Kind != 3 || c.Flag2 != 99) continue;
+        ++found;
+        EXPECT_EQ(c.Flag1, 1);
+        EXPECT_NEAR(c.P1.X, 5000, 1e-6);
+        EXPECT_NEAR(c.P1.Y, 0, 1e-6);
+        EXPECT_NEAR(c.P2.X, 5000, 1e-6);
+        EXPECT_NEAR(c.P2.Y, 4500, 1e-6);
+    }
+    EXPECT_EQ(found, 1);
+    // 50 mm more than the rafter along its slope.
+    EXPECT_NEAR(kako->Length, 100000 * std::sqrt(1.16) + 5000, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A barge-board backing on a verge whose eave line cuts square (no eave
+// mode), its low end at a ridge line: the low bottom corner moves up the
+// slope by tan(π/2 − 2 × slope) × D.
+TEST_F(RoofBoardKako, BargeBoardAtARidgeMovesItsLowBottomCorner) {
+    TKetaRec k{};
+    k.Floor = 2;
+    k.RoofBodyID = 1;
+    k.ID = 1;
+    k.P1 = {-50000, -50000}, k.P2 = {250000, -50000};
+    const int32_t ki = AddKeta(k, "桁");
+    TKetaRec kk = model->Keta[ki];
+    kk.Flags = 8192;  // square-cut eave end
+    model->Keta[ki] = kk;
+    TRoofFaceRec f{};
+    f.Floor = 2;
+    f.Layer = RoofMemberCategory(kKindHafuShita);
+    f.RoofBodyID = 1;
+    f.KetaID = 1;
+    f.FaceNo = 3;
+    AddRoofFace(f, std::vector<TPoint2D>{{-50000, -50000}, {250000, -50000}, {250000, 250000}});
+    TRoofLineRec ridge{};
+    ridge.Floor = 2;
+    ridge.LineKind = 2;
+    ridge.P1 = {0, -30000}, ridge.P2 = {0, 30000};
+    model->RoofLines.Append(ridge);
+
+    const int32_t i = Board(kKindHafuShita, {0, 0}, {100000, 0});
+    TRoofBoardRec r = model->RoofBoards[i];
+    r.FaceNo = 3;
+    r.Z2 = 40000;
+    model->RoofBoards[i] = r;
+    ASSERT_EQ(Build(kBaseRoofBoard, i), 0);
+    EXPECT_EQ(kako->KakoKind, 18);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    const double slope = std::atan(0.4), D = 2400, VT = D * std::sqrt(1.16);
+    const double move = std::tan(std::numbers::pi / 2 - 2 * slope) * D;
+    EXPECT_NEAR(move, 2520, 1e-6);
+    // The top start corner stands VT sin(slope) = 960 along after the turn.
+    EXPECT_NEAR(s.Profile[0].X, move - VT * std::sin(slope), 1e-6);
+    EXPECT_NEAR(s.Profile[0].Y, 0, 1e-6);
+    EXPECT_NEAR(kako->Length, 100000 * std::sqrt(1.16), 1e-6);
+}
+
+}  // namespace
