@@ -54,6 +54,7 @@ bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, int Kind, int32_t Patte
     DrawGridAxes(Canvas, 0, p);
     DrawPlanAll(Canvas, p);
     DrawRoofPlan(Canvas, p);
+    DrawCornerBraces(Canvas, p);
     Box.SetMinW(minW);
     Box.SetMaxW(maxW);
     return true;

@@ -8,10 +8,12 @@
 
 #include "core/drawing_styles.h"
 #include "core/keisan_example.h"
+#include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/tests/plan_fixture.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "model/tables/joint_records.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
@@ -133,4 +135,20 @@ TEST_F(TPlanFigureFixture, LegendListsTheRegisteredFiguresInsideItsArea) {
     EXPECT_EQ(InkIn(0, 0, 600, yTop - 2), 0);
     EXPECT_EQ(InkIn(0, yBottom + 2, 600, 850), 0);
     gKeisanExample.Clear();
+}
+
+TEST_F(TPlanFigureFixture, PlanFigureDrawsTheCornerBracesOfTheStorey) {
+    THiuchiRec brace{};
+    brace.ID = 1;
+    brace.Floor = 1;
+    brace.Width = 9000;
+    brace.Line = {{plan_fixture::kXs[1] - 30000, plan_fixture::kYs[0]},
+                  {plan_fixture::kXs[1], plan_fixture::kYs[0] + 30000}};
+    for (size_t k = 0; k < 5; ++k) brace.Outline[k] = k % 2 ? brace.Line.P2 : brace.Line.P1;
+    const int32_t i = M->Hiuchi.Append(brace);
+    Window.Page.Zumens.Add("1階伏図", "1", 0, 1, 0, {{20, 120}, {190, 260}}, {});
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+    // Drawn braces are marked so the storey's redraw does not draw them twice.
+    EXPECT_NE(M->Hiuchi[i].Flags & cFlagDrawn, 0u);
 }
