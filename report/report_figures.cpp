@@ -14,6 +14,8 @@
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
@@ -38,6 +40,8 @@ bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, int Kind, int32_t Patte
     const uint8_t s = static_cast<uint8_t>(storey < 0 ? 0 : storey);
     TRect2D extent{};
     if (!h.PlanExtent(s, extent)) return false;
+    const BuildingModel& m = Model();
+    extent = PlanFigureExtent(extent, m.AxisPosX.Count() > 0 || m.AxisPosY.Count() > 0 || m.AxisLines.Count() > 0);
     const std::array<double, 4> w =
         FigureViewWindow(Kind, extent, 4000 * 100, 4000 * 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
                          Box.GetPixelRect(3) - Box.GetPixelRect(1), gEnvSettings.ViewMarginPx, Box.FixedOn());
@@ -245,6 +249,16 @@ int FigureStorey(std::string_view Text, uint8_t StoreyCount) {
     int v = 0;
     if (!TryStrToInt(std::string(Text), v) || v < 0 || v > 255) return -1;
     return v;
+}
+
+TRect2D PlanFigureExtent(const TRect2D& Plan, bool HasAxes) {
+    if (!HasAxes) return Plan;
+    // The sheet offset of the move-drawing command is left out: it places the
+    // main window's paper, not the plan, and would shift a figure by whether
+    // the report page had been fitted yet.
+    const double x = gGridExtent.XFirst - gEnvSettings.AxisLegLeft, y = gGridExtent.YFirst - gEnvSettings.AxisLegBottom;
+    const double x1 = Plan.X1, y1 = Plan.Y1, x2 = Plan.X2, y2 = Plan.Y2;  // packed record: copy out
+    return {std::min(x1, x), std::min(y1, y), std::max(x2, x), std::max(y2, y)};
 }
 
 std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W, double H, int32_t PixelWidth,

@@ -7,12 +7,14 @@
 #include <cstdlib>
 
 #include "core/drawing_styles.h"
+#include "core/environment_globals.h"
 #include "core/keisan_example.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/tests/plan_fixture.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/joint_records.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -151,4 +153,31 @@ TEST_F(TPlanFigureFixture, PlanFigureDrawsTheCornerBracesOfTheStorey) {
     PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
     // Drawn braces are marked so the storey's redraw does not draw them twice.
     EXPECT_NE(M->Hiuchi[i].Flags & cFlagDrawn, 0u);
+}
+
+TEST(TPlanFigureExtent, GrowsToTheLowerLeftEndOfTheGridLegs) {
+    const TGridExtent savedGrid = gGridExtent;
+    const double savedLeft = gEnvSettings.AxisLegLeft, savedBottom = gEnvSettings.AxisLegBottom;
+    gGridExtent = {0, 0, 273000, 182000};
+    gEnvSettings.AxisLegLeft = 200000;  // "通り脚左" 2000 mm
+    gEnvSettings.AxisLegBottom = 150000;
+    struct TCase {
+        TRect2D Plan;
+        bool Axes;
+        TRect2D Want;
+    } cases[] = {
+        {{0, 0, 273000, 182000}, true, {-200000, -150000, 273000, 182000}},
+        {{-250000, -100000, 300000, 182000}, true, {-250000, -150000, 300000, 182000}},  // already wider on the left
+        {{0, 0, 273000, 182000}, false, {0, 0, 273000, 182000}},  // no axes: no legs
+    };
+    for (const TCase& c : cases) {
+        const TRect2D e = PlanFigureExtent(c.Plan, c.Axes);
+        EXPECT_DOUBLE_EQ(e.X1, c.Want.X1);
+        EXPECT_DOUBLE_EQ(e.Y1, c.Want.Y1);
+        EXPECT_DOUBLE_EQ(e.X2, c.Want.X2);
+        EXPECT_DOUBLE_EQ(e.Y2, c.Want.Y2);
+    }
+    gGridExtent = savedGrid;
+    gEnvSettings.AxisLegLeft = savedLeft;
+    gEnvSettings.AxisLegBottom = savedBottom;
 }
