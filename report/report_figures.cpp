@@ -128,6 +128,19 @@ TLegendLayout LayOutLegend(const TList_KeisanExample& List) {
     return l;
 }
 
+// Keeps a figure's drawing inside its frame for as long as it lives.
+struct TFrameClip {
+    TCanvas* Canvas;
+    TFrameClip(TCanvas* C, const TRect& R) : Canvas(C) {
+        if (Canvas) Canvas->SetClipRect(R);
+    }
+    ~TFrameClip() {
+        if (Canvas) Canvas->ResetClipRect();
+    }
+    TFrameClip(const TFrameClip&) = delete;
+    TFrameClip& operator=(const TFrameClip&) = delete;
+};
+
 void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
     gKeisanExample.DeleteUnnamed();
     if (gKeisanExample.Count() == 0) return;
@@ -135,6 +148,7 @@ void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
     const int32_t x1 = Box.WorldToPixelX(Area.P1.X), x2 = Box.WorldToPixelX(Area.P2.X);
     const int32_t y1 = Box.WorldToPixelY(Area.P1.Y), y2 = Box.WorldToPixelY(Area.P2.Y);
     Box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    TFrameClip clip(Canvas.GetCanvas(), TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
     const std::array<double, 4> w =
         FigureViewWindow(2, l.Extent, 100, 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
                          Box.GetPixelRect(3) - Box.GetPixelRect(1), 1, Box.FixedOn());
@@ -198,7 +212,12 @@ void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, 
         box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
         gMonochrome = Window.Printing;
         gKeisanExample.Clear();
-        if (Z.Flag1) DrawStoreyPlan(*world, box, 1, PatternIndex, Z.Param);
+        if (Z.Flag1) {
+            // Texts and marks of the plan are not cut at the view like lines.
+            TFrameClip clip(world->GetCanvas(),
+                            TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+            DrawStoreyPlan(*world, box, 1, PatternIndex, Z.Param);
+        }
         box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
         RestoreView(box, view, pixels, scale);
         if (Z.Flag2) DrawLegendOn(*world, box, Z.Frame2);

@@ -86,9 +86,11 @@ TEST_F(TPlanFigureFixture, PlanFigureFillsItsFrameAndLeavesTheViewAsItWas) {
     const int x1 = Box.WorldToPixelX(20), x2 = Box.WorldToPixelX(190);
     const int yTop = Box.WorldToPixelY(260), yBottom = Box.WorldToPixelY(120);
     EXPECT_GT(InkIn(x1, yTop, x2, yBottom), 500);               // the plan is there
-    // The host's extent leaves the dimension lines out, so they may reach a
-    // little below the frame; the lower page stays white.
-    EXPECT_EQ(InkIn(x1, Box.WorldToPixelY(70), x2, Box.WorldToPixelY(20)), 0);
+    // The host's extent leaves the dimension lines out: the frame cuts them.
+    EXPECT_EQ(InkIn(x1, yBottom, x2, Box.WorldToPixelY(20)), 0);
+    EXPECT_EQ(InkIn(0, yTop, x1, yBottom), 0);
+    EXPECT_EQ(InkIn(x2, yTop, 600, yBottom), 0);
+    EXPECT_EQ(InkIn(x1, Box.WorldToPixelY(270), x2, yTop), 0);
 }
 
 TEST_F(TPlanFigureFixture, PicturesOfThePlanAreWrittenAtSeventyTwoDpi) {
@@ -180,4 +182,27 @@ TEST(TPlanFigureExtent, GrowsToTheLowerLeftEndOfTheGridLegs) {
     gGridExtent = savedGrid;
     gEnvSettings.AxisLegLeft = savedLeft;
     gEnvSettings.AxisLegBottom = savedBottom;
+}
+
+// A plan wider than the part its extent names (texts are not cut at the view
+// like lines) stays inside its frame.
+TEST_F(TPlanFigureFixture, PlanFigureIsClippedToItsFrame) {
+    TReportPlanHost host = ReportPlanHost();
+    host.PlanExtent = [](uint8_t, TRect2D& E) {
+        E = {plan_fixture::kXs[1], plan_fixture::kYs[0], plan_fixture::kXs[2], plan_fixture::kYs[1]};
+        return true;
+    };
+    SetReportPlanHost(host);
+    Window.Page.Zumens.Add("1階伏図", "1", 0, 1, 0, {{60, 120}, {150, 200}}, {});
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    Box.Canvas()->Brush()->SetColor(clWhite);
+    Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+    PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+    const int x1 = Box.WorldToPixelX(60), x2 = Box.WorldToPixelX(150);
+    const int yTop = Box.WorldToPixelY(200), yBottom = Box.WorldToPixelY(120);
+    EXPECT_GT(InkIn(x1, yTop, x2, yBottom), 200);
+    EXPECT_EQ(InkIn(0, 0, 600, yTop), 0);
+    EXPECT_EQ(InkIn(0, yBottom, 600, 850), 0);
+    EXPECT_EQ(InkIn(0, yTop, x1, yBottom), 0);
+    EXPECT_EQ(InkIn(x2, yTop, 600, yBottom), 0);
 }
