@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "platform/bitmap.h"
@@ -43,6 +44,12 @@ struct TCanvas::Impl {
     };
     FigureKey figureKey{};
     bool figureKeyValid = false;
+    std::optional<QRect> clip;
+
+    void ApplyClip(QPainter& p) const {
+        if (clip) p.setClipRect(*clip);
+        else p.setClipping(false);
+    }
 
     ~Impl() { End(); }
 
@@ -66,6 +73,7 @@ struct TCanvas::Impl {
         p->setRenderHint(QPainter::Antialiasing, false);
         p->setRenderHint(QPainter::TextAntialiasing, false);
         p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        ApplyClip(*p);
         painter = std::move(p);
         return painter.get();
     }
@@ -393,6 +401,7 @@ uint32_t PixelOf(TColor Color) {
 // a copy (writing would detach them from the painter's buffer).
 QImage* DirectLineSurface(TCanvas::Impl& impl, const TPen& pen) {
     QImage* image = impl.image;
+    if (impl.clip) return nullptr;  // the painter clips
     if (!image || image->isNull() || image->format() != QImage::Format_RGB32 || !image->isDetached()) return nullptr;
     if (pen.Width() > 1 ? pen.Width() > cMaxDirectWidth : pen.Style() != psSolid) return nullptr;
     return image;
@@ -611,7 +620,8 @@ void TCanvas::TextRect(const TRect& R, int32_t X, int32_t Y, std::string_view Te
     if (R.Width() <= 0 || R.Height() <= 0) return;
     QPainter* p = fImpl->Painter();
     if (!p) return;
-    p->setClipRect(QRect(R.Left, R.Top, R.Width(), R.Height()));
+    const QRect r(R.Left, R.Top, R.Width(), R.Height());
+    p->setClipRect(fImpl->clip ? fImpl->clip->intersected(r) : r);
     if (fBrush.Style() == bsSolid) {
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
         p->fillRect(QRect(R.Left, R.Top, R.Width(), R.Height()), ToQColor(fBrush.Color()));
@@ -627,7 +637,7 @@ void TCanvas::TextRect(const TRect& R, int32_t X, int32_t Y, std::string_view Te
         p->drawText(QPoint(0, m.ascent()), s);
         p->resetTransform();
     }
-    p->setClipping(false);
+    fImpl->ApplyClip(*p);
 }
 
 TSize TCanvas::TextExtent(std::string_view Text) {
@@ -657,6 +667,7 @@ TColor TCanvas::GetPixel(int32_t X, int32_t Y) {
 
 void TCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) {
     if (fImpl->image && !fImpl->image->valid(X, Y)) return;
+    if (fImpl->clip && !fImpl->clip->contains(X, Y)) return;
     if (QImage* image = fImpl->image; image && image->format() == QImage::Format_RGB32 && image->isDetached()) {
         reinterpret_cast<uint32_t*>(image->scanLine(Y))[X] = PixelOf(Color);
         return;
@@ -715,5 +726,19 @@ int32_t TCanvas::PixelsPerInchY() const {
 
 TRect TCanvas::ClipRect() const {
     if (!fImpl->device) return {};
+    if (fImpl->clip) {
+        const QRect& c = *fImpl->clip;
+        return TRect{c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
+    }
     return TRect{0, 0, fImpl->device->width(), fImpl->device->height()};
+}
+
+void TCanvas::SetClipRect(const TRect& R) {
+    fImpl->clip = QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height()));
+    if (fImpl->painter) fImpl->ApplyClip(*fImpl->painter);
+}
+
+void TCanvas::ResetClipRect() {
+    fImpl->clip.reset();
+    if (fImpl->painter) fImpl->ApplyClip(*fImpl->painter);
 }

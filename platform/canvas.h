@@ -125,8 +125,11 @@ public:
     bool HasSurface() const;
     int32_t PixelsPerInchX() const;
     int32_t PixelsPerInchY() const;
-    // The whole surface.
+    // The clipping rectangle while one is set, else the whole surface.
     TRect ClipRect() const;
+    // Keeps every drawing inside R (pixels) until ResetClipRect.
+    void SetClipRect(const TRect& R);
+    void ResetClipRect();
 
     Impl& impl() { return *fImpl; }
 

@@ -14,6 +14,8 @@
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
@@ -38,6 +40,8 @@ bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, int Kind, int32_t Patte
     const uint8_t s = static_cast<uint8_t>(storey < 0 ? 0 : storey);
     TRect2D extent{};
     if (!h.PlanExtent(s, extent)) return false;
+    const BuildingModel& m = Model();
+    extent = PlanFigureExtent(extent, m.AxisPosX.Count() > 0 || m.AxisPosY.Count() > 0 || m.AxisLines.Count() > 0);
     const std::array<double, 4> w =
         FigureViewWindow(Kind, extent, 4000 * 100, 4000 * 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
                          Box.GetPixelRect(3) - Box.GetPixelRect(1), gEnvSettings.ViewMarginPx, Box.FixedOn());
@@ -54,6 +58,7 @@ bool DrawStoreyPlan(TVCLCanvas& Canvas, TQPaintBox& Box, int Kind, int32_t Patte
     DrawGridAxes(Canvas, 0, p);
     DrawPlanAll(Canvas, p);
     DrawRoofPlan(Canvas, p);
+    DrawCornerBraces(Canvas, p);
     Box.SetMinW(minW);
     Box.SetMaxW(maxW);
     return true;
@@ -123,6 +128,19 @@ TLegendLayout LayOutLegend(const TList_KeisanExample& List) {
     return l;
 }
 
+// Keeps a figure's drawing inside its frame for as long as it lives.
+struct TFrameClip {
+    TCanvas* Canvas;
+    TFrameClip(TCanvas* C, const TRect& R) : Canvas(C) {
+        if (Canvas) Canvas->SetClipRect(R);
+    }
+    ~TFrameClip() {
+        if (Canvas) Canvas->ResetClipRect();
+    }
+    TFrameClip(const TFrameClip&) = delete;
+    TFrameClip& operator=(const TFrameClip&) = delete;
+};
+
 void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
     gKeisanExample.DeleteUnnamed();
     if (gKeisanExample.Count() == 0) return;
@@ -130,6 +148,7 @@ void DrawLegendOn(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area) {
     const int32_t x1 = Box.WorldToPixelX(Area.P1.X), x2 = Box.WorldToPixelX(Area.P2.X);
     const int32_t y1 = Box.WorldToPixelY(Area.P1.Y), y2 = Box.WorldToPixelY(Area.P2.Y);
     Box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    TFrameClip clip(Canvas.GetCanvas(), TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
     const std::array<double, 4> w =
         FigureViewWindow(2, l.Extent, 100, 100, Box.GetPixelRect(2) - Box.GetPixelRect(0),
                          Box.GetPixelRect(3) - Box.GetPixelRect(1), 1, Box.FixedOn());
@@ -193,7 +212,12 @@ void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, 
         box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
         gMonochrome = Window.Printing;
         gKeisanExample.Clear();
-        if (Z.Flag1) DrawStoreyPlan(*world, box, 1, PatternIndex, Z.Param);
+        if (Z.Flag1) {
+            // Texts and marks of the plan are not cut at the view like lines.
+            TFrameClip clip(world->GetCanvas(),
+                            TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+            DrawStoreyPlan(*world, box, 1, PatternIndex, Z.Param);
+        }
         box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
         RestoreView(box, view, pixels, scale);
         if (Z.Flag2) DrawLegendOn(*world, box, Z.Frame2);
@@ -244,6 +268,16 @@ int FigureStorey(std::string_view Text, uint8_t StoreyCount) {
     int v = 0;
     if (!TryStrToInt(std::string(Text), v) || v < 0 || v > 255) return -1;
     return v;
+}
+
+TRect2D PlanFigureExtent(const TRect2D& Plan, bool HasAxes) {
+    if (!HasAxes) return Plan;
+    // The sheet offset of the move-drawing command is left out: it places the
+    // main window's paper, not the plan, and would shift a figure by whether
+    // the report page had been fitted yet.
+    const double x = gGridExtent.XFirst - gEnvSettings.AxisLegLeft, y = gGridExtent.YFirst - gEnvSettings.AxisLegBottom;
+    const double x1 = Plan.X1, y1 = Plan.Y1, x2 = Plan.X2, y2 = Plan.Y2;  // packed record: copy out
+    return {std::min(x1, x), std::min(y1, y), std::max(x2, x), std::max(y2, y)};
 }
 
 std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W, double H, int32_t PixelWidth,

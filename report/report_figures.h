@@ -38,6 +38,10 @@ const TReportPlanHost& ReportPlanHost();
 // a number 0..255 itself; -1 for anything else.
 int FigureStorey(std::string_view Text, uint8_t StoreyCount);
 
+// The extent a plan figure shows: the plan's, grown to the lower-left end of
+// the grid legs when the plan has axes.
+TRect2D PlanFigureExtent(const TRect2D& Plan, bool HasAxes);
+
 // The world window a figure view aims at (kind 0 off-screen plan, 1 plan on
 // the page, 2 legend, 4 stress diagrams): the extent made at least W × H
 // (plans take the minimum as a half size), given the pixel box's aspect and

@@ -97,5 +97,9 @@ private:
     std::unique_ptr<TCanvas> fFigureCanvas;
 };
 
+// Orders the project's section marks by the grid-layout directions of its
+// settings ("X方向割付", "Y方向割付"), as the section figures choose them.
+void SortSectionMarks(const TDataWorkFile& Settings);
+
 // Sets the message of the progress window and moves its bar one step on.
 void ShowProgressStep(std::string_view Message, TReportProgress& Progress);

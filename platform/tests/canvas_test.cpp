@@ -704,3 +704,38 @@ TEST_F(CanvasTest, ACopyOfThePictureKeepsItsPixels) {
     c->LineTo(60, 40);
     EXPECT_EQ(At(30, 40), clRed);
 }
+
+// A clipping rectangle holds lines, fills and texts inside it, also across
+// a TextRect of its own, until it is reset.
+TEST_F(CanvasTest, ClipRectKeepsEveryDrawingInsideItUntilReset) {
+    c->SetClipRect(TRect{20, 30, 60, 70});
+    EXPECT_EQ(c->ClipRect(), (TRect{20, 30, 60, 70}));
+    c->Pen()->SetColor(clBlack);
+    c->MoveTo(0, 50);
+    c->LineTo(120, 50);
+    c->Brush()->SetColor(clRed);
+    c->FillRect(TRect{0, 0, 120, 25});  // wholly outside
+    c->Font()->SetName("ＭＳ ゴシック");
+    c->Font()->SetHeight(-20);
+    c->Font()->SetColor(clBlack);
+    c->TextRect(TRect{50, 60, 100, 90}, 50, 60, "漢字漢字");
+    c->Brush()->SetStyle(bsClear);
+    c->TextOut(55, 35, "漢字漢字");
+    c->SetPixel(5, 5, clBlack);
+    c->Pen()->SetWidth(3);
+    c->MoveTo(40, 0);
+    c->LineTo(40, 120);
+    c->Pen()->SetWidth(1);
+    const TRect box = InkBox();
+    EXPECT_GE(box.Left, 20);
+    EXPECT_GE(box.Top, 30);
+    EXPECT_LE(box.Right, 59);
+    EXPECT_LE(box.Bottom, 69);
+    EXPECT_EQ(At(20, 50), clBlack);
+    EXPECT_EQ(At(59, 50), clBlack);
+    c->ResetClipRect();
+    EXPECT_EQ(c->ClipRect(), (TRect{0, 0, 120, 120}));
+    c->MoveTo(0, 100);
+    c->LineTo(120, 100);
+    EXPECT_EQ(At(5, 100), clBlack);
+}

@@ -7,11 +7,15 @@
 #include <cstdlib>
 
 #include "core/drawing_styles.h"
+#include "core/environment_globals.h"
 #include "core/keisan_example.h"
+#include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/tests/plan_fixture.h"
 #include "geometry/paint_box.h"
 #include "geometry/vcl_canvas.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/joint_records.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
@@ -82,9 +86,11 @@ TEST_F(TPlanFigureFixture, PlanFigureFillsItsFrameAndLeavesTheViewAsItWas) {
     const int x1 = Box.WorldToPixelX(20), x2 = Box.WorldToPixelX(190);
     const int yTop = Box.WorldToPixelY(260), yBottom = Box.WorldToPixelY(120);
     EXPECT_GT(InkIn(x1, yTop, x2, yBottom), 500);               // the plan is there
-    // The host's extent leaves the dimension lines out, so they may reach a
-    // little below the frame; the lower page stays white.
-    EXPECT_EQ(InkIn(x1, Box.WorldToPixelY(70), x2, Box.WorldToPixelY(20)), 0);
+    // The host's extent leaves the dimension lines out: the frame cuts them.
+    EXPECT_EQ(InkIn(x1, yBottom, x2, Box.WorldToPixelY(20)), 0);
+    EXPECT_EQ(InkIn(0, yTop, x1, yBottom), 0);
+    EXPECT_EQ(InkIn(x2, yTop, 600, yBottom), 0);
+    EXPECT_EQ(InkIn(x1, Box.WorldToPixelY(270), x2, yTop), 0);
 }
 
 TEST_F(TPlanFigureFixture, PicturesOfThePlanAreWrittenAtSeventyTwoDpi) {
@@ -133,4 +139,70 @@ TEST_F(TPlanFigureFixture, LegendListsTheRegisteredFiguresInsideItsArea) {
     EXPECT_EQ(InkIn(0, 0, 600, yTop - 2), 0);
     EXPECT_EQ(InkIn(0, yBottom + 2, 600, 850), 0);
     gKeisanExample.Clear();
+}
+
+TEST_F(TPlanFigureFixture, PlanFigureDrawsTheCornerBracesOfTheStorey) {
+    THiuchiRec brace{};
+    brace.ID = 1;
+    brace.Floor = 1;
+    brace.Width = 9000;
+    brace.Line = {{plan_fixture::kXs[1] - 30000, plan_fixture::kYs[0]},
+                  {plan_fixture::kXs[1], plan_fixture::kYs[0] + 30000}};
+    for (size_t k = 0; k < 5; ++k) brace.Outline[k] = k % 2 ? brace.Line.P2 : brace.Line.P1;
+    const int32_t i = M->Hiuchi.Append(brace);
+    Window.Page.Zumens.Add("1階伏図", "1", 0, 1, 0, {{20, 120}, {190, 260}}, {});
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+    // Drawn braces are marked so the storey's redraw does not draw them twice.
+    EXPECT_NE(M->Hiuchi[i].Flags & cFlagDrawn, 0u);
+}
+
+TEST(TPlanFigureExtent, GrowsToTheLowerLeftEndOfTheGridLegs) {
+    const TGridExtent savedGrid = gGridExtent;
+    const double savedLeft = gEnvSettings.AxisLegLeft, savedBottom = gEnvSettings.AxisLegBottom;
+    gGridExtent = {0, 0, 273000, 182000};
+    gEnvSettings.AxisLegLeft = 200000;  // "通り脚左" 2000 mm
+    gEnvSettings.AxisLegBottom = 150000;
+    struct TCase {
+        TRect2D Plan;
+        bool Axes;
+        TRect2D Want;
+    } cases[] = {
+        {{0, 0, 273000, 182000}, true, {-200000, -150000, 273000, 182000}},
+        {{-250000, -100000, 300000, 182000}, true, {-250000, -150000, 300000, 182000}},  // already wider on the left
+        {{0, 0, 273000, 182000}, false, {0, 0, 273000, 182000}},  // no axes: no legs
+    };
+    for (const TCase& c : cases) {
+        const TRect2D e = PlanFigureExtent(c.Plan, c.Axes);
+        EXPECT_DOUBLE_EQ(e.X1, c.Want.X1);
+        EXPECT_DOUBLE_EQ(e.Y1, c.Want.Y1);
+        EXPECT_DOUBLE_EQ(e.X2, c.Want.X2);
+        EXPECT_DOUBLE_EQ(e.Y2, c.Want.Y2);
+    }
+    gGridExtent = savedGrid;
+    gEnvSettings.AxisLegLeft = savedLeft;
+    gEnvSettings.AxisLegBottom = savedBottom;
+}
+
+// A plan wider than the part its extent names (texts are not cut at the view
+// like lines) stays inside its frame.
+TEST_F(TPlanFigureFixture, PlanFigureIsClippedToItsFrame) {
+    TReportPlanHost host = ReportPlanHost();
+    host.PlanExtent = [](uint8_t, TRect2D& E) {
+        E = {plan_fixture::kXs[1], plan_fixture::kYs[0], plan_fixture::kXs[2], plan_fixture::kYs[1]};
+        return true;
+    };
+    SetReportPlanHost(host);
+    Window.Page.Zumens.Add("1階伏図", "1", 0, 1, 0, {{60, 120}, {150, 200}}, {});
+    TVCLCanvas canvas(Box.Canvas(), &Box);
+    Box.Canvas()->Brush()->SetColor(clWhite);
+    Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+    PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+    const int x1 = Box.WorldToPixelX(60), x2 = Box.WorldToPixelX(150);
+    const int yTop = Box.WorldToPixelY(200), yBottom = Box.WorldToPixelY(120);
+    EXPECT_GT(InkIn(x1, yTop, x2, yBottom), 200);
+    EXPECT_EQ(InkIn(0, 0, 600, yTop), 0);
+    EXPECT_EQ(InkIn(0, yBottom, 600, 850), 0);
+    EXPECT_EQ(InkIn(0, yTop, x1, yBottom), 0);
+    EXPECT_EQ(InkIn(x2, yTop, 600, yBottom), 0);
 }

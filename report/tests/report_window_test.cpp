@@ -19,7 +19,10 @@
 
 #include "calc/keisan_main.h"
 #include "core/program_paths.h"
+#include "core/project_settings.h"
+#include "core/section_view_settings.h"
 #include "geometry/ui/paint_box_widget.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
@@ -328,4 +331,22 @@ TEST(NGListWindow, TreeJumpAndTransparency) {
     w.TreeNG_DblClick(w.TreeNG->topLevelItem(0));  // a section: nothing
     w.TreeNG_DblClick(w.TreeNG->topLevelItem(1)->child(0));
     EXPECT_EQ(jumps, (std::vector<std::string>{"9"}));
+}
+
+TEST_F(TReportWindowFixture, OpeningSortsTheSectionMarksByTheProjectsLayout) {
+    TDataWorkFile settings;
+    settings.Naming.XAllocation = 1;  // X axes numbered from the right
+    settings.Write(gDataDir);
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    marks.Clear();
+    for (double x : {100000.0, 300000.0, 200000.0}) {
+        auto d = TDanmen::CreateWith(0, 0, "X", x, 0, x, 100000, 0, 0);
+        marks.Add(d);
+    }
+    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
+    ASSERT_EQ(marks.Count(), 3);
+    EXPECT_EQ(marks.GetItem(0)->X1, 300000);
+    EXPECT_EQ(marks.GetItem(1)->X1, 200000);
+    EXPECT_EQ(marks.GetItem(2)->X1, 100000);
+    marks.Clear();
 }

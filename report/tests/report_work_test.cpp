@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "calc/keisan_main.h"
 #include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
 #include "report/report_window_state.h"
 
 namespace {
@@ -69,4 +73,39 @@ TEST(ReportWork, TheWindowStateOwnsWorkDataAndNGList) {
     EXPECT_EQ(state.Work.Zairyou.Count(), 0);
     EXPECT_EQ(state.NG.List.Count(), 0);
     EXPECT_EQ(state.Sabun.List1.Count(), 0);
+}
+
+// The section marks follow the grid-layout directions of the project.
+TEST(ReportWork, SectionMarksSortByTheProjectsGridLayout) {
+    struct TCase {
+        Byte XAllocation, YAllocation;
+        std::vector<double> Want;  // X1 of the X marks, then Y1 of the Y marks
+    } cases[] = {
+        {0, 0, {100000, 200000, 300000, 10000, 20000}},
+        {1, 0, {300000, 200000, 100000, 10000, 20000}},
+        {0, 1, {100000, 200000, 300000, 20000, 10000}},
+    };
+    TList_TDanmen& marks = *PlanCoreLists().Danmen;
+    for (const TCase& c : cases) {
+        marks.Clear();
+        for (double x : {300000.0, 100000.0, 200000.0}) {
+            auto d = TDanmen::CreateWith(0, 0, "X", x, 0, x, 100000, 0, 0);
+            marks.Add(d);
+        }
+        for (double y : {20000.0, 10000.0}) {
+            auto d = TDanmen::CreateWith(1, 0, "Y", 0, y, 100000, y, 0, 0);
+            marks.Add(d);
+        }
+        TDataWorkFile settings;
+        settings.Naming.XAllocation = c.XAllocation;
+        settings.Naming.YAllocation = c.YAllocation;
+        SortSectionMarks(settings);
+        std::vector<double> got;
+        for (int i = 0; i < marks.Count(); ++i)
+            got.push_back(marks.GetItem(i)->Kind == 0 ? marks.GetItem(i)->X1 : marks.GetItem(i)->Y1);
+        // Larger kinds first: the Y marks lead.
+        std::rotate(got.begin(), got.begin() + 2, got.end());
+        EXPECT_EQ(got, c.Want) << int(c.XAllocation) << int(c.YAllocation);
+    }
+    marks.Clear();
 }

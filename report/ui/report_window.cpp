@@ -101,6 +101,7 @@ TFKOZ10::TFKOZ10(QWidget* Owner, uint8_t Mode) : QDialog(Owner) {
     fState.Settings = std::make_unique<TKeisanEnv>();
     fState.Settings->LoadFromIni(gMastDir, gDataDir, gEstablishmentDir);
     ReleaseSectionWindow();
+    SortSectionMarks(*fState.ProjectSettings);
     if (ReportPlanHost().GetDrawPatternSet) fState.SavedPatternSet = ReportPlanHost().GetDrawPatternSet();
     resize(980, 590);
     FitFormToWorkArea(this);
