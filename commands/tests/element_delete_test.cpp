@@ -1,0 +1,408 @@
+// The element deletion commands played through the command harness on a
+// two-storey frame: marking by clicks, candidates and rectangles, and the
+// removal with what depends on the removed elements.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "commands/element_delete.h"
+#include "core/step_fields.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_info.h"
+#include "model/services/editor_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/record_types.h"
+#include "platform/canvas.h"
+#include "platform/scripted_dialogs.h"
+#include "roof/placement/roof_engine.h"
+#include "tests/support/harness/command_harness.h"
+
+namespace {
+
+// Records which records the command drew again and with which mark.
+class TRecordingPlanDrawing : public IModelPlanDrawing {
+public:
+    struct TDrawn {
+        int Base;
+        Integer Index;
+        bool Marked;
+    };
+    std::vector<TDrawn> Drawn;
+
+    void DrawPlanRecord(int Base, Integer N, TExCanvas&, const TDrawParam&) override {
+        const BuildingModel& m = Model();
+        bool marked = false;
+        if (Base == kBaseBeam) marked = m.Beams[N].Mark == 1;
+        else if (Base == kBaseSill) marked = m.Sills[N].Mark == 1;
+        else if (Base == kBaseColumn) marked = m.Columns[N].Mark == 1;
+        else if (Base == kBaseHagara) marked = (m.Hagara[N].Flags & kFlagMarked) != 0;
+        Drawn.push_back({Base, N, marked});
+    }
+    void DrawPlanWallBrace(Integer, TExCanvas&, const TDrawParam&) override {}
+    bool MemberTextGeometry(Integer, int32_t, Byte&, TPoint2D&, TPoint2D&, TPoint2D&, const TDrawParam&, bool,
+                            Byte) override {
+        return false;
+    }
+    void DimensionSegments(const TDrawParam&, int32_t, TList_Line3D&) override {}
+    TColor DrawColor(int) override { return 0; }
+};
+
+// Pixels of the paint box that are not the background: what the command's
+// guides left on the canvas (the plan drawing itself is not installed).
+int InkedPixels(TCommandHarness& H) {
+    TCanvas& c = *H.Box.Canvas();
+    const TColor background = c.GetPixel(0, 0);
+    int n = 0;
+    for (int32_t y = 0; y < H.Box.Height(); ++y)
+        for (int32_t x = 0; x < H.Box.Width(); ++x) n += c.GetPixel(x, y) != background;
+    return n;
+}
+
+template <class R>
+void Show(R& r) {
+    r.Flags = r.Flags | kFlagDisplayed;
+}
+
+// Two storeys: levels at 450, 3000 and 5800 mm. Along ろ (y = 3640 mm) a
+// 7280 mm beam of 105 x 240 on storey 2 rests on three storey-1 columns
+// whose heads stop under it; a through column (通し柱) stands at (7280, 0).
+class ElementDeleteTest : public ::testing::Test {
+protected:
+    ElementDeleteTest() {
+        SetModelPlanDrawing(&Drawing);
+        InstallRoofPlacementEngine();
+        H.Core.SetGridDivision(0);
+        H.Model->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+        for (int i = 0; i < 3; ++i) Carrying[i] = AddColumn({182000.0 * i, 364000}, 1, 1, 2, -24000);
+        Through = AddColumn({364000, 0}, 0, 1, 3, 0);
+        TBeamRec b{};
+        b.Line = {{0, 364000}, {364000, 364000}};
+        b.Width = 10500;
+        b.Depth = 24000;
+        b.Floor = 2;
+        b.JointNo1 = b.JointNo2 = -1;
+        Beam = AddBeam(b, 0, 0);
+        Show(H.Model->Beams[Beam]);
+    }
+    ~ElementDeleteTest() override {
+        RemoveRoofPlacementEngine();
+        SetModelPlanDrawing(nullptr);
+    }
+
+    int32_t AddColumn(const TPoint2D& P, Byte Type, Byte Lo, Byte Hi, double HeadOffset) {
+        TColmRec c{};
+        c.Pos = c.RefPoint = P;
+        c.Width = c.Depth = 10500;
+        c.ColmType = Type;
+        c.FloorLo = Lo;
+        c.FloorHi = Hi;
+        c.Z2 = HeadOffset;
+        c.JointNo1 = c.JointNo2 = -1;
+        const int32_t k = AddColm(c, false);
+        Show(H.Model->Columns[k]);
+        return k;
+    }
+    int32_t AddShownSill(double Y) {
+        TSillRec s{};
+        s.Width = s.Depth = 10500;
+        s.Line = {{0, Y}, {364000, Y}};
+        s.JointNo1 = s.JointNo2 = -1;
+        const int32_t k = AddSill(s);
+        Show(H.Model->Sills[k]);
+        return k;
+    }
+    Integer BeamId() { return OfsBaseValue(kBaseBeam) + H.Model->Beams[Beam].ID; }
+    Integer ColumnId(int32_t I) { return OfsBaseValue(kBaseColumn) + H.Model->Columns[I].ID; }
+    uint8_t LastResult(uint8_t Event) const {
+        const auto calls = H.CallsOf(Event);
+        return calls.empty() ? 255 : calls.back().Result;
+    }
+
+    TRecordingPlanDrawing Drawing;
+    TCommandHarness H;
+    int32_t Carrying[3] = {};
+    int32_t Through = 0;
+    int32_t Beam = 0;
+};
+
+TEST_F(ElementDeleteTest, AClickMarksABeamInTheSelectionStyleAndASecondClickUnmarksIt) {
+    H.Start(cOpBeam_Del);
+    H.Click({100000, 364000});
+    EXPECT_EQ(H.Model->Beams[Beam].Mark, 1);
+    ASSERT_FALSE(Drawing.Drawn.empty());
+    EXPECT_EQ(Drawing.Drawn.back().Base, kBaseBeam);
+    EXPECT_TRUE(Drawing.Drawn.back().Marked);
+    H.Click({100000, 364000});
+    EXPECT_EQ(H.Model->Beams[Beam].Mark, 0);
+    EXPECT_FALSE(Drawing.Drawn.back().Marked);
+    // The toggle draws the beam itself: no whole redraw is asked for.
+    EXPECT_EQ(LastResult(ceIndexPicked), crNothing);
+    EXPECT_EQ(InkedPixels(H), 0);
+}
+
+TEST_F(ElementDeleteTest, ARectangleAcrossTheMiddleOfALongBeamMarksIt) {
+    H.Start(cOpBeam_Del);
+    // Both ends of the beam lie far outside the 200 x 400 mm box.
+    H.Drag({170000, 350000}, {190000, 390000});
+    EXPECT_EQ(H.Model->Beams[Beam].Mark, 1);
+    EXPECT_TRUE(Drawing.Drawn.back().Marked);
+    // A second rectangle marks again, it never unmarks.
+    H.Drag({170000, 350000}, {190000, 390000});
+    EXPECT_EQ(H.Model->Beams[Beam].Mark, 1);
+    // The drag band is gone from the canvas once the button is up, and after the end.
+    EXPECT_EQ(InkedPixels(H), 0);
+    H.Escape();
+    EXPECT_EQ(InkedPixels(H), 0);
+}
+
+TEST_F(ElementDeleteTest, TwoSillsWithinThePickDistanceOfferTheCandidateMenu) {
+    const int32_t a = AddShownSill(0), b = AddShownSill(1000);  // 10 mm apart
+    H.Start(cOpBase_Del);
+    H.Click({100000, 500});
+    ASSERT_EQ(H.Popped.size(), 2u);
+    EXPECT_EQ(H.Model->Sills[a].Mark, 0);
+    EXPECT_EQ(H.Model->Sills[b].Mark, 0);
+    const Integer second = OfsBaseValue(kBaseSill) + H.Model->Sills[b].ID;
+    bool offered = false;
+    for (const TCandidate& c : H.Popped) offered |= c.Number == second;
+    ASSERT_TRUE(offered);
+    H.PickCandidate(second);
+    EXPECT_EQ(H.Model->Sills[a].Mark, 0);
+    EXPECT_EQ(H.Model->Sills[b].Mark, 1);
+    // Chosen again from the menu, the same sill is unmarked.
+    H.Click({100000, 500});
+    H.PickCandidate(second);
+    EXPECT_EQ(H.Model->Sills[b].Mark, 0);
+}
+
+TEST_F(ElementDeleteTest, AThroughColumnOfAnotherStoreyCannotBeToggledFromThisOne) {
+    const int32_t storeyColumn = AddColumn({0, 0}, 1, 1, 2, 0);
+    struct Case {
+        const char* Name;
+        uint8_t Floor;
+        int32_t Column;
+        TPoint2D At;
+        uint8_t Mark;
+    };
+    const Case cases[] = {
+        {"through column from its own lower storey", 1, Through, {364000, 0}, 1},
+        {"through column from the storey above", 2, Through, {364000, 0}, 0},
+        {"storey column from the storey above", 2, storeyColumn, {0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        H.ChangeFloor(c.Floor);
+        H.Start(cOpColm_Del1);
+        H.Click(c.At);
+        EXPECT_EQ(H.Model->Columns[c.Column].Mark, c.Mark);
+    }
+}
+
+TEST_F(ElementDeleteTest, ABeamGoesWithItsReferencesAndTheColumnsUnderItGrowByItsDepth) {
+    BuildingModel& m = *H.Model;
+    const Integer beam = BeamId();
+    const Integer joint = AddKanaRec(beam, 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    m.Beams[Beam].JointNo1 = joint;
+    m.Lists.BuzaiMemo.Add(TBuzaiMemo{beam, "梁メモ"});
+    const Double values[6] = {};
+    AddBolt(NextFreeBoltNo(), beam, 0, 31, values, {100000, 364000});
+    THoldDownRec hd{};
+    hd.HostID = beam;
+    hd.Position = {182000, 364000};
+    m.HoldDowns.Append(hd);
+    TBuzaiInfoRec before;
+    GetMemberInfo(ColumnId(Carrying[1]), before);
+    // The column head stops under the beam: 3000 - 240 = 2760 mm.
+    EXPECT_DOUBLE_EQ(before.ZTopE, 276000);
+
+    H.Start(cOpBeam_Del);
+    H.Click({100000, 364000});
+    H.Confirm();
+    EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+    EXPECT_EQ(m.Beams.Count(), 0);
+    EXPECT_EQ(FindKanaRec(joint), 0);
+    EXPECT_EQ(m.Lists.BuzaiMemo.IndexOf(beam), -1);
+    EXPECT_EQ(m.Bolts.Count(), 0);
+    EXPECT_EQ(m.HoldDowns.Count(), 0);
+    // Each column is lengthened by the beam's 240 mm to the storey's level.
+    for (int32_t c : Carrying) {
+        TBuzaiInfoRec after;
+        GetMemberInfo(ColumnId(c), after);
+        EXPECT_DOUBLE_EQ(after.ZTopE, 300000);
+        EXPECT_EQ(m.Columns[c].Mark, 0);
+    }
+
+    // Nothing is marked any more: the second confirm changes nothing.
+    H.Confirm();
+    EXPECT_EQ(LastResult(ceConfirm), crNothing);
+    EXPECT_EQ(InkedPixels(H), 0);
+}
+
+TEST_F(ElementDeleteTest, ATemporaryAxisOnEveryStoreyAsksForItsCopies) {
+    for (TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+        BuildingModel& m = *H.Model;
+        m.AxisLines.Clear();
+        for (Byte storey = 1; storey <= 3; ++storey) {
+            const int32_t k = AddAxisLine("", storey, 2, 0xFFFFFFFFu, 0, {50000, 100000}, {50000, 300000});
+            ASSERT_EQ(k, storey);
+        }
+        H.ClearRecords();
+        H.ChangeFloor(1);
+        H.Start(cOpTmpl_Del);
+        H.Click({50000, 200000});
+        ASSERT_EQ(m.AxisLines[1].Status, 1);
+        ScriptedDialogs().QueueAnswer(answer);
+        H.Confirm();
+        ASSERT_EQ(H.Messages().size(), 1u);
+        EXPECT_EQ(H.Messages()[0], cAskOverlappingAxes);
+        EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+        EXPECT_EQ(m.AxisLines.Count(), answer == mrYes ? 0 : 2);
+    }
+}
+
+TEST_F(ElementDeleteTest, ColumnsRemovedWithDependantsJoinTheBeamsThatMetThere) {
+    // Two beams framing into the side of the middle column of い become one.
+    BuildingModel& m = *H.Model;
+    const int32_t middle = AddColumn({182000, 0}, 1, 1, 2, 0);
+    for (int i = 0; i < 2; ++i) {
+        TBeamRec b{};
+        // Each ends at a face of the 105 mm column.
+        b.Line = i == 0 ? TSegment2D{{0, 0}, {182000 - 5250, 0}} : TSegment2D{{182000 + 5250, 0}, {364000, 0}};
+        b.Width = 10500;
+        b.Depth = 24000;
+        b.Floor = 2;
+        b.JointNo1 = b.JointNo2 = -1;
+        Show(m.Beams[AddBeam(b, 0, 0)]);
+    }
+    const int32_t columns = m.Columns.Count();
+    H.Start(cOpColm_Del2);
+    H.Click({182000, 0});
+    ASSERT_EQ(m.Columns[middle].Mark, 1);
+    H.Confirm();
+    EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+    EXPECT_EQ(m.Columns.Count(), columns - 1);
+    ASSERT_EQ(m.Beams.Count(), 2);  // the long beam of ろ and the joined one
+    const TBeamRec joined = m.Beams[2];
+    EXPECT_DOUBLE_EQ(std::fabs(joined.Line.P2.X - joined.Line.P1.X), 364000);
+    H.Confirm();
+    EXPECT_EQ(LastResult(ceConfirm), crNothing);
+}
+
+// A ceiling-underlay area of type 10 with one member of each of 野縁 (15),
+// 野縁受材 (16) and 吊木 (17).
+class CeilingAreaDeleteTest : public ::testing::Test {
+protected:
+    CeilingAreaDeleteTest() {
+        BuildingModel& m = *H.Model;
+        m.LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+        TPerimeterRec r{};
+        r.RegionKind = 10;
+        r.Floor = 1;
+        const std::vector<TPoint2D> ring{{0, 0}, {200000, 0}, {200000, 200000}, {0, 200000}};
+        Area = AddPerimeter(r, ring, {});
+        Show(m.Perimeters[Area]);
+        const Integer owner = 45000000 + m.Perimeters[Area].ID;
+        for (Byte kind : {15, 16, 17}) {
+            THagaraRec h{};
+            h.WallID = owner;
+            h.FrameKind = kind;
+            h.Flags = kFlagDisplayed;
+            h.P1 = {10000, 10000.0 * kind};
+            h.P2 = {190000, 10000.0 * kind};
+            m.Hagara.Append(h);
+        }
+    }
+    Byte KindAt(int32_t I) { return H.Model->Hagara[I].FrameKind; }
+    bool FramingMarked(int32_t I) { return (H.Model->Hagara[I].Flags & kFlagMarked) != 0; }
+
+    TCommandHarness H;
+    int32_t Area = 0;
+};
+
+TEST_F(CeilingAreaDeleteTest, TheJoistAreaGoesWithItsJoistsAndBearersButNotItsHangers) {
+    H.Start(cOpClplSitaji_AreDel_1);
+    H.Click({100000, 50000});
+    BuildingModel& m = *H.Model;
+    EXPECT_TRUE((m.Perimeters[Area].Flags & kFlagMarked) != 0);
+    EXPECT_TRUE(FramingMarked(1));   // 野縁
+    EXPECT_TRUE(FramingMarked(2));   // 野縁受材
+    EXPECT_FALSE(FramingMarked(3));  // 吊木
+    H.Confirm();
+    EXPECT_EQ(H.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Perimeters.Count(), 0);
+    ASSERT_EQ(m.Hagara.Count(), 1);
+    EXPECT_EQ(KindAt(1), 17);
+    EXPECT_EQ(InkedPixels(H), 0);
+}
+
+TEST_F(CeilingAreaDeleteTest, APickOfTheAreaAgainUnmarksItsMembersToo) {
+    H.Start(cOpClplSitaji_AreDel_1);
+    H.Click({100000, 50000});
+    H.Click({100000, 50000});
+    EXPECT_FALSE((H.Model->Perimeters[1].Flags & kFlagMarked) != 0);
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_FALSE(FramingMarked(i));
+    H.Confirm();
+    EXPECT_EQ(H.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(H.Model->Hagara.Count(), 3);
+}
+
+TEST_F(CeilingAreaDeleteTest, ARectangleOfSingleUnderlayMembersSkipsNone) {
+    H.Start(cOpClplSitaji_OneDel);
+    H.Drag({0, 140000}, {200000, 175000});  // around 野縁 (150000) and 野縁受材 (160000), and 吊木 (170000)
+    EXPECT_TRUE(FramingMarked(1));
+    EXPECT_TRUE(FramingMarked(2));
+    EXPECT_TRUE(FramingMarked(3));
+    H.Confirm();
+    EXPECT_EQ(H.Model->Hagara.Count(), 0);
+    EXPECT_EQ(H.Model->Perimeters.Count(), 1);
+}
+
+TEST(WallInsulationAutoTest, TheConfirmSaysItIsNotAvailableAndKeepsTheMarks) {
+    TCommandHarness h;
+    TPerimeterRec r{};
+    r.RegionKind = 1;
+    r.Floor = 1;
+    const std::vector<TPoint2D> ring{{0, 0}, {100000, 0}, {100000, 100000}, {0, 100000}};
+    Show(h.Model->Perimeters[AddPerimeter(r, ring, {})]);
+    h.Start(cOpWallGoDan_Auto);
+    h.Drag({-5000, -5000}, {5000, 5000});
+    ASSERT_TRUE((h.Model->Perimeters[1].Flags & kFlagMarked) != 0);
+    h.ClearRecords();
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{cCommandNotAvailableMessage});
+    EXPECT_EQ(h.Model->Perimeters.Count(), 1);
+    EXPECT_TRUE((h.Model->Perimeters[1].Flags & kFlagMarked) != 0);
+}
+
+TEST(ElementDeleteEntryTest, TheObjectSelectionCallsTheConfirmOncePerFamily) {
+    // Marks set as the object selection command sets them, then event 4
+    // with a step state of its own for each family.
+    TCommandHarness h;
+    h.Model->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+    TSillRec s{};
+    s.Width = s.Depth = 10500;
+    s.Line = {{0, 0}, {182000, 0}};
+    s.JointNo1 = s.JointNo2 = -1;
+    const int32_t sill = AddSill(s);
+    h.Model->Sills[sill].Mark = 1;
+    TSillRec p = s;
+    p.Line = {{0, 91000}, {182000, 91000}};
+    AddSleeper(p, 0, 0);
+    TInpVar step{nullptr, nullptr};
+    uint8_t shown = 0;
+    EXPECT_EQ(Cmd_ElementDelete(h.Core, &h.Box, ceConfirm, 0, cOpBase_Del, 1, step, shown), crModelChanged);
+    EXPECT_EQ(Cmd_ElementDelete(h.Core, &h.Box, ceConfirm, 0, cOpPull_Del, 1, step, shown), crNothing);
+    EXPECT_EQ(h.Model->Sills.Count(), 0);
+    EXPECT_EQ(h.Model->Sleepers.Count(), 1);
+}
+
+}  // namespace
