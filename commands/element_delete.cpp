@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "commands/command_support.h"
@@ -65,6 +66,16 @@ void SetMark(R& r, bool On) {
     if constexpr (requires { r.Mark; }) r.Mark = On ? 1 : 0;
     else r.Flags = On ? (r.Flags | kFlagMarked) : (r.Flags & ~kFlagMarked);
 }
+// Floor spacers and temporary grid points carry a mark byte, but their
+// removal reads bit 2 of the flags: both are kept alike.
+template <class R>
+void SetMarkBoth(R& r, bool On) {
+    r.Mark = On ? 1 : 0;
+    r.Flags = On ? (r.Flags | kFlagMarked) : (r.Flags & ~kFlagMarked);
+}
+template <class R>
+constexpr bool kMarksBoth = std::is_same_v<R, TTempGridRec> || std::is_same_v<R, TFloorSpacerRec>;
+
 template <class R>
 bool IsShown(const R& r) {
     return (r.Flags & kFlagDisplayed) != 0;
@@ -127,14 +138,16 @@ struct TCall {
     void Toggle(T& Table, Integer Index, int Base) {
         if (Index < 1 || Index > Table.Count()) return;
         auto r = Table[Index];
-        SetMark(r, !IsMarked(r));
+        if constexpr (kMarksBoth<decltype(r)>) SetMarkBoth(r, !IsMarked(r));
+        else SetMark(r, !IsMarked(r));
         Table[Index] = r;
         Redraw(Base, Index);
     }
     template <class T>
     void Mark(T& Table, Integer Index, int Base) {
         auto r = Table[Index];
-        SetMark(r, true);
+        if constexpr (kMarksBoth<decltype(r)>) SetMarkBoth(r, true);
+        else SetMark(r, true);
         Table[Index] = r;
         Redraw(Base, Index);
     }
@@ -185,6 +198,11 @@ Byte MemberKindOf(TOpeType Op) {
     }
 }
 
+// The kind of through-brace line each operation deletes, -1 for others.
+int NukiKindOf(TOpeType Op) {
+    return Op == cOpNuki_Del ? 0 : Op == cOpBord_Del ? 1 : Op == cOpDouB_Del ? 2 : -1;
+}
+
 bool IsBuiltDelete1(TOpeType Op) {
     switch (Op) {
         case cOpRoom_Del: case cOpTmpl_Del: case cOpColm_Del1: case cOpColm_Del2: case cOpBeam_Del:
@@ -192,6 +210,7 @@ bool IsBuiltDelete1(TOpeType Op) {
         case cOpDamp_Del: case cOpPost_Del: case cOpGbem_Del: case cOpJist_Del: case cOpHang_Del:
         case cOpFlpl_Del: case cOpFlop_Del: case cOpFlplOpen_Del: case cOpWall_Del: case cOpHdwn_Del:
         case cOpDamy_Del: case cOpOpen_Del: case cOpGrid_Del: case cOpHokyoColm_Del: case cOpFlsp_Del:
+        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del:
             return true;
         default: return false;
     }
@@ -252,6 +271,21 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
         case cOpDamy_Del: pick = FindNearest_DummyMembers(P, &list, dist); break;
         case cOpOpen_Del: pick = FindNearest_Openings(P, C.Floor, &list, dist); break;
         case cOpGrid_Del: pick = FindNearest_TempGrid(P, dist); break;
+        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: {
+            // Lines of the other two kinds are no candidates.
+            TStringList all;
+            const Integer found = FindNearest_NukiInfo(P, 0, C.Floor, dist, &all);
+            const int kind = NukiKindOf(C.Op);
+            auto ofKind = [&](Integer i) { return i >= 1 && i <= Model().NukiInfo.Count() && Model().NukiInfo[i].Kind == kind; };
+            if (found > 0) {
+                pick = ofKind(found) ? found : 0;
+            } else {
+                for (int i = 0; i < all.Count(); ++i)
+                    if (ofKind(static_cast<Integer>(all.Objects(i)))) list.AddObject(all.Strings(i), all.Objects(i));
+                if (list.Count() == 1) pick = static_cast<int32_t>(list.Objects(0));
+            }
+            break;
+        }
         default: return crNothing;
     }
     if (pick > 0) {
@@ -320,6 +354,7 @@ uint8_t Toggle1(TCall& C) {
         case cOpDamy_Del: C.Toggle(m.DummyMembers, pick, kBaseDummyMember); break;
         case cOpOpen_Del: C.Toggle(m.Openings, pick, kBaseOpening); break;
         case cOpGrid_Del: C.Toggle(m.TempGrids, pick, -1); break;
+        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: C.Toggle(m.NukiInfo, pick, -1); break;
         default: break;
     }
     return C.Done();
@@ -436,6 +471,13 @@ uint8_t Rect1(TCall& C) {
         case cOpGrid_Del:
             C.MarkWhere(m.TempGrids, -1, [&](const TTempGridRec& r) { return IsShown(r) && box.Holds(r.Pos); });
             break;
+        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: {
+            const int kind = NukiKindOf(C.Op);
+            C.MarkWhere(m.NukiInfo, -1, [&](const TNukiInfoRec& r) {
+                return IsShown(r) && r.Kind == kind && (box.Holds(r.P1) || box.Holds(r.P2));
+            });
+            break;
+        }
         case cOpFlsp_Del:
             C.MarkWhere(m.FloorSpacers, kBaseFloorSpacer,
                         [&](const TFloorSpacerRec& r) { return IsShown(r) && lineOf(r); });
@@ -641,13 +683,14 @@ uint8_t Remove1(TCall& C) {
             if (!copies.empty() && MessageDlg(cAskOverlappingTempGrid, mtConfirmation, {mbYes, mbNo}) == mrYes)
                 for (int32_t i : copies) {
                     TTempGridRec r = m.TempGrids[i];
-                    r.Mark = 1;
+                    SetMarkBoth(r, true);
                     m.TempGrids[i] = r;
                 }
             removed = DeleteMarked_TempGrid();
             break;
         }
         case cOpFlsp_Del: removed = DeleteMarked_FloorSpacers(); break;
+        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: removed = DeleteMarked_NukiInfo(); break;
         default: break;
     }
     if (!removed) return crNothing;
@@ -726,11 +769,15 @@ bool FramingFamilyOf(TOpeType Op, TKindSet32& Click, TKindSet32& Rect) {
 }
 
 Byte BoltKindOf(TOpeType Op) { return Op == cOpBBolt_Del ? 31 : Op == cOpDabo_Del ? 44 : 0; }
+Byte GrooveKindOf(TOpeType Op) {
+    return Op == cOpkabSya_Del ? 123 : Op == cOpRasSya_Del ? 124 : Op == cOpClmSya_Del ? 151 : 0;
+}
 
 bool IsBuiltDelete2(TOpeType Op) {
     TPlaneFamily p;
     TKindSet32 a, b;
-    return PlaneFamilyOf(Op, p) || FramingFamilyOf(Op, a, b) || BoltKindOf(Op) != 0;
+    return PlaneFamilyOf(Op, p) || FramingFamilyOf(Op, a, b) || BoltKindOf(Op) != 0 || GrooveKindOf(Op) != 0 ||
+           Op == cOpHisashi_Del || Op == cOpOpnFm_Del;
 }
 
 // The underlay members of a ceiling-underlay area take the area's mark.
@@ -760,6 +807,14 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
         pick = FindNearest_Hagara(P, click, 0, dist, &list);
     } else if (const Byte kind = BoltKindOf(C.Op)) {
         pick = FindBoltNear(kind, P, dist);
+    } else if (const Byte groove = GrooveKindOf(C.Op)) {
+        TKindSet160 kinds;
+        kinds.set(groove);
+        pick = FindNearest_WallGrooves(P, C.Floor, kinds, dist, &list);
+    } else if (C.Op == cOpHisashi_Del) {
+        pick = FindNearest_Canopies(P, C.Floor, 0, dist);
+    } else if (C.Op == cOpOpnFm_Del) {
+        pick = FindNearest_OpeningFrames(P, C.Floor, dist);
     } else {
         return crNothing;
     }
@@ -784,6 +839,12 @@ uint8_t Toggle2(TCall& C) {
         C.Toggle(m.Hagara, pick, kBaseHagara);
     } else if (BoltKindOf(C.Op) != 0) {
         C.Toggle(m.Bolts, pick, -1);
+    } else if (GrooveKindOf(C.Op) != 0) {
+        C.Toggle(m.WallGrooves, pick, kBaseWallGroove);
+    } else if (C.Op == cOpHisashi_Del) {
+        C.Toggle(m.Canopies, pick, kBaseCanopy);
+    } else if (C.Op == cOpOpnFm_Del) {
+        C.Toggle(m.OpeningFrames, pick, -1);
     }
     return C.Done();
 }
@@ -811,6 +872,17 @@ uint8_t Rect2(TCall& C) {
         C.MarkWhere(m.Bolts, -1, [&](const TBoltRec& b) {
             return IsShown(b) && b.Code == kind && box.Holds({b.X, b.Y});
         });
+    } else if (const Byte groove = GrooveKindOf(C.Op)) {
+        C.MarkWhere(m.WallGrooves, kBaseWallGroove, [&](const TWallGrooveRec& g) {
+            return IsShown(g) && g.Kind == groove && box.Touches(g.P1, g.P2);
+        });
+    } else if (C.Op == cOpHisashi_Del) {
+        C.MarkWhere(m.Canopies, kBaseCanopy, [&](const TCanopyRec& r) {
+            return IsShown(r) && r.Attr13 % 10 == 0 && box.Touches(r.P1, r.P2);
+        });
+    } else if (C.Op == cOpOpnFm_Del) {
+        C.MarkWhere(m.OpeningFrames, -1,
+                    [&](const TOpeningFrameRec& r) { return r.Level == C.Floor && box.Touches(r.P1, r.P2); });
     }
     return C.Done();
 }
@@ -830,6 +902,9 @@ uint8_t Remove2(TCall& C) {
     }
     if (FramingFamilyOf(C.Op, click, rect)) return DeleteMarked_WallFraming() ? crModelChanged : crNothing;
     if (BoltKindOf(C.Op) != 0) return PurgeMarkedBolts() ? crModelChanged : crNothing;
+    if (GrooveKindOf(C.Op) != 0) return DeleteMarked_WallGrooves() ? crModelChanged : crNothing;
+    if (C.Op == cOpHisashi_Del) return DeleteMarked_Canopies() ? crModelChanged : crNothing;
+    if (C.Op == cOpOpnFm_Del) return DeleteMarked_OpeningFrames() ? crModelChanged : crNothing;
     return crNothing;
 }
 

@@ -406,3 +406,76 @@ TEST(ElementDeleteEntryTest, TheObjectSelectionCallsTheConfirmOncePerFamily) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TempGridDeleteTest, ACopyOnAnotherStoreyIsAskedForAndKeptOnNo) {
+    for (TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+        ScriptedDialogs().Reset();
+        TCommandHarness h;
+        for (Byte storey : {1, 2}) {
+            TTempGridRec g{};
+            g.Pos = {50000, 50000 + storey * 10.0};  // 0.1 mm apart: the same point
+            const int32_t k = AddTempGrid(g);
+            Show(h.Model->TempGrids[k]);
+        }
+        h.Start(cOpGrid_Del);
+        h.Click({50000, 50000});
+        ScriptedDialogs().QueueAnswer(answer);
+        h.Confirm();
+        EXPECT_EQ(h.Messages(), std::vector<std::string>{cAskOverlappingTempGrid});
+        EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+        EXPECT_EQ(h.Model->TempGrids.Count(), answer == mrYes ? 0 : 1);
+    }
+}
+
+TEST(CanopyDeleteTest, ARectangleMarksOnlyCanopiesWhoseSubTypeIsAMultipleOfTen) {
+    TCommandHarness h;
+    for (Byte sub : {10, 11, 20}) {
+        TCanopyRec c{};
+        c.Attr12 = 1;
+        c.Attr13 = sub;
+        c.Flags = kFlagDisplayed;
+        c.P1 = {0, sub * 1000.0};
+        c.P2 = {100000, sub * 1000.0};
+        h.Model->Canopies.Append(c);
+    }
+    h.Start(cOpHisashi_Del);
+    h.Drag({50000, 0}, {60000, 30000});
+    EXPECT_TRUE((h.Model->Canopies[1].Flags & kFlagMarked) != 0);
+    EXPECT_FALSE((h.Model->Canopies[2].Flags & kFlagMarked) != 0);
+    EXPECT_TRUE((h.Model->Canopies[3].Flags & kFlagMarked) != 0);
+    h.Confirm();
+    ASSERT_EQ(h.Model->Canopies.Count(), 1);
+    EXPECT_EQ(h.Model->Canopies[1].Attr13, 11);
+    EXPECT_EQ(InkedPixels(h), 0);
+}
+
+TEST(ThroughBraceDeleteTest, AClickTakesOnlyLinesOfTheOperationsKind) {
+    TCommandHarness h;
+    for (Byte kind : {0, 1}) {
+        TNukiInfoRec r{};
+        r.Level = 1;
+        r.Kind = kind;
+        r.Flags = kFlagDisplayed;
+        r.P1 = {0, 0};
+        r.P2 = {100000, 0};
+        h.Model->NukiInfo.Append(r);
+    }
+    h.Start(cOpBord_Del);
+    h.Click({50000, 0});
+    EXPECT_FALSE((h.Model->NukiInfo[1].Flags & kFlagMarked) != 0);
+    EXPECT_TRUE((h.Model->NukiInfo[2].Flags & kFlagMarked) != 0);
+    h.Confirm();
+    ASSERT_EQ(h.Model->NukiInfo.Count(), 1);
+    EXPECT_EQ(h.Model->NukiInfo[1].Kind, 0);
+}
+
+TEST(ElementDeleteUnbuiltTest, AFamilyWithoutItsFindersSaysSoAtTheStart) {
+    TCommandHarness h;
+    h.Start(cOpDtld_Del);
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{cCommandNotAvailableMessage});
+}
+
+}  // namespace
