@@ -21,6 +21,7 @@
 #include "model/edits/marked_deletion.h"
 #include "model/edits/member_deletion.h"
 #include "model/edits/member_end_lists.h"
+#include "model/edits/object_list_deletion.h"
 #include "model/edits/region_cutting.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/edits/wall_contents.h"
@@ -31,6 +32,7 @@
 #include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"
 #include "model/picking/rect_selection_attrs.h"
+#include "model/picking/section_pickers.h"
 #include "model/picking/table_pickers.h"
 #include "model/services/edit_services.h"
 #include "model/services/editor_services.h"
@@ -38,6 +40,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
@@ -156,6 +159,24 @@ struct TCall {
     void MarkWhere(T& Table, int Base, Rule&& Accept) {
         for (int32_t i = 1; i <= Table.Count(); ++i)
             if (Accept(Table[i])) Mark(Table, i, Base);
+    }
+    // Object lists: 0-based; they have no drawing of one item, so the plan
+    // is drawn again.
+    template <class L>
+    void ToggleItem(L& List, int32_t Index) {
+        if (Index < 0 || Index >= List.Count()) return;
+        auto& r = List.GetItem(Index);
+        SetMark(r, !IsMarked(r));
+        WholeRedraw = true;
+    }
+    template <class L, class Rule>
+    void MarkItemsWhere(L& List, Rule&& Accept) {
+        for (int32_t i = 0; i < List.Count(); ++i) {
+            auto& r = List.GetItem(i);
+            if (!Accept(r)) continue;
+            SetMark(r, true);
+            WholeRedraw = true;
+        }
     }
     uint8_t Done() const { return WholeRedraw ? crRedraw : crNothing; }
 
@@ -769,6 +790,21 @@ bool FramingFamilyOf(TOpeType Op, TKindSet32& Click, TKindSet32& Rect) {
 }
 
 Byte BoltKindOf(TOpeType Op) { return Op == cOpBBolt_Del ? 31 : Op == cOpDabo_Del ? 44 : 0; }
+// The annotation shape kind of each operation, -1 for others.
+int HojoKindOf(TOpeType Op) {
+    switch (Op) {
+        case cOpHojoLine_Del: return 0;
+        case cOpHojoRect_Del: return 1;
+        case cOpHojoCircle_Del: return 2;
+        case cOpHojoPoly_Del: return 3;
+        default: return -1;
+    }
+}
+// The families kept in object lists (0-based picks, -1 none).
+bool IsListFamily2(TOpeType Op) {
+    return HojoKindOf(Op) >= 0 || Op == cOpFlplBeam_Del || Op == cOpKouzouBlockLine_Del;
+}
+
 Byte GrooveKindOf(TOpeType Op) {
     return Op == cOpkabSya_Del ? 123 : Op == cOpRasSya_Del ? 124 : Op == cOpClmSya_Del ? 151 : 0;
 }
@@ -777,7 +813,7 @@ bool IsBuiltDelete2(TOpeType Op) {
     TPlaneFamily p;
     TKindSet32 a, b;
     return PlaneFamilyOf(Op, p) || FramingFamilyOf(Op, a, b) || BoltKindOf(Op) != 0 || GrooveKindOf(Op) != 0 ||
-           Op == cOpHisashi_Del || Op == cOpOpnFm_Del;
+           Op == cOpHisashi_Del || Op == cOpOpnFm_Del || IsListFamily2(Op);
 }
 
 // The underlay members of a ceiling-underlay area take the area's mark.
@@ -815,6 +851,23 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
         pick = FindNearest_Canopies(P, C.Floor, 0, dist);
     } else if (C.Op == cOpOpnFm_Del) {
         pick = FindNearest_OpeningFrames(P, C.Floor, dist);
+    } else if (IsListFamily2(C.Op)) {
+        const auto& lists = Model().Lists;
+        if (const int kind = HojoKindOf(C.Op); kind >= 0) {
+            pick = FindNearest_AuxFigures(P, C.Floor, C.F.GetCurrentPattern(), dist, static_cast<Byte>(kind), 0, false);
+        } else if (C.Op == cOpFlplBeam_Del) {
+            pick = FindFloorBeamLoadsAt(P, &list);
+        } else {
+            pick = FindNearest_KouzouBlockLine(P, dist);
+            if (pick >= 0 && lists.KouzouBlockLine.GetItem(pick).Storey != C.Floor) pick = -1;
+        }
+        // The first item of a list is index 0.
+        if (pick > -1) {
+            C.F.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        }
+        int32_t unused = 0;
+        return PostPickOrOfferCandidates(C.F, 0, list, unused, false);
     } else {
         return crNothing;
     }
@@ -845,6 +898,12 @@ uint8_t Toggle2(TCall& C) {
         C.Toggle(m.Canopies, pick, kBaseCanopy);
     } else if (C.Op == cOpOpnFm_Del) {
         C.Toggle(m.OpeningFrames, pick, -1);
+    } else if (HojoKindOf(C.Op) >= 0) {
+        C.ToggleItem(m.Lists.HojoData, pick);
+    } else if (C.Op == cOpFlplBeam_Del) {
+        C.ToggleItem(m.Lists.FlplBeamLoad, pick);
+    } else if (C.Op == cOpKouzouBlockLine_Del) {
+        C.ToggleItem(m.Lists.KouzouBlockLine, pick);
     }
     return C.Done();
 }
@@ -883,6 +942,24 @@ uint8_t Rect2(TCall& C) {
     } else if (C.Op == cOpOpnFm_Del) {
         C.MarkWhere(m.OpeningFrames, -1,
                     [&](const TOpeningFrameRec& r) { return r.Level == C.Floor && box.Touches(r.P1, r.P2); });
+    } else if (const int kind = HojoKindOf(C.Op); kind >= 0) {
+        const uint32_t pattern = 1u << (C.F.GetCurrentPattern() & 31);
+        C.MarkItemsWhere(m.Lists.HojoData, [&](const THojoData& h) {
+            if (!IsShown(h) || h.FigType != kind || h.Window != 0 || h.Storey != C.Floor || h.Points.empty() ||
+                !(static_cast<uint32_t>(h.PatternSet) & pattern))
+                return false;
+            for (const TPoint3D& q : h.Points)
+                if (!box.Holds({q.X, q.Y})) return false;
+            return true;
+        });
+    } else if (C.Op == cOpFlplBeam_Del) {
+        C.MarkItemsWhere(m.Lists.FlplBeamLoad, [&](const TFlplBeamLoad& f) {
+            return IsShown(f) && box.HoldsAnyOf(f.Points, f.PointCount);
+        });
+    } else if (C.Op == cOpKouzouBlockLine_Del) {
+        C.MarkItemsWhere(m.Lists.KouzouBlockLine, [&](const TKouzouBlockLine& l) {
+            return l.Storey == C.Floor && box.Touches(l.Seg.P1, l.Seg.P2);
+        });
     }
     return C.Done();
 }
@@ -905,6 +982,9 @@ uint8_t Remove2(TCall& C) {
     if (GrooveKindOf(C.Op) != 0) return DeleteMarked_WallGrooves() ? crModelChanged : crNothing;
     if (C.Op == cOpHisashi_Del) return DeleteMarked_Canopies() ? crModelChanged : crNothing;
     if (C.Op == cOpOpnFm_Del) return DeleteMarked_OpeningFrames() ? crModelChanged : crNothing;
+    if (HojoKindOf(C.Op) >= 0) return DeleteMarked_HojoData() ? crModelChanged : crNothing;
+    if (C.Op == cOpFlplBeam_Del) return DeleteMarked_FlplBeamLoad() ? crModelChanged : crNothing;
+    if (C.Op == cOpKouzouBlockLine_Del) return DeleteMarked_KouzouBlockLine() ? crModelChanged : crNothing;
     return crNothing;
 }
 

@@ -479,3 +479,30 @@ TEST(ElementDeleteUnbuiltTest, AFamilyWithoutItsFindersSaysSoAtTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnnotationShapeDeleteTest, TheFirstItemOfTheListIsFoundAndToggled) {
+    TCommandHarness h;
+    auto& shapes = h.Model->Lists.HojoData;
+    // Index 0 a line, index 1 a rectangle over the same points.
+    for (Byte kind : {0, 1}) {
+        const int32_t i = shapes.Add(-1, kind, 0, 1, 0, -1, 0, 0, 1, {0, 0}, {100000, 0}, 0, 0, 0, 0, 0);
+        shapes.GetItem(i).Flags |= kFlagDisplayed;
+    }
+    h.Start(cOpHojoLine_Del);
+    h.Click({50000, 0});
+    EXPECT_EQ(shapes.GetItem(0).Mark, 1);
+    EXPECT_EQ(shapes.GetItem(1).Mark, 0);
+    h.Click({50000, 0});
+    EXPECT_EQ(shapes.GetItem(0).Mark, 0);
+    // A rectangle round both takes the lines only.
+    h.Drag({-5000, -5000}, {105000, 5000});
+    EXPECT_EQ(shapes.GetItem(0).Mark, 1);
+    EXPECT_EQ(shapes.GetItem(1).Mark, 0);
+    h.Confirm();
+    ASSERT_EQ(shapes.Count(), 1);
+    EXPECT_EQ(shapes.GetItem(0).FigType, 1);
+}
+
+}  // namespace
