@@ -44,6 +44,7 @@
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
+#include "roof/geometry/roof_element_search.h"
 #include "roof/placement/walls_after_member.h"
 
 namespace {
@@ -215,6 +216,7 @@ Byte MemberKindOf(TOpeType Op) {
         case cOpHang_Del: return 97;
         case cOpHokyoColm_Del: return 153;
         case cOpFlsp_Del: return 154;
+        case cOpKiso_Del: return kKindKiso;
         default: return 0;
     }
 }
@@ -231,7 +233,7 @@ bool IsBuiltDelete1(TOpeType Op) {
         case cOpDamp_Del: case cOpPost_Del: case cOpGbem_Del: case cOpJist_Del: case cOpHang_Del:
         case cOpFlpl_Del: case cOpFlop_Del: case cOpFlplOpen_Del: case cOpWall_Del: case cOpHdwn_Del:
         case cOpDamy_Del: case cOpOpen_Del: case cOpGrid_Del: case cOpHokyoColm_Del: case cOpFlsp_Del:
-        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del:
+        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: case cOpKiso_Del:
             return true;
         default: return false;
     }
@@ -271,7 +273,7 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
             return crNothing;
         }
         case cOpColm_Del1: case cOpColm_Del2: case cOpBeam_Del: case cOpBase_Del: case cOpPull_Del:
-        case cOpHang_Del: case cOpHokyoColm_Del: case cOpFlsp_Del: case cOpJist_Del: {
+        case cOpHang_Del: case cOpHokyoColm_Del: case cOpFlsp_Del: case cOpJist_Del: case cOpKiso_Del: {
             std::vector<Byte> kinds{MemberKindOf(C.Op)};
             if (C.Op == cOpJist_Del) kinds.push_back(132);
             Byte side = 0;
@@ -376,6 +378,8 @@ uint8_t Toggle1(TCall& C) {
         case cOpOpen_Del: C.Toggle(m.Openings, pick, kBaseOpening); break;
         case cOpGrid_Del: C.Toggle(m.TempGrids, pick, -1); break;
         case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: C.Toggle(m.NukiInfo, pick, -1); break;
+        // Foundation items are a list: their address counts from 1, the list from 0.
+        case cOpKiso_Del: C.ToggleItem(m.Lists.Kiso, member(kBaseKiso) - 1); break;
         default: break;
     }
     return C.Done();
@@ -499,6 +503,11 @@ uint8_t Rect1(TCall& C) {
             });
             break;
         }
+        case cOpKiso_Del:
+            C.MarkItemsWhere(m.Lists.Kiso, [&](const TKiso& k) {
+                return IsShown(k) && box.Touches({k.StartX, k.StartY}, {k.EndX, k.EndY});
+            });
+            break;
         case cOpFlsp_Del:
             C.MarkWhere(m.FloorSpacers, kBaseFloorSpacer,
                         [&](const TFloorSpacerRec& r) { return IsShown(r) && lineOf(r); });
@@ -712,6 +721,7 @@ uint8_t Remove1(TCall& C) {
         }
         case cOpFlsp_Del: removed = DeleteMarked_FloorSpacers(); break;
         case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: removed = DeleteMarked_NukiInfo(); break;
+        case cOpKiso_Del: removed = DeleteMarked_Kiso(); break;
         default: break;
     }
     if (!removed) return crNothing;
@@ -802,7 +812,7 @@ int HojoKindOf(TOpeType Op) {
 }
 // The families kept in object lists (0-based picks, -1 none).
 bool IsListFamily2(TOpeType Op) {
-    return HojoKindOf(Op) >= 0 || Op == cOpFlplBeam_Del || Op == cOpKouzouBlockLine_Del;
+    return HojoKindOf(Op) >= 0 || Op == cOpFlplBeam_Del || Op == cOpKouzouBlockLine_Del || Op == cOpIncCeil_Del;
 }
 
 Byte GrooveKindOf(TOpeType Op) {
@@ -857,6 +867,8 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
             pick = FindNearest_AuxFigures(P, C.Floor, C.F.GetCurrentPattern(), dist, static_cast<Byte>(kind), 0, false);
         } else if (C.Op == cOpFlplBeam_Del) {
             pick = FindFloorBeamLoadsAt(P, &list);
+        } else if (C.Op == cOpIncCeil_Del) {
+            pick = FindInclineCeilingAt(P, &list);
         } else {
             pick = FindNearest_KouzouBlockLine(P, dist);
             if (pick >= 0 && lists.KouzouBlockLine.GetItem(pick).Storey != C.Floor) pick = -1;
@@ -904,6 +916,8 @@ uint8_t Toggle2(TCall& C) {
         C.ToggleItem(m.Lists.FlplBeamLoad, pick);
     } else if (C.Op == cOpKouzouBlockLine_Del) {
         C.ToggleItem(m.Lists.KouzouBlockLine, pick);
+    } else if (C.Op == cOpIncCeil_Del) {
+        C.ToggleItem(m.Lists.InclineCeilling, pick);
     }
     return C.Done();
 }
@@ -960,6 +974,13 @@ uint8_t Rect2(TCall& C) {
         C.MarkItemsWhere(m.Lists.KouzouBlockLine, [&](const TKouzouBlockLine& l) {
             return l.Storey == C.Floor && box.Touches(l.Seg.P1, l.Seg.P2);
         });
+    } else if (C.Op == cOpIncCeil_Del) {
+        C.MarkItemsWhere(m.Lists.InclineCeilling, [&](const TInclineCeilling& c) {
+            if (c.Storey != C.Floor) return false;
+            for (int32_t i = 0; i < c.Points.Count(); ++i)
+                if (box.Holds({c.Points.Items()[i].X, c.Points.Items()[i].Y})) return true;
+            return false;
+        });
     }
     return C.Done();
 }
@@ -985,6 +1006,7 @@ uint8_t Remove2(TCall& C) {
     if (HojoKindOf(C.Op) >= 0) return DeleteMarked_HojoData() ? crModelChanged : crNothing;
     if (C.Op == cOpFlplBeam_Del) return DeleteMarked_FlplBeamLoad() ? crModelChanged : crNothing;
     if (C.Op == cOpKouzouBlockLine_Del) return DeleteMarked_KouzouBlockLine() ? crModelChanged : crNothing;
+    if (C.Op == cOpIncCeil_Del) return PurgeFlaggedInclineCeilings() ? crModelChanged : crNothing;
     return crNothing;
 }
 

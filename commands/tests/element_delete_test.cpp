@@ -506,3 +506,32 @@ TEST(AnnotationShapeDeleteTest, TheFirstItemOfTheListIsFoundAndToggled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FoundationItemDeleteTest, AClickOnTheFirstItemOfTheListTogglesIt) {
+    TCommandHarness h;
+    auto& items = h.Model->Lists.Kiso;
+    for (double y : {0.0, 100000.0}) {
+        TKiso k;
+        k.ID = items.Count() + 1;
+        k.StemWidth = 15000;
+        k.StartX = 0;
+        k.EndX = 200000;
+        k.StartY = k.EndY = y;
+        k.Flags = kFlagDisplayed;
+        items.Add(k);
+    }
+    h.Start(cOpKiso_Del);
+    h.Click({100000, 0});
+    EXPECT_TRUE((items.GetItem(0).Flags & kFlagMarked) != 0);
+    EXPECT_FALSE((items.GetItem(1).Flags & kFlagMarked) != 0);
+    h.Drag({50000, 90000}, {60000, 110000});
+    EXPECT_TRUE((items.GetItem(1).Flags & kFlagMarked) != 0);
+    h.Click({100000, 0});
+    h.Confirm();
+    ASSERT_EQ(items.Count(), 1);
+    EXPECT_DOUBLE_EQ(items.GetItem(0).StartY, 0);
+}
+
+}  // namespace
