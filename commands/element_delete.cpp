@@ -661,9 +661,16 @@ uint8_t Remove1(TCall& C) {
             break;
         case cOpBase_Del: case cOpPull_Del: ListEndJointsOfMarkedMembers(endJoints); break;
         case cOpColm_Del1:
-            for (int32_t i = 1; i <= m.Columns.Count(); ++i)
-                if (m.Columns[i].Mark == 1)
-                    ListMemberEndPartners(MemberIdFromIndex(OfsBaseValue(kBaseColumn) + i), endJoints, false);
+            for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+                if (m.Columns[i].Mark != 1) continue;
+                // The partner list names its members by table address; the
+                // settling after the removal takes them by identifier.
+                TStringList partners;
+                ListMemberEndPartners(MemberIdFromIndex(OfsBaseValue(kBaseColumn) + i), partners, false);
+                for (int k = 0; k < partners.Count(); ++k)
+                    endJoints.AddObject(partners.Strings(k),
+                                        MemberIdFromIndex(static_cast<Integer>(partners.Objects(k))));
+            }
             break;
         default: break;
     }

@@ -535,3 +535,70 @@ TEST(FoundationItemDeleteTest, AClickOnTheFirstItemOfTheListTogglesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// One storey-1 column at (1820, 0) under the level of storey 2.
+class ColumnDeleteTest : public ::testing::Test {
+protected:
+    ColumnDeleteTest() {
+        H.Model->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+        Column = AddColumn({182000, 0}, 1);
+    }
+    int32_t AddColumn(const TPoint2D& P, Byte Type) {
+        TColmRec c{};
+        c.Pos = c.RefPoint = P;
+        c.Width = c.Depth = 10500;
+        c.ColmType = Type;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        c.JointNo1 = c.JointNo2 = -1;
+        const int32_t k = AddColm(c, false);
+        Show(H.Model->Columns[k]);
+        return k;
+    }
+    Integer IdOf(int32_t I) { return OfsBaseValue(kBaseColumn) + H.Model->Columns[I].ID; }
+
+    TCommandHarness H;
+    int32_t Column = 0;
+};
+
+TEST_F(ColumnDeleteTest, ABeamEndingInTheColumnLosesItsEndJoint) {
+    BuildingModel& m = *H.Model;
+    TBeamRec b{};
+    b.Line = b.Line2 = {{0, 0}, {182000, 0}};
+    b.Width = 10500;
+    b.Depth = 24000;
+    b.Floor = 2;
+    b.JointNo1 = -1;
+    const int32_t beam = AddBeam(b, 0, 0);
+    const Integer joint = AddKanaRec(IdOf(Column), 1, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0);
+    m.Beams[beam].JointNo2 = joint;
+    H.Start(cOpColm_Del1);
+    H.Click({182000, 0});
+    H.Confirm();
+    EXPECT_EQ(H.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Columns.Count(), 0);
+    ASSERT_EQ(m.Beams.Count(), 1);
+    EXPECT_EQ(+m.Beams[1].JointNo2, -1);
+    EXPECT_EQ(FindKanaRec(joint), 0);
+}
+
+TEST_F(ColumnDeleteTest, AReinforcementColumnBoltedToTheColumnGoesWithIt) {
+    BuildingModel& m = *H.Model;
+    const int32_t reinforcing = AddColumn({182000 + 10500, 0}, 12);
+    const int32_t alone = AddColumn({0, 0}, 12);
+    const Double values[6] = {};
+    const Integer number = NextFreeBoltNo();
+    AddBolt(number, IdOf(reinforcing), 0, 63, values, {182000 + 5250, 0});
+    AddBolt(number, IdOf(Column), 0, 63, values, {182000 + 5250, 0});
+    const Integer aloneId = IdOf(alone);
+    H.Start(cOpColm_Del1);
+    H.Click({182000, 0});
+    ASSERT_EQ(m.Columns[reinforcing].Mark, 0);  // marked only on the confirm
+    H.Confirm();
+    ASSERT_EQ(m.Columns.Count(), 1);
+    EXPECT_EQ(IdOf(1), aloneId);
+}
+
+}  // namespace
