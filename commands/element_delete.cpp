@@ -233,7 +233,7 @@ bool IsBuiltDelete1(TOpeType Op) {
         case cOpDamp_Del: case cOpPost_Del: case cOpGbem_Del: case cOpJist_Del: case cOpHang_Del:
         case cOpFlpl_Del: case cOpFlop_Del: case cOpFlplOpen_Del: case cOpWall_Del: case cOpHdwn_Del:
         case cOpDamy_Del: case cOpOpen_Del: case cOpGrid_Del: case cOpHokyoColm_Del: case cOpFlsp_Del:
-        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: case cOpKiso_Del:
+        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: case cOpKiso_Del: case cOpDxf_Del:
             return true;
         default: return false;
     }
@@ -309,6 +309,24 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
             }
             break;
         }
+        case cOpDxf_Del: {
+            // Underlays shown on this storey under the point (0-based).
+            TStringList all;
+            FindFigureDataAt(P, C.F.GetCurrentPattern(), all);
+            const auto& underlays = Model().Lists.DXFData;
+            for (int i = 0; i < all.Count(); ++i) {
+                const auto at = static_cast<int32_t>(all.Objects(i));
+                if (C.Floor < 32 && (static_cast<uint32_t>(underlays.GetItem(at).ShownStoreys) >> C.Floor & 1u))
+                    list.AddObject(all.Strings(i), all.Objects(i));
+            }
+            if (list.Count() == 1) {
+                pick = static_cast<int32_t>(list.Objects(0));
+                C.F.PostCommandEvent(ceIndexPicked);
+                return crNothing;
+            }
+            int32_t unused = 0;
+            return PostPickOrOfferCandidates(C.F, 0, list, unused, false);
+        }
         default: return crNothing;
     }
     if (pick > 0) {
@@ -380,6 +398,7 @@ uint8_t Toggle1(TCall& C) {
         case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: C.Toggle(m.NukiInfo, pick, -1); break;
         // Foundation items are a list: their address counts from 1, the list from 0.
         case cOpKiso_Del: C.ToggleItem(m.Lists.Kiso, member(kBaseKiso) - 1); break;
+        case cOpDxf_Del: C.ToggleItem(m.Lists.DXFData, pick); break;
         default: break;
     }
     return C.Done();
@@ -503,6 +522,16 @@ uint8_t Rect1(TCall& C) {
             });
             break;
         }
+        case cOpDxf_Del:
+            for (int32_t i = 0; i < m.Lists.DXFData.Count(); ++i) {
+                TDXFData& d = m.Lists.DXFData.GetItem(i);
+                if (!IsShown(d)) continue;
+                const TRect2D e = FigureDataExtent(i);
+                if (e.X1 > e.X2 || e.X1 > box.Hi.X || e.X2 < box.Lo.X || e.Y1 > box.Hi.Y || e.Y2 < box.Lo.Y) continue;
+                SetMark(d, true);
+                C.WholeRedraw = true;
+            }
+            break;
         case cOpKiso_Del:
             C.MarkItemsWhere(m.Lists.Kiso, [&](const TKiso& k) {
                 return IsShown(k) && box.Touches({k.StartX, k.StartY}, {k.EndX, k.EndY});
@@ -729,6 +758,7 @@ uint8_t Remove1(TCall& C) {
         case cOpFlsp_Del: removed = DeleteMarked_FloorSpacers(); break;
         case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: removed = DeleteMarked_NukiInfo(); break;
         case cOpKiso_Del: removed = DeleteMarked_Kiso(); break;
+        case cOpDxf_Del: removed = DeleteMarked_DXFData(); break;
         default: break;
     }
     if (!removed) return crNothing;

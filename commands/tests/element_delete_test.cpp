@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "commands/element_delete.h"
+#include "core/cad_records.h"
 #include "core/step_fields.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
@@ -599,6 +601,42 @@ TEST_F(ColumnDeleteTest, AReinforcementColumnBoltedToTheColumnGoesWithIt) {
     H.Confirm();
     ASSERT_EQ(m.Columns.Count(), 1);
     EXPECT_EQ(IdOf(1), aloneId);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UnderlayDeleteTest, OnlyUnderlaysShownOnTheStoreyArePickedAndTheBoxMarksByExtent) {
+    TCommandHarness h;
+    auto add = [&](Integer Storeys, double X0, double X1) {
+        auto f = std::make_unique<TDXFData>();
+        f->PatternSet = -1;
+        f->ShownStoreys = Storeys;
+        f->Flags = kFlagDisplayed;
+        const int32_t k = f->Entities->Add();
+        TCadRec& r = f->Entities->RecordAt(k);
+        r.Kind = cCadLine;
+        r.SetDouble(cCadX1, X0);
+        r.SetDouble(cCadY1, 0);
+        r.SetDouble(cCadX2, X1);
+        r.SetDouble(cCadY2, 100000);
+        h.Model->Lists.DXFData.Add(std::move(f));
+    };
+    add(1 << 1, 0, 100000);       // storey 1
+    add(1 << 2, 0, 100000);       // storey 2, over the same place
+    add(1 << 1, 200000, 300000);  // storey 1, to the right
+    auto marked = [&](int32_t I) { return (h.Model->Lists.DXFData.GetItem(I).Flags & kFlagMarked) != 0; };
+    h.Start(cOpDxf_Del);
+    h.Click({50000, 50000});
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    h.Drag({250000, 50000}, {260000, 60000});  // inside the third one's extent
+    EXPECT_TRUE(marked(2));
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(h.Model->Lists.DXFData.Count(), 1);
+    EXPECT_EQ(h.Model->Lists.DXFData.GetItem(0).ShownStoreys, 1 << 2);
 }
 
 }  // namespace
