@@ -145,7 +145,8 @@ struct TCall {
         if constexpr (kMarksBoth<decltype(r)>) SetMarkBoth(r, !IsMarked(r));
         else SetMark(r, !IsMarked(r));
         Table[Index] = r;
-        Redraw(Base, Index);
+        // What the last plan drawing left out stays off the canvas.
+        if (IsShown(r)) Redraw(Base, Index);
     }
     template <class T>
     void Mark(T& Table, Integer Index, int Base) {
@@ -153,7 +154,7 @@ struct TCall {
         if constexpr (kMarksBoth<decltype(r)>) SetMarkBoth(r, true);
         else SetMark(r, true);
         Table[Index] = r;
-        Redraw(Base, Index);
+        if (IsShown(r)) Redraw(Base, Index);
     }
     // The rectangle marks every record the rule accepts.
     template <class T, class Rule>
@@ -239,20 +240,25 @@ bool IsBuiltDelete1(TOpeType Op) {
     }
 }
 
-// The nearest axis (X position, Y position or axis line of the storey)
-// within the distance; Kind 0, 1 or 2 as the step state keeps it.
-bool FindAxisAt(const TPoint2D& P, uint8_t Floor, double Dist, int32_t& Index, uint8_t& Kind) {
+// The nearest temporary axis within the distance: an X or Y position flagged
+// temporary, or an axis line of the storey shown in the pattern; Kind 0, 1 or
+// 2 as the step state keeps it. Regular axes are never deleted here, so they
+// do not hide a temporary one next to them.
+bool FindAxisAt(const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index, uint8_t& Kind) {
     const BuildingModel& m = Model();
     double best = Dist;
     bool found = false;
     auto offer = [&](double d, int32_t i, uint8_t k) {
         if (d < best) best = d, Index = i, Kind = k, found = true;
     };
-    for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) offer(std::fabs(P.X - m.AxisPosX[i].Coord), i, 0);
-    for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i) offer(std::fabs(P.Y - m.AxisPosY[i].Coord), i, 1);
+    for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i)
+        if (m.AxisPosX[i].NoNaming == 1) offer(std::fabs(P.X - m.AxisPosX[i].Coord), i, 0);
+    for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i)
+        if (m.AxisPosY[i].NoNaming == 1) offer(std::fabs(P.Y - m.AxisPosY[i].Coord), i, 1);
+    const uint32_t pattern = 1u << (Pattern & 31);
     for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
         const TAxisLineRec& a = m.AxisLines[i];
-        if (a.Kind == Floor) offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, 2);
+        if (a.Kind == Floor && (a.LineFlags & pattern)) offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, 2);
     }
     return found;
 }
@@ -262,12 +268,11 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
     pick = 0;
     const double dist = C.F.PickDistance();
     TStringList list;
-    bool found = false;
     switch (C.Op) {
         case cOpRoom_Del: pick = FindRoomAt(P, C.Floor, dist); break;
         case cOpTmpl_Del: {
             uint8_t kind = 0;
-            found = FindAxisAt(P, C.Floor, dist, pick, kind);
+            const bool found = FindAxisAt(P, C.Floor, C.F.GetCurrentPattern(), dist, pick, kind);
             AxisPickKind(C.V) = kind;
             if (found) C.F.PostCommandEvent(ceIndexPicked);
             return crNothing;

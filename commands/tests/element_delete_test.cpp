@@ -640,3 +640,29 @@ TEST(UnderlayDeleteTest, OnlyUnderlaysShownOnTheStoreyArePickedAndTheBoxMarksByE
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AxisPositionDeleteTest, OnlyTemporaryAxisPositionsAreToggled) {
+    TCommandHarness h;
+    BuildingModel& m = *h.Model;
+    auto add = [&](double X, Byte Temporary) {
+        const int32_t k = m.AxisPosX.Append();
+        m.AxisPosX[k].Coord = X;
+        m.AxisPosX[k].NoNaming = Temporary;
+        m.AxisPosX[k].Flags = kFlagDisplayed;
+        return k;
+    };
+    const int32_t regular = add(0, 0), temporary = add(500, 1);
+    h.Start(cOpTmpl_Del);
+    h.Click({0, 50000});  // on the regular axis, 5 mm from the temporary one
+    EXPECT_EQ(m.AxisPosX[regular].Status, 0);
+    EXPECT_EQ(m.AxisPosX[temporary].Status, 1);
+    h.Drag({-1000, 40000}, {1000, 60000});  // a box round both lines
+    EXPECT_EQ(m.AxisPosX[regular].Status, 0);
+    h.Confirm();
+    ASSERT_EQ(m.AxisPosX.Count(), 1);
+    EXPECT_DOUBLE_EQ(+m.AxisPosX[1].Coord, 0);
+}
+
+}  // namespace
