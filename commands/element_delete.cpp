@@ -258,7 +258,8 @@ bool FindAxisAt(const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, 
     const uint32_t pattern = 1u << (Pattern & 31);
     for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
         const TAxisLineRec& a = m.AxisLines[i];
-        if (a.Kind == Floor && (a.LineFlags & pattern)) offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, 2);
+        if (a.Kind == Floor && (a.LineFlags & pattern))
+            offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, 2);
     }
     return found;
 }
@@ -299,12 +300,16 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
         case cOpDamy_Del: pick = FindNearest_DummyMembers(P, &list, dist); break;
         case cOpOpen_Del: pick = FindNearest_Openings(P, C.Floor, &list, dist); break;
         case cOpGrid_Del: pick = FindNearest_TempGrid(P, dist); break;
-        case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: {
+        case cOpNuki_Del:
+        case cOpBord_Del:
+        case cOpDouB_Del: {
             // Lines of the other two kinds are no candidates.
             TStringList all;
             const Integer found = FindNearest_NukiInfo(P, 0, C.Floor, dist, &all);
             const int kind = NukiKindOf(C.Op);
-            auto ofKind = [&](Integer i) { return i >= 1 && i <= Model().NukiInfo.Count() && Model().NukiInfo[i].Kind == kind; };
+            auto ofKind = [&](Integer i) {
+                return i >= 1 && i <= Model().NukiInfo.Count() && Model().NukiInfo[i].Kind == kind;
+            };
             if (found > 0) {
                 pick = ofKind(found) ? found : 0;
             } else {
@@ -444,8 +449,10 @@ uint8_t Rect1(TCall& C) {
             C.WholeRedraw = true;
             break;
         }
-        case cOpColm_Del1: case cOpColm_Del2:
-            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Columns(1, floor, box.Lo, box.Hi, p, c); });
+        case cOpColm_Del1:
+        case cOpColm_Del2:
+            WithCanvas(
+                C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Columns(1, floor, box.Lo, box.Hi, p, c); });
             break;
         case cOpHokyoColm_Del:
             WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
@@ -453,20 +460,20 @@ uint8_t Rect1(TCall& C) {
             });
             break;
         case cOpBeam_Del:
-            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Beams(0, floor, box.Lo, box.Hi, p, c); });
+            WithCanvas(C,
+                       [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Beams(0, floor, box.Lo, box.Hi, p, c); });
             break;
         case cOpBase_Del:
-            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Sills(0, floor, box.Lo, box.Hi, p, c); });
+            WithCanvas(C,
+                       [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Sills(0, floor, box.Lo, box.Hi, p, c); });
             break;
         case cOpPull_Del:
-            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
-                SelectInRect_Sleepers(0, floor, box.Lo, box.Hi, p, c);
-            });
+            WithCanvas(
+                C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Sleepers(0, floor, box.Lo, box.Hi, p, c); });
             break;
         case cOpWall_Del:
-            WithCanvas(C, [&](const TDrawParam* p, TExCanvas* c) {
-                SelectInRect_Walls(0, floor, box.Lo, box.Hi, p, c, {});
-            });
+            WithCanvas(
+                C, [&](const TDrawParam* p, TExCanvas* c) { SelectInRect_Walls(0, floor, box.Lo, box.Hi, p, c, {}); });
             break;
         // Foundations are marked whether shown or not.
         case cOpFund_Del: C.MarkWhere(m.NunoKiso, -1, lineOf); break;
@@ -480,13 +487,16 @@ uint8_t Rect1(TCall& C) {
                 return lo.X <= box.Hi.X && hi.X >= box.Lo.X && lo.Y <= box.Hi.Y && hi.Y >= box.Lo.Y;
             });
             break;
-        case cOpPost_Del: C.MarkWhere(m.KisoTuka, kBaseKisoTuka, [&](const TKisoTukaRec& r) { return box.Holds(r.Pos); }); break;
+        case cOpPost_Del:
+            C.MarkWhere(m.KisoTuka, kBaseKisoTuka, [&](const TKisoTukaRec& r) { return box.Holds(r.Pos); });
+            break;
         case cOpJist_Del:
             C.MarkWhere(m.Joists, kBaseJoist,
                         [&](const TJoistRec& r) { return IsShown(r) && r.JoistType != 3 && lineOf(r); });
             break;
         case cOpHang_Del:
-            C.MarkWhere(m.JoistLedgers, kBaseJoistLedger, [&](const TJoistLedgerRec& r) { return IsShown(r) && lineOf(r); });
+            C.MarkWhere(m.JoistLedgers, kBaseJoistLedger,
+                        [&](const TJoistLedgerRec& r) { return IsShown(r) && lineOf(r); });
             break;
         case cOpFlpl_Del:
             for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
@@ -495,7 +505,8 @@ uint8_t Rect1(TCall& C) {
                     C.Mark(m.Floors, i, kBaseFloor);
             }
             break;
-        case cOpFlop_Del: case cOpFlplOpen_Del: {
+        case cOpFlop_Del:
+        case cOpFlplOpen_Del: {
             const bool panelOnly = C.Op == cOpFlplOpen_Del;
             C.MarkWhere(m.FloorOpenings, -1, [&](const TFloorOpeningRec& r) {
                 if (!IsShown(r) || (panelOnly && !(r.Flags & 8192))) return false;
@@ -506,7 +517,8 @@ uint8_t Rect1(TCall& C) {
             break;
         }
         case cOpHdwn_Del:
-            C.MarkWhere(m.HoldDowns, kBaseHoldDown, [&](const THoldDownRec& r) { return IsShown(r) && box.Holds(r.Position); });
+            C.MarkWhere(m.HoldDowns, kBaseHoldDown,
+                        [&](const THoldDownRec& r) { return IsShown(r) && box.Holds(r.Position); });
             break;
         case cOpDamy_Del:
             C.MarkWhere(m.DummyMembers, kBaseDummyMember,
