@@ -864,8 +864,24 @@ int HojoKindOf(TOpeType Op) {
         default: return -1;
     }
 }
+// Insulation nets and plywood: floor pieces are the face kinds 0 to 2,
+// wall pieces the standing kinds 3 to 6.
+struct TPieceFamily {
+    bool Nets = false;  // insulation nets, else plywood
+    TPieceKindSet Kinds;
+};
+bool PieceFamilyOf(TOpeType Op, TPieceFamily& F) {
+    const bool floor = Op == cOpFlplDanNet_Del || Op == cOpFlplGohan_Del;
+    if (!floor && Op != cOpWallDanNet_Del && Op != cOpWallGohan_Del) return false;
+    F.Nets = Op == cOpFlplDanNet_Del || Op == cOpWallDanNet_Del;
+    F.Kinds.reset();
+    for (size_t k = floor ? 0 : 3; k <= (floor ? 2u : 6u); ++k) F.Kinds.set(k);
+    return true;
+}
+
 // The families kept in object lists (0-based picks, -1 none).
 bool IsListFamily2(TOpeType Op) {
+    if (TPieceFamily f; PieceFamilyOf(Op, f)) return true;
     return HojoKindOf(Op) >= 0 || Op == cOpFlplBeam_Del || Op == cOpKouzouBlockLine_Del || Op == cOpIncCeil_Del;
 }
 
@@ -923,6 +939,9 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
             pick = FindFloorBeamLoadsAt(P, &list);
         } else if (C.Op == cOpIncCeil_Del) {
             pick = FindInclineCeilingAt(P, &list);
+        } else if (TPieceFamily pf; PieceFamilyOf(C.Op, pf)) {
+            pick = pf.Nets ? FindNearest_Insulation(P, pf.Kinds, &list, dist)
+                           : FindNearest_Sheathing(P, pf.Kinds, &list, dist);
         } else {
             pick = FindNearest_KouzouBlockLine(P, dist);
             if (pick >= 0 && lists.KouzouBlockLine.GetItem(pick).Storey != C.Floor) pick = -1;
@@ -972,6 +991,9 @@ uint8_t Toggle2(TCall& C) {
         C.ToggleItem(m.Lists.KouzouBlockLine, pick);
     } else if (C.Op == cOpIncCeil_Del) {
         C.ToggleItem(m.Lists.InclineCeilling, pick);
+    } else if (TPieceFamily pf; PieceFamilyOf(C.Op, pf)) {
+        if (pf.Nets) C.ToggleItem(m.Lists.DanNet, pick);
+        else C.ToggleItem(m.Lists.Gohan, pick);
     }
     return C.Done();
 }
@@ -1028,6 +1050,17 @@ uint8_t Rect2(TCall& C) {
         C.MarkItemsWhere(m.Lists.KouzouBlockLine, [&](const TKouzouBlockLine& l) {
             return l.Storey == C.Floor && box.Touches(l.Seg.P1, l.Seg.P2);
         });
+    } else if (TPieceFamily pf; PieceFamilyOf(C.Op, pf)) {
+        // Every point of the piece's outline inside the box.
+        auto inside = [&](const auto& Piece) {
+            if (!IsShown(Piece) || Piece.PieceKind > 31 || !pf.Kinds.test(Piece.PieceKind) || Piece.Outline.empty())
+                return false;
+            for (const TPoint3D& q : Piece.Outline)
+                if (!box.Holds({q.X, q.Y})) return false;
+            return true;
+        };
+        if (pf.Nets) C.MarkItemsWhere(m.Lists.DanNet, inside);
+        else C.MarkItemsWhere(m.Lists.Gohan, inside);
     } else if (C.Op == cOpIncCeil_Del) {
         C.MarkItemsWhere(m.Lists.InclineCeilling, [&](const TInclineCeilling& c) {
             if (c.Storey != C.Floor) return false;
@@ -1061,6 +1094,8 @@ uint8_t Remove2(TCall& C) {
     if (C.Op == cOpFlplBeam_Del) return DeleteMarked_FlplBeamLoad() ? crModelChanged : crNothing;
     if (C.Op == cOpKouzouBlockLine_Del) return DeleteMarked_KouzouBlockLine() ? crModelChanged : crNothing;
     if (C.Op == cOpIncCeil_Del) return PurgeFlaggedInclineCeilings() ? crModelChanged : crNothing;
+    if (TPieceFamily pf; PieceFamilyOf(C.Op, pf))
+        return (pf.Nets ? DeleteMarked_DanNet() : DeleteMarked_Gohan()) ? crModelChanged : crNothing;
     return crNothing;
 }
 

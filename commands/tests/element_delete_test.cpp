@@ -666,3 +666,48 @@ TEST(AxisPositionDeleteTest, OnlyTemporaryAxisPositionsAreToggled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A floor piece (kind 0) over 1 m square and a wall piece (kind 3) standing
+// along its lower edge.
+template <class Piece>
+void AddFloorAndWallPieces(TModelObjectList<Piece>& List) {
+    Piece floor;
+    floor.PieceKind = 0;
+    floor.Storey = 1;
+    floor.Flags = kFlagDisplayed;
+    floor.Outline = {{0, 0, 0}, {100000, 0, 0}, {100000, 100000, 0}, {0, 100000, 0}, {0, 0, 0}};
+    List.Add(floor);
+    Piece wall = floor;
+    wall.PieceKind = 3;
+    wall.Outline = {{0, 0, 0}, {100000, 0, 0}, {100000, 0, 250000}, {0, 0, 250000}, {0, 0, 0}};
+    List.Add(wall);
+}
+
+TEST(PieceDeleteTest, FloorAndWallPiecesAreTakenOnlyByTheirOwnOperation) {
+    TCommandHarness h;
+    auto& nets = h.Model->Lists.DanNet;
+    auto& boards = h.Model->Lists.Gohan;
+    AddFloorAndWallPieces(nets);
+    AddFloorAndWallPieces(boards);
+    auto marked = [](const auto& Piece) { return (Piece.Flags & kFlagMarked) != 0; };
+
+    h.Start(cOpFlplDanNet_Del);
+    h.Click({50000, 50000});
+    EXPECT_TRUE(marked(nets.GetItem(0)));  // index 0 counts as found
+    EXPECT_FALSE(marked(nets.GetItem(1)));
+    h.Confirm();
+    ASSERT_EQ(nets.Count(), 1);
+    EXPECT_EQ(nets.GetItem(0).PieceKind, 3);
+
+    h.Start(cOpWallGohan_Del);
+    h.Drag({-5000, -5000}, {105000, 105000});  // round both boards
+    EXPECT_FALSE(marked(boards.GetItem(0)));
+    EXPECT_TRUE(marked(boards.GetItem(1)));
+    h.Confirm();
+    ASSERT_EQ(boards.Count(), 1);
+    EXPECT_EQ(boards.GetItem(0).PieceKind, 0);
+}
+
+}  // namespace
