@@ -10,6 +10,7 @@
 #include "commands/command_support.h"
 #include "core/input_state.h"
 #include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "core/step_fields.h"
 #include "drawing/draw_params.h"
@@ -879,8 +880,57 @@ bool PieceFamilyOf(TOpeType Op, TPieceFamily& F) {
     return true;
 }
 
+// Load adjustments have no pickers of their own in the model: the nearest
+// shown item within the distance (0-based), -1 when none.
+int32_t NearestAdjstPos(const TPoint2D& P, double Dist) {
+    const auto& l = Model().Lists.AdjstPos;
+    int32_t best = -1;
+    double bestD = Dist;
+    for (int32_t i = 0; i < l.Count(); ++i) {
+        const TAdjstPos& a = l.GetItem(i);
+        const double d = Pt_Dist(P.X, P.Y, a.Pos.X, a.Pos.Y);
+        if (IsShown(a) && d < bestD) bestD = d, best = i;
+    }
+    return best;
+}
+int32_t NearestAdjstLine(const TPoint2D& P, double Dist) {
+    const auto& l = Model().Lists.AdjstLine;
+    int32_t best = -1;
+    double bestD = Dist;
+    for (int32_t i = 0; i < l.Count(); ++i) {
+        const TAdjstLine& a = l.GetItem(i);
+        const double d = Pt_SegDist(a.Seg.P1.X, a.Seg.P1.Y, a.Seg.P2.X, a.Seg.P2.Y, P.X, P.Y);
+        if (IsShown(a) && d < bestD) bestD = d, best = i;
+    }
+    return best;
+}
+// The first shown area holding the point (edge included).
+int32_t AdjstFaceAt(const TPoint2D& P) {
+    const auto& l = Model().Lists.AdjstFace;
+    for (int32_t i = 0; i < l.Count(); ++i) {
+        const TAdjstFace& a = l.GetItem(i);
+        const int32_t n = std::min<int32_t>(a.VertexCount, static_cast<int32_t>(a.Vertices.size()) - 1);
+        if (!IsShown(a) || n < 3) continue;
+        std::vector<TPoint2D> ring(a.Vertices.begin(), a.Vertices.begin() + n);
+        ring.push_back(ring.front());
+        if (Poly_PointInside(P, ring.data(), n) != 0) return i;
+    }
+    return -1;
+}
+template <class L>
+bool DeleteMarkedItems(L& List) {
+    bool any = false;
+    for (int32_t i = List.Count() - 1; i >= 0; --i)
+        if (IsMarked(List.GetItem(i))) {
+            List.Delete(i);
+            any = true;
+        }
+    return any;
+}
+
 // The families kept in object lists (0-based picks, -1 none).
 bool IsListFamily2(TOpeType Op) {
+    if (Op == cOpAdjstPos_Del || Op == cOpAdjstLine_Del || Op == cOpAdjstFace_Del) return true;
     if (TPieceFamily f; PieceFamilyOf(Op, f)) return true;
     return HojoKindOf(Op) >= 0 || Op == cOpFlplBeam_Del || Op == cOpKouzouBlockLine_Del || Op == cOpIncCeil_Del;
 }
@@ -939,6 +989,12 @@ uint8_t Pick2(TCall& C, const TPoint2D& P) {
             pick = FindFloorBeamLoadsAt(P, &list);
         } else if (C.Op == cOpIncCeil_Del) {
             pick = FindInclineCeilingAt(P, &list);
+        } else if (C.Op == cOpAdjstPos_Del) {
+            pick = NearestAdjstPos(P, dist);
+        } else if (C.Op == cOpAdjstLine_Del) {
+            pick = NearestAdjstLine(P, dist);
+        } else if (C.Op == cOpAdjstFace_Del) {
+            pick = AdjstFaceAt(P);
         } else if (TPieceFamily pf; PieceFamilyOf(C.Op, pf)) {
             pick = pf.Nets ? FindNearest_Insulation(P, pf.Kinds, &list, dist)
                            : FindNearest_Sheathing(P, pf.Kinds, &list, dist);
@@ -991,6 +1047,12 @@ uint8_t Toggle2(TCall& C) {
         C.ToggleItem(m.Lists.KouzouBlockLine, pick);
     } else if (C.Op == cOpIncCeil_Del) {
         C.ToggleItem(m.Lists.InclineCeilling, pick);
+    } else if (C.Op == cOpAdjstPos_Del) {
+        C.ToggleItem(m.Lists.AdjstPos, pick);
+    } else if (C.Op == cOpAdjstLine_Del) {
+        C.ToggleItem(m.Lists.AdjstLine, pick);
+    } else if (C.Op == cOpAdjstFace_Del) {
+        C.ToggleItem(m.Lists.AdjstFace, pick);
     } else if (TPieceFamily pf; PieceFamilyOf(C.Op, pf)) {
         if (pf.Nets) C.ToggleItem(m.Lists.DanNet, pick);
         else C.ToggleItem(m.Lists.Gohan, pick);
@@ -1061,6 +1123,15 @@ uint8_t Rect2(TCall& C) {
         };
         if (pf.Nets) C.MarkItemsWhere(m.Lists.DanNet, inside);
         else C.MarkItemsWhere(m.Lists.Gohan, inside);
+    } else if (C.Op == cOpAdjstPos_Del) {
+        C.MarkItemsWhere(m.Lists.AdjstPos, [&](const TAdjstPos& a) { return IsShown(a) && box.Holds(a.Pos); });
+    } else if (C.Op == cOpAdjstLine_Del) {
+        C.MarkItemsWhere(m.Lists.AdjstLine, [&](const TAdjstLine& a) {
+            return IsShown(a) && (box.Holds(a.Seg.P1) || box.Holds(a.Seg.P2));
+        });
+    } else if (C.Op == cOpAdjstFace_Del) {
+        C.MarkItemsWhere(m.Lists.AdjstFace,
+                         [&](const TAdjstFace& a) { return IsShown(a) && box.HoldsAnyOf(a.Vertices, a.VertexCount); });
     } else if (C.Op == cOpIncCeil_Del) {
         C.MarkItemsWhere(m.Lists.InclineCeilling, [&](const TInclineCeilling& c) {
             if (c.Storey != C.Floor) return false;
@@ -1073,6 +1144,7 @@ uint8_t Rect2(TCall& C) {
 }
 
 uint8_t Remove2(TCall& C) {
+    BuildingModel& m = Model();
     TPlaneFamily plane;
     TKindSet32 click, rect;
     if (C.Op == cOpWallGoDan_Auto) {
@@ -1094,6 +1166,9 @@ uint8_t Remove2(TCall& C) {
     if (C.Op == cOpFlplBeam_Del) return DeleteMarked_FlplBeamLoad() ? crModelChanged : crNothing;
     if (C.Op == cOpKouzouBlockLine_Del) return DeleteMarked_KouzouBlockLine() ? crModelChanged : crNothing;
     if (C.Op == cOpIncCeil_Del) return PurgeFlaggedInclineCeilings() ? crModelChanged : crNothing;
+    if (C.Op == cOpAdjstPos_Del) return DeleteMarkedItems(m.Lists.AdjstPos) ? crModelChanged : crNothing;
+    if (C.Op == cOpAdjstLine_Del) return DeleteMarkedItems(m.Lists.AdjstLine) ? crModelChanged : crNothing;
+    if (C.Op == cOpAdjstFace_Del) return DeleteMarkedItems(m.Lists.AdjstFace) ? crModelChanged : crNothing;
     if (TPieceFamily pf; PieceFamilyOf(C.Op, pf))
         return (pf.Nets ? DeleteMarked_DanNet() : DeleteMarked_Gohan()) ? crModelChanged : crNothing;
     return crNothing;

@@ -711,3 +711,41 @@ TEST(PieceDeleteTest, FloorAndWallPiecesAreTakenOnlyByTheirOwnOperation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoadAdjustmentDeleteTest, PointsLinesAndAreasAreMarkedAndRemoved) {
+    TCommandHarness h;
+    auto& lists = h.Model->Lists;
+    lists.AdjstPos.Add(TAdjstPos{0, kFlagDisplayed, {10000, 10000}, 5});
+    lists.AdjstPos.Add(TAdjstPos{0, kFlagDisplayed, {90000, 10000}, 5});
+    lists.AdjstLine.Add(TAdjstLine{0, kFlagDisplayed, {{0, 50000}, {100000, 50000}}, 5});
+    TAdjstFace face;
+    face.Flags = kFlagDisplayed;
+    face.VertexCount = 4;
+    face.Vertices[0] = {200000, 0};
+    face.Vertices[1] = {300000, 0};
+    face.Vertices[2] = {300000, 100000};
+    face.Vertices[3] = {200000, 100000};
+    lists.AdjstFace.Add(face);
+
+    h.Start(cOpAdjstPos_Del);
+    h.Click({10000, 10500});  // 5 mm from the first point
+    EXPECT_EQ(lists.AdjstPos.GetItem(0).Flags & kFlagMarked, kFlagMarked);
+    h.Confirm();
+    ASSERT_EQ(lists.AdjstPos.Count(), 1);
+    EXPECT_DOUBLE_EQ(lists.AdjstPos.GetItem(0).Pos.X, 90000);
+
+    h.Start(cOpAdjstLine_Del);
+    h.Drag({-5000, 45000}, {5000, 55000});  // round its start
+    h.Confirm();
+    EXPECT_EQ(lists.AdjstLine.Count(), 0);
+
+    h.Start(cOpAdjstFace_Del);
+    h.Click({250000, 50000});
+    h.Confirm();
+    EXPECT_EQ(lists.AdjstFace.Count(), 0);
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+}
+
+}  // namespace
