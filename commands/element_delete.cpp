@@ -29,6 +29,7 @@
 #include "model/generation/column_heights.h"
 #include "model/generation/floor_panel_regeneration.h"
 #include "model/generation/post_removal.h"
+#include "model/picking/annotation_pickers.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"
@@ -236,6 +237,7 @@ bool IsBuiltDelete1(TOpeType Op) {
         case cOpFlpl_Del: case cOpFlop_Del: case cOpFlplOpen_Del: case cOpWall_Del: case cOpHdwn_Del:
         case cOpDamy_Del: case cOpOpen_Del: case cOpGrid_Del: case cOpHokyoColm_Del: case cOpFlsp_Del:
         case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: case cOpKiso_Del: case cOpDxf_Del:
+        case cOpMoji_Del:
             return true;
         default: return false;
     }
@@ -301,6 +303,14 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
         case cOpDamy_Del: pick = FindNearest_DummyMembers(P, &list, dist); break;
         case cOpOpen_Del: pick = FindNearest_Openings(P, C.Floor, &list, dist); break;
         case cOpGrid_Del: pick = FindNearest_TempGrid(P, dist); break;
+        case cOpMoji_Del: {
+            // Texts are picked at their position (and a leader's start): the
+            // plan gives no character sizes to pick them by their box.
+            Byte pointNo = 0;
+            pick = FindNearest_Annotations(P, C.Floor, C.F.GetCurrentPattern(), 0, 0, {}, {}, 0, false, 0, pointNo,
+                                           nullptr, true, dist);
+            break;
+        }
         case cOpNuki_Del:
         case cOpBord_Del:
         case cOpDouB_Del: {
@@ -406,6 +416,7 @@ uint8_t Toggle1(TCall& C) {
         case cOpDamy_Del: C.Toggle(m.DummyMembers, pick, kBaseDummyMember); break;
         case cOpOpen_Del: C.Toggle(m.Openings, pick, kBaseOpening); break;
         case cOpGrid_Del: C.Toggle(m.TempGrids, pick, -1); break;
+        case cOpMoji_Del: C.Toggle(m.Annotations, pick, -1); break;
         case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: C.Toggle(m.NukiInfo, pick, -1); break;
         // Foundation items are a list: their address counts from 1, the list from 0.
         case cOpKiso_Del: C.ToggleItem(m.Lists.Kiso, member(kBaseKiso) - 1); break;
@@ -530,6 +541,15 @@ uint8_t Rect1(TCall& C) {
                 return IsShown(r) && (box.Holds(r.P1) || box.Holds(r.P2));
             });
             break;
+        case cOpMoji_Del: {
+            const Byte pattern = C.F.GetCurrentPattern();
+            for (int32_t i = 1; i <= m.Annotations.Count(); ++i) {
+                const TAnnotationRec a = m.Annotations[i];
+                if (!IsShown(a) || a.Attr9 != 0 || !AnnotationOnLevelAndPattern(i, floor, pattern)) continue;
+                if (box.Holds(a.P2) || ((a.Attr11 & 1) != 0 && box.Holds(a.P1))) C.Mark(m.Annotations, i, -1);
+            }
+            break;
+        }
         case cOpGrid_Del:
             C.MarkWhere(m.TempGrids, -1, [&](const TTempGridRec& r) { return IsShown(r) && box.Holds(r.Pos); });
             break;
@@ -762,6 +782,7 @@ uint8_t Remove1(TCall& C) {
         case cOpHdwn_Del: removed = DeleteMarked_HoldDowns(); break;
         case cOpDamy_Del: removed = DeleteMarked_DummyMembers(); break;
         case cOpOpen_Del: removed = CountChanged(m.Openings, DeleteMarked_OpeningsWithFraming); break;
+        case cOpMoji_Del: removed = DeleteMarked_Annotations(); break;
         case cOpGrid_Del: {
             const std::vector<int32_t> copies = OverlappingTempGrid();
             if (!copies.empty() && MessageDlg(cAskOverlappingTempGrid, mtConfirmation, {mbYes, mbNo}) == mrYes)

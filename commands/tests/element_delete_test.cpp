@@ -749,3 +749,30 @@ TEST(LoadAdjustmentDeleteTest, PointsLinesAndAreasAreMarkedAndRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextDeleteTest, PlanTextsAreTakenAtTheirPositionAndSectionTextsNever) {
+    TCommandHarness h;
+    auto add = [&](double X, Byte Window) {
+        TAnnotationRec a{};
+        a.Attr5 = -1;  // every drawing pattern
+        a.Attr9 = Window;
+        a.Attr10 = 1;
+        a.Flags = kFlagDisplayed;
+        a.P2 = {X, 0};
+        return h.Model->Annotations.Append(a);
+    };
+    const int32_t first = add(0, 0), second = add(100000, 0), section = add(100000, 1);
+    h.Start(cOpMoji_Del);
+    h.Click({500, 0});
+    EXPECT_EQ(h.Model->Annotations[first].Mark, 1);
+    h.Drag({90000, -5000}, {110000, 5000});
+    EXPECT_EQ(h.Model->Annotations[second].Mark, 1);
+    EXPECT_EQ(h.Model->Annotations[section].Mark, 0);
+    h.Confirm();
+    ASSERT_EQ(h.Model->Annotations.Count(), 1);
+    EXPECT_EQ(h.Model->Annotations[1].Attr9, 1);
+}
+
+}  // namespace
