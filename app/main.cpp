@@ -37,6 +37,7 @@
 #include "joints/ui/machine_settings_dialog.h"
 #include "machining/model_machining.h"
 #include "model/generation/wall_generation_services.h"
+#include "nc/OU008/ou008_writer.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/busy_cursor.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
     ReadKerabaCutPatterns("", gKerabaCutPatterns);
     // The length summary and the machining labels come from the machining data.
     TModelMachiningScope machining;
+    // The NC writers by their form names, for the NC dispatch.
+    RegisterNcWriters();
     // The result file of the project, the stale marking of the model and the
     // overlays read the calculation results.
     InstallCalcServices();
