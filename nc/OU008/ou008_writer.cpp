@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/master_catalogue.h"
+#include "geometry/tolerance.h"
+#include "model/services/model_services.h"
+#include "model/tables/building_model.h"
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
 #include "core/owner_info.h"
@@ -87,6 +90,11 @@ bool TOU008Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     BuildHead(*fIni, Kako);
     AddEndHardware(0);
     AddEndHardware(1);
+    AddJointPoints();
+    if (!fVertical) {
+        AddBraces();
+        AddRafterSeats();
+    }
     fWork->RemoveDuplicatePositions();
     if (fWork->Used) {
         auto r = std::make_unique<TNCData>();
@@ -362,7 +370,7 @@ void TOU008Writer::AddEndHardware(int End) {
                     suffixSource = name;
                 }
             }
-            r.Values[4] = NcMm1(nc_fields::HeightOffset(hw) - static_cast<double>(off) * 100);
+            r.Values[4] = NcMm1(nc_fields::HeightOffset(hw) - static_cast<double>(off));
         }
         std::vector<TMotaInfo> mota;
         if (LoadMotaInfo(name, mota)) {
@@ -375,6 +383,211 @@ void TOU008Writer::AddEndHardware(int End) {
         }
     }
     if (LookupProcessing(true, name, suffixSource, r, face)) EmitProcessing(true, r);
+}
+
+std::string TOU008Writer::FaceSymbol(int Face) const {
+    const TMachineIni& I = *fIni;
+    if (fVertical) {
+        const std::string* v[4] = {&I.MarkSouth, &I.MarkEast, &I.MarkNorth, &I.MarkWest};
+        return *v[Face];
+    }
+    const std::string* h[4] = {&I.MarkNear, &I.MarkFar, &I.MarkTop, &I.MarkBottom};
+    return *h[Face];
+}
+
+namespace {
+
+// The first beam-hardware row whose integer field 12 is 10: its field 4 and name.
+void FirstSeatRow(Integer& Off, std::string& Name) {
+    Off = 0;
+    Name.clear();
+    if (!gMastBeamMetal) return;
+    for (int i = 0; i < gMastBeamMetal->Count(); ++i) {
+        const auto& row = *gMastBeamMetal->Get(i);
+        if (row.GetInt(12) == 10) {
+            Off = row.GetInt(4);
+            Name = row.Name;
+            return;
+        }
+    }
+}
+
+int GridMark(const std::string& Name) {
+    if (Pos("又", Name) > 0) return 1;
+    if (Pos("＊", Name) > 0) return 2;
+    return 0;
+}
+
+}  // namespace
+
+bool TOU008Writer::AddressAllowed(int Point) const {
+    const TKakoData& K = *fKako;
+    const TMidJointRec& R = nc_fields::JointPoint(K, Point);
+    if (!(R.Pos > 20000 + cTol && R.Pos < K.Length - 20000 - cTol)) return false;
+    auto markOf = [&](const TMidJointRec& P) {
+        return GridMark(K.AlongY == 1 ? nc_fields::AddressPart2(P.GridName) : nc_fields::AddressPart1(P.GridName));
+    };
+    const int mark = markOf(R);
+    if (mark == 0) return true;
+    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
+        if (i == Point) continue;
+        const TMidJointRec& O = nc_fields::JointPoint(K, i);
+        bool hardware = false;
+        for (size_t f = 0; f < 4; ++f) hardware = hardware || nc_fields::HardwareKind(O.FaceJoint.get(f)) == 1;
+        if (!hardware || std::fabs(O.Pos - R.Pos) > 20000 + cTol) continue;
+        if (markOf(O) < mark) return false;
+    }
+    return true;
+}
+
+void TOU008Writer::AddJointPoints() {
+    const TKakoData& K = *fKako;
+    const TMachineIni& I = *fIni;
+    const double L = K.Length, W = K.Width, H = K.Height;
+    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
+        const TMidJointRec& R = nc_fields::JointPoint(K, i);
+        for (int j = 0; j < 4; ++j) {
+            if (!R.FaceUsed.get(static_cast<size_t>(j))) continue;
+            const TKanaRec k = R.FaceJoint.get(static_cast<size_t>(j));
+            const int c = nc_fields::HardwareKind(k);
+            const double code = nc_fields::HardwareCode(k);
+            const TList_MetalData* master =
+                (!fVertical && j >= 2) ? gMastColmMetal.get() : gMastBeamMetal.get();
+            std::string label;
+            if (c == 1)
+                label = master ? master->GetNameOfCode(code) : std::string();
+            else if (c != 0 && Model().JointNames)
+                label = Model().JointNames->JointCodeName(c);
+            TNCParam r;
+            InitParam(r, j < 2 ? 5 : 6, "", label);
+            const std::string face = FaceSymbol(j);
+            std::string lookupFace = face;
+            std::string name;
+            // Every entry of a joint point lies at the point.
+            r.Pos = R.Pos;
+            if (c == 1) {
+                name = label;
+                r.Face = face;
+                bool marked = false;
+                if (fVertical) {
+                    r.Pos = nc_fields::NotchBottom(R, j);
+                    Integer off = 0, f12 = 0;
+                    if (gMastBeamMetal) {
+                        gMastBeamMetal->GetIntOfCode(4, off, code);
+                        if (PlacementKind() == 7 && gMastBeamMetal->GetIntOfCode(12, f12, code) && f12 == 11)
+                            FirstSeatRow(off, name);
+                    }
+                    r.Values[2] = NcMm1(nc_fields::HeightOffset(k) - static_cast<double>(off));
+                    const double fo = nc_fields::FaceOffset(R, j);
+                    r.Values[4] = NcMm1((j == 1 || j == 2) ? -fo : fo);
+                } else if (j < 2) {
+                    Integer off = 0;
+                    if (gMastBeamMetal) gMastBeamMetal->GetIntOfCode(4, off, code);
+                    r.Values[4] =
+                        NcMm1(nc_fields::HeightOffset(k) - static_cast<double>(off) - nc_fields::NotchBottom(R, j));
+                } else {
+                    r.Values[3] = NcMm1(-nc_fields::FaceOffset(R, j));
+                    if (PlacementKind() == 7) {
+                        Integer n = 0;
+                        if (gMastColmMetal) gMastColmMetal->GetIntOfCode(10, n, code);
+                        if (n == 30 || n == 31) {
+                            const double s = nc_fields::ShiftFlag(k) != 1 ? 0 : 2000.0 * (j == 2 ? -1 : 1);
+                            r.Values[4] = NcMm1(-(nc_fields::NotchBottom(R, j) + nc_fields::HeightOffset(k) + s));
+                            marked = true;
+                        } else if (n == 50) {
+                            lookupFace = (nc_fields::FaceEndFlag(R, j) ? I.MarkEnd : I.MarkStart) + face;
+                        }
+                    }
+                }
+                const std::string address =
+                    NcCutBytes(nc_fields::AddressPart1(R.GridName) + nc_fields::AddressPart2(R.GridName), 20);
+                r.Label1 = (fVertical || AddressAllowed(i)) ? address : std::string();
+                r.Label2 = (fVertical || (marked && j == 2)) ? name : std::string();
+            } else if ((c == 19 || c == 48 || c == 49) && !fVertical) {
+                double p = nc_fields::NotchTop(R, j) - nc_fields::SideFlag(k) - nc_fields::NotchBottom(R, j);
+                if (H < p) p = H;
+                if (p > cTol) {
+                    name = "@NB";
+                    r.Face = face;
+                    r.Values[0] = NcMm1(0 + (nc_fields::ExtraDepthOn(k) ? nc_fields::ExtraDepth(k) : 0));
+                    r.Values[1] = NcMm1(p);
+                    r.Values[2] = NcMm1(nc_fields::NotchWidth(R, j));
+                }
+            } else if ((c == 27 || c == 28) && !fVertical) {
+                name = "@MT0";
+                r.Face = face;
+                r.Values[0] = NcMm1(W);
+                r.Values[1] = NcMm1(nc_fields::HeightOffset(k));
+                r.Values[2] = NcMm1(nc_fields::NotchWidth(R, j));
+            }
+
+            std::vector<TMotaInfo> mota;
+            if (c == 1 && (!fVertical || nc_fields::FaceBearing(R, j) == 1) && LoadMotaInfo(name, mota)) {
+                for (const auto& m : mota) {
+                    if (m.Flag != (fVertical ? 1 : 0)) continue;
+                    TNCParam rc = r;
+                    if (fVertical) {
+                        rc.Pos = L;
+                        rc.Values[2] =
+                            NcMm1(m.Value + static_cast<double>(StrToInner100(r.Values[2])) + (L - R.Pos));
+                    } else {
+                        rc.Values[4] = NcMm1(m.Value + static_cast<double>(StrToInner100(r.Values[4])));
+                    }
+                    if (LookupProcessing(false, m.Name, m.Name, rc, lookupFace)) EmitProcessing(false, rc);
+                }
+            } else if (LookupProcessing(false, name, name, r, lookupFace)) {
+                EmitProcessing(false, r);
+            }
+        }
+    }
+}
+
+void TOU008Writer::AddBraces() {
+    const TKakoData& K = *fKako;
+    for (int i = 0; i < K.HiuchiList.Count(); ++i) {
+        const TBeamHiuchi& b = *K.HiuchiList.GetItem(i);
+        for (int e : {-1, 1}) {
+            TKanaRec kana{};
+            b.GetEndKana(e, kana);
+            if (!b.GetEndFlag(e) || b.GetEndInt(e) != 0 || nc_fields::HardwareKind(kana) != 50) continue;
+            TNCParam r;
+            InitParam(r, 0, "", "");
+            r.Face = FaceSymbol(e == -1 ? 0 : 1);
+            r.Pos = b.Pos;
+            r.Values[0] = NcMm1(nc_fields::BraceBase(b));
+            r.Values[1] = NcMm1(b.GetEndReal2(e) / 2 - b.GetEndReal3(e));
+            r.Values[2] = NcMm1(b.GetEndReal1(e) * std::sqrt(2.0));
+            if (LookupProcessing(false, "@HB", "@HB", r, r.Face)) EmitProcessing(false, r);
+        }
+    }
+}
+
+void TOU008Writer::AddRafterSeats() {
+    const TKakoData& K = *fKako;
+    const double W = K.Width;
+    for (int s = 0; s < 2; ++s) {
+        const double d = s == 0 ? 1 : -1;
+        for (int i = 0; i < K.TaruList[static_cast<size_t>(s)].Count(); ++i) {
+            const TBeamTaru& t = *K.TaruList[static_cast<size_t>(s)].GetItem(i);
+            TNCParam r;
+            InitParam(r, 0, "", "");
+            r.Face = FaceSymbol(2);
+            double p = nc_fields::SeatPos(t), w = nc_fields::SeatDepth(t);
+            if (p < -cTol) {
+                w = DivTol(nc_fields::SeatDepth(t), 2, cTol) + p;
+                p = DivTol(w, 2, cTol);
+            }
+            r.Pos = p;
+            // A seat without a slope has no rise term.
+            const double slope = nc_fields::SeatSlope(t);
+            const double run = std::fabs(slope) > cTol ? 1000 * nc_fields::SeatRise(t) / slope : 0;
+            r.Values[0] = NcMm1(d * (W / 2 - run));
+            r.Values[2] = NcMm1(w);
+            r.Values[3] = NcMm1(d * W / 2);
+            r.Values[4] = NcMm1(nc_fields::SeatRise(t));
+            if (LookupProcessing(false, "@MT1", "@MT1", r, r.Face)) EmitProcessing(false, r);
+        }
+    }
 }
 
 void TOU008Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {

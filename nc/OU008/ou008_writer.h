@@ -72,6 +72,11 @@ private:
     void EmitProcessing(bool IsEnd, TNCParam& P);
     bool LoadMotaInfo(const std::string& Name, std::vector<TMotaInfo>& List) const;
     void AddEndHardware(int End);
+    void AddJointPoints();
+    bool AddressAllowed(int Point) const;
+    void AddBraces();
+    void AddRafterSeats();
+    std::string FaceSymbol(int Face) const;
 
     std::unique_ptr<TNCData> fWork;
     std::vector<std::unique_ptr<TNCData>> fRecords;

@@ -154,6 +154,50 @@ TEST_F(OU008Writer, BadProcessingLineEndsTheCheck) {
     }
 }
 
+TEST_F(OU008Writer, NotchBraceAndRafterSeatEntries) {
+    for (const char* l : {"@NB,e,NB,0,,0", "@HB,e,HB,0,,0", "@MT1,e,MT1,0,,0"}) set->MachineIni->KakoList.Add(l);
+    auto beam = Beam();
+    TKakoData& k = beam.Get();
+    // A housing on the front face: depth 210 - 90 = 120 mm; one with no depth gives nothing.
+    k.MidJointCount = 2;
+    for (int i = 1; i <= 2; ++i) {
+        TMidJointRec& p = k.MidJoints[i];
+        ClearMidJointRec(p);
+        p.Pos = 50000 * i;
+        p.FaceUsed.set(0, 1);
+        TKanaRec kana{};
+        kana.Code = 19;
+        p.FaceJoint.set(0, kana);
+        p.PartnerDepth.set(0, i == 1 ? 21000 : 9000);
+        p.PartnerLevel.set(0, 9000);
+        p.PartnerWidth.set(0, 10500);
+    }
+    TBeamHiuchi* b = k.HiuchiList.Add();
+    b->Pos = 150000;
+    b->NotchDepth = 3000;
+    b->SideUsed[-1] = 1;
+    b->BraceType[-1] = 0;
+    TKanaRec brace{};
+    brace.Code = 50;
+    b->BraceJoint[-1] = brace;
+    b->BraceWidth[-1] = 9000;
+    b->BraceDepth[-1] = 9000;
+    b->LevelDiff[-1] = 1000;
+    TBeamTaru* t0 = k.TaruList[0].Add();
+    t0->SeatLength = 4500, t0->Rise = 400, t0->Drop = 1000, t0->Centre = 100000;
+    // Before the start: width 45/2 - 10 = 12.5 mm, position halfway into it, 6.25 mm.
+    TBeamTaru* t1 = k.TaruList[1].Add();
+    t1->SeatLength = 4500, t1->Rise = 400, t1->Drop = 1000, t1->Centre = -1000;
+    Run({&k});
+    EXPECT_EQ(Bytes("見本邸.CSV"),
+              "NAM=梁－B3,SIZ=(2730.0 210.0 105.0),KND=スギ,GRD=特一,"
+              "ASS=(1 00 0.0 ろ2,1 02 2730.0 ろ5,1 05 0.0 B3,1 06 0.0 見本邸,1 01 2730.0 2F),"
+              "PRC=(NB 1 500.0 0.0 120.0 105.0 0.0 0.0 0.0),"
+              "PRC=(HB 1 1500.0 30.0 35.0 127.3 0.0 0.0 0.0),"
+              "PRC=(MT1 1 1000.0 27.5 0.0 45.0 52.5 10.0 0.0),"
+              "PRC=(MT1 1 6.3 -27.5 0.0 12.5 -52.5 10.0 0.0)\r\n");
+}
+
 TEST(OU008Record, EqualPositionEntriesKeepTheFirst) {
     TNCData d;
     d.Reset();
