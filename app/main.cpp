@@ -11,6 +11,7 @@
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/hardware_requests.h"
 #include "commands/joint_commands.h"
+#include "commands/nc_check_commands.h"
 #include "commands/plan_input_commands.h"
 #include "commands/ui/hardware_dialog_window.h"
 #include "commands/wall_column_commands.h"
@@ -29,6 +30,7 @@
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"
 #include "editor/sub_menu_click.h"
+#include "editor/ui/nc_checker_host.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "geometry/ui/key_state_filter.h"
@@ -108,6 +110,8 @@ int main(int argc, char** argv) {
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
     InstallPlanInputCommands(handlers);
+    // The NC check disables the whole program while the checking program runs.
+    InstallNcCheckerHost(QtNcCheckerHost());
     // The joint and hardware commands ask through the 金具処理 dialog.
     InstallHardwareDialogWindow();
     TPF399Requests hardwareRequests;
@@ -211,6 +215,8 @@ int main(int argc, char** argv) {
         SetMachineSettingsPrompt(nullptr);
         SetBusyCursorHook(nullptr);
     }
+    RemoveLastNcCheckFolder();
+    InstallNcCheckerHost(nullptr);
     RemoveCalcServices();
     RemoveWallGeneration();
     SetBuildingInfoServices(nullptr);

@@ -5,6 +5,7 @@
 #include "commands/floor_input.h"
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
+#include "commands/nc_check_commands.h"
 #include "commands/region_input.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
@@ -19,4 +20,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_FloorOpeningGrid2", Cmd_FloorOpeningGrid2);
     InstallBeamFoundationCommands(Table);
     InstallElementDeleteCommands(Table);
+    InstallNcCheckCommands(Table);
 }
