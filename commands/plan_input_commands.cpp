@@ -5,6 +5,7 @@
 #include "commands/floor_input.h"
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
+#include "commands/member_face_codes.h"
 #include "commands/nc_check_commands.h"
 #include "commands/region_input.h"
 
@@ -21,4 +22,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallBeamFoundationCommands(Table);
     InstallElementDeleteCommands(Table);
     InstallNcCheckCommands(Table);
+    InstallMemberFaceCodeCommands(Table);
 }
