@@ -72,6 +72,17 @@ int NearestFaceLine(TInpVar& V, const TPoint2D& P) {
     return best;
 }
 
+// The chosen face line as an XOR guide: drawn twice, it is gone.
+void DrawChosenLine(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+    if (V.Step != 1 || Side(V) < 1 || Side(V) > FaceLineCount(V)) return;
+    if (auto guide = CommandGuide(Form, Box)) guide->Line(LineStart(V, Side(V)), LineEnd(V, Side(V)));
+}
+
+void EraseChosenLine(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    if (Shown) DrawChosenLine(Form, Box, V);
+    Shown = 0;
+}
+
 }  // namespace
 
 uint8_t FaceCodeOfLine(int Side, int Kind) { return static_cast<uint8_t>(10 * ((Side - 1) % 2 + 1) + Kind); }
@@ -126,13 +137,19 @@ bool ToggleMemberFaceCode(Integer OfsId, int Side, int Kind, int Storey) {
 }
 
 uint8_t Cmd_MemberFaceCode(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
-                           uint8_t, TInpVar& V, uint8_t&) {
+                           uint8_t, TInpVar& V, uint8_t& Shown) {
     switch (Event) {
         case cePress: case ceMove: case ceRelease: {
             TPoint2D p;
             const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
             if (code == 0 && V.Step == 1) {
-                Side(V) = NearestFaceLine(V, p);
+                const int side = NearestFaceLine(V, p);
+                if (side != Side(V)) {
+                    EraseChosenLine(Form, Box, V, Shown);
+                    Side(V) = side;
+                    DrawChosenLine(Form, Box, V);
+                    if (side >= 1) Shown = 255;
+                }
                 return crNothing;
             }
             if (Event != ceRelease) return crNothing;
@@ -145,12 +162,14 @@ uint8_t Cmd_MemberFaceCode(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
                 return PostPickOrOfferCandidates(Form, found, list, PickIdx(V), false);
             }
             if (code == 1 && V.Step == 1) {
+                EraseChosenLine(Form, Box, V, Shown);
                 Side(V) = NearestFaceLine(V, p);
                 const int kind = Op == cOpDanS_Dan ? 2 : 1;
                 ToggleMemberFaceCode(PickIdx(V), Side(V), kind, Form.CurrentFloor());
                 return crModelChanged;
             }
             if (code == 3 && V.Step == 1) {
+                EraseChosenLine(Form, Box, V, Shown);
                 Side(V) = 0;
                 V.Step = 0;
             }
@@ -161,6 +180,11 @@ uint8_t Cmd_MemberFaceCode(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
             BuildFaceLines(V);
             Side(V) = 0;
             V.Step = 1;
+            return crNothing;
+        case ceRestart:
+            Shown = 0;
+            DrawChosenLine(Form, Box, V);
+            if (V.Step == 1 && Side(V) >= 1 && Side(V) <= FaceLineCount(V)) Shown = 255;
             return crNothing;
         case ceCandidatePicked:
             PickIdx(V) = StepPickedCandidate(V);
