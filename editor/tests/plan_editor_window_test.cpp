@@ -366,6 +366,11 @@ TEST_F(PlanEditorWindowTest, DebugPanelOnlyWithItsMarkerFile) {
     auto* btn = w.findChild<QPushButton*>(QStringLiteral("btnCheckExeSet"));
     ASSERT_NE(btn, nullptr);
     EXPECT_EQ(FromQString(btn->text()), "CheckExe設定");
+    auto* one = w.findChild<QPushButton*>(QStringLiteral("btnNCOne"));
+    ASSERT_NE(one, nullptr);
+    one->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.Core().CurrentOperation(), cOpNCCheckOne);
 }
 
 }  // namespace

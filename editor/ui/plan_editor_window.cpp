@@ -220,6 +220,10 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     btnCheckExeSet->setObjectName(QStringLiteral("btnCheckExeSet"));
     connect(btnCheckExeSet, &QPushButton::clicked, this, [this] { ShowCheckExeSettings(this); });
     debugBox->addWidget(btnCheckExeSet);
+    auto* btnNCOne = new QPushButton(QStringLiteral("NC１部材"), pnlDebug);
+    btnNCOne->setObjectName(QStringLiteral("btnNCOne"));
+    connect(btnNCOne, &QPushButton::clicked, this, [this] { fCore->StartCommand(cOpNCCheckOne, 0); });
+    debugBox->addWidget(btnNCOne);
     pnlDebug->setVisible(FileExists(gDebugDir + "DebugNC"));
     left->addWidget(pnlDebug);
     body->addLayout(left);
