@@ -11,6 +11,7 @@
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/hardware_requests.h"
 #include "commands/joint_commands.h"
+#include "commands/nc_check_commands.h"
 #include "commands/plan_input_commands.h"
 #include "commands/ui/hardware_dialog_window.h"
 #include "commands/wall_column_commands.h"
@@ -32,6 +33,7 @@
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"
 #include "editor/sub_menu_click.h"
+#include "editor/ui/nc_checker_host.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/joint_checks.h"
@@ -42,6 +44,7 @@
 #include "joints/ui/machine_settings_dialog.h"
 #include "machining/model_machining.h"
 #include "model/generation/wall_generation_services.h"
+#include "nc/OU008/ou008_writer.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "platform/busy_cursor.h"
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
     ReadKerabaCutPatterns("", gKerabaCutPatterns);
     // The length summary and the machining labels come from the machining data.
     TModelMachiningScope machining;
+    // The NC writers by their form names, for the NC dispatch.
+    RegisterNcWriters();
     // The result file of the project, the stale marking of the model and the
     // overlays read the calculation results.
     InstallCalcServices();
@@ -121,6 +126,8 @@ int main(int argc, char** argv) {
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
     InstallPlanInputCommands(handlers);
+    // The NC check disables the whole program while the checking program runs.
+    InstallNcCheckerHost(QtNcCheckerHost());
     // The joint and hardware commands ask through the 金具処理 dialog.
     InstallHardwareDialogWindow();
     TPF399Requests hardwareRequests;
@@ -250,6 +257,8 @@ int main(int argc, char** argv) {
         SetMachineSettingsPrompt(nullptr);
         SetBusyCursorHook(nullptr);
     }
+    RemoveLastNcCheckFolder();
+    InstallNcCheckerHost(nullptr);
     RemoveCalcServices();
     RemoveWallGeneration();
     SetBuildingInfoServices(nullptr);

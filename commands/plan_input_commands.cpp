@@ -1,9 +1,12 @@
 #include "commands/plan_input_commands.h"
 
 #include "commands/beam_foundation_commands.h"
+#include "commands/element_delete.h"
 #include "commands/floor_input.h"
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
+#include "commands/member_face_codes.h"
+#include "commands/nc_check_commands.h"
 #include "commands/region_input.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
@@ -17,4 +20,7 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_FloorOpeningGrid1", Cmd_FloorOpeningGrid1);
     Table.Install("Cmd_FloorOpeningGrid2", Cmd_FloorOpeningGrid2);
     InstallBeamFoundationCommands(Table);
+    InstallElementDeleteCommands(Table);
+    InstallNcCheckCommands(Table);
+    InstallMemberFaceCodeCommands(Table);
 }

@@ -139,7 +139,13 @@ bool RunNcChecker(int NcKind, const std::string& Parameters, std::string& Missin
     try {
         std::function<void()> idle;
         if (Host && Host->Idle) idle = Host->Idle;
-        rc = RunProgram(path, {Parameters}, *folder, true, idle);
+        // Kinds 4 and 5 hand over several files joined by CR: one argument each.
+        std::vector<std::string> args;
+        size_t from = 0;
+        for (size_t cr; (cr = Parameters.find('\r', from)) != std::string::npos; from = cr + 1)
+            args.push_back(Parameters.substr(from, cr - from));
+        args.push_back(Parameters.substr(from));
+        rc = RunProgram(path, args, *folder, true, idle);
     } catch (...) {
         if (Host && Host->EnableOwner) Host->EnableOwner(true);
         throw;

@@ -79,7 +79,8 @@ struct TNcCheckerHost {
 };
 
 // Starts the checking program of the maker of NcKind with Parameters (the
-// output folder) as its one argument and waits for it. True when the
+// output folder, or file paths joined by CR, one argument each) and waits
+// for it. True when the
 // program is not set or not found, with its file name in Missing. The
 // program's folder must be an absolute path; an empty folder is "not set".
 // A program that exists but cannot start is reported here ("<name> を起動で

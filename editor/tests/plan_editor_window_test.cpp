@@ -347,3 +347,30 @@ TEST(StartupFolders, VersionText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlanEditorWindowTest, DebugPanelOnlyWithItsMarkerFile) {
+    TCommandHandlerTable handlers;
+    {
+        TPF900 w(handlers);
+        auto* panel = w.findChild<QWidget*>(QStringLiteral("pnlDebug"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isHidden());
+    }
+    ASSERT_TRUE(ForceDirectories(gDebugDir));
+    TStringList marker;
+    marker.SaveToFile(gDebugDir + "DebugNC");
+    TPF900 w(handlers);
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("pnlDebug"))->isHidden());
+    auto* btn = w.findChild<QPushButton*>(QStringLiteral("btnCheckExeSet"));
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(FromQString(btn->text()), "CheckExe設定");
+    auto* one = w.findChild<QPushButton*>(QStringLiteral("btnNCOne"));
+    ASSERT_NE(one, nullptr);
+    one->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.Core().CurrentOperation(), cOpNCCheckOne);
+}
+
+}  // namespace

@@ -29,6 +29,8 @@
 #include "core/paper_layout.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
+#include "nc/ui/check_exe_dialog.h"
+#include "platform/files.h"
 #include "drawing/draw_params.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
@@ -211,6 +213,20 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     btnBox->addWidget(chkEnter);
     btnBox->addWidget(btnEnter);
     left->addWidget(pnlBtn);
+    // The debug panel: only with the marker file "DebugNC" in the debug folder.
+    auto* pnlDebug = new QWidget(central);
+    pnlDebug->setObjectName(QStringLiteral("pnlDebug"));
+    auto* debugBox = new QVBoxLayout(pnlDebug);
+    auto* btnCheckExeSet = new QPushButton(QStringLiteral("CheckExe設定"), pnlDebug);
+    btnCheckExeSet->setObjectName(QStringLiteral("btnCheckExeSet"));
+    connect(btnCheckExeSet, &QPushButton::clicked, this, [this] { ShowCheckExeSettings(this); });
+    debugBox->addWidget(btnCheckExeSet);
+    auto* btnNCOne = new QPushButton(QStringLiteral("NC１部材"), pnlDebug);
+    btnNCOne->setObjectName(QStringLiteral("btnNCOne"));
+    connect(btnNCOne, &QPushButton::clicked, this, [this] { fCore->StartCommand(cOpNCCheckOne, 0); });
+    debugBox->addWidget(btnNCOne);
+    pnlDebug->setVisible(FileExists(gDebugDir + "DebugNC"));
+    left->addWidget(pnlDebug);
     body->addLayout(left);
     body->addWidget(pntBrd, 1);
     vbox->addLayout(body, 1);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "machining/kako_record.h"
+
+// The one place where the writers' names of machining-record fields meet the
+// record's own names. A writer field with no counterpart in the record reads
+// empty (zero), as the groups no builder fills do:
+//   KindCode (member sub-kind)        = TypeByte
+//   MemberKind                        = KakoKind
+//   Level                             = Floor
+//   MaterialCode                      = MasterCode
+//   StartHardware / EndHardware       = StartJoint / EndJoint
+//     .HardwareKind (joint code)      = TKanaRec.Code
+//     .HardwareCode                   = TKanaRec.Values[0]
+//     .OffsetA, .OffsetB, .HeightOffset, .Variant: no counterpart, 0
+//   FaceFlags                         no counterpart, empty set
+//   StartAllowance                    no counterpart, 0
+//   grid address part 1 / part 2      = TGridNameRec.XName / YName
+//   JointPoints                       = MidJoints (count MidJointCount)
+//     .Pos, address, FaceUsed         = Pos, GridName, FaceUsed
+//     .FaceHardware                   = FaceJoint
+//     .NotchWidth                     = PartnerWidth
+//     .NotchTop / .NotchBottom        = PartnerDepth / PartnerLevel
+//     .FaceOffset                     = PartnerOffset
+//     .FaceBearing, .FaceEndFlag      no counterpart, 0
+//     TKanaRec .SideFlag, .ShiftFlag, .ExtraDepthOn, .ExtraDepth: no counterpart, 0
+//   Braces                            = HiuchiList; TBeamHiuchi.Base = NotchDepth
+//   RafterSeats                       = TaruList; TBeamTaru .Depth, .Slope, .Rise, .Pos
+//                                       = SeatLength, Rise, Drop, Centre (record order)
+//   SideHousings, CutItems            no counterpart: empty lists
+namespace nc_fields {
+
+inline int MemberKind(const TKakoData& K) { return K.KakoKind; }
+inline int KindCode(const TKakoData& K) { return K.TypeByte; }
+inline int Level(const TKakoData& K) { return K.Floor; }
+inline Integer MaterialCode(const TKakoData& K) { return K.MasterCode; }
+inline const TKanaRec& EndHardware(const TKakoData& K, int End) { return End == 0 ? K.StartJoint : K.EndJoint; }
+inline int HardwareKind(const TKanaRec& R) { return R.Code; }
+inline double HardwareCode(const TKanaRec& R) { return R.Values.get(0); }
+inline double OffsetA(const TKanaRec&) { return 0; }
+inline double OffsetB(const TKanaRec&) { return 0; }
+inline double HeightOffset(const TKanaRec&) { return 0; }
+inline double Variant(const TKanaRec&) { return 0; }
+inline bool HasFaceFlag(const TKakoData&, int) { return false; }
+inline double StartAllowance(const TKakoData&) { return 0; }
+inline std::string AddressPart1(const TGridNameRec& G) { return G.XName.str(); }
+inline std::string AddressPart2(const TGridNameRec& G) { return G.YName.str(); }
+inline const TGridNameRec& EndAddress(const TKakoData& K, int End) {
+    return End == 0 ? K.StartGridName : K.EndGridName;
+}
+
+inline double SideFlag(const TKanaRec&) { return 0; }
+inline int ShiftFlag(const TKanaRec&) { return 0; }
+inline bool ExtraDepthOn(const TKanaRec&) { return false; }
+inline double ExtraDepth(const TKanaRec&) { return 0; }
+
+inline int JointPointCount(const TKakoData& K) { return K.MidJointCount; }
+inline const TMidJointRec& JointPoint(const TKakoData& K, int I) { return K.MidJoints[I]; }
+inline double NotchWidth(const TMidJointRec& R, int F) { return R.PartnerWidth.get(static_cast<size_t>(F)); }
+inline double NotchTop(const TMidJointRec& R, int F) { return R.PartnerDepth.get(static_cast<size_t>(F)); }
+inline double NotchBottom(const TMidJointRec& R, int F) { return R.PartnerLevel.get(static_cast<size_t>(F)); }
+inline double FaceOffset(const TMidJointRec& R, int F) { return R.PartnerOffset.get(static_cast<size_t>(F)); }
+inline int FaceBearing(const TMidJointRec&, int) { return 0; }
+inline int FaceEndFlag(const TMidJointRec&, int) { return 0; }
+
+inline double SeatDepth(const TBeamTaru& T) { return T.SeatLength; }
+inline double SeatSlope(const TBeamTaru& T) { return T.Rise; }
+inline double SeatRise(const TBeamTaru& T) { return T.Drop; }
+inline double SeatPos(const TBeamTaru& T) { return T.Centre; }
+inline double BraceBase(const TBeamHiuchi& B) { return B.NotchDepth; }
+
+}  // namespace nc_fields

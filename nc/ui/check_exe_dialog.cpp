@@ -1,0 +1,118 @@
+#include "nc/ui/check_exe_dialog.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/program_ini.h"
+#include "core/program_paths.h"
+#include "platform/files.h"
+#include "platform/sysutils.h"
+#include "platform/ui/qt_text.h"
+
+namespace {
+
+struct TRowKeys {
+    const char* Caption;
+    const char* PathEdit;
+    const char* ExeEdit;
+    const char* Button;
+    std::string TKolvantaIni::*Path;
+    std::string TKolvantaIni::*Exe;
+};
+
+const TRowKeys cRowKeys[TOF953::cRows] = {
+    {"NCCheckJ", "edtNCCheckJPath", "edtNCCheckJExe", "btnNCCheckJ", &TKolvantaIni::NCCheckJPath,
+     &TKolvantaIni::NCCheckJExe},
+    {"ShinxCheck", "edtShinxCheckPath", "edtShinxCheckExe", "btnShinxCheck", &TKolvantaIni::ShinxCheckPath,
+     &TKolvantaIni::ShinxCheckExe},
+    {"DeriziCheck", "edtDeriziCheckPath", "edtDeriziCheckExe", "btnDeriziCheck", &TKolvantaIni::DeriziCheckPath,
+     &TKolvantaIni::DeriziCheckExe},
+    {"ShinxSumiCheck", "edtShinxSumiCheckPath", "edtShinxSumiCheckExe", "btnShinxSumiCheck",
+     &TKolvantaIni::ShinxSumiCheckPath, &TKolvantaIni::ShinxSumiCheckExe},
+};
+
+bool ChooseWithQt(QWidget* Parent, std::string& FileName) {
+    const QString chosen = QFileDialog::getOpenFileName(Parent, QString(), ToQString(PathToUtf8(FileName)),
+                                                        QStringLiteral("exe (*.exe)"));
+    if (chosen.isEmpty()) return false;
+    FileName = PathFromUtf8(chosen.toStdString());
+    return true;
+}
+
+}  // namespace
+
+TOF953::TOF953(std::string Folder, QWidget* Parent) : QDialog(Parent), fFolder(std::move(Folder)) {
+    setObjectName("OF953");
+    setWindowTitle(ToQString("設定"));
+    fChoose = [this](std::string& f) { return ChooseWithQt(this, f); };
+
+    TKolvantaIni ini;
+    ini.Read(fFolder);
+
+    auto* box = new QGroupBox(ToQString("チェックExe"), this);
+    auto* grid = new QGridLayout(box);
+    for (int i = 0; i < cRows; ++i) {
+        const TRowKeys& k = cRowKeys[i];
+        grid->addWidget(new QLabel(ToQString(k.Caption), box), i, 0);
+        auto* path = new QLineEdit(ToQString(ini.*k.Path), box);
+        path->setObjectName(k.PathEdit);
+        path->setMinimumWidth(260);
+        auto* exe = new QLineEdit(ToQString(ini.*k.Exe), box);
+        exe->setObjectName(k.ExeEdit);
+        auto* btn = new QPushButton(ToQString("参照"), box);
+        btn->setObjectName(k.Button);
+        btn->setProperty("tag", i);
+        connect(btn, &QPushButton::clicked, this, [this, btn] { btnNCCheckJClick(btn->property("tag").toInt()); });
+        grid->addWidget(path, i, 1);
+        grid->addWidget(exe, i, 2);
+        grid->addWidget(btn, i, 3);
+        fPath[static_cast<size_t>(i)] = path;
+        fExe[static_cast<size_t>(i)] = exe;
+        fBrowse[static_cast<size_t>(i)] = btn;
+    }
+
+    auto* ok = new QPushButton(ToQString("確定"), this);
+    ok->setObjectName("Btnok");
+    auto* cancel = new QPushButton(ToQString("中止"), this);
+    cancel->setObjectName("Btncan");
+    connect(ok, &QPushButton::clicked, this, &TOF953::BtnokClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(box);
+    main->addLayout(buttons);
+}
+
+void TOF953::btnNCCheckJClick(int Tag) {
+    const int row = (Tag >= 1 && Tag <= 3) ? Tag : 0;
+    std::string file = FromQString(PathEdit(row)->text()) + FromQString(ExeEdit(row)->text());
+    if (!fChoose || !fChoose(file)) return;
+    PathEdit(row)->setText(ToQString(ExtractFilePath(file)));
+    ExeEdit(row)->setText(ToQString(ExtractFileName(file)));
+}
+
+void TOF953::BtnokClick() {
+    // Read afresh: other settings may have changed since the dialog opened.
+    TKolvantaIni ini;
+    ini.Read(fFolder);
+    for (int i = 0; i < cRows; ++i) {
+        ini.*cRowKeys[i].Path = FromQString(PathEdit(i)->text());
+        ini.*cRowKeys[i].Exe = FromQString(ExeEdit(i)->text());
+    }
+    ini.Write(fFolder);
+    accept();
+}
+
+void ShowCheckExeSettings(QWidget* Parent) {
+    TOF953 dlg(gAppPath, Parent);
+    dlg.exec();
+}
