@@ -1,6 +1,7 @@
 #include "commands/plan_input_commands.h"
 
 #include "commands/beam_foundation_commands.h"
+#include "commands/element_delete.h"
 #include "commands/floor_input.h"
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
@@ -17,4 +18,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_FloorOpeningGrid1", Cmd_FloorOpeningGrid1);
     Table.Install("Cmd_FloorOpeningGrid2", Cmd_FloorOpeningGrid2);
     InstallBeamFoundationCommands(Table);
+    InstallElementDeleteCommands(Table);
 }

@@ -24,9 +24,11 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
+#include "views/elevation/elevation_annotations.h"
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/elevation_member_labels.h"
 #include "views/elevation/elevation_members.h"
+#include "views/elevation/elevation_outline.h"
 
 namespace {
 
@@ -70,6 +72,28 @@ void SortAscending(std::vector<double>& V) {
     for (size_t i = 0; i < V.size(); ++i)
         for (size_t j = i + 1; j < V.size(); ++j)
             if (GreaterEps(V[i], V[j], 1e-4)) std::swap(V[i], V[j]);
+}
+
+// The grid axes crossing the mark (the table its kind chooses) with the
+// position of the crossing along it, in table order.
+template <typename F>
+void ForEachAxisCrossing(const TDanmen& Mark, F&& Visit) {
+    const BuildingModel& m = Model();
+    const TRecordTable<TAxisPosRec>* table = Mark.Kind == 0 ? &m.AxisPosY : Mark.Kind == 1 ? &m.AxisPosX : nullptr;
+    if (!table) return;
+    const TPoint2D A{Mark.X1, Mark.Y1}, B{Mark.X2, Mark.Y2};
+    const double dx = B.X - A.X, dy = B.Y - A.Y, L = std::hypot(dx, dy);
+    if (L < 1e-9) return;
+    for (int32_t i = 1; i <= table->Count(); ++i) {
+        const TAxisPosRec a = (*table)[i];
+        if (a.Status == 1) continue;
+        TSegment2D guide;
+        if (table == &m.AxisPosY) GridLineY(guide, a.Coord);
+        else GridLineX(guide, a.Coord);
+        TPoint2D cross;
+        if (Seg_Cross(A, B, guide.P1, guide.P2, cross) == -1) continue;
+        Visit(a, static_cast<double>(RoundHalfUp((dx * (cross.X - A.X) + dy * (cross.Y - A.Y)) / L)));
+    }
 }
 
 class TFrameDrawer {
@@ -120,24 +144,9 @@ private:
 void TFrameDrawer::CollectAxes() {
     const TDrawPtnParam it = Item(cElevAxis);
     if (!it.Visible) return;
-    const BuildingModel& m = Model();
-    const TDanmen& mark = Param.Mark;
-    const TRecordTable<TAxisPosRec>* table = mark.Kind == 0 ? &m.AxisPosY : mark.Kind == 1 ? &m.AxisPosX : nullptr;
-    if (!table) return;
-    const TPoint2D A{mark.X1, mark.Y1}, B{mark.X2, mark.Y2};
-    for (int32_t i = 1; i <= table->Count(); ++i) {
-        const TAxisPosRec a = (*table)[i];
-        if (a.Status == 1) continue;
-        TSegment2D guide;
-        if (table == &m.AxisPosY) GridLineY(guide, a.Coord);
-        else GridLineX(guide, a.Coord);
-        TPoint2D cross;
-        if (Seg_Cross(A, B, guide.P1, guide.P2, cross) == -1) continue;
-        const double dx = B.X - A.X, dy = B.Y - A.Y, L = std::hypot(dx, dy);
-        if (L < 1e-9) continue;
-        const double E = static_cast<double>(RoundHalfUp((dx * (cross.X - A.X) + dy * (cross.Y - A.Y)) / L));
+    ForEachAxisCrossing(Param.Mark, [&](const TAxisPosRec& a, double E) {
         AddLevelLabel(Axes, cElevAxis, Colour(cColAxisLine), it.Values[0], it.Values[1], a.Label.str(), E);
-    }
+    });
 }
 
 void TFrameDrawer::CollectLevels() {
@@ -296,6 +305,11 @@ void TFrameDrawer::Draw() {
 
 }  // namespace
 
+void ElevAxisPositions(const TDanmen& Mark, std::vector<double>& Positions) {
+    Positions.clear();
+    ForEachAxisCrossing(Mark, [&](const TAxisPosRec&, double E) { Positions.push_back(E); });
+}
+
 std::string ElevLevelName(Byte Level, Byte StoreyCount) {
     if (Level == 1) return "土台天";
     if (Level == StoreyCount + 1) return "R階梁天";
@@ -326,6 +340,8 @@ void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D*
     DrawElevWallsAndOpenings(Canvas, Param, segments);
     DrawElevMembers(Canvas, Param, segments);
     DrawElevRoofFaces(Canvas, Param, segments);
+    DrawElevAnnotationLayers(Canvas, Param, segments);
+    DrawElevOutline(Canvas, Param, segments);
     DrawElevReportFigures(Canvas, Param, segments);
     if (OutLines) OutLines->Assign(segments);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/drawing_styles.h"
 #include "core/section_view_settings.h"
@@ -66,6 +67,10 @@ std::string ElevDimensionText(double Length);
 // zero length.
 bool DrawElevDimension(TExCanvas& Canvas, double Scale, const TDrawPtnParam& Param, const TPoint2D& P1,
                        const TPoint2D& P2, int32_t Side, double Offset, TList_Line3D* Segments);
+
+// The positions along the mark of the grid axes crossing it (the axis
+// table its kind chooses), in table order.
+void ElevAxisPositions(const TDanmen& Mark, std::vector<double>& Positions);
 
 // The level name of a grid record of level L ("土台天", "2階梁天", "R階梁天").
 std::string ElevLevelName(Byte Level, Byte StoreyCount);

@@ -28,8 +28,7 @@
 
 namespace {
 
-constexpr int cColBrace = 112, cColOpening = 83, cColLabel = 14, cColAreaFigure = 14, cColDimensionLine = 185,
-              cColLevelLine = 11;
+constexpr int cColBrace = 112, cColOpening = 83, cColLabel = 14;
 constexpr Byte cFrameBrace = 7;
 constexpr double cFreeOpeningThickness = 10500;  // 105 mm
 
@@ -455,57 +454,6 @@ void SortUniquePositions(int Order, std::vector<double>& V) {
             if (Order < 0 ? GreaterEps(V[i], V[j], 1e-4) : LessEps(V[i], V[j], 1e-4)) std::swap(V[i], V[j]);
     for (size_t i = V.size(); i-- > 1;)
         if (RoundHalfUp(std::fabs(V[i] - V[i - 1]) / 100 * 100) == 0) V.erase(V.begin() + static_cast<long>(i));
-}
-
-void DrawElevReportFigures(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& Segs) {
-    TMemberDrawer d(Canvas, Param, Segs);
-    const int storeys = std::min<int>(gBuildInfo.FloorCount, cMaxFloorCount);
-    const TDanmen& mark = Param.Mark;
-    const double width = std::hypot(mark.X2 - mark.X1, mark.Y2 - mark.Y1);
-
-    // Projected-area regions of the direction the mark runs in.
-    const TDrawPtnParam area = d.Item(cElevAreaFigure), areaLabel = d.Item(cElevAreaLabel);
-    if (area.Visible && KeisanMain().Calculated) {
-        const bool alongY = EqualEps(mark.X1, mark.X2, 1e-4);
-        int number = 0;
-        for (int s = 1; s <= storeys; ++s) {
-            TKeisanBuild& b = KeisanMain().Build;
-            TList_FlplWHData* regions = alongY ? b.GetElevRegionsY(s) : b.GetElevRegionsX(s);
-            if (!regions) continue;
-            for (int32_t i = 0; i < regions->Count(); ++i) {
-                const TFlplWHData& r = *regions->GetItem(i);
-                // Regions hold their lower-left corner in mm and their sizes in m.
-                // Plan coordinate of the left edge and the width, seen along the mark.
-                const double c0 = (alongY ? r.Y : r.X) * 100, c1 = c0 + r.WidthW * 100000;
-                auto along = [&](double C) {
-                    return d.Along(alongY ? TPoint2D{mark.X1, C} : TPoint2D{C, mark.Y1});
-                };
-                const double E1 = std::min(along(c0), along(c1)), E2 = std::max(along(c0), along(c1));
-                const double H1 = r.Z * 100, H2 = H1 + r.HeightH * 100000;
-                d.Pen(area, d.Colour(cColAreaFigure, 0));
-                Canvas.Rectangle(E1, H1, E2, H2);
-                AddElevPickRect(Segs, E1, H1, E2, H2, cElevFrameTag);
-                ++number;
-                if (!areaLabel.Visible) continue;
-                if (TFont* f = Canvas.GetFont()) f->SetColor(d.Colour(cColLabel, 0));
-                Canvas.TextOut(std::to_string(number), 5, (E1 + E2) / 2, (H1 + H2) / 2, 0,
-                               areaLabel.Values[0] * Param.Scale, 0);
-            }
-        }
-    }
-
-    // 1.35 m above each floor.
-    const TDrawPtnParam pitch = d.Item(cElevAreaPitch);
-    if (!pitch.Visible) return;
-    const TDrawPtnParam levelPen = d.Item(cElevLevel);
-    for (int n = 1; n <= storeys; ++n) {
-        const double base = gFloorLevel[static_cast<size_t>(n)], H = base + 135000;
-        if (TPen* p = Canvas.GetPen()) p->SetColor(d.Colour(cColDimensionLine, 0));
-        DrawElevDimension(Canvas, Param.Scale, pitch, {0, base}, {0, H}, 0, 0, &Segs);
-        d.Pen(levelPen, d.Colour(cColLevelLine, 0));
-        Canvas.Line(0, H, width, H);
-        AddElevPickLine(Segs, 0, H, width, H, cElevFrameTag);
-    }
 }
 
 void DrawRoofPitchMark(TExCanvas& Canvas, const TDrawPtnParam& Item, double Scale, double E1, double H1, double E2,

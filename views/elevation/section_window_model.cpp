@@ -370,6 +370,17 @@ void TSectionWindowModel::MarkAnnotations() {
         TDimensions* d = dims.GetItem(i);
         if (d->Kind == 2) show(d->Flags, holds(d->Layers));
     }
+    {
+        auto& texts = Model().Annotations;
+        for (Integer i = 1; i <= texts.Count(); ++i) {
+            TAnnotationRec r = texts[i];
+            if (r.Attr9 != 1) continue;  // view byte: elevation texts only
+            Integer flags = static_cast<Integer>(r.Flags);
+            show(flags, holds(r.Attr5));
+            r.Flags = static_cast<Cardinal>(flags);
+            texts[i] = r;
+        }
+    }
     TModelObjects& lists = Model().Lists;
     for (int32_t i = 0; i < lists.HojoData.Count(); ++i) {
         THojoData& h = lists.HojoData.GetItem(i);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/keisan_main.h"
+#include "core/dimension_lines.h"
 #include "core/keisan_example.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
@@ -21,12 +22,15 @@
 #include "geometry/segment_list.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_member_labels.h"
 #include "views/elevation/elevation_members.h"
+#include "views/elevation/elevation_outline.h"
+#include "views/elevation/elevation_report_figures.h"
 
 namespace {
 
@@ -434,18 +438,71 @@ TEST_F(ElevationMembersTest, ReportFiguresNumberTheRegionsAndDrawTheLineAtOneThr
     EXPECT_TRUE(texts.count("1350"));
     EXPECT_TRUE(texts.count("1"));
     EXPECT_TRUE(texts.count("2"));
-    // The regions: (0, 1350)-(3640, 3400) mm and the one above it.
-    bool first = false, second = false;
-    for (const TRecordedCall& c : Canvas.CallsOf("Rectangle")) {
-        auto is = [&](double a, double b, double x, double y) {
-            return std::fabs(c.Args[0] - a) < 1 && std::fabs(c.Args[1] - b) < 1 && std::fabs(c.Args[2] - x) < 1 &&
-                   std::fabs(c.Args[3] - y) < 1;
-        };
-        first |= is(0, 135000, 364000, 340000);
-        second |= is(0, 340000, 364000, 440000);
+    // The regions: (0, 1350)-(3640, 3400) mm and the one above it, outlined
+    // with frame tags.
+    EXPECT_NE(Canvas.FindLine({0, 135000}, {364000, 135000}), nullptr);
+    EXPECT_NE(Canvas.FindLine({364000, 135000}, {364000, 340000}), nullptr);
+    EXPECT_NE(Canvas.FindLine({364000, 440000}, {0, 440000}), nullptr);
+    EXPECT_TRUE(HasSegment(cElevFrameTag, {0, 340000}, {0, 440000}));
+}
+
+TEST_F(ElevationMembersTest, TriangularRegionsKeepTheirRightAngle) {
+    TKeisanMain& k = KeisanMain();
+    k.SetCalculated(1);
+    k.Build.Clear();
+    // A gable half: its sloped edge starts at the top right corner (shape 4)
+    // at 3640 mm, 4400 mm; 1820 mm wide, 910 mm high.
+    auto r = std::make_unique<TFlplWHData>();
+    r->Shape = 4;
+    r->X = 3640;
+    r->Z = 4400;
+    r->WidthW = 1.82;
+    r->HeightH = 0.91;
+    k.Build.GetElevRegionsX(1)->Add(std::move(r));
+    Draw();
+    k.Build.Clear();
+    k.SetCalculated(0);
+    EXPECT_NE(Canvas.FindLine({364000, 440000}, {182000, 349000}), nullptr);  // the slope
+    EXPECT_NE(Canvas.FindLine({182000, 349000}, {364000, 349000}), nullptr);  // the foot
+    EXPECT_NE(Canvas.FindLine({364000, 349000}, {364000, 440000}), nullptr);  // the upright side
+    EXPECT_EQ(Canvas.FindLine({182000, 440000}, {364000, 440000}), nullptr);
+}
+
+TEST_F(ElevationMembersTest, AnnotationsOfAnotherMarkAreNotDrawn) {
+    // This drawing's mark has identifier 0; one dimension and one text each
+    // of it and of mark 5.
+    for (Integer id : {0, 5}) {
+        auto d = std::make_unique<TDimensions>();
+        d->Kind = 2;
+        d->Flags = 1024;
+        d->Floor = 1;
+        d->P1 = {0, Y};
+        d->P2 = {id == 0 ? 91000.0 : 182000.0, Y};
+        d->P3 = {0, Y};
+        d->Z3 = 100000;
+        d->CmdInt = id;
+        PlanCoreLists().Dimensions->TObjectList<TDimensions>::Add(std::move(d));
+        TAnnotationRec t{};
+        t.Flags = 1024;
+        t.Attr9 = 1;
+        t.Attr10 = 1;
+        t.Attr20 = 3;
+        t.Attr290 = 200000;
+        t.Attr298 = 250000;
+        t.Attr307 = id;
+        t.Text.set(id == 0 ? "自" : "他");
+        t.P1 = t.P2 = {100000, Y};
+        t.P3 = {150000, Y};
+        Model().Annotations[Model().Annotations.Append()] = t;
     }
-    EXPECT_TRUE(first);
-    EXPECT_TRUE(second);
+    Draw();
+    PlanCoreLists().Dimensions->Clear();
+    std::set<std::string> texts;
+    for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) texts.insert(c.Text);
+    EXPECT_TRUE(texts.count("910"));
+    EXPECT_TRUE(texts.count("自"));
+    EXPECT_FALSE(texts.count("1820"));
+    EXPECT_FALSE(texts.count("他"));
 }
 
 TEST(ElevationRoofPitch, RiseFourPerTenWritesTenAndFour) {
@@ -569,3 +626,103 @@ TEST_F(ElevationMembersTest, ReportFigurePrintsToPdfWithItsTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only the kinds listed are shown.
+TElevPatternOf OnlyKinds(std::set<Word> Kinds) {
+    return [Kinds](Word Kind, TDrawPtnParam& P) {
+        AllShown(Kind, P);
+        P.Visible = Kinds.count(Kind) != 0;
+    };
+}
+
+}  // namespace
+
+TEST_F(ElevationMembersTest, BuildingOutlineSeenFromTheMarkSide) {
+    Pattern = OnlyKinds({cElevOutline});
+    Draw();
+    ASSERT_GT(Lines.Count(), 0);
+    double e0 = 1e300, e1 = -1e300, h0 = 1e300, h1 = -1e300;
+    for (int32_t k = 0; k < Lines.Count(); ++k) {
+        EXPECT_EQ(Lines.Tag(k), cElevFrameTag);
+        const TLine3D l = Lines.Items()[k];
+        e0 = std::min({e0, l.P1.X, l.P2.X}), e1 = std::max({e1, l.P1.X, l.P2.X});
+        h0 = std::min({h0, l.P1.Y, l.P2.Y}), h1 = std::max({h1, l.P1.Y, l.P2.Y});
+    }
+    // The members reach from the first column's outer face to the last one's,
+    // from the sill's foot to the beam top at 2階梁天 3400 mm.
+    EXPECT_LE(e0, 0);
+    EXPECT_GE(e1, 364000);
+    EXPECT_LE(h0, 50000);
+    EXPECT_NEAR(h1, 340000, 1);
+    for (const TRecordedCall& c : Canvas.CallsOf("Line")) EXPECT_EQ(c.PenColor, clBlack);
+    // Hidden: nothing.
+    Pattern = OnlyKinds({});
+    Draw();
+    EXPECT_EQ(Lines.Count(), 0);
+}
+
+TEST_F(ElevationMembersTest, WindAreaFacesStartOneThreeFiveMetresAboveTheLevelWhileCalculated) {
+    Pattern = OnlyKinds({cElevWindArea, cElevWindLabel});
+    Draw();
+    EXPECT_EQ(Lines.Count(), 0);  // no results: no figure
+    TKeisanMain& k = KeisanMain();
+    k.SetCalculated(1);
+    Draw();
+    k.SetCalculated(0);
+    ASSERT_GT(Lines.Count(), 0);
+    double h0 = 1e300, h1 = -1e300;
+    for (int32_t i = 0; i < Lines.Count(); ++i) {
+        const TLine3D l = Lines.Items()[i];
+        h0 = std::min({h0, l.P1.Y, l.P2.Y}), h1 = std::max({h1, l.P1.Y, l.P2.Y});
+    }
+    // The wind faces start 1350 mm above the storey's level (土台天 500 mm).
+    EXPECT_NEAR(h0, 50000 + 135000, 1);
+    EXPECT_NEAR(h1, 340000, 1);
+    std::set<std::string> texts;
+    for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) texts.insert(c.Text);
+    EXPECT_TRUE(texts.count("1"));
+}
+
+TEST_F(ElevationMembersTest, ShapeDimensionsBetweenTheRegionEdges) {
+    TKeisanMain& k = KeisanMain();
+    k.SetCalculated(1);
+    k.Build.Clear();
+    for (auto [z, h] : {std::pair{1350.0, 2.05}, std::pair{3400.0, 1.0}}) {
+        auto r = std::make_unique<TFlplWHData>();
+        r->Z = z;
+        r->WidthW = 3.64;
+        r->HeightH = h;
+        k.Build.GetElevRegionsX(1)->Add(std::move(r));
+    }
+    // A region edge 455 mm off axis X0 under storey 1.
+    auto r = std::make_unique<TFlplWHData>();
+    r->X = 455;
+    r->Z = 3400;
+    r->WidthW = 0.91;
+    r->HeightH = 0.5;
+    k.Build.GetElevRegionsX(1)->Add(std::move(r));
+    Pattern = OnlyKinds({cElevAreaFigure, cElevShapeDimension});
+    Draw();
+    k.Build.Clear();
+    k.SetCalculated(0);
+    std::multiset<std::string> texts;
+    for (const TRecordedCall& c : Canvas.CallsOf("TextOut")) texts.insert(c.Text);
+    // Widths 0 | 455 | 1365 | 3640 with the whole 3640 below; heights
+    // 1350 | 3400 | 3900 | 4400 mm with the whole 3050 beside.
+    for (const char* t : {"455", "910", "2275", "2050", "500", "3050"}) EXPECT_TRUE(texts.count(t)) << t;
+    EXPECT_EQ(texts.count("3640"), 1u);
+    // Both edges off the axes lie nearer X0 than X4: the offsets 455 and
+    // 910 from X0 once more, at 1FL + 1550 mm.
+    EXPECT_EQ(texts.count("455"), 2u);
+    EXPECT_EQ(texts.count("910"), 2u);
+    EXPECT_EQ(texts.count("2275"), 1u);
+    bool offsetLine = false;
+    for (int32_t i = 0; i < Lines.Count(); ++i) {
+        const TLine3D l = Lines.Items()[i];
+        offsetLine |= std::fabs(l.P1.Y - l.P2.Y) < 1 && std::fabs(std::min(l.P1.X, l.P2.X)) < 1 &&
+                      std::fabs(std::max(l.P1.X, l.P2.X) - 45500) < 1 && l.P1.Y > 55000 + 155000 - 1;
+    }
+    EXPECT_TRUE(offsetLine);
+}

@@ -264,7 +264,21 @@ TEST_F(ElevationTest, RedrawMarksTheAnnotationsOfTheChosenPatternAndMark) {
     const int d = PlanCoreLists().Dimensions->Add(init);
     PlanCoreLists().Dimensions->GetItem(d)->Kind = 2;
     PlanCoreLists().Dimensions->GetItem(d)->Layers = mine;
+    // Elevation texts of this pattern and of another; a plan text is left alone.
+    auto text = [](Integer Set, Byte View, Cardinal Flags) {
+        TAnnotationRec r{};
+        r.Attr5 = Set;
+        r.Attr9 = View;
+        r.Flags = Flags;
+        const Integer n = Model().Annotations.Append();
+        Model().Annotations[n] = r;
+        return n;
+    };
+    const Integer t1 = text(mine, 1, 0), t2 = text(other, 1, 1024), t3 = text(other, 0, 1024);
     W.DrawNow();
+    EXPECT_TRUE(Model().Annotations[t1].Flags & 1024);
+    EXPECT_FALSE(Model().Annotations[t2].Flags & 1024);
+    EXPECT_TRUE(Model().Annotations[t3].Flags & 1024);
     EXPECT_TRUE(lines.GetItem(0).Flags & 1024);
     EXPECT_FALSE(lines.GetItem(1).Flags & 1024);  // another mark's line
     EXPECT_FALSE(lines.GetItem(2).Flags & 1024);  // another pattern's line

@@ -9,15 +9,21 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <set>
 
+#include "core/dimension_lines.h"
 #include "core/program_paths.h"
 #include "core/section_view_settings.h"
 #include "geometry/paint_box.h"
+#include "geometry/segment_list.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/recording_canvas.h"
@@ -54,6 +60,15 @@ void FixtureBuilding() {
     PlanCoreLists().Danmen->Add(d);
 }
 
+bool HasLevelSegment(const TList_Line3D& Lines, double E1, double E2, double Above) {
+    for (int32_t k = 0; k < Lines.Count(); ++k) {
+        const TLine3D l = Lines.Items()[k];
+        if (Lines.Tag(k) != 0 || std::fabs(l.P1.Y - l.P2.Y) > 1 || l.P1.Y <= Above) continue;
+        if (std::fabs(std::min(l.P1.X, l.P2.X) - E1) < 1 && std::fabs(std::max(l.P1.X, l.P2.X) - E2) < 1) return true;
+    }
+    return false;
+}
+
 class SectionWindowUiTest : public ::testing::Test {
 protected:
     SectionWindowUiTest() {
@@ -65,6 +80,7 @@ protected:
         ReleaseSectionReportModel();
         QApplication::processEvents();
         PlanCoreLists().Danmen->Clear();
+        PlanCoreLists().Dimensions->Clear();
     }
     TScopedModel M;
     TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
@@ -148,6 +164,36 @@ TEST_F(SectionWindowUiTest, MembersAndOpeningsShowInTheWindow) {
     b.Depth = 24000;
     b.Line = {{0, 0}, {364000, 0}};
     m.Beams[m.Beams.Append()] = b;
+    // The elevation's own annotations, shown on every mark in every pattern:
+    // the wall's length dimensioned above it, a text and a hatched rectangle.
+    auto dim = std::make_unique<TDimensions>();
+    dim->Kind = 2;
+    dim->Layers = -1;
+    dim->Floor = 1;
+    dim->P1 = {0, 0};
+    dim->P2 = {364000, 0};
+    dim->P3 = {0, 0};
+    dim->Z1 = dim->Z2 = 290000;
+    dim->Z3 = 400000;
+    dim->LegLength = 8;
+    dim->CmdInt = -1;
+    PlanCoreLists().Dimensions->TObjectList<TDimensions>::Add(std::move(dim));
+    TAnnotationRec t{};
+    t.Attr5 = -1;
+    t.Attr9 = 1;
+    t.Attr10 = 1;
+    t.Attr11 = 1 | 4;  // leader with its arrow
+    t.Attr20 = 4;
+    t.Attr290 = 380000;
+    t.Attr298 = 420000;
+    t.Attr282 = 250000;
+    t.Attr307 = -1;
+    t.Text.set("耐力壁,片筋かい");
+    t.P1 = {91000, 0};
+    t.P2 = {136500, 0};
+    t.P3 = {182000, 0};
+    m.Annotations[m.Annotations.Append()] = t;
+    m.Lists.HojoData.Add(-1, 1, 1, 0, 0, -1, 0x0000FF, 0, 1, {400000, 0}, {480000, 0}, 50000, 150000, 2, 0, 2);
 
     ShowSectionWindow(nullptr, 2, 0);
     TPF30D* win = SectionWindow();
@@ -162,6 +208,9 @@ TEST_F(SectionWindowUiTest, MembersAndOpeningsShowInTheWindow) {
     for (int32_t t : {cElevBraceBase + 1, cElevOpeningBase + 1, cElevColumnBase + 1, cElevColumnBase + 3,
                       cElevBeamBase + 1})
         EXPECT_TRUE(tags.count(t)) << t;
+    // The dimension over the wall's length (the mark starts 500 mm before
+    // plan X 0), lifted above the wall top towards its side point.
+    EXPECT_TRUE(HasLevelSegment(lines, 50000, 414000, 290000));
     const QImage shot = win->grab().toImage();
     if (const char* path = std::getenv("NUPERAKU_ELEVATION_MEMBERS_SHOT")) shot.save(QString::fromLocal8Bit(path));
 }
