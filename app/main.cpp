@@ -11,6 +11,7 @@
 #include "calc/ui/keisan_env_dialog_window.h"
 #include "commands/hardware_requests.h"
 #include "commands/joint_commands.h"
+#include "roof/commands/roof_input_commands.h"
 #include "commands/plan_input_commands.h"
 #include "commands/ui/hardware_dialog_window.h"
 #include "commands/wall_column_commands.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     InstallHardwareRequests(&hardwareRequests);
     InstallWallColumnCommands(handlers);
     InstallJointCommands(handlers);
+    InstallRoofInputCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "commands/joint_commands.h"
+#include "roof/commands/roof_input_commands.h"
 #include "commands/plan_input_commands.h"
 #include "commands/wall_column_commands.h"
 #include "core/input_state.h"
@@ -36,6 +37,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallPlanInputCommands(real);
     InstallWallColumnCommands(real);
     InstallJointCommands(real);
+    InstallRoofInputCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();

@@ -1,0 +1,340 @@
+#include "roof/commands/roof_input_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/input_state.h"
+#include "core/point_helpers.h"
+#include "core/polygon_measures.h"
+#include "core/roof_panel_readers.h"
+#include "core/step_fields.h"
+#include "drawing/draw_params.h"
+#include "drawing/roof_drawing.h"
+#include "drawing/shape_input.h"
+#include "geometry/tolerance.h"
+#include "geometry/vcl_canvas.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/picking/input_snap.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "roof/framing/member_refit.h"
+#include "roof/geometry/roof_body_clearing.h"
+#include "roof/geometry/roof_element_search.h"
+#include "roof/geometry/roof_face_solver.h"
+#include "roof/geometry/roof_faces.h"
+#include "roof/geometry/roof_orphan_marks.h"
+
+namespace {
+
+constexpr uint8_t kEventEraseOutline = 10;
+constexpr double kEps = 1e-4;
+
+double Pt_Distance(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
+
+std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
+    TCanvas* c = F.GetCanvas();
+    if (!c || !Box) return std::make_unique<TNullShapeGuide>();
+    return std::make_unique<TCanvasShapeGuide>(*c, *Box);
+}
+
+TPanelCall PanelCall(TEditorServices& F, const char* Caption, bool Silent) {
+    TPanelCall call;
+    call.Caption = Caption;
+    call.Silent = Silent;
+    const TPoint at = F.CursorScreenPoint();
+    call.X = at.X;
+    call.Y = at.Y;
+    return call;
+}
+
+// Draws one eave line again so that its mark shows.
+void RedrawKeta(TEditorServices& F, TQPaintBox* Box, Integer Index) {
+    TCanvas* c = F.GetCanvas();
+    if (!c || !Box) return;
+    TVCLCanvas ex(c, Box);
+    TDrawParam p{};
+    F.GetDrawParams(p);
+    DrawPlan_RoofBody(ex, Index, p);
+}
+
+void SetKetaMark(TEditorServices& F, TQPaintBox* Box, Integer Index, Byte Mark) {
+    Model().Keta[Index].Mark = Mark;
+    RedrawKeta(F, Box, Index);
+}
+
+// Drops a finished outline whose values were not given: the ring is already
+// off the canvas, so nothing is left of it.
+void DropOutline(TInpVar& V, uint8_t& GuideShown) {
+    TStepFields s(V);
+    s.VertexCount = 0;
+    s.PolygonCount = 0;
+    GuideShown = 0;
+}
+
+// n free eave IDs, lowest first, before anything is written: an outline is
+// stored whole or not at all.
+std::vector<Byte> FreeKetaIds(int32_t N) {
+    const BuildingModel& m = Model();
+    std::vector<bool> used(256, false);
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].ID] = true;
+    std::vector<Byte> ids;
+    for (int32_t v = 1; v <= 255 && int32_t(ids.size()) < N; ++v)
+        if (!used[size_t(v)]) ids.push_back(static_cast<Byte>(v));
+    if (int32_t(ids.size()) < N) throw ERangeError("Range check error");
+    return ids;
+}
+
+// The eave lines of one outline: the line first, then the others of its
+// roof body in table order.
+std::vector<Integer> OutlineOf(Integer Line) {
+    const BuildingModel& m = Model();
+    std::vector<Integer> out{Line};
+    const Byte body = m.Keta[Line].RoofBodyID;
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i)
+        if (i != Line && m.Keta[i].RoofBodyID == body) out.push_back(i);
+    return out;
+}
+
+uint8_t PickOutline(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Floor, const TPoint2D& P) {
+    const Integer line = FindKetaNear(StepRoofBody(V), P, Floor, F.PickDistance());
+    if (line < 1) return crNothing;
+    const BuildingModel& m = Model();
+    const std::vector<Integer> outline = OutlineOf(line);
+    for (Integer i : outline) SetKetaMark(F, Box, i, m.Keta[i].Mark == 0 ? 1 : 0);
+    if (m.Keta[line].Mark == 1 && outline.size() < 3)
+        for (Integer i : outline) SetKetaMark(F, Box, i, 0);
+    return crNothing;
+}
+
+uint8_t BandOutlines(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Floor) {
+    if (!Box) return crNothing;
+    const auto r = [](double X) { return static_cast<double>(RoundHalfUp(X)); };
+    const TPoint2D c1{r(std::min(Box->DragStartX, Box->DragEndX)), r(std::min(Box->DragStartY, Box->DragEndY))};
+    const TPoint2D c2{r(std::max(Box->DragStartX, Box->DragEndX)), r(std::max(Box->DragStartY, Box->DragEndY))};
+    const int32_t filter = StepRoofBody(V);
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
+        const TKetaRec k = m.Keta[i];
+        if (k.Mark == 1 || k.Floor != Floor || k.Generated != 0) continue;
+        if (filter != -1 && k.SimpleInput != filter) continue;
+        if (!Seg_CrossRect(k.P1, k.P2, c1, c2)) continue;
+        const std::vector<Integer> outline = OutlineOf(i);
+        for (Integer j : outline) SetKetaMark(F, Box, j, 1);
+        if (outline.size() < 3)
+            for (Integer j : outline) SetKetaMark(F, Box, j, 0);
+    }
+    return crNothing;
+}
+
+void UnmarkAll(TEditorServices& F, TQPaintBox* Box) {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i)
+        if (m.Keta[i].Mark != 0) SetKetaMark(F, Box, i, 0);
+}
+
+TRoofBodyRec BodyValues(const TRosuInp1Values& P, uint8_t Floor) {
+    TRoofBodyRec b{};
+    b.Floor = Floor;
+    b.TopThickness = P.ThickTop;
+    b.BottomThickness = P.ThickBottom;
+    b.GableVergeOverhang = P.HipGableVerge;
+    b.GableWallOffset = P.HipGableWall;
+    b.HalfGableRidgeOverhang = P.HalfGableRidge;
+    b.SlopeNum = P.SlopeNum;
+    b.SlopeDen = P.SlopeDen;
+    b.SoffitShape = P.SoffitShape;
+    b.EaveEndShape = P.EaveEndShape;
+    return b;
+}
+
+TRoofFaceRec FaceValues(const TRosuInp1Values& P) {
+    TRoofFaceRec f{};
+    const TRoofCalcValues& c = P.Calc;
+    f.FinishLoadCode = c.RoofFinish;
+    f.PurlinLoadCode = c.PurlinLoad;
+    f.Reserved76 = -1;
+    f.DiaphragmCode = c.Diaphragm;
+    f.RoofingCode = c.RoofingMaterial;
+    f.UseRafterInfo = c.UseThisRafter;
+    f.RafterMaterialCode = c.Rafter.Material;
+    f.RafterWidthCode = c.Rafter.WidthCode;
+    f.RafterDepthCode = c.Rafter.HeightCode;
+    f.RafterWidth = c.Rafter.Width;
+    f.RafterDepth = c.Rafter.Height;
+    f.EaveJointCode = c.EaveJoint;
+    f.PurlinJointCode = c.PurlinJoint;
+    f.PurlinPitch = c.PurlinSpacing;
+    return f;
+}
+
+void RefitOnFaces() {
+    RefitRoofFramingMembers(0);
+    RefreshRafterHeights(0);
+    RefreshRoofBoardHeights(0);
+}
+
+uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
+    BuildingModel& m = Model();
+    Integer first = 0;
+    for (int32_t i = 1; i <= m.Keta.Count() && first == 0; ++i)
+        if (m.Keta[i].Mark == 1) first = i;
+    if (first == 0) {
+        UnmarkAll(F, Box);
+        return crNothing;
+    }
+    TRosuInp1Values page;
+    page.NewBody = true;
+    page.SlopeNum = m.Keta[first].SlopeNum;
+    page.SlopeDen = m.Keta[first].SlopeDen;
+    page.HipGableVerge = page.HipGableWall = page.HalfGableRidge = -1;
+    page.Calc.UseThisRafter = 0;
+    page.Calc.PurlinSpacing = F.GridModule();
+    if (!RoofCommandPanel(F).ReadRosuInp1(PanelCall(F, "屋根面の入力", false), page)) {
+        UnmarkAll(F, Box);
+        return crNothing;
+    }
+
+    // One marked line per outline; what stood on the old bodies goes with them.
+    std::vector<Byte> bodies;
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
+        if (m.Keta[i].Mark != 1) continue;
+        const Byte id = m.Keta[i].RoofBodyID;
+        bodies.push_back(id);
+        for (int32_t j = 1; j <= m.Keta.Count(); ++j)
+            if (j != i && m.Keta[j].RoofBodyID == id) m.Keta[j].Mark = 0;
+        for (int32_t b = 1; b <= m.RoofBodies.Count(); ++b)
+            if (m.RoofBodies[b].ID == id) {
+                m.RoofBodies[b].Mark = 1;
+                ClearRoofBodyMembers(b, true);
+            }
+        for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
+            if (m.RoofFaces[f].RoofBodyID == id) m.RoofFaces[f].Mark = 1;
+    }
+    PurgeMarkedRoofBodies();
+    PurgeMarkedRoofFaces();
+    MarkRoofLinesWithoutFaceEdge(Floor);
+    PurgeMarkedRoofLines();
+    RefitRoofFramingMembers(0);
+
+    const TRoofBodyRec values = BodyValues(page, Floor);
+    const TRoofFaceRec faces = FaceValues(page);
+    bool solved = false, failed = false;
+    for (Byte id : bodies) {
+        // The solver may add corner lines to the eave table: look the line up again.
+        Integer line = 0;
+        for (int32_t i = 1; i <= m.Keta.Count() && line == 0; ++i)
+            if (m.Keta[i].Mark == 1 && m.Keta[i].RoofBodyID == id) line = i;
+        if (line == 0) continue;
+        AddRoofBody(line, values, std::string(cRoofBodyNamePrefix) + std::to_string(id));
+        const Integer body = FindRoofBody(id);
+        if (body == 0) continue;
+        SolveRoofFaces(line, body, Floor, &faces);
+        solved = true;
+        if (FindRoofBody(id) == 0) failed = true;
+    }
+    ClearKetaMarks();
+    if (solved) RefitOnFaces();
+    if (failed) MessageDlg(cRoofFacesNotMadeMessage, mtWarning, {mbOK});
+    return crModelChanged;
+}
+
+}  // namespace
+
+void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance, TPoint2D& Out) {
+    TPoint2D s;
+    SnapInputPoint(P, false, s);
+    TPoint2D r = s;
+    TPoint2D v;
+    if (FindRoofFaceVertexNear(Storey, FaceSet, P, Distance, v) && Pt_Distance(s, P) > Pt_Distance(v, P) + kEps) r = v;
+    const BuildingModel& m = Model();
+    bool found = false;
+    TPoint2D best;
+    for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
+        const TRoofFaceRec& face = m.RoofFaces[f];
+        if (face.Layer != FaceSet || face.Floor != Storey) continue;
+        const int32_t n = std::clamp<Integer>(face.PointCount, 0, 50);
+        for (int32_t j = 0; j < n; ++j) {
+            const TPoint2D a = face.Outline[size_t(j)], b = face.Outline[size_t(j + 1)];
+            TPoint2D e;
+            if (!FindGuideLineCrossing(a, b, P, e, Distance) || !Pt_InBoxNear(e, a, b)) continue;
+            const double d = Pt_Distance(e, P);
+            if (!found ? d < Distance - kEps : d < Pt_Distance(best, P) - kEps) {
+                best = e;
+                found = true;
+            }
+        }
+    }
+    if (found && Pt_Distance(r, P) > Pt_Distance(best, P) + kEps) r = best;
+    Out = r;
+}
+
+TTF301Reader& RoofCommandPanel(TEditorServices& Form) {
+    TTF301Reader* p = Form.RoofPanel();
+    if (!p) throw Exception("TTF301のｲﾝｽﾀﾝｽが無い");
+    return *p;
+}
+
+uint8_t RoofCmdInputKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D raw, p;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, raw);
+    SnapInputPoint(raw, false, p);
+    auto guide = Guide(Form, Box);
+    if (PolygonVertexInput(*guide, Event, code, true, GuideShown, Step, p) != 1) return crNothing;
+
+    TStepFields s(Step);
+    const int32_t n = std::clamp(s.PolygonCount, 0, TInpVar::cPointArraySize - 1);
+    if (n < 3) return crNothing;
+    std::vector<TPoint2D> ring(s.Vertices2.begin(), s.Vertices2.begin() + n);
+    if (Poly_Orientation(ring.data(), n) == -1) std::reverse(ring.begin(), ring.end());
+
+    TKetaInp1Values page;
+    if (!RoofCommandPanel(Form).ReadKetaInp1(PanelCall(Form, "桁の入力", Form.IsContinuous()), page)) {
+        DropOutline(Step, GuideShown);
+        return crNothing;
+    }
+    // Every ID first: an outline is written whole or not at all.
+    const Byte body = NewRoofBodyId();
+    const std::vector<Byte> ids = FreeKetaIds(n);
+    for (int32_t i = 0; i < n; ++i) {
+        TKetaRec k{};
+        k.Floor = Floor;
+        k.RoofBodyID = body;
+        k.ID = ids[size_t(i)];
+        k.SimpleInput = 0;
+        k.KetaKind = page.NameIndex;
+        k.PosType = page.PositionType;
+        k.Height = page.Height;
+        k.Overhang = page.Width;
+        k.PosOffset[0] = page.OffsetX;
+        k.PosOffset[1] = page.OffsetY;
+        k.SlopeNum = page.SlopeNum;
+        k.SlopeDen = page.SlopeDen;
+        k.P1 = ring[size_t(i)];
+        k.P2 = ring[size_t((i + 1) % n)];
+        AddKeta(k, page.Name);
+    }
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t RoofCmdInputRoofFace(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                             uint8_t Floor, TInpVar& Step, uint8_t&) {
+    TPoint2D p;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
+    if (Event == ceConfirm) return ConfirmRoofBodies(Form, Box, Floor);
+    if (code == 1) return PickOutline(Form, Box, Step, Floor, p);
+    if (code == 5) return BandOutlines(Form, Box, Step, Floor);
+    return crNothing;
+}
+
+void InstallRoofInputCommands(TCommandHandlerTable& Table) {
+    Table.Install("RoofCmdInputKeta", RoofCmdInputKeta);
+    Table.Install("RoofCmdInputRoofFace", RoofCmdInputRoofFace);
+}
