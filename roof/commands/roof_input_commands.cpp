@@ -258,7 +258,7 @@ void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distan
     for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
         const TRoofFaceRec& face = m.RoofFaces[f];
         if (face.Layer != FaceSet || face.Floor != Storey) continue;
-        const int32_t n = std::clamp<Integer>(face.PointCount, 0, 50);
+        const int32_t n = std::clamp<Integer>(Integer(face.PointCount), 0, 50);
         for (int32_t j = 0; j < n; ++j) {
             const TPoint2D a = face.Outline[size_t(j)], b = face.Outline[size_t(j + 1)];
             TPoint2D e;

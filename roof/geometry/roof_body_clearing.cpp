@@ -28,7 +28,7 @@ struct TOutline {
 
 TOutline BodyOutline(const TRoofBodyRec& B) {
     TOutline o;
-    const int32_t n = std::clamp<Integer>(B.PointCount, 0, 50);
+    const int32_t n = std::clamp<Integer>(Integer(B.PointCount), 0, 50);
     for (int32_t i = 0; i < n; ++i) o.Ring.push_back(B.Outline[size_t(i)]);
     if (!o.Ring.empty()) o.Ring.push_back(o.Ring.front());
     return o;
@@ -61,7 +61,7 @@ void ClearRoofBodyMembers(Integer RoofBody, bool WithFaceMembers) {
 
     for (int32_t i = 1; i <= m.RoofOpenings.Count(); ++i) {
         const TRoofOpeningRec r = m.RoofOpenings[i];
-        const int32_t n = std::clamp<Integer>(r.PointCount, 0, 50);
+        const int32_t n = std::clamp<Integer>(Integer(r.PointCount), 0, 50);
         for (int32_t k = 0; k < n; ++k)
             if (o.Inside(r.Outline[size_t(k)])) {
                 m.RoofOpenings[i].Mark = 1;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "commands/joint_commands.h"
-#include "roof/commands/roof_input_commands.h"
 #include "commands/plan_input_commands.h"
 #include "commands/wall_column_commands.h"
 #include "core/input_state.h"
@@ -11,6 +10,7 @@
 #include "platform/ini_file.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
+#include "roof/commands/roof_input_commands.h"
 
 TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, double WorldY)
     : Box(Width, Height), Core(Box.Canvas(), &Box, Table) {

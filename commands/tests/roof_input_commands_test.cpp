@@ -1,0 +1,141 @@
+// The roof input commands played through the command harness with a
+// scripted roof option panel: eave outlines, roof bodies made from them.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/roof_panel_readers.h"
+#include "model/tables/building_model.h"
+#include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "roof/commands/roof_input_commands.h"
+#include "tests/support/harness/command_harness.h"
+#include "tests/support/scripted_roof_panel.h"
+
+namespace {
+
+constexpr uint8_t kKindKeta = 10;
+constexpr uint8_t kKindRoofFace = 12;
+
+class RoofInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // 10 mm a pixel: a 10 m by 6 m house fits the paint box.
+        const double pw = 1600 * 100.0 / h.Scale(), ph = 1200 * 100.0 / h.Scale();
+        h.Box.ZoomToWorldRect(false, -100000, -100000, -100000 + pw * 1000, -100000 + ph * 1000);
+        h.Core.SetRoofPanel(&roof);
+        // A 500 mm grid: the corners below lie on it.
+        h.Core.SetBasicModule(100000);
+        h.Core.SetGridDivision(2);
+    }
+    void TearDown() override { h.Core.SetRoofPanel(nullptr); }
+
+    // An eave outline by its two corners, slope 4/10.
+    void DrawOutline(TPoint2D A, TPoint2D B) {
+        TKetaInp1Values page;
+        page.Name = "軒桁線";
+        page.SlopeNum = 400;
+        page.SlopeDen = 1000;
+        roof.Queue(page);
+        h.Start(cOpKeta_Inp, kKindKeta);
+        h.Click(A);
+        h.Click(B);
+        ShowAll();
+    }
+    // What the plan drawing flags on the records it draws.
+    static void ShowAll() {
+        BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Keta.Count(); ++i) m.Keta[i].Flags = m.Keta[i].Flags | kFlagDisplayed;
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+            m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
+    }
+    void MakeRoof() {
+        TRosuInp1Values page;
+        page.SlopeNum = 400;
+        page.SlopeDen = 1000;
+        roof.Queue(page);
+        h.Confirm();
+        ShowAll();
+    }
+
+    TCommandHarness h;
+    TScriptedRoofPanel roof;
+};
+
+TEST_F(RoofInput, EaveOutlineFromTwoCornersIsFourLinesOfOneRoofBody) {
+    DrawOutline({0, 0}, {1000000, 600000});
+    const BuildingModel& m = Model();
+    ASSERT_EQ(m.Keta.Count(), 4);
+    std::set<int> ids;
+    double area2 = 0;
+    for (int32_t i = 1; i <= 4; ++i) {
+        const TKetaRec k = m.Keta[i];
+        EXPECT_EQ(k.RoofBodyID, m.Keta[1].RoofBodyID);
+        EXPECT_EQ(k.SimpleInput, 0);
+        EXPECT_EQ(k.Floor, 1);
+        EXPECT_EQ(double(k.SlopeNum), 400.0);
+        const TPoint2D a = k.P1, b = k.P2, next = m.Keta[i % 4 + 1].P1;
+        EXPECT_EQ(b.X, next.X);
+        EXPECT_EQ(b.Y, next.Y);
+        area2 += a.X * b.Y - b.X * a.Y;
+        ids.insert(k.ID);
+    }
+    EXPECT_EQ(ids.size(), 4u);
+    EXPECT_DOUBLE_EQ(area2 / 2, 1000000.0 * 600000.0);  // positive winding
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+}
+
+TEST_F(RoofInput, CancelledEavePageWritesNothing) {
+    roof.QueueCancel();
+    h.Start(cOpKeta_Inp, kKindKeta);
+    h.Click({0, 0});
+    h.Click({1000000, 600000});
+    EXPECT_EQ(Model().Keta.Count(), 0);
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crNothing);
+}
+
+TEST_F(RoofInput, AClickMarksTheWholeOutlineAndASecondUnmarksIt) {
+    DrawOutline({0, 0}, {1000000, 600000});
+    h.Start(cOpRosu_Auto, kKindRoofFace);
+    const BuildingModel& m = Model();
+    h.Click({500000, 0});
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(m.Keta[i].Mark, 1) << i;
+    h.Click({500000, 0});
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(m.Keta[i].Mark, 0) << i;
+}
+
+TEST_F(RoofInput, ConfirmBuildsAHipRoofAndARepeatReplacesIt) {
+    DrawOutline({0, 0}, {1000000, 600000});
+    const Byte id = Model().Keta[1].RoofBodyID;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        h.Start(cOpRosu_Auto, kKindRoofFace);
+        h.Click({1000000, 300000});
+        MakeRoof();
+        const BuildingModel& m = Model();
+        EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+        ASSERT_EQ(m.RoofBodies.Count(), 1);
+        const std::string name = m.RoofBodies[1].Name.str();
+        const std::string expected = std::string("\x89\xAE\x8D\xAA\x96\x7B\x91\xCC") + std::to_string(id);
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(m.RoofFaces.Count(), 12);
+        EXPECT_EQ(m.RoofLines.Count(), 9);
+        for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) EXPECT_EQ(m.RoofFaces[f].RoofBodyID, id);
+        for (int32_t i = 1; i <= m.Keta.Count(); ++i) EXPECT_EQ(m.Keta[i].Mark, 0);
+    }
+}
+
+TEST_F(RoofInput, ConfirmWithoutSelectionShowsNoPage) {
+    DrawOutline({0, 0}, {1000000, 600000});
+    h.Start(cOpRosu_Auto, kKindRoofFace);
+    h.Confirm();
+    EXPECT_EQ(roof.Pending(), 0);
+    EXPECT_EQ(Model().RoofBodies.Count(), 0);
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+}
+
+}  // namespace
