@@ -20,6 +20,7 @@ namespace {
 
 constexpr uint8_t kKindKeta = 10;
 constexpr uint8_t kKindRoofFace = 12;
+constexpr uint8_t kKindStrut = 15;
 
 class RoofInput : public ::testing::Test {
 protected:
@@ -136,6 +137,39 @@ TEST_F(RoofInput, ConfirmWithoutSelectionShowsNoPage) {
     EXPECT_EQ(roof.Pending(), 0);
     EXPECT_EQ(Model().RoofBodies.Count(), 0);
     EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+}
+
+TEST_F(RoofInput, StrutTakesTheFaceHeightAsItsTopAndIsRefusedOverAnother) {
+    DrawOutline({0, 0}, {1000000, 600000});
+    h.Start(cOpRosu_Auto, kKindRoofFace);
+    h.Click({0, 300000});
+    MakeRoof();
+    ASSERT_EQ(Model().RoofFaces.Count(), 12);
+
+    double offered = -1;
+    const auto strut = [&](TStrutInputValues& v) {
+        offered = v.Probe.Height[0];
+        v.Top = v.Probe.Height[0];
+        v.Section.Width = v.Section.Height = 10500;
+    };
+    h.Start(cOpTuka_Inp, kKindStrut);
+    roof.QueueEdit<TStrutInputValues>(strut);
+    h.Click({500000, 150000});
+    EXPECT_DOUBLE_EQ(offered, 60000);  // 1500 mm up the 4/10 slope
+    ASSERT_EQ(Model().Tuka.Count(), 1);
+    const TPoint2D at = Model().Tuka[1].Pos;
+    EXPECT_EQ(at.X, 500000);
+    EXPECT_EQ(at.Y, 150000);
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+
+    h.ClearRecords();
+    h.Start(cOpTuka_Inp, kKindStrut);
+    roof.QueueEdit<TStrutInputValues>(strut);
+    h.Click({500000, 150000});
+    EXPECT_EQ(Model().Tuka.Count(), 1);
+    ASSERT_FALSE(h.Messages().empty());
+    EXPECT_EQ(h.Messages().back(), "小屋束と重なりがあり配置できません。");
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crNothing);
 }
 
 }  // namespace

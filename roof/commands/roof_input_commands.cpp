@@ -28,7 +28,11 @@
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_face_solver.h"
 #include "roof/geometry/roof_faces.h"
+#include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_orphan_marks.h"
+#include "roof/placement/strut_placement.h"
+#include "core/roof_settings.h"
+#include "model/picking/roof_face_at_point.h"
 
 namespace {
 
@@ -244,6 +248,55 @@ uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
     return crModelChanged;
 }
 
+constexpr Byte kKindStrut = 15;
+
+// The roof height under point 1 as the strut page's first candidate.
+RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D& P) {
+    RoofHeightProbeRec probe;
+    Double height = 0;
+    const Integer face = FindRoofFaceAtPoint(Floor, P, RoofMemberCategory(kKindStrut), height, 0);
+    if (face == 0) return probe;
+    const Integer keta = FindKeta(Model().RoofFaces[face].KetaID);
+    if (keta == 0) return probe;
+    probe.GridRec[0] = F.CurrentLevelRecord();
+    probe.KetaRec[0] = keta;
+    probe.Height[0] = height;
+    if (gRoofClearance.RoofSpec == 1) {
+        Integer k = keta;
+        Double h = height;
+        const Double extra = ProbeRoofHeightAt(Floor, P, k, Model().Keta[keta].SlopeNum / 100, h);
+        probe.KetaRec[0] = k;
+        probe.Height[0] = h + extra;
+    }
+    return probe;
+}
+
+uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoint2D& P) {
+    const bool open = Op == cOpTuka_Inp2;
+    TStrutInputValues page;
+    page.Change = false;
+    page.ExtendAllowed = open;
+    page.InputGridRec = page.TopGridRec = F.CurrentLevelRecord();
+    page.Probe = StrutProbe(F, Floor, P);
+    page.ColumnHead = page.ColumnFoot = 255;
+    page.ExtendToRoof = 1;
+    TPanelCall call = PanelCall(F, "小屋束の入力", F.IsContinuous());
+    call.Mode = open ? 3 : 1;
+    if (!RoofCommandPanel(F).ShowRoofPanelPage(call, page)) return crNothing;
+
+    const BuildingModel& m = Model();
+    const Integer before = m.Tuka.Count();
+    const TRoofSection& sec = page.Section;
+    const TPoint2D at{P.X + page.StartX, P.Y + page.StartY};
+    const Byte top = page.TopStorey != 0 ? page.TopStorey : Floor;
+    PlaceTuka(before, at, P, sec.Material, sec.WidthCode, sec.HeightCode, sec.Width, sec.Height, page.Top,
+              page.Bottom, 0, Floor, top, page.ColumnFoot != 0, page.ColumnHead != 0, page.ExtendToRoof,
+              page.FinishKind, page.SplitSide, page.LaminaDirection, 0, 0, page.Text);
+    if (m.Tuka.Count() <= before) return crNothing;
+    if (!open) F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 }  // namespace
 
 void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance, TPoint2D& Out) {
@@ -334,7 +387,33 @@ uint8_t RoofCmdInputRoofFace(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     return crNothing;
 }
 
+uint8_t RoofCmdInputTuka(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D raw, p;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
+    SnapToRoofFaces(gRoofClearance.GetFlag(1), Floor, raw, Form.PickDistance(), p);
+    switch (code) {
+        case 0:
+            Step.Pt1 = p;
+            if (Step.InputPoint && Step.InputPoint->MoveTo(p)) GuideShown = 255;
+            return crNothing;
+        case 1:
+            // The roof is probed where this click lands.
+            Step.Pt1 = p;
+            return PlaceStrutAt(Form, Op, Floor, p);
+        case 128:
+            if (Event == ceRestart && Step.InputPoint) {
+                Step.InputPoint->DrawCursorMark();
+                GuideShown = 255;
+            }
+            return crNothing;
+        default:
+            return crNothing;
+    }
+}
+
 void InstallRoofInputCommands(TCommandHandlerTable& Table) {
+    Table.Install("RoofCmdInputTuka", RoofCmdInputTuka);
     Table.Install("RoofCmdInputKeta", RoofCmdInputKeta);
     Table.Install("RoofCmdInputRoofFace", RoofCmdInputRoofFace);
 }

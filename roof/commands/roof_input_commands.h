@@ -33,6 +33,9 @@ uint8_t RoofCmdInputKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
 // 屋根面[自動生成]: selected eave outlines become roof bodies with solved faces.
 uint8_t RoofCmdInputRoofFace(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                              uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// 小屋束の入力: one strut a click, its top offered from the roof face there.
+uint8_t RoofCmdInputTuka(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
 
 void InstallRoofInputCommands(TCommandHandlerTable& Table);
 
