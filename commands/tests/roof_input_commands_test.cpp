@@ -21,6 +21,7 @@ namespace {
 constexpr uint8_t kKindKeta = 10;
 constexpr uint8_t kKindRoofFace = 12;
 constexpr uint8_t kKindStrut = 15;
+constexpr uint8_t kKindRafter = 33;
 
 class RoofInput : public ::testing::Test {
 protected:
@@ -170,6 +171,57 @@ TEST_F(RoofInput, StrutTakesTheFaceHeightAsItsTopAndIsRefusedOverAnother) {
     ASSERT_FALSE(h.Messages().empty());
     EXPECT_EQ(h.Messages().back(), "小屋束と重なりがあり配置できません。");
     EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crNothing);
+}
+
+TEST_F(RoofInput, PurlinOffsetWithinHalfItsWidthKeepsItOnTheDrawnLine) {
+    // Offset (0.1 mm) -> where the purlin runs.
+    const struct {
+        double Offset;
+        double Y;
+    } cases[] = {{4500, 100000}, {5500, 105500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Offset);
+        TCommandHarness h2;
+        TScriptedRoofPanel panel;
+        h2.Core.SetRoofPanel(&panel);
+        h2.Core.SetGridDivision(0);
+        const double pw = 1600 * 100.0 / h2.Scale(), ph = 1200 * 100.0 / h2.Scale();
+        h2.Box.ZoomToWorldRect(false, -100000, -100000, -100000 + pw * 1000, -100000 + ph * 1000);
+        panel.QueueEdit<TRidgeInputValues>([&](TRidgeInputValues& v) {
+            v.Section.Width = v.Section.Height = 10500;
+            v.StartY = c.Offset;
+            v.Top = 40000;
+        });
+        h2.Start(cOpMoya_Inp, 18);
+        h2.Click({200000, 100000});
+        h2.Click({800000, 100000});
+        const BuildingModel& m = Model();
+        ASSERT_GE(m.Rosu.Count(), 1);
+        for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+            const TPoint2D a = m.Rosu[i].P1, b = m.Rosu[i].P2;
+            EXPECT_DOUBLE_EQ(a.Y, c.Y);
+            EXPECT_DOUBLE_EQ(b.Y, c.Y);
+        }
+        EXPECT_EQ(h2.CallsOf(ceConfirm).back().Result, crModelChanged);
+        h2.Core.SetRoofPanel(nullptr);
+    }
+}
+
+TEST_F(RoofInput, RafterShorterThanTheShortestLengthIsRefused) {
+    DrawOutline({0, 0}, {1000000, 600000});
+    h.Start(cOpRosu_Auto, kKindRoofFace);
+    h.Click({0, 300000});
+    MakeRoof();
+    h.Core.SetGridDivision(0);
+    h.ClearRecords();
+    roof.Queue(TTaruInpValues{});
+    h.Start(cOpTaru_Inp, kKindRafter);
+    h.Click({500000, 100000});
+    h.Click({500000, 120000});  // 200 mm, the shortest is 300 mm
+    ASSERT_FALSE(h.Messages().empty());
+    EXPECT_EQ(h.Messages().back(), "環境で設定した最短部材長より短いです。");
+    EXPECT_EQ(Model().Taru.Count(), 0);
+    EXPECT_EQ(h.Step().Step, 1);
 }
 
 }  // namespace

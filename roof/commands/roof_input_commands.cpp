@@ -30,6 +30,9 @@
 #include "roof/geometry/roof_faces.h"
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_orphan_marks.h"
+#include "roof/placement/rafter_placement.h"
+#include "roof/placement/ridge_purlin_placement.h"
+#include "roof/placement/roof_member_placement.h"
 #include "roof/placement/strut_placement.h"
 #include "core/roof_settings.h"
 #include "model/picking/roof_face_at_point.h"
@@ -297,6 +300,242 @@ uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoin
     return crModelChanged;
 }
 
+// The framing-member input: ends in point 1 and point 2, the clicked second
+// end kept in point 3 for the posted confirm.
+constexpr Byte kKindRidge = 17, kKindPurlin = 18, kKindHip = 19, kKindValley = 20, kKindStop = 26,
+               kKindTie = 27, kKindRafter = 33;
+
+bool IsOpenPageOp(TOpeType Op) {
+    return Op == cOpMune_Inp2 || Op == cOpMoya_Inp2 || Op == cOpSumi_Inp2 || Op == cOpTani_Inp2;
+}
+bool IsConfirmedOp(TOpeType Op) {
+    return Op == cOpMune_Inp || Op == cOpMoya_Inp || Op == cOpSumi_Inp || Op == cOpTani_Inp || Op == cOpKoro_Inp ||
+           Op == cOpKeep_Inp || IsOpenPageOp(Op);
+}
+
+void MemberGuide(TShapeGuide& G, const TInpVar& V) {
+    G.Cross(V.Pt1);
+    if (V.Step == 0) return;
+    G.Cross(V.Pt2);
+    G.Line(V.Pt1, V.Pt2);
+}
+void EraseGuide(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
+    if (GuideShown) MemberGuide(G, V);
+    GuideShown = 0;
+}
+void ShowGuide(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
+    MemberGuide(G, V);
+    GuideShown = 255;
+}
+
+bool Near(const TPoint2D& A, const TPoint2D& B) { return Pt_Distance(A, B) < 100; }
+
+TPoint2D SnapMemberPoint(TEditorServices& F, TShiftState Shift, Byte Layer, uint8_t Floor, const TPoint2D& Raw) {
+    TPoint2D s;
+    if (Shift & 4) SnapInputPoint(Raw, false, s);
+    else SnapToRoofFaces(Layer, Floor, Raw, F.PickDistance(), s);
+    return s;
+}
+
+// The crossing of the line A-B with the line through C along direction D.
+bool LineCrossing(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const TPoint2D& D, TPoint2D& X) {
+    const double ux = B.X - A.X, uy = B.Y - A.Y;
+    const double den = ux * D.Y - uy * D.X;
+    if (std::fabs(den) < 1e-12) return false;
+    const double t = ((C.X - A.X) * D.Y - (C.Y - A.Y) * D.X) / den;
+    X = {A.X + t * ux, A.Y + t * uy};
+    return true;
+}
+
+// The second end pulled onto the grid lines, the grid axes or the face edges it crosses.
+TPoint2D SnapSecondEnd(TEditorServices& F, const TInpVar& V, Byte Layer, uint8_t Floor, const TPoint2D& Raw,
+                       TPoint2D S) {
+    if (Near(V.Pt1, S)) return S;
+    const auto better = [&](const TPoint2D& C) {
+        if (Pt_Distance(C, Raw) < Pt_Distance(S, Raw) - kEps) S = C;
+    };
+    const TPoint2D g = F.SnapPoint(-1, Raw);
+    TPoint2D a, b;
+    const bool hasA = LineCrossing(V.Pt1, S, g, {0, 1}, a), hasB = LineCrossing(V.Pt1, S, g, {1, 0}, b);
+    if (hasA && hasB) better(Pt_Distance(a, Raw) <= Pt_Distance(b, Raw) ? a : b);
+    else if (hasA) better(a);
+    else if (hasB) better(b);
+    const TPoint2D end = S;
+    TPoint2D c;
+    if (FindGuideLineCrossing(V.Pt1, end, Raw, c, F.PickDistance())) better(c);
+    if (FindRoofFaceEdgeCrossing(Floor, Layer, V.Pt1, end, Raw, F.PickDistance(), c)) better(c);
+    return S;
+}
+
+TPoint2D Project(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
+    const double ux = B.X - A.X, uy = B.Y - A.Y, l2 = ux * ux + uy * uy;
+    if (l2 <= 0) return A;
+    const double t = ((P.X - A.X) * ux + (P.Y - A.Y) * uy) / l2;
+    return {A.X + t * ux, A.Y + t * uy};
+}
+
+uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V, TShapeGuide& G,
+                      uint8_t& GuideShown) {
+    const Byte kind = F.OpElementKind();
+    V.Pt2 = V.Pt3;
+    const bool open = IsOpenPageOp(Op);
+    TPanelCall call = PanelCall(F, "", open ? false : F.IsContinuous());
+    call.Mode = open ? 3 : 1;
+    if (open) call.Anchor = 2;
+    TTF301Reader& panel = RoofCommandPanel(F);
+    TRoofSection sec;
+    double dx = 0, dy = 0, top = 0;
+    uint8_t finish = 0, attr1 = 0;
+    double attr2 = 0;
+    if (kind == kKindRidge || kind == kKindPurlin) {
+        TRidgeInputValues page;
+        page.FallBack = Op == cOpMune_Inp2 || Op == cOpMoya_Inp2;
+        page.InputGridRec = F.CurrentLevelRecord();
+        Double h = 0;
+        const Integer face = FindRoofFaceAtPoint(Floor, V.Pt1, RoofMemberCategory(kind), h, 0);
+        if (face != 0) {
+            const Integer keta = FindKeta(Model().RoofFaces[face].KetaID);
+            page.ShownProbe.GridRec[0] = F.CurrentLevelRecord();
+            page.ShownProbe.KetaRec[0] = keta;
+            page.ShownProbe.Height[0] = h + Model().LevelHeight(Floor);
+        }
+        call.Caption = kind == kKindRidge ? "棟木の入力" : "母屋の入力";
+        const bool ok = kind == kKindRidge ? panel.ReadMuneInp(call, page) : panel.ReadMoyaInp(call, page);
+        if (!ok) return crFinished;
+        sec = page.Section, dx = page.StartX, dy = page.StartY, top = page.Top, finish = page.Finish;
+    } else if (kind == kKindHip || kind == kKindValley) {
+        TRoofMemberInputValues page;
+        call.Caption = kind == kKindHip ? "隅木の入力" : "谷木の入力";
+        const bool ok = kind == kKindHip ? panel.ReadSumiInp(call, page) : panel.ReadTaniInp(call, page);
+        if (!ok) return crFinished;
+        sec = page.Section, dx = page.StartX, dy = page.StartY, finish = page.Finish;
+    } else if (kind == kKindStop) {
+        TKoroInpValues page;
+        call.Caption = "転止の入力";
+        if (!panel.ReadKoroInp(call, page)) return crFinished;
+        sec = page.Section, dx = page.StartX, dy = page.StartY, attr1 = page.Gusset, attr2 = page.GussetSize;
+    } else if (kind == kKindTie) {
+        TKeepInpValues page;
+        call.Caption = "垂木繋ぎの入力";
+        if (!panel.ReadKeepInp(call, page)) return crFinished;
+        sec = page.Section, dx = page.StartX, dy = page.StartY;
+    } else {
+        return crNothing;
+    }
+    EraseGuide(G, V, GuideShown);
+    TPoint2D a{V.Pt1.X + dx, V.Pt1.Y + dy}, b{V.Pt2.X + dx, V.Pt2.Y + dy};
+    if (kind == kKindPurlin) {
+        // An offset within half the section width only slides the purlin along its line.
+        const TPoint2D pa = Project(a, V.Pt1, V.Pt2), pb = Project(b, V.Pt1, V.Pt2);
+        if (!(Pt_Distance(a, pa) > std::trunc(sec.Width / 2) + kEps)) a = pa, b = pb;
+    }
+    Integer placed = 0;
+    if (kind == kKindRidge || kind == kKindPurlin) {
+        TRosuPassThrough pass;
+        pass.Method = finish;
+        placed = PlaceRidgeOrPurlin(kind, a, b, V.Pt1, V.Pt2, sec.Material, sec.WidthCode, sec.HeightCode, Floor,
+                                    sec.Width, sec.Height, top, pass);
+    } else {
+        placed = PlaceRoofMembersOnFaces(kind, a, b, V.Pt1, V.Pt2, sec.Material, sec.WidthCode, sec.HeightCode, Floor,
+                                         sec.Width, sec.Height, 0, 0, finish, 0, 0, attr1, attr2);
+    }
+    if (placed <= 0) return crFinished;
+    if (!open) F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t PlaceRafterByLine(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V, TShapeGuide& G,
+                          uint8_t& GuideShown) {
+    const Byte kind = F.OpElementKind();
+    if (Near(V.Pt1, V.Pt2)) return crNothing;
+    const Byte layer = RoofMemberCategory(kind);
+    const Integer face = FindRoofFaceUnderPoints(Floor, layer, true, V.Pt1, 0, V.Pt2, 0);
+    if (face == 0) return crNothing;
+    TTaruInpValues page;
+    if (kind == kKindRafter &&
+        !RoofCommandPanel(F).ReadTaruInp(PanelCall(F, "垂木の入力", F.IsContinuous()), page))
+        return crNothing;
+    EraseGuide(G, V, GuideShown);
+    if (Pt_Distance(V.Pt1, V.Pt2) < gRoofSettings.ShortestRafter - kEps) {
+        MessageDlg("環境で設定した最短部材長より短いです。", mtWarning, {mbOK});
+        return crNothing;
+    }
+    const TRoofSection& r = page.Rafter;
+    const Integer placed =
+        PlaceRafters(kind, Op == cOpTaru_InpYoko ? 5 : 2, Model().Taru.Count(), Floor, V.Pt1, V.Pt2, r.Material,
+                     r.WidthCode, r.HeightCode, r.Width, r.Height, Model().RoofFaces[face].FaceNo, 0, 0, layer);
+    if (placed <= 0) return crNothing;
+    F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+// The two crossings farthest apart of the line through P along D with a face outline.
+bool ChordThrough(const TRoofFaceRec& Face, const TPoint2D& P, const TPoint2D& D, TPoint2D& A, TPoint2D& B) {
+    std::vector<TPoint2D> xs;
+    const int32_t n = std::clamp<Integer>(Integer(Face.PointCount), 0, 50);
+    for (int32_t j = 0; j < n; ++j) {
+        const TPoint2D e1 = Face.Outline[size_t(j)], e2 = Face.Outline[size_t(j + 1)];
+        TPoint2D x;
+        if (!LineCrossing(e1, e2, P, D, x)) continue;
+        if (!Pt_InBoxNear(x, e1, e2)) continue;
+        xs.push_back(x);
+    }
+    if (xs.size() < 2) return false;
+    double best = -1;
+    for (size_t i = 0; i < xs.size(); ++i)
+        for (size_t k = i + 1; k < xs.size(); ++k)
+            if (Pt_Distance(xs[i], xs[k]) > best) best = Pt_Distance(xs[i], xs[k]), A = xs[i], B = xs[k];
+    return best > 0;
+}
+
+uint8_t RaftersByDivision(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, TInpVar& V, const TPoint2D& Click,
+                          TShapeGuide& G, uint8_t& GuideShown) {
+    BuildingModel& m = Model();
+    const Byte layer = RoofMemberCategory(kKindRafter);
+    const Integer face = FindRoofFaceContaining(Click, Floor, layer, F.PickDistance());
+    if (face == 0) return crNothing;
+    m.RoofFaces[face].Mark = 1;
+    uint8_t result = crNothing;
+    const TRoofFaceRec f = m.RoofFaces[face];
+    const int32_t n = std::clamp<Integer>(Integer(f.PointCount), 0, 50);
+    TPoint2D p, q;
+    bool base = false;
+    for (int32_t j = 0; j < n && !base; ++j) {
+        const TPoint2D e1 = f.Outline[size_t(j)], e2 = f.Outline[size_t(j + 1)];
+        if (FindNearestRoofLine(e1, e2, Floor, 0, 100000) == 0) continue;
+        p = Project(V.Pt1, e1, e2);
+        q = Project(V.Pt2, e1, e2);
+        base = !Near(p, q) || Pt_Distance(p, q) > 0;
+    }
+    if (base && Pt_Distance(p, q) > 0) {
+        TTaruOfsValues page;
+        page.Rafter = TRoofSection{};
+        page.Value = 100;
+        if (RoofCommandPanel(F).ReadTaruOfs(PanelCall(F, "垂木の均等割", F.IsContinuous()), page)) {
+            EraseGuide(G, V, GuideShown);
+            const int32_t count = static_cast<int32_t>(std::trunc(page.Value / 100));
+            const double len = Pt_Distance(p, q), step = len / (count + 1);
+            const TPoint2D u{(q.X - p.X) / len, (q.Y - p.Y) / len}, d{-u.Y, u.X};
+            const TRoofSection& r = page.Rafter;
+            for (int32_t i = 1; i <= count; ++i) {
+                const TPoint2D at{p.X + u.X * step * i, p.Y + u.Y * step * i};
+                TPoint2D a, b;
+                // A line that does not cross the outline twice has no chord to lay a rafter on.
+                if (!ChordThrough(f, at, d, a, b)) continue;
+                if (PlaceRafters(kKindRafter, 2, m.Taru.Count(), Floor, a, b, r.Material, r.WidthCode, r.HeightCode,
+                                 r.Width, r.Height, f.FaceNo, 0, 0, layer) > 0) {
+                    F.SetContinuousEnabled(true);
+                    result = crModelChanged;
+                }
+            }
+        }
+    }
+    (void)Box;
+    const Integer again = FindRoofFace(f.Layer, f.FaceNo);
+    if (again != 0) m.RoofFaces[again].Mark = 0;
+    return result;
+}
+
 }  // namespace
 
 void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance, TPoint2D& Out) {
@@ -412,7 +651,80 @@ uint8_t RoofCmdInputTuka(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     }
 }
 
+uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D raw;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
+    const Byte kind = Form.OpElementKind();
+    const Byte layer = RoofMemberCategory(kind);
+    auto guide = Guide(Form, Box);
+    TShapeGuide& g = *guide;
+    if (Event == ceConfirm) {
+        if (!IsConfirmedOp(Op) || Step.Step != 1) return crNothing;
+        return ConfirmMember(Form, Op, Floor, Step, g, GuideShown);
+    }
+    if (Event == ceRestart) {
+        ShowGuide(g, Step, GuideShown);
+        return crNothing;
+    }
+    switch (code) {
+        case 0: {
+            TPoint2D s = SnapMemberPoint(Form, Shift, layer, Floor, raw);
+            if (Step.Step == 0) {
+                if (!Near(s, Step.Pt1) || !GuideShown) {
+                    EraseGuide(g, Step, GuideShown);
+                    Step.Pt1 = s;
+                    ShowGuide(g, Step, GuideShown);
+                }
+            } else if (Step.Step == 1) {
+                s = SnapSecondEnd(Form, Step, layer, Floor, raw, s);
+                if (!Near(s, Step.Pt2)) {
+                    EraseGuide(g, Step, GuideShown);
+                    Step.Pt2 = s;
+                    ShowGuide(g, Step, GuideShown);
+                }
+            }
+            return crNothing;
+        }
+        case 1:
+            if (Step.Step == 0) {
+                EraseGuide(g, Step, GuideShown);
+                Step.Step = 1;
+                Step.Pt2 = raw;
+                ShowGuide(g, Step, GuideShown);
+                return crNothing;
+            }
+            if (Step.Step == 1) {
+                if (Near(Step.Pt1, Step.Pt2)) return crNothing;
+                if (IsConfirmedOp(Op)) {
+                    Step.Pt3 = Step.Pt2;
+                    Form.PostCommandEvent(ceConfirm);
+                    return crNothing;
+                }
+                if (Op == cOpTaru_Inp || Op == cOpTaru_InpYoko)
+                    return PlaceRafterByLine(Form, Op, Floor, Step, g, GuideShown);
+                if (Op == cOpTaru_InpPP) Step.Step = 2;
+                return crNothing;
+            }
+            if (Step.Step == 2 && Op == cOpTaru_InpPP)
+                return RaftersByDivision(Form, Box, Floor, Step, raw, g, GuideShown);
+            return crNothing;
+        case 3:
+            if (Step.Step == 1 || Step.Step == 2) {
+                EraseGuide(g, Step, GuideShown);
+                Step.Step = Step.Step - 1;
+                if (Step.Step == 0) Step.Pt1 = raw;
+                else Step.Pt2 = raw;
+                ShowGuide(g, Step, GuideShown);
+            }
+            return crNothing;
+        default:
+            return crNothing;
+    }
+}
+
 void InstallRoofInputCommands(TCommandHandlerTable& Table) {
+    Table.Install("RoofCmdInputRosu", RoofCmdInputRosu);
     Table.Install("RoofCmdInputTuka", RoofCmdInputTuka);
     Table.Install("RoofCmdInputKeta", RoofCmdInputKeta);
     Table.Install("RoofCmdInputRoofFace", RoofCmdInputRoofFace);
