@@ -224,4 +224,43 @@ TEST_F(RoofInput, RafterShorterThanTheShortestLengthIsRefused) {
     EXPECT_EQ(h.Step().Step, 1);
 }
 
+TEST_F(RoofInput, ABandOverOneEaveLineSelectsTheOutlineAndABandInsideNothing) {
+    DrawOutline({0, 0}, {1000000, 600000});
+    const BuildingModel& m = Model();
+    h.Start(cOpRosu_Auto, kKindRoofFace);
+    h.Drag({300000, 200000}, {700000, 400000});  // inside, touching no line
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(m.Keta[i].Mark, 0) << i;
+    h.Drag({-50000, 100000}, {50000, 500000});  // holds the west line
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(m.Keta[i].Mark, 1) << i;
+}
+
+TEST_F(RoofInput, HandDrawnFaceMakesTheRoofBodyOnceAndAFaceWithFourLines) {
+    DrawOutline({0, 0}, {1000000, 600000});
+    const BuildingModel& m = Model();
+    TRosuInp1Values page;
+    page.SlopeNum = 400;
+    page.SlopeDen = 1000;
+    roof.Queue(page);
+    h.Start(cOpRosu_Inp, kKindRoofFace);
+    h.Click({500000, 0});
+    h.Click({0, 0});
+    h.Click({1000000, 300000});
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+    EXPECT_EQ(roof.Pending(), 0);
+    ASSERT_EQ(m.RoofBodies.Count(), 1);
+    EXPECT_EQ(m.RoofFaces.Count(), 3);  // one per face set
+    EXPECT_EQ(m.RoofLines.Count(), 4);
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) EXPECT_EQ(m.Keta[i].Mark, 0);
+
+    // The north face reuses the body and its first face's values: no page.
+    ShowAll();
+    h.Start(cOpRosu_Inp, kKindRoofFace);
+    h.Click({500000, 600000});
+    h.Click({0, 300000});
+    h.Click({1000000, 600000});
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+    EXPECT_EQ(m.RoofBodies.Count(), 1);
+    EXPECT_EQ(m.RoofFaces.Count(), 6);
+}
+
 }  // namespace

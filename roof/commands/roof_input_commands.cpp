@@ -536,6 +536,24 @@ uint8_t RaftersByDivision(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, TI
     return result;
 }
 
+Integer FirstMarkedKeta() {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i)
+        if (m.Keta[i].Mark == 1) return i;
+    return 0;
+}
+
+// The page values of a new roof body, or false when the page was cancelled.
+bool AskRoofBodyValues(TEditorServices& F, Integer Keta, TRosuInp1Values& Page) {
+    const BuildingModel& m = Model();
+    Page.NewBody = true;
+    Page.SlopeNum = m.Keta[Keta].SlopeNum;
+    Page.SlopeDen = m.Keta[Keta].SlopeDen;
+    Page.HipGableVerge = Page.HipGableWall = Page.HalfGableRidge = -1;
+    Page.Calc.PurlinSpacing = F.GridModule();
+    return RoofCommandPanel(F).ReadRosuInp1(PanelCall(F, "屋根面の入力", false), Page);
+}
+
 }  // namespace
 
 void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance, TPoint2D& Out) {
@@ -723,7 +741,84 @@ uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     }
 }
 
+uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                              uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D raw;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
+    BuildingModel& m = Model();
+    if (Step.Step == 0) {
+        if (code != 1) return crNothing;
+        const Integer line = FindKetaNear(0, raw, Floor, Form.PickDistance());
+        if (line < 1) return crNothing;
+        SetKetaMark(Form, Box, line, 1);
+        Step.Step = 1;
+        return crNothing;
+    }
+    TPoint2D p;
+    SnapInputPoint(raw, false, p);
+    auto guide = Guide(Form, Box);
+    const uint8_t r = PolygonVertexInput(*guide, Event, code, true, GuideShown, Step, p);
+    if (r == 3) {
+        if (const Integer k = FirstMarkedKeta()) SetKetaMark(Form, Box, k, 0);
+        Step.Step = 0;
+        return crNothing;
+    }
+    if (r != 1) return crNothing;
+    const Integer keta = FirstMarkedKeta();
+    if (keta == 0) return crNothing;
+    const TKetaRec k = m.Keta[keta];
+    Integer body = FindRoofBody(k.RoofBodyID);
+    TRoofFaceRec faceValues{};
+    TRosuInp1Values page;
+    if (body != 0) {
+        for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
+            if (m.RoofFaces[f].RoofBodyID == k.RoofBodyID) {
+                faceValues = m.RoofFaces[f];
+                break;
+            }
+    } else {
+        if (!AskRoofBodyValues(Form, keta, page)) {
+            DropOutline(Step, GuideShown);
+            return crNothing;
+        }
+        faceValues = FaceValues(page);
+    }
+    TStepFields s(Step);
+    int32_t n = std::clamp(s.PolygonCount, 0, TInpVar::cPointArraySize - 2);
+    std::vector<TPoint2D> ring(s.Vertices2.begin(), s.Vertices2.begin() + n + 1);
+    StartOutlineAtEaveEdge(keta, n, ring);
+    n = std::min<int32_t>(n, 39);
+    if (body == 0) {
+        AddRoofBody(keta, BodyValues(page, Floor), std::string(cRoofBodyNamePrefix) + std::to_string(k.RoofBodyID));
+        body = FindRoofBody(k.RoofBodyID);
+    }
+    const Double base = EaveLineBaseHeight(keta);
+    const Double top = body != 0 ? Double(m.RoofBodies[body].TopThickness) : 0;
+    const Double bottom = body != 0 ? Double(m.RoofBodies[body].BottomThickness) : 0;
+    faceValues.Reserved76 = -1;
+    const Integer before = m.RoofFaces.Count();
+    MakeEaveLineFaces(keta, std::span<const TPoint2D>(ring.data(), ring.size()), n,
+                      RoofMemberCategory(Form.OpElementKind()), cAllFaceSets, top, bottom, base, Floor, k.RoofBodyID,
+                      &faceValues);
+    if (body != 0) UnionRoofBodyOutline(body);
+    for (int32_t f = before + 1; f <= m.RoofFaces.Count(); ++f) {
+        const TRoofFaceRec face = m.RoofFaces[f];
+        if (face.KetaID != k.ID || face.Layer != 1) continue;
+        const int32_t corners = std::clamp<Integer>(Integer(face.PointCount), 0, 50);
+        for (int32_t j = 0; j < corners; ++j) {
+            const TPoint2D a = face.Outline[size_t(j)], b = face.Outline[size_t(j + 1)];
+            AddRoofLine(a, b, Floor, f, ClassifyRoofLine(a, b, keta));
+        }
+        break;
+    }
+    RefitOnFaces();
+    m.Keta[keta].Mark = 0;
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 void InstallRoofInputCommands(TCommandHandlerTable& Table) {
+    Table.Install("RoofCmdInputRoofFace2", RoofCmdInputRoofFace2);
     Table.Install("RoofCmdInputRosu", RoofCmdInputRosu);
     Table.Install("RoofCmdInputTuka", RoofCmdInputTuka);
     Table.Install("RoofCmdInputKeta", RoofCmdInputKeta);

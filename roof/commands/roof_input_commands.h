@@ -40,6 +40,10 @@ uint8_t RoofCmdInputTuka(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
 // entered by two points on the roof.
 uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// 屋根面[入力]: a face drawn by hand for a picked eave line, its roof body
+// made on the first face.
+uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                              uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
 
 void InstallRoofInputCommands(TCommandHandlerTable& Table);
 
