@@ -12,6 +12,7 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "platform/beep.h"
 #include "roof/commands/roof_input_commands.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scripted_roof_panel.h"
@@ -261,6 +262,17 @@ TEST_F(RoofInput, HandDrawnFaceMakesTheRoofBodyOnceAndAFaceWithFourLines) {
     EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
     EXPECT_EQ(m.RoofBodies.Count(), 1);
     EXPECT_EQ(m.RoofFaces.Count(), 6);
+}
+
+TEST_F(RoofInput, AFirstClickOffEveryPostBeepsAndStays) {
+    int beeps = 0;
+    SetBeepHandler([&] { ++beeps; });
+    h.Start(cOpMune_CtoC, 17);
+    h.Click({500000, 300000});
+    SetBeepHandler(nullptr);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(h.Step().Step, 0);
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crNothing);
 }
 
 }  // namespace

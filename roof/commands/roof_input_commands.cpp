@@ -1,6 +1,7 @@
 #include "roof/commands/roof_input_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "roof/framing/member_refit.h"
@@ -28,6 +30,7 @@
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_face_solver.h"
 #include "roof/geometry/roof_faces.h"
+#include "roof/geometry/post_snapshot.h"
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_orphan_marks.h"
 #include "roof/placement/rafter_placement.h"
@@ -554,6 +557,57 @@ bool AskRoofBodyValues(TEditorServices& F, Integer Keta, TRosuInp1Values& Page) 
     return RoofCommandPanel(F).ReadRosuInp1(PanelCall(F, "屋根面の入力", false), Page);
 }
 
+// The centre-to-centre input: posts in Pick1 and Pick2, the side in IntA, the
+// three candidate lines in the third point array.
+void PostGuide(TShapeGuide& G, const TInpVar& V) {
+    G.Cross(V.Pt1);
+    G.Cross(V.Pt2);
+    if (V.Step == 2) {
+        const size_t k = size_t(std::clamp(V.IntA, -1, 1) + 1);
+        G.Line(V.PointArrays[2][2 * k], V.PointArrays[2][2 * k + 1]);
+    } else {
+        G.Line(V.Pt1, V.Pt2);
+    }
+}
+void ErasePostGuide(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
+    if (GuideShown) PostGuide(G, V);
+    GuideShown = 0;
+}
+void ShowPostGuide(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
+    PostGuide(G, V);
+    GuideShown = 255;
+}
+
+TPoint2D PostCentre(Integer Entry) { return PostSnapshot().at(size_t(Entry - 1)).Pos; }
+
+uint8_t PlaceBetweenPosts(TEditorServices& F, uint8_t Floor, TInpVar& V, TShapeGuide& G, uint8_t& GuideShown) {
+    const Byte kind = F.OpElementKind();
+    if (kind != kKindRidge && kind != kKindPurlin) return crNothing;
+    TRidgeInputValues page;
+    page.InputGridRec = F.CurrentLevelRecord();
+    Double h = 0;
+    const Integer face = FindRoofFaceAtPoint(Floor, V.Pt1, RoofMemberCategory(kind), h, 0);
+    if (face != 0) {
+        page.ShownProbe.GridRec[0] = F.CurrentLevelRecord();
+        page.ShownProbe.KetaRec[0] = FindKeta(Model().RoofFaces[face].KetaID);
+        page.ShownProbe.Height[0] = h + Model().LevelHeight(Floor);
+    }
+    TPanelCall call = PanelCall(F, kind == kKindRidge ? "棟木の入力" : "母屋の入力", F.IsContinuous());
+    TTF301Reader& panel = RoofCommandPanel(F);
+    if (!(kind == kKindRidge ? panel.ReadMuneInp(call, page) : panel.ReadMoyaInp(call, page))) return crNothing;
+    ErasePostGuide(G, V, GuideShown);
+    TRosuPassThrough pass;
+    pass.Method = page.Finish;
+    const TRoofSection& sec = page.Section;
+    const Integer placed =
+        PlaceRoofMemberBetweenPosts(kind, V.Pick1, V.Pick2, static_cast<int8_t>(std::clamp(V.IntA, -1, 1)),
+                                    sec.Material, sec.WidthCode, sec.HeightCode, Floor, sec.Width, sec.Height,
+                                    page.Top, pass);
+    if (placed <= 0) return crNothing;
+    F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 }  // namespace
 
 void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance, TPoint2D& Out) {
@@ -817,7 +871,91 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     return crModelChanged;
 }
 
+uint8_t RoofCmdInputRosuBetweenPosts(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                                     uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D p;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+    auto guide = Guide(Form, Box);
+    TShapeGuide& g = *guide;
+    if (Event == ceStart) BuildPostSnapshot(Floor);
+    if (Event == ceRestart) {
+        if (Step.Step == 1 || Step.Step == 2) ShowPostGuide(g, Step, GuideShown);
+        else GuideShown = 0;
+        return crNothing;
+    }
+    const double pick = Form.PickDistance();
+    switch (code) {
+        case 0:
+            if (Step.Step == 1) {
+                const Integer post = FindPostSnapshotNear(p, pick);
+                if (post != 0 && post != Step.Pick1) p = PostCentre(post);
+                if (!Pt_IsNear(p, Step.Pt2)) {
+                    ErasePostGuide(g, Step, GuideShown);
+                    Step.Pt2 = p;
+                    ShowPostGuide(g, Step, GuideShown);
+                }
+            } else if (Step.Step == 2 && Box) {
+                const double band = Box->PixelToWorldLen(20);
+                const double d = Pt_LineDistRound(Step.Pt1.X, Step.Pt1.Y, Step.Pt2.X, Step.Pt2.Y, p.X, p.Y);
+                const int32_t side =
+                    LessEqEps(d, band, kEps) ? 0 : Pt_Side(Step.Pt1.X, Step.Pt1.Y, Step.Pt2.X, Step.Pt2.Y, p.X, p.Y);
+                if (side != Step.IntA) {
+                    ErasePostGuide(g, Step, GuideShown);
+                    Step.IntA = side;
+                    ShowPostGuide(g, Step, GuideShown);
+                }
+            }
+            return crNothing;
+        case 1:
+            if (Step.Step == 0) {
+                const Integer post = FindPostSnapshotNear(p, pick);
+                if (post == 0) {
+                    Beep();
+                    return crNothing;
+                }
+                Step.Pick1 = post;
+                Step.Pt1 = PostCentre(post);
+                Step.Step = 1;
+                Step.Pt2 = p;
+                ShowPostGuide(g, Step, GuideShown);
+                return crNothing;
+            }
+            if (Step.Step == 1) {
+                const Integer post = FindPostSnapshotNear(p, pick);
+                if (post == 0 || post == Step.Pick1) return crNothing;
+                std::array<TSegment2D, 3> lines{};
+                if (!PostGapSegments(Step.Pick1, post, lines)) return crNothing;
+                for (size_t k = 0; k < 3; ++k) {
+                    Step.PointArrays[2][2 * k] = lines[k].P1;
+                    Step.PointArrays[2][2 * k + 1] = lines[k].P2;
+                }
+                Step.Pick2 = post;
+                ErasePostGuide(g, Step, GuideShown);
+                Step.IntA = -1;
+                Step.Step = 2;
+                ShowPostGuide(g, Step, GuideShown);
+                return crNothing;
+            }
+            if (Step.Step == 2) return PlaceBetweenPosts(Form, Floor, Step, g, GuideShown);
+            return crNothing;
+        case 3:
+            if (Step.Step == 1) {
+                ErasePostGuide(g, Step, GuideShown);
+                Step.Step = 0;
+            } else if (Step.Step == 2) {
+                ErasePostGuide(g, Step, GuideShown);
+                Step.Step = 1;
+                Step.Pt2 = p;
+                ShowPostGuide(g, Step, GuideShown);
+            }
+            return crNothing;
+        default:
+            return crNothing;
+    }
+}
+
 void InstallRoofInputCommands(TCommandHandlerTable& Table) {
+    Table.Install("RoofCmdInputRosuBetweenPosts", RoofCmdInputRosuBetweenPosts);
     Table.Install("RoofCmdInputRoofFace2", RoofCmdInputRoofFace2);
     Table.Install("RoofCmdInputRosu", RoofCmdInputRosu);
     Table.Install("RoofCmdInputTuka", RoofCmdInputTuka);

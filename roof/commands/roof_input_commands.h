@@ -44,6 +44,10 @@ uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
 // made on the first face.
 uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                               uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// 棟木・母屋[柱（小屋束）間]: a ridge or purlin between two posts, on the
+// side of the centre line the cursor chose.
+uint8_t RoofCmdInputRosuBetweenPosts(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
+                                     TOpeType Op, uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
 
 void InstallRoofInputCommands(TCommandHandlerTable& Table);
 
