@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -273,6 +274,31 @@ TEST_F(RoofInput, AFirstClickOffEveryPostBeepsAndStays) {
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(h.Step().Step, 0);
     EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crNothing);
+}
+
+TEST_F(RoofInput, RaftersByEqualDivisionSplitTheBaseLineAndRunAcrossTheFace) {
+    DrawOutline({0, 0}, {1000000, 600000});
+    h.Start(cOpRosu_Auto, kKindRoofFace);
+    h.Click({0, 300000});
+    MakeRoof();
+    h.Core.SetGridDivision(0);
+    TTaruOfsValues page;
+    page.Value = 300;  // three rafters, x100 like every value
+    roof.Queue(page);
+    h.Start(cOpTaru_InpPP, kKindRafter);
+    h.Click({200000, 0});
+    h.Click({800000, 0});
+    h.Click({500000, 100000});
+    const BuildingModel& m = Model();
+    ASSERT_EQ(m.Taru.Count(), 3);
+    const double xs[] = {350000, 500000, 650000};
+    for (int32_t i = 1; i <= 3; ++i) {
+        const TPoint2D a = m.Taru[i].P1, b = m.Taru[i].P2;
+        EXPECT_NEAR(a.X, xs[i - 1], 1);
+        EXPECT_NEAR(b.X, xs[i - 1], 1);
+        EXPECT_NEAR(std::fabs(b.Y - a.Y), 300000, 1);  // eave to ridge
+    }
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
 }
 
 }  // namespace
