@@ -727,6 +727,11 @@ uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
+    if (Op == cOpClim_Inp || Op == cOpClim_Inp2) {
+        // Rising beams by command are not built yet.
+        if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        return crNothing;
+    }
     const Byte kind = Form.OpElementKind();
     const Byte layer = RoofMemberCategory(kind);
     auto guide = Guide(Form, Box);
