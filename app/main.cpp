@@ -44,9 +44,9 @@
 #include "joints/ui/machine_settings_dialog.h"
 #include "machining/model_machining.h"
 #include "model/generation/wall_generation_services.h"
-#include "nc/OU008/ou008_writer.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "nc/OU008/ou008_writer.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -63,6 +63,7 @@
 #include "report/report_figures.h"
 #include "report/template/template_run.h"
 #include "report/ui/report_window.h"
+#include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
 #include "tally/ui/tally_forms.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     InstallHardwareRequests(&hardwareRequests);
     InstallWallColumnCommands(handlers);
     InstallJointCommands(handlers);
+    InstallRoofInputCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

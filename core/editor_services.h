@@ -13,6 +13,7 @@ class TCanvas;
 class TQPaintBox;
 class TInpVar;
 class TPF301Reader;
+class TTF301Reader;
 struct TDrawParam;
 
 // One entry of the candidate menu: a comma text "caption,checked,enabled,..."
@@ -69,6 +70,8 @@ public:
     // The command parameter panel (TPF301) the main window owns; nullptr
     // while there is none.
     virtual TPF301Reader* Panel() const { return nullptr; }
+    // The roof option panel (TTF301); nullptr while there is none.
+    virtual TTF301Reader* RoofPanel() const { return nullptr; }
     // The level record chosen in the floor list (1-based), which the panel
     // pages measure heights from.
     virtual int32_t CurrentLevelRecord() const { return 1; }

@@ -190,6 +190,8 @@ public:
     // The parameter panel handed to the handlers (owned by the window).
     void SetPanel(TPF301Reader* Panel) { fPanel = Panel; }
     TPF301Reader* Panel() const override { return fPanel; }
+    void SetRoofPanel(TTF301Reader* Panel) { fRoofPanel = Panel; }
+    TTF301Reader* RoofPanel() const override { return fRoofPanel; }
     int32_t CurrentLevelRecord() const override;
     bool UsesMemberLineList(TOpeType Op) const;
 
@@ -255,6 +257,7 @@ private:
     double fScaleDenominator = 10000;  // 1/100
     double fPickDistance = 15000;
     TPF301Reader* fPanel = nullptr;
+    TTF301Reader* fRoofPanel = nullptr;
     int32_t fMouseX = 0, fMouseY = 0;
     std::function<TPoint(int32_t, int32_t)> fScreenPointOf;
     std::unique_ptr<TCoreModelServices> fModelServices;

@@ -856,10 +856,12 @@ void TPF900::CreateRoofPanel() {
     fRoofPanelWindow = std::make_unique<TTF301Window>(*fRoofPanel, this);
     fRoofPanel->SetView(fRoofPanelWindow.get());
     fRoofPanel->SetModalGate(fPanelGate.get());
+    fCore->SetRoofPanel(fRoofPanel.get());
 }
 
 void TPF900::ReleasePanel() {
     if (fRoofPanel) {
+        fCore->SetRoofPanel(nullptr);
         fRoofPanel->SetView(nullptr);
         fRoofPanelWindow.reset();
         fRoofPanel.reset();

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/beep.h"
 #include "platform/ui/qt_text.h"
 
 namespace {
@@ -89,4 +90,5 @@ TModalResult TQtDialogs::Show(const TMessageRequest& request) {
 void InstallQtDialogs() {
     static TQtDialogs instance;
     SetDialogService(&instance);
+    SetBeepHandler([] { QApplication::beep(); });
 }

@@ -1,0 +1,969 @@
+#include "roof/commands/roof_input_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/input_state.h"
+#include "core/point_helpers.h"
+#include "core/polygon_measures.h"
+#include "core/roof_panel_readers.h"
+#include "core/step_fields.h"
+#include "drawing/draw_params.h"
+#include "drawing/roof_drawing.h"
+#include "drawing/shape_input.h"
+#include "geometry/tolerance.h"
+#include "geometry/vcl_canvas.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/picking/input_snap.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "platform/beep.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "roof/framing/member_refit.h"
+#include "roof/geometry/roof_body_clearing.h"
+#include "roof/geometry/roof_element_search.h"
+#include "roof/geometry/roof_face_solver.h"
+#include "roof/geometry/roof_faces.h"
+#include "roof/geometry/post_snapshot.h"
+#include "roof/geometry/roof_lines.h"
+#include "roof/geometry/roof_orphan_marks.h"
+#include "roof/placement/rafter_placement.h"
+#include "roof/placement/ridge_purlin_placement.h"
+#include "roof/placement/roof_member_placement.h"
+#include "roof/placement/strut_placement.h"
+#include "core/roof_settings.h"
+#include "model/picking/roof_face_at_point.h"
+
+namespace {
+
+constexpr uint8_t kEventEraseOutline = 10;
+constexpr double kEps = 1e-4;
+
+double Pt_Distance(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
+
+std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
+    TCanvas* c = F.GetCanvas();
+    if (!c || !Box) return std::make_unique<TNullShapeGuide>();
+    return std::make_unique<TCanvasShapeGuide>(*c, *Box);
+}
+
+TPanelCall PanelCall(TEditorServices& F, const char* Caption, bool Silent) {
+    TPanelCall call;
+    call.Caption = Caption;
+    call.Silent = Silent;
+    const TPoint at = F.CursorScreenPoint();
+    call.X = at.X;
+    call.Y = at.Y;
+    return call;
+}
+
+// Draws one eave line again so that its mark shows.
+void RedrawKeta(TEditorServices& F, TQPaintBox* Box, Integer Index) {
+    TCanvas* c = F.GetCanvas();
+    if (!c || !Box) return;
+    TVCLCanvas ex(c, Box);
+    TDrawParam p{};
+    F.GetDrawParams(p);
+    DrawPlan_RoofBody(ex, Index, p);
+}
+
+void SetKetaMark(TEditorServices& F, TQPaintBox* Box, Integer Index, Byte Mark) {
+    Model().Keta[Index].Mark = Mark;
+    RedrawKeta(F, Box, Index);
+}
+
+// Drops a finished outline whose values were not given: the ring is already
+// off the canvas, so nothing is left of it.
+void DropOutline(TInpVar& V, uint8_t& GuideShown) {
+    TStepFields s(V);
+    s.VertexCount = 0;
+    s.PolygonCount = 0;
+    GuideShown = 0;
+}
+
+// n free eave IDs, lowest first, before anything is written: an outline is
+// stored whole or not at all.
+std::vector<Byte> FreeKetaIds(int32_t N) {
+    const BuildingModel& m = Model();
+    std::vector<bool> used(256, false);
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].ID] = true;
+    std::vector<Byte> ids;
+    for (int32_t v = 1; v <= 255 && int32_t(ids.size()) < N; ++v)
+        if (!used[size_t(v)]) ids.push_back(static_cast<Byte>(v));
+    if (int32_t(ids.size()) < N) throw ERangeError("Range check error");
+    return ids;
+}
+
+// The eave lines of one outline: the line first, then the others of its
+// roof body in table order.
+std::vector<Integer> OutlineOf(Integer Line) {
+    const BuildingModel& m = Model();
+    std::vector<Integer> out{Line};
+    const Byte body = m.Keta[Line].RoofBodyID;
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i)
+        if (i != Line && m.Keta[i].RoofBodyID == body) out.push_back(i);
+    return out;
+}
+
+uint8_t PickOutline(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Floor, const TPoint2D& P) {
+    const Integer line = FindKetaNear(StepRoofBody(V), P, Floor, F.PickDistance());
+    if (line < 1) return crNothing;
+    const BuildingModel& m = Model();
+    const std::vector<Integer> outline = OutlineOf(line);
+    for (Integer i : outline) SetKetaMark(F, Box, i, m.Keta[i].Mark == 0 ? 1 : 0);
+    if (m.Keta[line].Mark == 1 && outline.size() < 3)
+        for (Integer i : outline) SetKetaMark(F, Box, i, 0);
+    return crNothing;
+}
+
+uint8_t BandOutlines(TEditorServices& F, TQPaintBox* Box, TInpVar& V, uint8_t Floor) {
+    if (!Box) return crNothing;
+    const auto r = [](double X) { return static_cast<double>(RoundHalfUp(X)); };
+    const TPoint2D c1{r(std::min(Box->DragStartX, Box->DragEndX)), r(std::min(Box->DragStartY, Box->DragEndY))};
+    const TPoint2D c2{r(std::max(Box->DragStartX, Box->DragEndX)), r(std::max(Box->DragStartY, Box->DragEndY))};
+    const int32_t filter = StepRoofBody(V);
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
+        const TKetaRec k = m.Keta[i];
+        if (k.Mark == 1 || k.Floor != Floor || k.Generated != 0) continue;
+        if (filter != -1 && k.SimpleInput != filter) continue;
+        if (!Seg_CrossRect(k.P1, k.P2, c1, c2)) continue;
+        const std::vector<Integer> outline = OutlineOf(i);
+        for (Integer j : outline) SetKetaMark(F, Box, j, 1);
+        if (outline.size() < 3)
+            for (Integer j : outline) SetKetaMark(F, Box, j, 0);
+    }
+    return crNothing;
+}
+
+void UnmarkAll(TEditorServices& F, TQPaintBox* Box) {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i)
+        if (m.Keta[i].Mark != 0) SetKetaMark(F, Box, i, 0);
+}
+
+TRoofBodyRec BodyValues(const TRosuInp1Values& P, uint8_t Floor) {
+    TRoofBodyRec b{};
+    b.Floor = Floor;
+    b.TopThickness = P.ThickTop;
+    b.BottomThickness = P.ThickBottom;
+    b.GableVergeOverhang = P.HipGableVerge;
+    b.GableWallOffset = P.HipGableWall;
+    b.HalfGableRidgeOverhang = P.HalfGableRidge;
+    b.SlopeNum = P.SlopeNum;
+    b.SlopeDen = P.SlopeDen;
+    b.SoffitShape = P.SoffitShape;
+    b.EaveEndShape = P.EaveEndShape;
+    return b;
+}
+
+TRoofFaceRec FaceValues(const TRosuInp1Values& P) {
+    TRoofFaceRec f{};
+    const TRoofCalcValues& c = P.Calc;
+    f.FinishLoadCode = c.RoofFinish;
+    f.PurlinLoadCode = c.PurlinLoad;
+    f.Reserved76 = -1;
+    f.DiaphragmCode = c.Diaphragm;
+    f.RoofingCode = c.RoofingMaterial;
+    f.UseRafterInfo = c.UseThisRafter;
+    f.RafterMaterialCode = c.Rafter.Material;
+    f.RafterWidthCode = c.Rafter.WidthCode;
+    f.RafterDepthCode = c.Rafter.HeightCode;
+    f.RafterWidth = c.Rafter.Width;
+    f.RafterDepth = c.Rafter.Height;
+    f.EaveJointCode = c.EaveJoint;
+    f.PurlinJointCode = c.PurlinJoint;
+    f.PurlinPitch = c.PurlinSpacing;
+    return f;
+}
+
+void RefitOnFaces() {
+    RefitRoofFramingMembers(0);
+    RefreshRafterHeights(0);
+    RefreshRoofBoardHeights(0);
+}
+
+uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
+    BuildingModel& m = Model();
+    Integer first = 0;
+    for (int32_t i = 1; i <= m.Keta.Count() && first == 0; ++i)
+        if (m.Keta[i].Mark == 1) first = i;
+    if (first == 0) {
+        UnmarkAll(F, Box);
+        return crNothing;
+    }
+    TRosuInp1Values page;
+    page.NewBody = true;
+    page.SlopeNum = m.Keta[first].SlopeNum;
+    page.SlopeDen = m.Keta[first].SlopeDen;
+    page.HipGableVerge = page.HipGableWall = page.HalfGableRidge = -1;
+    page.Calc.UseThisRafter = 0;
+    page.Calc.PurlinSpacing = F.GridModule();
+    if (!RoofCommandPanel(F).ReadRosuInp1(PanelCall(F, "屋根面の入力", false), page)) {
+        UnmarkAll(F, Box);
+        return crNothing;
+    }
+
+    // One marked line per outline; what stood on the old bodies goes with them.
+    std::vector<Byte> bodies;
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
+        if (m.Keta[i].Mark != 1) continue;
+        const Byte id = m.Keta[i].RoofBodyID;
+        bodies.push_back(id);
+        for (int32_t j = 1; j <= m.Keta.Count(); ++j)
+            if (j != i && m.Keta[j].RoofBodyID == id) m.Keta[j].Mark = 0;
+        for (int32_t b = 1; b <= m.RoofBodies.Count(); ++b)
+            if (m.RoofBodies[b].ID == id) {
+                m.RoofBodies[b].Mark = 1;
+                ClearRoofBodyMembers(b, true);
+            }
+        for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
+            if (m.RoofFaces[f].RoofBodyID == id) m.RoofFaces[f].Mark = 1;
+    }
+    PurgeMarkedRoofBodies();
+    PurgeMarkedRoofFaces();
+    MarkRoofLinesWithoutFaceEdge(Floor);
+    PurgeMarkedRoofLines();
+    RefitRoofFramingMembers(0);
+
+    const TRoofBodyRec values = BodyValues(page, Floor);
+    const TRoofFaceRec faces = FaceValues(page);
+    bool solved = false, failed = false;
+    for (Byte id : bodies) {
+        // The solver may add corner lines to the eave table: look the line up again.
+        Integer line = 0;
+        for (int32_t i = 1; i <= m.Keta.Count() && line == 0; ++i)
+            if (m.Keta[i].Mark == 1 && m.Keta[i].RoofBodyID == id) line = i;
+        if (line == 0) continue;
+        AddRoofBody(line, values, std::string(cRoofBodyNamePrefix) + std::to_string(id));
+        const Integer body = FindRoofBody(id);
+        if (body == 0) continue;
+        SolveRoofFaces(line, body, Floor, &faces);
+        solved = true;
+        if (FindRoofBody(id) == 0) failed = true;
+    }
+    ClearKetaMarks();
+    if (solved) RefitOnFaces();
+    if (failed) MessageDlg(cRoofFacesNotMadeMessage, mtWarning, {mbOK});
+    return crModelChanged;
+}
+
+constexpr Byte kKindStrut = 15;
+
+// The roof height under point 1 as the strut page's first candidate.
+RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D& P) {
+    RoofHeightProbeRec probe;
+    Double height = 0;
+    const Integer face = FindRoofFaceAtPoint(Floor, P, RoofMemberCategory(kKindStrut), height, 0);
+    if (face == 0) return probe;
+    const Integer keta = FindKeta(Model().RoofFaces[face].KetaID);
+    if (keta == 0) return probe;
+    probe.GridRec[0] = F.CurrentLevelRecord();
+    probe.KetaRec[0] = keta;
+    probe.Height[0] = height;
+    if (gRoofClearance.RoofSpec == 1) {
+        Integer k = keta;
+        Double h = height;
+        const Double extra = ProbeRoofHeightAt(Floor, P, k, Model().Keta[keta].SlopeNum / 100, h);
+        probe.KetaRec[0] = k;
+        probe.Height[0] = h + extra;
+    }
+    return probe;
+}
+
+uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoint2D& P) {
+    const bool open = Op == cOpTuka_Inp2;
+    TStrutInputValues page;
+    page.Change = false;
+    page.ExtendAllowed = open;
+    page.InputGridRec = page.TopGridRec = F.CurrentLevelRecord();
+    page.Probe = StrutProbe(F, Floor, P);
+    page.ColumnHead = page.ColumnFoot = 255;
+    page.ExtendToRoof = 1;
+    TPanelCall call = PanelCall(F, "小屋束の入力", F.IsContinuous());
+    call.Mode = open ? 3 : 1;
+    if (!RoofCommandPanel(F).ShowRoofPanelPage(call, page)) return crNothing;
+
+    const BuildingModel& m = Model();
+    const Integer before = m.Tuka.Count();
+    const TRoofSection& sec = page.Section;
+    const TPoint2D at{P.X + page.StartX, P.Y + page.StartY};
+    const Byte top = page.TopStorey != 0 ? page.TopStorey : Floor;
+    PlaceTuka(before, at, P, sec.Material, sec.WidthCode, sec.HeightCode, sec.Width, sec.Height, page.Top,
+              page.Bottom, 0, Floor, top, page.ColumnFoot != 0, page.ColumnHead != 0, page.ExtendToRoof,
+              page.FinishKind, page.SplitSide, page.LaminaDirection, 0, 0, page.Text);
+    if (m.Tuka.Count() <= before) return crNothing;
+    if (!open) F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+// The framing-member input: ends in point 1 and point 2, the clicked second
+// end kept in point 3 for the posted confirm.
+constexpr Byte kKindRidge = 17, kKindPurlin = 18, kKindHip = 19, kKindValley = 20, kKindStop = 26,
+               kKindTie = 27, kKindRafter = 33;
+
+bool IsOpenPageOp(TOpeType Op) {
+    return Op == cOpMune_Inp2 || Op == cOpMoya_Inp2 || Op == cOpSumi_Inp2 || Op == cOpTani_Inp2;
+}
+bool IsConfirmedOp(TOpeType Op) {
+    return Op == cOpMune_Inp || Op == cOpMoya_Inp || Op == cOpSumi_Inp || Op == cOpTani_Inp || Op == cOpKoro_Inp ||
+           Op == cOpKeep_Inp || IsOpenPageOp(Op);
+}
+
+void MemberGuide(TShapeGuide& G, const TInpVar& V) {
+    G.Cross(V.Pt1);
+    if (V.Step == 0) return;
+    G.Cross(V.Pt2);
+    G.Line(V.Pt1, V.Pt2);
+}
+void EraseGuide(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
+    if (GuideShown) MemberGuide(G, V);
+    GuideShown = 0;
+}
+void ShowGuide(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
+    MemberGuide(G, V);
+    GuideShown = 255;
+}
+
+bool Near(const TPoint2D& A, const TPoint2D& B) { return Pt_Distance(A, B) < 100; }
+
+TPoint2D SnapMemberPoint(TEditorServices& F, TShiftState Shift, Byte Layer, uint8_t Floor, const TPoint2D& Raw) {
+    TPoint2D s;
+    if (Shift & 4) SnapInputPoint(Raw, false, s);
+    else SnapToRoofFaces(Layer, Floor, Raw, F.PickDistance(), s);
+    return s;
+}
+
+// The crossing of the line A-B with the line through C along direction D.
+bool LineCrossing(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const TPoint2D& D, TPoint2D& X) {
+    const double ux = B.X - A.X, uy = B.Y - A.Y;
+    const double den = ux * D.Y - uy * D.X;
+    if (std::fabs(den) < 1e-12) return false;
+    const double t = ((C.X - A.X) * D.Y - (C.Y - A.Y) * D.X) / den;
+    X = {A.X + t * ux, A.Y + t * uy};
+    return true;
+}
+
+// The second end pulled onto the grid lines, the grid axes or the face edges it crosses.
+TPoint2D SnapSecondEnd(TEditorServices& F, const TInpVar& V, Byte Layer, uint8_t Floor, const TPoint2D& Raw,
+                       TPoint2D S) {
+    if (Near(V.Pt1, S)) return S;
+    const auto better = [&](const TPoint2D& C) {
+        if (Pt_Distance(C, Raw) < Pt_Distance(S, Raw) - kEps) S = C;
+    };
+    const TPoint2D g = F.SnapPoint(-1, Raw);
+    TPoint2D a, b;
+    const bool hasA = LineCrossing(V.Pt1, S, g, {0, 1}, a), hasB = LineCrossing(V.Pt1, S, g, {1, 0}, b);
+    if (hasA && hasB) better(Pt_Distance(a, Raw) <= Pt_Distance(b, Raw) ? a : b);
+    else if (hasA) better(a);
+    else if (hasB) better(b);
+    const TPoint2D end = S;
+    TPoint2D c;
+    if (FindGuideLineCrossing(V.Pt1, end, Raw, c, F.PickDistance())) better(c);
+    if (FindRoofFaceEdgeCrossing(Floor, Layer, V.Pt1, end, Raw, F.PickDistance(), c)) better(c);
+    return S;
+}
+
+TPoint2D Project(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
+    const double ux = B.X - A.X, uy = B.Y - A.Y, l2 = ux * ux + uy * uy;
+    if (l2 <= 0) return A;
+    const double t = ((P.X - A.X) * ux + (P.Y - A.Y) * uy) / l2;
+    return {A.X + t * ux, A.Y + t * uy};
+}
+
+uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V, TShapeGuide& G,
+                      uint8_t& GuideShown) {
+    const Byte kind = F.OpElementKind();
+    V.Pt2 = V.Pt3;
+    const bool open = IsOpenPageOp(Op);
+    TPanelCall call = PanelCall(F, "", open ? false : F.IsContinuous());
+    call.Mode = open ? 3 : 1;
+    if (open) call.Anchor = 2;
+    TTF301Reader& panel = RoofCommandPanel(F);
+    TRoofSection sec;
+    double dx = 0, dy = 0, top = 0;
+    uint8_t finish = 0, attr1 = 0;
+    double attr2 = 0;
+    if (kind == kKindRidge || kind == kKindPurlin) {
+        TRidgeInputValues page;
+        page.FallBack = Op == cOpMune_Inp2 || Op == cOpMoya_Inp2;
+        page.InputGridRec = F.CurrentLevelRecord();
+        Double h = 0;
+        const Integer face = FindRoofFaceAtPoint(Floor, V.Pt1, RoofMemberCategory(kind), h, 0);
+        if (face != 0) {
+            const Integer keta = FindKeta(Model().RoofFaces[face].KetaID);
+            page.ShownProbe.GridRec[0] = F.CurrentLevelRecord();
+            page.ShownProbe.KetaRec[0] = keta;
+            page.ShownProbe.Height[0] = h + Model().LevelHeight(Floor);
+        }
+        call.Caption = kind == kKindRidge ? "棟木の入力" : "母屋の入力";
+        const bool ok = kind == kKindRidge ? panel.ReadMuneInp(call, page) : panel.ReadMoyaInp(call, page);
+        if (!ok) return crFinished;
+        sec = page.Section, dx = page.StartX, dy = page.StartY, top = page.Top, finish = page.Finish;
+    } else if (kind == kKindHip || kind == kKindValley) {
+        TRoofMemberInputValues page;
+        call.Caption = kind == kKindHip ? "隅木の入力" : "谷木の入力";
+        const bool ok = kind == kKindHip ? panel.ReadSumiInp(call, page) : panel.ReadTaniInp(call, page);
+        if (!ok) return crFinished;
+        sec = page.Section, dx = page.StartX, dy = page.StartY, finish = page.Finish;
+    } else if (kind == kKindStop) {
+        TKoroInpValues page;
+        call.Caption = "転止の入力";
+        if (!panel.ReadKoroInp(call, page)) return crFinished;
+        sec = page.Section, dx = page.StartX, dy = page.StartY, attr1 = page.Gusset, attr2 = page.GussetSize;
+    } else if (kind == kKindTie) {
+        TKeepInpValues page;
+        call.Caption = "垂木繋ぎの入力";
+        if (!panel.ReadKeepInp(call, page)) return crFinished;
+        sec = page.Section, dx = page.StartX, dy = page.StartY;
+    } else {
+        return crNothing;
+    }
+    EraseGuide(G, V, GuideShown);
+    TPoint2D a{V.Pt1.X + dx, V.Pt1.Y + dy}, b{V.Pt2.X + dx, V.Pt2.Y + dy};
+    if (kind == kKindPurlin) {
+        // An offset within half the section width only slides the purlin along its line.
+        const TPoint2D pa = Project(a, V.Pt1, V.Pt2), pb = Project(b, V.Pt1, V.Pt2);
+        if (!(Pt_Distance(a, pa) > std::trunc(sec.Width / 2) + kEps)) a = pa, b = pb;
+    }
+    Integer placed = 0;
+    if (kind == kKindRidge || kind == kKindPurlin) {
+        TRosuPassThrough pass;
+        pass.Method = finish;
+        placed = PlaceRidgeOrPurlin(kind, a, b, V.Pt1, V.Pt2, sec.Material, sec.WidthCode, sec.HeightCode, Floor,
+                                    sec.Width, sec.Height, top, pass);
+    } else {
+        placed = PlaceRoofMembersOnFaces(kind, a, b, V.Pt1, V.Pt2, sec.Material, sec.WidthCode, sec.HeightCode, Floor,
+                                         sec.Width, sec.Height, 0, 0, finish, 0, 0, attr1, attr2);
+    }
+    if (placed <= 0) return crFinished;
+    if (!open) F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t PlaceRafterByLine(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V, TShapeGuide& G,
+                          uint8_t& GuideShown) {
+    const Byte kind = F.OpElementKind();
+    if (Near(V.Pt1, V.Pt2)) return crNothing;
+    const Byte layer = RoofMemberCategory(kind);
+    const Integer face = FindRoofFaceUnderPoints(Floor, layer, true, V.Pt1, 0, V.Pt2, 0);
+    if (face == 0) return crNothing;
+    TTaruInpValues page;
+    if (kind == kKindRafter &&
+        !RoofCommandPanel(F).ReadTaruInp(PanelCall(F, "垂木の入力", F.IsContinuous()), page))
+        return crNothing;
+    EraseGuide(G, V, GuideShown);
+    if (Pt_Distance(V.Pt1, V.Pt2) < gRoofSettings.ShortestRafter - kEps) {
+        MessageDlg("環境で設定した最短部材長より短いです。", mtWarning, {mbOK});
+        return crNothing;
+    }
+    const TRoofSection& r = page.Rafter;
+    const Integer placed =
+        PlaceRafters(kind, Op == cOpTaru_InpYoko ? 5 : 2, Model().Taru.Count(), Floor, V.Pt1, V.Pt2, r.Material,
+                     r.WidthCode, r.HeightCode, r.Width, r.Height, Model().RoofFaces[face].FaceNo, 0, 0, layer);
+    if (placed <= 0) return crNothing;
+    F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+// The two crossings farthest apart of the line through P along D with a face outline.
+bool ChordThrough(const TRoofFaceRec& Face, const TPoint2D& P, const TPoint2D& D, TPoint2D& A, TPoint2D& B) {
+    std::vector<TPoint2D> xs;
+    const int32_t n = std::clamp<Integer>(Integer(Face.PointCount), 0, 50);
+    for (int32_t j = 0; j < n; ++j) {
+        const TPoint2D e1 = Face.Outline[size_t(j)], e2 = Face.Outline[size_t(j + 1)];
+        TPoint2D x;
+        if (!LineCrossing(e1, e2, P, D, x)) continue;
+        if (!Pt_InBoxNear(x, e1, e2)) continue;
+        xs.push_back(x);
+    }
+    if (xs.size() < 2) return false;
+    double best = -1;
+    for (size_t i = 0; i < xs.size(); ++i)
+        for (size_t k = i + 1; k < xs.size(); ++k)
+            if (Pt_Distance(xs[i], xs[k]) > best) best = Pt_Distance(xs[i], xs[k]), A = xs[i], B = xs[k];
+    return best > 0;
+}
+
+uint8_t RaftersByDivision(TEditorServices& F, TQPaintBox* Box, uint8_t Floor, TInpVar& V, const TPoint2D& Click,
+                          TShapeGuide& G, uint8_t& GuideShown) {
+    BuildingModel& m = Model();
+    const Byte layer = RoofMemberCategory(kKindRafter);
+    const Integer face = FindRoofFaceContaining(Click, Floor, layer, F.PickDistance());
+    if (face == 0) return crNothing;
+    m.RoofFaces[face].Mark = 1;
+    uint8_t result = crNothing;
+    const TRoofFaceRec f = m.RoofFaces[face];
+    const int32_t n = std::clamp<Integer>(Integer(f.PointCount), 0, 50);
+    TPoint2D p, q;
+    bool base = false;
+    for (int32_t j = 0; j < n && !base; ++j) {
+        const TPoint2D e1 = f.Outline[size_t(j)], e2 = f.Outline[size_t(j + 1)];
+        if (FindNearestRoofLine(e1, e2, Floor, 0, 100000) == 0) continue;
+        p = Project(V.Pt1, e1, e2);
+        q = Project(V.Pt2, e1, e2);
+        base = !Near(p, q) || Pt_Distance(p, q) > 0;
+    }
+    if (base && Pt_Distance(p, q) > 0) {
+        TTaruOfsValues page;
+        page.Rafter = TRoofSection{};
+        page.Value = 100;
+        if (RoofCommandPanel(F).ReadTaruOfs(PanelCall(F, "垂木の均等割", F.IsContinuous()), page)) {
+            EraseGuide(G, V, GuideShown);
+            const int32_t count = static_cast<int32_t>(std::trunc(page.Value / 100));
+            const double len = Pt_Distance(p, q), step = len / (count + 1);
+            const TPoint2D u{(q.X - p.X) / len, (q.Y - p.Y) / len}, d{-u.Y, u.X};
+            const TRoofSection& r = page.Rafter;
+            for (int32_t i = 1; i <= count; ++i) {
+                const TPoint2D at{p.X + u.X * step * i, p.Y + u.Y * step * i};
+                TPoint2D a, b;
+                // A line that does not cross the outline twice has no chord to lay a rafter on.
+                if (!ChordThrough(f, at, d, a, b)) continue;
+                if (PlaceRafters(kKindRafter, 2, m.Taru.Count(), Floor, a, b, r.Material, r.WidthCode, r.HeightCode,
+                                 r.Width, r.Height, f.FaceNo, 0, 0, layer) > 0) {
+                    F.SetContinuousEnabled(true);
+                    result = crModelChanged;
+                }
+            }
+        }
+    }
+    (void)Box;
+    const Integer again = FindRoofFace(f.Layer, f.FaceNo);
+    if (again != 0) m.RoofFaces[again].Mark = 0;
+    return result;
+}
+
+Integer FirstMarkedKeta() {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i)
+        if (m.Keta[i].Mark == 1) return i;
+    return 0;
+}
+
+// The page values of a new roof body, or false when the page was cancelled.
+bool AskRoofBodyValues(TEditorServices& F, Integer Keta, TRosuInp1Values& Page) {
+    const BuildingModel& m = Model();
+    Page.NewBody = true;
+    Page.SlopeNum = m.Keta[Keta].SlopeNum;
+    Page.SlopeDen = m.Keta[Keta].SlopeDen;
+    Page.HipGableVerge = Page.HipGableWall = Page.HalfGableRidge = -1;
+    Page.Calc.PurlinSpacing = F.GridModule();
+    return RoofCommandPanel(F).ReadRosuInp1(PanelCall(F, "屋根面の入力", false), Page);
+}
+
+// The centre-to-centre input: posts in Pick1 and Pick2, the side in IntA, the
+// three candidate lines in the third point array.
+void PostGuide(TShapeGuide& G, const TInpVar& V) {
+    G.Cross(V.Pt1);
+    G.Cross(V.Pt2);
+    if (V.Step == 2) {
+        const size_t k = size_t(std::clamp(V.IntA, -1, 1) + 1);
+        G.Line(V.PointArrays[2][2 * k], V.PointArrays[2][2 * k + 1]);
+    } else {
+        G.Line(V.Pt1, V.Pt2);
+    }
+}
+void ErasePostGuide(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
+    if (GuideShown) PostGuide(G, V);
+    GuideShown = 0;
+}
+void ShowPostGuide(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
+    PostGuide(G, V);
+    GuideShown = 255;
+}
+
+TPoint2D PostCentre(Integer Entry) { return PostSnapshot().at(size_t(Entry - 1)).Pos; }
+
+uint8_t PlaceBetweenPosts(TEditorServices& F, uint8_t Floor, TInpVar& V, TShapeGuide& G, uint8_t& GuideShown) {
+    const Byte kind = F.OpElementKind();
+    if (kind != kKindRidge && kind != kKindPurlin) return crNothing;
+    TRidgeInputValues page;
+    page.InputGridRec = F.CurrentLevelRecord();
+    Double h = 0;
+    const Integer face = FindRoofFaceAtPoint(Floor, V.Pt1, RoofMemberCategory(kind), h, 0);
+    if (face != 0) {
+        page.ShownProbe.GridRec[0] = F.CurrentLevelRecord();
+        page.ShownProbe.KetaRec[0] = FindKeta(Model().RoofFaces[face].KetaID);
+        page.ShownProbe.Height[0] = h + Model().LevelHeight(Floor);
+    }
+    TPanelCall call = PanelCall(F, kind == kKindRidge ? "棟木の入力" : "母屋の入力", F.IsContinuous());
+    TTF301Reader& panel = RoofCommandPanel(F);
+    if (!(kind == kKindRidge ? panel.ReadMuneInp(call, page) : panel.ReadMoyaInp(call, page))) return crNothing;
+    ErasePostGuide(G, V, GuideShown);
+    TRosuPassThrough pass;
+    pass.Method = page.Finish;
+    const TRoofSection& sec = page.Section;
+    const Integer placed =
+        PlaceRoofMemberBetweenPosts(kind, V.Pick1, V.Pick2, static_cast<int8_t>(std::clamp(V.IntA, -1, 1)),
+                                    sec.Material, sec.WidthCode, sec.HeightCode, Floor, sec.Width, sec.Height,
+                                    page.Top, pass);
+    if (placed <= 0) return crNothing;
+    F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+}  // namespace
+
+void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance, TPoint2D& Out) {
+    TPoint2D s;
+    SnapInputPoint(P, false, s);
+    TPoint2D r = s;
+    TPoint2D v;
+    if (FindRoofFaceVertexNear(Storey, FaceSet, P, Distance, v) && Pt_Distance(s, P) > Pt_Distance(v, P) + kEps) r = v;
+    const BuildingModel& m = Model();
+    bool found = false;
+    TPoint2D best;
+    for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
+        const TRoofFaceRec& face = m.RoofFaces[f];
+        if (face.Layer != FaceSet || face.Floor != Storey) continue;
+        const int32_t n = std::clamp<Integer>(Integer(face.PointCount), 0, 50);
+        for (int32_t j = 0; j < n; ++j) {
+            const TPoint2D a = face.Outline[size_t(j)], b = face.Outline[size_t(j + 1)];
+            TPoint2D e;
+            if (!FindGuideLineCrossing(a, b, P, e, Distance) || !Pt_InBoxNear(e, a, b)) continue;
+            const double d = Pt_Distance(e, P);
+            if (!found ? d < Distance - kEps : d < Pt_Distance(best, P) - kEps) {
+                best = e;
+                found = true;
+            }
+        }
+    }
+    if (found && Pt_Distance(r, P) > Pt_Distance(best, P) + kEps) r = best;
+    Out = r;
+}
+
+TTF301Reader& RoofCommandPanel(TEditorServices& Form) {
+    TTF301Reader* p = Form.RoofPanel();
+    if (!p) throw Exception("TTF301のｲﾝｽﾀﾝｽが無い");
+    return *p;
+}
+
+uint8_t RoofCmdInputKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D raw, p;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, raw);
+    SnapInputPoint(raw, false, p);
+    auto guide = Guide(Form, Box);
+    if (PolygonVertexInput(*guide, Event, code, true, GuideShown, Step, p) != 1) return crNothing;
+
+    TStepFields s(Step);
+    const int32_t n = std::clamp(s.PolygonCount, 0, TInpVar::cPointArraySize - 1);
+    if (n < 3) return crNothing;
+    std::vector<TPoint2D> ring(s.Vertices2.begin(), s.Vertices2.begin() + n);
+    if (Poly_Orientation(ring.data(), n) == -1) std::reverse(ring.begin(), ring.end());
+
+    TKetaInp1Values page;
+    if (!RoofCommandPanel(Form).ReadKetaInp1(PanelCall(Form, "桁の入力", Form.IsContinuous()), page)) {
+        DropOutline(Step, GuideShown);
+        return crNothing;
+    }
+    // Every ID first: an outline is written whole or not at all.
+    const Byte body = NewRoofBodyId();
+    const std::vector<Byte> ids = FreeKetaIds(n);
+    for (int32_t i = 0; i < n; ++i) {
+        TKetaRec k{};
+        k.Floor = Floor;
+        k.RoofBodyID = body;
+        k.ID = ids[size_t(i)];
+        k.SimpleInput = 0;
+        k.KetaKind = page.NameIndex;
+        k.PosType = page.PositionType;
+        k.Height = page.Height;
+        k.Overhang = page.Width;
+        k.PosOffset[0] = page.OffsetX;
+        k.PosOffset[1] = page.OffsetY;
+        k.SlopeNum = page.SlopeNum;
+        k.SlopeDen = page.SlopeDen;
+        k.P1 = ring[size_t(i)];
+        k.P2 = ring[size_t((i + 1) % n)];
+        AddKeta(k, page.Name);
+    }
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t RoofCmdInputRoofFace(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                             uint8_t Floor, TInpVar& Step, uint8_t&) {
+    TPoint2D p;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
+    if (Event == ceConfirm) return ConfirmRoofBodies(Form, Box, Floor);
+    if (code == 1) return PickOutline(Form, Box, Step, Floor, p);
+    if (code == 5) return BandOutlines(Form, Box, Step, Floor);
+    return crNothing;
+}
+
+uint8_t RoofCmdInputTuka(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D raw, p;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
+    SnapToRoofFaces(gRoofClearance.GetFlag(1), Floor, raw, Form.PickDistance(), p);
+    switch (code) {
+        case 0:
+            Step.Pt1 = p;
+            if (Step.InputPoint && Step.InputPoint->MoveTo(p)) GuideShown = 255;
+            return crNothing;
+        case 1:
+            // The roof is probed where this click lands.
+            Step.Pt1 = p;
+            return PlaceStrutAt(Form, Op, Floor, p);
+        case 128:
+            if (Event == ceRestart && Step.InputPoint) {
+                Step.InputPoint->DrawCursorMark();
+                GuideShown = 255;
+            }
+            return crNothing;
+        default:
+            return crNothing;
+    }
+}
+
+uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D raw;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
+    if (Op == cOpClim_Inp || Op == cOpClim_Inp2) {
+        // Rising beams by command are not built yet.
+        if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        return crNothing;
+    }
+    const Byte kind = Form.OpElementKind();
+    const Byte layer = RoofMemberCategory(kind);
+    auto guide = Guide(Form, Box);
+    TShapeGuide& g = *guide;
+    if (Event == ceConfirm) {
+        if (!IsConfirmedOp(Op) || Step.Step != 1) return crNothing;
+        return ConfirmMember(Form, Op, Floor, Step, g, GuideShown);
+    }
+    if (Event == ceRestart) {
+        ShowGuide(g, Step, GuideShown);
+        return crNothing;
+    }
+    switch (code) {
+        case 0: {
+            TPoint2D s = SnapMemberPoint(Form, Shift, layer, Floor, raw);
+            if (Step.Step == 0) {
+                if (!Near(s, Step.Pt1) || !GuideShown) {
+                    EraseGuide(g, Step, GuideShown);
+                    Step.Pt1 = s;
+                    ShowGuide(g, Step, GuideShown);
+                }
+            } else if (Step.Step == 1) {
+                s = SnapSecondEnd(Form, Step, layer, Floor, raw, s);
+                if (!Near(s, Step.Pt2)) {
+                    EraseGuide(g, Step, GuideShown);
+                    Step.Pt2 = s;
+                    ShowGuide(g, Step, GuideShown);
+                }
+            }
+            return crNothing;
+        }
+        case 1:
+            if (Step.Step == 0) {
+                EraseGuide(g, Step, GuideShown);
+                Step.Step = 1;
+                Step.Pt2 = raw;
+                ShowGuide(g, Step, GuideShown);
+                return crNothing;
+            }
+            if (Step.Step == 1) {
+                if (Near(Step.Pt1, Step.Pt2)) return crNothing;
+                if (IsConfirmedOp(Op)) {
+                    Step.Pt3 = Step.Pt2;
+                    Form.PostCommandEvent(ceConfirm);
+                    return crNothing;
+                }
+                if (Op == cOpTaru_Inp || Op == cOpTaru_InpYoko)
+                    return PlaceRafterByLine(Form, Op, Floor, Step, g, GuideShown);
+                if (Op == cOpTaru_InpPP) Step.Step = 2;
+                return crNothing;
+            }
+            if (Step.Step == 2 && Op == cOpTaru_InpPP)
+                return RaftersByDivision(Form, Box, Floor, Step, raw, g, GuideShown);
+            return crNothing;
+        case 3:
+            if (Step.Step == 1 || Step.Step == 2) {
+                EraseGuide(g, Step, GuideShown);
+                Step.Step = Step.Step - 1;
+                if (Step.Step == 0) Step.Pt1 = raw;
+                else Step.Pt2 = raw;
+                ShowGuide(g, Step, GuideShown);
+            }
+            return crNothing;
+        default:
+            return crNothing;
+    }
+}
+
+uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                              uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D raw;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
+    BuildingModel& m = Model();
+    if (Step.Step == 0) {
+        if (code != 1) return crNothing;
+        const Integer line = FindKetaNear(0, raw, Floor, Form.PickDistance());
+        if (line < 1) return crNothing;
+        SetKetaMark(Form, Box, line, 1);
+        Step.Step = 1;
+        return crNothing;
+    }
+    TPoint2D p;
+    SnapInputPoint(raw, false, p);
+    auto guide = Guide(Form, Box);
+    const uint8_t r = PolygonVertexInput(*guide, Event, code, true, GuideShown, Step, p);
+    if (r == 3) {
+        if (const Integer k = FirstMarkedKeta()) SetKetaMark(Form, Box, k, 0);
+        Step.Step = 0;
+        return crNothing;
+    }
+    if (r != 1) return crNothing;
+    const Integer keta = FirstMarkedKeta();
+    if (keta == 0) return crNothing;
+    const TKetaRec k = m.Keta[keta];
+    Integer body = FindRoofBody(k.RoofBodyID);
+    TRoofFaceRec faceValues{};
+    TRosuInp1Values page;
+    if (body != 0) {
+        for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f)
+            if (m.RoofFaces[f].RoofBodyID == k.RoofBodyID) {
+                faceValues = m.RoofFaces[f];
+                break;
+            }
+    } else {
+        if (!AskRoofBodyValues(Form, keta, page)) {
+            DropOutline(Step, GuideShown);
+            return crNothing;
+        }
+        faceValues = FaceValues(page);
+    }
+    TStepFields s(Step);
+    int32_t n = std::clamp(s.PolygonCount, 0, TInpVar::cPointArraySize - 2);
+    std::vector<TPoint2D> ring(s.Vertices2.begin(), s.Vertices2.begin() + n + 1);
+    StartOutlineAtEaveEdge(keta, n, ring);
+    n = std::min<int32_t>(n, 39);
+    if (body == 0) {
+        AddRoofBody(keta, BodyValues(page, Floor), std::string(cRoofBodyNamePrefix) + std::to_string(k.RoofBodyID));
+        body = FindRoofBody(k.RoofBodyID);
+    }
+    const Double base = EaveLineBaseHeight(keta);
+    const Double top = body != 0 ? Double(m.RoofBodies[body].TopThickness) : 0;
+    const Double bottom = body != 0 ? Double(m.RoofBodies[body].BottomThickness) : 0;
+    faceValues.Reserved76 = -1;
+    const Integer before = m.RoofFaces.Count();
+    MakeEaveLineFaces(keta, std::span<const TPoint2D>(ring.data(), ring.size()), n,
+                      RoofMemberCategory(Form.OpElementKind()), cAllFaceSets, top, bottom, base, Floor, k.RoofBodyID,
+                      &faceValues);
+    if (body != 0) UnionRoofBodyOutline(body);
+    for (int32_t f = before + 1; f <= m.RoofFaces.Count(); ++f) {
+        const TRoofFaceRec face = m.RoofFaces[f];
+        if (face.KetaID != k.ID || face.Layer != 1) continue;
+        const int32_t corners = std::clamp<Integer>(Integer(face.PointCount), 0, 50);
+        for (int32_t j = 0; j < corners; ++j) {
+            const TPoint2D a = face.Outline[size_t(j)], b = face.Outline[size_t(j + 1)];
+            AddRoofLine(a, b, Floor, f, ClassifyRoofLine(a, b, keta));
+        }
+        break;
+    }
+    RefitOnFaces();
+    m.Keta[keta].Mark = 0;
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t RoofCmdInputRosuBetweenPosts(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                                     uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D p;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+    auto guide = Guide(Form, Box);
+    TShapeGuide& g = *guide;
+    if (Event == ceStart) BuildPostSnapshot(Floor);
+    if (Event == ceRestart) {
+        if (Step.Step == 1 || Step.Step == 2) ShowPostGuide(g, Step, GuideShown);
+        else GuideShown = 0;
+        return crNothing;
+    }
+    const double pick = Form.PickDistance();
+    switch (code) {
+        case 0:
+            if (Step.Step == 1) {
+                const Integer post = FindPostSnapshotNear(p, pick);
+                if (post != 0 && post != Step.Pick1) p = PostCentre(post);
+                if (!Pt_IsNear(p, Step.Pt2)) {
+                    ErasePostGuide(g, Step, GuideShown);
+                    Step.Pt2 = p;
+                    ShowPostGuide(g, Step, GuideShown);
+                }
+            } else if (Step.Step == 2 && Box) {
+                const double band = Box->PixelToWorldLen(20);
+                const double d = Pt_LineDistRound(Step.Pt1.X, Step.Pt1.Y, Step.Pt2.X, Step.Pt2.Y, p.X, p.Y);
+                const int32_t side =
+                    LessEqEps(d, band, kEps) ? 0 : Pt_Side(Step.Pt1.X, Step.Pt1.Y, Step.Pt2.X, Step.Pt2.Y, p.X, p.Y);
+                if (side != Step.IntA) {
+                    ErasePostGuide(g, Step, GuideShown);
+                    Step.IntA = side;
+                    ShowPostGuide(g, Step, GuideShown);
+                }
+            }
+            return crNothing;
+        case 1:
+            if (Step.Step == 0) {
+                const Integer post = FindPostSnapshotNear(p, pick);
+                if (post == 0) {
+                    Beep();
+                    return crNothing;
+                }
+                Step.Pick1 = post;
+                Step.Pt1 = PostCentre(post);
+                Step.Step = 1;
+                Step.Pt2 = p;
+                ShowPostGuide(g, Step, GuideShown);
+                return crNothing;
+            }
+            if (Step.Step == 1) {
+                const Integer post = FindPostSnapshotNear(p, pick);
+                if (post == 0 || post == Step.Pick1) return crNothing;
+                std::array<TSegment2D, 3> lines{};
+                if (!PostGapSegments(Step.Pick1, post, lines)) return crNothing;
+                for (size_t k = 0; k < 3; ++k) {
+                    Step.PointArrays[2][2 * k] = lines[k].P1;
+                    Step.PointArrays[2][2 * k + 1] = lines[k].P2;
+                }
+                Step.Pick2 = post;
+                ErasePostGuide(g, Step, GuideShown);
+                Step.IntA = -1;
+                Step.Step = 2;
+                ShowPostGuide(g, Step, GuideShown);
+                return crNothing;
+            }
+            if (Step.Step == 2) return PlaceBetweenPosts(Form, Floor, Step, g, GuideShown);
+            return crNothing;
+        case 3:
+            if (Step.Step == 1) {
+                ErasePostGuide(g, Step, GuideShown);
+                Step.Step = 0;
+            } else if (Step.Step == 2) {
+                ErasePostGuide(g, Step, GuideShown);
+                Step.Step = 1;
+                Step.Pt2 = p;
+                ShowPostGuide(g, Step, GuideShown);
+            }
+            return crNothing;
+        default:
+            return crNothing;
+    }
+}
+
+void InstallRoofInputCommands(TCommandHandlerTable& Table) {
+    Table.Install("RoofCmdInputRosuBetweenPosts", RoofCmdInputRosuBetweenPosts);
+    Table.Install("RoofCmdInputRoofFace2", RoofCmdInputRoofFace2);
+    Table.Install("RoofCmdInputRosu", RoofCmdInputRosu);
+    Table.Install("RoofCmdInputTuka", RoofCmdInputTuka);
+    Table.Install("RoofCmdInputKeta", RoofCmdInputKeta);
+    Table.Install("RoofCmdInputRoofFace", RoofCmdInputRoofFace);
+}

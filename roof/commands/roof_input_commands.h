@@ -1,0 +1,56 @@
+#pragma once
+
+// The roof input commands: eave outlines, roof bodies made from them and
+// the snap of the roof commands onto the roof faces. Each handler is one
+// family of the handler table; the element kind of the running command
+// comes from the editor services.
+
+#include <cstdint>
+
+#include "core/command_handlers.h"
+#include "core/editor_services.h"
+#include "core/operation_codes.h"
+#include "geometry/paint_box.h"
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+class TInpVar;
+class TTF301Reader;
+
+// The snap of the roof commands: the input-snapped point, the nearest
+// vertex of a roof face of the face set and storey, or the nearest
+// crossing of such a face edge with a grid axis, whichever lies nearest P
+// (the earlier wins within 1e-4).
+void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance, TPoint2D& Out);
+
+// The roof option panel of the editor; raises "TTF301のｲﾝｽﾀﾝｽが無い"
+// without one.
+TTF301Reader& RoofCommandPanel(TEditorServices& Form);
+
+// 桁の入力: one eave line per edge of a drawn outline under a new roof body.
+uint8_t RoofCmdInputKeta(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// 屋根面[自動生成]: selected eave outlines become roof bodies with solved faces.
+uint8_t RoofCmdInputRoofFace(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                             uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// 小屋束の入力: one strut a click, its top offered from the roof face there.
+uint8_t RoofCmdInputTuka(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// Ridges, purlins, hips, valleys, rafter stops, rafter ties and rafters
+// entered by two points on the roof.
+uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// 屋根面[入力]: a face drawn by hand for a picked eave line, its roof body
+// made on the first face.
+uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                              uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// 棟木・母屋[柱（小屋束）間]: a ridge or purlin between two posts, on the
+// side of the centre line the cursor chose.
+uint8_t RoofCmdInputRosuBetweenPosts(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
+                                     TOpeType Op, uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+
+void InstallRoofInputCommands(TCommandHandlerTable& Table);
+
+constexpr const char* cRoofBodyNamePrefix = "屋根本体";
+// Said when the face solver could not make the faces of a roof body.
+constexpr const char* cRoofFacesNotMadeMessage = "屋根面を作成できませんでした。";
