@@ -36,7 +36,7 @@ struct TText {
     void set(std::string_view s) {
         size_t n = Cp932FitLength(s, N);
         std::memset(data, 0, N);
-        std::memcpy(data, s.data(), n);
+        if (n > 0) std::memcpy(data, s.data(), n);  // an empty view may carry a null pointer
         len = static_cast<uint8_t>(n);
     }
     TText& operator=(std::string_view s) {
