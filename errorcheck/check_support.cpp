@@ -6,6 +6,7 @@
 #include "core/polygon_boolean.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_search.h"
+#include "errorcheck/side_data.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
@@ -42,6 +43,25 @@ bool LevelHeightOf(int Floor, double& Height) {
     if (Floor < 0 || Floor > 6) return false;
     Height = Model().LevelHeight(Floor);
     return true;
+}
+
+void ForEachSidePartner(const TErrorCheckArgs& Args,
+                        const std::function<void(const TBuzaiInfoRec& M, double Level, const TBuzaiInfoRec& P,
+                                                 bool FinishEnd)>& Visit) {
+    TSideDataList items;
+    TBuzaiInfoRec M{}, P{};
+    for (int i = 0; i < Args.SideList.Count(); ++i) {
+        if (!ReadMember(static_cast<Integer>(Args.SideList.Objects(i)), M)) continue;
+        double level = 0;
+        if (!LevelHeightOf(M.FloorS, level)) continue;
+        SideDataListFromCommaText(Args.SideList[i], items);
+        for (const auto& it : items)
+            for (int side : {0, 1}) {
+                const Integer id = it->GetSideId(side);
+                if (id == 0 || !ReadMember(id, P)) continue;
+                Visit(M, level, P, it->GetSideEnd(side) == 1);
+            }
+    }
 }
 
 Byte JointCodeOf(Integer JointNo) {

@@ -5,6 +5,7 @@
 // the member lists by kind, the height-range overlap and the way a finding
 // is entered.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ void BeginErrorCheck(const TErrorCheckArgs& Args, const std::string& Name);
 bool ReadMember(Integer OfsId, TBuzaiInfoRec& M);
 // The height of a floor level; false outside 0..6.
 bool LevelHeightOf(int Floor, double& Height);
+// Calls Visit for every readable partner on either side of each member of the
+// search's side list: the member, the height of its floor level, the partner
+// and whether the partner meets it with its finish end.
+void ForEachSidePartner(const TErrorCheckArgs& Args,
+                        const std::function<void(const TBuzaiInfoRec& M, double Level, const TBuzaiInfoRec& P,
+                                                 bool FinishEnd)>& Visit);
 // The joint code of the joint with that number; 0 when none carries it.
 Byte JointCodeOf(Integer JointNo);
 

@@ -6,7 +6,6 @@
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/joint_checks.h"
-#include "errorcheck/side_data.h"
 #include "geometry/tolerance.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/joint_store.h"
@@ -31,31 +30,19 @@ void CheckHousingRemainder(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, "大入れ加工残り幅");
     const double U = Mul100(A.Env.GetEnv(40).Value1);
     const double W = Mul100(A.Env.GetEnv(40).Value2);
-    TSideDataList items;
-    TBuzaiInfoRec M{}, P{};
-    for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(IdAt(A.SideList, i), M)) continue;
-        double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
-        SideDataListFromCommaText(A.SideList[i], items);
-        for (const auto& it : items)
-            for (int side : {0, 1}) {
-                const Integer id = it->GetSideId(side);
-                if (id == 0 || !ReadMember(id, P)) continue;
-                const bool finish = it->GetSideEnd(side) == 1;
-                TKanaRec K{};
-                CopyKanaRec(finish ? P.JointNoE : P.JointNoS, K);
-                if (!IsHousingCode(K.Code)) continue;
-                const double top = finish ? P.ZTopE : P.ZTopS;
-                const double d = top - M.ZTopS;
-                const double above = -(d - K.Values.get(cHousingUpper));
-                const double below = d - P.H + K.Values.get(cHousingLower) + M.H;
-                const long c = std::lrint(K.Values.get(cHousingPosition));  // a half to the even number
-                if ((LessEps(above, U, cCheckEps) && (c == 1 || c == 2)) ||
-                    (LessEps(below, W, cCheckEps) && (c == 0 || c == 1)))
-                    ReportError(A.Errors, 40, M.FloorS, P.OfsID, M.ZTopS - level, finish ? P.P2 : P.P1);
-            }
-    }
+    ForEachSidePartner(A, [&](const TBuzaiInfoRec& M, double level, const TBuzaiInfoRec& P, bool finish) {
+        TKanaRec K{};
+        CopyKanaRec(finish ? P.JointNoE : P.JointNoS, K);
+        if (!IsHousingCode(K.Code)) return;
+        const double top = finish ? P.ZTopE : P.ZTopS;
+        const double d = top - M.ZTopS;
+        const double above = -(d - K.Values.get(cHousingUpper));
+        const double below = d - P.H + K.Values.get(cHousingLower) + M.H;
+        const long c = std::lrint(K.Values.get(cHousingPosition));  // a half to the even number
+        if ((LessEps(above, U, cCheckEps) && (c == 1 || c == 2)) ||
+            (LessEps(below, W, cCheckEps) && (c == 0 || c == 1)))
+            ReportError(A.Errors, 40, M.FloorS, P.OfsID, M.ZTopS - level, finish ? P.P2 : P.P1);
+    });
 }
 
 void CheckSpliceColumnBelow(const TErrorCheckArgs& A) {

@@ -10,7 +10,6 @@
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/joint_checks.h"
-#include "errorcheck/side_data.h"
 #include "geometry/tolerance.h"
 #include "model/access/roof_height_probe.h"
 #include "model/edits/roof_upkeep.h"
@@ -70,23 +69,12 @@ void CheckColumnAboveRoof(const TErrorCheckArgs& A) {
 void CheckCarriedDeeperMember(const TErrorCheckArgs& A) {
     BeginErrorCheck(A, gErrorKindTable[7].Message);
     const bool on = A.Env.GetEnv(7).Enabled;
-    TSideDataList items;
-    TBuzaiInfoRec M{}, B{};
-    for (int i = 0; i < A.SideList.Count(); ++i) {
-        if (!ReadMember(IdAt(A.SideList, i), M)) continue;
-        double level = 0;
-        if (!LevelHeightOf(M.FloorS, level)) continue;
-        SideDataListFromCommaText(A.SideList[i], items);
-        for (const auto& it : items)
-            for (int side : {0, 1}) {
-                const Integer id = it->GetSideId(side);
-                if (id == 0 || !ReadMember(id, B)) continue;
-                if (!GreaterEps(B.H, M.H, cCheckEps) || !on) continue;
-                const TPoint2D P = it->GetSideEnd(side) == 1 ? B.P2 : B.P1;
-                const double top = InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZTopS, M.P2.X, M.P2.Y, M.ZTopE, P.X, P.Y);
-                ReportError(A.Errors, 7, M.FloorS, M.OfsID, top - level, P);
-            }
-    }
+    ForEachSidePartner(A, [&](const TBuzaiInfoRec& M, double level, const TBuzaiInfoRec& B, bool finish) {
+        if (!GreaterEps(B.H, M.H, cCheckEps) || !on) return;
+        const TPoint2D P = finish ? B.P2 : B.P1;
+        const double top = InterpolateAlongSegment(M.P1.X, M.P1.Y, M.ZTopS, M.P2.X, M.P2.Y, M.ZTopE, P.X, P.Y);
+        ReportError(A.Errors, 7, M.FloorS, M.OfsID, top - level, P);
+    });
 }
 
 void CheckFloorPlywoodName(const TErrorCheckArgs& A) {
