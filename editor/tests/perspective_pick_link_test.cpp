@@ -1,6 +1,6 @@
 // A column picked in the perspective reaches the plan's running
-// single-member command as its pick (event 11) through the plan window's
-// side of the view windows.
+// single-member command as its candidate-picked event through the plan
+// window's side of the view windows.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ struct TQuietHooks : TEditorModelHooks {
     void Run(TEditorTask, TOpeType, uint8_t) override {}
 };
 
-TEST(PerspectivePickLink, APickedColumnArrivesAsEvent11OfTheRunningCommand) {
+TEST(PerspectivePickLink, APickedColumnArrivesAsTheRunningCommandsPick) {
     TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
     TScopedGlobal<std::string> mast{gMastDir};
     TScopedModel scoped;

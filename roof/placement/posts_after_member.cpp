@@ -54,12 +54,15 @@ void UpdatePostsUnderMember(Byte Level, const TPoint2D& Start, const TPoint2D& E
     const double T = base + OldTop, N = base + NewTop;
     TRing band{};
     MemberOutline(Start, End, Width, band, CutAngle1, CutAngle2);
+    const auto footOnBand = [&band](const TPoint2D& Pos, Double W, Double D, Double Angle) {
+        TRing foot{};
+        PointMemberOutline(Pos, foot, W, D, Angle);
+        return Poly_Overlap(foot.data(), 5, band.data(), 5) != 0;
+    };
     bool marked = false;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
         TColmRec c = m.Columns[i];
-        TRing foot{};
-        PointMemberOutline(c.Pos, foot, c.Width, c.Depth, c.Angle);
-        if (Poly_Overlap(foot.data(), 5, band.data(), 5) == 0) continue;
+        if (!footOnBand(c.Pos, c.Width, c.Depth, c.Angle)) continue;
         c.Mark = PostMark(m.LevelHeight(c.FloorLo) + c.Z1, m.LevelHeight(c.FloorHi) + c.Z2, c.HeadFlag != 0,
                           c.PostByte131 != 0, T, OldDepth, N, NewDepth);
         marked = marked || c.Mark != 0;
@@ -67,9 +70,7 @@ void UpdatePostsUnderMember(Byte Level, const TPoint2D& Start, const TPoint2D& E
     }
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
         TTukaRec t = m.Tuka[i];
-        TRing foot{};
-        PointMemberOutline(t.Pos, foot, t.Width, t.Depth, t.Angle);
-        if (Poly_Overlap(foot.data(), 5, band.data(), 5) == 0) continue;
+        if (!footOnBand(t.Pos, t.Width, t.Depth, t.Angle)) continue;
         t.Mark = PostMark(m.LevelHeight(t.Floor1) + t.Z1, m.LevelHeight(t.Floor2) + t.Z2, t.HeadWins != 0,
                           t.FootWins != 0, T, OldDepth, N, NewDepth);
         marked = marked || t.Mark != 0;

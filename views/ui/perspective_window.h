@@ -2,8 +2,8 @@
 
 // The perspective window 投影図: one instance beside the plan window, shown
 // through ShowPerspectiveWindow and released by ReleasePerspectiveWindow.
-// Its state and camera are TPF30P's; this form shows them and forwards the
-// paint box's mouse and keys.
+// The window state below the widgets holds the scene and camera; this form
+// shows them and forwards the paint box's mouse and keys.
 
 #include <QWidget>
 
