@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "calc/keisan_driver.h"
+#include "calc/keisan_as_joints.h"
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
     InstallRoofGeometryServices();
     // The member model of the section checks: members, supports, sections, loads.
     InstallSectionModelPhases();
+    // The column, roof and beam-end joints of the allowable-stress and K3 routes.
+    InstallJointPhases();
     InstallRoofPlacementEngine();
     // The NC writer's tally opens the stock-length dialog and the launcher.
     InstallTallyForms();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calc/keisan_as_joints.h"
 #include "calc/keisan_calc_regions.h"
 #include "calc/keisan_driver.h"
 #include "calc/keisan_extract_context.h"
@@ -71,7 +72,10 @@ void RecalcColumnJoints(TKeisanMain& Root, TList_KeisanWarning* Warnings) {
     FillCalcMemberList();
     TCalcStoreyRegions regions;
     AcquireOutlines(regions, true);
-    RemoveWarnings(Warnings, [](int16_t c) { return (c >= 131 && c <= 133) || (c >= 142 && c <= 194); });
+    // The shear-panel notice comes from the column joints too.
+    RemoveWarnings(Warnings, [](int16_t c) {
+        return (c >= 131 && c <= 133) || (c >= 142 && c <= 194) || c == cShearPanelNotComputedWarning;
+    });
     // The phases write into a list of their own when none was given, so
     // that the caller's list keeps what it had.
     TList_KeisanWarning scratch;

@@ -267,6 +267,7 @@ constexpr TKeisanWarningEntry TKeisanWarningTable[cKeisanWarningCount] = {
     {0, "偏心率[壁量計算46条]Y方向"},                                // 260
     {0, "偏心率[壁量計算性能表示]X方向"},                            // 261
     {0, "偏心率[壁量計算性能表示]Y方向"},                            // 262
+    {1, "柱頭柱脚接合部：せん断パネル置換の必要引張耐力は計算されません"},  // 263
 };
 
 }  // namespace

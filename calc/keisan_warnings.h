@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-constexpr int32_t cKeisanWarningCount = 263;
+constexpr int32_t cKeisanWarningCount = 264;
 
 struct TKeisanWarningEntry {
     uint8_t Kind;         // 0 failed check, 1 notice, 2 missing input
     const char* Message;  // CP932
 };
 
-// The table row of a code 0..262; ERangeError otherwise.
+// The table row of a code 0..263; ERangeError otherwise.
 const TKeisanWarningEntry& KeisanWarningEntry(int32_t Code);
 // The mark the warning list shows for a kind ("【ＮＧ】" for kind 0).
 std::string KeisanWarningMark(uint8_t Kind);

@@ -17,9 +17,9 @@ TEST(KeisanWarnings, TableHoldsEveryCodeWithItsKind) {
         EXPECT_NE(std::string(e.Message), "");
     }
     EXPECT_EQ(kinds[0], 128);
-    EXPECT_EQ(kinds[1], 102);
+    EXPECT_EQ(kinds[1], 103);
     EXPECT_EQ(kinds[2], 33);
-    EXPECT_THROW(KeisanWarningEntry(263), ERangeError);
+    EXPECT_THROW(KeisanWarningEntry(264), ERangeError);
     EXPECT_THROW(KeisanWarningEntry(-1), ERangeError);
 
     // Kind 2 is exactly the missing-input codes.
@@ -43,6 +43,7 @@ TEST(KeisanWarnings, MessagesAreTheProgramsOwn) {
         {248, 0, "外周横架材接合部－側"},
         {258, 1, "ホールダウンが不足"},
         {262, 0, "偏心率[壁量計算性能表示]Y方向"},
+        {263, 1, "柱頭柱脚接合部：せん断パネル置換の必要引張耐力は計算されません"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(std::string(KeisanWarningEntry(c.code).Message), c.text) << c.code;

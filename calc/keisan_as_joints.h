@@ -1,0 +1,89 @@
+#pragma once
+
+// The joint checks that follow the member checks of a calculation run: the
+// counterweights of beams, the boundary-beam shears, the column head and
+// foot joints with their required tension, the rafter and roof-post joints
+// and the joints at the ends of the horizontal members.
+
+#include <cstdint>
+#include <string>
+
+#include "geometry/number_lists.h"
+#include "geometry/point_lists.h"
+#include "platform/types.h"
+
+class TDSantei;
+class TColmJoint;
+class TColmJointTopBtm;
+class TMetalData;
+struct TCalcRun;
+struct TCalcPhaseContext;
+struct TCalcStoreyRegions;
+
+// One row of the column hardware master as the column-joint checks read it.
+struct TColmMetalWork {
+    std::string MetalName, MetalSymbol;
+    double MetalTa = 0, MetalQa = 0;
+    bool FoundationLink = false;
+    double ExponentN = 0;
+    bool Independent = false;
+    double Value0 = 0;
+};
+// Always succeeds: 0.
+int FillColmMetalWork(const TMetalData& Row, TColmMetalWork& Work);
+
+// The columns of the storey below that take the tension of a column at its
+// foot, with their ratios: the column itself when it runs on, else the first
+// column under its foot, else the columns carrying the first beam under it.
+// Column numbers are record numbers.
+void DistributeColumnTension(int32_t Column, bool Through, TList_Longint& Targets, TList_Double& Ratios);
+
+// ---- column head and foot joints ----
+
+// End 1 the head, 0 the foot. Foundation is the hardware's "基礎接続".
+void FillColumnEndHardware(const TDSantei& Member, int End, bool& Foundation, TColmJointTopBtm& Record,
+                           Integer ColumnId, Integer JointNo, bool Through);
+// The first pass for one member and storey; CornerOutline is the outline of
+// the outer-corner test.
+void CalcColumnJoints(TCalcRun& Run, int32_t Storey, const TList_Point3D& CornerOutline, const TDSantei& Member);
+// The second pass: the required tension of the run's method and the checks.
+// FloorAbove is the floor-area outline of the storey above.
+void CalcColumnJoints2(TCalcRun& Run, int32_t Storey, const TList_Point3D& FloorAbove, const TDSantei& Member);
+void CheckColumnJointDirection(TCalcRun& Run, int32_t Storey, int Direction, TColmJoint& Joint);
+
+// The warning of a run whose column joints use the shear-panel method, which
+// computes no required tension.
+constexpr int16_t cShearPanelNotComputedWarning = 263;
+
+// ---- counterweights and boundary beams ----
+
+void CalcCounterWeight(TCalcRun& Run, const TDSantei& Member);
+void CalcBorderBeamShear(TCalcRun& Run);
+
+// ---- roof joints ----
+
+void CalcRafterJoints(TCalcRun& Run, const TDSantei& Member);
+void CalcPurlinPostJoints(TCalcRun& Run, const TDSantei& Member);
+
+// ---- beam-end joints ----
+
+// Diaphragms: the horizontal-diaphragm outlines by level.
+void CalcBeamEndJoints(TCalcRun& Run, const TCalcStoreyRegions& Diaphragms, const TDSantei& Member);
+// True unless the joint at that end (face 5 start, else end) is the female
+// half of a splice.
+bool IsNotFemaleSpliceEnd(Integer Member, uint8_t Face);
+
+// A combined-check term: a zero exponent gives 1; a negative base with a
+// non-integral exponent, which has no real power, counts 0.
+double JointPowerTerm(double Base, double Exponent);
+
+// ---- the phases ----
+
+// Column joints of every storey from the top down, then the beam-end joints
+// (calculation kinds 0, 1 and 3; the joint recalculation).
+bool RunColumnBeamJointPhase(TCalcPhaseContext& Context);
+// Counterweights, boundary-beam shears, column joints, roof joints and the
+// beam-end joints in the order and under the conditions of the
+// allowable-stress route.
+bool RunAllowableJointPhase(TCalcPhaseContext& Context);
+void InstallJointPhases();

@@ -1,0 +1,312 @@
+#include "calc/keisan_as_joints.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "calc/keisan_driver.h"
+#include "calc/keisan_joint_recalc.h"
+#include "calc/keisan_storey_regions.h"
+#include "calc/tests/one_storey_house.h"
+#include "core/general_masters.h"
+#include "core/nc_settings.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/roof_records.h"
+#include "platform/streams.h"
+
+namespace {
+
+constexpr int32_t kColmMetalCode = 9001;
+constexpr int32_t kBeamMetalCode = 9002;
+
+int Count(const TList_KeisanWarning& W, int16_t Code) {
+    int n = 0;
+    for (int32_t i = 0; i < W.Count(); ++i) n += W.GetItem(i)->Code == Code;
+    return n;
+}
+
+class AllowableJoints : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+    void SetUp() override {
+        ClearCalcPhases();
+        InstallJointPhases();
+    }
+    void TearDown() override { ClearCalcPhases(); }
+
+    // A joint record of a hardware joint (code 1) with the master code.
+    static Integer HardwareJoint(TOneStoreyHouse& H, Integer Code) {
+        TKanaRec k{};
+        k.JointNo = H.M->Kana.Count() + 100;
+        k.Code = 1;
+        k.Values.set(0, Code);
+        H.M->Kana.Append(k);
+        return k.JointNo;
+    }
+
+    // A beam hardware row of the tension Ta (codes per Ta), n 2.
+    static Integer BeamMetal(double Ta, double QaShort) {
+        const Integer code = kBeamMetalCode + (Ta > 0 ? 0 : 1);
+        TMetalData row;
+        row.SetCode(code);
+        row.SetName("試験金物");
+        row.SetText(0, "T");
+        row.SetInt2(1, static_cast<Integer>(QaShort));
+        row.SetInt2(5, static_cast<Integer>(Ta));
+        row.SetInt2(6, 2);
+        if (gMastBeamMetal->IndexOfCode(code) < 0) gMastBeamMetal->AddCopy(row);
+        return code;
+    }
+
+    // The checked members and calculation walls of the house: the four
+    // columns with tenons of 1,000 N shear and the four walls of 2.5 times.
+    static void SectionModel(TOneStoreyHouse& H) {
+        for (int32_t c = 1; c <= H.M->Columns.Count(); ++c) {
+            auto m = std::make_unique<TDSantei>(H.Root.RoundingMode);
+            m->SetOfsIndex(OfsAddress(kBaseColumn, c));
+            m->SetArea(105 * 105);
+            m->SetAllowableTensionFt(1, 10);
+            m->SetAllowableShearFs(1, 1);
+            m->EdgeMinus->SetJointAllowableShearQa(1, 1000);
+            m->EdgePlus->SetJointAllowableShearQa(1, 1000);
+            H.Root.SectionChecks.Add(std::move(m));
+        }
+        for (int32_t w = 1; w <= H.M->Walls.Count(); ++w) {
+            const TWallRec r = H.M->Walls[w];
+            auto k = std::make_unique<TKeisanWall>(H.Root.RoundingMode);
+            k->SetWallIndex(w);
+            k->SetStartX(r.P1.X / 100), k->SetStartY(r.P1.Y / 100), k->SetEndX(r.P2.X / 100), k->SetEndY(r.P2.Y / 100);
+            k->SetLength(std::hypot(r.P2.X - r.P1.X, r.P2.Y - r.P1.Y) / 100);
+            k->SetTopToTopHeight(2730);
+            const int dir = r.P1.Y == r.P2.Y ? 2 : 1;
+            k->SetApportionRatio(dir, 1);
+            k->SetWallMultPlus(dir, 2.5), k->SetWallMultMinus(dir, 2.5);
+            k->SetAllowCapPlus(dir, 5000), k->SetAllowCapMinus(dir, 5000);
+            H.Root.Walls.Add(std::move(k));
+        }
+    }
+
+    static std::string Snapshot(const TKeisanMain& Root) {
+        TMemoryStream s;
+        Root.ColmJoints.SaveToStream(s);
+        Root.BeamJoints.SaveToStream(s);
+        return s.Bytes();
+    }
+
+    static void RunJointPhase(TOneStoreyHouse& H, TCalcPhaseId Id) {
+        TCalcStoreyRegions regions;
+        const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
+        TCalcPhaseContext context{H.Run, regions, nullptr, ncSet};
+        ASSERT_TRUE(RunCalcPhase(Id, context));
+    }
+};
+
+// 告示1460: N = 1 is 1.96 kN/m × H. One storey, H 2.73 m, A 2.5:
+// corner B 0.8, L 0.4, N 1.6, TN 1.6 × 2.73 × 1960 = 8,561.28 N;
+// else B 0.5, L 0.6, N 0.65, TN 3,478.02 N.
+TEST_F(AllowableJoints, NValueMethodGivesTheHandWorkedTension) {
+    struct {
+        bool Corner;
+        double B, L, N, TN;
+    } cases[] = {{true, 0.8, 0.4, 1.6, 8561.28}, {false, 0.5, 0.6, 0.65, 3478.02}};
+    for (const auto& c : cases) {
+        TOneStoreyHouse h;
+        h.Root.Build.SetColmJointMethod(1);
+        SectionModel(h);
+        auto j = std::make_unique<TColmJoint>(h.Root.RoundingMode);
+        TColmJoint& joint = *j;
+        j->SetOfsIndex(OfsAddress(kBaseColumn, 1));
+        j->SetStorey(1);
+        j->SetOutCorner(c.Corner ? 255 : 0);
+        auto wall = std::make_unique<TColmJointWall>(h.Root.RoundingMode);
+        wall->SetWallOfsIndex(19000001);
+        j->DataX->WallsPlus.Add(std::move(wall));
+        j->DataX->Plus->SetNWallRatioPlus(2.5);
+        j->Bottom->SetTa(10000);
+        h.Root.ColmJoints.Add(std::move(j));
+        CalcColumnJoints2(h.Run, 1, TList_Point3D(), *h.Root.SectionChecks.GetItem(0));
+        const TColmJointNeedTNValWay& way = *joint.NeedTNVal;
+        EXPECT_DOUBLE_EQ(way.PressEffectB, c.B);
+        EXPECT_DOUBLE_EQ(way.PressForceL, c.L);
+        EXPECT_DOUBLE_EQ(way.DirX->BeamTopGap, 2.73);
+        EXPECT_DOUBLE_EQ(way.DirX->Plus->WallRatioDiffA, 2.5);
+        EXPECT_NEAR(way.DirX->Plus->NValue, c.N, 1e-9);
+        EXPECT_NEAR(way.DirX->Plus->RequiredTN, c.TN, 1e-6);
+        const TColmJointDataPM& pm = *joint.DataX->Plus;
+        EXPECT_NEAR(pm.GetRequiredT(0), c.TN, 1e-6);
+        EXPECT_NEAR(pm.GetTensionValue(0), c.TN / 10000, 1e-5);
+        EXPECT_TRUE(pm.GetTensionOk(0));
+        // The head has no capacity and carries the column on: it fails.
+        EXPECT_DOUBLE_EQ(pm.GetTensionValue(1), 9999);
+        EXPECT_GE(Count(h.Warnings, 131), 1);
+    }
+}
+
+TEST_F(AllowableJoints, CombinedTermsOfTheExponent) {
+    EXPECT_DOUBLE_EQ(JointPowerTerm(0.3, 2), 0.09);
+    EXPECT_DOUBLE_EQ(JointPowerTerm(-1, 2), 1);
+    EXPECT_DOUBLE_EQ(JointPowerTerm(0.5, 0), 1);
+    // An unloaded head with no capacity (-1) has no real power of 1.5.
+    EXPECT_DOUBLE_EQ(JointPowerTerm(-1, 1.5), 0);
+}
+
+// Method 3 computes nothing: no joint may show a pass, one notice a run.
+TEST_F(AllowableJoints, ShearPanelMethodIsNotComputed) {
+    TOneStoreyHouse h;
+    h.Root.Build.SetColmJointMethod(3);
+    SectionModel(h);
+    RunJointPhase(h, TCalcPhaseId::ColumnBeamJoints);
+    ASSERT_EQ(h.Root.ColmJoints.Count(), 4);
+    for (int32_t i = 0; i < h.Root.ColmJoints.Count(); ++i) {
+        TColmJoint& j = *h.Root.ColmJoints.GetItem(i);
+        for (TColmJointData* d : {j.DataX.get(), j.DataY.get()})
+            for (TColmJointDataPM* pm : {d->Plus.get(), d->Minus.get()})
+                for (int k = 0; k < 2; ++k) {
+                    EXPECT_FALSE(pm->GetTensionOk(k));
+                    EXPECT_FALSE(pm->GetShearOk(k));
+                    EXPECT_FALSE(pm->GetTensionShearOk(k));
+                    EXPECT_EQ(pm->GetTensionValue(k), 0);
+                }
+    }
+    EXPECT_EQ(Count(h.Warnings, cShearPanelNotComputedWarning), 1);
+    EXPECT_EQ(Count(h.Warnings, 131), 0);
+    EXPECT_EQ(KeisanWarningEntry(cShearPanelNotComputedWarning).Kind, 1);
+}
+
+// The recalculation after a hardware change gives what a fresh run gives,
+// and its warnings replace the earlier ones.
+TEST_F(AllowableJoints, RecalcGivesTheFreshRunsLists) {
+    for (int32_t method : {1, 3}) {
+        TOneStoreyHouse h;
+        TProjectFolder folder;
+        h.Root.Build.SetColmJointMethod(method);
+        SectionModel(h);
+        RunJointPhase(h, TCalcPhaseId::ColumnBeamJoints);
+        h.Root.SetCalculated(255);
+        TMetalData row;
+        row.SetCode(kColmMetalCode);
+        row.SetName("試験柱金物");
+        row.SetInt2(0, 3000);
+        row.SetInt2(2, 25000);
+        row.SetInt2(6, 1);
+        if (gMastColmMetal->IndexOfCode(kColmMetalCode) < 0) gMastColmMetal->AddCopy(row);
+        TColmRec c = h.M->Columns[1];
+        c.JointNo1 = HardwareJoint(h, kColmMetalCode);
+        h.M->Columns[1] = c;
+        SetCalcPhase(TCalcPhaseId::Sills, [](TCalcPhaseContext&) { return true; });
+        RecalcColumnJoints(h.Root, &h.Warnings);
+        const std::string recalculated = Snapshot(h.Root);
+        const int warnings = h.Warnings.Count(), w131 = Count(h.Warnings, 131);
+        EXPECT_EQ(h.Root.ColmJoints.GetItem(0)->Bottom->Ta, 25000) << method;
+
+        TList_KeisanWarning fresh;
+        TCalcRun run{h.Root, fresh, h.Work, h.Env, h.Members};
+        TCalcStoreyRegions regions;
+        const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
+        TCalcPhaseContext context{run, regions, nullptr, ncSet};
+        RunColumnBeamJointPhase(context);
+        EXPECT_EQ(Snapshot(h.Root), recalculated) << method;
+        EXPECT_EQ(fresh.Count(), warnings) << method;
+        EXPECT_EQ(Count(fresh, 131), w131) << method;
+        EXPECT_LE(Count(h.Warnings, cShearPanelNotComputedWarning), 1) << method;
+    }
+}
+
+// A beam end on a hardware joint: Ta 10,000, Qa 8,000, n 2, TN 3,000
+// (TN1 alone), QN1 4,000: 0.3² + 0.5² = 0.34, a pass; Ta 0 gives 9999.
+TEST_F(AllowableJoints, BeamEndCombinedCheck) {
+    for (double ta : {10000.0, 0.0}) {
+        TOneStoreyHouse h;
+        const Integer code = BeamMetal(ta, 8000);
+        TBeamRec b = h.M->Beams[1];
+        b.JointNo1 = HardwareJoint(h, code);
+        h.M->Beams[1] = b;
+        TDSantei m(h.Root.RoundingMode);
+        m.SetOfsIndex(OfsAddress(kBaseBeam, 1));
+        auto con = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+        con->SetTargetOfsIndex(OfsAddress(kBaseColumn, 1));
+        con->SetOwnFace(5);
+        con->SetSupportIndex(0);
+        m.Connects.Add(std::move(con));
+        auto sp = std::make_unique<TDSanteiSPos>(h.Root.RoundingMode);
+        sp->SetDeadLoad(3000);
+        sp->SetSeismicLiveLoad(1000);
+        m.Supports.Add(std::move(sp));
+        TCalcStoreyRegions regions;
+        CalcBeamEndJoints(h.Run, regions, m);
+        ASSERT_EQ(h.Root.BeamJoints.Count(), 1);
+        const TBeamJointData& e = *h.Root.BeamJoints.GetItem(0)->EndMinus;
+        EXPECT_TRUE(e.EndConnect);
+        EXPECT_DOUBLE_EQ(e.GetRequiredTN(0), 3000);
+        EXPECT_DOUBLE_EQ(e.GetRequiredQN(1), 4000);
+        EXPECT_DOUBLE_EQ(e.ExponentN, 2);
+        if (ta > 0) {
+            EXPECT_DOUBLE_EQ(e.GetTensionValue(0), 0.3);
+            EXPECT_DOUBLE_EQ(e.GetShearValue(1), 0.5);
+            EXPECT_NEAR(e.GetTensionShearValue(0), 0.34, 1e-9);
+            EXPECT_TRUE(e.GetTensionShearOk(0));
+            EXPECT_EQ(Count(h.Warnings, 142), 0);
+        } else {
+            EXPECT_DOUBLE_EQ(e.GetTensionValue(0), 9999);
+            EXPECT_FALSE(e.GetTensionOk(0));
+            EXPECT_EQ(Count(h.Warnings, 142), 1);
+            EXPECT_EQ(Count(h.Warnings, 143), 1);
+            // A failed tension check is not repeated as a combined failure.
+            EXPECT_EQ(Count(h.Warnings, 147), 0);
+        }
+        // The end without an end-grain connection keeps its reset values.
+        const TBeamJointData& other = *h.Root.BeamJoints.GetItem(0)->EndPlus;
+        EXPECT_FALSE(other.EndConnect);
+        EXPECT_TRUE(other.GetTensionOk(0));
+    }
+}
+
+// Rafter uplift on a face without its own rafter checks: G 200, W -900
+// against Ta 500 gives -700 and fails; Ta 800 passes; a support on a wall
+// (connection kind 0) always passes.
+TEST_F(AllowableJoints, RafterUplift) {
+    struct {
+        double Ta;
+        bool OnBeam, Ok;
+    } cases[] = {{500, true, false}, {800, true, true}, {500, false, true}};
+    for (const auto& c : cases) {
+        TOneStoreyHouse h;
+        TRoofFaceRec f{};
+        f.Layer = 1;
+        f.FaceNo = 7;
+        const int32_t face = h.M->RoofFaces.Append(f);
+        TTaruRec t{};
+        t.ID = 1;
+        t.FaceNo = 7;
+        const int32_t taru = h.M->Taru.Append(t);
+        auto rosu = std::make_unique<TKeisanRosu>(h.Root.RoundingMode);
+        rosu->SetFaceIndex(face);
+        rosu->EaveJointTa = c.Ta;
+        rosu->EaveJointSymbol = "垂木金物";
+        h.Root.RoofFaces.Add(std::move(rosu));
+        TDSantei m(h.Root.RoundingMode);
+        m.SetOfsIndex(OfsAddress(kBaseTaru, taru));
+        auto con = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+        con->SetTargetOfsIndex(c.OnBeam ? OfsAddress(kBaseBeam, 2) : OfsAddress(kBaseWall, 1));
+        con->SetOwnFace(2);
+        m.Connects.Add(std::move(con));
+        auto sp = std::make_unique<TDSanteiSPos>(h.Root.RoundingMode);
+        sp->SetDeadLoad(200);
+        sp->SetLocalWindLoad(-900);
+        sp->ConnectIndexes.Add(0);
+        m.Supports.Add(std::move(sp));
+        CalcRafterJoints(h.Run, m);
+        ASSERT_EQ(h.Root.TaruJoints.Count(), 1);
+        const TTaruJoint& j = *h.Root.TaruJoints.GetItem(0);
+        const TTaruJointData& d = *j.Supports.GetItem(0);
+        EXPECT_EQ(d.ConnectionKind, c.OnBeam ? 1 : 0);
+        EXPECT_DOUBLE_EQ(d.PullOut, -700);
+        EXPECT_EQ(d.JudgeOk != 0, c.Ok) << c.Ta;
+        EXPECT_EQ(j.JudgeOk != 0, c.Ok);
+        EXPECT_EQ(Count(h.Warnings, 139), c.Ok ? 0 : 1);
+    }
+}
+
+}  // namespace
