@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,11 @@ protected:
     // columns with tenons of 1,000 N shear and the four walls of 2.5 times.
     static void SectionModel(TOneStoreyHouse& H) {
         for (int32_t c = 1; c <= H.M->Columns.Count(); ++c) {
+            // Outer corners by the column's own setting, whatever outline a
+            // run derives.
+            TColmRec r = H.M->Columns[c];
+            r.Attr152[0] = 1;
+            H.M->Columns[c] = r;
             auto m = std::make_unique<TDSantei>(H.Root.RoundingMode);
             m->SetOfsIndex(OfsAddress(kBaseColumn, c));
             m->SetArea(105 * 105);
@@ -136,7 +142,7 @@ TEST_F(AllowableJoints, NValueMethodGivesTheHandWorkedTension) {
         EXPECT_NEAR(way.DirX->Plus->RequiredTN, c.TN, 1e-6);
         const TColmJointDataPM& pm = *joint.DataX->Plus;
         EXPECT_NEAR(pm.GetRequiredT(0), c.TN, 1e-6);
-        EXPECT_NEAR(pm.GetTensionValue(0), c.TN / 10000, 1e-5);
+        EXPECT_NEAR(pm.GetTensionValue(0), std::round(c.TN) / 10000, 1e-9);
         EXPECT_TRUE(pm.GetTensionOk(0));
         // The head has no capacity and carries the column on: it fails.
         EXPECT_DOUBLE_EQ(pm.GetTensionValue(1), 9999);
@@ -207,7 +213,7 @@ TEST_F(AllowableJoints, RecalcGivesTheFreshRunsLists) {
         const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
         TCalcPhaseContext context{run, regions, nullptr, ncSet};
         RunColumnBeamJointPhase(context);
-        EXPECT_EQ(Snapshot(h.Root), recalculated) << method;
+        EXPECT_TRUE(Snapshot(h.Root) == recalculated) << method;
         EXPECT_EQ(fresh.Count(), warnings) << method;
         EXPECT_EQ(Count(fresh, 131), w131) << method;
         EXPECT_LE(Count(h.Warnings, cShearPanelNotComputedWarning), 1) << method;
