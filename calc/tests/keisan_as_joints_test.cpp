@@ -315,4 +315,98 @@ TEST_F(AllowableJoints, RafterUplift) {
     }
 }
 
+// A beam along X on its two columns (G + P 1,000 N at x 0 and 3,000 N at
+// x 8.19 m): W 4,000 N, centre 3,000 × 8.19 ÷ 4,000 = 6.1425 m; for ＋ the
+// arms from x 0: α = β = 8.19 m, γ = 0, LwL 6.1425, LwR 2.0475; the wall
+// line 100 mm off the beam is taken, one 160 mm off is not.
+TEST_F(AllowableJoints, CounterweightOfABeamOnTwoColumns) {
+    for (double line : {0.1, 0.16}) {
+        TOneStoreyHouse h;
+        SectionModel(h);
+        const double loads[2] = {1000, 3000};
+        for (int32_t c = 0; c < 2; ++c) {
+            TDSantei& col = *h.Root.SectionChecks.GetItem(c == 0 ? 0 : 2);
+            auto sec = std::make_unique<TDSanteiSection>(h.Root.RoundingMode);
+            auto z = std::make_unique<TDSanteiZakutu>(h.Root.RoundingMode);
+            z->SetDeadLoad(loads[c] * 0.8);
+            z->SetSeismicLiveLoad(loads[c] * 0.2);
+            sec->Bucklings.Add(std::move(z));
+            col.Sections.Add(std::move(sec));
+        }
+        // Columns 1 (0, 0) and 3 (8190, 0) under beam 5 (level 2, y 0).
+        const TColmRec third = h.M->Columns[3];
+        const double thirdX = third.Pos.X;
+        ASSERT_EQ(thirdX, mm(8190));
+        TDSantei b(h.Root.RoundingMode);
+        b.SetOfsIndex(OfsAddress(kBaseBeam, 5));
+        b.SetLength(8190);
+        for (auto [col, pos] : {std::pair{1, 0.0}, std::pair{3, 8190.0}}) {
+            auto c = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+            c->SetTargetOfsIndex(OfsAddress(kBaseColumn, col));
+            c->SetOwnFace(2);
+            c->SetConnectPosMinus(pos);
+            c->SetConnectPosPlus(pos);
+            b.Connects.Add(std::move(c));
+        }
+        auto l = std::make_unique<TKeisanStreetData>(h.Root.RoundingMode);
+        l->SetPosition(line);
+        h.Root.StreetCalc.GetLinesX(1)->Add(std::move(l));
+        CalcCounterWeight(h.Run, b);
+        ASSERT_EQ(h.Root.CounterWeights.Count(), 1);
+        const TCounterWeight& cw = *h.Root.CounterWeights.GetItem(0);
+        ASSERT_EQ(cw.LowerColumns.Count(), 2);
+        EXPECT_EQ(cw.LowerColumns.GetItem(0), OfsAddress(kBaseColumn, 1));
+        EXPECT_EQ(cw.BeamZones.Count(), 2);
+        EXPECT_DOUBLE_EQ(cw.BeamZones.GetItem(0)->Distribution, 1);
+        EXPECT_DOUBLE_EQ(cw.CounterWeightW, 4000);
+        EXPECT_DOUBLE_EQ(cw.CounterWeightCentre, 6.1425);
+        const TCounterWeightData& d = *cw.Plus;
+        EXPECT_DOUBLE_EQ(d.Alpha, 8.19);
+        EXPECT_DOUBLE_EQ(d.Beta, 8.19);
+        EXPECT_DOUBLE_EQ(d.Gamma, 0);
+        EXPECT_DOUBLE_EQ(d.LwL, 6.1425);
+        EXPECT_DOUBLE_EQ(d.LwR, 2.0475);
+        EXPECT_DOUBLE_EQ(cw.Minus->LwL, 2.0475);
+        EXPECT_EQ(d.StreetIndex, line < 0.15 ? 0 : -1);
+    }
+}
+
+// Posts restrained at head and foot on the outline: two axes each way. A
+// wall without 上側Ｈ and 下側Ｈ takes half its storey height above and
+// below: ΣMG = 8.19 m × 1,000 N/m × H × 0.5 on both sides, and the top
+// storey's QG = ΣMG[上] ÷ ΣＬ (8.19 m).
+TEST_F(AllowableJoints, BoundaryBeamShearOfTheOutline) {
+    TOneStoreyHouse h;
+    SectionModel(h);
+    for (int32_t i = 0; i < h.Root.SectionChecks.Count(); ++i) {
+        TDSantei& c = *h.Root.SectionChecks.GetItem(i);
+        for (auto [face, beam] : {std::pair{uint8_t(1), 5}, std::pair{uint8_t(2), 1}}) {
+            auto k = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+            k->SetTargetOfsIndex(OfsAddress(kBaseBeam, beam));
+            k->SetOwnFace(face);
+            c.Connects.Add(std::move(k));
+        }
+    }
+    for (int32_t w = 0; w < h.Root.Walls.Count(); ++w) {
+        h.Root.Walls.GetItem(w)->SetAllowShearDQaPlus(2, 1000);
+        h.Root.Walls.GetItem(w)->SetAllowShearDQaPlus(1, 1000);
+    }
+    CalcBorderBeamShear(h.Run);
+    ASSERT_EQ(h.Root.BorderBeamQ.DirX.Frames.Count(), 2);
+    ASSERT_EQ(h.Root.BorderBeamQ.DirY.Frames.Count(), 2);
+    const TBorderBeamQJiku& axis = *h.Root.BorderBeamQ.DirX.Frames.GetItem(0);
+    EXPECT_DOUBLE_EQ(axis.Position, 0);
+    const TBorderBeamQJikuData& d = *axis.GetStoreyData(1);
+    EXPECT_EQ(d.Columns.Count(), 2);
+    EXPECT_DOUBLE_EQ(d.SumL, 8.19);
+    ASSERT_EQ(d.Walls.Count(), 1);
+    const double h1 = CalcStoreyHeight(1) / 100 * 0.001;
+    EXPECT_DOUBLE_EQ(d.Walls.GetItem(0)->GetHeightH(0), h1);
+    const double mg = 8.19 * 1000 * h1 * 0.5;
+    EXPECT_NEAR(d.Plus->GetSumMG(0), mg, 1e-3);
+    EXPECT_NEAR(d.Plus->GetSumMG(1), mg, 1e-3);
+    EXPECT_NEAR(d.Plus->QG, mg / 8.19, 1e-3);
+    EXPECT_DOUBLE_EQ(d.Minus->QG, 0);
+}
+
 }  // namespace
