@@ -409,4 +409,67 @@ TEST_F(AllowableJoints, BoundaryBeamShearOfTheOutline) {
     EXPECT_DOUBLE_EQ(d.Minus->QG, 0);
 }
 
+// 旧詳細計算法 on a counterweight whose terms overflow: the tension is
+// stored as 9,999,999, never as an infinity.
+TEST_F(AllowableJoints, CounterweightMethodMarksAnOverflow) {
+    TOneStoreyHouse h;
+    h.Root.Build.SetColmJointMethod(4);
+    SectionModel(h);
+    auto cw = std::make_unique<TCounterWeight>(h.Root.RoundingMode);
+    cw->SetOfsIndex(OfsAddress(kBaseBeam, 5));
+    cw->LowerColumns.Add(OfsAddress(kBaseColumn, 1));
+    cw->SetCounterWeightW(1e300);
+    cw->Plus->SetAlpha(1);
+    cw->Plus->SetBeta(1e10);
+    cw->Plus->SetLwL(1e10);
+    cw->Plus->AddLiR(0);
+    cw->Plus->SetStreetIndex(-1);
+    h.Root.CounterWeights.Add(std::move(cw));
+    auto j = std::make_unique<TColmJoint>(h.Root.RoundingMode);
+    TColmJoint& joint = *j;
+    j->SetOfsIndex(OfsAddress(kBaseColumn, 1));
+    j->SetStorey(1);
+    h.Root.ColmJoints.Add(std::move(j));
+    CalcColumnJoints2(h.Run, 1, TList_Point3D(), *h.Root.SectionChecks.GetItem(0));
+    const TColmJointNeedTSyouWayXY& xy = *joint.NeedTSyou->DirX;
+    ASSERT_EQ(xy.CounterWeights.Count(), 1);
+    ASSERT_EQ(xy.Plus->TdList.Count(), 1);
+    EXPECT_DOUBLE_EQ(xy.Plus->TdList.GetItem(0), 9999999);
+    EXPECT_DOUBLE_EQ(xy.Plus->RequiredTD, 9999999);
+    EXPECT_DOUBLE_EQ(joint.DataX->Plus->GetRequiredT(0), 9999999);
+    EXPECT_FALSE(joint.DataX->Plus->GetTensionOk(0));
+    // The Y direction has no counterweight: nothing to carry.
+    EXPECT_EQ(joint.NeedTSyou->DirY->CounterWeights.Count(), 0);
+    EXPECT_DOUBLE_EQ(joint.DataY->Plus->GetRequiredT(0), 0);
+}
+
+// Method 0: a storey-2 column with T 5,000 N passing all of it to the
+// column below gives that column 上階からの引張力Ｔ 5,000 in the same
+// direction and sense.
+TEST_F(AllowableJoints, NValueBasedMethodCarriesTheUpperTension) {
+    TOneStoreyHouse h;
+    h.Root.Build.SetColmJointMethod(0);
+    SectionModel(h);
+    auto upper = std::make_unique<TColmJoint>(h.Root.RoundingMode);
+    upper->SetOfsIndex(OfsAddress(kBaseColumn, 2));
+    upper->SetStorey(2);
+    upper->NeedTNomal->AddShare(1, 1.0);
+    upper->NeedTNomal->DirX->Plus->SetTensionT(5000);
+    h.Root.ColmJoints.Add(std::move(upper));
+    auto j = std::make_unique<TColmJoint>(h.Root.RoundingMode);
+    TColmJoint& joint = *j;
+    j->SetOfsIndex(OfsAddress(kBaseColumn, 1));
+    j->SetStorey(1);
+    h.Root.ColmJoints.Add(std::move(j));
+    CalcColumnJoints2(h.Run, 1, TList_Point3D(), *h.Root.SectionChecks.GetItem(0));
+    const TColmJointNeedTNomalWay& way = *joint.NeedTNomal;
+    ASSERT_EQ(way.UpperColumns.Count(), 1);
+    EXPECT_EQ(way.UpperColumns.GetItem(0), 2);
+    EXPECT_DOUBLE_EQ(way.DirX->Plus->UpperT, 5000);
+    EXPECT_DOUBLE_EQ(way.DirX->Plus->TensionT, 5000);
+    EXPECT_DOUBLE_EQ(way.DirX->Plus->RequiredTN, 5000);
+    EXPECT_DOUBLE_EQ(way.DirX->Minus->UpperT, 0);
+    EXPECT_DOUBLE_EQ(way.DirY->Plus->UpperT, 0);
+}
+
 }  // namespace
