@@ -472,4 +472,102 @@ TEST_F(AllowableJoints, NValueBasedMethodCarriesTheUpperTension) {
     EXPECT_DOUBLE_EQ(way.DirY->Plus->UpperT, 0);
 }
 
+// The first pass on the house: the walls beside each face with their sums,
+// the foot of column 1 on two hold-downs of 10,000 and 15,000 N (Ta the
+// sum, Qa the tenon's 1,000 N), and a through head taking ft × A.
+TEST_F(AllowableJoints, FirstPassFillsEndsAndWalls) {
+    TOneStoreyHouse h;
+    h.Root.Build.SetColmJointMethod(1);
+    SectionModel(h);
+    for (Integer ta : {10000, 15000}) {
+        TMastGeneral row;
+        row.SetName("試験HD");
+        row.SetInt(11, ta);
+        // The list hands out the code.
+        const Integer code = gMastHoleDown->Get(gMastHoleDown->Append(row))->Code;
+        THoldDownRec hd{};
+        hd.ID = h.M->HoldDowns.Count() + 1;
+        hd.HardwareCode = code;
+        hd.UpperColumnID = OfsAddress(kBaseColumn, h.M->Columns[1].ID);
+        h.M->HoldDowns.Append(hd);
+    }
+    // Column 4 runs on through level 2.
+    TColmRec c4 = h.M->Columns[4];
+    c4.FloorHi = 3;
+    h.M->Columns[4] = c4;
+    RunJointPhase(h, TCalcPhaseId::ColumnBeamJoints);
+    ASSERT_EQ(h.Root.ColmJoints.Count(), 4);
+    const TColmJoint& j1 = *h.Root.ColmJoints.GetItem(0);
+    EXPECT_EQ(j1.OfsIndex, OfsAddress(kBaseColumn, 1));
+    EXPECT_EQ(j1.Bottom->HoldDownIds.Count(), 2);
+    EXPECT_DOUBLE_EQ(j1.Bottom->Ta, 25000);
+    EXPECT_DOUBLE_EQ(j1.Bottom->Qa, 1000);
+    EXPECT_TRUE(j1.Bottom->IndependentFlag);
+    // Wall 1 starts at the column and runs to ＋X; wall 3 to ＋Y.
+    ASSERT_EQ(j1.DataX->WallsPlus.Count(), 1);
+    EXPECT_EQ(j1.DataX->WallsPlus.GetItem(0)->WallOfsIndex, 19000001);
+    EXPECT_EQ(j1.DataX->WallsMinus.Count(), 0);
+    ASSERT_EQ(j1.DataY->WallsPlus.Count(), 1);
+    EXPECT_EQ(j1.DataY->WallsPlus.GetItem(0)->WallOfsIndex, 19000003);
+    const TColmJointDataPM& pm = *j1.DataX->Plus;
+    EXPECT_DOUBLE_EQ(pm.NWallRatioPlus, 2.5);
+    EXPECT_DOUBLE_EQ(pm.LoadSideWallQa, 0);
+    EXPECT_DOUBLE_EQ(pm.OppositeWallQa, 5000);
+    EXPECT_DOUBLE_EQ(pm.OppositeWallLength, 8.19);
+    // "筋かい金物緊結" on: no brace reduction and no required shear.
+    EXPECT_DOUBLE_EQ(pm.GetRequiredQN(0), 0);
+    const TColmJoint& j4 = *h.Root.ColmJoints.GetItem(3);
+    EXPECT_EQ(j4.Top->JointKind, -1);
+    EXPECT_DOUBLE_EQ(j4.Top->Ta, 10 * 105 * 105);
+    EXPECT_DOUBLE_EQ(j4.Top->Qa, 105 * 105);
+    EXPECT_FALSE(j4.Top->IndependentFlag);
+}
+
+// The shear of a 茶臼 end (joint code 3) holds only against a force the
+// other way: QN +2,000 N gives 9999, passing for a code above 1; −2,000 N
+// gives 2,000 ÷ 5,000 = 0.4. Kind 3 computes no tension but the shears.
+TEST_F(AllowableJoints, BeamEndShearOfAChausuJoint) {
+    struct {
+        double G;
+        uint8_t Kind;
+        double Value;
+    } cases[] = {{2000, 1, 9999}, {-2000, 1, 0.4}, {2000, 3, 9999}};
+    for (const auto& c : cases) {
+        TOneStoreyHouse h;
+        TProjectFolder folder;
+        h.Work.Kouzou.KeisanRoute = c.Kind;
+        TKanaRec k{};
+        k.JointNo = 200;
+        k.Code = 3;
+        h.M->Kana.Append(k);
+        TBeamRec b = h.M->Beams[1];
+        b.JointNo1 = 200;
+        h.M->Beams[1] = b;
+        TDSantei m(h.Root.RoundingMode);
+        m.SetOfsIndex(OfsAddress(kBaseBeam, 1));
+        for (int q = 0; q < 7; ++q) m.EdgeMinus->SetJointAllowableShearQa(q, 5000);
+        auto con = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+        con->SetTargetOfsIndex(OfsAddress(kBaseColumn, 1));
+        con->SetOwnFace(5);
+        con->SetSupportIndex(0);
+        m.Connects.Add(std::move(con));
+        auto sp = std::make_unique<TDSanteiSPos>(h.Root.RoundingMode);
+        sp->SetDeadLoad(c.G);
+        m.Supports.Add(std::move(sp));
+        TCalcStoreyRegions regions;
+        CalcBeamEndJoints(h.Run, regions, m);
+        const TBeamJointData& e = *h.Root.BeamJoints.GetItem(0)->EndMinus;
+        EXPECT_DOUBLE_EQ(e.GetShearValue(0), c.Value) << c.G;
+        EXPECT_TRUE(e.GetShearOk(0)) << c.G;
+        EXPECT_EQ(Count(h.Warnings, 144), 0);
+        if (c.Kind == 3) {
+            EXPECT_DOUBLE_EQ(e.GetRequiredTN(0), 0);
+            EXPECT_DOUBLE_EQ(e.GetTensionValue(0), 0);
+            EXPECT_EQ(Count(h.Warnings, 142), 0);
+        } else {
+            EXPECT_DOUBLE_EQ(e.GetRequiredTN(0), 3000);
+        }
+    }
+}
+
 }  // namespace
