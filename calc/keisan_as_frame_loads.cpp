@@ -40,8 +40,10 @@ struct TBeamAxis {
     double Along(int32_t Ofs) const {
         TBuzaiInfoRec i{};
         FillMemberInfo(Ofs, i);
-        if (OfsBaseOf(Ofs) == kBaseWall) return AlongX ? std::min(i.P1.X, i.P2.X) : std::min(i.P1.Y, i.P2.Y);
-        return AlongX ? i.P1.X : i.P1.Y;
+        // Copies: the record is packed.
+        const double x1 = i.P1.X, x2 = i.P2.X, y1 = i.P1.Y, y2 = i.P2.Y;
+        if (OfsBaseOf(Ofs) == kBaseWall) return AlongX ? std::min(x1, x2) : std::min(y1, y2);
+        return AlongX ? x1 : y1;
     }
 };
 
