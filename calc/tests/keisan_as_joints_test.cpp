@@ -348,6 +348,13 @@ TEST_F(AllowableJoints, CounterweightOfABeamOnTwoColumns) {
             c->SetConnectPosPlus(pos);
             b.Connects.Add(std::move(c));
         }
+        // Wall 1 stands under the beam: its Pa of its own direction by sense.
+        auto under = std::make_unique<TDSanteiConnect>(h.Root.RoundingMode);
+        under->SetTargetOfsIndex(OfsAddress(kBaseWall, 1));
+        under->SetOwnFace(2);
+        b.Connects.Add(std::move(under));
+        h.Root.Walls.GetItem(0)->SetAllowCapPlus(0, 4000);
+        h.Root.Walls.GetItem(0)->SetAllowCapMinus(0, 3000);
         auto l = std::make_unique<TKeisanStreetData>(h.Root.RoundingMode);
         l->SetPosition(line);
         h.Root.StreetCalc.GetLinesX(1)->Add(std::move(l));
@@ -368,6 +375,9 @@ TEST_F(AllowableJoints, CounterweightOfABeamOnTwoColumns) {
         EXPECT_DOUBLE_EQ(d.LwR, 2.0475);
         EXPECT_DOUBLE_EQ(cw.Minus->LwL, 2.0475);
         EXPECT_EQ(d.StreetIndex, line < 0.15 ? 0 : -1);
+        ASSERT_EQ(cw.LowerWalls.Count(), 1);
+        EXPECT_DOUBLE_EQ(d.SumQa, 4000);
+        EXPECT_DOUBLE_EQ(cw.Minus->SumQa, 3000);
     }
 }
 
