@@ -162,6 +162,30 @@ TEST_F(TDiagrams, FourStackedDiagramsFitThePaintBox) {
     EXPECT_EQ(y, -2600 - 600);
 }
 
+TEST_F(TDiagrams, TheWindowStacksItsFourDiagramsFromTheLoadHeightDown) {
+    TDiagramBeam b;
+    DrawStackedDiagrams(Canvas, b.M, 0, Scale);
+    for (double y : {500.0, -600.0, -1700.0, -2600.0}) {
+        const TRecordedCall* axis = Canvas.FindLine({100 + 3640, y}, {100, y});
+        ASSERT_NE(axis, nullptr) << y;
+        EXPECT_EQ(axis->PenWidth, 2) << y;
+    }
+    // Hatched detail is off in the report: the distributed load shows its label only.
+    TDiagramBeam w(3640, 1820, 1000, false);
+    w.S->Loads.GetItem(0)->SetLoadType(2);
+    w.S->Loads.GetItem(0)->SetPosMinus(910), w.S->Loads.GetItem(0)->SetPosPlus(2730);
+    Canvas.Clear();
+    DrawMemberDiagrams(Canvas, w.M, cDiagramLoad, X0, Y0, 0, Scale, false, true, Extent, false, true);
+    ASSERT_EQ(TextCount("W1"), 1);
+    for (const TRecordedCall& c : Canvas.CallsOf("TextOut"))
+        if (c.Text == "W1") {
+            EXPECT_NEAR(c.Args[0], X0 + 1820, 1e-9);
+        }
+    Canvas.Clear();
+    DrawMemberDiagrams(Canvas, w.M, cDiagramLoad, X0, Y0, 0, Scale, true, true, Extent, false, true);
+    EXPECT_EQ(TextCount("W1"), 2);  // in the shape and on the axis
+}
+
 TEST_F(TDiagrams, AMemberWithoutSectionsDrawsAxisSupportsAndCaptionsOnly) {
     TDiagramBeam b(3640, 1820, 1000, false);
     b.M.Sections.Clear();
