@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
 #include "calc/keisan_main.h"
 #include "calc/stress_output_choice.h"
 #include "calc/tests/diagram_fixture.h"
+#include "calc/ui/stress_output_dialog.h"
 #include "core/keisan_env.h"
 #include "core/keisan_env_globals.h"
+#include "geometry/ui/paint_box_widget.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -144,6 +151,40 @@ TEST(StressChoice, StoreyLabelsAndPages) {
         i.Kind = c.Kind, i.SubType = c.Use;
         EXPECT_EQ(PageOfMember(i), c.Page) << int(c.Kind) << "/" << int(c.Use);
     }
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(TStressChoiceTest, DialogShowsVisiblePagesAndDrawsTheSelectedMember) {
+    TScopedGlobal<double> size(gDrawTextSize, 4.5);
+    TKOF07 d(nullptr);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("応力図出力部材選択"));
+    d.State.Build(Env, 1, false);
+    d.ShowPages();
+    ASSERT_EQ(d.PageControl1->count(), 2);
+    EXPECT_EQ(FromQString(d.PageControl1->tabText(0)), "梁(床)");
+    EXPECT_EQ(FromQString(d.PageControl1->tabText(1)), "梁(桁)");
+    QTreeWidget* list = d.Lists[3];
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    d.resize(973, 646);
+    d.pntBrd->SetSize(272, 560);
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_EQ(d.State.SelectedMemberIndex(), 0);
+    const QImage img = d.pntBrd->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2)
+            if (img.pixelColor(x, y) != QColor(Qt::white)) ++inked;
+    EXPECT_GT(inked, 20);
+    // A ticked box reaches the model on 確定.
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    d.btnOk->click();
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_TRUE(d.State.Pages[3].Rows[0].Checked);
 }
 
 }  // namespace
