@@ -31,7 +31,9 @@ struct TDiagramBeam {
         for (int c = 0; c < 4; ++c) M.SetAllowableBendingFby(c, fb * k[c]), M.SetAllowableShearFs(c, fs * k[c]);
         M.SetStressPartType(2);
         for (int i = 0; i < 2; ++i) {
-            M.Supports.Add(std::make_unique<TDSanteiSPos>());
+            // Support 0 ends section 0 on its − side, support 1 on its ＋ side.
+            TDSanteiSPos& sp = *M.Supports.GetItem(M.Supports.Add(std::make_unique<TDSanteiSPos>()));
+            sp.SetSectionMinus(i == 0 ? -1 : 0), sp.SetSectionPlus(i == 0 ? 0 : -1), sp.SetSectionOn(-1);
             auto c = std::make_unique<TDSanteiConnect>();
             c->SetTargetOfsIndex(6000000 + 1 + i);
             c->SetConnectKind(0);

@@ -110,8 +110,7 @@ TEST_F(TDiagrams, LoadChainOfABeamWithAMidSpanLoad) {
     EXPECT_EQ(TextCount("1820"), 2);
     EXPECT_EQ(TextCount("3640"), 2);  // supports and section bounds
     EXPECT_EQ(TextCount("P1"), 1);
-    const TDSanteiSPos& s0 = *b.M.Supports.GetItem(0);
-    EXPECT_EQ(TextCount("R=" + FloatToStrTrim(s0.DeadLoadG + s0.BeamLiveLoadP)), 2);
+    EXPECT_EQ(TextCount("R=500"), 2);  // half the 1,000 N at each end
     // The arrow stands on the axis at 1,820 with its head down.
     EXPECT_NE(Canvas.FindLine({X0 + 1820, Y0}, {X0 + 1820, Y0 + 100}), nullptr);
 }

@@ -72,7 +72,7 @@ TEST_F(TStressFigureFixture, FourDiagramsOfTheSimpleBeamPrintToPdf) {
     printer.EndDoc();
     // pdftotext writes UTF-8; the program's texts are CP932.
     const std::string text = Utf8ToCp932(PdfText(pdf));
-    for (const char* s : {"荷重", "Ｑ図", "Ｍ図", "σ図", "Max", "1820", "R="})
+    for (const char* s : {"荷重", "Ｑ図", "Ｍ図", "σ図", "Max", "1820", "R=500"})
         EXPECT_NE(text.find(s), std::string::npos) << std::string(s).size();
     // 910,000 N·mm as N·m with the ratio the member check stored.
     char ratio[32];
