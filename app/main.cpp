@@ -10,6 +10,7 @@
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
 #include "calc/ui/keisan_env_dialog_window.h"
+#include "calc/ui/stress_output_dialog.h"
 #include "commands/hardware_requests.h"
 #include "commands/joint_commands.h"
 #include "commands/nc_check_commands.h"
@@ -225,6 +226,10 @@ int main(int argc, char** argv) {
         settings.ReportWindow = [&window](uint8_t Mode) {
             TModalScope modal(window.Core());
             return OpenReportWindow(Mode, &window);
+        };
+        settings.StressChartSet = [&window] {
+            TModalScope modal(window.Core());
+            return ExecuteStressOutputChoice(&window);
         };
         window.Project().Services.DeleteReportWorkFolders = DeleteReportWorkFolders;
         // The report's plan figures borrow the main window's patterns and plan.

@@ -1043,9 +1043,18 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             NotAvailable("部材を指示する単独確認はまだ使用できません。");
             ToNone();
             return true;
-        // The stress diagrams are not there yet: nothing changes.
         case cOpStressChartSet:
-            NotAvailable();
+            if (!Dialogs.StressChartSet) {
+                NotAvailable();
+                return true;
+            }
+            if (Dialogs.StressChartSet()) {
+                // Other members are checked now: the results no longer match.
+                fCore.RunTask(TEditorTask::MarkCalcResultsStale);
+                fCore.SetModified(true);
+                fCore.RunTask(TEditorTask::MarkModifiedAndPushUndo);
+                fCore.RunTask(TEditorTask::RefreshCommandStates);
+            }
             return true;
         case cOpHekryo_StaOut: {
             if (!Dialogs.ReportWindow) {

@@ -60,6 +60,8 @@ struct TEditorSettingsDialogs {
     // TFKOZ10 in mode 1 (allowable stress) or 2 (wall quantity), modal:
     // true when it rebuilt report pages.
     std::function<bool(uint8_t Mode)> ReportWindow;
+    // TKOF07, the member choice for stress-diagram output: true on 確定.
+    std::function<bool()> StressChartSet;
 };
 
 class TSubMenuClick {

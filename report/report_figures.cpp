@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/keisan_main.h"
+#include "calc/keisan_section_checks.h"
+#include "calc/member_diagrams.h"
 #include "core/environment_globals.h"
 #include "core/keisan_example.h"
 #include "drawing/draw_params.h"
@@ -18,6 +21,7 @@
 #include "model/tables/building_model.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "report/page_painting.h"
@@ -229,6 +233,90 @@ void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, 
     RestoreView(box, view, pixels, scale);
 }
 
+// The load case a stress-diagram element names: 長期積雪 2, 短期積雪 3, else 長期.
+uint8_t StressFigureLoadCase(const std::string& Text) {
+    const bool snow = Text.find("積雪") != std::string::npos;
+    if (snow && Text.find("長期") != std::string::npos) return 2;
+    return snow ? 3 : 0;
+}
+
+// The shear, moment and deflection diagrams of one section-check member,
+// measured, stacked 200 apart and fitted into the figure area, then drawn.
+void DrawStressDiagramOnPage(TReportWindowState& Window, const TPagePaintTarget& Target,
+                             const TStatement_Page_Zumen& Z) {
+    const TList_DSantei& members = KeisanMain().SectionChecks;
+    int32_t index = -1;
+    if (!TryStrToInt(Z.Param, index) || index < 0 || index >= members.Count()) return;
+    const TDSantei& member = *members.GetItem(index);
+    TQPaintBox& box = Target.Box;
+    std::array<int32_t, 4> pixels{};
+    std::array<double, 4> view{};
+    for (int i = 0; i < 4; ++i) pixels[size_t(i)] = box.GetPixelRect(i), view[size_t(i)] = box.GetWorldRect(i);
+    const double scale = box.Scale();
+    const int32_t x1 = box.WorldToPixelX(Z.Frame1.P1.X), x2 = box.WorldToPixelX(Z.Frame1.P2.X);
+    const int32_t y1 = box.WorldToPixelY(Z.Frame1.P1.Y), y2 = box.WorldToPixelY(Z.Frame1.P2.Y);
+    const double minW = box.MinW(), maxW = box.MaxW();
+    try {
+        box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+        if (TPen* p = Target.World.GetPen()) p->SetColor(clBlack);
+        TDiagramScale s;
+        InitDiagramScale(s);
+        const uint8_t loadCase = StressFigureLoadCase(Z.Name);
+        const uint8_t kinds[4] = {cDiagramLoad, cDiagramShear, cDiagramMoment, cDiagramDeflection};
+        const double steps[4] = {0, s.QHeight, s.MHeight, s.DeltaHeight};
+        const bool colour = !Window.Printing;
+        double y[4];
+        TDiagramExtent e[4];
+        double at = s.LoadHeight;
+        for (int k = 0; k < 4; ++k) {
+            at -= k == 0 ? 0 : steps[k] + 500;
+            y[k] = at;
+            DrawMemberDiagrams(Target.World, member, kinds[k], 0, y[k], loadCase, s, false, false, e[k], true, colour);
+        }
+        // Each diagram 200 below the one above it; an empty one takes no room.
+        double bottom = 0;
+        bool any = false;
+        TDiagramExtent all{cDiagramExtentReset, cDiagramExtentReset, -cDiagramExtentReset, -cDiagramExtentReset};
+        for (int k = 0; k < 4; ++k) {
+            if (DiagramExtentEmpty(e[k])) continue;
+            if (any) {
+                const double shift = (bottom - 200) - e[k].MaxY;
+                y[k] += shift, e[k].MinY += shift, e[k].MaxY += shift;
+            }
+            bottom = e[k].MinY;
+            any = true;
+            all.MinX = std::min(all.MinX, e[k].MinX), all.MinY = std::min(all.MinY, e[k].MinY);
+            all.MaxX = std::max(all.MaxX, e[k].MaxX), all.MaxY = std::max(all.MaxY, e[k].MaxY);
+        }
+        if (any) {
+            const TRect2D r{all.MinX - 100, all.MinY - 100, all.MaxX + 100, all.MaxY + 100};
+            const std::array<double, 4> w =
+                FigureViewWindow(4, r, r.X2 - r.X1, r.Y2 - r.Y1, box.GetPixelRect(2) - box.GetPixelRect(0),
+                                 box.GetPixelRect(3) - box.GetPixelRect(1), gEnvSettings.ViewMarginPx, false);
+            box.SetMinW(1e-9);
+            box.SetMaxW(1e12);
+            box.ZoomToWorldRect(false, w[0], w[1], w[2], w[3]);
+            TDiagramExtent unused;
+            for (int k = 0; k < 4; ++k)
+                if (!DiagramExtentEmpty(e[k]))
+                    DrawMemberDiagrams(Target.World, member, kinds[k], 0, y[k], loadCase, s, false, true, unused, true,
+                                       colour);
+        }
+    } catch (const Exception&) {
+        // A figure that cannot be drawn leaves the rest of the page.
+    }
+    box.SetMinW(minW);
+    box.SetMaxW(maxW);
+    box.SetPixelRect(pixels[0], pixels[1], pixels[2], pixels[3]);
+    RestoreView(box, view, pixels, scale);
+}
+
+void DrawFigureOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, const TStatement_Page_Zumen& Z,
+                      int PatternIndex) {
+    if (Z.Kind == 2) DrawStressDiagramOnPage(Window, Target, Z);
+    else DrawPlanOnPage(Window, Target, Z, PatternIndex);
+}
+
 void RenderPictures(const TPlanBitmapRequest& R) {
     auto render = [&R](const std::string& Name, double Width, double Height) {
         if (Name.empty() || Width <= 0 || Height <= 0) return;
@@ -313,6 +401,6 @@ std::array<double, 4> FigureViewWindow(int Kind, const TRect2D& Extent, double W
 }
 
 void InstallReportFigures() {
-    SetPageFigureDrawer(DrawPlanOnPage);
+    SetPageFigureDrawer(DrawFigureOnPage);
     SetPlanBitmapDrawer(RenderPlanBitmap);
 }

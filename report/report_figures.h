@@ -58,5 +58,6 @@ void RenderPlanBitmap(TReportWindowState& Window, const TPlanBitmapRequest& Requ
 void DrawReportLegend(TVCLCanvas& Canvas, TQPaintBox& Box, const TPageFrame& Area);
 
 // Installs the drawing-element painter and the B-record bitmap drawer that
-// use the host; the other figure kinds stay skipped until their drawers come.
+// use the host; stress-diagram elements draw the diagrams of their section-check
+// member. Elevation figures stay skipped until their drawer comes.
 void InstallReportFigures();

@@ -395,6 +395,29 @@ TEST_F(SubMenuClickTest, ReportCommandOpensTheWindowOfTheKindsMode) {
     EXPECT_EQ(modes, (std::vector<int>{1, 2, 2, 2}));
 }
 
+// The member choice for stress diagrams: confirming changes which members
+// are checked, so the results go stale and the change is an undo step;
+// cancelling leaves everything as it was.
+TEST_F(SubMenuClickTest, StressChartChoiceMarksTheResultsStaleOnConfirm) {
+    bool confirm = false;
+    int opened = 0;
+    Menu.Dialogs.StressChartSet = [&] {
+        ++opened;
+        return confirm;
+    };
+    H.Tasks.clear();
+    H.Core.SetModified(false);
+    Choose(cOpStressChartSet);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(H.Core.Modified());
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkCalcResultsStale), 0);
+    confirm = true;
+    Choose(cOpStressChartSet);
+    EXPECT_TRUE(H.Core.Modified());
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkCalcResultsStale), 1);
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+}
+
 // The calculation command runs the driver; settings it refuses (the
 // defaults leave 地震地域係数Z unset) end with the stop message and leave
 // the model as it was.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+#include "calc/stress_output_choice.h"
+
+class QButtonGroup;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class TQPaintBoxWidget;
+class TVCLCanvas;
+
+// 応力図出力部材選択: which horizontal members take part in the member
+// stress check and its diagrams, one page per member group, the selected
+// member's diagrams beside the list.
+class TKOF07 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TKOF07(QWidget* Owner);
+    ~TKOF07() override;
+
+    // 1 confirmed (the marks are written), 2 cancelled.
+    int Execute();
+    void Paint();
+    void ZoomAll();
+
+    TStressOutputChoice State;
+    QTabWidget* PageControl1 = nullptr;
+    std::array<QTreeWidget*, cStressPageCount> Lists{};
+    TQPaintBoxWidget* pntBrd = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnCan = nullptr;
+    QPushButton* btnTyp1 = nullptr;
+    QPushButton* btnTyp2 = nullptr;
+    QPushButton* btnLong = nullptr;
+    QPushButton* btnShortSnow = nullptr;
+    QPushButton* btnLongSnow = nullptr;
+
+    // Fills the lists and tabs from the state (after Build or a sort).
+    void ShowPages();
+
+private:
+    void ReadMarks();
+    void ShowPage(int Page);
+    std::unique_ptr<TVCLCanvas> fCanvas;
+    bool fFilling = false;
+};
+
+// The dialog of cOpStressChartSet with the open project's settings: true
+// when confirmed.
+bool ExecuteStressOutputChoice(QWidget* Owner);
