@@ -349,3 +349,73 @@ TEST_F(HardwareTallyTest, BoltRecordsGiveHardwareWithoutTheRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HardwareTallyTest, PostPinsByStoreyMarksDressedFacesAndInsulation) {
+    const Integer plain = Metal("ピン"), dressed = Metal("化粧ピン"), stop = Metal("STOPピン"), warm = Metal("断熱ピン");
+    SetMaster("\\MastPinSet.CSV", {{{0, 90}, {1, 120}, {2, 0}, {3, plain}, {4, 2}},
+                                   {{0, 90}, {1, 120}, {2, 1}, {3, dressed}, {4, 2}},
+                                   {{0, 90}, {1, 120}, {2, 2}, {3, stop}, {4, 0}},
+                                   {{0, 90}, {1, 120}, {2, 3}, {3, warm}, {4, 2}},
+                                   {{0, 90}, {1, 120}, {2, 1}, {3, warm}, {4, 1}}});
+    TKakoData kako;
+    kako.Width = kako.Height = 10500;
+    kako.StartTop = 50000;
+    kako.PostFlags = 1u << 5;  // face 1 dressed
+    THoleRec h{};
+    h.HoleClass = 5;
+    h.HoleKind = 2;
+    h.X = 100000;  // 1500 mm above the foot: storey 1
+    const int faces[] = {1, 0, 2, 3};
+    kako.HoleCount = 4;
+    for (int i = 0; i < 4; ++i) {
+        h.Face = static_cast<Byte>(faces[i]);
+        kako.Holes[i + 1] = h;
+    }
+    tally_kako::TFaceMarks marks{};
+    marks[0][0] = 2;  // face 0 of storey 1 a STOP face
+    {
+        TJointHardwareTakeOff t(0);
+        t.TakeOffHoleHardware(0, kako, marks);
+        auto lines = Lines();
+        EXPECT_EQ(lines["化粧ピン"].first, 2);  // faces 1 and 3 by the dressed face
+        EXPECT_EQ(lines["STOPピン"].first, 2);  // faces 0 and 2 by the STOP mark
+        EXPECT_EQ(lines.size(), 2u);
+    }
+    // Without marks and dressed faces: the insulation setting for faces 1
+    // and 3, nothing special for faces 0 and 2.
+    TMemIniFile ini(gIniFile);
+    ini.WriteBool("建物仕様", "断熱仕様", true);
+    ini.UpdateFile();
+    kako.PostFlags = 0;
+    gPreDataList->Clear();
+    TJointHardwareTakeOff t(0);
+    t.TakeOffHoleHardware(0, kako, {});
+    auto lines = Lines();
+    EXPECT_EQ(lines["断熱ピン"].first, 2);
+    EXPECT_EQ(lines["ピン"].first, 2);
+}
+
+TEST_F(HardwareTallyTest, PanelJointPinsOnBothSides) {
+    gMetalMaker->Kind = 7;
+    const Integer a = Metal("パネルピンA"), b = Metal("パネルピンB");
+    // kind, hardware, pin 1..3 with counts, parent range (mm)
+    SetMaster("\\MastJSPinSet.CSV", {{{0, 0}, {1, 5}, {2, a}, {3, 4}, {4, 0}, {5, 1}, {8, 200}, {9, 300}},
+                                     {{0, 0}, {1, 5}, {2, b}, {3, 9}, {8, 100}, {9, 200}}});
+    SetMaster("\\MastJSPinSelfSet.CSV", {{{0, 0}, {1, 5}, {2, b}, {3, 2}, {8, 100}, {9, 110}}});
+    const Integer beam = 2000000 + Beam({0, 0}, {91000, 0}, -1);
+    const Double hw[7] = {5, 0, 0, 0, 0, 0, 0};
+    const Integer joint = AddKanaRec(beam, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0);
+    TJointHardwareTakeOff t(0);
+    t.TakeOffPanelJointHardware(0, 0, "C1", joint, -1, 10500);
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines["パネルピンA"], std::make_pair(Integer{4}, 0));  // the 240 mm beam's side
+    EXPECT_EQ(lines["パネルピンB"], std::make_pair(Integer{2}, 0));  // the 105 mm column's side
+    ASSERT_EQ(t.DebugList().Count(), 2);
+    EXPECT_EQ(t.DebugList()[0], ",C1,相手側,パネルピンA,4");
+    EXPECT_EQ(t.DebugList()[1], ",C1,自材側,パネルピンB,2");
+}
+
+}  // namespace
