@@ -273,10 +273,8 @@ void TJointHardwareTakeOff::TakeOffHoleHardware(int Type, const TKakoData& Kako,
                 }
                 if (const TMastGeneral* row = PinRow(size, c, mode)) AddMetal(Type, row->GetInt(3), 1, false);
             } else {
-                int z = 0;
-                const Integer place = gMetalMaker ? gMetalMaker->Kind : -1;
-                if (place == 0 || place == 2) z = 1;
-                else z = h.Counterbore > 0 ? 1 : 0;
+                // 配置 0 and 2 counterbore every bolt.
+                int z = fMakerType == 0 || fMakerType == 2 ? 1 : (h.Counterbore > 0 ? 1 : 0);
                 const int opposite = vertical ? Mark(Marks, storey, (face + 2) % 4) : Mark(Marks, 1, face == 2 ? 0 : 2);
                 if (InsulationMark(h) == 2 || opposite == 1) z = 2;
                 if (BoltKind(h) == 1) z = 0;

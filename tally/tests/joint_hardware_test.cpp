@@ -419,3 +419,29 @@ TEST_F(HardwareTallyTest, PanelJointPinsOnBothSides) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HardwareTallyTest, TheDebugMarkerDumpsTheHardwareLines) {
+    TScopedGlobal<std::string> debugDir(gDebugDir, fRoot.Path() + "_Debug/");
+    ForceDirectories(gDebugDir);
+    const Integer hanger = Metal("梁受金物");
+    MetalRow(*gMastBeamMetal, 5, {{0, hanger}, {1, 1}});
+    gMasterDataList->AddMaster(1, 1, 2, 4, -1, TStringList());
+    const Double hw[7] = {5, 0, 0, 0, 0, 0, 0};
+    Beam({0, 0}, {91000, 0}, AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0));
+    Beam({0, 91000}, {91000, 91000}, AddKanaRec(0, 1, 0, hw, 0, 0, 0, -1, -1, 0, 0, 0), 0x200000);
+    const std::string list = gDataDir + "/KanaDebugList.csv";
+    MakeMemberTally(0, true);
+    EXPECT_FALSE(FileExists(list));  // only with the marker
+    TStringList().SaveToFile(gDebugDir + "Debug_SyukeiKana");
+    MakeMemberTally(0, true);
+    TStringList lines;
+    lines.LoadFromFile(list);
+    ASSERT_EQ(lines.Count(), 2);
+    EXPECT_EQ(lines[0], "B1,梁受金物,1");
+    EXPECT_EQ(lines[1], "ダミー,梁受金物,1");
+    EXPECT_TRUE(FileExists(gDataDir + "/KanaDebugZagane.csv"));
+}
+
+}  // namespace
