@@ -67,9 +67,9 @@ TJointHardwareTakeOff::TJointHardwareTakeOff(int ReportKind) : fReportKind(Repor
         TMemIniFile joints(gIniSFile);
         fReplaceBolt = joints.ReadBool("金物配置", "ボルト変更チェック", false);
     }
-    if (!gIniFile.empty()) {
-        TMemIniFile project(gIniFile);
-        fInsulation = project.ReadBool("建物仕様", "断熱仕様", false);
+    if (!gDataDir.empty()) {
+        TMemIniFile work(IncludeTrailingPathDelimiter(gDataDir) + "DataWork.ini");
+        fInsulation = work.ReadBool("建物仕様", "断熱仕様", false);
     }
 }
 

@@ -17,7 +17,8 @@
 class TJointHardwareTakeOff {
 public:
     // Reads the hardware maker's settings and set masters (gMetalPath), the
-    // bolt replacement of the joint settings and the insulation setting.
+    // bolt replacement of the joint settings and the project's insulation
+    // setting (DataWork.ini).
     explicit TJointHardwareTakeOff(int ReportKind);
 
     int MakerType() const { return fMakerType; }

@@ -385,7 +385,7 @@ TEST_F(HardwareTallyTest, PostPinsByStoreyMarksDressedFacesAndInsulation) {
     }
     // Without marks and dressed faces: the insulation setting for faces 1
     // and 3, nothing special for faces 0 and 2.
-    TMemIniFile ini(gIniFile);
+    TMemIniFile ini(gDataDir + "/DataWork.ini");
     ini.WriteBool("建物仕様", "断熱仕様", true);
     ini.UpdateFile();
     kako.PostFlags = 0;
