@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/command_support.h"
+#include "commands/member_highlight.h"
 #include "core/input_state.h"
 #include "core/point_helpers.h"
 #include "core/step_fields.h"
@@ -166,9 +167,11 @@ uint8_t Cmd_MemberFaceCode(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
                 Side(V) = NearestFaceLine(V, p);
                 const int kind = Op == cOpDanS_Dan ? 2 : 1;
                 ToggleMemberFaceCode(PickIdx(V), Side(V), kind, Form.CurrentFloor());
+                DrawMemberByOfsID(Form, Box, false, PickIdx(V), 0);
                 return crModelChanged;
             }
             if (code == 3 && V.Step == 1) {
+                DrawMemberByOfsID(Form, Box, true, PickIdx(V), 0);
                 EraseChosenLine(Form, Box, V, Shown);
                 Side(V) = 0;
                 V.Step = 0;
@@ -190,7 +193,11 @@ uint8_t Cmd_MemberFaceCode(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
             PickIdx(V) = StepPickedCandidate(V);
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
-        case ceIndexPicked: Form.PostCommandEvent(ceConfirm); return crNothing;
+        case ceIndexPicked:
+            // The picked member shows selected while its face is chosen.
+            DrawMemberByOfsID(Form, Box, true, PickIdx(V), 1);
+            Form.PostCommandEvent(ceConfirm);
+            return crNothing;
         default: return crNothing;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -20,7 +21,10 @@
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/joint_store.h"
+#include "platform/files.h"
 #include "platform/sysutils.h"
+#include "tally/joint_hardware.h"
 #include "tally/tally_cutting.h"
 #include "tally/tally_records.h"
 #include "tally/tally_services.h"
@@ -87,7 +91,8 @@ std::string PointGrid(const TPoint2D& p) {
 }
 
 // A floor panel's width and depth are the extents of its shape (x as the
-// width, y when the panel runs the other way).
+// width, y when the panel runs the other way). The panel record holds no
+// length: the extent along its run (the depth) stands for it.
 void FloorPanelSize(BuildingModel& model, Integer ofsId, TPreData& r) {
     const int32_t i = ResolveMemberId(ofsId) - OfsBaseValue(kBaseFloor);
     const TFlplRec panel = model.Floors[i];
@@ -105,6 +110,51 @@ void FloorPanelSize(BuildingModel& model, Integer ofsId, TPreData& r) {
     r.Width = (hi.X - lo.X) / 100;
     r.Height = (hi.Y - lo.Y) / 100;
     if (panel.Direction >= 2) std::swap(r.Width, r.Height);
+    r.Length = r.Height;
+}
+
+// Host member kind -> member type of a bolt record's hardware line.
+int BoltHostType(Byte Kind) {
+    switch (Kind) {
+        case 88: return 3;
+        case 89: return 4;
+        case 18: return 10;
+        case 2: return 1;
+        case 17: return 9;
+        default: return 0;
+    }
+}
+
+// Bolt records of column hardware on horizontal members. The record holds
+// its side byte, its joint code and six values (first height first, the
+// hardware code fourth); it has no level value, so that test is not made.
+void TakeOffBoltRecords(int ReportKind, TProgressWindow& Progress, int& Position) {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Bolts.Count(); ++i) {
+        Progress.SetPosition(++Position);
+        const TBoltRec b = m.Bolts[i];
+        if (b.Side != 1 || b.Params.get(0) != 0) continue;
+        const int type = BoltHostType(GetMemberKind(b.Host));
+        TPreData r;
+        r.ReportKind = ReportKind;
+        r.Category = 5;
+        r.Count = 1;
+        r.MemberType = static_cast<Byte>(type);
+        if (type != 0 && gMastColmMetal && gMastMetal) {
+            Integer metal = 0;
+            if (gMastColmMetal->GetIntOfCode(0, metal, std::round(b.Params.get(3)))) {
+                const int at = gMastMetal->IndexOfCode(metal);
+                if (at >= 0) {
+                    const TMastGeneral* item = gMastMetal->Get(at);
+                    r.Name = item->Name;
+                    r.UnitName = item->GetInt(0) == 1 ? "本" : "個";
+                    r.UnitPrice = item->Price;
+                    r.BoxQuantity = item->GetInt(2);
+                }
+            }
+        }
+        if (!r.Name.str().empty()) AddOrMergePreData(r);
+    }
 }
 
 }  // namespace
@@ -151,12 +201,13 @@ TTallyKindMap TallyKindOf(int k) {
 }
 
 void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progress) {
-    if (WithHardware) throw EServiceNotAvailable("金物・仕口の集計はまだ使用できません。");
     if (!gPreDataList || !gMasterDataList) throw EInOutError("集計リストが作成されていません。");
     FillTallyTypeSets();
     const int step = TallyRoundingStep();
     TNCSet settings(gMastDir, gIniSFile, gIniMFile);
     auto kako = std::make_unique<TKakoData>();
+    TJointHardwareTakeOff hardware(ReportKind);
+    TStringList& debug = hardware.DebugList();
     BuildingModel& model = Model();
     const Byte corner = gBuildInfo.LayoutCorner;  // 0 lower left, 1 lower right, 2 upper left, 3 upper right
     const bool xDown = corner == 1 || corner == 3;
@@ -193,7 +244,8 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
         for (size_t j = i + 1; j < entries.size() && entries[j].Kind == entries[i].Kind; ++j)
             if (Before(entries[j], entries[i])) std::swap(entries[i], entries[j]);
 
-    Progress.BeginPhase("部材情報作成中", static_cast<int>(entries.size()) + 1);
+    const bool bolts = gTallyFileSelector == 0 || gTallyFileSelector == 1;
+    Progress.BeginPhase("部材情報作成中", (bolts ? model.Bolts.Count() : 0) + static_cast<int>(entries.size()) + 1);
     int position = 0;
     TPreData r;
     for (const TEntry& e : entries) {
@@ -216,15 +268,25 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
         r.MachiningNo = TallyMachiningNumber(e.Id);
         r.PieceMachiningNo[0] = r.MachiningNo.str();
         r.Floor = info.FloorS;
+        const int debugFrom = debug.Count();
         auto machinedLength = [&] {
             MakeKakoData(KakoMode({0}), settings, ResolveMemberId(e.Id), *kako);
             return kako->Length / 100;
         };
+        const int type = map.MemberType;
+        const bool vertical = type == 0 || type == 8;
+        // What is taken off once the member has its master.
+        std::function<void()> takeOff;
 
         if (e.Kind == 1 || e.Kind == 15) {
             r.GridText = PointGrid(info.RefPoint);
             r.Length = machinedLength();
             r.Volume = r.Width * r.Height * r.Length;
+            takeOff = [&] {
+                const tally_kako::TFaceMarks marks = tally_kako::FaceMarksOf(info, vertical);
+                hardware.TakeOffEndJointHardware(type, *kako, marks, kako->StartJoint, kako->EndJoint, 0);
+                hardware.TakeOffHoleHardware(type, *kako, marks);
+            };
         } else if (LineMember(e.Kind)) {
             // The grid address reads from the project's numbering corner:
             // x descending from a right corner, y from an upper one.
@@ -236,39 +298,64 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
             r.GridText = grid;
             r.Length = machinedLength();
             r.Volume = r.Width * r.Height * r.Length;
-        } else if (e.Kind == 48 || e.Kind == 98) {
+            if (e.Kind == 2 || (e.Kind >= 17 && e.Kind <= 21) || e.Kind == 88 || e.Kind == 89) {
+                takeOff = [&] {
+                    const tally_kako::TFaceMarks marks = tally_kako::FaceMarksOf(info, vertical);
+                    hardware.TakeOffEndJointHardware(type, *kako, marks, kako->StartJoint, kako->EndJoint, info.W);
+                    hardware.TakeOffThroughBolts(e.Id, 1);
+                    hardware.TakeOffHoleHardware(type, *kako, marks);
+                    hardware.TakeOffHoldDowns(e.Id);
+                    hardware.TakeOffStraps(type, e.Id);
+                };
+            } else if (e.Kind == 96 || e.Kind == 97 || e.Kind == 113 || e.Kind == 132) {
+                takeOff = [&] {
+                    CopyKanaRec(info.JointNoS, kako->StartJoint);
+                    CopyKanaRec(info.JointNoE, kako->EndJoint);
+                    hardware.TakeOffEndJointHardware(type, *kako, tally_kako::FaceMarksOf(info, vertical),
+                                                     kako->StartJoint, kako->EndJoint, 0);
+                };
+            }
+        } else if (e.Kind == 48) {
             r.UnitName = "枚";
             r.Length = info.Length / 100;
+        } else if (e.Kind == 98) {
+            r.UnitName = "枚";
+            FloorPanelSize(model, e.Id, r);
         } else if (e.Kind == 104) {
             const THiuchiRec brace = model.Hiuchi[ResolveMemberId(e.Id) - OfsBaseValue(kBaseHiuchi)];
             const Integer code = brace.MasterCode;
-            Integer asHardware = 0, material = 0;
+            Integer asHardware = 0, material = 0, washers = 0;
             if (gMastHiuchi) {
                 gMastHiuchi->GetValueOfCode(3, asHardware, code);
                 gMastHiuchi->GetValueOfCode(0, material, code);
+                gMastHiuchi->GetValueOfCode(5, washers, code);
             }
             r.GridText = TText<40>{};
             r.MasterIndex = FindMasterData(20, material, -1, -1, code);
-            if (r.MasterIndex < 0) continue;
             if (asHardware == 1) {
                 // A steel brace is a hardware line whatever the hardware
                 // request says.
+                if (r.MasterIndex < 0) continue;
                 r.Category = 5;
                 r.Name = gMastHiuchi->GetNameOfCode(code);
                 r.Width = r.Height = 0;
                 r.Length = info.Length / 100;
                 r.RoundedLength = RoundHalfUpInt(r.Length);
                 r.UnitPrice = gMastHiuchi->GetPriceOfCode(code);
-            } else {
-                r.Category = 2;
-                r.Name = TText<20>{};
-                r.Length = static_cast<double>(RoundToPow10(info.Length / 100, -2));
-                r.RoundedLength = RoundUpToStep(step, r.Length);
+                AddOrMergePreData(r);
+                continue;
             }
+            r.Category = 2;
+            r.Name = TText<20>{};
+            if (r.MasterIndex < 0) continue;
+            if (WithHardware && washers == 1) hardware.AddWashers(29, 1, 2);
+            r.Length = static_cast<double>(RoundToPow10(info.Length / 100, -2));
+            r.RoundedLength = RoundUpToStep(step, r.Length);
             AddOrMergePreData(r);
             continue;
         } else if (e.Kind == 153) {
             r.Length = (info.ZTopS - info.ZBotS) / 100;
+            if (!dummy) takeOff = [&] { hardware.TakeOffReinforcementColumnHardware(info); };
         } else if (e.Kind >= 118 && e.Kind <= 155) {
             r.Floor = std::min(info.FloorS, info.FloorE);
             if (e.Kind == 125 || e.Kind == 126 || e.Kind == 127 || e.Kind == 131) {
@@ -285,8 +372,41 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
         r.MasterIndex = FindMasterData(map.TallyType, info.MatCode1, info.MatCode2, info.MatCode3, -1);
         if (r.MasterIndex < 0) continue;
         r.RoundedLength = RoundUpToStep(step, r.Length);
-        if (e.Kind == 98) FloorPanelSize(model, e.Id, r);
         if (!dummy) AddOrMergePreData(r);
+        if (WithHardware && takeOff) takeOff();
+        if (debug.Count() > debugFrom) debug.Put(debugFrom, r.LayoutName.str() + debug[debugFrom]);
+    }
+    // 5. Bolt records.
+    if (bolts) TakeOffBoltRecords(ReportKind, Progress, position);
+    // 6. Panel work: the pins of the panel joints.
+    if (WithHardware && hardware.MakerType() == 7) {
+        struct TPanelTable {
+            int Base;
+            int Type;
+        };
+        const TPanelTable tables[] = {{kBaseColumn, 0}, {kBaseTuka, 8}, {kBaseBeam, 1}, {kBaseSill, 3},
+                                      {kBaseSleeper, 4}, {kBaseRosu, 9}, {kBaseRosu, 10}};
+        for (const TPanelTable& t : tables) {
+            std::vector<Integer> ids;
+            VisitElementTable(model, t.Base, [&](auto& table) {
+                if constexpr (requires { table[1].ID; })
+                    for (int32_t i = 1; i <= table.Count(); ++i) ids.push_back(Integer{table[i].ID});
+            });
+            for (Integer id : ids) {
+                const Integer ofs = OfsAddress(t.Base, id);
+                if (t.Base == kBaseRosu && GetMemberKind(ofs) != (t.Type == 9 ? 17 : 18)) continue;
+                TBuzaiInfoRec info{};
+                GetMemberInfo(ofs, info);
+                const int sub = t.Base == kBaseColumn || t.Base == kBaseTuka ? 0 : 1;
+                hardware.TakeOffPanelJointHardware(t.Type, sub, info.Name.str(), info.JointNoS, info.JointNoE, info.H);
+            }
+        }
+    }
+    // 7. The debug dumps.
+    if (!gDebugDir.empty() && FileExists(gDebugDir + "Debug_SyukeiKana") && !gDataDir.empty()) {
+        const std::string folder = IncludeTrailingPathDelimiter(gDataDir);
+        debug.SaveToFile(folder + "KanaDebugList.csv");
+        TStringList().SaveToFile(folder + "KanaDebugZagane.csv");
     }
     Progress.SetPosition(++position);
 }

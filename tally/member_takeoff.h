@@ -15,7 +15,7 @@ struct TTallyKindMap {
 // Element kind -> tally type, member type and category.
 TTallyKindMap TallyKindOf(int ElementKind);
 
-// Appends the member lines (report kind as given) and fills the type sets.
-// The joint hardware take-off is not built yet: asking for it raises
-// EServiceNotAvailable before anything changes.
+// Appends the member lines (report kind as given) and fills the type sets;
+// with WithHardware also the joint hardware of every member. The hardware of
+// bolt records and braces counted as hardware come whatever it says.
 void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progress = NullProgressWindow());

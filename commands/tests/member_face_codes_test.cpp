@@ -89,6 +89,7 @@ TEST_F(MemberFaceCodes, PickThenClickAFaceWritesTheCode) {
     H.Start(cOpDanS_Dan);
     H.Click({100000, 364000});
     EXPECT_EQ(H.Step().Step, 1);
+    EXPECT_EQ(H.Model->Beams[Beam].Mark, 1);  // shown selected while the face is chosen
     // Beside the beam, toward the side of its face line 1 or 2.
     H.Move({100000, 367000});
     H.Click({100000, 367000});
@@ -97,11 +98,14 @@ TEST_F(MemberFaceCodes, PickThenClickAFaceWritesTheCode) {
     bool changed = false;
     for (const auto& c : H.Calls) changed |= c.Result == crModelChanged;
     EXPECT_TRUE(changed);
+    EXPECT_EQ(H.Model->Beams[Beam].Mark, 0);
     // A right click in step 1 lets the member go without writing.
     H.Click({100000, 364000});
     ASSERT_EQ(H.Step().Step, 1);
+    EXPECT_EQ(H.Model->Beams[Beam].Mark, 1);
     H.RightClick({100000, 367000});
     EXPECT_EQ(H.Step().Step, 0);
+    EXPECT_EQ(H.Model->Beams[Beam].Mark, 0);
     EXPECT_EQ(H.Model->Beams[Beam].AttrA, code);
 }
 

@@ -130,8 +130,8 @@ TEST_F(MemberTakeOffTest, ADisabledTypeAndTheHardwareRequest) {
     MakeMemberTally(0, false);
     EXPECT_EQ(gPreDataList->Count(), 0);
     gMasterDataList->SetTypeEnabled(0, true);
-    EXPECT_THROW(MakeMemberTally(0, true), EServiceNotAvailable);
-    EXPECT_EQ(gPreDataList->Count(), 0);
+    MakeMemberTally(0, true);
+    EXPECT_EQ(gPreDataList->Count(), 1);
 }
 
 TEST_F(MemberTakeOffTest, BracesAreTimberOrHardwareByTheirMaster) {
@@ -201,6 +201,10 @@ TEST_F(MemberTakeOffTest, FloorPanelsTakeTheirSizeFromTheirShape) {
     EXPECT_DOUBLE_EQ(Rec(0).Height, 910);
     EXPECT_DOUBLE_EQ(Rec(1).Width, 910);  // laid the other way
     EXPECT_DOUBLE_EQ(Rec(1).Height, 1820);
+    // The length is the extent along the panel's run.
+    EXPECT_DOUBLE_EQ(Rec(0).Length, 910);
+    EXPECT_DOUBLE_EQ(Rec(1).Length, 1820);
+    EXPECT_EQ(Rec(1).RoundedLength, 2000);
 }
 
 TEST_F(MemberTakeOffTest, TheDataFileSelectorChoosesTheTables) {
