@@ -41,8 +41,6 @@ void Warn(TList_KeisanWarning& W, int16_t Code, int32_t Storey, const std::strin
     W.AddWarning(Code, -1, static_cast<uint8_t>(Storey), Prefix, {}, Highlight, -1);
 }
 
-// Check value of demand against capacity: 0 when both are 0, 9999 when
-// only the capacity is.
 }  // namespace
 
 double EccentFactorFe(double Re) {
@@ -174,7 +172,7 @@ bool CalcEccentricity1(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
         TKeisanEccentData& e = Data(Root, d, K);
         e.SetRoundingMode(Root.RoundingMode);
         e.SetSeismicWeight(SumLineSpanValues(0, d, K, 0, Root));
-        if (IsZeroEps(e.SeismicWeight)) {
+        if (EqualEps(e.SeismicWeight, 0, kEps)) {
             Warn(Warnings, 40, K, d == 0 ? "Ｘ方向" : "Ｙ方向", 1);
             result = false;
         }
@@ -193,7 +191,7 @@ bool CalcEccentricity1(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
             e.SetSlopeElevArea(s, SumLineSpanValues(8, d, K, s, Root));
             e.SetProjectedArea(s, SumLineSpanValues(9, d, K, s, Root));
             e.SetWindForce(s, SumLineSpanValues(2, d, K, s, Root));
-            if (IsZeroEps(e.GetWindForce(s))) {
+            if (EqualEps(e.GetWindForce(s), 0, kEps)) {
                 Warn(Warnings, 41, K, text, 1);
                 result = false;
             }
@@ -208,7 +206,7 @@ bool CalcEccentricity1(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
             e.SetWindCentroid(s, SafeDivide(e.GetCumWind1stMoment(s), e.GetCumWindForce(s)));
             e.SetAllowShearCap(s, SumLineSpanValues(4, d, K, s, Root));
             e.SetStiffness(s, SumLineSpanValues(5, d, K, s, Root));
-            if (IsZeroEps(e.GetStiffness(s))) {
+            if (EqualEps(e.GetStiffness(s), 0, kEps)) {
                 Warn(Warnings, 42, K, text, 1);
                 result = false;
             }
@@ -238,12 +236,12 @@ bool CalcEccentricity2(int32_t K, TKeisanMain& Root, TList_KeisanWarning& Warnin
                 kt += LessEps(std::fabs(p), std::fabs(m), kEps) ? p : m;
             }
             e.SetTorsionalStiffnessKt(s, kt);
-            if (IsZeroEps(e.GetTorsionalStiffness(s))) {
+            if (EqualEps(e.GetTorsionalStiffness(s), 0, kEps)) {
                 Warn(Warnings, 45, K, text, 1);
                 result = false;
             }
             e.SetElasticRadius(s, SqrtRatio(e.GetTorsionalStiffness(s), e.GetStiffness(s)));
-            if (IsZeroEps(e.GetElasticRadius(s))) {
+            if (EqualEps(e.GetElasticRadius(s), 0, kEps)) {
                 Warn(Warnings, 46, K, text, 1);
                 result = false;
             }

@@ -56,7 +56,7 @@ double IncreaseFactor(const TKeisanEnv& Env, const TKeisanBalanceXY& Balance, do
 }  // namespace
 
 double CalcCheckRatio(double Demand, double Capacity) {
-    if (IsZeroEps(Capacity)) return IsZeroEps(Demand) ? 0 : 9999;
+    if (EqualEps(Capacity, 0, kEps)) return EqualEps(Demand, 0, kEps) ? 0 : 9999;
     return Demand / Capacity;
 }
 
@@ -149,7 +149,7 @@ void DistributeWallLineMoments(int32_t Storey, TKeisanMain& Root) {
                 double lowerD = kFar, upperD = kFar;
                 for (int32_t j = 0; below && j < below->Count(); ++j) {
                     const TKeisanStreetData& b = *below->GetItem(j);
-                    if (IsZeroEps(std::fabs(b.GetLineAllowShearPa(k)))) continue;
+                    if (EqualEps(b.GetLineAllowShearPa(k), 0, kEps)) continue;
                     if (EqualEps(b.Position, L.Position, kEps)) {
                         exact = j;
                         break;

@@ -5,6 +5,7 @@
 #include "calc/keisan_as_lines.h"
 #include "calc/keisan_as_plan_cuts.h"
 #include "calc/keisan_as_spans.h"
+#include "calc/keisan_member_joints.h"
 #include "calc/search_wall_lines.h"
 #include "calc/tests/extract_fixture.h"
 
@@ -210,6 +211,49 @@ TEST_F(AllowableBuild, WallsInsideASpan) {
     EXPECT_EQ(s.WallsBelow.GetItem(0), across);
     EXPECT_NEAR(s.WallAreaBelow.GetItem(0), 1.0, 1e-9);  // 2.0 / 2,000 × 1,000
     EXPECT_NEAR(s.WallWeightBelow.GetItem(0), 500.0 * across, 1e-9);
+}
+
+// Face pieces of the storey: the part beyond an edge line and the part in
+// a span's strip, vertical and sloped, with q × Cf and q × Cr.
+TEST_F(AllowableBuild, ProjectedAreasAndWindForces) {
+    Root.Wind.SetVelocityPressure(1000);
+    Root.Wind.SetRoofCf(0.5);
+    Root.Wind.GetFaceData(3)->SetVerticalCf(1, 1.2);
+    TList_WindMitsu face3;
+    // A wall face along Y from -1,000 to 6,000 mm, 3 m high, and a roof
+    // face above it over the whole width, on the plane x = 9,000.
+    for (auto [tag, z0, z1] : {std::tuple{0, 0.0, 3000.0}, std::tuple{2, 3000.0, 4000.0}}) {
+        auto p = std::make_unique<TWindMitsu>();
+        p->SetStorey(1), p->SetFaceTag(tag);
+        for (auto [y, z] : {std::pair{-1000.0, z0}, {6000.0, z0}, {6000.0, z1}, {-1000.0, z1}})
+            p->Outline.AddPoint(mm(9000), mm(y), mm(z), 0);
+        face3.Add(std::move(p));
+    }
+    const TWindMitsuFaces faces{nullptr, nullptr, nullptr, &face3};
+    TList_SearchWallLine x, y;
+    Line(x, 0, 0, 8000, 0, {});
+    Line(x, 0, 2000, 8000, 2000, {});
+    Line(x, 0, 6000, 8000, 6000, {});
+    CalcZoneCheck1(1, y, x, TList_Face3D(), Rectangle(0, 0, 8000, 6000), faces, Work, Warnings, Root, Env);
+    CalcAxisCheck1(1, Rectangle(0, 0, 8000, 6000), y, x, faces, Work, Warnings, Root, Env);
+    const TKeisanStreetData& edge = *Root.StreetCalc.GetLinesX(1)->GetItem(0);
+    EXPECT_NEAR(edge.GetVertElevArea(0), 3.0, 1e-9);  // 1 m beyond × 3 m
+    EXPECT_NEAR(edge.GetSlopeElevArea(0), 1.0, 1e-9);
+    EXPECT_NEAR(edge.GetLineWindForce(0), 1000 * (1.2 * 3 + 0.5 * 1), 1e-6);
+    EXPECT_DOUBLE_EQ(edge.GetVertElevArea(1), 0);  // face 1 holds nothing
+    EXPECT_DOUBLE_EQ(Root.StreetCalc.GetLinesX(1)->GetItem(1)->GetVertElevArea(0), 0);
+    TKeisanSectionData& span = *Root.SectionCalc.GetSpansX(1)->GetItem(0);
+    EXPECT_NEAR(span.GetVertElevArea(0), 6.0, 1e-9);  // 2 m × 3 m
+    EXPECT_NEAR(span.GetSpanElevArea(0), 8.0, 1e-9);
+    EXPECT_NEAR(span.GetSpanWindForce(0), 1000 * (1.2 * 6 + 0.5 * 2), 1e-6);
+    EXPECT_NEAR(span.GetSpanWind1stMoment(0), span.GetSpanWindForce(0) * 1.0, 1e-6);
+    ASSERT_EQ(span.GetVertElevAreaNo(0)->Count(), 1);
+    Env.WindUseCf = true;  // the sloped part with the wall's Cf
+    Root.Clear();
+    Root.Wind.SetVelocityPressure(1000);
+    Root.Wind.GetFaceData(3)->SetVerticalCf(1, 1.2);
+    CalcZoneCheck1(1, y, x, TList_Face3D(), Rectangle(0, 0, 8000, 6000), faces, Work, Warnings, Root, Env);
+    EXPECT_NEAR(Root.SectionCalc.GetSpansX(1)->GetItem(0)->GetSpanWindForce(0), 1000 * 1.2 * 8, 1e-6);
 }
 
 TEST(AllowablePlanCuts, AreasAndLengthsOfCuts) {
