@@ -8,6 +8,8 @@
 #include "calc/keisan_member_joints.h"
 #include "calc/search_wall_lines.h"
 #include "calc/tests/extract_fixture.h"
+#include "model/access/element_bases.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 
@@ -254,6 +256,39 @@ TEST_F(AllowableBuild, ProjectedAreasAndWindForces) {
     Root.Wind.GetFaceData(3)->SetVerticalCf(1, 1.2);
     CalcZoneCheck1(1, y, x, TList_Face3D(), Rectangle(0, 0, 8000, 6000), faces, Work, Warnings, Root, Env);
     EXPECT_NEAR(Root.SectionCalc.GetSpansX(1)->GetItem(0)->GetSpanWindForce(0), 1000 * 1.2 * 8, 1e-6);
+}
+
+// A point load adjustment on a line counts for the line and in neither of
+// the spans beside it; one inside a span counts there.
+TEST_F(AllowableBuild, PointAdjustmentOnASpanBoundary) {
+    const int32_t beam = Beam(0, 2000, 3000, 2000, 2, 240);
+    for (auto [y, load] : {std::pair{2000.0, 500.0}, {1000.0, 300.0}}) {
+        TAdjstPos a;
+        a.Element = OfsAddress(kBaseBeam, beam);
+        a.Pos = {mm(1500), mm(y)};
+        a.Value = load;
+        M->Lists.AdjstPos.Add(a);
+    }
+    TList_SearchWallLine x, y;
+    Line(x, 0, 0, 3000, 0, {});
+    Line(x, 0, 2000, 3000, 2000, {});
+    Line(x, 0, 4000, 3000, 4000, {});
+    CalcZoneCheck1(1, y, x, TList_Face3D(), Rectangle(0, 0, 3000, 4000), fNoFaces, Work, Warnings, Root, Env);
+    CalcAxisCheck1(1, Rectangle(0, 0, 3000, 4000), y, x, fNoFaces, Work, Warnings, Root, Env);
+    const TList_KeisanSectionData& spans = *Root.SectionCalc.GetSpansX(1);
+    ASSERT_EQ(spans.Count(), 2);
+    ASSERT_EQ(spans.GetItem(0)->PointAdjusts.Count(), 1);
+    EXPECT_EQ(spans.GetItem(0)->PointAdjusts.GetItem(0), 1);
+    EXPECT_DOUBLE_EQ(spans.GetItem(0)->AdjustWeight, 300);
+    EXPECT_DOUBLE_EQ(spans.GetItem(0)->Weight, 300);
+    EXPECT_EQ(spans.GetItem(1)->PointAdjusts.Count(), 0);
+    const TKeisanStreetData& middle = *Root.StreetCalc.GetLinesX(1)->GetItem(1);
+    ASSERT_EQ(middle.PointAdjusts.Count(), 1);
+    EXPECT_EQ(middle.PointAdjusts.GetItem(0), 0);
+    EXPECT_DOUBLE_EQ(middle.WeightAdjust, 500);
+    EXPECT_DOUBLE_EQ(middle.LineWeight, 500);
+    // Beyond the edge line at y = 0 lies neither.
+    EXPECT_EQ(Root.StreetCalc.GetLinesX(1)->GetItem(0)->PointAdjustProj.Count(), 0);
 }
 
 TEST(AllowablePlanCuts, AreasAndLengthsOfCuts) {
