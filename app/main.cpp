@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
 #include "calc/keisan_as_joints.h"
 #include "calc/keisan_perf_route.h"
@@ -113,8 +114,10 @@ int main(int argc, char** argv) {
     // The result file of the project, the stale marking of the model and the
     // overlays read the calculation results.
     InstallCalcServices();
-    // The wall-quantity kinds run the performance-indication route.
+    // The wall-quantity kinds run the performance-indication route, the
+    // allowable-stress kinds their own.
     InstallPerformanceRoute();
+    InstallAllowableStressRoute();
     // The roof numbering and the roof-line rebuild of old roof files ask the roof geometry.
     InstallRoofGeometryServices();
     // The member model of the section checks: members, supports, sections, loads.

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "calc/keisan_as_joints.h"
+#include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
 #include "calc/keisan_extract_context.h"
 #include "calc/keisan_main.h"
@@ -57,7 +58,11 @@ bool RunColumnBeamJointPhase(TCalcPhaseContext& C) {
     return true;
 }
 
-bool RunAllowableJointPhase(TCalcPhaseContext& C) {
+namespace {
+
+// The route of kinds 0 and 1: everything up to the roof joints once the wall
+// lines have their moments, the beam ends once the spans have theirs.
+bool RunAllowableLineJointStage(TCalcPhaseContext& C) {
     TCalcRun& run = C.Run;
     TKeisanMain& root = run.Root;
     const uint8_t kind = run.Route();
@@ -89,11 +94,22 @@ bool RunAllowableJointPhase(TCalcPhaseContext& C) {
         SetCalcProgress(Counted("母屋・束接合部", i + 1, n), C.Progress);
         CalcPurlinPostJoints(run, *list.GetItem(i));
     }
-    BeamEndJointPass(C);
     return true;
 }
 
+bool RunAllowableSpanJointStage(TCalcPhaseContext& C) {
+    const uint8_t kind = C.Run.Route();
+    if (kind != cCalcKindNone && kind != cCalcKindAllowable) return true;
+    C.Run.Root.BeamJoints.Clear();
+    BeamEndJointPass(C);
+    // A missing sill phase stops the run as not available.
+    return RunCalcPhase(TCalcPhaseId::Sills, C);
+}
+
+}  // namespace
+
 void InstallJointPhases() {
     SetCalcPhase(TCalcPhaseId::ColumnBeamJoints, RunColumnBeamJointPhase);
-    SetCalcPhase(TCalcPhaseId::AllowableJoints, RunAllowableJointPhase);
+    SetAllowableJointStage(TAllowableJointStage::AfterLineMoments, RunAllowableLineJointStage);
+    SetAllowableJointStage(TAllowableJointStage::AfterSpanMoments, RunAllowableSpanJointStage);
 }

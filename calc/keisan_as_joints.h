@@ -82,8 +82,8 @@ double JointPowerTerm(double Base, double Exponent);
 // Column joints of every storey from the top down, then the beam-end joints
 // (calculation kinds 0, 1 and 3; the joint recalculation).
 bool RunColumnBeamJointPhase(TCalcPhaseContext& Context);
-// Counterweights, boundary-beam shears, column joints, roof joints and the
-// beam-end joints in the order and under the conditions of the
-// allowable-stress route.
-bool RunAllowableJointPhase(TCalcPhaseContext& Context);
+// Installs the phase above and the two joint stages of the allowable-stress
+// route: counterweights, boundary-beam shears, column and roof joints once
+// the wall lines have their moments; beam-end joints and the sill phase once
+// the spans have theirs.
 void InstallJointPhases();

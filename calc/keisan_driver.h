@@ -45,7 +45,6 @@ enum class TCalcPhaseId {
     ColumnBeamJoints,      // column-end and beam-end joints of K3
     Foundations,
     Sills,                 // sill, anchor-bolt and hold-down checks on their own (joint recalculation)
-    AllowableJoints,       // counterweights to beam-end joints of K0 and K1, run by the allowable-stress route
     Count
 };
 // An empty phase removes the entry; a run that needs a missing entry stops
