@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/roof_panel_readers.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
@@ -24,6 +25,8 @@ constexpr uint8_t kKindKeta = 10;
 constexpr uint8_t kKindRoofFace = 12;
 constexpr uint8_t kKindStrut = 15;
 constexpr uint8_t kKindRafter = 33;
+constexpr uint8_t kKindClimb = 21;
+constexpr TShiftState kCtrl = 4;
 
 class RoofInput : public ::testing::Test {
 protected:
@@ -64,6 +67,21 @@ protected:
         roof.Queue(page);
         h.Confirm();
         ShowAll();
+    }
+
+    void HipRoof() {
+        DrawOutline({0, 0}, {1000000, 600000});
+        h.Start(cOpRosu_Auto, kKindRoofFace);
+        h.Click({0, 300000});
+        MakeRoof();
+        h.Core.SetGridDivision(0);
+        h.ClearRecords();
+    }
+    std::vector<TScriptedRoofPanel::TCall> CallsOf(const std::string& Reader) const {
+        std::vector<TScriptedRoofPanel::TCall> out;
+        for (const auto& c : roof.Calls)
+            if (c.Reader == Reader) out.push_back(c);
+        return out;
     }
 
     TCommandHarness h;
@@ -299,6 +317,133 @@ TEST_F(RoofInput, RaftersByEqualDivisionSplitTheBaseLineAndRunAcrossTheFace) {
         EXPECT_NEAR(std::fabs(b.Y - a.Y), 300000, 1);  // eave to ridge
     }
     EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+}
+
+TEST_F(RoofInput, RisingBeamOverOneFaceTakesItsTopsFromThatFace) {
+    HipRoof();
+    TClimInputValues offered;
+    roof.QueueEdit<TClimInputValues>([&](TClimInputValues& v) {
+        offered = v;
+        v.Section.Width = 10500;
+        v.Section.Height = 24000;
+    });
+    h.Start(cOpClim_Inp, kKindClimb);
+    h.Click({500000, 50000});
+    h.Click({500000, 250000});
+    EXPECT_TRUE(h.Popped.empty());
+    ASSERT_EQ(CallsOf("ReadClimInp").size(), 1u);
+    EXPECT_EQ(CallsOf("ReadClimInp")[0].Call.Caption, "登り梁の入力");
+    // 4/10 up the south face from the eave at y = 0, no level lines.
+    EXPECT_NEAR(offered.StartTop, 20000, 1e-6);
+    EXPECT_NEAR(offered.EndTop, 100000, 1e-6);
+    const BuildingModel& m = Model();
+    ASSERT_GE(m.Rosu.Count(), 1);
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) EXPECT_EQ(m.Rosu[i].Kind, kKindClimb);
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+}
+
+TEST_F(RoofInput, RisingBeamOverTwoFacesAsksWhichFaceFirst) {
+    HipRoof();
+    TClimInputValues offered;
+    roof.QueueEdit<TClimInputValues>([&](TClimInputValues& v) {
+        offered = v;
+        v.Section.Width = 10500;
+        v.Section.Height = 24000;
+    });
+    h.Start(cOpClim_Inp, kKindClimb);
+    h.Click({500000, 100000});
+    h.Click({500000, 500000});
+    EXPECT_TRUE(CallsOf("ReadClimInp").empty());
+    ASSERT_EQ(h.Popped.size(), 2u);
+    const BuildingModel& m = Model();
+    int32_t south = 0;
+    for (const TCandidate& c : h.Popped) {
+        const TRoofFaceRec f = m.RoofFaces[c.Number];
+        const TPoint2D a{500000, 100000}, b{500000, 500000};
+        const double za = PlaneHeightAtRaw(a.X / 100, a.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
+        const double zb = PlaneHeightAtRaw(b.X / 100, b.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
+        // The face rising to the north looks south.
+        const std::string word = zb > za ? "南[" : "北[";
+        EXPECT_EQ(c.Text.substr(0, word.size()), word) << c.Text;
+        if (zb > za) south = c.Number;
+    }
+    ASSERT_NE(south, 0);
+    h.PickCandidate(south);
+    ASSERT_EQ(CallsOf("ReadClimInp").size(), 1u);
+    EXPECT_NEAR(offered.StartTop, 40000, 1e-6);
+    EXPECT_NEAR(offered.EndTop, 200000, 1e-6);  // the south plane carried on
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+}
+
+TEST_F(RoofInput, RisingBeamOffEveryFacePlacesNothing) {
+    HipRoof();
+    h.Start(cOpClim_Inp, kKindClimb);
+    h.Click({1200000, 100000});
+    h.Click({1200000, 500000});
+    EXPECT_TRUE(CallsOf("ReadClimInp").empty());
+    EXPECT_EQ(Model().Rosu.Count(), 0);
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+}
+
+TEST_F(RoofInput, OpenPageCodesShowTheirPageBesideThePlanAndHideItAtTheEnd) {
+    // Code -> the reader its page is read with.
+    const struct {
+        TOpeType Op;
+        uint8_t Kind;
+        const char* Reader;
+        const char* Caption;
+    } cases[] = {{cOpMune_Inp2, 17, "ReadMuneInp", "棟木の入力"},
+                 {cOpMoya_Inp2, 18, "ReadMoyaInp", "母屋の入力"},
+                 {cOpSumi_Inp2, 19, "ReadSumiInp", "隅木の入力"},
+                 {cOpTani_Inp2, 20, "ReadTaniInp", "谷木の入力"},
+                 {cOpClim_Inp2, kKindClimb, "ReadClimInp", "登り梁の入力"},
+                 {cOpTuka_Inp2, kKindStrut, "ShowRoofPanelPage", "小屋束の入力"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reader);
+        roof.Calls.clear();
+        roof.Hides = 0;
+        h.Start(c.Op, c.Kind);
+        const auto shown = CallsOf(c.Reader);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].Call.Mode, cPanelModeShow);
+        EXPECT_EQ(shown[0].Call.Anchor, 2);
+        EXPECT_EQ(shown[0].Call.Caption, c.Caption);
+        EXPECT_EQ(roof.Hides, 0);
+        h.Start(cOpKeta_Inp, kKindKeta);
+        EXPECT_EQ(roof.Hides, 1);
+    }
+}
+
+TEST_F(RoofInput, OpenPageRidgeReadsThePageAtTheConfirmAndLeavesContinuousInputOff) {
+    HipRoof();
+    roof.QueueEdit<TRidgeInputValues>([](TRidgeInputValues& v) {
+        v.Section.Width = v.Section.Height = 10500;
+        v.Top = 120000;
+    });
+    h.Start(cOpMune_Inp2, 17);
+    h.Click({300000, 300000});
+    h.Click({700000, 300000});
+    const auto calls = CallsOf("ReadMuneInp");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].Call.Mode, cPanelModeReadBack);
+    EXPECT_FALSE(calls[1].Call.Silent);
+    EXPECT_GE(Model().Rosu.Count(), 1);
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_FALSE(h.Core.ContinuousEnabled());
+}
+
+TEST_F(RoofInput, CtrlTakesTheEditorSnapInsteadOfTheRoofVertex) {
+    HipRoof();
+    h.Core.SetBasicModule(70000);  // the grid point nearest is (280000, 280000)
+    h.Core.SetGridDivision(1);
+    h.Start(cOpMune_Inp, 17);
+    h.Move({299000, 299000});
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.X, 300000);  // the hip meets the ridge
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.Y, 300000);
+    // Every snap button up: the editor's snap leaves the cursor where it is.
+    h.Move({299000, 299000}, kCtrl);
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.X, 299000);
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.Y, 299000);
 }
 
 }  // namespace
