@@ -63,6 +63,7 @@
 #include "report/report_figures.h"
 #include "report/template/template_run.h"
 #include "report/ui/report_window.h"
+#include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     InstallWallColumnCommands(handlers);
     InstallJointCommands(handlers);
     InstallRoofInputCommands(handlers);
+    InstallRoofGridCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

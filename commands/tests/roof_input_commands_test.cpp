@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "model/tables/roof_tables.h"
 #include "platform/beep.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/geometry/roof_grid_layout.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scripted_roof_panel.h"
 
@@ -444,6 +446,63 @@ TEST_F(RoofInput, CtrlTakesTheEditorSnapInsteadOfTheRoofVertex) {
     h.Move({299000, 299000}, kCtrl);
     EXPECT_DOUBLE_EQ(h.Step().Pt1.X, 299000);
     EXPECT_DOUBLE_EQ(h.Step().Pt1.Y, 299000);
+}
+
+TEST_F(RoofInput, GridRaftersOverAPickedFaceThroughTheBasePoint) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    h.Start(cOpTaru_Poly, kKindRafter);
+    h.Click({0, 0});  // the base point
+    EXPECT_EQ(h.Step().Step, 1);
+    h.Click({500000, 100000});  // the south face
+    int32_t marked = 0;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) marked += m.RoofFaces[i].Mark == 1;
+    EXPECT_EQ(marked, 1);
+    TTaruAutValues page;
+    page.Pitch = 100000;
+    page.Rafter.Width = page.Rafter.Height = 4500;
+    page.BargeRafter = page.Rafter;
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    // x = 100000 .. 900000 across the south face, which runs from x = 0 at the
+    // eave to the hips; each from the eave up to the hip or the ridge.
+    ASSERT_EQ(m.Taru.Count(), 9);
+    for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
+        const TTaruRec t = m.Taru[i];
+        const TPoint2D a = t.P1, b = t.P2;
+        EXPECT_NEAR(std::fmod(a.X + 1, 100000), 1, 1e-6);
+        EXPECT_NEAR(a.Y, 0, 1e-6);
+        EXPECT_NEAR(b.Y, std::min({a.X, 1000000 - a.X, 300000.0}), 1e-6);
+    }
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+}
+
+TEST_F(RoofInput, GridBandPicksOnlyWholeFacesAndANilPitchKeepsThem) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    const auto marked = [&] {
+        int32_t n = 0;
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) n += m.RoofFaces[i].Mark == 1;
+        return n;
+    };
+    h.Start(cOpTaru_Poly, kKindRafter);
+    h.Click({0, 0});
+    h.Drag({-50000, -50000}, {600000, 350000});  // half the south face
+    EXPECT_EQ(marked(), 0);
+    h.Drag({0, 0}, {1000000, 300000});  // its corners on the band's edge
+    EXPECT_EQ(marked(), 1);
+    TTaruAutValues page;
+    page.Pitch = 0;  // an empty master name reads as 0
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(h.Messages().back(), cGridPitchMessage);
+    EXPECT_EQ(marked(), 1);
+    EXPECT_EQ(m.Taru.Count(), 0);
+    h.RightClick({500000, 500000});
+    EXPECT_EQ(marked(), 0);
+    EXPECT_EQ(h.Step().Step, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ini_file.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
+#include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
 
 TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, double WorldY)
@@ -38,6 +39,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallWallColumnCommands(real);
     InstallJointCommands(real);
     InstallRoofInputCommands(real);
+    InstallRoofGridCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();

@@ -1,0 +1,209 @@
+#include "roof/commands/roof_grid_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/input_state.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/roof_panel_readers.h"
+#include "drawing/draw_params.h"
+#include "drawing/roof_drawing.h"
+#include "drawing/shape_input.h"
+#include "geometry/tolerance.h"
+#include "geometry/vcl_canvas.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/picking/input_snap.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "platform/dialogs.h"
+#include "roof/commands/roof_input_commands.h"
+#include "roof/geometry/roof_element_search.h"
+#include "roof/geometry/roof_grid_layout.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+
+std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
+    TCanvas* c = F.GetCanvas();
+    if (!c || !Box) return std::make_unique<TNullShapeGuide>();
+    return std::make_unique<TCanvasShapeGuide>(*c, *Box);
+}
+
+void RedrawFace(TEditorServices& F, TQPaintBox* Box, Integer Index) {
+    TCanvas* c = F.GetCanvas();
+    if (!c || !Box) return;
+    TVCLCanvas ex(c, Box);
+    TDrawParam p{};
+    F.GetDrawParams(p);
+    DrawPlan_RoofFace(ex, Index, p);
+}
+
+// Step 0 shows a cross at point 1; step 1 the two axis-parallel lines
+// through the base point (Pt4) across the plan shown.
+void GridGuide(TShapeGuide& G, TQPaintBox* Box, const TInpVar& V) {
+    if (V.Step == 0) {
+        G.Cross(V.Pt1);
+        return;
+    }
+    double x1 = V.Pt4.X - 1e9, y1 = V.Pt4.Y - 1e9, x2 = V.Pt4.X + 1e9, y2 = V.Pt4.Y + 1e9;
+    if (Box) {
+        x1 = std::min(Box->GetWorldRect(0), Box->GetWorldRect(2));
+        x2 = std::max(Box->GetWorldRect(0), Box->GetWorldRect(2));
+        y1 = std::min(Box->GetWorldRect(1), Box->GetWorldRect(3));
+        y2 = std::max(Box->GetWorldRect(1), Box->GetWorldRect(3));
+    }
+    G.Line({x1, V.Pt4.Y}, {x2, V.Pt4.Y});
+    G.Line({V.Pt4.X, y1}, {V.Pt4.X, y2});
+}
+void EraseGridGuide(TShapeGuide& G, TQPaintBox* Box, const TInpVar& V, uint8_t& GuideShown) {
+    if (GuideShown) GridGuide(G, Box, V);
+    GuideShown = 0;
+}
+void ShowGridGuide(TShapeGuide& G, TQPaintBox* Box, const TInpVar& V, uint8_t& GuideShown) {
+    GridGuide(G, Box, V);
+    GuideShown = 255;
+}
+
+bool IsCandidate(const TRoofFaceRec& F, Byte Layer, uint8_t Floor) { return F.Layer == Layer && F.Floor == Floor; }
+
+void BandFaces(TEditorServices& F, TQPaintBox* Box, Byte Layer, uint8_t Floor) {
+    if (!Box) return;
+    const auto r = [](double X) { return static_cast<double>(RoundHalfUp(X)); };
+    const double x1 = r(std::min(Box->DragStartX, Box->DragEndX)), x2 = r(std::max(Box->DragStartX, Box->DragEndX));
+    const double y1 = r(std::min(Box->DragStartY, Box->DragEndY)), y2 = r(std::max(Box->DragStartY, Box->DragEndY));
+    const TPoint2D rect[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Mark != 0 || !IsCandidate(f, Layer, Floor)) continue;
+        // Wholly inside: a corner on the band's edge counts as inside.
+        const int32_t n = std::clamp<Integer>(Integer(f.PointCount), 0, 50);
+        bool inside = n >= 3;
+        for (int32_t k = 0; k < n && inside; ++k) inside = Poly_PointInside(f.Outline[size_t(k)], rect, 4) != 0;
+        if (!inside) continue;
+        m.RoofFaces[i].Mark = 1;
+        RedrawFace(F, Box, i);
+    }
+}
+
+void UnmarkFaces(TEditorServices& F, TQPaintBox* Box) {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+        if (m.RoofFaces[i].Mark == 1) {
+            m.RoofFaces[i].Mark = 0;
+            RedrawFace(F, Box, i);
+        }
+}
+
+TRoofGridSection GridSection(const TRoofSection& S) {
+    TRoofGridSection g;
+    g.Material = S.Material, g.WidthCode = S.WidthCode, g.HeightCode = S.HeightCode;
+    g.Width = S.Width, g.Height = S.Height;
+    return g;
+}
+
+TPanelCall CallAt(TEditorServices& F, const char* Caption) {
+    TPanelCall call;
+    call.Caption = Caption;
+    call.Silent = F.IsContinuous();
+    const TPoint at = F.CursorScreenPoint();
+    call.X = at.X;
+    call.Y = at.Y;
+    return call;
+}
+
+// A pitch read as 0 or less lays nothing; the picked faces stay.
+bool PitchGiven(double Pitch) {
+    if (Pitch > kEps) return true;
+    MessageDlg(cGridPitchMessage, mtWarning, {mbOK});
+    return false;
+}
+
+uint8_t ConfirmLayout(TEditorServices& F, TOpeType Op, const TInpVar& V) {
+    const BuildingModel& m = Model();
+    bool any = false;
+    for (int32_t i = 1; i <= m.RoofFaces.Count() && !any; ++i) any = m.RoofFaces[i].Mark == 1;
+    if (!any) return crNothing;
+    TTF301Reader& panel = RoofCommandPanel(F);
+    Integer made = 0;
+    if (Op == cOpClim_Poly) {
+        TClimAutValues page;
+        if (!panel.ReadClimAut(CallAt(F, "登り梁の入力"), page) || !PitchGiven(page.Span)) return crNothing;
+        made = LayClimbingBeamsOnGrid(V.Pt4, GridSection(page.Section), page.Span, page.Finish, 0);
+    } else if (Op == cOpTaru_Poly) {
+        TTaruAutValues page;
+        if (!panel.ReadTaruAut(CallAt(F, "垂木の入力"), page) || !PitchGiven(page.Pitch)) return crNothing;
+        made = LayRaftersOnGrid(V.Pt4, GridSection(page.Rafter), GridSection(page.BargeRafter), page.Pitch);
+    } else if (Op == cOpKeep_Poly) {
+        TKeepAutValues page;
+        if (!panel.ReadKeepAut(CallAt(F, "垂木繋ぎの入力"), page) || !PitchGiven(page.Span)) return crNothing;
+        made = LayRafterTiesOnGrid({V.Pt4.X + page.MoveX, V.Pt4.Y + page.MoveY}, GridSection(page.Section),
+                                   page.Span);
+    }
+    if (made < 1) return crNothing;
+    F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+Byte KindOf(TOpeType Op) { return Op == cOpClim_Poly ? 21 : Op == cOpKeep_Poly ? 27 : 33; }
+
+}  // namespace
+
+uint8_t RoofCmdInputTaruLine(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                             uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D raw, s;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, Step.Step == 1 ? 1 : 0, raw);
+    SnapInputPoint(raw, false, s);
+    const Byte layer = RoofMemberCategory(KindOf(Op));
+    auto guide = Guide(Form, Box);
+    TShapeGuide& g = *guide;
+    if (Event == ceConfirm) return ConfirmLayout(Form, Op, Step);
+    if (Event == ceRestart) {
+        if (Step.Step <= 1) ShowGridGuide(g, Box, Step, GuideShown);
+        else GuideShown = 0;
+        return crNothing;
+    }
+    switch (code) {
+        case 0:
+            if (Step.Step == 0 && (!Pt_IsNear(s, Step.Pt1) || !GuideShown)) {
+                EraseGridGuide(g, Box, Step, GuideShown);
+                Step.Pt1 = s;
+                ShowGridGuide(g, Box, Step, GuideShown);
+            }
+            return crNothing;
+        case 1:
+            if (Step.Step == 0) {
+                EraseGridGuide(g, Box, Step, GuideShown);
+                Step.Pt4 = s;
+                Step.Step = 1;
+                ShowGridGuide(g, Box, Step, GuideShown);
+            } else if (Step.Step == 1) {
+                const Integer face = FindRoofFaceContaining(raw, Floor, layer, Form.PickDistance());
+                if (face != 0) {
+                    BuildingModel& m = Model();
+                    m.RoofFaces[face].Mark = m.RoofFaces[face].Mark == 0 ? 1 : 0;
+                    RedrawFace(Form, Box, face);
+                }
+            }
+            return crNothing;
+        case 3:
+            if (Step.Step == 1) {
+                EraseGridGuide(g, Box, Step, GuideShown);
+                UnmarkFaces(Form, Box);
+                Step.Step = 0;
+                Step.Pt1 = s;
+                ShowGridGuide(g, Box, Step, GuideShown);
+            }
+            return crNothing;
+        case 5:
+            if (Step.Step == 1) BandFaces(Form, Box, layer, Floor);
+            return crNothing;
+        default:
+            return crNothing;
+    }
+}
+
+void InstallRoofGridCommands(TCommandHandlerTable& Table) { Table.Install("RoofCmdInputTaruLine", RoofCmdInputTaruLine); }
