@@ -65,6 +65,7 @@
 #include "report/ui/report_window.h"
 #include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/commands/roof_offset_commands.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
 #include "tally/ui/tally_forms.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     InstallJointCommands(handlers);
     InstallRoofInputCommands(handlers);
     InstallRoofGridCommands(handlers);
+    InstallRoofOffsetCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

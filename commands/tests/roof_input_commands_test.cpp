@@ -61,6 +61,7 @@ protected:
         for (int32_t i = 1; i <= m.Keta.Count(); ++i) m.Keta[i].Flags = m.Keta[i].Flags | kFlagDisplayed;
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
             m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
+        for (int32_t i = 1; i <= m.Taru.Count(); ++i) m.Taru[i].Flags = m.Taru[i].Flags | kFlagDisplayed;
     }
     void MakeRoof() {
         TRosuInp1Values page;
@@ -503,6 +504,64 @@ TEST_F(RoofInput, GridBandPicksOnlyWholeFacesAndANilPitchKeepsThem) {
     h.RightClick({500000, 500000});
     EXPECT_EQ(marked(), 0);
     EXPECT_EQ(h.Step().Step, 0);
+}
+
+TEST_F(RoofInput, OffsetRafterGoesToTheArrowSideWhateverTheSignTyped) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    TTaruInpValues rafter;
+    rafter.Rafter.Width = rafter.Rafter.Height = 4500;
+    roof.Queue(rafter);
+    h.Start(cOpTaru_Inp, kKindRafter);
+    h.Click({500000, 0});
+    h.Click({500000, 250000});
+    ASSERT_EQ(m.Taru.Count(), 1);
+    ShowAll();
+
+    h.Start(cOpTaru_Ofs, kKindRafter);
+    h.Click({500000, 100000});  // on the line: the left side, -x
+    EXPECT_EQ(h.Step().Step, 1);
+    EXPECT_EQ(m.Taru[1].Mark, 1);
+    EXPECT_EQ(h.Step().IntA, 1);
+    h.Move({560000, 100000});  // right of the line, which runs up +y
+    EXPECT_EQ(h.Step().IntA, -1);
+    TTaruOfsValues page;
+    page.Rafter = rafter.Rafter;
+    page.Value = -45500;
+    roof.Queue(page);
+    h.Click({560000, 100000});
+    ASSERT_EQ(CallsOf("ReadTaruOfs").size(), 1u);
+    EXPECT_EQ(CallsOf("ReadTaruOfs").back().Call.Caption, "垂木の入力");
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+    ASSERT_EQ(m.Taru.Count(), 2);
+    const TPoint2D a = m.Taru[2].P1, b = m.Taru[2].P2;
+    // Within the picked rafter's range, 455 mm to its right.
+    EXPECT_NEAR(a.X, 545500, 1e-6);
+    EXPECT_NEAR(b.X, 545500, 1e-6);
+    EXPECT_NEAR(std::min(a.Y, b.Y), 0, 1e-6);
+    EXPECT_NEAR(std::max(a.Y, b.Y), 250000, 1e-6);
+    EXPECT_EQ(m.Taru[1].Mark, 0);
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+}
+
+TEST_F(RoofInput, OffsetRightClickDropsThePick) {
+    HipRoof();
+    TTaruInpValues rafter;
+    rafter.Rafter.Width = rafter.Rafter.Height = 4500;
+    roof.Queue(rafter);
+    h.Start(cOpTaru_Inp, kKindRafter);
+    h.Click({500000, 0});
+    h.Click({500000, 250000});
+    ShowAll();
+    h.Start(cOpTaru_Ofs, kKindRafter);
+    h.Click({400000, 100000});  // off every rafter
+    EXPECT_EQ(h.Step().Step, 0);
+    h.Click({501000, 100000});
+    EXPECT_EQ(h.Step().Step, 1);
+    h.RightClick({501000, 100000});
+    EXPECT_EQ(h.Step().Step, 0);
+    EXPECT_EQ(Model().Taru[1].Mark, 0);
+    EXPECT_EQ(Model().Taru.Count(), 1);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "core/program_paths.h"
 #include "platform/dialogs.h"
+#include "platform/ini_file.h"
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_outline_helpers.h"
 #include "roof/placement/rafter_placement.h"
@@ -271,4 +273,79 @@ Integer LayRafterTiesOnGrid(const TPoint2D& Reference, const TRoofGridSection& S
                                 Section.HeightCode, t.Floor, Section.Width, Section.Height, 0, 0, 0, 0, 0, 0, 0);
     ClearRoofFaceMarks();
     return m.Rosu.Count() - before;
+}
+
+namespace {
+
+double Along(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const double l = std::hypot(B.X - A.X, B.Y - A.Y);
+    return l > 0 ? ((P.X - A.X) * (B.X - A.X) + (P.Y - A.Y) * (B.Y - A.Y)) / l : 0;
+}
+
+// The item lies on the range's line (both ends within 1 mm) and shares a
+// part of some length with it.
+bool OverlapsRange(const TPoint2D& A, const TPoint2D& B, const TPoint2D& R1, const TPoint2D& R2) {
+    if (Pt_LineDistRound(R1.X, R1.Y, R2.X, R2.Y, A.X, A.Y) > 100 + kEps) return false;
+    if (Pt_LineDistRound(R1.X, R1.Y, R2.X, R2.Y, B.X, B.Y) > 100 + kEps) return false;
+    const double r1 = 0, r2 = Along(R1, R2, R2);
+    const double a = Along(R1, R2, A), b = Along(R1, R2, B);
+    return std::min(std::max(a, b), r2) - std::max(std::min(a, b), r1) > kEps;
+}
+
+}  // namespace
+
+Integer PlaceOffsetRafters(Byte Kind, const TPoint2D& NewA, const TPoint2D& NewB, const TPoint2D& RefA,
+                           const TPoint2D& RefB, const TRoofGridSection& Section) {
+    const int32_t setting = TMemIniFile(gIniFile).ReadInteger("屋根環境", "垂木オフセット入力", 0);
+    BuildingModel& m = Model();
+    const Integer before = m.Taru.Count();
+    const Byte layer = RoofMemberCategory(Kind);
+    struct TItem {
+        TPoint2D A, B;
+        Byte Floor;
+        Word FaceNo;
+    };
+    std::vector<TItem> items;
+    TPoint2D rangeA, rangeB;
+    for (const TGridFace& f : MarkedFaces()) {
+        std::vector<TPoint2D> pts;
+        const auto add = [&](const TPoint2D& P) {
+            for (const TPoint2D& q : pts)
+                if (Pt_Near(q, P)) return;
+            pts.push_back(P);
+        };
+        const auto nearAnEdge = [&](const TPoint2D& P) {
+            for (size_t k = 0; k + 1 < f.Ring.size(); ++k)
+                if (Pt_InBoxNear(P, f.Ring[k], f.Ring[k + 1])) return true;
+            return false;
+        };
+        rangeA = Pt_ProjectOnLine(NewA, NewB, RefA);
+        rangeB = Pt_ProjectOnLine(NewA, NewB, RefB);
+        for (const TPoint2D& p : {rangeA, rangeB})
+            if (setting != 1 || !nearAnEdge(p)) add(p);
+        for (size_t k = 0; k + 1 < f.Ring.size(); ++k) {
+            TPoint2D x;
+            const int32_t r = Seg_Cross(NewA, NewB, f.Ring[k], f.Ring[k + 1], x);
+            if ((setting == 0 && r == 3) || (setting == 1 && (r == 2 || r == 3))) add(x);
+        }
+        // Ordered by their distance from the face's first edge.
+        const TPoint2D c0 = f.Ring[0], c1 = f.Ring[1];
+        const auto key = [&](const TPoint2D& P) { return Pt_SignedLineDist(c0.X, c0.Y, c1.X, c1.Y, P.X, P.Y); };
+        for (size_t i = 0; i < pts.size(); ++i)
+            for (size_t j = i + 1; j < pts.size(); ++j)
+                if (key(pts[i]) - key(pts[j]) > kEps) std::swap(pts[i], pts[j]);
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            if (Pt_Near(pts[i], pts[i + 1])) continue;
+            const TPoint2D mid{(pts[i].X + pts[i + 1].X) / 2, (pts[i].Y + pts[i + 1].Y) / 2};
+            if (Poly_PointInside(mid, f.Ring.data(), int32_t(f.Ring.size()) - 1) == 0) continue;
+            items.push_back({pts[i], pts[i + 1], f.Rec.Floor, f.Rec.FaceNo});
+        }
+    }
+    for (const TItem& it : items) {
+        if (!OverlapsRange(it.A, it.B, rangeA, rangeB)) continue;
+        PlaceRafters(Kind, 3, before, it.Floor, it.A, it.B, Section.Material, Section.WidthCode, Section.HeightCode,
+                     Section.Width, Section.Height, it.FaceNo, 0, 0, layer);
+    }
+    ClearRoofFaceMarks();
+    return m.Taru.Count() - before;
 }

@@ -35,3 +35,10 @@ Integer LayClimbingBeamsOnGrid(const TPoint2D& Reference, const TRoofGridSection
 // 垂木繋ぎ across each ridge at two thirds of its height, from the face on
 // one side to the face on the other. Returns the members made.
 Integer LayRafterTiesOnGrid(const TPoint2D& Reference, const TRoofGridSection& Section, Double Pitch);
+
+// Rafters along NewA-NewB over the marked faces, within the range of the
+// reference rafter RefA-RefB projected onto the new line (the offset copy
+// of a picked rafter). With "垂木オフセット入力" 1 the pieces reach the face
+// edges along the whole new line. Returns the rafters made.
+Integer PlaceOffsetRafters(Byte Kind, const TPoint2D& NewA, const TPoint2D& NewB, const TPoint2D& RefA,
+                           const TPoint2D& RefB, const TRoofGridSection& Section);

@@ -12,6 +12,7 @@
 #include "platform/scripted_dialogs.h"
 #include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/commands/roof_offset_commands.h"
 
 TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, double WorldY)
     : Box(Width, Height), Core(Box.Canvas(), &Box, Table) {
@@ -40,6 +41,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallJointCommands(real);
     InstallRoofInputCommands(real);
     InstallRoofGridCommands(real);
+    InstallRoofOffsetCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();
