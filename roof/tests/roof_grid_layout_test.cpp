@@ -138,4 +138,31 @@ TEST_F(GableGrid, ARidgeCrossingWithoutItsOtherSideGivesNoTie) {
     EXPECT_EQ(r.M->Rosu.Count(), 0);
 }
 
+// Eave lines all round, the south face reaching 500 mm past both gables:
+// the rafters out there take the barge-rafter section.
+TEST(GridRafters, RaftersInTheGableOverhangTakeTheBargeSection) {
+    TRoofFixture r;
+    const int32_t south = r.Eave({0, 0}, {1000000, 0});
+    r.Eave({1000000, 0}, {1000000, 1000000}, 1);
+    r.Eave({1000000, 1000000}, {0, 1000000});
+    r.Eave({0, 1000000}, {0, 0}, 1);
+    r.RoofBody(0, 0);
+    r.Faces(south, {{-50000, 0}, {1050000, 0}, {1050000, 500000}, {-50000, 500000}}, 0, 0);
+    BuildPostSnapshot(r.Storey);
+    BuildingModel& m = *r.M;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+        if (m.RoofFaces[i].Layer == RoofMemberCategory(33)) m.RoofFaces[i].Mark = 1;
+    TRoofGridSection rafter, barge;
+    rafter.Width = rafter.Height = 4500;
+    barge.Width = 6000, barge.Height = 4500;
+    EXPECT_EQ(LayRaftersOnGrid({0, 0}, rafter, barge, 45500), 25);  // x = -45500 .. 1046500
+    ASSERT_EQ(m.Taru.Count(), 25);
+    for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
+        const TTaruRec t = m.Taru[i];
+        const TPoint2D a = t.P1;
+        const bool outside = a.X < 0 || a.X > 1000000;
+        EXPECT_DOUBLE_EQ(double(t.Width), outside ? 6000 : 4500) << a.X;
+    }
+}
+
 }  // namespace
