@@ -18,6 +18,7 @@
 #include "platform/beep.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_grid_layout.h"
+#include "model/edits/roof_upkeep.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scripted_roof_panel.h"
 
@@ -562,6 +563,54 @@ TEST_F(RoofInput, OffsetRightClickDropsThePick) {
     EXPECT_EQ(h.Step().Step, 0);
     EXPECT_EQ(Model().Taru[1].Mark, 0);
     EXPECT_EQ(Model().Taru.Count(), 1);
+}
+
+TEST_F(RoofInput, SheathingConfirmReplacesTheOldBoardsEvenWhenNoneAreLaid) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    TRoplAutValues page;
+    page.Sheathing.Width = 91000;
+    page.Sheathing.Height = 182000;
+    page.Kind = 1;  // 横割付
+    roof.Queue(page);
+    h.Start(cOpRopl_Sele, 48);
+    h.Click({500000, 100000});  // the south face
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    const int32_t laid = m.Ropl.Count();
+    EXPECT_GT(laid, 0);
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+
+    TRoplAutValues none = page;
+    none.Sheathing.Width = 0;  // an empty master name reads as 0
+    roof.Queue(none);
+    h.Start(cOpRopl_Sele, 48);
+    h.Click({500000, 100000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Ropl.Count(), 0);
+}
+
+TEST_F(RoofInput, SheathingBandPicksOnlyWholeFacesOfItsFloorAndFaceSet) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    const auto marked = [&] {
+        std::vector<int32_t> out;
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+            if (m.RoofFaces[i].Mark == 1) out.push_back(i);
+        return out;
+    };
+    h.Start(cOpRopl_Sele, 48);
+    h.Drag({-10000, -10000}, {600000, 350000});  // half the south face
+    EXPECT_TRUE(marked().empty());
+    h.Drag({-10000, -10000}, {1010000, 350000});  // the south face whole, the end faces in part
+    const std::vector<int32_t> got = marked();
+    ASSERT_EQ(got.size(), 1u);
+    const TRoofFaceRec f = m.RoofFaces[got[0]];
+    EXPECT_EQ(f.Layer, RoofMemberCategory(48));
+    EXPECT_EQ(f.Floor, 1);
+    h.RightClick({500000, 500000});
+    EXPECT_TRUE(marked().empty());
 }
 
 }  // namespace

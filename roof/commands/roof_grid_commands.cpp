@@ -18,6 +18,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
+#include "roof/commands/roof_face_selection.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_grid_layout.h"
@@ -30,15 +31,6 @@ std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
     TCanvas* c = F.GetCanvas();
     if (!c || !Box) return std::make_unique<TNullShapeGuide>();
     return std::make_unique<TCanvasShapeGuide>(*c, *Box);
-}
-
-void RedrawFace(TEditorServices& F, TQPaintBox* Box, Integer Index) {
-    TCanvas* c = F.GetCanvas();
-    if (!c || !Box) return;
-    TVCLCanvas ex(c, Box);
-    TDrawParam p{};
-    F.GetDrawParams(p);
-    DrawPlan_RoofFace(ex, Index, p);
 }
 
 // Step 0 shows a cross at point 1; step 1 the two axis-parallel lines
@@ -67,37 +59,6 @@ void ShowGridGuide(TShapeGuide& G, TQPaintBox* Box, const TInpVar& V, uint8_t& G
     GuideShown = 255;
 }
 
-bool IsCandidate(const TRoofFaceRec& F, Byte Layer, uint8_t Floor) { return F.Layer == Layer && F.Floor == Floor; }
-
-void BandFaces(TEditorServices& F, TQPaintBox* Box, Byte Layer, uint8_t Floor) {
-    if (!Box) return;
-    const auto r = [](double X) { return static_cast<double>(RoundHalfUp(X)); };
-    const double x1 = r(std::min(Box->DragStartX, Box->DragEndX)), x2 = r(std::max(Box->DragStartX, Box->DragEndX));
-    const double y1 = r(std::min(Box->DragStartY, Box->DragEndY)), y2 = r(std::max(Box->DragStartY, Box->DragEndY));
-    const TPoint2D rect[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
-    BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
-        const TRoofFaceRec f = m.RoofFaces[i];
-        if (f.Mark != 0 || !IsCandidate(f, Layer, Floor)) continue;
-        // Wholly inside: a corner on the band's edge counts as inside.
-        const int32_t n = std::clamp<Integer>(Integer(f.PointCount), 0, 50);
-        bool inside = n >= 3;
-        for (int32_t k = 0; k < n && inside; ++k) inside = Poly_PointInside(f.Outline[size_t(k)], rect, 4) != 0;
-        if (!inside) continue;
-        m.RoofFaces[i].Mark = 1;
-        RedrawFace(F, Box, i);
-    }
-}
-
-void UnmarkFaces(TEditorServices& F, TQPaintBox* Box) {
-    BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
-        if (m.RoofFaces[i].Mark == 1) {
-            m.RoofFaces[i].Mark = 0;
-            RedrawFace(F, Box, i);
-        }
-}
-
 TRoofGridSection GridSection(const TRoofSection& S) {
     TRoofGridSection g;
     g.Material = S.Material, g.WidthCode = S.WidthCode, g.HeightCode = S.HeightCode;
@@ -123,10 +84,7 @@ bool PitchGiven(double Pitch) {
 }
 
 uint8_t ConfirmLayout(TEditorServices& F, TOpeType Op, const TInpVar& V) {
-    const BuildingModel& m = Model();
-    bool any = false;
-    for (int32_t i = 1; i <= m.RoofFaces.Count() && !any; ++i) any = m.RoofFaces[i].Mark == 1;
-    if (!any) return crNothing;
+    if (!AnyRoofFaceMarked()) return crNothing;
     TTF301Reader& panel = RoofCommandPanel(F);
     Integer made = 0;
     if (Op == cOpClim_Poly) {
@@ -181,25 +139,20 @@ uint8_t RoofCmdInputTaruLine(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
                 Step.Step = 1;
                 ShowGridGuide(g, Box, Step, GuideShown);
             } else if (Step.Step == 1) {
-                const Integer face = FindRoofFaceContaining(raw, Floor, layer, Form.PickDistance());
-                if (face != 0) {
-                    BuildingModel& m = Model();
-                    m.RoofFaces[face].Mark = m.RoofFaces[face].Mark == 0 ? 1 : 0;
-                    RedrawFace(Form, Box, face);
-                }
+                ToggleRoofFaceAt(Form, Box, raw, layer, Floor);
             }
             return crNothing;
         case 3:
             if (Step.Step == 1) {
                 EraseGridGuide(g, Box, Step, GuideShown);
-                UnmarkFaces(Form, Box);
+                UnmarkRoofFaces(Form, Box);
                 Step.Step = 0;
                 Step.Pt1 = s;
                 ShowGridGuide(g, Box, Step, GuideShown);
             }
             return crNothing;
         case 5:
-            if (Step.Step == 1) BandFaces(Form, Box, layer, Floor);
+            if (Step.Step == 1) MarkRoofFacesInBand(Form, Box, layer, Floor);
             return crNothing;
         default:
             return crNothing;

@@ -13,6 +13,7 @@
 #include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/commands/roof_offset_commands.h"
+#include "roof/commands/roof_sheathing_commands.h"
 
 TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, double WorldY)
     : Box(Width, Height), Core(Box.Canvas(), &Box, Table) {
@@ -42,6 +43,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofInputCommands(real);
     InstallRoofGridCommands(real);
     InstallRoofOffsetCommands(real);
+    InstallRoofSheathingCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();
