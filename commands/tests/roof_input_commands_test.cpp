@@ -613,4 +613,22 @@ TEST_F(RoofInput, SheathingBandPicksOnlyWholeFacesOfItsFloorAndFaceSet) {
     EXPECT_TRUE(marked().empty());
 }
 
+TEST_F(RoofInput, OpenPageStrutIsReadFromThePageAtEachClick) {
+    HipRoof();
+    h.Start(cOpTuka_Inp2, kKindStrut);
+    for (double x : {400000.0, 600000.0}) {
+        roof.QueueEdit<TStrutInputValues>([](TStrutInputValues& v) {
+            v.Top = v.Probe.Height[0];
+            v.Section.Width = v.Section.Height = 10500;
+        });
+        h.Click({x, 150000});
+    }
+    const auto calls = CallsOf("ShowRoofPanelPage");
+    ASSERT_EQ(calls.size(), 3u);  // shown at the start, read at each click
+    EXPECT_EQ(calls[1].Call.Mode, cPanelModeReadBack);
+    EXPECT_EQ(calls[2].Call.Mode, cPanelModeReadBack);
+    EXPECT_EQ(Model().Tuka.Count(), 2);
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+}
+
 }  // namespace

@@ -64,3 +64,15 @@ bool AnyRoofFaceMarked() {
         if (m.RoofFaces[i].Mark == 1) return true;
     return false;
 }
+
+void DrawPlanCrossHair(TShapeGuide& G, const TQPaintBox* Box, const TPoint2D& P) {
+    double x1 = P.X - 1e9, y1 = P.Y - 1e9, x2 = P.X + 1e9, y2 = P.Y + 1e9;
+    if (Box) {
+        x1 = std::min(Box->GetWorldRect(0), Box->GetWorldRect(2));
+        x2 = std::max(Box->GetWorldRect(0), Box->GetWorldRect(2));
+        y1 = std::min(Box->GetWorldRect(1), Box->GetWorldRect(3));
+        y2 = std::max(Box->GetWorldRect(1), Box->GetWorldRect(3));
+    }
+    G.Line({x1, P.Y}, {x2, P.Y});
+    G.Line({P.X, y1}, {P.X, y2});
+}

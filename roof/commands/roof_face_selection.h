@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/editor_services.h"
+#include "drawing/shape_input.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
@@ -19,3 +20,6 @@ bool ToggleRoofFaceAt(TEditorServices& F, TQPaintBox* Box, const TPoint2D& P, By
 void MarkRoofFacesInBand(TEditorServices& F, TQPaintBox* Box, Byte Layer, uint8_t Floor);
 void UnmarkRoofFaces(TEditorServices& F, TQPaintBox* Box);
 bool AnyRoofFaceMarked();
+
+// Two lines through P, one along each axis, across the plan shown.
+void DrawPlanCrossHair(TShapeGuide& G, const TQPaintBox* Box, const TPoint2D& P);

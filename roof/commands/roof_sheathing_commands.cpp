@@ -41,15 +41,7 @@ uint8_t DrawRoplBasePoint(TShapeGuide& G, TQPaintBox* Box, TOpeType Op, const TI
         G.Cross(V.Pt1);
         return 255;
     }
-    double x1 = V.Pt4.X - 1e9, y1 = V.Pt4.Y - 1e9, x2 = V.Pt4.X + 1e9, y2 = V.Pt4.Y + 1e9;
-    if (Box) {
-        x1 = std::min(Box->GetWorldRect(0), Box->GetWorldRect(2));
-        x2 = std::max(Box->GetWorldRect(0), Box->GetWorldRect(2));
-        y1 = std::min(Box->GetWorldRect(1), Box->GetWorldRect(3));
-        y2 = std::max(Box->GetWorldRect(1), Box->GetWorldRect(3));
-    }
-    G.Line({x1, V.Pt4.Y}, {x2, V.Pt4.Y});
-    G.Line({V.Pt4.X, y1}, {V.Pt4.X, y2});
+    DrawPlanCrossHair(G, Box, V.Pt4);
     return 255;
 }
 void EraseBand(TShapeGuide& G, TQPaintBox* Box, TOpeType Op, const TInpVar& V, uint8_t& GuideShown) {
