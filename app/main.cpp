@@ -66,7 +66,10 @@
 #include "report/report_figures.h"
 #include "report/template/template_run.h"
 #include "report/ui/report_window.h"
+#include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/commands/roof_offset_commands.h"
+#include "roof/commands/roof_sheathing_commands.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
 #include "tally/ui/tally_forms.h"
@@ -143,6 +146,9 @@ int main(int argc, char** argv) {
     InstallWallColumnCommands(handlers);
     InstallJointCommands(handlers);
     InstallRoofInputCommands(handlers);
+    InstallRoofGridCommands(handlers);
+    InstallRoofOffsetCommands(handlers);
+    InstallRoofSheathingCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

@@ -348,6 +348,9 @@ public:
     virtual bool ReadRoplAut1(const TPanelCall& Call, TRoplAutValues& Values) = 0;
     virtual bool ReadRoplAut2(const TPanelCall& Call, TRoplAutValues& Values) = 0;
     virtual bool ReadKerabaCut(const TPanelCall& Call, TKerabaCutValues& Values) = 0;
+    // The command that showed a page without waiting hides the panel when
+    // it ends; nothing when the panel is not showing.
+    virtual void HidePanel() = 0;
     // Cleared whenever a command ends; set by the member detail command.
     virtual void SetPinned(bool Pinned) = 0;
 };

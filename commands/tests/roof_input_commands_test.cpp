@@ -3,18 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/roof_panel_readers.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/beep.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/geometry/roof_grid_layout.h"
+#include "model/edits/roof_upkeep.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scripted_roof_panel.h"
 
@@ -24,6 +28,8 @@ constexpr uint8_t kKindKeta = 10;
 constexpr uint8_t kKindRoofFace = 12;
 constexpr uint8_t kKindStrut = 15;
 constexpr uint8_t kKindRafter = 33;
+constexpr uint8_t kKindClimb = 21;
+constexpr TShiftState kCtrl = 4;
 
 class RoofInput : public ::testing::Test {
 protected:
@@ -56,6 +62,7 @@ protected:
         for (int32_t i = 1; i <= m.Keta.Count(); ++i) m.Keta[i].Flags = m.Keta[i].Flags | kFlagDisplayed;
         for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
             m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
+        for (int32_t i = 1; i <= m.Taru.Count(); ++i) m.Taru[i].Flags = m.Taru[i].Flags | kFlagDisplayed;
     }
     void MakeRoof() {
         TRosuInp1Values page;
@@ -64,6 +71,21 @@ protected:
         roof.Queue(page);
         h.Confirm();
         ShowAll();
+    }
+
+    void HipRoof() {
+        DrawOutline({0, 0}, {1000000, 600000});
+        h.Start(cOpRosu_Auto, kKindRoofFace);
+        h.Click({0, 300000});
+        MakeRoof();
+        h.Core.SetGridDivision(0);
+        h.ClearRecords();
+    }
+    std::vector<TScriptedRoofPanel::TCall> CallsOf(const std::string& Reader) const {
+        std::vector<TScriptedRoofPanel::TCall> out;
+        for (const auto& c : roof.Calls)
+            if (c.Reader == Reader) out.push_back(c);
+        return out;
     }
 
     TCommandHarness h;
@@ -298,6 +320,314 @@ TEST_F(RoofInput, RaftersByEqualDivisionSplitTheBaseLineAndRunAcrossTheFace) {
         EXPECT_NEAR(b.X, xs[i - 1], 1);
         EXPECT_NEAR(std::fabs(b.Y - a.Y), 300000, 1);  // eave to ridge
     }
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+}
+
+TEST_F(RoofInput, RisingBeamOverOneFaceTakesItsTopsFromThatFace) {
+    HipRoof();
+    TClimInputValues offered;
+    roof.QueueEdit<TClimInputValues>([&](TClimInputValues& v) {
+        offered = v;
+        v.Section.Width = 10500;
+        v.Section.Height = 24000;
+    });
+    h.Start(cOpClim_Inp, kKindClimb);
+    h.Click({500000, 50000});
+    h.Click({500000, 250000});
+    EXPECT_TRUE(h.Popped.empty());
+    ASSERT_EQ(CallsOf("ReadClimInp").size(), 1u);
+    EXPECT_EQ(CallsOf("ReadClimInp")[0].Call.Caption, "登り梁の入力");
+    // 4/10 up the south face from the eave at y = 0, no level lines.
+    EXPECT_NEAR(offered.StartTop, 20000, 1e-6);
+    EXPECT_NEAR(offered.EndTop, 100000, 1e-6);
+    const BuildingModel& m = Model();
+    ASSERT_GE(m.Rosu.Count(), 1);
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) EXPECT_EQ(m.Rosu[i].Kind, kKindClimb);
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+}
+
+TEST_F(RoofInput, RisingBeamOverTwoFacesAsksWhichFaceFirst) {
+    HipRoof();
+    TClimInputValues offered;
+    roof.QueueEdit<TClimInputValues>([&](TClimInputValues& v) {
+        offered = v;
+        v.Section.Width = 10500;
+        v.Section.Height = 24000;
+    });
+    h.Start(cOpClim_Inp, kKindClimb);
+    h.Click({500000, 100000});
+    h.Click({500000, 500000});
+    EXPECT_TRUE(CallsOf("ReadClimInp").empty());
+    ASSERT_EQ(h.Popped.size(), 2u);
+    const BuildingModel& m = Model();
+    int32_t south = 0;
+    for (const TCandidate& c : h.Popped) {
+        const TRoofFaceRec f = m.RoofFaces[c.Number];
+        const TPoint2D a{500000, 100000}, b{500000, 500000};
+        const double za = PlaneHeightAtRaw(a.X / 100, a.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
+        const double zb = PlaneHeightAtRaw(b.X / 100, b.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
+        // The face rising to the north looks south.
+        const std::string word = zb > za ? "南[" : "北[";
+        EXPECT_EQ(c.Text.substr(0, word.size()), word) << c.Text;
+        if (zb > za) south = c.Number;
+    }
+    ASSERT_NE(south, 0);
+    h.PickCandidate(south);
+    ASSERT_EQ(CallsOf("ReadClimInp").size(), 1u);
+    EXPECT_NEAR(offered.StartTop, 40000, 1e-6);
+    EXPECT_NEAR(offered.EndTop, 200000, 1e-6);  // the south plane carried on
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+}
+
+TEST_F(RoofInput, RisingBeamOffEveryFacePlacesNothing) {
+    HipRoof();
+    h.Start(cOpClim_Inp, kKindClimb);
+    h.Click({1200000, 100000});
+    h.Click({1200000, 500000});
+    EXPECT_TRUE(CallsOf("ReadClimInp").empty());
+    EXPECT_EQ(Model().Rosu.Count(), 0);
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+}
+
+TEST_F(RoofInput, OpenPageCodesShowTheirPageBesideThePlanAndHideItAtTheEnd) {
+    // Code -> the reader its page is read with.
+    const struct {
+        TOpeType Op;
+        uint8_t Kind;
+        const char* Reader;
+        const char* Caption;
+    } cases[] = {{cOpMune_Inp2, 17, "ReadMuneInp", "棟木の入力"},
+                 {cOpMoya_Inp2, 18, "ReadMoyaInp", "母屋の入力"},
+                 {cOpSumi_Inp2, 19, "ReadSumiInp", "隅木の入力"},
+                 {cOpTani_Inp2, 20, "ReadTaniInp", "谷木の入力"},
+                 {cOpClim_Inp2, kKindClimb, "ReadClimInp", "登り梁の入力"},
+                 {cOpTuka_Inp2, kKindStrut, "ShowRoofPanelPage", "小屋束の入力"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reader);
+        roof.Calls.clear();
+        roof.Hides = 0;
+        h.Start(c.Op, c.Kind);
+        const auto shown = CallsOf(c.Reader);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].Call.Mode, cPanelModeShow);
+        EXPECT_EQ(shown[0].Call.Anchor, 2);
+        EXPECT_EQ(shown[0].Call.Caption, c.Caption);
+        EXPECT_EQ(roof.Hides, 0);
+        h.Start(cOpKeta_Inp, kKindKeta);
+        EXPECT_EQ(roof.Hides, 1);
+    }
+}
+
+TEST_F(RoofInput, OpenPageRidgeReadsThePageAtTheConfirmAndLeavesContinuousInputOff) {
+    HipRoof();
+    roof.QueueEdit<TRidgeInputValues>([](TRidgeInputValues& v) {
+        v.Section.Width = v.Section.Height = 10500;
+        v.Top = 120000;
+    });
+    h.Start(cOpMune_Inp2, 17);
+    h.Click({300000, 300000});
+    h.Click({700000, 300000});
+    const auto calls = CallsOf("ReadMuneInp");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].Call.Mode, cPanelModeReadBack);
+    EXPECT_FALSE(calls[1].Call.Silent);
+    EXPECT_GE(Model().Rosu.Count(), 1);
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_FALSE(h.Core.ContinuousEnabled());
+}
+
+TEST_F(RoofInput, CtrlTakesTheEditorSnapInsteadOfTheRoofVertex) {
+    HipRoof();
+    h.Core.SetBasicModule(70000);  // the grid point nearest is (280000, 280000)
+    h.Core.SetGridDivision(1);
+    h.Start(cOpMune_Inp, 17);
+    h.Move({299000, 299000});
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.X, 300000);  // the hip meets the ridge
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.Y, 300000);
+    // Every snap button up: the editor's snap leaves the cursor where it is.
+    h.Move({299000, 299000}, kCtrl);
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.X, 299000);
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.Y, 299000);
+}
+
+TEST_F(RoofInput, GridRaftersOverAPickedFaceThroughTheBasePoint) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    h.Start(cOpTaru_Poly, kKindRafter);
+    h.Click({0, 0});  // the base point
+    EXPECT_EQ(h.Step().Step, 1);
+    h.Click({500000, 100000});  // the south face
+    int32_t marked = 0;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) marked += m.RoofFaces[i].Mark == 1;
+    EXPECT_EQ(marked, 1);
+    TTaruAutValues page;
+    page.Pitch = 100000;
+    page.Rafter.Width = page.Rafter.Height = 4500;
+    page.BargeRafter = page.Rafter;
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    // x = 100000 .. 900000 across the south face, which runs from x = 0 at the
+    // eave to the hips; each from the eave up to the hip or the ridge.
+    ASSERT_EQ(m.Taru.Count(), 9);
+    for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
+        const TTaruRec t = m.Taru[i];
+        const TPoint2D a = t.P1, b = t.P2;
+        EXPECT_NEAR(std::fmod(a.X + 1, 100000), 1, 1e-6);
+        EXPECT_NEAR(a.Y, 0, 1e-6);
+        EXPECT_NEAR(b.Y, std::min({a.X, 1000000 - a.X, 300000.0}), 1e-6);
+    }
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+}
+
+TEST_F(RoofInput, GridBandPicksOnlyWholeFacesAndANilPitchKeepsThem) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    const auto marked = [&] {
+        int32_t n = 0;
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) n += m.RoofFaces[i].Mark == 1;
+        return n;
+    };
+    h.Start(cOpTaru_Poly, kKindRafter);
+    h.Click({0, 0});
+    h.Drag({-50000, -50000}, {600000, 350000});  // half the south face
+    EXPECT_EQ(marked(), 0);
+    h.Drag({0, 0}, {1000000, 300000});  // its corners on the band's edge
+    EXPECT_EQ(marked(), 1);
+    TTaruAutValues page;
+    page.Pitch = 0;  // an empty master name reads as 0
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(h.Messages().back(), cGridPitchMessage);
+    EXPECT_EQ(marked(), 1);
+    EXPECT_EQ(m.Taru.Count(), 0);
+    h.RightClick({500000, 500000});
+    EXPECT_EQ(marked(), 0);
+    EXPECT_EQ(h.Step().Step, 0);
+}
+
+TEST_F(RoofInput, OffsetRafterGoesToTheArrowSideWhateverTheSignTyped) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    TTaruInpValues rafter;
+    rafter.Rafter.Width = rafter.Rafter.Height = 4500;
+    roof.Queue(rafter);
+    h.Start(cOpTaru_Inp, kKindRafter);
+    h.Click({500000, 0});
+    h.Click({500000, 250000});
+    ASSERT_EQ(m.Taru.Count(), 1);
+    ShowAll();
+
+    h.Start(cOpTaru_Ofs, kKindRafter);
+    h.Click({500000, 100000});  // on the line: the left side, -x
+    EXPECT_EQ(h.Step().Step, 1);
+    EXPECT_EQ(m.Taru[1].Mark, 1);
+    EXPECT_EQ(h.Step().IntA, 1);
+    h.Move({560000, 100000});  // right of the line, which runs up +y
+    EXPECT_EQ(h.Step().IntA, -1);
+    TTaruOfsValues page;
+    page.Rafter = rafter.Rafter;
+    page.Value = -45500;
+    roof.Queue(page);
+    h.Click({560000, 100000});
+    ASSERT_EQ(CallsOf("ReadTaruOfs").size(), 1u);
+    EXPECT_EQ(CallsOf("ReadTaruOfs").back().Call.Caption, "垂木の入力");
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+    ASSERT_EQ(m.Taru.Count(), 2);
+    const TPoint2D a = m.Taru[2].P1, b = m.Taru[2].P2;
+    // Within the picked rafter's range, 455 mm to its right.
+    EXPECT_NEAR(a.X, 545500, 1e-6);
+    EXPECT_NEAR(b.X, 545500, 1e-6);
+    EXPECT_NEAR(std::min(a.Y, b.Y), 0, 1e-6);
+    EXPECT_NEAR(std::max(a.Y, b.Y), 250000, 1e-6);
+    EXPECT_EQ(m.Taru[1].Mark, 0);
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+}
+
+TEST_F(RoofInput, OffsetRightClickDropsThePick) {
+    HipRoof();
+    TTaruInpValues rafter;
+    rafter.Rafter.Width = rafter.Rafter.Height = 4500;
+    roof.Queue(rafter);
+    h.Start(cOpTaru_Inp, kKindRafter);
+    h.Click({500000, 0});
+    h.Click({500000, 250000});
+    ShowAll();
+    h.Start(cOpTaru_Ofs, kKindRafter);
+    h.Click({400000, 100000});  // off every rafter
+    EXPECT_EQ(h.Step().Step, 0);
+    h.Click({501000, 100000});
+    EXPECT_EQ(h.Step().Step, 1);
+    h.RightClick({501000, 100000});
+    EXPECT_EQ(h.Step().Step, 0);
+    EXPECT_EQ(Model().Taru[1].Mark, 0);
+    EXPECT_EQ(Model().Taru.Count(), 1);
+}
+
+TEST_F(RoofInput, SheathingConfirmReplacesTheOldBoardsEvenWhenNoneAreLaid) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    TRoplAutValues page;
+    page.Sheathing.Width = 91000;
+    page.Sheathing.Height = 182000;
+    page.Kind = 1;  // 横割付
+    roof.Queue(page);
+    h.Start(cOpRopl_Sele, 48);
+    h.Click({500000, 100000});  // the south face
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    const int32_t laid = m.Ropl.Count();
+    EXPECT_GT(laid, 0);
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+
+    TRoplAutValues none = page;
+    none.Sheathing.Width = 0;  // an empty master name reads as 0
+    roof.Queue(none);
+    h.Start(cOpRopl_Sele, 48);
+    h.Click({500000, 100000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Ropl.Count(), 0);
+}
+
+TEST_F(RoofInput, SheathingBandPicksOnlyWholeFacesOfItsFloorAndFaceSet) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    const auto marked = [&] {
+        std::vector<int32_t> out;
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+            if (m.RoofFaces[i].Mark == 1) out.push_back(i);
+        return out;
+    };
+    h.Start(cOpRopl_Sele, 48);
+    h.Drag({-10000, -10000}, {600000, 350000});  // half the south face
+    EXPECT_TRUE(marked().empty());
+    h.Drag({-10000, -10000}, {1010000, 350000});  // the south face whole, the end faces in part
+    const std::vector<int32_t> got = marked();
+    ASSERT_EQ(got.size(), 1u);
+    const TRoofFaceRec f = m.RoofFaces[got[0]];
+    EXPECT_EQ(f.Layer, RoofMemberCategory(48));
+    EXPECT_EQ(f.Floor, 1);
+    h.RightClick({500000, 500000});
+    EXPECT_TRUE(marked().empty());
+}
+
+TEST_F(RoofInput, OpenPageStrutIsReadFromThePageAtEachClick) {
+    HipRoof();
+    h.Start(cOpTuka_Inp2, kKindStrut);
+    for (double x : {400000.0, 600000.0}) {
+        roof.QueueEdit<TStrutInputValues>([](TStrutInputValues& v) {
+            v.Top = v.Probe.Height[0];
+            v.Section.Width = v.Section.Height = 10500;
+        });
+        h.Click({x, 150000});
+    }
+    const auto calls = CallsOf("ShowRoofPanelPage");
+    ASSERT_EQ(calls.size(), 3u);  // shown at the start, read at each click
+    EXPECT_EQ(calls[1].Call.Mode, cPanelModeReadBack);
+    EXPECT_EQ(calls[2].Call.Mode, cPanelModeReadBack);
+    EXPECT_EQ(Model().Tuka.Count(), 2);
     EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
 }
 

@@ -18,7 +18,15 @@
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/edits/roof_upkeep.h"
+#include "model/access/grid_crossings.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/picking/input_snap.h"
+#include "model/picking/object_snap.h"
+#include "model/picking/pick_candidate_lines.h"
+#include "model/services/editor_services.h"
+#include "geometry/point_lists.h"
+#include "geometry/polygon_cutting.h"
+#include "geometry/segment_list.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -305,15 +313,18 @@ uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoin
 
 // The framing-member input: ends in point 1 and point 2, the clicked second
 // end kept in point 3 for the posted confirm.
-constexpr Byte kKindRidge = 17, kKindPurlin = 18, kKindHip = 19, kKindValley = 20, kKindStop = 26,
-               kKindTie = 27, kKindRafter = 33;
+constexpr Byte kKindRidge = 17, kKindPurlin = 18, kKindHip = 19, kKindValley = 20, kKindClimb = 21,
+               kKindStop = 26, kKindTie = 27, kKindRafter = 33;
 
+// The codes whose page stays open beside the plan while they run.
 bool IsOpenPageOp(TOpeType Op) {
-    return Op == cOpMune_Inp2 || Op == cOpMoya_Inp2 || Op == cOpSumi_Inp2 || Op == cOpTani_Inp2;
+    return Op == cOpMune_Inp2 || Op == cOpMoya_Inp2 || Op == cOpSumi_Inp2 || Op == cOpTani_Inp2 ||
+           Op == cOpClim_Inp2;
 }
+bool IsClimbOp(TOpeType Op) { return Op == cOpClim_Inp || Op == cOpClim_Inp2; }
 bool IsConfirmedOp(TOpeType Op) {
     return Op == cOpMune_Inp || Op == cOpMoya_Inp || Op == cOpSumi_Inp || Op == cOpTani_Inp || Op == cOpKoro_Inp ||
-           Op == cOpKeep_Inp || IsOpenPageOp(Op);
+           Op == cOpKeep_Inp || Op == cOpClim_Inp || IsOpenPageOp(Op);
 }
 
 void MemberGuide(TShapeGuide& G, const TInpVar& V) {
@@ -333,10 +344,21 @@ void ShowGuide(TShapeGuide& G, const TInpVar& V, uint8_t& GuideShown) {
 
 bool Near(const TPoint2D& A, const TPoint2D& B) { return Pt_Distance(A, B) < 100; }
 
-TPoint2D SnapMemberPoint(TEditorServices& F, TShiftState Shift, Byte Layer, uint8_t Floor, const TPoint2D& Raw) {
+// Snapped improved by the object snap of the editor's snap buttons.
+TPoint2D ObjectSnap(const TPoint2D& Raw, const TPoint2D& Snapped) {
+    TPoint2D q = Snapped;
+    SnapToModel(false, ModelEditorServices().GetSnapFlags(), Raw, q, Snapped);
+    return q;
+}
+
+// The roof snap, or with Ctrl held the editor's input and object snaps.
+TPoint2D SnapRoofPoint(TEditorServices& F, TShiftState Shift, Byte Layer, uint8_t Floor, const TPoint2D& Raw) {
     TPoint2D s;
-    if (Shift & 4) SnapInputPoint(Raw, false, s);
-    else SnapToRoofFaces(Layer, Floor, Raw, F.PickDistance(), s);
+    if (Shift & 4) {
+        SnapInputPoint(Raw, false, s);
+        return ObjectSnap(Raw, s);
+    }
+    SnapToRoofFaces(Layer, Floor, Raw, F.PickDistance(), s);
     return s;
 }
 
@@ -389,7 +411,7 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
     TRoofSection sec;
     double dx = 0, dy = 0, top = 0;
     uint8_t finish = 0, attr1 = 0;
-    double attr2 = 0;
+    double attr2 = 0, climbStart = 0, climbEnd = 0;
     if (kind == kKindRidge || kind == kKindPurlin) {
         TRidgeInputValues page;
         page.FallBack = Op == cOpMune_Inp2 || Op == cOpMoya_Inp2;
@@ -406,6 +428,28 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
         const bool ok = kind == kKindRidge ? panel.ReadMuneInp(call, page) : panel.ReadMoyaInp(call, page);
         if (!ok) return crFinished;
         sec = page.Section, dx = page.StartX, dy = page.StartY, top = page.Top, finish = page.Finish;
+    } else if (kind == kKindClimb) {
+        const BuildingModel& m = Model();
+        if (V.Pick1 < 1 || V.Pick1 > m.RoofFaces.Count()) return crNothing;
+        const TRoofFaceRec f = m.RoofFaces[V.Pick1];
+        // Each end's top from the chosen face, shown above the level nearest it.
+        const auto endTop = [&](const TPoint2D& P, int32_t& Rec, double& Top) {
+            const double h = PlaneHeightAtRaw(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD) * 100;
+            Double above = 0;
+            Rec = NearestGridRecByHeight(Floor, above, -1, h);
+            Top = Rec != 0 ? double(above) : h;
+        };
+        TClimInputValues page;
+        endTop(V.Pt1, page.StartGridRec, page.StartTop);
+        endTop(V.Pt2, page.EndGridRec, page.EndTop);
+        call.Caption = "登り梁の入力";
+        if (!panel.ReadClimInp(call, page)) return crFinished;
+        sec = page.Section, dx = page.StartX, dy = page.StartY, finish = page.Finish;
+        const auto aboveFloor = [&](int32_t Rec, double Top) {
+            return Rec != 0 ? double(GridRecZ(Rec) + Top - m.LevelHeight(Floor)) : Top;
+        };
+        climbStart = aboveFloor(page.StartGridRec, page.StartTop);
+        climbEnd = aboveFloor(page.EndGridRec, page.EndTop);
     } else if (kind == kKindHip || kind == kKindValley) {
         TRoofMemberInputValues page;
         call.Caption = kind == kKindHip ? "隅木の入力" : "谷木の入力";
@@ -440,11 +484,119 @@ uint8_t ConfirmMember(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V
                                     sec.Width, sec.Height, top, pass);
     } else {
         placed = PlaceRoofMembersOnFaces(kind, a, b, V.Pt1, V.Pt2, sec.Material, sec.WidthCode, sec.HeightCode, Floor,
-                                         sec.Width, sec.Height, 0, 0, finish, 0, 0, attr1, attr2);
+                                         sec.Width, sec.Height, 0, 0, finish, climbStart, climbEnd, attr1, attr2);
     }
     if (placed <= 0) return crFinished;
     if (!open) F.SetContinuousEnabled(true);
     return crModelChanged;
+}
+
+// The faces of the rising beams' face set that the line A-B crosses or
+// lies in, at most ten; one is taken at once, more go to the menu.
+uint8_t ChooseClimbFace(TEditorServices& F, uint8_t Floor, TInpVar& V) {
+    const BuildingModel& m = Model();
+    const Byte layer = RoofMemberCategory(kKindClimb);
+    std::vector<Integer> faces;
+    for (int32_t i = 1; i <= m.RoofFaces.Count() && faces.size() < 10; ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Layer != layer || f.Floor != Floor) continue;
+        const int32_t n = std::clamp<Integer>(Integer(f.PointCount), 0, 50);
+        if (n < 3) continue;
+        TList_Point3D ring;
+        for (int32_t j = 0; j <= n; ++j) {
+            const TPoint2D q = f.Outline[size_t(j)];
+            ring.AddPoint(q.X, q.Y, 0, 0);
+        }
+        TList_Line3D parts;
+        if (!ClipLineToPolygon({V.Pt1.X, V.Pt1.Y, 0}, {V.Pt2.X, V.Pt2.Y, 0}, ring, true, true, parts)) continue;
+        bool along = false;
+        for (int32_t k = 0; k < parts.Count() && !along; ++k) {
+            const TLine3D l = parts.Items()[k];
+            along = std::hypot(l.P2.X - l.P1.X, l.P2.Y - l.P1.Y) > kEps;
+        }
+        if (along) faces.push_back(i);
+    }
+    V.Pick1 = faces.size() == 1 ? faces.front() : 0;
+    if (faces.size() < 2) {
+        F.PostCommandEvent(ceConfirm);
+        return crNothing;
+    }
+    TStringList list;
+    for (Integer i : faces) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        // The word names the way the face looks down its slope, whichever
+        // way up the solver's normal points.
+        const double up = double(f.PlaneC) > 0 ? -1 : 1;
+        const double a = f.PlaneA * up, b = f.PlaneB * up;
+        std::string word = b > kEps ? "南" : b < -kEps ? "北" : "";
+        word += a > kEps ? "西" : a < -kEps ? "東" : "";
+        AddMemberCsvLine(i, word + "[" + f.Name.str() + "]", false, i, list, false);
+    }
+    std::vector<TCandidate> entries;
+    for (int k = 0; k < list.Count(); ++k)
+        entries.push_back({list.Strings(k), static_cast<int32_t>(list.Objects(k))});
+    F.ShowCandidateMenu(entries, true);
+    return crNothing;
+}
+
+// Opens the page of an open-page code beside the plan, at the paint box's
+// top right corner, without waiting.
+void OpenMemberPage(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
+    TPanelCall call;
+    call.Mode = cPanelModeShow;
+    call.Anchor = 2;
+    const TPoint at = F.ScreenPointOf(Box ? Box->Width() : 0, 0);
+    call.X = at.X;
+    call.Y = at.Y;
+    TTF301Reader& panel = RoofCommandPanel(F);
+    switch (Op) {
+        case cOpMune_Inp2:
+        case cOpMoya_Inp2: {
+            TRidgeInputValues v;
+            v.FallBack = true;
+            v.InputGridRec = F.CurrentLevelRecord();
+            call.Caption = Op == cOpMune_Inp2 ? "棟木の入力" : "母屋の入力";
+            Op == cOpMune_Inp2 ? panel.ReadMuneInp(call, v) : panel.ReadMoyaInp(call, v);
+            break;
+        }
+        case cOpSumi_Inp2:
+        case cOpTani_Inp2: {
+            TRoofMemberInputValues v;
+            call.Caption = Op == cOpSumi_Inp2 ? "隅木の入力" : "谷木の入力";
+            Op == cOpSumi_Inp2 ? panel.ReadSumiInp(call, v) : panel.ReadTaniInp(call, v);
+            break;
+        }
+        case cOpClim_Inp2: {
+            TClimInputValues v;
+            v.StartGridRec = v.EndGridRec = F.CurrentLevelRecord();
+            call.Caption = "登り梁の入力";
+            panel.ReadClimInp(call, v);
+            break;
+        }
+        case cOpTuka_Inp2: {
+            TStrutInputValues v;
+            v.ExtendAllowed = true;
+            v.InputGridRec = v.TopGridRec = F.CurrentLevelRecord();
+            call.Caption = "小屋束の入力";
+            panel.ShowRoofPanelPage(call, v);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// The open-page codes: the page opens at the start and goes at the end.
+bool OpenPageLifecycle(TEditorServices& F, TQPaintBox* Box, TOpeType Op, uint8_t Event) {
+    if (Event == ceStart || Event == ceFloorChanged) {
+        OpenMemberPage(F, Box, Op);
+        return true;
+    }
+    if (Event == ceEnd) {
+        if (TTF301Reader* panel = F.RoofPanel()) panel->HidePanel();
+        return true;
+    }
+    return false;
 }
 
 uint8_t PlaceRafterByLine(TEditorServices& F, TOpeType Op, uint8_t Floor, TInpVar& V, TShapeGuide& G,
@@ -698,11 +850,12 @@ uint8_t RoofCmdInputRoofFace(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
     return crNothing;
 }
 
-uint8_t RoofCmdInputTuka(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+uint8_t RoofCmdInputTuka(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
-    TPoint2D raw, p;
+    TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
-    SnapToRoofFaces(gRoofClearance.GetFlag(1), Floor, raw, Form.PickDistance(), p);
+    if (Op == cOpTuka_Inp2 && OpenPageLifecycle(Form, Box, Op, Event)) return crNothing;
+    const TPoint2D p = SnapRoofPoint(Form, Shift, gRoofClearance.GetFlag(1), Floor, raw);
     switch (code) {
         case 0:
             Step.Pt1 = p;
@@ -727,9 +880,12 @@ uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
-    if (Op == cOpClim_Inp || Op == cOpClim_Inp2) {
-        // Rising beams by command are not built yet.
-        if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+    if (IsOpenPageOp(Op) && OpenPageLifecycle(Form, Box, Op, Event)) return crNothing;
+    if (Event == ceCandidatePicked) {
+        if (IsClimbOp(Op) && Step.Step == 1) {
+            Step.Pick1 = Step.PickTag;
+            Form.PostCommandEvent(ceConfirm);
+        }
         return crNothing;
     }
     const Byte kind = Form.OpElementKind();
@@ -746,7 +902,7 @@ uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     }
     switch (code) {
         case 0: {
-            TPoint2D s = SnapMemberPoint(Form, Shift, layer, Floor, raw);
+            TPoint2D s = SnapRoofPoint(Form, Shift, layer, Floor, raw);
             if (Step.Step == 0) {
                 if (!Near(s, Step.Pt1) || !GuideShown) {
                     EraseGuide(g, Step, GuideShown);
@@ -773,6 +929,10 @@ uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             }
             if (Step.Step == 1) {
                 if (Near(Step.Pt1, Step.Pt2)) return crNothing;
+                if (IsClimbOp(Op)) {
+                    Step.Pt3 = Step.Pt2;
+                    return ChooseClimbFace(Form, Floor, Step);
+                }
                 if (IsConfirmedOp(Op)) {
                     Step.Pt3 = Step.Pt2;
                     Form.PostCommandEvent(ceConfirm);
@@ -813,8 +973,8 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         Step.Step = 1;
         return crNothing;
     }
-    TPoint2D p;
-    SnapInputPoint(raw, false, p);
+    // The grid and temporary lines first, then the editor's object snap.
+    const TPoint2D p = ObjectSnap(raw, Form.SnapPoint(-1, raw));
     auto guide = Guide(Form, Box);
     const uint8_t r = PolygonVertexInput(*guide, Event, code, true, GuideShown, Step, p);
     if (r == 3) {

@@ -36,7 +36,7 @@ uint8_t RoofCmdInputRoofFace(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 // 小屋束の入力: one strut a click, its top offered from the roof face there.
 uint8_t RoofCmdInputTuka(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
-// Ridges, purlins, hips, valleys, rafter stops, rafter ties and rafters
+// Ridges, purlins, hips, valleys, rising beams, rafter stops, rafter ties and rafters
 // entered by two points on the roof.
 uint8_t RoofCmdInputRosu(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);

@@ -146,6 +146,9 @@ public:
 
     bool Pinned() const { return fPinned; }
     void SetPinned(bool P) override { fPinned = P; }
+    void HidePanel() override {
+        if (fView && fView->OnScreen()) fView->Hide();
+    }
     int32_t Left() const { return fLeft; }
     int32_t Top() const { return fTop; }
     bool BarShown() const { return fBarShown; }

@@ -421,7 +421,9 @@ TEST_F(TTF301Test, ModelessMemberPageAndItsReadBack) {
     v.StartX = 0;
     ASSERT_TRUE(t.ReadSumiInp(silent, v));
     EXPECT_EQ(v.StartX, 1250);
-    fView->Shown = false;
+    // The command's end hides the panel; a page not showing reads nothing.
+    t.HidePanel();
+    EXPECT_FALSE(fView->Shown);
     EXPECT_FALSE(t.ReadSumiInp(back, v));
 }
 

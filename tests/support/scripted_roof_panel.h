@@ -2,8 +2,9 @@
 
 // The roof option panel as a script, for roof command tests: one queued
 // answer per reader call (a page of values, an edit of the values given,
-// or a cancel). A silent call (continuous input) answers the values last
-// confirmed without taking an answer. Every call is recorded.
+// or a cancel). A page shown without waiting takes no answer; a silent
+// call (continuous input) answers the values last confirmed without taking
+// one. Every call is recorded.
 
 #include <any>
 #include <deque>
@@ -74,14 +75,18 @@ public:
     bool ReadRoplAut2(const TPanelCall& Call, TRoplAutValues& Values) override { return Answer("ReadRoplAut2", Call, Values); }
     bool ReadKerabaCut(const TPanelCall& Call, TKerabaCutValues& Values) override { return Answer("ReadKerabaCut", Call, Values); }
     void SetPinned(bool On) override { Pinned = On; }
+    void HidePanel() override { ++Hides; }
 
     std::vector<TCall> Calls;
     bool Pinned = false;
+    int Hides = 0;
 
 private:
     template <class T>
     bool Answer(const char* Reader, const TPanelCall& Call, T& Values) {
         Calls.push_back({Reader, Call});
+        // Shown without waiting: the page stays open and nothing is read.
+        if (Call.Mode == cPanelModeShow) return false;
         if (Call.Silent && fLast.has_value())
             if (const T* last = std::any_cast<T>(&fLast)) {
                 Values = *last;

@@ -10,7 +10,10 @@
 #include "platform/ini_file.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
+#include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/commands/roof_offset_commands.h"
+#include "roof/commands/roof_sheathing_commands.h"
 
 TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, double WorldY)
     : Box(Width, Height), Core(Box.Canvas(), &Box, Table) {
@@ -38,6 +41,9 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallWallColumnCommands(real);
     InstallJointCommands(real);
     InstallRoofInputCommands(real);
+    InstallRoofGridCommands(real);
+    InstallRoofOffsetCommands(real);
+    InstallRoofSheathingCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();

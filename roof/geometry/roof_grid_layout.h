@@ -1,0 +1,44 @@
+#pragma once
+
+// Rafters, rising beams and rafter ties laid over the marked roof faces on
+// a square grid of lines with a fixed pitch through a reference point.
+// Members run across the eave: a face whose eave line runs along x takes
+// the lines x = c, one along y the lines y = c. Every routine clears the
+// marks of all roof faces when it ends and refuses a pitch of 0 or less
+// with a message (the pitch comes from master names read leniently).
+
+#include <cstdint>
+
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+// A member section: master codes and the sizes they name (x100).
+struct TRoofGridSection {
+    Integer Material = -1, WidthCode = -1, HeightCode = -1;
+    Double Width = 0, Height = 0;
+};
+
+// Said when a layout is asked with a pitch of 0 or less.
+constexpr const char* cGridPitchMessage = "配置間隔が0以下のため割り付けできません。";
+// A pass lays at most this many grid lines.
+constexpr int32_t cGridLineLimit = 10000;
+
+// 垂木 on every grid piece of the marked faces, the barge-rafter section on
+// pieces in the gable overhang (not crossing the eave line and leaving the
+// eave outline). Returns the number of records made.
+Integer LayRaftersOnGrid(const TPoint2D& Reference, const TRoofGridSection& Rafter,
+                         const TRoofGridSection& BargeRafter, Double Pitch);
+// 登り梁 on every grid piece, with the heights of its face's plane; Method
+// and Attr2 go to the member placement unchanged. Returns the members made.
+Integer LayClimbingBeamsOnGrid(const TPoint2D& Reference, const TRoofGridSection& Section, Double Pitch,
+                               Byte Method, Double Attr2);
+// 垂木繋ぎ across each ridge at two thirds of its height, from the face on
+// one side to the face on the other. Returns the members made.
+Integer LayRafterTiesOnGrid(const TPoint2D& Reference, const TRoofGridSection& Section, Double Pitch);
+
+// Rafters along NewA-NewB over the marked faces, within the range of the
+// reference rafter RefA-RefB projected onto the new line (the offset copy
+// of a picked rafter). With "垂木オフセット入力" 1 the pieces reach the face
+// edges along the whole new line. Returns the rafters made.
+Integer PlaceOffsetRafters(Byte Kind, const TPoint2D& NewA, const TPoint2D& NewB, const TPoint2D& RefA,
+                           const TPoint2D& RefB, const TRoofGridSection& Section);

@@ -1,0 +1,168 @@
+// Rafters, rising beams and rafter ties laid on a grid over marked faces of
+// a gable roof: eaves along x at y = 0 and y = 1000000, the ridge at
+// y = 500000, slope 3/10, no roof thickness.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "model/edits/roof_upkeep.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "roof/geometry/post_snapshot.h"
+#include "roof/geometry/roof_grid_layout.h"
+#include "roof/geometry/roof_lines.h"
+#include "roof/tests/roof_fixture.h"
+#include "platform/scripted_dialogs.h"
+
+namespace {
+
+class GableGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        south = r.Eave({0, 0}, {1000000, 0});
+        north = r.Eave({1000000, 1000000}, {0, 1000000});
+        r.RoofBody(0, 0);
+        r.Faces(south, {{0, 0}, {1000000, 0}, {1000000, 500000}, {0, 500000}}, 0, 0);
+        r.Faces(north, {{1000000, 1000000}, {0, 1000000}, {0, 500000}, {1000000, 500000}}, 0, 0);
+        BuildPostSnapshot(r.Storey);
+    }
+    // Marks both faces of the face set of a member kind.
+    void MarkFacesOf(Byte Kind) {
+        BuildingModel& m = *r.M;
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+            if (m.RoofFaces[i].Layer == RoofMemberCategory(Kind)) m.RoofFaces[i].Mark = 1;
+    }
+    static TRoofGridSection Section(double W, double H) {
+        TRoofGridSection s;
+        s.Material = 1, s.WidthCode = 2, s.HeightCode = 3;
+        s.Width = W, s.Height = H;
+        return s;
+    }
+    static bool AnyMarked() {
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+            if (m.RoofFaces[i].Mark != 0) return true;
+        return false;
+    }
+
+    TRoofFixture r;
+    int32_t south = 0, north = 0;
+};
+
+TEST_F(GableGrid, RaftersRunFromEaveToRidgeOnTheLinesThroughTheReference) {
+    MarkFacesOf(33);
+    const Integer made = LayRaftersOnGrid({0, 0}, Section(4500, 4500), Section(4500, 6000), 45500);
+    const BuildingModel& m = *r.M;
+    // x = 45500 k, k = 1 .. 21, on each face; x = 0 lies on the gable edge.
+    ASSERT_EQ(m.Taru.Count(), 42);
+    EXPECT_EQ(made, 42);
+    std::vector<int> perLine(22, 0);
+    for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
+        const TTaruRec t = m.Taru[i];
+        const TPoint2D a = t.P1, b = t.P2;
+        SCOPED_TRACE(i);
+        const double k = a.X / 45500;
+        ASSERT_NEAR(k, std::round(k), 1e-9);
+        EXPECT_NEAR(b.X, a.X, 1e-6);
+        ++perLine[size_t(std::lround(k))];
+        // From the eave (low) to the ridge: 500 mm of run times 3/10.
+        EXPECT_TRUE(a.Y == 0 || a.Y == 1000000) << a.Y;
+        EXPECT_NEAR(b.Y, 500000, 1e-6);
+        EXPECT_NEAR(double(t.Z1), 0, 1e-6);
+        EXPECT_NEAR(double(t.Z2), 150000, 1e-6);
+        EXPECT_DOUBLE_EQ(double(t.Width), 4500);
+    }
+    for (int k = 1; k <= 21; ++k) EXPECT_EQ(perLine[size_t(k)], 2) << k;
+    EXPECT_FALSE(AnyMarked());
+}
+
+TEST_F(GableGrid, NothingMarkedOrNoPitchLaysNothing) {
+    EXPECT_EQ(LayRaftersOnGrid({0, 0}, Section(4500, 4500), Section(4500, 4500), 45500), 0);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
+    // A section read as 0 from an empty master name must not hang the layout.
+    for (double pitch : {0.0, -45500.0}) {
+        MarkFacesOf(33);
+        EXPECT_EQ(LayRaftersOnGrid({0, 0}, Section(4500, 4500), Section(4500, 4500), pitch), 0);
+        EXPECT_EQ(ScriptedDialogs().LastText(), cGridPitchMessage);
+        EXPECT_FALSE(AnyMarked());
+    }
+    EXPECT_EQ(r.M->Taru.Count(), 0);
+}
+
+TEST_F(GableGrid, RisingBeamsTakeTheirHeightsFromTheirFace) {
+    MarkFacesOf(21);
+    const Integer made = LayClimbingBeamsOnGrid({0, 0}, Section(10500, 24000), 300000, 0, 0);
+    const BuildingModel& m = *r.M;
+    // x = 300000, 600000, 900000 on each face.
+    EXPECT_EQ(made, m.Rosu.Count());
+    ASSERT_EQ(m.Rosu.Count(), 6);
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec b = m.Rosu[i];
+        EXPECT_EQ(b.Kind, 21);
+        const TPoint2D p = b.P1, q = b.P2;
+        EXPECT_NEAR(std::fmod(p.X + 1, 300000), 1, 1e-6);
+        // Eave to ridge: 500 mm of run at 3/10.
+        EXPECT_TRUE(p.Y == 0 || p.Y == 1000000) << p.Y;
+        EXPECT_NEAR(q.Y, 500000, 1e-6);
+        EXPECT_NEAR(double(b.Z1), 0, 1e-6);
+        EXPECT_NEAR(double(b.Z2), 150000, 1e-6);
+    }
+}
+
+TEST_F(GableGrid, TiesSpanTheRidgeAtTwoThirdsOfItsHeight) {
+    const int32_t face = r.Face(south, RoofMemberCategory(27));
+    AddRoofLine({0, 500000}, {1000000, 500000}, r.Storey, face, 2);
+    MarkFacesOf(27);
+    const Integer made = LayRafterTiesOnGrid({0, 0}, Section(4500, 9000), 300000);
+    const BuildingModel& m = *r.M;
+    EXPECT_EQ(made, m.Rosu.Count());
+    ASSERT_GE(m.Rosu.Count(), 3);
+    // The ridge stands 150000 up; 2 * (150000 div 3) = 100000 is reached
+    // 1000000 / 3 from each eave.
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec t = m.Rosu[i];
+        EXPECT_EQ(t.Kind, 27);
+        const TPoint2D a = t.P1, b = t.P2;
+        EXPECT_NEAR(std::min(a.Y, b.Y), 1000000.0 / 3, 1);
+        EXPECT_NEAR(std::max(a.Y, b.Y), 2000000.0 / 3, 1);
+    }
+}
+
+TEST_F(GableGrid, ARidgeCrossingWithoutItsOtherSideGivesNoTie) {
+    const int32_t face = r.Face(south, RoofMemberCategory(27));
+    AddRoofLine({0, 500000}, {1000000, 500000}, r.Storey, face, 2);
+    r.M->RoofFaces[face].Mark = 1;  // the south face only
+    EXPECT_EQ(LayRafterTiesOnGrid({0, 0}, Section(4500, 9000), 300000), 0);
+    EXPECT_EQ(r.M->Rosu.Count(), 0);
+}
+
+// Eave lines all round, the south face reaching 500 mm past both gables:
+// the rafters out there take the barge-rafter section.
+TEST(GridRafters, RaftersInTheGableOverhangTakeTheBargeSection) {
+    TRoofFixture r;
+    const int32_t south = r.Eave({0, 0}, {1000000, 0});
+    r.Eave({1000000, 0}, {1000000, 1000000}, 1);
+    r.Eave({1000000, 1000000}, {0, 1000000});
+    r.Eave({0, 1000000}, {0, 0}, 1);
+    r.RoofBody(0, 0);
+    r.Faces(south, {{-50000, 0}, {1050000, 0}, {1050000, 500000}, {-50000, 500000}}, 0, 0);
+    BuildPostSnapshot(r.Storey);
+    BuildingModel& m = *r.M;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+        if (m.RoofFaces[i].Layer == RoofMemberCategory(33)) m.RoofFaces[i].Mark = 1;
+    TRoofGridSection rafter, barge;
+    rafter.Width = rafter.Height = 4500;
+    barge.Width = 6000, barge.Height = 4500;
+    EXPECT_EQ(LayRaftersOnGrid({0, 0}, rafter, barge, 45500), 25);  // x = -45500 .. 1046500
+    ASSERT_EQ(m.Taru.Count(), 25);
+    for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
+        const TTaruRec t = m.Taru[i];
+        const TPoint2D a = t.P1;
+        const bool outside = a.X < 0 || a.X > 1000000;
+        EXPECT_DOUBLE_EQ(double(t.Width), outside ? 6000 : 4500) << a.X;
+    }
+}
+
+}  // namespace
