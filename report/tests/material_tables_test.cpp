@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/keisan_main.h"
+#include "core/master_catalogue.h"
 #include "model/services/model_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -12,6 +13,7 @@
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
+#include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -313,6 +315,33 @@ TEST_F(UsedMaterialTables, BarsAndSillBoltsOfTheAllowableStressReport) {
     EXPECT_EQ(Row(bars + 2).Text(2), "D10");
     EXPECT_EQ(Row(bars + 2).Text(3), "丸鋼");
     EXPECT_EQ(Row(0).Number, 2);
+}
+
+TEST_F(UsedMaterialTables, OneAnchorBoltOfTwoSillGradesIsOnePairNamingBoth) {
+    auto set = std::make_unique<TMastSet>();
+    AddMasterRow(set->GetSheet(0), 10, "杉?E70", {0});
+    AddMasterRow(set->GetSheet(0), 20, "米松?E110", {0});
+    TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));
+    for (const int32_t species : {20, 10}) {
+        auto s = std::make_unique<TBaseInfo>();
+        s->Species = species;
+        auto hold = std::make_unique<THdwnInfo>();
+        hold->Name = "M16";
+        hold->AnchorEmbedLength = 360;
+        s->HoldDowns.Add(std::move(hold));
+        fMain.BaseInfos.Add(std::move(s));
+    }
+    Fill(2, 69);
+    ASSERT_EQ(fWork.Zairyou.Count(), 2);
+    // Ordered by grade name, the second grade written on the pair's
+    // second row.
+    EXPECT_EQ(Row(0).Text(1), "杉E70");
+    EXPECT_DOUBLE_EQ(Row(0).Value(15), 360);
+    EXPECT_EQ(Row(1).Text(1), "米松E110");
+    EXPECT_DOUBLE_EQ(Row(1).Value(15), 360);
+    EXPECT_EQ(Row(0).Text(2), "M16");
+    EXPECT_EQ(Row(0).Number, 1);
+    EXPECT_EQ(Row(1).Kind, 0);
 }
 
 TEST_F(UsedMaterialTables, ColumnAndBeamJointHardware) {

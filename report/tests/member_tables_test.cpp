@@ -75,7 +75,3 @@ TEST(MemberTables, MaterialRowsInCaseOrder) {
 }
 
 }  // namespace
-
-namespace {
-
-}  // namespace
