@@ -15,8 +15,8 @@ constexpr uint8_t cSpandrelFace = 2, cNonBearingFace = 3;
 
 bool AllowableStressReport(const TReportFillContext& Context) { return Context.ReportMode == 2; }
 
-// One face of a wall, its panel values in stored order: multiplier,
-// converted multiplier, least width, height/width limit.
+// One face of a wall with the values its material rows print: multiplier,
+// converted multiplier, shear deformation angle, nail-spacing factor.
 struct TFace {
     const std::string& Name;
     const std::string& Symbol;
@@ -40,9 +40,9 @@ void AddFace(TStatement_Work& Work, const TFace& F, bool AllowableStress) {
 }
 
 // A room's or a roof face's diaphragm: its name, symbol, multiplier and
-// shear deformation angle.
+// system factor Fsys.
 void AddDiaphragm(TStatement_Work& Work, const std::string& Name, const std::string& Symbol, double Multiplier,
-                  double ShearAngle, bool AllowableStress) {
+                  double SystemFactor, bool AllowableStress) {
     if (Name.empty()) return;
     TMaterialRow r;
     r.Texts[0] = Name, r.Texts[1] = Symbol;
@@ -50,7 +50,7 @@ void AddDiaphragm(TStatement_Work& Work, const std::string& Name, const std::str
         r.V(15) = Multiplier * cShearPerMultiplier;
     else
         r.V(1) = Multiplier;
-    r.V(3) = ShearAngle;
+    r.V(3) = SystemFactor;
     AddMaterialRow(Work, r);
 }
 
@@ -64,11 +64,11 @@ void FillWallFaceMaterials(TStatement_Work& Work, const TReportFillContext& Cont
         const TKeisanWall& w = *main.Walls.GetItem(i);
         AddFace(Work,
                 {w.PanelName1, w.PanelSymbol1, w.StrengthKind1,
-                 {w.PanelMult1, w.PanelConvMult1, w.PanelMinWidth1, w.PanelMaxHWRatio1}},
+                 {w.PanelMult1, w.PanelConvMult1, w.PanelShearAngle1, w.PanelNailFactor1}},
                 as);
         AddFace(Work,
                 {w.PanelName2, w.PanelSymbol2, w.StrengthKind2,
-                 {w.PanelMult2, w.PanelConvMult2, w.PanelMinWidth2, w.PanelMaxHWRatio2}},
+                 {w.PanelMult2, w.PanelConvMult2, w.PanelShearAngle2, w.PanelNailFactor2}},
                 as);
     }
 }
@@ -78,7 +78,7 @@ void FillRoomDiaphragmMaterials(TStatement_Work& Work, const TReportFillContext&
     const TKeisanMain& main = *Context.KeisanMain;
     for (int i = 0; i < main.Rooms.Count(); ++i) {
         const TKeisanRoom& r = *main.Rooms.GetItem(i);
-        AddDiaphragm(Work, r.DiaphragmName, r.DiaphragmSymbol, r.DiaphragmMultiplier, r.ShearAngle,
+        AddDiaphragm(Work, r.DiaphragmName, r.DiaphragmSymbol, r.DiaphragmMultiplier, r.SystemFactor,
                      AllowableStressReport(Context));
     }
 }
@@ -88,7 +88,7 @@ void FillRoofDiaphragmMaterials(TStatement_Work& Work, const TReportFillContext&
     const TKeisanMain& main = *Context.KeisanMain;
     for (int i = 0; i < main.RoofFaces.Count(); ++i) {
         const TKeisanRosu& f = *main.RoofFaces.GetItem(i);
-        AddDiaphragm(Work, f.DiaphragmName, f.DiaphragmSymbol, f.DiaphragmMultiplier, f.ShearAngle,
+        AddDiaphragm(Work, f.DiaphragmName, f.DiaphragmSymbol, f.DiaphragmMultiplier, f.SystemFactor,
                      AllowableStressReport(Context));
     }
 }

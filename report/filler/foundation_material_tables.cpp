@@ -50,16 +50,16 @@ void AddBarPair(TMaterialSorter& Rows, const TTekinData& Bar) {
     Rows.AddPair(r, shortTerm);
 }
 
-// The sill's grade and the embedment stand on the long-term row only.
-void AddBoltPair(TMaterialSorter& Rows, const TKeisanBoltCommon& Bolt, const std::string& SillGrade,
-                 double Embedment) {
+// The sill's grade and the bolt's shear capacity stand on the long-term
+// row only.
+void AddBoltPair(TMaterialSorter& Rows, const TKeisanBoltCommon& Bolt, const std::string& SillGrade) {
     TMaterialRow r;
     r.Texts = {"", Bolt.Name, "アンカーボルト", ""};
     r.V(4) = Bolt.Area, r.V(14) = Bolt.Perimeter;
     TMaterialRow shortTerm = r;
     shortTerm.Kind = 0;
     r.Texts[0] = SillGrade;
-    r.V(15) = Embedment;
+    r.V(15) = Bolt.AllowableShearQa;
     r.V(9) = Bolt.GetAllowableTension(cLongTerm);
     shortTerm.V(9) = Bolt.GetAllowableTension(cShortTerm);
     Rows.AddPair(r, shortTerm);
@@ -125,14 +125,11 @@ void FillFoundationBarMaterials(TStatement_Work& Work, const TReportFillContext&
     for (int i = 0; i < main.BaseInfos.Count(); ++i) {
         const TBaseInfo& s = *main.BaseInfos.GetItem(i);
         const std::string grade = ReportGradeName(s.Species);
-        // An anchor bolt keeps no embedment of its own; a hold-down keeps
-        // that of its anchor bolt.
         for (int b = 0; b < s.AnchorBolts.Count(); ++b)
             if (const TAnkBoltInfo& bolt = *s.AnchorBolts.GetItem(b); !bolt.Name.empty())
-                AddBoltPair(rows, bolt, grade, 0);
+                AddBoltPair(rows, bolt, grade);
         for (int h = 0; h < s.HoldDowns.Count(); ++h)
-            if (const THdwnInfo& hold = *s.HoldDowns.GetItem(h); !hold.Name.empty())
-                AddBoltPair(rows, hold, grade, hold.AnchorEmbedLength);
+            if (const THdwnInfo& hold = *s.HoldDowns.GetItem(h); !hold.Name.empty()) AddBoltPair(rows, hold, grade);
     }
     rows.Sort([](const TMaterialRow& First,
                  const TMaterialRow* Second) { return Second ? std::max(First.V(9), Second->V(9)) : First.V(9); },

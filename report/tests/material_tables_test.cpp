@@ -214,9 +214,9 @@ TEST_F(UsedMaterialTables, HorizontalJointsFromGirthsWithBeamsElseFromTheFloorDi
 TEST_F(UsedMaterialTables, WallFacesByStrengthKind) {
     auto w = std::make_unique<TKeisanWall>();
     w->PanelName1 = "構造用合板", w->PanelSymbol1 = "P1", w->StrengthKind1 = 0;
-    w->PanelMult1 = 2.5, w->PanelConvMult1 = 2.0, w->PanelMinWidth1 = 600, w->PanelMaxHWRatio1 = 5;
+    w->PanelMult1 = 2.5, w->PanelConvMult1 = 2.0, w->PanelShearAngle1 = 150, w->PanelNailFactor1 = 0.9;
     w->PanelName2 = "石膏ボード", w->PanelSymbol2 = "G", w->StrengthKind2 = 2;
-    w->PanelMult2 = 0.9, w->PanelConvMult2 = 0.6, w->PanelMinWidth2 = 900, w->PanelMaxHWRatio2 = 3;
+    w->PanelMult2 = 0.9, w->PanelConvMult2 = 0.6, w->PanelShearAngle2 = 120, w->PanelNailFactor2 = 0.8;
     fMain.Walls.Add(std::move(w));
     auto bare = std::make_unique<TKeisanWall>();
     bare->PanelMult1 = 1;  // no face names: no rows
@@ -227,7 +227,7 @@ TEST_F(UsedMaterialTables, WallFacesByStrengthKind) {
     // Ordered by name: 構造用合板 (CP932 8D 5C) before 石膏ボード (90 CE).
     EXPECT_EQ(Row(0).Kind, 1);
     EXPECT_DOUBLE_EQ(Row(0).Value(1), 2.5);
-    EXPECT_DOUBLE_EQ(Row(0).Value(2), 5);
+    EXPECT_DOUBLE_EQ(Row(0).Value(2), 0.9);  // the nail-spacing factor
     EXPECT_EQ(Row(1).Text(2), "G");
     EXPECT_EQ(Row(1).Kind, 0);
     EXPECT_DOUBLE_EQ(Row(1).Value(1), 0.6);
@@ -236,14 +236,14 @@ TEST_F(UsedMaterialTables, WallFacesByStrengthKind) {
 
     Fill(2, 73);
     ASSERT_EQ(fWork.Zairyou.Count(), 2);
-    EXPECT_DOUBLE_EQ(Row(0).Value(21), 600);
-    EXPECT_DOUBLE_EQ(Row(1).Value(21), 900);
+    EXPECT_DOUBLE_EQ(Row(0).Value(21), 150);  // the shear deformation angle
+    EXPECT_DOUBLE_EQ(Row(1).Value(21), 120);
 }
 
 TEST_F(UsedMaterialTables, DiaphragmsAndRoofMaterials) {
     auto room = std::make_unique<TKeisanRoom>();
     room->DiaphragmName = "構造用合板24mm", room->DiaphragmSymbol = "F1";
-    room->DiaphragmMultiplier = 3, room->ShearAngle = 150;
+    room->DiaphragmMultiplier = 3, room->SystemFactor = 1.25, room->ShearAngle = 150;
     fMain.Rooms.Add(std::move(room));
     fMain.Rooms.Add(std::make_unique<TKeisanRoom>());  // no diaphragm
     for (const double ta : {2400.0, 1200.0}) {
@@ -259,7 +259,7 @@ TEST_F(UsedMaterialTables, DiaphragmsAndRoofMaterials) {
     ASSERT_EQ(fWork.Zairyou.Count(), 1);
     EXPECT_EQ(Row(0).Text(2), "F1");
     EXPECT_DOUBLE_EQ(Row(0).Value(1), 3);
-    EXPECT_DOUBLE_EQ(Row(0).Value(3), 150);
+    EXPECT_DOUBLE_EQ(Row(0).Value(3), 1.25);  // Fsys
     Fill(2, 75);
     EXPECT_DOUBLE_EQ(Row(0).Value(1), 0);
     EXPECT_DOUBLE_EQ(Row(0).Value(15), 5880);
@@ -327,7 +327,7 @@ TEST_F(UsedMaterialTables, OneAnchorBoltOfTwoSillGradesIsOnePairNamingBoth) {
         s->Species = species;
         auto hold = std::make_unique<THdwnInfo>();
         hold->Name = "M16";
-        hold->AnchorEmbedLength = 360;
+        hold->AllowableShearQa = 8400;
         s->HoldDowns.Add(std::move(hold));
         fMain.BaseInfos.Add(std::move(s));
     }
@@ -336,9 +336,9 @@ TEST_F(UsedMaterialTables, OneAnchorBoltOfTwoSillGradesIsOnePairNamingBoth) {
     // Ordered by grade name, the second grade written on the pair's
     // second row.
     EXPECT_EQ(Row(0).Text(1), "杉E70");
-    EXPECT_DOUBLE_EQ(Row(0).Value(15), 360);
+    EXPECT_DOUBLE_EQ(Row(0).Value(15), 8400);
     EXPECT_EQ(Row(1).Text(1), "米松E110");
-    EXPECT_DOUBLE_EQ(Row(1).Value(15), 360);
+    EXPECT_DOUBLE_EQ(Row(1).Value(15), 8400);
     EXPECT_EQ(Row(0).Text(2), "M16");
     EXPECT_EQ(Row(0).Number, 1);
     EXPECT_EQ(Row(1).Kind, 0);
