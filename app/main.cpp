@@ -59,6 +59,7 @@
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
 #include "report/filler/table_handlers.h"
+#include "report/material_quantities.h"
 #include "report/report_archives.h"
 #include "report/report_figures.h"
 #include "report/template/template_run.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     // The error search's end joint, framing ring, brace, housing and dovetail checks.
     InstallJointErrorChecks();
     InstallReportTableHandlers();
+    InstallMaterialChapterQuantities();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
