@@ -60,6 +60,7 @@
 #include "project/ui/owner_dialog.h"
 #include "report/filler/table_handlers.h"
 #include "report/material_quantities.h"
+#include "report/outline_quantities.h"
 #include "report/report_archives.h"
 #include "report/report_figures.h"
 #include "report/template/template_run.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     InstallJointErrorChecks();
     InstallReportTableHandlers();
     InstallMaterialChapterQuantities();
+    InstallOutlineChapterQuantities();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
