@@ -59,6 +59,7 @@
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
 #include "report/filler/table_handlers.h"
+#include "report/assumed_load_quantities.h"
 #include "report/material_quantities.h"
 #include "report/outline_quantities.h"
 #include "report/report_archives.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     InstallReportTableHandlers();
     InstallMaterialChapterQuantities();
     InstallOutlineChapterQuantities();
+    InstallAssumedLoadChapterQuantities();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
