@@ -62,6 +62,9 @@
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
 #include "report/filler/table_handlers.h"
+#include "report/assumed_load_quantities.h"
+#include "report/material_quantities.h"
+#include "report/outline_quantities.h"
 #include "report/report_archives.h"
 #include "report/report_figures.h"
 #include "report/template/template_run.h"
@@ -133,6 +136,9 @@ int main(int argc, char** argv) {
     // The error search's end joint, framing ring, brace, housing and dovetail checks.
     InstallJointErrorChecks();
     InstallReportTableHandlers();
+    InstallMaterialChapterQuantities();
+    InstallOutlineChapterQuantities();
+    InstallAssumedLoadChapterQuantities();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

@@ -249,6 +249,7 @@ void ExpandChapterQuantities(const TReportWindowState& State, std::string& Text,
         } else {
             const int count = q.RowCount(call);
             int j = 0;
+            bool blankHead = false;
             for (int r = 0; r < count; ++r) {
                 if (pendingChapter && pending.Count() > 0) {
                     if (j >= pending.Count()) break;
@@ -264,7 +265,8 @@ void ExpandChapterQuantities(const TReportWindowState& State, std::string& Text,
                 }
                 std::string value;
                 if (!q.Row(call, r, value)) continue;
-                Out.Add(head + value + tail);
+                Out.Add((blankHead ? std::string(head.size(), ' ') : head) + value + tail);
+                blankHead = q.BlankHeadAfterFirst;
                 ++j;
             }
             Text = head + tail;

@@ -80,6 +80,8 @@ struct TChapterQuantity {
     // for a row that gives no line.
     std::function<int(const TQuantityCall&)> RowCount;
     std::function<bool(const TQuantityCall&, int Row, std::string& Value)> Row;
+    // Lines after the first carry blanks for the text before the value.
+    bool BlankHeadAfterFirst = false;
 };
 
 // The quantities of one chapter in table order; quantity k has the k-th

@@ -13,6 +13,9 @@ namespace {
 
 constexpr double cEps = 1e-4;
 constexpr uint8_t cBraceFrameKind = 7;
+// The allowable-stress report turns a multiplier into its allowable unit
+// shear (N/m).
+constexpr double cShearPerMultiplier = 1960;
 
 }  // namespace
 
@@ -38,6 +41,7 @@ void FillWallBraceMaterials(TStatement_Work& Work, const TReportFillContext& Con
         const int32_t grade = first->MatCode1;
         TRowValues<24> v{};
         v[0] = w.BraceMult;
+        if (Context.ReportMode == 2) v[21] = w.BraceMultComp, v[22] = w.BraceMultTens;
         Work.Zairyou.AddRow({ReportGradeName(grade), w.BraceMultName, hits > 1 ? "両筋かい" : "片筋かい",
                              Inner100ToStr(width) + "×" + Inner100ToStr(thickness)},
                             1, 1, v);
@@ -68,6 +72,10 @@ void FillBraceRegionMaterials(TStatement_Work& Work, const TReportFillContext& C
             v[4] = r.TributaryArea;
             v[5] = depth;
             v[6] = r.RegionMultiplier;
+            if (Context.ReportMode == 2) {
+                v[10] = r.RegionMultiplier * cShearPerMultiplier;
+                v[14] = v[0] * cShearPerMultiplier;
+            }
             Work.Zairyou.AddRow({r.RegionSymbol, "", "", ""}, 1, first ? r.BraceCount : 0, v);
             first = false;
         }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Used-material tables of the wall-quantity report: kind 9 the braces of
-// the walls, kind 11 the horizontal braces of the brace-diaphragm regions.
+// Used-material tables of the braces: kind 9 (74 in the allowable-stress
+// report) the braces of the walls, kind 11 (76) the horizontal braces of the
+// brace-diaphragm regions.
 
 class TStatement_Work;
 struct TReportFillContext;

@@ -2,9 +2,13 @@
 
 #include "report/filler/adjustment_wind_tables.h"
 #include "report/filler/assumed_load_tables.h"
+#include "report/filler/beam_wall_tables.h"
 #include "report/filler/column_joint_tables.h"
+#include "report/filler/finish_material_tables.h"
 #include "report/filler/floor_diaphragm_tables.h"
+#include "report/filler/foundation_material_tables.h"
 #include "report/filler/girth_joint_tables.h"
+#include "report/filler/hardware_material_tables.h"
 #include "report/filler/line_wall_tables.h"
 #include "report/filler/load_combination_table.h"
 #include "report/filler/material_tables.h"
@@ -19,6 +23,7 @@ void InstallReportTableHandlers() {
     for (const uint8_t mode : {uint8_t{1}, uint8_t{2}}) {
         for (const int k : {16, 17, 18, 20, 43, 44}) InstallReportTableHandler(mode, k, FillWallQuantityRows);
         for (const int k : {2, 4}) InstallReportTableHandler(mode, k, FillMemberRows);
+        InstallReportTableHandler(mode, 5, FillFoundationConcreteMaterials);
         InstallReportTableHandler(mode, 57, FillDeadLoadRows);
         InstallReportTableHandler(mode, 58, FillLiveLoadRows);
         InstallReportTableHandler(mode, 59, FillSnowLoadRows);
@@ -28,8 +33,23 @@ void InstallReportTableHandlers() {
     }
     for (const int k : {21, 22, 23, 24}) InstallReportTableHandler(1, k, FillNValueRows);
     InstallReportTableHandler(1, 25, FillNValueJointRows);
+    InstallReportTableHandler(1, 6, FillColumnEndHardware);
+    InstallReportTableHandler(1, 7, FillHorizontalJointHardware);
+    InstallReportTableHandler(1, 8, FillWallFaceMaterials);
     InstallReportTableHandler(1, 9, FillWallBraceMaterials);
+    InstallReportTableHandler(1, 10, FillRoomDiaphragmMaterials);
     InstallReportTableHandler(1, 11, FillBraceRegionMaterials);
+    InstallReportTableHandler(1, 12, FillRoofDiaphragmMaterials);
+    InstallReportTableHandler(2, 69, FillFoundationBarMaterials);
+    InstallReportTableHandler(2, 70, FillColumnJointHardware);
+    InstallReportTableHandler(2, 71, FillBeamJointHardware);
+    InstallReportTableHandler(2, 72, FillRoofJointMaterials);
+    InstallReportTableHandler(2, 73, FillWallFaceMaterials);
+    InstallReportTableHandler(2, 74, FillWallBraceMaterials);
+    InstallReportTableHandler(2, 75, FillRoomDiaphragmMaterials);
+    InstallReportTableHandler(2, 76, FillBraceRegionMaterials);
+    InstallReportTableHandler(2, 77, FillRoofDiaphragmMaterials);
+    InstallReportTableHandler(2, 78, FillRoofingMaterials);
     for (const int k : {26, 27}) InstallReportTableHandler(1, k, FillPerformanceWallRows);
     InstallReportTableHandler(1, 32, FillStoreyWallSummary);
     InstallReportTableHandler(1, 33, FillBearingWallLines);
@@ -40,4 +60,5 @@ void InstallReportTableHandlers() {
     InstallReportTableHandler(2, 86, FillLineWallRows);
     for (const int k : {79, 80}) InstallReportTableHandler(2, k, FillDeflectionLimitRows);
     InstallReportTableHandler(2, 81, FillSectionLossRows);
+    for (const int k : {87, 88}) InstallReportTableHandler(2, k, FillBeamWallRows);
 }

@@ -1,0 +1,158 @@
+#include "report/outline_quantities.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "calc/keisan_main.h"
+#include "core/keisan_code_tables.h"
+#include "core/keisan_env.h"
+#include "core/keisan_report_units.h"
+#include "core/numeric_helpers.h"
+#include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "platform/exceptions.h"
+#include "report/report_format.h"
+#include "report/tag_expansion.h"
+
+namespace {
+
+constexpr uint8_t cOutlineChapter = 3;
+constexpr int cAllowableSection = 0, cWallSection = 10;
+
+const TKeisanBuild& Build() { return KeisanMain().Build; }
+const TDataWorkKouzou& Kouzou(const TQuantityCall& C) { return ReportProject(C.State).Kouzou; }
+int StoreyCount() { return gBuildInfo.FloorCount; }
+
+TChapterQuantity Single(uint8_t Source, std::function<double(const TQuantityCall&)> Value) {
+    TChapterQuantity q;
+    q.Single = [Source, Value = std::move(Value)](const TQuantityCall& C) {
+        return FormatValue(Source, Value(C), C.Setting, true);
+    };
+    return q;
+}
+
+// The Tc of the ground type the project names; an unknown type prints
+// nothing.
+TChapterQuantity GroundTc() {
+    TChapterQuantity q;
+    q.Single = [](const TQuantityCall& C) -> std::string {
+        const TList_ZibanSyu* rows = ReportEnv(C.State).ZibanSyu.get();
+        const int32_t type = Kouzou(C).SoilType;
+        if (!rows || type < 0 || type >= rows->Count()) return "";
+        return FormatValue(16, rows->GetItem(type)->Tc, C.Setting, true);
+    };
+    return q;
+}
+
+// The distinct roof pitches, one line each: rise/run and the angle; only
+// the first line keeps the text before the placeholder.
+TChapterQuantity RoofPitches() {
+    TChapterQuantity q;
+    struct TPitch {
+        double Rise, Run, Angle;
+    };
+    auto pitches = [] {
+        const TList_KeisanRosu& faces = KeisanMain().RoofFaces;
+        const int32_t high = faces.Count();
+        std::vector<double> rise(static_cast<size_t>(high) + 1), run(rise.size()), angle(rise.size());
+        const int32_t n = faces.CollectDistinctPairs(rise.data(), high, run.data(), high, angle.data(), high);
+        std::vector<TPitch> out;
+        for (int32_t j = 0; j < n; ++j) out.push_back({rise[static_cast<size_t>(j)], run[static_cast<size_t>(j)],
+                                                       angle[static_cast<size_t>(j)]});
+        return out;
+    };
+    q.RowCount = [pitches](const TQuantityCall&) { return static_cast<int>(pitches().size()); };
+    q.Row = [pitches](const TQuantityCall& C, int R, std::string& Value) {
+        const TPitch p = pitches()[static_cast<size_t>(R)];
+        Value = FloatToStrTrim(p.Rise) + "/" + FloatToStrTrim(p.Run) + "（" +
+                FormatValue(41, p.Angle * 180 / std::numbers::pi, C.Setting, true) + "）";
+        return true;
+    };
+    q.BlankHeadAfterFirst = true;
+    return q;
+}
+
+// One line per storey, the roof row (N + 1) first; Value gives the text of
+// a row, "-" where the row has none.
+TChapterQuantity StoreyRows(std::function<std::string(int K, int N, const TStaUnit& S)> Value) {
+    TChapterQuantity q;
+    q.RowCount = [](const TQuantityCall&) { return StoreyCount() >= 1 ? StoreyCount() + 1 : 0; };
+    q.Row = [Value = std::move(Value)](const TQuantityCall& C, int R, std::string& Text) {
+        const int n = StoreyCount();
+        Text = Value(n + 1 - R, n, C.Setting);
+        return true;
+    };
+    return q;
+}
+
+std::string Mm(double Internal, const TStaUnit& S) { return FormatValue(1, Div100(Internal), S, false); }
+
+std::vector<TChapterQuantity> Rules(bool WithTc) {
+    std::vector<TChapterQuantity> q;
+    q.push_back(Single(1, [](const TQuantityCall&) { return Div100(gBuildInfo.Module); }));
+    q.push_back(Single(2, [](const TQuantityCall& C) { return Kouzou(C).SnowDepth; }));
+    q.push_back(Single(27, [](const TQuantityCall& C) { return Kouzou(C).SnowWeight; }));
+    q.push_back(Single(0, [](const TQuantityCall& C) { return Kouzou(C).ZoneFactorZ; }));
+    q.push_back(Single(17, [](const TQuantityCall& C) { return Kouzou(C).WindSpeedVo; }));
+    if (WithTc) q.push_back(GroundTc());
+    q.push_back(Single(24, [](const TQuantityCall& C) { return Kouzou(C).BearingFe; }));
+    q.push_back(Single(40, [](const TQuantityCall&) { return Build().SeismicGradeFactor; }));
+    q.push_back(Single(40, [](const TQuantityCall&) { return Build().WindGradeFactor; }));
+    q.push_back(Single(40, [](const TQuantityCall&) { return Build().SnowGradeFactor; }));
+    q.push_back(Single(6, [](const TQuantityCall&) { return Build().TotalFloorArea; }));
+    q.push_back(RoofPitches());
+    q.push_back(Single(3, [](const TQuantityCall&) { return Build().MaxHeight; }));
+    q.push_back(Single(3, [](const TQuantityCall&) { return Build().EaveHeight; }));
+    q.push_back(Single(1, [](const TQuantityCall&) { return Div100(gBuildInfo.BL[1]); }));
+    q.push_back(StoreyRows([](int K, int N, const TStaUnit& S) -> std::string {
+        const double area = Build().GetFloorArea(K);
+        if (K == N + 1 && IsZeroEps(area)) return "-";
+        return FormatValue(6, area, S, false);
+    }));
+    q.push_back(StoreyRows([](int K, int N, const TStaUnit& S) -> std::string {
+        return K == N + 1 ? "-" : Mm(gBuildInfo.BL[static_cast<size_t>(K) + 1], S);
+    }));
+    q.push_back(StoreyRows([](int K, int N, const TStaUnit& S) -> std::string {
+        return K == N + 1 ? "-" : Mm(gBuildInfo.CL[static_cast<size_t>(K)], S);
+    }));
+    q.push_back(StoreyRows([](int K, int N, const TStaUnit& S) -> std::string {
+        if (K == N + 1) return "-";
+        return Mm(gFloorLevel[static_cast<size_t>(K)] - Model().LevelHeight(K), S);
+    }));
+    q.push_back(StoreyRows([](int K, int, const TStaUnit& S) -> std::string {
+        return K == 1 ? "-" : FormatValue(1, Build().GetAtticClearHeight(K), S, false);
+    }));
+    return q;
+}
+
+TChapterQuantityTable Table(int Section, std::vector<TChapterQuantity> Q) {
+    const TStaUnitSection& s = StaUnitSections[static_cast<size_t>(Section)];
+    if (Q.size() != s.Count) throw EAssertionFailed(std::string(s.Title) + " の項目数が合いません");
+    for (size_t k = 0; k < s.Count; ++k) Q[k].Name = s.Entries[k].Key;
+    TChapterQuantityTable t;
+    t.Quantities = std::move(Q);
+    t.Units = [Section](const TKeisanEnv& Env) { return ChapterUnits(Env, Section); };
+    return t;
+}
+
+}  // namespace
+
+const TChapterQuantityTable& AllowableStressOutlineQuantities() {
+    static const TChapterQuantityTable table = Table(cAllowableSection, Rules(true));
+    return table;
+}
+
+const TChapterQuantityTable& WallQuantityOutlineQuantities() {
+    static const TChapterQuantityTable table = Table(cWallSection, Rules(false));
+    return table;
+}
+
+void InstallOutlineChapterQuantities() {
+    SetChapterQuantityTable(cAllowableStressReport, cOutlineChapter, &AllowableStressOutlineQuantities());
+    SetChapterQuantityTable(cWallQuantityReport, cOutlineChapter, &WallQuantityOutlineQuantities());
+}

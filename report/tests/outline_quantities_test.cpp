@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/keisan_driver.h"
+#include "calc/tests/one_storey_house.h"
+#include "core/master_catalogue.h"
+#include "platform/scripted_dialogs.h"
+#include "report/material_quantities.h"
+#include "report/outline_quantities.h"
+#include "report/tests/tag_expansion_support.h"
+
+namespace {
+
+class OutlineChapter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallOutlineChapterQuantities();
+        InstallMaterialChapterQuantities();
+    }
+    void TearDown() override {
+        for (const uint8_t report : {cAllowableStressReport, cWallQuantityReport})
+            for (const uint8_t chapter : {uint8_t{3}, uint8_t{5}}) SetChapterQuantityTable(report, chapter, nullptr);
+    }
+    TLines Expand(TTagFixture& F, uint8_t Report, uint8_t Chapter, std::string Text) {
+        TStringList out;
+        ExpandChapterQuantities(F.State, Text, out, Report, Chapter);
+        fText = Text;
+        TLines lines;
+        for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
+        return lines;
+    }
+    std::string fText;
+};
+
+// The one-storey house after a wall-quantity run, default settings: the
+// module of a new project 910 ㎜, fe 50,000 N/m² printed in kN, the floor
+// area 8.19 × 5.46 = 44.7174 m² with two decimals.
+TEST_F(OutlineChapter, OneStoreyHouseWithDefaultSettings) {
+    TExtractHouse::LoadShippedMasters();
+    TProjectFolder folder;
+    TDataWorkFile w;
+    w.Read("");
+    w.Kouzou.KeisanRoute = cCalcKindWall;
+    w.Write(folder.Path());
+    ClearCalcPhases();
+    SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
+    SetCalcPhase(TCalcPhaseId::PerformanceRoute, [](TCalcPhaseContext&) { return true; });
+    TOneStoreyHouse h;
+    const bool ran = RunStructuralCalculation(&h.Root, &h.Warnings);
+    ClearCalcPhases();
+    FreeMasterLists();
+    ASSERT_TRUE(ran) << ScriptedDialogs().LastText();
+
+    TTagFixture f(1);
+    gBuildInfo.Module = 91000;
+    KeisanMain().Build.SetTotalFloorArea(h.Root.Build.TotalFloorArea);
+    const std::string text =
+        "%建物概要_モジュール%|%建物概要_モジュール_単位%|%建設予定地概要_許容地耐力fe%|%規格･各部寸法_延べ床面積%";
+    EXPECT_EQ(Expand(f, cWallQuantityReport, 3, text), TLines{});
+    EXPECT_EQ(fText, "910㎜|㎜|50.0kN/m$^2$|44.72m$^2$");
+    // Chapter 5 has none of these quantities.
+    Expand(f, cWallQuantityReport, 5, text);
+    EXPECT_EQ(fText, text);
+}
+
+TEST_F(OutlineChapter, TcOnlyInTheAllowableStressReport) {
+    TTagFixture f(1);
+    const std::string text = "%建設予定地概要_Tc%";
+    Expand(f, cWallQuantityReport, 3, text);
+    EXPECT_EQ(fText, text);
+    Expand(f, cAllowableStressReport, 3, text);
+    EXPECT_NE(fText, text);
+}
+
+TEST_F(OutlineChapter, StoreyRowsFromTheRoofDown) {
+    TTagFixture f(2);
+    gBuildInfo.BL = {0, 45000, 290000, 280000, 0, 0, 0};
+    KeisanMain().Build.SetFloorArea(1, 60), KeisanMain().Build.SetFloorArea(2, 40);
+    KeisanMain().Build.SetAtticClearHeight(3, 1200);
+    EXPECT_EQ(Expand(f, cWallQuantityReport, 3, "[%規格･各部寸法_階高%]"), (TLines{"[-]", "[2800.0]", "[2900.0]"}));
+    EXPECT_EQ(fText, "[]");
+    EXPECT_EQ(Expand(f, cWallQuantityReport, 3, "%規格･各部寸法_床面積%"), (TLines{"-", "40.00", "60.00"}));
+    EXPECT_EQ(Expand(f, cWallQuantityReport, 3, "%規格･各部寸法_小屋裏内法%"), (TLines{"1200.0", "0.0", "-"}));
+}
+
+TEST_F(OutlineChapter, OneLinePerDistinctRoofPitchAndBlanksAfterTheFirst) {
+    TTagFixture f(1);
+    for (const double rise : {4.0, 4.0, 6.0}) {
+        auto face = std::make_unique<TKeisanRosu>();
+        face->SlopeRise = rise, face->SlopeRun = 10;
+        face->SlopeAngle = std::atan(rise / 10);
+        KeisanMain().RoofFaces.Add(std::move(face));
+    }
+    const TLines lines = Expand(f, cWallQuantityReport, 3, "勾配 %規格･各部寸法_屋根勾配% 以上");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 11), "勾配 4/10（");
+    EXPECT_EQ(lines[1].substr(0, 11), "     6/10（");
+    EXPECT_EQ(fText, "勾配  以上");
+}
+
+}  // namespace
