@@ -60,6 +60,9 @@ struct TEditorSettingsDialogs {
     // TFKOZ10 in mode 1 (allowable stress) or 2 (wall quantity), modal:
     // true when it rebuilt report pages.
     std::function<bool(uint8_t Mode)> ReportWindow;
+    // The error list window on its axis-error page (全検索 and 継続検索),
+    // filled from the main window's list.
+    std::function<void()> ErrorList;
 };
 
 class TSubMenuClick {
