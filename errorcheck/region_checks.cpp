@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <vector>
+
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/polygon_measures.h"
+#include "errorcheck/check_support.h"
+#include "errorcheck/error_search.h"
+#include "errorcheck/member_checks.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/roof_records.h"
+
+namespace {
+
+constexpr Integer cJoistBase = 5000000, cLedgerBase = 11000000, cRoofPanelBase = 14000000;
+
+// The region kind a joist of that type belongs in; 0 for none.
+Byte RegionKindOfJoist(Byte Type) {
+    if (Type == 0 || Type == 1) return kKindJoistArea;
+    if (Type == 3) return kKindCeilingJoistArea;
+    return 0;
+}
+
+bool InRegionOfKind(const TPoint2D& P, int Floor, Byte Kind) {
+    auto& regions = Model().KerabaAreas;
+    for (int32_t i = 1; i <= regions.Count(); ++i) {
+        const TKerabaAreaRec& r = regions[i];
+        const Byte own = r.OwnKind;
+        const Integer floor = r.Floor;
+        if (own != Kind || floor != Floor) continue;
+        const Integer count = r.PointCount;  // points 0..n, the last closing the outline
+        const int n = std::clamp<int>(count, 0, 50);
+        if (n < 3) continue;
+        std::vector<TPoint2D> ring;
+        for (int k = 0; k <= n; ++k) {
+            const TPoint3D q = r.Points[size_t(k)];
+            ring.push_back({q.X, q.Y});
+        }
+        if (Poly_PointInside(P, ring.data(), n) != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CheckJoistRegions(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "根太・天井根太領域未設定");
+    auto check = [&](Byte Type, Byte Floor, const TSegment2D& Line, Integer Member) {
+        const Byte kind = RegionKindOfJoist(Type);
+        if (kind == 0) return;
+        const TPoint2D mid = Pt_Mid(Line.P1, Line.P2);
+        if (!InRegionOfKind(mid, Floor, kind)) ReportError(A.Errors, 29, Floor, Member, 0, mid);
+    };
+    auto& joists = Model().Joists;
+    for (int32_t i = 1; i <= joists.Count(); ++i) {
+        const TJoistRec j = joists[i];
+        check(j.JoistType, j.Floor, j.Line, j.ID + cJoistBase);
+    }
+    auto& ledgers = Model().JoistLedgers;
+    for (int32_t i = 1; i <= ledgers.Count(); ++i) {
+        const TJoistLedgerRec l = ledgers[i];
+        check(l.Attr43, l.Floor, l.Line, l.ID + cLedgerBase);  // Attr43: the ledger's type
+    }
+}
+
+// The roof panels carry their number as their name.
+void CheckRoofPlywoodNumbers(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "野地合板名称なし");
+    auto& panels = Model().Ropl;
+    for (int32_t i = 1; i <= panels.Count(); ++i) {
+        const TRoplRec r = panels[i];
+        if (r.Kind != kKindNojiGohan || !r.Name.empty()) continue;
+        const int count = r.PointCount;
+        const int n = std::clamp(count, 0, 20);
+        std::vector<TPoint2D> pts;
+        for (int k = 0; k < n; ++k) pts.push_back(r.Outline[size_t(k)]);
+        const TPoint2D P = n > 0 ? Poly_LabelPoint(n, pts.data(), 0) : TPoint2D{};
+        ReportError(A.Errors, 31, r.Floor, r.ID + cRoofPanelBase, 0, P);
+    }
+}
+
+void CheckRoofPlywoodPoints(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "野地合板加工点数オーバー");
+    auto& panels = Model().Ropl;
+    for (int32_t i = 1; i <= panels.Count(); ++i) {
+        const TRoplRec r = panels[i];
+        // The count is a signed byte of the record; the outline holds 20.
+        const int count = static_cast<signed char>(r.PointCount);
+        if (r.Kind != kKindNojiGohan || count <= 8) continue;
+        const int n = std::min(count, 20);
+        std::vector<TPoint2D> pts;
+        for (int k = 0; k < n; ++k) pts.push_back(r.Outline[size_t(k)]);
+        ReportError(A.Errors, 62, r.Floor, r.ID + cRoofPanelBase, 0, Poly_LabelPoint(n, pts.data(), 0));
+    }
+}
