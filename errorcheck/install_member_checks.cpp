@@ -18,7 +18,12 @@ void InstallMemberErrorChecks() {
         {"CheckJoistRegions", CheckJoistRegions},
         {"CheckRoofPlywoodNumbers", CheckRoofPlywoodNumbers},
         {"CheckRoofPlywoodPoints", CheckRoofPlywoodPoints},
+        {"CheckInsulationNumber", CheckInsulationNumber},
         {"CheckPartitionSupport", CheckPartitionSupport},
+        {"CheckCrossingNearColumnEnd", CheckCrossingNearColumnEnd},
+        {"CheckColumnCrossMemberGap", CheckColumnCrossMemberGap},
+        {"CheckColumnHardwareAtBeam", CheckColumnHardwareAtBeam},
+        {"CheckSideCentresClose", CheckSideCentresClose},
     };
     for (const auto& c : checks) SetErrorCheck(c.Name, c.Check);
 }

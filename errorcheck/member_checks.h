@@ -35,6 +35,8 @@ void CheckJoistRegions(const TErrorCheckArgs& Args);
 void CheckRoofPlywoodNumbers(const TErrorCheckArgs& Args);
 // 野地合板 whose outline has more than 8 points.
 void CheckRoofPlywoodPoints(const TErrorCheckArgs& Args);
+// Insulation pieces (kinds 0..2) without a name (their number).
+void CheckInsulationNumber(const TErrorCheckArgs& Args);
 
 // Mode flag 0: brace ends on no column or no horizontal member; 1: stud feet
 // and heads on nothing.
@@ -52,6 +54,15 @@ bool IsColumnFootOnColumn(const TStringList& ColumnSideList, const TBuzaiInfoRec
 // above or directly below.
 void CheckPartitionSupport(const TErrorCheckArgs& Args);
 void CheckStudReceiverSupport(const TErrorCheckArgs& Args);
+
+// Distances between the side contacts of the side list: a member joining
+// between ① and ② from a column contact, a contact closer than ① to a
+// column contact, column hardware above and below a member too shallow for
+// both, neighbouring members on opposite faces within ①.
+void CheckCrossingNearColumnEnd(const TErrorCheckArgs& Args);
+void CheckColumnCrossMemberGap(const TErrorCheckArgs& Args);
+void CheckColumnHardwareAtBeam(const TErrorCheckArgs& Args);
+void CheckSideCentresClose(const TErrorCheckArgs& Args);
 
 void CheckSpliceStuds(const TErrorCheckArgs& Args);
 void CheckFramingWidth(const TErrorCheckArgs& Args);

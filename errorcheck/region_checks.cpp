@@ -9,11 +9,12 @@
 #include "errorcheck/member_checks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 
 namespace {
 
-constexpr Integer cJoistBase = 5000000, cLedgerBase = 11000000, cRoofPanelBase = 14000000;
+constexpr Integer cJoistBase = 5000000, cLedgerBase = 11000000, cRoofPanelBase = 14000000, cInsulationBase = 23000000;
 
 // The region kind a joist of that type belongs in; 0 for none.
 Byte RegionKindOfJoist(Byte Type) {
@@ -92,5 +93,21 @@ void CheckRoofPlywoodPoints(const TErrorCheckArgs& A) {
         std::vector<TPoint2D> pts;
         for (int k = 0; k < n; ++k) pts.push_back(r.Outline[size_t(k)]);
         ReportError(A.Errors, 62, r.Floor, r.ID + cRoofPanelBase, 0, Poly_LabelPoint(n, pts.data(), 0));
+    }
+}
+
+// Insulation pieces of the kinds 0..2 carry their number as their name.
+void CheckInsulationNumber(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "断熱材名称なし");
+    const auto& list = Model().Lists.DanNet;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        const TDanNet& d = list.GetItem(i);
+        if (d.PieceKind > 2 || !d.Name.empty() || d.Outline.empty()) continue;
+        TPoint2D lo{d.Outline[0].X, d.Outline[0].Y}, hi = lo;
+        for (const TPoint3D& q : d.Outline) {
+            lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
+            hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
+        }
+        ReportError(A.Errors, 66, d.Storey, d.ID + cInsulationBase, 0, Pt_Mid(lo, hi));
     }
 }

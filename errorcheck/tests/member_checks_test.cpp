@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
@@ -588,4 +590,109 @@ TEST_F(MemberChecks, PartitionBetweenMembers) {
     Beam(1, {-10000, 0}, {200000, 0});
     Run(CheckPartitionSupport);
     EXPECT_EQ(fErrors.Count(), 1);
+}
+
+namespace {
+
+// A side-list line for a beam: contacts (side, position in mm) along it.
+struct TContact {
+    int Side;
+    double Pos;
+};
+void AddSideLine(TStringList& Side, Integer Member, std::initializer_list<TContact> Contacts) {
+    TSideDataList work;
+    Integer other = 2000100;
+    for (const TContact& c : Contacts)
+        AddSideContact(work, c.Side >= cSideBelow ? 6000001 : other++, c.Side, 1, {c.Pos * 100, 0}, c.Pos * 100);
+    Side.AddObject(SideDataListToCommaText(work), Member);
+}
+
+}  // namespace
+
+TEST_F(MemberChecks, CrossingNearAColumnContact) {
+    const Integer beam = Beam(1, {0, 0}, {364000, 0}, 0, 10500, 3640);
+    Run(CheckCrossingNearColumnEnd);  // ① = ② = 0: not even its text
+    EXPECT_TRUE(fProgress.Messages.empty());
+    fEnv.GetEnv(10).SetValue2(50);
+    AddSideLine(fSide, beam, {{cSideBelow, 1000}, {0, 1000}, {1, 1050}, {0, 1050.01}});
+    Run(CheckCrossingNearColumnEnd);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u);  // 50 mm away; the same place and 50.01 mm are not
+    EXPECT_EQ(e[0].Kind, 10);
+    EXPECT_EQ(e[0].Member, 6000001);  // the column under the beam
+    EXPECT_DOUBLE_EQ(e[0].Point.X, 100000);
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(柱脚柱頭の0～50mm内に横材交点あり、仕口干渉の恐れ)...");
+}
+
+TEST_F(MemberChecks, ContactsCloseToAColumnInWholeMillimetres) {
+    fEnv.GetEnv(140).SetValue1(10);
+    struct TCase {
+        double Apart;
+        bool Reported;
+    };
+    for (const TCase c : {TCase{9.99, true}, TCase{0.99, false}, TCase{10, false}}) {
+        fSide.Clear();
+        fErrors.Clear();
+        const Integer beam = 2000001;
+        AddSideLine(fSide, beam, {{cSideBelow, 1000}, {0, 1000 + c.Apart}, {cSideAbove, 1000 + 2 * c.Apart}});
+        if (Model().Beams.Count() == 0) Beam(1, {0, 0}, {364000, 0}, 0, 10500, 3640);
+        Run(CheckColumnCrossMemberGap);
+        const auto e = Entries();
+        // At most one entry for the contact, however many columns are near.
+        ASSERT_EQ(e.size(), c.Reported ? 1u : 0u) << c.Apart;
+        if (c.Reported) {
+            EXPECT_EQ(e[0].Member, beam);
+        }
+    }
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(柱と直交横材の干渉(10㎜未満))...");
+}
+
+TEST_F(MemberChecks, MembersOnOppositeFacesCloseTogether) {
+    const Integer beam = Beam(1, {0, 0}, {364000, 0}, 0, 10500, 3640);
+    fEnv.GetEnv(155).SetValue1(30);
+    AddSideLine(fSide, beam, {{0, 1000}, {1, 1030}, {1, 2000}, {0, 2030.01}, {0, 3000}, {0, 3010}});
+    Run(CheckSideCentresClose);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Kind, 155);
+    EXPECT_EQ(e[0].Member, beam);
+    EXPECT_DOUBLE_EQ(e[0].Point.X, 100000);
+    EXPECT_DOUBLE_EQ(e[0].Value, 0);
+}
+
+TEST_F(MemberChecks, ColumnsAboveAndBelowWithoutHardware) {
+    const Integer beam = Beam(1, {0, 0}, {364000, 0});
+    Column(1, {100000, 0});
+    TSideDataList work;
+    AddSideContact(work, 6000001, cSideBelow, 1, {100000, 0}, 100000);
+    work.back()->SetSideId(cSideAbove, 6000001);
+    fSide.AddObject(SideDataListToCommaText(work), beam);
+    Run(CheckColumnHardwareAtBeam);  // no hardware joint: nothing to judge
+    EXPECT_EQ(fErrors.Count(), 0);
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(梁上下の柱脚・柱頭金物干渉)...");
+}
+
+TEST_F(MemberChecks, InsulationWithoutANumber) {
+    auto piece = [&](Integer Id, Byte Kind, const char* Name) {
+        auto d = std::make_unique<TDanNet>();
+        d->ID = Id;
+        d->PieceKind = Kind;
+        d->Name = Name;
+        d->Storey = 2;
+        d->Outline = {{0, 0, 0}, {91000, 0, 0}, {91000, 45500, 0}, {0, 45500, 0}, {0, 0, 0}};
+        Model().Lists.DanNet.Add(std::move(d));
+    };
+    piece(1, 0, "");
+    piece(2, 1, "D2");
+    piece(3, 5, "");
+    Enable({66});
+    Run(CheckInsulationNumber);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Kind, 66);
+    EXPECT_EQ(e[0].Member, 23000001);
+    EXPECT_EQ(e[0].Floor, 2);
+    EXPECT_DOUBLE_EQ(e[0].Point.X, 45500);  // the centre of its box
+    EXPECT_DOUBLE_EQ(e[0].Point.Y, 22750);
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(断熱材名称なし)...");
 }
