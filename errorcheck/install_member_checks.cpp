@@ -24,6 +24,7 @@ void InstallMemberErrorChecks() {
         {"CheckColumnCrossMemberGap", CheckColumnCrossMemberGap},
         {"CheckColumnHardwareAtBeam", CheckColumnHardwareAtBeam},
         {"CheckSideCentresClose", CheckSideCentresClose},
+        {"CheckEaveReach", CheckEaveReach},
     };
     for (const auto& c : checks) SetErrorCheck(c.Name, c.Check);
 }

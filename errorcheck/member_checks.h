@@ -1,10 +1,11 @@
 #pragma once
 
 // The checks of the error search about members sharing space, member
-// lengths, joist regions, roof panel numbers, and what braces, studs, stud
-// receivers and columns stand on. No maker offers their kinds, so the
-// search reaches them only through settings that enable them by hand; each
-// takes the search's arguments and adds what it finds.
+// lengths, joist regions, roof panel numbers, eave reach, side contact
+// distances, and what braces, studs, stud receivers and columns stand on.
+// No maker offers their kinds, so the search reaches them only through
+// settings that enable them by hand; each takes the search's arguments and
+// adds what it finds.
 
 #include <array>
 
@@ -63,6 +64,10 @@ void CheckCrossingNearColumnEnd(const TErrorCheckArgs& Args);
 void CheckColumnCrossMemberGap(const TErrorCheckArgs& Args);
 void CheckColumnHardwareAtBeam(const TErrorCheckArgs& Args);
 void CheckSideCentresClose(const TErrorCheckArgs& Args);
+
+// Hips, valleys and rafters whose lower end stops short of the eave edge of
+// their roof face.
+void CheckEaveReach(const TErrorCheckArgs& Args);
 
 void CheckSpliceStuds(const TErrorCheckArgs& Args);
 void CheckFramingWidth(const TErrorCheckArgs& Args);

@@ -20,6 +20,7 @@
 #include "errorcheck/joint_checks.h"
 #include "errorcheck/member_checks.h"
 #include "errorcheck/side_data.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
@@ -695,4 +696,68 @@ TEST_F(MemberChecks, InsulationWithoutANumber) {
     EXPECT_DOUBLE_EQ(e[0].Point.X, 45500);  // the centre of its box
     EXPECT_DOUBLE_EQ(e[0].Point.Y, 22750);
     EXPECT_EQ(fProgress.Messages.back(), "エラー検索(断熱材名称なし)...");
+}
+
+namespace {
+
+// A square roof face over level 2 with its eave line along y = 0 and a hip
+// rising from (50000, From) towards the middle, with its shape record.
+void RoofWithHip(double From, bool WithShape) {
+    BuildingModel& M = Model();
+    TRoofFaceRec f{};
+    f.Floor = 2;
+    f.Layer = RoofMemberCategory(kKindSumigi);
+    const TPoint2D pts[] = {{0, 0}, {400000, 0}, {400000, 400000}, {0, 400000}, {0, 0}};
+    f.PointCount = 4;
+    for (size_t i = 0; i < 5; ++i) f.Outline.set(i, pts[i]);
+    M.RoofFaces.Append(f);
+    TRoofLineRec eave{};
+    eave.ID = 1;
+    eave.Floor = 2;
+    eave.LineKind = 0;
+    eave.P1 = {0, 0};
+    eave.P2 = {400000, 0};
+    M.RoofLines.Append(eave);
+    TRosuRec r{};
+    r.ID = 7;
+    r.Kind = kKindSumigi;
+    r.Floor = 2;
+    r.Width = r.Depth = 10500;
+    r.P1 = {50000, From};
+    r.P2 = {200000, 200000};
+    r.Z1 = 0;
+    r.Z2 = 100000;
+    M.Rosu.Append(r);
+    if (!WithShape) return;
+    TRosuExtRec& x = M.Rosu.Par(M.Rosu.Count());
+    x.OwnerID = 7;
+    x.PointCount = 1;
+    x.Outline.set(0, TPoint2D{50000, From});
+}
+
+}  // namespace
+
+TEST_F(MemberChecks, HipShortOfTheEave) {
+    Enable({42});
+    struct TCase {
+        double From;
+        bool WithShape;
+        bool Reported;
+    };
+    for (const TCase c : {TCase{50000, true, true}, TCase{0, true, false}, TCase{50000, false, false}}) {
+        TScopedModel m;
+        m->LevelHeights = fModel->LevelHeights;
+        RoofWithHip(c.From, c.WithShape);
+        fErrors.Clear();
+        Run(CheckEaveReach);
+        const auto e = Entries();
+        ASSERT_EQ(e.size(), c.Reported ? 1u : 0u) << c.From << " " << c.WithShape;
+        if (!c.Reported) continue;
+        EXPECT_EQ(e[0].Kind, 42);
+        EXPECT_EQ(e[0].Member, 3000007);
+        EXPECT_EQ(e[0].Floor, 2);
+        EXPECT_DOUBLE_EQ(e[0].Point.X, 50000);  // its lower end
+        EXPECT_DOUBLE_EQ(e[0].Point.Y, 50000);
+    }
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(隅谷垂木の軒先まで伸びてるか)...");
 }
