@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -760,4 +761,80 @@ TEST_F(MemberChecks, HipShortOfTheEave) {
         EXPECT_DOUBLE_EQ(e[0].Point.Y, 50000);
     }
     EXPECT_EQ(fProgress.Messages.back(), "エラー検索(隅谷垂木の軒先まで伸びてるか)...");
+}
+
+// Studs stand on a horizontal member, a floor panel on one, or a receiver,
+// and meet one at their heads, unless their wall or position says not.
+TEST_F(MemberChecks, StudFeetAndHeads) {
+    auto wall = [&](Integer Id, Byte Type) {
+        TWallRec w{};
+        w.ID = Id;
+        w.WallType = Type;
+        w.FloorLo = 1;
+        w.FloorHi = 2;
+        w.Thickness = 10500;
+        Model().Walls.Append(w);
+    };
+    auto framing = [&](Integer Id, Integer Wall, Byte Kind, TPoint2D At, double Bottom, double Top,
+                       TPoint2D To = {}, double Depth = 10500) {
+        THagaraRec h{};
+        h.ID = Id;
+        h.WallID = Wall;
+        h.FrameKind = Kind;
+        h.FloorLo = 1;
+        h.FloorHi = Kind == 4 ? 1 : 2;
+        h.Width = 4500;
+        h.Depth = Depth;
+        h.Z1 = Bottom;
+        h.Z2 = Top;
+        h.P1 = At;
+        h.P2 = Kind == 4 ? To : At;
+        Model().Hagara.Append(h);
+        return 12000000 + Id;
+    };
+    wall(1, 0);
+    wall(2, 2);  // 垂れ壁
+    // A sill under and a beam over the first stud; the others stand free.
+    Sill(1, {-10000, 0}, {200000, 0});
+    Beam(1, {-10000, 0}, {200000, 0});
+    const Integer held = framing(1, 1, 0, {91000, 0}, 0, -24000);
+    const Integer free = framing(2, 1, 0, {91000, 300000}, 0, -24000);
+    const Integer hanging = framing(3, 2, 0, {91000, 400000}, 0, -24000);
+    const Integer gable = framing(4, 1, 5, {91000, 500000}, 0, -24000);
+    // A floor panel 28 mm thick on a sill, and a stud standing on the panel.
+    Sill(2, {-10000, 600000}, {200000, 600000});
+    TFlplRec panel{};
+    panel.ID = 1;
+    panel.Floor = 1;
+    panel.Thickness = 2800;
+    Model().Floors.Append(panel);
+    TFlplShapeRec shape{};
+    shape.PointCount = 4;
+    const TPoint2D corners[] = {{0, 550000}, {182000, 550000}, {182000, 650000}, {0, 650000}};
+    for (size_t k = 0; k < 4; ++k) shape.Outline.set(k, corners[k]);
+    Model().Floors.Par(1) = shape;
+    const Integer onPanel = framing(5, 1, 0, {91000, 600000}, 2800, -24000);
+    Enable({146, 147});
+    Run(CheckFramingSupports, 1);
+    std::map<Integer, std::vector<Integer>> found;
+    for (const auto& e : Entries()) found[e.Member].push_back(e.Kind);
+    EXPECT_EQ(found.count(held), 0u);
+    EXPECT_EQ(found[free], (std::vector<Integer>{146, 147}));
+    EXPECT_EQ(found[hanging], (std::vector<Integer>{147}));   // a 垂れ壁's stud: no foot
+    EXPECT_EQ(found[gable], (std::vector<Integer>{146}));     // a 切妻間柱: no head
+    EXPECT_EQ(found[onPanel], (std::vector<Integer>{147}));   // the panel holds its foot
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(間柱上下横架材も床もなし)...");
+
+    // Lower stud receivers: one on the panel, one on nothing.
+    fErrors.Clear();
+    framing(6, 1, 4, {80000, 600000}, 0, 7300, {100000, 600000}, 4500);
+    const Integer loose = framing(7, 1, 4, {80000, 800000}, 0, 7300, {100000, 800000}, 4500);
+    Enable({158});
+    Run(CheckStudReceiverSupport);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Kind, 158);
+    EXPECT_EQ(e[0].Member, loose);
+    EXPECT_DOUBLE_EQ(e[0].Value, 2800);  // its underside above level 1
+    EXPECT_DOUBLE_EQ(e[0].Point.X, 90000);
 }
