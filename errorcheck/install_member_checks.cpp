@@ -19,6 +19,7 @@ void InstallMemberErrorChecks() {
         {"CheckRoofPlywoodNumbers", CheckRoofPlywoodNumbers},
         {"CheckRoofPlywoodPoints", CheckRoofPlywoodPoints},
         {"CheckInsulationNumber", CheckInsulationNumber},
+        {"CheckFloorPlywoodPoints", CheckFloorPlywoodPoints},
         {"CheckPartitionSupport", CheckPartitionSupport},
         {"CheckCrossingNearColumnEnd", CheckCrossingNearColumnEnd},
         {"CheckColumnCrossMemberGap", CheckColumnCrossMemberGap},

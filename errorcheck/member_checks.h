@@ -36,6 +36,8 @@ void CheckJoistRegions(const TErrorCheckArgs& Args);
 void CheckRoofPlywoodNumbers(const TErrorCheckArgs& Args);
 // 野地合板 whose outline has more than 8 points.
 void CheckRoofPlywoodPoints(const TErrorCheckArgs& Args);
+// Floor plywood whose outline, the openings cut out, has more than 5 corners.
+void CheckFloorPlywoodPoints(const TErrorCheckArgs& Args);
 // Insulation pieces (kinds 0..2) without a name (their number).
 void CheckInsulationNumber(const TErrorCheckArgs& Args);
 

@@ -1,12 +1,19 @@
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
+#include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "errorcheck/check_support.h"
 #include "errorcheck/error_search.h"
 #include "errorcheck/member_checks.h"
+#include "geometry/face_list.h"
+#include "geometry/point_lists.h"
+#include "geometry/tolerance.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/object_lists.h"
@@ -14,6 +21,7 @@
 
 namespace {
 
+constexpr Integer cFloorPanelBase = 9000000;
 constexpr Integer cJoistBase = 5000000, cLedgerBase = 11000000, cRoofPanelBase = 14000000, cInsulationBase = 23000000;
 
 // The region kind a joist of that type belongs in; 0 for none.
@@ -109,5 +117,54 @@ void CheckInsulationNumber(const TErrorCheckArgs& A) {
             hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
         }
         ReportError(A.Errors, 66, d.Storey, d.ID + cInsulationBase, 0, Pt_Mid(lo, hi));
+    }
+}
+
+void CheckFloorPlywoodPoints(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "床合板加工点数オーバー");
+    BuildingModel& m = Model();
+    TList_Face3D faces;
+    for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
+        const TFlplRec p = m.Floors[i];
+        double level = 0;
+        if (!LevelHeightOf(p.Floor, level)) continue;
+        const TPoint2D c1 = p.Layout1, c2 = p.Layout2;
+        std::array<TPoint2D, 5> rect{};
+        RectOutline(c1, c2, std::span<TPoint2D>(rect), true);
+        const double h1 = level + p.Z, h2 = h1 + p.Thickness;
+        faces.Clear();
+        TList_Point2D ring;
+        ring.AddPoints(rect.data(), 5);
+        faces.AddPoints2D(ring, 0, 0);
+        for (int32_t o = 1; o <= m.FloorOpenings.Count(); ++o) {
+            const TFloorOpeningRec r = m.FloorOpenings[o];
+            double oLevel = 0;
+            if (!LevelHeightOf(r.Floor, oLevel)) continue;
+            const double ho = oLevel + r.Z;
+            if (!LessEqEps(h1, ho, cCheckEps) || !LessEqEps(ho, h2, cCheckEps)) continue;
+            const Integer count = r.PointCount;
+            const int n = std::clamp<int>(count, 0, 10);
+            if (n < 3) continue;
+            std::vector<TPoint2D> pts;
+            for (int k = 0; k <= n; ++k) pts.push_back(r.Outline[size_t(k)]);
+            // It cuts the panel with an edge along an axis reaching into it.
+            bool cuts = false;
+            for (int k = 0; k < n && !cuts; ++k) {
+                const TPoint2D a = pts[size_t(k)], b = pts[size_t(k + 1)];
+                TPoint2D q1{}, q2{};
+                cuts = RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y)) % 900 == 0 && Seg_Clip(c1, c2, a, b, q1, q2);
+            }
+            if (!cuts || Poly_Overlap(rect.data(), 5, pts.data(), n + 1) == 0) continue;
+            TList_Point2D hole;
+            for (auto it = pts.rbegin(); it != pts.rend(); ++it) hole.AddPoint(it->X, it->Y, 0);
+            faces.AddPoints2D(hole, 0, 0);
+        }
+        if (faces.Count() < 2) continue;
+        faces.TraceRegions(0, 0, -1);
+        if (faces.Count() != 1 || faces.Face(0).Count() - 1 <= 5) continue;
+        const std::vector<TPoint2D> outline = ClosedFloorPanelRing(m.Floors.Par(i));
+        const int corners = std::max<int>(0, int(outline.size()) - 1);
+        const TPoint2D at = corners > 0 ? Poly_LabelPoint(corners, outline.data(), 0) : Pt_Mid(c1, c2);
+        ReportError(A.Errors, 63, p.Floor, p.ID + cFloorPanelBase, 0, at);
     }
 }

@@ -445,10 +445,12 @@ TEST_F(MemberChecks, FullSearchNeverReachesThem) {
     Brace(1, {0, 300000}, {182000, 300000});
     Beam(1, {0, 91000}, {364000, 91000}, 0, 10500, 6000);
     RunErrorSearch(1, fErrors, fProgress);
-    const std::set<Integer> theirs = {35, 36, 37, 39, 43, 44, 45, 46, 47, 48, 49, 51, 52, 57, 142, 143, 146, 147,
-                                      148, 149, 158, 159};
+    const std::set<Integer> theirs = {10,  29,  31,  35,  36,  37,  39,  42,  43,  44,  45,  46,  47,  48,  49,  51,
+                                      52,  57,  62,  63,  66,  78,  140, 141, 142, 143, 146, 147, 148, 149, 155, 158,
+                                      159};
     for (Integer k : KindsFound()) EXPECT_EQ(theirs.count(k), 0u) << k;
-    for (const char* name : {"部材の重なり", "部材長エラー", "筋違い１間以上", "柱材上下に横架材なし"})
+    for (const char* name : {"部材の重なり", "部材長エラー", "筋違い１間以上", "柱材上下に横架材なし", "上下間仕切り",
+                             "継手間柱", "根太・天井根太領域", "野地合板", "断熱材", "床合板加工点数", "軒先", "梁上下"})
         for (const auto& m : fProgress.Messages) EXPECT_EQ(m.find(name), std::string::npos) << m;
 
     // Called directly, the same model gives their findings.
@@ -837,4 +839,49 @@ TEST_F(MemberChecks, StudFeetAndHeads) {
     EXPECT_EQ(e[0].Member, loose);
     EXPECT_DOUBLE_EQ(e[0].Value, 2800);  // its underside above level 1
     EXPECT_DOUBLE_EQ(e[0].Point.X, 90000);
+}
+
+TEST_F(MemberChecks, FloorPlywoodCornersAfterTheOpenings) {
+    auto panel = [&](Integer Id) {
+        TFlplRec p{};
+        p.ID = Id;
+        p.Floor = 2;
+        p.Thickness = 2800;
+        p.Layout1 = {0, 0};
+        p.Layout2 = {182000, 91000};
+        Model().Floors.Append(p);
+        TFlplShapeRec s{};
+        s.PointCount = 4;
+        const TPoint2D corners[] = {{0, 0}, {182000, 0}, {182000, 91000}, {0, 91000}};
+        for (size_t k = 0; k < 4; ++k) s.Outline.set(k, corners[k]);
+        Model().Floors.Par(Model().Floors.Count()) = s;
+    };
+    auto opening = [&](std::vector<TPoint2D> Ring, double Z) {
+        TFloorOpeningRec o{};
+        o.Floor = 2;
+        o.Z = Z;
+        o.ShapeFlag = 1;
+        o.PointCount = static_cast<Integer>(Ring.size());
+        Ring.push_back(Ring.front());
+        for (size_t k = 0; k < Ring.size(); ++k) o.Outline.set(k, Ring[k]);
+        Model().FloorOpenings.Append(o);
+    };
+    panel(1);
+    Enable({63});
+    Run(CheckFloorPlywoodPoints);
+    EXPECT_EQ(fErrors.Count(), 0);  // a plain rectangle
+    // An opening 1 m higher, then one at a slant touching a corner: neither cuts.
+    opening({{150000, 60000}, {200000, 60000}, {200000, 120000}, {150000, 120000}}, 100000);
+    opening({{182000, 45500}, {200000, 91000}, {182000, 136500}, {164000, 91000}}, 0);
+    Run(CheckFloorPlywoodPoints);
+    EXPECT_EQ(fErrors.Count(), 0);
+    // One across a corner leaves six corners.
+    opening({{150000, 60000}, {200000, 60000}, {200000, 120000}, {150000, 120000}}, 1000);
+    Run(CheckFloorPlywoodPoints);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Kind, 63);
+    EXPECT_EQ(e[0].Member, 9000001);
+    EXPECT_EQ(e[0].Floor, 2);
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(床合板加工点数オーバー)...");
 }
