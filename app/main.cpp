@@ -40,6 +40,7 @@
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/joint_checks.h"
+#include "errorcheck/member_checks.h"
 #include "geometry/ui/key_state_filter.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "joints/model_joint_rules.h"
@@ -135,6 +136,8 @@ int main(int argc, char** argv) {
     InstallTallyForms();
     // The error search's end joint, framing ring, brace, housing and dovetail checks.
     InstallJointErrorChecks();
+    // Its member overlap, length, framing and column support checks.
+    InstallMemberErrorChecks();
     InstallReportTableHandlers();
     InstallMaterialChapterQuantities();
     InstallOutlineChapterQuantities();

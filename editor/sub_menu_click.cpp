@@ -1070,6 +1070,13 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             ToNone();
             return true;
         }
+        // Only shows the list: the user searches from the window, so the
+        // errors ticked as dealt with survive opening it again.
+        case cOpErrorCheck:
+            if (Dialogs.ErrorList) Dialogs.ErrorList();
+            else NotAvailable();
+            ToNone();
+            return true;
         case cOpDan_Del:
         case cOpDanM_Del:
         case cOpDanD_Del:
@@ -1085,7 +1092,6 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpZumen_Gohan:
         case cOpTuckSealPrint:
         case cOpPDFOut:
-        case cOpErrorCheck:
         case cOpNCOut:
         case cOpZumen_AllErr:
         case cOpSyukei:

@@ -62,6 +62,9 @@ struct TEditorSettingsDialogs {
     std::function<bool(uint8_t Mode)> ReportWindow;
     // TKOF07, the member choice for stress-diagram output: true on 確定.
     std::function<bool()> StressChartSet;
+    // The error list window on its axis-error page (全検索 and 継続検索),
+    // filled from the main window's list.
+    std::function<void()> ErrorList;
 };
 
 class TSubMenuClick {

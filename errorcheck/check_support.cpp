@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_search.h"
@@ -10,8 +11,11 @@
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_lists.h"
+#include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
 #include "model/tables/joint_store.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
@@ -98,6 +102,42 @@ bool ReportError(TStringList& Errors, Integer Kind, Byte Floor, Integer Member, 
 bool IsMaleSpliceCode(int Code) { return OneOf(Code, {5, 7, 29, 34, 36, 38, 57}); }
 bool IsFemaleSpliceCode(int Code) { return OneOf(Code, {6, 8, 30, 35, 37, 39, 58}); }
 bool IsHousingCode(int Code) { return OneOf(Code, {19, 48, 49, 50}); }
+
+std::vector<TPoint2D> ClosedFloorPanelRing(const TFlplShapeRec& S) {
+    const int count = S.PointCount;
+    const int n = std::clamp(count, 0, 60);
+    std::vector<TPoint2D> ring;
+    for (int k = 0; k < n; ++k) ring.push_back(S.Outline[size_t(k)]);
+    if (n > 0 && !Pt_IsNear(ring.front(), ring.back())) ring.push_back(ring.front());
+    return ring;
+}
+
+double GridModule() { return gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000; }
+
+void ReportLineError(Integer Member, Integer Kind, const TPoint2D& P1, const TPoint2D& P2, double Value, Byte Floor,
+                     TStringList& Errors) {
+    const TPoint2D mid = Pt_Mid(P1, P2);
+    if (!IsNewError(Errors, static_cast<Byte>(Kind), Floor, Value, mid)) return;
+    TErrorData e;
+    e.Clear();
+    e.SetFloor(Floor);
+    e.SetDone(0);
+    e.SetKind(Kind);
+    e.SetMemberId(Member);
+    e.SetValue(Value);
+    e.SetPoint(mid);
+    Byte xi = 0, yi = 0;
+    std::string x1, y1, x2, y2;
+    GridAddressName(P1, xi, yi, x1, 255, y1, 255);
+    GridAddressName(P2, xi, yi, x2, 255, y2, 255);
+    const double dir = RadToDeg10Rounded(Pt_Angle(P1.X, P1.Y, P2.X, P2.Y));
+    if (LessEqEps(1350, dir, cCheckEps) && LessEqEps(dir, 3150, cCheckEps)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    e.Items.Add(x1 + y1 + "～" + x2 + y2);
+    Errors.Add(e.ToCommaText());
+}
 
 std::vector<TPoint2D> ClosedRoofFaceRing(const TRoofFaceRec& F) {
     const int count = F.PointCount;  // read once: the record is packed

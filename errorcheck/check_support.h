@@ -16,6 +16,7 @@
 
 class TStringList;
 struct TRoofFaceRec;
+struct TFlplShapeRec;
 struct TErrorCheckArgs;
 
 // The check's progress text and one step of the bar.
@@ -53,6 +54,15 @@ bool ReportError(TStringList& Errors, Integer Kind, Byte Floor, Integer Member, 
 
 // The closed outline of a roof face (at most 50 points; empty for none).
 std::vector<TPoint2D> ClosedRoofFaceRing(const TRoofFaceRec& F);
+// The closed outline of a floor panel (at most 60 points; empty for none).
+std::vector<TPoint2D> ClosedFloorPanelRing(const TFlplShapeRec& S);
+
+// The grid module of the building; 910 mm when none is set.
+double GridModule();
+// The finding of a line member, at its midpoint, with the grid addresses of
+// its two ends (west or south end first) as its one item.
+void ReportLineError(Integer Member, Integer Kind, const TPoint2D& P1, const TPoint2D& P2, double Value, Byte Floor,
+                     TStringList& Errors);
 
 constexpr double cCheckEps = 1e-4;
 

@@ -41,35 +41,6 @@ Integer ColumnHardwareInt(int Field, double Code) {
     return v;
 }
 
-double GridModule() { return gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000; }
-
-// The finding of a line member, at its midpoint, with the grid addresses of
-// its two ends (west or south end first) as its one item.
-void ReportLineError(Integer Member, Integer Kind, const TPoint2D& P1, const TPoint2D& P2, double Value, Byte Floor,
-                     TStringList& Errors) {
-    const TPoint2D mid = Pt_Mid(P1, P2);
-    if (!IsNewError(Errors, static_cast<Byte>(Kind), Floor, Value, mid)) return;
-    TErrorData e;
-    e.Clear();
-    e.SetFloor(Floor);
-    e.SetDone(0);
-    e.SetKind(Kind);
-    e.SetMemberId(Member);
-    e.SetValue(Value);
-    e.SetPoint(mid);
-    Byte xi = 0, yi = 0;
-    std::string x1, y1, x2, y2;
-    GridAddressName(P1, xi, yi, x1, 255, y1, 255);
-    GridAddressName(P2, xi, yi, x2, 255, y2, 255);
-    const double dir = RadToDeg10Rounded(Pt_Angle(P1.X, P1.Y, P2.X, P2.Y));
-    if (LessEqEps(1350, dir, cCheckEps) && LessEqEps(dir, 3150, cCheckEps)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    e.Items.Add(x1 + y1 + "～" + x2 + y2);
-    Errors.Add(e.ToCommaText());
-}
-
 }  // namespace
 
 bool EndNeedsPartner(Byte Kind, const TKanaRec& Joint, const TMetalMaker& Maker) {

@@ -51,6 +51,8 @@ class TErrorStringList : public TStringList {};
 constexpr int cErrorListCount = 5;
 // Names of the five lists (the pages of the error list window).
 extern const std::array<const char*, cErrorListCount> cErrorListNames;
+// The list of the full search ("JikuError"), the one a user works through.
+constexpr Byte cJikuErrorPage = 1;
 
 class TList_ErrorData {
 public:

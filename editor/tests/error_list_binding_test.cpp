@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -17,6 +18,7 @@
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_search.h"
+#include "errorcheck/joint_checks.h"
 #include "errorcheck/ui/error_list_window.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/access/member_access.h"
@@ -24,6 +26,7 @@
 #include "model/tables/object_lists.h"
 #include "platform/files.h"
 #include "platform/ui/qt_text.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -69,7 +72,80 @@ protected:
     TBuildInfoRec fKeptInfo;
 };
 
+TMenuItem* FindEntry(TMenuItem& Parent, TOpeType Op) {
+    for (int i = 0; i < Parent.Count(); ++i) {
+        TMenuItem* m = Parent.Items(i);
+        if (m->Tag == Op) return m;
+        if (TMenuItem* f = FindEntry(*m, Op)) return f;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+// The menu's error check as a user runs it: the entry opens the window on
+// the axis-error page with what the list held, 全検索 replaces it with the
+// beam ending on another's side without a joint, and a double-click takes
+// the plan to that end on the second floor.
+TEST_F(ErrorListBinding, MenuEntryOpensTheListAndASearchLocatesTheEnd) {
+    TScopedGlobal<std::string> ini{gIniFile, gDataDir + "/環境.ini"};
+    TScopedGlobal<std::string> metal{gMetalPath,
+                                     std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物"};
+    InstallJointErrorChecks();
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    w.resize(1400, 900);
+    w.show();
+    QApplication::processEvents();
+    TEF000* form = ErrorListForm();
+    ASSERT_NE(form, nullptr);
+    Model().LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
+    TBeamRec carrier = plan_fixture::Beam({0, 0}, {364000, 0}, 2, 0);
+    carrier.ID = 1;
+    Model().Beams.Append(carrier);
+    TBeamRec resting = plan_fixture::Beam({182000, 182000}, {182000, 5250}, 2, 0);
+    resting.ID = 2;
+    resting.Flags = 32;  // its end meets a partner
+    Model().Beams.Append(resting);
+    TList_ErrorData& lists = w.ErrorCheck().Lists();
+    lists.GetList(cJikuErrorPage).Add(Entry(3, 1, 0, {}));
+
+    TMenuItem* entry = FindEntry(w.MainMenu.Items, cOpErrorCheck);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Caption, "エラーチェック");
+    entry->Click();
+    QApplication::processEvents();
+    w.Core().DrainPosted();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->CurrentPage(), cJikuErrorPage);
+    EXPECT_FALSE(form->btnAllKako->isVisible());
+    ASSERT_EQ(form->lstJiku->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Core().CurrentOperation(), cOpNone);
+
+    form->btnReAutoJiku1Click(0);  // 全検索
+    ASSERT_EQ(form->lstJiku->topLevelItemCount(), 1);
+    TErrorData found;
+    found.FromCommaText(lists.GetList(cJikuErrorPage)[0]);
+    EXPECT_EQ(found.Kind, 0);
+    EXPECT_EQ(found.Member, 2000002);
+    form->lstJiku->setCurrentItem(form->lstJiku->topLevelItem(0));
+    form->ListViewDblClick(form->lstJiku);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Core().CurrentFloor(), 2);
+    const TQPaintBox& box = *w.pntBrd;
+    EXPECT_NEAR(box.PixelToWorldX(box.Width() / 2.0), 182000, 2000);
+    EXPECT_NEAR(box.PixelToWorldY(box.Height() / 2.0), 5250, 2000);
+
+    // Closing only hides; the command shows the same entry again.
+    form->Button1Click();
+    w.SubMenu().Click(cOpErrorCheck);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->lstJiku->topLevelItemCount(), 1);
+    form->hide();
+    for (const auto* steps : {&FullSearchSteps(), &CombinationSearchSteps()})
+        for (const auto& s : *steps) SetErrorCheck(s.Check, nullptr);
+}
 
 TEST_F(ErrorListBinding, WindowListsAndThePlan) {
     TCommandHandlerTable handlers;

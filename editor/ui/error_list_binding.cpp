@@ -65,6 +65,17 @@ void TEditorErrorCheck::ProjectLoaded() {
     HideErrorListForm();
 }
 
+void TEditorErrorCheck::ShowList() {
+    TEF000* form = ErrorListForm();
+    if (!form) return;
+    // 全加工図 stays hidden: the machining drawings are not part of the
+    // program yet.
+    form->ShowPage(false, cJikuErrorPage);
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
 void TEditorErrorCheck::ShowErrorOnPlan(const TErrorData& E) {
     fWindow.SelectStorey(E.Floor);
     TLocateError e;

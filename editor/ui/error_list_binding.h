@@ -21,6 +21,9 @@ public:
     TList_ErrorData& Lists() { return *fLists; }
     // Another project: the lists are emptied and the window hidden.
     void ProjectLoaded();
+    // The error list command: the window on its axis-error page, filled from
+    // the lists as they stand, shown and brought to the front.
+    void ShowList();
 
     void ShowErrorOnPlan(const TErrorData& Error) override;
     // The machining drawings are not part of the program yet: raises

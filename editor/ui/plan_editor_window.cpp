@@ -317,6 +317,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     fSubMenu->PanelOf = [this]() -> TPF301Reader* { return fPanel.get(); };
     fSubMenu->Dialogs.ReloadPanelMasters = [this] { PanelMastersChanged(); };
     fSubMenu->Dialogs.ReloadPatterns = [this] { ReloadPatterns(); };
+    fSubMenu->Dialogs.ErrorList = [this] { fErrorCheck->ShowList(); };
     ApplyStartupCommandStates();
     fCore->SetSnapDown(1, true);
     SyncSnapButtons();

@@ -1,0 +1,170 @@
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/polygon_measures.h"
+#include "errorcheck/check_support.h"
+#include "errorcheck/error_search.h"
+#include "errorcheck/member_checks.h"
+#include "geometry/face_list.h"
+#include "geometry/point_lists.h"
+#include "geometry/tolerance.h"
+#include "model/outlines/member_outlines.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/roof_records.h"
+
+namespace {
+
+constexpr Integer cFloorPanelBase = 9000000;
+constexpr Integer cJoistBase = 5000000, cLedgerBase = 11000000, cRoofPanelBase = 14000000, cInsulationBase = 23000000;
+
+// The region kind a joist of that type belongs in; 0 for none.
+Byte RegionKindOfJoist(Byte Type) {
+    if (Type == 0 || Type == 1) return kKindJoistArea;
+    if (Type == 3) return kKindCeilingJoistArea;
+    return 0;
+}
+
+bool InRegionOfKind(const TPoint2D& P, int Floor, Byte Kind) {
+    auto& regions = Model().KerabaAreas;
+    for (int32_t i = 1; i <= regions.Count(); ++i) {
+        const TKerabaAreaRec& r = regions[i];
+        const Byte own = r.OwnKind;
+        const Integer floor = r.Floor;
+        if (own != Kind || floor != Floor) continue;
+        const Integer count = r.PointCount;  // points 0..n, the last closing the outline
+        const int n = std::clamp<int>(count, 0, 50);
+        if (n < 3) continue;
+        std::vector<TPoint2D> ring;
+        for (int k = 0; k <= n; ++k) {
+            const TPoint3D q = r.Points[size_t(k)];
+            ring.push_back({q.X, q.Y});
+        }
+        if (Poly_PointInside(P, ring.data(), n) != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CheckJoistRegions(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "根太・天井根太領域未設定");
+    auto check = [&](Byte Type, Byte Floor, const TSegment2D& Line, Integer Member) {
+        const Byte kind = RegionKindOfJoist(Type);
+        if (kind == 0) return;
+        const TPoint2D mid = Pt_Mid(Line.P1, Line.P2);
+        if (!InRegionOfKind(mid, Floor, kind)) ReportError(A.Errors, 29, Floor, Member, 0, mid);
+    };
+    auto& joists = Model().Joists;
+    for (int32_t i = 1; i <= joists.Count(); ++i) {
+        const TJoistRec j = joists[i];
+        check(j.JoistType, j.Floor, j.Line, j.ID + cJoistBase);
+    }
+    auto& ledgers = Model().JoistLedgers;
+    for (int32_t i = 1; i <= ledgers.Count(); ++i) {
+        const TJoistLedgerRec l = ledgers[i];
+        check(l.Attr43, l.Floor, l.Line, l.ID + cLedgerBase);  // Attr43: the ledger's type
+    }
+}
+
+// The roof panels carry their number as their name.
+void CheckRoofPlywoodNumbers(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "野地合板名称なし");
+    auto& panels = Model().Ropl;
+    for (int32_t i = 1; i <= panels.Count(); ++i) {
+        const TRoplRec r = panels[i];
+        if (r.Kind != kKindNojiGohan || !r.Name.empty()) continue;
+        const int count = r.PointCount;
+        const int n = std::clamp(count, 0, 20);
+        std::vector<TPoint2D> pts;
+        for (int k = 0; k < n; ++k) pts.push_back(r.Outline[size_t(k)]);
+        const TPoint2D P = n > 0 ? Poly_LabelPoint(n, pts.data(), 0) : TPoint2D{};
+        ReportError(A.Errors, 31, r.Floor, r.ID + cRoofPanelBase, 0, P);
+    }
+}
+
+void CheckRoofPlywoodPoints(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "野地合板加工点数オーバー");
+    auto& panels = Model().Ropl;
+    for (int32_t i = 1; i <= panels.Count(); ++i) {
+        const TRoplRec r = panels[i];
+        // The count is a signed byte of the record; the outline holds 20.
+        const int count = static_cast<signed char>(r.PointCount);
+        if (r.Kind != kKindNojiGohan || count <= 8) continue;
+        const int n = std::min(count, 20);
+        std::vector<TPoint2D> pts;
+        for (int k = 0; k < n; ++k) pts.push_back(r.Outline[size_t(k)]);
+        ReportError(A.Errors, 62, r.Floor, r.ID + cRoofPanelBase, 0, Poly_LabelPoint(n, pts.data(), 0));
+    }
+}
+
+// Insulation pieces of the kinds 0..2 carry their number as their name.
+void CheckInsulationNumber(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "断熱材名称なし");
+    const auto& list = Model().Lists.DanNet;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        const TDanNet& d = list.GetItem(i);
+        if (d.PieceKind > 2 || !d.Name.empty() || d.Outline.empty()) continue;
+        TPoint2D lo{d.Outline[0].X, d.Outline[0].Y}, hi = lo;
+        for (const TPoint3D& q : d.Outline) {
+            lo = {std::min(lo.X, q.X), std::min(lo.Y, q.Y)};
+            hi = {std::max(hi.X, q.X), std::max(hi.Y, q.Y)};
+        }
+        ReportError(A.Errors, 66, d.Storey, d.ID + cInsulationBase, 0, Pt_Mid(lo, hi));
+    }
+}
+
+void CheckFloorPlywoodPoints(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "床合板加工点数オーバー");
+    BuildingModel& m = Model();
+    TList_Face3D faces;
+    for (int32_t i = 1; i <= m.Floors.Count(); ++i) {
+        const TFlplRec p = m.Floors[i];
+        double level = 0;
+        if (!LevelHeightOf(p.Floor, level)) continue;
+        const TPoint2D c1 = p.Layout1, c2 = p.Layout2;
+        std::array<TPoint2D, 5> rect{};
+        RectOutline(c1, c2, std::span<TPoint2D>(rect), true);
+        const double h1 = level + p.Z, h2 = h1 + p.Thickness;
+        faces.Clear();
+        TList_Point2D ring;
+        ring.AddPoints(rect.data(), 5);
+        faces.AddPoints2D(ring, 0, 0);
+        for (int32_t o = 1; o <= m.FloorOpenings.Count(); ++o) {
+            const TFloorOpeningRec r = m.FloorOpenings[o];
+            double oLevel = 0;
+            if (!LevelHeightOf(r.Floor, oLevel)) continue;
+            const double ho = oLevel + r.Z;
+            if (!LessEqEps(h1, ho, cCheckEps) || !LessEqEps(ho, h2, cCheckEps)) continue;
+            const Integer count = r.PointCount;
+            const int n = std::clamp<int>(count, 0, 10);
+            if (n < 3) continue;
+            std::vector<TPoint2D> pts;
+            for (int k = 0; k <= n; ++k) pts.push_back(r.Outline[size_t(k)]);
+            // It cuts the panel with an edge along an axis reaching into it.
+            bool cuts = false;
+            for (int k = 0; k < n && !cuts; ++k) {
+                const TPoint2D a = pts[size_t(k)], b = pts[size_t(k + 1)];
+                TPoint2D q1{}, q2{};
+                cuts = RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y)) % 900 == 0 && Seg_Clip(c1, c2, a, b, q1, q2);
+            }
+            if (!cuts || Poly_Overlap(rect.data(), 5, pts.data(), n + 1) == 0) continue;
+            TList_Point2D hole;
+            for (auto it = pts.rbegin(); it != pts.rend(); ++it) hole.AddPoint(it->X, it->Y, 0);
+            faces.AddPoints2D(hole, 0, 0);
+        }
+        if (faces.Count() < 2) continue;
+        faces.TraceRegions(0, 0, -1);
+        if (faces.Count() != 1 || faces.Face(0).Count() - 1 <= 5) continue;
+        const std::vector<TPoint2D> outline = ClosedFloorPanelRing(m.Floors.Par(i));
+        const int corners = std::max<int>(0, int(outline.size()) - 1);
+        const TPoint2D at = corners > 0 ? Poly_LabelPoint(corners, outline.data(), 0) : Pt_Mid(c1, c2);
+        ReportError(A.Errors, 63, p.Floor, p.ID + cFloorPanelBase, 0, at);
+    }
+}
