@@ -1,0 +1,559 @@
+#include "commands/member_change_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "commands/command_support.h"
+#include "core/input_state.h"
+#include "core/point_helpers.h"
+#include "core/step_fields.h"
+#include "drawing/draw_params.h"
+#include "geometry/tolerance.h"
+#include "geometry/vcl_canvas.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/element_lists.h"
+#include "model/access/grid_crossings.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/edits/edit_follow_up.h"
+#include "model/edits/member_end_lists.h"
+#include "model/edits/member_join.h"
+#include "model/picking/candidate_pickers.h"
+#include "model/picking/element_marks.h"
+#include "model/picking/element_pick.h"
+#include "model/picking/input_snap.h"
+#include "model/picking/selection_marks.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/record_types.h"
+#include "platform/string_list.h"
+#include "platform/text_field.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+// Chosen ends closer than 1 mm are the same end.
+constexpr double kSameEnd = 100;
+
+const std::vector<Byte> kHorizontalKinds = {kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya};
+
+int32_t& PickIdx(TInpVar& V) { return V.Pick1; }
+int32_t& PopupIdx(TInpVar& V) { return StepPickedCandidate(V); }
+int32_t& FirstIdx(TInpVar& V) { return V.Pick2; }
+TPoint2D& CurPt(TInpVar& V) { return V.Pt1; }
+TPoint2D& ClickPt(TInpVar& V) { return V.Pt2; }
+int32_t& InputPtCount(TInpVar& V) { return V.Count1; }
+TPoint2D& InputPt(TInpVar& V, int I) { return V.PointArrays[0][static_cast<size_t>(I)]; }
+int32_t& MemberAngle(TInpVar& V) { return V.IntA; }
+int32_t& Side(TInpVar& V) { return V.Count2; }
+
+double PtDist(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
+
+// Sets an element's mark and draws it again in that style where a plan
+// drawing and a canvas are there.
+void MarkAndDraw(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
+    TCanvas* c = Form.GetCanvas();
+    if (!c || !Box) {
+        MarkElementNoRedraw(OfsId, Mark);
+        return;
+    }
+    TDrawParam p{};
+    Form.GetDrawParams(p);
+    TVCLCanvas ex(c, Box);
+    MarkElement(true, OfsId, Mark, &p, &ex);
+}
+
+Integer WallOfsId(Integer Index) { return OfsBaseValue(kBaseWall) + Model().Walls[Index].ID; }
+
+std::vector<Integer> MembersOfKinds(const TElementKindSet& Kinds) {
+    TStringList list;
+    ListElementsOfKinds(Kinds, &list, 0);
+    std::vector<Integer> ids;
+    for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
+    return ids;
+}
+
+uint8_t PickOfKinds(TEditorServices& Form, const TPoint2D& P, const std::vector<Byte>& Kinds, int32_t& Target) {
+    TStringList list;
+    Byte end = 0;
+    const Integer found = PickElementAt(true, true, P, Form.PickDistance(), Kinds, end, &list, nullptr, false);
+    return PostPickOrOfferCandidates(Form, found, list, Target, false);
+}
+
+// ---- height of the selection ----
+
+bool InDragBox(const TDragBox& B, const TPoint2D& P) {
+    return P.X >= B.X1 && P.X <= B.X2 && P.Y >= B.Y1 && P.Y <= B.Y2;
+}
+
+void SelectMembersInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
+    const TDragBox b = RoundedDragBox(*Box);
+    for (Integer id : MembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya})) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(id, info);
+        const Byte floor = info.FloorS;
+        if (floor != Floor || !InDragBox(b, info.P1) || !InDragBox(b, info.P2)) continue;
+        MarkAndDraw(Form, Box, id, 1);
+    }
+}
+
+void ApplyLevel(Integer Id, double Height) {
+    const BuildingModel& m = Model();
+    TBuzaiInfoRec info{};
+    GetMemberInfo(Id, info);
+    const Byte floor = info.FloorS;
+    const double base = m.LevelHeight(floor);
+    const double h0 = info.ZTopS - base;
+    const double h1 = Height - base;
+    TStringList ends;
+    ListMemberEndJoints(Id, ends, false);
+    SetMemberHeightOffsets(Id, h1, h1);
+    const TPoint2D p1 = info.P1, p2 = info.P2;
+    const double w = info.W, h = info.HV;
+    const Cardinal options = info.Kind == kKindSill || info.Kind == kKindSleeper ? 0 : kMemberChangeRoofShape;
+    UpdateAfterMemberChange(options, floor, Id, info.JointNoS, info.JointNoE, w, h, h0, w, h, h1, p1, p2, p1, p2,
+                            info.CutAngleA, info.CutAngleB, ends);
+}
+
+uint8_t BeamLevelConfirm(TEditorServices& Form) {
+    std::vector<Integer> chosen;
+    for (Integer id : MembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya}))
+        if (IsElementMarked(id) == 1) chosen.push_back(id);
+    TBeamLevelValues v;
+    v.LevelRecord = Form.CurrentLevelRecord();
+    if (!CommandPanel(Form).ReadBeam_ChgZ(PanelCallAtCursor(Form, cBeamLevelCaption, false), v)) return crNothing;
+    const Integer level = v.LevelRecord;
+    const double top = (level >= 1 && level <= Model().Grids.Count() ? GridRecZ(level) : 0) + v.Height;
+    for (Integer id : chosen) ApplyLevel(id, top);
+    for (Integer id : chosen) MarkElementNoRedraw(id, 0);
+    // Nothing chosen changes nothing: the plan needs no refresh.
+    return chosen.empty() ? crNothing : crModelChanged;
+}
+
+// ---- packing group ----
+
+uint8_t GroupNameConfirm(TEditorServices& Form) {
+    BuildingModel& m = Model();
+    int32_t first = 0;
+    for (int32_t i = 1; i <= m.Walls.Count() && first == 0; ++i)
+        if (m.Walls[i].Flags & kFlagMarked) first = i;
+    if (first == 0) return crNothing;
+    TNameValues v;
+    v.Label = "名称";
+    v.Fill = true;
+    v.Name = m.Walls[first].GroupName.str();
+    if (!CommandPanel(Form).ReadGneNam2(PanelCallAtCursor(Form, cGroupNameCaption, false), v)) {
+        ClearSelect_Walls();
+        return crNothing;
+    }
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        TWallRec w = m.Walls[i];
+        if (!(w.Flags & kFlagMarked)) continue;
+        w.GroupName.set(v.Name);
+        w.Flags = w.Flags & ~kFlagMarked;
+        m.Walls[i] = w;
+    }
+    return crModelChanged;
+}
+
+// ---- combine ----
+
+struct TLine3 {
+    TPoint3D A, B;
+};
+
+TLine3 Line3Of(bool Walls, Integer Id) {
+    TBuzaiInfoRec info{};
+    GetMemberInfo(Id, info);
+    if (Walls) return {{info.P1.X, info.P1.Y, 0}, {info.P2.X, info.P2.Y, 0}};
+    return {{info.P1.X, info.P1.Y, info.ZTopS}, {info.P2.X, info.P2.Y, info.ZTopE}};
+}
+
+bool SamePoint3(const TPoint3D& A, const TPoint3D& B) {
+    return std::fabs(A.X - B.X) <= kEps && std::fabs(A.Y - B.Y) <= kEps && std::fabs(A.Z - B.Z) <= kEps;
+}
+
+bool Parallel3(const TLine3& L, const TLine3& M) {
+    const double ax = L.B.X - L.A.X, ay = L.B.Y - L.A.Y, az = L.B.Z - L.A.Z;
+    const double bx = M.B.X - M.A.X, by = M.B.Y - M.A.Y, bz = M.B.Z - M.A.Z;
+    const double la = std::sqrt(ax * ax + ay * ay + az * az), lb = std::sqrt(bx * bx + by * by + bz * bz);
+    if (la <= kEps || lb <= kEps) return false;
+    const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
+    return std::sqrt(cx * cx + cy * cy + cz * cz) / (la * lb) < 1e-8;
+}
+
+uint8_t CombineJoin(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, bool Walls) {
+    MarkAndDraw(Form, Box, PickIdx(V), 1);
+    bool joined;
+    if (Walls) {
+        // The wall of the lower table index is the one kept.
+        if (ResolveMemberId(PickIdx(V)) < ResolveMemberId(FirstIdx(V))) std::swap(FirstIdx(V), PickIdx(V));
+        joined = JoinWalls(FirstIdx(V), PickIdx(V));
+    } else {
+        joined = JoinMembers(FirstIdx(V), PickIdx(V), 0);
+    }
+    if (joined) {
+        V.Step = 0;
+        return crModelChanged;
+    }
+    MarkAndDraw(Form, Box, PickIdx(V), 0);
+    return crNothing;
+}
+
+// ---- end alignment ----
+
+TPoint2D DirectionOf(int32_t Angle10) {
+    const double a = Deg10ToRadians(Angle10);
+    return {std::cos(a), std::sin(a)};
+}
+
+// 0 when the start is a chosen end, 1 the end, -1 neither.
+int EndAtChosenPoint(TInpVar& V, const TPoint2D& Start, const TPoint2D& End) {
+    for (int i = 0; i < InputPtCount(V); ++i)
+        if (PtDist(Start, InputPt(V, i)) < kSameEnd) return 0;
+    for (int i = 0; i < InputPtCount(V); ++i)
+        if (PtDist(End, InputPt(V, i)) < kSameEnd) return 1;
+    return -1;
+}
+
+void DropChosenEndsOf(TInpVar& V, const TPoint2D& Start, const TPoint2D& End) {
+    int kept = 0;
+    for (int i = 0; i < InputPtCount(V); ++i) {
+        const TPoint2D p = InputPt(V, i);
+        if (PtDist(p, Start) < kSameEnd || PtDist(p, End) < kSameEnd) continue;
+        InputPt(V, kept++) = p;
+    }
+    InputPtCount(V) = kept;
+}
+
+void DrawEdgeBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    auto guide = CommandGuide(Form, Box);
+    if (!guide) return;
+    for (int i = 0; i < InputPtCount(V); ++i) guide->Cross(InputPt(V, i));
+    if (V.Step >= 1) {
+        const TPoint2D d = DirectionOf(MemberAngle(V));
+        const double reach = std::max(Form.GridModule(), 1.0) * 40;
+        const TPoint2D n{-d.Y, d.X};
+        const TPoint2D c = ClickPt(V);
+        guide->Line({c.X - n.X * reach, c.Y - n.Y * reach}, {c.X + n.X * reach, c.Y + n.Y * reach});
+        if (V.Step == 2) {
+            const double half = Form.GridModule() / 2;
+            guide->Line(c, {c.X + d.X * half * Side(V), c.Y + d.Y * half * Side(V)});
+        }
+    }
+    Shown = 255;
+}
+
+void EraseEdgeBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    if (Shown) DrawEdgeBand(Form, Box, V, Shown);
+    Shown = 0;
+}
+
+bool IsRoofLength(Byte Kind) {
+    switch (Kind) {
+        case kKindMunagi: case kKindMoya: case kKindSumigi: case kKindTanigi: case kKindTaru: case kKindHanakakushi:
+        case kKindHafuShita: case kKindNoboriBari: return true;
+        default: return false;
+    }
+}
+
+void AlignChosenEnds(TEditorServices& Form, TInpVar& V, double Distance) {
+    const TPoint2D d = DirectionOf(MemberAngle(V));
+    const TPoint2D target{ClickPt(V).X + d.X * Side(V) * Distance, ClickPt(V).Y + d.Y * Side(V) * Distance};
+    const BuildingModel& m = Model();
+    const uint8_t kind = Form.OpElementKind();
+    for (Integer id : MembersOfKinds(TElementKindSet{kind})) {
+        if (IsElementMarked(id) != 1) continue;
+        TBuzaiInfoRec info{};
+        GetMemberInfo(id, info);
+        TPoint2D s = info.P1, e = info.P2;
+        double zs = info.ZTopS, ze = info.ZTopE;
+        const int end = EndAtChosenPoint(V, s, e);
+        if (end < 0) continue;
+        const TPoint2D foot = Pt_ProjectOnLine(s, e, target);
+        const double len = PtDist(s, e);
+        const double t = len > kEps ? ((foot.X - s.X) * (e.X - s.X) + (foot.Y - s.Y) * (e.Y - s.Y)) / (len * len) : 0;
+        const double z = zs + (ze - zs) * t;
+        if (end == 0) {
+            s = foot;
+            zs = z;
+        } else {
+            e = foot;
+            ze = z;
+        }
+        SetMemberHeightOffsets(id, zs - m.LevelHeight(info.FloorS), ze - m.LevelHeight(info.FloorE));
+        SetMemberLineOfIndex(ResolveMemberId(id), TSegment2D{s, e});
+        const double plan = PtDist(s, e);
+        const double length = IsRoofLength(info.Kind) ? std::floor(std::hypot(plan, ze - zs) + 0.5) : plan;
+        SetMemberLength(id, length / 100);
+    }
+}
+
+int SideAlong(TInpVar& V, const TPoint2D& P) {
+    const TPoint2D d = DirectionOf(MemberAngle(V));
+    const double along = (P.X - ClickPt(V).X) * d.X + (P.Y - ClickPt(V).Y) * d.Y;
+    return along < -kEps ? -1 : 1;
+}
+
+}  // namespace
+
+// ---- exported ----
+
+std::string StoredGroupName(const std::string& Name) {
+    TText<20> t;
+    t.set(Name);
+    return t.str();
+}
+
+bool CombineAttrsDiffer(bool Walls, Integer First, Integer Candidate) {
+    if (!Walls) return !SameMemberAttributes(First, Candidate);
+    const Integer a = ResolveMemberId(First), b = ResolveMemberId(Candidate);
+    if (OfsBaseOf(a) != kBaseWall || OfsBaseOf(b) != kBaseWall) return true;
+    const BuildingModel& m = Model();
+    return !SameWallAttributes(m.Walls[a - OfsBaseValue(kBaseWall)], m.Walls[b - OfsBaseValue(kBaseWall)]);
+}
+
+Integer FindCombinePartner(uint8_t Kind, const TPoint2D& Click, Integer First) {
+    const bool walls = Kind == kKindWall;
+    const TLine3 a = Line3Of(walls, First);
+    const TPoint2D s{a.A.X, a.A.Y}, e{a.B.X, a.B.Y};
+    const TPoint3D end = LessEps(PtDist(Click, s), PtDist(Click, e), kEps) ? a.A : a.B;
+    for (Integer id : MembersOfKinds(TElementKindSet{Kind})) {
+        if (id == First || CombineAttrsDiffer(walls, First, id)) continue;
+        const TLine3 b = Line3Of(walls, id);
+        if (!Parallel3(a, b)) continue;
+        if (SamePoint3(end, b.A) || SamePoint3(end, b.B)) return id;
+    }
+    return -1;
+}
+
+uint8_t Cmd_BeamLevelChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                            uint8_t Floor, TInpVar& V, uint8_t&) {
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
+        if (Event != ceRelease) return crNothing;
+        if (code == 1) {
+            TStringList list;
+            Byte end = 0;
+            const Integer found =
+                PickElementAt(true, true, p, Form.PickDistance(), kHorizontalKinds, end, &list, nullptr, false);
+            if (found >= 1) {
+                PickIdx(V) = PopupIdx(V) = found;
+                Form.PostCommandEvent(ceCandidatePicked);
+                return crNothing;
+            }
+            return PostPickOrOfferCandidates(Form, 0, list, PickIdx(V), false);
+        }
+        if (code == 5) SelectMembersInBox(Form, Box, Floor);
+        return crNothing;
+    }
+    switch (Event) {
+        case ceCandidatePicked: {
+            const Integer id = PopupIdx(V);
+            if (id >= 1) MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
+            return crNothing;
+        }
+        case ceConfirm: return BeamLevelConfirm(Form);
+        default: return crNothing;
+    }
+}
+
+uint8_t Cmd_GroupNameInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                           uint8_t Floor, TInpVar& V, uint8_t&) {
+    BuildingModel& m = Model();
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
+        if (Event != ceRelease) return crNothing;
+        if (code == 1) {
+            TStringList list;
+            const Integer found = FindNearest_WallsListed(p, Floor, list, Form.PickDistance(), 1);
+            return PostPickOrOfferCandidates(Form, found, list, PickIdx(V), false);
+        }
+        if (code == 5) {
+            const TDragBox b = RoundedDragBox(*Box);
+            for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+                const TWallRec w = m.Walls[i];
+                const Byte lo = w.FloorLo;
+                if (lo == Floor && InDragBox(b, w.P1) && InDragBox(b, w.P2)) MarkAndDraw(Form, Box, WallOfsId(i), 1);
+            }
+        }
+        return crNothing;
+    }
+    switch (Event) {
+        case ceCandidatePicked:
+            PickIdx(V) = PopupIdx(V);
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked: {
+            const int32_t i = PickIdx(V);
+            if (i < 1 || i > m.Walls.Count()) return crNothing;
+            const bool marked = (m.Walls[i].Flags & kFlagMarked) != 0;
+            MarkAndDraw(Form, Box, WallOfsId(i), marked ? 0 : 1);
+            return crNothing;
+        }
+        case ceConfirm: return GroupNameConfirm(Form);
+        default: return crNothing;
+    }
+}
+
+uint8_t Cmd_MemberCombine(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op, uint8_t,
+                          TInpVar& V, uint8_t&) {
+    const bool walls = Op == cOpWall_Comb;
+    const uint8_t kind = walls ? kKindWall : Form.OpElementKind();
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (Event != ceRelease) return crNothing;
+        if (code == 1) {
+            CurPt(V) = p;
+            PickIdx(V) = 0;
+            return PickOfKinds(Form, p, {kind}, PickIdx(V));
+        }
+        if (code == 3 && V.Step == 1) {
+            MarkAndDraw(Form, Box, FirstIdx(V), 0);
+            V.Step = 0;
+        }
+        return crNothing;
+    }
+    switch (Event) {
+        case ceCandidatePicked:
+            PickIdx(V) = PopupIdx(V);
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked:
+            if (PickIdx(V) < 1) return crNothing;
+            if (V.Step == 0) {
+                MarkAndDraw(Form, Box, PickIdx(V), 1);
+                FirstIdx(V) = PickIdx(V);
+                V.Step = 1;
+                PickIdx(V) = FindCombinePartner(kind, CurPt(V), FirstIdx(V));
+                if (PickIdx(V) < 1) {
+                    MarkAndDraw(Form, Box, FirstIdx(V), 0);
+                    V.Step = 0;
+                    return crNothing;
+                }
+                Form.PostCommandEvent(ceIndexPicked);
+                return crNothing;
+            }
+            if (PickIdx(V) == FirstIdx(V)) return crNothing;
+            return CombineJoin(Form, Box, V, walls);
+        default: return crNothing;
+    }
+}
+
+uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t,
+                        TInpVar& V, uint8_t& Shown) {
+    const uint8_t kind = Form.OpElementKind();
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (code == 0) {
+            if (V.Step == 1) {
+                TPoint2D snapped;
+                SnapInputPoint(p, false, snapped);
+                snapped = SnapBySwitches(p, snapped);
+                if (PtDist(snapped, ClickPt(V)) >= kSameEnd) {
+                    EraseEdgeBand(Form, Box, V, Shown);
+                    ClickPt(V) = snapped;
+                    DrawEdgeBand(Form, Box, V, Shown);
+                }
+            } else if (V.Step == 2) {
+                const int side = SideAlong(V, p);
+                if (side != Side(V)) {
+                    EraseEdgeBand(Form, Box, V, Shown);
+                    Side(V) = side;
+                    DrawEdgeBand(Form, Box, V, Shown);
+                }
+            }
+            return crNothing;
+        }
+        if (Event != ceRelease) return crNothing;
+        if (code == 1) {
+            if (V.Step == 0) {
+                CurPt(V) = p;
+                PickIdx(V) = 0;
+                return PickOfKinds(Form, p, {kind}, PickIdx(V));
+            }
+            if (V.Step == 1) {
+                EraseEdgeBand(Form, Box, V, Shown);
+                Side(V) = SideAlong(V, p);
+                V.Step = 2;
+                DrawEdgeBand(Form, Box, V, Shown);
+                return crNothing;
+            }
+            TMoveAmountValues amount;
+            if (!CommandPanel(Form).ReadGneMov(PanelCallAtCursor(Form, cMoveDistanceCaption, false), amount))
+                return crNothing;
+            EraseEdgeBand(Form, Box, V, Shown);
+            AlignChosenEnds(Form, V, amount.Amount);
+            for (Integer id : MembersOfKinds(TElementKindSet{kind})) MarkElementNoRedraw(id, 0);
+            InputPtCount(V) = 0;
+            return crModelChanged;
+        }
+        if (code == 3) {
+            EraseEdgeBand(Form, Box, V, Shown);
+            if (V.Step == 1) {
+                for (Integer id : MembersOfKinds(TElementKindSet{kind}))
+                    if (IsElementMarked(id) == 1) MarkAndDraw(Form, Box, id, 0);
+                InputPtCount(V) = 0;
+                V.Step = 0;
+            } else if (V.Step == 2) {
+                V.Step = 1;
+                DrawEdgeBand(Form, Box, V, Shown);
+            }
+        }
+        return crNothing;
+    }
+    switch (Event) {
+        case ceCandidatePicked:
+            PickIdx(V) = PopupIdx(V);
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked: {
+            if (V.Step != 0 || PickIdx(V) < 1) return crNothing;
+            TBuzaiInfoRec info{};
+            GetMemberInfo(PickIdx(V), info);
+            const int32_t angle = static_cast<int32_t>(info.Angle);
+            if (InputPtCount(V) == 0) MemberAngle(V) = angle;
+            else if (std::abs(angle - MemberAngle(V)) % 900 != 0) return crNothing;
+            EraseEdgeBand(Form, Box, V, Shown);
+            if (IsElementMarked(PickIdx(V)) == 1) {
+                DropChosenEndsOf(V, info.P1, info.P2);
+                MarkAndDraw(Form, Box, PickIdx(V), 0);
+            } else if (InputPtCount(V) < TInpVar::cPointArraySize) {
+                const bool start = LessEps(PtDist(CurPt(V), info.P1), PtDist(CurPt(V), info.P2), kEps);
+                InputPt(V, InputPtCount(V)++) = start ? info.P1 : info.P2;
+                MarkAndDraw(Form, Box, PickIdx(V), 1);
+            }
+            DrawEdgeBand(Form, Box, V, Shown);
+            return crNothing;
+        }
+        case ceConfirm: {
+            if (V.Step != 0 || InputPtCount(V) == 0) return crNothing;
+            EraseEdgeBand(Form, Box, V, Shown);
+            TPoint2D raw = CurPt(V), snapped;
+            SnapInputPoint(raw, false, snapped);
+            ClickPt(V) = SnapBySwitches(raw, snapped);
+            V.Step = 1;
+            DrawEdgeBand(Form, Box, V, Shown);
+            return crNothing;
+        }
+        case ceRestart:
+            Shown = 0;
+            DrawEdgeBand(Form, Box, V, Shown);
+            return crNothing;
+        case ceEnd: EraseEdgeBand(Form, Box, V, Shown); return crNothing;
+        default: return crNothing;
+    }
+}
+
+void InstallMemberChangeCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_BeamLevelChange", Cmd_BeamLevelChange);
+    Table.Install("Cmd_GroupNameInput", Cmd_GroupNameInput);
+    Table.Install("Cmd_MemberCombine", Cmd_MemberCombine);
+    Table.Install("Cmd_MemberEdge1", Cmd_MemberEdge1);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// Changing entered horizontal members and walls: the height of a selection,
+// the packing group of walls, joining two members that continue each other,
+// moving chosen member ends onto one line and swapping which of two members
+// runs through a junction.
+
+#include <cstdint>
+#include <string>
+
+#include "core/command_handlers.h"
+#include "core/editor_services.h"
+#include "core/operation_codes.h"
+#include "geometry/paint_box.h"
+#include "platform/types.h"
+
+class TInpVar;
+
+// 横材高さ一括変更: the selected beams, sills, sleepers, ridge beams and
+// purlins get one top height measured from the level of the level box.
+uint8_t Cmd_BeamLevelChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                            uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+// 梱包グループ: the selected walls of the storey get one group name.
+uint8_t Cmd_GroupNameInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                           uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+// Joins the clicked member (or wall) with the one continuing it at the
+// clicked end.
+uint8_t Cmd_MemberCombine(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                          uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+// Moves the chosen ends of parallel joists, rafters or purlins onto the line
+// at a typed distance from a base point.
+uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                        uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+// Whether two members (OfsIDs) may not be combined; Walls picks the wall rule.
+bool CombineAttrsDiffer(bool Walls, Integer First, Integer Candidate);
+// The member of the element kind that continues First at its end nearer the
+// click point; -1 when none.
+Integer FindCombinePartner(uint8_t Kind, const TPoint2D& Click, Integer First);
+// The packing group name as the wall record keeps it (20 bytes, cut on a
+// character boundary).
+std::string StoredGroupName(const std::string& Name);
+
+void InstallMemberChangeCommands(TCommandHandlerTable& Table);
+
+constexpr const char* cBeamLevelCaption = "横材高さ一括変更";
+constexpr const char* cGroupNameCaption = "梱包グループ";
+constexpr const char* cMoveDistanceCaption = "移動距離";
