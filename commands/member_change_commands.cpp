@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "commands/command_support.h"
@@ -19,6 +20,7 @@
 #include "model/access/member_info.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/edits/member_end_lists.h"
+#include "model/edits/member_divide.h"
 #include "model/edits/member_join.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/element_marks.h"
@@ -28,7 +30,10 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/record_types.h"
+#include "platform/dialogs.h"
 #include "platform/string_list.h"
+#include "roof/placement/posts_after_member.h"
+#include "model/tables/joint_store.h"
 #include "platform/text_field.h"
 
 namespace {
@@ -94,7 +99,8 @@ void SelectMembersInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
         TBuzaiInfoRec info{};
         GetMemberInfo(id, info);
         const Byte floor = info.FloorS;
-        if (floor != Floor || !InDragBox(b, info.P1) || !InDragBox(b, info.P2)) continue;
+        const TPoint2D p1 = info.P1, p2 = info.P2;
+        if (floor != Floor || !InDragBox(b, p1) || !InDragBox(b, p2)) continue;
         MarkAndDraw(Form, Box, id, 1);
     }
 }
@@ -295,6 +301,218 @@ int SideAlong(TInpVar& V, const TPoint2D& P) {
     const TPoint2D d = DirectionOf(MemberAngle(V));
     const double along = (P.X - ClickPt(V).X) * d.X + (P.Y - ClickPt(V).Y) * d.Y;
     return along < -kEps ? -1 : 1;
+}
+
+
+// ---- junction swap ----
+
+uint8_t& PickEnd(TInpVar& V) { return V.Flag4; }
+
+struct TMember {
+    Integer Id = 0;
+    TBuzaiInfoRec Info{};
+    TPoint2D P1, P2;  // the record's ends
+    TPoint2D S, E;    // S is the end at the junction once oriented
+    double W = 0, Top = 0, Bottom = 0;
+    bool Reversed = false;
+};
+
+TMember MemberOf(Integer Id, bool Reverse) {
+    TMember m;
+    m.Id = Id;
+    GetMemberInfo(Id, m.Info);
+    m.P1 = m.Info.P1;
+    m.P2 = m.Info.P2;
+    m.S = Reverse ? m.P2 : m.P1;
+    m.E = Reverse ? m.P1 : m.P2;
+    m.W = m.Info.W;
+    const double zs = m.Info.ZTopS, ze = m.Info.ZTopE, depth = m.Info.HV;
+    m.Top = std::max(zs, ze);
+    m.Bottom = std::min(zs, ze) - depth;
+    m.Reversed = Reverse;
+    return m;
+}
+
+bool HeightsOverlap(const TMember& A, const TMember& B) { return A.Bottom < B.Top - kEps && B.Bottom < A.Top - kEps; }
+
+// Where P stands against the directed centre line of M: its distance across
+// and along.
+void RelPos(const TMember& M, const TPoint2D& P, double& Across, double& Along, double& Length) {
+    const double dx = M.E.X - M.S.X, dy = M.E.Y - M.S.Y;
+    Length = std::hypot(dx, dy);
+    if (Length <= kEps) {
+        Across = PtDist(P, M.S);
+        Along = 0;
+        return;
+    }
+    Along = ((P.X - M.S.X) * dx + (P.Y - M.S.Y) * dy) / Length;
+    Across = std::fabs((P.X - M.S.X) * dy - (P.Y - M.S.Y) * dx) / Length;
+}
+
+// 1: P lies on a side face of M strictly between its ends; -1: P meets M's
+// end (a corner); 0 otherwise.
+int AgainstSide(const TMember& M, const TPoint2D& P, double HalfWidth) {
+    double across, along, len;
+    RelPos(M, P, across, along, len);
+    if (EqualEps(across, HalfWidth, kEps) && along > kEps && along < len - kEps) return 1;
+    if (across < HalfWidth && (std::fabs(along) <= kEps || std::fabs(along - len) <= kEps)) return -1;
+    return 0;
+}
+
+bool AxisCross(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2, TPoint2D& X) {
+    const double d = (A2.X - A1.X) * (B2.Y - B1.Y) - (A2.Y - A1.Y) * (B2.X - B1.X);
+    if (std::fabs(d) < 1e-9) return false;
+    const double t = ((B1.X - A1.X) * (B2.Y - B1.Y) - (B1.Y - A1.Y) * (B2.X - B1.X)) / d;
+    X = {A1.X + (A2.X - A1.X) * t, A1.Y + (A2.Y - A1.Y) * t};
+    return true;
+}
+
+// Moves one end of a member by D along it (positive lengthens) and gives it
+// the end code; the joint of that end is dropped.
+void ChangeMemberEnd(Integer Id, bool AtEnd, int32_t Code, double D) {
+    TSegment2D l;
+    GetMemberLine(Id, l);
+    const double len = PtDist(l.P1, l.P2);
+    if (len <= kEps) return;
+    const double ux = (l.P2.X - l.P1.X) / len, uy = (l.P2.Y - l.P1.Y) / len;
+    const Byte end = AtEnd ? 1 : 0;
+    Integer jno = -1;
+    GetMemberEndJointNo(Id, end, jno);
+    if (jno != -1) {
+        const Integer k = FindKanaRec(jno);
+        if (k > 0) {
+            TKanaRec r = Model().Kana[k];
+            r.Mark = 1;
+            Model().Kana[k] = r;
+        }
+    }
+    if (AtEnd) l.P2 = {l.P2.X + ux * D, l.P2.Y + uy * D};
+    else l.P1 = {l.P1.X - ux * D, l.P1.Y - uy * D};
+    SetMemberLine(Id, l);
+    SetMemberEndJointNo(Id, end, -1);
+    SetMemberEndCode(Id, end, static_cast<int8_t>(Code));
+    if (D < -kEps) SetMemberEndFlagBit(Id, end, 1, 8);
+    else SetMemberEndFlagBit(Id, end, 0, 8);
+}
+
+std::vector<TMember> JunctionCandidates(Integer Except) {
+    std::vector<TMember> out;
+    for (Integer id : MembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya}))
+        if (id != Except) out.push_back(MemberOf(id, false));
+    return out;
+}
+
+// The crossings of B's centre line with the long faces of a member, as
+// distances from B's start.
+void FaceCrossings(const TMember& B, const TMember& M, std::vector<double>& Along) {
+    const double len = PtDist(M.S, M.E);
+    if (len <= kEps) return;
+    const double nx = -(M.E.Y - M.S.Y) / len * M.W / 2, ny = (M.E.X - M.S.X) / len * M.W / 2;
+    for (int s : {-1, 1}) {
+        TPoint2D x;
+        if (AxisCross(B.P1, B.P2, {M.S.X + s * nx, M.S.Y + s * ny}, {M.E.X + s * nx, M.E.Y + s * ny}, x))
+            Along.push_back(PtDist(B.P1, x));
+    }
+}
+
+uint8_t SwapAtJunction(TInpVar& V) {
+    TMember a = MemberOf(PickIdx(V), PickEnd(V) != 0);
+    std::optional<TMember> b, c;
+    for (const TMember& m : JunctionCandidates(a.Id)) {
+        if (!HeightsOverlap(a, m)) continue;
+        const int r = AgainstSide(m, a.S, m.W / 2);
+        if (r == -1) return crNothing;  // an L corner stays as it is
+        if (r == 1) {
+            b = m;
+            break;
+        }
+    }
+    if (!b) {
+        // The picked member may be the through one: a member butting into it
+        // becomes the one to lengthen.
+        const TMember picked = MemberOf(PickIdx(V), false);
+        for (const TMember& m : JunctionCandidates(picked.Id)) {
+            if (!HeightsOverlap(picked, m)) continue;
+            for (bool rev : {false, true}) {
+                const TMember cand = MemberOf(m.Id, rev);
+                if (AgainstSide(picked, cand.S, picked.W / 2) != 1) continue;
+                a = cand;
+                b = picked;
+                break;
+            }
+            if (b) break;
+        }
+        if (!b) return crNothing;
+    }
+    TPoint2D x;
+    if (!AxisCross(a.S, a.E, b->P1, b->P2, x)) return crNothing;
+    for (const TMember& m : JunctionCandidates(a.Id)) {
+        if (m.Id == b->Id || !HeightsOverlap(a, m)) continue;
+        for (bool rev : {false, true}) {
+            const TMember cand = MemberOf(m.Id, rev);
+            if (AgainstSide(*b, cand.S, b->W / 2) != 1) continue;
+            TPoint2D cx;
+            if (!AxisCross(cand.S, cand.E, b->P1, b->P2, cx) || PtDist(cx, x) >= cand.W) continue;
+            c = cand;
+            break;
+        }
+        if (c) break;
+    }
+    if (c) {
+        const TPoint2D mid{(c->S.X + c->E.X) / 2, (c->S.Y + c->E.Y) / 2};
+        if (Pt_Side(a.S.X, a.S.Y, a.E.X, a.E.Y, mid.X, mid.Y) != 0) {
+            ShowMessage(cSwapOffCentre);
+            return crNothing;
+        }
+        if (!EqualEps(a.W, c->W, kEps)) {
+            ShowMessage(cSwapWidthsDiffer);
+            return crNothing;
+        }
+    }
+    const TMember bm = *b;
+    const double angA = MemberLineAngle(a.S, a.E), angB = MemberLineAngle(bm.P1, bm.P2);
+    const double sine = std::fabs(std::sin(angA - angB));
+    const double halfAlong = sine > 1e-9 ? a.W / 2 / sine : a.W / 2;
+    BuildingModel& md = Model();
+    for (int32_t i = 1; i <= md.Kana.Count(); ++i)
+        if (md.Kana[i].Mark) {
+            TKanaRec r = md.Kana[i];
+            r.Mark = 0;
+            md.Kana[i] = r;
+        }
+    const double band = a.W / 2 + halfAlong;
+    const double d1 = PtDist(bm.P1, x), d2 = PtDist(bm.P2, x);
+    const int where = LessEps(d1, band, kEps) ? 1 : LessEps(d2, band, kEps) ? 2 : 0;
+    // A's junction end is its start after orientation: the stored end is the
+    // record's end point when reversed.
+    ChangeMemberEnd(a.Id, a.Reversed, 255, PtDist(a.S, x) + (c ? 0 : halfAlong));
+    if (c) {
+        ChangeMemberEnd(c->Id, c->Reversed, 255, PtDist(c->S, x));
+        MarkElementNoRedraw(a.Id, 1);
+        MarkElementNoRedraw(c->Id, 1);
+        if (!JoinMembers(a.Id, c->Id, 0)) MarkElementNoRedraw(c->Id, 0);
+        MarkElementNoRedraw(a.Id, 0);
+    }
+    const TMember through = MemberOf(a.Id, false);
+    std::vector<double> along;
+    FaceCrossings(bm, through, along);
+    std::sort(along.begin(), along.end());
+    if (along.size() >= 2) {
+        const double len = PtDist(bm.P1, bm.P2);
+        const double ux = (bm.P2.X - bm.P1.X) / len, uy = (bm.P2.Y - bm.P1.Y) / len;
+        const double nearT = along.front(), farT = along.back();
+        int32_t code = 255;
+        if (where == 1) ChangeMemberEnd(bm.Id, false, code, -farT);
+        else if (where == 2) ChangeMemberEnd(bm.Id, true, code, -(len - nearT));
+        else {
+            const TPoint2D p1{bm.P1.X + ux * nearT, bm.P1.Y + uy * nearT};
+            const TPoint2D p2{bm.P1.X + ux * farT, bm.P1.Y + uy * farT};
+            DivideMemberAtById(bm.Id, p1, p2, p2, 0, false);
+        }
+    }
+    RefitPostsAtBeamJoint(x, a.Id, bm.Id);
+    PurgeMarkedKanaRecs();
+    return crModelChanged;
 }
 
 }  // namespace
@@ -521,12 +739,13 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
             if (InputPtCount(V) == 0) MemberAngle(V) = angle;
             else if (std::abs(angle - MemberAngle(V)) % 900 != 0) return crNothing;
             EraseEdgeBand(Form, Box, V, Shown);
+            const TPoint2D p1 = info.P1, p2 = info.P2;
             if (IsElementMarked(PickIdx(V)) == 1) {
-                DropChosenEndsOf(V, info.P1, info.P2);
+                DropChosenEndsOf(V, p1, p2);
                 MarkAndDraw(Form, Box, PickIdx(V), 0);
             } else if (InputPtCount(V) < TInpVar::cPointArraySize) {
-                const bool start = LessEps(PtDist(CurPt(V), info.P1), PtDist(CurPt(V), info.P2), kEps);
-                InputPt(V, InputPtCount(V)++) = start ? info.P1 : info.P2;
+                const bool start = LessEps(PtDist(CurPt(V), p1), PtDist(CurPt(V), p2), kEps);
+                InputPt(V, InputPtCount(V)++) = start ? p1 : p2;
                 MarkAndDraw(Form, Box, PickIdx(V), 1);
             }
             DrawEdgeBand(Form, Box, V, Shown);
@@ -551,7 +770,45 @@ uint8_t Cmd_MemberEdge1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     }
 }
 
+uint8_t Cmd_BeamEdgeSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t,
+                         TInpVar& V, uint8_t&) {
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (Event != ceRelease || code != 1) return crNothing;
+        CurPt(V) = p;
+        TStringList list;
+        Byte end = 0;
+        const Integer found =
+            PickElementAt(true, true, p, Form.PickDistance(), kHorizontalKinds, end, &list, nullptr, false);
+        if (found >= 1) {
+            PickIdx(V) = found;
+            PickEnd(V) = end == 1 ? 255 : 0;
+            Form.PostCommandEvent(ceConfirm);
+            return crNothing;
+        }
+        return PostPickOrOfferCandidates(Form, 0, list, PickIdx(V), false);
+    }
+    switch (Event) {
+        case ceCandidatePicked: {
+            PickIdx(V) = PopupIdx(V);
+            // The end nearer the click of the chosen candidate.
+            TBuzaiInfoRec info{};
+            GetMemberInfo(PickIdx(V), info);
+            const TPoint2D p = CurPt(V), p1 = info.P1, p2 = info.P2;
+            PickEnd(V) = LessEps(PtDist(p, p1), PtDist(p, p2), kEps) ? 0 : 255;
+            Form.PostCommandEvent(ceConfirm);
+            return crNothing;
+        }
+        case ceConfirm:
+            if (PickIdx(V) < 1) return crNothing;
+            return SwapAtJunction(V);
+        default: return crNothing;
+    }
+}
+
 void InstallMemberChangeCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_BeamEdgeSwap", Cmd_BeamEdgeSwap);
     Table.Install("Cmd_BeamLevelChange", Cmd_BeamLevelChange);
     Table.Install("Cmd_GroupNameInput", Cmd_GroupNameInput);
     Table.Install("Cmd_MemberCombine", Cmd_MemberCombine);

@@ -46,3 +46,12 @@ void InstallMemberChangeCommands(TCommandHandlerTable& Table);
 constexpr const char* cBeamLevelCaption = "横材高さ一括変更";
 constexpr const char* cGroupNameCaption = "梱包グループ";
 constexpr const char* cMoveDistanceCaption = "移動距離";
+
+// Ｔ字勝負変更: the picked member runs through the junction where it butts
+// against another, which is cut back to its faces; a member continuing the
+// picked one beyond the junction is joined with it.
+uint8_t Cmd_BeamEdgeSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                         uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+constexpr const char* cSwapOffCentre = "芯がズレている為変更できません";
+constexpr const char* cSwapWidthsDiffer = "幅が異なる為変更できません";

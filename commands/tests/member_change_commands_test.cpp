@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/panel_member_values.h"
 #include "editor/plan_view_state.h"
@@ -424,3 +425,83 @@ TEST_F(EndAlignment, ASlopedRaftersMovedEndTakesTheHeightOnItsSlope) {
 }
 
 }  // namespace
+
+// ---- Ｔ字勝負変更 ----
+
+class JunctionSwap : public MemberChange {
+protected:
+    // Beam B of 105 runs along x = 500 mm; A of 105 butts into its west face.
+    JunctionSwap() {
+        Through = AddShownBeam(Beam({50000, 0}, {50000, 100000}, 10500, 2));
+        Butting = AddShownBeam(Beam({0, 40000}, {44750, 40000}, 10500, 2));
+    }
+    std::vector<TBeamRec> BeamsAlongX500() {
+        std::vector<TBeamRec> out;
+        for (int32_t i = 1; i <= H.Model->Beams.Count(); ++i) {
+            const TBeamRec b = H.Model->Beams[i];
+            if (b.Line.P1.X == 50000 && b.Line.P2.X == 50000) out.push_back(b);
+        }
+        return out;
+    }
+    int32_t Through = 0, Butting = 0;
+};
+
+TEST_F(JunctionSwap, AButtingBeamRunsToTheFarFaceAndTheThroughBeamIsSplit) {
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 40000});  // near A's end at the junction
+    ASSERT_TRUE(Changed());
+    const TBeamRec a = H.Model->Beams[Butting];
+    EXPECT_DOUBLE_EQ(a.Line.P1.X, 0);
+    EXPECT_NEAR(a.Line.P2.X, 55250, 1e-6);  // 500 + 52.5 mm
+    const auto pieces = BeamsAlongX500();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(pieces[0].Line.P2.Y, 34750, 1e-6);  // 400 - 52.5 mm
+    EXPECT_NEAR(pieces[1].Line.P1.Y, 45250, 1e-6);
+    EXPECT_DOUBLE_EQ(pieces[1].Line.P2.Y, 100000);
+}
+
+TEST_F(JunctionSwap, BeamsOfDifferentWidthFromBothSidesAreRefused) {
+    AddShownBeam(Beam({55250, 40000}, {100000, 40000}, 12000, 2));
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 40000});
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(H.Messages()[0], cSwapWidthsDiffer);
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Model->Beams.Count(), 3);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Butting].Line.P2.X, 44750);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Through].Line.P2.Y, 100000);
+}
+
+TEST_F(JunctionSwap, EqualBeamsFromBothSidesBecomeOneThroughBeam) {
+    AddShownBeam(Beam({55250, 40000}, {100000, 40000}, 10500, 2));
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 40000});
+    EXPECT_TRUE(H.Messages().empty());
+    ASSERT_TRUE(Changed());
+    int along40 = 0;
+    for (int32_t i = 1; i <= H.Model->Beams.Count(); ++i) {
+        const TBeamRec b = H.Model->Beams[i];
+        if (b.Line.P1.Y != 40000 || b.Line.P2.Y != 40000) continue;
+        ++along40;
+        EXPECT_DOUBLE_EQ(b.Line.P1.X, 0);
+        EXPECT_NEAR(b.Line.P2.X, 100000, 1e-6);
+    }
+    EXPECT_EQ(along40, 1);
+    EXPECT_EQ(BeamsAlongX500().size(), 2u);
+}
+
+TEST_F(JunctionSwap, OffsetAxesAndCornersAreLeftAlone) {
+    AddShownBeam(Beam({55250, 42000}, {100000, 42000}, 10500, 2));
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 40000});
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(H.Messages()[0], cSwapOffCentre);
+    EXPECT_FALSE(Changed());
+    // An L corner: end to end.
+    const int32_t l = AddShownBeam(Beam({50000, 100000}, {0, 100000}, 10500, 2));
+    H.ClearRecords();
+    H.Click({5000, 100000});
+    (void)l;
+    H.Click({49000, 99000});
+    EXPECT_FALSE(Changed());
+}
