@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
+#include "calc/keisan_main.h"
 #include "commands/command_support.h"
+#include "core/numeric_helpers.h"
 #include "core/input_state.h"
 #include "core/point_helpers.h"
 #include "core/step_fields.h"
@@ -20,6 +23,7 @@
 #include "model/access/member_info.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/edits/member_end_lists.h"
+#include "model/edits/grid_stretch.h"
 #include "model/edits/member_divide.h"
 #include "model/edits/member_join.h"
 #include "model/picking/candidate_pickers.h"
@@ -515,6 +519,71 @@ uint8_t SwapAtJunction(TInpVar& V) {
     return crModelChanged;
 }
 
+// ---- grid stretch ----
+
+TPoint2D& HoverPt(TInpVar& V) { return V.Pt3; }
+uint8_t& StretchDir(TInpVar& V) { return V.Flag5; }
+double& LineCoord(TInpVar& V) { return V.Len1; }
+
+// Side +1 is the side of the larger coordinates.
+int StretchSideOf(TInpVar& V, const TPoint2D& P) {
+    const double c = StretchDir(V) == 1 ? P.Y : P.X;
+    return c < LineCoord(V) ? -1 : 1;
+}
+
+void DrawStretchBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    auto guide = CommandGuide(Form, Box);
+    if (!guide) return;
+    const double reach = 1e9;
+    if (V.Step == 0) guide->Cross(HoverPt(V));
+    else if (V.Step == 1) {
+        const TPoint2D c = ClickPt(V);
+        if (StretchDir(V) == 1) guide->Line({c.X - reach, c.Y}, {c.X + reach, c.Y});
+        else guide->Line({c.X, c.Y - reach}, {c.X, c.Y + reach});
+    } else {
+        const double v = LineCoord(V);
+        if (StretchDir(V) == 1) guide->Line({-reach, v}, {reach, v});
+        else guide->Line({v, -reach}, {v, reach});
+        const TPoint2D foot = StretchDir(V) == 1 ? TPoint2D{ClickPt(V).X, v} : TPoint2D{v, ClickPt(V).Y};
+        const double half = Form.GridModule() / 2 * Side(V);
+        guide->Line(foot, StretchDir(V) == 1 ? TPoint2D{foot.X, foot.Y + half} : TPoint2D{foot.X + half, foot.Y});
+    }
+    Shown = 255;
+}
+
+void EraseStretchBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    if (Shown) DrawStretchBand(Form, Box, V, Shown);
+    Shown = 0;
+}
+
+// The typed amount in model units; false when the text holds no number.
+bool ParseAmount(const std::string& Text, double& Amount) {
+    bool digit = false;
+    for (char ch : Text) digit |= ch >= '0' && ch <= '9';
+    if (!digit) return false;
+    try {
+        Amount = static_cast<double>(StrToInner100(Text));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return std::isfinite(Amount);
+}
+
+uint8_t AskAndStretch(TEditorServices& Form, TInpVar& V) {
+    std::string text = Inner100ToStr(Form.GridModule());
+    if (!InputQuery(cStretchCaption, cStretchPrompt, text)) return crNothing;
+    double amount = 0;
+    if (!ParseAmount(text, amount)) {
+        ShowMessage(cStretchNotANumber);
+        return crNothing;
+    }
+    StretchPlan(StretchDir(V), static_cast<ShortInt>(Side(V)), LineCoord(V), amount);
+    // The dispatcher keeps the results of this operation as they are: a
+    // stretched plan must not show them as current.
+    if (KeisanMain().Calculated) KeisanMain().SetNeedsRecalc(1);
+    return crModelChanged;
+}
+
 }  // namespace
 
 // ---- exported ----
@@ -807,7 +876,84 @@ uint8_t Cmd_BeamEdgeSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     }
 }
 
+uint8_t StretchDirectionOfAngle(int32_t Degrees) {
+    const int32_t a = ((Degrees % 180) + 180) % 180;
+    return a >= 46 && a <= 134 ? 1 : 0;
+}
+
+uint8_t Cmd_GridStretch(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t,
+                        TInpVar& V, uint8_t& Shown) {
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (code == 0) {
+            if (V.Step == 0) {
+                if (!Shown || PtDist(p, HoverPt(V)) > 100) {
+                    EraseStretchBand(Form, Box, V, Shown);
+                    CurPt(V) = HoverPt(V) = p;
+                    DrawStretchBand(Form, Box, V, Shown);
+                }
+            } else if (V.Step == 1) {
+                const double deg = MemberLineAngle(ClickPt(V), p) * 180 / std::numbers::pi;
+                const uint8_t dir = StretchDirectionOfAngle(static_cast<int32_t>(std::floor(deg + 0.5)));
+                if (dir != StretchDir(V)) {
+                    EraseStretchBand(Form, Box, V, Shown);
+                    StretchDir(V) = dir;
+                    DrawStretchBand(Form, Box, V, Shown);
+                }
+            } else if (V.Step == 2) {
+                const int side = StretchSideOf(V, p);
+                if (side != Side(V)) {
+                    EraseStretchBand(Form, Box, V, Shown);
+                    Side(V) = side;
+                    DrawStretchBand(Form, Box, V, Shown);
+                }
+            }
+            return crNothing;
+        }
+        if (Event != ceRelease) return crNothing;
+        if (code == 1) {
+            if (V.Step == 0) {
+                EraseStretchBand(Form, Box, V, Shown);
+                ClickPt(V) = p;
+                StretchDir(V) = 0;
+                V.Step = 1;
+                DrawStretchBand(Form, Box, V, Shown);
+                return crNothing;
+            }
+            if (V.Step == 1) {
+                EraseStretchBand(Form, Box, V, Shown);
+                LineCoord(V) = StretchDir(V) == 1 ? ClickPt(V).Y : ClickPt(V).X;
+                Side(V) = StretchSideOf(V, p);
+                V.Step = 2;
+                DrawStretchBand(Form, Box, V, Shown);
+                return crNothing;
+            }
+            EraseStretchBand(Form, Box, V, Shown);
+            const uint8_t r = AskAndStretch(Form, V);
+            if (r == crNothing) DrawStretchBand(Form, Box, V, Shown);
+            return r;
+        }
+        if (code == 3 && V.Step >= 1) {
+            EraseStretchBand(Form, Box, V, Shown);
+            if (V.Step == 1) HoverPt(V) = p;
+            --V.Step;
+            DrawStretchBand(Form, Box, V, Shown);
+        }
+        return crNothing;
+    }
+    switch (Event) {
+        case ceRestart:
+            Shown = 0;
+            DrawStretchBand(Form, Box, V, Shown);
+            return crNothing;
+        case ceEnd: EraseStretchBand(Form, Box, V, Shown); return crNothing;
+        default: return crNothing;
+    }
+}
+
 void InstallMemberChangeCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_GridStretch", Cmd_GridStretch);
     Table.Install("Cmd_BeamEdgeSwap", Cmd_BeamEdgeSwap);
     Table.Install("Cmd_BeamLevelChange", Cmd_BeamLevelChange);
     Table.Install("Cmd_GroupNameInput", Cmd_GroupNameInput);

@@ -55,3 +55,15 @@ uint8_t Cmd_BeamEdgeSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
 
 constexpr const char* cSwapOffCentre = "芯がズレている為変更できません";
 constexpr const char* cSwapWidthsDiffer = "幅が異なる為変更できません";
+
+// 通り芯間伸縮: the plan on one side of a line parallel to a grid axis moves
+// away from it by a typed amount.
+uint8_t Cmd_GridStretch(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                        uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+// The stretch line's direction for a drag from the first click at an angle
+// in whole degrees: 1 (horizontal line) from 46 to 134 modulo 180, else 0.
+uint8_t StretchDirectionOfAngle(int32_t Degrees);
+
+constexpr const char* cStretchCaption = "通り芯間伸縮";
+constexpr const char* cStretchPrompt = "移動量を入力";
+constexpr const char* cStretchNotANumber = "移動量を数値で入力してください。";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numeric_helpers.h"
 #include "core/panel_member_values.h"
 #include "editor/plan_view_state.h"
 #include "joints/model_joint_rules.h"
@@ -25,6 +26,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "model/edits/edit_follow_up.h"
+#include "platform/scripted_dialogs.h"
 #include "roof/placement/roof_engine.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
@@ -504,4 +506,88 @@ TEST_F(JunctionSwap, OffsetAxesAndCornersAreLeftAlone) {
     (void)l;
     H.Click({49000, 99000});
     EXPECT_FALSE(Changed());
+}
+
+// ---- 通り芯間伸縮 ----
+
+TEST(GridStretchDirection, FromTheDragAngle) {
+    const struct {
+        int32_t Degrees;
+        uint8_t Direction;
+    } cases[] = {{0, 0}, {45, 0}, {46, 1}, {90, 1}, {134, 1}, {135, 0}, {180, 0}, {226, 1}, {315, 0}, {-90, 1}};
+    for (const auto& c : cases) EXPECT_EQ(StretchDirectionOfAngle(c.Degrees), c.Direction) << c.Degrees;
+}
+
+class GridStretch : public MemberChange {
+protected:
+    GridStretch() {
+        Crossing = AddShownBeam(Beam({0, 40000}, {100000, 40000}, 10500, 2));
+        Beyond = AddShownBeam(Beam({60000, 80000}, {90000, 80000}, 10500, 2));
+        OnLine = AddShownBeam(Beam({50000, 0}, {50000, 30000}, 10500, 2));
+        ScriptedDialogs().Reset();
+    }
+    // A vertical stretch line through x = 500 mm, the side of larger X.
+    void StretchRightOf500(const std::string& Answer) {
+        H.Start(cOpDtml_Elas);
+        H.Click({50000, 20000});
+        H.Click({80000, 20000});
+        if (!Answer.empty()) ScriptedDialogs().QueueText(Answer);
+        H.Click({80000, 20000});
+    }
+    int32_t Crossing = 0, Beyond = 0, OnLine = 0;
+};
+
+TEST_F(GridStretch, TheSideBeyondTheLineMovesByTheTypedAmount) {
+    StretchRightOf500("300");
+    ASSERT_EQ(ScriptedDialogs().Queries().size(), 1u);
+    const auto& q = ScriptedDialogs().Queries()[0];
+    EXPECT_EQ(q.caption, cStretchCaption);
+    EXPECT_EQ(q.prompt, cStretchPrompt);
+    ASSERT_TRUE(Changed());
+    const TBeamRec crossing = H.Model->Beams[Crossing], beyond = H.Model->Beams[Beyond],
+                   onLine = H.Model->Beams[OnLine];
+    EXPECT_DOUBLE_EQ(crossing.Line.P1.X, 0);
+    EXPECT_DOUBLE_EQ(crossing.Line.P2.X, 130000);  // stretched across the line
+    EXPECT_DOUBLE_EQ(beyond.Line.P1.X, 90000);
+    EXPECT_DOUBLE_EQ(beyond.Line.P2.X, 120000);
+    EXPECT_DOUBLE_EQ(onLine.Line.P1.X, 80000);  // on the line: goes with the chosen side
+}
+
+TEST_F(GridStretch, ANegativeAmountNarrowsThePlan) {
+    StretchRightOf500("-100");
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Crossing].Line.P2.X, 90000);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Beyond].Line.P1.X, 50000);
+}
+
+TEST_F(GridStretch, TheDefaultIsOneModuleAndTextWithoutANumberIsRefused) {
+    StretchRightOf500("abc");
+    ASSERT_EQ(ScriptedDialogs().Queries().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs().Queries()[0].shown, Inner100ToStr(H.Core.GridModule()));
+    EXPECT_EQ(H.Messages().back(), cStretchNotANumber);
+    EXPECT_FALSE(Changed());
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Crossing].Line.P2.X, 100000);
+    EXPECT_EQ(H.Step().Step, 2);
+    // Cancelled: nothing changes either, and the command waits on the side.
+    H.Click({80000, 20000});
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Step().Step, 2);
+}
+
+TEST_F(GridStretch, RightClicksStepBack) {
+    H.Start(cOpDtml_Elas);
+    H.Click({50000, 20000});
+    H.Click({50000, 60000});  // a drag upward: a horizontal line at y = 200 mm
+    EXPECT_EQ(H.Step().Step, 2);
+    H.RightClick({50000, 60000});
+    EXPECT_EQ(H.Step().Step, 1);
+    H.RightClick({50000, 60000});
+    EXPECT_EQ(H.Step().Step, 0);
+    H.Click({50000, 20000});
+    H.Click({50000, 60000});
+    ScriptedDialogs().QueueText("100");
+    H.Click({50000, 60000});
+    ASSERT_TRUE(Changed());
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Crossing].Line.P1.Y, 50000);  // above y = 200 mm
+    EXPECT_DOUBLE_EQ(H.Model->Beams[OnLine].Line.P1.Y, 0);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[OnLine].Line.P2.Y, 40000);
 }
