@@ -584,6 +584,133 @@ uint8_t AskAndStretch(TEditorServices& Form, TInpVar& V) {
     return crModelChanged;
 }
 
+// ---- divide and compose ----
+
+TPoint2D& InputAt(TInpVar& V) { return V.Pt4; }
+
+std::vector<Byte> DandCKinds(TOpeType Op) {
+    if (Op == cOpClim_DandC) return {kKindNoboriBari};
+    return kHorizontalKinds;
+}
+
+// 0 at the start, 1 at the end, 2 clearly between, 99 elsewhere on or off
+// the centre line.
+int PositionCode(const TMember& M, const TPoint2D& P) {
+    double across, along, len;
+    RelPos(M, P, across, along, len);
+    if (!IsZeroEps(across)) return 99;
+    if (IsZeroEps(along)) return 0;
+    if (IsZeroEps(along - len)) return 1;
+    if (along > kEps && along < len - kEps) return 2;
+    return 99;
+}
+
+double TopAt(const TMember& M, bool AtEnd) { return AtEnd ? M.Info.ZTopE : M.Info.ZTopS; }
+
+// The first other member of the kinds with an end on P whose height band
+// overlaps M's there.
+std::optional<TMember> MemberMeetingAt(const TMember& M, const TPoint2D& P, const std::vector<Integer>& Among) {
+    const bool mEnd = PtDist(M.P2, P) <= PtDist(M.P1, P);
+    const double mTop = TopAt(M, mEnd), mDepth = M.Info.HV;
+    for (Integer id : Among) {
+        if (id == M.Id) continue;
+        const TMember o = MemberOf(id, false);
+        if (GetMemberKind(id) != GetMemberKind(M.Id)) continue;
+        for (bool atEnd : {false, true}) {
+            const TPoint2D e = atEnd ? o.P2 : o.P1;
+            if (!IsZeroEps(PtDist(e, P))) continue;
+            const double oTop = TopAt(o, atEnd), oDepth = o.Info.HV;
+            if (oTop - oDepth < mTop - kEps && mTop - mDepth < oTop - kEps) return o;
+        }
+    }
+    return std::nullopt;
+}
+
+TPoint2D SnappedInput(TEditorServices& Form, TOpeType Op, const TPoint2D& Raw) {
+    TPoint2D snapped;
+    SnapInputPoint(Raw, false, snapped);
+    TPoint2D best = snapped;
+    double bestD = PtDist(Raw, snapped);
+    TElementKindSet kinds;
+    for (Byte k : DandCKinds(Op)) kinds.Include(k);
+    for (Integer id : MembersOfKinds(kinds)) {
+        if (!(static_cast<Cardinal>(GetElementFlags(id)) & kFlagDisplayed)) continue;
+        TSegment2D l;
+        GetMemberLine(id, l);
+        for (const TPoint2D e : {l.P1, l.P2}) {
+            const double d = PtDist(Raw, e);
+            if (LessEps(d, bestD, kEps)) best = e, bestD = d;
+        }
+    }
+    (void)Form;
+    return best;
+}
+
+uint8_t DandCPick(TEditorServices& Form, TOpeType Op, TInpVar& V) {
+    TStringList list;
+    Byte end = 0;
+    PickElementAt(true, false, InputAt(V), Form.PickDistance(), DandCKinds(Op), end, &list, nullptr, false);
+    std::vector<Integer> ids;
+    for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
+    if (ids.empty()) {
+        const Integer one = PickElementAt(true, true, InputAt(V), Form.PickDistance(), DandCKinds(Op), end, nullptr,
+                                          nullptr, false);
+        if (one >= 1) ids.push_back(one);
+    }
+    std::vector<TCandidate> kept;
+    std::vector<bool> removed(ids.size(), false);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (removed[i]) continue;
+        const TMember m = MemberOf(ids[i], false);
+        std::string name;
+        GetMemberName(ids[i], name);
+        const int code = PositionCode(m, InputAt(V));
+        if (code == 2) {
+            kept.push_back({name + "【分割】", ids[i]});
+            continue;
+        }
+        if (code != 0 && code != 1) continue;
+        const std::vector<Integer> later(ids.begin() + static_cast<long>(i) + 1, ids.end());
+        const auto partner = MemberMeetingAt(m, InputAt(V), later);
+        if (!partner) continue;
+        for (size_t j = i + 1; j < ids.size(); ++j)
+            if (ids[j] == partner->Id) removed[j] = true;
+        kept.push_back({name + "【結合】", ids[i]});
+    }
+    if (kept.size() == 1) {
+        PickIdx(V) = kept[0].Number;
+        Form.PostCommandEvent(ceConfirm);
+    } else if (!kept.empty()) {
+        Form.ShowCandidateMenu(kept, true);
+    }
+    return crNothing;
+}
+
+uint8_t DandCApply(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V) {
+    const TMember m = MemberOf(PickIdx(V), false);
+    const int code = PositionCode(m, InputAt(V));
+    if (code == 0 || code == 1) {
+        TElementKindSet kinds;
+        for (Byte k : DandCKinds(Op)) kinds.Include(k);
+        MarkAndDraw(Form, Box, m.Id, 1);
+        uint8_t result = crNothing;
+        if (const auto partner = MemberMeetingAt(m, InputAt(V), MembersOfKinds(kinds))) {
+            MarkAndDraw(Form, Box, partner->Id, 1);
+            if (JoinMembers(m.Id, partner->Id, 0)) result = crModelChanged;
+            else MarkAndDraw(Form, Box, partner->Id, 0);
+        }
+        if (result == crNothing) MarkAndDraw(Form, Box, m.Id, 0);
+        else MarkElementNoRedraw(m.Id, 0);
+        return result;
+    }
+    if (code != 2) return crNothing;
+    const TPoint2D cut = Pt_ProjectOnLine(m.P1, m.P2, InputAt(V));
+    const TSegment2D face = m.Info.Line2;
+    const TPoint2D onFace = PtDist(face.P1, face.P2) > kEps ? Pt_ProjectOnLine(face.P1, face.P2, cut) : cut;
+    DivideMemberAtById(m.Id, cut, cut, onFace, 0, false);
+    return crModelChanged;
+}
+
 }  // namespace
 
 // ---- exported ----
@@ -952,7 +1079,48 @@ uint8_t Cmd_GridStretch(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     }
 }
 
+uint8_t Cmd_BeamDandC(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op, uint8_t,
+                      TInpVar& V, uint8_t& Shown) {
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (code == 0) {
+            const TPoint2D at = SnappedInput(Form, Op, p);
+            if (PtDist(at, InputAt(V)) > kEps || !Shown) {
+                auto guide = CommandGuide(Form, Box);
+                if (guide && Shown) guide->Cross(InputAt(V));
+                InputAt(V) = at;
+                if (guide) guide->Cross(at);
+                Shown = 255;
+            }
+            return crNothing;
+        }
+        if (Event != ceRelease || code != 1) return crNothing;
+        InputAt(V) = SnappedInput(Form, Op, p);
+        return DandCPick(Form, Op, V);
+    }
+    switch (Event) {
+        case ceCandidatePicked:
+            PickIdx(V) = PopupIdx(V);
+            Form.PostCommandEvent(ceConfirm);
+            return crNothing;
+        case ceConfirm:
+            if (PickIdx(V) < 1) return crNothing;
+            return DandCApply(Form, Box, Op, V);
+        case ceRestart: {
+            Shown = 0;
+            if (auto guide = CommandGuide(Form, Box)) {
+                guide->Cross(InputAt(V));
+                Shown = 255;
+            }
+            return crNothing;
+        }
+        default: return crNothing;
+    }
+}
+
 void InstallMemberChangeCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_BeamDandC", Cmd_BeamDandC);
     Table.Install("Cmd_GridStretch", Cmd_GridStretch);
     Table.Install("Cmd_BeamEdgeSwap", Cmd_BeamEdgeSwap);
     Table.Install("Cmd_BeamLevelChange", Cmd_BeamLevelChange);

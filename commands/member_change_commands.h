@@ -67,3 +67,8 @@ uint8_t StretchDirectionOfAngle(int32_t Degrees);
 constexpr const char* cStretchCaption = "通り芯間伸縮";
 constexpr const char* cStretchPrompt = "移動量を入力";
 constexpr const char* cStretchNotANumber = "移動量を数値で入力してください。";
+
+// 分割・結合: one click divides a member at a point of its centre line or
+// joins two members meeting end to end there.
+uint8_t Cmd_BeamDandC(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                      uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);

@@ -591,3 +591,34 @@ TEST_F(GridStretch, RightClicksStepBack) {
     EXPECT_DOUBLE_EQ(H.Model->Beams[OnLine].Line.P1.Y, 0);
     EXPECT_DOUBLE_EQ(H.Model->Beams[OnLine].Line.P2.Y, 40000);
 }
+
+// ---- 分割・結合 ----
+
+TEST_F(MemberChange, AClickInsideABeamDividesItAndAClickAtAMeetingJoins) {
+    const int32_t a = AddShownBeam(Beam({0, 40000}, {100000, 40000}, 10500, 2));
+    H.Start(cOpBeam_DandC, 2);
+    H.Click({30000, 40000});
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Beams.Count(), 2);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[a].Line.P2.X, 30000);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[2].Line.P1.X, 30000);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[2].Line.P2.X, 100000);
+    // The meeting point of the two pieces, one section: one beam again.
+    H.ClearRecords();
+    H.Click({30000, 40000});
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Beams.Count(), 1);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[1].Line.P1.X, 0);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[1].Line.P2.X, 100000);
+}
+
+TEST_F(MemberChange, MembersOfDifferentSectionsAtAMeetingAreRefused) {
+    AddShownBeam(Beam({0, 40000}, {30000, 40000}, 10500, 2));
+    AddShownBeam(Beam({30000, 40000}, {100000, 40000}, 12000, 2));
+    H.Start(cOpBeam_DandC, 2);
+    H.Click({30000, 40000});
+    EXPECT_FALSE(Changed());
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), "材種等級・Ｗ・Ｈが違います。");
+    EXPECT_EQ(H.Model->Beams.Count(), 2);
+}
