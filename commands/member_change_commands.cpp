@@ -1,6 +1,7 @@
 #include "commands/member_change_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -9,6 +10,9 @@
 #include "calc/keisan_main.h"
 #include "commands/command_support.h"
 #include "core/numeric_helpers.h"
+#include "core/panel_column_wall_values.h"
+#include "core/polygon_boolean.h"
+#include "model/outlines/member_outlines.h"
 #include "core/input_state.h"
 #include "core/point_helpers.h"
 #include "core/step_fields.h"
@@ -711,6 +715,95 @@ uint8_t DandCApply(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar&
     return crModelChanged;
 }
 
+// ---- dummy members ----
+
+TPoint2D& DummyStart(TInpVar& V) { return V.Pt1; }
+TPoint2D& DummyEnd(TInpVar& V) { return V.Pt2; }
+TPoint2D& DummyBase(TInpVar& V) { return V.Pt3; }
+
+TPoint2D RoundedPoint(const TPoint2D& P) { return {std::floor(P.X + 0.5), std::floor(P.Y + 0.5)}; }
+
+// The offset of the member's axis from the centre of the column its start
+// stands in, measured toward the member's left; 0 without such a column.
+double ColumnOffset(const TDummyMemberRec& D, const TPoint2D& Start, const TPoint2D& End) {
+    const double len = PtDist(Start, End);
+    if (len <= kEps) return 0;
+    const TPoint2D n{-(End.Y - Start.Y) / len, (End.X - Start.X) / len};
+    const Byte level = D.Level;
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        if (level < std::min(c.FloorLo, c.FloorHi) || level > std::max(c.FloorLo, c.FloorHi)) continue;
+        std::array<TPoint2D, 5> outline{};
+        const TPoint2D centre = c.Pos;
+        PointMemberOutline(centre, outline, c.Width, c.Depth, c.Angle);
+        if (Poly_PointInside(Start, outline.data(), 4) == 0) continue;
+        const double s = (centre.X - Start.X) * n.X + (centre.Y - Start.Y) * n.Y;
+        return -s;
+    }
+    return 0;
+}
+
+uint8_t DummyApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    BuildingModel& m = Model();
+    const int32_t k = PickIdx(V);
+    if (k < 1 || k > m.DummyMembers.Count()) return crNothing;
+    TDummyMemberRec d = m.DummyMembers[k];
+    double diff = 0;
+    const Integer layer = NearestGridRecByHeight(d.Level, diff, -1, d.Top);
+    DummyStart(V) = RoundedPoint(d.P1);
+    DummyEnd(V) = RoundedPoint(d.P2);
+    const double f = ColumnOffset(d, DummyStart(V), DummyEnd(V));
+    const double len = PtDist(DummyStart(V), DummyEnd(V));
+    const TPoint2D n = len > kEps ? TPoint2D{-(DummyEnd(V).Y - DummyStart(V).Y) / len,
+                                             (DummyEnd(V).X - DummyStart(V).X) / len}
+                                  : TPoint2D{0, 0};
+    // Onto the column's axis: F toward the member's right.
+    DummyStart(V) = {DummyStart(V).X - n.X * f, DummyStart(V).Y - n.Y * f};
+    DummyEnd(V) = {DummyEnd(V).X - n.X * f, DummyEnd(V).Y - n.Y * f};
+    DummyBase(V) = DummyStart(V);
+    V.Step = 1;
+    auto guide = CommandGuide(Form, Box);
+    if (guide) {
+        guide->Cross(DummyBase(V));
+        Shown = 255;
+    }
+    TDummyValues v;
+    v.Layer = layer >= 1 ? layer : 1;
+    v.Level = d.Level;
+    v.NameCode = d.NameCode;
+    v.Width = d.Width;
+    v.Height = d.Height;
+    v.TopGroove = d.UpperGroove;
+    v.BottomGroove = d.LowerGroove;
+    v.SideGroove = d.SideGroove;
+    v.StartExtension = d.StartExt;
+    v.EndExtension = d.EndExt;
+    v.Move = f;
+    v.Z = layer >= 1 ? HeightAboveGridRec(layer, d.Level, d.Top) : d.Top;
+    const bool ok = CommandPanel(Form).ReadDamyInp(PanelCallAtCursor(Form, cDummyChangeCaption), v);
+    uint8_t result = crNothing;
+    if (ok) {
+        const double mv = v.Move;
+        d.P1 = {DummyStart(V).X + n.X * mv, DummyStart(V).Y + n.Y * mv};
+        d.P2 = {DummyEnd(V).X + n.X * mv, DummyEnd(V).Y + n.Y * mv};
+        d.Width = v.Width;
+        d.Height = v.Height;
+        d.UpperGroove = v.TopGroove;
+        d.LowerGroove = v.BottomGroove;
+        d.SideGroove = v.SideGroove;
+        d.StartExt = v.StartExtension;
+        d.EndExt = v.StartExtension;
+        d.Top = v.Z + m.LevelHeight(v.Level) - m.LevelHeight(d.Level);
+        m.DummyMembers[k] = d;
+        result = crModelChanged;
+    }
+    if (guide && Shown) guide->Cross(DummyBase(V));
+    Shown = 0;
+    V.Step = 0;
+    return result;
+}
+
 }  // namespace
 
 // ---- exported ----
@@ -1119,7 +1212,41 @@ uint8_t Cmd_BeamDandC(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TSh
     }
 }
 
+uint8_t Cmd_DummyChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t,
+                        TInpVar& V, uint8_t& Shown) {
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (Event != ceRelease || code != 1) return crNothing;
+        TStringList list;
+        const Integer found = FindNearest_DummyMembers(p, &list, Form.PickDistance());
+        if (found >= 1) {
+            PickIdx(V) = found;
+            Form.PostCommandEvent(ceConfirm);
+            return crNothing;
+        }
+        return PostPickOrOfferCandidates(Form, 0, list, PickIdx(V), false);
+    }
+    switch (Event) {
+        case ceCandidatePicked:
+            PickIdx(V) = PopupIdx(V);
+            Form.DispatchNow(ceConfirm);
+            return crNothing;
+        case ceConfirm: return DummyApply(Form, Box, V, Shown);
+        case ceRestart:
+            Shown = 0;
+            if (V.Step == 1)
+                if (auto guide = CommandGuide(Form, Box)) {
+                    guide->Cross(DummyBase(V));
+                    Shown = 255;
+                }
+            return crNothing;
+        default: return crNothing;
+    }
+}
+
 void InstallMemberChangeCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_DummyChange", Cmd_DummyChange);
     Table.Install("Cmd_BeamDandC", Cmd_BeamDandC);
     Table.Install("Cmd_GridStretch", Cmd_GridStretch);
     Table.Install("Cmd_BeamEdgeSwap", Cmd_BeamEdgeSwap);

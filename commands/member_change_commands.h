@@ -72,3 +72,10 @@ constexpr const char* cStretchNotANumber = "移動量を数値で入力してく
 // joins two members meeting end to end there.
 uint8_t Cmd_BeamDandC(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                       uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+// ダミー材の変更: one dummy member beside a column takes the page's offset
+// from the column's centre, section, grooves, extension and height.
+uint8_t Cmd_DummyChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                        uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+constexpr const char* cDummyChangeCaption = "ダミー材の変更";

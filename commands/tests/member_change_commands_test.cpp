@@ -622,3 +622,68 @@ TEST_F(MemberChange, MembersOfDifferentSectionsAtAMeetingAreRefused) {
     EXPECT_EQ(H.Messages().back(), "材種等級・Ｗ・Ｈが違います。");
     EXPECT_EQ(H.Model->Beams.Count(), 2);
 }
+
+// ---- ダミー材の変更 ----
+
+class DummyChange : public MemberChange {
+protected:
+    // A 105 column at (500, 500) mm on storeys 1 to 2; a dummy member along
+    // x runs 30 mm south of its centre (its right when heading east).
+    DummyChange() {
+        TColmRec c{};
+        c.Pos = c.RefPoint = {50000, 50000};
+        c.Width = c.Depth = 10500;
+        c.ColmType = 1;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        c.JointNo1 = c.JointNo2 = -1;
+        Show(H.Model->Columns[AddColm(c, false)]);
+        TDummyMemberRec d{};
+        d.Level = 1;
+        d.Width = 3000;
+        d.Height = 12000;
+        d.Top = 120000;
+        d.P1 = {48000, 47000};
+        d.P2 = {52000, 47000};
+        Dummy = AddDummyMember(d);
+        TDummyMemberRec shown = H.Model->DummyMembers[Dummy];
+        Show(shown);
+        H.Model->DummyMembers[Dummy] = shown;
+    }
+    int32_t Dummy = 0;
+};
+
+TEST_F(DummyChange, ThePageShowsTheOffsetAndAnUnchangedPageKeepsThePlace) {
+    TDummyValues shown;
+    H.Panel.QueueEdit<TDummyValues>([&](TDummyValues& v) { shown = v; });
+    H.Start(cOpDamy_Chg);
+    H.Click({50000, 47000});
+    ASSERT_EQ(H.Panel.Calls.size(), 1u);
+    EXPECT_EQ(H.Panel.Calls[0].Call.Caption, cDummyChangeCaption);
+    EXPECT_NEAR(shown.Move, -3000, 1e-6);  // 30 mm to the right of the heading
+    EXPECT_DOUBLE_EQ(shown.Width, 3000);
+    ASSERT_TRUE(Changed());
+    const TDummyMemberRec d = H.Model->DummyMembers[Dummy];
+    EXPECT_NEAR(d.P1.Y, 47000, 1e-6);
+    EXPECT_NEAR(d.P2.Y, 47000, 1e-6);
+    EXPECT_EQ(H.Step().Step, 0);
+}
+
+TEST_F(DummyChange, ZeroPutsTheAxisOnTheColumnsCentreAndCancelKeepsAll) {
+    H.Panel.QueueEdit<TDummyValues>([](TDummyValues& v) {
+        v.Move = 0;
+        v.Width = 4500;
+    });
+    H.Start(cOpDamy_Chg);
+    H.Click({50000, 47000});
+    TDummyMemberRec d = H.Model->DummyMembers[Dummy];
+    EXPECT_NEAR(d.P1.Y, 50000, 1e-6);
+    EXPECT_NEAR(d.P2.Y, 50000, 1e-6);
+    EXPECT_DOUBLE_EQ(d.Width, 4500);
+    H.ClearRecords();
+    H.Panel.QueueCancel();
+    H.Click({50000, 50000});
+    EXPECT_FALSE(Changed());
+    d = H.Model->DummyMembers[Dummy];
+    EXPECT_NEAR(d.P1.Y, 50000, 1e-6);
+}
