@@ -28,6 +28,8 @@
 #include "model/edits/edit_follow_up.h"
 #include "model/edits/member_end_lists.h"
 #include "model/edits/grid_stretch.h"
+#include "model/edits/marked_deletes.h"
+#include "model/generation/beam_placement.h"
 #include "model/edits/member_divide.h"
 #include "model/edits/member_join.h"
 #include "model/picking/candidate_pickers.h"
@@ -804,6 +806,98 @@ uint8_t DummyApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& 
     return result;
 }
 
+// ---- sill and sleeper conversion ----
+
+template <class T>
+void RepointMember(T& Table, Integer From, Integer To) {
+    for (int32_t i = 1; i <= Table.Count(); ++i) {
+        auto r = Table[i];
+        bool changed = false;
+        if constexpr (requires { r.Partner.size(); }) {
+            if (r.Member == From) r.Member = To, changed = true;
+            for (size_t k = 0; k < r.Partner.size(); ++k)
+                if (r.Partner[k] == From) {
+                    r.Partner.set(k, To);
+                    changed = true;
+                }
+        } else if constexpr (requires { r.Host; }) {
+            if (r.Host == From) r.Host = To, changed = true;
+        } else {
+            if (r.Partner == From) r.Partner = To, changed = true;
+        }
+        if (changed) Table[i] = r;
+    }
+}
+
+// Removes the one record of the table with its references, keeping the
+// marks of every other record.
+template <class T>
+void DeleteOnly(T& Table, int32_t Index, bool (*DeleteMarked)()) {
+    std::vector<Integer> marked;
+    for (int32_t i = 1; i <= Table.Count(); ++i) {
+        auto r = Table[i];
+        if (r.Mark == 1 && i != Index) marked.push_back(r.ID);
+        r.Mark = i == Index ? 1 : 0;
+        Table[i] = r;
+    }
+    DeleteMarked();
+    for (int32_t i = 1; i <= Table.Count(); ++i) {
+        auto r = Table[i];
+        if (std::find(marked.begin(), marked.end(), r.ID) == marked.end()) continue;
+        r.Mark = 1;
+        Table[i] = r;
+    }
+}
+
+uint8_t ConvertSillSleeper(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+    const Integer id = PickIdx(V);
+    MarkAndDraw(Form, Box, id, 1);
+    const Byte kind = GetMemberKind(id);
+    if (kind != kKindSill && kind != kKindSleeper) return crNothing;
+    TSillSleeperValues page;
+    TPanelCall call = PanelCallAtCursor(Form, cSillSleeperCaption, false);
+    call.Mode = cPanelModeReadBack;
+    if (!CommandPanel(Form).ReadBesePull(call, page)) return crNothing;
+    BuildingModel& m = Model();
+    const bool toSleeper = kind == kKindSill;
+    auto& from = toSleeper ? m.Sills : m.Sleepers;
+    auto& to = toSleeper ? m.Sleepers : m.Sills;
+    const int32_t index = ResolveMemberId(id) - OfsBaseValue(toSleeper ? kBaseSill : kBaseSleeper);
+    if (index < 1 || index > from.Count()) return crNothing;
+    const TSillRec old = from[index];
+    const TPanelMember values = toSleeper ? page.Sleeper : page.Sill;
+    const int32_t before = to.Count();
+    const TSegment2D line = old.Line, face = old.Line2;
+    PlaceBeam(toSleeper ? kKindSleeper : kKindSill, TElementKindSet{toSleeper ? kKindSleeper : kKindSill}, line.P1,
+              line.P2, face.P1, face.P2, values.Material, values.WidthCode, values.HeightCode, 0, 1, values.Width,
+              values.Height, old.Z, 0, old.EndCode1, old.EndCode2);
+    // Nothing placed: the member stays as it was.
+    if (to.Count() == before) {
+        MarkAndDraw(Form, Box, id, 0);
+        return crNothing;
+    }
+    Integer newId = 0;
+    for (int32_t i = before + 1; i <= to.Count(); ++i) {
+        TSillRec r = to[i];
+        r.Flags = old.Flags;
+        r.AttrA = old.AttrA;
+        r.JointNo1 = old.JointNo1;
+        r.JointNo2 = old.JointNo2;
+        r.Attr109 = old.Attr109;
+        r.Attr110 = old.Attr110;
+        to[i] = r;
+        if (newId == 0) newId = OfsBaseValue(toSleeper ? kBaseSleeper : kBaseSill) + r.ID;
+    }
+    RepointMember(m.ShikuEnds, id, newId);
+    RepointMember(m.Kana, id, newId);
+    RepointMember(m.Bolts, id, newId);
+    TSillRec gone = from[index];
+    gone.JointNo1 = gone.JointNo2 = -1;
+    from[index] = gone;
+    DeleteOnly(from, index, toSleeper ? DeleteMarked_Sills : DeleteMarked_Sleepers);
+    return crModelChanged;
+}
+
 }  // namespace
 
 // ---- exported ----
@@ -1245,7 +1339,39 @@ uint8_t Cmd_DummyChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     }
 }
 
+uint8_t Cmd_SillSleeperConvert(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                               uint8_t, TInpVar& V, uint8_t&) {
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (Event != ceRelease || code != 1) return crNothing;
+        PickIdx(V) = 0;
+        return PickOfKinds(Form, p, {kKindSill, kKindSleeper}, PickIdx(V));
+    }
+    switch (Event) {
+        case ceStart: {
+            TSillSleeperValues page;
+            TPanelCall call = PanelCallAtCursor(Form, cSillSleeperCaption, false);
+            call.Mode = cPanelModeShow;
+            CommandPanel(Form).ReadBesePull(call, page);
+            return crNothing;
+        }
+        case ceCandidatePicked:
+            PickIdx(V) = PopupIdx(V);
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked:
+            if (PickIdx(V) >= 1) MarkAndDraw(Form, Box, PickIdx(V), 1);
+            return crNothing;
+        case ceConfirm:
+            if (PickIdx(V) < 1) return crNothing;
+            return ConvertSillSleeper(Form, Box, V);
+        default: return crNothing;
+    }
+}
+
 void InstallMemberChangeCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_SillSleeperConvert", Cmd_SillSleeperConvert);
     Table.Install("Cmd_DummyChange", Cmd_DummyChange);
     Table.Install("Cmd_BeamDandC", Cmd_BeamDandC);
     Table.Install("Cmd_GridStretch", Cmd_GridStretch);

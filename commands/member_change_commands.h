@@ -79,3 +79,11 @@ uint8_t Cmd_DummyChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                         uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 
 constexpr const char* cDummyChangeCaption = "ダミー材の変更";
+
+// 土台⇔大引き変換: a picked sill becomes sleepers or a sleeper sills,
+// carrying its joints, hardware and bolts; nothing is removed when nothing
+// could be placed.
+uint8_t Cmd_SillSleeperConvert(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                               uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+constexpr const char* cSillSleeperCaption = "土台⇔大引き変換";

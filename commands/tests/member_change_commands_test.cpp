@@ -687,3 +687,64 @@ TEST_F(DummyChange, ZeroPutsTheAxisOnTheColumnsCentreAndCancelKeepsAll) {
     d = H.Model->DummyMembers[Dummy];
     EXPECT_NEAR(d.P1.Y, 50000, 1e-6);
 }
+
+// ---- 土台⇔大引き変換 ----
+
+TEST_F(MemberChange, ASillBecomesASleeperWithItsHardwareAndOtherMarkedSillsStay) {
+    TSillRec s{};
+    s.Width = s.Depth = 10500;
+    s.MatCode1 = 1;
+    s.Line = s.Line2 = {{0, 40000}, {100000, 40000}};
+    s.JointNo1 = s.JointNo2 = -1;
+    const int32_t sill = AddSill(s);
+    Show(H.Model->Sills[sill]);
+    s.Line = s.Line2 = {{0, 90000}, {100000, 90000}};
+    const int32_t other = AddSill(s);
+    TSillRec marked = H.Model->Sills[other];
+    marked.Mark = 1;  // chosen by some earlier step: must not go with the conversion
+    H.Model->Sills[other] = marked;
+    const Integer oldId = OfsBaseValue(kBaseSill) + H.Model->Sills[sill].ID;
+    const Integer keptOtherId = H.Model->Sills[other].ID;
+    const Integer joint = AppendPackedKanaRec(TKanaRec{});
+    for (int32_t i = 1; i <= H.Model->Kana.Count(); ++i)
+        if (H.Model->Kana[i].JointNo == joint) {
+            TKanaRec k = H.Model->Kana[i];
+            k.Partner = oldId;
+            H.Model->Kana[i] = k;
+        }
+    TSillSleeperValues page;
+    page.Sleeper = {1, 90, 90, 9000, 9000};
+    H.Panel.Queue(page);
+    H.Start(cOpBasePull, 132);
+    H.Click({50000, 40000});
+    H.Confirm();
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Sleepers.Count(), 1);
+    const TSillRec sleeper = H.Model->Sleepers[1];
+    EXPECT_DOUBLE_EQ(sleeper.Width, 9000);
+    EXPECT_DOUBLE_EQ(sleeper.Line.P1.Y, 40000);
+    const Integer newId = OfsBaseValue(kBaseSleeper) + sleeper.ID;
+    for (int32_t i = 1; i <= H.Model->Kana.Count(); ++i)
+        if (H.Model->Kana[i].JointNo == joint) {
+            const Integer partner = H.Model->Kana[i].Partner;
+            EXPECT_EQ(partner, newId);
+        }
+    ASSERT_EQ(H.Model->Sills.Count(), 1);
+    EXPECT_EQ(H.Model->Sills[1].ID, keptOtherId);
+    EXPECT_EQ(H.Model->Sills[1].Mark, 1);
+}
+
+TEST_F(MemberChange, AConversionPageNotReadChangesNothing) {
+    TSillRec s{};
+    s.Width = s.Depth = 10500;
+    s.Line = s.Line2 = {{0, 40000}, {100000, 40000}};
+    s.JointNo1 = s.JointNo2 = -1;
+    Show(H.Model->Sills[AddSill(s)]);
+    H.Start(cOpBasePull, 132);
+    H.Click({50000, 40000});
+    H.Panel.QueueCancel();
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Model->Sills.Count(), 1);
+    EXPECT_EQ(H.Model->Sleepers.Count(), 0);
+}
