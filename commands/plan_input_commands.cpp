@@ -5,6 +5,7 @@
 #include "commands/floor_input.h"
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
+#include "commands/member_change_commands.h"
 #include "commands/member_face_codes.h"
 #include "commands/nc_check_commands.h"
 #include "commands/region_input.h"
@@ -23,4 +24,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallElementDeleteCommands(Table);
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
+    InstallMemberChangeCommands(Table);
 }

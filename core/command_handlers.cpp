@@ -51,6 +51,7 @@ constexpr TCommandFamily kFamilies[] = {
     {"Cmd_StudReceiverInput", fgPlanInput},
     {"Cmd_ColumnMove", fgPlanEdit},
     {"Cmd_HorizontalMemberDetail", fgPlanEdit},
+    {"Cmd_SillSleeperConvert", fgPlanEdit},
     {"Cmd_BeamDetailB", fgPlanEdit},
     {"Cmd_BeamDandC", fgPlanEdit},
     {"Cmd_DummyChange", fgPlanEdit},

@@ -556,7 +556,7 @@ constexpr TOperationDescriptor kOperations[] = {
     {cOpLoadSet_Chg, "Cmd_LoadSettingChange", {false, "固定荷重[変更]"}, 0, -1, cOpNone},
     {cOpLoadFlow_Reset, nullptr, {}, 0, 126, cOpNone},
     {cOpTmpl_Inp, "Cmd_TempLineInput", {false, "仮芯[無限線入力]"}, ofNormalisesAxesAfter, -1, cOpNone},
-    {cOpBasePull, "Cmd_HorizontalMemberDetail", {false, "土台⇔大引き"}, 0, 132, cOpNone},
+    {cOpBasePull, "Cmd_SillSleeperConvert", {false, "土台⇔大引き"}, 0, 132, cOpNone},
     {cOpRosuB_Auto, "RoofCmdAutoPlaceRosu", {false, "小屋部材自動配置"}, ofChangeReturnsToNone, 42, cOpNone},
     {cOpColm_WinLose, "Cmd_ColumnJoinRule", {false, "柱・束[柱頭勝ち負け変更]"}, 0, 133, cOpNone},
     {cOpColm_DivComp, "Cmd_ColumnJoinRule", {false, "柱[分割(通し柱)・結合(管柱)]"}, 0, 134, cOpNone},

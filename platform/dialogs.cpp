@@ -53,6 +53,10 @@ TModalResult MessageDlg(std::string_view msg, TMsgDlgType type, TMsgDlgButtons b
     return DialogService().Show(r);
 }
 
+bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value) {
+    return DialogService().QueryText(caption, prompt, value);
+}
+
 void ShowMessage(std::string_view msg) {
     TMessageRequest r;
     r.kind = TMessageRequest::kShowMessage;

@@ -21,7 +21,17 @@ TModalResult TScriptedDialogs::Show(const TMessageRequest& request) {
 void TScriptedDialogs::Reset() {
     fRecords.clear();
     fAnswers.clear();
+    fTexts.clear();
+    fQueries.clear();
     fDefault = mrNone;
+}
+
+bool TScriptedDialogs::QueryText(std::string_view Caption, std::string_view Prompt, std::string& Value) {
+    fQueries.push_back({std::string(Caption), std::string(Prompt), Value});
+    if (fTexts.empty()) return false;
+    Value = fTexts.front();
+    fTexts.pop_front();
+    return true;
 }
 
 std::vector<std::string> TScriptedDialogs::Texts() const {

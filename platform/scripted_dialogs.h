@@ -6,6 +6,8 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -19,7 +21,17 @@ public:
 
     TModalResult Show(const TMessageRequest& request) override;
 
+    bool QueryText(std::string_view Caption, std::string_view Prompt, std::string& Value) override;
+
     void QueueAnswer(TModalResult answer) { fAnswers.push_back(answer); }
+    // The next text query is answered with OK and this text.
+    void QueueText(std::string text) { fTexts.push_back(std::move(text)); }
+    // Caption, prompt and default text of every text query in order; with no
+    // text queued a query is cancelled.
+    struct Query {
+        std::string caption, prompt, shown;
+    };
+    const std::vector<Query>& Queries() const { return fQueries; }
     void SetDefaultAnswer(TModalResult answer) { fDefault = answer; }
     // Forgets records, queued answers and the default answer.
     void Reset();
@@ -35,6 +47,8 @@ public:
 private:
     std::vector<Record> fRecords;
     std::deque<TModalResult> fAnswers;
+    std::deque<std::string> fTexts;
+    std::vector<Query> fQueries;
     TModalResult fDefault = mrNone;
 };
 

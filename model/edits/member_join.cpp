@@ -191,7 +191,7 @@ bool JoinMembers(Integer A, Integer B, Byte) {
     TPoint3D a1{ia.P1.X, ia.P1.Y, ia.ZTopS}, a2{ia.P2.X, ia.P2.Y, ia.ZTopE};
     TPoint3D b1{ib.P1.X, ib.P1.Y, ib.ZTopS}, b2{ib.P2.X, ib.P2.Y, ib.ZTopE};
     int result;
-    if (ia.MatCode1 != ib.MatCode1 || ia.MatCode2 != ib.MatCode2 || ia.MatCode3 != ib.MatCode3) result = -1;
+    if (!SameMemberAttributes(A, B)) result = -1;
     else if (LinesMeet3D(a1, a2, b1, b2)) result = -2;
     else result = EndMatch(a1, a2, b1, b2);
     switch (result) {
@@ -223,8 +223,6 @@ bool JoinMembers(Integer A, Integer B, Byte) {
     return true;
 }
 
-namespace {
-
 bool SameWallAttributes(const TWallRec& a, const TWallRec& b) {
     return a.WallType == b.WallType && a.FloorLo == b.FloorLo && a.FloorHi == b.FloorHi &&
            EqualEps(a.Thickness, b.Thickness, 1e-4) && EqualEps(a.Z1, b.Z1, 1e-4) && EqualEps(a.Z2, b.Z2, 1e-4) &&
@@ -232,7 +230,12 @@ bool SameWallAttributes(const TWallRec& a, const TWallRec& b) {
            a.Attr219 == b.Attr219 && a.GroupName.str() == b.GroupName.str();
 }
 
-}  // namespace
+bool SameMemberAttributes(Integer A, Integer B) {
+    TBuzaiInfoRec ia, ib;
+    GetMemberInfo(A, ia);
+    GetMemberInfo(B, ib);
+    return ia.MatCode1 == ib.MatCode1 && ia.MatCode2 == ib.MatCode2 && ia.MatCode3 == ib.MatCode3;
+}
 
 bool JoinWalls(Integer A, Integer B) {
     BuildingModel& m = Model();

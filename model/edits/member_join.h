@@ -2,6 +2,8 @@
 
 #include "platform/types.h"
 
+struct TWallRec;
+
 // Joining two collinear members that touch end to end, and two walls. The
 // first member (A) survives, extended over the second (B).
 
@@ -16,3 +18,8 @@ bool JoinWallRecords(Integer A, Byte AEnd, Integer B, bool TakeBEnd);
 void SetMemberSize(Integer Member, Integer HeightCode, double Depth);
 // Kind under which a member end stands in the load-flow list: 5 start, 6 end.
 Byte LoadFlowPointKind(Byte End);
+// The combine rules: walls of one kind, storeys, sizes (within 1e-4),
+// framing attributes and packing group; members of one material, width and
+// depth.
+bool SameWallAttributes(const TWallRec& A, const TWallRec& B);
+bool SameMemberAttributes(Integer A, Integer B);

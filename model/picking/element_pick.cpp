@@ -117,7 +117,9 @@ void CollectKind(Byte kind, const TPickBox& box, bool includeExcluded, const TSt
     } else if (kind == kKindWall) {
         for (Integer i = 1; i <= m.Walls.Count(); ++i) {
             const TWallRec& r = m.Walls[i];
-            if (!Displayed(r.Flags) || !box.Near(r.P1, r.P2, r.Thickness / 2)) continue;
+            // Copies: the packed record's points are not aligned.
+            const TPoint2D p1 = r.P1, p2 = r.P2;
+            if (!Displayed(r.Flags) || !box.Near(p1, p2, r.Thickness / 2)) continue;
             Add(out, list, kBaseWall, r.ID, i, [&] { return std::to_string(i); });
         }
     } else if (kind == kKindRoofFace) {

@@ -1,6 +1,7 @@
 #include "platform/ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -91,4 +92,14 @@ void InstallQtDialogs() {
     static TQtDialogs instance;
     SetDialogService(&instance);
     SetBeepHandler([] { QApplication::beep(); });
+}
+
+bool TQtDialogs::QueryText(std::string_view Caption, std::string_view Prompt, std::string& Value) {
+    bool ok = false;
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), ToQString(std::string(Caption)),
+                                            ToQString(std::string(Prompt)), QLineEdit::Normal,
+                                            ToQString(Value), &ok);
+    if (!ok) return false;
+    Value = FromQString(t);
+    return true;
 }

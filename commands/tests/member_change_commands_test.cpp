@@ -1,0 +1,750 @@
+// The member change commands played through the command harness: one top
+// height for a selection, the packing group of walls, joining members and
+// walls, and moving chosen member ends onto one line. Expected figures are
+// worked by hand from the fixtures.
+
+#include "commands/member_change_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/numeric_helpers.h"
+#include "core/panel_member_values.h"
+#include "editor/plan_view_state.h"
+#include "joints/model_joint_rules.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_info.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "model/edits/edit_follow_up.h"
+#include "platform/scripted_dialogs.h"
+#include "roof/placement/roof_engine.h"
+#include "tests/support/harness/command_harness.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+template <class R>
+void Show(R& r) {
+    r.Flags = r.Flags | kFlagDisplayed;
+}
+
+TBeamRec Beam(const TPoint2D& A, const TPoint2D& B, double Width, Byte Floor) {
+    TBeamRec b{};
+    b.Line = b.Line2 = {A, B};
+    b.Width = Width;
+    b.Depth = 24000;
+    b.Floor = Floor;
+    b.MatCode1 = 1;
+    b.MatCode2 = static_cast<Integer>(Width / 100);
+    b.MatCode3 = 240;
+    b.JointNo1 = b.JointNo2 = -1;
+    return b;
+}
+
+class MemberChange : public ::testing::Test {
+protected:
+    explicit MemberChange(double WorldX = -20000) : H(1600, 1200, WorldX, -20000) {
+        InstallRoofPlacementEngine();
+        H.Core.SetGridDivision(0);
+        // Storey 1 from 0, storey 2 from 2900 mm.
+        H.Model->LevelHeights = {0, 0, 290000, 580000, 580000, 580000, 580000};
+    }
+    ~MemberChange() override { RemoveRoofPlacementEngine(); }
+
+    int32_t AddShownBeam(const TBeamRec& b) {
+        const int32_t k = AddBeam(b, 0, 0);
+        Show(H.Model->Beams[k]);
+        return k;
+    }
+    Integer BeamId(int32_t K) { return OfsBaseValue(kBaseBeam) + H.Model->Beams[K].ID; }
+    TBuzaiInfoRec Info(Integer Id) {
+        TBuzaiInfoRec i{};
+        GetMemberInfo(Id, i);
+        return i;
+    }
+    bool Changed() const {
+        for (const auto& c : H.Calls)
+            if (c.Result == crModelChanged) return true;
+        return false;
+    }
+
+    TCommandHarness H;
+    TModelJointRulesScope JointRules;
+};
+
+// ---- 横材高さ一括変更 ----
+
+class BeamLevelChange : public MemberChange {
+protected:
+    BeamLevelChange() {
+        TGridRec g{};
+        g.Kind = 1;
+        g.Floor = 2;
+        g.Z = 270000;  // 2700 mm above storey 2's base
+        Level = AddGrid(g, "2F+2700");
+        gCurLevelIndex = Level;
+        BeamA = AddShownBeam(Beam({0, 20000}, {100000, 20000}, 10500, 2));
+        BeamB = AddShownBeam(Beam({0, 60000}, {100000, 60000}, 10500, 2));
+        TSillRec s{};
+        s.Width = s.Depth = 10500;
+        s.Line = {{0, 90000}, {100000, 90000}};
+        s.JointNo1 = s.JointNo2 = -1;
+        s.MatCode1 = 1;
+        Sill = AddSill(s);
+        Show(H.Model->Sills[Sill]);
+        // A top dovetail at the start of beam A: its height goes with the beam.
+        Joint = AppendPackedKanaRec(TKanaRec{});
+        TBeamRec a = H.Model->Beams[BeamA];
+        a.JointNo1 = Joint;
+        H.Model->Beams[BeamA] = a;
+        for (int32_t i = 1; i <= H.Model->Kana.Count(); ++i) {
+            TKanaRec k = H.Model->Kana[i];
+            if (k.JointNo != Joint) continue;
+            k.Code = 2;
+            k.Partner = BeamId(BeamA);
+            k.Real161 = 1000;
+            H.Model->Kana[i] = k;
+        }
+    }
+    ~BeamLevelChange() override { gCurLevelIndex = 0; }
+    double JointHeight() {
+        for (int32_t i = 1; i <= H.Model->Kana.Count(); ++i)
+            if (H.Model->Kana[i].JointNo == Joint) return H.Model->Kana[i].Real161;
+        return -1;
+    }
+    void AskHeight(double Z) {
+        H.Panel.QueueEdit<TBeamLevelValues>([Z](TBeamLevelValues& v) { v.Height = Z; });
+    }
+    int32_t Level = 0, BeamA = 0, BeamB = 0, Sill = 0;
+    Integer Joint = 0;
+};
+
+TEST_F(BeamLevelChange, SelectedMembersTakeTheTopOfTheLevel) {
+    H.Start(cOpBeam_ChgZ, 106);
+    H.Click({50000, 20000});
+    H.Click({50000, 60000});
+    H.Click({50000, 90000});
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+    AskHeight(0);
+    H.Confirm();
+    EXPECT_TRUE(H.Messages().empty());
+    ASSERT_EQ(H.Panel.Calls.size(), 1u);
+    EXPECT_EQ(H.Panel.Calls[0].Reader, "ReadBeam_ChgZ");
+    EXPECT_EQ(H.Panel.Calls[0].Call.Caption, cBeamLevelCaption);
+    // 2900 + 2700 - 2900 above storey 2; the sill 2900 + 2700 - 0 above storey 1.
+    EXPECT_DOUBLE_EQ(H.Model->Beams[BeamA].Z, 270000);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[BeamB].Z, 270000);
+    EXPECT_DOUBLE_EQ(H.Model->Sills[Sill].Z, 560000);
+    EXPECT_DOUBLE_EQ(Info(BeamId(BeamA)).ZTopS, 560000);
+    // The dovetail at the beam's end rose by the same 2700 mm.
+    EXPECT_DOUBLE_EQ(JointHeight(), 1000 + 270000);
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 0);
+    EXPECT_EQ(H.Model->Sills[Sill].Mark, 0);
+    EXPECT_TRUE(Changed());
+}
+
+TEST_F(BeamLevelChange, ATypedHeightAddsToTheLevelAndAClickTogglesBack) {
+    H.Start(cOpBeam_ChgZ, 106);
+    H.Click({50000, 20000});
+    H.Click({50000, 60000});
+    H.Click({50000, 60000});  // beam B chosen again: let go
+    AskHeight(-1500);
+    H.Confirm();
+    EXPECT_DOUBLE_EQ(H.Model->Beams[BeamA].Z, 268500);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[BeamB].Z, 0);
+}
+
+TEST_F(BeamLevelChange, NothingSelectedOrCancelledChangesNothing) {
+    H.Start(cOpBeam_ChgZ, 106);
+    AskHeight(0);
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    H.Click({50000, 20000});
+    H.Panel.QueueCancel();
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    EXPECT_DOUBLE_EQ(H.Model->Beams[BeamA].Z, 0);
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);  // the choice stays for another try
+}
+
+TEST_F(BeamLevelChange, ADraggedBoxTakesTheMembersOfTheStorey) {
+    H.Start(cOpBeam_ChgZ, 106);
+    H.ChangeFloor(2);
+    H.Drag({-10000, 10000}, {110000, 100000});
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+    EXPECT_EQ(H.Model->Beams[BeamB].Mark, 1);
+    EXPECT_EQ(H.Model->Sills[Sill].Mark, 0);  // storey 1
+}
+
+// ---- 梱包グループ ----
+
+class GroupName : public MemberChange {
+protected:
+    GroupName() {
+        for (int i = 0; i < 3; ++i) {
+            TWallRec w{};
+            w.WallType = 1;
+            w.FloorLo = 1;
+            w.FloorHi = 2;
+            w.Thickness = 12000;
+            w.P1 = {0, 20000.0 + 30000 * i};
+            w.P2 = {100000, 20000.0 + 30000 * i};
+            Walls[i] = AddWall(w, 0, false, {});
+            Show(H.Model->Walls[Walls[i]]);
+        }
+    }
+    std::string Group(int I) { return H.Model->Walls[Walls[I]].GroupName.str(); }
+    int32_t Walls[3] = {};
+};
+
+TEST_F(GroupName, ALongNameIsCutToTwentyBytesOnACharacterBoundary) {
+    // 12 full-width characters, 24 bytes: the first 10 are kept.
+    EXPECT_EQ(std::string("梱包グループＡＢＣＤＥＦ").size(), 24u);
+    EXPECT_EQ(StoredGroupName("梱包グループＡＢＣＤＥＦ"), "梱包グループＡＢＣＤ");
+    EXPECT_EQ(StoredGroupName("ABCDEFGHIJKLMNOPQRS梱"), "ABCDEFGHIJKLMNOPQRS");  // 19 + 2 bytes
+    H.Start(cOpGrpNam_Inp, 3);
+    H.Click({50000, 20000});
+    H.Click({50000, 50000});
+    H.Panel.QueueEdit<TNameValues>([](TNameValues& v) { v.Name = "梱包グループＡＢＣＤＥＦ"; });
+    H.Confirm();
+    ASSERT_EQ(H.Panel.Calls.size(), 1u);
+    EXPECT_EQ(H.Panel.Calls[0].Call.Caption, cGroupNameCaption);
+    EXPECT_EQ(Group(0), "梱包グループＡＢＣＤ");
+    EXPECT_EQ(std::string("梱包グループＡＢＣＤ").size(), 20u);
+    EXPECT_EQ(Group(1), "梱包グループＡＢＣＤ");
+    EXPECT_EQ(Group(2), "");
+    EXPECT_EQ(H.Model->Walls[Walls[0]].Flags & kFlagMarked, 0u);
+    EXPECT_TRUE(Changed());
+}
+
+TEST_F(GroupName, TheFirstChosenWallGivesTheDefaultAndAnEmptyNameClears) {
+    TWallRec w = H.Model->Walls[Walls[1]];
+    w.GroupName.set("A棟");
+    H.Model->Walls[Walls[1]] = w;
+    H.Start(cOpGrpNam_Inp, 3);
+    H.Confirm();  // nothing chosen: no page
+    EXPECT_TRUE(H.Panel.Calls.empty());
+    H.Click({50000, 80000});
+    H.Click({50000, 50000});
+    H.Click({50000, 80000});  // let go of the third again
+    std::string shown;
+    H.Panel.QueueEdit<TNameValues>([&](TNameValues& v) {
+        shown = v.Name;
+        v.Name = "";
+    });
+    H.Confirm();
+    EXPECT_EQ(shown, "A棟");
+    EXPECT_EQ(Group(1), "");
+    EXPECT_EQ(H.Model->Walls[Walls[2]].Flags & kFlagMarked, 0u);
+}
+
+TEST_F(GroupName, CancelLetsGoOfEveryWall) {
+    H.Start(cOpGrpNam_Inp, 3);
+    H.Click({50000, 20000});
+    H.Panel.QueueCancel();
+    H.Confirm();
+    EXPECT_EQ(H.Model->Walls[Walls[0]].Flags & kFlagMarked, 0u);
+    EXPECT_EQ(Group(0), "");
+    EXPECT_FALSE(Changed());
+}
+
+// ---- 結合 ----
+
+TEST_F(MemberChange, TwoCollinearBeamsOfOneSectionBecomeOne) {
+    const int32_t a = AddShownBeam(Beam({0, 40000}, {50000, 40000}, 10500, 2));
+    AddShownBeam(Beam({50000, 40000}, {110000, 40000}, 10500, 2));
+    AddShownBeam(Beam({110000, 40000}, {130000, 40000}, 12000, 2));  // another section beyond
+    const Integer keptId = H.Model->Beams[a].ID;
+    H.Start(cOpBeam_Comb, 2);
+    H.Click({45000, 40000});  // near the end where the second one goes on
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Beams.Count(), 2);
+    const TBeamRec joined = H.Model->Beams[1];
+    EXPECT_EQ(joined.ID, keptId);
+    EXPECT_DOUBLE_EQ(joined.Line.P1.X, 0);
+    EXPECT_DOUBLE_EQ(joined.Line.P2.X, 110000);
+    EXPECT_EQ(H.Step().Step, 0);
+}
+
+TEST_F(MemberChange, APartnerIsOnlySoughtAtTheClickedEnd) {
+    const int32_t a = AddShownBeam(Beam({0, 40000}, {50000, 40000}, 10500, 2));
+    const int32_t b = AddShownBeam(Beam({50000, 40000}, {110000, 40000}, 10500, 2));
+    const int32_t c = AddShownBeam(Beam({0, 80000}, {50000, 80000}, 10500, 2));
+    TBeamRec high = Beam({50000, 80000}, {110000, 80000}, 10500, 2);
+    high.Z = 3000;  // 30 mm higher: the lines do not touch
+    AddShownBeam(high);
+    EXPECT_EQ(FindCombinePartner(kKindBeam, {5000, 40000}, BeamId(a)), -1);
+    EXPECT_EQ(FindCombinePartner(kKindBeam, {45000, 40000}, BeamId(a)), BeamId(b));
+    EXPECT_EQ(FindCombinePartner(kKindBeam, {45000, 80000}, BeamId(c)), -1);
+    H.Start(cOpBeam_Comb, 2);
+    H.Click({5000, 40000});
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Step().Step, 0);
+    EXPECT_EQ(H.Model->Beams[a].Mark, 0);
+    EXPECT_EQ(H.Model->Beams.Count(), 4);
+}
+
+class WallCombine : public MemberChange {
+protected:
+    int32_t AddShownWall(const TPoint2D& A, const TPoint2D& B, double Thickness) {
+        TWallRec w{};
+        w.WallType = 1;
+        w.FloorLo = 1;
+        w.FloorHi = 2;
+        w.Thickness = Thickness;
+        w.P1 = A;
+        w.P2 = B;
+        const int32_t k = AddWall(w, 0, false, {});
+        Show(H.Model->Walls[k]);
+        return k;
+    }
+    Integer WallId(int32_t K) { return OfsBaseValue(kBaseWall) + H.Model->Walls[K].ID; }
+};
+
+TEST_F(WallCombine, AJoinedWallKeepsTheLowerTableIndex) {
+    const int32_t low = AddShownWall({0, 40000}, {50000, 40000}, 12000);
+    const int32_t high = AddShownWall({50000, 40000}, {110000, 40000}, 12000 + 0.00005);
+    const Integer lowId = H.Model->Walls[low].ID;
+    EXPECT_FALSE(CombineAttrsDiffer(true, WallId(low), WallId(high)));  // within 1e-4
+    H.Start(cOpWall_Comb, 3);
+    H.Click({55000, 40000});  // the higher-index wall, at its start
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Walls.Count(), 1);
+    EXPECT_EQ(H.Model->Walls[1].ID, lowId);
+    EXPECT_DOUBLE_EQ(H.Model->Walls[1].P1.X, 0);
+    EXPECT_DOUBLE_EQ(H.Model->Walls[1].P2.X, 110000);
+}
+
+TEST_F(WallCombine, WallsOfDifferentThicknessAreRefused) {
+    const int32_t a = AddShownWall({0, 40000}, {50000, 40000}, 12000);
+    AddShownWall({50000, 40000}, {110000, 40000}, 10500);
+    EXPECT_EQ(FindCombinePartner(kKindWall, {45000, 40000}, WallId(a)), -1);
+    H.Start(cOpWall_Comb, 3);
+    H.Click({45000, 40000});  // never a partner by itself
+    EXPECT_FALSE(Changed());
+    EXPECT_TRUE(H.Messages().empty());
+    // Chosen by hand after a first wall: the join refuses.
+    H.Step().Pick2 = WallId(a);
+    H.Step().Step = 1;
+    H.Click({80000, 40000});
+    EXPECT_FALSE(Changed());
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), "壁情報が違います。");
+    EXPECT_EQ(H.Model->Walls.Count(), 2);
+    EXPECT_EQ(H.Step().Step, 1);  // the first wall stays chosen
+}
+
+// ---- 端部一括伸縮 ----
+
+class EndAlignment : public MemberChange {
+protected:
+    EndAlignment() : MemberChange(380000) {}
+    int32_t AddShownJoist(double Y, double RightX) {
+        TJoistRec j{};
+        j.Floor = 2;
+        j.Width = 4500;
+        j.Depth = 10500;
+        j.Line = {{420000, Y}, {RightX, Y}};
+        j.JointNo1 = j.JointNo2 = -1;
+        const int32_t k = AddJoist(j);
+        Show(H.Model->Joists[k]);
+        return k;
+    }
+    Integer JoistId(int32_t K) { return OfsBaseValue(kBaseJoist) + H.Model->Joists[K].ID; }
+    // Chooses the members at the points, puts the base point at Base and
+    // moves by Distance on the side of Toward.
+    void Align(std::initializer_list<TPoint2D> Picks, const TPoint2D& Base, const TPoint2D& Toward,
+               double Distance) {
+        for (const TPoint2D& p : Picks) H.Click(p);
+        H.Confirm();
+        H.Click(Base);
+        H.Move(Toward);
+        H.Panel.Queue(TMoveAmountValues{Distance, 0});
+        H.Click(Toward);
+    }
+};
+
+TEST_F(EndAlignment, ThreeJoistsChosenAtTheirRightEndsMoveOntoOneLine) {
+    const int32_t j[3] = {AddShownJoist(10000, 480000), AddShownJoist(40000, 490000), AddShownJoist(70000, 470000)};
+    H.Start(cOpJist_Edge1, kKindJoist);
+    Align({{478000, 10000}, {488000, 40000}, {468000, 70000}}, {500000, 90000}, {520000, 90000}, 30000);
+    ASSERT_EQ(H.Panel.Calls.size(), 1u);
+    EXPECT_EQ(H.Panel.Calls[0].Reader, "ReadGneMov");
+    EXPECT_EQ(H.Panel.Calls[0].Call.Caption, cMoveDistanceCaption);
+    ASSERT_TRUE(Changed());
+    for (int32_t k : j) {
+        const TJoistRec r = H.Model->Joists[k];
+        EXPECT_NEAR(r.Line.P2.X, 530000, 1e-6) << k;
+        EXPECT_DOUBLE_EQ(r.Line.P1.X, 420000) << k;
+        EXPECT_NEAR(r.Length, 1100, 1e-6) << k;  // 530000 - 420000, in mm
+        EXPECT_EQ(r.Mark, 0);
+    }
+}
+
+TEST_F(EndAlignment, AJoistChosenTwiceIsLeftOutAndANegativeDistanceGoesBack) {
+    const int32_t a = AddShownJoist(10000, 480000);
+    const int32_t b = AddShownJoist(40000, 490000);
+    H.Start(cOpJist_Edge1, kKindJoist);
+    Align({{478000, 10000}, {488000, 40000}, {488000, 40000}}, {500000, 90000}, {520000, 90000}, -50000);
+    EXPECT_NEAR(H.Model->Joists[a].Line.P2.X, 450000, 1e-6);
+    EXPECT_DOUBLE_EQ(H.Model->Joists[b].Line.P2.X, 490000);
+}
+
+TEST_F(EndAlignment, ASlopedRaftersMovedEndTakesTheHeightOnItsSlope) {
+    TTaruRec t{};
+    t.Kind = 33;
+    t.Floor = 3;
+    t.Width = 4500;
+    t.Depth = 6000;
+    t.P1 = {420000, 40000};
+    t.P2 = {480000, 40000};
+    t.Z1 = 0;
+    t.Z2 = 30000;  // rises 300 mm over 600 mm
+    t.JointNo1 = t.JointNo2 = -1;
+    const int32_t k = AddTaru(t, false, false);
+    Show(H.Model->Taru[k]);
+    const Integer id = OfsBaseValue(kBaseTaru) + H.Model->Taru[k].ID;
+    const double base = Info(id).ZTopS;
+    H.Start(cOpTaru_Edge1, kKindTaru);
+    Align({{478000, 40000}}, {500000, 90000}, {520000, 90000}, 30000);
+    ASSERT_TRUE(Changed());
+    const TBuzaiInfoRec after = Info(id);
+    EXPECT_NEAR(after.P2.X, 530000, 1e-6);
+    // 1100 mm along a 1 in 2 slope: 550 mm up; the start keeps its height.
+    EXPECT_NEAR(after.ZTopS, base, 1e-6);
+    EXPECT_NEAR(after.ZTopE - after.ZTopS, 55000, 1e-6);
+    EXPECT_NEAR(H.Model->Taru[k].Length, std::floor(std::hypot(110000.0, 55000.0) + 0.5) / 100, 1e-6);
+}
+
+}  // namespace
+
+// ---- Ｔ字勝負変更 ----
+
+class JunctionSwap : public MemberChange {
+protected:
+    // Beam B of 105 runs along x = 500 mm; A of 105 butts into its west face.
+    JunctionSwap() {
+        Through = AddShownBeam(Beam({50000, 0}, {50000, 100000}, 10500, 2));
+        Butting = AddShownBeam(Beam({0, 40000}, {44750, 40000}, 10500, 2));
+    }
+    std::vector<TBeamRec> BeamsAlongX500() {
+        std::vector<TBeamRec> out;
+        for (int32_t i = 1; i <= H.Model->Beams.Count(); ++i) {
+            const TBeamRec b = H.Model->Beams[i];
+            if (b.Line.P1.X == 50000 && b.Line.P2.X == 50000) out.push_back(b);
+        }
+        return out;
+    }
+    int32_t Through = 0, Butting = 0;
+};
+
+TEST_F(JunctionSwap, AButtingBeamRunsToTheFarFaceAndTheThroughBeamIsSplit) {
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 40000});  // near A's end at the junction
+    ASSERT_TRUE(Changed());
+    const TBeamRec a = H.Model->Beams[Butting];
+    EXPECT_DOUBLE_EQ(a.Line.P1.X, 0);
+    EXPECT_NEAR(a.Line.P2.X, 55250, 1e-6);  // 500 + 52.5 mm
+    const auto pieces = BeamsAlongX500();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(pieces[0].Line.P2.Y, 34750, 1e-6);  // 400 - 52.5 mm
+    EXPECT_NEAR(pieces[1].Line.P1.Y, 45250, 1e-6);
+    EXPECT_DOUBLE_EQ(pieces[1].Line.P2.Y, 100000);
+}
+
+TEST_F(JunctionSwap, BeamsOfDifferentWidthFromBothSidesAreRefused) {
+    AddShownBeam(Beam({55250, 40000}, {100000, 40000}, 12000, 2));
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 40000});
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(H.Messages()[0], cSwapWidthsDiffer);
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Model->Beams.Count(), 3);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Butting].Line.P2.X, 44750);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Through].Line.P2.Y, 100000);
+}
+
+TEST_F(JunctionSwap, EqualBeamsFromBothSidesBecomeOneThroughBeam) {
+    AddShownBeam(Beam({55250, 40000}, {100000, 40000}, 10500, 2));
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 40000});
+    EXPECT_TRUE(H.Messages().empty());
+    ASSERT_TRUE(Changed());
+    int along40 = 0;
+    for (int32_t i = 1; i <= H.Model->Beams.Count(); ++i) {
+        const TBeamRec b = H.Model->Beams[i];
+        if (b.Line.P1.Y != 40000 || b.Line.P2.Y != 40000) continue;
+        ++along40;
+        EXPECT_DOUBLE_EQ(b.Line.P1.X, 0);
+        EXPECT_NEAR(b.Line.P2.X, 100000, 1e-6);
+    }
+    EXPECT_EQ(along40, 1);
+    EXPECT_EQ(BeamsAlongX500().size(), 2u);
+}
+
+TEST_F(JunctionSwap, OffsetAxesAndCornersAreLeftAlone) {
+    AddShownBeam(Beam({55250, 42000}, {100000, 42000}, 10500, 2));
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 40000});
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(H.Messages()[0], cSwapOffCentre);
+    EXPECT_FALSE(Changed());
+    // An L corner: end to end.
+    const int32_t l = AddShownBeam(Beam({50000, 100000}, {0, 100000}, 10500, 2));
+    H.ClearRecords();
+    H.Click({5000, 100000});
+    (void)l;
+    H.Click({49000, 99000});
+    EXPECT_FALSE(Changed());
+}
+
+// ---- 通り芯間伸縮 ----
+
+TEST(GridStretchDirection, FromTheDragAngle) {
+    const struct {
+        int32_t Degrees;
+        uint8_t Direction;
+    } cases[] = {{0, 0}, {45, 0}, {46, 1}, {90, 1}, {134, 1}, {135, 0}, {180, 0}, {226, 1}, {315, 0}, {-90, 1}};
+    for (const auto& c : cases) EXPECT_EQ(StretchDirectionOfAngle(c.Degrees), c.Direction) << c.Degrees;
+}
+
+class GridStretch : public MemberChange {
+protected:
+    GridStretch() {
+        Crossing = AddShownBeam(Beam({0, 40000}, {100000, 40000}, 10500, 2));
+        Beyond = AddShownBeam(Beam({60000, 80000}, {90000, 80000}, 10500, 2));
+        OnLine = AddShownBeam(Beam({50000, 0}, {50000, 30000}, 10500, 2));
+        ScriptedDialogs().Reset();
+    }
+    // A vertical stretch line through x = 500 mm, the side of larger X.
+    void StretchRightOf500(const std::string& Answer) {
+        H.Start(cOpDtml_Elas);
+        H.Click({50000, 20000});
+        H.Click({80000, 20000});
+        if (!Answer.empty()) ScriptedDialogs().QueueText(Answer);
+        H.Click({80000, 20000});
+    }
+    int32_t Crossing = 0, Beyond = 0, OnLine = 0;
+};
+
+TEST_F(GridStretch, TheSideBeyondTheLineMovesByTheTypedAmount) {
+    StretchRightOf500("300");
+    ASSERT_EQ(ScriptedDialogs().Queries().size(), 1u);
+    const auto& q = ScriptedDialogs().Queries()[0];
+    EXPECT_EQ(q.caption, cStretchCaption);
+    EXPECT_EQ(q.prompt, cStretchPrompt);
+    ASSERT_TRUE(Changed());
+    const TBeamRec crossing = H.Model->Beams[Crossing], beyond = H.Model->Beams[Beyond],
+                   onLine = H.Model->Beams[OnLine];
+    EXPECT_DOUBLE_EQ(crossing.Line.P1.X, 0);
+    EXPECT_DOUBLE_EQ(crossing.Line.P2.X, 130000);  // stretched across the line
+    EXPECT_DOUBLE_EQ(beyond.Line.P1.X, 90000);
+    EXPECT_DOUBLE_EQ(beyond.Line.P2.X, 120000);
+    EXPECT_DOUBLE_EQ(onLine.Line.P1.X, 80000);  // on the line: goes with the chosen side
+}
+
+TEST_F(GridStretch, ANegativeAmountNarrowsThePlan) {
+    StretchRightOf500("-100");
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Crossing].Line.P2.X, 90000);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Beyond].Line.P1.X, 50000);
+}
+
+TEST_F(GridStretch, TheDefaultIsOneModuleAndTextWithoutANumberIsRefused) {
+    StretchRightOf500("abc");
+    ASSERT_EQ(ScriptedDialogs().Queries().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs().Queries()[0].shown, Inner100ToStr(H.Core.GridModule()));
+    EXPECT_EQ(H.Messages().back(), cStretchNotANumber);
+    EXPECT_FALSE(Changed());
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Crossing].Line.P2.X, 100000);
+    EXPECT_EQ(H.Step().Step, 2);
+    // Cancelled: nothing changes either, and the command waits on the side.
+    H.Click({80000, 20000});
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Step().Step, 2);
+}
+
+TEST_F(GridStretch, RightClicksStepBack) {
+    H.Start(cOpDtml_Elas);
+    H.Click({50000, 20000});
+    H.Click({50000, 60000});  // a drag upward: a horizontal line at y = 200 mm
+    EXPECT_EQ(H.Step().Step, 2);
+    H.RightClick({50000, 60000});
+    EXPECT_EQ(H.Step().Step, 1);
+    H.RightClick({50000, 60000});
+    EXPECT_EQ(H.Step().Step, 0);
+    H.Click({50000, 20000});
+    H.Click({50000, 60000});
+    ScriptedDialogs().QueueText("100");
+    H.Click({50000, 60000});
+    ASSERT_TRUE(Changed());
+    EXPECT_DOUBLE_EQ(H.Model->Beams[Crossing].Line.P1.Y, 50000);  // above y = 200 mm
+    EXPECT_DOUBLE_EQ(H.Model->Beams[OnLine].Line.P1.Y, 0);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[OnLine].Line.P2.Y, 40000);
+}
+
+// ---- 分割・結合 ----
+
+TEST_F(MemberChange, AClickInsideABeamDividesItAndAClickAtAMeetingJoins) {
+    const int32_t a = AddShownBeam(Beam({0, 40000}, {100000, 40000}, 10500, 2));
+    H.Start(cOpBeam_DandC, 2);
+    H.Click({30000, 40000});
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Beams.Count(), 2);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[a].Line.P2.X, 30000);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[2].Line.P1.X, 30000);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[2].Line.P2.X, 100000);
+    // The meeting point of the two pieces, one section: one beam again.
+    H.ClearRecords();
+    H.Click({30000, 40000});
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Beams.Count(), 1);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[1].Line.P1.X, 0);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[1].Line.P2.X, 100000);
+}
+
+TEST_F(MemberChange, MembersOfDifferentSectionsAtAMeetingAreRefused) {
+    AddShownBeam(Beam({0, 40000}, {30000, 40000}, 10500, 2));
+    AddShownBeam(Beam({30000, 40000}, {100000, 40000}, 12000, 2));
+    H.Start(cOpBeam_DandC, 2);
+    H.Click({30000, 40000});
+    EXPECT_FALSE(Changed());
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), "材種等級・Ｗ・Ｈが違います。");
+    EXPECT_EQ(H.Model->Beams.Count(), 2);
+}
+
+// ---- ダミー材の変更 ----
+
+class DummyChange : public MemberChange {
+protected:
+    // A 105 column at (500, 500) mm on storeys 1 to 2; a dummy member along
+    // x runs 30 mm south of its centre (its right when heading east).
+    DummyChange() {
+        TColmRec c{};
+        c.Pos = c.RefPoint = {50000, 50000};
+        c.Width = c.Depth = 10500;
+        c.ColmType = 1;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        c.JointNo1 = c.JointNo2 = -1;
+        Show(H.Model->Columns[AddColm(c, false)]);
+        TDummyMemberRec d{};
+        d.Level = 1;
+        d.Width = 3000;
+        d.Height = 12000;
+        d.Top = 120000;
+        d.P1 = {48000, 47000};
+        d.P2 = {52000, 47000};
+        Dummy = AddDummyMember(d);
+        TDummyMemberRec shown = H.Model->DummyMembers[Dummy];
+        Show(shown);
+        H.Model->DummyMembers[Dummy] = shown;
+    }
+    int32_t Dummy = 0;
+};
+
+TEST_F(DummyChange, ThePageShowsTheOffsetAndAnUnchangedPageKeepsThePlace) {
+    TDummyValues shown;
+    H.Panel.QueueEdit<TDummyValues>([&](TDummyValues& v) { shown = v; });
+    H.Start(cOpDamy_Chg);
+    H.Click({50000, 47000});
+    ASSERT_EQ(H.Panel.Calls.size(), 1u);
+    EXPECT_EQ(H.Panel.Calls[0].Call.Caption, cDummyChangeCaption);
+    EXPECT_NEAR(shown.Move, -3000, 1e-6);  // 30 mm to the right of the heading
+    EXPECT_DOUBLE_EQ(shown.Width, 3000);
+    ASSERT_TRUE(Changed());
+    const TDummyMemberRec d = H.Model->DummyMembers[Dummy];
+    EXPECT_NEAR(d.P1.Y, 47000, 1e-6);
+    EXPECT_NEAR(d.P2.Y, 47000, 1e-6);
+    EXPECT_EQ(H.Step().Step, 0);
+}
+
+TEST_F(DummyChange, ZeroPutsTheAxisOnTheColumnsCentreAndCancelKeepsAll) {
+    H.Panel.QueueEdit<TDummyValues>([](TDummyValues& v) {
+        v.Move = 0;
+        v.Width = 4500;
+    });
+    H.Start(cOpDamy_Chg);
+    H.Click({50000, 47000});
+    TDummyMemberRec d = H.Model->DummyMembers[Dummy];
+    EXPECT_NEAR(d.P1.Y, 50000, 1e-6);
+    EXPECT_NEAR(d.P2.Y, 50000, 1e-6);
+    EXPECT_DOUBLE_EQ(d.Width, 4500);
+    H.ClearRecords();
+    H.Panel.QueueCancel();
+    H.Click({50000, 50000});
+    EXPECT_FALSE(Changed());
+    d = H.Model->DummyMembers[Dummy];
+    EXPECT_NEAR(d.P1.Y, 50000, 1e-6);
+}
+
+// ---- 土台⇔大引き変換 ----
+
+TEST_F(MemberChange, ASillBecomesASleeperWithItsHardwareAndOtherMarkedSillsStay) {
+    TSillRec s{};
+    s.Width = s.Depth = 10500;
+    s.MatCode1 = 1;
+    s.Line = s.Line2 = {{0, 40000}, {100000, 40000}};
+    s.JointNo1 = s.JointNo2 = -1;
+    const int32_t sill = AddSill(s);
+    Show(H.Model->Sills[sill]);
+    s.Line = s.Line2 = {{0, 90000}, {100000, 90000}};
+    const int32_t other = AddSill(s);
+    TSillRec marked = H.Model->Sills[other];
+    marked.Mark = 1;  // chosen by some earlier step: must not go with the conversion
+    H.Model->Sills[other] = marked;
+    const Integer oldId = OfsBaseValue(kBaseSill) + H.Model->Sills[sill].ID;
+    const Integer keptOtherId = H.Model->Sills[other].ID;
+    const Integer joint = AppendPackedKanaRec(TKanaRec{});
+    for (int32_t i = 1; i <= H.Model->Kana.Count(); ++i)
+        if (H.Model->Kana[i].JointNo == joint) {
+            TKanaRec k = H.Model->Kana[i];
+            k.Partner = oldId;
+            H.Model->Kana[i] = k;
+        }
+    TSillSleeperValues page;
+    page.Sleeper = {1, 90, 90, 9000, 9000};
+    H.Panel.Queue(page);
+    H.Start(cOpBasePull, 132);
+    H.Click({50000, 40000});
+    H.Confirm();
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Sleepers.Count(), 1);
+    const TSillRec sleeper = H.Model->Sleepers[1];
+    EXPECT_DOUBLE_EQ(sleeper.Width, 9000);
+    EXPECT_DOUBLE_EQ(sleeper.Line.P1.Y, 40000);
+    const Integer newId = OfsBaseValue(kBaseSleeper) + sleeper.ID;
+    for (int32_t i = 1; i <= H.Model->Kana.Count(); ++i)
+        if (H.Model->Kana[i].JointNo == joint) {
+            const Integer partner = H.Model->Kana[i].Partner;
+            EXPECT_EQ(partner, newId);
+        }
+    ASSERT_EQ(H.Model->Sills.Count(), 1);
+    EXPECT_EQ(H.Model->Sills[1].ID, keptOtherId);
+    EXPECT_EQ(H.Model->Sills[1].Mark, 1);
+}
+
+TEST_F(MemberChange, AConversionPageNotReadChangesNothing) {
+    TSillRec s{};
+    s.Width = s.Depth = 10500;
+    s.Line = s.Line2 = {{0, 40000}, {100000, 40000}};
+    s.JointNo1 = s.JointNo2 = -1;
+    Show(H.Model->Sills[AddSill(s)]);
+    H.Start(cOpBasePull, 132);
+    H.Click({50000, 40000});
+    H.Panel.QueueCancel();
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Model->Sills.Count(), 1);
+    EXPECT_EQ(H.Model->Sleepers.Count(), 0);
+}
