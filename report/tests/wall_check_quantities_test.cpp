@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "calc/keisan_perf_route.h"
 #include "calc/tests/one_storey_house.h"
 #include "core/master_catalogue.h"
+#include "model/tables/building_model.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
@@ -58,6 +60,39 @@ TEST_F(WallCheckChapters, ColumnJointLinesCarryEveryQuantity) {
     Work().Chutou.GetItem(0)->Flag(3) = 1;
     Work().Chutou.GetItem(0)->Text(1) = "-";
     EXPECT_EQ(Expand(8, "[%柱頭柱脚接合部の必要引張力の算定_筋かい補正%]")[0], "[-]");
+}
+
+// The same column through the N-value table of storey 1 in X: the
+// quantities read the fields the table fills.
+TEST_F(WallCheckChapters, ColumnJointLinesOfTheNValueTable) {
+    TScopedModel model;
+    TKeisanMain root;
+    auto n = std::make_unique<TKeisanNValue>();
+    n->SetColumnIndex(1);
+    auto d = std::make_unique<TKeisanNValueData>();
+    d->SetStorey(1);
+    d->SetHoldEffectB(0.5);
+    d->SetHoldDownForceL(0.6);
+    d->DirX->SetWallRatioDiffA(2.5);
+    d->DirX->SetNValue(0.65);
+    auto wall = std::make_unique<TKeisanNValuePlusMnusWall>();
+    wall->SetBraceConnection(0);
+    wall->SetEffectiveWallRatio(2.5);
+    d->DirX->MinusSide->Walls.Add(std::move(wall));
+    n->Storeys.Add(std::move(d));
+    root.NValues.Add(std::move(n));
+    InstallReportTableHandlers();
+    TReportFillContext c;
+    c.KeisanMain = &root;
+    c.ReportMode = 1;
+    c.TableKind = 23;
+    FillReportTable(Work(), c);
+    ASSERT_EQ(Work().Chutou.Count(), 1);
+    EXPECT_EQ(Expand(8, "%柱頭柱脚接合部の必要引張力の算定_壁倍率－側%|[%柱頭柱脚接合部の必要引張力の算定_壁倍率＋側%]|"
+                        "%柱頭柱脚接合部の必要引張力の算定_筋かい補正%|%柱頭柱脚接合部の必要引張力の算定_A1%|"
+                        "%柱頭柱脚接合部の必要引張力の算定_B1%|%柱頭柱脚接合部の必要引張力の算定_L%|"
+                        "%柱頭柱脚接合部の必要引張力の算定_N値%|[%柱頭柱脚接合部の必要引張力の算定_A2%]"),
+              TLines{"2.50|[]|-|2.50|0.5|0.6|0.650|[]"});
 }
 
 TEST_F(WallCheckChapters, WallItemsAndTheirNumberedForms) {
