@@ -6,6 +6,7 @@
 #include "calc/keisan_main.h"
 #include "core/keisan_report_units.h"
 #include "report/tables/report_work.h"
+#include "report/template/template_run.h"
 #include "report/tests/tag_expansion_support.h"
 #include "report/wall_quantity_tags.h"
 
@@ -198,6 +199,25 @@ TEST_F(WallQuantityTags, MaterialCountsAndBraceSpacing) {
     EXPECT_EQ(Expand("間隔 $筋かいの有無$ m 以下"), TLines{"間隔 12 m 以下"});
     KeisanMain().FlplPower.SetHasBraces(1);
     EXPECT_EQ(Expand("間隔 $筋かいの有無$ m 以下"), TLines{"間隔 8 m 以下"});
+}
+
+// Installed, it expands the texts of the wall-quantity templates; chapters
+// 1 and 2 keep to the common tags.
+TEST_F(WallQuantityTags, TemplateTextsOfTheReport) {
+    InstallWallQuantityExpander();
+    f.State.Kijun.Paper.ReportKind = cWallQuantityReport;
+    TemplateRunState run(f.State);
+    TStringList out;
+    auto expand = [&](uint8_t Chapter, std::string Text) {
+        run.PageKind = Chapter;
+        ExpandRecordText(run, Text, out, -1);
+        return out.Count() == 1 ? out[0] : "<lines>";
+    };
+    EXPECT_EQ(expand(4, "$階数$階 $胴差と通し柱_記号$"), "<lines>");
+    EXPECT_EQ(out[2], "2階 T3");
+    EXPECT_EQ(expand(1, "[$筋かいの有無$]"), "[$筋かいの有無$]");
+    SetReportTextExpander(cWallQuantityReport, {});
+    EXPECT_EQ(expand(4, "[$筋かいの有無$]"), "[$筋かいの有無$]");
 }
 
 }  // namespace
