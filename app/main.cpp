@@ -64,6 +64,8 @@
 #include "project/ui/owner_dialog.h"
 #include "report/filler/table_handlers.h"
 #include "report/assumed_load_quantities.h"
+#include "report/wall_check_quantities.h"
+#include "report/wall_quantity_tags.h"
 #include "report/material_quantities.h"
 #include "report/outline_quantities.h"
 #include "report/report_archives.h"
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
     InstallMaterialChapterQuantities();
     InstallOutlineChapterQuantities();
     InstallAssumedLoadChapterQuantities();
+    InstallWallCheckChapterQuantities();
+    InstallWallQuantityExpander();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

@@ -23,6 +23,7 @@
 #include "report/report_window_state.h"
 #include "report/tables/axis_labels.h"
 #include "report/tag_expansion.h"
+#include "report/tag_rule_helpers.h"
 
 namespace {
 
@@ -32,22 +33,28 @@ constexpr int cKatei = 2;
 constexpr int cKajyuu = 7;
 constexpr int cKiso = 8;
 
-constexpr const char* cDitto = "〃1〃";
+using namespace report_tags;
 
 const TKeisanEnv& Env(const TTagCall& c) { return ReportEnv(c.State); }
 const TDataWorkKouzou& Kouzou(const TTagCall& c) { return ReportProject(c.State).Kouzou; }
 const TStatement_Work& Work(const TTagCall& c) { return c.State.Work; }
 const TKeisanMain& Results() { return KeisanMain(); }
-int StoreyCount() { return gBuildInfo.FloorCount; }
 bool MixedFirstStorey(const TTagCall& c) { return Kouzou(c).FirstStoreyRC; }
 
-// An enumerated setting out of its table (a hand-edited file) prints empty.
-template <size_t M>
-std::string Pick(const char* const (&Names)[M], long long Index) {
-    return Index >= 0 && Index < static_cast<long long>(M) ? Names[Index] : "";
+// The wall-quantity report keeps its own copy of the shared blocks.
+int UnitSection(const TTagCall& c, int Section) {
+    if (!c.WallQuantityUnits) return Section;
+    switch (Section) {
+        case cIppan: return 10;
+        case cKatei: return 20;
+        case cKajyuu: return 21;
+        case cKiso: return 22;
+        default: return Section;
+    }
 }
 
 TStaUnit UnitOf(const TTagCall& c, int Section, std::string_view Key) {
+    Section = UnitSection(c, Section);
     const TStaUnitSection& s = StaUnitSections[Section];
     const std::span<const TStaUnit> units = ChapterUnits(Env(c), Section);
     for (size_t k = 0; k < s.Count && k < units.size(); ++k)
@@ -61,42 +68,6 @@ std::string Fmt(const TTagCall& c, uint8_t Source, double Value, int Section, st
 
 std::string Fixed(uint8_t Source, double Value, uint8_t Unit, uint8_t Decimals) {
     return FormatValue(Source, Value, TStaUnit{0, Unit, Decimals});
-}
-
-std::string Judge(uint8_t J, const char* Pass, const char* Fail, const char* Undecided) {
-    return J == 1 ? Pass : J == 2 ? Fail : Undecided;
-}
-std::string OkNg(uint8_t J, const char* Undecided = "") { return Judge(J, "OK", "NG", Undecided); }
-
-enum class TStoreyStyle { Plain, Mixed, RoofWord };
-
-// The storey of a row, "〃1〃" when it repeats the row above.
-class TStoreyLabel {
-public:
-    TStoreyLabel(TStoreyStyle Style, bool Mixed) : fStyle(Style), fMixed(Mixed) {}
-    std::string operator()(int N) {
-        if (N == fPrevious) return cDitto;
-        fPrevious = N;
-        const bool roof = N == StoreyCount() + 1;
-        if (roof && fStyle == TStoreyStyle::RoofWord) return "屋根";
-        if (fStyle == TStoreyStyle::Plain || !fMixed) return roof ? "R" : IntToStr(N);
-        if (roof) return "木造R";
-        return N >= 2 ? "木造" + IntToStr(N) : IntToStr(N);
-    }
-
-private:
-    TStoreyStyle fStyle;
-    bool fMixed;
-    int fPrevious = 0;
-};
-
-// One line per row with the item F gives; no item skips the row.
-template <class TList, class F>
-void EachRow(TTagCall& c, const TList& List, F Item) {
-    for (int i = 0; i < List.Count(); ++i) {
-        const std::optional<std::string> item = Item(*List.GetItem(i), i);
-        if (item) c.AddLine(*item);
-    }
 }
 
 template <class TList, class FStorey>

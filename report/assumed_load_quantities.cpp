@@ -26,7 +26,10 @@ using TRow = TStatement_Work_Katei;
 // The printed text of a row; Number is the numbered form found (0 plain).
 using TRowText = std::function<std::string(const TRow& R, int Number, const TQuantityCall& C)>;
 
+// The load tables put the row's kind within its table in the byte after the
+// first-line flag; the leading byte is the table's own (a storey or level).
 bool FirstLine(const TRow& R) { return R.Flag(2) == 1; }
+uint8_t RowKind(const TRow& R) { return R.Flag(3); }
 
 std::string Fmt(uint8_t Source, double Value, const TQuantityCall& C) {
     return FormatValue(Source, Value, C.Setting, false);
@@ -55,8 +58,8 @@ TChapterQuantity Blank() {
 // Z, kz, Cf and W of the wind rows: "-" or the ditto mark by row kind.
 TChapterQuantity WindField(int K, uint8_t Source, bool DashOnKind0) {
     return Rows([K, Source, DashOnKind0](const TRow& R, int, const TQuantityCall& C) -> std::string {
-        if (R.Kind == 0 && DashOnKind0) return "-";
-        if (R.Kind == 1) return cDittoText;
+        if (RowKind(R) == 0 && DashOnKind0) return "-";
+        if (RowKind(R) == 1) return cDittoText;
         return Fmt(Source, R.Value(K), C);
     });
 }
@@ -67,8 +70,8 @@ TChapterQuantity AddedAreaOrLength(int Section) {
     TChapterQuantity q = Rows([Section](const TRow& R, int, const TQuantityCall& C) -> std::string {
         const std::span<const TStaUnit> units = ChapterUnits(ReportEnv(C.State), Section);
         const auto setting = [&](size_t Item) { return Item < units.size() ? units[Item] : TStaUnit{}; };
-        if (R.Kind == 0) return FormatValue(cSquareMetre, R.Value(2), setting(cAreaItem), true);
-        if (R.Kind == 1) return FormatValue(cMetre, R.Value(2), setting(cLengthItem), true);
+        if (RowKind(R) == 0) return FormatValue(cSquareMetre, R.Value(2), setting(cAreaItem), true);
+        if (RowKind(R) == 1) return FormatValue(cMetre, R.Value(2), setting(cLengthItem), true);
         return "";
     });
     q.FixedForm = "%追加荷重_面積_長さ%";
@@ -80,9 +83,9 @@ TChapterQuantityTable Table(int Section) {
     std::vector<TChapterQuantity> q;
     q.push_back(Rows(
         [](const TRow& R, int N, const TQuantityCall& C) -> std::string {
-            if (N == 1) return R.Kind == 0 ? Fmt(cPerSquareMetre, R.Value(1), C) : "";
-            if (R.Kind == 1) return "(" + Fmt(cPerSquareMetre, R.Value(2), C) + ")";
-            if (R.Kind == 2 || R.Kind == 3) return Fmt(cPerSquareMetre, R.Value(2), C);
+            if (N == 1) return RowKind(R) == 0 ? Fmt(cPerSquareMetre, R.Value(1), C) : "";
+            if (RowKind(R) == 1) return "(" + Fmt(cPerSquareMetre, R.Value(2), C) + ")";
+            if (RowKind(R) == 2 || RowKind(R) == 3) return Fmt(cPerSquareMetre, R.Value(2), C);
             return "";
         },
         3));
@@ -96,7 +99,7 @@ TChapterQuantityTable Table(int Section) {
     q.push_back(Blank());
     q.push_back(Field(1, cDegree));
     q.push_back(Rows([](const TRow& R, int, const TQuantityCall& C) -> std::string {
-        return R.Kind == 0 ? Fmt(cNone, R.Value(2), C) : "-";
+        return RowKind(R) == 0 ? Fmt(cNone, R.Value(2), C) : "-";
     }));
     q.push_back(Field(3, cPerSquareMetre));
     q.push_back(Rows(
@@ -111,17 +114,17 @@ TChapterQuantityTable Table(int Section) {
     q.push_back(WindField(1, cMetre, true));
     q.push_back(WindField(2, cNone, true));
     q.push_back(Rows([](const TRow& R, int, const TQuantityCall& C) -> std::string {
-        if (R.Kind == 0) return Fmt(cNone, R.Value(3), C);
-        if (R.Kind == 1) return "(負)" + Fmt(cNone, R.Value(3), C);
+        if (RowKind(R) == 0) return Fmt(cNone, R.Value(3), C);
+        if (RowKind(R) == 1) return "(負)" + Fmt(cNone, R.Value(3), C);
         return FirstLine(R) ? Fmt(cNone, R.Value(3), C) + "kz" : cDittoText;
     }));
     q.push_back(Rows([](const TRow& R, int, const TQuantityCall& C) -> std::string {
-        if (R.Kind == 0) return Fmt(cNone, R.Value(4), C);
-        if (R.Kind == 1) return cDittoText;
+        if (RowKind(R) == 0) return Fmt(cNone, R.Value(4), C);
+        if (RowKind(R) == 1) return cDittoText;
         return FirstLine(R) ? Fmt(cNone, R.Value(4), C) : cDittoText;
     }));
     q.push_back(Rows([](const TRow& R, int, const TQuantityCall& C) -> std::string {
-        return R.Kind == 0 ? Fmt(cNone, R.Value(5), C) : cDittoText;
+        return RowKind(R) == 0 ? Fmt(cNone, R.Value(5), C) : cDittoText;
     }));
     q.push_back(WindField(6, cNone, false));
     q.push_back(WindField(7, cPerSquareMetre, false));

@@ -28,6 +28,8 @@ struct TTagCall {
     TStringList& Out;
     int32_t Width = -1;
     std::string Head, Tail, Value;
+    // Unit settings from the wall-quantity report's own blocks.
+    bool WallQuantityUnits = false;
 
     TTagCall(const TReportWindowState& S, TStringList& O, int32_t W) : State(S), Out(O), Width(W) {}
     void AddLine(std::string_view Item) { Out.Add(Head + std::string(Item) + Tail); }

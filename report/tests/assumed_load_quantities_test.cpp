@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+#include <memory>
+
+#include "calc/keisan_main.h"
+#include "model/tables/building_model.h"
 #include "report/assumed_load_quantities.h"
+#include "report/filler/table_filler.h"
+#include "report/filler/table_handlers.h"
 #include "report/report_format.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
@@ -26,7 +33,7 @@ protected:
         return lines;
     }
     void Add(uint8_t Kind, uint8_t First, TRowValues<7> Values) {
-        fTags.State.Work.Katei.AddRow(Kind, {}, {}, {0, First, 0}, 1, Values);
+        fTags.State.Work.Katei.AddRow(0, {}, {}, {0, First, Kind}, 1, Values);
     }
 
     TTagFixture fTags;
@@ -82,6 +89,43 @@ TEST_F(AssumedLoadChapter, AddedAreaAndLengthCarryTheirOwnUnits) {
 TEST_F(AssumedLoadChapter, AnEmptyListRemovesThePlaceholder) {
     EXPECT_EQ(Expand("G=%固定荷重_単位固定荷重%."), TLines{});
     EXPECT_EQ(fText, "G=.");
+}
+
+// The dead loads of a 4/10 roof of tiles 600 on purlins 100 from the
+// kind-57 table of a run: G = 700 / cos θ = 700 × √1.16 = 753.9; with
+// heavy snow 900 the combination G + S = 1653.9, G + 0.35 S = 1068.9.
+TEST_F(AssumedLoadChapter, RowsOfTheLoadTablesOfARun) {
+    InstallReportTableHandlers();
+    TScopedModel model;
+    TKeisanMain root;
+    auto r = std::make_unique<TKeisanRosu>();
+    r->FinishLoadName = "瓦", r->FinishLoad = 600;
+    r->PurlinLoadName = "もや", r->PurlinLoad = 100;
+    r->SlopeAngle = std::atan(0.4), r->SlopeRise = 4, r->SlopeRun = 10;
+    r->ShapeFactorMu = 1;
+    r->SnowLoad = 900;
+    root.RoofFaces.Add(std::move(r));
+    fTags.Kouzou().HeavySnow = true;
+    TReportFillContext c;
+    c.KeisanMain = &root;
+    c.Env = &fTags.Env();
+    c.DataWork = fTags.State.ProjectSettings.get();
+    c.ReportMode = 1;
+    c.TableKind = 57;
+    FillReportTable(fTags.State.Work, c);
+    ASSERT_EQ(fTags.State.Work.Katei.Count(), 4);
+    const std::string unit = ReportUnitLabel(24);
+    EXPECT_EQ(Expand("%固定荷重_単位固定荷重1%%固定荷重_単位固定荷重_単位%"),
+              (TLines{"600" + unit, "100" + unit, unit, unit}));
+    EXPECT_EQ(Expand("[%固定荷重_単位固定荷重%]"), (TLines{"[]", "[]", "[(700)]", "[754]"}));
+
+    for (const int32_t kind : {58, 59, 61}) {
+        c.TableKind = kind;
+        FillReportTable(fTags.State.Work, c);
+    }
+    ASSERT_GE(fTags.State.Work.Katei.Count(), 1);
+    EXPECT_EQ(Expand("%設計荷重_床用･梁用･地震用2%%設計荷重_床用･梁用･地震用_単位%")[0], "1654" + unit);
+    EXPECT_EQ(Expand("%設計荷重_床用･梁用･地震用5%")[0], "1069");
 }
 
 }  // namespace

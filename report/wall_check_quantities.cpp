@@ -1,0 +1,359 @@
+#include "report/wall_check_quantities.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/keisan_report_units.h"
+#include "core/project_settings.h"
+#include "geometry/tolerance.h"
+#include "platform/exceptions.h"
+#include "report/report_format.h"
+#include "report/report_window_state.h"
+#include "report/tables/report_work.h"
+#include "report/tag_expansion.h"
+
+namespace {
+
+constexpr const char* cDitto = "〃1〃";
+constexpr double cEps = 1e-4;
+constexpr uint8_t cFirstChapter = 8, cLastChapter = 13;
+
+using TOpt = std::optional<std::string>;
+
+std::string Fmt(const TQuantityCall& C, uint8_t Source, double Value) {
+    return FormatValue(Source, Value, C.Setting, false);
+}
+bool SeismicGraded(const TQuantityCall& C) { return ReportProject(C.State).Kouzou.SeismicGrade != 0; }
+bool WindGraded(const TQuantityCall& C) { return ReportProject(C.State).Kouzou.WindGrade != 0; }
+
+// A row quantity over one row list; no text skips the row.
+template <class TList, class TRow>
+TChapterQuantity Rows(const TList TStatement_Work::*List,
+                      std::function<TOpt(const TQuantityCall&, const TList&, int, const TRow&)> Value,
+                      int LastNumber = 0) {
+    TChapterQuantity q;
+    q.LastNumber = LastNumber;
+    q.RowCount = [List](const TQuantityCall& C) { return (C.State.Work.*List).Count(); };
+    q.Row = [List, Value](const TQuantityCall& C, int R, std::string& Text) {
+        const TList& l = C.State.Work.*List;
+        const TOpt v = Value(C, l, R, *l.GetItem(R));
+        if (!v) return false;
+        Text = *v;
+        return true;
+    };
+    return q;
+}
+
+TChapterQuantityTable Table(int Section, std::vector<TChapterQuantity> Rules) {
+    const TStaUnitSection& s = StaUnitSections[static_cast<size_t>(Section)];
+    if (Rules.size() != s.Count) throw EAssertionFailed(std::string(s.Title) + " の項目数が合いません");
+    for (size_t k = 0; k < s.Count; ++k) Rules[k].Name = s.Entries[k].Key;
+    TChapterQuantityTable t;
+    t.Quantities = std::move(Rules);
+    t.Units = [Section](const TKeisanEnv& Env) { return ChapterUnits(Env, Section); };
+    return t;
+}
+
+// The wall columns shared by the column-joint and performance rows: the
+// fields of the first face material, the second and the brace, given by
+// their field numbers in the row.
+struct TWallFields {
+    int Symbol1, Opening, Face1, Brace, Oblique, Manual;  // text / flag numbers
+    int InnerHeight;                                      // first of the 14 values from the inner height on
+};
+
+template <class TRow>
+struct TWallView {
+    const TRow& R;
+    TWallFields F;
+    const std::string& Symbol(int K) const { return R.Text(F.Symbol1 + K - 1); }
+    uint8_t Counts(int K) const { return R.Flag(F.Face1 + K - 1); }
+    // Values from the inner height on, in row order: inner height, wall
+    // length, (apportioning ratio,) opening, sheath 1, sheath 2, aspect,
+    // ratio 1, ratio 2, reduction 1, reduction 2, eff 1, eff 2, eff 3, eff.
+    double V(int Offset) const { return R.Value(F.InnerHeight + Offset); }
+};
+
+// Items "壁長" to "高/幅比" of a wall; Shift is 1 where an apportioning
+// ratio stands after the wall length.
+template <class TList, class TRow>
+void AddWallItems(std::vector<TChapterQuantity>& Q, const TList TStatement_Work::*List, TWallFields F, int Shift,
+                  bool WithApportion) {
+    using TV = TWallView<TRow>;
+    auto row = [List](auto Body, int LastNumber = 0) {
+        return Rows<TList, TRow>(List, Body, LastNumber);
+    };
+    Q.push_back(row([F](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        const TV w{R, F};
+        return (R.Flag(F.Oblique) == 1 ? "(斜)" : "") + Fmt(C, 1, w.V(1));
+    }));
+    if (WithApportion)
+        Q.push_back(row([F](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            const double a = TV{R, F}.V(2);
+            if (EqualEps(a, 0, cEps) || EqualEps(a, 1, cEps)) return "";
+            return "(" + Fmt(C, 0, a) + ")";
+        }));
+    Q.push_back(row([F](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt { return Fmt(C, 1, TV{R, F}.V(0)); }));
+    Q.push_back(row([F, Shift](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        return R.Flag(F.Opening) == 1 ? Fmt(C, 1, TV{R, F}.V(2 + Shift)) : "";
+    }));
+    // Numbered forms: 1 the first face material, any other the second.
+    auto face = [F, Shift](int Offset, uint8_t Source, bool NeedsCount, bool Brackets) {
+        return [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            const TV w{R, F};
+            const int k = C.Number == 1 ? 1 : 2;
+            if (w.Symbol(k).empty() || (NeedsCount && w.Counts(k) != 1)) return "";
+            const std::string v = Fmt(C, Source, w.V(Offset + Shift + k - 1));
+            return Brackets ? "(" + v + ")" : v;
+        };
+    };
+    Q.push_back(row(face(3, 1, false, false), 5));
+    Q.push_back(row(face(6, 0, true, false), 5));
+    Q.push_back(row(face(8, 0, true, true), 5));
+    Q.push_back(row(
+        [F, Shift](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            const TV w{R, F};
+            switch (C.Number) {
+                case 1:
+                case 2: {
+                    const int k = C.Number;
+                    if (w.Symbol(k).empty() || w.Counts(k) != 1) return "";
+                    return Fmt(C, 0, w.V(10 + Shift + k - 1));
+                }
+                case 3: return w.Counts(3) == 1 ? Fmt(C, 0, w.V(12 + Shift)) : "";
+                default: return (R.Flag(F.Manual) == 1 ? "(手)" : "") + Fmt(C, 0, w.V(13 + Shift));
+            }
+        },
+        5));
+    Q.push_back(row([F, Shift](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        const TV w{R, F};
+        return w.Symbol(3).empty() ? "" : Fmt(C, 0, w.V(5 + Shift));
+    }));
+}
+
+// Chapter 8: column-joint rows.
+TChapterQuantityTable ColumnJoints() {
+    using TList = TList_Statement_Work_Chutou;
+    using TRow = TStatement_Work_Chutou;
+    constexpr auto list = &TStatement_Work::Chutou;
+    // Symbols Text4..6, flags 7 opening, 8..10 counts, 11 oblique, 12 by
+    // hand, values from 16 (inner height).
+    constexpr TWallFields f{4, 7, 8, 10, 11, 12, 16};
+    std::vector<TChapterQuantity> q;
+    AddWallItems<TList, TRow>(q, list, f, 0, false);
+    auto row = [list](auto Body, int LastNumber = 0) { return Rows<TList, TRow>(list, Body, LastNumber); };
+    // Flag 3/4 walls on the (-)/(+) side, 5 second position, 6 first line.
+    auto side = [row](int Flag, int Field) {
+        return row([=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return R.Flag(Flag) == 0 ? "" : Fmt(C, 0, R.Value(Field));
+        });
+    };
+    auto first = [row](int Field) {
+        return row([=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return R.Flag(6) == 0 ? std::string(cDitto) : Fmt(C, 0, R.Value(Field));
+        });
+    };
+    auto upper = [row](int Field) {
+        return row([=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return R.Flag(5) == 0 ? "" : Fmt(C, 0, R.Value(Field));
+        });
+    };
+    q.push_back(side(3, 1));
+    q.push_back(side(4, 2));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        if (R.Flag(6) == 0) return cDitto;
+        if (R.Flag(3) == 0 && R.Flag(4) == 0) return "";
+        auto none = [](const std::string& S) { return S.empty() || S == "-"; };
+        if (none(R.Text(1)) && none(R.Text(2))) return "-";
+        return Fmt(C, 0, R.Value(3));
+    }));
+    q.push_back(first(4));
+    q.push_back(first(5));
+    q.push_back(upper(6));
+    q.push_back(upper(7));
+    q.push_back(upper(8));
+    q.push_back(first(9));
+    q.push_back(first(10));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt { return Fmt(C, 0, R.Value(11)); }));
+    q.push_back(row(
+        [](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            if (R.FromText == cDitto) return cDitto;
+            return Fmt(C, 0, R.Value(C.Number == 1 ? 12 : 13));
+        },
+        5));
+    q.push_back(row(
+        [](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return Fmt(C, 0, R.Value(C.Number == 1 ? 14 : 15));
+        },
+        5));
+    return Table(14, std::move(q));
+}
+
+// Chapter 9: performance-method rows.
+TChapterQuantityTable PerformanceWalls() {
+    using TList = TList_Statement_Work_Seinou;
+    using TRow = TStatement_Work_Seinou;
+    constexpr auto list = &TStatement_Work::Seinou;
+    auto row = [list](auto Body, int LastNumber = 0) { return Rows<TList, TRow>(list, Body, LastNumber); };
+    auto formula = [row](int Field, uint8_t Source) {
+        return row([=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return R.Text(1) == cDitto ? std::string(cDitto) : Fmt(C, Source, R.Value(Field));
+        });
+    };
+    auto empty = [row] { return row([](const TQuantityCall&, const TList&, int, const TRow&) -> TOpt { return ""; }); };
+    std::vector<TChapterQuantity> q;
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt { return Fmt(C, 6, R.Value(1)); }));
+    q.push_back(formula(2, 6));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int I, const TRow& R) -> TOpt {
+        return I > 0 ? std::string(cDitto) : Fmt(C, 0, R.Value(3));
+    }));
+    q.push_back(formula(4, 0));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int I, const TRow& R) -> TOpt {
+        if (R.Text(1) == cDitto || (!R.Direction.empty() && I > 0)) return cDitto;
+        return Fmt(C, 15, R.Value(5));
+    }));
+    q.push_back(formula(6, 3));
+    q.push_back(empty());
+    q.push_back(empty());
+    q.push_back(empty());
+    // Symbols Text2..4, flags 3 opening, 4..6 counts, 7 oblique, 8 by
+    // hand, values from 7 (inner height), the apportioning ratio at 9.
+    constexpr TWallFields f{2, 3, 4, 6, 7, 8, 7};
+    AddWallItems<TList, TRow>(q, list, f, 1, true);
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt { return Fmt(C, 1, R.Value(22)); }));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        return R.AxisText == cDitto ? std::string(cDitto) : Fmt(C, 3, R.Value(23));
+    }));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt { return Fmt(C, 3, R.Value(24)); }));
+    q.push_back(row([](const TQuantityCall& C, const TList& L, int I, const TRow& R) -> TOpt {
+        if (I > 0 && L.GetItem(I - 1)->Floor == R.Floor) return cDitto;
+        return SeismicGraded(C) ? Fmt(C, 3, R.Value(25)) : "-";
+    }));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        return SeismicGraded(C) ? Fmt(C, 0, R.Value(26)) : "-";
+    }));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        return WindGraded(C) ? Fmt(C, 3, R.Value(27)) : "-";
+    }));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        return WindGraded(C) ? Fmt(C, 0, R.Value(28)) : "-";
+    }));
+    return Table(15, std::move(q));
+}
+
+// Chapter 10: bearing wall lines.
+TChapterQuantityTable BearingWallLines() {
+    using TList = TList_Statement_Work_Tairyoku;
+    using TRow = TStatement_Work_Tairyoku;
+    constexpr auto list = &TStatement_Work::Tairyoku;
+    auto value = [list](int Field) {
+        return Rows<TList, TRow>(list, [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return Fmt(C, 3, R.Value(Field));
+        });
+    };
+    std::vector<TChapterQuantity> q{value(1), value(2), value(3)};
+    q.push_back(Rows<TList, TRow>(list, [](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        switch (R.Flag1) {
+            case 0: return "";
+            case 1: return Fmt(C, 3, R.Value(4));
+            case 2: return "↑";
+            default: return "↓";
+        }
+    }));
+    return Table(16, std::move(q));
+}
+
+// Chapter 11: floor ratios. Flag 4 starts a group, 5 a floor or roof
+// plane, 6 a horizontal-brace depth.
+TChapterQuantityTable FloorRatios() {
+    using TList = TList_Statement_Work_Yuka;
+    using TRow = TStatement_Work_Yuka;
+    constexpr auto list = &TStatement_Work::Yuka;
+    auto row = [list](auto Body) { return Rows<TList, TRow>(list, Body); };
+    // Grade 0: not checked; -1: no grade applies.
+    auto lead = [row](int Field, uint8_t Source, int Grade = -1) {
+        return row([=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            if (R.Flag(4) != 1) return cDitto;
+            if ((Grade == 0 && !SeismicGraded(C)) || (Grade == 1 && !WindGraded(C))) return "-";
+            return Fmt(C, Source, R.Value(Field));
+        });
+    };
+    auto perStorey = [row](int Field, uint8_t Source, bool Seismic) {
+        return row([=](const TQuantityCall& C, const TList& L, int I, const TRow& R) -> TOpt {
+            if (I > 0 && L.GetItem(I - 1)->Floor == R.Floor) return cDitto;
+            if (!(Seismic ? SeismicGraded(C) : WindGraded(C))) return "-";
+            return Fmt(C, Source, R.Value(Field));
+        });
+    };
+    auto plane = [row](int Field, uint8_t Source) {
+        return row([=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return R.Flag(5) != 1 ? "" : Fmt(C, Source, R.Value(Field));
+        });
+    };
+    auto groupOnly = [row](int Field) {
+        return row([=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            if (R.Flag(4) != 1) return std::nullopt;
+            return Fmt(C, 6, R.Value(Field));
+        });
+    };
+    auto depth = [row](int Field, uint8_t Source) {
+        return row([=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            if (R.Flag(6) == 1) return Fmt(C, Source, R.Value(Field));
+            return R.Flag(4) == 1 ? "" : cDitto;
+        });
+    };
+    std::vector<TChapterQuantity> q{lead(1, 3),        lead(2, 0),        lead(3, 3),         perStorey(4, 15, true),
+                                    lead(5, 0, 0),     perStorey(6, 0, false), lead(7, 0, 1), plane(8, 0),
+                                    plane(9, 3),       lead(10, 0),       groupOnly(11),      groupOnly(12),
+                                    depth(13, 1),      depth(14, 0),      lead(15, 0),        lead(16, 0),
+                                    lead(17, 0),       lead(18, 0),       lead(19, 0, 0),     lead(20, 0, 0),
+                                    lead(21, 0, 1),    lead(22, 0, 1)};
+    return Table(17, std::move(q));
+}
+
+// Chapter 12: girths and through columns; Flag2 starts a group.
+TChapterQuantityTable GirthJoints() {
+    using TList = TList_Statement_Work_Dousashi;
+    using TRow = TStatement_Work_Dousashi;
+    auto value = [](int Field) {
+        return Rows<TList, TRow>(&TStatement_Work::Dousashi,
+                                 [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+                                     return R.Flag2 != 1 ? std::string(cDitto) : Fmt(C, 0, R.Value(Field));
+                                 });
+    };
+    return Table(18, {value(1), value(2), value(3)});
+}
+
+// Chapter 13: perimeter joints; Flag 2 a location applies, 3 starts a group.
+TChapterQuantityTable PerimeterJoints() {
+    using TList = TList_Statement_Work_Gaisyuu;
+    using TRow = TStatement_Work_Gaisyuu;
+    auto value = [](int Field, uint8_t Source, bool ByLocation) {
+        return Rows<TList, TRow>(&TStatement_Work::Gaisyuu,
+                                 [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+                                     if (R.Flag(3) != 1) return cDitto;
+                                     if (ByLocation && R.Flag(2) != 1) return "-";
+                                     return Fmt(C, Source, R.Value(Field));
+                                 });
+    };
+    return Table(19, {value(1, 3, true), value(2, 0, true), value(3, 0, true), value(4, 0, false),
+                      value(5, 0, false)});
+}
+
+}  // namespace
+
+const TChapterQuantityTable& WallCheckQuantities(uint8_t Chapter) {
+    static const std::array<TChapterQuantityTable, 6> tables = {ColumnJoints(), PerformanceWalls(),
+                                                                BearingWallLines(), FloorRatios(),
+                                                                GirthJoints(), PerimeterJoints()};
+    if (Chapter < cFirstChapter || Chapter > cLastChapter) throw ERangeError("章番号が範囲外です");
+    return tables[static_cast<size_t>(Chapter - cFirstChapter)];
+}
+
+void InstallWallCheckChapterQuantities() {
+    for (uint8_t c = cFirstChapter; c <= cLastChapter; ++c)
+        SetChapterQuantityTable(cWallQuantityReport, c, &WallCheckQuantities(c));
+}
