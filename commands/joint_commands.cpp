@@ -3,6 +3,7 @@
 #include "commands/anchor_bolt_commands.h"
 #include "commands/brace_commands.h"
 #include "commands/brace_input.h"
+#include "commands/crossing_joint_command.h"
 #include "commands/member_end_joint_commands.h"
 #include "commands/wall_frame_commands.h"
 
@@ -22,4 +23,5 @@ void InstallJointCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_HagoBoltDelete", Cmd_HagoBoltDelete);
     Table.Install("Cmd_TanzakuInput", Cmd_TanzakuInput);
     Table.Install("Cmd_TanzakuDelete", Cmd_TanzakuDelete);
+    Table.Install("Cmd_JointDirectionChange", Cmd_JointDirectionChange);
 }

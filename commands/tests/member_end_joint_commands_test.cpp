@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/crossing_joint_command.h"
 #include "commands/hardware_requests.h"
 #include "commands/member_end_joint_commands.h"
 #include "model/access/member_info.h"
@@ -42,7 +43,15 @@ public:
                                TShikuWorkRec&, int8_t&, uint8_t&, int32_t&, const std::vector<std::string>&) override {
         return false;
     }
-    bool SideJointParams(std::string_view, int, int, TList_SokuWork&, const TSideMemberText&) override { return false; }
+    std::deque<std::function<bool(TList_SokuWork&)>> Side;
+    bool SideJointParams(std::string_view Caption, int, int, TList_SokuWork& List,
+                         const TSideMemberText&) override {
+        Captions.emplace_back(Caption);
+        if (Side.empty()) return false;
+        auto f = Side.front();
+        Side.pop_front();
+        return f(List);
+    }
     bool TanzakuParams(std::string_view Caption, int, int, TTanzakuValues& Values) override {
         Captions.emplace_back(Caption);
         TanzakuSeen.push_back(Values);
@@ -440,6 +449,105 @@ TEST_F(MemberEndJointTest, JointDataSurvivesASaveAndReload) {
     EXPECT_EQ(BuildKanaDataBytes(), before);
     EXPECT_EQ(H.Model->ShikuEnds.Count(), 1);
     EXPECT_EQ(gTanzakuList.Count(), 1);
+}
+
+// ---- Crossings ----
+
+// A girder along X (top at 0) and a beam along Y crossing it at x = 1000 mm.
+class CrossingTest : public MemberEndJointTest {
+protected:
+    void Build(double BeamZ) {
+        G = AddShownBeam({0, 0}, {300000, 0});
+        B = AddShownBeam({100000, -150000}, {100000, 150000}, 24000, BeamZ);
+    }
+    std::vector<TBoltRec> Records() {
+        std::vector<TBoltRec> out;
+        for (int32_t i = 1; i <= H.Model->Bolts.Count(); ++i) out.push_back(H.Model->Bolts[i]);
+        return out;
+    }
+    int32_t G = 0, B = 0;
+};
+
+TEST_F(CrossingTest, ABeamOnAGirderTakesHardwareWithOneNumberOnBoth) {
+    Build(24000);  // the beam's bottom on the girder's top
+    std::vector<Byte> offered;
+    Requests.Side.push_back([&](TList_SokuWork& L) {
+        if (L.Count() != 1) return false;
+        TSokuWork& w = *L.GetItem(0);
+        for (int i = 0; i < w.Entries.Count(); ++i) offered.push_back(w.Entries.GetItem(i)->Code);
+        w.Flag1 = 1;
+        w.Flag2 = 1;
+        TSokuStyp& e = *w.Entries.GetItem(w.Entries.IndexOfCode(1));
+        e.SetValue(0, 7);      // hardware code
+        e.SetValue(1, 1);      // reference: the upper member
+        e.SetValue(2, 3000);   // depth
+        e.SetValue(3, 1);      // receiving-side pull 無
+        return true;
+    });
+    H.Start(cOpKako_ChgC);
+    H.Click({100000, 0});
+    EXPECT_EQ(offered, (std::vector<Byte>{0, 1}));
+    EXPECT_EQ(Requests.Captions.back(), "横材中間加工設定");
+    auto r = Records();
+    ASSERT_EQ(r.size(), 2u);
+    const TBoltRec up = r[0].Side == 1 ? r[0] : r[1], lo = r[0].Side == 1 ? r[1] : r[0];
+    EXPECT_EQ(Integer(up.Host), BeamId(B));
+    EXPECT_EQ(Integer(lo.Host), BeamId(G));
+    EXPECT_EQ(Integer(up.BoltNo), Integer(lo.BoltNo));
+    EXPECT_EQ(up.Code, 1);
+    EXPECT_DOUBLE_EQ(up.Params[0], 7);
+    EXPECT_DOUBLE_EQ(up.Params[2], 1.0);  // the upper beam runs at 90°
+    EXPECT_DOUBLE_EQ(up.Params[3], 3000);
+    EXPECT_DOUBLE_EQ(up.Params[4], 1);
+    EXPECT_DOUBLE_EQ(lo.Params[5], 1);
+    EXPECT_NE(Cardinal(up.Flags) & 0x40, 0u);
+
+    // Read back on the next click; 加工なし keeps both records with zeros.
+    TSokuStyp seen;
+    Requests.Side.push_back([&](TList_SokuWork& L) {
+        TSokuWork& w = *L.GetItem(0);
+        seen = *w.Entries.GetItem(w.Entries.IndexOfCode(1));
+        EXPECT_EQ(w.Flag1, 1);
+        w.Flag1 = 0;
+        w.Flag2 = 0;
+        return true;
+    });
+    H.Click({100000, 0});
+    EXPECT_EQ(seen.GetValue(0), 7);
+    EXPECT_EQ(seen.GetValue(3), 1);
+    r = Records();
+    ASSERT_EQ(r.size(), 2u);
+    for (const TBoltRec& x : r) {
+        EXPECT_EQ(x.Code, 0);
+        EXPECT_DOUBLE_EQ(x.Params[0], 0);
+        EXPECT_EQ(Cardinal(x.Flags) & 0x40, 0u);
+    }
+    // Both survive the joint data file byte for byte.
+    const std::string bytes = BuildKanaDataBytes();
+    Integer version = 0;
+    ReadKanaDataBytes(bytes, version);
+    EXPECT_EQ(BuildKanaDataBytes(), bytes);
+}
+
+TEST_F(CrossingTest, ANotchedBeamOffersTheLapCutAndCancelWritesNothing) {
+    Build(12000);  // bottom inside the girder, top above it
+    std::vector<Byte> offered;
+    Requests.Side.push_back([&](TList_SokuWork& L) {
+        TSokuWork& w = *L.GetItem(0);
+        for (int i = 0; i < w.Entries.Count(); ++i) offered.push_back(w.Entries.GetItem(i)->Code);
+        return false;
+    });
+    H.Start(cOpKako_ChgC);
+    H.Click({100000, 0});
+    EXPECT_EQ(offered, (std::vector<Byte>{0, 32}));
+    EXPECT_EQ(H.Model->Bolts.Count(), 0);
+}
+
+TEST_F(CrossingTest, NoPairNoDialog) {
+    Build(60000);  // far above: the ranges do not meet
+    H.Start(cOpKako_ChgC);
+    H.Click({100000, 0});
+    EXPECT_TRUE(Requests.Captions.empty());
 }
 
 }  // namespace
