@@ -5,6 +5,7 @@
 #include "commands/brace_input.h"
 #include "commands/crossing_joint_command.h"
 #include "commands/member_end_joint_commands.h"
+#include "commands/vertical_joint_commands.h"
 #include "commands/wall_frame_commands.h"
 
 void InstallJointCommands(TCommandHandlerTable& Table) {
@@ -24,4 +25,6 @@ void InstallJointCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_TanzakuInput", Cmd_TanzakuInput);
     Table.Install("Cmd_TanzakuDelete", Cmd_TanzakuDelete);
     Table.Install("Cmd_JointDirectionChange", Cmd_JointDirectionChange);
+    Table.Install("Cmd_VerticalJointChange", Cmd_VerticalJointChange);
+    Table.Install("Cmd_VerticalHardwareChange", Cmd_VerticalHardwareChange);
 }
