@@ -17,6 +17,15 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/access/splice_codes.h"
+#include "model/edits/member_end_lists.h"
+#include "model/services/edit_services.h"
+#include "joints/decisions/beam_end_joints.h"
+#include "joints/decisions/notch_decisions.h"
+#include "joints/joint_work_record.h"
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/owner_info.h"
+#include "platform/sysutils.h"
 #include "model/generation/strip_plates.h"
 #include "model/picking/element_pick.h"
 #include "model/tables/building_model.h"
@@ -122,6 +131,249 @@ uint8_t SwapSplice(TOpeType Op, Integer Member, const TPoint2D& Click) {
     GetMemberEndJointNo(partner, pend, pno);
     SwapRecordCode(no);
     SwapRecordCode(pno);
+    return crModelChanged;
+}
+
+// ---- Joint change --------------------------------------------------------
+
+bool IsMirroredSplice(Byte c) { return IsMaleSpliceCodeOf(c) || IsFemaleSpliceCodeOf(c); }
+bool IsDovetailWithSide(Byte c) { return c == 2 || c == 33 || c == 41 || c == 42 || c == 51; }
+
+Integer BeamHwInt(int Field, double Code) {
+    Integer v = 0;
+    if (gMastBeamMetal && !gMastBeamMetal->GetIntOfCode(Field, v, Code)) v = 0;
+    return v;
+}
+
+// The dovetail side between the stored form (signed, against the receiving
+// member's line turned into 0°..180°) and the page's 1 / 2.
+double ConvertDovetailSide(int Direction, Integer Member, const TShikuWorkRec& W) {
+    const double v = W.DimS;
+    if (Direction == 0 && v == 0) return 0;
+    TBuzaiInfoRec ref = InfoOf(W.MemberID);
+    if (Pt_Angle(ref.P1.X, ref.P1.Y, ref.P2.X, ref.P2.Y) >= 3.14159265358979323846 - kEps) std::swap(ref.P1, ref.P2);
+    const TBuzaiInfoRec me = InfoOf(Member);
+    const TPoint2D mid{(me.P1.X + me.P2.X) / 2, (me.P1.Y + me.P2.Y) / 2};
+    const double d = LinePos(ref, mid).Side;
+    if (Direction == 0) return d > 0 ? (v < 0 ? 1 : 2) : (v > 0 ? 1 : 2);
+    return d > 0 ? (v == 2 ? 1 : -1) : (v == 2 ? -1 : 1);
+}
+
+TMetalMaker LoadMaker() {
+    TMetalMaker m;
+    if (!gMetalPath.empty()) m.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
+    return m;
+}
+
+}  // namespace
+
+void MarkJointItemsBySex(TKanaRec& Rec) {
+    Byte kind = 0;
+    if (IsMaleSpliceCodeOf(Rec.Code)) kind = 4;
+    else if (IsFemaleSpliceCodeOf(Rec.Code)) kind = 5;
+    else return;
+    const int n = std::clamp<int>(Rec.SubCount, 0, 5);
+    for (int k = 0; k < n; ++k) {
+        TKanaSubEntry e = Rec.Subs[k];
+        e.Kind = kind;
+        Rec.Subs.set(k, e);
+    }
+}
+
+void SyncFacingJointItems(Integer Member, const TKanaRec& Rec, uint8_t Lock) {
+    const int n = std::abs(static_cast<int>(Rec.SubCount));
+    bool any = false;
+    for (int k = 0; k < std::min(n, 5); ++k) {
+        const Byte kind = Rec.Subs[k].Kind;
+        any = any || kind == 2 || kind == 3;
+    }
+    if (Rec.SubCount == 0 || !any || Rec.Partner <= 0) return;
+    const TBuzaiInfoRec partner = InfoOf(Rec.Partner), me = InfoOf(Member);
+    const double at = LinePos(partner, me.P1).Along;
+    auto& t = Model().Kana;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        TKanaRec o = t[i];
+        if (o.JointNo == Rec.JointNo || o.Partner != Rec.Partner) continue;
+        Integer owner = 0;
+        Byte isEnd = 0;
+        if (!FindMemberByJointNo(o.JointNo, owner, isEnd) || owner == Member) continue;
+        if (!EqualEps(LinePos(partner, InfoOf(owner).P1).Along, at, kEps)) continue;
+        if ((Rec.SubCount < 0 && o.SubCount > 0) || (Rec.SubCount > 0 && o.SubCount < 0)) {
+            o.SubCount = -o.SubCount;
+            t[i] = o;
+        }
+        SetMemberEndFlagBit(owner, isEnd, Lock >= 1 ? 0 : 1, 0);
+    }
+}
+
+namespace {
+
+// Writes Rec at the end's joint number, or appends it there when the end
+// has none or its number names no record.
+void StoreEndRecord(Integer Member, uint8_t End, TKanaRec Rec) {
+    Integer no = -1;
+    GetMemberEndJointNo(Member, End, no);
+    const Integer at = FindKanaRec(no);
+    if (no > -1 && at > 0) {
+        Rec.JointNo = no;
+        Model().Kana[at] = Rec;
+        return;
+    }
+    Rec.JointNo = NextFreeKanaNo();
+    Model().Kana.Append(Rec);
+    SetMemberEndJointNo(Member, End, Rec.JointNo);
+}
+
+// The partner's end lying at our end point (1 mm), or -1.
+int PartnerEndAt(Integer Partner, const TPoint2D& P) {
+    if (Partner <= 0 || ResolveMemberId(Partner) <= 0) return -1;
+    const TBuzaiInfoRec i = InfoOf(Partner);
+    if (Pt_Dist(i.P1.X, i.P1.Y, P.X, P.Y) < kNear) return 0;
+    if (Pt_Dist(i.P2.X, i.P2.Y, P.X, P.Y) < kNear) return 1;
+    return -1;
+}
+
+// Runs the joint rule of the member's table for the end into Work; false
+// for a table the command does not serve.
+bool DecideEnd(Integer Member, const TBuzaiInfoRec& I, uint8_t End, const TMetalMaker& Maker, TShikuWorkRec& Work,
+               TStringList& Hardware, bool& HasCounterbore) {
+    BuildingModel& m = Model();
+    const Integer at = ResolveMemberId(Member);
+    const int base = OfsBaseOf(at);
+    const TPoint2D p = EndPoint(I, End);
+    const double top = (End == 1 ? I.ZTopE : I.ZTopS) - m.LevelHeight(I.FloorS);
+    HasCounterbore = false;
+    switch (base) {
+        case kBaseSill: case kBaseSleeper: case kBaseBeam:
+            DecideBeamEndJoints(I.Kind, Member, I.FloorS, I.Angle, I.W, I.H, top, p, Work, Hardware, 0);
+            HasCounterbore = true;
+            return true;
+        case kBaseRosu:
+            if (I.Kind == kKindSumigi || I.Kind == kKindTanigi)
+                DecideHipValleySplice(I.Kind, at - OfsBaseValue(base), I.FloorS, I.Angle, I.W, I.H, top, p, Work,
+                                      nullptr);
+            else DecideBeamEndJoints(I.Kind, Member, I.FloorS, I.Angle, I.W, I.H, top, p, Work, Hardware, 0);
+            HasCounterbore = true;
+            return true;
+        case kBaseJoist:
+            DecideJoistNotches(Member, I.FloorS, p, std::round(I.Angle), I.W, I.H, top, Maker, Work);
+            return true;
+        case kBaseHiuchi: {
+            const THiuchiRec h = m.Hiuchi[at - OfsBaseValue(base)];
+            const TMastGeneral* row = nullptr;
+            if (gMastHiuchi)
+                for (int i = 0; i < gMastHiuchi->Count() && !row; ++i)
+                    if (gMastHiuchi->Get(i)->Code == h.MasterCode) row = gMastHiuchi->Get(i);
+            if (!row || row->GetInt(3) != 0) return false;
+            DecideHiuchiNotches(Member, h.Floor, p, h.Drop, Maker, Work);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+uint8_t ChangeHorizontalJoint(Integer Member, const TPoint2D& Click) {
+    const TMetalMaker maker = LoadMaker();
+    const TBuzaiInfoRec info = InfoOf(Member);
+    const uint8_t end = NearEnd(info, Click);
+    TShikuWorkRec work;
+    ClearShikuWorkRec(work);
+    TStringList hardware;
+    bool counterbore = false;
+    if (!DecideEnd(Member, info, end, maker, work, hardware, counterbore)) return crNothing;
+    int8_t zahori = -2;
+    if (counterbore) {
+        Integer code = 0;
+        GetMemberEndCode(Member, end, code);
+        zahori = static_cast<int8_t>(code);
+    }
+    uint8_t lock = TestMemberEndFlagBit(Member, end, 0) ? 1 : 0;
+    Integer no = -1;
+    GetMemberEndJointNo(Member, end, no);
+    TKanaRec rec{};
+    CopyKanaRec(no, rec);
+    work.JointCode = rec.Code;
+    const Byte oldCode = rec.Code;
+    const Integer oldPartner = rec.Partner;
+    int32_t items = rec.SubCount;
+    const bool oldPair = oldCode == 0 || (oldCode == 1 && BeamHwInt(11, rec.Values[0]) == 1);
+    UnpackKanaRec(rec, work);
+    std::vector<uint8_t> codes(work.CandidateCodes.begin(),
+                               work.CandidateCodes.begin() + std::min<int>(work.CandidateCount, 65));
+    std::vector<std::string> lines;
+    try {
+        TStringList l;
+        ListMemberLengthInfo(Member, l);
+        for (int i = 0; i < l.Count(); ++i) lines.push_back(l[i]);
+    } catch (const EServiceNotAvailable&) {
+        // Without the machining data the page shows no length lines.
+    }
+    if (IsDovetailWithSide(work.JointCode)) work.DimS = ConvertDovetailSide(0, Member, work);
+    if (!HardwareRequests().HorizontalJointParams(maker.Kind, "仕口[横材]", hardware, codes, work, zahori, lock, items,
+                                                  lines))
+        return crStepReset;
+    if (IsDovetailWithSide(work.JointCode)) work.DimS = ConvertDovetailSide(1, Member, work);
+    SetMemberEndFlagBit(Member, end, lock >= 1 ? 0 : 1, 0);
+    if (counterbore) SetMemberEndCode(Member, end, zahori);
+    rec.SubCount = items;
+    rec.Code = work.JointCode;
+    PackKanaRec(work, rec);
+    const double hw = rec.Values[0];
+    const bool pairedHardware = rec.Code == 1 && BeamHwInt(11, hw) == 1;
+    const bool keepMirror = BeamHwInt(12, hw) == 2 && maker.Kind == 9;
+    if (pairedHardware && !keepMirror) rec.Values.set(1, 0.0);
+    MarkJointItemsBySex(rec);
+    StoreEndRecord(Member, end, rec);
+    GetMemberEndJointNo(Member, end, no);
+    rec.JointNo = no;
+    if (rec.Code == 0 || rec.Code == 1) {
+        ClearShikuEndMarks();
+        SetShikuEndMark(Member, end, 1);
+        PurgeMarkedShikuEnds();
+    }
+
+    const TPoint2D at = EndPoint(info, end);
+    const Byte c = rec.Code;
+    const bool mirror = IsMirroredSplice(c) || c == 64 || c == 0 || pairedHardware;
+    const int pend = PartnerEndAt(rec.Partner, at);
+    if (mirror && pend >= 0) {
+        TKanaRec m = rec;
+        Byte sex = 5;
+        if (IsMirroredSplice(c)) m.Code = SwapMaleFemaleCode(c, sex);
+        if (c == 1) {
+            const Integer v = BeamHwInt(12, hw);
+            if (maker.Kind == 7) {
+                if (v >= 1 && v <= 6) {
+                    const Integer want = v % 2 == 1 ? v + 1 : v - 1;
+                    const Integer idx = gMastBeamMetal ? gMastBeamMetal->IndexOfIntValue(12, want) : -1;
+                    if (idx >= 0) m.Values.set(0, gMastBeamMetal->Get(idx)->Code);
+                }
+            } else if (keepMirror) {
+                m.Values.set(1, 1 - m.Values[1]);
+                m.Values.set(2, 1 - m.Values[2]);
+            } else {
+                m.Values.set(1, 1.0);
+            }
+        }
+        m.Partner = Member;
+        MarkJointItemsBySex(m);
+        StoreEndRecord(rec.Partner, static_cast<uint8_t>(pend), m);
+        SetMemberEndFlagBit(rec.Partner, static_cast<uint8_t>(pend), lock >= 1 ? 0 : 1, 0);
+    } else if (!mirror && (IsMirroredSplice(oldCode) || oldCode == 64 || oldPair)) {
+        const int oend = PartnerEndAt(oldPartner, at);
+        if (oend >= 0) {
+            Integer pno = -1;
+            GetMemberEndJointNo(oldPartner, static_cast<uint8_t>(oend), pno);
+            const Integer pat = FindKanaRec(pno);
+            if (pat > 0) {
+                TKanaRec r = Model().Kana[pat];
+                r.Code = 0;
+                Model().Kana[pat] = r;
+            }
+            SetMemberEndFlagBit(oldPartner, static_cast<uint8_t>(oend), 1, 0);
+        }
+    }
+    SyncFacingJointItems(Member, rec, lock);
     return crModelChanged;
 }
 
@@ -380,8 +632,7 @@ uint8_t Cmd_HorizontalJointChange(TEditorServices& Form, TQPaintBox* Box, uint8_
         case ceIndexPicked: {
             if (s.Pick1 <= 0 || ResolveMemberId(s.Pick1) <= 0) return crNothing;
             if (Op == cOpKako_Swap || Op == cOpKako_Swap1) return SwapSplice(Op, s.Pick1, s.Pt1);
-            ShowMessage("この機能はまだ使用できません。");
-            return crNothing;
+            return ChangeHorizontalJoint(s.Pick1, s.Pt1);
         }
         default: break;
     }

@@ -38,4 +38,11 @@ void SetHagoDefaultHeights(Integer Member, TShikuEndRec& Rec);
 void SwapHagoFaces(TShikuEndRec& Rec, int A, int B);
 void MirrorHagoSides(TShikuEndRec& Rec);
 
+struct TKanaRec;
+// Item kinds of a joint record from the sex of its code: 4 male, 5 female.
+void MarkJointItemsBySex(TKanaRec& Rec);
+// Aligns the item-count sign and lock of the joints met at the same place on
+// the same partner as Rec.
+void SyncFacingJointItems(Integer Member, const TKanaRec& Rec, uint8_t Lock);
+
 constexpr const char* cSwapDepthMessage = "材成が異なる為、♂♀入替はできません";

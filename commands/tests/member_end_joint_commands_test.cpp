@@ -39,9 +39,15 @@ public:
     }
     bool BoltMoveAmount(std::string_view, bool, double&) override { return false; }
     bool VerticalHardwareParams(std::string_view, const TStringList&, int32_t&, int32_t&) override { return false; }
-    bool HorizontalJointParams(int32_t, std::string_view, const TStringList&, const std::vector<uint8_t>&,
-                               TShikuWorkRec&, int8_t&, uint8_t&, int32_t&, const std::vector<std::string>&) override {
-        return false;
+    std::deque<std::function<bool(TShikuWorkRec&, int8_t&, uint8_t&)>> Horizontal;
+    bool HorizontalJointParams(int32_t, std::string_view Caption, const TStringList&, const std::vector<uint8_t>&,
+                               TShikuWorkRec& Work, int8_t& Counterbore, uint8_t& Lock, int32_t&,
+                               const std::vector<std::string>&) override {
+        Captions.emplace_back(Caption);
+        if (Horizontal.empty()) return false;
+        auto f = Horizontal.front();
+        Horizontal.pop_front();
+        return f(Work, Counterbore, Lock);
     }
     std::deque<std::function<bool(TList_SokuWork&)>> Side;
     bool SideJointParams(std::string_view Caption, int, int, TList_SokuWork& List,
@@ -244,6 +250,45 @@ TEST_F(SpliceSwapTest, NoPostWithinHalfAModuleLeavesTheGeometry) {
     H.Click({199000, 0});
     EXPECT_NEAR(H.Model->Beams[A].Line.P2.X, 200000, 1e-6);
     EXPECT_EQ(Joint(JA).Code, 38);  // the codes still swap
+}
+
+// The joint change mirrors a splice onto the partner's end.
+TEST_F(SpliceSwapTest, JointChangeMirrorsTheSpliceAndLocksBothEnds) {
+    Build(24000);
+    Requests.Horizontal.push_back([](TShikuWorkRec& W, int8_t&, uint8_t& Lock) {
+        W.JointCode = 58;  // 台持ち継手メス
+        Lock = 1;
+        return true;
+    });
+    H.Start(cOpKako_ChgY);
+    H.Click({190000, 0});
+    ASSERT_EQ(Requests.Captions.back(), "仕口[横材]");
+    EXPECT_EQ(Joint(JA).Code, 58);
+    EXPECT_EQ(Joint(JB).Code, 57);
+    EXPECT_EQ(Integer(Joint(JB).Partner), BeamId(A));
+    EXPECT_EQ(Joint(JA).Subs[0].Kind, 5);
+    EXPECT_EQ(Joint(JB).Subs[0].Kind, 4);
+    EXPECT_EQ(Cardinal(H.Model->Beams[A].EndFlags2) & 1u, 1u);
+    EXPECT_EQ(Cardinal(H.Model->Beams[B].EndFlags1) & 1u, 1u);
+    // Cancel writes nothing.
+    H.Click({190000, 0});
+    EXPECT_EQ(Joint(JA).Code, 58);
+}
+
+TEST_F(SpliceSwapTest, JointChangeToNoneDropsTheEndsBoltRecord) {
+    Build(24000);
+    TShikuEndRec bolt{};
+    bolt.Member = BeamId(A);
+    bolt.End = 1;
+    AddShikuEnd(bolt);
+    Requests.Horizontal.push_back([](TShikuWorkRec& W, int8_t&, uint8_t&) {
+        W.JointCode = 0;
+        return true;
+    });
+    H.Start(cOpKako_ChgY);
+    H.Click({190000, 0});
+    EXPECT_EQ(Joint(JA).Code, 0);
+    EXPECT_EQ(H.Model->ShikuEnds.Count(), 0);
 }
 
 // ---- 羽子板 ----
