@@ -76,10 +76,10 @@ std::vector<Integer> HorizontalMembers() {
             out.push_back(r.OfsID);
         }
     };
-    add(kBaseBeam, m.Beams.Count(), false);
-    add(kBaseRosu, m.Rosu.Count(), true);
     add(kBaseSill, m.Sills.Count(), false);
     add(kBaseSleeper, m.Sleepers.Count(), false);
+    add(kBaseBeam, m.Beams.Count(), false);
+    add(kBaseRosu, m.Rosu.Count(), true);
     return out;
 }
 

@@ -12,6 +12,9 @@
 #include "commands/hardware_requests.h"
 #include "commands/vertical_joint_commands.h"
 #include "core/general_masters.h"
+#include "core/program_paths.h"
+#include "core/tests/scratch_folder.h"
+#include "platform/ini_file.h"
 #include "core/master_catalogue.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_kinds.h"
@@ -228,6 +231,36 @@ TEST_F(VerticalJointTest, AHardwareJointThroughABeamIsCarriedToTheColumnAbove) {
     EXPECT_DOUBLE_EQ(head.Values[1], 1.0);
     EXPECT_DOUBLE_EQ(above.Values[1], 2.0);
     EXPECT_EQ(Cardinal(H.Model->Columns[upper].EndFlags1) & 1u, 1u);
+}
+
+// With the maker's switches a sill along Y offers the tenons, the two-piece
+// tenon, hardware and hand machining; a storey column reads its own keys.
+TEST_F(VerticalJointTest, TheMakersSwitchesAddTheTenonCodes) {
+    TScratchFolder dir;
+    TScopedGlobal<std::string> metal(gMetalPath, dir.Dir()), joints(gIniSFile, dir.Dir() + "/仕口設定.ini");
+    {
+        TMemIniFile ini(gMetalPath + "/MetalMaker.ini");
+        ini.WriteBool("会社", "在来", true);
+        for (const char* k : {"ホゾ", "２枚ホゾ", "手加工"}) ini.WriteBool("在来", k, true);
+        ini.UpdateFile();
+        TMemIniFile s(gIniSFile);
+        s.WriteString("仕口環境", "管柱ホゾ柱脚", "30");
+        s.UpdateFile();
+    }
+    AddHardware(7, 0);
+    TSillRec sill{};
+    sill.Width = sill.Depth = 12000;
+    sill.Line = {{100000, -100000}, {100000, 200000}};
+    const int32_t k = AddSill(sill);
+    H.Model->Sills[k].Flags = H.Model->Sills[k].Flags | kFlagDisplayed;
+    const double top = Info(0, k).ZTopS;
+    AddShownColumn(top, top + 270000);
+    H.Start(cOpKako_ChgT);
+    H.Click({100000, 0});
+    EXPECT_EQ(Requests.FootCodes, (std::vector<uint8_t>{0, 20, 21, 22, 26, 43, 1, 47}));
+    EXPECT_EQ(Requests.HeadCodes, (std::vector<uint8_t>{0, 1}));  // nothing met at the head
+    EXPECT_DOUBLE_EQ(Requests.Defaults[0], 3000);
+    EXPECT_DOUBLE_EQ(Requests.Defaults[1], 6000);
 }
 
 // A joint number that names no record is edited and stored as a new record.
