@@ -17,6 +17,7 @@
 #include "platform/ini_file.h"
 #include "core/master_catalogue.h"
 #include "model/access/member_info.h"
+#include "model/files/joint_data_file.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_records.h"
@@ -310,6 +311,35 @@ TEST_F(VerticalJointTest, HardwareChangeWritesMarkedEndsAndLinksTheSill) {
     H.Click({100000, 0});
     H.Confirm();
     EXPECT_EQ(Requests.HardwareSeen.back(), (std::pair<int32_t, int32_t>{7, -1}));
+}
+
+// Two columns stacked with nothing between: the head of the lower one is
+// linked with the foot of the upper one, whose record is created.
+TEST_F(VerticalJointTest, HardwareChangeLinksAStackedColumnAndSurvivesTheFile) {
+    AddHardware(7, 0);
+    const int32_t lower = AddShownColumn(0, 270000);
+    const int32_t upper = AddShownColumn(270000, 540000);
+    H.Start(cOpKako_ChgTs);
+    H.Drag({90000, -10000}, {110000, 10000});  // the box marks both columns
+    for (int32_t c : {lower, upper}) EXPECT_EQ(H.Model->Columns[c].Mark, 1);
+    H.Click({100000, 0});  // the candidates: unmark the upper one
+    for (const TCandidate& c : H.Popped)
+        if (c.Number == Id(6, upper)) H.PickCandidate(c.Number);
+    Requests.Hardware.push_back({-1, 7});
+    H.Confirm();
+    ASSERT_EQ(H.Model->Columns[upper].Mark, 0);
+    const TKanaRec head = Joint(H.Model->Columns[lower].JointNo2);
+    const TKanaRec foot = Joint(H.Model->Columns[upper].JointNo1);
+    EXPECT_EQ(Integer(head.Partner), Id(6, upper));
+    EXPECT_EQ(Integer(foot.Partner), Id(6, lower));
+    EXPECT_EQ(foot.Code, 1);
+    EXPECT_DOUBLE_EQ(foot.Values[0], 7);
+    EXPECT_DOUBLE_EQ(head.Values[1], 1.0);
+    EXPECT_DOUBLE_EQ(foot.Values[1], 2.0);
+    const std::string bytes = BuildKanaDataBytes();
+    Integer version = 0;
+    ReadKanaDataBytes(bytes, version);
+    EXPECT_EQ(BuildKanaDataBytes(), bytes);
 }
 
 }  // namespace
