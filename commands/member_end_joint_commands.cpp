@@ -317,6 +317,11 @@ uint8_t ChangeHorizontalJoint(Integer Member, const TPoint2D& Click) {
     if (counterbore) SetMemberEndCode(Member, end, zahori);
     rec.SubCount = items;
     rec.Code = work.JointCode;
+    // Hardware without a size takes the master's (field 4), except the
+    // mirrored pairs of placement type 9.
+    if (rec.Code == 1 && work.DimW == 0 &&
+        !(BeamHwInt(12, work.HardwareNo) == 2 && maker.Kind == 9))
+        work.DimW = BeamHwInt(4, work.HardwareNo);
     PackKanaRec(work, rec);
     const double hw = rec.Values[0];
     const bool pairedHardware = rec.Code == 1 && BeamHwInt(11, hw) == 1;

@@ -10,6 +10,9 @@
 
 #include "commands/crossing_joint_command.h"
 #include "commands/hardware_requests.h"
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "tests/support/scoped_global.h"
 #include "commands/member_end_joint_commands.h"
 #include "model/access/member_info.h"
 #include "model/access/splice_codes.h"
@@ -289,6 +292,37 @@ TEST_F(SpliceSwapTest, JointChangeToNoneDropsTheEndsBoltRecord) {
     H.Click({190000, 0});
     EXPECT_EQ(Joint(JA).Code, 0);
     EXPECT_EQ(H.Model->ShikuEnds.Count(), 0);
+}
+
+// Hardware taking the master's size; a paired hardware (field 11 = 1) is
+// mirrored onto the partner with its mirror mark set.
+TEST_F(SpliceSwapTest, JointChangeToPairedHardwareTakesTheMastersSize) {
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> metal(gMastBeamMetal, std::make_unique<TList_MetalData>());
+    TMetalData d;
+    d.Code = 9;
+    d.Name = "金物9";
+    d.Ints[4] = 3000;
+    d.Ints[11] = 1;
+    gMastBeamMetal->AddCopy(d);
+    Build(24000);
+    Requests.Horizontal.push_back([](TShikuWorkRec& W, int8_t&, uint8_t&) {
+        W.JointCode = 1;
+        W.HardwareNo = 9;
+        W.DimW = 0;
+        W.PartnerID = W.PartnerID > 0 ? W.PartnerID : W.MemberID;
+        return true;
+    });
+    H.Start(cOpKako_ChgY);
+    H.Click({190000, 0});
+    const TKanaRec own = Joint(JA);
+    EXPECT_EQ(own.Code, 1);
+    EXPECT_DOUBLE_EQ(own.Values[0], 9);
+    EXPECT_DOUBLE_EQ(own.Real161, 3000);
+    EXPECT_DOUBLE_EQ(own.Values[1], 0.0);
+    const TKanaRec other = Joint(JB);
+    EXPECT_EQ(other.Code, 1);
+    EXPECT_DOUBLE_EQ(other.Values[1], 1.0);
+    EXPECT_EQ(Integer(other.Partner), BeamId(A));
 }
 
 // ---- 羽子板 ----
