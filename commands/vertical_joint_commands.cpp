@@ -427,7 +427,7 @@ void ApplyHardware(const TBuzaiInfoRec& Me, uint8_t End, int32_t Hw, const std::
     const Integer no = EnsureKana(Me.OfsID, End, nullptr);
     const Integer at = FindKanaRec(no);
     TKanaRec r = Model().Kana[at];
-    if (Hw == -1) {
+    if (Hw == -1 || Hw == kNoHardwareCode) {
         r.Code = 0;
     } else {
         r.Code = 1;
