@@ -3,6 +3,9 @@
 #include "commands/anchor_bolt_commands.h"
 #include "commands/brace_commands.h"
 #include "commands/brace_input.h"
+#include "commands/crossing_joint_command.h"
+#include "commands/member_end_joint_commands.h"
+#include "commands/vertical_joint_commands.h"
 #include "commands/wall_frame_commands.h"
 
 void InstallJointCommands(TCommandHandlerTable& Table) {
@@ -16,4 +19,12 @@ void InstallJointCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_CounterboreDelete", Cmd_CounterboreDelete);
     Table.Install("Cmd_WallFrameUnderlay", Cmd_WallFrameUnderlay);
     Table.Install("Cmd_BraceSwap", Cmd_BraceSwap);
+    Table.Install("Cmd_HorizontalJointChange", Cmd_HorizontalJointChange);
+    Table.Install("Cmd_HagoBoltInput", Cmd_HagoBoltInput);
+    Table.Install("Cmd_HagoBoltDelete", Cmd_HagoBoltDelete);
+    Table.Install("Cmd_TanzakuInput", Cmd_TanzakuInput);
+    Table.Install("Cmd_TanzakuDelete", Cmd_TanzakuDelete);
+    Table.Install("Cmd_JointDirectionChange", Cmd_JointDirectionChange);
+    Table.Install("Cmd_VerticalJointChange", Cmd_VerticalJointChange);
+    Table.Install("Cmd_VerticalHardwareChange", Cmd_VerticalHardwareChange);
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+// The joint change of one vertical member (仕口[縦材]) and the hardware
+// change of marked columns and struts (金物[縦材]).
+
+#include <cstdint>
+#include <vector>
+
+#include "core/command_handlers.h"
+#include "core/editor_services.h"
+#include "core/operation_codes.h"
+#include "geometry/paint_box.h"
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+class TInpVar;
+
+uint8_t Cmd_VerticalJointChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
+                                TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+uint8_t Cmd_VerticalHardwareChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
+                                   TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+// For the foot (End 0) or head (1) at P and Level: the horizontal member
+// met there into Partner and its depth into Depth, and the joint codes the
+// end may take appended to Codes (at most 65).
+void ListColumnEndJointCodes(uint8_t End, const TPoint2D& P, Integer& Partner, std::vector<uint8_t>& Codes,
+                             double& Depth, double Level);
+// The tenon length of the end from the project's joint settings.
+double ReadTenonLength(uint8_t End, Integer Member);
+// 1 when a column continues beyond the end, 2 a roof strut, 0 none; Index
+// receives its table position.
+int FindPostAtEnd(uint8_t End, const TPoint2D& P, double Level, Integer& Index);
