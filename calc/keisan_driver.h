@@ -46,6 +46,7 @@ enum class TCalcPhaseId {
     Foundations,
     Sills,                 // sill, anchor-bolt and hold-down checks on their own (joint recalculation)
     AllowableJoints,       // counterweights to beam-end joints of K0 and K1, run by the allowable-stress route
+    Overturning,           // the overturning moment after the foundations (K0, K1)
     Count
 };
 // An empty phase removes the entry; a run that needs a missing entry stops
