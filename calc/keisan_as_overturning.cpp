@@ -107,9 +107,11 @@ void CheckOverturningDirection(TKeisanFallMomentXY& D, double Moment, double W, 
     }
     const double alpha = LessEqEps(e, D.CoreRadius, kTol) ? 1 + 6 * SafeDivide(e, lw)
                                                           : SafeDivide(2, 3 * (0.5 - SafeDivide(e, lw)));
+    // The chain runs on unrounded values; each is stored rounded.
+    const double sigma = alpha * SafeDivide(W, A);
     D.SetAlphaE(alpha);
-    D.SetGroundPressure(D.AlphaE * SafeDivide(W, A));
-    D.SetCheckRatio(SafeDivide(D.GroundPressure, 2 * Fa));
+    D.SetGroundPressure(sigma);
+    D.SetCheckRatio(SafeDivide(sigma, 2 * Fa));
     D.SetJudgeOk(LessEqEps(D.CheckRatio, 1, kTol) ? 1 : 0);
     if (!D.JudgeOk) Warnings.AddWarning(253, -1, 1, {}, {}, 0, -1);
 }

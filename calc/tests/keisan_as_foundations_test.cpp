@@ -1,0 +1,321 @@
+#include "calc/keisan_as_foundations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "calc/keisan_colm_joints.h"
+#include "calc/keisan_driver.h"
+#include "calc/keisan_fall_moment.h"
+#include "calc/keisan_section_checks.h"
+#include "calc/keisan_sill_results.h"
+#include "calc/keisan_storey_regions.h"
+#include "calc/tests/extract_fixture.h"
+#include "core/general_masters.h"
+#include "core/nc_settings.h"
+#include "core/program_paths.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/object_lists.h"
+
+namespace {
+
+int Count(const TList_KeisanWarning& W, int16_t Code) {
+    int n = 0;
+    for (int32_t i = 0; i < W.Count(); ++i) n += W.GetItem(i)->Code == Code;
+    return n;
+}
+
+class SillChecks : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+
+    void SetUp() override {
+        H = std::make_unique<TExtractHouse>();
+        H->Env.ConkFLongBai = 2;
+        // 丸鋼 A 113, φ 38, ft 235 short; concrete F 21.
+        TMastGeneral bolt;
+        bolt.Name = "試験ボルト";
+        bolt.Ints[0] = 113, bolt.Ints[1] = 38, bolt.Ints[2] = 0;
+        const double floats[7] = {156.7, 235, 235, 156.7, 90.5, 235, 135.7};
+        for (int i = 0; i < 7; ++i) bolt.Floats[static_cast<size_t>(i)] = floats[i];
+        BoltCode = gMastAnkBoltHiki->Get(gMastAnkBoltHiki->Append(bolt))->Code;
+        TMastGeneral concrete;
+        concrete.Name = "Fc21";
+        concrete.Floats[0] = 21, concrete.Floats[1] = 2.3;
+        ConcreteCode = gMastConku->Get(gMastConku->Append(concrete))->Code;
+    }
+    void TearDown() override {
+        gMastAnkBoltHiki->Delete(gMastAnkBoltHiki->IndexOfCode(BoltCode));
+        gMastConku->Delete(gMastConku->IndexOfCode(ConcreteCode));
+        H.reset();
+    }
+
+    void Strip(double x1, double x2, double b = 150) {
+        TKiso k;
+        k.ID = H->M->Lists.Kiso.Count() + 1;
+        k.Concrete = ConcreteCode;
+        k.StemWidth = k.FootingWidth = mm(b);
+        k.StartX = mm(x1), k.EndX = mm(x2);
+        H->M->Lists.Kiso.Add(k);
+    }
+    // A sill along y = 0 and its checked member, fm short 4.0.
+    TDSantei& Sill(double x1, double x2) {
+        TSillRec s{};
+        s.ID = H->M->Sills.Count() + 1;
+        s.Width = mm(105), s.Depth = mm(105);
+        s.MatCode1 = 7;
+        s.JointNo1 = s.JointNo2 = -1;
+        s.Line = {{mm(x1), 0}, {mm(x2), 0}};
+        s.Line2 = s.Line;
+        const int32_t i = H->M->Sills.Append(s);
+        auto m = std::make_unique<TDSantei>(H->Root.RoundingMode);
+        m->SetOfsIndex(OfsAddress(kBaseSill, i));
+        m->SetArea(105 * 105);
+        m->SetZy(105.0 * 105 * 105 / 6);
+        m->SetAllowableBearingFm(1, 4.0);
+        m->SetAllowableShearFs(1, 1.4);
+        m->SetAllowableBendingFby(1, 19.8);
+        TDSantei& r = *m;
+        H->Root.SectionChecks.Add(std::move(m));
+        return r;
+    }
+    int32_t Bolt(double x, double embed = 360, double washer = 45, Byte hook = 1) {
+        TAnkBoltRec b{};
+        b.ID = H->M->AnkBolts.Count() + 1;
+        b.TypeCode = BoltCode;
+        b.Washer = mm(washer), b.Embedment = mm(embed), b.Hook = hook;
+        b.X = mm(x), b.Y = 0;
+        return H->M->AnkBolts.Append(b);
+    }
+    // A column on the sill at x with its foot joint of tension Ta.
+    void ColumnOn(TDSantei& S, double x, uint8_t Face, double Ta) {
+        const int32_t c = H->Column(x, 0, 1, 2);
+        auto con = std::make_unique<TDSanteiConnect>();
+        con->SetTargetOfsIndex(OfsAddress(kBaseColumn, c));
+        con->SetOwnFace(Face);
+        con->SetConnectPosMinus(x);
+        con->SetConnectPosPlus(x);
+        S.Connects.Add(std::move(con));
+        if (Ta < 0) return;
+        auto j = std::make_unique<TColmJoint>();
+        j->SetOfsIndex(OfsAddress(kBaseColumn, c));
+        j->SetStorey(1);
+        j->Bottom->SetTa(Ta);
+        H->Root.ColmJoints.Add(std::move(j));
+    }
+
+    std::unique_ptr<TExtractHouse> H;
+    Integer BoltCode = -1, ConcreteCode = -1;
+};
+
+// By hand: Ta = 235 × 113; bond 360 × 38 × 0.7 × 2; washer 45² × 4.0;
+// Ac 720 × 150 (the whole cone in the strip), 560 × 150 at 200 mm from the
+// strip's start; cone √(21 × 9.8 × 0.01) × 0.6 Ac.
+TEST_F(SillChecks, AnchorBoltCapacitiesByHand) {
+    Strip(0, 2000);
+    TDSantei& sill = Sill(0, 2000);
+    Bolt(1000);
+    Bolt(200);
+    CalcSills(H->Run, sill);
+    ASSERT_EQ(H->Root.BaseInfos.Count(), 1);
+    const TBaseInfo& base = *H->Root.BaseInfos.GetItem(0);
+    ASSERT_EQ(base.AnchorBolts.Count(), 2);
+    const TAnkBoltInfo& near = *base.AnchorBolts.GetItem(0);
+    const TAnkBoltInfo& mid = *base.AnchorBolts.GetItem(1);
+    EXPECT_DOUBLE_EQ(near.Pos, 200);
+    EXPECT_EQ(mid.BoltIndex, 38000001);
+    EXPECT_DOUBLE_EQ(mid.AllowableTensionTa, 26555);
+    EXPECT_DOUBLE_EQ(mid.BondFa, 1.4);
+    EXPECT_NEAR(mid.BondCapacity, 19152, 1e-6);
+    EXPECT_DOUBLE_EQ(mid.WasherArea, 2025);
+    EXPECT_DOUBLE_EQ(mid.BearingAllowableTa, 8100);
+    EXPECT_EQ(mid.FoundationIndex, 0);
+    EXPECT_DOUBLE_EQ(mid.ConcreteStrengthF, 21);
+    EXPECT_NEAR(mid.ConeAreaAc, 108000, 1e-3);
+    EXPECT_NEAR(mid.ConeBreakCapacity, 92960.34, 0.005);
+    EXPECT_NEAR(near.ConeAreaAc, 84000, 1e-3);
+    // Without a column nothing pulls: every check passes at 0.
+    EXPECT_EQ(mid.ColumnLink1, -1);
+    EXPECT_DOUBLE_EQ(mid.Check->GetTensionValue(0), 0);
+    EXPECT_TRUE(mid.Check->GetConeBreakOk(0));
+    // The shipped shear master is empty: both bolts say so.
+    EXPECT_EQ(Count(H->Warnings, 166), 2);
+    EXPECT_EQ(Count(H->Warnings, 163), 0);
+}
+
+TEST_F(SillChecks, BondStressAndRatioRules) {
+    EXPECT_DOUBLE_EQ(AnchorBondStress(0, 30, 2), 1.4);
+    EXPECT_DOUBLE_EQ(AnchorBondStress(1, 21, 2), 4.2);
+    EXPECT_DOUBLE_EQ(AnchorBondStress(1, 22.5, 1), 2.25);
+    EXPECT_DOUBLE_EQ(AnchorBondStress(1, 30, 1), 30.0 / 25 + 1.35);
+    EXPECT_DOUBLE_EQ(CapacityRatio(0, 0), 0);
+    EXPECT_DOUBLE_EQ(CapacityRatio(5, 0), 9999);
+    EXPECT_DOUBLE_EQ(CapacityRatio(5, 10), 0.5);
+}
+
+// A middle column fixed by the two end columns: Q = T × max(d) / Σd,
+// M = T × d0 × d1 / Σd; T the foot joint's allowable tension.
+TEST_F(SillChecks, ColumnBetweenTwoColumns) {
+    TDSantei& sill = Sill(0, 3640);
+    ColumnOn(sill, 0, 5, -1);
+    ColumnOn(sill, 1820, 0, 10000);
+    ColumnOn(sill, 3640, 6, -1);
+    CalcSills(H->Run, sill);
+    const TBaseInfo& base = *H->Root.BaseInfos.GetItem(0);
+    ASSERT_EQ(base.Columns.Count(), 3);
+    const TBaseColmInfo& c = *base.Columns.GetItem(1);
+    EXPECT_EQ(c.GetFixKind(0), 2);
+    EXPECT_EQ(c.GetFixKind(1), 2);
+    EXPECT_DOUBLE_EQ(c.GetDistance(0), 1820);
+    EXPECT_DOUBLE_EQ(c.GetShareRatio(0), 0.5);
+    EXPECT_DOUBLE_EQ(c.Data->GetTension(0), 10000);
+    EXPECT_DOUBLE_EQ(c.Data->GetShearForce(0), 5000);
+    EXPECT_DOUBLE_EQ(c.Data->GetMoment(1), 9100000);
+    // σs = 5000 × 1.5 / 11025 = 0.6803, σb = 9.1e6 / 192937.5 = 47.1658,
+    // stored with three decimals.
+    EXPECT_DOUBLE_EQ(c.Data->GetShearStress(0), 0.680);
+    EXPECT_DOUBLE_EQ(c.Data->GetBendStress(0), 47.165);
+    EXPECT_FALSE(c.Data->GetBendOk(0));
+    EXPECT_EQ(Count(H->Warnings, 152), 1);
+    // The end columns have nothing beyond them on one side only.
+    EXPECT_EQ(Count(H->Warnings, 149), 0);
+}
+
+// Towards the start only the sill's end: a cantilever to the bolt, which
+// then carries the whole tension.
+TEST_F(SillChecks, CantileverToAnAnchorBolt) {
+    Strip(0, 3640);
+    TDSantei& sill = Sill(0, 3640);
+    ColumnOn(sill, 3000, 0, 10000);
+    Bolt(3500);
+    CalcSills(H->Run, sill);
+    const TBaseInfo& base = *H->Root.BaseInfos.GetItem(0);
+    const TBaseColmInfo& c = *base.Columns.GetItem(0);
+    EXPECT_EQ(c.GetFixKind(0), 0);
+    EXPECT_EQ(c.GetFixKind(1), 1);
+    EXPECT_EQ(c.GetInfo(1), 38000001);
+    EXPECT_DOUBLE_EQ(c.GetShareRatio(0), 0);
+    EXPECT_DOUBLE_EQ(c.GetShareRatio(1), 1);
+    EXPECT_DOUBLE_EQ(c.Data->GetShearForce(0), 10000);
+    EXPECT_DOUBLE_EQ(c.Data->GetMoment(0), 5000000);
+    const TAnkBoltInfo& b = *base.AnchorBolts.GetItem(0);
+    EXPECT_EQ(b.ColumnLink1, 0);
+    EXPECT_DOUBLE_EQ(b.Check->GetRequiredT(0), 10000);
+    EXPECT_DOUBLE_EQ(b.Check->GetTensionValue(0), 0.3766);  // 10,000 / 26,555
+    // Washer 8,100 N against 10,000 N fails.
+    EXPECT_FALSE(b.Check->GetWasherBearingOk(0));
+    EXPECT_EQ(Count(H->Warnings, 169), 1);
+}
+
+// A bolt at the sill's very end or on its side face is not in the sill.
+TEST_F(SillChecks, BoltsOnTheEdgesAreNotTaken) {
+    TDSantei& sill = Sill(0, 2000);
+    Bolt(2000);
+    TAnkBoltRec side{};
+    side.TypeCode = BoltCode;
+    side.X = mm(1000), side.Y = mm(52.5);
+    H->M->AnkBolts.Append(side);
+    CalcSills(H->Run, sill);
+    EXPECT_EQ(H->Root.BaseInfos.GetItem(0)->AnchorBolts.Count(), 0);
+}
+
+TEST_F(SillChecks, PhaseRunsUnderTheJointRecalculationEntry) {
+    ClearCalcPhases();
+    InstallFoundationPhases();
+    Strip(0, 2000);
+    Sill(0, 2000);
+    Bolt(1000);
+    H->Work.Kouzou.KeisanRoute = 1;
+    TCalcStoreyRegions regions;
+    const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
+    TCalcPhaseContext context{H->Run, regions, nullptr, ncSet};
+    ASSERT_TRUE(RunCalcPhase(TCalcPhaseId::Sills, context));
+    ASSERT_TRUE(RunCalcPhase(TCalcPhaseId::Sills, context));
+    EXPECT_EQ(H->Root.BaseInfos.Count(), 1);
+    ClearCalcPhases();
+}
+
+// ---- overturning ----
+
+class Overturning : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { LoadMasterLists(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+    void SetUp() override {
+        H = std::make_unique<TExtractHouse>();
+        gBuildInfo.FloorCount = 1;
+        // Storey 1 of 4 m from ground to the beam top.
+        H->M->LevelHeights = {0, mm(500), mm(4000), mm(4000), mm(4000), mm(4000), mm(4000)};
+        gFloorLevel = H->M->LevelHeights;
+        H->Work.Kouzou.BearingFe = 25000;
+        H->Work.Kouzou.KeisanRoute = 1;
+        // W 800,000 N with its centre 0.1 m off the base's centroid along X.
+        H->Root.Eccent.GetDataY(1)->SetCumSeismicWeight(800000);
+        H->Root.Eccent.GetDataY(1)->SetCumSeismicWeightMoment(800000 * 5.1);
+        H->Root.Eccent.GetDataX(1)->SetCumSeismicWeightMoment(800000 * 4.0);
+        for (auto [x, y] : {std::pair{0, 0}, {10000, 0}, {10000, 8000}, {0, 8000}, {0, 0}})
+            Base.AddPoint(mm(x), mm(y), 0, 0);
+    }
+    std::unique_ptr<TExtractHouse> H;
+    TList_Point3D Base;
+};
+
+struct TOverturnCase {
+    double Moment, E, AlphaE, Sigma, Ratio;
+    bool Overturn, Judge;
+};
+
+TEST_F(Overturning, ChecksAlongXByHand) {
+    // r = Lw / 6 = 1.6667; e ≤ r: 1 + 6e/Lw; beyond: 2 / (3 (0.5 − e/Lw)).
+    const TOverturnCase cases[] = {
+        {1000000, 1.35, 1.81, 18100, 0.362, true, true},
+        {3000000, 3.85, 5.7971, 57971.01, 1.1594, true, false},
+        {4000000, 5.1, 0, 0, 9999, false, false},
+    };
+    for (const TOverturnCase& c : cases) {
+        SCOPED_TRACE(c.Moment);
+        H->Warnings.Clear();
+        H->Root.FallMoment.Clear();
+        H->Root.Ai.SetQi(1, c.Moment / 4);
+        CalcOverturningMoment(H->Run, Base);
+        const TKeisanFallMoment& f = H->Root.FallMoment;
+        EXPECT_DOUBLE_EQ(f.TotalWeightW, 800000);
+        EXPECT_DOUBLE_EQ(f.BaseArea, 80);
+        EXPECT_DOUBLE_EQ(f.GetStoreyHeight(1), 4);
+        const TKeisanFallMomentXY& x = *f.DirX;
+        EXPECT_TRUE(x.Calculated);
+        EXPECT_DOUBLE_EQ(x.FrameWidthLw, 10);
+        EXPECT_DOUBLE_EQ(x.FrameWidthLh, 8);
+        EXPECT_DOUBLE_EQ(x.MomentM, c.Moment);
+        EXPECT_NEAR(x.EccentL0, 0.1, 1e-9);
+        EXPECT_NEAR(x.EccentE, c.E, 1e-9);
+        // Stored with five decimals (lengths, αe), two (σe) and three
+        // (the ratio).
+        EXPECT_DOUBLE_EQ(x.CoreRadius, 1.66667);
+        EXPECT_NEAR(x.AlphaE, c.AlphaE, 1e-5);
+        EXPECT_NEAR(x.GroundPressure, c.Sigma, 1e-9);
+        EXPECT_NEAR(x.CheckRatio, c.Ratio, 5e-4);
+        EXPECT_EQ(x.OverturnOk != 0, c.Overturn);
+        EXPECT_EQ(x.JudgeOk != 0, c.Judge);
+        // Along Y (Lw 8) the case of 4,000,000 N·m overturns too.
+        EXPECT_EQ(Count(H->Warnings, 252), c.Overturn ? 0 : 2);
+        EXPECT_EQ(Count(H->Warnings, 253), c.Judge ? 0 : 2);
+    }
+}
+
+// Firm ground and a squat building: only the widths and the ratio.
+TEST_F(Overturning, SquatBuildingOnFirmGroundIsNotChecked) {
+    H->Work.Kouzou.BearingFe = 50000;
+    H->Root.Ai.SetQi(1, 1000000);
+    CalcOverturningMoment(H->Run, Base);
+    const TKeisanFallMomentXY& x = *H->Root.FallMoment.DirX;
+    EXPECT_FALSE(x.Calculated);
+    EXPECT_DOUBLE_EQ(x.FrameWidthLw, 10);
+    EXPECT_DOUBLE_EQ(x.MomentM, 0);
+    EXPECT_EQ(Count(H->Warnings, 252) + Count(H->Warnings, 253), 0);
+}
+
+}  // namespace
