@@ -61,6 +61,11 @@ void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base
 // Does nothing for a member that is not a sill (kind 88).
 void CalcSills(TCalcRun& Run, const TDSantei& Member);
 
+// ---- column-leg axial forces ----
+
+// The record of column number Column for the storey, after the storey above.
+void CalcFoundationColumnLoads(TCalcRun& Run, int32_t Storey, int32_t Column);
+
 // ---- overturning ----
 
 // The checked part of one direction, with its Lw and Lh stored: from the

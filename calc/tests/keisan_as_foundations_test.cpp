@@ -319,3 +319,63 @@ TEST_F(Overturning, SquatBuildingOnFirmGroundIsNotChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- column-leg axial forces ----
+
+class ColumnLegs : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { LoadMasterLists(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+    // A joint of the column for the storey with walls in X ＋方向: loaded
+    // side Ll, Ql and opposite side Lo, Qo.
+    void Joint(int32_t Column, uint8_t Storey, double Ll, double Ql, double Lo, double Qo) {
+        auto j = std::make_unique<TColmJoint>();
+        j->SetOfsIndex(OfsAddress(kBaseColumn, Column));
+        j->SetStorey(Storey);
+        TColmJointDataPM& pm = *j->DataX->Plus;
+        pm.SetLoadSideWallLength(Ll), pm.SetLoadSideWallQa(Ql);
+        pm.SetOppositeWallLength(Lo), pm.SetOppositeWallQa(Qo);
+        H.Root.ColmJoints.Add(std::move(j));
+    }
+    void Run() {
+        for (int32_t s = 2; s >= 1; --s)
+            for (int32_t c = 1; c <= H.M->Columns.Count(); ++c) CalcFoundationColumnLoads(H.Run, s, c);
+        H.Root.KisoColmLegs.Sort();
+    }
+    const TKisoColmLegPlusMnus& XPlus(int32_t Column, uint8_t Storey) {
+        const TKisoColmLeg& leg = *H.Root.KisoColmLegs.GetItem(H.Root.KisoColmLegs.IndexOfId(Column));
+        return *leg.StoreyData.GetItem(leg.StoreyData.IndexOfKind(Storey))->DirX->PlusSide;
+    }
+    TExtractHouse H;
+};
+
+// Storeys of 2.9 m. Own force (Qo/Lo − Ql/Ll) × H / 2: storey 2
+// (0 − 4000 / 2) × 1.45 = −2,900; storey 1 (1000 / 0.91 − 5000 / 1.82) ×
+// 1.45 = −2,390.110 plus the upper column's −2,900 at ratio 1.
+TEST_F(ColumnLegs, AccumulateFromTheTop) {
+    H.Column(0, 0, 1, 2);
+    H.Column(0, 0, 2, 3);
+    Joint(1, 1, 1.82, 5000, 0.91, 1000);
+    Joint(2, 2, 2.0, 4000, 0, 0);
+    Run();
+    ASSERT_EQ(H.Root.KisoColmLegs.Count(), 2);
+    EXPECT_DOUBLE_EQ(XPlus(2, 2).StoreyAxialN, -2900);
+    EXPECT_DOUBLE_EQ(XPlus(2, 2).AxialN, -2900);
+    const TKisoColmLeg& lower = *H.Root.KisoColmLegs.GetItem(0);
+    EXPECT_EQ(lower.StoreyData.Count(), 1);
+    ASSERT_EQ(lower.StoreyData.GetItem(0)->UpperColumns.Count(), 1);
+    EXPECT_EQ(lower.StoreyData.GetItem(0)->UpperColumns[0], 2);
+    EXPECT_NEAR(XPlus(1, 1).StoreyAxialN, -2390.110, 1e-9);
+    EXPECT_DOUBLE_EQ(XPlus(1, 1).UpperAxialN, -2900);
+    EXPECT_NEAR(XPlus(1, 1).AxialN, -5290.110, 1e-9);
+    // The frame method keeps the storey's own force alone.
+    H.Root.KisoColmLegs.Clear();
+    H.Root.Build.ColmJointMethod = 2;
+    Run();
+    EXPECT_DOUBLE_EQ(XPlus(1, 1).UpperAxialN, -2900);
+    EXPECT_NEAR(XPlus(1, 1).AxialN, -2390.110, 1e-9);
+}
+
+}  // namespace
