@@ -16,6 +16,7 @@ class TDSantei;
 class TBaseInfo;
 class TKeisanMain;
 class TKeisanFallMomentXY;
+class TTekinData;
 class TList_KeisanWarning;
 struct TBuzaiInfoRec;
 struct TCalcRun;
@@ -60,6 +61,19 @@ void CalcSillAnchorBolts(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Ba
 void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base);
 // Does nothing for a member that is not a sill (kind 88).
 void CalcSills(TCalcRun& Run, const TDSantei& Member);
+
+// ---- strip foundations ----
+
+// The bar of the rebar master; an unknown code gives an empty name and zeros.
+void LookupBarMaster(Integer Code, TTekinData& Bar);
+// The share of a column load at P that one arm of strip Strip (0-based)
+// takes: 1 / the number of line ends meeting there, 1 along a free strip.
+double ColumnShareFactor(int32_t Strip, const TPoint2D& P);
+// Material, bars, sections with their loads, ground pressure, columns and
+// spans of one strip (0-based).
+void CalcFoundations1(TCalcRun& Run, int32_t Strip);
+// The beam shear and bending checks under the column-leg forces.
+void CalcFoundations2(TCalcRun& Run, int32_t Strip);
 
 // ---- column-leg axial forces ----
 

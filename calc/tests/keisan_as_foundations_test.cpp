@@ -379,3 +379,102 @@ TEST_F(ColumnLegs, AccumulateFromTheTop) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- strip foundations ----
+
+class StripFoundations : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { LoadMasterLists(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+    void SetUp() override {
+        TMastGeneral concrete;
+        concrete.Name = "Fc21";
+        concrete.Floats[0] = 21, concrete.Floats[1] = 2.3;
+        Concrete = gMastConku->Get(gMastConku->Append(concrete))->Code;
+        TMastGeneral bar;
+        bar.Name = "D13";
+        bar.Ints[0] = 127, bar.Ints[1] = 1, bar.Ints[2] = 40;
+        bar.Floats[0] = 195, bar.Floats[1] = 295;
+        Bar = gMastTekin->Get(gMastTekin->Append(bar))->Code;
+        H.Env.KisoQSpanRate1 = true;
+        H.Env.ConkQLongBai = 1.5, H.Env.ConkFLongBai = 2;
+        H.Env.KisoSection = 0;
+        H.Work.Kouzou.BearingFe = 50000;
+        H.Work.Kouzou.FoundationWeight = 20000;
+    }
+    void TearDown() override {
+        gMastConku->Delete(gMastConku->IndexOfCode(Concrete));
+        gMastTekin->Delete(gMastTekin->IndexOfCode(Bar));
+    }
+    // b 150, Dg 400, Df −300, covers 50, one D13 centre top bar.
+    int32_t Strip(double x1, double y1, double x2, double y2) {
+        TKiso k;
+        k.ID = H.M->Lists.Kiso.Count() + 1;
+        k.Concrete = Concrete;
+        k.StemWidth = k.FootingWidth = mm(150);
+        k.Dg = mm(400), k.Df = mm(-300), k.TopCover = k.BottomCover = mm(50);
+        k.StartX = mm(x1), k.StartY = mm(y1), k.EndX = mm(x2), k.EndY = mm(y2);
+        k.Bars[2] = {Bar};
+        return H.M->Lists.Kiso.Add(k);
+    }
+    TExtractHouse H;
+    Integer Concrete = -1, Bar = -1;
+};
+
+// fc F/3, 2F/3; fs F/30; fe fa + Df γ / 1000 and 2 fa + Df γ / 1000; j 7/8
+// (Dg − Df − cover); Ma j Σ ft a / 1000; Qa fs α b j.
+TEST_F(StripFoundations, MaterialAndCapacitiesByHand) {
+    Strip(0, 0, 3640, 0);
+    CalcFoundations1(H.Run, 0);
+    CalcFoundations2(H.Run, 0);
+    ASSERT_EQ(H.Root.KisoInfos.Count(), 1);
+    const TKisoInfo& k = *H.Root.KisoInfos.GetItem(0);
+    EXPECT_EQ(k.FoundationOfsIndex, 36000001);
+    EXPECT_DOUBLE_EQ(k.AllowableCompressionFc.Get(0), 7);
+    EXPECT_DOUBLE_EQ(k.AllowableCompressionFc.Get(1), 14);
+    EXPECT_DOUBLE_EQ(k.AllowableShearFs.Get(0), 0.7);
+    EXPECT_DOUBLE_EQ(k.EffectiveBearingFe.Get(0), 44000);
+    EXPECT_DOUBLE_EQ(k.EffectiveBearingFe.Get(1), 94000);
+    EXPECT_DOUBLE_EQ(k.GetBeamLeverJ(0), 568.75);
+    EXPECT_DOUBLE_EQ(k.MainBars->GetTopBar(1)->AllowableMomentMa.Get(0), 14085.09);
+    EXPECT_DOUBLE_EQ(k.MainBars->GetTopBar(1)->AllowableMomentMa.Get(1), 21308.22);
+    // D13 as a top bar in F 21: F / 15, twice short-term.
+    EXPECT_DOUBLE_EQ(k.MainBars->GetTopBar(1)->Bars.GetItem(0)->BondFa.Get(0), 1.4);
+    ASSERT_EQ(k.Sections.Count(), 1);
+    const TKisoSectionData& s = *k.Sections.GetItem(0);
+    ASSERT_EQ(s.Spans.Count(), 1);
+    EXPECT_EQ(s.Spans.GetItem(0)->SpanForm, 1);
+    EXPECT_DOUBLE_EQ(s.Spans.GetItem(0)->PlusSide->AllowableShearQa.Get(0), 59718.75);
+    // No footing: no ground pressure.
+    EXPECT_EQ(s.GroundPressureOk.Get(0), 0);
+}
+
+TEST_F(StripFoundations, ColumnShareAtJunctions) {
+    Strip(0, 0, 4000, 0);      // 0
+    Strip(2000, 0, 2000, 3000);  // 1: a T on strip 0
+    Strip(0, 0, 0, 3000);      // 2: an L at the origin
+    EXPECT_DOUBLE_EQ(ColumnShareFactor(0, {mm(2000), 0}), 1.0 / 3);
+    EXPECT_DOUBLE_EQ(ColumnShareFactor(1, {mm(2000), 0}), 1.0 / 3);
+    EXPECT_DOUBLE_EQ(ColumnShareFactor(2, {0, 0}), 0.5);
+    EXPECT_DOUBLE_EQ(ColumnShareFactor(0, {mm(1000), 0}), 1);
+    EXPECT_DOUBLE_EQ(ColumnShareFactor(1, {mm(2000), mm(3000)}), 1);
+}
+
+// The T divides strip 0 into two sections at the junction.
+TEST_F(StripFoundations, CrossingStripsMakeSections) {
+    Strip(0, 0, 4000, 0);
+    Strip(2000, 0, 2000, 3000);
+    CalcFoundations1(H.Run, 0);
+    const TKisoInfo& k = *H.Root.KisoInfos.GetItem(0);
+    ASSERT_EQ(k.Sections.Count(), 2);
+    EXPECT_DOUBLE_EQ(k.Sections.GetItem(0)->PlusPos, 2000);
+    EXPECT_DOUBLE_EQ(k.Sections.GetItem(1)->Length, 2);
+    H.Root.KisoInfos.Clear();
+    H.Env.KisoSection = 1;
+    CalcFoundations1(H.Run, 0);
+    EXPECT_EQ(H.Root.KisoInfos.GetItem(0)->Sections.Count(), 1);
+}
+
+}  // namespace
