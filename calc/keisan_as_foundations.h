@@ -75,6 +75,27 @@ void CalcFoundations1(TCalcRun& Run, int32_t Strip);
 // The beam shear and bending checks under the column-leg forces.
 void CalcFoundations2(TCalcRun& Run, int32_t Strip);
 
+// The torsion of an eccentric strip (centre offset ≠ 0) piece by piece.
+void CalcFoundations3(TCalcRun& Run, int32_t Strip);
+// The torsion of crossing eccentric strips acting on the sections' ends.
+void CalcFoundations4(TCalcRun& Run, int32_t Strip);
+// Every strip, mat and column-leg phase in the driver's order.
+bool RunFoundationPhase(TCalcPhaseContext& Context);
+
+// ---- mat foundations ----
+
+class TList_KisoInfo;
+class TList_KisoInfoFunbData;
+// Short end, short centre, long end, long centre [N·m/m] of a slab with
+// that many fixed edges.
+void MatSlabMoments(int32_t FixedEdges, double Ls, double SigmaEx, double SigmaDash, double (&Out)[4]);
+// Slab number Slab (1-based): area, weights, concrete, bars, usage, posts.
+void CalcMatFoundation1(TCalcRun& Run, int32_t Slab);
+// The pieces of the strips' centre lines that border the slabs.
+void CalcMatFoundationInfo(const TList_KisoInfo& Infos, TList_KisoInfoFunbData& Pieces);
+// The loads, ground pressure and plate moments of the slab.
+void CalcMatFoundation2(TCalcRun& Run, int32_t Slab, const TList_KisoInfoFunbData& Pieces);
+
 // ---- column-leg axial forces ----
 
 // The record of column number Column for the storey, after the storey above.
