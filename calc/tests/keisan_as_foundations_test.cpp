@@ -478,3 +478,110 @@ TEST_F(StripFoundations, CrossingStripsMakeSections) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- mat foundations ----
+
+class MatFoundations : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { LoadMasterLists(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+    void SetUp() override {
+        TMastGeneral use;
+        use.Name = "試験用途";
+        use.Ints[0] = 0, use.Ints[1] = 10000, use.Ints[2] = 0;
+        Use = gMastYoutoKajyu->Get(gMastYoutoKajyu->Append(use))->Code;
+        H.Work.Kouzou.BearingFe = 50000;
+    }
+    void TearDown() override { gMastYoutoKajyu->Delete(gMastYoutoKajyu->IndexOfCode(Use)); }
+    // A slab 150 thick lying wholly below ground, with a live load for
+    // beams of 10,000 N/m² as its only load: σe' = 10,000.
+    int32_t Slab(double x1, double y1, double x2, double y2) {
+        TBetaKisoRec r{};
+        r.ID = H.M->BetaKiso.Count() + 1;
+        r.Attr30 = -1;
+        r.ZTop = mm(150), r.ZBottomAdd = mm(-150);
+        r.Attr114 = 1, r.Attr115 = Use;
+        r.P1 = {mm(x1), mm(y1)}, r.P2 = {mm(x2), mm(y2)};
+        return H.M->BetaKiso.Append(r);
+    }
+    void Strip(double x1, double y1, double x2, double y2) {
+        TKiso k;
+        k.ID = H.M->Lists.Kiso.Count() + 1;
+        k.StemWidth = k.FootingWidth = mm(150);
+        k.StartX = mm(x1), k.StartY = mm(y1), k.EndX = mm(x2), k.EndY = mm(y2);
+        H.M->Lists.Kiso.Add(k);
+    }
+    void StripsRound() {
+        Strip(0, 0, 3640, 0), Strip(3640, 0, 3640, 4550), Strip(0, 4550, 3640, 4550), Strip(0, 0, 0, 4550);
+    }
+    const TFunbInfo& Run() {
+        for (int32_t p = 1; p <= H.M->BetaKiso.Count(); ++p) CalcMatFoundation1(H.Run, p);
+        TList_KisoInfoFunbData pieces;
+        CalcMatFoundationInfo(H.Root.KisoInfos, pieces);
+        for (int32_t p = 1; p <= H.M->BetaKiso.Count(); ++p) CalcMatFoundation2(H.Run, p, pieces);
+        return *H.Root.FunbInfos.GetItem(0);
+    }
+    TExtractHouse H;
+    Integer Use = -1;
+};
+
+// σex = σe' Ll⁴ / (Ls⁴ + Ll⁴); four fixed edges: Ls² σex / 12 and / 18,
+// Ls² σe' / 24 and / 36.
+TEST_F(MatFoundations, FourFixedEdgesByHand) {
+    Slab(0, 0, 3640, 4550);
+    Slab(-3640, 0, 0, 4550), Slab(3640, 0, 7280, 4550), Slab(0, -4550, 3640, 0), Slab(0, 4550, 3640, 9100);
+    StripsRound();
+    const TFunbInfo& f = Run();
+    EXPECT_EQ(f.MatOfsIndex, 37000001);
+    EXPECT_DOUBLE_EQ(f.Area, 16.562);
+    EXPECT_DOUBLE_EQ(f.LowerVolume, 0.15 * 16.562);
+    EXPECT_DOUBLE_EQ(f.GetGroundPressureDash(0), 10000);
+    EXPECT_DOUBLE_EQ(f.ShortSideL, 3.64);
+    EXPECT_DOUBLE_EQ(f.LongSideL, 4.55);
+    EXPECT_EQ(f.FixedEdgeCount, 4);
+    EXPECT_DOUBLE_EQ(f.GetGroundPressureEx(0), 7094.21);
+    EXPECT_DOUBLE_EQ(f.GetShortSideEndMoment(0), 7832.95);
+    EXPECT_DOUBLE_EQ(f.GetShortSideCentreMoment(0), 5221.97);
+    EXPECT_DOUBLE_EQ(f.GetLongSideEndMoment(0), 5520.67);
+    EXPECT_DOUBLE_EQ(f.GetLongSideCentreMoment(0), 3680.44);
+    // No bars: every moment check fails.
+    EXPECT_FALSE(f.GetJudgeOk(0));
+    EXPECT_EQ(Count(H.Warnings, 215), 0);
+}
+
+TEST_F(MatFoundations, SingleSlabAmongStripsHasNoFixedEdge) {
+    Slab(0, 0, 3640, 4550);
+    StripsRound();
+    const TFunbInfo& f = Run();
+    EXPECT_EQ(f.FixedEdgeCount, 0);
+    EXPECT_DOUBLE_EQ(f.GetShortSideEndMoment(0), 0);
+    EXPECT_DOUBLE_EQ(f.GetShortSideCentreMoment(0), 11749.43);
+    EXPECT_DOUBLE_EQ(f.GetLongSideEndMoment(0), 0);
+}
+
+TEST_F(MatFoundations, SquareSlabSplitsEquallyAndAStripInsideIsReported) {
+    Slab(0, 0, 3640, 3640);
+    Strip(1820, 0, 1820, 3640);
+    const TFunbInfo& f = Run();
+    EXPECT_DOUBLE_EQ(f.GetGroundPressureEx(0), 5000);
+    EXPECT_EQ(Count(H.Warnings, 215), 1);
+}
+
+TEST(MatSlabMomentTable, RowsByFixedEdges) {
+    struct TRow {
+        int32_t Fixed;
+        double Expected[4];
+    };
+    // Ls² σex = 72, Ls² σe' = 216.
+    const TRow rows[] = {{0, {0, 9, 0, 8}},         {1, {9, 9, 18, 8}},          {2, {9, 4, 18, 6}},
+                         {3, {8, 4, 216.0 / 14, 6}}, {4, {6, 4, 9, 6}},          {7, {0, 9, 0, 8}}};
+    for (const TRow& r : rows) {
+        double out[4];
+        MatSlabMoments(r.Fixed, 6, 2, 6, out);
+        for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(out[i], r.Expected[i]) << r.Fixed << " " << i;
+    }
+}
+
+}  // namespace
