@@ -384,7 +384,7 @@ namespace {
 
 // ---- strip foundations ----
 
-class StripFoundations : public ::testing::Test {
+class StripFoundationsBase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { LoadMasterLists(); }
     static void TearDownTestSuite() { FreeMasterLists(); }
@@ -419,9 +419,17 @@ protected:
         k.Bars[2] = {Bar};
         return H.M->Lists.Kiso.Add(k);
     }
+    // The same with a footing B 450, d 150 off-centre.
+    int32_t Eccentric(double x1, double y1, double x2, double y2) {
+        const int32_t i = Strip(x1, y1, x2, y2);
+        TKiso& k = H.M->Lists.Kiso.GetItem(i);
+        k.FootingWidth = mm(450), k.FootingThickness = mm(150), k.CoreOffset = 1;
+        return i;
+    }
     TExtractHouse H;
     Integer Concrete = -1, Bar = -1;
 };
+class StripFoundations : public StripFoundationsBase {};
 
 // fc F/3, 2F/3; fs F/30; fe fa + Df γ / 1000 and 2 fa + Df γ / 1000; j 7/8
 // (Dg − Df − cover); Ma j Σ ft a / 1000; Qa fs α b j.
@@ -582,6 +590,39 @@ TEST(MatSlabMomentTable, RowsByFixedEdges) {
         MatSlabMoments(r.Fixed, 6, 2, 6, out);
         for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(out[i], r.Expected[i]) << r.Fixed << " " << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EccentricStrips : public StripFoundationsBase {};
+
+// Ma = 23/60 × 150² × 700 × 0.7 / 1000 = 4,226.25 N·m, e = (450 − 150) / 2;
+// Me = σe B L e / 2. At the L corner each end section takes the other
+// strip's end piece.
+TEST_F(EccentricStrips, TorsionAndTheCornerMoment) {
+    Eccentric(0, 0, 3640, 0);
+    Eccentric(0, 0, 0, 2730);
+    for (int32_t k = 0; k < 2; ++k) CalcFoundations1(H.Run, k);
+    for (int32_t k = 0; k < 2; ++k) CalcFoundations2(H.Run, k);
+    for (int32_t k = 0; k < 2; ++k) CalcFoundations3(H.Run, k);
+    for (int32_t k = 0; k < 2; ++k) CalcFoundations4(H.Run, k);
+    const TKisoInfo& a = *H.Root.KisoInfos.GetItem(0);
+    const TKisoInfo& b = *H.Root.KisoInfos.GetItem(1);
+    EXPECT_DOUBLE_EQ(a.EccentE, 0.15);
+    EXPECT_DOUBLE_EQ(a.AllowableTorsion, 4226.25);
+    ASSERT_EQ(a.EccentSections.Count(), 1);
+    const TKisoEccentSectionData& p = *a.EccentSections.GetItem(0);
+    EXPECT_EQ(p.SectionIndex, 0);
+    const double sigma = a.Sections.GetItem(0)->GroundPressure.Get(0);
+    EXPECT_GT(sigma, 0);
+    EXPECT_NEAR(p.TorsionMe.Get(0), sigma * 0.45 * 3.64 * 0.15 * 0.5, 0.005);
+    EXPECT_NEAR(p.TorsionRatio.Get(0), p.TorsionMe.Get(0) / 4226.25, 1e-12);
+    const TKisoSectionData& s = *a.Sections.GetItem(0);
+    ASSERT_EQ(s.CrossEccentFoundations.Count(), 1);
+    EXPECT_EQ(s.CrossEccentFoundations[0], 1);
+    EXPECT_DOUBLE_EQ(s.CrossEccentBeamMe.Get(0), b.EccentSections.GetItem(0)->TorsionMe.Get(0));
 }
 
 }  // namespace
