@@ -626,3 +626,90 @@ TEST_F(EccentricStrips, TorsionAndTheCornerMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+// One column at mid-length with N = 10 kN (＋方向): R0 = −5 kN, ΣM = 0,
+// No = −5 kN at both ends; the first span carries −5 kN and the last,
+// which takes No[＋側] and the column, none.
+TEST_F(StripFoundations, ShortTermShearUnderOneColumnLegForce) {
+    Strip(0, 0, 3640, 0);
+    const int32_t c = H.Column(1820, 0, 1, 2);
+    auto col = std::make_unique<TDSantei>();
+    col->SetOfsIndex(OfsAddress(kBaseColumn, c));
+    auto con = std::make_unique<TDSanteiConnect>();
+    con->SetTargetOfsIndex(36000001);
+    con->SetSupportIndex(0);
+    col->Connects.Add(std::move(con));
+    col->Supports.Add(std::make_unique<TDSanteiSPos>());
+    H.Root.SectionChecks.Add(std::move(col));
+    auto leg = std::make_unique<TKisoColmLeg>();
+    leg->SetColumnNo(c);
+    auto data = std::make_unique<TKisoColmLegData>();
+    data->SetStorey(1);
+    data->DirX->PlusSide->SetAxialN(10000);
+    leg->StoreyData.Add(std::move(data));
+    H.Root.KisoColmLegs.Add(std::move(leg));
+    CalcFoundations1(H.Run, 0);
+    CalcFoundations2(H.Run, 0);
+    const TKisoSectionData& s = *H.Root.KisoInfos.GetItem(0)->Sections.GetItem(0);
+    ASSERT_EQ(s.Columns.Count(), 1);
+    EXPECT_DOUBLE_EQ(s.Columns.GetItem(0)->Pos, 1.82);
+    ASSERT_EQ(s.Spans.Count(), 2);
+    EXPECT_EQ(s.Spans.GetItem(0)->SpanForm, 1);
+    const TKisoSectionDataPlusMnus& pm = *s.PlusSide;
+    EXPECT_DOUBLE_EQ(pm.FootAxialSum, 10000);
+    EXPECT_DOUBLE_EQ(pm.AxialReaction, -5000);
+    EXPECT_DOUBLE_EQ(pm.FootMomentSum, 0);
+    EXPECT_DOUBLE_EQ(pm.GetSupportReactionNo(0), -5000);
+    EXPECT_DOUBLE_EQ(pm.GetSupportReactionNo(1), -5000);
+    EXPECT_DOUBLE_EQ(s.Spans.GetItem(0)->PlusSide->ShortShearQ, -5000);
+    EXPECT_DOUBLE_EQ(s.Spans.GetItem(1)->PlusSide->ShortShearQ, 0);
+    // －方向 has no force.
+    EXPECT_DOUBLE_EQ(s.MinusSide->FootAxialSum, 0);
+}
+
+// A hold-down seated in the sill: tension and washer only. One through
+// the sill: no tension into the sill, bond and cone instead of the washer.
+TEST_F(SillChecks, HoldDownsSeatedAndThrough) {
+    Strip(0, 3640);
+    TDSantei& sill = Sill(0, 3640);
+    ColumnOn(sill, 910, 0, 20000);
+    ColumnOn(sill, 2730, 0, 20000);
+    TMastGeneral hd;
+    hd.Name = "試験ホールダウン";
+    hd.Ints[12] = BoltCode;
+    const Integer hdCode = gMastHoleDown->Get(gMastHoleDown->Append(hd))->Code;
+    for (auto [x, seated] : {std::pair{910.0, true}, {2730.0, false}}) {
+        THoldDownRec h{};
+        h.ID = H->M->HoldDowns.Count() + 1;
+        h.Flags = seated ? 0x1000 : 0;
+        h.HardwareCode = hdCode;
+        h.HostID = H->M->Sills[1].ID;  // sills' identifiers start at base 0
+        h.UpperColumnID = OfsAddress(kBaseColumn, H->M->Columns[H->M->Columns.Count() - (seated ? 1 : 0)].ID);
+        h.WasherSize = mm(45), h.EmbedLength = mm(360), h.Hook = 1;
+        h.Position = {mm(x), 0};
+        H->M->HoldDowns.Append(h);
+    }
+    CalcSills(H->Run, sill);
+    gMastHoleDown->Delete(gMastHoleDown->IndexOfCode(hdCode));
+    const TBaseInfo& base = *H->Root.BaseInfos.GetItem(0);
+    ASSERT_EQ(base.HoldDowns.Count(), 2);
+    const THdwnInfo& seated = *base.HoldDowns.GetItem(0);
+    const THdwnInfo& through = *base.HoldDowns.GetItem(1);
+    EXPECT_EQ(seated.HoldDownIndex, 22000001);
+    EXPECT_DOUBLE_EQ(seated.BearingAllowableTa, 8100);
+    EXPECT_DOUBLE_EQ(seated.BondCapacity, 0);
+    EXPECT_DOUBLE_EQ(seated.Check->GetRequiredT(0), 20000);
+    EXPECT_FALSE(seated.Check->GetWasherBearingOk(0));
+    EXPECT_TRUE(seated.Check->GetBondOk(0));
+    EXPECT_DOUBLE_EQ(through.BearingAllowableTa, 0);
+    EXPECT_NEAR(through.BondCapacity, 19152, 1e-6);
+    EXPECT_TRUE(through.Check->GetWasherBearingOk(0));
+    EXPECT_NEAR(through.Check->GetBondValue(0), 20000.0 / 19152, 1e-4);
+    // The column over the through hold-down puts no tension into the sill.
+    EXPECT_DOUBLE_EQ(base.Columns.GetItem(1)->Data->GetTension(0), 0);
+    EXPECT_DOUBLE_EQ(base.Columns.GetItem(0)->Data->GetTension(0), 20000);
+}
+
+}  // namespace
