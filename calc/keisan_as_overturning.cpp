@@ -6,6 +6,7 @@
 #include "calc/keisan_extract_context.h"
 #include "calc/keisan_fall_moment.h"
 #include "calc/keisan_foundations.h"
+#include "calc/keisan_load_adjustments.h"
 #include "calc/keisan_main.h"
 #include "calc/keisan_mat_foundation.h"
 #include "calc/keisan_plan_geometry.h"
@@ -15,6 +16,7 @@
 #include "calc/keisan_warnings.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
@@ -35,6 +37,17 @@ struct TWeightSum {
 };
 
 TPoint2D Mid(const TPoint2D& A, const TPoint2D& B) { return {(A.X + B.X) / 2, (A.Y + B.Y) / 2}; }
+
+// The centroid of an outline of N points (closed or not).
+TPoint2D Centroid(const TPoint2D* Points, int32_t N) {
+    TList_Point3D outline;
+    const int32_t n = std::clamp<int32_t>(N, 0, 41);
+    for (int32_t p = 0; p < n; ++p) outline.AddPoint(Points[p].X, Points[p].Y, 0, 0);
+    if (n > 0) outline.AddPoint(Points[0].X, Points[0].Y, 0, 0);
+    TPoint2D c{};
+    OutlineCentroid(outline, c);
+    return c;
+}
 
 void FirstStoreyWeights(const TCalcRun& Run, TWeightSum& Below, TWeightSum& Strips, TWeightSum& Mats) {
     const BuildingModel& m = Model();
@@ -64,6 +77,30 @@ void FirstStoreyWeights(const TCalcRun& Run, TWeightSum& Below, TWeightSum& Stri
         TPoint2D c{};
         OutlineCentroid(outline, c);
         Below.Add((k.FloorLoad + k.LiveLoadSeismic + (snow ? 0.35 * k.SnowLoad : 0)) * k.Area, c);
+    }
+    for (int32_t i = 0; i < root.FloorBeamLoads.Count(); ++i) {
+        const TKeisanFlplBeam& k = *root.FloorBeamLoads.GetItem(i);
+        if (k.RegionIndex < 0 || k.RegionIndex >= m.Lists.FlplBeamLoad.Count()) continue;
+        const TFlplBeamLoad& r = m.Lists.FlplBeamLoad.GetItem(k.RegionIndex);
+        if (r.Storey != 1) continue;
+        Below.Add(k.Load * k.RegionArea, Centroid(r.Points.data(), r.PointCount));
+    }
+    auto storeyOf = [](Integer Element) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(Element, info);
+        return info.FloorS;
+    };
+    for (int32_t i = 0; i < m.Lists.AdjstPos.Count(); ++i) {
+        const TAdjstPos& a = m.Lists.AdjstPos.GetItem(i);
+        if (storeyOf(a.Element) == 1) Below.Add(a.Value, a.Pos);
+    }
+    for (int32_t i = 0; i < m.Lists.AdjstLine.Count(); ++i) {
+        const TAdjstLine& a = m.Lists.AdjstLine.GetItem(i);
+        if (storeyOf(a.Element) == 1) Below.Add(a.Value, Mid(a.Seg.P1, a.Seg.P2));
+    }
+    for (int32_t i = 0; i < m.Lists.AdjstFace.Count(); ++i) {
+        const TAdjstFace& a = m.Lists.AdjstFace.GetItem(i);
+        if (a.Storey == 1) Below.Add(a.Value, Centroid(a.Vertices.data(), a.VertexCount));
     }
     const TList_Kiso& kiso = m.Lists.Kiso;
     for (int32_t i = 0; i < root.KisoInfos.Count(); ++i) {

@@ -713,3 +713,35 @@ TEST_F(SillChecks, HoldDownsSeatedAndThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strips' weight at their midpoints, a first-storey area load at its
+// centroid, and h(1) reaching down to the deepest strip bottom.
+TEST_F(Overturning, WeightsBelowTheFirstStorey) {
+    TKiso k;
+    k.ID = 1, k.StemWidth = mm(150), k.Df = mm(-300);
+    k.StartX = 0, k.EndX = mm(10000);
+    H->M->Lists.Kiso.Add(k);
+    auto info = std::make_unique<TKisoInfo>();
+    info->SetFoundationOfsIndex(36000001);
+    info->SetUpperWeight(30000), info->SetLowerWeight(20000);
+    H->Root.KisoInfos.Add(std::move(info));
+    TAdjstFace face;
+    face.Value = 1000, face.Storey = 1, face.VertexCount = 4;
+    face.Vertices[0] = {0, 0}, face.Vertices[1] = {mm(2000), 0}, face.Vertices[2] = {mm(2000), mm(2000)};
+    face.Vertices[3] = {0, mm(2000)};
+    H->M->Lists.AdjstFace.Add(face);
+    CalcOverturningMoment(H->Run, Base);
+    const TKeisanFallMoment& f = H->Root.FallMoment;
+    EXPECT_DOUBLE_EQ(f.FoundationW, 50000);
+    EXPECT_DOUBLE_EQ(f.GetMomentFoundationW(0), 250000);
+    EXPECT_DOUBLE_EQ(f.GetMomentFoundationW(1), 0);
+    EXPECT_DOUBLE_EQ(f.Floor1W, 1000);
+    EXPECT_DOUBLE_EQ(f.GetMomentFloor1W(0), 1000);
+    EXPECT_DOUBLE_EQ(f.TotalWeightW, 851000);
+    EXPECT_DOUBLE_EQ(f.GetStoreyHeight(1), 4.3);
+    EXPECT_DOUBLE_EQ(f.GetGravityCentre(0), 5.08931);  // (4,080,000 + 1,000 + 250,000) / 851,000
+}
+
+}  // namespace
