@@ -61,7 +61,7 @@ void CalcFoundations3(TCalcRun& Run, int32_t Strip) {
     TKisoInfo& info = *root.KisoInfos.GetItem(at);
     const double b = k.StemWidth / 100, B = k.FootingWidth / 100;
     info.SetEccentE((B - b) / 2 / 1000);
-    // Kept as the original states it: 23/60 · b² (Dg − Df) fs.
+    // The torsion capacity 23/60 · b² (Dg − Df) · fs, as the reports show it.
     info.SetAllowableTorsion(23.0 / 60 * b * b * (k.Dg - k.Df) / 100 * info.AllowableShearFs.Get(0) * 0.001);
     const bool footing = k.FootingThickness != 0 && GreaterEps(k.FootingWidth, k.StemWidth, kTol);
     const TLine line(k);

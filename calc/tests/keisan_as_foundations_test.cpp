@@ -745,3 +745,32 @@ TEST_F(Overturning, WeightsBelowTheFirstStorey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole block through the phase table: slabs, strips, legs and the
+// slab's bordering strip pieces, the same on a second run.
+TEST_F(MatFoundations, FoundationBlockThroughThePhaseTable) {
+    ClearCalcPhases();
+    InstallFoundationPhases();
+    Slab(0, 0, 3640, 4550);
+    StripsRound();
+    H.Column(0, 0, 1, 2);
+    TCalcStoreyRegions regions;
+    const TNCSet ncSet(gMastDir, gIniSFile, gIniMFile);
+    TCalcPhaseContext context{H.Run, regions, nullptr, ncSet};
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(RunCalcPhase(TCalcPhaseId::Foundations, context));
+        EXPECT_EQ(H.Root.KisoInfos.Count(), 4);
+        EXPECT_EQ(H.Root.KisoColmLegs.Count(), 1);
+        ASSERT_EQ(H.Root.FunbInfos.Count(), 1);
+        const TFunbInfo& f = *H.Root.FunbInfos.GetItem(0);
+        // Each of the four edge strips borders the slab on one side only.
+        ASSERT_EQ(f.Foundations.Count(), 4);
+        for (int32_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(f.LoadShareRatios[i], 1);
+        EXPECT_EQ(f.FoundationSections[0], 0);
+    }
+    ClearCalcPhases();
+}
+
+}  // namespace
