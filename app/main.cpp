@@ -7,6 +7,7 @@
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
 #include "calc/keisan_as_joints.h"
+#include "calc/keisan_as_foundations.h"
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     InstallSectionModelPhases();
     // The column, roof and beam-end joints of the allowable-stress and K3 routes.
     InstallJointPhases();
+    InstallFoundationPhases();
     InstallRoofPlacementEngine();
     // The NC writer's tally opens the stock-length dialog and the launcher.
     InstallTallyForms();

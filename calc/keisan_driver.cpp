@@ -411,6 +411,10 @@ void TCalcDriver::Run() {
             fRoot.KisoColmLegs.Sort();
         }
         Checkpoint();
+        if (fKind == cCalcKindNone || fKind == cCalcKindAllowable) {
+            RunPhase(TCalcPhaseId::Overturning, "転倒モーメント取得中..");
+            Checkpoint();
+        }
     }
     Ending();
 }
@@ -520,8 +524,8 @@ int32_t CalcStepCount(uint8_t Kind, int32_t Storeys, const TKeisanEnv& Env, cons
     if (FoundationsRun(Kind, Work)) {
         const int32_t mats = m.BetaKiso.Count(), kiso = m.Lists.Kiso.Count();
         c += mats + kiso + n * columns + 3 * kiso + 1 + mats;
-        if (allowable) c += 1;                      // overturning
     }
+    if (allowable) c += 1;                          // overturning
     return c;
 }
 

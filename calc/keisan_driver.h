@@ -45,6 +45,7 @@ enum class TCalcPhaseId {
     ColumnBeamJoints,      // column-end and beam-end joints of K3
     Foundations,
     Sills,                 // sill, anchor-bolt and hold-down checks on their own (joint recalculation)
+    Overturning,           // the overturning moment after the foundations (K0, K1)
     Count
 };
 // An empty phase removes the entry; a run that needs a missing entry stops

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calc/keisan_as_foundations.h"
 #include "calc/keisan_as_joints.h"
 #include "calc/keisan_calc_regions.h"
 #include "calc/keisan_driver.h"
