@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         ClearCalcPhases();
         for (TCalcPhaseId id : {TCalcPhaseId::SectionMembers, TCalcPhaseId::SectionModel, TCalcPhaseId::SectionChecks,
-                                TCalcPhaseId::Foundations})
+                                TCalcPhaseId::Foundations, TCalcPhaseId::Overturning})
             SetCalcPhase(id, [](TCalcPhaseContext&) { return true; });
         InstallAllowableStressRoute();
         SetAllowableJointStage(TAllowableJointStage::AfterLineMoments, [this](TCalcPhaseContext&) {
