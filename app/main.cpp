@@ -38,6 +38,9 @@
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/joint_checks.h"
+#include "errorcheck/joint_placement_errors.h"
+#include "joints/placement_services.h"
+#include "joints/ui/reset_joints_dialog.h"
 #include "geometry/ui/key_state_filter.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "joints/model_joint_rules.h"
@@ -125,6 +128,8 @@ int main(int argc, char** argv) {
     InstallTallyForms();
     // The error search's end joint, framing ring, brace, housing and dovetail checks.
     InstallJointErrorChecks();
+    // The joint re-set reports into the error list and ends with its search.
+    InstallJointPlacementErrors();
     InstallReportTableHandlers();
 
     // The handler families install themselves here as their subsystems land.
@@ -246,6 +251,12 @@ int main(int argc, char** argv) {
         SetReportPlanHost(planHost);
         InstallReportFigures();
         SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+        // The joint re-set asks through TPF3K1, shows its phases and tells what it released.
+        InstallResetJointsDialog(&window);
+        SetJointProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+        SetJointNoticeSink([](const std::string&, const std::string& Text) {
+            MessageDlg(Text, mtInformation, {mbOK});
+        });
         SetTemplateProgressFactory([&window](int) { return std::make_unique<TQtProgressWindow>(&window); });
         InstallQtBusyCursor();
         // A calculation that needs the machine settings asks for them first.
@@ -256,6 +267,9 @@ int main(int argc, char** argv) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
         window.showMaximized();
         rc = app.exec();
+        SetJointNoticeSink(nullptr);
+        SetJointProgressFactory(nullptr);
+        SetResetDialogRunner(nullptr);
         SetCalcProgressFactory(nullptr);
         SetTemplateProgressFactory(nullptr);
         SetReportPlanHost({});
