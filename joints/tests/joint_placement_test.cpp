@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "calc/keisan_as_joints.h"
+#include "calc/keisan_colm_joints.h"
+#include "calc/keisan_driver.h"
 #include "calc/keisan_main.h"
+#include "core/keisan_labels.h"
+#include "model/access/element_bases.h"
 #include "core/master_catalogue.h"
 #include "joints/auto_place_joints.h"
 #include "joints/hardware/junction_list.h"
@@ -374,4 +379,61 @@ TEST_F(PortalReset, OrphanedLocksAreReleasedUnderSchemeSix) {
     EXPECT_EQ(EndJointNo(F.Girder, 0), -1);
     EXPECT_EQ(EndFlags(F.Girder, 0) & 1u, 0u);
     EXPECT_EQ(FindKanaRec(no), 0);
+}
+
+// Scheme 8 on the portal after an allowable-stress calculation: the west
+// column's foot needs 8,000 N (hardware 1 carries 5,000: the weakest item
+// that carries it is class 2), the east one 30,000 N (nothing carries it:
+// error 135 and no hardware); heads need nothing.
+class TensionHardware : public PortalReset {
+protected:
+    TScopedGlobal<uint8_t> Kind{gKeisanKind, 1};
+    void SetUp() override {
+        PortalReset::SetUp();
+        S.Maker(8, {"ホゾ"});
+        AddColumnItem(101, 1, 0, 5000);
+        AddColumnItem(102, 2, 0, 10000);
+        AddColumnItem(103, 3, 0, 20000);
+        const double need[2] = {8000, 30000};
+        for (int i = 0; i < 2; ++i) {
+            auto j = std::make_unique<TColmJoint>(0);
+            j->SetOfsIndex(OfsAddress(kBaseColumn, i + 1));
+            j->SetStorey(1);
+            j->DataY->Plus->SetRequiredT(0, need[i]);
+            Results.ColmJoints.Add(std::move(j));
+        }
+        Results.SetCalculated(1);
+    }
+};
+
+TEST_F(TensionHardware, WeakestSufficientItemOrError135) {
+    Results.SetNeedsRecalc(1);  // stale: not recomputed, kept as they are
+    TStringList errors;
+    ResetJointsCommand(false, 0, {0, 0}, true, &errors, Results);
+    const TKanaRec west = Joint(EndJointNo(F.Col[0], 0));
+    EXPECT_EQ(int(west.Code), 1);
+    EXPECT_EQ(west.Values.get(0), 102);
+    const Integer east = EndJointNo(F.Col[1], 0);
+    ASSERT_GE(east, 0);
+    EXPECT_EQ(int(Joint(east).Code), 0);
+    EXPECT_EQ(int(Joint(EndJointNo(F.Col[0], 1)).Code), 0);  // no force at the head: no hardware
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors[0].substr(0, 8), "1,0,135,");
+    EXPECT_EQ(Results.ColmJoints.Count(), 2);
+    EXPECT_EQ(Results.CalcDate, 0);
+    // Beams keep their joints after a calculation.
+    EXPECT_EQ(EndJointNo(F.Girder, 0), -1);
+}
+
+// Current results are recomputed on the new hardware and stay calculated.
+TEST_F(TensionHardware, CurrentResultsAreRecomputed) {
+    ClearCalcPhases();
+    InstallJointPhases();
+    SetCalcPhase(TCalcPhaseId::Sills, [](TCalcPhaseContext&) { return true; });
+    ResetJointsCommand(false, 0, {0, 0}, true, nullptr, Results);
+    ClearCalcPhases();
+    EXPECT_EQ(Joint(EndJointNo(F.Col[0], 0)).Values.get(0), 102);
+    EXPECT_NE(Results.Calculated, 0);
+    EXPECT_EQ(Results.NeedsRecalc, 0);
+    EXPECT_GT(Results.CalcDate, 0);  // stamped by the recomputation
 }
