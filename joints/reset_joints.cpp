@@ -248,6 +248,12 @@ void ResetJointsCommand(bool KeepExisting, Byte Floor, const TPoint2D& DialogPos
     // Stale or missing results are left alone: recomputing them would
     // present old figures as current.
     if (Results.Calculated == 0 || Results.NeedsRecalc != 0) return;
-    if (kind == 1) RecalcColumnJoints(Results, nullptr);
-    else if (kind == 2 || kind == 3) RecalcNValueJoints(Results, nullptr);
+    // The joints are placed by now: a recomputation that cannot run is
+    // told, and the placement stays for the caller's undo step.
+    try {
+        if (kind == 1) RecalcColumnJoints(Results, nullptr);
+        else if (kind == 2 || kind == 3) RecalcNValueJoints(Results, nullptr);
+    } catch (const EServiceNotAvailable& E) {
+        ShowJointNotice("仕口再設定", E.Message());
+    }
 }
