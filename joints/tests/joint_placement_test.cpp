@@ -11,6 +11,7 @@
 #include "model/access/element_bases.h"
 #include "core/master_catalogue.h"
 #include "joints/auto_place_joints.h"
+#include "joints/hardware/counterbores.h"
 #include "joints/hardware/junction_list.h"
 #include "joints/hardware/placement_driver.h"
 #include "joints/hardware_choice.h"
@@ -436,4 +437,71 @@ TEST_F(TensionHardware, CurrentResultsAreRecomputed) {
     EXPECT_NE(Results.Calculated, 0);
     EXPECT_EQ(Results.NeedsRecalc, 0);
     EXPECT_GT(Results.CalcDate, 0);  // stamped by the recomputation
+}
+
+// Two beam ends on a host from opposite sides: shared through-bolts need no
+// counterbore, an unmatched bolt does, a master of more than ten positions
+// reads ten.
+TEST(Counterbores, OppositeHardwareEnds) {
+    TMasters masters;
+    TPortal f;
+    auto item = [](Integer code, std::vector<TPoint3D> pos, Integer count, Integer noBore) {
+        TMetalData r;
+        r.SetCode(code);
+        for (size_t i = 0; i < pos.size(); ++i) r.SetPosA(int(i), pos[i]);
+        r.SetInt(9, count);
+        r.SetInt(6, noBore);
+        gMastBeamMetal->AddCopy(r);
+    };
+    item(1, {{0, 60, 0}, {0, 120, 0}}, 2, 0);   // on the centre: shared
+    item(2, {{30, 60, 0}}, 1, 0);              // off the centre: mirrored apart
+    item(3, {{0, 10, 0}}, 99, 0);              // a data error: ten positions
+    item(4, {{0, 60, 0}}, 1, 2);               // never counterbored
+    auto hardware = [&](double code) {
+        TKanaRec k{};
+        k.Code = 1;
+        k.Values.set(0, code);
+        return FindKanaRec(AppendPackedKanaRec(k));
+    };
+    TBoltPointList pts;
+    bool allows = true;
+    CollectBoltPoints(1, 2, 0, 0, pts, allows);
+    ASSERT_EQ(pts.Count, 1);
+    const TPoint2D first = pts.Points[0];
+    const double fx = first.X, fy = first.Y;
+    EXPECT_EQ(fx, -3000);
+    EXPECT_EQ(fy, -6000);
+    CollectBoltPoints(0, 3, 0, 0, pts, allows);
+    EXPECT_EQ(pts.Count, 10);
+    const TPoint2D last = pts.Points[9];
+    const double ly = last.Y;
+    EXPECT_EQ(ly, -1000);  // only the first position steps down
+
+    auto code = [&](Integer member, Byte end) {
+        Integer c = 0;
+        GetMemberEndCode(member, end, c);
+        return c;
+    };
+    struct Case {
+        const char* what;
+        double hw0, hw1;
+        int code0, code1;
+    } cases[] = {{"shared through-bolts", 1, 1, 0, 0},
+                 {"mirrored apart", 2, 2, 1, 1},
+                 {"never counterbored", 4, 1, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetMemberEndCode(f.West, 1, 0);
+        SetMemberEndCode(f.East, 0, 0);
+        MarkEndCounterbores({hardware(c.hw0), hardware(c.hw1)}, {f.West, f.East}, {1, 0}, {0, 0}, {0, 0}, -1, 0, 0,
+                            0);
+        EXPECT_EQ(code(f.West, 1), c.code0);
+        EXPECT_EQ(code(f.East, 0), c.code1);
+    }
+    // Nothing opposite: flagged unless locked.
+    SetMemberEndCode(f.West, 1, 0);
+    MarkEndCounterbores({hardware(1), 0}, {f.West, 0}, {1, 0}, {0, 0}, {1, 0}, -1, 0, 0, 0);
+    EXPECT_EQ(code(f.West, 1), 0);
+    MarkEndCounterbores({hardware(1), 0}, {f.West, 0}, {1, 0}, {0, 0}, {0, 0}, -1, 0, 0, 0);
+    EXPECT_EQ(code(f.West, 1), 1);
 }
