@@ -15,6 +15,7 @@
 #include "joints/hardware_choice.h"
 #include "joints/joint_work_record.h"
 #include "joints/placement_services.h"
+#include "joints/splice_lengths.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -272,6 +273,7 @@ void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, 
             for (Byte e = 0; e <= 1; ++e) TenonEnd(run, id, e, true);
         });
         if (ColumnsOnly) return;
+        ApplySpliceLengths(run.Maker, {1});
         ForMarked(md.Beams, kBaseBeam, [&](Integer id, const TBeamRec&) {
             for (Byte e = 0; e <= 1; ++e) BeamLikeEnd(run, 2, id, e, 0, true);
         });
@@ -287,6 +289,7 @@ void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, 
 
     ReadColumnSettings(run, true);
     if (run.Scheme != 9) {
+        ApplySpliceLengths(run.Maker, {2, 3, 1, 8, 9});
         ForMarked(md.Sills, kBaseSill, [&](Integer id, const TSillRec&) {
             for (Byte e = 0; e <= 1; ++e) BeamLikeEnd(run, 88, id, e, 2, false);
         });

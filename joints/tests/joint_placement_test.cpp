@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -504,4 +505,29 @@ TEST(Counterbores, OppositeHardwareEnds) {
     EXPECT_EQ(code(f.West, 1), 0);
     MarkEndCounterbores({hardware(1), 0}, {f.West, 0}, {1, 0}, {0, 0}, {0, 0}, -1, 0, 0, 0);
     EXPECT_EQ(code(f.West, 1), 1);
+}
+
+// The two beams in line meet at a 鎌継手 of 150 mm: the male end reaches
+// 150 mm into the female one, both ends at the same point; a second run
+// moves nothing again.
+TEST_F(PortalReset, SpliceEndsMoveOnceByTheSpliceLength) {
+    S.Rules({{"鎌継手", "150"}});
+    for (int32_t i = 1; i <= F.M->Beams.Count(); ++i) {
+        TBeamRec b = F.M->Beams[i];
+        b.Line2 = b.Line;  // as placed: the drawn line
+        F.M->Beams[i] = b;
+    }
+    Run(false);
+    TSegment2D west, east;
+    GetMemberLine(F.West, west);
+    GetMemberLine(F.East, east);
+    const TPoint2D we = west.P2, es = east.P1;
+    const double wx = we.X, ex = es.X;
+    EXPECT_EQ(std::fabs(wx - 182000), 15000);
+    EXPECT_EQ(wx, ex);
+    Run(false);
+    GetMemberLine(F.West, west);
+    const TPoint2D again = west.P2;
+    const double ax = again.X;
+    EXPECT_EQ(ax, wx);
 }
