@@ -1,6 +1,9 @@
 #include "errorcheck/joint_placement_errors.h"
 
+#include "core/program_paths.h"
 #include "errorcheck/error_data.h"
+#include "errorcheck/error_kinds.h"
+#include "platform/ini_file.h"
 #include "errorcheck/error_search.h"
 #include "joints/placement_services.h"
 
@@ -48,6 +51,14 @@ public:
     void RunErrorSearch(TStringList& List, TProgressWindow& Progress) override {
         TSearchProgress p(Progress);
         ::RunErrorSearch(0, List, p);
+    }
+    void Thresholds(Byte Kind, double& First, double& Second) override {
+        TErrorEnvSet set;
+        TMemIniFile ini(gIniFile);
+        ApplyMakerToErrorEnv(&ini, &set, gMetalPath);
+        const TErrorEnv& e = set.GetEnv(Kind);
+        First = e.Value1;
+        Second = e.Value2;
     }
 };
 

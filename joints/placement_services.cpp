@@ -28,6 +28,15 @@ void AddPlacementError(TStringList* List, Byte Kind, Integer Member, const TPoin
     if (List->IndexOf(text) < 0) List->Add(text);
 }
 
+void PlacementErrorThresholds(Byte Kind, double& First, double& Second) {
+    if (gErrors) {
+        gErrors->Thresholds(Kind, First, Second);
+        return;
+    }
+    First = 12.0;
+    Second = Kind == 23 ? 35.0 : Kind == 24 ? 45.0 : 0.0;
+}
+
 void RunPlacementErrorSearch(TStringList& List, TProgressWindow& Progress) {
     if (gErrors) {
         gErrors->RunErrorSearch(List, Progress);

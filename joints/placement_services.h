@@ -24,6 +24,8 @@ public:
     virtual std::string EntryText(Byte Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point) = 0;
     // The machining-combination search (mode 0) into the list.
     virtual void RunErrorSearch(TStringList& List, TProgressWindow& Progress) = 0;
+    // The two thresholds (millimetres) of an error kind as the project sets them.
+    virtual void Thresholds(Byte Kind, double& First, double& Second) = 0;
 };
 void SetJointPlacementErrors(IJointPlacementErrors* Errors);  // not owned; nullptr removes
 IJointPlacementErrors* JointPlacementErrors();
@@ -32,6 +34,9 @@ constexpr const char* cErrorSearchNotAvailable = "エラー検索が使えませ
 // Adds an entry to List unless an equal one is there; a null list records
 // nothing.
 void AddPlacementError(TStringList* List, Byte Kind, Integer Member, const TPoint2D& Point, double Value, Byte Floor);
+// The thresholds of the installed error check; without one the built-in
+// ones of the housing kinds (22: 12; 23: 12 and 35; 24: 12 and 45).
+void PlacementErrorThresholds(Byte Kind, double& First, double& Second);
 // The search of the installed error check; without one the message once.
 void RunPlacementErrorSearch(TStringList& List, TProgressWindow& Progress);
 

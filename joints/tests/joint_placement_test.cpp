@@ -11,6 +11,7 @@
 #include "core/keisan_labels.h"
 #include "model/access/element_bases.h"
 #include "core/master_catalogue.h"
+#include "core/nc_settings.h"
 #include "joints/auto_place_joints.h"
 #include "joints/hardware/counterbores.h"
 #include "joints/hardware/junction_list.h"
@@ -530,4 +531,41 @@ TEST_F(PortalReset, SpliceEndsMoveOnceByTheSpliceLength) {
     const TPoint2D again = west.P2;
     const double ax = again.X;
     EXPECT_EQ(ax, wx);
+}
+
+// A sill housed into the portal's sill at mid-span, and a column whose foot
+// hardware sits on the same sill 20 mm beside it: the housing goes (code 0)
+// with one pin error (kind 22), and a second check adds no second error.
+// A column far along the sill changes nothing.
+TEST_F(PortalReset, HousingMeetingAPinIsRemovedOnce) {
+    TSillRec s{};
+    s.Line = {{182000, 5250}, {182000, 100000}};
+    s.Width = s.Depth = 10500;
+    const Integer branch = OfsAddress(kBaseSill, F.M->Sills[AddSill(s)].ID);
+    const Integer housing = AddJoint(19, F.Sill);
+    SetMemberEndJointNo(branch, 0, housing);
+    SetMemberEndJointNo(F.Col[1], 0, AddJoint(1, F.Sill));  // far along: no conflict
+    const TNCSet nc(gMastDir, gIniSFile, gIniMFile);
+    TStringList errors;
+    CheckHousingConflicts(nc, &errors);
+    EXPECT_EQ(int(Joint(housing).Code), 19);
+    EXPECT_EQ(errors.Count(), 0);
+
+    TColmRec c{};
+    c.Pos = {184000, 0};
+    c.Width = c.Depth = 10500;
+    c.ColmType = 1;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    const Integer column = OfsAddress(kBaseColumn, F.M->Columns[AddColm(c, false)].ID);
+    SetMemberEndJointNo(column, 0, AddJoint(1, F.Sill));
+    CheckHousingConflicts(nc, &errors);
+    EXPECT_EQ(int(Joint(housing).Code), 0);
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors[0].substr(0, 7), "1,0,22,");
+    TKanaRec again = Joint(housing);
+    again.Code = 19;
+    F.M->Kana[FindKanaRec(housing)] = again;
+    CheckHousingConflicts(nc, &errors);
+    EXPECT_EQ(errors.Count(), 1);
 }

@@ -8,20 +8,22 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/qt_text.h"
+
 TPF3K1::TPF3K1(QWidget* Owner, const TResetDialogRequest& Request) : QDialog(Owner) {
-    setWindowTitle(QString::fromStdString(Request.Caption));
+    setWindowTitle(ToQString(Request.Caption));
     auto* root = new QVBoxLayout(this);
     pnlEtc1 = new QWidget(this);
     auto* opt = new QHBoxLayout(pnlEtc1);
-    chkN = new QCheckBox(QString::fromStdString(Request.OptionCaption), pnlEtc1);
+    chkN = new QCheckBox(ToQString(Request.OptionCaption), pnlEtc1);
     chkN->setChecked(Request.OptionChecked);
     chkN->setMinimumWidth(Request.OptionWidth);
     opt->addWidget(chkN);
     root->addWidget(pnlEtc1);
     pnlEtc1->setVisible(Request.ShowOption);
     auto* buttons = new QHBoxLayout;
-    btnOk = new QPushButton("確定", this);
-    btnCan = new QPushButton("中止", this);
+    btnOk = new QPushButton(ToQString("確定"), this);
+    btnCan = new QPushButton(ToQString("中止"), this);
     btnOk->setDefault(true);
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCan);
