@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/program_paths.h"
+#include "joints/hardware/junction_collectors.h"
 #include "joints/placement_services.h"
+#include "model/outlines/member_outlines.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -32,6 +34,19 @@ void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer H
     if (angle < 0) angle += 2 * M_PI;
     const double length = std::hypot(dx, dy);
     Run.Junctions.Clear();
+    THostShape h;
+    h.Host = Host;
+    h.Floor = Group == 1 ? Byte(1) : m.FloorS;
+    h.A = m.P1;
+    h.B = m.P2;
+    std::array<TPoint2D, 5> ring{};
+    MemberOutline(m.P1, m.P2, m.W, ring, 0, 0);
+    ring[4] = ring[0];
+    h.Outline = ring;
+    h.Top = m.ZTopS;
+    h.Second = m.H;
+    CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
+    CollectColumnJunctions(Run.Scheme, h, Run.Junctions);
     OrderJunctionSlots(Run.Junctions);
     F.PlaceHost(Run, Group, Host, angle, length, m.H);
 }
@@ -40,6 +55,21 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, bo
     TBuzaiInfoRec m;
     GetMemberInfo(Column, m);
     Run.Junctions.Clear();
+    THostShape h;
+    h.Host = Column;
+    h.Floor = m.FloorS;
+    h.A = h.B = m.P1;
+    std::array<TPoint2D, 5> ring{};
+    double w = 0, d = 0, a = 0;
+    GetMemberSectionAngle(Column, w, d, a);
+    PointMemberOutline(m.P1, ring, w, d, a);
+    ring[4] = ring[0];
+    h.Outline = ring;
+    double top = 0, bottom = 0;
+    GetMemberHeights(Column, 0, top, bottom);
+    h.Top = top;
+    h.Second = top - bottom;
+    CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
     F.PlaceColumn(Run, Column);
     if (IsColumn && !EndLocked(m.EndFlagsS)) F.PlaceColumnFinish(Run, Column);
 }

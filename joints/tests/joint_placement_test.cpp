@@ -324,21 +324,36 @@ TEST(PlacementDriver, FamilyVisitsMarkedMembers) {
     TRecorder r;
     struct TFamily : IHardwareSchemeFamily {
         std::vector<Integer> Hosts, Columns;
-        void PlaceHost(THardwareRun&, int, Integer Host, double, double, double) override { Hosts.push_back(Host); }
-        void PlaceColumn(THardwareRun&, Integer Column) override { Columns.push_back(Column); }
+        std::vector<int> Junctions;
+        std::vector<Integer> Met;
+        void PlaceHost(THardwareRun& Run, int, Integer Host, double, double, double) override {
+            Hosts.push_back(Host);
+            Junctions.push_back(Run.Junctions.Count());
+            for (int i = 1; i <= Run.Junctions.Count(); ++i)
+                for (Integer m : Run.Junctions.Item(i).MemberId)
+                    if (m != 0) Met.push_back(m);
+        }
+        void PlaceColumn(THardwareRun& Run, Integer Column) override {
+            Columns.push_back(Column);
+            Junctions.push_back(Run.Junctions.Count());
+        }
     } family;
     SetHardwareSchemeFamily(2, &family);
-    TBeamRec b = f.M->Beams[2];
+    TBeamRec b = f.M->Beams[1];
     b.Mark = 1;
-    f.M->Beams[2] = b;
+    f.M->Beams[1] = b;
     TColmRec c = f.M->Columns[1];
     c.Mark = 1;
     f.M->Columns[1] = c;
     TNullProgressWindow progress;
     PlaceMetalsByType(2, TMetalPlaceSettings{}, 0, nullptr, progress);
     SetHardwareSchemeFamily(2, nullptr);
-    EXPECT_EQ(family.Hosts, std::vector<Integer>{f.Beam});
+    EXPECT_EQ(family.Hosts, std::vector<Integer>{f.Girder});
     EXPECT_EQ(family.Columns, std::vector<Integer>{f.Col[0]});
+    // The beam butting into the girder's north face is its one junction;
+    // the column's face meets the girder's west end.
+    EXPECT_EQ(family.Met, std::vector<Integer>{f.Beam});
+    EXPECT_EQ(family.Junctions, (std::vector<int>{1, 1}));
 }
 
 TEST(JunctionList, GrowsPastAHundredAndOrdersSlots) {
