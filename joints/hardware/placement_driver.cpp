@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/program_paths.h"
+#include "joints/hardware/column_junctions.h"
 #include "joints/hardware/junction_collectors.h"
 #include "joints/placement_services.h"
 #include "model/outlines/member_outlines.h"
@@ -70,6 +71,7 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, bo
     h.Top = top;
     h.Second = top - bottom;
     CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
+    RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags);
     F.PlaceColumn(Run, Column);
     if (IsColumn && !EndLocked(m.EndFlagsS)) F.PlaceColumnFinish(Run, Column);
 }

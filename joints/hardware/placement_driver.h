@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/pin_sets.h"
 #include "joints/hardware/junction_list.h"
@@ -20,6 +21,8 @@ struct THardwareRun {
     Byte NValueOption = 0;
     TStringList* Errors = nullptr;  // may be null
     TJunctionList Junctions;
+    // Columns: per band, members on both axes (index 0 unused).
+    std::vector<uint8_t> FaceFlags;
     TApplePinSet ApplePins;  // scheme 10 only
 };
 

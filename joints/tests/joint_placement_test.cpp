@@ -13,6 +13,7 @@
 #include "core/master_catalogue.h"
 #include "core/nc_settings.h"
 #include "joints/auto_place_joints.h"
+#include "joints/hardware/column_junctions.h"
 #include "joints/hardware/counterbores.h"
 #include "joints/hardware/junction_list.h"
 #include "joints/hardware/placement_driver.h"
@@ -351,9 +352,10 @@ TEST(PlacementDriver, FamilyVisitsMarkedMembers) {
     EXPECT_EQ(family.Hosts, std::vector<Integer>{f.Girder});
     EXPECT_EQ(family.Columns, std::vector<Integer>{f.Col[0]});
     // The beam butting into the girder's north face is its one junction;
-    // the column's face meets the girder's west end.
+    // the girder's west end on the column's face has no joint yet, so the
+    // rebuilt column list leaves it out.
     EXPECT_EQ(family.Met, std::vector<Integer>{f.Beam});
-    EXPECT_EQ(family.Junctions, (std::vector<int>{1, 1}));
+    EXPECT_EQ(family.Junctions, (std::vector<int>{1, 0}));
 }
 
 TEST(JunctionList, GrowsPastAHundredAndOrdersSlots) {
@@ -583,4 +585,31 @@ TEST_F(PortalReset, HousingMeetingAPinIsRemovedOnce) {
     F.M->Kana[FindKanaRec(housing)] = again;
     CheckHousingConflicts(nc, &errors);
     EXPECT_EQ(errors.Count(), 1);
+}
+
+// A column with a beam end on face 0 and one on face 1, and a second beam
+// of the same top on face 0: two bands, the second linked to the first and
+// sharing its top and its face flag (members on both axes). An end without
+// a joint drops out.
+TEST(ColumnJunctions, BandsFromTheBottomUp) {
+    TMasters masters;
+    TPortal f;
+    auto joint = [&](Integer member, Byte end) { SetMemberEndJointNo(member, end, AddJoint(2, 0)); };
+    joint(f.Girder, 0);
+    joint(f.Beam, 0);
+    joint(f.West, 0);
+    TJunctionList list;
+    AddJunctionRange(0, f.Girder, 0, 276000, 300000, 0, {}, 0, 0, {}, list);
+    AddJunctionRange(0, f.Beam, 1, 279000, 300000, 0, {}, 0, 0, {}, list);
+    AddJunctionRange(0, f.West, 0, 200000, 224000, 0, {}, 0, 0, {}, list);
+    AddJunctionRange(0, f.East, 2, 276000, 300000, 0, {}, 0, 0, {}, list);  // no joint
+    std::vector<uint8_t> flags;
+    RebuildColumnJunctions(0, 0, list, flags);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Item(1).MemberId[0], f.Girder);
+    EXPECT_EQ(list.Item(1).MemberId[1], f.Beam);
+    EXPECT_EQ(list.Item(1).MemberId[2], 0);
+    EXPECT_EQ(list.Item(2).MemberId[0], f.West);
+    EXPECT_EQ(list.Item(2).Pos, list.Item(1).Pos);
+    EXPECT_EQ(flags, (std::vector<uint8_t>{0, 1, 1}));
 }
