@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "calc/keisan_as_foundations.h"
+#include "calc/keisan_as_joints.h"
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
-#include "calc/keisan_as_joints.h"
-#include "calc/keisan_as_foundations.h"
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
@@ -41,12 +41,15 @@
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/joint_checks.h"
+#include "errorcheck/joint_placement_errors.h"
 #include "errorcheck/member_checks.h"
 #include "geometry/ui/key_state_filter.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "joints/model_joint_rules.h"
+#include "joints/placement_services.h"
 #include "joints/ui/joint_settings_dialog.h"
 #include "joints/ui/machine_settings_dialog.h"
+#include "joints/ui/reset_joints_dialog.h"
 #include "machining/model_machining.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/building_model.h"
@@ -63,16 +66,16 @@
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
-#include "report/filler/table_handlers.h"
 #include "report/assumed_load_quantities.h"
-#include "report/wall_check_quantities.h"
-#include "report/wall_quantity_tags.h"
+#include "report/filler/table_handlers.h"
 #include "report/material_quantities.h"
 #include "report/outline_quantities.h"
 #include "report/report_archives.h"
 #include "report/report_figures.h"
 #include "report/template/template_run.h"
 #include "report/ui/report_window.h"
+#include "report/wall_check_quantities.h"
+#include "report/wall_quantity_tags.h"
 #include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/commands/roof_offset_commands.h"
@@ -142,6 +145,8 @@ int main(int argc, char** argv) {
     InstallJointErrorChecks();
     // Its member overlap, length, framing and column support checks.
     InstallMemberErrorChecks();
+    // The joint re-set reports into the error list and ends with its search.
+    InstallJointPlacementErrors();
     InstallReportTableHandlers();
     InstallMaterialChapterQuantities();
     InstallOutlineChapterQuantities();
@@ -275,6 +280,12 @@ int main(int argc, char** argv) {
         SetReportPlanHost(planHost);
         InstallReportFigures();
         SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+        // The joint re-set asks through TPF3K1, shows its phases and tells what it released.
+        InstallResetJointsDialog(&window);
+        SetJointProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+        SetJointNoticeSink([](const std::string&, const std::string& Text) {
+            MessageDlg(Text, mtInformation, {mbOK});
+        });
         SetTemplateProgressFactory([&window](int) { return std::make_unique<TQtProgressWindow>(&window); });
         InstallQtBusyCursor();
         // A calculation that needs the machine settings asks for them first.
@@ -285,6 +296,9 @@ int main(int argc, char** argv) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
         window.showMaximized();
         rc = app.exec();
+        SetJointNoticeSink(nullptr);
+        SetJointProgressFactory(nullptr);
+        SetResetDialogRunner(nullptr);
         SetCalcProgressFactory(nullptr);
         SetTemplateProgressFactory(nullptr);
         SetReportPlanHost({});

@@ -919,6 +919,23 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
     }
 }
 
+// After a calculation the column head and foot hardware may follow its
+// results; one undo step of its own.
+void TSubMenuClick::OfferColumnHardware() {
+    IModelJointRules* rules = TryModelJointRules();
+    if (!rules || KeisanMain().Calculated == 0 || gKeisanKind < 1 || gKeisanKind > 3) return;
+    const char* question = gKeisanKind == 1 ? "引張力の結果に基づき、柱頭柱脚金物を自動配置しますか？"
+                                            : "Ｎ値計算の結果に基づき、柱頭柱脚金物を自動配置しますか？";
+    if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+    try {
+        const TPoint at = fCore.MouseScreenPoint();
+        rules->ResetJointsCommand(false, 0, TPoint2D{double(at.X), double(at.Y)}, nullptr, 1);
+        ModelChangedTail();
+    } catch (const EServiceNotAvailable& E) {
+        MessageDlg(E.Message(), mtInformation, {mbOK});
+    }
+}
+
 bool TSubMenuClick::RunImmediate(TOpeType Op) {
     if (Project && Project->RunFileCommand(Op)) return true;
     if (RunHelpCommand(Op)) return true;
@@ -1032,6 +1049,7 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             fCore.RunTask(TEditorTask::RefreshCommandStates);
             // After a complete run no row is selected; otherwise the last.
             if (WarningListWindow()) RefreshWarningList(true, KeisanMain().Calculated != 0);
+            if (done) OfferColumnHardware();
             return true;
         }
         case cOpKeisanCheck:

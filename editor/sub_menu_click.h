@@ -98,6 +98,7 @@ public:
 
 private:
     bool RunImmediate(TOpeType Op);
+    void OfferColumnHardware();
     bool RunAutomatic(TOpeType Op);
     bool RunSettings(TOpeType Op);
     void NotAvailable(const std::string& What = "");

@@ -4,6 +4,8 @@
 #include "joints/decisions/beam_end_joints.h"
 #include "joints/decisions/perimeter_sides.h"
 #include "joints/joint_work_record.h"
+#include "joints/reset_joints.h"
+#include "calc/keisan_main.h"
 
 void TModelJointRules::ClearShikuWorkRec(TShikuWorkRec& w) { ::ClearShikuWorkRec(w); }
 
@@ -28,6 +30,11 @@ void TModelJointRules::SetColumnSideCodes(Byte base) { ::SetColumnSideCodes(base
 
 bool TModelJointRules::PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance) {
     return ::PerimeterSideTest(point, side, height, distance);
+}
+
+void TModelJointRules::ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor,
+                                          TStringList* Errors, Integer ColumnsOnly) {
+    ::ResetJointsCommand(KeepExisting, static_cast<Byte>(Floor), Cursor, ColumnsOnly != 0, Errors, KeisanMain());
 }
 
 TModelJointRulesScope::TModelJointRulesScope(IModelJointRules& Rules) {

@@ -17,6 +17,9 @@ public:
     void ReplaceHagoitaForKinds(const TBoltAutoSettings& settings, const TShikuEndRec& tmpl) override;
     void SetColumnSideCodes(Byte base) override;
     bool PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance) override;
+    // The automatic joint re-set on the program's calculation results.
+    void ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor, TStringList* Errors,
+                            Integer ColumnsOnly) override;
 };
 
 // Installs the rules for its lifetime and puts back what was there before.

@@ -41,13 +41,14 @@ public:
     virtual void ReplaceHagoitaForKinds(const TBoltAutoSettings& settings, const TShikuEndRec& tmpl);
     virtual void SetColumnSideCodes(Byte base);
     virtual bool PerimeterSideTest(const TPoint2D& point, Byte side, Double height, Double distance);
-    // The joint placement over the whole building (automatic joints, or the
-    // column-head and column-foot hardware after a calculation): N-value
-    // hardware only, the mode, the cursor point, the list that collects the
-    // errors (may be null) and the caller's flag. Raises EServiceNotAvailable,
-    // before changing anything, until the joint placement is installed.
-    virtual void ResetJointsCommand(bool NValueOnly, Integer Mode, const TPoint2D& Cursor, TStringList* Errors,
-                                    Integer Flag);
+    // The joint re-set over the whole building: only ends without a joint
+    // (KeepExisting), the floor (0: all), the cursor point the dialog is
+    // centred on, the list that collects the errors (may be null) and
+    // ColumnsOnly (nonzero: the column hardware after a calculation). Raises
+    // EServiceNotAvailable, before changing anything, until the joint
+    // placement is installed.
+    virtual void ResetJointsCommand(bool KeepExisting, Integer Floor, const TPoint2D& Cursor, TStringList* Errors,
+                                    Integer ColumnsOnly);
 };
 
 class IModelRoofEngine {

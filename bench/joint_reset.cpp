@@ -1,0 +1,50 @@
+// The automatic joint re-set over the 5,004-member upper-floor plan with the
+// maker's scheme 8 (column hardware from the calculation): every beam and
+// column end decided again and stored. Target: under 10 s.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bench/large_plan.h"
+#include "calc/keisan_main.h"
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "joints/reset_joints.h"
+#include "platform/ini_file.h"
+
+namespace {
+
+using namespace large_plan;
+
+void BM_ResetJointsScheme8(benchmark::State& State) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nuperaku-bench-joint-reset";
+    std::filesystem::create_directories(dir);
+    const std::string savedMetal = gMetalPath, savedS = gIniSFile;
+    gMetalPath = dir.string();
+    gIniSFile = (dir / "仕口設定.ini").string();
+    {
+        TMemIniFile ini(gMetalPath + "/MetalMaker.ini");
+        ini.WriteInteger("会社", "配置", 8);
+        ini.WriteBool("会社", "在来", true);
+        ini.WriteBool("在来", "ホゾ", true);
+        ini.UpdateFile();
+    }
+    LoadMasterLists();
+    TScopedModel model;
+    const int members = BuildUpperPlan(*model);
+    TKeisanMain results;
+    for (auto _ : State) ResetJointsCommand(false, 0, {0, 0}, false, nullptr, results);
+    State.counters["members"] = members;
+    State.counters["joints"] = model->Kana.Count();
+    FreeMasterLists();
+    gMetalPath = savedMetal;
+    gIniSFile = savedS;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_ResetJointsScheme8)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

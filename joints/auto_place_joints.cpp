@@ -1,0 +1,372 @@
+#include "joints/auto_place_joints.h"
+
+#include <cmath>
+
+#include "calc/keisan_main.h"
+#include "core/keisan_labels.h"
+#include "core/master_catalogue.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "joints/decisions/beam_end_joints.h"
+#include "joints/decisions/column_tenons.h"
+#include "joints/decisions/crossing_joints.h"
+#include "joints/decisions/notch_decisions.h"
+#include "joints/hardware/placement_driver.h"
+#include "joints/hardware_choice.h"
+#include "joints/joint_work_record.h"
+#include "joints/placement_services.h"
+#include "joints/splice_lengths.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/edits/edit_follow_up.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_store.h"
+#include "platform/ini_file.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr Byte kErrNValue = 82, kErrTension = 135, kErrLongShear = 136, kErrShortShear = 137;
+
+struct TRun {
+    int Scheme = -1;
+    TMetalMaker Maker;
+    TMetalPlaceSettings Settings;
+    TStringList* Errors = nullptr;
+    const TKeisanMain* Results = nullptr;
+    bool MetalPlaced = false;
+};
+
+bool Locked(Cardinal flags) { return (flags & 1u) != 0; }
+bool KeepRecord(Cardinal flags) { return (flags & 4u) != 0; }
+
+double RelTop(const TBuzaiInfoRec& m, Byte end) {
+    const Byte level = end == 0 ? m.FloorS : m.FloorE;
+    return (end == 0 ? m.ZTopS : m.ZTopE) - Model().LevelHeight(level);
+}
+
+void StoreNew(Integer member, Byte end, const TShikuWorkRec& w) {
+    TKanaRec k{};
+    k.Code = w.JointCode;
+    PackKanaRec(w, k);
+    SetMemberEndJointNo(member, end, AppendPackedKanaRec(k));
+}
+
+// A locked end keeps its record; only its owner follows what was found now.
+bool KeepLocked(const TBuzaiInfoRec& m, Byte end, TShikuWorkRec& w) {
+    if (!Locked(end == 0 ? m.EndFlagsS : m.EndFlagsE)) return false;
+    if (w.MemberID == 0) w.MemberID = -1;
+    if (w.PartnerID == 0) w.PartnerID = -1;
+    RehostKanaRec(end == 0 ? m.JointNoS : m.JointNoE, w.MemberID, w.PartnerID);
+    return true;
+}
+
+// The per-end protocol after the decision.
+void StoreDecision(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end, TShikuWorkRec& w) {
+    if (KeepLocked(m, end, w)) return;
+    if (w.JointCode == 0) return;
+    if (w.JointCode == 1) run.MetalPlaced = true;
+    StoreNew(member, end, w);
+}
+
+Integer ColumnCodeOfClass(Integer cls) {
+    const TList_MetalData* master = gMastColmMetal.get();
+    if (!master) return -1;
+    return master->IndexOfIntValue(10, cls);
+}
+
+Integer DefaultBeamHardware() {
+    const TList_MetalData* master = gMastBeamMetal.get();
+    return master ? master->IndexOfIntValue(12, -1) : -1;
+}
+
+// Scheme 8 at a column end: the hardware class that carries the force.
+Integer ColumnClassFromForces(TRun& run, Integer member, const TBuzaiInfoRec& m, Byte end) {
+    if (!run.Results || run.Results->Calculated == 0) return 1;
+    const bool tension = gKeisanKind == 1;
+    const double force = tension ? ColumnEndTension(*run.Results, member, end == 1)
+                                 : ColumnEndNValue(*run.Results, member, end == 1);
+    if (force <= kEps) return -1;
+    const Integer code1 = ColumnCodeOfClass(1);
+    const bool lacks = tension ? TensionHardwareInsufficient(code1, force) : NValueHardwareInsufficient(code1, force);
+    if (!lacks) return 1;
+    TColumnEndQuery q;
+    MakeColumnEndQuery(m.FloorS, end == 1 ? 1 : 0, 0, q, 0, 0);
+    const Integer cls = tension ? ChooseColumnHardwareForTension(q, force) : ChooseColumnHardwareForNValue(q, force);
+    if (cls == 0)
+        AddPlacementError(run.Errors, tension ? kErrTension : kErrNValue, member, m.P1, end == 0 ? m.ZTopS : m.ZTopE,
+                          m.FloorS);
+    return cls;
+}
+
+void TenonEnd(TRun& run, Integer member, Byte end, bool forceMetal) {
+    TBuzaiInfoRec m;
+    GetMemberInfo(member, m);
+    TShikuWorkRec w;
+    ClearShikuWorkRec(w);
+    const Byte level = end == 0 ? m.FloorS : m.FloorE;
+    DecideColumnTenons(member, end, level, RelTop(m, end), m.P1, run.Settings, w, false);
+    if (KeepLocked(m, end, w)) return;
+    const Cardinal flags = end == 0 ? m.EndFlagsS : m.EndFlagsE;
+    const Integer jno = end == 0 ? m.JointNoS : m.JointNoE;
+    const bool rewrite = KeepRecord(flags);
+    BuildingModel& md = Model();
+    TKanaRec k{};
+    const Integer at = rewrite ? FindKanaRec(jno) : 0;
+    if (rewrite) {
+        if (at == 0) return;
+        k = md.Kana[at];
+    } else {
+        k.Code = forceMetal ? Byte(1) : w.JointCode;
+    }
+    if (k.Code != 0) {
+        k.Partner = w.MemberID;
+        k.Byte1 = w.SubType;
+        k.Real145 = w.TenonOffsetX;
+        k.Real153 = w.TenonOffsetY;
+        k.Real161 = w.DimC;
+        if (k.Code == 1) {
+            run.MetalPlaced = true;
+            if (!rewrite) k.Values.set(0, -1.0);
+        } else if (k.Code >= 20 && k.Code <= 26) {
+            k.Values.set(0, w.SubType);
+        } else if (k.Code == 43) {
+            double a = 0;
+            GetMemberAngle(member, a);
+            k.Values.set(0, (std::fabs(a - 900) < kEps || std::fabs(a - 2700) < kEps) ? 1.0 : 0.0);
+        }
+    }
+    if (forceMetal && k.Code == 1) {
+        const Integer cls = ColumnClassFromForces(run, member, m, end);
+        const Integer code = cls < 0 ? -1 : ColumnCodeOfClass(cls);
+        k.Values.set(0, code);
+        k.Values.set(1, 0);
+        k.Values.set(2, 0);
+        k.Real161 = 0;
+        if (code == -1) k.Code = 0;
+        if (end == 1 && member / kOfsBaseStep == kBaseColumn && m.PostByte2 != 0 && w.MemberID == 0)
+            k.Code = 0;
+    }
+    if (rewrite) {
+        md.Kana[at] = k;
+        return;
+    }
+    SetMemberEndJointNo(member, end, AppendPackedKanaRec(k));
+}
+
+void BeamLikeEnd(TRun& run, Byte kind, Integer member, Byte end, Byte mode, bool chooseBeamHardware) {
+    TBuzaiInfoRec m;
+    GetMemberInfo(member, m);
+    TShikuWorkRec w;
+    ClearShikuWorkRec(w);
+    TStringList scratch;
+    const Byte floor = kind == 88 || kind == 89 ? Byte(1) : m.FloorS;
+    const TPoint2D ep = end == 0 ? m.P1 : m.P2;
+    const double level = (kind >= 17 && kind <= 21) ? RelTop(m, end) : RelTop(m, 0);
+    DecideBeamEndJoints(kind, member, floor, m.Angle, m.W, m.H, level, ep, w, scratch, mode);
+    if (chooseBeamHardware && w.JointCode == 1 && !Locked(end == 0 ? m.EndFlagsS : m.EndFlagsE)) {
+        if (run.Results && run.Results->Calculated != 0 && gKeisanKind == 1) {
+            TBeamEndForces f;
+            bool snow = false;
+            BeamEndForces(*run.Results, member, end, snow, f);
+            const Integer def = DefaultBeamHardware();
+            if (BeamHardwareInsufficient(f, def)) {
+                int32_t stage = 1;
+                bool tensionShort = false;
+                const Integer code = ChooseBeamHardware(f, end, stage, &tensionShort);
+                if (code == -1) {
+                    const Byte err = stage == 2 ? kErrShortShear : stage == 3 ? kErrTension : kErrLongShear;
+                    AddPlacementError(run.Errors, err, member, ep, m.ZTopS, m.FloorS);
+                    return;
+                }
+                // The choice orders by tension without requiring it: say so.
+                if (tensionShort) AddPlacementError(run.Errors, kErrTension, member, ep, m.ZTopS, m.FloorS);
+                w.HardwareNo = code;
+            } else {
+                w.HardwareNo = -1;
+            }
+        } else {
+            w.HardwareNo = 1;
+        }
+    }
+    StoreDecision(run, member, m, end, w);
+}
+
+template <class Table, class F>
+void ForMarked(Table& t, int base, F&& f) {
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const auto r = t[i];
+        if (r.Mark == 1) f(OfsAddress(base, r.ID), r);
+    }
+}
+
+void ReadColumnSettings(TRun& run, bool all) {
+    TMemIniFile ini(gIniSFile);
+    TMetalPlaceSettings& s = run.Settings;
+    s = TMetalPlaceSettings{};
+    s.ColumnWinLose = ini.ReadInteger("金物配置", "柱勝ち負け", 0);
+    Integer* defaults[6] = {&s.ColumnMetalDefault1, &s.ColumnMetalDefault2, &s.ColumnMetalDefault3,
+                            &s.ColumnMetalDefault4, &s.ColumnMetalDefault5, &s.ColumnMetalDefault6};
+    for (int i = 0; i < 6; ++i) *defaults[i] = ini.ReadInteger("金物配置", "柱金物初期" + IntToStr(i + 1), -1);
+    if (!all) return;
+    if (run.Scheme == 0) s.MpbOption = ini.ReadInteger("金物配置", "木建MPB", 0);
+    s.TenonCentrePos = ini.ReadInteger("仕口環境", "ホゾ芯位置", 0);
+    const TList_MetalData* master = gMastColmMetal.get();
+    Integer fill = -1;
+    if (master && (run.Scheme == 0 || run.Scheme == 4 || run.Scheme == 5 || run.Scheme == 7))
+        fill = master->IndexOfIntValue(10, 1);
+    else if (master && run.Scheme == 8 && gKeisanKind == 1 && master->Count() > 0)
+        fill = master->Get(0)->Code;
+    for (Integer* d : defaults)
+        if (*d == -1) *d = fill;
+}
+
+void CrossingsOf(TRun& run, std::initializer_list<int> bases) {
+    BuildingModel& md = Model();
+    for (int base : bases) {
+        auto each = [&](auto& t, auto pred) {
+            for (int32_t i = 1; i <= t.Count(); ++i) {
+                const auto r = t[i];
+                if (!pred(r)) continue;
+                bool placed = false;
+                DecideCrossingJoints(OfsAddress(base, r.ID), placed);
+                run.MetalPlaced = run.MetalPlaced || placed;
+            }
+        };
+        if (base == kBaseBeam) each(md.Beams, [](const TBeamRec&) { return true; });
+        if (base == kBaseSill) each(md.Sills, [](const TSillRec&) { return true; });
+        if (base == kBaseRosu) each(md.Rosu, [](const TRosuRec& r) { return r.Kind >= 17 && r.Kind <= 21; });
+    }
+}
+
+}  // namespace
+
+void DropUnplacedMetal(Integer StartJointNo, Integer EndJointNo) {
+    BuildingModel& md = Model();
+    for (Integer no : {StartJointNo, EndJointNo}) {
+        const Integer at = FindKanaRec(no);
+        if (at == 0) continue;
+        TKanaRec k = md.Kana[at];
+        if (k.Code != 1 || std::fabs(k.Values.get(0) + 1) > kEps) continue;
+        k.Code = 0;
+        md.Kana[at] = k;
+    }
+}
+
+void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, const TKeisanMain& Results,
+                     TProgressWindow& Progress) {
+    TRun run;
+    run.Errors = ErrorLines;
+    run.Results = &Results;
+    if (!gMetalPath.empty()) run.Maker.Load(IncludeTrailingPathDelimiter(gMetalPath) + "MetalMaker.ini");
+    run.Scheme = run.Maker.Kind;
+    BuildingModel& md = Model();
+    Progress.BeginPhase("仕口配置中...", 0);
+
+    if (run.Scheme == 8) {
+        ReadColumnSettings(run, true);
+        ForMarked(md.Columns, kBaseColumn, [&](Integer id, const TColmRec&) {
+            for (Byte e = 0; e <= 1; ++e) TenonEnd(run, id, e, true);
+        });
+        if (ColumnsOnly) return;
+        ApplySpliceLengths(run.Maker, {1});
+        ForMarked(md.Beams, kBaseBeam, [&](Integer id, const TBeamRec&) {
+            for (Byte e = 0; e <= 1; ++e) BeamLikeEnd(run, 2, id, e, 0, true);
+        });
+        if (gKeisanKind == 1) {
+            ReadColumnSettings(run, false);
+            ForMarked(md.Tuka, kBaseTuka, [&](Integer id, const TTukaRec&) {
+                for (Byte e = 0; e <= 1; ++e) TenonEnd(run, id, e, false);
+            });
+        }
+        CrossingsOf(run, {kBaseBeam});
+        return;
+    }
+
+    ReadColumnSettings(run, true);
+    if (run.Scheme != 9) {
+        ApplySpliceLengths(run.Maker, {2, 3, 1, 8, 9});
+        ForMarked(md.Sills, kBaseSill, [&](Integer id, const TSillRec&) {
+            for (Byte e = 0; e <= 1; ++e) BeamLikeEnd(run, 88, id, e, 2, false);
+        });
+        ForMarked(md.Sleepers, kBaseSleeper, [&](Integer id, const TSillRec&) {
+            for (Byte e = 0; e <= 1; ++e) BeamLikeEnd(run, 89, id, e, 2, false);
+        });
+        ForMarked(md.Beams, kBaseBeam, [&](Integer id, const TBeamRec&) {
+            for (Byte e = 0; e <= 1; ++e) BeamLikeEnd(run, 2, id, e, 2, false);
+        });
+        ForMarked(md.Rosu, kBaseRosu, [&](Integer id, const TRosuRec& r) {
+            if (r.Kind < 17 || r.Kind > 21) return;
+            for (Byte e = 0; e <= 1; ++e) {
+                if (r.Kind != 19 && r.Kind != 20) {
+                    BeamLikeEnd(run, r.Kind, id, e, 2, false);
+                    continue;
+                }
+                TBuzaiInfoRec m;
+                GetMemberInfo(id, m);
+                const bool startHigher = m.ZTopS > m.ZTopE + kEps;
+                const TPoint2D a = startHigher ? m.P2 : m.P1, b = startHigher ? m.P1 : m.P2;
+                double ang = RadToDeg10Rounded(MemberLineAngle(a, b));
+                TShikuWorkRec w;
+                ClearShikuWorkRec(w);
+                Integer local = 0;
+                GetMemberKind(id, &local);
+                DecideHipValleySplice(r.Kind, local, m.FloorS, ang, m.W, m.H, RelTop(m, e), e == 0 ? m.P1 : m.P2,
+                                      w, nullptr);
+                StoreDecision(run, id, m, e, w);
+            }
+        });
+        ForMarked(md.Joists, kBaseJoist, [&](Integer id, const TJoistRec&) {
+            TBuzaiInfoRec m;
+            GetMemberInfo(id, m);
+            for (Byte e = 0; e <= 1; ++e) {
+                TShikuWorkRec w;
+                ClearShikuWorkRec(w);
+                DecideJoistNotches(id, m.FloorS, e == 0 ? m.P1 : m.P2, m.Angle, m.W, m.H, RelTop(m, e), run.Maker,
+                                   w);
+                StoreDecision(run, id, m, e, w);
+            }
+        });
+        ForMarked(md.Columns, kBaseColumn, [&](Integer id, const TColmRec&) {
+            for (Byte e = 0; e <= 1; ++e) TenonEnd(run, id, e, false);
+        });
+        ForMarked(md.Tuka, kBaseTuka, [&](Integer id, const TTukaRec&) {
+            for (Byte e = 0; e <= 1; ++e) TenonEnd(run, id, e, false);
+        });
+        CrossingsOf(run, {kBaseBeam, kBaseRosu, kBaseSill});
+        ForMarked(md.Hiuchi, kBaseHiuchi, [&](Integer id, const THiuchiRec& h) {
+            TBuzaiInfoRec m;
+            GetMemberInfo(id, m);
+            for (Byte e = 0; e <= 1; ++e) {
+                TShikuWorkRec w;
+                ClearShikuWorkRec(w);
+                DecideHiuchiNotches(id, h.Floor, e == 0 ? h.Line.P1 : h.Line.P2, h.Drop, run.Maker, w);
+                StoreDecision(run, id, m, e, w);
+            }
+        });
+        if (!run.MetalPlaced && run.Scheme != 10) return;
+    }
+
+    Progress.BeginPhase("金物配置中...", 0);
+    PlaceMetalsByType(run.Scheme, run.Settings, UseForces ? 1 : 0, ErrorLines, Progress);
+
+    auto drop = [](auto& t) {
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            const auto r = t[i];
+            DropUnplacedMetal(r.JointNo1, r.JointNo2);
+        }
+    };
+    drop(md.Sills);
+    drop(md.Sleepers);
+    drop(md.Beams);
+    for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
+        const TRosuRec r = md.Rosu[i];
+        if (r.Kind == 17 || r.Kind == 18 || r.Kind == 21) DropUnplacedMetal(r.JointNo1, r.JointNo2);
+    }
+    drop(md.Columns);
+    drop(md.Tuka);
+}

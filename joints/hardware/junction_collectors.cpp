@@ -1,0 +1,114 @@
+#include "joints/hardware/junction_collectors.h"
+
+#include <cmath>
+
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/roof_records.h"
+
+namespace {
+
+constexpr Cardinal kDeletedBits = 0x800 | 0x1000;
+constexpr double kEps = 1e-4;
+
+bool Overlap(double top1, double depth1, double top2, double depth2) {
+    return top1 - depth1 <= top2 && top2 - depth2 <= top1;
+}
+
+double Along(const THostShape& H, const TPoint2D& P) {
+    const double dx = H.B.X - H.A.X, dy = H.B.Y - H.A.Y, len = std::hypot(dx, dy);
+    return len < kEps ? 0 : ((P.X - H.A.X) * dx + (P.Y - H.A.Y) * dy) / len;
+}
+
+void Candidate(int Scheme, const THostShape& H, Integer Id, bool IsBeamOrRoof, TJunctionList& List) {
+    if (Id == H.Host) return;
+    TBuzaiInfoRec m;
+    GetMemberInfo(Id, m);
+    const TPoint2D* ring = H.Outline.data();
+    Byte end = 0;
+    if (Poly_PointInside(m.P1, ring, 4) >= 2) end = 0;
+    else if (Poly_PointInside(m.P2, ring, 4) >= 2) end = 1;
+    else return;
+    const TPoint2D p = end == 0 ? m.P1 : m.P2;
+    const double top = end == 0 ? m.ZTopS : m.ZTopE;
+    if (!Overlap(top, m.H, H.Top, H.Second)) return;
+    const uint8_t locked = ((end == 0 ? m.EndFlagsS : m.EndFlagsE) & 1u) ? 1 : 0;
+    TJunctionKinds kinds;
+    kinds.Bit8 = true;
+    if (!H.IsPoint()) {
+        int slot = -1;
+        if (Pt_OnSegment(p, H.Outline[0], H.Outline[1])) slot = 0;
+        else if (Pt_OnSegment(p, H.Outline[2], H.Outline[3])) slot = 1;
+        if (slot < 0) return;
+        AddJunctionPoint(Scheme, Id, slot, top - H.Top, Along(H, p), locked, kinds, 0, end, {}, List);
+        return;
+    }
+    if (IsBeamOrRoof && H.ColumnTop && H.Top < top - kEps) return;
+    int face = -1;
+    for (int k = 0; k < 4 && face < 0; ++k)
+        if (Pt_OnSegment(p, H.Outline[size_t(k)], H.Outline[size_t(k + 1)])) face = k;
+    if (face < 0) return;
+    const double bottom = H.Top - H.Second;
+    const uint8_t mark = std::fabs(bottom - (top - m.H)) < 10 ? 1 : 0;
+    AddJunctionRange(Scheme, Id, face, (top - bottom) - m.H, top - bottom, locked, kinds, mark, end, {}, List);
+}
+
+}  // namespace
+
+bool THostShape::IsPoint() const { return std::hypot(A.X - B.X, A.Y - B.Y) <= 100; }
+
+void CollectHorizontalJunctions(int Scheme, const THostShape& H, TJunctionList& List) {
+    BuildingModel& md = Model();
+    for (int32_t i = 1; i <= md.Sills.Count(); ++i) {
+        const TSillRec r = md.Sills[i];
+        if ((r.Flags & kDeletedBits) == 0) Candidate(Scheme, H, OfsAddress(kBaseSill, r.ID), false, List);
+    }
+    for (int32_t i = 1; i <= md.Sleepers.Count(); ++i)
+        Candidate(Scheme, H, OfsAddress(kBaseSleeper, md.Sleepers[i].ID), false, List);
+    for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
+        const TBeamRec r = md.Beams[i];
+        if ((r.Flags & kDeletedBits) == 0) Candidate(Scheme, H, OfsAddress(kBaseBeam, r.ID), true, List);
+    }
+    for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
+        const TRosuRec r = md.Rosu[i];
+        if (r.Kind == 17 || r.Kind == 18 || r.Kind == 21)
+            Candidate(Scheme, H, OfsAddress(kBaseRosu, r.ID), true, List);
+    }
+}
+
+void CollectColumnJunctions(int Scheme, const THostShape& H, TJunctionList& List) {
+    if (H.IsPoint()) return;
+    BuildingModel& md = Model();
+    auto visit = [&](Integer id) {
+        if (id == H.Host) return;
+        TBuzaiInfoRec c;
+        GetMemberInfo(id, c);
+        if (Poly_PointInside(c.P1, H.Outline.data(), 4) != 3) return;
+        double top = 0, bottom = 0;
+        GetMemberHeights(id, 0, top, bottom);
+        int slot = -1;
+        if (std::fabs(bottom - H.Top) < 10) slot = 3;
+        else if (std::fabs(top - (H.Top - H.Second)) < 10) slot = 2;
+        if (slot < 0) return;
+        const Byte end = slot == 3 ? 0 : 1;
+        const uint8_t locked = ((end == 0 ? c.EndFlagsS : c.EndFlagsE) & 1u) ? 1 : 0;
+        TKanaRec k{};
+        CopyKanaRec(end == 0 ? c.JointNoS : c.JointNoE, k);
+        const TPoint2D at{c.P1.X + k.Real145, c.P1.Y + k.Real153};
+        TJunctionKinds kinds;
+        kinds.Bit8 = true;
+        AddJunctionPoint(Scheme, id, slot, 0, Along(H, at), locked, kinds, 0, end, {}, List);
+    };
+    for (int32_t i = 1; i <= md.Columns.Count(); ++i) {
+        const TColmRec r = md.Columns[i];
+        if (r.ColmType == 12 || (r.Flags & kDeletedBits) != 0) continue;
+        visit(OfsAddress(kBaseColumn, r.ID));
+    }
+    for (int32_t i = 1; i <= md.Tuka.Count(); ++i) visit(OfsAddress(kBaseTuka, md.Tuka[i].ID));
+}

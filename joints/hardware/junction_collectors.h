@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "geometry/vector_math.h"
+#include "joints/hardware/junction_list.h"
+#include "platform/types.h"
+
+// The members whose ends meet one host, added to its junction list: point
+// items along a horizontal host, range items on the faces of a column or
+// strut. Kind bit 8 marks every member met; the carrying-beam (2), wall-change
+// (4) and bottom-offset (16) bits and the side codes are not collected here.
+
+struct THostShape {
+    Integer Host = 0;  // skipped as a candidate
+    Byte Floor = 1;
+    TPoint2D A, B;  // centre line; a column's position twice
+    std::array<TPoint2D, 5> Outline{};
+    double Top = 0;
+    double Second = 0;  // horizontal hosts: depth; columns: height
+    bool ColumnTop = false;  // a beam rests on the column's top
+    bool IsPoint() const;
+};
+
+// Sills, sleepers, beams and roof members (17, 18, 21) butting into the host.
+void CollectHorizontalJunctions(int Scheme, const THostShape& Host, TJunctionList& List);
+// Columns and struts standing on (slot 3) or carrying (slot 2) a line host.
+void CollectColumnJunctions(int Scheme, const THostShape& Host, TJunctionList& List);

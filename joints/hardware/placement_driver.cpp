@@ -1,0 +1,187 @@
+#include "joints/hardware/placement_driver.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/program_paths.h"
+#include "joints/hardware/column_junctions.h"
+#include "joints/hardware/junction_collectors.h"
+#include "joints/placement_services.h"
+#include "model/outlines/member_outlines.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/edits/marked_deletes.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_store.h"
+
+namespace {
+
+std::array<IHardwareSchemeFamily*, 11> gFamilies{};
+
+constexpr Cardinal kDeletedBits = 0x800 | 0x1000;
+constexpr Cardinal kHoldDownMarked = 2;
+
+bool EndLocked(Cardinal flags) { return (flags & 1u) != 0; }
+
+// A visited member: its address, work mark and the two centre-line points.
+void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer Host) {
+    TBuzaiInfoRec m;
+    GetMemberInfo(Host, m);
+    const double dx = m.P2.X - m.P1.X, dy = m.P2.Y - m.P1.Y;
+    double angle = std::atan2(dy, dx);
+    if (angle < 0) angle += 2 * M_PI;
+    const double length = std::hypot(dx, dy);
+    Run.Junctions.Clear();
+    THostShape h;
+    h.Host = Host;
+    h.Floor = Group == 1 ? Byte(1) : m.FloorS;
+    h.A = m.P1;
+    h.B = m.P2;
+    std::array<TPoint2D, 5> ring{};
+    MemberOutline(m.P1, m.P2, m.W, ring, 0, 0);
+    ring[4] = ring[0];
+    h.Outline = ring;
+    h.Top = m.ZTopS;
+    h.Second = m.H;
+    CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
+    CollectColumnJunctions(Run.Scheme, h, Run.Junctions);
+    OrderJunctionSlots(Run.Junctions);
+    F.PlaceHost(Run, Group, Host, angle, length, m.H);
+}
+
+void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, bool IsColumn) {
+    TBuzaiInfoRec m;
+    GetMemberInfo(Column, m);
+    Run.Junctions.Clear();
+    THostShape h;
+    h.Host = Column;
+    h.Floor = m.FloorS;
+    h.A = h.B = m.P1;
+    std::array<TPoint2D, 5> ring{};
+    double w = 0, d = 0, a = 0;
+    GetMemberSectionAngle(Column, w, d, a);
+    PointMemberOutline(m.P1, ring, w, d, a);
+    ring[4] = ring[0];
+    h.Outline = ring;
+    double top = 0, bottom = 0;
+    GetMemberHeights(Column, 0, top, bottom);
+    h.Top = top;
+    h.Second = top - bottom;
+    CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
+    RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags);
+    F.PlaceColumn(Run, Column);
+    if (IsColumn && !EndLocked(m.EndFlagsS)) F.PlaceColumnFinish(Run, Column);
+}
+
+// Scheme 9: a strut exactly 140 mm high keeps no hardware at either end.
+void DropShortStrutMetals() {
+    BuildingModel& md = Model();
+    for (int32_t i = 1; i <= md.Tuka.Count(); ++i) {
+        const TTukaRec t = md.Tuka[i];
+        if (t.Mark != 1) continue;
+        const double h = (md.LevelHeight(t.Floor2) + t.Z2) - (md.LevelHeight(t.Floor1) + t.Z1);
+        if (std::fabs(h - 14000) > 1e-4) continue;
+        const Integer a = FindKanaRec(t.JointNo1), b = FindKanaRec(t.JointNo2);
+        if (a == 0 || b == 0) continue;
+        TKanaRec ka = md.Kana[a], kb = md.Kana[b];
+        if (ka.Code != 1 || kb.Code != 1 || ka.Values.get(0) <= -1 || kb.Values.get(0) <= -1) continue;
+        ka.Code = 0;
+        kb.Code = 0;
+        md.Kana[a] = ka;
+        md.Kana[b] = kb;
+    }
+}
+
+}  // namespace
+
+void SetHardwareSchemeFamily(int Scheme, IHardwareSchemeFamily* Family) {
+    if (Scheme < 0 || Scheme > 10 || Scheme == 8) return;
+    gFamilies[static_cast<size_t>(Scheme)] = Family;
+}
+
+IHardwareSchemeFamily* HardwareSchemeFamily(int Scheme) {
+    if (Scheme < 0 || Scheme > 10) return nullptr;
+    return gFamilies[static_cast<size_t>(Scheme)];
+}
+
+void DropPairedBeamEndMetals() {
+    if (!HasSchemeKindMetals(4)) return;
+    BuildingModel& md = Model();
+    for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
+        const TBeamRec b = md.Beams[i];
+        const Integer a = FindKanaRec(b.JointNo1), c = FindKanaRec(b.JointNo2);
+        if (a == 0 || c == 0) continue;
+        TKanaRec ka = md.Kana[a], kc = md.Kana[c];
+        if (ka.Code != 1 || kc.Code != 1) continue;
+        const Integer x = GetKanaMetalKind(ka), y = GetKanaMetalKind(kc);
+        if (x < 107 || x > 118 || y < 107 || y > 118 || (x % 2) != (y % 2)) continue;
+        ka.Code = 0;
+        kc.Code = 0;
+        md.Kana[a] = ka;
+        md.Kana[c] = kc;
+    }
+}
+
+void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NValueOption, TStringList* Errors,
+                       TProgressWindow& Progress) {
+    THardwareRun run;
+    run.Scheme = Scheme;
+    run.Settings = Settings;
+    run.NValueOption = NValueOption;
+    run.Errors = Errors;
+    BuildingModel& md = Model();
+
+    if (Scheme == 9) {
+        for (int32_t i = 1; i <= md.HoldDowns.Count(); ++i) {
+            THoldDownRec h = md.HoldDowns[i];
+            h.Flags |= kHoldDownMarked;
+            md.HoldDowns[i] = h;
+        }
+        DeleteMarked_HoldDowns();
+    }
+
+    IHardwareSchemeFamily* family = HardwareSchemeFamily(Scheme);
+    const bool defined = Scheme >= 0 && Scheme <= 10;
+    if (defined && Scheme != 8 && !family) ShowJointNotice("金物配置", cSchemeNotAvailable);
+
+    if (family) {
+        if (Scheme == 10) run.ApplePins.Load(gMetalPath);
+        Progress.BeginPhase("金物配置中...", 0);
+        for (int32_t i = 1; i <= md.Sills.Count(); ++i) {
+            const TSillRec r = md.Sills[i];
+            if ((r.Flags & kDeletedBits) == 0 && r.Mark == 1)
+                VisitHost(run, *family, 1, OfsAddress(kBaseSill, r.ID));
+        }
+        for (int32_t i = 1; i <= md.Sleepers.Count(); ++i) {
+            const TSillRec r = md.Sleepers[i];
+            if (r.Mark == 1) VisitHost(run, *family, 1, OfsAddress(kBaseSleeper, r.ID));
+        }
+        for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
+            const TBeamRec r = md.Beams[i];
+            if ((r.Flags & kDeletedBits) == 0 && r.Mark == 1) VisitHost(run, *family, 0, OfsAddress(kBaseBeam, r.ID));
+        }
+        for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
+            const TRosuRec r = md.Rosu[i];
+            if (r.Mark == 1 && (r.Kind == 17 || r.Kind == 18 || (r.Kind == 21 && Scheme == 6)))
+                VisitHost(run, *family, 2, OfsAddress(kBaseRosu, r.ID));
+        }
+        for (int32_t i = 1; i <= md.Columns.Count(); ++i) {
+            const TColmRec r = md.Columns[i];
+            if ((r.Flags & kDeletedBits) == 0 && r.Mark == 1)
+                VisitColumn(run, *family, OfsAddress(kBaseColumn, r.ID), true);
+        }
+        for (int32_t i = 1; i <= md.Tuka.Count(); ++i) {
+            const TTukaRec r = md.Tuka[i];
+            if (r.Mark == 1) VisitColumn(run, *family, OfsAddress(kBaseTuka, r.ID), false);
+        }
+    }
+    if (Scheme == 9) DropShortStrutMetals();
+    if (Scheme == 4 || Scheme == 5) DropPairedBeamEndMetals();
+
+    TStringList scratch;
+    Progress.BeginPhase("エラー検索中...", 0);
+    RunPlacementErrorSearch(Errors ? *Errors : scratch, Progress);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/pin_sets.h"
+#include "joints/hardware/junction_list.h"
+#include "joints/hardware/metal_place_settings.h"
+#include "platform/progress.h"
+#include "platform/string_list.h"
+#include "platform/types.h"
+
+// The hardware of the whole building after the joints were decided: every
+// horizontal member, column and roof strut of the run is visited with its
+// junction list and handed to the family of the maker's placement scheme.
+
+// What every family routine of one run reads.
+struct THardwareRun {
+    int Scheme = -1;
+    TMetalPlaceSettings Settings;
+    Byte NValueOption = 0;
+    TStringList* Errors = nullptr;  // may be null
+    TJunctionList Junctions;
+    // Columns: per band, members on both axes (index 0 unused).
+    std::vector<uint8_t> FaceFlags;
+    TApplePinSet ApplePins;  // scheme 10 only
+};
+
+// One placement scheme's rule set. A routine a scheme does not have stays
+// empty. Lengths in hundredths of a millimetre, angles in radians.
+class IHardwareSchemeFamily {
+public:
+    virtual ~IHardwareSchemeFamily() = default;
+    // Group: 0 beam, 1 sill or sleeper, 2 roof member.
+    virtual void PlaceHost(THardwareRun&, int /*Group*/, Integer /*Host*/, double /*Angle*/, double /*Length*/,
+                           double /*Depth*/) {}
+    virtual void PlaceEnd(THardwareRun&, Byte /*End*/, bool /*PartnerFirst*/, Integer /*Partner*/, Integer /*Host*/) {}
+    virtual void PlaceColumn(THardwareRun&, Integer /*Column*/) {}
+    virtual void PlaceStacked(THardwareRun&, Integer /*Lower*/, Integer /*Upper*/, double /*HeadOffset*/) {}
+    virtual void PlaceColumnFinish(THardwareRun&, Integer /*Column*/) {}
+};
+
+// The family of a scheme 0..10 (not owned; nullptr removes). Scheme 8 has
+// none: its hardware comes from the calculation in the joint placement.
+void SetHardwareSchemeFamily(int Scheme, IHardwareSchemeFamily* Family);
+IHardwareSchemeFamily* HardwareSchemeFamily(int Scheme);
+
+constexpr const char* cSchemeNotAvailable = "この金物配置方式はまだ使用できません。";
+
+// Runs the scheme over the members whose work mark is 1, then the
+// scheme's clean-up rules and the error search into Errors (a null list
+// keeps nothing of it).
+void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NValueOption, TStringList* Errors,
+                       TProgressWindow& Progress);
+
+// Schemes 4 and 5: paired beam ends whose hardware kinds 107..118 have the
+// same parity keep neither.
+void DropPairedBeamEndMetals();

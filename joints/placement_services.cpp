@@ -1,0 +1,62 @@
+#include "joints/placement_services.h"
+
+#include "platform/sysutils.h"
+
+namespace {
+IJointPlacementErrors* gErrors = nullptr;
+TResetDialogRunner gDialog;
+TJointProgressFactory gProgress;
+TJointNoticeSink gNotice;
+
+std::string Num2(double v) { return FloatToStr(v); }
+}  // namespace
+
+void SetJointPlacementErrors(IJointPlacementErrors* Errors) { gErrors = Errors; }
+IJointPlacementErrors* JointPlacementErrors() { return gErrors; }
+
+void AddPlacementError(TStringList* List, Byte Kind, Integer Member, const TPoint2D& Point, double Value, Byte Floor) {
+    if (!List) return;
+    if (gErrors) {
+        if (!gErrors->IsNewError(*List, Kind, Floor, Value, Point)) return;
+        List->Add(gErrors->EntryText(Kind, Floor, Member, Value, Point));
+        return;
+    }
+    // The error list's own layout: floor, done, kind, member, value, x, y,
+    // no added lines, not ticked.
+    const std::string text = IntToStr(Floor) + ",0," + IntToStr(Kind) + "," + IntToStr(Member) + "," + Num2(Value) +
+                             "," + Num2(Point.X) + "," + Num2(Point.Y) + ",0,0";
+    if (List->IndexOf(text) < 0) List->Add(text);
+}
+
+void PlacementErrorThresholds(Byte Kind, double& First, double& Second) {
+    if (gErrors) {
+        gErrors->Thresholds(Kind, First, Second);
+        return;
+    }
+    First = 12.0;
+    Second = Kind == 23 ? 35.0 : Kind == 24 ? 45.0 : 0.0;
+}
+
+void RunPlacementErrorSearch(TStringList& List, TProgressWindow& Progress) {
+    if (gErrors) {
+        gErrors->RunErrorSearch(List, Progress);
+        return;
+    }
+    ShowJointNotice("エラー検索", cErrorSearchNotAvailable);
+}
+
+void SetResetDialogRunner(TResetDialogRunner Runner) { gDialog = std::move(Runner); }
+bool RunResetDialog(TResetDialogRequest& Request) { return gDialog ? gDialog(Request) : true; }
+
+void SetJointProgressFactory(TJointProgressFactory Factory) { gProgress = std::move(Factory); }
+std::unique_ptr<TProgressWindow> MakeJointProgress() {
+    if (gProgress) {
+        if (auto p = gProgress()) return p;
+    }
+    return std::make_unique<TNullProgressWindow>();
+}
+
+void SetJointNoticeSink(TJointNoticeSink Sink) { gNotice = std::move(Sink); }
+void ShowJointNotice(const std::string& Caption, const std::string& Text) {
+    if (gNotice) gNotice(Caption, Text);
+}
