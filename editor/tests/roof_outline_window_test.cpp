@@ -185,6 +185,18 @@ TEST_F(RoofOutlineWindowTest, EaveOutlineOnTheUpperStoreyIsDrawnAndMakesARoof) {
         EXPECT_EQ(drawn, 4);
         EXPECT_EQ(DrawnCount(m), 4);
 
+        // A hip from the south-west corner up to the ridge, drawn too.
+        roof.QueueEdit<TRoofMemberInputValues>([](TRoofMemberInputValues& v) {
+            v.Section.Width = v.Section.Height = 10500;
+        });
+        start(cOpSumi_Inp2, 19);
+        click({0, 0});
+        click({136500, 136500});
+        ASSERT_EQ(m.Rosu.Count(), 1);
+        w.pntBrd->Repaint();
+        QApplication::processEvents();
+        EXPECT_TRUE(m.Rosu[1].Flags & kFlagDisplayed);
+
         ScriptedDialogs().QueueAnswer(mrYes);
         TMenuItem close;
         close.Tag = cOpCancelEnd;
