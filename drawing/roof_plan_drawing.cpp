@@ -131,7 +131,9 @@ void DrawRoofBodiesPass(TExCanvas& Canvas, const TDrawParam& P) {
         for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
             const TKetaRec r = m.Keta[i];
             if (r.Floor != P.Floor || r.Generated != 0 || r.Mark != round) continue;
-            if (P.RoofBodyFilter != -1 && r.RoofBodyID != P.RoofBodyFilter) continue;
+            // The filter is the line's variant byte (0 from the full eave page), not its
+            // roof body: every entered outline has a roof body, so that would hide them all.
+            if (P.RoofBodyFilter != -1 && r.SimpleInput != P.RoofBodyFilter) continue;
             SetDrawn(m.Keta, i);
             DrawPlan_RoofBody(Canvas, i, P);
         }

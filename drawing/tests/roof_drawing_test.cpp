@@ -98,10 +98,10 @@ TEST_F(TRoofFixture, EaveLineTakesTheColourOfItsKind) {
 }
 
 TEST_F(TRoofFixture, BodiesPassFollowsFilterStateAndStorey) {
-    Keta(*M, 1, 0, {0, 0}, {100000, 0});          // filter byte 1
-    Keta(*M, 5, 0, {0, 10000}, {100000, 10000});  // filter byte 2
+    Keta(*M, 1, 0, {0, 0}, {100000, 0});          // roof body 1
+    Keta(*M, 5, 0, {0, 10000}, {100000, 10000});  // roof body 2
+    M->Keta[2].SimpleInput = 1;                   // from the short eave page
     Keta(*M, 2, 0, {0, 20000}, {100000, 20000});
-    M->Keta[3].RoofBodyID = 0;
     Keta(*M, 3, 0, {0, 30000}, {100000, 30000});
     M->Keta[4].Generated = 1;  // a corner line of the solver
     Keta(*M, 4, 0, {0, 40000}, {100000, 40000});
@@ -127,12 +127,16 @@ TEST_F(TRoofFixture, BodiesPassFollowsFilterStateAndStorey) {
     EXPECT_TRUE(M->Keta[1].Flags & cFlagDrawn);
     EXPECT_FALSE(M->Keta[4].Flags & cFlagDrawn);
 
-    // During the girder commands only the lines of no roof body (filter 0).
+    // During the girder commands (filter 0) the lines of the full eave page,
+    // whatever their roof body; those of the short page are left out.
     C.Clear();
     P.RoofBodyFilter = 0;
     DrawRoofBodiesPass(C, P);
-    ASSERT_EQ(C.Count("Line"), 1);
+    ASSERT_EQ(C.Count("Line"), 3);
+    EXPECT_TRUE(drawnAt(0));
+    EXPECT_FALSE(drawnAt(10000));
     EXPECT_TRUE(drawnAt(20000));
+    EXPECT_TRUE(drawnAt(50000));
 }
 
 TEST_F(TRoofFixture, FaceOutlineColourFollowsItsShownFlagAndDiaphragmRegionIsHatched) {
