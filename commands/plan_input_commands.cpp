@@ -1,6 +1,7 @@
 #include "commands/plan_input_commands.h"
 
 #include "commands/beam_foundation_commands.h"
+#include "commands/calc_input_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
 #include "commands/joist_input.h"
@@ -21,6 +22,7 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_FloorOpeningGrid2", Cmd_FloorOpeningGrid2);
     InstallBeamFoundationCommands(Table);
     InstallElementDeleteCommands(Table);
+    InstallCalcInputCommands(Table);
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
 }
