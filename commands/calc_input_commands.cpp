@@ -327,7 +327,7 @@ uint8_t Cmd_WallLineSet(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     }
 }
 
-uint8_t FloorDivisionDirectionAt(const TPoint2D& Min, const TPoint2D& Max, const TPoint2D& P) {
+uint8_t FloorDivisionDirectionAt(TPoint2D Min, TPoint2D Max, TPoint2D P) {
     const bool inside = P.X > std::min(Min.X, Max.X) && P.X < std::max(Min.X, Max.X) &&
                         P.Y > std::min(Min.Y, Max.Y) && P.Y < std::max(Min.Y, Max.Y);
     if (inside) return 0;

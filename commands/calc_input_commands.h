@@ -33,7 +33,7 @@ int32_t FindNearestWallLine(int32_t Filter, const TPoint2D& P, uint8_t Storey, d
 TSegment2D WallLineSegment(int32_t List, double PositionMetres);
 // The direction code of a floor division from the pointer: 0 inside,
 // 2 above or below, 1 left or right (the diagonals included).
-uint8_t FloorDivisionDirectionAt(const TPoint2D& Min, const TPoint2D& Max, const TPoint2D& P);
+uint8_t FloorDivisionDirectionAt(TPoint2D Min, TPoint2D Max, TPoint2D P);
 // True when the rectangle lies inside a floor division of any storey, or
 // one lies inside it.
 bool FloorDivisionContains(const TPoint2D& Min, const TPoint2D& Max);
