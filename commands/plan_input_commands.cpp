@@ -2,6 +2,7 @@
 
 #include "commands/beam_foundation_commands.h"
 #include "commands/calc_input_commands.h"
+#include "commands/dead_load_change.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
 #include "commands/joist_input.h"
@@ -23,6 +24,7 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallBeamFoundationCommands(Table);
     InstallElementDeleteCommands(Table);
     InstallCalcInputCommands(Table);
+    InstallDeadLoadCommands(Table);
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
 }
