@@ -3,6 +3,7 @@
 #include "commands/beam_foundation_commands.h"
 #include "commands/calc_input_commands.h"
 #include "commands/dead_load_change.h"
+#include "commands/opening_frame_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
 #include "commands/joist_input.h"
@@ -25,6 +26,7 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallElementDeleteCommands(Table);
     InstallCalcInputCommands(Table);
     InstallDeadLoadCommands(Table);
+    InstallOpeningFrameCommands(Table);
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
 }
