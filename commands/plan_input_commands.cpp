@@ -2,6 +2,7 @@
 
 #include "commands/beam_foundation_commands.h"
 #include "commands/calc_input_commands.h"
+#include "commands/ceiling_underlay_commands.h"
 #include "commands/dead_load_change.h"
 #include "commands/opening_frame_commands.h"
 #include "commands/element_delete.h"
@@ -25,6 +26,7 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallBeamFoundationCommands(Table);
     InstallElementDeleteCommands(Table);
     InstallCalcInputCommands(Table);
+    InstallCeilingUnderlayCommands(Table);
     InstallDeadLoadCommands(Table);
     InstallOpeningFrameCommands(Table);
     InstallNcCheckCommands(Table);

@@ -17,6 +17,7 @@
 #include "model/tables/model_appends.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/scoped_global.h"
 
 namespace {
 
@@ -124,7 +125,9 @@ TEST_F(WallLineMerge, DissolvingThroughAnyMemberResetsTheWholeGroup) {
 class FloorDivision : public CalcInputTest {
 protected:
     FloorDivision() {
-        gBuildInfo.FloorCount = 2;
+        TBuildInfoRec b = gBuildInfo;
+        b.FloorCount = 2;
+        gBuildInfo = b;
         for (double x : {0.0, 2.0, 4.0}) AddLine(Y(1), x, 2);
         for (double y : {0.0, 1.5, 3.0}) AddLine(X(1), y, 2);
     }
@@ -134,6 +137,7 @@ protected:
             if (H.Model->Perimeters[i].RegionKind == 6) out.push_back(i);
         return out;
     }
+    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
 };
 
 TEST_F(FloorDivision, TwoOuterSidesAreStoredWithTheDirectionOfThePointer) {
