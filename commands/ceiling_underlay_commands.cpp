@@ -1,6 +1,8 @@
 #include "commands/ceiling_underlay_commands.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "commands/command_support.h"
 #include "core/input_state.h"
@@ -8,7 +10,12 @@
 #include "core/polygon_measures.h"
 #include "core/step_fields.h"
 #include "drawing/shape_input.h"
+#include "geometry/tolerance.h"
 #include "model/outlines/member_outlines.h"
+#include "model/picking/candidate_pickers.h"
+#include "model/tables/record_types.h"
+#include "platform/dialogs.h"
+#include "platform/string_list.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"
 #include "model/tables/level_heights.h"
@@ -144,6 +151,197 @@ uint8_t Cmd_CeilingUnderlayInput(TEditorServices& Form, TQPaintBox* Box, uint8_t
     }
 }
 
+int32_t CeilingMemberKindName(Byte Kind, std::string& Name) {
+    switch (Kind) {
+        case 15: Name = "野縁"; return 48;
+        case 16: Name = "野縁受材"; return 49;
+        case 17: Name = "吊木"; return 50;
+        case 18: Name = "吊木受材"; return 51;
+        case 20: Name = "吊木受支持梁"; return 60;
+        default: Name.clear(); return -1;
+    }
+}
+
+int32_t CeilingMoveDirection(bool Point, const TPoint2D& A, const TPoint2D& B, double Rotation, const TPoint2D& P) {
+    if (Point) {
+        double a = Pt_Angle(A.X, A.Y, P.X, P.Y) * 1800 / cPi - Rotation;
+        while (a < 0) a += 3600;
+        return static_cast<int32_t>(std::trunc((a + 450) / 900)) % 4;
+    }
+    return Pt_Side(A.X, A.Y, B.X, B.Y, P.X, P.Y) < 0 ? -1 : 1;
+}
+
+namespace {
+
+TKindSet32 EditKinds(TOpeType Op) {
+    TKindSet32 k;
+    for (int i : {15, 16, 18, 20}) k.set(static_cast<size_t>(i));
+    if (Op == cOpClplSitaji_Mov) k.set(17);
+    return k;
+}
+
+int32_t& Member(TInpVar& V) { return V.Pick1; }
+int32_t& Direction(TInpVar& V) { return V.Pick2; }
+uint8_t& Nearer1(TInpVar& V) { return V.Flag5; }  // the picked end is the member's first
+TPoint2D& FixedEnd(TInpVar& V) { return V.Pt1; }
+TPoint2D& NewEnd(TInpVar& V) { return V.Pt2; }
+
+bool ValidMember(int32_t I) { return I >= 1 && I <= Model().Hagara.Count(); }
+
+void SetMemberSelected(int32_t I, bool On) {
+    if (!ValidMember(I)) return;
+    THagaraRec h = Model().Hagara[I];
+    h.Flags = On ? (h.Flags | kFlagMarked) : (h.Flags & ~kFlagMarked);
+    Model().Hagara[I] = h;
+}
+
+double ModuleLength() { return gBuildInfo.Module > 0 ? gBuildInfo.Module : 91000; }
+
+// The direction a move goes, in radians.
+double MoveAngle(const THagaraRec& H, int32_t Code) {
+    const TPoint2D a = H.P1, b = H.P2;
+    if (H.FrameKind == 17) return (H.Angle + Code * 900) * cPi / 1800;
+    return Pt_Angle(a.X, a.Y, b.X, b.Y) + Code * cPi / 2;
+}
+
+// The XOR picture: the move's arrow, or the stretched member's centre line.
+uint8_t DrawEditPicture(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V) {
+    if (V.Step != 1 || !ValidMember(Member(V))) return 0;
+    auto guide = CommandGuide(Form, Box);
+    const THagaraRec h = Model().Hagara[Member(V)];
+    if (Op == cOpClplSitaji_Mov) {
+        const TPoint2D from = h.FrameKind == 17 ? TPoint2D(h.P1) : TPoint2D(NewEnd(V));
+        const double a = MoveAngle(h, Direction(V)), r = ModuleLength() / 2;
+        guide->Line(from, {from.X + r * std::cos(a), from.Y + r * std::sin(a)});
+    } else {
+        guide->Line(FixedEnd(V), NewEnd(V));
+        guide->Cross(NewEnd(V));
+    }
+    return 255;
+}
+
+TPoint2D FootOn(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    TPoint2D foot{};
+    Pt_LineFootDist(A, B, P, foot);
+    return foot;
+}
+
+uint8_t CompletePick(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t& Shown,
+                     const TPoint2D& Pointer) {
+    if (!ValidMember(Member(V))) return crNothing;
+    SetMemberSelected(Member(V), true);
+    const THagaraRec h = Model().Hagara[Member(V)];
+    const TPoint2D a = h.P1, b = h.P2;
+    const bool nearFirst = std::hypot(Pointer.X - a.X, Pointer.Y - a.Y) < std::hypot(Pointer.X - b.X, Pointer.Y - b.Y);
+    Nearer1(V) = nearFirst ? 1 : 0;
+    FixedEnd(V) = nearFirst ? b : a;
+    NewEnd(V) = nearFirst ? a : b;
+    if (Op == cOpClplSitaji_Mov) {
+        if (h.FrameKind != 17) NewEnd(V) = FootOn(a, b, Pointer);
+        Direction(V) = CeilingMoveDirection(h.FrameKind == 17, a, b, h.Angle, Pointer);
+    }
+    V.Step = 1;
+    Shown = DrawEditPicture(Form, Box, Op, V);
+    return crRedraw;
+}
+
+uint8_t ConfirmEdit(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t& Shown, TQPaintBox* Box) {
+    if (!ValidMember(Member(V))) return crNothing;
+    THagaraRec h = Model().Hagara[Member(V)];
+    std::string name;
+    CeilingMemberKindName(h.FrameKind, name);
+    TMoveAmountValues page;
+    page.Kind = Op == cOpClplSitaji_Edge ? 100 : 0;
+    const std::string title = name + (Op == cOpClplSitaji_Mov ? "[移動]" : "[端部伸縮]");
+    if (!CommandPanel(Form).ReadGneMov(PanelCallAtCursor(Form, title), page)) return crNothing;
+    if (Shown) DrawEditPicture(Form, Box, Op, V);
+    Shown = 0;
+    const double d = page.Amount;
+    if (Op == cOpClplSitaji_Mov) {
+        const double a = MoveAngle(h, Direction(V));
+        const double dx = d * std::cos(a), dy = d * std::sin(a);
+        const TPoint2D p1 = h.P1, p2 = h.P2;
+        h.P1 = TPoint2D{p1.X + dx, p1.Y + dy};
+        h.P2 = TPoint2D{p2.X + dx, p2.Y + dy};
+    } else {
+        const TPoint2D f = FixedEnd(V), e = NewEnd(V);
+        const double len = std::hypot(e.X - f.X, e.Y - f.Y);
+        TPoint2D end = e;
+        if (len > 0) end = {e.X + d * (e.X - f.X) / len, e.Y + d * (e.Y - f.Y) / len};
+        if (Nearer1(V)) h.P1 = end;
+        else h.P2 = end;
+        const TPoint2D p1 = h.P1, p2 = h.P2;
+        h.Length = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
+    }
+    h.Flags &= ~kFlagMarked;
+    Model().Hagara[Member(V)] = h;
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+}  // namespace
+
+uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                                uint8_t, TInpVar& V, uint8_t& Shown) {
+    if (Op != cOpClplSitaji_Mov && Op != cOpClplSitaji_Edge) {
+        if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        return crNothing;
+    }
+    const TCommandPoint pt = CommandPointOf(Form, Box, Event);
+    if (Event == ceCandidatePicked) {
+        Member(V) = V.PickTag;
+        return CompletePick(Form, Box, Op, V, Shown, pt.Raw);
+    }
+    if (Event == ceIndexPicked) return CompletePick(Form, Box, Op, V, Shown, pt.Raw);
+    if (Event == ceRestart) {
+        Shown = DrawEditPicture(Form, Box, Op, V);
+        return crNothing;
+    }
+    if (pt.Code == 128) return crNothing;
+    if (V.Step == 0) {
+        if (pt.Code != 1) return crNothing;
+        TStringList list;
+        const Integer found = FindNearest_Hagara(pt.Raw, EditKinds(Op), 0, Form.PickDistance(), &list);
+        return PostPickOrOfferCandidates(Form, found, list, Member(V));
+    }
+    if (!ValidMember(Member(V))) return crNothing;
+    const THagaraRec h = Model().Hagara[Member(V)];
+    const TPoint2D a = h.P1, b = h.P2;
+    switch (pt.Code) {
+        case 0:
+            if (Op == cOpClplSitaji_Mov) {
+                const int32_t d = CeilingMoveDirection(h.FrameKind == 17, a, b, h.Angle, pt.Raw);
+                if (d != Direction(V)) {
+                    if (Shown) DrawEditPicture(Form, Box, Op, V);
+                    Direction(V) = d;
+                    Shown = DrawEditPicture(Form, Box, Op, V);
+                }
+            } else {
+                const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
+                const TPoint2D foot = FootOn(a, b, p);
+                const TPoint2D cur = NewEnd(V);
+                const bool keep = std::hypot(pt.Raw.X - cur.X, pt.Raw.Y - cur.Y) <
+                                  std::hypot(pt.Raw.X - foot.X, pt.Raw.Y - foot.Y);
+                if (!keep && !Pt_Near(foot, cur)) {
+                    if (Shown) DrawEditPicture(Form, Box, Op, V);
+                    NewEnd(V) = foot;
+                    Shown = DrawEditPicture(Form, Box, Op, V);
+                }
+            }
+            return crNothing;
+        case 1:
+        case 9: return ConfirmEdit(Form, Op, V, Shown, Box);
+        case 3:
+            if (Shown) DrawEditPicture(Form, Box, Op, V);
+            Shown = 0;
+            SetMemberSelected(Member(V), false);
+            V.Step = 0;
+            return crRedraw;
+        default: return crNothing;
+    }
+}
+
 void InstallCeilingUnderlayCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_CeilingUnderlayInput", Cmd_CeilingUnderlayInput);
+    Table.Install("Cmd_CeilingUnderlayEdit", Cmd_CeilingUnderlayEdit);
 }

@@ -5,6 +5,7 @@
 // hangers by the generation.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/command_handlers.h"
@@ -28,3 +29,19 @@ int32_t FindRoomOverlapping(uint8_t Storey, const std::vector<TPoint2D>& Ring);
 // The generation's inputs from the page's answer.
 TPlaneFramingInput PlaneFramingInputOf(TOpeType Op, uint8_t Storey, const std::vector<TPoint2D>& Ring,
                                        const TPoint2D& Base, const TClplSitajiValues& V, double Module);
+
+// Single ceiling underlay members: cOpClplSitaji_Mov (move a member) and
+// cOpClplSitaji_Edge (stretch one end). The inputs, the offset copy and the
+// partial cut need pages the panel does not have yet; they answer with the
+// not-available message.
+uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
+                                TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+// The panel's member kind number and name of a ceiling underlay kind: 15 →
+// 48 "野縁", 16 → 49 "野縁受材", 17 → 50 "吊木", 18 → 51 "吊木受材", 20 →
+// 60 "吊木受支持梁"; -1 and "" for any other kind.
+int32_t CeilingMemberKindName(Byte Kind, std::string& Name);
+// The direction code of a move: for a hanger (Point) the quadrant of P
+// around Centre relative to Rotation (tenths of a degree), 0..3; for a
+// linear member the side of A-B on which P lies, -1 right, +1 left.
+int32_t CeilingMoveDirection(bool Point, const TPoint2D& A, const TPoint2D& B, double Rotation, const TPoint2D& P);

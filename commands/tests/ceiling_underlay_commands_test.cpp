@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "model/tables/record_types.h"
+
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
@@ -93,6 +98,70 @@ TEST_F(CeilingUnderlayArea, ACancelledPageKeepsTheBasePointStep) {
     DrawArea();
     EXPECT_TRUE(Areas().empty());
     EXPECT_EQ(H.Step().Flag7, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class CeilingUnderlayMember : public CeilingUnderlayArea {
+protected:
+    CeilingUnderlayMember() {
+        THagaraRec h{};
+        h.FrameKind = 15;
+        h.FloorLo = h.FloorHi = 1;
+        h.Width = 4500;
+        h.P1 = TPoint2D{0, 0};
+        h.P2 = TPoint2D{182000, 0};
+        h.Length = 182000;
+        h.Flags = kFlagDisplayed;
+        Joist = H.Model->Hagara.Append(h);
+    }
+    TPoint2D End(int E) {
+        const THagaraRec h = H.Model->Hagara[Joist];
+        return E == 1 ? TPoint2D(h.P1) : TPoint2D(h.P2);
+    }
+    int32_t Joist = 0;
+};
+
+TEST_F(CeilingUnderlayMember, TheNearerEndStretchesFromThePointOnTheLine) {
+    H.Start(cOpClplSitaji_Edge);
+    H.Click({170000, 1000});
+    EXPECT_EQ(H.Step().Step, 1);
+    H.Move({150000, 20000});
+    H.Panel.QueueEdit<TMoveAmountValues>([&](TMoveAmountValues& v) { v.Amount = 10000; });
+    H.Click({150000, 20000});
+    const TPoint2D a = End(1), b = End(2);
+    EXPECT_DOUBLE_EQ(a.X, 0);
+    EXPECT_NEAR(b.X, 160000, 1);  // the point on the line (150 cm) plus 10 cm outwards
+    EXPECT_NEAR(b.Y, 0, 1e-6);
+}
+
+TEST_F(CeilingUnderlayMember, AMoveGoesToTheSideOfThePointer) {
+    H.Start(cOpClplSitaji_Mov);
+    H.Click({90000, 1000});
+    H.Move({90000, 30000});  // left of the member's direction: +90°
+    H.Panel.QueueEdit<TMoveAmountValues>([&](TMoveAmountValues& v) { v.Amount = 5000; });
+    H.Click({90000, 30000});
+    const TPoint2D a = End(1), b = End(2);
+    EXPECT_NEAR(a.Y, 5000, 1e-6);
+    EXPECT_NEAR(b.Y, 5000, 1e-6);
+    EXPECT_NEAR(b.X, 182000, 1e-6);
+}
+
+TEST(CeilingMoveDirection, TheHangerQuadrantSwitchesAt45Degrees) {
+    const TPoint2D c{0, 0};
+    auto at = [&](double Deg) {
+        const double r = (300 + Deg) * 3.14159265358979 / 180;
+        return CeilingMoveDirection(true, c, c, 3000, {100000 * std::cos(r), 100000 * std::sin(r)});
+    };
+    EXPECT_EQ(at(44.9), 0);
+    EXPECT_EQ(at(45.1), 1);
+    EXPECT_EQ(at(135.1), 2);
+    EXPECT_EQ(at(-44.9), 0);
+    EXPECT_EQ(at(-45.1), 3);
+    EXPECT_EQ(CeilingMoveDirection(false, {0, 0}, {100, 0}, 0, {50, -10}), -1);
+    EXPECT_EQ(CeilingMoveDirection(false, {0, 0}, {100, 0}, 0, {50, 10}), 1);
 }
 
 }  // namespace
