@@ -106,3 +106,65 @@ TEST_F(OpeningFrameChange, ACancelledPageLeavesTheFrameUnmarked) {
 }
 
 }  // namespace
+
+namespace {
+
+class OpeningFrameInput : public OpeningFrameChange {};
+
+TEST_F(OpeningFrameInput, TwoColumnsOnALineOpenThePageAndPlaceAFrame) {
+    // A second pair on another line.
+    std::vector<Integer> ids;
+    for (double x : {0.0, 300000.0}) {
+        TColmRec c{};
+        c.Pos = c.RefPoint = {x, 300000};
+        c.Width = c.Depth = 10500;
+        c.ColmType = 1;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        c.JointNo1 = c.JointNo2 = -1;
+        const int32_t i = AddColm(c, false);
+        TColmRec shown = H.Model->Columns[i];
+        shown.Flags |= kFlagDisplayed;
+        H.Model->Columns[i] = shown;
+    }
+    H.Start(cOpOpnFm_Inp);
+    double proposed = -1;
+    H.Panel.QueueEdit<TOpeningFrameValues>([&](TOpeningFrameValues& v) {
+        proposed = v.Top;
+        v.Top = 240000;
+        v.ColumnW = v.ColumnH = 10500;
+        v.BeamW = 10500;
+        v.BeamH = 12000;
+    });
+    H.Click({0, 300000});
+    EXPECT_EQ(H.Step().Step, 1);
+    H.Click({300000, 300000});
+    EXPECT_DOUBLE_EQ(proposed, 0);  // no beam along the pair
+    ASSERT_EQ(H.Model->OpeningFrames.Count(), 2);
+    const TOpeningFrameRec f = H.Model->OpeningFrames[2];
+    const TPoint2D p1 = f.P1, p2 = f.P2;
+    EXPECT_DOUBLE_EQ(p1.Y, 300000);
+    EXPECT_DOUBLE_EQ(p2.X, 300000);
+}
+
+TEST_F(OpeningFrameInput, ADiagonalPairIsNotAccepted) {
+    H.Start(cOpOpnFm_Inp);
+    H.Click({0, 0});
+    TColmRec c{};
+    c.Pos = c.RefPoint = {200000, 200000};
+    c.Width = c.Depth = 10500;
+    c.ColmType = 1;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    c.JointNo1 = c.JointNo2 = -1;
+    const int32_t i = AddColm(c, false);
+    TColmRec shown = H.Model->Columns[i];
+    shown.Flags |= kFlagDisplayed;
+    H.Model->Columns[i] = shown;
+    H.Click({200000, 200000});
+    EXPECT_EQ(H.Step().Step, 1);
+    EXPECT_EQ(H.Panel.Pending(), 0);
+    EXPECT_EQ(H.Model->OpeningFrames.Count(), 1);
+}
+
+}  // namespace
