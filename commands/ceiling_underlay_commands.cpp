@@ -7,6 +7,7 @@
 #include "commands/command_support.h"
 #include "core/input_state.h"
 #include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "core/step_fields.h"
 #include "drawing/shape_input.h"
@@ -173,10 +174,19 @@ int32_t CeilingMoveDirection(bool Point, const TPoint2D& A, const TPoint2D& B, d
 
 namespace {
 
+constexpr Integer kAreaOwnerBase = 45000000;
+
+int32_t FindPlaneById(Integer Id) {
+    const auto& planes = Model().Perimeters;
+    for (int32_t i = 1; i <= planes.Count(); ++i)
+        if (planes[i].ID == Id) return i;
+    return -1;
+}
+
 TKindSet32 EditKinds(TOpeType Op) {
     TKindSet32 k;
     for (int i : {15, 16, 18, 20}) k.set(static_cast<size_t>(i));
-    if (Op == cOpClplSitaji_Mov) k.set(17);
+    if (Op != cOpClplSitaji_Edge) k.set(17);
     return k;
 }
 
@@ -209,7 +219,7 @@ uint8_t DrawEditPicture(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TIn
     if (V.Step != 1 || !ValidMember(Member(V))) return 0;
     auto guide = CommandGuide(Form, Box);
     const THagaraRec h = Model().Hagara[Member(V)];
-    if (Op == cOpClplSitaji_Mov) {
+    if (Op != cOpClplSitaji_Edge) {
         const TPoint2D from = h.FrameKind == 17 ? TPoint2D(h.P1) : TPoint2D(NewEnd(V));
         const double a = MoveAngle(h, Direction(V)), r = ModuleLength() / 2;
         guide->Line(from, {from.X + r * std::cos(a), from.Y + r * std::sin(a)});
@@ -236,7 +246,7 @@ uint8_t CompletePick(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVa
     Nearer1(V) = nearFirst ? 1 : 0;
     FixedEnd(V) = nearFirst ? b : a;
     NewEnd(V) = nearFirst ? a : b;
-    if (Op == cOpClplSitaji_Mov) {
+    if (Op != cOpClplSitaji_Edge) {
         if (h.FrameKind != 17) NewEnd(V) = FootOn(a, b, Pointer);
         Direction(V) = CeilingMoveDirection(h.FrameKind == 17, a, b, h.Angle, Pointer);
     }
@@ -249,7 +259,35 @@ uint8_t ConfirmEdit(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t& Sho
     if (!ValidMember(Member(V))) return crNothing;
     THagaraRec h = Model().Hagara[Member(V)];
     std::string name;
-    CeilingMemberKindName(h.FrameKind, name);
+    const int32_t number = CeilingMemberKindName(h.FrameKind, name);
+    if (Op == cOpClplSitaji_Ofs) {
+        TPage99Values rows;
+        rows.Usage = static_cast<uint8_t>(std::max(0, number));
+        rows.Rows = {{"移動量", 0, 0, ""}};
+        if (!CommandPanel(Form).ReadSubValuesB(PanelCallAtCursor(Form, name + "[オフセット入力]"), rows)) return crNothing;
+        if (Shown) DrawEditPicture(Form, Box, Op, V);
+        Shown = 0;
+        const double d = (rows.Rows.empty() ? 0 : rows.Rows[0].Value) * 100;
+        const double a = MoveAngle(h, Direction(V));
+        const TPoint2D p1 = h.P1, p2 = h.P2;
+        const TPoint2D q1{p1.X + d * std::cos(a), p1.Y + d * std::sin(a)}, q2{p2.X + d * std::cos(a), p2.Y + d * std::sin(a)};
+        // The copy belongs to the member's area; without it nothing is made.
+        if (FindPlaneById(h.WallID - kAreaOwnerBase) < 1) return crNothing;
+        const Byte level = h.FloorLo;
+        TFramingMember m;
+        m.Kind = h.FrameKind;
+        m.SubKind = h.SubKind;
+        m.Storey = level;
+        m.Host = h.WallID;
+        m.Angle = h.Angle;
+        m.Section = {h.MatCode1, h.MatCode2, h.MatCode3, h.Width, h.Depth};
+        m.Bottom = h.Z1;
+        m.Top = h.Z2;
+        HagaraFromLines(m, q1, q2);
+        SetMemberSelected(Member(V), false);
+        Form.SetContinuousEnabled(true);
+        return crModelChanged;
+    }
     TMoveAmountValues page;
     page.Kind = Op == cOpClplSitaji_Edge ? 100 : 0;
     const std::string title = name + (Op == cOpClplSitaji_Mov ? "[移動]" : "[端部伸縮]");
@@ -279,11 +317,161 @@ uint8_t ConfirmEdit(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t& Sho
     return crModelChanged;
 }
 
+
+bool IsInputOp(TOpeType Op) {
+    return Op == cOpClplSitaji_Inp_Nbc || Op == cOpClplSitaji_Inp_NbcUk || Op == cOpClplSitaji_Inp_Trg ||
+           Op == cOpClplSitaji_Inp_TrgUk;
+}
+
+// The shown ceiling underlay area of the storey under P among the op's kinds.
+int32_t AreaAt(TOpeType Op, uint8_t Storey, const TPoint2D& P) {
+    const bool joists = Op == cOpClplSitaji_Inp_Nbc || Op == cOpClplSitaji_Inp_NbcUk;
+    const auto& planes = Model().Perimeters;
+    for (int32_t i = 1; i <= planes.Count(); ++i) {
+        const TPerimeterRec r = planes[i];
+        const int k = r.RegionKind;
+        if (r.Floor != Storey || (r.Flags & kFlagDisplayed) == 0) continue;
+        if (!(k == 9 || (joists ? k == 10 : k == 11))) continue;
+        std::vector<TPoint2D> pts;
+        for (int32_t j = 0; j <= r.PointCount && j < 42; ++j) pts.push_back(r.Outline[j]);
+        if (pts.size() >= 4 && Poly_PointInside(P, pts.data(), static_cast<int32_t>(pts.size()) - 1) >= 2) return i;
+    }
+    return 0;
+}
+
+void SetAreaSelected(int32_t I, bool On) {
+    auto& planes = Model().Perimeters;
+    if (I < 1 || I > planes.Count()) return;
+    TPerimeterRec r = planes[I];
+    r.Flags = On ? (r.Flags | kFlagMarked) : (r.Flags & ~kFlagMarked);
+    planes[I] = r;
+}
+
+Byte InputKind(TOpeType Op) {
+    switch (Op) {
+        case cOpClplSitaji_Inp_Nbc: return 15;
+        case cOpClplSitaji_Inp_NbcUk: return 16;
+        case cOpClplSitaji_Inp_Trg: return 17;
+        default: return 18;
+    }
+}
+
+// Heights above the storey's level: its ceiling, and the beam top of the
+// storey above.
+double CeilingHeightOf(uint8_t Storey) { return Storey >= 1 && Storey <= 5 ? gBuildInfo.CL[Storey] : 0; }
+double UpperBeamTopOf(uint8_t Storey) { return Model().LevelHeight(Storey + 1) - Model().LevelHeight(Storey); }
+
+uint8_t DrawInputPicture(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+    if (V.Step < 1) return 0;
+    auto guide = CommandGuide(Form, Box);
+    guide->Cross(V.Pt1);
+    if (V.Step == 2) {
+        guide->Cross(V.Pt2);
+        guide->Line(V.Pt1, V.Pt2);
+    }
+    return 255;
+}
+
+uint8_t ConfirmInputMember(TEditorServices& Form, TOpeType Op, uint8_t Floor, TInpVar& V) {
+    auto& planes = Model().Perimeters;
+    if (V.Pick1 < 1 || V.Pick1 > planes.Count()) return crNothing;
+    const Byte kind = InputKind(Op);
+    std::string name;
+    TPage99Values page;
+    page.Usage = static_cast<uint8_t>(CeilingMemberKindName(kind, name));
+    if (kind == 17) {
+        page.Rows = {{"下端", 0, CeilingHeightOf(Floor) / 100, ""}, {"上端", 0, UpperBeamTopOf(Floor) / 100, ""}};
+    } else {
+        const double h = kind == 18 ? UpperBeamTopOf(Floor) : CeilingHeightOf(Floor);
+        page.Rows = {{"高さ", 0, h / 100, ""}};
+    }
+    const char* title = kind == 15 ? "野縁入力" : kind == 16 ? "野縁受け入力" : "吊木受け入力";
+    if (!CommandPanel(Form).ReadSubValuesB(PanelCallAtCursor(Form, title), page)) return crNothing;
+    TFramingMember m;
+    m.Kind = kind;
+    m.Storey = Floor;
+    m.Host = kAreaOwnerBase + planes[V.Pick1].ID;
+    m.Section = {page.Material, page.WidthCode, page.HeightCode, page.W, page.H};
+    if (kind == 17) {
+        m.Bottom = (page.Rows.size() > 0 ? page.Rows[0].Value : 0) * 100;
+        m.Top = (page.Rows.size() > 1 ? page.Rows[1].Value : 0) * 100;
+        HagaraFromLines(m, V.Pt1, V.Pt1);
+    } else {
+        m.Bottom = (page.Rows.empty() ? 0 : page.Rows[0].Value) * 100;
+        m.Top = m.Bottom + page.H;
+        HagaraFromLines(m, V.Pt1, V.Pt2);
+    }
+    SetAreaSelected(V.Pick1, false);
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t RunInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TOpeType Op, uint8_t Floor, TInpVar& V,
+                 uint8_t& Shown) {
+    const TCommandPoint pt = CommandPointOf(Form, Box, Event);
+    const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
+    if (Event == ceIndexPicked) {
+        if (V.Pick1 < 1 || V.Pick1 > Model().Perimeters.Count()) return crNothing;
+        SetAreaSelected(V.Pick1, true);
+        V.Pt1 = p;
+        V.Step = 1;
+        Shown = DrawInputPicture(Form, Box, V);
+        return crRedraw;
+    }
+    if (Event == ceRestart) {
+        Shown = DrawInputPicture(Form, Box, V);
+        return crNothing;
+    }
+    auto redraw = [&](TPoint2D& Follow) {
+        if (Shown && Pt_Near(Follow, p)) return;
+        if (Shown) DrawInputPicture(Form, Box, V);
+        Follow = p;
+        Shown = DrawInputPicture(Form, Box, V);
+    };
+    switch (pt.Code) {
+        case 0:
+            if (V.Step == 1) redraw(V.Pt1);
+            else if (V.Step == 2) redraw(V.Pt2);
+            return crNothing;
+        case 1:
+        case 9:
+            if (V.Step == 0) {
+                const int32_t a = AreaAt(Op, Floor, pt.Raw);
+                if (a < 1) return crNothing;
+                V.Pick1 = a;
+                Form.PostCommandEvent(ceIndexPicked);
+                return crNothing;
+            }
+            if (V.Step == 1 && Op != cOpClplSitaji_Inp_Trg) {
+                if (Shown) DrawInputPicture(Form, Box, V);
+                V.Pt2 = p;
+                V.Step = 2;
+                Shown = DrawInputPicture(Form, Box, V);
+                return crNothing;
+            }
+            return ConfirmInputMember(Form, Op, Floor, V);
+        case 3:
+            if (V.Step == 0) return crNothing;
+            if (Shown) DrawInputPicture(Form, Box, V);
+            Shown = 0;
+            if (V.Step == 1) {
+                SetAreaSelected(V.Pick1, false);
+                V.Step = 0;
+                return crRedraw;
+            }
+            V.Step = 1;
+            Shown = DrawInputPicture(Form, Box, V);
+            return crNothing;
+        default: return crNothing;
+    }
+}
+
 }  // namespace
 
 uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
-                                uint8_t, TInpVar& V, uint8_t& Shown) {
-    if (Op != cOpClplSitaji_Mov && Op != cOpClplSitaji_Edge) {
+                                uint8_t Floor, TInpVar& V, uint8_t& Shown) {
+    if (IsInputOp(Op)) return RunInput(Form, Box, Event, Op, Floor, V, Shown);
+    if (Op != cOpClplSitaji_Mov && Op != cOpClplSitaji_Edge && Op != cOpClplSitaji_Ofs) {
         if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
         return crNothing;
     }
@@ -309,7 +497,7 @@ uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     const TPoint2D a = h.P1, b = h.P2;
     switch (pt.Code) {
         case 0:
-            if (Op == cOpClplSitaji_Mov) {
+            if (Op != cOpClplSitaji_Edge) {
                 const int32_t d = CeilingMoveDirection(h.FrameKind == 17, a, b, h.Angle, pt.Raw);
                 if (d != Direction(V)) {
                     if (Shown) DrawEditPicture(Form, Box, Op, V);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/tables/record_types.h"
+#include "core/panel_member_values.h"
 
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -162,6 +163,76 @@ TEST(CeilingMoveDirection, TheHangerQuadrantSwitchesAt45Degrees) {
     EXPECT_EQ(at(-45.1), 3);
     EXPECT_EQ(CeilingMoveDirection(false, {0, 0}, {100, 0}, 0, {50, -10}), -1);
     EXPECT_EQ(CeilingMoveDirection(false, {0, 0}, {100, 0}, 0, {50, 10}), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class CeilingUnderlayInputs : public CeilingUnderlayArea {
+protected:
+    CeilingUnderlayInputs() {
+        TPerimeterRec r{};
+        r.RegionKind = 9;
+        r.Floor = 1;
+        const std::vector<TPoint2D> ring = {{0, 0}, {300000, 0}, {300000, 300000}, {0, 300000}};
+        Area = AddPerimeter(r, ring, {});
+        TPerimeterRec shown = H.Model->Perimeters[Area];
+        shown.Flags |= kFlagDisplayed;
+        H.Model->Perimeters[Area] = shown;
+        AreaId = shown.ID;
+    }
+    int32_t Area = 0;
+    Integer AreaId = 0;
+};
+
+TEST_F(CeilingUnderlayInputs, AJoistBetweenTwoPointsAtTheTypedHeight) {
+    H.Start(cOpClplSitaji_Inp_Nbc);
+    double proposed = 0;
+    H.Panel.QueueEdit<TPage99Values>([&](TPage99Values& v) {
+        proposed = v.Rows.at(0).Value;
+        v.Rows[0].Value = 2300;  // mm
+        v.Material = 1, v.W = 4500, v.H = 3000;
+    });
+    H.Click({50000, 50000});  // the area
+    H.Click({50000, 50000});
+    H.Click({250000, 50000});
+    EXPECT_DOUBLE_EQ(proposed, 2400);  // the storey's ceiling height in mm
+    ASSERT_EQ(H.Model->Hagara.Count(), 1);
+    const THagaraRec h = H.Model->Hagara[1];
+    const int kind = h.FrameKind;
+    const Integer owner = h.WallID;
+    EXPECT_EQ(kind, 15);
+    EXPECT_EQ(owner, 45000000 + AreaId);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "野縁入力");
+}
+
+TEST_F(CeilingUnderlayInputs, TheHangerPageIsTitledLikeTheHangerBearers) {
+    H.Start(cOpClplSitaji_Inp_Trg);
+    H.Panel.QueueCancel();
+    H.Click({50000, 50000});
+    H.Click({60000, 60000});
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "吊木受け入力");
+    EXPECT_EQ(H.Panel.Calls.back().Reader, "ReadPage99");
+    EXPECT_EQ(H.Model->Hagara.Count(), 0);
+}
+
+TEST_F(CeilingUnderlayInputs, AnOffsetCopyWithoutItsAreaIsNotMade) {
+    THagaraRec h{};
+    h.FrameKind = 15;
+    h.FloorLo = h.FloorHi = 1;
+    h.WallID = 45000000 + AreaId + 99;  // an area that is gone
+    h.P1 = TPoint2D{0, 100000};
+    h.P2 = TPoint2D{182000, 100000};
+    h.Flags = kFlagDisplayed;
+    H.Model->Hagara.Append(h);
+    H.Start(cOpClplSitaji_Ofs);
+    H.Panel.QueueEdit<TPage99Values>([](TPage99Values& v) { v.Rows.at(0).Value = 455; });
+    H.Click({90000, 101000});
+    H.Click({90000, 130000});
+    EXPECT_EQ(H.Panel.Pending(), 0);
+    EXPECT_EQ(H.Model->Hagara.Count(), 1);
 }
 
 }  // namespace
