@@ -20,6 +20,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_record_fields.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/model_appends.h"
 
 namespace {
 
@@ -466,15 +467,134 @@ uint8_t RunInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TOpeType
     }
 }
 
+// The point on the member's line nearest P, kept between its ends.
+TPoint2D ClampedFoot(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const double len2 = (B.X - A.X) * (B.X - A.X) + (B.Y - A.Y) * (B.Y - A.Y);
+    if (len2 <= 0) return A;
+    const double t = std::clamp(((P.X - A.X) * (B.X - A.X) + (P.Y - A.Y) * (B.Y - A.Y)) / len2, 0.0, 1.0);
+    return {A.X + t * (B.X - A.X), A.Y + t * (B.Y - A.Y)};
+}
+
+// -1 ahead along the member from the cut point, +1 behind.
+int32_t CutDirection(const TPoint2D& A, const TPoint2D& B, const TPoint2D& Cut, const TPoint2D& P) {
+    return (P.X - Cut.X) * (B.X - A.X) + (P.Y - Cut.Y) * (B.Y - A.Y) > 0 ? -1 : 1;
+}
+
+uint8_t DrawCutPicture(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+    if (V.Step < 1 || !ValidMember(V.Pick1)) return 0;
+    auto guide = CommandGuide(Form, Box);
+    guide->Cross(V.Pt3);
+    if (V.Step == 2) {
+        const THagaraRec h = Model().Hagara[V.Pick1];
+        const TPoint2D a = h.P1, b = h.P2;
+        const double len = std::hypot(b.X - a.X, b.Y - a.Y), r = ModuleLength() / 2;
+        if (len > 0) {
+            const double k = V.Pick2 < 0 ? r / len : -r / len;
+            guide->Line(V.Pt3, {V.Pt3.X + k * (b.X - a.X), V.Pt3.Y + k * (b.Y - a.Y)});
+        }
+    }
+    return 255;
+}
+
+uint8_t RunCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V, uint8_t& Shown) {
+    const TCommandPoint pt = CommandPointOf(Form, Box, Event);
+    const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
+    if (Event == ceCandidatePicked) V.Pick1 = V.PickTag;
+    if (Event == ceCandidatePicked || Event == ceIndexPicked) {
+        if (!ValidMember(V.Pick1)) return crNothing;
+        SetMemberSelected(V.Pick1, true);
+        const THagaraRec h = Model().Hagara[V.Pick1];
+        V.Pt3 = ClampedFoot(h.P1, h.P2, p);
+        V.Step = 1;
+        Shown = DrawCutPicture(Form, Box, V);
+        return crRedraw;
+    }
+    if (Event == ceRestart) {
+        Shown = DrawCutPicture(Form, Box, V);
+        return crNothing;
+    }
+    if (V.Step == 0) {
+        if (pt.Code != 1) return crNothing;
+        TStringList list;
+        const Integer found = FindNearest_Hagara(pt.Raw, EditKinds(cOpClplSitaji_Cut), 0, Form.PickDistance(), &list);
+        return PostPickOrOfferCandidates(Form, found, list, V.Pick1);
+    }
+    if (!ValidMember(V.Pick1)) return crNothing;
+    THagaraRec h = Model().Hagara[V.Pick1];
+    const TPoint2D a = h.P1, b = h.P2;
+    auto redraw = [&](auto Change) {
+        if (Shown) DrawCutPicture(Form, Box, V);
+        Change();
+        Shown = DrawCutPicture(Form, Box, V);
+    };
+    switch (pt.Code) {
+        case 0:
+            if (V.Step == 1) {
+                const TPoint2D c = ClampedFoot(a, b, p);
+                if (!Pt_Near(c, V.Pt3)) redraw([&] { V.Pt3 = c; });
+            } else {
+                const int32_t d = CutDirection(a, b, V.Pt3, pt.Raw);
+                if (d != V.Pick2) redraw([&] { V.Pick2 = d; });
+            }
+            return crNothing;
+        case 1:
+        case 9: {
+            if (V.Step == 1) {
+                redraw([&] {
+                    V.Pick2 = CutDirection(a, b, V.Pt3, pt.Raw);
+                    V.Step = 2;
+                });
+                return crNothing;
+            }
+            std::string name;
+            CeilingMemberKindName(h.FrameKind, name);
+            TPage99Values rows;
+            rows.Rows = {{"移動量", 0, 0, ""}, {"カット幅", 0, 0, ""}};
+            if (!CommandPanel(Form).ReadSubValuesC(PanelCallAtCursor(Form, name + "[部分カット]"), rows)) return crNothing;
+            if (Shown) DrawCutPicture(Form, Box, V);
+            Shown = 0;
+            const double len = std::hypot(b.X - a.X, b.Y - a.Y);
+            if (len <= 0) return crNothing;
+            const double k = V.Pick2 < 0 ? 1 : -1;
+            const double ux = k * (b.X - a.X) / len, uy = k * (b.Y - a.Y) / len;
+            const double move = rows.Rows.at(0).Value * 100, width = rows.Rows.at(1).Value * 100;
+            TPoint2D s{V.Pt3.X + ux * move, V.Pt3.Y + uy * move};
+            TPoint2D e{s.X + ux * width, s.Y + uy * width};
+            // The start comes first along the member.
+            if ((e.X - s.X) * (b.X - a.X) + (e.Y - s.Y) * (b.Y - a.Y) < 0) std::swap(s, e);
+            THagaraRec rest = h;
+            rest.P1 = e;
+            rest.P2 = b;
+            h.P2 = s;
+            h.Length = std::hypot(s.X - a.X, s.Y - a.Y);
+            h.Flags &= ~kFlagMarked;
+            Model().Hagara[V.Pick1] = h;
+            const Cardinal f = rest.Flags;
+            AddHagara(rest, (f & 2048u) != 0, (f & 4096u) != 0, (f & 8192u) != 0, (f & 16384u) != 0);
+            Form.SetContinuousEnabled(true);
+            return crModelChanged;
+        }
+        case 3:
+            if (V.Step == 1) {
+                if (Shown) DrawCutPicture(Form, Box, V);
+                Shown = 0;
+                SetMemberSelected(V.Pick1, false);
+                V.Step = 0;
+                return crRedraw;
+            }
+            redraw([&] { V.Step = 1; });
+            return crNothing;
+        default: return crNothing;
+    }
+}
+
 }  // namespace
 
 uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                                 uint8_t Floor, TInpVar& V, uint8_t& Shown) {
     if (IsInputOp(Op)) return RunInput(Form, Box, Event, Op, Floor, V, Shown);
-    if (Op != cOpClplSitaji_Mov && Op != cOpClplSitaji_Edge && Op != cOpClplSitaji_Ofs) {
-        if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
-        return crNothing;
-    }
+    if (Op == cOpClplSitaji_Cut) return RunCut(Form, Box, Event, V, Shown);
+    if (Op != cOpClplSitaji_Mov && Op != cOpClplSitaji_Edge && Op != cOpClplSitaji_Ofs) return crNothing;
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
     if (Event == ceCandidatePicked) {
         Member(V) = V.PickTag;

@@ -30,10 +30,8 @@ int32_t FindRoomOverlapping(uint8_t Storey, const std::vector<TPoint2D>& Ring);
 TPlaneFramingInput PlaneFramingInputOf(TOpeType Op, uint8_t Storey, const std::vector<TPoint2D>& Ring,
                                        const TPoint2D& Base, const TClplSitajiValues& V, double Module);
 
-// Single ceiling underlay members: cOpClplSitaji_Mov (move a member) and
-// cOpClplSitaji_Edge (stretch one end). The inputs, the offset copy and the
-// partial cut need pages the panel does not have yet; they answer with the
-// not-available message.
+// Single ceiling underlay members: joists, bearers and hangers entered in an
+// area, and the offset copy, move, end stretch and partial cut of a member.
 uint8_t Cmd_CeilingUnderlayEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
                                 TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 

@@ -236,3 +236,40 @@ TEST_F(CeilingUnderlayInputs, AnOffsetCopyWithoutItsAreaIsNotMade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CeilingUnderlayMember, APartialCutAheadLeavesTwoMembers) {
+    H.Start(cOpClplSitaji_Cut);
+    H.Click({90000, 1000});
+    H.Move({100000, 5000});
+    H.Click({100000, 5000});  // the cut point (1 m, 0)
+    H.Move({150000, 3000});   // ahead along the member
+    H.Panel.QueueEdit<TPage99Values>([](TPage99Values& v) {
+        v.Rows.at(0).Value = 50;   // mm
+        v.Rows.at(1).Value = 100;  // mm
+    });
+    H.Click({150000, 3000});
+    ASSERT_EQ(H.Model->Hagara.Count(), 2);
+    const TPoint2D a = End(2);
+    const THagaraRec rest = H.Model->Hagara[2];
+    const TPoint2D r1 = rest.P1, r2 = rest.P2;
+    EXPECT_NEAR(a.X, 105000, 1);
+    EXPECT_NEAR(r1.X, 115000, 1);
+    EXPECT_NEAR(r2.X, 182000, 1e-6);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "野縁[部分カット]");
+}
+
+TEST_F(CeilingUnderlayMember, ACutPointBeyondTheEndIsPutOnTheEnd) {
+    H.Start(cOpClplSitaji_Cut);
+    H.Click({170000, 1000});
+    H.Move({250000, 5000});
+    H.Click({250000, 5000});
+    H.Move({100000, 3000});  // behind
+    H.Panel.QueueEdit<TPage99Values>([](TPage99Values&) {});
+    H.Click({100000, 3000});
+    ASSERT_EQ(H.Model->Hagara.Count(), 2);
+    EXPECT_NEAR(End(2).X, 182000, 1);  // both pieces meet at the end
+}
+
+}  // namespace
