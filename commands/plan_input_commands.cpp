@@ -1,6 +1,10 @@
 #include "commands/plan_input_commands.h"
 
 #include "commands/beam_foundation_commands.h"
+#include "commands/calc_input_commands.h"
+#include "commands/ceiling_underlay_commands.h"
+#include "commands/dead_load_change.h"
+#include "commands/opening_frame_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
 #include "commands/joist_input.h"
@@ -22,6 +26,10 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_FloorOpeningGrid2", Cmd_FloorOpeningGrid2);
     InstallBeamFoundationCommands(Table);
     InstallElementDeleteCommands(Table);
+    InstallCalcInputCommands(Table);
+    InstallCeilingUnderlayCommands(Table);
+    InstallDeadLoadCommands(Table);
+    InstallOpeningFrameCommands(Table);
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
     InstallMemberChangeCommands(Table);

@@ -64,6 +64,18 @@ public:
         Values.WithSize = true;
         return ReadPage99(Call, Values);
     }
+    // Page 99 with the size row and the caller's member and rows.
+    bool ReadSubValuesB(const TPanelCall& Call, TPage99Values& Values) {
+        Values.WithSize = true;
+        return ReadPage99(Call, Values);
+    }
+    // Page 99 with the rows only.
+    bool ReadSubValuesC(const TPanelCall& Call, TPage99Values& Values) {
+        Values.Usage = 0;
+        Values.FillSizes = false;
+        Values.WithSize = false;
+        return ReadPage99(Call, Values);
+    }
     // Corner braces; false when no hardware line is chosen.
     virtual bool ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& Values) = 0;
     // Hold-downs at a column's foot and head.

@@ -200,15 +200,22 @@ void ReplaceOpeningFrameBolts(int32_t FrameIndex) {
                     AddFrameBolt(piece, k == 0 ? 0 : 1, at, f.BeamBoltKind);
 }
 
+bool OpeningFrameLineTaken(Byte Level, const TPoint2D& P1, const TPoint2D& P2, int32_t Except) {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.OpeningFrames.Count(); ++i) {
+        if (i == Except) continue;
+        const TOpeningFrameRec o = m.OpeningFrames[i];
+        if (o.Level == Level && OnSameLine(P1, P2, o.P1, o.P2)) return true;
+    }
+    return false;
+}
+
 Byte PlaceOpeningFrame(Byte Level, Integer BaseColumn1, Integer BaseColumn2, const TPoint2D& P1, const TPoint2D& P2,
                        const TOpeningFrameInput& V) {
     BuildingModel& m = Model();
-    for (int32_t i = 1; i <= m.OpeningFrames.Count(); ++i) {
-        const TOpeningFrameRec o = m.OpeningFrames[i];
-        if (o.Level == Level && OnSameLine(P1, P2, o.P1, o.P2)) {
-            MessageDlg("配置できません", mtInformation, {mbOK});
-            return 255;
-        }
+    if (OpeningFrameLineTaken(Level, P1, P2)) {
+        MessageDlg("配置できません", mtInformation, {mbOK});
+        return 255;
     }
     const int32_t c1 = ColumnIndexOf(BaseColumn1), c2 = ColumnIndexOf(BaseColumn2);
     const int32_t fi = AddOpeningFrame(P1, P2, Level, V);

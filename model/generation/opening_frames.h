@@ -36,6 +36,10 @@ struct TOpeningFrameInput {
 Byte PlaceOpeningFrame(Byte Level, Integer BaseColumn1, Integer BaseColumn2, const TPoint2D& P1, const TPoint2D& P2,
                        const TOpeningFrameInput& V);
 
+// True when a frame of the level other than record Except (1-based; 0 none)
+// lies on the line P1-P2 and overlaps it: the place PlaceOpeningFrame refuses.
+bool OpeningFrameLineTaken(Byte Level, const TPoint2D& P1, const TPoint2D& P2, int32_t Except = 0);
+
 // Appends the frame record with a new identifier; returns its index.
 int32_t AddOpeningFrame(const TPoint2D& P1, const TPoint2D& P2, Byte Level, const TOpeningFrameInput& V);
 
