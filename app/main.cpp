@@ -250,6 +250,7 @@ int main(int argc, char** argv) {
         InstallReportFigures();
         SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
         SetTemplateProgressFactory([&window](int) { return std::make_unique<TQtProgressWindow>(&window); });
+        SetCommandProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
         InstallQtBusyCursor();
         // A calculation that needs the machine settings asks for them first.
         SetMachineSettingsPrompt([&window] {
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
         rc = app.exec();
         SetCalcProgressFactory(nullptr);
         SetTemplateProgressFactory(nullptr);
+        SetCommandProgressFactory(nullptr);
         SetReportPlanHost({});
         SetMachineSettingsPrompt(nullptr);
         SetBusyCursorHook(nullptr);

@@ -63,6 +63,10 @@ void ShowMessage(std::string_view msg) {
     DialogService().Show(r);
 }
 
+bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value) {
+    return DialogService().Query(caption, prompt, value);
+}
+
 TMessageRequest MessageBoxRequest(std::string_view text, std::string_view caption, unsigned flags) {
     TMessageRequest r;
     r.kind = TMessageRequest::kMessageBox;

@@ -85,6 +85,11 @@ public:
     // Shows the message and returns the modal result of the button chosen
     // (mrCancel when the box is closed without a button).
     virtual TModalResult Show(const TMessageRequest& request) = 0;
+    // A one-line text query: true on OK with the text entered in value
+    // (which holds the offered text on entry). Without a window: Cancel.
+    virtual bool Query(std::string_view /*caption*/, std::string_view /*prompt*/, std::string& /*value*/) {
+        return false;
+    }
 };
 
 // Installs the service used from now on (not owned; nullptr restores the
@@ -97,6 +102,8 @@ TModalResult MessageDlg(std::string_view msg, TMsgDlgType type, TMsgDlgButtons b
 TModalResult MessageDlg(std::string_view msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext,
                         TMsgDlgBtn defaultButton);
 void ShowMessage(std::string_view msg);
+// The one-line text query of the installed service (texts CP932).
+bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value);
 // The application's message box: returns IDOK, IDYES, ...
 int MessageBox(std::string_view text, std::string_view caption, unsigned flags);
 

@@ -18,7 +18,21 @@ TModalResult TScriptedDialogs::Show(const TMessageRequest& request) {
     return answer;
 }
 
+bool TScriptedDialogs::Query(std::string_view caption, std::string_view prompt, std::string& value) {
+    QueryRecord r{std::string(caption), std::string(prompt), value, false};
+    if (!fQueryAnswers.empty()) {
+        auto [ok, text] = fQueryAnswers.front();
+        fQueryAnswers.pop_front();
+        r.ok = ok;
+        if (ok) value = text;
+    }
+    fQueries.push_back(r);
+    return r.ok;
+}
+
 void TScriptedDialogs::Reset() {
+    fQueryAnswers.clear();
+    fQueries.clear();
     fRecords.clear();
     fAnswers.clear();
     fDefault = mrNone;

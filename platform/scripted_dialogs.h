@@ -6,6 +6,8 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -18,6 +20,16 @@ public:
     };
 
     TModalResult Show(const TMessageRequest& request) override;
+    // Text queries answer from their own queue: a queued text is OK with it,
+    // a queued cancel (or an empty queue) is Cancel.
+    bool Query(std::string_view caption, std::string_view prompt, std::string& value) override;
+    struct QueryRecord {
+        std::string caption, prompt, offered;
+        bool ok = false;
+    };
+    void QueueQueryText(std::string text) { fQueryAnswers.push_back({true, std::move(text)}); }
+    void QueueQueryCancel() { fQueryAnswers.push_back({false, {}}); }
+    const std::vector<QueryRecord>& Queries() const { return fQueries; }
 
     void QueueAnswer(TModalResult answer) { fAnswers.push_back(answer); }
     void SetDefaultAnswer(TModalResult answer) { fDefault = answer; }
@@ -36,6 +48,8 @@ private:
     std::vector<Record> fRecords;
     std::deque<TModalResult> fAnswers;
     TModalResult fDefault = mrNone;
+    std::deque<std::pair<bool, std::string>> fQueryAnswers;
+    std::vector<QueryRecord> fQueries;
 };
 
 // The instance the test main installs before every test.

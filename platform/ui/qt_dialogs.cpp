@@ -1,6 +1,8 @@
 #include "platform/ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -85,6 +87,14 @@ TModalResult TQtDialogs::Show(const TMessageRequest& request) {
     for (const auto& [button, result] : map)
         if (button == clicked) return result;
     return mrCancel;
+}
+
+bool TQtDialogs::Query(std::string_view caption, std::string_view prompt, std::string& value) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), ToQString(caption), ToQString(prompt),
+                                               QLineEdit::Normal, ToQString(value), &ok);
+    if (ok) value = FromQString(text);
+    return ok;
 }
 
 void InstallQtDialogs() {
