@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/roof_panel_readers.h"
@@ -16,6 +17,8 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/beep.h"
+#include "platform/progress.h"
+#include "platform/scripted_dialogs.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_grid_layout.h"
 #include "model/edits/roof_upkeep.h"
@@ -629,6 +632,72 @@ TEST_F(RoofInput, OpenPageStrutIsReadFromThePageAtEachClick) {
     EXPECT_EQ(calls[2].Call.Mode, cPanelModeReadBack);
     EXPECT_EQ(Model().Tuka.Count(), 2);
     EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+}
+
+// Hands the command's progress calls to a window the test keeps.
+class TForwardingProgress : public TProgressWindow {
+public:
+    explicit TForwardingProgress(TRecordingProgressWindow& To) : fTo(To) {}
+    void BeginPhase(std::string_view Caption, int Max) override { fTo.BeginPhase(Caption, Max); }
+    void SetPosition(int Position) override { fTo.SetPosition(Position); }
+    void SetCaption(std::string_view Caption) override { fTo.SetCaption(Caption); }
+    bool CancelRequested() override { return fTo.CancelRequested(); }
+    void Finish() override { fTo.Finish(); }
+
+private:
+    TRecordingProgressWindow& fTo;
+};
+
+TEST_F(RoofInput, SheathingOnRaftersAsksTheSpanOnceARunAndLaysOnBothFaces) {
+    HipRoof();
+    BuildingModel& m = Model();
+    h.Start(cOpRopl_Auto, 48);
+    h.Click({500000, 100000});
+    h.Click({500000, 500000});
+    // Rafters every 450 mm over the picked south and north faces.
+    Word south = 0, north = 0;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Mark != 1) continue;
+        double y = 1e18;
+        for (int32_t k = 0; k < f.PointCount; ++k) y = std::min(y, f.Outline[size_t(k)].Y);
+        (y < 1 ? south : north) = f.FaceNo;
+    }
+    ASSERT_TRUE(south != 0 && north != 0);
+    for (const auto& [face, y1, y2] : {std::tuple{south, 0.0, 300000.0}, std::tuple{north, 300000.0, 600000.0}})
+        for (double x = 315000; x <= 685000; x += 45000) {
+            TTaruRec t{};
+            t.Kind = kKindRafter;
+            t.FaceNo = face;
+            t.Width = 4500;
+            t.P1 = {x, y1};
+            t.P2 = {x, y2};
+            m.Taru.Append(t);
+        }
+    TRecordingProgressWindow progress;
+    SetCommandProgressFactory([&progress] { return std::make_unique<TForwardingProgress>(progress); });
+    TRoplAutValues page;
+    page.Sheathing.Width = 91000;
+    page.Sheathing.Height = 182000;
+    page.Kind = 0;  // 縦割付 on the page; these commands always lay rows along the eave
+    roof.Queue(page);
+    ScriptedDialogs().QueueQueryText("455");
+    h.Confirm();
+    SetCommandProgressFactory(nullptr);
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(ScriptedDialogs().Queries().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs().Queries()[0].caption, "垂木割付スパン");
+    ASSERT_FALSE(progress.Captions().empty());
+    EXPECT_EQ(progress.Captions().front(), "野地合板自動割付中...");
+    EXPECT_TRUE(progress.Finished());
+    std::set<Word> faces;
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TRoplRec p = m.Ropl[i];
+        faces.insert(p.FaceNo);
+        EXPECT_EQ(int(p.Orientation), 1);
+    }
+    EXPECT_EQ(faces, (std::set<Word>{south, north}));
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
 }
 
 }  // namespace
