@@ -66,6 +66,7 @@
 #include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/commands/roof_offset_commands.h"
+#include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_sheathing_commands.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
     InstallRoofGridCommands(handlers);
     InstallRoofOffsetCommands(handlers);
     InstallRoofSheathingCommands(handlers);
+    InstallRoofBoardCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

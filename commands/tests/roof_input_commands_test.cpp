@@ -19,6 +19,7 @@
 #include "platform/beep.h"
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
+#include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_grid_layout.h"
 #include "model/edits/roof_upkeep.h"
@@ -698,6 +699,93 @@ TEST_F(RoofInput, SheathingOnRaftersAsksTheSpanOnceARunAndLaysOnBothFaces) {
     }
     EXPECT_EQ(faces, (std::set<Word>{south, north}));
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+}
+
+// The boards of the south eave of the hip roof (slope 4/10).
+std::vector<TRoofBoardRec> BoardsOfKind(Byte Kind) {
+    std::vector<TRoofBoardRec> out;
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i)
+        if (m.RoofBoards[i].Kind == Kind) out.push_back(m.RoofBoards[i]);
+    return out;
+}
+
+TEST_F(RoofInput, FasciaOnAFourTenthsEaveShowsItsWidthSquareToTheSlope) {
+    HipRoof();
+    TRoofBoardInputValues page;
+    page.Section.Width = 3000;  // 30 mm
+    page.Section.Height = 18000;
+    roof.Queue(page);
+    h.Start(cOpNose_Inp, 35);
+    h.Click({500000, 0});
+    h.Click({500000, 0});  // the same edge again
+    EXPECT_EQ(h.Step().Count1, 1);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    const std::vector<TRoofBoardRec> boards = BoardsOfKind(35);
+    ASSERT_EQ(boards.size(), 1u);
+    // 30 x 10 / sqrt(116) mm in plan, the centre line half that outside.
+    const double plan = 3000 * 10 / std::sqrt(116.0);
+    EXPECT_NEAR(plan, 2785.4, 0.05);
+    const TRoofBoardRec b = boards[0];
+    const TPoint2D p = b.P1, q = b.P2;
+    EXPECT_NEAR(double(b.Width), plan, 1e-6);
+    EXPECT_NEAR(p.Y, -1392.7, 0.05);
+    EXPECT_NEAR(q.Y, -1392.7, 0.05);
+    // Between two hips the fascia runs to the hip lines moved out.
+    EXPECT_NEAR(std::min(p.X, q.X), -plan / 2, 1e-3);
+    EXPECT_NEAR(std::max(p.X, q.X), 1000000 + plan / 2, 1e-3);
+    EXPECT_EQ(h.Step().Count1, 0);
+}
+
+TEST_F(RoofInput, FasciaWithThePlumbCutKeepsItsWidth) {
+    HipRoof();
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) m.Keta[i].Flags = m.Keta[i].Flags | 8192;
+    TRoofBoardInputValues page;
+    page.Section.Width = 3000;
+    page.Section.Height = 18000;
+    roof.Queue(page);
+    h.Start(cOpNose_Inp, 35);
+    h.Click({500000, 0});
+    h.Confirm();
+    const std::vector<TRoofBoardRec> boards = BoardsOfKind(35);
+    ASSERT_EQ(boards.size(), 1u);
+    const TPoint2D p = boards[0].P1;
+    EXPECT_NEAR(double(boards[0].Width), 3000, 1e-6);
+    EXPECT_NEAR(p.Y, -1500, 1e-6);
+}
+
+TEST_F(RoofInput, BoardPicksRefuseTheWrongLineKindAndCancelKeepsThem) {
+    HipRoof();
+    h.Start(cOpGabl_Inp, 37);
+    h.Click({500000, 0});  // an eave edge: no barge board there
+    EXPECT_EQ(h.Step().Count1, 0);
+    h.Start(cOpNose_Inp, 35);
+    h.Click({500000, 0});
+    h.Click({1000000, 300000});
+    EXPECT_EQ(h.Step().Count1, 2);
+    h.Confirm();  // the page is cancelled
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(h.Step().Count1, 2);
+    EXPECT_TRUE(BoardsOfKind(35).empty());
+    TRoofBoardInputValues page;
+    page.Section.Width = 3000;
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(BoardsOfKind(35).size(), 2u);
+}
+
+TEST_F(RoofInput, ATwentyFirstBoardEdgeIsRefusedWithAMessage) {
+    HipRoof();
+    h.Start(cOpNose_Inp, 35);
+    h.Click({500000, 0});
+    // As though 19 more edges were picked before this one.
+    h.Step().Count1 = cBoardEdgeLimit;
+    ScriptedDialogs().Reset();
+    h.Click({1000000, 300000});
+    EXPECT_EQ(h.Step().Count1, cBoardEdgeLimit);
+    EXPECT_EQ(ScriptedDialogs().LastText(), cBoardEdgeLimitMessage);
 }
 
 }  // namespace
