@@ -66,6 +66,7 @@
 #include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/commands/roof_offset_commands.h"
+#include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_sheathing_commands.h"
 #include "roof/geometry/roof_services.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     InstallRoofOffsetCommands(handlers);
     InstallRoofSheathingCommands(handlers);
     InstallRoofBoardCommands(handlers);
+    InstallRoofBargeRafterCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);
