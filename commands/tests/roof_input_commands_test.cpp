@@ -20,6 +20,7 @@
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
 #include "roof/commands/roof_board_commands.h"
+#include "roof/geometry/roof_barge_rafters.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_grid_layout.h"
 #include "model/edits/roof_upkeep.h"
@@ -786,6 +787,72 @@ TEST_F(RoofInput, ATwentyFirstBoardEdgeIsRefusedWithAMessage) {
     h.Click({1000000, 300000});
     EXPECT_EQ(h.Step().Count1, cBoardEdgeLimit);
     EXPECT_EQ(ScriptedDialogs().LastText(), cBoardEdgeLimitMessage);
+}
+
+TEST_F(RoofInput, VergeSideRaftersRunAlongTheEaveBetweenTheBoundingLines) {
+    HipRoof();
+    BuildingModel& m = Model();
+    // Two rafters across the eave of the south face bound the new ones.
+    for (double x : {300000.0, 700000.0}) {
+        TTaruRec t{};
+        t.Kind = kKindRafter;
+        t.Width = 4500;
+        t.P1 = {x, 0};
+        t.P2 = {x, 300000};
+        m.Taru.Append(t);
+    }
+    h.Start(cOpTaru_YokoAuto, kKindRafter);
+    h.Click({500000, 100000});  // the south face
+    EXPECT_EQ(h.Step().Step, 1);
+    h.Move({310000, 150000});  // nearest the rafter at x = 3000 mm
+    EXPECT_NEAR(h.Step().Pt1.X, 300000, 1e-6);
+    h.Click({310000, 150000});
+    EXPECT_EQ(h.Step().Step, 2);
+    h.Move({690000, 150000});
+    EXPECT_NEAR(h.Step().Pt2.X, 700000, 1e-6);
+    h.Click({650000, 150000});  // the start (the pointer stays nearer x = 7000 mm)
+    EXPECT_EQ(h.Step().Step, 3);
+    EXPECT_NEAR(h.Step().Pt2.X, 700000, 1e-6);
+    const double startY = h.Step().Pt3.Y;
+    TTaruOfsValues page;
+    page.Value = 60000;  // 600 mm along the slope
+    page.Rafter.Width = page.Rafter.Height = 4500;
+    roof.Queue(page);
+    const int32_t before = m.Taru.Count();
+    h.Click({650000, 150000});  // confirms
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_GT(m.Taru.Count(), before);
+    const double step = 60000 * 10 / std::sqrt(116.0);
+    EXPECT_NEAR(step / 100, 557.09, 0.005);
+    for (int32_t i = before + 1; i <= m.Taru.Count(); ++i) {
+        const TTaruRec t = m.Taru[i];
+        const TPoint2D a = t.P1, b = t.P2;
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(a.Y, b.Y, 1e-6);
+        EXPECT_NEAR(std::min(a.X, b.X), 300000, 1e-6);
+        EXPECT_NEAR(std::max(a.X, b.X), 700000, 1e-6);
+        EXPECT_GT(a.Y, 0);
+        EXPECT_LT(a.Y, 300000);
+        const double k = (a.Y - startY) / step;
+        EXPECT_NEAR(k, std::round(k), 1e-9);
+    }
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+}
+
+TEST_F(RoofInput, VergeSideRaftersWithANilPitchAreRefusedAndTheFaceStays) {
+    HipRoof();
+    h.Start(cOpTaru_YokoAuto, kKindRafter);
+    h.Click({500000, 100000});
+    h.Click({500000, 100000});
+    h.Click({500000, 150000});
+    ASSERT_EQ(h.Step().Step, 3);
+    TTaruOfsValues page;  // pitch 0
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(ScriptedDialogs().LastText(), cBargeRafterPitchMessage);
+    EXPECT_EQ(Model().Taru.Count(), 0);
+    EXPECT_EQ(h.Step().Step, 3);
 }
 
 }  // namespace
