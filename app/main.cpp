@@ -79,6 +79,8 @@
 #include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/commands/roof_offset_commands.h"
+#include "roof/commands/roof_barge_rafter_commands.h"
+#include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_sheathing_commands.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
@@ -169,6 +171,8 @@ int main(int argc, char** argv) {
     InstallRoofGridCommands(handlers);
     InstallRoofOffsetCommands(handlers);
     InstallRoofSheathingCommands(handlers);
+    InstallRoofBoardCommands(handlers);
+    InstallRoofBargeRafterCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);
@@ -287,6 +291,7 @@ int main(int argc, char** argv) {
             MessageDlg(Text, mtInformation, {mbOK});
         });
         SetTemplateProgressFactory([&window](int) { return std::make_unique<TQtProgressWindow>(&window); });
+        SetCommandProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
         InstallQtBusyCursor();
         // A calculation that needs the machine settings asks for them first.
         SetMachineSettingsPrompt([&window] {
@@ -301,6 +306,7 @@ int main(int argc, char** argv) {
         SetResetDialogRunner(nullptr);
         SetCalcProgressFactory(nullptr);
         SetTemplateProgressFactory(nullptr);
+        SetCommandProgressFactory(nullptr);
         SetReportPlanHost({});
         SetMachineSettingsPrompt(nullptr);
         SetBusyCursorHook(nullptr);

@@ -1,8 +1,25 @@
 #include "platform/progress.h"
 
+#include <utility>
+
 TProgressWindow& NullProgressWindow() {
     static TNullProgressWindow instance;
     return instance;
+}
+
+namespace {
+TProgressFactory& CommandFactory() {
+    static TProgressFactory factory;
+    return factory;
+}
+}  // namespace
+
+void SetCommandProgressFactory(TProgressFactory factory) { CommandFactory() = std::move(factory); }
+
+std::unique_ptr<TProgressWindow> NewCommandProgressWindow() {
+    if (CommandFactory())
+        if (auto w = CommandFactory()()) return w;
+    return std::make_unique<TNullProgressWindow>();
 }
 
 void TRecordingProgressWindow::BeginPhase(std::string_view caption, int max) {

@@ -4,6 +4,8 @@
 // output, tally, project copy). The program shows a window; tests record the
 // phases or pass the null one.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,27 @@ public:
 
 // A shared null window for callers with nothing to show.
 TProgressWindow& NullProgressWindow();
+
+// The windows that commands of the plan report long work to: the program
+// installs a factory of shown ones; without one a null window is made.
+using TProgressFactory = std::function<std::unique_ptr<TProgressWindow>()>;
+void SetCommandProgressFactory(TProgressFactory factory);
+std::unique_ptr<TProgressWindow> NewCommandProgressWindow();
+
+// Finishes the window on every way out of a scope.
+class TProgressScope {
+public:
+    TProgressScope(TProgressWindow& window, std::string_view caption, int max) : fWindow(window) {
+        fWindow.BeginPhase(caption, max);
+    }
+    ~TProgressScope() { fWindow.Finish(); }
+    TProgressScope(const TProgressScope&) = delete;
+    TProgressScope& operator=(const TProgressScope&) = delete;
+    TProgressWindow& Window() { return fWindow; }
+
+private:
+    TProgressWindow& fWindow;
+};
 
 // Records what was reported; cancels once `cancelAfter` positions were set
 // (never when negative).

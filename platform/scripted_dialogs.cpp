@@ -18,20 +18,24 @@ TModalResult TScriptedDialogs::Show(const TMessageRequest& request) {
     return answer;
 }
 
-void TScriptedDialogs::Reset() {
-    fRecords.clear();
-    fAnswers.clear();
-    fTexts.clear();
-    fQueries.clear();
-    fDefault = mrNone;
+bool TScriptedDialogs::QueryText(std::string_view caption, std::string_view prompt, std::string& value) {
+    QueryRecord r{std::string(caption), std::string(prompt), value, false};
+    if (!fQueryAnswers.empty()) {
+        auto [ok, text] = fQueryAnswers.front();
+        fQueryAnswers.pop_front();
+        r.ok = ok;
+        if (ok) value = text;
+    }
+    fQueries.push_back(r);
+    return r.ok;
 }
 
-bool TScriptedDialogs::QueryText(std::string_view Caption, std::string_view Prompt, std::string& Value) {
-    fQueries.push_back({std::string(Caption), std::string(Prompt), Value});
-    if (fTexts.empty()) return false;
-    Value = fTexts.front();
-    fTexts.pop_front();
-    return true;
+void TScriptedDialogs::Reset() {
+    fQueryAnswers.clear();
+    fQueries.clear();
+    fRecords.clear();
+    fAnswers.clear();
+    fDefault = mrNone;
 }
 
 std::vector<std::string> TScriptedDialogs::Texts() const {

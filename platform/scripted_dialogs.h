@@ -20,18 +20,19 @@ public:
     };
 
     TModalResult Show(const TMessageRequest& request) override;
-
+    // Text queries answer from their own queue: a queued text is OK with it,
+    // a queued cancel (or an empty queue) is Cancel.
     bool QueryText(std::string_view Caption, std::string_view Prompt, std::string& Value) override;
+    struct QueryRecord {
+        std::string caption, prompt, offered;
+        bool ok = false;
+    };
+    void QueueText(std::string text) { fQueryAnswers.push_back({true, std::move(text)}); }
+    void QueueQueryCancel() { fQueryAnswers.push_back({false, {}}); }
+    // Caption, prompt and offered text of every text query in order.
+    const std::vector<QueryRecord>& Queries() const { return fQueries; }
 
     void QueueAnswer(TModalResult answer) { fAnswers.push_back(answer); }
-    // The next text query is answered with OK and this text.
-    void QueueText(std::string text) { fTexts.push_back(std::move(text)); }
-    // Caption, prompt and default text of every text query in order; with no
-    // text queued a query is cancelled.
-    struct Query {
-        std::string caption, prompt, shown;
-    };
-    const std::vector<Query>& Queries() const { return fQueries; }
     void SetDefaultAnswer(TModalResult answer) { fDefault = answer; }
     // Forgets records, queued answers and the default answer.
     void Reset();
@@ -47,9 +48,9 @@ public:
 private:
     std::vector<Record> fRecords;
     std::deque<TModalResult> fAnswers;
-    std::deque<std::string> fTexts;
-    std::vector<Query> fQueries;
     TModalResult fDefault = mrNone;
+    std::deque<std::pair<bool, std::string>> fQueryAnswers;
+    std::vector<QueryRecord> fQueries;
 };
 
 // The instance the test main installs before every test.

@@ -562,7 +562,7 @@ TEST_F(GridStretch, ANegativeAmountNarrowsThePlan) {
 TEST_F(GridStretch, TheDefaultIsOneModuleAndTextWithoutANumberIsRefused) {
     StretchRightOf500("abc");
     ASSERT_EQ(ScriptedDialogs().Queries().size(), 1u);
-    EXPECT_EQ(ScriptedDialogs().Queries()[0].shown, Inner100ToStr(H.Core.GridModule()));
+    EXPECT_EQ(ScriptedDialogs().Queries()[0].offered, Inner100ToStr(H.Core.GridModule()));
     EXPECT_EQ(H.Messages().back(), cStretchNotANumber);
     EXPECT_FALSE(Changed());
     EXPECT_DOUBLE_EQ(H.Model->Beams[Crossing].Line.P2.X, 100000);

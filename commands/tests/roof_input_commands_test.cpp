@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/roof_panel_readers.h"
@@ -16,6 +17,10 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/beep.h"
+#include "platform/progress.h"
+#include "platform/scripted_dialogs.h"
+#include "roof/commands/roof_board_commands.h"
+#include "roof/geometry/roof_barge_rafters.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_grid_layout.h"
 #include "model/edits/roof_upkeep.h"
@@ -629,6 +634,225 @@ TEST_F(RoofInput, OpenPageStrutIsReadFromThePageAtEachClick) {
     EXPECT_EQ(calls[2].Call.Mode, cPanelModeReadBack);
     EXPECT_EQ(Model().Tuka.Count(), 2);
     EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+}
+
+// Hands the command's progress calls to a window the test keeps.
+class TForwardingProgress : public TProgressWindow {
+public:
+    explicit TForwardingProgress(TRecordingProgressWindow& To) : fTo(To) {}
+    void BeginPhase(std::string_view Caption, int Max) override { fTo.BeginPhase(Caption, Max); }
+    void SetPosition(int Position) override { fTo.SetPosition(Position); }
+    void SetCaption(std::string_view Caption) override { fTo.SetCaption(Caption); }
+    bool CancelRequested() override { return fTo.CancelRequested(); }
+    void Finish() override { fTo.Finish(); }
+
+private:
+    TRecordingProgressWindow& fTo;
+};
+
+TEST_F(RoofInput, SheathingOnRaftersAsksTheSpanOnceARunAndLaysOnBothFaces) {
+    HipRoof();
+    BuildingModel& m = Model();
+    h.Start(cOpRopl_Auto, 48);
+    h.Click({500000, 100000});
+    h.Click({500000, 500000});
+    // Rafters every 450 mm over the picked south and north faces.
+    Word south = 0, north = 0;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Mark != 1) continue;
+        double y = 1e18;
+        for (int32_t k = 0; k < f.PointCount; ++k) y = std::min(y, f.Outline[size_t(k)].Y);
+        (y < 1 ? south : north) = f.FaceNo;
+    }
+    ASSERT_TRUE(south != 0 && north != 0);
+    for (const auto& [face, y1, y2] : {std::tuple{south, 0.0, 300000.0}, std::tuple{north, 300000.0, 600000.0}})
+        for (double x = 315000; x <= 685000; x += 45000) {
+            TTaruRec t{};
+            t.Kind = kKindRafter;
+            t.FaceNo = face;
+            t.Width = 4500;
+            t.P1 = {x, y1};
+            t.P2 = {x, y2};
+            m.Taru.Append(t);
+        }
+    TRecordingProgressWindow progress;
+    SetCommandProgressFactory([&progress] { return std::make_unique<TForwardingProgress>(progress); });
+    TRoplAutValues page;
+    page.Sheathing.Width = 91000;
+    page.Sheathing.Height = 182000;
+    page.Kind = 0;  // 縦割付 on the page; these commands always lay rows along the eave
+    roof.Queue(page);
+    ScriptedDialogs().QueueText("455");
+    h.Confirm();
+    SetCommandProgressFactory(nullptr);
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(ScriptedDialogs().Queries().size(), 1u);
+    EXPECT_EQ(ScriptedDialogs().Queries()[0].caption, "垂木割付スパン");
+    ASSERT_FALSE(progress.Captions().empty());
+    EXPECT_EQ(progress.Captions().front(), "野地合板自動割付中...");
+    EXPECT_TRUE(progress.Finished());
+    std::set<Word> faces;
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TRoplRec p = m.Ropl[i];
+        faces.insert(p.FaceNo);
+        EXPECT_EQ(int(p.Orientation), 1);
+    }
+    EXPECT_EQ(faces, (std::set<Word>{south, north}));
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+}
+
+// The boards of the south eave of the hip roof (slope 4/10).
+std::vector<TRoofBoardRec> BoardsOfKind(Byte Kind) {
+    std::vector<TRoofBoardRec> out;
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i)
+        if (m.RoofBoards[i].Kind == Kind) out.push_back(m.RoofBoards[i]);
+    return out;
+}
+
+TEST_F(RoofInput, FasciaOnAFourTenthsEaveShowsItsWidthSquareToTheSlope) {
+    HipRoof();
+    TRoofBoardInputValues page;
+    page.Section.Width = 3000;  // 30 mm
+    page.Section.Height = 18000;
+    roof.Queue(page);
+    h.Start(cOpNose_Inp, 35);
+    h.Click({500000, 0});
+    h.Click({500000, 0});  // the same edge again
+    EXPECT_EQ(h.Step().Count1, 1);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    const std::vector<TRoofBoardRec> boards = BoardsOfKind(35);
+    ASSERT_EQ(boards.size(), 1u);
+    // 30 x 10 / sqrt(116) mm in plan, the centre line half that outside.
+    const double plan = 3000 * 10 / std::sqrt(116.0);
+    EXPECT_NEAR(plan, 2785.4, 0.05);
+    const TRoofBoardRec b = boards[0];
+    const TPoint2D p = b.P1, q = b.P2;
+    EXPECT_NEAR(double(b.Width), plan, 1e-6);
+    EXPECT_NEAR(p.Y, -1392.7, 0.05);
+    EXPECT_NEAR(q.Y, -1392.7, 0.05);
+    // Between two hips the fascia runs to the hip lines moved out.
+    EXPECT_NEAR(std::min(p.X, q.X), -plan / 2, 1e-3);
+    EXPECT_NEAR(std::max(p.X, q.X), 1000000 + plan / 2, 1e-3);
+    EXPECT_EQ(h.Step().Count1, 0);
+}
+
+TEST_F(RoofInput, FasciaWithThePlumbCutKeepsItsWidth) {
+    HipRoof();
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) m.Keta[i].Flags = m.Keta[i].Flags | 8192;
+    TRoofBoardInputValues page;
+    page.Section.Width = 3000;
+    page.Section.Height = 18000;
+    roof.Queue(page);
+    h.Start(cOpNose_Inp, 35);
+    h.Click({500000, 0});
+    h.Confirm();
+    const std::vector<TRoofBoardRec> boards = BoardsOfKind(35);
+    ASSERT_EQ(boards.size(), 1u);
+    const TPoint2D p = boards[0].P1;
+    EXPECT_NEAR(double(boards[0].Width), 3000, 1e-6);
+    EXPECT_NEAR(p.Y, -1500, 1e-6);
+}
+
+TEST_F(RoofInput, BoardPicksRefuseTheWrongLineKindAndCancelKeepsThem) {
+    HipRoof();
+    h.Start(cOpGabl_Inp, 37);
+    h.Click({500000, 0});  // an eave edge: no barge board there
+    EXPECT_EQ(h.Step().Count1, 0);
+    h.Start(cOpNose_Inp, 35);
+    h.Click({500000, 0});
+    h.Click({1000000, 300000});
+    EXPECT_EQ(h.Step().Count1, 2);
+    h.Confirm();  // the page is cancelled
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(h.Step().Count1, 2);
+    EXPECT_TRUE(BoardsOfKind(35).empty());
+    TRoofBoardInputValues page;
+    page.Section.Width = 3000;
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(BoardsOfKind(35).size(), 2u);
+}
+
+TEST_F(RoofInput, ATwentyFirstBoardEdgeIsRefusedWithAMessage) {
+    HipRoof();
+    h.Start(cOpNose_Inp, 35);
+    h.Click({500000, 0});
+    // As though 19 more edges were picked before this one.
+    h.Step().Count1 = cBoardEdgeLimit;
+    ScriptedDialogs().Reset();
+    h.Click({1000000, 300000});
+    EXPECT_EQ(h.Step().Count1, cBoardEdgeLimit);
+    EXPECT_EQ(ScriptedDialogs().LastText(), cBoardEdgeLimitMessage);
+}
+
+TEST_F(RoofInput, VergeSideRaftersRunAlongTheEaveBetweenTheBoundingLines) {
+    HipRoof();
+    BuildingModel& m = Model();
+    // Two rafters across the eave of the south face bound the new ones.
+    for (double x : {300000.0, 700000.0}) {
+        TTaruRec t{};
+        t.Kind = kKindRafter;
+        t.Width = 4500;
+        t.P1 = {x, 0};
+        t.P2 = {x, 300000};
+        m.Taru.Append(t);
+    }
+    h.Start(cOpTaru_YokoAuto, kKindRafter);
+    h.Click({500000, 100000});  // the south face
+    EXPECT_EQ(h.Step().Step, 1);
+    h.Move({310000, 150000});  // nearest the rafter at x = 3000 mm
+    EXPECT_NEAR(h.Step().Pt1.X, 300000, 1e-6);
+    h.Click({310000, 150000});
+    EXPECT_EQ(h.Step().Step, 2);
+    h.Move({690000, 150000});
+    EXPECT_NEAR(h.Step().Pt2.X, 700000, 1e-6);
+    h.Click({650000, 150000});  // the start (the pointer stays nearer x = 7000 mm)
+    EXPECT_EQ(h.Step().Step, 3);
+    EXPECT_NEAR(h.Step().Pt2.X, 700000, 1e-6);
+    const double startY = h.Step().Pt3.Y;
+    TTaruOfsValues page;
+    page.Value = 60000;  // 600 mm along the slope
+    page.Rafter.Width = page.Rafter.Height = 4500;
+    roof.Queue(page);
+    const int32_t before = m.Taru.Count();
+    h.Click({650000, 150000});  // confirms
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_GT(m.Taru.Count(), before);
+    const double step = 60000 * 10 / std::sqrt(116.0);
+    EXPECT_NEAR(step / 100, 557.09, 0.005);
+    for (int32_t i = before + 1; i <= m.Taru.Count(); ++i) {
+        const TTaruRec t = m.Taru[i];
+        const TPoint2D a = t.P1, b = t.P2;
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(a.Y, b.Y, 1e-6);
+        EXPECT_NEAR(std::min(a.X, b.X), 300000, 1e-6);
+        EXPECT_NEAR(std::max(a.X, b.X), 700000, 1e-6);
+        EXPECT_GT(a.Y, 0);
+        EXPECT_LT(a.Y, 300000);
+        const double k = (a.Y - startY) / step;
+        EXPECT_NEAR(k, std::round(k), 1e-9);
+    }
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(m.RoofFaces[i].Mark, 0);
+}
+
+TEST_F(RoofInput, VergeSideRaftersWithANilPitchAreRefusedAndTheFaceStays) {
+    HipRoof();
+    h.Start(cOpTaru_YokoAuto, kKindRafter);
+    h.Click({500000, 100000});
+    h.Click({500000, 100000});
+    h.Click({500000, 150000});
+    ASSERT_EQ(h.Step().Step, 3);
+    TTaruOfsValues page;  // pitch 0
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(ScriptedDialogs().LastText(), cBargeRafterPitchMessage);
+    EXPECT_EQ(Model().Taru.Count(), 0);
+    EXPECT_EQ(h.Step().Step, 3);
 }
 
 }  // namespace

@@ -86,7 +86,12 @@ uint8_t ConfirmLayout(TEditorServices& F, TOpeType Op, const TInpVar& V) {
     } else if (Op == cOpTaru_Poly) {
         TTaruAutValues page;
         if (!panel.ReadTaruAut(CallAt(F, "垂木の入力"), page) || !PitchGiven(page.Pitch)) return crNothing;
-        made = LayRaftersOnGrid(V.Pt4, GridSection(page.Rafter), GridSection(page.BargeRafter), page.Pitch);
+        TRafterGridBoards boards;
+        boards.Fascia = page.WithFascia != 0;
+        boards.BargeBase = page.WithBargeBoard != 0;
+        boards.FasciaSection = GridSection(page.Fascia);
+        boards.BargeBaseSection = GridSection(page.BargeBoard);
+        made = LayRaftersOnGrid(V.Pt4, GridSection(page.Rafter), GridSection(page.BargeRafter), page.Pitch, boards);
     } else if (Op == cOpKeep_Poly) {
         TKeepAutValues page;
         if (!panel.ReadKeepAut(CallAt(F, "垂木繋ぎの入力"), page) || !PitchGiven(page.Span)) return crNothing;

@@ -20,11 +20,12 @@
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_orphan_marks.h"
 #include "roof/geometry/roof_sheathing.h"
+#include "roof/geometry/roof_sheathing_rafters.h"
+#include "platform/progress.h"
 
 namespace {
 
 bool WithBasePoint(TOpeType Op) { return Op == cOpRopl_Inp || Op == cOpRopl_Auto_K; }
-// The layouts on the rafters are not built yet.
 bool OnRafters(TOpeType Op) { return Op == cOpRopl_Auto || Op == cOpRopl_Auto_K; }
 
 std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
@@ -76,10 +77,6 @@ uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
     if (!AnyRoofFaceMarked()) return crNothing;
     const Byte kind = F.OpElementKind();
     if (kind != cKindSheathing) return crNothing;
-    if (OnRafters(Op)) {
-        MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
-        return crNothing;
-    }
     TRoplAutValues page;
     TPanelCall call;
     call.Caption = "野地合板の入力";
@@ -109,7 +106,26 @@ uint8_t Confirm(TEditorServices& F, TOpeType Op, const TInpVar& V) {
     o.Side = page.Direction;
     o.RefGiven = WithBasePoint(Op);
     o.Ref = V.Pt4;
-    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+    if (OnRafters(Op)) {
+        if (!(page.Sheathing.Width > 0) || !(page.Sheathing.Height > 0))
+            MessageDlg(cBoardSizeMessage, mtWarning, {mbOK});
+        // These two always lay rows along the eave from the eave side.
+        TRoplRafterOptions r;
+        r.Type = page.Type;
+        r.Orientation = 1;
+        r.RefGiven = Op == cOpRopl_Auto_K;
+        r.Ref = V.Pt4;
+        double span = -1;
+        const std::unique_ptr<TProgressWindow> window = NewCommandProgressWindow();
+        TProgressScope progress(*window, "野地合板自動割付中...", 0);
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+            if (m.RoofFaces[i].Mark != 1) continue;
+            m.RoofFaces[i].Mark = 0;
+            if (LayoutRoplOnRafters(kind, i, page.Sheathing.Width, page.Sheathing.Height, sec, r, span))
+                changed = true;
+        }
+    }
+    for (int32_t i = 1; i <= m.RoofFaces.Count() && !OnRafters(Op); ++i) {
         if (m.RoofFaces[i].Mark != 1) continue;
         m.RoofFaces[i].Mark = 0;
         if (Op == cOpRopl_Sele) o.Ref = m.RoofFaces[i].Outline[0];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "core/numeric_helpers.h"
@@ -19,6 +20,9 @@
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_outline_helpers.h"
 #include "roof/placement/rafter_placement.h"
+#include "roof/placement/roof_board_placement.h"
+#include "roof/geometry/roof_element_search.h"
+#include "core/segment_overlap.h"
 #include "roof/placement/roof_member_placement.h"
 
 namespace {
@@ -172,10 +176,101 @@ bool InBargeOverhang(const TPiece& P) {
     return Poly_PointInside(P.A, eave.data(), n) == 0 || Poly_PointInside(P.B, eave.data(), n) == 0;
 }
 
+constexpr Byte kKindFascia = 35, kKindBargeBase = 37;
+
+struct TBoardItem {
+    Byte Kind = 0;
+    Byte Floor = 0;
+    Word FaceNo = 0;
+    TRoofGridSection Section;
+    double PlanWidth = 0;
+    TPoint2D A, B;
+};
+
+// The kind of the roof line along face edge A-B (-1 without one).
+int32_t EdgeLineKind(const TGridFace& F, const TPoint2D& A, const TPoint2D& B) {
+    const double za = FaceHeight(F.Rec, A), zb = FaceHeight(F.Rec, B);
+    const Integer line = FindRoofLineAlong3D(A, B, F.Rec.Floor, ~TRoofLineKinds(0), 999900, zb, za);
+    return line == 0 ? -1 : Model().RoofLines[line].LineKind;
+}
+
+// Whether P is an end of a verge (ケラバ) line of the storey.
+bool VergeEndAt(const TPoint2D& P, Byte Floor) {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) {
+        const TRoofLineRec l = m.RoofLines[i];
+        if (l.LineKind != 1 || l.Floor != Floor) continue;
+        if (Pt_Near(l.P1, P) || Pt_Near(l.P2, P)) return true;
+    }
+    return false;
+}
+
+bool LineCross(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2, TPoint2D& X) {
+    const double dx1 = A2.X - A1.X, dy1 = A2.Y - A1.Y, dx2 = B2.X - B1.X, dy2 = B2.Y - B1.Y;
+    const double den = dx1 * dy2 - dy1 * dx2;
+    const double len = std::hypot(dx1, dy1) * std::hypot(dx2, dy2);
+    if (len <= 0 || std::fabs(den) / len < 1e-9) return false;
+    const double t = ((B1.X - A1.X) * dy2 - (B1.Y - A1.Y) * dx2) / den;
+    X = {A1.X + dx1 * t, A1.Y + dy1 * t};
+    return true;
+}
+
+void AddFascias(const TGridFace& F, const TRoofGridSection& S, std::vector<TBoardItem>& Items) {
+    const BuildingModel& m = Model();
+    const TKetaRec k = m.Keta[F.Keta];
+    const TRoofBodyRec body = m.RoofBodies[FindRoofBody(F.Rec.RoofBodyID)];
+    const Byte shape = GetKetaSideMode(body.EaveEndShape, F.Keta);
+    const double num = k.SlopeNum / 100, den = k.SlopeDen / 100, l = std::hypot(num, den);
+    const double D = shape == 1 || l <= 0 ? S.Width : S.Width * den / l;
+    const int32_t n = int32_t(F.Ring.size()) - 1;
+    for (int32_t e = 0; e < n; ++e) {
+        const TPoint2D a = F.Ring[size_t(e)], b = F.Ring[size_t(e + 1)];
+        if (Pt_IsNear(a, b) || EdgeLineKind(F, a, b) != 0) continue;
+        const double out = Pt_Angle(a.X, a.Y, b.X, b.Y) - std::numbers::pi / 2;
+        TPoint2D p1 = Pt_Polar(a, out, D / 2), p2 = Pt_Polar(b, out, D / 2);
+        // Each end meets the line of the neighbouring edge, but not where
+        // that edge's corner is the end of a verge.
+        const TPoint2D pa = F.Ring[size_t((e - 1 + n) % n)], nb = F.Ring[size_t((e + 2) % n)];
+        TPoint2D x;
+        if (!VergeEndAt(a, F.Rec.Floor) && LineCross(p1, p2, pa, a, x)) p1 = x;
+        if (!VergeEndAt(b, F.Rec.Floor) && LineCross(p1, p2, b, nb, x)) p2 = x;
+        Items.push_back({kKindFascia, F.Rec.Floor, F.Rec.FaceNo, S, D, p1, p2});
+    }
+}
+
+void AddBargeBases(const TGridFace& F, const TRoofGridSection& S, std::vector<TBoardItem>& Items) {
+    const TKetaRec k = Model().Keta[F.Keta];
+    const double e = NormAngle(Pt_Angle(k.P1.X, k.P1.Y, k.P2.X, k.P2.Y) + std::numbers::pi / 2);
+    const int32_t n = int32_t(F.Ring.size()) - 1;
+    for (int32_t j = 0; j < n; ++j) {
+        const TPoint2D a = F.Ring[size_t(j)], b = F.Ring[size_t(j + 1)];
+        if (Pt_IsNear(a, b) || EdgeLineKind(F, a, b) != 1) continue;
+        const double dir = Pt_Angle(a.X, a.Y, b.X, b.Y);
+        TPoint2D p1 = Pt_Polar(a, dir - std::numbers::pi / 2, S.Width / 2);
+        TPoint2D p2 = Pt_Polar(b, dir - std::numbers::pi / 2, S.Width / 2);
+        if (NormAngle(e - dir - std::numbers::pi) <= 0.00001) std::swap(p1, p2);
+        Items.push_back({kKindBargeBase, F.Rec.Floor, F.Rec.FaceNo, S, S.Width, p1, p2});
+    }
+}
+
+// Boards of one kind and face that meet end to end become one.
+void MergeBoards(std::vector<TBoardItem>& Items) {
+    for (size_t i = Items.size(); i-- > 1;) {
+        for (size_t j = 0; j < i; ++j) {
+            if (Items[j].Kind != Items[i].Kind || Items[j].FaceNo != Items[i].FaceNo) continue;
+            TPoint2D c1, c2;
+            if (!Seg_OverlapPart(Items[j].A, Items[j].B, Items[i].A, Items[i].B, 100, c1, c2)) continue;
+            Items[j].A = c1, Items[j].B = c2;
+            Items.erase(Items.begin() + std::ptrdiff_t(i));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 Integer LayRaftersOnGrid(const TPoint2D& Reference, const TRoofGridSection& Rafter,
-                         const TRoofGridSection& BargeRafter, Double Pitch) {
+                         const TRoofGridSection& BargeRafter, Double Pitch, const TRafterGridBoards& Boards) {
     const std::vector<TGridFace> all = MarkedFaces();
     if (all.empty()) return 0;
     if (PitchRefused(Pitch)) return 0;
@@ -184,13 +279,26 @@ Integer LayRaftersOnGrid(const TPoint2D& Reference, const TRoofGridSection& Raft
     const std::vector<TGridFace> faces = TakingPart(all);
     const std::vector<TPiece> pieces = GridPieces(faces, Reference, Pitch);
     const Byte layer = RoofMemberCategory(kKindRafter);
+    std::vector<TBoardItem> bases, fascias;
+    for (const TGridFace& f : faces) {
+        if (Boards.Fascia) AddFascias(f, Boards.FasciaSection, fascias);
+        if (Boards.BargeBase) AddBargeBases(f, Boards.BargeBaseSection, bases);
+    }
+    MergeBoards(bases);
+    MergeBoards(fascias);
+    const Integer boardsBefore = m.RoofBoards.Count();
+    for (const std::vector<TBoardItem>* items : {&bases, &fascias})
+        for (const TBoardItem& b : *items)
+            PlaceRoofBoards(b.Kind, m.RoofBoards.Count(), 0, b.Floor, b.A, b.B, b.Section.Material,
+                            b.Section.WidthCode, b.Section.HeightCode, b.Section.Width, b.Section.Height, b.PlanWidth,
+                            b.FaceNo);
     for (const TPiece& p : pieces) {
         const TRoofGridSection& s = InBargeOverhang(p) ? BargeRafter : Rafter;
         PlaceRafters(kKindRafter, 0, m.Taru.Count(), p.Face->Rec.Floor, p.A, p.B, s.Material, s.WidthCode,
                      s.HeightCode, s.Width, s.Height, p.Face->Rec.FaceNo, 0, 0, layer);
     }
     ClearRoofFaceMarks();
-    return m.Taru.Count() - before;
+    return (m.Taru.Count() - before) + (m.RoofBoards.Count() - boardsBefore);
 }
 
 Integer LayClimbingBeamsOnGrid(const TPoint2D& Reference, const TRoofGridSection& Section, Double Pitch,

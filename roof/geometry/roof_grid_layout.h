@@ -23,11 +23,19 @@ constexpr const char* cGridPitchMessage = "配置間隔が0以下のため割り
 // A pass lays at most this many grid lines.
 constexpr int32_t cGridLineLimit = 10000;
 
+// The boards laid with the rafters: 鼻隠し along the eave edges and
+// 破風下地板 along the verge edges of the marked faces.
+struct TRafterGridBoards {
+    bool Fascia = false, BargeBase = false;
+    TRoofGridSection FasciaSection, BargeBaseSection;
+};
+
 // 垂木 on every grid piece of the marked faces, the barge-rafter section on
 // pieces in the gable overhang (not crossing the eave line and leaving the
-// eave outline). Returns the number of records made.
+// eave outline), with the boards asked for. Returns the number of records
+// made (rafters and boards).
 Integer LayRaftersOnGrid(const TPoint2D& Reference, const TRoofGridSection& Rafter,
-                         const TRoofGridSection& BargeRafter, Double Pitch);
+                         const TRoofGridSection& BargeRafter, Double Pitch, const TRafterGridBoards& Boards = {});
 // 登り梁 on every grid piece, with the heights of its face's plane; Method
 // and Attr2 go to the member placement unchanged. Returns the members made.
 Integer LayClimbingBeamsOnGrid(const TPoint2D& Reference, const TRoofGridSection& Section, Double Pitch,

@@ -138,6 +138,45 @@ TEST_F(GableGrid, ARidgeCrossingWithoutItsOtherSideGivesNoTie) {
     EXPECT_EQ(r.M->Rosu.Count(), 0);
 }
 
+TEST_F(GableGrid, FasciaAndBargeBasesLieOutsideTheirEdgesAndCountInTheResult) {
+    const int32_t face = r.Face(south, RoofMemberCategory(33));
+    AddRoofLine({0, 0}, {1000000, 0}, r.Storey, face, 0);
+    AddRoofLine({1000000, 0}, {1000000, 500000}, r.Storey, face, 1);
+    AddRoofLine({0, 500000}, {0, 0}, r.Storey, face, 1);
+    BuildingModel& m = *r.M;
+    m.RoofFaces[face].Mark = 1;
+    TRafterGridBoards boards;
+    boards.Fascia = boards.BargeBase = true;
+    boards.FasciaSection = Section(3000, 18000);
+    boards.BargeBaseSection = Section(1500, 18000);
+    const Integer made = LayRaftersOnGrid({0, 0}, Section(4500, 4500), Section(4500, 4500), 45500, boards);
+    EXPECT_EQ(made, m.Taru.Count() + m.RoofBoards.Count());
+    EXPECT_EQ(m.Taru.Count(), 21);
+    // 30 mm square to a 3/10 slope is 30 x 10 / sqrt(109) mm in plan; the
+    // fascia keeps its ends at the verge corners, then the placement carries
+    // them onto the barge bases laid first, 7.5 mm outside the verges.
+    const double d = 3000 * 10 / std::sqrt(109.0);
+    int fascias = 0, bases = 0;
+    for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
+        const TRoofBoardRec b = m.RoofBoards[i];
+        const TPoint2D p = b.P1, q = b.P2;
+        SCOPED_TRACE(i);
+        if (b.Kind == 35) {
+            ++fascias;
+            EXPECT_NEAR(p.Y, -d / 2, 1e-6);
+            EXPECT_NEAR(q.Y, -d / 2, 1e-6);
+            EXPECT_NEAR(std::min(p.X, q.X), -750, 1e-6);
+            EXPECT_NEAR(std::max(p.X, q.X), 1000750, 1e-6);
+        } else if (b.Kind == 37) {
+            ++bases;
+            EXPECT_NEAR(std::fabs(p.X - 500000), 500750, 1e-6);  // half of 15 mm outside each verge
+            EXPECT_NEAR(p.X, q.X, 1e-6);
+        }
+    }
+    EXPECT_EQ(fascias, 1);
+    EXPECT_EQ(bases, 2);
+}
+
 // Eave lines all round, the south face reaching 500 mm past both gables:
 // the rafters out there take the barge-rafter section.
 TEST(GridRafters, RaftersInTheGableOverhangTakeTheBargeSection) {

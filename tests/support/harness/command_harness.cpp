@@ -13,6 +13,8 @@
 #include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/commands/roof_offset_commands.h"
+#include "roof/commands/roof_barge_rafter_commands.h"
+#include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_sheathing_commands.h"
 
 TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, double WorldY)
@@ -44,6 +46,8 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofGridCommands(real);
     InstallRoofOffsetCommands(real);
     InstallRoofSheathingCommands(real);
+    InstallRoofBoardCommands(real);
+    InstallRoofBargeRafterCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();
