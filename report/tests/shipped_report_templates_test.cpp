@@ -42,6 +42,15 @@ bool IsHeadingTag(const std::string& Name) {
     return false;
 }
 
+// "PAGE<chapter>-<item>": a heading's mark in the heading guide.
+bool IsPageMark(const std::string& Name, uint8_t Chapter) {
+    const std::string head = "PAGE" + std::to_string(Chapter) + "-";
+    if (Name.rfind(head, 0) != 0 || Name.size() == head.size()) return false;
+    for (size_t i = head.size(); i < Name.size(); ++i)
+        if (Name[i] < '0' || Name[i] > '9') return false;
+    return true;
+}
+
 // Quantity names of a chapter with their unit and numbered forms.
 std::set<std::string> QuantityNames(uint8_t Chapter) {
     std::set<std::string> names;
@@ -105,7 +114,7 @@ TEST_F(ShippedWallQuantityTemplates, EveryRecordTagQuantityAndTableIsKnown) {
             for (const std::string& t : Tokens(Text, '$'))
                 EXPECT_TRUE(IsHeadingTag(t) || FindWallQuantityTag("$" + t + "$")) << Where << ": $" << t << "$";
             for (const std::string& q : Tokens(Text, '%'))
-                EXPECT_TRUE(quantities.count(q)) << Where << ": %" << q << "% (chapter " << int(chapter) << ")";
+                EXPECT_TRUE(quantities.count(q) || IsPageMark(q, chapter)) << Where << ": %" << q << "% (chapter " << int(chapter) << ")";
         };
         for (const std::string& line : lines) {
             const std::vector<std::string> f = SplitTemplateFields(line);
