@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,12 @@ std::string Shell(const std::string& Command) {
 std::string PdfText(const std::string& Pdf, int Page) {
     return Shell("pdftotext -layout -f " + std::to_string(Page) + " -l " + std::to_string(Page) + " '" + Pdf +
                  "' - 2>/dev/null");
+}
+
+int PdfPages(const std::string& Pdf) {
+    const std::string info = Shell("pdfinfo '" + Pdf + "' 2>&1");
+    const size_t p = info.find("Pages:");
+    return p == std::string::npos ? -1 : std::atoi(info.c_str() + p + 6);
 }
 
 // The two-storey box calculated (K2, heavy roof) into the results root,
@@ -91,9 +98,7 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
     const std::string pdf = fFolder.Path() + "/report.pdf";
     ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
 
-    const std::string info = Shell("pdfinfo '" + pdf + "' 2>&1");
-    EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
-    EXPECT_NE(info.find(" " + std::to_string(k.Paper.PageCount) + "\n"), std::string::npos) << info;
+    EXPECT_EQ(PdfPages(pdf), k.Paper.PageCount);
 
     EXPECT_NE(PdfText(pdf, 1).find(PathToUtf8("壁量計算書")), std::string::npos) << PdfText(pdf, 1);
     const int check = GuidePage(k, "壁量のチェック");
@@ -114,6 +119,36 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
     EXPECT_NE(c7.find(PathToUtf8("バランスよい壁配置のチェック")), std::string::npos) << c7;
     for (const char* v : {"6.6248", "2.186", "1.391", "9.100", "13.084", "4.163"})
         EXPECT_NE(c7.find(v), std::string::npos) << v << "\n" << c7;
+}
+
+// The east ground-floor wall without a face: chapter 6 still passes in Y
+// of storey 1 (9.10 / 8.745), chapter 7 marks its balance failed.
+TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
+    TTwoStoreyBoxHouse h(1);
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
+    w->show();
+    QApplication::processEvents();
+    const TStatement_Kijun& k = w->State().Kijun;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
+    EXPECT_EQ(PdfPages(pdf), k.Paper.PageCount);
+    const int check = GuidePage(k, "壁量のチェック");
+    const int balance = GuidePage(k, "バランスよい壁配置のチェック");
+    ASSERT_GT(check, 0);
+    ASSERT_GE(balance, check);
+    std::string c6, c7;
+    for (int p = check; p < balance; ++p) c6 += PdfText(pdf, p);
+    for (int p = balance; p <= k.Paper.PageCount; ++p) c7 += PdfText(pdf, p);
+    if (balance == check) c6 = PdfText(pdf, check).substr(0, PdfText(pdf, check).find(PathToUtf8("バランスよい")));
+    // Seismic 1.041 passes; wind 9.10 / 16.432 = 0.554 fails.
+    const size_t seismic = c6.find("1.041");
+    ASSERT_NE(seismic, std::string::npos) << c6;
+    EXPECT_EQ(c6.find("OK", seismic), c6.find_first_not_of(' ', seismic + 5)) << c6;
+    EXPECT_NE(c6.find("0.554"), std::string::npos) << c6;
+    // The balance judgements print ○ and ×.
+    EXPECT_NE(c7.find(PathToUtf8("×")), std::string::npos) << c7;
+    EXPECT_NE(c7.find("0.000"), std::string::npos) << c7;
 }
 
 }  // namespace
