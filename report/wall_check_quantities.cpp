@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/keisan_env.h"
 #include "core/keisan_report_units.h"
 #include "core/project_settings.h"
 #include "geometry/tolerance.h"
+#include "model/tables/level_heights.h"
 #include "platform/exceptions.h"
 #include "report/report_format.h"
 #include "report/report_window_state.h"
@@ -19,7 +21,9 @@ namespace {
 
 constexpr const char* cDitto = "〃1〃";
 constexpr double cEps = 1e-4;
-constexpr uint8_t cFirstChapter = 8, cLastChapter = 13;
+constexpr uint8_t cFirstChapter = 6, cLastChapter = 13;
+constexpr uint8_t cAllowableWallChapter = 8;
+constexpr int cAllowableWallSection = 4;
 
 using TOpt = std::optional<std::string>;
 
@@ -343,10 +347,177 @@ TChapterQuantityTable PerimeterJoints() {
                       value(5, 0, false)});
 }
 
+// ---- chapter 6: the 令46条 wall-quantity check over the wall-quantity rows.
+// Values 1..30 in record order: area, well area, attic A, attic h, A×h/2.1,
+// floor area, W, H, elevation area, total, cumulative, seismic floor area,
+// unit, required, wind area, unit, required, wall length, apportioning
+// ratio, ratio 1..3, ratio, wall amount, line amount, existing, the check's
+// seismic required and ratio, its wind required and ratio. Flags 3..5 the
+// ratios that count, 6 oblique, 7 by hand.
+std::vector<TChapterQuantity> WallQuantityCheckItems() {
+    using TList = TList_Statement_Work_Hekiryou;
+    using TRow = TStatement_Work_Hekiryou;
+    constexpr auto list = &TStatement_Work::Hekiryou;
+    using TBody = std::function<TOpt(const TQuantityCall&, const TList&, int, const TRow&)>;
+    auto row = [list](TBody Body, int LastNumber = 0) { return Rows<TList, TRow>(list, Body, LastNumber); };
+    const auto top = [] { return static_cast<int>(gBuildInfo.FloorCount) + 1; };
+    // A row of the same storey as the one above continues its cell.
+    auto sameStorey = [](TBody Body) -> TBody {
+        return [Body](const TQuantityCall& C, const TList& L, int R, const TRow& Row) -> TOpt {
+            TOpt v = Body(C, L, R, Row);
+            if (v && R > 0 && L.GetItem(R - 1)->Floor == Row.Floor) return std::string(cDitto);
+            return v;
+        };
+    };
+    auto field = [](int K, uint8_t Source) -> TBody {
+        return [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt { return Fmt(C, Source, R.Value(K)); };
+    };
+    auto belowTop = [top](int K) -> TBody {
+        return [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return R.Floor == top() ? std::string("-") : Fmt(C, 6, R.Value(K));
+        };
+    };
+    auto aboveGround = [](int K, uint8_t Source) -> TBody {
+        return [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return R.Floor == 1 ? std::string("-") : Fmt(C, Source, R.Value(K));
+        };
+    };
+    auto unlessDitto = [](std::string TRow::*Text, int K, uint8_t Source) -> TBody {
+        return [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return R.*Text == cDitto ? std::string(cDitto) : Fmt(C, Source, R.Value(K));
+        };
+    };
+    std::vector<TChapterQuantity> q;
+    q.push_back(row(belowTop(1)));
+    q.push_back(row(sameStorey(belowTop(2))));
+    q.push_back(row(sameStorey(aboveGround(3, 6))));
+    q.push_back(row(sameStorey(aboveGround(4, 1))));
+    q.push_back(row(sameStorey(aboveGround(5, 6))));
+    q.push_back(row(sameStorey(belowTop(6))));
+    q.push_back(row(field(7, 3)));
+    q.push_back(row(field(8, 3)));
+    q.push_back(row(field(9, 6)));
+    q.push_back(row(unlessDitto(&TRow::Direction, 10, 6)));
+    q.push_back(row(unlessDitto(&TRow::Direction, 11, 6)));
+    q.push_back(row(field(12, 6)));
+    q.push_back(row(field(13, 15)));
+    q.push_back(row(field(14, 3)));
+    q.push_back(row(field(15, 6)));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int R, const TRow& Row) -> TOpt {
+        return R > 0 ? std::string(cDitto) : Fmt(C, 15, Row.Value(16));
+    }));
+    q.push_back(row(field(17, 3)));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        return (R.Flag(6) == 1 ? "(斜)" : "") + Fmt(C, 1, R.Value(18));
+    }));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        const double a = R.Value(19);
+        if (EqualEps(a, 0, cEps) || EqualEps(a, 1, cEps)) return "";
+        return "(" + Fmt(C, 0, a) + ")";
+    }));
+    q.push_back(row(
+        [](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            if (C.Number >= 1 && C.Number <= 3)
+                return R.Flag(2 + C.Number) == 1 ? Fmt(C, 0, R.Value(19 + C.Number)) : "";
+            return (R.Flag(7) == 1 ? "(手)" : "") + Fmt(C, 0, R.Value(23));
+        },
+        5));
+    q.push_back(row(field(24, 1)));
+    q.push_back(row(unlessDitto(&TRow::AxisText, 25, 3)));
+    q.push_back(row(field(26, 3)));
+    q.push_back(row(sameStorey(field(27, 3))));
+    q.push_back(row(field(28, 0)));
+    q.push_back(row(field(29, 3)));
+    q.push_back(row(field(30, 0)));
+    return q;
+}
+
+// ---- chapter 7: quarter-division balance and eccentricity over the
+// balance rows. Values 1..19: quarter area, balcony, attic, floor area for
+// walls, unit, required, existing 46, ratio 46, wall-rate ratio 46,
+// existing perf, ratio perf, wall-rate ratio perf, centroid, rigidity
+// centre, stiffness moment, KT, elastic radius, eccentricity, its ratio;
+// WallQty / WallQtyPerf the wall amounts. Flag3 the wall-rate judgement.
+// With Numbered (the allowable-stress report) the forms 1..3 exist on
+// items 6, 7, 8, 10, 11: 1 the 令46条 field, others the performance one.
+std::vector<TChapterQuantity> BalanceItems(bool Numbered, size_t Count) {
+    using TList = TList_Statement_Work_Balance;
+    using TRow = TStatement_Work_Balance;
+    constexpr auto list = &TStatement_Work::Balance;
+    using TBody = std::function<TOpt(const TQuantityCall&, const TList&, int, const TRow&)>;
+    auto row = [list, Numbered](TBody Body, bool HasNumbers = false) {
+        return Rows<TList, TRow>(list, Body, Numbered && HasNumbers ? 3 : 0);
+    };
+    auto perf = [Numbered](const TQuantityCall& C) { return Numbered && C.Number != 1; };
+    auto field = [](int K, uint8_t Source) -> TBody {
+        return [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt { return Fmt(C, Source, R.Value(K)); };
+    };
+    auto either = [perf](int K46, int KPerf, uint8_t Source) -> TBody {
+        return [=](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return Fmt(C, Source, R.Value(perf(C) ? KPerf : K46));
+        };
+    };
+    std::vector<TChapterQuantity> q;
+    q.push_back(row(field(1, 6)));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        return ReportEnv(C.State).BalanceFlpl ? Fmt(C, 6, R.Value(2)) : std::string("-");
+    }));
+    q.push_back(row(field(3, 6)));
+    q.push_back(row(field(4, 6)));
+    q.push_back(row(field(5, 15)));
+    q.push_back(row(field(6, 3)));
+    q.push_back(row(
+        [perf](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            return Fmt(C, 1, perf(C) ? R.WallQtyPerf : R.WallQty);
+        },
+        true));
+    q.push_back(row(
+        [perf](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            if (R.AxisText == cDitto) return std::string(cDitto);
+            return Fmt(C, 3, R.Value(perf(C) ? 10 : 7));
+        },
+        true));
+    q.push_back(row(either(7, 10, 3), true));
+    q.push_back(row(field(6, 3)));
+    q.push_back(row(either(8, 11, 0), true));
+    q.push_back(row(
+        [perf](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+            if (R.Direction == cDitto) return std::string(cDitto);
+            if (R.Flag3 == 0) return std::string("-");
+            return Fmt(C, 0, R.Value(perf(C) ? 12 : 9));
+        },
+        true));
+    q.push_back(row(field(13, 3)));
+    q.push_back(row(field(14, 3)));
+    q.push_back(row(field(15, 52)));
+    q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
+        if (R.Direction == "Y" || R.Direction == "Ｙ") return std::string(cDitto);
+        return Fmt(C, 52, R.Value(16));
+    }));
+    q.push_back(row(field(17, 3)));
+    q.push_back(row(field(18, 3)));
+    q.push_back(row(field(19, 0)));
+    q.resize(Count);
+    return q;
+}
+
+TChapterQuantityTable AllowableStressWallItems() {
+    std::vector<TChapterQuantity> q = WallQuantityCheckItems();
+    for (TChapterQuantity& b : BalanceItems(true, 12)) q.push_back(std::move(b));
+    return Table(cAllowableWallSection, std::move(q));
+}
+
 }  // namespace
 
+const TChapterQuantityTable& AllowableStressWallCheckQuantities() {
+    static const TChapterQuantityTable table = AllowableStressWallItems();
+    return table;
+}
+
 const TChapterQuantityTable& WallCheckQuantities(uint8_t Chapter) {
-    static const std::array<TChapterQuantityTable, 6> tables = {ColumnJoints(), PerformanceWalls(),
+    static const std::array<TChapterQuantityTable, 8> tables = {Table(12, WallQuantityCheckItems()),
+                                                                Table(13, BalanceItems(false, 19)),
+                                                                ColumnJoints(), PerformanceWalls(),
                                                                 BearingWallLines(), FloorRatios(),
                                                                 GirthJoints(), PerimeterJoints()};
     if (Chapter < cFirstChapter || Chapter > cLastChapter) throw ERangeError("章番号が範囲外です");
@@ -356,4 +527,5 @@ const TChapterQuantityTable& WallCheckQuantities(uint8_t Chapter) {
 void InstallWallCheckChapterQuantities() {
     for (uint8_t c = cFirstChapter; c <= cLastChapter; ++c)
         SetChapterQuantityTable(cWallQuantityReport, c, &WallCheckQuantities(c));
+    SetChapterQuantityTable(cAllowableStressReport, cAllowableWallChapter, &AllowableStressWallCheckQuantities());
 }
