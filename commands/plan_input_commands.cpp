@@ -3,6 +3,7 @@
 #include "commands/beam_foundation_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
+#include "commands/inside_corner_input.h"
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
 #include "commands/member_face_codes.h"
@@ -23,4 +24,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallElementDeleteCommands(Table);
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
+    InstallInsideCornerCommands(Table);
 }
