@@ -1,6 +1,7 @@
 #include "commands/plan_input_commands.h"
 
 #include "commands/beam_foundation_commands.h"
+#include "commands/column_edit_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
 #include "commands/inside_corner_input.h"
@@ -25,4 +26,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
     InstallInsideCornerCommands(Table);
+    InstallColumnEditCommands(Table);
 }

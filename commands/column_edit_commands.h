@@ -1,0 +1,23 @@
+#pragma once
+
+// Commands that change entered columns: the outside-corner setting per
+// storey and the column join rules.
+
+#include <cstdint>
+
+#include "core/command_handlers.h"
+#include "core/editor_services.h"
+#include "core/operation_codes.h"
+#include "geometry/paint_box.h"
+#include "platform/types.h"
+
+class TInpVar;
+
+uint8_t Cmd_ColumnCornerFlag(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                             uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+// The marker of a column's outside-corner setting: "◇" fixed outside
+// corner, "※" fixed not one, empty automatic.
+const char* CornerFlagMarker(uint8_t Flag);
+
+void InstallColumnEditCommands(TCommandHandlerTable& Table);
