@@ -21,3 +21,8 @@ uint8_t Cmd_ColumnCornerFlag(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 const char* CornerFlagMarker(uint8_t Flag);
 
 void InstallColumnEditCommands(TCommandHandlerTable& Table);
+
+// Apex bolts of two rising beams meeting over a ridge member: input, height
+// change and deletion.
+uint8_t Cmd_GassyouBolt(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                        uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
