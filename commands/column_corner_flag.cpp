@@ -87,4 +87,5 @@ uint8_t Cmd_ColumnCornerFlag(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 void InstallColumnEditCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_ColumnCornerFlag", Cmd_ColumnCornerFlag);
     Table.Install("Cmd_GassyouBolt", Cmd_GassyouBolt);
+    Table.Install("Cmd_ReinforcementColumnInput", Cmd_ReinforcementColumnInput);
 }

@@ -26,3 +26,11 @@ void InstallColumnEditCommands(TCommandHandlerTable& Table);
 // change and deletion.
 uint8_t Cmd_GassyouBolt(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                         uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+// A reinforcement column (type 12) placed against one face of a column and
+// bolted to it.
+uint8_t Cmd_ReinforcementColumnInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
+                                     TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+// The face (0 +X, 1 +Y, 2 -X, 3 -Y) a direction in tenths of a degree points at.
+int ReinforcementFace(double Angle10);
