@@ -87,5 +87,6 @@ uint8_t Cmd_ColumnCornerFlag(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 void InstallColumnEditCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_ColumnCornerFlag", Cmd_ColumnCornerFlag);
     Table.Install("Cmd_GassyouBolt", Cmd_GassyouBolt);
+    Table.Install("Cmd_ColumnMove", Cmd_ColumnMove);
     Table.Install("Cmd_ReinforcementColumnInput", Cmd_ReinforcementColumnInput);
 }

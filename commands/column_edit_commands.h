@@ -34,3 +34,10 @@ uint8_t Cmd_ReinforcementColumnInput(TEditorServices& Form, TQPaintBox* Box, uin
 
 // The face (0 +X, 1 +Y, 2 -X, 3 -Y) a direction in tenths of a degree points at.
 int ReinforcementFace(double Angle10);
+
+// Columns moved by a distance in one of eight directions or to a free point.
+// A move within the column's outline keeps the record and drags the ends of
+// the horizontal members that run into it; a longer move places the column
+// again at the target with its identifier and name.
+uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                       uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
