@@ -3,15 +3,17 @@
 #include "commands/beam_foundation_commands.h"
 #include "commands/calc_input_commands.h"
 #include "commands/ceiling_underlay_commands.h"
+#include "commands/column_edit_commands.h"
 #include "commands/dead_load_change.h"
-#include "commands/opening_frame_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
+#include "commands/inside_corner_input.h"
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
 #include "commands/member_change_commands.h"
 #include "commands/member_face_codes.h"
 #include "commands/nc_check_commands.h"
+#include "commands/opening_frame_commands.h"
 #include "commands/region_input.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
@@ -33,4 +35,6 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
     InstallMemberChangeCommands(Table);
+    InstallInsideCornerCommands(Table);
+    InstallColumnEditCommands(Table);
 }

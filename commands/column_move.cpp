@@ -1,0 +1,275 @@
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "commands/column_edit_commands.h"
+#include "commands/column_input.h"
+#include "commands/command_support.h"
+#include "core/input_state.h"
+#include "core/panel_readers.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/polygon_measures.h"
+#include "core/step_fields.h"
+#include "drawing/rubber_bands.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_lists.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/edits/member_deletion.h"
+#include "model/generation/column_placement.h"
+#include "model/generation/floor_panel_regeneration.h"
+#include "model/outlines/member_outlines.h"
+#include "model/picking/table_pickers.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+
+struct TMoveStep {
+    explicit TMoveStep(TInpVar& V) : S(V) {}
+    TStepFields S;
+    uint8_t& Step() { return S.PointCount; }
+    int32_t& Column() { return S.Pick1; }
+    int32_t& Side() { return S.Side; }
+    TPoint2D& Base() { return S.BasePoint; }
+    TPoint2D& Current() { return S.Pt1; }
+    double Angle() { return Model().Columns[Column()].Angle; }
+};
+
+using TRing = std::array<TPoint2D, 5>;
+
+TRing Footprint(const TPoint2D& At, const TColmRec& C) {
+    TRing o{};
+    PointMemberOutline(At, o, C.Width, C.Depth, C.Angle);
+    o[4] = o[0];
+    return o;
+}
+
+void Select(int32_t I, bool On) {
+    auto& t = Model().Columns;
+    if (I < 1 || I > t.Count()) return;
+    TColmRec r = t[I];
+    r.Mark = On ? 1 : 0;
+    t[I] = r;
+}
+
+double Bottom(const TColmRec& C) { return Model().LevelHeight(C.FloorLo) + C.Z1; }
+double Top(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C.Z2; }
+
+bool HeightsOverlap(double F1, double H1, double F2, double H2) { return LessEps(F1, H2, kEps) && LessEps(F2, H1, kEps); }
+
+// The placement's own overlap refusal, asked before anything is removed so
+// that a refused move leaves the column where it was.
+bool TargetRefused(int32_t Index, const TPoint2D& Target) {
+    const BuildingModel& m = Model();
+    const TColmRec self = m.Columns[Index];
+    const TRing foot = Footprint(Target, self);
+    const double f = Bottom(self), h = Top(self);
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        if (i == Index) continue;
+        const TColmRec c = m.Columns[i];
+        if (!HeightsOverlap(Bottom(c), Top(c), f, h)) continue;
+        const TRing other = Footprint(c.Pos, c);
+        if (Poly_Overlap(other.data(), 5, foot.data(), 5) != 0) {
+            MessageDlg("柱と重なりがあり配置できません。", mtInformation, {mbOK});
+            return true;
+        }
+    }
+    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+        const TTukaRec t = m.Tuka[i];
+        const double tf = m.LevelHeight(t.Floor1) + t.Z1, th = m.LevelHeight(t.Floor2) + t.Z2;
+        if (!HeightsOverlap(tf, th, f, h)) continue;
+        TRing other{};
+        PointMemberOutline(t.Pos, other, t.Width, t.Depth, t.Angle);
+        other[4] = other[0];
+        if (Poly_Overlap(other.data(), 5, foot.data(), 5) != 0) {
+            MessageDlg("小屋束と重なりがあり配置できません。", mtInformation, {mbOK});
+            return true;
+        }
+    }
+    return false;
+}
+
+// The members that run into the column follow a move within its outline.
+void StretchMembers(const TColmRec& C, const TRing& Outline, const TPoint2D& Move) {
+    TStringList list;
+    ListElementsOfKinds(TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
+    const double cBot = Bottom(C), cTop = Top(C);
+    for (int i = 0; i < list.Count(); ++i) {
+        const Integer id = static_cast<Integer>(list.Objects(i));
+        TSegment2D line;
+        GetMemberLine(id, line);
+        for (size_t e = 0; e < 4; ++e) {
+            TPoint2D x;
+            if (Seg_Cross(line.P1, line.P2, Outline[e], Outline[e + 1], x) != 3) continue;
+            const bool endSide = GreaterEps(Pt_Dist(line.P1.X, line.P1.Y, x.X, x.Y),
+                                            Pt_Dist(line.P2.X, line.P2.Y, x.X, x.Y), kEps);
+            double top = 0, bottom = 0;
+            GetMemberHeightsAtPoint(id, endSide ? line.P2 : line.P1, top, bottom);
+            const bool meets = (GreaterEps(top, cBot, kEps) && !GreaterEps(top, cTop, kEps)) ||
+                               (LessEps(bottom, cTop, kEps) && !GreaterEps(cTop, top, kEps) && C.HeadFlag != 0);
+            if (meets) {
+                TPoint2D& p = endSide ? line.P2 : line.P1;
+                if (e == 0 || e == 2) p.Y += Move.Y;
+                else p.X += Move.X;
+                SetMemberLine(id, line);
+            }
+            break;
+        }
+    }
+}
+
+uint8_t DrawMoveBand(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) {
+    TCanvas* c = Form.GetCanvas();
+    if (U.Step() != 1) return 0;
+    if (!c || !Box) return 255;
+    if (Op == cOpColm_MoveM) {
+        DrawCrossMark(*c, *Box, U.Current().X, U.Current().Y);
+    } else if (U.Side() >= 0) {
+        const double a = (U.Angle() + U.Side() * 450) / 1800 * 3.14159265358979323846;
+        const TPoint2D tip = Pt_Polar(U.Base(), a, std::trunc(Form.GridModule() / 4));
+        DrawWorldLine(*c, *Box, U.Base().X, U.Base().Y, tip.X, tip.Y);
+        DrawArrowHead(*c, *Box, U.Base(), tip, false);
+    }
+    return 255;
+}
+
+void EraseBand(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) {
+    if (U.S.BandShown == 255) DrawMoveBand(Form, Box, Op, U);
+    U.S.BandShown = 0;
+}
+
+uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) {
+    BuildingModel& m = Model();
+    if (U.Column() < 1 || U.Column() > m.Columns.Count()) return crNothing;
+    TPoint2D target = U.Current(), move{0, 0};
+    if (Op == cOpColm_Move) {
+        if (U.Side() < 0) return crNothing;
+        TPF301Reader* panel = Form.Panel();
+        if (!panel) return crNothing;
+        TColumnMoveValues v;
+        if (!panel->ReadColmMove(PanelCallAtCursor(Form, "柱の移動"), v)) return crNothing;
+        move = SectorMoveVector(static_cast<uint8_t>(U.Side()), v.Amount, U.Angle());
+        target = {U.Base().X + move.X, U.Base().Y + move.Y};
+    }
+    EraseBand(Form, Box, Op, U);
+    const int32_t index = U.Column();
+    TColmRec c = m.Columns[index];
+    const TRing outline = Footprint(c.Pos, c);
+    if (Poly_PointInside(target, outline.data(), 4) != 0) {
+        StretchMembers(c, outline, move);
+        FloorCutoutsPass(1, index);
+        c.Pos = target;
+        c.Mark = 0;
+        m.Columns[index] = c;
+        FloorCutoutsPass(1, index);
+        DeleteMarked_Floors(0);
+        Form.SetContinuousEnabled(true);
+        return crModelChanged;
+    }
+    if (TargetRefused(index, target)) {
+        Select(index, false);
+        return crStepReset;
+    }
+    const TColmRec copy = c;
+    DeleteColumnWithRefs(m.Columns.Count(), index, true, true, true);
+    const Integer placed = PlaceColumnOrStrut(m.Columns.Count(), target, copy.RefPoint, copy.MatCode1, copy.MatCode2,
+                                              copy.MatCode3, copy.Width, copy.Depth, copy.Angle, copy.ColmType,
+                                              copy.FloorLo, copy.FloorHi, copy.PostByte131, copy.HeadFlag, copy.Z1,
+                                              copy.Z2, copy.Finish, copy.Attr132, copy.Attr133,
+                                              static_cast<Integer>(copy.Exposure), copy.Attr150, copy.Attr151, false);
+    if (placed > 0) {
+        // The placed record keeps its new position, heights and joints; the
+        // rest, with the identifier and name, is the old column's.
+        const TColmRec fresh = m.Columns[placed];
+        TColmRec r = copy;
+        r.Pos = fresh.Pos;
+        r.Z1 = fresh.Z1;
+        r.Z2 = fresh.Z2;
+        r.JointNo1 = fresh.JointNo1;
+        r.JointNo2 = fresh.JointNo2;
+        r.EndFlags1 = fresh.EndFlags1;
+        r.EndFlags2 = fresh.EndFlags2;
+        r.Flags = fresh.Flags;
+        r.Mark = 0;
+        m.Columns[placed] = r;
+    }
+    for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
+        THoldDownRec h = m.HoldDowns[i];
+        h.Flags = h.Flags & ~kFlagMarked;
+        m.HoldDowns[i] = h;
+    }
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+}  // namespace
+
+uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op, uint8_t Floor,
+                       TInpVar& InpVar, uint8_t&) {
+    if (Op != cOpColm_Move && Op != cOpColm_MoveM) return crNothing;
+    TMoveStep u(InpVar);
+    BuildingModel& m = Model();
+    switch (Event) {
+        case ceRestart: u.S.BandShown = DrawMoveBand(Form, Box, Op, u); return crNothing;
+        case ceCandidatePicked:
+            u.Column() = u.S.PickTag;
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked: {
+            if (u.Step() != 0 || u.Column() < 1 || u.Column() > m.Columns.Count()) return crNothing;
+            const TColmRec c = m.Columns[u.Column()];
+            u.Base() = c.Pos;
+            u.Current() = c.Pos;
+            Select(u.Column(), true);
+            u.Step() = 1;
+            u.Side() = -1;
+            return crRedraw;
+        }
+        case ceEnd:
+            EraseBand(Form, Box, Op, u);
+            if (u.Step() == 1) Select(u.Column(), false);
+            return crNothing;
+        default: break;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    TCommandPoint pt = CommandPointOf(Form, Box, Event);
+    const TPoint2D p = pt.Raw;
+    const int code = pt.Code;
+    if (code == 0 && u.Step() == 1) {
+        if (Op == cOpColm_MoveM) {
+            if (u.Side() >= 0 && Pt_Dist(pt.Snapped.X, pt.Snapped.Y, u.Current().X, u.Current().Y) < 1) return crNothing;
+            EraseBand(Form, Box, Op, u);
+            u.Current() = pt.Snapped;
+            u.Side() = 0;
+        } else {
+            const int side = MoveSectorCode(u.Base(), p, u.Angle());
+            if (side == u.Side()) return crNothing;
+            EraseBand(Form, Box, Op, u);
+            u.Side() = side;
+        }
+        u.S.BandShown = DrawMoveBand(Form, Box, Op, u);
+        return crNothing;
+    }
+    if (code == 1 && u.Step() == 0) {
+        const Integer i = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 0);
+        if (i <= 0) return crNothing;
+        u.Column() = i;
+        Form.PostCommandEvent(ceIndexPicked);
+        return crNothing;
+    }
+    if (code == 1 && u.Step() == 1) return Move(Form, Box, Op, u);
+    if (code == 3 && u.Step() == 1) {
+        EraseBand(Form, Box, Op, u);
+        Select(u.Column(), false);
+        u.Step() = 0;
+        return crRedraw;
+    }
+    return crNothing;
+}

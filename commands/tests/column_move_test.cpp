@@ -1,0 +1,128 @@
+// Column moves: a short move drags the member ends, a long one places the
+// column again, a refused one changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "commands/column_edit_commands.h"
+#include "model/generation/column_placement.h"
+#include "model/tables/element_records.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/record_types.h"
+#include "tests/support/harness/command_harness.h"
+
+namespace {
+
+// A 105 mm column at the origin (storey 1 to 2) with an X beam and a Y beam
+// on storey 2 ending at its centre.
+class ColumnMoveTest : public ::testing::Test {
+protected:
+    ColumnMoveTest() {
+        H.Core.SetGridDivision(0);
+        H.Model->LevelHeights = {0, 0, 273000, 546000, 546000, 546000, 546000};
+        Column = PlaceAt({0, 0});
+        TColmRec r = H.Model->Columns[Column];
+        r.Name = "C1";
+        H.Model->Columns[Column] = r;
+        XBeam = Beam({-182000, 0}, {0, 0});
+        YBeam = Beam({0, -182000}, {0, 0});
+        Show();
+    }
+    int32_t PlaceAt(const TPoint2D& At) {
+        return PlaceColumnOrStrut(H.Model->Columns.Count(), At, At, -1, 1, 2, 10500, 10500, 0, 1, 1, 2, 0, 0, 0, 0,
+                                  0, 0, 0, 0, 0, 0, false);
+    }
+    int32_t Beam(const TPoint2D& A, const TPoint2D& B) {
+        TBeamRec b{};
+        b.Floor = 2;
+        b.Width = 10500;
+        b.Depth = 24000;
+        b.Z = 0;
+        b.JointNo1 = b.JointNo2 = -1;
+        b.Line = {A, B};
+        b.Length = Pt(A, B);
+        return AddBeam(b, 0, 0);
+    }
+    static double Pt(const TPoint2D& A, const TPoint2D& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
+    void Show() {
+        for (int32_t i = 1; i <= H.Model->Columns.Count(); ++i) {
+            TColmRec r = H.Model->Columns[i];
+            r.Flags = r.Flags | kFlagDisplayed;
+            H.Model->Columns[i] = r;
+        }
+    }
+    // Picks the column, points east and types the distance.
+    uint8_t MoveEast(double Distance) {
+        TColumnMoveValues v;
+        v.Amount = Distance;
+        H.Panel.Queue(v);
+        const size_t from = H.Calls.size();
+        H.Click({100, 100});
+        H.Move({40000, 0});
+        H.Click({40000, 0});
+        uint8_t last = 0;
+        for (uint8_t r : H.ResultsSince(from))
+            if (r != 0) last = r;
+        return last;
+    }
+    TColmRec ColumnOfId(Integer ID) {
+        for (int32_t i = 1; i <= H.Model->Columns.Count(); ++i)
+            if (H.Model->Columns[i].ID == ID) return H.Model->Columns[i];
+        return TColmRec{};
+    }
+
+    TCommandHarness H;
+    int32_t Column = 0, XBeam = 0, YBeam = 0;
+};
+
+TEST_F(ColumnMoveTest, ATwentyMillimetreMoveDragsTheXBeamAndKeepsTheYBeamAndTheRecord) {
+    const Integer id = H.Model->Columns[Column].ID;
+    H.Start(cOpColm_Move);
+    EXPECT_EQ(MoveEast(2000), 2);
+    ASSERT_EQ(H.Model->Columns.Count(), 1);
+    const TColmRec c = H.Model->Columns[1];
+    EXPECT_EQ(+c.ID, id);
+    EXPECT_NEAR(c.Pos.X, 2000, 1e-6);
+    EXPECT_NEAR(c.Pos.Y, 0, 1e-6);
+    EXPECT_EQ(+c.Mark, 0);
+    const TBeamRec x = H.Model->Beams[XBeam], y = H.Model->Beams[YBeam];
+    EXPECT_NEAR(x.Line.P2.X, 2000, 1e-6);
+    EXPECT_NEAR(x.Line.P1.X, -182000, 1e-6);
+    EXPECT_NEAR(y.Line.P2.X, 0, 1e-6);
+    EXPECT_NEAR(y.Line.P2.Y, 0, 1e-6);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "柱の移動");
+}
+
+TEST_F(ColumnMoveTest, ANineHundredTenMillimetreMovePlacesItAgainWithItsIdAndName) {
+    const Integer id = H.Model->Columns[Column].ID;
+    H.Start(cOpColm_Move);
+    EXPECT_EQ(MoveEast(91000), 2);
+    ASSERT_EQ(H.Model->Columns.Count(), 1);
+    const TColmRec c = H.Model->Columns[1];
+    EXPECT_EQ(+c.ID, id);
+    EXPECT_EQ(c.Name.str(), "C1");
+    EXPECT_NEAR(c.Pos.X, 91000, 1e-6);
+    EXPECT_NEAR(c.Pos.Y, 0, 1e-6);
+    EXPECT_DOUBLE_EQ(+c.Width, 10500);
+}
+
+TEST_F(ColumnMoveTest, AMoveOntoAnotherColumnIsRefusedAndLeavesTheColumnAsItWas) {
+    PlaceAt({91000, 0});
+    Show();
+    ASSERT_EQ(H.Model->Columns.Count(), 2);
+    const TColmRec before = H.Model->Columns[Column];
+    H.Start(cOpColm_Move);
+    EXPECT_NE(MoveEast(91000), 2);
+    ASSERT_EQ(H.Model->Columns.Count(), 2);
+    const TColmRec after = ColumnOfId(before.ID);
+    EXPECT_EQ(+after.ID, +before.ID);
+    EXPECT_NEAR(after.Pos.X, 0, 1e-6);
+    EXPECT_EQ(after.Name.str(), "C1");
+    EXPECT_EQ(+after.Mark, 0);
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), "柱と重なりがあり配置できません。");
+}
+
+}  // namespace
