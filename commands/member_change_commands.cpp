@@ -29,6 +29,9 @@
 #include "model/edits/member_end_lists.h"
 #include "model/edits/grid_stretch.h"
 #include "model/edits/marked_deletes.h"
+#include "model/edits/member_edit_helpers.h"
+#include "model/services/edit_services.h"
+#include "model/generation/column_heights.h"
 #include "model/generation/beam_placement.h"
 #include "model/edits/member_divide.h"
 #include "model/edits/member_join.h"
@@ -898,6 +901,242 @@ uint8_t ConvertSillSleeper(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     return crModelChanged;
 }
 
+
+// ---- detail change of one beam, sill or sleeper ----
+
+int32_t& PrevPick(TInpVar& V) { return V.Pick3; }
+uint8_t& CallMode(TInpVar& V) { return V.Flag5; }
+
+const char* DetailPrefix(Byte Kind) {
+    switch (Kind) {
+        case kKindSill: return "土台変更(";
+        case kKindSleeper: return "大引き変更(";
+        default: return "梁変更(";
+    }
+}
+
+std::string DetailCaption(const TBuzaiInfoRec& Info) {
+    std::string sx, sy, ex, ey;
+    FormatPointTexts(Info.P1, sx, sy);
+    FormatPointTexts(Info.P2, ex, ey);
+    return std::string(DetailPrefix(Info.Kind)) + sx + sy + " ～ " + ex + ey + ")";
+}
+
+// What a detail page returns, whatever the member's kind.
+struct TDetailValues {
+    TPanelMember Member;
+    Byte BeamType = 0, Finish = 0;
+    int32_t LevelRecord = 0;
+    double Top = 0;  // above the base of the level record's storey
+    TPoint2D StartMove, EndMove;
+    int32_t StartClearance = 0, EndClearance = 0;
+};
+
+Byte MemberStorey(const TBuzaiInfoRec& Info) {
+    return Info.Kind == kKindSill || Info.Kind == kKindSleeper ? Byte{1} : Info.FloorS;
+}
+
+Byte StoreyOfLevelRecord(int32_t Record, Byte Fallback) {
+    const BuildingModel& m = Model();
+    if (Record < 1 || Record > m.Grids.Count()) return Fallback;
+    const TGridRec g = m.Grids[Record];
+    return g.Floor;
+}
+
+// Fills the member's page (Mode 2 shows it, 3 reads it back, 1 waits for OK).
+bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec& Info, TDetailValues& Out) {
+    const Byte storey = MemberStorey(Info);
+    const double top = Info.ZTopS - Model().LevelHeight(storey);
+    Double diff = 0;
+    Integer level = NearestGridRecByHeight(storey, diff, 1, top);
+    if (level < 1) level = Form.CurrentLevelRecord();
+    TPanelCall call = PanelCallAtCursor(Form, DetailCaption(Info), false);
+    call.Mode = Mode;
+    TStringList lengths;
+    try {
+        ListMemberLengthInfo(Info.OfsID, lengths);
+    } catch (const EServiceNotAvailable&) {
+        // Without the machining data the page simply shows no lengths.
+    }
+    for (int i = 0; i < lengths.Count(); ++i) call.PropertyLines.push_back(lengths.Strings(i));
+    const int32_t startClr = GetEndCodeFromFlags(Info.EndFlagsS), endClr = GetEndCodeFromFlags(Info.EndFlagsE);
+    TPF301Reader& panel = CommandPanel(Form);
+    if (Info.Kind == kKindSill || Info.Kind == kKindSleeper) {
+        TSillInputValues v;
+        v.KeepSelection = true;
+        v.MemberLevelRecord = level;
+        v.Member = {Info.MatCode1, Info.MatCode2, Info.MatCode3, Info.W, Info.HV};
+        v.TopHeight = HeightAboveGridRec(level, storey, top);
+        v.StartClearance = startClr;
+        v.EndClearance = endClr;
+        const bool ok = Info.Kind == kKindSill ? panel.ReadBasInp(call, v) : panel.ReadPulInp(call, v);
+        if (!ok) return false;
+        Out.Member = v.Member;
+        Out.LevelRecord = v.MemberLevelRecord;
+        Out.Top = v.TopHeight;
+        Out.StartMove = {v.StartMoveX, v.StartMoveY};
+        Out.EndMove = {v.EndMoveX, v.EndMoveY};
+        Out.StartClearance = Info.Kind == kKindSleeper ? v.StartClearance : 0;
+        Out.EndClearance = Info.Kind == kKindSleeper ? v.EndClearance : 0;
+        return true;
+    }
+    TBeamInputValues v;
+    v.KeepSelection = true;
+    v.ClearanceEnabled = true;
+    v.MovesEnabled = true;
+    v.MemberLevelRecord = level;
+    v.Level = storey;
+    const double shown = HeightAboveGridRec(level, storey, top);
+    v.RoofHeight = [shown](double) { return shown; };
+    v.Material = Info.MatCode1;
+    v.WidthCode = Info.MatCode2;
+    v.HeightCode = Info.MatCode3;
+    v.Width = Info.W;
+    v.Height = Info.HV;
+    v.TopHeight = shown;
+    v.Kind = Info.SubType;
+    v.Finish = Info.Finish;
+    v.StartClearance = startClr;
+    v.EndClearance = endClr;
+    if (!panel.ReadBeamInput(call, v)) return false;
+    Out.Member = {v.Material, v.WidthCode, v.HeightCode, v.Width, v.Height};
+    Out.BeamType = v.Kind;
+    Out.Finish = v.Finish;
+    Out.LevelRecord = v.MemberLevelRecord;
+    Out.Top = v.TopHeight;
+    Out.StartMove = {v.StartMoveX, v.StartMoveY};
+    Out.EndMove = {v.EndMoveX, v.EndMoveY};
+    Out.StartClearance = v.StartClearance;
+    Out.EndClearance = v.EndClearance;
+    return true;
+}
+
+// The splice joints at the member's ends, re-applied once its section changed.
+void SpliceJointList(Integer Id, const TStringList& Ends, TStringList& Splices) {
+    for (int i = 0; i < Ends.Count(); ++i) {
+        const std::string& line = Ends.Strings(i);
+        const size_t comma = line.find(',');
+        const std::string first = line.substr(0, comma);
+        if (first.find("継") == std::string::npos) continue;
+        Splices.AddObject(line, Ends.Objects(i));
+        std::string second;
+        if (comma != std::string::npos) {
+            const size_t next = line.find(',', comma + 1);
+            second = line.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
+        }
+        Splices.AddObject(second == "1" ? "継始" : "継終", static_cast<TStringObject>(Id));
+    }
+}
+
+template <class R>
+void WriteSection(R& Rec, const TPanelMember& M) {
+    Rec.MatCode1 = M.Material;
+    Rec.MatCode2 = M.WidthCode;
+    Rec.MatCode3 = M.HeightCode;
+    Rec.Width = M.Width;
+    Rec.Depth = M.Height;
+}
+
+// The face line follows the new centre line, or sits on it when the old face
+// would lie outside the new width.
+TSegment2D ReprojectedFace(const TSegment2D& OldFace, const TSegment2D& Centre, double Width) {
+    const TPoint2D a = Pt_ProjectOnLine(OldFace.P1, OldFace.P2, Centre.P1);
+    const TPoint2D b = Pt_ProjectOnLine(OldFace.P1, OldFace.P2, Centre.P2);
+    if (PtDist(a, Centre.P1) > Width / 2 + kEps) return Centre;
+    return {a, b};
+}
+
+uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+    const Integer id = PickIdx(V);
+    if (id < 1) return crNothing;
+    TBuzaiInfoRec old{};
+    GetMemberInfo(id, old);
+    const Byte kind = GetMemberKind(id);
+    if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper) return crNothing;
+    TStringList ends;
+    ListMemberEndJoints(id, ends, false);
+    TDetailValues page;
+    if (!ExchangeDetailPage(Form, CallMode(V) != 0 ? cPanelModeModal : cPanelModeReadBack, old, page)) {
+        MarkAndDraw(Form, Box, id, 0);
+        return crNothing;
+    }
+    TStringList splices;
+    SpliceJointList(id, ends, splices);
+    AdjustColumnsAtMemberEnds(id);
+    BuildingModel& m = Model();
+    const Byte storey = MemberStorey(old);
+    const double top = m.LevelHeight(StoreyOfLevelRecord(page.LevelRecord, storey)) + page.Top - m.LevelHeight(storey);
+    const double oldTop = old.ZTopS - m.LevelHeight(storey);
+    const TSegment2D oldLine{old.P1, old.P2};
+    const TSegment2D line{{old.P1.X + page.StartMove.X, old.P1.Y + page.StartMove.Y},
+                          {old.P2.X + page.EndMove.X, old.P2.Y + page.EndMove.Y}};
+    const Integer index = ResolveMemberId(id);
+    Cardinal options = 0;
+    if (kind == kKindBeam) {
+        const int32_t k = index - OfsBaseValue(kBaseBeam);
+        TBeamRec r = m.Beams[k];
+        WriteSection(r, page.Member);
+        r.BeamType = page.BeamType;
+        r.Finish = page.Finish;
+        r.Z = top;
+        SetEndCodeFlags(page.StartClearance, r.EndFlags1);
+        SetEndCodeFlags(page.EndClearance, r.EndFlags2);
+        const TSegment2D face = r.Line2;
+        r.Line = line;
+        r.Line2 = ReprojectedFace(face, line, page.Member.Width);
+        m.Beams[k] = r;
+        options = kMemberChangeRoofShape;
+    } else {
+        auto& table = kind == kKindSill ? m.Sills : m.Sleepers;
+        const int32_t k = index - OfsBaseValue(kind == kKindSill ? kBaseSill : kBaseSleeper);
+        TSillRec r = table[k];
+        WriteSection(r, page.Member);
+        r.Z = top;
+        if (kind == kKindSleeper) {
+            SetEndCodeFlags(page.StartClearance, r.EndFlags1);
+            SetEndCodeFlags(page.EndClearance, r.EndFlags2);
+        }
+        const TSegment2D face = r.Line2;
+        r.Line = line;
+        // A sill keeps its face beside the centre line as the move takes it.
+        r.Line2 = {{face.P1.X + page.StartMove.X, face.P1.Y + page.StartMove.Y},
+                   {face.P2.X + page.EndMove.X, face.P2.Y + page.EndMove.Y}};
+        table[k] = r;
+    }
+    if (line.P1.X != oldLine.P1.X || line.P1.Y != oldLine.P1.Y || line.P2.X != oldLine.P2.X ||
+        line.P2.Y != oldLine.P2.Y)
+        SetMemberLength(id, PtDist(line.P1, line.P2) / 100);
+    UpdateAfterMemberChange(options, storey, id, old.JointNoS, old.JointNoE, old.W, old.HV, oldTop,
+                            page.Member.Width, page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2,
+                            old.CutAngleA, old.CutAngleB, ends);
+    if (page.Member.Width != old.W || page.Member.Height != old.HV) ApplyEndJointList(splices);
+    if (CallMode(V) == 0) {
+        TBuzaiInfoRec now{};
+        GetMemberInfo(id, now);
+        TDetailValues shown;
+        ExchangeDetailPage(Form, cPanelModeShow, now, shown);
+    }
+    V.Step = 0;
+    return crModelChanged;
+}
+
+std::vector<Byte> DetailKinds(TEditorServices& Form, TOpeType Op) {
+    if (Op == cOpBeam_DtlA) return {kKindBeam, kKindSill, kKindSleeper};
+    return {Form.OpElementKind()};
+}
+
+void DetailPicked(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+    if (PrevPick(V) != PickIdx(V) && PrevPick(V) >= 1) MarkAndDraw(Form, Box, PrevPick(V), 0);
+    if (PrevPick(V) >= 1 && PickIdx(V) < 1) CommandPanel(Form).HidePanel();
+    PrevPick(V) = PickIdx(V);
+    if (PickIdx(V) < 1) return;
+    MarkAndDraw(Form, Box, PickIdx(V), 1);
+    TBuzaiInfoRec info{};
+    GetMemberInfo(PickIdx(V), info);
+    TDetailValues shown;
+    ExchangeDetailPage(Form, cPanelModeShow, info, shown);
+}
+
 }  // namespace
 
 // ---- exported ----
@@ -1370,7 +1609,32 @@ uint8_t Cmd_SillSleeperConvert(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     }
 }
 
+uint8_t Cmd_HorizontalMemberDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                                   uint8_t, TInpVar& V, uint8_t&) {
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (Event != ceRelease || code != 1) return crNothing;
+        return PickOfKinds(Form, p, DetailKinds(Form, Op), PickIdx(V));
+    }
+    switch (Event) {
+        case ceConfirm: return DetailApply(Form, Box, V);
+        case ceEnd: CommandPanel(Form).HidePanel(); return crNothing;
+        case 10:  // take back
+            PickIdx(V) = 0;
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceCandidatePicked:
+            PickIdx(V) = PopupIdx(V);
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked: DetailPicked(Form, Box, V); return crNothing;
+        default: return crNothing;
+    }
+}
+
 void InstallMemberChangeCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_HorizontalMemberDetail", Cmd_HorizontalMemberDetail);
     Table.Install("Cmd_SillSleeperConvert", Cmd_SillSleeperConvert);
     Table.Install("Cmd_DummyChange", Cmd_DummyChange);
     Table.Install("Cmd_BeamDandC", Cmd_BeamDandC);

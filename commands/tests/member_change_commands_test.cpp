@@ -748,3 +748,152 @@ TEST_F(MemberChange, AConversionPageNotReadChangesNothing) {
     EXPECT_EQ(H.Model->Sills.Count(), 1);
     EXPECT_EQ(H.Model->Sleepers.Count(), 0);
 }
+
+// ---- 横材詳細変更 ----
+
+namespace {
+
+class MemberDetail : public BeamLevelChange {
+protected:
+    Integer SillId() { return OfsBaseValue(kBaseSill) + H.Model->Sills[Sill].ID; }
+    const TScriptedPanel::TCall& LastCall() { return H.Panel.Calls.back(); }
+};
+
+TEST_F(MemberDetail, BeamTakesThePageSectionAndTopAgainstTheLevel) {
+    H.Start(cOpBeam_Dtl, kKindBeam);
+    H.Click({50000, 20000});
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(LastCall().Reader, "ReadBeamInput");
+    EXPECT_EQ(LastCall().Call.Mode, cPanelModeShow);
+    EXPECT_EQ(LastCall().Call.Caption.rfind("梁変更(", 0), 0u);
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+    H.Panel.QueueEdit<TBeamInputValues>([this](TBeamInputValues& v) {
+        // The page shows the old section and the top against the 2F+2700 level.
+        EXPECT_DOUBLE_EQ(v.Height, 24000);
+        EXPECT_EQ(v.MemberLevelRecord, Level);
+        EXPECT_DOUBLE_EQ(v.TopHeight, -270000);
+        v.Height = 30000;
+        v.HeightCode = 300;
+        v.MemberLevelRecord = Level;
+        v.TopHeight = 270000;
+    });
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    const TBeamRec b = H.Model->Beams[BeamA];
+    EXPECT_DOUBLE_EQ(b.Depth, 30000);
+    EXPECT_EQ(b.MatCode3, 300);
+    EXPECT_DOUBLE_EQ(b.Width, 10500);
+    EXPECT_DOUBLE_EQ(b.Z, 270000);
+    const TSegment2D line = b.Line;
+    EXPECT_DOUBLE_EQ(line.P1.X, 0);
+    EXPECT_DOUBLE_EQ(line.P2.X, 100000);
+    EXPECT_DOUBLE_EQ(line.P1.Y, 20000);
+    // The page shows the new values again.
+    EXPECT_EQ(LastCall().Call.Mode, cPanelModeShow);
+}
+
+TEST_F(MemberDetail, SillTopIsStoredAboveStoreyOne) {
+    H.Start(cOpBase_Dtl, kKindSill);
+    H.Click({50000, 90000});
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(LastCall().Reader, "ReadBasInp");
+    EXPECT_EQ(LastCall().Call.Caption.rfind("土台変更(", 0), 0u);
+    H.Panel.QueueEdit<TSillInputValues>([this](TSillInputValues& v) {
+        v.Member.Width = 12000;
+        v.Member.WidthCode = 120;
+        v.MemberLevelRecord = Level;
+        v.TopHeight = 270000;  // 2700 mm above storey 2's base at 2900
+    });
+    H.Confirm();
+    const TSillRec s = H.Model->Sills[Sill];
+    EXPECT_DOUBLE_EQ(s.Z, 560000);
+    EXPECT_DOUBLE_EQ(s.Width, 12000);
+    EXPECT_EQ(s.MatCode2, 120);
+}
+
+TEST_F(MemberDetail, SleeperClearancesGoIntoTheEndFlags) {
+    // A level on storey 1's base, the one nearest the sleeper's top.
+    TGridRec g{};
+    g.Kind = 1;
+    g.Floor = 1;
+    const int32_t ground = AddGrid(g, "1FL");
+    TSillRec r{};
+    r.Width = r.Depth = 9000;
+    r.Line = r.Line2 = {{0, 120000}, {100000, 120000}};
+    r.JointNo1 = r.JointNo2 = -1;
+    const int32_t k = AddSleeper(r, 0, 0);
+    Show(H.Model->Sleepers[k]);
+    H.Start(cOpPull_Dtl, kKindSleeper);
+    H.Click({50000, 120000});
+    EXPECT_EQ(LastCall().Reader, "ReadPulInp");
+    H.Panel.QueueEdit<TSillInputValues>([ground](TSillInputValues& v) {
+        EXPECT_EQ(v.StartClearance, 0);
+        EXPECT_EQ(v.MemberLevelRecord, ground);
+        v.StartClearance = 2;
+        v.EndClearance = 1;
+    });
+    H.Confirm();
+    const TSillRec s = H.Model->Sleepers[k];
+    EXPECT_EQ(s.EndFlags1 & 48u, 32u);
+    EXPECT_EQ(s.EndFlags2 & 48u, 16u);
+    EXPECT_DOUBLE_EQ(s.Z, 0);
+}
+
+TEST_F(MemberDetail, ClosedPageChangesNothing) {
+    H.Start(cOpBeam_Dtl, kKindBeam);
+    H.Click({50000, 20000});
+    H.Panel.QueueCancel();
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    EXPECT_DOUBLE_EQ(H.Model->Beams[BeamA].Depth, 24000);
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 0);
+}
+
+TEST_F(MemberDetail, ConfirmWithoutPickChangesNothing) {
+    H.Start(cOpBeam_Dtl, kKindBeam);
+    H.Panel.QueueEdit<TBeamInputValues>([](TBeamInputValues& v) { v.Height = 30000; });
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+}
+
+// A moved beam keeps its face line while it lies within half the width
+// (52.5 mm) of the new centre, else the face sits on the centre.
+TEST_F(MemberDetail, MovedBeamFaceLine) {
+    struct Case {
+        double Move, FaceY;
+    };
+    for (const Case c : {Case{3000, 20000}, Case{6000, 26000}}) {
+        SCOPED_TRACE(c.Move);
+        TBeamRec b = H.Model->Beams[BeamA];
+        b.Line = b.Line2 = {{0, 20000}, {100000, 20000}};
+        H.Model->Beams[BeamA] = b;
+        H.Start(cOpBeam_Dtl, kKindBeam);
+        H.Click({50000, 20000});
+        H.Panel.QueueEdit<TBeamInputValues>([this, c](TBeamInputValues& v) {
+            v.StartMoveY = v.EndMoveY = c.Move;
+            v.MemberLevelRecord = Level;
+            v.TopHeight = 270000;
+        });
+        H.Confirm();
+        const TBeamRec now = H.Model->Beams[BeamA];
+        const TSegment2D line = now.Line, face = now.Line2;
+        EXPECT_DOUBLE_EQ(line.P1.Y, 20000 + c.Move);
+        EXPECT_DOUBLE_EQ(line.P2.Y, 20000 + c.Move);
+        EXPECT_DOUBLE_EQ(face.P1.Y, c.FaceY);
+        EXPECT_DOUBLE_EQ(face.P2.Y, c.FaceY);
+    }
+}
+
+TEST_F(MemberDetail, AnyHorizontalMemberPicksThePageOfItsKind) {
+    H.Start(cOpBeam_DtlA, 106);
+    H.Click({50000, 90000});
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(LastCall().Reader, "ReadBasInp");
+    H.Click({50000, 20000});
+    EXPECT_EQ(LastCall().Reader, "ReadBeamInput");
+    // The earlier pick is no longer highlighted.
+    EXPECT_EQ(H.Model->Sills[Sill].Mark, 0);
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+}
+
+}  // namespace
