@@ -1046,6 +1046,16 @@ TSegment2D ReprojectedFace(const TSegment2D& OldFace, const TSegment2D& Centre, 
     return {a, b};
 }
 
+// The end flags are packed: changed through copies.
+template <class R>
+void SetClearanceCodes(const TDetailValues& Page, R& Rec) {
+    Cardinal start = Rec.EndFlags1, end = Rec.EndFlags2;
+    SetEndCodeFlags(Page.StartClearance, start);
+    SetEndCodeFlags(Page.EndClearance, end);
+    Rec.EndFlags1 = start;
+    Rec.EndFlags2 = end;
+}
+
 uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     const Integer id = PickIdx(V);
     if (id < 1) return crNothing;
@@ -1079,8 +1089,7 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
         r.BeamType = page.BeamType;
         r.Finish = page.Finish;
         r.Z = top;
-        SetEndCodeFlags(page.StartClearance, r.EndFlags1);
-        SetEndCodeFlags(page.EndClearance, r.EndFlags2);
+        SetClearanceCodes(page, r);
         const TSegment2D face = r.Line2;
         r.Line = line;
         r.Line2 = ReprojectedFace(face, line, page.Member.Width);
@@ -1092,10 +1101,7 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
         TSillRec r = table[k];
         WriteSection(r, page.Member);
         r.Z = top;
-        if (kind == kKindSleeper) {
-            SetEndCodeFlags(page.StartClearance, r.EndFlags1);
-            SetEndCodeFlags(page.EndClearance, r.EndFlags2);
-        }
+        if (kind == kKindSleeper) SetClearanceCodes(page, r);
         const TSegment2D face = r.Line2;
         r.Line = line;
         // A sill keeps its face beside the centre line as the move takes it.

@@ -781,7 +781,7 @@ TEST_F(MemberDetail, BeamTakesThePageSectionAndTopAgainstTheLevel) {
     EXPECT_TRUE(Changed());
     const TBeamRec b = H.Model->Beams[BeamA];
     EXPECT_DOUBLE_EQ(b.Depth, 30000);
-    EXPECT_EQ(b.MatCode3, 300);
+    EXPECT_EQ(+b.MatCode3, 300);
     EXPECT_DOUBLE_EQ(b.Width, 10500);
     EXPECT_DOUBLE_EQ(b.Z, 270000);
     const TSegment2D line = b.Line;
@@ -808,7 +808,7 @@ TEST_F(MemberDetail, SillTopIsStoredAboveStoreyOne) {
     const TSillRec s = H.Model->Sills[Sill];
     EXPECT_DOUBLE_EQ(s.Z, 560000);
     EXPECT_DOUBLE_EQ(s.Width, 12000);
-    EXPECT_EQ(s.MatCode2, 120);
+    EXPECT_EQ(+s.MatCode2, 120);
 }
 
 TEST_F(MemberDetail, SleeperClearancesGoIntoTheEndFlags) {
@@ -834,8 +834,8 @@ TEST_F(MemberDetail, SleeperClearancesGoIntoTheEndFlags) {
     });
     H.Confirm();
     const TSillRec s = H.Model->Sleepers[k];
-    EXPECT_EQ(s.EndFlags1 & 48u, 32u);
-    EXPECT_EQ(s.EndFlags2 & 48u, 16u);
+    EXPECT_EQ(+s.EndFlags1 & 48u, 32u);
+    EXPECT_EQ(+s.EndFlags2 & 48u, 16u);
     EXPECT_DOUBLE_EQ(s.Z, 0);
 }
 
