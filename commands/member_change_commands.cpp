@@ -106,9 +106,11 @@ bool InDragBox(const TDragBox& B, const TPoint2D& P) {
     return P.X >= B.X1 && P.X <= B.X2 && P.Y >= B.Y1 && P.Y <= B.Y2;
 }
 
-void SelectMembersInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
+void SelectMembersInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, const std::vector<Byte>& Kinds) {
     const TDragBox b = RoundedDragBox(*Box);
-    for (Integer id : MembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya})) {
+    TElementKindSet kinds;
+    for (Byte k : Kinds) kinds.Include(k);
+    for (Integer id : MembersOfKinds(kinds)) {
         TBuzaiInfoRec info{};
         GetMemberInfo(id, info);
         const Byte floor = info.FloorS;
@@ -1056,6 +1058,58 @@ void SetClearanceCodes(const TDetailValues& Page, R& Rec) {
     Rec.EndFlags2 = end;
 }
 
+// Writes the page's values into the member's record and refits what hangs on
+// it; Ends is the member's end-joint list taken before the change.
+void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& Ends, const TDetailValues& Page) {
+    const Byte kind = Old.Kind;
+    TStringList splices;
+    SpliceJointList(Id, Ends, splices);
+    AdjustColumnsAtMemberEnds(Id);
+    BuildingModel& m = Model();
+    const Byte storey = MemberStorey(Old);
+    const double top = m.LevelHeight(StoreyOfLevelRecord(Page.LevelRecord, storey)) + Page.Top - m.LevelHeight(storey);
+    const double oldTop = Old.ZTopS - m.LevelHeight(storey);
+    const TSegment2D oldLine{Old.P1, Old.P2};
+    const TSegment2D line{{Old.P1.X + Page.StartMove.X, Old.P1.Y + Page.StartMove.Y},
+                          {Old.P2.X + Page.EndMove.X, Old.P2.Y + Page.EndMove.Y}};
+    const Integer index = ResolveMemberId(Id);
+    Cardinal options = 0;
+    if (kind == kKindBeam) {
+        const int32_t k = index - OfsBaseValue(kBaseBeam);
+        TBeamRec r = m.Beams[k];
+        WriteSection(r, Page.Member);
+        r.BeamType = Page.BeamType;
+        r.Finish = Page.Finish;
+        r.Z = top;
+        SetClearanceCodes(Page, r);
+        const TSegment2D face = r.Line2;
+        r.Line = line;
+        r.Line2 = ReprojectedFace(face, line, Page.Member.Width);
+        m.Beams[k] = r;
+        options = kMemberChangeRoofShape;
+    } else {
+        auto& table = kind == kKindSill ? m.Sills : m.Sleepers;
+        const int32_t k = index - OfsBaseValue(kind == kKindSill ? kBaseSill : kBaseSleeper);
+        TSillRec r = table[k];
+        WriteSection(r, Page.Member);
+        r.Z = top;
+        if (kind == kKindSleeper) SetClearanceCodes(Page, r);
+        const TSegment2D face = r.Line2;
+        r.Line = line;
+        // A sill keeps its face beside the centre line as the move takes it.
+        r.Line2 = {{face.P1.X + Page.StartMove.X, face.P1.Y + Page.StartMove.Y},
+                   {face.P2.X + Page.EndMove.X, face.P2.Y + Page.EndMove.Y}};
+        table[k] = r;
+    }
+    if (line.P1.X != oldLine.P1.X || line.P1.Y != oldLine.P1.Y || line.P2.X != oldLine.P2.X ||
+        line.P2.Y != oldLine.P2.Y)
+        SetMemberLength(Id, PtDist(line.P1, line.P2) / 100);
+    UpdateAfterMemberChange(options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, Old.HV, oldTop, Page.Member.Width,
+                            Page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2, Old.CutAngleA,
+                            Old.CutAngleB, Ends);
+    if (Page.Member.Width != Old.W || Page.Member.Height != Old.HV) ApplyEndJointList(splices);
+}
+
 uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     const Integer id = PickIdx(V);
     if (id < 1) return crNothing;
@@ -1070,52 +1124,7 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
         MarkAndDraw(Form, Box, id, 0);
         return crNothing;
     }
-    TStringList splices;
-    SpliceJointList(id, ends, splices);
-    AdjustColumnsAtMemberEnds(id);
-    BuildingModel& m = Model();
-    const Byte storey = MemberStorey(old);
-    const double top = m.LevelHeight(StoreyOfLevelRecord(page.LevelRecord, storey)) + page.Top - m.LevelHeight(storey);
-    const double oldTop = old.ZTopS - m.LevelHeight(storey);
-    const TSegment2D oldLine{old.P1, old.P2};
-    const TSegment2D line{{old.P1.X + page.StartMove.X, old.P1.Y + page.StartMove.Y},
-                          {old.P2.X + page.EndMove.X, old.P2.Y + page.EndMove.Y}};
-    const Integer index = ResolveMemberId(id);
-    Cardinal options = 0;
-    if (kind == kKindBeam) {
-        const int32_t k = index - OfsBaseValue(kBaseBeam);
-        TBeamRec r = m.Beams[k];
-        WriteSection(r, page.Member);
-        r.BeamType = page.BeamType;
-        r.Finish = page.Finish;
-        r.Z = top;
-        SetClearanceCodes(page, r);
-        const TSegment2D face = r.Line2;
-        r.Line = line;
-        r.Line2 = ReprojectedFace(face, line, page.Member.Width);
-        m.Beams[k] = r;
-        options = kMemberChangeRoofShape;
-    } else {
-        auto& table = kind == kKindSill ? m.Sills : m.Sleepers;
-        const int32_t k = index - OfsBaseValue(kind == kKindSill ? kBaseSill : kBaseSleeper);
-        TSillRec r = table[k];
-        WriteSection(r, page.Member);
-        r.Z = top;
-        if (kind == kKindSleeper) SetClearanceCodes(page, r);
-        const TSegment2D face = r.Line2;
-        r.Line = line;
-        // A sill keeps its face beside the centre line as the move takes it.
-        r.Line2 = {{face.P1.X + page.StartMove.X, face.P1.Y + page.StartMove.Y},
-                   {face.P2.X + page.EndMove.X, face.P2.Y + page.EndMove.Y}};
-        table[k] = r;
-    }
-    if (line.P1.X != oldLine.P1.X || line.P1.Y != oldLine.P1.Y || line.P2.X != oldLine.P2.X ||
-        line.P2.Y != oldLine.P2.Y)
-        SetMemberLength(id, PtDist(line.P1, line.P2) / 100);
-    UpdateAfterMemberChange(options, storey, id, old.JointNoS, old.JointNoE, old.W, old.HV, oldTop,
-                            page.Member.Width, page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2,
-                            old.CutAngleA, old.CutAngleB, ends);
-    if (page.Member.Width != old.W || page.Member.Height != old.HV) ApplyEndJointList(splices);
+    ApplyDetailValues(id, old, ends, page);
     if (CallMode(V) == 0) {
         TBuzaiInfoRec now{};
         GetMemberInfo(id, now);
@@ -1124,6 +1133,105 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     }
     V.Step = 0;
     return crModelChanged;
+}
+
+// ---- bulk change of the selected beams, sills and sleepers ----
+
+const std::vector<Byte> kBulkKinds = {kKindBeam, kKindSill, kKindSleeper};
+
+void MergeCode(TChgValueRec& R, int32_t Code) {
+    if (!R.Enabled) {
+        R.Enabled = R.Known = true;
+        R.Code = Code;
+    } else if (R.Code != Code) {
+        R.Known = false;
+    }
+}
+
+void MergeValue(TChgValueRec& R, double Value) {
+    if (!R.Enabled) {
+        R.Enabled = R.Known = true;
+        R.Value = Value;
+    } else if (std::fabs(R.Value - Value) > kEps) {
+        R.Known = false;
+    }
+}
+
+void MergeSize(TChgValueRec& R, int32_t Code, double Value) {
+    const bool first = !R.Enabled;
+    MergeCode(R, Code);
+    if (first) R.Value = Value;
+}
+
+std::vector<Integer> SelectedBulkMembers() {
+    std::vector<Integer> ids;
+    for (Integer id : MembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper}))
+        if (IsElementMarked(id) == 1) ids.push_back(id);
+    return ids;
+}
+
+uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
+    const std::vector<Integer> chosen = SelectedBulkMembers();
+    if (chosen.empty()) return crNothing;
+    const BuildingModel& m = Model();
+    TBuzaiInfoRec first{};
+    GetMemberInfo(chosen.front(), first);
+    Double diff = 0;
+    const Byte firstStorey = MemberStorey(first);
+    Integer level = NearestGridRecByHeight(firstStorey, diff, 1, first.ZTopS - m.LevelHeight(firstStorey));
+    if (level < 1) level = Form.CurrentLevelRecord();
+    const double levelZ = level >= 1 && level <= m.Grids.Count() ? GridRecZ(level) : 0;
+    TYokoChgValues v;
+    v.LevelRecord = level;
+    for (Integer id : chosen) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(id, info);
+        MergeCode(v.Material, info.MatCode1);
+        MergeSize(v.Width, info.MatCode2, info.W);
+        MergeSize(v.Height, info.MatCode3, info.HV);
+        MergeValue(v.TopHeight, info.ZTopS - levelZ);
+        MergeValue(v.MoveX, 0);
+        MergeValue(v.MoveY, 0);
+        if (info.Kind == kKindBeam) {
+            MergeCode(v.Kind, info.SubType);
+            MergeCode(v.Finish, info.Finish);
+        }
+    }
+    TPanelCall call = PanelCallAtCursor(Form, cBulkMemberCaption, false);
+    call.Mode = cPanelModeModal;
+    const bool ok = CommandPanel(Form).ReadYokoChg(call, v);
+    if (ok) {
+        for (Integer id : chosen) {
+            MarkElementNoRedraw(id, 0);
+            TBuzaiInfoRec old{};
+            GetMemberInfo(id, old);
+            TStringList ends;
+            ListMemberEndJoints(id, ends, false);
+            auto given = [](const TChgValueRec& R) { return R.Enabled && R.Known; };
+            TDetailValues page;
+            page.Member.Material = given(v.Material) ? v.Material.Code : old.MatCode1;
+            page.Member.WidthCode = given(v.Width) ? v.Width.Code : old.MatCode2;
+            page.Member.Width = given(v.Width) ? v.Width.Value : old.W;
+            page.Member.HeightCode = given(v.Height) ? v.Height.Code : old.MatCode3;
+            page.Member.Height = given(v.Height) ? v.Height.Value : old.HV;
+            page.BeamType = given(v.Kind) ? static_cast<Byte>(v.Kind.Code) : old.SubType;
+            page.Finish = given(v.Finish) ? static_cast<Byte>(v.Finish.Code) : old.Finish;
+            // The page's top is against the level record; an empty one keeps
+            // the member's own top.
+            const Byte storey = MemberStorey(old);
+            page.LevelRecord = 0;
+            page.Top = given(v.TopHeight) ? levelZ + v.TopHeight.Value - m.LevelHeight(storey)
+                                          : old.ZTopS - m.LevelHeight(storey);
+            const TPoint2D move{given(v.MoveX) ? v.MoveX.Value : 0, given(v.MoveY) ? v.MoveY.Value : 0};
+            page.StartMove = page.EndMove = move;
+            page.StartClearance = GetEndCodeFromFlags(old.EndFlagsS);
+            page.EndClearance = GetEndCodeFromFlags(old.EndFlagsE);
+            ApplyDetailValues(id, old, ends, page);
+        }
+    }
+    for (Integer id : chosen)
+        if (IsElementMarked(id) == 1) MarkAndDraw(Form, Box, id, 0);
+    return ok ? crModelChanged : crNothing;
 }
 
 std::vector<Byte> DetailKinds(TEditorServices& Form, TOpeType Op) {
@@ -1175,8 +1283,12 @@ Integer FindCombinePartner(uint8_t Kind, const TPoint2D& Click, Integer First) {
     return -1;
 }
 
-uint8_t Cmd_BeamLevelChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
-                            uint8_t Floor, TInpVar& V, uint8_t&) {
+namespace {
+
+// A click toggles the member under it, a drag selects the members of the
+// storey lying wholly inside.
+uint8_t ToggleSelectionOfKinds(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, uint8_t Floor, TInpVar& V,
+                               const std::vector<Byte>& Kinds) {
     if (Event >= cePress && Event <= ceRelease) {
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
@@ -1184,8 +1296,7 @@ uint8_t Cmd_BeamLevelChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
         if (code == 1) {
             TStringList list;
             Byte end = 0;
-            const Integer found =
-                PickElementAt(true, true, p, Form.PickDistance(), kHorizontalKinds, end, &list, nullptr, false);
+            const Integer found = PickElementAt(true, true, p, Form.PickDistance(), Kinds, end, &list, nullptr, false);
             if (found >= 1) {
                 PickIdx(V) = PopupIdx(V) = found;
                 Form.PostCommandEvent(ceCandidatePicked);
@@ -1193,19 +1304,36 @@ uint8_t Cmd_BeamLevelChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
             }
             return PostPickOrOfferCandidates(Form, 0, list, PickIdx(V), false);
         }
-        if (code == 5) SelectMembersInBox(Form, Box, Floor);
+        if (code == 5) SelectMembersInBox(Form, Box, Floor, Kinds);
         return crNothing;
     }
+    if (Event == ceCandidatePicked) {
+        const Integer id = PopupIdx(V);
+        if (id >= 1) MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
+    }
+    return crNothing;
+}
+
+}  // namespace
+
+uint8_t Cmd_BeamLevelChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                            uint8_t Floor, TInpVar& V, uint8_t&) {
+    if (Event == ceConfirm) return BeamLevelConfirm(Form);
+    return ToggleSelectionOfKinds(Form, Box, Event, Floor, V, kHorizontalKinds);
+}
+
+uint8_t Cmd_BeamDetailB(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                        uint8_t Floor, TInpVar& V, uint8_t&) {
     switch (Event) {
-        case ceCandidatePicked: {
-            const Integer id = PopupIdx(V);
-            if (id >= 1) MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
+        case ceConfirm: return BulkConfirm(Form, Box);
+        case ceFloorChanged:
+            for (Integer id : SelectedBulkMembers()) MarkAndDraw(Form, Box, id, 0);
             return crNothing;
-        }
-        case ceConfirm: return BeamLevelConfirm(Form);
-        default: return crNothing;
+        case ceEnd: CommandPanel(Form).HidePanel(); return crNothing;
+        default: return ToggleSelectionOfKinds(Form, Box, Event, Floor, V, kBulkKinds);
     }
 }
+
 
 uint8_t Cmd_GroupNameInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                            uint8_t Floor, TInpVar& V, uint8_t&) {
@@ -1641,6 +1769,7 @@ uint8_t Cmd_HorizontalMemberDetail(TEditorServices& Form, TQPaintBox* Box, uint8
 
 void InstallMemberChangeCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_HorizontalMemberDetail", Cmd_HorizontalMemberDetail);
+    Table.Install("Cmd_BeamDetailB", Cmd_BeamDetailB);
     Table.Install("Cmd_SillSleeperConvert", Cmd_SillSleeperConvert);
     Table.Install("Cmd_DummyChange", Cmd_DummyChange);
     Table.Install("Cmd_BeamDandC", Cmd_BeamDandC);

@@ -93,3 +93,10 @@ constexpr const char* cSillSleeperCaption = "土台⇔大引き変換";
 // section changed.
 uint8_t Cmd_HorizontalMemberDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
                                    TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+// 横材変更: the selected beams, sills and sleepers take every value the
+// user leaves set on one page that shows what they share.
+uint8_t Cmd_BeamDetailB(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                        uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+constexpr const char* cBulkMemberCaption = "横材変更";
