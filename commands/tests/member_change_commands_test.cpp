@@ -897,3 +897,113 @@ TEST_F(MemberDetail, AnyHorizontalMemberPicksThePageOfItsKind) {
 }
 
 }  // namespace
+
+// ---- 横材変更 (bulk) ----
+
+namespace {
+
+class BulkMemberChange : public BeamLevelChange {
+protected:
+    BulkMemberChange() {
+        TBeamRec b = H.Model->Beams[BeamB];
+        b.Width = 12000;
+        b.MatCode2 = 120;
+        b.Z = 10000;
+        b.BeamType = 4;
+        H.Model->Beams[BeamB] = b;
+    }
+    void Pick(std::initializer_list<TPoint2D> Points) {
+        H.Start(cOpBeam_DtlB, 106);
+        for (const TPoint2D& p : Points) H.Click(p);
+    }
+};
+
+TEST_F(BulkMemberChange, PageShowsWhatTheMembersShareAndWritesOnlyWhatWasSet) {
+    Pick({{50000, 20000}, {50000, 60000}});
+    H.Panel.QueueEdit<TYokoChgValues>([this](TYokoChgValues& v) {
+        EXPECT_EQ(v.LevelRecord, Level);
+        EXPECT_TRUE(v.Height.Enabled && v.Height.Known);
+        EXPECT_DOUBLE_EQ(v.Height.Value, 24000);
+        EXPECT_TRUE(v.Width.Enabled);
+        EXPECT_FALSE(v.Width.Known);  // 105 and 120 mm
+        EXPECT_FALSE(v.TopHeight.Known);
+        EXPECT_TRUE(v.Kind.Enabled);
+        EXPECT_FALSE(v.Kind.Known);
+        EXPECT_FALSE(v.StartClearance.Enabled);
+        // Only the top: the level of 2F+2700 itself.
+        v.TopHeight.Known = true;
+        v.TopHeight.Value = 0;
+    });
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    EXPECT_EQ(H.Panel.Calls.back().Reader, "ReadYokoChg");
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, cBulkMemberCaption);
+    const TBeamRec a = H.Model->Beams[BeamA], b = H.Model->Beams[BeamB];
+    EXPECT_DOUBLE_EQ(a.Z, 270000);
+    EXPECT_DOUBLE_EQ(b.Z, 270000);
+    EXPECT_DOUBLE_EQ(a.Width, 10500);
+    EXPECT_DOUBLE_EQ(b.Width, 12000);
+    EXPECT_EQ(b.BeamType, 4);
+    EXPECT_EQ(a.Mark, 0);
+    EXPECT_EQ(b.Mark, 0);
+}
+
+TEST_F(BulkMemberChange, OnlyTheDepthKeepsEachHeight) {
+    Pick({{50000, 20000}, {50000, 60000}});
+    H.Panel.QueueEdit<TYokoChgValues>([](TYokoChgValues& v) {
+        v.Height.Known = true;
+        v.Height.Code = 300;
+        v.Height.Value = 30000;
+    });
+    H.Confirm();
+    const TBeamRec a = H.Model->Beams[BeamA], b = H.Model->Beams[BeamB];
+    EXPECT_DOUBLE_EQ(a.Depth, 30000);
+    EXPECT_DOUBLE_EQ(b.Depth, 30000);
+    EXPECT_EQ(+b.MatCode3, 300);
+    EXPECT_DOUBLE_EQ(a.Z, 0);
+    EXPECT_DOUBLE_EQ(b.Z, 10000);
+}
+
+TEST_F(BulkMemberChange, TheTypeGoesToBeamsOnly) {
+    Pick({{50000, 20000}, {50000, 90000}});
+    H.Panel.QueueEdit<TYokoChgValues>([](TYokoChgValues& v) {
+        EXPECT_TRUE(v.Kind.Known);  // the one beam's type
+        v.Kind.Code = 5;
+        v.Material.Known = true;
+        v.Material.Code = 7;
+    });
+    H.Confirm();
+    EXPECT_EQ(H.Model->Beams[BeamA].BeamType, 5);
+    EXPECT_EQ(+H.Model->Beams[BeamA].MatCode1, 7);
+    EXPECT_EQ(+H.Model->Sills[Sill].MatCode1, 7);
+    EXPECT_DOUBLE_EQ(H.Model->Sills[Sill].Z, 0);
+}
+
+TEST_F(BulkMemberChange, SecondClickUnselectsAndCancelClearsTheSelection) {
+    Pick({{50000, 20000}, {50000, 60000}, {50000, 60000}});
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+    EXPECT_EQ(H.Model->Beams[BeamB].Mark, 0);
+    H.Panel.QueueCancel();
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 0);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[BeamA].Depth, 24000);
+}
+
+TEST_F(BulkMemberChange, NothingSelectedShowsNoPage) {
+    H.Start(cOpBeam_DtlB, 106);
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    EXPECT_TRUE(H.Panel.Calls.empty());
+}
+
+TEST_F(BulkMemberChange, ADragTakesOnlyTheCurrentStorey) {
+    H.Start(cOpBeam_DtlB, 106);
+    H.ChangeFloor(2);
+    H.Drag({-10000, 10000}, {110000, 100000});
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+    EXPECT_EQ(H.Model->Beams[BeamB].Mark, 1);
+    EXPECT_EQ(H.Model->Sills[Sill].Mark, 0);
+}
+
+}  // namespace
