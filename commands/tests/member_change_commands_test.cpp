@@ -923,7 +923,7 @@ TEST_F(BulkMemberChange, PageShowsWhatTheMembersShareAndWritesOnlyWhatWasSet) {
     H.Panel.QueueEdit<TYokoChgValues>([this](TYokoChgValues& v) {
         EXPECT_EQ(v.LevelRecord, Level);
         EXPECT_TRUE(v.Height.Enabled && v.Height.Known);
-        EXPECT_DOUBLE_EQ(v.Height.Value, 24000);
+        EXPECT_DOUBLE_EQ(+v.Height.Value, 24000);
         EXPECT_TRUE(v.Width.Enabled);
         EXPECT_FALSE(v.Width.Known);  // 105 and 120 mm
         EXPECT_FALSE(v.TopHeight.Known);
