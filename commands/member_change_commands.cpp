@@ -48,6 +48,8 @@
 #include "roof/placement/posts_after_member.h"
 #include "model/tables/joint_store.h"
 #include "platform/text_field.h"
+#include "platform/ini_file.h"
+#include "core/program_paths.h"
 
 namespace {
 
@@ -430,6 +432,57 @@ void FaceCrossings(const TMember& B, const TMember& M, std::vector<double>& Alon
     }
 }
 
+// The splice length of a kind from the project's 環境.ini; 0 without a project.
+double DivisionDimension(Byte Kind) {
+    if (gIniFile.empty()) return 0;
+    const TMemIniFile ini(gIniFile);
+    const bool roof = Kind == kKindMunagi || Kind == kKindMoya;
+    const char* key = roof ? "分割寸法" : Kind == kKindSill ? "分割寸法_土台" : Kind == kKindSleeper ? "分割寸法_大引き" : "分割寸法";
+    return static_cast<double>(StrToInner100(ini.ReadString(roof ? "屋根環境" : "平面環境", key, "0")));
+}
+
+struct TSpliceShift {
+    Integer Id = 0;
+    bool AtEnd = false;  // which end of the continuing member moved
+};
+
+// When the junction lies one splice length from an end of B and a member of
+// B's kind and height continues B there, the splice moves onto the junction.
+std::optional<TSpliceShift> ShiftSpliceOntoJunction(const TMember& A, const TMember& B) {
+    const double d = DivisionDimension(B.Info.Kind);
+    if (d <= kEps) return std::nullopt;
+    double across = 0, along = 0, length = 0;
+    RelPos(B, A.S, across, along, length);
+    bool atEnd;
+    if (std::fabs(along - d) <= kEps) atEnd = false;
+    else if (std::fabs(length - along - d) <= kEps) atEnd = true;
+    else return std::nullopt;
+    const TPoint2D end = atEnd ? B.P2 : B.P1;
+    const double bTop = atEnd ? B.Info.ZTopE : B.Info.ZTopS;
+    for (Integer id : MembersOfKinds(TElementKindSet{B.Info.Kind})) {
+        if (id == B.Id) continue;
+        TBuzaiInfoRec n{};
+        GetMemberInfo(id, n);
+        int nEnd = -1;
+        if (PtDist(n.P1, end) <= kEps && std::fabs(n.ZTopS - bTop) <= kEps) nEnd = 0;
+        else if (PtDist(n.P2, end) <= kEps && std::fabs(n.ZTopE - bTop) <= kEps) nEnd = 1;
+        if (nEnd < 0) continue;
+        const double len = PtDist(B.P1, B.P2);
+        // Toward the junction: into B from the end that moves.
+        const double sign = atEnd ? -1 : 1;
+        const TPoint2D u{(B.P2.X - B.P1.X) / len * sign * d, (B.P2.Y - B.P1.Y) / len * sign * d};
+        const TPoint2D moved{end.X + u.X, end.Y + u.Y};
+        TSegment2D lb{B.P1, B.P2};
+        (atEnd ? lb.P2 : lb.P1) = moved;
+        SetMemberLine(B.Id, lb);
+        TSegment2D ln{n.P1, n.P2};
+        (nEnd == 1 ? ln.P2 : ln.P1) = moved;
+        SetMemberLine(id, ln);
+        return TSpliceShift{id, nEnd == 1};
+    }
+    return std::nullopt;
+}
+
 uint8_t SwapAtJunction(TInpVar& V) {
     TMember a = MemberOf(PickIdx(V), PickEnd(V) != 0);
     std::optional<TMember> b, c;
@@ -459,6 +512,8 @@ uint8_t SwapAtJunction(TInpVar& V) {
         }
         if (!b) return crNothing;
     }
+    const std::optional<TSpliceShift> shifted = ShiftSpliceOntoJunction(a, *b);
+    if (shifted) b = MemberOf(b->Id, false);
     TPoint2D x;
     if (!AxisCross(a.S, a.E, b->P1, b->P2, x)) return crNothing;
     for (const TMember& m : JunctionCandidates(a.Id)) {
@@ -523,6 +578,19 @@ uint8_t SwapAtJunction(TInpVar& V) {
             const TPoint2D p1{bm.P1.X + ux * nearT, bm.P1.Y + uy * nearT};
             const TPoint2D p2{bm.P1.X + ux * farT, bm.P1.Y + uy * farT};
             DivideMemberAtById(bm.Id, p1, p2, p2, 0, false);
+        }
+    }
+    if (shifted) {
+        // The continuing member is cut back to the through member's face.
+        const TMember n = MemberOf(shifted->Id, false);
+        std::vector<double> at;
+        FaceCrossings(n, through, at);
+        std::sort(at.begin(), at.end());
+        if (at.size() >= 2) {
+            const double len = PtDist(n.P1, n.P2);
+            const int32_t code = n.Info.EndCodeS;
+            if (shifted->AtEnd) ChangeMemberEnd(n.Id, true, n.Info.EndCodeE, -(len - at.front()));
+            else ChangeMemberEnd(n.Id, false, code, -at.back());
         }
     }
     RefitPostsAtBeamJoint(x, a.Id, bm.Id);

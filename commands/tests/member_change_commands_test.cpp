@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@
 #include "model/tables/roof_tables.h"
 #include "model/edits/edit_follow_up.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/ini_file.h"
+#include "core/program_paths.h"
 #include "roof/placement/roof_engine.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
@@ -430,6 +434,15 @@ TEST_F(EndAlignment, ASlopedRaftersMovedEndTakesTheHeightOnItsSlope) {
 
 // ---- Ｔ字勝負変更 ----
 
+struct TTempFolder {
+    std::string Path = (std::filesystem::temp_directory_path() / "nuperaku-swap-XXXXXX").string();
+    TTempFolder() { EXPECT_NE(mkdtemp(Path.data()), nullptr); }
+    ~TTempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(Path, ec);
+    }
+};
+
 class JunctionSwap : public MemberChange {
 protected:
     // Beam B of 105 runs along x = 500 mm; A of 105 butts into its west face.
@@ -460,6 +473,48 @@ TEST_F(JunctionSwap, AButtingBeamRunsToTheFarFaceAndTheThroughBeamIsSplit) {
     EXPECT_NEAR(pieces[0].Line.P2.Y, 34750, 1e-6);  // 400 - 52.5 mm
     EXPECT_NEAR(pieces[1].Line.P1.Y, 45250, 1e-6);
     EXPECT_DOUBLE_EQ(pieces[1].Line.P2.Y, 100000);
+}
+
+// With a 300 mm splice length, a butting beam 300 mm short of the through
+// beam's end where another beam continues it: the splice moves onto the
+// junction and both pieces end at the new through beam's faces.
+TEST_F(JunctionSwap, ASpliceOneDivisionAwayMovesOntoTheJunction) {
+    TTempFolder folder;
+    TScopedGlobal<std::string> ini(gIniFile, folder.Path + "/env.ini");
+    {
+        TMemIniFile f(gIniFile);
+        f.WriteString("平面環境", "分割寸法", "300");
+        f.UpdateFile();
+    }
+    const int32_t next = AddShownBeam(Beam({50000, 100000}, {50000, 200000}, 10500, 2));
+    TBeamRec a = H.Model->Beams[Butting];
+    a.Line = a.Line2 = {{0, 70000}, {44750, 70000}};
+    H.Model->Beams[Butting] = a;
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 70000});
+    ASSERT_TRUE(Changed());
+    const TSegment2D la = H.Model->Beams[Butting].Line;
+    EXPECT_NEAR(la.P2.X, 55250, 1e-6);
+    const TSegment2D lb = H.Model->Beams[Through].Line, ln = H.Model->Beams[next].Line;
+    EXPECT_DOUBLE_EQ(lb.P1.Y, 0);
+    EXPECT_NEAR(lb.P2.Y, 64750, 1e-6);  // 700 - 52.5 mm
+    EXPECT_NEAR(ln.P1.Y, 75250, 1e-6);  // 700 + 52.5 mm
+    EXPECT_DOUBLE_EQ(ln.P2.Y, 200000);
+    EXPECT_EQ(BeamsAlongX500().size(), 2u);
+}
+
+TEST_F(JunctionSwap, WithoutASpliceLengthTheContinuingBeamStays) {
+    TScopedGlobal<std::string> ini(gIniFile, std::string());
+    const int32_t next = AddShownBeam(Beam({50000, 100000}, {50000, 200000}, 10500, 2));
+    TBeamRec a = H.Model->Beams[Butting];
+    a.Line = a.Line2 = {{0, 70000}, {44750, 70000}};
+    H.Model->Beams[Butting] = a;
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 70000});
+    ASSERT_TRUE(Changed());
+    const TSegment2D ln = H.Model->Beams[next].Line;
+    EXPECT_DOUBLE_EQ(ln.P1.Y, 100000);
+    EXPECT_EQ(BeamsAlongX500().size(), 3u);  // the through beam split in two
 }
 
 TEST_F(JunctionSwap, BeamsOfDifferentWidthFromBothSidesAreRefused) {
