@@ -29,6 +29,9 @@
 #include "model/edits/member_end_lists.h"
 #include "model/edits/grid_stretch.h"
 #include "model/edits/marked_deletes.h"
+#include "model/edits/member_edit_helpers.h"
+#include "model/services/edit_services.h"
+#include "model/generation/column_heights.h"
 #include "model/generation/beam_placement.h"
 #include "model/edits/member_divide.h"
 #include "model/edits/member_join.h"
@@ -45,6 +48,8 @@
 #include "roof/placement/posts_after_member.h"
 #include "model/tables/joint_store.h"
 #include "platform/text_field.h"
+#include "platform/ini_file.h"
+#include "core/program_paths.h"
 
 namespace {
 
@@ -103,9 +108,11 @@ bool InDragBox(const TDragBox& B, const TPoint2D& P) {
     return P.X >= B.X1 && P.X <= B.X2 && P.Y >= B.Y1 && P.Y <= B.Y2;
 }
 
-void SelectMembersInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
+void SelectMembersInBox(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, const std::vector<Byte>& Kinds) {
     const TDragBox b = RoundedDragBox(*Box);
-    for (Integer id : MembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya})) {
+    TElementKindSet kinds;
+    for (Byte k : Kinds) kinds.Include(k);
+    for (Integer id : MembersOfKinds(kinds)) {
         TBuzaiInfoRec info{};
         GetMemberInfo(id, info);
         const Byte floor = info.FloorS;
@@ -425,6 +432,57 @@ void FaceCrossings(const TMember& B, const TMember& M, std::vector<double>& Alon
     }
 }
 
+// The splice length of a kind from the project's 環境.ini; 0 without a project.
+double DivisionDimension(Byte Kind) {
+    if (gIniFile.empty()) return 0;
+    const TMemIniFile ini(gIniFile);
+    const bool roof = Kind == kKindMunagi || Kind == kKindMoya;
+    const char* key = roof ? "分割寸法" : Kind == kKindSill ? "分割寸法_土台" : Kind == kKindSleeper ? "分割寸法_大引き" : "分割寸法";
+    return static_cast<double>(StrToInner100(ini.ReadString(roof ? "屋根環境" : "平面環境", key, "0")));
+}
+
+struct TSpliceShift {
+    Integer Id = 0;
+    bool AtEnd = false;  // which end of the continuing member moved
+};
+
+// When the junction lies one splice length from an end of B and a member of
+// B's kind and height continues B there, the splice moves onto the junction.
+std::optional<TSpliceShift> ShiftSpliceOntoJunction(const TMember& A, const TMember& B) {
+    const double d = DivisionDimension(B.Info.Kind);
+    if (d <= kEps) return std::nullopt;
+    double across = 0, along = 0, length = 0;
+    RelPos(B, A.S, across, along, length);
+    bool atEnd;
+    if (std::fabs(along - d) <= kEps) atEnd = false;
+    else if (std::fabs(length - along - d) <= kEps) atEnd = true;
+    else return std::nullopt;
+    const TPoint2D end = atEnd ? B.P2 : B.P1;
+    const double bTop = atEnd ? B.Info.ZTopE : B.Info.ZTopS;
+    for (Integer id : MembersOfKinds(TElementKindSet{B.Info.Kind})) {
+        if (id == B.Id) continue;
+        TBuzaiInfoRec n{};
+        GetMemberInfo(id, n);
+        int nEnd = -1;
+        if (PtDist(n.P1, end) <= kEps && std::fabs(n.ZTopS - bTop) <= kEps) nEnd = 0;
+        else if (PtDist(n.P2, end) <= kEps && std::fabs(n.ZTopE - bTop) <= kEps) nEnd = 1;
+        if (nEnd < 0) continue;
+        const double len = PtDist(B.P1, B.P2);
+        // Toward the junction: into B from the end that moves.
+        const double sign = atEnd ? -1 : 1;
+        const TPoint2D u{(B.P2.X - B.P1.X) / len * sign * d, (B.P2.Y - B.P1.Y) / len * sign * d};
+        const TPoint2D moved{end.X + u.X, end.Y + u.Y};
+        TSegment2D lb{B.P1, B.P2};
+        (atEnd ? lb.P2 : lb.P1) = moved;
+        SetMemberLine(B.Id, lb);
+        TSegment2D ln{n.P1, n.P2};
+        (nEnd == 1 ? ln.P2 : ln.P1) = moved;
+        SetMemberLine(id, ln);
+        return TSpliceShift{id, nEnd == 1};
+    }
+    return std::nullopt;
+}
+
 uint8_t SwapAtJunction(TInpVar& V) {
     TMember a = MemberOf(PickIdx(V), PickEnd(V) != 0);
     std::optional<TMember> b, c;
@@ -454,6 +512,8 @@ uint8_t SwapAtJunction(TInpVar& V) {
         }
         if (!b) return crNothing;
     }
+    const std::optional<TSpliceShift> shifted = ShiftSpliceOntoJunction(a, *b);
+    if (shifted) b = MemberOf(b->Id, false);
     TPoint2D x;
     if (!AxisCross(a.S, a.E, b->P1, b->P2, x)) return crNothing;
     for (const TMember& m : JunctionCandidates(a.Id)) {
@@ -518,6 +578,19 @@ uint8_t SwapAtJunction(TInpVar& V) {
             const TPoint2D p1{bm.P1.X + ux * nearT, bm.P1.Y + uy * nearT};
             const TPoint2D p2{bm.P1.X + ux * farT, bm.P1.Y + uy * farT};
             DivideMemberAtById(bm.Id, p1, p2, p2, 0, false);
+        }
+    }
+    if (shifted) {
+        // The continuing member is cut back to the through member's face.
+        const TMember n = MemberOf(shifted->Id, false);
+        std::vector<double> at;
+        FaceCrossings(n, through, at);
+        std::sort(at.begin(), at.end());
+        if (at.size() >= 2) {
+            const double len = PtDist(n.P1, n.P2);
+            const int32_t code = n.Info.EndCodeS;
+            if (shifted->AtEnd) ChangeMemberEnd(n.Id, true, n.Info.EndCodeE, -(len - at.front()));
+            else ChangeMemberEnd(n.Id, false, code, -at.back());
         }
     }
     RefitPostsAtBeamJoint(x, a.Id, bm.Id);
@@ -898,6 +971,354 @@ uint8_t ConvertSillSleeper(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     return crModelChanged;
 }
 
+
+// ---- detail change of one beam, sill or sleeper ----
+
+int32_t& PrevPick(TInpVar& V) { return V.Pick3; }
+uint8_t& CallMode(TInpVar& V) { return V.Flag5; }
+
+const char* DetailPrefix(Byte Kind) {
+    switch (Kind) {
+        case kKindSill: return "土台変更(";
+        case kKindSleeper: return "大引き変更(";
+        default: return "梁変更(";
+    }
+}
+
+std::string DetailCaption(const TBuzaiInfoRec& Info) {
+    std::string sx, sy, ex, ey;
+    FormatPointTexts(Info.P1, sx, sy);
+    FormatPointTexts(Info.P2, ex, ey);
+    return std::string(DetailPrefix(Info.Kind)) + sx + sy + " ～ " + ex + ey + ")";
+}
+
+// What a detail page returns, whatever the member's kind.
+struct TDetailValues {
+    TPanelMember Member;
+    Byte BeamType = 0, Finish = 0;
+    int32_t LevelRecord = 0;
+    double Top = 0;  // above the base of the level record's storey
+    TPoint2D StartMove, EndMove;
+    int32_t StartClearance = 0, EndClearance = 0;
+};
+
+Byte MemberStorey(const TBuzaiInfoRec& Info) {
+    return Info.Kind == kKindSill || Info.Kind == kKindSleeper ? Byte{1} : Info.FloorS;
+}
+
+Byte StoreyOfLevelRecord(int32_t Record, Byte Fallback) {
+    const BuildingModel& m = Model();
+    if (Record < 1 || Record > m.Grids.Count()) return Fallback;
+    const TGridRec g = m.Grids[Record];
+    return g.Floor;
+}
+
+// Fills the member's page (Mode 2 shows it, 3 reads it back, 1 waits for OK).
+bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec& Info, TDetailValues& Out) {
+    const Byte storey = MemberStorey(Info);
+    const double top = Info.ZTopS - Model().LevelHeight(storey);
+    Double diff = 0;
+    Integer level = NearestGridRecByHeight(storey, diff, 1, top);
+    if (level < 1) level = Form.CurrentLevelRecord();
+    TPanelCall call = PanelCallAtCursor(Form, DetailCaption(Info), false);
+    call.Mode = Mode;
+    TStringList lengths;
+    try {
+        ListMemberLengthInfo(Info.OfsID, lengths);
+    } catch (const EServiceNotAvailable&) {
+        // Without the machining data the page simply shows no lengths.
+    }
+    for (int i = 0; i < lengths.Count(); ++i) call.PropertyLines.push_back(lengths.Strings(i));
+    const int32_t startClr = GetEndCodeFromFlags(Info.EndFlagsS), endClr = GetEndCodeFromFlags(Info.EndFlagsE);
+    TPF301Reader& panel = CommandPanel(Form);
+    if (Info.Kind == kKindSill || Info.Kind == kKindSleeper) {
+        TSillInputValues v;
+        v.KeepSelection = true;
+        v.MemberLevelRecord = level;
+        v.Member = {Info.MatCode1, Info.MatCode2, Info.MatCode3, Info.W, Info.HV};
+        v.TopHeight = HeightAboveGridRec(level, storey, top);
+        v.StartClearance = startClr;
+        v.EndClearance = endClr;
+        const bool ok = Info.Kind == kKindSill ? panel.ReadBasInp(call, v) : panel.ReadPulInp(call, v);
+        if (!ok) return false;
+        Out.Member = v.Member;
+        Out.LevelRecord = v.MemberLevelRecord;
+        Out.Top = v.TopHeight;
+        Out.StartMove = {v.StartMoveX, v.StartMoveY};
+        Out.EndMove = {v.EndMoveX, v.EndMoveY};
+        Out.StartClearance = Info.Kind == kKindSleeper ? v.StartClearance : 0;
+        Out.EndClearance = Info.Kind == kKindSleeper ? v.EndClearance : 0;
+        return true;
+    }
+    TBeamInputValues v;
+    v.KeepSelection = true;
+    v.ClearanceEnabled = true;
+    v.MovesEnabled = true;
+    v.MemberLevelRecord = level;
+    v.Level = storey;
+    const double shown = HeightAboveGridRec(level, storey, top);
+    v.RoofHeight = [shown](double) { return shown; };
+    v.Material = Info.MatCode1;
+    v.WidthCode = Info.MatCode2;
+    v.HeightCode = Info.MatCode3;
+    v.Width = Info.W;
+    v.Height = Info.HV;
+    v.TopHeight = shown;
+    v.Kind = Info.SubType;
+    v.Finish = Info.Finish;
+    v.StartClearance = startClr;
+    v.EndClearance = endClr;
+    if (!panel.ReadBeamInput(call, v)) return false;
+    Out.Member = {v.Material, v.WidthCode, v.HeightCode, v.Width, v.Height};
+    Out.BeamType = v.Kind;
+    Out.Finish = v.Finish;
+    Out.LevelRecord = v.MemberLevelRecord;
+    Out.Top = v.TopHeight;
+    Out.StartMove = {v.StartMoveX, v.StartMoveY};
+    Out.EndMove = {v.EndMoveX, v.EndMoveY};
+    Out.StartClearance = v.StartClearance;
+    Out.EndClearance = v.EndClearance;
+    return true;
+}
+
+// The splice joints at the member's ends, re-applied once its section changed.
+void SpliceJointList(Integer Id, const TStringList& Ends, TStringList& Splices) {
+    for (int i = 0; i < Ends.Count(); ++i) {
+        const std::string& line = Ends.Strings(i);
+        const size_t comma = line.find(',');
+        const std::string first = line.substr(0, comma);
+        if (first.find("継") == std::string::npos) continue;
+        Splices.AddObject(line, Ends.Objects(i));
+        std::string second;
+        if (comma != std::string::npos) {
+            const size_t next = line.find(',', comma + 1);
+            second = line.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
+        }
+        Splices.AddObject(second == "1" ? "継始" : "継終", static_cast<TStringObject>(Id));
+    }
+}
+
+template <class R>
+void WriteSection(R& Rec, const TPanelMember& M) {
+    Rec.MatCode1 = M.Material;
+    Rec.MatCode2 = M.WidthCode;
+    Rec.MatCode3 = M.HeightCode;
+    Rec.Width = M.Width;
+    Rec.Depth = M.Height;
+}
+
+// The face line follows the new centre line, or sits on it when the old face
+// would lie outside the new width.
+TSegment2D ReprojectedFace(const TSegment2D& OldFace, const TSegment2D& Centre, double Width) {
+    const TPoint2D a = Pt_ProjectOnLine(OldFace.P1, OldFace.P2, Centre.P1);
+    const TPoint2D b = Pt_ProjectOnLine(OldFace.P1, OldFace.P2, Centre.P2);
+    if (PtDist(a, Centre.P1) > Width / 2 + kEps) return Centre;
+    return {a, b};
+}
+
+// The end flags are packed: changed through copies.
+template <class R>
+void SetClearanceCodes(const TDetailValues& Page, R& Rec) {
+    Cardinal start = Rec.EndFlags1, end = Rec.EndFlags2;
+    SetEndCodeFlags(Page.StartClearance, start);
+    SetEndCodeFlags(Page.EndClearance, end);
+    Rec.EndFlags1 = start;
+    Rec.EndFlags2 = end;
+}
+
+// Writes the page's values into the member's record and refits what hangs on
+// it; Ends is the member's end-joint list taken before the change.
+void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& Ends, const TDetailValues& Page) {
+    const Byte kind = Old.Kind;
+    TStringList splices;
+    SpliceJointList(Id, Ends, splices);
+    AdjustColumnsAtMemberEnds(Id);
+    BuildingModel& m = Model();
+    const Byte storey = MemberStorey(Old);
+    const double top = m.LevelHeight(StoreyOfLevelRecord(Page.LevelRecord, storey)) + Page.Top - m.LevelHeight(storey);
+    const double oldTop = Old.ZTopS - m.LevelHeight(storey);
+    const TSegment2D oldLine{Old.P1, Old.P2};
+    const TSegment2D line{{Old.P1.X + Page.StartMove.X, Old.P1.Y + Page.StartMove.Y},
+                          {Old.P2.X + Page.EndMove.X, Old.P2.Y + Page.EndMove.Y}};
+    const Integer index = ResolveMemberId(Id);
+    Cardinal options = 0;
+    if (kind == kKindBeam) {
+        const int32_t k = index - OfsBaseValue(kBaseBeam);
+        TBeamRec r = m.Beams[k];
+        WriteSection(r, Page.Member);
+        r.BeamType = Page.BeamType;
+        r.Finish = Page.Finish;
+        r.Z = top;
+        SetClearanceCodes(Page, r);
+        const TSegment2D face = r.Line2;
+        r.Line = line;
+        r.Line2 = ReprojectedFace(face, line, Page.Member.Width);
+        m.Beams[k] = r;
+        options = kMemberChangeRoofShape;
+    } else {
+        auto& table = kind == kKindSill ? m.Sills : m.Sleepers;
+        const int32_t k = index - OfsBaseValue(kind == kKindSill ? kBaseSill : kBaseSleeper);
+        TSillRec r = table[k];
+        WriteSection(r, Page.Member);
+        r.Z = top;
+        if (kind == kKindSleeper) SetClearanceCodes(Page, r);
+        const TSegment2D face = r.Line2;
+        r.Line = line;
+        // A sill keeps its face beside the centre line as the move takes it.
+        r.Line2 = {{face.P1.X + Page.StartMove.X, face.P1.Y + Page.StartMove.Y},
+                   {face.P2.X + Page.EndMove.X, face.P2.Y + Page.EndMove.Y}};
+        table[k] = r;
+    }
+    if (line.P1.X != oldLine.P1.X || line.P1.Y != oldLine.P1.Y || line.P2.X != oldLine.P2.X ||
+        line.P2.Y != oldLine.P2.Y)
+        SetMemberLength(Id, PtDist(line.P1, line.P2) / 100);
+    UpdateAfterMemberChange(options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, Old.HV, oldTop, Page.Member.Width,
+                            Page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2, Old.CutAngleA,
+                            Old.CutAngleB, Ends);
+    if (Page.Member.Width != Old.W || Page.Member.Height != Old.HV) ApplyEndJointList(splices);
+}
+
+uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+    const Integer id = PickIdx(V);
+    if (id < 1) return crNothing;
+    TBuzaiInfoRec old{};
+    GetMemberInfo(id, old);
+    const Byte kind = GetMemberKind(id);
+    if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper) return crNothing;
+    TStringList ends;
+    ListMemberEndJoints(id, ends, false);
+    TDetailValues page;
+    if (!ExchangeDetailPage(Form, CallMode(V) != 0 ? cPanelModeModal : cPanelModeReadBack, old, page)) {
+        MarkAndDraw(Form, Box, id, 0);
+        return crNothing;
+    }
+    ApplyDetailValues(id, old, ends, page);
+    if (CallMode(V) == 0) {
+        TBuzaiInfoRec now{};
+        GetMemberInfo(id, now);
+        TDetailValues shown;
+        ExchangeDetailPage(Form, cPanelModeShow, now, shown);
+    }
+    V.Step = 0;
+    return crModelChanged;
+}
+
+// ---- bulk change of the selected beams, sills and sleepers ----
+
+const std::vector<Byte> kBulkKinds = {kKindBeam, kKindSill, kKindSleeper};
+
+void MergeCode(TChgValueRec& R, int32_t Code) {
+    if (!R.Enabled) {
+        R.Enabled = R.Known = true;
+        R.Code = Code;
+    } else if (R.Code != Code) {
+        R.Known = false;
+    }
+}
+
+void MergeValue(TChgValueRec& R, double Value) {
+    if (!R.Enabled) {
+        R.Enabled = R.Known = true;
+        R.Value = Value;
+    } else if (std::fabs(R.Value - Value) > kEps) {
+        R.Known = false;
+    }
+}
+
+void MergeSize(TChgValueRec& R, int32_t Code, double Value) {
+    const bool first = !R.Enabled;
+    MergeCode(R, Code);
+    if (first) R.Value = Value;
+}
+
+std::vector<Integer> SelectedBulkMembers() {
+    std::vector<Integer> ids;
+    for (Integer id : MembersOfKinds(TElementKindSet{kKindBeam, kKindSill, kKindSleeper}))
+        if (IsElementMarked(id) == 1) ids.push_back(id);
+    return ids;
+}
+
+uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
+    const std::vector<Integer> chosen = SelectedBulkMembers();
+    if (chosen.empty()) return crNothing;
+    const BuildingModel& m = Model();
+    TBuzaiInfoRec first{};
+    GetMemberInfo(chosen.front(), first);
+    Double diff = 0;
+    const Byte firstStorey = MemberStorey(first);
+    Integer level = NearestGridRecByHeight(firstStorey, diff, 1, first.ZTopS - m.LevelHeight(firstStorey));
+    if (level < 1) level = Form.CurrentLevelRecord();
+    const double levelZ = level >= 1 && level <= m.Grids.Count() ? GridRecZ(level) : 0;
+    TYokoChgValues v;
+    v.LevelRecord = level;
+    for (Integer id : chosen) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(id, info);
+        MergeCode(v.Material, info.MatCode1);
+        MergeSize(v.Width, info.MatCode2, info.W);
+        MergeSize(v.Height, info.MatCode3, info.HV);
+        MergeValue(v.TopHeight, info.ZTopS - levelZ);
+        MergeValue(v.MoveX, 0);
+        MergeValue(v.MoveY, 0);
+        if (info.Kind == kKindBeam) {
+            MergeCode(v.Kind, info.SubType);
+            MergeCode(v.Finish, info.Finish);
+        }
+    }
+    TPanelCall call = PanelCallAtCursor(Form, cBulkMemberCaption, false);
+    call.Mode = cPanelModeModal;
+    const bool ok = CommandPanel(Form).ReadYokoChg(call, v);
+    if (ok) {
+        for (Integer id : chosen) {
+            MarkElementNoRedraw(id, 0);
+            TBuzaiInfoRec old{};
+            GetMemberInfo(id, old);
+            TStringList ends;
+            ListMemberEndJoints(id, ends, false);
+            auto given = [](const TChgValueRec& R) { return R.Enabled && R.Known; };
+            TDetailValues page;
+            page.Member.Material = given(v.Material) ? v.Material.Code : old.MatCode1;
+            page.Member.WidthCode = given(v.Width) ? v.Width.Code : old.MatCode2;
+            page.Member.Width = given(v.Width) ? v.Width.Value : old.W;
+            page.Member.HeightCode = given(v.Height) ? v.Height.Code : old.MatCode3;
+            page.Member.Height = given(v.Height) ? v.Height.Value : old.HV;
+            page.BeamType = given(v.Kind) ? static_cast<Byte>(v.Kind.Code) : old.SubType;
+            page.Finish = given(v.Finish) ? static_cast<Byte>(v.Finish.Code) : old.Finish;
+            // The page's top is against the level record; an empty one keeps
+            // the member's own top.
+            const Byte storey = MemberStorey(old);
+            page.LevelRecord = 0;
+            page.Top = given(v.TopHeight) ? levelZ + v.TopHeight.Value - m.LevelHeight(storey)
+                                          : old.ZTopS - m.LevelHeight(storey);
+            const TPoint2D move{given(v.MoveX) ? v.MoveX.Value : 0, given(v.MoveY) ? v.MoveY.Value : 0};
+            page.StartMove = page.EndMove = move;
+            page.StartClearance = GetEndCodeFromFlags(old.EndFlagsS);
+            page.EndClearance = GetEndCodeFromFlags(old.EndFlagsE);
+            ApplyDetailValues(id, old, ends, page);
+        }
+    }
+    for (Integer id : chosen)
+        if (IsElementMarked(id) == 1) MarkAndDraw(Form, Box, id, 0);
+    return ok ? crModelChanged : crNothing;
+}
+
+std::vector<Byte> DetailKinds(TEditorServices& Form, TOpeType Op) {
+    if (Op == cOpBeam_DtlA) return {kKindBeam, kKindSill, kKindSleeper};
+    return {Form.OpElementKind()};
+}
+
+void DetailPicked(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+    if (PrevPick(V) != PickIdx(V) && PrevPick(V) >= 1) MarkAndDraw(Form, Box, PrevPick(V), 0);
+    if (PrevPick(V) >= 1 && PickIdx(V) < 1) CommandPanel(Form).HidePanel();
+    PrevPick(V) = PickIdx(V);
+    if (PickIdx(V) < 1) return;
+    MarkAndDraw(Form, Box, PickIdx(V), 1);
+    TBuzaiInfoRec info{};
+    GetMemberInfo(PickIdx(V), info);
+    TDetailValues shown;
+    ExchangeDetailPage(Form, cPanelModeShow, info, shown);
+}
+
 }  // namespace
 
 // ---- exported ----
@@ -930,8 +1351,12 @@ Integer FindCombinePartner(uint8_t Kind, const TPoint2D& Click, Integer First) {
     return -1;
 }
 
-uint8_t Cmd_BeamLevelChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
-                            uint8_t Floor, TInpVar& V, uint8_t&) {
+namespace {
+
+// A click toggles the member under it, a drag selects the members of the
+// storey lying wholly inside.
+uint8_t ToggleSelectionOfKinds(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, uint8_t Floor, TInpVar& V,
+                               const std::vector<Byte>& Kinds) {
     if (Event >= cePress && Event <= ceRelease) {
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
@@ -939,8 +1364,7 @@ uint8_t Cmd_BeamLevelChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
         if (code == 1) {
             TStringList list;
             Byte end = 0;
-            const Integer found =
-                PickElementAt(true, true, p, Form.PickDistance(), kHorizontalKinds, end, &list, nullptr, false);
+            const Integer found = PickElementAt(true, true, p, Form.PickDistance(), Kinds, end, &list, nullptr, false);
             if (found >= 1) {
                 PickIdx(V) = PopupIdx(V) = found;
                 Form.PostCommandEvent(ceCandidatePicked);
@@ -948,19 +1372,36 @@ uint8_t Cmd_BeamLevelChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
             }
             return PostPickOrOfferCandidates(Form, 0, list, PickIdx(V), false);
         }
-        if (code == 5) SelectMembersInBox(Form, Box, Floor);
+        if (code == 5) SelectMembersInBox(Form, Box, Floor, Kinds);
         return crNothing;
     }
+    if (Event == ceCandidatePicked) {
+        const Integer id = PopupIdx(V);
+        if (id >= 1) MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
+    }
+    return crNothing;
+}
+
+}  // namespace
+
+uint8_t Cmd_BeamLevelChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                            uint8_t Floor, TInpVar& V, uint8_t&) {
+    if (Event == ceConfirm) return BeamLevelConfirm(Form);
+    return ToggleSelectionOfKinds(Form, Box, Event, Floor, V, kHorizontalKinds);
+}
+
+uint8_t Cmd_BeamDetailB(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                        uint8_t Floor, TInpVar& V, uint8_t&) {
     switch (Event) {
-        case ceCandidatePicked: {
-            const Integer id = PopupIdx(V);
-            if (id >= 1) MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
+        case ceConfirm: return BulkConfirm(Form, Box);
+        case ceFloorChanged:
+            for (Integer id : SelectedBulkMembers()) MarkAndDraw(Form, Box, id, 0);
             return crNothing;
-        }
-        case ceConfirm: return BeamLevelConfirm(Form);
-        default: return crNothing;
+        case ceEnd: CommandPanel(Form).HidePanel(); return crNothing;
+        default: return ToggleSelectionOfKinds(Form, Box, Event, Floor, V, kBulkKinds);
     }
 }
+
 
 uint8_t Cmd_GroupNameInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                            uint8_t Floor, TInpVar& V, uint8_t&) {
@@ -1370,7 +1811,33 @@ uint8_t Cmd_SillSleeperConvert(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     }
 }
 
+uint8_t Cmd_HorizontalMemberDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                                   uint8_t, TInpVar& V, uint8_t&) {
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (Event != ceRelease || code != 1) return crNothing;
+        return PickOfKinds(Form, p, DetailKinds(Form, Op), PickIdx(V));
+    }
+    switch (Event) {
+        case ceConfirm: return DetailApply(Form, Box, V);
+        case ceEnd: CommandPanel(Form).HidePanel(); return crNothing;
+        case 10:  // take back
+            PickIdx(V) = 0;
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceCandidatePicked:
+            PickIdx(V) = PopupIdx(V);
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked: DetailPicked(Form, Box, V); return crNothing;
+        default: return crNothing;
+    }
+}
+
 void InstallMemberChangeCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_HorizontalMemberDetail", Cmd_HorizontalMemberDetail);
+    Table.Install("Cmd_BeamDetailB", Cmd_BeamDetailB);
     Table.Install("Cmd_SillSleeperConvert", Cmd_SillSleeperConvert);
     Table.Install("Cmd_DummyChange", Cmd_DummyChange);
     Table.Install("Cmd_BeamDandC", Cmd_BeamDandC);

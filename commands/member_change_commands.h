@@ -87,3 +87,16 @@ uint8_t Cmd_SillSleeperConvert(TEditorServices& Form, TQPaintBox* Box, uint8_t E
                                uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 
 constexpr const char* cSillSleeperCaption = "土台⇔大引き変換";
+
+// 横材詳細変更: the picked beam, sill or sleeper takes the values of its
+// page; what hangs on it is refitted and its splices re-applied when its
+// section changed.
+uint8_t Cmd_HorizontalMemberDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
+                                   TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+// 横材変更: the selected beams, sills and sleepers take every value the
+// user leaves set on one page that shows what they share.
+uint8_t Cmd_BeamDetailB(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                        uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+constexpr const char* cBulkMemberCaption = "横材変更";

@@ -60,6 +60,14 @@ struct TSpeciesChange {
 using TSpeciesChangeList = std::vector<TSpeciesChange>;
 
 
+// Page 96 (横材変更): one value per attribute of the picked horizontal
+// members; clearances 0 なし, 1 and 2 the environment's two clearances.
+struct TYokoChgValues {
+    int32_t LevelRecord = 0;  // in
+    TChgValueRec Material, Width, Height, Kind, TopHeight, Plus, MoveX, MoveY, EndMoveX, EndMoveY, Finish,
+        SectionMinimum, Perpendicular, StartClearance, EndClearance;
+};
+
 // Page 105 (横材一括変更).
 struct TPage105Values {
     int32_t LevelRecord = 0;  // in

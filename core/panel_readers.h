@@ -109,6 +109,7 @@ public:
     virtual bool ReadPulOfs(const TPanelCall& Call, TMemberOffsetValues& Values) = 0;
     virtual bool ReadBeam_ChgZ(const TPanelCall& Call, TBeamLevelValues& Values) = 0;
     virtual bool ReadBesePull(const TPanelCall& Call, TSillSleeperValues& Values) = 0;
+    virtual bool ReadYokoChg(const TPanelCall& Call, TYokoChgValues& Values) = 0;
     virtual bool ReadHisashiInp(const TPanelCall& Call, TCanopyValues& Values) = 0;
     virtual bool ReadPage103(const TPanelCall& Call, TCopingValues& Values) = 0;
     // Texts, annotations, DXF and names.

@@ -606,6 +606,7 @@ void TPF301::SetupPage(uint8_t Index) {
             MaterialCombos(p, 0, "cmbClmChgZai", "cmbClmChgTou", "cmbClmChgW", "cmbClmChgH");
             FillColumnKinds(p["cmbClmChgTyp"].Combo);
             break;
+        case 96: FillBeamKindCombo(p["cmbYokoChgTyp"].Combo, 2); break;
         case 8:
             MaterialCombos(p, 1, "cmbBemInpZai", "cmbBemInpTou", "cmbBemInpW", "cmbBemInpH");
             FillBeamKindCombo(p["cmbBemInpTyp"].Combo, 0);

@@ -344,6 +344,7 @@ public:
     bool ReadPulOfs(const TPanelCall& Call, TMemberOffsetValues& Values) override;
     bool ReadBeam_ChgZ(const TPanelCall& Call, TBeamLevelValues& Values) override;
     bool ReadBesePull(const TPanelCall& Call, TSillSleeperValues& Values) override;
+    bool ReadYokoChg(const TPanelCall& Call, TYokoChgValues& Values) override;
     bool ReadHisashiInp(const TPanelCall& Call, TCanopyValues& Values) override;
     bool ReadPage103(const TPanelCall& Call, TCopingValues& Values) override;
     // Texts, annotations, DXF and names.

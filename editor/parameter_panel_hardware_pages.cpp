@@ -130,6 +130,62 @@ void GenericMember(TPanelPage& P) {
     g.Width = 380;
 }
 
+// Every row of 横材変更 can be left unchanged: the combos get an empty first
+// line and the radio groups a 変更しない.
+void BulkHorizontal(TPanelPage& P) {
+    TBuilder b{P};
+    P.Width = 360;
+    P.Height = 330;
+    b.Group("pnlYokoChg_1", "");
+    b.Label("lblYokoChgZai", "材", 30);
+    b.Combo("cmbYokoChgZai", 93);
+    b.Combo("cmbYokoChgTou", 70);
+    b.Label("lblYokoChgW", "Ｗ", 18);
+    b.Combo("cmbYokoChgW", 60, true);
+    b.Label("lblYokoChgH", "Ｈ", 18);
+    b.Combo("cmbYokoChgH", 60, true);
+    b.Group("pnlYokoChgTyp", "");
+    b.Label("lblYokoChgTyp", "種類", 30);
+    b.Combo("cmbYokoChgTyp", 120);
+    b.Group("pnlYokoChg_3", "");
+    b.Label("lblYokoChgZ", "上端", 120);
+    b.Edit("edtYokoChgZ", "", 70);
+    b.Group("pnlYokoChg_4", "");
+    b.Label("lblYokoChgPlus", "上端高さからの＋値", 120);
+    b.Edit("edtYokoChgPlus", "", 70);
+    b.Group("pnlYokoChg_5", "");
+    b.Label("lblYokoChgX", "X移動", 40);
+    b.Edit("edtYokoChgX", "", 60).Hint = "Ｘ座標移動値";
+    b.Label("lblYokoChgY", "Y移動", 40);
+    b.Edit("edtYokoChgY", "", 60).Hint = "Ｙ座標移動値";
+    b.Group("pnlYokoChgE", "");
+    b.Label("lblYokoChgX_E", "X移動", 40);
+    b.Edit("edtYokoChgX_E", "", 60);
+    b.Label("lblYokoChgY_E", "Y移動", 40);
+    b.Edit("edtYokoChgY_E", "", 60);
+    b.Group("pnlYokoChg_cf", "");
+    b.Radio("RdoYokoChgcf00", "変更しない", "YokoChgCf", -1, true);
+    b.Radio("RdoYokoChgcf11", "化粧無し", "YokoChgCf", 0);
+    b.Radio("RdoYokoChgcf12", "あらわし", "YokoChgCf", 1);
+    b.Radio("RdoYokoChgcf14", "サンダー", "YokoChgCf", 3);
+    b.Group("pnlYokoChgDan", "");
+    b.Check("chkYokoChgDan", "断面算定用入力梁成最小値");
+    b.Group("pnlYokoChgVerti", "");
+    b.Check("chkYokoChgVerti", "屋根面に垂直");
+    b.Group("pnlYokoChgObiki", "");
+    for (const char* end : {"S", "E"}) {
+        b.Group(std::string("grpYokoChgObiki") + end, *end == 'S' ? " 始点側クリア " : " 終点側クリア ");
+        const std::string group = std::string("YokoChgObiki") + end;
+        const char* captions[] = {"変更しない", "なし", "7.5", "124.5"};
+        for (int i = 0; i < 4; ++i)
+            b.Radio("RdoYokoChgObiki" + std::string(end) + std::to_string(i), captions[i], group, i - 1, i == 0);
+    }
+    P.CurrentParent.clear();
+    // Hidden for good; their controls still go in and come back unchanged.
+    for (const char* row : {"pnlYokoChgDan", "pnlYokoChg_4", "pnlYokoChgVerti", "pnlYokoChgObiki", "pnlYokoChgE"})
+        P[row].Visible = false;
+}
+
 void SpeciesByKind(TPanelPage& P) {
     P.Height = 280;
     ++P.CurrentRow;
@@ -194,6 +250,7 @@ void DeclareHardwarePages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     GenericMember(Pages[99]);
     SpeciesByKind(Pages[66]);
     BulkMember(Pages[105]);
+    BulkHorizontal(Pages[96]);
     {
         TBuilder b{Pages[109]};
         VentKinds(b, "RdoTsuukiSoChg_");

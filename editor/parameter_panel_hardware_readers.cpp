@@ -24,6 +24,7 @@ constexpr uint8_t kCeilingPage = 98;
 constexpr uint8_t kGenericPage = 99;
 constexpr uint8_t kSpeciesPage = 66;
 constexpr uint8_t kBulkPage = 105;
+constexpr uint8_t kBulkHorizontalPage = 96;
 
 
 std::string Mm(Extended Value) { return FormatFloatTrim(2, Value); }
@@ -421,6 +422,142 @@ bool TPF301::ReadPage105(const TPanelCall& Call, TPage105Values& V) {
     check("chkYokoChgA_Btm", V.ColumnBottomWins);
     check("chkYokoChgA_MC1", V.UpperStudNotch);
     check("chkYokoChgA_MC2", V.LowerStudNotch);
+    return true;
+}
+
+bool TPF301::ReadYokoChg(const TPanelCall& Call, TYokoChgValues& V) {
+    if (!gPF301Exists) throw Exception(cNoInstanceMessage);
+    TPanelPage& p = fPages[kBulkHorizontalPage];
+    auto enable = [&](std::initializer_list<const char*> Names, const TChgValueRec& R) {
+        for (const char* n : Names) p[n].Enabled = R.Enabled;
+    };
+    auto showEdit = [&](const char* Label, const char* Name, const TChgValueRec& R) {
+        enable({Label, Name}, R);
+        p[Name].Text = R.Enabled && R.Known ? FloatToStrTrim(std::round(R.Value / 100 * 1e4) / 1e4) : "";
+    };
+    // The empty first line stands for "leave unchanged".
+    auto withEmpty = [&](TComboState& C, bool Show) {
+        const int at = Show ? C.ItemIndex : -1;
+        if (C.Items.Count() == 0 || !C.Items[0].empty()) C.Items.InsertObject(0, "", 0);
+        C.Select(at >= 0 ? at + 1 : 0);
+        if (at < 0) C.Text.clear();
+    };
+    auto radios = [&](const std::string& Prefix, const TChgValueRec& R, std::initializer_list<int32_t> Codes) {
+        int i = 0, chosen = 0;
+        for (int32_t c : Codes) {
+            if (R.Enabled && R.Known && c == R.Code) chosen = i;
+            ++i;
+        }
+        if (R.Enabled && R.Known && chosen == 0) chosen = 1;
+        for (int k = 0; k < i; ++k) {
+            TPanelControl& c = p[Prefix + std::to_string(k)];
+            c.Enabled = R.Enabled;
+            c.Checked = k == chosen;
+        }
+    };
+    auto fill = [&] {
+        MaterialCombos(p, 1, "cmbYokoChgZai", "cmbYokoChgTou", "cmbYokoChgW", "cmbYokoChgH");
+        TComboState& zai = p["cmbYokoChgZai"].Combo;
+        TComboState& tou = p["cmbYokoChgTou"].Combo;
+        if (V.Material.Enabled && V.Material.Known) SelectMaterialPair(1, V.Material.Code, zai, false, tou);
+        withEmpty(zai, V.Material.Enabled && V.Material.Known);
+        withEmpty(tou, V.Material.Enabled && V.Material.Known);
+        enable({"lblYokoChgZai", "cmbYokoChgZai", "cmbYokoChgTou"}, V.Material);
+        TComboState& w = p["cmbYokoChgW"].Combo;
+        TComboState& h = p["cmbYokoChgH"].Combo;
+        if (V.Width.Enabled && V.Width.Known) PanelSelectCode(w, false, 1, V.Width.Code);
+        if (V.Height.Enabled && V.Height.Known) PanelSelectCode(h, false, 2, V.Height.Code);
+        withEmpty(w, V.Width.Enabled && V.Width.Known);
+        withEmpty(h, V.Height.Enabled && V.Height.Known);
+        enable({"lblYokoChgW", "cmbYokoChgW"}, V.Width);
+        enable({"lblYokoChgH", "cmbYokoChgH"}, V.Height);
+        TComboState& typ = p["cmbYokoChgTyp"].Combo;
+        if (V.Kind.Enabled && V.Kind.Known) {
+            QCombo_SelectCode(typ, false, nullptr, V.Kind.Code);
+        } else {
+            typ.Select(0);
+            typ.Text.clear();
+        }
+        enable({"lblYokoChgTyp", "cmbYokoChgTyp"}, V.Kind);
+        showEdit("lblYokoChgZ", "edtYokoChgZ", V.TopHeight);
+        showEdit("lblYokoChgPlus", "edtYokoChgPlus", V.Plus);
+        showEdit("lblYokoChgX", "edtYokoChgX", V.MoveX);
+        showEdit("lblYokoChgY", "edtYokoChgY", V.MoveY);
+        showEdit("lblYokoChgX_E", "edtYokoChgX_E", V.EndMoveX);
+        showEdit("lblYokoChgY_E", "edtYokoChgY_E", V.EndMoveY);
+        std::string level = LevelName(V.LevelRecord) + "(上端)";
+        if (level.size() > 56) level.resize(56);
+        p["lblYokoChgZ"].Caption = level;
+        // The finish radios carry their codes in their names.
+        const bool finish = V.Finish.Enabled && V.Finish.Known;
+        for (const char* n : {"RdoYokoChgcf00", "RdoYokoChgcf11", "RdoYokoChgcf12", "RdoYokoChgcf14"})
+            p[n].Enabled = V.Finish.Enabled;
+        p["RdoYokoChgcf00"].Checked = !finish;
+        p["RdoYokoChgcf12"].Checked = finish && V.Finish.Code == 1;
+        p["RdoYokoChgcf14"].Checked = finish && V.Finish.Code == 3;
+        p["RdoYokoChgcf11"].Checked = finish && V.Finish.Code != 1 && V.Finish.Code != 3;
+        for (auto [name, r] : {std::pair<const char*, const TChgValueRec*>{"chkYokoChgDan", &V.SectionMinimum},
+                               {"chkYokoChgVerti", &V.Perpendicular}}) {
+            TPanelControl& c = p[name];
+            c.Enabled = r->Enabled;
+            c.Grayed = !(r->Enabled && r->Known);
+            c.Checked = r->Enabled && r->Known && r->Flag;
+        }
+        radios("RdoYokoChgObikiS", V.StartClearance, {-1, 0, 1, 2});
+        radios("RdoYokoChgObikiE", V.EndClearance, {-1, 0, 1, 2});
+    };
+    if (!RunReader(Call, kBulkHorizontalPage, true, fill)) return false;
+    if (V.Material.Enabled) {
+        const TComboState& zai = p["cmbYokoChgZai"].Combo;
+        V.Material.Known = !zai.Text.empty();
+        if (V.Material.Known && gMastSet) V.Material.Code = FindMaterialIndex(*gMastSet, zai, p["cmbYokoChgTou"].Combo);
+    }
+    auto size = [&](const char* Name, int Sheet, TChgValueRec& R) {
+        if (!R.Enabled) return;
+        const TComboState& c = p[Name].Combo;
+        R.Known = !c.Text.empty();
+        if (!R.Known) return;
+        R.Code = CodeOf(c, Sheet);
+        R.Value = LengthOfCode(Sheet, R.Code);
+    };
+    size("cmbYokoChgW", 1, V.Width);
+    size("cmbYokoChgH", 2, V.Height);
+    if (V.Kind.Enabled) {
+        const TComboState& c = p["cmbYokoChgTyp"].Combo;
+        V.Kind.Known = !c.Text.empty();
+        if (V.Kind.Known) V.Kind.Code = QCombo_GetCode(c, nullptr);
+    }
+    auto edit = [&](const char* Name, TChgValueRec& R) {
+        if (!R.Enabled) return;
+        const std::string& t = p[Name].Text;
+        R.Known = !t.empty();
+        if (R.Known) R.Value = static_cast<double>(StrToInner100(t));
+    };
+    edit("edtYokoChgZ", V.TopHeight);
+    edit("edtYokoChgPlus", V.Plus);
+    edit("edtYokoChgX", V.MoveX);
+    edit("edtYokoChgY", V.MoveY);
+    edit("edtYokoChgX_E", V.EndMoveX);
+    edit("edtYokoChgY_E", V.EndMoveY);
+    if (V.Finish.Enabled) {
+        V.Finish.Known = !p["RdoYokoChgcf00"].Checked;
+        if (V.Finish.Known) V.Finish.Code = p["RdoYokoChgcf12"].Checked ? 1 : p["RdoYokoChgcf14"].Checked ? 3 : 0;
+    }
+    auto check = [&](const char* Name, TChgValueRec& R) {
+        if (!R.Enabled) return;
+        const TPanelControl& c = p[Name];
+        R.Known = !c.Grayed;
+        if (R.Known) R.Flag = c.Checked;
+    };
+    check("chkYokoChgDan", V.SectionMinimum);
+    check("chkYokoChgVerti", V.Perpendicular);
+    auto clearance = [&](const std::string& Prefix, TChgValueRec& R) {
+        if (!R.Enabled) return;
+        R.Known = !p[Prefix + "0"].Checked;
+        if (R.Known) R.Code = p[Prefix + "3"].Checked ? 2 : p[Prefix + "2"].Checked ? 1 : 0;
+    };
+    clearance("RdoYokoChgObikiS", V.StartClearance);
+    clearance("RdoYokoChgObikiE", V.EndClearance);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@
 #include "model/tables/roof_tables.h"
 #include "model/edits/edit_follow_up.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/ini_file.h"
+#include "core/program_paths.h"
 #include "roof/placement/roof_engine.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
@@ -430,6 +434,15 @@ TEST_F(EndAlignment, ASlopedRaftersMovedEndTakesTheHeightOnItsSlope) {
 
 // ---- Ｔ字勝負変更 ----
 
+struct TTempFolder {
+    std::string Path = (std::filesystem::temp_directory_path() / "nuperaku-swap-XXXXXX").string();
+    TTempFolder() { EXPECT_NE(mkdtemp(Path.data()), nullptr); }
+    ~TTempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(Path, ec);
+    }
+};
+
 class JunctionSwap : public MemberChange {
 protected:
     // Beam B of 105 runs along x = 500 mm; A of 105 butts into its west face.
@@ -460,6 +473,48 @@ TEST_F(JunctionSwap, AButtingBeamRunsToTheFarFaceAndTheThroughBeamIsSplit) {
     EXPECT_NEAR(pieces[0].Line.P2.Y, 34750, 1e-6);  // 400 - 52.5 mm
     EXPECT_NEAR(pieces[1].Line.P1.Y, 45250, 1e-6);
     EXPECT_DOUBLE_EQ(pieces[1].Line.P2.Y, 100000);
+}
+
+// With a 300 mm splice length, a butting beam 300 mm short of the through
+// beam's end where another beam continues it: the splice moves onto the
+// junction and both pieces end at the new through beam's faces.
+TEST_F(JunctionSwap, ASpliceOneDivisionAwayMovesOntoTheJunction) {
+    TTempFolder folder;
+    TScopedGlobal<std::string> ini(gIniFile, folder.Path + "/env.ini");
+    {
+        TMemIniFile f(gIniFile);
+        f.WriteString("平面環境", "分割寸法", "300");
+        f.UpdateFile();
+    }
+    const int32_t next = AddShownBeam(Beam({50000, 100000}, {50000, 200000}, 10500, 2));
+    TBeamRec a = H.Model->Beams[Butting];
+    a.Line = a.Line2 = {{0, 70000}, {44750, 70000}};
+    H.Model->Beams[Butting] = a;
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 70000});
+    ASSERT_TRUE(Changed());
+    const TSegment2D la = H.Model->Beams[Butting].Line;
+    EXPECT_NEAR(la.P2.X, 55250, 1e-6);
+    const TSegment2D lb = H.Model->Beams[Through].Line, ln = H.Model->Beams[next].Line;
+    EXPECT_DOUBLE_EQ(lb.P1.Y, 0);
+    EXPECT_NEAR(lb.P2.Y, 64750, 1e-6);  // 700 - 52.5 mm
+    EXPECT_NEAR(ln.P1.Y, 75250, 1e-6);  // 700 + 52.5 mm
+    EXPECT_DOUBLE_EQ(ln.P2.Y, 200000);
+    EXPECT_EQ(BeamsAlongX500().size(), 2u);
+}
+
+TEST_F(JunctionSwap, WithoutASpliceLengthTheContinuingBeamStays) {
+    TScopedGlobal<std::string> ini(gIniFile, std::string());
+    const int32_t next = AddShownBeam(Beam({50000, 100000}, {50000, 200000}, 10500, 2));
+    TBeamRec a = H.Model->Beams[Butting];
+    a.Line = a.Line2 = {{0, 70000}, {44750, 70000}};
+    H.Model->Beams[Butting] = a;
+    H.Start(cOpBeam_EdgSwap, 111);
+    H.Click({40000, 70000});
+    ASSERT_TRUE(Changed());
+    const TSegment2D ln = H.Model->Beams[next].Line;
+    EXPECT_DOUBLE_EQ(ln.P1.Y, 100000);
+    EXPECT_EQ(BeamsAlongX500().size(), 3u);  // the through beam split in two
 }
 
 TEST_F(JunctionSwap, BeamsOfDifferentWidthFromBothSidesAreRefused) {
@@ -748,3 +803,262 @@ TEST_F(MemberChange, AConversionPageNotReadChangesNothing) {
     EXPECT_EQ(H.Model->Sills.Count(), 1);
     EXPECT_EQ(H.Model->Sleepers.Count(), 0);
 }
+
+// ---- 横材詳細変更 ----
+
+namespace {
+
+class MemberDetail : public BeamLevelChange {
+protected:
+    Integer SillId() { return OfsBaseValue(kBaseSill) + H.Model->Sills[Sill].ID; }
+    const TScriptedPanel::TCall& LastCall() { return H.Panel.Calls.back(); }
+};
+
+TEST_F(MemberDetail, BeamTakesThePageSectionAndTopAgainstTheLevel) {
+    H.Start(cOpBeam_Dtl, kKindBeam);
+    H.Click({50000, 20000});
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(LastCall().Reader, "ReadBeamInput");
+    EXPECT_EQ(LastCall().Call.Mode, cPanelModeShow);
+    EXPECT_EQ(LastCall().Call.Caption.rfind("梁変更(", 0), 0u);
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+    H.Panel.QueueEdit<TBeamInputValues>([this](TBeamInputValues& v) {
+        // The page shows the old section and the top against the 2F+2700 level.
+        EXPECT_DOUBLE_EQ(v.Height, 24000);
+        EXPECT_EQ(v.MemberLevelRecord, Level);
+        EXPECT_DOUBLE_EQ(v.TopHeight, -270000);
+        v.Height = 30000;
+        v.HeightCode = 300;
+        v.MemberLevelRecord = Level;
+        v.TopHeight = 270000;
+    });
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    const TBeamRec b = H.Model->Beams[BeamA];
+    EXPECT_DOUBLE_EQ(b.Depth, 30000);
+    EXPECT_EQ(+b.MatCode3, 300);
+    EXPECT_DOUBLE_EQ(b.Width, 10500);
+    EXPECT_DOUBLE_EQ(b.Z, 270000);
+    const TSegment2D line = b.Line;
+    EXPECT_DOUBLE_EQ(line.P1.X, 0);
+    EXPECT_DOUBLE_EQ(line.P2.X, 100000);
+    EXPECT_DOUBLE_EQ(line.P1.Y, 20000);
+    // The page shows the new values again.
+    EXPECT_EQ(LastCall().Call.Mode, cPanelModeShow);
+}
+
+TEST_F(MemberDetail, SillTopIsStoredAboveStoreyOne) {
+    H.Start(cOpBase_Dtl, kKindSill);
+    H.Click({50000, 90000});
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(LastCall().Reader, "ReadBasInp");
+    EXPECT_EQ(LastCall().Call.Caption.rfind("土台変更(", 0), 0u);
+    H.Panel.QueueEdit<TSillInputValues>([this](TSillInputValues& v) {
+        v.Member.Width = 12000;
+        v.Member.WidthCode = 120;
+        v.MemberLevelRecord = Level;
+        v.TopHeight = 270000;  // 2700 mm above storey 2's base at 2900
+    });
+    H.Confirm();
+    const TSillRec s = H.Model->Sills[Sill];
+    EXPECT_DOUBLE_EQ(s.Z, 560000);
+    EXPECT_DOUBLE_EQ(s.Width, 12000);
+    EXPECT_EQ(+s.MatCode2, 120);
+}
+
+TEST_F(MemberDetail, SleeperClearancesGoIntoTheEndFlags) {
+    // A level on storey 1's base, the one nearest the sleeper's top.
+    TGridRec g{};
+    g.Kind = 1;
+    g.Floor = 1;
+    const int32_t ground = AddGrid(g, "1FL");
+    TSillRec r{};
+    r.Width = r.Depth = 9000;
+    r.Line = r.Line2 = {{0, 120000}, {100000, 120000}};
+    r.JointNo1 = r.JointNo2 = -1;
+    const int32_t k = AddSleeper(r, 0, 0);
+    Show(H.Model->Sleepers[k]);
+    H.Start(cOpPull_Dtl, kKindSleeper);
+    H.Click({50000, 120000});
+    EXPECT_EQ(LastCall().Reader, "ReadPulInp");
+    H.Panel.QueueEdit<TSillInputValues>([ground](TSillInputValues& v) {
+        EXPECT_EQ(v.StartClearance, 0);
+        EXPECT_EQ(v.MemberLevelRecord, ground);
+        v.StartClearance = 2;
+        v.EndClearance = 1;
+    });
+    H.Confirm();
+    const TSillRec s = H.Model->Sleepers[k];
+    EXPECT_EQ(+s.EndFlags1 & 48u, 32u);
+    EXPECT_EQ(+s.EndFlags2 & 48u, 16u);
+    EXPECT_DOUBLE_EQ(s.Z, 0);
+}
+
+TEST_F(MemberDetail, ClosedPageChangesNothing) {
+    H.Start(cOpBeam_Dtl, kKindBeam);
+    H.Click({50000, 20000});
+    H.Panel.QueueCancel();
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    EXPECT_DOUBLE_EQ(H.Model->Beams[BeamA].Depth, 24000);
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 0);
+}
+
+TEST_F(MemberDetail, ConfirmWithoutPickChangesNothing) {
+    H.Start(cOpBeam_Dtl, kKindBeam);
+    H.Panel.QueueEdit<TBeamInputValues>([](TBeamInputValues& v) { v.Height = 30000; });
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+}
+
+// A moved beam keeps its face line while it lies within half the width
+// (52.5 mm) of the new centre, else the face sits on the centre.
+TEST_F(MemberDetail, MovedBeamFaceLine) {
+    struct Case {
+        double Move, FaceY;
+    };
+    for (const Case c : {Case{3000, 20000}, Case{6000, 26000}}) {
+        SCOPED_TRACE(c.Move);
+        TBeamRec b = H.Model->Beams[BeamA];
+        b.Line = b.Line2 = {{0, 20000}, {100000, 20000}};
+        H.Model->Beams[BeamA] = b;
+        H.Start(cOpBeam_Dtl, kKindBeam);
+        H.Click({50000, 20000});
+        H.Panel.QueueEdit<TBeamInputValues>([this, c](TBeamInputValues& v) {
+            v.StartMoveY = v.EndMoveY = c.Move;
+            v.MemberLevelRecord = Level;
+            v.TopHeight = 270000;
+        });
+        H.Confirm();
+        const TBeamRec now = H.Model->Beams[BeamA];
+        const TSegment2D line = now.Line, face = now.Line2;
+        EXPECT_DOUBLE_EQ(line.P1.Y, 20000 + c.Move);
+        EXPECT_DOUBLE_EQ(line.P2.Y, 20000 + c.Move);
+        EXPECT_DOUBLE_EQ(face.P1.Y, c.FaceY);
+        EXPECT_DOUBLE_EQ(face.P2.Y, c.FaceY);
+    }
+}
+
+TEST_F(MemberDetail, AnyHorizontalMemberPicksThePageOfItsKind) {
+    H.Start(cOpBeam_DtlA, 106);
+    H.Click({50000, 90000});
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(LastCall().Reader, "ReadBasInp");
+    H.Click({50000, 20000});
+    EXPECT_EQ(LastCall().Reader, "ReadBeamInput");
+    // The earlier pick is no longer highlighted.
+    EXPECT_EQ(H.Model->Sills[Sill].Mark, 0);
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+}
+
+}  // namespace
+
+// ---- 横材変更 (bulk) ----
+
+namespace {
+
+class BulkMemberChange : public BeamLevelChange {
+protected:
+    BulkMemberChange() {
+        TBeamRec b = H.Model->Beams[BeamB];
+        b.Width = 12000;
+        b.MatCode2 = 120;
+        b.Z = 10000;
+        b.BeamType = 4;
+        H.Model->Beams[BeamB] = b;
+    }
+    void Pick(std::initializer_list<TPoint2D> Points) {
+        H.Start(cOpBeam_DtlB, 106);
+        for (const TPoint2D& p : Points) H.Click(p);
+    }
+};
+
+TEST_F(BulkMemberChange, PageShowsWhatTheMembersShareAndWritesOnlyWhatWasSet) {
+    Pick({{50000, 20000}, {50000, 60000}});
+    H.Panel.QueueEdit<TYokoChgValues>([this](TYokoChgValues& v) {
+        EXPECT_EQ(v.LevelRecord, Level);
+        EXPECT_TRUE(v.Height.Enabled && v.Height.Known);
+        EXPECT_DOUBLE_EQ(+v.Height.Value, 24000);
+        EXPECT_TRUE(v.Width.Enabled);
+        EXPECT_FALSE(v.Width.Known);  // 105 and 120 mm
+        EXPECT_FALSE(v.TopHeight.Known);
+        EXPECT_TRUE(v.Kind.Enabled);
+        EXPECT_FALSE(v.Kind.Known);
+        EXPECT_FALSE(v.StartClearance.Enabled);
+        // Only the top: the level of 2F+2700 itself.
+        v.TopHeight.Known = true;
+        v.TopHeight.Value = 0;
+    });
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    EXPECT_EQ(H.Panel.Calls.back().Reader, "ReadYokoChg");
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, cBulkMemberCaption);
+    const TBeamRec a = H.Model->Beams[BeamA], b = H.Model->Beams[BeamB];
+    EXPECT_DOUBLE_EQ(a.Z, 270000);
+    EXPECT_DOUBLE_EQ(b.Z, 270000);
+    EXPECT_DOUBLE_EQ(a.Width, 10500);
+    EXPECT_DOUBLE_EQ(b.Width, 12000);
+    EXPECT_EQ(b.BeamType, 4);
+    EXPECT_EQ(a.Mark, 0);
+    EXPECT_EQ(b.Mark, 0);
+}
+
+TEST_F(BulkMemberChange, OnlyTheDepthKeepsEachHeight) {
+    Pick({{50000, 20000}, {50000, 60000}});
+    H.Panel.QueueEdit<TYokoChgValues>([](TYokoChgValues& v) {
+        v.Height.Known = true;
+        v.Height.Code = 300;
+        v.Height.Value = 30000;
+    });
+    H.Confirm();
+    const TBeamRec a = H.Model->Beams[BeamA], b = H.Model->Beams[BeamB];
+    EXPECT_DOUBLE_EQ(a.Depth, 30000);
+    EXPECT_DOUBLE_EQ(b.Depth, 30000);
+    EXPECT_EQ(+b.MatCode3, 300);
+    EXPECT_DOUBLE_EQ(a.Z, 0);
+    EXPECT_DOUBLE_EQ(b.Z, 10000);
+}
+
+TEST_F(BulkMemberChange, TheTypeGoesToBeamsOnly) {
+    Pick({{50000, 20000}, {50000, 90000}});
+    H.Panel.QueueEdit<TYokoChgValues>([](TYokoChgValues& v) {
+        EXPECT_TRUE(v.Kind.Known);  // the one beam's type
+        v.Kind.Code = 5;
+        v.Material.Known = true;
+        v.Material.Code = 7;
+    });
+    H.Confirm();
+    EXPECT_EQ(H.Model->Beams[BeamA].BeamType, 5);
+    EXPECT_EQ(+H.Model->Beams[BeamA].MatCode1, 7);
+    EXPECT_EQ(+H.Model->Sills[Sill].MatCode1, 7);
+    EXPECT_DOUBLE_EQ(H.Model->Sills[Sill].Z, 0);
+}
+
+TEST_F(BulkMemberChange, SecondClickUnselectsAndCancelClearsTheSelection) {
+    Pick({{50000, 20000}, {50000, 60000}, {50000, 60000}});
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+    EXPECT_EQ(H.Model->Beams[BeamB].Mark, 0);
+    H.Panel.QueueCancel();
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 0);
+    EXPECT_DOUBLE_EQ(H.Model->Beams[BeamA].Depth, 24000);
+}
+
+TEST_F(BulkMemberChange, NothingSelectedShowsNoPage) {
+    H.Start(cOpBeam_DtlB, 106);
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    EXPECT_TRUE(H.Panel.Calls.empty());
+}
+
+TEST_F(BulkMemberChange, ADragTakesOnlyTheCurrentStorey) {
+    H.Start(cOpBeam_DtlB, 106);
+    H.ChangeFloor(2);
+    H.Drag({-10000, 10000}, {110000, 100000});
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+    EXPECT_EQ(H.Model->Beams[BeamB].Mark, 1);
+    EXPECT_EQ(H.Model->Sills[Sill].Mark, 0);
+}
+
+}  // namespace

@@ -376,6 +376,43 @@ TEST_F(HardwarePages, BulkPageFinishClickedAgainIsNotKnown) {
     EXPECT_FALSE(v.ColumnBottomWins.Known);  // a value not enabled is cleared
 }
 
+// 横材変更: an unknown value shows empty and comes back unknown; a shown
+// value typed over comes back known; values not enabled are left alone.
+TEST_F(HardwarePages, BulkHorizontalPageLeavesEmptyValuesUnchanged) {
+    TYokoChgValues v;
+    v.TopHeight = {true, true, 0, -270000, false};  // -2700 mm under the level
+    v.Width = {true, false, 0, 0, false};           // the members differ
+    v.Finish = {true, false, 0, 0, false};
+    v.MoveX = {true, true, 0, 0, false};
+    v.StartClearance = {false, true, 2, 0, false};  // not used by the command
+    std::string shownTop, shownWidth;
+    bool unchangedFinish = false, clearanceEnabled = true;
+    Confirm([&](TPF301& p) {
+        TPanelPage& g = p.Page(96);
+        shownTop = g["edtYokoChgZ"].Text;
+        shownWidth = g["cmbYokoChgW"].Combo.Text;
+        unchangedFinish = g["RdoYokoChgcf00"].Checked;
+        clearanceEnabled = g["RdoYokoChgObikiS3"].Enabled;
+        g["edtYokoChgX"].Text = "300";
+        g["RdoYokoChgcf00"].Checked = false;
+        g["RdoYokoChgcf12"].Checked = true;
+    });
+    ASSERT_TRUE(fPanel->ReadYokoChg(Call("横材変更"), v));
+    EXPECT_EQ(shownTop, "-2700");
+    EXPECT_EQ(shownWidth, "");
+    EXPECT_TRUE(unchangedFinish);
+    EXPECT_FALSE(clearanceEnabled);
+    EXPECT_TRUE(v.TopHeight.Known);
+    EXPECT_DOUBLE_EQ(+v.TopHeight.Value, -270000);
+    EXPECT_FALSE(v.Width.Known);
+    EXPECT_TRUE(v.MoveX.Known);
+    EXPECT_DOUBLE_EQ(+v.MoveX.Value, 30000);
+    EXPECT_TRUE(v.Finish.Known);
+    EXPECT_EQ(+v.Finish.Code, 1);
+    EXPECT_TRUE(v.StartClearance.Known);  // untouched
+    EXPECT_EQ(+v.StartClearance.Code, 2);
+}
+
 TEST_F(HardwarePages, VentLayerPagesCheckTheKindAndReadItBack) {
     uint8_t kind = 9;  // out of range: the first radio
     bool first = false;

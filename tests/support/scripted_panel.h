@@ -208,6 +208,9 @@ public:
     bool ReadBeam_ChgZ(const TPanelCall& Call, TBeamLevelValues& Values) override {
         return Answer("ReadBeam_ChgZ", Call, Values);
     }
+    bool ReadYokoChg(const TPanelCall& Call, TYokoChgValues& Values) override {
+        return Answer("ReadYokoChg", Call, Values);
+    }
     bool ReadBesePull(const TPanelCall& Call, TSillSleeperValues& Values) override {
         return Answer("ReadBesePull", Call, Values);
     }
