@@ -4,6 +4,7 @@
 
 #include "core/master_catalogue.h"
 #include "model/access/member_info.h"
+#include "model/edits/member_edit_helpers.h"
 #include "model/tables/joint_store.h"
 #include "platform/exceptions.h"
 
@@ -97,12 +98,6 @@ void OrderJunctionSlots(TJunctionList& List) {
                 std::swap(a.EndCode[k], b.EndCode[k]);
             }
         }
-}
-
-uint8_t GetEndCodeFromFlags(Cardinal Flags) {
-    if (Flags & 16u) return 1;
-    if (Flags & 32u) return 2;
-    return 0;
 }
 
 Integer LookupMetalSizeCode(Integer X) {

@@ -58,7 +58,6 @@ void AddJunctionRange(int Scheme, Integer Member, int Slot, double From, double 
 void OrderJunctionSlots(TJunctionList& List);
 
 // 1 when the end flags have bit 16, 2 when bit 32, else 0.
-uint8_t GetEndCodeFromFlags(Cardinal Flags);
 // The MastMetalSize class of a depth in millimetres; 0 for none.
 Integer LookupMetalSizeCode(Integer X);
 // The built-in depth class of a depth in hundredths of a millimetre.
