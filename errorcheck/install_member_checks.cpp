@@ -20,6 +20,7 @@ void InstallMemberErrorChecks() {
         {"CheckRoofPlywoodPoints", CheckRoofPlywoodPoints},
         {"CheckInsulationNumber", CheckInsulationNumber},
         {"CheckFloorPlywoodPoints", CheckFloorPlywoodPoints},
+        {"CheckBraceInsulation", CheckBraceInsulation},
         {"CheckPartitionSupport", CheckPartitionSupport},
         {"CheckCrossingNearColumnEnd", CheckCrossingNearColumnEnd},
         {"CheckColumnCrossMemberGap", CheckColumnCrossMemberGap},

@@ -40,6 +40,8 @@ void CheckRoofPlywoodPoints(const TErrorCheckArgs& Args);
 void CheckFloorPlywoodPoints(const TErrorCheckArgs& Args);
 // Insulation pieces (kinds 0..2) without a name (their number).
 void CheckInsulationNumber(const TErrorCheckArgs& Args);
+// Horizontal braces running into an insulation piece (kinds 0..2), once each.
+void CheckBraceInsulation(const TErrorCheckArgs& Args);
 
 // Mode flag 0: brace ends on no column or no horizontal member; 1: stud feet
 // and heads on nothing.

@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "core/master_catalogue.h"
+#include "core/material_masters.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
@@ -13,9 +15,11 @@
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 #include "geometry/tolerance.h"
+#include "model/generation/braces_anchor_bolts.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 
@@ -23,6 +27,7 @@ namespace {
 
 constexpr Integer cFloorPanelBase = 9000000;
 constexpr Integer cJoistBase = 5000000, cLedgerBase = 11000000, cRoofPanelBase = 14000000, cInsulationBase = 23000000;
+constexpr Integer cBraceBase = 10000000;
 
 // The region kind a joist of that type belongs in; 0 for none.
 Byte RegionKindOfJoist(Byte Type) {
@@ -166,5 +171,47 @@ void CheckFloorPlywoodPoints(const TErrorCheckArgs& A) {
         const int corners = std::max<int>(0, int(outline.size()) - 1);
         const TPoint2D at = corners > 0 ? Poly_LabelPoint(corners, outline.data(), 0) : Pt_Mid(c1, c2);
         ReportError(A.Errors, 63, p.Floor, p.ID + cFloorPanelBase, 0, at);
+    }
+}
+
+namespace {
+
+// The thickness an insulation master code names (sheet 3); 0 without masters
+// or row, so the piece is then taken as its top alone.
+double InsulationThickness(Integer Code) {
+    if (!gMastSet) return 0;
+    return static_cast<double>(StrToInner100(gMastSet->GetSheet(3).GetNameOfCode(Code)));
+}
+
+}  // namespace
+
+void CheckBraceInsulation(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "火打ちと断熱材の干渉");
+    BuildingModel& m = Model();
+    const auto& pieces = m.Lists.DanNet;
+    for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
+        const THiuchiRec h = m.Hiuchi[i];
+        double level = 0;
+        if (!LevelHeightOf(h.Floor, level)) continue;
+        std::array<TPoint2D, 10> ring{};
+        std::array<TPoint2D, 2> line{};
+        Integer n = 0;
+        BuildHiuchiShapeSimple(i, 1, 0, n, std::span<TPoint2D>(ring), std::span<TPoint2D>(line));
+        const double depth = h.Depth2, top = level - h.Drop + depth / 2;
+        bool clash = false;
+        for (int32_t k = 0; k < pieces.Count() && !clash; ++k) {
+            const TDanNet& d = pieces.GetItem(k);
+            if (d.PieceKind > 2 || d.Outline.empty()) continue;
+            double pieceLevel = 0;
+            if (!LevelHeightOf(d.Storey, pieceLevel)) continue;
+            const double pieceTop = pieceLevel + d.Height, thickness = InsulationThickness(d.MatValues[0]);
+            if (!TopDepthRangesOverlap(top, depth, pieceTop, thickness)) continue;
+            std::vector<TPoint2D> plan;
+            plan.reserve(d.Outline.size());
+            for (const TPoint3D& q : d.Outline) plan.push_back({q.X, q.Y});
+            clash = Poly_Overlap(ring.data(), n + 1, plan.data(), int32_t(plan.size())) != 0;
+        }
+        const TPoint2D p1 = h.Line.P1, p2 = h.Line.P2;
+        if (clash) ReportError(A.Errors, 69, h.Floor, h.ID + cBraceBase, 0, Pt_Mid(p1, p2));
     }
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/master_catalogue.h"
+#include "core/material_masters.h"
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"
 #include "errorcheck/check_support.h"
@@ -30,6 +32,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
+#include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -444,23 +447,37 @@ TEST_F(MemberChecks, FullSearchNeverReachesThem) {
     Column(2, {5000, 0}, 100000);
     Brace(1, {0, 300000}, {182000, 300000});
     Beam(1, {0, 91000}, {364000, 91000}, 0, 10500, 6000);
+    THiuchiRec h{};
+    h.ID = 1;
+    h.Floor = 2;
+    h.Width = h.Depth2 = 9000;
+    h.JointNo1 = h.JointNo2 = -1;
+    h.Line = {{500000, 100000}, {600000, 0}};
+    Model().Hiuchi.Append(h);
+    auto insulation = std::make_unique<TDanNet>();
+    insulation->ID = 1;
+    insulation->Storey = 2;
+    insulation->Outline = {{530000, 30000, 0}, {570000, 30000, 0}, {570000, 70000, 0}, {530000, 70000, 0}, {530000, 30000, 0}};
+    Model().Lists.DanNet.Add(std::move(insulation));
     RunErrorSearch(1, fErrors, fProgress);
     const std::set<Integer> theirs = {10,  29,  31,  35,  36,  37,  39,  42,  43,  44,  45,  46,  47,  48,  49,  51,
-                                      52,  57,  62,  63,  66,  78,  140, 141, 142, 143, 146, 147, 148, 149, 155, 158,
+                                      52,  57,  62,  63,  66,  69,  78,  140, 141, 142, 143, 146, 147, 148, 149, 155, 158,
                                       159};
     for (Integer k : KindsFound()) EXPECT_EQ(theirs.count(k), 0u) << k;
     for (const char* name : {"部材の重なり", "部材長エラー", "筋違い１間以上", "柱材上下に横架材なし", "上下間仕切り",
-                             "継手間柱", "根太・天井根太領域", "野地合板", "断熱材", "床合板加工点数", "軒先", "梁上下"})
+                             "継手間柱", "根太・天井根太領域", "野地合板", "断熱材", "火打ちと断熱材", "床合板加工点数", "軒先", "梁上下"})
         for (const auto& m : fProgress.Messages) EXPECT_EQ(m.find(name), std::string::npos) << m;
 
     // Called directly, the same model gives their findings.
     fErrors.Clear();
-    Enable({35, 43, 45, 51, 148});
+    Enable({35, 43, 45, 51, 69, 148});
     BuildSideLists(fSide, fColumnSide);
-    for (TErrorCheck c : {CheckMemberOverlap, CheckMemberLength, CheckFramingSupports, CheckColumnSupport}) Run(c);
+    for (TErrorCheck c :
+         {CheckMemberOverlap, CheckMemberLength, CheckFramingSupports, CheckColumnSupport, CheckBraceInsulation})
+        Run(c);
     std::set<Integer> found;
     for (Integer k : KindsFound()) found.insert(k);
-    EXPECT_EQ(found, (std::set<Integer>{35, 43, 45, 51, 148}));
+    EXPECT_EQ(found, (std::set<Integer>{35, 43, 45, 51, 69, 148}));
 }
 
 TEST_F(MemberChecks, JoistsOutsideTheirRegions) {
@@ -884,4 +901,76 @@ TEST_F(MemberChecks, FloorPlywoodCornersAfterTheOpenings) {
     EXPECT_EQ(e[0].Member, 9000001);
     EXPECT_EQ(e[0].Floor, 2);
     EXPECT_EQ(fProgress.Messages.back(), "エラー検索(床合板加工点数オーバー)...");
+}
+
+// A 90 mm brace across a 100 mm insulation piece whose top is level 2: the
+// brace's range [C - 45, C + 45] mm, C = level 2 - drop, against the piece's
+// [level 2 - thickness, level 2]; the thickness is the sheet-3 name of the
+// piece's master code, 0 when the code has no row.
+TEST_F(MemberChecks, BraceRunningIntoInsulation) {
+    auto set = std::make_unique<TMastSet>();
+    AddMasterRow(set->GetSheet(3), 4, "100");
+    TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));
+    THiuchiRec h{};
+    h.ID = 3;
+    h.Floor = 2;
+    h.Width = h.Depth2 = 9000;
+    h.JointNo1 = h.JointNo2 = -1;
+    h.Line = {{0, 100000}, {100000, 0}};
+    Model().Hiuchi.Append(h);
+    auto piece = [&](Byte Kind, Integer Code, double X0) {
+        auto d = std::make_unique<TDanNet>();
+        d->ID = Model().Lists.DanNet.Count() + 1;
+        d->PieceKind = Kind;
+        d->Storey = 2;
+        d->MatValues[0] = Code;
+        d->Outline = {{X0, 30000, 0}, {X0 + 40000, 30000, 0}, {X0 + 40000, 70000, 0}, {X0, 70000, 0}, {X0, 30000, 0}};
+        Model().Lists.DanNet.Add(std::move(d));
+    };
+    struct TCase {
+        const char* What;
+        Byte Kind;
+        Integer Code;
+        double X0, Drop;
+        bool Hit;
+    } cases[] = {
+        {"ranges overlap", 0, 4, 30000, 8000, true},
+        {"brace top 5 mm into the piece", 2, 4, 30000, 14000, true},
+        {"brace top on the piece's bottom", 0, 4, 30000, 14500, false},
+        {"brace 5 mm above the piece", 1, 4, 30000, -5000, false},
+        {"no master row: the top alone, inside the brace", 0, 99, 30000, 0, true},
+        {"no master row: the top above the brace", 0, 99, 30000, 8000, false},
+        {"another insulation kind", 5, 4, 30000, 8000, false},
+        {"beside the brace in plan", 0, 4, 200000, 8000, false},
+    };
+    Enable({69});
+    for (const TCase& c : cases) {
+        Model().Lists.DanNet.Clear();
+        piece(c.Kind, c.Code, c.X0);
+        THiuchiRec r = Model().Hiuchi[1];
+        r.Drop = c.Drop;
+        Model().Hiuchi[1] = r;
+        fErrors.Clear();
+        Run(CheckBraceInsulation);
+        ASSERT_EQ(fErrors.Count(), c.Hit ? 1 : 0) << c.What;
+        if (!c.Hit) continue;
+        const auto e = Entries();
+        EXPECT_EQ(e[0].Kind, 69);
+        EXPECT_EQ(e[0].Member, 10000003);
+        EXPECT_EQ(e[0].Floor, 2);
+        EXPECT_DOUBLE_EQ(e[0].Value, 0);
+        EXPECT_DOUBLE_EQ(e[0].Point.X, 50000);
+        EXPECT_DOUBLE_EQ(e[0].Point.Y, 50000);
+    }
+    // Two pieces in the way, run twice: one entry.
+    THiuchiRec r = Model().Hiuchi[1];
+    r.Drop = 8000;
+    Model().Hiuchi[1] = r;
+    Model().Lists.DanNet.Clear();
+    piece(0, 4, 30000);
+    piece(1, 4, 40000);
+    fErrors.Clear();
+    Run(CheckBraceInsulation);
+    Run(CheckBraceInsulation);
+    EXPECT_EQ(fErrors.Count(), 1);
 }
