@@ -21,6 +21,7 @@ void InstallMemberErrorChecks() {
         {"CheckInsulationNumber", CheckInsulationNumber},
         {"CheckFloorPlywoodPoints", CheckFloorPlywoodPoints},
         {"CheckBraceInsulation", CheckBraceInsulation},
+        {"CheckFloorPlywoodSupport", CheckFloorPlywoodSupport},
         {"CheckPartitionSupport", CheckPartitionSupport},
         {"CheckCrossingNearColumnEnd", CheckCrossingNearColumnEnd},
         {"CheckColumnCrossMemberGap", CheckColumnCrossMemberGap},

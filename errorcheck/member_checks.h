@@ -38,6 +38,9 @@ void CheckRoofPlywoodNumbers(const TErrorCheckArgs& Args);
 void CheckRoofPlywoodPoints(const TErrorCheckArgs& Args);
 // Floor plywood whose outline, the openings cut out, has more than 5 corners.
 void CheckFloorPlywoodPoints(const TErrorCheckArgs& Args);
+// Floor plywood with an edge part resting on no beam, sill, sleeper or
+// column head, unless it joins the matching edge of a neighbour.
+void CheckFloorPlywoodSupport(const TErrorCheckArgs& Args);
 // Insulation pieces (kinds 0..2) without a name (their number).
 void CheckInsulationNumber(const TErrorCheckArgs& Args);
 // Horizontal braces running into an insulation piece (kinds 0..2), once each.

@@ -460,12 +460,12 @@ TEST_F(MemberChecks, FullSearchNeverReachesThem) {
     insulation->Outline = {{530000, 30000, 0}, {570000, 30000, 0}, {570000, 70000, 0}, {530000, 70000, 0}, {530000, 30000, 0}};
     Model().Lists.DanNet.Add(std::move(insulation));
     RunErrorSearch(1, fErrors, fProgress);
-    const std::set<Integer> theirs = {10,  29,  31,  35,  36,  37,  39,  42,  43,  44,  45,  46,  47,  48,  49,  51,
+    const std::set<Integer> theirs = {10,  29,  31,  34,  35,  36,  37,  39,  42,  43,  44,  45,  46,  47,  48,  49,  51,
                                       52,  57,  62,  63,  66,  69,  78,  140, 141, 142, 143, 146, 147, 148, 149, 155, 158,
                                       159};
     for (Integer k : KindsFound()) EXPECT_EQ(theirs.count(k), 0u) << k;
     for (const char* name : {"部材の重なり", "部材長エラー", "筋違い１間以上", "柱材上下に横架材なし", "上下間仕切り",
-                             "継手間柱", "根太・天井根太領域", "野地合板", "断熱材", "火打ちと断熱材", "床合板加工点数", "軒先", "梁上下"})
+                             "継手間柱", "根太・天井根太領域", "野地合板", "断熱材", "火打ちと断熱材", "床合板が横材", "床合板加工点数", "軒先", "梁上下"})
         for (const auto& m : fProgress.Messages) EXPECT_EQ(m.find(name), std::string::npos) << m;
 
     // Called directly, the same model gives their findings.
@@ -973,4 +973,125 @@ TEST_F(MemberChecks, BraceRunningIntoInsulation) {
     Run(CheckBraceInsulation);
     Run(CheckBraceInsulation);
     EXPECT_EQ(fErrors.Count(), 1);
+}
+
+// Two 910 x 1820 mm panels side by side on level 2, laid in direction 0: the
+// first one's tongue edge at x = 910 mm meets the second one's groove edge, so
+// no member is needed there. Beams 105 mm wide, their tops at level 2, run
+// round the outside.
+TEST_F(MemberChecks, FloorPlywoodOnHorizontalMembers) {
+    struct TPanel {
+        TPoint2D C1, C2;
+        Byte Direction = 0, Exclusion = 0;
+        std::vector<TPoint2D> Shape;
+    };
+    auto rect = [](TPoint2D A, TPoint2D B) { return std::vector<TPoint2D>{A, {B.X, A.Y}, B, {A.X, B.Y}}; };
+    const TPanel left{{0, 0}, {91000, 182000}, 0, 0, rect({0, 0}, {91000, 182000})};
+    const TPanel right{{91000, 0}, {182000, 182000}, 0, 0, rect({91000, 0}, {182000, 182000})};
+    struct TBeam {
+        TPoint2D A, B;
+        double Z = 0;
+    };
+    const std::vector<TBeam> outside = {{{0, 0}, {182000, 0}},
+                                        {{0, 182000}, {182000, 182000}},
+                                        {{0, 0}, {0, 182000}},
+                                        {{182000, 0}, {182000, 182000}}};
+    struct TFound {
+        Integer Member;
+        double X;
+        std::vector<std::string> Items;
+    };
+    struct TCase {
+        const char* What;
+        std::vector<TPanel> Panels;
+        std::vector<TBeam> Beams;
+        bool Opening;
+        std::vector<TFound> Found;
+    };
+    TPanel notJoined = right, excluded = left, notched = left;
+    notJoined.Direction = 1;  // its groove is not on the shared edge
+    excluded.Exclusion = 1;
+    notched.Shape = {{45500, 0}, {91000, 0}, {91000, 182000}, {0, 182000}, {0, 45500}, {45500, 45500}};
+    std::vector<TBeam> withMiddle = outside, withLowMiddle = outside, withoutFront = outside;
+    withMiddle.push_back({{91000, 0}, {91000, 182000}});
+    withLowMiddle.push_back({{91000, 0}, {91000, 182000}, -100});  // 1 mm lower
+    withoutFront.erase(withoutFront.begin());
+    const std::vector<TCase> cases = {
+        {"joined edges, beams all round", {left, right}, outside, false, {}},
+        {"edges not joined",
+         {left, notJoined},
+         outside,
+         false,
+         {{9000001, 45500, {"91000,5250,91000,176750"}}, {9000002, 136500, {"91000,176750,91000,5250"}}}},
+        {"edges not joined, on a beam", {left, notJoined}, withMiddle, false, {}},
+        {"edges not joined, the beam 1 mm low",
+         {left, notJoined},
+         withLowMiddle,
+         false,
+         {{9000001, 45500, {"91000,5250,91000,176750"}}, {9000002, 136500, {"91000,176750,91000,5250"}}}},
+        {"front beam missing",
+         {left, right},
+         withoutFront,
+         false,
+         {{9000001, 45500, {"5250,0,91000,0"}}, {9000002, 136500, {"91000,0,176750,0"}}}},
+        {"the neighbour excluded: nothing joins",
+         {excluded, right},
+         outside,
+         false,
+         {{9000002, 136500, {"91000,176750,91000,5250"}}}},
+        {"edges along a floor opening",
+         {notched, right},
+         outside,
+         true,
+         {{9000001, 45500, {"5250,45500,45500,45500", "45500,45500,45500,5250"}}}},
+    };
+    Enable({34});
+    for (const TCase& c : cases) {
+        Model().Floors.Clear();
+        Model().Beams.Clear();
+        Model().FloorOpenings.Clear();
+        Integer id = 0;
+        for (const TPanel& p : c.Panels) {
+            TFlplRec r{};
+            r.ID = ++id;
+            r.Floor = 2;
+            r.FloorNo = p.Exclusion;
+            r.Thickness = 2400;
+            r.Direction = p.Direction;
+            r.TongueFlag = 1;
+            r.Layout1 = r.Attr222 = p.C1;
+            r.Layout2 = r.Attr238 = p.C2;
+            Model().Floors.Append(r);
+            TFlplShapeRec s{};
+            s.PointCount = static_cast<SmallInt>(p.Shape.size());
+            for (size_t k = 0; k < p.Shape.size(); ++k) s.Outline.set(k, p.Shape[k]);
+            Model().Floors.Par(Model().Floors.Count()) = s;
+        }
+        for (const TBeam& b : c.Beams) Beam(Model().Beams.Count() + 1, b.A, b.B, b.Z);
+        if (c.Opening) {
+            TFloorOpeningRec o{};
+            o.ID = 1;
+            o.Floor = 2;
+            o.SizeX = o.SizeY = 45500;
+            o.Corner = {0, 0};
+            Model().FloorOpenings.Append(o);
+        }
+        fErrors.Clear();
+        Run(CheckFloorPlywoodSupport);
+        const auto e = Entries();
+        ASSERT_EQ(e.size(), c.Found.size()) << c.What;
+        for (size_t k = 0; k < e.size(); ++k) {
+            EXPECT_EQ(e[k].Kind, 34) << c.What;
+            EXPECT_EQ(e[k].Floor, 2) << c.What;
+            EXPECT_EQ(e[k].Member, c.Found[k].Member) << c.What;
+            EXPECT_DOUBLE_EQ(e[k].Value, 0) << c.What;
+            EXPECT_DOUBLE_EQ(e[k].Point.X, c.Found[k].X) << c.What;
+            EXPECT_DOUBLE_EQ(e[k].Point.Y, 91000) << c.What;
+            std::vector<std::string> items;
+            for (int i = 0; i < e[k].Items.Count(); ++i) items.push_back(e[k].Items[i]);
+            EXPECT_EQ(items, c.Found[k].Items) << c.What;
+        }
+        Run(CheckFloorPlywoodSupport);  // a rerun adds nothing
+        EXPECT_EQ(fErrors.Count(), int(c.Found.size())) << c.What;
+    }
 }
