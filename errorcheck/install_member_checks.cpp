@@ -17,6 +17,7 @@ void InstallMemberErrorChecks() {
         {"CheckFramingWidth", CheckFramingWidth},
         {"CheckJoistRegions", CheckJoistRegions},
         {"CheckRoofPlywoodNumbers", CheckRoofPlywoodNumbers},
+        {"CheckNumbersNotSet", CheckNumbersNotSet},
         {"CheckRoofPlywoodPoints", CheckRoofPlywoodPoints},
         {"CheckInsulationNumber", CheckInsulationNumber},
         {"CheckFloorPlywoodPoints", CheckFloorPlywoodPoints},

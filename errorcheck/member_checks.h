@@ -34,6 +34,9 @@ void CheckMemberLength(const TErrorCheckArgs& Args);
 // number).
 void CheckJoistRegions(const TErrorCheckArgs& Args);
 void CheckRoofPlywoodNumbers(const TErrorCheckArgs& Args);
+// Regions holding joists, roof faces holding 野地合板 and walls of type 5
+// holding framing of types 5 or 6 that have no name (their number).
+void CheckNumbersNotSet(const TErrorCheckArgs& Args);
 // 野地合板 whose outline has more than 8 points.
 void CheckRoofPlywoodPoints(const TErrorCheckArgs& Args);
 // Floor plywood whose outline, the openings cut out, has more than 5 corners.

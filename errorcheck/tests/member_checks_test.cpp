@@ -460,12 +460,12 @@ TEST_F(MemberChecks, FullSearchNeverReachesThem) {
     insulation->Outline = {{530000, 30000, 0}, {570000, 30000, 0}, {570000, 70000, 0}, {530000, 70000, 0}, {530000, 30000, 0}};
     Model().Lists.DanNet.Add(std::move(insulation));
     RunErrorSearch(1, fErrors, fProgress);
-    const std::set<Integer> theirs = {10,  29,  31,  34,  35,  36,  37,  39,  42,  43,  44,  45,  46,  47,  48,  49,  51,
+    const std::set<Integer> theirs = {10,  29,  30,  31,  34,  35,  36,  37,  39,  42,  43,  44,  45,  46,  47,  48,  49,  51,
                                       52,  57,  62,  63,  66,  69,  78,  140, 141, 142, 143, 146, 147, 148, 149, 155, 158,
                                       159};
     for (Integer k : KindsFound()) EXPECT_EQ(theirs.count(k), 0u) << k;
     for (const char* name : {"部材の重なり", "部材長エラー", "筋違い１間以上", "柱材上下に横架材なし", "上下間仕切り",
-                             "継手間柱", "根太・天井根太領域", "野地合板", "断熱材", "火打ちと断熱材", "床合板が横材", "床合板加工点数", "軒先", "梁上下"})
+                             "継手間柱", "根太・天井根太領域", "野地合板", "断熱材", "火打ちと断熱材", "番号未設定", "床合板が横材", "床合板加工点数", "軒先", "梁上下"})
         for (const auto& m : fProgress.Messages) EXPECT_EQ(m.find(name), std::string::npos) << m;
 
     // Called directly, the same model gives their findings.
@@ -1093,5 +1093,127 @@ TEST_F(MemberChecks, FloorPlywoodOnHorizontalMembers) {
         }
         Run(CheckFloorPlywoodSupport);  // a rerun adds nothing
         EXPECT_EQ(fErrors.Count(), int(c.Found.size())) << c.What;
+    }
+}
+
+// Unnamed regions, roof faces and walls are reported only when they carry
+// members of their kind; a name (their number) always clears them.
+TEST_F(MemberChecks, NumbersNotSet) {
+    BuildingModel& m = Model();
+    auto region = [&](Integer Id, Byte Kind, const char* Name, double X0) {
+        TKerabaAreaRec r{};
+        r.ID = Id;
+        r.OwnKind = Kind;
+        r.Name.set(Name);
+        r.Floor = 2;
+        r.PointCount = 4;
+        const std::array<TPoint3D, 5> ring = {
+            {{X0, 0, 0}, {X0 + 182000, 0, 0}, {X0 + 182000, 182000, 0}, {X0, 182000, 0}, {X0, 0, 0}}};
+        for (size_t k = 0; k < ring.size(); ++k) r.Points.set(k, ring[k]);
+        m.KerabaAreas.Append(r);
+    };
+    // Regions 1..5 side by side, 2000 mm apart.
+    region(1, kKindJoistArea, "", 0);              // a floor joist on its edge: reported
+    region(2, kKindJoistArea, "R2", 200000);       // named
+    region(3, kKindJoistArea, "", 400000);         // only a ceiling joist inside
+    region(4, kKindCeilingJoistArea, "", 600000);  // a ceiling joist: reported
+    region(5, kKindJoistArea, "", 800000);         // a joist ledger: reported
+    auto joist = [&](Integer Id, Byte Type, double X) {
+        TJoistRec j{};
+        j.ID = Id;
+        j.Floor = 2;
+        j.JoistType = Type;
+        j.Line = {{X, 0}, {X, 182000}};  // midpoint (X, 91000)
+        m.Joists.Append(j);
+    };
+    joist(1, 0, 0);  // on region 1's boundary
+    joist(2, 1, 291000);
+    joist(3, 3, 491000);
+    joist(4, 3, 691000);
+    TJoistLedgerRec ledger{};
+    ledger.ID = 1;
+    ledger.Floor = 2;
+    ledger.Line = {{850000, 91000}, {950000, 91000}};
+    m.JoistLedgers.Append(ledger);
+
+    auto face = [&](Word FaceNo, Byte Layer, const char* Name) {
+        TRoofFaceRec f{};
+        f.Floor = 3;
+        f.Layer = Layer;
+        f.FaceNo = FaceNo;
+        f.Name.set(Name);
+        f.PointCount = 4;
+        const TPoint2D pts[] = {{0, 0}, {91000, 0}, {91000, 91000}, {0, 91000}};
+        for (size_t k = 0; k < 4; ++k) f.Outline.set(k, pts[k]);
+        m.RoofFaces.Append(f);
+    };
+    face(7, 1, "");    // boarded: reported
+    face(8, 0, "");    // another layer
+    face(9, 1, "Y9");  // named
+    face(10, 1, "");   // no 野地合板 on it
+    auto board = [&](Integer Id, Byte Kind, Word FaceNo) {
+        TRoplRec r{};
+        r.ID = Id;
+        r.Kind = Kind;
+        r.FaceNo = FaceNo;
+        m.Ropl.Append(r);
+    };
+    for (Word f : {7, 8, 9}) board(f, kKindNojiGohan, f);
+    board(10, kKindNojiGohan + 1, 10);
+
+    auto wall = [&](Integer Id, Byte Type, const char* Name) {
+        TWallRec w{};
+        w.ID = Id;
+        w.WallType = Type;
+        w.FloorLo = 1;
+        w.FloorHi = 2;
+        w.Name.set(Name);
+        w.P1 = {0, 0};
+        w.P2 = {182000, 0};
+        m.Walls.Append(w);
+    };
+    wall(1, 5, "");    // framed: reported
+    wall(2, 4, "");    // another wall type
+    wall(3, 5, "W3");  // named
+    wall(4, 5, "");    // framing of another type only
+    auto framing = [&](Integer Id, Integer Wall, Byte Kind) {
+        THagaraRec h{};
+        h.ID = Id;
+        h.WallID = Wall;
+        h.FrameKind = Kind;
+        m.Hagara.Append(h);
+    };
+    framing(1, 1, 6);
+    framing(2, 2, 5);
+    framing(3, 3, 5);
+    framing(4, 4, 7);
+
+    Enable({30});
+    Run(CheckNumbersNotSet);
+    Run(CheckNumbersNotSet);  // a rerun adds nothing
+    const auto e = Entries();
+    std::vector<Integer> members;
+    for (const auto& x : e) {
+        EXPECT_EQ(x.Kind, 30);
+        members.push_back(x.Member);
+    }
+    EXPECT_EQ(members, (std::vector<Integer>{17000001, 17000004, 17000005, 18000007, 19000001}));
+    ASSERT_EQ(e.size(), 5u);
+    struct TWhere {
+        Byte Floor;
+        double X1, Y1, X2, Y2;
+    } where[] = {{2, 0, 0, 182000, 182000},
+                 {2, 600000, 0, 782000, 182000},
+                 {2, 800000, 0, 982000, 182000},
+                 {3, 0, 0, 91000, 91000},
+                 {1, 91000, 0, 91000, 0}};
+    for (size_t k = 0; k < e.size(); ++k) {
+        EXPECT_EQ(e[k].Floor, where[k].Floor) << k;
+        EXPECT_DOUBLE_EQ(e[k].Value, 0) << k;
+        // A label point inside the outline; the wall's line midpoint exactly.
+        EXPECT_GE(e[k].Point.X, where[k].X1) << k;
+        EXPECT_LE(e[k].Point.X, where[k].X2) << k;
+        EXPECT_GE(e[k].Point.Y, where[k].Y1) << k;
+        EXPECT_LE(e[k].Point.Y, where[k].Y2) << k;
     }
 }
