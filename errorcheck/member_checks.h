@@ -34,12 +34,20 @@ void CheckMemberLength(const TErrorCheckArgs& Args);
 // number).
 void CheckJoistRegions(const TErrorCheckArgs& Args);
 void CheckRoofPlywoodNumbers(const TErrorCheckArgs& Args);
+// Regions holding joists, roof faces holding 野地合板 and walls of type 5
+// holding framing of types 5 or 6 that have no name (their number).
+void CheckNumbersNotSet(const TErrorCheckArgs& Args);
 // 野地合板 whose outline has more than 8 points.
 void CheckRoofPlywoodPoints(const TErrorCheckArgs& Args);
 // Floor plywood whose outline, the openings cut out, has more than 5 corners.
 void CheckFloorPlywoodPoints(const TErrorCheckArgs& Args);
+// Floor plywood with an edge part resting on no beam, sill, sleeper or
+// column head, unless it joins the matching edge of a neighbour.
+void CheckFloorPlywoodSupport(const TErrorCheckArgs& Args);
 // Insulation pieces (kinds 0..2) without a name (their number).
 void CheckInsulationNumber(const TErrorCheckArgs& Args);
+// Horizontal braces running into an insulation piece (kinds 0..2), once each.
+void CheckBraceInsulation(const TErrorCheckArgs& Args);
 
 // Mode flag 0: brace ends on no column or no horizontal member; 1: stud feet
 // and heads on nothing.

@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "core/master_catalogue.h"
+#include "core/material_masters.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
@@ -13,9 +15,11 @@
 #include "geometry/face_list.h"
 #include "geometry/point_lists.h"
 #include "geometry/tolerance.h"
+#include "model/generation/braces_anchor_bolts.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 
@@ -23,6 +27,8 @@ namespace {
 
 constexpr Integer cFloorPanelBase = 9000000;
 constexpr Integer cJoistBase = 5000000, cLedgerBase = 11000000, cRoofPanelBase = 14000000, cInsulationBase = 23000000;
+constexpr Integer cBraceBase = 10000000;
+constexpr Integer cRegionBase = 17000000, cRoofFaceBase = 18000000, cWallBase = 19000000;
 
 // The region kind a joist of that type belongs in; 0 for none.
 Byte RegionKindOfJoist(Byte Type) {
@@ -70,6 +76,89 @@ void CheckJoistRegions(const TErrorCheckArgs& A) {
     for (int32_t i = 1; i <= ledgers.Count(); ++i) {
         const TJoistLedgerRec l = ledgers[i];
         check(l.Attr43, l.Floor, l.Line, l.ID + cLedgerBase);  // Attr43: the ledger's type
+    }
+}
+
+namespace {
+
+std::vector<TPoint2D> RegionRing(const TKerabaAreaRec& R) {
+    const Integer count = R.PointCount;  // points 0..n, the last closing the outline
+    const int n = std::clamp<int>(count, 0, 50);
+    std::vector<TPoint2D> ring;
+    for (int k = 0; k <= n; ++k) {
+        const TPoint3D q = R.Points[size_t(k)];
+        ring.push_back({q.X, q.Y});
+    }
+    return ring;
+}
+
+bool InsideRing(const TPoint2D& P, const std::vector<TPoint2D>& Ring) {
+    return Ring.size() >= 4 && Poly_PointInside(P, Ring.data(), int32_t(Ring.size() - 1)) != 0;
+}
+
+// A region holds a member of its kind: joists of its types, and for a joist
+// region also joist ledgers, whose midpoint lies inside or on its outline.
+bool RegionHoldsMembers(const TKerabaAreaRec& R, const std::vector<TPoint2D>& Ring) {
+    const Byte own = R.OwnKind;
+    const Integer floor = R.Floor;
+    if (own != kKindJoistArea && own != kKindCeilingJoistArea) return false;
+    auto& joists = Model().Joists;
+    for (int32_t i = 1; i <= joists.Count(); ++i) {
+        const TJoistRec j = joists[i];
+        const TSegment2D line = j.Line;
+        if (j.Floor == floor && RegionKindOfJoist(j.JoistType) == own && InsideRing(Pt_Mid(line.P1, line.P2), Ring))
+            return true;
+    }
+    if (own != kKindJoistArea) return false;
+    auto& ledgers = Model().JoistLedgers;
+    for (int32_t i = 1; i <= ledgers.Count(); ++i) {
+        const TJoistLedgerRec l = ledgers[i];
+        const TSegment2D line = l.Line;
+        if (l.Floor == floor && InsideRing(Pt_Mid(line.P1, line.P2), Ring)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Regions, roof faces and walls carry their number as their name; only those
+// that carry members need one.
+void CheckNumbersNotSet(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "番号未設定");
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
+        const TKerabaAreaRec r = m.KerabaAreas[i];
+        if (!r.Name.empty()) continue;
+        const std::vector<TPoint2D> ring = RegionRing(r);
+        if (!RegionHoldsMembers(r, ring)) continue;
+        const int n = int(ring.size()) - 1;
+        ReportError(A.Errors, 30, static_cast<Byte>(r.Floor), r.ID + cRegionBase, 0,
+                    Poly_LabelPoint(n, ring.data(), 0));
+    }
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (!f.Name.empty() || f.Layer != 1) continue;
+        bool boarded = false;
+        for (int32_t k = 1; k <= m.Ropl.Count() && !boarded; ++k) {
+            const TRoplRec p = m.Ropl[k];
+            boarded = p.Kind == kKindNojiGohan && p.FaceNo == f.FaceNo;
+        }
+        const Integer count = f.PointCount;
+        const int n = std::clamp<int>(count, 0, 50);
+        if (!boarded || n < 1) continue;
+        std::vector<TPoint2D> pts;
+        for (int k = 0; k < n; ++k) pts.push_back(f.Outline[size_t(k)]);
+        ReportError(A.Errors, 30, f.Floor, f.FaceNo + cRoofFaceBase, 0, Poly_LabelPoint(n, pts.data(), 0));
+    }
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec w = m.Walls[i];
+        if (!w.Name.empty() || w.WallType != 5) continue;
+        bool framed = false;
+        for (int32_t k = 1; k <= m.Hagara.Count() && !framed; ++k) {
+            const THagaraRec h = m.Hagara[k];
+            framed = h.WallID == w.ID && (h.FrameKind == 5 || h.FrameKind == 6);
+        }
+        if (framed) ReportError(A.Errors, 30, w.FloorLo, w.ID + cWallBase, 0, Pt_Mid(w.P1, w.P2));
     }
 }
 
@@ -166,5 +255,47 @@ void CheckFloorPlywoodPoints(const TErrorCheckArgs& A) {
         const int corners = std::max<int>(0, int(outline.size()) - 1);
         const TPoint2D at = corners > 0 ? Poly_LabelPoint(corners, outline.data(), 0) : Pt_Mid(c1, c2);
         ReportError(A.Errors, 63, p.Floor, p.ID + cFloorPanelBase, 0, at);
+    }
+}
+
+namespace {
+
+// The thickness an insulation master code names (sheet 3); 0 without masters
+// or row, so the piece is then taken as its top alone.
+double InsulationThickness(Integer Code) {
+    if (!gMastSet) return 0;
+    return static_cast<double>(StrToInner100(gMastSet->GetSheet(3).GetNameOfCode(Code)));
+}
+
+}  // namespace
+
+void CheckBraceInsulation(const TErrorCheckArgs& A) {
+    BeginErrorCheck(A, "火打ちと断熱材の干渉");
+    BuildingModel& m = Model();
+    const auto& pieces = m.Lists.DanNet;
+    for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
+        const THiuchiRec h = m.Hiuchi[i];
+        double level = 0;
+        if (!LevelHeightOf(h.Floor, level)) continue;
+        std::array<TPoint2D, 10> ring{};
+        std::array<TPoint2D, 2> line{};
+        Integer n = 0;
+        BuildHiuchiShapeSimple(i, 1, 0, n, std::span<TPoint2D>(ring), std::span<TPoint2D>(line));
+        const double depth = h.Depth2, top = level - h.Drop + depth / 2;
+        bool clash = false;
+        for (int32_t k = 0; k < pieces.Count() && !clash; ++k) {
+            const TDanNet& d = pieces.GetItem(k);
+            if (d.PieceKind > 2 || d.Outline.empty()) continue;
+            double pieceLevel = 0;
+            if (!LevelHeightOf(d.Storey, pieceLevel)) continue;
+            const double pieceTop = pieceLevel + d.Height, thickness = InsulationThickness(d.MatValues[0]);
+            if (!TopDepthRangesOverlap(top, depth, pieceTop, thickness)) continue;
+            std::vector<TPoint2D> plan;
+            plan.reserve(d.Outline.size());
+            for (const TPoint3D& q : d.Outline) plan.push_back({q.X, q.Y});
+            clash = Poly_Overlap(ring.data(), n + 1, plan.data(), int32_t(plan.size())) != 0;
+        }
+        const TPoint2D p1 = h.Line.P1, p2 = h.Line.P2;
+        if (clash) ReportError(A.Errors, 69, h.Floor, h.ID + cBraceBase, 0, Pt_Mid(p1, p2));
     }
 }

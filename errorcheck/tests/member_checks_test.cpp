@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/master_catalogue.h"
+#include "core/material_masters.h"
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"
 #include "errorcheck/check_support.h"
@@ -30,6 +32,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
+#include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -444,23 +447,37 @@ TEST_F(MemberChecks, FullSearchNeverReachesThem) {
     Column(2, {5000, 0}, 100000);
     Brace(1, {0, 300000}, {182000, 300000});
     Beam(1, {0, 91000}, {364000, 91000}, 0, 10500, 6000);
+    THiuchiRec h{};
+    h.ID = 1;
+    h.Floor = 2;
+    h.Width = h.Depth2 = 9000;
+    h.JointNo1 = h.JointNo2 = -1;
+    h.Line = {{500000, 100000}, {600000, 0}};
+    Model().Hiuchi.Append(h);
+    auto insulation = std::make_unique<TDanNet>();
+    insulation->ID = 1;
+    insulation->Storey = 2;
+    insulation->Outline = {{530000, 30000, 0}, {570000, 30000, 0}, {570000, 70000, 0}, {530000, 70000, 0}, {530000, 30000, 0}};
+    Model().Lists.DanNet.Add(std::move(insulation));
     RunErrorSearch(1, fErrors, fProgress);
-    const std::set<Integer> theirs = {10,  29,  31,  35,  36,  37,  39,  42,  43,  44,  45,  46,  47,  48,  49,  51,
-                                      52,  57,  62,  63,  66,  78,  140, 141, 142, 143, 146, 147, 148, 149, 155, 158,
+    const std::set<Integer> theirs = {10,  29,  30,  31,  34,  35,  36,  37,  39,  42,  43,  44,  45,  46,  47,  48,  49,  51,
+                                      52,  57,  62,  63,  66,  69,  78,  140, 141, 142, 143, 146, 147, 148, 149, 155, 158,
                                       159};
     for (Integer k : KindsFound()) EXPECT_EQ(theirs.count(k), 0u) << k;
     for (const char* name : {"部材の重なり", "部材長エラー", "筋違い１間以上", "柱材上下に横架材なし", "上下間仕切り",
-                             "継手間柱", "根太・天井根太領域", "野地合板", "断熱材", "床合板加工点数", "軒先", "梁上下"})
+                             "継手間柱", "根太・天井根太領域", "野地合板", "断熱材", "火打ちと断熱材", "番号未設定", "床合板が横材", "床合板加工点数", "軒先", "梁上下"})
         for (const auto& m : fProgress.Messages) EXPECT_EQ(m.find(name), std::string::npos) << m;
 
     // Called directly, the same model gives their findings.
     fErrors.Clear();
-    Enable({35, 43, 45, 51, 148});
+    Enable({35, 43, 45, 51, 69, 148});
     BuildSideLists(fSide, fColumnSide);
-    for (TErrorCheck c : {CheckMemberOverlap, CheckMemberLength, CheckFramingSupports, CheckColumnSupport}) Run(c);
+    for (TErrorCheck c :
+         {CheckMemberOverlap, CheckMemberLength, CheckFramingSupports, CheckColumnSupport, CheckBraceInsulation})
+        Run(c);
     std::set<Integer> found;
     for (Integer k : KindsFound()) found.insert(k);
-    EXPECT_EQ(found, (std::set<Integer>{35, 43, 45, 51, 148}));
+    EXPECT_EQ(found, (std::set<Integer>{35, 43, 45, 51, 69, 148}));
 }
 
 TEST_F(MemberChecks, JoistsOutsideTheirRegions) {
@@ -884,4 +901,319 @@ TEST_F(MemberChecks, FloorPlywoodCornersAfterTheOpenings) {
     EXPECT_EQ(e[0].Member, 9000001);
     EXPECT_EQ(e[0].Floor, 2);
     EXPECT_EQ(fProgress.Messages.back(), "エラー検索(床合板加工点数オーバー)...");
+}
+
+// A 90 mm brace across a 100 mm insulation piece whose top is level 2: the
+// brace's range [C - 45, C + 45] mm, C = level 2 - drop, against the piece's
+// [level 2 - thickness, level 2]; the thickness is the sheet-3 name of the
+// piece's master code, 0 when the code has no row.
+TEST_F(MemberChecks, BraceRunningIntoInsulation) {
+    auto set = std::make_unique<TMastSet>();
+    AddMasterRow(set->GetSheet(3), 4, "100");
+    TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));
+    THiuchiRec h{};
+    h.ID = 3;
+    h.Floor = 2;
+    h.Width = h.Depth2 = 9000;
+    h.JointNo1 = h.JointNo2 = -1;
+    h.Line = {{0, 100000}, {100000, 0}};
+    Model().Hiuchi.Append(h);
+    auto piece = [&](Byte Kind, Integer Code, double X0) {
+        auto d = std::make_unique<TDanNet>();
+        d->ID = Model().Lists.DanNet.Count() + 1;
+        d->PieceKind = Kind;
+        d->Storey = 2;
+        d->MatValues[0] = Code;
+        d->Outline = {{X0, 30000, 0}, {X0 + 40000, 30000, 0}, {X0 + 40000, 70000, 0}, {X0, 70000, 0}, {X0, 30000, 0}};
+        Model().Lists.DanNet.Add(std::move(d));
+    };
+    struct TCase {
+        const char* What;
+        Byte Kind;
+        Integer Code;
+        double X0, Drop;
+        bool Hit;
+    } cases[] = {
+        {"ranges overlap", 0, 4, 30000, 8000, true},
+        {"brace top 5 mm into the piece", 2, 4, 30000, 14000, true},
+        {"brace top on the piece's bottom", 0, 4, 30000, 14500, false},
+        {"brace 5 mm above the piece", 1, 4, 30000, -5000, false},
+        {"no master row: the top alone, inside the brace", 0, 99, 30000, 0, true},
+        {"no master row: the top above the brace", 0, 99, 30000, 8000, false},
+        {"another insulation kind", 5, 4, 30000, 8000, false},
+        {"beside the brace in plan", 0, 4, 200000, 8000, false},
+    };
+    Enable({69});
+    for (const TCase& c : cases) {
+        Model().Lists.DanNet.Clear();
+        piece(c.Kind, c.Code, c.X0);
+        THiuchiRec r = Model().Hiuchi[1];
+        r.Drop = c.Drop;
+        Model().Hiuchi[1] = r;
+        fErrors.Clear();
+        Run(CheckBraceInsulation);
+        ASSERT_EQ(fErrors.Count(), c.Hit ? 1 : 0) << c.What;
+        if (!c.Hit) continue;
+        const auto e = Entries();
+        EXPECT_EQ(e[0].Kind, 69);
+        EXPECT_EQ(e[0].Member, 10000003);
+        EXPECT_EQ(e[0].Floor, 2);
+        EXPECT_DOUBLE_EQ(e[0].Value, 0);
+        EXPECT_DOUBLE_EQ(e[0].Point.X, 50000);
+        EXPECT_DOUBLE_EQ(e[0].Point.Y, 50000);
+    }
+    // Two pieces in the way, run twice: one entry.
+    THiuchiRec r = Model().Hiuchi[1];
+    r.Drop = 8000;
+    Model().Hiuchi[1] = r;
+    Model().Lists.DanNet.Clear();
+    piece(0, 4, 30000);
+    piece(1, 4, 40000);
+    fErrors.Clear();
+    Run(CheckBraceInsulation);
+    Run(CheckBraceInsulation);
+    EXPECT_EQ(fErrors.Count(), 1);
+}
+
+// Two 910 x 1820 mm panels side by side on level 2, laid in direction 0: the
+// first one's tongue edge at x = 910 mm meets the second one's groove edge, so
+// no member is needed there. Beams 105 mm wide, their tops at level 2, run
+// round the outside.
+TEST_F(MemberChecks, FloorPlywoodOnHorizontalMembers) {
+    struct TPanel {
+        TPoint2D C1, C2;
+        Byte Direction = 0, Exclusion = 0;
+        std::vector<TPoint2D> Shape;
+    };
+    auto rect = [](TPoint2D A, TPoint2D B) { return std::vector<TPoint2D>{A, {B.X, A.Y}, B, {A.X, B.Y}}; };
+    const TPanel left{{0, 0}, {91000, 182000}, 0, 0, rect({0, 0}, {91000, 182000})};
+    const TPanel right{{91000, 0}, {182000, 182000}, 0, 0, rect({91000, 0}, {182000, 182000})};
+    struct TBeam {
+        TPoint2D A, B;
+        double Z = 0;
+    };
+    const std::vector<TBeam> outside = {{{0, 0}, {182000, 0}},
+                                        {{0, 182000}, {182000, 182000}},
+                                        {{0, 0}, {0, 182000}},
+                                        {{182000, 0}, {182000, 182000}}};
+    struct TFound {
+        Integer Member;
+        double X;
+        std::vector<std::string> Items;
+    };
+    struct TCase {
+        const char* What;
+        std::vector<TPanel> Panels;
+        std::vector<TBeam> Beams;
+        bool Opening;
+        std::vector<TFound> Found;
+    };
+    TPanel notJoined = right, excluded = left, notched = left;
+    notJoined.Direction = 1;  // its groove is not on the shared edge
+    excluded.Exclusion = 1;
+    notched.Shape = {{45500, 0}, {91000, 0}, {91000, 182000}, {0, 182000}, {0, 45500}, {45500, 45500}};
+    std::vector<TBeam> withMiddle = outside, withLowMiddle = outside, withoutFront = outside;
+    withMiddle.push_back({{91000, 0}, {91000, 182000}});
+    withLowMiddle.push_back({{91000, 0}, {91000, 182000}, -100});  // 1 mm lower
+    withoutFront.erase(withoutFront.begin());
+    const std::vector<TCase> cases = {
+        {"joined edges, beams all round", {left, right}, outside, false, {}},
+        {"edges not joined",
+         {left, notJoined},
+         outside,
+         false,
+         {{9000001, 45500, {"91000,5250,91000,176750"}}, {9000002, 136500, {"91000,176750,91000,5250"}}}},
+        {"edges not joined, on a beam", {left, notJoined}, withMiddle, false, {}},
+        {"edges not joined, the beam 1 mm low",
+         {left, notJoined},
+         withLowMiddle,
+         false,
+         {{9000001, 45500, {"91000,5250,91000,176750"}}, {9000002, 136500, {"91000,176750,91000,5250"}}}},
+        {"front beam missing",
+         {left, right},
+         withoutFront,
+         false,
+         {{9000001, 45500, {"5250,0,91000,0"}}, {9000002, 136500, {"91000,0,176750,0"}}}},
+        {"the neighbour excluded: nothing joins",
+         {excluded, right},
+         outside,
+         false,
+         {{9000002, 136500, {"91000,176750,91000,5250"}}}},
+        {"edges along a floor opening",
+         {notched, right},
+         outside,
+         true,
+         {{9000001, 45500, {"5250,45500,45500,45500", "45500,45500,45500,5250"}}}},
+    };
+    Enable({34});
+    for (const TCase& c : cases) {
+        Model().Floors.Clear();
+        Model().Beams.Clear();
+        Model().FloorOpenings.Clear();
+        Integer id = 0;
+        for (const TPanel& p : c.Panels) {
+            TFlplRec r{};
+            r.ID = ++id;
+            r.Floor = 2;
+            r.FloorNo = p.Exclusion;
+            r.Thickness = 2400;
+            r.Direction = p.Direction;
+            r.TongueFlag = 1;
+            r.Layout1 = r.Attr222 = p.C1;
+            r.Layout2 = r.Attr238 = p.C2;
+            Model().Floors.Append(r);
+            TFlplShapeRec s{};
+            s.PointCount = static_cast<SmallInt>(p.Shape.size());
+            for (size_t k = 0; k < p.Shape.size(); ++k) s.Outline.set(k, p.Shape[k]);
+            Model().Floors.Par(Model().Floors.Count()) = s;
+        }
+        for (const TBeam& b : c.Beams) Beam(Model().Beams.Count() + 1, b.A, b.B, b.Z);
+        if (c.Opening) {
+            TFloorOpeningRec o{};
+            o.ID = 1;
+            o.Floor = 2;
+            o.SizeX = o.SizeY = 45500;
+            o.Corner = {0, 0};
+            Model().FloorOpenings.Append(o);
+        }
+        fErrors.Clear();
+        Run(CheckFloorPlywoodSupport);
+        const auto e = Entries();
+        ASSERT_EQ(e.size(), c.Found.size()) << c.What;
+        for (size_t k = 0; k < e.size(); ++k) {
+            EXPECT_EQ(e[k].Kind, 34) << c.What;
+            EXPECT_EQ(e[k].Floor, 2) << c.What;
+            EXPECT_EQ(e[k].Member, c.Found[k].Member) << c.What;
+            EXPECT_DOUBLE_EQ(e[k].Value, 0) << c.What;
+            EXPECT_DOUBLE_EQ(e[k].Point.X, c.Found[k].X) << c.What;
+            EXPECT_DOUBLE_EQ(e[k].Point.Y, 91000) << c.What;
+            std::vector<std::string> items;
+            for (int i = 0; i < e[k].Items.Count(); ++i) items.push_back(e[k].Items[i]);
+            EXPECT_EQ(items, c.Found[k].Items) << c.What;
+        }
+        Run(CheckFloorPlywoodSupport);  // a rerun adds nothing
+        EXPECT_EQ(fErrors.Count(), int(c.Found.size())) << c.What;
+    }
+}
+
+// Unnamed regions, roof faces and walls are reported only when they carry
+// members of their kind; a name (their number) always clears them.
+TEST_F(MemberChecks, NumbersNotSet) {
+    BuildingModel& m = Model();
+    auto region = [&](Integer Id, Byte Kind, const char* Name, double X0) {
+        TKerabaAreaRec r{};
+        r.ID = Id;
+        r.OwnKind = Kind;
+        r.Name.set(Name);
+        r.Floor = 2;
+        r.PointCount = 4;
+        const std::array<TPoint3D, 5> ring = {
+            {{X0, 0, 0}, {X0 + 182000, 0, 0}, {X0 + 182000, 182000, 0}, {X0, 182000, 0}, {X0, 0, 0}}};
+        for (size_t k = 0; k < ring.size(); ++k) r.Points.set(k, ring[k]);
+        m.KerabaAreas.Append(r);
+    };
+    // Regions 1..5 side by side, 2000 mm apart.
+    region(1, kKindJoistArea, "", 0);              // a floor joist on its edge: reported
+    region(2, kKindJoistArea, "R2", 200000);       // named
+    region(3, kKindJoistArea, "", 400000);         // only a ceiling joist inside
+    region(4, kKindCeilingJoistArea, "", 600000);  // a ceiling joist: reported
+    region(5, kKindJoistArea, "", 800000);         // a joist ledger: reported
+    auto joist = [&](Integer Id, Byte Type, double X) {
+        TJoistRec j{};
+        j.ID = Id;
+        j.Floor = 2;
+        j.JoistType = Type;
+        j.Line = {{X, 0}, {X, 182000}};  // midpoint (X, 91000)
+        m.Joists.Append(j);
+    };
+    joist(1, 0, 0);  // on region 1's boundary
+    joist(2, 1, 291000);
+    joist(3, 3, 491000);
+    joist(4, 3, 691000);
+    TJoistLedgerRec ledger{};
+    ledger.ID = 1;
+    ledger.Floor = 2;
+    ledger.Line = {{850000, 91000}, {950000, 91000}};
+    m.JoistLedgers.Append(ledger);
+
+    auto face = [&](Word FaceNo, Byte Layer, const char* Name) {
+        TRoofFaceRec f{};
+        f.Floor = 3;
+        f.Layer = Layer;
+        f.FaceNo = FaceNo;
+        f.Name.set(Name);
+        f.PointCount = 4;
+        const TPoint2D pts[] = {{0, 0}, {91000, 0}, {91000, 91000}, {0, 91000}};
+        for (size_t k = 0; k < 4; ++k) f.Outline.set(k, pts[k]);
+        m.RoofFaces.Append(f);
+    };
+    face(7, 1, "");    // boarded: reported
+    face(8, 0, "");    // another layer
+    face(9, 1, "Y9");  // named
+    face(10, 1, "");   // no 野地合板 on it
+    auto board = [&](Integer Id, Byte Kind, Word FaceNo) {
+        TRoplRec r{};
+        r.ID = Id;
+        r.Kind = Kind;
+        r.FaceNo = FaceNo;
+        m.Ropl.Append(r);
+    };
+    for (Word f : {7, 8, 9}) board(f, kKindNojiGohan, f);
+    board(10, kKindNojiGohan + 1, 10);
+
+    auto wall = [&](Integer Id, Byte Type, const char* Name) {
+        TWallRec w{};
+        w.ID = Id;
+        w.WallType = Type;
+        w.FloorLo = 1;
+        w.FloorHi = 2;
+        w.Name.set(Name);
+        w.P1 = {0, 0};
+        w.P2 = {182000, 0};
+        m.Walls.Append(w);
+    };
+    wall(1, 5, "");    // framed: reported
+    wall(2, 4, "");    // another wall type
+    wall(3, 5, "W3");  // named
+    wall(4, 5, "");    // framing of another type only
+    auto framing = [&](Integer Id, Integer Wall, Byte Kind) {
+        THagaraRec h{};
+        h.ID = Id;
+        h.WallID = Wall;
+        h.FrameKind = Kind;
+        m.Hagara.Append(h);
+    };
+    framing(1, 1, 6);
+    framing(2, 2, 5);
+    framing(3, 3, 5);
+    framing(4, 4, 7);
+
+    Enable({30});
+    Run(CheckNumbersNotSet);
+    Run(CheckNumbersNotSet);  // a rerun adds nothing
+    const auto e = Entries();
+    std::vector<Integer> members;
+    for (const auto& x : e) {
+        EXPECT_EQ(x.Kind, 30);
+        members.push_back(x.Member);
+    }
+    EXPECT_EQ(members, (std::vector<Integer>{17000001, 17000004, 17000005, 18000007, 19000001}));
+    ASSERT_EQ(e.size(), 5u);
+    struct TWhere {
+        Byte Floor;
+        double X1, Y1, X2, Y2;
+    } where[] = {{2, 0, 0, 182000, 182000},
+                 {2, 600000, 0, 782000, 182000},
+                 {2, 800000, 0, 982000, 182000},
+                 {3, 0, 0, 91000, 91000},
+                 {1, 91000, 0, 91000, 0}};
+    for (size_t k = 0; k < e.size(); ++k) {
+        EXPECT_EQ(e[k].Floor, where[k].Floor) << k;
+        EXPECT_DOUBLE_EQ(e[k].Value, 0) << k;
+        // A label point inside the outline; the wall's line midpoint exactly.
+        EXPECT_GE(e[k].Point.X, where[k].X1) << k;
+        EXPECT_LE(e[k].Point.X, where[k].X2) << k;
+        EXPECT_GE(e[k].Point.Y, where[k].Y1) << k;
+        EXPECT_LE(e[k].Point.Y, where[k].Y2) << k;
+    }
 }
