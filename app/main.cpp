@@ -68,6 +68,7 @@
 #include "roof/commands/roof_offset_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_board_commands.h"
+#include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_sheathing_commands.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     InstallRoofOffsetCommands(handlers);
     InstallRoofSheathingCommands(handlers);
     InstallRoofBoardCommands(handlers);
+    InstallRoofDeleteCommands(handlers);
     InstallRoofBargeRafterCommands(handlers);
     int rc = 0;
     {

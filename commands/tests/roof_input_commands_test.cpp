@@ -20,6 +20,8 @@
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
 #include "roof/commands/roof_board_commands.h"
+#include "roof/commands/roof_delete_commands.h"
+#include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_barge_rafters.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_grid_layout.h"
@@ -856,3 +858,107 @@ TEST_F(RoofInput, VergeSideRaftersWithANilPitchAreRefusedAndTheFaceStays) {
 }
 
 }  // namespace
+
+namespace {
+
+template <class TRec>
+double RingArea(const TRec& R) {
+    double a = 0;
+    const int32_t n = R.PointCount;
+    for (int32_t k = 0; k < n; ++k) {
+        const TPoint2D p = R.Outline[size_t(k)], q = R.Outline[size_t((k + 1) % n)];
+        a += p.X * q.Y - q.X * p.Y;
+    }
+    return std::fabs(a) / 2;
+}
+
+// A rafter lying on face Face.
+void RafterOn(int32_t Face) {
+    BuildingModel& m = Model();
+    const TRoofFaceRec f = m.RoofFaces[Face];
+    TTaruRec t{};
+    t.Kind = kKindRafter;
+    t.Floor = f.Floor;
+    t.FaceNo = f.FaceNo;
+    t.Width = 4500;
+    t.P1 = {500000, 1000};
+    t.P2 = {500000, 100000};
+    m.Taru.Append(t);
+}
+
+}  // namespace
+
+TEST_F(RoofInput, DeletingEveryEaveLineOfTheBodyTakesItsFacesLinesAndWhatLayOnThem) {
+    HipRoof();
+    BuildingModel& m = Model();
+    ASSERT_EQ(m.RoofBodies.Count(), 1);
+    ASSERT_EQ(m.RoofFaces.Count(), 12);
+    ASSERT_EQ(m.RoofLines.Count(), 9);
+    RafterOn(FindRoofFaceContaining({500000, 100000}, 1, 1, 100));
+    ASSERT_EQ(m.Taru.Count(), 1);
+    h.Start(cOpKeta_Del1, 10);
+    h.Click({500000, 0});  // one line marks the whole roof body
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) EXPECT_EQ(m.Keta[i].Mark, 1) << i;
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Keta.Count(), 0);
+    EXPECT_EQ(m.RoofBodies.Count(), 0);
+    EXPECT_EQ(m.RoofFaces.Count(), 0);
+    EXPECT_EQ(m.RoofLines.Count(), 0);
+    EXPECT_EQ(m.Taru.Count(), 0);
+}
+
+TEST_F(RoofInput, DeletingOneFaceKeepsTheBodyWithTheUnionOfTheRest) {
+    HipRoof();
+    BuildingModel& m = Model();
+    const Integer south = FindRoofFaceContaining({500000, 100000}, 1, 1, 100);
+    ASSERT_GE(south, 1);
+    const Word no = m.RoofFaces[south].FaceNo;
+    double whole = 0, gone = 0;
+    int32_t sameNo = 0;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.FaceNo == no) ++sameNo;
+        if (f.Layer != 1) continue;
+        whole += RingArea(f);
+        if (f.FaceNo == no) gone += RingArea(f);
+    }
+    ASSERT_GT(gone, 0);
+    h.Start(cOpRosu_Del, 12);
+    h.Click({500000, 100000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(m.RoofBodies.Count(), 1);
+    EXPECT_EQ(m.RoofFaces.Count(), 12 - sameNo);
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_NE(Word(m.RoofFaces[i].FaceNo), no);
+    const TRoofBodyRec b = m.RoofBodies[1];
+    EXPECT_EQ(Byte(b.Mark), 0);
+    EXPECT_NEAR(RingArea(b), whole - gone, whole * 1e-9);
+    EXPECT_EQ(m.Keta.Count(), 4);  // the eave lines stay
+}
+
+TEST_F(RoofInput, RoofDeleteConfirmWithNothingMarkedChangesNothing) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    const struct {
+        TOpeType Op;
+        uint8_t Kind;
+    } cases[] = {{cOpKeta_Del1, 10}, {cOpRosu_Del, 12}, {cOpTaru_Del, kKindRafter},
+                 {cOpMune_Del, 17}, {cOpTuka_Del, kKindStrut}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Op));
+        h.Start(c.Op, c.Kind);
+        h.Confirm();
+        EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+        EXPECT_EQ(m.Keta.Count(), 4);
+        EXPECT_EQ(m.RoofFaces.Count(), 12);
+        EXPECT_EQ(m.RoofLines.Count(), 9);
+    }
+    // Clicking the same face twice leaves it unmarked.
+    h.Start(cOpRosu_Del, 12);
+    h.Click({500000, 100000});
+    h.Click({500000, 100000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(m.RoofFaces.Count(), 12);
+}
