@@ -21,6 +21,9 @@
 #include "platform/scripted_dialogs.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
+#include "roof/commands/roof_auto_rosu_commands.h"
+#include "geometry/point_lists.h"
+#include "geometry/segment_list.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_barge_rafters.h"
 #include "roof/commands/roof_input_commands.h"
@@ -961,4 +964,121 @@ TEST_F(RoofInput, RoofDeleteConfirmWithNothingMarkedChangesNothing) {
     h.Confirm();
     EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
     EXPECT_EQ(m.RoofFaces.Count(), 12);
+}
+
+namespace {
+
+TRoofSection Section(double W, double H) {
+    TRoofSection s;
+    s.Width = W;
+    s.Height = H;
+    return s;
+}
+
+TBuzaiAutoValues AutoPage() {
+    TBuzaiAutoValues p;
+    p.Strut = Section(9000, 9000);
+    p.Ridge = p.Purlin = Section(10500, 10500);
+    p.Hip = p.Valley = Section(10500, 12000);
+    return p;
+}
+
+bool OnSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
+    const double len = std::hypot(B.X - A.X, B.Y - A.Y);
+    const double cross = (B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X);
+    const double t = ((P.X - A.X) * (B.X - A.X) + (P.Y - A.Y) * (B.Y - A.Y)) / (len * len);
+    return std::fabs(cross) / len < 1 && t > -1e-6 && t < 1 + 1e-6;
+}
+
+}  // namespace
+
+TEST_F(RoofInput, AutoFramingShowsCandidatesAndPlacesARidgeAndAHipOnEachHipLine) {
+    HipRoof();
+    BuildingModel& m = Model();
+    // 10 m by 6 m at 4/10 on both slopes: the ridge runs 3 m in from each end.
+    const TPoint2D r1{300000, 300000}, r2{700000, 300000};
+    const std::vector<std::pair<TPoint2D, TPoint2D>> hips = {
+        {{0, 0}, r1}, {{1000000, 0}, r2}, {{1000000, 600000}, r2}, {{0, 600000}, r1}};
+    TGenericValue span;
+    span.Value = 100000;  // 1000 mm
+    h.Panel.Queue(span);
+    h.Start(cOpRosuB_Auto, 12);
+    EXPECT_EQ(h.Step().Step, 1);
+    h.Move({500000, 450000});
+    ASSERT_EQ(h.Step().Step, 2);
+    const TList_Line3D& lines = *h.Step().Lines;
+    int32_t ridges = 0, hipLines = 0, purlins = 0;
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        const int32_t code = lines.Tag(i) % 10;
+        ridges += code == cAutoRidgeLine;
+        hipLines += code == cAutoHipLine;
+        purlins += code == cAutoPurlinLine;
+    }
+    EXPECT_EQ(ridges, 1);
+    EXPECT_EQ(hipLines, 4);
+    // Rows at 1 m and 2 m on each long face, at 1 m and 2 m on each end face.
+    EXPECT_EQ(purlins, 8);
+    EXPECT_NE(h.Step().Points, nullptr);
+    const int32_t shown = h.Step().Points->Count();
+    EXPECT_GT(shown, 0);
+    // The ridge ends are the hips' upper ends and win.
+    for (const TPoint2D& p : {r1, r2}) {
+        bool found = false;
+        for (int32_t i = 0; i < shown; ++i) {
+            const TPoint3D q = h.Step().Points->Item(i);
+            if (std::fabs(q.X - p.X) < 1e-4 && std::fabs(q.Y - p.Y) < 1e-4) found = h.Step().Points->Tag(i) == 1;
+        }
+        EXPECT_TRUE(found) << p.X;
+    }
+    // A point added by the menu, then taken off again by a right click.
+    h.Click({500000, 450000});
+    EXPECT_EQ(h.Popped.size(), 2u);  // 勝ち and 負け, no 削除 on an empty spot
+    h.PickCandidate(0);
+    EXPECT_EQ(h.Step().Points->Count(), shown + 1);
+    h.RightClick({100000, 100000});
+    EXPECT_EQ(h.Step().Points->Count(), shown);
+
+    roof.Queue(AutoPage());
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(h.Core.CurrentOperation(), cOpNone);
+    std::vector<bool> hipDone(hips.size(), false);
+    int32_t ridgePieces = 0;
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec r = m.Rosu[i];
+        const TPoint2D a = r.P1, b = r.P2;
+        if (r.Kind == 17) {
+            ++ridgePieces;
+            EXPECT_TRUE(OnSegment(a, r1, r2) && OnSegment(b, r1, r2)) << a.X << "," << a.Y;
+        }
+        if (r.Kind == 19)
+            for (size_t k = 0; k < hips.size(); ++k)
+                if (OnSegment(a, hips[k].first, hips[k].second) && OnSegment(b, hips[k].first, hips[k].second))
+                    hipDone[k] = true;
+    }
+    EXPECT_GE(ridgePieces, 1);
+    for (size_t k = 0; k < hips.size(); ++k) EXPECT_TRUE(hipDone[k]) << k;
+}
+
+TEST_F(RoofInput, AutoFramingRefusesANilSpanAndACancelledPageChangesNothing) {
+    HipRoof();
+    BuildingModel& m = Model();
+    TGenericValue span;
+    span.Value = 0;
+    h.Panel.Queue(span);
+    ScriptedDialogs().Reset();
+    h.Start(cOpRosuB_Auto, 12);
+    EXPECT_EQ(ScriptedDialogs().LastText(), cPurlinSpanMessage);
+    EXPECT_EQ(h.Step().Step, 0);
+
+    span.Value = 100000;
+    h.Panel.Queue(span);
+    h.Start(cOpRosuB_Auto, 12);
+    h.Move({500000, 450000});
+    roof.QueueCancel();
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(m.Rosu.Count(), 0);
+    EXPECT_EQ(m.Tuka.Count(), 0);
+    EXPECT_EQ(h.Core.CurrentOperation(), cOpRosuB_Auto);
 }
