@@ -22,6 +22,7 @@
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
+#include "roof/commands/roof_auto_member_commands.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_list.h"
 #include "roof/geometry/roof_element_search.h"
@@ -1081,4 +1082,47 @@ TEST_F(RoofInput, AutoFramingRefusesANilSpanAndACancelledPageChangesNothing) {
     EXPECT_EQ(m.Rosu.Count(), 0);
     EXPECT_EQ(m.Tuka.Count(), 0);
     EXPECT_EQ(h.Core.CurrentOperation(), cOpRosuB_Auto);
+}
+
+TEST_F(RoofInput, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
+    HipRoof();
+    BuildingModel& m = Model();
+    const TPoint2D r1{300000, 300000}, r2{700000, 300000};
+    const std::vector<std::pair<TPoint2D, TPoint2D>> hips = {
+        {{0, 0}, r1}, {{1000000, 0}, r2}, {{1000000, 600000}, r2}, {{0, 600000}, r1}};
+    bool confirmed = true;
+    roof.QueueCancel();
+    EXPECT_FALSE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 19, 1, confirmed));
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(m.Rosu.Count(), 0);
+    // No valley line on a hip roof: no page at all.
+    EXPECT_FALSE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 20, 1, confirmed));
+    EXPECT_EQ(CallsOf("ReadTaniInp").size(), 0u);
+
+    TRoofMemberInputValues hip;
+    hip.Section = Section(10500, 12000);
+    roof.Queue(hip);
+    EXPECT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 19, 1, confirmed));
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(CallsOf("ReadSumiInp").back().Call.Caption, "隅木の入力");
+    TRidgeInputValues ridge;
+    ridge.Section = Section(10500, 10500);
+    roof.Queue(ridge);
+    EXPECT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 17, 1, confirmed));
+    std::vector<int> perHip(hips.size(), 0);
+    int32_t ridges = 0;
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec r = m.Rosu[i];
+        const TPoint2D a = r.P1, b = r.P2;
+        if (r.Kind == 17) {
+            ++ridges;
+            EXPECT_TRUE(OnSegment(a, r1, r2) && OnSegment(b, r1, r2));
+        }
+        if (r.Kind == 19)
+            for (size_t k = 0; k < hips.size(); ++k)
+                if (OnSegment(a, hips[k].first, hips[k].second) && OnSegment(b, hips[k].first, hips[k].second))
+                    ++perHip[k];
+    }
+    EXPECT_EQ(ridges, 1);
+    for (size_t k = 0; k < hips.size(); ++k) EXPECT_EQ(perHip[k], 1) << k;
 }
