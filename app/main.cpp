@@ -81,6 +81,8 @@
 #include "roof/commands/roof_offset_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_board_commands.h"
+#include "roof/commands/roof_delete_commands.h"
+#include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_sheathing_commands.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
@@ -172,6 +174,8 @@ int main(int argc, char** argv) {
     InstallRoofOffsetCommands(handlers);
     InstallRoofSheathingCommands(handlers);
     InstallRoofBoardCommands(handlers);
+    InstallRoofDeleteCommands(handlers);
+    InstallRoofAutoRosuCommands(handlers);
     InstallRoofBargeRafterCommands(handlers);
     int rc = 0;
     {

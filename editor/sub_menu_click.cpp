@@ -39,6 +39,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
+#include "roof/commands/roof_auto_member_commands.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
@@ -888,6 +889,24 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
             if (!postsMissing.empty() && Derived) Derived->Defer(postsMissing);
             ModelChangedTail();
             if (!postsMissing.empty() && !Derived) MessageDlg(postsMissing, mtInformation, {mbOK});
+            SwitchToFollowUp(Op, row->FollowUp);
+            return true;
+        }
+        case cOpMune_Auto:
+        case cOpSumi_Auto:
+        case cOpTani_Auto: {
+            TTF301Reader* roof = fCore.RoofPanel();
+            if (!roof) {
+                NotAvailable();
+                ToNone();
+                return true;
+            }
+            fCore.SetOperation(Op, row->Kind);
+            fCore.OperationStart(true);
+            bool confirmed = false;
+            const bool placed = AutoPlaceRidgeHipValley(*roof, call, row->Kind, fCore.CurrentFloor(), confirmed);
+            if (confirmed) fCore.SetContinuousEnabled(true);
+            if (placed) ModelChangedTail();
             SwitchToFollowUp(Op, row->FollowUp);
             return true;
         }

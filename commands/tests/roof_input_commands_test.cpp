@@ -20,6 +20,12 @@
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
 #include "roof/commands/roof_board_commands.h"
+#include "roof/commands/roof_delete_commands.h"
+#include "roof/commands/roof_auto_rosu_commands.h"
+#include "roof/commands/roof_auto_member_commands.h"
+#include "geometry/point_lists.h"
+#include "geometry/segment_list.h"
+#include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_barge_rafters.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_grid_layout.h"
@@ -856,3 +862,267 @@ TEST_F(RoofInput, VergeSideRaftersWithANilPitchAreRefusedAndTheFaceStays) {
 }
 
 }  // namespace
+
+namespace {
+
+template <class TRec>
+double RingArea(const TRec& R) {
+    double a = 0;
+    const int32_t n = R.PointCount;
+    for (int32_t k = 0; k < n; ++k) {
+        const TPoint2D p = R.Outline[size_t(k)], q = R.Outline[size_t((k + 1) % n)];
+        a += p.X * q.Y - q.X * p.Y;
+    }
+    return std::fabs(a) / 2;
+}
+
+// A rafter lying on face Face.
+void RafterOn(int32_t Face) {
+    BuildingModel& m = Model();
+    const TRoofFaceRec f = m.RoofFaces[Face];
+    TTaruRec t{};
+    t.Kind = kKindRafter;
+    t.Floor = f.Floor;
+    t.FaceNo = f.FaceNo;
+    t.Width = 4500;
+    t.P1 = {500000, 1000};
+    t.P2 = {500000, 100000};
+    m.Taru.Append(t);
+}
+
+}  // namespace
+
+TEST_F(RoofInput, DeletingEveryEaveLineOfTheBodyTakesItsFacesLinesAndWhatLayOnThem) {
+    HipRoof();
+    BuildingModel& m = Model();
+    ASSERT_EQ(m.RoofBodies.Count(), 1);
+    ASSERT_EQ(m.RoofFaces.Count(), 12);
+    ASSERT_EQ(m.RoofLines.Count(), 9);
+    RafterOn(FindRoofFaceContaining({500000, 100000}, 1, 1, 100));
+    ASSERT_EQ(m.Taru.Count(), 1);
+    h.Start(cOpKeta_Del1, 10);
+    h.Click({500000, 0});  // one line marks the whole roof body
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) EXPECT_EQ(m.Keta[i].Mark, 1) << i;
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Keta.Count(), 0);
+    EXPECT_EQ(m.RoofBodies.Count(), 0);
+    EXPECT_EQ(m.RoofFaces.Count(), 0);
+    EXPECT_EQ(m.RoofLines.Count(), 0);
+    EXPECT_EQ(m.Taru.Count(), 0);
+}
+
+TEST_F(RoofInput, DeletingOneFaceKeepsTheBodyWithTheUnionOfTheRest) {
+    HipRoof();
+    BuildingModel& m = Model();
+    const Integer south = FindRoofFaceContaining({500000, 100000}, 1, 1, 100);
+    ASSERT_GE(south, 1);
+    const Word no = m.RoofFaces[south].FaceNo;
+    double whole = 0, gone = 0;
+    int32_t sameNo = 0;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.FaceNo == no) ++sameNo;
+        if (f.Layer != 1) continue;
+        whole += RingArea(f);
+        if (f.FaceNo == no) gone += RingArea(f);
+    }
+    ASSERT_GT(gone, 0);
+    h.Start(cOpRosu_Del, 12);
+    h.Click({500000, 100000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(m.RoofBodies.Count(), 1);
+    EXPECT_EQ(m.RoofFaces.Count(), 12 - sameNo);
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_NE(Word(m.RoofFaces[i].FaceNo), no);
+    const TRoofBodyRec b = m.RoofBodies[1];
+    EXPECT_EQ(Byte(b.Mark), 0);
+    EXPECT_NEAR(RingArea(b), whole - gone, whole * 1e-9);
+    EXPECT_EQ(m.Keta.Count(), 4);  // the eave lines stay
+}
+
+TEST_F(RoofInput, RoofDeleteConfirmWithNothingMarkedChangesNothing) {
+    HipRoof();
+    const BuildingModel& m = Model();
+    const struct {
+        TOpeType Op;
+        uint8_t Kind;
+    } cases[] = {{cOpKeta_Del1, 10}, {cOpRosu_Del, 12}, {cOpTaru_Del, kKindRafter},
+                 {cOpMune_Del, 17}, {cOpTuka_Del, kKindStrut}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Op));
+        h.Start(c.Op, c.Kind);
+        h.Confirm();
+        EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+        EXPECT_EQ(m.Keta.Count(), 4);
+        EXPECT_EQ(m.RoofFaces.Count(), 12);
+        EXPECT_EQ(m.RoofLines.Count(), 9);
+    }
+    // Clicking the same face twice leaves it unmarked.
+    h.Start(cOpRosu_Del, 12);
+    h.Click({500000, 100000});
+    h.Click({500000, 100000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(m.RoofFaces.Count(), 12);
+}
+
+namespace {
+
+TRoofSection Section(double W, double H) {
+    TRoofSection s;
+    s.Width = W;
+    s.Height = H;
+    return s;
+}
+
+TBuzaiAutoValues AutoPage() {
+    TBuzaiAutoValues p;
+    p.Strut = Section(9000, 9000);
+    p.Ridge = p.Purlin = Section(10500, 10500);
+    p.Hip = p.Valley = Section(10500, 12000);
+    return p;
+}
+
+bool OnSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
+    const double len = std::hypot(B.X - A.X, B.Y - A.Y);
+    const double cross = (B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X);
+    const double t = ((P.X - A.X) * (B.X - A.X) + (P.Y - A.Y) * (B.Y - A.Y)) / (len * len);
+    return std::fabs(cross) / len < 1 && t > -1e-6 && t < 1 + 1e-6;
+}
+
+}  // namespace
+
+TEST_F(RoofInput, AutoFramingShowsCandidatesAndPlacesARidgeAndAHipOnEachHipLine) {
+    HipRoof();
+    BuildingModel& m = Model();
+    // 10 m by 6 m at 4/10 on both slopes: the ridge runs 3 m in from each end.
+    const TPoint2D r1{300000, 300000}, r2{700000, 300000};
+    const std::vector<std::pair<TPoint2D, TPoint2D>> hips = {
+        {{0, 0}, r1}, {{1000000, 0}, r2}, {{1000000, 600000}, r2}, {{0, 600000}, r1}};
+    TGenericValue span;
+    span.Value = 100000;  // 1000 mm
+    h.Panel.Queue(span);
+    h.Start(cOpRosuB_Auto, 12);
+    EXPECT_EQ(h.Step().Step, 1);
+    h.Move({500000, 450000});
+    ASSERT_EQ(h.Step().Step, 2);
+    const TList_Line3D& lines = *h.Step().Lines;
+    int32_t ridges = 0, hipLines = 0, purlins = 0;
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        const int32_t code = lines.Tag(i) % 10;
+        ridges += code == cAutoRidgeLine;
+        hipLines += code == cAutoHipLine;
+        purlins += code == cAutoPurlinLine;
+    }
+    EXPECT_EQ(ridges, 1);
+    EXPECT_EQ(hipLines, 4);
+    // Rows at 1 m and 2 m on each long face, at 1 m and 2 m on each end face.
+    EXPECT_EQ(purlins, 8);
+    EXPECT_NE(h.Step().Points, nullptr);
+    const int32_t shown = h.Step().Points->Count();
+    EXPECT_GT(shown, 0);
+    // The ridge ends are the hips' upper ends and win.
+    for (const TPoint2D& p : {r1, r2}) {
+        bool found = false;
+        for (int32_t i = 0; i < shown; ++i) {
+            const TPoint3D q = h.Step().Points->Item(i);
+            if (std::fabs(q.X - p.X) < 1e-4 && std::fabs(q.Y - p.Y) < 1e-4) found = h.Step().Points->Tag(i) == 1;
+        }
+        EXPECT_TRUE(found) << p.X;
+    }
+    // A point added by the menu, then taken off again by a right click.
+    h.Click({500000, 450000});
+    EXPECT_EQ(h.Popped.size(), 2u);  // 勝ち and 負け, no 削除 on an empty spot
+    h.PickCandidate(0);
+    EXPECT_EQ(h.Step().Points->Count(), shown + 1);
+    h.RightClick({100000, 100000});
+    EXPECT_EQ(h.Step().Points->Count(), shown);
+
+    roof.Queue(AutoPage());
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(h.Core.CurrentOperation(), cOpNone);
+    std::vector<bool> hipDone(hips.size(), false);
+    int32_t ridgePieces = 0;
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec r = m.Rosu[i];
+        const TPoint2D a = r.P1, b = r.P2;
+        if (r.Kind == 17) {
+            ++ridgePieces;
+            EXPECT_TRUE(OnSegment(a, r1, r2) && OnSegment(b, r1, r2)) << a.X << "," << a.Y;
+        }
+        if (r.Kind == 19)
+            for (size_t k = 0; k < hips.size(); ++k)
+                if (OnSegment(a, hips[k].first, hips[k].second) && OnSegment(b, hips[k].first, hips[k].second))
+                    hipDone[k] = true;
+    }
+    EXPECT_GE(ridgePieces, 1);
+    for (size_t k = 0; k < hips.size(); ++k) EXPECT_TRUE(hipDone[k]) << k;
+}
+
+TEST_F(RoofInput, AutoFramingRefusesANilSpanAndACancelledPageChangesNothing) {
+    HipRoof();
+    BuildingModel& m = Model();
+    TGenericValue span;
+    span.Value = 0;
+    h.Panel.Queue(span);
+    ScriptedDialogs().Reset();
+    h.Start(cOpRosuB_Auto, 12);
+    EXPECT_EQ(ScriptedDialogs().LastText(), cPurlinSpanMessage);
+    EXPECT_EQ(h.Step().Step, 0);
+
+    span.Value = 100000;
+    h.Panel.Queue(span);
+    h.Start(cOpRosuB_Auto, 12);
+    h.Move({500000, 450000});
+    roof.QueueCancel();
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(m.Rosu.Count(), 0);
+    EXPECT_EQ(m.Tuka.Count(), 0);
+    EXPECT_EQ(h.Core.CurrentOperation(), cOpRosuB_Auto);
+}
+
+TEST_F(RoofInput, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
+    HipRoof();
+    BuildingModel& m = Model();
+    const TPoint2D r1{300000, 300000}, r2{700000, 300000};
+    const std::vector<std::pair<TPoint2D, TPoint2D>> hips = {
+        {{0, 0}, r1}, {{1000000, 0}, r2}, {{1000000, 600000}, r2}, {{0, 600000}, r1}};
+    bool confirmed = true;
+    roof.QueueCancel();
+    EXPECT_FALSE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 19, 1, confirmed));
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(m.Rosu.Count(), 0);
+    // No valley line on a hip roof: no page at all.
+    EXPECT_FALSE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 20, 1, confirmed));
+    EXPECT_EQ(CallsOf("ReadTaniInp").size(), 0u);
+
+    TRoofMemberInputValues hip;
+    hip.Section = Section(10500, 12000);
+    roof.Queue(hip);
+    EXPECT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 19, 1, confirmed));
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(CallsOf("ReadSumiInp").back().Call.Caption, "隅木の入力");
+    TRidgeInputValues ridge;
+    ridge.Section = Section(10500, 10500);
+    roof.Queue(ridge);
+    EXPECT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 17, 1, confirmed));
+    std::vector<int> perHip(hips.size(), 0);
+    int32_t ridges = 0;
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec r = m.Rosu[i];
+        const TPoint2D a = r.P1, b = r.P2;
+        if (r.Kind == 17) {
+            ++ridges;
+            EXPECT_TRUE(OnSegment(a, r1, r2) && OnSegment(b, r1, r2));
+        }
+        if (r.Kind == 19)
+            for (size_t k = 0; k < hips.size(); ++k)
+                if (OnSegment(a, hips[k].first, hips[k].second) && OnSegment(b, hips[k].first, hips[k].second))
+                    ++perHip[k];
+    }
+    EXPECT_EQ(ridges, 1);
+    for (size_t k = 0; k < hips.size(); ++k) EXPECT_EQ(perHip[k], 1) << k;
+}

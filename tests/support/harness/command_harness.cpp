@@ -15,6 +15,8 @@
 #include "roof/commands/roof_offset_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_board_commands.h"
+#include "roof/commands/roof_delete_commands.h"
+#include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_sheathing_commands.h"
 
 TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, double WorldY)
@@ -47,6 +49,8 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofOffsetCommands(real);
     InstallRoofSheathingCommands(real);
     InstallRoofBoardCommands(real);
+    InstallRoofDeleteCommands(real);
+    InstallRoofAutoRosuCommands(real);
     InstallRoofBargeRafterCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);

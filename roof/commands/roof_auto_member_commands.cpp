@@ -1,0 +1,85 @@
+#include "roof/commands/roof_auto_member_commands.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/point_helpers.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "roof/placement/roof_member_placement.h"
+
+namespace {
+
+constexpr uint8_t kKindRidge = 17, kKindHip = 19, kKindValley = 20;
+
+bool LineKindMatches(uint8_t Kind, Byte LineKind) {
+    if (Kind == kKindRidge) return LineKind == 2;
+    if (Kind == kKindHip) return LineKind == 3;
+    return LineKind == 5 || LineKind == 6;
+}
+
+struct TEdge {
+    TPoint2D A, B;
+};
+
+bool Same(const TEdge& E, const TPoint2D& A, const TPoint2D& B) {
+    return (Pt_Near(E.A, A) && Pt_Near(E.B, B)) || (Pt_Near(E.A, B) && Pt_Near(E.B, A));
+}
+
+}  // namespace
+
+bool AutoPlaceRidgeHipValley(TTF301Reader& Panel, const TPanelCall& Call, uint8_t Kind, uint8_t Floor,
+                             bool& Confirmed) {
+    Confirmed = false;
+    if (Kind != kKindRidge && Kind != kKindHip && Kind != kKindValley) return false;
+    const BuildingModel& m = Model();
+    const Byte layer = RoofMemberCategory(Kind);
+    std::vector<TEdge> edges;
+    for (int32_t fi = 1; fi <= m.RoofFaces.Count(); ++fi) {
+        const TRoofFaceRec f = m.RoofFaces[fi];
+        if (f.Floor != Floor || f.Layer != layer || FindKeta(f.KetaID) == 0) continue;
+        const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
+        for (int32_t k = 0; k < n; ++k) {
+            const TPoint2D a = f.Outline[size_t(k)], b = f.Outline[size_t((k + 1) % n)];
+            bool matched = false;
+            for (int32_t li = 1; li <= m.RoofLines.Count() && !matched; ++li) {
+                const TRoofLineRec l = m.RoofLines[li];
+                matched = LineKindMatches(Kind, l.LineKind) && Same({l.P1, l.P2}, a, b);
+            }
+            if (!matched) continue;
+            bool known = false;
+            for (const TEdge& e : edges) known = known || Same(e, a, b);
+            if (!known) edges.push_back({a, b});
+        }
+    }
+    if (edges.empty()) return false;
+
+    TRoofSection section;
+    uint8_t finish = 0;
+    TPanelCall call = Call;
+    if (Kind == kKindRidge) {
+        TRidgeInputValues page;
+        call.Caption = "棟木の入力";
+        if (!Panel.ReadMuneInp(call, page)) return false;
+        section = page.Section;
+        finish = page.Finish;
+    } else {
+        TRoofMemberInputValues page;
+        call.Caption = Kind == kKindHip ? "隅木の入力" : "谷木の入力";
+        if (!(Kind == kKindHip ? Panel.ReadSumiInp(call, page) : Panel.ReadTaniInp(call, page))) return false;
+        section = page.Section;
+        finish = page.Finish;
+    }
+    Confirmed = true;
+    bool placed = false;
+    for (const TEdge& e : edges) {
+        if (Pt_Near(e.A, e.B)) continue;
+        const Integer n = PlaceRoofMembersOnFaces(Kind, e.A, e.B, e.A, e.B, section.Material, section.WidthCode,
+                                                  section.HeightCode, Floor, section.Width, section.Height, 0, 0,
+                                                  finish, -1.0, -1.0, 0, 0);
+        if (n > 0) placed = true;
+    }
+    return placed;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// 棟木・隅木・谷木[自動]: one member on each face edge that carries a roof
+// line of the kind, with the section the member page gives.
+
+#include <cstdint>
+
+#include "core/roof_panel_readers.h"
+
+// Kind 17 ridge, 19 hip, 20 valley. Confirmed tells whether the page was
+// confirmed (false too when no edge matched and no page was shown). True
+// when a member was placed.
+bool AutoPlaceRidgeHipValley(TTF301Reader& Panel, const TPanelCall& Call, uint8_t Kind, uint8_t Floor,
+                             bool& Confirmed);

@@ -1,0 +1,302 @@
+#include "roof/commands/roof_delete_commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/input_state.h"
+#include "core/polygon_boolean.h"
+#include "core/polygon_measures.h"
+#include "drawing/draw_params.h"
+#include "drawing/roof_drawing.h"
+#include "geometry/tolerance.h"
+#include "geometry/vcl_canvas.h"
+#include "model/edits/marked_deletion.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "roof/commands/roof_face_selection.h"
+#include "roof/framing/member_refit.h"
+#include "roof/geometry/roof_body_clearing.h"
+#include "roof/geometry/roof_element_search.h"
+#include "roof/geometry/roof_faces.h"
+#include "roof/geometry/roof_orphan_marks.h"
+
+namespace {
+
+enum class TTarget { None, Eave, Face, Strut, Member, Rafter, Board };
+
+TTarget TargetOf(TOpeType Op) {
+    switch (Op) {
+        case cOpKeta_Del1: return TTarget::Eave;
+        case cOpRosu_Del: return TTarget::Face;
+        case cOpTuka_Del: return TTarget::Strut;
+        case cOpMune_Del:
+        case cOpMoya_Del:
+        case cOpSumi_Del:
+        case cOpTani_Del:
+        case cOpClim_Del:
+        case cOpKoro_Del:
+        case cOpKeep_Del: return TTarget::Member;
+        case cOpTaru_Del: return TTarget::Rafter;
+        case cOpNose_Del:
+        case cOpGabl_Del: return TTarget::Board;
+        default: return TTarget::None;
+    }
+}
+
+template <class TDraw>
+void Redraw(TEditorServices& F, TQPaintBox* Box, Integer Index, TDraw Draw) {
+    TCanvas* c = F.GetCanvas();
+    if (!c || !Box) return;
+    TVCLCanvas ex(c, Box);
+    TDrawParam p{};
+    F.GetDrawParams(p);
+    Draw(ex, Index, p);
+}
+
+Byte Flip(Byte Mark) { return Mark == 0 ? 1 : 0; }
+
+void SetEaveMark(TEditorServices& F, TQPaintBox* Box, Integer I, Byte Mark) {
+    Model().Keta[I].Mark = Mark;
+    Redraw(F, Box, I, DrawPlan_RoofBody);
+}
+
+// Each line of the picked line's roof body is inverted on its own, so lines
+// a band marked before become unmarked.
+void ToggleEave(TEditorServices& F, TQPaintBox* Box, Integer Line) {
+    BuildingModel& m = Model();
+    const Byte id = m.Keta[Line].RoofBodyID;
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i)
+        if (i == Line || m.Keta[i].RoofBodyID == id) SetEaveMark(F, Box, i, Flip(m.Keta[i].Mark));
+}
+
+void ToggleFace(TEditorServices& F, TQPaintBox* Box, Integer Face) {
+    BuildingModel& m = Model();
+    const Word no = m.RoofFaces[Face].FaceNo;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+        if (m.RoofFaces[i].FaceNo == no) m.RoofFaces[i].Mark = Flip(m.RoofFaces[i].Mark);
+    RedrawRoofFace(F, Box, Face);
+}
+
+void PickAt(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor, const TPoint2D& P) {
+    BuildingModel& m = Model();
+    const Byte kind = F.OpElementKind();
+    const double dist = F.PickDistance();
+    switch (T) {
+        case TTarget::Eave: {
+            const Integer i = FindKetaNear(-1, P, Floor, dist);
+            if (i >= 1 && i <= m.Keta.Count()) ToggleEave(F, Box, i);
+            break;
+        }
+        case TTarget::Face: {
+            const Integer i = FindRoofFaceContaining(P, Floor, RoofMemberCategory(kind), dist);
+            if (i >= 1 && i <= m.RoofFaces.Count()) ToggleFace(F, Box, i);
+            break;
+        }
+        case TTarget::Strut: {
+            const Integer i = FindTukaNear(P, Floor, 0, dist);
+            if (i < 1 || i > m.Tuka.Count()) break;
+            m.Tuka[i].Mark = Flip(m.Tuka[i].Mark);
+            Redraw(F, Box, i, DrawPlan_RoofStrut);
+            break;
+        }
+        case TTarget::Member: {
+            const Integer i = FindRosuNear(kind, P, dist);
+            if (i < 1 || i > m.Rosu.Count()) break;
+            m.Rosu[i].Mark = Flip(m.Rosu[i].Mark);
+            Redraw(F, Box, i, DrawPlan_RoofMember);
+            break;
+        }
+        case TTarget::Rafter: {
+            const Integer i = FindTaruNear(kind, P, dist);
+            if (i < 1 || i > m.Taru.Count()) break;
+            m.Taru[i].Mark = Flip(m.Taru[i].Mark);
+            Redraw(F, Box, i, DrawPlan_Rafter);
+            break;
+        }
+        case TTarget::Board: {
+            const Integer i = FindRoofBoardNear(kind, P, Floor, dist);
+            if (i < 1 || i > m.RoofBoards.Count()) break;
+            m.RoofBoards[i].Mark = Flip(m.RoofBoards[i].Mark);
+            Redraw(F, Box, i, DrawPlan_RoofBoard);
+            break;
+        }
+        case TTarget::None: break;
+    }
+}
+
+struct TBand {
+    TPoint2D C1, C2;
+    bool Inside(const TPoint2D& P) const { return P.X >= C1.X && P.X <= C2.X && P.Y >= C1.Y && P.Y <= C2.Y; }
+};
+
+TBand BandOf(const TQPaintBox& Box) {
+    const auto r = [](double X) { return static_cast<double>(RoundHalfUp(X)); };
+    return {{r(std::min(Box.DragStartX, Box.DragEndX)), r(std::min(Box.DragStartY, Box.DragEndY))},
+            {r(std::max(Box.DragStartX, Box.DragEndX)), r(std::max(Box.DragStartY, Box.DragEndY))}};
+}
+
+// Marks what the band holds: eave lines it crosses with their whole roof
+// body, faces wholly inside with their face number, members with both plan
+// ends inside.
+void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
+    if (!Box) return;
+    const TBand b = BandOf(*Box);
+    BuildingModel& m = Model();
+    const Byte kind = F.OpElementKind();
+    switch (T) {
+        case TTarget::Eave:
+            for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
+                const TKetaRec k = m.Keta[i];
+                if (k.Mark == 1 || k.Floor != Floor || k.Generated != 0) continue;
+                if (!Seg_CrossRect(k.P1, k.P2, b.C1, b.C2)) continue;
+                for (int32_t j = 1; j <= m.Keta.Count(); ++j)
+                    if (m.Keta[j].RoofBodyID == k.RoofBodyID) SetEaveMark(F, Box, j, 1);
+            }
+            break;
+        case TTarget::Face: {
+            const Integer before = m.RoofFaces.Count();
+            MarkRoofFacesInBand(F, Box, RoofMemberCategory(kind), Floor);
+            for (int32_t i = 1; i <= before; ++i) {
+                if (m.RoofFaces[i].Mark != 1) continue;
+                const Word no = m.RoofFaces[i].FaceNo;
+                for (int32_t j = 1; j <= m.RoofFaces.Count(); ++j)
+                    if (m.RoofFaces[j].FaceNo == no) m.RoofFaces[j].Mark = 1;
+            }
+            break;
+        }
+        case TTarget::Strut:
+            for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+                const TTukaRec t = m.Tuka[i];
+                if (t.Mark != 0 || t.Floor1 != Floor || !b.Inside(t.Pos)) continue;
+                m.Tuka[i].Mark = 1;
+                Redraw(F, Box, i, DrawPlan_RoofStrut);
+            }
+            break;
+        case TTarget::Member:
+            for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+                const TRosuRec r = m.Rosu[i];
+                if (r.Mark != 0 || r.Kind != kind || r.Floor != Floor || !b.Inside(r.P1) || !b.Inside(r.P2)) continue;
+                m.Rosu[i].Mark = 1;
+                Redraw(F, Box, i, DrawPlan_RoofMember);
+            }
+            break;
+        case TTarget::Rafter:
+            for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
+                const TTaruRec r = m.Taru[i];
+                if (r.Mark != 0 || r.Kind != kind || r.Floor != Floor || !b.Inside(r.P1) || !b.Inside(r.P2)) continue;
+                m.Taru[i].Mark = 1;
+                Redraw(F, Box, i, DrawPlan_Rafter);
+            }
+            break;
+        case TTarget::Board:
+            for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
+                const TRoofBoardRec r = m.RoofBoards[i];
+                if (r.Mark != 0 || r.Kind != kind || r.Floor != Floor || !b.Inside(r.P1) || !b.Inside(r.P2)) continue;
+                m.RoofBoards[i].Mark = 1;
+                Redraw(F, Box, i, DrawPlan_RoofBoard);
+            }
+            break;
+        case TTarget::None: break;
+    }
+}
+
+// After eave lines or faces went: the roof bodies left without faces go with
+// what stood on them, the others take the union of their faces left; then
+// the lines, rafters, boards, panels and areas whose face is gone.
+void CleanUpRoof(uint8_t Floor) {
+    BuildingModel& m = Model();
+    MarkRoofBodiesWithoutFaces();
+    for (int32_t i = 1; i <= m.RoofBodies.Count(); ++i) {
+        const Byte mark = m.RoofBodies[i].Mark;
+        if (mark == 2) {
+            m.RoofBodies[i].Mark = 0;
+            UnionRoofBodyOutline(i);
+        } else if (mark == 1) {
+            ClearRoofBodyMembers(i, true);
+        }
+    }
+    PurgeMarkedRoofBodies();
+    MarkRoofLinesWithoutFaceEdge(Floor);
+    PurgeMarkedRoofLines();
+    MarkTaruWithoutFace();
+    PurgeMarkedTaru();
+    SyncTaruExt();
+    MarkRoofBoardsWithoutFace();
+    PurgeMarkedRoofBoards();
+    SyncRoofBoardExt();
+    MarkRoplWithoutFace(false);
+    PurgeMarkedRopl();
+    MarkRoofRegionsWithoutFace();
+    PurgeMarkedRoofRegions();
+    MarkPanelFramesWithoutPanel();
+    PurgeMarkedPanelFrames();
+    MarkUrethanePortsWithoutPanel();
+    PurgeMarkedUrethanePorts();
+    MarkScrewNailHolesWithoutPanel();
+    PurgeMarkedScrewNailHoles();
+    MarkLiftingFixturesWithoutPanel();
+    PurgeMarkedLiftingFixtures();
+    FlagKerabaAreasWithoutFace();
+    DeleteMarked_KerabaRegions();
+    RefitRoofFramingMembers(0);
+}
+
+}  // namespace
+
+uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
+    BuildingModel& m = Model();
+    bool removed = false;
+    switch (TargetOf(Op)) {
+        case TTarget::Eave:
+            removed = PurgeMarkedKeta();
+            if (removed) {
+                MarkFacesWithoutEaves();
+                PurgeMarkedRoofFaces();
+                CleanUpRoof(Floor);
+            }
+            break;
+        case TTarget::Face:
+            for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+                if (m.RoofFaces[i].Mark != 1) continue;
+                const Integer body = FindRoofBody(m.RoofFaces[i].RoofBodyID);
+                if (body >= 1) m.RoofBodies[body].Mark = 2;
+            }
+            removed = PurgeMarkedRoofFaces();
+            if (removed) CleanUpRoof(Floor);
+            break;
+        case TTarget::Strut: removed = PurgeMarkedTuka(true); break;
+        case TTarget::Member:
+            removed = PurgeMarkedRosu();
+            if (removed) SyncRosuExt();
+            break;
+        case TTarget::Rafter:
+            removed = PurgeMarkedTaru();
+            if (removed) SyncTaruExt();
+            break;
+        case TTarget::Board:
+            removed = PurgeMarkedRoofBoards();
+            if (removed) SyncRoofBoardExt();
+            break;
+        case TTarget::None: break;
+    }
+    return removed ? crModelChanged : crNothing;
+}
+
+uint8_t RoofCmdEditRoofMembers(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                               uint8_t Floor, TInpVar&, uint8_t&) {
+    const TTarget t = TargetOf(Op);
+    if (t == TTarget::None) return crNothing;
+    if (Event == ceConfirm) return ConfirmRoofElementDeletion(Op, Floor);
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    TPoint2D raw;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
+    if (code == 1) PickAt(Form, Box, t, Floor, raw);
+    if (code == 5) BandSelect(Form, Box, t, Floor);
+    return crNothing;
+}
+
+void InstallRoofDeleteCommands(TCommandHandlerTable& Table) {
+    Table.Install("RoofCmdEditRoofMembers", RoofCmdEditRoofMembers);
+}
