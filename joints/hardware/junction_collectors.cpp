@@ -4,9 +4,11 @@
 
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
+#include "geometry/tolerance.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_store.h"
@@ -111,4 +113,80 @@ void CollectColumnJunctions(int Scheme, const THostShape& H, TJunctionList& List
         visit(OfsAddress(kBaseColumn, r.ID));
     }
     for (int32_t i = 1; i <= md.Tuka.Count(); ++i) visit(OfsAddress(kBaseTuka, md.Tuka[i].ID));
+}
+
+namespace {
+
+// The end point on one of the two end cuts of a square-ended outline.
+bool OnEndFace(const TPoint2D& P1, const TPoint2D& P2, double Width, const TPoint2D& End) {
+    std::array<TPoint2D, 5> q{};
+    MemberOutline(P1, P2, Width, q, 0, 0);
+    q[4] = q[0];
+    return Pt_OnSegment(End, q[1], q[2]) || Pt_OnSegment(End, q[3], q[4]);
+}
+
+Integer SillTablePartner(int Base, int32_t Count, Integer OwnIndex, const TPoint2D& End, double Top) {
+    BuildingModel& md = Model();
+    for (int32_t i = 1; i <= Count; ++i) {
+        if (i == OwnIndex) continue;
+        const TSillRec r = Base == kBaseSill ? md.Sills[i] : md.Sleepers[i];
+        TBuzaiInfoRec m;
+        GetMemberInfo(OfsAddress(Base, r.ID), m);
+        if (OnEndFace(m.P1, m.P2, m.W, End) && std::fabs(m.ZTopS - Top) < 10) return i;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Integer FindSillEndPartner(Integer OwnIndex, const TPoint2D& End, double Top) {
+    return SillTablePartner(kBaseSill, Model().Sills.Count(), OwnIndex, End, Top);
+}
+
+Integer FindSleeperEndPartner(Integer OwnIndex, const TPoint2D& End, double Top) {
+    return SillTablePartner(kBaseSleeper, Model().Sleepers.Count(), OwnIndex, End, Top);
+}
+
+Integer FindBeamEndPartner(Integer OwnId, const TPoint2D& End, double Top) {
+    BuildingModel& md = Model();
+    TBuzaiInfoRec own;
+    GetMemberInfo(OwnId, own);
+    auto partner = [&](Integer id) {
+        if (id == OwnId) return false;
+        TBuzaiInfoRec m;
+        GetMemberInfo(id, m);
+        // In line: the directions differ by a whole number of half turns.
+        const Extended r = FloatModTol(std::fabs(m.Angle - own.Angle), 1800, 1e-4);
+        if (std::fabs(static_cast<double>(r)) > 1e-4) return false;
+        return OnEndFace(m.P1, m.P2, m.W, End) && std::fabs(m.ZTopS - Top) < 10;
+    };
+    for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
+        const Integer id = OfsAddress(kBaseBeam, md.Beams[i].ID);
+        if (partner(id)) return id;
+    }
+    for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
+        const TRosuRec r = md.Rosu[i];
+        if (r.Kind != 17 && r.Kind != 18) continue;
+        const Integer id = OfsAddress(kBaseRosu, r.ID);
+        if (partner(id)) return id;
+    }
+    return 0;
+}
+
+Integer FindUpperColumn(Integer OwnIndex, const TPoint2D& Position, const std::array<TPoint2D, 5>& Footprint,
+                        double Top) {
+    (void)Position;
+    BuildingModel& md = Model();
+    auto stands = [&](int Base, int32_t i, const TPoint2D& At) {
+        const Integer index = OfsAddress(Base, i);
+        if (index == OwnIndex || Poly_PointInside(At, Footprint.data(), 4) < 2) return Integer(0);
+        double top = 0, bottom = 0;
+        GetMemberHeightsOfIndex(index, 0, top, bottom);
+        return std::fabs(bottom - Top) < 10 ? index : Integer(0);
+    };
+    for (int32_t i = 1; i <= md.Columns.Count(); ++i)
+        if (const Integer k = stands(kBaseColumn, i, md.Columns[i].Pos)) return k;
+    for (int32_t i = 1; i <= md.Tuka.Count(); ++i)
+        if (const Integer k = stands(kBaseTuka, i, md.Tuka[i].Pos)) return k;
+    return 0;
 }

@@ -26,3 +26,16 @@ struct THostShape {
 void CollectHorizontalJunctions(int Scheme, const THostShape& Host, TJunctionList& List);
 // Columns and struts standing on (slot 3) or carrying (slot 2) a line host.
 void CollectColumnJunctions(int Scheme, const THostShape& Host, TJunctionList& List);
+
+// The member in line whose end face the end point of a horizontal host
+// touches, with its top within 10 of Top. Sills and sleepers answer their
+// 1-based record index, beams (with ridges and purlins) their OfsID; 0 when
+// none.
+Integer FindSillEndPartner(Integer OwnIndex, const TPoint2D& End, double Top);
+Integer FindSleeperEndPartner(Integer OwnIndex, const TPoint2D& End, double Top);
+Integer FindBeamEndPartner(Integer OwnId, const TPoint2D& End, double Top);
+// The column, else the strut, standing on a column or strut top: its
+// position in Footprint (5 points) and its bottom within 10 of Top. Answers
+// its OfsIndex; 0 when none.
+Integer FindUpperColumn(Integer OwnIndex, const TPoint2D& Position, const std::array<TPoint2D, 5>& Footprint,
+                        double Top);
