@@ -1,5 +1,7 @@
 #include "joints/hardware/junction_collectors.h"
 
+#include "joints/hardware/placement_lists.h"
+
 #include <cmath>
 
 #include "core/point_helpers.h"
@@ -43,6 +45,7 @@ void Candidate(int Scheme, const THostShape& H, Integer Id, bool IsBeamOrRoof, T
     const uint8_t locked = ((end == 0 ? m.EndFlagsS : m.EndFlagsE) & 1u) ? 1 : 0;
     TJunctionKinds kinds;
     kinds.Bit8 = true;
+    kinds.Bit2 = Id / kOfsBaseStep == kBaseBeam && ListHolds(H.CarryingBeams, Id);
     if (!H.IsPoint()) {
         int slot = -1;
         if (Pt_OnSegment(p, H.Outline[0], H.Outline[1])) slot = 0;
@@ -105,6 +108,7 @@ void CollectColumnJunctions(int Scheme, const THostShape& H, TJunctionList& List
         const TPoint2D at{c.P1.X + k.Real145, c.P1.Y + k.Real153};
         TJunctionKinds kinds;
         kinds.Bit8 = true;
+        kinds.Bit4 = id / kOfsBaseStep == kBaseColumn && ListHolds(H.WallChangeColumns, id);
         AddJunctionPoint(Scheme, id, slot, 0, Along(H, at), locked, kinds, 0, end, {}, List);
     };
     for (int32_t i = 1; i <= md.Columns.Count(); ++i) {

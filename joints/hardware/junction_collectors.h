@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "geometry/vector_math.h"
 #include "joints/hardware/junction_list.h"
@@ -8,8 +9,9 @@
 
 // The members whose ends meet one host, added to its junction list: point
 // items along a horizontal host, range items on the faces of a column or
-// strut. Kind bit 8 marks every member met; the carrying-beam (2), wall-change
-// (4) and bottom-offset (16) bits and the side codes are not collected here.
+// strut. Kind bit 8 marks every member met, bit 2 a beam of the carrying-beam
+// list, bit 4 a column of the wall-change list; the bottom-offset bit (16) and
+// the side codes are not collected here.
 
 struct THostShape {
     Integer Host = 0;  // skipped as a candidate
@@ -19,6 +21,8 @@ struct THostShape {
     double Top = 0;
     double Second = 0;  // horizontal hosts: depth; columns: height
     bool ColumnTop = false;  // a beam rests on the column's top
+    const std::vector<Integer>* CarryingBeams = nullptr;  // may be null
+    const std::vector<Integer>* WallChangeColumns = nullptr;  // may be null
     bool IsPoint() const;
 };
 

@@ -6,6 +6,7 @@
 #include "core/program_paths.h"
 #include "joints/hardware/column_junctions.h"
 #include "joints/hardware/junction_collectors.h"
+#include "joints/hardware/placement_lists.h"
 #include "joints/placement_services.h"
 #include "model/outlines/member_outlines.h"
 #include "model/access/element_bases.h"
@@ -46,6 +47,8 @@ void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer H
     h.Outline = ring;
     h.Top = m.ZTopS;
     h.Second = m.H;
+    h.CarryingBeams = &Run.CarryingBeams;
+    h.WallChangeColumns = &Run.WallChangeColumns;
     CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
     CollectColumnJunctions(Run.Scheme, h, Run.Junctions);
     OrderJunctionSlots(Run.Junctions);
@@ -70,6 +73,8 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, bo
     GetMemberHeights(Column, 0, top, bottom);
     h.Top = top;
     h.Second = top - bottom;
+    h.CarryingBeams = &Run.CarryingBeams;
+    h.WallChangeColumns = &Run.WallChangeColumns;
     CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
     RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags);
     F.PlaceColumn(Run, Column);
@@ -149,6 +154,8 @@ void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NVa
 
     if (family) {
         if (Scheme == 10) run.ApplePins.Load(gMetalPath);
+        run.CarryingBeams = BuildCarryingBeamList();
+        run.WallChangeColumns = BuildWallChangeColumnList();
         Progress.BeginPhase("金物配置中...", 0);
         for (int32_t i = 1; i <= md.Sills.Count(); ++i) {
             const TSillRec r = md.Sills[i];

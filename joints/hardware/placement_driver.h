@@ -24,6 +24,7 @@ struct THardwareRun {
     // Columns: per band, members on both axes (index 0 unused).
     std::vector<uint8_t> FaceFlags;
     TApplePinSet ApplePins;  // scheme 10 only
+    std::vector<Integer> CarryingBeams, WallChangeColumns;  // OfsIDs, built once per run
 };
 
 // One placement scheme's rule set. A routine a scheme does not have stays

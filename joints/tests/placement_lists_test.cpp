@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "joints/hardware/junction_collectors.h"
+#include "joints/hardware/junction_list.h"
+#include "joints/hardware/placement_lists.h"
+#include "joints/tests/joint_fixtures.h"
+#include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
+
+namespace {
+
+using TIds = std::vector<Integer>;
+
+Integer AddColumn(BuildingModel& M, TPoint2D At, Byte Lo, Byte Hi, double Z1, double Z2) {
+    TColmRec c{};
+    c.Pos = At;
+    c.Width = c.Depth = 10500;
+    c.ColmType = 1;
+    c.FloorLo = Lo;
+    c.FloorHi = Hi;
+    c.Z1 = Z1;
+    c.Z2 = Z2;
+    return OfsBaseValue(kBaseColumn) + M.Columns[AddColm(c, false)].ID;
+}
+
+THostShape LineHost(Integer Id) {
+    TBuzaiInfoRec m;
+    GetMemberInfo(Id, m);
+    THostShape h;
+    h.Host = Id;
+    h.Floor = m.FloorS;
+    h.A = m.P1;
+    h.B = m.P2;
+    MemberOutline(m.P1, m.P2, m.W, h.Outline, 0, 0);
+    h.Outline[4] = h.Outline[0];
+    h.Top = m.ZTopS;
+    h.Second = m.H;
+    return h;
+}
+
+// The kind bits of the item that holds Member, or -1.
+Integer KindsOf(const TJunctionList& L, Integer Member) {
+    for (int i = 1; i <= L.Count(); ++i)
+        for (size_t k = 0; k < 4; ++k)
+            if (L.Item(i).MemberId[k] == Member) return L.Item(i).Kinds[k];
+    return -1;
+}
+
+// The girder takes the beam's end with no column under it; the two beams in
+// line hold each other's ends until a column carries their meeting point.
+TEST(CarryingBeams, ColumnsOnTopAndEndsWithNothingUnder) {
+    TPortal p;
+    EXPECT_EQ(BuildCarryingBeamList(), (TIds{p.Girder, p.West, p.East}));
+    EXPECT_TRUE(NoColumnCarriesAt({182000, 300000}, 276000));
+
+    AddColumn(*p.M, {182000, 300000}, 1, 2, 0, -24000);  // top at the beams' underside
+    EXPECT_FALSE(NoColumnCarriesAt({182000, 300000}, 276000));
+    EXPECT_TRUE(NoColumnCarriesAt({182000, 300000}, 276000 + 20));
+    EXPECT_EQ(BuildCarryingBeamList(), (TIds{p.Girder}));
+
+    AddColumn(*p.M, {182000, 100000}, 2, 3, 0, 0);  // stands on the beam
+    EXPECT_EQ(BuildCarryingBeamList(), (TIds{p.Girder, p.Beam}));
+
+    // The junction of the beam on the girder carries kind bit 2 only with the list.
+    const TIds list = BuildCarryingBeamList();
+    THostShape h = LineHost(p.Girder);
+    TJunctionList bare, listed;
+    CollectHorizontalJunctions(0, h, bare);
+    h.CarryingBeams = &list;
+    CollectHorizontalJunctions(0, h, listed);
+    EXPECT_EQ(KindsOf(bare, p.Beam), 8);
+    EXPECT_EQ(KindsOf(listed, p.Beam), 8 | 2);
+}
+
+TEST(WallChangeColumns, OppositeFacesOfDifferentWalls) {
+    struct TCase {
+        double West, East;
+        Byte EastType;
+        bool Listed;
+    } cases[] = {
+        {10, 25, 0, true},
+        {25, 10, 1, true},
+        {10, 14.9, 0, false},
+        {10, 25, 2, false},  // a wall of another kind
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.East);
+        TPortal p;
+        const Integer mid = AddColumn(*p.M, {100000, 0}, 1, 2, 0, 0);
+        auto wall = [&](TPoint2D a, TPoint2D b, double size, Byte type) {
+            TWallRec w{};
+            w.ID = p.M->Walls.Count() + 1;
+            w.WallType = type;
+            w.FloorLo = 1;
+            w.FloorHi = 2;
+            w.Multiplier = size;
+            w.P1 = a;
+            w.P2 = b;
+            p.M->Walls.Append(w);
+        };
+        wall({0, 0}, {100000, 0}, c.West, 0);
+        wall({100000, 0}, {200000, 0}, c.East, c.EastType);
+        const TIds list = BuildWallChangeColumnList();
+        EXPECT_EQ(list, c.Listed ? TIds{mid} : TIds{});
+
+        // The column standing on the sill carries kind bit 4 with the list.
+        THostShape h = LineHost(p.Sill);
+        h.WallChangeColumns = &list;
+        TJunctionList l;
+        CollectColumnJunctions(0, h, l);
+        EXPECT_EQ(KindsOf(l, mid), c.Listed ? (8 | 4) : 8);
+    }
+}
+
+}  // namespace
