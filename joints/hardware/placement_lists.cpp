@@ -150,3 +150,23 @@ std::vector<Integer> BuildWallChangeColumnList() {
     }
     return out;
 }
+
+bool IsColumnTopUnderBeam(const TPoint2D& Position, double Top) {
+    BuildingModel& md = Model();
+    auto under = [&](Integer id) {
+        TBuzaiInfoRec m;
+        GetMemberInfo(id, m);
+        const TRing ring = LineOutline(m);
+        if (Poly_PointInside(Position, ring.data(), 4) < 2) return false;
+        double top = 0, bottom = 0;
+        GetMemberHeightsAtPoint(id, Position, top, bottom);
+        return std::fabs(bottom - Top) < 100;
+    };
+    for (int32_t i = 1; i <= md.Beams.Count(); ++i)
+        if (under(OfsAddress(kBaseBeam, md.Beams[i].ID))) return true;
+    for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
+        const TRosuRec r = md.Rosu[i];
+        if ((r.Kind == 17 || r.Kind == 18) && under(OfsAddress(kBaseRosu, r.ID))) return true;
+    }
+    return false;
+}

@@ -20,3 +20,7 @@ bool NoColumnCarriesAt(const TPoint2D& Point, double Level);
 std::vector<Integer> BuildWallChangeColumnList();
 
 bool ListHolds(const std::vector<Integer>* List, Integer Id);
+
+// A beam, ridge or purlin holds Position in its outline with its underside
+// within 1 mm of Top.
+bool IsColumnTopUnderBeam(const TPoint2D& Position, double Top);

@@ -115,4 +115,27 @@ TEST(WallChangeColumns, OppositeFacesOfDifferentWalls) {
     }
 }
 
+// The girder of the portal is 240 mm deep with its top at 3000 mm: its
+// underside is at 2760 mm over the whole span, and only inside its outline.
+TEST(ColumnTopUnderBeam, UndersideWithinOneMillimetre) {
+    struct TCase {
+        TPoint2D At;
+        double Top;
+        bool Under;
+    } cases[] = {
+        {{100000, 0}, 276000, true},
+        {{100000, 0}, 276000 + 99, true},
+        {{100000, 0}, 276000 - 100, false},
+        {{100000, 5250}, 276000, true},   // on the girder's face
+        {{100000, 6000}, 276000, false},  // beside it
+        {{182000, 100000}, 279000, true},  // under the 210 mm beam
+        {{182000, 100000}, 276000, false},
+    };
+    TPortal p;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.At.Y + c.Top);
+        EXPECT_EQ(IsColumnTopUnderBeam(c.At, c.Top), c.Under);
+    }
+}
+
 }  // namespace
