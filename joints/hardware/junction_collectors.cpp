@@ -64,6 +64,26 @@ void Candidate(int Scheme, const THostShape& H, Integer Id, bool IsBeamOrRoof, T
     AddJunctionRange(Scheme, Id, face, (top - bottom) - m.H, top - bottom, locked, kinds, mark, end, {}, List);
 }
 
+// A hip or valley passing over the host's centre line with the host's top
+// inside the member's vertical thickness there.
+void RoofCrossing(const THostShape& H, Integer Id) {
+    if (!H.RoofCrossings || H.IsPoint()) return;
+    TBuzaiInfoRec m;
+    GetMemberInfo(Id, m);
+    TPoint2D x;
+    if (Seg_Cross(m.P1, m.P2, H.A, H.B, x) != 3) return;
+    const TPoint2D* ring = H.Outline.data();
+    if (Poly_PointInside(m.P1, ring, 4) >= 2 || Poly_PointInside(m.P2, ring, 4) >= 2) return;
+    double zs = 0, ze = 0;
+    GetMemberHeights(Id, 2, zs, ze);
+    const double top = InterpolateAlongSegment(m.P1.X, m.P1.Y, zs, m.P2.X, m.P2.Y, ze, x.X, x.Y);
+    const double plan = std::hypot(m.P2.X - m.P1.X, m.P2.Y - m.P1.Y);
+    if (plan < kEps) return;
+    const double s = (ze - zs) / (plan / 10);
+    const double thick = static_cast<double>(RoundHalfUp(std::sqrt(s * s + 100) * m.H / 10));
+    if (LessEqEps(top - thick, H.Top, kEps) && LessEps(H.Top, top, kEps)) H.RoofCrossings->Add(0, x, Along(H, x));
+}
+
 }  // namespace
 
 bool THostShape::IsPoint() const { return std::hypot(A.X - B.X, A.Y - B.Y) <= 100; }
@@ -84,6 +104,8 @@ void CollectHorizontalJunctions(int Scheme, const THostShape& H, TJunctionList& 
         const TRosuRec r = md.Rosu[i];
         if (r.Kind == 17 || r.Kind == 18 || r.Kind == 21)
             Candidate(Scheme, H, OfsAddress(kBaseRosu, r.ID), true, List);
+        else if (r.Kind == 19 || r.Kind == 20)
+            RoofCrossing(H, OfsAddress(kBaseRosu, r.ID));
     }
 }
 

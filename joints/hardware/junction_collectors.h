@@ -23,10 +23,13 @@ struct THostShape {
     bool ColumnTop = false;  // a beam rests on the column's top
     const std::vector<Integer>* CarryingBeams = nullptr;  // may be null
     const std::vector<Integer>* WallChangeColumns = nullptr;  // may be null
+    TRoofCrossings* RoofCrossings = nullptr;  // hips and valleys over a line host; may be null
     bool IsPoint() const;
 };
 
-// Sills, sleepers, beams and roof members (17, 18, 21) butting into the host.
+// Sills, sleepers, beams and roof members (17, 18, 21) butting into the host;
+// hips and valleys (19, 20) passing over a line host at its top go to its
+// roof crossings.
 void CollectHorizontalJunctions(int Scheme, const THostShape& Host, TJunctionList& List);
 // Columns and struts standing on (slot 3) or carrying (slot 2) a line host.
 void CollectColumnJunctions(int Scheme, const THostShape& Host, TJunctionList& List);

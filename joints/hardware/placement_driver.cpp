@@ -47,6 +47,8 @@ void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer H
     h.Outline = ring;
     h.Top = m.ZTopS;
     h.Second = m.H;
+    Run.RoofCrossings.Clear();
+    h.RoofCrossings = &Run.RoofCrossings;
     h.CarryingBeams = &Run.CarryingBeams;
     h.WallChangeColumns = &Run.WallChangeColumns;
     CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);

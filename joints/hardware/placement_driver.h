@@ -21,6 +21,7 @@ struct THardwareRun {
     Byte NValueOption = 0;
     TStringList* Errors = nullptr;  // may be null
     TJunctionList Junctions;
+    TRoofCrossings RoofCrossings;  // of the horizontal host being visited
     // Columns: per band, members on both axes (index 0 unused).
     std::vector<uint8_t> FaceFlags;
     TApplePinSet ApplePins;  // scheme 10 only

@@ -9,6 +9,7 @@
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
+#include "model/tables/roof_records.h"
 
 namespace {
 
@@ -138,4 +139,56 @@ TEST(ColumnTopUnderBeam, UndersideWithinOneMillimetre) {
     }
 }
 
+// A hip over the girder: 105 mm deep, rising 200 mm over a plan length of
+// 2236.07 mm, so s = 0.8944 and its vertical thickness is
+// RoundHalfUp(sqrt(100.8) x 10500 / 10) = 10542 (105.42 mm).
+TEST(RoofCrossings, HipsOverTheHostTop) {
+    struct TCase {
+        const char* Name;
+        double Z1, Z2;
+        int Count;
+    } cases[] = {
+        {"top 100 mm above the girder's", 0, 20000, 1},
+        {"top level with the girder's", 0, 0, 0},
+        {"underside 95 mm above the girder's top", 20000, 20000, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPortal p;
+        TRosuRec r{};
+        r.ID = 1;
+        r.Kind = 19;
+        r.Floor = 2;
+        r.Width = 10500;
+        r.Depth = 10500;
+        r.Z1 = c.Z1;
+        r.Z2 = c.Z2;
+        r.JointNo1 = r.JointNo2 = -1;
+        r.P1 = {100000, -100000};
+        r.P2 = {200000, 100000};
+        p.M->Rosu.Append(r);
+        THostShape h = LineHost(p.Girder);
+        TRoofCrossings x;
+        h.RoofCrossings = &x;
+        TJunctionList l;
+        CollectHorizontalJunctions(0, h, l);
+        ASSERT_EQ(x.Count(), c.Count);
+        EXPECT_EQ(l.Count(), 1) << "the beam only; a hip is no junction";
+        if (c.Count == 1) {
+            EXPECT_NEAR(x.Item(1).Point.X, 150000, 1e-6);
+            EXPECT_NEAR(x.Item(1).Distance, 150000 - 5250, 1e-6);
+            EXPECT_EQ(x.Item(1).Kind, 0);
+        }
+    }
+}
+
+TEST(RoofCrossings, TenAtMost) {
+    TRoofCrossings x;
+    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(x.Add(0, {i * 1000.0, 0}, i * 1000.0));
+    EXPECT_FALSE(x.Add(0, {11000, 0}, 11000));
+    EXPECT_EQ(x.Count(), 10);
+    EXPECT_EQ(x.Item(10).Distance, 10000);
+}
+
 }  // namespace
+
