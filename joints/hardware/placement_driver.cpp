@@ -158,6 +158,7 @@ void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NVa
         if (Scheme == 10) run.ApplePins.Load(gMetalPath);
         run.CarryingBeams = BuildCarryingBeamList();
         run.WallChangeColumns = BuildWallChangeColumnList();
+        run.PerimeterEdges = BuildPerimeterEdgeTable();
         Progress.BeginPhase("金物配置中...", 0);
         for (int32_t i = 1; i <= md.Sills.Count(); ++i) {
             const TSillRec r = md.Sills[i];

@@ -6,6 +6,7 @@
 #include "core/pin_sets.h"
 #include "joints/hardware/junction_list.h"
 #include "joints/hardware/metal_place_settings.h"
+#include "joints/hardware/placement_lists.h"
 #include "platform/progress.h"
 #include "platform/string_list.h"
 #include "platform/types.h"
@@ -26,6 +27,7 @@ struct THardwareRun {
     std::vector<uint8_t> FaceFlags;
     TApplePinSet ApplePins;  // scheme 10 only
     std::vector<Integer> CarryingBeams, WallChangeColumns;  // OfsIDs, built once per run
+    TPerimeterEdges PerimeterEdges;  // built once per run
 };
 
 // One placement scheme's rule set. A routine a scheme does not have stays

@@ -170,3 +170,100 @@ bool IsColumnTopUnderBeam(const TPoint2D& Position, double Top) {
     }
     return false;
 }
+
+namespace {
+
+// The region's vertices without a closing repeat of the first.
+int VertexCount(const TPerimeterRec& R) {
+    const int count = R.PointCount;
+    int n = std::clamp(count, 0, 41);
+    if (n > 1 && Pt_IsNear(R.Outline.get(0), R.Outline.get(static_cast<size_t>(n - 1)))) --n;
+    return n;
+}
+
+TPoint2D Vertex(const TPerimeterRec& R, int n, int j) { return R.Outline.get(static_cast<size_t>((j + n) % n)); }
+
+bool OnAnyEdge(const TPerimeterRec& R, const TPoint2D& P) {
+    const int n = VertexCount(R);
+    for (int j = 0; j < n; ++j)
+        if (Pt_OnSegment(P, Vertex(R, n, j), Vertex(R, n, j + 1))) return true;
+    return false;
+}
+
+}  // namespace
+
+TPerimeterEdges BuildPerimeterEdgeTable() {
+    BuildingModel& md = Model();
+    TPerimeterEdges table(static_cast<size_t>(md.Perimeters.Count()));
+    for (int32_t i = 1; i <= md.Perimeters.Count(); ++i) {
+        const TPerimeterRec r = md.Perimeters[i];
+        auto& entry = table[static_cast<size_t>(i - 1)];
+        entry.fill(0);
+        if (r.RegionKind != 0) continue;
+        const int n = VertexCount(r);
+        for (int j = 0; j < n; ++j) {
+            const TPoint2D v = Vertex(r, n, j), next = Vertex(r, n, j + 1), prev = Vertex(r, n, j - 1);
+            double a = std::atan2(prev.Y - v.Y, prev.X - v.X) - std::atan2(next.Y - v.Y, next.X - v.X);
+            while (a <= -M_PI) a += 2 * M_PI;
+            while (a > M_PI) a -= 2 * M_PI;
+            const double deg10 = a * 1800 / M_PI;
+            if (std::fabs(deg10 - 900) <= 1e-4 * 900 + 1e-4) {
+                entry[static_cast<size_t>(j)] = 1;
+                for (int32_t k = 1; k <= md.Perimeters.Count(); ++k) {
+                    if (k == i) continue;
+                    const TPerimeterRec s = md.Perimeters[k];
+                    if (s.Floor == r.Floor + 1 && OnAnyEdge(s, v)) {
+                        entry[static_cast<size_t>(j)] = 2;
+                        break;
+                    }
+                }
+            } else if (std::fabs(deg10 + 900) <= 1e-4 * 900 + 1e-4) {
+                entry[static_cast<size_t>(j)] = 4;
+            }
+        }
+    }
+    return table;
+}
+
+std::array<Byte, 3> ComputeSideCode(const TPerimeterEdges& Table, Byte Floor, const TPoint2D& End,
+                                    const TPoint2D& Second, const TPoint2D& Third) {
+    constexpr double kReach = 10000;  // 100 mm
+    BuildingModel& md = Model();
+    std::array<Byte, 3> code{};
+    const int offsets[3] = {0, 1, -1};
+    const bool alongNothing = Pt_IsNear(Second, Third);
+    for (size_t k = 0; k < 3; ++k) {
+        bool found = false;
+        for (int32_t i = 1; i <= md.Perimeters.Count() && !found; ++i) {
+            const TPerimeterRec r = md.Perimeters[i];
+            const int want = r.RegionKind == 0 ? Floor + offsets[k] : Floor;
+            if (r.Floor != want || static_cast<size_t>(i) > Table.size()) continue;
+            const int n = VertexCount(r);
+            for (int j = 0; j < n && !found; ++j) {
+                const TPoint2D v = Vertex(r, n, j);
+                if (std::fabs(End.X - v.X) >= kReach || std::fabs(End.Y - v.Y) >= kReach) continue;
+                if (Pt_OnSegment(Second, Vertex(r, n, j - 1), v) || Pt_OnSegment(Second, v, Vertex(r, n, j + 1)) ||
+                    alongNothing) {
+                    code[k] = Table[static_cast<size_t>(i - 1)][static_cast<size_t>(j)];
+                    found = true;
+                }
+            }
+        }
+        for (int32_t i = 1; i <= md.Perimeters.Count() && !found; ++i) {
+            const TPerimeterRec r = md.Perimeters[i];
+            if (r.RegionKind != 0 || r.Floor != Floor + offsets[k]) continue;
+            const int n = VertexCount(r);
+            for (int j = 0; j < n && !found; ++j) {
+                const TPoint2D a = Vertex(r, n, j), b = Vertex(r, n, j + 1);
+                if (Pt_SegDist(a.X, a.Y, b.X, b.Y, End.X, End.Y) > kReach) continue;
+                const double cross = (b.X - a.X) * (Third.Y - Second.Y) - (b.Y - a.Y) * (Third.X - Second.X);
+                const double lens = std::hypot(b.X - a.X, b.Y - a.Y) * std::hypot(Third.X - Second.X, Third.Y - Second.Y);
+                if (alongNothing || (lens > 0 && std::fabs(cross / lens) <= 1e-7)) {
+                    code[k] = 3;
+                    found = true;
+                }
+            }
+        }
+    }
+    return code;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "geometry/vector_math.h"
@@ -24,3 +25,15 @@ bool ListHolds(const std::vector<Integer>* List, Integer Id);
 // A beam, ridge or purlin holds Position in its outline with its underside
 // within 1 mm of Top.
 bool IsColumnTopUnderBeam(const TPoint2D& Position, double Top);
+
+// Per perimeter region in record order, per vertex: 1 a corner of +90
+// degrees, 2 such a corner on an edge of a region of the floor above, 4 a
+// corner of -90 degrees, else 0. Regions of a type other than 0 stay 0.
+using TPerimeterEdges = std::vector<std::array<Byte, 41>>;
+TPerimeterEdges BuildPerimeterEdgeTable();
+// For the floor, the floor above and the floor below: the corner code of a
+// perimeter corner within 100 mm of End (Second on one of the corner's edges,
+// or Second at Third), else 3 when End lies within 100 mm of an outer
+// perimeter edge running along Second-Third, else 0.
+std::array<Byte, 3> ComputeSideCode(const TPerimeterEdges& Table, Byte Floor, const TPoint2D& End,
+                                    const TPoint2D& Second, const TPoint2D& Third);

@@ -190,5 +190,46 @@ TEST(RoofCrossings, TenAtMost) {
     EXPECT_EQ(x.Item(10).Distance, 10000);
 }
 
+void AddRegion(BuildingModel& M, Byte Floor, std::initializer_list<TPoint2D> Points) {
+    TPerimeterRec r{};
+    r.ID = M.Perimeters.Count() + 1;
+    r.Floor = Floor;
+    r.PointCount = static_cast<Integer>(Points.size());
+    size_t k = 0;
+    for (const TPoint2D& p : Points) r.Outline.set(k++, p);
+    M.Perimeters.Append(r);
+}
+
+// An L-shaped ground floor, counter-clockwise, with one re-entrant corner at
+// (2000, 1500) mm, and an upper floor over its southern half reaching 1 m
+// past it on both sides (a corner on another region's corner is on none of
+// its edges: edges are open).
+TEST(PerimeterEdges, CornerCodesAndSideCodes) {
+    TScopedModel m;
+    AddRegion(*m, 1, {{0, 0}, {400000, 0}, {400000, 300000}, {200000, 300000}, {200000, 150000}, {0, 150000}});
+    AddRegion(*m, 2, {{-100000, 0}, {500000, 0}, {500000, 150000}, {-100000, 150000}});
+    const TPerimeterEdges t = BuildPerimeterEdgeTable();
+    ASSERT_EQ(t.size(), 2u);
+    // Corners 0, 1 and 5 lie on the upper floor's outline.
+    EXPECT_EQ((std::vector<Byte>(t[0].begin(), t[0].begin() + 7)), (std::vector<Byte>{2, 2, 1, 1, 4, 2, 0}));
+    EXPECT_EQ((std::vector<Byte>(t[1].begin(), t[1].begin() + 5)), (std::vector<Byte>{1, 1, 1, 1, 0}));
+
+    struct TCase {
+        const char* Name;
+        TPoint2D P, Q, T;
+        std::array<Byte, 3> Code;
+    } cases[] = {
+        {"60 mm from the corner along its edge", {6000, 0}, {6000, 0}, {100000, 0}, {2, 3, 0}},
+        {"150 mm along the edge", {15000, 0}, {15000, 0}, {100000, 0}, {3, 3, 0}},
+        {"150 mm out, running square to the edge", {15000, 0}, {15000, 0}, {15000, 100000}, {0, 0, 0}},
+        {"at the re-entrant corner", {200000, 150000}, {200000, 200000}, {200000, 250000}, {4, 0, 0}},
+        {"inside, far from every edge", {100000, 75000}, {100000, 75000}, {150000, 75000}, {0, 0, 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ComputeSideCode(t, 1, c.P, c.Q, c.T), c.Code);
+    }
+}
+
 }  // namespace
 
