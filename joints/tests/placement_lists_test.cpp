@@ -5,7 +5,10 @@
 
 #include "joints/hardware/junction_collectors.h"
 #include "joints/hardware/junction_list.h"
+#include "joints/hardware/placement_driver.h"
 #include "joints/hardware/placement_lists.h"
+#include "joints/placement_services.h"
+#include "platform/progress.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_info.h"
 #include "model/outlines/member_outlines.h"
@@ -228,6 +231,57 @@ TEST(PerimeterEdges, CornerCodesAndSideCodes) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(ComputeSideCode(t, 1, c.P, c.Q, c.T), c.Code);
+    }
+}
+
+// The driver hands the family each end that meets a member in line, and each
+// column with another standing on it.
+TEST(PlacementDriver, EndPartnersAndStackedColumnsReachTheFamily) {
+    struct TEnd {
+        Byte End;
+        bool PartnerFirst;
+        Integer Partner, Host;
+        bool operator==(const TEnd&) const = default;
+    };
+    struct TStack {
+        Integer Lower, Upper;
+        double Offset;
+        bool operator==(const TStack&) const = default;
+    };
+    struct TFamily : IHardwareSchemeFamily {
+        std::vector<TEnd> Ends;
+        std::vector<TStack> Stacks;
+        void PlaceEnd(THardwareRun&, Byte End, bool First, Integer Partner, Integer Host) override {
+            Ends.push_back({End, First, Partner, Host});
+        }
+        void PlaceStacked(THardwareRun&, Integer Lower, Integer Upper, double Offset) override {
+            Stacks.push_back({Lower, Upper, Offset});
+        }
+    };
+    for (int winLose : {0, 1}) {
+        SCOPED_TRACE(winLose);
+        TPortal p;
+        const Integer upper = AddColumn(*p.M, {0, 0}, 2, 3, 0, 0);
+        for (int32_t i : {3, 4}) {  // the two beams in line
+            TBeamRec b = p.M->Beams[i];
+            b.Mark = 1;
+            if (i == 4 && winLose == 1) b.EndFlags1 |= 1;  // the east beam's west end locked
+            p.M->Beams[i] = b;
+        }
+        TColmRec c = p.M->Columns[1];
+        c.Mark = 1;
+        p.M->Columns[1] = c;
+        TFamily family;
+        SetHardwareSchemeFamily(2, &family);
+        TMetalPlaceSettings settings;
+        settings.ColumnWinLose = winLose;
+        TNullProgressWindow progress;
+        PlaceMetalsByType(2, settings, 0, nullptr, progress);
+        SetHardwareSchemeFamily(2, nullptr);
+        std::vector<TEnd> ends{{1, false, p.East, p.West}};
+        if (winLose == 0) ends.push_back({0, true, p.West, p.East});
+        EXPECT_EQ(family.Ends, ends);
+        EXPECT_EQ(family.Stacks, (std::vector<TStack>{{p.Col[0], upper, winLose == 1 ? 900.0 : 0.0}}));
     }
 }
 
