@@ -1,12 +1,16 @@
 #include "joints/hardware/junction_collectors.h"
 
+#include "joints/hardware/placement_lists.h"
+
 #include <cmath>
 
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
+#include "geometry/tolerance.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_store.h"
@@ -41,6 +45,7 @@ void Candidate(int Scheme, const THostShape& H, Integer Id, bool IsBeamOrRoof, T
     const uint8_t locked = ((end == 0 ? m.EndFlagsS : m.EndFlagsE) & 1u) ? 1 : 0;
     TJunctionKinds kinds;
     kinds.Bit8 = true;
+    kinds.Bit2 = Id / kOfsBaseStep == kBaseBeam && ListHolds(H.CarryingBeams, Id);
     if (!H.IsPoint()) {
         int slot = -1;
         if (Pt_OnSegment(p, H.Outline[0], H.Outline[1])) slot = 0;
@@ -57,6 +62,26 @@ void Candidate(int Scheme, const THostShape& H, Integer Id, bool IsBeamOrRoof, T
     const double bottom = H.Top - H.Second;
     const uint8_t mark = std::fabs(bottom - (top - m.H)) < 10 ? 1 : 0;
     AddJunctionRange(Scheme, Id, face, (top - bottom) - m.H, top - bottom, locked, kinds, mark, end, {}, List);
+}
+
+// A hip or valley passing over the host's centre line with the host's top
+// inside the member's vertical thickness there.
+void RoofCrossing(const THostShape& H, Integer Id) {
+    if (!H.RoofCrossings || H.IsPoint()) return;
+    TBuzaiInfoRec m;
+    GetMemberInfo(Id, m);
+    TPoint2D x;
+    if (Seg_Cross(m.P1, m.P2, H.A, H.B, x) != 3) return;
+    const TPoint2D* ring = H.Outline.data();
+    if (Poly_PointInside(m.P1, ring, 4) >= 2 || Poly_PointInside(m.P2, ring, 4) >= 2) return;
+    double zs = 0, ze = 0;
+    GetMemberHeights(Id, 2, zs, ze);
+    const double top = InterpolateAlongSegment(m.P1.X, m.P1.Y, zs, m.P2.X, m.P2.Y, ze, x.X, x.Y);
+    const double plan = std::hypot(m.P2.X - m.P1.X, m.P2.Y - m.P1.Y);
+    if (plan < kEps) return;
+    const double s = (ze - zs) / (plan / 10);
+    const double thick = static_cast<double>(RoundHalfUp(std::sqrt(s * s + 100) * m.H / 10));
+    if (LessEqEps(top - thick, H.Top, kEps) && LessEps(H.Top, top, kEps)) H.RoofCrossings->Add(0, x, Along(H, x));
 }
 
 }  // namespace
@@ -79,6 +104,8 @@ void CollectHorizontalJunctions(int Scheme, const THostShape& H, TJunctionList& 
         const TRosuRec r = md.Rosu[i];
         if (r.Kind == 17 || r.Kind == 18 || r.Kind == 21)
             Candidate(Scheme, H, OfsAddress(kBaseRosu, r.ID), true, List);
+        else if (r.Kind == 19 || r.Kind == 20)
+            RoofCrossing(H, OfsAddress(kBaseRosu, r.ID));
     }
 }
 
@@ -103,6 +130,7 @@ void CollectColumnJunctions(int Scheme, const THostShape& H, TJunctionList& List
         const TPoint2D at{c.P1.X + k.Real145, c.P1.Y + k.Real153};
         TJunctionKinds kinds;
         kinds.Bit8 = true;
+        kinds.Bit4 = id / kOfsBaseStep == kBaseColumn && ListHolds(H.WallChangeColumns, id);
         AddJunctionPoint(Scheme, id, slot, 0, Along(H, at), locked, kinds, 0, end, {}, List);
     };
     for (int32_t i = 1; i <= md.Columns.Count(); ++i) {
@@ -111,4 +139,80 @@ void CollectColumnJunctions(int Scheme, const THostShape& H, TJunctionList& List
         visit(OfsAddress(kBaseColumn, r.ID));
     }
     for (int32_t i = 1; i <= md.Tuka.Count(); ++i) visit(OfsAddress(kBaseTuka, md.Tuka[i].ID));
+}
+
+namespace {
+
+// The end point on one of the two end cuts of a square-ended outline.
+bool OnEndFace(const TPoint2D& P1, const TPoint2D& P2, double Width, const TPoint2D& End) {
+    std::array<TPoint2D, 5> q{};
+    MemberOutline(P1, P2, Width, q, 0, 0);
+    q[4] = q[0];
+    return Pt_OnSegment(End, q[1], q[2]) || Pt_OnSegment(End, q[3], q[4]);
+}
+
+Integer SillTablePartner(int Base, int32_t Count, Integer OwnIndex, const TPoint2D& End, double Top) {
+    BuildingModel& md = Model();
+    for (int32_t i = 1; i <= Count; ++i) {
+        if (i == OwnIndex) continue;
+        const TSillRec r = Base == kBaseSill ? md.Sills[i] : md.Sleepers[i];
+        TBuzaiInfoRec m;
+        GetMemberInfo(OfsAddress(Base, r.ID), m);
+        if (OnEndFace(m.P1, m.P2, m.W, End) && std::fabs(m.ZTopS - Top) < 10) return i;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Integer FindSillEndPartner(Integer OwnIndex, const TPoint2D& End, double Top) {
+    return SillTablePartner(kBaseSill, Model().Sills.Count(), OwnIndex, End, Top);
+}
+
+Integer FindSleeperEndPartner(Integer OwnIndex, const TPoint2D& End, double Top) {
+    return SillTablePartner(kBaseSleeper, Model().Sleepers.Count(), OwnIndex, End, Top);
+}
+
+Integer FindBeamEndPartner(Integer OwnId, const TPoint2D& End, double Top) {
+    BuildingModel& md = Model();
+    TBuzaiInfoRec own;
+    GetMemberInfo(OwnId, own);
+    auto partner = [&](Integer id) {
+        if (id == OwnId) return false;
+        TBuzaiInfoRec m;
+        GetMemberInfo(id, m);
+        // In line: the directions differ by a whole number of half turns.
+        const Extended r = FloatModTol(std::fabs(m.Angle - own.Angle), 1800, 1e-4);
+        if (std::fabs(static_cast<double>(r)) > 1e-4) return false;
+        return OnEndFace(m.P1, m.P2, m.W, End) && std::fabs(m.ZTopS - Top) < 10;
+    };
+    for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
+        const Integer id = OfsAddress(kBaseBeam, md.Beams[i].ID);
+        if (partner(id)) return id;
+    }
+    for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
+        const TRosuRec r = md.Rosu[i];
+        if (r.Kind != 17 && r.Kind != 18) continue;
+        const Integer id = OfsAddress(kBaseRosu, r.ID);
+        if (partner(id)) return id;
+    }
+    return 0;
+}
+
+Integer FindUpperColumn(Integer OwnIndex, const TPoint2D& Position, const std::array<TPoint2D, 5>& Footprint,
+                        double Top) {
+    (void)Position;
+    BuildingModel& md = Model();
+    auto stands = [&](int Base, int32_t i, const TPoint2D& At) {
+        const Integer index = OfsAddress(Base, i);
+        if (index == OwnIndex || Poly_PointInside(At, Footprint.data(), 4) < 2) return Integer(0);
+        double top = 0, bottom = 0;
+        GetMemberHeightsOfIndex(index, 0, top, bottom);
+        return std::fabs(bottom - Top) < 10 ? index : Integer(0);
+    };
+    for (int32_t i = 1; i <= md.Columns.Count(); ++i)
+        if (const Integer k = stands(kBaseColumn, i, md.Columns[i].Pos)) return k;
+    for (int32_t i = 1; i <= md.Tuka.Count(); ++i)
+        if (const Integer k = stands(kBaseTuka, i, md.Tuka[i].Pos)) return k;
+    return 0;
 }

@@ -164,3 +164,11 @@ Integer GetKanaMetalKind(const TKanaRec& Rec) {
     const int at = master->IndexOfCode(Rec.Values.get(0));
     return at >= 0 ? master->Get(at)->GetInt(12) : 0;
 }
+
+bool TRoofCrossings::Add(Byte Kind, const TPoint2D& Point, double Distance) {
+    if (fCount >= kCapacity) return false;
+    fItems[static_cast<size_t>(fCount)] = TRoofCrossing{Distance, Kind, Point};
+    ++fCount;
+    return true;
+}
+

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/vector_math.h"
 #include "model/tables/joint_records.h"
 #include "platform/types.h"
 
@@ -69,3 +70,26 @@ void GetEndMetalOffsets(bool UseOwnHardware, Integer JointNo, Integer SizeClass,
                         double InitialHeight, double Depth);
 // Integer 12 of the beam item of the record's hardware number; 0 when none.
 Integer GetKanaMetalKind(const TKanaRec& Rec);
+
+// Hips and valleys crossing a horizontal host's centre line at its top.
+struct TRoofCrossing {
+    double Distance = 0;  // from the host's start
+    Byte Kind = 0;
+    TPoint2D Point;
+};
+
+class TRoofCrossings {
+public:
+    static constexpr int kCapacity = 10;
+    int Count() const { return fCount; }
+    // 1-based.
+    const TRoofCrossing& Item(int I) const { return fItems.at(static_cast<size_t>(I - 1)); }
+    // False, and nothing stored, once the list is full.
+    bool Add(Byte Kind, const TPoint2D& Point, double Distance);
+    void Clear() { fCount = 0; }
+
+private:
+    int fCount = 0;
+    std::array<TRoofCrossing, kCapacity> fItems{};
+};
+

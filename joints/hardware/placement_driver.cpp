@@ -6,6 +6,7 @@
 #include "core/program_paths.h"
 #include "joints/hardware/column_junctions.h"
 #include "joints/hardware/junction_collectors.h"
+#include "joints/hardware/placement_lists.h"
 #include "joints/placement_services.h"
 #include "model/outlines/member_outlines.h"
 #include "model/access/element_bases.h"
@@ -14,6 +15,7 @@
 #include "model/edits/marked_deletes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_store.h"
 
@@ -27,7 +29,16 @@ constexpr Cardinal kHoldDownMarked = 2;
 bool EndLocked(Cardinal flags) { return (flags & 1u) != 0; }
 
 // A visited member: its address, work mark and the two centre-line points.
-void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer Host) {
+// The OfsID of a column or strut from its OfsIndex.
+Integer ColumnIdOfIndex(Integer Index) {
+    BuildingModel& md = Model();
+    const int base = Index / kOfsBaseStep;
+    const int32_t i = Index % kOfsBaseStep;
+    return OfsAddress(base, base == kBaseColumn ? md.Columns[i].ID : md.Tuka[i].ID);
+}
+
+// Index: the host's 1-based record index in its own table.
+void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer Host, int32_t Index) {
     TBuzaiInfoRec m;
     GetMemberInfo(Host, m);
     const double dx = m.P2.X - m.P1.X, dy = m.P2.Y - m.P1.Y;
@@ -46,13 +57,37 @@ void VisitHost(THardwareRun& Run, IHardwareSchemeFamily& F, int Group, Integer H
     h.Outline = ring;
     h.Top = m.ZTopS;
     h.Second = m.H;
+    Run.RoofCrossings.Clear();
+    h.RoofCrossings = &Run.RoofCrossings;
+    h.CarryingBeams = &Run.CarryingBeams;
+    h.WallChangeColumns = &Run.WallChangeColumns;
     CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
     CollectColumnJunctions(Run.Scheme, h, Run.Junctions);
     OrderJunctionSlots(Run.Junctions);
     F.PlaceHost(Run, Group, Host, angle, length, m.H);
+    if (Group == 2 && m.Kind == kKindNoboriBari) return;  // rising beams get no end placement
+    const int base = Host / kOfsBaseStep;
+    for (Byte end = 0; end < 2; ++end) {
+        const TPoint2D at = end == 0 ? m.P1 : m.P2;
+        const double top = end == 0 ? m.ZTopS : m.ZTopE;
+        Integer partner = 0;
+        bool partnerFirst = false;
+        if (base == kBaseSill || base == kBaseSleeper) {
+            const Integer k = base == kBaseSill ? FindSillEndPartner(Index, at, top) : FindSleeperEndPartner(Index, at, top);
+            if (k > 0) {
+                partner = OfsAddress(base, base == kBaseSill ? Model().Sills[k].ID : Model().Sleepers[k].ID);
+                partnerFirst = k < Index;
+            }
+        } else {
+            partner = FindBeamEndPartner(Host, at, top);
+            partnerFirst = partner != 0 && partner < Host;
+        }
+        if (partner == 0 || EndLocked(end == 0 ? m.EndFlagsS : m.EndFlagsE)) continue;
+        F.PlaceEnd(Run, end, partnerFirst, partner, Host);
+    }
 }
 
-void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, bool IsColumn) {
+void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, Integer OwnIndex, bool IsColumn) {
     TBuzaiInfoRec m;
     GetMemberInfo(Column, m);
     Run.Junctions.Clear();
@@ -70,9 +105,17 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, bo
     GetMemberHeights(Column, 0, top, bottom);
     h.Top = top;
     h.Second = top - bottom;
+    h.CarryingBeams = &Run.CarryingBeams;
+    h.WallChangeColumns = &Run.WallChangeColumns;
+    h.ColumnTop = IsColumnTopUnderBeam(m.P1, top);
     CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
     RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags);
     F.PlaceColumn(Run, Column);
+    // The head offset as the column-top analysis starts it; its per-face
+    // refinement waits for the families that read it.
+    const Integer upper = FindUpperColumn(OwnIndex, m.P1, ring, top);
+    if (upper != 0 && !EndLocked(m.EndFlagsE))
+        F.PlaceStacked(Run, Column, ColumnIdOfIndex(upper), Run.Settings.ColumnWinLose == 1 ? 900 : 0);
     if (IsColumn && !EndLocked(m.EndFlagsS)) F.PlaceColumnFinish(Run, Column);
 }
 
@@ -149,33 +192,36 @@ void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NVa
 
     if (family) {
         if (Scheme == 10) run.ApplePins.Load(gMetalPath);
+        run.CarryingBeams = BuildCarryingBeamList();
+        run.WallChangeColumns = BuildWallChangeColumnList();
+        run.PerimeterEdges = BuildPerimeterEdgeTable();
         Progress.BeginPhase("金物配置中...", 0);
         for (int32_t i = 1; i <= md.Sills.Count(); ++i) {
             const TSillRec r = md.Sills[i];
             if ((r.Flags & kDeletedBits) == 0 && r.Mark == 1)
-                VisitHost(run, *family, 1, OfsAddress(kBaseSill, r.ID));
+                VisitHost(run, *family, 1, OfsAddress(kBaseSill, r.ID), i);
         }
         for (int32_t i = 1; i <= md.Sleepers.Count(); ++i) {
             const TSillRec r = md.Sleepers[i];
-            if (r.Mark == 1) VisitHost(run, *family, 1, OfsAddress(kBaseSleeper, r.ID));
+            if (r.Mark == 1) VisitHost(run, *family, 1, OfsAddress(kBaseSleeper, r.ID), i);
         }
         for (int32_t i = 1; i <= md.Beams.Count(); ++i) {
             const TBeamRec r = md.Beams[i];
-            if ((r.Flags & kDeletedBits) == 0 && r.Mark == 1) VisitHost(run, *family, 0, OfsAddress(kBaseBeam, r.ID));
+            if ((r.Flags & kDeletedBits) == 0 && r.Mark == 1) VisitHost(run, *family, 0, OfsAddress(kBaseBeam, r.ID), i);
         }
         for (int32_t i = 1; i <= md.Rosu.Count(); ++i) {
             const TRosuRec r = md.Rosu[i];
             if (r.Mark == 1 && (r.Kind == 17 || r.Kind == 18 || (r.Kind == 21 && Scheme == 6)))
-                VisitHost(run, *family, 2, OfsAddress(kBaseRosu, r.ID));
+                VisitHost(run, *family, 2, OfsAddress(kBaseRosu, r.ID), i);
         }
         for (int32_t i = 1; i <= md.Columns.Count(); ++i) {
             const TColmRec r = md.Columns[i];
             if ((r.Flags & kDeletedBits) == 0 && r.Mark == 1)
-                VisitColumn(run, *family, OfsAddress(kBaseColumn, r.ID), true);
+                VisitColumn(run, *family, OfsAddress(kBaseColumn, r.ID), OfsAddress(kBaseColumn, i), true);
         }
         for (int32_t i = 1; i <= md.Tuka.Count(); ++i) {
             const TTukaRec r = md.Tuka[i];
-            if (r.Mark == 1) VisitColumn(run, *family, OfsAddress(kBaseTuka, r.ID), false);
+            if (r.Mark == 1) VisitColumn(run, *family, OfsAddress(kBaseTuka, r.ID), OfsAddress(kBaseTuka, i), false);
         }
     }
     if (Scheme == 9) DropShortStrutMetals();

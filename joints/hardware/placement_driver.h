@@ -6,6 +6,7 @@
 #include "core/pin_sets.h"
 #include "joints/hardware/junction_list.h"
 #include "joints/hardware/metal_place_settings.h"
+#include "joints/hardware/placement_lists.h"
 #include "platform/progress.h"
 #include "platform/string_list.h"
 #include "platform/types.h"
@@ -21,9 +22,12 @@ struct THardwareRun {
     Byte NValueOption = 0;
     TStringList* Errors = nullptr;  // may be null
     TJunctionList Junctions;
+    TRoofCrossings RoofCrossings;  // of the horizontal host being visited
     // Columns: per band, members on both axes (index 0 unused).
     std::vector<uint8_t> FaceFlags;
     TApplePinSet ApplePins;  // scheme 10 only
+    std::vector<Integer> CarryingBeams, WallChangeColumns;  // OfsIDs, built once per run
+    TPerimeterEdges PerimeterEdges;  // built once per run
 };
 
 // One placement scheme's rule set. A routine a scheme does not have stays

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
@@ -27,20 +28,18 @@ bool IsSpliceCode(Byte c) {
 
 bool PtNear(const TPoint2D& a, const TPoint2D& b) { return std::hypot(a.X - b.X, a.Y - b.Y) < 100.0; }
 
-// Smallest positive number no record carries, by the restarting scan.
+// Smallest positive number no record carries. With n records it is at most
+// n + 1, so one pass over the table marking 1..n+1 finds it.
 template <class Table, class Get>
 Integer NextFree(const Table& t, Get get) {
-    Integer n = 1;
-    bool hit = true;
-    while (hit) {
-        hit = false;
-        for (int32_t i = 1; i <= t.Count(); ++i)
-            if (get(t[i]) == n) {
-                n = CheckedInc(n);
-                hit = true;
-                break;
-            }
+    const int32_t count = t.Count();
+    std::vector<bool> used(static_cast<size_t>(count) + 2, false);
+    for (int32_t i = 1; i <= count; ++i) {
+        const Integer n = get(t[i]);
+        if (n >= 1 && n <= count + 1) used[static_cast<size_t>(n)] = true;
     }
+    Integer n = 1;
+    while (used[static_cast<size_t>(n)]) ++n;
     return n;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
 #include "model/access/member_access.h"
@@ -36,6 +38,27 @@ TEST(JointStore, NextFreeNumbersAndExactCapacity) {
     EXPECT_EQ(+NextFreeKanaNo(), 1);
     EXPECT_EQ(+m->Kana.Capacity(), 2);
     EXPECT_FALSE(DeleteKanaRec(1));
+}
+
+// The lowest number no record carries, whatever order the records stand in
+// and however large the numbers of a loaded file are.
+TEST(JointStore, NextFreeNumberOfUnorderedTables) {
+    struct TCase {
+        std::vector<Integer> Numbers;
+        Integer Free;
+    } cases[] = {
+        {{5, 1, 3, 2}, 4},
+        {{7, 9}, 1},
+        {{3, 2, 1}, 4},
+        {{0, -4, 1}, 2},
+        {{2, 2000000000, 1}, 3},
+    };
+    for (const TCase& c : cases) {
+        TScopedModel m;
+        for (size_t k = 0; k < c.Numbers.size(); ++k) AddKana(2);
+        for (size_t k = 0; k < c.Numbers.size(); ++k) m->Kana[static_cast<int32_t>(k + 1)].JointNo = c.Numbers[k];
+        EXPECT_EQ(NextFreeKanaNo(), c.Free);
+    }
 }
 
 // Lookups by number stay right while the table changes under them:

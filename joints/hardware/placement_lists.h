@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+// Model-wide facts the hardware placement needs that no one member record
+// holds, built once per run.
+
+// OfsIDs of the beams that carry something: a column standing on them, or
+// the end of another beam, ridge or purlin with no column under it. In beam
+// order.
+std::vector<Integer> BuildCarryingBeamList();
+// No column's footprint holds Point strictly inside with its top within 10
+// of Level.
+bool NoColumnCarriesAt(const TPoint2D& Point, double Level);
+// OfsIDs of the columns whose opposite faces (0 and 2, or 1 and 3) meet
+// walls whose first sizes differ by 5 or more. In column order.
+std::vector<Integer> BuildWallChangeColumnList();
+
+bool ListHolds(const std::vector<Integer>* List, Integer Id);
+
+// A beam, ridge or purlin holds Position in its outline with its underside
+// within 1 mm of Top.
+bool IsColumnTopUnderBeam(const TPoint2D& Position, double Top);
+
+// Per perimeter region in record order, per vertex: 1 a corner of +90
+// degrees, 2 such a corner on an edge of a region of the floor above, 4 a
+// corner of -90 degrees, else 0. Regions of a type other than 0 stay 0.
+using TPerimeterEdges = std::vector<std::array<Byte, 41>>;
+TPerimeterEdges BuildPerimeterEdgeTable();
+// For the floor, the floor above and the floor below: the corner code of a
+// perimeter corner within 100 mm of End (Second on one of the corner's edges,
+// or Second at Third), else 3 when End lies within 100 mm of an outer
+// perimeter edge running along Second-Third, else 0.
+std::array<Byte, 3> ComputeSideCode(const TPerimeterEdges& Table, Byte Floor, const TPoint2D& End,
+                                    const TPoint2D& Second, const TPoint2D& Third);
