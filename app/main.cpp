@@ -77,6 +77,7 @@
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
 #include "tally/ui/tally_forms.h"
+#include "views/elevation/elevation_dimension_input.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
     // The column, roof and beam-end joints of the allowable-stress and K3 routes.
     InstallJointPhases();
     InstallRoofPlacementEngine();
+    // The elevation window's input commands.
+    InstallElevationInputCommands();
     // The NC writer's tally opens the stock-length dialog and the launcher.
     InstallTallyForms();
     // The error search's end joint, framing ring, brace, housing and dovetail checks.
