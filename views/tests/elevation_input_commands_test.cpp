@@ -1,5 +1,5 @@
-// The elevation's dimension input: two points and the line position on the
-// chosen mark store one elevation dimension, undoable.
+// The elevation's input commands: dimension lines and temporary lines by
+// offset on the chosen mark.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,10 @@
 #include "views/elevation/elevation_annotations.h"
 #include "views/elevation/elevation_dimension_input.h"
 #include "views/elevation/section_window_model.h"
+#include "platform/dialogs.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 
@@ -37,8 +40,10 @@ protected:
     }
     ~ElevationDimensionInputTest() override {
         UninstallSectionCommand("SecCmd_DimensionInput");
+        UninstallSectionCommand("SecCmd_TempLineOffset");
         PlanCoreLists().Danmen->Clear();
         PlanCoreLists().Dimensions->Clear();
+        Model().Lists.KariLine.Clear();
     }
     int AddMark(double X1, double Y1, double X2, double Y2) {
         auto d = TDanmen::CreateWith(0, 0, "A", X1, Y1, X2, Y2, 0, 0);
@@ -46,8 +51,8 @@ protected:
         W.MarkItems.push_back({"A", PlanCoreLists().Danmen->GetItem(PlanCoreLists().Danmen->Count() - 1)->ID});
         return PlanCoreLists().Danmen->Count() - 1;
     }
-    void Start() {
-        W.BuildSectionMenu(MenuLines({"\"寸法\",cOpNone,No,No,,", "\t\"入力\",cOpDtld_Inp,No,Yes,MenuClick,"}));
+    void Start(const char* Line = "\t\"入力\",cOpDtld_Inp,No,Yes,MenuClick,") {
+        W.BuildSectionMenu(MenuLines({"\"寸法\",cOpNone,No,No,,", Line}));
         W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(0));
         W.DrainPosted();
     }
@@ -123,6 +128,65 @@ TEST_F(ElevationDimensionInputTest, NothingHappensBeforeAMarkIsChosen) {
     Click({45000, 30000});
     EXPECT_EQ(W.Inp().Step, 0);
     EXPECT_EQ(PlanCoreLists().Dimensions->Count(), 0);
+}
+
+TEST_F(ElevationDimensionInputTest, TempLineOffsetFromADrawnLevelLineRefusesADuplicate) {
+    SetSectionWindowHost(&Host);
+    TScriptedDialogs dialogs;
+    TDialogService* before = &DialogService();
+    SetDialogService(&dialogs);
+    AddMark(0, 0, 0, 91000);
+    W.MarkItemIndex = 0;
+    Start("\t\"仮線\",cOpTmpl_Ofs,No,Yes,MenuClick,");
+    ASSERT_EQ(W.CurrentOp(), cOpTmpl_Ofs);
+    const Integer id = PlanCoreLists().Danmen->GetItem(0)->ID;
+    TList_KariLine& lines = Model().Lists.KariLine;
+    auto levelLine = [&] { W.ElevPickLines.AddSegment(-10000, 50000, 0, 100000, 50000, 0, -1); };
+    levelLine();
+
+    Click({45000, 50000});
+    ASSERT_EQ(W.Inp().Step, 1);
+    Move({45000, 60000});  // above the line: its left side
+    TMoveAmountValues v;
+    v.Amount = -30000;  // the cursor's side decides, not the sign
+    H.Panel.Queue(v);
+    Click({45000, 60000});
+    ASSERT_EQ(lines.Count(), 1);
+    const TKariLine k = lines.GetItem(0);
+    EXPECT_EQ(k.Direction, 1);
+    EXPECT_DOUBLE_EQ(k.Point.Z, 80000);
+    EXPECT_EQ(k.Section, id);
+    EXPECT_EQ(k.PatternSet, 1 << W.GetPatternId());
+    EXPECT_EQ(W.Inp().Step, 0);
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+
+    // The redraw offers the new line itself as a pick line.
+    bool offered = false;
+    for (int32_t i = 0; i < W.ElevPickLines.Count(); ++i) {
+        const TLine3D l = W.ElevPickLines.Item(i);
+        offered = offered || (l.P1.Y == 80000 && l.P2.Y == 80000);
+    }
+    EXPECT_TRUE(offered);
+
+    // The same again: refused with the message, nothing added, step 1 kept.
+    levelLine();
+    Click({45000, 50000});
+    Move({45000, 60000});
+    v.Amount = 30000;
+    H.Panel.Queue(v);
+    Click({45000, 60000});
+    EXPECT_EQ(lines.Count(), 1);
+    ASSERT_EQ(dialogs.Texts().size(), 1u);
+    EXPECT_EQ(dialogs.Texts()[0], "重複する為配置できませんでした");
+    EXPECT_EQ(W.Inp().Step, 1);
+    // Below the line instead: accepted.
+    Move({45000, 40000});
+    H.Panel.Queue(v);
+    Click({45000, 40000});
+    ASSERT_EQ(lines.Count(), 2);
+    EXPECT_DOUBLE_EQ(lines.GetItem(1).Point.Z, 20000);
+    SetDialogService(before);
+    SetSectionWindowHost(nullptr);
 }
 
 }  // namespace
