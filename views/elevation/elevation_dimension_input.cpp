@@ -9,6 +9,7 @@
 #include "model/tables/plan_core_lists.h"
 #include "views/elevation/elevation_annotations.h"
 #include "views/elevation/elevation_geometry.h"
+#include "views/elevation/elevation_delete.h"
 #include "views/elevation/elevation_temp_lines.h"
 #include "views/elevation/section_window_host.h"
 #include "views/elevation/section_window_model.h"
@@ -182,4 +183,5 @@ uint8_t SecCmd_DimensionInput(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
 void InstallElevationInputCommands() {
     InstallSectionCommand("SecCmd_DimensionInput", SecCmd_DimensionInput);
     InstallSectionCommand("SecCmd_TempLineOffset", SecCmd_TempLineOffset);
+    InstallSectionCommand("SecCmd_Delete", SecCmd_Delete);
 }

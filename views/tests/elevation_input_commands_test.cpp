@@ -1,5 +1,5 @@
-// The elevation's input commands: dimension lines and temporary lines by
-// offset on the chosen mark.
+// The elevation's commands on the chosen mark: dimension input, temporary
+// lines by offset, deletion by box and confirm.
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,9 @@ TStringList MenuLines(std::initializer_list<const char*> Lines) {
     return l;
 }
 
-class ElevationDimensionInputTest : public ::testing::Test {
+class ElevationCommandsTest : public ::testing::Test {
 protected:
-    ElevationDimensionInputTest() {
+    ElevationCommandsTest() {
         PlanCoreLists().Danmen->Clear();
         PlanCoreLists().Dimensions->Clear();
         Box.SetPixelRect(0, 0, 800, 600);
@@ -38,9 +38,10 @@ protected:
         Box.ZoomToWorldRect(false, -20000, 0, 140000, 120000);
         InstallElevationInputCommands();
     }
-    ~ElevationDimensionInputTest() override {
+    ~ElevationCommandsTest() override {
         UninstallSectionCommand("SecCmd_DimensionInput");
         UninstallSectionCommand("SecCmd_TempLineOffset");
+        UninstallSectionCommand("SecCmd_Delete");
         PlanCoreLists().Danmen->Clear();
         PlanCoreLists().Dimensions->Clear();
         Model().Lists.KariLine.Clear();
@@ -62,6 +63,18 @@ protected:
         Box.MouseMove(0, Px(P.X), Py(P.Y));
         W.CommandDispatch(ceMove, 0);
     }
+    void Drag(const TPoint2D& From, const TPoint2D& To) {
+        Move(From);
+        Box.MouseDown(mbLeft, ssLeft, Px(From.X), Py(From.Y));
+        W.CommandDispatch(cePress, 0);
+        Box.MouseMove(ssLeft, Px((From.X + To.X) / 2), Py((From.Y + To.Y) / 2));
+        W.CommandDispatch(ceMove, 0);
+        Box.MouseMove(ssLeft, Px(To.X), Py(To.Y));
+        W.CommandDispatch(ceMove, 0);
+        Box.MouseUp(mbLeft, 0, Px(To.X), Py(To.Y));
+        W.CommandDispatch(ceRelease, 0);
+    }
+    int Undos() const { return static_cast<int>(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo)); }
     void Click(const TPoint2D& P, TMouseButton B = mbLeft) {
         Move(P);
         Box.MouseDown(B, B == mbRight ? ssRight : ssLeft, Px(P.X), Py(P.Y));
@@ -77,7 +90,7 @@ protected:
     TSectionWindowModel W{Box, Canvas};
 };
 
-TEST_F(ElevationDimensionInputTest, TwoPointsAndAPositionStoreOneUndoableDimension) {
+TEST_F(ElevationCommandsTest, TwoPointsAndAPositionStoreOneUndoableDimension) {
     SetSectionWindowHost(&Host);
     AddMark(0, 0, 0, 91000);  // along plan Y: view kind 1
     W.MarkItemIndex = 0;
@@ -119,7 +132,7 @@ TEST_F(ElevationDimensionInputTest, TwoPointsAndAPositionStoreOneUndoableDimensi
     SetSectionWindowHost(nullptr);
 }
 
-TEST_F(ElevationDimensionInputTest, NothingHappensBeforeAMarkIsChosen) {
+TEST_F(ElevationCommandsTest, NothingHappensBeforeAMarkIsChosen) {
     AddMark(0, 0, 0, 91000);
     W.MarkItemIndex = -1;
     Start();
@@ -130,7 +143,7 @@ TEST_F(ElevationDimensionInputTest, NothingHappensBeforeAMarkIsChosen) {
     EXPECT_EQ(PlanCoreLists().Dimensions->Count(), 0);
 }
 
-TEST_F(ElevationDimensionInputTest, TempLineOffsetFromADrawnLevelLineRefusesADuplicate) {
+TEST_F(ElevationCommandsTest, TempLineOffsetFromADrawnLevelLineRefusesADuplicate) {
     SetSectionWindowHost(&Host);
     TScriptedDialogs dialogs;
     TDialogService* before = &DialogService();
@@ -186,6 +199,82 @@ TEST_F(ElevationDimensionInputTest, TempLineOffsetFromADrawnLevelLineRefusesADup
     ASSERT_EQ(lines.Count(), 2);
     EXPECT_DOUBLE_EQ(lines.GetItem(1).Point.Z, 20000);
     SetDialogService(before);
+    SetSectionWindowHost(nullptr);
+}
+
+TEST_F(ElevationCommandsTest, ABoxOverTwoDimensionsAndConfirmDeletesBoth) {
+    SetSectionWindowHost(&Host);
+    AddMark(0, 0, 0, 91000);
+    W.MarkItemIndex = 0;
+    const Integer id = PlanCoreLists().Danmen->GetItem(0)->ID;
+    auto dimension = [&](double Y1, double Y2, double H) {
+        TDimensionInit d;
+        d.Kind = cElevDimensionKind;
+        d.Floor = 1;
+        d.Layers = 1 << W.GetPatternId();
+        d.P1 = {0, Y1};
+        d.P2 = {0, Y2};
+        d.P3 = d.P1;
+        d.Z1 = d.Z2 = d.Z3 = H - Model().LevelHeight(1);
+        d.CmdInt = id;
+        d.CmdByte = 1;
+        return PlanCoreLists().Dimensions->Add(d);
+    };
+    dimension(0, 91000, 50000);
+    dimension(0, 45500, 60000);
+    dimension(0, 91000, 100000);  // above the box
+    Start("\t\"削除\",cOpDtld_Del,No,Yes,MenuClick,");
+    ASSERT_EQ(W.CurrentOp(), cOpDtld_Del);
+    H.Tasks.clear();
+
+    // A confirm with nothing marked changes nothing.
+    W.CommandDispatch(ceConfirm, 0);
+    EXPECT_EQ(Undos(), 0);
+    EXPECT_EQ(PlanCoreLists().Dimensions->Count(), 3);
+
+    Drag({-5000, 40000}, {20000, 70000});
+    EXPECT_EQ(PlanCoreLists().Dimensions->GetItem(0)->Mark, 1);
+    EXPECT_EQ(PlanCoreLists().Dimensions->GetItem(1)->Mark, 1);
+    EXPECT_EQ(PlanCoreLists().Dimensions->GetItem(2)->Mark, 0);
+    W.CommandDispatch(ceConfirm, 0);
+    ASSERT_EQ(PlanCoreLists().Dimensions->Count(), 1);
+    EXPECT_DOUBLE_EQ(PlanCoreLists().Dimensions->GetItem(0)->Z1, 100000 - Model().LevelHeight(1));
+    EXPECT_EQ(Undos(), 1);
+    // The second confirm finds nothing marked.
+    W.CommandDispatch(ceConfirm, 0);
+    EXPECT_EQ(Undos(), 1);
+    // A second box over the same line toggles it back.
+    Drag({-5000, 90000}, {20000, 110000});
+    EXPECT_EQ(PlanCoreLists().Dimensions->GetItem(0)->Mark, 1);
+    Drag({-5000, 90000}, {20000, 110000});
+    EXPECT_EQ(PlanCoreLists().Dimensions->GetItem(0)->Mark, 0);
+    SetSectionWindowHost(nullptr);
+}
+
+TEST_F(ElevationCommandsTest, TempLinesMarkedByABoxStrictlyInsideAreDeleted) {
+    SetSectionWindowHost(&Host);
+    AddMark(0, 0, 0, 91000);
+    W.MarkItemIndex = 0;
+    const Integer id = PlanCoreLists().Danmen->GetItem(0)->ID;
+    TList_KariLine& lines = Model().Lists.KariLine;
+    const Integer set = 1 << W.GetPatternId();
+    lines.AddUnique(set, 1, id, {0, 0, 50000});
+    lines.AddUnique(set, 1, id, {0, 0, 70000});  // on the box's upper edge
+    lines.AddUnique(set, 0, id, {0, 30000, 0});  // vertical at E 30,000
+    // A mark left by an earlier run is cleared when the command starts.
+    lines.GetItem(1).Flags |= 2;
+    Start("\t\"削除\",cOpTmpl_Del,No,Yes,MenuClick,");
+    ASSERT_EQ(W.CurrentOp(), cOpTmpl_Del);
+    EXPECT_EQ(lines.GetItem(1).Flags & 2, 0);
+    H.Tasks.clear();
+    Drag({-5000, 40000}, {40000, 70000});
+    EXPECT_EQ(lines.GetItem(0).Flags & 2, 2);
+    EXPECT_EQ(lines.GetItem(1).Flags & 2, 0);
+    EXPECT_EQ(lines.GetItem(2).Flags & 2, 2);
+    W.CommandDispatch(ceConfirm, 0);
+    ASSERT_EQ(lines.Count(), 1);
+    EXPECT_DOUBLE_EQ(lines.GetItem(0).Point.Z, 70000);
+    EXPECT_EQ(Undos(), 1);
     SetSectionWindowHost(nullptr);
 }
 
