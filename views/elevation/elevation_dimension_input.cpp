@@ -11,6 +11,7 @@
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/elevation_delete.h"
 #include "views/elevation/elevation_temp_lines.h"
+#include "views/elevation/elevation_text_input.h"
 #include "views/elevation/section_window_host.h"
 #include "views/elevation/section_window_model.h"
 
@@ -184,4 +185,6 @@ void InstallElevationInputCommands() {
     InstallSectionCommand("SecCmd_DimensionInput", SecCmd_DimensionInput);
     InstallSectionCommand("SecCmd_TempLineOffset", SecCmd_TempLineOffset);
     InstallSectionCommand("SecCmd_Delete", SecCmd_Delete);
+    InstallSectionCommand("SecCmd_TextInput", SecCmd_TextInput);
+    InstallSectionCommand("SecCmd_TextInput1", SecCmd_TextInput1);
 }

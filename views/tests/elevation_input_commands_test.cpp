@@ -19,8 +19,15 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/string_list.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/element_records.h"
 
 namespace {
+
+// Packed record fields are read by value.
+template <class T>
+T Copy(T V) {
+    return V;
+}
 
 TStringList MenuLines(std::initializer_list<const char*> Lines) {
     TStringList l;
@@ -42,6 +49,8 @@ protected:
         UninstallSectionCommand("SecCmd_DimensionInput");
         UninstallSectionCommand("SecCmd_TempLineOffset");
         UninstallSectionCommand("SecCmd_Delete");
+        UninstallSectionCommand("SecCmd_TextInput");
+        UninstallSectionCommand("SecCmd_TextInput1");
         PlanCoreLists().Danmen->Clear();
         PlanCoreLists().Dimensions->Clear();
         Model().Lists.KariLine.Clear();
@@ -275,6 +284,65 @@ TEST_F(ElevationCommandsTest, TempLinesMarkedByABoxStrictlyInsideAreDeleted) {
     ASSERT_EQ(lines.Count(), 1);
     EXPECT_DOUBLE_EQ(lines.GetItem(0).Point.Z, 70000);
     EXPECT_EQ(Undos(), 1);
+    SetSectionWindowHost(nullptr);
+}
+
+TEST_F(ElevationCommandsTest, TextsTakeThePanelOnceAndAgainSilentlyWithContinuous) {
+    SetSectionWindowHost(&Host);
+    AddMark(0, 0, 0, 91000);
+    W.MarkItemIndex = 0;
+    const Integer id = PlanCoreLists().Danmen->GetItem(0)->ID;
+    Start("\t\"文字\",cOpMoji_Inp,No,Yes,MenuClick,");
+    ASSERT_EQ(W.CurrentOp(), cOpMoji_Inp);
+    const Integer before = Model().Annotations.Count();
+    TTextValues v;
+    v.Text = "土台";
+    v.BasePoint = 8;  // 右下: the direction point left of and below the text
+    v.Size = 3;
+    H.Panel.Queue(v);
+    Click({30000, 50000});
+    ASSERT_EQ(Model().Annotations.Count(), before + 1);
+    const TAnnotationRec r = Model().Annotations[before + 1];
+    EXPECT_EQ(r.Text.str(), "土台");
+    EXPECT_EQ(Copy(r.Attr9), 1);
+    EXPECT_EQ(Copy(r.Attr307), id);
+    EXPECT_EQ(Copy(r.Attr306), 1);
+    EXPECT_EQ(Copy(r.Attr5), 1 << W.GetPatternId());
+    EXPECT_DOUBLE_EQ(Copy(r.P2.Y), 30000);
+    EXPECT_DOUBLE_EQ(Copy(r.P3.Y), 20000);
+    EXPECT_DOUBLE_EQ(Copy(r.Attr290), 50000 - Model().LevelHeight(1));
+    EXPECT_DOUBLE_EQ(Copy(r.Attr298), 40000 - Model().LevelHeight(1));
+    EXPECT_TRUE(W.IsContinuous());
+
+    // 連続: the next click is read silently with the last values.
+    Click({60000, 50000});
+    ASSERT_EQ(Model().Annotations.Count(), before + 2);
+    EXPECT_EQ(Model().Annotations[before + 2].Text.str(), "土台");
+    ASSERT_EQ(H.Panel.Calls.size(), 2u);
+    EXPECT_FALSE(H.Panel.Calls[0].Call.Silent);
+    EXPECT_TRUE(H.Panel.Calls[1].Call.Silent);
+    EXPECT_EQ(H.Panel.Calls[0].Call.Caption, "記入文字入力");
+    SetSectionWindowHost(nullptr);
+}
+
+TEST_F(ElevationCommandsTest, ALeaderDrawnRightToLeftTakesBaseCodeEight) {
+    SetSectionWindowHost(&Host);
+    AddMark(0, 0, 0, 91000);
+    W.MarkItemIndex = 0;
+    Start("\t\"引出\",cOpMoji_Inp1,No,Yes,MenuClick,");
+    const Integer before = Model().Annotations.Count();
+    H.Panel.QueueEdit<TTextValues>([](TTextValues& V) {
+        EXPECT_EQ(V.BasePoint, 8);
+        EXPECT_EQ(V.Flags, 1);
+        V.Text = "A";
+    });
+    Click({60000, 50000});
+    Click({30000, 60000});
+    ASSERT_EQ(Model().Annotations.Count(), before + 1);
+    const TAnnotationRec r = Model().Annotations[before + 1];
+    EXPECT_DOUBLE_EQ(Copy(r.P1.Y), 60000);  // the leader start
+    EXPECT_DOUBLE_EQ(Copy(r.P2.Y), 30000);
+    EXPECT_EQ(Copy(r.Attr24), 8);
     SetSectionWindowHost(nullptr);
 }
 
