@@ -10,6 +10,7 @@
 #include "views/elevation/elevation_annotations.h"
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/elevation_delete.h"
+#include "views/elevation/elevation_dimension_change.h"
 #include "views/elevation/elevation_temp_lines.h"
 #include "views/elevation/elevation_text_input.h"
 #include "views/elevation/section_window_host.h"
@@ -185,6 +186,8 @@ void InstallElevationInputCommands() {
     InstallSectionCommand("SecCmd_DimensionInput", SecCmd_DimensionInput);
     InstallSectionCommand("SecCmd_TempLineOffset", SecCmd_TempLineOffset);
     InstallSectionCommand("SecCmd_Delete", SecCmd_Delete);
+    // The text change of texts is not built yet: only dimension lines are changed.
+    InstallSectionCommand("SecCmd_TextChange", SecCmd_TextChange);
     InstallSectionCommand("SecCmd_TextInput", SecCmd_TextInput);
     InstallSectionCommand("SecCmd_TextInput1", SecCmd_TextInput1);
 }

@@ -51,6 +51,7 @@ protected:
         UninstallSectionCommand("SecCmd_Delete");
         UninstallSectionCommand("SecCmd_TextInput");
         UninstallSectionCommand("SecCmd_TextInput1");
+        UninstallSectionCommand("SecCmd_TextChange");
         PlanCoreLists().Danmen->Clear();
         PlanCoreLists().Dimensions->Clear();
         Model().Lists.KariLine.Clear();
@@ -343,6 +344,78 @@ TEST_F(ElevationCommandsTest, ALeaderDrawnRightToLeftTakesBaseCodeEight) {
     EXPECT_DOUBLE_EQ(Copy(r.P1.Y), 60000);  // the leader start
     EXPECT_DOUBLE_EQ(Copy(r.P2.Y), 30000);
     EXPECT_EQ(Copy(r.Attr24), 8);
+    SetSectionWindowHost(nullptr);
+}
+
+// Level heights for the dimension finder; nothing is drawn.
+class TLevelServices : public IDimensionServices {
+public:
+    TColor MemberColorDefault(int32_t, uint8_t, uint8_t, int32_t) const override { return clBlack; }
+    void DrawLabelledLine(TExCanvas&, const TPoint2D&, const TPoint2D&, bool, TList_Line3D*, const TDrawParam&,
+                          const std::string&, TColor, int32_t) const override {}
+    int32_t DrawScale() const override { return 100; }
+    uint8_t DrawFloor(const TDrawParam&) const override { return 1; }
+    int32_t DisplayLayer(const TDrawParam&) const override { return 0; }
+    uint8_t ColourMode(const TDrawParam&) const override { return 0; }
+    bool LevelHeight(int32_t Floor, double& H) const override {
+        if (Floor < 0 || Floor > 6) return false;
+        H = Model().LevelHeight(Floor);
+        return true;
+    }
+};
+
+TEST_F(ElevationCommandsTest, TheOffsetOfAPickedDimensionIsOfferedInModelUnitsAndStoredOnPaper) {
+    SetSectionWindowHost(&Host);
+    TLevelServices services;
+    SetDimensionServices(&services);
+    AddMark(0, 0, 0, 91000);
+    W.MarkItemIndex = 0;
+    W.ScaleText = "50";  // 5000
+    const Integer id = PlanCoreLists().Danmen->GetItem(0)->ID;
+    auto dimension = [&](Integer Mark) {
+        TDimensionInit d;
+        d.Kind = cElevDimensionKind;
+        d.Floor = 1;
+        d.Layers = 1 << W.GetPatternId();
+        d.P1 = d.P2 = d.P3 = {0, 30000};
+        d.Z1 = 50000 - Model().LevelHeight(1);
+        d.Z2 = 80000 - Model().LevelHeight(1);
+        d.Z3 = d.Z1;
+        d.CmdInt = Mark;
+        d.CmdByte = 1;
+        const int i = PlanCoreLists().Dimensions->Add(d);
+        PlanCoreLists().Dimensions->GetItem(i)->LegLength = -0.06;
+        return i;
+    };
+    const int mine = dimension(id);
+    Start("\t\"足長\",cOpDtld_DistChg,No,Yes,MenuClick,");
+    ASSERT_EQ(W.CurrentOp(), cOpDtld_DistChg);
+    H.Tasks.clear();
+    H.Panel.QueueEdit<TMoveAmountValues>([](TMoveAmountValues& V) {
+        EXPECT_DOUBLE_EQ(V.Amount, -300);
+        EXPECT_EQ(V.Kind, 5);
+        V.Amount = 600;
+    });
+    Click({30000, 65000});
+    ASSERT_EQ(H.Panel.Calls.size(), 1u);
+    EXPECT_EQ(H.Panel.Calls[0].Call.Caption, "足長さ変更");
+    const TDimensions& d = *PlanCoreLists().Dimensions->GetItem(mine);
+    EXPECT_DOUBLE_EQ(d.LegLength, 600.0 / 5000);
+    EXPECT_EQ(d.Mark, 0);
+    EXPECT_EQ(Undos(), 1);
+
+    // Cancelled: nothing changes, no undo step.
+    H.Panel.QueueCancel();
+    Click({30000, 65000});
+    EXPECT_DOUBLE_EQ(d.LegLength, 600.0 / 5000);
+    EXPECT_EQ(Undos(), 1);
+
+    // One made on another mark is not picked.
+    PlanCoreLists().Dimensions->GetItem(mine)->CmdInt = id + 1;
+    W.DrawNow();
+    Click({30000, 65000});
+    EXPECT_EQ(H.Panel.Calls.size(), 2u);
+    SetDimensionServices(nullptr);
     SetSectionWindowHost(nullptr);
 }
 
