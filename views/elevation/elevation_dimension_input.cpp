@@ -13,6 +13,7 @@
 #include "views/elevation/elevation_dimension_change.h"
 #include "views/elevation/elevation_temp_lines.h"
 #include "views/elevation/elevation_text_input.h"
+#include "views/elevation/elevation_text_move.h"
 #include "views/elevation/section_window_host.h"
 #include "views/elevation/section_window_model.h"
 
@@ -190,4 +191,5 @@ void InstallElevationInputCommands() {
     InstallSectionCommand("SecCmd_TextChange", SecCmd_TextChange);
     InstallSectionCommand("SecCmd_TextInput", SecCmd_TextInput);
     InstallSectionCommand("SecCmd_TextInput1", SecCmd_TextInput1);
+    InstallSectionCommand("SecCmd_TextMove", SecCmd_TextMove);
 }

@@ -5,6 +5,7 @@
 #include "core/panel_readers.h"
 #include "core/point_helpers.h"
 #include "drawing/rubber_bands.h"
+#include "model/access/plan_direction.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/model_appends.h"
@@ -29,11 +30,11 @@ uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp, bool Leader) {
     return 255;
 }
 
-// The point 10000 away from T in X and Y by the base-point code (div 3 picks
-// the X move, mod 3 the Y move: 0 adds, 1 keeps, 2 subtracts).
+// The direction point: 10000 from T towards the base-point code.
 TPoint2D DirectionPoint(const TPoint2D& T, uint8_t Code) {
-    auto step = [](int k) { return k == 0 ? 10000.0 : k == 2 ? -10000.0 : 0.0; };
-    return {T.X + step(Code / 3), T.Y + step(Code % 3)};
+    TPoint2D D;
+    OffsetPointByCode(T, Code, D, 10000);
+    return D;
 }
 
 bool ReadText(TSectionWindowModel& Form, const char* Caption, TTextValues& V) {

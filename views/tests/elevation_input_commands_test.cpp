@@ -52,6 +52,7 @@ protected:
         UninstallSectionCommand("SecCmd_TextInput");
         UninstallSectionCommand("SecCmd_TextInput1");
         UninstallSectionCommand("SecCmd_TextChange");
+        UninstallSectionCommand("SecCmd_TextMove");
         PlanCoreLists().Danmen->Clear();
         PlanCoreLists().Dimensions->Clear();
         Model().Lists.KariLine.Clear();
@@ -416,6 +417,58 @@ TEST_F(ElevationCommandsTest, TheOffsetOfAPickedDimensionIsOfferedInModelUnitsAn
     Click({30000, 65000});
     EXPECT_EQ(H.Panel.Calls.size(), 2u);
     SetDimensionServices(nullptr);
+    SetSectionWindowHost(nullptr);
+}
+
+TEST_F(ElevationCommandsTest, MovingALeaderTextByItsStartOrItsTextPoint) {
+    SetSectionWindowHost(&Host);
+    AddMark(0, 0, 0, 91000);
+    W.MarkItemIndex = 0;
+    // A leader text from E 30,000 to E 60,000 at H 50,000 and 60,000.
+    W.BuildSectionMenu(MenuLines({"\"文字\",cOpNone,No,No,,", "\t\"引出\",cOpMoji_Inp1,No,Yes,MenuClick,",
+                                  "\t\"移動\",cOpMoji_Mov,No,Yes,MenuClick,"}));
+    W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(0));
+    W.DrainPosted();
+    ASSERT_EQ(W.CurrentOp(), cOpMoji_Inp1);
+    const Integer n = Model().Annotations.Count() + 1;
+    TTextValues v;
+    v.Text = "A";
+    v.Flags = 1;
+    v.BasePoint = 2;
+    H.Panel.Queue(v);
+    Click({30000, 50000});
+    Click({60000, 60000});
+    ASSERT_EQ(Model().Annotations.Count(), n);
+    ASSERT_EQ(Copy(Model().Annotations[n].Attr24), 2);
+
+    W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(1));
+    W.DrainPosted();
+    ASSERT_EQ(W.CurrentOp(), cOpMoji_Mov);
+    // By the leader start: all three points move by 1000 along the mark.
+    const TAnnotationRec before = Model().Annotations[n];
+    Click({30000, 50000});
+    ASSERT_EQ(W.Inp().Step, 1);
+    EXPECT_EQ(Copy(Model().Annotations[n].Mark), 1);  // highlighted while dragged
+    Move({31000, 50000});
+    Click({31000, 50000});
+    TAnnotationRec r = Model().Annotations[n];
+    EXPECT_DOUBLE_EQ(Copy(r.P1.Y), Copy(before.P1.Y) + 1000);
+    EXPECT_DOUBLE_EQ(Copy(r.P2.Y), Copy(before.P2.Y) + 1000);
+    EXPECT_DOUBLE_EQ(Copy(r.P3.Y), Copy(before.P3.Y) + 1000);
+    EXPECT_DOUBLE_EQ(Copy(r.Attr290), Copy(before.Attr290));
+    EXPECT_EQ(Copy(r.Mark), 0);
+    EXPECT_EQ(W.Inp().Step, 0);
+
+    // By the text point, to the left of the leader start: code 2 turns into 8.
+    Click({61000, 60000});
+    ASSERT_EQ(W.Inp().Step, 2);
+    Move({10000, 60000});
+    Click({10000, 60000});
+    r = Model().Annotations[n];
+    EXPECT_EQ(Copy(r.Attr24), 8);
+    EXPECT_DOUBLE_EQ(Copy(r.P2.Y), 10000);
+    EXPECT_DOUBLE_EQ(Copy(r.P1.Y), 31000);  // the leader start stays
+    EXPECT_DOUBLE_EQ(Copy(r.P3.Y), 0);      // 10000 left of the text point
     SetSectionWindowHost(nullptr);
 }
 
