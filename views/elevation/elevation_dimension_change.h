@@ -1,8 +1,8 @@
 #pragma once
 
-// The elevation's dimension changes: the text position of a dimension line
-// and its offset (足長さ), each picked on the chosen mark and asked on the
-// parameter panel.
+// The elevation's changes of annotations: the text position of a dimension
+// line, its offset (足長さ) and the contents of a text, each picked on the
+// chosen mark and asked on the parameter panel.
 
 #include <cstdint>
 

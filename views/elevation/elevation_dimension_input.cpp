@@ -187,7 +187,6 @@ void InstallElevationInputCommands() {
     InstallSectionCommand("SecCmd_DimensionInput", SecCmd_DimensionInput);
     InstallSectionCommand("SecCmd_TempLineOffset", SecCmd_TempLineOffset);
     InstallSectionCommand("SecCmd_Delete", SecCmd_Delete);
-    // The text change of texts is not built yet: only dimension lines are changed.
     InstallSectionCommand("SecCmd_TextChange", SecCmd_TextChange);
     InstallSectionCommand("SecCmd_TextInput", SecCmd_TextInput);
     InstallSectionCommand("SecCmd_TextInput1", SecCmd_TextInput1);

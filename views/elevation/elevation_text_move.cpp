@@ -47,6 +47,29 @@ void PlanOf(int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
 
 }  // namespace
 
+Integer PickElevText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Mark, int32_t MarkIndex,
+                     const TPoint2D& P, uint8_t Floor, Byte& Hit) {
+    double x = 0, y = 0, z = 0;
+    SecElevToPlan(MarkIndex, P, x, y, z);
+    const double scale = Form.GetScale();
+    TExCanvas& canvas = Form.Canvas();
+    const TAnnotationCharSize cell = [&](Integer Size, Double& W, Double& H) {
+        ElevTextCell(canvas, &Box, std::round(static_cast<double>(Size) * scale), W, H);
+    };
+    const Byte pattern = static_cast<Byte>(Form.GetPatternId());
+    Hit = 0;
+    Integer i = FindNearest_Annotations({x, y}, Floor, pattern, Mark.Upper, Mark.Lower, {Mark.X1, Mark.Y1},
+                                        {Mark.X2, Mark.Y2}, Form.GetMarkAngle(), true, z, Hit, cell, true,
+                                        gEnvSettings.SectionSearchDist);
+    if (i == 0) {
+        i = FindNearest_Annotations({x, y}, Floor, pattern, Mark.Upper, Mark.Lower, {Mark.X1, Mark.Y1},
+                                    {Mark.X2, Mark.Y2}, Form.GetMarkAngle(), true, z, Hit, cell, false,
+                                    gEnvSettings.SectionSearchDist);
+        Hit = 2;  // a hit on the text block counts as the text point
+    }
+    return i >= 1 && i <= Model().Annotations.Count() ? i : 0;
+}
+
 uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,
                         TInpVar& Inp, uint8_t Floor, TOpeType, TShiftState) {
     if (!Box) return crNothing;
@@ -74,25 +97,9 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
         return crNothing;
     }
     if (s == 1 && Inp.Step == 0) {
-        double x = 0, y = 0, z = 0;
-        SecElevToPlan(markIndex, p, x, y, z);
-        const double scale = Form.GetScale();
-        TExCanvas& canvas = Form.Canvas();
-        const TAnnotationCharSize cell = [&](Integer Size, Double& W, Double& H) {
-            ElevTextCell(canvas, Box, std::round(static_cast<double>(Size) * scale), W, H);
-        };
         Byte hit = 0;
-        const Byte pattern = static_cast<Byte>(Form.GetPatternId());
-        Integer i = FindNearest_Annotations({x, y}, Floor, pattern, mark->Upper, mark->Lower, {mark->X1, mark->Y1},
-                                            {mark->X2, mark->Y2}, Form.GetMarkAngle(), true, z, hit, cell, true,
-                                            gEnvSettings.SectionSearchDist);
-        if (i == 0) {
-            i = FindNearest_Annotations({x, y}, Floor, pattern, mark->Upper, mark->Lower, {mark->X1, mark->Y1},
-                                        {mark->X2, mark->Y2}, Form.GetMarkAngle(), true, z, hit, cell, false,
-                                        gEnvSettings.SectionSearchDist);
-            hit = 2;
-        }
-        if (i < 1 || i > table.Count()) return crNothing;
+        const Integer i = PickElevText(Form, *Box, *mark, markIndex, p, Floor, hit);
+        if (i == 0) return crNothing;
         const TAnnotationRec r = table[i];
         const TElevTextFields f = ElevTextFields(r);
         Target(Inp) = i;

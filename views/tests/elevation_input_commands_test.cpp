@@ -472,4 +472,50 @@ TEST_F(ElevationCommandsTest, MovingALeaderTextByItsStartOrItsTextPoint) {
     SetSectionWindowHost(nullptr);
 }
 
+TEST_F(ElevationCommandsTest, ChangingATextKeepsItsPointAndRebuildsTheDirection) {
+    SetSectionWindowHost(&Host);
+    AddMark(0, 0, 0, 91000);
+    W.MarkItemIndex = 0;
+    W.BuildSectionMenu(MenuLines({"\"文字\",cOpNone,No,No,,", "\t\"入力\",cOpMoji_Inp,No,Yes,MenuClick,",
+                                  "\t\"変更\",cOpMoji_Chg,No,Yes,MenuClick,"}));
+    W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(0));
+    W.DrainPosted();
+    const Integer n = Model().Annotations.Count() + 1;
+    TTextValues v;
+    v.Text = "A";
+    v.BasePoint = 2;
+    H.Panel.Queue(v);
+    Click({30000, 50000});
+    ASSERT_EQ(Model().Annotations.Count(), n);
+
+    W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(1));
+    W.DrainPosted();
+    ASSERT_EQ(W.CurrentOp(), cOpMoji_Chg);
+    H.Tasks.clear();
+    H.Panel.QueueEdit<TTextValues>([](TTextValues& V) {
+        EXPECT_TRUE(V.Change);
+        EXPECT_EQ(V.Text, "A");
+        EXPECT_EQ(V.BasePoint, 2);  // read back from the stored points
+        V.Text = "B";
+        V.BasePoint = 4;
+    });
+    Click({30000, 50000});
+    ASSERT_EQ(H.Panel.Calls.size(), 2u);
+    EXPECT_EQ(H.Panel.Calls[1].Call.Caption, "記入文字変更");
+    const TAnnotationRec r = Model().Annotations[n];
+    EXPECT_EQ(r.Text.str(), "B");
+    EXPECT_EQ(Copy(r.Attr24), 4);
+    EXPECT_DOUBLE_EQ(Copy(r.P2.Y), 30000);
+    EXPECT_DOUBLE_EQ(Copy(r.P3.Y), 30000);  // code 4: on the text point itself
+    EXPECT_EQ(Copy(r.Mark), 0);
+    EXPECT_EQ(Undos(), 1);
+    // Cancelled: unchanged, unmarked, no undo step.
+    H.Panel.QueueCancel();
+    Click({30000, 50000});
+    EXPECT_EQ(Model().Annotations[n].Text.str(), "B");
+    EXPECT_EQ(Copy(Model().Annotations[n].Mark), 0);
+    EXPECT_EQ(Undos(), 1);
+    SetSectionWindowHost(nullptr);
+}
+
 }  // namespace
