@@ -87,6 +87,7 @@
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
 #include "tally/ui/tally_forms.h"
+#include "views/elevation/elevation_dimension_input.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
     InstallJointPhases();
     InstallFoundationPhases();
     InstallRoofPlacementEngine();
+    // The elevation window's input commands.
+    InstallElevationInputCommands();
     // The NC writer's tally opens the stock-length dialog and the launcher.
     InstallTallyForms();
     // The error search's end joint, framing ring, brace, housing and dovetail checks.

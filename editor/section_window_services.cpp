@@ -20,6 +20,10 @@ void TEditorSectionHost::RefreshAfterChange() {
 
 TPoint2D TEditorSectionHost::SnapPoint(int32_t Level, double X, double Y) { return fCore.SnapPoint(Level, {X, Y}); }
 
+TPF301Reader* TEditorSectionHost::Panel() const { return fCore.Panel(); }
+double TEditorSectionHost::GridModule() const { return fCore.GridModule(); }
+TPoint TEditorSectionHost::CursorScreenPoint() const { return fCore.CursorScreenPoint(); }
+
 TOpeType TEditorSectionHost::GetCurrentOpeType() const { return fCore.CurrentOperation(); }
 
 void TEditorSectionHost::HandOverPickedMember(Integer OfsID) {

@@ -45,6 +45,9 @@ public:
     TOpeType GetCurrentOpeType() const override;
     // The main window's own hand-over when it brings one, else the core's.
     void HandOverPickedMember(Integer OfsID) override;
+    TPF301Reader* Panel() const override;
+    double GridModule() const override;
+    TPoint CursorScreenPoint() const override;
     // Without the dialog the user is told it is not available yet.
     bool ShowDrawingSettings(int32_t PatternIndex) override;
     bool KeptSectionView(TSectionViewSettings& Settings) const override;

@@ -1,4 +1,5 @@
 #include "views/elevation/elevation_drawing.h"
+#include "views/elevation/elevation_temp_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -344,6 +345,13 @@ void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D*
     DrawElevOutline(Canvas, Param, segments);
     DrawElevReportFigures(Canvas, Param, segments);
     if (OutLines) OutLines->Assign(segments);
+    // The drawn segments are what the offset commands pick, the temporary
+    // lines among them; the lines run across the view, so they stay out of
+    // the drawing's extent.
+    TList_Line3D picks;
+    picks.Assign(segments);
+    DrawElevTempLines(Canvas, Param, picks);
+    if (ClearList) ClearList->Assign(picks);
 }
 
 void DrawElevationForMark(TExCanvas& Canvas, TQPaintBox& PaintBox, const TDanmen& Mark, double Scale,

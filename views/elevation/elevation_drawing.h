@@ -47,10 +47,10 @@ enum : Word {
 // Tag of the frame's own segments in the segment list.
 constexpr int32_t cElevFrameTag = -1;
 
-// Draws the whole elevation. ClearList, when given, is emptied; OutLines,
-// when given, receives the segments drawn (frame lines tag -1, dimension
-// lines tag 0).
-void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D* OutLines, TList_Line3D* ClearList);
+// Draws the whole elevation. OutLines, when given, receives the segments
+// drawn (frame lines tag -1, dimension lines tag 0); PickList, when given,
+// receives them with the mark's temporary lines, for the pick commands.
+void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D* OutLines, TList_Line3D* PickList);
 
 // The same for a mark given by value (off-screen and report drawings).
 void DrawElevationForMark(TExCanvas& Canvas, TQPaintBox& PaintBox, const TDanmen& Mark, double Scale,

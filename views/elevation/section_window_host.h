@@ -10,9 +10,11 @@
 
 #include "core/operation_codes.h"
 #include "geometry/vector_math.h"
+#include "platform/graphics.h"
 #include "platform/types.h"
 
 class TStringList;
+class TPF301Reader;
 
 // The elevation's paper settings as DataWork.ini keeps them: paper number
 // - 1, scale denominator, offsets in paper mm.
@@ -44,6 +46,12 @@ public:
     virtual bool KeptSectionView(TSectionViewSettings& Settings) const = 0;
     // Keeps changed settings for the next save and marks the project modified.
     virtual void KeepSectionView(const TSectionViewSettings& Settings) = 0;
+    // The plan's command parameter panel; nullptr while there is none.
+    virtual TPF301Reader* Panel() const { return nullptr; }
+    // The building's grid module (model units).
+    virtual double GridModule() const { return 91000; }
+    // The cursor's screen point (to place a panel).
+    virtual TPoint CursorScreenPoint() const { return {0, 0}; }
 };
 
 // The installed host; nullptr until the editor installs one.

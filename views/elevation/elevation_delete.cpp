@@ -1,0 +1,121 @@
+#include "views/elevation/elevation_delete.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/dimension_lines.h"
+#include "core/environment_globals.h"
+#include "core/point_helpers.h"
+#include "model/edits/object_list_deletion.h"
+#include "model/picking/section_pickers.h"
+#include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
+#include "views/elevation/elevation_annotations.h"
+#include "views/elevation/elevation_geometry.h"
+#include "views/elevation/section_window_model.h"
+
+namespace {
+
+constexpr double kHalfPi = 1.57079632679489661923;
+constexpr Integer cTempLineMarked = 2;
+
+bool InRect(const TPoint2D& P, const TPoint2D& C1, const TPoint2D& C2) {
+    const double x1 = std::min(C1.X, C2.X) - 1e-4, x2 = std::max(C1.X, C2.X) + 1e-4;
+    const double y1 = std::min(C1.Y, C2.Y) - 1e-4, y2 = std::max(C1.Y, C2.Y) + 1e-4;
+    return P.X >= x1 && P.X <= x2 && P.Y >= y1 && P.Y <= y2;
+}
+
+Integer PatternBit(const TSectionWindowModel& Form) {
+    return static_cast<Integer>(1u << (static_cast<uint32_t>(Form.GetPatternId()) & 31u));
+}
+
+void ToggleDimensionsInRect(const TSectionWindowModel& Form, const TDanmen& Mark, const TPoint2D& C1,
+                            const TPoint2D& C2) {
+    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    const Integer bit = PatternBit(Form);
+    for (int i = 0; i < dims.Count(); ++i) {
+        TDimensions& d = *dims.GetItem(i);
+        if (d.Kind != cElevDimensionKind || (d.Layers & bit) == 0) continue;
+        if (!InMarkDepthBand(Mark, d.P1) || !InMarkDepthBand(Mark, d.P2)) continue;
+        TPoint2D A = ElevPointOf(Mark, d.P1, d.Floor, d.Z1), B = ElevPointOf(Mark, d.P2, d.Floor, d.Z2);
+        if (std::fabs(d.Z1 - d.Z2) < 1e-4 && std::fabs(A.X - B.X) < 1e-4 &&
+            std::fabs(MarkDepth(Mark, d.P1) - MarkDepth(Mark, d.P2)) < 1e-4)
+            continue;
+        const double t = Pt_Angle(A.X, A.Y, B.X, B.Y) + kHalfPi;
+        const double o = d.LegLength * Form.GetScale();
+        A = {A.X + o * std::cos(t), A.Y + o * std::sin(t)};
+        B = {B.X + o * std::cos(t), B.Y + o * std::sin(t)};
+        if (InRect(A, C1, C2) || InRect(B, C1, C2)) d.Mark = d.Mark == 0 ? 1 : 0;
+    }
+}
+
+void ToggleTempLinesInRect(const TDanmen& Mark, int32_t MarkIndex, const TPoint2D& C1, const TPoint2D& C2) {
+    TList_KariLine& lines = Model().Lists.KariLine;
+    const double e1 = std::min(C1.X, C2.X), e2 = std::max(C1.X, C2.X);
+    const double h1 = std::min(C1.Y, C2.Y), h2 = std::max(C1.Y, C2.Y);
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        TKariLine& k = lines.GetItem(i);
+        if ((k.Flags & cElevShownFlag) == 0 || k.Section != Mark.ID) continue;
+        double e = 0, h = 0;
+        SecPlanToElev(MarkIndex, {k.Point.X, k.Point.Y}, 0, k.Point.Z, e, h);
+        const bool met = k.Direction == 1 ? (h1 + 1e-4 < h && h < h2 - 1e-4) : (e1 + 1e-4 < e && e < e2 - 1e-4);
+        if (!met) continue;
+        k.Flags ^= cTempLineMarked;
+    }
+}
+
+}  // namespace
+
+uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t&, TInpVar&, uint8_t Floor,
+                      TOpeType OpCode, TShiftState) {
+    if (!Box) return crNothing;
+    const int32_t markIndex = Form.GetMarkIndex();
+    const TDanmen* mark = SectionMarkAt(markIndex);
+    if (!mark) return crNothing;
+    // Marks left by an earlier run are not this run's to delete.
+    if (Event == ceStart && OpCode == cOpTmpl_Del) {
+        TList_KariLine& lines = Model().Lists.KariLine;
+        for (int32_t i = 0; i < lines.Count(); ++i) lines.GetItem(i).Flags &= ~cTempLineMarked;
+        return crNothing;
+    }
+    if (Event == ceConfirm) {
+        bool deleted = false;
+        if (OpCode == cOpDtld_Del) deleted = PlanCoreLists().Dimensions->DeleteMarked();
+        else if (OpCode == cOpTmpl_Del) deleted = DeleteMarked_KariLine();
+        return deleted ? crModelChanged : crNothing;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    const TPoint2D P{Box->MouseWorldX(), Box->MouseWorldY()};
+    const int32_t code = Box->ClickState() & ~32;
+    if (code == 1) {
+        if (OpCode == cOpDtld_Del) {
+            double x = 0, y = 0, z = 0, dist = 0;
+            SecElevToPlan(markIndex, P, x, y, z);
+            const int32_t i = PlanCoreLists().Dimensions->FindNearest(
+                {x, y}, mark->Lower, mark->Upper, {mark->X1, mark->Y1}, {mark->X2, mark->Y2}, z, dist,
+                Form.GetScale(), gEnvSettings.SectionSearchDist, Form.GetPatternId());
+            (void)Floor;
+            if (i < 0 || i >= PlanCoreLists().Dimensions->Count()) return crNothing;
+            TDimensions& d = *PlanCoreLists().Dimensions->GetItem(i);
+            if (d.CmdInt != mark->ID) return crNothing;
+            d.Mark = d.Mark == 0 ? 1 : 0;
+            return crRedraw;
+        }
+        if (OpCode == cOpTmpl_Del) {
+            const Integer i = FindNearest_SectionTempLines(*mark, P, gEnvSettings.SectionSearchDist);
+            if (i < 0 || i >= Model().Lists.KariLine.Count()) return crNothing;
+            Model().Lists.KariLine.GetItem(i).Flags ^= cTempLineMarked;
+            return crRedraw;
+        }
+        return crNothing;
+    }
+    if (code == 5) {
+        const TPoint2D C1{Box->DragStartX, Box->DragStartY}, C2{Box->DragEndX, Box->DragEndY};
+        if (OpCode == cOpDtld_Del) ToggleDimensionsInRect(Form, *mark, C1, C2);
+        else if (OpCode == cOpTmpl_Del) ToggleTempLinesInRect(*mark, markIndex, C1, C2);
+        else return crNothing;
+        return crRedraw;
+    }
+    return crNothing;
+}

@@ -1,0 +1,174 @@
+#include "views/elevation/elevation_text_move.h"
+
+#include <cmath>
+
+#include "core/environment_globals.h"
+#include "core/point_helpers.h"
+#include "drawing/rubber_bands.h"
+#include "model/access/plan_direction.h"
+#include "model/picking/annotation_pickers.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "views/elevation/elevation_annotations.h"
+#include "views/elevation/elevation_geometry.h"
+#include "views/elevation/section_window_model.h"
+
+namespace {
+
+TPoint2D& PointA(TInpVar& Inp) { return Inp.Pt1; }
+TPoint2D& PointB(TInpVar& Inp) { return Inp.Pt2; }
+TPoint2D& LeaderStartPos(TInpVar& Inp) { return Inp.PointArrays[0][0]; }
+TPoint2D& TextPos(TInpVar& Inp) { return Inp.PointArrays[0][1]; }
+int32_t& Target(TInpVar& Inp) { return Inp.IntA; }
+
+uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp) {
+    if (Inp.Step != 1 && Inp.Step != 2) return 0;
+    TCanvas* c = Box.Canvas();
+    if (!c) return 255;
+    DrawCrossMark(*c, Box, PointA(Inp).X, PointA(Inp).Y);
+    DrawCrossMark(*c, Box, PointB(Inp).X, PointB(Inp).Y);
+    return 255;
+}
+
+void SetMarkCounter(Integer Index, Byte Value) {
+    if (Index < 1 || Index > Model().Annotations.Count()) return;
+    TAnnotationRec r = Model().Annotations[Index];
+    r.Mark = Value;
+    Model().Annotations[Index] = r;
+}
+
+// The plan point and the height above level 1 of an elevation point.
+void PlanOf(int32_t Mark, const TPoint2D& E, TPoint2D& P, double& Z) {
+    double x = 0, y = 0, z = 0;
+    SecElevToPlan(Mark, E, x, y, z);
+    P = {x, y};
+    Z = z - Model().LevelHeight(1);
+}
+
+}  // namespace
+
+Integer PickElevText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Mark, int32_t MarkIndex,
+                     const TPoint2D& P, uint8_t Floor, Byte& Hit) {
+    double x = 0, y = 0, z = 0;
+    SecElevToPlan(MarkIndex, P, x, y, z);
+    const double scale = Form.GetScale();
+    TExCanvas& canvas = Form.Canvas();
+    const TAnnotationCharSize cell = [&](Integer Size, Double& W, Double& H) {
+        ElevTextCell(canvas, &Box, std::round(static_cast<double>(Size) * scale), W, H);
+    };
+    const Byte pattern = static_cast<Byte>(Form.GetPatternId());
+    Hit = 0;
+    Integer i = FindNearest_Annotations({x, y}, Floor, pattern, Mark.Upper, Mark.Lower, {Mark.X1, Mark.Y1},
+                                        {Mark.X2, Mark.Y2}, Form.GetMarkAngle(), true, z, Hit, cell, true,
+                                        gEnvSettings.SectionSearchDist);
+    if (i == 0) {
+        i = FindNearest_Annotations({x, y}, Floor, pattern, Mark.Upper, Mark.Lower, {Mark.X1, Mark.Y1},
+                                    {Mark.X2, Mark.Y2}, Form.GetMarkAngle(), true, z, Hit, cell, false,
+                                    gEnvSettings.SectionSearchDist);
+        Hit = 2;  // a hit on the text block counts as the text point
+    }
+    return i >= 1 && i <= Model().Annotations.Count() ? i : 0;
+}
+
+uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,
+                        TInpVar& Inp, uint8_t Floor, TOpeType, TShiftState) {
+    if (!Box) return crNothing;
+    const int32_t markIndex = Form.GetMarkIndex();
+    const TDanmen* mark = SectionMarkAt(markIndex);
+    if (!mark) return crNothing;
+    if (Event == ceRestart) {
+        PreviewShown = DrawPreview(*Box, Inp);
+        return crNothing;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    const TPoint2D p{Box->MouseWorldX(), Box->MouseWorldY()};
+    const int32_t s = Box->ClickState() & ~32;
+    auto hide = [&] {
+        if (PreviewShown) DrawPreview(*Box, Inp);
+        PreviewShown = 0;
+    };
+    auto& table = Model().Annotations;
+    if (s == 0) {
+        if (Inp.Step != 1 && Inp.Step != 2) return crNothing;
+        if (PreviewShown && Pt_Near(p, PointB(Inp))) return crNothing;
+        hide();
+        PointB(Inp) = p;
+        PreviewShown = DrawPreview(*Box, Inp);
+        return crNothing;
+    }
+    if (s == 1 && Inp.Step == 0) {
+        Byte hit = 0;
+        const Integer i = PickElevText(Form, *Box, *mark, markIndex, p, Floor, hit);
+        if (i == 0) return crNothing;
+        const TAnnotationRec r = table[i];
+        const TElevTextFields f = ElevTextFields(r);
+        Target(Inp) = i;
+        LeaderStartPos(Inp) = ElevPointOf(*mark, f.Leader, f.Floor, f.ZLeader);
+        TextPos(Inp) = ElevPointOf(*mark, f.Text, f.Floor, f.ZText);
+        PointA(Inp) = hit == 1 ? LeaderStartPos(Inp) : TextPos(Inp);
+        SetMarkCounter(i, 1);
+        Form.DrawNow();
+        Inp.Step = hit == 1 ? 1 : 2;
+        PointB(Inp) = p;
+        PreviewShown = DrawPreview(*Box, Inp);
+        return crNothing;
+    }
+    if (s == 1 && (Inp.Step == 1 || Inp.Step == 2)) {
+        const Integer i = Target(Inp);
+        if (i < 1 || i > table.Count()) return crNothing;
+        const TPoint2D A = PointA(Inp), B = PointB(Inp);
+        // A drop onto the start, or a text point onto its own leader start, is ignored.
+        if (Pt_Near(A, B)) return crNothing;
+        TAnnotationRec r = table[i];
+        const TElevTextFields f = ElevTextFields(r);
+        if (Inp.Step == 2) {
+            if (Pt_Near(B, LeaderStartPos(Inp))) return crNothing;
+            const TPoint2D T = ElevPointOf(*mark, f.Text, f.Floor, f.ZText);
+            const TPoint2D D = ElevPointOf(*mark, f.Direction, f.Floor, f.ZDirection);
+            Byte c = DirectionCode(T, D);
+            if (f.Decoration & cTextLeader) {
+                if (LeaderStartPos(Inp).X <= B.X) {
+                    if (c >= 6) c = static_cast<Byte>(c - 6);
+                } else if (c <= 2) {
+                    c = static_cast<Byte>(c + 6);
+                }
+            }
+            TPoint2D pt, pd, dElev;
+            double zt = 0, zd = 0;
+            PlanOf(markIndex, B, pt, zt);
+            OffsetPointByCode(B, c, dElev, 10000);
+            PlanOf(markIndex, dElev, pd, zd);
+            r.P2 = pt;
+            r.Attr290 = zt;
+            r.P3 = pd;
+            r.Attr298 = zd;
+            r.Attr24 = c;
+            r.Attr306 = Form.GetDirClass();
+        } else {
+            if (Pt_Near(B, TextPos(Inp))) return crNothing;
+            const TPoint2D delta{B.X - A.X, B.Y - A.Y};
+            auto moved = [&](const TPoint2D& Plan, double Z, TPoint2D& Out, double& OutZ) {
+                const TPoint2D e = ElevPointOf(*mark, Plan, f.Floor, Z);
+                PlanOf(markIndex, {e.X + delta.X, e.Y + delta.Y}, Out, OutZ);
+            };
+            TPoint2D p1, p2, p3;
+            double z1 = 0, z2 = 0, z3 = 0;
+            moved(f.Leader, f.ZLeader, p1, z1);
+            moved(f.Text, f.ZText, p2, z2);
+            moved(f.Direction, f.ZDirection, p3, z3);
+            r.P1 = p1, r.P2 = p2, r.P3 = p3;
+            r.Attr282 = z1, r.Attr290 = z2, r.Attr298 = z3;
+        }
+        r.Mark = 0;
+        table[i] = r;
+        hide();
+        return crModelChanged;
+    }
+    if (s == 3 && (Inp.Step == 1 || Inp.Step == 2)) {
+        SetMarkCounter(Target(Inp), 0);
+        hide();
+        Inp.Step = 0;
+        Form.DrawNow();
+    }
+    return crNothing;
+}
