@@ -9,6 +9,7 @@
 
 #include "calc/keisan_main.h"
 #include "commands/command_support.h"
+#include "core/roof_panel_readers.h"
 #include "core/numeric_helpers.h"
 #include "core/panel_column_wall_values.h"
 #include "core/polygon_boolean.h"
@@ -25,6 +26,7 @@
 #include "model/access/grid_crossings.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/access/roof_height_probe.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/edits/member_end_lists.h"
 #include "model/edits/grid_stretch.h"
@@ -40,6 +42,8 @@
 #include "model/picking/element_pick.h"
 #include "model/picking/input_snap.h"
 #include "model/picking/selection_marks.h"
+#include "model/tables/roof_records.h"
+#include "roof/commands/roof_input_commands.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/record_types.h"
@@ -981,6 +985,8 @@ const char* DetailPrefix(Byte Kind) {
     switch (Kind) {
         case kKindSill: return "土台変更(";
         case kKindSleeper: return "大引き変更(";
+        case kKindMunagi: return "棟木変更(";
+        case kKindMoya: return "母屋変更(";
         default: return "梁変更(";
     }
 }
@@ -1000,7 +1006,10 @@ struct TDetailValues {
     double Top = 0;  // above the base of the level record's storey
     TPoint2D StartMove, EndMove;
     int32_t StartClearance = 0, EndClearance = 0;
+    double Extra = 0;  // purlin: the top's plus value, included in Top
 };
+
+bool IsRidgeOrPurlin(Byte Kind) { return Kind == kKindMunagi || Kind == kKindMoya; }
 
 Byte MemberStorey(const TBuzaiInfoRec& Info) {
     return Info.Kind == kKindSill || Info.Kind == kKindSleeper ? Byte{1} : Info.FloorS;
@@ -1016,7 +1025,9 @@ Byte StoreyOfLevelRecord(int32_t Record, Byte Fallback) {
 // Fills the member's page (Mode 2 shows it, 3 reads it back, 1 waits for OK).
 bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec& Info, TDetailValues& Out) {
     const Byte storey = MemberStorey(Info);
-    const double top = Info.ZTopS - Model().LevelHeight(storey);
+    // A purlin's stored top carries its plus value; the page shows them apart.
+    const double plus = Info.Kind == kKindMoya ? Info.ZS2 : 0;
+    const double top = Info.ZTopS - Model().LevelHeight(storey) - plus;
     Double diff = 0;
     Integer level = NearestGridRecByHeight(storey, diff, 1, top);
     if (level < 1) level = Form.CurrentLevelRecord();
@@ -1030,6 +1041,38 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
     }
     for (int i = 0; i < lengths.Count(); ++i) call.PropertyLines.push_back(lengths.Strings(i));
     const int32_t startClr = GetEndCodeFromFlags(Info.EndFlagsS), endClr = GetEndCodeFromFlags(Info.EndFlagsE);
+    if (IsRidgeOrPurlin(Info.Kind)) {
+        TRidgeInputValues v;
+        v.Offsets = true;
+        v.InputGridRec = level;
+        v.ShownProbe.GridRec[0] = level;
+        // The probe is corrected so that the page shows the member's top
+        // above the level, whatever the level's own offset.
+        v.ShownProbe.Height[0] = top;
+        const double adjusted = RoofAdjustedHeight(v.ShownProbe, Info.W);
+        const double wanted = HeightAboveGridRec(level, storey, top);
+        if (std::fabs(adjusted - wanted) >= kEps) v.ShownProbe.Height[0] += wanted - adjusted;
+        v.PanelProbe = v.ShownProbe;
+        v.Section.Material = Info.MatCode1;
+        v.Section.WidthCode = Info.MatCode2;
+        v.Section.HeightCode = Info.MatCode3;
+        v.Section.Width = Info.W;
+        v.Section.Height = Info.H;
+        v.Finish = Info.Finish;
+        v.Extra = v.ExtraCopy = plus;
+        TTF301Reader& roof = RoofCommandPanel(Form);
+        const bool ok = Info.Kind == kKindMunagi ? roof.ReadMuneInp(call, v) : roof.ReadMoyaInp(call, v);
+        if (!ok) return false;
+        Out.Member = {v.Section.Material, v.Section.WidthCode, v.Section.HeightCode, v.Section.Width,
+                      v.Section.Height};
+        Out.Finish = v.Finish;
+        Out.LevelRecord = v.InputGridRec;
+        Out.Top = v.Top;
+        Out.StartMove = {v.StartX, v.StartY};
+        Out.EndMove = {v.EndX, v.EndY};
+        Out.Extra = Info.Kind == kKindMoya ? v.Extra : 0;
+        return true;
+    }
     TPF301Reader& panel = CommandPanel(Form);
     if (Info.Kind == kKindSill || Info.Kind == kKindSleeper) {
         TSillInputValues v;
@@ -1138,6 +1181,9 @@ void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& 
     const double top = m.LevelHeight(StoreyOfLevelRecord(Page.LevelRecord, storey)) + Page.Top - m.LevelHeight(storey);
     const double oldTop = Old.ZTopS - m.LevelHeight(storey);
     const TSegment2D oldLine{Old.P1, Old.P2};
+    // Ridges and purlins keep their sections in the member's height (HV is
+    // the sloped depth); compare and record the stored depth.
+    const double oldDepth = IsRidgeOrPurlin(kind) ? Old.H : Old.HV;
     const TSegment2D line{{Old.P1.X + Page.StartMove.X, Old.P1.Y + Page.StartMove.Y},
                           {Old.P2.X + Page.EndMove.X, Old.P2.Y + Page.EndMove.Y}};
     const Integer index = ResolveMemberId(Id);
@@ -1154,6 +1200,30 @@ void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& 
         r.Line = line;
         r.Line2 = ReprojectedFace(face, line, Page.Member.Width);
         m.Beams[k] = r;
+        options = kMemberChangeRoofShape;
+    } else if (IsRidgeOrPurlin(kind)) {
+        const int32_t k = index - OfsBaseValue(kBaseRosu);
+        TRosuRec r = m.Rosu[k];
+        r.MaterialCode = Page.Member.Material;
+        r.WidthCode = Page.Member.WidthCode;
+        r.DepthCode = Page.Member.HeightCode;
+        r.Width = Page.Member.Width;
+        r.Depth = Page.Member.Height;
+        r.Z1 = r.Z2 = top;
+        r.Method = Page.Finish;
+        if (kind == kKindMoya) r.Reserved105 = r.Reserved113 = Page.Extra;
+        r.P1 = line.P1;
+        r.P2 = line.P2;
+        r.Flags = r.Flags & ~Cardinal{0x2000};
+        if (kind == kKindMunagi) {
+            r.Q1 = line.P1;
+            r.Q2 = line.P2;
+        } else {
+            const TSegment2D face = ReprojectedFace({r.Q1, r.Q2}, line, Page.Member.Width);
+            r.Q1 = face.P1;
+            r.Q2 = face.P2;
+        }
+        m.Rosu[k] = r;
         options = kMemberChangeRoofShape;
     } else {
         auto& table = kind == kKindSill ? m.Sills : m.Sleepers;
@@ -1172,10 +1242,10 @@ void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& 
     if (line.P1.X != oldLine.P1.X || line.P1.Y != oldLine.P1.Y || line.P2.X != oldLine.P2.X ||
         line.P2.Y != oldLine.P2.Y)
         SetMemberLength(Id, PtDist(line.P1, line.P2) / 100);
-    UpdateAfterMemberChange(options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, Old.HV, oldTop, Page.Member.Width,
+    UpdateAfterMemberChange(options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, oldDepth, oldTop, Page.Member.Width,
                             Page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2, Old.CutAngleA,
                             Old.CutAngleB, Ends);
-    if (Page.Member.Width != Old.W || Page.Member.Height != Old.HV) ApplyEndJointList(splices);
+    if (Page.Member.Width != Old.W || Page.Member.Height != oldDepth) ApplyEndJointList(splices);
 }
 
 uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
@@ -1184,7 +1254,7 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     TBuzaiInfoRec old{};
     GetMemberInfo(id, old);
     const Byte kind = GetMemberKind(id);
-    if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper) return crNothing;
+    if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper && !IsRidgeOrPurlin(kind)) return crNothing;
     TStringList ends;
     ListMemberEndJoints(id, ends, false);
     TDetailValues page;
@@ -1303,7 +1373,7 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
 }
 
 std::vector<Byte> DetailKinds(TEditorServices& Form, TOpeType Op) {
-    if (Op == cOpBeam_DtlA) return {kKindBeam, kKindSill, kKindSleeper};
+    if (Op == cOpBeam_DtlA) return {kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya};
     return {Form.OpElementKind()};
 }
 
