@@ -42,6 +42,9 @@
 #include "model/picking/element_pick.h"
 #include "model/picking/input_snap.h"
 #include "model/picking/selection_marks.h"
+#include "model/picking/roof_face_at_point.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/tables/roof_tables.h"
 #include "model/tables/roof_records.h"
 #include "roof/commands/roof_input_commands.h"
 #include "model/tables/building_model.h"
@@ -1046,9 +1049,20 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
         v.Offsets = true;
         v.InputGridRec = level;
         v.ShownProbe.GridRec[0] = level;
-        // The probe is corrected so that the page shows the member's top
-        // above the level, whatever the level's own offset.
         v.ShownProbe.Height[0] = top;
+        // Over a roof face the probe refers to its eave line, so a width
+        // changed on the page moves the shown top along the slope.
+        Double faceHeight = 0;
+        const TPoint2D mid{(Info.P1.X + Info.P2.X) / 2, (Info.P1.Y + Info.P2.Y) / 2};
+        const Integer face = FindRoofFaceAtPoint(storey, mid, RoofMemberCategory(Info.Kind), faceHeight, 0);
+        if (face != 0) {
+            const int32_t eave = FindKeta(Model().RoofFaces[face].KetaID);
+            if (eave > 0) {
+                v.ShownProbe.KetaRec[0] = eave;
+                v.ShownProbe.Height[0] = faceHeight + Model().LevelHeight(storey);
+            }
+        }
+        // Corrected so that the page shows the member's own top above the level.
         const double adjusted = RoofAdjustedHeight(v.ShownProbe, Info.W);
         const double wanted = HeightAboveGridRec(level, storey, top);
         if (std::fabs(adjusted - wanted) >= kEps) v.ShownProbe.Height[0] += wanted - adjusted;

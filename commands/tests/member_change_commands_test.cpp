@@ -1076,6 +1076,47 @@ TEST_F(RoofMemberDetail, PurlinFaceWithinHalfTheWidthIsProjected) {
     EXPECT_DOUBLE_EQ(q2.X, 102000);
 }
 
+// Over a roof face the page's height refers to the face's eave line and
+// still shows the purlin's own top above the level.
+TEST_F(RoofMemberDetail, PurlinOverARoofFaceRefersToItsEaveLine) {
+    H.ChangeFloor(2);
+    TKetaInp1Values eave;
+    eave.Name = "軒桁線";
+    eave.SlopeNum = 400;
+    eave.SlopeDen = 1000;
+    Roof.Queue(eave);
+    H.Start(cOpKeta_Inp, kKindKeta);
+    H.Click({-50000, 0});
+    H.Click({150000, 260000});
+    ASSERT_EQ(H.Model->Keta.Count(), 4);
+    for (int32_t i = 1; i <= H.Model->Keta.Count(); ++i)
+        H.Model->Keta[i].Flags = H.Model->Keta[i].Flags | kFlagDisplayed;
+    H.Start(cOpRosu_Auto, kKindRoofFace);
+    H.Click({-50000, 130000});
+    TRosuInp1Values roof;
+    roof.SlopeNum = 400;
+    roof.SlopeDen = 1000;
+    Roof.Queue(roof);
+    H.Confirm();
+    ASSERT_GT(H.Model->RoofFaces.Count(), 0);
+    for (int32_t i = 1; i <= H.Model->RoofFaces.Count(); ++i)
+        H.Model->RoofFaces[i].Flags = H.Model->RoofFaces[i].Flags | kFlagDisplayed;
+    AddRoofMember(kKindMoya, 130000, 300000, 5000);
+    H.Start(cOpBeam_DtlA, 106);
+    H.Click({50000, 130000});
+    ASSERT_FALSE(Roof.Calls.empty());
+    EXPECT_EQ(Roof.Calls.back().Reader, "ReadMoyaInp");
+    int32_t eaveRec = 0;
+    double shown = 0;
+    Roof.QueueEdit<TRidgeInputValues>([&](TRidgeInputValues& v) {
+        eaveRec = v.ShownProbe.KetaRec[0];
+        shown = RoofAdjustedHeight(v.ShownProbe, v.Section.Width);
+    });
+    H.Confirm();
+    EXPECT_GT(eaveRec, 0);
+    EXPECT_NEAR(shown, 25000, 1e-6);
+}
+
 TEST_F(RoofMemberDetail, ClosedRoofPageChangesNothing) {
     const int32_t k = AddRoofMember(kKindMoya, 130000, 300000, 5000);
     H.Start(cOpBeam_DtlA, 106);
