@@ -1183,9 +1183,66 @@ void SetClearanceCodes(const TDetailValues& Page, R& Rec) {
     Rec.EndFlags2 = end;
 }
 
+// ---- flush face of a beam whose width changed over columns ----
+
+TPoint2D& SideLinePt(TInpVar& V, int Side, int End) { return V.PointArrays[1][static_cast<size_t>((Side + 1) * 2 + End)]; }
+
+TSegment2D SideLine(TInpVar& V, int Side) { return {SideLinePt(V, Side, 0), SideLinePt(V, Side, 1)}; }
+
+// The first column reaching the storey from below whose section the beam of
+// the new width meets: its right face, middle and left face as lines along
+// the beam (sides -1, 0, +1).
+bool BeamFaceCandidates(Byte Storey, const TSegment2D& Line, double Width, TSegment2D Lines[3]) {
+    const double len = PtDist(Line.P1, Line.P2);
+    if (len <= kEps) return false;
+    const TPoint2D d{(Line.P2.X - Line.P1.X) / len, (Line.P2.Y - Line.P1.Y) / len};
+    const TPoint2D left{-d.Y, d.X};
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        if (!(c.FloorLo < Storey && Storey <= c.FloorHi)) continue;
+        const TPoint2D pos = c.Pos;
+        const double along = (pos.X - Line.P1.X) * d.X + (pos.Y - Line.P1.Y) * d.Y;
+        if (along < -kEps || along > len + kEps) continue;
+        const double across = (pos.X - Line.P1.X) * left.X + (pos.Y - Line.P1.Y) * left.Y;
+        const double half = c.Width / 2;
+        if (!(across - half < Width / 2 - kEps && across + half > -Width / 2 + kEps)) continue;
+        const double offsets[3] = {across - half, across, across + half};
+        for (int k = 0; k < 3; ++k)
+            Lines[k] = {{Line.P1.X + left.X * offsets[k], Line.P1.Y + left.Y * offsets[k]},
+                        {Line.P2.X + left.X * offsets[k], Line.P2.Y + left.Y * offsets[k]}};
+        return true;
+    }
+    return false;
+}
+
+// The centre line that keeps the chosen face flush: the side's line moved
+// Side x half the width toward its right.
+TSegment2D FlushCentre(const TSegment2D& L, int Side, double Width) {
+    const double len = PtDist(L.P1, L.P2);
+    if (len <= kEps) return L;
+    const TPoint2D right{(L.P2.Y - L.P1.Y) / len, -(L.P2.X - L.P1.X) / len};
+    const double move = Side * std::trunc(Width / 2);
+    return {{L.P1.X + right.X * move, L.P1.Y + right.Y * move}, {L.P2.X + right.X * move, L.P2.Y + right.Y * move}};
+}
+
+void DrawSideLine(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    if (auto guide = CommandGuide(Form, Box)) {
+        const TSegment2D l = SideLine(V, Side(V));
+        guide->Line(l.P1, l.P2);
+    }
+    Shown = 255;
+}
+
+void EraseSideLine(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    if (Shown) DrawSideLine(Form, Box, V, Shown);
+    Shown = 0;
+}
+
 // Writes the page's values into the member's record and refits what hangs on
 // it; Ends is the member's end-joint list taken before the change.
-void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& Ends, const TDetailValues& Page) {
+void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& Ends, const TDetailValues& Page,
+                       const TSegment2D* Centre = nullptr) {
     const Byte kind = Old.Kind;
     TStringList splices;
     SpliceJointList(Id, Ends, splices);
@@ -1198,8 +1255,9 @@ void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& 
     // Ridges and purlins keep their sections in the member's height (HV is
     // the sloped depth); compare and record the stored depth.
     const double oldDepth = IsRidgeOrPurlin(kind) ? Old.H : Old.HV;
-    const TSegment2D line{{Old.P1.X + Page.StartMove.X, Old.P1.Y + Page.StartMove.Y},
-                          {Old.P2.X + Page.EndMove.X, Old.P2.Y + Page.EndMove.Y}};
+    const TSegment2D line = Centre ? *Centre
+                                   : TSegment2D{{Old.P1.X + Page.StartMove.X, Old.P1.Y + Page.StartMove.Y},
+                                                {Old.P2.X + Page.EndMove.X, Old.P2.Y + Page.EndMove.Y}};
     const Integer index = ResolveMemberId(Id);
     Cardinal options = 0;
     if (kind == kKindBeam) {
@@ -1262,8 +1320,9 @@ void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& 
     if (Page.Member.Width != Old.W || Page.Member.Height != oldDepth) ApplyEndJointList(splices);
 }
 
-uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInpVar& V, uint8_t& Shown) {
     const Integer id = PickIdx(V);
+    if (V.Step == 1) EraseSideLine(Form, Box, V, Shown);
     if (id < 1) return crNothing;
     TBuzaiInfoRec old{};
     GetMemberInfo(id, old);
@@ -1274,9 +1333,28 @@ uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     TDetailValues page;
     if (!ExchangeDetailPage(Form, CallMode(V) != 0 ? cPanelModeModal : cPanelModeReadBack, old, page)) {
         MarkAndDraw(Form, Box, id, 0);
+        V.Step = 0;
         return crNothing;
     }
-    ApplyDetailValues(id, old, ends, page);
+    std::optional<TSegment2D> centre;
+    if (kind == kKindBeam && V.Step == 1) {
+        centre = FlushCentre(SideLine(V, Side(V)), Side(V), page.Member.Width);
+    } else if (kind == kKindBeam && IsZeroEps(page.StartMove.X) && IsZeroEps(page.StartMove.Y) &&
+               IsZeroEps(page.EndMove.X) && IsZeroEps(page.EndMove.Y) && !EqualEps(page.Member.Width, old.W, kEps)) {
+        TSegment2D lines[3];
+        if (BeamFaceCandidates(Storey, {old.P1, old.P2}, page.Member.Width, lines)) {
+            for (int s = -1; s <= 1; ++s) {
+                SideLinePt(V, s, 0) = lines[s + 1].P1;
+                SideLinePt(V, s, 1) = lines[s + 1].P2;
+            }
+            Side(V) = -1;
+            V.Step = 1;
+            // The page stays up: the confirm reads it again with the chosen face.
+            DrawSideLine(Form, Box, V, Shown);
+            return crNothing;
+        }
+    }
+    ApplyDetailValues(id, old, ends, page, centre ? &*centre : nullptr);
     if (CallMode(V) == 0) {
         TBuzaiInfoRec now{};
         GetMemberInfo(id, now);
@@ -1896,15 +1974,35 @@ uint8_t Cmd_SillSleeperConvert(TEditorServices& Form, TQPaintBox* Box, uint8_t E
 }
 
 uint8_t Cmd_HorizontalMemberDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
-                                   uint8_t, TInpVar& V, uint8_t&) {
+                                   uint8_t Storey, TInpVar& V, uint8_t& Shown) {
     if (Event >= cePress && Event <= ceRelease) {
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (V.Step == 1) {
+            if (code == 0) {
+                const double limit = std::floor(Box->PixelToWorldLen(20) + 0.5);
+                const TSegment2D mid = SideLine(V, 0);
+                const double dist = Pt_LineDistRound(mid.P1.X, mid.P1.Y, mid.P2.X, mid.P2.Y, p.X, p.Y);
+                const int side = LessEps(limit, dist, kEps) ? Pt_Side(mid.P1.X, mid.P1.Y, mid.P2.X, mid.P2.Y, p.X, p.Y) : 0;
+                if (side != Side(V)) {
+                    EraseSideLine(Form, Box, V, Shown);
+                    Side(V) = side;
+                    DrawSideLine(Form, Box, V, Shown);
+                }
+            } else if (code == 1 && Event == ceRelease) {
+                Form.PostCommandEvent(ceConfirm);
+            } else if (code == 3) {
+                EraseSideLine(Form, Box, V, Shown);
+                MarkAndDraw(Form, Box, PickIdx(V), 0);
+                V.Step = 0;
+            }
+            return crNothing;
+        }
         if (Event != ceRelease || code != 1) return crNothing;
         return PickOfKinds(Form, p, DetailKinds(Form, Op), PickIdx(V));
     }
     switch (Event) {
-        case ceConfirm: return DetailApply(Form, Box, V);
+        case ceConfirm: return DetailApply(Form, Box, Storey, V, Shown);
         case ceEnd: CommandPanel(Form).HidePanel(); return crNothing;
         case 10:  // take back
             PickIdx(V) = 0;

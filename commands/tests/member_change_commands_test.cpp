@@ -953,6 +953,74 @@ TEST_F(MemberDetail, AnyHorizontalMemberPicksThePageOfItsKind) {
     EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
 }
 
+// Beam A (105 mm) widened to 120 mm over a 105 mm column of storey 1 at its
+// middle: the click picks the face kept flush with the column's.
+TEST_F(MemberDetail, WidenedBeamOverAColumnKeepsTheChosenFaceFlush) {
+    TColmRec c{};
+    c.Pos = {50000, 20000};
+    c.Width = c.Depth = 10500;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    c.JointNo1 = c.JointNo2 = -1;
+    AddColm(c, false);
+    H.ChangeFloor(2);
+    struct Case {
+        double ClickY, CentreY;
+    };
+    // Left face 252.5 mm - 60 mm, middle, right face 147.5 mm + 60 mm.
+    for (const Case k : {Case{80000, 19250}, Case{20500, 20000}, Case{-40000, 20750}}) {
+        SCOPED_TRACE(k.ClickY);
+        H.Calls.clear();
+        TBeamRec b = H.Model->Beams[BeamA];
+        b.Line = b.Line2 = {{0, 20000}, {100000, 20000}};
+        b.Width = 10500;
+        H.Model->Beams[BeamA] = b;
+        H.Start(cOpBeam_Dtl, kKindBeam);
+        H.Click({30000, 20000});
+        auto widen = [this](TBeamInputValues& v) {
+            v.Width = 12000;
+            v.WidthCode = 120;
+            v.MemberLevelRecord = Level;
+            v.TopHeight = 270000;
+        };
+        H.Panel.QueueEdit<TBeamInputValues>(widen);
+        H.Confirm();
+        EXPECT_FALSE(Changed());
+        EXPECT_DOUBLE_EQ(H.Model->Beams[BeamA].Width, 10500);
+        H.Panel.QueueEdit<TBeamInputValues>(widen);
+        H.Click({30000, k.ClickY});
+        EXPECT_TRUE(Changed());
+        const TBeamRec now = H.Model->Beams[BeamA];
+        const TSegment2D line = now.Line;
+        EXPECT_DOUBLE_EQ(now.Width, 12000);
+        EXPECT_DOUBLE_EQ(line.P1.Y, k.CentreY);
+        EXPECT_DOUBLE_EQ(line.P2.Y, k.CentreY);
+        EXPECT_DOUBLE_EQ(line.P1.X, 0);
+    }
+}
+
+TEST_F(MemberDetail, RightClickLeavesTheWidenedBeamUnchanged) {
+    TColmRec c{};
+    c.Pos = {50000, 20000};
+    c.Width = c.Depth = 10500;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    c.JointNo1 = c.JointNo2 = -1;
+    AddColm(c, false);
+    H.ChangeFloor(2);
+    H.Start(cOpBeam_Dtl, kKindBeam);
+    H.Click({30000, 20000});
+    H.Panel.QueueEdit<TBeamInputValues>([](TBeamInputValues& v) { v.Width = 12000; });
+    H.Confirm();
+    H.RightClick({30000, 80000});
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 0);
+    const TBeamRec now = H.Model->Beams[BeamA];
+    const TSegment2D line = now.Line;
+    EXPECT_DOUBLE_EQ(now.Width, 10500);
+    EXPECT_DOUBLE_EQ(line.P1.Y, 20000);
+}
+
 // Ridges and purlins of storey 2 go through the roof option panel.
 class RoofMemberDetail : public MemberDetail {
 protected:
