@@ -2003,6 +2003,13 @@ uint8_t Cmd_HorizontalMemberDetail(TEditorServices& Form, TQPaintBox* Box, uint8
     }
     switch (Event) {
         case ceConfirm: return DetailApply(Form, Box, Storey, V, Shown);
+        case ceRestart:
+            // The canvas was repainted: the face line is drawn afresh.
+            if (V.Step == 1)
+                DrawSideLine(Form, Box, V, Shown);
+            else
+                Shown = 0;
+            return crNothing;
         case ceEnd: CommandPanel(Form).HidePanel(); return crNothing;
         case 10:  // take back
             PickIdx(V) = 0;
