@@ -9,6 +9,7 @@
 
 #include "calc/keisan_main.h"
 #include "commands/command_support.h"
+#include "core/roof_panel_readers.h"
 #include "core/numeric_helpers.h"
 #include "core/panel_column_wall_values.h"
 #include "core/polygon_boolean.h"
@@ -25,6 +26,7 @@
 #include "model/access/grid_crossings.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/access/roof_height_probe.h"
 #include "model/edits/edit_follow_up.h"
 #include "model/edits/member_end_lists.h"
 #include "model/edits/grid_stretch.h"
@@ -40,6 +42,11 @@
 #include "model/picking/element_pick.h"
 #include "model/picking/input_snap.h"
 #include "model/picking/selection_marks.h"
+#include "model/picking/roof_face_at_point.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/tables/roof_tables.h"
+#include "model/tables/roof_records.h"
+#include "roof/commands/roof_input_commands.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/record_types.h"
@@ -981,6 +988,8 @@ const char* DetailPrefix(Byte Kind) {
     switch (Kind) {
         case kKindSill: return "土台変更(";
         case kKindSleeper: return "大引き変更(";
+        case kKindMunagi: return "棟木変更(";
+        case kKindMoya: return "母屋変更(";
         default: return "梁変更(";
     }
 }
@@ -1000,7 +1009,10 @@ struct TDetailValues {
     double Top = 0;  // above the base of the level record's storey
     TPoint2D StartMove, EndMove;
     int32_t StartClearance = 0, EndClearance = 0;
+    double Extra = 0;  // purlin: the top's plus value, included in Top
 };
+
+bool IsRidgeOrPurlin(Byte Kind) { return Kind == kKindMunagi || Kind == kKindMoya; }
 
 Byte MemberStorey(const TBuzaiInfoRec& Info) {
     return Info.Kind == kKindSill || Info.Kind == kKindSleeper ? Byte{1} : Info.FloorS;
@@ -1016,7 +1028,9 @@ Byte StoreyOfLevelRecord(int32_t Record, Byte Fallback) {
 // Fills the member's page (Mode 2 shows it, 3 reads it back, 1 waits for OK).
 bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec& Info, TDetailValues& Out) {
     const Byte storey = MemberStorey(Info);
-    const double top = Info.ZTopS - Model().LevelHeight(storey);
+    // A purlin's stored top carries its plus value; the page shows them apart.
+    const double plus = Info.Kind == kKindMoya ? Info.ZS2 : 0;
+    const double top = Info.ZTopS - Model().LevelHeight(storey) - plus;
     Double diff = 0;
     Integer level = NearestGridRecByHeight(storey, diff, 1, top);
     if (level < 1) level = Form.CurrentLevelRecord();
@@ -1030,6 +1044,49 @@ bool ExchangeDetailPage(TEditorServices& Form, uint8_t Mode, const TBuzaiInfoRec
     }
     for (int i = 0; i < lengths.Count(); ++i) call.PropertyLines.push_back(lengths.Strings(i));
     const int32_t startClr = GetEndCodeFromFlags(Info.EndFlagsS), endClr = GetEndCodeFromFlags(Info.EndFlagsE);
+    if (IsRidgeOrPurlin(Info.Kind)) {
+        TRidgeInputValues v;
+        v.Offsets = true;
+        v.InputGridRec = level;
+        v.ShownProbe.GridRec[0] = level;
+        v.ShownProbe.Height[0] = top;
+        // Over a roof face the probe refers to its eave line, so a width
+        // changed on the page moves the shown top along the slope.
+        Double faceHeight = 0;
+        const TPoint2D mid{(Info.P1.X + Info.P2.X) / 2, (Info.P1.Y + Info.P2.Y) / 2};
+        const Integer face = FindRoofFaceAtPoint(storey, mid, RoofMemberCategory(Info.Kind), faceHeight, 0);
+        if (face != 0) {
+            const int32_t eave = FindKeta(Model().RoofFaces[face].KetaID);
+            if (eave > 0) {
+                v.ShownProbe.KetaRec[0] = eave;
+                v.ShownProbe.Height[0] = faceHeight + Model().LevelHeight(storey);
+            }
+        }
+        // Corrected so that the page shows the member's own top above the level.
+        const double adjusted = RoofAdjustedHeight(v.ShownProbe, Info.W);
+        const double wanted = HeightAboveGridRec(level, storey, top);
+        if (std::fabs(adjusted - wanted) >= kEps) v.ShownProbe.Height[0] += wanted - adjusted;
+        v.PanelProbe = v.ShownProbe;
+        v.Section.Material = Info.MatCode1;
+        v.Section.WidthCode = Info.MatCode2;
+        v.Section.HeightCode = Info.MatCode3;
+        v.Section.Width = Info.W;
+        v.Section.Height = Info.H;
+        v.Finish = Info.Finish;
+        v.Extra = v.ExtraCopy = plus;
+        TTF301Reader& roof = RoofCommandPanel(Form);
+        const bool ok = Info.Kind == kKindMunagi ? roof.ReadMuneInp(call, v) : roof.ReadMoyaInp(call, v);
+        if (!ok) return false;
+        Out.Member = {v.Section.Material, v.Section.WidthCode, v.Section.HeightCode, v.Section.Width,
+                      v.Section.Height};
+        Out.Finish = v.Finish;
+        Out.LevelRecord = v.InputGridRec;
+        Out.Top = v.Top;
+        Out.StartMove = {v.StartX, v.StartY};
+        Out.EndMove = {v.EndX, v.EndY};
+        Out.Extra = Info.Kind == kKindMoya ? v.Extra : 0;
+        return true;
+    }
     TPF301Reader& panel = CommandPanel(Form);
     if (Info.Kind == kKindSill || Info.Kind == kKindSleeper) {
         TSillInputValues v;
@@ -1126,9 +1183,66 @@ void SetClearanceCodes(const TDetailValues& Page, R& Rec) {
     Rec.EndFlags2 = end;
 }
 
+// ---- flush face of a beam whose width changed over columns ----
+
+TPoint2D& SideLinePt(TInpVar& V, int Side, int End) { return V.PointArrays[1][static_cast<size_t>((Side + 1) * 2 + End)]; }
+
+TSegment2D SideLine(TInpVar& V, int Side) { return {SideLinePt(V, Side, 0), SideLinePt(V, Side, 1)}; }
+
+// The first column reaching the storey from below whose section the beam of
+// the new width meets: its right face, middle and left face as lines along
+// the beam (sides -1, 0, +1).
+bool BeamFaceCandidates(Byte Storey, const TSegment2D& Line, double Width, TSegment2D Lines[3]) {
+    const double len = PtDist(Line.P1, Line.P2);
+    if (len <= kEps) return false;
+    const TPoint2D d{(Line.P2.X - Line.P1.X) / len, (Line.P2.Y - Line.P1.Y) / len};
+    const TPoint2D left{-d.Y, d.X};
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        if (!(c.FloorLo < Storey && Storey <= c.FloorHi)) continue;
+        const TPoint2D pos = c.Pos;
+        const double along = (pos.X - Line.P1.X) * d.X + (pos.Y - Line.P1.Y) * d.Y;
+        if (along < -kEps || along > len + kEps) continue;
+        const double across = (pos.X - Line.P1.X) * left.X + (pos.Y - Line.P1.Y) * left.Y;
+        const double half = c.Width / 2;
+        if (!(across - half < Width / 2 - kEps && across + half > -Width / 2 + kEps)) continue;
+        const double offsets[3] = {across - half, across, across + half};
+        for (int k = 0; k < 3; ++k)
+            Lines[k] = {{Line.P1.X + left.X * offsets[k], Line.P1.Y + left.Y * offsets[k]},
+                        {Line.P2.X + left.X * offsets[k], Line.P2.Y + left.Y * offsets[k]}};
+        return true;
+    }
+    return false;
+}
+
+// The centre line that keeps the chosen face flush: the side's line moved
+// Side x half the width toward its right.
+TSegment2D FlushCentre(const TSegment2D& L, int Side, double Width) {
+    const double len = PtDist(L.P1, L.P2);
+    if (len <= kEps) return L;
+    const TPoint2D right{(L.P2.Y - L.P1.Y) / len, -(L.P2.X - L.P1.X) / len};
+    const double move = Side * std::trunc(Width / 2);
+    return {{L.P1.X + right.X * move, L.P1.Y + right.Y * move}, {L.P2.X + right.X * move, L.P2.Y + right.Y * move}};
+}
+
+void DrawSideLine(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    if (auto guide = CommandGuide(Form, Box)) {
+        const TSegment2D l = SideLine(V, Side(V));
+        guide->Line(l.P1, l.P2);
+    }
+    Shown = 255;
+}
+
+void EraseSideLine(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    if (Shown) DrawSideLine(Form, Box, V, Shown);
+    Shown = 0;
+}
+
 // Writes the page's values into the member's record and refits what hangs on
 // it; Ends is the member's end-joint list taken before the change.
-void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& Ends, const TDetailValues& Page) {
+void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& Ends, const TDetailValues& Page,
+                       const TSegment2D* Centre = nullptr) {
     const Byte kind = Old.Kind;
     TStringList splices;
     SpliceJointList(Id, Ends, splices);
@@ -1138,8 +1252,12 @@ void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& 
     const double top = m.LevelHeight(StoreyOfLevelRecord(Page.LevelRecord, storey)) + Page.Top - m.LevelHeight(storey);
     const double oldTop = Old.ZTopS - m.LevelHeight(storey);
     const TSegment2D oldLine{Old.P1, Old.P2};
-    const TSegment2D line{{Old.P1.X + Page.StartMove.X, Old.P1.Y + Page.StartMove.Y},
-                          {Old.P2.X + Page.EndMove.X, Old.P2.Y + Page.EndMove.Y}};
+    // Ridges and purlins keep their sections in the member's height (HV is
+    // the sloped depth); compare and record the stored depth.
+    const double oldDepth = IsRidgeOrPurlin(kind) ? Old.H : Old.HV;
+    const TSegment2D line = Centre ? *Centre
+                                   : TSegment2D{{Old.P1.X + Page.StartMove.X, Old.P1.Y + Page.StartMove.Y},
+                                                {Old.P2.X + Page.EndMove.X, Old.P2.Y + Page.EndMove.Y}};
     const Integer index = ResolveMemberId(Id);
     Cardinal options = 0;
     if (kind == kKindBeam) {
@@ -1154,6 +1272,30 @@ void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& 
         r.Line = line;
         r.Line2 = ReprojectedFace(face, line, Page.Member.Width);
         m.Beams[k] = r;
+        options = kMemberChangeRoofShape;
+    } else if (IsRidgeOrPurlin(kind)) {
+        const int32_t k = index - OfsBaseValue(kBaseRosu);
+        TRosuRec r = m.Rosu[k];
+        r.MaterialCode = Page.Member.Material;
+        r.WidthCode = Page.Member.WidthCode;
+        r.DepthCode = Page.Member.HeightCode;
+        r.Width = Page.Member.Width;
+        r.Depth = Page.Member.Height;
+        r.Z1 = r.Z2 = top;
+        r.Method = Page.Finish;
+        if (kind == kKindMoya) r.Reserved105 = r.Reserved113 = Page.Extra;
+        r.P1 = line.P1;
+        r.P2 = line.P2;
+        r.Flags = r.Flags & ~Cardinal{0x2000};
+        if (kind == kKindMunagi) {
+            r.Q1 = line.P1;
+            r.Q2 = line.P2;
+        } else {
+            const TSegment2D face = ReprojectedFace({r.Q1, r.Q2}, line, Page.Member.Width);
+            r.Q1 = face.P1;
+            r.Q2 = face.P2;
+        }
+        m.Rosu[k] = r;
         options = kMemberChangeRoofShape;
     } else {
         auto& table = kind == kKindSill ? m.Sills : m.Sleepers;
@@ -1172,27 +1314,47 @@ void ApplyDetailValues(Integer Id, const TBuzaiInfoRec& Old, const TStringList& 
     if (line.P1.X != oldLine.P1.X || line.P1.Y != oldLine.P1.Y || line.P2.X != oldLine.P2.X ||
         line.P2.Y != oldLine.P2.Y)
         SetMemberLength(Id, PtDist(line.P1, line.P2) / 100);
-    UpdateAfterMemberChange(options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, Old.HV, oldTop, Page.Member.Width,
+    UpdateAfterMemberChange(options, storey, Id, Old.JointNoS, Old.JointNoE, Old.W, oldDepth, oldTop, Page.Member.Width,
                             Page.Member.Height, top, oldLine.P1, oldLine.P2, line.P1, line.P2, Old.CutAngleA,
                             Old.CutAngleB, Ends);
-    if (Page.Member.Width != Old.W || Page.Member.Height != Old.HV) ApplyEndJointList(splices);
+    if (Page.Member.Width != Old.W || Page.Member.Height != oldDepth) ApplyEndJointList(splices);
 }
 
-uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+uint8_t DetailApply(TEditorServices& Form, TQPaintBox* Box, uint8_t Storey, TInpVar& V, uint8_t& Shown) {
     const Integer id = PickIdx(V);
+    if (V.Step == 1) EraseSideLine(Form, Box, V, Shown);
     if (id < 1) return crNothing;
     TBuzaiInfoRec old{};
     GetMemberInfo(id, old);
     const Byte kind = GetMemberKind(id);
-    if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper) return crNothing;
+    if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper && !IsRidgeOrPurlin(kind)) return crNothing;
     TStringList ends;
     ListMemberEndJoints(id, ends, false);
     TDetailValues page;
     if (!ExchangeDetailPage(Form, CallMode(V) != 0 ? cPanelModeModal : cPanelModeReadBack, old, page)) {
         MarkAndDraw(Form, Box, id, 0);
+        V.Step = 0;
         return crNothing;
     }
-    ApplyDetailValues(id, old, ends, page);
+    std::optional<TSegment2D> centre;
+    if (kind == kKindBeam && V.Step == 1) {
+        centre = FlushCentre(SideLine(V, Side(V)), Side(V), page.Member.Width);
+    } else if (kind == kKindBeam && IsZeroEps(page.StartMove.X) && IsZeroEps(page.StartMove.Y) &&
+               IsZeroEps(page.EndMove.X) && IsZeroEps(page.EndMove.Y) && !EqualEps(page.Member.Width, old.W, kEps)) {
+        TSegment2D lines[3];
+        if (BeamFaceCandidates(Storey, {old.P1, old.P2}, page.Member.Width, lines)) {
+            for (int s = -1; s <= 1; ++s) {
+                SideLinePt(V, s, 0) = lines[s + 1].P1;
+                SideLinePt(V, s, 1) = lines[s + 1].P2;
+            }
+            Side(V) = -1;
+            V.Step = 1;
+            // The page stays up: the confirm reads it again with the chosen face.
+            DrawSideLine(Form, Box, V, Shown);
+            return crNothing;
+        }
+    }
+    ApplyDetailValues(id, old, ends, page, centre ? &*centre : nullptr);
     if (CallMode(V) == 0) {
         TBuzaiInfoRec now{};
         GetMemberInfo(id, now);
@@ -1303,7 +1465,7 @@ uint8_t BulkConfirm(TEditorServices& Form, TQPaintBox* Box) {
 }
 
 std::vector<Byte> DetailKinds(TEditorServices& Form, TOpeType Op) {
-    if (Op == cOpBeam_DtlA) return {kKindBeam, kKindSill, kKindSleeper};
+    if (Op == cOpBeam_DtlA) return {kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya};
     return {Form.OpElementKind()};
 }
 
@@ -1812,15 +1974,42 @@ uint8_t Cmd_SillSleeperConvert(TEditorServices& Form, TQPaintBox* Box, uint8_t E
 }
 
 uint8_t Cmd_HorizontalMemberDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
-                                   uint8_t, TInpVar& V, uint8_t&) {
+                                   uint8_t Storey, TInpVar& V, uint8_t& Shown) {
     if (Event >= cePress && Event <= ceRelease) {
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (V.Step == 1) {
+            if (code == 0) {
+                const double limit = std::floor(Box->PixelToWorldLen(20) + 0.5);
+                const TSegment2D mid = SideLine(V, 0);
+                const double dist = Pt_LineDistRound(mid.P1.X, mid.P1.Y, mid.P2.X, mid.P2.Y, p.X, p.Y);
+                const int side = LessEps(limit, dist, kEps) ? Pt_Side(mid.P1.X, mid.P1.Y, mid.P2.X, mid.P2.Y, p.X, p.Y) : 0;
+                if (side != Side(V)) {
+                    EraseSideLine(Form, Box, V, Shown);
+                    Side(V) = side;
+                    DrawSideLine(Form, Box, V, Shown);
+                }
+            } else if (code == 1 && Event == ceRelease) {
+                Form.PostCommandEvent(ceConfirm);
+            } else if (code == 3) {
+                EraseSideLine(Form, Box, V, Shown);
+                MarkAndDraw(Form, Box, PickIdx(V), 0);
+                V.Step = 0;
+            }
+            return crNothing;
+        }
         if (Event != ceRelease || code != 1) return crNothing;
         return PickOfKinds(Form, p, DetailKinds(Form, Op), PickIdx(V));
     }
     switch (Event) {
-        case ceConfirm: return DetailApply(Form, Box, V);
+        case ceConfirm: return DetailApply(Form, Box, Storey, V, Shown);
+        case ceRestart:
+            // The canvas was repainted: the face line is drawn afresh.
+            if (V.Step == 1)
+                DrawSideLine(Form, Box, V, Shown);
+            else
+                Shown = 0;
+            return crNothing;
         case ceEnd: CommandPanel(Form).HidePanel(); return crNothing;
         case 10:  // take back
             PickIdx(V) = 0;

@@ -33,6 +33,8 @@
 #include "core/program_paths.h"
 #include "roof/placement/roof_engine.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/scripted_roof_panel.h"
+#include "model/access/roof_height_probe.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -949,6 +951,249 @@ TEST_F(MemberDetail, AnyHorizontalMemberPicksThePageOfItsKind) {
     // The earlier pick is no longer highlighted.
     EXPECT_EQ(H.Model->Sills[Sill].Mark, 0);
     EXPECT_EQ(H.Model->Beams[BeamA].Mark, 1);
+}
+
+// Beam A (105 mm) widened to 120 mm over a 105 mm column of storey 1 at its
+// middle: the click picks the face kept flush with the column's.
+TEST_F(MemberDetail, WidenedBeamOverAColumnKeepsTheChosenFaceFlush) {
+    TColmRec c{};
+    c.Pos = {50000, 20000};
+    c.Width = c.Depth = 10500;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    c.JointNo1 = c.JointNo2 = -1;
+    AddColm(c, false);
+    H.ChangeFloor(2);
+    struct Case {
+        double ClickY, CentreY;
+    };
+    // Left face 252.5 mm - 60 mm, middle, right face 147.5 mm + 60 mm.
+    for (const Case k : {Case{80000, 19250}, Case{20500, 20000}, Case{-40000, 20750}}) {
+        SCOPED_TRACE(k.ClickY);
+        H.Calls.clear();
+        TBeamRec b = H.Model->Beams[BeamA];
+        b.Line = b.Line2 = {{0, 20000}, {100000, 20000}};
+        b.Width = 10500;
+        H.Model->Beams[BeamA] = b;
+        H.Start(cOpBeam_Dtl, kKindBeam);
+        H.Click({30000, 20000});
+        auto widen = [this](TBeamInputValues& v) {
+            v.Width = 12000;
+            v.WidthCode = 120;
+            v.MemberLevelRecord = Level;
+            v.TopHeight = 270000;
+        };
+        H.Panel.QueueEdit<TBeamInputValues>(widen);
+        H.Confirm();
+        EXPECT_FALSE(Changed());
+        EXPECT_DOUBLE_EQ(H.Model->Beams[BeamA].Width, 10500);
+        H.Panel.QueueEdit<TBeamInputValues>(widen);
+        H.Click({30000, k.ClickY});
+        EXPECT_TRUE(Changed());
+        const TBeamRec now = H.Model->Beams[BeamA];
+        const TSegment2D line = now.Line;
+        EXPECT_DOUBLE_EQ(now.Width, 12000);
+        EXPECT_DOUBLE_EQ(line.P1.Y, k.CentreY);
+        EXPECT_DOUBLE_EQ(line.P2.Y, k.CentreY);
+        EXPECT_DOUBLE_EQ(line.P1.X, 0);
+    }
+}
+
+TEST_F(MemberDetail, RightClickLeavesTheWidenedBeamUnchanged) {
+    TColmRec c{};
+    c.Pos = {50000, 20000};
+    c.Width = c.Depth = 10500;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    c.JointNo1 = c.JointNo2 = -1;
+    AddColm(c, false);
+    H.ChangeFloor(2);
+    H.Start(cOpBeam_Dtl, kKindBeam);
+    H.Click({30000, 20000});
+    H.Panel.QueueEdit<TBeamInputValues>([](TBeamInputValues& v) { v.Width = 12000; });
+    H.Confirm();
+    H.RightClick({30000, 80000});
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Model->Beams[BeamA].Mark, 0);
+    const TBeamRec now = H.Model->Beams[BeamA];
+    const TSegment2D line = now.Line;
+    EXPECT_DOUBLE_EQ(now.Width, 10500);
+    EXPECT_DOUBLE_EQ(line.P1.Y, 20000);
+}
+
+// Ridges and purlins of storey 2 go through the roof option panel.
+class RoofMemberDetail : public MemberDetail {
+protected:
+    RoofMemberDetail() { H.Core.SetRoofPanel(&Roof); }
+    ~RoofMemberDetail() override { H.Core.SetRoofPanel(nullptr); }
+    int32_t AddRoofMember(Byte Kind, double Y, double Top, double Plus) {
+        TRosuRec r{};
+        r.Kind = Kind;
+        r.Floor = 2;
+        r.P1 = r.Q1 = {0, Y};
+        r.P2 = r.Q2 = {100000, Y};
+        r.Width = r.Depth = 10500;
+        r.MaterialCode = 1;
+        r.WidthCode = r.DepthCode = 105;
+        r.Z1 = r.Z2 = Top;
+        r.Reserved105 = r.Reserved113 = Plus;
+        r.Flags = 0x2000;
+        r.JointNo1 = r.JointNo2 = -1;
+        const int32_t k = AddRosu(r, false);
+        Show(H.Model->Rosu[k]);
+        return k;
+    }
+    TScriptedRoofPanel Roof;
+};
+
+// A purlin 3000 mm above storey 2's base with a plus value of 50 mm: the
+// page shows 250 mm above the 2F+2700 level and the plus apart; 300 mm,
+// plus 80 mm and a 120 mm width moved 80 mm sideways come back as a stored
+// top 308000 on both ends, its face reset onto the centre.
+TEST_F(RoofMemberDetail, PurlinKeepsItsPlusValueApartFromTheTop) {
+    const int32_t k = AddRoofMember(kKindMoya, 130000, 300000, 5000);
+    H.Start(cOpBeam_DtlA, 106);
+    H.Click({50000, 130000});
+    ASSERT_FALSE(Roof.Calls.empty());
+    EXPECT_EQ(Roof.Calls.back().Reader, "ReadMoyaInp");
+    EXPECT_EQ(Roof.Calls.back().Call.Caption.rfind("母屋変更(", 0), 0u);
+    Roof.QueueEdit<TRidgeInputValues>([this](TRidgeInputValues& v) {
+        EXPECT_EQ(v.InputGridRec, Level);
+        EXPECT_DOUBLE_EQ(RoofAdjustedHeight(v.ShownProbe, v.Section.Width), 25000);
+        EXPECT_DOUBLE_EQ(v.Extra, 5000);
+        EXPECT_DOUBLE_EQ(v.Section.Width, 10500);
+        v.Section.Width = 12000;
+        v.Section.WidthCode = 120;
+        v.Extra = 8000;
+        v.Top = 270000 + 30000 + 8000;  // level offset + height + plus, as the page gives it
+        v.StartY = v.EndY = 8000;
+    });
+    // The page shows the new values again, the plus still apart.
+    std::vector<std::pair<double, double>> Shown;
+    Roof.QueueEdit<TRidgeInputValues>([&Shown](TRidgeInputValues& v) {
+        Shown.emplace_back(v.Extra, RoofAdjustedHeight(v.ShownProbe, v.Section.Width));
+    });
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    const TRosuRec r = H.Model->Rosu[k];
+    EXPECT_DOUBLE_EQ(r.Z1, 308000);
+    EXPECT_DOUBLE_EQ(r.Z2, 308000);
+    EXPECT_DOUBLE_EQ(r.Reserved105, 8000);
+    EXPECT_DOUBLE_EQ(r.Reserved113, 8000);
+    EXPECT_DOUBLE_EQ(r.Width, 12000);
+    EXPECT_EQ(+r.WidthCode, 120);
+    EXPECT_EQ(+r.Flags & 0x2000u, 0u);
+    const TPoint2D p1 = r.P1, q1 = r.Q1, q2 = r.Q2;
+    EXPECT_DOUBLE_EQ(p1.Y, 138000);
+    // 80 mm is beyond half of 120 mm: the face sits on the centre.
+    EXPECT_DOUBLE_EQ(q1.Y, 138000);
+    EXPECT_DOUBLE_EQ(q2.Y, 138000);
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_DOUBLE_EQ(Shown[0].first, 8000);
+    EXPECT_DOUBLE_EQ(Shown[0].second, 30000);
+    EXPECT_EQ(Roof.Calls.back().Call.Mode, cPanelModeShow);
+}
+
+// A ridge's face line is its centre line, and its plus values are its own.
+TEST_F(RoofMemberDetail, RidgeFaceFollowsItsCentreAndKeepsItsPlus) {
+    const int32_t k = AddRoofMember(kKindMunagi, 130000, 300000, 0);
+    TRosuRec r0 = H.Model->Rosu[k];
+    r0.Reserved105 = r0.Reserved113 = 700;  // a ridge's plus is not the page's
+    r0.Q1 = {0, 132000};
+    r0.Q2 = {100000, 132000};
+    H.Model->Rosu[k] = r0;
+    H.Start(cOpBeam_DtlA, 106);
+    H.Click({50000, 130000});
+    ASSERT_FALSE(Roof.Calls.empty());
+    EXPECT_EQ(Roof.Calls.back().Reader, "ReadMuneInp");
+    EXPECT_EQ(Roof.Calls.back().Call.Caption.rfind("棟木変更(", 0), 0u);
+    Roof.QueueEdit<TRidgeInputValues>([](TRidgeInputValues& v) {
+        v.Top = 270000 + 10000;
+        v.StartY = v.EndY = 1000;
+        v.Extra = 4000;
+    });
+    H.Confirm();
+    const TRosuRec r = H.Model->Rosu[k];
+    EXPECT_DOUBLE_EQ(r.Z1, 280000);
+    EXPECT_DOUBLE_EQ(r.Reserved105, 700);
+    const TPoint2D q1 = r.Q1, p1 = r.P1;
+    EXPECT_DOUBLE_EQ(p1.Y, 131000);
+    EXPECT_DOUBLE_EQ(q1.Y, 131000);
+}
+
+// Moved along its line, the purlin's face 20 mm off the centre stays there.
+TEST_F(RoofMemberDetail, PurlinFaceWithinHalfTheWidthIsProjected) {
+    const int32_t k = AddRoofMember(kKindMoya, 130000, 300000, 0);
+    TRosuRec r0 = H.Model->Rosu[k];
+    r0.Q1 = {0, 132000};
+    r0.Q2 = {100000, 132000};
+    H.Model->Rosu[k] = r0;
+    H.Start(cOpBeam_DtlA, 106);
+    H.Click({50000, 130000});
+    Roof.QueueEdit<TRidgeInputValues>([](TRidgeInputValues& v) {
+        v.Top = 300000;
+        v.StartX = v.EndX = 2000;
+    });
+    H.Confirm();
+    const TRosuRec r = H.Model->Rosu[k];
+    const TPoint2D p1 = r.P1, p2 = r.P2, q1 = r.Q1, q2 = r.Q2;
+    EXPECT_DOUBLE_EQ(p1.X, 2000);
+    EXPECT_DOUBLE_EQ(p2.X, 102000);
+    EXPECT_DOUBLE_EQ(q1.X, 2000);
+    EXPECT_DOUBLE_EQ(q1.Y, 132000);
+    EXPECT_DOUBLE_EQ(q2.X, 102000);
+}
+
+// Over a roof face the page's height refers to the face's eave line and
+// still shows the purlin's own top above the level.
+TEST_F(RoofMemberDetail, PurlinOverARoofFaceRefersToItsEaveLine) {
+    H.ChangeFloor(2);
+    TKetaInp1Values eave;
+    eave.Name = "軒桁線";
+    eave.SlopeNum = 400;
+    eave.SlopeDen = 1000;
+    Roof.Queue(eave);
+    H.Start(cOpKeta_Inp, kKindKeta);
+    H.Click({-50000, 0});
+    H.Click({150000, 260000});
+    ASSERT_EQ(H.Model->Keta.Count(), 4);
+    for (int32_t i = 1; i <= H.Model->Keta.Count(); ++i)
+        H.Model->Keta[i].Flags = H.Model->Keta[i].Flags | kFlagDisplayed;
+    H.Start(cOpRosu_Auto, kKindRoofFace);
+    H.Click({-50000, 130000});
+    TRosuInp1Values roof;
+    roof.SlopeNum = 400;
+    roof.SlopeDen = 1000;
+    Roof.Queue(roof);
+    H.Confirm();
+    ASSERT_GT(H.Model->RoofFaces.Count(), 0);
+    for (int32_t i = 1; i <= H.Model->RoofFaces.Count(); ++i)
+        H.Model->RoofFaces[i].Flags = H.Model->RoofFaces[i].Flags | kFlagDisplayed;
+    AddRoofMember(kKindMoya, 130000, 300000, 5000);
+    H.Start(cOpBeam_DtlA, 106);
+    H.Click({50000, 130000});
+    ASSERT_FALSE(Roof.Calls.empty());
+    EXPECT_EQ(Roof.Calls.back().Reader, "ReadMoyaInp");
+    int32_t eaveRec = 0;
+    double shown = 0;
+    Roof.QueueEdit<TRidgeInputValues>([&](TRidgeInputValues& v) {
+        eaveRec = v.ShownProbe.KetaRec[0];
+        shown = RoofAdjustedHeight(v.ShownProbe, v.Section.Width);
+    });
+    H.Confirm();
+    EXPECT_GT(eaveRec, 0);
+    EXPECT_NEAR(shown, 25000, 1e-6);
+}
+
+TEST_F(RoofMemberDetail, ClosedRoofPageChangesNothing) {
+    const int32_t k = AddRoofMember(kKindMoya, 130000, 300000, 5000);
+    H.Start(cOpBeam_DtlA, 106);
+    H.Click({50000, 130000});
+    Roof.QueueCancel();
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+    EXPECT_DOUBLE_EQ(H.Model->Rosu[k].Z1, 300000);
+    EXPECT_EQ(H.Model->Rosu[k].Mark, 0);
 }
 
 }  // namespace
