@@ -24,16 +24,6 @@ namespace {
 
 std::array<TCalcPhase, static_cast<size_t>(TAllowableJointStage::Count)> gStages;
 
-void CopySearchLines(const TWallLineList& From, TList_SearchWallLine& To) {
-    To.Clear();
-    for (const TWallLine& l : From) {
-        const int32_t at = To.AddLine(-1, -1, l.X1, l.Y1, l.X2, l.Y2);
-        TSearchWallLine* line = To.GetItem(at);
-        for (int32_t w : l.OwnWalls) line->Walls.Add(w);
-        for (int32_t w : l.UpperWalls) line->UpperWalls.Add(w);
-    }
-}
-
 bool RunStage(TAllowableJointStage Stage, const char* What, TCalcPhaseContext& C) {
     const TCalcPhase& phase = gStages[static_cast<size_t>(Stage)];
     if (!phase) throw EServiceNotAvailable(std::string("この計算はまだ使用できません: ") + What);

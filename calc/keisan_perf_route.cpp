@@ -21,16 +21,6 @@
 
 namespace {
 
-void CopySearchLines(const TWallLineList& From, TList_SearchWallLine& To) {
-    To.Clear();
-    for (const TWallLine& l : From) {
-        const int32_t at = To.AddLine(-1, -1, l.X1, l.Y1, l.X2, l.Y2);
-        TSearchWallLine* line = To.GetItem(at);
-        for (int32_t w : l.OwnWalls) line->Walls.Add(w);
-        for (int32_t w : l.UpperWalls) line->UpperWalls.Add(w);
-    }
-}
-
 bool PerformanceRoute(TCalcPhaseContext& C) {
     TCalcRun& run = C.Run;
     const int32_t n = std::min<int32_t>(gBuildInfo.FloorCount, 4);

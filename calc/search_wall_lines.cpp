@@ -53,3 +53,13 @@ void TList_SearchWallLine::Sort(uint8_t Order) {
         for (size_t j = i + 1; j < fItems.size(); ++j)
             if (LessEps(key(*fItems[j]), key(*fItems[i]), 0)) std::swap(fItems[i], fItems[j]);
 }
+
+void CopySearchLines(const TWallLineList& From, TList_SearchWallLine& To) {
+    To.Clear();
+    for (const TWallLine& l : From) {
+        const int32_t at = To.AddLine(-1, -1, l.X1, l.Y1, l.X2, l.Y2);
+        TSearchWallLine* line = To.GetItem(at);
+        for (int32_t w : l.OwnWalls) line->Walls.Add(w);
+        for (int32_t w : l.UpperWalls) line->UpperWalls.Add(w);
+    }
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/number_lists.h"
+#include "model/outlines/bearing_wall_lines.h"
 
 class TSearchWallLine {
 public:
@@ -36,3 +37,7 @@ public:
 private:
     std::vector<std::unique_ptr<TSearchWallLine>> fItems;
 };
+
+// The driver's copy of a storey's wall-line search: each line with its own
+// and upper walls.
+void CopySearchLines(const TWallLineList& From, TList_SearchWallLine& To);

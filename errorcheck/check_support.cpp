@@ -85,8 +85,7 @@ bool TopDepthRangesOverlap(double Top1, double Depth1, double Top2, double Depth
 
 double HalfWidthOf(double Width) { return DivTol(Width, 2, 1e-11); }
 
-bool ReportError(TStringList& Errors, Integer Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point) {
-    if (!IsNewError(Errors, static_cast<Byte>(Kind), Floor, Value, Point)) return false;
+TErrorData NewErrorEntry(Integer Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point) {
     TErrorData e;
     e.Clear();
     e.SetFloor(Floor);
@@ -95,7 +94,12 @@ bool ReportError(TStringList& Errors, Integer Kind, Byte Floor, Integer Member, 
     e.SetMemberId(Member);
     e.SetValue(Value);
     e.SetPoint(Point);
-    Errors.Add(e.ToCommaText());
+    return e;
+}
+
+bool ReportError(TStringList& Errors, Integer Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point) {
+    if (!IsNewError(Errors, static_cast<Byte>(Kind), Floor, Value, Point)) return false;
+    Errors.Add(NewErrorEntry(Kind, Floor, Member, Value, Point).ToCommaText());
     return true;
 }
 
@@ -118,14 +122,7 @@ void ReportLineError(Integer Member, Integer Kind, const TPoint2D& P1, const TPo
                      TStringList& Errors) {
     const TPoint2D mid = Pt_Mid(P1, P2);
     if (!IsNewError(Errors, static_cast<Byte>(Kind), Floor, Value, mid)) return;
-    TErrorData e;
-    e.Clear();
-    e.SetFloor(Floor);
-    e.SetDone(0);
-    e.SetKind(Kind);
-    e.SetMemberId(Member);
-    e.SetValue(Value);
-    e.SetPoint(mid);
+    TErrorData e = NewErrorEntry(Kind, Floor, Member, Value, mid);
     Byte xi = 0, yi = 0;
     std::string x1, y1, x2, y2;
     GridAddressName(P1, xi, yi, x1, 255, y1, 255);

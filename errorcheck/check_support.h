@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "errorcheck/error_data.h"
 #include "geometry/vector_math.h"
 #include "model/access/member_info.h"
 #include "model/tables/element_kinds.h"
@@ -50,6 +51,8 @@ double HalfWidthOf(double Width);
 
 // Enters a finding when the list holds none of that kind, floor, value and
 // point; true when it did.
+// A fresh, not-done entry of the kind at the point.
+TErrorData NewErrorEntry(Integer Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point);
 bool ReportError(TStringList& Errors, Integer Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point);
 
 // The closed outline of a roof face (at most 50 points; empty for none).

@@ -1,11 +1,12 @@
 #include "errorcheck/joint_placement_errors.h"
 
 #include "core/program_paths.h"
+#include "errorcheck/check_support.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
-#include "platform/ini_file.h"
 #include "errorcheck/error_search.h"
 #include "joints/placement_services.h"
+#include "platform/ini_file.h"
 
 namespace {
 
@@ -38,15 +39,7 @@ public:
         return ::IsNewError(List, Kind, Floor, Value, Point);
     }
     std::string EntryText(Byte Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point) override {
-        TErrorData e;
-        e.Clear();
-        e.SetFloor(Floor);
-        e.SetDone(0);
-        e.SetKind(Kind);
-        e.SetMemberId(Member);
-        e.SetValue(Value);
-        e.SetPoint(Point);
-        return e.ToCommaText();
+        return NewErrorEntry(Kind, Floor, Member, Value, Point).ToCommaText();
     }
     void RunErrorSearch(TStringList& List, TProgressWindow& Progress) override {
         TSearchProgress p(Progress);
