@@ -4,6 +4,7 @@
 #include "commands/calc_input_commands.h"
 #include "commands/ceiling_underlay_commands.h"
 #include "commands/dead_load_change.h"
+#include "commands/dimension_move.h"
 #include "commands/opening_frame_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
@@ -33,4 +34,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
     InstallMemberChangeCommands(Table);
+    InstallDimensionMoveCommands(Table);
 }
