@@ -5,6 +5,7 @@
 #include "commands/ceiling_underlay_commands.h"
 #include "commands/column_edit_commands.h"
 #include "commands/dead_load_change.h"
+#include "commands/dimension_move.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
 #include "commands/inside_corner_input.h"
@@ -37,4 +38,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallMemberChangeCommands(Table);
     InstallInsideCornerCommands(Table);
     InstallColumnEditCommands(Table);
+    InstallDimensionMoveCommands(Table);
 }
