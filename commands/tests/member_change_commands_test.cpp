@@ -1068,11 +1068,6 @@ TEST_F(RoofMemberDetail, PurlinKeepsItsPlusValueApartFromTheTop) {
         v.Top = 270000 + 30000 + 8000;  // level offset + height + plus, as the page gives it
         v.StartY = v.EndY = 8000;
     });
-    // The page shows the new values again, the plus still apart.
-    std::vector<std::pair<double, double>> Shown;
-    Roof.QueueEdit<TRidgeInputValues>([&Shown](TRidgeInputValues& v) {
-        Shown.emplace_back(v.Extra, RoofAdjustedHeight(v.ShownProbe, v.Section.Width));
-    });
     H.Confirm();
     EXPECT_TRUE(Changed());
     const TRosuRec r = H.Model->Rosu[k];
@@ -1088,10 +1083,12 @@ TEST_F(RoofMemberDetail, PurlinKeepsItsPlusValueApartFromTheTop) {
     // 80 mm is beyond half of 120 mm: the face sits on the centre.
     EXPECT_DOUBLE_EQ(q1.Y, 138000);
     EXPECT_DOUBLE_EQ(q2.Y, 138000);
-    ASSERT_EQ(Shown.size(), 1u);
-    EXPECT_DOUBLE_EQ(Shown[0].first, 8000);
-    EXPECT_DOUBLE_EQ(Shown[0].second, 30000);
+    // The page shows the new values again, the plus still apart.
     EXPECT_EQ(Roof.Calls.back().Call.Mode, cPanelModeShow);
+    const auto* shown = std::any_cast<TRidgeInputValues>(&Roof.Calls.back().Values);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_DOUBLE_EQ(shown->Extra, 8000);
+    EXPECT_DOUBLE_EQ(RoofAdjustedHeight(shown->ShownProbe, shown->Section.Width), 30000);
 }
 
 // A ridge's face line is its centre line, and its plus values are its own.

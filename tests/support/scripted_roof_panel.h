@@ -19,6 +19,7 @@ public:
     struct TCall {
         std::string Reader;
         TPanelCall Call;
+        std::any Values;  // the values the page was given
     };
 
     template <class T>
@@ -84,7 +85,7 @@ public:
 private:
     template <class T>
     bool Answer(const char* Reader, const TPanelCall& Call, T& Values) {
-        Calls.push_back({Reader, Call});
+        Calls.push_back({Reader, Call, Values});
         // Shown without waiting: the page stays open and nothing is read.
         if (Call.Mode == cPanelModeShow) return false;
         if (Call.Silent && fLast.has_value())
