@@ -1,0 +1,297 @@
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "commands/column_edit_commands.h"
+#include "commands/command_support.h"
+#include "core/input_state.h"
+#include "core/point_helpers.h"
+#include "core/step_fields.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_lists.h"
+#include "model/access/member_access.h"
+#include "model/access/member_info.h"
+#include "model/edits/member_divide.h"
+#include "model/edits/member_edit_helpers.h"
+#include "model/edits/member_join.h"
+#include "model/outlines/member_outlines.h"
+#include "model/picking/table_pickers.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/record_types.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+constexpr double kEps = 1e-4;
+constexpr Byte kLocked = 255;
+constexpr const char* kJoinRefused = "梁成・梁幅・芯ズレ違いの為結合できません";
+
+struct TMember {
+    Integer Id = 0;
+    TPoint2D P1, P2;
+    double Top = 0, Bottom = 0, Width = 0, Depth = 0;
+};
+
+// Head members: beams, ridge beams and purlins.
+std::vector<TMember> HeadMembers() {
+    TStringList list;
+    ListElementsOfKinds(TElementKindSet{2, 17, 18}, &list, 0);
+    std::vector<TMember> out;
+    for (int i = 0; i < list.Count(); ++i) {
+        TBuzaiInfoRec d;
+        GetMemberInfo(static_cast<Integer>(list.Objects(i)), d);
+        out.push_back({d.OfsID, d.P1, d.P2, d.ZTopS, d.ZBotS, d.W, d.H});
+    }
+    return out;
+}
+
+struct TAlong {
+    double S = 0, Perp = 0, Length = 0;
+    TPoint2D U;
+};
+
+TAlong Along(const TMember& M, const TPoint2D& P) {
+    TAlong a;
+    const double dx = M.P2.X - M.P1.X, dy = M.P2.Y - M.P1.Y;
+    a.Length = std::hypot(dx, dy);
+    if (a.Length <= 0) return a;
+    a.U = {dx / a.Length, dy / a.Length};
+    a.S = (P.X - M.P1.X) * a.U.X + (P.Y - M.P1.Y) * a.U.Y;
+    a.Perp = std::fabs((P.Y - M.P1.Y) * a.U.X - (P.X - M.P1.X) * a.U.Y);
+    return a;
+}
+
+TPoint2D At(const TMember& M, const TAlong& A, double S) { return {M.P1.X + A.U.X * S, M.P1.Y + A.U.Y * S}; }
+
+double HeadLevel(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C.Z2; }
+
+// Cuts the members resting on the head at the column faces, up through the
+// stack; answers the height above the highest one.
+double CutMembersAtColumnHead(const TColmRec& C, const std::vector<TMember>& List, double H) {
+    double reached = H;
+    for (const TMember& m : List) {
+        if (!EqualEps(m.Bottom, H, kEps)) continue;
+        const TAlong a = Along(m, C.Pos);
+        if (a.Length <= 0 || !(a.Perp < m.Width / 2)) continue;
+        if (!(GreaterEps(a.S, -C.Width / 2, kEps) && LessEps(a.S, a.Length + C.Width / 2, kEps))) continue;
+        const double angle10 = std::atan2(a.U.Y, a.U.X) * 1800 / 3.14159265358979323846;
+        const double r = std::fmod(std::fabs(angle10 - C.Angle), 1800.0);
+        const double h = (std::fabs(r) < 0.1 || std::fabs(r - 1800) < 0.1) ? C.Width / 2 : C.Depth / 2;
+        const bool nearEnd = a.S < h || a.S > a.Length - h;
+        const TPoint2D from = At(m, a, a.S - h), to = At(m, a, a.S + h);
+        DivideMemberAtById(m.Id, from, to, to, nearEnd ? 2 * h : 1000, false);
+        const double up = CutMembersAtColumnHead(C, List, H + m.Depth);
+        if (GreaterEps(up, reached, kEps)) reached = up;
+    }
+    return reached;
+}
+
+struct TSlot {
+    Integer Id = 0;
+    Byte End = 0;
+    double Offset = 0, Width = 0, Depth = 0;
+};
+
+using TFaces = std::array<TSlot, 4>;
+
+TFaces FaceSlots(const TColmRec& C, const std::vector<TMember>& List, double H) {
+    std::array<TPoint2D, 5> o{};
+    PointMemberOutline(C.Pos, o, C.Width, C.Depth, C.Angle);
+    o[4] = o[0];
+    TFaces slots{};
+    for (const TMember& m : List) {
+        if (!EqualEps(m.Top, H, kEps)) continue;
+        for (int f = 0; f < 4; ++f) {
+            const TMember face{0, o[f], o[f + 1]};
+            for (Byte end = 0; end < 2; ++end) {
+                const TAlong a = Along(face, end == 0 ? m.P1 : m.P2);
+                if (a.Length <= 0 || !(a.Perp < kEps)) continue;
+                if (!(GreaterEps(a.S, 0, kEps) && LessEps(a.S, a.Length, kEps))) continue;
+                double off = a.S - a.Length / 2;
+                if (f >= 2) off = -off;
+                slots[f] = {m.Id, end, off, m.Width, m.Depth};
+                break;
+            }
+        }
+    }
+    return slots;
+}
+
+int JoinAxis(const TFaces& S) {
+    const double d02 = std::max(S[0].Depth, S[2].Depth), d13 = std::max(S[1].Depth, S[3].Depth);
+    return LessEps(d13, d02, kEps) ? 0 : 1;
+}
+
+bool SameSection(const TSlot& A, const TSlot& B) {
+    return EqualEps(A.Depth, B.Depth, kEps) && EqualEps(A.Width, B.Width, kEps) && EqualEps(A.Offset, B.Offset, kEps);
+}
+
+// Whether every level of the stack can be joined, asked before anything is
+// edited so that a refusal leaves the model as it was.
+bool JoinPossible(const TColmRec& C, const std::vector<TMember>& List, double H, int Depth = 0) {
+    const TFaces s = FaceSlots(C, List, H);
+    if (Depth > 16) return true;
+    const int f = JoinAxis(s);
+    const TSlot &a = s[f], &b = s[f + 2];
+    if (a.Id != 0 && b.Id != 0) {
+        if (!SameSection(a, b)) return false;
+        return JoinPossible(C, List, H - a.Depth, Depth + 1);
+    }
+    if (a.Id != 0 || b.Id != 0) return JoinPossible(C, List, H - (a.Id != 0 ? a.Depth : b.Depth), Depth + 1);
+    return true;
+}
+
+void SetEnd(Integer Id, Byte End, const TPoint2D& P) {
+    TSegment2D line;
+    GetMemberLine(Id, line);
+    (End == 0 ? line.P1 : line.P2) = P;
+    SetMemberLine(Id, line);
+}
+
+void ClearMemberEndJoints(Integer Id, Byte End) {
+    Integer no = -1;
+    GetMemberEndJointNo(Id, End, no);
+    if (no != -1) {
+        DeleteKanaRec(no);
+        SetMemberEndJointNo(Id, End, -1);
+    }
+}
+
+// Crossing of two centre lines; the column centre when they are parallel.
+TPoint2D LineCross(const TMember& A, const TMember& B, const TPoint2D& Fallback) {
+    const double ax = A.P2.X - A.P1.X, ay = A.P2.Y - A.P1.Y, bx = B.P2.X - B.P1.X, by = B.P2.Y - B.P1.Y;
+    const double den = ax * by - ay * bx;
+    if (std::fabs(den) < 1e-9) return Fallback;
+    const double t = ((B.P1.X - A.P1.X) * by - (B.P1.Y - A.P1.Y) * bx) / den;
+    return {A.P1.X + ax * t, A.P1.Y + ay * t};
+}
+
+TMember MemberOf(Integer Id) {
+    TBuzaiInfoRec d;
+    GetMemberInfo(Id, d);
+    return {d.OfsID, d.P1, d.P2, d.ZTopS, d.ZBotS, d.W, d.H};
+}
+
+// Joins the members on opposite faces over the head (or carries one across
+// it), then down through the stack; answers the head height reached.
+double JoinMembersOverColumnHead(const TColmRec& C, double H, int Depth = 0) {
+    const TFaces s = FaceSlots(C, HeadMembers(), H);
+    const int f = JoinAxis(s);
+    TSlot a = s[f], b = s[f + 2];
+    double next = H;
+    Integer through = 0;
+    if (a.Id != 0 && b.Id != 0) {
+        for (const TSlot* x : {&a, &b}) {
+            const TMember m = MemberOf(x->Id);
+            const TAlong al = Along(m, C.Pos);
+            SetEnd(x->Id, x->End, At(m, al, al.S));
+        }
+        JoinMembersByOfsID(a.Id, a.End, b.Id, b.End == 0);
+        const Integer gone = b.Id;
+        if (MemberOf(gone).Id == gone) DeleteLinearMember(gone);
+        through = a.Id;
+        next = H - a.Depth;
+    } else if (a.Id != 0 || b.Id != 0) {
+        const TSlot& x = a.Id != 0 ? a : b;
+        std::array<TPoint2D, 4> o{};
+        PointMemberOutline(C.Pos, o, C.Width, C.Depth, C.Angle);
+        const int e = f == 0 ? 1 : 0;
+        const double size = std::hypot(o[e + 1].X - o[e].X, o[e + 1].Y - o[e].Y);
+        const TMember m = MemberOf(x.Id);
+        const TAlong al = Along(m, m.P2);
+        const TPoint2D p = x.End == 1 ? m.P2 : m.P1;
+        const double sign = x.End == 1 ? 1 : -1;
+        SetEnd(x.Id, x.End, {p.X + al.U.X * size * sign, p.Y + al.U.Y * size * sign});
+        ClearMemberEndJoints(x.Id, x.End);
+        through = x.Id;
+        next = H - x.Depth;
+    } else {
+        return H;
+    }
+    // The side members end at the faces of the continuous one.
+    const TMember cont = MemberOf(through);
+    for (int g : {(f + 1) % 4, (f + 3) % 4}) {
+        const TSlot& side = s[g];
+        if (side.Id == 0) continue;
+        const TMember m = MemberOf(side.Id);
+        const TAlong al = Along(m, m.P2);
+        const TPoint2D x = LineCross(m, cont, C.Pos);
+        const double back = side.End == 1 ? -cont.Width / 2 : cont.Width / 2;
+        SetEnd(side.Id, side.End, {x.X + al.U.X * back, x.Y + al.U.Y * back});
+        ClearMemberEndJoints(side.Id, side.End);
+    }
+    if (Depth > 16) return next;
+    const double below = JoinMembersOverColumnHead(C, next, Depth + 1);
+    return std::isfinite(below) ? below : next;
+}
+
+void ClearColumnHeadJoint(TColmRec& C) {
+    if (C.JointNo2 != -1) {
+        Integer owner = 0;
+        Byte isEnd = 0;
+        if (FindMemberByJointNo(C.JointNo2, owner, isEnd) && owner != 0) {
+            Integer no = -1;
+            GetMemberEndJointNo(owner, 0, no);
+            if (no != -1) {
+                DeleteKanaRec(no);
+                SetMemberEndJointNo(owner, 0, -1);
+                SetMemberEndFlagBit(owner, 0, 1, 0);
+                SetMemberEndFlagBit(owner, 0, 1, 2);
+            }
+        }
+        DeleteKanaRec(C.JointNo2);
+    }
+    C.JointNo2 = -1;
+    C.EndFlags2 = C.EndFlags2 & ~Cardinal{0x5};
+}
+
+// 0 done, 1 the join was refused (nothing changed).
+int SwitchColumnHeadLock(int32_t Index) {
+    BuildingModel& m = Model();
+    TColmRec c = m.Columns[Index];
+    double h = HeadLevel(c);
+    if (c.HeadFlag == 0) {
+        h = CutMembersAtColumnHead(c, HeadMembers(), h);
+    } else {
+        if (!JoinPossible(c, HeadMembers(), h)) return 1;
+        h = JoinMembersOverColumnHead(c, h);
+    }
+    c = m.Columns[Index];
+    c.HeadFlag = c.HeadFlag == 0 ? kLocked : 0;
+    c.Z2 = h - m.LevelHeight(c.FloorHi);
+    ClearColumnHeadJoint(c);
+    m.Columns[Index] = c;
+    return 0;
+}
+
+}  // namespace
+
+uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                           uint8_t Floor, TInpVar& InpVar, uint8_t&) {
+    if (Op != cOpColm_WinLose) return crNothing;
+    TStepFields s(InpVar);
+    BuildingModel& m = Model();
+    if (Event == ceCandidatePicked) {
+        s.Pick1 = s.PickTag;
+        Form.PostCommandEvent(ceIndexPicked);
+        return crNothing;
+    }
+    if (Event == ceIndexPicked) {
+        if (s.Pick1 < 1 || s.Pick1 > m.Columns.Count()) return crNothing;
+        if (SwitchColumnHeadLock(s.Pick1) != 0) {
+            MessageDlg(kJoinRefused, mtError, {mbOK});
+            return crNothing;
+        }
+        return crModelChanged;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    const TCommandPoint pt = CommandPointOf(Form, Box, Event);
+    if (pt.Code != 1) return crNothing;
+    const Integer i = FindNearest_Columns(pt.Raw, Floor, 0, Form.PickDistance(), 0);
+    if (i <= 0) return crNothing;
+    s.Pick1 = i;
+    Form.PostCommandEvent(ceIndexPicked);
+    return crNothing;
+}
