@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "commands/column_edit_commands.h"
@@ -15,6 +17,7 @@
 #include "model/edits/member_edit_helpers.h"
 #include "model/edits/member_join.h"
 #include "model/outlines/member_outlines.h"
+#include "model/picking/element_pick.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
@@ -34,10 +37,10 @@ struct TMember {
     double Top = 0, Bottom = 0, Width = 0, Depth = 0;
 };
 
-// Head members: beams, ridge beams and purlins.
-std::vector<TMember> HeadMembers() {
+// Beams, ridge beams and purlins; at a foot also sills and sleepers.
+std::vector<TMember> EndMembers(int D) {
     TStringList list;
-    ListElementsOfKinds(TElementKindSet{2, 17, 18}, &list, 0);
+    ListElementsOfKinds(D > 0 ? TElementKindSet{2, 17, 18} : TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
     std::vector<TMember> out;
     for (int i = 0; i < list.Count(); ++i) {
         TBuzaiInfoRec d;
@@ -66,13 +69,19 @@ TAlong Along(const TMember& M, const TPoint2D& P) {
 TPoint2D At(const TMember& M, const TAlong& A, double S) { return {M.P1.X + A.U.X * S, M.P1.Y + A.U.Y * S}; }
 
 double HeadLevel(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C.Z2; }
+double FootLevel(const TColmRec& C) { return Model().LevelHeight(C.FloorLo) + C.Z1; }
 
-// Cuts the members resting on the head at the column faces, up through the
-// stack; answers the height above the highest one.
-double CutMembersAtColumnHead(const TColmRec& C, const std::vector<TMember>& List, double H) {
+// Near face of a member seen from the column end: its bottom above a head
+// (D +1), its top below a foot (D -1); the far face the other.
+double NearFace(const TMember& M, int D) { return D > 0 ? M.Bottom : M.Top; }
+double FarFace(const TMember& M, int D) { return D > 0 ? M.Top : M.Bottom; }
+
+// Cuts the members the column end meets at the column faces, on through the
+// stack; answers the height beyond the last one.
+double CutMembersAtColumnEnd(int D, const TColmRec& C, const std::vector<TMember>& List, double H) {
     double reached = H;
     for (const TMember& m : List) {
-        if (!EqualEps(m.Bottom, H, kEps)) continue;
+        if (!EqualEps(NearFace(m, D), H, kEps)) continue;
         const TAlong a = Along(m, C.Pos);
         if (a.Length <= 0 || !(a.Perp < m.Width / 2)) continue;
         if (!(GreaterEps(a.S, -C.Width / 2, kEps) && LessEps(a.S, a.Length + C.Width / 2, kEps))) continue;
@@ -82,8 +91,8 @@ double CutMembersAtColumnHead(const TColmRec& C, const std::vector<TMember>& Lis
         const bool nearEnd = a.S < h || a.S > a.Length - h;
         const TPoint2D from = At(m, a, a.S - h), to = At(m, a, a.S + h);
         DivideMemberAtById(m.Id, from, to, to, nearEnd ? 2 * h : 1000, false);
-        const double up = CutMembersAtColumnHead(C, List, H + m.Depth);
-        if (GreaterEps(up, reached, kEps)) reached = up;
+        const double beyond = CutMembersAtColumnEnd(D, C, List, H + D * m.Depth);
+        if (D > 0 ? GreaterEps(beyond, reached, kEps) : LessEps(beyond, reached, kEps)) reached = beyond;
     }
     return reached;
 }
@@ -96,13 +105,13 @@ struct TSlot {
 
 using TFaces = std::array<TSlot, 4>;
 
-TFaces FaceSlots(const TColmRec& C, const std::vector<TMember>& List, double H) {
+TFaces FaceSlots(int D, const TColmRec& C, const std::vector<TMember>& List, double H) {
     std::array<TPoint2D, 5> o{};
     PointMemberOutline(C.Pos, o, C.Width, C.Depth, C.Angle);
     o[4] = o[0];
     TFaces slots{};
     for (const TMember& m : List) {
-        if (!EqualEps(m.Top, H, kEps)) continue;
+        if (!EqualEps(FarFace(m, D), H, kEps)) continue;
         for (int f = 0; f < 4; ++f) {
             const TMember face{0, o[f], o[f + 1]};
             for (Byte end = 0; end < 2; ++end) {
@@ -130,16 +139,16 @@ bool SameSection(const TSlot& A, const TSlot& B) {
 
 // Whether every level of the stack can be joined, asked before anything is
 // edited so that a refusal leaves the model as it was.
-bool JoinPossible(const TColmRec& C, const std::vector<TMember>& List, double H, int Depth = 0) {
-    const TFaces s = FaceSlots(C, List, H);
+bool JoinPossible(int D, const TColmRec& C, const std::vector<TMember>& List, double H, int Depth = 0) {
+    const TFaces s = FaceSlots(D, C, List, H);
     if (Depth > 16) return true;
     const int f = JoinAxis(s);
     const TSlot &a = s[f], &b = s[f + 2];
     if (a.Id != 0 && b.Id != 0) {
         if (!SameSection(a, b)) return false;
-        return JoinPossible(C, List, H - a.Depth, Depth + 1);
+        return JoinPossible(D, C, List, H - D * a.Depth, Depth + 1);
     }
-    if (a.Id != 0 || b.Id != 0) return JoinPossible(C, List, H - (a.Id != 0 ? a.Depth : b.Depth), Depth + 1);
+    if (a.Id != 0 || b.Id != 0) return JoinPossible(D, C, List, H - D * (a.Id != 0 ? a.Depth : b.Depth), Depth + 1);
     return true;
 }
 
@@ -174,10 +183,10 @@ TMember MemberOf(Integer Id) {
     return {d.OfsID, d.P1, d.P2, d.ZTopS, d.ZBotS, d.W, d.H};
 }
 
-// Joins the members on opposite faces over the head (or carries one across
-// it), then down through the stack; answers the head height reached.
-double JoinMembersOverColumnHead(const TColmRec& C, double H, int Depth = 0) {
-    const TFaces s = FaceSlots(C, HeadMembers(), H);
+// Joins the members on opposite faces over the column end (or carries one
+// across it), then on through the stack; answers the end height reached.
+double JoinMembersOverColumnEnd(int D, const TColmRec& C, double H, int Depth = 0) {
+    const TFaces s = FaceSlots(D, C, EndMembers(D), H);
     const int f = JoinAxis(s);
     TSlot a = s[f], b = s[f + 2];
     double next = H;
@@ -192,7 +201,7 @@ double JoinMembersOverColumnHead(const TColmRec& C, double H, int Depth = 0) {
         const Integer gone = b.Id;
         if (MemberOf(gone).Id == gone) DeleteLinearMember(gone);
         through = a.Id;
-        next = H - a.Depth;
+        next = H - D * a.Depth;
     } else if (a.Id != 0 || b.Id != 0) {
         const TSlot& x = a.Id != 0 ? a : b;
         std::array<TPoint2D, 4> o{};
@@ -206,7 +215,7 @@ double JoinMembersOverColumnHead(const TColmRec& C, double H, int Depth = 0) {
         SetEnd(x.Id, x.End, {p.X + al.U.X * size * sign, p.Y + al.U.Y * size * sign});
         ClearMemberEndJoints(x.Id, x.End);
         through = x.Id;
-        next = H - x.Depth;
+        next = H - D * x.Depth;
     } else {
         return H;
     }
@@ -223,15 +232,16 @@ double JoinMembersOverColumnHead(const TColmRec& C, double H, int Depth = 0) {
         ClearMemberEndJoints(side.Id, side.End);
     }
     if (Depth > 16) return next;
-    const double below = JoinMembersOverColumnHead(C, next, Depth + 1);
-    return std::isfinite(below) ? below : next;
+    return JoinMembersOverColumnEnd(D, C, next, Depth + 1);
 }
 
-void ClearColumnHeadJoint(TColmRec& C) {
-    if (C.JointNo2 != -1) {
+// The joint at one end of the column goes, with the start joint of the
+// member it names.
+void ClearColumnEndJoint(Integer& J, Cardinal& F) {
+    if (J != -1) {
         Integer owner = 0;
         Byte isEnd = 0;
-        if (FindMemberByJointNo(C.JointNo2, owner, isEnd) && owner != 0) {
+        if (FindMemberByJointNo(J, owner, isEnd) && owner != 0) {
             Integer no = -1;
             GetMemberEndJointNo(owner, 0, no);
             if (no != -1) {
@@ -241,10 +251,27 @@ void ClearColumnHeadJoint(TColmRec& C) {
                 SetMemberEndFlagBit(owner, 0, 1, 2);
             }
         }
-        DeleteKanaRec(C.JointNo2);
+        DeleteKanaRec(J);
     }
-    C.JointNo2 = -1;
-    C.EndFlags2 = C.EndFlags2 & ~Cardinal{0x5};
+    J = -1;
+    F = F & ~Cardinal{0x5};
+}
+
+void ClearColumnEndJoint(TColmRec& C, int D) {
+    Integer j = D > 0 ? C.JointNo2 : C.JointNo1;
+    Cardinal f = D > 0 ? C.EndFlags2 : C.EndFlags1;
+    ClearColumnEndJoint(j, f);
+    (D > 0 ? C.JointNo2 : C.JointNo1) = j;
+    (D > 0 ? C.EndFlags2 : C.EndFlags1) = f;
+}
+
+void StoreEndHeight(int32_t Index, int D, double H) {
+    BuildingModel& m = Model();
+    TColmRec c = m.Columns[Index];
+    if (D > 0) c.Z2 = H - m.LevelHeight(c.FloorHi);
+    else c.Z1 = H - m.LevelHeight(c.FloorLo);
+    ClearColumnEndJoint(c, D);
+    m.Columns[Index] = c;
 }
 
 // 0 done, 1 the join was refused (nothing changed).
@@ -253,24 +280,87 @@ int SwitchColumnHeadLock(int32_t Index) {
     TColmRec c = m.Columns[Index];
     double h = HeadLevel(c);
     if (c.HeadFlag == 0) {
-        h = CutMembersAtColumnHead(c, HeadMembers(), h);
+        h = CutMembersAtColumnEnd(+1, c, EndMembers(+1), h);
     } else {
-        if (!JoinPossible(c, HeadMembers(), h)) return 1;
-        h = JoinMembersOverColumnHead(c, h);
+        if (!JoinPossible(+1, c, EndMembers(+1), h)) return 1;
+        h = JoinMembersOverColumnEnd(+1, c, h);
     }
     c = m.Columns[Index];
     c.HeadFlag = c.HeadFlag == 0 ? kLocked : 0;
-    c.Z2 = h - m.LevelHeight(c.FloorHi);
-    ClearColumnHeadJoint(c);
     m.Columns[Index] = c;
+    StoreEndHeight(Index, +1, h);
     return 0;
+}
+
+// 0 done, 1 the join was refused, 2 the end is locked (nothing changed).
+int ChangeColumnEndPriority(int D, int32_t Index) {
+    const TColmRec c = Model().Columns[Index];
+    if ((D > 0 ? c.HeadFlag : c.PostByte131) != 0) return 2;
+    const double h = D > 0 ? HeadLevel(c) : FootLevel(c);
+    const std::vector<TMember> list = EndMembers(D);
+    bool resting = false;
+    for (const TMember& m : list) {
+        const TAlong a = Along(m, c.Pos);
+        if (a.Length <= 0 || !LessEps(a.Perp, m.Width / 2 + c.Width / 2, kEps)) continue;
+        if (!LessEps(-c.Width / 2, a.S, kEps) || !LessEps(a.S, a.Length + c.Width / 2, kEps)) continue;
+        if (EqualEps(NearFace(m, D), h, kEps)) {
+            resting = true;
+            break;
+        }
+    }
+    double reached = h;
+    if (resting) {
+        reached = CutMembersAtColumnEnd(D, c, list, h);
+    } else {
+        if (!JoinPossible(D, c, list, h)) return 1;
+        reached = JoinMembersOverColumnEnd(D, c, h);
+    }
+    StoreEndHeight(Index, D, reached);
+    return 0;
+}
+
+// The column whose head lies within the height range of the beams under the
+// pointer, nearest to it.
+int32_t ColumnUnderBeamAt(const TPoint2D& P, double Dist) {
+    TStringList list;
+    Byte side = 0;
+    const Integer one = PickElementAt(false, false, P, Dist, {2, 18, 17}, side, &list, nullptr, false);
+    double lo = -2147483647.0, hi = 2147483647.0;
+    if (one > 0) {
+        GetMemberHeights(one, 0, hi, lo);
+    } else if (list.Count() > 0) {
+        hi = 2147483647.0;
+        lo = -2147483647.0;
+        for (int i = 0; i < list.Count(); ++i) {
+            double top = 0, bottom = 0;
+            GetMemberHeights(static_cast<Integer>(list.Objects(i)), 0, top, bottom);
+            hi = std::min(hi, top);
+            lo = std::max(lo, bottom);
+        }
+    }
+    if (lo > hi) std::swap(lo, hi);
+    const BuildingModel& m = Model();
+    int32_t best = 0;
+    double bestDist = Dist;
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        if ((c.Flags & kFlagDisplayed) == 0 || (c.Flags & 6144) != 0 || c.ColmType > 12) continue;
+        const double head = HeadLevel(c);
+        if (LessEps(head, lo, kEps) || GreaterEps(head, hi, kEps)) continue;
+        const double d = std::hypot(c.Pos.X - P.X, c.Pos.Y - P.Y);
+        if (d < bestDist) {
+            bestDist = d;
+            best = i;
+        }
+    }
+    return best;
 }
 
 }  // namespace
 
 uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                            uint8_t Floor, TInpVar& InpVar, uint8_t&) {
-    if (Op != cOpColm_WinLose) return crNothing;
+    if (Op != cOpColm_WinLose && Op != cOpColmSpriorChg && Op != cOpColmEpriorChg) return crNothing;
     TStepFields s(InpVar);
     BuildingModel& m = Model();
     if (Event == ceCandidatePicked) {
@@ -280,8 +370,15 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     }
     if (Event == ceIndexPicked) {
         if (s.Pick1 < 1 || s.Pick1 > m.Columns.Count()) return crNothing;
-        if (SwitchColumnHeadLock(s.Pick1) != 0) {
+        const int r = Op == cOpColm_WinLose ? SwitchColumnHeadLock(s.Pick1)
+                                            : ChangeColumnEndPriority(Op == cOpColmEpriorChg ? +1 : -1, s.Pick1);
+        if (r == 1) {
             MessageDlg(kJoinRefused, mtError, {mbOK});
+            return crNothing;
+        }
+        if (r == 2) {
+            const std::string text = std::string(Op == cOpColmEpriorChg ? "柱頭" : "柱脚") + "ロックの材は変更できません";
+            MessageDlg(text, mtError, {mbOK});
             return crNothing;
         }
         return crModelChanged;
@@ -289,7 +386,8 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     if (Event < cePress || Event > ceRelease) return crNothing;
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
     if (pt.Code != 1) return crNothing;
-    const Integer i = FindNearest_Columns(pt.Raw, Floor, 0, Form.PickDistance(), 0);
+    const Integer i = Op == cOpColmEpriorChg ? ColumnUnderBeamAt(pt.Raw, Form.PickDistance())
+                                             : FindNearest_Columns(pt.Raw, Floor, 0, Form.PickDistance(), 0);
     if (i <= 0) return crNothing;
     s.Pick1 = i;
     Form.PostCommandEvent(ceIndexPicked);

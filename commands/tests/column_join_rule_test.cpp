@@ -51,9 +51,9 @@ protected:
         c.Z2 = Z2;
         H.Model->Columns[1] = c;
     }
-    uint8_t Switch() {
+    uint8_t Switch(TOpeType Op = cOpColm_WinLose) {
         const size_t from = H.Calls.size();
-        H.Start(cOpColm_WinLose);
+        H.Start(Op);
         H.Click({100, 100});
         uint8_t last = 0;
         for (uint8_t r : H.ResultsSince(from))
@@ -114,6 +114,63 @@ TEST_F(ColumnJoinRuleTest, StackedBeamsAreAllPassedThrough) {
     EXPECT_NEAR(+H.Model->Columns[1].Z2, 12000, 1e-6);
     EXPECT_EQ(H.Model->Beams.Count(), 4);
 }
+
+TEST_F(ColumnJoinRuleTest, FootPriorityCutsTheSillItStandsOnAndJoinsItAgain) {
+    TSillRec sill{};
+    sill.Width = sill.Depth = 10500;
+    sill.JointNo1 = sill.JointNo2 = -1;
+    sill.Line = {{-182000, 0}, {182000, 0}};
+    sill.Length = 364000;
+    AddSill(sill);
+    Beam({-182000, 0}, {182000, 0}, 10500);
+    SetHead(0, -10500);
+
+    EXPECT_EQ(Switch(cOpColmSpriorChg), 2);
+    EXPECT_NEAR(+H.Model->Columns[1].Z1, -10500, 1e-6);  // through to the sill's bottom
+    ASSERT_EQ(H.Model->Sills.Count(), 2);
+    EXPECT_EQ(H.Model->Beams.Count(), 1);  // the head is untouched
+
+    EXPECT_EQ(Switch(cOpColmSpriorChg), 2);
+    EXPECT_NEAR(+H.Model->Columns[1].Z1, 0, 1e-6);  // on the sill's top again
+    ASSERT_EQ(H.Model->Sills.Count(), 1);
+    const TSillRec s = H.Model->Sills[1];
+    EXPECT_NEAR(s.Line.P1.X, -182000, 1e-6);
+    EXPECT_NEAR(s.Line.P2.X, 182000, 1e-6);
+}
+
+TEST_F(ColumnJoinRuleTest, HeadPriorityPassesThroughTheBeamPicked) {
+    Beam({-182000, 0}, {182000, 0}, 10500);
+    SetHead(0, -10500);
+    EXPECT_EQ(Switch(cOpColmEpriorChg), 2);
+    EXPECT_NEAR(+H.Model->Columns[1].Z2, 0, 1e-6);
+    EXPECT_EQ(+H.Model->Columns[1].HeadFlag, 0);  // a priority change leaves the lock alone
+    EXPECT_EQ(H.Model->Beams.Count(), 2);
+}
+
+struct TLockedEnd {
+    TOpeType Op;
+    const char* Text;
+};
+
+class ColumnLockedEndTest : public ColumnJoinRuleTest, public ::testing::WithParamInterface<TLockedEnd> {};
+
+TEST_P(ColumnLockedEndTest, APriorityChangeOnALockedEndIsRefused) {
+    Beam({-182000, 0}, {182000, 0}, 10500);
+    SetHead(0, -10500);
+    TColmRec c = H.Model->Columns[1];
+    if (GetParam().Op == cOpColmEpriorChg) c.HeadFlag = 255;
+    else c.PostByte131 = 255;
+    H.Model->Columns[1] = c;
+    EXPECT_EQ(Switch(GetParam().Op), 0);
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), GetParam().Text);
+    EXPECT_EQ(H.Model->Beams.Count(), 1);
+    EXPECT_NEAR(+H.Model->Columns[1].Z2, -10500, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ColumnLockedEndTest,
+                         ::testing::Values(TLockedEnd{cOpColmSpriorChg, "柱脚ロックの材は変更できません"},
+                                           TLockedEnd{cOpColmEpriorChg, "柱頭ロックの材は変更できません"}));
 
 struct TRefusal {
     const char* What;
