@@ -13,6 +13,8 @@
 #include "model/access/element_lists.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/edits/marked_deletes.h"
+#include "model/edits/member_deletion.h"
 #include "model/edits/member_divide.h"
 #include "model/edits/member_edit_helpers.h"
 #include "model/edits/member_join.h"
@@ -22,6 +24,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/joint_store.h"
+#include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
 
@@ -78,7 +81,7 @@ double FarFace(const TMember& M, int D) { return D > 0 ? M.Top : M.Bottom; }
 
 // Cuts the members the column end meets at the column faces, on through the
 // stack; answers the height beyond the last one.
-double CutMembersAtColumnEnd(int D, const TColmRec& C, const std::vector<TMember>& List, double H) {
+double CutMembersAtColumnEnd(int D, const TColmRec& C, const std::vector<TMember>& List, double H, bool Cut = true) {
     double reached = H;
     for (const TMember& m : List) {
         if (!EqualEps(NearFace(m, D), H, kEps)) continue;
@@ -90,8 +93,8 @@ double CutMembersAtColumnEnd(int D, const TColmRec& C, const std::vector<TMember
         const double h = (std::fabs(r) < 0.1 || std::fabs(r - 1800) < 0.1) ? C.Width / 2 : C.Depth / 2;
         const bool nearEnd = a.S < h || a.S > a.Length - h;
         const TPoint2D from = At(m, a, a.S - h), to = At(m, a, a.S + h);
-        DivideMemberAtById(m.Id, from, to, to, nearEnd ? 2 * h : 1000, false);
-        const double beyond = CutMembersAtColumnEnd(D, C, List, H + D * m.Depth);
+        if (Cut) DivideMemberAtById(m.Id, from, to, to, nearEnd ? 2 * h : 1000, false);
+        const double beyond = CutMembersAtColumnEnd(D, C, List, H + D * m.Depth, Cut);
         if (D > 0 ? GreaterEps(beyond, reached, kEps) : LessEps(beyond, reached, kEps)) reached = beyond;
     }
     return reached;
@@ -261,8 +264,13 @@ void ClearColumnEndJoint(TColmRec& C, int D) {
     Integer j = D > 0 ? C.JointNo2 : C.JointNo1;
     Cardinal f = D > 0 ? C.EndFlags2 : C.EndFlags1;
     ClearColumnEndJoint(j, f);
-    (D > 0 ? C.JointNo2 : C.JointNo1) = j;
-    (D > 0 ? C.EndFlags2 : C.EndFlags1) = f;
+    if (D > 0) {
+        C.JointNo2 = j;
+        C.EndFlags2 = f;
+    } else {
+        C.JointNo1 = j;
+        C.EndFlags1 = f;
+    }
 }
 
 void StoreEndHeight(int32_t Index, int D, double H) {
@@ -289,6 +297,121 @@ int SwitchColumnHeadLock(int32_t Index) {
     c.HeadFlag = c.HeadFlag == 0 ? kLocked : 0;
     m.Columns[Index] = c;
     StoreEndHeight(Index, +1, h);
+    return 0;
+}
+
+// The storey whose level is at or below the height, and the height above it.
+struct TStoreyHeight {
+    Byte Storey = 1;
+    double Above = 0;
+};
+
+TStoreyHeight StoreyOfHeight(double H) {
+    const BuildingModel& m = Model();
+    Byte Storey = 1;
+    for (int i = 1; i <= 6; ++i) {
+        const double next = i < 6 ? m.LevelHeight(i + 1) : 1e300;
+        if (!LessEps(H, m.LevelHeight(i), kEps) && LessEps(H, next, kEps)) {
+            Storey = static_cast<Byte>(i);
+            break;
+        }
+        if (i == 6) Storey = 6;
+    }
+    return {Storey, H - m.LevelHeight(Storey)};
+}
+
+// The storey column standing on the column's head at the height, 0 when none.
+int32_t FindUpperColumn(int32_t Index, double H) {
+    const BuildingModel& m = Model();
+    const TColmRec c = m.Columns[Index];
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        if (i == Index) continue;
+        const TColmRec u = m.Columns[i];
+        if (u.ColmType != 1 || !EqualEps(FootLevel(u), H, kEps)) continue;
+        if (!EqualEps(u.Width, c.Width, kEps) || !EqualEps(u.Depth, c.Depth, kEps)) continue;
+        if (std::hypot(u.Pos.X - c.Pos.X, u.Pos.Y - c.Pos.Y) < 100) return i;
+    }
+    return 0;
+}
+
+// 0 done, 1 no column above, 2 no storey level to divide at.
+int DivideOrComposeColumn(int32_t Index) {
+    BuildingModel& m = Model();
+    const TColmRec c = m.Columns[Index];
+    if (c.ColmType == 1) {
+        double h = HeadLevel(c);
+        if (c.HeadFlag == 0) {
+            const double above = CutMembersAtColumnEnd(+1, c, EndMembers(+1), h, false);
+            if (!EqualEps(above, h, kEps) && FindUpperColumn(Index, above) > 0)
+                h = CutMembersAtColumnEnd(+1, c, EndMembers(+1), h, true);
+        }
+        const int32_t upper = FindUpperColumn(Index, h);
+        if (upper == 0) return 1;
+        TColmRec u = m.Columns[upper];
+        TColmRec l = m.Columns[Index];
+        u.ColmType = 0;
+        u.Length = 0;
+        u.PostByte131 = l.PostByte131;
+        u.Flags = (u.Flags & ~Cardinal{0x10}) | (l.Flags & 0x10);
+        u.FloorLo = l.FloorLo;
+        u.Z1 = l.Z1;
+        u.Z1b = l.Z1b;
+        const Integer joint = u.JointNo1;
+        const Cardinal flags = u.EndFlags1;
+        u.JointNo1 = l.JointNo1;
+        u.EndFlags1 = l.EndFlags1;
+        l.JointNo1 = joint;
+        l.EndFlags1 = flags;
+        m.Columns[upper] = u;
+        m.Columns[Index] = l;
+        DeleteColumnWithRefs(m.Columns.Count(), Index, true, true, true);
+        DeleteMarked_HoldDowns();
+        return 0;
+    }
+    const double foot = FootLevel(c), head = HeadLevel(c);
+    std::vector<double> splits{foot};
+    for (int i = 1; i <= 6; ++i) {
+        const double level = m.LevelHeight(i);
+        if (LessEps(splits.back(), level, kEps) && LessEps(level, head, kEps)) splits.push_back(level);
+    }
+    if (splits.size() < 2) return 2;
+    TColmRec top = c;
+    top.ColmType = 1;
+    const TStoreyHeight t = StoreyOfHeight(splits.back());
+    top.FloorLo = t.Storey;
+    top.Z1 = t.Above;
+    top.Z1b = top.Z1;
+    int32_t first = 0;
+    for (size_t k = 0; k + 1 < splits.size(); ++k) {
+        TColmRec piece = c;
+        piece.ColmType = 1;
+        const TStoreyHeight lo = StoreyOfHeight(splits[k]), hi = StoreyOfHeight(splits[k + 1]);
+        piece.FloorLo = lo.Storey;
+        piece.Z1 = lo.Above;
+        piece.FloorHi = hi.Storey;
+        piece.Z2 = hi.Above;
+        const int32_t added = AddColm(piece, false);
+        TColmRec r = m.Columns[added];
+        r.Flags = c.Flags & ~Cardinal{0x10};
+        r.Name = c.Name;
+        r.Z1b = r.Z1;
+        r.Z2b = r.Z2;
+        r.HeadFlag = 0;
+        r.PostByte131 = k == 0 ? c.PostByte131 : 0;
+        if (k == 0) {
+            r.JointNo1 = c.JointNo1;
+            r.EndFlags1 = c.EndFlags1;
+            r.Flags = r.Flags | (c.Flags & 0x10);
+            first = added;
+        }
+        m.Columns[added] = r;
+    }
+    if (first > 0) {
+        top.JointNo1 = -1;
+        top.Flags = top.Flags & ~Cardinal{0x10};
+        top.PostByte131 = 0;
+    }
+    m.Columns[Index] = top;
     return 0;
 }
 
@@ -360,7 +483,8 @@ int32_t ColumnUnderBeamAt(const TPoint2D& P, double Dist) {
 
 uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                            uint8_t Floor, TInpVar& InpVar, uint8_t&) {
-    if (Op != cOpColm_WinLose && Op != cOpColmSpriorChg && Op != cOpColmEpriorChg) return crNothing;
+    if (Op != cOpColm_WinLose && Op != cOpColm_DivComp && Op != cOpColmSpriorChg && Op != cOpColmEpriorChg)
+        return crNothing;
     TStepFields s(InpVar);
     BuildingModel& m = Model();
     if (Event == ceCandidatePicked) {
@@ -370,6 +494,13 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     }
     if (Event == ceIndexPicked) {
         if (s.Pick1 < 1 || s.Pick1 > m.Columns.Count()) return crNothing;
+        if (Op == cOpColm_DivComp) {
+            const bool compose = m.Columns[s.Pick1].ColmType == 1;
+            const int r = DivideOrComposeColumn(s.Pick1);
+            if (r == 0) return crModelChanged;
+            MessageDlg(compose ? "上柱が無い為結合できません" : "階高で分割できません", mtError, {mbOK});
+            return crNothing;
+        }
         const int r = Op == cOpColm_WinLose ? SwitchColumnHeadLock(s.Pick1)
                                             : ChangeColumnEndPriority(Op == cOpColmEpriorChg ? +1 : -1, s.Pick1);
         if (r == 1) {
@@ -386,8 +517,13 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     if (Event < cePress || Event > ceRelease) return crNothing;
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
     if (pt.Code != 1) return crNothing;
+    TByteSet storeyTypes;
+    storeyTypes.set(0);
+    storeyTypes.set(1);
     const Integer i = Op == cOpColmEpriorChg ? ColumnUnderBeamAt(pt.Raw, Form.PickDistance())
-                                             : FindNearest_Columns(pt.Raw, Floor, 0, Form.PickDistance(), 0);
+                      : Op == cOpColm_DivComp
+                          ? FindNearest_ColumnsOfKinds(storeyTypes, pt.Raw, Floor, Form.PickDistance(), 0, 0)
+                          : FindNearest_Columns(pt.Raw, Floor, 0, Form.PickDistance(), 0);
     if (i <= 0) return crNothing;
     s.Pick1 = i;
     Form.PostCommandEvent(ceIndexPicked);

@@ -147,6 +147,96 @@ TEST_F(ColumnJoinRuleTest, HeadPriorityPassesThroughTheBeamPicked) {
     EXPECT_EQ(H.Model->Beams.Count(), 2);
 }
 
+// A through column of storeys 1 to 3 (levels 0, 2730, 5460 mm, head at
+// 8190 mm) with a foot joint.
+class ColumnDivideTest : public ColumnJoinRuleTest {
+protected:
+    ColumnDivideTest() {
+        H.Model->LevelHeights = {0, 0, 273000, 546000, 819000, 819000, 819000};
+        TColmRec c = H.Model->Columns[1];
+        c.ColmType = 0;
+        c.FloorHi = 4;
+        c.Z2 = 0;
+        c.JointNo1 = 77;
+        c.Flags = c.Flags | 0x10;
+        c.Name = "C7";
+        H.Model->Columns[1] = c;
+    }
+    const TColmRec* Piece(double Foot) {
+        for (int32_t i = 1; i <= H.Model->Columns.Count(); ++i) {
+            Pieces[i] = H.Model->Columns[i];
+            const TColmRec& c = Pieces[i];
+            if (std::fabs(H.Model->LevelHeights[c.FloorLo] + c.Z1 - Foot) < 1e-6) return &Pieces[i];
+        }
+        return nullptr;
+    }
+    TColmRec Pieces[8];
+};
+
+TEST_F(ColumnDivideTest, AThroughColumnDividesIntoThreeStoreyColumnsAndTheBottomKeepsTheFootJoint) {
+    EXPECT_EQ(Switch(cOpColm_DivComp), 2);
+    ASSERT_EQ(H.Model->Columns.Count(), 3);
+    struct TCase {
+        double Foot;
+        int Lo, Hi;
+        double Z1, Z2;
+        int Joint;
+    };
+    for (const TCase& k : {TCase{0, 1, 2, 0, 0, 77}, TCase{273000, 2, 3, 0, 0, -1}, TCase{546000, 3, 4, 0, 0, -1}}) {
+        const TColmRec* c = Piece(k.Foot);
+        ASSERT_NE(c, nullptr) << k.Foot;
+        EXPECT_EQ(+c->ColmType, 1);
+        EXPECT_EQ(+c->FloorLo, k.Lo);
+        EXPECT_EQ(+c->FloorHi, k.Hi);
+        EXPECT_NEAR(+c->Z1, k.Z1, 1e-6);
+        EXPECT_NEAR(+c->Z2, k.Z2, 1e-6);
+        EXPECT_EQ(+c->JointNo1, k.Joint);
+        EXPECT_EQ((c->Flags & 0x10) != 0, k.Joint == 77) << k.Foot;
+        EXPECT_DOUBLE_EQ(+c->Width, 10500);
+    }
+}
+
+TEST_F(ColumnDivideTest, TheBottomStoreyColumnComposesWithTheOneOnIt) {
+    ASSERT_EQ(Switch(cOpColm_DivComp), 2);
+    ASSERT_EQ(H.Model->Columns.Count(), 3);
+    TColmRec hidden = H.Model->Columns[1];  // the top piece, out of the pick
+    hidden.Flags = hidden.Flags & ~kFlagDisplayed;
+    H.Model->Columns[1] = hidden;
+    EXPECT_EQ(Switch(cOpColm_DivComp), 2);
+    ASSERT_EQ(H.Model->Columns.Count(), 2);
+    const TColmRec* c = Piece(0);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(+c->ColmType, 0);
+    EXPECT_EQ(+c->FloorLo, 1);
+    EXPECT_EQ(+c->FloorHi, 3);
+    EXPECT_EQ(+c->JointNo1, 77);
+}
+
+TEST_F(ColumnDivideTest, NothingToDivideOrComposeIsSaid) {
+    TColmRec c = H.Model->Columns[1];
+    c.FloorHi = 2;  // one storey only
+    H.Model->Columns[1] = c;
+    EXPECT_EQ(Switch(cOpColm_DivComp), 0);
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), "階高で分割できません");
+    c.ColmType = 1;
+    H.Model->Columns[1] = c;
+    EXPECT_EQ(Switch(cOpColm_DivComp), 0);
+    EXPECT_EQ(H.Messages().back(), "上柱が無い為結合できません");
+    // One standing 1 mm off is not the column above.
+    TColmRec u = c;
+    u.FloorLo = 2;
+    u.FloorHi = 3;
+    u.Pos = {100, 0};
+    const int32_t i = AddColm(u, false);
+    TColmRec r = H.Model->Columns[i];
+    r.Flags = kFlagDisplayed;
+    H.Model->Columns[i] = r;
+    EXPECT_EQ(Switch(cOpColm_DivComp), 0);
+    EXPECT_EQ(H.Messages().back(), "上柱が無い為結合できません");
+    EXPECT_EQ(H.Model->Columns.Count(), 2);
+}
+
 struct TLockedEnd {
     TOpeType Op;
     const char* Text;
