@@ -262,6 +262,34 @@ INSTANTIATE_TEST_SUITE_P(Ends, ColumnLockedEndTest,
                          ::testing::Values(TLockedEnd{cOpColmSpriorChg, "柱脚ロックの材は変更できません"},
                                            TLockedEnd{cOpColmEpriorChg, "柱頭ロックの材は変更できません"}));
 
+TEST_F(ColumnJoinRuleTest, OfFourBeamsTheDeeperPairIsJoinedAndTheOthersEndAtItsFaces) {
+    for (const TPoint2D& far : {TPoint2D{-182000, 0}, TPoint2D{182000, 0}}) {
+        const int32_t x = Beam(far, {far.X < 0 ? -5250.0 : 5250.0, 0}, 12000);
+        TBeamRec b = H.Model->Beams[x];
+        b.Width = 9000;
+        H.Model->Beams[x] = b;
+    }
+    Beam({0, -182000}, {0, -5250}, 10500);
+    Beam({0, 182000}, {0, 5250}, 10500);
+    SetHead(255, 0);
+
+    EXPECT_EQ(Switch(), 2);
+    EXPECT_NEAR(+H.Model->Columns[1].Z2, -12000, 1e-6);
+    EXPECT_EQ(+H.Model->Columns[1].HeadFlag, 0);
+    ASSERT_EQ(H.Model->Beams.Count(), 3);
+    int joined = 0;
+    for (int32_t i = 1; i <= H.Model->Beams.Count(); ++i) {
+        const TBeamRec b = H.Model->Beams[i];
+        if (b.Depth == 12000) {
+            ++joined;
+            EXPECT_NEAR(std::fabs(b.Line.P2.X - b.Line.P1.X), 364000, 1e-6);
+        } else {
+            EXPECT_NEAR(std::fabs(b.Line.P2.Y), 4500, 1e-6);  // half the 90 mm beam from the centre
+        }
+    }
+    EXPECT_EQ(joined, 1);
+}
+
 struct TRefusal {
     const char* What;
     double Depth, Width, OffsetY;
