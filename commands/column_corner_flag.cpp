@@ -89,4 +89,5 @@ void InstallColumnEditCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_GassyouBolt", Cmd_GassyouBolt);
     Table.Install("Cmd_ColumnMove", Cmd_ColumnMove);
     Table.Install("Cmd_ReinforcementColumnInput", Cmd_ReinforcementColumnInput);
+    Table.Install("Cmd_ColumnJoinRule", Cmd_ColumnJoinRule);
 }

@@ -41,3 +41,8 @@ int ReinforcementFace(double Angle10);
 // again at the target with its identifier and name.
 uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                        uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
+// Column heads: a column made to pass through the members resting on it and
+// locked, or the members joined over it again and the lock released.
+uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                           uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);

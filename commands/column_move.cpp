@@ -23,6 +23,8 @@
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
@@ -39,7 +41,11 @@ struct TMoveStep {
     int32_t& Side() { return S.Side; }
     TPoint2D& Base() { return S.BasePoint; }
     TPoint2D& Current() { return S.Pt1; }
-    double Angle() { return Model().Columns[Column()].Angle; }
+    bool Grid = false;  // temporary grid points: directions unrotated
+    double Angle() {
+        const auto& t = Model().Columns;
+        return Grid || Column() < 1 || Column() > t.Count() ? 0.0 : static_cast<double>(t[Column()].Angle);
+    }
 };
 
 using TRing = std::array<TPoint2D, 5>;
@@ -145,6 +151,39 @@ void EraseBand(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U
     U.S.BandShown = 0;
 }
 
+// Temporary grid points at the distance from the base point, on every storey
+// ticked on the page, except where one of that storey already stands.
+uint8_t AddTempGridPoints(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor, TMoveStep& U) {
+    if (U.Side() < 0) return crNothing;
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) return crNothing;
+    const int storeys = gBuildInfo.FloorCount > 0 ? gBuildInfo.FloorCount : 2;
+    TTempOffsetValues v;
+    v.Storeys.assign(static_cast<size_t>(storeys + 1), false);
+    if (Floor >= 1 && Floor <= storeys + 1) v.Storeys[Floor - 1u] = true;
+    if (!panel->ReadTmpOfs(PanelCallAtCursor(Form, "仮グリッド追加"), v)) return crNothing;
+    EraseBand(Form, Box, cOpGrid_Add, U);
+    const TPoint2D move = SectorMoveVector(static_cast<uint8_t>(U.Side()), v.Distance, 0);
+    const TPoint2D target{U.Base().X + move.X, U.Base().Y + move.Y};
+    BuildingModel& m = Model();
+    for (size_t k = 0; k < v.Storeys.size() && k < 6; ++k) {
+        if (!v.Storeys[k]) continue;
+        const Byte storey = static_cast<Byte>(k + 1);
+        bool taken = false;
+        for (int32_t i = 1; i <= m.TempGrids.Count() && !taken; ++i) {
+            const TTempGridRec t = m.TempGrids[i];
+            taken = t.Attr9 == storey && Pt_Dist(t.Pos.X, t.Pos.Y, target.X, target.Y) < 100;
+        }
+        if (taken) continue;
+        TTempGridRec r{};
+        r.Attr9 = storey;
+        r.Pos = target;
+        AddTempGrid(r);
+    }
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) {
     BuildingModel& m = Model();
     if (U.Column() < 1 || U.Column() > m.Columns.Count()) return crNothing;
@@ -213,8 +252,9 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
 
 uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op, uint8_t Floor,
                        TInpVar& InpVar, uint8_t&) {
-    if (Op != cOpColm_Move && Op != cOpColm_MoveM) return crNothing;
+    if (Op != cOpColm_Move && Op != cOpColm_MoveM && Op != cOpGrid_Add) return crNothing;
     TMoveStep u(InpVar);
+    u.Grid = Op == cOpGrid_Add;
     BuildingModel& m = Model();
     switch (Event) {
         case ceRestart: u.S.BandShown = DrawMoveBand(Form, Box, Op, u); return crNothing;
@@ -223,6 +263,14 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
+            if (Op == cOpGrid_Add) {
+                if (u.Step() != 0) return crNothing;
+                u.Base() = u.Current();
+                u.Column() = 1;
+                u.Step() = 1;
+                u.Side() = -1;
+                return crRedraw;
+            }
             if (u.Step() != 0 || u.Column() < 1 || u.Column() > m.Columns.Count()) return crNothing;
             const TColmRec c = m.Columns[u.Column()];
             u.Base() = c.Pos;
@@ -234,7 +282,7 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
         }
         case ceEnd:
             EraseBand(Form, Box, Op, u);
-            if (u.Step() == 1) Select(u.Column(), false);
+            if (u.Step() == 1 && Op != cOpGrid_Add) Select(u.Column(), false);
             return crNothing;
         default: break;
     }
@@ -257,6 +305,12 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
         u.S.BandShown = DrawMoveBand(Form, Box, Op, u);
         return crNothing;
     }
+    if (Op == cOpGrid_Add && u.Step() == 0) {
+        if (code == 0 || code == 1) u.Current() = pt.Snapped;
+        if (code == 1) Form.PostCommandEvent(ceIndexPicked);
+        return crNothing;
+    }
+    if (Op == cOpGrid_Add && code == 1 && u.Step() == 1) return AddTempGridPoints(Form, Box, Floor, u);
     if (code == 1 && u.Step() == 0) {
         const Integer i = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 0);
         if (i <= 0) return crNothing;
@@ -267,7 +321,7 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     if (code == 1 && u.Step() == 1) return Move(Form, Box, Op, u);
     if (code == 3 && u.Step() == 1) {
         EraseBand(Form, Box, Op, u);
-        Select(u.Column(), false);
+        if (Op != cOpGrid_Add) Select(u.Column(), false);
         u.Step() = 0;
         return crRedraw;
     }

@@ -126,3 +126,37 @@ TEST_F(ColumnMoveTest, AMoveOntoAnotherColumnIsRefusedAndLeavesTheColumnAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+// Temporary grid points 910 mm east of a picked point on the ticked storeys,
+// none where one already stands.
+TEST(TempGridAddTest, PointsGoOnTheTickedStoreysAtTheDistance) {
+    TCommandHarness H;
+    H.Core.SetGridDivision(0);
+    TTempGridRec there{};
+    there.Attr9 = 2;
+    there.Pos = {91050, 0};  // within 1 mm of the target on storey 2
+    AddTempGrid(there);
+    TTempOffsetValues v;
+    v.Distance = 91000;
+    v.Storeys = {true, true, false};
+    H.Panel.Queue(v);
+    H.Start(cOpGrid_Add);
+    const size_t from = H.Calls.size();
+    H.Click({0, 0});
+    H.Move({40000, 0});
+    H.Click({40000, 0});
+    uint8_t last = 0;
+    for (uint8_t r : H.ResultsSince(from))
+        if (r != 0) last = r;
+    EXPECT_EQ(last, 2);
+    ASSERT_EQ(H.Model->TempGrids.Count(), 2);
+    const TTempGridRec added = H.Model->TempGrids[2];
+    EXPECT_EQ(+added.Attr9, 1);
+    EXPECT_NEAR(added.Pos.X, 91000, 1e-6);
+    EXPECT_NEAR(added.Pos.Y, 0, 1e-6);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "仮グリッド追加");
+}
+
+}  // namespace
