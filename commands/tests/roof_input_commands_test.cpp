@@ -991,6 +991,48 @@ bool OnSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
     return std::fabs(cross) / len < 1 && t > -1e-6 && t < 1 + 1e-6;
 }
 
+TEST_F(RoofInput, AutomaticKoroRunsAlongTheRidgeOnlyWhenItsDirectionIsOn) {
+    HipRoof();
+    BuildingModel& m = Model();
+    bool confirmed = true;
+    // No ridge yet: no page.
+    EXPECT_FALSE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(CallsOf("ReadKoroAut").size(), 0u);
+    TRidgeInputValues ridge;
+    ridge.Section = Section(10500, 10500);
+    roof.Queue(ridge);
+    ASSERT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 17, 1, confirmed));
+    const int32_t before = m.Rosu.Count();
+
+    // The ridge runs along X: only the horizontal settings count.
+    TKoroAutValues koro;
+    koro.Section = Section(9000, 9000);
+    koro.Vertical = 1;
+    roof.Queue(koro);
+    EXPECT_FALSE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(CallsOf("ReadKoroAut").back().Call.Caption, "転止の入力");
+    EXPECT_EQ(m.Rosu.Count(), before);
+    roof.QueueCancel();
+    EXPECT_FALSE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    EXPECT_FALSE(confirmed);
+
+    koro.Vertical = 0;
+    koro.Horizontal = 1;
+    koro.HorizontalLength = 500;
+    roof.Queue(koro);
+    EXPECT_TRUE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    ASSERT_GT(m.Rosu.Count(), before);
+    const TPoint2D r1{300000, 300000}, r2{700000, 300000};
+    for (int32_t i = before + 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec k = m.Rosu[i];
+        const TPoint2D a = k.P1, b = k.P2;
+        EXPECT_EQ(int(k.Kind), 26);
+        EXPECT_TRUE(OnSegment(a, r1, r2) && OnSegment(b, r1, r2));
+    }
+}
+
 }  // namespace
 
 TEST_F(RoofInput, AutoFramingShowsCandidatesAndPlacesARidgeAndAHipOnEachHipLine) {
