@@ -941,6 +941,63 @@ TEST_F(RoofInput, DeletingOneFaceKeepsTheBodyWithTheUnionOfTheRest) {
     EXPECT_EQ(m.Keta.Count(), 4);  // the eave lines stay
 }
 
+namespace {
+
+int32_t PanelAt(Byte Kind, Word FaceNo, double X1, double Y1, double X2, double Y2) {
+    TRoplRec r{};
+    r.Kind = Kind;
+    r.Floor = 1;
+    r.FaceNo = FaceNo;
+    r.PointCount = 4;
+    const TPoint2D ring[] = {{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}, {X1, Y1}};
+    for (size_t k = 0; k < 5; ++k) r.Outline.set(k, ring[k]);
+    r.Flags = kFlagDisplayed;
+    return Model().Ropl.Append(r);
+}
+
+bool HasPanel(double X, double Y) {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TPoint2D p = m.Ropl[i].Outline[0];
+        if (std::fabs(p.X - X) < 1 && std::fabs(p.Y - Y) < 1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(RoofInput, DeletingASheathingAreaTakesOnlyTheSheetsWhollyInsideIt) {
+    HipRoof();
+    BuildingModel& m = Model();
+    PanelAt(61, 1, 100000, 50000, 400000, 250000);  // the area
+    PanelAt(48, 1, 150000, 60000, 250000, 150000);  // inside
+    PanelAt(48, 1, 350000, 60000, 450000, 150000);  // across its edge
+    PanelAt(48, 2, 160000, 160000, 240000, 240000); // inside, another face
+    h.Start(cOpRoplA_Del, 61);
+    h.Click({120000, 240000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Ropl.Count(), 2);
+    EXPECT_FALSE(HasPanel(100000, 50000));
+    EXPECT_FALSE(HasPanel(150000, 60000));
+    EXPECT_TRUE(HasPanel(350000, 60000));
+    EXPECT_TRUE(HasPanel(160000, 160000));
+
+    // Single sheets: a band touching one edge takes the sheet, a second
+    // click on a picked sheet gives it back.
+    h.Start(cOpRopl_Del1, 48);
+    h.Drag({440000, 100000}, {500000, 120000});
+    h.Click({200000, 200000});
+    h.Click({200000, 200000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Ropl.Count(), 1);
+    EXPECT_TRUE(HasPanel(160000, 160000));
+    h.Start(cOpRopl_Del1, 48);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+}
+
 TEST_F(RoofInput, RoofDeleteConfirmWithNothingMarkedChangesNothing) {
     HipRoof();
     const BuildingModel& m = Model();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/input_state.h"
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "drawing/draw_params.h"
 #include "drawing/roof_drawing.h"
+#include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/edits/marked_deletion.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-enum class TTarget { None, Eave, Face, Strut, Member, Rafter, Board };
+enum class TTarget { None, Eave, Face, Strut, Member, Rafter, Board, PanelFace, Panel, PanelArea };
 
 TTarget TargetOf(TOpeType Op) {
     switch (Op) {
@@ -41,6 +43,9 @@ TTarget TargetOf(TOpeType Op) {
         case cOpTaru_Del: return TTarget::Rafter;
         case cOpNose_Del:
         case cOpGabl_Del: return TTarget::Board;
+        case cOpRopl_Del: return TTarget::PanelFace;
+        case cOpRopl_Del1: return TTarget::Panel;
+        case cOpRoplA_Del: return TTarget::PanelArea;
         default: return TTarget::None;
     }
 }
@@ -77,6 +82,53 @@ void ToggleFace(TEditorServices& F, TQPaintBox* Box, Integer Face) {
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].FaceNo == no) m.RoofFaces[i].Mark = Flip(m.RoofFaces[i].Mark);
     RedrawRoofFace(F, Box, Face);
+}
+
+constexpr Byte kKindSheathing = 48;
+
+void SetPanelMark(TEditorServices& F, TQPaintBox* Box, Integer I, Byte Mark) {
+    Model().Ropl[I].Mark = Mark;
+    Redraw(F, Box, I, DrawPlan_RoofPanel);
+}
+
+// The panels of the command's kind laid on the faces numbered like face Face.
+template <class TEach>
+void ForPanelsOfFace(Integer Face, Byte Kind, TEach Each) {
+    BuildingModel& m = Model();
+    const TRoofFaceRec f = m.RoofFaces[Face];
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TRoplRec r = m.Ropl[i];
+        if (r.Kind == Kind && r.Floor == f.Floor && r.FaceNo == f.FaceNo) Each(i);
+    }
+}
+
+bool RoplInside(const TRoplRec& Inner, const TRoplRec& Outer) {
+    const int n = std::clamp<int>(+Outer.PointCount, 0, 21);
+    const int k = std::clamp<int>(+Inner.PointCount, 0, 21);
+    if (n < 3 || k < 1) return false;
+    // Closed ring: the test reads one point past the last edge.
+    std::vector<TPoint2D> ring(static_cast<size_t>(n + 1));
+    for (int j = 0; j < n; ++j) ring[size_t(j)] = Outer.Outline[size_t(j)];
+    ring[size_t(n)] = ring[0];
+    for (int j = 0; j < k; ++j) {
+        const TPoint2D p = Inner.Outline[size_t(j)];
+        if (PointInPolygon2D(ring.data(), n, p.X, p.Y) == 0) return false;
+    }
+    return true;
+}
+
+// Sheets lying wholly inside a marked sheathing area of their face go with it.
+void MarkSheetsInsideMarkedAreas(Byte AreaKind) {
+    BuildingModel& m = Model();
+    for (int32_t a = 1; a <= m.Ropl.Count(); ++a) {
+        const TRoplRec area = m.Ropl[a];
+        if (area.Mark != 1 || area.Kind != AreaKind) continue;
+        for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+            const TRoplRec r = m.Ropl[i];
+            if (r.Mark != 0 || r.Kind != kKindSheathing || r.FaceNo != area.FaceNo) continue;
+            if (RoplInside(r, area)) m.Ropl[i].Mark = 1;
+        }
+    }
 }
 
 void PickAt(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor, const TPoint2D& P) {
@@ -120,6 +172,18 @@ void PickAt(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor, const
             if (i < 1 || i > m.RoofBoards.Count()) break;
             m.RoofBoards[i].Mark = Flip(m.RoofBoards[i].Mark);
             Redraw(F, Box, i, DrawPlan_RoofBoard);
+            break;
+        }
+        case TTarget::PanelFace: {
+            const Integer i = FindRoofFaceContaining(P, Floor, RoofMemberCategory(kKindSheathing), dist);
+            if (i < 1 || i > m.RoofFaces.Count()) break;
+            ForPanelsOfFace(i, kind, [&](int32_t j) { SetPanelMark(F, Box, j, Flip(m.Ropl[j].Mark)); });
+            break;
+        }
+        case TTarget::Panel:
+        case TTarget::PanelArea: {
+            const Integer i = FindRoplAt(kind, P, Floor, 0, dist);
+            if (i >= 1 && i <= m.Ropl.Count()) SetPanelMark(F, Box, i, Flip(m.Ropl[i].Mark));
             break;
         }
         case TTarget::None: break;
@@ -196,6 +260,29 @@ void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
                 if (r.Mark != 0 || r.Kind != kind || r.Floor != Floor || !b.Inside(r.P1) || !b.Inside(r.P2)) continue;
                 m.RoofBoards[i].Mark = 1;
                 Redraw(F, Box, i, DrawPlan_RoofBoard);
+            }
+            break;
+        case TTarget::PanelFace:
+            for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+                const TRoofFaceRec f = m.RoofFaces[i];
+                if (f.Floor != Floor || f.Layer != RoofMemberCategory(kKindSheathing)) continue;
+                const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
+                bool inside = n > 0;
+                for (int32_t k = 0; k < n && inside; ++k) inside = b.Inside(f.Outline[size_t(k)]);
+                if (inside) ForPanelsOfFace(i, kind, [&](int32_t j) { SetPanelMark(F, Box, j, 1); });
+            }
+            break;
+        case TTarget::Panel:
+        case TTarget::PanelArea:
+            for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+                const TRoplRec r = m.Ropl[i];
+                if (r.Mark != 0 || r.Kind != kind || r.Floor != Floor) continue;
+                const int32_t n = std::clamp<int32_t>(+r.PointCount, 0, 21);
+                bool hit = false;
+                for (int32_t k = 0; k < n && !hit; ++k)
+                    hit = Seg_CrossRect(r.Outline[size_t(k)], r.Outline[size_t((k + 1) % n)], b.C1, b.C2);
+                if (hit) m.Ropl[i].Mark = 1;
+                Redraw(F, Box, i, DrawPlan_RoofPanel);
             }
             break;
         case TTarget::None: break;
@@ -279,6 +366,9 @@ uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
             removed = PurgeMarkedRoofBoards();
             if (removed) SyncRoofBoardExt();
             break;
+        case TTarget::PanelArea: MarkSheetsInsideMarkedAreas(61); [[fallthrough]];
+        case TTarget::PanelFace:
+        case TTarget::Panel: removed = PurgeMarkedRopl(); break;
         case TTarget::None: break;
     }
     return removed ? crModelChanged : crNothing;
