@@ -998,6 +998,40 @@ TEST_F(RoofInput, DeletingASheathingAreaTakesOnlyTheSheetsWhollyInsideIt) {
     EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
 }
 
+TEST_F(RoofInput, ProcessingAreasOfTheCommandsKindAreToggledAndDeleted) {
+    HipRoof();
+    BuildingModel& m = Model();
+    const auto add = [&](Byte Kind, double X1, double X2) {
+        TKerabaAreaRec a{};
+        a.OwnKind = Kind;
+        a.Floor = 1;
+        a.PointCount = 4;
+        const TPoint3D ring[] = {{X1, 0, 0}, {X2, 0, 0}, {X2, 100000, 0}, {X1, 100000, 0}, {X1, 0, 0}};
+        for (size_t k = 0; k < 5; ++k) a.Points.set(k, ring[k]);
+        m.KerabaAreas.Append(a);
+    };
+    add(112, 0, 200000);
+    add(112, 300000, 500000);
+    add(114, 600000, 800000);  // a joist area: not this command's
+    h.Start(cOpGnVr_Del, 112);
+    h.Click({100000, 50000});
+    h.Click({400000, 50000});
+    h.Click({400000, 50000});  // picked twice: stays
+    h.Click({700000, 50000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(m.KerabaAreas.Count(), 2);
+    EXPECT_EQ(int(m.KerabaAreas[1].OwnKind), 112);
+    EXPECT_EQ(int(m.KerabaAreas[2].OwnKind), 114);
+    // A band holding the whole joist area takes it.
+    h.Start(cOpGnJs_Del, 114);
+    h.Drag({590000, -10000}, {810000, 110000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(m.KerabaAreas.Count(), 1);
+    EXPECT_EQ(int(m.KerabaAreas[1].OwnKind), 112);
+}
+
 TEST_F(RoofInput, RoofDeleteConfirmWithNothingMarkedChangesNothing) {
     HipRoof();
     const BuildingModel& m = Model();

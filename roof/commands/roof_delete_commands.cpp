@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "core/input_state.h"
+#include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "drawing/draw_params.h"
+#include "drawing/region_drawing.h"
 #include "drawing/roof_drawing.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
@@ -26,7 +28,7 @@
 
 namespace {
 
-enum class TTarget { None, Eave, Face, Strut, Member, Rafter, Board, PanelFace, Panel, PanelArea };
+enum class TTarget { None, Eave, Face, Strut, Member, Rafter, Board, PanelFace, Panel, PanelArea, Area };
 
 TTarget TargetOf(TOpeType Op) {
     switch (Op) {
@@ -46,6 +48,9 @@ TTarget TargetOf(TOpeType Op) {
         case cOpRopl_Del: return TTarget::PanelFace;
         case cOpRopl_Del1: return TTarget::Panel;
         case cOpRoplA_Del: return TTarget::PanelArea;
+        case cOpGnVr_Del:
+        case cOpGnJs_Del:
+        case cOpGnJsH_Del: return TTarget::Area;
         default: return TTarget::None;
     }
 }
@@ -131,6 +136,46 @@ void MarkSheetsInsideMarkedAreas(Byte AreaKind) {
     }
 }
 
+std::vector<TPoint2D> AreaRing(const TKerabaAreaRec& A) {
+    const int32_t n = std::clamp<int32_t>(+A.PointCount, 0, 50);
+    std::vector<TPoint2D> ring;
+    for (int32_t k = 0; k <= n; ++k) {
+        const TPoint3D p = A.Points[size_t(k)];
+        ring.push_back({p.X, p.Y});
+    }
+    if (!ring.empty() && !Pt_Near(ring.front(), ring.back())) ring.push_back(ring.front());
+    return ring;
+}
+
+// The area of the kind holding P; of nested ones the one whose edge is nearest.
+Integer FindAreaAt(Byte Kind, const TPoint2D& P, uint8_t Floor) {
+    const BuildingModel& m = Model();
+    Integer best = 0;
+    double bestDist = 0;
+    for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
+        const TKerabaAreaRec a = m.KerabaAreas[i];
+        if (a.OwnKind != Kind || a.Floor != Floor) continue;
+        const std::vector<TPoint2D> ring = AreaRing(a);
+        if (ring.size() < 4) continue;
+        const int32_t n = int32_t(ring.size()) - 1;
+        if (PointInPolygon2D(ring.data(), n, P.X, P.Y) == 0) continue;
+        double d = -1;
+        for (int32_t k = 0; k < n; ++k) {
+            const double e = Pt_SegDist(ring[size_t(k)].X, ring[size_t(k)].Y, ring[size_t(k + 1)].X,
+                                        ring[size_t(k + 1)].Y, P.X, P.Y);
+            if (d < 0 || e < d) d = e;
+        }
+        if (best == 0 || d < bestDist) best = i, bestDist = d;
+    }
+    return best;
+}
+
+void ToggleAreaMark(TEditorServices& F, TQPaintBox* Box, Integer I) {
+    BuildingModel& m = Model();
+    m.KerabaAreas[I].Flags = m.KerabaAreas[I].Flags ^ kFlagMarked;
+    Redraw(F, Box, I, DrawPlan_KerabaArea);
+}
+
 void PickAt(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor, const TPoint2D& P) {
     BuildingModel& m = Model();
     const Byte kind = F.OpElementKind();
@@ -184,6 +229,11 @@ void PickAt(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor, const
         case TTarget::PanelArea: {
             const Integer i = FindRoplAt(kind, P, Floor, 0, dist);
             if (i >= 1 && i <= m.Ropl.Count()) SetPanelMark(F, Box, i, Flip(m.Ropl[i].Mark));
+            break;
+        }
+        case TTarget::Area: {
+            const Integer i = FindAreaAt(kind, P, Floor);
+            if (i >= 1 && i <= m.KerabaAreas.Count()) ToggleAreaMark(F, Box, i);
             break;
         }
         case TTarget::None: break;
@@ -285,6 +335,16 @@ void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
                 Redraw(F, Box, i, DrawPlan_RoofPanel);
             }
             break;
+        case TTarget::Area:
+            for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
+                const TKerabaAreaRec a = m.KerabaAreas[i];
+                if ((a.Flags & kFlagMarked) != 0 || a.OwnKind != kind || a.Floor != Floor) continue;
+                const std::vector<TPoint2D> ring = AreaRing(a);
+                bool inside = !ring.empty();
+                for (const TPoint2D& p : ring) inside = inside && b.Inside(p);
+                if (inside) ToggleAreaMark(F, Box, i);
+            }
+            break;
         case TTarget::None: break;
     }
 }
@@ -369,6 +429,7 @@ uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
         case TTarget::PanelArea: MarkSheetsInsideMarkedAreas(61); [[fallthrough]];
         case TTarget::PanelFace:
         case TTarget::Panel: removed = PurgeMarkedRopl(); break;
+        case TTarget::Area: removed = DeleteMarked_KerabaRegions(); break;
         case TTarget::None: break;
     }
     return removed ? crModelChanged : crNothing;
