@@ -910,6 +910,24 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
             SwitchToFollowUp(Op, row->FollowUp);
             return true;
         }
+        case cOpKoro_Auto: {
+            TTF301Reader* roof = fCore.RoofPanel();
+            if (!roof) {
+                NotAvailable();
+                ToNone();
+                return true;
+            }
+            fCore.SetOperation(Op, row->Kind);
+            fCore.OperationStart(true);
+            bool confirmed = false;
+            const bool placed = AutoPlaceKoro(*roof, call, fCore.CurrentFloor(), confirmed);
+            if (placed) {
+                ModelChangedTail();
+                fCore.SetContinuousEnabled(true);
+            }
+            SwitchToFollowUp(Op, row->FollowUp);
+            return true;
+        }
         case cOpDamp_Auto:
             // The automatic damper placement is an empty routine.
             fCore.SetOperation(Op, row->Kind);

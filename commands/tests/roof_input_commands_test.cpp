@@ -941,6 +941,97 @@ TEST_F(RoofInput, DeletingOneFaceKeepsTheBodyWithTheUnionOfTheRest) {
     EXPECT_EQ(m.Keta.Count(), 4);  // the eave lines stay
 }
 
+namespace {
+
+int32_t PanelAt(Byte Kind, Word FaceNo, double X1, double Y1, double X2, double Y2) {
+    TRoplRec r{};
+    r.Kind = Kind;
+    r.Floor = 1;
+    r.FaceNo = FaceNo;
+    r.PointCount = 4;
+    const TPoint2D ring[] = {{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}, {X1, Y1}};
+    for (size_t k = 0; k < 5; ++k) r.Outline.set(k, ring[k]);
+    r.Flags = kFlagDisplayed;
+    return Model().Ropl.Append(r);
+}
+
+bool HasPanel(double X, double Y) {
+    const BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TPoint2D p = m.Ropl[i].Outline[0];
+        if (std::fabs(p.X - X) < 1 && std::fabs(p.Y - Y) < 1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(RoofInput, DeletingASheathingAreaTakesOnlyTheSheetsWhollyInsideIt) {
+    HipRoof();
+    BuildingModel& m = Model();
+    PanelAt(61, 1, 100000, 50000, 400000, 250000);  // the area
+    PanelAt(48, 1, 150000, 60000, 250000, 150000);  // inside
+    PanelAt(48, 1, 350000, 60000, 450000, 150000);  // across its edge
+    PanelAt(48, 2, 160000, 160000, 240000, 240000); // inside, another face
+    h.Start(cOpRoplA_Del, 61);
+    h.Click({120000, 240000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Ropl.Count(), 2);
+    EXPECT_FALSE(HasPanel(100000, 50000));
+    EXPECT_FALSE(HasPanel(150000, 60000));
+    EXPECT_TRUE(HasPanel(350000, 60000));
+    EXPECT_TRUE(HasPanel(160000, 160000));
+
+    // Single sheets: a band touching one edge takes the sheet, a second
+    // click on a picked sheet gives it back.
+    h.Start(cOpRopl_Del1, 48);
+    h.Drag({440000, 100000}, {500000, 120000});
+    h.Click({200000, 200000});
+    h.Click({200000, 200000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Ropl.Count(), 1);
+    EXPECT_TRUE(HasPanel(160000, 160000));
+    h.Start(cOpRopl_Del1, 48);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+}
+
+TEST_F(RoofInput, ProcessingAreasOfTheCommandsKindAreToggledAndDeleted) {
+    HipRoof();
+    BuildingModel& m = Model();
+    const auto add = [&](Byte Kind, double X1, double X2) {
+        TKerabaAreaRec a{};
+        a.OwnKind = Kind;
+        a.Floor = 1;
+        a.PointCount = 4;
+        const TPoint3D ring[] = {{X1, 0, 0}, {X2, 0, 0}, {X2, 100000, 0}, {X1, 100000, 0}, {X1, 0, 0}};
+        for (size_t k = 0; k < 5; ++k) a.Points.set(k, ring[k]);
+        m.KerabaAreas.Append(a);
+    };
+    add(112, 0, 200000);
+    add(112, 300000, 500000);
+    add(114, 600000, 800000);  // a joist area: not this command's
+    h.Start(cOpGnVr_Del, 112);
+    h.Click({100000, 50000});
+    h.Click({400000, 50000});
+    h.Click({400000, 50000});  // picked twice: stays
+    h.Click({700000, 50000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(m.KerabaAreas.Count(), 2);
+    EXPECT_EQ(int(m.KerabaAreas[1].OwnKind), 112);
+    EXPECT_EQ(int(m.KerabaAreas[2].OwnKind), 114);
+    // A band holding the whole joist area takes it.
+    h.Start(cOpGnJs_Del, 114);
+    h.Drag({590000, -10000}, {810000, 110000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(m.KerabaAreas.Count(), 1);
+    EXPECT_EQ(int(m.KerabaAreas[1].OwnKind), 112);
+}
+
 TEST_F(RoofInput, RoofDeleteConfirmWithNothingMarkedChangesNothing) {
     HipRoof();
     const BuildingModel& m = Model();
@@ -989,6 +1080,48 @@ bool OnSegment(const TPoint2D& P, const TPoint2D& A, const TPoint2D& B) {
     const double cross = (B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X);
     const double t = ((P.X - A.X) * (B.X - A.X) + (P.Y - A.Y) * (B.Y - A.Y)) / (len * len);
     return std::fabs(cross) / len < 1 && t > -1e-6 && t < 1 + 1e-6;
+}
+
+TEST_F(RoofInput, AutomaticKoroRunsAlongTheRidgeOnlyWhenItsDirectionIsOn) {
+    HipRoof();
+    BuildingModel& m = Model();
+    bool confirmed = true;
+    // No ridge yet: no page.
+    EXPECT_FALSE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(CallsOf("ReadKoroAut").size(), 0u);
+    TRidgeInputValues ridge;
+    ridge.Section = Section(10500, 10500);
+    roof.Queue(ridge);
+    ASSERT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 17, 1, confirmed));
+    const int32_t before = m.Rosu.Count();
+
+    // The ridge runs along X: only the horizontal settings count.
+    TKoroAutValues koro;
+    koro.Section = Section(9000, 9000);
+    koro.Vertical = 1;
+    roof.Queue(koro);
+    EXPECT_FALSE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(CallsOf("ReadKoroAut").back().Call.Caption, "転止の入力");
+    EXPECT_EQ(m.Rosu.Count(), before);
+    roof.QueueCancel();
+    EXPECT_FALSE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    EXPECT_FALSE(confirmed);
+
+    koro.Vertical = 0;
+    koro.Horizontal = 1;
+    koro.HorizontalLength = 500;
+    roof.Queue(koro);
+    EXPECT_TRUE(AutoPlaceKoro(roof, TPanelCall{}, 1, confirmed));
+    ASSERT_GT(m.Rosu.Count(), before);
+    const TPoint2D r1{300000, 300000}, r2{700000, 300000};
+    for (int32_t i = before + 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec k = m.Rosu[i];
+        const TPoint2D a = k.P1, b = k.P2;
+        EXPECT_EQ(int(k.Kind), 26);
+        EXPECT_TRUE(OnSegment(a, r1, r2) && OnSegment(b, r1, r2));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "roof/geometry/roof_auto_framing_helpers.h"
 #include "roof/placement/roof_member_placement.h"
 
 namespace {
@@ -80,6 +81,49 @@ bool AutoPlaceRidgeHipValley(TTF301Reader& Panel, const TPanelCall& Call, uint8_
                                                   section.HeightCode, Floor, section.Width, section.Height, 0, 0,
                                                   finish, -1.0, -1.0, 0, 0);
         if (n > 0) placed = true;
+    }
+    return placed;
+}
+
+bool AutoPlaceKoro(TTF301Reader& Panel, const TPanelCall& Call, uint8_t Floor, bool& Confirmed) {
+    Confirmed = false;
+    const BuildingModel& m = Model();
+    std::vector<int32_t> ridges;
+    bool alongY = false, alongX = false;
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec r = m.Rosu[i];
+        if (r.Kind != kKindRidge || r.Floor != Floor) continue;
+        const TPoint2D a = r.P1, b = r.P2;
+        const double dx = std::abs(b.X - a.X), dy = std::abs(b.Y - a.Y);
+        alongY = alongY || dx < dy;
+        alongX = alongX || dy < dx;
+        ridges.push_back(i);
+    }
+    if (ridges.empty() || (!alongX && !alongY)) return false;
+
+    TKoroAutValues page;
+    TPanelCall call = Call;
+    call.Caption = "転止の入力";
+    if (!Panel.ReadKoroAut(call, page)) return false;
+    Confirmed = true;
+    bool placed = false;
+    // The members placed below are appended, so the ridge indices stay.
+    for (const int32_t index : ridges) {
+        const TRosuRec r = m.Rosu[index];
+        const TPoint2D a = r.P1, b = r.P2;
+        const bool vertical = std::abs(b.Y - a.Y) - std::abs(b.X - a.X) > 1e-4;
+        if (!(vertical ? page.Vertical : page.Horizontal)) continue;
+        TKoroSection s;
+        s.Material = page.Section.Material;
+        s.WidthCode = page.Section.WidthCode;
+        s.HeightCode = page.Section.HeightCode;
+        s.Width = page.Section.Width;
+        s.Height = page.Section.Height;
+        s.Option = vertical ? page.VerticalPlace : page.HorizontalPlace;
+        s.StopLength = vertical ? page.VerticalLength : page.HorizontalLength;
+        s.Method = page.Gusset;
+        s.Attr2 = page.GussetSize;
+        if (PlaceKoroAlongRidge(index, s) > 0) placed = true;
     }
     return placed;
 }

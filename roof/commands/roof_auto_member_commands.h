@@ -12,3 +12,8 @@
 // when a member was placed.
 bool AutoPlaceRidgeHipValley(TTF301Reader& Panel, const TPanelCall& Call, uint8_t Kind, uint8_t Floor,
                              bool& Confirmed);
+
+// 転止[自動]: 転止 along every ridge of the storey, with the vertical or the
+// horizontal settings of the page by the ridge's run. Nothing is shown when
+// the storey has no ridge. Confirmed as above; true when one was placed.
+bool AutoPlaceKoro(TTF301Reader& Panel, const TPanelCall& Call, uint8_t Floor, bool& Confirmed);

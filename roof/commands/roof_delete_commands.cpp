@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/input_state.h"
+#include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "drawing/draw_params.h"
+#include "drawing/region_drawing.h"
 #include "drawing/roof_drawing.h"
+#include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/edits/marked_deletion.h"
@@ -24,7 +28,7 @@
 
 namespace {
 
-enum class TTarget { None, Eave, Face, Strut, Member, Rafter, Board };
+enum class TTarget { None, Eave, Face, Strut, Member, Rafter, Board, PanelFace, Panel, PanelArea, Area };
 
 TTarget TargetOf(TOpeType Op) {
     switch (Op) {
@@ -41,6 +45,12 @@ TTarget TargetOf(TOpeType Op) {
         case cOpTaru_Del: return TTarget::Rafter;
         case cOpNose_Del:
         case cOpGabl_Del: return TTarget::Board;
+        case cOpRopl_Del: return TTarget::PanelFace;
+        case cOpRopl_Del1: return TTarget::Panel;
+        case cOpRoplA_Del: return TTarget::PanelArea;
+        case cOpGnVr_Del:
+        case cOpGnJs_Del:
+        case cOpGnJsH_Del: return TTarget::Area;
         default: return TTarget::None;
     }
 }
@@ -77,6 +87,93 @@ void ToggleFace(TEditorServices& F, TQPaintBox* Box, Integer Face) {
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
         if (m.RoofFaces[i].FaceNo == no) m.RoofFaces[i].Mark = Flip(m.RoofFaces[i].Mark);
     RedrawRoofFace(F, Box, Face);
+}
+
+constexpr Byte kKindSheathing = 48;
+
+void SetPanelMark(TEditorServices& F, TQPaintBox* Box, Integer I, Byte Mark) {
+    Model().Ropl[I].Mark = Mark;
+    Redraw(F, Box, I, DrawPlan_RoofPanel);
+}
+
+// The panels of the command's kind laid on the faces numbered like face Face.
+template <class TEach>
+void ForPanelsOfFace(Integer Face, Byte Kind, TEach Each) {
+    BuildingModel& m = Model();
+    const TRoofFaceRec f = m.RoofFaces[Face];
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TRoplRec r = m.Ropl[i];
+        if (r.Kind == Kind && r.Floor == f.Floor && r.FaceNo == f.FaceNo) Each(i);
+    }
+}
+
+bool RoplInside(const TRoplRec& Inner, const TRoplRec& Outer) {
+    const int n = std::clamp<int>(+Outer.PointCount, 0, 21);
+    const int k = std::clamp<int>(+Inner.PointCount, 0, 21);
+    if (n < 3 || k < 1) return false;
+    // Closed ring: the test reads one point past the last edge.
+    std::vector<TPoint2D> ring(static_cast<size_t>(n + 1));
+    for (int j = 0; j < n; ++j) ring[size_t(j)] = Outer.Outline[size_t(j)];
+    ring[size_t(n)] = ring[0];
+    for (int j = 0; j < k; ++j) {
+        const TPoint2D p = Inner.Outline[size_t(j)];
+        if (PointInPolygon2D(ring.data(), n, p.X, p.Y) == 0) return false;
+    }
+    return true;
+}
+
+// Sheets lying wholly inside a marked sheathing area of their face go with it.
+void MarkSheetsInsideMarkedAreas(Byte AreaKind) {
+    BuildingModel& m = Model();
+    for (int32_t a = 1; a <= m.Ropl.Count(); ++a) {
+        const TRoplRec area = m.Ropl[a];
+        if (area.Mark != 1 || area.Kind != AreaKind) continue;
+        for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+            const TRoplRec r = m.Ropl[i];
+            if (r.Mark != 0 || r.Kind != kKindSheathing || r.FaceNo != area.FaceNo) continue;
+            if (RoplInside(r, area)) m.Ropl[i].Mark = 1;
+        }
+    }
+}
+
+std::vector<TPoint2D> AreaRing(const TKerabaAreaRec& A) {
+    const int32_t n = std::clamp<int32_t>(+A.PointCount, 0, 50);
+    std::vector<TPoint2D> ring;
+    for (int32_t k = 0; k <= n; ++k) {
+        const TPoint3D p = A.Points[size_t(k)];
+        ring.push_back({p.X, p.Y});
+    }
+    if (!ring.empty() && !Pt_Near(ring.front(), ring.back())) ring.push_back(ring.front());
+    return ring;
+}
+
+// The area of the kind holding P; of nested ones the one whose edge is nearest.
+Integer FindAreaAt(Byte Kind, const TPoint2D& P, uint8_t Floor) {
+    const BuildingModel& m = Model();
+    Integer best = 0;
+    double bestDist = 0;
+    for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
+        const TKerabaAreaRec a = m.KerabaAreas[i];
+        if (a.OwnKind != Kind || a.Floor != Floor) continue;
+        const std::vector<TPoint2D> ring = AreaRing(a);
+        if (ring.size() < 4) continue;
+        const int32_t n = int32_t(ring.size()) - 1;
+        if (PointInPolygon2D(ring.data(), n, P.X, P.Y) == 0) continue;
+        double d = -1;
+        for (int32_t k = 0; k < n; ++k) {
+            const double e = Pt_SegDist(ring[size_t(k)].X, ring[size_t(k)].Y, ring[size_t(k + 1)].X,
+                                        ring[size_t(k + 1)].Y, P.X, P.Y);
+            if (d < 0 || e < d) d = e;
+        }
+        if (best == 0 || d < bestDist) best = i, bestDist = d;
+    }
+    return best;
+}
+
+void ToggleAreaMark(TEditorServices& F, TQPaintBox* Box, Integer I) {
+    BuildingModel& m = Model();
+    m.KerabaAreas[I].Flags = m.KerabaAreas[I].Flags ^ kFlagMarked;
+    Redraw(F, Box, I, DrawPlan_KerabaArea);
 }
 
 void PickAt(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor, const TPoint2D& P) {
@@ -120,6 +217,23 @@ void PickAt(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor, const
             if (i < 1 || i > m.RoofBoards.Count()) break;
             m.RoofBoards[i].Mark = Flip(m.RoofBoards[i].Mark);
             Redraw(F, Box, i, DrawPlan_RoofBoard);
+            break;
+        }
+        case TTarget::PanelFace: {
+            const Integer i = FindRoofFaceContaining(P, Floor, RoofMemberCategory(kKindSheathing), dist);
+            if (i < 1 || i > m.RoofFaces.Count()) break;
+            ForPanelsOfFace(i, kind, [&](int32_t j) { SetPanelMark(F, Box, j, Flip(m.Ropl[j].Mark)); });
+            break;
+        }
+        case TTarget::Panel:
+        case TTarget::PanelArea: {
+            const Integer i = FindRoplAt(kind, P, Floor, 0, dist);
+            if (i >= 1 && i <= m.Ropl.Count()) SetPanelMark(F, Box, i, Flip(m.Ropl[i].Mark));
+            break;
+        }
+        case TTarget::Area: {
+            const Integer i = FindAreaAt(kind, P, Floor);
+            if (i >= 1 && i <= m.KerabaAreas.Count()) ToggleAreaMark(F, Box, i);
             break;
         }
         case TTarget::None: break;
@@ -196,6 +310,39 @@ void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
                 if (r.Mark != 0 || r.Kind != kind || r.Floor != Floor || !b.Inside(r.P1) || !b.Inside(r.P2)) continue;
                 m.RoofBoards[i].Mark = 1;
                 Redraw(F, Box, i, DrawPlan_RoofBoard);
+            }
+            break;
+        case TTarget::PanelFace:
+            for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+                const TRoofFaceRec f = m.RoofFaces[i];
+                if (f.Floor != Floor || f.Layer != RoofMemberCategory(kKindSheathing)) continue;
+                const int32_t n = std::clamp<int32_t>(+f.PointCount, 0, 50);
+                bool inside = n > 0;
+                for (int32_t k = 0; k < n && inside; ++k) inside = b.Inside(f.Outline[size_t(k)]);
+                if (inside) ForPanelsOfFace(i, kind, [&](int32_t j) { SetPanelMark(F, Box, j, 1); });
+            }
+            break;
+        case TTarget::Panel:
+        case TTarget::PanelArea:
+            for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+                const TRoplRec r = m.Ropl[i];
+                if (r.Mark != 0 || r.Kind != kind || r.Floor != Floor) continue;
+                const int32_t n = std::clamp<int32_t>(+r.PointCount, 0, 21);
+                bool hit = false;
+                for (int32_t k = 0; k < n && !hit; ++k)
+                    hit = Seg_CrossRect(r.Outline[size_t(k)], r.Outline[size_t((k + 1) % n)], b.C1, b.C2);
+                if (hit) m.Ropl[i].Mark = 1;
+                Redraw(F, Box, i, DrawPlan_RoofPanel);
+            }
+            break;
+        case TTarget::Area:
+            for (int32_t i = 1; i <= m.KerabaAreas.Count(); ++i) {
+                const TKerabaAreaRec a = m.KerabaAreas[i];
+                if ((a.Flags & kFlagMarked) != 0 || a.OwnKind != kind || a.Floor != Floor) continue;
+                const std::vector<TPoint2D> ring = AreaRing(a);
+                bool inside = !ring.empty();
+                for (const TPoint2D& p : ring) inside = inside && b.Inside(p);
+                if (inside) ToggleAreaMark(F, Box, i);
             }
             break;
         case TTarget::None: break;
@@ -279,6 +426,10 @@ uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
             removed = PurgeMarkedRoofBoards();
             if (removed) SyncRoofBoardExt();
             break;
+        case TTarget::PanelArea: MarkSheetsInsideMarkedAreas(61); [[fallthrough]];
+        case TTarget::PanelFace:
+        case TTarget::Panel: removed = PurgeMarkedRopl(); break;
+        case TTarget::Area: removed = DeleteMarked_KerabaRegions(); break;
         case TTarget::None: break;
     }
     return removed ? crModelChanged : crNothing;
