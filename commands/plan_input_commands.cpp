@@ -15,6 +15,7 @@
 #include "commands/nc_check_commands.h"
 #include "commands/opening_frame_commands.h"
 #include "commands/region_input.h"
+#include "commands/section_mark_commands.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_LinearMemberInput", Cmd_LinearMemberInput);
@@ -34,6 +35,7 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallOpeningFrameCommands(Table);
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
+    InstallSectionMarkCommands(Table);
     InstallMemberChangeCommands(Table);
     InstallInsideCornerCommands(Table);
     InstallColumnEditCommands(Table);
