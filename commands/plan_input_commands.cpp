@@ -16,6 +16,7 @@
 #include "commands/opening_frame_commands.h"
 #include "commands/region_input.h"
 #include "commands/section_mark_commands.h"
+#include "commands/temp_axis_input.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_LinearMemberInput", Cmd_LinearMemberInput);
@@ -36,6 +37,7 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
     InstallSectionMarkCommands(Table);
+    InstallTempAxisCommands(Table);
     InstallMemberChangeCommands(Table);
     InstallInsideCornerCommands(Table);
     InstallColumnEditCommands(Table);
