@@ -19,4 +19,8 @@ bool IsMostlyVertical(const TPoint2D& A, const TPoint2D& B);
 // a base point, on the side the pointer shows, on the storeys chosen.
 uint8_t Cmd_TempLineInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                           uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+// cOpTmpl_OfsB: a temporary axis parallel to a drawn line at a typed
+// distance, between two points picked along the offset line.
+uint8_t Cmd_TempLineOffsetB(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                            uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 void InstallTempAxisCommands(TCommandHandlerTable& Table);

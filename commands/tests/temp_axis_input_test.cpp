@@ -7,6 +7,7 @@
 #include "core/input_state.h"
 #include "core/panel_member_values.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/record_types.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 
@@ -101,6 +102,67 @@ TEST_F(TempAxisInput, HorizontalAxisBelowAndCancelledPageStaysInStepTwo) {
     EXPECT_EQ(H.Step().Step, 1);
     H.RightClick({100000, 100000});
     EXPECT_EQ(H.Step().Step, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TempAxisOffset : public ::testing::Test {
+protected:
+    TempAxisOffset() {
+        gBuildInfo.FloorCount = 2;
+        H.Core.SetGridDivision(0);
+        TWallRec w{};
+        w.P1 = {0, 200000};
+        w.P2 = {364000, 200000};
+        w.Thickness = 10500;
+        w.FloorLo = w.FloorHi = 1;
+        w.Flags = kFlagDisplayed;
+        H.Model->Walls.Append(w);
+    }
+    TScopedGlobal<TBuildInfoRec> Info{gBuildInfo};
+    TCommandHarness H;
+
+    void Offset(double Distance, const TPoint2D& SidePoint, const TPoint2D& First, const TPoint2D& Second) {
+        H.Start(cOpTmpl_OfsB);
+        H.Move({100000, 200100});
+        H.Click({100000, 200100});
+        H.Move(SidePoint);
+        TTempOffsetValues v;
+        v.Distance = Distance;
+        v.Storeys = {true};
+        H.Panel.Queue(v);
+        H.Click(SidePoint);
+        H.Move(First);
+        H.Click(First);
+        H.Move(Second);
+        H.Click(Second);
+    }
+};
+
+TEST_F(TempAxisOffset, WallLineOffsetTowardsLargerYBetweenThePickedPoints) {
+    Offset(91000, {100000, 250000}, {50000, 290000}, {150000, 290000});
+    ASSERT_EQ(H.Model->AxisLines.Count(), 1);
+    const TAxisLineRec a = H.Model->AxisLines[1];
+    EXPECT_EQ(a.Direction, 1);
+    EXPECT_EQ(a.Kind, 1);
+    EXPECT_NEAR(a.Coord, 291000, 1e-6);
+    const TPoint2D p1 = a.P1, p2 = a.P2;
+    EXPECT_NEAR(p1.X, 50000, 1e-6);
+    EXPECT_NEAR(p2.X, 150000, 1e-6);
+    EXPECT_NEAR(p1.Y, 291000, 1e-6);
+    EXPECT_NEAR(p2.Y, 291000, 1e-6);
+}
+
+TEST_F(TempAxisOffset, PickedRightToLeftIsStoredLeftToRight) {
+    Offset(91000, {100000, 150000}, {150000, 100000}, {50000, 100000});
+    ASSERT_EQ(H.Model->AxisLines.Count(), 1);
+    const TAxisLineRec a = H.Model->AxisLines[1];
+    EXPECT_NEAR(a.Coord, 109000, 1e-6) << "towards smaller y";
+    const TPoint2D p1 = a.P1, p2 = a.P2;
+    EXPECT_NEAR(p1.X, 50000, 1e-6);
+    EXPECT_NEAR(p2.X, 150000, 1e-6);
 }
 
 }  // namespace
