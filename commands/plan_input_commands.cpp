@@ -16,6 +16,8 @@
 #include "commands/nc_check_commands.h"
 #include "commands/opening_frame_commands.h"
 #include "commands/region_input.h"
+#include "commands/section_mark_commands.h"
+#include "commands/temp_axis_input.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_LinearMemberInput", Cmd_LinearMemberInput);
@@ -35,6 +37,8 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallOpeningFrameCommands(Table);
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
+    InstallSectionMarkCommands(Table);
+    InstallTempAxisCommands(Table);
     InstallMemberChangeCommands(Table);
     InstallInsideCornerCommands(Table);
     InstallColumnEditCommands(Table);
