@@ -40,6 +40,7 @@
 #include "errorcheck/joint_checks.h"
 #include "errorcheck/joint_placement_errors.h"
 #include "joints/placement_services.h"
+#include "joints/schemes/scheme0.h"
 #include "joints/ui/reset_joints_dialog.h"
 #include "geometry/ui/key_state_filter.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
     InstallSectionModelPhases();
     // The column, roof and beam-end joints of the allowable-stress and K3 routes.
     InstallJointPhases();
+    // The hardware makers' placement schemes.
+    InstallScheme0Family();
     InstallRoofPlacementEngine();
     // The NC writer's tally opens the stock-length dialog and the launcher.
     InstallTallyForms();
