@@ -41,6 +41,7 @@
 #include "errorcheck/joint_placement_errors.h"
 #include "joints/placement_services.h"
 #include "joints/schemes/scheme0.h"
+#include "joints/schemes/scheme2.h"
 #include "joints/ui/reset_joints_dialog.h"
 #include "geometry/ui/key_state_filter.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     InstallJointPhases();
     // The hardware makers' placement schemes.
     InstallScheme0Family();
+    InstallScheme2Family();
     InstallRoofPlacementEngine();
     // The NC writer's tally opens the stock-length dialog and the launcher.
     InstallTallyForms();
