@@ -42,6 +42,7 @@
 #include "joints/placement_services.h"
 #include "joints/schemes/scheme0.h"
 #include "joints/schemes/scheme2.h"
+#include "joints/schemes/scheme3.h"
 #include "joints/ui/reset_joints_dialog.h"
 #include "geometry/ui/key_state_filter.h"
 #include "geometry/ui/paint_box_widget.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     // The hardware makers' placement schemes.
     InstallScheme0Family();
     InstallScheme2Family();
+    InstallScheme3Family();
     InstallRoofPlacementEngine();
     // The NC writer's tally opens the stock-length dialog and the launcher.
     InstallTallyForms();
