@@ -47,6 +47,9 @@
 #include "geometry/ui/paint_box_widget.h"
 #include "joints/model_joint_rules.h"
 #include "joints/placement_services.h"
+#include "joints/schemes/scheme0.h"
+#include "joints/schemes/scheme2.h"
+#include "joints/schemes/scheme3.h"
 #include "joints/ui/joint_settings_dialog.h"
 #include "joints/ui/machine_settings_dialog.h"
 #include "joints/ui/reset_joints_dialog.h"
@@ -76,13 +79,13 @@
 #include "report/ui/report_window.h"
 #include "report/wall_check_quantities.h"
 #include "report/wall_quantity_tags.h"
-#include "roof/commands/roof_grid_commands.h"
-#include "roof/commands/roof_input_commands.h"
-#include "roof/commands/roof_offset_commands.h"
+#include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
-#include "roof/commands/roof_auto_rosu_commands.h"
+#include "roof/commands/roof_grid_commands.h"
+#include "roof/commands/roof_input_commands.h"
+#include "roof/commands/roof_offset_commands.h"
 #include "roof/commands/roof_sheathing_commands.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
@@ -143,6 +146,10 @@ int main(int argc, char** argv) {
     // The column, roof and beam-end joints of the allowable-stress and K3 routes.
     InstallJointPhases();
     InstallFoundationPhases();
+    // The hardware makers' placement schemes.
+    InstallScheme0Family();
+    InstallScheme2Family();
+    InstallScheme3Family();
     InstallRoofPlacementEngine();
     // The elevation window's input commands.
     InstallElevationInputCommands();

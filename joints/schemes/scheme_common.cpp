@@ -1,0 +1,37 @@
+#include "joints/schemes/scheme_common.h"
+
+#include <cmath>
+
+#include "core/numeric_helpers.h"
+#include "model/access/member_access.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_store.h"
+#include "joints/hardware/junction_list.h"
+
+Integer HardwareJointOf(Integer Member, Integer End) {
+    if (Member == 0) return 0;
+    Integer no = 0;
+    GetMemberEndJointNo(Member, static_cast<Byte>(End), no);
+    const Integer rec = FindKanaRec(no);
+    if (rec <= 0) return 0;
+    const TKanaRec k = Model().Kana[rec];
+    return k.Code == 1 ? rec : 0;
+}
+
+Integer HardwareSizeClass(Integer Member, Integer End) {
+    if (HardwareJointOf(Member, End) == 0) return 0;
+    Double w = 0, d = 0, a = 0;
+    GetMemberSectionAngle(Member, w, d, a);
+    return LookupMetalSizeCode(static_cast<Integer>(std::floor(d / 100.0 + 0.5)));
+}
+
+const TMetalData* FirstMetalWithInt(const TList_MetalData* Master, int IntIndex, Integer Value) {
+    if (!Master) return nullptr;
+    for (int i = 0; i < Master->Count(); ++i) {
+        const TMetalData* r = Master->Get(i);
+        if (r && r->GetInt(IntIndex) == Value) return r;
+    }
+    return nullptr;
+}
+
+double MetalHeightOffset(const TMetalData& Row) { return Mul100(Row.GetInt(4) / 100.0); }

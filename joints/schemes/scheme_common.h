@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/general_masters.h"
+#include "model/tables/joint_records.h"
+#include "platform/types.h"
+
+// Small helpers the placement-scheme families share.
+
+// The stored record number of a member end's hardware joint (code 1), or 0.
+Integer HardwareJointOf(Integer Member, Integer End);
+// The MastMetalSize class of a member's section depth; 0 when the end has
+// no hardware joint.
+Integer HardwareSizeClass(Integer Member, Integer End);
+// The first master row whose integer field equals Value, or nullptr.
+const TMetalData* FirstMetalWithInt(const TList_MetalData* Master, int IntIndex, Integer Value);
+// The height offset of a beam hardware row: integer 4, hundredths of a mm.
+double MetalHeightOffset(const TMetalData& Row);
