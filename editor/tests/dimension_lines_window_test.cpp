@@ -87,7 +87,8 @@ TEST_F(DimensionLinesWindowTest, AStoredDimensionIsDrawnAndPicked) {
         d.P2 = {300000, 150000};
         d.P3 = {50000, 180000};
         d.Number = dims.NextNumber();
-        dims.Add(d);
+        const int at = dims.Add(d);
+        dims.GetItem(at)->Flags |= cDimDrawnFlag;  // stale: the redraw clears it
     }
     box.Repaint();
     w.Core().PlanRepainted();
