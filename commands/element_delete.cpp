@@ -14,6 +14,8 @@
 #include "core/polygon_measures.h"
 #include "core/step_fields.h"
 #include "drawing/draw_params.h"
+#include "core/dimension_lines.h"
+#include "model/tables/plan_core_lists.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
@@ -237,7 +239,7 @@ bool IsBuiltDelete1(TOpeType Op) {
         case cOpFlpl_Del: case cOpFlop_Del: case cOpFlplOpen_Del: case cOpWall_Del: case cOpHdwn_Del:
         case cOpDamy_Del: case cOpOpen_Del: case cOpGrid_Del: case cOpHokyoColm_Del: case cOpFlsp_Del:
         case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: case cOpKiso_Del: case cOpDxf_Del:
-        case cOpMoji_Del:
+        case cOpMoji_Del: case cOpDtld_Del:
             return true;
         default: return false;
     }
@@ -303,6 +305,15 @@ uint8_t Pick1(TCall& C, const TPoint2D& P) {
         case cOpDamy_Del: pick = FindNearest_DummyMembers(P, &list, dist); break;
         case cOpOpen_Del: pick = FindNearest_Openings(P, C.Floor, &list, dist); break;
         case cOpGrid_Del: pick = FindNearest_TempGrid(P, dist); break;
+        case cOpDtld_Del: {
+            // The list counts from 0; the step keeps it from 1 so that 0 stays "none".
+            double d = 0;
+            const TPoint2D none{0, 0};
+            pick = PlanCoreLists().Dimensions->FindNearest(P, 0, 0, none, none, 0, d, C.F.ScaleDenominator(), dist,
+                                                           C.F.GetCurrentPattern()) +
+                   1;
+            break;
+        }
         case cOpMoji_Del: {
             // Texts are picked at their position (and a leader's start): the
             // plan gives no character sizes to pick them by their box.
@@ -417,6 +428,14 @@ uint8_t Toggle1(TCall& C) {
         case cOpOpen_Del: C.Toggle(m.Openings, pick, kBaseOpening); break;
         case cOpGrid_Del: C.Toggle(m.TempGrids, pick, -1); break;
         case cOpMoji_Del: C.Toggle(m.Annotations, pick, -1); break;
+        case cOpDtld_Del: {
+            TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+            if (pick < 1 || pick > dims.Count()) break;
+            TDimensions& d = *dims.GetItem(pick - 1);
+            SetMark(d, !IsMarked(d));
+            C.WholeRedraw = true;
+            break;
+        }
         case cOpNuki_Del: case cOpBord_Del: case cOpDouB_Del: C.Toggle(m.NukiInfo, pick, -1); break;
         // Foundation items are a list: their address counts from 1, the list from 0.
         case cOpKiso_Del: C.ToggleItem(m.Lists.Kiso, member(kBaseKiso) - 1); break;
@@ -547,6 +566,18 @@ uint8_t Rect1(TCall& C) {
                 const TAnnotationRec a = m.Annotations[i];
                 if (!IsShown(a) || a.Attr9 != 0 || !AnnotationOnLevelAndPattern(i, floor, pattern)) continue;
                 if (box.Holds(a.P2) || ((a.Attr11 & 1) != 0 && box.Holds(a.P1))) C.Mark(m.Annotations, i, -1);
+            }
+            break;
+        }
+        case cOpDtld_Del: {
+            // Lines drawn on this storey whose measured points lie in the box.
+            TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+            for (int32_t i = 0; i < dims.Count(); ++i) {
+                TDimensions& d = *dims.GetItem(i);
+                if ((d.Flags & cDimDrawnFlag) == 0 || d.Floor != floor || d.Kind >= 2) continue;
+                if (!box.Holds(d.P1) && !box.Holds(d.P2)) continue;
+                SetMark(d, true);
+                C.WholeRedraw = true;
             }
             break;
         }
@@ -783,6 +814,7 @@ uint8_t Remove1(TCall& C) {
         case cOpDamy_Del: removed = DeleteMarked_DummyMembers(); break;
         case cOpOpen_Del: removed = CountChanged(m.Openings, DeleteMarked_OpeningsWithFraming); break;
         case cOpMoji_Del: removed = DeleteMarked_Annotations(); break;
+        case cOpDtld_Del: removed = PlanCoreLists().Dimensions->DeleteMarked(); break;
         case cOpGrid_Del: {
             const std::vector<int32_t> copies = OverlappingTempGrid();
             if (!copies.empty() && MessageDlg(cAskOverlappingTempGrid, mtConfirmation, {mbYes, mbNo}) == mrYes)

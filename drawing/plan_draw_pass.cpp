@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/environment_globals.h"
+#include "core/dimension_lines.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "drawing/draw_primitives.h"
@@ -16,6 +17,7 @@
 #include "model/picking/element_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/object_lists.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
@@ -218,6 +220,9 @@ void SetPlanDebugOutlines(TPlanDebugOutlines Source) { DebugOutlines() = std::mo
 void ClearPlanDrawnFlags() {
     BuildingModel& m = Model();
     const uint32_t both = cFlagDrawn | cFlagDrawnBelow;
+    // A dimension line of another storey or a hidden one is no longer pickable.
+    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    for (int i = 0; i < dims.Count(); ++i) dims.GetItem(i)->Flags &= ~cDimDrawnFlag;
     ClearTable(m.AxisPosX, cFlagDrawn);
     ClearTable(m.AxisPosY, cFlagDrawn);
     ClearTable(m.AxisLines, cFlagDrawn);

@@ -3,6 +3,7 @@
 #include "core/environment_globals.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/column_drawing.h"
+#include "drawing/dimension_services.h"
 #include "drawing/floor_drawing.h"
 #include "drawing/foundation_drawing.h"
 #include "drawing/frame_member_drawing.h"
@@ -102,6 +103,7 @@ void InstallPlanDrawing() {
     on(spSleepers, DrawSleepersPass);
     on(spFloorFraming, DrawFloorFramingPass);
     on(spRooms, DrawRoomsPass);
+    on(spDimensions, DrawDimensionsPass);
     on(spTexts, DrawTextsPass);
     on(spLeaders, DrawLeadersPass);
     on(spOpenings, DrawOpeningsPass);
@@ -116,10 +118,12 @@ void InstallPlanDrawing() {
     on(spTempGrids, DrawTempGridPass);
     on(spGridAxes, DrawAxisLinesPass);
     InstallCalcOverlayPasses();
+    InstallDimensionServices();
     SetModelPlanDrawing(&Service());
 }
 
 void UninstallPlanDrawing() {
     for (int i = 0; i < cPlanSubPassCount; ++i) SetPlanSubPass(static_cast<TPlanSubPass>(i), nullptr);
     if (ModelPlanDrawing() == &Service()) SetModelPlanDrawing(nullptr);
+    UninstallDimensionServices();
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dimension_lines.h"
+#include "model/tables/plan_core_lists.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -474,10 +477,37 @@ TEST(ThroughBraceDeleteTest, AClickTakesOnlyLinesOfTheOperationsKind) {
     EXPECT_EQ(h.Model->NukiInfo[1].Kind, 0);
 }
 
-TEST(ElementDeleteUnbuiltTest, AFamilyWithoutItsFindersSaysSoAtTheStart) {
+// Dimension lines: only drawn ones are found; a click marks and unmarks the
+// nearest, confirming removes the marked one and keeps the other.
+TEST(DimensionDeleteTest, TheNearestDrawnLineIsMarkedAndRemoved) {
     TCommandHarness h;
+    TList_Dimensions& dims = *PlanCoreLists().Dimensions;
+    dims.Clear();
+    for (double y : {0.0, 100000.0, 50000.0}) {
+        TDimensionInit d;
+        d.Layers = -1;
+        d.P1 = {0, y};
+        d.P2 = {200000, y};
+        d.P3 = {0, y + 10000};
+        d.Number = dims.NextNumber();
+        dims.Add(d);
+    }
+    dims.GetItem(0)->Flags |= cDimDrawnFlag;
+    dims.GetItem(1)->Flags |= cDimDrawnFlag;  // the third is not drawn: never found
     h.Start(cOpDtld_Del);
-    EXPECT_EQ(h.Messages(), std::vector<std::string>{cCommandNotAvailableMessage});
+    EXPECT_TRUE(h.Messages().empty());
+    h.Click({100000, 99000});
+    EXPECT_EQ(dims.GetItem(1)->Mark, 1);
+    h.Click({100000, 99000});
+    EXPECT_EQ(dims.GetItem(1)->Mark, 0);
+    h.Click({100000, 51000});
+    EXPECT_EQ(dims.GetItem(2)->Mark, 0);
+    h.Click({100000, 99000});
+    h.Confirm();
+    ASSERT_EQ(dims.Count(), 2);
+    EXPECT_DOUBLE_EQ(dims.GetItem(0)->P1.Y, 0);
+    EXPECT_DOUBLE_EQ(dims.GetItem(1)->P1.Y, 50000);
+    dims.Clear();
 }
 
 }  // namespace
