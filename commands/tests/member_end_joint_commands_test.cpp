@@ -335,7 +335,7 @@ TEST(HagoDefaults, HeightsFromDepthAndDirection) {
         double F0, F1, Upper, Lower;
     };
     const TCase cases[] = {
-        {24000, {300000, 0}, 7500, 16500, 12000, 0},     // east-west 240: the Part's example
+        {24000, {300000, 0}, 7500, 16500, 12000, 0},     // east-west 240 mm: the worked example
         {33000, {300000, 0}, 7500, 25500, 6000, 27000},  // 330: 60 mm from top and bottom
         {30000, {0, 300000}, 5000, 25000, 15000, 0},     // north-south 300
     };
