@@ -29,7 +29,7 @@
 #include "tests/support/scoped_global.h"
 #include "views/elevation/section_window_model.h"
 #include "views/pers/persp_window.h"
-#include "views/ui/perspective_window.h"
+#include "views/ui/persp_form.h"
 #include "views/ui/section_window.h"
 
 namespace {

@@ -29,8 +29,6 @@
 #include "core/paper_layout.h"
 #include "core/program_ini.h"
 #include "core/program_paths.h"
-#include "nc/ui/check_exe_dialog.h"
-#include "platform/files.h"
 #include "drawing/draw_params.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
@@ -61,6 +59,7 @@
 #include "geometry/vcl_canvas.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "nc/ui/check_exe_dialog.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -70,7 +69,7 @@
 #include "project/ui/project_name_dialog.h"
 #include "roof/panel/roof_option_panel.h"
 #include "roof/ui/roof_option_panel_window.h"
-#include "views/ui/perspective_window.h"
+#include "views/ui/persp_form.h"
 #include "views/ui/section_window.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_text.h"
-#include "views/ui/perspective_window.h"
+#include "views/ui/persp_form.h"
 #include "views/ui/section_window.h"
 
 void TPF900::InstallSectionWindowLink() {

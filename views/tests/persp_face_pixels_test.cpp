@@ -26,7 +26,7 @@
 #include "tests/support/scoped_global.h"
 #include "views/pers/persp_render.h"
 #include "views/pers/persp_window.h"
-#include "views/ui/perspective_window.h"
+#include "views/ui/persp_form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/ui/perspective_window.h"
+#include "views/ui/persp_form.h"
 
 #include <QApplication>
 #include <QComboBox>
