@@ -8,29 +8,12 @@
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_search.h"
+#include "errorcheck/tests/recording_progress.h"
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
-
-class TRecordingProgress : public TErrorSearchProgress {
-public:
-    int Max = -1, Steps = 0, Lift = 0;
-    bool Shown = false, Busy = false, WasBusy = false, Overran = false;
-    std::vector<std::string> Messages;
-    void SetMax(int M) override { Max = M; }
-    void StepIt() override {
-        if (++Steps > Max) Overran = true;
-    }
-    void SetMessage(const std::string& T) override { Messages.push_back(T); }
-    void MoveUp(int P) override { Lift += P; }
-    void Show() override { Shown = true; }
-    void SetBusy(bool B) override {
-        Busy = B;
-        WasBusy = WasBusy || B;
-    }
-};
 
 struct TCalls {
     std::vector<std::string> Names;

@@ -16,6 +16,7 @@
 #include "errorcheck/error_search.h"
 #include "errorcheck/joint_checks.h"
 #include "errorcheck/side_data.h"
+#include "errorcheck/tests/recording_progress.h"
 #include "model/access/element_lists.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
@@ -27,18 +28,6 @@
 #include "tests/support/scoped_global.h"
 
 namespace {
-
-class TProgress : public TErrorSearchProgress {
-public:
-    int Max = 0, Steps = 0;
-    std::vector<std::string> Messages;
-    void SetMax(int M) override { Max = M; }
-    void StepIt() override { ++Steps; }
-    void SetMessage(const std::string& T) override { Messages.push_back(T); }
-    void MoveUp(int) override {}
-    void Show() override {}
-    void SetBusy(bool) override {}
-};
 
 constexpr double kLevel2 = 330000;
 
@@ -106,7 +95,7 @@ protected:
     TScratchFolder fFolder;
     TScopedModel fModel;
     TErrorEnvSet fEnv;
-    TProgress fProgress;
+    TRecordingProgress fProgress;
     TStringList fErrors, fSide, fColumnSide;
     TMetalMaker fMaker;
 };

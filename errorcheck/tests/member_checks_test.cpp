@@ -23,6 +23,7 @@
 #include "errorcheck/joint_checks.h"
 #include "errorcheck/member_checks.h"
 #include "errorcheck/side_data.h"
+#include "errorcheck/tests/recording_progress.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -36,18 +37,6 @@
 #include "tests/support/scoped_global.h"
 
 namespace {
-
-class TProgress : public TErrorSearchProgress {
-public:
-    int Max = 0, Steps = 0;
-    std::vector<std::string> Messages;
-    void SetMax(int M) override { Max = M; }
-    void StepIt() override { ++Steps; }
-    void SetMessage(const std::string& T) override { Messages.push_back(T); }
-    void MoveUp(int) override {}
-    void Show() override {}
-    void SetBusy(bool) override {}
-};
 
 constexpr double kLevel1 = 50000, kLevel2 = 330000;
 
@@ -139,7 +128,7 @@ protected:
     TScopedModel fModel;
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
     TErrorEnvSet fEnv;
-    TProgress fProgress;
+    TRecordingProgress fProgress;
     TStringList fErrors, fSide, fColumnSide;
     TMetalMaker fMaker;
 };
