@@ -6,6 +6,7 @@
 #include "commands/column_edit_commands.h"
 #include "commands/dead_load_change.h"
 #include "commands/dimension_move.h"
+#include "commands/dxf_underlay_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
 #include "commands/inside_corner_input.h"
@@ -38,6 +39,7 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallNcCheckCommands(Table);
     InstallMemberFaceCodeCommands(Table);
     InstallSectionMarkCommands(Table);
+    InstallDxfUnderlayCommands(Table);
     InstallTempAxisCommands(Table);
     InstallMemberChangeCommands(Table);
     InstallInsideCornerCommands(Table);

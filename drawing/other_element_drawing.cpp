@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "core/cad_records.h"
 #include "core/point_helpers.h"
 #include "drawing/element_drawing_common.h"
+#include "drawing/plan_draw_pass.h"
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -18,6 +21,20 @@ void DrawPlan_HoldDown(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     if (!PlanPointSane(r.Position)) return;
     SetPenColour(Canvas, ElementColour(P, 179, 0, r.Flags));
     DrawArcWithPen2(Canvas, nullptr, r.Position.X, r.Position.Y, 2000, 0, 2 * kPi, ItemStyle(P, 130), ItemWidth(P, 130));
+}
+
+void DrawPlan_DXFData(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
+    TDXFData& d = Model().Lists.DXFData.GetItem(Index);
+    const TColor colour = ElementColour(P, 184, 0, static_cast<uint32_t>(d.Flags));
+    SetPenColour(Canvas, colour);
+    if (TFont* font = Canvas.GetFont()) font->SetColor(colour);
+    TFigPlacement at;
+    at.PosX = d.AbsX();
+    at.PosY = d.AbsY();
+    at.Scale = d.DrawScale(P.Scale);
+    if (at.Scale == 0) return;
+    d.Flags |= static_cast<Integer>(cFlagDrawn);
+    DrawCadRecordsOn(Canvas, *d.Entities, at);
 }
 
 void DrawPlan_DummyMember(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "core/environment_globals.h"
 #include "core/dimension_lines.h"
+#include "core/environment_globals.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "drawing/draw_primitives.h"
@@ -17,8 +17,8 @@
 #include "model/picking/element_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
-#include "model/tables/plan_core_lists.h"
 #include "model/tables/object_lists.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 
@@ -33,6 +33,7 @@ struct TGate {
 
 // Drawing items whose "表示" opens each sub-pass, in pass order.
 const std::array<std::vector<TGateRange>, cPlanSubPassCount> cGates = {{
+    {{144, 144}},  // 図形データ
     {{11, 11}},
     {{97, 105}, {125, 125}},  // foundations and anchor bolts
     {{13, 25}, {27, 27}},

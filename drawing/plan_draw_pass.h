@@ -21,9 +21,10 @@ class TVCLCanvas;
 constexpr uint32_t cFlagDrawn = 0x400;       // drawn on the current plan
 constexpr uint32_t cFlagDrawnBelow = 0x200;  // drawn as an element of the storey below
 
-// The sub-passes in the order the pass runs them.
+// The sub-passes in the order the pass runs them; the DXF underlays lie
+// under everything.
 enum TPlanSubPass : uint8_t {
-    spLowerRooms, spFoundations, spColumns, spBeams, spSills, spSleepers, spFloorFraming, spRooms, spDimensions,
+    spDXFUnderlays, spLowerRooms, spFoundations, spColumns, spBeams, spSills, spSleepers, spFloorFraming, spRooms, spDimensions,
     spTexts, spLeaders, spOpenings, spWalls, spBraces, spWallFraming,
     spRegionVoid, spRegionFloorArea, spRegionWallPlane, spRegionBracePlane, spRegionMatSlab, spRegionSeparateFloor,
     spTempGrids, spDrawnLines, spDrawnRects, spDrawnCircles,

@@ -95,6 +95,7 @@ void InstallPlanDrawing() {
     auto on = [](TPlanSubPass Pass, void (*Proc)(TExCanvas&, const TDrawParam&)) {
         SetPlanSubPass(Pass, [Proc](TVCLCanvas& Canvas, const TDrawParam& P) { Proc(Canvas, P); });
     };
+    on(spDXFUnderlays, DrawDXFUnderlaysPass);
     on(spLowerRooms, DrawLowerRoomsPass);
     on(spFoundations, DrawFoundationsPass);
     on(spColumns, DrawColumnsPass);

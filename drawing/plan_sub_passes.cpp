@@ -386,6 +386,17 @@ void DrawAxisLinesPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (DrawItemShown(P, 174)) DrawAxisPitchDimensions(Canvas, P, n);
 }
 
+void DrawDXFUnderlaysPass(TExCanvas& Canvas, const TDrawParam& P) {
+    const TList_DXFData& list = Model().Lists.DXFData;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        const TDXFData& d = list.GetItem(i);
+        const uint32_t storeys = static_cast<uint32_t>(d.ShownStoreys);
+        if (P.Floor > 31 || !(storeys & (1u << P.Floor))) continue;
+        if (d.PatternSet != 0 && !InPatternSet(static_cast<uint32_t>(d.PatternSet), P)) continue;
+        DrawPlan_DXFData(Canvas, i, P);
+    }
+}
+
 void DrawTempGridPass(TExCanvas& Canvas, const TDrawParam& P) {
     if (!DrawItemShown(P, 6)) return;
     BuildingModel& m = Model();

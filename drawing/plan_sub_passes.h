@@ -37,6 +37,8 @@ void DrawRoomsPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawLowerRoomsPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawAxisLinesPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawTempGridPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
+// The DXF underlays of the drawn storey and pattern.
+void DrawDXFUnderlaysPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawTextsPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 void DrawLeadersPass(TExCanvas& Canvas, const TDrawParam& DrawParam);
 

@@ -57,6 +57,11 @@ bool InputQuery(std::string_view caption, std::string_view prompt, std::string& 
     return DialogService().QueryText(caption, prompt, value);
 }
 
+bool PromptForFileName(std::string& fileName, std::string_view filter, std::string_view caption,
+                       std::string_view initialDir) {
+    return DialogService().QueryFileName(caption, filter, initialDir, fileName);
+}
+
 void ShowMessage(std::string_view msg) {
     TMessageRequest r;
     r.kind = TMessageRequest::kShowMessage;

@@ -93,6 +93,17 @@ public:
         (void)Value;
         return false;
     }
+    // The open-file dialog: true with FileName the file chosen. Filter is
+    // "説明|*.ext" (several pairs joined by "|"); an empty InitialDir starts
+    // where the system likes. A service without one answers Cancel.
+    virtual bool QueryFileName(std::string_view Caption, std::string_view Filter, std::string_view InitialDir,
+                               std::string& FileName) {
+        (void)Caption;
+        (void)Filter;
+        (void)InitialDir;
+        (void)FileName;
+        return false;
+    }
 };
 
 // Installs the service used from now on (not owned; nullptr restores the
@@ -107,6 +118,9 @@ TModalResult MessageDlg(std::string_view msg, TMsgDlgType type, TMsgDlgButtons b
 void ShowMessage(std::string_view msg);
 // The one-line text query of the installed service (CP932 texts).
 bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value);
+// The open-file dialog of the installed service (CP932 texts and names).
+bool PromptForFileName(std::string& fileName, std::string_view filter, std::string_view caption,
+                       std::string_view initialDir);
 // The application's message box: returns IDOK, IDYES, ...
 int MessageBox(std::string_view text, std::string_view caption, unsigned flags);
 

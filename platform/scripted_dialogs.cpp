@@ -30,7 +30,22 @@ bool TScriptedDialogs::QueryText(std::string_view caption, std::string_view prom
     return r.ok;
 }
 
+bool TScriptedDialogs::QueryFileName(std::string_view caption, std::string_view filter, std::string_view initialDir,
+                                     std::string& fileName) {
+    FileQueryRecord r{std::string(caption), std::string(filter), std::string(initialDir), false};
+    if (!fFileAnswers.empty()) {
+        auto [ok, name] = fFileAnswers.front();
+        fFileAnswers.pop_front();
+        r.ok = ok;
+        if (ok) fileName = name;
+    }
+    fFileQueries.push_back(r);
+    return r.ok;
+}
+
 void TScriptedDialogs::Reset() {
+    fFileAnswers.clear();
+    fFileQueries.clear();
     fQueryAnswers.clear();
     fQueries.clear();
     fRecords.clear();

@@ -32,6 +32,17 @@ public:
     // Caption, prompt and offered text of every text query in order.
     const std::vector<QueryRecord>& Queries() const { return fQueries; }
 
+    // File queries answer from a queue of their own in the same way.
+    bool QueryFileName(std::string_view Caption, std::string_view Filter, std::string_view InitialDir,
+                       std::string& FileName) override;
+    struct FileQueryRecord {
+        std::string caption, filter, initialDir;
+        bool ok = false;
+    };
+    void QueueFileName(std::string name) { fFileAnswers.push_back({true, std::move(name)}); }
+    void QueueFileCancel() { fFileAnswers.push_back({false, {}}); }
+    const std::vector<FileQueryRecord>& FileQueries() const { return fFileQueries; }
+
     void QueueAnswer(TModalResult answer) { fAnswers.push_back(answer); }
     void SetDefaultAnswer(TModalResult answer) { fDefault = answer; }
     // Forgets records, queued answers and the default answer.
@@ -51,6 +62,8 @@ private:
     TModalResult fDefault = mrNone;
     std::deque<std::pair<bool, std::string>> fQueryAnswers;
     std::vector<QueryRecord> fQueries;
+    std::deque<std::pair<bool, std::string>> fFileAnswers;
+    std::vector<FileQueryRecord> fFileQueries;
 };
 
 // The instance the test main installs before every test.

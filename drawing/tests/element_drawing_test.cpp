@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "core/drawing_styles.h"
+#include "core/dxf_reader.h"
 #include "core/environment_globals.h"
 #include "drawing/column_drawing.h"
 #include "drawing/floor_drawing.h"
@@ -12,6 +14,7 @@
 #include "drawing/frame_member_drawing.h"
 #include "drawing/grid_drawing.h"
 #include "drawing/opening_drawing.h"
+#include "drawing/other_element_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
 #include "drawing/plan_sub_passes.h"
@@ -23,6 +26,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 #include "platform/exceptions.h"
 #include "tests/support/recording_canvas.h"
 
@@ -606,6 +610,49 @@ TEST_F(TElementFixture, ValuesFromABadFileNeverHangOrCrashThePaint) {
     EXPECT_TRUE(M->Rooms[1].Flags & cFlagDrawn);
     EXPECT_FALSE(M->Joists[1].Flags & cFlagDrawn);
     UninstallPlanDrawing();
+}
+
+}  // namespace
+
+namespace {
+
+// A LINE of 1820 DXF units placed at (X, 0), shown on the given storeys.
+void AddUnderlayLine(double X, Integer Storeys, bool FollowScale) {
+    auto d = std::make_unique<TDXFData>();
+    ReadDxfText("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1820\n21\n0\n0\nENDSEC\n0\nEOF\n",
+                TCadAttrTemplate{}, *d->Entities);
+    d->ShownStoreys = Storeys;
+    d->Scale = 0.01;
+    d->FollowScale = FollowScale;
+    d->SetX(X);
+    Model().Lists.DXFData.Add(std::move(d));
+}
+
+TEST_F(TElementFixture, UnderlaysOfTheStoreyAreDrawnInTheirColourAtTheirScale) {
+    EXPECT_STREQ(DrawItems[144].Name, "図形データ");
+    AddUnderlayLine(-91000, 1 << 1, false);  // own scale 1/1: 1820 mm
+    AddUnderlayLine(0, 1 << 2, false);       // storey 2 only
+    AddUnderlayLine(-50000, 1 << 1, true);   // at the drawing scale 1/100
+    P.Floor = 1;
+    P.Scale = 100;  // 1/1: one DXF unit is 100 model units either way
+    DrawDXFUnderlaysPass(C, P);
+    ASSERT_EQ(C.Count("Line"), 2);
+    EXPECT_TRUE(HasLine({-91000, 0}, {91000, 0}));
+    EXPECT_TRUE(HasLine({-50000, 0}, {132000, 0}));
+    for (const auto& l : Lines()) EXPECT_EQ(l.PenColor, gEnvColors[184]);
+    const TList_DXFData& list = Model().Lists.DXFData;
+    EXPECT_TRUE(list.GetItem(0).Flags & cFlagDrawn);
+    EXPECT_FALSE(list.GetItem(1).Flags & cFlagDrawn);
+
+    // A selected underlay in the selection colour; at 1/50 the following one
+    // is half as long as at 1/100.
+    C.Clear();
+    Model().Lists.DXFData.GetItem(0).Flags |= 2;
+    P.Scale = 5000;
+    DrawDXFUnderlaysPass(C, P);
+    ASSERT_EQ(C.Count("Line"), 2);
+    EXPECT_EQ(Lines()[0].PenColor, gEnvColors[7]);
+    EXPECT_TRUE(HasLine({-50000, 0}, {-50000 + 1820 * 5000.0, 0}));
 }
 
 }  // namespace

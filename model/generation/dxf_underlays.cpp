@@ -2,8 +2,13 @@
 
 #include "core/data_registry.h"
 #include "core/dxf_reader.h"
+#include "geometry/tolerance.h"
+#include "model/picking/pick_candidate_lines.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/record_types.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/sysutils.h"
 
 void TDXFData::SetX(Double V) { RelX = V; }
 void TDXFData::SetY(Double V) { RelY = V; }
@@ -25,6 +30,24 @@ Double TDXFData::AbsY() const {
     if (FollowScale && Reference->EffectiveScale() != 0) y /= Reference->EffectiveScale();
     if (FollowPosition) y += Reference->AbsY();
     return y;
+}
+
+Double TDXFData::DrawScale(Double DrawingScale) const {
+    if (FollowScale) {
+        if (Reference) return Reference->EffectiveScale();
+        if (DrawingScale > 0) return 1 / DrawingScale;
+    }
+    return Scale;
+}
+
+bool TDXFData::ModelBounds(Double DrawingScale, TRect2D& R) const {
+    TCadBox box;
+    CadRecordsBox(*Entities, 0, false, false, box);
+    const Double s = DrawScale(DrawingScale);
+    if (box.MinX > box.MaxX || s == 0) return false;
+    const Double x = AbsX(), y = AbsY();
+    R = {x + box.MinX / s, y + box.MinY / s, x + box.MaxX / s, y + box.MaxY / s};
+    return true;
 }
 
 void TList_DXFData::SetFigureVar(const TCustomDrawData* FigureVar) {
@@ -64,4 +87,24 @@ int32_t PlaceDXFUnderlay(TList_DXFData& List, const std::string& FileName, const
     placed.SetX(X);
     placed.SetY(Y);
     return at;
+}
+
+int32_t FindDxfUnderlaysAt(const TList_DXFData& List, const TPoint2D& P, Byte Storey, Double DrawingScale,
+                           TStringList& Candidates) {
+    int32_t hit = -1, hits = 0;
+    for (int32_t i = 0; i < List.Count(); ++i) {
+        const TDXFData& d = List.GetItem(i);
+        if (Storey > 31 || !(static_cast<uint32_t>(d.ShownStoreys) & (1u << Storey))) continue;
+        TRect2D r;
+        if (!d.ModelBounds(DrawingScale, r)) continue;
+        if (!(GreaterEps(P.X, r.X1, 1e-4) && LessEps(P.X, r.X2, 1e-4) && GreaterEps(P.Y, r.Y1, 1e-4) &&
+              LessEps(P.Y, r.Y2, 1e-4)))
+            continue;
+        const std::string name =
+            d.FileName.empty() ? "(不明な" + ElementKindName(kKindDXFData) + ")" : ExtractFileName(d.FileName);
+        AddMemberCsvLine(i, name, (d.Flags & kFlagMarked) != 0, i, Candidates, false);
+        hit = i;
+        ++hits;
+    }
+    return hits == 1 ? hit : -1;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/tables/object_lists.h"
+#include "platform/string_list.h"
 
 // DXF underlays (図形処理): drawings read from DXF files and placed under the
 // plan. The item and list members are declared in object_lists.h.
@@ -26,3 +27,10 @@ Double DXFUnderlayScale(const TDXFPlacing& Placing, Double DrawingScale);
 // file is missing, unreadable or holds no entity (the list is unchanged).
 int32_t PlaceDXFUnderlay(TList_DXFData& List, const std::string& FileName, const TDXFPlacing& Placing,
                          Double DrawingScale, Double X, Double Y);
+
+// The underlays shown on Storey whose box holds P strictly (tolerance 1e-4),
+// each added to Candidates as "file name,selected,0,index" with its index as
+// the object (a figure without a file name reads "(不明な図形データ)"). The
+// index of the only hit, -1 for none or several.
+int32_t FindDxfUnderlaysAt(const TList_DXFData& List, const TPoint2D& P, Byte Storey, Double DrawingScale,
+                           TStringList& Candidates);

@@ -121,6 +121,12 @@ struct TDXFData {
     void SetScale(Double V);
     Double AbsX() const;
     Double AbsY() const;
+    // The scale it is drawn at: the reference's when the scale follows and
+    // there is one, 1 / DrawingScale (the drawing-scale value) when it follows
+    // without one, else its own.
+    Double DrawScale(Double DrawingScale) const;
+    // Its entities' box in model units; false when it has none.
+    bool ModelBounds(Double DrawingScale, TRect2D& R) const;
 };
 
 // User-placed position of an element's label on one storey.

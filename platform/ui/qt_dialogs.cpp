@@ -1,6 +1,8 @@
 #include "platform/ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QStringList>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,6 +94,27 @@ void InstallQtDialogs() {
     static TQtDialogs instance;
     SetDialogService(&instance);
     SetBeepHandler([] { QApplication::beep(); });
+}
+
+QString QtFileFilter(std::string_view Filter) {
+    const QStringList parts = ToQString(std::string(Filter)).split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+bool TQtDialogs::QueryFileName(std::string_view Caption, std::string_view Filter, std::string_view InitialDir,
+                               std::string& FileName) {
+    const QString start = ToQString(FileName.empty() ? InitialDir : std::string_view(FileName));
+    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQString(std::string(Caption)),
+                                                        start, QtFileFilter(Filter));
+    if (chosen.isEmpty()) return false;
+    FileName = FromQString(chosen);
+    return true;
 }
 
 bool TQtDialogs::QueryText(std::string_view Caption, std::string_view Prompt, std::string& Value) {
