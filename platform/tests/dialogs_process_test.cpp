@@ -10,6 +10,7 @@
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -66,6 +67,19 @@ TEST(Dialogs, QtDialogsShowJapaneseButtonsAndMapTheAnswer) {
     EXPECT_EQ(seenText, QStringLiteral(u"上書きしますか？"));
     EXPECT_EQ(seenTitle, QStringLiteral(u"確認"));
     EXPECT_TRUE(seenButtons.contains(QStringLiteral(u"はい(&Y)")));
+}
+
+TEST(Dialogs, FileFiltersTakeQtsFormAndFileQueriesAnswerFromTheirQueue) {
+    EXPECT_EQ(QtFileFilter("DXFファイル|*.dxf"), ToQString("DXFファイル (*.dxf)"));
+    EXPECT_EQ(QtFileFilter("図形|*.dxf;*.jww|すべて|*.*"), ToQString("図形 (*.dxf *.jww);;すべて (*.*)"));
+    std::string name = "a.dxf";
+    ScriptedDialogs().QueueFileName("/data/b.dxf");
+    EXPECT_TRUE(PromptForFileName(name, "DXFファイル|*.dxf", "開く", "/data"));
+    EXPECT_EQ(name, "/data/b.dxf");
+    EXPECT_FALSE(PromptForFileName(name, "DXFファイル|*.dxf", "開く", "/data")) << "nothing queued: cancelled";
+    EXPECT_EQ(name, "/data/b.dxf");
+    ASSERT_EQ(ScriptedDialogs().FileQueries().size(), 2u);
+    EXPECT_EQ(ScriptedDialogs().FileQueries()[0].initialDir, "/data");
 }
 
 TEST(Process, ArgumentsGoAsAListWithoutAShell) {
