@@ -471,8 +471,9 @@ void ListEndsOfMarkedMembers(TStringList& Ends, TStringList& Joints) {
         if (r.Mark != 1) continue;
         // The walls under it are refitted once it is gone.
         const TPoint2D p1 = r.P1, p2 = r.P2;
-        const double top = std::max<double>(r.Z1, r.Z2);
-        UpdateRoofMemberShapeAt(r.Floor, p1, p2, r.Width, r.Depth, top, p1, p2, r.Width, r.Depth, top);
+        const double z1 = r.Z1, z2 = r.Z2, w = r.Width, d = r.Depth;
+        const double top = std::max(z1, z2);
+        UpdateRoofMemberShapeAt(r.Floor, p1, p2, w, d, top, p1, p2, w, d, top);
         TStringList one;
         ListMemberEnds(RosuId(i), one);
         for (int k = 0; k < one.Count(); ++k) Ends.AddObject(one.Strings(k), one.Objects(k));
