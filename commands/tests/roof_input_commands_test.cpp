@@ -1242,14 +1242,16 @@ TEST_F(RoofInput, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
     EXPECT_EQ(m.Rosu.Count(), 0);
     // No valley line on a hip roof: no page at all.
     EXPECT_FALSE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 20, 1, confirmed));
-    EXPECT_EQ(CallsOf("ReadTaniInp").size(), 0u);
+    EXPECT_EQ(CallsOf("ReadTaniAut").size(), 0u);
 
-    TRoofMemberInputValues hip;
+    // 桁まで伸ばす: the hips already reach the eave corners and keep their length.
+    TRoofAutoMemberValues hip;
     hip.Section = Section(10500, 12000);
+    hip.EndFlag = 1;
     roof.Queue(hip);
     EXPECT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 19, 1, confirmed));
     EXPECT_TRUE(confirmed);
-    EXPECT_EQ(CallsOf("ReadSumiInp").back().Call.Caption, "隅木の入力");
+    EXPECT_EQ(CallsOf("ReadSumiAut").back().Call.Caption, "隅木の入力");
     TRidgeInputValues ridge;
     ridge.Section = Section(10500, 10500);
     roof.Queue(ridge);
@@ -1263,10 +1265,13 @@ TEST_F(RoofInput, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
             ++ridges;
             EXPECT_TRUE(OnSegment(a, r1, r2) && OnSegment(b, r1, r2));
         }
-        if (r.Kind == 19)
+        if (r.Kind == 19) {
+            // Corner to ridge end: 3 m by 3 m in plan, 4242.64 mm.
+            EXPECT_NEAR(std::hypot(b.X - a.X, b.Y - a.Y), 424264.07, 1);
             for (size_t k = 0; k < hips.size(); ++k)
                 if (OnSegment(a, hips[k].first, hips[k].second) && OnSegment(b, hips[k].first, hips[k].second))
                     ++perHip[k];
+        }
     }
     EXPECT_EQ(ridges, 1);
     for (size_t k = 0; k < hips.size(); ++k) EXPECT_EQ(perHip[k], 1) << k;
