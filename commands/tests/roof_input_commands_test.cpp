@@ -1385,7 +1385,10 @@ TEST_F(RoofInput, RidgeDeletionTakesABandAcrossAndAsksWhichOfTwoMembersUnderTheC
     AddShownRosu(18, {100000, 100000}, {900000, 100000});
     const Integer second = m.Rosu[2].ID;
     h.Start(cOpMoya_Del, 18);
-    h.Click({500000, 100000});
+    h.Click({500000, 100000}, mbLeft, ssShift);  // a Shift-click or a right click picks nothing
+    h.RightClick({500000, 100000});
+    EXPECT_TRUE(h.Popped.empty());
+    h.Click({500000, 100000}, mbLeft, kCtrl);  // a held Ctrl is ignored
     ASSERT_EQ(h.Popped.size(), 2u);
     EXPECT_EQ(RosuMark(1) + RosuMark(2), 0);
     h.PickCandidate(MemberIdFromIndex(OfsBaseValue(kBaseRosu) + 2));
