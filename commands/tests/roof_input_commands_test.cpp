@@ -24,6 +24,7 @@
 #include "roof/commands/roof_member_box_selection.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_auto_member_commands.h"
@@ -1479,4 +1480,35 @@ TEST_F(RoofInput, DeletingARidgeRaisesTheStrutsThatCarriedItByItsDepth) {
     EXPECT_NEAR(double(u.Z2), 120000, 1e-6);
     EXPECT_NEAR(double(u.SavedZ2), 120000, 1e-6);
     EXPECT_NEAR(double(b.Z2), 109500, 1e-6);
+}
+
+TEST_F(RoofInput, DeletingAStrutDetachesTheJointsOfTheMembersEndingOnIt) {
+    BuildingModel& m = Model();
+    TTukaRec t{};
+    t.Floor1 = t.Floor2 = 1;
+    t.Width = t.Depth = 10500;
+    t.Z2 = t.SavedZ2 = 120000;
+    t.Pos = t.Pos2 = {500000, 100000};
+    const int32_t strut = AddTuka(t);
+    m.Tuka[strut].Flags = m.Tuka[strut].Flags | kFlagDisplayed;
+    // One purlin starts on the strut, one elsewhere; both carry a start joint.
+    const int32_t on = AddShownRosu(18, {501000, 100000}, {900000, 100000});
+    const int32_t off = AddShownRosu(18, {501000, 300000}, {900000, 300000});
+    const std::vector<Double> none;
+    for (int32_t i : {on, off}) {
+        m.Rosu[i].Z1 = m.Rosu[i].Z2 = 120000;
+        m.Rosu[i].JointNo1 = AddKanaRec(0, 1, 0, none, 0, 0, 0, 0, 0, 0, 0, 0);
+    }
+    const Integer joint = m.Rosu[on].JointNo1, kept = m.Rosu[off].JointNo1;
+    ASSERT_NE(FindKanaRec(joint), 0);
+    h.Start(cOpTuka_Del, kKindStrut);
+    h.Click({500000, 100000});
+    EXPECT_EQ(m.Tuka[strut].Mark + 0, 1);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Tuka.Count(), 0);
+    EXPECT_EQ(m.Rosu[on].JointNo1 + 0, -1);
+    EXPECT_EQ(FindKanaRec(joint), 0);
+    EXPECT_EQ(m.Rosu[off].JointNo1 + 0, kept);
+    EXPECT_NE(FindKanaRec(kept), 0);
 }
