@@ -1044,7 +1044,8 @@ TEST_F(RoofInput, RoofDeleteConfirmWithNothingMarkedChangesNothing) {
         TOpeType Op;
         uint8_t Kind;
     } cases[] = {{cOpKeta_Del1, 10}, {cOpRosu_Del, 12}, {cOpTaru_Del, kKindRafter},
-                 {cOpMune_Del, 17}, {cOpTuka_Del, kKindStrut}};
+                 {cOpMune_Del, 17}, {cOpMoya_Del, 18}, {cOpTuka_Del, kKindStrut},
+                 {cOpNose_Del, 35},  {cOpNktn_Del, 82}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Op));
         h.Start(c.Op, c.Kind);
