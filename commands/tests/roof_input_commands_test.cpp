@@ -21,6 +21,11 @@
 #include "platform/scripted_dialogs.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
+#include "roof/commands/roof_member_box_selection.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/object_lists.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_auto_member_commands.h"
 #include "geometry/point_lists.h"
@@ -1039,7 +1044,8 @@ TEST_F(RoofInput, RoofDeleteConfirmWithNothingMarkedChangesNothing) {
         TOpeType Op;
         uint8_t Kind;
     } cases[] = {{cOpKeta_Del1, 10}, {cOpRosu_Del, 12}, {cOpTaru_Del, kKindRafter},
-                 {cOpMune_Del, 17}, {cOpTuka_Del, kKindStrut}};
+                 {cOpMune_Del, 17}, {cOpMoya_Del, 18}, {cOpTuka_Del, kKindStrut},
+                 {cOpNose_Del, 35},  {cOpNktn_Del, 82}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Op));
         h.Start(c.Op, c.Kind);
@@ -1181,9 +1187,17 @@ TEST_F(RoofInput, AutoFramingShowsCandidatesAndPlacesARidgeAndAHipOnEachHipLine)
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
         const TRosuRec r = m.Rosu[i];
         const TPoint2D a = r.P1, b = r.P2;
+        // Tops on the faces: the ridge 3 m up the 4/10 slope at 1200 mm,
+        // the purlin rows 1 m and 2 m up at 400 and 800 mm.
+        const double top = r.Z1, end = r.Z2;
         if (r.Kind == 17) {
             ++ridgePieces;
             EXPECT_TRUE(OnSegment(a, r1, r2) && OnSegment(b, r1, r2)) << a.X << "," << a.Y;
+            EXPECT_NEAR(top, 120000, 1e-3);
+            EXPECT_NEAR(end, 120000, 1e-3);
+        }
+        if (r.Kind == 18) {
+            EXPECT_TRUE(std::fabs(top - 40000) < 1e-3 || std::fabs(top - 80000) < 1e-3) << top;
         }
         if (r.Kind == 19)
             for (size_t k = 0; k < hips.size(); ++k)
@@ -1230,14 +1244,16 @@ TEST_F(RoofInput, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
     EXPECT_EQ(m.Rosu.Count(), 0);
     // No valley line on a hip roof: no page at all.
     EXPECT_FALSE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 20, 1, confirmed));
-    EXPECT_EQ(CallsOf("ReadTaniInp").size(), 0u);
+    EXPECT_EQ(CallsOf("ReadTaniAut").size(), 0u);
 
-    TRoofMemberInputValues hip;
+    // 桁まで伸ばす: the hips already reach the eave corners and keep their length.
+    TRoofAutoMemberValues hip;
     hip.Section = Section(10500, 12000);
+    hip.EndFlag = 1;
     roof.Queue(hip);
     EXPECT_TRUE(AutoPlaceRidgeHipValley(roof, TPanelCall{}, 19, 1, confirmed));
     EXPECT_TRUE(confirmed);
-    EXPECT_EQ(CallsOf("ReadSumiInp").back().Call.Caption, "隅木の入力");
+    EXPECT_EQ(CallsOf("ReadSumiAut").back().Call.Caption, "隅木の入力");
     TRidgeInputValues ridge;
     ridge.Section = Section(10500, 10500);
     roof.Queue(ridge);
@@ -1251,11 +1267,249 @@ TEST_F(RoofInput, AutomaticHipsAndRidgeFollowTheRoofLinesOnceEach) {
             ++ridges;
             EXPECT_TRUE(OnSegment(a, r1, r2) && OnSegment(b, r1, r2));
         }
-        if (r.Kind == 19)
+        if (r.Kind == 19) {
+            // Corner to ridge end: 3 m by 3 m in plan, 4242.64 mm.
+            EXPECT_NEAR(std::hypot(b.X - a.X, b.Y - a.Y), 424264.07, 1);
             for (size_t k = 0; k < hips.size(); ++k)
                 if (OnSegment(a, hips[k].first, hips[k].second) && OnSegment(b, hips[k].first, hips[k].second))
                     ++perHip[k];
+        }
     }
     EXPECT_EQ(ridges, 1);
     for (size_t k = 0; k < hips.size(); ++k) EXPECT_EQ(perHip[k], 1) << k;
+}
+
+namespace {
+
+Integer AddShownRosu(Byte Kind, TPoint2D A, TPoint2D B) {
+    TRosuRec r{};
+    r.Kind = Kind;
+    r.Floor = 1;
+    r.Width = r.Depth = 10500;
+    r.Z1 = r.Z2 = 500000;
+    r.P1 = A;
+    r.P2 = B;
+    const int32_t i = AddRosu(r, false);
+    BuildingModel& m = Model();
+    m.Rosu[i].Flags = m.Rosu[i].Flags | kFlagDisplayed;
+    return i;
+}
+
+Byte RosuMark(int32_t I) { return Model().Rosu[I].Mark; }
+
+}  // namespace
+
+TEST_F(RoofInput, BoxSelectionTakesShownMembersInOrAcrossTheBoxOfTheListedKinds) {
+    BuildingModel& m = Model();
+    const TPoint2D c1{200000, 50000}, c2{400000, 150000};
+    const int32_t across = AddShownRosu(17, {100000, 100000}, {300000, 100000});
+    const int32_t through = AddShownRosu(17, {0, 120000}, {1000000, 120000});  // both ends outside
+    const int32_t purlin = AddShownRosu(18, {250000, 80000}, {350000, 80000});
+    const int32_t outside = AddShownRosu(17, {500000, 0}, {600000, 0});
+    const int32_t hidden = AddShownRosu(17, {250000, 90000}, {350000, 90000});
+    m.Rosu[hidden].Flags = m.Rosu[hidden].Flags & ~kFlagDisplayed;
+    const Byte ridge[] = {17};
+    const Byte any[] = {16};
+
+    EXPECT_FALSE(PickRosuOfKinds(h.Core, &h.Box, 1, c1, c2, ridge, false));  // another selector
+    EXPECT_EQ(RosuMark(across), 0);
+    EXPECT_TRUE(PickRosuOfKinds(h.Core, &h.Box, 0, c1, c2, ridge, true));
+    EXPECT_EQ(RosuMark(across), 1);
+    EXPECT_EQ(RosuMark(through), 1);
+    EXPECT_EQ(RosuMark(purlin), 0);
+    EXPECT_EQ(RosuMark(outside), 0);
+    EXPECT_EQ(RosuMark(hidden), 0);
+    EXPECT_FALSE(PickRosuOfKinds(h.Core, &h.Box, 0, c1, c2, ridge, false));  // nothing new
+    EXPECT_TRUE(PickRosuOfKinds(h.Core, &h.Box, 0, c1, c2, any, false));
+    EXPECT_EQ(RosuMark(purlin), 1);
+    EXPECT_EQ(RosuMark(outside), 0);
+    EXPECT_EQ(RosuMark(hidden), 0);
+
+    // Rafters and boards by their wildcards; struts by their point.
+    for (Byte kind : {Byte(33), Byte(32)}) {
+        TTaruRec t{};
+        t.Kind = kind;
+        t.Floor = 1;
+        t.P1 = {300000, 0};
+        t.P2 = {300000, 600000};
+        const int32_t i = AddTaru(t, false, false);
+        m.Taru[i].Flags = m.Taru[i].Flags | kFlagDisplayed;
+    }
+    for (Byte kind : {Byte(35), Byte(37)}) {
+        TRoofBoardRec b{};
+        b.Kind = kind;
+        b.Floor = 1;
+        b.P1 = {250000, 100000};
+        b.P2 = {350000, 100000};
+        const int32_t i = AddRoofBoard(b, false);
+        m.RoofBoards[i].Flags = m.RoofBoards[i].Flags | kFlagDisplayed;
+    }
+    for (TPoint2D p : {TPoint2D{300000, 100000}, TPoint2D{300000, 200000}}) {
+        TTukaRec t{};
+        t.Floor1 = t.Floor2 = 1;
+        t.Width = t.Depth = 9000;
+        t.Pos = t.Pos2 = p;
+        const int32_t i = AddTuka(t);
+        m.Tuka[i].Flags = m.Tuka[i].Flags | kFlagDisplayed;
+    }
+    const Byte rafter[] = {33}, anyRafter[] = {32}, fascia[] = {35}, anyBoard[] = {34};
+    EXPECT_TRUE(PickTaruOfKinds(h.Core, &h.Box, 0, c1, c2, rafter, false));
+    EXPECT_EQ(m.Taru[1].Mark + 0, 1);
+    EXPECT_EQ(m.Taru[2].Mark + 0, 0);
+    EXPECT_TRUE(PickTaruOfKinds(h.Core, &h.Box, 0, c1, c2, anyRafter, false));
+    EXPECT_EQ(m.Taru[2].Mark + 0, 1);
+    EXPECT_TRUE(PickRoofBoardOfKinds(h.Core, &h.Box, 0, c1, c2, fascia, false));
+    EXPECT_EQ(m.RoofBoards[1].Mark + 0, 1);
+    EXPECT_EQ(m.RoofBoards[2].Mark + 0, 0);
+    EXPECT_TRUE(PickRoofBoardOfKinds(h.Core, &h.Box, 0, c1, c2, anyBoard, false));
+    EXPECT_EQ(m.RoofBoards[2].Mark + 0, 1);
+    EXPECT_TRUE(PickTukaInBox(h.Core, &h.Box, 0, c1, c2, false));
+    EXPECT_EQ(m.Tuka[1].Mark + 0, 1);
+    EXPECT_EQ(m.Tuka[2].Mark + 0, 0);
+    EXPECT_FALSE(PickTukaInBox(h.Core, &h.Box, 0, c1, c2, false));
+}
+
+TEST_F(RoofInput, RidgeDeletionTakesABandAcrossAndAsksWhichOfTwoMembersUnderTheClick) {
+    BuildingModel& m = Model();
+    AddShownRosu(17, {100000, 300000}, {900000, 300000});
+    AddShownRosu(18, {100000, 100000}, {900000, 100000});
+    // A band across the middle of the ridge: its ends lie far outside.
+    h.Start(cOpMune_Del, 17);
+    h.Drag({400000, 250000}, {600000, 350000});
+    EXPECT_EQ(RosuMark(1), 1);
+    EXPECT_EQ(RosuMark(2), 0);  // a purlin, not the command's kind
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(m.Rosu.Count(), 1);
+    EXPECT_EQ(int(m.Rosu[1].Kind), 18);
+
+    // Two purlins on one line: the click asks, the choice is toggled alone.
+    AddShownRosu(18, {100000, 100000}, {900000, 100000});
+    const Integer second = m.Rosu[2].ID;
+    h.Start(cOpMoya_Del, 18);
+    h.Click({500000, 100000}, mbLeft, ssShift);  // a Shift-click or a right click picks nothing
+    h.RightClick({500000, 100000});
+    EXPECT_TRUE(h.Popped.empty());
+    h.Click({500000, 100000}, mbLeft, kCtrl);  // a held Ctrl is ignored
+    ASSERT_EQ(h.Popped.size(), 2u);
+    EXPECT_EQ(RosuMark(1) + RosuMark(2), 0);
+    h.PickCandidate(MemberIdFromIndex(OfsBaseValue(kBaseRosu) + 2));
+    EXPECT_EQ(RosuMark(1), 0);
+    EXPECT_EQ(RosuMark(2), 1);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(m.Rosu.Count(), 1);
+    EXPECT_NE(m.Rosu[1].ID, second);
+}
+
+namespace {
+
+// A soffit board over one square, anticlockwise.
+void AddShownSoffit(double X1, double Y1, double X2, double Y2) {
+    TList_Face3D faces;
+    faces.AddFace();
+    const TPoint3D ring[] = {{X1, Y1, 0}, {X2, Y1, 0}, {X2, Y2, 0}, {X1, Y2, 0}};
+    faces.Face(0).AddPoints(ring, 4);
+    auto& l = Model().Lists.Nktn;
+    const int32_t i = l.Add(1, 1, faces);
+    l.GetItem(i).Flags |= static_cast<Integer>(kFlagDisplayed);
+}
+
+Integer SoffitFlags(int32_t I) { return Model().Lists.Nktn.GetItem(I).Flags; }
+
+}  // namespace
+
+TEST_F(RoofInput, SoffitsAreMarkedByClickOrBandAndDeletedAtTheConfirm) {
+    auto& l = Model().Lists.Nktn;
+    AddShownSoffit(0, 0, 100000, 100000);
+    AddShownSoffit(200000, 0, 300000, 100000);
+    AddShownSoffit(400000, 0, 500000, 100000);
+    h.Start(cOpNktn_Del, 82);
+    h.Click({50000, 50000});
+    EXPECT_EQ(SoffitFlags(0) & 2, 2);
+    h.Click({250000, 50000});
+    h.Click({250000, 50000});  // picked twice: stays
+    EXPECT_EQ(SoffitFlags(1) & 2, 0);
+    h.Drag({390000, -10000}, {510000, 110000});  // holds the third whole
+    EXPECT_EQ(SoffitFlags(2) & 2, 2);
+    h.Drag({190000, -10000}, {290000, 110000});  // cuts the second: not taken
+    EXPECT_EQ(SoffitFlags(1) & 2, 0);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_EQ(l.GetItem(0).Faces.Face(0).Items()[0].X, 200000);
+
+    // Two boards over one spot: the menu names them both.
+    AddShownSoffit(150000, 0, 350000, 100000);
+    h.Start(cOpNktn_Del, 82);
+    h.Click({250000, 50000});
+    ASSERT_EQ(h.Popped.size(), 2u);
+    EXPECT_NE(h.Popped[0].Text.find("軒裏天井"), std::string::npos);
+    h.PickCandidate(1);
+    EXPECT_EQ(SoffitFlags(0) & 2, 0);
+    EXPECT_EQ(SoffitFlags(1) & 2, 2);
+    h.Confirm();
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_EQ(l.GetItem(0).Faces.Face(0).Items()[0].X, 200000);
+}
+
+TEST_F(RoofInput, DeletingARidgeRaisesTheStrutsThatCarriedItByItsDepth) {
+    BuildingModel& m = Model();
+    // A 105 mm ridge with its top at 1200 mm on a strut up to its underside
+    // at 1095 mm, and a strut beside it.
+    const int32_t ridge = AddShownRosu(17, {300000, 300000}, {700000, 300000});
+    m.Rosu[ridge].Z1 = m.Rosu[ridge].Z2 = 120000;
+    const auto strut = [&](TPoint2D P, double Top) {
+        TTukaRec t{};
+        t.Floor1 = t.Floor2 = 1;
+        t.Width = t.Depth = 10500;
+        t.Z2 = t.SavedZ2 = Top;
+        t.Pos = t.Pos2 = P;
+        const int32_t i = AddTuka(t);
+        m.Tuka[i].Flags = m.Tuka[i].Flags | kFlagDisplayed;
+        return i;
+    };
+    const int32_t under = strut({500000, 300000}, 109500);
+    const int32_t beside = strut({500000, 100000}, 109500);
+    h.Start(cOpMune_Del, 17);
+    h.Click({400000, 300000});
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Rosu.Count(), 0);
+    ASSERT_EQ(m.Tuka.Count(), 2);
+    const TTukaRec u = m.Tuka[under], b = m.Tuka[beside];
+    EXPECT_NEAR(double(u.Z2), 120000, 1e-6);
+    EXPECT_NEAR(double(u.SavedZ2), 120000, 1e-6);
+    EXPECT_NEAR(double(b.Z2), 109500, 1e-6);
+}
+
+TEST_F(RoofInput, DeletingAStrutDetachesTheJointsOfTheMembersEndingOnIt) {
+    BuildingModel& m = Model();
+    TTukaRec t{};
+    t.Floor1 = t.Floor2 = 1;
+    t.Width = t.Depth = 10500;
+    t.Z2 = t.SavedZ2 = 120000;
+    t.Pos = t.Pos2 = {500000, 100000};
+    const int32_t strut = AddTuka(t);
+    m.Tuka[strut].Flags = m.Tuka[strut].Flags | kFlagDisplayed;
+    // One purlin starts on the strut, one elsewhere; both carry a start joint.
+    const int32_t on = AddShownRosu(18, {501000, 100000}, {900000, 100000});
+    const int32_t off = AddShownRosu(18, {501000, 300000}, {900000, 300000});
+    const std::vector<Double> none;
+    for (int32_t i : {on, off}) {
+        m.Rosu[i].Z1 = m.Rosu[i].Z2 = 120000;
+        m.Rosu[i].JointNo1 = AddKanaRec(0, 1, 0, none, 0, 0, 0, 0, 0, 0, 0, 0);
+    }
+    const Integer joint = m.Rosu[on].JointNo1, kept = m.Rosu[off].JointNo1;
+    ASSERT_NE(FindKanaRec(joint), 0);
+    h.Start(cOpTuka_Del, kKindStrut);
+    h.Click({500000, 100000});
+    EXPECT_EQ(m.Tuka[strut].Mark + 0, 1);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(m.Tuka.Count(), 0);
+    EXPECT_EQ(m.Rosu[on].JointNo1 + 0, -1);
+    EXPECT_EQ(FindKanaRec(joint), 0);
+    EXPECT_EQ(m.Rosu[off].JointNo1 + 0, kept);
+    EXPECT_NE(FindKanaRec(kept), 0);
 }

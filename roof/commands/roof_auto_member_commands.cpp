@@ -1,10 +1,13 @@
 #include "roof/commands/roof_auto_member_commands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/point_helpers.h"
+#include "core/segment_overlap.h"
 #include "model/edits/roof_upkeep.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -22,11 +25,39 @@ bool LineKindMatches(uint8_t Kind, Byte LineKind) {
 }
 
 struct TEdge {
+    Integer Face = 0, Body = 0;
     TPoint2D A, B;
 };
 
 bool Same(const TEdge& E, const TPoint2D& A, const TPoint2D& B) {
     return (Pt_Near(E.A, A) && Pt_Near(E.B, B)) || (Pt_Near(E.A, B) && Pt_Near(E.B, A));
+}
+
+double HeightOn(Integer Face, const TPoint2D& P) {
+    const TRoofFaceRec f = Model().RoofFaces[Face];
+    return PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
+}
+
+// Pieces of one line of a roof body, split by the face edges, become one
+// member where both faces agree on the heights of the joined ends.
+void MergeCollinearEdges(std::vector<TEdge>& Edges) {
+    for (size_t i = Edges.size(); i-- > 1;) {
+        for (size_t j = i; j-- > 0;) {
+            const TEdge& ei = Edges[i];
+            const TEdge& ej = Edges[j];
+            if (ei.Body != ej.Body) continue;
+            TPoint2D c1, c2;
+            if (!Seg_OverlapPart(ei.A, ei.B, ej.A, ej.B, 100, c1, c2)) continue;
+            if (std::fabs(HeightOn(ei.Face, c1) - HeightOn(ej.Face, c1)) > 10 ||
+                std::fabs(HeightOn(ei.Face, c2) - HeightOn(ej.Face, c2)) > 10)
+                continue;
+            Edges[j].A = c1;
+            Edges[j].B = c2;
+            Edges[i] = Edges.back();
+            Edges.pop_back();
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -47,18 +78,20 @@ bool AutoPlaceRidgeHipValley(TTF301Reader& Panel, const TPanelCall& Call, uint8_
             bool matched = false;
             for (int32_t li = 1; li <= m.RoofLines.Count() && !matched; ++li) {
                 const TRoofLineRec l = m.RoofLines[li];
-                matched = LineKindMatches(Kind, l.LineKind) && Same({l.P1, l.P2}, a, b);
+                matched = LineKindMatches(Kind, l.LineKind) && Same({0, 0, l.P1, l.P2}, a, b);
             }
             if (!matched) continue;
             bool known = false;
             for (const TEdge& e : edges) known = known || Same(e, a, b);
-            if (!known) edges.push_back({a, b});
+            if (!known) edges.push_back({fi, FindRoofBody(f.RoofBodyID), a, b});
         }
     }
     if (edges.empty()) return false;
+    MergeCollinearEdges(edges);
 
     TRoofSection section;
     uint8_t finish = 0;
+    bool toEaves = false;
     TPanelCall call = Call;
     if (Kind == kKindRidge) {
         TRidgeInputValues page;
@@ -67,15 +100,25 @@ bool AutoPlaceRidgeHipValley(TTF301Reader& Panel, const TPanelCall& Call, uint8_
         section = page.Section;
         finish = page.Finish;
     } else {
-        TRoofMemberInputValues page;
+        // The automatic pages carry the end position: 桁まで伸ばす, 桁で止める.
+        TRoofAutoMemberValues page;
         call.Caption = Kind == kKindHip ? "隅木の入力" : "谷木の入力";
-        if (!(Kind == kKindHip ? Panel.ReadSumiInp(call, page) : Panel.ReadTaniInp(call, page))) return false;
+        if (!(Kind == kKindHip ? Panel.ReadSumiAut(call, page) : Panel.ReadTaniAut(call, page))) return false;
         section = page.Section;
         finish = page.Finish;
+        toEaves = page.EndFlag != 0;
     }
     Confirmed = true;
     bool placed = false;
-    for (const TEdge& e : edges) {
+    for (TEdge e : edges) {
+        if (toEaves && Kind == kKindHip) {
+            TPoint2D a = e.A, b = e.B;
+            ExtendHipToEaveLine(e.Body, e.Face, a, b);
+            if (Pt_Dist(a.X, a.Y, b.X, b.Y) > Pt_Dist(e.A.X, e.A.Y, e.B.X, e.B.Y) + 1e-4) e.A = a, e.B = b;
+        } else if (toEaves && Kind == kKindValley) {
+            std::vector<TPoint2D> former, crossings;
+            CutValleyAtEaveLines(e.Face, e.A, e.B, 0, former, crossings);
+        }
         if (Pt_Near(e.A, e.B)) continue;
         const Integer n = PlaceRoofMembersOnFaces(Kind, e.A, e.B, e.A, e.B, section.Material, section.WidthCode,
                                                   section.HeightCode, Floor, section.Width, section.Height, 0, 0,

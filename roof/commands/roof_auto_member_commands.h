@@ -1,7 +1,9 @@
 #pragma once
 
 // 棟木・隅木・谷木[自動]: one member on each face edge that carries a roof
-// line of the kind, with the section the member page gives.
+// line of the kind (pieces of one line joined), with the section the page
+// gives; hips carried to the eave line or valleys stopped at it when the
+// page says so.
 
 #include <cstdint>
 

@@ -70,8 +70,9 @@ void DrawBand(TShapeGuide& G, TInpVar& V, double PixelWorld) {
     if (V.Step == 2) G.Cross(V.Pt4);
 }
 
+// The plane takes the point in millimetres and answers in model units.
 double PlaneZ(const TRoofFaceRec& F, const TPoint2D& P) {
-    return PlaneHeightAt(P.X / 100, P.Y / 100, F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD) * 100;
+    return PlaneHeightAt(P.X / 100, P.Y / 100, F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD);
 }
 
 // The face of face set 0 with the face number of face I (0 none).

@@ -5,30 +5,45 @@
 #include <vector>
 
 #include "core/input_state.h"
+#include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
+#include "core/step_fields.h"
 #include "drawing/draw_params.h"
 #include "drawing/region_drawing.h"
 #include "drawing/roof_drawing.h"
 #include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/element_lists.h"
+#include "model/edits/marked_deletes.h"
 #include "model/edits/marked_deletion.h"
+#include "model/edits/member_end_lists.h"
 #include "model/edits/roof_upkeep.h"
+#include "model/generation/column_heights.h"
+#include "model/picking/element_marks.h"
+#include "model/picking/element_pick.h"
 #include "model/tables/building_model.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "platform/string_list.h"
 #include "roof/commands/roof_face_selection.h"
+#include "roof/commands/roof_member_box_selection.h"
 #include "roof/framing/member_refit.h"
 #include "roof/geometry/roof_body_clearing.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_faces.h"
 #include "roof/geometry/roof_orphan_marks.h"
+#include "roof/placement/roof_member_shape.h"
+#include "roof/placement/walls_after_member.h"
 
 namespace {
 
-enum class TTarget { None, Eave, Face, Strut, Member, Rafter, Board, PanelFace, Panel, PanelArea, Area };
+enum class TTarget { None, Eave, Face, Strut, Member, Rafter, Board, PanelFace, Panel, PanelArea, Area, Soffit };
 
 TTarget TargetOf(TOpeType Op) {
     switch (Op) {
@@ -51,6 +66,7 @@ TTarget TargetOf(TOpeType Op) {
         case cOpGnVr_Del:
         case cOpGnJs_Del:
         case cOpGnJsH_Del: return TTarget::Area;
+        case cOpNktn_Del: return TTarget::Soffit;
         default: return TTarget::None;
     }
 }
@@ -176,66 +192,124 @@ void ToggleAreaMark(TEditorServices& F, TQPaintBox* Box, Integer I) {
     Redraw(F, Box, I, DrawPlan_KerabaArea);
 }
 
-void PickAt(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor, const TPoint2D& P) {
-    BuildingModel& m = Model();
+// The table of the member operations' picks, whose answer is an OfsID.
+int TableBaseOf(TTarget T) {
+    switch (T) {
+        case TTarget::Strut: return kBaseTuka;
+        case TTarget::Member: return kBaseRosu;
+        case TTarget::Rafter: return kBaseTaru;
+        case TTarget::Board: return kBaseRoofBoard;
+        default: return -1;
+    }
+}
+
+void OfferCandidates(TEditorServices& F, const TStringList& List) {
+    std::vector<TCandidate> entries;
+    for (int k = 0; k < List.Count(); ++k) entries.push_back({List.Strings(k), static_cast<int32_t>(List.Objects(k))});
+    F.ShowCandidateMenu(entries, true);
+}
+
+// The element under P goes to the step state and is toggled by the event
+// posted after this one; of several members the candidate menu asks which.
+void PickAt(TEditorServices& F, TTarget T, uint8_t Floor, const TPoint2D& P, TInpVar& Step) {
     const Byte kind = F.OpElementKind();
     const double dist = F.PickDistance();
+    Integer found = 0;
+    TStringList list;
     switch (T) {
-        case TTarget::Eave: {
-            const Integer i = FindKetaNear(-1, P, Floor, dist);
-            if (i >= 1 && i <= m.Keta.Count()) ToggleEave(F, Box, i);
+        case TTarget::Eave: found = FindKetaNear(-1, P, Floor, dist); break;
+        case TTarget::Face: found = FindRoofFaceContaining(P, Floor, RoofMemberCategory(kind), dist); break;
+        case TTarget::PanelFace:
+            found = FindRoofFaceContaining(P, Floor, RoofMemberCategory(kKindSheathing), dist);
+            break;
+        case TTarget::Panel:
+        case TTarget::PanelArea: found = FindRoplAt(kind, P, Floor, 0, dist); break;
+        case TTarget::Area: found = FindAreaAt(kind, P, Floor); break;
+        case TTarget::Strut:
+        case TTarget::Member:
+        case TTarget::Rafter:
+        case TTarget::Board: {
+            Byte side = 0;
+            found = PickElementAt(true, true, P, dist, {kind}, side, &list, nullptr, false);
             break;
         }
-        case TTarget::Face: {
-            const Integer i = FindRoofFaceContaining(P, Floor, RoofMemberCategory(kind), dist);
-            if (i >= 1 && i <= m.RoofFaces.Count()) ToggleFace(F, Box, i);
-            break;
+        case TTarget::Soffit: {
+            // Soffit items count from 0.
+            const Integer i = FindSoffitCeilingAt(P, &list);
+            if (i >= 0) {
+                Step.Pick1 = i;
+                F.PostCommandEvent(ceIndexPicked);
+            } else if (list.Count() > 0) {
+                OfferCandidates(F, list);
+            }
+            return;
         }
-        case TTarget::Strut: {
-            const Integer i = FindTukaNear(P, Floor, 0, dist);
-            if (i < 1 || i > m.Tuka.Count()) break;
+        case TTarget::None: return;
+    }
+    if (found >= 1) {
+        Step.Pick1 = found;
+        F.PostCommandEvent(ceIndexPicked);
+    } else if (list.Count() > 0) {
+        OfferCandidates(F, list);
+    }
+}
+
+void ToggleSoffit(TEditorServices& F, TQPaintBox* Box, Integer I) {
+    TNktn& item = Model().Lists.Nktn.GetItem(I);
+    item.Flags ^= static_cast<Integer>(kFlagMarked);
+    Redraw(F, Box, I, DrawPlan_Soffit);
+}
+
+// Inverts the mark of the picked element (and of its group).
+void TogglePicked(TEditorServices& F, TQPaintBox* Box, TTarget T, Integer Picked) {
+    BuildingModel& m = Model();
+    Integer i = Picked;
+    if (const int base = TableBaseOf(T); base >= 0) {
+        const Integer index = ResolveMemberId(Picked);
+        i = index >= OfsBaseValue(base) ? index - OfsBaseValue(base) : 0;
+    }
+    const auto within = [&](int32_t Count) { return i >= 1 && i <= Count; };
+    switch (T) {
+        case TTarget::Eave:
+            if (within(m.Keta.Count())) ToggleEave(F, Box, i);
+            break;
+        case TTarget::Face:
+            if (within(m.RoofFaces.Count())) ToggleFace(F, Box, i);
+            break;
+        case TTarget::Strut:
+            if (!within(m.Tuka.Count())) break;
             m.Tuka[i].Mark = Flip(m.Tuka[i].Mark);
             Redraw(F, Box, i, DrawPlan_RoofStrut);
             break;
-        }
-        case TTarget::Member: {
-            const Integer i = FindRosuNear(kind, P, dist);
-            if (i < 1 || i > m.Rosu.Count()) break;
+        case TTarget::Member:
+            if (!within(m.Rosu.Count())) break;
             m.Rosu[i].Mark = Flip(m.Rosu[i].Mark);
             Redraw(F, Box, i, DrawPlan_RoofMember);
             break;
-        }
-        case TTarget::Rafter: {
-            const Integer i = FindTaruNear(kind, P, dist);
-            if (i < 1 || i > m.Taru.Count()) break;
+        case TTarget::Rafter:
+            if (!within(m.Taru.Count())) break;
             m.Taru[i].Mark = Flip(m.Taru[i].Mark);
             Redraw(F, Box, i, DrawPlan_Rafter);
             break;
-        }
-        case TTarget::Board: {
-            const Integer i = FindRoofBoardNear(kind, P, Floor, dist);
-            if (i < 1 || i > m.RoofBoards.Count()) break;
+        case TTarget::Board:
+            if (!within(m.RoofBoards.Count())) break;
             m.RoofBoards[i].Mark = Flip(m.RoofBoards[i].Mark);
             Redraw(F, Box, i, DrawPlan_RoofBoard);
             break;
-        }
-        case TTarget::PanelFace: {
-            const Integer i = FindRoofFaceContaining(P, Floor, RoofMemberCategory(kKindSheathing), dist);
-            if (i < 1 || i > m.RoofFaces.Count()) break;
-            ForPanelsOfFace(i, kind, [&](int32_t j) { SetPanelMark(F, Box, j, Flip(m.Ropl[j].Mark)); });
+        case TTarget::PanelFace:
+            if (!within(m.RoofFaces.Count())) break;
+            ForPanelsOfFace(i, F.OpElementKind(), [&](int32_t j) { SetPanelMark(F, Box, j, Flip(m.Ropl[j].Mark)); });
             break;
-        }
         case TTarget::Panel:
-        case TTarget::PanelArea: {
-            const Integer i = FindRoplAt(kind, P, Floor, 0, dist);
-            if (i >= 1 && i <= m.Ropl.Count()) SetPanelMark(F, Box, i, Flip(m.Ropl[i].Mark));
+        case TTarget::PanelArea:
+            if (within(m.Ropl.Count())) SetPanelMark(F, Box, i, Flip(m.Ropl[i].Mark));
             break;
-        }
-        case TTarget::Area: {
-            const Integer i = FindAreaAt(kind, P, Floor);
-            if (i >= 1 && i <= m.KerabaAreas.Count()) ToggleAreaMark(F, Box, i);
+        case TTarget::Area:
+            if (within(m.KerabaAreas.Count())) ToggleAreaMark(F, Box, i);
             break;
-        }
+        case TTarget::Soffit:
+            if (i >= 0 && i < m.Lists.Nktn.Count()) ToggleSoffit(F, Box, i);
+            break;
         case TTarget::None: break;
     }
 }
@@ -252,8 +326,8 @@ TBand BandOf(const TQPaintBox& Box) {
 }
 
 // Marks what the band holds: eave lines it crosses with their whole roof
-// body, faces wholly inside with their face number, members with both plan
-// ends inside.
+// body, faces wholly inside with their face number, members in or across it,
+// soffits wholly inside.
 void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
     if (!Box) return;
     const TBand b = BandOf(*Box);
@@ -280,37 +354,11 @@ void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
             }
             break;
         }
-        case TTarget::Strut:
-            for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
-                const TTukaRec t = m.Tuka[i];
-                if (t.Mark != 0 || t.Floor1 != Floor || !b.Inside(t.Pos)) continue;
-                m.Tuka[i].Mark = 1;
-                Redraw(F, Box, i, DrawPlan_RoofStrut);
-            }
-            break;
-        case TTarget::Member:
-            for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
-                const TRosuRec r = m.Rosu[i];
-                if (r.Mark != 0 || r.Kind != kind || r.Floor != Floor || !b.Inside(r.P1) || !b.Inside(r.P2)) continue;
-                m.Rosu[i].Mark = 1;
-                Redraw(F, Box, i, DrawPlan_RoofMember);
-            }
-            break;
-        case TTarget::Rafter:
-            for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
-                const TTaruRec r = m.Taru[i];
-                if (r.Mark != 0 || r.Kind != kind || r.Floor != Floor || !b.Inside(r.P1) || !b.Inside(r.P2)) continue;
-                m.Taru[i].Mark = 1;
-                Redraw(F, Box, i, DrawPlan_Rafter);
-            }
-            break;
+        case TTarget::Strut: PickTukaInBox(F, Box, 0, b.C1, b.C2, true); break;
+        case TTarget::Member: PickRosuOfKinds(F, Box, 0, b.C1, b.C2, std::span<const Byte>(&kind, 1), true); break;
+        case TTarget::Rafter: PickTaruOfKinds(F, Box, 0, b.C1, b.C2, std::span<const Byte>(&kind, 1), true); break;
         case TTarget::Board:
-            for (int32_t i = 1; i <= m.RoofBoards.Count(); ++i) {
-                const TRoofBoardRec r = m.RoofBoards[i];
-                if (r.Mark != 0 || r.Kind != kind || r.Floor != Floor || !b.Inside(r.P1) || !b.Inside(r.P2)) continue;
-                m.RoofBoards[i].Mark = 1;
-                Redraw(F, Box, i, DrawPlan_RoofBoard);
-            }
+            PickRoofBoardOfKinds(F, Box, 0, b.C1, b.C2, std::span<const Byte>(&kind, 1), true);
             break;
         case TTarget::PanelFace:
             for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
@@ -345,6 +393,23 @@ void BandSelect(TEditorServices& F, TQPaintBox* Box, TTarget T, uint8_t Floor) {
                 if (inside) ToggleAreaMark(F, Box, i);
             }
             break;
+        case TTarget::Soffit: {
+            auto& soffits = m.Lists.Nktn;
+            for (int32_t i = 0; i < soffits.Count(); ++i) {
+                const TNktn& item = soffits.GetItem(i);
+                if ((item.Flags & kFlagMarked) != 0 || (Cardinal(item.Flags) & kFlagDisplayed) == 0) continue;
+                bool inside = item.Faces.Count() > 0;
+                for (int32_t f = 0; f < item.Faces.Count() && inside; ++f) {
+                    const TList_Point3D& pts = item.Faces.Face(f);
+                    for (int32_t k = 0; k < pts.Count() && inside; ++k) {
+                        const TPoint3D p = pts.Items()[k];
+                        inside = b.Inside({p.X, p.Y});
+                    }
+                }
+                if (inside) ToggleSoffit(F, Box, i);
+            }
+            break;
+        }
         case TTarget::None: break;
     }
 }
@@ -367,6 +432,8 @@ void CleanUpRoof(uint8_t Floor) {
     PurgeMarkedRoofBodies();
     MarkRoofLinesWithoutFaceEdge(Floor);
     PurgeMarkedRoofLines();
+    MarkRoofOpeningsWithoutFace();
+    PurgeMarkedRoofOpenings();
     MarkTaruWithoutFace();
     PurgeMarkedTaru();
     SyncTaruExt();
@@ -390,10 +457,71 @@ void CleanUpRoof(uint8_t Floor) {
     RefitRoofFramingMembers(0);
 }
 
+Integer RosuId(int32_t I) { return MemberIdFromIndex(OfsBaseValue(kBaseRosu) + I); }
+
+bool IsRidgeOrPurlinOp(TOpeType Op) { return Op == cOpMune_Del || Op == cOpMoya_Del; }
+
+// What meets the marked ridges or purlins, taken before they go: Ends the
+// columns and struts on or under them, Joints the members joined to their
+// ends. A member that goes with them is left out of Joints.
+void ListEndsOfMarkedMembers(TStringList& Ends, TStringList& Joints) {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const TRosuRec r = m.Rosu[i];
+        if (r.Mark != 1) continue;
+        // The walls under it are refitted once it is gone.
+        const TPoint2D p1 = r.P1, p2 = r.P2;
+        const double z1 = r.Z1, z2 = r.Z2, w = r.Width, d = r.Depth;
+        const double top = std::max(z1, z2);
+        UpdateRoofMemberShapeAt(r.Floor, p1, p2, w, d, top, p1, p2, w, d, top);
+        TStringList one;
+        ListMemberEnds(RosuId(i), one);
+        for (int k = 0; k < one.Count(); ++k) Ends.AddObject(one.Strings(k), one.Objects(k));
+    }
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        if (m.Rosu[i].Mark != 1) continue;
+        TStringList one;
+        ListMemberEndJoints(RosuId(i), one, true);
+        for (int k = 0; k < one.Count(); ++k)
+            if (IsElementMarked(static_cast<Integer>(one.Objects(k))) != 1) Joints.AddObject(one.Strings(k), one.Objects(k));
+    }
+}
+
+// The members touching the ends of the marked struts, by identifier.
+void ListPartnersOfMarkedStruts(TStringList& Joints) {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+        if (m.Tuka[i].Mark != 1) continue;
+        TStringList partners;
+        ListMemberEndPartners(MemberIdFromIndex(OfsBaseValue(kBaseTuka) + i), partners, false);
+        for (int k = 0; k < partners.Count(); ++k)
+            Joints.AddObject(partners.Strings(k), MemberIdFromIndex(static_cast<Integer>(partners.Objects(k))));
+    }
+}
+
+// The posts that carried a deleted ridge or purlin take up its depth.
+void RefitPostsAtEnds(const TStringList& Ends) {
+    ClearSelect_Columns();
+    ClearTukaMarks();
+    for (int k = 0; k < Ends.Count(); ++k) {
+        const std::string line = Ends.Strings(k);
+        if (CommaField(line, 1) != "1") continue;
+        const Integer id = static_cast<Integer>(Ends.Objects(k));
+        MarkElementNoRedraw(id, 1);
+        AdjustColumnHeight(id, static_cast<double>(StrToInner100(CommaField(line, 3))));
+    }
+    RecalcMarkedColumnHeights();
+    RefitFlaggedWalls();
+    ApplyEndJointList(Ends);
+}
+
 }  // namespace
 
 uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
     BuildingModel& m = Model();
+    TStringList ends, joints;
+    if (IsRidgeOrPurlinOp(Op)) ListEndsOfMarkedMembers(ends, joints);
+    if (Op == cOpTuka_Del) ListPartnersOfMarkedStruts(joints);
     bool removed = false;
     switch (TargetOf(Op)) {
         case TTarget::Eave:
@@ -430,20 +558,32 @@ uint8_t ConfirmRoofElementDeletion(TOpeType Op, uint8_t Floor) {
         case TTarget::PanelFace:
         case TTarget::Panel: removed = PurgeMarkedRopl(); break;
         case TTarget::Area: removed = DeleteMarked_KerabaRegions(); break;
+        case TTarget::Soffit: removed = PurgeFlaggedSoffits(); break;
         case TTarget::None: break;
     }
-    return removed ? crModelChanged : crNothing;
+    if (!removed) return crNothing;
+    if (IsRidgeOrPurlinOp(Op) || Op == cOpTuka_Del) ApplyEndJointList(joints);
+    if (IsRidgeOrPurlinOp(Op)) RefitPostsAtEnds(ends);
+    return crModelChanged;
 }
 
 uint8_t RoofCmdEditRoofMembers(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
-                               uint8_t Floor, TInpVar&, uint8_t&) {
+                               uint8_t Floor, TInpVar& Step, uint8_t&) {
     const TTarget t = TargetOf(Op);
     if (t == TTarget::None) return crNothing;
-    if (Event == ceConfirm) return ConfirmRoofElementDeletion(Op, Floor);
+    switch (Event) {
+        case ceConfirm: return ConfirmRoofElementDeletion(Op, Floor);
+        case ceCandidatePicked:
+            Step.Pick1 = StepPickedCandidate(Step);
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked: TogglePicked(Form, Box, t, Step.Pick1); return crNothing;
+        default: break;
+    }
     if (Event < cePress || Event > ceRelease) return crNothing;
     TPoint2D raw;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
-    if (code == 1) PickAt(Form, Box, t, Floor, raw);
+    if (code == 1) PickAt(Form, t, Floor, raw, Step);
     if (code == 5) BandSelect(Form, Box, t, Floor);
     return crNothing;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Roof element deletion: eave lines, roof faces, struts, framing members,
-// rafters and roof boards are marked by clicks (a click toggles) or a band,
-// and only the confirm deletes them with what depended on them.
+// rafters, roof boards, panels, areas and soffits are marked by clicks (a
+// click toggles; of several members under it the candidate menu asks which)
+// or a band, and only the confirm deletes them with what depended on them.
 
 #include <cstdint>
 

@@ -61,7 +61,7 @@ Integer CutValleyAtEaveLines(Integer FaceIndex, TPoint2D& A, TPoint2D& B, double
             return 0;
         }
         // Pulled back along the valley in 3-D towards its upper end.
-        const double zx = HeightOn(f, x) * 100, zEnd = HeightOn(f, B) * 100;
+        const double zx = HeightOn(f, x), zEnd = HeightOn(f, B);
         const double l3 = std::sqrt(Dist(x, B) * Dist(x, B) + (zEnd - zx) * (zEnd - zx));
         TPoint2D c = x;
         if (PullBack != 0 && l3 > 0) {
