@@ -31,6 +31,7 @@
 #include "geometry/ui/button_panel_widget.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "model/tables/level_heights.h"
+#include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -127,6 +128,19 @@ TEST_F(PlanEditorWindowTest, StartsOnTheEmptyPlan) {
 // The calculation commands from the menu: the calculation is not there yet
 // and says so; the calculation settings open TKF006. With NUPERAKU_SHOT_DIR
 // set the window and the dialog are saved there as pictures to look at.
+TEST_F(PlanEditorWindowTest, TextAndFileQueriesReachTheDialogServiceWhileTheWindowLives) {
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    ScriptedDialogs().QueueText("南立面");
+    ScriptedDialogs().QueueFileName("/data/plan.dxf");
+    std::string name = "軸組立面図";
+    EXPECT_TRUE(InputQuery("立面図入力", "立面図の名称を入力", name));
+    EXPECT_EQ(name, "南立面");
+    std::string file;
+    EXPECT_TRUE(PromptForFileName(file, "DXFファイル|*.dxf", "開く", "/data"));
+    EXPECT_EQ(file, "/data/plan.dxf");
+}
+
 TEST_F(PlanEditorWindowTest, CalculationCommandsFromTheMenu) {
     TCommandHandlerTable handlers;
     TPF900 w(handlers);

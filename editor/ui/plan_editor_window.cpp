@@ -82,6 +82,15 @@ public:
         TModalScope modal(fCore);
         return fInner.Show(Request);
     }
+    bool QueryText(std::string_view Caption, std::string_view Prompt, std::string& Value) override {
+        TModalScope modal(fCore);
+        return fInner.QueryText(Caption, Prompt, Value);
+    }
+    bool QueryFileName(std::string_view Caption, std::string_view Filter, std::string_view InitialDir,
+                       std::string& FileName) override {
+        TModalScope modal(fCore);
+        return fInner.QueryFileName(Caption, Filter, InitialDir, FileName);
+    }
     TDialogService& Inner() { return fInner; }
 
 private:
