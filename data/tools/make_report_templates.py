@@ -264,22 +264,24 @@ def wall_lines(kind):
 
 
 def wall_make_up(kind, g, tag, last):
-    # A wall over four rows: facing 1, facing 2, brace, the wall.
-    heads = ["通り", "位置", "", "記号", "壁長(m)", "内法(m)", "開口h(m)", "貼高さ(m)", "倍率", "低減",
-             "有効倍率", "高/幅比"] + last[0]
+    # A wall over four rows: facing 1, facing 2 and the brace with their
+    # multipliers, then the wall itself (length, height, opening, its
+    # multiplier and the last columns); the total row keeps only the last
+    # column of its fourth row.
+    heads = ["通り", "位置", "", "記号", "貼高さ(m)", "倍率", "低減", "有効倍率", "高/幅比", "壁長(m)", "内法(m)",
+             "開口h(m)", "壁倍率"] + last[0]
     n = len(heads)
+    rest = [""] * len(last[0])
+    start, end = ("位置3", "位置4") if tag.startswith("柱") else ("位置1", "位置2")
 
-    def face(k):
-        return [D, D, D, t(tag + "記号%d" % k), D, D, D, q(g + "貼高さ%d" % k), q(g + "倍率%d" % k),
-                q(g + "低減%d" % k), q(g + "有効倍率%d" % k), ""] + [""] * len(last[0])
+    def face(k, lead):
+        return lead + [t(tag + "記号%d" % k), q(g + "貼高さ%d" % k), q(g + "倍率%d" % k), q(g + "低減%d" % k),
+                       q(g + "有効倍率%d" % k), "", "", "", "", ""] + rest
     rows = [
-        [t(tag + "通り"), t(tag + "位置3" if tag.startswith("柱") else tag + "位置1"),
-         t(tag + "位置4" if tag.startswith("柱") else tag + "位置2"), t(tag + "記号1"), q(g + "壁長"),
-         q(g + "内法"), q(g + "開口h"), q(g + "貼高さ1"), q(g + "倍率1"), q(g + "低減1"), q(g + "有効倍率1"), ""]
-        + [""] * len(last[0]),
-        face(2),
-        [D, D, D, t(tag + "記号3"), D, D, D, "", "", "", q(g + "有効倍率3"), q(g + "高/幅比")] + [""] * len(last[0]),
-        [D, D, D, "", D, D, D, "", "", "", q(g + "有効倍率"), ""] + last[1],
+        face(1, [t(tag + "通り"), t(tag + start), t(tag + end)]),
+        face(2, [D, D, D]),
+        [D, D, D, t(tag + "記号3"), "", "", "", q(g + "有効倍率3"), q(g + "高/幅比"), "", "", "", ""] + rest,
+        [D, D, D, "", "", "", "", "", "", q(g + "壁長"), q(g + "内法"), q(g + "開口h"), q(g + "有効倍率")] + last[1],
     ]
     assert all(len(r) == n for r in rows)
     return (kind, heads, rows)
@@ -482,7 +484,7 @@ TABLES = {
         ("階", t("外周横架材_階")), ("方向", t("外周横架材_方向")), ("区間", t("外周横架材_区間1")),
         ("", t("外周横架材_区間2")), ("横架材", t("外周横架材_横架材")), ("部位", t("外周横架材_部位記号")),
         ("接合部", t("外周横架材_接合部")), ("補助金物", t("外周横架材_補助金物")),
-        ("壁線間距離(m)", q("床･屋根の外周の横架材の_耐力壁線間距離")), ("存在床倍率", q("接合部倍率のチェック_存在床倍率")),
+        ("距離(m)", q("床･屋根の外周の横架材の_耐力壁線間距離")), ("床倍率", q("接合部倍率のチェック_存在床倍率")),
         ("必要倍率", q("接合部倍率のチェック_必要倍率")), ("存在倍率", q("接合部倍率のチェック_存在倍率")),
         ("検定値", q("接合部倍率のチェック_検定値")), ("判定", t("外周横架材_判定"))]),
     # Chapter 14: dead, live and snow loads before their combinations.

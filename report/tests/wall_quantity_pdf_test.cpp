@@ -182,6 +182,38 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
         EXPECT_EQ(GuidePage(k, absent), 0) << absent;
 }
 
+// Aiming at seismic grade 2 brings in the performance-indication chapters
+// (the grade set after the calculation: the report reads it as it builds);
+// with equal storeys Rf = 1, so K1 = 0.4 + 0.6 = 1.0000 and K2 = 1.3 + 0.07
+// = 1.3700.
+TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    TDataWorkFile d;
+    d.Read(fFolder.Path());
+    d.Kouzou.SeismicGrade = 1;
+    d.Write(fFolder.Path());
+    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
+    w->show();
+    QApplication::processEvents();
+    const TStatement_Kijun& k = w->State().Kijun;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
+    ASSERT_EQ(PdfPages(pdf), k.Paper.PageCount);
+    const int performance = GuidePage(k, "性能表示の壁量のチェック");
+    ASSERT_GT(performance, GuidePage(k, "柱頭柱脚の接合部のチェック"));
+    for (const char* heading : {"耐力壁線のチェック", "床倍率のチェック", "胴差と通し柱の接合部のチェック",
+                                "床・屋根の外周の横架材の接合部倍率のチェック"})
+        EXPECT_GE(GuidePage(k, heading), performance) << heading;
+    const std::string c9 = Pages(pdf, performance, GuidePage(k, "耐力壁線のチェック"));
+    for (const char* v : {"1.0000", "1.3700"}) EXPECT_NE(c9.find(v), std::string::npos) << v << "\n" << c9;
+    // The fixed lists print whatever the results: the girth conditions with
+    // their required ratios and the perimeter locations A to D.
+    const std::string rest = Pages(pdf, GuidePage(k, "胴差と通し柱の接合部のチェック"), k.Paper.PageCount);
+    for (const char* v : {"T1", "T3", "1.9", "3", "A", "D"}) EXPECT_NE(rest.find(v), std::string::npos) << v;
+    EXPECT_NE(rest.find(PathToUtf8("下屋の付け根の接合部")), std::string::npos) << rest;
+}
+
 // The east ground-floor wall without a face: chapter 6 still passes in Y
 // of storey 1 (9.10 / 8.745), chapter 7 marks its balance failed.
 TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
