@@ -11,6 +11,10 @@ fixed order). Our own layout: no original template was used.
   壁量計算書（基準）/template/   one template per chapter
   壁量計算書（基準）/diagram/    one table definition per table kind
   壁量計算書（基準）/picture/    pictures the templates place (none yet)
+
+No table of contents (the report window lists the heading guide) and no
+structural-drawing chapter yet: its figures need a drawing pattern chosen
+per figure in the calculation settings, which ship as 未設定.
 """
 
 import os
