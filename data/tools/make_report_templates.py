@@ -81,12 +81,16 @@ def section(chapter, item, text, tables, condition=None, label="2"):
     return gated(condition, body, label) if condition else body
 
 
-def storey_section(chapter, item, text, upper, lower):
+def storey_section(chapter, item, text, upper, lower, captions=False):
     # The tables of storey 2 (X, Y) only in a two-storey building, then
-    # those of storey 1.
+    # those of storey 1; with captions each table is headed by its storey
+    # and direction (for tables whose rows do not say them).
+    def table(name, storey, direction):
+        head = [line("%d階　%s方向" % (storey, direction))] if captions else []
+        return head + ["D,%s,0" % name]
     body = ["S,3", heading(3, text, "%d-%d" % (chapter, item))]
-    body += gated("$2階建て$", ["D,%s,0" % upper[0], "S,2", "D,%s,0" % upper[1], "S,2"], "2")
-    return body + ["D,%s,0" % lower[0], "S,2", "D,%s,0" % lower[1]]
+    body += gated("$2階建て$", table(upper[0], 2, "X") + ["S,2"] + table(upper[1], 2, "Y") + ["S,2"], "2")
+    return body + table(lower[0], 1, "X") + ["S,2"] + table(lower[1], 1, "Y")
 
 
 # Chapters in print order: (chapter code, file, lines). Headings carry the
@@ -184,9 +188,10 @@ CHAPTERS = [
     ]),
     (8, "柱頭柱脚の接合部のチェック.txt", [heading(2, "柱頭柱脚の接合部のチェック", "8-0")]
         + storey_section(8, 1, "存在壁倍率の算定", ["柱頭柱脚_壁倍率2X.ini", "柱頭柱脚_壁倍率2Y.ini"],
-                         ["柱頭柱脚_壁倍率1X.ini", "柱頭柱脚_壁倍率1Y.ini"])
+                         ["柱頭柱脚_壁倍率1X.ini", "柱頭柱脚_壁倍率1Y.ini"], True)
         + storey_section(8, 2, "柱頭柱脚接合部の必要引張力の算定（Ｎ値計算）",
-                         ["柱頭柱脚_N値2X.ini", "柱頭柱脚_N値2Y.ini"], ["柱頭柱脚_N値1X.ini", "柱頭柱脚_N値1Y.ini"])
+                         ["柱頭柱脚_N値2X.ini", "柱頭柱脚_N値2Y.ini"], ["柱頭柱脚_N値1X.ini", "柱頭柱脚_N値1Y.ini"],
+                         True)
         + section(8, 3, "柱頭柱脚接合部のチェック", ["柱頭柱脚_検定.ini"])),
     # The performance-indication checks apply only where a grade above 1
     # is aimed at.
@@ -199,7 +204,7 @@ CHAPTERS = [
         "S,2",
         "D,性能_必要壁量見付面積.ini,0",
     ] + storey_section(9, 2, "存在壁量の算定", ["性能_存在壁量2X.ini", "性能_存在壁量2Y.ini"],
-                       ["性能_存在壁量1X.ini", "性能_存在壁量1Y.ini"])
+                       ["性能_存在壁量1X.ini", "性能_存在壁量1Y.ini"], True)
       + section(9, 3, "壁量のチェック", ["性能_検定.ini"]), negate=True)),
     (10, "耐力壁線のチェック.txt", gated("$耐震等級＆耐風等級＝１$", [
         heading(2, "耐力壁線のチェック", "10-0"),
