@@ -175,6 +175,10 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
     EXPECT_NE(lines.find(PathToUtf8("存在壁量の算定")), std::string::npos) << lines;
     for (const char* v : {"1.820", "2.500", "4.550", "18.200"})
         EXPECT_NE(lines.find(v), std::string::npos) << v << "\n" << lines;
+    // One facing each: no multiplier of a second one.
+    const size_t from = lines.find(PathToUtf8("存在壁量の算定"));
+    const std::string section = lines.substr(from, lines.find(PathToUtf8("地震力・風圧力に対する検定")) - from);
+    EXPECT_EQ(section.find("0.000"), std::string::npos) << section;
 
     EXPECT_GT(GuidePage(k, "柱頭柱脚の接合部のチェック"), 0);
     for (const char* absent : {"性能表示の壁量のチェック", "耐力壁線のチェック", "床倍率のチェック", "胴差と通し柱", "外周の横架材",
