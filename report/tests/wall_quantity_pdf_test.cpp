@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include "core/project_settings.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
 #include "report/assumed_load_quantities.h"
 #include "report/filler/table_handlers.h"
 #include "report/material_quantities.h"
@@ -107,8 +111,22 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
     QApplication::processEvents();
     const TStatement_Kijun& k = w->State().Kijun;
     ASSERT_GT(k.Paper.PageCount, 1);
+    // "PDF出力" asks for the file: the save dialog is answered as a user
+    // would, with the file name typed in.
     const std::string pdf = fFolder.Path() + "/report.pdf";
-    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            d->selectFile(ToQString(pdf));
+            static_cast<QDialog*>(d)->accept();
+        }
+    });
+    answer.start(10);
+    ASSERT_EQ(w->btnPDF->text(), QStringLiteral("PDF出力"));
+    w->btnPDF->click();
+    answer.stop();
+    ASSERT_TRUE(FileExists(pdf)) << ScriptedDialogs().LastText();
 
     EXPECT_EQ(PdfPages(pdf), k.Paper.PageCount);
 
