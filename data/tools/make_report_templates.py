@@ -319,9 +319,31 @@ def joint_lines(kind):
 
 def one_row(kind, columns):
     # A table of one data row: (heading, cell[, width weight]) per column;
-    # a wide column holds names and reads from the left.
+    # a column of weight 2 or more holds names and reads from the left.
     weights = [c[2] if len(c) > 2 else 1 for c in columns]
     return (kind, [c[0] for c in columns], [[c[1] for c in columns]], weights)
+
+
+def floor_divisions():
+    # Kind 36: each floor division over as many rows as it has faces or
+    # braces (at least three); the builder takes template row 1 for its
+    # first row, row 2 for the second and row 3 for the rest. The brace
+    # region's area and load area stand once, on the first row; the third
+    # heading row of column 11 names how the brace multipliers combine.
+    g = "存在床倍率の算定_"
+    per_row = [t("床倍率_階"), t("床倍率_方向"), t("床倍率_区間"), t("床倍率_記号"), q(g + "(床･屋根構面)倍率"),
+               q(g + "(床･屋根構面)長さ")]
+    tail = [q(g + "(火打構面)梁せい"), q(g + "(火打構面)倍率"), q(g + "(火打構面)平均倍率"),
+            q(g + "(床･屋根構面)平均倍率"), q(g + "存在倍率"), q(g + "壁線方向距離")]
+    first = per_row + [q(g + "(火打構面)面積"), q(g + "(火打構面)負担面積")] + tail
+    rest = per_row + [D, D] + tail
+    heads = [
+        ["階", "方向", "区間", "床・屋根構面", "", "", "火打構面", "", "", "", "", "床構面", "存在", "壁線方向"],
+        ["", "", "", "記号", "倍率", "長さ(m)", "面積(㎡)", "負担面積(㎡)", "梁せい(㎜)", "倍率", "構面倍率", "平均倍率",
+         "床倍率", "距離(m)"],
+        ["", "", "", "", "", "", "", "", "", "", "", "", "", ""],
+    ]
+    return (36, heads, [first, rest, rest], [1, 1, 1, 1, 1, 1, 1.5, 1.5, 1.2, 1, 1.2, 1.2, 1, 1.2])
 
 
 # Table definitions: file -> (kind, headings, data rows, one list of cells
@@ -466,11 +488,7 @@ TABLES = {
         ("α", q("と必要床倍率の算定_α")), ("奥行き(m)", q("と必要床倍率の算定_奥行き")),
         ("地震必要壁量", q("と必要床倍率の算定_(地震)必要壁量")), ("地震必要倍率", q("と必要床倍率の算定_(地震)必要倍率")),
         ("風圧係数", q("と必要床倍率の算定_(風圧)係数")), ("風圧必要倍率", q("と必要床倍率の算定_(風圧)必要倍率"))]),
-    "床倍率_存在床倍率.ini": one_row(37, [
-        ("階", t("床倍率_階")), ("方向", t("床倍率_方向")), ("区間", t("床倍率_区間")), ("記号", t("床倍率_記号")),
-        ("倍率", q("存在床倍率の算定_(床･屋根構面)倍率")), ("長さ(m)", q("存在床倍率の算定_(床･屋根構面)長さ")),
-        ("平均倍率", q("存在床倍率の算定_(床･屋根構面)平均倍率")), ("存在倍率", q("存在床倍率の算定_存在倍率")),
-        ("壁線方向距離(m)", q("存在床倍率の算定_壁線方向距離"))]),
+    "床倍率_存在床倍率.ini": floor_divisions(),
     "床倍率_検定.ini": one_row(38, [
         ("階", t("床倍率_階")), ("方向", t("床倍率_方向")), ("区間", t("床倍率_区間")),
         ("存在倍率", q("床倍率のチェック_存在倍率")), ("地震必要倍率", q("床倍率のチェック_(地震)必要倍率")),
@@ -523,18 +541,20 @@ WIDTH = 180.0  # mm across the printable width of A4 portrait
 
 
 def table_lines(kind, heads, rows, weights=None):
-    n = len(heads)
+    # heads: the heading row, or a list of heading rows.
+    head_rows = heads if isinstance(heads[0], list) else [heads]
+    n = len(head_rows[0])
     weights = weights or [1] * n
     total = float(sum(weights))
-    for r in rows:
+    for r in head_rows + rows:
         assert len(r) == n, (kind, heads, r)
     lines = [
         "[基本設定]",
         "種類=%d" % kind,
         "ColCount=%d" % n,
-        "RowCount=%d" % (1 + len(rows)),
+        "RowCount=%d" % (len(head_rows) + len(rows)),
         "FixedCols=0",
-        "FixedRows=1",
+        "FixedRows=%d" % len(head_rows),
         "文字余白=1",
         "フォント_NG=5",
         "[線設定]",
@@ -543,15 +563,16 @@ def table_lines(kind, heads, rows, weights=None):
         "固定行線=実線,2,0",
         "中線=実線,1,0",
         "[Cell設定]",
-        "1_T=" + ",".join(quote(h) for h in heads),
-        "1_F=" + ",".join(quote("中中4") for _ in heads),
     ]
-    for i, cells in enumerate(rows, 2):
+    for i, cells in enumerate(head_rows, 1):
+        lines.append("%d_T=" % i + ",".join(quote(h) for h in cells))
+        lines.append("%d_F=" % i + ",".join(quote("中中4") for _ in cells))
+    for i, cells in enumerate(rows, len(head_rows) + 1):
         lines.append("%d_T=" % i + ",".join(quote(c) for c in cells))
-        lines.append("%d_F=" % i + ",".join(quote("左中4" if w > 1 else "右中4") for w in weights))
+        lines.append("%d_F=" % i + ",".join(quote("左中4" if w >= 2 else "右中4") for w in weights))
     lines += [
         "ColWidth=" + ",".join("%.1f" % (WIDTH * w / total) for w in weights),
-        "RowHeight=" + ",".join(["6.0"] + ["5.0"] * len(rows)),
+        "RowHeight=" + ",".join(["6.0"] * len(head_rows) + ["5.0"] * len(rows)),
     ]
     return lines
 
