@@ -204,6 +204,32 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
         EXPECT_EQ(GuidePage(k, absent), 0) << absent;
 }
 
+// A one-storey house prints the tables of storey 1 only: its two 8.19 m
+// lines at 2.5 give 20.475 m each, 40.950 m in all.
+TEST_F(WallQuantityReportPdf, OneStoreyHouseReportLeavesOutTheUpperStorey) {
+    TOneStoreyHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
+    w->show();
+    QApplication::processEvents();
+    const TStatement_Kijun& k = w->State().Kijun;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
+    ASSERT_EQ(PdfPages(pdf), k.Paper.PageCount);
+    const int existing = GuidePage(k, "存在壁量の算定");
+    const int verdicts = GuidePage(k, "地震力・風圧力に対する検定");
+    ASSERT_GT(existing, 0);
+    const std::string lines = Pages(pdf, existing, verdicts);
+    for (const char* v : {"20.475", "40.950"}) EXPECT_NE(lines.find(v), std::string::npos) << v << "\n" << lines;
+    const int joints = GuidePage(k, "柱頭柱脚の接合部のチェック");
+    ASSERT_GT(joints, 0);
+    const std::string c8 = Pages(pdf, joints, k.Paper.PageCount);
+    // The captions of the wall tables ("1階　X方向" ...), none of storey 2.
+    EXPECT_NE(c8.find(PathToUtf8("1階")), std::string::npos) << c8;
+    EXPECT_NE(c8.find(PathToUtf8("X方向")), std::string::npos) << c8;
+    EXPECT_EQ(c8.find(PathToUtf8("2階")), std::string::npos) << c8;
+}
+
 // Aiming at seismic grade 2 brings in the performance-indication chapters
 // (the grade set after the calculation: the report reads it as it builds);
 // with equal storeys Rf = 1, so K1 = 0.4 + 0.6 = 1.0000 and K2 = 1.3 + 0.07
