@@ -3,9 +3,11 @@
 // The two-storey box of the report tests, 7,280 × 3,640 mm on 1,820 mm
 // bays: columns at every crossing through both storeys, beams on the
 // outline at levels 2 and 3 and the outline walls of both storeys split at
-// the columns, faced with 構造用合板 (2.5) on face 1.
+// the columns, faced with 構造用合板 (2.5) on face 1. Grid axes X1..X5 and
+// Y1..Y3 name the lines in the report.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "calc/tests/one_storey_house.h"
@@ -28,14 +30,16 @@ public:
             Beam(0, 0, 0, cDepth, level, 240);
             Beam(cWidth, 0, cWidth, cDepth, level, 240);
         }
-        for (double x : xs) {
+        for (size_t i = 0; i < xs.size(); ++i) {
             TAxisPosRec a{};
-            a.Coord = mm(x);
+            a.Coord = mm(xs[i]);
+            a.Label = "X" + std::to_string(i + 1);
             M->AxisPosX.Append(a);
         }
-        for (double y : ys) {
+        for (size_t i = 0; i < ys.size(); ++i) {
             TAxisPosRec a{};
-            a.Coord = mm(y);
+            a.Coord = mm(ys[i]);
+            a.Label = "Y" + std::to_string(i + 1);
             M->AxisPosY.Append(a);
         }
         for (Byte storey : {Byte(1), Byte(2)}) {

@@ -70,8 +70,9 @@ TFacing Facing(const std::string& Symbol, uint8_t Grade, double EffHeight, doubl
                double EffRatio, bool Article46) {
     TFacing f;
     if (Article46) {
-        // The building standard counts bearing facings only.
-        if (Grade != 0) return f;
+        // The building standard counts bearing facings only; a side without
+        // a facing material (no symbol) has none, whatever its grade byte.
+        if (Grade != 0 || Symbol.empty()) return f;
         f.Present = true;
         f.Label = Symbol;
         f.Ratio = Ratio;

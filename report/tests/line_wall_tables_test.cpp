@@ -137,6 +137,7 @@ TEST(LineWallTables, Article46RowsAndTheAllowableStressTwin) {
     EXPECT_EQ(a.Text(2), "K1");
     EXPECT_EQ(a.Text(4), "45x90(両)");
     EXPECT_EQ(a.Flag(3), 1);
+    EXPECT_EQ(a.Flag(4), 0);  // no second facing: its grade byte 0 does not make one
     EXPECT_DOUBLE_EQ(a.Value(20), 2.5);
     EXPECT_DOUBLE_EQ(a.Value(22), 2);
     EXPECT_DOUBLE_EQ(a.Value(24), 3.41);

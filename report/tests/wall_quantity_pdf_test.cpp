@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +17,11 @@
 #include "core/project_settings.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "report/assumed_load_quantities.h"
 #include "report/filler/table_handlers.h"
+#include "report/material_quantities.h"
+#include "report/outline_quantities.h"
 #include "report/tag_expansion.h"
 #include "report/ui/report_window.h"
 #include "report/wall_check_quantities.h"
@@ -54,7 +61,10 @@ protected:
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
         InstallReportTableHandlers();
+        InstallOutlineChapterQuantities();
+        InstallMaterialChapterQuantities();
         InstallWallCheckChapterQuantities();
+        InstallAssumedLoadChapterQuantities();
         InstallWallQuantityExpander();
         ClearCalcPhases();
         SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
@@ -68,8 +78,8 @@ protected:
     }
     void TearDown() override {
         ClearCalcPhases();
-        for (uint8_t c = 6; c <= 13; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
-        SetChapterQuantityTable(cAllowableStressReport, 8, nullptr);
+        for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+        for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
         KeisanMain().Clear();
         KeisanMain().SetAuxFlag(0);
     }
@@ -78,6 +88,12 @@ protected:
         for (int i = 0; i < K.Guides.Count(); ++i)
             if (K.Guides.GetItem(i)->Heading.find(Text) != std::string::npos) return K.Guides.GetItem(i)->Page;
         return 0;
+    }
+    // The text of pages From to To.
+    static std::string Pages(const std::string& Pdf, int From, int To) {
+        std::string all;
+        for (int p = From; p <= To; ++p) all += PdfText(Pdf, p);
+        return all;
     }
 
     TProjectFolder fFolder;
@@ -95,8 +111,22 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
     QApplication::processEvents();
     const TStatement_Kijun& k = w->State().Kijun;
     ASSERT_GT(k.Paper.PageCount, 1);
+    // "PDF出力" asks for the file: the save dialog is answered as a user
+    // would, with the file name typed in.
     const std::string pdf = fFolder.Path() + "/report.pdf";
-    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            d->selectFile(ToQString(pdf));
+            static_cast<QDialog*>(d)->accept();
+        }
+    });
+    answer.start(10);
+    ASSERT_EQ(w->btnPDF->text(), QStringLiteral("PDF出力"));
+    w->btnPDF->click();
+    answer.stop();
+    ASSERT_TRUE(FileExists(pdf)) << ScriptedDialogs().LastText();
 
     EXPECT_EQ(PdfPages(pdf), k.Paper.PageCount);
 
@@ -114,11 +144,122 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
         for (int p = check; p < balance || p == check; ++p) all += PdfText(pdf, p);
         EXPECT_NE(all.find(v), std::string::npos) << v << "\n" << all;
     }
-    std::string c7;
-    for (int p = balance; p <= k.Paper.PageCount; ++p) c7 += PdfText(pdf, p);
+    const int joints = GuidePage(k, "柱頭柱脚の接合部のチェック");
+    ASSERT_GE(joints, balance);
+    const std::string c7 = Pages(pdf, balance, joints);
     EXPECT_NE(c7.find(PathToUtf8("バランスよい壁配置のチェック")), std::string::npos) << c7;
     for (const char* v : {"6.6248", "2.186", "1.391", "9.100", "13.084", "4.163"})
         EXPECT_NE(c7.find(v), std::string::npos) << v << "\n" << c7;
+}
+
+// The chapters around the checks: the outline gives the storeys' floor
+// areas (26.4992 m² printed with the shipped two decimals), the materials
+// the plywood of the walls, chapter 6 the walls line by line (each
+// 1.820 m wall at 2.5 gives 4.550 m, a 7.28 m line 18.200 m); the
+// performance-indication chapters stay out of a grade-1 house and the
+// loads out of a wall-only calculation.
+TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
+    w->show();
+    QApplication::processEvents();
+    const TStatement_Kijun& k = w->State().Kijun;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
+    ASSERT_EQ(PdfPages(pdf), k.Paper.PageCount);
+
+    const int outline = GuidePage(k, "一般事項");
+    const int materials = GuidePage(k, "使用材料");
+    const int check = GuidePage(k, "壁量のチェック");
+    const int existing = GuidePage(k, "存在壁量の算定");
+    const int verdicts = GuidePage(k, "地震力・風圧力に対する検定");
+    ASSERT_GT(outline, 1);
+    ASSERT_GE(materials, outline);
+    ASSERT_GE(check, materials);
+    ASSERT_GE(existing, check);
+    ASSERT_GE(verdicts, existing);
+
+    const std::string c3 = Pages(pdf, outline, materials);
+    for (const char* v : {"一般事項", "建物概要", "規格・各部寸法", "計算設定"})
+        EXPECT_NE(c3.find(PathToUtf8(v)), std::string::npos) << v << "\n" << c3;
+    EXPECT_NE(c3.find("26.50"), std::string::npos) << c3;
+
+    const std::string c5 = Pages(pdf, materials, check);
+    EXPECT_NE(c5.find(PathToUtf8("壁面材")), std::string::npos) << c5;
+    EXPECT_NE(c5.find(PathToUtf8("構造用合板")), std::string::npos) << c5;
+
+    const std::string lines = Pages(pdf, existing, verdicts);
+    EXPECT_NE(lines.find(PathToUtf8("存在壁量の算定")), std::string::npos) << lines;
+    for (const char* v : {"1.820", "2.500", "4.550", "18.200"})
+        EXPECT_NE(lines.find(v), std::string::npos) << v << "\n" << lines;
+    // One facing each: no multiplier of a second one.
+    const size_t from = lines.find(PathToUtf8("存在壁量の算定"));
+    const std::string section = lines.substr(from, lines.find(PathToUtf8("地震力・風圧力に対する検定")) - from);
+    EXPECT_EQ(section.find("0.000"), std::string::npos) << section;
+
+    EXPECT_GT(GuidePage(k, "柱頭柱脚の接合部のチェック"), 0);
+    for (const char* absent : {"性能表示の壁量のチェック", "耐力壁線のチェック", "床倍率のチェック", "胴差と通し柱", "外周の横架材",
+                               "仮定荷重"})
+        EXPECT_EQ(GuidePage(k, absent), 0) << absent;
+}
+
+// A one-storey house prints the tables of storey 1 only: its two 8.19 m
+// lines at 2.5 give 20.475 m each, 40.950 m in all.
+TEST_F(WallQuantityReportPdf, OneStoreyHouseReportLeavesOutTheUpperStorey) {
+    TOneStoreyHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
+    w->show();
+    QApplication::processEvents();
+    const TStatement_Kijun& k = w->State().Kijun;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
+    ASSERT_EQ(PdfPages(pdf), k.Paper.PageCount);
+    const int existing = GuidePage(k, "存在壁量の算定");
+    const int verdicts = GuidePage(k, "地震力・風圧力に対する検定");
+    ASSERT_GT(existing, 0);
+    const std::string lines = Pages(pdf, existing, verdicts);
+    for (const char* v : {"20.475", "40.950"}) EXPECT_NE(lines.find(v), std::string::npos) << v << "\n" << lines;
+    const int joints = GuidePage(k, "柱頭柱脚の接合部のチェック");
+    ASSERT_GT(joints, 0);
+    const std::string c8 = Pages(pdf, joints, k.Paper.PageCount);
+    // The captions of the wall tables ("1階　X方向" ...), none of storey 2.
+    EXPECT_NE(c8.find(PathToUtf8("1階")), std::string::npos) << c8;
+    EXPECT_NE(c8.find(PathToUtf8("X方向")), std::string::npos) << c8;
+    EXPECT_EQ(c8.find(PathToUtf8("2階")), std::string::npos) << c8;
+}
+
+// Aiming at seismic grade 2 brings in the performance-indication chapters
+// (the grade set after the calculation: the report reads it as it builds);
+// with equal storeys Rf = 1, so K1 = 0.4 + 0.6 = 1.0000 and K2 = 1.3 + 0.07
+// = 1.3700.
+TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    TDataWorkFile d;
+    d.Read(fFolder.Path());
+    d.Kouzou.SeismicGrade = 1;
+    d.Write(fFolder.Path());
+    auto w = std::make_unique<TFKOZ10>(nullptr, 2);
+    w->show();
+    QApplication::processEvents();
+    const TStatement_Kijun& k = w->State().Kijun;
+    const std::string pdf = fFolder.Path() + "/report.pdf";
+    ASSERT_TRUE(w->WritePdf(pdf)) << ScriptedDialogs().LastText();
+    ASSERT_EQ(PdfPages(pdf), k.Paper.PageCount);
+    const int performance = GuidePage(k, "性能表示の壁量のチェック");
+    ASSERT_GT(performance, GuidePage(k, "柱頭柱脚の接合部のチェック"));
+    for (const char* heading : {"耐力壁線のチェック", "床倍率のチェック", "胴差と通し柱の接合部のチェック",
+                                "床・屋根の外周の横架材の接合部倍率のチェック"})
+        EXPECT_GE(GuidePage(k, heading), performance) << heading;
+    const std::string c9 = Pages(pdf, performance, GuidePage(k, "耐力壁線のチェック"));
+    for (const char* v : {"1.0000", "1.3700"}) EXPECT_NE(c9.find(v), std::string::npos) << v << "\n" << c9;
+    // The fixed lists print whatever the results: the girth conditions with
+    // their required ratios and the perimeter locations A to D.
+    const std::string rest = Pages(pdf, GuidePage(k, "胴差と通し柱の接合部のチェック"), k.Paper.PageCount);
+    for (const char* v : {"T1", "T3", "1.9", "3", "A", "D"}) EXPECT_NE(rest.find(v), std::string::npos) << v;
+    EXPECT_NE(rest.find(PathToUtf8("下屋の付け根の接合部")), std::string::npos) << rest;
 }
 
 // The east ground-floor wall without a face: chapter 6 still passes in Y
@@ -137,9 +278,11 @@ TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
     const int balance = GuidePage(k, "バランスよい壁配置のチェック");
     ASSERT_GT(check, 0);
     ASSERT_GE(balance, check);
-    std::string c6, c7;
+    const int joints = GuidePage(k, "柱頭柱脚の接合部のチェック");
+    ASSERT_GE(joints, balance);
+    std::string c6;
     for (int p = check; p < balance; ++p) c6 += PdfText(pdf, p);
-    for (int p = balance; p <= k.Paper.PageCount; ++p) c7 += PdfText(pdf, p);
+    const std::string c7 = Pages(pdf, balance, joints);
     if (balance == check) c6 = PdfText(pdf, check).substr(0, PdfText(pdf, check).find(PathToUtf8("バランスよい")));
     // Seismic 1.041 passes; wind 9.10 / 16.432 = 0.554 fails.
     const size_t seismic = c6.find("1.041");
