@@ -13,9 +13,12 @@
 #include "report/filler/load_combination_table.h"
 #include "report/filler/material_tables.h"
 #include "report/filler/member_tables.h"
+#include "report/filler/storey_force_tables.h"
 #include "report/filler/storey_wall_tables.h"
 #include "report/filler/table_filler.h"
+#include "report/filler/wall_line_shear_tables.h"
 #include "report/filler/wall_quantity_tables.h"
+#include "report/filler/weight_breakdown_tables.h"
 
 void InstallReportTableHandlers() {
     for (const int k : {13, 14, 15, 192}) InstallReportTableHandler(1, k, FillBalanceRows);
@@ -61,4 +64,19 @@ void InstallReportTableHandlers() {
     for (const int k : {79, 80}) InstallReportTableHandler(2, k, FillDeflectionLimitRows);
     InstallReportTableHandler(2, 81, FillSectionLossRows);
     for (const int k : {87, 88}) InstallReportTableHandler(2, k, FillBeamWallRows);
+    InstallReportTableHandler(2, 94, FillWallLoadRows);
+    InstallReportTableHandler(2, 95, FillLineWeightBreakdownRows);
+    InstallReportTableHandler(2, 96, FillSpanWeightBreakdownRows);
+    InstallReportTableHandler(2, 97, FillLineWeightRows);
+    InstallReportTableHandler(2, 98, FillSeismicEccentricityRows);
+    InstallReportTableHandler(2, 99, FillAiDistributionRows);
+    InstallReportTableHandler(2, 100, FillLineWindRows);
+    InstallReportTableHandler(2, 101, FillWindEccentricityRows);
+    for (const int k : {102, 103}) InstallReportTableHandler(2, k, FillLineTorsionRows);
+    for (const int k : {104, 105}) InstallReportTableHandler(2, k, FillLineShearRows);
+    for (const int k : {106, 107}) InstallReportTableHandler(2, k, FillStoreyShearDistributionRows);
+    for (const int k : {108, 109, 110, 111}) InstallReportTableHandler(2, k, FillSpanShearRows);
+    for (const int k : {122, 123}) InstallReportTableHandler(2, k, FillCorrectedSpanShearRows);
+    InstallReportTableHandler(2, 130, FillStoreyDriftRows);
+    InstallReportTableHandler(2, 131, FillStiffnessRatioRows);
 }

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "calc/keisan_as_route.h"
+#include "calc/keisan_driver.h"
+#include "calc/tests/two_storey_house.h"
+#include "core/master_catalogue.h"
+#include "core/project_settings.h"
+#include "platform/scripted_dialogs.h"
+#include "report/filler/table_filler.h"
+#include "report/filler/table_handlers.h"
+#include "report/tables/report_work.h"
+
+namespace {
+
+// The two-storey box through the allowable-stress route (the member, joint
+// and foundation steps standing in for their subsystems), then the tables
+// of the horizontal-force check read from its results.
+class HorizontalForceHouse : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TExtractHouse::LoadShippedMasters(); }
+    static void TearDownTestSuite() { FreeMasterLists(); }
+    void SetUp() override {
+        InstallReportTableHandlers();
+        ClearCalcPhases();
+        for (TCalcPhaseId id : {TCalcPhaseId::SectionMembers, TCalcPhaseId::SectionModel, TCalcPhaseId::SectionChecks,
+                                TCalcPhaseId::Foundations, TCalcPhaseId::Overturning})
+            SetCalcPhase(id, [](TCalcPhaseContext&) { return true; });
+        InstallAllowableStressRoute();
+        for (auto stage : {TAllowableJointStage::AfterLineMoments, TAllowableJointStage::AfterSpanMoments})
+            SetAllowableJointStage(stage, [](TCalcPhaseContext&) { return true; });
+        TDataWorkFile w;
+        w.Read("");
+        w.Kouzou.KeisanRoute = cCalcKindAllowable;
+        w.Kouzou.RoofSpec = 1;
+        w.Kouzou.ZoneFactorZ = 1.0;
+        w.Kouzou.WindSpeedVo = 34;
+        w.Kouzou.OuterFrame = 19;
+        w.Write(fFolder.Path());
+        // Axes X1..X5 and Y1..Y3 name the line positions.
+        for (auto* axes : {&fHouse.M->AxisPosX, &fHouse.M->AxisPosY})
+            for (int i = 1; i <= axes->Count(); ++i) {
+                TAxisPosRec a = (*axes)[i];
+                a.Label.set((axes == &fHouse.M->AxisPosX ? "X" : "Y") + std::to_string(i));
+                (*axes)[i] = a;
+            }
+        ASSERT_TRUE(RunStructuralCalculation(&fHouse.Root, &fHouse.Warnings)) << ScriptedDialogs().LastText();
+    }
+    void TearDown() override {
+        ClearCalcPhases();
+        SetAllowableJointStage(TAllowableJointStage::AfterLineMoments, nullptr);
+        SetAllowableJointStage(TAllowableJointStage::AfterSpanMoments, nullptr);
+    }
+    const TList_Statement_Work_Suihei82& Fill(int32_t Kind, int32_t P1 = -1, int32_t P2 = -1, int32_t P3 = -1) {
+        TReportFillContext c;
+        c.KeisanMain = &fHouse.Root;
+        c.Env = &fEnv;
+        c.ReportMode = 2;
+        c.TableKind = Kind;
+        c.TableParam1 = P1, c.TableParam2 = P2, c.TableParam3 = P3;
+        FillReportTable(fWork, c);
+        return fWork.Suihei82;
+    }
+
+    TProjectFolder fFolder;
+    TTwoStoreyBoxHouse fHouse;
+    TKeisanEnv fEnv;
+    TStatement_Work fWork;
+};
+
+// Kind 104, storey 1, X, (+): the two X lines from the top (Y 3640 first)
+// with Ce, Di, Q, Pa and the check ratio as the results hold them, then the
+// storey total; the line shears add up to the storey's ΣV.
+TEST_F(HorizontalForceHouse, LineShearCheckShowsTheStoredFigures) {
+    const TList_KeisanStreetData& lines = *fHouse.Root.StreetCalc.GetLinesX(1);
+    ASSERT_EQ(lines.Count(), 2);
+    const auto& rows = Fill(104, 1, 0, 0);
+    ASSERT_EQ(rows.Count(), 3);
+    const TKeisanStreetData* top = lines.GetItem(0)->Position > lines.GetItem(1)->Position ? lines.GetItem(0)
+                                                                                             : lines.GetItem(1);
+    const TKeisanStreetData* bottom = top == lines.GetItem(0) ? lines.GetItem(1) : lines.GetItem(0);
+    EXPECT_NEAR(top->Position, 3.64, 1e-9);
+    EXPECT_NEAR(bottom->Position, 0, 1e-9);
+    double sumQ = 0;
+    for (int i = 0; i < 2; ++i) {
+        const TStatement_Work_Suihei82& r = *rows.GetItem(i);
+        const TKeisanStreetData& l = i == 0 ? *top : *bottom;
+        EXPECT_EQ(r.PosText1, i == 0 ? "Y3" : "Y1") << i;
+        EXPECT_DOUBLE_EQ(r.Value(1), l.GetIncreaseFactorCe(0));
+        EXPECT_DOUBLE_EQ(r.Value(2), l.GetLineStiffDi(0));
+        EXPECT_DOUBLE_EQ(r.Value(3), l.GetLineShearQ(0));
+        EXPECT_DOUBLE_EQ(r.Value(4), l.GetLineAllowShearPa(0));
+        EXPECT_DOUBLE_EQ(r.Value(5), l.GetLineCheckRatio(0));
+        EXPECT_GT(r.Value(3), 0);
+        EXPECT_EQ(r.Flag(1), l.GetLineVerdict(0) ? 1 : 2);
+        for (int f = 7; f <= 14; ++f) EXPECT_EQ(r.Flag(f), 1) << f;
+        sumQ += r.Value(3);
+    }
+    const TKeisanEccentData& e = *fHouse.Root.Eccent.GetDataX(1);
+    const TStatement_Work_Suihei82& total = *rows.GetItem(2);
+    EXPECT_EQ(total.PosText1, "合計");
+    EXPECT_DOUBLE_EQ(total.Value(3), e.GetLineV(0));
+    EXPECT_DOUBLE_EQ(total.Value(4), e.GetAllowShearCap(0));
+    EXPECT_DOUBLE_EQ(total.Value(5), e.GetSeismicCheckRatio(0));
+    EXPECT_EQ(total.Flag(7), 0);
+    EXPECT_EQ(total.Flag(9), 1);
+    EXPECT_NEAR(sumQ, fHouse.Root.Ai.GetQi(1), 1.0);
+}
+
+// Kind 106: line, span, line, total and the Ca row, whose cell carries the
+// formula with its subscript mark-up.
+TEST_F(HorizontalForceHouse, StoreyShearDistributionEndsWithTheCaFormula) {
+    const auto& rows = Fill(106, 1, 0, 0);
+    ASSERT_EQ(rows.Count(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rows.GetItem(i)->Int(1), 5) << i;
+    EXPECT_EQ(rows.GetItem(0)->Flag(7), 1);
+    EXPECT_EQ(rows.GetItem(1)->Flag(8), 1);
+    EXPECT_DOUBLE_EQ(rows.GetItem(1)->Value(2), fHouse.Root.SectionCalc.GetSpansX(1)->GetItem(0)->Weight);
+    EXPECT_EQ(rows.GetItem(2)->Flag(7), 1);
+    EXPECT_EQ(rows.GetItem(3)->PosText1, "合計");
+    const TStatement_Work_Suihei82& ca = *rows.GetItem(4);
+    EXPECT_EQ(ca.Int(5), 5);
+    EXPECT_EQ(ca.Text(1), "Ca＝(ΣV$_ij$－ΣP$_ij$－Ci’×Σ(α$_ij$×W$_ij-1,j$))／(Ci’×Σ(α$_ij-1$×W$_ij-1,j$)－Ci’×Σ(α$_ij$"
+                          "×W$_ij-1,j$))");
+    EXPECT_DOUBLE_EQ(ca.Value(6), fHouse.Root.Eccent.GetDataX(1)->GetCAlpha(0));
+    EXPECT_EQ(Fill(107, 1, 0, 0).GetItem(4)->Text(1),
+              "Ca＝(ΣV$_ij$－ΣP$_ij$－Σ(α$_ij$×W$_ij-1,j$))／(Σ(α$_ij-1$×W$_ij-1,j$)－Σ(α$_ij$×W$_ij-1,j$))");
+}
+
+// Kind 99: storey 2 then storey 1 with the weights and αi, Ai, Qi as stored.
+TEST_F(HorizontalForceHouse, AiDistributionRunsFromTheTopStorey) {
+    const auto& rows = Fill(99);
+    ASSERT_EQ(rows.Count(), 2);
+    const TKeisanAi& ai = fHouse.Root.Ai;
+    for (int i = 0; i < 2; ++i) {
+        const int s = 2 - i;
+        const TStatement_Work_Suihei82& r = *rows.GetItem(i);
+        EXPECT_EQ(r.Text(1), std::to_string(s));
+        EXPECT_DOUBLE_EQ(r.Value(1), fHouse.Root.Eccent.GetDataY(s)->SeismicWeight);
+        EXPECT_DOUBLE_EQ(r.Value(3), ai.GetAlphaI(s));
+        EXPECT_DOUBLE_EQ(r.Value(4), ai.GetAi(s));
+        EXPECT_DOUBLE_EQ(r.Value(6), ai.GetQi(s));
+        EXPECT_GT(r.Value(6), 0);
+    }
+    // The top storey bears the larger share: Ai of storey 2 above 1, Ai of 1 is 1.
+    EXPECT_NEAR(rows.GetItem(1)->Value(4), 1.0, 1e-9);
+    EXPECT_GT(rows.GetItem(0)->Value(4), 1.0);
+}
+
+// Kind 130 runs X+, X-, Y+, Y- from storey 2 down whatever its parameters:
+// two lines per storey and direction, 16 rows.
+TEST_F(HorizontalForceHouse, StoreyDriftRunsFourBlocksFromTheTop) {
+    for (const auto& [p1, p2, p3] : {std::tuple{-1, -1, -1}, {1, 0, 0}, {2, 1, 1}}) {
+        const auto& rows = Fill(130, p1, p2, p3);
+        ASSERT_EQ(rows.Count(), 16);
+        const char* labels[4] = {"X(＋)", "X(－)", "Y(＋)", "Y(－)"};
+        for (int i = 0; i < 16; ++i) {
+            const TStatement_Work_Suihei82& r = *rows.GetItem(i);
+            const int block = i / 4, storey = 2 - (i % 4) / 2, line = i % 2;
+            EXPECT_EQ(r.Int(5), block + 1) << i;
+            EXPECT_EQ(r.Int(6), 2 - storey + 1) << i;
+            EXPECT_EQ(r.Int(7), line + 1) << i;
+            EXPECT_EQ(r.Text(1), i % 4 == 0 ? labels[block] : "") << i;
+            EXPECT_EQ(r.Text(2), line == 0 ? std::to_string(storey) : "") << i;
+            const bool x = block < 2;
+            const TKeisanEccentData& e = x ? *fHouse.Root.Eccent.GetDataX(storey) : *fHouse.Root.Eccent.GetDataY(storey);
+            EXPECT_DOUBLE_EQ(r.Value(4), e.GetDriftAngle(block % 2)) << i;
+            EXPECT_EQ(r.PosText1.substr(0, 1), x ? "Y" : "X") << i;
+        }
+    }
+}
+
+}  // namespace
