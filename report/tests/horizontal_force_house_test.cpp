@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
@@ -169,6 +170,55 @@ TEST_F(HorizontalForceHouse, StoreyDriftRunsFourBlocksFromTheTop) {
             EXPECT_DOUBLE_EQ(r.Value(4), e.GetDriftAngle(block % 2)) << i;
             EXPECT_EQ(r.PosText1.substr(0, 1), x ? "Y" : "X") << i;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Kind 95 reads the assumed loads that kinds 57 and 61 left in the run:
+// before them it has no row (the builder leaves the table out); after them
+// every line lists the walls that load it under their assumed-load number,
+// and a line's contributions add up to its weight.
+TEST_F(HorizontalForceHouse, LineWeightBreakdownNeedsTheAssumedLoadsOfTheRun) {
+    EXPECT_EQ(Fill(95, 1, 0).Count(), 0);
+    EXPECT_EQ(Fill(94, 1, 0).Count(), 0);
+    for (const int k : {57, 58, 59, 61}) Fill(k);
+    ASSERT_GT(fWork.Katei2.Count(), 0);
+    ASSERT_GT(fWork.Katei5.Count(), 0);
+    const auto& rows = Fill(95, 1, 0);
+    ASSERT_GT(rows.Count(), 0);
+    const TList_KeisanStreetData& lines = *fHouse.Root.StreetCalc.GetLinesX(1);
+    std::vector<double> sums(2, 0);
+    std::vector<int> counts(2, 0);
+    for (int i = 0; i < rows.Count(); ++i) {
+        const TStatement_Work_Suihei82& r = *rows.GetItem(i);
+        ASSERT_GE(r.Int(5), 1);
+        ASSERT_LE(r.Int(5), 2);
+        const size_t n = static_cast<size_t>(r.Int(5) - 1);
+        ++counts[n];
+        EXPECT_EQ(r.Int(6), counts[n]) << i;
+        EXPECT_EQ(r.Int(1), 2);
+        EXPECT_EQ(r.Flag(7), counts[n] == 1 ? 1 : 0) << i;
+        EXPECT_TRUE(r.Text(1) == "壁(上)" || r.Text(1) == "壁(下)") << r.Text(1);
+        EXPECT_FALSE(r.Text(2).empty()) << i;
+        EXPECT_EQ(r.Flag(10), 1) << i;
+        EXPECT_GT(r.Value(1), 0) << i;
+        sums[n] += r.Value(3);
+    }
+    // The line at Y 3640 first: its rows end in the same line weight.
+    for (int i = 0; i < rows.Count(); ++i) {
+        const TStatement_Work_Suihei82& r = *rows.GetItem(i);
+        EXPECT_EQ(r.Int(2), counts[static_cast<size_t>(r.Int(5) - 1)]) << i;
+        EXPECT_EQ(r.PosText1, r.Int(5) == 1 ? "Y3通り" : "Y1通り") << i;
+    }
+    for (int n = 0; n < 2; ++n) {
+        const TKeisanStreetData& l = *lines.GetItem(lines.GetItem(0)->Position > lines.GetItem(1)->Position ? n : 1 - n);
+        EXPECT_NEAR(sums[static_cast<size_t>(n)], l.LineWeight, 1e-2) << n;
+        EXPECT_DOUBLE_EQ(rows.GetItem(0)->Value(4), lines.GetItem(0)->Position > lines.GetItem(1)->Position
+                                                       ? lines.GetItem(0)->LineWeight
+                                                       : lines.GetItem(1)->LineWeight);
     }
 }
 
