@@ -9,6 +9,7 @@
 #include "report/filler/foundation_material_tables.h"
 #include "report/filler/girth_joint_tables.h"
 #include "report/filler/hardware_material_tables.h"
+#include "report/filler/line_span_force_tables.h"
 #include "report/filler/line_wall_tables.h"
 #include "report/filler/load_combination_table.h"
 #include "report/filler/material_tables.h"
@@ -64,6 +65,10 @@ void InstallReportTableHandlers() {
     for (const int k : {79, 80}) InstallReportTableHandler(2, k, FillDeflectionLimitRows);
     InstallReportTableHandler(2, 81, FillSectionLossRows);
     for (const int k : {87, 88}) InstallReportTableHandler(2, k, FillBeamWallRows);
+    InstallReportTableHandler(2, 90, FillLineForceWallRows);
+    InstallReportTableHandler(2, 91, FillLineForceRows);
+    InstallReportTableHandler(2, 92, FillRigidityCentreRows);
+    InstallReportTableHandler(2, 93, FillSpanDiaphragmRows);
     InstallReportTableHandler(2, 94, FillWallLoadRows);
     InstallReportTableHandler(2, 95, FillLineWeightBreakdownRows);
     InstallReportTableHandler(2, 96, FillSpanWeightBreakdownRows);

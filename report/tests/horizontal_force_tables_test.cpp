@@ -205,4 +205,97 @@ TEST_F(HorizontalForceTables, LineWeightBreakdownMergesOneComposition) {
     }
 }
 
+// Kind 90: a line with two lower walls and an oblique one gives three rows
+// of Int2 3; the oblique wall that a second line holds too shows half its
+// wall quantity, Pa and K but its whole multiplier.
+TEST_F(HorizontalForceTables, ObliqueWallSharedByTwoLinesCountsHalf) {
+    auto wall = [&](int32_t Index, double X1, double Y1, double X2, double Y2) {
+        auto w = std::make_unique<TKeisanWall>();
+        w->WallIndex = Index;
+        w->StartX = X1, w->StartY = Y1, w->EndX = X2, w->EndY = Y2;
+        w->SetWallMultPlus(2, 2.5);
+        w->SetWallQtyPlus(2, 1.0);
+        w->SetEffAllowCapPlus(2, 1000);
+        w->SetEffShearStiffPlus(2, 200);
+        w->PanelSymbol1 = "A";
+        Root.Walls.Add(std::move(w));
+    };
+    wall(1, 2000, 0, 3000, 0);
+    wall(2, 0, 0, 1000, 0);
+    wall(3, 1000, 0, 1900, 900);
+    TKeisanStreetData& a = Line(1, 0);
+    a.WallsBelow.AddArray({1, 2});
+    a.ObliqueWalls.Add(3);
+    Line(1, 0.9).ObliqueWalls.Add(3);
+    const auto& rows = Fill(90, 1, 0, 0);
+    ASSERT_EQ(rows.Count(), 4);
+    // The line at Y 0 comes second; its walls by their smaller X.
+    const double xs[3] = {0, 1000, 2000};
+    for (int i = 0; i < 3; ++i) {
+        const TStatement_Work_Suihei82& r = *rows.GetItem(i + 1);
+        EXPECT_EQ(r.Int(1), 2);
+        EXPECT_EQ(r.Int(2), 3);
+        EXPECT_EQ(r.Int(5), 2);
+        EXPECT_EQ(r.Int(6), i + 1);
+        EXPECT_EQ(r.Text(1), "A(耐)");
+        EXPECT_EQ(r.Flag(7), 1);
+        const bool oblique = xs[i] == 1000;
+        EXPECT_EQ(r.Flag(12), oblique ? 1 : 0) << i;
+        EXPECT_DOUBLE_EQ(r.Value(16), 2.5) << i;
+        EXPECT_DOUBLE_EQ(r.Value(17), oblique ? 0.5 : 1.0) << i;
+        EXPECT_DOUBLE_EQ(r.Value(19), oblique ? 500 : 1000) << i;
+        EXPECT_DOUBLE_EQ(r.Value(21), oblique ? 100 : 200) << i;
+    }
+    // Kind 91: two line rows of Int1 3 and the total as row 3.
+    const auto& l = Fill(91, 1, 0, 0);
+    ASSERT_EQ(l.Count(), 3);
+    EXPECT_EQ(l.GetItem(0)->Int(1), 3);
+    EXPECT_EQ(l.GetItem(2)->Int(5), 3);
+    EXPECT_EQ(Fill(91, 2, 0, 0).Count(), 0);
+}
+
+// Kind 93, one span with a roof face and two rooms: three rows at each of
+// the three positions, Flag9 on the last of each; in Y the first position
+// is the (-) side with its Pa.
+TEST_F(HorizontalForceTables, SpanDiaphragmRowsPerPosition) {
+    auto roof = std::make_unique<TKeisanRosu>();
+    roof->FaceIndex = 5, roof->DiaphragmSymbol = "R1", roof->DiaphragmMultiplier = 0.7;
+    Root.RoofFaces.Add(std::move(roof));
+    for (int32_t i : {1, 2}) {
+        auto r = std::make_unique<TKeisanRoom>();
+        r->RoomIndex = i, r->DiaphragmSymbol = "F" + std::to_string(i), r->DiaphragmMultiplier = i;
+        Root.Rooms.Add(std::move(r));
+    }
+    for (const int dir : {0, 1}) {
+        auto s = std::make_unique<TKeisanSectionData>();
+        s->SetPlusPosition(3.64), s->SetMinusPosition(0), s->SetDepth(7.28);
+        s->SetPlusAllowPa(100), s->SetCentreAllowPa(200), s->SetMinusAllowPa(300);
+        s->Roofs.Add(5);
+        s->RoomsAbove.AddArray({1, 2});
+        s->AddRoofDepthPlus(1), s->AddRoofDepthCentre(2), s->AddRoofDepthMinus(3);
+        for (double d : {10.0, 11.0}) s->AddRoomDepthPlus(d), s->AddRoomDepthCentre(d + 10), s->AddRoomDepthMinus(d + 20);
+        (dir == 0 ? Root.SectionCalc.GetSpansX(1) : Root.SectionCalc.GetSpansY(1))->Add(std::move(s));
+    }
+    for (const int dir : {0, 1}) {
+        const auto& rows = Fill(93, 1, dir, 0);
+        ASSERT_EQ(rows.Count(), 9) << dir;
+        for (int i = 0; i < 9; ++i) {
+            const TStatement_Work_Suihei82& r = *rows.GetItem(i);
+            EXPECT_EQ(r.Int(3), 3);
+            EXPECT_EQ(r.Int(6), i / 3 + 1);
+            EXPECT_EQ(r.Flag(9), i % 3 == 2 ? 1 : 0) << i;
+            EXPECT_EQ(r.Flag(7), i == 0 ? 1 : 0) << i;
+        }
+        // Room 2 at the centre takes the rooms' centre depth.
+        EXPECT_EQ(rows.GetItem(5)->Text(1), "F2");
+        EXPECT_DOUBLE_EQ(rows.GetItem(5)->Value(3), 21);
+        EXPECT_EQ(rows.GetItem(4)->PosText3, "中央");
+        const TStatement_Work_Suihei82& first = *rows.GetItem(0);
+        EXPECT_DOUBLE_EQ(first.Value(4), dir == 0 ? 100 : 300) << dir;
+        EXPECT_DOUBLE_EQ(first.Value(3), dir == 0 ? 1 : 3) << dir;
+        EXPECT_DOUBLE_EQ(first.Value(1), 7.28);
+        EXPECT_DOUBLE_EQ(first.Value(2), 0.7);
+    }
+}
+
 }  // namespace
