@@ -9,6 +9,7 @@
 #include "report/filler/foundation_material_tables.h"
 #include "report/filler/girth_joint_tables.h"
 #include "report/filler/hardware_material_tables.h"
+#include "report/filler/joint_tension_tables.h"
 #include "report/filler/line_span_force_tables.h"
 #include "report/filler/line_wall_tables.h"
 #include "report/filler/load_combination_table.h"
@@ -81,6 +82,14 @@ void InstallReportTableHandlers() {
     for (const int k : {104, 105}) InstallReportTableHandler(2, k, FillLineShearRows);
     for (const int k : {106, 107}) InstallReportTableHandler(2, k, FillStoreyShearDistributionRows);
     for (const int k : {108, 109, 110, 111}) InstallReportTableHandler(2, k, FillSpanShearRows);
+    InstallReportTableHandler(2, 112, FillCounterWeightRows);
+    InstallReportTableHandler(2, 113, FillCounterWeightColumnRows);
+    for (const int k : {114, 115}) InstallReportTableHandler(2, k, FillColumnTensionNValueRows);
+    InstallReportTableHandler(2, 116, FillColumnTensionFrameRows);
+    InstallReportTableHandler(2, 117, FillBorderBeamShearRows);
+    InstallReportTableHandler(2, 119, FillColumnShearTransferRows);
+    InstallReportTableHandler(2, 120, FillColumnJointTensionRows);
+    InstallReportTableHandler(2, 121, FillColumnJointTensionShearRows);
     for (const int k : {122, 123}) InstallReportTableHandler(2, k, FillCorrectedSpanShearRows);
     InstallReportTableHandler(2, 130, FillStoreyDriftRows);
     InstallReportTableHandler(2, 131, FillStiffnessRatioRows);

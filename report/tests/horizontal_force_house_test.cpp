@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -219,6 +220,174 @@ TEST_F(HorizontalForceHouse, LineWeightBreakdownNeedsTheAssumedLoadsOfTheRun) {
         EXPECT_DOUBLE_EQ(rows.GetItem(0)->Value(4), lines.GetItem(0)->Position > lines.GetItem(1)->Position
                                                        ? lines.GetItem(0)->LineWeight
                                                        : lines.GetItem(1)->LineWeight);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<TColmJoint> ColumnJoint(int32_t Column, uint8_t Storey) {
+    auto j = std::make_unique<TColmJoint>();
+    j->SetOfsIndex(6000000 + Column);
+    j->SetStorey(Storey);
+    return j;
+}
+
+// Kind 112 of the beam over storey 1 along Y 0 (class 1, beams along X):
+// its beam zones reach kind 113 of the same parameters, which lists only
+// the columns of the zones; with other parameters, or before 112, 113 has
+// no row.
+TEST_F(HorizontalForceHouse, CounterWeightZonesReachTheColumnTable) {
+    TKeisanMain& root = fHouse.Root;
+    auto w = std::make_unique<TCounterWeight>();
+    w->SetOfsIndex(2000001);  // (0, 0)-(7280, 0) at level 2
+    for (const int32_t c : {4, 7}) {
+        auto z = std::make_unique<TBeamZone>();
+        z->SetColumnOfsIndex(6000000 + c);
+        z->SetWeight(c * 100);
+        w->BeamZones.Add(std::move(z));
+    }
+    w->LowerColumns.Add(6000001);
+    w->SetCounterWeightW(1100);
+    w->SetCounterWeightCentre(2.73);
+    w->Plus->SetAlpha(0.5), w->Plus->SetBeta(0.25), w->Plus->SetGamma(0.125), w->Plus->SetSumQa(3000);
+    w->Plus->SetLwL(1.82), w->Plus->SetLwR(3.64), w->Plus->AddLiL(0.91);
+    w->Plus->SetStreetIndex(-1);
+    root.CounterWeights.Add(std::move(w));
+    for (const int32_t c : {1, 4, 7}) root.ColmJoints.Add(ColumnJoint(c, 1));
+    root.ColmJoints.GetItem(1)->DataY->Plus->SetLoadSideWallQa(0);
+    root.ColmJoints.GetItem(1)->DataY->Plus->LoadSideWallQa = 1234;
+    root.ColmJoints.GetItem(1)->DataY->WallsMinus.Add(std::make_unique<TColmJointWall>());
+
+    EXPECT_EQ(Fill(113, 1, 1, 0).Count(), 0);
+    const auto& rows = Fill(112, 1, 1, 0);
+    ASSERT_EQ(rows.Count(), 4);
+    const TStatement_Work_Suihei82& first = *rows.GetItem(0);
+    EXPECT_EQ(first.Text(1), "1");
+    EXPECT_EQ(first.Int(2), 4);
+    EXPECT_DOUBLE_EQ(first.Value(1), 400);
+    EXPECT_DOUBLE_EQ(first.Value(2), 0.91);
+    EXPECT_DOUBLE_EQ(first.Value(4), 1100);
+    EXPECT_DOUBLE_EQ(first.Value(8), 0.5);
+    EXPECT_DOUBLE_EQ(first.Value(11), 3000);
+    EXPECT_EQ(first.Flag(8), 1);
+    EXPECT_EQ(first.Flag(10), 1);
+    EXPECT_DOUBLE_EQ(rows.GetItem(1)->Value(5), 2.73);
+    EXPECT_DOUBLE_EQ(rows.GetItem(1)->Value(9), 0.25);
+    EXPECT_DOUBLE_EQ(rows.GetItem(1)->Value(12), 0);  // no wall line index
+    EXPECT_EQ(rows.GetItem(1)->Flag(8), 0);
+    EXPECT_EQ(rows.GetItem(1)->Flag(9), 1);
+    EXPECT_DOUBLE_EQ(rows.GetItem(2)->Value(6), 1.82);
+    EXPECT_DOUBLE_EQ(rows.GetItem(2)->Value(10), 0.125);
+    EXPECT_EQ(rows.GetItem(2)->Flag(9), 0);
+    EXPECT_DOUBLE_EQ(rows.GetItem(3)->Value(7), 3.64);
+    EXPECT_EQ(first.PosText1, "Y1");
+
+    EXPECT_EQ(Fill(113, 1, 1, 1).Count(), 0);
+    const auto& columns = Fill(113, 1, 1, 0);
+    ASSERT_EQ(columns.Count(), 2);
+    EXPECT_EQ(columns.GetItem(0)->Text(1), "1");
+    EXPECT_EQ(columns.GetItem(0)->PosText1, "X2/Y1");
+    EXPECT_EQ(columns.GetItem(0)->Flag(7), 1);
+    EXPECT_DOUBLE_EQ(columns.GetItem(0)->Value(1), 1234);
+    EXPECT_EQ(columns.GetItem(1)->PosText1, "X3/Y1");
+    EXPECT_EQ(columns.GetItem(1)->Flag(7), 0);
+}
+
+// Kind 120 and 121 of three columns: a through column ("通し" at both
+// ends, no combined check), hardware at both ends with two auxiliary names
+// and a head in compression, and hardware at the foot only.
+TEST_F(HorizontalForceHouse, ColumnJointChecksByEnd) {
+    TKeisanMain& root = fHouse.Root;
+    for (const int32_t c : {1, 2, 3}) root.ColmJoints.Add(ColumnJoint(c, 1));
+    TColmJoint& through = *root.ColmJoints.GetItem(0);
+    through.Top->SetJointKind(-1), through.Bottom->SetJointKind(-1);
+    TColmJoint& both = *root.ColmJoints.GetItem(1);
+    both.Top->SetJointKind(1), both.Top->SetMetalSymbol("S");
+    both.Top->HoldDownNames.Add("A"), both.Top->HoldDownNames.Add(""), both.Top->HoldDownNames.Add("B");
+    both.Bottom->SetJointKind(1), both.Bottom->SetMetalSymbol("T");
+    TColmJointDataPM& pm = *both.DataX->Plus;
+    pm.SetTa(1, 5000);
+    pm.SetRequiredT(1, -200);
+    pm.SetTensionValue(1, 0.3);
+    pm.SetTensionOk(1, 255);
+    pm.SetRequiredT(0, 4000);
+    pm.SetTensionValue(0, 0.8);
+    pm.SetTensionOk(0, 0);
+    TColmJoint& foot = *root.ColmJoints.GetItem(2);
+    foot.Bottom->SetJointKind(1), foot.Bottom->SetQa(900), foot.Bottom->SetExponentN(2);
+    foot.Top->HoldDownNames.Add("C");
+    foot.DataX->Plus->SetTensionShearOk(0, 255);
+
+    // Point order: the column at Y 3640 first.
+    const auto& rows = Fill(120, 1, 0, 0);
+    ASSERT_EQ(rows.Count(), 3);
+    EXPECT_EQ(rows.GetItem(2)->Text(1), "通し");
+    EXPECT_EQ(rows.GetItem(2)->Text(2), "通し");
+    const TStatement_Work_Suihei82& b = *rows.GetItem(1);
+    EXPECT_EQ(b.Text(1), "S　A　B");
+    EXPECT_EQ(b.Text(2), "T");
+    EXPECT_DOUBLE_EQ(b.Value(1), 5000);
+    EXPECT_DOUBLE_EQ(b.Value(3), -200);
+    EXPECT_DOUBLE_EQ(b.Value(5), 0);
+    EXPECT_EQ(b.Flag(3), 0);
+    EXPECT_EQ(b.Flag(1), 1);
+    EXPECT_DOUBLE_EQ(b.Value(6), 0.8);
+    EXPECT_EQ(b.Flag(4), 1);
+    EXPECT_EQ(b.Flag(2), 2);
+    EXPECT_EQ(rows.GetItem(0)->Text(1), "C");
+
+    const auto& combined = Fill(121, 1, 0, 0);
+    ASSERT_EQ(combined.Count(), 2);
+    const TStatement_Work_Suihei82& f = *combined.GetItem(0);
+    EXPECT_EQ(f.Flag(1), 3);
+    EXPECT_EQ(f.Flag(2), 1);
+    EXPECT_EQ(f.Flag(8), 0);
+    EXPECT_EQ(f.Flag(9), 1);
+    EXPECT_DOUBLE_EQ(f.Value(6), 0);
+    EXPECT_DOUBLE_EQ(f.Value(7), 900);
+    EXPECT_DOUBLE_EQ(f.Value(9), 2);
+    EXPECT_EQ(f.Int(2), 1);
+}
+
+// Kind 117 on one X axis of the two-storey box: storey 2 has nothing above
+// and one wall below; storey 1 sees that wall above and none below; each
+// storey takes two rows.
+TEST_F(HorizontalForceHouse, BorderBeamShearPerStorey) {
+    TKeisanMain& root = fHouse.Root;
+    root.BorderBeamQ.Clear();
+    auto axis = std::make_unique<TBorderBeamQJiku>();
+    axis->SetPosition(1.82);
+    auto wall = std::make_unique<TBorderBeamQJikuWall>();
+    wall->SetWallLength(0.91);
+    wall->SetHeightH(0, 2.9);
+    wall->Plus->SetAllowableShearDQa(0, 700);
+    TBorderBeamQJikuData& lo = *axis->GetStoreyData(2);
+    lo.Walls.Add(std::move(wall));
+    lo.SetSumL(0.91);
+    lo.Plus->SetQG(55);
+    lo.Plus->SetSumMG(0, 66);
+    root.BorderBeamQ.DirX.Frames.Add(std::move(axis));
+    const auto& rows = Fill(117, 1, 0, 0);
+    ASSERT_EQ(rows.Count(), 4);
+    EXPECT_EQ(rows.GetItem(0)->Text(1), "2");
+    EXPECT_EQ(rows.GetItem(0)->Flag(7), 1);
+    EXPECT_EQ(rows.GetItem(0)->Flag(1), 0);
+    const TStatement_Work_Suihei82& l = *rows.GetItem(1);
+    EXPECT_EQ(l.Flag(1), 1);
+    EXPECT_EQ(l.Flag(8), 1);
+    EXPECT_DOUBLE_EQ(l.Value(1), 700);
+    EXPECT_DOUBLE_EQ(l.Value(3), 2.9);
+    EXPECT_DOUBLE_EQ(l.Value(5), 66);
+    EXPECT_DOUBLE_EQ(l.Value(6), 0.91);
+    EXPECT_DOUBLE_EQ(l.Value(7), 55);
+    EXPECT_EQ(l.PosText1, "Y2");
+    for (int i = 2; i < 4; ++i) {
+        EXPECT_EQ(rows.GetItem(i)->Text(1), "1");
+        EXPECT_EQ(rows.GetItem(i)->Int(2), 2);
+        EXPECT_EQ(rows.GetItem(i)->Int(6), i - 1);
+        EXPECT_EQ(rows.GetItem(i)->Flag(7), 0);
     }
 }
 
