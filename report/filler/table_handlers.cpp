@@ -2,6 +2,7 @@
 
 #include "report/filler/adjustment_wind_tables.h"
 #include "report/filler/assumed_load_tables.h"
+#include "report/filler/beam_sill_joint_tables.h"
 #include "report/filler/beam_wall_tables.h"
 #include "report/filler/column_joint_tables.h"
 #include "report/filler/finish_material_tables.h"
@@ -91,6 +92,10 @@ void InstallReportTableHandlers() {
     InstallReportTableHandler(2, 120, FillColumnJointTensionRows);
     InstallReportTableHandler(2, 121, FillColumnJointTensionShearRows);
     for (const int k : {122, 123}) InstallReportTableHandler(2, k, FillCorrectedSpanShearRows);
+    for (const int k : {124, 125, 126}) InstallReportTableHandler(2, k, FillBeamEndJointRows);
+    InstallReportTableHandler(2, 127, FillSillBendingRows);
+    InstallReportTableHandler(2, 128, FillSillAnchorRows);
+    InstallReportTableHandler(2, 129, FillAnchorShearRows);
     InstallReportTableHandler(2, 130, FillStoreyDriftRows);
     InstallReportTableHandler(2, 131, FillStiffnessRatioRows);
 }

@@ -10,6 +10,7 @@
 #include "calc/tests/two_storey_house.h"
 #include "core/master_catalogue.h"
 #include "core/project_settings.h"
+#include "model/access/element_bases.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
@@ -389,6 +390,153 @@ TEST_F(HorizontalForceHouse, BorderBeamShearPerStorey) {
         EXPECT_EQ(rows.GetItem(i)->Int(6), i - 1);
         EXPECT_EQ(rows.GetItem(i)->Flag(7), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The beam-end joints of the four level-2 beams of the box: every beam its
+// own run; a beam along Y starts at its upper end with end 1 as end A.
+TEST_F(HorizontalForceHouse, BeamEndJointRowsByEnd) {
+    TKeisanMain& root = fHouse.Root;
+    for (int32_t b = 1; b <= 4; ++b) {
+        auto j = std::make_unique<TBeamJoint>();
+        j->OfsIndex = 2000000 + b;
+        j->EndPlus->SetEndConnect(1);
+        j->EndPlus->SetPerimeterBeam(1);
+        j->EndPlus->SetSectionIndex(0);
+        j->EndPlus->SetSeismicMomentAtPos(0, -500);
+        j->EndPlus->SetWindMomentAtPos(0, 300);
+        j->EndPlus->SetRequiredTN(0, 4200);
+        j->EndPlus->SetJointKind(1);
+        j->EndPlus->SetMetalSymbol("H");
+        j->EndPlus->StrapBolts.AddArray({1, 2});
+        j->EndPlus->StrapBoltNames.Add("羽子板");
+        j->EndPlus->SetAllowableShearQa(1, -10);
+        j->EndPlus->SetAllowableReverseShearQa(1, 800);
+        j->EndMinus->SetIndependentFlag(1);
+        j->EndMinus->SetBraceWall(-1);
+        root.BeamJoints.Add(std::move(j));
+    }
+    const auto& tn = Fill(124, 2, 0, 0);
+    ASSERT_EQ(tn.Count(), 4);
+    int alongY = 0;
+    for (int i = 0; i < 4; ++i) {
+        const TStatement_Work_Suihei82& r = *tn.GetItem(i);
+        EXPECT_EQ(r.Int(2), 1);
+        EXPECT_EQ(r.Int(6), 1);
+        const bool y = r.PosText2.empty() ? false : r.PosText1.rfind("X", 0) == 0;
+        // End 1 (EndPlus) is end A of a Y beam, end B of an X beam.
+        const int a = y ? 1 : 2;
+        EXPECT_EQ(r.Flag(6 + a), 1) << i;
+        EXPECT_DOUBLE_EQ(r.Value(a), -500) << i;
+        EXPECT_DOUBLE_EQ(r.Value(8 + a), 4200) << i;
+        EXPECT_EQ(r.Flag(6 + 3 - a), 0) << i;
+        if (y) {
+            ++alongY;
+            EXPECT_GT(r.Value(2 + a), 0) << i;  // the depth of the storey-1 X span
+        }
+    }
+    EXPECT_EQ(alongY, 2);
+    const auto& ta = Fill(125, 2, 0, 0);
+    ASSERT_EQ(ta.Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const TStatement_Work_Suihei82& r = *ta.GetItem(i);
+        const int connected = r.Text(1) == "H" ? 1 : 2;
+        EXPECT_EQ(r.Text(connected), "H");
+        EXPECT_EQ(r.Text(2 + connected), "羽子板×２");
+        EXPECT_EQ(r.Flag(3 - connected), 3) << i;
+    }
+    const auto& ts = Fill(126, 2, 0, 0);
+    ASSERT_EQ(ts.Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const TStatement_Work_Suihei82& r = *ts.GetItem(i);
+        const int connected = r.Text(1) == "H" ? 1 : 2;
+        EXPECT_EQ(r.Flag(8 + connected), 1);
+        EXPECT_DOUBLE_EQ(r.Value(4 + connected), 800) << i;
+        EXPECT_EQ(r.Flag(8 + 3 - connected), 0) << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Kind 127 on a sill along Y carrying the columns at its two ends: the
+// columns from the last in list order, the sides exchanged; kind 129 tallies
+// the bolts of the sills of a wall line by name and wood species.
+TEST_F(HorizontalForceHouse, SillBendingAndAnchorTally) {
+    TSillRec s{};
+    s.ID = fHouse.M->Sills.Count() + 1;
+    s.Width = mm(105), s.Depth = mm(105);
+    s.Line = {{0, 0}, {0, mm(3640)}};
+    s.Line2 = s.Line;
+    const int32_t sill = fHouse.M->Sills.Append(s);
+    s.ID = fHouse.M->Sills.Count() + 1;
+    s.Line = {{0, 0}, {mm(7280), 0}};
+    s.Line2 = s.Line;
+    const int32_t sill2 = fHouse.M->Sills.Append(s);
+    TKeisanMain& root = fHouse.Root;
+    auto base = std::make_unique<TBaseInfo>();
+    base->SillIndex = OfsAddress(kBaseSill, sill);
+    base->SectionModulus = 192937.5;
+    base->AllowableBendFb = 19.8;
+    base->Species = 7;
+    for (const int32_t c : {1, 3}) {
+        auto col = std::make_unique<TBaseColmInfo>();
+        col->SetColumnIndex(OfsAddress(kBaseColumn, c));
+        col->SetBendLossRatio(c == 1 ? 0.3 : 0.5);
+        col->SetFixKind(0, c == 1 ? 1 : 0);
+        col->SetDistance(0, 910);
+        col->SetFixKind(1, 2);
+        col->SetDistance(1, 455);
+        col->Data->SetTension(0, c * 1000);
+        base->Columns.Add(std::move(col));
+    }
+    for (int b = 0; b < 2; ++b) {
+        auto bolt = std::make_unique<TAnkBoltInfo>();
+        bolt->Name = "M12";
+        base->AnchorBolts.Add(std::move(bolt));
+    }
+    root.BaseInfos.Add(std::move(base));
+    auto other = std::make_unique<TBaseInfo>();
+    other->SillIndex = OfsAddress(kBaseSill, sill2);
+    other->Species = 8;
+    auto bolt = std::make_unique<TAnkBoltInfo>();
+    bolt->Name = "M12";
+    other->AnchorBolts.Add(std::move(bolt));
+    root.BaseInfos.Add(std::move(other));
+
+    const auto& rows = Fill(127);
+    ASSERT_EQ(rows.Count(), 2);
+    const TStatement_Work_Suihei82& first = *rows.GetItem(0);
+    EXPECT_DOUBLE_EQ(first.Value(1), 3000);  // column 3, the last in list order
+    EXPECT_EQ(first.Text(2), "柱");
+    EXPECT_DOUBLE_EQ(first.Value(2), 455);
+    EXPECT_EQ(first.Text(3), "-");
+    EXPECT_EQ(first.Flag(10), 0);
+    EXPECT_DOUBLE_EQ(first.Value(4), 192937.5);
+    EXPECT_DOUBLE_EQ(first.Value(5), 0.3);
+    EXPECT_EQ(first.Int(2), 2);
+    const TStatement_Work_Suihei82& second = *rows.GetItem(1);
+    EXPECT_EQ(second.Text(3), "アンカーボルト");
+    EXPECT_DOUBLE_EQ(second.Value(3), 910);
+    EXPECT_DOUBLE_EQ(second.Value(4), 0);
+    EXPECT_EQ(second.Int(6), 2);
+
+    TKeisanStreetData& line = *root.StreetCalc.GetLinesY(1)->GetItem(0);
+    line.SillInfos.AddArray({OfsAddress(kBaseSill, sill), OfsAddress(kBaseSill, sill2)});
+    line.SetAnchorShearQa(4400);
+    const auto& tally = Fill(129, 5, 1);
+    ASSERT_EQ(tally.Count(), 2);
+    EXPECT_EQ(tally.GetItem(0)->Text(1), "M12");
+    EXPECT_EQ(tally.GetItem(0)->Text(3), "2");
+    EXPECT_EQ(tally.GetItem(1)->Text(3), "1");
+    EXPECT_NE(tally.GetItem(0)->Text(2), tally.GetItem(1)->Text(2));
+    EXPECT_DOUBLE_EQ(tally.GetItem(0)->Value(3), 4400);
+    EXPECT_DOUBLE_EQ(tally.GetItem(1)->Value(3), 0);
+    EXPECT_EQ(tally.GetItem(0)->Int(2), 2);
 }
 
 }  // namespace
