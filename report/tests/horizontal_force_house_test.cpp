@@ -540,3 +540,69 @@ TEST_F(HorizontalForceHouse, SillBendingAndAnchorTally) {
 }
 
 }  // namespace
+
+namespace {
+
+// The required tension of the column at (1820, 0) on storey 1 with the
+// column above it on storey 2: kind 114 reads the upper tension and the
+// share the upper column hands down; kind 116 gives two blocks of rows
+// (head, foot) as long as the longer wall list; kind 119 follows the shear
+// QG up two storeys.
+TEST_F(HorizontalForceHouse, ColumnTensionByWay) {
+    TKeisanMain& root = fHouse.Root;
+    root.ColmJoints.Add(ColumnJoint(4, 1));
+    root.ColmJoints.Add(ColumnJoint(4, 2));
+    TColmJoint& lower = *root.ColmJoints.GetItem(0);
+    TColmJoint& upper = *root.ColmJoints.GetItem(1);
+    lower.NeedTNomal->UpperColumns.AddArray({4, 9});  // 9 has no joint above
+    upper.NeedTNomal->DirX->Plus->SetTensionT(2500);
+    upper.NeedTNomal->AddShare(4, 0.75);
+    lower.NeedTNomal->DirX->Plus->SetStoreyT(1800);
+    const auto& rows = Fill(114, 1, 0, 0);
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows.GetItem(0)->Int(2), 2);
+    EXPECT_DOUBLE_EQ(rows.GetItem(0)->Value(8), 1800);
+    EXPECT_DOUBLE_EQ(rows.GetItem(0)->Value(9), 2500);
+    EXPECT_DOUBLE_EQ(rows.GetItem(0)->Value(10), 0.75);
+    EXPECT_DOUBLE_EQ(rows.GetItem(1)->Value(8), 1800);
+    EXPECT_DOUBLE_EQ(rows.GetItem(1)->Value(9), 0);
+    EXPECT_EQ(rows.GetItem(1)->Flag(7), 0);
+
+    TColmJointNeedTRMenWayPM& pm = *lower.NeedTRMen->DirX->Plus;
+    for (int w = 0; w < 2; ++w) {
+        auto wall = std::make_unique<TColmJointNeedTRMenWayWall>();
+        wall->SetDQa(1, 100 + w), wall->SetDQa(0, 200 + w);
+        pm.LoadSideWalls.Add(std::move(wall));
+    }
+    pm.SetNA(1, 11), pm.SetNA(0, 22);
+    lower.NeedTRMen->SetVerticalLoadNw(3300);
+    const auto& frame = Fill(116, 1, 0, 0);
+    ASSERT_EQ(frame.Count(), 4);
+    const double dqa[4] = {100, 101, 200, 201};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(frame.GetItem(i)->Int(2), 4);
+        EXPECT_EQ(frame.GetItem(i)->Int(6), i + 1);
+        EXPECT_DOUBLE_EQ(frame.GetItem(i)->Value(1), dqa[i]) << i;
+        EXPECT_EQ(frame.GetItem(i)->Flag(9), 1);
+        EXPECT_EQ(frame.GetItem(i)->Flag(10), 0);
+    }
+    EXPECT_DOUBLE_EQ(frame.GetItem(0)->Value(7), 11);
+    EXPECT_DOUBLE_EQ(frame.GetItem(0)->Value(8), 3300);
+    EXPECT_DOUBLE_EQ(frame.GetItem(2)->Value(7), 22);
+    EXPECT_DOUBLE_EQ(frame.GetItem(2)->Value(8), 0);
+    EXPECT_EQ(frame.GetItem(2)->Flag(8), 1);
+
+    lower.NeedTRMen->DirX->UpperColumns.Add(4);
+    upper.NeedTRMen->DirX->Plus->SetStoreyQG(640);
+    upper.NeedTRMen->DirX->AddShare(4, 0.5);
+    pm.SetStoreyQG(900);
+    const auto& qg = Fill(119, 1, 0, 0);
+    ASSERT_EQ(qg.Count(), 1);
+    EXPECT_DOUBLE_EQ(qg.GetItem(0)->Value(1), 900);
+    EXPECT_DOUBLE_EQ(qg.GetItem(0)->Value(2), 640);
+    EXPECT_DOUBLE_EQ(qg.GetItem(0)->Value(5), 0.5);
+    EXPECT_EQ(qg.GetItem(0)->Flag(8), 1);
+    EXPECT_EQ(qg.GetItem(0)->PosText2, "X2/Y1");
+}
+
+}  // namespace
