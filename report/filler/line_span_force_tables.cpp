@@ -72,7 +72,7 @@ void FillLineForceWallRows(TStatement_Work& Work, const TReportFillContext& Cont
                         d.Facing2.NailFactor,
                         d.Facing1.EffRatio,
                         d.Facing2.EffRatio,
-                        d.BracePresent ? w.BraceHWRatio : 0,
+                        d.BraceAspect,
                         d.BracePresent ? (plus ? w.GetBraceEqMultPlus(dirIndex) : w.GetBraceEqMultMinus(dirIndex)) : 0,
                         w.GetApportionRatio(dirIndex),
                         plus ? w.GetWallMultPlus(dirIndex) : w.GetWallMultMinus(dirIndex),

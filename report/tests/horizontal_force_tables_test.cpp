@@ -111,11 +111,13 @@ TEST_F(HorizontalForceTables, SeismicEccentricityOfATallBuilding) {
 // of an error that would end the report build.
 TEST_F(HorizontalForceTables, StoreyOutsideTheResultsGivesNoTable) {
     Line(1, 0);
-    for (const int kind : {94, 95, 96, 97, 98, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 122, 123})
+    for (int kind = 90; kind <= 126; ++kind) {
+        if (kind == 99 || kind == 118) continue;  // 99 reads no storey; 118 has no table
         for (const int storey : {-1, 0, 6, 99}) {
             EXPECT_NO_THROW(Fill(kind, storey, 0, 0)) << kind << " " << storey;
             EXPECT_EQ(Work.Suihei82.Count(), 0) << kind << " " << storey;
         }
+    }
 }
 
 // Kind 97 over three X lines and two spans: line, span, line, span, line
@@ -296,6 +298,13 @@ TEST_F(HorizontalForceTables, SpanDiaphragmRowsPerPosition) {
         EXPECT_DOUBLE_EQ(first.Value(1), 7.28);
         EXPECT_DOUBLE_EQ(first.Value(2), 0.7);
     }
+}
+
+// Every horizontal-force kind of the allowable-stress report (90 to 131;
+// 118 has no table) is filled once the handlers are installed.
+TEST_F(HorizontalForceTables, EveryHorizontalForceKindHasItsHandler) {
+    for (int kind = 90; kind <= 131; ++kind)
+        EXPECT_EQ(FindReportTableHandler(2, kind) != nullptr, kind != 118) << kind;
 }
 
 }  // namespace
