@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -603,6 +604,73 @@ TEST_F(HorizontalForceHouse, ColumnTensionByWay) {
     EXPECT_DOUBLE_EQ(qg.GetItem(0)->Value(5), 0.5);
     EXPECT_EQ(qg.GetItem(0)->Flag(8), 1);
     EXPECT_EQ(qg.GetItem(0)->PosText2, "X2/Y1");
+}
+
+}  // namespace
+
+namespace {
+
+// Kind 94 on storey 1, X: the walls on Y 3640 then on Y 0, four each from
+// the left, each group closing with its upper and lower load totals; the
+// wall with two openings gives two rows, "-" for their loads while opening
+// loads are not counted.
+TEST_F(HorizontalForceHouse, WallLoadTableGroupsByGridLine) {
+    for (const int k : {57, 58, 59, 61}) Fill(k);
+    TKeisanMain& root = fHouse.Root;
+    int32_t wallRecord = 0;
+    for (int i = 0; i < root.Walls.Count(); ++i) {
+        const TKeisanWall& w = *root.Walls.GetItem(i);
+        if (w.StartY == 0 && w.EndY == 0 && std::min(w.StartX, w.EndX) == 0 &&
+            fHouse.M->Walls[w.WallIndex].FloorLo == 1)
+            wallRecord = w.WallIndex;
+    }
+    ASSERT_GT(wallRecord, 0);
+    for (int o = 0; o < 2; ++o) {
+        TOpeningRec rec{};
+        rec.ID = fHouse.M->Openings.Count() + 1;
+        rec.WallID = fHouse.M->Walls[wallRecord].ID;
+        rec.LoadOn = 1;
+        const int32_t r = fHouse.M->Openings.Append(rec);
+        auto open = std::make_unique<TKeisanOpen>();
+        open->SetOpeningIndex(r);
+        open->SetUpperArea(0.5 + o);
+        open->SetLoadName("サッシ");
+        open->SetLoad(300);
+        root.Openings.Add(std::move(open));
+    }
+    const auto& rows = Fill(94, 1, 0);
+    ASSERT_EQ(rows.Count(), 9);
+    double upper[2] = {0, 0};
+    for (int i = 0; i < 9; ++i) {
+        const TStatement_Work_Suihei82& r = *rows.GetItem(i);
+        const int g = r.Int(5) - 1;
+        EXPECT_EQ(r.Int(1), 2);
+        EXPECT_EQ(r.Int(2), 4);
+        EXPECT_EQ(r.PosText1, g == 0 ? "Y3通り" : "Y1通り") << i;
+        EXPECT_FALSE(r.Text(1).empty()) << i;
+        if (r.Flag(10) == 0 || r.Int(7) == 1) upper[g] += r.Value(7);
+        const bool last = r.Flag(12) == 1;
+        EXPECT_EQ(last, i == 3 || i == 8) << i;
+    }
+    // The first group's walls are plain rows; the second group starts with
+    // the wall with its two openings.
+    const TStatement_Work_Suihei82& o1 = *rows.GetItem(4);
+    const TStatement_Work_Suihei82& o2 = *rows.GetItem(5);
+    EXPECT_EQ(o1.PosText2, "X1");
+    EXPECT_EQ(o1.Int(3), 2);
+    EXPECT_EQ(o1.Int(7), 1);
+    EXPECT_EQ(o2.Int(7), 2);
+    EXPECT_EQ(o1.Flag(9), 1);
+    EXPECT_EQ(o2.Flag(9), 0);
+    EXPECT_EQ(o1.Text(2), "-");
+    EXPECT_EQ(o1.Flag(11), 0);
+    EXPECT_DOUBLE_EQ(o1.Value(5), 0.5);
+    EXPECT_DOUBLE_EQ(o2.Value(5), 1.5);
+    EXPECT_DOUBLE_EQ(o1.Value(7), o2.Value(7));
+    EXPECT_DOUBLE_EQ(rows.GetItem(3)->Value(9), upper[0]);
+    EXPECT_DOUBLE_EQ(rows.GetItem(8)->Value(9), upper[1]);
+    EXPECT_DOUBLE_EQ(rows.GetItem(2)->Value(9), 0);
+    EXPECT_GT(upper[0], 0);
 }
 
 }  // namespace
