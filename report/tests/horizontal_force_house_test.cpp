@@ -674,3 +674,56 @@ TEST_F(HorizontalForceHouse, WallLoadTableGroupsByGridLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Storey 1 of the box in X: two lines with the one span between them.
+// Kind 108: line, the span's (+) end, centre and (-) end, line; only the
+// centre carries α, the span weight and W. Kind 122: the span and the
+// total; in Y the (-) side stands first. Kind 131: four blocks of the two
+// storeys with the storey shears Qi.
+TEST_F(HorizontalForceHouse, SpanShearAndStiffnessRatioTables) {
+    const TKeisanSectionData& span = *fHouse.Root.SectionCalc.GetSpansX(1)->GetItem(0);
+    const auto& rows = Fill(108, 1, 0, 0);
+    ASSERT_EQ(rows.Count(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rows.GetItem(i)->Int(1), 5);
+    EXPECT_EQ(rows.GetItem(0)->Flag(8), 1);
+    const TStatement_Work_Suihei82& centre = *rows.GetItem(2);
+    EXPECT_EQ(centre.Int(6), 2);
+    EXPECT_EQ(centre.Flag(7), 1);
+    EXPECT_DOUBLE_EQ(centre.Value(1), span.GetTorsionCorrAlpha(0));
+    EXPECT_DOUBLE_EQ(centre.Value(2), span.Weight);
+    EXPECT_DOUBLE_EQ(centre.Value(3), span.GetSpanForceW(0));
+    EXPECT_DOUBLE_EQ(centre.Value(6), span.GetCentreShearQ(0));
+    EXPECT_DOUBLE_EQ(centre.Value(7), span.CentreAllowPa);
+    EXPECT_DOUBLE_EQ(rows.GetItem(1)->Value(1), 0);
+    EXPECT_DOUBLE_EQ(rows.GetItem(1)->Value(7), span.PlusAllowPa);
+    EXPECT_DOUBLE_EQ(rows.GetItem(3)->Value(7), span.MinusAllowPa);
+
+    const auto& corrected = Fill(122, 1, 0, 0);
+    ASSERT_EQ(corrected.Count(), 2);
+    EXPECT_EQ(corrected.GetItem(0)->Int(1), 2);
+    EXPECT_EQ(corrected.GetItem(1)->Int(5), 2);
+    EXPECT_DOUBLE_EQ(corrected.GetItem(0)->Value(1), span.Span);
+    EXPECT_EQ(corrected.GetItem(0)->PosText1, "Y3");
+    EXPECT_EQ(corrected.GetItem(0)->PosText2, "Y1");
+    const auto& inY = Fill(123, 1, 1, 0);
+    ASSERT_EQ(inY.Count(), 2);
+    EXPECT_EQ(inY.GetItem(0)->PosText1, "X1");
+    EXPECT_EQ(inY.GetItem(0)->PosText2, "X5");
+
+    const auto& stiff = Fill(131, 1, 0, 0);
+    ASSERT_EQ(stiff.Count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        const TStatement_Work_Suihei82& r = *stiff.GetItem(i);
+        const int storey = 2 - i % 2;
+        EXPECT_EQ(r.Text(2), std::to_string(storey)) << i;
+        EXPECT_EQ(r.Flag(7), storey == 2 ? 1 : 0) << i;
+        EXPECT_EQ(r.Int(6), 3 - storey) << i;
+        EXPECT_DOUBLE_EQ(r.Value(1), fHouse.Root.Ai.GetQi(storey)) << i;
+    }
+    EXPECT_EQ(stiff.GetItem(4)->Text(1), "Y(＋)");
+    EXPECT_EQ(stiff.GetItem(5)->Text(1), "");
+}
+
+}  // namespace
