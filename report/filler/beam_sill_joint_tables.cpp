@@ -29,8 +29,6 @@ namespace {
 
 constexpr double cEps = 1e-4;
 
-uint8_t Verdict(uint8_t Stored) { return VerdictCode(Stored != 0); }
-
 // The member's line run in the positive sense.
 void ForwardLine(int32_t OfsIndex, TPoint2D& S, TPoint2D& E) {
     TBuzaiInfoRec m{};
@@ -155,7 +153,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
                             r.Value(3 + x) = e.GetRequiredTN(s);
                             r.Value(5 + x) = e.GetTensionValue(s);
                         }
-                        r.Flag(1 + x) = e.EndConnect ? Verdict(e.GetTensionOk(s)) : 3;
+                        r.Flag(1 + x) = e.EndConnect ? StoredVerdictCode(e.GetTensionOk(s)) : 3;
                         break;
                     }
                     default: {
@@ -170,7 +168,7 @@ void FillBeamEndJointRows(TStatement_Work& Work, const TReportFillContext& Conte
                             const double qa = e.GetAllowableShearQa(1);
                             r.Value(5 + x) = LessEps(qa, 0, cEps) ? e.GetAllowableReverseShearQa(1) : qa;
                             r.Value(7 + x) = e.GetTensionShearValue(s);
-                            r.Flag(1 + x) = Verdict(e.GetTensionShearOk(s));
+                            r.Flag(1 + x) = StoredVerdictCode(e.GetTensionShearOk(s));
                         }
                         break;
                     }
@@ -229,16 +227,13 @@ void FillSillBendingRows(TStatement_Work& Work, const TReportFillContext& Contex
             r.Value(1) = col.Data->GetTension(0);
             r.Value(7) = col.Data->GetBendStress(0);
             r.Value(8) = col.Data->GetBendValue(0);
-            r.Flag(1) = Verdict(col.Data->GetBendOk(0));
+            r.Flag(1) = StoredVerdictCode(col.Data->GetBendOk(0));
             if (j == 0) {
                 r.Value(4) = sill.SectionModulus;
                 r.Value(5) = sill.Columns.GetItem(0)->BendLossRatio;
                 r.Value(6) = sill.AllowableBendFb;
             }
-            TBuzaiInfoRec m{};
-            FillMemberInfo(col.ColumnIndex, m);
-            const TPoint2D p = m.P1;
-            r.P1 = a, r.P2 = b, r.P3 = p;
+            r.P1 = a, r.P2 = b, r.P3 = MemberPlanPoint(col.ColumnIndex);
             r.PosStyle = 22;
             r.Ints = {c, n, 1, 1, static_cast<int32_t>(i) + 1, j + 1, 1, 1};
             r.Flag(7) = r.Flag(8) = B01(j == 0);
@@ -286,9 +281,7 @@ void FillSillAnchorRows(TStatement_Work& Work, const TReportFillContext& Context
                 const TAnkBoltRec k = model.AnkBolts[record];
                 cone = k.Hook, embedment = k.Embedment;
             }
-            TBuzaiInfoRec m{};
-            FillMemberInfo(address, m);
-            const TPoint2D p = m.P1;
+            const TPoint2D p = MemberPlanPoint(address);
             const TBoltHdwnData& d = *bolt.Check;
             THorizontalForceRow r;
             r.Text(1) = name;
@@ -296,10 +289,10 @@ void FillSillAnchorRows(TStatement_Work& Work, const TReportFillContext& Context
             r.P1 = a, r.P2 = b, r.P3 = p;
             r.PosStyle = 22;
             r.Ints = {c, n, 1, 1, static_cast<int32_t>(i) + 1, j + 1, 1, 1};
-            r.Flag(1) = Verdict(d.GetTensionOk(s));
-            r.Flag(2) = Verdict(d.GetBondOk(s));
-            r.Flag(3) = cone == 0 ? 3 : Verdict(d.GetConeBreakOk(s));
-            r.Flag(4) = Verdict(d.GetWasherBearingOk(s));
+            r.Flag(1) = StoredVerdictCode(d.GetTensionOk(s));
+            r.Flag(2) = StoredVerdictCode(d.GetBondOk(s));
+            r.Flag(3) = cone == 0 ? 3 : StoredVerdictCode(d.GetConeBreakOk(s));
+            r.Flag(4) = StoredVerdictCode(d.GetWasherBearingOk(s));
             r.Flag(7) = r.Flag(8) = B01(j == 0);
             r.SetFlags(9, 12, 1);
             r.Values = {d.GetRequiredT(s),
@@ -374,8 +367,8 @@ void FillAnchorShearRows(TStatement_Work& Work, const TReportFillContext& Contex
                 r.Value(3) = l.AnchorShearQa;
                 r.Value(4) = l.GetAnchorShearRatio(0);
                 r.Value(5) = l.GetAnchorShearRatio(1);
-                r.Flag(1) = Verdict(l.GetAnchorShearVerdict(0));
-                r.Flag(2) = Verdict(l.GetAnchorShearVerdict(1));
+                r.Flag(1) = StoredVerdictCode(l.GetAnchorShearVerdict(0));
+                r.Flag(2) = StoredVerdictCode(l.GetAnchorShearVerdict(1));
             }
             r.Add(Work);
         }

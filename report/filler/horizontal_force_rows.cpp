@@ -2,6 +2,8 @@
 
 #include "calc/keisan_main.h"
 #include "core/numeric_helpers.h"
+#include "model/access/member_info.h"
+#include "model/tables/level_heights.h"
 #include "report/filler/index_sorts.h"
 #include "report/filler/table_filler.h"
 #include "report/tables/report_work.h"
@@ -17,6 +19,18 @@ int THorizontalForceRow::Add(TStatement_Work& Work) const {
     TRowFlags<12> f{};
     for (size_t k = 0; k < 12; ++k) f[k] = Flags[k];
     return Work.Suihei82.AddRow(Texts, P1, P2, P3, P4, PosStyle, Flags[12], Flags[13], Ints, f, Values);
+}
+
+int ResultStoreyCount() {
+    const int n = gBuildInfo.FloorCount;
+    return n < 1 ? 0 : n > 5 ? 5 : n;
+}
+
+TPoint2D MemberPlanPoint(int32_t OfsIndex) {
+    TBuzaiInfoRec m{};
+    FillMemberInfo(OfsIndex, m);
+    const TPoint2D p = m.P1;
+    return p;
 }
 
 TPoint2D LinePositionPoint(int Dir, double Position) {

@@ -56,8 +56,14 @@ struct THorizontalForceRow {
     int Add(TStatement_Work& Work) const;
 };
 
-// A Boolean verdict as a table shows it: 1 satisfied, 2 not.
+// A Boolean verdict as a table shows it: 1 satisfied, 2 not; a stored
+// verdict is satisfied when it is not 0.
 inline uint8_t VerdictCode(bool Ok) { return Ok ? 1 : 2; }
+inline uint8_t StoredVerdictCode(uint8_t Stored) { return VerdictCode(Stored != 0); }
+// The building's storey count as far as the results hold storeys (0..5).
+int ResultStoreyCount();
+// The plan point of a member (a column's position) by its address.
+TPoint2D MemberPlanPoint(int32_t OfsIndex);
 inline uint8_t B01(bool V) { return V ? 1 : 0; }
 
 // The point of a wall line at P metres: (0, y) for X lines with style 12,

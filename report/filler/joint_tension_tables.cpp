@@ -21,15 +21,6 @@ namespace {
 constexpr double cEps = 1e-4;
 constexpr int32_t cColumnBase = 6000000;
 
-TPoint2D PlanPoint(int32_t OfsIndex) {
-    TBuzaiInfoRec m{};
-    FillMemberInfo(OfsIndex, m);
-    const TPoint2D p = m.P1;
-    return p;
-}
-
-uint8_t Verdict(uint8_t Stored) { return VerdictCode(Stored != 0); }
-
 const TColmJointData& DirData(const TColmJoint& J, int Dir) { return Dir == 0 ? *J.DataX : *J.DataY; }
 const TColmJointDataPM& SenseData(const TColmJointData& D, int Sense) { return Sense == 0 ? *D.Plus : *D.Minus; }
 
@@ -74,11 +65,6 @@ TSideWalls SideWalls(const TColmJointData& CD, const TColmJointDataPM& PM, int S
         w.PlusLength = plus ? PM.OppositeWallLength : PM.LoadSideWallLength;
     }
     return w;
-}
-
-int StoreyCountOfResults() {
-    const int n = gBuildInfo.FloorCount;
-    return n < 1 ? 0 : n > 5 ? 5 : n;
 }
 
 }  // namespace
@@ -129,8 +115,8 @@ void FillCounterWeightRows(TStatement_Work& Work, const TReportFillContext& Cont
             THorizontalForceRow r;
             r.Text(1) = std::to_string(i + 1);
             r.P1 = a, r.P2 = b;
-            if (j < w.LowerColumns.Count()) r.P3 = PlanPoint(w.LowerColumns.GetItem(j));
-            if (j < w.BeamZones.Count()) r.P4 = PlanPoint(w.BeamZones.GetItem(j)->ColumnOfsIndex);
+            if (j < w.LowerColumns.Count()) r.P3 = MemberPlanPoint(w.LowerColumns.GetItem(j));
+            if (j < w.BeamZones.Count()) r.P4 = MemberPlanPoint(w.BeamZones.GetItem(j)->ColumnOfsIndex);
             r.PosStyle = 16;
             r.Ints = {c, m, 1, 1, i + 1, j + 1, 1, 1};
             r.Flag(7) = B01(j == 0);
@@ -181,7 +167,7 @@ void FillCounterWeightColumnRows(TStatement_Work& Work, const TReportFillContext
         const TColmJointNeedTSyouWayXY& old = t.Dir == 0 ? *j.NeedTSyou->DirX : *j.NeedTSyou->DirY;
         THorizontalForceRow r;
         r.Text(1) = text;
-        r.P1 = PlanPoint(j.OfsIndex);
+        r.P1 = MemberPlanPoint(j.OfsIndex);
         r.PosStyle = 17;
         r.Flag(7) = B01(w.HasMinus);
         r.Flag(8) = B01(w.HasPlus);
@@ -205,7 +191,7 @@ void FillBorderBeamShearRows(TStatement_Work& Work, const TReportFillContext& Co
         t.Dir == 0 ? Context.KeisanMain->BorderBeamQ.DirX.Frames : Context.KeisanMain->BorderBeamQ.DirY.Frames;
     std::vector<int> order(static_cast<size_t>(axes.Count()));
     SortBorderBeamAxes(axes, t.Dir == 1, order);
-    const int n = StoreyCountOfResults();
+    const int n = ResultStoreyCount();
     const int s = t.Sense;
     auto pmOf = [s](const TBorderBeamQJikuData& D) -> const TBorderBeamQJikuDataPM& { return s == 0 ? *D.Plus : *D.Minus; };
     auto wallPm = [s](const TBorderBeamQJikuWall& W) -> const TBorderBeamQJikuWallPM& { return s == 0 ? *W.Plus : *W.Minus; };
@@ -304,7 +290,7 @@ void FillColumnTensionNValueRows(TStatement_Work& Work, const TReportFillContext
                     }
                 }
             THorizontalForceRow r;
-            r.P1 = PlanPoint(j.OfsIndex);
+            r.P1 = MemberPlanPoint(j.OfsIndex);
             r.PosStyle = 17;
             r.Int(2) = upper.Count();
             r.Int(6) = sub + 1;
@@ -387,7 +373,7 @@ void FillColumnTensionFrameRows(TStatement_Work& Work, const TReportFillContext&
                     r.Value(9) = pm.AddedAxialNM;
                     r.Value(10) = dir.OrthoWallShare;
                 }
-                r.P1 = PlanPoint(j.OfsIndex);
+                r.P1 = MemberPlanPoint(j.OfsIndex);
                 r.PosStyle = 17;
                 r.Int(1) = c;
                 r.Int(2) = 2 * m;
@@ -434,7 +420,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                     r.Flag(10) = 1;
                     if (u) {
                         const TColmJointNeedTRMenWayXY& ud = FrameDir(*u, t.Dir);
-                        r.P2 = PlanPoint(u->OfsIndex);
+                        r.P2 = MemberPlanPoint(u->OfsIndex);
                         r.Flag(8) = 1;
                         r.Value(2) = FramePm(*u, t.Dir, t.Sense).StoreyQG;
                         r.Value(5) = ShareOf(ud.ShareColumns, ud.ShareRatios, j.OfsIndex - cColumnBase);
@@ -444,7 +430,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                     const TColmJointNeedTRMenWayXY& ud = FrameDir(*u, t.Dir);
                     if (const TColmJoint* w = JointOf(main, ud.UpperColumns.GetItem(k), t.Storey + 2)) {
                         const TColmJointNeedTRMenWayXY& wd = FrameDir(*w, t.Dir);
-                        r.P3 = PlanPoint(w->OfsIndex);
+                        r.P3 = MemberPlanPoint(w->OfsIndex);
                         r.Flag(9) = 1;
                         r.Value(3) = FramePm(*w, t.Dir, t.Sense).StoreyQG;
                         r.Value(6) = ShareOf(wd.ShareColumns, wd.ShareRatios, u->OfsIndex - cColumnBase);
@@ -455,7 +441,7 @@ void FillColumnShearTransferRows(TStatement_Work& Work, const TReportFillContext
                     r.Value(4) = pm.UpperQG;
                     r.Value(7) = pm.AddedAxialNM;
                 }
-                r.P1 = PlanPoint(j.OfsIndex);
+                r.P1 = MemberPlanPoint(j.OfsIndex);
                 r.PosStyle = 18;
                 r.Int(1) = c;
                 r.Int(2) = rows;
@@ -480,7 +466,7 @@ void FillColumnJointTensionRows(TStatement_Work& Work, const TReportFillContext&
         THorizontalForceRow r;
         r.Text(1) = ColumnEndCheckText(*j.Top);
         r.Text(2) = ColumnEndCheckText(*j.Bottom);
-        r.P1 = PlanPoint(j.OfsIndex);
+        r.P1 = MemberPlanPoint(j.OfsIndex);
         r.PosStyle = 17;
         r.SetFlags(7, 12, 1);
         for (const int e : {1, 0}) {
@@ -491,7 +477,7 @@ void FillColumnJointTensionRows(TStatement_Work& Work, const TReportFillContext&
             const bool tension = !LessEps(pm.GetRequiredT(e), 0, cEps);
             r.Value(5 + a) = tension ? pm.GetTensionValue(e) : 0;
             r.Flag(3 + a) = B01(tension);
-            r.Flag(1 + a) = LessEps(pm.GetTensionValue(e), 0, cEps) ? 0 : Verdict(pm.GetTensionOk(e));
+            r.Flag(1 + a) = LessEps(pm.GetTensionValue(e), 0, cEps) ? 0 : StoredVerdictCode(pm.GetTensionOk(e));
         }
         r.Add(Work);
     }
@@ -513,7 +499,7 @@ void FillColumnJointTensionShearRows(TStatement_Work& Work, const TReportFillCon
         THorizontalForceRow base;
         base.Text(1) = ColumnEndCheckText(*j.Top);
         base.Text(2) = ColumnEndCheckText(*j.Bottom);
-        base.P1 = PlanPoint(j.OfsIndex);
+        base.P1 = MemberPlanPoint(j.OfsIndex);
         base.PosStyle = 17;
         base.Value(3) = pm.GetRequiredQN(1);
         base.Value(12) = pm.GetRequiredQN(0);
@@ -529,8 +515,8 @@ void FillColumnJointTensionShearRows(TStatement_Work& Work, const TReportFillCon
             base.Value(9) = j.Bottom->ExponentN;
             base.Value(11) = pm.GetTensionShearValue(0);
         }
-        base.Flag(1) = headOn ? Verdict(pm.GetTensionShearOk(1)) : 3;
-        base.Flag(2) = footOn ? Verdict(pm.GetTensionShearOk(0)) : 3;
+        base.Flag(1) = headOn ? StoredVerdictCode(pm.GetTensionShearOk(1)) : 3;
+        base.Flag(2) = footOn ? StoredVerdictCode(pm.GetTensionShearOk(0)) : 3;
         base.Flag(8) = B01(headOn);
         base.Flag(9) = B01(footOn);
         base.SetFlags(10, 12, 1);

@@ -400,12 +400,6 @@ std::string CombinationNumber(const TStatement_Work& Work, uint8_t Code, std::st
     return {};
 }
 
-template <class TList>
-const auto* EntryOf(const TList& List, int32_t ElementNo) {
-    const int i = List.IndexOfId(ElementNo);
-    return i < 0 ? nullptr : List.GetItem(i);
-}
-
 }  // namespace
 
 int TLoadComposition::Find(const TStatement_Work& Work, std::string& NumberText, double& UnitLoad) const {
@@ -462,21 +456,21 @@ void LoadSourceLabel(const TStatement_Work& Work, const TKeisanMain& Main, int32
     double unit = 0;
     switch (m.Kind) {
         case kKindWall: {
-            const TKeisanWall* w = EntryOf(Main.Walls, n);
+            const TKeisanWall* w = ResultEntryOf(Main.Walls, n);
             if (!w) return;
             WallLoadComposition(*w).Find(Work, number, unit);
             Label = "壁[" + number + "]";
             return;
         }
         case kKindOpening: {
-            const TKeisanOpen* o = EntryOf(Main.Openings, n);
+            const TKeisanOpen* o = ResultEntryOf(Main.Openings, n);
             if (!o) return;
             OpeningLoadComposition(o->LoadName, o->Load).Find(Work, number, unit);
             Label = "開口[" + number + "]";
             return;
         }
         case kKindRoofFace: {
-            const TKeisanRosu* f = EntryOf(Main.RoofFaces, n);
+            const TKeisanRosu* f = ResultEntryOf(Main.RoofFaces, n);
             if (!f) return;
             const int r = RoofLoadComposition(*f).Find(Work, number, unit);
             Label = "屋根";
@@ -486,7 +480,7 @@ void LoadSourceLabel(const TStatement_Work& Work, const TKeisanMain& Main, int32
         case kKindTuka: Label = "束(" + no + ")"; return;
         case kKindNktn: {
             // The calculation numbers the soffits from 0.
-            const TKeisanNktn* e = EntryOf(Main.EaveCeilings, n - 1);
+            const TKeisanNktn* e = ResultEntryOf(Main.EaveCeilings, n - 1);
             if (!e) return;
             EaveLoadComposition(*e).Find(Work, number, unit);
             Label = "軒裏[" + number + "]";
@@ -494,7 +488,7 @@ void LoadSourceLabel(const TStatement_Work& Work, const TKeisanMain& Main, int32
         }
         case kKindSleeper: Label = "大引き(" + no + ")"; return;
         case kKindRoom: {
-            const TKeisanRoom* room = EntryOf(Main.Rooms, n);
+            const TKeisanRoom* room = ResultEntryOf(Main.Rooms, n);
             if (!room) return;
             const TRoomRec& r = Model().Rooms[n];
             if (r.Floor != Storey) {
@@ -517,7 +511,7 @@ void LoadSourceLabel(const TStatement_Work& Work, const TKeisanMain& Main, int32
         case kKindAdjstLine:
         case kKindAdjstFace: Label = "追加(" + no + ")"; return;
         case kKindFlplBeamLoad: {
-            const TKeisanFlplBeam* b = EntryOf(Main.FloorBeamLoads, n);
+            const TKeisanFlplBeam* b = ResultEntryOf(Main.FloorBeamLoads, n);
             if (!b) return;
             FloorBeamLoadComposition(*b).Find(Work, number, unit);
             Label = "床ばり[" + number + "]";

@@ -39,6 +39,13 @@ int FindAssumedLoad(const TStatement_Work& Work, uint8_t Code, std::string_view 
                     std::span<const double> FirstValues, std::span<const double> SecondValues,
                     std::string& NumberText, double& UnitLoad);
 
+// The entry of a result list with the element number, nullptr for none.
+template <class TList>
+const auto* ResultEntryOf(const TList& List, int32_t ElementNo) {
+    const int32_t i = List.IndexOfId(ElementNo);
+    return i < 0 ? nullptr : List.GetItem(i);
+}
+
 // A load composition as the assumed-load tables list it: kind code, label
 // and the parallel part names, item names and value pairs.
 struct TLoadComposition {

@@ -18,18 +18,11 @@ constexpr const char* cCaFormulaSeismic =
 constexpr const char* cCaFormulaWind =
     "Ca＝(ΣV$_ij$－ΣP$_ij$－Σ(α$_ij$×W$_ij-1,j$))／(Σ(α$_ij-1$×W$_ij-1,j$)－Σ(α$_ij$×W$_ij-1,j$))";
 
-uint8_t Verdict(uint8_t Stored) { return VerdictCode(Stored != 0); }
-
 THorizontalForceRow LineRow(const TKeisanStreetData& L, int Dir) {
     THorizontalForceRow r;
     r.P1 = LinePositionPoint(Dir, L.Position);
     r.PosStyle = LinePositionStyle(Dir);
     return r;
-}
-
-int StoreyCountOfResults() {
-    const int n = gBuildInfo.FloorCount;
-    return n < 1 ? 0 : n > 5 ? 5 : n;
 }
 
 double StoreyHeight(int K) { return K + 1 <= 6 ? Div100(gBuildInfo.BL[static_cast<size_t>(K + 1)]) : 0; }
@@ -63,7 +56,7 @@ void FillLineShearRows(TStatement_Work& Work, const TReportFillContext& Context)
     for (const int m : LineOrder(lines, t.Dir)) {
         const TKeisanStreetData& l = *lines.GetItem(m);
         THorizontalForceRow r = LineRow(l, t.Dir);
-        r.Flag(1) = Verdict(wind ? l.GetWindVerdict(s) : l.GetLineVerdict(s));
+        r.Flag(1) = StoredVerdictCode(wind ? l.GetWindVerdict(s) : l.GetLineVerdict(s));
         r.SetFlags(7, 12, 1);
         r.Value(1) = wind ? l.GetWindIncreaseFactorCe(s) : l.GetIncreaseFactorCe(s);
         r.Value(2) = l.GetLineStiffDi(s);
@@ -75,7 +68,7 @@ void FillLineShearRows(TStatement_Work& Work, const TReportFillContext& Context)
     const TKeisanEccentData& e = StoreyData(main, t.Storey, t.Dir);
     THorizontalForceRow total;
     total.PosStyle = 14;
-    total.Flag(1) = Verdict(wind ? e.GetWindJudgeOk(s) : e.GetSeismicJudgeOk(s));
+    total.Flag(1) = StoredVerdictCode(wind ? e.GetWindJudgeOk(s) : e.GetSeismicJudgeOk(s));
     total.SetFlags(9, 12, 1);
     total.Value(3) = wind ? e.GetWindLineV(s) : e.GetLineV(s);
     total.Value(4) = e.GetAllowShearCap(s);
@@ -170,12 +163,12 @@ void FillSpanShearRows(TStatement_Work& Work, const TReportFillContext& Context)
             row.SetFlags(9, 12, 1);
             switch (sub) {
                 case 1:
-                    row.Flag(1) = Verdict(wind ? sp->GetWindPlusEndVerdict(s) : sp->GetPlusEndVerdict(s));
+                    row.Flag(1) = StoredVerdictCode(wind ? sp->GetWindPlusEndVerdict(s) : sp->GetPlusEndVerdict(s));
                     row.Value(6) = wind ? sp->GetWindPlusEndShearQ(s) : sp->GetPlusEndShearQ(s);
                     row.Value(7) = sp->PlusAllowPa;
                     break;
                 case 2:
-                    row.Flag(1) = Verdict(wind ? sp->GetWindCentreVerdict(s) : sp->GetCentreVerdict(s));
+                    row.Flag(1) = StoredVerdictCode(wind ? sp->GetWindCentreVerdict(s) : sp->GetCentreVerdict(s));
                     row.Value(6) = wind ? sp->GetWindCentreShearQ(s) : sp->GetCentreShearQ(s);
                     row.Value(7) = sp->CentreAllowPa;
                     switch (kind) {
@@ -200,7 +193,7 @@ void FillSpanShearRows(TStatement_Work& Work, const TReportFillContext& Context)
                     }
                     break;
                 default:
-                    row.Flag(1) = Verdict(wind ? sp->GetWindMinusEndVerdict(s) : sp->GetMinusEndVerdict(s));
+                    row.Flag(1) = StoredVerdictCode(wind ? sp->GetWindMinusEndVerdict(s) : sp->GetMinusEndVerdict(s));
                     row.Value(6) = wind ? sp->GetWindMinusEndShearQ(s) : sp->GetMinusEndShearQ(s);
                     row.Value(7) = sp->MinusAllowPa;
                     break;
@@ -265,7 +258,7 @@ constexpr TBlock cBlocks[4] = {{"X(＋)", 0, 0}, {"X(－)", 0, 1}, {"Y(＋)", 1,
 void FillStoreyDriftRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const int n = StoreyCountOfResults();
+    const int n = ResultStoreyCount();
     for (int b = 0; b < 4; ++b) {
         const TBlock& block = cBlocks[b];
         bool first = true;
@@ -296,7 +289,7 @@ void FillStoreyDriftRows(TStatement_Work& Work, const TReportFillContext& Contex
 void FillStiffnessRatioRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;
     const TKeisanMain& main = *Context.KeisanMain;
-    const int n = StoreyCountOfResults();
+    const int n = ResultStoreyCount();
     for (const TBlock& block : cBlocks) {
         for (int k = n; k >= 1; --k) {
             const TKeisanEccentData& e = StoreyData(main, k, block.Dir);

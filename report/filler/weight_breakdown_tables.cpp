@@ -23,12 +23,6 @@ constexpr double cEps = 1e-4;
 
 double ItemOr0(const TList_Double& L, int I) { return I < L.Count() ? L.GetItem(I) : 0; }
 
-template <class TList>
-const auto* EntryOf(const TList& List, int32_t Number) {
-    const int i = List.IndexOfId(Number);
-    return i < 0 ? nullptr : List.GetItem(i);
-}
-
 // The rows of one line or span: the counter, the merge take-back and the
 // row count written back when the line or span is done.
 class TBreakdown {
@@ -75,7 +69,7 @@ public:
     void Walls(const char* Part, const TList_Longint& Ids, const std::function<double(const TKeisanWall&, int)>& Area,
                const std::function<double(const TKeisanWall&, int)>& Weight) {
         for (int i = 0; i < Ids.Count(); ++i) {
-            const TKeisanWall* w = EntryOf(fMain.Walls, Ids.GetItem(i));
+            const TKeisanWall* w = ResultEntryOf(fMain.Walls, Ids.GetItem(i));
             if (!w) continue;
             const TLoadComposition c = WallLoadComposition(*w);
             Element(Part, &c, Area(*w, i), Weight(*w, i));
@@ -84,7 +78,7 @@ public:
     void Rooms(const char* Part, const TList_Longint& Ids, bool Floor, const TList_Double& Area,
                const TList_Double& Weight) {
         for (int i = 0; i < Ids.Count(); ++i) {
-            const TKeisanRoom* r = EntryOf(fMain.Rooms, Ids.GetItem(i));
+            const TKeisanRoom* r = ResultEntryOf(fMain.Rooms, Ids.GetItem(i));
             if (!r) continue;
             const TLoadComposition c = RoomLoadComposition(*r, r->RoomIndex, Floor);
             Element(Part, &c, ItemOr0(Area, i), ItemOr0(Weight, i));
@@ -94,7 +88,7 @@ public:
     void Items(const char* Part, const TList_Longint& Ids, const TList& List, TMake Make, const TList_Double& Area,
                const TList_Double& Weight) {
         for (int i = 0; i < Ids.Count(); ++i) {
-            const auto* e = EntryOf(List, Ids.GetItem(i));
+            const auto* e = ResultEntryOf(List, Ids.GetItem(i));
             if (!e) continue;
             const TLoadComposition c = Make(*e);
             Element(Part, &c, ItemOr0(Area, i), ItemOr0(Weight, i));
@@ -291,7 +285,7 @@ void FillWallLoadRows(TStatement_Work& Work, const TReportFillContext& Context) 
             }
             for (size_t k = 0; k < openings.size(); ++k) {
                 const TOpeningRec rec = m.Openings[openings[k]];
-                const TKeisanOpen* o = EntryOf(main.Openings, openings[k]);
+                const TKeisanOpen* o = ResultEntryOf(main.Openings, openings[k]);
                 THorizontalForceRow row = r;
                 double openingUnit = 0;
                 row.Text(2) = "-";
