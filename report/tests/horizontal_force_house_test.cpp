@@ -727,3 +727,30 @@ TEST_F(HorizontalForceHouse, SpanShearAndStiffnessRatioTables) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kind 96 after the assumed-load tables: the span of storey 1 in X lists
+// the walls above and below it, and its rows add up to the span weight.
+TEST_F(HorizontalForceHouse, SpanWeightBreakdownAddsUpToTheSpanWeight) {
+    EXPECT_EQ(Fill(96, 1, 0).Count(), 0);
+    for (const int k : {57, 58, 59, 61}) Fill(k);
+    const TKeisanSectionData& span = *fHouse.Root.SectionCalc.GetSpansX(1)->GetItem(0);
+    const auto& rows = Fill(96, 1, 0);
+    ASSERT_GT(rows.Count(), 0);
+    double sum = 0;
+    for (int i = 0; i < rows.Count(); ++i) {
+        const TStatement_Work_Suihei82& r = *rows.GetItem(i);
+        EXPECT_EQ(r.Int(1), 1);
+        EXPECT_EQ(r.Int(2), rows.Count());
+        EXPECT_EQ(r.Int(6), i + 1);
+        EXPECT_EQ(r.PosText1, "Y3");
+        EXPECT_EQ(r.PosText2, "Y1");
+        EXPECT_DOUBLE_EQ(r.Value(4), span.Weight);
+        sum += r.Value(3);
+    }
+    EXPECT_GT(span.Weight, 0);
+    EXPECT_NEAR(sum, span.Weight, 1e-2);
+}
+
+}  // namespace
