@@ -754,3 +754,32 @@ TEST_F(HorizontalForceHouse, SpanWeightBreakdownAddsUpToTheSpanWeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kinds 102 and 103 in Y for the (-) sense (any sense parameter but 0):
+// the Y lines from the left, each with its distance from the centre
+// of rigidity and the seismic or wind torsion correction.
+TEST_F(HorizontalForceHouse, TorsionCorrectionPerLine) {
+    const TList_KeisanStreetData& lines = *fHouse.Root.StreetCalc.GetLinesY(1);
+    ASSERT_GT(lines.Count(), 0);
+    for (const int kind : {102, 103}) {
+        const auto& rows = Fill(kind, 1, 1, -1);
+        ASSERT_EQ(rows.Count(), lines.Count());
+        double last = -1;
+        for (int i = 0; i < rows.Count(); ++i) {
+            const TStatement_Work_Suihei82& r = *rows.GetItem(i);
+            EXPECT_EQ(r.Text(1), "X");
+            EXPECT_GT(r.Value(1), last);
+            last = r.Value(1);
+            const TKeisanStreetData* l = nullptr;
+            for (int k = 0; k < lines.Count(); ++k)
+                if (lines.GetItem(k)->Position == r.Value(1)) l = lines.GetItem(k);
+            ASSERT_NE(l, nullptr);
+            EXPECT_DOUBLE_EQ(r.Value(2), l->GetStiffCentreDist(1));
+            EXPECT_DOUBLE_EQ(r.Value(3), kind == 102 ? l->GetTorsionCorrAlpha(1) : l->GetWindTorsionCorrAlpha(1));
+        }
+    }
+}
+
+}  // namespace
