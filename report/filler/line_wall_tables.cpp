@@ -49,26 +49,9 @@ TTable TableOf(const TReportFillContext& C) {
     }
 }
 
-struct TFacing {
-    bool Present = false;
-    std::string Label;
-    double EffHeight = 0, Ratio = 0, NailFactor = 0, EffRatio = 0;
-};
-
-struct TWallText {
-    TFacing Facing1, Facing2;
-    bool BracePresent = false;
-    std::string BraceLabel;
-    double BraceAspect = 0, BraceRatio = 0;
-    bool Fixed = false;
-    bool HasOpening = false;
-    double OpeningSum = 0;
-    bool Oblique = false;
-};
-
-TFacing Facing(const std::string& Symbol, uint8_t Grade, double EffHeight, double Ratio, double Nail,
+TLineWallFacing Facing(const std::string& Symbol, uint8_t Grade, double EffHeight, double Ratio, double Nail,
                double EffRatio, bool Article46) {
-    TFacing f;
+    TLineWallFacing f;
     if (Article46) {
         // The building standard counts bearing facings only; a side without
         // a facing material (no symbol) has none, whatever its grade byte.
@@ -85,9 +68,9 @@ TFacing Facing(const std::string& Symbol, uint8_t Grade, double EffHeight, doubl
     return f;
 }
 
-TWallText Describe(const TKeisanWall& W, bool Article46) {
+TLineWallText Describe(const TKeisanWall& W, bool Article46, bool KeepFixed = false) {
     const BuildingModel& m = Model();
-    TWallText t;
+    TLineWallText t;
     t.Facing1 = Facing(W.PanelSymbol1, W.StrengthKind1, W.PanelEffHeight1, W.PanelMult1, W.PanelNailFactor1,
                        W.PanelEffMult1, Article46);
     t.Facing2 = Facing(W.PanelSymbol2, W.StrengthKind2, W.PanelEffHeight2, W.PanelMult2, W.PanelNailFactor2,
@@ -112,7 +95,7 @@ TWallText Describe(const TKeisanWall& W, bool Article46) {
     }
     if (hasRecord && WallDirectMultOn(m.Walls[W.WallIndex])) {
         t.Fixed = true;
-        t.Facing1.Present = t.Facing2.Present = t.BracePresent = false;
+        if (!KeepFixed) t.Facing1.Present = t.Facing2.Present = t.BracePresent = false;
         if (Article46) t.Facing1.Ratio = t.Facing2.Ratio = t.BraceRatio = 0;
     }
     if (hasRecord && !Article46)
@@ -164,7 +147,7 @@ private:
             if (at < 0) continue;
             const TKeisanWall& w = *fMain.Walls.GetItem(at);
             if (fTable.Family == TFamily::Article46 && EqualEps(w.WallMult46, 0, cEps)) continue;
-            const TWallText t = Describe(w, fTable.Family == TFamily::Article46);
+            const TLineWallText t = Describe(w, fTable.Family == TFamily::Article46);
             if (t.Oblique && !slant) continue;
             const int dir = x ? 2 : 1;
             double qty = fTable.Family == TFamily::Article46 ? w.GetWallQty46(dir) : w.GetWallQtyPerf(dir);
@@ -175,7 +158,7 @@ private:
         }
     }
 
-    void Row(const TKeisanWall& W, const TWallText& T, const TKeisanWallCompTori& L, double Qty, double Start,
+    void Row(const TKeisanWall& W, const TLineWallText& T, const TKeisanWallCompTori& L, double Qty, double Start,
              double End) {
         const auto floor = static_cast<uint8_t>(fTable.Storey);
         const std::string dir = fTable.X ? "X" : "Y";
@@ -254,6 +237,8 @@ private:
 };
 
 }  // namespace
+
+TLineWallText DescribeLineWall(const TKeisanWall& W, bool KeepFixed) { return Describe(W, false, KeepFixed); }
 
 void FillLineWallRows(TStatement_Work& Work, const TReportFillContext& Context) {
     if (!Context.KeisanMain) return;

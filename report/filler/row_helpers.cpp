@@ -400,22 +400,49 @@ std::string CombinationNumber(const TStatement_Work& Work, uint8_t Code, std::st
     return {};
 }
 
-template <class TList>
-const auto* EntryOf(const TList& List, int32_t ElementNo) {
-    const int i = List.IndexOfId(ElementNo);
-    return i < 0 ? nullptr : List.GetItem(i);
-}
-
-// A single-part composition: one part name, one item, one value pair.
-int FindSingleLoad(const TStatement_Work& Work, uint8_t Code, std::string_view Label, const std::string& Part,
-                   const std::string& Item, double First, double Second, std::string& NumberText) {
-    const std::string parts[] = {Part}, items[] = {Item};
-    const double firsts[] = {First}, seconds[] = {Second};
-    double unit = 0;
-    return FindAssumedLoad(Work, Code, Label, parts, items, firsts, seconds, NumberText, unit);
-}
-
 }  // namespace
+
+int TLoadComposition::Find(const TStatement_Work& Work, std::string& NumberText, double& UnitLoad) const {
+    return FindAssumedLoad(Work, Code, Label, Parts, Items, Firsts, Seconds, NumberText, UnitLoad);
+}
+
+TLoadComposition WallLoadComposition(const TKeisanWall& W) {
+    return {12, "壁", {"壁軸組", "仕上1", "仕上2"}, {W.FrameName, W.FinishName1, W.FinishName2},
+            {W.FrameLoad, W.FinishLoad1, W.FinishLoad2}, {0, 0, 0}};
+}
+
+TLoadComposition OpeningLoadComposition(const std::string& LoadName, double UnitLoad) {
+    return {13, "開口", {"仕上"}, {LoadName}, {0}, {UnitLoad}};
+}
+
+std::string RoofPitchText(const TKeisanRosu& F) { return FloatToStrTrim(F.SlopeRise) + "/" + FloatToStrTrim(F.SlopeRun); }
+
+TLoadComposition RoofLoadComposition(const TKeisanRosu& F) {
+    return {1, "屋根", {"仕上", "もや", "1/Cosθ"}, {F.FinishLoadName, F.PurlinLoadName, RoofPitchText(F) + "勾配"},
+            {F.FinishLoad, F.PurlinLoad, F.SlopeAngle}, {0, 0, 0}};
+}
+
+TLoadComposition EaveLoadComposition(const TKeisanNktn& E) {
+    return {2, "軒裏", {"仕上", "1/Cosθ"}, {E.FinishLoadName, ""}, {E.FinishLoad, E.SlopeAngle}, {0, 0}};
+}
+
+TLoadComposition FloorBeamLoadComposition(const TKeisanFlplBeam& B) {
+    return {3, "床ばり", {"床ばり"}, {B.LoadName}, {0}, {B.Load}};
+}
+
+TLoadComposition RoomLoadComposition(const TKeisanRoom& R, int32_t Record, bool Floor) {
+    const BuildingModel& m = Model();
+    uint8_t kind = 0;
+    std::string name;
+    if (Record >= 1 && Record <= m.Rooms.Count()) {
+        const TRoomRec r = m.Rooms[Record];
+        kind = r.RoomKind;
+        name = gMastRoom ? gMastRoom->GetNameOfCode(static_cast<Integer>(r.RoomCode)) : "";
+    }
+    const uint8_t ceiling = CeilingCode(kind);
+    if (Floor) return {static_cast<uint8_t>(ceiling + 1), name + "(床)", {"仕上"}, {R.FloorLoadName}, {0}, {R.FloorLoad}};
+    return {ceiling, name + "(天井)", {"仕上"}, {R.CeilingLoadName}, {0}, {R.CeilingLoad}};
+}
 
 void LoadSourceLabel(const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, uint8_t Storey,
                      std::string& Label) {
@@ -429,76 +456,64 @@ void LoadSourceLabel(const TStatement_Work& Work, const TKeisanMain& Main, int32
     double unit = 0;
     switch (m.Kind) {
         case kKindWall: {
-            const TKeisanWall* w = EntryOf(Main.Walls, n);
+            const TKeisanWall* w = ResultEntryOf(Main.Walls, n);
             if (!w) return;
-            const std::string parts[] = {"壁軸組", "仕上1", "仕上2"};
-            const std::string items[] = {w->FrameName, w->FinishName1, w->FinishName2};
-            const double firsts[] = {w->FrameLoad, w->FinishLoad1, w->FinishLoad2}, seconds[] = {0, 0, 0};
-            FindAssumedLoad(Work, 12, "壁", parts, items, firsts, seconds, number, unit);
+            WallLoadComposition(*w).Find(Work, number, unit);
             Label = "壁[" + number + "]";
             return;
         }
         case kKindOpening: {
-            const TKeisanOpen* o = EntryOf(Main.Openings, n);
+            const TKeisanOpen* o = ResultEntryOf(Main.Openings, n);
             if (!o) return;
-            FindSingleLoad(Work, 13, "開口", "仕上", o->LoadName, 0, o->Load, number);
+            OpeningLoadComposition(o->LoadName, o->Load).Find(Work, number, unit);
             Label = "開口[" + number + "]";
             return;
         }
         case kKindRoofFace: {
-            const TKeisanRosu* f = EntryOf(Main.RoofFaces, n);
+            const TKeisanRosu* f = ResultEntryOf(Main.RoofFaces, n);
             if (!f) return;
-            const std::string pitch = FloatToStrTrim(f->SlopeRise) + "/" + FloatToStrTrim(f->SlopeRun);
-            const std::string parts[] = {"仕上", "もや", "1/Cosθ"};
-            const std::string items[] = {f->FinishLoadName, f->PurlinLoadName, pitch + "勾配"};
-            const double firsts[] = {f->FinishLoad, f->PurlinLoad, f->SlopeAngle}, seconds[] = {0, 0, 0};
-            const int r = FindAssumedLoad(Work, 1, "屋根", parts, items, firsts, seconds, number, unit);
+            const int r = RoofLoadComposition(*f).Find(Work, number, unit);
             Label = "屋根";
-            if (r >= 0) Label += CombinationNumber(Work, 1, "屋根", r, Work.Katei4, 4, pitch);
+            if (r >= 0) Label += CombinationNumber(Work, 1, "屋根", r, Work.Katei4, 4, RoofPitchText(*f));
             return;
         }
         case kKindTuka: Label = "束(" + no + ")"; return;
         case kKindNktn: {
             // The calculation numbers the soffits from 0.
-            const TKeisanNktn* e = EntryOf(Main.EaveCeilings, n - 1);
+            const TKeisanNktn* e = ResultEntryOf(Main.EaveCeilings, n - 1);
             if (!e) return;
-            const std::string parts[] = {"仕上", "1/Cosθ"};
-            const std::string items[] = {e->FinishLoadName, ""};
-            const double firsts[] = {e->FinishLoad, e->SlopeAngle}, seconds[] = {0, 0};
-            FindAssumedLoad(Work, 2, "軒裏", parts, items, firsts, seconds, number, unit);
+            EaveLoadComposition(*e).Find(Work, number, unit);
             Label = "軒裏[" + number + "]";
             return;
         }
         case kKindSleeper: Label = "大引き(" + no + ")"; return;
         case kKindRoom: {
-            const TKeisanRoom* room = EntryOf(Main.Rooms, n);
+            const TKeisanRoom* room = ResultEntryOf(Main.Rooms, n);
             if (!room) return;
             const TRoomRec& r = Model().Rooms[n];
-            const std::string name = gMastRoom ? gMastRoom->GetNameOfCode(static_cast<Integer>(r.RoomCode)) : "";
-            const uint8_t ceiling = CeilingCode(r.RoomKind), floor = static_cast<uint8_t>(ceiling + 1);
             if (r.Floor != Storey) {
-                const std::string group = name + "(天井)";
-                FindSingleLoad(Work, ceiling, group, "仕上", room->CeilingLoadName, 0, room->CeilingLoad, number);
+                RoomLoadComposition(*room, n, false).Find(Work, number, unit);
                 if (!number.empty()) Label = "天井[" + number + "]";
                 return;
             }
-            const std::string group = name + "(床)";
-            const int found = FindSingleLoad(Work, floor, group, "仕上", room->FloorLoadName, 0, room->FloorLoad, number);
-            if (floor == 11) {
+            const TLoadComposition floor = RoomLoadComposition(*room, n, true);
+            const int found = floor.Find(Work, number, unit);
+            if (floor.Code == 11) {
                 if (!number.empty()) Label = "床[" + number + "]";
                 return;
             }
             Label = "床";
-            if (found >= 0) Label += CombinationNumber(Work, floor, group, found, Work.Katei3, 3, room->UseName);
+            if (found >= 0)
+                Label += CombinationNumber(Work, floor.Code, floor.Label, found, Work.Katei3, 3, room->UseName);
             return;
         }
         case kKindAdjstPos:
         case kKindAdjstLine:
         case kKindAdjstFace: Label = "追加(" + no + ")"; return;
         case kKindFlplBeamLoad: {
-            const TKeisanFlplBeam* b = EntryOf(Main.FloorBeamLoads, n);
+            const TKeisanFlplBeam* b = ResultEntryOf(Main.FloorBeamLoads, n);
             if (!b) return;
-            FindSingleLoad(Work, 3, "床ばり", "床ばり", b->LoadName, 0, b->Load, number);
+            FloorBeamLoadComposition(*b).Find(Work, number, unit);
             Label = "床ばり[" + number + "]";
             return;
         }

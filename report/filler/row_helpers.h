@@ -8,10 +8,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "geometry/vector_math.h"
 
+class TKeisanFlplBeam;
 class TKeisanMain;
+class TKeisanNktn;
+class TKeisanRoom;
+class TKeisanRosu;
+class TKeisanWall;
 class TStatement_Work;
 class TStringList;
 
@@ -32,6 +38,35 @@ int FindAssumedLoad(const TStatement_Work& Work, uint8_t Code, std::string_view 
                     std::span<const std::string> PartNames, std::span<const std::string> ItemNames,
                     std::span<const double> FirstValues, std::span<const double> SecondValues,
                     std::string& NumberText, double& UnitLoad);
+
+// The entry of a result list with the element number, nullptr for none.
+template <class TList>
+const auto* ResultEntryOf(const TList& List, int32_t ElementNo) {
+    const int32_t i = List.IndexOfId(ElementNo);
+    return i < 0 ? nullptr : List.GetItem(i);
+}
+
+// A load composition as the assumed-load tables list it: kind code, label
+// and the parallel part names, item names and value pairs.
+struct TLoadComposition {
+    uint8_t Code = 0;
+    std::string Label;
+    std::vector<std::string> Parts, Items;
+    std::vector<double> Firsts, Seconds;
+    // FindAssumedLoad of this composition.
+    int Find(const TStatement_Work& Work, std::string& NumberText, double& UnitLoad) const;
+};
+TLoadComposition WallLoadComposition(const TKeisanWall& W);
+TLoadComposition OpeningLoadComposition(const std::string& LoadName, double UnitLoad);
+// The pitch text (rise/run) is the last item, followed by "勾配".
+TLoadComposition RoofLoadComposition(const TKeisanRosu& F);
+TLoadComposition EaveLoadComposition(const TKeisanNktn& E);
+TLoadComposition FloorBeamLoadComposition(const TKeisanFlplBeam& B);
+// The floor (codes 5, 7, 9, 11) or ceiling (4, 6, 8, 10) of the room of
+// model record Record, labelled by its name and "(床)" / "(天井)".
+TLoadComposition RoomLoadComposition(const TKeisanRoom& R, int32_t Record, bool Floor);
+// The rise/run text of a roof face ("4.5/10").
+std::string RoofPitchText(const TKeisanRosu& F);
 
 // "[n]" gives category 1 and n (Default when n is no integer), "(...)"
 // category 2 and Default, anything else 99 and 0.

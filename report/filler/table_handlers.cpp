@@ -2,6 +2,7 @@
 
 #include "report/filler/adjustment_wind_tables.h"
 #include "report/filler/assumed_load_tables.h"
+#include "report/filler/beam_sill_joint_tables.h"
 #include "report/filler/beam_wall_tables.h"
 #include "report/filler/column_joint_tables.h"
 #include "report/filler/finish_material_tables.h"
@@ -9,13 +10,18 @@
 #include "report/filler/foundation_material_tables.h"
 #include "report/filler/girth_joint_tables.h"
 #include "report/filler/hardware_material_tables.h"
+#include "report/filler/joint_tension_tables.h"
+#include "report/filler/line_span_force_tables.h"
 #include "report/filler/line_wall_tables.h"
 #include "report/filler/load_combination_table.h"
 #include "report/filler/material_tables.h"
 #include "report/filler/member_tables.h"
+#include "report/filler/storey_force_tables.h"
 #include "report/filler/storey_wall_tables.h"
 #include "report/filler/table_filler.h"
+#include "report/filler/wall_line_shear_tables.h"
 #include "report/filler/wall_quantity_tables.h"
+#include "report/filler/weight_breakdown_tables.h"
 
 void InstallReportTableHandlers() {
     for (const int k : {13, 14, 15, 192}) InstallReportTableHandler(1, k, FillBalanceRows);
@@ -61,4 +67,35 @@ void InstallReportTableHandlers() {
     for (const int k : {79, 80}) InstallReportTableHandler(2, k, FillDeflectionLimitRows);
     InstallReportTableHandler(2, 81, FillSectionLossRows);
     for (const int k : {87, 88}) InstallReportTableHandler(2, k, FillBeamWallRows);
+    InstallReportTableHandler(2, 90, FillLineForceWallRows);
+    InstallReportTableHandler(2, 91, FillLineForceRows);
+    InstallReportTableHandler(2, 92, FillRigidityCentreRows);
+    InstallReportTableHandler(2, 93, FillSpanDiaphragmRows);
+    InstallReportTableHandler(2, 94, FillWallLoadRows);
+    InstallReportTableHandler(2, 95, FillLineWeightBreakdownRows);
+    InstallReportTableHandler(2, 96, FillSpanWeightBreakdownRows);
+    InstallReportTableHandler(2, 97, FillLineWeightRows);
+    InstallReportTableHandler(2, 98, FillSeismicEccentricityRows);
+    InstallReportTableHandler(2, 99, FillAiDistributionRows);
+    InstallReportTableHandler(2, 100, FillLineWindRows);
+    InstallReportTableHandler(2, 101, FillWindEccentricityRows);
+    for (const int k : {102, 103}) InstallReportTableHandler(2, k, FillLineTorsionRows);
+    for (const int k : {104, 105}) InstallReportTableHandler(2, k, FillLineShearRows);
+    for (const int k : {106, 107}) InstallReportTableHandler(2, k, FillStoreyShearDistributionRows);
+    for (const int k : {108, 109, 110, 111}) InstallReportTableHandler(2, k, FillSpanShearRows);
+    InstallReportTableHandler(2, 112, FillCounterWeightRows);
+    InstallReportTableHandler(2, 113, FillCounterWeightColumnRows);
+    for (const int k : {114, 115}) InstallReportTableHandler(2, k, FillColumnTensionNValueRows);
+    InstallReportTableHandler(2, 116, FillColumnTensionFrameRows);
+    InstallReportTableHandler(2, 117, FillBorderBeamShearRows);
+    InstallReportTableHandler(2, 119, FillColumnShearTransferRows);
+    InstallReportTableHandler(2, 120, FillColumnJointTensionRows);
+    InstallReportTableHandler(2, 121, FillColumnJointTensionShearRows);
+    for (const int k : {122, 123}) InstallReportTableHandler(2, k, FillCorrectedSpanShearRows);
+    for (const int k : {124, 125, 126}) InstallReportTableHandler(2, k, FillBeamEndJointRows);
+    InstallReportTableHandler(2, 127, FillSillBendingRows);
+    InstallReportTableHandler(2, 128, FillSillAnchorRows);
+    InstallReportTableHandler(2, 129, FillAnchorShearRows);
+    InstallReportTableHandler(2, 130, FillStoreyDriftRows);
+    InstallReportTableHandler(2, 131, FillStiffnessRatioRows);
 }
