@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -358,6 +359,192 @@ TEST_F(CheckListPage, PageTextIndentsOneTabPerLevel) {
     EXPECT_EQ(text.substr(0, text.find("\r\n", text.find("\r\n") + 2) + 2),
               "部屋,,\r\n\t部屋1 [ベランダ '洋室'],DRD_2_182000_136500,\r\n");
     EXPECT_NE(text.find("\r\n\t\t構面,,\r\n\t\t\t構面記号,,\r\n"), std::string::npos);
+}
+
+
+TEST_F(CheckListPage, CalculationKindsChooseTheSectionsAfterTheMembers) {
+    OneBay();
+    struct {
+        int32_t Kind;
+        std::vector<std::string> After;  // top-level nodes after the member groups
+    } cases[] = {
+        {0,
+         {"カウンターウェイト", "柱頭柱脚接合部", "垂木･軒桁母屋接合部", "母屋･束接合部", "横架材端部接合部", "土台情報",
+          "基礎情報", "基礎用脚部軸力", "べた基礎情報", "梁上剛性低減情報", "Ｎ値計算"}},
+        {2, {"Ｎ値計算"}},
+        {3, {"柱頭柱脚接合部", "横架材端部接合部", "基礎情報", "基礎用脚部軸力", "べた基礎情報", "Ｎ値計算"}},
+        {4, {"柱頭柱脚接合部", "横架材端部接合部", "基礎情報", "基礎用脚部軸力", "べた基礎情報"}},
+    };
+    for (const auto& c : cases) {
+        Work.Kouzou.KeisanRoute = c.Kind;
+        const TCheckTree t = Fill(-1);
+        std::vector<std::string> names = Names(t.Roots);
+        const auto beams = std::find(names.begin(), names.end(), "梁");
+        ASSERT_NE(beams, names.end()) << c.Kind;
+        EXPECT_EQ(std::vector<std::string>(beams + 1, names.end()), c.After) << c.Kind;
+        EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+                  (std::vector<std::string>{"部屋", "屋根", "壁", "火打ち"}));
+    }
+}
+
+TEST_F(CheckListPage, JointSectionsFilterByTheKindOfThePage) {
+    OneBay();
+    Work.Kouzou.KeisanRoute = 0;
+    // A counterweight on each of two beams, the first standing on column 1.
+    for (int b = 0; b < 2; ++b) {
+        auto w = std::make_unique<TCounterWeight>();
+        w->SetOfsIndex(Beams[static_cast<size_t>(b)]);
+        w->LowerColumns.Add(Columns[static_cast<size_t>(b == 0 ? 0 : 2)]);
+        w->Plus->AddLiL(1.5), w->Plus->AddLiL(2.5);
+        Root.CounterWeights.Add(std::move(w));
+    }
+    for (int32_t ofs : {Beams[0], Beams[1]}) {
+        auto j = std::make_unique<TBeamJoint>();
+        j->OfsIndex = ofs;
+        j->EndMinus->EndConnect = 1;
+        j->EndMinus->StrapBolts.Add(OfsAddress(kBaseBolt, 1));
+        j->EndMinus->StrapBolts.Add(OfsAddress(kBaseBolt, 2));
+        j->EndMinus->StrapBoltNames.Add("SB-E2");
+        Root.BeamJoints.Add(std::move(j));
+    }
+    auto sill = std::make_unique<TBaseInfo>();
+    sill->SetSillIndex(Sills[0]);
+    auto bolt = std::make_unique<TAnkBoltInfo>();
+    bolt->FoundationIndex = 3;
+    sill->AnchorBolts.Add(std::move(bolt));
+    Root.BaseInfos.Add(std::move(sill));
+    auto other = std::make_unique<TBaseInfo>();
+    other->SetSillIndex(Sills[1]);
+    Root.BaseInfos.Add(std::move(other));
+
+    struct {
+        int32_t Key;
+        size_t Weights, BeamJoints, SillInfos;  // ~0u: no section node at all
+    } cases[] = {
+        {-1, 2, 2, 2},
+        {Beams[0], 1, 1, 0},         // only the beam's own items, whatever it connects to
+        {Columns[0], 1, 1, 1},       // standing under the first; the first beam and sill meet it
+        {Sills[0], ~0u, 0, 1},       // a sill: no counterweights, its own sill only
+    };
+    for (const auto& c : cases) {
+        const TCheckTree t = Fill(c.Key);
+        auto count = [&](const char* Name) {
+            const TCheckNode* n = TopNode(t, Name);
+            return n ? n->Children.size() : ~0u;
+        };
+        EXPECT_EQ(count("カウンターウェイト"), c.Weights) << c.Key;
+        EXPECT_EQ(count("横架材端部接合部"), c.BeamJoints) << c.Key;
+        EXPECT_EQ(count("土台情報"), c.SillInfos) << c.Key;
+    }
+    const TCheckTree t = Fill(-1);
+    const TRowMap w = RowsUnder(TopNode(t, "カウンターウェイト")->Children[0].get());
+    EXPECT_EQ(w.at("(+)方向/LiL/LiL1").first, "1.5");
+    EXPECT_EQ(w.at("(+)方向/LiL/LiL2").first, "2.5");
+    EXPECT_EQ(w.at("下部柱/柱[1]").first, "6000001");
+    const TCheckNode* joint = TopNode(t, "横架材端部接合部")->Children[0].get();
+    const TCheckNode* minus = joint->Children[1].get();
+    const TCheckNode* plus = joint->Children[2].get();
+    EXPECT_EQ(minus->Name().substr(0, 12), "－側端部情報");
+    EXPECT_EQ(Names(plus->Children), (std::vector<std::string>{"小口接続"}));  // no end-grain joint
+    // Two bolts but one name: the shorter count.
+    const TCheckNode* straps = Child(minus, "補助金物数[羽子板ボルト]数");
+    EXPECT_EQ(straps->Value(), "1");
+    EXPECT_EQ(straps->Children.size(), 1u);
+    EXPECT_EQ(Names(Child(minus, "せん断判定")->Children),
+              (std::vector<std::string>{"判定値[長期]", "判定[長期]", "判定値[短期]", "判定値[長期積雪]", "判定[長期積雪]",
+                                        "判定値[短期積雪]", "判定[短期積雪]"}));
+    const TRowMap s = RowsUnder(TopNode(t, "土台情報")->Children[0].get());
+    EXPECT_EQ(s.at("アンカーボルト情報").first, "1");
+    EXPECT_EQ(s.at("アンカーボルト情報/アンカーボルト情報[0]/基礎index").first, "3");
+    EXPECT_EQ(s.at("土台・柱情報").first, "0");
+    // Kind 3 keeps the shear rows of a beam end and leaves out the tension.
+    Work.Kouzou.KeisanRoute = 3;
+    const TCheckTree k3 = Fill(-1);
+    const TCheckNode* end3 = TopNode(k3, "横架材端部接合部")->Children[0]->Children[1].get();
+    EXPECT_EQ(Names(end3->Children),
+              (std::vector<std::string>{"小口接続", "仕口", "金物名称", "金物記号", "仕口せん断許容耐力", "せん断許容耐力Qa",
+                                        "逆せん断許容耐力Qa", "必要せん断耐力QN", "せん断判定"}));
+}
+
+TEST_F(CheckListPage, FoundationsSlabsAndOnBeamReduction) {
+    OneBay();
+    Work.Kouzou.KeisanRoute = 0;
+    auto k = std::make_unique<TKisoInfo>();
+    k->FoundationOfsIndex = OfsAddress(kBaseKiso, 1);
+    k->Sections.Add(std::make_unique<TKisoSectionData>());
+    Root.KisoInfos.Add(std::move(k));
+    auto mat = std::make_unique<TFunbInfo>();
+    mat->MatOfsIndex = OfsAddress(kBaseBetaKiso, 1);
+    Root.FunbInfos.Add(std::move(mat));
+    auto dec = std::make_unique<TBeamDec>();
+    dec->PrimaryBeam.OfsIndex = Beams[0];
+    auto sec = std::make_unique<TBeamDecSection>();
+    sec->SecondaryBeam2.OfsIndex = Beams[1];
+    dec->Sections.Add(std::move(sec));
+    Root.BeamDecs.Add(std::move(dec));
+
+    const TCheckTree t = Fill(-1);
+    const TCheckNode* kiso = TopNode(t, "基礎情報")->Children[0].get();
+    // No foundation item in the model: no footing node, the footing groups of
+    // the sections stay.
+    EXPECT_EQ(Child(kiso, "フーチング"), nullptr);
+    EXPECT_EQ(Names(Child(Child(kiso, "主筋"), "上側")->Children), (std::vector<std::string>{"基礎梁ｊ", "中央"}));
+    EXPECT_EQ(Names(Child(Child(kiso, "主筋"), "下側")->Children), (std::vector<std::string>{"基礎梁ｊ", "端部", "中央"}));
+    const TCheckNode* s0 = Child(Child(kiso, "区間"), "区間[0]");
+    ASSERT_TRUE(s0);
+    EXPECT_NE(Child(s0, "フーチング根元モーメントＭ"), nullptr);
+    EXPECT_NE(Child(s0, "積雪荷重Ｓ      "), nullptr);
+    EXPECT_EQ(Names(Child(Child(s0, "＋方向"), "判定")->Children), (std::vector<std::string>{"長期", "長期積雪", "短期"}));
+    EXPECT_EQ(Child(Child(s0, "直交偏心基礎ばり判定"), "長期")->Unit(), "");
+    EXPECT_EQ(Child(kiso, "偏心区間")->Value(), "0");
+
+    const TCheckNode* slab = TopNode(t, "べた基礎情報")->Children[0].get();
+    EXPECT_EQ(Names(Child(slab, "接地圧σe")->Children), (std::vector<std::string>{"長期", "積雪時長期", "積雪時短期"}));
+    EXPECT_EQ(Child(Child(slab, "鉛直荷重Ｗ"), "長期")->Unit(), "");
+    EXPECT_NE(Child(Child(Child(slab, "主筋Ｘ"), "端部"), "基準強度"), nullptr);
+    EXPECT_NE(Child(Child(Child(slab, "主筋Ｘ"), "中央"), "主筋基準強度"), nullptr);
+    EXPECT_NE(Child(Child(Child(slab, "主筋Ｙ"), "端部"), "主筋基準強度"), nullptr);
+
+    const TCheckNode* reduction = TopNode(t, "梁上剛性低減情報")->Children[0].get();
+    EXPECT_EQ(reduction->Name(), "梁 [1]");
+    const TCheckNode* section = Child(Child(reduction, "区間情報"), "[0]");
+    ASSERT_TRUE(section);
+    EXPECT_EQ(Child(section, "２次梁①")->Value(), "-1");
+    EXPECT_EQ(Child(section, "壁a[-1]")->Value(), "-1");
+    const TCheckNode* second = Child(section, "２次梁② 梁 [2]");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Children.size(), 11u);
+    // A beam's page shows the reduction of that beam only; a sill's none.
+    EXPECT_EQ(TopNode(Fill(Beams[1]), "梁上剛性低減情報")->Children.size(), 0u);
+    EXPECT_EQ(TopNode(Fill(Beams[0]), "梁上剛性低減情報")->Children.size(), 1u);
+}
+
+TEST_F(CheckListPage, NValuesOfAColumnOpenToTheStoreysWithKindTwo) {
+    OneBay();
+    auto v = std::make_unique<TKeisanNValue>();
+    v->ColumnIndex = 1;
+    v->Storeys.Add(std::make_unique<TKeisanNValueData>());
+    Root.NValues.Add(std::move(v));
+    Work.Kouzou.KeisanRoute = 2;
+    const TCheckTree t = Fill(Columns[0]);
+    const TCheckNode* top = TopNode(t, "Ｎ値計算");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(t.TopItem, top);
+    const TCheckNode* column = top->Children[0].get();
+    EXPECT_EQ(column->Name(), "柱[1]");
+    EXPECT_TRUE(top->Expanded && column->Expanded && column->Children.back()->Expanded);
+    const TCheckNode* storey = column->Children.back().get();
+    EXPECT_EQ(storey->Name(), "0階");
+    EXPECT_EQ(Names(storey->Children).front(), "柱頭");
+    for (const auto& g : storey->Children) EXPECT_FALSE(g->Expanded) << g->Name();
+    EXPECT_EQ(Names(Child(storey, "Ｘ方向")->Children),
+              (std::vector<std::string>{"＋側", "－側", "筋かい補正値", "壁倍率差Ａ", "上階柱情報", "Ｎ値", "判定値[柱脚]",
+                                        "判定値[柱頭]", "判定[柱脚]", "判定[柱頭]"}));
+    // Another element's page has no N-value node; the page of every element
+    // opens nothing.
+    EXPECT_EQ(TopNode(Fill(Beams[0]), "Ｎ値計算"), nullptr);
+    const TCheckTree all = Fill(-1);
+    EXPECT_FALSE(TopNode(all, "Ｎ値計算")->Expanded);
 }
 
 }  // namespace
