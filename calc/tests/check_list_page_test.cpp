@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
+#include <QTreeWidget>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -13,6 +16,9 @@
 #include "calc/check_list_model.h"
 #include "calc/check_list_page.h"
 #include "calc/check_list_tree.h"
+#include "calc/ui/check_list_window.h"
+#include "core/program_paths.h"
+#include "platform/ui/qt_text.h"
 #include "calc/keisan_section_checks.h"
 #include "calc/section_members.h"
 #include "calc/section_phases.h"
@@ -545,6 +551,43 @@ TEST_F(CheckListPage, NValuesOfAColumnOpenToTheStoreysWithKindTwo) {
     EXPECT_EQ(TopNode(Fill(Beams[0]), "Ｎ値計算"), nullptr);
     const TCheckTree all = Fill(-1);
     EXPECT_FALSE(TopNode(all, "Ｎ値計算")->Expanded);
+}
+
+
+// The window: a one-member page opens beside the main page, its section
+// open and at the top.
+TEST_F(CheckListPage, OneElementPageBesideTheMainPage) {
+    OneBay();
+    Root.SetCalculated(255);
+    TScopedGlobal<std::string> app(gAppPath, std::string());
+    QWidget owner;
+    owner.resize(900, 600);
+    InstallCheckListSectionPages();
+    OpenCheckListForm(&owner, &Root);
+    TKOF05* w = CheckListForm();
+    ASSERT_NE(w, nullptr);
+    RefreshCheckList(0, 1, -2);
+    RefreshCheckList(0, 1, Beams[0]);
+    RefreshCheckList(0, 1, Room);
+    ASSERT_EQ(w->PageControl1->count(), 3);
+    EXPECT_EQ(FromQString(w->PageControl1->tabText(1)), "梁[1]");
+    EXPECT_EQ(FromQString(w->PageControl1->tabText(2)), "部屋[1]");
+    EXPECT_EQ(w->PageControl1->currentIndex(), 2);
+    QTreeWidget* tree = w->PageTree(2);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* rooms = tree->topLevelItem(0);
+    EXPECT_TRUE(rooms->isExpanded());
+    EXPECT_TRUE(rooms->child(0)->isExpanded());
+    EXPECT_EQ(FromQString(rooms->child(0)->text(0)), "部屋1 [ベランダ '洋室']");
+    // A refill keeps the tab and replaces its rows.
+    RefreshCheckListPages();
+    EXPECT_EQ(w->PageControl1->count(), 3);
+    EXPECT_EQ(w->PageTree(2)->topLevelItemCount(), 1);
+    EXPECT_EQ(w->PageControl1->currentIndex(), 2);
+    SetCheckListSectionFill(nullptr);
+    HideCheckListForm(1);
+    DetachCheckListResults();
 }
 
 }  // namespace
