@@ -68,7 +68,7 @@ TCheckListPageFill::TCheckListPageFill(TCheckTree& Page, TKeisanMain& Root, cons
 }
 
 void TCheckListPageFill::Run() {
-    // Key 0 shows the page like -1 but filters like an element key.
+    // Key 0 names the page "断面算定" but filters like an element key.
     if (Key == -1 || KeyKind == 102) Rooms();
     if (Key == -1 || KeyKind == 12) Roofs();
     if (Key == -1 || KeyKind == 3) Walls();
