@@ -554,6 +554,70 @@ TEST_F(CheckListPage, NValuesOfAColumnOpenToTheStoreysWithKindTwo) {
 }
 
 
+TEST_F(CheckListPage, WallsRoofsAndBracesOfTheInputSections) {
+    OneBay();
+    for (Byte kind : {Byte{6}, Byte{1}}) {
+        TWallRec r{};
+        r.ID = M->Walls.Count() + 1;
+        r.WallType = kind;
+        r.FloorLo = 1, r.FloorHi = 2;
+        r.P1 = {0, 0}, r.P2 = {mm(910), 0};
+        const int32_t i = M->Walls.Append(r);
+        auto w = std::make_unique<TKeisanWall>();
+        w->SetWallIndex(i);
+        w->EndX = kind == 6 ? 910 : 0;
+        w->EndY = kind == 6 ? 910 : 455;  // diagonal, then along Y
+        Root.Walls.Add(std::move(w));
+    }
+    auto roof = std::make_unique<TKeisanRosu>();
+    roof->SetFaceIndex(7);
+    Root.RoofFaces.Add(std::move(roof));
+    auto brace = std::make_unique<TKeisanHiuc>();
+    brace->BraceIndex = 4;
+    Root.Braces.Add(std::move(brace));
+
+    const TCheckTree t = Fill(-1);
+    const TCheckNode* walls = TopNode(t, "壁");
+    ASSERT_EQ(walls->Children.size(), 2u);
+    EXPECT_EQ(walls->Children[0]->Name(), "壁1 [ ]");  // kind 6 has no caption, a diagonal no arrow
+    EXPECT_EQ(walls->Children[1]->Name(), "壁2 [内壁 ↑]");
+    const TCheckNode* wall = walls->Children[1].get();
+    EXPECT_EQ(Child(wall, "N方向")->Children.size(), 10u);
+    EXPECT_EQ(Child(Child(wall, "N方向"), "按分率"), nullptr);
+    EXPECT_NE(Child(Child(wall, "N方向"), "壁量(46条)"), nullptr);
+    EXPECT_NE(Child(Child(wall, "X方向"), "壁量(46条)"), nullptr);
+    EXPECT_NE(Child(Child(wall, "Y方向"), "壁量(46条)[Y]"), nullptr);
+    EXPECT_EQ(Child(Child(wall, "筋かい"), "体積Ｖ")->Unit(), "mm3");
+    EXPECT_EQ(Child(wall, "延長－側X")->Unit(), "座標");
+
+    const TCheckNode* face = TopNode(t, "屋根")->Children[0].get();
+    EXPECT_EQ(face->Name(), "屋根7");
+    EXPECT_EQ(face->Value(), "?");  // no such face in the model
+    EXPECT_EQ(Child(face, "垂木"), nullptr);
+    const TCheckNode* wind = Child(face, "単位風圧力");
+    ASSERT_EQ(wind->Children.size(), 5u + 22u);  // the rafter rows follow the pressures
+    EXPECT_EQ(wind->Children[5]->Name(), "軒の出寸法a");
+    EXPECT_EQ(wind->Children.back()->Name(), "垂木・母屋接合部の引抜判定");
+    const TCheckNode* cf = Child(face, "風力係数");
+    EXPECT_EQ(cf->Children[0]->Unit(), "N/㎡");
+    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(cf->Children[i]->Unit(), "") << i;
+
+    const TCheckNode* b = TopNode(t, "火打ち")->Children[0].get();
+    EXPECT_EQ(b->Name(), "火打ち4");
+    EXPECT_EQ(Child(b, "体積")->Unit(), "㎜3");
+    EXPECT_EQ(Child(b, "固定荷重Ｇ")->Unit(), "Ｎ");
+
+    // The page of a wall: only its wall, no member part.
+    const TCheckTree one = Fill(OfsAddress(kBaseWall, 2));
+    EXPECT_EQ(Names(one.Roots), (std::vector<std::string>{"壁"}));
+    EXPECT_EQ(TopNode(one, "壁")->Children.size(), 1u);
+    // Kind 2: the direction groups keep the multipliers and the two quantities.
+    Work.Kouzou.KeisanRoute = 2;
+    const TCheckTree k2 = Fill(-1);
+    EXPECT_EQ(Names(Child(TopNode(k2, "壁")->Children[1].get(), "X方向")->Children),
+              (std::vector<std::string>{"按分率", "壁倍率((+)方向)", "壁倍率((-)方向)", "壁量(46条)", "壁量(性能表示)"}));
+}
+
 // The window: a one-member page opens beside the main page, its section
 // open and at the top.
 TEST_F(CheckListPage, OneElementPageBesideTheMainPage) {
