@@ -1,6 +1,7 @@
 // The page "断面算定" of the check list for the section checks of the
 // 5,004-member upper plan: members, connections, supports, sections with
-// their load entries and stress curves.
+// their load entries and stress curves, and the joints at both ends of
+// every beam.
 #include <benchmark/benchmark.h>
 
 #include "bench/large_plan.h"
@@ -42,6 +43,14 @@ void BM_CheckListSectionPage(benchmark::State& State) {
     const std::vector<TPlanRing> outlines(5);
     BuildLoadPaths(run, outlines);
     for (int32_t i = 0; i < list.Count(); ++i) CalcStressDeflection(run, *list.GetItem(i));
+    // A joint record at both ends of every beam: their nodes name the grid
+    // addresses of the ends.
+    for (int32_t i = 1; i <= model->Beams.Count(); ++i) {
+        auto j = std::make_unique<TBeamJoint>();
+        j->OfsIndex = OfsAddress(kBaseBeam, i);
+        j->EndMinus->EndConnect = j->EndPlus->EndConnect = 1;
+        root.BeamJoints.Add(std::move(j));
+    }
     size_t rows = 0;
     for (auto _ : State) {
         TCheckTree page;
