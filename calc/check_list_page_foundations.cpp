@@ -241,7 +241,10 @@ void TCheckListPageFill::Foundations() {
         }
         bool footing = false;
         try {
-            const TKiso& m = Model().Lists.Kiso.GetItem(ElementNumber(k.FoundationOfsIndex));
+            // The member record's index of a list item is its list position.
+            TBuzaiInfoRec info;
+            FillMemberInfo(k.FoundationOfsIndex, info);
+            const TKiso& m = Model().Lists.Kiso.GetItem(info.Index);
             footing = !EqualEps(m.FootingThickness, 0, 1e-4) && !LessEqEps(m.FootingWidth, m.StemWidth, 1e-4);
         } catch (const Exception&) {
         }

@@ -27,6 +27,7 @@
 #include "core/nc_settings.h"
 #include "model/access/element_address.h"
 #include "model/tables/element_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 
@@ -616,6 +617,100 @@ TEST_F(CheckListPage, WallsRoofsAndBracesOfTheInputSections) {
     const TCheckTree k2 = Fill(-1);
     EXPECT_EQ(Names(Child(TopNode(k2, "壁")->Children[1].get(), "X方向")->Children),
               (std::vector<std::string>{"按分率", "壁倍率((+)方向)", "壁倍率((-)方向)", "壁量(46条)", "壁量(性能表示)"}));
+}
+
+TEST_F(CheckListPage, FoundationPageListsTheColumnsOnItsSections) {
+    OneBay();
+    Work.Kouzou.KeisanRoute = 0;
+    const TList_Longint none;
+    // Stem 150, footing 450 × 150: a footing; the second has no footing.
+    M->Lists.Kiso.Add("F1", 0, mm(150), mm(450), 0, 0, 0, mm(150), 0, 0, 0, 0, 0, 0, 0, 0, 0, mm(3640), 0, none, none,
+                      none, none);
+    M->Lists.Kiso.Add("F2", 0, mm(150), mm(150), 0, 0, 0, mm(150), 0, 0, 0, 0, 0, 0, 0, 0, mm(2730), mm(3640),
+                      mm(2730), none, none, none, none);
+    for (int32_t f = 1; f <= 2; ++f) {
+        auto k = std::make_unique<TKisoInfo>();
+        k->FoundationOfsIndex = OfsAddress(kBaseKiso, f);
+        auto sec = std::make_unique<TKisoSectionData>();
+        auto col = std::make_unique<TKisoColmData>();
+        col->ColumnIndex = Columns[static_cast<size_t>(f == 1 ? 1 : 2)];
+        col->Pos = 3.64;
+        sec->Columns.Add(std::move(col));
+        k->Sections.Add(std::move(sec));
+        Root.KisoInfos.Add(std::move(k));
+    }
+    for (int32_t c = 1; c <= 4; ++c) {
+        auto leg = std::make_unique<TKisoColmLeg>();
+        leg->ColumnNo = c;
+        auto d = std::make_unique<TKisoColmLegData>();
+        d->Storey = 1;
+        leg->StoreyData.Add(std::move(d));
+        Root.KisoColmLegs.Add(std::move(leg));
+    }
+    const TCheckTree all = Fill(-1);
+    const TCheckNode* kiso = TopNode(all, "基礎情報");
+    ASSERT_EQ(kiso->Children.size(), 2u);
+    EXPECT_NE(Child(kiso->Children[0].get(), "フーチング"), nullptr);
+    EXPECT_EQ(Child(kiso->Children[1].get(), "フーチング"), nullptr);  // B not above b
+    EXPECT_EQ(Child(Child(Child(kiso->Children[0].get(), "区間"), "区間[0]"), "柱情報")->Children[0]->Name(), "柱[2]位置");
+    EXPECT_EQ(TopNode(all, "基礎用脚部軸力")->Children.size(), 4u);
+
+    // The page of the first foundation: the column standing on it joins the
+    // related keys for the column legs.
+    const TCheckTree one = Fill(OfsAddress(kBaseKiso, 1));
+    ASSERT_EQ(TopNode(one, "基礎情報")->Children.size(), 1u);
+    const TCheckNode* legs = TopNode(one, "基礎用脚部軸力");
+    ASSERT_EQ(legs->Children.size(), 1u);
+    EXPECT_EQ(legs->Children[0]->Name(), "柱[2]");
+    EXPECT_EQ(legs->Children[0]->Value(), "DRD_1_364000_0");
+    EXPECT_EQ(legs->Children[0]->Children[0]->Name(), "1階");
+    // A sill's page has no column-leg node at all.
+    EXPECT_EQ(TopNode(Fill(Sills[0]), "基礎用脚部軸力"), nullptr);
+    EXPECT_NE(TopNode(Fill(Sills[0]), "べた基礎情報"), nullptr);
+}
+
+TEST_F(CheckListPage, MethodSubtreesOfAColumnJoint) {
+    OneBay();
+    auto j = std::make_unique<TColmJoint>();
+    j->OfsIndex = Columns[0];
+    j->NeedTNomal->AddShare(Columns[1], 0.25);
+    j->NeedTNVal->AddShare(Columns[1], 0.25);
+    j->NeedTRMen->DirX->FramePosition = 2;
+    j->NeedTRMen->DirX->Plus->LoadSideWalls.Add(std::make_unique<TColmJointNeedTRMenWayWall>());
+    j->NeedTSyou->DirX->OrthoColumn1 = Columns[3];
+    j->NeedTSyou->DirX->OrthoColumn2 = -1;
+    Root.ColmJoints.Add(std::move(j));
+    struct {
+        int32_t Method;
+        std::vector<std::tuple<std::string, std::string, std::string>> Rows;  // path below the method node
+    } cases[] = {
+        {0,
+         {{"引張力Ｔ配分/引張力Ｔ配分先[2] 配分比", "0.25", ""},
+          {"Ｘ方向/＋方向/当該階引張力Ｔ", "0", "Ｎ"},
+          {"Ｙ方向/－方向/ΔQa", "0", "N/ｍ"}}},
+        {1, {{"引張力Ｔ配分", "1", ""}, {"Ｘ方向/＋方向/当該階引張力Ｔ", "0", ""}, {"Ｘ方向/＋方向/壁倍率差Ａ", "0", "倍"}}},
+        {2,
+         {{"Ｘ方向/境界軸組内位置", "中間", ""},
+          {"Ｘ方向/＋方向/加力側壁", "1", ""},
+          {"Ｘ方向/＋方向/加力側壁/加力側壁[0]/ΔQa[柱頭]", "0", "N/ｍ"}}},
+        {4,
+         {{"Ｘ方向/直交壁効果柱１[4]", "6000004", ""},
+          {"Ｘ方向/直交壁効果柱１[4]配分比", "0", ""},
+          {"Ｘ方向/直交壁効果柱２", "-1", ""},
+          {"Ｘ方向/直交壁効果柱２配分比", "0", ""}}},
+    };
+    static const char* const nodes[5] = {"Ｎ値計算法に準拠", "Ｎ値計算法", "ラーメン置換", "", "旧詳細計算法"};
+    for (const auto& c : cases) {
+        Root.Build.ColmJointMethod = c.Method;
+        const TCheckTree t = Fill(-1);
+        const TCheckNode* method = Child(TopNode(t, "柱頭柱脚接合部")->Children[0].get(), nodes[c.Method]);
+        ASSERT_TRUE(method) << c.Method;
+        const TRowMap rows = RowsUnder(method);
+        for (const auto& [path, value, unit] : c.Rows) {
+            ASSERT_TRUE(rows.count(path)) << c.Method << " " << path;
+            EXPECT_EQ(rows.at(path), std::make_pair(value, unit)) << c.Method << " " << path;
+        }
+    }
 }
 
 // The window: a one-member page opens beside the main page, its section
