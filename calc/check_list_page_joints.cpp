@@ -2,6 +2,8 @@
 // foot joints with the subtree of the run's required-tension method, rafter
 // and roof-post joints and the joints at the ends of horizontal members.
 
+#include <algorithm>
+
 #include "calc/check_list_page.h"
 #include "calc/check_list_rows.h"
 #include "calc/keisan_main.h"
@@ -96,13 +98,15 @@ void TCheckListPageFill::ColumnJointEnd(TCheckNode* P, const TColmJointTopBtm& E
     F(P, "金物引張許容耐力Ta", E.MetalTa, "Ｎ");
     F(P, "金物せん断許容耐力Qa", E.MetalQa, "Ｎ");
     F(P, "仕口せん断許容耐力", E.JointQa, "Ｎ");
-    I(P, "補助金物数", E.HoldDownIds.Count());
-    for (int32_t k = 0; k < E.HoldDownIds.Count(); ++k) {
+    // Parallel lists of unequal length show the shorter count.
+    const int32_t count = std::min({E.HoldDownIds.Count(), E.HoldDownNames.Count(), E.HoldDownTa.Count()});
+    I(P, "補助金物数", count);
+    for (int32_t k = 0; k < count; ++k) {
         const int32_t id = E.HoldDownIds.Items()[k];
         const std::string hd = " ホールダウン[" + Number(id) + "]";
         I(P, "補助金物" + hd, id);
-        Add(P, "補助金物名称" + hd, k < E.HoldDownNames.Count() ? E.HoldDownNames[k] : std::string(cUnknown));
-        F(P, "補助金物Ta" + hd, k < E.HoldDownTa.Count() ? E.HoldDownTa.Items()[k] : 0.0, "Ｎ");
+        Add(P, "補助金物名称" + hd, E.HoldDownNames[k]);
+        F(P, "補助金物Ta" + hd, E.HoldDownTa.Items()[k], "Ｎ");
     }
     F(P, "引張許容耐力Ta", E.Ta, "Ｎ");
     F(P, "せん断許容耐力Qa", E.Qa, "Ｎ");

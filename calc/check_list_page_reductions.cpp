@@ -1,6 +1,8 @@
 // On-beam stiffness reduction and the N-value joints of the section-check
 // page, its last two sections.
 
+#include <algorithm>
+
 #include "calc/check_list_page.h"
 #include "calc/check_list_rows.h"
 #include "calc/keisan_main.h"
@@ -156,13 +158,13 @@ void TCheckListPageFill::NValues() {
                 Add(en, "仕口", JointCodeText(j.JointKind));
                 Add(en, "金物名称", j.HardwareName);
                 Add(en, "金物記号", j.HardwareMark);
-                I(en, "補助金物", j.AuxHardware.Count());
-                for (int32_t k = 0; k < j.AuxHardware.Count(); ++k) {
+                const int32_t count = std::min(j.AuxHardware.Count(), j.AuxHardwareNames.Count());
+                I(en, "補助金物", count);
+                for (int32_t k = 0; k < count; ++k) {
                     const int32_t id = j.AuxHardware.Items()[k];
                     const std::string hd = " ホールダウン[" + Int(ElementNumber(id)) + "]";
                     I(en, "補助金物" + hd, id);
-                    Add(en, "補助金物名称" + hd,
-                        k < j.AuxHardwareNames.Count() ? j.AuxHardwareNames[k] : std::string(cUnknown));
+                    Add(en, "補助金物名称" + hd, j.AuxHardwareNames[k]);
                 }
                 F(en, "存在接合部倍率", j.JointRatio, "倍");
             }

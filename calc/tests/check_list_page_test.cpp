@@ -336,6 +336,12 @@ TEST_F(CheckListPage, JointCodesAndCodedBytes) {
     j->OfsIndex = Columns[0];
     j->Top->JointKind = 129;
     j->Bottom->JointKind = 256;
+    // Two hold-downs with one name: the shorter count.
+    j->Top->HoldDownIds.Add(OfsAddress(kBaseHoldDown, 3));
+    j->Top->HoldDownIds.Add(OfsAddress(kBaseHoldDown, 4));
+    j->Top->HoldDownNames.Add("HD-B20");
+    j->Top->HoldDownTa.Add(20000);
+    j->Top->HoldDownTa.Add(25000);
     Root.ColmJoints.Add(std::move(j));
     TDSantei& b = Member(Beams[0]);
     b.SetStressPartType(7);  // outside its table: its decimal value
@@ -343,6 +349,12 @@ TEST_F(CheckListPage, JointCodesAndCodedBytes) {
     const TCheckNode* joint = TopNode(t, "柱頭柱脚接合部")->Children[0].get();
     EXPECT_EQ(Child(Child(joint, "柱頭"), "仕口")->Value(), JointCodeDefaultNames[1]);
     EXPECT_EQ(Child(Child(joint, "柱脚"), "仕口")->Value(), "");
+    const TRowMap head = RowsUnder(Child(joint, "柱頭"));
+    EXPECT_EQ(head.at("補助金物数").first, "1");
+    EXPECT_EQ(head.at("補助金物 ホールダウン[3]").first, "22000003");
+    EXPECT_EQ(head.at("補助金物名称 ホールダウン[3]").first, "HD-B20");
+    EXPECT_EQ(head.at("補助金物Ta ホールダウン[3]"), std::make_pair(std::string("20000"), std::string("Ｎ")));
+    EXPECT_EQ(head.count("補助金物 ホールダウン[4]"), 0u);
     const TRowMap rows = RowsUnder(TopNode(t, "梁")->Children[0].get());
     EXPECT_EQ(rows.at("部材情報/部位タイプ(応力用)").first, "7");
 }
