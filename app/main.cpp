@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "calc/check_list_page.h"
 #include "calc/keisan_as_foundations.h"
 #include "calc/keisan_as_joints.h"
 #include "calc/keisan_as_route.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     // The column, roof and beam-end joints of the allowable-stress and K3 routes.
     InstallJointPhases();
     InstallFoundationPhases();
+    InstallCheckListSectionPages();
     // The hardware makers' placement schemes.
     InstallScheme0Family();
     InstallScheme2Family();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "calc/check_list_model.h"
+#include "calc/check_list_rows.h"
 #include "calc/check_list_sections.h"
 #include "calc/check_list_tree.h"
 #include "calc/keisan_main.h"
@@ -24,47 +25,9 @@
 
 namespace {
 
-// A value that cannot be read shows as "?": the results come from a file and
-// outlive edits of the model, so an index they hold may point nowhere.
-const char* const cUnknown = "?";
-const char* const cYesNo = "True/False";
+using namespace CheckRows;
 
-std::string Guard(const std::function<std::string()>& Text) {
-    try {
-        return Text();
-    } catch (const Exception&) {
-        return cUnknown;
-    }
-}
-
-std::string Int(int64_t V) { return IntToStr(V); }
 std::string Floor(int S) { return Int(S) + "階"; }
-
-// The joint code as the joint rows show it.
-std::string JointCodeText(int32_t Code) {
-    if (Code == -1) return "通し";
-    if ((Code & 0xFF) == 0) return {};
-    const size_t code = static_cast<size_t>(Code & 127);
-    if (code >= JointCodeNames.size()) return cUnknown;
-    // Before a project loads its names the built-in ones hold.
-    return JointCodeNames[code].empty() ? JointCodeDefaultNames[code] : JointCodeNames[code];
-}
-
-// The jump key of an element: its storey and the middle of its line.
-std::string MemberJumpKey(int32_t OfsIndex) {
-    return Guard([&] {
-        TBuzaiInfoRec info;
-        FillMemberInfo(OfsIndex, info);
-        if (info.Kind == 0) return std::string(cUnknown);
-        return JumpKeyText(info.FloorS, (info.P1.X + info.P2.X) / 2, (info.P1.Y + info.P2.Y) / 2);
-    });
-}
-
-std::string RingJumpKey(uint8_t Storey, const TPoint2D* Ring, int Count) {
-    if (Count < 3) return cUnknown;
-    const TPoint2D p = RingInteriorPoint(Ring, Count);
-    return JumpKeyText(Storey, p.X, p.Y);
-}
 
 class TMainTreeFill {
 public:

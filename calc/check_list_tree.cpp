@@ -54,6 +54,12 @@ int TCheckNode::Level() const {
     return l;
 }
 
+void ExpandCheckNodeAll(TCheckNode* Node) {
+    if (!Node) return;
+    Node->Expanded = true;
+    for (const auto& c : Node->Children) ExpandCheckNodeAll(c.get());
+}
+
 std::vector<TCheckNode*> TCheckTree::Nodes() const {
     std::vector<TCheckNode*> out;
     Collect(Roots, out);

@@ -15,6 +15,8 @@ public:
     std::string Text;
     TCheckNode* Parent = nullptr;
     std::vector<std::unique_ptr<TCheckNode>> Children;
+    // Shown open when the tree is shown.
+    bool Expanded = false;
 
     // The three columns (a missing one is empty).
     std::string Name() const;
@@ -27,7 +29,13 @@ class TCheckTree {
 public:
     std::vector<std::unique_ptr<TCheckNode>> Roots;
 
-    void Clear() { Roots.clear(); }
+    // The node scrolled to the top when the tree is shown (null: none).
+    const TCheckNode* TopItem = nullptr;
+
+    void Clear() {
+        Roots.clear();
+        TopItem = nullptr;
+    }
     // Locks around a fill: the view redraws once when the last lock goes.
     void BeginUpdate() { ++fLocks; }
     void EndUpdate() {
@@ -44,6 +52,9 @@ private:
     int fLocks = 0;
     uint32_t fRevision = 0;
 };
+
+// Opens the node and every node below it.
+void ExpandCheckNodeAll(TCheckNode* Node);
 
 // Holds a tree's update lock for a scope, also when a fill raises.
 class TCheckTreeLock {

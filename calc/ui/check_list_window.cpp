@@ -170,7 +170,19 @@ void TKOF05::FillWidget(QTreeWidget* W, const TCheckTree& Tree) {
     top.reserve(static_cast<qsizetype>(Tree.Roots.size()));
     for (const auto& n : Tree.Roots) top.append(MakeItem(*n));
     W->addTopLevelItems(top);
+    // Items open only once they are in the tree.
+    QTreeWidgetItem* topItem = nullptr;
+    std::vector<QTreeWidgetItem*> stack(top.begin(), top.end());
+    while (!stack.empty()) {
+        QTreeWidgetItem* it = stack.back();
+        stack.pop_back();
+        const TCheckNode* n = reinterpret_cast<const TCheckNode*>(it->data(0, Qt::UserRole).value<quintptr>());
+        if (n == Tree.TopItem) topItem = it;
+        if (n && n->Expanded) it->setExpanded(true);
+        for (int i = 0; i < it->childCount(); ++i) stack.push_back(it->child(i));
+    }
     W->setUpdatesEnabled(true);
+    if (topItem) W->scrollToItem(topItem, QAbstractItemView::PositionAtTop);
 }
 
 void TKOF05::SyncFromModel() {
