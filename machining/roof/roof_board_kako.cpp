@@ -290,8 +290,10 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (s.Cuts[i].Kind == 3 && s.Cuts[i].Flag2 == 2) eItem = &s.Cuts[i];
     }
     const TSlopedCut sCut = sItem ? *sItem : TSlopedCut{}, eCut = eItem ? *eItem : TSlopedCut{};
-    const double startX = sItem ? std::min(sCut.P1.X, sCut.P2.X) : 0;
-    const double endX = eItem ? std::max(eCut.P1.X, eCut.P2.X) : xmax;
+    // Packed fields: compare copies.
+    const double s1 = sCut.P1.X, s2 = sCut.P2.X, e1 = eCut.P1.X, e2 = eCut.P2.X;
+    const double startX = sItem ? std::min(s1, s2) : 0;
+    const double endX = eItem ? std::max(e1, e2) : xmax;
     auto& so = s.SideOutline;
     auto& so2 = s.SideOutline2;
     s.SideOutlineHigh = s.PlanOutlineHigh = s.SideOutline2High = s.PlanOutline2High = 4;
