@@ -274,6 +274,10 @@ private:
         if (Kind == TLineKind::Taru && elementKind == kKindTaru) MakeRafterKakoData(b, kKindTaru, r);
         if (Kind == TLineKind::Rosu && (elementKind == kKindSumigi || elementKind == kKindTanigi))
             MakeRafterKakoData(b, elementKind, r);
+        if (Kind == TLineKind::Rosu && elementKind == kKindNoboriBari) {
+            MakeSlopedBeamKakoData(b, r);
+            k.Length = k.StockLength = k.Length2;
+        }
         if (Kind == TLineKind::RoofBoard && (elementKind == kKindHanakakushi || elementKind == kKindHafuShita)) {
             k.SlopeSense = RoofBoardSlopeSense(m.RoofBoards[r]);
             if (k.SlopeSense == 1) {
