@@ -407,7 +407,7 @@ private:
         k.PanelMark = r.Mark;
         k.StartTop = Level(r.Floor) + r.Z;
         k.EndTop = k.StartTop + r.Thickness;
-        // The panel outline and its cut-outs are built here.
+        MakeFloorPanelKakoData(b, Record());
         TPoint2D ring[5];
         RectOutline(r.Layout1, r.Layout2, std::span<TPoint2D>(ring, 5), false);
         for (int c = 0; c < 4; ++c) MakeGridName(ring[c], k.PanelGridName[c]);
@@ -487,7 +487,7 @@ private:
         k.Width = std::trunc(r.Width);
         k.Height = std::trunc(r.Depth);
         k.Length = std::trunc(r.Thickness);
-        // The panel outline is normalised here.
+        NormalizePanelOutline(MemberIdFromIndex(b.Index), k.OutlineHigh, k.OutlinePts);
     }
 
     void Finish() {

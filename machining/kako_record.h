@@ -158,9 +158,12 @@ struct TNukiPassRec {
     Double FaceOffset;
 };
 static_assert(sizeof(TNukiPassRec) == 44);
+// An axis-parallel rectangular cut-out of a panel.
 struct TPanelCutout {
-    Byte Data[32];
+    Double SizeX, SizeY;
+    TPoint2D Centre;
 };
+static_assert(sizeof(TPanelCutout) == 32);
 
 #pragma pack(pop)
 

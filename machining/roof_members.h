@@ -51,6 +51,17 @@ void BuildRoofMemberSupportCuts(TKakoBuild& Build, bool Apply, Byte Kind, const 
                                 const TPoint2D& Bottom0, const TPoint2D& Bottom1, double Depth, double SectionHeight,
                                 double Width, double LowLevel, double HighLevel, Byte Floor);
 
+// Floor panel Record (1-based): its outline into SideOutline, the cut-outs
+// of the posts and rectangular openings through it (20 at most, lined-up
+// ones joined) and, with an opening of another shape, the outline less that
+// opening in OutlinePts, in member coordinates.
+void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record);
+// A panel outline (High, Points 0..100) into member coordinates: a floor
+// panel's as it is, a 野地合板 roof panel's from its record developed onto
+// its face and turned along the eave; the smallest x and y at 0 and the ring
+// starting at its point nearest the origin. Any other panel gets none.
+void NormalizePanelOutline(Integer PanelId, Integer& High, TFixedTable<TPoint2D, 0, 100>& Points);
+
 // The block of a roof board: fascias (kind 35) and barge-board backings
 // (kind 37); other kinds get nothing.
 void MakeRoofBoardKakoData(TKakoBuild& Build, Byte Kind, Integer Record);
