@@ -99,6 +99,9 @@ struct THipCutRec {
     Double HipWidth, HipDepth, RafterDepth, CutDepth;
     Double Overshoot, Overshoot2;
     Double CrossPos;
+    Double CrossPosSigned;  // CrossPos, negative for a crossing before the start
+    Double HipDir;          // downhill plan direction, tenths of a degree
+    Double HipSlope;        // rise per 10 of plan run
 };
 
 // Cut line of a sloped member; Kind is the outline it lies on (1..5).
