@@ -214,3 +214,64 @@ TEST_F(SlopedBeamKako, PlumbEndCornersInsideTheLengthAreMarked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Beams ending square against the two sides of the sloped beam at one
+// point share one side-joint record (faces 0 and 1); a second beam on the
+// same side there takes a new record.
+TEST_F(SlopedBeamKako, BeamsEndingAgainstItsSidesBecomeSideJoints) {
+    const int32_t b = Beam({0, 0}, 0, {100000, 0}, 0);
+    AddBeam(BeamRec({50000, 5250}, {50000, 100000}), 0, 0);
+    AddBeam(BeamRec({50000, -100000}, {50000, -5250}), 0, 0);
+    AddBeam(BeamRec({50000, 5250}, {50000, 80000}), 0, 0);
+    AddBeam(BeamRec({70000, 6000}, {70000, 80000}), 0, 0);  // 7.5 mm off the side
+    ASSERT_EQ(Build(b), 0);
+    ASSERT_EQ(kako->MidJointCount, 2);
+    const TMidJointRec& shared = kako->MidJoints[1];
+    // 500 mm from the upper end's top, as every position of the member.
+    EXPECT_DOUBLE_EQ(shared.Pos, 50000);
+    EXPECT_EQ(shared.FaceUsed.get(0), 255);
+    EXPECT_EQ(shared.FaceUsed.get(1), 255);
+    EXPECT_DOUBLE_EQ(shared.PartnerWidth.get(1), 10500);
+    EXPECT_DOUBLE_EQ(shared.PartnerDepth.get(0), 24000);
+    EXPECT_DOUBLE_EQ(shared.PartnerLevel.get(1), 0);
+    const TMidJointRec& second = kako->MidJoints[2];
+    EXPECT_EQ(second.FaceUsed.get(1), 255);
+    EXPECT_EQ(second.FaceUsed.get(0), 0);
+    // Beams beside it do not notch it.
+    EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 4);
+}
+
+// A gooseneck splice (鎌継手オス, 5) at the start marks its tenon on the
+// top face: seven lines, symmetric about the member's middle (52.5 mm),
+// reaching 12 cm beyond the end; a housing (19) marks nothing.
+TEST_F(SlopedBeamKako, GooseneckSpliceMarksItsTenon) {
+    for (Byte code : {Byte(5), Byte(19)}) {
+        SCOPED_TRACE(int(code));
+        const int32_t b = Beam({0, 0}, 0, {100000, 0}, 0, code, 0);
+        ASSERT_EQ(Build(b), 0);
+        const TSlopedBlock& s = kako->SlopedBlock;
+        if (code == 19) {
+            EXPECT_EQ(s.CutCount, 0);
+            continue;
+        }
+        ASSERT_EQ(s.CutCount, 7);
+        const std::array<TPoint2D, 8> path{TPoint2D{0, 7000},      TPoint2D{-6000, 7000}, TPoint2D{-6000, 7650},
+                                           TPoint2D{-12000, 6950}, TPoint2D{-12000, 3550}, TPoint2D{-6000, 2850},
+                                           TPoint2D{-6000, 3500},  TPoint2D{0, 3500}};
+        for (int i = 1; i <= 7; ++i) {
+            const TSlopedCut c = s.Cuts[i];
+            EXPECT_EQ(c.Kind, 2);
+            EXPECT_EQ(c.Flag1, 1);
+            EXPECT_NEAR(c.P1.X, path[size_t(i - 1)].X, 1e-6) << i;
+            EXPECT_NEAR(c.P1.Y, path[size_t(i - 1)].Y, 1e-6) << i;
+            EXPECT_NEAR(c.P2.X, path[size_t(i)].X, 1e-6) << i;
+            EXPECT_NEAR(c.P2.Y, path[size_t(i)].Y, 1e-6) << i;
+            EXPECT_NEAR(c.P1.Y + path[size_t(8 - i)].Y, 10500, 1e-6) << i;
+        }
+        model->Rosu.DeleteAt(b);
+    }
+}
+
+}  // namespace
