@@ -195,7 +195,7 @@ void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record) {
         const TFloorOpeningRec o = m.FloorOpenings[i];
         const double level = m.LevelHeight(o.Floor) + o.Z;
         if (!(LessEqEps(bottom, level, cEps) && LessEqEps(level, top, cEps))) continue;
-        const int32_t high = std::clamp<int32_t>(o.PointCount, 0, 10);
+        const int32_t stored = o.PointCount, high = std::clamp<int32_t>(stored, 0, 10);
         std::vector<TPoint2D> ring;
         for (int32_t j = 0; j <= high; ++j) ring.push_back(o.Outline.get(size_t(j)));
         // Skewed edges inside the panel make it an outline cut, not a box.

@@ -93,7 +93,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     std::vector<TPoint2D> q;
     if (const int32_t i = FindRoofBoard(r.ID); i > 0) {
         const TRosuExtRec& ext = m.RoofBoards.Par(i);
-        const int32_t n = std::min<int32_t>(ext.PointCount, 11);
+        const int32_t stored = ext.PointCount, n = std::min<int32_t>(stored, 11);
         for (int32_t j = 0; j < n; ++j) q.push_back(ext.Outline.get(size_t(j)));
     }
 

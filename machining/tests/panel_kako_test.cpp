@@ -104,4 +104,35 @@ TEST_F(FloorPanelKako, TableHoldsTwentyAndTouchingPostsCutNothing) {
     EXPECT_EQ(kako->PanelCutoutCount, 0);
 }
 
+// A rectangular opening is a cut-out; one with a skewed edge across the
+// panel is cut from the outline instead, which then comes in member
+// coordinates starting at its corner nearest the origin.
+TEST_F(FloorPanelKako, SkewedOpeningIsCutFromTheOutline) {
+    const int32_t p = Panel({0, 0}, {200000, 100000});
+    TFloorOpeningRec box{};
+    box.Floor = 2, box.Z = -1200, box.SizeX = 20000, box.SizeY = 10000, box.Corner = {20000, 20000};
+    AddFloorOpening(box, std::vector<TPoint2D>{{20000, 20000}, {40000, 20000}, {40000, 30000}, {20000, 30000},
+                                               {20000, 20000}},
+                    "");
+    TFloorOpeningRec skew{};
+    skew.Floor = 2, skew.Z = -1200, skew.ShapeFlag = 1;
+    AddFloorOpening(skew, std::vector<TPoint2D>{{150000, -10000}, {250000, -10000}, {250000, 50000}, {150000, -10000}},
+                    "");
+    ASSERT_EQ(Build(p), 0);
+    ASSERT_EQ(kako->PanelCutoutCount, 1);
+    EXPECT_DOUBLE_EQ(TPanelCutout(kako->PanelCutouts[1]).Centre.X, 30000);
+    // The skewed edge (slope 0.6) leaves the bottom at x = 1666.67 mm and
+    // the right side at y = 200 mm.
+    ASSERT_EQ(kako->OutlineHigh, 5);
+    EXPECT_DOUBLE_EQ(TPoint2D(kako->OutlinePts[0]).X, 0);
+    EXPECT_DOUBLE_EQ(TPoint2D(kako->OutlinePts[0]).Y, 0);
+    int found = 0;
+    for (int i = 0; i < 5; ++i) {
+        const TPoint2D q = kako->OutlinePts[i];
+        if (q.X == 166667 && q.Y == 0) ++found;
+        if (q.X == 200000 && q.Y == 20000) ++found;
+    }
+    EXPECT_EQ(found, 2);
+}
+
 }  // namespace
