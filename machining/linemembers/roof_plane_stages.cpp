@@ -38,11 +38,13 @@ double PlaneZ(const TRoofFaceRec& F, const TPoint2D& P) {
     return PlaneHeightAt(Div100(P.X), Div100(P.Y), F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD);
 }
 
-// Rise in millimetres of the roof body of a face; 0 without one.
-double BodyRise(int32_t Face) {
-    if (Face <= 0) return 0;
-    const int32_t b = FindRoofBody(Model().RoofFaces[Face].RoofBodyID);
-    return b > 0 ? Div100(Model().RoofBodies[b].SlopeNum) : 0;
+// The eave line a face rises from, which holds its pitch; 0 without one.
+int32_t FaceKeta(int32_t Face) { return Face > 0 ? FindKeta(Model().RoofFaces[Face].KetaID) : 0; }
+
+// Rise in millimetres of a face's pitch; 0 without its eave line.
+double FaceRise(int32_t Face) {
+    const int32_t k = FaceKeta(Face);
+    return k > 0 ? Div100(Model().Keta[k].SlopeNum) : 0;
 }
 
 // The two faces beside a hip or valley: those with an edge on its line
@@ -113,9 +115,9 @@ void BuildHipValleyCrossings(TKakoBuild& b, const TMemberFrame& M) {
         FacesBeside(h, RoofMemberCategory(h.Kind), face1, face2);
         // The backing of the hip's sides lifts its seat.
         double B = 0;
-        if (const int32_t body = face1 > 0 ? FindRoofBody(m.RoofFaces[face1].RoofBodyID) : 0; body > 0) {
-            const TRoofBodyRec rb = m.RoofBodies[body];
-            const double a = Div100(rb.SlopeNum), run = Div100(rb.SlopeDen);
+        if (const int32_t keta = FaceKeta(face1); keta > 0) {
+            const TKetaRec e = m.Keta[keta];
+            const double a = Div100(e.SlopeNum), run = Div100(e.SlopeDen);
             if (run != 0) {
                 const double hh = a / std::sqrt(2.0), s = run * hh / std::sqrt(hh * hh + run * run);
                 const double half = h.Width / 2 * s / run;
@@ -147,7 +149,7 @@ void BuildHipValleyCrossings(TKakoBuild& b, const TMemberFrame& M) {
         c.HipDir = dir;
         c.Quadrant = dir >= 0 && dir < 900 ? 4 : dir >= 900 && dir < 1800 ? 2 : dir >= 1800 && dir < 2700 ? 1 : 3;
         c.CutDepth = M.MemberTop - under;
-        c.Pitch1 = BodyRise(face1), c.Pitch2 = BodyRise(face2);
+        c.Pitch1 = FaceRise(face1), c.Pitch2 = FaceRise(face2);
         c.HipSlope = slope;
         // A rafter meeting the hip right at the crossing.
         for (int32_t t = 1; t <= m.Taru.Count(); ++t) {
@@ -174,7 +176,6 @@ void BuildRoofPlaneSeats(TKakoBuild& b, const TMemberFrame& M) {
         if (f.Layer != 0) continue;
         const std::vector<TPoint2D> ring = FaceRing(f);
         if (ring.size() < 4 || Poly_Overlap(ring.data(), int32_t(ring.size()), M.Outline.data(), 5) == 0) continue;
-        if (FindRoofBody(f.RoofBodyID) <= 0) continue;
         const int32_t keta = FindKeta(f.KetaID);
         if (keta <= 0) continue;
         const TKetaRec e = m.Keta[keta];
@@ -184,7 +185,7 @@ void BuildRoofPlaneSeats(TKakoBuild& b, const TMemberFrame& M) {
         // record is there and belongs to the same roof face.
         if (i + 2 > faces.Count()) continue;
         const TRoofFaceRec plane = faces[i + 2];
-        if (plane.FaceNo != f.FaceNo || plane.RoofBodyID != f.RoofBodyID || plane.Floor != f.Floor) continue;
+        if (plane.FaceNo != f.FaceNo || plane.KetaID != f.KetaID || plane.Floor != f.Floor) continue;
         const double rise = e.SlopeNum, run = e.SlopeDen;
         if (rise == 0) continue;
         const TPoint2D m0 = Pt_Mid(M.Side[0][0], M.Side[0][1]), m1 = Pt_Mid(M.Side[1][0], M.Side[1][1]);

@@ -105,9 +105,9 @@ void NormalizePanelOutline(Integer PanelId, Integer& High, TFixedTable<TPoint2D,
         if (at < 1 || at > m.Ropl.Count()) return clear();
         const TRoplRec r = m.Ropl[at];
         const int32_t face = r.Kind == kKindNojiGohan ? FindRoofFace(RoofMemberCategory(kKindNojiGohan), r.FaceNo) : 0;
-        const int32_t body = face > 0 ? FindRoofBody(m.RoofFaces[face].RoofBodyID) : 0;
+        // The face's eave line carries its pitch and the eave it develops from.
         const int32_t keta = face > 0 ? FindKeta(m.RoofFaces[face].KetaID) : 0;
-        if (face == 0 || body == 0 || keta == 0) return clear();
+        if (face == 0 || keta == 0) return clear();
         High = r.PointCount;
         if (High < 0 || High > 100) return clear();
         // Developed onto the slope, then turned so that the eave runs along X.

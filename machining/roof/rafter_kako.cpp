@@ -155,13 +155,16 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const int32_t face = rafter ? FindRoofFace(datum, m.FaceNo) : FindFaceOfHip(m, datum);
     if (face == 0) return;
     const TRoofFaceRec& rf = Model().RoofFaces[face];
-    const int32_t body = FindRoofBody(rf.RoofBodyID);
-    if (body == 0) return;
+    // The face rises from its eave line, which holds its pitch; the roof
+    // body of that line gives the default side mode.
     const int32_t keta = FindKeta(rf.KetaID);
-    const TRoofBodyRec& rb = Model().RoofBodies[body];
+    if (keta == 0) return;
+    const TKetaRec kr = Model().Keta[keta];
+    const int32_t body = FindRoofBody(kr.RoofBodyID);
+    const Byte eaveShape = body > 0 ? Byte(Model().RoofBodies[body].EaveEndShape) : Byte(0);
 
     // Pitch.
-    const double P = Div100(rb.SlopeNum), Q = Div100(rb.SlopeDen);
+    const double P = Div100(kr.SlopeNum), Q = Div100(kr.SlopeDen);
     if (!(std::fabs(Q) >= 1e-11))
         throw EZeroDivide(MemberLabel(m) + ": 屋根の勾配の水平長さが0のため加工データを作れません。");
     const double L0 = Dist(m.S, m.E);
@@ -220,7 +223,7 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (Seg_Cross(m.Outline[i], m.Outline[i + 1], extS, extE, c) != 3) continue;
         (Dist(c, finS) <= Dist(c, finE) ? finS : finE) = c;
     }
-    const Byte sideMode = GetKetaSideMode(0, keta);
+    const Byte sideMode = GetKetaSideMode(eaveShape, keta);
     bool eaveFlag = sideMode == 0;
     if (eaveFlag) {
         // Only a start on an eave edge of the face takes the eave cut.

@@ -111,11 +111,14 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     }
     if (face == 0) return;
     const TRoofFaceRec& rf = m.RoofFaces[face];
-    const int32_t body = FindRoofBody(rf.RoofBodyID);
-    if (body == 0) return;
+    // The pitch is the face's eave line's; its roof body gives the default
+    // side mode.
     const int32_t keta = FindKeta(rf.KetaID);
-    const TRoofBodyRec& rb = m.RoofBodies[body];
-    const double rise = Div100(rb.SlopeNum), run = Div100(rb.SlopeDen);
+    if (keta == 0) return;
+    const TKetaRec kr = m.Keta[keta];
+    const int32_t body = FindRoofBody(kr.RoofBodyID);
+    const Byte eaveShape = body > 0 ? Byte(m.RoofBodies[body].EaveEndShape) : Byte(0);
+    const double rise = Div100(kr.SlopeNum), run = Div100(kr.SlopeDen);
     if (!(std::fabs(run) >= 1e-11))
         throw EZeroDivide("屋根板 ID " + std::to_string(r.ID) + ": 屋根の勾配の水平長さが0のため加工データを作れません。");
     if (Dist(S, E) < 1e-11)
@@ -124,7 +127,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const double DR = static_cast<double>(SafeDiv(D * rise, run));
     k.PitchRatio = Mul100(rise / run * 10);
 
-    bool eaveMode = GetKetaSideMode(0, keta) == 0;
+    bool eaveMode = GetKetaSideMode(eaveShape, keta) == 0;
     bool startAtRidge = false, endAtEave = false;
     const double eaveDist = keta ? m.Keta[keta].PosOffset[0] + m.Keta[keta].PosOffset[1] : 0;
     if (barge && eaveMode) {
@@ -144,7 +147,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (FindRoofLineNear(S, r.Floor, RoofLineKind(4), search) > 0) eaveMode = false;
     }
     if (barge && !eaveMode) startAtRidge = FindRoofLineNear(S, r.Floor, RoofLineKind(2), Mul100(10)) > 0;
-    if (barge && GetKetaSideMode(0, keta) == 0) {
+    if (barge && GetKetaSideMode(eaveShape, keta) == 0) {
         const Integer l = FindRoofLineNear(E, r.Floor, RoofLineKind(0), W + eaveDist);
         if (l > 0) {
             const TRoofLineRec& rl = m.RoofLines[l];

@@ -26,7 +26,7 @@ namespace {
 
 using namespace machining_fixture;
 
-// One roof body of a 4寸 pitch (rise 4 per run 10) with one face over
+// One roof of a 4寸 pitch (rise 4 per run 10, held by its eave line) with one face over
 // the plan square -500..2500 mm; rafters of 45 x 45 run up along X.
 class RafterKako : public ::testing::Test {
 protected:
@@ -38,6 +38,15 @@ protected:
         body.SlopeNum = 400;
         body.SlopeDen = 1000;
         model->RoofBodies.Append(body);
+        // The faces rise from this eave line, which holds their pitch.
+        TKetaRec k{};
+        k.Floor = 2;
+        k.RoofBodyID = 1;
+        k.ID = 9;
+        k.SlopeNum = 400;
+        k.SlopeDen = 1000;
+        k.P1 = {-50000, -50000}, k.P2 = {250000, -50000};
+        AddKeta(k, "桁");
         Face(kKindTaru, 1, {{-50000, -50000}, {250000, -50000}, {250000, 250000}, {-50000, 250000}});
     }
     void Face(Byte Kind, Word No, std::vector<TPoint2D> Outline) {
@@ -45,6 +54,7 @@ protected:
         f.Floor = 2;
         f.Layer = RoofMemberCategory(Kind);
         f.RoofBodyID = 1;
+        f.KetaID = 9;
         f.FaceNo = No;
         AddRoofFace(f, Outline);
     }
@@ -229,9 +239,9 @@ TEST_F(RafterKako, ZeroRunOrZeroLengthEndsTheBuild) {
     const int32_t still = Rafter({50000, 50000}, 0, {50000, 50000}, 40000);
     EXPECT_EQ(Build(kBaseTaru, still), KakoBit(BuildFailed));
     const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
-    TRoofBodyRec body = model->RoofBodies[1];
-    body.SlopeDen = 0;
-    model->RoofBodies[1] = body;
+    TKetaRec pitch = model->Keta[1];
+    pitch.SlopeDen = 0;
+    model->Keta[1] = pitch;
     EXPECT_EQ(Build(kBaseTaru, r), KakoBit(BuildFailed));
     EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 0);
 }
@@ -550,6 +560,7 @@ TEST_F(RafterKako, EaveAllowanceSetsTheCutInFromTheStart) {
     k.Floor = 2;
     k.RoofBodyID = 1;
     k.ID = 1;
+    k.SlopeNum = 400, k.SlopeDen = 1000;
     k.P1 = {0, -50000}, k.P2 = {0, 250000};
     AddKeta(k, "桁");
     TRoofFaceRec f{};
@@ -613,6 +624,7 @@ TEST_F(RoofBoardKako, BargeBoardAtARidgeMovesItsLowBottomCorner) {
     k.Floor = 2;
     k.RoofBodyID = 1;
     k.ID = 1;
+    k.SlopeNum = 400, k.SlopeDen = 1000;
     k.P1 = {-50000, -50000}, k.P2 = {250000, -50000};
     const int32_t ki = AddKeta(k, "桁");
     TKetaRec kk = model->Keta[ki];
