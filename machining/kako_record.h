@@ -132,9 +132,15 @@ struct TTriCut {
 
 // Records whose inner fields belong to the builders that fill them; the
 // sizes are the record's.
+// The cut of a member end under a roof face near a verge.
 struct TRoofEdgeCutRec {
-    Byte Data[41];
+    Byte CutKind;     // 2 both corners under one face, 1 under two
+    Double EdgeDist;  // to the nearest crossing from the end
+    Double Drop;      // member top less the lower face's cut height at the end
+    Double DropA, DropB;  // the same at the end's two corners
+    Double Pitch;     // pitch rise of the first corner's face, as stored
 };
+static_assert(sizeof(TRoofEdgeCutRec) == 41);
 // A storey level along a vertical member, measured from its bottom.
 struct TLevelMarkRec {
     Double MarkHeight;

@@ -122,14 +122,15 @@ private:
         if (AlongYAxis()) k.AlongY = 1;
     }
 
-    // The hip and valley seats and the seats under a roof plane; the
-    // roof-plane cuts of upper-storey members are not built.
+    // Roof cuts of upper-storey members, hip and valley seats and the seats
+    // under a roof plane.
     void RoofStages() {
         if (!b.HasMode(0)) return;
         TMemberFrame f;
         f.P1 = p1, f.P2 = p2, f.Width = width, f.Depth = depth, f.MemberTop = memberTop, f.DirAngle = dirAngle;
         f.Outline = outline;
         f.Side = {{{side[0].A, side[0].B}, {side[1].A, side[1].B}}};
+        BuildUpperRoofCuts(b, f, floor);
         const bool notch = b.Set.EnvIni ? b.Set.EnvIni->HipValleyUnderNotch != 0 : true;
         if (!notch && (k.MemberClass < 10 || k.MemberClass > 12) && Model().Rosu.Count() > 0)
             BuildHipValleyCrossings(b, f);

@@ -19,6 +19,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "roof/geometry/roof_lines.h"
 
 namespace {
 
@@ -80,6 +81,98 @@ void FacesBeside(const TRosuRec& H, Byte Layer, int32_t& Face1, int32_t& Face2) 
 }
 
 }  // namespace
+
+double RoofCutHeightAt(const TKakoBuild& b, int32_t Face, const TPoint2D& P) {
+    if (Face < 1 || Face > Model().RoofFaces.Count() || FaceKeta(Face) <= 0) return 2147483647.0;
+    return b.RoofClearanceAt(Face, P);
+}
+
+void BuildUpperRoofCuts(TKakoBuild& b, const TMemberFrame& M, int Floor) {
+    if (Floor <= 1) return;
+    TKakoData& k = b.Kako;
+    BuildingModel& m = Model();
+    const auto& faces = m.RoofFaces;
+    std::array<int32_t, 4> cornerFace{};
+    std::array<double, 4> cornerCut{};
+    // Corners 0 and 3 at the start, 1 and 2 at the end; an end with a joint
+    // keeps its corners.
+    const bool startFree = k.StartJoint.Code == 0, endFree = k.EndJoint.Code == 0;
+    for (int32_t fi = 1; fi <= faces.Count(); ++fi) {
+        const TRoofFaceRec f = faces[fi];
+        if (f.Layer != 1) continue;
+        const int32_t keta = FindKeta(f.KetaID);
+        if (keta <= 0) continue;
+        const TKetaRec body = m.Keta[keta];
+        const int32_t w = RadToDeg10(Pt_Angle(body.P1.X, body.P1.Y, body.P2.X, body.P2.Y));
+        if (!IsZeroEps(static_cast<double>(FloatModTol(M.DirAngle + w, 1800, 1e-7)))) continue;
+        const std::vector<TPoint2D> ring = FaceRing(f);
+        const int32_t n = int32_t(ring.size()) - 1;
+        if (n < 3) continue;
+        for (int32_t g = 0; g < n; ++g) {
+            const TPoint2D a = ring[size_t(g)], c = ring[size_t(g + 1)];
+            if (RoofLineKindAt(a, c, keta, -1, 99999) != 1) continue;
+            const int32_t e = RadToDeg10(Pt_Angle(a.X, a.Y, c.X, c.Y));
+            // How near a verge a corner counts: the least reference value of
+            // the other eave lines of the roof across it, else the next line's.
+            double u = 0;
+            bool any = false;
+            for (int32_t j = 1; j <= m.Keta.Count(); ++j) {
+                if (j == keta) continue;
+                const TKetaRec o = m.Keta[j];
+                if (o.Floor != body.Floor || o.KetaKind != 1) continue;
+                const int32_t d = RadToDeg10(Pt_Angle(o.P1.X, o.P1.Y, o.P2.X, o.P2.Y));
+                if (!IsZeroEps(static_cast<double>(FloatModTol(d + e, 1800, 1e-7)))) continue;
+                if (!any || o.Overhang < u) u = o.Overhang, any = true;
+            }
+            if (!any) {
+                const int32_t next = keta < m.Keta.Count() ? keta + 1 : keta - 1;
+                u = next >= 1 ? double(m.Keta[next].Overhang) : double(body.Overhang);
+            }
+            const TPoint2D prev = ring[size_t(g == 0 ? n - 1 : g - 1)];
+            const int32_t turn = (e - RadToDeg10(Pt_Angle(prev.X, prev.Y, a.X, a.Y)) + 5400) % 3600 - 1800;
+            for (int j = 0; j < 4; ++j) {
+                const bool startCorner = j == 0 || j == 3;
+                if (!(startCorner ? startFree : endFree)) continue;
+                const TPoint2D q = M.Outline[size_t(j)];
+                double v = Pt_SegDist(a.X, a.Y, c.X, c.Y, q.X, q.Y);
+                const bool footOn = Pt_OnSegment(Pt_ProjectOnLine(a, c, q), a, c);
+                if (!footOn || (turn == -900 && LessEps(Dist(a, prev), M.Width, cEps))) v = u;
+                const TPoint2D other = startCorner ? M.P2 : M.P1;
+                if (!(Pt_OnSegment(q, a, c) || LessEps(v, u, cEps))) continue;
+                if (Pt_Side(a.X, a.Y, c.X, c.Y, other.X, other.Y) != 1) continue;
+                if (Poly_PointInside(q, ring.data(), n) == 0) continue;
+                const int32_t under = FindRoofFace(2, f.FaceNo);
+                if (under <= 0) continue;
+                const double hi = PlaneZ(f, q) + m.LevelHeight(f.Floor);
+                const TRoofFaceRec lf = faces[under];
+                const double lo = PlaneZ(lf, q) + m.LevelHeight(lf.Floor);
+                if (LessEps(lo, M.MemberTop, cEps) && LessEqEps(M.MemberTop, hi, cEps)) {
+                    cornerFace[size_t(j)] = fi;
+                    cornerCut[size_t(j)] = RoofCutHeightAt(b, fi, q);
+                }
+            }
+        }
+    }
+    auto record = [&](int A, int B, Byte EndNo, const TPoint2D& P, TRoofEdgeCutRec& R) {
+        const size_t a = size_t(A), c = size_t(B);
+        if (cornerFace[a] == 0 && cornerFace[c] == 0) return;
+        for (const auto& [self, other] : {std::pair{a, c}, std::pair{c, a}})
+            if (cornerFace[self] == 0) {
+                cornerFace[self] = cornerFace[other];
+                cornerCut[self] = b.RoofClearanceAt(cornerFace[self], M.Outline[self]);
+            }
+        R = TRoofEdgeCutRec{};
+        R.EdgeDist = b.NearestCrossingDistance(EndNo, P);
+        if (!GreaterEps(R.EdgeDist, 0, cEps)) return;
+        R.CutKind = cornerFace[a] == cornerFace[c] ? 2 : 1;
+        R.DropA = M.MemberTop - cornerCut[a];
+        R.DropB = M.MemberTop - cornerCut[c];
+        R.Drop = M.MemberTop - std::min(RoofCutHeightAt(b, cornerFace[a], P), RoofCutHeightAt(b, cornerFace[c], P));
+        if (const int32_t keta = FaceKeta(cornerFace[a]); keta > 0) R.Pitch = m.Keta[keta].SlopeNum;
+    };
+    record(0, 3, 0, M.P1, k.StartRoofCut);
+    record(1, 2, 1, M.P2, k.EndRoofCut);
+}
 
 void BuildHipValleyCrossings(TKakoBuild& b, const TMemberFrame& M) {
     TKakoData& k = b.Kako;

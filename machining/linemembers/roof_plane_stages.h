@@ -19,6 +19,15 @@ struct TMemberFrame {
     std::array<std::array<TPoint2D, 2>, 2> Side{};
 };
 
+// Height to which a roof face cuts a member at P: its plane there less the
+// roof build-up ("ケラバカット" turned vertical); 2147483647 without the
+// face's eave line.
+double RoofCutHeightAt(const TKakoBuild& Build, int32_t Face, const TPoint2D& P);
+
+// Upper-storey members (Floor above 1): the ends whose top corners lie
+// under a roof face near one of its verges get a roof cut record each.
+void BuildUpperRoofCuts(TKakoBuild& Build, const TMemberFrame& M, int Floor);
+
 // Every hip and valley that crosses the member with its underside below the
 // member's top: one crossing record each (ten at most, HipCutTableFull
 // beyond).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "model/access/element_bases.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -145,6 +148,81 @@ TEST_F(RoofPlaneSeats, FaceOverTheWholeBeamCutsOneSeat) {
     EXPECT_DOUBLE_EQ(t.Centre, 50000);
     EXPECT_NEAR(t.Drop, 12100, 1e-6);
     EXPECT_DOUBLE_EQ(t.Rise, 400);
+}
+
+// An upper-storey beam whose start lies 10 mm inside a verge (ケラバ) of a
+// roof face, the face's top 50 mm above the beam's top and its underside
+// below it: both start corners are cut to the roof plane less the roof
+// build-up, "ケラバカット" 90 mm square to a 4寸 slope = 90 × √116 / 10 =
+// 96.93 mm vertical. A cross girder 800 mm along gives the edge distance.
+class UpperRoofCuts : public RoofStages {
+protected:
+    void SetUp() override {
+        RoofStages::SetUp();
+        TRoofBodyRec body{};
+        body.Floor = 2, body.ID = 1;
+        model->RoofBodies.Append(body);
+        TKetaRec k{};
+        k.Floor = 2, k.RoofBodyID = 1, k.ID = 1, k.SlopeNum = 400, k.SlopeDen = 1000, k.Overhang = 5000;
+        k.P1 = {-1000, -50000}, k.P2 = {150000, -50000};
+        AddKeta(k, "桁");
+        TKetaRec cross = k;
+        cross.ID = 2, cross.P1 = {80000, -50000}, cross.P2 = {80000, 50000};
+        AddKeta(cross, "桁");
+        for (Byte layer : {Byte(1), Byte(2)}) {
+            TRoofFaceRec f{};
+            f.Floor = 2, f.Layer = layer, f.RoofBodyID = 1, f.KetaID = layer == 1 ? 1 : 0, f.FaceNo = 1;
+            f.PlaneC = -1, f.PlaneD = layer == 1 ? 50 : -200;  // z = 50 mm, -200 mm
+            AddRoofFace(f, std::vector<TPoint2D>{{-1000, -50000}, {150000, -50000}, {150000, 50000}, {-1000, 50000}});
+        }
+        TRoofLineRec verge{};
+        verge.Floor = 2, verge.LineKind = 1;
+        verge.P1 = {-1000, 50000}, verge.P2 = {-1000, -50000};
+        model->RoofLines.Append(verge);
+    }
+};
+
+TEST_F(UpperRoofCuts, StartCornersNearAVergeAreCutToTheRoofPlane) {
+    auto set = Env("垂木下欠き=0");
+    ASSERT_EQ(Build(*set), 0);
+    const double k = 9693;  // 9000 / 10 × √116, rounded
+    EXPECT_NEAR(900 * std::sqrt(116.0), 9693.3, 0.1);
+    const TRoofEdgeCutRec r = kako->StartRoofCut;
+    EXPECT_EQ(r.CutKind, 2);
+    EXPECT_DOUBLE_EQ(r.EdgeDist, 80000);
+    EXPECT_DOUBLE_EQ(r.DropA, 330000 - (335000 - k));
+    EXPECT_DOUBLE_EQ(r.DropB, r.DropA);
+    EXPECT_DOUBLE_EQ(r.Drop, r.DropA);
+    EXPECT_DOUBLE_EQ(r.Pitch, 400);
+    // The far end is nowhere near a verge.
+    EXPECT_EQ(TRoofEdgeCutRec(kako->EndRoofCut).CutKind, 0);
+    // A face without its eave line cuts nowhere (the other face decides).
+    EXPECT_DOUBLE_EQ(RoofCutHeightAt(TKakoBuild(KakoMode({0}), *set, 0, *kako), 2, {0, 0}), 2147483647.0);
+}
+
+TEST_F(UpperRoofCuts, NoCutOnTheFirstStoreyOrAtAJointedEnd) {
+    auto set = Env("垂木下欠き=0");
+    // The same beam as a first-storey one, its top raised to the same height
+    // and a cross girder of its storey: only its storey keeps it uncut.
+    TBeamRec r = model->Beams[beam];
+    r.Floor = 1;
+    r.Z = 330000 - 50000;
+    model->Beams[beam] = r;
+    TKetaRec cross = model->Keta[2];
+    cross.Floor = 1, cross.ID = 3;
+    AddKeta(cross, "桁");
+    ASSERT_EQ(Build(*set), 0);
+    EXPECT_EQ(TRoofEdgeCutRec(kako->StartRoofCut).CutKind, 0);
+    EXPECT_DOUBLE_EQ(TRoofEdgeCutRec(kako->StartRoofCut).EdgeDist, 0);
+
+    r.Floor = 2;
+    r.Z = 0;
+    const std::array<Double, 7> values{};
+    r.JointNo1 = AddKanaRec(0, 19, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+    model->Beams[beam] = r;
+    ASSERT_EQ(Build(*set), 0);
+    EXPECT_EQ(kako->StartJoint.Code, 19);
+    EXPECT_EQ(TRoofEdgeCutRec(kako->StartRoofCut).CutKind, 0);
 }
 
 }  // namespace
