@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "core/nc_settings.h"
+#include "core/point_helpers.h"
 #include "machining/kako_build.h"
 #include "machining/tests/machining_fixture.h"
 #include "model/access/element_address.h"
@@ -272,6 +273,27 @@ TEST_F(SlopedBeamKako, GooseneckSpliceMarksItsTenon) {
         }
         model->Rosu.DeleteAt(b);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A rafter foot (合掌下端, 61) at the start marks its 86 x 30 mm seat under
+// the first profile edge from x = 0: its two short sides and far long side.
+TEST_F(SlopedBeamKako, RafterFootMarksThreeSidesOfItsSeat) {
+    const int32_t b = Beam({0, 0}, 0, {100000, 0}, 0, 61, 0);
+    ASSERT_EQ(Build(b), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    ASSERT_EQ(s.CutCount, 3);
+    double length = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const TSlopedCut c = s.Cuts[i];
+        EXPECT_EQ(c.Kind, 3);
+        EXPECT_EQ(c.Flag1, 1);
+        length += Pt_Dist(c.P1.X, c.P1.Y, c.P2.X, c.P2.Y);
+    }
+    EXPECT_NEAR(length, 3000 + 8600 + 3000, 1e-6);
 }
 
 }  // namespace
