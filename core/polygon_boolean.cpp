@@ -92,6 +92,19 @@ bool Range_Relation(int32_t Flags, double End1, double Len1, double End2, double
     return false;
 }
 
+bool MemberAxesMeet(const TPoint2D& A0, const TPoint2D& A1, double DepthA, double TopA0, double TopA1,
+                    const TPoint2D& B0, const TPoint2D& B1, double DepthB, double TopB0, double TopB1, TPoint2D& X,
+                    double& Z, double& W) {
+    X = {0, 0}, Z = 0, W = 0;
+    TPoint2D c{};
+    if (Seg_Cross(A0, A1, B0, B1, c) < 0) return false;
+    const double za = InterpolateAlongSegment(A0.X, A0.Y, TopA0, A1.X, A1.Y, TopA1, c.X, c.Y);
+    const double zb = InterpolateAlongSegment(B0.X, B0.Y, TopB0, B1.X, B1.Y, TopB1, c.X, c.Y);
+    if (!Range_Relation(8, za, DepthA, zb, DepthB, 0)) return false;
+    X = c, Z = za, W = za - DepthA;
+    return true;
+}
+
 bool Val_Range(int32_t Flags, double Top1, double Bottom1, double Top2, double Bottom2, double Eps) {
     if ((Flags & 0x02) && std::fabs(Bottom1 - Top2) <= Eps) return true;
     if ((Flags & 0x04) && std::fabs(Bottom2 - Top1) <= Eps) return true;

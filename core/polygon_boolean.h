@@ -27,6 +27,13 @@ bool Seg_CrossInHeightRange(const TPoint2D& P1, const TPoint2D& P2, double Depth
 bool Seg_CrossInHeightPoint(const TPoint2D& P1, const TPoint2D& P2, double Depth1, double H1, double H2,
                             const TPoint2D& P3, const TPoint2D& P4, double Depth2, double H3, double H4,
                             TPoint2D& Cross, double& Top, double& Bottom);
+// Where the plan centre lines of two members meet (taken as lines): X,
+// the first member's top there Z (between its end tops) and its bottom W.
+// False, with X, Z and W zero, when the lines are parallel or the two
+// vertical ranges at X do not overlap.
+bool MemberAxesMeet(const TPoint2D& A0, const TPoint2D& A1, double DepthA, double TopA0, double TopA1,
+                    const TPoint2D& B0, const TPoint2D& B1, double DepthB, double TopB0, double TopB1, TPoint2D& X,
+                    double& Z, double& W);
 // 0 outside, 1 undetermined, 2 on the boundary, 3 inside.
 int Poly_PointInside(const TPoint2D& P, const TPoint2D* Pts, int32_t EdgeCount);
 double NormAngle(double X);

@@ -20,6 +20,7 @@
 #include "model/access/grid_address_names.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_edit_helpers.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -41,6 +42,23 @@ std::string Cut(const std::string& S, size_t Bytes) { return S.substr(0, Cp932Fi
 double Factor(uint8_t V) { return static_cast<int8_t>(V); }
 
 double Level(int N) { return Model().LevelHeight(N); }
+
+// The side a fascia or barge board is seen from: 1 when it runs against
+// the direction of the face edge it lies along, -1 when with it or along
+// no edge; 0 without a roof face.
+Integer RoofBoardSlopeSense(const TRoofBoardRec& R) {
+    const int32_t f = FindRoofFace(RoofMemberCategory(R.Kind), R.FaceNo);
+    if (f == 0) return 0;
+    const TRoofFaceRec& face = Model().RoofFaces[f];
+    const int32_t dir = RadToDeg10(Pt_Angle(R.P1.X, R.P1.Y, R.P2.X, R.P2.Y));
+    const int32_t n = face.PointCount;
+    for (int32_t i = 0; i < n; ++i) {
+        const TPoint2D a = face.Outline.get(size_t(i)), c = face.Outline.get(size_t((i + 1) % n));
+        if (!Seg_RelationNoGap(a, c, R.P1, R.P2, R.Depth / 2, 0)) continue;
+        return EqualEps(RadToDeg10(Pt_Angle(a.X, a.Y, c.X, c.Y)), dir, 1e-4) ? -1 : 1;
+    }
+    return -1;
+}
 
 // Wall framing kinds by framing type.
 Byte HagaraKakoKind(Byte Type) {
@@ -256,7 +274,24 @@ private:
         if (Kind == TLineKind::Taru && elementKind == kKindTaru) MakeRafterKakoData(b, kKindTaru, r);
         if (Kind == TLineKind::Rosu && (elementKind == kKindSumigi || elementKind == kKindTanigi))
             MakeRafterKakoData(b, elementKind, r);
-        if (Kind == TLineKind::RoofBoard) MakeRoofBoardKakoData(b, elementKind, r);
+        if (Kind == TLineKind::Rosu && elementKind == kKindNoboriBari) {
+            MakeSlopedBeamKakoData(b, r);
+            k.Length = k.StockLength = k.Length2;
+        }
+        if (Kind == TLineKind::RoofBoard && (elementKind == kKindHanakakushi || elementKind == kKindHafuShita)) {
+            k.SlopeSense = RoofBoardSlopeSense(m.RoofBoards[r]);
+            if (k.SlopeSense == 1) {
+                std::swap(k.StartJoint, k.EndJoint);
+                std::swap(k.StartShikuEnd, k.EndShikuEnd);
+                std::swap(k.StartPartnerDepth, k.EndPartnerDepth);
+                std::swap(k.StartPt, k.EndPt);
+                std::swap(k.StartPt2, k.EndPt2);
+                std::swap(k.StartTop, k.EndTop);
+                std::swap(k.StartValue, k.EndValue);
+                std::swap(k.StartGridName, k.EndGridName);
+            }
+            MakeRoofBoardKakoData(b, elementKind, r);
+        }
         if (Kind == TLineKind::Joist || Kind == TLineKind::JoistLedger) {
             MakeGridName(info.P1, k.StartGridName);
             MakeGridName(info.P2, k.EndGridName);
@@ -372,7 +407,7 @@ private:
         k.PanelMark = r.Mark;
         k.StartTop = Level(r.Floor) + r.Z;
         k.EndTop = k.StartTop + r.Thickness;
-        // The panel outline and its cut-outs are built here.
+        MakeFloorPanelKakoData(b, Record());
         TPoint2D ring[5];
         RectOutline(r.Layout1, r.Layout2, std::span<TPoint2D>(ring, 5), false);
         for (int c = 0; c < 4; ++c) MakeGridName(ring[c], k.PanelGridName[c]);
@@ -452,7 +487,7 @@ private:
         k.Width = std::trunc(r.Width);
         k.Height = std::trunc(r.Depth);
         k.Length = std::trunc(r.Thickness);
-        // The panel outline is normalised here.
+        NormalizePanelOutline(MemberIdFromIndex(b.Index), k.OutlineHigh, k.OutlinePts);
     }
 
     void Finish() {

@@ -99,6 +99,9 @@ struct THipCutRec {
     Double HipWidth, HipDepth, RafterDepth, CutDepth;
     Double Overshoot, Overshoot2;
     Double CrossPos;
+    Double CrossPosSigned;  // CrossPos, negative for a crossing before the start
+    Double HipDir;          // downhill plan direction, tenths of a degree
+    Double HipSlope;        // rise per 10 of plan run
 };
 
 // Cut line of a sloped member; Kind is the outline it lies on (1..5).
@@ -129,9 +132,15 @@ struct TTriCut {
 
 // Records whose inner fields belong to the builders that fill them; the
 // sizes are the record's.
+// The cut of a member end under a roof face near a verge.
 struct TRoofEdgeCutRec {
-    Byte Data[41];
+    Byte CutKind;     // 2 both corners under one face, 1 under two
+    Double EdgeDist;  // to the nearest crossing from the end
+    Double Drop;      // member top less the lower face's cut height at the end
+    Double DropA, DropB;  // the same at the end's two corners
+    Double Pitch;     // pitch rise of the first corner's face, as stored
 };
+static_assert(sizeof(TRoofEdgeCutRec) == 41);
 // A storey level along a vertical member, measured from its bottom.
 struct TLevelMarkRec {
     Double MarkHeight;
@@ -158,9 +167,12 @@ struct TNukiPassRec {
     Double FaceOffset;
 };
 static_assert(sizeof(TNukiPassRec) == 44);
+// An axis-parallel rectangular cut-out of a panel.
 struct TPanelCutout {
-    Byte Data[32];
+    Double SizeX, SizeY;
+    TPoint2D Centre;
 };
+static_assert(sizeof(TPanelCutout) == 32);
 
 #pragma pack(pop)
 

@@ -34,6 +34,13 @@ bool AddSlopedCutItem(TKakoBuild& Build, int Kind, Byte Flag1, Byte Flag2, const
 // member of no plan length ends the build.
 void MakeRafterKakoData(TKakoBuild& Build, Byte Kind, Integer Record);
 
+// The block of a sloped beam (kind 21) from record Record (1-based) of the
+// roof framing table: its side view notched by the members under and across
+// it, turned flat along its axis, with its end cuts, holes, crossings, side
+// joints and marks; PitchRatio and Length2. A member of no plan length ends
+// the build.
+void MakeSlopedBeamKakoData(TKakoBuild& Build, Integer Record);
+
 // Finishes the block of a hip, valley, rafter or roof board after its side
 // profile is laid out in (plan distance from Start, level): the marking
 // item, the eave allowance of rafters, the turn into member coordinates (X
@@ -43,6 +50,17 @@ void BuildRoofMemberSupportCuts(TKakoBuild& Build, bool Apply, Byte Kind, const 
                                 const TPoint2D& RefStart, const TPoint2D& RefEnd, const TPoint2D& Origin,
                                 const TPoint2D& Bottom0, const TPoint2D& Bottom1, double Depth, double SectionHeight,
                                 double Width, double LowLevel, double HighLevel, Byte Floor);
+
+// Floor panel Record (1-based): its outline into SideOutline, the cut-outs
+// of the posts and rectangular openings through it (20 at most, lined-up
+// ones joined) and, with an opening of another shape, the outline less that
+// opening in OutlinePts, in member coordinates.
+void MakeFloorPanelKakoData(TKakoBuild& Build, Integer Record);
+// A panel outline (High, Points 0..100) into member coordinates: a floor
+// panel's as it is, a 野地合板 roof panel's from its record developed onto
+// its face and turned along the eave; the smallest x and y at 0 and the ring
+// starting at its point nearest the origin. Any other panel gets none.
+void NormalizePanelOutline(Integer PanelId, Integer& High, TFixedTable<TPoint2D, 0, 100>& Points);
 
 // The block of a roof board: fascias (kind 35) and barge-board backings
 // (kind 37); other kinds get nothing.

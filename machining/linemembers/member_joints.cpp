@@ -14,7 +14,9 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
+#include "core/roof_settings.h"
 #include "machining/kako_build.h"
+#include "machining/linemembers/roof_plane_stages.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/access/grid_crossings.h"
@@ -63,9 +65,7 @@ public:
             if (b.HasMode(0)) PartnerStages();
             const bool taru = b.Set.EnvIni ? b.Set.EnvIni->TaruUnderNotch == 0 : true;
             if ((b.HasMode(0) || b.HasMode(2)) && taru) b.BuildBeamTaruCuts(p1, p2, outline);
-            // The roof-plane cuts, the hip and valley crossings and the
-            // roof-plane seats belong to the sloped-member machining and
-            // join here once it exists.
+            RoofStages();
         }
         if (b.HasMode(0) && kind != 9 && kind != 10 && kind != 12) LapNotches();
         if (kind == 1 || kind == 2 || kind == 3) {
@@ -120,6 +120,21 @@ private:
         k.EndHasHardware = b.TestEndHardware(k.EndJoint, k.EndPt) ? 1 : 0;
         dirAngle = RadToDeg10(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y));
         if (AlongYAxis()) k.AlongY = 1;
+    }
+
+    // Roof cuts of upper-storey members, hip and valley seats and the seats
+    // under a roof plane.
+    void RoofStages() {
+        if (!b.HasMode(0)) return;
+        TMemberFrame f;
+        f.P1 = p1, f.P2 = p2, f.Width = width, f.Depth = depth, f.MemberTop = memberTop, f.DirAngle = dirAngle;
+        f.Outline = outline;
+        f.Side = {{{side[0].A, side[0].B}, {side[1].A, side[1].B}}};
+        BuildUpperRoofCuts(b, f, floor);
+        const bool notch = b.Set.EnvIni ? b.Set.EnvIni->HipValleyUnderNotch != 0 : true;
+        if (!notch && (k.MemberClass < 10 || k.MemberClass > 12) && Model().Rosu.Count() > 0)
+            BuildHipValleyCrossings(b, f);
+        if (gRoofClearance.RoofSpec == 2) BuildRoofPlaneSeats(b, f);
     }
 
     void WorkingValues() {

@@ -12,6 +12,7 @@
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
+#include "core/roof_settings.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/roof_members.h"
@@ -21,6 +22,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/exceptions.h"
+#include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_line_junctions.h"
 #include "roof/geometry/roof_lines.h"
 
@@ -39,8 +41,23 @@ double CrossAtY(const TPoint2D& A, const TPoint2D& B, double Y0) {
     return c.X;
 }
 
+// The stepped roof form: hip and rafter outlines carry a step beside each
+// tip, and a far end may end in a stepped point (cut type 5).
+bool SteppedForm() { return gRoofClearance.GetExtFlag(2) == 5; }
+
+// Outline indices of one end: its tip, the tip's two neighbours and its
+// two corners (A on the 0 side of the start, B on the W side).
+struct TEndPoints {
+    int Tip, NextA, NextB, CornerA, CornerB;
+};
+TEndPoints EndPoints(int End, bool Mode5) {
+    if (Mode5) return End == 0 ? TEndPoints{0, 1, 9, 2, 8} : TEndPoints{5, 4, 6, 3, 7};
+    return End == 0 ? TEndPoints{0, 1, 5, 1, 5} : TEndPoints{3, 2, 4, 2, 4};
+}
+
 struct TMember {
     Byte Kind = 0;  // 19, 20, 33
+    Byte Type = 0;  // a rafter's record type: 5 takes no eave cut
     Integer Id = 0;
     Byte Floor = 0;
     Word FaceNo = 0;
@@ -57,13 +74,13 @@ std::string MemberLabel(const TMember& M) {
            std::to_string(M.Id);
 }
 
-bool ReadMember(Byte Kind, Integer Record, TMember& M) {
+bool ReadMember(Byte Kind, Integer Record, bool Mode5, TMember& M) {
     BuildingModel& m = Model();
     M.Kind = Kind;
     const TRosuExtRec* ext = nullptr;
     if (Kind == kKindTaru) {
         const TTaruRec r = m.Taru[Record];
-        M.Id = r.ID, M.Floor = r.Floor, M.FaceNo = r.FaceNo;
+        M.Id = r.ID, M.Floor = r.Floor, M.FaceNo = r.FaceNo, M.Type = r.Method;
         M.S = r.P1, M.E = r.P2, M.RefS = r.P1, M.RefE = r.P2;
         M.Zs = r.Z1, M.Ze = r.Z2, M.W = r.Width, M.H = r.Depth;
         if (const int32_t i = FindTaru(r.ID); i > 0) ext = &m.Taru.Par(i);
@@ -83,12 +100,13 @@ bool ReadMember(Byte Kind, Integer Record, TMember& M) {
         std::swap(M.S, M.E);
         std::swap(M.Zs, M.Ze);
         std::swap(M.RefS, M.RefE);
-        // The outline keeps its tips at their ends: start tip 0, far tip 3.
-        if (M.Outline.size() >= 6) {
-            std::vector<TPoint2D> o = M.Outline;
-            const int map[6] = {3, 4, 5, 0, 1, 2};
-            for (int k = 0; k < 6; ++k) M.Outline[size_t(k)] = o[size_t(map[k])];
-            if (M.Outline.size() > 6) M.Outline[6] = M.Outline[0];
+        // The outline keeps its tips at their ends: the start tip at 0, the
+        // far tip half way round the ring (3, or 5 in the stepped form).
+        const size_t ring = Mode5 && M.Outline.size() >= 10 ? 10 : M.Outline.size() >= 6 ? 6 : 0;
+        if (ring != 0) {
+            const std::vector<TPoint2D> o = M.Outline;
+            for (size_t k = 0; k < ring; ++k) M.Outline[k] = o[(k + ring / 2) % ring];
+            if (M.Outline.size() > ring) M.Outline[ring] = M.Outline[0];
         }
     }
     return true;
@@ -126,8 +144,9 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     TKakoData& k = b.Kako;
     TSlopedBlock& s = k.SlopedBlock;
     const TNCEnvIni* env = b.Set.EnvIni.get();
+    const bool mode5 = SteppedForm();
     TMember m;
-    ReadMember(Kind, Record, m);
+    ReadMember(Kind, Record, mode5, m);
     const bool hip = m.Hip();
     const bool rafter = Kind == kKindTaru;
 
@@ -136,13 +155,16 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const int32_t face = rafter ? FindRoofFace(datum, m.FaceNo) : FindFaceOfHip(m, datum);
     if (face == 0) return;
     const TRoofFaceRec& rf = Model().RoofFaces[face];
-    const int32_t body = FindRoofBody(rf.RoofBodyID);
-    if (body == 0) return;
+    // The face rises from its eave line, which holds its pitch; the roof
+    // body of that line gives the default side mode.
     const int32_t keta = FindKeta(rf.KetaID);
-    const TRoofBodyRec& rb = Model().RoofBodies[body];
+    if (keta == 0) return;
+    const TKetaRec kr = Model().Keta[keta];
+    const int32_t body = FindRoofBody(kr.RoofBodyID);
+    const Byte eaveShape = body > 0 ? Byte(Model().RoofBodies[body].EaveEndShape) : Byte(0);
 
     // Pitch.
-    const double P = Div100(rb.SlopeNum), Q = Div100(rb.SlopeDen);
+    const double P = Div100(kr.SlopeNum), Q = Div100(kr.SlopeDen);
     if (!(std::fabs(Q) >= 1e-11))
         throw EZeroDivide(MemberLabel(m) + ": 屋根の勾配の水平長さが0のため加工データを作れません。");
     const double L0 = Dist(m.S, m.E);
@@ -201,7 +223,7 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (Seg_Cross(m.Outline[i], m.Outline[i + 1], extS, extE, c) != 3) continue;
         (Dist(c, finS) <= Dist(c, finE) ? finS : finE) = c;
     }
-    const Byte sideMode = GetKetaSideMode(0, keta);
+    const Byte sideMode = GetKetaSideMode(eaveShape, keta);
     bool eaveFlag = sideMode == 0;
     if (eaveFlag) {
         // Only a start on an eave edge of the face takes the eave cut.
@@ -213,18 +235,25 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         }
         eaveFlag = onEave;
     }
+    const bool noEaveCut = rafter && m.Type == 5;
+    if (noEaveCut) eaveFlag = false;
 
     // End cut types and the skew-end values.
     std::array<double, 2> edgeA{}, edgeB{}, signA{}, signB{};
     auto endType = [&](int End) {
-        if (m.Outline.size() < 6) return 0;
-        const int tip = End == 0 ? 0 : 3, ca = End == 0 ? 1 : 2, cb = End == 0 ? 5 : 4;
+        if (m.Outline.size() < (mode5 ? 10u : 6u)) return 0;
+        const TEndPoints ep = EndPoints(End, mode5);
+        const int tip = ep.Tip, ca = ep.CornerA, cb = ep.CornerB;
         const TPoint2D self = End == 0 ? finS : finE, other = End == 0 ? finE : finS;
         const TPoint2D ra = Pt_ProjectOnLine(m.S, m.E, m.Outline[size_t(ca)]);
         const TPoint2D rb2 = Pt_ProjectOnLine(m.S, m.E, m.Outline[size_t(cb)]);
         if (Pt_Near(self, ra) && Pt_Near(self, rb2)) return 0;
         const bool inside = LessEps(Dist(other, ra), Dist(finS, finE), cEps);
         int type = Pt_Near(ra, rb2) ? (inside ? 1 : 2) : (inside ? 3 : 4);
+        if (mode5 && type <= 2) {
+            const TPoint2D t = m.Outline[size_t(tip)];
+            if (!(Pt_Near(t, m.Outline[size_t(ep.NextA)]) && Pt_Near(t, m.Outline[size_t(ep.NextB)]))) type = 5;
+        }
         if (type >= 3) {
             const TPoint2D t = m.Outline[size_t(tip)], a = m.Outline[size_t(ca)], c = m.Outline[size_t(cb)];
             const auto square = [](const TPoint2D& p, const TPoint2D& q) {
@@ -254,7 +283,7 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     bool eaveCut = false;
     double eaveRun = 0;
     const double eaveCutLength = env ? env->TaruEaveCut : 0;
-    if (rafter && eaveCutLength != 0 && typeS == 0 && !jointLow) {
+    if (rafter && !noEaveCut && eaveCutLength != 0 && typeS == 0 && !jointLow) {
         double best = -1;
         TPoint2D ea{}, eb{};
         for (int32_t i = 0; i < rf.PointCount; ++i) {
@@ -314,9 +343,21 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     if (typeE == 3 || typeE == 4) Ee *= 2;
     if (typeS >= 1 && typeS <= 5)
         AddSlopedCutItem(b, 3, typeS == 2 || typeS == 4 ? 2 : 1, 1, Along(pr[0], alpha, Es), Along(pr[3], alpha, Es));
-    if (typeE >= 1 && typeE <= 5)
+    // A stepped far point is cut back to the face of the strut under it.
+    double stepU = 0, stepF = 0;
+    if (mode5 && typeE == 5) {
+        double c = H;
+        if (const Integer t = FindTukaNear(finE, m.Floor, 1, Mul100(9999)); t > 0) c = Model().Tuka[t].Width;
+        const double r2 = 2 * std::sqrt(2.0);
+        stepU = W / 2 - c / r2;
+        const double G = kk * (c / r2) / Q;
+        stepF = P * G / (std::sqrt(2.0) * Q);
+        const double t = P * hipDrop / (std::sqrt(2.0) * Q) + std::sqrt(Q * Q + P * P / 2) * stepU / Q;
+        AddSlopedCutItem(b, 3, 1, 2, Along(pr[1], alpha + cPi, t), Along(pr[2], alpha + cPi, t));
+    } else if (typeE >= 1 && typeE <= 5) {
         AddSlopedCutItem(b, 3, typeE == 2 || typeE == 4 ? 2 : 1, 2, Along(pr[1], alpha + cPi, Ee),
                          Along(pr[2], alpha + cPi, Ee));
+    }
 
     auto addTri = [&](const TPoint2D& p1, const TPoint2D& p2, const TPoint2D& p3) {
         if (s.TriCutCount >= 50) {
@@ -377,6 +418,8 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (c.Kind == 3 && c.Flag2 == 2) eItem = &c;
     }
     const TSlopedCut sCut = sItem ? *sItem : TSlopedCut{}, eCut = eItem ? *eItem : TSlopedCut{};
+    // Start values; a skewed rafter start moves its middle point to the
+    // edge step of its outline.
     double sx1 = 0, sx2 = 0, corner = 0, mid = 0, midY = half;
     if (sItem) {
         const double x = hip && eaveFlag ? sCut.P2.X : sCut.P1.X;
@@ -385,37 +428,102 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         mid = CrossAtY({xmin, W}, {x, 0}, half);
         corner = x;
     }
-    double ex1 = xmax, ex2 = xmax, emid = xmax;
-    const double emidY = half;
+    auto skewValues = [&](size_t End, double& Sign, double& Y) {
+        if (edgeA[End] == 0) Sign = signB[End], Y = W - edgeB[End];
+        else Sign = signA[End], Y = edgeA[End];
+    };
+    auto moveBy = [&](TPoint2D& P1, TPoint2D& P2, double Dx, double ToY, double FromY) {
+        const double dy = (LessEps(FromY, ToY, cEps) ? 1 : -1) * std::fabs(ToY - FromY);
+        P1.X += Dx, P2.X += Dx, P1.Y += dy, P2.Y += dy;
+    };
+    const bool skewS = rafter && (typeS == 3 || typeS == 4) && (edgeA[0] != 0 || edgeB[0] != 0);
+    const bool skewE = rafter && (typeE == 3 || typeE == 4) && (edgeA[1] != 0 || edgeB[1] != 0);
+    if (skewS) {
+        double sign = 0;
+        skewValues(0, sign, midY);
+        TPoint2D d1 = typeS == 3 ? TPoint2D{xmin, W} : TPoint2D{corner, W};
+        TPoint2D d2 = typeS == 3 ? TPoint2D{corner, 0} : TPoint2D{xmin, 0};
+        if (sign != 1) {
+            mid = corner = CrossAtY(d1, d2, midY);
+        } else {
+            moveBy(d1, d2, -std::fabs(mid - xmin), midY, half);
+            mid = xmin;
+            corner = CrossAtY(d1, d2, typeS == 3 ? 0 : W);
+        }
+    }
+    double ex1 = xmax, ex2 = xmax, emid = xmax, emidY = half, itemXE = 0;
     if (eItem) {
         const double x = eCut.P2.X;
+        itemXE = x;
         if (rafter || typeE != 2) ex1 = x;
         else ex2 = x;
         emid = CrossAtY({xmax, W}, {x, 0}, half);
     }
-    auto& so = s.SideOutline;
-    auto& so2 = s.SideOutline2;
-    s.SideOutlineHigh = s.SideOutline2High = 6;
+    if (skewE) {
+        double sign = 0;
+        skewValues(1, sign, emidY);
+        TPoint2D d1 = typeE == 3 ? TPoint2D{ex1, 0} : TPoint2D{ex2, 0};
+        TPoint2D d2 = typeE == 3 ? TPoint2D{ex2, W} : TPoint2D{ex1, W};
+        if (sign != 1) {
+            emid = ex1 = CrossAtY(d1, d2, emidY);
+        } else {
+            moveBy(d1, d2, std::fabs(emid - ex2), emidY, half);
+            emid = xmax;
+            ex1 = CrossAtY(d1, d2, typeE == 3 ? 0 : W);
+        }
+        if (edgeA[1] != 0 && edgeB[1] != 0) {
+            const double mx = CrossAtY({xmax, W}, {itemXE, 0}, half);
+            TPoint2D g1 = typeE == 3 ? TPoint2D{ex2, W} : TPoint2D{itemXE, W};
+            TPoint2D g2 = typeE == 3 ? TPoint2D{itemXE, 0} : TPoint2D{ex2, 0};
+            moveBy(g1, g2, std::fabs(mx - ex2), edgeB[1], half);
+            ex2 = CrossAtY(g1, g2, typeE == 3 ? 0 : W);
+        }
+    }
+
+    // Face outlines: each end as its W-side corner, middle and 0-side
+    // corner; the bottom face shows skewed ends mirrored across the middle.
+    struct TEnds {
+        TPoint2D SW, SMid, S0, E0, EMid, EW;
+    } top{}, bottom{};
     if (typeS == 3) {
-        so[5] = {xmin, W}, so[0] = {mid, midY}, so[1] = {corner, 0};
-        so2[5] = {corner, W}, so2[0] = {mid, W - midY}, so2[1] = {xmin, 0};
+        top.SW = {xmin, W}, top.SMid = {mid, midY}, top.S0 = {corner, 0};
+        bottom.SW = {corner, W}, bottom.SMid = {mid, W - midY}, bottom.S0 = {xmin, 0};
     } else if (typeS == 4) {
-        so[5] = {corner, W}, so[0] = {mid, midY}, so[1] = {xmin, 0};
-        so2[5] = {xmin, W}, so2[0] = {mid, W - midY}, so2[1] = {corner, 0};
+        top.SW = {corner, W}, top.SMid = {mid, midY}, top.S0 = {xmin, 0};
+        bottom.SW = {xmin, W}, bottom.SMid = {mid, W - midY}, bottom.S0 = {corner, 0};
     } else {
-        so[5] = so2[5] = {sx1, W}, so[0] = so2[0] = {sx2, half}, so[1] = so2[1] = {sx1, 0};
+        top.SW = bottom.SW = {sx1, W}, top.SMid = bottom.SMid = {sx2, half}, top.S0 = bottom.S0 = {sx1, 0};
     }
     if (typeE == 3) {
-        so[2] = {ex1, 0}, so[3] = {emid, emidY}, so[4] = {ex2, W};
-        so2[2] = {ex2, 0}, so2[3] = {emid, W - emidY}, so2[4] = {ex1, W};
+        top.E0 = {ex1, 0}, top.EMid = {emid, emidY}, top.EW = {ex2, W};
+        bottom.E0 = {ex2, 0}, bottom.EMid = {emid, W - emidY}, bottom.EW = {ex1, W};
     } else if (typeE == 4) {
-        so[2] = {ex2, 0}, so[3] = {emid, emidY}, so[4] = {ex1, W};
-        so2[2] = {ex1, 0}, so2[3] = {emid, W - emidY}, so2[4] = {ex2, W};
+        top.E0 = {ex2, 0}, top.EMid = {emid, emidY}, top.EW = {ex1, W};
+        bottom.E0 = {ex1, 0}, bottom.EMid = {emid, W - emidY}, bottom.EW = {ex2, W};
     } else {
-        so[2] = so2[2] = {ex1, 0}, so[3] = so2[3] = {ex2, half}, so[4] = so2[4] = {ex1, W};
+        top.E0 = bottom.E0 = {ex1, 0}, top.EMid = bottom.EMid = {ex2, half}, top.EW = bottom.EW = {ex1, W};
     }
-    so[6] = so[0], so2[6] = so2[0];
-    if (hip) AddSlopedCutItem(b, 1, 1, 0, so[0], so[3]);
+    auto& so = s.SideOutline;
+    auto& so2 = s.SideOutline2;
+    // Outline indices of the corners and middle points of both ends.
+    const int iSW = mode5 ? 8 : 5, iS0 = mode5 ? 2 : 1, iE0 = mode5 ? 3 : 2, iEMid = mode5 ? 5 : 3,
+              iEW = mode5 ? 7 : 4, high = mode5 ? 10 : 6;
+    auto fill = [&](auto& Out, const TEnds& Ends) {
+        Out[iSW] = Ends.SW, Out[0] = Ends.SMid, Out[iS0] = Ends.S0;
+        Out[iE0] = Ends.E0, Out[iEMid] = Ends.EMid, Out[iEW] = Ends.EW;
+        if (mode5) {
+            Out[9] = Out[1] = Ends.SMid, Out[4] = Out[6] = Ends.EMid;
+            if (typeE == 5) {
+                Out[3] = {ex1, 0}, Out[4] = {ex2 - stepF, stepU}, Out[5] = {ex2, half};
+                Out[6] = {ex2 - stepF, W - stepU}, Out[7] = {ex1, W};
+            }
+        }
+        Out[high] = Out[0];
+    };
+    fill(so, top);
+    fill(so2, bottom);
+    s.SideOutlineHigh = s.SideOutline2High = high;
+    if (hip) AddSlopedCutItem(b, 1, 1, 0, so[0], so[iEMid]);
 
     // Extremes of the top and bottom edges.
     double topMin = 0, topMax = 0, botMin = 0, botMax = 0;
@@ -433,7 +541,7 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
             if (GreaterEps(p.X, botMax, cEps) || IsZeroEps(botMax)) botMax = p.X;
         }
     }
-    auto endLine = [&](Byte K, double x1, double x2, int type, bool far) {
+    auto endLine = [&](Byte K, double x1, double x2, int type) {
         if (type == 3) {
             if (K == 4) AddSlopedCutItem(b, K, 1, 0, {x1, 0}, {x2, W});
             else AddSlopedCutItem(b, K, 1, 0, {x1, W}, {x2, 0});
@@ -444,7 +552,6 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
             AddSlopedCutItem(b, K, 1, 0, {x1, half}, {x2, 0});
             AddSlopedCutItem(b, K, 1, 0, {x1, half}, {x2, W});
         }
-        (void)far;
     };
     if (!sItem) {
         AddSlopedCutItem(b, 1, 1, 0, {topMin, W}, {topMin, 0});
@@ -452,14 +559,29 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         const Byte K = hip && eaveFlag ? 4 : 1;
         double x1 = K == 4 ? botMin : topMin, x2 = K == 4 ? sCut.P1.X : sCut.P2.X;
         if (typeS == 2) std::swap(x1, x2);
-        endLine(K, x1, x2, typeS, false);
+        if (skewS) {
+            // The skewed start follows the top outline, moved on to the cut.
+            const double dx = std::fabs(x1 - x2);
+            const TPoint2D a = Along(so[iSW], 0, dx), c = Along(so[0], 0, dx), d = Along(so[iS0], 0, dx);
+            AddSlopedCutItem(b, 1, 1, 0, a, c);
+            AddSlopedCutItem(b, 1, 1, 0, c, d);
+        } else {
+            endLine(K, x1, x2, typeS);
+        }
     }
     if (!eItem) {
         AddSlopedCutItem(b, 4, 1, 0, {botMax, W}, {botMax, 0});
     } else {
         double x1 = botMax, x2 = eCut.P1.X;
         if (typeE == 2) std::swap(x1, x2);
-        endLine(4, x1, x2, typeE, true);
+        if (skewE) {
+            const double dx = -std::fabs(x1 - x2);
+            const TPoint2D a = Along(so2[iE0], 0, dx), c = Along(so2[iEMid], 0, dx), d = Along(so2[iEW], 0, dx);
+            AddSlopedCutItem(b, 4, 1, 0, a, c);
+            AddSlopedCutItem(b, 4, 1, 0, c, d);
+        } else {
+            endLine(4, x1, x2, typeE);
+        }
     }
     s.PlanOutlineHigh = s.PlanOutline2High = 5;
     const std::array<TPoint2D, 6> section{
@@ -477,7 +599,8 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     TPoint2D e0{};
     const bool lifted = !IsZeroEps(pr[0].Y);
     if (lifted) Seg_Cross(pr[s.ProfileHigh - 1], pr[0], {0, 0}, {1, 0}, e0);
-    auto allowance = [&](bool start, const TPoint2D& prev, const TPoint2D& kp, const TPoint2D& next) {
+    auto allowance = [&](bool start, const TPoint2D& prev, const TPoint2D& kp, const TPoint2D& next,
+                         const TPoint2D& ref) {
         TPoint2D c{};
         if (Seg_Cross(prev, kp, kp, next, c) == -1) {
             if (start && lifted) k.StockLength += std::fabs(e0.X);
@@ -508,9 +631,16 @@ void MakeRafterKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
             k.StockLength += add;
             s.StartAllowance = add;
         } else if (typeE != 2 && b.Set.NcKind != 17) {
-            k.StockLength += std::fabs(kp.X - c.X);
+            k.StockLength += std::fabs(ref.X - c.X);
         }
     };
-    allowance(true, so[5], so[0], so[1]);
-    allowance(false, so[4], so[3], so[2]);
+    if (!mode5) {
+        allowance(true, so[5], so[0], so[1], so[0]);
+        allowance(false, so[4], so[3], so[2], so[3]);
+    } else {
+        if (typeS == 5) allowance(true, so[9], so[8], so[2], so[8]);
+        else allowance(true, so[8], so[0], so[2], so[0]);
+        if (typeE == 5) allowance(false, so[6], so[7], so[3], so[5]);
+        else allowance(false, so[7], so[5], so[3], so[5]);
+    }
 }

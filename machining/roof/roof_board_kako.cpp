@@ -11,10 +11,12 @@
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
+#include "geometry/geometry_routines.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_build.h"
 #include "machining/roof_members.h"
 #include "model/edits/roof_upkeep.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
@@ -38,6 +40,39 @@ void OrderEnds(Byte Kind, TPoint2D& S, TPoint2D& E, double& Zs, double& Ze) {
     if (swap) std::swap(S, E), std::swap(Zs, Ze);
 }
 
+double PlaneZ(const TRoofFaceRec& F, const TPoint2D& P) {
+    return PlaneHeightAt(P.X / 100, P.Y / 100, F.PlaneA, F.PlaneB, F.PlaneC, F.PlaneD);
+}
+
+// How far a fascia's skewed end stands back along its bottom edge: the
+// vertical face of the end edge C1-C2 under the roof plane meets the
+// board's tilted face along the long side A-B; the angle of that meeting
+// line to A-B over depth D gives the setback. 0 when the faces do not meet.
+double FasciaEndSetback(int End, const TPoint2D& C1, const TPoint2D& C2, const TPoint2D& A, const TPoint2D& B,
+                        const TRoofFaceRec& Face, double Rise, double Run, double D) {
+    const double h1 = PlaneZ(Face, C1), h2 = PlaneZ(Face, C2);
+    const std::array<TPoint3D, 5> f1{TPoint3D{C1.X, C1.Y, h1}, TPoint3D{C1.X, C1.Y, h1 - 10000},
+                                     TPoint3D{C2.X, C2.Y, h2 - 10000}, TPoint3D{C2.X, C2.Y, h2},
+                                     TPoint3D{C1.X, C1.Y, h1}};
+    const double dir = End == 0 ? Pt_Angle(A.X, A.Y, B.X, B.Y) : Pt_Angle(B.X, B.Y, A.X, A.Y);
+    const double t = static_cast<double>(SafeDiv(10000 * Rise, Run));
+    const TPoint2D a2 = Pt_Polar(A, dir - cPi / 2, t), b2 = Pt_Polar(B, dir - cPi / 2, t);
+    const double hA = PlaneZ(Face, A), hB = PlaneZ(Face, B);
+    const std::array<TPoint3D, 5> f2{TPoint3D{A.X, A.Y, hA}, TPoint3D{a2.X, a2.Y, hA - 10000},
+                                     TPoint3D{b2.X, b2.Y, hB - 10000}, TPoint3D{B.X, B.Y, hB},
+                                     TPoint3D{A.X, A.Y, hA}};
+    TPlane3D p1{}, p2{};
+    PolygonPlaneNormal(f1.data(), 4, p1);
+    PolygonPlaneNormal(f2.data(), 4, p2);
+    TPoint3D x{}, d{};
+    if (!PlanesIntersection(p1, p2, x, d)) return 0;
+    const TPoint3D far{x.X + 1e7 * d.X, x.Y + 1e7 * d.Y, x.Z + 1e7 * d.Z};
+    const double theta = SignedAngleAround({p2.X, p2.Y, p2.Z}, f2[0], f2[3], far);
+    const Extended tn = TanSnap(theta);
+    if (std::fabs(static_cast<double>(tn)) < 1e-11) return 0;
+    return std::fabs(D / static_cast<double>(tn));
+}
+
 }  // namespace
 
 void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
@@ -58,7 +93,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     std::vector<TPoint2D> q;
     if (const int32_t i = FindRoofBoard(r.ID); i > 0) {
         const TRosuExtRec& ext = m.RoofBoards.Par(i);
-        const int32_t n = std::min<int32_t>(ext.PointCount, 11);
+        const int32_t stored = ext.PointCount, n = std::min<int32_t>(stored, 11);
         for (int32_t j = 0; j < n; ++j) q.push_back(ext.Outline.get(size_t(j)));
     }
 
@@ -76,11 +111,14 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     }
     if (face == 0) return;
     const TRoofFaceRec& rf = m.RoofFaces[face];
-    const int32_t body = FindRoofBody(rf.RoofBodyID);
-    if (body == 0) return;
+    // The pitch is the face's eave line's; its roof body gives the default
+    // side mode.
     const int32_t keta = FindKeta(rf.KetaID);
-    const TRoofBodyRec& rb = m.RoofBodies[body];
-    const double rise = Div100(rb.SlopeNum), run = Div100(rb.SlopeDen);
+    if (keta == 0) return;
+    const TKetaRec kr = m.Keta[keta];
+    const int32_t body = FindRoofBody(kr.RoofBodyID);
+    const Byte eaveShape = body > 0 ? Byte(m.RoofBodies[body].EaveEndShape) : Byte(0);
+    const double rise = Div100(kr.SlopeNum), run = Div100(kr.SlopeDen);
     if (!(std::fabs(run) >= 1e-11))
         throw EZeroDivide("屋根板 ID " + std::to_string(r.ID) + ": 屋根の勾配の水平長さが0のため加工データを作れません。");
     if (Dist(S, E) < 1e-11)
@@ -89,7 +127,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const double DR = static_cast<double>(SafeDiv(D * rise, run));
     k.PitchRatio = Mul100(rise / run * 10);
 
-    bool eaveMode = GetKetaSideMode(0, keta) == 0;
+    bool eaveMode = GetKetaSideMode(eaveShape, keta) == 0;
     bool startAtRidge = false, endAtEave = false;
     const double eaveDist = keta ? m.Keta[keta].PosOffset[0] + m.Keta[keta].PosOffset[1] : 0;
     if (barge && eaveMode) {
@@ -109,7 +147,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (FindRoofLineNear(S, r.Floor, RoofLineKind(4), search) > 0) eaveMode = false;
     }
     if (barge && !eaveMode) startAtRidge = FindRoofLineNear(S, r.Floor, RoofLineKind(2), Mul100(10)) > 0;
-    if (barge && GetKetaSideMode(0, keta) == 0) {
+    if (barge && GetKetaSideMode(eaveShape, keta) == 0) {
         const Integer l = FindRoofLineNear(E, r.Floor, RoofLineKind(0), W + eaveDist);
         if (l > 0) {
             const TRoofLineRec& rl = m.RoofLines[l];
@@ -136,16 +174,35 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (Seg_Cross(S2, E2, q[i], q[i + 1], c) != 3) continue;
         (Dist(c, S2) <= Dist(c, E2) ? S2 : E2) = c;
     }
+    // End codes. A board seen from its other side (SlopeSense 1) has the
+    // corners of each end exchanged and its per-end values listed far end
+    // first, as its profile is.
+    const bool flip = k.SlopeSense == 1;
     std::array<int, 2> code{};
-    for (int e = 0; e < 2; ++e) {
+    std::array<double, 2> setback{}, spread{};
+    for (int e = 0; e < 2 && q.size() >= 4; ++e) {
         const TPoint2D A = e == 0 ? S2 : E2, B = e == 0 ? E2 : S2;
-        if (R.size() < 4) break;
-        const TPoint2D r1 = R[e == 0 ? 0 : 1], r2 = R[e == 0 ? 3 : 2];
+        // Corner pairs of the two ends: (0, 3) at the start, (1, 2) at the far end.
+        size_t p1 = e == 0 ? 0 : 1, p2 = e == 0 ? 3 : 2, o1 = e == 0 ? 1 : 0, o2 = e == 0 ? 2 : 3;
+        if (flip) std::swap(p1, p2), std::swap(o1, o2);
+        const TPoint2D r1 = R[p1], r2 = R[p2];
         if (Pt_Near(A, r1) && Pt_Near(A, r2)) continue;
         (e == 0 ? startJoins : endJoins) = false;
         const double d = Dist(A, B);
-        code[size_t(e)] = Pt_Near(r1, r2) ? (LessEps(Dist(B, r1), d, cEps) ? 1 : 2)
-                                          : (LessEqEps(Dist(B, r1), d, cEps) ? 3 : 4);
+        const int c = Pt_Near(r1, r2) ? (LessEps(Dist(B, r1), d, cEps) ? 1 : 2)
+                                      : (LessEqEps(Dist(B, r1), d, cEps) ? 3 : 4);
+        code[size_t(e)] = c;
+        spread[size_t(e)] = Dist(r1, r2);
+        if (!barge && eaveMode && (c == 3 || c == 4)) {
+            const size_t a1 = c == 3 ? p1 : p2, b1 = c == 3 ? o1 : o2;
+            double v = FasciaEndSetback(flip ? 1 - e : e, q[p1], q[p2], q[a1], q[b1], rf, rise, run, D);
+            if (FindRoofLineNear(A, r.Floor, RoofLineKind(6), W + eaveDist) > 0) v = -v;
+            setback[size_t(e)] = v;
+        }
+    }
+    if (flip) {
+        std::swap(code[0], code[1]), std::swap(setback[0], setback[1]), std::swap(spread[0], spread[1]);
+        std::swap(startJoins, endJoins);
     }
     s.EndCodes = {code[0], code[1]};
 
@@ -153,27 +210,36 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
     const double slopeLen = Dist(S, E);
     const double hS = zS + (zE - zS) * along(S) / L0, hE = zS + (zE - zS) * along(E) / L0;
     auto& pr = s.Profile;
-    const TPoint2D ps{0, hS}, pe{slopeLen, hE};
+    const TPoint2D ps = flip ? TPoint2D{-slopeLen, hE} : TPoint2D{0, hS};
+    const TPoint2D pe = flip ? TPoint2D{0, hS} : TPoint2D{slopeLen, hE};
     pr[0] = {ps.X, ps.Y - VT}, pr[1] = {pe.X, pe.Y - VT}, pr[2] = pe, pr[3] = ps, pr[4] = pr[0];
     s.ProfileHigh = 4;
     const TPoint2D origin = pr[0];
-    double slope = Pt_Angle(ps.X, ps.Y, pe.X, pe.Y);
+    const double pitch = Pt_Angle(0, hS, slopeLen, hE);
+    double slope = flip ? Pt_Angle(pe.X, pe.Y, ps.X, ps.Y) : pitch;
     if (barge) {
-        if (code[0] == 0 && eaveMode && DR != 0) pr[0] = Pt_Polar(pr[0], slope, DR);
-        else if (code[0] == 0 && startAtRidge)
-            pr[0] = Pt_Polar(pr[0], slope, std::tan(cPi / 2 - 2 * slope) * D);
-        if (endAtEave && DR != 0 && code[1] == 0) pr[1] = Pt_Polar(pr[1], slope, DR);
+        // The low end's bottom point is 0, or 1 on a board seen from its
+        // other side; both move along the slope from the low end up.
+        const size_t low = flip ? 1 : 0, high = 1 - low;
+        if (code[low] == 0 && eaveMode && DR != 0) pr[int(low)] = Pt_Polar(pr[int(low)], slope, DR);
+        else if (code[low] == 0 && startAtRidge)
+            pr[int(low)] = Pt_Polar(pr[int(low)], slope, std::tan(cPi / 2 - 2 * pitch) * D);
+        if (endAtEave && DR != 0 && code[high] == 0) pr[int(high)] = Pt_Polar(pr[int(high)], slope, DR);
+    } else {
+        const double se = Pt_Angle(ps.X, ps.Y, pe.X, pe.Y);
+        if (code[0] == 3 || code[0] == 4) pr[0] = Pt_Polar(pr[0], se, setback[0]);
+        if (code[1] == 3 || code[1] == 4) pr[1] = Pt_Polar(pr[1], se + cPi, setback[1]);
     }
     pr[4] = pr[0];
+    slope = Pt_Angle(ps.X, ps.Y, pe.X, pe.Y);
 
     // End cuts and splices.
     const double A = barge ? (env ? env->HafuJointAngle : 45) : -(env ? env->HanakakushiJointAngle : 45);
     const double a = A * cPi / 180;
+    const double spliceDir = barge && flip ? slope + a : slope - a;
     std::array<double, 2> hr{};
     for (int e = 0; e < 2; ++e) {
-        double spread = 0;
-        if (R.size() >= 4) spread = Dist(R[e == 0 ? 0 : 1], R[e == 0 ? 3 : 2]);
-        hr[size_t(e)] = barge ? W / 2 * std::sqrt(run * run + rise * rise) / run : spread / 2;
+        hr[size_t(e)] = barge ? W / 2 * std::sqrt(run * run + rise * rise) / run : spread[size_t(e)] / 2;
         if (code[size_t(e)] == 3 || code[size_t(e)] == 4) hr[size_t(e)] *= 2;
     }
     auto addTri = [&](const TPoint2D& p1, const TPoint2D& p2, const TPoint2D& p3) {
@@ -191,7 +257,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         AddSlopedCutItem(b, 3, code[0] == 2 || code[0] == 4 ? 2 : 1, 1, Pt_Polar(pr[0], slope, hr[0]),
                          Pt_Polar(pr[3], slope, hr[0]));
     } else if (startJoins) {
-        bottomCross(pr[3], slope - a, pr[0]);
+        bottomCross(pr[3], spliceDir, pr[0]);
         if (!barge) {
             const double shift = DivTol(std::fabs(pr[0].X - pr[3].X), 2, 1e-11);
             pr[0].X += shift, pr[3].X += shift;
@@ -203,7 +269,7 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         AddSlopedCutItem(b, 3, code[1] == 2 || code[1] == 4 ? 2 : 1, 2, Pt_Polar(pr[1], slope, -hr[1]),
                          Pt_Polar(pr[2], slope, -hr[1]));
     } else if (endJoins) {
-        bottomCross(pr[2], slope - a, pr[1]);
+        bottomCross(pr[2], spliceDir, pr[1]);
         if (!barge) {
             const double shift = DivTol(std::fabs(pr[1].X - pr[2].X), 2, 1e-11);
             pr[1].X += shift, pr[2].X += shift;
@@ -227,8 +293,10 @@ void MakeRoofBoardKakoData(TKakoBuild& b, Byte Kind, Integer Record) {
         if (s.Cuts[i].Kind == 3 && s.Cuts[i].Flag2 == 2) eItem = &s.Cuts[i];
     }
     const TSlopedCut sCut = sItem ? *sItem : TSlopedCut{}, eCut = eItem ? *eItem : TSlopedCut{};
-    const double startX = sItem ? std::min(sCut.P1.X, sCut.P2.X) : 0;
-    const double endX = eItem ? std::max(eCut.P1.X, eCut.P2.X) : xmax;
+    // Packed fields: compare copies.
+    const double s1 = sCut.P1.X, s2 = sCut.P2.X, e1 = eCut.P1.X, e2 = eCut.P2.X;
+    const double startX = sItem ? std::min(s1, s2) : 0;
+    const double endX = eItem ? std::max(e1, e2) : xmax;
     auto& so = s.SideOutline;
     auto& so2 = s.SideOutline2;
     s.SideOutlineHigh = s.PlanOutlineHigh = s.SideOutline2High = s.PlanOutline2High = 4;

@@ -26,7 +26,7 @@ namespace {
 
 using namespace machining_fixture;
 
-// One roof body of a 4寸 pitch (rise 4 per run 10) with one face over
+// One roof of a 4寸 pitch (rise 4 per run 10, held by its eave line) with one face over
 // the plan square -500..2500 mm; rafters of 45 x 45 run up along X.
 class RafterKako : public ::testing::Test {
 protected:
@@ -38,6 +38,15 @@ protected:
         body.SlopeNum = 400;
         body.SlopeDen = 1000;
         model->RoofBodies.Append(body);
+        // The faces rise from this eave line, which holds their pitch.
+        TKetaRec k{};
+        k.Floor = 2;
+        k.RoofBodyID = 1;
+        k.ID = 9;
+        k.SlopeNum = 400;
+        k.SlopeDen = 1000;
+        k.P1 = {-50000, -50000}, k.P2 = {250000, -50000};
+        AddKeta(k, "桁");
         Face(kKindTaru, 1, {{-50000, -50000}, {250000, -50000}, {250000, 250000}, {-50000, 250000}});
     }
     void Face(Byte Kind, Word No, std::vector<TPoint2D> Outline) {
@@ -45,6 +54,7 @@ protected:
         f.Floor = 2;
         f.Layer = RoofMemberCategory(Kind);
         f.RoofBodyID = 1;
+        f.KetaID = 9;
         f.FaceNo = No;
         AddRoofFace(f, Outline);
     }
@@ -229,9 +239,9 @@ TEST_F(RafterKako, ZeroRunOrZeroLengthEndsTheBuild) {
     const int32_t still = Rafter({50000, 50000}, 0, {50000, 50000}, 40000);
     EXPECT_EQ(Build(kBaseTaru, still), KakoBit(BuildFailed));
     const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
-    TRoofBodyRec body = model->RoofBodies[1];
-    body.SlopeDen = 0;
-    model->RoofBodies[1] = body;
+    TKetaRec pitch = model->Keta[1];
+    pitch.SlopeDen = 0;
+    model->Keta[1] = pitch;
     EXPECT_EQ(Build(kBaseTaru, r), KakoBit(BuildFailed));
     EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 0);
 }
@@ -550,6 +560,7 @@ TEST_F(RafterKako, EaveAllowanceSetsTheCutInFromTheStart) {
     k.Floor = 2;
     k.RoofBodyID = 1;
     k.ID = 1;
+    k.SlopeNum = 400, k.SlopeDen = 1000;
     k.P1 = {0, -50000}, k.P2 = {0, 250000};
     AddKeta(k, "桁");
     TRoofFaceRec f{};
@@ -572,26 +583,33 @@ TEST_F(RafterKako, EaveAllowanceSetsTheCutInFromTheStart) {
     ini.SaveToFile(folder.Path() + "eave.ini");
     TNCSet eaveSet(folder.Path() + "Master", folder.Path() + "eave.ini", folder.Path() + "machine.ini");
     eaveSet.NcKind = 1;
-    const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
-    TTaruRec t = model->Taru[r];
-    t.FaceNo = 2;
-    model->Taru[r] = t;
-    ASSERT_EQ(MakeKakoData(KakoMode({0}), eaveSet, OfsAddress(kBaseTaru, r), *kako), 0);
-    const TSlopedBlock& s = kako->SlopedBlock;
-    int found = 0;
-    for (int i = 1; i <= s.CutCount; ++i) {
-        const TSlopedCut& c = s.Cuts[i];
-        if (c.Kind != 3 || c.Flag2 != 99) continue;
-        ++found;
-        EXPECT_EQ(c.Flag1, 1);
-        EXPECT_NEAR(c.P1.X, 5000, 1e-6);
-        EXPECT_NEAR(c.P1.Y, 0, 1e-6);
-        EXPECT_NEAR(c.P2.X, 5000, 1e-6);
-        EXPECT_NEAR(c.P2.Y, 4500, 1e-6);
+    // A rafter of record type 5 takes no eave cut at all.
+    for (Byte type : {Byte(0), Byte(5)}) {
+        SCOPED_TRACE(int(type));
+        const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
+        TTaruRec t = model->Taru[r];
+        t.FaceNo = 2;
+        t.Method = type;
+        model->Taru[r] = t;
+        ASSERT_EQ(MakeKakoData(KakoMode({0}), eaveSet, OfsAddress(kBaseTaru, r), *kako), 0);
+        const TSlopedBlock& s = kako->SlopedBlock;
+        int found = 0;
+        for (int i = 1; i <= s.CutCount; ++i) {
+            const TSlopedCut& c = s.Cuts[i];
+            if (c.Kind != 3 || c.Flag2 != 99) continue;
+            ++found;
+            EXPECT_EQ(c.Flag1, 1);
+            EXPECT_NEAR(c.P1.X, 5000, 1e-6);
+            EXPECT_NEAR(c.P1.Y, 0, 1e-6);
+            EXPECT_NEAR(c.P2.X, 5000, 1e-6);
+            EXPECT_NEAR(c.P2.Y, 4500, 1e-6);
+        }
+        EXPECT_EQ(found, type == 5 ? 0 : 1);
+        // 50 mm more than the rafter along its slope; without the eave cut
+        // the plain plumb start stands out by A = 18 mm.
+        EXPECT_NEAR(kako->Length, 100000 * std::sqrt(1.16) + (type == 5 ? 1800 : 5000), 1e-6);
+        model->Taru.DeleteAt(r);
     }
-    EXPECT_EQ(found, 1);
-    // 50 mm more than the rafter along its slope.
-    EXPECT_NEAR(kako->Length, 100000 * std::sqrt(1.16) + 5000, 1e-6);
 }
 
 }  // namespace
@@ -606,6 +624,7 @@ TEST_F(RoofBoardKako, BargeBoardAtARidgeMovesItsLowBottomCorner) {
     k.Floor = 2;
     k.RoofBodyID = 1;
     k.ID = 1;
+    k.SlopeNum = 400, k.SlopeDen = 1000;
     k.P1 = {-50000, -50000}, k.P2 = {250000, -50000};
     const int32_t ki = AddKeta(k, "桁");
     TKetaRec kk = model->Keta[ki];
@@ -639,6 +658,178 @@ TEST_F(RoofBoardKako, BargeBoardAtARidgeMovesItsLowBottomCorner) {
     EXPECT_NEAR(s.Profile[0].X, move - VT * std::sin(slope), 1e-6);
     EXPECT_NEAR(s.Profile[0].Y, 0, 1e-6);
     EXPECT_NEAR(kako->Length, 100000 * std::sqrt(1.16), 1e-6);
+}
+
+}  // namespace
+
+#include "core/roof_settings.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+void SetOutline(TRosuExtRec& Ext, std::vector<TPoint2D> Points) {
+    Ext.PointCount = Integer(Points.size());
+    for (size_t i = 0; i < Points.size(); ++i) Ext.Outline.set(i, Points[i]);
+}
+
+// The outline of the stepped form: tips 0 and 5, each with its two
+// neighbours (1, 9 and 4, 6) and corners (2, 8 and 3, 7). The far tip
+// stands Step beyond its corners, its neighbours half way between.
+void SteppedOutline(TRosuExtRec& Ext, Integer Id, TPoint2D S, TPoint2D E, double W, double Step) {
+    const double a = std::atan2(E.Y - S.Y, E.X - S.X), h = W / 2;
+    const TPoint2D n{-std::sin(a) * h, std::cos(a) * h}, u{std::cos(a), std::sin(a)};
+    const TPoint2D c{E.X - u.X * Step, E.Y - u.Y * Step}, m{E.X - u.X * Step / 2, E.Y - u.Y * Step / 2};
+    Ext.OwnerID = Id;
+    SetOutline(Ext, {S, S, {S.X - n.X, S.Y - n.Y}, {c.X - n.X, c.Y - n.Y}, {m.X - n.X / 2, m.Y - n.Y / 2}, E,
+                     {m.X + n.X / 2, m.Y + n.Y / 2}, {c.X + n.X, c.Y + n.Y}, {S.X + n.X, S.Y + n.Y}, S, S});
+}
+
+// The stepped roof form (third roof condition 5): a hip whose far tip
+// stands out beyond its two corners ends in a stepped point (cut type 5),
+// cut back to the face of the strut under it, and its face outlines have
+// 11 points.
+TEST_F(RafterKako, SteppedFormHipEndsInAStrutWidePoint) {
+    TScopedGlobal<TClear> clear(gRoofClearance);
+    gRoofClearance.Jouken[2] = 5;
+    Face(kKindSumigi, 7, {{0, 0}, {100000, 100000}, {100000, 0}});
+    const int32_t h = Rosu(kKindSumigi, {0, 0}, 0, {100000, 100000}, 40000);
+    SteppedOutline(model->Rosu.Par(h), model->Rosu[h].ID, {0, 0}, {100000, 100000}, 10500, 3000);
+    // W = H = 10.5 cm, 4寸: k = (P Q / √2) / √(Q² + P²/2) = 2.7217; with no
+    // strut c = H: U = W/2 − c/(2√2) = 1537.69, G = k (c/(2√2)) / Q,
+    // F = P G / (√2 Q) = 285.77; the cut stands t = P HipDrop / (√2 Q) +
+    // √(Q² + P²/2) U / Q = 404.15 + 1598.01 back from the far end.
+    struct Case {
+        double Strut;  // 0: none
+        double U, F, T;
+    };
+    for (Case c : {Case{0, 1537.69, 285.77, 2002.16}, Case{12000, 1007.36, 326.60, 1451.02}}) {
+        SCOPED_TRACE(c.Strut);
+        if (c.Strut != 0) {
+            TTukaRec t{};
+            t.Floor1 = t.Floor2 = 2;
+            t.Width = t.Depth = c.Strut;
+            t.Pos = {100000, 100000};
+            model->Tuka.Append(t);
+        }
+        ASSERT_EQ(Build(kBaseRosu, h), 0);
+        const TSlopedBlock& s = kako->SlopedBlock;
+        EXPECT_EQ(s.EndCodes[0], 0);
+        EXPECT_EQ(s.EndCodes[1], 5);
+        ASSERT_EQ(s.SideOutlineHigh, 10);
+        ASSERT_EQ(s.SideOutline2High, 10);
+        const auto& o = s.SideOutline;
+        EXPECT_NEAR(o[5].Y, 5250, 1e-6);
+        EXPECT_NEAR(o[4].Y, c.U, 0.01);
+        EXPECT_NEAR(o[6].Y, 10500 - c.U, 0.01);
+        EXPECT_NEAR(o[5].X - o[4].X, c.F, 0.01);
+        EXPECT_NEAR(o[5].X - o[6].X, c.F, 0.01);
+        EXPECT_NEAR(o[10].X, o[0].X, 1e-9);
+        EXPECT_NEAR(o[3].X, o[7].X, 1e-9);
+        for (int i = 0; i <= 10; ++i) EXPECT_NEAR(s.SideOutline2[i].Y, o[i].Y, 1e-9) << i;
+        const TSlopedCut* cut = nullptr;
+        for (int i = 1; i <= s.CutCount; ++i)
+            if (s.Cuts[i].Kind == 3 && s.Cuts[i].Flag2 == 2) cut = &s.Cuts[i];
+        ASSERT_NE(cut, nullptr);
+        EXPECT_EQ(cut->Flag1, 1);
+        EXPECT_NEAR(s.Profile[1].X - cut->P1.X, c.T, 0.01);
+        EXPECT_NEAR(o[3].X, cut->P2.X, 1e-6);
+        // The ridge line runs from the start's middle to the far point.
+        int ridge = 0;
+        for (int i = 1; i <= s.CutCount; ++i)
+            if (s.Cuts[i].Kind == 1 && EqualEps(s.Cuts[i].P2.X, o[5].X, 1e-6) && EqualEps(s.Cuts[i].P2.Y, 5250, 1e-6))
+                ++ridge;
+        EXPECT_EQ(ridge, 1);
+    }
+}
+
+// A rafter start stepped across its width: the W side ends square at the
+// start, the tip stands 12.5 mm in from the 0 side and a diagonal runs on
+// to the 0-side corner 30 mm further up (cut type 3, EdgeB 32.5 mm).
+TEST_F(RafterKako, SkewedRafterStartFollowsItsStep) {
+    const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
+    SetOutline(model->Taru.Par(r), {{0, -1000}, {3000, -2250}, {100000, -2250}, {100000, 0}, {100000, 2250},
+                                    {0, 2250}, {0, -1000}});
+    ASSERT_EQ(Build(kBaseTaru, r), 0);
+    const TSlopedBlock& s = kako->SlopedBlock;
+    ASSERT_EQ(s.EndCodes[0], 3);
+    const TSlopedCut* item = nullptr;
+    for (int i = 1; i <= s.CutCount; ++i)
+        if (s.Cuts[i].Kind == 3 && s.Cuts[i].Flag2 == 1) item = &s.Cuts[i];
+    ASSERT_NE(item, nullptr);
+    const auto& top = s.SideOutline;
+    const auto& bottom = s.SideOutline2;
+    // MidY = W − EdgeB = 12.5 mm; the diagonal through the tip keeps the
+    // slope of the end line (Xmin, W)–(corner, 0).
+    const double xmin = top[5].X, corner = xmin + 1250.0 / 4500 * (item->P1.X - xmin);
+    EXPECT_NEAR(top[0].X, xmin, 1e-6);
+    EXPECT_NEAR(top[0].Y, 1250, 1e-6);
+    EXPECT_NEAR(top[1].X, corner, 1e-6);
+    EXPECT_NEAR(top[1].Y, 0, 1e-6);
+    // Seen from below the step lies on the other side.
+    EXPECT_NEAR(bottom[0].Y, 3250, 1e-6);
+    EXPECT_NEAR(bottom[5].X, corner, 1e-6);
+    EXPECT_NEAR(bottom[1].X, xmin, 1e-6);
+    // The start's face line is two lines along the step, moved on to the cut.
+    std::vector<TSlopedCut> lines;
+    for (int i = 1; i <= s.CutCount; ++i)
+        if (s.Cuts[i].Kind == 1) lines.push_back(s.Cuts[i]);
+    ASSERT_EQ(lines.size(), 2u);
+    const double dx = lines[0].P1.X - top[5].X;
+    EXPECT_GT(dx, 0);
+    EXPECT_NEAR(lines[0].P1.Y, 4500, 1e-6);
+    EXPECT_NEAR(lines[0].P2.X, top[0].X + dx, 1e-6);
+    EXPECT_NEAR(lines[1].P1.Y, 1250, 1e-6);
+    EXPECT_NEAR(lines[1].P2.X, top[1].X + dx, 1e-6);
+    EXPECT_NEAR(lines[1].P2.Y, 0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A fascia on the eave edge of its face, mitred at 45° in plan at its low-x
+// end as where two fascias meet at a hip. Under the 4寸 roof the skewed end
+// stands back along the bottom edge by D sin φ = 24 × 0.4 / √1.16 = 8.91 mm
+// (the meeting line of the mitre's plumb face and the board's tilted face);
+// a valley line (roof-line kind 6) at the end turns the setback round. A
+// board running against its face edge is seen from the other side
+// (SlopeSense 1): its ends are listed far end first and the mitre reads as
+// cut type 4.
+TEST_F(RoofBoardKako, MitredFasciaEndStandsBackBySinePitch) {
+    struct Case {
+        bool Against, Valley;
+        Integer Sense;
+        std::array<int, 2> Codes;
+        double Setback;
+    };
+    const double d = 2400 * 0.4 / std::sqrt(1.16);
+    EXPECT_NEAR(d, 891.34, 0.01);
+    for (Case c : {Case{false, false, -1, {3, 0}, d}, Case{true, false, 1, {0, 4}, d},
+                   Case{false, true, -1, {3, 0}, -d}}) {
+        SCOPED_TRACE(int(c.Against) * 2 + int(c.Valley));
+        const TPoint2D low{-1200, -50000}, high{100000, -50000};
+        const int32_t i = c.Against ? Board(kKindHanakakushi, high, low) : Board(kKindHanakakushi, low, high);
+        SetOutline(model->RoofBoards.Par(i),
+                   {{0, -51200}, {100000, -51200}, {100000, -48800}, {-2400, -48800}, {0, -51200}});
+        if (c.Valley) {
+            TRoofLineRec v{};
+            v.Floor = 2;
+            v.LineKind = 6;
+            v.P1 = {-1200, -50000}, v.P2 = {-30000, -80000};
+            model->RoofLines.Append(v);
+        }
+        ASSERT_EQ(Build(kBaseRoofBoard, i), 0);
+        EXPECT_EQ(kako->SlopeSense, c.Sense);
+        // The member's ends come turned end for end with it.
+        EXPECT_DOUBLE_EQ(kako->StartPt.X, c.Against ? high.X : low.X);
+        const TSlopedBlock& s = kako->SlopedBlock;
+        EXPECT_EQ(s.EndCodes[0], c.Codes[0]);
+        EXPECT_EQ(s.EndCodes[1], c.Codes[1]);
+        // The bottom corner of the mitred end against the top corner above it.
+        if (c.Against) EXPECT_NEAR(s.Profile[2].X - s.Profile[1].X, c.Setback, 0.5);
+        else EXPECT_NEAR(s.Profile[0].X - s.Profile[3].X, c.Setback, 0.5);
+        model->RoofBoards.DeleteAt(i);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
@@ -232,6 +233,16 @@ Integer FindBoltOfMemberType(Integer host, Byte side) {
     for (int32_t i = 1; i <= t.Count(); ++i) {
         TBoltRec r = t[i];
         if (r.Host == host && r.Side == side && r.Code == 62) return i;
+    }
+    return 0;
+}
+
+Integer FindBoltInBox(Integer host, const TPoint2D& p, Byte typeFilter) {
+    auto& t = M().Bolts;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TBoltRec r = t[i];
+        if (r.Host != host || (typeFilter != 255 && r.Side != typeFilter)) continue;
+        if (Pt_Near(TPoint2D{r.X, r.Y}, p)) return i;
     }
     return 0;
 }

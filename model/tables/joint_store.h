@@ -40,6 +40,9 @@ Integer NextFreeBoltNo();
 Integer FindBoltNear(Byte code, const TPoint2D& p, Double maxDist);
 Integer FindBoltAtPoint(Integer host, const TPoint2D& p, Byte side);
 Integer FindBoltOfMemberType(Integer host, Byte side);
+// The first bolt record of host within the near distance of p whose type
+// byte is typeFilter (255: any type); 0 when none.
+Integer FindBoltInBox(Integer host, const TPoint2D& p, Byte typeFilter);
 Integer FindBoltOther(Byte code, Integer number, Integer host);
 void MoveBoltsAtPoint(Integer host, Integer newHost, const TPoint2D& p);
 bool DeleteBoltsOfMember(Integer host);
