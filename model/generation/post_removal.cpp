@@ -11,6 +11,7 @@
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/member_deletion.h"
+#include "model/edits/member_join.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/edits/wall_contents.h"
 #include "model/tables/building_model.h"
@@ -116,6 +117,17 @@ bool MemberEndIsFree(const std::vector<TMember>& All, size_t Self, const TPoint2
     return true;
 }
 
+// The member's address, as the join routines take it.
+Integer OfsIdOf(const TMember& Mb) {
+    const BuildingModel& m = Model();
+    switch (Mb.Type) {
+        case kBeam: return OfsBaseValue(kBaseBeam) + m.Beams[Mb.Index].ID;
+        case kSill: return OfsBaseValue(kBaseSill) + m.Sills[Mb.Index].ID;
+        case kRoof: return OfsBaseValue(kBaseRosu) + m.Rosu[Mb.Index].ID;
+        default: return OfsBaseValue(kBaseWall) + m.Walls[Mb.Index].ID;
+    }
+}
+
 }  // namespace
 
 void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
@@ -209,7 +221,12 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
             pair = 1;
         }
         const int count = present(band, 0) + present(band, 1) + present(band, 2) + present(band, 3);
-        if (band.Type != kWall && Replacement && carried) {
+        // A replacement whose head does not win and stops inside the band
+        // carries nothing of it: the members meet as without one.
+        const bool headInBand = Replacement && Replacement->HeadFlag == 0 && Replacement->FloorHi <= 6 &&
+                                m.LevelHeight(Replacement->FloorHi) + Replacement->Z2 > band.Bottom + kEps &&
+                                m.LevelHeight(Replacement->FloorHi) + Replacement->Z2 <= band.Top + kEps;
+        if (band.Type != kWall && Replacement && carried && !headInBand) {
             for (int s = 0; s < 4; ++s)
                 if (present(band, s)) toCentre(s);
             continue;
@@ -291,7 +308,11 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
         const TPoint2D far = d1 > d2 ? b.P1 : b.P2;
         const Double e1 = std::hypot(a.P1.X - post.P1.X, a.P1.Y - post.P1.Y);
         const Double e2 = std::hypot(a.P2.X - post.P1.X, a.P2.Y - post.P1.Y);
-        setEnd(a, e1 < e2 ? 1 : 2, far, false);
+        if (b.Type == kWall) {
+            setEnd(a, e1 < e2 ? 1 : 2, far, false);
+        } else if (!MemberLoadFlowUpdate(OfsIdOf(a), e1 < e2 ? 0 : 1, OfsIdOf(b), 0, d1 > d2 ? 1 : 0)) {
+            continue;  // left as two pieces meeting at the post's centre
+        }
         switch (b.Type) {
             case kBeam: { TBeamRec r = m.Beams[b.Index]; r.Mark = 1; m.Beams[b.Index] = r; break; }
             case kSill: { TSillRec r = m.Sills[b.Index]; r.Mark = 1; m.Sills[b.Index] = r; break; }

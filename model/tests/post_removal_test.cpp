@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/access/element_bases.h"
 #include "model/generation/post_removal.h"
 #include "model/tables/building_model.h"
@@ -76,6 +78,67 @@ TEST(PostRemoval, BeamsOfDifferentDepthOrRotatedAreNotJoined) {
         f.Beam({40, 40}, {1000, 1000}, 105, 240);  // 45 degrees
         RemovePostWithDependants(f.Post, nullptr);
         EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P1.X, 4000);
+    }
+}
+
+TEST(PostRemoval, ReplacementThatCarriesThePointJoinsNothing) {
+    struct TCase {
+        const char* what;
+        Byte headWins;
+        Double headOffset;  // replacement head above level 2
+        size_t beams;
+    };
+    const std::vector<TCase> cases = {
+        {"head wins: both brought to its centre", 1, -10000, 2},
+        {"head above the beams: carried", 0, 10000, 2},
+        {"head stops inside the beams and does not win: joined as without it", 0, -10000, 1},
+    };
+    for (const TCase& c : cases) {
+        TPostFixture f;
+        f.Beam({-2000, 0}, {-52.5, 0}, 105, 240);
+        f.Beam({52.5, 0}, {2000, 0}, 105, 240);
+        TColmRec r = f.M->Columns[1];
+        r.Width = r.Depth = 120 * mm;
+        r.HeadFlag = c.headWins;
+        r.Z2 = c.headOffset;
+        RemovePostWithDependants(f.Post, &r);
+        ASSERT_EQ(static_cast<size_t>(f.M->Beams.Count()), c.beams) << c.what;
+        if (c.beams == 2) {
+            EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P2.X, 0) << c.what;
+            EXPECT_DOUBLE_EQ(+f.M->Beams[2].Line.P1.X, 0) << c.what;
+        }
+    }
+}
+
+TEST(PostRemoval, WallsOfOneKindAreJoinedUnlessOneHasAnOpening) {
+    for (bool opening : {false, true}) {
+        TPostFixture f;
+        auto wall = [&](Double X1, Double X2) {
+            TWallRec w{};
+            w.P1 = {X1 * mm, 0};
+            w.P2 = {X2 * mm, 0};
+            w.Thickness = 105 * mm;
+            w.FloorLo = 1;
+            w.FloorHi = 2;
+            return AddWall(w, 0, false, {});
+        };
+        wall(-2000, -52.5);
+        const int32_t second = wall(52.5, 2000);
+        if (opening) {
+            TOpeningRec o{};
+            o.WallID = f.M->Walls[second].ID;
+            AddOpening(o);
+        }
+        RemovePostWithDependants(f.Post, nullptr);
+        if (!opening) {
+            ASSERT_EQ(f.M->Walls.Count(), 1);
+            EXPECT_DOUBLE_EQ(+f.M->Walls[1].P1.X, -200000);
+            EXPECT_DOUBLE_EQ(+f.M->Walls[1].P2.X, 200000);
+        } else {
+            ASSERT_EQ(f.M->Walls.Count(), 2);
+            EXPECT_DOUBLE_EQ(+f.M->Walls[1].P2.X, 0);  // both to the column's centre
+            EXPECT_DOUBLE_EQ(+f.M->Walls[2].P1.X, 0);
+        }
     }
 }
 
