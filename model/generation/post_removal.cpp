@@ -14,6 +14,7 @@
 #include "model/edits/member_join.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/edits/wall_contents.h"
+#include "model/edits/wall_insertion.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
@@ -284,9 +285,11 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
                 break;
             }
             case kWall: {
+                // Re-inserted so that its openings and framing follow the new end.
                 TWallRec r = m.Walls[mb.Index];
                 (End == 1 ? r.P1 : r.P2) = P;
-                m.Walls[mb.Index] = r;
+                const TWallRec image[1] = {r};
+                InsertWalls(r.ID, image, 0);
                 break;
             }
         }
@@ -317,7 +320,16 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
             case kBeam: { TBeamRec r = m.Beams[b.Index]; r.Mark = 1; m.Beams[b.Index] = r; break; }
             case kSill: { TSillRec r = m.Sills[b.Index]; r.Mark = 1; m.Sills[b.Index] = r; break; }
             case kRoof: { TRosuRec r = m.Rosu[b.Index]; r.Mark = 1; m.Rosu[b.Index] = r; break; }
-            case kWall: { TWallRec r = m.Walls[b.Index]; r.Flags |= kFlagMarked; m.Walls[b.Index] = r; break; }
+            case kWall: {
+                // The second wall's contents go to the merged wall where they lie on it.
+                TWallRec r = m.Walls[b.Index];
+                const TWallRec images[2] = {r, m.Walls[a.Index]};
+                InsertWalls(r.ID, images, 0);
+                r = m.Walls[b.Index];
+                r.Flags |= kFlagMarked;
+                m.Walls[b.Index] = r;
+                break;
+            }
         }
     }
 
