@@ -244,7 +244,9 @@ public:
     void btnNukiInpClick(int Page);
     // The codes the grid cell editor offers in a column (2 materials, 3
     // widths, 4 heights) of a grid page.
-    std::vector<std::string> GridEditorCodes(int Page, int Column) const;
+    // The codes a grid cell's editor offers (Row: the cell's row, for pages
+    // whose rows differ).
+    std::vector<std::string> GridEditorCodes(int Page, int Column, int Row = -1) const;
     void chkMabaUkInp_UClick();
     void chkMabaUk_TopClick();
     // The edit the window focuses after a refused 確定; empty: none.
@@ -337,6 +339,9 @@ public:
     void HardwareControlChanged(uint8_t Page, std::string_view Name);
     // Page 66's rows: member kind and species code text ("-1" unchanged).
     void FillZaisyuHgGrid();
+    // Page 66's editor lines for a row: "-1" and the species usable in the
+    // row's member kind.
+    std::vector<std::string> SpeciesRowCodes(int Column, int Row) const;
     // Joists and floor panels.
     bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) override;
     bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) override;

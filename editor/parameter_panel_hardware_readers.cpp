@@ -327,6 +327,16 @@ void TPF301::FillZaisyuHgGrid() {
     }
 }
 
+std::vector<std::string> TPF301::SpeciesRowCodes(int Column, int Row) const {
+    std::vector<std::string> codes;
+    if (Column != 1 || Row < 1 || Row > 8 || !gMastSet) return codes;
+    TStringList rows;
+    gMastSet->GetSheet(0).FillStrings(kSpeciesKinds[Row - 1], rows, 0);
+    if (rows.Count() > 0) codes.push_back("-1");
+    for (int i = 0; i < rows.Count(); ++i) codes.push_back(IntToStr(static_cast<Integer>(rows.Objects(i))));
+    return codes;
+}
+
 bool TPF301::ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& V) {
     TPanelPage& p = fPages[kSpeciesPage];
     if (!RunReader(Call, kSpeciesPage, false, [&] { FillZaisyuHgGrid(); })) return false;

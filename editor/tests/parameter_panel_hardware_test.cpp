@@ -634,4 +634,36 @@ TEST_F(HardwarePages, PanelFramePagesAreKeptButNeverShown) {
     EXPECT_EQ(Page(111)["cmbPWWakuZokMaster"].Tag, 1);
 }
 
+TEST_F(HardwarePages, SpeciesPageEditorOffersTheRowsKindAndNamesTheCodes) {
+    AddMasterRow(gMastSet->GetSheet(0), 30, "桧?無等級", {18});
+    // Row 1 is 間柱 (kind 18); row 2 窓台 (kind 23) has no usable species.
+    EXPECT_EQ(fPanel->GridEditorCodes(66, 1, 1), (std::vector<std::string>{"-1", "30"}));
+    EXPECT_TRUE(fPanel->GridEditorCodes(66, 1, 2).empty());
+    EXPECT_TRUE(fPanel->GridEditorCodes(66, 0, 1).empty());
+    EXPECT_EQ(Page(66)["AdvZaisyuChg_All"].ColumnTags, (std::vector<int>{0, 5}));
+    EXPECT_EQ(GridCodeName(5, "-1"), "変更無し");
+    EXPECT_EQ(GridCodeName(5, "30"), "桧 無等級");
+}
+
+// The older hold-down page has no reader but keeps its handlers.
+TEST_F(HardwarePages, OlderHoldDownPageHandlersStillWork) {
+    TPanelPage& g = Page(48);
+    TMastGeneral row;
+    row.Name = "HD-old";
+    row.SetInt(0, 455);
+    gMastHoleDown->Append(row);
+    g["cmbHdwnInp_Name"].Combo.Items.AddObject("HD-15", 1);
+    g["cmbHdwnInp_Name"].Combo.Items.AddObject("HD-20", 2);
+    g["cmbHdwnInp_Name"].Combo.Items.AddObject("HD-old", 3);
+    g["cmbHdwnInp_Name"].Combo.Select(2);
+    fPanel->ControlChanged(48, "cmbHdwnInp_Name", false);
+    EXPECT_EQ(g["edtHdwnInp_Dist"].Text, "45.5");
+    g["chkHdwnInp_Top"].Checked = true;
+    fPanel->ControlChanged(48, "chkHdwnInp_Top", false);
+    EXPECT_TRUE(g["chkHdwnInp_TopKako"].Enabled);
+    g["chkHdwnInp_Btm"].Checked = false;
+    fPanel->ControlChanged(48, "chkHdwnInp_Btm", false);
+    EXPECT_FALSE(g["chkHdwnInp_BtmKako"].Enabled);
+}
+
 }  // namespace
