@@ -232,6 +232,20 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
                 if (present(band, s)) toCentre(s);
             continue;
         }
+        // A cross: the joined pair runs through, the other two meet its sides.
+        if (count == 4 && pair >= 0) {
+            const int s = pair == 0 ? 0 : 1, t = pair == 0 ? 2 : 3;
+            toCentre(s);
+            toCentre(t);
+            joins.push_back({band.Slots[static_cast<size_t>(s)].Member, band.Slots[static_cast<size_t>(t)].Member});
+            const Double half = mem(s).Width / 2;
+            for (int o : {pair == 0 ? 1 : 0, pair == 0 ? 3 : 2}) {
+                TSlot& sl = band.Slots[static_cast<size_t>(o)];
+                const Double side = o < 2 ? half : -half;
+                (o % 2 == 1 ? sl.Local.Y : sl.Local.X) = side;
+            }
+            continue;
+        }
         const int xs = present(band, 0) ? 0 : present(band, 2) ? 2 : -1;
         const int ys = present(band, 1) ? 1 : present(band, 3) ? 3 : -1;
         if (count == 2 && xs >= 0 && ys >= 0) {

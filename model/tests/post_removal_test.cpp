@@ -142,4 +142,22 @@ TEST(PostRemoval, WallsOfOneKindAreJoinedUnlessOneHasAnOpening) {
     }
 }
 
+TEST(PostRemoval, CrossOfFourBeamsJoinsOnePairAndBringsTheOthersToItsSides) {
+    TPostFixture f;
+    TColmRec c = f.M->Columns[1];
+    c.Width = c.Depth = 120 * mm;
+    f.M->Columns[1] = c;
+    f.Beam({60, 0}, {2000, 0}, 105, 240);
+    f.Beam({0, 60}, {0, 2000}, 105, 240);
+    f.Beam({-2000, 0}, {-60, 0}, 105, 240);
+    f.Beam({0, -2000}, {0, -60}, 105, 240);
+    RemovePostWithDependants(f.Post, nullptr);
+    ASSERT_EQ(f.M->Beams.Count(), 3);
+    // The x pair (ties go to it) is one beam over the post's place.
+    EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P1.X, -200000);
+    EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P2.X, 200000);
+    EXPECT_DOUBLE_EQ(+f.M->Beams[2].Line.P1.Y, 5250);
+    EXPECT_DOUBLE_EQ(+f.M->Beams[3].Line.P2.Y, -5250);
+}
+
 }  // namespace
