@@ -15,9 +15,11 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/edits/wall_contents.h"
 #include "model/edits/wall_insertion.h"
+#include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 
 namespace {
@@ -140,6 +142,19 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
     const Double halfX = post.W / 2, halfY = post.H / 2;
     const Double M = std::hypot(post.W, post.H) / 2;
     const Double foot = std::min(post.ZTopS, post.ZTopE), head = std::max(post.ZTopS, post.ZTopE);
+
+    // Only what this removal marks is deleted at its end.
+    ClearSelect_Beams();
+    ClearSelect_Sills();
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
+        if (m.Rosu[i].Mark != 0) {
+            TRosuRec r = m.Rosu[i];
+            r.Mark = 0;
+            m.Rosu[i] = r;
+        }
+    ClearShikuEndMarks();
+    ClearSelect_Walls();
+    ClearSelect_WallFraming();
 
     bool carried = false;
     if (Replacement) {
@@ -314,8 +329,12 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
                 TMember& mb = all[static_cast<size_t>(s.Member)];
                 const TPoint2D p = frame.ToPlan(s.Local);
                 setEnd(mb, s.End, p, s.Through);
+                // A member running through the corner keeps no joint at that end.
+                if (s.Through && mb.Type != kWall) SetShikuEndMark(OfsIdOf(mb), static_cast<Byte>(s.End - 1), 1);
                 (s.End == 1 ? mb.P1 : mb.P2) = p;
             }
+
+    PurgeMarkedShikuEnds();
 
     // Joins: the first takes the second's far end; the second goes.
     for (const auto& [first, second] : joins) {

@@ -44,10 +44,21 @@ TEST(PostRemoval, CornerColumnLetsTheDeeperBeamRunThrough) {
     TColmRec c = f.M->Columns[1];
     c.JointNo1 = joint;
     f.M->Columns[1] = c;
+    // A joint-end record at A's end by the post goes: A now runs through.
+    TShikuEndRec e{};
+    e.Member = OfsBaseValue(kBaseBeam) + f.M->Beams[1].ID;
+    e.End = 0;
+    AddShikuEnd(e);
+    // A beam marked by an earlier selection elsewhere is not deleted.
+    const int32_t other = f.Beam({5000, 5000}, {6000, 5000}, 105, 240);
+    TBeamRec marked = f.M->Beams[other];
+    marked.Mark = 1;
+    f.M->Beams[other] = marked;
     RemovePostWithDependants(f.Post, nullptr);
     EXPECT_EQ(f.M->Columns.Count(), 0);
     EXPECT_EQ(f.M->Kana.Count(), 0);
-    ASSERT_EQ(f.M->Beams.Count(), 2);
+    EXPECT_EQ(f.M->ShikuEnds.Count(), 0);
+    ASSERT_EQ(f.M->Beams.Count(), 3);
     EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P1.X, -5250);  // A to the far face of B
     EXPECT_DOUBLE_EQ(+f.M->Beams[1].Line.P2.X, 200000);
     EXPECT_DOUBLE_EQ(+f.M->Beams[2].Line.P1.Y, 5250);   // B keeps its end at A's side
