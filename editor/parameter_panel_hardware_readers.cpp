@@ -360,6 +360,8 @@ bool TPF301::ReadPage105(const TPanelCall& Call, TPage105Values& V) {
         c.Grayed = !R.Known;
         c.Checked = R.Known && R.Flag;
     };
+    // The species handler lists the grades usable for this member kind.
+    fBulkUsage = V.Usage;
     auto fill = [&] {
         p["pnlYokoChgA_WH"].Visible = V.Width.Enabled;
         p["pnlYokoChgA_T"].Visible = V.Thickness.Enabled;

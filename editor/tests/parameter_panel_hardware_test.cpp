@@ -666,4 +666,22 @@ TEST_F(HardwarePages, OlderHoldDownPageHandlersStillWork) {
     EXPECT_FALSE(g["chkHdwnInp_BtmKako"].Enabled);
 }
 
+TEST_F(HardwarePages, BulkPageSpeciesListsTheGradesOfItsMemberKind) {
+    TPage105Values v;
+    v.Usage = 48;
+    v.Material = {true, false, 0, 0, false};
+    Confirm([](TPF301& p) {
+        TPanelPage& g = p.Page(105);
+        TComboState& zai = g["cmbYokoChgA_Zai"].Combo;
+        EXPECT_EQ(zai.Text, "");
+        zai.Select(zai.Items.IndexOf("杉"));
+        p.cmbZaiChange(105, "cmbYokoChgA_Zai");
+        TComboState& tou = g["cmbYokoChgA_Tou"].Combo;
+        tou.Select(tou.Items.IndexOf("E70"));
+    });
+    ASSERT_TRUE(fPanel->ReadPage105(Call("一括変更"), v));
+    EXPECT_TRUE(v.Material.Known);
+    EXPECT_EQ(+v.Material.Code, 10);
+}
+
 }  // namespace
