@@ -253,6 +253,41 @@ TEST_F(ParameterPanelWindow, CeilingPageOpenedByItsReader) {
     fPanel->HidePanel();
 }
 
+// The bulk hiuchi page beside the plan: the empty first metal line, no
+// height while the hiuchi differ, no finish chosen.
+TEST_F(ParameterPanelWindow, BulkHiuchiPageShownBesideThePlan) {
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> hiuchi(gMastHiuchi, std::make_unique<TList_MastGeneral>());
+    gMastHiuchi->NextCode = 1;
+    TMastGeneral r;
+    r.Name = "HB-1";
+    gMastHiuchi->Append(r);
+    TPanelCall c;
+    c.Mode = cPanelModeShow;
+    c.Caption = "火打ち一括変更";
+    c.X = 500;
+    c.Y = 300;
+    TPage106Values v;
+    EXPECT_FALSE(fPanel->ReadPage106(c, v));
+    ASSERT_TRUE(fWindow->isVisible());
+    QApplication::processEvents();
+    QWidget* page = fWindow->PageWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("pnlHiuchiChgA"));
+    auto* metal = Find<QComboBox>(page, "cmbHiuchiChgA");
+    ASSERT_NE(metal, nullptr);
+    EXPECT_EQ(metal->count(), 2);
+    EXPECT_EQ(metal->currentText(), QString());
+    auto* height = Find<QLineEdit>(page, "edtHiuchiChgA_Z");
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->text(), QString());
+    Shot(*fWindow, "page106_bulk_hiuchi", QPoint(500, 300));
+    c.Mode = cPanelModeReadBack;
+    ASSERT_TRUE(fPanel->ReadPage106(c, v));
+    EXPECT_FALSE(v.MetalCode.Known);
+    EXPECT_FALSE(v.Height.Known);
+    fPanel->HidePanel();
+}
+
 TEST_F(ParameterPanelWindow, MemoRowStaysHidden) {
     auto* memo = fWindow->findChild<QWidget*>(QStringLiteral("pnlMemo"));
     ASSERT_NE(memo, nullptr);
