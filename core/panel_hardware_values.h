@@ -75,3 +75,53 @@ struct TPage105Values {
     TChgValueRec Material, Width, Height, Thickness, TopHeight, Finish, ColumnTopWins, ExtendToRoof,
         ColumnBottomWins, Unused1, UpperStudNotch, LowerStudNotch, Unused2;
 };
+
+// Pages 42 (BBoltInp) and 112 (BBoltInpUD): bolts of a doubled beam (抱かせ梁).
+struct TBBoltInpValues {
+    uint8_t Direction = 0;     // in (page 42): 1 captions the buttons 東 / 西, else 南 / 北
+    uint8_t Fill = 0;          // in: non-zero shows the values below
+    double Move = 0;           // out: 移動量
+    double HeightA = 0, HeightB = 0;  // in and out (page 42): 高さａ, 高さｂ
+    uint8_t Counterbore = 0;   // in and out: 0 なし, 1 and 2 the other two buttons
+    int32_t BoltCode = -1;     // in and out: always -1 back (the bolt row is never shown)
+};
+
+// Page 69 (ﾎｰﾙﾀﾞｳﾝの変更): one hold-down.
+struct THdwnChgNewValues {
+    uint8_t Side = 0;          // in: 1 column head, else column foot
+    int32_t Code = -1;         // in and out: hold-down master code
+    double P = 0, Offset = 0;  // in and out
+    uint8_t Machining = 0;     // in and out
+    int32_t Counterbore = 0;   // in and out: CounterboreSet
+    uint8_t CalcAllowed = 1;   // in
+    double WasherSize = 0, EmbedLength = 0;  // in and out
+    bool Hook = false;         // in and out
+};
+
+// Page 106 (火打ちの一括変更): each value's Known is its set flag (in: the
+// selected hiuchi agree on it; out: the user gave it). Lengths in
+// hundredths; the height is to the member centre; the finish is 0, 1 or 3.
+struct TPage106Values {
+    uint8_t Storey = 0;  // in
+    TChgValueRec MetalCode, W, H, Distance, Height, Finish;
+};
+
+// Page 36 (材種変更): one member's material or height size.
+struct TZaisyuChgValues {
+    int32_t Usage = 0;   // in: usage position (member kind)
+    int32_t What = 0;    // in: 1 the height code, else the material
+    int32_t Value = -1;  // in and out: height code or material index
+};
+
+// Page 41 (垂木端部形状): one choice of a list.
+struct TTaruChgEdgValues {
+    std::vector<std::string> Choices;  // in
+    int32_t Index = 0;                 // in and out
+};
+
+// Pages 109 and 110 (通気層): the batten kind 0..5 and, on page 110, the
+// offset distance.
+struct TVentLayerValues {
+    double Distance = 0;  // out (page 110)
+    uint8_t Kind = 0;     // in and out
+};

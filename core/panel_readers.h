@@ -84,6 +84,20 @@ public:
     virtual bool ReadClplSitaji(const TPanelCall& Call, TClplSitajiValues& Values) = 0;
     // The species of the secondary members, kind by kind.
     virtual bool ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& Values) = 0;
+    // Bulk changes: each value's Known says whether it is to be changed.
+    virtual bool ReadPage105(const TPanelCall& Call, TPage105Values& Values) = 0;
+    virtual bool ReadPage106(const TPanelCall& Call, TPage106Values& Values) = 0;
+    // One member's material or height size; a rafter end shape.
+    virtual bool ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& Values) = 0;
+    virtual bool ReadTaruChgEdg(const TPanelCall& Call, TTaruChgEdgValues& Values) = 0;
+    // Bolts of a doubled beam (always shown, whatever Silent says).
+    virtual bool ReadBBoltInp(const TPanelCall& Call, TBBoltInpValues& Values) = 0;
+    virtual bool ReadPage112(const TPanelCall& Call, TBBoltInpValues& Values) = 0;
+    // The change of one hold-down.
+    virtual bool ReadHdwnChgNew(const TPanelCall& Call, THdwnChgNewValues& Values) = 0;
+    // Vent layer battens.
+    virtual bool ReadPage109(const TPanelCall& Call, TVentLayerValues& Values) = 0;
+    virtual bool ReadPage110(const TPanelCall& Call, TVentLayerValues& Values) = 0;
     // Joists and floor panels.
     virtual bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) = 0;
     virtual bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) = 0;

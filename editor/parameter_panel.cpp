@@ -656,6 +656,28 @@ void TPF301::SetupPage(uint8_t Index) {
             MaterialCombos(p, 18, "cmbMabaInp_MZai", "cmbMabaInp_MTou", "cmbMabaInp_MW", "cmbMabaInp_MH");
             MaterialCombos(p, 18, "cmbMabaInp_MMZai", "cmbMabaInp_MMTou", "cmbMabaInp_MMW", "cmbMabaInp_MMH");
             break;
+        case 48:
+        case 61:
+        case 69: {
+            TComboState& names =
+                p[Index == 48 ? "cmbHdwnInp_Name" : Index == 61 ? "cmbHdwnChg_Name" : "cmbHdwnChgNew_N"].Combo;
+            if (names.Items.Count() == 0 && gMastHoleDown) {
+                gMastHoleDown->FillStrings(names.Items);
+                names.Select(0);
+            }
+            break;
+        }
+        case 84:
+        case 86: {
+            // Rebuilt on every set-up.
+            const bool siz = Index == 84;
+            TComboState& w = p[siz ? "cmbPWWakuSizW" : "cmbPWWakuInpW"].Combo;
+            TComboState& h = p[siz ? "cmbPWWakuSizH" : "cmbPWWakuInpH"].Combo;
+            w.Clear();
+            h.Clear();
+            if (const TMastSet* set = MastSetOrNull()) FillMaterialCombos(*set, 40, nullptr, &w, &h, nullptr, nullptr, 0);
+            break;
+        }
         default: SetupMemberPage(Index); break;
     }
 }
@@ -870,7 +892,7 @@ void TPF301::StoreSizeDefaults(int32_t Material, int32_t Width, int32_t Thicknes
 void TPF301::cmbZaiChange(uint8_t PageIndex, std::string_view ComboName) {
     TPanelPage& p = Page(PageIndex);
     TPanelControl& species = p[ComboName];
-    const int pos = CascadePosition(PageIndex, species.Tag);
+    const int pos = PageIndex == 105 ? fBulkUsage : CascadePosition(PageIndex, species.Tag);
     const std::string grade = GradeName(ComboName);
     if (pos < 0 || !p.Has(grade) || !gMastSet) return;
     FillMaterialCombo(gMastSet->GetSheet(0), pos, -1, &species.Combo, &p[grade].Combo);

@@ -244,7 +244,9 @@ public:
     void btnNukiInpClick(int Page);
     // The codes the grid cell editor offers in a column (2 materials, 3
     // widths, 4 heights) of a grid page.
-    std::vector<std::string> GridEditorCodes(int Page, int Column) const;
+    // The codes a grid cell's editor offers (Row: the cell's row, for pages
+    // whose rows differ).
+    std::vector<std::string> GridEditorCodes(int Page, int Column, int Row = -1) const;
     void chkMabaUkInp_UClick();
     void chkMabaUk_TopClick();
     // The edit the window focuses after a refused 確定; empty: none.
@@ -304,11 +306,29 @@ public:
     bool ReadHdwnInpNew(const TPanelCall& Call, THdwnInpNewValues& Values) override;
     bool ReadClplSitaji(const TPanelCall& Call, TClplSitajiValues& Values) override;
     bool ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& Values) override;
-    // The bulk change of horizontal members (no command calls it yet).
-    bool ReadPage105(const TPanelCall& Call, TPage105Values& Values);
+    bool ReadPage105(const TPanelCall& Call, TPage105Values& Values) override;
+    bool ReadPage106(const TPanelCall& Call, TPage106Values& Values) override;
+    bool ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& Values) override;
+    bool ReadTaruChgEdg(const TPanelCall& Call, TTaruChgEdgValues& Values) override;
+    bool ReadBBoltInp(const TPanelCall& Call, TBBoltInpValues& Values) override;
+    bool ReadPage112(const TPanelCall& Call, TBBoltInpValues& Values) override;
+    bool ReadHdwnChgNew(const TPanelCall& Call, THdwnChgNewValues& Values) override;
+    bool ReadPage109(const TPanelCall& Call, TVentLayerValues& Values) override;
+    bool ReadPage110(const TPanelCall& Call, TVentLayerValues& Values) override;
     // The vent layer batten kind (0..5), and with it the offset distance.
     bool ReadPage109(const TPanelCall& Call, uint8_t& Kind);
     bool ReadPage110(const TPanelCall& Call, double& Distance, uint8_t& Kind);
+    // Handlers of the older hold-down, hold-down change, bulk hiuchi and
+    // material change pages.
+    void chkHdwnInp_BtmClick(int32_t Tag);
+    void chkHdwnChgNew_Z2Click();
+    void cmbHiuchiChgAChange();
+    void RdoHiuchiChgA_Z1Click(int32_t Tag);
+    void ShowZaisyuChgGrade(bool Visible);
+    void cmbZaisyuChgChange();
+    void ChangeControlChanged(uint8_t Page, std::string_view Name);
+    // The usage position the species handler uses on pages 36 and 105.
+    int32_t SpeciesUsage(uint8_t Page) const { return Page == 36 ? fZaisyuChgUsage : fBulkUsage; }
     // Hardware, hold-down, hiuchi and ceiling page handlers.
     void KanaCmbBox2Change();
     void rdoHiuchiZ1Click(int32_t Tag);
@@ -319,6 +339,9 @@ public:
     void HardwareControlChanged(uint8_t Page, std::string_view Name);
     // Page 66's rows: member kind and species code text ("-1" unchanged).
     void FillZaisyuHgGrid();
+    // Page 66's editor lines for a row: "-1" and the species usable in the
+    // row's member kind.
+    std::vector<std::string> SpeciesRowCodes(int Column, int Row) const;
     // Joists and floor panels.
     bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) override;
     bool ReadJstOfs(const TPanelCall& Call, TJoistOffsetValues& Values) override;
@@ -468,6 +491,9 @@ private:
     double fModule = 91000;
     uint8_t fHiuchiStorey = 0;     // the storey of the last hiuchi reader call
     uint8_t fHdwnCalcAllowed = 1;  // of the last hold-down reader call
+    uint8_t fHdwnSide = 0;         // of the last hold-down change call: 1 head
+    int32_t fZaisyuChgUsage = -1;  // page 36's usage position for the species handler
+    int32_t fBulkUsage = -1;       // page 105's
     std::string fEnvPath;
     std::string fCaption = cFormCaption;
     std::vector<std::string> fProperties;
@@ -486,3 +512,6 @@ void DeclareMemberPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);
 // Those of the column, post, opening, wall, stud and bulk wall pages.
 void DeclareColumnWallPages(std::array<TPanelPage, TPF301::cPageCount>& Pages);
 void DeclareHardwarePages(std::array<TPanelPage, TPF301::cPageCount>& Pages);
+// Those of the change, doubled-beam bolt and older hold-down pages, and the
+// unshown panel-frame pages.
+void DeclareChangePages(std::array<TPanelPage, TPF301::cPageCount>& Pages);

@@ -192,6 +192,8 @@ void SpeciesByKind(TPanelPage& P) {
     TPanelControl& g = P.Add(K::Grid, "AdvZaisyuChg_All");
     g.Cols = 2;
     g.Width = 357;
+    // Column 1 holds species codes, "-1" shown as 変更無し.
+    g.ColumnTags = {0, 5};
 }
 
 void BulkMember(TPanelPage& P) {

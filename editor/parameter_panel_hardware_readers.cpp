@@ -29,13 +29,21 @@ constexpr uint8_t kBulkHorizontalPage = 96;
 
 std::string Mm(Extended Value) { return FormatFloatTrim(2, Value); }
 
+const TMastGeneral* HiuchiRowAt(int Index) {
+    if (!gMastHiuchi || Index < 0 || Index >= gMastHiuchi->Count()) return nullptr;
+    return gMastHiuchi->Get(Index);
+}
+
+// The member kinds of page 66 in their fixed order.
+constexpr int32_t kSpeciesKinds[8] = {18, 23, 22, 24, 29, 27, 14, 21};
+constexpr const char* kSpeciesNames[8] = {"間柱", "窓台", "窓まぐさ", "方立て", "間柱受材", "破風下地板", "鼻隠し", "筋違い"};
+
+}  // namespace
+
+namespace panel_pages {
+
 // W, H (mm, from the size sheets' names, half up) and the distance of a
 // hiuchi master row.
-struct THiuchiSizes {
-    Extended W = 0, H = 0, Distance = 0;
-    Integer Kind = 0;
-};
-
 THiuchiSizes HiuchiMasterSizes(const TMastGeneral& Row) {
     THiuchiSizes s;
     auto size = [&](int Sheet, int Field) -> Extended {
@@ -59,16 +67,7 @@ Extended SteelHiuchiHeight(uint8_t Storey, int StoreyCount) {
     return StrToFloatLoose(ini.ReadString("仕口環境", key, "0"));
 }
 
-const TMastGeneral* HiuchiRowAt(int Index) {
-    if (!gMastHiuchi || Index < 0 || Index >= gMastHiuchi->Count()) return nullptr;
-    return gMastHiuchi->Get(Index);
-}
-
-// The member kinds of page 66 in their fixed order.
-constexpr int32_t kSpeciesKinds[8] = {18, 23, 22, 24, 29, 27, 14, 21};
-constexpr const char* kSpeciesNames[8] = {"間柱", "窓台", "窓まぐさ", "方立て", "間柱受材", "破風下地板", "鼻隠し", "筋違い"};
-
-}  // namespace
+}  // namespace panel_pages
 
 // ---------------------------------------------------------------- hiuchi
 
@@ -143,14 +142,21 @@ bool TPF301::ReadHiuchiInp(const TPanelCall& Call, THiuchiValues& V) {
 // ---------------------------------------------------------------- hold-downs
 
 void TPF301::cmbHdwnInp_NameChange(int32_t Tag) {
-    TPanelPage& p = fPages[kHoldDownPage];
-    const char* combo = Tag == 1 ? "cmbHdwnInpNew_Tn" : "cmbHdwnInpNew_Bn";
+    TPanelPage& p = fPages[Tag == 0 ? 48 : Tag == 3 ? 69 : kHoldDownPage];
+    const char* combo = Tag == 0   ? "cmbHdwnInp_Name"
+                        : Tag == 1 ? "cmbHdwnInpNew_Tn"
+                        : Tag == 2 ? "cmbHdwnInpNew_Bn"
+                                   : "cmbHdwnChgNew_N";
     const int at = p[combo].Combo.ItemIndex;
     if (!gMastHoleDown || at < 0 || at >= gMastHoleDown->Count()) return;
     const TMastGeneral* row = gMastHoleDown->Get(at);
-    // Field 1: P at the foot, 2: at the head, tenths of a millimetre.
-    if (Tag == 1) p["edtHdwnInpNew_Tp"].Text = Mm(row->GetInt(2) / 10.0L);
-    else p["edtHdwnInpNew_Bp"].Text = Mm(row->GetInt(1) / 10.0L);
+    // Field 0: distance, 1: P at the foot, 2: at the head, tenths of a millimetre.
+    switch (Tag) {
+        case 1: p["edtHdwnInpNew_Tp"].Text = Mm(row->GetInt(2) / 10.0L); break;
+        case 2: p["edtHdwnInpNew_Bp"].Text = Mm(row->GetInt(1) / 10.0L); break;
+        case 3: p["edtHdwnChgNew_P"].Text = Mm(row->GetInt(fHdwnSide == 1 ? 2 : 1) / 10.0L); break;
+        default: p["edtHdwnInp_Dist"].Text = Mm(row->GetInt(0) / 10.0L); break;
+    }
 }
 
 void TPF301::chkHdwnInpNew_Bz2Click() {
@@ -177,7 +183,10 @@ bool TPF301::ReadHdwnInpNew(const TPanelCall& Call, THdwnInpNewValues& V) {
             if (combo.Items.Count() > 0 || !gMastHoleDown) continue;
             for (int i = 0; i < gMastHoleDown->Count(); ++i)
                 combo.Items.AddObject(gMastHoleDown->Get(i)->Name, gMastHoleDown->Get(i)->Code);
-            if (combo.Items.Count() > 0) combo.Select(0);
+            if (combo.Items.Count() == 0) continue;
+            // The first line chosen, with its P as a choice would give it.
+            combo.Select(0);
+            cmbHdwnInp_NameChange(std::string_view(c) == "cmbHdwnInpNew_Tn" ? 1 : 2);
         }
         chkHdwnInpNew_TClick(0);
         chkHdwnInpNew_TClick(1);
@@ -318,6 +327,16 @@ void TPF301::FillZaisyuHgGrid() {
     }
 }
 
+std::vector<std::string> TPF301::SpeciesRowCodes(int Column, int Row) const {
+    std::vector<std::string> codes;
+    if (Column != 1 || Row < 1 || Row > 8 || !gMastSet) return codes;
+    TStringList rows;
+    gMastSet->GetSheet(0).FillStrings(kSpeciesKinds[Row - 1], rows, 0);
+    if (rows.Count() > 0) codes.push_back("-1");
+    for (int i = 0; i < rows.Count(); ++i) codes.push_back(IntToStr(static_cast<Integer>(rows.Objects(i))));
+    return codes;
+}
+
 bool TPF301::ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& V) {
     TPanelPage& p = fPages[kSpeciesPage];
     if (!RunReader(Call, kSpeciesPage, false, [&] { FillZaisyuHgGrid(); })) return false;
@@ -341,6 +360,8 @@ bool TPF301::ReadPage105(const TPanelCall& Call, TPage105Values& V) {
         c.Grayed = !R.Known;
         c.Checked = R.Known && R.Flag;
     };
+    // The species handler lists the grades usable for this member kind.
+    fBulkUsage = V.Usage;
     auto fill = [&] {
         p["pnlYokoChgA_WH"].Visible = V.Width.Enabled;
         p["pnlYokoChgA_T"].Visible = V.Thickness.Enabled;

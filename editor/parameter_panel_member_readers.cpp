@@ -1552,6 +1552,10 @@ void TPF301::ControlChanged(uint8_t Index, std::string_view Name, bool ShiftHeld
         case 68:
         case 77:
         case 98: HardwareControlChanged(Index, Name); break;
+        case 36:
+        case 48:
+        case 69:
+        case 106: ChangeControlChanged(Index, Name); break;
         default: ColumnWallControlChanged(Index, Name); break;
     }
 }

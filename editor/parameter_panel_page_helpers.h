@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/general_masters.h"
 #include "core/master_catalogue.h"
 #include "core/material_combos.h"
 #include "core/numeric_helpers.h"
@@ -66,5 +67,17 @@ inline uint8_t LevelByteOf(int32_t Record) { return HasGrid(Record) ? Model().Gr
 
 // A stored height shown in millimetres, rounded to four decimals.
 inline std::string HeightText(double Value) { return FloatToStrTrim(RoundToPow10(Value / 100.0L, -4)); }
+
+// W, H (mm, from the size sheets' names, half up), kind and distance of a
+// hiuchi master row.
+struct THiuchiSizes {
+    Extended W = 0, H = 0, Distance = 0;
+    Integer Kind = 0;
+};
+THiuchiSizes HiuchiMasterSizes(const TMastGeneral& Row);
+
+// The steel hiuchi height (mm) of a storey from the project's joint
+// settings; the storey over the top one is always key 6.
+Extended SteelHiuchiHeight(uint8_t Storey, int StoreyCount);
 
 }  // namespace panel_pages

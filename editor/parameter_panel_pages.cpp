@@ -72,6 +72,7 @@ void DeclarePanelPages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     DeclareMemberPages(Pages);
     DeclareColumnWallPages(Pages);
     DeclareHardwarePages(Pages);
+    DeclareChangePages(Pages);
     for (auto [page, name] : std::initializer_list<std::pair<int, const char*>>{
              {77, "imgHiuchi"}, {42, "imgBBoltInp"}, {40, "Image2"}, {40, "Image3"}, {40, "Image4"}}) {
         TPanelPage& p = Pages[static_cast<size_t>(page)];

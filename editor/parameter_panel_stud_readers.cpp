@@ -126,8 +126,9 @@ void TPF301::btnNukiInpClick(int PageIndex) {
     }
 }
 
-std::vector<std::string> TPF301::GridEditorCodes(int PageIndex, int Column) const {
+std::vector<std::string> TPF301::GridEditorCodes(int PageIndex, int Column, int Row) const {
     std::vector<std::string> codes;
+    if (PageIndex == 66) return SpeciesRowCodes(Column, Row);
     if (Column < 2 || Column > 4 || !gMastSet) return codes;
     const TMastSheet& sheet = gMastSet->GetSheet(Column - 2);
     TStringList rows;

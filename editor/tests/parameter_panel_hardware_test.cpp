@@ -428,4 +428,260 @@ TEST_F(HardwarePages, VentLayerPagesCheckTheKindAndReadItBack) {
     EXPECT_DOUBLE_EQ(distance, 45500);
 }
 
+TEST_F(HardwarePages, HoldDownChangeShowsTheRecordAndReadsItBack) {
+    gKeisanKind = 1;
+    THdwnChgNewValues v;
+    v.Side = 1;  // column head
+    v.Code = 2;
+    v.P = 2550;
+    v.Offset = 1000;
+    v.Counterbore = 6144;
+    v.Machining = 1;
+    v.WasherSize = 8000;
+    v.Hook = true;
+    std::string shownP, shownOffset, shownWasher;
+    bool calcWhilePartner = true, calcAfter = false;
+    Confirm([&](TPF301& p) {
+        TPanelPage& g = p.Page(69);
+        shownP = g["edtHdwnChgNew_P"].Text;
+        shownOffset = g["edtHdwnChgNew_Z"].Text;
+        shownWasher = g["edtHdwnChgNew_ZaganeSize"].Text;
+        calcWhilePartner = g["edtHdwnChgNew_ZaganeSize"].Enabled;
+        EXPECT_TRUE(g["chkHdwnChgNew_Z1"].Checked);
+        EXPECT_EQ(g["cmbHdwnChgNew_N"].Combo.Text, "HD-20");
+        g["chkHdwnChgNew_Z2"].Checked = false;
+        p.ControlChanged(69, "chkHdwnChgNew_Z2", false);
+        calcAfter = g["edtHdwnChgNew_ZaganeSize"].Enabled;
+        // Another name: the head P of its master row (the side is the head).
+        g["cmbHdwnChgNew_N"].Combo.Select(0);
+        p.ControlChanged(69, "cmbHdwnChgNew_N", false);
+    });
+    ASSERT_TRUE(fPanel->ReadHdwnChgNew(Call("ﾎｰﾙﾀﾞｳﾝの変更"), v));
+    EXPECT_EQ(shownP, "25.5");
+    EXPECT_EQ(shownOffset, "10");
+    EXPECT_EQ(shownWasher, "80");
+    EXPECT_FALSE(calcWhilePartner);
+    EXPECT_TRUE(calcAfter);
+    EXPECT_EQ(v.Code, 1);
+    EXPECT_DOUBLE_EQ(v.P, 2000);  // HD-15 head P 20 mm
+    EXPECT_EQ(v.Counterbore, 2048);
+    EXPECT_EQ(+v.Machining, 1);
+    EXPECT_DOUBLE_EQ(v.WasherSize, 8000);
+    EXPECT_TRUE(v.Hook);
+
+    // The foot side takes the foot P; calculation kind 2 keeps the group off.
+    gKeisanKind = 2;
+    v.Side = 0;
+    v.Counterbore = 0;
+    bool calc = true;
+    Confirm([&](TPF301& p) {
+        calc = p.Page(69)["edtHdwnChgNew_ZaganeSize"].Enabled;
+        p.Page(69)["cmbHdwnChgNew_N"].Combo.Select(1);
+        p.ControlChanged(69, "cmbHdwnChgNew_N", false);
+    });
+    ASSERT_TRUE(fPanel->ReadHdwnChgNew(Call("ﾎｰﾙﾀﾞｳﾝの変更"), v));
+    EXPECT_FALSE(calc);
+    EXPECT_DOUBLE_EQ(v.P, 2500);
+    Cancel();
+    v.P = 1;
+    EXPECT_FALSE(fPanel->ReadHdwnChgNew(Call("ﾎｰﾙﾀﾞｳﾝの変更"), v));
+    EXPECT_DOUBLE_EQ(v.P, 1);
+}
+
+TEST_F(HardwarePages, DoubledBeamBoltPagesCaptionTheirButtonsAndDropTheBolt) {
+    struct TCase {
+        uint8_t direction;
+        const char *second, *third;
+    };
+    for (const TCase& c : std::vector<TCase>{{1, "東", "西"}, {0, "南", "北"}, {2, "南", "北"}}) {
+        TBBoltInpValues v;
+        v.Direction = c.direction;
+        v.Fill = 1;
+        v.HeightA = 12000;
+        v.Counterbore = 2;
+        v.BoltCode = 7;
+        std::string second, third, heightA;
+        Confirm([&](TPF301& p) {
+            TPanelPage& g = p.Page(42);
+            second = g["rdoBBoltInp_Z1"].Caption;
+            third = g["rdoBBoltInp_Z2"].Caption;
+            heightA = g["edtBBoltInp_Taka1"].Text;
+            EXPECT_TRUE(g["rdoBBoltInp_Z2"].Checked);
+            EXPECT_FALSE(g["pnlBBoltInp1"].Visible);
+            g["edtBBoltInp_Mov"].Text = "30";
+        });
+        TPanelCall call = Call("抱かせ梁入力");
+        call.Silent = true;  // this page is shown all the same
+        ASSERT_TRUE(fPanel->ReadBBoltInp(call, v));
+        EXPECT_EQ(second, c.second);
+        EXPECT_EQ(third, c.third);
+        EXPECT_EQ(heightA, "120");
+        EXPECT_DOUBLE_EQ(v.Move, 3000);
+        EXPECT_EQ(+v.Counterbore, 2);
+        EXPECT_EQ(v.BoltCode, -1);
+    }
+    TBBoltInpValues v;
+    v.Fill = 1;
+    v.Counterbore = 1;
+    Confirm([](TPF301& p) {
+        EXPECT_TRUE(p.Page(112)["rdoBBoltInpUD_Z1"].Checked);
+        EXPECT_EQ(p.Page(112)["rdoBBoltInpUD_Z1"].Caption, "下");
+        p.Page(112).CheckRadio("rdoBBoltInpUD_Z2");
+    });
+    ASSERT_TRUE(fPanel->ReadPage112(Call("抱かせ梁変更"), v));
+    EXPECT_EQ(+v.Counterbore, 2);
+    EXPECT_EQ(v.BoltCode, -1);
+}
+
+// 火打ちの一括変更: a value the selected hiuchi differ on comes back unset
+// when left empty; a steel metal's height is the storey's, to the centre.
+TEST_F(HardwarePages, BulkHiuchiPageLeavesUnsetValuesUnset) {
+    SteelHeight("鋼製火打ち高さ2", "120");
+    TPage106Values v;
+    v.Storey = 2;
+    Confirm([](TPF301& p) {
+        TPanelPage& g = p.Page(106);
+        EXPECT_EQ(g["cmbHiuchiChgA"].Combo.Text, "");
+        EXPECT_EQ(g["cmbHiuchiChgA"].Combo.Items.Count(), 3);  // the empty line and two rows
+        EXPECT_EQ(g["edtHiuchiChgA_Z"].Text, "");
+        EXPECT_TRUE(g["RdoHiuchiChgA_Z2"].Checked);
+        EXPECT_FALSE(g["RdoHiuchiChgA_cf1"].Checked);
+    });
+    ASSERT_TRUE(fPanel->ReadPage106(Call("火打ち一括変更"), v));
+    for (const TChgValueRec* r : {&v.MetalCode, &v.W, &v.H, &v.Distance, &v.Height, &v.Finish})
+        EXPECT_FALSE(r->Known);
+
+    // The user picks the steel metal: its sizes and the storey's height.
+    Confirm([](TPF301& p) {
+        TPanelPage& g = p.Page(106);
+        g["cmbHiuchiChgA"].Combo.Select(1);
+        p.ControlChanged(106, "cmbHiuchiChgA", false);
+        EXPECT_EQ(g["edtHiuchiChgA_Z"].Text, "120");
+        EXPECT_FALSE(g["pnlHiuchiChgA4"].Visible);
+    });
+    ASSERT_TRUE(fPanel->ReadPage106(Call("火打ち一括変更"), v));
+    EXPECT_TRUE(v.MetalCode.Known);
+    EXPECT_EQ(+v.MetalCode.Code, 1);
+    EXPECT_DOUBLE_EQ(+v.H.Value, 10500);
+    EXPECT_DOUBLE_EQ(+v.Distance.Value, 30000);
+    EXPECT_TRUE(v.Height.Known);
+    EXPECT_DOUBLE_EQ(+v.Height.Value, 17250);
+    EXPECT_FALSE(v.Finish.Known);  // the finish row is hidden
+
+    // A given height is shown to the top and read back to the centre.
+    v.Height.Value = 20000;
+    std::string shown;
+    Confirm([&](TPF301& p) {
+        shown = p.Page(106)["edtHiuchiChgA_Z"].Text;
+        p.Page(106).CheckRadio("RdoHiuchiChgA_Z1");
+        p.ControlChanged(106, "RdoHiuchiChgA_Z1", false);
+        EXPECT_EQ(p.Page(106)["edtHiuchiChgA_Z"].Text, "200");
+    });
+    ASSERT_TRUE(fPanel->ReadPage106(Call("火打ち一括変更"), v));
+    EXPECT_EQ(shown, "147.5");
+    EXPECT_DOUBLE_EQ(+v.Height.Value, 20000);
+}
+
+TEST_F(HardwarePages, MaterialChangePageShowsOneWideComboForTheHeight) {
+    TZaisyuChgValues v;
+    v.Usage = 48;
+    v.What = 1;
+    v.Value = 2;
+    Confirm([](TPF301& p) {
+        TPanelPage& g = p.Page(36);
+        EXPECT_EQ(g["lblZaisyuChg"].Caption, "Ｈ");
+        EXPECT_FALSE(g["cmbZaisyuChgT"].Visible);
+        EXPECT_EQ(g["cmbZaisyuChg"].Width, 187);
+        EXPECT_EQ(g["cmbZaisyuChg"].Combo.Text, "40");
+        g["cmbZaisyuChg"].Combo.Select(0);
+    });
+    ASSERT_TRUE(fPanel->ReadZaisyuChg(Call("材種変更"), v));
+    EXPECT_EQ(v.Value, 1);
+
+    v.What = 0;
+    v.Value = 10;
+    Confirm([](TPF301& p) {
+        TPanelPage& g = p.Page(36);
+        EXPECT_EQ(g["lblZaisyuChg"].Caption, "材");
+        EXPECT_TRUE(g["cmbZaisyuChgT"].Visible);
+        EXPECT_EQ(g["cmbZaisyuChg"].Width, 93);
+        EXPECT_EQ(g["cmbZaisyuChg"].Combo.Text, "杉");
+        EXPECT_EQ(g["cmbZaisyuChgT"].Combo.Text, "E70");
+    });
+    ASSERT_TRUE(fPanel->ReadZaisyuChg(Call("材種変更"), v));
+    EXPECT_EQ(v.Value, 10);
+}
+
+TEST_F(HardwarePages, RafterEndPageReturnsTheChosenLine) {
+    TTaruChgEdgValues v;
+    v.Choices = {"垂直", "直角", "水平"};
+    v.Index = 1;
+    Confirm([](TPF301& p) {
+        EXPECT_EQ(p.Page(41)["cmbTaruChgEdg"].Combo.Text, "直角");
+        p.Page(41)["cmbTaruChgEdg"].Combo.Select(2);
+    });
+    ASSERT_TRUE(fPanel->ReadTaruChgEdg(Call("垂木端部"), v));
+    EXPECT_EQ(v.Index, 2);
+}
+
+TEST_F(HardwarePages, PanelFramePagesAreKeptButNeverShown) {
+    for (int i : {83, 84, 85, 86, 93, 94, 95, 100, 111}) EXPECT_FALSE(Page(i).Shown) << i;
+    EXPECT_EQ(Page(83)["edtPWWakuCnt"].Text, "3");
+    EXPECT_TRUE(Page(85)["rdoPWWakuPit_0"].Checked);
+    EXPECT_EQ(Page(85)["edtPWWakuPit"].Text, "3");
+    EXPECT_TRUE(Page(95)["rbMenCutP1"].Checked);
+    EXPECT_TRUE(Page(95).Has("rbMenCutP9"));
+    EXPECT_EQ(Page(111)["cmbPWWakuZokMaster"].Tag, 1);
+}
+
+TEST_F(HardwarePages, SpeciesPageEditorOffersTheRowsKindAndNamesTheCodes) {
+    AddMasterRow(gMastSet->GetSheet(0), 30, "桧?無等級", {18});
+    // Row 1 is 間柱 (kind 18); row 2 窓台 (kind 23) has no usable species.
+    EXPECT_EQ(fPanel->GridEditorCodes(66, 1, 1), (std::vector<std::string>{"-1", "30"}));
+    EXPECT_TRUE(fPanel->GridEditorCodes(66, 1, 2).empty());
+    EXPECT_TRUE(fPanel->GridEditorCodes(66, 0, 1).empty());
+    EXPECT_EQ(Page(66)["AdvZaisyuChg_All"].ColumnTags, (std::vector<int>{0, 5}));
+    EXPECT_EQ(GridCodeName(5, "-1"), "変更無し");
+    EXPECT_EQ(GridCodeName(5, "30"), "桧 無等級");
+}
+
+// The older hold-down page has no reader but keeps its handlers.
+TEST_F(HardwarePages, OlderHoldDownPageHandlersStillWork) {
+    TPanelPage& g = Page(48);
+    TMastGeneral row;
+    row.Name = "HD-old";
+    row.SetInt(0, 455);
+    gMastHoleDown->Append(row);
+    g["cmbHdwnInp_Name"].Combo.Items.AddObject("HD-15", 1);
+    g["cmbHdwnInp_Name"].Combo.Items.AddObject("HD-20", 2);
+    g["cmbHdwnInp_Name"].Combo.Items.AddObject("HD-old", 3);
+    g["cmbHdwnInp_Name"].Combo.Select(2);
+    fPanel->ControlChanged(48, "cmbHdwnInp_Name", false);
+    EXPECT_EQ(g["edtHdwnInp_Dist"].Text, "45.5");
+    g["chkHdwnInp_Top"].Checked = true;
+    fPanel->ControlChanged(48, "chkHdwnInp_Top", false);
+    EXPECT_TRUE(g["chkHdwnInp_TopKako"].Enabled);
+    g["chkHdwnInp_Btm"].Checked = false;
+    fPanel->ControlChanged(48, "chkHdwnInp_Btm", false);
+    EXPECT_FALSE(g["chkHdwnInp_BtmKako"].Enabled);
+}
+
+TEST_F(HardwarePages, BulkPageSpeciesListsTheGradesOfItsMemberKind) {
+    TPage105Values v;
+    v.Usage = 48;
+    v.Material = {true, false, 0, 0, false};
+    Confirm([](TPF301& p) {
+        TPanelPage& g = p.Page(105);
+        TComboState& zai = g["cmbYokoChgA_Zai"].Combo;
+        EXPECT_EQ(zai.Text, "");
+        zai.Select(zai.Items.IndexOf("杉"));
+        p.cmbZaiChange(105, "cmbYokoChgA_Zai");
+        TComboState& tou = g["cmbYokoChgA_Tou"].Combo;
+        tou.Select(tou.Items.IndexOf("E70"));
+    });
+    ASSERT_TRUE(fPanel->ReadPage105(Call("一括変更"), v));
+    EXPECT_TRUE(v.Material.Known);
+    EXPECT_EQ(+v.Material.Code, 10);
+}
+
 }  // namespace

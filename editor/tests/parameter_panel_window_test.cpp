@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "core/general_masters.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "platform/ui/qt_text.h"
@@ -164,6 +165,127 @@ TEST_F(ParameterPanelWindow, WallPageModalAtTheCursor) {
     EXPECT_EQ(v.StudMaterial, 21);
     EXPECT_EQ(v.StudWidthCode, 1);
     EXPECT_EQ(v.StudPitch, 45500);
+}
+
+// The hold-down page opened by its reader: both sides, the calculation
+// group on while the foot is ticked, a typed P read back.
+TEST_F(ParameterPanelWindow, HoldDownPageOpenedByItsReader) {
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> holdDowns(gMastHoleDown, std::make_unique<TList_MastGeneral>());
+    gMastHoleDown->NextCode = 1;
+    for (const char* n : {"HD-15", "HD-20"}) {
+        TMastGeneral r;
+        r.Name = n;
+        r.SetInt(1, 150);
+        r.SetInt(2, 200);
+        gMastHoleDown->Append(r);
+    }
+    TPanelCall c;
+    c.Caption = "ﾎｰﾙﾀﾞｳﾝの入力";
+    c.X = 800;
+    c.Y = 450;
+    THdwnInpNewValues v;
+    bool looked = false;
+    QTimer::singleShot(50, [&] {
+        QWidget* page = fWindow->PageWidget();
+        looked = page && page->objectName() == QStringLiteral("pnlHdwnInpNew");
+        auto* foot = Find<QComboBox>(page, "cmbHdwnInpNew_Bn");
+        if (!foot || foot->count() != 2 || foot->currentText() != QStringLiteral("HD-15")) looked = false;
+        // The first line's foot P (150 tenths of a millimetre).
+        auto* footP = Find<QLineEdit>(page, "edtHdwnInpNew_Bp");
+        if (!footP || footP->text() != QStringLiteral("15")) looked = false;
+        // The machining boxes have no widget.
+        if (Find<QWidget>(page, "chkHdwnInpNew_Bk")) looked = false;
+        if (auto* washer = Find<QLineEdit>(page, "edtHdwnInpNew_ZaganeSize")) {
+            if (!washer->isEnabled()) looked = false;
+            washer->setText(QStringLiteral("80"));
+            emit washer->textEdited(washer->text());
+        } else {
+            looked = false;
+        }
+        Shot(*fWindow, "page68_hold_down_input", QPoint(800, 450));
+        fWindow->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    ASSERT_TRUE(fPanel->ReadHdwnInpNew(c, v));
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(fWindow->windowTitle(), ToQString("ﾎｰﾙﾀﾞｳﾝの入力"));
+    EXPECT_TRUE(v.FootOn);
+    EXPECT_EQ(v.FootCode, 1);
+    EXPECT_DOUBLE_EQ(v.WasherSize, 8000);
+    EXPECT_DOUBLE_EQ(v.FootP, 1500);
+}
+
+// The ceiling underlay page shown without waiting, as the ceiling command
+// keeps it while points are taken: 勾配 off disables the slope values.
+TEST_F(ParameterPanelWindow, CeilingPageOpenedByItsReader) {
+    TPanelCall c;
+    c.Mode = cPanelModeShow;
+    c.Caption = "天井下地";
+    c.X = 600;
+    c.Y = 300;
+    TClplSitajiValues v;
+    v.Height = 240000;
+    v.WithHangers = false;
+    EXPECT_FALSE(fPanel->ReadClplSitaji(c, v));
+    ASSERT_TRUE(fWindow->isVisible());
+    QApplication::processEvents();
+    QWidget* page = fWindow->PageWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("pnlClplSitaji"));
+    auto* height = Find<QLineEdit>(page, "edtClplSitaji_Z");
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->text(), QStringLiteral("2400"));
+    auto* numerator = Find<QLineEdit>(page, "edtClplSitaji_Bunsi");
+    ASSERT_NE(numerator, nullptr);
+    EXPECT_FALSE(numerator->isEnabled());
+    auto* hangerPitch = Find<QLineEdit>(page, "edtClplSitaji_Turigi_Pichi");
+    ASSERT_NE(hangerPitch, nullptr);
+    EXPECT_FALSE(hangerPitch->isEnabled());
+    auto* pitch = Find<QLineEdit>(page, "edtClplSitaji_Nobuchi_Pichi");
+    ASSERT_NE(pitch, nullptr);
+    EXPECT_EQ(pitch->text(), QStringLiteral("303"));
+    pitch->setText(QStringLiteral("455"));
+    emit pitch->textEdited(pitch->text());
+    Shot(*fWindow, "page98_ceiling_underlay", QPoint(600, 300));
+    c.Mode = cPanelModeReadBack;
+    ASSERT_TRUE(fPanel->ReadClplSitaji(c, v));
+    EXPECT_DOUBLE_EQ(v.JoistPitch, 45500);
+    EXPECT_DOUBLE_EQ(v.Height, 240000);
+    fPanel->HidePanel();
+}
+
+// The bulk hiuchi page beside the plan: the empty first metal line, no
+// height while the hiuchi differ, no finish chosen.
+TEST_F(ParameterPanelWindow, BulkHiuchiPageShownBesideThePlan) {
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> hiuchi(gMastHiuchi, std::make_unique<TList_MastGeneral>());
+    gMastHiuchi->NextCode = 1;
+    TMastGeneral r;
+    r.Name = "HB-1";
+    gMastHiuchi->Append(r);
+    TPanelCall c;
+    c.Mode = cPanelModeShow;
+    c.Caption = "火打ち一括変更";
+    c.X = 500;
+    c.Y = 300;
+    TPage106Values v;
+    EXPECT_FALSE(fPanel->ReadPage106(c, v));
+    ASSERT_TRUE(fWindow->isVisible());
+    QApplication::processEvents();
+    QWidget* page = fWindow->PageWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("pnlHiuchiChgA"));
+    auto* metal = Find<QComboBox>(page, "cmbHiuchiChgA");
+    ASSERT_NE(metal, nullptr);
+    EXPECT_EQ(metal->count(), 2);
+    EXPECT_EQ(metal->currentText(), QString());
+    auto* height = Find<QLineEdit>(page, "edtHiuchiChgA_Z");
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->text(), QString());
+    Shot(*fWindow, "page106_bulk_hiuchi", QPoint(500, 300));
+    c.Mode = cPanelModeReadBack;
+    ASSERT_TRUE(fPanel->ReadPage106(c, v));
+    EXPECT_FALSE(v.MetalCode.Known);
+    EXPECT_FALSE(v.Height.Known);
+    fPanel->HidePanel();
 }
 
 TEST_F(ParameterPanelWindow, MemoRowStaysHidden) {

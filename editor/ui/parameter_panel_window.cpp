@@ -70,7 +70,7 @@ public:
     QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
         if (Tag(Index) == 0) return QStyledItemDelegate::createEditor(Parent, Option, Index);
         auto* cb = new QComboBox(Parent);
-        for (const std::string& code : fPanel.GridEditorCodes(fPage, Index.column()))
+        for (const std::string& code : fPanel.GridEditorCodes(fPage, Index.column(), Index.row()))
             cb->addItem(ToQString(GridCodeName(Tag(Index), code)), ToQString(code));
         return cb;
     }

@@ -285,3 +285,9 @@ bool JoinWallRecords(Integer A, Byte AEnd, Integer B, bool TakeBEnd) {
     MoveWallContents(copy.ID, std::span<const TWallRec>(&copy, 1));
     return true;
 }
+
+bool MemberLoadFlowUpdate(Integer First, Byte FirstEnd, Integer Second, Integer, Byte SecondEnd) {
+    const Integer a = ResolveMemberId(First), b = ResolveMemberId(Second);
+    if (a <= 0 || b <= 0 || a == b) return false;
+    return JoinMemberRecords(a, FirstEnd == 1 ? 1 : 0, b, SecondEnd == 0, false);
+}

@@ -15,6 +15,11 @@ bool JoinMembersByOfsID(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart);
 // Record-level join of two OfsIndex positions; B stays in its table.
 bool JoinMemberRecords(Integer A, Byte AEnd, Integer B, bool BJoinsAtStart, bool AllowDepthChange);
 bool JoinWallRecords(Integer A, Byte AEnd, Integer B, bool TakeBEnd);
+// Extends the line member First (OfsID) over Second from the ends where they
+// touch (0 first end, 1 second end), taking over the second's far end with
+// its joint, bolts, hold-downs and load flows. True when done; the caller
+// then deletes Second.
+bool MemberLoadFlowUpdate(Integer First, Byte FirstEnd, Integer Second, Integer Unused, Byte SecondEnd);
 void SetMemberSize(Integer Member, Integer HeightCode, double Depth);
 // Kind under which a member end stands in the load-flow list: 5 start, 6 end.
 Byte LoadFlowPointKind(Byte End);

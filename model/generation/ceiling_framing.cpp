@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/face_list.h"
 #include "geometry/geometry_routines.h"
+#include "geometry/point_lists.h"
+#include "geometry/polygon_cutting.h"
 #include "geometry/tolerance.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
@@ -230,6 +233,18 @@ bool LayoutMembersAtPitch(const TFramingMember& M, const TPoint2D& Origin, const
     return true;
 }
 
+void KeepLargestFace(const std::vector<std::vector<TPoint2D>>& Faces, std::vector<TPoint2D>& Points) {
+    Double best = -1;
+    for (const std::vector<TPoint2D>& f : Faces) {
+        if (f.size() < 4) continue;
+        const Double a = std::fabs(PolygonArea(static_cast<int>(f.size()) - 1, f.data()));
+        if (a > best) {
+            best = a;
+            Points = f;
+        }
+    }
+}
+
 void SplitFramingByLength(int32_t From, Double Length) {
     BuildingModel& m = Model();
     const int32_t last = m.Hagara.Count();
@@ -259,6 +274,100 @@ namespace {
 Double ScaledPitch(const TPlaneFramingInput& In, Double Pitch) {
     const Double r = std::hypot(In.D1 / 100, In.D2 / 100);
     return r > 0 ? Pitch / r * In.D1 / 100 : Pitch;
+}
+
+Double SignedArea(const std::vector<TPoint2D>& Ring) {
+    Double a = 0;
+    for (size_t i = 0; i + 1 < Ring.size(); ++i) a += Ring[i].X * Ring[i + 1].Y - Ring[i + 1].X * Ring[i].Y;
+    return a / 2;
+}
+
+// The ring with every edge moved outwards by its distance (negative: inwards);
+// the ring is counter-clockwise and closed.
+std::vector<TPoint2D> Offset(const std::vector<TPoint2D>& Ring, const std::vector<Double>& D) {
+    std::vector<TPoint2D> out = Ring;
+    const size_t n = Ring.size() - 1;
+    std::vector<TSegment2D> moved(n);
+    for (size_t i = 0; i < n; ++i) {
+        const TPoint2D a = Ring[i], b = Ring[i + 1];
+        const Double len = std::hypot(b.X - a.X, b.Y - a.Y);
+        const Double nx = len > 0 ? (b.Y - a.Y) / len : 0, ny = len > 0 ? -(b.X - a.X) / len : 0;  // right: outside
+        moved[i] = {{a.X + nx * D[i], a.Y + ny * D[i]}, {b.X + nx * D[i], b.Y + ny * D[i]}};
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const TSegment2D& p = moved[(i + n - 1) % n];
+        const TSegment2D& q = moved[i];
+        double x = 0, y = 0;
+        if (IntersectLines2D(x, y, p.P1.X, p.P1.Y, p.P2.X, p.P2.Y, q.P1.X, q.P1.Y, q.P2.X, q.P2.Y) != 0)
+            out[i] = {x, y};
+        else
+            out[i] = q.P1;  // edges in line: the moved start
+    }
+    out[n] = out[0];
+    return out;
+}
+
+std::vector<TPoint2D> Offset(const std::vector<TPoint2D>& Ring, Double D) {
+    return Offset(Ring, std::vector<Double>(Ring.size() - 1, D));
+}
+
+// The ring cleaned of the loops an offset can make: its largest face.
+std::vector<TPoint2D> LargestFace(const std::vector<TPoint2D>& Ring) {
+    if (Ring.size() < 4 || SignedArea(Ring) <= 0) return Ring;
+    TList_Point3D poly;
+    for (const TPoint2D& p : Ring) poly.AddPoint(p.X, p.Y, 0, 0);
+    TList_Face3D faces;
+    if (!PolygonToFaceList(1, poly, faces) || faces.Count() == 0) return Ring;
+    std::vector<std::vector<TPoint2D>> rings;
+    for (int32_t f = 0; f < faces.Count(); ++f) {
+        const TList_Point3D& face = faces.Face(f);
+        std::vector<TPoint2D> r;
+        for (int32_t k = 0; k < face.Count(); ++k) r.push_back({face.Item(k).X, face.Item(k).Y});
+        if (!r.empty() && !Point2DEqualEps(r.front(), r.back(), 1e-6)) r.push_back(r.front());
+        rings.push_back(r);
+    }
+    std::vector<TPoint2D> out = Ring;
+    KeepLargestFace(rings, out);
+    if (SignedArea(out) < 0) std::reverse(out.begin(), out.end());
+    return out;
+}
+
+// The signed turn at B from A-B to B-C: positive to the left.
+Double Turn(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C) {
+    const Double ux = B.X - A.X, uy = B.Y - A.Y, vx = C.X - B.X, vy = C.Y - B.Y;
+    return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+}
+
+// Each edge moved onto the inner face of a wall that runs along it.
+std::vector<Double> WallFaceOffsets(const std::vector<TPoint2D>& Ring, Byte Storey, Double Low, Double High) {
+    const BuildingModel& m = Model();
+    std::vector<Double> off(Ring.size() - 1, 0);
+    for (size_t i = 0; i + 1 < Ring.size(); ++i) {
+        const TPoint2D a = Ring[i], b = Ring[i + 1];
+        const Double len = std::hypot(b.X - a.X, b.Y - a.Y);
+        if (len <= 0) continue;
+        const Double lx = -(b.Y - a.Y) / len, ly = (b.X - a.X) / len;  // left: inside
+        for (int32_t k = 1; k <= m.Walls.Count(); ++k) {
+            const TWallRec w = m.Walls[k];
+            if (w.FloorLo > 6 || w.FloorHi > 6) continue;
+            const Double wb = m.LevelHeight(w.FloorLo) + w.Z1, wt = m.LevelHeight(w.FloorHi) + w.Z2;
+            if (!(wb < High && Low < wt)) continue;
+            const Double wl = std::hypot(w.P2.X - w.P1.X, w.P2.Y - w.P1.Y);
+            if (wl <= 0) continue;
+            // The wall's outline: its centre line with square ends and its thickness.
+            TRange r;
+            if (!RectRange({(w.P1.X + w.P2.X) / 2, (w.P1.Y + w.P2.Y) / 2}, (w.P2.X - w.P1.X) / wl,
+                           (w.P2.Y - w.P1.Y) / wl, wl / 2, w.Thickness / 2 + kEps, a, b, r))
+                continue;
+            const Double s1 = (w.P1.X - a.X) * lx + (w.P1.Y - a.Y) * ly;
+            const Double s2 = (w.P2.X - a.X) * lx + (w.P2.Y - a.Y) * ly;
+            if (!EqualEps(s1, s2, kEps)) continue;
+            const Double candidate = -(w.Thickness / 2 + s1);
+            if (LessEps(candidate, off[i], kEps)) off[i] = candidate;
+        }
+    }
+    (void)Storey;
+    return off;
 }
 
 void Bounds(const std::vector<TPoint2D>& P, TPoint2D& Min, TPoint2D& Max) {
@@ -299,10 +408,24 @@ bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
     const int32_t at = AddPerimeter(region, In.Polygon, {});
     const Integer host = 45000000 + m.Perimeters[at].ID;
 
-    TPoint2D lo, hi;
-    Bounds(In.Polygon, lo, hi);
     const Double v = In.Height;
     const Double storeyHeight = m.LevelHeight(static_cast<Byte>(In.Storey + 1)) - m.LevelHeight(In.Storey);
+
+    // Edges along walls are moved onto the walls' inner faces; the region is
+    // then shrunk by the inset.
+    std::vector<TPoint2D> ring = In.Polygon;
+    if (!Point2DEqualEps(ring.front(), ring.back(), 1e-6)) ring.push_back(ring.front());
+    if (SignedArea(ring) < 0) std::reverse(ring.begin(), ring.end());
+    ring = Offset(ring, WallFaceOffsets(ring, In.Storey, m.LevelHeight(In.Storey) + v,
+                                        m.LevelHeight(static_cast<Byte>(In.Storey + 1))));
+    const std::vector<TPoint2D> layout = ring;
+    std::vector<TPoint2D> shrunk = ring;
+    if (In.Inset != 0) {
+        const std::vector<TPoint2D> in = Offset(ring, -In.Inset);
+        if (SignedArea(in) > 0) shrunk = LargestFace(in);
+    }
+    TPoint2D lo, hi;
+    Bounds(shrunk, lo, hi);
     auto member = [&](Byte Kind, const TFramingSection& S, Double Bottom, Double Top) {
         TFramingMember f;
         f.Kind = Kind;
@@ -310,7 +433,7 @@ bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
         f.Section = S;
         f.Bottom = Bottom;
         f.Top = Top;
-        f.Clip = &In.Polygon;
+        f.Clip = &shrunk;
         f.Host = host;
         return f;
     };
@@ -320,12 +443,41 @@ bool GeneratePlaneFraming(const TPlaneFramingInput& In) {
         return Mode == 0 ? std::pair<Double, Double>{0, p} : std::pair<Double, Double>{p, 0};
     };
     if (In.Joists) {
+        // Edge joists: inside each edge; those across the joists sit between
+        // the others at convex corners.
+        const Double ew = In.EdgeJoist.Width;
+        const size_t n = shrunk.size() - 1;
+        for (size_t i = 0; n >= 3 && i < n; ++i) {
+            const TPoint2D prev = shrunk[(i + n - 1) % n], a = shrunk[i], b = shrunk[i + 1],
+                           next2 = shrunk[(i + 2) % n];
+            const Double len = std::hypot(b.X - a.X, b.Y - a.Y);
+            if (len <= 0) continue;
+            const Double ux = (b.X - a.X) / len, uy = (b.Y - a.Y) / len;
+            const Double startTurn = Turn(prev, a, b), endTurn = Turn(a, b, next2);
+            const bool across = dir == 0 ? EqualEps(a.Y, b.Y, kEps) : EqualEps(a.X, b.X, kEps);
+            Double from = 0, to = len;
+            if (across) {
+                if (!LessEps(startTurn, 0, kEps)) from += ew;
+                if (!LessEps(endTurn, 0, kEps)) to -= ew;
+            } else {
+                if (LessEps(startTurn, 0, kEps)) from -= ew;
+                if (LessEps(endTurn, 0, kEps)) to += ew;
+            }
+            const Double ix = -uy * ew / 2, iy = ux * ew / 2;  // half the width inwards
+            TFramingMember e = member(15, In.EdgeJoist, v, v + In.EdgeJoist.Depth);
+            e.SubKind = across ? 2 : 1;
+            HagaraFromLines(e, {a.X + ux * from + ix, a.Y + uy * from + iy}, {a.X + ux * to + ix, a.Y + uy * to + iy});
+        }
+        const std::vector<TPoint2D> joistRing = ew > 0 ? LargestFace(Offset(layout, -ew)) : layout;
         TFramingMember j = member(15, In.Joist, v, v + In.Joist.Depth);
+        j.Clip = &joistRing;
         j.ObstacleKinds = TElementKindSet{3};
         j.ObstacleFraming = 1u << 15;
         const auto pj = pitchFor(dir, In.JoistPitch, In.Oblique == 0 || In.DirB == In.Dir);
         LayoutMembersAtPitch(j, In.BasePoint, lo, hi, pj.first, pj.second, dir);
+        const std::vector<TPoint2D> bearerRing = ew > 0 ? LargestFace(Offset(joistRing, ew)) : layout;
         TFramingMember b = member(16, In.Bearer, v + In.Joist.Depth, v + In.Joist.Depth + In.Bearer.Depth);
+        b.Clip = &bearerRing;
         const auto pb = pitchFor(across, In.BearerPitch, In.Oblique == 0 || In.DirB == across);
         LayoutMembersAtPitch(b, In.BasePoint, lo, hi, pb.first, pb.second, across);
     }

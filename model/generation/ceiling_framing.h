@@ -42,6 +42,9 @@ void HagaraFromLines(const TFramingMember& M, const TPoint2D& P1, const TPoint2D
 bool LayoutMembersAtPitch(const TFramingMember& M, const TPoint2D& Origin, const TPoint2D& Min, const TPoint2D& Max,
                           Double Pitch1, Double Pitch2, int Mode);
 
+// The points become the face of largest area (the first of equal faces).
+void KeepLargestFace(const std::vector<std::vector<TPoint2D>>& Faces, std::vector<TPoint2D>& Points);
+
 // Cuts every framing member from index From on whose kind is 15, 16, 18 or 20
 // into pieces of at most Length; further pieces are new records.
 void SplitFramingByLength(int32_t From, Double Length);

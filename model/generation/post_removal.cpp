@@ -11,11 +11,15 @@
 #include "model/access/member_info.h"
 #include "model/edits/marked_deletes.h"
 #include "model/edits/member_deletion.h"
+#include "model/edits/member_join.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/edits/wall_contents.h"
+#include "model/edits/wall_insertion.h"
+#include "model/picking/selection_marks.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 
 namespace {
@@ -116,6 +120,17 @@ bool MemberEndIsFree(const std::vector<TMember>& All, size_t Self, const TPoint2
     return true;
 }
 
+// The member's address, as the join routines take it.
+Integer OfsIdOf(const TMember& Mb) {
+    const BuildingModel& m = Model();
+    switch (Mb.Type) {
+        case kBeam: return OfsBaseValue(kBaseBeam) + m.Beams[Mb.Index].ID;
+        case kSill: return OfsBaseValue(kBaseSill) + m.Sills[Mb.Index].ID;
+        case kRoof: return OfsBaseValue(kBaseRosu) + m.Rosu[Mb.Index].ID;
+        default: return OfsBaseValue(kBaseWall) + m.Walls[Mb.Index].ID;
+    }
+}
+
 }  // namespace
 
 void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
@@ -127,6 +142,19 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
     const Double halfX = post.W / 2, halfY = post.H / 2;
     const Double M = std::hypot(post.W, post.H) / 2;
     const Double foot = std::min(post.ZTopS, post.ZTopE), head = std::max(post.ZTopS, post.ZTopE);
+
+    // Only what this removal marks is deleted at its end.
+    ClearSelect_Beams();
+    ClearSelect_Sills();
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
+        if (m.Rosu[i].Mark != 0) {
+            TRosuRec r = m.Rosu[i];
+            r.Mark = 0;
+            m.Rosu[i] = r;
+        }
+    ClearShikuEndMarks();
+    ClearSelect_Walls();
+    ClearSelect_WallFraming();
 
     bool carried = false;
     if (Replacement) {
@@ -209,9 +237,28 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
             pair = 1;
         }
         const int count = present(band, 0) + present(band, 1) + present(band, 2) + present(band, 3);
-        if (band.Type != kWall && Replacement && carried) {
+        // A replacement whose head does not win and stops inside the band
+        // carries nothing of it: the members meet as without one.
+        const bool headInBand = Replacement && Replacement->HeadFlag == 0 && Replacement->FloorHi <= 6 &&
+                                m.LevelHeight(Replacement->FloorHi) + Replacement->Z2 > band.Bottom + kEps &&
+                                m.LevelHeight(Replacement->FloorHi) + Replacement->Z2 <= band.Top + kEps;
+        if (band.Type != kWall && Replacement && carried && !headInBand) {
             for (int s = 0; s < 4; ++s)
                 if (present(band, s)) toCentre(s);
+            continue;
+        }
+        // A cross: the joined pair runs through, the other two meet its sides.
+        if (count == 4 && pair >= 0) {
+            const int s = pair == 0 ? 0 : 1, t = pair == 0 ? 2 : 3;
+            toCentre(s);
+            toCentre(t);
+            joins.push_back({band.Slots[static_cast<size_t>(s)].Member, band.Slots[static_cast<size_t>(t)].Member});
+            const Double half = mem(s).Width / 2;
+            for (int o : {pair == 0 ? 1 : 0, pair == 0 ? 3 : 2}) {
+                TSlot& sl = band.Slots[static_cast<size_t>(o)];
+                const Double side = o < 2 ? half : -half;
+                (o % 2 == 1 ? sl.Local.Y : sl.Local.X) = side;
+            }
             continue;
         }
         const int xs = present(band, 0) ? 0 : present(band, 2) ? 2 : -1;
@@ -267,9 +314,11 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
                 break;
             }
             case kWall: {
+                // Re-inserted so that its openings and framing follow the new end.
                 TWallRec r = m.Walls[mb.Index];
                 (End == 1 ? r.P1 : r.P2) = P;
-                m.Walls[mb.Index] = r;
+                const TWallRec image[1] = {r};
+                InsertWalls(r.ID, image, 0);
                 break;
             }
         }
@@ -280,8 +329,12 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
                 TMember& mb = all[static_cast<size_t>(s.Member)];
                 const TPoint2D p = frame.ToPlan(s.Local);
                 setEnd(mb, s.End, p, s.Through);
+                // A member running through the corner keeps no joint at that end.
+                if (s.Through && mb.Type != kWall) SetShikuEndMark(OfsIdOf(mb), static_cast<Byte>(s.End - 1), 1);
                 (s.End == 1 ? mb.P1 : mb.P2) = p;
             }
+
+    PurgeMarkedShikuEnds();
 
     // Joins: the first takes the second's far end; the second goes.
     for (const auto& [first, second] : joins) {
@@ -291,12 +344,25 @@ void RemovePostWithDependants(Integer Post, const TColmRec* Replacement) {
         const TPoint2D far = d1 > d2 ? b.P1 : b.P2;
         const Double e1 = std::hypot(a.P1.X - post.P1.X, a.P1.Y - post.P1.Y);
         const Double e2 = std::hypot(a.P2.X - post.P1.X, a.P2.Y - post.P1.Y);
-        setEnd(a, e1 < e2 ? 1 : 2, far, false);
+        if (b.Type == kWall) {
+            setEnd(a, e1 < e2 ? 1 : 2, far, false);
+        } else if (!MemberLoadFlowUpdate(OfsIdOf(a), e1 < e2 ? 0 : 1, OfsIdOf(b), 0, d1 > d2 ? 1 : 0)) {
+            continue;  // left as two pieces meeting at the post's centre
+        }
         switch (b.Type) {
             case kBeam: { TBeamRec r = m.Beams[b.Index]; r.Mark = 1; m.Beams[b.Index] = r; break; }
             case kSill: { TSillRec r = m.Sills[b.Index]; r.Mark = 1; m.Sills[b.Index] = r; break; }
             case kRoof: { TRosuRec r = m.Rosu[b.Index]; r.Mark = 1; m.Rosu[b.Index] = r; break; }
-            case kWall: { TWallRec r = m.Walls[b.Index]; r.Flags |= kFlagMarked; m.Walls[b.Index] = r; break; }
+            case kWall: {
+                // The second wall's contents go to the merged wall where they lie on it.
+                TWallRec r = m.Walls[b.Index];
+                const TWallRec images[2] = {r, m.Walls[a.Index]};
+                InsertWalls(r.ID, images, 0);
+                r = m.Walls[b.Index];
+                r.Flags |= kFlagMarked;
+                m.Walls[b.Index] = r;
+                break;
+            }
         }
     }
 

@@ -130,6 +130,7 @@ TPlaneFramingInput Region(Double LengthMm) {
     in.JoistPitch = 30300;
     in.BearerPitch = 91000;
     in.Joist.Width = in.Joist.Depth = 4500;
+    in.EdgeJoist.Width = in.EdgeJoist.Depth = 4500;
     in.Bearer.Width = in.Bearer.Depth = 4500;
     in.Height = 240000;
     in.Module = 100000;
@@ -144,13 +145,15 @@ TEST(CeilingFraming, RegionJoistsAreLaidAtThePitchAndCutAtFourModules) {
     EXPECT_EQ(+m->Perimeters[1].RegionKind, 10);
     const Integer owner = 45000000 + m->Perimeters[1].ID;
     std::vector<Double> firstLine;
-    int joists = 0, bearers = 0;
+    int joists = 0, bearers = 0, edges = 0;
     for (int32_t i = 1; i <= m->Hagara.Count(); ++i) {
         const THagaraRec r = m->Hagara[i];
         EXPECT_EQ(+r.WallID, owner);
         const Double len = std::round(std::hypot(r.P2.X - r.P1.X, r.P2.Y - r.P1.Y));
         EXPECT_LE(len, 400000);
-        if (r.FrameKind == 15) {
+        if (r.FrameKind == 15 && r.SubKind != 0) {
+            ++edges;
+        } else if (r.FrameKind == 15) {
             ++joists;
             if (r.P1.Y == 30300) firstLine.push_back(len);
             EXPECT_DOUBLE_EQ(+r.Z1, 240000);
@@ -161,9 +164,11 @@ TEST(CeilingFraming, RegionJoistsAreLaidAtThePitchAndCutAtFourModules) {
         }
     }
     std::sort(firstLine.begin(), firstLine.end());
-    EXPECT_EQ(firstLine, (std::vector<Double>{100000, 400000, 400000}));  // 9000 mm: 4000, 4000, 1000
+    // 9000 mm less the two 45 mm edge joists: 4000, 4000, 910.
+    EXPECT_EQ(firstLine, (std::vector<Double>{91000, 400000, 400000}));
     EXPECT_EQ(joists, 3 * 3);    // y = 303, 606, 909 mm
     EXPECT_EQ(bearers, 9);       // x = 910 ... 8190 mm, each 1000 mm long
+    EXPECT_EQ(edges, 3 + 3 + 1 + 1);  // the two long edges cut at 4 modules, the two short ones whole
 }
 
 TEST(CeilingFraming, ZeroPitchIsRefusedBeforeAnythingIsAdded) {
@@ -176,6 +181,53 @@ TEST(CeilingFraming, ZeroPitchIsRefusedBeforeAnythingIsAdded) {
     EXPECT_EQ(ScriptedDialogs().LastText(), "野縁の割付ピッチが０です");
     EXPECT_EQ(m->Perimeters.Count(), 0);
     EXPECT_EQ(m->Hagara.Count(), 0);
+}
+
+// A region drawn on the centre line of a 105 mm wall: its edge moves to the
+// wall's inner face and the edge joists lie inside, the inset further in.
+TEST(CeilingFraming, EdgeJoistsStartAtTheWallFaceAndTheInset) {
+    for (Double inset : {0.0, 1000.0}) {
+        TScopedModel m;
+        m->LevelHeights = {0, 45000, 300000, 580000, 0, 0, 0};
+        TWallRec w{};
+        w.P1 = {-10000, 0};
+        w.P2 = {310000, 0};
+        w.Thickness = 10500;
+        w.FloorLo = 1;
+        w.FloorHi = 2;
+        AddWall(w, 0, false, {});
+        TPlaneFramingInput in = Region(3000);
+        in.Polygon = {{0, 0}, {300000, 0}, {300000, 200000}, {0, 200000}, {0, 0}};
+        in.Inset = inset;
+        ASSERT_TRUE(GeneratePlaneFraming(in));
+        Double bottomY = 1e9, rightX = -1e9, rightLo = 0, rightHi = 0;
+        for (int32_t i = 1; i <= m->Hagara.Count(); ++i) {
+            const THagaraRec r = m->Hagara[i];
+            if (r.FrameKind != 15) continue;
+            const TPoint2D p1 = r.P1, p2 = r.P2;
+            if (r.SubKind == 1) bottomY = std::min({bottomY, p1.Y, p2.Y});
+            if (r.SubKind == 2 && p1.X > rightX) {
+                rightX = p1.X;
+                rightLo = std::min(p1.Y, p2.Y);
+                rightHi = std::max(p1.Y, p2.Y);
+            }
+        }
+        // Wall face 52.5 mm, the inset, half the 45 mm edge joist.
+        EXPECT_DOUBLE_EQ(bottomY, 5250 + inset + 2250) << inset;
+        EXPECT_DOUBLE_EQ(rightX, 300000 - inset - 2250) << inset;
+        // Across the joists: between the other two edge joists.
+        EXPECT_DOUBLE_EQ(rightLo, 5250 + inset + 4500) << inset;
+        EXPECT_DOUBLE_EQ(rightHi, 200000 - inset - 4500) << inset;
+    }
+}
+
+TEST(CeilingFraming, LargestFaceKeepsTheFirstOfEqualFaces) {
+    const std::vector<TPoint2D> a = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+    const std::vector<TPoint2D> b = {{20, 0}, {30, 0}, {30, 10}, {20, 10}, {20, 0}};
+    const std::vector<TPoint2D> c = {{40, 0}, {45, 0}, {45, 5}, {40, 5}, {40, 0}};
+    std::vector<TPoint2D> out;
+    KeepLargestFace({c, a, b}, out);
+    EXPECT_EQ(out.front().X, 0);
 }
 
 }  // namespace

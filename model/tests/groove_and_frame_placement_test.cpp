@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "model/access/element_bases.h"
@@ -233,6 +235,81 @@ TEST(OpeningFramePlacement, SecondFrameOnTheSameLineOfALevelIsRefused) {
     EXPECT_EQ(PlaceOpeningFrame(1, 0, 0, {50000, 50}, {100000, 50}, v), 255);
     EXPECT_EQ(ScriptedDialogs().LastText(), "配置できません");
     EXPECT_EQ(m->OpeningFrames.Count(), 1);
+}
+
+// Two base columns 3000 mm apart on storey 1; frames of each type between them.
+struct TFrameFixture {
+    TScopedModel M;
+    Integer Base1 = 0, Base2 = 0;
+    TOpeningFrameInput In;
+    TFrameFixture() {
+        M->LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
+        for (Double x : {0.0, 300000.0}) {
+            TColmRec c{};
+            c.Pos = c.RefPoint = {x, 0};
+            c.Width = c.Depth = 10500;
+            c.ColmType = 1;
+            c.FloorLo = 1;
+            c.FloorHi = 2;
+            c.JointNo1 = c.JointNo2 = -1;
+            const int32_t i = AddColm(c, false);
+            (x == 0 ? Base1 : Base2) = OfsBaseValue(kBaseColumn) + M->Columns[i].ID;
+        }
+        In.Z = 240000;
+        In.ClearLeft = In.ClearRight = 1000;
+        In.Post = {1, 1, 1, 10500, 10500};
+        In.Beam = {1, 1, 1, 10500, 12000};
+        In.Sill = {1, 1, 1, 10500, 10500};
+    }
+};
+
+TEST(OpeningFramePlacement, EachTypeMakesItsPostsHeadAndFoot) {
+    struct TCase {
+        Byte type;
+        int32_t posts, head, foot;  // pieces per slot
+        Cardinal mark;
+    };
+    for (const TCase& c : std::vector<TCase>{{0, 1, 1, 0, 1u << 11}, {1, 1, 2, 0, 1u << 11}, {2, 2, 2, 2, 1u << 12}}) {
+        TFrameFixture f;
+        f.In.FrameType = c.type;
+        ScriptedDialogs().Reset();
+        EXPECT_EQ(PlaceOpeningFrame(1, f.Base1, f.Base2, {0, 0}, {300000, 0}, f.In), 255);
+        EXPECT_EQ(ScriptedDialogs().Count(), 0) << +c.type;
+        ASSERT_EQ(f.M->OpeningFrames.Count(), 1);
+        const TOpeningFrameRec r = f.M->OpeningFrames[1];
+        EXPECT_EQ(+r.Post1Slot.Count, c.posts) << +c.type;
+        EXPECT_EQ(+r.Post2Slot.Count, c.posts) << +c.type;
+        EXPECT_EQ(+r.HeadSlot.Count, c.head) << +c.type;
+        EXPECT_EQ(+r.FootSlot.Count, c.foot) << +c.type;
+        // The first post: the base column's face (52.5), the clearance (10) and half the post.
+        const TColmRec post = f.M->Columns[3];
+        EXPECT_DOUBLE_EQ(+post.Pos.X, 5250 + 1000 + 5250) << +c.type;
+        EXPECT_EQ(post.Flags & c.mark, c.mark) << +c.type;
+        EXPECT_EQ(+post.EndFlags1 & 1u, 1u);
+        // The head beam runs from post face to post face.
+        const TBeamRec head = f.M->Beams[1];
+        EXPECT_DOUBLE_EQ(+head.Line.P1.X, 5250 + 1000 + 10500) << +c.type;
+        EXPECT_EQ(c.foot == 2, f.M->Sills.Count() == 2) << +c.type;
+    }
+}
+
+TEST(OpeningFramePlacement, APostThePlacementRefusesIsNamedAndTheRestStays) {
+    TFrameFixture f;
+    TColmRec c{};
+    c.Pos = c.RefPoint = {11500, 0};  // where the first post would stand
+    c.Width = c.Depth = 10500;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    AddColm(c, false);
+    ScriptedDialogs().Reset();
+    EXPECT_EQ(PlaceOpeningFrame(1, f.Base1, f.Base2, {0, 0}, {300000, 0}, f.In), 255);
+    const std::vector<std::string> texts = ScriptedDialogs().Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string("1本目の柱を配置できませんでした")), texts.end());
+    ASSERT_EQ(f.M->OpeningFrames.Count(), 1);
+    const TOpeningFrameRec r = f.M->OpeningFrames[1];
+    EXPECT_EQ(+r.Post1Slot.Count, 0);
+    EXPECT_EQ(+r.Post2Slot.Count, 1);
+    EXPECT_EQ(+r.HeadSlot.Count, 1);
 }
 
 }  // namespace

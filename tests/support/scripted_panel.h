@@ -142,6 +142,15 @@ public:
     bool ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& Values) override {
         return Answer("ReadZaisyu_Hg", Call, Values);
     }
+    bool ReadPage105(const TPanelCall& Call, TPage105Values& Values) override { return Answer("ReadPage105", Call, Values); }
+    bool ReadPage106(const TPanelCall& Call, TPage106Values& Values) override { return Answer("ReadPage106", Call, Values); }
+    bool ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& Values) override { return Answer("ReadZaisyuChg", Call, Values); }
+    bool ReadTaruChgEdg(const TPanelCall& Call, TTaruChgEdgValues& Values) override { return Answer("ReadTaruChgEdg", Call, Values); }
+    bool ReadBBoltInp(const TPanelCall& Call, TBBoltInpValues& Values) override { return Answer("ReadBBoltInp", Call, Values); }
+    bool ReadPage112(const TPanelCall& Call, TBBoltInpValues& Values) override { return Answer("ReadPage112", Call, Values); }
+    bool ReadHdwnChgNew(const TPanelCall& Call, THdwnChgNewValues& Values) override { return Answer("ReadHdwnChgNew", Call, Values); }
+    bool ReadPage109(const TPanelCall& Call, TVentLayerValues& Values) override { return Answer("ReadPage109", Call, Values); }
+    bool ReadPage110(const TPanelCall& Call, TVentLayerValues& Values) override { return Answer("ReadPage110", Call, Values); }
     bool ReadJstAut(const TPanelCall& Call, TJoistAreaValues& Values) override {
         return Answer("ReadJstAut", Call, Values);
     }
