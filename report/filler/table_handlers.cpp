@@ -3,15 +3,20 @@
 #include "report/filler/adjustment_wind_tables.h"
 #include "report/filler/assumed_load_tables.h"
 #include "report/filler/beam_wall_tables.h"
+#include "report/filler/column_foot_tables.h"
 #include "report/filler/column_joint_tables.h"
 #include "report/filler/finish_material_tables.h"
 #include "report/filler/floor_diaphragm_tables.h"
+#include "report/filler/foundation_beam_tables.h"
 #include "report/filler/foundation_material_tables.h"
 #include "report/filler/girth_joint_tables.h"
 #include "report/filler/hardware_material_tables.h"
 #include "report/filler/line_wall_tables.h"
+#include "report/filler/local_wind_tables.h"
 #include "report/filler/load_combination_table.h"
+#include "report/filler/mat_foundation_tables.h"
 #include "report/filler/material_tables.h"
+#include "report/filler/member_check_tables.h"
 #include "report/filler/member_tables.h"
 #include "report/filler/storey_wall_tables.h"
 #include "report/filler/table_filler.h"
@@ -30,6 +35,24 @@ void InstallReportTableHandlers() {
         InstallReportTableHandler(mode, 61, FillLoadCombinations);
         InstallReportTableHandler(mode, 62, FillLoadAdjustmentRows);
         InstallReportTableHandler(mode, 63, FillWindCoefficientRows);
+        InstallReportTableHandler(mode, 134, FillMemberCheckSummary);
+        InstallReportTableHandler(mode, 136, FillMemberProperties);
+        InstallReportTableHandler(mode, 137, FillMemberCaseResults);
+        InstallReportTableHandler(mode, 147, FillLocalWindCheckSummary);
+        InstallReportTableHandler(mode, 148, FillRafterJointUplift);
+        InstallReportTableHandler(mode, 149, FillLocalWindLoads);
+        InstallReportTableHandler(mode, 150, FillLocalWindStressChecks);
+        InstallReportTableHandler(mode, 151, FillStrutJointUplift);
+        InstallReportTableHandler(mode, 154, FillFoundationShapes);
+        InstallReportTableHandler(mode, 156, FillFoundationBars);
+        InstallReportTableHandler(mode, 158, FillFoundationGroundPressure);
+        InstallReportTableHandler(mode, 164, FillEccentricFootings);
+        InstallReportTableHandler(mode, 165, FillCrossingFoundationBeams);
+        for (const int k : {159, 162, 163}) InstallReportTableHandler(mode, k, FillFoundationSpans);
+        for (const int k : {155, 157, 166, 168}) InstallReportTableHandler(mode, k, FillMatFoundationRows);
+        for (const int k : {160, 161}) InstallReportTableHandler(mode, k, FillColumnFootForces);
+        InstallReportTableHandler(mode, 169, FillOverturningStoreyForces);
+        InstallReportTableHandler(mode, 170, FillOverturningChecks);
     }
     for (const int k : {21, 22, 23, 24}) InstallReportTableHandler(1, k, FillNValueRows);
     InstallReportTableHandler(1, 25, FillNValueJointRows);
