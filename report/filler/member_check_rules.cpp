@@ -45,11 +45,12 @@ TGoverningSpan GoverningSpan(const TDSantei& Member) {
     TGoverningSpan best;
     for (int i = 0; i < Member.Sections.Count(); ++i) {
         const TDSanteiSection& s = *Member.Sections.GetItem(i);
-        TGoverningSpan c{s.SupportPosMinus, s.SpanDepthMinus, s.SpanDepthMinusOk};
+        TGoverningSpan c{s.SupportPosMinus, s.SpanDepthMinus, JudgeCode(s.SpanDepthMinusOk != 0)};
         const double between = s.SupportPosPlus - s.SupportPosMinus;
-        if (LessEps(c.Length, between, cCheckEps)) c = {between, s.SpanDepthBetween, s.SpanDepthBetweenOk};
+        if (LessEps(c.Length, between, cCheckEps))
+            c = {between, s.SpanDepthBetween, JudgeCode(s.SpanDepthBetweenOk != 0)};
         const double plus = s.SectionLength - s.SupportPosPlus;
-        if (LessEps(c.Length, plus, cCheckEps)) c = {plus, s.SpanDepthPlus, s.SpanDepthPlusOk};
+        if (LessEps(c.Length, plus, cCheckEps)) c = {plus, s.SpanDepthPlus, JudgeCode(s.SpanDepthPlusOk != 0)};
         if (i == 0 || GreaterEps(c.Length, best.Length, cCheckEps)) best = c;
     }
     return best;
