@@ -3,6 +3,7 @@
 #include "report/filler/adjustment_wind_tables.h"
 #include "report/filler/assumed_load_tables.h"
 #include "report/filler/beam_wall_tables.h"
+#include "report/filler/column_buckling_tables.h"
 #include "report/filler/column_foot_tables.h"
 #include "report/filler/column_joint_tables.h"
 #include "report/filler/finish_material_tables.h"
@@ -19,8 +20,10 @@
 #include "report/filler/member_check_tables.h"
 #include "report/filler/member_tables.h"
 #include "report/filler/storey_wall_tables.h"
+#include "report/filler/summary_shear_tables.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/wall_quantity_tables.h"
+#include "report/filler/wind_beam_tables.h"
 
 void InstallReportTableHandlers() {
     for (const int k : {13, 14, 15, 192}) InstallReportTableHandler(1, k, FillBalanceRows);
@@ -35,6 +38,9 @@ void InstallReportTableHandlers() {
         InstallReportTableHandler(mode, 61, FillLoadCombinations);
         InstallReportTableHandler(mode, 62, FillLoadAdjustmentRows);
         InstallReportTableHandler(mode, 63, FillWindCoefficientRows);
+        for (const int k : {141, 142, 143, 144}) InstallReportTableHandler(mode, k, FillColumnBucklingRows);
+        InstallReportTableHandler(mode, 152, FillWindBeamRows);
+        for (const int k : {153, 172}) InstallReportTableHandler(mode, k, FillBearingRows);
         InstallReportTableHandler(mode, 134, FillMemberCheckSummary);
         InstallReportTableHandler(mode, 136, FillMemberProperties);
         InstallReportTableHandler(mode, 137, FillMemberCaseResults);
@@ -84,4 +90,6 @@ void InstallReportTableHandlers() {
     for (const int k : {79, 80}) InstallReportTableHandler(2, k, FillDeflectionLimitRows);
     InstallReportTableHandler(2, 81, FillSectionLossRows);
     for (const int k : {87, 88}) InstallReportTableHandler(2, k, FillBeamWallRows);
+    InstallReportTableHandler(2, 171, FillRoofingWindRows);
+    for (const int k : {190, 191}) InstallReportTableHandler(2, k, FillStoreyShearSummary);
 }
