@@ -19,6 +19,7 @@
 #include "report/filler/material_tables.h"
 #include "report/filler/member_check_tables.h"
 #include "report/filler/member_tables.h"
+#include "report/filler/rafter_joist_tables.h"
 #include "report/filler/storey_wall_tables.h"
 #include "report/filler/summary_shear_tables.h"
 #include "report/filler/table_filler.h"
@@ -41,6 +42,9 @@ void InstallReportTableHandlers() {
         for (const int k : {141, 142, 143, 144}) InstallReportTableHandler(mode, k, FillColumnBucklingRows);
         InstallReportTableHandler(mode, 152, FillWindBeamRows);
         for (const int k : {153, 172}) InstallReportTableHandler(mode, k, FillBearingRows);
+        InstallReportTableHandler(mode, 135, FillRafterJoistChecks);
+        InstallReportTableHandler(mode, 139, FillBeamEndJointShear);
+        InstallReportTableHandler(mode, 145, FillRafterUplift);
         InstallReportTableHandler(mode, 134, FillMemberCheckSummary);
         InstallReportTableHandler(mode, 136, FillMemberProperties);
         InstallReportTableHandler(mode, 137, FillMemberCaseResults);
