@@ -18,6 +18,7 @@
 #include "report/filler/mat_foundation_tables.h"
 #include "report/filler/material_tables.h"
 #include "report/filler/member_check_tables.h"
+#include "report/filler/member_load_tables.h"
 #include "report/filler/member_tables.h"
 #include "report/filler/rafter_joist_tables.h"
 #include "report/filler/storey_wall_tables.h"
@@ -45,6 +46,9 @@ void InstallReportTableHandlers() {
         InstallReportTableHandler(mode, 135, FillRafterJoistChecks);
         InstallReportTableHandler(mode, 139, FillBeamEndJointShear);
         InstallReportTableHandler(mode, 145, FillRafterUplift);
+        InstallReportTableHandler(mode, 132, FillColumnLoads);
+        for (const int k : {133, 146}) InstallReportTableHandler(mode, k, FillSectionLoads);
+        InstallReportTableHandler(mode, 138, FillDiagramMemberLoads);
         InstallReportTableHandler(mode, 134, FillMemberCheckSummary);
         InstallReportTableHandler(mode, 136, FillMemberProperties);
         InstallReportTableHandler(mode, 137, FillMemberCaseResults);
