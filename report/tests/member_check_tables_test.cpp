@@ -370,4 +370,206 @@ TEST(LocalWindJointTables, OneRowPerRafterSupportAndStrutEndNames) {
     axes.Model->JointNames = nullptr;
 }
 
+// Loads on the beam's first section from a joist beam across it: two
+// entries of one link are summed, two stand-alone ones stay apart; the
+// support at its start carries three columns, each taking a third.
+class SectionLoadTables : public MemberCheckTables {
+protected:
+    void SetUp() override {
+        MemberCheckTables::SetUp();
+        TBeamRec joist{};
+        joist.Floor = 2;
+        joist.Line = joist.Line2 = TSegment2D{{136500, 0}, {136500, 91000}};
+        fSource = OfsAddress(kBaseBeam, fAxes.Model->Beams.Append(joist));
+        TDSantei& d = *fMain.SectionChecks.GetItem(0);
+        TDSanteiSection& s = *d.Sections.GetItem(0);
+        struct TLoad {
+            int32_t Link;
+            double G, P, S, W, Area, Eaves;
+        };
+        for (const TLoad& l : {TLoad{0, 100, 50, 30, -400, 1.0, 0.25}, TLoad{0, 200, 20, 10, -200, 0.5, 0.25},
+                               TLoad{-1, 10, 0, 0, 0, 0, 0}, TLoad{-1, 10, 0, 0, 0, 0, 0}}) {
+            auto e = std::make_unique<TDSanteiLoadInfo>();
+            e->SourceId = fSource, e->Number = l.Link;
+            e->DeadLoadG = l.G, e->BeamLiveLoadP = l.P, e->SnowLoadS = l.S, e->LocalWindLoadW = l.W;
+            e->TribArea = l.Area, e->TribAreaProjecting = l.Eaves * 3, e->TribAreaEaves = l.Eaves;
+            s.Loads.Add(std::move(e));
+        }
+        auto support = std::make_unique<TDSanteiSPos>();
+        for (int c = 0; c < 3; ++c) {
+            TColmRec col{};
+            col.FloorLo = col.FloorHi = 2;
+            col.Pos = {136500.0 * c, 91000};
+            auto connect = std::make_unique<TDSanteiConnect>();
+            connect->TargetOfsIndex = OfsAddress(kBaseColumn, fAxes.Model->Columns.Append(col));
+            support->ConnectIndexes.Add(d.Connects.Add(std::move(connect)));
+        }
+        d.Supports.Add(std::move(support));
+        for (int k = 1; k <= 3; ++k) d.Supports.Add(std::make_unique<TDSanteiSPos>());
+        s.SupportMinus = 0, s.SupportPlus = -1;
+        s.SetDeadLoadAtSupport(0, 900), s.SetLiveLoadAtSupport(0, 300), s.SetWindLoadAtSupport(0, -600);
+    }
+    int32_t fSource = 0;
+};
+
+TEST_F(SectionLoadTables, LinkedEntriesSumAndSupportsShareTheirLoads) {
+    Fill(1, 133);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 3);
+    const TStatement_Work_Kajyuu& r0 = *fWork.Kajyuu.GetItem(0);
+    EXPECT_DOUBLE_EQ(r0.Value(1), 300);
+    EXPECT_DOUBLE_EQ(r0.Value(2), 70);
+    EXPECT_DOUBLE_EQ(r0.Value(3), 40);
+    EXPECT_DOUBLE_EQ(r0.Value(7), 1.5);
+    EXPECT_EQ(r0.Flag(11), 1);
+    EXPECT_EQ(r0.Int(3), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TStatement_Work_Kajyuu& r = *fWork.Kajyuu.GetItem(i);
+        EXPECT_DOUBLE_EQ(r.Value(4), 300) << i;
+        EXPECT_DOUBLE_EQ(r.Value(5), 100) << i;
+        EXPECT_EQ(r.Flag(14), 1);
+        EXPECT_FALSE(r.Text(4).empty());
+    }
+    EXPECT_DOUBLE_EQ(fWork.Kajyuu.GetItem(1)->Value(1), 10);
+    EXPECT_DOUBLE_EQ(fWork.Kajyuu.GetItem(2)->Value(1), 10);
+    EXPECT_EQ(fWork.Kajyuu.GetItem(1)->Flag(12), 1);  // no tributary area
+
+    // Local wind: the label's part in square brackets, six values, and the
+    // supports' dead and wind loads.
+    Fill(1, 146);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 3);
+    const TStatement_Work_Kajyuu& w0 = *fWork.Kajyuu.GetItem(0);
+    EXPECT_NE(w0.Text(3).find('['), std::string::npos);
+    EXPECT_DOUBLE_EQ(w0.Value(1), 1.5);
+    EXPECT_DOUBLE_EQ(w0.Value(2), 0.5);
+    EXPECT_DOUBLE_EQ(w0.Value(3), 1.0);
+    EXPECT_DOUBLE_EQ(w0.Value(5), 300);
+    EXPECT_DOUBLE_EQ(w0.Value(6), -600);
+    EXPECT_DOUBLE_EQ(w0.Value(7), 300);
+    EXPECT_DOUBLE_EQ(w0.Value(8), -200);
+
+    Fill(1, 149);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 3);
+    const TStatement_Work_Kajyuu& l0 = *fWork.Kajyuu.GetItem(0);
+    EXPECT_DOUBLE_EQ(l0.Value(1), 1.5);
+    EXPECT_DOUBLE_EQ(l0.Value(2), 1.0);
+    EXPECT_DOUBLE_EQ(l0.Value(3), 300);
+    EXPECT_DOUBLE_EQ(l0.Value(4), -600);
+    EXPECT_DOUBLE_EQ(l0.Value(5), 300);
+    EXPECT_DOUBLE_EQ(l0.Value(6), -200);
+    EXPECT_EQ(l0.Flag(11), 1);
+    EXPECT_EQ(fWork.Kajyuu.GetItem(1)->Flag(11), 0);
+}
+
+TEST_F(MemberCheckTables, BeamEndJointShearTakesTheReverseCapacityForAnUpwardShear) {
+    auto j = std::make_unique<TBeamJoint>();
+    j->OfsIndex = fBeamAt;
+    TBeamJointData& shape = *j->EndMinus;  // the start: reported first on a member along X
+    shape.JointKind = 128 + 5;
+    shape.SetRequiredQN(0, 1500), shape.SetAllowableShearQa(0, 4000), shape.SetShearValue(0, 0.38);
+    shape.SetShearOk(0, 255);
+    shape.SetRequiredQN(3, 800);  // no capacity in case 3
+    TBeamJointData& metal = *j->EndPlus;
+    metal.JointKind = 1;
+    metal.MetalSymbol = "BP-2";
+    metal.SetRequiredQN(0, -1200), metal.SetAllowableReverseShearQa(0, 3000), metal.SetAllowableShearQa(0, 9000);
+    fMain.BeamJoints.Add(std::move(j));
+    TDSantei& d = *fMain.SectionChecks.GetItem(0);
+    d.EdgeMinus->SetJointAlpha(0.6), d.EdgeMinus->SetJointWidth(105);
+    d.BaseFs = 1.8;
+    TFakeJointNames names;
+    fAxes.Model->JointNames = &names;
+    Fill(1, 139);
+    fAxes.Model->JointNames = nullptr;
+    ASSERT_EQ(fWork.Kajyuu.Count(), 2);
+    const TStatement_Work_Kajyuu& first = *fWork.Kajyuu.GetItem(0);
+    EXPECT_EQ(first.Text(2), "仕口5");
+    EXPECT_EQ(first.Flag(13), 1);
+    EXPECT_DOUBLE_EQ(first.Value(1), 1.8);
+    EXPECT_DOUBLE_EQ(first.Value(2), 0.6);
+    EXPECT_DOUBLE_EQ(first.Value(7), 4000);
+    EXPECT_EQ(first.Flag(1), 1);
+    EXPECT_DOUBLE_EQ(first.Value(8), 0);
+    EXPECT_DOUBLE_EQ(first.Value(11), 800);
+    EXPECT_EQ(first.Flag(2), 0);
+    const TStatement_Work_Kajyuu& second = *fWork.Kajyuu.GetItem(1);
+    EXPECT_EQ(second.Text(2), "BP-2");
+    EXPECT_EQ(second.Flag(14), 1);
+    EXPECT_DOUBLE_EQ(second.Value(7), -3000);
+    EXPECT_DOUBLE_EQ(second.Value(10), -1200);
+    EXPECT_EQ(second.Flag(11), 0);
+}
+
+TEST_F(MemberCheckTables, BearingRowsLabelTheirGroupAndShowSnowOnlyInHeavySnow) {
+    TDSantei& d = *fMain.SectionChecks.GetItem(0);
+    auto c = std::make_unique<TDSanteiConnect>();
+    c->TargetOfsIndex = cVirtualConnection;
+    d.Connects.Add(std::move(c));
+    for (int k = 0; k < 2; ++k) {
+        auto e = std::make_unique<TDSanteiInto>();
+        e->TargetIndex = 0, e->ContactArea = 11025 + k;
+        e->SetLoad(0, 5000 + k), e->SetBearingStress(0, 0.45), e->SetJudgeValue(0, 0.2), e->SetJudgeOk(0, 255);
+        e->SetLoad(2, 7000), e->SetJudgeOk(2, 0);
+        d.Bearings.Add(std::move(e));
+    }
+    d.SetAllowableBearingFm(0, 2.2), d.SetAllowableBearingFm(2, 2.86);
+    Fill(1, 153);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 2);
+    const TStatement_Work_Kajyuu& r = *fWork.Kajyuu.GetItem(0);
+    EXPECT_EQ(r.Text(1), "梁");
+    EXPECT_DOUBLE_EQ(r.Value(1), 2.2);
+    EXPECT_DOUBLE_EQ(r.Value(3), 5000);
+    EXPECT_DOUBLE_EQ(r.Value(5), 11025);
+    EXPECT_EQ(r.Value(4), 0);
+    EXPECT_EQ(r.Flag(2), 0);
+    EXPECT_EQ(r.Flag(13), 0);
+    EXPECT_EQ(r.Flag(12), 1);
+    EXPECT_EQ(fWork.Kajyuu.GetItem(1)->Flag(12), 0);
+    fProject.Kouzou.HeavySnow = true;
+    const TStatement_Work_Kajyuu& s = Fill(1, 153);
+    EXPECT_DOUBLE_EQ(s.Value(2), 2.86);
+    EXPECT_DOUBLE_EQ(s.Value(4), 7000);
+    EXPECT_EQ(s.Flag(2), 2);
+    EXPECT_EQ(s.Flag(13), 1);
+    Fill(1, 172);  // sills only
+    EXPECT_EQ(fWork.Kajyuu.Count(), 0);
+}
+
+TEST(StoreyShearSummary, TheSenseWithTheLargerRatioGoverns) {
+    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    gBuildInfo.FloorCount = 3;
+    InstallReportTableHandlers();
+    TKeisanMain main;
+    TKeisanEccentData& x2 = *main.Eccent.GetDataX(2);
+    x2.SetSeismicCheckRatio(0, 0.80), x2.SetSeismicCheckRatio(1, 0.80005);
+    x2.SetLineV(0, 41000), x2.SetLineV(1, 43000);
+    TKeisanEccentData& y1 = *main.Eccent.GetDataY(1);
+    y1.SetSeismicCheckRatio(0, 0.80), y1.SetSeismicCheckRatio(1, 0.90);
+    y1.SetLineV(1, 52000), y1.SetAllowShearCap(1, 61000), y1.SetSeismicSufficiency(1, 1.17);
+    y1.SetSeismicJudgeOk(1, 0);
+    y1.SetWindCheckRatio(0, 0.5);
+    TStatement_Work work;
+    TReportFillContext c;
+    c.KeisanMain = &main;
+    c.ReportMode = 2;
+    c.TableKind = 190;
+    FillReportTable(work, c);
+    ASSERT_EQ(work.Suihei82.Count(), 6);
+    const char* order[] = {"X3", "X2", "X1", "Y3", "Y2", "Y1"};
+    for (int i = 0; i < 6; ++i) {
+        const TStatement_Work_Suihei82& r = *work.Suihei82.GetItem(i);
+        EXPECT_EQ(r.Text(1) + r.Text(2), order[i]);
+        EXPECT_EQ(r.Flag(7), order[i][1] == '3' ? 1 : 0);
+    }
+    EXPECT_DOUBLE_EQ(work.Suihei82.GetItem(1)->Value(1), 41000);  // within the tolerance: sense 0
+    const TStatement_Work_Suihei82& y = *work.Suihei82.GetItem(5);
+    EXPECT_DOUBLE_EQ(y.Value(1), 52000);
+    EXPECT_DOUBLE_EQ(y.Value(2), 61000);
+    EXPECT_DOUBLE_EQ(y.Value(3), 0.90);
+    EXPECT_DOUBLE_EQ(y.Value(4), 1.17);
+    EXPECT_EQ(y.Flag(1), 2);
+    c.TableKind = 191;
+    FillReportTable(work, c);
+    EXPECT_DOUBLE_EQ(work.Suihei82.GetItem(5)->Value(3), 0.5);
+}
+
 }  // namespace
