@@ -572,4 +572,58 @@ TEST(StoreyShearSummary, TheSenseWithTheLargerRatioGoverns) {
     EXPECT_DOUBLE_EQ(work.Suihei82.GetItem(5)->Value(3), 0.5);
 }
 
+TEST_F(MemberCheckTables, WindBeamRowsOnePerWindSection) {
+    TDSantei& d = *fMain.SectionChecks.GetItem(0);
+    d.SetAllowableBendingFbx(1, 19.8);
+    for (int k = 0; k < 3; ++k) {
+        auto w = std::make_unique<TDSanteiWindSection>();
+        w->PosMinus = 910 * k, w->PosPlus = 910 * (k + 1), w->SpanL = 0.91, w->MomentM = 120000 + k;
+        w->StressRatio = 0.3, w->JudgeOk = k == 2 ? 0 : 255;
+        d.WindSections.Add(std::move(w));
+    }
+    Fill(1, 152);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const TStatement_Work_Kajyuu& r = *fWork.Kajyuu.GetItem(k);
+        EXPECT_EQ(r.Text(1), "2");
+        EXPECT_EQ(r.Int(4), 1);
+        EXPECT_EQ(r.Int(5), 1);
+        EXPECT_EQ(r.Flag(11), k == 0 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(r.Value(5), 19.8);
+        EXPECT_DOUBLE_EQ(r.Value(9), 120000 + k);
+    }
+    EXPECT_EQ(fWork.Kajyuu.GetItem(2)->Flag(1), 2);
+}
+
+TEST_F(MemberCheckTables, DiagramMemberLoadsListPointsThenAreas) {
+    TDSantei& d = *fMain.SectionChecks.GetItem(0);
+    TDSanteiSection& s = *d.Sections.GetItem(1);  // starts 910 mm along the member
+    const auto load = [&](uint8_t Type, int32_t Link, double Pos, double Area, double P) {
+        auto e = std::make_unique<TDSanteiLoadInfo>();
+        e->SourceId = fBeamAt, e->Number = Link, e->LoadType = Type, e->PosMinus = Pos, e->TribArea = Area;
+        e->SetCaseLoad(3, P), e->SetCaseLoad2(3, P / 2);
+        s.Loads.Add(std::move(e));
+    };
+    load(2, 4, 0, 1.2, 2400);
+    load(1, -1, 300, 0, 5000);
+    load(2, 4, 0, 0.3, 600);  // the same link: summed into the first
+    Fill(1, 138, 0, 1);       // 短期積雪
+    ASSERT_EQ(fWork.Kajyuu.Count(), 2);
+    const TStatement_Work_Kajyuu& p = *fWork.Kajyuu.GetItem(0);
+    EXPECT_EQ(p.Text(1), "P1");
+    EXPECT_DOUBLE_EQ(p.Value(1), 1210);
+    EXPECT_DOUBLE_EQ(p.Value(3), 5000);
+    EXPECT_DOUBLE_EQ(p.Value(4), 2500);
+    EXPECT_EQ(p.Flag(11), 1);
+    EXPECT_EQ(p.Flag(12), 0);
+    const TStatement_Work_Kajyuu& w = *fWork.Kajyuu.GetItem(1);
+    EXPECT_EQ(w.Text(1), "W1");
+    EXPECT_DOUBLE_EQ(w.Value(2), 1.5);
+    EXPECT_DOUBLE_EQ(w.Value(3), 3000);
+    EXPECT_EQ(w.Flag(11), 0);
+    // An index past the list gives no table rather than ending the report.
+    Fill(1, 138, 1, 1);
+    EXPECT_EQ(fWork.Kajyuu.Count(), 0);
+}
+
 }  // namespace
