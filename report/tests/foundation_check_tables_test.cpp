@@ -261,6 +261,67 @@ TEST_F(FoundationTables, ReactionsAndColumnForcesUnderHorizontalForce) {
     }
 }
 
+TEST_F(FoundationTables, EccentricFootingAndTheBeamCrossingIt) {
+    fAxes.Model->Lists.Kiso.GetItem(1).CoreOffset = 1;  // the strip becomes eccentric
+    Strip().EccentE = 0.15, Strip().AllowableTorsion = 2.4;
+    for (int i = 0; i < 2; ++i) {
+        auto e = std::make_unique<TKisoEccentSectionData>();
+        e->MinusPos = 455 * i, e->PlusPos = 455 * (i + 1), e->Length = 0.455, e->SectionIndex = i;
+        e->SetTorsionMe(0, 1.1 + i), e->SetTorsionMe(2, 5.5);
+        if (i == 0) e->EccentBeamOk.Set(0, 255);
+        Strip().EccentSections.Add(std::move(e));
+    }
+    // The beam's section crosses the strip's eccentric section 1; a
+    // crossing that names no foundation beam is skipped.
+    TKisoSectionData& s = *Beam().Sections.GetItem(0);
+    s.AddCrossEccent(1, 1);
+    s.AddCrossEccent(42, 0);
+    s.SetCrossEccentBeamMe(0, 0.9), s.SetCrossEccentBeamRatio(0, 0.37), s.CrossEccentBeamOk.Set(0, 255);
+
+    EXPECT_EQ(Fill(154).GetItem(0)->Text(2), "偏心基礎");
+    const auto& rows = Fill(164);
+    ASSERT_EQ(rows.Count(), 2);
+    const TStatement_Work_Kiso& first = *rows.GetItem(0);  // north-south: the last section first
+    EXPECT_DOUBLE_EQ(first.Value(9), 2.1);
+    EXPECT_DOUBLE_EQ(first.Value(5), 40);  // ground pressure of the section it lies in
+    EXPECT_DOUBLE_EQ(first.Value(2), 640);
+    EXPECT_DOUBLE_EQ(first.Value(7), 0.15);
+    EXPECT_EQ(first.Flag(1), 2);
+    EXPECT_EQ(rows.GetItem(1)->Flag(1), 1);
+    fProject.Kouzou.HeavySnow = true;  // the snow case replaces the long-term one
+    EXPECT_DOUBLE_EQ(Fill(164).GetItem(0)->Value(9), 5.5);
+    fProject.Kouzou.HeavySnow = false;
+
+    const auto& crossing = Fill(165);
+    ASSERT_EQ(crossing.Count(), 1);
+    const TStatement_Work_Kiso& c = *crossing.GetItem(0);
+    EXPECT_EQ(c.Text(1), "F2");
+    EXPECT_EQ(c.Int(2), 2);
+    EXPECT_EQ(c.Int(4), 1);
+    EXPECT_DOUBLE_EQ(c.Value(1), 30);
+    EXPECT_DOUBLE_EQ(c.Value(2), 2.1);
+    EXPECT_DOUBLE_EQ(c.Value(3), 0.9);
+    EXPECT_DOUBLE_EQ(c.Value(4), 0.37);
+    EXPECT_EQ(c.Flag(1), 1);
+}
+
+TEST_F(FoundationTables, ShearAndBendingUnderHorizontalForce) {
+    TKisoSpanData& span = *Beam().Sections.GetItem(0)->Spans.GetItem(1);
+    span.MinusSide->SetShortMoment(-7.7);
+    const TStatement_Work_Kiso& plus = *Fill(163, -1, 0).GetItem(3);
+    EXPECT_DOUBLE_EQ(plus.Value(13), 8.5);
+    EXPECT_DOUBLE_EQ(plus.Value(8), 5001);
+    EXPECT_DOUBLE_EQ(plus.Value(14), 45);  // top bars, short term
+    EXPECT_DOUBLE_EQ(plus.Value(15), 35);
+    EXPECT_DOUBLE_EQ(plus.Value(4), 1.05);
+    EXPECT_EQ(plus.Flag(1), 2);
+    EXPECT_DOUBLE_EQ(Fill(163, -1, 1).GetItem(3)->Value(13), -7.7);
+    // A column-only step carries the beam values but no span values.
+    const TStatement_Work_Kiso& last = *Fill(163, -1, 0).GetItem(4);
+    EXPECT_DOUBLE_EQ(last.Value(2), 150);
+    EXPECT_EQ(last.Value(8), 0);
+}
+
 TEST(MatFoundationTables, OneRowPerMatWithCornersAndCases) {
     TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
     InstallReportTableHandlers();
