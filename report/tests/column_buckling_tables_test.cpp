@@ -152,6 +152,41 @@ TEST_F(ColumnBucklingTables, BucklingCheckCasesFollowTheirSwitches) {
     EXPECT_EQ(s.Flag(5), 1);
 }
 
+TEST_F(ColumnBucklingTables, ColumnLoadsBesideTheReactionsAtTheFoot) {
+    TDSantei& upper = *fMain.SectionChecks.GetItem(1);
+    const int32_t below = fMain.SectionChecks.GetItem(0)->OfsIndex;
+    TDSanteiSection& s = *upper.Sections.GetItem(0);
+    for (const double g : {500.0, 250.0}) {
+        auto e = std::make_unique<TDSanteiLoadInfo>();
+        e->SourceId = below, e->Number = 3, e->DeadLoadG = g, e->SnowLoadS = 40;
+        s.Loads.Add(std::move(e));
+    }
+    auto connect = std::make_unique<TDSanteiConnect>();
+    connect->TargetOfsIndex = below;
+    auto support = std::make_unique<TDSanteiSPos>();
+    support->ConnectIndexes.Add(upper.Connects.Add(std::move(connect)));
+    upper.Supports.Add(std::move(support));
+    s.SupportMinus = 0, s.SupportPlus = -1;
+    s.SetDeadLoadAtSupport(0, 800), s.SetSnowLoadAtSupport(0, 90);
+    const auto& rows = Fill(132, 0);
+    ASSERT_EQ(rows.Count(), 1);  // the columns without loads add none
+    const TStatement_Work_Kajyuu& r = *rows.GetItem(0);
+    EXPECT_EQ(r.Text(1), "2");
+    EXPECT_FALSE(r.Text(2).empty());
+    EXPECT_FALSE(r.Text(3).empty());
+    EXPECT_EQ(r.Text(3), r.Text(4));  // both name the column below
+    EXPECT_DOUBLE_EQ(r.Value(1), 750);  // one link: summed
+    EXPECT_DOUBLE_EQ(r.Value(3), 80);
+    EXPECT_DOUBLE_EQ(r.Value(4), 800);
+    EXPECT_DOUBLE_EQ(r.Value(6), 90);
+    EXPECT_EQ(r.Int(1), 3);
+    EXPECT_EQ(r.Int(2), 2);
+    EXPECT_EQ(r.Int(4), 2);
+    EXPECT_EQ(r.Flag(11), 1);
+    EXPECT_EQ(r.PosText1, "X1");
+    EXPECT_EQ(r.PosText2, "Y1");
+}
+
 // A rafter check on a roof face of level 2 and the roofing of two faces.
 TEST(RafterTables, RafterCheckUpliftAndRoofing) {
     TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
