@@ -99,7 +99,7 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
     for (int p = 0; p < n; ++p) FillMemberInfo(list.GetItem(index[static_cast<size_t>(p)])->OfsIndex, info[static_cast<size_t>(p)]);
     const auto samePoint = [&](int A, int B) {
         const TPoint2D a = info[static_cast<size_t>(A)].RefPoint, b = info[static_cast<size_t>(B)].RefPoint;
-        return EqualEps(a.X, b.X, cCheckEps) && EqualEps(a.Y, b.Y, cCheckEps);
+        return EqualEps(a.X, b.X, cReportEps) && EqualEps(a.Y, b.Y, cReportEps);
     };
     for (int p = 0; p < n;) {
         int end = p + 1;
@@ -109,7 +109,7 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
             const TDSantei& d = *list.GetItem(index[static_cast<size_t>(q)]);
             const uint8_t lower = info[static_cast<size_t>(q)].FloorS;
             const TPoint2D ref = info[static_cast<size_t>(q)].RefPoint;
-            const std::string storey = StoreyText(lower);
+            const std::string storey = ReportStoreyText(lower);
             const std::string number = kind == 144 ? MemberTexts(Work, main, d.OfsIndex).Number : std::string();
             for (int s = d.Sections.Count() - 1; s >= 0; --s) {
                 const TList_DSanteiZakutu& entries = d.Sections.GetItem(s)->Bucklings;

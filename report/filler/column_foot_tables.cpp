@@ -114,7 +114,7 @@ void FillOverturningStoreyForces(TStatement_Work& Work, const TReportFillContext
         const TKeisanEccentData& x = *main.Eccent.GetDataX(k);
         double wind = y.GetWindForce(0);
         for (const double w : {y.GetWindForce(1), x.GetWindForce(0), x.GetWindForce(1)})
-            if (GreaterEps(w, wind, cCheckEps)) wind = w;
+            if (GreaterEps(w, wind, cReportEps)) wind = w;
         TValues v{};
         Put(v, 1, main.Ai.GetQi(k)), Put(v, 2, wind), Put(v, 3, main.FallMoment.GetStoreyHeight(k));
         Work.Kiso.AddRow({IntToStr(k), "", "", "", "", "", ""}, cOrigin, cOrigin, cOrigin, cOrigin, 0, 1, 1,

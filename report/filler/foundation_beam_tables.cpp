@@ -45,8 +45,8 @@ struct TBeam {
     double Angle = 0;
     bool Reversed = false;  // the element runs north-south: walked from the last section
     bool HasFooting() const {
-        return GreaterEps(Element.FootingThickness, 0, cCheckEps) &&
-               GreaterEps(Element.FootingWidth, Element.StemWidth, cCheckEps);
+        return GreaterEps(Element.FootingThickness, 0, cReportEps) &&
+               GreaterEps(Element.FootingWidth, Element.StemWidth, cReportEps);
     }
     bool Eccentric() const { return HasFooting() && Element.CoreOffset != 0; }
     TPoint2D At(double PosMm) const { return Pt_Polar(Start, Angle, Mul100(PosMm)); }
@@ -70,7 +70,7 @@ std::vector<TBeam> Beams(const TKeisanMain& Main) {
         const TKiso* k = ElementOf(f);
         if (!k) continue;
         TBeam b{f, *k, {k->StartX, k->StartY}, {k->EndX, k->EndY}};
-        b.Reversed = EqualEps(k->StartX, k->EndX, cCheckEps);
+        b.Reversed = EqualEps(k->StartX, k->EndX, cReportEps);
         if (IsBackwardDirection(b.Start.X, b.Start.Y, b.End.X, b.End.Y)) std::swap(b.Start, b.End);
         b.Angle = Pt_Angle(b.Start.X, b.Start.Y, b.End.X, b.End.Y);
         beams.push_back(b);
@@ -100,7 +100,7 @@ void FillFoundationShapes(TStatement_Work& Work, const TReportFillContext& Conte
         std::string type;
         if (b.Eccentric()) type = "偏心基礎";
         else if (b.HasFooting()) type = "布基礎";
-        else if (EqualEps(k.FootingThickness, 0, cCheckEps) || !GreaterEps(k.FootingWidth, k.StemWidth, cCheckEps))
+        else if (EqualEps(k.FootingThickness, 0, cReportEps) || !GreaterEps(k.FootingWidth, k.StemWidth, cReportEps))
             type = "基礎ばり";
         else continue;  // a negative footing thickness under a wider footing
         const TKisoInfo& f = b.Info;
@@ -336,7 +336,7 @@ void FillFoundationSpans(TStatement_Work& Work, const TReportFillContext& Contex
                         const double a2 = span->MinusSide->IncreaseAlpha.Get(cases.Term);
                         Put(v, 8, span->Length), Put(v, 9, span->LongShearQ.Get(cases.Load));
                         Put(v, 10, span->PlusSide->AllowableShearQa.Get(cases.Term));
-                        Put(v, 11, LessEps(a2, a1, cCheckEps) ? a2 : a1);
+                        Put(v, 11, LessEps(a2, a1, cReportEps) ? a2 : a1);
                         Put(v, 12, span->LongCentreMoment.Get(cases.Load)), Put(v, 13, span->LongEndMoment.Get(cases.Load));
                         Put(v, 16, span->LongShearRatio.Get(cases.Load));
                         Put(v, 17, span->LongBendRatioCentre.Get(cases.Load));

@@ -80,7 +80,7 @@ void MatRow(TStatement_Work& Work, int32_t Kind, const TFunbInfo& F, const TBeta
         default: {  // 168
             flag8 = Snow ? 1 : 0;
             ints = {1, 1, 1, 1};
-            const bool xShort = LessEqEps(std::fabs(a.X - b.X), std::fabs(a.Y - b.Y), cCheckEps);
+            const bool xShort = LessEqEps(std::fabs(a.X - b.X), std::fabs(a.Y - b.Y), cReportEps);
             const TFunbSyukinXY& shortSet = xShort ? *F.MainBarsX : *F.MainBarsY;
             const TFunbSyukinXY& longSet = xShort ? *F.MainBarsY : *F.MainBarsX;
             Put(v, 1, F.ShortSideL), Put(v, 2, F.LongSideL), Put(v, 3, F.FixedEdgeCount);

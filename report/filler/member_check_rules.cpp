@@ -19,7 +19,7 @@
 
 int ReportStoreyCount() { return gBuildInfo.FloorCount; }
 
-std::string StoreyText(int Storey, const char* Suffix) {
+std::string ReportStoreyText(int Storey, const char* Suffix) {
     return (Storey == ReportStoreyCount() + 1 ? std::string("R") : IntToStr(Storey)) + Suffix;
 }
 
@@ -33,8 +33,8 @@ TCheckedLine CheckedLine(int32_t Address, bool Oriented) {
     l.Number = Address % kOfsBaseStep;
     l.Storey = m.FloorS;
     const TSegment2D copy = m.Line2;
-    l.AlongY = EqualEps(copy.P1.X, copy.P2.X, cCheckEps);
-    l.AlongX = !l.AlongY && EqualEps(copy.P1.Y, copy.P2.Y, cCheckEps);
+    l.AlongY = EqualEps(copy.P1.X, copy.P2.X, cReportEps);
+    l.AlongX = !l.AlongY && EqualEps(copy.P1.Y, copy.P2.Y, cReportEps);
     l.Angle = Pt_Angle(l.Start.X, l.Start.Y, l.End.X, l.End.Y);
     return l;
 }
@@ -47,11 +47,11 @@ TGoverningSpan GoverningSpan(const TDSantei& Member) {
         const TDSanteiSection& s = *Member.Sections.GetItem(i);
         TGoverningSpan c{s.SupportPosMinus, s.SpanDepthMinus, JudgeCode(s.SpanDepthMinusOk != 0)};
         const double between = s.SupportPosPlus - s.SupportPosMinus;
-        if (LessEps(c.Length, between, cCheckEps))
+        if (LessEps(c.Length, between, cReportEps))
             c = {between, s.SpanDepthBetween, JudgeCode(s.SpanDepthBetweenOk != 0)};
         const double plus = s.SectionLength - s.SupportPosPlus;
-        if (LessEps(c.Length, plus, cCheckEps)) c = {plus, s.SpanDepthPlus, JudgeCode(s.SpanDepthPlusOk != 0)};
-        if (i == 0 || GreaterEps(c.Length, best.Length, cCheckEps)) best = c;
+        if (LessEps(c.Length, plus, cReportEps)) c = {plus, s.SpanDepthPlus, JudgeCode(s.SpanDepthPlusOk != 0)};
+        if (i == 0 || GreaterEps(c.Length, best.Length, cReportEps)) best = c;
     }
     return best;
 }
@@ -69,7 +69,7 @@ int GoverningSection(const TDSantei& Member, TStressKind Kind, int Case) {
     double largest = 0;
     for (int i = 0; i < Member.Sections.Count(); ++i) {
         const double v = std::fabs(StressRecord(*Member.Sections.GetItem(i), Kind, Case)->MaxValue);
-        if (at < 0 || GreaterEps(v, largest, cCheckEps)) at = i, largest = v;
+        if (at < 0 || GreaterEps(v, largest, cReportEps)) at = i, largest = v;
     }
     return at;
 }

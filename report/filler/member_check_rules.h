@@ -16,7 +16,7 @@ class TDSanteiSection;
 class TKeisanMain;
 class TStatement_Work;
 
-constexpr double cCheckEps = 1e-4;
+constexpr double cReportEps = 1e-4;
 
 // 1 passed, 2 failed.
 inline uint8_t JudgeCode(bool Ok) { return Ok ? 1 : 2; }
@@ -24,7 +24,7 @@ inline uint8_t JudgeCode(bool Ok) { return Ok ? 1 : 2; }
 // The storey count of the building.
 int ReportStoreyCount();
 // "R" for the storey above the top one, else the number; Suffix follows.
-std::string StoreyText(int Storey, const char* Suffix = "");
+std::string ReportStoreyText(int Storey, const char* Suffix = "");
 
 // Start and end of the member information, in the positive axis sense when
 // Oriented; the member line's copy classes the line.

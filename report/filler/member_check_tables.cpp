@@ -153,7 +153,7 @@ void FillMemberProperties(TStatement_Work& Work, const TReportFillContext& Conte
     if (!d) return;
     const TCheckedLine line = CheckedLine(d->OfsIndex, false);
     const TMemberTexts t = MemberTexts(Work, main, d->OfsIndex);
-    const std::string storey = StoreyText(line.Storey, "階");
+    const std::string storey = ReportStoreyText(line.Storey, "階");
     std::string title = t.Second;
     if (!t.BeamKind.empty()) title += "(" + t.BeamKind + ")";
     title += "　" + storey;
@@ -174,14 +174,14 @@ void FillMemberCaseResults(TStatement_Work& Work, const TReportFillContext& Cont
     if (!d) return;
     const int c = CaseOfParam(Context.TableParam3);
     const TCheckedLine line = CheckedLine(d->OfsIndex, false);
-    TRowTexts<5> texts{"", "", "", "", StoreyText(line.Storey, "階")};
+    TRowTexts<5> texts{"", "", "", "", ReportStoreyText(line.Storey, "階")};
     TValues v{};
     TFlags f = AllShown();
     const TList_DSanteiSection& sections = d->Sections;
     uint8_t spanned = 1;
     for (int i = 0; i < sections.Count(); ++i) {
         const TDSanteiSection& s = *sections.GetItem(i);
-        if (EqualEps(s.SectionLength, 0, cCheckEps) && s.SupportForm != 0 && s.SupportForm != 3) spanned = 0;
+        if (EqualEps(s.SectionLength, 0, cReportEps) && s.SupportForm != 0 && s.SupportForm != 3) spanned = 0;
     }
     Put(f, 5, spanned);
     if (sections.Count() > 0) {
@@ -204,7 +204,7 @@ void FillMemberCaseResults(TStatement_Work& Work, const TReportFillContext& Cont
         Put(v, 10, m.StressRatio);
         Put(f, 3, Mark(dl.JudgeOk)), Put(v, 3, dl.MaxValue), Put(v, 11, dl.StressRatio);
         const double creep = ds.GetCreepFactor(c);
-        Put(v, 8, EqualEps(creep, 0, cCheckEps) ? 0 : ds.GetDeflectionLimit(c) / creep);
+        Put(v, 8, EqualEps(creep, 0, cReportEps) ? 0 : ds.GetDeflectionLimit(c) / creep);
         Put(v, 6, d->GetAllowableShearFs(c)), Put(v, 7, d->GetAllowableBendingFby(c));
     }
     Work.Kajyuu.AddRow(texts, line.Start, line.End, 6, cOneRow, f, v);

@@ -102,7 +102,7 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
         FillMemberInfo(list.GetItem(index[static_cast<size_t>(p)])->OfsIndex, info[static_cast<size_t>(p)]);
     const auto samePoint = [&](int A, int B) {
         const TPoint2D a = info[static_cast<size_t>(A)].RefPoint, b = info[static_cast<size_t>(B)].RefPoint;
-        return EqualEps(a.X, b.X, cCheckEps) && EqualEps(a.Y, b.Y, cCheckEps);
+        return EqualEps(a.X, b.X, cReportEps) && EqualEps(a.Y, b.Y, cReportEps);
     };
     for (int p = 0; p < n;) {
         int end = p + 1;
@@ -121,7 +121,7 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
             SortLoadLines(a, {}, {}, false);
             SortLoadLines(b, {}, {}, false);
             const int rows = static_cast<int>(std::max(a.size(), b.size()));
-            const std::string storeyText = StoreyText(storey), self = Label(Work, main, d.OfsIndex, storey);
+            const std::string storeyText = ReportStoreyText(storey), self = Label(Work, main, d.OfsIndex, storey);
             for (int r = 0; r < rows; ++r) {
                 const size_t i = static_cast<size_t>(r);
                 const bool hasA = i < a.size(), hasB = i < b.size();
@@ -153,7 +153,7 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
     for (int p = 0; p < n; ++p) {
         const TDSantei& d = *list.GetItem(index[static_cast<size_t>(p)]);
         const TCheckedLine line = CheckedLine(d.OfsIndex, true);
-        const bool alongY = EqualEps(line.Start.X, line.End.X, cCheckEps);
+        const bool alongY = EqualEps(line.Start.X, line.End.X, cReportEps);
         const std::string number = std::to_string(line.Number);
         const std::string text5 = wind ? "[" + number + "]" : "(" + number + ")";
         const int sections = d.Sections.Count();
@@ -179,7 +179,7 @@ void FillSectionLoads(TStatement_Work& Work, const TReportFillContext& Context) 
                     Put(v, 7, ValueAt(b, i, 0)), Put(v, 8, ValueAt(b, i, 1));
                 } else {
                     Put(f, 11, r == 0 ? 1 : 0);
-                    Put(f, 12, hasA && EqualEps(ValueAt(a, i, 3), 0, cCheckEps) ? 1 : 0);
+                    Put(f, 12, hasA && EqualEps(ValueAt(a, i, 3), 0, cReportEps) ? 1 : 0);
                     for (size_t k = 0; k < 3; ++k)
                         Put(v, 1 + static_cast<int>(k), ValueAt(a, i, k)), Put(v, 4 + static_cast<int>(k), ValueAt(b, i, k));
                     Put(v, 7, ValueAt(a, i, 3));
@@ -201,7 +201,7 @@ void FillDiagramMemberLoads(TStatement_Work& Work, const TReportFillContext& Con
     const TDSantei& d = *main.SectionChecks.GetItem(Context.TableParam2);
     const int c = Context.TableParam3 == 1 ? 3 : Context.TableParam3 == 2 ? 2 : 0;
     const TCheckedLine line = CheckedLine(d.OfsIndex, false);
-    const std::string storey = StoreyText(line.Storey, "階");
+    const std::string storey = ReportStoreyText(line.Storey, "階");
     std::vector<TLoadLine> lines;
     for (int s = 0; s < d.Sections.Count(); ++s) {
         const TDSanteiSection& sec = *d.Sections.GetItem(s);

@@ -88,7 +88,7 @@ void FillBeamEndJointShear(TStatement_Work& Work, const TReportFillContext& Cont
         const TDSantei& d = *main.SectionChecks.GetItem(at);
         const TCheckedLine line = CheckedLine(j.OfsIndex, true);
         const std::string number = MemberTexts(Work, main, j.OfsIndex).Number;
-        const int firstEnd = EqualEps(line.Start.X, line.End.X, cCheckEps) ? 1 : 0;
+        const int firstEnd = EqualEps(line.Start.X, line.End.X, cReportEps) ? 1 : 0;
         for (int row = 0; row < 2; ++row) {
             const int end = row == 0 ? firstEnd : 1 - firstEnd;
             const TBeamJointData& e = *j.GetEndData(end);
@@ -105,10 +105,10 @@ void FillBeamEndJointShear(TStatement_Work& Work, const TReportFillContext& Cont
                     const int c = cases[i];
                     if (c == 2 && !snow) continue;
                     const double qn = e.GetRequiredQN(c);
-                    const double qa = LessEps(qn, 0, cCheckEps) ? -e.GetAllowableReverseShearQa(c) : e.GetAllowableShearQa(c);
+                    const double qa = LessEps(qn, 0, cReportEps) ? -e.GetAllowableReverseShearQa(c) : e.GetAllowableShearQa(c);
                     // A joint shape without a capacity in this case shows nothing but, on
                     // the first row, its required shear.
-                    if (!r.Hardware && EqualEps(qa, 0, cCheckEps)) {
+                    if (!r.Hardware && EqualEps(qa, 0, cReportEps)) {
                         if (row == 0) Put(v, 10 + i, qn);
                         continue;
                     }
@@ -194,8 +194,8 @@ void FillRafterUplift(TStatement_Work& Work, const TReportFillContext& Context) 
         const std::string composition =
             found >= 0 && found < Work.Katei2.Count() ? IntToStr(Work.Katei2.GetItem(found)->Int(1)) : std::string();
         const std::string number = MemberTexts(Work, main, -1, -1, i).Number;
-        const bool mono = !EqualEps(f.UpperEndOverhang, 0, cCheckEps);
-        const double pullOut = LessEps(f.EaveJointPullOut, f.RidgeJointPullOut, cCheckEps) ? f.RidgeJointPullOut
+        const bool mono = !EqualEps(f.UpperEndOverhang, 0, cReportEps);
+        const double pullOut = LessEps(f.EaveJointPullOut, f.RidgeJointPullOut, cReportEps) ? f.RidgeJointPullOut
                                                                                          : f.EaveJointPullOut;
         using P = TKeisanRosu;
         TValues v{};

@@ -37,7 +37,7 @@ void FillStoreyShearSummary(TStatement_Work& Work, const TReportFillContext& Con
             const TKeisanEccentData& d = x ? *main.Eccent.GetDataX(k) : *main.Eccent.GetDataY(k);
             const auto ratio = [&](int S) { return seismic ? d.GetSeismicCheckRatio(S) : d.GetWindCheckRatio(S); };
             // The sense with the larger ratio governs; sense 0 on equal ratios.
-            const int s = LessEps(ratio(0), ratio(1), cCheckEps) ? 1 : 0;
+            const int s = LessEps(ratio(0), ratio(1), cReportEps) ? 1 : 0;
             const uint8_t ok = seismic ? d.GetSeismicJudgeOk(s) : d.GetWindJudgeOk(s);
             TRowFlags<12> flags{};
             flags[0] = JudgeCode(ok != 0);
