@@ -4,9 +4,12 @@
 #include "report/filler/assumed_load_tables.h"
 #include "report/filler/beam_sill_joint_tables.h"
 #include "report/filler/beam_wall_tables.h"
+#include "report/filler/column_buckling_tables.h"
+#include "report/filler/column_foot_tables.h"
 #include "report/filler/column_joint_tables.h"
 #include "report/filler/finish_material_tables.h"
 #include "report/filler/floor_diaphragm_tables.h"
+#include "report/filler/foundation_beam_tables.h"
 #include "report/filler/foundation_material_tables.h"
 #include "report/filler/girth_joint_tables.h"
 #include "report/filler/hardware_material_tables.h"
@@ -14,14 +17,21 @@
 #include "report/filler/line_span_force_tables.h"
 #include "report/filler/line_wall_tables.h"
 #include "report/filler/load_combination_table.h"
+#include "report/filler/local_wind_tables.h"
+#include "report/filler/mat_foundation_tables.h"
 #include "report/filler/material_tables.h"
+#include "report/filler/member_check_tables.h"
+#include "report/filler/member_load_tables.h"
 #include "report/filler/member_tables.h"
+#include "report/filler/rafter_joist_tables.h"
 #include "report/filler/storey_force_tables.h"
 #include "report/filler/storey_wall_tables.h"
+#include "report/filler/summary_shear_tables.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/wall_line_shear_tables.h"
 #include "report/filler/wall_quantity_tables.h"
 #include "report/filler/weight_breakdown_tables.h"
+#include "report/filler/wind_beam_tables.h"
 
 void InstallReportTableHandlers() {
     for (const int k : {13, 14, 15, 192}) InstallReportTableHandler(1, k, FillBalanceRows);
@@ -36,6 +46,33 @@ void InstallReportTableHandlers() {
         InstallReportTableHandler(mode, 61, FillLoadCombinations);
         InstallReportTableHandler(mode, 62, FillLoadAdjustmentRows);
         InstallReportTableHandler(mode, 63, FillWindCoefficientRows);
+        for (const int k : {141, 142, 143, 144}) InstallReportTableHandler(mode, k, FillColumnBucklingRows);
+        InstallReportTableHandler(mode, 152, FillWindBeamRows);
+        for (const int k : {153, 172}) InstallReportTableHandler(mode, k, FillBearingRows);
+        InstallReportTableHandler(mode, 135, FillRafterJoistChecks);
+        InstallReportTableHandler(mode, 139, FillBeamEndJointShear);
+        InstallReportTableHandler(mode, 145, FillRafterUplift);
+        InstallReportTableHandler(mode, 132, FillColumnLoads);
+        for (const int k : {133, 146}) InstallReportTableHandler(mode, k, FillSectionLoads);
+        InstallReportTableHandler(mode, 138, FillDiagramMemberLoads);
+        InstallReportTableHandler(mode, 134, FillMemberCheckSummary);
+        InstallReportTableHandler(mode, 136, FillMemberProperties);
+        InstallReportTableHandler(mode, 137, FillMemberCaseResults);
+        InstallReportTableHandler(mode, 147, FillLocalWindCheckSummary);
+        InstallReportTableHandler(mode, 148, FillRafterJointUplift);
+        InstallReportTableHandler(mode, 149, FillLocalWindLoads);
+        InstallReportTableHandler(mode, 150, FillLocalWindStressChecks);
+        InstallReportTableHandler(mode, 151, FillStrutJointUplift);
+        InstallReportTableHandler(mode, 154, FillFoundationShapes);
+        InstallReportTableHandler(mode, 156, FillFoundationBars);
+        InstallReportTableHandler(mode, 158, FillFoundationGroundPressure);
+        InstallReportTableHandler(mode, 164, FillEccentricFootings);
+        InstallReportTableHandler(mode, 165, FillCrossingFoundationBeams);
+        for (const int k : {159, 162, 163}) InstallReportTableHandler(mode, k, FillFoundationSpans);
+        for (const int k : {155, 157, 166, 168}) InstallReportTableHandler(mode, k, FillMatFoundationRows);
+        for (const int k : {160, 161}) InstallReportTableHandler(mode, k, FillColumnFootForces);
+        InstallReportTableHandler(mode, 169, FillOverturningStoreyForces);
+        InstallReportTableHandler(mode, 170, FillOverturningChecks);
     }
     for (const int k : {21, 22, 23, 24}) InstallReportTableHandler(1, k, FillNValueRows);
     InstallReportTableHandler(1, 25, FillNValueJointRows);
@@ -98,4 +135,6 @@ void InstallReportTableHandlers() {
     InstallReportTableHandler(2, 129, FillAnchorShearRows);
     InstallReportTableHandler(2, 130, FillStoreyDriftRows);
     InstallReportTableHandler(2, 131, FillStiffnessRatioRows);
+    InstallReportTableHandler(2, 171, FillRoofingWindRows);
+    for (const int k : {190, 191}) InstallReportTableHandler(2, k, FillStoreyShearSummary);
 }

@@ -337,7 +337,8 @@ int RowsFromLists(const TBuild& B) {
     if (In(k, 57, 63)) return w.Katei.Count();
     if (In(k, 16, 18) || k == 20 || k == 43 || k == 44) return w.Hekiryou.Count();
     if (BothModesFilled(k)) {
-        if (k == 136 || k == 137) return B.T - B.F;
+        // The template's rows, once the handler found the member the template names.
+        if (k == 136 || k == 137) return w.Kajyuu.Count() > 0 ? B.T - B.F : 0;
         if (k == 134) return 6 * w.Kajyuu.Count();
         if (k == 135) return 12 * w.Kajyuu.Count();
         if (k == 138 || k == 141 || k == 143) return w.Kajyuu.Count();

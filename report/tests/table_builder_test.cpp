@@ -27,6 +27,11 @@ void AddMaterials(TStatement_Work& W, const TReportFillContext&) {
     for (int i = 0; i < gMaterialRows; ++i) W.Zairyou.AddRow({"M" + std::to_string(i)}, 0, 1, {});
 }
 
+// The one row of a diagram member's table.
+void AddDiagramMember(TStatement_Work& W, const TReportFillContext&) {
+    W.Kajyuu.AddRow({}, {}, {}, 6, {1, 1, 1, 1, 1, 1}, {}, {});
+}
+
 void AddSuihei(TStatement_Work& W, const TReportFillContext&) {
     for (const auto& [head, n] : gSuiheiHeads) {
         auto r = std::make_unique<TStatement_Work_Suihei82>();
@@ -212,7 +217,7 @@ TEST_F(TBuildFixture, ListingAndCheckListKindsCountTheirOwnRows) {
 }
 
 TEST_F(TBuildFixture, HeightsScaleExceptForTheKindsDrawnAtFullSize) {
-    TTestHandler h(1, 137, AddMaterials);
+    TTestHandler h(1, 137, AddDiagramMember);
     for (const auto& [kind, expected] : {std::pair{"34", "9.6 9.6"}, std::pair{"137", "12 12"}}) {
         const auto def = Definition({"[基本設定]", std::string("種類=") + kind, "RowCount=2", "FixedRows=1",
                                      "[Cell設定]", "RowHeight=12,12"});

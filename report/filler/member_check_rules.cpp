@@ -1,0 +1,134 @@
+#include "report/filler/member_check_rules.h"
+
+#include <cmath>
+#include <utility>
+
+#include "calc/keisan_main.h"
+#include "calc/keisan_section_checks.h"
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_info.h"
+#include "model/services/model_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
+#include "report/filler/row_helpers.h"
+
+int ReportStoreyCount() { return gBuildInfo.FloorCount; }
+
+std::string ReportStoreyText(int Storey, const char* Suffix) {
+    return (Storey == ReportStoreyCount() + 1 ? std::string("R") : IntToStr(Storey)) + Suffix;
+}
+
+TCheckedLine CheckedLine(int32_t Address, bool Oriented) {
+    TBuzaiInfoRec m{};
+    FillMemberInfo(Address, m);
+    TCheckedLine l;
+    l.Start = m.P1;
+    l.End = m.P2;
+    if (Oriented && IsBackwardDirection(l.Start.X, l.Start.Y, l.End.X, l.End.Y)) std::swap(l.Start, l.End);
+    l.Number = Address % kOfsBaseStep;
+    l.Storey = m.FloorS;
+    const TSegment2D copy = m.Line2;
+    l.AlongY = EqualEps(copy.P1.X, copy.P2.X, cReportEps);
+    l.AlongX = !l.AlongY && EqualEps(copy.P1.Y, copy.P2.Y, cReportEps);
+    l.Angle = Pt_Angle(l.Start.X, l.Start.Y, l.End.X, l.End.Y);
+    return l;
+}
+
+TPoint2D PointAlong(const TCheckedLine& Line, double PosMm) { return Pt_Polar(Line.Start, Line.Angle, Mul100(PosMm)); }
+
+TGoverningSpan GoverningSpan(const TDSantei& Member) {
+    TGoverningSpan best;
+    for (int i = 0; i < Member.Sections.Count(); ++i) {
+        const TDSanteiSection& s = *Member.Sections.GetItem(i);
+        TGoverningSpan c{s.SupportPosMinus, s.SpanDepthMinus, JudgeCode(s.SpanDepthMinusOk != 0)};
+        const double between = s.SupportPosPlus - s.SupportPosMinus;
+        if (LessEps(c.Length, between, cReportEps))
+            c = {between, s.SpanDepthBetween, JudgeCode(s.SpanDepthBetweenOk != 0)};
+        const double plus = s.SectionLength - s.SupportPosPlus;
+        if (LessEps(c.Length, plus, cReportEps)) c = {plus, s.SpanDepthPlus, JudgeCode(s.SpanDepthPlusOk != 0)};
+        if (i == 0 || GreaterEps(c.Length, best.Length, cReportEps)) best = c;
+    }
+    return best;
+}
+
+const TDSanteiStress* StressRecord(const TDSanteiSection& Section, TStressKind Kind, int Case) {
+    switch (Kind) {
+        case TStressKind::Q: return Section.GetStressInfoQ(Case);
+        case TStressKind::M: return Section.GetStressInfoM(Case);
+        default: return Section.GetDeflectionInfo(Case);
+    }
+}
+
+int GoverningSection(const TDSantei& Member, TStressKind Kind, int Case) {
+    int at = -1;
+    double largest = 0;
+    for (int i = 0; i < Member.Sections.Count(); ++i) {
+        const double v = std::fabs(StressRecord(*Member.Sections.GetItem(i), Kind, Case)->MaxValue);
+        if (at < 0 || GreaterEps(v, largest, cReportEps)) at = i, largest = v;
+    }
+    return at;
+}
+
+TMemberTexts MemberTexts(const TStatement_Work& Work, const TKeisanMain& Main, int32_t Address, int32_t RoomIndex,
+                         int32_t RoofFaceIndex) {
+    TMemberTexts t;
+    MemberNameText(Work, Main, Address, RoomIndex, RoofFaceIndex, t.BeamKind, t.First, t.Second, t.Number);
+    return t;
+}
+
+std::string JointShapeName(int32_t Code) {
+    const IModelJointNames* names = Model().JointNames;
+    const int c = Code & 127;
+    return names && c < 65 ? names->JointCodeName(c) : std::string();
+}
+
+namespace {
+
+double ThroughText(double V) { return StrToFloatLoose(FloatToStrTrim(V)); }
+
+}  // namespace
+
+TLoadLine MakeLoadLine(int32_t Section, int32_t Link, int32_t Source, std::string Label, std::vector<double> Values) {
+    TLoadLine l{Section, Link, Source, std::move(Label), std::move(Values), 99, 0};
+    for (double& v : l.Values) v = ThroughText(v);
+    LabelCategory(l.Label, Source, l.Category, l.Number);
+    return l;
+}
+
+void MergeLoadLines(std::vector<TLoadLine>& Lines) {
+    for (size_t r = 0; r + 1 < Lines.size(); ++r) {
+        if (Lines[r].Link == -1) continue;
+        for (size_t t = r + 1; t < Lines.size();) {
+            const TLoadLine& o = Lines[t];
+            if (o.Section != Lines[r].Section || o.Link != Lines[r].Link || o.Source != Lines[r].Source) {
+                ++t;
+                continue;
+            }
+            for (size_t k = 0; k < Lines[r].Values.size() && k < o.Values.size(); ++k)
+                Lines[r].Values[k] = ThroughText(Lines[r].Values[k] + o.Values[k]);
+            Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(t));
+        }
+    }
+}
+
+void SortLoadLines(std::vector<TLoadLine>& Lines, const TPoint2D& Start, const TPoint2D& End, bool Geometric) {
+    // The shared sort reads the two keys from comma texts; the position
+    // after them finds the line again.
+    TStringList keys;
+    for (size_t i = 0; i < Lines.size(); ++i)
+        keys.Add(IntToStr(Lines[i].Category) + "," + IntToStr(Lines[i].Number) + "," + IntToStr(static_cast<int>(i)));
+    SortLabelLines(keys, 0, Start, End, Geometric);
+    std::vector<TLoadLine> sorted;
+    sorted.reserve(Lines.size());
+    for (int i = 0; i < keys.Count(); ++i) {
+        TStringList f;
+        f.SetCommaText(keys[i]);
+        sorted.push_back(std::move(Lines[static_cast<size_t>(StrToIntDef(f[2], 0))]));
+    }
+    Lines = std::move(sorted);
+}

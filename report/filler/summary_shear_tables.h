@@ -1,0 +1,11 @@
+#pragma once
+
+// The closing summaries of the allowable-stress report: the wind check of
+// the roofing per roof face (171) and the governing storey shear check of
+// each direction and storey under seismic load (190) and under wind (191).
+
+class TStatement_Work;
+struct TReportFillContext;
+
+void FillRoofingWindRows(TStatement_Work& Work, const TReportFillContext& Context);
+void FillStoreyShearSummary(TStatement_Work& Work, const TReportFillContext& Context);

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "calc/keisan_main.h"
+#include "calc/keisan_roof_faces.h"
+#include "calc/keisan_section_checks.h"
+#include "calc/keisan_walls.h"
+#include "core/keisan_env.h"
+#include "core/project_settings.h"
+#include "model/access/element_bases.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
+#include "report/filler/table_filler.h"
+#include "report/filler/table_handlers.h"
+#include "report/tables/report_work.h"
+#include "report/tests/report_axes_fixture.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+// Columns of both storeys at X1/Y1 and one of storey 1 at X0/Y0, each with
+// one buckling entry; only the X0/Y0 column has wind pressure in X.
+class ColumnBucklingTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gBuildInfo.FloorCount = 2;
+        gBuildInfo.FL[2] = 290000;
+        InstallReportTableHandlers();
+        AddColumn({136500, 91000}, 1, false);
+        AddColumn({136500, 91000}, 2, false);
+        AddColumn({0, 0}, 1, true);
+        auto wall = std::make_unique<TKeisanWall>();
+        wall->WallIndex = 7;
+        wall->Length = 910;
+        fMain.Walls.Add(std::move(wall));
+    }
+
+    void AddColumn(TPoint2D At, uint8_t Storey, bool Wind) {
+        TColmRec col{};
+        col.FloorLo = col.FloorHi = Storey;
+        col.Pos = col.RefPoint = At;
+        auto d = std::make_unique<TDSantei>();
+        d->OfsIndex = OfsAddress(kBaseColumn, fAxes.Model->Columns.Append(col));
+        d->RadiusIx = 34.6, d->RadiusIy = 30.3, d->BaseFbx = 28.2, d->BaseFby = 26.4;
+        auto s = std::make_unique<TDSanteiSection>();
+        auto z = std::make_unique<TDSanteiZakutu>();
+        z->BucklingLength = 2640, z->LambdaX = 76.3, z->LambdaY = 87.1, z->BaseFkx = 9.1, z->BaseFky = 8.2;
+        z->DeadLoadG = 8000.0 * Storey, z->BeamLiveLoadP = 3000, z->SnowLoadS = 1200;
+        for (TDSanteiZakutuData* data : {z->DataX.get(), z->DataY.get()}) {
+            data->WallMinus = 7, data->WallPlus = 8;  // only the − side wall exists
+            data->WallMinusQaPlus = 5100, data->WallMinusQaMinus = 5200;
+            data->WallPlusQaPlus = 6100, data->WallPlusQaMinus = 6200;
+            for (int c = 0; c <= 6; ++c) data->SetAxialForce(c, 1000 + c), data->SetBucklingStress(c, 0.1 * c);
+            data->SetStoreyN6(0, 3.5), data->SetStoreyN6(1, 3.6);
+            for (TDSanteiZakutuWindData* w : {data->WindX.get(), data->WindY.get()})
+                for (int c = 0; c <= 6; ++c) w->SetJudgeOk(c, 255), w->SetJudgeValue(c, 0.01 * c);
+            data->WindX->SetBendStress(1.9), data->WindX->SetBendingStressRatio(5, 0.22);
+        }
+        z->DataX->HasWindPressure = Wind ? 1 : 0;
+        z->DataX->HeightZ = 3.2, z->DataX->WindMomentWindward = 420000;
+        s->Bucklings.Add(std::move(z));
+        d->Sections.Add(std::move(s));
+        fMain.SectionChecks.Add(std::move(d));
+    }
+
+    const TList_Statement_Work_Kajyuu& Fill(int32_t Kind, int32_t Direction) {
+        TReportFillContext c;
+        c.KeisanMain = &fMain;
+        c.Env = &fEnv;
+        c.DataWork = &fProject;
+        c.ReportMode = 2;
+        c.TableKind = Kind;
+        c.TableParam2 = Direction;
+        FillReportTable(fWork, c);
+        return fWork.Kajyuu;
+    }
+
+    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+    TReportAxes fAxes;
+    TKeisanMain fMain;
+    TKeisanEnv fEnv;
+    TDataWorkFile fProject;
+    TStatement_Work fWork;
+};
+
+TEST_F(ColumnBucklingTables, PlanPositionsGroupTheStoreys) {
+    const auto& rows = Fill(141, 0);
+    ASSERT_EQ(rows.Count(), 3);
+    // X0/Y0 first in point order; at X1/Y1 the upper storey first.
+    EXPECT_EQ(rows.GetItem(0)->Text(1), "1");
+    EXPECT_EQ(rows.GetItem(0)->Flag(11), 1);
+    EXPECT_EQ(rows.GetItem(1)->Text(1), "2");
+    EXPECT_EQ(rows.GetItem(1)->Flag(11), 1);
+    EXPECT_DOUBLE_EQ(rows.GetItem(1)->Value(1), 16000);
+    EXPECT_EQ(rows.GetItem(2)->Flag(11), 0);
+    EXPECT_DOUBLE_EQ(rows.GetItem(2)->Value(2), 3000);
+}
+
+TEST_F(ColumnBucklingTables, WallsBesideTheColumnByDirection) {
+    const TStatement_Work_Kajyuu& x = *Fill(142, 0).GetItem(0);
+    EXPECT_DOUBLE_EQ(x.Value(1), 2900);  // storey height of the 1st storey column
+    EXPECT_EQ(x.Flag(12), 1);
+    EXPECT_EQ(x.Flag(13), 0);
+    EXPECT_DOUBLE_EQ(x.Value(2), 910);
+    EXPECT_DOUBLE_EQ(x.Value(4), 5100);
+    EXPECT_EQ(x.Value(6), 0);
+    EXPECT_DOUBLE_EQ(x.Value(8), 3.5);
+    EXPECT_DOUBLE_EQ(x.Value(9), 3.6);
+    const TStatement_Work_Kajyuu& y = *Fill(142, 1).GetItem(0);
+    EXPECT_EQ(y.Flag(13), 1);
+    EXPECT_DOUBLE_EQ(y.Value(6), 6100);  // the Y record keeps its capacities
+    EXPECT_EQ(y.Value(3), 0);
+}
+
+TEST_F(ColumnBucklingTables, WindRowsOnlyWhereTheDirectionHasWindPressure) {
+    const auto& x = Fill(143, 0);
+    ASSERT_EQ(x.Count(), 1);
+    EXPECT_DOUBLE_EQ(x.GetItem(0)->Value(1), 3.2);
+    EXPECT_DOUBLE_EQ(x.GetItem(0)->Value(6), 420);  // N･m
+    EXPECT_EQ(Fill(143, 1).Count(), 0);
+}
+
+TEST_F(ColumnBucklingTables, BucklingCheckCasesFollowTheirSwitches) {
+    const TStatement_Work_Kajyuu& r = *Fill(144, 1).GetItem(1);  // storey 2, no wind in Y
+    EXPECT_DOUBLE_EQ(r.Value(1), 2640);
+    EXPECT_DOUBLE_EQ(r.Value(2), 34.6);
+    EXPECT_DOUBLE_EQ(r.Value(3), 76.3);
+    EXPECT_DOUBLE_EQ(r.Value(5), 28.2);
+    EXPECT_DOUBLE_EQ(r.Value(6), 1000);
+    EXPECT_DOUBLE_EQ(r.Value(7), 1003);
+    for (int k : {8, 9, 10, 13, 14, 15, 25, 30, 33, 34, 35}) EXPECT_EQ(r.Value(k), 0) << k;
+    for (int k : {3, 4, 5, 12, 13, 14}) EXPECT_EQ(r.Flag(k), 0) << k;
+    EXPECT_EQ(r.Flag(1), 1);
+
+    fProject.Kouzou.HeavySnow = true;
+    fEnv.ForceKyoZakutu = true;
+    const TStatement_Work_Kajyuu& s = *Fill(144, 0).GetItem(0);  // X0/Y0 with wind in X
+    EXPECT_DOUBLE_EQ(s.Value(2), 30.3);
+    EXPECT_DOUBLE_EQ(s.Value(8), 1002);
+    EXPECT_DOUBLE_EQ(s.Value(9), 1004);
+    EXPECT_DOUBLE_EQ(s.Value(10), 1005);
+    EXPECT_DOUBLE_EQ(s.Value(25), 1.9);
+    EXPECT_DOUBLE_EQ(s.Value(30), 0.22);
+    EXPECT_DOUBLE_EQ(s.Value(35), 0.05);
+    EXPECT_EQ(s.Flag(12), 1);
+    EXPECT_EQ(s.Flag(13), 1);
+    EXPECT_EQ(s.Flag(14), 1);
+    EXPECT_EQ(s.Flag(5), 1);
+}
+
+TEST_F(ColumnBucklingTables, ColumnLoadsBesideTheReactionsAtTheFoot) {
+    TDSantei& upper = *fMain.SectionChecks.GetItem(1);
+    const int32_t below = fMain.SectionChecks.GetItem(0)->OfsIndex;
+    TDSanteiSection& s = *upper.Sections.GetItem(0);
+    for (const double g : {500.0, 250.0}) {
+        auto e = std::make_unique<TDSanteiLoadInfo>();
+        e->SourceId = below, e->Number = 3, e->DeadLoadG = g, e->SnowLoadS = 40;
+        s.Loads.Add(std::move(e));
+    }
+    auto connect = std::make_unique<TDSanteiConnect>();
+    connect->TargetOfsIndex = below;
+    auto support = std::make_unique<TDSanteiSPos>();
+    support->ConnectIndexes.Add(upper.Connects.Add(std::move(connect)));
+    upper.Supports.Add(std::move(support));
+    s.SupportMinus = 0, s.SupportPlus = -1;
+    s.SetDeadLoadAtSupport(0, 800), s.SetSnowLoadAtSupport(0, 90);
+    const auto& rows = Fill(132, 0);
+    ASSERT_EQ(rows.Count(), 1);  // the columns without loads add none
+    const TStatement_Work_Kajyuu& r = *rows.GetItem(0);
+    EXPECT_EQ(r.Text(1), "2");
+    EXPECT_FALSE(r.Text(2).empty());
+    EXPECT_FALSE(r.Text(3).empty());
+    EXPECT_EQ(r.Text(3), r.Text(4));  // both name the column below
+    EXPECT_DOUBLE_EQ(r.Value(1), 750);  // one link: summed
+    EXPECT_DOUBLE_EQ(r.Value(3), 80);
+    EXPECT_DOUBLE_EQ(r.Value(4), 800);
+    EXPECT_DOUBLE_EQ(r.Value(6), 90);
+    EXPECT_EQ(r.Int(1), 3);
+    EXPECT_EQ(r.Int(2), 2);
+    EXPECT_EQ(r.Int(4), 2);
+    EXPECT_EQ(r.Flag(11), 1);
+    EXPECT_EQ(r.PosText1, "X1");
+    EXPECT_EQ(r.PosText2, "Y1");
+}
+
+// A rafter check on a roof face of level 2 and the roofing of two faces.
+TEST(RafterTables, RafterCheckUpliftAndRoofing) {
+    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    gBuildInfo.FloorCount = 2;
+    InstallReportTableHandlers();
+    TReportAxes axes;
+    TKeisanMain main;
+    for (const uint8_t level : {2, 3}) {
+        TRoofFaceRec r{};
+        r.Floor = level;
+        r.RafterWidth = 4500, r.RafterDepth = 6000, r.PurlinPitch = 91000;
+        auto f = std::make_unique<TKeisanRosu>();
+        f->FaceIndex = axes.Model->RoofFaces.Append(r);
+        f->RafterCheck = 1;
+        f->DiaphragmSymbol = "R" + std::to_string(level);
+        f->EaveJointSymbol = "SF";
+        f->RafterPitch = 455, f->SystemFactor = 1.25;
+        f->Rafter.Fb = 28.2, f->Rafter.E = 9000, f->Rafter.Span = 910;
+        f->Rafter.Moment[0] = 96000, f->Rafter.BendStress[0] = -3.55, f->Rafter.BendVerdict[0] = 255;
+        f->Rafter.DeflVerdict[3] = 0, f->Rafter.AllowBendStress[1] = 18.8;
+        f->EaveOverhang = 600, f->UpperEndOverhang = 0;
+        f->OmegaD = 0.12, f->Omega[TKeisanRosu::wpEaves] = -0.85;
+        f->EaveJointPullOut = 410, f->RidgeJointPullOut = 460, f->EaveJointTa = 1100;
+        f->RoofingSymbol = "瓦" + std::to_string(level), f->RoofingUpliftAllow = 1500;
+        f->RoofingRatio = 0.64, f->RoofingVerdict = 255;
+        main.RoofFaces.Add(std::move(f));
+    }
+    main.Wind.SetPeakCpe(-2.5), main.Wind.SetPeakCf(-3.0);
+    TKeisanEnv env;
+    TDataWorkFile project;
+    TStatement_Work work;
+    TReportFillContext c;
+    c.KeisanMain = &main;
+    c.Env = &env;
+    c.DataWork = &project;
+    c.ReportMode = 1;
+    c.TableKind = 135;
+    c.TableParam1 = 2;
+    c.TableParam4 = 13;
+    FillReportTable(work, c);
+    EXPECT_EQ(work.Kajyuu.Count(), 0);  // 垂木 off in the report
+    env.HekSta_Ouryoku[8] = true;
+    FillReportTable(work, c);
+    ASSERT_EQ(work.Kajyuu.Count(), 1);
+    const TStatement_Work_Kajyuu& r = *work.Kajyuu.GetItem(0);
+    EXPECT_EQ(r.Text(2), "R2");
+    EXPECT_DOUBLE_EQ(r.Value(1), 45);
+    EXPECT_DOUBLE_EQ(r.Value(2), 60);
+    EXPECT_DOUBLE_EQ(r.Value(10), 96);     // N･m
+    EXPECT_DOUBLE_EQ(r.Value(11), 3.55);
+    EXPECT_EQ(r.Flag(1), 1);
+    EXPECT_EQ(r.Flag(4), 2);
+    EXPECT_EQ(r.Int(1), 2);
+    c.TableParam4 = 12;
+    FillReportTable(work, c);
+    EXPECT_EQ(work.Kajyuu.Count(), 0);
+
+    c.TableKind = 145;
+    FillReportTable(work, c);
+    ASSERT_EQ(work.Kajyuu.Count(), 1);
+    const TStatement_Work_Kajyuu& u = *work.Kajyuu.GetItem(0);
+    EXPECT_EQ(u.Text(4), "");  // no assumed-load composition saved
+    EXPECT_EQ(u.Flag(12), 0);  // no mono-pitch top
+    EXPECT_DOUBLE_EQ(u.Value(4), 0.455);
+    EXPECT_DOUBLE_EQ(u.Value(8), 0.6);
+    EXPECT_DOUBLE_EQ(u.Value(9), 910);
+    EXPECT_DOUBLE_EQ(u.Value(14), 120);
+    EXPECT_DOUBLE_EQ(u.Value(18), -850);
+    EXPECT_DOUBLE_EQ(u.Value(25), 18.8);
+    EXPECT_EQ(u.Value(26), 0);
+    EXPECT_DOUBLE_EQ(u.Value(27), 460);  // the larger pull-out
+    EXPECT_DOUBLE_EQ(u.Value(29), 1100);
+
+    c.ReportMode = 2;
+    c.TableKind = 171;
+    FillReportTable(work, c);
+    ASSERT_EQ(work.Fuki.Count(), 2);
+    EXPECT_EQ(work.Fuki.GetItem(0)->Text1, "瓦3");  // the roof over the 2nd storey first
+    EXPECT_EQ(work.Fuki.GetItem(0)->Floor, 3);
+    EXPECT_DOUBLE_EQ(work.Fuki.GetItem(1)->Value(1), -2.5);
+    EXPECT_DOUBLE_EQ(work.Fuki.GetItem(1)->Value(3), -3.0);
+    EXPECT_DOUBLE_EQ(work.Fuki.GetItem(1)->Value(6), 0.64);
+    EXPECT_EQ(work.Fuki.GetItem(1)->Flag1, 1);
+}
+
+}  // namespace

@@ -1,0 +1,629 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/keisan_main.h"
+#include "calc/keisan_member_joints.h"
+#include "calc/keisan_roof_faces.h"
+#include "calc/keisan_section_checks.h"
+#include "core/keisan_env.h"
+#include "core/project_settings.h"
+#include "model/access/element_bases.h"
+#include "model/services/model_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_records.h"
+#include "platform/ini_file.h"
+#include "platform/string_list.h"
+#include "report/filler/table_filler.h"
+#include "report/filler/table_handlers.h"
+#include "report/tables/report_work.h"
+#include "report/tables/table_builder.h"
+#include "report/template/template_run.h"
+#include "report/tests/report_axes_fixture.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+class TFakeJointNames : public IModelJointNames {
+public:
+    std::string JointCodeName(int Code) const override {
+        return Code >= 0 && Code <= 64 ? "仕口" + std::to_string(Code) : std::string();
+    }
+};
+
+struct TStress {
+    double Max, Stress, Ratio;
+    uint8_t Ok;
+};
+
+void SetStress(TDSanteiStress& R, const TStress& S) {
+    R.MaxValue = S.Max, R.Stress = S.Stress, R.StressRatio = S.Ratio, R.JudgeOk = S.Ok;
+}
+
+// A 2nd-storey floor beam along Y1 from X0 to X2 (2730 mm), 105 × 240, with
+// three sections: 910 mm, 1820 mm (the governing span) and a 0 mm
+// cantilever end whose supports coincide.
+class MemberCheckTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gBuildInfo.FloorCount = 2;
+        InstallReportTableHandlers();
+        TBeamRec beam{};
+        beam.Floor = 2;
+        beam.BeamType = 0;
+        beam.Width = 105, beam.Depth = 240;
+        beam.Line = beam.Line2 = TSegment2D{{273000, 91000}, {0, 91000}};  // drawn toward -X
+        fBeamAt = OfsAddress(kBaseBeam, fAxes.Model->Beams.Append(beam));
+        auto d = std::make_unique<TDSantei>();
+        d->OfsIndex = fBeamAt;
+        d->Width = 105, d->Height = 240, d->Length = 2730, d->Area = 25200;
+        d->Zx = 1008000, d->Ix = 120960000, d->Zy = 441000, d->Iy = 23152500, d->YoungE = 9800;
+        d->SlopeAngle = 0;
+        for (int c = 0; c <= 6; ++c) d->SetAllowableShearFs(c, 0.8 + c), d->SetAllowableBendingFby(c, 10.0 + c);
+        const double lengths[3] = {910, 1820, 0};
+        for (int i = 0; i < 3; ++i) {
+            auto s = std::make_unique<TDSanteiSection>();
+            s->SupportMinus = i, s->SupportPlus = i == 2 ? 2 : i + 1;
+            s->PosMinus = i == 0 ? 0 : i == 1 ? 910 : 2730;
+            s->PosPlus = s->PosMinus + lengths[i];
+            s->SectionLength = lengths[i], s->SupportPosMinus = 0, s->SupportPosPlus = lengths[i];
+            s->SupportForm = i == 2 ? 2 : 1;  // 片持ち, 単純ばり
+            s->SpanDepthBetween = lengths[i] / 240, s->SpanDepthBetweenOk = i == 1 ? 0 : 255;
+            s->LossRatioShear = 0.85 - 0.05 * i, s->LossRatioBending = 0.7, s->LossRatioDeflection = 1;
+            for (int c = 0; c <= 6; ++c) s->SetDeflectionLimit(c, 9.1), s->SetCreepFactor(c, c == 2 ? 0 : 2);
+            d->Sections.Add(std::move(s));
+        }
+        // Q, M, δ of the cases 0, 3 and 2 per section.
+        const auto set = [&](int Section, int Case, TStress Q, TStress M, TStress D) {
+            const TDSanteiSection& s = *d->Sections.GetItem(Section);
+            SetStress(*s.GetStressInfoQ(Case), Q), SetStress(*s.GetStressInfoM(Case), M);
+            SetStress(*s.GetDeflectionInfo(Case), D);
+        };
+        set(0, 0, {-3200, -0.19, 0.24, 255}, {1.2e6, 2.72, 0.26, 255}, {1.1, 0, 0.12, 255});
+        set(1, 0, {4100, 0.24, 0.31, 255}, {2.9e6, 6.58, 0.62, 255}, {4.3, 0, 0.47, 255});
+        set(2, 0, {2800, 0.17, 0.21, 255}, {2.9e6, 6.60, 0.63, 255}, {0.9, 0, 0.10, 255});
+        set(0, 3, {-5200, -0.31, 0.39, 255}, {1.5e6, 3.40, 0.33, 255}, {1.3, 0, 0.14, 255});
+        set(1, 3, {4800, 0.29, 0.36, 255}, {3.4e6, 7.71, 0.74, 255}, {5.0, 0, 0.55, 255});
+        set(2, 3, {1000, 0.06, 0.07, 255}, {0.2e6, 0.45, 0.04, 255}, {7.7, 0, 0.85, 0});
+        set(0, 2, {-3900, -0.23, 0.29, 255}, {1.4e6, 3.17, 0.31, 255}, {1.2, 0, 0.13, 255});
+        set(1, 2, {5600, 0.33, 1.02, 0}, {4.1e6, 9.30, 1.07, 0}, {6.2, 0, 0.68, 255});
+        set(2, 2, {1200, 0.07, 0.09, 255}, {0.3e6, 0.68, 0.07, 255}, {1.0, 0, 0.11, 255});
+        fMain.SectionChecks.Add(std::move(d));
+        // The member list row the member-number text comes from.
+        fWork.Buzai.AddRow(fBeamAt, "梁（床梁）", "", {105, 240, 25200, 1008000, 120960000});
+        fEnv.FlplBeamCheck = true;
+        fEnv.HekSta_Ouryoku[0] = true;  // 梁 in the wall-quantity report only
+        fEnv.HekSta_Kajyuu[34] = {22, 42, 2};
+        fEnv.KyoSta_Kajyuu[34] = {22, 42, 1};
+    }
+
+    const TStatement_Work_Kajyuu& Fill(uint8_t Mode, int32_t Kind, int32_t P2 = -1, int32_t P3 = -1) {
+        TReportFillContext c;
+        c.KeisanMain = &fMain;
+        c.Env = &fEnv;
+        c.DataWork = &fProject;
+        c.ReportMode = Mode;
+        c.TableKind = Kind;
+        c.TableParam1 = 2, c.TableParam2 = P2, c.TableParam3 = P3, c.TableParam4 = 3;
+        FillReportTable(fWork, c);
+        static const TStatement_Work_Kajyuu cNone{};
+        return fWork.Kajyuu.Count() > 0 ? *fWork.Kajyuu.GetItem(0) : cNone;
+    }
+
+    TScopedGlobal<TBuildInfoRec> fInfo{gBuildInfo};
+    TReportAxes fAxes;
+    TKeisanMain fMain;
+    TKeisanEnv fEnv;
+    TDataWorkFile fProject;
+    TStatement_Work fWork;
+    int32_t fBeamAt = 0;
+};
+
+TEST_F(MemberCheckTables, SummaryRowCarriesTheGoverningSpanAndStressesOfEachCase) {
+    const TStatement_Work_Kajyuu& r = Fill(1, 134);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 1);
+    EXPECT_EQ(r.Text(1), "1");
+    EXPECT_EQ(r.Text(2), "床梁");
+    // The 1820 mm span between supports, Ｌ／Ｄ 1820 / 240, failing the
+    // beam-depth condition of a floor beam.
+    EXPECT_DOUBLE_EQ(r.Value(3), 1820);
+    EXPECT_DOUBLE_EQ(r.Value(4), 1820.0 / 240);
+    EXPECT_EQ(r.Flag(1), 2);
+    EXPECT_DOUBLE_EQ(r.Value(1), 105);
+    EXPECT_DOUBLE_EQ(r.Value(2), 240);
+    // Case 0: Q of section 2 (4100 beats |-3200|), M of section 2 (6.60's
+    // 2.9e6 is no greater than 2.9e6), δ 4.3 of section 2.
+    EXPECT_DOUBLE_EQ(r.Value(5), 0.24);
+    EXPECT_DOUBLE_EQ(r.Value(6), 0.31);
+    EXPECT_DOUBLE_EQ(r.Value(7), 6.58);
+    EXPECT_DOUBLE_EQ(r.Value(8), 0.62);
+    EXPECT_DOUBLE_EQ(r.Value(9), 4.3);
+    EXPECT_EQ(r.Flag(2), 1);
+    // Case 3: Q of section 1 with its sign dropped; δ of the cantilever end
+    // (equal supports) is not shown.
+    EXPECT_DOUBLE_EQ(r.Value(10), 0.31);
+    EXPECT_DOUBLE_EQ(r.Value(11), 0.39);
+    EXPECT_DOUBLE_EQ(r.Value(12), 7.71);
+    EXPECT_DOUBLE_EQ(r.Value(14), 0);
+    EXPECT_EQ(r.Flag(7), 0);
+    // Outside a heavy-snow region no long-term snow values.
+    for (int k = 15; k <= 19; ++k) EXPECT_EQ(r.Value(k), 0) << k;
+    for (int k = 8; k <= 10; ++k) EXPECT_EQ(r.Flag(k), 0) << k;
+    // The member runs in the positive sense.
+    EXPECT_EQ(r.PosText1, "Y1通り");
+    EXPECT_EQ(r.PosText2, "X0～X2");
+}
+
+TEST_F(MemberCheckTables, HeavySnowAddsTheLongTermSnowCaseAndItsGroupSize) {
+    fProject.Kouzou.HeavySnow = true;
+    const TStatement_Work_Kajyuu& r = Fill(1, 134);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 1);
+    EXPECT_DOUBLE_EQ(r.Value(15), 0.33);
+    EXPECT_DOUBLE_EQ(r.Value(16), 1.02);
+    EXPECT_DOUBLE_EQ(r.Value(17), 9.30);
+    EXPECT_DOUBLE_EQ(r.Value(18), 1.07);
+    EXPECT_DOUBLE_EQ(r.Value(19), 6.2);
+    EXPECT_EQ(r.Flag(8), 2);
+    EXPECT_EQ(r.Flag(9), 2);
+    EXPECT_EQ(r.Flag(10), 1);
+    // A member's rows stay in one group: six rows with the snow case, four without.
+    EXPECT_EQ(TableGroupSize(134, true), 6);
+    EXPECT_EQ(TableGroupSize(134, false), 4);
+}
+
+TEST_F(MemberCheckTables, EachReportFiltersByItsOwnMemberKinds) {
+    Fill(1, 134);
+    EXPECT_EQ(fWork.Kajyuu.Count(), 1);
+    Fill(2, 134);  // 梁 is off in the allowable-stress report
+    EXPECT_EQ(fWork.Kajyuu.Count(), 0);
+}
+
+TEST_F(MemberCheckTables, OneCaseOfTheDiagramMemberWithItsLossRatios) {
+    const TStatement_Work_Kajyuu& r = Fill(1, 137, 0, 2);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 1);
+    EXPECT_EQ(r.Text(1), "0.85,0.80,0.75");
+    EXPECT_EQ(r.Text(2), "0.70,0.70,0.70");
+    EXPECT_EQ(r.Text(3), "1.00,1.00,1.00");
+    // Long-term snow: section 2 governs Q, M and δ; ratios as stored.
+    EXPECT_DOUBLE_EQ(r.Value(1), 5600);
+    EXPECT_DOUBLE_EQ(r.Value(4), 0.33);
+    EXPECT_DOUBLE_EQ(r.Value(9), 1.02);
+    EXPECT_EQ(r.Flag(1), 2);
+    EXPECT_DOUBLE_EQ(r.Value(2), 4100);  // N･m
+    EXPECT_DOUBLE_EQ(r.Value(5), 9.30);
+    EXPECT_DOUBLE_EQ(r.Value(10), 1.07);
+    EXPECT_EQ(r.Flag(2), 2);
+    EXPECT_DOUBLE_EQ(r.Value(3), 6.2);
+    EXPECT_DOUBLE_EQ(r.Value(11), 0.68);
+    EXPECT_EQ(r.Flag(3), 1);
+    EXPECT_DOUBLE_EQ(r.Value(8), 0);  // creep factor 0: no limit
+    EXPECT_DOUBLE_EQ(r.Value(6), 2.8);
+    EXPECT_DOUBLE_EQ(r.Value(7), 12);
+    // The zero-length cantilever end is a span the diagram cannot show.
+    EXPECT_EQ(r.Flag(5), 0);
+
+    // Case 0 has a creep factor 2: the limit 9.1 / 2; the allowable-stress
+    // report formats with its own decimals.
+    const TStatement_Work_Kajyuu& r0 = Fill(2, 137, 0, 0);
+    EXPECT_DOUBLE_EQ(r0.Value(8), 4.55);
+    EXPECT_DOUBLE_EQ(r0.Value(1), 4100);
+    EXPECT_EQ(r0.Text(1), "0.9,0.8,0.8");
+}
+
+TEST_F(MemberCheckTables, PropertiesOfTheDiagramMember) {
+    const TStatement_Work_Kajyuu& r = Fill(1, 136, 0);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 1);
+    EXPECT_EQ(r.Text(1), "梁(床梁)　2階");
+    EXPECT_EQ(r.Text(2), "1");
+    EXPECT_DOUBLE_EQ(r.Value(5), 2730);
+    EXPECT_DOUBLE_EQ(r.Value(8), 23152500);
+    EXPECT_DOUBLE_EQ(r.Value(9), 1820);
+}
+
+TEST_F(MemberCheckTables, AnIndexPastTheListGivesNoTableAndTheReportGoesOn) {
+    // The builder reads the program's results.
+    TKeisanMain& global = KeisanMain();
+    auto member = std::make_unique<TDSantei>();
+    member->OfsIndex = fBeamAt;
+    global.SectionChecks.Add(std::move(member));
+    TStringList lines;
+    for (const char* l : {"[基本設定]", "種類=136", "ColCount=2", "RowCount=3", "FixedRows=1"}) lines.Add(l);
+    TMemIniFile def("");
+    def.SetStrings(lines);
+    TReportTableRequest q;
+    q.Env = &fEnv;
+    q.DataWork = &fProject;
+    q.TableDef = &def;
+    q.ReportMode = 1;
+    q.TableParam2 = 1;  // one past the list
+    EXPECT_FALSE(BuildReportTable(fWork, q));
+    for (const int kind : {136, 137}) {
+        TReportFillContext c;
+        c.KeisanMain = &global;
+        c.ReportMode = 2;
+        c.TableKind = kind;
+        c.TableParam2 = 1;
+        EXPECT_NO_THROW(FillReportTable(fWork, c));
+        EXPECT_EQ(fWork.Kajyuu.Count(), 0);
+    }
+    q.TableParam2 = 0;
+    EXPECT_TRUE(BuildReportTable(fWork, q));
+    global.Clear();
+}
+
+TEST_F(MemberCheckTables, LocalWindSummaryKeepsTheSigns) {
+    const TDSantei& d = *fMain.SectionChecks.GetItem(0);
+    SetStress(*d.Sections.GetItem(0)->GetStressInfoQ(6), {-2500, -0.15, 0.12, 255});
+    SetStress(*d.Sections.GetItem(1)->GetStressInfoM(6), {-1.8e6, -4.08, 0.25, 255});
+    const TStatement_Work_Kajyuu& r = Fill(1, 147);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 1);
+    EXPECT_DOUBLE_EQ(r.Value(5), -2500);
+    EXPECT_DOUBLE_EQ(r.Value(7), -0.15);
+    EXPECT_DOUBLE_EQ(r.Value(6), -1.8e6);
+    EXPECT_DOUBLE_EQ(r.Value(9), 1.8);   // fs of case 1
+    EXPECT_DOUBLE_EQ(r.Value(10), 11);  // fby of case 1
+    const TStatement_Work_Kajyuu& w = Fill(1, 150);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 1);
+    EXPECT_DOUBLE_EQ(w.Value(3), 1820);
+    EXPECT_DOUBLE_EQ(w.Value(8), -4.08);
+    EXPECT_EQ(w.Flag(1), 0);
+}
+
+// Two rafters on a calculated roof face of the 2nd storey: the joints at
+// the eave beam and the purlin, and a roof strut whose ends are named by
+// the project's joint names.
+TEST(LocalWindJointTables, OneRowPerRafterSupportAndStrutEndNames) {
+    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    gBuildInfo.FloorCount = 2;
+    InstallReportTableHandlers();
+    TReportAxes axes;
+    TFakeJointNames names;
+    axes.Model->JointNames = &names;
+    TKeisanMain main;
+    TRoofFaceRec face{};
+    face.FaceNo = 1;
+    const int32_t faceRecord = axes.Model->RoofFaces.Append(face);
+    auto calc = std::make_unique<TKeisanRosu>();
+    calc->FaceIndex = faceRecord;
+    main.RoofFaces.Add(std::move(calc));
+    for (const double x : {136500.0, 0.0}) {
+        TTaruRec t{};
+        t.Kind = kKindTaru;
+        t.FaceNo = 1;
+        t.Floor = 2;
+        t.P1 = {x, 0};
+        t.P2 = {x, 91000};
+        auto j = std::make_unique<TTaruJoint>();
+        j->OfsIndex = OfsAddress(kBaseTaru, axes.Model->Taru.Append(t));
+        for (const uint8_t kind : {1, 2}) {
+            auto s = std::make_unique<TTaruJointData>();
+            s->ConnectionKind = kind;
+            s->MetalSymbol = kind == 1 ? "ST-12" : "ST-9";
+            s->ShortTermCapacity = kind == 1 ? 3430 : 2940;
+            s->DeadLoadG = -180, s->WindLoadW = x > 0 ? 1520 : 1610;
+            s->PullOut = s->DeadLoadG + s->WindLoadW;
+            s->JudgeOk = 255;
+            j->Supports.Add(std::move(s));
+        }
+        main.TaruJoints.Add(std::move(j));
+    }
+    TStatement_Work work;
+    TReportFillContext c;
+    c.KeisanMain = &main;
+    c.ReportMode = 1;
+    c.TableKind = 148;
+    c.TableParam1 = 2, c.TableParam4 = 11;
+    FillReportTable(work, c);
+    ASSERT_EQ(work.Kajyuu.Count(), 4);
+    // The rafter on X0 first, its eave-beam joint then its purlin joint.
+    const TStatement_Work_Kajyuu& first = *work.Kajyuu.GetItem(0);
+    EXPECT_EQ(first.Text(2), "軒桁");
+    EXPECT_EQ(first.Text(3), "ST-12");
+    EXPECT_DOUBLE_EQ(first.Value(1), 3430);
+    EXPECT_DOUBLE_EQ(first.Value(2), 1430);
+    EXPECT_DOUBLE_EQ(first.Value(3), -180);
+    EXPECT_DOUBLE_EQ(first.Value(4), 1610);
+    EXPECT_EQ(first.Flag(11), 1);
+    EXPECT_EQ(first.Int(4), 1);
+    const TStatement_Work_Kajyuu& purlin = *work.Kajyuu.GetItem(1);
+    EXPECT_EQ(purlin.Text(2), "母屋");
+    EXPECT_EQ(purlin.Flag(11), 0);
+    EXPECT_EQ(purlin.Int(6), 2);
+    EXPECT_DOUBLE_EQ(work.Kajyuu.GetItem(2)->Value(4), 1520);
+    EXPECT_EQ(work.Kajyuu.GetItem(2)->Int(4), 2);
+
+    // Strut ends: a joint shape by the project's names (its direction bit
+    // cleared), one past the named codes empty, and a running-through end.
+    TTukaRec strut{};
+    strut.Floor1 = strut.Floor2 = 2;
+    strut.Pos = strut.Pos2 = {136500, 91000};
+    struct TCase {
+        int32_t Code;
+        std::string Name;
+    };
+    const TCase cases[] = {{5, "仕口5"}, {128 + 5, "仕口5"}, {100, ""}, {-1, "通し"}, {0, ""}};
+    for (const TCase& k : cases) {
+        main.TukaJoints.Clear();
+        auto j = std::make_unique<TTukaJoint>();
+        j->OfsIndex = OfsAddress(kBaseTuka, axes.Model->Tuka.Append(strut));
+        j->SetJointKind(1, k.Code), j->SetJointKind(0, 1);
+        j->SetMetalSymbol(0, "Z-マーク");
+        j->SetAllowableTensionTa(1, 3400), j->SetJudgeOk(1, 0), j->SetJudgeOk(0, 255);
+        j->DeadLoadG = -200, j->WindLoadW = 900, j->TensionForce = 700;
+        main.TukaJoints.Add(std::move(j));
+        c.TableKind = 151;
+        FillReportTable(work, c);
+        ASSERT_EQ(work.Kajyuu.Count(), 1);
+        const TStatement_Work_Kajyuu& r = *work.Kajyuu.GetItem(0);
+        EXPECT_EQ(r.Text(2), k.Name) << k.Code;
+        EXPECT_EQ(r.Text(3), "Z-マーク");
+        EXPECT_EQ(r.Flag(1), 2);
+        EXPECT_EQ(r.Flag(2), 1);
+        EXPECT_DOUBLE_EQ(r.Value(1), 3400);
+        EXPECT_DOUBLE_EQ(r.Value(3), 700);
+    }
+    axes.Model->JointNames = nullptr;
+}
+
+// Loads on the beam's first section from a joist beam across it: two
+// entries of one link are summed, two stand-alone ones stay apart; the
+// support at its start carries three columns, each taking a third.
+class SectionLoadTables : public MemberCheckTables {
+protected:
+    void SetUp() override {
+        MemberCheckTables::SetUp();
+        TBeamRec joist{};
+        joist.Floor = 2;
+        joist.Line = joist.Line2 = TSegment2D{{136500, 0}, {136500, 91000}};
+        fSource = OfsAddress(kBaseBeam, fAxes.Model->Beams.Append(joist));
+        TDSantei& d = *fMain.SectionChecks.GetItem(0);
+        TDSanteiSection& s = *d.Sections.GetItem(0);
+        struct TLoad {
+            int32_t Link;
+            double G, P, S, W, Area, Eaves;
+        };
+        for (const TLoad& l : {TLoad{0, 100, 50, 30, -400, 1.0, 0.25}, TLoad{0, 200, 20, 10, -200, 0.5, 0.25},
+                               TLoad{-1, 10, 0, 0, 0, 0, 0}, TLoad{-1, 10, 0, 0, 0, 0, 0}}) {
+            auto e = std::make_unique<TDSanteiLoadInfo>();
+            e->SourceId = fSource, e->Number = l.Link;
+            e->DeadLoadG = l.G, e->BeamLiveLoadP = l.P, e->SnowLoadS = l.S, e->LocalWindLoadW = l.W;
+            e->TribArea = l.Area, e->TribAreaProjecting = l.Eaves * 3, e->TribAreaEaves = l.Eaves;
+            s.Loads.Add(std::move(e));
+        }
+        auto support = std::make_unique<TDSanteiSPos>();
+        for (int c = 0; c < 3; ++c) {
+            TColmRec col{};
+            col.FloorLo = col.FloorHi = 2;
+            col.Pos = {136500.0 * c, 91000};
+            auto connect = std::make_unique<TDSanteiConnect>();
+            connect->TargetOfsIndex = OfsAddress(kBaseColumn, fAxes.Model->Columns.Append(col));
+            support->ConnectIndexes.Add(d.Connects.Add(std::move(connect)));
+        }
+        d.Supports.Add(std::move(support));
+        for (int k = 1; k <= 3; ++k) d.Supports.Add(std::make_unique<TDSanteiSPos>());
+        s.SupportMinus = 0, s.SupportPlus = -1;
+        s.SetDeadLoadAtSupport(0, 900), s.SetLiveLoadAtSupport(0, 300), s.SetWindLoadAtSupport(0, -600);
+    }
+    int32_t fSource = 0;
+};
+
+TEST_F(SectionLoadTables, LinkedEntriesSumAndSupportsShareTheirLoads) {
+    Fill(1, 133);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 3);
+    const TStatement_Work_Kajyuu& r0 = *fWork.Kajyuu.GetItem(0);
+    EXPECT_DOUBLE_EQ(r0.Value(1), 300);
+    EXPECT_DOUBLE_EQ(r0.Value(2), 70);
+    EXPECT_DOUBLE_EQ(r0.Value(3), 40);
+    EXPECT_DOUBLE_EQ(r0.Value(7), 1.5);
+    EXPECT_EQ(r0.Flag(11), 1);
+    EXPECT_EQ(r0.Int(3), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TStatement_Work_Kajyuu& r = *fWork.Kajyuu.GetItem(i);
+        EXPECT_DOUBLE_EQ(r.Value(4), 300) << i;
+        EXPECT_DOUBLE_EQ(r.Value(5), 100) << i;
+        EXPECT_EQ(r.Flag(14), 1);
+        EXPECT_FALSE(r.Text(4).empty());
+    }
+    EXPECT_DOUBLE_EQ(fWork.Kajyuu.GetItem(1)->Value(1), 10);
+    EXPECT_DOUBLE_EQ(fWork.Kajyuu.GetItem(2)->Value(1), 10);
+    EXPECT_EQ(fWork.Kajyuu.GetItem(1)->Flag(12), 1);  // no tributary area
+
+    // Local wind: the label's part in square brackets, six values, and the
+    // supports' dead and wind loads.
+    Fill(1, 146);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 3);
+    const TStatement_Work_Kajyuu& w0 = *fWork.Kajyuu.GetItem(0);
+    EXPECT_NE(w0.Text(3).find('['), std::string::npos);
+    EXPECT_DOUBLE_EQ(w0.Value(1), 1.5);
+    EXPECT_DOUBLE_EQ(w0.Value(2), 0.5);
+    EXPECT_DOUBLE_EQ(w0.Value(3), 1.0);
+    EXPECT_DOUBLE_EQ(w0.Value(5), 300);
+    EXPECT_DOUBLE_EQ(w0.Value(6), -600);
+    EXPECT_DOUBLE_EQ(w0.Value(7), 300);
+    EXPECT_DOUBLE_EQ(w0.Value(8), -200);
+
+    Fill(1, 149);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 3);
+    const TStatement_Work_Kajyuu& l0 = *fWork.Kajyuu.GetItem(0);
+    EXPECT_DOUBLE_EQ(l0.Value(1), 1.5);
+    EXPECT_DOUBLE_EQ(l0.Value(2), 1.0);
+    EXPECT_DOUBLE_EQ(l0.Value(3), 300);
+    EXPECT_DOUBLE_EQ(l0.Value(4), -600);
+    EXPECT_DOUBLE_EQ(l0.Value(5), 300);
+    EXPECT_DOUBLE_EQ(l0.Value(6), -200);
+    EXPECT_EQ(l0.Flag(11), 1);
+    EXPECT_EQ(fWork.Kajyuu.GetItem(1)->Flag(11), 0);
+}
+
+TEST_F(MemberCheckTables, BeamEndJointShearTakesTheReverseCapacityForAnUpwardShear) {
+    auto j = std::make_unique<TBeamJoint>();
+    j->OfsIndex = fBeamAt;
+    TBeamJointData& shape = *j->EndMinus;  // the start: reported first on a member along X
+    shape.JointKind = 128 + 5;
+    shape.SetRequiredQN(0, 1500), shape.SetAllowableShearQa(0, 4000), shape.SetShearValue(0, 0.38);
+    shape.SetShearOk(0, 255);
+    shape.SetRequiredQN(3, 800);  // no capacity in case 3
+    TBeamJointData& metal = *j->EndPlus;
+    metal.JointKind = 1;
+    metal.MetalSymbol = "BP-2";
+    metal.SetRequiredQN(0, -1200), metal.SetAllowableReverseShearQa(0, 3000), metal.SetAllowableShearQa(0, 9000);
+    fMain.BeamJoints.Add(std::move(j));
+    TDSantei& d = *fMain.SectionChecks.GetItem(0);
+    d.EdgeMinus->SetJointAlpha(0.6), d.EdgeMinus->SetJointWidth(105);
+    d.BaseFs = 1.8;
+    TFakeJointNames names;
+    fAxes.Model->JointNames = &names;
+    Fill(1, 139);
+    fAxes.Model->JointNames = nullptr;
+    ASSERT_EQ(fWork.Kajyuu.Count(), 2);
+    const TStatement_Work_Kajyuu& first = *fWork.Kajyuu.GetItem(0);
+    EXPECT_EQ(first.Text(2), "仕口5");
+    EXPECT_EQ(first.Flag(13), 1);
+    EXPECT_DOUBLE_EQ(first.Value(1), 1.8);
+    EXPECT_DOUBLE_EQ(first.Value(2), 0.6);
+    EXPECT_DOUBLE_EQ(first.Value(7), 4000);
+    EXPECT_EQ(first.Flag(1), 1);
+    EXPECT_DOUBLE_EQ(first.Value(8), 0);
+    EXPECT_DOUBLE_EQ(first.Value(11), 800);
+    EXPECT_EQ(first.Flag(2), 0);
+    const TStatement_Work_Kajyuu& second = *fWork.Kajyuu.GetItem(1);
+    EXPECT_EQ(second.Text(2), "BP-2");
+    EXPECT_EQ(second.Flag(14), 1);
+    EXPECT_DOUBLE_EQ(second.Value(7), -3000);
+    EXPECT_DOUBLE_EQ(second.Value(10), -1200);
+    EXPECT_EQ(second.Flag(11), 0);
+}
+
+TEST_F(MemberCheckTables, BearingRowsLabelTheirGroupAndShowSnowOnlyInHeavySnow) {
+    TDSantei& d = *fMain.SectionChecks.GetItem(0);
+    auto c = std::make_unique<TDSanteiConnect>();
+    c->TargetOfsIndex = cVirtualConnection;
+    d.Connects.Add(std::move(c));
+    for (int k = 0; k < 2; ++k) {
+        auto e = std::make_unique<TDSanteiInto>();
+        e->TargetIndex = 0, e->ContactArea = 11025 + k;
+        e->SetLoad(0, 5000 + k), e->SetBearingStress(0, 0.45), e->SetJudgeValue(0, 0.2), e->SetJudgeOk(0, 255);
+        e->SetLoad(2, 7000), e->SetJudgeOk(2, 0);
+        d.Bearings.Add(std::move(e));
+    }
+    d.SetAllowableBearingFm(0, 2.2), d.SetAllowableBearingFm(2, 2.86);
+    Fill(1, 153);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 2);
+    const TStatement_Work_Kajyuu& r = *fWork.Kajyuu.GetItem(0);
+    EXPECT_EQ(r.Text(1), "梁");
+    EXPECT_DOUBLE_EQ(r.Value(1), 2.2);
+    EXPECT_DOUBLE_EQ(r.Value(3), 5000);
+    EXPECT_DOUBLE_EQ(r.Value(5), 11025);
+    EXPECT_EQ(r.Value(4), 0);
+    EXPECT_EQ(r.Flag(2), 0);
+    EXPECT_EQ(r.Flag(13), 0);
+    EXPECT_EQ(r.Flag(12), 1);
+    EXPECT_EQ(fWork.Kajyuu.GetItem(1)->Flag(12), 0);
+    fProject.Kouzou.HeavySnow = true;
+    const TStatement_Work_Kajyuu& s = Fill(1, 153);
+    EXPECT_DOUBLE_EQ(s.Value(2), 2.86);
+    EXPECT_DOUBLE_EQ(s.Value(4), 7000);
+    EXPECT_EQ(s.Flag(2), 2);
+    EXPECT_EQ(s.Flag(13), 1);
+    Fill(1, 172);  // sills only
+    EXPECT_EQ(fWork.Kajyuu.Count(), 0);
+}
+
+TEST(StoreyShearSummary, TheSenseWithTheLargerRatioGoverns) {
+    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    gBuildInfo.FloorCount = 3;
+    InstallReportTableHandlers();
+    TKeisanMain main;
+    TKeisanEccentData& x2 = *main.Eccent.GetDataX(2);
+    x2.SetSeismicCheckRatio(0, 0.80), x2.SetSeismicCheckRatio(1, 0.80005);
+    x2.SetLineV(0, 41000), x2.SetLineV(1, 43000);
+    TKeisanEccentData& y1 = *main.Eccent.GetDataY(1);
+    y1.SetSeismicCheckRatio(0, 0.80), y1.SetSeismicCheckRatio(1, 0.90);
+    y1.SetLineV(1, 52000), y1.SetAllowShearCap(1, 61000), y1.SetSeismicSufficiency(1, 1.17);
+    y1.SetSeismicJudgeOk(1, 0);
+    y1.SetWindCheckRatio(0, 0.5);
+    TStatement_Work work;
+    TReportFillContext c;
+    c.KeisanMain = &main;
+    c.ReportMode = 2;
+    c.TableKind = 190;
+    FillReportTable(work, c);
+    ASSERT_EQ(work.Suihei82.Count(), 6);
+    const char* order[] = {"X3", "X2", "X1", "Y3", "Y2", "Y1"};
+    for (int i = 0; i < 6; ++i) {
+        const TStatement_Work_Suihei82& r = *work.Suihei82.GetItem(i);
+        EXPECT_EQ(r.Text(1) + r.Text(2), order[i]);
+        EXPECT_EQ(r.Flag(7), order[i][1] == '3' ? 1 : 0);
+    }
+    EXPECT_DOUBLE_EQ(work.Suihei82.GetItem(1)->Value(1), 41000);  // within the tolerance: sense 0
+    const TStatement_Work_Suihei82& y = *work.Suihei82.GetItem(5);
+    EXPECT_DOUBLE_EQ(y.Value(1), 52000);
+    EXPECT_DOUBLE_EQ(y.Value(2), 61000);
+    EXPECT_DOUBLE_EQ(y.Value(3), 0.90);
+    EXPECT_DOUBLE_EQ(y.Value(4), 1.17);
+    EXPECT_EQ(y.Flag(1), 2);
+    c.TableKind = 191;
+    FillReportTable(work, c);
+    EXPECT_DOUBLE_EQ(work.Suihei82.GetItem(5)->Value(3), 0.5);
+}
+
+TEST_F(MemberCheckTables, WindBeamRowsOnePerWindSection) {
+    TDSantei& d = *fMain.SectionChecks.GetItem(0);
+    d.SetAllowableBendingFbx(1, 19.8);
+    for (int k = 0; k < 3; ++k) {
+        auto w = std::make_unique<TDSanteiWindSection>();
+        w->PosMinus = 910 * k, w->PosPlus = 910 * (k + 1), w->SpanL = 0.91, w->MomentM = 120000 + k;
+        w->StressRatio = 0.3, w->JudgeOk = k == 2 ? 0 : 255;
+        d.WindSections.Add(std::move(w));
+    }
+    Fill(1, 152);
+    ASSERT_EQ(fWork.Kajyuu.Count(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const TStatement_Work_Kajyuu& r = *fWork.Kajyuu.GetItem(k);
+        EXPECT_EQ(r.Text(1), "2");
+        EXPECT_EQ(r.Int(4), 1);
+        EXPECT_EQ(r.Int(5), 1);
+        EXPECT_EQ(r.Flag(11), k == 0 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(r.Value(5), 19.8);
+        EXPECT_DOUBLE_EQ(r.Value(9), 120000 + k);
+    }
+    EXPECT_EQ(fWork.Kajyuu.GetItem(2)->Flag(1), 2);
+}
+
+TEST_F(MemberCheckTables, DiagramMemberLoadsListPointsThenAreas) {
+    TDSantei& d = *fMain.SectionChecks.GetItem(0);
+    TDSanteiSection& s = *d.Sections.GetItem(1);  // starts 910 mm along the member
+    const auto load = [&](uint8_t Type, int32_t Link, double Pos, double Area, double P) {
+        auto e = std::make_unique<TDSanteiLoadInfo>();
+        e->SourceId = fBeamAt, e->Number = Link, e->LoadType = Type, e->PosMinus = Pos, e->TribArea = Area;
+        e->SetCaseLoad(3, P), e->SetCaseLoad2(3, P / 2);
+        s.Loads.Add(std::move(e));
+    };
+    load(2, 4, 0, 1.2, 2400);
+    load(1, -1, 300, 0, 5000);
+    load(2, 4, 0, 0.3, 600);  // the same link: summed into the first
+    Fill(1, 138, 0, 1);       // 短期積雪
+    ASSERT_EQ(fWork.Kajyuu.Count(), 2);
+    const TStatement_Work_Kajyuu& p = *fWork.Kajyuu.GetItem(0);
+    EXPECT_EQ(p.Text(1), "P1");
+    EXPECT_DOUBLE_EQ(p.Value(1), 1210);
+    EXPECT_DOUBLE_EQ(p.Value(3), 5000);
+    EXPECT_DOUBLE_EQ(p.Value(4), 2500);
+    EXPECT_EQ(p.Flag(11), 1);
+    EXPECT_EQ(p.Flag(12), 0);
+    const TStatement_Work_Kajyuu& w = *fWork.Kajyuu.GetItem(1);
+    EXPECT_EQ(w.Text(1), "W1");
+    EXPECT_DOUBLE_EQ(w.Value(2), 1.5);
+    EXPECT_DOUBLE_EQ(w.Value(3), 3000);
+    EXPECT_EQ(w.Flag(11), 0);
+    // An index past the list gives no table rather than ending the report.
+    Fill(1, 138, 1, 1);
+    EXPECT_EQ(fWork.Kajyuu.Count(), 0);
+}
+
+}  // namespace
