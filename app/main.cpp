@@ -48,6 +48,7 @@
 #include "joints/model_joint_rules.h"
 #include "joints/placement_services.h"
 #include "joints/schemes/scheme0.h"
+#include "joints/schemes/scheme1.h"
 #include "joints/schemes/scheme2.h"
 #include "joints/schemes/scheme3.h"
 #include "joints/ui/joint_settings_dialog.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
     InstallFoundationPhases();
     // The hardware makers' placement schemes.
     InstallScheme0Family();
+    InstallScheme1Family();
     InstallScheme2Family();
     InstallScheme3Family();
     InstallRoofPlacementEngine();

@@ -5,6 +5,7 @@
 #include "core/master_catalogue.h"
 #include "joints/hardware/placement_driver.h"
 #include "joints/schemes/scheme0.h"
+#include "joints/schemes/scheme1.h"
 #include "joints/schemes/scheme2.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_access.h"
@@ -71,32 +72,36 @@ TEST_P(TSchemeRun, EndAndStackedHardwareOnThePortal) {
     Settings.Maker(scheme, {});
     const Integer west = Joint(P.West, 1), east = Joint(P.East, 0), lo = Joint(P.Col[0], 1), up = Joint(Upper, 0);
     InstallScheme0Family();
+    InstallScheme1Family();
     InstallScheme2Family();
     TMetalPlaceSettings s;
     TNullProgressWindow progress;
     PlaceMetalsByType(scheme, s, 0, nullptr, progress);
     SetHardwareSchemeFamily(0, nullptr);
+    SetHardwareSchemeFamily(1, nullptr);
     SetHardwareSchemeFamily(2, nullptr);
 
     // West beam end 1 meets the east beam, which comes later: S2 = 0.
-    // Scheme 0 keeps the reference height, scheme 2 writes 0.
+    // Schemes 0 and 1 keep the reference height, scheme 2 writes 0.
     EXPECT_EQ(Rec(west).Values.get(0), 101);
     EXPECT_EQ(Rec(west).Values.get(1), 0);
     EXPECT_EQ(Integer(Rec(west).Partner), P.East);
-    EXPECT_DOUBLE_EQ(double(Rec(west).Real161), scheme == 0 ? 2500 : 0);
+    EXPECT_DOUBLE_EQ(double(Rec(west).Real161), scheme == 2 ? 0 : 2500);
     // Locked: unchanged.
     EXPECT_EQ(Rec(east).Values.get(0), -1);
     EXPECT_EQ(Integer(Rec(east).Partner), P.East);
-    // Stacked: scheme 0 the kind-8 row, scheme 2 the kind-1 row; S2 1 / 2.
+    // Stacked: scheme 0 the kind-8 row, schemes 1 and 2 the kind-1 row (for
+    // scheme 1: not listed, off the perimeter, no beams on both axes at the
+    // head); S2 1 / 2.
     const double hw = scheme == 0 ? 708 : 701;
     EXPECT_EQ(Rec(lo).Values.get(0), hw);
     EXPECT_EQ(Rec(lo).Values.get(1), 1);
     EXPECT_EQ(Rec(up).Values.get(0), hw);
     EXPECT_EQ(Rec(up).Values.get(1), 2);
-    // 柱勝ち負け 0: scheme 0 sets S3; scheme 2 takes S3 from a head offset of 0.
+    // 柱勝ち負け 0: scheme 0 sets S3; schemes 1 and 2 take S3 from a head offset of 0.
     EXPECT_EQ(Rec(lo).Values.get(2), scheme == 0 ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, TSchemeRun, ::testing::Values(0, 2));
+INSTANTIATE_TEST_SUITE_P(Schemes, TSchemeRun, ::testing::Values(0, 1, 2));
 
 }  // namespace
