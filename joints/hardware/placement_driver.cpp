@@ -169,12 +169,13 @@ void DropPairedBeamEndMetals() {
 }
 
 void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NValueOption, TStringList* Errors,
-                       TProgressWindow& Progress) {
+                       TProgressWindow& Progress, const TKeisanMain* Results) {
     THardwareRun run;
     run.Scheme = Scheme;
     run.Settings = Settings;
     run.NValueOption = NValueOption;
     run.Errors = Errors;
+    run.Results = Results;
     BuildingModel& md = Model();
 
     if (Scheme == 9) {

@@ -390,10 +390,10 @@ void PlaceEndMetals1(Byte End, Integer Host, Integer Partner, bool PartnerFirst)
     Store(rec, k);
 }
 
-bool ColumnTopHasBothAxes(const TJunctionList& List, double Top) {
+bool ColumnTopHasBothAxes(const TJunctionList& List, double Height) {
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
-        if (!LessEps(std::fabs(it.Pos - Top), 100, kEps)) continue;
+        if (!LessEps(std::fabs(it.Pos - Height), 100, kEps)) continue;
         const bool x = it.MemberId[0] != 0 || it.MemberId[2] != 0;
         const bool y = it.MemberId[1] != 0 || it.MemberId[3] != 0;
         return x && y;
@@ -421,7 +421,7 @@ void TScheme1Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Uppe
     const TSideCode side = ComputeSideCode(Run.PerimeterEdges, u.FloorS, u.P1, u.P1, u.P1);
     Double top = 0, bottom = 0;
     GetMemberHeights(Lower, 0, top, bottom);
-    PlaceStackedColumnMetals1(Lower, side, HeadOffset, ColumnTopHasBothAxes(Run.Junctions, top),
+    PlaceStackedColumnMetals1(Lower, side, HeadOffset, ColumnTopHasBothAxes(Run.Junctions, top - bottom),
                               ListHolds(&Run.WallChangeColumns, Upper), Upper);
 }
 

@@ -29,8 +29,8 @@ void PlaceColumnTopRoofMetals1(Integer Column, bool BeamAtTop, double HeadOffset
 void PlaceEndMetals1(Byte End, Integer Host, Integer Partner, bool PartnerFirst);
 
 // Members on both axes at the band of the column's top (the column-top
-// analysis' result).
-bool ColumnTopHasBothAxes(const TJunctionList& List, double Top);
+// analysis' result). Height: the column's, as the bands are measured.
+bool ColumnTopHasBothAxes(const TJunctionList& List, double Height);
 
 class TScheme1Family : public IHardwareSchemeFamily {
 public:

@@ -7,6 +7,7 @@
 #include "joints/schemes/scheme0.h"
 #include "joints/schemes/scheme1.h"
 #include "joints/schemes/scheme2.h"
+#include "joints/schemes/scheme457.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_access.h"
 #include "model/tables/joint_store.h"
@@ -74,34 +75,37 @@ TEST_P(TSchemeRun, EndAndStackedHardwareOnThePortal) {
     InstallScheme0Family();
     InstallScheme1Family();
     InstallScheme2Family();
+    InstallScheme457Family();
     TMetalPlaceSettings s;
     TNullProgressWindow progress;
     PlaceMetalsByType(scheme, s, 0, nullptr, progress);
     SetHardwareSchemeFamily(0, nullptr);
     SetHardwareSchemeFamily(1, nullptr);
     SetHardwareSchemeFamily(2, nullptr);
+    for (int k : {4, 5, 7}) SetHardwareSchemeFamily(k, nullptr);
 
     // West beam end 1 meets the east beam, which comes later: S2 = 0.
-    // Schemes 0 and 1 keep the reference height, scheme 2 writes 0.
+    // Schemes 0 and 1 keep the reference height, schemes 2, 4 and 5 write 0.
     EXPECT_EQ(Rec(west).Values.get(0), 101);
     EXPECT_EQ(Rec(west).Values.get(1), 0);
     EXPECT_EQ(Integer(Rec(west).Partner), P.East);
-    EXPECT_DOUBLE_EQ(double(Rec(west).Real161), scheme == 2 ? 0 : 2500);
+    EXPECT_DOUBLE_EQ(double(Rec(west).Real161), scheme <= 1 ? 2500 : 0);
     // Locked: unchanged.
     EXPECT_EQ(Rec(east).Values.get(0), -1);
     EXPECT_EQ(Integer(Rec(east).Partner), P.East);
-    // Stacked: scheme 0 the kind-8 row, schemes 1 and 2 the kind-1 row (for
-    // scheme 1: not listed, off the perimeter, no beams on both axes at the
-    // head); S2 1 / 2.
-    const double hw = scheme == 0 ? 708 : 701;
+    // Stacked: schemes 0, 4 and 5 the kind-8 row (4 and 5: no default
+    // for the upper column), schemes 1 and 2 the kind-1 row (for scheme 1:
+    // not listed, off the perimeter, no beams on both axes at the head);
+    // S2 1 / 2.
+    const double hw = scheme == 1 || scheme == 2 ? 701 : 708;
     EXPECT_EQ(Rec(lo).Values.get(0), hw);
     EXPECT_EQ(Rec(lo).Values.get(1), 1);
     EXPECT_EQ(Rec(up).Values.get(0), hw);
     EXPECT_EQ(Rec(up).Values.get(1), 2);
-    // 柱勝ち負け 0: scheme 0 sets S3; schemes 1 and 2 take S3 from a head offset of 0.
+    // 柱勝ち負け 0: scheme 0 sets S3; the others take S3 from a head offset of 0.
     EXPECT_EQ(Rec(lo).Values.get(2), scheme == 0 ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, TSchemeRun, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Schemes, TSchemeRun, ::testing::Values(0, 1, 2, 4, 5));
 
 }  // namespace
