@@ -51,6 +51,7 @@
 #include "joints/schemes/scheme1.h"
 #include "joints/schemes/scheme2.h"
 #include "joints/schemes/scheme3.h"
+#include "joints/schemes/scheme10.h"
 #include "joints/schemes/scheme457.h"
 #include "joints/ui/joint_settings_dialog.h"
 #include "joints/ui/machine_settings_dialog.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     InstallScheme2Family();
     InstallScheme3Family();
     InstallScheme457Family();
+    InstallScheme10Family();
     InstallRoofPlacementEngine();
     // The elevation window's input commands.
     InstallElevationInputCommands();

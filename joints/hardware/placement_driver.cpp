@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/program_paths.h"
+#include "platform/exceptions.h"
+#include "platform/sysutils.h"
 #include "joints/hardware/column_junctions.h"
 #include "joints/hardware/junction_collectors.h"
 #include "joints/hardware/placement_lists.h"
@@ -192,7 +194,15 @@ void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NVa
     if (defined && Scheme != 8 && !family) ShowJointNotice("金物配置", cSchemeNotAvailable);
 
     if (family) {
-        if (Scheme == 10) run.ApplePins.Load(gMetalPath);
+        if (Scheme == 10) {
+            // A damaged pin table places no pins; the user is told which line.
+            try {
+                run.ApplePins.Load(gMetalPath);
+            } catch (const EConvertError& e) {
+                ShowJointNotice("金物配置", e.Message());
+                run.ApplePins = TApplePinSet{};
+            }
+        }
         run.CarryingBeams = BuildCarryingBeamList();
         run.WallChangeColumns = BuildWallChangeColumnList();
         run.PerimeterEdges = BuildPerimeterEdgeTable();
