@@ -53,6 +53,7 @@
 #include "joints/schemes/scheme3.h"
 #include "joints/schemes/scheme10.h"
 #include "joints/schemes/scheme457.h"
+#include "joints/schemes/scheme6.h"
 #include "joints/schemes/scheme9.h"
 #include "joints/ui/joint_settings_dialog.h"
 #include "joints/ui/machine_settings_dialog.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     InstallScheme2Family();
     InstallScheme3Family();
     InstallScheme457Family();
+    InstallScheme6Family();
     InstallScheme9Family();
     InstallScheme10Family();
     InstallRoofPlacementEngine();
