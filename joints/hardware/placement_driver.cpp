@@ -113,11 +113,12 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, In
     CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
     RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags);
     F.PlaceColumn(Run, Column);
-    // The head offset as the column-top analysis starts it; its per-face
-    // refinement waits for the families that read it.
     const Integer upper = FindUpperColumn(OwnIndex, m.P1, ring, top);
-    if (upper != 0 && !EndLocked(m.EndFlagsE))
-        F.PlaceStacked(Run, Column, ColumnIdOfIndex(upper), Run.Settings.ColumnWinLose == 1 ? 900 : 0);
+    const TColumnTop head = AnalyseColumnTop(Run.Junctions, top - bottom, ring, top, Run.Settings.ColumnWinLose, m.FloorE);
+    Run.BeamAtTop = head.BeamAtTop;
+    if (upper != 0 && !EndLocked(m.EndFlagsE)) F.PlaceStacked(Run, Column, ColumnIdOfIndex(upper), head.HeadOffset);
+    if ((upper == 0 || !IsColumn) && head.Hip && !EndLocked(m.EndFlagsE))
+        F.PlaceColumnTopRoof(Run, Column, head.BeamAtTop, head.HeadOffset);
     if (IsColumn && !EndLocked(m.EndFlagsS)) F.PlaceColumnFinish(Run, Column);
 }
 

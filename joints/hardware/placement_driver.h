@@ -28,6 +28,8 @@ struct THardwareRun {
     TRoofCrossings RoofCrossings;  // of the horizontal host being visited
     // Columns: per band, members on both axes (index 0 unused).
     std::vector<uint8_t> FaceFlags;
+    // The column being visited has members on both axes at its top.
+    bool BeamAtTop = false;
     TApplePinSet ApplePins;  // scheme 10 only
     std::vector<Integer> CarryingBeams, WallChangeColumns;  // OfsIDs, built once per run
     TPerimeterEdges PerimeterEdges;  // built once per run
@@ -45,6 +47,9 @@ public:
     virtual void PlaceColumn(THardwareRun&, Integer /*Column*/) {}
     virtual void PlaceStacked(THardwareRun&, Integer /*Lower*/, Integer /*Upper*/, double /*HeadOffset*/) {}
     virtual void PlaceColumnFinish(THardwareRun&, Integer /*Column*/) {}
+    // A column head (without a column on it) or a strut head under a hip or
+    // valley rafter.
+    virtual void PlaceColumnTopRoof(THardwareRun&, Integer /*Column*/, bool /*BeamAtTop*/, double /*HeadOffset*/) {}
 };
 
 // The family of a scheme 0..10 (not owned; nullptr removes). Scheme 8 has

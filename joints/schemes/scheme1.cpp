@@ -390,17 +390,6 @@ void PlaceEndMetals1(Byte End, Integer Host, Integer Partner, bool PartnerFirst)
     Store(rec, k);
 }
 
-bool ColumnTopHasBothAxes(const TJunctionList& List, double Height) {
-    for (int n = 1; n <= List.Count(); ++n) {
-        const TJunctionItem& it = List.Item(n);
-        if (!LessEps(std::fabs(it.Pos - Height), 100, kEps)) continue;
-        const bool x = it.MemberId[0] != 0 || it.MemberId[2] != 0;
-        const bool y = it.MemberId[1] != 0 || it.MemberId[3] != 0;
-        return x && y;
-    }
-    return false;
-}
-
 void TScheme1Family::PlaceHost(THardwareRun& Run, int Group, Integer Host, double Angle, double Length, double) {
     PlaceHostMetals1(Group, Host, Length, Angle, Run.Junctions);
     SetCrossingBoltMetals1(Host, Run.RoofCrossings, Angle);
@@ -419,10 +408,12 @@ void TScheme1Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Uppe
     TBuzaiInfoRec u;
     GetMemberInfo(Upper, u);
     const TSideCode side = ComputeSideCode(Run.PerimeterEdges, u.FloorS, u.P1, u.P1, u.P1);
-    Double top = 0, bottom = 0;
-    GetMemberHeights(Lower, 0, top, bottom);
-    PlaceStackedColumnMetals1(Lower, side, HeadOffset, ColumnTopHasBothAxes(Run.Junctions, top - bottom),
-                              ListHolds(&Run.WallChangeColumns, Upper), Upper);
+    PlaceStackedColumnMetals1(Lower, side, HeadOffset, Run.BeamAtTop, ListHolds(&Run.WallChangeColumns, Upper),
+                              Upper);
+}
+
+void TScheme1Family::PlaceColumnTopRoof(THardwareRun&, Integer Column, bool BeamAtTop, double HeadOffset) {
+    PlaceColumnTopRoofMetals1(Column, BeamAtTop, HeadOffset);
 }
 
 void InstallScheme1Family() {

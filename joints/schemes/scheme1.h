@@ -28,16 +28,13 @@ void PlaceStackedColumnMetals1(Integer Lower, const TSideCode& UpperSide, double
 void PlaceColumnTopRoofMetals1(Integer Column, bool BeamAtTop, double HeadOffset);
 void PlaceEndMetals1(Byte End, Integer Host, Integer Partner, bool PartnerFirst);
 
-// Members on both axes at the band of the column's top (the column-top
-// analysis' result). Height: the column's, as the bands are measured.
-bool ColumnTopHasBothAxes(const TJunctionList& List, double Height);
-
 class TScheme1Family : public IHardwareSchemeFamily {
 public:
     void PlaceHost(THardwareRun& Run, int Group, Integer Host, double Angle, double Length, double Depth) override;
     void PlaceEnd(THardwareRun& Run, Byte End, bool PartnerFirst, Integer Partner, Integer Host) override;
     void PlaceColumn(THardwareRun& Run, Integer Column) override;
     void PlaceStacked(THardwareRun& Run, Integer Lower, Integer Upper, double HeadOffset) override;
+    void PlaceColumnTopRoof(THardwareRun& Run, Integer Column, bool BeamAtTop, double HeadOffset) override;
 };
 
 // The scheme's family, registered for scheme 1.

@@ -739,6 +739,10 @@ void TScheme457Family::PlaceStacked(THardwareRun& Run, Integer Lower, Integer Up
     if (Run.Scheme == 4 || Run.Scheme == 5) PlaceColumnEndKind8(Run.Settings, Lower, HeadOffset, Upper);
 }
 
+void TScheme457Family::PlaceColumnTopRoof(THardwareRun& Run, Integer Column, bool, double HeadOffset) {
+    if (Run.Scheme == 4 || Run.Scheme == 5) PlaceHipValleyHead45(Run.Settings, Column, HeadOffset);
+}
+
 void InstallScheme457Family() {
     static TScheme457Family family;
     for (int s : {4, 5, 7}) SetHardwareSchemeFamily(s, &family);

@@ -62,6 +62,7 @@ public:
     void PlaceEnd(THardwareRun& Run, Byte End, bool PartnerFirst, Integer Partner, Integer Host) override;
     void PlaceColumn(THardwareRun& Run, Integer Column) override;
     void PlaceStacked(THardwareRun& Run, Integer Lower, Integer Upper, double HeadOffset) override;
+    void PlaceColumnTopRoof(THardwareRun& Run, Integer Column, bool BeamAtTop, double HeadOffset) override;
 };
 
 // The family, registered for schemes 4, 5 and 7.

@@ -10,6 +10,7 @@
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "joints/schemes/scheme457.h"
+#include "platform/progress.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_access.h"
 #include "model/tables/joint_store.h"
@@ -391,6 +392,38 @@ TEST_F(TScheme457, HeadUnderAHipGetsARecord) {
     PlaceHipValleyHead45(S, P.Col[1], 0);
     GetMemberEndJointNo(P.Col[1], 1, no);
     EXPECT_EQ(FindKanaRec(no), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Through the driver: the east column carries nothing but a hip rafter; its
+// head gets a record and the column hardware of kind 100.
+TEST_F(TScheme457, DriverGivesTheHipHeadItsHardware) {
+    TRosuRec r{};
+    r.Kind = kKindSumigi;
+    r.Floor = 2;
+    r.P1 = {314000, -50000};
+    r.P2 = {414000, 50000};
+    r.Z1 = r.Z2 = 5000;
+    r.Width = 10500;
+    r.Depth = 12000;
+    AddRosu(r, false);
+    SetMemberEndJointNo(P.Col[1], 1, 0);
+    TColmRec c = P.M->Columns[2];
+    c.Mark = 1;
+    P.M->Columns[2] = c;
+    Settings.Maker(4, {});
+    InstallScheme457Family();
+    TNullProgressWindow progress;
+    PlaceMetalsByType(4, S, 0, nullptr, progress);
+    for (int k : {4, 5, 7}) SetHardwareSchemeFamily(k, nullptr);
+    Integer no = 0;
+    GetMemberEndJointNo(P.Col[1], 1, no);
+    ASSERT_GT(FindKanaRec(no), 0);
+    EXPECT_EQ(Rec(no).Values.get(0), 800);
+    EXPECT_EQ(Rec(no).Values.get(1), 2);
 }
 
 }  // namespace
