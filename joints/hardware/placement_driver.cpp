@@ -111,7 +111,7 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, In
     h.WallChangeColumns = &Run.WallChangeColumns;
     h.ColumnTop = IsColumnTopUnderBeam(m.P1, top);
     CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
-    RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags);
+    RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags, w);
     F.PlaceColumn(Run, Column);
     const Integer upper = FindUpperColumn(OwnIndex, m.P1, ring, top);
     const TColumnTop head = AnalyseColumnTop(Run.Junctions, top - bottom, ring, top, Run.Settings.ColumnWinLose, m.FloorE);

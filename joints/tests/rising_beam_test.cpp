@@ -134,3 +134,34 @@ TEST_F(TRisingBeamModel, RankAndOffsetThroughTheModel) {
 }
 
 }  // namespace
+
+#include "joints/hardware/column_junctions.h"
+#include "model/access/member_access.h"
+#include "model/tables/joint_store.h"
+
+namespace {
+
+// Under scheme 6 the band of a rising beam's lower end on a 105 mm column
+// is moved by the range offset: pitch 5, base 22.07 mm less 10.5 × 5 mm.
+TEST_F(TRisingBeamModel, ColumnBandOfTheLowerEnd) {
+    Face(RoofMemberCategory(kKindNoboriBari), 1);
+    Body(1, 5, 10);
+    const std::array<Double, 3> v{-1, 0, 0};
+    SetMemberEndJointNo(Beam, 0, AddKanaRec(Beam, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0));
+    for (int scheme : {6, 0}) {
+        TJunctionList list;
+        TJunctionItem& it = list.AddItem();
+        it.RangeFrom = 300000 - 27000;
+        it.Pos = 300000;
+        it.MemberId[0] = Beam;
+        it.MemberEnd[0] = 0;
+        std::vector<uint8_t> flags;
+        RebuildColumnJunctions(scheme, 0, list, flags, 10500);
+        ASSERT_EQ(list.Count(), 1);
+        const double expected = scheme == 6 ? 300000 + 100 * (22.07 - 10.5 * 5) : 300000;
+        EXPECT_NEAR(list.Item(1).Pos, expected, 1e-6) << scheme;
+        EXPECT_NEAR(list.Item(1).Level[0], 300000 - expected, 1e-6) << scheme;
+    }
+}
+
+}  // namespace
