@@ -347,3 +347,45 @@ TEST_F(TScheme1, EndHardwareOwnedByThePartner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two beams into the girder from its two sides: hardware whose bolts
+// pass through both shares the holes and needs no counterbore; an unmatched
+// bolt marks the end (end code 1); a locked end is not marked.
+TEST_F(TScheme1, CounterboresOfOppositeEnds) {
+    struct TCase {
+        std::vector<double> Steps8;
+        bool LockWest;
+        Integer West, Beam;  // end codes: 1 counterbore
+    };
+    const std::vector<TCase> cases = {
+        {{60, 60}, false, 0, 0},
+        {{60, 90}, false, 1, 1},
+        {{60, 90}, true, 0, 1},
+    };
+    for (const TCase& c : cases) {
+        gMastBeamMetal = std::make_unique<TList_MetalData>();
+        BeamRow(106, 6, 3000, {60, 60});
+        BeamRow(108, 8, 3000, c.Steps8);
+        SetMemberEndCode(P.West, 1, 0);
+        SetMemberEndCode(P.Beam, 0, 0);
+        Joint(P.West, 1);
+        Joint(P.Beam, 0);
+        TJunctionList list;
+        TJunctionItem& it = list.AddItem();
+        it.Pos = 100000;
+        it.MemberId = {P.West, P.Beam, 0, 0};
+        it.MemberEnd = {1, 0, 0, 0};
+        it.Kinds = {2, 0, 0, 0};  // the west beam carries: key 8
+        it.EndLocked = {Byte(c.LockWest ? 1 : 0), 0, 0, 0};
+        PlaceHostMetals1(0, P.Girder, 353500, 0, list);
+        Integer w = -9, b = -9;
+        GetMemberEndCode(P.West, 1, w);
+        GetMemberEndCode(P.Beam, 0, b);
+        EXPECT_EQ(w, c.West) << c.Steps8[1] << " " << c.LockWest;
+        EXPECT_EQ(b, c.Beam) << c.Steps8[1] << " " << c.LockWest;
+    }
+}
+
+}  // namespace
