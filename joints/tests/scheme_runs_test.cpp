@@ -109,3 +109,71 @@ TEST_P(TSchemeRun, EndAndStackedHardwareOnThePortal) {
 INSTANTIATE_TEST_SUITE_P(Schemes, TSchemeRun, ::testing::Values(0, 1, 2, 4, 5));
 
 }  // namespace
+
+#include "joints/schemes/scheme3.h"
+#include "model/tables/model_appends.h"
+
+namespace {
+
+// Scheme 3 on the portal: the 210 mm beam into the girder takes the first
+// pattern of its class ("21"); its bolts pass the girder to the building's
+// outer face (the outline runs along the girder), so its end gets the
+// counterbore mark. A second beam into the girder with a locked end keeps
+// its record as it was.
+TEST(Scheme3Run, PatternCounterboreAndLockedEndOnThePortal) {
+    for (bool withOutline : {true, false}) {
+        TJointSettings settings;
+        TPortal p;
+        TScopedGlobal<std::unique_ptr<TList_MetalData>> beam{gMastBeamMetal, std::make_unique<TList_MetalData>()};
+        TScopedGlobal<std::unique_ptr<TList_MetalData>> colm{gMastColmMetal, std::make_unique<TList_MetalData>()};
+        for (Integer key : {11, 12, 21, 22}) {
+            TMetalData r;
+            r.SetCode(100 + key);
+            r.SetInt(4, 2500);
+            r.SetInt(12, key);
+            gMastBeamMetal->AddCopy(r);
+        }
+        settings.Maker(3, {});
+        TPerimeterRec outline{};
+        outline.RegionKind = 0;
+        outline.Floor = 1;
+        const std::vector<TPoint2D> pts = {{0, 0}, {364000, 0}, {364000, 300000}, {0, 300000}, {0, 0}};
+        const std::vector<Byte> attrs(pts.size(), 0);
+        if (withOutline) AddPerimeter(outline, pts, attrs);
+        const Integer locked = p.AddBeamAt({100000, 5250}, {100000, 150000}, 21000);
+        auto joint = [](Integer Member, Byte End) {
+            const std::array<Double, 3> v{-1, 0, 0};
+            const Integer no = AddKanaRec(Member, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+            SetMemberEndJointNo(Member, End, no);
+            return no;
+        };
+        const Integer b = joint(p.Beam, 0), l = joint(locked, 0);
+        SetMemberEndFlagBit(locked, 0, 0, 0);
+        SetMemberEndCode(p.Beam, 0, 0);
+        SetMemberEndCode(locked, 0, 0);
+        TBeamRec g = p.M->Beams[1];
+        g.Mark = 1;
+        p.M->Beams[1] = g;
+        InstallScheme3Family();
+        TMetalPlaceSettings s;
+        TNullProgressWindow progress;
+        PlaceMetalsByType(3, s, 0, nullptr, progress);
+        SetHardwareSchemeFamily(3, nullptr);
+
+        TKanaRec kb{}, kl{};
+        CopyKanaRec(b, kb);
+        CopyKanaRec(l, kl);
+        EXPECT_EQ(kb.Values.get(0), 121);
+        EXPECT_EQ(Integer(kb.Partner), p.Girder);
+        EXPECT_DOUBLE_EQ(double(kb.Real161), 2500);
+        Integer code = -9;
+        GetMemberEndCode(p.Beam, 0, code);
+        EXPECT_EQ(code, withOutline ? 1 : 0);  // off the outline the nut needs no counterbore
+        EXPECT_EQ(kl.Values.get(0), -1);
+        EXPECT_EQ(Integer(kl.Partner), locked);
+        GetMemberEndCode(locked, 0, code);
+        EXPECT_EQ(code, 0);
+    }
+}
+
+}  // namespace
