@@ -427,3 +427,30 @@ TEST_F(TScheme457, DriverGivesTheHipHeadItsHardware) {
 }
 
 }  // namespace
+
+namespace {
+
+// Through the driver on the portal: the 210 mm beam butting into the 240 mm
+// girder at mid-span, level with it and with no column under it. Scheme 4
+// keys it by depth (rank 2, no column below: variant 0 → 20), scheme 7 by
+// its rank alone (rank 2 → 22).
+TEST_F(TScheme457, DriverKeysTheBeamIntoTheGirder) {
+    for (int scheme : {4, 7}) {
+        const std::array<Double, 3> v{-1, 0, 0};
+        const Integer no = AddKanaRec(P.Beam, 1, 0, v, 0, 0, 0, 0, 0, 0, 0, 0);
+        SetMemberEndJointNo(P.Beam, 0, no);
+        TBeamRec g = P.M->Beams[1];
+        g.Mark = 1;
+        P.M->Beams[1] = g;
+        Settings.Maker(scheme, {});
+        InstallScheme457Family();
+        TNullProgressWindow progress;
+        PlaceMetalsByType(scheme, S, 0, nullptr, progress);
+        for (int k : {4, 5, 7}) SetHardwareSchemeFamily(k, nullptr);
+        EXPECT_EQ(Rec(no).Values.get(0), scheme == 4 ? 1020 : 1022) << scheme;
+        EXPECT_EQ(Integer(Rec(no).Partner), P.Girder);
+        EXPECT_DOUBLE_EQ(double(Rec(no).Real161), 3000);
+    }
+}
+
+}  // namespace
