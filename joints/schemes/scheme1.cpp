@@ -46,21 +46,6 @@ bool AssignBeam(Integer Rec, Integer Key, Integer Owner, const double* Height = 
     return true;
 }
 
-// A joint record at the end, created (code 1, no hardware yet) when the end
-// has none. The store index, or 0 when the existing record is not hardware.
-Integer EnsureHardwareJoint(Integer Member, Byte End) {
-    Integer no = 0;
-    GetMemberEndJointNo(Member, End, no);
-    Integer rec = FindKanaRec(no);
-    if (rec == 0) {
-        const std::array<Double, 7> v{-1, 0, 0, 0, 0, 0, 0};
-        no = AddKanaRec(0, 1, 0, v, 0, 0, 0, -1, -1, 0, 0, 0);
-        SetMemberEndJointNo(Member, End, no);
-        rec = FindKanaRec(no);
-    }
-    return rec > 0 && Kana(rec).Code == 1 ? rec : 0;
-}
-
 double SectionWidth(Integer Member) {
     if (Member == 0) return 0;
     Double w = 0, d = 0, a = 0;
@@ -143,7 +128,7 @@ bool PlaceSillCorner(Integer Host, double Length, double Angle, const TJunctionI
         }
     }
 
-    const Integer own = EnsureHardwareJoint(Host, atStart ? 0 : 1);
+    const Integer own = HardwareJointOrNew(Host, atStart ? 0 : 1);
     const TMetalData* row = FirstMetalWithInt(gMastBeamMetal.get(), 12, key - 1);
     if (own != 0 && row) {
         TKanaRec k = Kana(own);
@@ -368,7 +353,7 @@ void PlaceStackedColumnMetals1(Integer Lower, const TSideCode& UpperSide, double
 void PlaceColumnTopRoofMetals1(Integer Column, bool BeamAtTop, double HeadOffset) {
     const TMetalData* row = FirstMetalWithInt(gMastColmMetal.get(), 10, BeamAtTop ? 2 : 1);
     if (!row) return;
-    const Integer rec = EnsureHardwareJoint(Column, 1);
+    const Integer rec = HardwareJointOrNew(Column, 1);
     if (rec == 0) return;
     TKanaRec k = Kana(rec);
     k.Values.set(0, static_cast<Double>(row->Code));

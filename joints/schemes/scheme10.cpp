@@ -28,13 +28,6 @@ constexpr const char* cTooManyPins = "ピン数超過";
 TKanaRec Kana(Integer Rec) { return Model().Kana[Rec]; }
 void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
 
-Integer EndRecord(Integer Member, Integer End) {
-    if (Member <= 0) return 0;
-    Integer no = 0;
-    GetMemberEndJointNo(Member, static_cast<Byte>(End), no);
-    return FindKanaRec(no);
-}
-
 void ClearPins(Integer Rec) {
     if (Rec <= 0) return;
     TKanaRec k = Kana(Rec);
@@ -140,7 +133,7 @@ void PlaceEndMetals10(const TApplePinSet& Pins, Byte End, Integer Host, Integer 
     TBuzaiInfoRec h;
     GetMemberInfo(Host, h);
     if (h.Kind != kKindBeam) return;
-    const Integer rec = EndRecord(Host, End);
+    const Integer rec = EndJointRecord(Host, End);
     if (rec <= 0) return;
     Double w = 0, d = 0, a = 0;
     GetMemberSectionAngle(Host, w, d, a);
@@ -193,7 +186,7 @@ void PlaceColumnMetals10(const TApplePinSet& Pins, const TMetalPlaceSettings& Se
             Double w = 0, dd = 0, a = 0;
             GetMemberSectionAngle(m, w, dd, a);
             f[d].Depth = dd;
-            f[d].Rec = EndRecord(m, it.MemberEnd[d]);
+            f[d].Rec = EndJointRecord(m, it.MemberEnd[d]);
             f[d].Count = Pins.DepthCount.PinsFor(dd / 100);
         }
         std::array<double, 4> offset{};
@@ -253,7 +246,7 @@ void PlaceColumnMetals10(const TApplePinSet& Pins, const TMetalPlaceSettings& Se
                 PinsDone(f[a].Rec);
                 const Integer other = it.MemberId[b];
                 if (Is90Square(other))
-                    if (const Integer r = EndRecord(other, it.MemberEnd[b])) MakeHousing(r);
+                    if (const Integer r = EndJointRecord(other, it.MemberEnd[b])) MakeHousing(r);
             }
         }
         for (size_t d = 0; d < 4; ++d) {
@@ -287,10 +280,6 @@ void PlaceHostMetals10(const TApplePinSet& Pins, Integer Host, double Angle, con
     const Byte hostClass = GetDepthClass(H);
     const double a10 = RadToDeg10(Angle);
     const double s3 = (EqualEps(a10, 900, kEps) || EqualEps(a10, 2700, kEps)) ? 1.0 : 0.0;
-    auto columnCode = [](Integer Kind) {
-        const TMetalData* r = FirstMetalWithInt(gMastColmMetal.get(), 10, Kind);
-        return r ? r->Code : -1;
-    };
 
     for (int n = 1; n <= List.Count(); ++n) {
         const TJunctionItem& it = List.Item(n);
@@ -305,7 +294,7 @@ void PlaceHostMetals10(const TApplePinSet& Pins, Integer Host, double Angle, con
             m[d] = x;
             locked[d] = it.EndLocked[d] != 0;
         }
-        std::array<Integer, 2> K{EndRecord(m[0], it.MemberEnd[0]), EndRecord(m[1], it.MemberEnd[1])};
+        std::array<Integer, 2> K{EndJointRecord(m[0], it.MemberEnd[0]), EndJointRecord(m[1], it.MemberEnd[1])};
         std::array<double, 2> D{};
         std::array<Integer, 2> c{};
         for (size_t s = 0; s < 2; ++s) {
@@ -341,7 +330,7 @@ void PlaceHostMetals10(const TApplePinSet& Pins, Integer Host, double Angle, con
             }
             const Integer other = it.MemberId[o];
             if (housing && Is90Square(other) && !TestMemberEndFlagBit(other, static_cast<Byte>(it.MemberEnd[o]), 0))
-                if (const Integer r = EndRecord(other, it.MemberEnd[o])) MakeHousing(r);
+                if (const Integer r = EndJointRecord(other, it.MemberEnd[o])) MakeHousing(r);
         } else if (!blocked && m[0] && m[1] && EqualEps(level[0], level[1], kEps) && !locked[0] && !locked[1]) {
             const std::array<double, 2> bottom{level[0] - D[0], level[1] - D[1]};
             ClearPins(K[0]);
@@ -378,7 +367,7 @@ void PlaceHostMetals10(const TApplePinSet& Pins, Integer Host, double Angle, con
                 continue;
             }
             if (hostClass == 2 || hostClass == 3) {
-                const Integer code = columnCode(7);
+                const Integer code = FirstColumnCode(7);
                 if (code > 0) {
                     write(2, code, 1, 0);
                     write(3, code, 2, 0);
@@ -408,11 +397,11 @@ void PlaceHostMetals10(const TApplePinSet& Pins, Integer Host, double Angle, con
             const auto& [bound, off] = kBelow[hostClass];
             const Byte side = GetDepthClass(std::max(D[0], D[1]));
             const bool eight = bound >= 0 && side <= bound;
-            write(2, columnCode(eight ? 8 : 2), 0, eight ? 0 : off);
-            write(3, columnCode(1), 0, 0);
+            write(2, FirstColumnCode(eight ? 8 : 2), 0, eight ? 0 : off);
+            write(3, FirstColumnCode(1), 0, 0);
         } else {
-            write(2, columnCode(8), 0, 0);
-            write(3, columnCode(8), 0, 0);
+            write(2, FirstColumnCode(8), 0, 0);
+            write(3, FirstColumnCode(8), 0, 0);
         }
     }
 }

@@ -38,18 +38,6 @@ constexpr Integer kCategoryReinforcing = 45;  // 補強柱
 TKanaRec Kana(Integer Rec) { return Model().Kana[Rec]; }
 void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
 
-// The stored joint record of a member end, any code; 0 when none.
-Integer EndRecord(Integer Member, Integer End) {
-    if (Member <= 0) return 0;
-    Integer no = 0;
-    GetMemberEndJointNo(Member, static_cast<Byte>(End), no);
-    return FindKanaRec(no);
-}
-
-Integer CodeOf(const TMetalData* Row) { return Row ? Row->Code : -1; }
-Integer BeamCode(Integer Key) { return CodeOf(FirstMetalWithInt(gMastBeamMetal.get(), 12, Key)); }
-Integer ColumnCode(Integer Kind) { return CodeOf(FirstMetalWithInt(gMastColmMetal.get(), 10, Kind)); }
-
 const TMetalData* BeamRowOf(double Code) {
     if (!gMastBeamMetal) return nullptr;
     const int i = gMastBeamMetal->IndexOfCode(Code);
@@ -129,7 +117,7 @@ using TPresets = std::vector<std::array<Integer, 2>>;
 
 TPresets PresetSillLevelKeys(const THost457& H, const TJunctionList& List, const TPoint2D& Start) {
     TPresets preset(static_cast<size_t>(List.Count()) + 1, {-1, -1});
-    if (BeamCode(100) < 0 || BeamCode(101) < 0) return preset;
+    if (FirstBeamCode(100) < 0 || FirstBeamCode(101) < 0) return preset;
     auto sunk = [&](const TJunctionItem& It, size_t S) {
         return EqualEps(It.Level[S], -4800, kEps) && It.MemberId[S] > 0 &&
                GetMemberCategory(It.MemberId[S]) == kCategorySleeper;
@@ -363,11 +351,11 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
             const Integer m = it.MemberId[s];
             double d = Depth(m);
             if (H.Scheme == 5 && GreaterEps(d, H.Depth, kEps)) d = H.Depth;
-            Integer foot = EndRecord(it.MemberId[3], it.MemberEnd[3]);
+            Integer foot = EndJointRecord(it.MemberId[3], it.MemberEnd[3]);
             if (NeedsTensionHardware(H.Scheme, H.Results, it.MemberId[3]) && H.NValueOption != 0) {
                 if (foot > 0) {
                     TKanaRec k = Kana(foot);
-                    k.Values.set(0, static_cast<Double>(ColumnCode(13)));
+                    k.Values.set(0, static_cast<Double>(FirstColumnCode(13)));
                     Store(foot, k);
                 }
             } else if (it.EndLocked[3] == 0) {
@@ -419,11 +407,11 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
                 }
             }
 
-            const Integer rec = EndRecord(m, it.MemberEnd[s]);
+            const Integer rec = EndJointRecord(m, it.MemberEnd[s]);
             recs[s] = rec;
             Integer code = -1;
             if (m > 0 && rec > 0 && it.EndLocked[s] == 0) {
-                code = BeamCode(key);
+                code = FirstBeamCode(key);
                 if (Kana(rec).Code == 1 && code > -1) {
                     if (H.Scheme == 7 && StackRelation(H.Host, Kana(rec).Partner) == 1) code = -1;
                     if (code > -1) WriteHanger(rec, H.Host, code);
@@ -452,8 +440,8 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
         Integer through = -1;
         if (it.MemberId[2] > 0 && it.MemberId[3] > 0) {
             const Byte cls = GetDepthClass(H.Depth);
-            if (cls == 2) through = ColumnCode(5);
-            else if (cls == 3) through = ColumnCode(holes < 2 ? 6 : 7);
+            if (cls == 2) through = FirstColumnCode(5);
+            else if (cls == 3) through = FirstColumnCode(holes < 2 ? 6 : 7);
         }
         if (through > 0) {
             const double force = std::max(RequiredForce(H.Results, it.MemberId[2], true),
@@ -490,7 +478,7 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
             }
             if (forces) {
                 const double force = RequiredForce(H.Results, m, head);
-                if (force > 0 && HardwareLacks(ColumnCode(kind), force)) {
+                if (force > 0 && HardwareLacks(FirstColumnCode(kind), force)) {
                     if (overridden) {
                         kind = 0;
                         ReportLevelErrorAtSide(H, 81, head, m, it.Pos);
@@ -500,7 +488,7 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
                     }
                 }
             }
-            const Integer code = kind == 0 ? -1 : ColumnCode(kind);
+            const Integer code = kind == 0 ? -1 : FirstColumnCode(kind);
             if (code < 0) continue;
             if (const Integer r = WritableSlot(it, s))
                 WriteColumn(r, code, 0, s3, head ? ColumnPositionOffset(false, code, H.Depth, smallest) : 0);
@@ -509,7 +497,7 @@ void PlaceMemberHardware457(const THost457& H, const TJunctionList& List) {
 }
 
 void SetBoltHardware457(Integer Host, const TRoofCrossings& Crossings, double Angle) {
-    const Integer code = ColumnCode(100);
+    const Integer code = FirstColumnCode(100);
     if (code < 0) return;
     const double dir = OnAxisY(Angle) ? 1.0 : 0.0;
     auto& bolts = Model().Bolts;
@@ -533,7 +521,7 @@ void SetBoltHardware457(Integer Host, const TRoofCrossings& Crossings, double An
 }
 
 void PlaceEndHardware45(Byte End, bool PartnerFirst, Integer Partner, Integer Host) {
-    const Integer code = BeamCode(1);
+    const Integer code = FirstBeamCode(1);
     const Integer rec = HardwareJointOf(Host, End);
     if (code < 0 || rec == 0) return;
     TKanaRec k = Kana(rec);
@@ -545,7 +533,7 @@ void PlaceEndHardware45(Byte End, bool PartnerFirst, Integer Partner, Integer Ho
 }
 
 void PlaceEndHardware7(Byte End, Integer Partner, Integer Host) {
-    const Integer one = BeamCode(1), two = BeamCode(2);
+    const Integer one = FirstBeamCode(1), two = FirstBeamCode(2);
     const Integer rec = HardwareJointOf(Host, End);
     if (one < 0 || two < 0 || rec == 0) return;
     TBuzaiInfoRec h, p;
@@ -619,7 +607,7 @@ void CheckColumnLevels457(int Scheme, const TMetalPlaceSettings& Settings, TStri
             const Integer rec = HardwareJointOf(m, it.MemberEnd[s]);
             recs[s] = rec;
             if (rec == 0 || it.EndLocked[s] != 0) continue;
-            const Integer code = BeamCode(key);
+            const Integer code = FirstBeamCode(key);
             if (code < 0) continue;
             WriteHanger(rec, Column, code);
         }
@@ -645,7 +633,7 @@ void PlaceColumnEndKind8(const TMetalPlaceSettings& Settings, Integer Lower, dou
         default: break;
     }
     Integer code = cat != 0 ? SettingsEntry(Settings, cat) : -1;
-    if (code == -1) code = ColumnCode(8);
+    if (code == -1) code = FirstColumnCode(8);
     if (code < 0) return;
     const double s3 = Offset == 900 ? 1.0 : 0.0;
     if (const Integer r = HardwareJointOf(Lower, 1)) WriteColumn(r, code, 1, s3, 0);
@@ -687,7 +675,7 @@ int32_t HipValleyOverColumn(Integer Column, int32_t& Side) {
     }
     if ((marked[0] && marked[2]) || (marked[1] && marked[3])) return 102;
     if (!marked[0] && !marked[1] && !marked[2] && !marked[3]) return -1;
-    if (ColumnCode(101) >= 0) {
+    if (FirstColumnCode(101) >= 0) {
         if ((marked[0] && marked[1]) || (marked[2] && marked[3])) Side = 0;
         else if ((marked[1] && marked[2]) || (marked[0] && marked[3])) Side = 1;
     }
@@ -698,17 +686,10 @@ void PlaceHipValleyHead45(const TMetalPlaceSettings&, Integer Column, double Off
     int32_t side = Offset == 900 ? 1 : 0;
     const int32_t kind = HipValleyOverColumn(Column, side);
     if (kind == -1) return;
-    const Integer code = ColumnCode(kind);
+    const Integer code = FirstColumnCode(kind);
     if (code < 0) return;
-    Integer no = 0;
-    GetMemberEndJointNo(Column, 1, no);
-    if (FindKanaRec(no) == 0) {
-        const std::array<Double, 6> v{-1, 0, 0, 0, 0, 0};
-        no = AddKanaRec(0, 1, 0, v, 0, 0, 0, -1, -1, 0, 0, 0);
-        SetMemberEndJointNo(Column, 1, no);
-    }
-    const Integer rec = FindKanaRec(no);
-    if (rec == 0 || Kana(rec).Code != 1) return;
+    const Integer rec = HardwareJointOrNew(Column, 1);
+    if (rec == 0) return;
     WriteColumn(rec, code, 2, side, 0);
 }
 

@@ -32,21 +32,6 @@ constexpr Byte kRowOutOfFemale = 18;  // 金具が♀材からはみ出る
 TKanaRec Kana(Integer Rec) { return Model().Kana[Rec]; }
 void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
 
-Integer EndRecord(Integer Member, Integer End) {
-    if (Member <= 0) return 0;
-    Integer no = 0;
-    GetMemberEndJointNo(Member, static_cast<Byte>(End), no);
-    return FindKanaRec(no);
-}
-
-Integer BeamCode(Integer Key) {
-    const TMetalData* r = FirstMetalWithInt(gMastBeamMetal.get(), 12, Key);
-    return r ? r->Code : -1;
-}
-Integer ColumnCode(Integer Kind) {
-    const TMetalData* r = FirstMetalWithInt(gMastColmMetal.get(), 10, Kind);
-    return r ? r->Code : -1;
-}
 // The last row with the key: the fit is measured on it.
 const TMetalData* LastBeamWithKey(Integer Key) {
     const TList_MetalData* m = gMastBeamMetal.get();
@@ -91,7 +76,7 @@ double VerticalDepth(Integer Member) {
 }
 
 void WriteHanger(Integer Rec, Integer Owner, Integer Key, double Reference) {
-    const Integer code = BeamCode(Key);
+    const Integer code = FirstBeamCode(Key);
     if (code < 0) return;
     TKanaRec k = Kana(Rec);
     k.Partner = Owner;
@@ -122,7 +107,7 @@ void SetHeadColumnKind(int N, Integer Rec, Integer K) {
     if (K >= 1 && K <= 3) kind = N;
     else if (K >= 4 && K <= 6) kind = N + 3;
     else return;
-    const Integer code = ColumnCode(kind);
+    const Integer code = FirstColumnCode(kind);
     if (code < 0) return;
     TKanaRec k = Kana(Rec);
     k.Values.set(0, static_cast<Double>(code));
@@ -210,7 +195,7 @@ void PlaceMemberHardware6(Integer Host, double Depth, double Angle, const TJunct
             GetMemberInfo(m, info);
             if ((info.Kind == kKindSill || info.Kind == kKindSleeper) && LessEps(it.Level[k], -2000, kEps)) continue;
             if (cls[k] < 1 || cls[k] > 5) continue;
-            const Integer rec = EndRecord(m, it.MemberEnd[k]);
+            const Integer rec = EndJointRecord(m, it.MemberEnd[k]);
             recs[k] = rec;
             if (rec <= 0 || Kana(rec).Code != 1) continue;
             Integer key = 0;
@@ -233,7 +218,7 @@ void PlaceMemberHardware6(Integer Host, double Depth, double Angle, const TJunct
             if (rec == 0) continue;
             TKanaRec r = Kana(rec);
             r.Partner = Host;
-            if (r.Values.get(0) == -1) r.Values.set(0, static_cast<Double>(ColumnCode(1)));
+            if (r.Values.get(0) == -1) r.Values.set(0, static_cast<Double>(FirstColumnCode(1)));
             r.Values.set(1, 0);
             r.Values.set(2, s3);
             r.Real161 = 0;
@@ -257,9 +242,9 @@ void PlaceMemberHardware6(Integer Host, double Depth, double Angle, const TJunct
                     level = o.Level[k];
                 }
             }
-            recs[k] = EndRecord(member, end);
+            recs[k] = EndJointRecord(member, end);
         }
-        for (size_t k = 2; k < 4; ++k) recs[k] = EndRecord(it.MemberId[k], it.MemberEnd[k]);
+        for (size_t k = 2; k < 4; ++k) recs[k] = EndJointRecord(it.MemberId[k], it.MemberEnd[k]);
         std::array<Integer, 4> kinds{};
         for (size_t k = 0; k < 4; ++k)
             kinds[k] = KindOfCode(k < 2 ? gMastBeamMetal.get() : gMastColmMetal.get(), k < 2 ? 12 : 10, recs[k]);
@@ -359,7 +344,7 @@ void PlaceColumnHardware6(const TMetalPlaceSettings& Settings, Integer Column, c
                 if (m <= 0 || it.EndLocked[s] != 0) continue;
                 double drop = 0;
                 const Integer cls = HangerClass(m, it.MemberEnd[s], 99900, cw, drop);
-                const Integer rec = EndRecord(m, it.MemberEnd[s]);
+                const Integer rec = EndJointRecord(m, it.MemberEnd[s]);
                 recs[static_cast<size_t>(b)] = rec;
                 if (rec <= 0 || cls < 1 || cls > 5 || Kana(rec).Code != 1) continue;
                 const bool standard = !corner || a == Settings.ColumnWinLose;
@@ -386,7 +371,7 @@ void PlaceColumnHardware6(const TMetalPlaceSettings& Settings, Integer Column, c
 }
 
 void PlaceStackedHardware6(Integer Lower, double HeadOffset, Integer Upper) {
-    const Integer code = ColumnCode(1);
+    const Integer code = FirstColumnCode(1);
     if (code < 0) return;
     const double s3 = HeadOffset == 900 ? 1.0 : 0.0;
     auto write = [&](Integer Rec, double S2) {

@@ -36,21 +36,6 @@ constexpr Integer kCategoryPurlin = 9;
 TKanaRec Kana(Integer Rec) { return Model().Kana[Rec]; }
 void Store(Integer Rec, const TKanaRec& K) { Model().Kana[Rec] = K; }
 
-Integer EndRecord(Integer Member, Integer End) {
-    if (Member <= 0) return 0;
-    Integer no = 0;
-    GetMemberEndJointNo(Member, static_cast<Byte>(End), no);
-    return FindKanaRec(no);
-}
-
-Integer BeamCode(Integer Kind) {
-    const TMetalData* r = FirstMetalWithInt(gMastBeamMetal.get(), 12, Kind);
-    return r ? r->Code : -1;
-}
-Integer ColumnCode(Integer Kind) {
-    const TMetalData* r = FirstMetalWithInt(gMastColmMetal.get(), 10, Kind);
-    return r ? r->Code : -1;
-}
 double BeamHeight(Integer Code) {
     if (!gMastBeamMetal) return 0;
     const int i = gMastBeamMetal->IndexOfCode(static_cast<double>(Code));
@@ -70,7 +55,7 @@ double DepthOf(Integer Member) {
 // an unlocked one becomes hardware, a locked one only changes its owner.
 Integer PrepareRecord(Integer Member, Integer End, Integer Owner, Byte SubType, bool Locked) {
     if (Member <= 0) return 0;
-    Integer rec = EndRecord(Member, End);
+    Integer rec = EndJointRecord(Member, End);
     if (rec == 0) {
         const std::array<Double, 7> v{};
         const Integer no = AddKanaRec(Owner, 1, SubType, v, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -175,7 +160,7 @@ void ForceCheck9(const TKeisanMain& Results, Integer Column, bool Head, int32_t&
     const bool tension = gKeisanKind == 1;
     const double force =
         tension ? ColumnEndTension(Results, Column, Head) : ColumnEndNValue(Results, Column, Head);
-    const Integer code = ColumnCode(Kind);
+    const Integer code = FirstColumnCode(Kind);
     const bool lacks =
         tension ? TensionHardwareInsufficient(code, force) : NValueHardwareInsufficient(code, force);
     if (!lacks) return;
@@ -228,7 +213,7 @@ void PlaceHostMetals9(Integer Host, double Angle, const TJunctionList& List, Byt
             recs[s] = rec;
             Integer N = -1;
             if (rec > 0 && !locked) {
-                N = BeamCode(k);
+                N = FirstBeamCode(k);
                 if (Kana(rec).Code == 1 && N > -1) {
                     TKanaRec r = Kana(rec);
                     r.Partner = Host;
@@ -259,7 +244,7 @@ void PlaceHostMetals9(Integer Host, double Angle, const TJunctionList& List, Byt
             const Integer cat = GetMemberCategory(m);
             Byte floor = 0;
             GetMemberFloor(m, s == 2 ? 1 : 0, floor);
-            Integer rec = EndRecord(m, it.MemberEnd[s]);
+            Integer rec = EndJointRecord(m, it.MemberEnd[s]);
             Double cw = 0, cd = 0, ca = 0;
             GetMemberSectionAngle(m, cw, cd, ca);
             const double half = std::max(cw, cd) / 2;
@@ -286,7 +271,7 @@ void PlaceHostMetals9(Integer Host, double Angle, const TJunctionList& List, Byt
                             [&](Byte Row) { ReportLevelErrorAtSide(report, Row, head, m, it.Pos); });
             }
             if (k == -1 || (locked && rec > 0)) continue;
-            const Integer N = ColumnCode(k);
+            const Integer N = FirstColumnCode(k);
             rec = PrepareRecord(m, it.MemberEnd[s], Host, static_cast<Byte>(s), false);
             if (rec == 0 || locked || Kana(rec).Code != 1) continue;
             TKanaRec r = Kana(rec);
@@ -340,7 +325,7 @@ void PlaceColumnMetals9(const TMetalPlaceSettings& Settings, Integer Column, con
             const Integer rec = PrepareRecord(m, it.MemberEnd[d], Column, static_cast<Byte>(d), locked);
             recs[d] = rec;
             if (rec == 0 || locked) continue;
-            const Integer N = BeamCode(k);
+            const Integer N = FirstBeamCode(k);
             if (Kana(rec).Code != 1 || N <= -1) continue;
             TKanaRec r = Kana(rec);
             r.Partner = Column;
@@ -361,7 +346,7 @@ void PlaceColumnMetals9(const TMetalPlaceSettings& Settings, Integer Column, con
 
 void PlaceStackedColumnMetals9(Integer Lower, Integer Upper, double HeadOffset, Byte NValueOption,
                                const TKeisanMain* Results, TStringList* Errors) {
-    Integer N = ColumnCode(2);
+    Integer N = FirstColumnCode(2);
     if (N < 0) return;
     if (HaveResults(Results) && NValueOption != 0 && GetMemberCategory(Lower) == kCategoryColumn &&
         !IsThroughColumn(Lower)) {
@@ -375,7 +360,7 @@ void PlaceStackedColumnMetals9(Integer Lower, Integer Upper, double HeadOffset, 
         const int32_t pc = IsFreeCornerColumn(ColumnIndex(Lower)) ? 11 : 3;
         ForceCheck9(*Results, Lower, true, k, pc, false, l.FloorE,
                     [&](Byte Row) { ReportLevelErrorAtSide(report, Row, true, Lower, 0); });
-        N = ColumnCode(k);
+        N = FirstColumnCode(k);
     }
     const double s3 = HeadOffset == 900 ? 1.0 : 0.0;
     auto write = [&](Integer Member, Byte End, Integer Owner, double S2) {
@@ -402,9 +387,9 @@ void PlaceEndMetals9(Byte End, Integer Host, Integer Partner, bool PartnerFirst)
     GetMemberInfo(Partner, p);
     const Integer cat = GetMemberCategory(Host);
     if (cat == kCategorySill) {
-        N = BeamCode(1);
+        N = FirstBeamCode(1);
     } else if (cat == kCategorySleeper || cat == kCategoryRidge || cat == kCategoryPurlin) {
-        if (EqualEps(h.ZTopS, p.ZTopS, kEps)) N = BeamCode(2);
+        if (EqualEps(h.ZTopS, p.ZTopS, kEps)) N = FirstBeamCode(2);
         const TPoint2D mh = Pt_Mid(h.P1, h.P2), mp = Pt_Mid(p.P1, p.P2);
         const int32_t a = RadToDeg10(Pt_Angle(mh.X, mh.Y, mp.X, mp.Y));
         dir = (a >= 1350 && a <= 3150) ? 1 : 0;
