@@ -49,8 +49,13 @@
 #include "joints/model_joint_rules.h"
 #include "joints/placement_services.h"
 #include "joints/schemes/scheme0.h"
+#include "joints/schemes/scheme1.h"
 #include "joints/schemes/scheme2.h"
 #include "joints/schemes/scheme3.h"
+#include "joints/schemes/scheme10.h"
+#include "joints/schemes/scheme457.h"
+#include "joints/schemes/scheme6.h"
+#include "joints/schemes/scheme9.h"
 #include "joints/ui/joint_settings_dialog.h"
 #include "joints/ui/machine_settings_dialog.h"
 #include "joints/ui/reset_joints_dialog.h"
@@ -150,8 +155,13 @@ int main(int argc, char** argv) {
     InstallCheckListSectionPages();
     // The hardware makers' placement schemes.
     InstallScheme0Family();
+    InstallScheme1Family();
     InstallScheme2Family();
     InstallScheme3Family();
+    InstallScheme457Family();
+    InstallScheme6Family();
+    InstallScheme9Family();
+    InstallScheme10Family();
     InstallRoofPlacementEngine();
     // The elevation window's input commands.
     InstallElevationInputCommands();

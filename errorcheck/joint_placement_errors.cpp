@@ -38,8 +38,11 @@ public:
     bool IsNewError(const TStringList& List, Byte Kind, Byte Floor, double Value, const TPoint2D& Point) override {
         return ::IsNewError(List, Kind, Floor, Value, Point);
     }
-    std::string EntryText(Byte Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point) override {
-        return NewErrorEntry(Kind, Floor, Member, Value, Point).ToCommaText();
+    std::string EntryText(Byte Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point,
+                          const std::string& Text) override {
+        TErrorData e = NewErrorEntry(Kind, Floor, Member, Value, Point);
+        if (!Text.empty()) e.Items.Add(Text);
+        return e.ToCommaText();
     }
     void RunErrorSearch(TStringList& List, TProgressWindow& Progress) override {
         TSearchProgress p(Progress);

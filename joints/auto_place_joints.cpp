@@ -352,7 +352,7 @@ void AutoPlaceJoints(bool UseForces, TStringList* ErrorLines, bool ColumnsOnly, 
     }
 
     Progress.BeginPhase("金物配置中...", 0);
-    PlaceMetalsByType(run.Scheme, run.Settings, UseForces ? 1 : 0, ErrorLines, Progress);
+    PlaceMetalsByType(run.Scheme, run.Settings, UseForces ? 1 : 0, ErrorLines, Progress, run.Results);
 
     auto drop = [](auto& t) {
         for (int32_t i = 1; i <= t.Count(); ++i) {

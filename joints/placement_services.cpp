@@ -14,17 +14,24 @@ std::string Num2(double v) { return FloatToStr(v); }
 void SetJointPlacementErrors(IJointPlacementErrors* Errors) { gErrors = Errors; }
 IJointPlacementErrors* JointPlacementErrors() { return gErrors; }
 
-void AddPlacementError(TStringList* List, Byte Kind, Integer Member, const TPoint2D& Point, double Value, Byte Floor) {
+void AddPlacementError(TStringList* List, Byte Kind, Integer Member, const TPoint2D& Point, double Value, Byte Floor,
+                       const std::string& Text) {
     if (!List) return;
     if (gErrors) {
         if (!gErrors->IsNewError(*List, Kind, Floor, Value, Point)) return;
-        List->Add(gErrors->EntryText(Kind, Floor, Member, Value, Point));
+        List->Add(gErrors->EntryText(Kind, Floor, Member, Value, Point, Text));
         return;
     }
     // The error list's own layout: floor, done, kind, member, value, x, y,
-    // no added lines, not ticked.
-    const std::string text = IntToStr(Floor) + ",0," + IntToStr(Kind) + "," + IntToStr(Member) + "," + Num2(Value) +
-                             "," + Num2(Point.X) + "," + Num2(Point.Y) + ",0,0";
+    // the added lines with their count, not ticked.
+    TStringList f;
+    for (const std::string& v : {IntToStr(Floor), std::string("0"), IntToStr(Kind), IntToStr(Member), Num2(Value),
+                                 Num2(Point.X), Num2(Point.Y)})
+        f.Add(v);
+    f.Add(Text.empty() ? "0" : "1");
+    if (!Text.empty()) f.Add(Text);
+    f.Add("0");
+    const std::string text = f.CommaText();
     if (List->IndexOf(text) < 0) List->Add(text);
 }
 

@@ -20,8 +20,10 @@ class IJointPlacementErrors {
 public:
     virtual ~IJointPlacementErrors() = default;
     virtual bool IsNewError(const TStringList& List, Byte Kind, Byte Floor, double Value, const TPoint2D& Point) = 0;
-    // One entry as a line of the error list (done 0, no added lines).
-    virtual std::string EntryText(Byte Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point) = 0;
+    // One entry as a line of the error list (done 0); Text, when not empty,
+    // is its one added line.
+    virtual std::string EntryText(Byte Kind, Byte Floor, Integer Member, double Value, const TPoint2D& Point,
+                                  const std::string& Text) = 0;
     // The machining-combination search (mode 0) into the list.
     virtual void RunErrorSearch(TStringList& List, TProgressWindow& Progress) = 0;
     // The two thresholds (millimetres) of an error kind as the project sets them.
@@ -32,8 +34,9 @@ IJointPlacementErrors* JointPlacementErrors();
 
 constexpr const char* cErrorSearchNotAvailable = "エラー検索が使えません（エラーチェックが組み込まれていません）。";
 // Adds an entry to List unless an equal one is there; a null list records
-// nothing.
-void AddPlacementError(TStringList* List, Byte Kind, Integer Member, const TPoint2D& Point, double Value, Byte Floor);
+// nothing. Text, when not empty, is attached to the entry.
+void AddPlacementError(TStringList* List, Byte Kind, Integer Member, const TPoint2D& Point, double Value, Byte Floor,
+                       const std::string& Text = {});
 // The thresholds of the installed error check; without one the built-in
 // ones of the housing kinds (22: 12; 23: 12 and 35; 24: 12 and 45).
 void PlacementErrorThresholds(Byte Kind, double& First, double& Second);

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "core/master_catalogue.h"
 #include "editor/sub_menu_click.h"
+#include "editor/undo_snapshots.h"
+#include "joints/hardware/placement_driver.h"
+#include "joints/schemes/scheme9.h"
 #include "joints/model_joint_rules.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_info.h"
 #include "model/tables/joint_store.h"
+#include "model/tables/model_appends.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
@@ -70,4 +76,53 @@ TEST_F(JointResetCommand, AutoAllAndAutoNPlaceJointsAsOneUndoStep) {
     Choose(cOpKako_AutoN);  // nothing without a joint is left: the same records
     EXPECT_EQ(F.M->Kana.Count(), records);
     EXPECT_EQ(int(EndCode(F.Girder, 1)), 53);
+}
+
+// Scheme 9 starts by removing every hold-down; the run is one undo step, so
+// one undo brings the hold-downs and the joints back as they were.
+TEST_F(JointResetCommand, Scheme9RunIsUndoneInOneStep) {
+    S.Maker(9, {"蟻", "鎌継手", "大入れ", "エリワ１", "エリワ２", "エリワ３"});
+    TColmRec c{};
+    c.Width = c.Depth = 10500;
+    c.ColmType = 1;
+    c.FloorLo = 2;
+    c.FloorHi = 3;
+    const Integer upper = OfsBaseValue(kBaseColumn) + F.M->Columns[AddColm(c, false)].ID;
+    for (int i = 0; i < 2; ++i) {
+        THoldDownRec h{};
+        h.HardwareCode = 5 + i;
+        h.LowerColumnID = F.M->Columns[1].ID;
+        AddHoldDown(h);
+    }
+    TMetalData hw;
+    hw.SetCode(802);
+    hw.SetInt(10, 2);
+    gMastColmMetal->AddCopy(hw);
+    const std::string folder = S.Dir.Dir() + "/undo/";
+    std::filesystem::create_directories(folder);
+    TUndoSnapshots undo(folder);
+    undo.Start(5);
+    auto bytes = [](auto& T) {
+        return std::string(reinterpret_cast<const char*>(T.Data()), static_cast<size_t>(T.Count()) * sizeof(*T.Data()));
+    };
+    const std::string holdDowns = bytes(F.M->HoldDowns), joints = bytes(F.M->Kana);
+
+    InstallScheme9Family();
+    H.Tasks.clear();
+    Choose(cOpKako_AutoAll);
+    SetHardwareSchemeFamily(9, nullptr);
+    EXPECT_EQ(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo), 1);
+    undo.Push();
+    EXPECT_EQ(F.M->HoldDowns.Count(), 0);
+    TBuzaiInfoRec u;
+    GetMemberInfo(upper, u);
+    TKanaRec k{};
+    CopyKanaRec(u.JointNoS, k);
+    EXPECT_EQ(int(k.Code), 1);
+    EXPECT_EQ(k.Values.get(0), 802);
+
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_EQ(F.M->HoldDowns.Count(), 2);
+    EXPECT_EQ(bytes(F.M->HoldDowns), holdDowns);
+    EXPECT_EQ(bytes(F.M->Kana), joints);
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "joints/schemes/rising_beam.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/joint_store.h"
 
 namespace {
@@ -17,13 +19,17 @@ struct TConnection {
     Integer Kinds = 0;
     TSideCode Side{};
     uint8_t Locked = 0, EndCode = 0;
+    // Scheme 6, rising beam: the band's offset and whether this is its higher end.
+    double Extra = 0;
+    bool Rising = false, Higher = false;
 };
 
 bool Overlap(double a0, double a1, double b0, double b1) { return a0 <= b1 && b0 <= a1; }
 
 }  // namespace
 
-void RebuildColumnJunctions(int Scheme, double Bottom, TJunctionList& List, std::vector<uint8_t>& FaceFlags) {
+void RebuildColumnJunctions(int Scheme, double Bottom, TJunctionList& List, std::vector<uint8_t>& FaceFlags,
+                            double ColumnWidth) {
     bool anyMarked = false;
     std::vector<TConnection> cons;
     for (int i = 1; i <= List.Count(); ++i) {
@@ -44,6 +50,15 @@ void RebuildColumnJunctions(int Scheme, double Bottom, TJunctionList& List, std:
             c.Top = (c.End == 0 ? m.ZTopS : m.ZTopE) - Bottom;
             c.Upper = c.Top;
             c.SizeClass = LookupMetalSizeCode(static_cast<Integer>(std::floor(m.H / 100 + 0.5)));
+            if (Scheme == 6 && m.Kind == kKindNoboriBari) {
+                const double here = c.End == 0 ? m.ZTopS : m.ZTopE, other = c.End == 0 ? m.ZTopE : m.ZTopS;
+                c.Rising = true;
+                c.Higher = here > other + 1e-4;
+                double drop = 0;
+                c.SizeClass = RisingBeamHangerRank(c.Member, c.Higher, 99900, ColumnWidth, drop);
+                c.Upper = std::floor(it.Pos - (c.Higher ? drop : 0) + 0.5);
+                c.Extra = RisingBeamRangeOffset(c.Member, !c.Higher, ColumnWidth);
+            }
             Integer jno = -1;
             GetMemberEndJointNo(c.Member, static_cast<Byte>(c.End), jno);
             double offset = 0, height = 0;
@@ -78,7 +93,7 @@ void RebuildColumnJunctions(int Scheme, double Bottom, TJunctionList& List, std:
                 it.Pos = List.Item(overlapping).Pos;
                 linkedTo.push_back(overlapping);
             } else {
-                it.Pos = c.Upper;
+                it.Pos = (c.Rising && c.Higher ? c.Top : c.Upper) + c.Extra;
                 linkedTo.push_back(0);
             }
             it.RangeFrom = c.Lower;

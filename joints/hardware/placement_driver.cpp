@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/program_paths.h"
+#include "platform/exceptions.h"
+#include "platform/sysutils.h"
 #include "joints/hardware/column_junctions.h"
 #include "joints/hardware/junction_collectors.h"
 #include "joints/hardware/placement_lists.h"
@@ -109,13 +111,14 @@ void VisitColumn(THardwareRun& Run, IHardwareSchemeFamily& F, Integer Column, In
     h.WallChangeColumns = &Run.WallChangeColumns;
     h.ColumnTop = IsColumnTopUnderBeam(m.P1, top);
     CollectHorizontalJunctions(Run.Scheme, h, Run.Junctions);
-    RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags);
+    RebuildColumnJunctions(Run.Scheme, bottom, Run.Junctions, Run.FaceFlags, w);
     F.PlaceColumn(Run, Column);
-    // The head offset as the column-top analysis starts it; its per-face
-    // refinement waits for the families that read it.
     const Integer upper = FindUpperColumn(OwnIndex, m.P1, ring, top);
-    if (upper != 0 && !EndLocked(m.EndFlagsE))
-        F.PlaceStacked(Run, Column, ColumnIdOfIndex(upper), Run.Settings.ColumnWinLose == 1 ? 900 : 0);
+    const TColumnTop head = AnalyseColumnTop(Run.Junctions, top - bottom, ring, top, Run.Settings.ColumnWinLose, m.FloorE);
+    Run.BeamAtTop = head.BeamAtTop;
+    if (upper != 0 && !EndLocked(m.EndFlagsE)) F.PlaceStacked(Run, Column, ColumnIdOfIndex(upper), head.HeadOffset);
+    if ((upper == 0 || !IsColumn) && head.Hip && !EndLocked(m.EndFlagsE))
+        F.PlaceColumnTopRoof(Run, Column, head.BeamAtTop, head.HeadOffset);
     if (IsColumn && !EndLocked(m.EndFlagsS)) F.PlaceColumnFinish(Run, Column);
 }
 
@@ -169,12 +172,13 @@ void DropPairedBeamEndMetals() {
 }
 
 void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NValueOption, TStringList* Errors,
-                       TProgressWindow& Progress) {
+                       TProgressWindow& Progress, const TKeisanMain* Results) {
     THardwareRun run;
     run.Scheme = Scheme;
     run.Settings = Settings;
     run.NValueOption = NValueOption;
     run.Errors = Errors;
+    run.Results = Results;
     BuildingModel& md = Model();
 
     if (Scheme == 9) {
@@ -191,7 +195,15 @@ void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NVa
     if (defined && Scheme != 8 && !family) ShowJointNotice("金物配置", cSchemeNotAvailable);
 
     if (family) {
-        if (Scheme == 10) run.ApplePins.Load(gMetalPath);
+        if (Scheme == 10) {
+            // A damaged pin table places no pins; the user is told which line.
+            try {
+                run.ApplePins.Load(gMetalPath);
+            } catch (const EConvertError& e) {
+                ShowJointNotice("金物配置", e.Message());
+                run.ApplePins = TApplePinSet{};
+            }
+        }
         run.CarryingBeams = BuildCarryingBeamList();
         run.WallChangeColumns = BuildWallChangeColumnList();
         run.PerimeterEdges = BuildPerimeterEdgeTable();

@@ -15,16 +15,21 @@
 // horizontal member, column and roof strut of the run is visited with its
 // junction list and handed to the family of the maker's placement scheme.
 
+class TKeisanMain;
+
 // What every family routine of one run reads.
 struct THardwareRun {
     int Scheme = -1;
     TMetalPlaceSettings Settings;
     Byte NValueOption = 0;
     TStringList* Errors = nullptr;  // may be null
+    const TKeisanMain* Results = nullptr;  // the calculation, for the force checks; may be null
     TJunctionList Junctions;
     TRoofCrossings RoofCrossings;  // of the horizontal host being visited
     // Columns: per band, members on both axes (index 0 unused).
     std::vector<uint8_t> FaceFlags;
+    // The column being visited has members on both axes at its top.
+    bool BeamAtTop = false;
     TApplePinSet ApplePins;  // scheme 10 only
     std::vector<Integer> CarryingBeams, WallChangeColumns;  // OfsIDs, built once per run
     TPerimeterEdges PerimeterEdges;  // built once per run
@@ -42,6 +47,9 @@ public:
     virtual void PlaceColumn(THardwareRun&, Integer /*Column*/) {}
     virtual void PlaceStacked(THardwareRun&, Integer /*Lower*/, Integer /*Upper*/, double /*HeadOffset*/) {}
     virtual void PlaceColumnFinish(THardwareRun&, Integer /*Column*/) {}
+    // A column head (without a column on it) or a strut head under a hip or
+    // valley rafter.
+    virtual void PlaceColumnTopRoof(THardwareRun&, Integer /*Column*/, bool /*BeamAtTop*/, double /*HeadOffset*/) {}
 };
 
 // The family of a scheme 0..10 (not owned; nullptr removes). Scheme 8 has
@@ -55,7 +63,7 @@ constexpr const char* cSchemeNotAvailable = "この金物配置方式はまだ�
 // scheme's clean-up rules and the error search into Errors (a null list
 // keeps nothing of it).
 void PlaceMetalsByType(int Scheme, const TMetalPlaceSettings& Settings, Byte NValueOption, TStringList* Errors,
-                       TProgressWindow& Progress);
+                       TProgressWindow& Progress, const TKeisanMain* Results = nullptr);
 
 // Schemes 4 and 5: paired beam ends whose hardware kinds 107..118 have the
 // same parity keep neither.

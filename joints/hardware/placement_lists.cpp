@@ -12,6 +12,7 @@
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 
 namespace {
@@ -266,4 +267,39 @@ std::array<Byte, 3> ComputeSideCode(const TPerimeterEdges& Table, Byte Floor, co
         }
     }
     return code;
+}
+
+TColumnTop AnalyseColumnTop(const TJunctionList& List, double Height, const std::array<TPoint2D, 5>& Ring, double Top,
+                            int ColumnWinLose, Byte UpperFloor) {
+    TColumnTop t;
+    t.HeadOffset = ColumnWinLose == 1 ? 900 : 0;
+    for (int n = 1; n <= List.Count(); ++n) {
+        const TJunctionItem& it = List.Item(n);
+        if (!(std::fabs(it.Pos - Height) < 100)) continue;
+        const bool x = it.MemberId[0] > 0 || it.MemberId[2] > 0;
+        const bool y = it.MemberId[1] > 0 || it.MemberId[3] > 0;
+        if (x != y) t.HeadOffset = (it.MemberId[0] > 0 || it.MemberId[1] > 0) ? 0 : 900;
+        else if (x && y) t.BeamAtTop = true;
+        break;
+    }
+    BuildingModel& md = Model();
+    for (int32_t i = 1; i <= md.Rosu.Count() && !t.Hip; ++i) {
+        const TRosuRec r = md.Rosu[i];
+        if (r.Kind != kKindSumigi && r.Kind != kKindTanigi) continue;
+        if (UpperFloor != 0 && r.Floor != UpperFloor) continue;
+        std::array<TPoint2D, 5> out{};
+        MemberOutline(r.P1, r.P2, r.Width, out, 0, 0);
+        out[4] = out[0];
+        if (Poly_OverlapSingle(out.data(), 5, Ring.data(), 5) == 0) continue;
+        // The member's top over the footprint: the highest of the corners'
+        // projections onto its line.
+        double high = -1e300;
+        for (size_t k = 0; k < 4; ++k)
+            high = std::max(high, InterpolateAlongSegment(r.P1.X, r.P1.Y, r.Z1, r.P2.X, r.P2.Y, r.Z2, Ring[k].X,
+                                                          Ring[k].Y));
+        high += md.LevelHeight(r.Floor);
+        const double low = high - SlopeLength(r.P1, r.P2, r.Depth, r.Z1, r.Z2);
+        if (low < Top && Top <= high + 1e-4) t.Hip = true;
+    }
+    return t;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/vector_math.h"
+#include "joints/hardware/junction_list.h"
 #include "platform/types.h"
 
 // Model-wide facts the hardware placement needs that no one member record
@@ -37,3 +38,17 @@ TPerimeterEdges BuildPerimeterEdgeTable();
 // perimeter edge running along Second-Third, else 0.
 std::array<Byte, 3> ComputeSideCode(const TPerimeterEdges& Table, Byte Floor, const TPoint2D& End,
                                     const TPoint2D& Second, const TPoint2D& Third);
+
+// What the head of a column or strut meets. BeamAtTop: the band at its top
+// holds members on both axes. HeadOffset: 900 with 柱勝ち負け 1, turned by a
+// top band with members on one axis only (0 on faces 0 or 1, 900 on faces 2
+// or 3 alone). Hip: a hip or valley rafter passes through its top.
+struct TColumnTop {
+    bool BeamAtTop = false;
+    double HeadOffset = 0;
+    bool Hip = false;
+};
+// List: the column's bands; Height: its top less its foot; Ring: its
+// footprint (closed, 5 points); Top: its top level.
+TColumnTop AnalyseColumnTop(const TJunctionList& List, double Height, const std::array<TPoint2D, 5>& Ring, double Top,
+                            int ColumnWinLose, Byte UpperFloor);

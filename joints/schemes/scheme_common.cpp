@@ -1,7 +1,9 @@
 #include "joints/schemes/scheme_common.h"
 
+#include <array>
 #include <cmath>
 
+#include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
 #include "model/access/member_access.h"
 #include "model/tables/building_model.h"
@@ -16,6 +18,36 @@ Integer HardwareJointOf(Integer Member, Integer End) {
     if (rec <= 0) return 0;
     const TKanaRec k = Model().Kana[rec];
     return k.Code == 1 ? rec : 0;
+}
+
+Integer HardwareJointOrNew(Integer Member, Byte End) {
+    Integer no = 0;
+    GetMemberEndJointNo(Member, End, no);
+    Integer rec = FindKanaRec(no);
+    if (rec == 0) {
+        const std::array<Double, 7> v{-1, 0, 0, 0, 0, 0, 0};
+        no = AddKanaRec(0, 1, 0, v, 0, 0, 0, -1, -1, 0, 0, 0);
+        SetMemberEndJointNo(Member, End, no);
+        rec = FindKanaRec(no);
+    }
+    return rec > 0 && Model().Kana[rec].Code == 1 ? rec : 0;
+}
+
+Integer EndJointRecord(Integer Member, Integer End) {
+    if (Member <= 0) return 0;
+    Integer no = 0;
+    GetMemberEndJointNo(Member, static_cast<Byte>(End), no);
+    return FindKanaRec(no);
+}
+
+Integer FirstBeamCode(Integer Key) {
+    const TMetalData* r = FirstMetalWithInt(gMastBeamMetal.get(), 12, Key);
+    return r ? r->Code : -1;
+}
+
+Integer FirstColumnCode(Integer Kind) {
+    const TMetalData* r = FirstMetalWithInt(gMastColmMetal.get(), 10, Kind);
+    return r ? r->Code : -1;
 }
 
 Integer HardwareSizeClass(Integer Member, Integer End) {

@@ -11,6 +11,15 @@ Integer HardwareJointOf(Integer Member, Integer End);
 // The MastMetalSize class of a member's section depth; 0 when the end has
 // no hardware joint.
 Integer HardwareSizeClass(Integer Member, Integer End);
+// The end's hardware joint record, appended (owner 0, code 1, no hardware
+// yet) when the end has no joint; 0 when its joint is of another code.
+Integer HardwareJointOrNew(Integer Member, Byte End);
+// The stored record of a member end's joint of any code, or 0.
+Integer EndJointRecord(Integer Member, Integer End);
+// The number of the first beam row with that placement key (integer 12),
+// or of the first column row of that kind (integer 10); -1 when none.
+Integer FirstBeamCode(Integer Key);
+Integer FirstColumnCode(Integer Kind);
 // The first master row whose integer field equals Value, or nullptr.
 const TMetalData* FirstMetalWithInt(const TList_MetalData* Master, int IntIndex, Integer Value);
 // The height offset of a beam hardware row: integer 4, hundredths of a mm.
