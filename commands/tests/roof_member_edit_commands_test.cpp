@@ -1,0 +1,222 @@
+// Splitting roof members and moving their ends, played through the command
+// harness with the scripted parameter panel giving the distances.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/panel_member_values.h"
+#include "model/access/element_bases.h"
+#include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "roof/commands/roof_split_commands.h"
+#include "roof/geometry/roof_member_split.h"
+#include "tests/support/harness/command_harness.h"
+
+namespace {
+
+constexpr uint8_t kKindRafter = 33;
+
+TMoveAmountValues Distance(double D) {
+    TMoveAmountValues v;
+    v.Amount = D;
+    return v;
+}
+
+int32_t AddShownRafter(TPoint2D A, double ZA, TPoint2D B, double ZB) {
+    TTaruRec t{};
+    t.Kind = kKindRafter;
+    t.Floor = 1;
+    t.Width = 4500;
+    t.Depth = 6000;
+    t.MaterialCode = 7;
+    t.P1 = A;
+    t.P2 = B;
+    t.Z1 = ZA;
+    t.Z2 = ZB;
+    const int32_t i = AddTaru(t, false, false);
+    BuildingModel& m = Model();
+    m.Taru[i].Flags = m.Taru[i].Flags | kFlagDisplayed;
+    return i;
+}
+
+class RoofMemberEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // 10 mm a pixel around the origin.
+        h.Box.ZoomToWorldRect(false, -100000, -100000, 1500000, 1100000);
+        h.Core.SetBasicModule(100000);
+        h.Core.SetGridDivision(0);
+    }
+    uint8_t LastRelease() const { return h.CallsOf(ceRelease).back().Result; }
+    TCommandHarness h;
+};
+
+TEST_F(RoofMemberEdit, RafterSplitAtAPointGivesTwoPiecesAndTheFarJointToTheNewOne) {
+    BuildingModel& m = Model();
+    const int32_t r = AddShownRafter({0, 0}, 0, {300000, 0}, 120000);
+    {
+        TTaruRec t = m.Taru[r];
+        t.JointNo2 = 5;
+        m.Taru[r] = t;
+    }
+    TShikuEndRec end{};
+    end.End = 1;
+    end.Member = OfsBaseValue(kBaseTaru) + m.Taru[r].ID;
+    AddShikuEnd(end);
+
+    h.Start(cOpTaru_Divi, kKindRafter);
+    h.Click({150000, 0});
+    ASSERT_EQ(h.Step().Step, 1);
+    EXPECT_EQ(m.Taru[r].Mark + 0, 1);
+    h.Click({100000, 0});
+    ASSERT_EQ(h.Step().Step, 2);
+    h.Panel.Queue(Distance(0));
+    h.Click({50000, 0});
+    EXPECT_EQ(LastRelease(), crModelChanged);
+
+    ASSERT_EQ(m.Taru.Count(), 2);
+    const TTaruRec old = m.Taru[r], piece = m.Taru[2];
+    EXPECT_DOUBLE_EQ(+old.P2.X, 100000);
+    EXPECT_DOUBLE_EQ(+old.P2.Y, 0);
+    EXPECT_NEAR(+old.Z2, 40000, 1e-6);
+    EXPECT_DOUBLE_EQ(+old.Length, 1077.03);  // hypot(1000, 400)
+    EXPECT_EQ(+old.JointNo2, -1);
+    EXPECT_EQ(+old.Mark + 0, 0);
+    EXPECT_DOUBLE_EQ(+piece.P1.X, 100000);
+    EXPECT_NEAR(+piece.Z1, 40000, 1e-6);
+    EXPECT_DOUBLE_EQ(+piece.P2.X, 300000);
+    EXPECT_DOUBLE_EQ(+piece.Z2, 120000);
+    EXPECT_DOUBLE_EQ(+piece.Length, 2154.07);  // hypot(2000, 800)
+    EXPECT_EQ(+piece.JointNo2, 5);
+    EXPECT_EQ(+piece.JointNo1, -1);
+    EXPECT_EQ(+piece.MaterialCode, 7);
+    EXPECT_NE(+piece.ID, old.ID);
+    EXPECT_EQ(+m.ShikuEnds[1].Member, OfsBaseValue(kBaseTaru) + piece.ID);
+}
+
+TEST_F(RoofMemberEdit, SplitPointsFollowTheArrowAndAreRefusedAtAnEnd) {
+    const struct {
+        TPoint2D Fix, Side;
+        double Distance;
+        bool Splits;
+        double CutX;
+    } cases[] = {
+        {{100000, 0}, {200000, 0}, 50000, true, 150000},   // arrow toward the second end
+        {{100000, 0}, {50000, 0}, 50000, true, 50000},     // toward the first end
+        {{100000, 0}, {50000, 0}, 99950, false, 0},        // 0.5 mm from the first end
+        {{100000, 0}, {200000, 0}, 300000, false, 0},      // beyond the second end
+    };
+    for (const auto& c : cases) {
+        TScopedModel fresh;
+        h.ClearRecords();
+        BuildingModel& m = Model();
+        const int32_t r = AddShownRafter({0, 0}, 0, {300000, 0}, 120000);
+        h.Start(cOpTaru_Divi, kKindRafter);
+        h.Click({150000, 0});
+        h.Click(c.Fix);
+        h.Panel.Queue(Distance(c.Distance));
+        h.Click(c.Side);
+        EXPECT_EQ(m.Taru[r].Mark + 0, 0);
+        if (c.Splits) {
+            EXPECT_EQ(LastRelease(), crModelChanged);
+            ASSERT_EQ(m.Taru.Count(), 2);
+            EXPECT_NEAR(+m.Taru[r].P2.X, c.CutX, 1e-6);
+        } else {
+            EXPECT_EQ(LastRelease(), crNothing);
+            EXPECT_EQ(m.Taru.Count(), 1);
+            EXPECT_DOUBLE_EQ(+m.Taru[r].P2.X, 300000);
+            ASSERT_FALSE(h.Messages().empty());
+            EXPECT_EQ(h.Messages().back(), cSplitAtEndMessage);
+            EXPECT_EQ(h.Step().Step, 0);
+        }
+    }
+}
+
+TEST_F(RoofMemberEdit, SplitNearAnEndPutsTheCrossOnTheEndAndACancelledPageKeepsTheStep) {
+    BuildingModel& m = Model();
+    AddShownRafter({0, 0}, 0, {300000, 0}, 120000);
+    h.Start(cOpTaru_Divi, kKindRafter);
+    h.Click({150000, 0});
+    h.Move({200000, 0});
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.X, 200000);
+    h.Move({400000, 0});  // beyond the end: the cross stays
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.X, 200000);
+    h.Move({0, 0});
+    EXPECT_DOUBLE_EQ(h.Step().Pt1.X, 0);
+    h.Click({0, 0});
+    h.Panel.QueueCancel();
+    h.Click({100000, 0});
+    EXPECT_EQ(LastRelease(), crNothing);
+    EXPECT_EQ(h.Step().Step, 2);
+    EXPECT_EQ(m.Taru.Count(), 1);
+    h.Panel.Queue(Distance(0));
+    h.Click({100000, 0});
+    EXPECT_EQ(h.Messages().back(), cSplitAtEndMessage);
+    EXPECT_EQ(LastRelease(), crNothing);
+}
+
+TEST_F(RoofMemberEdit, RafterEndLengthenedKeepsItsPitch) {
+    BuildingModel& m = Model();
+    const int32_t r = AddShownRafter({0, 0}, 0, {200000, 0}, 80000);
+    h.Start(cOpTaru_Edge, kKindRafter);
+    h.Click({20000, 0});  // near the lower, first end
+    ASSERT_EQ(h.Step().Step, 1);
+    EXPECT_EQ(h.Step().IntA, 1);
+    h.Panel.Queue(Distance(50000));
+    h.Click({0, 0});
+    EXPECT_EQ(LastRelease(), crModelChanged);
+    const TTaruRec t = m.Taru[r];
+    EXPECT_DOUBLE_EQ(+t.P1.X, -50000);
+    EXPECT_DOUBLE_EQ(+t.P1.Y, 0);
+    EXPECT_NEAR(+t.Z1, -20000, 1e-6);
+    EXPECT_DOUBLE_EQ(+t.P2.X, 200000);
+    EXPECT_DOUBLE_EQ(+t.Z2, 80000);
+    EXPECT_DOUBLE_EQ(+t.Length, 2692.58);  // hypot(2500, 1000)
+    EXPECT_EQ(+t.Mark + 0, 0);
+}
+
+TEST_F(RoofMemberEdit, RidgeEndMovedKeepsBothHeightsAndAZeroLengthIsRefused) {
+    BuildingModel& m = Model();
+    TRosuRec r{};
+    r.Kind = 17;
+    r.Floor = 1;
+    r.Width = r.Depth = 10500;
+    r.Z1 = 500000;
+    r.Z2 = 520000;
+    r.P1 = {0, 0};
+    r.P2 = {200000, 0};
+    const int32_t i = AddRosu(r, false);
+    m.Rosu[i].Flags = m.Rosu[i].Flags | kFlagDisplayed;
+
+    h.Start(cOpMune_edge, 17);
+    h.Click({180000, 0});  // near the second end
+    ASSERT_EQ(h.Step().Step, 1);
+    EXPECT_EQ(h.Step().IntA, 0);
+    h.Panel.Queue(Distance(50000));
+    h.Click({200000, 0});
+    EXPECT_EQ(LastRelease(), crModelChanged);
+    TRosuRec after = m.Rosu[i];
+    EXPECT_DOUBLE_EQ(+after.P2.X, 250000);
+    EXPECT_DOUBLE_EQ(+after.Z1, 500000);
+    EXPECT_DOUBLE_EQ(+after.Z2, 520000);
+
+    // Shortened onto its fixed end: a warning and nothing changes.
+    h.Start(cOpMune_edge, 17);
+    h.Click({240000, 0});
+    h.Panel.Queue(Distance(-250000));
+    h.Click({250000, 0});
+    EXPECT_EQ(LastRelease(), crNothing);
+    EXPECT_EQ(h.Messages().back(), cZeroLengthMessage);
+    after = m.Rosu[i];
+    EXPECT_DOUBLE_EQ(+after.P2.X, 250000);
+    EXPECT_EQ(+after.Mark + 0, 0);
+    EXPECT_EQ(h.Step().Step, 0);
+}
+
+}  // namespace
