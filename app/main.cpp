@@ -81,6 +81,7 @@
 #include "report/wall_quantity_tags.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
+#include "roof/commands/roof_change_commands.h"
 #include "roof/commands/roof_split_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
@@ -189,6 +190,7 @@ int main(int argc, char** argv) {
     InstallRoofAutoRosuCommands(handlers);
     InstallRoofBargeRafterCommands(handlers);
     InstallRoofSplitCommands(handlers);
+    InstallRoofChangeCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

@@ -220,3 +220,178 @@ TEST_F(RoofMemberEdit, RidgeEndMovedKeepsBothHeightsAndAZeroLengthIsRefused) {
 }
 
 }  // namespace
+
+// ---- material and depth, gable-edge cut ----------------------------------
+
+#include "core/roof_panel_readers.h"
+#include "joints/model_joint_rules.h"
+#include "roof/commands/roof_change_commands.h"
+#include "roof/placement/roof_engine.h"
+#include "tests/support/scripted_roof_panel.h"
+
+namespace {
+
+int32_t AddShownRosu(Byte Kind, TPoint2D A, TPoint2D B, double Z = 500000) {
+    TRosuRec r{};
+    r.Kind = Kind;
+    r.Floor = 1;
+    r.Width = 10500;
+    r.Depth = 10500;
+    r.DepthCode = 105;
+    r.MaterialCode = 3;
+    r.Z1 = r.Z2 = Z;
+    r.P1 = A;
+    r.P2 = B;
+    r.JointNo1 = r.JointNo2 = -1;
+    const int32_t i = AddRosu(r, false);
+    BuildingModel& m = Model();
+    m.Rosu[i].Flags = m.Rosu[i].Flags | kFlagDisplayed;
+    return i;
+}
+
+int32_t AddShownStrut(TPoint2D At, double Head) {
+    TTukaRec t{};
+    t.Floor1 = t.Floor2 = 1;
+    t.Width = t.Depth = 9000;
+    t.Pos = t.Pos2 = At;
+    t.Z1 = 300000;
+    t.Z2 = Head;
+    t.JointNo1 = t.JointNo2 = -1;
+    const int32_t i = AddTuka(t);
+    BuildingModel& m = Model();
+    m.Tuka[i].Flags = m.Tuka[i].Flags | kFlagDisplayed;
+    return i;
+}
+
+TZaisyuChgValues Choice(int32_t Code, double Height = 0) {
+    TZaisyuChgValues v;
+    v.Code = Code;
+    v.Height = Height;
+    return v;
+}
+
+class RoofMemberChange : public RoofMemberEdit {
+protected:
+    void SetUp() override {
+        RoofMemberEdit::SetUp();
+        InstallRoofPlacementEngine();
+        h.Core.SetRoofPanel(&roof);
+    }
+    void TearDown() override {
+        h.Core.SetRoofPanel(nullptr);
+        RemoveRoofPlacementEngine();
+    }
+    TModelJointRulesScope rules;
+    TScriptedRoofPanel roof;
+};
+
+TEST_F(RoofMemberChange, PurlinDepthRefitsTheStrutUnderItAndDecidesItsEndJointsAgain) {
+    BuildingModel& m = Model();
+    const int32_t p = AddShownRosu(18, {0, 100000}, {400000, 100000});
+    const int32_t s = AddShownStrut({200000, 100000}, 500000 - 10500);
+    const int32_t kana = m.Kana.Count();
+
+    h.Start(cOpMoya_ChgH, 18);
+    h.Click({200000, 100000});
+    EXPECT_EQ(m.Rosu[p].Mark + 0, 1);
+    h.Panel.Queue(Choice(150, 15000));
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    const TRosuRec r = m.Rosu[p];
+    EXPECT_EQ(+r.DepthCode, 150);
+    EXPECT_DOUBLE_EQ(+r.Depth, 15000);
+    EXPECT_EQ(r.Mark + 0, 0);
+    EXPECT_DOUBLE_EQ(+m.Tuka[s].Z2, 500000 - 15000);
+    EXPECT_GT(m.Kana.Count(), kana);
+
+    // The same depth again: the code is written, nothing else moves.
+    const int32_t after = m.Kana.Count();
+    h.Start(cOpMoya_ChgH, 18);
+    h.Click({200000, 100000});
+    h.Panel.Queue(Choice(151, 15000));
+    h.Confirm();
+    EXPECT_EQ(+m.Rosu[p].DepthCode, 151);
+    EXPECT_DOUBLE_EQ(+m.Tuka[s].Z2, 500000 - 15000);
+    EXPECT_EQ(m.Kana.Count(), after);
+}
+
+TEST_F(RoofMemberChange, MaterialChangeWritesTheCodeOnlyAndNamesItsPage) {
+    BuildingModel& m = Model();
+    const int32_t p = AddShownRosu(18, {0, 100000}, {400000, 100000});
+    const int32_t s = AddShownStrut({200000, 100000}, 500000 - 10500);
+    h.Start(cOpMoya_ChgZai, 18);
+    h.Click({200000, 100000});
+    h.Panel.Queue(Choice(9));
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(+m.Rosu[p].MaterialCode, 9);
+    EXPECT_EQ(+m.Rosu[p].DepthCode, 105);
+    EXPECT_DOUBLE_EQ(+m.Tuka[s].Z2, 500000 - 10500);
+    ASSERT_FALSE(h.Panel.Calls.empty());
+    EXPECT_EQ(h.Panel.Calls.back().Call.Caption, "母屋の材種変更");
+
+    // Marked and clicked off again: the confirm has nothing to change.
+    h.Start(cOpKeep_ChgH, 27);
+    const size_t asked = h.Panel.Calls.size();
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(h.Panel.Calls.size(), asked);
+}
+
+TKerabaCutValues Cut(uint8_t Roofing, uint8_t Kind, uint8_t Base) {
+    TKerabaCutValues v;
+    v.Roofing = Roofing;
+    v.Kind = Kind;
+    v.BaseMember = Base;
+    return v;
+}
+
+TEST_F(RoofMemberChange, NewGableCutOnAPurlinEndTakesThePurlinType) {
+    BuildingModel& m = Model();
+    const int32_t p = AddShownRosu(18, {0, 100000}, {400000, 100000});
+    h.Start(cOpKerabaCut_Inp, 18);
+    h.Click({50000, 100000});  // near the start
+    EXPECT_EQ(m.Rosu[p].Mark + 0, 1);
+    roof.Queue(Cut(1, 1, 5));  // tile, 300, the type left to the member
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    const TRosuRec r = m.Rosu[p];
+    EXPECT_EQ(+r.KerabaCut1, kKerabaCutPresent | kKerabaCutTile | kKerabaCut300 | kKerabaCutPurlin);  // 23
+    EXPECT_EQ(+r.KerabaCut2, 0u);
+    EXPECT_EQ(r.Mark + 0, 0);
+    EXPECT_EQ(r.Flags & (kKerabaStartSelected | kKerabaEndSelected), 0u);
+}
+
+TEST_F(RoofMemberChange, GableCutRemovedAtOneEndKeepsTheOtherAndABandTakesOnlyEndsInside) {
+    BuildingModel& m = Model();
+    const int32_t p = AddShownRosu(17, {0, 100000}, {400000, 100000});
+    {
+        TRosuRec r = m.Rosu[p];
+        r.KerabaCut1 = kKerabaCutPresent | kKerabaCutRidge;
+        r.KerabaCut2 = kKerabaCutPresent | kKerabaCutTile | kKerabaCutRidge;
+        m.Rosu[p] = r;
+    }
+    // A band across the middle selects nothing.
+    h.Start(cOpKerabaCut_Del, 17);
+    h.Drag({150000, 50000}, {250000, 150000});
+    EXPECT_EQ(m.Rosu[p].Mark + 0, 0);
+    h.Drag({350000, 50000}, {450000, 150000});
+    EXPECT_EQ(m.Rosu[p].Mark + 0, 1);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(+m.Rosu[p].KerabaCut1, kKerabaCutPresent | kKerabaCutRidge);
+    EXPECT_EQ(+m.Rosu[p].KerabaCut2, 0u);
+
+    // Two clicks at one end select and deselect it.
+    h.Start(cOpKerabaCut_Dtl, 17);
+    h.Click({50000, 100000});
+    h.Click({60000, 100000});
+    EXPECT_EQ(m.Rosu[p].Mark + 0, 0);
+    h.Click({50000, 100000});
+    roof.Queue(Cut(0, 0, 0));  // turned into an eave-beam cut
+    h.Confirm();
+    EXPECT_EQ(+m.Rosu[p].KerabaCut1, kKerabaCutPresent | kKerabaCutEave);
+    EXPECT_EQ(+m.Rosu[p].KerabaCut2, 0u);
+}
+
+}  // namespace

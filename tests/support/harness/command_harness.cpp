@@ -14,6 +14,7 @@
 #include "roof/commands/roof_input_commands.h"
 #include "roof/commands/roof_offset_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
+#include "roof/commands/roof_change_commands.h"
 #include "roof/commands/roof_split_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
@@ -54,6 +55,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofAutoRosuCommands(real);
     InstallRoofBargeRafterCommands(real);
     InstallRoofSplitCommands(real);
+    InstallRoofChangeCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();
