@@ -82,6 +82,7 @@
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_change_commands.h"
+#include "roof/commands/roof_member_change_commands.h"
 #include "roof/commands/roof_split_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
     InstallRoofBargeRafterCommands(handlers);
     InstallRoofSplitCommands(handlers);
     InstallRoofChangeCommands(handlers);
+    InstallRoofMemberChangeCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

@@ -395,3 +395,205 @@ TEST_F(RoofMemberChange, GableCutRemovedAtOneEndKeepsTheOtherAndABandTakesOnlyEn
 }
 
 }  // namespace
+
+// ---- page changes, end flags, end stretch and roof line kinds -------------
+
+#include "roof/commands/roof_member_change_commands.h"
+
+namespace {
+
+TEST_F(RoofMemberChange, MarkedPurlinsTakeTheTemplatesSectionAndKeepTheirLines) {
+    BuildingModel& m = Model();
+    for (double y : {100000.0, 200000.0, 300000.0}) AddShownRosu(18, {0, y}, {400000, y});
+    {
+        TRosuRec r = m.Rosu[2];
+        r.Reserved105 = 3000;
+        m.Rosu[2] = r;
+    }
+    h.Start(cOpMoya_Chg, 18);
+    h.Drag({100000, 50000}, {300000, 350000});
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(m.Rosu[i].Mark + 0, 1) << i;
+    roof.QueueEdit<TRidgeInputValues>([](TRidgeInputValues& v) {
+        EXPECT_DOUBLE_EQ(v.Top, 500000);
+        v.Section.HeightCode = 180;
+        v.Section.Height = 18000;
+        v.Extra = 1500;
+        v.Top = 510000;
+    });
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(roof.Calls.size(), 1u);
+    EXPECT_EQ(roof.Calls[0].Call.Caption, "母屋の変更");
+    EXPECT_TRUE(roof.Calls[0].Call.PropertyLines.empty());  // several marked: no length list
+    for (int32_t i = 1; i <= 3; ++i) {
+        const TRosuRec r = m.Rosu[i];
+        EXPECT_EQ(+r.DepthCode, 180) << i;
+        EXPECT_DOUBLE_EQ(+r.Depth, 18000) << i;
+        EXPECT_DOUBLE_EQ(+r.Reserved105, 1500) << i;
+        EXPECT_DOUBLE_EQ(+r.Z1, 510000) << i;
+        EXPECT_DOUBLE_EQ(+r.Z2, 510000) << i;
+        EXPECT_DOUBLE_EQ(+r.P1.X, 0) << i;
+        EXPECT_DOUBLE_EQ(+r.P2.X, 400000) << i;
+        EXPECT_EQ(r.Mark + 0, 0) << i;
+    }
+}
+
+TEST_F(RoofMemberChange, HipChangeKeepsItsSquareEndAndACancelChangesNothing) {
+    BuildingModel& m = Model();
+    const int32_t hip = AddShownRosu(19, {0, 0}, {300000, 300000});
+    m.Rosu[hip].Flags = m.Rosu[hip].Flags | kStartSquareEnd;
+    h.Start(cOpSumi_Chg, 19);
+    h.Click({150000, 150000});
+    roof.QueueCancel();
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(m.Rosu[hip].Mark + 0, 0);
+    EXPECT_EQ(+m.Rosu[hip].DepthCode, 105);
+
+    h.Start(cOpSumi_Chg, 19);
+    h.Click({150000, 150000});
+    roof.QueueEdit<TRoofMemberInputValues>([](TRoofMemberInputValues& v) { v.Section.Material = 12; });
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_EQ(+m.Rosu[hip].MaterialCode, 12);
+    EXPECT_NE(m.Rosu[hip].Flags & kStartSquareEnd, 0u);
+}
+
+TEST_F(RoofMemberChange, RafterChangeWritesThePageSectionIntoEveryMarkedRafter) {
+    BuildingModel& m = Model();
+    for (int k = 0; k < 5; ++k) {
+        const int32_t i = AddShownRafter({100000.0 * k, 0}, 0, {100000.0 * k, 300000}, 120000);
+        TTaruRec t = m.Taru[i];
+        t.Reserved96 = 40 + k;  // each keeps its own further values
+        m.Taru[i] = t;
+    }
+    h.Start(cOpTaru_Chg, kKindRafter);
+    h.Drag({-50000, 100000}, {450000, 200000});
+    roof.QueueEdit<TTaruInpValues>([](TTaruInpValues& v) {
+        EXPECT_EQ(v.Rafter.Material, 7);
+        v.Rafter.HeightCode = 90;
+        v.Rafter.Height = 9000;
+    });
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    for (int32_t i = 1; i <= 5; ++i) {
+        const TTaruRec t = m.Taru[i];
+        EXPECT_EQ(+t.DepthCode, 90) << i;
+        EXPECT_DOUBLE_EQ(+t.Depth, 9000) << i;
+        EXPECT_EQ(+t.Reserved96, 39 + i) << i;
+        EXPECT_EQ(t.Mark + 0, 0) << i;
+    }
+    // Cancelled: the marks go, nothing else.
+    h.Start(cOpTaru_Chg, kKindRafter);
+    h.Click({0, 150000});
+    roof.QueueCancel();
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
+    EXPECT_EQ(m.Taru[1].Mark + 0, 0);
+}
+
+TTaruChgEdgValues Pick(int32_t Index) {
+    TTaruChgEdgValues v;
+    v.Index = Index;
+    return v;
+}
+
+TEST_F(RoofMemberChange, EndShapeFlagsWorkOnTheNearerEndAndTheirOwnBit) {
+    BuildingModel& m = Model();
+    const int32_t r = AddShownRafter({0, 0}, 0, {0, 300000}, 120000);
+    m.Taru[r].Flags = m.Taru[r].Flags | kEndSquareEnd;
+    // In the middle: the end end, preset from its square bit.
+    h.Start(cOpTaru_ChgEdg, kKindRafter);
+    h.Panel.QueueEdit<TTaruChgEdgValues>([](TTaruChgEdgValues& v) {
+        EXPECT_EQ(v.Index, 1);
+        ASSERT_EQ(v.Choices.size(), 2u);
+        EXPECT_EQ(v.Choices[1], "端部形状チェックしない");
+        v.Index = 1;
+    });
+    h.Click({0, 150000});
+    EXPECT_EQ(LastRelease(), crModelChanged);
+    EXPECT_EQ(h.Panel.Calls.back().Call.Caption, "垂木の端部変更");
+    EXPECT_EQ(m.Taru[r].Flags & (kEndNoShapeCheck | kEndSquareEnd), kEndNoShapeCheck | kEndSquareEnd);
+    // 標準 on the square end clears that bit only.
+    h.Start(cOpTaru_EdgeKane, kKindRafter);
+    h.Panel.Queue(Pick(0));
+    h.Click({0, 250000});
+    EXPECT_EQ(m.Taru[r].Flags & (kEndNoShapeCheck | kEndSquareEnd), kEndNoShapeCheck);
+    EXPECT_EQ(h.Panel.Calls.back().Call.Caption, "垂木の端部矩形状");
+    // The start end, then a cancelled page.
+    h.Panel.Queue(Pick(1));
+    h.Click({0, 20000});
+    EXPECT_NE(m.Taru[r].Flags & kStartSquareEnd, 0u);
+    h.Panel.QueueCancel();
+    h.Click({0, 20000});
+    EXPECT_EQ(LastRelease(), crNothing);
+    EXPECT_NE(m.Taru[r].Flags & kStartSquareEnd, 0u);
+    EXPECT_EQ(m.Taru[r].Mark + 0, 0);
+}
+
+TEST_F(RoofMemberChange, StretchedEndsToggleStopAtFortyAndTakeOnePage) {
+    BuildingModel& m = Model();
+    const int32_t a = AddShownRafter({0, 0}, 0, {0, 300000}, 120000);
+    h.Start(cOpTaru_EdgeTy, kKindRafter);
+    h.Click({0, 20000});
+    h.Click({0, 20000});  // the same end again: off
+    EXPECT_EQ(h.Step().Count1, 0);
+    EXPECT_EQ(m.Taru[a].Mark + 0, 0);
+    h.Click({0, 20000});
+    h.Click({0, 280000});
+    EXPECT_EQ(h.Step().Count1, 2);
+    TTaruEdgeValues page;
+    page.Shape = 0;
+    page.Direction = 1;
+    page.Distance = 2500;
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    const TTaruRec t = m.Taru[a];
+    EXPECT_EQ(t.EndCut1.B1 + 0, 0);
+    EXPECT_EQ(t.EndCut1.B2 + 0, 1);
+    EXPECT_EQ(+t.EndCut1.I1, 2500);
+    EXPECT_EQ(+t.EndCut2.I1, 2500);
+    EXPECT_EQ(t.Mark + 0, 0);
+
+    // Forty-one separate rafter ends: the last is refused with a warning.
+    TScopedModel fresh;
+    for (int k = 0; k < 41; ++k) AddShownRafter({20000.0 * k, 0}, 0, {20000.0 * k, 300000}, 120000);
+    h.Start(cOpTaru_EdgeTy, kKindRafter);
+    for (int k = 0; k < 41; ++k) h.Click({20000.0 * k, 10000});
+    EXPECT_EQ(h.Step().Count1, kMaxStretchEnds);
+    EXPECT_EQ(h.Messages().back(), "一括選択は40本までです。");
+    h.Click({0, 10000});  // one taken off, another then fits
+    h.Click({20000.0 * 40, 10000});
+    EXPECT_EQ(h.Step().Count1, kMaxStretchEnds);
+}
+
+TEST_F(RoofMemberChange, RoofLineKindTakesTheEarlierOfTwoEqualLinesAndShowsTheLength3D) {
+    BuildingModel& m = Model();
+    for (double y : {300.0, -300.0}) {
+        TRoofLineRec l{};
+        l.Floor = 1;
+        l.LineKind = 3;
+        l.P1 = {0, y};
+        l.P2 = {300000, y};
+        l.Z1 = 0;
+        l.Z2 = 400000;
+        m.RoofLines.ReserveNext();
+        m.RoofLines.Append(l);
+    }
+    roof.QueueEdit<TRoliChgValues>([](TRoliChgValues& v) {
+        EXPECT_DOUBLE_EQ(v.Length, 500000);  // 3-4-5
+        EXPECT_EQ(v.Kind + 0, 3);
+        v.Kind = 1;
+        v.Length = 1;
+    });
+    h.Start(cOpRoli_Chg, 12);
+    h.Click({150000, 0});
+    EXPECT_EQ(LastRelease(), crModelChanged);
+    EXPECT_EQ(m.RoofLines[1].LineKind + 0, 1);
+    EXPECT_EQ(m.RoofLines[2].LineKind + 0, 3);
+    EXPECT_DOUBLE_EQ(+m.RoofLines[1].Z2, 400000);
+    EXPECT_EQ(roof.Calls.back().Call.Caption, "屋根線種の変更");
+}
+
+}  // namespace
