@@ -597,3 +597,107 @@ TEST_F(RoofMemberChange, RoofLineKindTakesTheEarlierOfTwoEqualLinesAndShowsTheLe
 }
 
 }  // namespace
+
+// ---- rafters of one face split along a line ---------------------------------
+
+#include <cmath>
+#include <numbers>
+
+#include "model/edits/roof_upkeep.h"
+
+namespace {
+
+// One face over (0,0)-(1000000,600000) whose eave runs at Degrees.
+void AddShownFace(double Degrees) {
+    BuildingModel& m = Model();
+    TKetaRec k{};
+    k.Floor = 1;
+    k.ID = 5;
+    k.SlopeNum = 400;
+    k.SlopeDen = 1000;
+    const double a = Degrees * std::numbers::pi / 180;
+    k.P1 = {0, 0};
+    k.P2 = {1000000 * std::cos(a), 1000000 * std::sin(a)};
+    AddKeta(k, "軒桁線");
+    TRoofFaceRec f{};
+    f.Floor = 1;
+    f.Layer = RoofMemberCategory(kKindRafter);
+    f.KetaID = 5;
+    f.FaceNo = 1;
+    const TPoint2D ring[] = {{0, 0}, {1000000, 0}, {1000000, 600000}, {0, 600000}};
+    const int32_t i = AddRoofFace(f, ring);
+    m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
+}
+
+int32_t AddFaceRafter(double X, Word FaceNo) {
+    BuildingModel& m = Model();
+    const int32_t i = AddShownRafter({X, 0}, 0, {X, 600000}, 240000);
+    TTaruRec t = m.Taru[i];
+    t.FaceNo = FaceNo;
+    m.Taru[i] = t;
+    return i;
+}
+
+TEST_F(RoofMemberEdit, SplitLineRunsAlongTheEaveWithinOneDegreeEitherWay) {
+    const struct {
+        double Degrees;
+        bool Horizontal;
+    } cases[] = {{0.5, true}, {359.5, true}, {180.5, true}, {1.5, false}, {90, false}};
+    for (const auto& c : cases) {
+        TScopedModel fresh;
+        AddShownFace(c.Degrees);
+        h.Start(cOpTaru_DiviJ, kKindRafter);
+        h.Click({500000, 300000});
+        ASSERT_EQ(h.Step().Step, 1) << c.Degrees;
+        EXPECT_EQ(h.Step().Flag4 != 0, c.Horizontal) << c.Degrees;
+    }
+}
+
+TEST_F(RoofMemberEdit, RaftersOfThePickedFaceAreCutAlongTheLine) {
+    BuildingModel& m = Model();
+    AddShownFace(0);
+    const int32_t a = AddFaceRafter(200000, 1), b = AddFaceRafter(400000, 1), other = AddFaceRafter(300000, 2);
+    h.Start(cOpTaru_DiviJ, kKindRafter);
+    h.Click({500000, 300000});
+    h.Click({500000, 300000});
+    ASSERT_EQ(h.Step().Step, 2);
+    h.Click({500000, 400000});  // above the line
+    ASSERT_EQ(h.Step().Step, 3);
+    EXPECT_EQ(h.Step().IntA, 1);
+    h.Click({300000, 100000});  // a rafter of another face: nothing
+    EXPECT_EQ(m.Taru[other].Mark + 0, 0);
+    h.Drag({100000, 250000}, {450000, 350000});
+    EXPECT_EQ(m.Taru[a].Mark + 0, 1);
+    EXPECT_EQ(m.Taru[b].Mark + 0, 1);
+    EXPECT_EQ(m.Taru[other].Mark + 0, 0);
+    h.Panel.Queue(Distance(10000));  // 100 mm up from the line
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    ASSERT_EQ(m.Taru.Count(), 5);
+    for (int32_t i : {a, b}) {
+        EXPECT_DOUBLE_EQ(+m.Taru[i].P2.Y, 310000) << i;
+        EXPECT_NEAR(+m.Taru[i].Z2, 124000, 1e-6) << i;  // 0.4 of the plan run
+    }
+    EXPECT_DOUBLE_EQ(+m.Taru[other].P2.Y, 600000);
+    EXPECT_EQ(m.RoofFaces[1].Mark + 0, 0);
+    EXPECT_EQ(h.Panel.Calls.back().Call.Caption, "垂木分割");
+}
+
+TEST_F(RoofMemberEdit, SlopeLengthIsBroughtToPlanByThePitchOfTheFirstMarkedRafter) {
+    BuildingModel& m = Model();
+    AddShownFace(0);
+    const int32_t a = AddFaceRafter(200000, 1);
+    m.Taru[a].Mark = 1;
+    // 1077.03 mm on a 4/10 pitch is 1000 mm in plan.
+    h.Panel.Queue(Distance(107703.3));
+    TPanelCall call;
+    ASSERT_TRUE(SplitMarkedMembers(h.Panel, call, kKindRafter, std::numbers::pi / 2, {200000, 100000}, -1, true));
+    EXPECT_NEAR(+m.Taru[a].P2.Y, 200000, 0.1);
+    // Cancelled: nothing is cut.
+    m.Taru[a].Mark = 1;
+    h.Panel.QueueCancel();
+    EXPECT_FALSE(SplitMarkedMembers(h.Panel, call, kKindRafter, 0, {200000, 100000}, -1));
+    EXPECT_EQ(m.Taru.Count(), 2);
+}
+
+}  // namespace
