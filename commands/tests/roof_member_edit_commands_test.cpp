@@ -701,3 +701,64 @@ TEST_F(RoofMemberEdit, SlopeLengthIsBroughtToPlanByThePitchOfTheFirstMarkedRafte
 }
 
 }  // namespace
+
+// ---- framing members and boards split, a ridge raised -----------------------
+
+namespace {
+
+TEST_F(RoofMemberChange, PurlinAndFasciaSplitAtTheTypedDistance) {
+    BuildingModel& m = Model();
+    const int32_t p = AddShownRosu(18, {0, 100000}, {400000, 100000});
+    h.Start(cOpMoya_Divi, 18);
+    h.Click({200000, 100000});
+    h.Click({100000, 100000});
+    h.Panel.Queue(Distance(50000));
+    h.Click({300000, 100000});  // the arrow toward the second end
+    EXPECT_EQ(LastRelease(), crModelChanged);
+    ASSERT_EQ(m.Rosu.Count(), 2);
+    EXPECT_DOUBLE_EQ(+m.Rosu[p].P2.X, 150000);
+    EXPECT_DOUBLE_EQ(+m.Rosu[2].P1.X, 150000);
+    EXPECT_DOUBLE_EQ(+m.Rosu[2].P2.X, 400000);
+    EXPECT_EQ(+m.Rosu[2].Kind + 0, 18);
+
+    TRoofBoardRec b{};
+    b.Kind = 35;
+    b.Floor = 1;
+    b.Width = 2400;
+    b.P1 = {0, 300000};
+    b.P2 = {400000, 300000};
+    const int32_t k = AddRoofBoard(b, false);
+    m.RoofBoards[k].Flags = m.RoofBoards[k].Flags | kFlagDisplayed;
+    h.Start(cOpNose_Divi, 35);
+    h.Click({200000, 300000});
+    h.Click({100000, 300000});
+    h.Panel.Queue(Distance(0));
+    h.Click({50000, 300000});
+    EXPECT_EQ(LastRelease(), crModelChanged);
+    ASSERT_EQ(m.RoofBoards.Count(), 2);
+    EXPECT_DOUBLE_EQ(+m.RoofBoards[k].P2.X, 100000);
+    EXPECT_DOUBLE_EQ(+m.RoofBoards[k].Length, 1000);
+    EXPECT_DOUBLE_EQ(+m.RoofBoards[2].Length, 3000);
+}
+
+TEST_F(RoofMemberChange, RidgeRaisedOnItsPageTakesOneTopAtBothEnds) {
+    BuildingModel& m = Model();
+    const int32_t ridge = AddShownRosu(17, {0, 100000}, {400000, 100000});
+    {
+        TRosuRec r = m.Rosu[ridge];
+        r.Z2 = 510000;
+        m.Rosu[ridge] = r;
+    }
+    h.Start(cOpMune_Chg, 17);
+    h.Click({200000, 100000});
+    roof.QueueEdit<TRidgeInputValues>([](TRidgeInputValues& v) { v.Top = 505000; });
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_DOUBLE_EQ(+m.Rosu[ridge].Z1, 505000);
+    EXPECT_DOUBLE_EQ(+m.Rosu[ridge].Z2, 505000);
+    EXPECT_DOUBLE_EQ(+m.Rosu[ridge].P1.X, 0);
+    EXPECT_DOUBLE_EQ(+m.Rosu[ridge].P2.X, 400000);
+    EXPECT_EQ(m.Rosu[ridge].Mark + 0, 0);
+}
+
+}  // namespace

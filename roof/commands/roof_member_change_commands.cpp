@@ -251,7 +251,7 @@ void ApplyRosuPage(int32_t I, const TRosuPage& P, Byte TemplateKind) {
                                 old.Depth, old.Z1, r.Width, r.Depth, r.Z1, old.P1, old.P2, r.P1, r.P2, 0, 0, joints);
 }
 
-uint8_t ConfirmRosuChange(TEditorServices& F, Byte CommandKind) {
+uint8_t ConfirmRosuChange(TEditorServices& F, TQPaintBox* Box, Byte CommandKind) {
     BuildingModel& m = Model();
     int32_t first = 0, marked = 0;
     for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
@@ -267,7 +267,7 @@ uint8_t ConfirmRosuChange(TEditorServices& F, Byte CommandKind) {
         for (int32_t i = 1; i <= m.Rosu.Count(); ++i)
             if (m.Rosu[i].Mark != 0) {
                 m.Rosu[i].Mark = 0;
-                Redraw(F, nullptr, i, DrawPlan_RoofMember);
+                Redraw(F, Box, i, DrawPlan_RoofMember);
             }
         return crNothing;
     }
@@ -529,7 +529,7 @@ uint8_t RoofCmdChangeRosuKind(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     BuildingModel& m = Model();
     const Byte kind = Form.OpElementKind();
     switch (Event) {
-        case ceConfirm: return ConfirmRosuChange(Form, kind);
+        case ceConfirm: return ConfirmRosuChange(Form, Box, kind);
         case ceCandidatePicked:
             Step.Pick1 = StepPickedCandidate(Step);
             Form.PostCommandEvent(ceIndexPicked);
