@@ -87,6 +87,9 @@
 #include "report/wall_quantity_tags.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
+#include "roof/commands/roof_change_commands.h"
+#include "roof/commands/roof_member_change_commands.h"
+#include "roof/commands/roof_split_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_grid_commands.h"
@@ -199,6 +202,9 @@ int main(int argc, char** argv) {
     InstallRoofDeleteCommands(handlers);
     InstallRoofAutoRosuCommands(handlers);
     InstallRoofBargeRafterCommands(handlers);
+    InstallRoofSplitCommands(handlers);
+    InstallRoofChangeCommands(handlers);
+    InstallRoofMemberChangeCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

@@ -288,6 +288,8 @@ public:
     bool ReadTmpOfs(const TPanelCall& Call, TTempOffsetValues& Values) override;
     bool ReadTmpGtoG(const TPanelCall& Call, TTempAngleValues& Values) override;
     bool ReadGneMov(const TPanelCall& Call, TMoveAmountValues& Values) override;
+    bool ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& Values) override;
+    bool ReadTaruChgEdg(const TPanelCall& Call, TTaruChgEdgValues& Values) override;
     bool ReadFlopPoly(const TPanelCall& Call, THeightValue& Values) override;
     bool ReadAdjstInp(const TPanelCall& Call, TLoadAdjustValues& Values) override;
     bool ReadLoadSetChg(const TPanelCall& Call, TLoadChangeValues& Values) override;

@@ -765,3 +765,51 @@ TEST_F(MemberPages, WindowEventsRunThePageHandlers) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- one-combo pages
+
+namespace {
+
+TEST_F(MemberPages, ZaisyuChgOffersTheHeightsOrTheMaterialsOfItsList) {
+    TZaisyuChgValues v;
+    v.ChangeKind = 1;
+    v.MaterialList = 1;
+    v.Code = 2;
+    Confirm([](TPF301& P) {
+        const TPanelPage& p = P.Page(36);
+        EXPECT_EQ(p["lblZaisyuChg"].Caption, "Ｈ");
+        EXPECT_TRUE(p["cmbZaisyuChgH"].Visible);
+        EXPECT_FALSE(p["cmbZaisyuChgZai"].Visible);
+        EXPECT_EQ(p["cmbZaisyuChgH"].Combo.Text, "300");
+    });
+    ASSERT_TRUE(fPanel->ReadZaisyuChg(Call("母屋の材成変更"), v));
+    EXPECT_EQ(v.Code, 2);
+    EXPECT_DOUBLE_EQ(v.Height, 30000);
+
+    TZaisyuChgValues w;
+    w.MaterialList = 1;
+    w.Code = 20;
+    Confirm([](TPF301& P) { EXPECT_EQ(P.Page(36)["lblZaisyuChg"].Caption, "材"); });
+    ASSERT_TRUE(fPanel->ReadZaisyuChg(Call("母屋の材種変更"), w));
+    EXPECT_EQ(w.Code, 20);
+    Cancel();
+    w.Code = 5;
+    EXPECT_FALSE(fPanel->ReadZaisyuChg(Call("母屋の材種変更"), w));
+    EXPECT_EQ(w.Code, 5);
+}
+
+TEST_F(MemberPages, TaruChgEdgShowsTheGivenChoicesAndReturnsTheChosenOne) {
+    TTaruChgEdgValues v;
+    v.Choices = {"標準", "端部矩形状"};
+    v.Index = 1;
+    Confirm([](TPF301& P) {
+        TComboState& c = P.Page(41)["cmbTaruChgEdg"].Combo;
+        ASSERT_EQ(c.Items.Count(), 2);
+        EXPECT_EQ(c.ItemIndex, 1);
+        c.Select(0);
+    });
+    ASSERT_TRUE(fPanel->ReadTaruChgEdg(Call("垂木の端部矩形状"), v));
+    EXPECT_EQ(v.Index, 0);
+}
+
+}  // namespace

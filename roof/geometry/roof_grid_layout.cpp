@@ -22,6 +22,7 @@
 #include "roof/placement/rafter_placement.h"
 #include "roof/placement/roof_board_placement.h"
 #include "roof/geometry/roof_element_search.h"
+#include "roof/geometry/roof_orphan_marks.h"
 #include "core/segment_overlap.h"
 #include "roof/placement/roof_member_placement.h"
 
@@ -267,6 +268,29 @@ void MergeBoards(std::vector<TBoardItem>& Items) {
     }
 }
 
+// A barge panel that carries its own framing takes the place of the
+// rafters and boards under it.
+constexpr Byte kKindBargePanel = 49;
+
+void ClearUnderBargePanels() {
+    BuildingModel& m = Model();
+    TRoofKindSet every;
+    every.set();
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TRoplRec r = m.Ropl[i];
+        if (r.Kind != kKindBargePanel) continue;
+        const bool framed = MarkPanelFramesOfPanel(r.PanelNo) > 0;
+        ClearPanelFrameMarks();
+        if (!framed) continue;
+        const size_t n = std::min<size_t>(r.PointCount, 20);
+        std::vector<TPoint2D> ring(n);
+        for (size_t k = 0; k < n; ++k) ring[k] = r.Outline[k];
+        if (n < 3) continue;
+        if (MarkTaruInRegion(every, r.FaceNo, ring) > 0) PurgeMarkedTaru();
+        if (ClearRoofBoardsInRegion(every, r.FaceNo, ring) > 0) PurgeMarkedRoofBoards();
+    }
+}
+
 }  // namespace
 
 Integer LayRaftersOnGrid(const TPoint2D& Reference, const TRoofGridSection& Rafter,
@@ -298,7 +322,9 @@ Integer LayRaftersOnGrid(const TPoint2D& Reference, const TRoofGridSection& Raft
                      s.HeightCode, s.Width, s.Height, p.Face->Rec.FaceNo, 0, 0, layer);
     }
     ClearRoofFaceMarks();
-    return (m.Taru.Count() - before) + (m.RoofBoards.Count() - boardsBefore);
+    const Integer made = (m.Taru.Count() - before) + (m.RoofBoards.Count() - boardsBefore);
+    if (m.Taru.Count() > before) ClearUnderBargePanels();
+    return made;
 }
 
 Integer LayClimbingBeamsOnGrid(const TPoint2D& Reference, const TRoofGridSection& Section, Double Pitch,

@@ -32,8 +32,9 @@ struct TRafterGridBoards {
 
 // 垂木 on every grid piece of the marked faces, the barge-rafter section on
 // pieces in the gable overhang (not crossing the eave line and leaving the
-// eave outline), with the boards asked for. Returns the number of records
-// made (rafters and boards).
+// eave outline), with the boards asked for. Once rafters were made, those
+// and the boards inside a barge panel (kind 49) with framing of its own are
+// taken away again. Returns the number of records made (rafters and boards).
 Integer LayRaftersOnGrid(const TPoint2D& Reference, const TRoofGridSection& Rafter,
                          const TRoofGridSection& BargeRafter, Double Pitch, const TRafterGridBoards& Boards = {});
 // 登り梁 on every grid piece, with the heights of its face's plane; Method

@@ -10,6 +10,7 @@
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
 #include "roof/geometry/post_snapshot.h"
 #include "roof/geometry/roof_grid_layout.h"
 #include "roof/geometry/roof_lines.h"
@@ -205,3 +206,49 @@ TEST(GridRafters, RaftersInTheGableOverhangTakeTheBargeSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// A barge panel (kind 49) over the first 200 mm of a face.
+void AddBargePanel(Word FaceNo, Word PanelNo, bool Framed) {
+    BuildingModel& m = Model();
+    TRoplRec p{};
+    p.Kind = 49;
+    p.Floor = 1;
+    p.FaceNo = FaceNo;
+    p.PanelNo = PanelNo;
+    const TPoint2D ring[] = {{-10000, -10000}, {200000, -10000}, {200000, 1010000}, {-10000, 1010000}};
+    const Byte kinds[] = {99, 99, 99, 99};
+    AddRopl(p, ring, kinds);
+    if (!Framed) return;
+    TPanelFrameRec f{};
+    f.PanelNo = PanelNo;
+    m.PanelFrames.ReserveNext();
+    m.PanelFrames.Append(f);
+}
+
+}  // namespace
+
+TEST_F(GableGrid, RaftersUnderAFramedBargePanelAreTakenAway) {
+    BuildingModel& m = *r.M;
+    Word south = 0, north = 0;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Layer != RoofMemberCategory(33)) continue;
+        if (f.Outline[0].Y == 0) south = f.FaceNo;
+        else north = f.FaceNo;
+    }
+    AddBargePanel(south, 7, true);
+    AddBargePanel(north, 8, false);  // no framing of its own: its rafters stay
+    MarkFacesOf(33);
+    LayRaftersOnGrid({0, 0}, Section(4500, 4500), Section(4500, 6000), 45500);
+    // x = 45500 .. 182000 on the south face go: 42 - 4.
+    ASSERT_EQ(m.Taru.Count(), 38);
+    for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
+        const TTaruRec t = m.Taru[i];
+        if (t.FaceNo == south) {
+            EXPECT_GT(double(t.P1.X), 200000) << i;
+        }
+    }
+    for (int32_t i = 1; i <= m.PanelFrames.Count(); ++i) EXPECT_EQ(m.PanelFrames[i].Mark + 0, 0);
+}

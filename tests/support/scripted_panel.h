@@ -88,6 +88,12 @@ public:
     bool ReadTmpGtoG(const TPanelCall& Call, TTempAngleValues& Values) override {
         return Answer("ReadTmpGtoG", Call, Values);
     }
+    bool ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& Values) override {
+        return Answer("ReadZaisyuChg", Call, Values);
+    }
+    bool ReadTaruChgEdg(const TPanelCall& Call, TTaruChgEdgValues& Values) override {
+        return Answer("ReadTaruChgEdg", Call, Values);
+    }
     bool ReadGneMov(const TPanelCall& Call, TMoveAmountValues& Values) override {
         return Answer("ReadGneMov", Call, Values);
     }
