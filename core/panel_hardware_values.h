@@ -111,6 +111,7 @@ struct TZaisyuChgValues {
     int32_t Usage = 0;   // in: usage position (member kind)
     int32_t What = 0;    // in: 1 the height code, else the material
     int32_t Value = -1;  // in and out: height code or material index
+    double Height = 0;   // out on a height change: the chosen code's length
 };
 
 // Page 41 (垂木端部形状): one choice of a list.

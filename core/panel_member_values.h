@@ -58,21 +58,6 @@ struct TMoveAmountValues {
     uint8_t Kind = 0;  // in
 };
 
-// ZaisyuChg: one combo, the height codes ("Ｈ") or the material and grade
-// ("材") of a material list. Code is the preset and the choice.
-struct TZaisyuChgValues {
-    uint8_t ChangeKind = 0;    // in: 1 height, else material
-    int32_t MaterialList = 0;  // in
-    int32_t Code = -1;
-    double Height = 0;  // out on a height change: the chosen entry as a length
-};
-
-// TaruChgEdg: one combo of the given texts; Index is the preset and the choice.
-struct TTaruChgEdgValues {
-    std::vector<std::string> Choices;  // in
-    int32_t Index = 0;
-};
-
 struct THeightValue {
     double Height = 0;
 };

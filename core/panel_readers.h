@@ -43,9 +43,6 @@ public:
     virtual bool ReadTmpOfs(const TPanelCall& Call, TTempOffsetValues& Values) = 0;
     virtual bool ReadTmpGtoG(const TPanelCall& Call, TTempAngleValues& Values) = 0;
     virtual bool ReadGneMov(const TPanelCall& Call, TMoveAmountValues& Values) = 0;
-    // The one-combo pages of the roof member changes.
-    virtual bool ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& Values) = 0;
-    virtual bool ReadTaruChgEdg(const TPanelCall& Call, TTaruChgEdgValues& Values) = 0;
     virtual bool ReadFlopPoly(const TPanelCall& Call, THeightValue& Values) = 0;
     virtual bool ReadAdjstInp(const TPanelCall& Call, TLoadAdjustValues& Values) = 0;
     virtual bool ReadLoadSetChg(const TPanelCall& Call, TLoadChangeValues& Values) = 0;

@@ -310,8 +310,6 @@ public:
     bool ReadZaisyu_Hg(const TPanelCall& Call, TSpeciesChangeList& Values) override;
     bool ReadPage105(const TPanelCall& Call, TPage105Values& Values) override;
     bool ReadPage106(const TPanelCall& Call, TPage106Values& Values) override;
-    bool ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& Values) override;
-    bool ReadTaruChgEdg(const TPanelCall& Call, TTaruChgEdgValues& Values) override;
     bool ReadBBoltInp(const TPanelCall& Call, TBBoltInpValues& Values) override;
     bool ReadPage112(const TPanelCall& Call, TBBoltInpValues& Values) override;
     bool ReadHdwnChgNew(const TPanelCall& Call, THdwnChgNewValues& Values) override;

@@ -261,7 +261,10 @@ bool TPF301::ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& V) {
     };
     if (!RunReader(Shown(Call), kMaterialPage, false, fill)) return false;
     const TComboState& main = p["cmbZaisyuChg"].Combo;
-    if (height) V.Value = QCombo_GetCode(main, nullptr);
+    if (height) {
+        V.Value = QCombo_GetCode(main, nullptr);
+        V.Height = LengthOfCode(2, V.Value);
+    }
     else if (gMastSet) V.Value = FindMaterialIndex(*gMastSet, main, p["cmbZaisyuChgT"].Combo);
     return true;
 }

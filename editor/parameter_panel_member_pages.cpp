@@ -104,21 +104,6 @@ void TempLines(TPanelPage& Offset, TPanelPage& Angle) {
 
 void SmallPages(std::array<TPanelPage, TPF301::cPageCount>& Pages) {
     {
-        TBuilder b{Pages[36]};
-        Pages[36].Height = 40;
-        b.Row();
-        b.Label("lblZaisyuChg", "材", 40);
-        b.Combo("cmbZaisyuChgZai", 100);
-        b.Combo("cmbZaisyuChgTou", 60);
-        b.Combo("cmbZaisyuChgH", 100);
-    }
-    {
-        TBuilder b{Pages[41]};
-        Pages[41].Height = 40;
-        b.Row();
-        b.Combo("cmbTaruChgEdg", 180);
-    }
-    {
         TBuilder b{Pages[18]};
         Pages[18].Height = 40;
         b.Row();

@@ -332,42 +332,6 @@ bool TPF301::ReadGneMov(const TPanelCall& Call, TMoveAmountValues& V) {
     return true;
 }
 
-bool TPF301::ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& V) {
-    TPanelPage& p = fPages[36];
-    const bool height = V.ChangeKind == 1;
-    auto fill = [&] {
-        p["lblZaisyuChg"].Caption = height ? "Ｈ" : "材";
-        p["cmbZaisyuChgZai"].Visible = p["cmbZaisyuChgTou"].Visible = !height;
-        p["cmbZaisyuChgH"].Visible = height;
-        // Each kind has its own list: fill afresh every time.
-        for (const char* n : {"cmbZaisyuChgZai", "cmbZaisyuChgTou", "cmbZaisyuChgH"}) p[n].Combo.Clear();
-        MaterialCombos(p, V.MaterialList, "cmbZaisyuChgZai", "cmbZaisyuChgTou", {}, "cmbZaisyuChgH");
-        if (height) PanelSelectCode(p["cmbZaisyuChgH"].Combo, true, 2, V.Code);
-        else SelectMaterialPair(V.MaterialList, V.Code, p["cmbZaisyuChgZai"].Combo, false, p["cmbZaisyuChgTou"].Combo);
-    };
-    if (!RunReader(Call, 36, false, fill)) return false;
-    if (height) {
-        V.Code = CodeOf(p["cmbZaisyuChgH"].Combo, 2);
-        V.Height = LengthOfCode(2, V.Code);
-    } else {
-        V.Code = gMastSet ? FindMaterialIndex(*gMastSet, p["cmbZaisyuChgZai"].Combo, p["cmbZaisyuChgTou"].Combo) : -1;
-    }
-    return true;
-}
-
-bool TPF301::ReadTaruChgEdg(const TPanelCall& Call, TTaruChgEdgValues& V) {
-    TPanelPage& p = fPages[41];
-    TComboState& c = p["cmbTaruChgEdg"].Combo;
-    auto fill = [&] {
-        c.Clear();
-        for (const std::string& t : V.Choices) c.Items.Add(t);
-        c.Select(V.Index >= 0 && V.Index < c.Items.Count() ? V.Index : 0);
-    };
-    if (!RunReader(Call, 41, false, fill)) return false;
-    V.Index = c.ItemIndex < 0 ? 0 : c.ItemIndex;
-    return true;
-}
-
 bool TPF301::ReadFlopPoly(const TPanelCall& Call, THeightValue& V) {
     TPanelPage& p = fPages[50];
     if (!RunReader(Call, 50, false, [&] { p["edtFlopPoly"].Text = Inner100ToStr(V.Height); })) return false;

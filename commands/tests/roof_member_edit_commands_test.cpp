@@ -265,7 +265,7 @@ int32_t AddShownStrut(TPoint2D At, double Head) {
 
 TZaisyuChgValues Choice(int32_t Code, double Height = 0) {
     TZaisyuChgValues v;
-    v.Code = Code;
+    v.Value = Code;
     v.Height = Height;
     return v;
 }

@@ -772,30 +772,29 @@ namespace {
 
 TEST_F(MemberPages, ZaisyuChgOffersTheHeightsOrTheMaterialsOfItsList) {
     TZaisyuChgValues v;
-    v.ChangeKind = 1;
-    v.MaterialList = 1;
-    v.Code = 2;
+    v.What = 1;
+    v.Usage = 1;
+    v.Value = 2;
     Confirm([](TPF301& P) {
         const TPanelPage& p = P.Page(36);
         EXPECT_EQ(p["lblZaisyuChg"].Caption, "Ｈ");
-        EXPECT_TRUE(p["cmbZaisyuChgH"].Visible);
-        EXPECT_FALSE(p["cmbZaisyuChgZai"].Visible);
-        EXPECT_EQ(p["cmbZaisyuChgH"].Combo.Text, "300");
+        EXPECT_FALSE(p["cmbZaisyuChgT"].Visible);
+        EXPECT_EQ(p["cmbZaisyuChg"].Combo.Text, "300");
     });
     ASSERT_TRUE(fPanel->ReadZaisyuChg(Call("母屋の材成変更"), v));
-    EXPECT_EQ(v.Code, 2);
-    EXPECT_DOUBLE_EQ(v.Height, 30000);
+    EXPECT_EQ(v.Value, 2);
+    EXPECT_DOUBLE_EQ(v.Height, 30000) << "the chosen code's length";
 
     TZaisyuChgValues w;
-    w.MaterialList = 1;
-    w.Code = 20;
+    w.Usage = 1;
+    w.Value = 20;
     Confirm([](TPF301& P) { EXPECT_EQ(P.Page(36)["lblZaisyuChg"].Caption, "材"); });
     ASSERT_TRUE(fPanel->ReadZaisyuChg(Call("母屋の材種変更"), w));
-    EXPECT_EQ(w.Code, 20);
+    EXPECT_EQ(w.Value, 20);
     Cancel();
-    w.Code = 5;
+    w.Value = 5;
     EXPECT_FALSE(fPanel->ReadZaisyuChg(Call("母屋の材種変更"), w));
-    EXPECT_EQ(w.Code, 5);
+    EXPECT_EQ(w.Value, 5);
 }
 
 TEST_F(MemberPages, TaruChgEdgShowsTheGivenChoicesAndReturnsTheChosenOne) {

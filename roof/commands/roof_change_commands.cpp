@@ -222,9 +222,9 @@ uint8_t ConfirmMaterial(TEditorServices& F, TOpeType Op, TInpVar& Step) {
     if (!AnyMarkedOf(t, kind)) return crNothing;
     const bool height = IsHeightOp(Op);
     TZaisyuChgValues page;
-    page.ChangeKind = height ? 1 : 0;
-    page.MaterialList = mk->List;
-    page.Code = PresetCode(t, Step.Pick1, height);
+    page.What = height ? 1 : 0;
+    page.Usage = mk->List;
+    page.Value = PresetCode(t, Step.Pick1, height);
     const std::string title = std::string(mk->Prefix) + (height ? "材成変更" : "材種変更");
     if (!ParameterPanel(F).ReadZaisyuChg(CallAt(F, title, false), page)) return crNothing;
     BuildingModel& m = Model();
@@ -234,8 +234,8 @@ uint8_t ConfirmMaterial(TEditorServices& F, TOpeType Op, TInpVar& Step) {
             for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
                 TTukaRec r = m.Tuka[i];
                 if (r.Mark == 0) continue;
-                if (height) r.DepthCode = page.Code, r.Depth = page.Height;
-                else r.MaterialCode = page.Code;
+                if (height) r.DepthCode = page.Value, r.Depth = page.Height;
+                else r.MaterialCode = page.Value;
                 r.Mark = 0;
                 m.Tuka[i] = r;
                 ++changed;
@@ -245,8 +245,8 @@ uint8_t ConfirmMaterial(TEditorServices& F, TOpeType Op, TInpVar& Step) {
             for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
                 TTaruRec r = m.Taru[i];
                 if (r.Mark == 0 || r.Kind != kKindRafter) continue;
-                if (height) r.DepthCode = page.Code, r.Depth = page.Height;
-                else r.MaterialCode = page.Code;
+                if (height) r.DepthCode = page.Value, r.Depth = page.Height;
+                else r.MaterialCode = page.Value;
                 r.Mark = 0;
                 m.Taru[i] = r;
                 ++changed;
@@ -257,9 +257,9 @@ uint8_t ConfirmMaterial(TEditorServices& F, TOpeType Op, TInpVar& Step) {
                 const TRosuRec r = m.Rosu[i];
                 if (r.Mark == 0 || r.Kind != kind) continue;
                 if (height) {
-                    ChangeRosuDepth(i, page.Code, page.Height);
+                    ChangeRosuDepth(i, page.Value, page.Height);
                 } else {
-                    m.Rosu[i].MaterialCode = page.Code;
+                    m.Rosu[i].MaterialCode = page.Value;
                     m.Rosu[i].Mark = 0;
                 }
                 ++changed;

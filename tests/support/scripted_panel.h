@@ -150,8 +150,6 @@ public:
     }
     bool ReadPage105(const TPanelCall& Call, TPage105Values& Values) override { return Answer("ReadPage105", Call, Values); }
     bool ReadPage106(const TPanelCall& Call, TPage106Values& Values) override { return Answer("ReadPage106", Call, Values); }
-    bool ReadZaisyuChg(const TPanelCall& Call, TZaisyuChgValues& Values) override { return Answer("ReadZaisyuChg", Call, Values); }
-    bool ReadTaruChgEdg(const TPanelCall& Call, TTaruChgEdgValues& Values) override { return Answer("ReadTaruChgEdg", Call, Values); }
     bool ReadBBoltInp(const TPanelCall& Call, TBBoltInpValues& Values) override { return Answer("ReadBBoltInp", Call, Values); }
     bool ReadPage112(const TPanelCall& Call, TBBoltInpValues& Values) override { return Answer("ReadPage112", Call, Values); }
     bool ReadHdwnChgNew(const TPanelCall& Call, THdwnChgNewValues& Values) override { return Answer("ReadHdwnChgNew", Call, Values); }
