@@ -281,13 +281,7 @@ private:
         if (Kind == TLineKind::RoofBoard && (elementKind == kKindHanakakushi || elementKind == kKindHafuShita)) {
             k.SlopeSense = RoofBoardSlopeSense(m.RoofBoards[r]);
             if (k.SlopeSense == 1) {
-                std::swap(k.StartJoint, k.EndJoint);
-                std::swap(k.StartShikuEnd, k.EndShikuEnd);
-                std::swap(k.StartPartnerDepth, k.EndPartnerDepth);
-                std::swap(k.StartPt, k.EndPt);
-                std::swap(k.StartPt2, k.EndPt2);
-                std::swap(k.StartTop, k.EndTop);
-                std::swap(k.StartValue, k.EndValue);
+                k.SwapEnds();
                 std::swap(k.StartGridName, k.EndGridName);
             }
             MakeRoofBoardKakoData(b, elementKind, r);

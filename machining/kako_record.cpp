@@ -1,11 +1,23 @@
 #include "machining/kako_record.h"
 
+#include <utility>
+
 void ClearMidJointRec(TMidJointRec& Rec) {
     Rec = TMidJointRec{};
     for (size_t f = 0; f < 4; ++f) {
         Rec.AboveId.set(f, -1);
         Rec.BelowId.set(f, -1);
     }
+}
+
+void TKakoData::SwapEnds() {
+    std::swap(StartJoint, EndJoint);
+    std::swap(StartShikuEnd, EndShikuEnd);
+    std::swap(StartPartnerDepth, EndPartnerDepth);
+    std::swap(StartPt, EndPt);
+    std::swap(StartPt2, EndPt2);
+    std::swap(StartTop, EndTop);
+    std::swap(StartValue, EndValue);
 }
 
 void TKakoData::Clear() {

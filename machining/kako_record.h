@@ -264,6 +264,9 @@ public:
     // always writes (allowances, cut infos, hardware flags) and all but the
     // joint code of the two end joints keep what they held.
     void Clear();
+    // Turns the member round: the joints, joint ends, partner depths,
+    // points, tops and values of the two ends change places.
+    void SwapEnds();
 
     // Header.
     Integer MemberId = 0;

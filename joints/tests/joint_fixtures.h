@@ -4,9 +4,11 @@
 // joint decision tests share.
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "core/master_catalogue.h"
 #include "core/nc_dimension_sets.h"
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"
@@ -15,6 +17,15 @@
 #include "model/tables/model_appends.h"
 #include "platform/ini_file.h"
 #include "tests/support/scoped_global.h"
+
+// A hardware size class of the master: beam depths [From, To) mm take Class.
+inline void AddMetalSizeClass(Integer Class, Integer From, Integer To) {
+    auto g = std::make_unique<TMastGeneral>();
+    g->SetInt(0, Class);
+    g->SetInt(1, From);
+    g->SetInt(2, To);
+    gMastMetalSize->Add(std::move(g));
+}
 
 // The settings files of one project in a scratch folder.
 class TJointSettings {

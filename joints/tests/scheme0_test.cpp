@@ -80,15 +80,8 @@ protected:
         colm(502, 3, 0);
         colm(508, 10, 8);
         colm(507, 10, 7);
-        auto size = [](Integer cls, Integer from, Integer to) {
-            auto g = std::make_unique<TMastGeneral>();
-            g->SetInt(0, cls);
-            g->SetInt(1, from);
-            g->SetInt(2, to);
-            gMastMetalSize->Add(std::move(g));
-        };
-        size(1, 200, 230);
-        size(2, 230, 260);
+        AddMetalSizeClass(1, 200, 230);
+        AddMetalSizeClass(2, 230, 260);
         S.ColumnMetalDefault1 = 601;
         S.ColumnMetalDefault2 = 602;
         S.ColumnMetalDefault3 = 603;

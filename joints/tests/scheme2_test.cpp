@@ -78,15 +78,8 @@ protected:
         };
         colm(301, 1, 0);
         colm(303, 3, 0);
-        auto size = [](Integer cls, Integer from, Integer to) {
-            auto g = std::make_unique<TMastGeneral>();
-            g->SetInt(0, cls);
-            g->SetInt(1, from);
-            g->SetInt(2, to);
-            gMastMetalSize->Add(std::move(g));
-        };
-        size(1, 200, 230);
-        size(2, 230, 260);
+        AddMetalSizeClass(1, 200, 230);
+        AddMetalSizeClass(2, 230, 260);
     }
     Integer Joint(Integer Member, Byte End, Byte Code = 1) {
         const std::array<Double, 3> v{-1, 0, 0};

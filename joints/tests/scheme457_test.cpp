@@ -10,26 +10,19 @@
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "joints/schemes/scheme457.h"
-#include "platform/progress.h"
 #include "joints/tests/joint_fixtures.h"
 #include "model/access/member_access.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/roof_tables.h"
+#include "platform/progress.h"
 
 namespace {
 
 // Size ranks: [200, 240) mm → 2, [240, 300) → 3, [300, 500) → 4.
 void SizeRanks() {
-    auto size = [](Integer cls, Integer from, Integer to) {
-        auto g = std::make_unique<TMastGeneral>();
-        g->SetInt(0, cls);
-        g->SetInt(1, from);
-        g->SetInt(2, to);
-        gMastMetalSize->Add(std::move(g));
-    };
-    size(2, 200, 240);
-    size(3, 240, 300);
-    size(4, 300, 500);
+    AddMetalSizeClass(2, 200, 240);
+    AddMetalSizeClass(3, 240, 300);
+    AddMetalSizeClass(4, 300, 500);
 }
 
 class TScheme457 : public ::testing::Test {

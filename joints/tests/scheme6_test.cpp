@@ -42,11 +42,7 @@ protected:
             r.SetInt(10, kind);
             gMastColmMetal->AddCopy(r);
         }
-        auto g = std::make_unique<TMastGeneral>();
-        g->SetInt(0, 2);
-        g->SetInt(1, 170);
-        g->SetInt(2, 230);
-        gMastMetalSize->Add(std::move(g));
+        AddMetalSizeClass(2, 170, 230);
     }
     Integer Joint(Integer Member, Byte End, double S1 = -1) {
         const std::array<Double, 3> v{S1, 0, 0};

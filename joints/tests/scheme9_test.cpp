@@ -43,15 +43,8 @@ protected:
             m.SetInt2(2, Integer(r[2]));
             gMastColmMetal->AddCopy(m);
         }
-        auto size = [](Integer cls, Integer from, Integer to) {
-            auto g = std::make_unique<TMastGeneral>();
-            g->SetInt(0, cls);
-            g->SetInt(1, from);
-            g->SetInt(2, to);
-            gMastMetalSize->Add(std::move(g));
-        };
-        size(2, 200, 230);
-        size(3, 230, 260);
+        AddMetalSizeClass(2, 200, 230);
+        AddMetalSizeClass(3, 230, 260);
         for (Integer k : {1, 2, 3, 20, 21, 30, 31}) {
             TMetalData b;
             b.SetCode(100 + k);

@@ -104,13 +104,7 @@ private:
         if (reverse) {
             k.Reversed = 255;
             std::swap(p1, p2);
-            std::swap(k.StartJoint, k.EndJoint);
-            std::swap(k.StartShikuEnd, k.EndShikuEnd);
-            std::swap(k.StartPartnerDepth, k.EndPartnerDepth);
-            std::swap(k.StartPt, k.EndPt);
-            std::swap(k.StartPt2, k.EndPt2);
-            std::swap(k.StartTop, k.EndTop);
-            std::swap(k.StartValue, k.EndValue);
+            k.SwapEnds();
             std::swap(k.StartCutInfo, k.EndCutInfo);
             // The member's top is read at its start: a varying top has to
             // turn with the ends.

@@ -95,15 +95,9 @@ void FillColumnBucklingRows(TStatement_Work& Work, const TReportFillContext& Con
     const bool seismic = Context.Env && Context.Env->ForceKyoZakutu;
     std::vector<int> index(static_cast<size_t>(list.Count()));
     const int n = SelectCheckedMembers(list, kind == 143 ? 3 : 2, Context.TableParam2, index);
-    std::vector<TBuzaiInfoRec> info(static_cast<size_t>(n));
-    for (int p = 0; p < n; ++p) FillMemberInfo(list.GetItem(index[static_cast<size_t>(p)])->OfsIndex, info[static_cast<size_t>(p)]);
-    const auto samePoint = [&](int A, int B) {
-        const TPoint2D a = info[static_cast<size_t>(A)].RefPoint, b = info[static_cast<size_t>(B)].RefPoint;
-        return EqualEps(a.X, b.X, cReportEps) && EqualEps(a.Y, b.Y, cReportEps);
-    };
+    const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(list, index, n);
     for (int p = 0; p < n;) {
-        int end = p + 1;
-        while (end < n && samePoint(p, end)) ++end;
+        const int end = SamePointRunEnd(info, p);
         bool firstRow = true;
         for (int q = p; q < end; ++q) {
             const TDSantei& d = *list.GetItem(index[static_cast<size_t>(q)]);

@@ -132,3 +132,21 @@ void SortLoadLines(std::vector<TLoadLine>& Lines, const TPoint2D& Start, const T
     }
     Lines = std::move(sorted);
 }
+
+std::vector<TBuzaiInfoRec> SelectedMemberInfos(const TList_DSantei& List, std::span<const int> Index, int N) {
+    std::vector<TBuzaiInfoRec> info(static_cast<size_t>(N));
+    for (size_t p = 0; p < info.size(); ++p) FillMemberInfo(List.GetItem(Index[p])->OfsIndex, info[p]);
+    return info;
+}
+
+int SamePointRunEnd(const std::vector<TBuzaiInfoRec>& Info, int From) {
+    const int n = static_cast<int>(Info.size());
+    const TPoint2D a = Info[static_cast<size_t>(From)].RefPoint;
+    int end = From + 1;
+    while (end < n) {
+        const TPoint2D b = Info[static_cast<size_t>(end)].RefPoint;
+        if (!EqualEps(a.X, b.X, cReportEps) || !EqualEps(a.Y, b.Y, cReportEps)) break;
+        ++end;
+    }
+    return end;
+}

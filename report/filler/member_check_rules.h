@@ -5,18 +5,26 @@
 // governing span and stress records, judgement codes and storey texts.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "geometry/vector_math.h"
+#include "model/access/member_info.h"
 
 class TDSantei;
+class TList_DSantei;
 class TDSanteiStress;
 class TDSanteiSection;
 class TKeisanMain;
 class TStatement_Work;
 
 constexpr double cReportEps = 1e-4;
+
+// The member information of the first N records a selection put in Index.
+std::vector<TBuzaiInfoRec> SelectedMemberInfos(const TList_DSantei& List, std::span<const int> Index, int N);
+// The end of the run of members on one reference point that starts at From.
+int SamePointRunEnd(const std::vector<TBuzaiInfoRec>& Info, int From);
 
 // 1 passed, 2 failed.
 inline uint8_t JudgeCode(bool Ok) { return Ok ? 1 : 2; }

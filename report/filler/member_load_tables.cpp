@@ -97,16 +97,9 @@ void FillColumnLoads(TStatement_Work& Work, const TReportFillContext& Context) {
     const TList_DSantei& list = main.SectionChecks;
     std::vector<int> index(static_cast<size_t>(list.Count()));
     const int n = SelectCheckedMembers(list, 1, Context.TableParam2, index);
-    std::vector<TBuzaiInfoRec> info(static_cast<size_t>(n));
-    for (int p = 0; p < n; ++p)
-        FillMemberInfo(list.GetItem(index[static_cast<size_t>(p)])->OfsIndex, info[static_cast<size_t>(p)]);
-    const auto samePoint = [&](int A, int B) {
-        const TPoint2D a = info[static_cast<size_t>(A)].RefPoint, b = info[static_cast<size_t>(B)].RefPoint;
-        return EqualEps(a.X, b.X, cReportEps) && EqualEps(a.Y, b.Y, cReportEps);
-    };
+    const std::vector<TBuzaiInfoRec> info = SelectedMemberInfos(list, index, n);
     for (int p = 0; p < n;) {
-        int end = p + 1;
-        while (end < n && samePoint(p, end)) ++end;
+        const int end = SamePointRunEnd(info, p);
         bool firstOfPosition = true;
         for (int q = p; q < end; ++q) {
             const TDSantei& d = *list.GetItem(index[static_cast<size_t>(q)]);
