@@ -120,3 +120,34 @@ TEST_F(FoundationChapter, TheTemplateCheckFindsMixedRowTests) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FoundationChapter, FormsAndRowTestsOfTheAllowableStressReport) {
+    Add(1, {0, 0, 1, 0}, 1, 0);  // Int3 = 1, Flag8 = 0
+    Add(2, {0, 0, 0, 0}, 0, 1);  // Flag8 set
+    struct TCase {
+        const char* Text;
+        TLines Lines;
+    };
+    const TCase cases[] = {
+        {"%(応力の検定)_l1%", {"208.00"}},
+        {"%(応力の検定)_l%", {"119.00"}},
+        {"%布基礎の長期接地圧と底盤の検定_荷重7%", {"111.00", ""}},
+        {"%布基礎の長期接地圧と底盤の検定_荷重8%", {"%布基礎の長期接地圧と底盤の検定_荷重8%"}},
+        {"[%布基礎の長期接地圧と底盤の検定_fe%][%(脚部軸力)_階高%]", {"[][]", "[][]"}},
+        {"%(接地圧)_σe4%", {"111.00", "211.00"}},
+        {"[%(接地圧)_fe’1%]", {"[110.00]", "[210.00]"}},
+        {"[%(接地圧)_fe’%]", {"[]", "[210.00]"}},
+        {"%の検定_L01%", {"%の検定_L01%"}},
+        {"[%転倒モーメントによる短期接地圧_qa%]", {"[]", "[]"}},
+        {"[%の検定_ΣME，ΣMW，ΣM2%]", {"[107.00]", "[]"}},
+        {"%基礎形状等_断面寸法7%", {"%基礎形状等_断面寸法7%"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(Expand(c.Text, cAllowableStressReport), c.Lines);
+    }
+}
+
+}  // namespace

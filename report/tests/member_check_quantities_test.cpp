@@ -187,3 +187,64 @@ TEST_F(MemberCheckChapter, ARowPastTheListPrintsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// Forms and gates of single quantities over three rows: row 1 with every
+// flag, row 2 with none, row 3 with Flag12 and Flag13 only. Values are
+// row * 100 + field number.
+TEST_F(MemberCheckChapter, FormsAndGatesOfSingleQuantities) {
+    for (int r = 1; r <= 3; ++r) {
+        TRowFlags<14> f{};
+        if (r == 1) f.fill(1);
+        if (r == 3) f[11] = f[12] = 1;
+        TRowValues<35> v{};
+        for (size_t k = 0; k < v.size(); ++k) v[k] = r * 100 + static_cast<double>(k + 1);
+        Add(f, v);
+    }
+    struct TCase {
+        const char* Text;
+        TLines Lines;
+    };
+    const TCase cases[] = {
+        // Every form of the bending ratio of the buckling check: Value30 on Flag13.
+        {"[%(座屈検定)_曲げ応力度比4%]", {"[130.000]", "[]", "[330.000]"}},
+        // K6 and K7 as the plain form: Value13.
+        {"%(許容耐力時の軸力K)_K6%", {"113.00", "213.00", "313.00"}},
+        {"%(許容耐力時の軸力K)_K7%", {"113.00", "213.00", "313.00"}},
+        // No line without Flag13.
+        {"%(局部荷重伝達)_S，S1，S2，S3%", {"104.000", "304.000"}},
+        // No line without Flag11; the other joint items empty instead.
+        {"%横架材端部接合部の検定_Fs%", {"101.000"}},
+        {"[%横架材端部接合部の検定_α%]", {"[102.00000]", "[]", "[302.00000]"}},
+        // Always empty: one line per row.
+        {"[%耐風梁の面外風圧力に対する検定_速度圧q%]", {"[]", "[]", "[]"}},
+        {"[%(曲げとたわみの検定)_(たわみ)検定比%]", {"[]", "[]", "[]"}},
+        // "-" beside rows without Flag12; the fifth ω whatever the flags.
+        {"%(垂木)_ω4%", {"117.00", "-", "317.00"}},
+        {"%(垂木)_ω5%", {"118.00", "218.00", "318.00"}},
+        // The numbered form of the buckling axial force: plain wins, 2 when alone.
+        {"%(座屈検定)_軸力% %(座屈検定)_軸力2%",
+         {"110.00 %(座屈検定)_軸力2%", " %(座屈検定)_軸力2%", "310.00 %(座屈検定)_軸力2%"}},
+        {"%(座屈検定)_軸力2%", {"107.00", "207.00", "307.00"}},
+        // Past the last number: not recognised.
+        {"%(曲げとたわみの検定)_(せん断)応力度5%", {"%(曲げとたわみの検定)_(せん断)応力度5%"}},
+        // Bending ratio of the first case needs Flag3, whatever Flag2 says.
+        {"[%(曲げとたわみの検定)_(曲げ)検定比1%]", {"[(108.000)OK]", "[]", "[]"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(Expand(c.Text), c.Lines);
+    }
+}
+
+TEST_F(MemberCheckChapter, PurlinCheckRatioJudgedByItsOwnFlag) {
+    TRowFlags<14> f{};
+    f[2] = 2;
+    TRowValues<35> v{};
+    v[11] = 0.5;
+    Add(f, v);
+    EXPECT_EQ(Expand("%(母屋断面の検討)_検定比2%"), (TLines{"(0.500)NG"}));
+}
+
+}  // namespace
