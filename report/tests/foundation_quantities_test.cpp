@@ -10,6 +10,7 @@
 #include "report/foundation_quantities.h"
 #include "report/report_format.h"
 #include "report/tables/report_work.h"
+#include "report/wall_quantity_tags.h"
 #include "report/tests/tag_expansion_support.h"
 
 namespace {
@@ -22,9 +23,12 @@ protected:
         SetChapterQuantityTable(cWallQuantityReport, 16, nullptr);
     }
     TLines Expand(std::string Text, uint8_t Report) {
+        // Through each report's own expander, tag tables first.
         TStringList out;
-        ExpandChapterQuantities(fTags.State, Text, out, Report, Report == cWallQuantityReport ? 16 : 12);
-        if (out.Count() == 0) out.Add(Text);
+        if (Report == cWallQuantityReport)
+            ExpandWallQuantityTags(fTags.State, Text, out, 16, -1);
+        else
+            ExpandAllowableStressTags(fTags.State, Text, out, 12, -1);
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
         return lines;

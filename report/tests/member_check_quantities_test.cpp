@@ -7,6 +7,7 @@
 #include "report/member_check_quantities.h"
 #include "report/report_format.h"
 #include "report/tables/report_work.h"
+#include "report/wall_quantity_tags.h"
 #include "report/tests/tag_expansion_support.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
         if (Report == cAllowableStressReport)
             ExpandAllowableStressTags(fTags.State, Text, out, 11, -1);
         else
-            ExpandChapterQuantities(fTags.State, Text, out, Report, 15);
+            ExpandWallQuantityTags(fTags.State, Text, out, 15, -1);
         fText = Text;
         TLines lines;
         for (int i = 0; i < out.Count(); ++i) lines.push_back(out[i]);
