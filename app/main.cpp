@@ -77,7 +77,9 @@
 #include "project/ui/owner_dialog.h"
 #include "report/assumed_load_quantities.h"
 #include "report/filler/table_handlers.h"
+#include "report/foundation_quantities.h"
 #include "report/material_quantities.h"
+#include "report/member_check_quantities.h"
 #include "report/outline_quantities.h"
 #include "report/report_archives.h"
 #include "report/report_figures.h"
@@ -181,6 +183,8 @@ int main(int argc, char** argv) {
     InstallOutlineChapterQuantities();
     InstallAssumedLoadChapterQuantities();
     InstallWallCheckChapterQuantities();
+    InstallMemberCheckChapterQuantities();
+    InstallFoundationChapterQuantities();
     InstallWallQuantityExpander();
 
     // The handler families install themselves here as their subsystems land.

@@ -265,7 +265,8 @@ void ExpandChapterQuantities(const TReportWindowState& State, std::string& Text,
                 }
                 std::string value;
                 if (!q.Row(call, r, value)) continue;
-                Out.Add((blankHead ? std::string(head.size(), ' ') : head) + value + tail);
+                const bool ends = q.EndsLine && q.EndsLine(call, r);
+                Out.Add((blankHead ? std::string(head.size(), ' ') : head) + value + (ends ? std::string() : tail));
                 blankHead = q.BlankHeadAfterFirst;
                 ++j;
             }
@@ -280,6 +281,47 @@ void ExpandChapterQuantities(const TReportWindowState& State, std::string& Text,
     // A "%" left in the text (a literal one, the label "%") must not make the
     // row lines vanish.
     if (pendingChapter && Out.Count() == 0 && pending.Count() > 0) Out.Assign(pending);
+}
+
+namespace {
+
+// The form of quantity Q a text holds, as the "%" phase takes it: the plain
+// form, else the lowest number; -1 when none.
+int FoundForm(const TChapterQuantity& Q, std::string_view Text) {
+    if (Text.find("%" + Q.Name + "%") != std::string_view::npos) return 0;
+    for (int n = 1; n <= Q.LastNumber; ++n)
+        if (Text.find("%" + Q.Name + std::to_string(n) + "%") != std::string_view::npos) return n;
+    return -1;
+}
+
+std::string FormText(const TChapterQuantity& Q, int Number) {
+    return "%" + Q.Name + (Number > 0 ? std::to_string(Number) : std::string()) + "%";
+}
+
+}  // namespace
+
+std::vector<std::string> CheckQuantityRowTests(std::string_view Text, uint8_t ReportKind, uint8_t Chapter) {
+    std::vector<std::string> messages;
+    const TChapterQuantityTable* table = GetChapterQuantityTable(ReportKind, Chapter);
+    if (!table || !IsPendingLineChapter(ReportKind, Chapter)) return messages;
+    const TChapterQuantity* first = nullptr;
+    int firstNumber = 0;
+    std::string firstTest;
+    for (const TChapterQuantity& q : table->Quantities) {
+        if (!q.RowCount || !q.Row) continue;
+        const int n = FoundForm(q, Text);
+        if (n < 0) continue;
+        const std::string test = q.RowTest ? q.RowTest(n) : std::string();
+        if (!first) {
+            first = &q;
+            firstNumber = n;
+            firstTest = test;
+        } else if (test != firstTest) {
+            messages.push_back("「" + FormText(q, n) + "」は「" + FormText(*first, firstNumber) +
+                               "」と値を出す行が違うため、同じ行には置けません");
+        }
+    }
+    return messages;
 }
 
 // Expanders ----------------------------------------------------------------

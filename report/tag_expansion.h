@@ -84,6 +84,11 @@ struct TChapterQuantity {
     std::function<bool(const TQuantityCall&, int Row, std::string& Value)> Row;
     // Lines after the first carry blanks for the text before the value.
     bool BlankHeadAfterFirst = false;
+    // A row whose line ends right after its value (the tail left off).
+    std::function<bool(const TQuantityCall&, int Row)> EndsLine;
+    // The rows a form gives lines for, named for the template check ("" for
+    // every row); quantities of one line must agree on it.
+    std::function<std::string(int Number)> RowTest;
 };
 
 // The quantities of one chapter in table order; quantity k has the k-th
@@ -113,6 +118,11 @@ const TChapterQuantityTable* GetChapterQuantityTable(uint8_t ReportKind, uint8_t
 // The "%" phase of the wall-quantity and allowable-stress expanders.
 void ExpandChapterQuantities(const TReportWindowState& State, std::string& Text, TStringList& Out,
                              uint8_t ReportKind, uint8_t Chapter);
+
+// The template check of one text: a row quantity whose form gives lines
+// for other rows than the first row quantity of the text would put its
+// values beside the wrong rows. One message per such quantity.
+std::vector<std::string> CheckQuantityRowTests(std::string_view Text, uint8_t ReportKind, uint8_t Chapter);
 
 // Expanders ----------------------------------------------------------------
 

@@ -21,6 +21,9 @@
 #include "platform/string_list.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
+#include "report/member_check_quantities.h"
+#include "report/report_window_state.h"
+#include "report/tag_expansion.h"
 #include "report/tables/report_work.h"
 #include "report/tables/table_builder.h"
 #include "report/template/template_run.h"
@@ -157,6 +160,37 @@ TEST_F(MemberCheckTables, SummaryRowCarriesTheGoverningSpanAndStressesOfEachCase
     // The member runs in the positive sense.
     EXPECT_EQ(r.PosText1, "Y1通り");
     EXPECT_EQ(r.PosText2, "X0～X2");
+}
+
+// The chapter's quantities print the row the table fill left.
+TEST_F(MemberCheckTables, TheChapterPrintsTheSummaryRowOfTheFilledTable) {
+    InstallMemberCheckChapterQuantities();
+    TReportWindowState state;
+    state.Settings = std::make_unique<TKeisanEnv>();
+    state.Settings->LoadFromIni("", "", "");  // the default unit settings
+    state.Settings->FlplBeamCheck = true;
+    state.Settings->HekSta_Ouryoku[0] = true;
+    state.ProjectSettings = std::make_unique<TDataWorkFile>();
+    TReportFillContext c;
+    c.KeisanMain = &fMain;
+    c.Env = state.Settings.get();
+    c.DataWork = &fProject;
+    c.ReportMode = cWallQuantityReport;
+    c.TableKind = 134;
+    c.TableParam1 = 2, c.TableParam2 = -1, c.TableParam3 = -1, c.TableParam4 = 3;
+    FillReportTable(state.Work, c);
+    ASSERT_EQ(state.Work.Kajyuu.Count(), 1);
+    std::string text =
+        "%横架材の曲げとたわみに対する検定_W，H% %＋応力図及び断面検定比図_最大L% %(曲げとたわみの検定)_H／L% "
+        "%(曲げとたわみの検定)_(せん断)応力度1% %(曲げとたわみの検定)_(せん断)検定比1%";
+    TStringList out;
+    ExpandChapterQuantities(state, text, out, cWallQuantityReport, 15);
+    SetChapterQuantityTable(cAllowableStressReport, 11, nullptr);
+    SetChapterQuantityTable(cWallQuantityReport, 15, nullptr);
+    ASSERT_EQ(out.Count(), 1);
+    // 1820 / 240 = 7.58, not judged under the default settings.
+    EXPECT_EQ(state.Work.Kajyuu.GetItem(0)->Flag(1), 0);
+    EXPECT_EQ(out[0], "105.0×240.0 1820.0 (1／7.6) 0.240 (0.310)OK");
 }
 
 TEST_F(MemberCheckTables, HeavySnowAddsTheLongTermSnowCaseAndItsGroupSize) {

@@ -13,7 +13,9 @@
 #include "report/assumed_load_quantities.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
+#include "report/foundation_quantities.h"
 #include "report/material_quantities.h"
+#include "report/member_check_quantities.h"
 #include "report/outline_quantities.h"
 #include "report/page_standard.h"
 #include "report/tag_expansion.h"
@@ -88,12 +90,14 @@ protected:
         InstallMaterialChapterQuantities();
         InstallWallCheckChapterQuantities();
         InstallAssumedLoadChapterQuantities();
+        InstallMemberCheckChapterQuantities();
+        InstallFoundationChapterQuantities();
         InstallReportTableHandlers();
         ASSERT_EQ(LoadPageStandard(fKijun, fFolder.File("report"), cSetFolder, cWallQuantityReport, cIni), 2);
     }
     void TearDown() override {
-        for (uint8_t c = 3; c <= 14; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
-        for (const uint8_t c : {3, 5, 6, 8}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+        for (uint8_t c = 3; c <= 16; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+        for (const uint8_t c : {3, 5, 6, 8, 11, 12}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
     }
     TReportTestFolder fFolder;
     TStatement_Kijun fKijun;
@@ -148,6 +152,9 @@ TEST_F(ShippedWallQuantityTemplates, EveryRecordTagQuantityConditionAndTableIsKn
                 for (size_t p; (p = rest.find("%" + q + "%")) != std::string::npos;) rest.erase(p, q.size() + 2);
             for (const std::string& q : Tokens(rest, '%'))
                 EXPECT_TRUE(IsPageMark(q, chapter)) << Where << ": %" << q << "% (chapter " << int(chapter) << ")";
+            // Row quantities of one line must give their lines for the same rows.
+            for (const std::string& m : CheckQuantityRowTests(Text, cWallQuantityReport, chapter))
+                ADD_FAILURE() << Where << ": " << m;
         };
         std::map<std::string, std::string> open;  // label -> IF or FOR
         std::vector<int> tableOrder;
