@@ -30,6 +30,30 @@
 //   RafterSeats                       = TaruList; TBeamTaru .Depth, .Slope, .Rise, .Pos
 //                                       = SeatLength, Rise, Drop, Centre (record order)
 //   SideHousings, CutItems            no counterpart: empty lists
+//
+// The code-record writers' names:
+//   Kind                              = KakoKind
+//   ColumnType                        = TypeByte
+//   MemberFlag                        = FlagBit7
+//   Storey                            = Floor
+//   MemberNumber                      = Name ("0" when empty)
+//   EccentricityX / EccentricityY     = SnapOffset.X / SnapOffset.Y
+//   MemberWidth / MemberDepth         = Width / Height
+//   MachiningLength                   = Length
+//   ShoulderLength                    = Length2 (Length + StartExtension + EndExtension)
+//   StartAllowance (ZaiLong)          = StartExtension: the stock allowance at the start, as
+//                                       StockLength = Length2 = Length + StartExtension + EndExtension
+//   EndJoint[0..1]                    = StartJoint / EndJoint; Extra[k] = Values[k]
+//   RoofGeometry.EndJointType         = SlopedBlock.EndCodes
+//   RoofGeometry.Outline, OutlineCount = SlopedBlock.PlanOutline[k - 1], PlanOutlineHigh + 1
+//   RoofGeometry.RefPoint             no counterpart, (0, 0)
+//   JointItems                        = MidJoints (count MidJointCount)
+//     .FaceOn                         = FaceUsed
+//     .SizeB                          = PartnerDepth
+//     .Level                          = PartnerLevel
+//     .FaceOff                        never filled (false)
+//   HoleItems                         = Holes (count HoleCount); .Angle never filled (0)
+//   DamyList, SyakList, SumiList      never filled: no "71", "7R" or "7P" records
 namespace nc_fields {
 
 inline int MemberKind(const TKakoData& K) { return K.KakoKind; }
@@ -70,5 +94,14 @@ inline double SeatSlope(const TBeamTaru& T) { return T.Rise; }
 inline double SeatRise(const TBeamTaru& T) { return T.Drop; }
 inline double SeatPos(const TBeamTaru& T) { return T.Centre; }
 inline double BraceBase(const TBeamHiuchi& B) { return B.NotchDepth; }
+
+inline int ColumnType(const TKakoData& K) { return K.TypeByte; }
+inline int MemberFlag(const TKakoData& K) { return K.FlagBit7; }
+inline std::string MemberNumber(const TKakoData& K) { return K.Name.empty() ? std::string("0") : K.Name; }
+inline double EccentricityX(const TKakoData& K) { return K.SnapOffset.X; }
+inline double EccentricityY(const TKakoData& K) { return K.SnapOffset.Y; }
+inline double MachiningLength(const TKakoData& K) { return K.Length; }
+inline double ShoulderLength(const TKakoData& K) { return K.Length2; }
+inline double ZaiLongStartAllowance(const TKakoData& K) { return K.StartExtension; }
 
 }  // namespace nc_fields

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "geometry/vector_math.h"
+#include "machining/nc_dispatch.h"
+
+class TKakoData;
+class TMachineIni;
+class TNCEnvIni;
+
+// The code-record writers: NC kind 2 (田辺鉄工所) in its standard and its
+// metal-maker form, and NC kind 8 (日高機械). They share one frame; each
+// form overrides only its few points of difference.
+namespace nc_coderec {
+
+// One buffered output line of a member.
+struct TNCTempData {
+    int SubKey = -1;
+    int Position = -1;
+    std::string Text;
+};
+
+// The lines of one member for one file: de-duplicated, ordered, joined.
+class TList_NCTempData {
+public:
+    int Add(int SubKey, int Position, std::string Text);
+    void Clear();
+    int Count() const { return static_cast<int>(fItems.size()); }
+    const TNCTempData& Items(int Index) const { return fItems.at(static_cast<size_t>(Index)); }
+    // Texts compare trimmed, byte for byte.
+    int IndexOfLine(int SubKey, int Position, std::string_view Text) const;
+    void SetPrefix(std::string Text) { fPrefix = std::move(Text); }
+    const std::string& Prefix() const { return fPrefix; }
+    bool Join(std::string& Result) const;
+    // The machines' own exchange sort; equal keys end in the order it
+    // gives (not stable), which the files must keep.
+    void Sort();
+
+private:
+    std::vector<TNCTempData> fItems;
+    std::string fPrefix;
+};
+
+// The work record of one code record.
+struct TNCParam {
+    double MarkKind = 0;
+    double Position = 0;
+    std::string MarkText, MarkText2;
+    std::array<std::string, 13> Fields;
+};
+
+// A digit field: round(Value / 100 x 10^Decimals) right-aligned in Width
+// characters of Pad, cut at the front when wider.
+std::string FormatNumberField(int Width, int Decimals, char Pad, double Value);
+
+// Kanji numerals of a grid name as ASCII digits ("い三" -> "い3").
+std::string KanjiNumeralsToDigits(std::string_view Text);
+
+// The project code names every output file: one path component only.
+bool IsSafeProjectCode(std::string_view Code);
+constexpr const char* cUnsafeProjectCodeMessage = "邸コードをファイル名に使えません。";
+
+// Line list indexes, in write order.
+enum : int {
+    cListCod = 0,
+    cListKdh = 1,
+    cListKdv = 2,
+    cListBdh = 3,
+    cListBdv = 4,
+    cListJct = 5,
+    cListTct = 6,
+    cListJdh = 7,
+    cListJdv = 8,
+    cListDno = 9,
+    cListHga = 10,
+    cListCount = 21,
+};
+extern const char* const cCodeRecordExtensions[cListCount];
+
+class TCodeRecordWriter;
+
+// Roof-member end geometry (hips, valleys, rafters); points in mm x 100.
+struct TRoofEndGeometry {
+    std::array<int, 2> EndJointType{};
+    int OutlineCount = 0;
+    std::array<TPoint2D, 7> RefPoint{};   // 1..6
+    std::array<TPoint2D, 52> Outline{};   // 1..51
+};
+
+// The collect run of one member: its settings, data and work record, with
+// the record builders as methods.
+class TCodeRecordMember {
+public:
+    TCodeRecordMember(TCodeRecordWriter& Writer, TNCSet& Set, bool Vertical, int Sequence, TKakoData& Kako);
+    virtual ~TCodeRecordMember() = default;
+
+    void Collect();
+
+    // The record work area.
+    void InitNcParam(int MarkKind, const std::string& MarkText, const std::string& MarkText2);
+    bool LookupMachiningCode(const std::string& Key, const std::string& Label, const std::string& FaceText);
+    void EmitNcParam(bool KeepPosition);
+    TNCParam& Param() { return fParam; }
+
+    // Roof members: one end record of kind 11.
+    void AddRoofMemberEndRecord(int End, const TRoofEndGeometry& Geometry);
+
+    // 0 column run, 1 horizontal run.
+    int RecordClass() const { return fVertical ? 0 : 1; }
+
+protected:
+    void AddMemberHeader();
+    virtual void AddProcessingRecords() {}
+    const TMachineIni& Ini() const;
+    double EnvRafterJointAngle() const;
+
+    TCodeRecordWriter& fWriter;
+    TNCSet& fSet;
+    bool fVertical;
+    int fSequence;
+    TKakoData& fKako;
+    TNCParam fParam;
+};
+
+// The frame of the three code-record writers.
+class TCodeRecordWriter : public INcWriter {
+public:
+    void PrepareNcOutput(TNCSet& Set) override;
+    bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
+                          void* Extra) override;
+    void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
+
+    // Forms one line of the given kind and files it.
+    void AddNcLine(int Kind, const std::vector<int>& I, const std::vector<std::string>& T);
+
+    // Variant points.
+    virtual bool HasMarkFiles() const { return true; }
+    // The grid names of the header record (full width already).
+    virtual std::string HeaderGridName(const std::string& Name) const { return Name; }
+    // Sub-label of a record whose label the builder gives.
+    virtual std::string LabelledSubLabel(const std::string& Current) const { return Current; }
+    // Whether an empty sub-label field of the processing list keeps the old one.
+    virtual bool EmptySubLabelKeeps() const { return false; }
+    // Whether a print text at At lies past the member end.
+    virtual bool PrintPastEnd(double Length, double At) const { return !(Length > At); }
+
+    const std::string& ProjectCode() const { return fProjectCode; }
+    const std::vector<std::string>& LineList(int Index) const { return fLists.at(static_cast<size_t>(Index)); }
+    // The code of a material (5) or grade (6) table entry; 0 when new.
+    int CodeOfTableEntry(int List, const std::string& Text);
+    TList_NCTempData& Buffer(int List) { return fBuffers.at(static_cast<size_t>(List)); }
+    void ClearBuffers();
+    void FlushMemberLines();
+
+protected:
+    virtual void PrepareVariant(TNCSet&) {}
+    virtual std::unique_ptr<TCodeRecordMember> NewMember(TNCSet& Set, bool Vertical, int Sequence, TKakoData& Kako);
+
+private:
+    bool fPrepared = false;
+    int fSequence = 0;
+    int fFaceInfo = 0;
+    std::string fProjectCode;
+    std::array<std::vector<std::string>, cListCount> fLists;
+    std::array<std::vector<std::pair<int, std::string>>, 2> fTables;  // .JCT, .TCT
+    // Indexed as the line lists they feed (KDH .. JDV, HGA .. HGK).
+    std::array<TList_NCTempData, cListCount> fBuffers;
+};
+
+// NC kind 2, standard form.
+class TOU001Writer : public TCodeRecordWriter {};
+
+// NC kind 2, metal-maker form (HSﾒﾀﾙ, ｸﾚﾃｯｸ).
+class TOU004Writer : public TCodeRecordWriter {
+public:
+    bool HasMarkFiles() const override { return false; }
+    std::string LabelledSubLabel(const std::string& Current) const override;
+    bool PrintPastEnd(double Length, double At) const override;
+    // The metal maker's type, read from MetalMaker.ini anew each time.
+    static int MetalMakerType();
+};
+
+// NC kind 8.
+class TOU009Writer : public TCodeRecordWriter {
+public:
+    std::string HeaderGridName(const std::string& Name) const override { return KanjiNumeralsToDigits(Name); }
+    bool EmptySubLabelKeeps() const override { return true; }
+    bool ExposedFinish() const { return fExposedFinish; }
+
+protected:
+    void PrepareVariant(TNCSet& Set) override;
+
+private:
+    bool fExposedFinish = false;
+};
+
+}  // namespace nc_coderec
+
+// Registers the code-record writers with the NC dispatch.
+void RegisterCodeRecordWriters();
