@@ -183,7 +183,11 @@ void TCodeRecordMember::Collect() {
         AddRoofMemberEndRecord(0, g);
         AddRoofMemberEndRecord(1, g);
     } else {
-        AddProcessingRecords();
+        for (int end : {0, 1}) BuildEndJointRecord(end);
+        // The end notch and end cut records ("8A", "01") have nothing to
+        // read: the machining record keeps no end notch or end cut values.
+        for (int end : {0, 1}) BuildEndPartnerRecords(end);
+        BuildMemberCodeRecords();
     }
     fWriter.FlushMemberLines();
 }
@@ -340,9 +344,9 @@ void TCodeRecordMember::AddRoofMemberEndRecord(int End, const TRoofEndGeometry& 
     if (kind == 9 || kind == 10) {
         if (jointCode == 29 || jointCode == 30) {
             code = 4, n = 2;
-            const double third = joint.Values.get(2);
+            const double third = joint.Real161;
             e1 = jointCode == 29 ? depth - third : third;
-            e2 = joint.Values.get(0);
+            e2 = joint.Real145;
         } else {
             geometric = true;
             if (End == 0) {

@@ -13,6 +13,9 @@
 class TKakoData;
 class TMachineIni;
 class TNCEnvIni;
+struct TKanaRec;
+struct TMidJointRec;
+struct THoleRec;
 
 // The code-record writers: NC kind 2 (田辺鉄工所) in its standard and its
 // metal-maker form, and NC kind 8 (日高機械). They share one frame; each
@@ -94,7 +97,8 @@ struct TRoofEndGeometry {
 };
 
 // The collect run of one member: its settings, data and work record, with
-// the record builders as methods.
+// the record builders as methods. The metal-maker form and kind 8 override
+// only their points of difference.
 class TCodeRecordMember {
 public:
     TCodeRecordMember(TCodeRecordWriter& Writer, TNCSet& Set, bool Vertical, int Sequence, TKakoData& Kako);
@@ -111,14 +115,53 @@ public:
     // Roof members: one end record of kind 11.
     void AddRoofMemberEndRecord(int End, const TRoofEndGeometry& Geometry);
 
+    // Member-end records.
+    void BuildEndJointRecord(int End);
+    void BuildEndPartnerRecords(int End);
+    // Records along the member.
+    void BuildMemberCodeRecords();
+    void BuildJointItemFace(const TMidJointRec& Item, int Face);
+    void BuildHoleRecord(THoleRec& Hole);
+    void BuildBraceNotchRecords();
+    void BuildSeatRecords();
+
     // 0 column run, 1 horizontal run.
     int RecordClass() const { return fVertical ? 0 : 1; }
 
 protected:
     void AddMemberHeader();
-    virtual void AddProcessingRecords() {}
     const TMachineIni& Ini() const;
     double EnvRafterJointAngle() const;
+
+    // Face letters 0..3 of the run, the start and end letters, the level sign.
+    std::string FaceLetter(int Face) const;
+    int LevelSign() const;
+    // Signed level S(x) and cross offset C(f, x).
+    std::string SignedLevel(double X) const;
+    std::string CrossOffset(int Face, double X, bool Exact) const;
+    double SectionDepthOf(int OfsId) const;
+    std::string DepthMark(const TMidJointRec& Item, int Face, const TKanaRec& J) const;
+
+    // Variant points.
+    // The end record of hardware (joint code 1); returns the key.
+    virtual std::string EndHardwareRecord(int End, const TKanaRec& J, const std::string& FaceText, std::string& Label);
+    // End joint codes that only some forms know; returns the key.
+    virtual std::string ExtraEndJointRecord(int, const TKanaRec&, double, double) { return {}; }
+    virtual bool PartnerLevelUnset(double A) const { return A == 0; }
+    virtual bool FaceOffSkips() const { return true; }
+    virtual bool ExactCrossLetterIn7AB() const { return true; }
+    virtual int LastJointCode() const { return 50; }
+    // Joint families that only some forms know; returns the key.
+    virtual std::string ExtraJointFamily(const TMidJointRec&, int, const TKanaRec&, std::string&) { return {}; }
+    // The hardware record of a joint-item face; returns the key.
+    virtual std::string JointHardwareRecord(const TMidJointRec& Item, int Face, const TKanaRec& J,
+                                            std::string& Label, std::string& FaceText);
+    // Marks records of an exposed finish (P7).
+    virtual void MarkExposedFinish() {}
+    virtual std::string DovetailSideLevel(double Level, double Depth) const;
+    virtual void SlantedHoleAngle(const THoleRec&) {}
+    // "1F" puts its allowance in P8 (P7 in kind 8).
+    virtual int HousingAllowanceField() const { return 10; }
 
     TCodeRecordWriter& fWriter;
     TNCSet& fSet;
@@ -126,6 +169,52 @@ protected:
     int fSequence;
     TKakoData& fKako;
     TNCParam fParam;
+};
+
+// The metal-maker form's member records.
+class TMetalMakerMember : public TCodeRecordMember {
+public:
+    using TCodeRecordMember::TCodeRecordMember;
+    // The maker's letter (mode 0) or short name (mode 1), read anew.
+    static std::string MetalMakerMark(int Mode);
+    // Master name to machine name through the maker's hardware list.
+    void MapHardwareName(std::string& Name, std::string& Abbreviation) const;
+    void ColumnHardwareFields(int End, const TKanaRec& J, double& Offset, std::string& P2, std::string& P3) const;
+    static int HardwareSizeClass(double Code);
+    static std::string HoleMatchMask(double L0, double L1, const TKanaRec& F0, const TKanaRec& F1);
+    static std::string ColumnHoleClearMark(const TKanaRec& J, const TKanaRec& F0, const TKanaRec& F1, double L0,
+                                           double L1, double Depth);
+    // Hardware offset d of the families "E" and "B".
+    static double HardwareOffset(const TKanaRec& J);
+
+protected:
+    std::string EndHardwareRecord(int End, const TKanaRec& J, const std::string& FaceText,
+                                  std::string& Label) override;
+    bool PartnerLevelUnset(double A) const override;
+    bool FaceOffSkips() const override { return false; }
+    bool ExactCrossLetterIn7AB() const override { return false; }
+    std::string JointHardwareRecord(const TMidJointRec& Item, int Face, const TKanaRec& J, std::string& Label,
+                                    std::string& FaceText) override;
+};
+
+// Kind 8's member records.
+class TKind8Member : public TCodeRecordMember {
+public:
+    TKind8Member(TCodeRecordWriter& Writer, TNCSet& Set, bool Vertical, int Sequence, TKakoData& Kako, bool Exposed)
+        : TCodeRecordMember(Writer, Set, Vertical, Sequence, Kako), fExposed(Exposed) {}
+
+protected:
+    std::string ExtraEndJointRecord(int End, const TKanaRec& J, double W, double D) override;
+    int LastJointCode() const override { return 60; }
+    std::string ExtraJointFamily(const TMidJointRec& Item, int Face, const TKanaRec& J,
+                                 std::string& FaceText) override;
+    void MarkExposedFinish() override;
+    std::string DovetailSideLevel(double Level, double Depth) const override;
+    void SlantedHoleAngle(const THoleRec& Hole) override;
+    int HousingAllowanceField() const override { return 9; }
+
+private:
+    bool fExposed;
 };
 
 // The frame of the three code-record writers.
@@ -178,12 +267,18 @@ class TOU001Writer : public TCodeRecordWriter {};
 
 // NC kind 2, metal-maker form (HSﾒﾀﾙ, ｸﾚﾃｯｸ).
 class TOU004Writer : public TCodeRecordWriter {
+protected:
+    std::unique_ptr<TCodeRecordMember> NewMember(TNCSet& Set, bool Vertical, int Sequence, TKakoData& Kako) override {
+        return std::make_unique<TMetalMakerMember>(*this, Set, Vertical, Sequence, Kako);
+    }
+
 public:
     bool HasMarkFiles() const override { return false; }
     std::string LabelledSubLabel(const std::string& Current) const override;
     bool PrintPastEnd(double Length, double At) const override;
     // The metal maker's type, read from MetalMaker.ini anew each time.
     static int MetalMakerType();
+    friend class TMetalMakerMember;
 };
 
 // NC kind 8.
@@ -195,6 +290,9 @@ public:
 
 protected:
     void PrepareVariant(TNCSet& Set) override;
+    std::unique_ptr<TCodeRecordMember> NewMember(TNCSet& Set, bool Vertical, int Sequence, TKakoData& Kako) override {
+        return std::make_unique<TKind8Member>(*this, Set, Vertical, Sequence, Kako, fExposedFinish);
+    }
 
 private:
     bool fExposedFinish = false;

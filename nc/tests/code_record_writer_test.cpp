@@ -123,11 +123,11 @@ TEST_F(CodeRecordWriter, RoofMembersWriteOnlyTheirHgLines) {
     hip->Length2 = 420000;
     hip->MasterCode = 7;
     hip->StartJoint.Code = 29;
-    hip->StartJoint.Values.set(0, 3000);
-    hip->StartJoint.Values.set(2, 6000);
+    hip->StartJoint.Real145 = 3000;
+    hip->StartJoint.Real161 = 6000;
     hip->EndJoint.Code = 30;
-    hip->EndJoint.Values.set(0, 2500);
-    hip->EndJoint.Values.set(2, 9000);
+    hip->EndJoint.Real145 = 2500;
+    hip->EndJoint.Real161 = 9000;
     TOU001Writer w;
     Run(w, {{hip.get(), false}});
     EXPECT_EQ(Bytes("00123.HGK"), "*,0,2Ｆ隅木,1,1,105,180,4200,H1\r\nF,4,120.0,30.0\r\nR,4,90.0,25.0\r\n");
