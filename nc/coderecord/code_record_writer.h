@@ -162,6 +162,22 @@ protected:
     virtual void SlantedHoleAngle(const THoleRec&) {}
     // "1F" puts its allowance in P8 (P7 in kind 8).
     virtual int HousingAllowanceField() const { return 10; }
+    // "7D": kind 8 places the housing by its own rule.
+    virtual void AdjustColumnHousing(double, double, double, const TKanaRec&) {}
+    // "2F"/"2G": the sleeper test, the letters of P3 (Values[3] 1, 2, other)
+    // and the table allowance of P8.
+    virtual bool HousingSleeperTest() const { return true; }
+    virtual std::array<const char*, 3> HousingSideLetters() const { return {"000M", "000U", "000D"}; }
+    virtual double HousingTableAllowance(double, double) const { return 0; }
+    // "4F"/"4G" print the grid address.
+    virtual bool StudPrintsAddress() const { return true; }
+    // Holes: the position to read, the face of a plain hole, the shift of a
+    // side hole outside the member.
+    virtual void PrepareHole(THoleRec&) {}
+    virtual int PlainHoleFace(int Face) const;
+    virtual bool ShiftsOutsideHoles() const { return false; }
+    // Column notches and side cuts.
+    void BuildColumnNotchRecords();
 
     TCodeRecordWriter& fWriter;
     TNCSet& fSet;
@@ -212,6 +228,14 @@ protected:
     std::string DovetailSideLevel(double Level, double Depth) const override;
     void SlantedHoleAngle(const THoleRec& Hole) override;
     int HousingAllowanceField() const override { return 9; }
+    void AdjustColumnHousing(double Level, double SizeB, double Top, const TKanaRec& J) override;
+    bool HousingSleeperTest() const override { return false; }
+    std::array<const char*, 3> HousingSideLetters() const override { return {"000D", "000U", "000M"}; }
+    double HousingTableAllowance(double SizeA, double SizeB) const override;
+    bool StudPrintsAddress() const override { return false; }
+    void PrepareHole(THoleRec& Hole) override;
+    int PlainHoleFace(int Face) const override;
+    bool ShiftsOutsideHoles() const override { return true; }
 
 private:
     bool fExposed;

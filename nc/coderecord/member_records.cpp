@@ -278,7 +278,45 @@ void TCodeRecordMember::BuildMemberCodeRecords() {
         fKako.Holes[i] = hole;
     }
     BuildBraceNotchRecords();
-    if (!fVertical) BuildSeatRecords();
+    if (fVertical) BuildColumnNotchRecords();
+    else BuildSeatRecords();
+}
+
+void TCodeRecordMember::BuildColumnNotchRecords() {
+    const auto has = [](Integer Faces, int F) { return (Faces & (1 << F)) != 0; };
+    for (int i = 1; i <= fKako.ColmNukiCount; ++i) {
+        const TNukiPassRec n = fKako.ColmNuki[i];
+        const Integer F = nc_fields::NotchFaces(n);
+        int m;
+        if ((has(F, 0) && has(F, 2)) || (has(F, 1) && has(F, 3))) m = has(F, 0) ? 0 : 1;
+        else m = has(F, 0) ? 0 : has(F, 1) ? 1 : has(F, 2) ? 2 : 3;
+        const double cross = nc_fields::NotchCross(n);
+        const double v = (m == 2 || m == 3) ? -cross : cross;
+        int d = LessEps(v, 0, cEps) ? m - 1 : m + 1;
+        d = (d + 4) % 4;
+        InitNcParam(0, "", "");
+        fParam.Position = nc_fields::NotchCenter(n) - DivTol(nc_fields::NotchWidthAlong(n), 2, 1e-11);
+        fParam.Fields[1] = FormatNumberField(6, 1, '0', fParam.Position);
+        fParam.Fields[2] = FaceLetter(m);
+        fParam.Fields[3] = N4(nc_fields::NotchWidthAlong(n));
+        fParam.Fields[4] = N4(nc_fields::NotchSize(n));
+        fParam.Fields[5] = FaceLetter(d) + T3(std::fabs(cross));
+        fParam.Fields[10] = T4(nc_fields::NotchParam(n));
+        if (LookupMachiningCode("7L", "", FaceLetter(has(F, 1) || has(F, 3) ? 1 : 0))) EmitNcParam(false);
+    }
+    for (int i = 0; i < fKako.DouBList.Count(); ++i) {
+        const TColmDouB& c = *fKako.DouBList.GetItem(i);
+        const Integer F = c.Faces;
+        if ((has(F, 0) && has(F, 2)) || (has(F, 1) && has(F, 3))) continue;
+        InitNcParam(0, "", "");
+        fParam.Position = c.Level;
+        fParam.Fields[1] = FormatNumberField(6, 1, '0', fParam.Position);
+        fParam.Fields[2] = std::to_string(c.Direction);
+        fParam.Fields[3] = N4(c.StripWidth);
+        fParam.Fields[4] = N4(c.EndDist);
+        fParam.Fields[5] = N4(c.StripDepth);
+        if (LookupMachiningCode("7M", "", FaceLetter(has(F, 1) || has(F, 3) ? 1 : 0))) EmitNcParam(false);
+    }
 }
 
 std::string TCodeRecordMember::JointHardwareRecord(const TMidJointRec&, int, const TKanaRec&, std::string& Label,
@@ -364,11 +402,14 @@ void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
                     P(5) = N4(v(0)), P(6) = N4(v(1));
                     P(7) = above ? "000R" : LessEps(sizeB - level, 0, cEps) ? "000L" : "000M";
                     P(8) = CrossOffset(a, shift, false);
-                } else if (!IsSleeperEndJoint(nc_fields::KanaNumber(J)) && code != 49) {
+                    AdjustColumnHousing(level, sizeB, top, J);
+                } else if (code != 49 && !(HousingSleeperTest() && IsSleeperEndJoint(nc_fields::KanaNumber(J)))) {
                     key = "2F";
                     const int r = static_cast<int>(std::nearbyint(v(3)));
-                    P(1) = N4(sizeA), P(2) = N4(sizeB), P(3) = r == 1 ? "000M" : r == 2 ? "000U" : "000D";
-                    P(4) = SignedLevel(level), P(5) = N4(v(2)), P(6) = N4(v(0)), P(7) = N4(v(1)), P(8) = T4(e(0));
+                    const auto letters = HousingSideLetters();
+                    P(1) = N4(sizeA), P(2) = N4(sizeB), P(3) = letters[r == 1 ? 0 : r == 2 ? 1 : 2];
+                    P(4) = SignedLevel(level), P(5) = N4(v(2)), P(6) = N4(v(0)), P(7) = N4(v(1));
+                    P(8) = T4(e(0) + HousingTableAllowance(sizeA, sizeB));
                     const std::string at = GreaterEps(level - v(0), 0, cEps) ? "D"
                                          : GreaterEqEps((sizeB - level) - v(1), fKako.Height, cEps) ? "U" : "M";
                     face = at + face;
@@ -387,12 +428,16 @@ void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
                 break;
             }
             case 26: key = "4C", P(1) = N4(e(2)); break;
-            case 27: key = "4F", P(1) = N4(sizeA), P(2) = N4(e(2)); break;
+            case 27:
+                key = "4F", P(1) = N4(sizeA), P(2) = N4(e(2));
+                if (!StudPrintsAddress()) fParam.MarkText.clear();
+                break;
             case 28:
                 key = "4G";
                 P(1) = N4(sizeA), P(2) = N4(e(2));
                 P(3) = "000" + (nc_fields::KanaType(J) == 1 ? ini.MarkFar : ini.MarkNear);
                 face = (e(1) == 2 ? ini.MarkFar : ini.MarkNear) + face;
+                if (!StudPrintsAddress()) fParam.MarkText.clear();
                 break;
             case 1: key = JointHardwareRecord(Item, a, J, label, face); break;
             case 46:
@@ -408,7 +453,12 @@ void TCodeRecordMember::BuildJointItemFace(const TMidJointRec& Item, int a) {
     if (LookupMachiningCode(key, label, face)) EmitNcParam(false);
 }
 
+int TCodeRecordMember::PlainHoleFace(int Face) const {
+    return fVertical ? (Face + 2) % 4 : (Face % 2 == 0 ? Face + 1 : Face - 1);
+}
+
 void TCodeRecordMember::BuildHoleRecord(THoleRec& H) {
+    PrepareHole(H);
     const int type = nc_fields::HoleType(H);
     const int face = H.Face;
     const double pos = H.X, cross = H.Y, depth = H.Counterbore, back = H.Z, len = H.Z2;
@@ -416,8 +466,7 @@ void TCodeRecordMember::BuildHoleRecord(THoleRec& H) {
     std::string key, faceText;
     InitNcParam(0, "", "");
     if (type == 0 || type == 2) {
-        const int opposite = fVertical ? (face + 2) % 4 : (face % 2 == 0 ? face + 1 : face - 1);
-        faceText = FaceLetter(opposite);
+        faceText = FaceLetter(PlainHoleFace(face));
         fParam.Fields[2] = faceText;
         const bool deep = GreaterEps(depth, 0, cEps);
         if (fVertical) {
@@ -433,6 +482,12 @@ void TCodeRecordMember::BuildHoleRecord(THoleRec& H) {
                                             : (LessEps(cross, 0, cEps) ? ini.MarkStart : ini.MarkEnd) + N3(std::fabs(cross));
             P(2) = N4(back), P(3) = N4(len);
             if (deep) P(4) = "0001", P(7) = N4(depth);
+            const double top = nc_fields::ShoulderLength(fKako);
+            if (ShiftsOutsideHoles() && !EqualEps(cross, 0, cEps) &&
+                (LessEps(fParam.Position, 0, cEps) || LessEps(top, fParam.Position, cEps))) {
+                fParam.Position += cross;
+                P(1) = ini.MarkStart + "000";
+            }
         } else {
             key = "4Q";
             fParam.Position = pos;
@@ -730,6 +785,35 @@ std::string TMetalMakerMember::JointHardwareRecord(const TMidJointRec& Item, int
 }
 
 // --- kind 8 -------------------------------------------------------------------
+
+void TKind8Member::AdjustColumnHousing(double Level, double SizeB, double Top, const TKanaRec& J) {
+    const bool up = GreaterEqEps(Level, Top, cEps), down = LessEqEps(Level - SizeB, 0, cEps);
+    std::string letter = "M";
+    if (up && !down) {
+        letter = "U", fParam.Fields[6] = "+" + N3(Level - Top), fParam.Position = Top;
+    } else if (down && !up) {
+        letter = "L", fParam.Fields[6] = "+" + N3(Level), fParam.Position = 0;
+    } else {
+        fParam.Fields[6] = "+000", fParam.Position = Level;
+    }
+    fParam.Fields[9] = letter + T3(nc_fields::KanaExtra(J, 0));
+}
+
+double TKind8Member::HousingTableAllowance(double SizeA, double SizeB) const {
+    TJointDimRec dims;
+    fSet.GetArikamaSet(3).GetJointDims(dims, 0, fKako.Width, fKako.Height, SizeA, SizeB);
+    return dims[21];
+}
+
+void TKind8Member::PrepareHole(THoleRec& H) {
+    // A sloped beam measures its holes from the far end.
+    if (nc_fields::MemberKind(fKako) == 11) H.X = nc_fields::ShoulderLength(fKako) - H.X;
+}
+
+int TKind8Member::PlainHoleFace(int Face) const {
+    if (nc_fields::MemberKind(fKako) == 11 && (Face == 2 || Face == 3)) return Face;
+    return TCodeRecordMember::PlainHoleFace(Face);
+}
 
 void TKind8Member::MarkExposedFinish() {
     if (fExposed) fParam.Fields[9] = "0001";

@@ -68,8 +68,13 @@
 //   HoleItems                         = Holes (count HoleCount): .Type = HoleClass,
 //     .SubType = HoleKind, .Face, .Pos = X, .Cross = Y, .Depth = Counterbore, .Radius,
 //     .Back = Z, .Len = Z2, .SizeA = Value1, .SizeB = Value2, .Angle = Value3
-//   column-top cuts, column notches and side cuts, beam cuts, column cuts: no counterpart,
-//     so "7E", "7L", "7M", "5S", "5T" and "7H" never occur
+//   ColumnNotchItems                  = ColmNuki (count ColmNukiCount): .Faces, .SizeB, .Width,
+//                                       .Center, .Param, .Cross = Faces, Width, Depth, Height,
+//                                       EndDist, FaceOffset
+//   column side cuts                  = DouBList: faces, code, c1..c4 = Faces, Direction,
+//                                       StripWidth, StripDepth, Level, EndDist
+//   column-top cuts, beam cuts, column cuts: no counterpart, so "7E", "5S", "5T" and "7H"
+//     never occur (nor kind 8's column-top "7D")
 //   DamyList, SyakList, SumiList      never filled: no "71", "7R" or "7P" records
 namespace nc_fields {
 
@@ -129,6 +134,12 @@ inline bool FaceOff(const TMidJointRec&, int) { return false; }
 inline int HoleType(const THoleRec& H) { return H.HoleClass; }
 inline int HoleSubType(const THoleRec& H) { return H.HoleKind; }
 inline double HoleAngle(const THoleRec& H) { return H.Value3; }
+inline Integer NotchFaces(const TNukiPassRec& N) { return N.Faces; }
+inline double NotchSize(const TNukiPassRec& N) { return N.Width; }
+inline double NotchWidthAlong(const TNukiPassRec& N) { return N.Depth; }
+inline double NotchCenter(const TNukiPassRec& N) { return N.Height; }
+inline double NotchParam(const TNukiPassRec& N) { return N.EndDist; }
+inline double NotchCross(const TNukiPassRec& N) { return N.FaceOffset; }
 inline double ZaiLongStartAllowance(const TKakoData& K) { return K.StartExtension; }
 
 }  // namespace nc_fields

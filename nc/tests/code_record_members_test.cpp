@@ -212,6 +212,116 @@ TEST_F(CodeRecordMembers, EndBoltsSmallestHeightFirst) {
     EXPECT_EQ(b.Items(3).Text.substr(0, 13), "1U000000F0120");
 }
 
+TEST_F(CodeRecordMembers, ColumnHousingOfKind8) {
+    struct {
+        double Level, SizeB;
+        double Position;
+        const char* P4, *P7;
+    } const cases[] = {{300000, 12000, 280000, "+200", "U150"},
+                       {280000, 12000, 280000, "+000", "U150"},
+                       {0, 12000, 0, "+000", "L150"},
+                       {10000, 12000, 0, "+100", "L150"},
+                       {100000, 12000, 100000, "+000", "M150"},
+                       {280000, 300000, 280000, "+000", "M150"}};
+    for (const auto& c : cases) {
+        auto column = BeamKako();
+        column->KakoKind = 0;
+        column->Length = column->Length2 = 280000;
+        TMidJointRec item{};
+        TKanaRec j{};
+        j.Code = 19;
+        j.Real145 = 1500;
+        SetFace(item, 1, j, 10500, c.SizeB, c.Level);
+        TOU009Writer w;
+        w.PrepareNcOutput(*set);
+        TKind8Member m(w, *set, true, 0, *column, false);
+        m.BuildJointItemFace(item, 1);
+        EXPECT_DOUBLE_EQ(m.Param().Position, c.Position) << c.Level;
+        EXPECT_EQ(m.Param().Fields[6], c.P4) << c.Level;
+        EXPECT_EQ(m.Param().Fields[9], c.P7) << c.Level;
+    }
+    // The standard rule for the first case.
+    auto column = BeamKako();
+    column->KakoKind = 0;
+    column->Length = column->Length2 = 280000;
+    TMidJointRec item{};
+    TKanaRec j{};
+    j.Code = 19;
+    SetFace(item, 1, j, 10500, 12000, 300000);
+    TOU001Writer w;
+    w.PrepareNcOutput(*set);
+    TCodeRecordMember m(w, *set, true, 0, *column);
+    m.BuildJointItemFace(item, 1);
+    EXPECT_DOUBLE_EQ(m.Param().Position, 280000);
+    EXPECT_EQ(m.Param().Fields[6], "+200");
+    EXPECT_EQ(m.Param().Fields[9], "000R");
+}
+
+TEST_F(CodeRecordMembers, HolesOfKind8) {
+    // A sloped beam reads its holes from the far end and keeps the face.
+    auto sloped = BeamKako();
+    sloped->KakoKind = 11;
+    sloped->Length2 = 400000;
+    THoleRec h{};
+    h.Face = 2;
+    h.X = 50000;
+    TOU009Writer w8;
+    w8.PrepareNcOutput(*set);
+    TKind8Member m8(w8, *set, false, 0, *sloped, false);
+    THoleRec h8 = h;
+    m8.BuildHoleRecord(h8);
+    EXPECT_DOUBLE_EQ(m8.Param().Position, 350000);
+    EXPECT_DOUBLE_EQ(h8.X, 350000);
+    EXPECT_EQ(m8.Param().Fields[2], "T");
+    TOU001Writer w2;
+    w2.PrepareNcOutput(*set);
+    TCodeRecordMember m2(w2, *set, false, 0, *sloped);
+    THoleRec h2 = h;
+    m2.BuildHoleRecord(h2);
+    EXPECT_DOUBLE_EQ(m2.Param().Position, 50000);
+    EXPECT_EQ(m2.Param().Fields[2], "B");
+    // A side hole before the start moves by its cross offset.
+    auto beam = BeamKako();
+    THoleRec side{};
+    side.Face = 0;
+    side.X = -2000;
+    side.Y = 10000;
+    TKind8Member s8(w8, *set, false, 0, *beam, false);
+    s8.BuildHoleRecord(side);
+    EXPECT_DOUBLE_EQ(s8.Param().Position, 8000);
+    EXPECT_EQ(s8.Param().Fields[3], "F000");
+    TCodeRecordMember s2(w2, *set, false, 0, *beam);
+    s2.BuildHoleRecord(side);
+    EXPECT_DOUBLE_EQ(s2.Param().Position, -2000);
+    EXPECT_EQ(s2.Param().Fields[3], "R100");
+}
+
+TEST_F(CodeRecordMembers, ColumnNotches) {
+    struct {
+        Integer Faces;
+        const char* Face;
+    } const cases[] = {{0b0101, "S"}, {0b1100, "N"}, {0b0010, "E"}};
+    for (const auto& c : cases) {
+        auto column = BeamKako();
+        column->KakoKind = 0;
+        column->ColmNukiCount = 1;
+        TNukiPassRec n{};
+        n.Faces = c.Faces;
+        n.Width = 1500;
+        n.Depth = 10500;
+        n.Height = 100000;
+        n.FaceOffset = -2500;
+        column->ColmNuki[1] = n;
+        TOU001Writer w;
+        w.PrepareNcOutput(*set);
+        TCodeRecordMember m(w, *set, true, 0, *column);
+        m.BuildMemberCodeRecords();
+        EXPECT_EQ(m.Param().Fields[2], c.Face) << c.Faces;
+        EXPECT_DOUBLE_EQ(m.Param().Position, 100000 - 5250);
+        EXPECT_EQ(m.Param().Fields[3], "0105");
+    }
+}
+
 // One beam with one face of each shared family, a brace notch and a strut
 // seat, through all three writers.
 class CodeRecordForms : public CodeRecordMembers {
