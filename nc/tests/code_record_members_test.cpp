@@ -322,6 +322,84 @@ TEST_F(CodeRecordMembers, ColumnNotches) {
     }
 }
 
+TEST_F(CodeRecordMembers, JointCodesOnlyKind8Knows) {
+    struct {
+        int Code;
+        bool Vertical;
+        const char* Key;
+        const char* P5;
+    } const cases[] = {{53, true, "7A", "0000"}, {56, true, "7A", "0001"}, {60, true, "7B", "0000"},
+                       {53, false, "", "0000"},  {51, true, "", "0000"},    {44, false, "4C", "0000"}};
+    for (const auto& c : cases) {
+        auto member = BeamKako();
+        member->KakoKind = c.Vertical ? 0 : 1;
+        TMidJointRec item{};
+        item.Pos = 120000;
+        TKanaRec j{};
+        j.Code = static_cast<Byte>(c.Code);
+        j.Values.set(0, 3000);
+        j.Values.set(1, 4500);
+        SetFace(item, 0, j, 10500, 12000, 150000);
+        TOU009Writer w8;
+        w8.PrepareNcOutput(*set);
+        TKind8Member m8(w8, *set, c.Vertical, 0, *member, false);
+        m8.BuildJointItemFace(item, 0);
+        const int emitted = w8.Buffer(c.Vertical ? cListKdv : cListKdh).Count();
+        EXPECT_EQ(emitted, c.Key[0] ? 1 : 0) << c.Code;
+        if (!c.Key[0]) continue;
+        EXPECT_EQ(m8.Param().Fields[0], c.Key) << c.Code;
+        if (c.Code == 44) {
+            EXPECT_EQ(m8.Param().Fields[3], "1500");
+            continue;
+        }
+        EXPECT_EQ(m8.Param().Fields[5], "0030");
+        EXPECT_EQ(m8.Param().Fields[6], "0045");
+        EXPECT_EQ(m8.Param().Fields[7], c.P5) << c.Code;
+        EXPECT_EQ(m8.Param().Fields[8], "0120");
+        TOU001Writer w2;
+        w2.PrepareNcOutput(*set);
+        TCodeRecordMember m2(w2, *set, c.Vertical, 0, *member);
+        m2.BuildJointItemFace(item, 0);
+        EXPECT_EQ(w2.Buffer(cListKdv).Count(), 0) << c.Code;
+    }
+}
+
+TEST_F(CodeRecordMembers, DovetailSideAndEndHousingOfKind8) {
+    // "2B" writes the level less the linked depth in kind 8 only.
+    auto beam = BeamKako();
+    TMidJointRec item{};
+    item.Pos = 120000;
+    TKanaRec j{};
+    j.Code = 2;
+    j.Real145 = 5000;
+    SetFace(item, 1, j, 10500, 12000, -3000);
+    TOU001Writer w2;
+    w2.PrepareNcOutput(*set);
+    TCodeRecordMember m2(w2, *set, false, 0, *beam);
+    m2.BuildJointItemFace(item, 1);
+    TOU009Writer w8;
+    w8.PrepareNcOutput(*set);
+    TKind8Member m8(w8, *set, false, 0, *beam, true);
+    m8.BuildJointItemFace(item, 1);
+    // Face 1 keeps v = 5000: the start letter.
+    EXPECT_EQ(m2.Param().Fields[0], "2B");
+    EXPECT_EQ(m2.Param().Fields[5], "000F");
+    EXPECT_EQ(m2.Param().Fields[6], "-030");
+    EXPECT_EQ(m8.Param().Fields[6], "-030");
+    EXPECT_EQ(m8.Param().Fields[9], "0001");
+    // "1F": the allowance in P8, in P7 for kind 8.
+    TKanaRec h{};
+    h.Code = 19;
+    h.Real145 = 2500;
+    beam->StartJoint = h;
+    m2.BuildEndJointRecord(0);
+    EXPECT_EQ(m2.Param().Fields[10], "0250");
+    EXPECT_EQ(m2.Param().Fields[9], "0000");
+    m8.BuildEndJointRecord(0);
+    EXPECT_EQ(m8.Param().Fields[9], "0250");
+    EXPECT_EQ(m8.Param().Fields[10], "0000");
+}
+
 // One beam with one face of each shared family, a brace notch and a strut
 // seat, through all three writers.
 class CodeRecordForms : public CodeRecordMembers {
