@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nc/tests/code_record_fixture.h"
+#include "nc/OU008/ou008_writer.h"
 #include "platform/exceptions.h"
 
 using namespace nc_coderec;
@@ -209,6 +210,9 @@ TEST_F(CodeRecordWorkArea, ProcessingEntryWithoutLabel) {
     Ini().FaceInfo = 1;
     ASSERT_TRUE(m.LookupMachiningCode("1A", "羽子板ボルト２", "F"));
     EXPECT_EQ(m.Param().Fields[11], "羽子板ボルト");
+    // A double-byte character on the 12th byte is left out, not split.
+    ASSERT_TRUE(m.LookupMachiningCode("1A", "A羽子板ボルト", "F"));
+    EXPECT_EQ(m.Param().Fields[11], "A羽子板ボル ");
     ASSERT_TRUE(m.LookupMachiningCode("1A", "", "F"));
     EXPECT_EQ(m.Param().Fields[11], "ラベルF     ");
 }
@@ -261,6 +265,30 @@ TEST_F(CodeRecordWorkArea, PrintLinesOfAMarkText) {
     ASSERT_EQ(jdh.Count(), 6);
     EXPECT_EQ(jdh.Items(0).Text, "1,1050,ろ二");
     EXPECT_EQ(jdh.Items(1).Text, "5,1050,大入れ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CodeRecordWriter, TheDispatchRunsTheFormOfTheMetalMaker) {
+    RegisterNcWriters();
+    for (const char* f : {"OU001", "OU004", "OU009"}) EXPECT_TRUE(IsNcWriterRegistered(f)) << f;
+    struct {
+        uint8_t Kind;
+        int MetalType;
+        const char* Form;
+    } const cases[] = {{2, 0, "OU001"}, {2, 2, "OU004"}, {2, 4, "OU004"}, {8, 4, "OU009"}};
+    for (const auto& c : cases) {
+        TNcOutputRun run(c.MetalType);
+        PrepareNcOutputByKind(run, c.Kind, *set);
+        auto beam = BeamKako();
+        EXPECT_TRUE(CollectNcMembersByKind(run, c.Kind, *set, false, env, *beam, nullptr));
+        std::string path = Out();
+        WriteNcFilesByKind(run, c.Kind, *set, path, 0);
+        EXPECT_NE(dynamic_cast<TCodeRecordWriter*>(run.Writer(c.Form)), nullptr) << c.Form;
+        EXPECT_EQ(Bytes("00123.BDH"), "0000,Y,2,0,ろ二,3640,ろ六\r\n") << c.Form;
+    }
 }
 
 }  // namespace
