@@ -400,6 +400,61 @@ TEST_F(CodeRecordMembers, DovetailSideAndEndHousingOfKind8) {
     EXPECT_EQ(m8.Param().Fields[10], "0000");
 }
 
+TEST_F(CodeRecordMembers, MetalMakerHoleMasks) {
+    const auto addHoles = [](TList_MetalData& List, Integer Code, int CountField, bool B,
+                             std::initializer_list<std::pair<double, double>> Holes) {
+        TMetalData m;
+        m.SetCode(Code);
+        m.SetName("穴" + std::to_string(Code));
+        m.SetInt(CountField, static_cast<Integer>(Holes.size()));
+        int i = 0;
+        for (const auto& [x, y] : Holes) {
+            if (B) m.SetPosB(i++, {x, y, 0});
+            else m.SetPosA(i++, {x, y, 0});
+        }
+        List.AddCopy(m);
+    };
+    addHoles(*gMastBeamMetal, 5, 9, false, {{10, 30}, {20, 50}});
+    addHoles(*gMastBeamMetal, 6, 9, false, {{-10, 30}, {-20, 50}});
+    addHoles(*gMastBeamMetal, 7, 9, false, {{-10, 30}, {-20, 60}});
+    addHoles(*gMastBeamMetal, 8, 9, false, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
+    addHoles(*gMastBeamMetal, 9, 9, false, {{0, 200}});
+    addHoles(*gMastColmMetal, 3, 5, true, {{0, 40}});
+    EXPECT_EQ(TMetalMakerMember::HoleMatchMask(0, 0, Hardware(5, 0), Hardware(6, 0)), "0000");
+    EXPECT_EQ(TMetalMakerMember::HoleMatchMask(0, 0, Hardware(5, 0), Hardware(7, 0)), "0100");
+    EXPECT_EQ(TMetalMakerMember::HoleMatchMask(0, 0, Hardware(8, 0), Hardware(5, 0)), "1111");
+    EXPECT_EQ(TMetalMakerMember::HoleMatchMask(0, 0, TKanaRec{}, Hardware(5, 0)), "0000");
+    // Face 3 of a 240 mm beam: the own hole at 240 - 40 = 200 meets a side hole at 200.
+    const TKanaRec own = Hardware(3, 0);
+    EXPECT_EQ(TMetalMakerMember::ColumnHoleClearMark(own, Hardware(9, 0), TKanaRec{}, 0, 0, 24000), "0000");
+    EXPECT_EQ(TMetalMakerMember::ColumnHoleClearMark(own, Hardware(5, 0), TKanaRec{}, 0, 0, 24000), "0001");
+    // Face 2: the own hole stays at 40.
+    EXPECT_EQ(TMetalMakerMember::ColumnHoleClearMark(own, Hardware(9, 0), TKanaRec{}, 0, 0, 0), "0001");
+}
+
+TEST_F(CodeRecordMembers, MetalMakerTopAndBottomHardware) {
+    SetMetalMakerType(4);
+    AddMetal(*gMastColmMetal, 8, "ホールダウン", {});
+    struct {
+        int Face;
+        double Extra2;
+        const char* P1;
+    } const cases[] = {{2, 1500, "HD-15"}, {3, 1500, "HD+15"}, {2, 0, "HD000"}};
+    for (const auto& c : cases) {
+        auto beam = BeamKako();
+        TMidJointRec item{};
+        item.Pos = 100000;
+        SetFace(item, c.Face, Hardware(8, c.Extra2), 10500, 12000, 0);
+        TOU004Writer w;
+        w.PrepareNcOutput(*set);
+        TMetalMakerMember m(w, *set, false, 0, *beam);
+        m.BuildJointItemFace(item, c.Face);
+        EXPECT_EQ(m.Param().Fields[0], "CB");
+        EXPECT_EQ(m.Param().Fields[3], c.P1) << c.Face;
+        EXPECT_EQ(m.Param().Fields[4], "0001");
+    }
+}
+
 // One beam with one face of each shared family, a brace notch and a strut
 // seat, through all three writers.
 class CodeRecordForms : public CodeRecordMembers {
