@@ -48,8 +48,6 @@ int RoundEven(double X) { return static_cast<int>(std::nearbyint(X)); }
 const std::string& At(const std::vector<std::string>& T, size_t K) { return T.at(K); }
 int At(const std::vector<int>& I, size_t K) { return I.at(K); }
 
-bool SameAscii(std::string_view A, std::string_view B) { return SameText(A, B); }
-
 TRoofEndGeometry RoofGeometryOf(const TKakoData& K) {
     TRoofEndGeometry g;
     g.EndJointType = {K.SlopedBlock.EndCodes[0], K.SlopedBlock.EndCodes[1]};
@@ -431,7 +429,7 @@ int TCodeRecordWriter::CodeOfTableEntry(int List, const std::string& Text) {
     // Entries hold 20 bytes; a longer part finds its own cut entry.
     const std::string cut = NcCutBytes(Text, 20);
     for (const auto& e : table)
-        if (SameAscii(e.second, cut)) return e.first;
+        if (SameText(e.second, cut)) return e.first;
     const int code = static_cast<int>(table.size());
     AddNcLine(List == cListJct ? 1 : 2, {code}, {Text});
     return code;

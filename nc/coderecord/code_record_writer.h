@@ -302,7 +302,6 @@ public:
     bool PrintPastEnd(double Length, double At) const override;
     // The metal maker's type, read from MetalMaker.ini anew each time.
     static int MetalMakerType();
-    friend class TMetalMakerMember;
 };
 
 // NC kind 8.
