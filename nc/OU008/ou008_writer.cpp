@@ -1,5 +1,7 @@
 #include "nc/OU008/ou008_writer.h"
 
+#include "nc/coderecord/code_record_writer.h"
+
 #include <cmath>
 
 #include "core/master_catalogue.h"
@@ -620,4 +622,5 @@ void TOU008Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
 
 void RegisterNcWriters() {
     RegisterNcWriter("OU008", [] { return std::make_unique<TOU008Writer>(); });
+    RegisterCodeRecordWriters();
 }

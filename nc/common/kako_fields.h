@@ -30,6 +30,52 @@
 //   RafterSeats                       = TaruList; TBeamTaru .Depth, .Slope, .Rise, .Pos
 //                                       = SeatLength, Rise, Drop, Centre (record order)
 //   SideHousings, CutItems            no counterpart: empty lists
+//
+// The code-record writers' names:
+//   Kind                              = KakoKind
+//   ColumnType                        = TypeByte
+//   MemberFlag                        = FlagBit7
+//   Storey                            = Floor
+//   MemberNumber                      = Name ("0" when empty)
+//   EccentricityX / EccentricityY     = SnapOffset.X / SnapOffset.Y
+//   MemberWidth / MemberDepth         = Width / Height
+//   MachiningLength                   = Length
+//   ShoulderLength                    = Length2 (Length + StartExtension + EndExtension)
+//   StartAllowance (ZaiLong)          = StartExtension: the stock allowance at the start, as
+//                                       StockLength = Length2 = Length + StartExtension + EndExtension
+//   EndJoint[0..1]                    = StartJoint / EndJoint
+//   TKanaRec .Type, .Number, .MemberId = Byte1, JointNo, Partner
+//     .JointCode, .Values[k]          = Code, Values[k]
+//     .Extra[0..2]                    = Real145, Real153, Real161 (the plan offsets and the third)
+//   StartLevel                        = StartTop; partner start height = TBuzaiInfoRec.ZTopS
+//   Turned                            = Reversed
+//   EndPartners[end]                  = StartShikuEnd / EndShikuEnd:
+//     .PartnerOn, .PartnerCode, .PartnerLevel = InUse, BoltKind, Height
+//   EndPartnerPos[end][i]             = StartPartnerDepth / EndPartnerDepth [i + 1]
+//   EndNotch, EndCut                  never filled: no "8A" or "01" records
+//   Braces                            = HiuchiList; .Position, .NotchValue = Pos, NotchDepth
+//   StrutSeats                        = SokuList; type, t1, t2, t3 = NotchType, Pos, PartnerWidth, NotchDepth
+//   RoofGeometry.EndJointType         = SlopedBlock.EndCodes
+//   RoofGeometry.Outline, OutlineCount = SlopedBlock.PlanOutline[k - 1], PlanOutlineHigh + 1
+//   RoofGeometry.RefPoint             no counterpart, (0, 0)
+//   JointItems                        = MidJoints (count MidJointCount)
+//     .FaceOn, .Face                  = FaceUsed, FaceJoint
+//     .SizeA, .Shift                  = PartnerWidth, PartnerOffset
+//     .LinkId, .LinkId2               = AboveId, BelowId
+//     .SizeB                          = PartnerDepth
+//     .Level                          = PartnerLevel
+//     .FaceOff                        never filled (false)
+//   HoleItems                         = Holes (count HoleCount): .Type = HoleClass,
+//     .SubType = HoleKind, .Face, .Pos = X, .Cross = Y, .Depth = Counterbore, .Radius,
+//     .Back = Z, .Len = Z2, .SizeA = Value1, .SizeB = Value2, .Angle = Value3
+//   ColumnNotchItems                  = ColmNuki (count ColmNukiCount): .Faces, .SizeB, .Width,
+//                                       .Center, .Param, .Cross = Faces, Width, Depth, Height,
+//                                       EndDist, FaceOffset
+//   column side cuts                  = DouBList: faces, code, c1..c4 = Faces, Direction,
+//                                       StripWidth, StripDepth, Level, EndDist
+//   column-top cuts, beam cuts, column cuts: no counterpart, so "7E", "5S", "5T" and "7H"
+//     never occur (nor kind 8's column-top "7D")
+//   DamyList, SyakList, SumiList      never filled: no "71", "7R" or "7P" records
 namespace nc_fields {
 
 inline int MemberKind(const TKakoData& K) { return K.KakoKind; }
@@ -70,5 +116,30 @@ inline double SeatSlope(const TBeamTaru& T) { return T.Rise; }
 inline double SeatRise(const TBeamTaru& T) { return T.Drop; }
 inline double SeatPos(const TBeamTaru& T) { return T.Centre; }
 inline double BraceBase(const TBeamHiuchi& B) { return B.NotchDepth; }
+
+inline int ColumnType(const TKakoData& K) { return K.TypeByte; }
+inline int MemberFlag(const TKakoData& K) { return K.FlagBit7; }
+inline std::string MemberNumber(const TKakoData& K) { return K.Name.empty() ? std::string("0") : K.Name; }
+inline double EccentricityX(const TKakoData& K) { return K.SnapOffset.X; }
+inline double EccentricityY(const TKakoData& K) { return K.SnapOffset.Y; }
+inline double MachiningLength(const TKakoData& K) { return K.Length; }
+inline double ShoulderLength(const TKakoData& K) { return K.Length2; }
+inline int KanaCode(const TKanaRec& R) { return R.Code; }
+inline int KanaType(const TKanaRec& R) { return R.Byte1; }
+inline Integer KanaNumber(const TKanaRec& R) { return R.JointNo; }
+inline Integer KanaMember(const TKanaRec& R) { return R.Partner; }
+inline double KanaValue(const TKanaRec& R, int K) { return R.Values.get(static_cast<size_t>(K)); }
+inline double KanaExtra(const TKanaRec& R, int K) { return K == 0 ? R.Real145 : K == 1 ? R.Real153 : R.Real161; }
+inline bool FaceOff(const TMidJointRec&, int) { return false; }
+inline int HoleType(const THoleRec& H) { return H.HoleClass; }
+inline int HoleSubType(const THoleRec& H) { return H.HoleKind; }
+inline double HoleAngle(const THoleRec& H) { return H.Value3; }
+inline Integer NotchFaces(const TNukiPassRec& N) { return N.Faces; }
+inline double NotchSize(const TNukiPassRec& N) { return N.Width; }
+inline double NotchWidthAlong(const TNukiPassRec& N) { return N.Depth; }
+inline double NotchCenter(const TNukiPassRec& N) { return N.Height; }
+inline double NotchParam(const TNukiPassRec& N) { return N.EndDist; }
+inline double NotchCross(const TNukiPassRec& N) { return N.FaceOffset; }
+inline double ZaiLongStartAllowance(const TKakoData& K) { return K.StartExtension; }
 
 }  // namespace nc_fields
