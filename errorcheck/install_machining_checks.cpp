@@ -1,0 +1,23 @@
+#include "errorcheck/error_search.h"
+#include "errorcheck/machining_checks.h"
+
+void InstallMachiningErrorChecks() {
+    static const struct {
+        const char* Name;
+        TErrorCheck Check;
+    } checks[] = {
+        {"CheckHiuchiPartner", CheckHiuchiPartner},
+        {"CheckSpliceHiuchi", CheckSpliceHiuchi},
+        {"CheckFloorHeight", CheckFloorHeight},
+        {"CheckRafterHousingDepth", CheckRafterHousingDepth},
+        {"CheckColumnTenonGap", CheckColumnTenonGap},
+        {"CheckTwoLevelBolts", CheckTwoLevelBolts},
+        {"CheckColumnTenonOffset", CheckColumnTenonOffset},
+        {"CheckSpliceCentreOffset", CheckSpliceCentreOffset},
+        {"CheckColumnSideCentreOffset", CheckColumnSideCentreOffset},
+        {"CheckJointBoltPosition", CheckJointBoltPosition},
+        {"CheckLoweredBeamRafterNotch", CheckLoweredBeamRafterNotch},
+        {"CheckPipePipeInterference", CheckPipePipeInterference},
+    };
+    for (const auto& c : checks) SetErrorCheck(c.Name, c.Check);
+}
