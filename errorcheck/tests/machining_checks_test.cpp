@@ -1,0 +1,549 @@
+// The checks of hardware, pipes, bolts and machining data, called directly
+// with their kinds enabled by hand; the machining build is a stand-in that
+// hands each member the data a case needs.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "core/tests/scratch_folder.h"
+#include "errorcheck/check_support.h"
+#include "errorcheck/error_data.h"
+#include "errorcheck/error_kinds.h"
+#include "errorcheck/error_search.h"
+#include "errorcheck/machining_checks.h"
+#include "errorcheck/side_data.h"
+#include "errorcheck/tests/recording_progress.h"
+#include "machining/kako_record.h"
+#include "model/access/element_address.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/roof_records.h"
+#include "platform/ini_file.h"
+#include "platform/string_list.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+constexpr double kLevel1 = 50000, kLevel2 = 330000;
+
+// What the stand-in build gives a member (by OfsID): a result and the
+// fields it fills.
+struct TFakeBuild {
+    TKakoResultSet Result = 0;
+    std::function<void(TKakoData&)> Fill;
+};
+std::map<Integer, TFakeBuild>& FakeBuilds() {
+    static std::map<Integer, TFakeBuild> m;
+    return m;
+}
+std::vector<Integer>& BuiltMembers() {
+    static std::vector<Integer> v;
+    return v;
+}
+TKakoResultSet FakeBuild(TKakoMode, TNCSet&, Integer Index, TKakoData& Kako) {
+    const Integer id = MemberIdFromIndex(Index);
+    BuiltMembers().push_back(id);
+    Kako.Clear();
+    Kako.StartJoint = TKanaRec{};
+    Kako.EndJoint = TKanaRec{};
+    Kako.TaruList[0].Clear();
+    Kako.TaruList[1].Clear();
+    const auto it = FakeBuilds().find(id);
+    if (it == FakeBuilds().end()) return 0;
+    if (it->second.Fill) it->second.Fill(Kako);
+    return it->second.Result;
+}
+
+template <class L>
+class TScopedMaster {
+public:
+    explicit TScopedMaster(std::unique_ptr<L>& Slot) : fSlot(Slot), fSaved(std::move(Slot)) {
+        fSlot = std::make_unique<L>();
+    }
+    ~TScopedMaster() { fSlot = std::move(fSaved); }
+    L* operator->() { return fSlot.get(); }
+
+private:
+    std::unique_ptr<L>& fSlot;
+    std::unique_ptr<L> fSaved;
+};
+
+class MachiningChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fModel->LevelHeights = {0, kLevel1, kLevel2, 610000, 610000, 610000, 610000};
+        TMemIniFile none(fFolder.Dir() + "/none.ini");
+        fEnv.LoadFromIni(&none);  // the built-in defaults
+        for (int k = 0; k < cErrorKindCount; ++k) fEnv.GetEnv(k).SetEnabled(false);
+        FakeBuilds().clear();
+        BuiltMembers().clear();
+        ErrorSearchNotes().clear();
+        SetCheckKakoBuilder(FakeBuild);
+    }
+    void TearDown() override {
+        SetCheckKakoBuilder(nullptr);
+        FakeBuilds().clear();
+    }
+
+    Integer Beam(Integer Id, TPoint2D A, TPoint2D B, double Z = 0, double Depth = 24000, Byte Floor = 2) {
+        TBeamRec b{};
+        b.ID = Id;
+        b.Floor = Floor;
+        b.Width = 10500;
+        b.Depth = Depth;
+        b.Z = Z;
+        b.JointNo1 = b.JointNo2 = -1;
+        b.Line = b.Line2 = {A, B};
+        Model().Beams.Append(b);
+        return 2000000 + Id;
+    }
+    Integer Column(Integer Id, TPoint2D At, Byte Lo = 1, Byte Hi = 2, Integer Foot = -1, Integer Head = -1) {
+        TColmRec c{};
+        c.ID = Id;
+        c.Width = c.Depth = 10500;
+        c.FloorLo = Lo;
+        c.FloorHi = Hi;
+        c.Z2 = c.Z2b = -24000;
+        c.JointNo1 = Foot;
+        c.JointNo2 = Head;
+        c.Pos = c.RefPoint = At;
+        Model().Columns.Append(c);
+        return 6000000 + Id;
+    }
+    TSillRec SillRec(Integer Id, TPoint2D A, TPoint2D B, double Z) {
+        TSillRec s{};
+        s.ID = Id;
+        s.Width = s.Depth = 10500;
+        s.Z = Z;
+        s.JointNo1 = s.JointNo2 = -1;
+        s.Line = s.Line2 = {A, B};
+        return s;
+    }
+    void Brace(Integer Id, TPoint2D A, TPoint2D B, double Drop = 12000) {
+        THiuchiRec h{};
+        h.ID = Id;
+        h.Floor = 2;
+        h.Width = 9000;
+        h.Depth2 = 9000;
+        h.Drop = Drop;
+        h.JointNo1 = h.JointNo2 = -1;
+        h.Line = {A, B};
+        Model().Hiuchi.Append(h);
+    }
+    Integer Joint(Integer Partner, Byte Code, std::vector<Double> Values = {}, Double X = 0, Double Y = 0,
+                  Double Last = 0) {
+        return AddKanaRec(Partner, Code, 0, Values, X, Y, Last, 0, 0, 0, 0, 0);
+    }
+    void Run(TErrorCheck Check) { Check(TErrorCheckArgs{fEnv, fProgress, fErrors, fSide, fColumnSide, fMaker, 0}); }
+    std::vector<TErrorData> Entries() const {
+        std::vector<TErrorData> r(static_cast<size_t>(fErrors.Count()));
+        for (int i = 0; i < fErrors.Count(); ++i) r[size_t(i)].FromCommaText(fErrors[i]);
+        return r;
+    }
+    std::vector<Integer> KindsFound() const {
+        std::vector<Integer> r;
+        for (const auto& e : Entries()) r.push_back(e.Kind);
+        return r;
+    }
+    void Enable(std::initializer_list<int> Kinds) {
+        for (int k : Kinds) fEnv.GetEnv(k).SetEnabled(true);
+    }
+    void Threshold(int Kind, double Mm) { fEnv.GetEnv(Kind).SetValue1(Mm); }
+
+    TScratchFolder fFolder;
+    TScopedModel fModel;
+    TScopedGlobal<std::string> fJointFile{gIniSFile, fFolder.Dir() + "/仕口設定.ini"};
+    TErrorEnvSet fEnv;
+    TRecordingProgress fProgress;
+    TStringList fErrors, fSide, fColumnSide;
+    TMetalMaker fMaker;
+};
+
+}  // namespace
+
+// 27.120 -------------------------------------------------------------------
+
+TEST_F(MachiningChecks, BraceEndWithoutPartnerIsReportedByItself) {
+    Beam(1, {0, 0}, {364000, 0});
+    Brace(1, {100000, 5250}, {150000, 50000});  // first end on the beam's face
+    Enable({53});
+    Run(CheckHiuchiPartner);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Kind, 53);
+    EXPECT_EQ(e[0].Member, 10000001);
+    EXPECT_EQ(e[0].Floor, 2);
+    EXPECT_DOUBLE_EQ(e[0].Value, -12000);
+    EXPECT_DOUBLE_EQ(e[0].Point.X, 150000);
+    EXPECT_DOUBLE_EQ(e[0].Point.Y, 50000);
+    EXPECT_EQ(fProgress.Messages, std::vector<std::string>{"エラー検索(火打ち相手材なし)..."});
+
+    // At the beam's very end, or only touching its height range: no partner.
+    fErrors.Clear();
+    Model().Hiuchi.Clear();
+    Brace(2, {0, 5250}, {100000, 5250});
+    Brace(3, {200000, 5250}, {250000, 5250}, -4500);  // bottom at the beam's top
+    Run(CheckHiuchiPartner);
+    EXPECT_EQ(fErrors.Count(), 3);
+}
+
+TEST_F(MachiningChecks, SleeperAgainstSillWithAnotherTop) {
+    Model().Sills.Append(SillRec(1, {0, 0}, {364000, 0}, 0));
+    struct TCase {
+        double SleeperZ;
+        bool Reported;
+    };
+    for (const TCase c : {TCase{-500, true}, TCase{0, false}, TCase{1, true}}) {
+        SCOPED_TRACE(c.SleeperZ);
+        Model().Sleepers.Clear();
+        fErrors.Clear();
+        Model().Sleepers.Append(SillRec(1, {100000, 5250}, {100000, 91000}, c.SleeperZ));
+        Enable({56});
+        ASSERT_DOUBLE_EQ(fEnv.GetEnv(56).Value1, 0.0);
+        Run(CheckFloorHeight);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (!c.Reported) continue;
+        const auto e = Entries()[0];
+        EXPECT_EQ(e.Kind, 56);
+        EXPECT_EQ(e.Member, 1000001);
+        EXPECT_EQ(e.Floor, 1);
+        EXPECT_DOUBLE_EQ(e.Value, c.SleeperZ);
+        EXPECT_DOUBLE_EQ(e.Point.Y, 5250);
+    }
+}
+
+TEST_F(MachiningChecks, BraceNearAMaleSplice) {
+    // The male beam ends at x = 182000 with a 鎌継手オス projecting 150 mm.
+    const Integer male = Beam(1, {0, 0}, {182000, 0});
+    Model().Beams[1].JointNo2 = Joint(0, 5);
+    Beam(2, {182000, 0}, {364000, 0});
+    FakeBuilds()[male] = {0, [](TKakoData& K) { K.EndExtension = 15000; }};
+    Enable({54});
+    // r = √2 × 90 / 2 = 63.64 mm: on the female member within 150 + r, on the
+    // male member within r of its end.
+    Brace(1, {182000 + 21000, 5250}, {250000, 80000});
+    Brace(2, {182000 - 6000, -5250}, {120000, -80000});
+    Brace(3, {182000 - 7000, 5250}, {120000, 80000});
+    Brace(4, {182000 + 22000, 5250}, {250000, 80000});
+    Run(CheckSpliceHiuchi);
+    std::vector<Integer> members;
+    for (const auto& e : Entries()) members.push_back(e.Member);
+    EXPECT_EQ(members, (std::vector<Integer>{10000001, 10000002}));
+}
+
+// 27.133 -------------------------------------------------------------------
+
+TEST_F(MachiningChecks, ColumnTenonOffsetsFromTheirThresholds) {
+    struct TCase {
+        const char* Name;
+        std::vector<int> Enabled;
+        double Width, Fx, Fy, Hx, Hy;
+        std::vector<Integer> Kinds;
+    };
+    const std::vector<TCase> cases = {
+        {"foot at exactly 7.5 mm", {152}, 12000, 750, 0, 0, 0, {}},
+        {"foot at 7.4 mm", {152}, 12000, 740, 0, 0, 0, {152}},
+        {"foot at 8 mm", {152}, 12000, 0, 800, 0, 0, {152}},
+        {"105 mm column, foot at 7.5 mm", {152, 163}, 10500, 750, 0, 0, 0, {163}},
+        {"120 mm column, foot at 7.5 mm", {152, 163}, 12000, 750, 0, 0, 0, {}},
+        {"head offset only", {152, 153, 154}, 12000, 0, 0, 500, 0, {153}},
+        {"head at exactly 7.5 mm", {152, 153, 154}, 12000, 0, 0, 750, 0, {154}},
+        {"foot beyond the column limit", {153, 154}, 12000, 300, 0, 0, 0, {154}},
+        {"105 mm column, head offset", {164}, 10500, 0, 0, 0, 100, {164}},
+        {"no offsets", {152, 153, 154, 163, 164}, 10500, 0, 0, 0, 0, {}},
+    };
+    const Integer column = Column(1, {91000, 91000});
+    fColumnSide.AddObject("0", column);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fErrors.Clear();
+        for (int k : {152, 153, 154, 163, 164}) fEnv.GetEnv(k).SetEnabled(false);
+        for (int k : c.Enabled) fEnv.GetEnv(k).SetEnabled(true);
+        FakeBuilds()[column] = {0, [c](TKakoData& K) {
+                                    K.Width = c.Width;
+                                    K.StartJoint.Real145 = c.Fx;
+                                    K.StartJoint.Real153 = c.Fy;
+                                    K.EndJoint.Real145 = c.Hx;
+                                    K.EndJoint.Real153 = c.Hy;
+                                }};
+        Run(CheckColumnTenonOffset);
+        EXPECT_EQ(KindsFound(), c.Kinds);
+        for (const auto& e : Entries()) {
+            EXPECT_EQ(e.Member, column);
+            EXPECT_EQ(e.Floor, 1);
+            EXPECT_DOUBLE_EQ(e.Value, 0);
+            EXPECT_DOUBLE_EQ(e.Point.X, 91000);
+        }
+    }
+}
+
+TEST_F(MachiningChecks, AMemberWhoseBuildFailsIsSkipped) {
+    const Integer broken = Column(1, {0, 0});
+    const Integer sound = Column(2, {91000, 0});
+    fColumnSide.AddObject("0", broken);
+    fColumnSide.AddObject("0", sound);
+    auto offset = [](TKakoData& K) {
+        K.Width = 12000;
+        K.StartJoint.Real145 = 100;
+    };
+    FakeBuilds()[broken] = {KakoBit(BuildFailed), offset};
+    FakeBuilds()[sound] = {0, offset};
+    Enable({152});
+    Run(CheckColumnTenonOffset);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Member, sound);
+    ASSERT_EQ(ErrorSearchNotes().size(), 1u);
+    EXPECT_NE(ErrorSearchNotes()[0].find(std::to_string(broken)), std::string::npos);
+    EXPECT_EQ(BuiltMembers(), (std::vector<Integer>{broken, sound}));
+}
+
+TEST_F(MachiningChecks, SpliceCentresOffsetSideways) {
+    const Integer first = Beam(1, {0, 0}, {182000, 0});
+    const Integer second = Beam(2, {182000, 2000}, {364000, 2000});
+    fSide.AddObject("0", first);
+    fSide.AddObject("0", second);
+    Enable({156});
+    Threshold(156, 20);
+    Run(CheckSpliceCentreOffset);
+    ASSERT_EQ(fErrors.Count(), 1);
+    EXPECT_EQ(Entries()[0].Member, first);
+    EXPECT_DOUBLE_EQ(Entries()[0].Point.X, 182000);
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(継手の材芯が20mm以上ずれている)...");
+
+    fErrors.Clear();
+    Model().Beams[2].Line = Model().Beams[2].Line2 = {{182000, -2000}, {364000, -2000}};
+    Run(CheckSpliceCentreOffset);
+    EXPECT_EQ(fErrors.Count(), 1) << "offset to the other side";
+
+    fErrors.Clear();
+    Model().Beams[2].Line = Model().Beams[2].Line2 = {{100000, -2000}, {364000, -2000}};
+    Run(CheckSpliceCentreOffset);
+    EXPECT_EQ(fErrors.Count(), 0) << "overlapping along its length";
+
+    fProgress.Messages.clear();
+    Threshold(156, 0);
+    Run(CheckSpliceCentreOffset);
+    EXPECT_TRUE(fProgress.Messages.empty());
+}
+
+// 27.123 -------------------------------------------------------------------
+
+TEST_F(MachiningChecks, RafterHousingReachingTheThreshold) {
+    const Integer beam = Beam(1, {0, 0}, {364000, 0});
+    Enable({58});
+    Threshold(58, 20);
+    struct TCase {
+        double Depth;
+        bool Reported;
+    };
+    for (const TCase c : {TCase{2000, true}, TCase{2000 - 5e-5, true}, TCase{1999, false}, TCase{2500, true}}) {
+        SCOPED_TRACE(c.Depth);
+        fErrors.Clear();
+        FakeBuilds()[beam] = {0, [c](TKakoData& K) {
+                                  K.Floor = 2;
+                                  K.StartPt = {0, 0};
+                                  K.EndPt = {364000, 0};
+                                  K.StartTop = K.EndTop = kLevel2 - 1000;
+                                  K.Width = 10500;
+                                  TBeamTaru* t = K.TaruList[1].Add();
+                                  t->Drop = c.Depth;
+                                  t->Centre = 91000;
+                              }};
+        Run(CheckRafterHousingDepth);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (!c.Reported) continue;
+        const auto e = Entries()[0];
+        EXPECT_EQ(e.Kind, 58);
+        EXPECT_EQ(e.Member, beam);
+        EXPECT_NEAR(e.Point.X, 91000, 1e-6);
+        EXPECT_NEAR(e.Point.Y, 5250, 1e-6);  // side 1: to the left of the axis
+        EXPECT_NEAR(e.Value, -1000, 1e-6);
+    }
+}
+
+TEST_F(MachiningChecks, TwoLevelBoltsCloserThanTwiceBoltC) {
+    const Integer beam = Beam(1, {0, 0}, {364000, 0});
+    struct TCase {
+        double Gap;
+        Byte Kind;
+        bool Reported;
+    };
+    for (const TCase c : {TCase{5999, 1, true}, TCase{6000, 1, false}, TCase{-100, 2, true}, TCase{100, 3, false},
+                          TCase{100, 102, true}}) {
+        SCOPED_TRACE(c.Gap);
+        fErrors.Clear();
+        Model().ShikuEnds.Clear();
+        TShikuEndRec r{};
+        r.Member = beam;
+        r.End = 1;
+        r.InUse.set(0, 1);
+        r.InUse.set(1, 1);
+        r.BoltKind.set(0, c.Kind);
+        r.BoltKind.set(1, c.Kind);
+        r.Height.set(0, 3000);
+        r.Height.set(1, 3000 + c.Gap);
+        AddShikuEnd(r);
+        Enable({60});
+        Run(CheckTwoLevelBolts);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (c.Reported) {
+            EXPECT_DOUBLE_EQ(Entries()[0].Point.X, 364000);
+        }
+    }
+}
+
+TEST_F(MachiningChecks, TenonsMeetingInsideAMember) {
+    const Integer beam = Beam(1, {0, 0}, {364000, 0});
+    Enable({59});
+    Threshold(59, 10);
+    struct TCase {
+        double Apart;
+        bool Reported;
+    };
+    // 30√2 mm = 42.426 mm apart in plan is the limit of comparing.
+    for (const TCase c : {TCase{4242, true}, TCase{4243, false}, TCase{6000, false}}) {
+        SCOPED_TRACE(c.Apart);
+        fErrors.Clear();
+        Model().Columns.Clear();
+        Model().Kana.Clear();
+        // Tenons of 120 mm into a 240 mm beam leave nothing.
+        Column(1, {91000, 0}, 1, 2, -1, Joint(beam, 20, {}, 0, 0, 12000));
+        Column(2, {91000, 0}, 2, 3, Joint(beam, 26, {}, 0, c.Apart, 12000), -1);
+        Run(CheckColumnTenonGap);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (c.Reported) {
+            EXPECT_NEAR(Entries()[0].Point.X, 91000, 1e-6);
+        }
+    }
+}
+
+// 27.134 -------------------------------------------------------------------
+
+TEST_F(MachiningChecks, LoweredBeamCrossedByARafterWithoutNotch) {
+    const Integer beam = Beam(1, {0, 0}, {364000, 0}, -1000);
+    fSide.AddObject("0", beam);
+    TTaruRec r{};
+    r.ID = 1;
+    r.Floor = 2;
+    r.P1 = {100000, -91000};
+    r.P2 = {100000, 91000};
+    Model().Taru.Append(r);
+    Enable({160});
+    Run(CheckLoweredBeamRafterNotch);
+    ASSERT_EQ(fErrors.Count(), 1);
+    EXPECT_EQ(Entries()[0].Kind, 160);
+    EXPECT_DOUBLE_EQ(Entries()[0].Point.X, 182000);
+    EXPECT_DOUBLE_EQ(Entries()[0].Value, -1000);
+
+    fErrors.Clear();
+    FakeBuilds()[beam] = {0, [](TKakoData& K) { K.TaruList[0].Add(); }};
+    Run(CheckLoweredBeamRafterNotch);
+    EXPECT_EQ(fErrors.Count(), 0) << "the beam has its rafter notch";
+
+    FakeBuilds().clear();
+    Model().Beams[1].Z = 0;
+    Run(CheckLoweredBeamRafterNotch);
+    EXPECT_EQ(fErrors.Count(), 0) << "a beam level with its floor";
+}
+
+// 27.110 -------------------------------------------------------------------
+
+class PipeChecks : public MachiningChecks {
+protected:
+    void SetUp() override {
+        MachiningChecks::SetUp();
+        fMaker.Kind = 4;
+    }
+    void Hardware(Integer Code, Integer Field2, Integer Field10 = 0) {
+        TMetalData d;
+        d.Code = Code;
+        d.SetInt(2, Field2);
+        d.SetInt(10, Field10);
+        fColmMetal->AddCopy(d);
+    }
+    // A beam with a column below and a column above at 1 m from its start.
+    Integer BeamBetweenColumns(double Depth, Integer Below, Integer Above) {
+        const Integer beam = Beam(1, {0, 0}, {364000, 0}, 0, Depth);
+        const Integer lower = Column(1, {100000, 0}, 1, 2, -1, Joint(beam, 1, {double(Below)}));
+        const Integer upper = Column(2, {100000, 0}, 2, 3, Joint(beam, 1, {double(Above)}), -1);
+        TSideDataList work;
+        AddSideContact(work, lower, cSideBelow, 1, {100000, 0}, 100000);
+        AddSideContact(work, upper, cSideAbove, 0, {100000, 0}, 100000);
+        fSide.AddObject(SideDataListToCommaText(work), beam);
+        return beam;
+    }
+    TScopedMaster<TList_MetalData> fColmMetal{gMastColmMetal};
+};
+
+TEST_F(PipeChecks, PipesFromBelowAndAboveWorkedByHand) {
+    Hardware(75, 750);
+    Hardware(72, 720);
+    Enable({15});
+    ASSERT_DOUBLE_EQ(fEnv.GetEnv(15).Value1, 3.0);
+    // 150 - 75 - 75 = 0 mm of wood left: reported.
+    const Integer beam = BeamBetweenColumns(15000, 75, 75);
+    Run(CheckPipePipeInterference);
+    ASSERT_EQ(fErrors.Count(), 1);
+    const auto e = Entries()[0];
+    EXPECT_EQ(e.Kind, 15);
+    EXPECT_EQ(e.Member, beam);
+    EXPECT_EQ(e.Floor, 2);
+    EXPECT_DOUBLE_EQ(e.Point.X, 100000);
+    EXPECT_DOUBLE_EQ(e.Value, 0);
+    EXPECT_EQ(fProgress.Messages, std::vector<std::string>{"エラー検索(パイプとパイプが干渉する(縦材3mm 横材3mm))..."});
+    Run(CheckPipePipeInterference);
+    EXPECT_EQ(fErrors.Count(), 1) << "a rerun adds nothing";
+
+    // 150 - 72 - 75 = 3 mm, not clearly below 3.
+    fErrors.Clear();
+    Model().Beams.Clear();
+    Model().Columns.Clear();
+    fSide.Clear();
+    BeamBetweenColumns(15000, 72, 75);
+    Run(CheckPipePipeInterference);
+    EXPECT_EQ(fErrors.Count(), 0);
+}
+
+TEST_F(PipeChecks, PlacementTypeSevenShallowBeamsTakeNoFamilyTwoPipe) {
+    Hardware(2, 600, 2);
+    Hardware(50, 600, 50);
+    Hardware(60, 600, 0);
+    struct TCase {
+        Integer Code;
+        int Placement;
+        double Depth;
+        bool NoPipe;
+    };
+    for (const TCase c : {TCase{2, 7, 10500, true}, TCase{2, 7, 12000, false}, TCase{2, 4, 10500, false},
+                          TCase{50, 7, 30000, true}, TCase{50, 0, 30000, true}, TCase{60, 7, 10500, false},
+                          TCase{999, 7, 12000, false}}) {
+        SCOPED_TRACE(testing::Message() << c.Code << " type " << c.Placement << " depth " << c.Depth);
+        const TPipeHardware hw = ColumnPipeHardware(c.Code, c.Placement, c.Depth);
+        EXPECT_EQ(hw.NoPipe, c.NoPipe);
+        EXPECT_DOUBLE_EQ(hw.Pipe2, c.Code == 999 ? 0 : 6000);
+    }
+    // Through the check: a 120 mm beam with two 60 mm pipes has nothing
+    // left; at 105 mm the family-2 hardware below gives no pipe at all.
+    fMaker.Kind = 7;
+    Enable({15});
+    BeamBetweenColumns(12000, 2, 60);
+    Run(CheckPipePipeInterference);
+    EXPECT_EQ(fErrors.Count(), 1);
+    fErrors.Clear();
+    Model().Beams[1].Depth = 10500;
+    Run(CheckPipePipeInterference);
+    EXPECT_EQ(fErrors.Count(), 0);
+}
