@@ -13,14 +13,12 @@
 #include "geometry/tolerance.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
+#include "platform/sysutils.h"
 
 namespace {
 
-std::string WithThreshold(std::string Text, double T) {
-    const std::string mark = "①";
-    for (size_t at = Text.find(mark); at != std::string::npos; at = Text.find(mark, at))
-        Text.replace(at, mark.size(), Inner100ToStr(T));
-    return Text;
+std::string WithThreshold(const std::string& Text, double T) {
+    return StringReplace(Text, "①", Inner100ToStr(T), rfReplaceAll);
 }
 
 // An offset off the expected one: neither zero nor exactly T.

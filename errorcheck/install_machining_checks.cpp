@@ -6,6 +6,7 @@ void InstallMachiningErrorChecks() {
         const char* Name;
         TErrorCheck Check;
     } checks[] = {
+        {"CheckSlitEndBoltPipe", CheckSlitEndBoltPipe},
         {"CheckHiuchiPartner", CheckHiuchiPartner},
         {"CheckSpliceHiuchi", CheckSpliceHiuchi},
         {"CheckFloorHeight", CheckFloorHeight},

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "geometry/vector_math.h"
 #include "machining/kako_record.h"
 #include "platform/types.h"
 
 struct TErrorCheckArgs;
 class TNCSet;
+class TStringList;
 
 // The machining build the checks run; tests put a stand-in in its place
 // (nullptr: MakeKakoData again).
@@ -32,6 +34,10 @@ std::vector<std::string>& ErrorSearchNotes();
 
 // The joint settings of the open project for one check.
 std::unique_ptr<TNCSet> NewCheckNCSet();
+
+// Bolt and pipe holes within ① of a member end cut with a slit.
+void CheckSlitEndBoltPipe(const TErrorCheckArgs& Args);
+void AddSlitEndError(Byte Floor, Integer Member, const TPoint2D& Point, double Value, TStringList& Errors);
 
 void CheckHiuchiPartner(const TErrorCheckArgs& Args);
 void CheckSpliceHiuchi(const TErrorCheckArgs& Args);

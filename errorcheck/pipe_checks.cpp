@@ -17,6 +17,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "platform/string_list.h"
+#include "platform/sysutils.h"
 
 namespace {
 
@@ -29,9 +30,8 @@ Integer ColumnField(int Field, Integer Code) {
 // A pipe length of the master (tenths of a millimetre) in hundredths.
 double PipeLength(Integer Field) { return Mul100(Field / 10.0); }
 
-std::string Replace(std::string Text, const std::string& What, const std::string& By) {
-    if (const size_t at = Text.find(What); at != std::string::npos) Text.replace(at, What.size(), By);
-    return Text;
+std::string Replace(const std::string& Text, const std::string& What, const std::string& By) {
+    return StringReplace(Text, What, By, 0);
 }
 
 // The pipe a column joint or a pipe bolt puts into a horizontal member.

@@ -547,3 +547,45 @@ TEST_F(PipeChecks, PlacementTypeSevenShallowBeamsTakeNoFamilyTwoPipe) {
     Run(CheckPipePipeInterference);
     EXPECT_EQ(fErrors.Count(), 0);
 }
+
+// 27.108 -------------------------------------------------------------------
+
+TEST_F(MachiningChecks, HardwareJointNearASlitEnd) {
+    TScopedMaster<TList_MetalData> beamMetal(gMastBeamMetal);
+    TMetalData d;
+    d.Code = 7;
+    d.SetInt(9, 2);  // bolt holes on the side faces
+    beamMetal->AddCopy(d);
+    fMaker.Kind = 4;
+    Enable({12});
+    ASSERT_DOUBLE_EQ(fEnv.GetEnv(12).Value1, 167.0);
+    struct TCase {
+        double Pos;
+        Byte StartCode;
+        bool Reported;
+    };
+    for (const TCase c : {TCase{16700, 1, true}, TCase{16700 + 1e-5, 1, true}, TCase{16701, 1, false},
+                          TCase{16700, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.Pos << " code " << int(c.StartCode));
+        Model().Beams.Clear();
+        Model().Kana.Clear();
+        fSide.Clear();
+        fErrors.Clear();
+        const Integer a = Beam(1, {0, 0}, {364000, 0});
+        Model().Beams[1].JointNo1 = Joint(0, c.StartCode, {c.StartCode == 1 ? 5.0 : 0.0});
+        const Integer b = Beam(2, {c.Pos, 91000}, {c.Pos, 5250});
+        Model().Beams[2].JointNo2 = Joint(a, 1, {7});
+        TSideDataList work;
+        AddSideContact(work, b, 0, 1, {c.Pos, 5250}, c.Pos);
+        fSide.AddObject(SideDataListToCommaText(work), a);
+        Run(CheckSlitEndBoltPipe);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (!c.Reported) continue;
+        const auto e = Entries()[0];
+        EXPECT_EQ(e.Kind, 12);
+        EXPECT_EQ(e.Member, a);
+        EXPECT_EQ(e.Floor, 2);
+        EXPECT_DOUBLE_EQ(e.Value, 0);
+    }
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(スリット加工の材端部から167mm以内のボルト・パイプエラー)...");
+}
