@@ -19,6 +19,7 @@ void InstallMachiningErrorChecks() {
         {"CheckJointBoltPosition", CheckJointBoltPosition},
         {"CheckLoweredBeamRafterNotch", CheckLoweredBeamRafterNotch},
         {"CheckPipePipeInterference", CheckPipePipeInterference},
+        {"CheckBoltInterference", CheckBoltInterference},
     };
     for (const auto& c : checks) SetErrorCheck(c.Name, c.Check);
 }

@@ -66,5 +66,9 @@ struct TPipeHardware {
 TPipeHardware ColumnPipeHardware(Integer Code, int PlacementType, double Depth, bool MakerRule = true);
 void CheckPipePipeInterference(const TErrorCheckArgs& Args);
 
+// Bolts of hardware joints too close to each other in columns (crossing
+// and opposite faces) and in horizontal members (opposite faces, braces).
+void CheckBoltInterference(const TErrorCheckArgs& Args);
+
 // Registers every check above with the error search.
 void InstallMachiningErrorChecks();

@@ -589,3 +589,109 @@ TEST_F(MachiningChecks, HardwareJointNearASlitEnd) {
     }
     EXPECT_EQ(fProgress.Messages.back(), "エラー検索(スリット加工の材端部から167mm以内のボルト・パイプエラー)...");
 }
+
+// 27.111 -------------------------------------------------------------------
+
+class BoltChecks : public MachiningChecks {
+protected:
+    // A beam hardware whose bolts lie on its axis, the first list holding
+    // the height steps.
+    void Hardware(Integer Code, std::vector<double> Steps) {
+        TMetalData d;
+        d.Code = Code;
+        d.SetInt(9, static_cast<Integer>(Steps.size()));
+        for (size_t i = 0; i < Steps.size() && i < size_t(TMetalData::cPos); ++i)
+            d.SetPosA(int(i), {0, Steps[i], 0});
+        fBeamMetal->AddCopy(d);
+    }
+    // A beam whose finish end meets the examined member at End with a
+    // hardware joint started SetUp below.
+    Integer SideBeam(Integer Id, TPoint2D From, TPoint2D End, Integer Code, double SetUp) {
+        const Integer b = Beam(Id, From, End);
+        Model().Beams[Model().Beams.Count()].JointNo2 = Joint(0, 1, {double(Code)}, 0, 0, SetUp);
+        return b;
+    }
+    TScopedMaster<TList_MetalData> fBeamMetal{gMastBeamMetal};
+};
+
+TEST_F(BoltChecks, OppositeAndCrossingBoltsInAColumn) {
+    Hardware(1, {0});
+    struct TCase {
+        double Apart;  // height of the face-2 bolt below the face-0 bolt, mm
+        bool Reported;
+    };
+    Enable({20});
+    for (const TCase c : {TCase{0, false}, TCase{29, true}, TCase{30, false}}) {
+        SCOPED_TRACE(c.Apart);
+        Model().Beams.Clear();
+        Model().Columns.Clear();
+        fColumnSide.Clear();
+        fErrors.Clear();
+        const Integer column = Column(1, {100000, 0});
+        const Integer west = SideBeam(1, {0, 0}, {94750, 0}, 1, 0);
+        const Integer east = SideBeam(2, {200000, 0}, {105250, 0}, 1, c.Apart * 100);
+        TSideDataList work;
+        AddSideContact(work, west, 0, 1, {100000, 0}, 24000);
+        AddSideContact(work, east, 2, 1, {100000, 0}, 24000);
+        fColumnSide.AddObject(SideDataListToCommaText(work), column);
+        Run(CheckBoltInterference);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (c.Reported) {
+            EXPECT_EQ(Entries()[0].Kind, 20);
+            EXPECT_EQ(Entries()[0].Member, column);
+        }
+    }
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(柱材ボルト干渉チェック)...");
+
+    // Bolts through crossing faces at the same height.
+    Enable({19});
+    fEnv.GetEnv(20).SetEnabled(false);
+    fErrors.Clear();
+    Model().Beams.Clear();
+    fColumnSide.Clear();
+    const Integer column = Model().Columns.Count() ? 6000001 : 0;
+    const Integer west = SideBeam(1, {0, 0}, {94750, 0}, 1, 0);
+    const Integer south = SideBeam(2, {100000, -91000}, {100000, -5250}, 1, 0);
+    TSideDataList work;
+    AddSideContact(work, west, 0, 1, {100000, 0}, 24000);
+    AddSideContact(work, south, 1, 1, {100000, 0}, 24000);
+    fColumnSide.AddObject(SideDataListToCommaText(work), column);
+    Run(CheckBoltInterference);
+    EXPECT_EQ(KindsFound(), std::vector<Integer>{19});
+}
+
+TEST_F(BoltChecks, TwentyFiveBoltsAtOneContactAreAllExamined) {
+    Hardware(10, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    Hardware(5, {130, 10, 10, 10, 25});
+    const Integer beam = Beam(1, {0, 0}, {364000, 0});
+    const Integer north = SideBeam(2, {100000, 91000}, {100000, 5250}, 10, 0);
+    const Integer south = SideBeam(3, {100000, -91000}, {100000, -5250}, 10, 20000);
+    const Integer next = SideBeam(4, {101000, 91000}, {101000, 5250}, 5, 0);
+    TSideDataList work;
+    AddSideContact(work, north, 0, 1, {100000, 5250}, 100000);
+    AddSideContact(work, south, 1, 1, {100000, -5250}, 100000);
+    AddSideContact(work, next, 0, 1, {101000, 5250}, 101000);
+    fSide.AddObject(SideDataListToCommaText(work), beam);
+    Enable({21});
+    // Only the 25th bolt (185 mm down, 10 mm along) comes within 30 mm of
+    // one on the other face (200 mm down).
+    Run(CheckBoltInterference);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Kind, 21);
+    EXPECT_EQ(e[0].Member, beam);
+    EXPECT_DOUBLE_EQ(e[0].Point.X, 100000);
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(横材ボルト干渉チェック)...");
+}
+
+TEST_F(BoltChecks, AHardwareAskingForMoreBoltsThanItHoldsEndsNothing) {
+    Hardware(10, std::vector<double>(25, 1.0));  // 25 bolts, 10 positions
+    const Integer beam = Beam(1, {0, 0}, {364000, 0});
+    const Integer north = SideBeam(2, {100000, 91000}, {100000, 5250}, 10, 0);
+    TSideDataList work;
+    AddSideContact(work, north, 0, 1, {100000, 5250}, 100000);
+    fSide.AddObject(SideDataListToCommaText(work), beam);
+    Enable({21});
+    EXPECT_NO_THROW(Run(CheckBoltInterference));
+    EXPECT_FALSE(ErrorSearchNotes().empty());
+}
