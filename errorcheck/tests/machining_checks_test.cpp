@@ -503,7 +503,7 @@ TEST_F(PipeChecks, PipesFromBelowAndAboveWorkedByHand) {
     EXPECT_EQ(e.Floor, 2);
     EXPECT_DOUBLE_EQ(e.Point.X, 100000);
     EXPECT_DOUBLE_EQ(e.Value, 0);
-    EXPECT_EQ(fProgress.Messages, std::vector<std::string>{"エラー検索(パイプとパイプが干渉する(縦材3mm 横材3mm))..."});
+    EXPECT_EQ(fProgress.Messages, std::vector<std::string>{"エラー検索(パイプとパイプが干渉する(縦材0mm 横材3mm))..."});
     Run(CheckPipePipeInterference);
     EXPECT_EQ(fErrors.Count(), 1) << "a rerun adds nothing";
 
@@ -694,4 +694,91 @@ TEST_F(BoltChecks, AHardwareAskingForMoreBoltsThanItHoldsEndsNothing) {
     Enable({21});
     EXPECT_NO_THROW(Run(CheckBoltInterference));
     EXPECT_FALSE(ErrorSearchNotes().empty());
+}
+
+// Mode 0 ---------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> gOrder;
+void StandInPipeBolt(const TErrorCheckArgs& A) {
+    gOrder.push_back("pipe-bolt");
+    A.Progress.StepIt();
+}
+
+class CombinationSearch : public PipeChecks {
+protected:
+    void SetUp() override {
+        PipeChecks::SetUp();
+        gOrder.clear();
+        fFolder.Write("MetalMaker.ini", "[会社]\r\n配置=4\r\n");
+        InstallMachiningErrorChecks();
+        SetErrorCheck("CheckPipeBoltInterference", StandInPipeBolt);
+    }
+    void TearDown() override {
+        for (const auto* steps : {&FullSearchSteps(), &CombinationSearchSteps()})
+            for (const auto& s : *steps) SetErrorCheck(s.Check, nullptr);
+        PipeChecks::TearDown();
+    }
+    void EnableOnly(std::initializer_list<int> Kinds) const {
+        TMemIniFile ini(fFolder.Dir() + "/env.ini");
+        for (int i = 0; i < cErrorKindCount; ++i) {
+            bool on = false;
+            for (int k : Kinds) on = on || k == i;
+            ini.WriteString("ErrorList", std::to_string(gErrorKindTable[i].Key),
+                            on ? "1,1,0,0,1,3.0,0,0" : "1,0,0,0,0,0,0,0");
+        }
+        ini.UpdateFile();
+    }
+    TScopedGlobal<std::string> fIni{gIniFile, fFolder.Dir() + "/env.ini"};
+    TScopedGlobal<std::string> fMetal{gMetalPath, fFolder.Dir()};
+};
+
+}  // namespace
+
+TEST_F(CombinationSearch, PlacementTypeFourRunsTheEnabledPipeAndBoltChecksInOrder) {
+    Hardware(75, 750);
+    // A 150 mm beam between a column below and one above, each with 75 mm
+    // of pipe: nothing left.
+    const Integer beam = Beam(1, {0, 0}, {364000, 0}, 0, 15000);
+    TColmRec lower{};
+    lower.ID = 1;
+    lower.Width = lower.Depth = 10500;
+    lower.FloorLo = 1;
+    lower.FloorHi = 2;
+    lower.Z2 = lower.Z2b = -15000;
+    lower.JointNo1 = -1;
+    lower.JointNo2 = Joint(beam, 1, {75});
+    lower.Pos = lower.RefPoint = {100000, 0};
+    Model().Columns.Append(lower);
+    TColmRec upper = lower;
+    upper.ID = 2;
+    upper.FloorLo = 2;
+    upper.FloorHi = 3;
+    upper.Z1 = upper.Z1b = 0;
+    upper.Z2 = upper.Z2b = -24000;
+    upper.JointNo1 = Joint(beam, 1, {75});
+    upper.JointNo2 = -1;
+    Model().Columns.Append(upper);
+
+    EnableOnly({13, 15, 21});
+    RunErrorSearch(0, fErrors, fProgress);
+    EXPECT_EQ(gOrder, std::vector<std::string>{"pipe-bolt"});
+    const std::vector<std::string> shown(fProgress.Messages.begin() + 2, fProgress.Messages.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"エラー検索(パイプとパイプが干渉する(縦材0mm 横材3mm))...",
+                                               "エラー検索(横材ボルト干渉チェック)...", "エラー検索(終了処理中)..."}));
+    EXPECT_FALSE(fProgress.Overran);
+    ASSERT_EQ(KindsFound(), std::vector<Integer>{15});
+    EXPECT_EQ(Entries()[0].Member, beam);
+
+    RunErrorSearch(0, fErrors, fProgress);
+    EXPECT_EQ(fErrors.Count(), 1) << "a rerun over the same list adds nothing";
+
+    // Pipe-pipe not enabled: it does not run.
+    fProgress = TRecordingProgress();
+    gOrder.clear();
+    EnableOnly({13, 19});
+    RunErrorSearch(0, fErrors, fProgress);
+    EXPECT_EQ(gOrder, std::vector<std::string>{"pipe-bolt"});
+    EXPECT_EQ(fProgress.Messages[2], "エラー検索(柱材ボルト干渉チェック)...");
 }
