@@ -503,7 +503,7 @@ TEST_F(PipeChecks, PipesFromBelowAndAboveWorkedByHand) {
     EXPECT_EQ(e.Floor, 2);
     EXPECT_DOUBLE_EQ(e.Point.X, 100000);
     EXPECT_DOUBLE_EQ(e.Value, 0);
-    EXPECT_EQ(fProgress.Messages, std::vector<std::string>{"エラー検索(パイプとパイプが干渉する(縦材0mm 横材3mm))..."});
+    EXPECT_EQ(fProgress.Messages, std::vector<std::string>{"エラー検索(パイプとパイプが干渉する(縦材3mm 横材3mm))..."});
     Run(CheckPipePipeInterference);
     EXPECT_EQ(fErrors.Count(), 1) << "a rerun adds nothing";
 
