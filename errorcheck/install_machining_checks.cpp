@@ -13,6 +13,8 @@ void InstallMachiningErrorChecks() {
         {"CheckRafterHousingDepth", CheckRafterHousingDepth},
         {"CheckColumnTenonGap", CheckColumnTenonGap},
         {"CheckTwoLevelBolts", CheckTwoLevelBolts},
+        {"CheckJoistBolt", CheckJoistBolt},
+        {"CheckJoistHousingRemainder", CheckJoistHousingRemainder},
         {"CheckColumnTenonOffset", CheckColumnTenonOffset},
         {"CheckSpliceCentreOffset", CheckSpliceCentreOffset},
         {"CheckColumnSideCentreOffset", CheckColumnSideCentreOffset},

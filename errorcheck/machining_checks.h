@@ -70,5 +70,10 @@ void CheckPipePipeInterference(const TErrorCheckArgs& Args);
 // and opposite faces) and in horizontal members (opposite faces, braces).
 void CheckBoltInterference(const TErrorCheckArgs& Args);
 
+// Joist housings on a bolt of the member carrying them, and housings that
+// leave too little wood above or below them.
+void CheckJoistBolt(const TErrorCheckArgs& Args);
+void CheckJoistHousingRemainder(const TErrorCheckArgs& Args);
+
 // Registers every check above with the error search.
 void InstallMachiningErrorChecks();

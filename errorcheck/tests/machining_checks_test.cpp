@@ -782,3 +782,119 @@ TEST_F(CombinationSearch, PlacementTypeFourRunsTheEnabledPipeAndBoltChecksInOrde
     EXPECT_EQ(gOrder, std::vector<std::string>{"pipe-bolt"});
     EXPECT_EQ(fProgress.Messages[2], "エラー検索(柱材ボルト干渉チェック)...");
 }
+
+// 27.124 -------------------------------------------------------------------
+
+namespace {
+
+TJoistRec JoistRec(Integer Id, TPoint2D A, TPoint2D B) {
+    TJoistRec j{};
+    j.ID = Id;
+    j.Floor = 2;
+    j.Width = 4500;
+    j.Depth = 4500;
+    j.JointNo1 = j.JointNo2 = -1;
+    j.Line = {A, B};
+    return j;
+}
+
+}  // namespace
+
+TEST_F(BoltChecks, JoistHousingOnABoltOfItsMember) {
+    Hardware(10, {20});  // one bolt 20 mm below the joint's top
+    struct TCase {
+        double BoltPos;
+        bool Reported;
+    };
+    // 12 mm + half the joist's 45 mm from the housing centre is no clash.
+    for (const TCase c : {TCase{103449, true}, TCase{103450, false}, TCase{96551, true}}) {
+        SCOPED_TRACE(c.BoltPos);
+        Model().Beams.Clear();
+        Model().Joists.Clear();
+        fSide.Clear();
+        fErrors.Clear();
+        const Integer beam = Beam(1, {0, 0}, {364000, 0});
+        Model().Joists.Append(JoistRec(1, {100000, 5250}, {100000, 91000}));
+        const Integer side = SideBeam(2, {c.BoltPos, -91000}, {c.BoltPos, -5250}, 10, 0);
+        TSideDataList work;
+        AddSideContact(work, side, 0, 1, {c.BoltPos, -5250}, c.BoltPos);
+        fSide.AddObject(SideDataListToCommaText(work), beam);
+        Enable({61});
+        Run(CheckJoistBolt);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (!c.Reported) continue;
+        EXPECT_EQ(Entries()[0].Member, beam);
+        EXPECT_DOUBLE_EQ(Entries()[0].Point.Y, 5250);
+    }
+}
+
+TEST_F(MachiningChecks, JoistHousingRemainders) {
+    const Integer beam = Beam(1, {0, 0}, {364000, 0});
+    fSide.AddObject("0", beam);
+    struct TCase {
+        double Upper, Lower, Place;
+        bool Reported;
+    };
+    for (const TCase c : {TCase{-100, 0, 1, true}, TCase{-100, 0, 3, false}, TCase{100, -20000, 0, true},
+                          TCase{100, -20000, 2, false}, TCase{100, 0, 1, false}, TCase{-100, -20000, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << c.Upper << " " << c.Lower << " " << c.Place);
+        Model().Joists.Clear();
+        fErrors.Clear();
+        TJoistRec j = JoistRec(3, {100000, 5250}, {100000, 91000});
+        j.JointNo1 = Joint(beam, 48, {c.Upper, c.Lower, 0, c.Place});
+        Model().Joists.Append(j);
+        Enable({41});
+        Run(CheckJoistHousingRemainder);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (c.Reported) {
+            EXPECT_EQ(Entries()[0].Member, 5000003);
+        }
+    }
+}
+
+// 27.134, 27.133 --------------------------------------------------------------
+
+TEST_F(MachiningChecks, JointBoltMissingItsPartner) {
+    const Integer beam = Beam(1, {0, 0}, {364000, 0});
+    // Slots 2 and 3 lie to the right of a beam drawn left to right, 4 and 5
+    // to its left; a bolt without a master row lies on the face itself.
+    struct TCase {
+        TPoint2D P1, P2;
+        Byte Slot;
+        bool Reported;
+    };
+    for (const TCase c : {TCase{{-5250, 91000}, {-5250, -91000}, 2, false}, TCase{{-5250, 91000}, {-5250, 0}, 2, true},
+                          TCase{{-5250, 91000}, {-5250, 0}, 4, false}, TCase{{-5250, 91000}, {-5250, 0}, 1, false},
+                          TCase{{0, 91000}, {364000, 91000}, 2, true}}) {
+        Model().ShikuEnds.Clear();
+        while (Model().Beams.Count() > 1) Model().Beams.DeleteAt(Model().Beams.Count());
+        fErrors.Clear();
+        const Integer partner = Beam(2, c.P1, c.P2);
+        TShikuEndRec r{};
+        r.Member = beam;
+        r.End = 0;
+        r.InUse.set(c.Slot, 1);
+        r.Partner.set(c.Slot, partner);
+        AddShikuEnd(r);
+        Enable({162});
+        Run(CheckJointBoltPosition);
+        EXPECT_EQ(fErrors.Count(), c.Reported ? 1 : 0) << c.P2.Y << " slot " << int(c.Slot);
+    }
+}
+
+TEST_F(MachiningChecks, MembersOnOppositeColumnFacesOffsetAgainstEachOther) {
+    const Integer column = Column(1, {100000, 0});
+    const Integer west = Beam(1, {0, 0}, {94750, 0});
+    const Integer east = Beam(2, {200000, 1500}, {105250, 1500});
+    TSideDataList work;
+    AddSideContact(work, west, 0, 1, {100000, 0}, 0);
+    AddSideContact(work, east, 2, 1, {100000, 0}, 0);
+    fColumnSide.AddObject(SideDataListToCommaText(work), column);
+    Enable({157});
+    for (const auto& [threshold, reported] : {std::pair{10.0, true}, std::pair{15.0, false}}) {
+        fErrors.Clear();
+        Threshold(157, threshold);
+        Run(CheckColumnSideCentreOffset);
+        EXPECT_EQ(fErrors.Count(), reported ? 1 : 0) << threshold;
+    }
+}
