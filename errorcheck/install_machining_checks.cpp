@@ -20,6 +20,7 @@ void InstallMachiningErrorChecks() {
         {"CheckColumnSideCentreOffset", CheckColumnSideCentreOffset},
         {"CheckJointBoltPosition", CheckJointBoltPosition},
         {"CheckLoweredBeamRafterNotch", CheckLoweredBeamRafterNotch},
+        {"CheckPipeBoltInterference", CheckPipeBoltInterference},
         {"CheckPipePipeInterference", CheckPipePipeInterference},
         {"CheckBoltInterference", CheckBoltInterference},
     };

@@ -65,6 +65,8 @@ struct TPipeHardware {
 // MakerRule false: only field 3 decides whether there is a pipe.
 TPipeHardware ColumnPipeHardware(Integer Code, int PlacementType, double Depth, bool MakerRule = true);
 void CheckPipePipeInterference(const TErrorCheckArgs& Args);
+// Joint bolts and brace bolts in or too near the pipes of column hardware.
+void CheckPipeBoltInterference(const TErrorCheckArgs& Args);
 
 // Bolts of hardware joints too close to each other in columns (crossing
 // and opposite faces) and in horizontal members (opposite faces, braces).

@@ -898,3 +898,45 @@ TEST_F(MachiningChecks, MembersOnOppositeColumnFacesOffsetAgainstEachOther) {
         EXPECT_EQ(fErrors.Count(), reported ? 1 : 0) << threshold;
     }
 }
+
+// 27.109 -------------------------------------------------------------------
+
+TEST_F(BoltChecks, JointBoltsInAndNearAColumnPipe) {
+    TScopedMaster<TList_MetalData> colmMetal(gMastColmMetal);
+    TMetalData pipe;
+    pipe.Code = 75;
+    pipe.SetInt(2, 750);  // 75 mm of pipe up into the beam
+    colmMetal->AddCopy(pipe);
+    Enable({13, 14});
+    ASSERT_DOUBLE_EQ(fEnv.GetEnv(13).Value1, 3.0);
+    struct TCase {
+        double Down;  // the bolt's depth below the beam's top, mm
+        std::vector<Integer> Kinds;
+    };
+    // The pipe fills 75..150 mm below the top of the 150 mm beam; a 12 mm
+    // bolt 9 mm (6 + ①) above its end is too close.
+    for (const TCase& c : {TCase{100, {14}}, TCase{66, {13}}, TCase{66 - 1e-7, {13}}, TCase{65.99, {}}}) {
+        SCOPED_TRACE(c.Down);
+        Model().Beams.Clear();
+        Model().Columns.Clear();
+        Model().Kana.Clear();
+        fBeamMetal->Clear();
+        fSide.Clear();
+        fErrors.Clear();
+        Hardware(10, {c.Down});
+        const Integer beam = Beam(1, {0, 0}, {364000, 0}, 0, 15000);
+        const Integer lower = Column(1, {100000, 0}, 1, 2, -1, Joint(beam, 1, {75}));
+        const Integer side = SideBeam(2, {100000, 91000}, {100000, 5250}, 10, 0);
+        TSideDataList work;
+        AddSideContact(work, side, 0, 1, {100000, 0}, 100000);
+        AddSideContact(work, lower, cSideBelow, 1, {100000, 0}, 100000);
+        fSide.AddObject(SideDataListToCommaText(work), beam);
+        Run(CheckPipeBoltInterference);
+        EXPECT_EQ(KindsFound(), c.Kinds);
+        for (const auto& e : Entries()) {
+            EXPECT_EQ(e.Member, beam);
+            EXPECT_DOUBLE_EQ(e.Point.X, 100000);
+        }
+    }
+    EXPECT_EQ(fProgress.Messages.back(), "エラー検索(パイプとボルトの干渉)...");
+}
