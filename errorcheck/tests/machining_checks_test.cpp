@@ -940,3 +940,70 @@ TEST_F(BoltChecks, JointBoltsInAndNearAColumnPipe) {
     }
     EXPECT_EQ(fProgress.Messages.back(), "エラー検索(パイプとボルトの干渉)...");
 }
+
+TEST_F(PipeChecks, PipesBetweenAColumnsFootAndHead) {
+    TMetalData foot;
+    foot.Code = 1;
+    foot.SetInt(1, 1350);
+    fColmMetal->AddCopy(foot);
+    TMetalData shorter = foot;
+    shorter.Code = 2;
+    shorter.SetInt(1, 1320);
+    fColmMetal->AddCopy(shorter);
+    TMetalData through;
+    through.Code = 3;
+    through.SetInt(2, 2000);
+    fColmMetal->AddCopy(through);
+    Enable({28});
+    struct TCase {
+        const char* Name;
+        Byte FootCode, HeadCode;
+        Integer Foot, Head;
+        double HeadFlag;
+        bool Reported;
+    };
+    // A 270 mm strut: 135 + 135 mm of pipe leave nothing, 135 + 132 leave 3;
+    // a 200 mm through pipe at the head loses the 65 mm of the beam above.
+    for (const TCase& c : {TCase{"two pipes meeting", 1, 1, 1, 1, 0, true}, TCase{"3 mm left", 1, 1, 1, 2, 0, false},
+                           TCase{"no hardware joints", 20, 20, 1, 1, 0, false},
+                           TCase{"through pipe", 1, 1, 1, 3, 1.0, true}}) {
+        SCOPED_TRACE(c.Name);
+        Model().Columns.Clear();
+        Model().Beams.Clear();
+        fColumnSide.Clear();
+        fErrors.Clear();
+        const Integer above = Beam(1, {0, 0}, {364000, 0}, -253000, 6500);
+        TColmRec s{};
+        s.ID = 1;
+        s.Width = s.Depth = 10500;
+        s.FloorLo = s.FloorHi = 1;
+        s.Z2 = s.Z2b = 27000;
+        s.JointNo1 = Joint(0, c.FootCode, {double(c.Foot)});
+        s.JointNo2 = Joint(above, c.HeadCode, {double(c.Head), c.HeadFlag});
+        s.Pos = s.RefPoint = {100000, 0};
+        Model().Columns.Append(s);
+        fColumnSide.AddObject("0", 6000001);
+        Run(CheckPipePipeInterference);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (c.Reported) {
+            EXPECT_EQ(Entries()[0].Kind, 28);
+            EXPECT_DOUBLE_EQ(Entries()[0].Value, 0);
+            EXPECT_DOUBLE_EQ(Entries()[0].Point.X, 100000);
+        }
+    }
+}
+
+TEST_F(BoltChecks, HardwareMissingFromItsMasterGivesNoBolts) {
+    Hardware(1, {0});
+    const Integer column = Column(1, {100000, 0});
+    const Integer west = SideBeam(1, {0, 0}, {94750, 0}, 1, 0);
+    const Integer east = SideBeam(2, {200000, 0}, {105250, 0}, 999, 2900);
+    TSideDataList work;
+    AddSideContact(work, west, 0, 1, {100000, 0}, 24000);
+    AddSideContact(work, east, 2, 1, {100000, 0}, 24000);
+    fColumnSide.AddObject(SideDataListToCommaText(work), column);
+    Enable({19, 20, 26, 27});
+    EXPECT_NO_THROW(Run(CheckBoltInterference));
+    EXPECT_NO_THROW(Run(CheckPipeBoltInterference));
+    EXPECT_EQ(fErrors.Count(), 0);
+}
