@@ -173,7 +173,7 @@ protected:
 
 }  // namespace
 
-// 27.120 -------------------------------------------------------------------
+// Brace and sleeper contacts -------------------------------------------------
 
 TEST_F(MachiningChecks, BraceEndWithoutPartnerIsReportedByItself) {
     Beam(1, {0, 0}, {364000, 0});
@@ -243,7 +243,7 @@ TEST_F(MachiningChecks, BraceNearAMaleSplice) {
     EXPECT_EQ(members, (std::vector<Integer>{10000001, 10000002}));
 }
 
-// 27.133 -------------------------------------------------------------------
+// Column tenon offsets -------------------------------------------------------
 
 TEST_F(MachiningChecks, ColumnTenonOffsetsFromTheirThresholds) {
     struct TCase {
@@ -339,7 +339,7 @@ TEST_F(MachiningChecks, SpliceCentresOffsetSideways) {
     EXPECT_TRUE(fProgress.Messages.empty());
 }
 
-// 27.123 -------------------------------------------------------------------
+// Rafter housings, tenons, two-level bolts -----------------------------------
 
 TEST_F(MachiningChecks, RafterHousingReachingTheThreshold) {
     const Integer beam = Beam(1, {0, 0}, {364000, 0});
@@ -430,7 +430,7 @@ TEST_F(MachiningChecks, TenonsMeetingInsideAMember) {
     }
 }
 
-// 27.134 -------------------------------------------------------------------
+// Rafter notches -------------------------------------------------------------
 
 TEST_F(MachiningChecks, LoweredBeamCrossedByARafterWithoutNotch) {
     const Integer beam = Beam(1, {0, 0}, {364000, 0}, -1000);
@@ -459,7 +459,7 @@ TEST_F(MachiningChecks, LoweredBeamCrossedByARafterWithoutNotch) {
     EXPECT_EQ(fErrors.Count(), 0) << "a beam level with its floor";
 }
 
-// 27.110 -------------------------------------------------------------------
+// Pipes against pipes --------------------------------------------------------
 
 class PipeChecks : public MachiningChecks {
 protected:
@@ -548,7 +548,7 @@ TEST_F(PipeChecks, PlacementTypeSevenShallowBeamsTakeNoFamilyTwoPipe) {
     EXPECT_EQ(fErrors.Count(), 0);
 }
 
-// 27.108 -------------------------------------------------------------------
+// Slit ends ------------------------------------------------------------------
 
 TEST_F(MachiningChecks, HardwareJointNearASlitEnd) {
     TScopedMaster<TList_MetalData> beamMetal(gMastBeamMetal);
@@ -590,7 +590,7 @@ TEST_F(MachiningChecks, HardwareJointNearASlitEnd) {
     EXPECT_EQ(fProgress.Messages.back(), "エラー検索(スリット加工の材端部から167mm以内のボルト・パイプエラー)...");
 }
 
-// 27.111 -------------------------------------------------------------------
+// Bolt interference ----------------------------------------------------------
 
 class BoltChecks : public MachiningChecks {
 protected:
@@ -696,7 +696,7 @@ TEST_F(BoltChecks, AHardwareAskingForMoreBoltsThanItHoldsEndsNothing) {
     EXPECT_FALSE(ErrorSearchNotes().empty());
 }
 
-// Mode 0 ---------------------------------------------------------------------
+// The machining-combination search -------------------------------------------
 
 namespace {
 
@@ -783,7 +783,7 @@ TEST_F(CombinationSearch, PlacementTypeFourRunsTheEnabledPipeAndBoltChecksInOrde
     EXPECT_EQ(fProgress.Messages[2], "エラー検索(柱材ボルト干渉チェック)...");
 }
 
-// 27.124 -------------------------------------------------------------------
+// Joist housings -------------------------------------------------------------
 
 namespace {
 
@@ -852,7 +852,7 @@ TEST_F(MachiningChecks, JoistHousingRemainders) {
     }
 }
 
-// 27.134, 27.133 --------------------------------------------------------------
+// Joint bolts and column faces -----------------------------------------------
 
 TEST_F(MachiningChecks, JointBoltMissingItsPartner) {
     const Integer beam = Beam(1, {0, 0}, {364000, 0});
@@ -899,7 +899,7 @@ TEST_F(MachiningChecks, MembersOnOppositeColumnFacesOffsetAgainstEachOther) {
     }
 }
 
-// 27.109 -------------------------------------------------------------------
+// Bolts in pipes -------------------------------------------------------------
 
 TEST_F(BoltChecks, JointBoltsInAndNearAColumnPipe) {
     TScopedMaster<TList_MetalData> colmMetal(gMastColmMetal);
@@ -1006,4 +1006,17 @@ TEST_F(BoltChecks, HardwareMissingFromItsMasterGivesNoBolts) {
     EXPECT_NO_THROW(Run(CheckBoltInterference));
     EXPECT_NO_THROW(Run(CheckPipeBoltInterference));
     EXPECT_EQ(fErrors.Count(), 0);
+}
+
+TEST_F(MachiningChecks, TheRealBuildServesTheChecks) {
+    SetCheckKakoBuilder(nullptr);
+    const Integer column = Column(1, {91000, 91000});
+    fColumnSide.AddObject("0", column);
+    const Integer beam = Beam(1, {0, 0}, {364000, 0});
+    fSide.AddObject("0", beam);
+    Enable({152, 153, 154, 163, 164, 54, 58});
+    EXPECT_NO_THROW(Run(CheckColumnTenonOffset));
+    EXPECT_NO_THROW(Run(CheckSpliceHiuchi));
+    EXPECT_NO_THROW(Run(CheckRafterHousingDepth));
+    EXPECT_EQ(fErrors.Count(), 0) << "a plain column and beam";
 }
