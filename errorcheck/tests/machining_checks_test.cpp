@@ -1020,3 +1020,39 @@ TEST_F(MachiningChecks, TheRealBuildServesTheChecks) {
     EXPECT_NO_THROW(Run(CheckRafterHousingDepth));
     EXPECT_EQ(fErrors.Count(), 0) << "a plain column and beam";
 }
+
+TEST_F(MachiningChecks, EveryCheckOnMachiningDataSkipsAFailedBuild) {
+    // A lowered male beam with a deep rafter housing, a brace beside its
+    // splice and a rafter across it: each check would report it.
+    const Integer beam = Beam(1, {0, 0}, {182000, 0}, -1000);
+    Model().Beams[1].JointNo2 = Joint(0, 5);
+    fSide.AddObject("0", beam);
+    Brace(1, {176000, 5250}, {120000, 80000}, 13000);
+    TTaruRec r{};
+    r.ID = 1;
+    r.Floor = 2;
+    r.P1 = {100000, -91000};
+    r.P2 = {100000, 91000};
+    Model().Taru.Append(r);
+    auto deepHousing = [](TKakoData& K) {
+        K.Floor = 2;
+        K.EndPt = {182000, 0};
+        K.TaruList[0].Add()->Drop = 5000;
+    };
+    Enable({54, 58, 160});
+    for (const TKakoResultSet result : {TKakoResultSet(0), KakoBit(BuildFailed)}) {
+        fErrors.Clear();
+        ErrorSearchNotes().clear();
+        FakeBuilds()[beam] = {result, deepHousing};
+        Run(CheckSpliceHiuchi);
+        Run(CheckRafterHousingDepth);
+        FakeBuilds()[beam] = {result, nullptr};
+        Run(CheckLoweredBeamRafterNotch);
+        if (result == 0) {
+            EXPECT_EQ(KindsFound(), (std::vector<Integer>{54, 58, 160}));
+        } else {
+            EXPECT_EQ(fErrors.Count(), 0);
+            EXPECT_EQ(ErrorSearchNotes().size(), 3u);
+        }
+    }
+}
