@@ -1056,3 +1056,35 @@ TEST_F(MachiningChecks, EveryCheckOnMachiningDataSkipsAFailedBuild) {
         }
     }
 }
+
+TEST_F(MachiningChecks, BoltsSharedWithAnotherMemberNearASlitEnd) {
+    fMaker.Kind = 4;
+    Enable({12});
+    struct TCase {
+        double Along;
+        Byte Count;
+        bool Reported;
+    };
+    for (const TCase c : {TCase{10000, 1, true}, TCase{16700, 1, true}, TCase{16800, 1, false}, TCase{10000, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.Along << " count " << int(c.Count));
+        Model().Beams.Clear();
+        Model().Kana.Clear();
+        Model().Bolts.Clear();
+        fSide.Clear();
+        fErrors.Clear();
+        const Integer a = Beam(1, {0, 0}, {364000, 0});
+        Model().Beams[1].JointNo1 = Joint(0, 1, {5.0});
+        const Integer b = Beam(2, {0, 0}, {364000, 0}, -24000);  // the member under it
+        const std::vector<Double> none(6, 0.0);
+        AddBolt(7, a, 0, c.Count, none, {c.Along, 0});
+        AddBolt(7, b, 0, c.Count, none, {c.Along, 0});
+        fSide.AddObject("0", a);
+        fSide.AddObject("0", b);
+        Run(CheckSlitEndBoltPipe);
+        ASSERT_EQ(fErrors.Count(), c.Reported ? 1 : 0);
+        if (c.Reported) {
+            EXPECT_EQ(Entries()[0].Member, a);
+            EXPECT_DOUBLE_EQ(Entries()[0].Point.X, c.Along);
+        }
+    }
+}
