@@ -44,6 +44,7 @@
 #include "errorcheck/joint_checks.h"
 #include "errorcheck/joint_placement_errors.h"
 #include "errorcheck/member_checks.h"
+#include "errorcheck/machining_checks.h"
 #include "geometry/ui/key_state_filter.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "joints/model_joint_rules.h"
@@ -176,6 +177,8 @@ int main(int argc, char** argv) {
     InstallJointErrorChecks();
     // Its member overlap, length, framing and column support checks.
     InstallMemberErrorChecks();
+    // Its checks of hardware, pipes, bolts and machining data.
+    InstallMachiningErrorChecks();
     // The joint re-set reports into the error list and ends with its search.
     InstallJointPlacementErrors();
     InstallReportTableHandlers();

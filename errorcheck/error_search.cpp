@@ -6,6 +6,7 @@
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
+#include "errorcheck/machining_checks.h"
 #include "errorcheck/side_data.h"
 #include "model/access/element_table_visitor.h"
 #include "model/access/member_access.h"
@@ -177,6 +178,7 @@ void RunErrorSearch(Byte Mode, TStringList& Errors, TErrorSearchProgress& Progre
         Progress.StepIt();
         Progress.SetBusy(false);
     };
+    ErrorSearchNotes().clear();
     try {
         ApplyMakerToErrorEnv(&ini, &env, gMetalPath);
         maker.Joints.fill(false);

@@ -10,10 +10,13 @@
 #include "errorcheck/error_kinds.h"
 #include "errorcheck/error_list.h"
 #include "errorcheck/error_plan_services.h"
+#include "errorcheck/error_search.h"
+#include "errorcheck/machining_checks.h"
 #include "errorcheck/ui/error_list_window.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
 #include "platform/exceptions.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "tests/support/scoped_global.h"
 
@@ -131,4 +134,27 @@ TEST_F(ErrorWindow, DetachedWindowKeepsItsRows) {
     w.ShowPage(false, 1);
     EXPECT_EQ(w.lstJiku->topLevelItemCount(), 1);
     EXPECT_EQ(w.CurrentList(), nullptr);
+}
+
+namespace {
+
+void CheckLeavingANote(const TErrorCheckArgs&) { ErrorSearchNotes().push_back("部材(2000001)の加工データを作成できないため、検査を省きました。"); }
+
+}  // namespace
+
+TEST_F(ErrorWindow, WhatTheSearchCouldNotExamineIsShownOnceAtItsEnd) {
+    ErrorListEnv().LoadFromIni(nullptr);
+    SetErrorCheck("CheckEndJointMissing", CheckLeavingANote);
+    SetErrorCheck("CheckNearPartner", CheckLeavingANote);
+    ScriptedDialogs().Reset();
+    w.ShowPage(false, 1);
+    w.btnReAutoJiku1Click(0);  // 全検索
+    SetErrorCheck("CheckEndJointMissing", nullptr);
+    SetErrorCheck("CheckNearPartner", nullptr);
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    const std::string text = ScriptedDialogs().LastText();
+    const std::string note = "部材(2000001)の加工データを作成できないため、検査を省きました。";
+    EXPECT_NE(text.find(note), std::string::npos);
+    EXPECT_EQ(text.find(note), text.rfind(note)) << "each line once";
+    EXPECT_EQ(ScriptedDialogs().Records()[0].request.type, mtWarning);
 }

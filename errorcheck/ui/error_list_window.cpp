@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "core/program_ini.h"
@@ -21,6 +22,7 @@
 #include "errorcheck/error_list.h"
 #include "errorcheck/error_plan_services.h"
 #include "errorcheck/error_search.h"
+#include "errorcheck/machining_checks.h"
 #include "geometry/key_guard.h"
 #include "model/access/member_utilities.h"
 #include "model/tables/object_lists.h"
@@ -293,6 +295,21 @@ void TEF000::SaveLayout() {
     ini.Write(gAppPath);
 }
 
+namespace {
+// What the search could not examine, each line once.
+void ShowErrorSearchNotes() {
+    std::vector<std::string> lines;
+    for (const std::string& n : ErrorSearchNotes())
+        if (std::find(lines.begin(), lines.end(), n) == lines.end()) lines.push_back(n);
+    if (lines.empty()) return;
+    std::string text = "検索を終えましたが、次の部分は検査できませんでした。";
+    constexpr size_t cShown = 20;
+    for (size_t i = 0; i < lines.size() && i < cShown; ++i) text += "\n" + lines[i];
+    if (lines.size() > cShown) text += "\nほか" + std::to_string(lines.size() - cShown) + "件";
+    MessageDlg(text, mtWarning, {mbOK});
+}
+}  // namespace
+
 void TEF000::RunSearch() {
     TErrorStringList* list = CurrentList();
     if (!list) return;
@@ -300,6 +317,7 @@ void TEF000::RunSearch() {
     TSearchProgress progress(win);
     try {
         RunErrorSearch(fPage, *list, progress);
+        ShowErrorSearchNotes();
     } catch (const EAbort&) {
     } catch (const Exception& e) {
         MessageDlg(e.Message(), mtError, {mbOK});

@@ -1,0 +1,31 @@
+#include <memory>
+
+#include "core/nc_settings.h"
+#include "core/program_paths.h"
+#include "errorcheck/machining_checks.h"
+#include "machining/kako_build.h"
+#include "model/access/element_address.h"
+
+namespace {
+
+TCheckKakoBuilder gBuilder = nullptr;
+
+}  // namespace
+
+void SetCheckKakoBuilder(TCheckKakoBuilder Builder) { gBuilder = Builder; }
+
+std::vector<std::string>& ErrorSearchNotes() {
+    static std::vector<std::string> notes;
+    return notes;
+}
+
+bool BuildCheckKakoData(TKakoMode Mode, TNCSet& Set, Integer OfsId, TKakoData& Kako) {
+    const Integer index = ResolveMemberId(OfsId);
+    if (index <= 0) return false;
+    const TKakoResultSet r = gBuilder ? gBuilder(Mode, Set, index, Kako) : MakeKakoData(Mode, Set, index, Kako);
+    if ((r & KakoBit(BuildFailed)) == 0) return true;
+    ErrorSearchNotes().push_back("部材(" + std::to_string(OfsId) + ")の加工データを作成できないため、検査を省きました。");
+    return false;
+}
+
+std::unique_ptr<TNCSet> NewCheckNCSet() { return std::make_unique<TNCSet>(gMastDir, gIniSFile, gIniMFile); }
