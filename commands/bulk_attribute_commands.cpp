@@ -1,0 +1,446 @@
+#include "commands/bulk_attribute_commands.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "commands/command_support.h"
+#include "commands/member_change_commands.h"
+#include "core/input_state.h"
+#include "core/panel_hardware_values.h"
+#include "core/panel_member_values.h"
+#include "core/step_fields.h"
+#include "drawing/draw_params.h"
+#include "geometry/vcl_canvas.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/element_lists.h"
+#include "model/access/grid_crossings.h"
+#include "model/access/member_info.h"
+#include "model/edits/member_deletion.h"
+#include "model/generation/column_placement.h"
+#include "model/picking/element_marks.h"
+#include "model/picking/element_pick.h"
+#include "model/picking/rect_selection_attrs.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
+#include "platform/dialogs.h"
+#include "platform/string_list.h"
+#include "roof/commands/roof_member_box_selection.h"
+
+namespace {
+
+constexpr int kCodeCount = 23;
+static_assert(cOpSikuB_ChgA - cOpBase_ChgA == kCodeCount - 1, "the bulk-change codes run in one block");
+
+struct TBulkCode {
+    const char* Title;
+    const char* What;  // the guide's member name
+    Byte Kind;
+};
+
+constexpr TBulkCode kCodes[kCodeCount] = {
+    {"土台[属性一括変更]", "土台", kKindSill},
+    {"大引き[属性一括変更]", "大引き", kKindSleeper},
+    {"梁[属性一括変更]", "梁", kKindBeam},
+    {"母屋[属性一括変更]", "母屋", kKindMoya},
+    {"棟木[属性一括変更]", "棟木", kKindMunagi},
+    {"隅木[属性一括変更]", "隅木", kKindSumigi},
+    {"谷木[属性一括変更]", "谷木", kKindTanigi},
+    {"登り梁[属性一括変更]", "登り梁", kKindNoboriBari},
+    {"火打ち[属性一括変更]", "火打ち", 104},
+    {"柱[属性一括変更]", "柱", kKindColumn},
+    {"小屋束[属性一括変更]", "小屋束", kKindTuka},
+    {"壁[属性一括変更]", "壁", kKindWall},
+    {"雑壁[属性一括変更]", "雑壁", kKindWall},
+    {"妻壁[属性一括変更]", "妻壁", kKindWall},
+    {"間柱[属性一括変更]", "間柱", 125},
+    {"間柱受材[属性一括変更]", "間柱受材", 118},
+    {"頭つなぎ[属性一括変更]", "頭つなぎ", 119},
+    {"床合板[属性一括変更]", "床合板", 98},
+    {"根太[属性一括変更]", "根太", 96},
+    {"根太掛[属性一括変更]", "根太掛", 97},
+    {"筋交い[属性一括変更]", "筋交い壁", 130},
+    {"縦材[仕口一括変更]", nullptr, 107},
+    {"横架材[仕口一括変更]", nullptr, 107},
+};
+
+int CodeIndex(TOpeType Op) {
+    const int i = static_cast<int>(Op) - static_cast<int>(cOpBase_ChgA);
+    return i >= 0 && i < kCodeCount ? i : -1;
+}
+
+// The codes whose confirm step is built: the horizontal members and the
+// columns. The others answer that they are not available yet.
+bool IsBuilt(TOpeType Op) {
+    return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpColm_ChgA;
+}
+
+bool IsHorizontal(Byte Kind) {
+    return Kind == kKindSill || Kind == kKindSleeper || Kind == kKindBeam || Kind == kKindMunagi ||
+           Kind == kKindMoya;
+}
+bool IsRoofSlopeMember(Byte Kind) {
+    return Kind == kKindSumigi || Kind == kKindTanigi || Kind == kKindNoboriBari;
+}
+bool IsRidgeOrPurlinKind(Byte Kind) { return Kind == kKindMunagi || Kind == kKindMoya; }
+
+int32_t& Target(TInpVar& V) { return V.Pick1; }
+
+// Runs Draw with the plan's drawing parameters and canvas, or with none
+// when the editor has no canvas (the marks are still set).
+template <class F>
+void WithPlanCanvas(TEditorServices& Form, TQPaintBox* Box, F Draw) {
+    TCanvas* c = Form.GetCanvas();
+    if (!c || !Box) {
+        Draw(static_cast<const TDrawParam*>(nullptr), static_cast<TExCanvas*>(nullptr));
+        return;
+    }
+    TDrawParam p{};
+    Form.GetDrawParams(p);
+    TVCLCanvas ex(c, Box);
+    Draw(static_cast<const TDrawParam*>(&p), static_cast<TExCanvas*>(&ex));
+}
+
+void MarkAndDraw(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
+    if (!Form.GetCanvas() || !Box) {
+        MarkElementNoRedraw(OfsId, Mark);
+        return;
+    }
+    WithPlanCanvas(Form, Box, [&](const TDrawParam* P, TExCanvas* C) { MarkElement(true, OfsId, Mark, P, C); });
+}
+
+std::vector<Integer> ListOfKind(Byte Kind) {
+    TStringList list;
+    ListElementsOfKinds(TElementKindSet{Kind}, &list, 0);
+    std::vector<Integer> ids;
+    for (int i = 0; i < list.Count(); ++i) ids.push_back(static_cast<Integer>(list.Objects(i)));
+    return ids;
+}
+
+std::vector<Integer> MarkedOfKind(Byte Kind) {
+    std::vector<Integer> ids;
+    for (Integer id : ListOfKind(Kind))
+        if (IsElementMarked(id) == 1) ids.push_back(id);
+    return ids;
+}
+
+void UnmarkAll(TEditorServices& Form, TQPaintBox* Box, const std::vector<Integer>& Ids) {
+    for (Integer id : Ids)
+        if (IsElementMarked(id) == 1) MarkAndDraw(Form, Box, id, 0);
+}
+
+// ---- selection ----
+
+uint8_t ClickSelect(TEditorServices& Form, const TPoint2D& P, Byte Kind, TInpVar& V) {
+    TStringList list;
+    Byte end = 0;
+    const Integer found = PickElementAt(true, true, P, Form.PickDistance(), {Kind}, end, &list, nullptr, false);
+    return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
+}
+
+void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, uint8_t Floor) {
+    const TDragBox b = RoundedDragBox(*Box);
+    const TPoint2D c1{b.X1, b.Y1}, c2{b.X2, b.Y2};
+    const std::array<Byte, 1> kinds{Kind};
+    switch (Op) {
+        case cOpBase_ChgA:
+            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Sills(0, Floor, c1, c2, P, C); });
+            break;
+        case cOpPull_ChgA:
+            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Sleepers(0, Floor, c1, c2, P, C); });
+            break;
+        case cOpBeam_ChgA:
+            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Beams(0, Floor, c1, c2, P, C); });
+            break;
+        case cOpColm_ChgA:
+            WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Columns(0, Floor, c1, c2, P, C); });
+            break;
+        default:
+            PickRosuOfKinds(Form, Box, 0, c1, c2, kinds, Form.GetCanvas() != nullptr);
+            break;
+    }
+}
+
+// ---- page 105: what the marked members share ----
+
+struct TBulkStates {
+    TSelectionState Material, Width, Depth, TopHeight, Finish, HeadWins, ExtendToRoof, FootWins;
+};
+
+Byte StoreyOf(const TBuzaiInfoRec& Info) {
+    return Info.Kind == kKindSill || Info.Kind == kKindSleeper ? Byte{1} : Info.FloorS;
+}
+
+double StoredDepth(const TBuzaiInfoRec& Info) { return IsRidgeOrPurlinKind(Info.Kind) ? Info.H : Info.HV; }
+
+TChgValueRec ChgOf(const TSelectionState& S) {
+    TChgValueRec r;
+    r.Enabled = S.IsSet != 0;
+    r.Known = S.IsSet != 0 && S.Uniform != 0;
+    r.Code = S.IntValue;
+    r.Value = S.RealValue;
+    r.Flag = S.ByteValue != 0;
+    return r;
+}
+
+bool Given(const TChgValueRec& R) { return R.Enabled && R.Known; }
+
+// The absolute height of a level record's level (its storey's base and its
+// own offset).
+double LevelRecordZ(Integer Record) {
+    return Record >= 1 && Record <= Model().Grids.Count() ? GridRecZ(Record) : 0;
+}
+
+// Collects over the marked members (the list keeps them in table order) and
+// asks page 105; false with nothing marked (no page) or on cancel.
+bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind, std::vector<Integer>& List,
+                             Integer& LevelRecord, TPage105Values& Page) {
+    const BuildingModel& m = Model();
+    List = MarkedOfKind(Kind);
+    if (List.empty()) return false;
+    TBulkStates st;
+    LevelRecord = Form.CurrentLevelRecord();
+    bool first = true;
+    for (Integer id : List) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(id, info);
+        const Integer index = ResolveMemberId(id);
+        if (Kind == kKindColumn) {
+            const TColmRec c = m.Columns[index - OfsBaseValue(kBaseColumn)];
+            UpdateSelectionState(0, c.MatCode1, 0, 0, st.Material);
+            UpdateSelectionState(0, c.MatCode2, 0, c.Width, st.Width);
+            UpdateSelectionState(0, c.MatCode3, 0, c.Depth, st.Depth);
+            UpdateSelectionState(2, 0, c.HeadFlag != 0 ? 1 : 0, 0, st.HeadWins);
+            UpdateSelectionState(2, 0, c.Attr150 == 1 ? 1 : 0, 0, st.ExtendToRoof);
+            UpdateSelectionState(2, 0, c.PostByte131 != 0 ? 1 : 0, 0, st.FootWins);
+            continue;
+        }
+        UpdateSelectionState(0, info.MatCode1, 0, 0, st.Material);
+        UpdateSelectionState(0, info.MatCode2, 0, info.W, st.Width);
+        UpdateSelectionState(0, info.MatCode3, 0, StoredDepth(info), st.Depth);
+        if (IsHorizontal(Kind)) {
+            const Byte storey = StoreyOf(info);
+            if (first) {
+                // The level nearest the first member's top is the page's reference.
+                Double diff = 0;
+                const Integer level = NearestGridRecByHeight(storey, diff, 1, info.ZTopS - m.LevelHeight(storey));
+                if (level >= 1) LevelRecord = level;
+            }
+            UpdateSelectionState(1, 0, 0, info.ZTopS - LevelRecordZ(LevelRecord), st.TopHeight);
+        }
+        if (Kind == kKindBeam || (Kind >= kKindMunagi && Kind <= kKindNoboriBari))
+            UpdateSelectionState(0, info.Finish, 0, 0, st.Finish);
+        first = false;
+    }
+    Page = TPage105Values{};
+    Page.LevelRecord = LevelRecord;
+    Page.Usage = GetMemberCategory(List.front());
+    Page.Material = ChgOf(st.Material);
+    Page.Width = ChgOf(st.Width);
+    Page.Height = ChgOf(st.Depth);
+    Page.TopHeight = ChgOf(st.TopHeight);
+    Page.Finish = ChgOf(st.Finish);
+    Page.ColumnTopWins = ChgOf(st.HeadWins);
+    Page.ExtendToRoof = ChgOf(st.ExtendToRoof);
+    Page.ColumnBottomWins = ChgOf(st.FootWins);
+    TPanelCall call = PanelCallAtCursor(Form, Title, false);
+    call.Mode = cPanelModeModal;
+    return CommandPanel(Form).ReadPage105(call, Page);
+}
+
+TPanelMember NewSection(const TPage105Values& P, Integer Material, Integer WidthCode, double Width, Integer DepthCode,
+                        double Depth) {
+    TPanelMember s;
+    s.Material = Given(P.Material) ? P.Material.Code : Material;
+    s.WidthCode = Given(P.Width) ? P.Width.Code : WidthCode;
+    s.Width = Given(P.Width) ? P.Width.Value : Width;
+    s.HeightCode = Given(P.Height) ? P.Height.Code : DepthCode;
+    s.Height = Given(P.Height) ? P.Height.Value : Depth;
+    return s;
+}
+
+void ApplyHorizontal(Integer Id, const TPage105Values& P, Integer LevelRecord) {
+    BuildingModel& m = Model();
+    TBuzaiInfoRec info{};
+    GetMemberInfo(Id, info);
+    const TPanelMember s = NewSection(P, info.MatCode1, info.MatCode2, info.W, info.MatCode3, StoredDepth(info));
+    const Byte finish = Given(P.Finish) ? static_cast<Byte>(P.Finish.Code) : info.Finish;
+    MarkElementNoRedraw(Id, 0);
+    if (IsRoofSlopeMember(info.Kind)) {
+        // Hips, valleys and rafter beams keep their heights.
+        const int32_t k = ResolveMemberId(Id) - OfsBaseValue(kBaseRosu);
+        TRosuRec r = m.Rosu[k];
+        r.Mark = 0;
+        r.Width = s.Width;
+        r.Depth = s.Height;
+        r.MaterialCode = s.Material;
+        r.WidthCode = s.WidthCode;
+        r.DepthCode = s.HeightCode;
+        r.Method = finish;
+        m.Rosu[k] = r;
+        return;
+    }
+    const Byte storey = StoreyOf(info);
+    const double relative = Given(P.TopHeight) ? P.TopHeight.Value : info.ZTopS - LevelRecordZ(LevelRecord);
+    const double top = LevelRecordZ(LevelRecord) + relative - m.LevelHeight(storey);
+    ApplyHorizontalMemberValues(Id, s, finish, top);
+}
+
+// ---- columns: removed and placed again ----
+
+bool FlagOf(const TChgValueRec& R, bool Own) { return Given(R) ? R.Flag : Own; }
+
+// Places the changed column again; a refused placement puts the column, its
+// memo and the floor panels back exactly as they were.
+void ReplaceColumn(Integer Address, const TPage105Values& P) {
+    BuildingModel& m = Model();
+    const Integer index = ResolveMemberId(Address) - OfsBaseValue(kBaseColumn);
+    if (index < 1 || index > m.Columns.Count()) return;
+    TColmRec copy = m.Columns[index];
+    const TPanelMember s = NewSection(P, copy.MatCode1, copy.MatCode2, copy.Width, copy.MatCode3, copy.Depth);
+    copy.MatCode1 = s.Material;
+    copy.MatCode2 = s.WidthCode;
+    copy.Width = s.Width;
+    copy.MatCode3 = s.HeightCode;
+    copy.Depth = s.Height;
+    const bool headWas = copy.HeadFlag != 0, footWas = copy.PostByte131 != 0;
+    const bool head = FlagOf(P.ColumnTopWins, headWas), foot = FlagOf(P.ColumnBottomWins, footWas);
+    copy.HeadFlag = head ? 0xFF : 0;
+    copy.PostByte131 = foot ? 0xFF : 0;
+    copy.Attr150 = FlagOf(P.ExtendToRoof, copy.Attr150 == 1) ? 1 : 0;
+    Integer dropHead = -1, dropFoot = -1;
+    if (head != headWas) {
+        copy.Z2 = 0;
+        dropHead = copy.JointNo2;
+        copy.JointNo2 = -1;
+    }
+    if (foot != footWas) {
+        copy.Z1 = 0;
+        dropFoot = copy.JointNo1;
+        copy.JointNo1 = -1;
+    }
+    copy.Mark = 0;
+
+    const TRecordTable<TColmRec> columns = m.Columns;
+    const auto floors = m.Floors;
+    // The memo waits under a key no element has while the column is away.
+    constexpr Integer kParkedMemo = -1;
+    m.Lists.BuzaiMemo.MoveMemo(Address, kParkedMemo);
+    DeleteColumnWithRefs(m.Columns.Count(), index, true, false, false);
+    const Integer placed = PlaceColumnOrStrut(
+        m.Columns.Count(), copy.Pos, copy.RefPoint, copy.MatCode1, copy.MatCode2, copy.MatCode3, copy.Width,
+        copy.Depth, copy.Angle, copy.ColmType, copy.FloorLo, copy.FloorHi, copy.PostByte131, copy.HeadFlag, copy.Z1,
+        copy.Z2, copy.Finish, copy.Attr132, copy.Attr133, static_cast<Integer>(copy.Exposure), copy.Attr150,
+        copy.Attr151, (copy.Flags & (Cardinal{1} << 25)) != 0);
+    if (placed <= 0) {
+        m.Columns = columns;
+        m.Floors = floors;
+        m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, Address);
+        TColmRec back = m.Columns[index];
+        back.Mark = 0;
+        m.Columns[index] = back;
+        return;
+    }
+    TColmRec fresh = m.Columns[placed];
+    fresh.ID = copy.ID;
+    fresh.Name = copy.Name;
+    fresh.JointNo1 = copy.JointNo1;
+    fresh.JointNo2 = copy.JointNo2;
+    fresh.Flags = copy.Flags;
+    fresh.EndFlags1 = copy.EndFlags1;
+    fresh.EndFlags2 = copy.EndFlags2;
+    fresh.PostByte131 = copy.PostByte131;
+    fresh.Attr132 = copy.Attr132;
+    fresh.Attr133 = copy.Attr133;
+    fresh.Mark = 0;
+    m.Columns[placed] = fresh;
+    m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, Address);
+    if (dropHead != -1) SetKanaMark(dropHead, 1);
+    if (dropFoot != -1) SetKanaMark(dropFoot, 1);
+}
+
+// ---- confirm ----
+
+uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
+    const int i = CodeIndex(Op);
+    if (i < 0 || !IsBuilt(Op)) return crNothing;
+    const Byte kind = kCodes[i].Kind;
+    std::vector<Integer> list;
+    Integer level = 0;
+    TPage105Values page;
+    if (!CollectBulkMemberValues(Form, kCodes[i].Title, kind, list, level, page)) {
+        UnmarkAll(Form, Box, list);
+        return crNothing;
+    }
+    if (kind == kKindColumn) {
+        // Placing renumbers the table: the members are held by address.
+        for (Integer id : list) ReplaceColumn(id, page);
+    } else {
+        for (Integer id : list) ApplyHorizontal(id, page, level);
+    }
+    return crModelChanged;
+}
+
+}  // namespace
+
+const char* BulkChangeTitle(TOpeType Op) {
+    const int i = CodeIndex(Op);
+    return i < 0 ? "" : kCodes[i].Title;
+}
+
+std::string BulkChangeGuide(TOpeType Op) {
+    const int i = CodeIndex(Op);
+    if (i < 0) return "";
+    if (Op == cOpSikuC_ChgA) return "仕口一括変更する縦材(柱・小屋束)を選択して、[入力確定]【囲み、クリック選択】";
+    if (Op == cOpSikuB_ChgA)
+        return "仕口一括変更する横架材(土台・大引き・梁・母屋・棟木)を選択して、[入力確定]【囲み、クリック選択】";
+    return std::string("属性一括変更する") + kCodes[i].What + "を選択して、[入力確定]【囲み、クリック選択】";
+}
+
+uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                                uint8_t Floor, TInpVar& V, uint8_t&) {
+    const int i = CodeIndex(Op);
+    if (Event == ceTitleRequest) {
+        StepTitleText(V) = BulkChangeTitle(Op);
+        return crNothing;
+    }
+    if (Event == cePromptRequest) {
+        StepPromptText(V) = BulkChangeGuide(Op);
+        return crNothing;
+    }
+    if (i < 0) return crNothing;
+    if (!IsBuilt(Op)) {
+        if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        return crNothing;
+    }
+    const Byte kind = kCodes[i].Kind;
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
+        if (Event != ceRelease || V.Step != 0) return crNothing;
+        if (code == 1) return ClickSelect(Form, p, kind, V);
+        if (code == 5) BoxSelect(Form, Box, Op, kind, Floor);
+        return crNothing;
+    }
+    switch (Event) {
+        case ceCandidatePicked:
+            if (V.Step != 0) return crNothing;
+            Target(V) = StepPickedCandidate(V);
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked: {
+            const Integer id = Target(V);
+            if (id < 1 || GetMemberKind(id) != kind) return crNothing;
+            MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
+            return crNothing;
+        }
+        case ceConfirm: return Confirm(Form, Box, Op);
+        default: return crNothing;
+    }
+}
