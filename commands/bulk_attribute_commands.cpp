@@ -18,6 +18,7 @@
 #include "model/access/grid_crossings.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_deletion.h"
+#include "model/generation/braces_anchor_bolts.h"
 #include "model/generation/column_placement.h"
 #include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"
@@ -25,6 +26,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
@@ -78,7 +80,7 @@ int CodeIndex(TOpeType Op) {
 // The codes whose confirm step is built: the horizontal members and the
 // columns. The others answer that they are not available yet.
 bool IsBuilt(TOpeType Op) {
-    return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpColm_ChgA;
+    return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpHiuchi_ChgA || Op == cOpColm_ChgA;
 }
 
 bool IsHorizontal(Byte Kind) {
@@ -137,6 +139,25 @@ void UnmarkAll(TEditorServices& Form, TQPaintBox* Box, const std::vector<Integer
 
 // ---- selection ----
 
+bool InBox(const TDragBox& B, const TPoint2D& P) { return P.X >= B.X1 && P.X <= B.X2 && P.Y >= B.Y1 && P.Y <= B.Y2; }
+
+bool SegmentsCross(const TPoint2D& A, const TPoint2D& B, const TPoint2D& C, const TPoint2D& D) {
+    auto side = [](const TPoint2D& P, const TPoint2D& Q, const TPoint2D& R) {
+        const double v = (Q.X - P.X) * (R.Y - P.Y) - (Q.Y - P.Y) * (R.X - P.X);
+        return v > 0 ? 1 : v < 0 ? -1 : 0;
+    };
+    return side(A, B, C) * side(A, B, D) <= 0 && side(C, D, A) * side(C, D, B) <= 0;
+}
+
+// A line that lies in the box or crosses one of its edges.
+bool SegmentMeetsBox(const TDragBox& B, const TPoint2D& P, const TPoint2D& Q) {
+    if (InBox(B, P) || InBox(B, Q)) return true;
+    const TPoint2D c[4] = {{B.X1, B.Y1}, {B.X2, B.Y1}, {B.X2, B.Y2}, {B.X1, B.Y2}};
+    for (int i = 0; i < 4; ++i)
+        if (SegmentsCross(P, Q, c[i], c[(i + 1) % 4])) return true;
+    return false;
+}
+
 uint8_t ClickSelect(TEditorServices& Form, const TPoint2D& P, Byte Kind, TInpVar& V) {
     TStringList list;
     Byte end = 0;
@@ -161,6 +182,17 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
         case cOpColm_ChgA:
             WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Columns(0, Floor, c1, c2, P, C); });
             break;
+        case cOpHiuchi_ChgA: {
+            // Corner braces go by their storey, not by the display flag.
+            const BuildingModel& m = Model();
+            for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
+                const THiuchiRec r = m.Hiuchi[i];
+                const TSegment2D line = r.Line;
+                if (r.Floor == Floor && SegmentMeetsBox(b, line.P1, line.P2))
+                    MarkAndDraw(Form, Box, OfsBaseValue(kBaseHiuchi) + r.ID, 1);
+            }
+            break;
+        }
         default:
             PickRosuOfKinds(Form, Box, 0, c1, c2, kinds, Form.GetCanvas() != nullptr);
             break;
@@ -365,11 +397,85 @@ void ReplaceColumn(Integer Address, const TPage105Values& P) {
     if (dropFoot != -1) SetKanaMark(dropFoot, 1);
 }
 
+// ---- corner braces ----
+
+// The top of the lower of the two members a brace joins; the storey's
+// level when the brace has lost them.
+double LowerTopOfBrace(int32_t Index) {
+    const BuildingModel& m = Model();
+    const THiuchiRec r = m.Hiuchi[Index];
+    Integer a = 0, b = 0, count = 0;
+    std::array<TPoint2D, 10> points{};
+    std::array<TPoint2D, 2> line{};
+    THiuchiEndData ends{};
+    BuildHiuchiShape(Index, 1, 0, count, points, line, ends, &a, &b);
+    double top = 0;
+    bool found = false;
+    for (Integer id : {a, b}) {
+        if (id < 1) continue;
+        TBuzaiInfoRec info{};
+        GetMemberInfo(id, info);
+        const double t = info.ZTopS;
+        if (!found || t < top) top = t;
+        found = true;
+    }
+    return found ? top : m.LevelHeight(r.Floor);
+}
+
+uint8_t HiuchiConfirm(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
+    BuildingModel& m = Model();
+    std::vector<int32_t> list;
+    for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i)
+        if (m.Hiuchi[i].Mark == 1) list.push_back(i);
+    auto unmark = [&] {
+        for (int32_t i : list) {
+            const Integer id = OfsBaseValue(kBaseHiuchi) + m.Hiuchi[i].ID;
+            MarkAndDraw(Form, Box, id, 0);
+        }
+    };
+    if (list.empty()) return crNothing;
+    TSelectionState hardware, height, finish;
+    for (int32_t i : list) {
+        const THiuchiRec r = m.Hiuchi[i];
+        UpdateSelectionState(0, r.MasterCode, 0, 0, hardware);
+        // From the lower member's top down to the brace's centre line.
+        UpdateSelectionState(1, 0, 0, r.Drop + LowerTopOfBrace(i) - m.LevelHeight(r.Floor), height);
+        UpdateSelectionState(0, r.Finish, 0, 0, finish);
+    }
+    TPage106Values page;
+    page.Storey = Floor;
+    page.MetalCode = ChgOf(hardware);
+    page.Height = ChgOf(height);
+    page.Finish = ChgOf(finish);
+    TPanelCall call = PanelCallAtCursor(Form, BulkChangeTitle(cOpHiuchi_ChgA), false);
+    call.Mode = cPanelModeModal;
+    if (!CommandPanel(Form).ReadPage106(call, page)) {
+        unmark();
+        return crNothing;
+    }
+    for (int32_t i : list) {
+        const double lowerTop = LowerTopOfBrace(i);
+        THiuchiRec r = m.Hiuchi[i];
+        r.Mark = 0;
+        if (Given(page.MetalCode)) {
+            // The sizes come with the chosen hardware.
+            r.MasterCode = page.MetalCode.Code;
+            if (page.W.Known) r.Width = page.W.Value;
+            if (page.H.Known) r.Depth2 = page.H.Value;
+        }
+        if (Given(page.Height)) r.Drop = page.Height.Value + m.LevelHeight(r.Floor) - lowerTop;
+        if (Given(page.Finish)) r.Finish = static_cast<Byte>(page.Finish.Code);
+        m.Hiuchi[i] = r;
+    }
+    return crModelChanged;
+}
+
 // ---- confirm ----
 
-uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
+uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor) {
     const int i = CodeIndex(Op);
     if (i < 0 || !IsBuilt(Op)) return crNothing;
+    if (Op == cOpHiuchi_ChgA) return HiuchiConfirm(Form, Box, Floor);
     const Byte kind = kCodes[i].Kind;
     std::vector<Integer> list;
     Integer level = 0;
@@ -416,7 +522,7 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     }
     if (i < 0) return crNothing;
     if (!IsBuilt(Op)) {
-        if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        if (Event == ceStart || Event == ceConfirm) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
         return crNothing;
     }
     const Byte kind = kCodes[i].Kind;
@@ -440,7 +546,7 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
             return crNothing;
         }
-        case ceConfirm: return Confirm(Form, Box, Op);
+        case ceConfirm: return Confirm(Form, Box, Op, Floor);
         default: return crNothing;
     }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
@@ -114,7 +116,7 @@ TEST_F(BeamBulkChange, ABoxedWidthChangeKeepsEachDepthAndRefitsWhatButts) {
     EXPECT_EQ(H.Model->Beams[D].Mark, 0);  // outside the box
     H.Panel.QueueEdit<TPage105Values>([](TPage105Values& v) {
         EXPECT_TRUE(v.Width.Enabled && v.Width.Known);
-        EXPECT_DOUBLE_EQ(v.Width.Value, 10500);
+        EXPECT_DOUBLE_EQ(+v.Width.Value, 10500);
         EXPECT_TRUE(v.Height.Enabled);
         EXPECT_FALSE(v.Height.Known);  // 240, 270 and 300 mm
         EXPECT_TRUE(v.TopHeight.Enabled);
@@ -191,6 +193,83 @@ TEST(BulkChangeTexts, TitlesAndGuidesByCode) {
     EXPECT_EQ(BulkChangeGuide(cOpSuji_ChgA), "属性一括変更する筋交い壁を選択して、[入力確定]【囲み、クリック選択】");
     EXPECT_EQ(BulkChangeGuide(cOpSikuC_ChgA),
               "仕口一括変更する縦材(柱・小屋束)を選択して、[入力確定]【囲み、クリック選択】");
+}
+
+// ---- corner braces ----
+
+class HiuchiBulkChange : public BulkChange {
+protected:
+    HiuchiBulkChange() {
+        First = AddBrace(2, {{10000, 50000}, {20000, 40000}});
+        Second = AddBrace(2, {{60000, 50000}, {70000, 40000}});
+        Lower = AddBrace(1, {{30000, 50000}, {40000, 40000}});
+    }
+    int32_t AddBrace(Byte Floor, const TSegment2D& Line) {
+        const int32_t i = H.Model->Hiuchi.Append();
+        THiuchiRec r = H.Model->Hiuchi[i];
+        r.ID = i;
+        r.Floor = Floor;
+        r.MasterCode = 3;
+        r.Width = 9000;
+        r.Depth2 = 9000;
+        r.Line = Line;
+        r.Flags = kFlagDisplayed;
+        r.JointNo1 = r.JointNo2 = -1;
+        H.Model->Hiuchi[i] = r;
+        return i;
+    }
+    int32_t First = 0, Second = 0, Lower = 0;
+};
+
+TEST_F(HiuchiBulkChange, ABoxTakesTheStoreysBracesAndTheHardwareBringsItsSizes) {
+    H.Start(cOpHiuchi_ChgA, kKindHiuchi);
+    H.ChangeFloor(2);
+    // The box crosses the braces' lines without holding an end.
+    H.Drag({0, 44000}, {100000, 46000});
+    EXPECT_EQ(H.Model->Hiuchi[First].Mark, 1);
+    EXPECT_EQ(H.Model->Hiuchi[Second].Mark, 1);
+    EXPECT_EQ(H.Model->Hiuchi[Lower].Mark, 0);
+    H.Panel.QueueEdit<TPage106Values>([](TPage106Values& v) {
+        EXPECT_EQ(v.Storey, 2);
+        EXPECT_TRUE(v.MetalCode.Known);
+        EXPECT_EQ(+v.MetalCode.Code, 3);
+        // Without members under them the storey's level is their top.
+        EXPECT_TRUE(v.Height.Known);
+        EXPECT_DOUBLE_EQ(+v.Height.Value, 0);
+        v.MetalCode.Code = 7;
+        v.W = {true, true, 0, 3800, false};
+        v.H = {true, true, 0, 9000, false};
+        v.Height.Value = 1000;
+        v.Finish = {true, true, 1, 0, false};
+    });
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    for (int32_t k : {First, Second}) {
+        const THiuchiRec r = H.Model->Hiuchi[k];
+        EXPECT_EQ(+r.MasterCode, 7);
+        EXPECT_DOUBLE_EQ(+r.Width, 3800);
+        EXPECT_DOUBLE_EQ(+r.Depth2, 9000);
+        EXPECT_DOUBLE_EQ(+r.Drop, 1000);
+        EXPECT_EQ(r.Finish, 1);
+        EXPECT_EQ(r.Mark, 0);
+    }
+    EXPECT_EQ(+H.Model->Hiuchi[Lower].MasterCode, 3);
+}
+
+TEST_F(HiuchiBulkChange, AnEmptyHardwareLeavesCodeAndSizes) {
+    H.Start(cOpHiuchi_ChgA, kKindHiuchi);
+    H.ChangeFloor(2);
+    H.Click({15000, 45000});
+    EXPECT_EQ(H.Model->Hiuchi[First].Mark, 1);
+    H.Panel.QueueEdit<TPage106Values>([](TPage106Values& v) {
+        v.MetalCode.Known = false;
+        v.W = {true, true, 0, 3800, false};
+    });
+    H.Confirm();
+    const THiuchiRec r = H.Model->Hiuchi[First];
+    EXPECT_EQ(+r.MasterCode, 3);
+    EXPECT_DOUBLE_EQ(+r.Width, 9000);
+    EXPECT_EQ(r.Mark, 0);
 }
 
 // ---- columns ----
@@ -424,6 +503,31 @@ TEST_F(ObjectSelect, SeveralOfOneKindRunTheBulkChangeAndTwoKindsOfferOnlyDelete)
     H.RightClick({30000, 60000});
     ASSERT_EQ(H.Popped.size(), 1u);
     EXPECT_EQ(H.Popped[0].Text.rfind("削除", 0), 0u);
+}
+
+TEST_F(ObjectSelect, OneWallOffersNoDrawingAndItsDetailIsNotAvailableYet) {
+    TWallRec w{};
+    w.Thickness = 10500;
+    w.FloorLo = 2;
+    w.FloorHi = 3;
+    w.P1 = {0, 150000};
+    w.P2 = {100000, 150000};
+    std::array<TPoint2D, 0> none{};
+    const int32_t k = AddWall(w, 0, true, none);
+    Show(H.Model->Walls[k]);
+    H.Start(cOpBuzaiSelect, 0);
+    H.ChangeFloor(2);
+    H.Click({30000, 150000});
+    EXPECT_EQ(CountSelectedByKind()[10], 1);
+    H.Popped.clear();
+    H.RightClick({30000, 150000});
+    ASSERT_EQ(H.Popped.size(), 3u);
+    EXPECT_EQ(H.Popped[0].Text.rfind("壁【詳細変更】", 0), 0u);
+    EXPECT_EQ(H.Popped[1].Text.rfind("-", 0), 0u);
+    H.PickCandidate(H.Popped[0].Number);
+    EXPECT_EQ(CountMessages(cCommandNotAvailableMessage), 1);
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(+H.Model->Walls[k].Flags & kFlagMarked, 0u);
 }
 
 TEST_F(ObjectSelect, EscapeClearsEverySelectionMark) {
