@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "commands/command_support.h"
@@ -17,7 +18,9 @@
 #include "model/access/element_lists.h"
 #include "model/access/grid_crossings.h"
 #include "model/access/member_info.h"
+#include "model/access/roof_height_probe.h"
 #include "model/edits/member_deletion.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/generation/column_placement.h"
 #include "model/picking/element_marks.h"
@@ -34,6 +37,7 @@
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "roof/commands/roof_member_box_selection.h"
+#include "roof/placement/strut_placement.h"
 
 namespace {
 
@@ -80,7 +84,8 @@ int CodeIndex(TOpeType Op) {
 // The codes whose confirm step is built: the horizontal members and the
 // columns. The others answer that they are not available yet.
 bool IsBuilt(TOpeType Op) {
-    return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpHiuchi_ChgA || Op == cOpColm_ChgA;
+    return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpHiuchi_ChgA || Op == cOpColm_ChgA ||
+           Op == cOpTuka_ChgA;
 }
 
 bool IsHorizontal(Byte Kind) {
@@ -193,6 +198,7 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
             }
             break;
         }
+        case cOpTuka_ChgA: PickTukaInBox(Form, Box, 0, c1, c2, Form.GetCanvas() != nullptr); break;
         default:
             PickRosuOfKinds(Form, Box, 0, c1, c2, kinds, Form.GetCanvas() != nullptr);
             break;
@@ -251,6 +257,16 @@ bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind
             UpdateSelectionState(2, 0, c.HeadFlag != 0 ? 1 : 0, 0, st.HeadWins);
             UpdateSelectionState(2, 0, c.Attr150 == 1 ? 1 : 0, 0, st.ExtendToRoof);
             UpdateSelectionState(2, 0, c.PostByte131 != 0 ? 1 : 0, 0, st.FootWins);
+            continue;
+        }
+        if (Kind == kKindTuka) {
+            const TTukaRec t = m.Tuka[index - OfsBaseValue(kBaseTuka)];
+            UpdateSelectionState(0, t.MaterialCode, 0, 0, st.Material);
+            UpdateSelectionState(0, t.WidthCode, 0, t.Width, st.Width);
+            UpdateSelectionState(0, t.DepthCode, 0, t.Depth, st.Depth);
+            UpdateSelectionState(2, 0, t.HeadWins != 0 ? 1 : 0, 0, st.HeadWins);
+            UpdateSelectionState(2, 0, t.Reserved120 == 1 ? 1 : 0, 0, st.ExtendToRoof);
+            UpdateSelectionState(2, 0, t.FootWins != 0 ? 1 : 0, 0, st.FootWins);
             continue;
         }
         UpdateSelectionState(0, info.MatCode1, 0, 0, st.Material);
@@ -397,6 +413,75 @@ void ReplaceColumn(Integer Address, const TPage105Values& P) {
     if (dropFoot != -1) SetKanaMark(dropFoot, 1);
 }
 
+// Places the changed roof strut again, as the columns above.
+void ReplaceStrut(Integer Address, const TPage105Values& P) {
+    BuildingModel& m = Model();
+    const Integer index = ResolveMemberId(Address) - OfsBaseValue(kBaseTuka);
+    if (index < 1 || index > m.Tuka.Count()) return;
+    TTukaRec copy = m.Tuka[index];
+    const TPanelMember s = NewSection(P, copy.MaterialCode, copy.WidthCode, copy.Width, copy.DepthCode, copy.Depth);
+    copy.MaterialCode = s.Material;
+    copy.WidthCode = s.WidthCode;
+    copy.Width = s.Width;
+    copy.DepthCode = s.HeightCode;
+    copy.Depth = s.Height;
+    const bool headWas = copy.HeadWins != 0, footWas = copy.FootWins != 0;
+    const bool head = FlagOf(P.ColumnTopWins, headWas), foot = FlagOf(P.ColumnBottomWins, footWas);
+    copy.HeadWins = head ? 1 : 0;
+    copy.FootWins = foot ? 1 : 0;
+    copy.Reserved120 = FlagOf(P.ExtendToRoof, copy.Reserved120 == 1) ? 1 : 0;
+    Integer dropHead = -1, dropFoot = -1;
+    if (head != headWas) {
+        // The top under the roof by the query's mode; a query that names no
+        // eave line or level gives the strut's own top back.
+        RoofHeightProbeRec query{};
+        query.Chosen = head ? 2 : 1;
+        query.Height[1] = query.Height[2] = copy.Z2;
+        copy.Z2 = RoofAdjustedHeight(query, copy.Width);
+        dropHead = copy.JointNo2;
+        copy.JointNo2 = -1;
+    }
+    if (foot != footWas) {
+        dropFoot = copy.JointNo1;
+        copy.JointNo1 = -1;
+    }
+    copy.Mark = 0;
+
+    const TRecordTable<TTukaRec> struts = m.Tuka;
+    const auto floors = m.Floors;
+    constexpr Integer kParkedMemo = -1;
+    m.Lists.BuzaiMemo.MoveMemo(Address, kParkedMemo);
+    DeleteTukaAt(m.Tuka.Count(), index, true, false, false);
+    const Integer before = m.Tuka.Count();
+    PlaceTuka(before, copy.Pos, copy.Pos2, copy.MaterialCode, copy.WidthCode, copy.DepthCode, copy.Width, copy.Depth,
+              copy.Z2, copy.Z1, copy.Angle, copy.Floor1, copy.Floor2, copy.FootWins != 0, copy.HeadWins != 0,
+              copy.Reserved120, copy.Reserved143, copy.Reserved144, copy.Reserved141, copy.Reserved142,
+              copy.Reserved145, copy.Name.str());
+    if (m.Tuka.Count() <= before) {
+        m.Tuka = struts;
+        m.Floors = floors;
+        m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, Address);
+        TTukaRec back = m.Tuka[index];
+        back.Mark = 0;
+        m.Tuka[index] = back;
+        return;
+    }
+    TTukaRec fresh = m.Tuka[m.Tuka.Count()];
+    fresh.ID = copy.ID;
+    fresh.Name = copy.Name;
+    fresh.JointNo1 = copy.JointNo1;
+    fresh.JointNo2 = copy.JointNo2;
+    fresh.Flags = copy.Flags;
+    fresh.HardwareBits1 = copy.HardwareBits1;
+    fresh.HardwareBits2 = copy.HardwareBits2;
+    std::memcpy(fresh.Reserved129, copy.Reserved129, sizeof fresh.Reserved129);
+    fresh.Mark = 0;
+    m.Tuka[m.Tuka.Count()] = fresh;
+    m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, Address);
+    if (dropHead != -1) SetKanaMark(dropHead, 1);
+    if (dropFoot != -1) SetKanaMark(dropFoot, 1);
+}
+
 // ---- corner braces ----
 
 // The top of the lower of the two members a brace joins; the storey's
@@ -487,6 +572,8 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
     if (kind == kKindColumn) {
         // Placing renumbers the table: the members are held by address.
         for (Integer id : list) ReplaceColumn(id, page);
+    } else if (kind == kKindTuka) {
+        for (Integer id : list) ReplaceStrut(id, page);
     } else {
         for (Integer id : list) ApplyHorizontal(id, page, level);
     }

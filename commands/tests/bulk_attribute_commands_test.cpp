@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -29,6 +30,8 @@
 #include "model/tables/record_types.h"
 #include "platform/scripted_dialogs.h"
 #include "roof/placement/roof_engine.h"
+#include "roof/placement/strut_placement.h"
+#include "model/tables/roof_records.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {
@@ -362,6 +365,44 @@ TEST_F(ColumnBulkChange, AChangedColumnKeepsItsIdentifierNameAndMemo) {
     EXPECT_EQ(+c->HeadFlag, 0xFF);
     EXPECT_EQ(+c->JointNo2, -1);
     EXPECT_EQ(H.Model->Lists.BuzaiMemo.GetMemo(OfsBaseValue(kBaseColumn) + Ids[2]), "通し柱");
+}
+
+TEST_F(BulkChange, StrutsArePlacedAgainKeepingTheirIdentifierAndName) {
+    for (double x : {0.0, 60000.0})
+        PlaceTuka(H.Model->Tuka.Count(), {x, 0}, {x, 0}, 1, 90, 90, 9000, 9000, 0, 0, 0, 2, 3, true, true, 1, 0, 0,
+                  0, 0, 0, "T" + std::to_string(static_cast<int>(x / 60000) + 1));
+    ASSERT_EQ(H.Model->Tuka.Count(), 2);
+    std::vector<Integer> ids;
+    for (int32_t i = 1; i <= 2; ++i) {
+        TTukaRec t = H.Model->Tuka[i];
+        Show(t);
+        H.Model->Tuka[i] = t;
+        const Integer id = t.ID;
+        ids.push_back(id);
+    }
+    H.Start(cOpTuka_ChgA, kKindTuka);
+    H.ChangeFloor(2);
+    H.Click({0, 0});
+    H.Click({60000, 0});
+    H.Panel.QueueEdit<TPage105Values>([](TPage105Values& v) {
+        EXPECT_TRUE(v.ColumnTopWins.Known && v.ColumnTopWins.Flag);
+        EXPECT_TRUE(v.Width.Known);
+        EXPECT_DOUBLE_EQ(+v.Width.Value, 9000);
+        v.Width.Code = 105;
+        v.Width.Value = 10500;
+    });
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Tuka.Count(), 2);
+    for (int32_t i = 1; i <= 2; ++i) {
+        const TTukaRec t = H.Model->Tuka[i];
+        EXPECT_DOUBLE_EQ(+t.Width, 10500);
+        EXPECT_DOUBLE_EQ(+t.Depth, 9000);
+        EXPECT_EQ(t.Mark, 0);
+        const Integer id = t.ID;
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end());
+        EXPECT_EQ(t.Name.str(), id == ids[0] ? "T1" : "T2");
+    }
 }
 
 // ---- single-member commands ----
