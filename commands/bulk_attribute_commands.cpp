@@ -1,6 +1,7 @@
 #include "commands/bulk_attribute_commands.h"
 
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "model/generation/braces_anchor_bolts.h"
 #include "model/generation/column_placement.h"
 #include "model/picking/element_marks.h"
+#include "model/picking/candidate_pickers.h"
 #include "model/picking/element_pick.h"
 #include "model/picking/rect_selection_attrs.h"
 #include "model/tables/building_model.h"
@@ -41,6 +43,7 @@
 
 namespace {
 
+constexpr Cardinal kWallFourSided = Cardinal{1} << 30;
 constexpr int kCodeCount = 23;
 static_assert(cOpSikuB_ChgA - cOpBase_ChgA == kCodeCount - 1, "the bulk-change codes run in one block");
 
@@ -85,7 +88,7 @@ int CodeIndex(TOpeType Op) {
 // columns. The others answer that they are not available yet.
 bool IsBuilt(TOpeType Op) {
     return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpHiuchi_ChgA || Op == cOpColm_ChgA ||
-           Op == cOpTuka_ChgA;
+           Op == cOpTuka_ChgA || Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2;
 }
 
 bool IsHorizontal(Byte Kind) {
@@ -98,6 +101,20 @@ bool IsRoofSlopeMember(Byte Kind) {
 bool IsRidgeOrPurlinKind(Byte Kind) { return Kind == kKindMunagi || Kind == kKindMoya; }
 
 int32_t& Target(TInpVar& V) { return V.Pick1; }
+
+bool IsWallCode(TOpeType Op) { return Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2; }
+uint8_t WallGroup(TOpeType Op) { return Op == cOpWall_ChgA ? 0 : Op == cOpWall_ChgA1 ? 1 : 2; }
+// The wall kinds each wall group changes.
+std::bitset<32> WallKindsOf(TOpeType Op) {
+    std::bitset<32> k;
+    switch (WallGroup(Op)) {
+        case 0: k.set(0).set(1); break;
+        case 1: k.set(2).set(3).set(4).set(7).set(8).set(9); break;
+        default: k.set(5); break;
+    }
+    return k;
+}
+Integer WallOfsId(int32_t Index) { return OfsBaseValue(kBaseWall) + Model().Walls[Index].ID; }
 
 // Runs Draw with the plan's drawing parameters and canvas, or with none
 // when the editor has no canvas (the marks are still set).
@@ -198,6 +215,12 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
             }
             break;
         }
+        case cOpWall_ChgA:
+        case cOpWall_ChgA1:
+        case cOpWall_ChgA2:
+            WithPlanCanvas(Form, Box,
+                           [&](auto P, auto C) { SelectInRect_Walls(0, Floor, c1, c2, P, C, WallKindsOf(Op)); });
+            break;
         case cOpTuka_ChgA: PickTukaInBox(Form, Box, 0, c1, c2, Form.GetCanvas() != nullptr); break;
         default:
             PickRosuOfKinds(Form, Box, 0, c1, c2, kinds, Form.GetCanvas() != nullptr);
@@ -555,12 +578,83 @@ uint8_t HiuchiConfirm(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
     return crModelChanged;
 }
 
+// ---- walls ----
+
+uint8_t WallConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
+    BuildingModel& m = Model();
+    std::vector<int32_t> list;
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i)
+        if (m.Walls[i].Flags & kFlagMarked) list.push_back(i);
+    if (list.empty()) return crNothing;
+    TSelectionState code, kind, ratio, valid, thickness, fourSided, upper, lower;
+    for (int32_t i : list) {
+        const TWallRec w = m.Walls[i];
+        const double base = m.LevelHeight(w.FloorLo);
+        UpdateSelectionState(0, w.Attr65, 0, 0, code);
+        UpdateSelectionState(0, w.WallType, 0, 0, kind);
+        UpdateSelectionState(1, 0, 0, w.Multiplier, ratio);
+        UpdateSelectionState(2, 0, w.Attr11 != 0 ? 1 : 0, 0, valid);
+        UpdateSelectionState(1, 0, 0, w.Thickness, thickness);
+        UpdateSelectionState(2, 0, (w.Flags & kWallFourSided) != 0 ? 1 : 0, 0, fourSided);
+        UpdateSelectionState(1, 0, 0, m.LevelHeight(w.FloorHi) + w.Z2 - base, upper);
+        UpdateSelectionState(1, 0, 0, w.Z1, lower);
+    }
+    TBulkWallValues page;
+    page.Layer = Form.CurrentLevelRecord();
+    page.Group = WallGroup(Op);
+    page.Code = ChgOf(code);
+    page.ClassOrKind = ChgOf(kind);
+    page.Factor = ChgOf(ratio);
+    page.FactorValid = ChgOf(valid);
+    page.Thickness = ChgOf(thickness);
+    page.FourSided = ChgOf(fourSided);
+    page.Top = ChgOf(upper);
+    page.Bottom = ChgOf(lower);
+    TPanelCall call = PanelCallAtCursor(Form, BulkChangeTitle(Op), false);
+    call.Mode = cPanelModeModal;
+    if (!CommandPanel(Form).ReadPage107(call, page)) {
+        for (int32_t i : list) MarkAndDraw(Form, Box, WallOfsId(i), 0);
+        return crNothing;
+    }
+    for (int32_t i : list) {
+        TWallRec w = m.Walls[i];
+        w.Flags = w.Flags & ~kFlagMarked;
+        auto ratioAndThickness = [&] {
+            if (Given(page.FactorValid)) w.Attr11 = page.FactorValid.Flag ? 0xFF : 0;
+            if (Given(page.Factor)) w.Multiplier = page.Factor.Value;
+            if (Given(page.Thickness)) w.Thickness = page.Thickness.Value;
+        };
+        switch (page.Group) {
+            case 0:
+                if (Given(page.Code)) w.Attr65 = page.Code.Code;
+                if (Given(page.ClassOrKind)) w.WallType = static_cast<Byte>(page.ClassOrKind.Code);
+                ratioAndThickness();
+                if (Given(page.FourSided))
+                    w.Flags = page.FourSided.Flag ? (w.Flags | kWallFourSided) : (w.Flags & ~kWallFourSided);
+                break;
+            case 1: {
+                if (Given(page.ClassOrKind)) w.WallType = static_cast<Byte>(page.ClassOrKind.Code);
+                if (Given(page.Thickness)) w.Thickness = page.Thickness.Value;
+                // Only the edges a kind of partial wall has come from the page.
+                const Byte k = w.WallType;
+                if (Given(page.Top) && (k == 3 || k == 4 || k == 8 || k == 9)) w.Z2 = page.Top.Value;
+                if (Given(page.Bottom) && (k == 2 || k == 4 || k == 8)) w.Z1 = page.Bottom.Value;
+                break;
+            }
+            default: ratioAndThickness(); break;
+        }
+        m.Walls[i] = w;
+    }
+    return crModelChanged;
+}
+
 // ---- confirm ----
 
 uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Floor) {
     const int i = CodeIndex(Op);
     if (i < 0 || !IsBuilt(Op)) return crNothing;
     if (Op == cOpHiuchi_ChgA) return HiuchiConfirm(Form, Box, Floor);
+    if (IsWallCode(Op)) return WallConfirm(Form, Box, Op);
     const Byte kind = kCodes[i].Kind;
     std::vector<Integer> list;
     Integer level = 0;
@@ -617,6 +711,12 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
         if (Event != ceRelease || V.Step != 0) return crNothing;
+        if (code == 1 && IsWallCode(Op)) {
+            TStringList list;
+            const Integer found =
+                FindNearest_Walls(p, Floor, WallKindsOf(Op), Form.PickDistance(), &list, {0, 0}, {0, 0}, 1);
+            return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
+        }
         if (code == 1) return ClickSelect(Form, p, kind, V);
         if (code == 5) BoxSelect(Form, Box, Op, kind, Floor);
         return crNothing;
@@ -628,6 +728,13 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
+            if (IsWallCode(Op)) {
+                const int32_t w = Target(V);
+                if (w < 1 || w > Model().Walls.Count()) return crNothing;
+                const bool marked = (Model().Walls[w].Flags & kFlagMarked) != 0;
+                MarkAndDraw(Form, Box, WallOfsId(w), marked ? 0 : 1);
+                return crNothing;
+            }
             const Integer id = Target(V);
             if (id < 1 || GetMemberKind(id) != kind) return crNothing;
             MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);

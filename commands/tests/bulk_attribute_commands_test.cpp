@@ -405,6 +405,71 @@ TEST_F(BulkChange, StrutsArePlacedAgainKeepingTheirIdentifierAndName) {
     }
 }
 
+// ---- walls ----
+
+class WallBulkChange : public BulkChange {
+protected:
+    int32_t AddShownWall(Byte Kind, double Y, double Ratio) {
+        TWallRec w{};
+        w.WallType = Kind;
+        w.Thickness = 10500;
+        w.FloorLo = 2;
+        w.FloorHi = 3;
+        w.Multiplier = Ratio;
+        w.Z1 = 0;
+        w.Z2 = 0;
+        w.P1 = {0, Y};
+        w.P2 = {100000, Y};
+        std::array<TPoint2D, 0> none{};
+        const int32_t k = AddWall(w, 0, true, none);
+        Show(H.Model->Walls[k]);
+        return k;
+    }
+};
+
+TEST_F(WallBulkChange, BearingWallsTakeTheRatioAndPartialWallsOnlyTheirEdges) {
+    const int32_t a = AddShownWall(0, 0, 2.5), b = AddShownWall(1, 40000, 2.5);
+    const int32_t kosi = AddShownWall(3, 80000, 0);
+    H.Start(cOpWall_ChgA, kKindWall);
+    H.ChangeFloor(2);
+    H.Drag({-10000, -10000}, {110000, 90000});
+    EXPECT_NE(+H.Model->Walls[a].Flags & kFlagMarked, 0u);
+    EXPECT_NE(+H.Model->Walls[b].Flags & kFlagMarked, 0u);
+    EXPECT_EQ(+H.Model->Walls[kosi].Flags & kFlagMarked, 0u);  // a 雑壁
+    H.Panel.QueueEdit<TBulkWallValues>([](TBulkWallValues& v) {
+        EXPECT_EQ(v.Group, 0);
+        EXPECT_TRUE(v.Factor.Known);
+        EXPECT_DOUBLE_EQ(+v.Factor.Value, 2.5);
+        EXPECT_FALSE(v.ClassOrKind.Known);  // 外壁 and 内壁
+        v.Factor.Value = 4;
+        v.FactorValid = {true, true, 0, 0, true};
+    });
+    H.Confirm();
+    for (int32_t k : {a, b}) {
+        const TWallRec w = H.Model->Walls[k];
+        EXPECT_DOUBLE_EQ(+w.Multiplier, 4);
+        EXPECT_EQ(w.Attr11, 0xFF);
+        EXPECT_EQ(+w.Flags & kFlagMarked, 0u);
+    }
+    EXPECT_EQ(H.Model->Walls[a].WallType, 0);
+    EXPECT_EQ(H.Model->Walls[b].WallType, 1);
+
+    // 腰壁 to 垂れ壁: only the lower edge comes from the page.
+    H.Start(cOpWall_ChgA1, kKindWall);
+    H.Click({50000, 80000});
+    H.Panel.QueueEdit<TBulkWallValues>([](TBulkWallValues& v) {
+        EXPECT_EQ(v.Group, 1);
+        v.ClassOrKind = {true, true, 2, 0, false};
+        v.Top = {true, true, 0, 200000, false};
+        v.Bottom = {true, true, 0, 180000, false};
+    });
+    H.Confirm();
+    const TWallRec w = H.Model->Walls[kosi];
+    EXPECT_EQ(w.WallType, 2);
+    EXPECT_DOUBLE_EQ(+w.Z1, 180000);
+    EXPECT_DOUBLE_EQ(+w.Z2, 0);
+}
+
 // ---- single-member commands ----
 
 class SingleMember : public BeamBulkChange {};
