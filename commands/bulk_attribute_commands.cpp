@@ -88,7 +88,8 @@ int CodeIndex(TOpeType Op) {
 // columns. The others answer that they are not available yet.
 bool IsBuilt(TOpeType Op) {
     return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpHiuchi_ChgA || Op == cOpColm_ChgA ||
-           Op == cOpTuka_ChgA || Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2;
+           Op == cOpTuka_ChgA || Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2 ||
+           Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA;
 }
 
 bool IsHorizontal(Byte Kind) {
@@ -115,6 +116,18 @@ std::bitset<32> WallKindsOf(TOpeType Op) {
     return k;
 }
 Integer WallOfsId(int32_t Index) { return OfsBaseValue(kBaseWall) + Model().Walls[Index].ID; }
+
+bool IsFramingCode(TOpeType Op) { return Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA; }
+// The framing sub-kinds of the three framing codes (studs and gable studs,
+// stud receivers, head ties).
+std::bitset<32> FramingKindsOf(TOpeType Op) {
+    std::bitset<32> k;
+    if (Op == cOpMaba_ChgA) k.set(0).set(5);
+    else if (Op == cOpMabaUk_ChgA) k.set(4).set(8);
+    else k.set(6);
+    return k;
+}
+Integer FramingOfsId(int32_t Index) { return OfsBaseValue(kBaseHagara) + Model().Hagara[Index].ID; }
 
 // Runs Draw with the plan's drawing parameters and canvas, or with none
 // when the editor has no canvas (the marks are still set).
@@ -221,6 +234,18 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
             WithPlanCanvas(Form, Box,
                            [&](auto P, auto C) { SelectInRect_Walls(0, Floor, c1, c2, P, C, WallKindsOf(Op)); });
             break;
+        case cOpMaba_ChgA:
+        case cOpMabaUk_ChgA:
+        case cOpAtama_ChgA: {
+            const BuildingModel& m = Model();
+            const std::bitset<32> sub = FramingKindsOf(Op);
+            for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+                const THagaraRec h = m.Hagara[i];
+                if (!(h.Flags & kFlagDisplayed) || h.FrameKind > 31 || !sub.test(h.FrameKind)) continue;
+                if (InBox(b, h.P1) || InBox(b, h.P2)) MarkAndDraw(Form, Box, FramingOfsId(i), 1);
+            }
+            break;
+        }
         case cOpTuka_ChgA: PickTukaInBox(Form, Box, 0, c1, c2, Form.GetCanvas() != nullptr); break;
         default:
             PickRosuOfKinds(Form, Box, 0, c1, c2, kinds, Form.GetCanvas() != nullptr);
@@ -578,6 +603,76 @@ uint8_t HiuchiConfirm(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
     return crModelChanged;
 }
 
+// ---- wall framing ----
+
+constexpr Byte kUpperStudNotchBit = 11, kLowerStudNotchBit = 12, kFloorPanelNotchBit = 14;
+
+bool HasBit(Cardinal Flags, Byte Bit) { return (Flags & (Cardinal{1} << Bit)) != 0; }
+Cardinal WithBit(Cardinal Flags, Byte Bit, bool On) {
+    return On ? Flags | (Cardinal{1} << Bit) : Flags & ~(Cardinal{1} << Bit);
+}
+
+uint8_t FramingConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
+    BuildingModel& m = Model();
+    const std::bitset<32> sub = FramingKindsOf(Op);
+    std::vector<int32_t> list;
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+        const THagaraRec h = m.Hagara[i];
+        if ((h.Flags & kFlagMarked) && h.FrameKind <= 31 && sub.test(h.FrameKind)) list.push_back(i);
+    }
+    if (list.empty()) return crNothing;
+    TSelectionState material, width, depth, upper, lower, floorPanel;
+    const bool studs = Op == cOpMaba_ChgA;
+    for (int32_t i : list) {
+        const THagaraRec h = m.Hagara[i];
+        UpdateSelectionState(0, h.MatCode1, 0, 0, material);
+        UpdateSelectionState(0, h.MatCode2, 0, h.Width, width);
+        UpdateSelectionState(0, h.MatCode3, 0, h.Depth, depth);
+        if (studs) {
+            UpdateSelectionState(2, 0, HasBit(h.Flags, kUpperStudNotchBit) ? 1 : 0, 0, upper);
+            UpdateSelectionState(2, 0, HasBit(h.Flags, kLowerStudNotchBit) ? 1 : 0, 0, lower);
+            UpdateSelectionState(2, 0, HasBit(h.Flags, kFloorPanelNotchBit) ? 1 : 0, 0, floorPanel);
+        }
+    }
+    TPage105Values page;
+    page.LevelRecord = Form.CurrentLevelRecord();
+    page.Usage = GetMemberCategory(FramingOfsId(list.front()));
+    page.Material = ChgOf(material);
+    page.Width = ChgOf(width);
+    page.Height = ChgOf(depth);
+    page.UpperStudNotch = ChgOf(upper);
+    page.LowerStudNotch = ChgOf(lower);
+    page.Unused2 = ChgOf(floorPanel);
+    TPanelCall call = PanelCallAtCursor(Form, BulkChangeTitle(Op), false);
+    call.Mode = cPanelModeModal;
+    if (!CommandPanel(Form).ReadPage105(call, page)) {
+        for (int32_t i : list) MarkAndDraw(Form, Box, FramingOfsId(i), 0);
+        return crNothing;
+    }
+    for (int32_t i : list) {
+        THagaraRec h = m.Hagara[i];
+        h.Flags = h.Flags & ~kFlagMarked;
+        const TPanelMember s = NewSection(page, h.MatCode1, h.MatCode2, h.Width, h.MatCode3, h.Depth);
+        // A lower stud receiver keeps its top: its end heights follow the depth.
+        if (h.FrameKind == 4 && std::fabs(s.Height - h.Depth) > 1e-4) {
+            h.Z1 = h.Z1 + (s.Height - h.Depth);
+            h.Z2 = h.Z2 + (s.Height - h.Depth);
+        }
+        h.MatCode1 = s.Material;
+        h.MatCode2 = s.WidthCode;
+        h.Width = s.Width;
+        h.MatCode3 = s.HeightCode;
+        h.Depth = s.Height;
+        if (studs) {
+            if (Given(page.UpperStudNotch)) h.Flags = WithBit(h.Flags, kUpperStudNotchBit, page.UpperStudNotch.Flag);
+            if (Given(page.LowerStudNotch)) h.Flags = WithBit(h.Flags, kLowerStudNotchBit, page.LowerStudNotch.Flag);
+            if (Given(page.Unused2)) h.Flags = WithBit(h.Flags, kFloorPanelNotchBit, page.Unused2.Flag);
+        }
+        m.Hagara[i] = h;
+    }
+    return crModelChanged;
+}
+
 // ---- walls ----
 
 uint8_t WallConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
@@ -655,6 +750,7 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
     if (i < 0 || !IsBuilt(Op)) return crNothing;
     if (Op == cOpHiuchi_ChgA) return HiuchiConfirm(Form, Box, Floor);
     if (IsWallCode(Op)) return WallConfirm(Form, Box, Op);
+    if (IsFramingCode(Op)) return FramingConfirm(Form, Box, Op);
     const Byte kind = kCodes[i].Kind;
     std::vector<Integer> list;
     Integer level = 0;
@@ -717,6 +813,11 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
                 FindNearest_Walls(p, Floor, WallKindsOf(Op), Form.PickDistance(), &list, {0, 0}, {0, 0}, 1);
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
+        if (code == 1 && IsFramingCode(Op)) {
+            TStringList list;
+            const Integer found = FindNearest_HagaraListed(p, FramingKindsOf(Op), list, Form.PickDistance());
+            return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
+        }
         if (code == 1) return ClickSelect(Form, p, kind, V);
         if (code == 5) BoxSelect(Form, Box, Op, kind, Floor);
         return crNothing;
@@ -728,6 +829,13 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
+            if (IsFramingCode(Op)) {
+                const int32_t h = Target(V);
+                if (h < 1 || h > Model().Hagara.Count()) return crNothing;
+                const bool marked = (Model().Hagara[h].Flags & kFlagMarked) != 0;
+                MarkAndDraw(Form, Box, FramingOfsId(h), marked ? 0 : 1);
+                return crNothing;
+            }
             if (IsWallCode(Op)) {
                 const int32_t w = Target(V);
                 if (w < 1 || w > Model().Walls.Count()) return crNothing;

@@ -470,6 +470,48 @@ TEST_F(WallBulkChange, BearingWallsTakeTheRatioAndPartialWallsOnlyTheirEdges) {
     EXPECT_DOUBLE_EQ(+w.Z2, 0);
 }
 
+// ---- wall framing ----
+
+TEST_F(BulkChange, ALowerStudReceiverKeepsItsTopWhenItsDepthChanges) {
+    auto add = [&](Byte Sub, double Y) {
+        THagaraRec h{};
+        h.FrameKind = Sub;
+        h.FloorLo = 2;
+        h.FloorHi = 2;
+        h.MatCode1 = 1;
+        h.Width = 10500;
+        h.Depth = 4500;
+        h.Z1 = h.Z2 = 10000;
+        h.P1 = {0, Y};
+        h.P2 = {91000, Y};
+        h.JointNo1 = h.JointNo2 = -1;
+        const int32_t k = AddHagara(h, false, false, false, false);
+        Show(H.Model->Hagara[k]);
+        return k;
+    };
+    const int32_t lower = add(4, 0), upper = add(8, 20000), stud = add(0, 40000);
+    H.Start(cOpMabaUk_ChgA, 118);
+    H.ChangeFloor(2);
+    H.Drag({-10000, -10000}, {100000, 50000});
+    EXPECT_EQ(+H.Model->Hagara[stud].Flags & kFlagMarked, 0u);
+    H.Panel.QueueEdit<TPage105Values>([](TPage105Values& v) {
+        EXPECT_TRUE(v.Height.Known);
+        EXPECT_FALSE(v.UpperStudNotch.Enabled);
+        v.Height.Code = 60;
+        v.Height.Value = 6000;
+    });
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    const THagaraRec a = H.Model->Hagara[lower], b = H.Model->Hagara[upper];
+    EXPECT_DOUBLE_EQ(+a.Depth, 6000);
+    EXPECT_DOUBLE_EQ(+a.Z1, 11500);  // raised by 15 mm
+    EXPECT_DOUBLE_EQ(+a.Z2, 11500);
+    EXPECT_DOUBLE_EQ(+b.Depth, 6000);
+    EXPECT_DOUBLE_EQ(+b.Z1, 10000);
+    EXPECT_EQ(+a.Flags & kFlagMarked, 0u);
+    EXPECT_DOUBLE_EQ(+H.Model->Hagara[stud].Depth, 4500);
+}
+
 // ---- single-member commands ----
 
 class SingleMember : public BeamBulkChange {};
