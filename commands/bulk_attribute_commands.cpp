@@ -28,6 +28,8 @@
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/element_pick.h"
 #include "model/picking/rect_selection_attrs.h"
+#include "model/picking/table_pickers.h"
+#include "model/edits/marked_deletes.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
@@ -89,7 +91,7 @@ int CodeIndex(TOpeType Op) {
 bool IsBuilt(TOpeType Op) {
     return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpHiuchi_ChgA || Op == cOpColm_ChgA ||
            Op == cOpTuka_ChgA || Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2 ||
-           Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA;
+           Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA || Op == cOpSuji_ChgA;
 }
 
 bool IsHorizontal(Byte Kind) {
@@ -104,10 +106,14 @@ bool IsRidgeOrPurlinKind(Byte Kind) { return Kind == kKindMunagi || Kind == kKin
 int32_t& Target(TInpVar& V) { return V.Pick1; }
 
 bool IsWallCode(TOpeType Op) { return Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2; }
+// 筋交い marks the walls that carry braces (flag bits 11 to 14).
+bool IsBraceWallCode(TOpeType Op) { return Op == cOpSuji_ChgA; }
+constexpr Cardinal kWallBraceBits = 0x7800;
 uint8_t WallGroup(TOpeType Op) { return Op == cOpWall_ChgA ? 0 : Op == cOpWall_ChgA1 ? 1 : 2; }
 // The wall kinds each wall group changes.
 std::bitset<32> WallKindsOf(TOpeType Op) {
     std::bitset<32> k;
+    if (IsBraceWallCode(Op)) return k.set(0).set(1);
     switch (WallGroup(Op)) {
         case 0: k.set(0).set(1); break;
         case 1: k.set(2).set(3).set(4).set(7).set(8).set(9); break;
@@ -234,6 +240,17 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
             WithPlanCanvas(Form, Box,
                            [&](auto P, auto C) { SelectInRect_Walls(0, Floor, c1, c2, P, C, WallKindsOf(Op)); });
             break;
+        case cOpSuji_ChgA: {
+            WithPlanCanvas(Form, Box,
+                           [&](auto P, auto C) { SelectInRect_Walls(0, Floor, c1, c2, P, C, WallKindsOf(Op)); });
+            // Walls without a brace have nothing to change: their marks go again.
+            const BuildingModel& m = Model();
+            for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+                const Cardinal f = m.Walls[i].Flags;
+                if ((f & kFlagMarked) && !(f & kWallBraceBits)) MarkAndDraw(Form, Box, WallOfsId(i), 0);
+            }
+            break;
+        }
         case cOpMaba_ChgA:
         case cOpMabaUk_ChgA:
         case cOpAtama_ChgA: {
@@ -673,6 +690,68 @@ uint8_t FramingConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
     return crModelChanged;
 }
 
+// ---- braces of marked walls ----
+
+uint8_t BraceConfirm(TEditorServices& Form, TQPaintBox* Box) {
+    BuildingModel& m = Model();
+    std::vector<int32_t> walls, braces;
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i)
+        if (m.Walls[i].Flags & kFlagMarked) walls.push_back(i);
+    for (int32_t i = 1; i <= m.Hagara.Count(); ++i) {
+        THagaraRec h = m.Hagara[i];
+        if (h.FrameKind != 7) continue;
+        const Integer w = FindWallIndexByID(h.WallID);
+        if (w < 1 || w > m.Walls.Count() || !(m.Walls[w].Flags & kFlagMarked)) continue;
+        h.Flags = h.Flags | kFlagMarked;
+        m.Hagara[i] = h;
+        braces.push_back(i);
+    }
+    auto release = [&] {
+        for (int32_t i : walls) MarkAndDraw(Form, Box, WallOfsId(i), 0);
+        ClearSelect_WallFraming();
+    };
+    if (braces.empty()) {
+        release();
+        return crNothing;
+    }
+    TSelectionState material, width, depth;
+    for (int32_t i : braces) {
+        const THagaraRec h = m.Hagara[i];
+        UpdateSelectionState(0, h.MatCode1, 0, 0, material);
+        UpdateSelectionState(0, h.MatCode2, 0, h.Width, width);
+        UpdateSelectionState(0, h.MatCode3, 0, h.Depth, depth);
+    }
+    TPage105Values page;
+    page.LevelRecord = Form.CurrentLevelRecord();
+    page.Usage = GetMemberCategory(FramingOfsId(braces.front()));
+    page.Material = ChgOf(material);
+    page.Width = ChgOf(width);
+    page.Height = ChgOf(depth);
+    TPanelCall call = PanelCallAtCursor(Form, BulkChangeTitle(cOpSuji_ChgA), false);
+    call.Mode = cPanelModeModal;
+    if (!CommandPanel(Form).ReadPage105(call, page)) {
+        release();
+        return crNothing;
+    }
+    for (int32_t i : braces) {
+        THagaraRec h = m.Hagara[i];
+        const TPanelMember s = NewSection(page, h.MatCode1, h.MatCode2, h.Width, h.MatCode3, h.Depth);
+        h.Flags = h.Flags & ~kFlagMarked;
+        h.MatCode1 = s.Material;
+        h.MatCode2 = s.WidthCode;
+        h.Width = s.Width;
+        h.MatCode3 = s.HeightCode;
+        h.Depth = s.Height;
+        m.Hagara[i] = h;
+    }
+    for (int32_t i : walls) {
+        TWallRec w = m.Walls[i];
+        w.Flags = w.Flags & ~kFlagMarked;
+        m.Walls[i] = w;
+    }
+    return crModelChanged;
+}
+
 // ---- walls ----
 
 uint8_t WallConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
@@ -751,6 +830,7 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
     if (Op == cOpHiuchi_ChgA) return HiuchiConfirm(Form, Box, Floor);
     if (IsWallCode(Op)) return WallConfirm(Form, Box, Op);
     if (IsFramingCode(Op)) return FramingConfirm(Form, Box, Op);
+    if (IsBraceWallCode(Op)) return BraceConfirm(Form, Box);
     const Byte kind = kCodes[i].Kind;
     std::vector<Integer> list;
     Integer level = 0;
@@ -807,7 +887,7 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
         if (Event != ceRelease || V.Step != 0) return crNothing;
-        if (code == 1 && IsWallCode(Op)) {
+        if (code == 1 && (IsWallCode(Op) || IsBraceWallCode(Op))) {
             TStringList list;
             const Integer found =
                 FindNearest_Walls(p, Floor, WallKindsOf(Op), Form.PickDistance(), &list, {0, 0}, {0, 0}, 1);
@@ -836,9 +916,10 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
                 MarkAndDraw(Form, Box, FramingOfsId(h), marked ? 0 : 1);
                 return crNothing;
             }
-            if (IsWallCode(Op)) {
+            if (IsWallCode(Op) || IsBraceWallCode(Op)) {
                 const int32_t w = Target(V);
                 if (w < 1 || w > Model().Walls.Count()) return crNothing;
+                if (IsBraceWallCode(Op) && !(Model().Walls[w].Flags & kWallBraceBits)) return crNothing;
                 const bool marked = (Model().Walls[w].Flags & kFlagMarked) != 0;
                 MarkAndDraw(Form, Box, WallOfsId(w), marked ? 0 : 1);
                 return crNothing;

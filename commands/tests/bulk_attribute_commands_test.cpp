@@ -512,6 +512,52 @@ TEST_F(BulkChange, ALowerStudReceiverKeepsItsTopWhenItsDepthChanges) {
     EXPECT_DOUBLE_EQ(+H.Model->Hagara[stud].Depth, 4500);
 }
 
+TEST_F(WallBulkChange, BracesChangeOnlyInWallsThatHaveThem) {
+    const int32_t a = AddShownWall(0, 0, 2), b = AddShownWall(1, 40000, 2), bare = AddShownWall(0, 80000, 0);
+    std::vector<int32_t> braces;
+    for (int32_t k : {a, b}) {
+        TWallRec w = H.Model->Walls[k];
+        w.Flags = w.Flags | 0x800;
+        H.Model->Walls[k] = w;
+        THagaraRec h{};
+        h.FrameKind = 7;
+        h.WallID = w.ID;
+        h.Width = 3000;
+        h.Depth = 9000;
+        h.P1 = w.P1;
+        h.P2 = w.P2;
+        h.JointNo1 = h.JointNo2 = -1;
+        braces.push_back(AddHagara(h, false, false, false, false));
+    }
+    H.Start(cOpSuji_ChgA, 130);
+    H.ChangeFloor(2);
+    H.Click({50000, 80000});
+    EXPECT_EQ(+H.Model->Walls[bare].Flags & kFlagMarked, 0u);
+    H.Drag({-10000, -10000}, {110000, 90000});
+    EXPECT_NE(+H.Model->Walls[a].Flags & kFlagMarked, 0u);
+    EXPECT_NE(+H.Model->Walls[b].Flags & kFlagMarked, 0u);
+    EXPECT_EQ(+H.Model->Walls[bare].Flags & kFlagMarked, 0u);
+    H.Panel.QueueEdit<TPage105Values>([](TPage105Values& v) {
+        EXPECT_TRUE(v.Width.Known);
+        EXPECT_DOUBLE_EQ(+v.Width.Value, 3000);
+        v.Width.Code = 45;
+        v.Width.Value = 4500;
+    });
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    for (int32_t k : braces) {
+        const THagaraRec h = H.Model->Hagara[k];
+        EXPECT_DOUBLE_EQ(+h.Width, 4500);
+        EXPECT_DOUBLE_EQ(+h.Depth, 9000);
+        EXPECT_EQ(+h.Flags & kFlagMarked, 0u);
+    }
+    for (int32_t k : {a, b}) {
+        const TWallRec w = H.Model->Walls[k];
+        EXPECT_DOUBLE_EQ(+w.Thickness, 10500);
+        EXPECT_EQ(+w.Flags & kFlagMarked, 0u);
+    }
+}
+
 // ---- single-member commands ----
 
 class SingleMember : public BeamBulkChange {};
