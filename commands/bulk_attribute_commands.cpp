@@ -91,7 +91,8 @@ int CodeIndex(TOpeType Op) {
 bool IsBuilt(TOpeType Op) {
     return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpHiuchi_ChgA || Op == cOpColm_ChgA ||
            Op == cOpTuka_ChgA || Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2 ||
-           Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA || Op == cOpSuji_ChgA;
+           Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA || Op == cOpSuji_ChgA ||
+           Op == cOpJist_ChgA || Op == cOpHang_ChgA;
 }
 
 bool IsHorizontal(Byte Kind) {
@@ -134,6 +135,18 @@ std::bitset<32> FramingKindsOf(TOpeType Op) {
     return k;
 }
 Integer FramingOfsId(int32_t Index) { return OfsBaseValue(kBaseHagara) + Model().Hagara[Index].ID; }
+
+// Joists and joist ledgers: picked by their 1-based index, changed through
+// their records.
+bool IsJoistCode(TOpeType Op) { return Op == cOpJist_ChgA || Op == cOpHang_ChgA; }
+Integer JoistOfsId(TOpeType Op, int32_t Index) {
+    const BuildingModel& m = Model();
+    return Op == cOpJist_ChgA ? OfsBaseValue(kBaseJoist) + m.Joists[Index].ID
+                              : OfsBaseValue(kBaseJoistLedger) + m.JoistLedgers[Index].ID;
+}
+int32_t JoistCount(TOpeType Op) {
+    return Op == cOpJist_ChgA ? Model().Joists.Count() : Model().JoistLedgers.Count();
+}
 
 // Runs Draw with the plan's drawing parameters and canvas, or with none
 // when the editor has no canvas (the marks are still set).
@@ -179,6 +192,8 @@ void UnmarkAll(TEditorServices& Form, TQPaintBox* Box, const std::vector<Integer
 }
 
 // ---- selection ----
+
+Byte JoistKindOf(int32_t Index) { return GetMemberKind(OfsBaseValue(kBaseJoist) + Model().Joists[Index].ID); }
 
 bool InBox(const TDragBox& B, const TPoint2D& P) { return P.X >= B.X1 && P.X <= B.X2 && P.Y >= B.Y1 && P.Y <= B.Y2; }
 
@@ -260,6 +275,27 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
                 const THagaraRec h = m.Hagara[i];
                 if (!(h.Flags & kFlagDisplayed) || h.FrameKind > 31 || !sub.test(h.FrameKind)) continue;
                 if (InBox(b, h.P1) || InBox(b, h.P2)) MarkAndDraw(Form, Box, FramingOfsId(i), 1);
+            }
+            break;
+        }
+        case cOpJist_ChgA:
+        case cOpHang_ChgA: {
+            const BuildingModel& m = Model();
+            for (int32_t i = 1; i <= JoistCount(Op); ++i) {
+                Cardinal flags = 0;
+                TSegment2D line{};
+                if (Op == cOpJist_ChgA) {
+                    const TJoistRec r = m.Joists[i];
+                    if (JoistKindOf(i) != kKindJoist) continue;
+                    flags = r.Flags;
+                    line = r.Line;
+                } else {
+                    const TJoistLedgerRec r = m.JoistLedgers[i];
+                    flags = r.Flags;
+                    line = r.Line;
+                }
+                if ((flags & kFlagDisplayed) && SegmentMeetsBox(b, line.P1, line.P2))
+                    MarkAndDraw(Form, Box, JoistOfsId(Op, i), 1);
             }
             break;
         }
@@ -620,6 +656,70 @@ uint8_t HiuchiConfirm(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor) {
     return crModelChanged;
 }
 
+// ---- joists and joist ledgers ----
+
+uint8_t JoistConfirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op) {
+    BuildingModel& m = Model();
+    std::vector<Integer> list;
+    for (int32_t i = 1; i <= JoistCount(Op); ++i) {
+        const Integer id = JoistOfsId(Op, i);
+        if (IsElementMarked(id) == 1) list.push_back(id);
+    }
+    if (list.empty()) return crNothing;
+    TSelectionState material, width, depth, top;
+    Integer level = Form.CurrentLevelRecord();
+    bool first = true;
+    for (Integer id : list) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(id, info);
+        UpdateSelectionState(0, info.MatCode1, 0, 0, material);
+        UpdateSelectionState(0, info.MatCode2, 0, info.W, width);
+        UpdateSelectionState(0, info.MatCode3, 0, info.H, depth);
+        if (first) {
+            Double diff = 0;
+            const Integer near = NearestGridRecByHeight(info.FloorS, diff, 1, info.ZTopS - m.LevelHeight(info.FloorS));
+            if (near >= 1) level = near;
+            first = false;
+        }
+        UpdateSelectionState(1, 0, 0, info.ZTopS - LevelRecordZ(level), top);
+    }
+    TPage105Values page;
+    page.LevelRecord = level;
+    page.Usage = GetMemberCategory(list.front());
+    page.Material = ChgOf(material);
+    page.Width = ChgOf(width);
+    page.Height = ChgOf(depth);
+    page.TopHeight = ChgOf(top);
+    TPanelCall call = PanelCallAtCursor(Form, BulkChangeTitle(Op), false);
+    call.Mode = cPanelModeModal;
+    if (!CommandPanel(Form).ReadPage105(call, page)) {
+        UnmarkAll(Form, Box, list);
+        return crNothing;
+    }
+    for (Integer id : list) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(id, info);
+        const TPanelMember s = NewSection(page, info.MatCode1, info.MatCode2, info.W, info.MatCode3, info.H);
+        const double relative = Given(page.TopHeight) ? page.TopHeight.Value : info.ZTopS - LevelRecordZ(level);
+        const double z = LevelRecordZ(level) + relative - m.LevelHeight(info.FloorS);
+        auto write = [&](auto& Table, int Base) {
+            const int32_t k = ResolveMemberId(id) - OfsBaseValue(Base);
+            auto r = Table[k];
+            r.Mark = 0;
+            r.MatCode1 = s.Material;
+            r.MatCode2 = s.WidthCode;
+            r.Width = s.Width;
+            r.MatCode3 = s.HeightCode;
+            r.Depth = s.Height;
+            r.Z = z;
+            Table[k] = r;
+        };
+        if (Op == cOpJist_ChgA) write(m.Joists, kBaseJoist);
+        else write(m.JoistLedgers, kBaseJoistLedger);
+    }
+    return crModelChanged;
+}
+
 // ---- wall framing ----
 
 constexpr Byte kUpperStudNotchBit = 11, kLowerStudNotchBit = 12, kFloorPanelNotchBit = 14;
@@ -831,6 +931,7 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
     if (IsWallCode(Op)) return WallConfirm(Form, Box, Op);
     if (IsFramingCode(Op)) return FramingConfirm(Form, Box, Op);
     if (IsBraceWallCode(Op)) return BraceConfirm(Form, Box);
+    if (IsJoistCode(Op)) return JoistConfirm(Form, Box, Op);
     const Byte kind = kCodes[i].Kind;
     std::vector<Integer> list;
     Integer level = 0;
@@ -893,6 +994,15 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
                 FindNearest_Walls(p, Floor, WallKindsOf(Op), Form.PickDistance(), &list, {0, 0}, {0, 0}, 1);
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
+        if (code == 1 && IsJoistCode(Op)) {
+            const Integer found = Op == cOpJist_ChgA ? FindNearest_Joists(p, Floor, {}, Form.PickDistance())
+                                                     : FindNearest_JoistLedgers(p, Floor, Form.PickDistance());
+            if (found >= 1) {
+                Target(V) = found;
+                Form.PostCommandEvent(ceIndexPicked);
+            }
+            return crNothing;
+        }
         if (code == 1 && IsFramingCode(Op)) {
             TStringList list;
             const Integer found = FindNearest_HagaraListed(p, FramingKindsOf(Op), list, Form.PickDistance());
@@ -909,6 +1019,14 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
+            if (IsJoistCode(Op)) {
+                const int32_t k = Target(V);
+                if (k < 1 || k > JoistCount(Op)) return crNothing;
+                if (Op == cOpJist_ChgA && JoistKindOf(k) != kKindJoist) return crNothing;
+                const Integer id = JoistOfsId(Op, k);
+                MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
+                return crNothing;
+            }
             if (IsFramingCode(Op)) {
                 const int32_t h = Target(V);
                 if (h < 1 || h > Model().Hagara.Count()) return crNothing;

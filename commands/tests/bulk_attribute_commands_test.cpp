@@ -470,6 +470,52 @@ TEST_F(WallBulkChange, BearingWallsTakeTheRatioAndPartialWallsOnlyTheirEdges) {
     EXPECT_DOUBLE_EQ(+w.Z2, 0);
 }
 
+// ---- joists ----
+
+TEST_F(BulkChange, BoxedJoistsTakeTheDepthAndATypedTopAgainstTheLevel) {
+    TGridRec g{};
+    g.Kind = 1;
+    g.Floor = 2;
+    g.Z = 0;
+    const int32_t level = AddGrid(g, "2FL");
+    std::vector<int32_t> joists;
+    for (double x : {10000.0, 40000.0}) {
+        TJoistRec j{};
+        j.Floor = 2;
+        j.Width = 4500;
+        j.Depth = 4500;
+        j.Z = -2000;
+        j.MatCode1 = 1;
+        j.Line = {{x, 0}, {x, 91000}};
+        j.JointNo1 = j.JointNo2 = -1;
+        const int32_t k = AddJoist(j);
+        Show(H.Model->Joists[k]);
+        joists.push_back(k);
+    }
+    H.Start(cOpJist_ChgA, kKindJoist);
+    H.ChangeFloor(2);
+    H.Drag({0, 40000}, {50000, 50000});
+    for (int32_t k : joists) EXPECT_EQ(H.Model->Joists[k].Mark, 1);
+    H.Panel.QueueEdit<TPage105Values>([level](TPage105Values& v) {
+        EXPECT_EQ(v.LevelRecord, level);
+        EXPECT_TRUE(v.TopHeight.Known);
+        EXPECT_DOUBLE_EQ(+v.TopHeight.Value, -2000);
+        v.Height.Known = true;
+        v.Height.Code = 60;
+        v.Height.Value = 6000;
+        v.TopHeight.Value = 0;
+    });
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    for (int32_t k : joists) {
+        const TJoistRec j = H.Model->Joists[k];
+        EXPECT_DOUBLE_EQ(+j.Depth, 6000);
+        EXPECT_DOUBLE_EQ(+j.Width, 4500);
+        EXPECT_DOUBLE_EQ(+j.Z, 0);
+        EXPECT_EQ(j.Mark, 0);
+    }
+}
+
 // ---- wall framing ----
 
 TEST_F(BulkChange, ALowerStudReceiverKeepsItsTopWhenItsDepthChanges) {
