@@ -510,8 +510,9 @@ void ReplaceColumn(Integer Address, const TPage105Values& P) {
     fresh.Mark = 0;
     m.Columns[placed] = fresh;
     m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, Address);
-    if (dropHead != -1) SetKanaMark(dropHead, 1);
-    if (dropFoot != -1) SetKanaMark(dropFoot, 1);
+    // The joints of an end whose rule changed go with it.
+    if (dropHead != -1) DeleteKanaRec(dropHead);
+    if (dropFoot != -1) DeleteKanaRec(dropFoot);
 }
 
 // Places the changed roof strut again, as the columns above.
@@ -579,8 +580,9 @@ void ReplaceStrut(Integer Address, const TPage105Values& P) {
     fresh.Mark = 0;
     m.Tuka[m.Tuka.Count()] = fresh;
     m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, Address);
-    if (dropHead != -1) SetKanaMark(dropHead, 1);
-    if (dropFoot != -1) SetKanaMark(dropFoot, 1);
+    // The joints of an end whose rule changed go with it.
+    if (dropHead != -1) DeleteKanaRec(dropHead);
+    if (dropFoot != -1) DeleteKanaRec(dropFoot);
 }
 
 // ---- corner braces ----

@@ -24,7 +24,9 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/edits/edit_follow_up.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
@@ -346,6 +348,11 @@ TEST_F(ColumnBulkChange, AChangedColumnKeepsItsIdentifierNameAndMemo) {
     TColmRec n = H.Model->Columns[Neighbour];
     n.Pos = {300000, 0};
     H.Model->Columns[Neighbour] = n;
+    const Integer foot = AppendPackedKanaRec(TKanaRec{}), head = AppendPackedKanaRec(TKanaRec{});
+    TColmRec c3 = H.Model->Columns[Marked[2]];
+    c3.JointNo1 = foot;
+    c3.JointNo2 = head;
+    H.Model->Columns[Marked[2]] = c3;
     MarkAll();
     H.Panel.QueueEdit<TPage105Values>([](TPage105Values& v) {
         v.Height.Known = true;
@@ -364,6 +371,9 @@ TEST_F(ColumnBulkChange, AChangedColumnKeepsItsIdentifierNameAndMemo) {
     EXPECT_EQ(c->Name.str(), "C3");
     EXPECT_EQ(+c->HeadFlag, 0xFF);
     EXPECT_EQ(+c->JointNo2, -1);
+    EXPECT_EQ(+c->JointNo1, foot);
+    EXPECT_EQ(FindKanaRec(head), 0);
+    EXPECT_GE(FindKanaRec(foot), 1);
     EXPECT_EQ(H.Model->Lists.BuzaiMemo.GetMemo(OfsBaseValue(kBaseColumn) + Ids[2]), "通し柱");
 }
 
