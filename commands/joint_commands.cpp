@@ -3,8 +3,11 @@
 #include "commands/anchor_bolt_commands.h"
 #include "commands/brace_commands.h"
 #include "commands/brace_input.h"
+#include "commands/bulk_attribute_commands.h"
 #include "commands/crossing_joint_command.h"
 #include "commands/member_end_joint_commands.h"
+#include "commands/object_select.h"
+#include "commands/single_member_commands.h"
 #include "commands/vertical_joint_commands.h"
 #include "commands/wall_frame_commands.h"
 
@@ -27,4 +30,7 @@ void InstallJointCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_JointDirectionChange", Cmd_JointDirectionChange);
     Table.Install("Cmd_VerticalJointChange", Cmd_VerticalJointChange);
     Table.Install("Cmd_VerticalHardwareChange", Cmd_VerticalHardwareChange);
+    Table.Install("Cmd_SingleMemberSelect", Cmd_SingleMemberSelect);
+    Table.Install("Cmd_BulkAttributeChange", Cmd_BulkAttributeChange);
+    Table.Install("Cmd_ObjectSelect", Cmd_ObjectSelect);
 }

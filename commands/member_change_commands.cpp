@@ -1485,6 +1485,28 @@ void DetailPicked(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
 
 // ---- exported ----
 
+void ApplyHorizontalMemberValues(Integer Id, const TPanelMember& Member, Byte Finish, double Top) {
+    TBuzaiInfoRec old{};
+    GetMemberInfo(Id, old);
+    const Byte kind = GetMemberKind(Id);
+    if (kind != kKindBeam && kind != kKindSill && kind != kKindSleeper && !IsRidgeOrPurlin(kind)) return;
+    TStringList ends;
+    ListMemberEndJoints(Id, ends, false);
+    TDetailValues page;
+    page.Member = Member;
+    page.BeamType = old.SubType;
+    page.Finish = Finish;
+    page.LevelRecord = 0;
+    page.Top = Top;
+    page.StartClearance = GetEndCodeFromFlags(old.EndFlagsS);
+    page.EndClearance = GetEndCodeFromFlags(old.EndFlagsE);
+    if (kind == kKindMoya) {
+        const TRosuRec r = Model().Rosu[ResolveMemberId(Id) - OfsBaseValue(kBaseRosu)];
+        page.Extra = r.Reserved105;
+    }
+    ApplyDetailValues(Id, old, ends, page);
+}
+
 std::string StoredGroupName(const std::string& Name) {
     TText<20> t;
     t.set(Name);

@@ -100,3 +100,10 @@ uint8_t Cmd_BeamDetailB(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
                         uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 
 constexpr const char* cBulkMemberCaption = "横材変更";
+
+// One beam, sill, sleeper, ridge beam or purlin takes a new section,
+// material, finish and top (above the base of its storey; sills and
+// sleepers above storey 1's): what rests on it is refitted, and its splices
+// are re-applied when its section changed. Other kinds are left alone.
+struct TPanelMember;
+void ApplyHorizontalMemberValues(Integer Id, const TPanelMember& Member, Byte Finish, double Top);

@@ -77,6 +77,18 @@ public:
     virtual int32_t CurrentLevelRecord() const { return 1; }
     // The screen point of a paint box pixel (to place a panel beside the plan).
     virtual TPoint ScreenPointOf(int32_t X, int32_t Y) const { return {X, Y}; }
+    // Runs the handler of another operation on a step state of the caller's
+    // (the object selection runs the detail, delete and bulk commands so),
+    // with ElementKind as that call's element kind; the dispatcher's tail is
+    // the caller's. cRunNotAvailable when the operation has no handler.
+    virtual uint8_t RunOperation(TOpeType, uint8_t, uint8_t, uint8_t, TInpVar&, uint8_t&) {
+        return cRunNotAvailable;
+    }
+    // Shows a member's stress diagram window (StressDiagram) or its page of
+    // the check list; false when the window to show it in is not there.
+    virtual bool ShowMemberCheck(int32_t, bool) { return false; }
+
+    static constexpr uint8_t cRunNotAvailable = 255;
 };
 
 // What a command says when the part that completes it is not built.

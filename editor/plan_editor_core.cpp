@@ -152,6 +152,27 @@ void TPlanEditorCore::PostMenuCommand(const TMenuItem* Item) {
 
 void TPlanEditorCore::DispatchNow(uint8_t EventKind) { Dispatch(EventKind, 0, 0, 0); }
 
+uint8_t TPlanEditorCore::RunOperation(TOpeType Op, uint8_t ElementKind, uint8_t EventKind, uint8_t Shift,
+                                      TInpVar& Step, uint8_t& GuideShown) {
+    const TCommandHandler* handler = FindCommandHandler(fHandlers, Op);
+    if (!handler) return cRunNotAvailable;
+    // The called handler reads its element kind as the running operation's.
+    const uint8_t kind = fCurKind;
+    fCurKind = ElementKind;
+    ++fCallDepth;
+    uint8_t result = crNothing;
+    try {
+        result = (*handler)(*this, fPaintBox, EventKind, Shift, Op, fFloor, Step, GuideShown);
+    } catch (...) {
+        --fCallDepth;
+        fCurKind = kind;
+        throw;
+    }
+    --fCallDepth;
+    fCurKind = kind;
+    return result;
+}
+
 // ---------------------------------------------------------------- entries
 
 void TPlanEditorCore::CanvasEvent(uint8_t EventKind, TShiftState Shift, int32_t X, int32_t Y) {

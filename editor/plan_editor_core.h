@@ -209,6 +209,15 @@ public:
     TPoint2D SnapPoint(int32_t Division, const TPoint2D& P) const override;
     void PostCommandEvent(uint8_t EventKind) override;
     void DispatchNow(uint8_t EventKind) override;
+    uint8_t RunOperation(TOpeType Op, uint8_t ElementKind, uint8_t EventKind, uint8_t Shift, TInpVar& Step,
+                         uint8_t& GuideShown) override;
+    // The window's stress diagram and check list (none in a headless core).
+    void SetMemberCheckShower(std::function<bool(int32_t OfsIndex, bool StressDiagram)> F) {
+        fMemberCheckShower = std::move(F);
+    }
+    bool ShowMemberCheck(int32_t OfsIndex, bool StressDiagram) override {
+        return fMemberCheckShower && fMemberCheckShower(OfsIndex, StressDiagram);
+    }
 
     // The dispatcher itself: Step and Op both absent mean the current pair.
     void Dispatch(uint8_t EventKind, TShiftState Shift, int32_t X, int32_t Y, TInpVar* Step = nullptr,
@@ -260,6 +269,7 @@ private:
     TTF301Reader* fRoofPanel = nullptr;
     int32_t fMouseX = 0, fMouseY = 0;
     std::function<TPoint(int32_t, int32_t)> fScreenPointOf;
+    std::function<bool(int32_t, bool)> fMemberCheckShower;
     std::unique_ptr<TCoreModelServices> fModelServices;
     IModelEditorServices* fPrevModelServices = nullptr;
 

@@ -69,6 +69,8 @@
 #include "project/ui/project_name_dialog.h"
 #include "roof/panel/roof_option_panel.h"
 #include "roof/ui/roof_option_panel_window.h"
+#include "calc/check_list_model.h"
+#include "calc/ui/stress_diagram_window.h"
 #include "views/ui/persp_form.h"
 #include "views/ui/section_window.h"
 
@@ -302,6 +304,15 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     fErrorCheck = std::make_unique<TEditorErrorCheck>(*this);
     // The warning list and check-list windows, hidden, bound to the results.
     fKeisanResults = std::make_unique<TEditorKeisanResults>(*this);
+    // The one-member check: the stress diagram window, or the member's page
+    // of the check list (opened on its first page when it is not showing).
+    fCore->SetMemberCheckShower([this](int32_t OfsIndex, bool StressDiagram) {
+        if (StressDiagram) return ShowStressDiagramMember(this, OfsIndex) != nullptr;
+        if (!CheckListWindow()) return false;
+        if (!IsCheckListShowing()) RefreshCheckList(0, 1, -2);
+        RefreshCheckList(0, 1, OfsIndex);
+        return true;
+    });
     try {
         ReloadMasterLists();
     } catch (const Exception& E) {
