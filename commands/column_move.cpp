@@ -13,21 +13,28 @@
 #include "core/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/tolerance.h"
+#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_deletion.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/generation/column_placement.h"
 #include "model/generation/floor_panel_regeneration.h"
 #include "model/outlines/member_outlines.h"
+#include "model/picking/element_pick.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_store.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
+#include "roof/placement/strut_placement.h"
 
 namespace {
 
@@ -41,10 +48,17 @@ struct TMoveStep {
     int32_t& Side() { return S.Side; }
     TPoint2D& Base() { return S.BasePoint; }
     TPoint2D& Current() { return S.Pt1; }
-    bool Grid = false;  // temporary grid points: directions unrotated
+    bool Grid = false;   // temporary grid points: directions unrotated
+    bool Strut = false;  // roof struts (小屋束) instead of columns
+    bool Valid() const {
+        const BuildingModel& m = Model();
+        const int32_t i = S.Pick1;
+        return i >= 1 && i <= (Strut ? m.Tuka.Count() : m.Columns.Count());
+    }
     double Angle() {
-        const auto& t = Model().Columns;
-        return Grid || Column() < 1 || Column() > t.Count() ? 0.0 : static_cast<double>(t[Column()].Angle);
+        if (Grid || !Valid()) return 0.0;
+        const BuildingModel& m = Model();
+        return Strut ? static_cast<double>(m.Tuka[Column()].Angle) : static_cast<double>(m.Columns[Column()].Angle);
     }
 };
 
@@ -57,28 +71,55 @@ TRing Footprint(const TPoint2D& At, const TColmRec& C) {
     return o;
 }
 
-void Select(int32_t I, bool On) {
-    auto& t = Model().Columns;
-    if (I < 1 || I > t.Count()) return;
-    TColmRec r = t[I];
-    r.Mark = On ? 1 : 0;
-    t[I] = r;
-}
-
 double Bottom(const TColmRec& C) { return Model().LevelHeight(C.FloorLo) + C.Z1; }
 double Top(const TColmRec& C) { return Model().LevelHeight(C.FloorHi) + C.Z2; }
+
+template <class TTable>
+void SelectIn(TTable& T, int32_t I, bool On) {
+    if (I < 1 || I > T.Count()) return;
+    auto r = T[I];
+    r.Mark = On ? 1 : 0;
+    T[I] = r;
+}
+
+void Select(int32_t I, bool On) { SelectIn(Model().Columns, I, On); }
+void Select(const TMoveStep& U, bool On) {
+    if (U.Strut) SelectIn(Model().Tuka, U.S.Pick1, On);
+    else Select(U.S.Pick1, On);
+}
+
+// The plan outline and height band of the member being moved.
+struct TMovedBody {
+    TRing Outline{};
+    double Bottom = 0, Top = 0;
+    bool HeadFlag = false;
+};
+
+TMovedBody BodyOf(const TColmRec& C) { return {Footprint(C.Pos, C), Bottom(C), Top(C), C.HeadFlag != 0}; }
+
+TMovedBody BodyOf(const TTukaRec& T) {
+    TMovedBody b;
+    PointMemberOutline(T.Pos, b.Outline, T.Width, T.Depth, T.Angle);
+    b.Outline[4] = b.Outline[0];
+    b.Bottom = Model().LevelHeight(T.Floor1) + T.Z1;
+    b.Top = Model().LevelHeight(T.Floor2) + T.Z2;
+    b.HeadFlag = T.HeadWins != 0;
+    return b;
+}
+
 
 bool HeightsOverlap(double F1, double H1, double F2, double H2) { return LessEps(F1, H2, kEps) && LessEps(F2, H1, kEps); }
 
 // The placement's own overlap refusal, asked before anything is removed so
 // that a refused move leaves the column where it was.
-bool TargetRefused(int32_t Index, const TPoint2D& Target) {
+bool TargetRefused(const TMovedBody& Self, const TPoint2D& From, const TPoint2D& Target, int32_t ColumnIndex,
+                   int32_t StrutIndex) {
     const BuildingModel& m = Model();
-    const TColmRec self = m.Columns[Index];
-    const TRing foot = Footprint(Target, self);
-    const double f = Bottom(self), h = Top(self);
+    TRing foot = Self.Outline;
+    for (TPoint2D& q : foot) q = {q.X + Target.X - From.X, q.Y + Target.Y - From.Y};
+    const double f = Self.Bottom, h = Self.Top;
     for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-        if (i == Index) continue;
+        if (i == ColumnIndex) continue;
         const TColmRec c = m.Columns[i];
         if (!HeightsOverlap(Bottom(c), Top(c), f, h)) continue;
         const TRing other = Footprint(c.Pos, c);
@@ -88,6 +129,7 @@ bool TargetRefused(int32_t Index, const TPoint2D& Target) {
         }
     }
     for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+        if (i == StrutIndex) continue;
         const TTukaRec t = m.Tuka[i];
         const double tf = m.LevelHeight(t.Floor1) + t.Z1, th = m.LevelHeight(t.Floor2) + t.Z2;
         if (!HeightsOverlap(tf, th, f, h)) continue;
@@ -103,10 +145,11 @@ bool TargetRefused(int32_t Index, const TPoint2D& Target) {
 }
 
 // The members that run into the column follow a move within its outline.
-void StretchMembers(const TColmRec& C, const TRing& Outline, const TPoint2D& Move) {
+void StretchMembers(const TMovedBody& C, const TPoint2D& Move) {
+    const TRing& Outline = C.Outline;
     TStringList list;
     ListElementsOfKinds(TElementKindSet{2, 17, 18, 88, 89}, &list, 0);
-    const double cBot = Bottom(C), cTop = Top(C);
+    const double cBot = C.Bottom, cTop = C.Top;
     for (int i = 0; i < list.Count(); ++i) {
         const Integer id = static_cast<Integer>(list.Objects(i));
         TSegment2D line;
@@ -119,7 +162,7 @@ void StretchMembers(const TColmRec& C, const TRing& Outline, const TPoint2D& Mov
             double top = 0, bottom = 0;
             GetMemberHeightsAtPoint(id, endSide ? line.P2 : line.P1, top, bottom);
             const bool meets = (GreaterEps(top, cBot, kEps) && !GreaterEps(top, cTop, kEps)) ||
-                               (LessEps(bottom, cTop, kEps) && !GreaterEps(cTop, top, kEps) && C.HeadFlag != 0);
+                               (LessEps(bottom, cTop, kEps) && !GreaterEps(cTop, top, kEps) && C.HeadFlag);
             if (meets) {
                 TPoint2D& p = endSide ? line.P2 : line.P1;
                 if (e == 0 || e == 2) p.Y += Move.Y;
@@ -184,25 +227,84 @@ uint8_t AddTempGridPoints(TEditorServices& Form, TQPaintBox* Box, uint8_t Floor,
     return crModelChanged;
 }
 
+// The struts' small move and re-placement: the same rules as the columns',
+// the strut placement cutting the members around its new place.
+uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D& Move, int32_t Index) {
+    BuildingModel& m = Model();
+    TTukaRec t = m.Tuka[Index];
+    const TMovedBody body = BodyOf(t);
+    if (Poly_PointInside(Target, body.Outline.data(), 4) != 0) {
+        StretchMembers(body, Move);
+        FloorCutoutsPass(kKindTuka, Index);
+        t.Pos = Target;
+        t.Mark = 0;
+        m.Tuka[Index] = t;
+        FloorCutoutsPass(kKindTuka, Index);
+        DeleteMarked_Floors(0);
+        Form.SetContinuousEnabled(true);
+        return crModelChanged;
+    }
+    if (TargetRefused(body, t.Pos, Target, 0, Index)) {
+        SelectIn(m.Tuka, Index, false);
+        return crStepReset;
+    }
+    const TTukaRec copy = t;
+    const Integer address = OfsBaseValue(kBaseTuka) + copy.ID;
+    // Put back as it was should the placement refuse the new place.
+    const TRecordTable<TTukaRec> struts = m.Tuka;
+    const auto floors = m.Floors;
+    constexpr Integer kParkedMemo = -1;
+    m.Lists.BuzaiMemo.MoveMemo(address, kParkedMemo);
+    DeleteTukaAt(m.Tuka.Count(), Index, true, true, false);
+    const Integer before = m.Tuka.Count();
+    const TPoint2D q{copy.Pos2.X + Move.X, copy.Pos2.Y + Move.Y};
+    PlaceTuka(before, Target, q, copy.MaterialCode, copy.WidthCode, copy.DepthCode, copy.Width, copy.Depth, copy.Z2,
+              copy.Z1, copy.Angle, copy.Floor1, copy.Floor2, copy.FootWins != 0, copy.HeadWins != 0, copy.Reserved120,
+              copy.Reserved143, copy.Reserved144, copy.Reserved141, copy.Reserved142, copy.Reserved145,
+              copy.Name.str());
+    if (m.Tuka.Count() <= before) {
+        m.Tuka = struts;
+        m.Floors = floors;
+        m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, address);
+        SelectIn(m.Tuka, Index, false);
+        return crStepReset;
+    }
+    // The new record keeps its place, heights and joints; it takes the old
+    // strut's identifier, name and memo.
+    TTukaRec r = m.Tuka[m.Tuka.Count()];
+    r.ID = copy.ID;
+    r.Name = copy.Name;
+    r.Mark = 0;
+    m.Tuka[m.Tuka.Count()] = r;
+    m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, address);
+    // The joints of the old place go with it.
+    if (copy.JointNo1 != -1) DeleteKanaRec(copy.JointNo1);
+    if (copy.JointNo2 != -1) DeleteKanaRec(copy.JointNo2);
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) {
     BuildingModel& m = Model();
-    if (U.Column() < 1 || U.Column() > m.Columns.Count()) return crNothing;
+    if (!U.Valid()) return crNothing;
     TPoint2D target = U.Current(), move{0, 0};
-    if (Op == cOpColm_Move) {
+    if (Op == cOpColm_Move || Op == cOpTuka_Move) {
         if (U.Side() < 0) return crNothing;
         TPF301Reader* panel = Form.Panel();
         if (!panel) return crNothing;
         TColumnMoveValues v;
-        if (!panel->ReadColmMove(PanelCallAtCursor(Form, "柱の移動"), v)) return crNothing;
+        if (!panel->ReadColmMove(PanelCallAtCursor(Form, U.Strut ? "小屋束の移動" : "柱の移動"), v))
+            return crNothing;
         move = SectorMoveVector(static_cast<uint8_t>(U.Side()), v.Amount, U.Angle());
         target = {U.Base().X + move.X, U.Base().Y + move.Y};
     }
     EraseBand(Form, Box, Op, U);
     const int32_t index = U.Column();
+    if (U.Strut) return MoveStrut(Form, target, move, index);
     TColmRec c = m.Columns[index];
-    const TRing outline = Footprint(c.Pos, c);
-    if (Poly_PointInside(target, outline.data(), 4) != 0) {
-        StretchMembers(c, outline, move);
+    const TMovedBody body = BodyOf(c);
+    if (Poly_PointInside(target, body.Outline.data(), 4) != 0) {
+        StretchMembers(body, move);
         FloorCutoutsPass(1, index);
         c.Pos = target;
         c.Mark = 0;
@@ -212,11 +314,16 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
-    if (TargetRefused(index, target)) {
+    if (TargetRefused(body, c.Pos, target, index, 0)) {
         Select(index, false);
         return crStepReset;
     }
     const TColmRec copy = c;
+    // The memo would go with the removed record: it waits under a key no
+    // element has and comes back under the column's identifier.
+    const Integer address = OfsBaseValue(kBaseColumn) + copy.ID;
+    constexpr Integer kParkedMemo = -1;
+    m.Lists.BuzaiMemo.MoveMemo(address, kParkedMemo);
     DeleteColumnWithRefs(m.Columns.Count(), index, true, true, true);
     const Integer placed = PlaceColumnOrStrut(m.Columns.Count(), target, copy.RefPoint, copy.MatCode1, copy.MatCode2,
                                               copy.MatCode3, copy.Width, copy.Depth, copy.Angle, copy.ColmType,
@@ -239,6 +346,7 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
         r.Mark = 0;
         m.Columns[placed] = r;
     }
+    m.Lists.BuzaiMemo.MoveMemo(kParkedMemo, address);
     for (int32_t i = 1; i <= m.HoldDowns.Count(); ++i) {
         THoldDownRec h = m.HoldDowns[i];
         h.Flags = h.Flags & ~kFlagMarked;
@@ -252,9 +360,10 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
 
 uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op, uint8_t Floor,
                        TInpVar& InpVar, uint8_t&) {
-    if (Op != cOpColm_Move && Op != cOpColm_MoveM && Op != cOpGrid_Add) return crNothing;
+    if (Op != cOpColm_Move && Op != cOpColm_MoveM && Op != cOpGrid_Add && Op != cOpTuka_Move) return crNothing;
     TMoveStep u(InpVar);
     u.Grid = Op == cOpGrid_Add;
+    u.Strut = Op == cOpTuka_Move;
     BuildingModel& m = Model();
     switch (Event) {
         case ceRestart: u.S.BandShown = DrawMoveBand(Form, Box, Op, u); return crNothing;
@@ -263,6 +372,11 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
+            // A strut comes as its element address from the pick or the menu.
+            if (u.Strut && u.Step() == 0 && u.Column() > m.Tuka.Count()) {
+                Integer local = 0;
+                u.Column() = GetMemberKind(u.Column(), &local) == kKindTuka ? local : 0;
+            }
             if (Op == cOpGrid_Add) {
                 if (u.Step() != 0) return crNothing;
                 u.Base() = u.Current();
@@ -271,18 +385,18 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
                 u.Side() = -1;
                 return crRedraw;
             }
-            if (u.Step() != 0 || u.Column() < 1 || u.Column() > m.Columns.Count()) return crNothing;
-            const TColmRec c = m.Columns[u.Column()];
-            u.Base() = c.Pos;
-            u.Current() = c.Pos;
-            Select(u.Column(), true);
+            if (u.Step() != 0 || !u.Valid()) return crNothing;
+            const TPoint2D at = u.Strut ? m.Tuka[u.Column()].Pos : m.Columns[u.Column()].Pos;
+            u.Base() = at;
+            u.Current() = at;
+            Select(u, true);
             u.Step() = 1;
             u.Side() = -1;
             return crRedraw;
         }
         case ceEnd:
             EraseBand(Form, Box, Op, u);
-            if (u.Step() == 1 && Op != cOpGrid_Add) Select(u.Column(), false);
+            if (u.Step() == 1 && Op != cOpGrid_Add) Select(u, false);
             return crNothing;
         default: break;
     }
@@ -311,6 +425,13 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
         return crNothing;
     }
     if (Op == cOpGrid_Add && code == 1 && u.Step() == 1) return AddTempGridPoints(Form, Box, Floor, u);
+    if (code == 1 && u.Step() == 0 && u.Strut) {
+        Byte side = 0;
+        TStringList list;
+        const Integer found = PickElementAt(false, false, p, Form.PickDistance(), {kKindTuka}, side, &list, nullptr,
+                                            false);
+        return PostPickOrOfferCandidates(Form, found, list, u.Column());
+    }
     if (code == 1 && u.Step() == 0) {
         const Integer i = FindNearest_Columns(p, Floor, 0, Form.PickDistance(), 0);
         if (i <= 0) return crNothing;
@@ -321,7 +442,7 @@ uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
     if (code == 1 && u.Step() == 1) return Move(Form, Box, Op, u);
     if (code == 3 && u.Step() == 1) {
         EraseBand(Form, Box, Op, u);
-        if (Op != cOpGrid_Add) Select(u.Column(), false);
+        if (Op != cOpGrid_Add) Select(u, false);
         u.Step() = 0;
         return crRedraw;
     }
