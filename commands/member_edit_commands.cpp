@@ -1,0 +1,7 @@
+#include "commands/member_edit_commands.h"
+
+void InstallMemberEditCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_MemberDivide", Cmd_MemberDivide);
+    Table.Install("Cmd_LineEdge", Cmd_LineEdge);
+    Table.Install("Cmd_HangerConnect", Cmd_HangerConnect);
+}

@@ -1,0 +1,306 @@
+// The member edit commands played through the command harness: divide,
+// end stretch of lines, joining joist ledgers. Figures are worked by hand.
+
+#include "commands/member_edit_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/panel_member_values.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/record_types.h"
+#include "tests/support/harness/command_harness.h"
+
+namespace {
+
+template <class R>
+void Show(R& r) {
+    r.Flags = r.Flags | kFlagDisplayed;
+}
+
+TBeamRec Beam(const TPoint2D& A, const TPoint2D& B, double Width, Byte Floor) {
+    TBeamRec b{};
+    b.Line = b.Line2 = {A, B};
+    b.Width = Width;
+    b.Depth = 24000;
+    b.Floor = Floor;
+    b.MatCode1 = 1;
+    b.MatCode2 = static_cast<Integer>(Width / 100);
+    b.MatCode3 = 240;
+    b.JointNo1 = b.JointNo2 = -1;
+    return b;
+}
+
+TMoveAmountValues Amount(double A) {
+    TMoveAmountValues v;
+    v.Amount = A;
+    return v;
+}
+
+class MemberEdit : public ::testing::Test {
+protected:
+    MemberEdit() : H(1600, 1200, -20000, -20000) {
+        H.Core.SetGridDivision(0);
+        H.Model->LevelHeights = {0, 0, 290000, 580000, 580000, 580000, 580000};
+    }
+    int32_t AddShownBeam(const TBeamRec& b) {
+        const int32_t k = AddBeam(b, 0, 0);
+        Show(H.Model->Beams[k]);
+        return k;
+    }
+    bool Changed() const {
+        for (const auto& c : H.Calls)
+            if (c.Result == crModelChanged) return true;
+        return false;
+    }
+    TCommandHarness H;
+};
+
+// ---- divide ----
+
+class MemberDivide : public MemberEdit {
+protected:
+    // A 3640 mm beam along y = 0 divided at a typed distance from its
+    // west end, measured towards the east.
+    void DivideAt(double Distance) {
+        AddShownBeam(Beam({0, 0}, {364000, 0}, 10500, 2));
+        H.Start(cOpBeam_Divi, kKindBeam);
+        H.Click({100000, 0});      // pick
+        H.Click({-3000, 0});       // base point: the west end
+        H.Panel.Queue(Amount(Distance));
+        H.Click({50000, 0});       // towards the east end
+    }
+    std::vector<TSegment2D> Lines() {
+        std::vector<TSegment2D> out;
+        for (int32_t i = 1; i <= H.Model->Beams.Count(); ++i) out.push_back(H.Model->Beams[i].Line);
+        return out;
+    }
+};
+
+TEST_F(MemberDivide, InTheMiddleGivesTwoBeamsOfHalfTheLength) {
+    DivideAt(182000);
+    ASSERT_TRUE(Changed());
+    const auto l = Lines();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_NEAR(l[0].P1.X, 0, 1e-6);
+    EXPECT_NEAR(l[0].P2.X, 182000, 1e-6);
+    EXPECT_NEAR(l[1].P1.X, 182000, 1e-6);
+    EXPECT_NEAR(l[1].P2.X, 364000, 1e-6);
+}
+
+TEST_F(MemberDivide, APieceUnderTenMillimetresIsDeleted) {
+    DivideAt(800);
+    ASSERT_TRUE(Changed());
+    const auto l = Lines();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_NEAR(std::hypot(l[0].P2.X - l[0].P1.X, l[0].P2.Y - l[0].P1.Y), 363200, 1e-6);
+    EXPECT_NEAR(std::max(l[0].P1.X, l[0].P2.X), 364000, 1e-6);
+}
+
+TEST_F(MemberDivide, WithinAMillimetreOfAnEndIsRefused) {
+    DivideAt(50);
+    EXPECT_FALSE(Changed());
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(H.Messages()[0], cDivideAtEndMessage);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(H.Step().Step, 2);  // the direction stays chosen for another try
+}
+
+TEST_F(MemberDivide, TheDirectionFollowsTheCursorsSideOfTheBasePoint) {
+    AddShownBeam(Beam({0, 0}, {364000, 0}, 10500, 2));
+    H.Start(cOpBeam_Divi, kKindBeam);
+    H.Click({100000, 0});
+    H.Click({100000, 0});            // base at 1000 mm
+    H.Panel.Queue(Amount(30000));
+    H.Click({20000, 0});             // westwards: divides at 700 mm
+    ASSERT_TRUE(Changed());
+    EXPECT_NEAR(H.Model->Beams[1].Line.P2.X, 70000, 1e-6);
+}
+
+TEST_F(MemberDivide, AWallIsNotDividedAndSaysSo) {
+    TWallRec w{};
+    w.P1 = {0, 0};
+    w.P2 = {364000, 0};
+    w.Thickness = 12000;
+    w.FloorLo = 1;
+    w.FloorHi = 2;
+    std::array<TPoint2D, 0> none{};
+    const int32_t k = AddWall(w, 0, true, none);
+    Show(H.Model->Walls[k]);
+    H.Start(cOpWall_Divi, kKindWall);
+    H.Click({100000, 0});
+    EXPECT_FALSE(Changed());
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(H.Messages()[0], cWallNotDividedMessage);
+    EXPECT_EQ(H.Step().Step, 0);
+    EXPECT_EQ(H.Model->Walls.Count(), 1);
+}
+
+// ---- end stretch of lines ----
+
+class LineEdge : public MemberEdit {};
+
+TEST_F(LineEdge, AStripFoundationEndMovesAlongTheCanonicalDirection) {
+    struct TCase {
+        TPoint2D P1, P2, Click;
+        double Amount;
+        TSegment2D Expected;
+    };
+    const std::vector<TCase> cases = {
+        // The Y line runs canonically towards +Y whichever way it was entered.
+        {{0, 200000}, {0, 0}, {0, 1000}, 30000, {{0, 200000}, {0, 30000}}},
+        {{0, 0}, {0, 200000}, {0, 1000}, 30000, {{0, 30000}, {0, 200000}}},
+        // Along X: the left end moved +500 mm shortens, the right one lengthens.
+        {{0, 0}, {100000, 0}, {1000, 0}, 50000, {{50000, 0}, {100000, 0}}},
+        {{0, 0}, {100000, 0}, {99000, 0}, 50000, {{0, 0}, {150000, 0}}},
+    };
+    for (const TCase& c : cases) {
+        H.Model->NunoKiso.Clear();
+        TNunoKisoRec f{};
+        f.Line = {c.P1, c.P2};
+        f.Width = 15000;
+        const int32_t k = AddNunoKiso(f);
+        Show(H.Model->NunoKiso[k]);
+        H.ClearRecords();
+        H.Start(cOpFund_Edge);
+        H.Panel.Queue(Amount(c.Amount));
+        H.Click(c.Click);
+        ASSERT_TRUE(Changed());
+        const TNunoKisoRec r = H.Model->NunoKiso[k];
+        EXPECT_NEAR(r.Line.P1.X, c.Expected.P1.X, 1e-6);
+        EXPECT_NEAR(r.Line.P1.Y, c.Expected.P1.Y, 1e-6);
+        EXPECT_NEAR(r.Line.P2.X, c.Expected.P2.X, 1e-6);
+        EXPECT_NEAR(r.Line.P2.Y, c.Expected.P2.Y, 1e-6);
+        EXPECT_EQ(r.Mark, 0);
+    }
+}
+
+TEST_F(LineEdge, ALengthUnderTenMillimetresIsIgnored) {
+    TNunoKisoRec f{};
+    f.Line = {{0, 0}, {100000, 0}};
+    const int32_t k = AddNunoKiso(f);
+    Show(H.Model->NunoKiso[k]);
+    H.Start(cOpFund_Edge);
+    H.Panel.Queue(Amount(99100));  // 9 mm left
+    H.Click({1000, 0});
+    EXPECT_FALSE(Changed());
+    EXPECT_NEAR(H.Model->NunoKiso[k].Line.P1.X, 0, 1e-9);
+    EXPECT_EQ(H.Step().Step, 0);
+    H.Panel.Queue(Amount(110000));  // past the other end by 10 mm: written
+    H.Click({1000, 0});
+    ASSERT_TRUE(Changed());
+    EXPECT_NEAR(H.Model->NunoKiso[k].Line.P1.X, 110000, 1e-6);
+}
+
+TEST_F(LineEdge, AJoistLedgerTakesTheMoveOfItsPage) {
+    TJoistLedgerRec l{};
+    l.Line = {{0, 0}, {182000, 0}};
+    l.Width = 4500;
+    l.Floor = 2;
+    const int32_t k = AddJoistLedger(l);
+    Show(H.Model->JoistLedgers[k]);
+    H.Start(cOpHang_Edge, kKindJoistLedger);
+    H.Panel.QueueEdit<THangerEdgeValues>([](THangerEdgeValues& v) {
+        EXPECT_NEAR(v.MemberLength, 182000, 1e-6);
+        v.Move = -20000;
+    });
+    H.Click({180000, 0});
+    ASSERT_TRUE(Changed());
+    EXPECT_NEAR(H.Model->JoistLedgers[k].Line.P2.X, 162000, 1e-6);
+}
+
+// ---- joist ledger joining ----
+
+class HangerConnect : public MemberEdit {
+protected:
+    int32_t Ledger(const TPoint2D& A, const TPoint2D& B, Integer J1, Integer J2, Integer DepthCode = 45) {
+        TJoistLedgerRec l{};
+        l.Line = {A, B};
+        l.Width = 4500;
+        l.Depth = DepthCode * 100;
+        l.MatCode1 = 1, l.MatCode2 = 45, l.MatCode3 = DepthCode;
+        l.Floor = 1;
+        l.Z = 20000;
+        const int32_t k = AddJoistLedger(l);
+        TJoistLedgerRec r = H.Model->JoistLedgers[k];
+        r.JointNo1 = J1, r.JointNo2 = J2;
+        r.Flags = r.Flags | kFlagDisplayed;
+        H.Model->JoistLedgers[k] = r;
+        return k;
+    }
+};
+
+TEST_F(HangerConnect, TwoLedgersInLineBecomeOne) {
+    const int32_t a = Ledger({0, 0}, {182000, 0}, 11, 12);
+    Ledger({182000, 0}, {364000, 0}, 21, 22);
+    H.Start(cOpHang_Conn, kKindJoistLedger);
+    H.Click({182000, 0});
+    EXPECT_EQ(H.Step().Step, 1);
+    H.Confirm();
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->JoistLedgers.Count(), 1);
+    const TJoistLedgerRec r = H.Model->JoistLedgers[a];
+    const TSegment2D line = r.Line;
+    const Integer j1 = r.JointNo1, j2 = r.JointNo2;
+    EXPECT_EQ(line.P1.X, 364000);
+    EXPECT_EQ(line.P1.Y, 0);
+    EXPECT_EQ(line.P2.X, 0);
+    EXPECT_EQ(j1, 22);  // the second's end joint
+    EXPECT_EQ(j2, 11);  // the first's former start joint
+    EXPECT_EQ(r.Mark, 0);
+}
+
+TEST_F(HangerConnect, OtherDepthsRightAnglesAndGapsAreNotJoined) {
+    struct TCase {
+        TPoint2D B1, B2;
+        Integer Depth;
+    };
+    const std::vector<TCase> cases = {
+        {{182000, 0}, {364000, 0}, 60},   // another depth code
+        {{182000, 0}, {182000, 182000}, 45},  // at a right angle
+        {{182100, 0}, {364000, 0}, 45},   // 1 mm apart
+    };
+    for (const TCase& c : cases) {
+        H.Model->JoistLedgers.Clear();
+        Ledger({0, 0}, {182000, 0}, 1, 2);
+        Ledger(c.B1, c.B2, 3, 4, c.Depth);
+        H.ClearRecords();
+        H.Start(cOpHang_Conn, kKindJoistLedger);
+        H.Click({182000, 0});
+        H.Confirm();
+        EXPECT_FALSE(Changed());
+        EXPECT_EQ(H.Model->JoistLedgers.Count(), 2);
+    }
+    // 0.99 mm apart still joins.
+    H.Model->JoistLedgers.Clear();
+    Ledger({0, 0}, {182000, 0}, 1, 2);
+    Ledger({182099, 0}, {364000, 0}, 3, 4);
+    H.ClearRecords();
+    H.Start(cOpHang_Conn, kKindJoistLedger);
+    H.Click({182000, 0});
+    H.Confirm();
+    EXPECT_TRUE(Changed());
+    EXPECT_EQ(H.Model->JoistLedgers.Count(), 1);
+}
+
+TEST_F(HangerConnect, ARightClickGivesUpThePair) {
+    Ledger({0, 0}, {182000, 0}, 1, 2);
+    Ledger({182000, 0}, {364000, 0}, 3, 4);
+    H.Start(cOpHang_Conn, kKindJoistLedger);
+    H.Click({182000, 0});
+    EXPECT_EQ(H.Model->JoistLedgers[1].Mark, 1);
+    H.RightClick({182000, 0});
+    EXPECT_EQ(H.Model->JoistLedgers[1].Mark, 0);
+    EXPECT_EQ(H.Model->JoistLedgers[2].Mark, 0);
+    H.Confirm();
+    EXPECT_FALSE(Changed());
+}
+
+}  // namespace
