@@ -5,7 +5,6 @@
 #include "commands/command_support.h"
 #include "commands/member_edit_commands.h"
 #include "commands/member_edit_support.h"
-#include "commands/section_mark_commands.h"
 #include "core/input_state.h"
 #include "core/numeric_helpers.h"
 #include "core/panel_member_values.h"
@@ -264,7 +263,7 @@ uint8_t Cmd_LineEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
     if (Op == cOpTmpl_Edge) {
         int32_t index = 0;
         uint8_t kind = 0;
-        if (AxisLinesAt(p.Raw, Floor, Form.GetCurrentPattern(), Form.PickDistance(), index, kind)) {
+        if (AxisElementAt(p.Raw, Floor, Form.GetCurrentPattern(), Form.PickDistance(), index, kind)) {
             V.Pick1 = index;
             PickKind(V) = kind;
         }

@@ -4,4 +4,5 @@ void InstallMemberEditCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_MemberDivide", Cmd_MemberDivide);
     Table.Install("Cmd_LineEdge", Cmd_LineEdge);
     Table.Install("Cmd_HangerConnect", Cmd_HangerConnect);
+    Table.Install("Cmd_ColumnInputS", Cmd_ColumnInputS);
 }

@@ -11,6 +11,9 @@
 #include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"
 #include "platform/string_list.h"
+#include "core/point_helpers.h"
+#include "geometry/tolerance.h"
+#include "model/tables/building_model.h"
 
 void MarkMemberAndDraw(TEditorServices& Form, TQPaintBox* Box, Integer OfsId, Byte Mark) {
     TCanvas* c = Form.GetCanvas();
@@ -63,4 +66,22 @@ double PointDistance(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A
 
 TPoint2D PointAt(const TPoint2D& From, double Angle, double Length) {
     return {From.X + Length * std::cos(Angle), From.Y + Length * std::sin(Angle)};
+}
+
+bool AxisElementAt(const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index, uint8_t& Kind) {
+    const BuildingModel& m = Model();
+    double best = Dist;
+    bool found = false;
+    auto offer = [&](double d, int32_t i, uint8_t k) {
+        if (LessEps(d, best, 1e-4)) best = d, Index = i, Kind = k, found = true;
+    };
+    for (int32_t i = 1; i <= m.AxisPosX.Count(); ++i) offer(std::fabs(P.X - m.AxisPosX[i].Coord), i, 0);
+    for (int32_t i = 1; i <= m.AxisPosY.Count(); ++i) offer(std::fabs(P.Y - m.AxisPosY[i].Coord), i, 1);
+    const uint32_t pattern = 1u << (Pattern & 31);
+    for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
+        const TAxisLineRec a = m.AxisLines[i];
+        if (a.Kind != Floor || !(a.LineFlags & pattern)) continue;
+        offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, 2);
+    }
+    return found;
 }
