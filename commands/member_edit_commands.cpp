@@ -5,4 +5,5 @@ void InstallMemberEditCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_LineEdge", Cmd_LineEdge);
     Table.Install("Cmd_HangerConnect", Cmd_HangerConnect);
     Table.Install("Cmd_ColumnInputS", Cmd_ColumnInputS);
+    Table.Install("Cmd_MemberSwap", Cmd_MemberSwap);
 }

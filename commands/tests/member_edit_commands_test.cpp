@@ -304,3 +304,84 @@ TEST_F(HangerConnect, ARightClickGivesUpThePair) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- through member swap ----
+
+class MemberSwap : public MemberEdit {
+protected:
+    // An L corner of two 120 mm beams: B along y = 0 runs 60 mm past the
+    // crossing of the centre lines, A along x = 0 stops at B's inner face.
+    MemberSwap() {
+        B = AddShownBeam(Beam({-6000, 0}, {364000, 0}, 12000, 2));
+        A = AddShownBeam(Beam({0, 6000}, {0, 364000}, 12000, 2));
+    }
+    TSegment2D LineOf(int32_t K) { return H.Model->Beams[K].Line; }
+    int32_t A = 0, B = 0;
+};
+
+TEST_F(MemberSwap, AtAnLCornerTheStoppingBeamRunsPastAndTheOtherStopsAtItsFace) {
+    for (const TPoint2D click : {TPoint2D{0, 30000}, TPoint2D{30000, 0}}) {
+        TBeamRec b = H.Model->Beams[B], a = H.Model->Beams[A];
+        b.Line = b.Line2 = {{-6000, 0}, {364000, 0}};
+        a.Line = a.Line2 = {{0, 6000}, {0, 364000}};
+        H.Model->Beams[B] = b;
+        H.Model->Beams[A] = a;
+        H.ClearRecords();
+        H.Start(cOpBeam_Swap, kKindBeam);
+        H.Click(click);  // either beam: the roles come from the partner search
+        ASSERT_TRUE(Changed());
+        const TSegment2D la = LineOf(A), lb = LineOf(B);
+        EXPECT_NEAR(la.P1.Y, -6000, 1e-6);  // 60 mm past the crossing
+        EXPECT_NEAR(la.P2.Y, 364000, 1e-6);
+        EXPECT_NEAR(lb.P1.X, 6000, 1e-6);  // 60 mm before it, at A's face
+        EXPECT_NEAR(lb.P2.X, 364000, 1e-6);
+        const TSegment2D oa = H.Model->Beams[A].Line2;
+        EXPECT_NEAR(oa.P1.Y, -6000, 1e-6);  // the offset line follows
+    }
+}
+
+TEST_F(MemberSwap, AJointAtTheStoppingEndMovesToTheOtherBeam) {
+    TBeamRec a = H.Model->Beams[A];
+    a.JointNo1 = 7;
+    a.EndCode1 = 3;
+    a.Flags = a.Flags | 0x10;
+    H.Model->Beams[A] = a;
+    H.Start(cOpBeam_Swap, kKindBeam);
+    H.Click({0, 30000});
+    ASSERT_TRUE(Changed());
+    const TBeamRec ra = H.Model->Beams[A], rb = H.Model->Beams[B];
+    const Integer ja = ra.JointNo1, jb = rb.JointNo1;
+    EXPECT_EQ(ja, -1);
+    EXPECT_EQ(jb, 7);
+    EXPECT_EQ(rb.EndCode1, 3);
+    EXPECT_EQ(ra.Flags & 0x10u, 0u);
+    EXPECT_EQ(rb.Flags & 0x10u, 0x10u);
+}
+
+TEST_F(MemberSwap, CrossingsFarEndsAndObliqueMembersAreLeftAlone) {
+    struct TCase {
+        TSegment2D ALine;
+    };
+    const std::vector<TCase> cases = {
+        {{{0, -50000}, {0, 364000}}},     // the two cross
+        {{{0, 25000}, {0, 364000}}},      // A's end 250 mm from the crossing
+        {{{0, 6000}, {100000, 364000}}},  // not at a right angle
+    };
+    for (const TCase& c : cases) {
+        TBeamRec a = H.Model->Beams[A];
+        a.Line = a.Line2 = c.ALine;
+        H.Model->Beams[A] = a;
+        H.ClearRecords();
+        H.Start(cOpBeam_Swap, kKindBeam);
+        const TPoint2D& p = c.ALine.P1;
+        const TPoint2D& q = c.ALine.P2;
+        H.Click({p.X + (q.X - p.X) * 0.2, p.Y + (q.Y - p.Y) * 0.2});  // on A
+        EXPECT_FALSE(H.CallsOf(ceIndexPicked).empty());
+        EXPECT_FALSE(Changed());
+        EXPECT_NEAR(LineOf(B).P1.X, -6000, 1e-6);
+    }
+}
+
+}  // namespace
