@@ -385,3 +385,120 @@ TEST_F(MemberSwap, CrossingsFarEndsAndObliqueMembersAreLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- offsets ----
+
+class MemberOffset : public MemberEdit {
+protected:
+    MemberOffset() { H.ChangeFloor(2); }
+};
+
+TEST_F(MemberOffset, ABeamOffsetToTheNegativeSideIsAParallelBeamOfTheSameSection) {
+    const int32_t k = AddShownBeam(Beam({0, 0}, {364000, 0}, 10500, 2));
+    H.Start(cOpBeam_Ofs, kKindBeam);
+    H.Click({100000, 0});
+    H.Move({100000, -50000});  // the pointer's side: -1, to the south
+    bool defaults = false;
+    H.Panel.QueueEdit<TMemberOffsetValues>([&](TMemberOffsetValues& v) {
+        defaults = v.Member.Width == 10500 && v.Member.WidthCode == 105;
+        v.Distance = 91000;
+    });
+    H.Click({100000, -50000});
+    ASSERT_TRUE(Changed());
+    EXPECT_TRUE(defaults);
+    ASSERT_EQ(H.Model->Beams.Count(), 2);
+    const TBeamRec n = H.Model->Beams[2];
+    const TSegment2D l = n.Line;
+    EXPECT_NEAR(l.P1.X, 0, 1e-6);
+    EXPECT_NEAR(l.P1.Y, -91000, 1e-6);
+    EXPECT_NEAR(l.P2.X, 364000, 1e-6);
+    EXPECT_NEAR(l.P2.Y, -91000, 1e-6);
+    const double w = n.Width, d = n.Depth;
+    const Integer code = n.MatCode2;
+    EXPECT_EQ(w, 10500);
+    EXPECT_EQ(d, 24000);
+    EXPECT_EQ(code, 105);
+    EXPECT_EQ(H.Model->Beams[k].Mark, 0);
+}
+
+TEST_F(MemberOffset, AJoistOffsetWithinHalfTheSummedWidthsIsRefused) {
+    TJoistRec j{};
+    j.Line = {{0, 0}, {364000, 0}};
+    j.Width = 3000;
+    j.Depth = 4500;
+    j.Z = 20000;
+    j.Floor = 2;
+    j.MatCode1 = 1, j.MatCode2 = 30, j.MatCode3 = 45;
+    const int32_t k = AddJoist(j);
+    Show(H.Model->Joists[k]);
+    struct TCase {
+        double Distance;
+        int32_t Joists;
+    };
+    for (const TCase c : {TCase{2999, 1}, TCase{3000, 2}}) {  // 29.99 mm, 30 mm
+        H.ClearRecords();
+        H.Start(cOpJist_Ofs, kKindJoist);
+        H.Click({100000, 0});
+        H.Panel.QueueEdit<TJoistOffsetValues>([&](TJoistOffsetValues& v) { v.Distance = c.Distance; });
+        H.Click({100000, 20000});
+        EXPECT_EQ(H.Model->Joists.Count(), c.Joists) << c.Distance;
+        EXPECT_EQ(Changed(), c.Joists == 2) << c.Distance;
+    }
+    const TSegment2D l = H.Model->Joists[2].Line;
+    EXPECT_NEAR(l.P1.Y, 3000, 1e-6);
+}
+
+TEST_F(MemberOffset, AJoistMovedOntoAnotherIsRefusedAndElseMoves) {
+    for (double y : {0.0, 4000.0}) {
+        TJoistRec j{};
+        j.Line = {{0, y}, {182000, y}};
+        j.Width = 4500;
+        j.Depth = 4500;
+        j.Z = 20000;
+        j.Floor = 2;
+        Show(H.Model->Joists[AddJoist(j)]);
+    }
+    H.Start(cOpJist_Ofmv, kKindJoist);
+    H.Click({100000, -500});
+    H.Panel.Queue(Amount(30000));
+    H.Click({100000, -20000});  // 300 mm south: free
+    ASSERT_TRUE(Changed());
+    EXPECT_NEAR(H.Model->Joists[1].Line.P1.Y, -30000, 1e-6);
+    H.ClearRecords();
+    H.Click({100000, 4000});
+    H.Panel.Queue(Amount(1000));
+    H.Click({100000, 20000});  // 10 mm north of the first joist's old place is fine
+    EXPECT_TRUE(Changed());
+    H.ClearRecords();
+    H.Click({100000, 5000});
+    H.Panel.Queue(Amount(35000));
+    H.Click({100000, -20000});  // onto the moved joist at -300 mm
+    EXPECT_FALSE(Changed());
+}
+
+TEST_F(MemberOffset, AVerticalTemporaryLineGivesAnXPositionOnTheTickedStoreys) {
+    AddAxisLine("", 2, 0, 1u << (H.Core.GetCurrentPattern() & 31u), 50000, {50000, -100000}, {50000, 300000});
+    H.Start(cOpTmpl_Ofs);
+    H.ChangeFloor(2);
+    H.Start(cOpTmpl_Ofs);
+    H.Click({50000, 0});
+    H.Panel.QueueEdit<TTempOffsetValues>([](TTempOffsetValues& v) {
+        v.Distance = 91000;
+        v.Storeys[0] = true;  // storey 1 besides the current one
+    });
+    H.Click({60000, 0});
+    ASSERT_TRUE(Changed());
+    int added = 0;
+    for (int32_t i = 2; i <= H.Model->AxisLines.Count(); ++i) {
+        const TAxisLineRec a = H.Model->AxisLines[i];
+        EXPECT_EQ(a.Direction, 0);
+        const double c = a.Coord;
+        EXPECT_NEAR(c, 141000, 1e-6);
+        ++added;
+    }
+    EXPECT_EQ(added, 2);
+}
+
+}  // namespace
