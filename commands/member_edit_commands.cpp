@@ -7,4 +7,5 @@ void InstallMemberEditCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_ColumnInputS", Cmd_ColumnInputS);
     Table.Install("Cmd_MemberSwap", Cmd_MemberSwap);
     Table.Install("Cmd_MemberOffsetInput", Cmd_MemberOffsetInput);
+    Table.Install("Cmd_MemberEdge", Cmd_MemberEdge);
 }

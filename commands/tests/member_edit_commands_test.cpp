@@ -502,3 +502,61 @@ TEST_F(MemberOffset, AVerticalTemporaryLineGivesAnXPositionOnTheTickedStoreys) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- end stretch and trim of members ----
+
+class MemberEdge : public MemberEdit {
+protected:
+    MemberEdge() {
+        TBeamRec b = Beam({0, 0}, {364000, 0}, 10500, 2);
+        b.Line2 = {{0, 5250}, {364000, 5250}};
+        K = AddShownBeam(b);
+    }
+    int32_t K = 0;
+};
+
+TEST_F(MemberEdge, AFarEndPulledBackShortensTheCentreAndOffsetLines) {
+    struct TCase {
+        TPoint2D Click;
+        double Amount, End;
+    };
+    // Clicked at 2730 mm; clicked at the old end with -910 mm typed.
+    for (const TCase& c : std::vector<TCase>{{{273000, 0}, 0, 273000}, {{364000, 0}, -91000, 273000}}) {
+        TBeamRec b = H.Model->Beams[K];
+        b.Line = {{0, 0}, {364000, 0}};
+        b.Line2 = {{0, 5250}, {364000, 5250}};
+        H.Model->Beams[K] = b;
+        H.ClearRecords();
+        H.Start(cOpBeam_Edge, kKindBeam);
+        H.Click({340000, 0});  // nearer the second end
+        H.Panel.Queue(Amount(c.Amount));
+        H.Click(c.Click);
+        ASSERT_TRUE(Changed());
+        const TBeamRec r = H.Model->Beams[K];
+        const TSegment2D l = r.Line, o = r.Line2;
+        const double len = r.Length;
+        EXPECT_NEAR(l.P1.X, 0, 1e-6);
+        EXPECT_NEAR(l.P2.X, c.End, 1e-6);
+        EXPECT_NEAR(o.P2.X, c.End, 1e-6);
+        EXPECT_NEAR(o.P2.Y, 5250, 1e-6);
+        EXPECT_NEAR(len, 2730, 1e-9);
+        EXPECT_EQ(r.Mark, 0);
+    }
+}
+
+TEST_F(MemberEdge, AnEndMovedOntoTheFixedEndIsRefused) {
+    H.Start(cOpBeam_Edge, kKindBeam);
+    H.Click({20000, 0});  // the first end moves
+    H.Panel.Queue(Amount(-20000));
+    H.Click({344000, 0});  // 3440 mm, then 200 mm on: the other end
+    EXPECT_FALSE(Changed());
+    ASSERT_EQ(H.Messages().size(), 1u);
+    EXPECT_EQ(H.Messages()[0], cEdgeZeroLengthMessage);
+    EXPECT_EQ(H.Step().Step, 1);
+    const TSegment2D l = H.Model->Beams[K].Line;
+    EXPECT_NEAR(l.P1.X, 0, 1e-6);
+}
+
+}  // namespace
