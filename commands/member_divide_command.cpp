@@ -14,6 +14,12 @@
 #include "model/access/element_address.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_divide.h"
+#include "model/generation/foundation_bases.h"
+#include "model/outlines/load_flows.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/object_lists.h"
+#include "core/panel_column_wall_values.h"
+#include "core/panel_hardware_values.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/element_marks.h"
 #include "model/tables/building_model.h"
@@ -36,8 +42,13 @@ TPoint2D& CrossB(TInpVar& V) { return V.PointArrays[0][3]; }
 TPoint2D& Guide(TInpVar& V, int I) { return V.PointArrays[1][static_cast<size_t>(I)]; }
 int32_t& Side(TInpVar& V) { return V.IntB; }
 
+bool IsBoltOp(TOpeType Op) { return Op == cOpBBolt_Inp || Op == cOpBBolt_InpUD || Op == cOpDabo_Inp; }
+
 std::vector<Byte> PickKinds(TEditorServices& Form, TOpeType Op) {
-    if (Op == cOpBeam_DivA) return {kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya};
+    if (Op == cOpBeam_DivA || IsBoltOp(Op)) return {kKindBeam, kKindSill, kKindSleeper, kKindMunagi, kKindMoya};
+    if (Op == cOpAdjstPos_Inp)
+        return {kKindColumn, kKindTuka, kKindKisoTuka, kKindBeam,  kKindSill,      kKindSleeper,
+                kKindMunagi, kKindMoya, kKindSumigi,   kKindTanigi, kKindNoboriBari};
     if (Op == cOpClim_DivA) return {kKindNoboriBari};
     return {Form.OpElementKind()};
 }
@@ -77,11 +88,79 @@ int SideOf(TInpVar& V, const TPoint2D& R) {
     return s == 0 ? 1 : (s > 0 ? 1 : -1);
 }
 
+uint8_t Changed(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    EraseBand(Form, Box, V, Shown);
+    MarkMemberAndDraw(Form, Box, PickedId(V), 0);
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+// A bolt or dowel point: the foot on the centre line of the point at L from
+// the base point; false (with the message) beyond the member's outline.
+bool BoltPoint(const TBuzaiInfoRec& M, const TPoint2D& Base, double Phi, double L, TPoint2D& Q) {
+    Q = Pt_ProjectOnLine(M.P1, M.P2, PointAt(Base, Phi, L));
+    std::array<TPoint2D, 5> o{};
+    MemberOutline(M.P1, M.P2, M.W, o, 0, 0);
+    if (Poly_PointInside(Q, o.data(), 4) >= 2) return true;
+    MessageDlg("横架材内に指示した点がないので入力できません。", mtWarning, {mbOK});
+    return false;
+}
+
+uint8_t CompleteBolt(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t& Shown,
+                     const TBuzaiInfoRec& M, double Phi) {
+    TPF301Reader& panel = CommandPanel(Form);
+    TPoint2D q;
+    if (Op == cOpDabo_Inp) {
+        TDowelValues page;
+        if (!panel.ReadDaboInp(PanelCallAtCursor(Form, "ダボ穴入力"), page)) return crNothing;
+        if (!BoltPoint(M, BasePt(V), Phi, page.Move, q)) return crNothing;
+        // The two holes share one bolt number.
+        const Integer n = NextFreeBoltNo();
+        if (page.Top) {
+            const std::array<Double, 6> v{page.TopDepth, 0, 0, 0, 0, 0};
+            AddBolt(n, PickedId(V), 0, 44, v, q);
+        }
+        if (page.Bottom) {
+            const std::array<Double, 6> v{page.BottomDepth, 0, 0, 0, 0, 0};
+            AddBolt(n, PickedId(V), 1, 44, v, q);
+        }
+        return Changed(Form, Box, V, Shown);
+    }
+    const double deg = std::nearbyint(std::atan2(M.P2.Y - M.P1.Y, M.P2.X - M.P1.X) * 180 / M_PI + 360);
+    const int d = static_cast<int>(deg) % 360;
+    TBBoltInpValues page;
+    page.Direction = ((d >= 46 && d <= 134) || (d >= 226 && d <= 314)) ? 1 : 0;
+    const bool two = Op == cOpBBolt_Inp;
+    const bool ok = two ? panel.ReadBBoltInp(PanelCallAtCursor(Form, "抱かせ梁入力"), page)
+                        : panel.ReadPage112(PanelCallAtCursor(Form, "抱かせ梁入力"), page);
+    if (!ok || !BoltPoint(M, BasePt(V), Phi, page.Move, q)) return crNothing;
+    const Double counterbore = page.Counterbore == 1 || page.Counterbore == 2 ? 1.0 : 0.0;
+    if (two) {
+        const std::array<Double, 6> v{page.HeightA, page.HeightB, counterbore, -1, 0, 0};
+        AddBolt(NextFreeBoltNo(), PickedId(V), page.Counterbore == 2 ? 3 : 2, 31, v, q);
+        return Changed(Form, Box, V, Shown);
+    }
+    const std::array<Double, 6> v{0, 0, counterbore, -1, 0, 0};
+    if (!AddBoltUnlessPresent(NextFreeBoltNo(), PickedId(V), page.Counterbore == 2 ? 1 : 0, 31, v, q, true)) {
+        MessageDlg("重複するため入力できません。", mtWarning, {mbOK});
+        return crNothing;
+    }
+    return Changed(Form, Box, V, Shown);
+}
+
+uint8_t LoadAdjustment(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Shown) {
+    TLoadAdjustValues page;
+    if (!CommandPanel(Form).ReadAdjstInp(PanelCallAtCursor(Form, "荷重加減(点)"), page)) return crNothing;
+    AdjstPosSet(Model().Lists.AdjstPos, PickedId(V), BasePt(V), page.Value);
+    return Changed(Form, Box, V, Shown);
+}
+
 uint8_t Complete(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t& Shown) {
     TBuzaiInfoRec m{};
     GetMemberInfo(PickedId(V), m);
     const Byte k = GetMemberKind(PickedId(V));
     const double phi = std::atan2(Guide(V, 1 + Side(V)).Y - Guide(V, 1).Y, Guide(V, 1 + Side(V)).X - Guide(V, 1).X);
+    if (IsBoltOp(Op)) return CompleteBolt(Form, Box, Op, V, Shown, m, phi);
     TMoveAmountValues page;
     page.Kind = (Op == cOpClim_DivA || k == kKindMunagi || k == kKindMoya) ? 1 : 0;
     const std::string title = ElementKindName(Op == cOpClim_DivA ? kKindNoboriBari : k) + "分割";
@@ -109,7 +188,7 @@ uint8_t Complete(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V
 
 }  // namespace
 
-uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op, uint8_t,
+uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op, uint8_t,
                          TInpVar& V, uint8_t& Shown) {
     switch (Event) {
         case ceCandidatePicked:
@@ -140,7 +219,8 @@ uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     GetMemberInfo(PickedId(V), m);
     if (Count(V) == 1) {
         if (p.Code == 0) {
-            const TPoint2D s = TrackedBase(m, p.Raw, p.Snapped);
+            TPoint2D s = TrackedBase(m, p.Raw, p.Snapped);
+            if (IsBoltOp(Op)) s = (Op != cOpDabo_Inp && (Shift & ssCtrl)) ? SnapBySwitches(p.Raw, p.Snapped) : p.Snapped;
             if (!Pt_IsNear(s, BasePt(V)) || !Shown) {
                 EraseBand(Form, Box, V, Shown);
                 BasePt(V) = s;
@@ -157,7 +237,13 @@ uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             return crNothing;
         }
         if (p.Code != 1) return crNothing;
-        if (!Shown) BasePt(V) = TrackedBase(m, p.Raw, p.Snapped);
+        if (!Shown) BasePt(V) = IsBoltOp(Op) ? p.Snapped : TrackedBase(m, p.Raw, p.Snapped);
+        if (Op == cOpAdjstPos_Inp) return LoadAdjustment(Form, Box, V, Shown);
+        if (IsBoltOp(Op)) {
+            EraseBand(Form, Box, V, Shown);
+            BasePt(V) = Pt_ProjectOnLine(m.P1, m.P2, BasePt(V));
+            Shown = DrawDivideBand(Form, Box, V);
+        }
         const double theta = std::atan2(m.P2.Y - m.P1.Y, m.P2.X - m.P1.X);
         const double h = HalfModule(), module = ModuleLength();
         Guide(V, 1) = BasePt(V);

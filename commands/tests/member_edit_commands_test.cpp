@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_column_wall_values.h"
+#include "core/panel_hardware_values.h"
 #include "core/panel_member_values.h"
+#include "model/tables/joint_records.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
@@ -557,6 +560,84 @@ TEST_F(MemberEdge, AnEndMovedOntoTheFixedEndIsRefused) {
     EXPECT_EQ(H.Step().Step, 1);
     const TSegment2D l = H.Model->Beams[K].Line;
     EXPECT_NEAR(l.P1.X, 0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- beam-pair bolts, dowels and point load adjustments ----
+
+class MemberBolts : public MemberDivide {
+protected:
+    MemberBolts() { AddShownBeam(Beam({0, 0}, {364000, 0}, 10500, 2)); }
+    // Picks the beam, takes the base at 1000 mm and points east.
+    void PointEast(TOpeType Op) {
+        H.ClearRecords();
+        H.Start(Op);
+        H.Click({100000, 0});
+        H.Click({100000, 2000});
+    }
+};
+
+TEST_F(MemberBolts, ABeamPairBoltBeyondTheEndIsRefusedAndOnTheEndsOutlineAccepted) {
+    struct TCase {
+        double Move;
+        bool Placed;
+    };
+    for (const TCase c : {TCase{264100, false}, TCase{264000, true}}) {
+        PointEast(cOpBBolt_Inp);
+        H.Panel.QueueEdit<TBBoltInpValues>([&](TBBoltInpValues& v) {
+            v.Move = c.Move;
+            v.HeightA = 1000, v.HeightB = 2000;
+            v.Counterbore = 2;
+        });
+        H.Click({200000, 0});
+        EXPECT_EQ(Changed(), c.Placed) << c.Move;
+        if (!c.Placed) {
+            ASSERT_EQ(H.Messages().size(), 1u);
+            EXPECT_EQ(H.Messages()[0], "横架材内に指示した点がないので入力できません。");
+        }
+    }
+    ASSERT_EQ(H.Model->Bolts.Count(), 1);
+    const TBoltRec b = H.Model->Bolts[1];
+    const double x = b.X, y = b.Y;
+    EXPECT_NEAR(x, 364000, 1e-6);
+    EXPECT_NEAR(y, 0, 1e-6);
+    EXPECT_EQ(b.Side, 3);  // the counterbore on the far side
+    EXPECT_EQ(b.Code, 31);
+}
+
+TEST_F(MemberBolts, DowelsOnBothFacesShareOneBoltNumber) {
+    PointEast(cOpDabo_Inp);
+    H.Panel.QueueEdit<TDowelValues>([](TDowelValues& v) {
+        v.Move = 50000;
+        v.Top = v.Bottom = true;
+        v.TopDepth = 1500, v.BottomDepth = 2000;
+    });
+    H.Click({200000, 0});
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Bolts.Count(), 2);
+    const TBoltRec a = H.Model->Bolts[1], b = H.Model->Bolts[2];
+    const Integer na = a.BoltNo, nb = b.BoltNo;
+    EXPECT_EQ(na, nb);
+    EXPECT_EQ(a.Side, 0);
+    EXPECT_EQ(b.Side, 1);
+    EXPECT_EQ(a.Code, 44);
+    const double x = a.X;
+    EXPECT_NEAR(x, 150000, 1e-6);
+}
+
+TEST_F(MemberBolts, ASingleMemberBoltWhereOneStandsIsRefused) {
+    for (int i = 0; i < 2; ++i) {
+        PointEast(cOpBBolt_InpUD);
+        H.Panel.QueueEdit<TBBoltInpValues>([](TBBoltInpValues& v) { v.Move = 50000; });
+        H.Click({200000, 0});
+        EXPECT_EQ(Changed(), i == 0);
+    }
+    EXPECT_EQ(H.Model->Bolts.Count(), 1);
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), "重複するため入力できません。");
 }
 
 }  // namespace
