@@ -641,3 +641,40 @@ TEST_F(MemberBolts, ASingleMemberBoltWhereOneStandsIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LineEdge, ATemporaryLineGrowsOutwardsAtEitherEndAndGridPositionsStay) {
+    const Cardinal pattern = 1u << (H.Core.GetCurrentPattern() & 31u);
+    struct TCase {
+        TPoint2D Click;
+        TSegment2D Expected;
+    };
+    for (const TCase& c : std::vector<TCase>{{{99000, 0}, {{0, 0}, {150000, 0}}},
+                                             {{1000, 0}, {{-50000, 0}, {100000, 0}}}}) {
+        H.Model->AxisLines.Clear();
+        const int32_t k = AddAxisLine("", 1, 2, pattern, 0, {0, 0}, {100000, 0});
+        H.ClearRecords();
+        H.Start(cOpTmpl_Edge);
+        H.Panel.Queue(Amount(50000));
+        H.Click(c.Click);
+        ASSERT_TRUE(Changed());
+        const TAxisLineRec a = H.Model->AxisLines[k];
+        EXPECT_NEAR(a.P1.X, c.Expected.P1.X, 1e-6);
+        EXPECT_NEAR(a.P2.X, c.Expected.P2.X, 1e-6);
+        EXPECT_EQ(a.Status, 0);
+    }
+    // An X grid position near the click is not a temporary line record.
+    H.Model->AxisLines.Clear();
+    TAxisPosRec x{};
+    x.Coord = 300000;
+    H.Model->AxisPosX.Append(x);
+    H.ClearRecords();
+    H.Start(cOpTmpl_Edge);
+    H.Panel.Queue(Amount(50000));
+    H.Click({300000, 50000});
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Panel.Pending(), 1);
+}
+
+}  // namespace
