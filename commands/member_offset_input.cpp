@@ -17,6 +17,12 @@
 #include "model/access/element_bases.h"
 #include "model/edits/member_edit_helpers.h"
 #include "model/generation/beam_placement.h"
+#include "model/generation/foundation_bases.h"
+#include "model/access/member_info.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "core/panel_hardware_values.h"
+#include "core/polygon_boolean.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -79,6 +85,13 @@ void Highlight(TOpeType Op, TInpVar& V, Byte Mark) {
         else r.Status = Mark;
         T[i] = r;
     };
+    if (Op == cOpBBolt_Chg) {
+        if (i < 1 || i > m.Bolts.Count()) return;
+        TBoltRec b = m.Bolts[i];
+        b.Flags = Mark ? (b.Flags | 2u) : (b.Flags & ~2u);
+        m.Bolts[i] = b;
+        return;
+    }
     if (Op == cOpTmpl_Edge || Op == cOpTmpl_Ofs) {
         if (PickKind(V) == 0) set(m.AxisPosX);
         else if (PickKind(V) == 1) set(m.AxisPosY);
@@ -96,7 +109,14 @@ void Highlight(TOpeType Op, TInpVar& V, Byte Mark) {
 bool FollowUp(TOpeType Op, TInpVar& V) {
     BuildingModel& m = Model();
     TSegment2D ref{}, second{};
-    if (Op == cOpTmpl_Ofs) {
+    if (Op == cOpBBolt_Chg) {
+        const Integer i = V.Pick1;
+        if (i < 1 || i > m.Bolts.Count()) return false;
+        const TBoltRec b = m.Bolts[i];
+        TBuzaiInfoRec host{};
+        GetMemberInfo(b.Host, host);
+        ref = {host.P1, host.P2};
+    } else if (Op == cOpTmpl_Ofs) {
         const Integer i = V.Pick1;
         if (PickKind(V) == 0) {
             if (i < 1 || i > m.AxisPosX.Count()) return false;
@@ -136,6 +156,12 @@ bool FollowUp(TOpeType Op, TInpVar& V) {
     Guide(V, 1) = PointDistance(ref.P1, ref.P2) > kEps ? Pt_ProjectOnLine(ref.P1, ref.P2, PickPoint(V)) : ref.P1;
     Guide(V, 0) = PointAt(Guide(V, 1), theta - M_PI / 2, h);
     Guide(V, 2) = PointAt(Guide(V, 1), theta + M_PI / 2, h);
+    if (Op == cOpBBolt_Chg) {
+        // The host line shortened to one module each way of the foot.
+        const double module = Model().ModuleLength;
+        RefA(V) = PointAt(Guide(V, 1), theta + M_PI, module);
+        RefB(V) = PointAt(Guide(V, 1), theta, module);
+    }
     Side(V) = SideOf(V, PickPoint(V));
     Count(V) = 1;
     return true;
@@ -272,6 +298,54 @@ uint8_t ConfirmJoist(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t Flo
     return crModelChanged;
 }
 
+uint8_t ConfirmBolt(TEditorServices& Form, TInpVar& V) {
+    auto& t = Model().Bolts;
+    Highlight(cOpBBolt_Chg, V, 0);
+    TBoltRec b = t[V.Pick1];
+    const bool single = b.Side == 0 || b.Side == 1;
+    TBuzaiInfoRec host{};
+    GetMemberInfo(b.Host, host);
+    const double deg = std::nearbyint(std::atan2(host.P2.Y - host.P1.Y, host.P2.X - host.P1.X) * 180 / M_PI + 360);
+    const int d360 = static_cast<int>(deg) % 360;
+    TBBoltInpValues page;
+    page.Direction = ((d360 >= 46 && d360 <= 134) || (d360 >= 226 && d360 <= 314)) ? 1 : 0;
+    page.Fill = 1;
+    const bool bored = b.Params[2] == 1.0;
+    page.Counterbore = bored ? ((b.Side % 2 == 0) ? 1 : 2) : 0;
+    page.HeightA = b.Params[0];
+    page.HeightB = b.Params[1];
+    page.BoltCode = static_cast<int32_t>(b.Params[3]);
+    TPF301Reader& panel = CommandPanel(Form);
+    const bool ok = single ? panel.ReadPage112(PanelCallAtCursor(Form, "抱かせ梁変更"), page)
+                           : panel.ReadBBoltInp(PanelCallAtCursor(Form, "抱かせ梁変更"), page);
+    if (!ok) return crNothing;
+    if (!IsZeroEps(page.Move)) {
+        const TPoint2D q = PointAt({b.X, b.Y}, RefAngle(V) + Side(V) * M_PI / 2, page.Move);
+        std::array<TPoint2D, 5> o{};
+        MemberOutline(host.P1, host.P2, host.W, o, 0, 0);
+        const std::array<Double, 6> none{};
+        if (Poly_PointInside(q, o.data(), 4) < 2)
+            MessageDlg("横架材内に指示した点がないので移動できません。", mtWarning, {mbOK});
+        else if (single && !AddBoltUnlessPresent(0, b.Host, b.Side, b.Code, none, q, false))
+            MessageDlg("重複するため移動できません。", mtWarning, {mbOK});
+        else
+            b.X = q.X, b.Y = q.Y;
+    }
+    // The other changes of the page hold whether the bolt moved or not.
+    const bool side = page.Counterbore == 1 || page.Counterbore == 2;
+    if (single) b.Side = side ? static_cast<Byte>(page.Counterbore - 1) : 0;
+    else b.Side = side ? static_cast<Byte>(page.Counterbore + 1) : 2;
+    if (!single) {
+        b.Params.set(0, page.HeightA);
+        b.Params.set(1, page.HeightB);
+    }
+    b.Params.set(2, side ? 1.0 : 0.0);
+    b.Params.set(3, page.BoltCode);
+    t[V.Pick1] = b;
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V, uint8_t Floor, uint8_t& Shown) {
     // Erased only once the page is confirmed; a cancel keeps the tick.
     const auto erase = [&] { EraseBand(Form, Box, V, Shown); };
@@ -279,6 +353,7 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V,
     uint8_t result = crNothing;
     switch (Op) {
         case cOpTmpl_Ofs: result = ConfirmTempLine(Form, V, Floor); break;
+        case cOpBBolt_Chg: result = ConfirmBolt(Form, V); break;
         case cOpBeam_Ofs: result = ConfirmLineMember(Form, Op, V, Floor, TBeamRec(m.Beams[V.Pick1])); break;
         case cOpBase_Ofs: result = ConfirmLineMember(Form, Op, V, Floor, TSillRec(m.Sills[V.Pick1])); break;
         case cOpPull_Ofs: result = ConfirmLineMember(Form, Op, V, Floor, TSillRec(m.Sleepers[V.Pick1])); break;
@@ -292,9 +367,9 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V,
 
 uint8_t Cmd_MemberOffsetInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                               uint8_t Floor, TInpVar& V, uint8_t& Shown) {
-    if (Op != cOpTmpl_Ofs && !IsMemberOp(Op)) {
-        // The floor-beam side joists, ledgers and the beam-pair bolt change
-        // are not built yet.
+    if (Op != cOpTmpl_Ofs && Op != cOpBBolt_Chg && !IsMemberOp(Op)) {
+        // The side joists and ledgers along a floor beam need the floor-beam
+        // buffer, which is not built yet.
         if (Event == ceRelease) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
         return crNothing;
     }
@@ -316,6 +391,11 @@ uint8_t Cmd_MemberOffsetInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         if (p.Code != 1) return crNothing;
         PickPoint(V) = p.Raw;
         V.Pick1 = 0;
+        if (Op == cOpBBolt_Chg) {
+            V.Pick1 = FindBoltNear(31, p.Raw, Form.PickDistance());
+            if (V.Pick1 >= 1) Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        }
         if (Op == cOpTmpl_Ofs) {
             int32_t index = 0;
             uint8_t kind = 0;

@@ -13,6 +13,7 @@
 #include "core/panel_hardware_values.h"
 #include "core/panel_member_values.h"
 #include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
@@ -675,6 +676,42 @@ TEST_F(LineEdge, ATemporaryLineGrowsOutwardsAtEitherEndAndGridPositionsStay) {
     H.Click({300000, 50000});
     EXPECT_FALSE(Changed());
     EXPECT_EQ(H.Panel.Pending(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberOffset, ABoltChangeMovesItAcrossItsHostAndSetsTheCounterbore) {
+    const int32_t k = AddShownBeam(Beam({0, 0}, {364000, 0}, 10500, 2));
+    const Integer host = OfsBaseValue(kBaseBeam) + H.Model->Beams[k].ID;
+    const std::array<Double, 6> v{0, 0, 0, -1, 0, 0};
+    AddBolt(1, host, 0, 31, v, {100000, 0});
+    Show(H.Model->Bolts[1]);
+    struct TCase {
+        double Move;
+        double Y;
+        bool Refused;
+    };
+    // 20 mm north lies inside the 105 mm beam; another 100 mm does not.
+    for (const TCase c : {TCase{2000, 2000, false}, TCase{10000, 2000, true}}) {
+        H.ClearRecords();
+        H.Start(cOpBBolt_Chg);
+        H.Click({100000, c.Y - 2000 + 100});
+        H.Panel.QueueEdit<TBBoltInpValues>([&](TBBoltInpValues& p) {
+            p.Move = c.Move;
+            p.Counterbore = c.Refused ? 2 : 1;
+        });
+        H.Click({100000, 4000});  // the north side
+        ASSERT_TRUE(Changed());
+        const TBoltRec b = H.Model->Bolts[1];
+        const double y = b.Y, bored = b.Params[2];
+        EXPECT_NEAR(y, c.Y, 1e-6);
+        EXPECT_EQ(b.Side, c.Refused ? 1 : 0);  // the side changes either way
+        EXPECT_EQ(bored, 1.0);
+        EXPECT_EQ(H.Messages().size(), c.Refused ? 1u : 0u);
+    }
+    EXPECT_EQ(H.Messages()[0], "横架材内に指示した点がないので移動できません。");
 }
 
 }  // namespace
