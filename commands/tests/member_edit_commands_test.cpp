@@ -19,6 +19,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "tests/support/harness/command_harness.h"
 
@@ -712,6 +713,56 @@ TEST_F(MemberOffset, ABoltChangeMovesItAcrossItsHostAndSetsTheCounterbore) {
         EXPECT_EQ(H.Messages().size(), c.Refused ? 1u : 0u);
     }
     EXPECT_EQ(H.Messages()[0], "横架材内に指示した点がないので移動できません。");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberBolts, ALoadAdjustmentAtTheSamePointIsReplacedAndElsewhereAdded) {
+    struct TCase {
+        double X, Value;
+        int32_t Count;
+    };
+    for (const TCase c : {TCase{100000, 500, 1}, TCase{100000, 800, 1}, TCase{200000, 300, 2}}) {
+        H.ClearRecords();
+        H.Start(cOpAdjstPos_Inp);
+        H.Click({c.X, 0});
+        TLoadAdjustValues page;
+        page.Value = c.Value;
+        H.Panel.Queue(page);
+        H.Click({c.X, 0});
+        ASSERT_TRUE(Changed());
+        const TList_AdjstPos& l = H.Model->Lists.AdjstPos;
+        ASSERT_EQ(l.Count(), c.Count);
+        EXPECT_EQ(l.GetItem(c.Count - 1).Value, c.Value);
+        EXPECT_NEAR(l.GetItem(c.Count - 1).Pos.X, c.X, 1e-6);
+    }
+}
+
+// ---- wall junction swap ----
+
+TEST_F(MemberEdit, AtAWallCornerTheThroughWallIsSwapped) {
+    auto wall = [&](const TPoint2D& A, const TPoint2D& B) {
+        TWallRec w{};
+        w.P1 = A, w.P2 = B;
+        w.Thickness = 12000;
+        w.FloorLo = 1, w.FloorHi = 2;
+        std::array<TPoint2D, 0> none{};
+        const int32_t k = AddWall(w, 0, true, none);
+        Show(H.Model->Walls[k]);
+        return k;
+    };
+    const int32_t b = wall({-6000, 0}, {364000, 0});
+    const int32_t a = wall({0, 6000}, {0, 364000});
+    H.Start(cOpWall_Swap, kKindWall);
+    H.Click({0, 30000});
+    ASSERT_TRUE(Changed());
+    const TWallRec wa = H.Model->Walls[a], wb = H.Model->Walls[b];
+    const double a1 = wa.P1.Y, a2 = wa.P2.Y, b1 = wb.P1.X, b2 = wb.P2.X;
+    const double ay = std::min(a1, a2), bx = std::min(b1, b2);
+    EXPECT_NEAR(ay, -6000, 1e-6);
+    EXPECT_NEAR(bx, 6000, 1e-6);
 }
 
 }  // namespace
