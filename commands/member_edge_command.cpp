@@ -99,7 +99,8 @@ void MemberEdgeColumns(Integer Member, const TPoint2D& From, const TPoint2D& To,
         TPoint2D ring[5];
         PointMemberOutline(c.P1, ring, c.W, c.H, c.Angle);
         if (!Poly_OverlapSingle(ring, 5, swept.data(), 5)) continue;
-        const double cBot = c.ZBotS, cTop = c.ZTopS;
+        // A point member's first end is its foot, the second its head.
+        const double cBot = c.ZTopS, cTop = c.ZTopE;
         Byte mark = 0;
         if (LessEps(m.ZBotS, cBot, kEps) && LessEqEps(cBot, m.ZTopS, kEps)) mark = 2;
         else if ((LessEqEps(m.ZBotS, cTop, kEps) && LessEps(cTop, m.ZTopS, kEps)) ||

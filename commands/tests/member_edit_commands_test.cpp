@@ -16,6 +16,7 @@
 #include "model/tables/joint_store.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
+#include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/model_appends.h"
@@ -763,6 +764,33 @@ TEST_F(MemberEdit, AtAWallCornerTheThroughWallIsSwapped) {
     const double ay = std::min(a1, a2), bx = std::min(b1, b2);
     EXPECT_NEAR(ay, -6000, 1e-6);
     EXPECT_NEAR(bx, 6000, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The head is raised to the beam's top and then refitted with the other
+// marked columns, which seats it under the beam it now carries.
+TEST_F(MemberEdge, AColumnWhoseHeadLiesInTheSweptDepthIsRefittedToTheBeam) {
+    TColmRec c{};
+    c.Pos = {400000, 0};
+    c.Width = c.Depth = 10500;
+    c.FloorLo = 1, c.FloorHi = 2;
+    c.Z2 = -10000;  // 100 mm below the beam's top, within its 240 mm depth
+    c.JointNo1 = c.JointNo2 = -1;
+    const int32_t k = AddColm(c, false);
+    Show(H.Model->Columns[k]);
+    H.Start(cOpBeam_Edge, kKindBeam);
+    H.Click({340000, 0});
+    H.Panel.Queue(Amount(0));
+    H.Click({410000, 0});  // over the column
+    ASSERT_TRUE(Changed());
+    const TColmRec r = H.Model->Columns[k];
+    const double head = r.Z2;
+    EXPECT_NEAR(head, -24000, 1e-6);  // the underside of the 240 mm beam at storey 2's level
+    const TSegment2D l = H.Model->Beams[K].Line;
+    EXPECT_NEAR(l.P2.X, 410000, 1e-6);
 }
 
 }  // namespace
