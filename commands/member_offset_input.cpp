@@ -17,6 +17,8 @@
 #include "model/access/element_bases.h"
 #include "model/edits/member_edit_helpers.h"
 #include "model/generation/beam_placement.h"
+#include "model/generation/joist_placement.h"
+#include "commands/wall_column_support.h"
 #include "model/generation/foundation_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/joint_records.h"
@@ -25,6 +27,7 @@
 #include "core/polygon_boolean.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
+#include "model/picking/element_marks.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/model_appends.h"
@@ -43,8 +46,14 @@ TPoint2D& Second(TInpVar& V, int I) { return V.PointArrays[0][static_cast<size_t
 TPoint2D& Guide(TInpVar& V, int I) { return V.PointArrays[1][static_cast<size_t>(I)]; }
 int32_t& Side(TInpVar& V) { return V.IntB; }
 
-bool IsMemberOp(TOpeType Op) {
-    return Op == cOpBeam_Ofs || Op == cOpBase_Ofs || Op == cOpPull_Ofs || Op == cOpJist_Ofs || Op == cOpJist_Ofmv;
+
+bool IsFloorBeamOp(TOpeType Op) { return Op == cOpJist_Side || Op == cOpHang_Inp; }
+
+// The floor beams a side joist or ledger is laid along: the storey's beams,
+// and on storey 1 its sills and sleepers.
+std::vector<Byte> FloorBeamKinds(uint8_t Floor) {
+    if (Floor == 1) return {kKindBeam, kKindSill, kKindSleeper};
+    return {kKindBeam};
 }
 
 int TableBase(TOpeType Op) {
@@ -77,6 +86,10 @@ void EraseBand(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t& Show
 // The highlight byte of the picked element.
 void Highlight(TOpeType Op, TInpVar& V, Byte Mark) {
     BuildingModel& m = Model();
+    if (IsFloorBeamOp(Op)) {
+        if (V.Pick1 >= 1) MarkElementNoRedraw(V.Pick1, Mark);
+        return;
+    }
     const Integer i = V.Pick1;
     auto set = [&](auto& T) {
         if (i < 1 || i > T.Count()) return;
@@ -109,7 +122,12 @@ void Highlight(TOpeType Op, TInpVar& V, Byte Mark) {
 bool FollowUp(TOpeType Op, TInpVar& V) {
     BuildingModel& m = Model();
     TSegment2D ref{}, second{};
-    if (Op == cOpBBolt_Chg) {
+    if (IsFloorBeamOp(Op)) {
+        if (V.Pick1 < 1) return false;
+        TBuzaiInfoRec beam{};
+        GetMemberInfo(V.Pick1, beam);
+        ref = {beam.P1, beam.P2};
+    } else if (Op == cOpBBolt_Chg) {
         const Integer i = V.Pick1;
         if (i < 1 || i > m.Bolts.Count()) return false;
         const TBoltRec b = m.Bolts[i];
@@ -298,6 +316,46 @@ uint8_t ConfirmJoist(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t Flo
     return crModelChanged;
 }
 
+// The new piece along a floor beam: beside the beam on the chosen side,
+// touching its face, set back by the clearance at both ends.
+bool LayAlongFloorBeam(Integer Beam, int Side, double Clearance, double Width, TSegment2D& Out) {
+    TBuzaiInfoRec b{};
+    GetMemberInfo(Beam, b);
+    const double len = PointDistance(b.P1, b.P2);
+    if (len - 2 * Clearance < 1000 - kEps) return false;  // nothing of 10 mm left
+    const double a = std::atan2(b.P2.Y - b.P1.Y, b.P2.X - b.P1.X);
+    const double off = b.W / 2 + Width / 2;
+    const TPoint2D p1 = PointAt(PointAt(b.P1, a, Clearance), a + Side * M_PI / 2, off);
+    const TPoint2D p2 = PointAt(PointAt(b.P2, a + M_PI, Clearance), a + Side * M_PI / 2, off);
+    Out = {p1, p2};
+    return true;
+}
+
+uint8_t ConfirmAlongFloorBeam(TEditorServices& Form, TOpeType Op, TInpVar& V, uint8_t Floor) {
+    const bool side = Op == cOpJist_Side;
+    TJoistInputValues page;
+    page.Level = CurrentPageLevel(Form, Floor).Record;
+    page.Storey = Floor;
+    TPF301Reader& panel = CommandPanel(Form);
+    const bool ok = side ? panel.ReadJstInp(PanelCallAtCursor(Form, "際根太の入力"), page)
+                         : panel.ReadHngInp(PanelCallAtCursor(Form, "根太掛の入力"), page);
+    if (!ok) return crNothing;
+    TSegment2D l;
+    if (LayAlongFloorBeam(V.Pick1, Side(V), page.Clearance, page.Member.Width, l)) {
+        const TPanelMember& mm = page.Member;
+        if (side)
+            PlaceJoistLine(Model().Joists.Count(), Floor, l.P1, l.P2, mm.Material, mm.WidthCode, mm.HeightCode,
+                           mm.Width, mm.Height, page.Top, page.Clearance, 0);
+        else
+            PlaceJoistLedgers(l.P1, l.P2, mm.Material, page.Top, mm.Height, mm.Width, Floor, mm.WidthCode,
+                              mm.HeightCode);
+    }
+    // The beam is let go whether a piece resulted or not.
+    Highlight(Op, V, 0);
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 uint8_t ConfirmBolt(TEditorServices& Form, TInpVar& V) {
     auto& t = Model().Bolts;
     Highlight(cOpBBolt_Chg, V, 0);
@@ -354,6 +412,8 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V,
     switch (Op) {
         case cOpTmpl_Ofs: result = ConfirmTempLine(Form, V, Floor); break;
         case cOpBBolt_Chg: result = ConfirmBolt(Form, V); break;
+        case cOpJist_Side:
+        case cOpHang_Inp: result = ConfirmAlongFloorBeam(Form, Op, V, Floor); break;
         case cOpBeam_Ofs: result = ConfirmLineMember(Form, Op, V, Floor, TBeamRec(m.Beams[V.Pick1])); break;
         case cOpBase_Ofs: result = ConfirmLineMember(Form, Op, V, Floor, TSillRec(m.Sills[V.Pick1])); break;
         case cOpPull_Ofs: result = ConfirmLineMember(Form, Op, V, Floor, TSillRec(m.Sleepers[V.Pick1])); break;
@@ -367,12 +427,6 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V,
 
 uint8_t Cmd_MemberOffsetInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                               uint8_t Floor, TInpVar& V, uint8_t& Shown) {
-    if (Op != cOpTmpl_Ofs && Op != cOpBBolt_Chg && !IsMemberOp(Op)) {
-        // The side joists and ledgers along a floor beam need the floor-beam
-        // buffer, which is not built yet.
-        if (Event == ceRelease) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
-        return crNothing;
-    }
     switch (Event) {
         case ceCandidatePicked:
             V.Pick1 = V.PickTag;
@@ -391,6 +445,9 @@ uint8_t Cmd_MemberOffsetInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
         if (p.Code != 1) return crNothing;
         PickPoint(V) = p.Raw;
         V.Pick1 = 0;
+        if (IsFloorBeamOp(Op)) {
+            return PickMemberOfKinds(Form, p.Raw, FloorBeamKinds(Floor), V.Pick1);
+        }
         if (Op == cOpBBolt_Chg) {
             V.Pick1 = FindBoltNear(31, p.Raw, Form.PickDistance());
             if (V.Pick1 >= 1) Form.PostCommandEvent(ceIndexPicked);

@@ -794,3 +794,33 @@ TEST_F(MemberEdge, AColumnWhoseHeadLiesInTheSweptDepthIsRefittedToTheBeam) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemberOffset, ALedgerAlongABeamLiesAgainstItsFaceOnThePointersSide) {
+    const int32_t k = AddShownBeam(Beam({0, 0}, {364000, 0}, 12000, 2));
+    struct TCase {
+        double Clearance;
+        int32_t Ledgers;
+    };
+    // A clearance eating the whole beam leaves nothing, yet lets the beam go.
+    for (const TCase c : {TCase{0, 1}, TCase{200000, 1}}) {
+        H.ClearRecords();
+        H.Start(cOpHang_Inp, kKindBeam);
+        H.Click({100000, 0});
+        H.Panel.QueueEdit<TJoistInputValues>([&](TJoistInputValues& v) {
+            v.Member = {1, 45, 90, 4500, 9000};
+            v.Top = 290000;
+            v.Clearance = c.Clearance;
+        });
+        H.Click({100000, 3000});  // north
+        EXPECT_TRUE(Changed());
+        EXPECT_EQ(H.Model->JoistLedgers.Count(), c.Ledgers);
+        EXPECT_EQ(H.Model->Beams[k].Mark, 0);
+    }
+    const TSegment2D l = H.Model->JoistLedgers[1].Line;
+    EXPECT_NEAR(l.P1.Y, 8250, 1e-6);  // half the beam and half the ledger
+    EXPECT_NEAR(std::fabs(l.P2.X - l.P1.X), 364000, 1e-6);
+}
+
+}  // namespace
