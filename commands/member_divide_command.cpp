@@ -8,6 +8,7 @@
 #include "core/input_state.h"
 #include "core/panel_member_values.h"
 #include "core/panel_readers.h"
+#include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
@@ -169,7 +170,7 @@ uint8_t Complete(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V
     if (Op == cOpClim_DivA) {
         // The typed length runs along the slope; the plan length is its projection.
         const double plan = PointDistance(m.P1, m.P2);
-        if (plan > kEps) length *= std::cos(std::atan(std::fabs(m.ZTopS - m.ZTopE) / plan));
+        if (plan > kEps) length *= static_cast<double>(CosSnap(std::atan(std::fabs(m.ZTopS - m.ZTopE) / plan)));
     }
     const TPoint2D d = PointAt(BasePt(V), phi, length);
     if (Pt_IsNear(d, m.P1) || Pt_IsNear(d, m.P2)) {

@@ -22,6 +22,8 @@
 #include "model/tables/model_appends.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {
@@ -821,6 +823,37 @@ TEST_F(MemberOffset, ALedgerAlongABeamLiesAgainstItsFaceOnThePointersSide) {
     const TSegment2D l = H.Model->JoistLedgers[1].Line;
     EXPECT_NEAR(l.P1.Y, 8250, 1e-6);  // half the beam and half the ledger
     EXPECT_NEAR(std::fabs(l.P2.X - l.P1.X), 364000, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A rising beam of plan length 4000 mm climbing 3000 mm: 2500 mm typed
+// along the slope divides it 2000 mm from the base point in plan.
+TEST_F(MemberDivide, ARisingBeamIsDividedAtTheSlopeLengthsPlanProjection) {
+    TRosuRec r{};
+    r.Kind = kKindNoboriBari;
+    r.Floor = 2;
+    r.P1 = r.Q1 = {0, 0};
+    r.P2 = r.Q2 = {400000, 0};
+    r.Width = 10500;
+    r.Depth = 18000;
+    r.Z1 = 0;
+    r.Z2 = 300000;
+    r.JointNo1 = r.JointNo2 = -1;
+    const int32_t k = AddRosu(r, false);
+    Show(H.Model->Rosu[k]);
+    H.Start(cOpClim_DivA);
+    H.Click({100000, 0});
+    H.Click({-3000, 0});
+    H.Panel.Queue(Amount(250000));
+    H.Click({50000, 0});
+    ASSERT_TRUE(Changed());
+    ASSERT_EQ(H.Model->Rosu.Count(), 2);
+    const TRosuRec a = H.Model->Rosu[k];
+    const double x = a.P2.X;
+    EXPECT_NEAR(x, 200000, 1e-3);
 }
 
 }  // namespace
