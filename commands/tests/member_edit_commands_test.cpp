@@ -24,6 +24,7 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "roof/placement/roof_engine.h"
 #include "tests/support/harness/command_harness.h"
 
 namespace {
@@ -854,6 +855,45 @@ TEST_F(MemberDivide, ARisingBeamIsDividedAtTheSlopeLengthsPlanProjection) {
     const TRosuRec a = H.Model->Rosu[k];
     const double x = a.P2.X;
     EXPECT_NEAR(x, 200000, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberEdit, ARidgeEndMovesOnlyWithTheRoofEngine) {
+    TRosuRec r{};
+    r.Kind = kKindMunagi;
+    r.Floor = 2;
+    r.P1 = r.Q1 = {0, 0};
+    r.P2 = r.Q2 = {364000, 0};
+    r.Width = r.Depth = 12000;
+    r.Z1 = r.Z2 = 100000;
+    r.JointNo1 = r.JointNo2 = -1;
+    const int32_t k = AddRosu(r, false);
+    Show(H.Model->Rosu[k]);
+    auto stretch = [&] {
+        H.ClearRecords();
+        H.Start(cOpBeam_EdgA);
+        H.Click({340000, 0});
+        H.Panel.Queue(Amount(0));
+        H.Click({273000, 0});
+    };
+    stretch();
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(H.Messages().size(), 1u);
+    TRosuRec now = H.Model->Rosu[k];
+    double x = now.P2.X;
+    EXPECT_NEAR(x, 364000, 1e-6);
+    InstallRoofPlacementEngine();
+    stretch();
+    RemoveRoofPlacementEngine();
+    EXPECT_TRUE(Changed());
+    now = H.Model->Rosu[k];
+    x = now.P2.X;
+    const double len = now.Length;
+    EXPECT_NEAR(x, 273000, 1e-6);
+    EXPECT_NEAR(len, 2730, 1e-9);
 }
 
 }  // namespace
