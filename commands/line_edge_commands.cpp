@@ -134,7 +134,8 @@ uint8_t EditLineEnd(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar
     } else {
         TMoveAmountValues page;
         const bool axis = Op == cOpTmpl_Edge;
-        if (!CommandPanel(Form).ReadGneMov(PanelCallAtCursor(Form, axis ? "仮芯伸縮" : "布基礎の伸縮", axis), page))
+        const char* title = axis ? "仮芯伸縮" : "布基礎の伸縮";
+        if (!CommandPanel(Form).ReadGneMov(PanelCallAtCursor(Form, title, axis), page))
             return giveUp();
         amount = page.Amount;
     }

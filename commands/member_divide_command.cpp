@@ -170,7 +170,10 @@ uint8_t Complete(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TInpVar& V
     if (Op == cOpClim_DivA) {
         // The typed length runs along the slope; the plan length is its projection.
         const double plan = PointDistance(m.P1, m.P2);
-        if (plan > kEps) length *= static_cast<double>(CosSnap(std::atan(std::fabs(m.ZTopS - m.ZTopE) / plan)));
+        if (plan > kEps) {
+            const Extended slope = std::atan(std::fabs(m.ZTopS - m.ZTopE) / plan);
+            length *= static_cast<double>(CosSnap(slope));
+        }
     }
     const TPoint2D d = PointAt(BasePt(V), phi, length);
     if (Pt_IsNear(d, m.P1) || Pt_IsNear(d, m.P2)) {
@@ -221,7 +224,9 @@ uint8_t Cmd_MemberDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (Count(V) == 1) {
         if (p.Code == 0) {
             TPoint2D s = TrackedBase(m, p.Raw, p.Snapped);
-            if (IsBoltOp(Op)) s = (Op != cOpDabo_Inp && (Shift & ssCtrl)) ? SnapBySwitches(p.Raw, p.Snapped) : p.Snapped;
+            // Bolts and dowels take the snapped point, the bolts with Ctrl the model's.
+            if (IsBoltOp(Op))
+                s = (Op != cOpDabo_Inp && (Shift & ssCtrl)) ? SnapBySwitches(p.Raw, p.Snapped) : p.Snapped;
             if (!Pt_IsNear(s, BasePt(V)) || !Shown) {
                 EraseBand(Form, Box, V, Shown);
                 BasePt(V) = s;
