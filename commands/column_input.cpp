@@ -42,14 +42,6 @@ bool IsRoofLevel(uint8_t Floor) {
     return Floor > storeys;
 }
 
-// The snap point or the nearest grid crossing, whichever is nearer the mouse.
-TPoint2D CursorPoint(TEditorServices& Form, const TPoint2D& Mouse, uint8_t Floor) {
-    const TPoint2D s = Form.SnapPoint(-1, Mouse);
-    TPoint2D g = Mouse;
-    if (!NearestGridIntersection(Mouse, g, {}, Form.PickDistance(), Floor, true)) return s;
-    const double ds = std::hypot(s.X - Mouse.X, s.Y - Mouse.Y), dg = std::hypot(g.X - Mouse.X, g.Y - Mouse.Y);
-    return LessEps(ds, dg, kEps) ? s : g;
-}
 
 class TColumnInput {
 public:
@@ -60,7 +52,7 @@ public:
         TPoint2D mouse;
         const int32_t code = F.PaintBoxBandRect(B, Event, 0, mouse);
         if (code == 0 || code == 1 || code == 9) {
-            TPoint2D p = CursorPoint(F, mouse, Floor);
+            TPoint2D p = ColumnCursorPoint(F, mouse, Floor);
             // A single stud may take a point of the drawn model instead.
             if (Op == cOpMaba_InpG && (Shift & ssCtrl)) {
                 TPoint2D q = p;
@@ -257,6 +249,14 @@ private:
 };
 
 }  // namespace
+
+TPoint2D ColumnCursorPoint(TEditorServices& Form, const TPoint2D& Mouse, uint8_t Floor) {
+    const TPoint2D s = Form.SnapPoint(-1, Mouse);
+    TPoint2D g = Mouse;
+    if (!NearestGridIntersection(Mouse, g, {}, Form.PickDistance(), Floor, true)) return s;
+    const double ds = std::hypot(s.X - Mouse.X, s.Y - Mouse.Y), dg = std::hypot(g.X - Mouse.X, g.Y - Mouse.Y);
+    return LessEps(ds, dg, kEps) ? s : g;
+}
 
 uint8_t PointOctantCode(const TPoint2D& Base, const TPoint2D& Target, double Angle) {
     const double r = -Angle * kPi / 1800.0;

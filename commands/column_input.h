@@ -16,6 +16,10 @@ class TInpVar;
 uint8_t Cmd_ColumnInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                         uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown, bool Continuous);
 
+// The point a column is placed at for the mouse: the editor's snap point or
+// the nearest grid crossing, whichever is nearer (the crossing on a tie).
+TPoint2D ColumnCursorPoint(TEditorServices& Form, const TPoint2D& Mouse, uint8_t Floor);
+
 // The direction of Target from Base in the frame turned by Angle (tenths of
 // a degree): 1 east, 2 north-east, 3 north .. 8 south-east, 0 the same point.
 uint8_t PointOctantCode(const TPoint2D& Base, const TPoint2D& Target, double Angle);

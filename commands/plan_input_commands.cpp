@@ -13,6 +13,7 @@
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
 #include "commands/member_change_commands.h"
+#include "commands/member_edit_commands.h"
 #include "commands/member_face_codes.h"
 #include "commands/nc_check_commands.h"
 #include "commands/opening_frame_commands.h"
@@ -45,4 +46,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallInsideCornerCommands(Table);
     InstallColumnEditCommands(Table);
     InstallDimensionMoveCommands(Table);
+    InstallMemberEditCommands(Table);
 }

@@ -98,7 +98,7 @@ TEST_F(HarnessTest, KeysFloorsAndPostedEventsReachTheHandler) {
 }
 
 TEST_F(HarnessTest, MenuStartOfAnOperationWithoutHandlerSaysNotAvailable) {
-    H.Start(cOpTmpl_Edge);
+    H.Start(cOpTmpl_Dst);
     EXPECT_EQ(ScriptedDialogs().LastText(), cCommandNotAvailableMessage);
     EXPECT_TRUE(H.Calls.empty());
 }

@@ -264,26 +264,6 @@ uint8_t ConfirmRoofBodies(TEditorServices& F, TQPaintBox* Box, uint8_t Floor) {
 
 constexpr Byte kKindStrut = 15;
 
-// The roof height under point 1 as the strut page's first candidate.
-RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D& P) {
-    RoofHeightProbeRec probe;
-    Double height = 0;
-    const Integer face = FindRoofFaceAtPoint(Floor, P, RoofMemberCategory(kKindStrut), height, 0);
-    if (face == 0) return probe;
-    const Integer keta = FindKeta(Model().RoofFaces[face].KetaID);
-    if (keta == 0) return probe;
-    probe.GridRec[0] = F.CurrentLevelRecord();
-    probe.KetaRec[0] = keta;
-    probe.Height[0] = height;
-    if (gRoofClearance.RoofSpec == 1) {
-        Integer k = keta;
-        Double h = height;
-        const Double extra = ProbeRoofHeightAt(Floor, P, k, Model().Keta[keta].SlopeNum / 100, h);
-        probe.KetaRec[0] = k;
-        probe.Height[0] = h + extra;
-    }
-    return probe;
-}
 
 uint8_t PlaceStrutAt(TEditorServices& F, TOpeType Op, uint8_t Floor, const TPoint2D& P) {
     const bool open = Op == cOpTuka_Inp2;
@@ -761,6 +741,26 @@ uint8_t PlaceBetweenPosts(TEditorServices& F, uint8_t Floor, TInpVar& V, TShapeG
 }
 
 }  // namespace
+
+RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D& P) {
+    RoofHeightProbeRec probe;
+    Double height = 0;
+    const Integer face = FindRoofFaceAtPoint(Floor, P, RoofMemberCategory(kKindStrut), height, 0);
+    if (face == 0) return probe;
+    const Integer keta = FindKeta(Model().RoofFaces[face].KetaID);
+    if (keta == 0) return probe;
+    probe.GridRec[0] = F.CurrentLevelRecord();
+    probe.KetaRec[0] = keta;
+    probe.Height[0] = height;
+    if (gRoofClearance.RoofSpec == 1) {
+        Integer k = keta;
+        Double h = height;
+        const Double extra = ProbeRoofHeightAt(Floor, P, k, Model().Keta[keta].SlopeNum / 100, h);
+        probe.KetaRec[0] = k;
+        probe.Height[0] = h + extra;
+    }
+    return probe;
+}
 
 void SnapToRoofFaces(Byte FaceSet, Byte Storey, const TPoint2D& P, double Distance, TPoint2D& Out) {
     TPoint2D s;

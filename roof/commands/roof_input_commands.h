@@ -10,6 +10,7 @@
 #include "core/command_handlers.h"
 #include "core/editor_services.h"
 #include "core/operation_codes.h"
+#include "core/roof_height_probe.h"
 #include "geometry/paint_box.h"
 #include "geometry/vector_math.h"
 #include "platform/types.h"
@@ -48,6 +49,10 @@ uint8_t RoofCmdInputRoofFace2(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
 // side of the centre line the cursor chose.
 uint8_t RoofCmdInputRosuBetweenPosts(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
                                      TOpeType Op, uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+
+// The roof height under a point of the storey as the strut page's first
+// candidate (no roof body, height 0 where no roof face lies).
+RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D& P);
 
 void InstallRoofInputCommands(TCommandHandlerTable& Table);
 
