@@ -87,6 +87,7 @@
 #include "report/wall_quantity_tags.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
+#include "roof/commands/roof_face_edit_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_grid_commands.h"
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
     InstallRoofDeleteCommands(handlers);
     InstallRoofAutoRosuCommands(handlers);
     InstallRoofBargeRafterCommands(handlers);
+    InstallRoofFaceEditCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

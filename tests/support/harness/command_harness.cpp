@@ -14,6 +14,7 @@
 #include "roof/commands/roof_input_commands.h"
 #include "roof/commands/roof_offset_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
+#include "roof/commands/roof_face_edit_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
@@ -52,6 +53,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofDeleteCommands(real);
     InstallRoofAutoRosuCommands(real);
     InstallRoofBargeRafterCommands(real);
+    InstallRoofFaceEditCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();

@@ -1,0 +1,307 @@
+// The roof face edits played through the command harness: reference
+// height, structural values, height and slope of a connected roof and the
+// eave-end cut.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/roof_panel_readers.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/tables/element_kinds.h"
+#include "model/outlines/roof_plane_height.h"
+#include "model/tables/building_model.h"
+#include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "platform/scripted_dialogs.h"
+#include "roof/commands/roof_face_edit_commands.h"
+#include "roof/geometry/roof_lines.h"
+#include "tests/support/harness/command_harness.h"
+#include "tests/support/scripted_roof_panel.h"
+
+namespace {
+
+constexpr uint8_t kKindKeta = 10;
+constexpr uint8_t kKindFaceCmd = 75;
+
+class RoofFaceEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const double pw = 1600 * 100.0 / h.Scale(), ph = 1200 * 100.0 / h.Scale();
+        h.Box.ZoomToWorldRect(false, -100000, -100000, -100000 + pw * 1000, -100000 + ph * 1000);
+        h.Core.SetRoofPanel(&roof);
+        h.Core.SetBasicModule(100000);
+        h.Core.SetGridDivision(2);
+    }
+    void TearDown() override { h.Core.SetRoofPanel(nullptr); }
+
+    static void ShowAll() {
+        BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.Keta.Count(); ++i) m.Keta[i].Flags = m.Keta[i].Flags | kFlagDisplayed;
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+            m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
+    }
+    // The 10 m by 6 m hip roof of slope Num/10 and the roof thicknesses.
+    void HipRoof(double Num = 400, double Top = 0, double Bottom = 0) {
+        TKetaInp1Values eave;
+        eave.Name = "軒桁線";
+        eave.SlopeNum = Num;
+        eave.SlopeDen = 1000;
+        roof.Queue(eave);
+        h.Start(cOpKeta_Inp, kKindKeta);
+        h.Click({0, 0});
+        h.Click({1000000, 600000});
+        ShowAll();
+        h.Start(cOpRosu_Auto, kKindRoofFace);
+        h.Click({0, 300000});
+        TRosuInp1Values page;
+        page.SlopeNum = Num;
+        page.SlopeDen = 1000;
+        page.ThickTop = Top;
+        page.ThickBottom = Bottom;
+        roof.Queue(page);
+        h.Confirm();
+        ShowAll();
+        h.Core.SetGridDivision(0);
+        h.ClearRecords();
+    }
+    // The face of a layer containing P (its plane only, any flag).
+    static Integer FaceAt(Byte Layer, const TPoint2D& P) {
+        const BuildingModel& m = Model();
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+            const TRoofFaceRec f = m.RoofFaces[i];
+            if (f.Layer != Layer) continue;
+            double minY = 1e18, maxY = -1e18, minX = 1e18, maxX = -1e18;
+            for (int32_t k = 0; k < f.PointCount; ++k) {
+                const TPoint2D q = f.Outline[size_t(k)];
+                minX = std::min(minX, q.X), maxX = std::max(maxX, q.X);
+                minY = std::min(minY, q.Y), maxY = std::max(maxY, q.Y);
+            }
+            if (P.X > minX && P.X < maxX && P.Y > minY && P.Y < maxY && f.PointCount == 4) return i;
+        }
+        return 0;
+    }
+    static double HeightOf(Integer Face, const TPoint2D& P) {
+        const TRoofFaceRec f = Model().RoofFaces[Face];
+        return PlaneHeightAt(P.X / 100, P.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
+    }
+    uint8_t LastResult(uint8_t Event) {
+        const auto calls = h.CallsOf(Event);
+        return calls.empty() ? 255 : calls.back().Result;
+    }
+
+    std::vector<TScriptedRoofPanel::TCall> CallsOfReader(const std::string& Reader) const {
+        std::vector<TScriptedRoofPanel::TCall> out;
+        for (const auto& c : roof.Calls)
+            if (c.Reader == Reader) out.push_back(c);
+        return out;
+    }
+
+    TCommandHarness h;
+    TScriptedRoofPanel roof;
+};
+
+// Slope 3/10, 90 mm above and 120 mm below: the upper plane lies
+// 90·√109/10 = 93.96 mm above the reference, the lower 120·√109/10 =
+// 125.28 mm below, all three through the eave start at the new height.
+TEST_F(RoofFaceEdit, ReferenceHeightMovesTheThreePlanesOfTheEaveLine) {
+    HipRoof(300, 9000, 12000);
+    const TPoint2D south{500000, 100000};
+    const Integer f0 = FaceAt(0, south);
+    ASSERT_NE(f0, 0);
+    const Word faceNo = Model().RoofFaces[f0].FaceNo;
+    const Integer keta = FindKeta(Model().RoofFaces[f0].KetaID);
+    const Integer north = FaceAt(0, {500000, 500000});
+    const double northBefore = HeightOf(north, {500000, 500000});
+
+    TRosuInp2Values page;
+    page.Height = 10000;
+    roof.Queue(page);
+    h.Start(cOpRosu_High, kKindFaceCmd);
+    h.Click(south);
+    h.Confirm();
+    EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+
+    const TKetaRec k = Model().Keta[keta];
+    EXPECT_DOUBLE_EQ(double(k.Height), 10000);
+    const Integer f1 = FindRoofFace(1, faceNo), f2 = FindRoofFace(2, faceNo);
+    const Integer c0 = FindRoofFace(0, faceNo);
+    const TPoint2D s = k.P1;
+    EXPECT_NEAR(HeightOf(c0, s), EaveLineBaseHeight(keta), 1e-6);
+    EXPECT_NEAR(HeightOf(c0, s), 10000, 1e-6);
+    EXPECT_NEAR(HeightOf(f1, s) - HeightOf(c0, s), 9396.3, 0.05);
+    EXPECT_NEAR(HeightOf(c0, s) - HeightOf(f2, s), 12528.4, 0.05);
+    EXPECT_NEAR(9000 * std::sqrt(109.0) / 10, 9396.3, 0.05);
+    EXPECT_NEAR(HeightOf(f1, south) - HeightOf(c0, south), 9396.3, 0.05);
+    EXPECT_NEAR(HeightOf(north, {500000, 500000}), northBefore, 1e-6);  // another eave line
+    for (int32_t i = 1; i <= Model().RoofFaces.Count(); ++i) EXPECT_EQ(+Model().RoofFaces[i].Mark, 0);
+
+    // The stored height entered again changes nothing and answers 0.
+    roof.Queue(page);
+    h.Start(cOpRosu_High, kKindFaceCmd);
+    h.Click(south);
+    h.Confirm();
+    EXPECT_EQ(LastResult(ceConfirm), crNothing);
+}
+
+TEST_F(RoofFaceEdit, FlatRoofEaveLineKeepsTheThreePlanesTogether) {
+    HipRoof(300, 9000, 12000);
+    const TPoint2D south{500000, 100000};
+    const Integer f0 = FaceAt(0, south);
+    const Word faceNo = Model().RoofFaces[f0].FaceNo;
+    const Integer keta = FindKeta(Model().RoofFaces[f0].KetaID);
+    Model().Keta[keta].KetaKind = 4;
+    TRosuInp2Values page;
+    page.Height = 10000;
+    roof.Queue(page);
+    h.Start(cOpRosu_High, kKindFaceCmd);
+    h.Click(south);
+    h.Confirm();
+    for (Byte layer : {Byte(1), Byte(2)})
+        EXPECT_NEAR(HeightOf(FindRoofFace(layer, faceNo), south), HeightOf(FindRoofFace(0, faceNo), south), 1e-6);
+}
+
+// The structural values go to every face on the picked face's eave line.
+TEST_F(RoofFaceEdit, StructuralValuesReachEveryFaceOfTheEaveLine) {
+    HipRoof();
+    const Integer f0 = FaceAt(0, {500000, 100000});
+    const Byte keta = Model().RoofFaces[f0].KetaID;
+    roof.QueueEdit<TRosuInp1Values>([](TRosuInp1Values& v) {
+        EXPECT_FALSE(v.NewBody);
+        v.Calc.RoofFinish = 7;
+        v.Calc.PurlinSpacing = 91000;
+    });
+    h.Start(cOpRosu_DtlK, kKindFaceCmd);
+    h.Click({500000, 100000});
+    EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+    int changed = 0;
+    for (int32_t i = 1; i <= Model().RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = Model().RoofFaces[i];
+        const bool mine = f.KetaID == keta;
+        EXPECT_EQ(f.FinishLoadCode == 7, mine);
+        if (mine) {
+            EXPECT_DOUBLE_EQ(double(f.PurlinPitch), 91000);
+            ++changed;
+        }
+    }
+    EXPECT_EQ(changed, 3);
+    ASSERT_FALSE(CallsOfReader("ReadRosuInp1").empty());
+    EXPECT_EQ(CallsOfReader("ReadRosuInp1").back().Call.Caption, "屋根面の変更構造計算値");
+}
+
+// 4/10 to 4/12 on the hip roof: the ridge 3 m in from the eaves drops from
+// 1200 mm to 1000 mm; a denominator alone is a change.
+TEST_F(RoofFaceEdit, SlopeChangeOfTheDenominatorRebuildsTheRoof) {
+    HipRoof();
+    const TPoint2D ridge{500000, 300000};
+    const Integer south = FaceAt(0, {500000, 100000});
+    ASSERT_NE(south, 0);
+    EXPECT_NEAR(HeightOf(south, ridge), 120000, 0.5);
+    const int32_t faces = Model().RoofFaces.Count();
+    TKoubaiChgValues page;
+    page.SlopeNum = 400;
+    page.SlopeDen = 1200;
+    roof.Queue(page);
+    h.Start(cOpRosu_Koubai, kKindRoofFace);
+    h.Click({500000, 100000});
+    EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+    EXPECT_EQ(Model().RoofFaces.Count(), faces);
+    for (const TPoint2D p : {TPoint2D{500000, 100000}, TPoint2D{500000, 500000}}) {
+        const Integer f = FaceAt(0, p);
+        ASSERT_NE(f, 0);
+        EXPECT_NEAR(HeightOf(f, ridge), 100000, 0.5);
+    }
+    for (int32_t i = 1; i <= Model().Keta.Count(); ++i) EXPECT_DOUBLE_EQ(double(Model().Keta[i].SlopeDen), 1200);
+    for (int32_t i = 1; i <= Model().RoofFaces.Count(); ++i) EXPECT_EQ(+Model().RoofFaces[i].Mark, 0);
+}
+
+// Raising the roof 200 mm lifts all three layers of every face and the
+// strut and rafter standing on them by 20000.
+TEST_F(RoofFaceEdit, RaisingTheRoofLiftsFacesAndTheirMembers) {
+    HipRoof(400, 9000, 0);
+    BuildingModel& m = Model();
+    const TPoint2D at{500000, 200000};
+    const Integer south = FaceAt(0, {500000, 100000});
+    const Word faceNo = m.RoofFaces[south].FaceNo;
+    const Integer strutFace = FindRoofFace(RoofMemberCategory(15), faceNo);
+    TTukaRec t{};
+    t.ID = 1;
+    t.Floor1 = t.Floor2 = 1;
+    t.Pos = at;
+    t.Width = t.Depth = 10500;
+    t.Z2 = HeightOf(strutFace, at);
+    m.Tuka.Append(t);
+    TTaruRec r{};
+    r.ID = 1;
+    r.Kind = 33;
+    r.Floor = 1;
+    r.FaceNo = faceNo;
+    r.P1 = {500000, 0};
+    r.P2 = {500000, 300000};
+    r.Z1 = 1000;
+    r.Z2 = 121000;
+    m.Taru.Append(r);
+    std::vector<double> before;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) before.push_back(HeightOf(i, {500000, 300000}));
+
+    TRosuInp2Values page;
+    page.Height = 20000;
+    roof.Queue(page);
+    h.Start(cOpRosu_HighBz, kKindRoofFace);
+    h.Click({500000, 100000});
+    EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+        EXPECT_NEAR(HeightOf(i, {500000, 300000}) - before[size_t(i - 1)], 20000, 1e-3) << i;
+    EXPECT_NEAR(double(m.Tuka[1].Z2) - double(t.Z2), 20000, 1e-6);
+    EXPECT_NEAR(double(m.Taru[1].Z1), 21000, 1e-6);
+    EXPECT_NEAR(double(m.Taru[1].Z2), 141000, 1e-6);
+}
+
+// The cut question; No leaves the roof as it was, Yes rebuilds the faces
+// from their upper layer with the body's new mode.
+TEST_F(RoofFaceEdit, EaveEndCutToggleAsksAndRebuilds) {
+    HipRoof(400, 9000, 0);
+    BuildingModel& m = Model();
+    const Integer body = 1;
+    ASSERT_EQ(+m.RoofBodies[body].EaveEndShape, 0);
+    const TPoint2D south{500000, 100000};
+    const Integer s1 = FaceAt(1, south);
+    ASSERT_NE(s1, 0);
+    const Word faceNo = m.RoofFaces[s1].FaceNo;
+    const std::vector<TPoint2D> upperBefore = [&] {
+        std::vector<TPoint2D> r;
+        const TRoofFaceRec f = m.RoofFaces[s1];
+        for (int32_t k = 0; k < f.PointCount; ++k) r.push_back(f.Outline[size_t(k)]);
+        return r;
+    }();
+    const double refBefore = HeightOf(FindRoofFace(0, faceNo), south);
+    const int32_t faces = m.RoofFaces.Count();
+
+    ScriptedDialogs().QueueAnswer(mrNo);
+    h.Start(cOpRosuNokiChg, kKindFaceCmd);
+    h.Click(south);
+    ASSERT_FALSE(h.Messages().empty());
+    EXPECT_EQ(h.Messages().back(), "【カネ(勾配)】→【タツ(垂直)】に変更します。");
+    EXPECT_EQ(LastResult(ceConfirm), crFinished);
+    EXPECT_EQ(+m.RoofBodies[body].EaveEndShape, 0);
+    EXPECT_EQ(m.RoofFaces.Count(), faces);
+
+    ScriptedDialogs().QueueAnswer(mrYes);
+    h.Click(south);
+    EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+    EXPECT_EQ(+m.RoofBodies[body].EaveEndShape, 1);
+    EXPECT_EQ(m.RoofFaces.Count(), faces);
+    const Integer n0 = FindRoofFace(0, faceNo), n1 = FindRoofFace(1, faceNo);
+    ASSERT_NE(n0, 0);
+    ASSERT_NE(n1, 0);
+    // The upper outline is kept, the reference plane stays where it was.
+    const TRoofFaceRec u = m.RoofFaces[n1];
+    ASSERT_EQ(size_t(u.PointCount), upperBefore.size());
+    EXPECT_NEAR(HeightOf(n0, south), refBefore, 0.5);
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(+m.RoofFaces[i].Mark, 0);
+}
+
+}  // namespace
