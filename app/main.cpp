@@ -88,6 +88,7 @@
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_face_edit_commands.h"
+#include "roof/commands/roof_keta_edit_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_grid_commands.h"
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
     InstallRoofAutoRosuCommands(handlers);
     InstallRoofBargeRafterCommands(handlers);
     InstallRoofFaceEditCommands(handlers);
+    InstallRoofKetaEditCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

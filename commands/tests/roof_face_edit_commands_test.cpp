@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,12 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/scripted_dialogs.h"
+#include "core/roof_settings.h"
 #include "roof/commands/roof_face_edit_commands.h"
 #include "roof/geometry/roof_lines.h"
+#include "roof/geometry/roof_element_search.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/scoped_global.h"
 #include "tests/support/scripted_roof_panel.h"
 
 namespace {
@@ -302,6 +306,82 @@ TEST_F(RoofFaceEdit, EaveEndCutToggleAsksAndRebuilds) {
     ASSERT_EQ(size_t(u.PointCount), upperBefore.size());
     EXPECT_NEAR(HeightOf(n0, south), refBefore, 0.5);
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(+m.RoofFaces[i].Mark, 0);
+}
+
+// A name alone changes no face; a slope re-solves the roof body once.
+TEST_F(RoofFaceEdit, EaveLineChangeResolvesOnlyOnRoofValues) {
+    HipRoof();
+    BuildingModel& m = Model();
+    std::vector<Word> before;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) before.push_back(Word(m.RoofFaces[i].FaceNo));
+    const auto changeFirstLine = [&](std::function<void(TKetaInp1Values&)> Edit) {
+        roof.QueueEdit<TKetaInp1Values>(Edit);
+        h.Start(cOpKeta_Deta1, kKindKeta);
+        h.Click({500000, 0});
+        h.Confirm();
+        return LastResult(ceConfirm);
+    };
+    EXPECT_EQ(changeFirstLine([](TKetaInp1Values& v) {
+                  EXPECT_TRUE(v.Change);
+                  EXPECT_EQ(v.PositionType, 0);
+                  v.Name = "主桁線";
+              }),
+              crModelChanged);
+    const Integer south = FindKetaNear(-1, {500000, 0}, 1, 1000);
+    ASSERT_NE(south, 0);
+    EXPECT_EQ(m.Keta[south].Name.str(), "主桁線");
+    std::vector<Word> after;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) after.push_back(Word(m.RoofFaces[i].FaceNo));
+    EXPECT_EQ(after, before);
+
+    EXPECT_EQ(changeFirstLine([](TKetaInp1Values& v) { v.SlopeNum = 500; }), crModelChanged);
+    EXPECT_DOUBLE_EQ(double(m.Keta[south].SlopeNum), 500);
+    const Integer face = FaceAt(0, {500000, 100000});
+    ASSERT_NE(face, 0);
+    EXPECT_NEAR(HeightOf(face, {500000, 100000}), 50000, 0.5);  // 1 m in at 5/10
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) EXPECT_EQ(+m.Keta[i].Mark, 0);
+}
+
+TEST_F(RoofFaceEdit, EaveLineChangeKeepsFacesWhenTheSettingSaysSo) {
+    HipRoof();
+    TScopedGlobal<TRoofSettings> keep{gRoofSettings};
+    gRoofSettings.RoofPlaneOnEaveChange = 1;
+    const Integer face = FaceAt(0, {500000, 100000});
+    const double before = HeightOf(face, {500000, 100000});
+    roof.QueueEdit<TKetaInp1Values>([](TKetaInp1Values& v) { v.SlopeNum = 500; });
+    h.Start(cOpKeta_Deta1, kKindKeta);
+    h.Click({500000, 0});
+    h.Confirm();
+    EXPECT_NEAR(HeightOf(face, {500000, 100000}), before, 1e-6);
+    EXPECT_DOUBLE_EQ(double(Model().Keta[FindKetaNear(-1, {500000, 0}, 1, 1000)].SlopeNum), 500);
+}
+
+// 300 outwards: both ends of the line move, its neighbours follow, and the
+// roof built on the outline goes.
+TEST_F(RoofFaceEdit, EaveLineMoveOutwardsKeepsTheOutlineClosedAndDropsTheRoof) {
+    HipRoof();
+    BuildingModel& m = Model();
+    ASSERT_GT(m.RoofFaces.Count(), 0);
+    TKetaMovValues page;
+    page.Side = 1;
+    page.Distance = 30000;
+    roof.Queue(page);
+    h.Start(cOpKeta_Move1, kKindKeta);
+    h.Click({500000, 0});
+    h.Confirm();
+    EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+    const Integer south = FindKetaNear(-1, {500000, -30000}, 1, 1000);
+    ASSERT_NE(south, 0);
+    const TKetaRec k = m.Keta[south];
+    EXPECT_NEAR(double(k.P1.Y), -30000, 1e-6);
+    EXPECT_NEAR(double(k.P2.Y), -30000, 1e-6);
+    for (int32_t i = 1; i <= m.Keta.Count(); ++i) {
+        const TKetaRec a = m.Keta[i], b = m.Keta[i % m.Keta.Count() + 1];
+        EXPECT_NEAR(double(a.P2.X), double(b.P1.X), 1e-6);
+        EXPECT_NEAR(double(a.P2.Y), double(b.P1.Y), 1e-6);
+    }
+    EXPECT_EQ(m.RoofFaces.Count(), 0);
+    EXPECT_EQ(m.RoofBodies.Count(), 0);
 }
 
 }  // namespace
