@@ -89,6 +89,7 @@
 #include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_face_edit_commands.h"
 #include "roof/commands/roof_keta_edit_commands.h"
+#include "roof/commands/roof_eave_roof_input.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_grid_commands.h"
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
     InstallRoofBargeRafterCommands(handlers);
     InstallRoofFaceEditCommands(handlers);
     InstallRoofKetaEditCommands(handlers);
+    InstallRoofEaveRoofInput(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

@@ -384,4 +384,49 @@ TEST_F(RoofFaceEdit, EaveLineMoveOutwardsKeepsTheOutlineClosedAndDropsTheRoof) {
     EXPECT_EQ(m.RoofBodies.Count(), 0);
 }
 
+// An eave line, the side the roof rises to and a rectangle: the line, a
+// roof body of its own and a face with four roof lines.
+TEST_F(RoofFaceEdit, RoofOnOneEaveLine) {
+    BuildingModel& m = Model();
+    const auto draw = [&] {
+        h.Start(cOpRosu_InpKeta, kKindRoofFace);
+        h.Click({0, 0});
+        h.Click({1000000, 0});
+        h.Click({500000, 100000});  // the roof rises to the left of the line
+        h.Click({0, 0});
+        h.Click({1000000, 300000});
+    };
+    TKetaInp1Values eave;
+    eave.Name = "軒桁線";
+    eave.SlopeNum = 400;
+    eave.SlopeDen = 1000;
+    roof.Queue(eave);
+    roof.QueueCancel();
+    draw();
+    EXPECT_EQ(m.Keta.Count(), 0);
+    EXPECT_EQ(m.RoofBodies.Count(), 0);
+    EXPECT_EQ(m.RoofFaces.Count(), 0);
+    EXPECT_EQ(m.RoofLines.Count(), 0);
+
+    roof.Queue(eave);
+    TRosuInp1Values page;
+    page.SlopeNum = 400;
+    page.SlopeDen = 1000;
+    roof.Queue(page);
+    draw();
+    EXPECT_EQ(LastResult(ceRelease), crModelChanged);
+    ASSERT_EQ(m.Keta.Count(), 1);
+    const TKetaRec k = m.Keta[1];
+    EXPECT_DOUBLE_EQ(double(k.P1.X), 0);  // direction kept
+    EXPECT_DOUBLE_EQ(double(k.P2.X), 1000000);
+    ASSERT_EQ(m.RoofBodies.Count(), 1);
+    EXPECT_EQ(m.RoofBodies[1].ID, k.RoofBodyID);
+    EXPECT_EQ(m.RoofBodies[1].Name.str(), "屋根本体" + std::to_string(k.RoofBodyID));
+    EXPECT_EQ(m.RoofFaces.Count(), 3);
+    EXPECT_EQ(m.RoofLines.Count(), 4);
+    const Integer face = FaceAt(0, {500000, 100000});
+    ASSERT_NE(face, 0);
+    EXPECT_NEAR(HeightOf(face, {500000, 300000}), 120000, 0.5);
+}
+
 }  // namespace

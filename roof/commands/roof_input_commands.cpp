@@ -1127,3 +1127,9 @@ void InstallRoofInputCommands(TCommandHandlerTable& Table) {
     Table.Install("RoofCmdInputKeta", RoofCmdInputKeta);
     Table.Install("RoofCmdInputRoofFace", RoofCmdInputRoofFace);
 }
+
+TRoofBodyRec RoofBodyFromPage(const TRosuInp1Values& Page, uint8_t Floor) { return BodyValues(Page, Floor); }
+TRoofFaceRec RoofFaceValuesFromPage(const TRosuInp1Values& Page) { return FaceValues(Page); }
+bool AskNewRoofBodyValues(TEditorServices& Form, Integer Keta, TRosuInp1Values& Page) {
+    return AskRoofBodyValues(Form, Keta, Page);
+}
