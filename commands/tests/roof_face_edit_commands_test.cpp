@@ -429,4 +429,29 @@ TEST_F(RoofFaceEdit, RoofOnOneEaveLine) {
     EXPECT_NEAR(HeightOf(face, {500000, 300000}), 120000, 0.5);
 }
 
+// An outline, the division point and the flat-roof page.
+TEST_F(RoofFaceEdit, FlatRoofFromOutlineAndDivisionPoint) {
+    TRikuRosuValues page;
+    page.Vertical = 0xFF;
+    page.DuctUpper = 0xFF;
+    page.DuctWidth = 30000;
+    page.SlopeNum = 100;
+    page.SlopeDen = 1000;
+    roof.QueueCancel();
+    roof.Queue(page);
+    h.Start(cOpRikuRosu_Inp, kKindRoofFace);
+    h.Click({0, 0});
+    h.Click({1000000, 600000});
+    h.Click({500000, 300000});
+    EXPECT_EQ(LastResult(ceRelease), crNothing);  // cancelled: the point stays
+    EXPECT_EQ(h.Step().Step, 1);
+    EXPECT_EQ(Model().RoofBodies.Count(), 0);
+    h.Click({500000, 300000});
+    EXPECT_EQ(LastResult(ceRelease), crModelChanged);
+    EXPECT_EQ(Model().RoofBodies.Count(), 2);
+    EXPECT_EQ(Model().Keta.Count(), 8);
+    ASSERT_FALSE(CallsOfReader("ReadRikuRosu").empty());
+    EXPECT_EQ(CallsOfReader("ReadRikuRosu").back().Call.Caption, "陸屋根の入力");
+}
+
 }  // namespace
