@@ -91,6 +91,7 @@
 #include "roof/commands/roof_keta_edit_commands.h"
 #include "roof/commands/roof_eave_roof_input.h"
 #include "roof/commands/roof_flat_roof_input.h"
+#include "roof/commands/roof_soffit_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_grid_commands.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
     InstallRoofKetaEditCommands(handlers);
     InstallRoofEaveRoofInput(handlers);
     InstallRoofFlatRoofInput(handlers);
+    InstallRoofSoffitCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

@@ -22,6 +22,8 @@
 #include "roof/commands/roof_face_edit_commands.h"
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_element_search.h"
+#include "roof/geometry/soffit_ceilings.h"
+#include "model/tables/object_lists.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
 #include "tests/support/scripted_roof_panel.h"
@@ -452,6 +454,22 @@ TEST_F(RoofFaceEdit, FlatRoofFromOutlineAndDivisionPoint) {
     EXPECT_EQ(Model().Keta.Count(), 8);
     ASSERT_FALSE(CallsOfReader("ReadRikuRosu").empty());
     EXPECT_EQ(CallsOfReader("ReadRikuRosu").back().Call.Caption, "陸屋根の入力");
+}
+
+// The picked face alone loses the soffit under the drawn outline.
+TEST_F(RoofFaceEdit, SoffitCutOfOneFace) {
+    HipRoof();
+    ASSERT_TRUE(LayoutSoffitCeilings());
+    const int32_t items = Model().Lists.Nktn.Count();
+    ASSERT_EQ(items, 4);
+    h.Start(cOpNktn_CutOne, 135);
+    h.Click({500000, 100000});
+    EXPECT_EQ(h.Step().Step, 1);
+    h.Click({-50000, -50000});
+    h.Click({1050000, 310000});
+    EXPECT_EQ(LastResult(ceRelease), crModelChanged);
+    EXPECT_EQ(Model().Lists.Nktn.Count(), items - 1);
+    for (int32_t i = 1; i <= Model().RoofFaces.Count(); ++i) EXPECT_EQ(+Model().RoofFaces[i].Mark, 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "roof/commands/roof_keta_edit_commands.h"
 #include "roof/commands/roof_eave_roof_input.h"
 #include "roof/commands/roof_flat_roof_input.h"
+#include "roof/commands/roof_soffit_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
@@ -60,6 +61,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofKetaEditCommands(real);
     InstallRoofEaveRoofInput(real);
     InstallRoofFlatRoofInput(real);
+    InstallRoofSoffitCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();
