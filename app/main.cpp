@@ -92,6 +92,7 @@
 #include "roof/commands/roof_eave_roof_input.h"
 #include "roof/commands/roof_flat_roof_input.h"
 #include "roof/commands/roof_soffit_commands.h"
+#include "roof/commands/roof_face_polygon_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_grid_commands.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
     InstallRoofEaveRoofInput(handlers);
     InstallRoofFlatRoofInput(handlers);
     InstallRoofSoffitCommands(handlers);
+    InstallRoofFacePolygonCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

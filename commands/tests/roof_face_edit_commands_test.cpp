@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/scripted_dialogs.h"
 #include "core/roof_settings.h"
 #include "roof/commands/roof_face_edit_commands.h"
+#include "roof/commands/roof_face_polygon_commands.h"
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/soffit_ceilings.h"
@@ -470,6 +472,94 @@ TEST_F(RoofFaceEdit, SoffitCutOfOneFace) {
     EXPECT_EQ(LastResult(ceRelease), crModelChanged);
     EXPECT_EQ(Model().Lists.Nktn.Count(), items - 1);
     for (int32_t i = 1; i <= Model().RoofFaces.Count(); ++i) EXPECT_EQ(+Model().RoofFaces[i].Mark, 0);
+}
+
+// A rectangle across the south face of the hip roof: two faces on its
+// eave line with its name and values; by hand the trapezoid of 2.1e11
+// loses the 100000 × 300000 strip, 1.8e11 left. The rafters go to the face
+// under them, the one across the cut goes.
+TEST_F(RoofFaceEdit, CutAcrossAFaceSplitsIt) {
+    HipRoof();
+    BuildingModel& m = Model();
+    const Integer south = FaceAt(0, {500000, 100000});
+    ASSERT_NE(south, 0);
+    const TRoofFaceRec old = m.RoofFaces[south];
+    const Word oldNo = old.FaceNo;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i)
+        if (m.RoofFaces[i].FaceNo == oldNo) {
+            m.RoofFaces[i].FinishLoadCode = 7;
+            m.RoofFaces[i].Name.set("南面");
+        }
+    const auto rafter = [&](double x) {
+        TTaruRec t{};
+        t.ID = Integer(m.Taru.Count() + 1);
+        t.Kind = 33;
+        t.Floor = 1;
+        t.FaceNo = oldNo;
+        t.Width = 4500;
+        t.Depth = 4500;
+        t.P1 = {x, 0};
+        t.P2 = {x, 150000};
+        return AddTaru(t, false, false);
+    };
+    rafter(200000);
+    rafter(500000);
+    rafter(800000);
+    h.Start(cOpRosu_SCut, kKindFaceCmd);
+    h.Click({500000, 100000});
+    h.Click({450000, -50000});
+    h.Click({550000, 350000});
+    EXPECT_EQ(LastResult(ceRelease), crModelChanged);
+    std::vector<Integer> pieces;
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        if (f.Layer == 0 && f.KetaID == old.KetaID) pieces.push_back(i);
+    }
+    ASSERT_EQ(pieces.size(), 2u);
+    double area = 0;
+    std::set<int> numbers;
+    for (Integer i : pieces) {
+        const TRoofFaceRec f = m.RoofFaces[i];
+        EXPECT_EQ(f.Name.str(), "南面");
+        EXPECT_EQ(int(f.FinishLoadCode), 7);
+        numbers.insert(f.FaceNo);
+        double a = 0;
+        for (int32_t k = 0; k < f.PointCount; ++k) {
+            const TPoint2D p = f.Outline[size_t(k)], q = f.Outline[size_t((k + 1) % f.PointCount)];
+            a += p.X * q.Y - q.X * p.Y;
+        }
+        area += std::fabs(a / 2);
+    }
+    EXPECT_EQ(numbers.size(), 2u);
+    EXPECT_NEAR(area, 2.1e11 - 100000.0 * 300000.0, 1e3);
+    ASSERT_EQ(m.Taru.Count(), 2);
+    for (int32_t i = 1; i <= 2; ++i) {
+        const TTaruRec t = m.Taru[i];
+        const Integer under = FaceAt(0, {double(t.P1.X), 75000});
+        ASSERT_NE(under, 0);
+        const int faceNo = t.FaceNo;
+        EXPECT_EQ(faceNo, int(m.RoofFaces[under].FaceNo));
+        EXPECT_NE(faceNo, int(oldNo));
+    }
+}
+
+// A union apart from the face keeps the face as it was; a cut over the
+// whole storey that touches no face changes nothing.
+TEST_F(RoofFaceEdit, PolygonsApartFromTheFacesChangeNothing) {
+    HipRoof();
+    BuildingModel& m = Model();
+    const int32_t faces = m.RoofFaces.Count();
+    const Integer south = FaceAt(0, {500000, 100000});
+    const Word no = m.RoofFaces[south].FaceNo;
+    const Byte layer = m.RoofFaces[south].Layer;
+    const std::vector<TPoint2D> away{{2000000, 0}, {2100000, 0}, {2100000, 100000}, {2000000, 100000}};
+    m.RoofFaces[south].Mark = 1;
+    EXPECT_FALSE(ApplyFacePolygon(cOpRosu_Plus, layer, 1, away));
+    EXPECT_EQ(m.RoofFaces.Count(), faces);
+    EXPECT_NE(FindRoofFace(0, no), 0);
+    EXPECT_FALSE(ApplyFacePolygon(cOpRosu_ACut, layer, 1, away));
+    EXPECT_EQ(m.RoofFaces.Count(), faces);
+    for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(+m.RoofFaces[i].Mark, 0);
 }
 
 }  // namespace

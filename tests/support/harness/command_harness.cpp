@@ -19,6 +19,7 @@
 #include "roof/commands/roof_eave_roof_input.h"
 #include "roof/commands/roof_flat_roof_input.h"
 #include "roof/commands/roof_soffit_commands.h"
+#include "roof/commands/roof_face_polygon_commands.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
@@ -62,6 +63,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofEaveRoofInput(real);
     InstallRoofFlatRoofInput(real);
     InstallRoofSoffitCommands(real);
+    InstallRoofFacePolygonCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();
