@@ -93,6 +93,7 @@
 #include "roof/commands/roof_flat_roof_input.h"
 #include "roof/commands/roof_soffit_commands.h"
 #include "roof/commands/roof_face_polygon_commands.h"
+#include "roof/commands/roof_area_input.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_grid_commands.h"
@@ -211,6 +212,7 @@ int main(int argc, char** argv) {
     InstallRoofFlatRoofInput(handlers);
     InstallRoofSoffitCommands(handlers);
     InstallRoofFacePolygonCommands(handlers);
+    InstallRoofAreaInput(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

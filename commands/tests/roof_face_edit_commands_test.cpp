@@ -562,4 +562,40 @@ TEST_F(RoofFaceEdit, PolygonsApartFromTheFacesChangeNothing) {
     for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) EXPECT_EQ(+m.RoofFaces[i].Mark, 0);
 }
 
+// A barge-processing outline partly off its face is stored as the part
+// inside, on the face's plane; a joist area as drawn, at height 0.
+TEST_F(RoofFaceEdit, ProcessingAreasOnTheFaceAndInPlan) {
+    HipRoof();
+    BuildingModel& m = Model();
+    h.Start(cOpGnVr_Inp, 42);
+    h.Click({500000, 100000});
+    h.Click({400000, -100000});
+    h.Click({600000, 100000});
+    EXPECT_EQ(LastResult(ceRelease), crModelChanged);
+    ASSERT_EQ(m.KerabaAreas.Count(), 1);
+    const TKerabaAreaRec a = m.KerabaAreas[1];
+    EXPECT_EQ(+a.OwnKind, 112);
+    EXPECT_EQ(+a.Attr13, 12);
+    const Integer upper = FindRoofFace(1, Word(a.Attr4));
+    ASSERT_NE(upper, 0);
+    const int32_t count = a.PointCount;
+    ASSERT_EQ(count, 4);
+    for (int32_t k = 0; k < count; ++k) {
+        const TPoint3D p = a.Points[size_t(k)];
+        EXPECT_GE(p.Y, -1e-6);  // never off the face
+        EXPECT_NEAR(p.Z, HeightOf(upper, {p.X, p.Y}), 1e-6);
+    }
+
+    h.Start(cOpGnJs_Inp, 114);
+    h.Click({100000, 100000});
+    h.Click({200000, 200000});
+    EXPECT_EQ(LastResult(ceRelease), crModelChanged);
+    ASSERT_EQ(m.KerabaAreas.Count(), 2);
+    const TKerabaAreaRec j = m.KerabaAreas[2];
+    EXPECT_EQ(+j.OwnKind, 114);
+    EXPECT_EQ(int(j.Attr4), -1);
+    EXPECT_EQ(+j.Attr13, 0);
+    for (int32_t k = 0; k <= 4; ++k) EXPECT_EQ(double(j.Points[size_t(k)].Z), 0);
+}
+
 }  // namespace

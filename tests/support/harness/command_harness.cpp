@@ -20,6 +20,7 @@
 #include "roof/commands/roof_flat_roof_input.h"
 #include "roof/commands/roof_soffit_commands.h"
 #include "roof/commands/roof_face_polygon_commands.h"
+#include "roof/commands/roof_area_input.h"
 #include "roof/commands/roof_board_commands.h"
 #include "roof/commands/roof_delete_commands.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
@@ -64,6 +65,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofFlatRoofInput(real);
     InstallRoofSoffitCommands(real);
     InstallRoofFacePolygonCommands(real);
+    InstallRoofAreaInput(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();
