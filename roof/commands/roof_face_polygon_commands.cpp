@@ -22,6 +22,8 @@
 #include "roof/commands/roof_eave_roof_input.h"
 #include "roof/commands/roof_face_selection.h"
 #include "roof/framing/member_refit.h"
+#include "model/outlines/member_outlines.h"
+#include "roof/geometry/outline_overlap.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_faces.h"
 #include "roof/geometry/roof_lines.h"
@@ -70,14 +72,11 @@ Integer FaceUnder(Byte Layer, Byte Storey, const TPoint2D& A, const TPoint2D& B)
     return 0;
 }
 
-bool SegmentMeetsPolygon(const TPoint2D& A, const TPoint2D& B, const std::vector<TPoint2D>& P) {
-    const int32_t n = int32_t(P.size()) - 1;
-    if (Poly_PointInside(A, P.data(), n) >= 2 || Poly_PointInside(B, P.data(), n) >= 2) return true;
-    for (int32_t k = 0; k < n; ++k) {
-        TPoint2D x;
-        if (Seg_Cross(A, B, P[size_t(k)], P[size_t(k + 1)], x) == 3) return true;
-    }
-    return false;
+// The rafter's plan outline overlaps the drawn polygon.
+bool RafterMeetsPolygon(const TTaruRec& T, const std::vector<TPoint2D>& P) {
+    std::vector<TPoint2D> band(5);
+    MemberOutline(T.P1, T.P2, T.Width, band, 0, 0);
+    return OutlinesOverlap(P, int32_t(P.size()), band, int32_t(band.size()), 1);
 }
 
 void DropOrphans(Byte Storey) {
@@ -108,7 +107,7 @@ void FollowFaces(Byte Storey, const std::vector<TPoint2D>& Polygon, double EaveA
         const Byte layer = RoofMemberCategory(t.Kind);
         const bool lost = FindRoofFace(layer, t.FaceNo) == 0;
         const int32_t across = std::abs(RadToDeg10(Pt_Angle(t.P1.X, t.P1.Y, t.P2.X, t.P2.Y)) - RadToDeg10(EaveAngle));
-        const bool touched = SegmentMeetsPolygon(t.P1, t.P2, Polygon) && across % 1800 == 900;
+        const bool touched = RafterMeetsPolygon(t, Polygon) && across % 1800 == 900;
         if (!lost && !touched) continue;
         const Integer face = FaceUnder(layer, Storey, t.P1, t.P2);
         if (face == 0) {
