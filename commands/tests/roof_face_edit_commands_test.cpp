@@ -598,4 +598,51 @@ TEST_F(RoofFaceEdit, ProcessingAreasOnTheFaceAndInPlan) {
     for (int32_t k = 0; k <= 4; ++k) EXPECT_EQ(double(j.Points[size_t(k)].Z), 0);
 }
 
+// A sheathing area cut in two keeps its record for one piece and gets a new
+// record for the other; a result of more than 20 corners is refused.
+TEST_F(RoofFaceEdit, SheathingAreaCutAndRefusedRing) {
+    HipRoof();
+    BuildingModel& m = Model();
+    const Integer south = FaceAt(1, {500000, 100000});
+    ASSERT_NE(south, 0);
+    const auto area = [&] {
+        TRoplRec r{};
+        r.Kind = 61;
+        r.Floor = 1;
+        r.FaceNo = m.RoofFaces[south].FaceNo;
+        const std::vector<TPoint2D> ring{{100000, 20000}, {900000, 20000}, {900000, 100000}, {100000, 100000}};
+        return AddRopl(r, ring, std::vector<Byte>(4, 99));
+    };
+    const Integer a = area();
+    EXPECT_TRUE(ApplyAreaPolygon(cOpRoplA_CutI, a,
+                                 std::vector<TPoint2D>{{450000, 0}, {550000, 0}, {550000, 300000}, {450000, 300000}}));
+    ASSERT_EQ(m.Ropl.Count(), 2);
+    for (int32_t i = 1; i <= 2; ++i) {
+        const TRoplRec r = m.Ropl[i];
+        EXPECT_EQ(+r.Kind, 61);
+        EXPECT_EQ(+r.PointCount, 4);
+    }
+    EXPECT_NE(m.Ropl[1].PanelNo, m.Ropl[2].PanelNo);
+
+    // A comb biting into the top edge: the rest would need more corners.
+    const TRoplRec kept = m.Ropl[1];
+    double x0 = 1e18, x1 = -1e18;
+    for (int32_t k = 0; k < int32_t(kept.PointCount); ++k) {
+        x0 = std::min(x0, double(kept.Outline[size_t(k)].X));
+        x1 = std::max(x1, double(kept.Outline[size_t(k)].X));
+    }
+    std::vector<TPoint2D> comb;
+    const double step = (x1 - x0 - 60000) / 10;
+    for (int i = 0; i <= 10; ++i) comb.push_back({x0 + 30000 + i * step, i % 2 == 0 ? 90000.0 : 110000.0});
+    comb.push_back({x1 - 30000, 300000});
+    comb.push_back({x0 + 30000, 300000});
+    ScriptedDialogs().Reset();
+    const int32_t before = m.Ropl[1].PointCount;
+    EXPECT_TRUE(ApplyAreaPolygon(cOpRoplA_CutI, 1, comb));
+    ASSERT_EQ(ScriptedDialogs().Count(), 1);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "頂点の最大数を超えました");
+    EXPECT_EQ(ScriptedDialogs().Records().back().request.caption, "エラー");
+    EXPECT_EQ(int(m.Ropl[1].PointCount), before);
+}
+
 }  // namespace

@@ -239,12 +239,136 @@ bool ApplyFacePolygon(TOpeType Op, Byte Layer, uint8_t Floor, std::span<const TP
     return true;
 }
 
+namespace {
+
+constexpr size_t kMaxAreaCorners = 20;
+
+void TooManyCornersInArea() {
+    TMessageRequest r;
+    r.kind = TMessageRequest::kMessageBox;
+    r.text = cTooManyVerticesMessage;
+    r.caption = "エラー";
+    r.type = mtError;
+    r.buttons = {mbAbort};
+    r.defaultButton = mbAbort;
+    DialogService().Show(r);
+}
+
+std::vector<TPoint2D> AreaRing(const TRoplRec& A) {
+    std::vector<TPoint2D> r;
+    const int32_t count = A.PointCount;
+    for (int32_t k = 0; k < std::clamp<int32_t>(count, 0, int32_t(kMaxAreaCorners)); ++k)
+        r.push_back(A.Outline[size_t(k)]);
+    return Closed(r);
+}
+
+std::vector<Byte> EdgeKindsOn(const std::vector<TPoint2D>& Ring, const TRoofFaceRec& Face, Integer Keta) {
+    const std::vector<TPoint2D> edges = RingOf(Face);
+    std::vector<Byte> kinds(Ring.size(), 99);
+    for (size_t j = 0; j < Ring.size(); ++j) {
+        const TPoint2D a = Ring[j], b = Ring[(j + 1) % Ring.size()];
+        for (size_t e = 0; e + 1 < edges.size(); ++e)
+            if (Seg_Relation(edges[e], edges[e + 1], a, b, 10, 100, 4)) {
+                kinds[j] = RoofLineKindAt(a, b, Keta, -1, 99999);
+                break;
+            }
+    }
+    return kinds;
+}
+
+}  // namespace
+
+bool ApplyAreaPolygon(TOpeType Op, Integer Area, std::span<const TPoint2D> Polygon) {
+    BuildingModel& m = Model();
+    if (Area < 1 || Area > m.Ropl.Count()) return false;
+    const std::vector<TPoint2D> poly = Closed(std::vector<TPoint2D>(Polygon.begin(), Polygon.end()));
+    if (poly.size() < 4) return false;
+    m.Ropl[Area].Mark = 0;
+    const TRoplRec a = m.Ropl[Area];
+    const std::vector<TPoint2D> old = AreaRing(a);
+    const int32_t rings = Poly_Boolean(old.data(), int32_t(old.size()) - 1, poly.data(), int32_t(poly.size()) - 1,
+                                       Op == cOpRoplA_PlusI ? 3 : 2);
+    std::vector<std::vector<TPoint2D>> results;
+    for (int32_t k = 1; k <= rings; ++k) {
+        std::vector<TPoint2D> p;
+        int32_t high = 0;
+        Poly_GetP(k, p, high);
+        if (p.size() >= 2 && Pt_IsNear(p.front(), p.back())) p.pop_back();
+        if (p.size() >= 3) results.push_back(std::move(p));
+    }
+    Poly_FreeWork();
+    // What lay on the old area goes: the layers of a roof panel, the
+    // plywood sheets wholly inside a sheathing area.
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TRoplRec r = m.Ropl[i];
+        if (i == Area || r.FaceNo != a.FaceNo) continue;
+        bool drop = false;
+        if (a.Kind == 50) drop = r.Kind == 51 || r.Kind == 55 || r.Kind == 56 || r.Kind == 58 || r.Kind == 59;
+        if (a.Kind == 61 && r.Kind == 48) {
+            const std::vector<TPoint2D> rr = AreaRing(r);
+            drop = rr.size() >= 4;
+            for (size_t k = 0; k + 1 < rr.size() && drop; ++k)
+                drop = Poly_PointInside(rr[k], old.data(), int32_t(old.size()) - 1) >= 2;
+        }
+        if (drop) m.Ropl[i].Mark = 1;
+    }
+    const Integer face = FindRoofFace(RoofMemberCategory(a.Kind), a.FaceNo);
+    const Integer keta = face != 0 ? FindKeta(m.RoofFaces[face].KetaID) : 0;
+    bool written = false, refused = false;
+    if (face != 0 && keta != 0) {
+        const TRoofFaceRec f = m.RoofFaces[face];
+        for (const std::vector<TPoint2D>& r : results) {
+            if (r.size() > kMaxAreaCorners) {
+                refused = true;
+                continue;
+            }
+            const std::vector<Byte> kinds = EdgeKindsOn(r, f, keta);
+            if (!written) {
+                TRoplRec w = m.Ropl[Area];
+                w.PointCount = Byte(r.size());
+                for (size_t k = 0; k < r.size(); ++k) {
+                    w.Outline.set(k, r[k]);
+                    w.EdgeKinds.set(k, kinds[k]);
+                }
+                w.Outline.set(r.size(), r.front());
+                m.Ropl[Area] = w;
+                written = true;
+            } else {
+                TRoplRec n = a;
+                n.Mark = 0;
+                n.PanelNo = NewPanelFrameId();
+                AddRopl(n, r, kinds);
+            }
+        }
+    }
+    if (refused) TooManyCornersInArea();
+    if (PurgeMarkedRopl()) {
+        MarkPanelFramesWithoutPanel();
+        PurgeMarkedPanelFrames();
+        MarkUrethanePortsWithoutPanel();
+        PurgeMarkedUrethanePorts();
+        MarkScrewNailHolesWithoutPanel();
+        PurgeMarkedScrewNailHoles();
+        MarkLiftingFixturesWithoutPanel();
+        PurgeMarkedLiftingFixtures();
+    }
+    return true;
+}
+
 uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                                uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
-    if (Op != cOpRosu_Plus && Op != cOpRosu_SCut && Op != cOpRosu_ACut) return crNothing;
+    const bool area = Op == cOpRoplA_PlusI || Op == cOpRoplA_CutI;
+    if (Op != cOpRosu_Plus && Op != cOpRosu_SCut && Op != cOpRosu_ACut && !area) return crNothing;
     const Byte layer = RoofMemberCategory(Form.OpElementKind());
+    const auto unpick = [&] {
+        if (area) {
+            if (Step.Pick1 >= 1 && Step.Pick1 <= Model().Ropl.Count()) Model().Ropl[Step.Pick1].Mark = 0;
+        } else {
+            UnmarkRoofFaces(Form, Box);
+        }
+    };
     if (Event == ceEnd) {
-        UnmarkRoofFaces(Form, Box);
+        unpick();
         return crNothing;
     }
     if (Op == cOpRosu_ACut && Step.Step == 0) Step.Step = 1;
@@ -252,6 +376,15 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
     if (Step.Step == 0) {
         if (Event > 3 || code != 1) return crNothing;
+        if (area) {
+            const Integer a = FindRoplAt(Form.OpElementKind(), raw, Floor, 0, Form.PickDistance());
+            if (a == 0) return crNothing;
+            Model().Ropl[a].Mark = 1;
+            Step.Pick1 = a;
+            Step.Step = 1;
+            GuideShown = 0;
+            return crNothing;
+        }
         const Integer face = FindRoofFaceContaining(raw, Floor, layer, Form.PickDistance());
         if (face == 0 || FindRoofBody(Model().RoofFaces[face].RoofBodyID) == 0) return crNothing;
         Model().RoofFaces[face].Mark = 1;
@@ -266,7 +399,7 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     const uint8_t r = PolygonVertexInput(*guide, Event, code, true, GuideShown, Step, p);
     if (r == 3) {
         if (Op != cOpRosu_ACut) {
-            UnmarkRoofFaces(Form, Box);
+            unpick();
             Step.Step = 0;
         }
         return crNothing;
@@ -275,6 +408,11 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     TStepFields s(Step);
     const int32_t n = std::clamp(s.PolygonCount, 0, TInpVar::cPointArraySize - 2);
     const std::vector<TPoint2D> polygon(s.Vertices2.begin(), s.Vertices2.begin() + n);
+    if (area) {
+        ApplyAreaPolygon(Op, Step.Pick1, polygon);
+        Form.SetContinuousEnabled(true);
+        return crModelChanged;
+    }
     if (!ApplyFacePolygon(Op, layer, Floor, polygon)) {
         UnmarkRoofFaces(Form, Box);
         return crStepReset;

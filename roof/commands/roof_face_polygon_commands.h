@@ -24,6 +24,12 @@ uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t E
 // cOpRosu_ACut); true when a face changed.
 bool ApplyFacePolygon(TOpeType Op, Byte Layer, uint8_t Floor, std::span<const TPoint2D> Polygon);
 
+// The sheathing-area operation of Op (cOpRoplA_PlusI, cOpRoplA_CutI) on
+// roof panel record Area: the first result ring stays in the record, the
+// others become new records; a ring of more than 20 corners is refused
+// with a message. False when there is no such area.
+bool ApplyAreaPolygon(TOpeType Op, Integer Area, std::span<const TPoint2D> Polygon);
+
 void InstallRoofFacePolygonCommands(TCommandHandlerTable& Table);
 
 constexpr int32_t cMaxFaceCorners = 50;
