@@ -297,10 +297,31 @@ TEST_F(RoofFaceEdit, EaveEndCutToggleAsksAndRebuilds) {
     EXPECT_EQ(+m.RoofBodies[body].EaveEndShape, 0);
     EXPECT_EQ(m.RoofFaces.Count(), faces);
 
+    // A fascia along the south eave, cut sloped so far: 24 mm thick,
+    // 24 × 10/√116 wide in plan.
+    TRoofBoardRec fascia{};
+    fascia.ID = 1;
+    fascia.Kind = 35;
+    fascia.Floor = 1;
+    fascia.FaceNo = faceNo;
+    fascia.Thickness = 2400;
+    fascia.Width = 2400 * 10 / std::sqrt(116.0);
+    fascia.Depth = 18000;
+    fascia.P1 = {0, 0};
+    fascia.P2 = {1000000, 0};
+    AddRoofBoard(fascia, false);
+    bool eaveLine = false;
+    for (int32_t i = 1; i <= m.RoofLines.Count(); ++i) eaveLine = eaveLine || m.RoofLines[i].LineKind == 0;
+    ASSERT_TRUE(eaveLine);
+
     ScriptedDialogs().QueueAnswer(mrYes);
     h.Click(south);
     EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
     EXPECT_EQ(+m.RoofBodies[body].EaveEndShape, 1);
+    const TRoofBoardRec refit = m.RoofBoards[1];
+    EXPECT_DOUBLE_EQ(double(refit.Width), 2400);  // a plumb cut shows the thickness
+    EXPECT_NEAR(std::fabs(double(refit.P1.Y)), (2400 - 2400 * 10 / std::sqrt(116.0)) / 2, 1e-6);
+    EXPECT_EQ(+refit.Mark, 0);
     EXPECT_EQ(m.RoofFaces.Count(), faces);
     const Integer n0 = FindRoofFace(0, faceNo), n1 = FindRoofFace(1, faceNo);
     ASSERT_NE(n0, 0);

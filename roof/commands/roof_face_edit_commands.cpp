@@ -565,13 +565,14 @@ uint8_t ConfirmCut(TEditorServices& F, TQPaintBox* Box, TOpeType Op) {
             MarkFasciaOfFace(g.FaceNo);
         }
     }
+    // The old faces go first, so that the boards take the new ones.
+    PurgeMarkedRoofFaces();
     std::string failure;
     try {
         UpdateBargeFasciaBoards();
     } catch (const EAssertionFailed& x) {
         failure = x.what();
     }
-    PurgeMarkedRoofFaces();
     if (!failure.empty()) MessageDlg(failure, mtError, {mbOK});
     return crModelChanged;
 }
