@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -664,6 +665,48 @@ TEST_F(RoofFaceEdit, SheathingAreaCutAndRefusedRing) {
     EXPECT_EQ(ScriptedDialogs().LastText(), "頂点の最大数を超えました");
     EXPECT_EQ(ScriptedDialogs().Records().back().request.caption, "エラー");
     EXPECT_EQ(int(m.Ropl[1].PointCount), before);
+}
+
+// 屋根線の伸縮: the eave edge of the south face 300 mm out, then back in;
+// the hips keep their lines, so the eave edge grows by 300 mm each side.
+TEST_F(RoofFaceEdit, FaceEdgeStretch) {
+    HipRoof();
+    BuildingModel& m = Model();
+    const auto southEave = [&] {
+        double minY = 1e18, minX = 1e18, maxX = -1e18;
+        const Integer f = FaceAt(RoofMemberCategory(kKindFaceCmd), {500000, 100000});
+        if (f == 0) return std::array<double, 3>{0, 0, 0};
+        const TRoofFaceRec r = m.RoofFaces[f];
+        for (int32_t k = 0; k < r.PointCount; ++k) minY = std::min(minY, double(r.Outline[size_t(k)].Y));
+        for (int32_t k = 0; k < r.PointCount; ++k)
+            if (std::fabs(double(r.Outline[size_t(k)].Y) - minY) < 1e-6) {
+                minX = std::min(minX, double(r.Outline[size_t(k)].X));
+                maxX = std::max(maxX, double(r.Outline[size_t(k)].X));
+            }
+        return std::array<double, 3>{minY, minX, maxX};
+    };
+    TMoveAmountValues out;
+    out.Amount = 30000;
+    h.Panel.Queue(out);
+    h.Start(cOpRosu_Ofs, kKindFaceCmd);
+    h.Click({500000, 0});
+    EXPECT_EQ(LastResult(ceRelease), crModelChanged);
+    auto e = southEave();
+    EXPECT_NEAR(e[0], -30000, 1e-3);
+    EXPECT_NEAR(e[1], -30000, 1e-3);
+    EXPECT_NEAR(e[2], 1030000, 1e-3);
+
+    ShowAll();
+    TMoveAmountValues in;
+    in.Amount = -30000;
+    h.Panel.Queue(in);
+    h.Start(cOpRosu_Ofs, kKindFaceCmd);
+    h.Click({500000, -30000});
+    EXPECT_EQ(LastResult(ceRelease), crModelChanged);
+    e = southEave();
+    EXPECT_NEAR(e[0], 0, 1e-3);
+    EXPECT_NEAR(e[1], 0, 1e-3);
+    EXPECT_NEAR(e[2], 1000000, 1e-3);
 }
 
 }  // namespace

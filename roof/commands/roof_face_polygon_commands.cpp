@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/input_state.h"
+#include "core/panel_readers.h"
+#include "geometry/tolerance.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
@@ -147,8 +149,10 @@ void FollowFaces(Byte Storey, const std::vector<TPoint2D>& Polygon, double EaveA
 
 bool ApplyFacePolygon(TOpeType Op, Byte Layer, uint8_t Floor, std::span<const TPoint2D> Polygon) {
     BuildingModel& m = Model();
-    const std::vector<TPoint2D> poly = Closed(std::vector<TPoint2D>(Polygon.begin(), Polygon.end()));
+    std::vector<TPoint2D> poly = Closed(std::vector<TPoint2D>(Polygon.begin(), Polygon.end()));
     if (poly.size() < 4) return false;
+    // The boolean takes both rings counter-clockwise.
+    if (PlanArea(poly) < 0) std::reverse(poly.begin(), poly.end());
     if (int32_t(poly.size()) - 1 > cMaxDrawnCorners) {
         MessageDlg(cTooManyVerticesMessage, mtError, {mbOK});
         return false;
@@ -169,7 +173,8 @@ bool ApplyFacePolygon(TOpeType Op, Byte Layer, uint8_t Floor, std::span<const TP
     for (const TRoofFaceRec& f : picked) {
         const Integer keta = FindKeta(f.KetaID), body = FindRoofBody(f.RoofBodyID);
         if (keta == 0 || body == 0) continue;
-        const std::vector<TPoint2D> ring = RingOf(f);
+        std::vector<TPoint2D> ring = RingOf(f);
+        if (PlanArea(ring) < 0) std::reverse(ring.begin(), ring.end());
         const int32_t rings = Poly_Boolean(ring.data(), int32_t(ring.size()) - 1, poly.data(), int32_t(poly.size()) - 1,
                                            cut ? 2 : 3);
         std::vector<std::vector<TPoint2D>> results;
@@ -355,9 +360,75 @@ bool ApplyAreaPolygon(TOpeType Op, Integer Area, std::span<const TPoint2D> Polyg
     return true;
 }
 
+namespace {
+
+// 屋根線の伸縮: the edge nearest the click moves by the distance asked for.
+uint8_t StretchStep(TEditorServices& F, TQPaintBox* Box, uint8_t Event, uint8_t Floor, TInpVar& Step) {
+    if (Event == ceEnd) {
+        UnmarkRoofFaces(F, Box);
+        return crNothing;
+    }
+    if (Event > 3) return crNothing;
+    TPoint2D raw;
+    if (F.PaintBoxBandRect(Box, Event, 0, raw) != 1) return crNothing;
+    const Byte layer = RoofMemberCategory(F.OpElementKind());
+    int32_t edge = 0;
+    const Integer face = FindRoofFaceEdgeNear(raw, Floor, layer, edge, F.PickDistance());
+    if (face == 0 || FindRoofBody(Model().RoofFaces[face].RoofBodyID) == 0) return crNothing;
+    Model().RoofFaces[face].Mark = 1;
+    RedrawRoofFace(F, Box, face);
+    TPF301Reader* panel = F.Panel();
+    TMoveAmountValues page;
+    TPanelCall call;
+    call.Caption = "屋根線の伸縮";
+    const TPoint at = F.CursorScreenPoint();
+    call.X = at.X;
+    call.Y = at.Y;
+    if (!panel || !panel->ReadGneMov(call, page)) {
+        UnmarkRoofFaces(F, Box);
+        return crNothing;
+    }
+    Step.Pick1 = face;
+    Step.Pick2 = edge;
+    // The finder counts edges from 1.
+    if (!StretchFaceEdge(face, edge - 1, page.Amount, Floor)) {
+        UnmarkRoofFaces(F, Box);
+        return crStepReset;
+    }
+    F.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+}  // namespace
+
+bool StretchFaceEdge(Integer Face, int32_t Edge, double Distance, uint8_t Floor) {
+    BuildingModel& m = Model();
+    if (Face < 1 || Face > m.RoofFaces.Count()) return false;
+    const TRoofFaceRec f = m.RoofFaces[Face];
+    std::vector<TPoint2D> r = RingOf(f);
+    const int32_t n = int32_t(r.size()) - 1;
+    if (n < 3 || Edge < 0 || Edge >= n || IsZeroEps(Distance)) return false;
+    // Outward is right of the edge on a counter-clockwise ring.
+    const double sign = PlanArea(r) < 0 ? -1 : 1;
+    const TPoint2D a = r[size_t(Edge)], b = r[size_t(Edge + 1)];
+    const double dir = Pt_Angle(a.X, a.Y, b.X, b.Y) - sign * M_PI / 2;
+    const TPoint2D off{Distance * std::cos(dir), Distance * std::sin(dir)};
+    const TPoint2D a2{a.X + off.X, a.Y + off.Y}, b2{b.X + off.X, b.Y + off.Y};
+    const TPoint2D prev = r[size_t((Edge + n - 1) % n)], next = r[size_t((Edge + 2) % n)];
+    // The neighbouring edges keep their lines.
+    TPoint2D na = a2, nb = b2, x;
+    if (Seg_Cross(a2, b2, prev, a, x) != -1) na = x;
+    if (Seg_Cross(a2, b2, b, next, x) != -1) nb = x;
+    const std::vector<TPoint2D> band{a, b, nb, na};
+    ClearRoofFaceMarks();
+    m.RoofFaces[Face].Mark = 1;
+    return ApplyFacePolygon(Distance > 0 ? cOpRosu_Plus : cOpRosu_SCut, f.Layer, Floor, band);
+}
+
 uint8_t RoofCmdStretchRoofLine(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                                uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
     const bool area = Op == cOpRoplA_PlusI || Op == cOpRoplA_CutI;
+    if (Op == cOpRosu_Ofs) return StretchStep(Form, Box, Event, Floor, Step);
     if (Op != cOpRosu_Plus && Op != cOpRosu_SCut && Op != cOpRosu_ACut && !area) return crNothing;
     const Byte layer = RoofMemberCategory(Form.OpElementKind());
     const auto unpick = [&] {

@@ -30,6 +30,11 @@ bool ApplyFacePolygon(TOpeType Op, Byte Layer, uint8_t Floor, std::span<const TP
 // with a message. False when there is no such area.
 bool ApplyAreaPolygon(TOpeType Op, Integer Area, std::span<const TPoint2D> Polygon);
 
+// 屋根線の伸縮: edge Edge (corner Edge to Edge + 1) of face Face moved
+// outward by Distance (inward when negative), its neighbours keeping their
+// lines; the face is rebuilt like a join or a cut with the band between.
+bool StretchFaceEdge(Integer Face, int32_t Edge, double Distance, uint8_t Floor);
+
 void InstallRoofFacePolygonCommands(TCommandHandlerTable& Table);
 
 constexpr int32_t cMaxFaceCorners = 50;
