@@ -709,4 +709,39 @@ TEST_F(RoofFaceEdit, FaceEdgeStretch) {
     EXPECT_NEAR(e[2], 1000000, 1e-3);
 }
 
+// A sloped eave line without a run has no offsets to divide by: the
+// height and slope changes refuse it and say so.
+TEST_F(RoofFaceEdit, EaveLineWithoutARunIsRefused) {
+    HipRoof(400, 9000, 0);
+    BuildingModel& m = Model();
+    const TPoint2D south{500000, 100000};
+    const Integer f0 = FaceAt(0, south);
+    const Word faceNo = m.RoofFaces[f0].FaceNo;
+    const Integer keta = FindKeta(m.RoofFaces[f0].KetaID);
+    m.Keta[keta].SlopeDen = 0;
+    const double before = HeightOf(FindRoofFace(1, faceNo), south);
+    TRosuInp2Values page;
+    page.Height = 10000;
+    roof.Queue(page);
+    h.Start(cOpRosu_High, kKindFaceCmd);
+    h.Click(south);
+    h.Confirm();
+    EXPECT_EQ(LastResult(ceConfirm), crNothing);
+    ASSERT_FALSE(h.Messages().empty());
+    EXPECT_EQ(h.Messages().back(), "勾配の分母が0の桁線は変更できません。");
+    EXPECT_NEAR(HeightOf(FindRoofFace(1, faceNo), south), before, 1e-6);
+
+    h.ClearRecords();
+    TKoubaiChgValues slope;
+    slope.SlopeNum = 400;
+    slope.SlopeDen = 0;
+    m.Keta[keta].SlopeDen = 1000;
+    roof.Queue(slope);
+    h.Start(cOpRosu_Koubai, kKindRoofFace);
+    h.Click(south);
+    EXPECT_EQ(LastResult(ceConfirm), crNothing);
+    ASSERT_FALSE(h.Messages().empty());
+    EXPECT_DOUBLE_EQ(double(m.Keta[keta].SlopeDen), 1000);
+}
+
 }  // namespace
