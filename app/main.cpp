@@ -43,17 +43,17 @@
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/joint_checks.h"
 #include "errorcheck/joint_placement_errors.h"
-#include "errorcheck/member_checks.h"
 #include "errorcheck/machining_checks.h"
+#include "errorcheck/member_checks.h"
 #include "geometry/ui/key_state_filter.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "joints/model_joint_rules.h"
 #include "joints/placement_services.h"
 #include "joints/schemes/scheme0.h"
 #include "joints/schemes/scheme1.h"
+#include "joints/schemes/scheme10.h"
 #include "joints/schemes/scheme2.h"
 #include "joints/schemes/scheme3.h"
-#include "joints/schemes/scheme10.h"
 #include "joints/schemes/scheme457.h"
 #include "joints/schemes/scheme6.h"
 #include "joints/schemes/scheme9.h"
@@ -88,17 +88,24 @@
 #include "report/ui/report_window.h"
 #include "report/wall_check_quantities.h"
 #include "report/wall_quantity_tags.h"
+#include "roof/commands/roof_area_input.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
-#include "roof/commands/roof_change_commands.h"
-#include "roof/commands/roof_member_change_commands.h"
-#include "roof/commands/roof_split_commands.h"
 #include "roof/commands/roof_board_commands.h"
+#include "roof/commands/roof_change_commands.h"
 #include "roof/commands/roof_delete_commands.h"
+#include "roof/commands/roof_eave_roof_input.h"
+#include "roof/commands/roof_face_edit_commands.h"
+#include "roof/commands/roof_face_polygon_commands.h"
+#include "roof/commands/roof_flat_roof_input.h"
 #include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/commands/roof_keta_edit_commands.h"
+#include "roof/commands/roof_member_change_commands.h"
 #include "roof/commands/roof_offset_commands.h"
 #include "roof/commands/roof_sheathing_commands.h"
+#include "roof/commands/roof_soffit_commands.h"
+#include "roof/commands/roof_split_commands.h"
 #include "roof/geometry/roof_services.h"
 #include "roof/placement/roof_engine.h"
 #include "tally/ui/tally_forms.h"
@@ -212,6 +219,13 @@ int main(int argc, char** argv) {
     InstallRoofSplitCommands(handlers);
     InstallRoofChangeCommands(handlers);
     InstallRoofMemberChangeCommands(handlers);
+    InstallRoofFaceEditCommands(handlers);
+    InstallRoofKetaEditCommands(handlers);
+    InstallRoofEaveRoofInput(handlers);
+    InstallRoofFlatRoofInput(handlers);
+    InstallRoofSoffitCommands(handlers);
+    InstallRoofFacePolygonCommands(handlers);
+    InstallRoofAreaInput(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

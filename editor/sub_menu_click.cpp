@@ -40,6 +40,7 @@
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "roof/commands/roof_auto_member_commands.h"
+#include "roof/geometry/soffit_ceilings.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/sysutils.h"
@@ -1141,6 +1142,9 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         // Section windows, the soffit ceilings, machining drawings, errors,
         // NC and the tally.
         case cOpNktn_Auto:
+            if (LayoutSoffitCeilings()) ModelChangedTail();
+            ToNone();
+            return true;
         case cOpZumen_All:
         case cOpZumen_Jiku:
         case cOpZumen_Hagara:

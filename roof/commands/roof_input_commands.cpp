@@ -38,6 +38,7 @@
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_face_solver.h"
 #include "roof/geometry/roof_faces.h"
+#include "roof/geometry/flat_roof.h"
 #include "roof/geometry/post_snapshot.h"
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_orphan_marks.h"
@@ -93,19 +94,6 @@ void DropOutline(TInpVar& V, uint8_t& GuideShown) {
     s.VertexCount = 0;
     s.PolygonCount = 0;
     GuideShown = 0;
-}
-
-// n free eave IDs, lowest first, before anything is written: an outline is
-// stored whole or not at all.
-std::vector<Byte> FreeKetaIds(int32_t N) {
-    const BuildingModel& m = Model();
-    std::vector<bool> used(256, false);
-    for (int32_t i = 1; i <= m.Keta.Count(); ++i) used[m.Keta[i].ID] = true;
-    std::vector<Byte> ids;
-    for (int32_t v = 1; v <= 255 && int32_t(ids.size()) < N; ++v)
-        if (!used[size_t(v)]) ids.push_back(static_cast<Byte>(v));
-    if (int32_t(ids.size()) < N) throw ERangeError("Range check error");
-    return ids;
 }
 
 // The eave lines of one outline: the line first, then the others of its
@@ -1126,4 +1114,10 @@ void InstallRoofInputCommands(TCommandHandlerTable& Table) {
     Table.Install("RoofCmdInputTuka", RoofCmdInputTuka);
     Table.Install("RoofCmdInputKeta", RoofCmdInputKeta);
     Table.Install("RoofCmdInputRoofFace", RoofCmdInputRoofFace);
+}
+
+TRoofBodyRec RoofBodyFromPage(const TRosuInp1Values& Page, uint8_t Floor) { return BodyValues(Page, Floor); }
+TRoofFaceRec RoofFaceValuesFromPage(const TRosuInp1Values& Page) { return FaceValues(Page); }
+bool AskNewRoofBodyValues(TEditorServices& Form, Integer Keta, TRosuInp1Values& Page) {
+    return AskRoofBodyValues(Form, Keta, Page);
 }

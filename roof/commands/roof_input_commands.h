@@ -56,6 +56,16 @@ RoofHeightProbeRec StrutProbe(TEditorServices& F, uint8_t Floor, const TPoint2D&
 
 void InstallRoofInputCommands(TCommandHandlerTable& Table);
 
+struct TRosuInp1Values;
+struct TRoofBodyRec;
+struct TRoofFaceRec;
+// The roof body and the face values a confirmed RosuInp1 page gives.
+TRoofBodyRec RoofBodyFromPage(const TRosuInp1Values& Page, uint8_t Floor);
+TRoofFaceRec RoofFaceValuesFromPage(const TRosuInp1Values& Page);
+// RosuInp1 for a new roof body on eave line Keta (caption "屋根面の入力"),
+// its slope filled in; false when cancelled.
+bool AskNewRoofBodyValues(TEditorServices& Form, Integer Keta, TRosuInp1Values& Page);
+
 constexpr const char* cRoofBodyNamePrefix = "屋根本体";
 // Said when the face solver could not make the faces of a roof body.
 constexpr const char* cRoofFacesNotMadeMessage = "屋根面を作成できませんでした。";

@@ -10,17 +10,24 @@
 #include "platform/ini_file.h"
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
+#include "roof/commands/roof_area_input.h"
+#include "roof/commands/roof_auto_rosu_commands.h"
+#include "roof/commands/roof_barge_rafter_commands.h"
+#include "roof/commands/roof_board_commands.h"
+#include "roof/commands/roof_change_commands.h"
+#include "roof/commands/roof_delete_commands.h"
+#include "roof/commands/roof_eave_roof_input.h"
+#include "roof/commands/roof_face_edit_commands.h"
+#include "roof/commands/roof_face_polygon_commands.h"
+#include "roof/commands/roof_flat_roof_input.h"
 #include "roof/commands/roof_grid_commands.h"
 #include "roof/commands/roof_input_commands.h"
-#include "roof/commands/roof_offset_commands.h"
-#include "roof/commands/roof_barge_rafter_commands.h"
-#include "roof/commands/roof_change_commands.h"
+#include "roof/commands/roof_keta_edit_commands.h"
 #include "roof/commands/roof_member_change_commands.h"
-#include "roof/commands/roof_split_commands.h"
-#include "roof/commands/roof_board_commands.h"
-#include "roof/commands/roof_delete_commands.h"
-#include "roof/commands/roof_auto_rosu_commands.h"
+#include "roof/commands/roof_offset_commands.h"
 #include "roof/commands/roof_sheathing_commands.h"
+#include "roof/commands/roof_soffit_commands.h"
+#include "roof/commands/roof_split_commands.h"
 
 TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, double WorldY)
     : Box(Width, Height), Core(Box.Canvas(), &Box, Table) {
@@ -58,6 +65,13 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofSplitCommands(real);
     InstallRoofChangeCommands(real);
     InstallRoofMemberChangeCommands(real);
+    InstallRoofFaceEditCommands(real);
+    InstallRoofKetaEditCommands(real);
+    InstallRoofEaveRoofInput(real);
+    InstallRoofFlatRoofInput(real);
+    InstallRoofSoffitCommands(real);
+    InstallRoofFacePolygonCommands(real);
+    InstallRoofAreaInput(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();

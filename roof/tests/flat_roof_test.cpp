@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "core/roof_settings.h"
+#include "model/outlines/roof_plane_height.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_tables.h"
+#include "roof/geometry/flat_roof.h"
+#include "tests/support/scoped_global.h"
+
+// 450 mm on a 2/10 slope with 150 mm of roof: cos = 10/√104, sin = 2/√104.
+TEST(FlatRoof, PlanOverhangByMeasuringMethod) {
+    TScopedGlobal<TRoofSettings> keep{gRoofSettings};
+    const struct {
+        Byte method, eaveEnd;
+        double expected;
+    } cases[] = {{0, 0, 441.261}, {1, 0, 470.678}, {2, 0, 450}, {3, 0, 479.417}, {1, 1, 441.261}, {3, 1, 450}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(+c.method);
+        gRoofSettings.EaveReference = c.method;
+        EXPECT_NEAR(FlatRoofPlanOverhang(c.eaveEnd, 450, 2, 10, 150), c.expected, 0.001);
+    }
+    gRoofSettings.EaveReference = 0;
+    EXPECT_EQ(FlatRoofPlanOverhang(0, 450, 0, 0, 150), 0);
+}
+
+namespace {
+
+TFlatRoofSpec RectangleSplitAtX() {
+    TFlatRoofSpec s;
+    s.DivisionStart = {500000, -1000000};
+    s.DivisionEnd = {500000, 2000000};
+    s.DuctUpper = true;
+    s.DuctWidth = 30000;
+    s.DuctHeight = 0;
+    s.SlopeNum = 100;
+    s.SlopeDen = 1000;
+    s.ThickTop = 9000;
+    s.Storey = 1;
+    s.Outline = {{0, 0}, {1000000, 0}, {1000000, 600000}, {0, 600000}};
+    s.Attributes.FinishLoadCode = s.Attributes.PurlinLoadCode = -1;
+    return s;
+}
+
+}  // namespace
+
+// Two mono-pitch parts either side of the duct band, each with its eave on
+// the band, its ridge opposite and two verges.
+TEST(FlatRoof, RectangleDividedInTwoParts) {
+    TScopedModel m;
+    EXPECT_EQ(GenerateFlatRoof(RectangleSplitAtX()), 2);
+    ASSERT_EQ(m->RoofBodies.Count(), 2);
+    ASSERT_EQ(m->Keta.Count(), 8);
+    std::map<Byte, std::map<Byte, int>> kinds;  // body -> kind -> count
+    std::map<Byte, double> eaveX;
+    for (int32_t i = 1; i <= m->Keta.Count(); ++i) {
+        const TKetaRec k = m->Keta[i];
+        ++kinds[k.RoofBodyID][k.KetaKind];
+        EXPECT_EQ(k.Mark, 0);
+        EXPECT_TRUE(k.Flags & 0x800);
+        if (k.KetaKind == 0) {
+            EXPECT_EQ(k.Name.str(), "軒桁線");
+            eaveX[k.RoofBodyID] = k.P1.X;
+            EXPECT_DOUBLE_EQ(double(k.P1.X), double(k.P2.X));
+        }
+    }
+    for (int32_t b = 1; b <= 2; ++b) {
+        const TRoofBodyRec body = m->RoofBodies[b];
+        EXPECT_EQ(body.Name.str(), "屋根本体" + std::to_string(body.ID));
+        EXPECT_EQ(kinds[body.ID][0], 1);
+        EXPECT_EQ(kinds[body.ID][3], 1);
+        EXPECT_EQ(kinds[body.ID][1], 2);
+    }
+    // The eaves lie on the two band lines, 30 mm apart.
+    ASSERT_EQ(eaveX.size(), 2u);
+    const double e1 = eaveX.begin()->second, e2 = std::next(eaveX.begin())->second;
+    EXPECT_NEAR(std::fabs(e1 - e2), 30000, 1e-6);
+    EXPECT_NEAR(std::max(e1, e2), 500000, 1e-6);
+    EXPECT_EQ(m->RoofFaces.Count(), 6);
+    EXPECT_GE(m->RoofLines.Count(), 8);
+    // Each part rises at 1/10 from its eave on the band.
+    for (int32_t i = 1; i <= m->RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = m->RoofFaces[i];
+        if (f.Layer != 0) continue;
+        const TKetaRec k = m->Keta[FindKeta(f.KetaID)];
+        const double x = k.P1.X > 490000 ? 900000.0 : 100000.0;
+        const double run = std::fabs(x - double(k.P1.X));
+        EXPECT_NEAR(PlaneHeightAt(x / 100, 3000, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD), run / 10, 0.01);
+    }
+}
+
+// Eave and body identifiers are all distinct.
+TEST(FlatRoof, IdentifiersAreDistinct) {
+    TScopedModel m;
+    ASSERT_EQ(GenerateFlatRoof(RectangleSplitAtX()), 2);
+    std::map<int, int> ids;
+    for (int32_t i = 1; i <= m->Keta.Count(); ++i) ++ids[m->Keta[i].ID];
+    EXPECT_EQ(ids.size(), 8u);
+    EXPECT_NE(m->RoofBodies[1].ID, m->RoofBodies[2].ID);
+}
