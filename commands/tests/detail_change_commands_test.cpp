@@ -1,0 +1,452 @@
+// Changing single elements after entry, played through the command harness:
+// the column, reinforcement column and roof strut details, the material and
+// depth of marked members, joist doubling and the coping details. Figures
+// are worked by hand from the small fixtures below.
+
+#include "commands/detail_change_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/input_state.h"
+#include "core/master_catalogue.h"
+#include "core/material_masters.h"
+#include "core/panel_column_wall_values.h"
+#include "core/panel_hardware_values.h"
+#include "core/panel_member_values.h"
+#include "core/step_fields.h"
+#include "joints/model_joint_rules.h"
+#include "model/access/element_bases.h"
+#include "model/generation/column_placement.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/object_lists.h"
+#include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
+#include "platform/scripted_dialogs.h"
+#include "tests/support/harness/command_harness.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+constexpr Integer kColumnBase = 6000000;
+
+template <class T>
+std::string Bytes(const TRecordTable<T>& Table) {
+    std::string s;
+    for (int32_t i = 1; i <= Table.Count(); ++i) {
+        const T r = Table[i];
+        s.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return s;
+}
+
+bool AnyUndo(const TCommandHarness& H) {
+    for (TEditorTask t : H.Tasks)
+        if (t == TEditorTask::MarkModifiedAndPushUndo) return true;
+    return false;
+}
+
+class DetailChange : public ::testing::Test {
+protected:
+    DetailChange() {
+        H.Core.SetGridDivision(0);
+        H.Model->LevelHeights = {0, 0, 273000, 546000, 546000, 546000, 546000};
+        gMastSet = std::make_unique<TMastSet>();
+        W105 = Row(1, "105");
+        W150 = Row(1, "150");
+        D30 = Row(2, "30");
+        D105 = Row(2, "105");
+        D120 = Row(2, "120");
+        H.Core.PlanRepainted();
+    }
+    Integer Row(int Sheet, const char* Name) {
+        TMastSheet& s = gMastSet->GetSheet(Sheet);
+        return s.Rows.Get(s.AddRow(Name))->Code;
+    }
+    int32_t AddColumn(const TPoint2D& At, double Width, Byte Type = 1) {
+        const Integer k = PlaceColumnOrStrut(H.Model->Columns.Count(), At, At, 1, W105, D105, Width, Width, 0, Type,
+                                             1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
+        TColmRec r = H.Model->Columns[k];
+        r.Flags = r.Flags | kFlagDisplayed;
+        H.Model->Columns[k] = r;
+        return k;
+    }
+    uint8_t LastResult(size_t From) const {
+        uint8_t last = 0;
+        for (uint8_t r : H.ResultsSince(From))
+            if (r != 0) last = r;
+        return last;
+    }
+
+    TScopedGlobal<std::unique_ptr<TMastSet>> fMasters{gMastSet, nullptr};
+    TCommandHarness H;
+    TModelJointRulesScope JointRules;
+    Integer W105 = 0, W150 = 0, D30 = 0, D105 = 0, D120 = 0;
+};
+
+// ---- column detail ----
+
+class ColumnDetail : public DetailChange {
+protected:
+    ColumnDetail() {
+        A = AddColumn({0, 0}, 10500);
+        B = AddColumn({91000, 0}, 10500);
+        TColmRec a = H.Model->Columns[A];
+        a.Name.set("C1");
+        a.Flags = a.Flags | kColmFlagCreated;
+        a.JointNo1 = AppendJoint();
+        a.JointNo2 = AppendJoint();
+        a.EndFlags1 = 4;
+        a.EndFlags2 = 16;
+        H.Model->Columns[A] = a;
+        AId = a.ID;
+        BId = H.Model->Columns[B].ID;
+        H.Model->Lists.BuzaiMemo.Add(TBuzaiMemo{kColumnBase + a.ID, "通し柱A"});
+    }
+    static Integer AppendJoint() {
+        static Integer next = 1;
+        TKanaRec k{};
+        k.JointNo = next++;
+        Model().Kana.Append(k);
+        return k.JointNo;
+    }
+    // Picks the column at the point and confirms the page with Edit applied.
+    uint8_t Change(const TPoint2D& At, std::function<void(TColumnChangeValues&)> Edit) {
+        H.Start(cOpColm_Dtl, 1);
+        H.Click(At);
+        H.Panel.QueueEdit<TColumnChangeValues>([Edit](TColumnChangeValues& v) {
+            Edit(v);
+            // The page hands back no memo.
+            v.Text.clear();
+        });
+        const size_t from = H.Calls.size();
+        H.Confirm();
+        return LastResult(from);
+    }
+
+    int32_t A = 0, B = 0;
+    Integer AId = 0, BId = 0;
+};
+
+TEST_F(ColumnDetail, FinishFacesOnlyKeepIdentityMemoAndFlag) {
+    const TColmRec before = H.Model->Columns[A];
+    ASSERT_EQ(Change({0, 0}, [](TColumnChangeValues& v) { v.Faces = 5; }), crModelChanged);
+    ASSERT_EQ(H.Model->Columns.Count(), 2);
+    const TColmRec n = H.Model->Columns[2];
+    EXPECT_EQ(+n.ID, AId);
+    EXPECT_EQ(n.Name.str(), "C1");
+    EXPECT_EQ(+n.JointNo1, +before.JointNo1);
+    EXPECT_EQ(+n.JointNo2, +before.JointNo2);
+    EXPECT_EQ(+n.EndFlags1, 4u);
+    EXPECT_EQ(+n.EndFlags2, 16u);
+    EXPECT_EQ(+n.Exposure, 5u);
+    EXPECT_NE(n.Flags & kColmFlagCreated, 0u);
+    EXPECT_EQ(H.Model->Lists.BuzaiMemo.GetMemo(kColumnBase + AId), "通し柱A");
+    EXPECT_EQ(H.Model->Lists.BuzaiMemo.Count(), 1);
+    EXPECT_EQ(+H.Model->Columns[1].ID, BId);
+    EXPECT_TRUE(AnyUndo(H));
+}
+
+TEST_F(ColumnDetail, RaisingTheHeadDropsItsJointALittleLessKeepsIt) {
+    struct TCase {
+        double Raise;
+        bool Dropped;
+    } cases[] = {{5000, true}, {0.00005, false}};
+    for (const TCase& c : cases) {
+        const TColmRec old = H.Model->Columns[H.Model->Columns.Count() == 2 && H.Model->Columns[2].ID == AId ? 2 : A];
+        const double head = old.Z2;
+        const TPoint2D at = old.Pos;
+        ASSERT_EQ(Change(at, [&](TColumnChangeValues& v) { v.HeadHeight = head + c.Raise; }), crModelChanged);
+        const TColmRec n = H.Model->Columns[H.Model->Columns.Count()];
+        EXPECT_EQ(+n.ID, AId);
+        if (c.Dropped) EXPECT_EQ(+n.JointNo2, -1) << c.Raise;
+        else EXPECT_EQ(+n.JointNo2, +old.JointNo2) << c.Raise;
+    }
+}
+
+TEST_F(ColumnDetail, AWidthOverlappingTheNeighbourIsRefusedAndNothingChanges) {
+    H.Start(cOpColm_Dtl, 1);
+    H.Click({0, 0});
+    const std::string columns = Bytes(H.Model->Columns), beams = Bytes(H.Model->Beams), kana = Bytes(H.Model->Kana);
+    const int32_t memos = H.Model->Lists.BuzaiMemo.Count();
+    H.ClearRecords();
+    // 1900 mm wide at the origin reaches past the neighbour's west face at 854.75 mm.
+    H.Panel.QueueEdit<TColumnChangeValues>([](TColumnChangeValues& v) {
+        v.Member.Width = 190000;
+        v.Member.Height = 190000;
+    });
+    H.Confirm();
+    const std::vector<std::string> msgs = H.Messages();
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_EQ(msgs.back(), "柱と重なりがあり配置できません。");
+    EXPECT_EQ(Bytes(H.Model->Columns), columns);
+    EXPECT_EQ(Bytes(H.Model->Beams), beams);
+    EXPECT_EQ(Bytes(H.Model->Kana), kana);
+    EXPECT_EQ(H.Model->Lists.BuzaiMemo.Count(), memos);
+    EXPECT_EQ(H.Model->Lists.BuzaiMemo.GetMemo(kColumnBase + AId), "通し柱A");
+    EXPECT_FALSE(AnyUndo(H));
+    EXPECT_FALSE(H.Core.Modified());
+}
+
+TEST_F(ColumnDetail, ACancelledPageChangesNothing) {
+    H.Start(cOpColm_Dtl, 1);
+    H.Click({0, 0});
+    H.Panel.QueueCancel();
+    const std::string columns = Bytes(H.Model->Columns);
+    H.ClearRecords();
+    H.Confirm();
+    EXPECT_EQ(Bytes(H.Model->Columns), columns);
+    EXPECT_FALSE(AnyUndo(H));
+}
+
+TEST_F(ColumnDetail, TheObjectSelectionOpensThePageModally) {
+    TInpVar step(nullptr, nullptr);
+    TStepFields s(step);
+    step.Pick1 = kColumnBase + AId;
+    s.DialogMode = 1;
+    H.Panel.QueueEdit<TColumnChangeValues>([](TColumnChangeValues& v) { v.Finish = 2; });
+    EXPECT_EQ(H.CallDirect("Cmd_ColumnDetail", cOpColm_Dtl, ceConfirm, step), crModelChanged);
+    ASSERT_FALSE(H.Panel.Calls.empty());
+    EXPECT_EQ(H.Panel.Calls.back().Call.Mode, cPanelModeModal);
+    const TColmRec n = H.Model->Columns[H.Model->Columns.Count()];
+    EXPECT_EQ(+n.ID, AId);
+    EXPECT_EQ(+n.Finish, 2);
+    EXPECT_EQ(+n.Mark, 0);
+}
+
+TEST_F(ColumnDetail, ARoofStrutWithoutTheRoofPlacementSaysSoAndRemovesNothing) {
+    TTukaRec t{};
+    t.ID = 1;
+    t.Width = t.Depth = 9000;
+    t.Z2 = 100000;
+    t.Floor1 = t.Floor2 = 3;
+    t.Pos = t.Pos2 = {300000, 300000};
+    t.Flags = kFlagDisplayed;
+    H.Model->Tuka.Append(t);
+    TInpVar step(nullptr, nullptr);
+    TStepFields(step).DialogMode = 1;
+    step.Pick1 = OfsBaseValue(kBaseTuka) + 1;
+    EXPECT_EQ(H.CallDirect("Cmd_ColumnDetail", cOpTuka_Chg, ceConfirm, step), crNothing);
+    EXPECT_EQ(H.Model->Tuka.Count(), 1);
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_TRUE(H.Panel.Calls.empty());
+}
+
+TEST(ReinforcementSeat, EachDirectionSeatsItsFaceAndTheBoundsStartTheirRange) {
+    // A 105 mm partner at the origin: corners (-5250,-5250) .. (5250,5250).
+    const TPoint2D corners[4] = {{-5250, -5250}, {5250, -5250}, {5250, 5250}, {-5250, 5250}};
+    struct TCase {
+        double A;
+        TPoint2D Want;
+    } cases[] = {
+        {0, {12750, 1}},   {44.9, {12750, 1}}, {45, {1, 12750}},   {134.9, {1, 12750}}, {135, {-12750, 1}},
+        {225, {1, -12750}}, {314.9, {1, -12750}}, {315, {12750, 1}},
+    };
+    for (const TCase& c : cases) {
+        const TPoint2D p = SeatAgainstPartner({1, 1}, corners, c.A, 15000);
+        EXPECT_DOUBLE_EQ(p.X, c.Want.X) << c.A;
+        EXPECT_DOUBLE_EQ(p.Y, c.Want.Y) << c.A;
+    }
+}
+
+TEST_F(DetailChange, AWidenedReinforcementColumnKeepsItsWestFaceOnThePartner) {
+    const int32_t partner = AddColumn({0, 0}, 10500);
+    const int32_t hokyo = AddColumn({10500, 0}, 10500, 12);
+    const TColmRec p = H.Model->Columns[partner], r = H.Model->Columns[hokyo];
+    const std::array<Double, 4> row{45500, 45500, 3, 1};
+    AddBolt(7, r.ID + kColumnBase, 3, 63, row, r.Pos);
+    AddBolt(7, p.ID + kColumnBase, 1, 63, row, p.Pos);
+    TInpVar step(nullptr, nullptr);
+    TStepFields(step).DialogMode = 1;
+    step.Pick1 = kColumnBase + r.ID;
+    H.Panel.QueueEdit<TReinforcementColumnValues>([this](TReinforcementColumnValues& v) {
+        v.Member.WidthCode = W150;
+        v.Member.Width = 15000;
+        v.BoltCount = 4;
+    });
+    ASSERT_EQ(H.CallDirect("Cmd_ColumnDetail", cOpHokyoColm_Dtl, ceConfirm, step), crModelChanged);
+    const TColmRec n = H.Model->Columns[H.Model->Columns.Count()];
+    EXPECT_EQ(+n.ID, +r.ID);
+    EXPECT_EQ(+n.ColmType, 12);
+    // The partner's greatest X (52.5 mm) plus half the new width (75 mm).
+    EXPECT_DOUBLE_EQ(+n.Pos.X, 5250 + 7500);
+    EXPECT_DOUBLE_EQ(+n.Width, 15000);
+    ASSERT_EQ(H.Model->Bolts.Count(), 2);
+    const TBoltRec b1 = H.Model->Bolts[1], b2 = H.Model->Bolts[2];
+    EXPECT_DOUBLE_EQ(b1.Params.get(2), 4);
+    EXPECT_DOUBLE_EQ(b2.Params.get(2), 4);
+    EXPECT_DOUBLE_EQ(+b1.X, 12750);
+    EXPECT_DOUBLE_EQ(+b2.X, 0);
+}
+
+// ---- material and depth ----
+
+class SizeChange : public DetailChange {
+protected:
+    int32_t Sill(double Y, double Depth, Integer Code) {
+        TSillRec s{};
+        s.Width = 10500;
+        s.Depth = Depth;
+        s.MatCode1 = 1;
+        s.MatCode2 = W105;
+        s.MatCode3 = Code;
+        s.Line = s.Line2 = {{0, Y}, {182000, Y}};
+        s.JointNo1 = s.JointNo2 = -1;
+        const int32_t k = AddSill(s);
+        TSillRec r = H.Model->Sills[k];
+        r.Flags = r.Flags | kFlagDisplayed;
+        H.Model->Sills[k] = r;
+        return k;
+    }
+};
+
+TEST_F(SizeChange, TwoSillsMarkedByRectangleTakeTheNewDepth) {
+    const int32_t a = Sill(0, 10500, D105), b = Sill(91000, 12000, D120);
+    TSillRec rb = H.Model->Sills[b];
+    rb.JointNo1 = 42;
+    H.Model->Sills[b] = rb;
+    H.Start(cOpBase_ChgH, kKindSill);
+    H.SetContinuous(false);
+    H.Drag({-10000, -10000}, {200000, 100000});
+    EXPECT_EQ(+H.Model->Sills[a].Mark, 1);
+    EXPECT_EQ(+H.Model->Sills[b].Mark, 1);
+    TZaisyuChgValues page;
+    page.Value = D120;
+    H.Panel.Queue(page);
+    const size_t from = H.Calls.size();
+    H.Confirm();
+    EXPECT_EQ(LastResult(from), crModelChanged);
+    for (int32_t k : {a, b}) {
+        const TSillRec s = H.Model->Sills[k];
+        EXPECT_DOUBLE_EQ(+s.Depth, 12000) << k;
+        EXPECT_EQ(+s.MatCode3, D120) << k;
+        EXPECT_EQ(+s.Mark, 0) << k;
+    }
+    EXPECT_EQ(+H.Model->Sills[b].JointNo1, 42);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "土台の材成変更");
+}
+
+TEST_F(SizeChange, ClickTogglesAndConfirmWithNothingMarkedAsksNothing) {
+    const int32_t a = Sill(0, 10500, D105);
+    H.Start(cOpBase_ChgZai, kKindSill);
+    H.Click({91000, 0});
+    EXPECT_EQ(+H.Model->Sills[a].Mark, 1);
+    H.Click({91000, 0});
+    EXPECT_EQ(+H.Model->Sills[a].Mark, 0);
+    const size_t from = H.Calls.size();
+    H.Confirm();
+    EXPECT_EQ(LastResult(from), crNothing);
+    EXPECT_TRUE(H.Panel.Calls.empty());
+}
+
+TEST_F(SizeChange, GableWallNumbersAreStoredAsText) {
+    TWallRec w{};
+    w.WallType = 5;
+    w.P1 = {0, 0};
+    w.P2 = {182000, 0};
+    w.FloorLo = 1;
+    w.FloorHi = 2;
+    w.Flags = kFlagDisplayed | 2;
+    H.Model->Walls.Append(w);
+    H.Start(cOpWall_TmNam, 0);
+    TNumberValues v;
+    v.Number = 12;
+    H.Panel.Queue(v);
+    const size_t from = H.Calls.size();
+    H.Confirm();
+    EXPECT_EQ(LastResult(from), crModelChanged);
+    EXPECT_EQ(H.Model->Walls[1].Name.str(), "12");
+    EXPECT_EQ(H.Model->Walls[1].Flags & 2u, 0u);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "妻壁番号入力");
+}
+
+// ---- joists ----
+
+TEST_F(DetailChange, AJoistDoubledThenMergedBackOnItsMiddleLine) {
+    TJoistRec j{};
+    j.Floor = 1;
+    j.Width = 6000;
+    j.Depth = 4500;
+    j.Z = 0;
+    j.MatCode1 = 1;
+    j.Line = {{0, 0}, {182000, 0}};
+    j.Flags = kFlagDisplayed;
+    const int32_t k = AddJoist(j);
+    TJoistRec r = H.Model->Joists[k];
+    r.Flags = r.Flags | kFlagDisplayed;
+    H.Model->Joists[k] = r;
+    H.Start(cOpJist_Dpl, kKindJoist);
+    H.SetContinuous(false);
+    H.Click({91000, 0});
+    ASSERT_EQ(H.Model->Joists.Count(), 2);
+    std::vector<double> ys = {H.Model->Joists[1].Line.P1.Y, H.Model->Joists[2].Line.P1.Y};
+    std::sort(ys.begin(), ys.end());
+    EXPECT_DOUBLE_EQ(ys[0], -3000);
+    EXPECT_DOUBLE_EQ(ys[1], 3000);
+    for (int32_t i = 1; i <= 2; ++i) {
+        const TJoistRec n = H.Model->Joists[i];
+        EXPECT_DOUBLE_EQ(n.Line.P2.Y, n.Line.P1.Y);
+        EXPECT_DOUBLE_EQ(+n.Width, 6000);
+    }
+    EXPECT_EQ(FindTwinJoist(1, 1), 2);
+    H.Click({91000, 3000});
+    ASSERT_EQ(H.Model->Joists.Count(), 1);
+    const TJoistRec m = H.Model->Joists[1];
+    EXPECT_NEAR(+m.Line.P1.Y, 0, 1e-6);
+    EXPECT_NEAR(+m.Line.P2.Y, 0, 1e-6);
+    EXPECT_NEAR(+m.Line.P1.X, 0, 1e-6);
+    EXPECT_NEAR(+m.Line.P2.X, 182000, 1e-6);
+}
+
+TEST_F(DetailChange, JoistsOfAnotherKindAreNoPair) {
+    TJoistRec j{};
+    j.Floor = 1;
+    j.Width = 6000;
+    j.Depth = 4500;
+    j.Line = {{0, 0}, {182000, 0}};
+    AddJoist(j);
+    j.Line = {{0, 6000}, {182000, 6000}};
+    j.JoistType = 3;
+    AddJoist(j);
+    EXPECT_EQ(FindTwinJoist(1, 1), 0);
+}
+
+// ---- copings ----
+
+TEST_F(DetailChange, ACopingStoresItsHeightAndTheDepthAbove) {
+    THagaraRec h{};
+    h.FrameKind = 19;
+    h.FloorLo = h.FloorHi = 1;
+    h.P1 = {0, 0};
+    h.P2 = {182000, 0};
+    h.Width = 10500;
+    h.Depth = 3000;
+    h.Flags = kFlagDisplayed;
+    H.Model->Hagara.Append(h);
+    H.Start(cOpKasagi_Chg, 0);
+    TCopingValues v;
+    v.Member = {1, W105, D30, 10500, 3000};
+    v.Height = 100000;
+    H.Panel.Queue(v);
+    H.Click({91000, 0});
+    const THagaraRec r = H.Model->Hagara[1];
+    EXPECT_DOUBLE_EQ(+r.Z1, 100000);
+    EXPECT_DOUBLE_EQ(+r.Z2, 103000);
+    EXPECT_DOUBLE_EQ(+r.P1.X, 0);
+    EXPECT_DOUBLE_EQ(+r.P2.X, 182000);
+    EXPECT_EQ(r.Flags & 2u, 0u);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "笠木の詳細変更");
+}
+
+}  // namespace
