@@ -480,7 +480,7 @@ uint8_t JoistDetail(TEditorServices& Form, TInpVar& V, TOpeType Op, int32_t K) {
     return ok ? crModelChanged : crRedraw;
 }
 
-bool IsDetailFramingOp(TOpeType Op) { return Op == cOpKasagi_Chg; }
+bool IsDetailFramingOp(TOpeType Op) { return Op == cOpKasagi_Chg || Op == cOpOpen_Dtl; }
 
 }  // namespace
 
@@ -587,8 +587,8 @@ uint8_t Cmd_AttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
     }
 }
 
-uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op, uint8_t,
-                         TInpVar& V, uint8_t&) {
+uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
+                         uint8_t Floor, TInpVar& V, uint8_t&) {
     const bool joists = Op == cOpJist_Dtl || Op == cOpHang_Dtl;
     if (!joists && !IsDetailFramingOp(Op)) return crNothing;
     BuildingModel& m = Model();
@@ -601,17 +601,23 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             if (Op == cOpJist_Dtl) kinds.push_back(132);
             return PickKinds(Form, p, kinds, V.Pick1);
         }
-        TKindSet32 kinds;
-        kinds.set(19);
         TStringList list;
-        const Integer found = FindNearest_Hagara(p, kinds, 0, Form.PickDistance(), &list);
+        Integer found = 0;
+        if (Op == cOpOpen_Dtl) {
+            found = FindNearest_Openings(p, Floor, &list, Form.PickDistance());
+        } else {
+            TKindSet32 kinds;
+            kinds.set(19);
+            found = FindNearest_Hagara(p, kinds, 0, Form.PickDistance(), &list);
+        }
         V.Pick1 = found > 0 ? found : 0;
         return PostPickOrOfferCandidates(Form, found, list, V.Pick1, false);
     }
     auto index = [&]() -> int32_t {
         if (Op == cOpJist_Dtl) return IndexOf(V.Pick1, kBaseJoist, m.Joists.Count());
         if (Op == cOpHang_Dtl) return IndexOf(V.Pick1, kBaseJoistLedger, m.JoistLedgers.Count());
-        return V.Pick1 >= 1 && V.Pick1 <= m.Hagara.Count() ? V.Pick1 : 0;
+        const int32_t count = Op == cOpOpen_Dtl ? m.Openings.Count() : m.Hagara.Count();
+        return V.Pick1 >= 1 && V.Pick1 <= count ? V.Pick1 : 0;
     };
     switch (Event) {
         case ceCandidatePicked:
@@ -623,6 +629,10 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             if (k < 1) return crNothing;
             if (joists) {
                 DrawMarked(Form, Box, V.Pick1, 1);
+            } else if (Op == cOpOpen_Dtl) {
+                TOpeningRec r = m.Openings[k];
+                r.Flags = r.Flags | kFlagSelected;
+                m.Openings[k] = r;
             } else {
                 THagaraRec r = m.Hagara[k];
                 r.Flags = r.Flags | kFlagSelected;
@@ -634,6 +644,7 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         case ceConfirm: {
             const int32_t k = index();
             if (k < 1) return crNothing;
+            if (Op == cOpOpen_Dtl) return OpeningDetailChange(Form, V, k, DialogModeOf(V));
             return joists ? JoistDetail(Form, V, Op, k) : CopingDetail(Form, Box, V, k);
         }
         default: return crNothing;

@@ -16,6 +16,7 @@
 #include "platform/types.h"
 
 class TInpVar;
+struct TOpeningRec;
 
 // 柱・補強柱・小屋束の詳細変更. Also called by the object selection with
 // event 4, the post in Pick1 and DialogMode 1 (the page shown modally).
@@ -47,6 +48,15 @@ TPoint2D SeatAgainstPartner(const TPoint2D& Position, const TPoint2D Corners[4],
 
 // The other joist forming a pair with joist Index on the storey, or 0.
 Integer FindTwinJoist(Integer Index, Byte Storey);
+
+// The first wall framing member of a kind (1 lintel, 2 sill, 3 mullion)
+// owned by an opening: its 1-based index, 0 when none.
+int32_t FindOpeningMember(Integer OpeningID, Byte Kind);
+// The Z that gives an opening the absolute top Top (OpeningHeightRange).
+double OpeningZForTop(const TOpeningRec& Opening, double Top);
+// The opening detail page for the opening at index K, its frame group and
+// framing changed with it.
+uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_t Mode);
 
 // The caption of a post's page followed by its grid point.
 std::string TitleWithPoint(const std::string& Caption, const TPoint2D& Point);

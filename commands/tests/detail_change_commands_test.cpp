@@ -449,4 +449,106 @@ TEST_F(DetailChange, ACopingStoresItsHeightAndTheDepthAbove) {
     EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "笠木の詳細変更");
 }
 
+// ---- openings ----
+
+class OpeningDetail : public DetailChange {
+protected:
+    OpeningDetail() {
+        // A wall on storey 1 whose top is 2730 mm, an opening with its top at 2000 mm and a lintel on it.
+        TWallRec w{};
+        w.ID = 1;
+        w.FloorLo = 1;
+        w.FloorHi = 2;
+        w.P1 = {0, 0};
+        w.P2 = {364000, 0};
+        w.Flags = kFlagDisplayed;
+        H.Model->Walls.Append(w);
+        TOpeningRec o{};
+        o.ID = 1;
+        o.WallID = 1;
+        o.Level = 1;
+        o.HeightRef = 1;
+        o.Width = 91000;
+        o.Height = 100000;
+        o.Z = 200000;
+        o.P1 = {45500, 0};
+        o.P2 = {136500, 0};
+        o.BasePoint = o.P1;
+        o.LoadCode = -1;
+        o.NameCode = -1;
+        H.Model->Openings.Append(o);
+        THagaraRec h{};
+        h.FrameKind = 1;
+        h.WallID = 1;
+        h.OpeningID = 1;
+        h.FloorLo = h.FloorHi = 1;
+        h.Z1 = 200000;
+        h.Z2 = 210500;
+        h.P1 = w.P1;
+        h.P2 = w.P2;
+        h.MatCode1 = 1;
+        h.MatCode2 = W105;
+        h.MatCode3 = D105;
+        h.Width = h.Depth = 10500;
+        H.Model->Hagara.Append(h);
+    }
+    uint8_t ChangeTop(double Top) {
+        TInpVar step(nullptr, nullptr);
+        TStepFields(step).DialogMode = 1;
+        step.Pick1 = 1;
+        H.Panel.QueueEdit<TOpeningValues>([Top](TOpeningValues& v) { v.Z = Top; });
+        return H.CallDirect("Cmd_DetailChange", cOpOpen_Dtl, ceConfirm, step);
+    }
+};
+
+TEST_F(OpeningDetail, ALintelGapOfAtMost150mmRemovesTheLintel) {
+    struct TCase {
+        double Top;
+        bool Lintel;
+    } cases[] = {{250000, true}, {260000, false}};
+    for (const TCase& c : cases) {
+        ASSERT_EQ(ChangeTop(c.Top), crModelChanged) << c.Top;
+        const TOpeningRec o = H.Model->Openings[1];
+        EXPECT_DOUBLE_EQ(+o.Z, c.Top);
+        EXPECT_EQ(o.Flags & 2u, 0u);
+        const int32_t lintel = FindOpeningMember(1, 1);
+        EXPECT_EQ(lintel > 0, c.Lintel) << c.Top;
+        if (lintel > 0) {
+            EXPECT_DOUBLE_EQ(+H.Model->Hagara[lintel].Z1, c.Top);
+        }
+    }
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "開口詳細変更");
+}
+
+TEST_F(OpeningDetail, TheBasePointAtTheStartReopensWithItsDistanceAndAMisfitIsRefused) {
+    TInpVar step(nullptr, nullptr);
+    TStepFields(step).DialogMode = 1;
+    step.Pick1 = 1;
+    TOpeningValues shown;
+    H.Panel.QueueEdit<TOpeningValues>([&shown](TOpeningValues& v) {
+        shown = v;
+        v.W = 400000;  // longer than the wall
+    });
+    EXPECT_EQ(H.CallDirect("Cmd_DetailChange", cOpOpen_Dtl, ceConfirm, step), crNothing);
+    EXPECT_EQ(shown.Base, 1);
+    EXPECT_DOUBLE_EQ(shown.BaseDistance, 0);
+    EXPECT_EQ(shown.Lintel, 1);
+    EXPECT_EQ(H.Messages().back(), "その設定では配置できませんでした。");
+    EXPECT_DOUBLE_EQ(+H.Model->Openings[1].Width, 91000);
+    EXPECT_GT(FindOpeningMember(1, 1), 0);
+}
+
+TEST(OpeningTop, TheZOfAGivenTopFollowsItsReference) {
+    TScopedModel model;
+    model->LevelHeights = {0, 0, 273000, 546000, 546000, 546000, 546000};
+    TOpeningRec o{};
+    o.Level = 1;
+    o.Height = 100000;
+    o.Z = 200000;
+    o.HeightRef = 1;
+    EXPECT_DOUBLE_EQ(OpeningZForTop(o, 230000), 230000);
+    o.HeightRef = 0;  // Z is the bottom: the top lies 1000 mm above it
+    EXPECT_DOUBLE_EQ(OpeningZForTop(o, 230000), 130000);
+}
+
 }  // namespace
