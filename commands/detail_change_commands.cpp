@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@
 #include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"
 #include "model/picking/rect_selection_attrs.h"
+#include "model/picking/table_pickers.h"
+#include "core/polygon_boolean.h"
+#include "model/tables/object_lists.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -480,7 +484,6 @@ uint8_t JoistDetail(TEditorServices& Form, TInpVar& V, TOpeType Op, int32_t K) {
     return ok ? crModelChanged : crRedraw;
 }
 
-bool IsDetailFramingOp(TOpeType Op) { return Op == cOpKasagi_Chg || Op == cOpOpen_Dtl; }
 
 }  // namespace
 
@@ -587,65 +590,380 @@ uint8_t Cmd_AttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
     }
 }
 
+namespace {
+
+// What the detail change of an operation works on.
+enum class TDetailKind { None, Joist, Ledger, Stud, Receiver, Coping, Opening, Post, LoadPos, LoadLine, LoadFace, FloorBeam };
+
+TDetailKind DetailKindOf(TOpeType Op) {
+    switch (Op) {
+        case cOpJist_Dtl: return TDetailKind::Joist;
+        case cOpHang_Dtl: return TDetailKind::Ledger;
+        case cOpMaba_Dtl: return TDetailKind::Stud;
+        case cOpMabaUk_Dtl: return TDetailKind::Receiver;
+        case cOpKasagi_Chg: return TDetailKind::Coping;
+        case cOpOpen_Dtl: return TDetailKind::Opening;
+        case cOpPost_Dtl: return TDetailKind::Post;
+        case cOpAdjstPos_Dtl: return TDetailKind::LoadPos;
+        case cOpAdjstLine_Dtl: return TDetailKind::LoadLine;
+        case cOpAdjstFace_Dtl: return TDetailKind::LoadFace;
+        case cOpFlplBeam_Dtl: return TDetailKind::FloorBeam;
+        default: return TDetailKind::None;
+    }
+}
+
+// Load items and floor-beam loads are picked by 0-based list index.
+bool IsListKind(TDetailKind K) {
+    return K == TDetailKind::LoadPos || K == TDetailKind::LoadLine || K == TDetailKind::LoadFace ||
+           K == TDetailKind::FloorBeam;
+}
+
+int32_t NearestLoadPos(const TPoint2D& P, double Dist) {
+    const TList_AdjstPos& l = Model().Lists.AdjstPos;
+    int32_t best = -1;
+    double bd = 0;
+    for (int32_t i = 0; i < l.Count(); ++i) {
+        const TPoint2D q = l.GetItem(i).Pos;
+        const double d = std::hypot(q.X - P.X, q.Y - P.Y);
+        if (d <= Dist + kEps && (best < 0 || d < bd - kEps)) best = i, bd = d;
+    }
+    return best;
+}
+
+int32_t NearestLoadLine(const TPoint2D& P, double Dist) {
+    const TList_AdjstLine& l = Model().Lists.AdjstLine;
+    int32_t best = -1;
+    double bd = 0;
+    for (int32_t i = 0; i < l.Count(); ++i) {
+        const TSegment2D g = l.GetItem(i).Seg;
+        const double d = Pt_SegDist(g.P1.X, g.P1.Y, g.P2.X, g.P2.Y, P.X, P.Y);
+        if (d <= Dist + kEps && (best < 0 || d < bd - kEps)) best = i, bd = d;
+    }
+    return best;
+}
+
+template <class List>
+int32_t PolygonAt(const List& L, const TPoint2D& P, Byte Storey) {
+    for (int32_t i = 0; i < L.Count(); ++i) {
+        const auto& item = L.GetItem(i);
+        int32_t n = 0;
+        const TPoint2D* pts = nullptr;
+        if constexpr (std::is_same_v<std::decay_t<decltype(item)>, TAdjstFace>) {
+            n = item.VertexCount;
+            pts = item.Vertices.data();
+        } else {
+            n = item.PointCount;
+            pts = item.Points.data();
+        }
+        if (item.Storey != Storey || n < 3 || n > 40) continue;
+        // The ring closes on its first vertex.
+        std::vector<TPoint2D> ring(pts, pts + n);
+        ring.push_back(pts[0]);
+        if (Poly_PointInside(P, ring.data(), n) != 0) return i;
+    }
+    return -1;
+}
+
+int32_t ListCount(TDetailKind K) {
+    const TModelObjects& l = Model().Lists;
+    switch (K) {
+        case TDetailKind::LoadPos: return l.AdjstPos.Count();
+        case TDetailKind::LoadLine: return l.AdjstLine.Count();
+        case TDetailKind::LoadFace: return l.AdjstFace.Count();
+        default: return l.FlplBeamLoad.Count();
+    }
+}
+
+void SetListMark(TDetailKind K, int32_t I, bool On) {
+    TModelObjects& l = Model().Lists;
+    auto set = [On](Integer& Flags) { Flags = On ? (Flags | 2) : (Flags & ~Integer{2}); };
+    switch (K) {
+        case TDetailKind::LoadPos: set(l.AdjstPos.GetItem(I).Flags); break;
+        case TDetailKind::LoadLine: set(l.AdjstLine.GetItem(I).Flags); break;
+        case TDetailKind::LoadFace: set(l.AdjstFace.GetItem(I).Flags); break;
+        default: set(l.FlplBeamLoad.GetItem(I).Flags); break;
+    }
+}
+
+uint8_t ListDetail(TEditorServices& Form, TDetailKind K, int32_t I) {
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) {
+        MessageDlg(cPanelMissingMessage, mtError, {mbOK});
+        return crNothing;
+    }
+    TModelObjects& l = Model().Lists;
+    bool ok = false;
+    if (K == TDetailKind::FloorBeam) {
+        TFlplBeamLoad& item = l.FlplBeamLoad.GetItem(I);
+        TFloorBeamLoadValues v;
+        v.LoadCode = item.Load;
+        ok = panel->ReadFlplBeamInp(PanelCallAtCursor(Form, "床ばり荷重詳細変更", false), v);
+        if (ok) {
+            item.Byte1 = 0;
+            item.Load = v.LoadCode;
+        }
+    } else {
+        const char* caption = K == TDetailKind::LoadPos    ? "荷重加減(点)詳細変更"
+                              : K == TDetailKind::LoadLine ? "荷重加減(線)詳細変更"
+                                                           : "荷重加減(面)詳細変更";
+        Double* value = K == TDetailKind::LoadPos    ? &l.AdjstPos.GetItem(I).Value
+                        : K == TDetailKind::LoadLine ? &l.AdjstLine.GetItem(I).Value
+                                                     : &l.AdjstFace.GetItem(I).Value;
+        TLoadAdjustValues v;
+        v.Value = *value;
+        ok = panel->ReadAdjstInp(PanelCallAtCursor(Form, caption, false), v);
+        if (ok) *value = v.Value;
+    }
+    SetListMark(K, I, false);
+    return ok ? crModelChanged : crRedraw;
+}
+
+uint8_t StudDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
+    BuildingModel& m = Model();
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) {
+        MessageDlg(cPanelMissingMessage, mtError, {mbOK});
+        return crNothing;
+    }
+    THagaraRec r = m.Hagara[K];
+    if (r.FrameKind != V.Pick2) Form.SetContinuousEnabled(false);
+    V.Pick2 = r.FrameKind;
+    double moveAngle = 0;
+    bool yMove = false;
+    for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+        const TWallRec w = m.Walls[i];
+        if (w.ID != r.WallID) continue;
+        const double a10 = std::floor(Pt_Angle(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y) * 1800 / std::numbers::pi + 0.5);
+        yMove = std::fmod(a10, 1800) != 0;
+        break;
+    }
+    if (yMove) moveAngle = std::numbers::pi / 2;
+    const bool gable = r.FrameKind == 5;
+    TStudDetailValues v;
+    v.YMove = yMove;
+    v.ShowTopNotch = !gable;
+    v.FootStorey = r.FloorLo;
+    v.HeadStorey = r.FloorHi;
+    v.Material = r.MatCode1, v.WidthCode = r.MatCode2, v.HeightCode = r.MatCode3;
+    v.TopNotch = !gable && (r.Flags & 0x800);
+    v.BottomNotch = (r.Flags & 0x1000) != 0;
+    v.FloorBoardNotch = (r.Flags & 0x4000) != 0;
+    v.StopLeft = (r.Flags & 0x20000000) != 0;
+    v.StopRight = (r.Flags & 0x40000000) != 0;
+    v.StopsEnabled = false;
+    v.FootFixed = (r.Flags & 0x2000000) != 0;
+    v.HeadFixed = (r.Flags & 0x4000000) != 0;
+    v.FootHeight = r.Z1;
+    v.HeadHeight = r.Z2;
+    const TPanelCall call = CallWithLengths(Form, "間柱詳細変更", DialogModeOf(V), 12000000 + r.ID);
+    const bool ok = panel->ReadWakuDtl(call, v);
+    r = m.Hagara[K];
+    if (ok) {
+        r.MatCode1 = v.Material, r.MatCode2 = v.WidthCode, r.MatCode3 = v.HeightCode;
+        r.Width = LengthOfCode(1, v.WidthCode);
+        r.Depth = LengthOfCode(2, v.HeightCode);
+        auto bit = [&r](Cardinal B, bool On) { r.Flags = On ? (r.Flags | B) : (r.Flags & ~B); };
+        bit(0x800, !gable && v.TopNotch);
+        bit(0x1000, v.BottomNotch);
+        bit(0x4000, v.FloorBoardNotch);
+        bit(0x2000, false);
+        r.P1 = Pt_Polar(r.P1, moveAngle, v.Move);
+        r.P2 = Pt_Polar(r.P2, moveAngle, v.Move);
+    }
+    r.Flags = r.Flags & ~kFlagSelected;
+    m.Hagara[K] = r;
+    return ok ? crModelChanged : crRedraw;
+}
+
+uint8_t ReceiverDetail(TEditorServices& Form, TInpVar& V, int32_t K) {
+    BuildingModel& m = Model();
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) {
+        MessageDlg(cPanelMissingMessage, mtError, {mbOK});
+        return crNothing;
+    }
+    THagaraRec r = m.Hagara[K];
+    const bool upper = r.FrameKind == 8;
+    const double h = upper ? r.Z2 : r.Z2 - r.Depth;
+    TStudReceiverValues v;
+    v.Fill = true;
+    v.OnSill = r.FloorLo == 1;
+    v.Member = {r.MatCode1, r.MatCode2, r.MatCode3, r.Width, r.Depth};
+    v.Above = upper;
+    v.Below = !upper;
+    v.HeightGiven = false;
+    v.Height = h;
+    TPanelCall call = PanelCallAtCursor(Form, "間柱受材の詳細変更", false);
+    call.Mode = DialogModeOf(V);
+    const bool ok = panel->ReadMabaUk(call, v);
+    r = m.Hagara[K];
+    if (ok) {
+        r.MatCode1 = v.Member.Material, r.MatCode2 = v.Member.WidthCode, r.MatCode3 = v.Member.HeightCode;
+        r.Width = LengthOfCode(1, r.MatCode2);
+        r.Depth = LengthOfCode(2, r.MatCode3);
+        if (!upper) r.Z1 = r.Z2 = h + r.Depth;
+        if (v.HeightGiven) {
+            const Integer wi = FindWallIndexByID(r.WallID);
+            bool low = false;
+            if (wi >= 1) {
+                const TWallRec w = m.Walls[wi];
+                low = LessEps(m.LevelHeight(w.FloorLo) + v.Height - r.Depth, m.LevelHeight(w.FloorLo) + w.Z1, kEps);
+            }
+            if (low) MessageDlg("壁の下端より低いです", mtError, {mbOK});
+            else r.Z1 = r.Z2 = v.Height;
+        }
+    }
+    r.Flags = r.Flags & ~kFlagSelected;
+    m.Hagara[K] = r;
+    return ok ? crModelChanged : crRedraw;
+}
+
+uint8_t PostDetail(TEditorServices& Form, int32_t K) {
+    BuildingModel& m = Model();
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) {
+        MessageDlg(cPanelMissingMessage, mtError, {mbOK});
+        return crNothing;
+    }
+    TKisoTukaRec r = m.KisoTuka[K];
+    TPostInputValues v;
+    v.Kind = r.Attr9;
+    v.MoveX = r.Pos.X - r.AttrPoint.X;
+    v.MoveY = r.Pos.Y - r.AttrPoint.Y;
+    v.Member = {r.MatCode1, r.MatCode2, r.MatCode3, r.Width, r.Depth};
+    const bool ok = panel->ReadPstInp(PanelCallAtCursor(Form, "基礎束の詳細変更"), v);
+    r = m.KisoTuka[K];
+    if (ok) {
+        r.Pos = {r.AttrPoint.X + v.MoveX, r.AttrPoint.Y + v.MoveY};
+        r.Attr9 = v.Kind;
+        r.MatCode1 = v.Member.Material, r.MatCode2 = v.Member.WidthCode, r.MatCode3 = v.Member.HeightCode;
+        r.Width = v.Member.Width;
+        r.Depth = v.Member.Height;
+    }
+    r.Mark = 0;
+    m.KisoTuka[K] = r;
+    return ok ? crModelChanged : crRedraw;
+}
+
+int32_t DetailIndex(TDetailKind K, Integer Pick) {
+    BuildingModel& m = Model();
+    switch (K) {
+        case TDetailKind::Joist: return IndexOf(Pick, kBaseJoist, m.Joists.Count());
+        case TDetailKind::Ledger: return IndexOf(Pick, kBaseJoistLedger, m.JoistLedgers.Count());
+        case TDetailKind::Opening: return Pick >= 1 && Pick <= m.Openings.Count() ? Pick : 0;
+        case TDetailKind::Post: return Pick >= 1 && Pick <= m.KisoTuka.Count() ? Pick : 0;
+        default: return Pick >= 1 && Pick <= m.Hagara.Count() ? Pick : 0;
+    }
+}
+
+void MarkDetail(TEditorServices& Form, TQPaintBox* Box, TDetailKind K, int32_t I, Integer Pick) {
+    BuildingModel& m = Model();
+    switch (K) {
+        case TDetailKind::Joist:
+        case TDetailKind::Ledger: DrawMarked(Form, Box, Pick, 1); break;
+        case TDetailKind::Opening: {
+            TOpeningRec r = m.Openings[I];
+            r.Flags = r.Flags | kFlagSelected;
+            m.Openings[I] = r;
+            break;
+        }
+        case TDetailKind::Post: {
+            TKisoTukaRec r = m.KisoTuka[I];
+            r.Mark = 1;
+            m.KisoTuka[I] = r;
+            break;
+        }
+        default: {
+            THagaraRec r = m.Hagara[I];
+            r.Flags = r.Flags | kFlagSelected;
+            m.Hagara[I] = r;
+            break;
+        }
+    }
+}
+
+Integer PickDetail(TEditorServices& Form, TDetailKind K, TOpeType Op, const TPoint2D& P, uint8_t Floor,
+                   TStringList& List) {
+    const double dist = Form.PickDistance();
+    TKindSet32 kinds;
+    switch (K) {
+        case TDetailKind::Joist:
+        case TDetailKind::Ledger: {
+            std::vector<Byte> k = {static_cast<Byte>(Form.OpElementKind())};
+            if (Op == cOpJist_Dtl) k.push_back(132);
+            Byte end = 0;
+            return PickElementAt(true, true, P, dist, k, end, &List, nullptr, false);
+        }
+        case TDetailKind::Opening: return FindNearest_Openings(P, Floor, &List, dist);
+        case TDetailKind::Post: return FindNearest_FoundationPosts(P, dist);
+        case TDetailKind::Stud: kinds.set(0), kinds.set(5); break;
+        case TDetailKind::Receiver: kinds.set(4), kinds.set(8); break;
+        default: kinds.set(19); break;
+    }
+    return FindNearest_Hagara(P, kinds, 0, dist, &List);
+}
+
+}  // namespace
+
 uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                          uint8_t Floor, TInpVar& V, uint8_t&) {
-    const bool joists = Op == cOpJist_Dtl || Op == cOpHang_Dtl;
-    if (!joists && !IsDetailFramingOp(Op)) return crNothing;
-    BuildingModel& m = Model();
+    const TDetailKind kind = DetailKindOf(Op);
+    if (kind == TDetailKind::None) return crNothing;
+    const bool list = IsListKind(kind);
     if (Event >= cePress && Event <= ceRelease) {
         TPoint2D p;
         const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
         if (Event != ceRelease || code != 1 || TStepFields(V).PointCount != 0) return crNothing;
-        if (joists) {
-            std::vector<Byte> kinds = {static_cast<Byte>(Form.OpElementKind())};
-            if (Op == cOpJist_Dtl) kinds.push_back(132);
-            return PickKinds(Form, p, kinds, V.Pick1);
+        if (list) {
+            const TModelObjects& l = Model().Lists;
+            const double dist = Form.PickDistance();
+            const int32_t i = kind == TDetailKind::LoadPos    ? NearestLoadPos(p, dist)
+                              : kind == TDetailKind::LoadLine ? NearestLoadLine(p, dist)
+                              : kind == TDetailKind::LoadFace ? PolygonAt(l.AdjstFace, p, Floor)
+                                                              : PolygonAt(l.FlplBeamLoad, p, Floor);
+            if (i < 0) return crNothing;
+            V.Pick1 = i;
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
         }
-        TStringList list;
-        Integer found = 0;
-        if (Op == cOpOpen_Dtl) {
-            found = FindNearest_Openings(p, Floor, &list, Form.PickDistance());
-        } else {
-            TKindSet32 kinds;
-            kinds.set(19);
-            found = FindNearest_Hagara(p, kinds, 0, Form.PickDistance(), &list);
-        }
+        TStringList candidates;
+        const Integer found = PickDetail(Form, kind, Op, p, Floor, candidates);
         V.Pick1 = found > 0 ? found : 0;
-        return PostPickOrOfferCandidates(Form, found, list, V.Pick1, false);
+        return PostPickOrOfferCandidates(Form, found, candidates, V.Pick1, false);
     }
-    auto index = [&]() -> int32_t {
-        if (Op == cOpJist_Dtl) return IndexOf(V.Pick1, kBaseJoist, m.Joists.Count());
-        if (Op == cOpHang_Dtl) return IndexOf(V.Pick1, kBaseJoistLedger, m.JoistLedgers.Count());
-        const int32_t count = Op == cOpOpen_Dtl ? m.Openings.Count() : m.Hagara.Count();
-        return V.Pick1 >= 1 && V.Pick1 <= count ? V.Pick1 : 0;
-    };
     switch (Event) {
         case ceCandidatePicked:
             V.Pick1 = V.PickTag;
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {
-            const int32_t k = index();
-            if (k < 1) return crNothing;
-            if (joists) {
-                DrawMarked(Form, Box, V.Pick1, 1);
-            } else if (Op == cOpOpen_Dtl) {
-                TOpeningRec r = m.Openings[k];
-                r.Flags = r.Flags | kFlagSelected;
-                m.Openings[k] = r;
+            if (list) {
+                if (V.Pick1 < 0 || V.Pick1 >= ListCount(kind)) return crNothing;
+                SetListMark(kind, V.Pick1, true);
             } else {
-                THagaraRec r = m.Hagara[k];
-                r.Flags = r.Flags | kFlagSelected;
-                m.Hagara[k] = r;
+                const int32_t k = DetailIndex(kind, V.Pick1);
+                if (k < 1) return crNothing;
+                MarkDetail(Form, Box, kind, k, V.Pick1);
             }
             Form.PostCommandEvent(ceConfirm);
             return crNothing;
         }
         case ceConfirm: {
-            const int32_t k = index();
+            if (list) {
+                if (V.Pick1 < 0 || V.Pick1 >= ListCount(kind)) return crNothing;
+                return ListDetail(Form, kind, V.Pick1);
+            }
+            const int32_t k = DetailIndex(kind, V.Pick1);
             if (k < 1) return crNothing;
-            if (Op == cOpOpen_Dtl) return OpeningDetailChange(Form, V, k, DialogModeOf(V));
-            return joists ? JoistDetail(Form, V, Op, k) : CopingDetail(Form, Box, V, k);
+            switch (kind) {
+                case TDetailKind::Joist:
+                case TDetailKind::Ledger: return JoistDetail(Form, V, Op, k);
+                case TDetailKind::Opening: return OpeningDetailChange(Form, V, k, DialogModeOf(V));
+                case TDetailKind::Stud: return StudDetail(Form, V, k);
+                case TDetailKind::Receiver: return ReceiverDetail(Form, V, k);
+                case TDetailKind::Post: return PostDetail(Form, k);
+                default: return CopingDetail(Form, Box, V, k);
+            }
         }
         default: return crNothing;
     }

@@ -449,6 +449,110 @@ TEST_F(DetailChange, ACopingStoresItsHeightAndTheDepthAbove) {
     EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "笠木の詳細変更");
 }
 
+// ---- wall framing, posts and loads ----
+
+class FramingDetail : public DetailChange {
+protected:
+    int32_t AddFraming(Byte Kind, const TPoint2D& A, const TPoint2D& B, Integer WallID = 0) {
+        THagaraRec h{};
+        h.FrameKind = Kind;
+        h.WallID = WallID;
+        h.FloorLo = 1;
+        h.FloorHi = 2;
+        h.P1 = A;
+        h.P2 = B;
+        h.Width = 3000;
+        h.Depth = 10500;
+        h.Flags = kFlagDisplayed;
+        return H.Model->Hagara.Append(h);
+    }
+    uint8_t Direct(TOpeType Op, int32_t Pick) {
+        TInpVar step(nullptr, nullptr);
+        TStepFields(step).DialogMode = 1;
+        step.Pick1 = Pick;
+        return H.CallDirect("Cmd_DetailChange", Op, ceConfirm, step);
+    }
+};
+
+TEST_F(FramingDetail, AStudOnA45DegreeWallMovesAlongYAndAGableStudLosesItsTopNotch) {
+    TWallRec w{};
+    w.ID = 9;
+    w.P1 = {0, 0};
+    w.P2 = {100000, 100000};
+    H.Model->Walls.Append(w);
+    const int32_t k = AddFraming(5, {50000, 50000}, {50000, 50000}, 9);
+    THagaraRec r = H.Model->Hagara[k];
+    r.Flags = r.Flags | 0x800 | 0x2000;
+    H.Model->Hagara[k] = r;
+    TStudDetailValues shown;
+    H.Panel.QueueEdit<TStudDetailValues>([&shown, this](TStudDetailValues& v) {
+        shown = v;
+        v.HeightCode = D120;
+        v.TopNotch = true;
+        v.Move = 1000;
+    });
+    EXPECT_EQ(Direct(cOpMaba_Dtl, k), crModelChanged);
+    EXPECT_TRUE(shown.YMove);
+    EXPECT_FALSE(shown.ShowTopNotch);
+    const THagaraRec n = H.Model->Hagara[k];
+    EXPECT_EQ(n.Flags & 0x800u, 0u);
+    EXPECT_EQ(n.Flags & 0x2000u, 0u);
+    EXPECT_DOUBLE_EQ(+n.Depth, 12000);
+    EXPECT_NEAR(+n.P1.X, 50000, 1e-6);
+    EXPECT_NEAR(+n.P1.Y, 51000, 1e-6);
+}
+
+TEST_F(FramingDetail, ALowerStudReceiverKeepsItsBottomOrTakesTheGivenTop) {
+    const int32_t k = AddFraming(4, {0, 0}, {91000, 0});
+    THagaraRec r = H.Model->Hagara[k];
+    r.Z1 = r.Z2 = 30000;  // bottom at 195 mm with the 105 mm depth
+    H.Model->Hagara[k] = r;
+    H.Panel.QueueEdit<TStudReceiverValues>([this](TStudReceiverValues& v) { v.Member.HeightCode = D120; });
+    EXPECT_EQ(Direct(cOpMabaUk_Dtl, k), crModelChanged);
+    EXPECT_DOUBLE_EQ(+H.Model->Hagara[k].Z2, 19500 + 12000);
+    H.Panel.QueueEdit<TStudReceiverValues>([](TStudReceiverValues& v) {
+        v.HeightGiven = true;
+        v.Height = 40000;
+    });
+    EXPECT_EQ(Direct(cOpMabaUk_Dtl, k), crModelChanged);
+    EXPECT_DOUBLE_EQ(+H.Model->Hagara[k].Z1, 40000);
+    EXPECT_DOUBLE_EQ(+H.Model->Hagara[k].Z2, 40000);
+}
+
+TEST_F(FramingDetail, APostOffsetOfZeroSitsOnItsReferencePointWithTheNewSection) {
+    TKisoTukaRec t{};
+    t.Pos = {10000, 5000};
+    t.AttrPoint = {9000, 4000};
+    t.Width = t.Depth = 9000;
+    H.Model->KisoTuka.Append(t);
+    TPostInputValues shown;
+    H.Panel.QueueEdit<TPostInputValues>([&shown](TPostInputValues& v) {
+        shown = v;
+        v.MoveX = v.MoveY = 0;
+        v.Member.Width = v.Member.Height = 12000;
+    });
+    EXPECT_EQ(Direct(cOpPost_Dtl, 1), crModelChanged);
+    EXPECT_DOUBLE_EQ(shown.MoveX, 1000);
+    EXPECT_DOUBLE_EQ(shown.MoveY, 1000);
+    const TKisoTukaRec n = H.Model->KisoTuka[1];
+    EXPECT_DOUBLE_EQ(+n.Pos.X, 9000);
+    EXPECT_DOUBLE_EQ(+n.Pos.Y, 4000);
+    EXPECT_DOUBLE_EQ(+n.Width, 12000);
+}
+
+TEST_F(FramingDetail, ALoadAdjustmentOfZeroIsStoredAndTheItemStays) {
+    H.Model->Lists.AdjstPos.Add(TAdjstPos{1, 0, {0, 0}, 500});
+    H.Start(cOpAdjstPos_Dtl, 0);
+    TLoadAdjustValues v;
+    v.Value = 0;
+    H.Panel.Queue(v);
+    H.Click({0, 0});
+    ASSERT_EQ(H.Model->Lists.AdjstPos.Count(), 1);
+    EXPECT_DOUBLE_EQ(H.Model->Lists.AdjstPos.GetItem(0).Value, 0);
+    EXPECT_EQ(H.Model->Lists.AdjstPos.GetItem(0).Flags & 2, 0);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "荷重加減(点)詳細変更");
+}
+
 // ---- openings ----
 
 class OpeningDetail : public DetailChange {
