@@ -19,6 +19,7 @@
 #include "model/access/element_bases.h"
 #include "model/access/grid_crossings.h"
 #include "model/edits/marked_deletes.h"
+#include "model/edits/member_end_lists.h"
 #include "model/generation/column_placement.h"
 #include "model/generation/post_removal.h"
 #include "model/outlines/member_outlines.h"
@@ -219,9 +220,22 @@ TReinforcementPage ReinforcementPageOf(const TColmRec& C, Integer Bolt) {
     return p;
 }
 
-TPanelCall PageCall(TEditorServices& Form, uint8_t Mode, const std::string& Caption) {
+TPanelCall PageCall(TEditorServices& Form, uint8_t Mode, const std::string& Caption, Integer OfsId = 0) {
     TPanelCall c = PanelCallAtCursor(Form, Caption, false);
     c.Mode = Mode;
+    if (Mode == cPanelModeShow) {
+        c.ApplyEvent = ceDetailApplyAndDrop;
+        c.DropEvent = ceDetailDrop;
+    }
+    if (OfsId > 0) {
+        TStringList lengths;
+        try {
+            ListMemberLengthInfo(OfsId, lengths);
+        } catch (const EServiceNotAvailable&) {
+            // Until the machining data is there the page shows no length lines.
+        }
+        for (int i = 0; i < lengths.Count(); ++i) c.PropertyLines.push_back(lengths.Strings(i));
+    }
     return c;
 }
 
@@ -244,11 +258,11 @@ void ShowMemberInDetailPage(TEditorServices& Form, uint8_t Kind, int32_t Index) 
         Integer bolt = 0, partner = 0;
         ReinforcementBolts(c, bolt, partner);
         TReinforcementPage p = ReinforcementPageOf(c, bolt);
-        panel->ReadHokyoColm(PageCall(Form, cPanelModeShow, "補強柱の変更"), p.V);
+        panel->ReadHokyoColm(PageCall(Form, cPanelModeShow, "補強柱の変更", ColumnOfsId(c)), p.V);
         return;
     }
     TColumnPage p = ColumnPageOf(c);
-    panel->ReadClmChg(PageCall(Form, cPanelModeShow, ColumnCaption(c)), p.V);
+    panel->ReadClmChg(PageCall(Form, cPanelModeShow, ColumnCaption(c), ColumnOfsId(c)), p.V);
 }
 
 uint8_t ExchangeMode(TInpVar& V) {
@@ -331,7 +345,7 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
     const bool keptFlag = (c.Flags & kKeptFlag) != 0;
     const std::string memo = p.V.Text;
     const uint8_t mode = ExchangeMode(V);
-    if (!panel->ReadClmChg(PageCall(Form, mode, ColumnCaption(c)), p.V)) {
+    if (!panel->ReadClmChg(PageCall(Form, mode, ColumnCaption(c), ColumnOfsId(c)), p.V)) {
         if (mode == cPanelModeReadBack) ShowMemberInDetailPage(Form, kShowColumn, I);
         return crNothing;
     }
@@ -416,7 +430,7 @@ uint8_t ApplyReinforcement(TEditorServices& Form, TInpVar& V, int32_t I) {
     TReinforcementPage p = ReinforcementPageOf(c, bolt);
     const bool headWins = c.HeadFlag != 0;
     const uint8_t mode = ExchangeMode(V);
-    if (!panel->ReadHokyoColm(PageCall(Form, mode, "補強柱の変更"), p.V)) {
+    if (!panel->ReadHokyoColm(PageCall(Form, mode, "補強柱の変更", ColumnOfsId(c)), p.V)) {
         if (mode == cPanelModeReadBack) ShowMemberInDetailPage(Form, kShowReinforcement, I);
         return crNothing;
     }
