@@ -556,8 +556,146 @@ uint8_t Cmd_MaterialSizeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t E
     }
 }
 
+namespace {
+
+// The attribute changes of elements picked by their table index.
+bool IsIndexAttributeOp(TOpeType Op) {
+    return Op == cOpDamp_Mov || Op == cOpHisashi_Chg || Op == cOpKabSya_Chg || Op == cOpRasSya_Chg;
+}
+
+int32_t AttributeCount(TOpeType Op) {
+    BuildingModel& m = Model();
+    if (Op == cOpDamp_Mov) return m.Dampers.Count();
+    if (Op == cOpHisashi_Chg) return m.Canopies.Count();
+    return m.WallGrooves.Count();
+}
+
+void MarkAttribute(TOpeType Op, int32_t K, bool On) {
+    BuildingModel& m = Model();
+    if (Op == cOpDamp_Mov) {
+        TDamperRec r = m.Dampers[K];
+        r.Mark = On ? 1 : 0;
+        m.Dampers[K] = r;
+    } else if (Op == cOpHisashi_Chg) {
+        TCanopyRec r = m.Canopies[K];
+        r.Flags = On ? (r.Flags | kFlagSelected) : (r.Flags & ~kFlagSelected);
+        m.Canopies[K] = r;
+    } else {
+        TWallGrooveRec r = m.WallGrooves[K];
+        r.Flags = On ? (r.Flags | kFlagSelected) : (r.Flags & ~kFlagSelected);
+        m.WallGrooves[K] = r;
+    }
+}
+
+uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
+    BuildingModel& m = Model();
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) {
+        MessageDlg(cPanelMissingMessage, mtError, {mbOK});
+        return crNothing;
+    }
+    if (Op == cOpDamp_Mov) {
+        TMoveAmountValues v;
+        const bool ok = panel->ReadGneMov(PanelCallAtCursor(Form, "ダンパーの移動"), v);
+        MarkAttribute(Op, K, false);
+        if (!ok) return crRedraw;
+        TDamperRec r = m.Dampers[K];
+        // The move runs along the damper in the half turn from 0 up to pi.
+        double a = Pt_Angle(r.Line.P1.X, r.Line.P1.Y, r.Line.P2.X, r.Line.P2.Y);
+        if (GreaterEqEps(a, std::numbers::pi, 1e-9)) a -= std::numbers::pi;
+        r.Line = {Pt_Polar(r.Line.P1, a, v.Amount), Pt_Polar(r.Line.P2, a, v.Amount)};
+        m.Dampers[K] = r;
+        Form.SetContinuousEnabled(true);
+        return crModelChanged;
+    }
+    if (Op == cOpHisashi_Chg) {
+        TCanopyRec r = m.Canopies[K];
+        TCanopyValues v;
+        v.OnOpening = r.Attr13 == 10;
+        v.HSize = r.Attr14;
+        v.MountingHeight = r.Attr22;
+        const bool ok = panel->ReadHisashiInp(PanelCallAtCursor(Form, "庇の変更"), v);
+        MarkAttribute(Op, K, false);
+        if (!ok) return crRedraw;
+        if (GreaterEqEps(v.MountingHeight, v.HSize, kEps)) {
+            r = m.Canopies[K];
+            r.Attr14 = v.HSize;
+            r.Attr22 = v.MountingHeight;
+            m.Canopies[K] = r;
+        } else {
+            MessageDlg("変更できません。", mtError, {mbOK});
+        }
+        return crModelChanged;
+    }
+    TWallGrooveRec r = m.WallGrooves[K];
+    TGrooveValues v;
+    double above = 0;
+    v.Layer = NearestGridRecByHeight(r.Level, above, -1, r.Bottom);
+    v.FillMode = 2;
+    v.Level = r.Level;
+    v.Thickness = r.Thickness;
+    v.Bottom = r.Bottom;
+    v.Top = r.Top;
+    v.StartExtension = r.StartExt;
+    v.EndExtension = r.EndExt;
+    v.Shift = 0;
+    const std::string caption = std::string(Op == cOpKabSya_Chg ? "壁シャクリ" : "ラスシャクリ") + "の変更";
+    const bool ok = panel->ReadSyakuInp(PanelCallAtCursor(Form, caption), v);
+    MarkAttribute(Op, K, false);
+    if (!ok) return crRedraw;
+    r = m.WallGrooves[K];
+    r.Level = v.Level;
+    r.Thickness = v.Thickness;
+    r.Bottom = v.Bottom;
+    r.Top = v.Top;
+    r.StartExt = v.StartExtension;
+    r.EndExt = v.EndExtension;
+    m.WallGrooves[K] = r;
+    return crModelChanged;
+}
+
+uint8_t IndexAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TOpeType Op, uint8_t Floor,
+                             TInpVar& V) {
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (Event != ceRelease || code != 1 || TStepFields(V).PointCount != 0) return crNothing;
+        const double dist = Form.PickDistance();
+        TStringList list;
+        Integer found = 0;
+        if (Op == cOpDamp_Mov) {
+            found = FindNearest_Dampers(p, dist);
+        } else if (Op == cOpHisashi_Chg) {
+            found = FindNearest_Canopies(p, Floor, 0, dist);
+        } else {
+            TKindSet160 kinds;
+            kinds.set(Op == cOpKabSya_Chg ? 123 : 124);
+            found = FindNearest_WallGrooves(p, Floor, kinds, dist, &list);
+        }
+        V.Pick1 = found > 0 ? found : 0;
+        return PostPickOrOfferCandidates(Form, found, list, V.Pick1, false);
+    }
+    const bool inTable = V.Pick1 >= 1 && V.Pick1 <= AttributeCount(Op);
+    switch (Event) {
+        case ceCandidatePicked:
+            V.Pick1 = V.PickTag;
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked:
+            if (!inTable) return crNothing;
+            MarkAttribute(Op, V.Pick1, true);
+            Form.PostCommandEvent(ceConfirm);
+            return crNothing;
+        case ceConfirm: return inTable ? ApplyAttribute(Form, Op, V.Pick1) : uint8_t{crNothing};
+        default: return crNothing;
+    }
+}
+
+}  // namespace
+
 uint8_t Cmd_AttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                             uint8_t Floor, TInpVar& V, uint8_t&) {
+    if (IsIndexAttributeOp(Op)) return IndexAttributeChange(Form, Box, Event, Op, Floor, V);
     if (Op != cOpJist_Dpl && Op != cOpJist_Chg && Op != cOpHang_Chg) return crNothing;
     const int base = Op == cOpHang_Chg ? int{kBaseJoistLedger} : int{kBaseJoist};
     BuildingModel& m = Model();

@@ -553,6 +553,52 @@ TEST_F(FramingDetail, ALoadAdjustmentOfZeroIsStoredAndTheItemStays) {
     EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "荷重加減(点)詳細変更");
 }
 
+// ---- single attributes ----
+
+uint8_t DirectAttribute(TCommandHarness& H, TOpeType Op, int32_t Pick) {
+    TInpVar step(nullptr, nullptr);
+    step.Pick1 = Pick;
+    return H.CallDirect("Cmd_AttributeChange", Op, ceConfirm, step);
+}
+
+TEST_F(DetailChange, ACanopyTakesAMountingHeightDownToItsHSizeAndNoLower) {
+    TCanopyRec c{};
+    c.Attr12 = 1;
+    c.Attr14 = 10500;
+    c.Attr22 = 30000;
+    H.Model->Canopies.Append(c);
+    struct TCase {
+        double Mount;
+        double Stored;
+        bool Refused;
+    } cases[] = {{10500, 10500, false}, {10499, 10500, true}};
+    for (const TCase& k : cases) {
+        TCanopyValues v;
+        v.HSize = 10500;
+        v.MountingHeight = k.Mount;
+        H.Panel.Queue(v);
+        H.ClearRecords();
+        EXPECT_EQ(DirectAttribute(H, cOpHisashi_Chg, 1), crModelChanged);
+        EXPECT_DOUBLE_EQ(+H.Model->Canopies[1].Attr22, k.Stored) << k.Mount;
+        EXPECT_EQ(!H.Messages().empty() && H.Messages().back() == "変更できません。", k.Refused) << k.Mount;
+        EXPECT_EQ(H.Model->Canopies[1].Flags & 2u, 0u);
+    }
+}
+
+TEST_F(DetailChange, ADamperMovesAlongItsOwnLineWhicheverWayItRuns) {
+    TDamperRec d{};
+    d.Line = {{100000, 0}, {0, 0}};  // drawn from east to west
+    H.Model->Dampers.Append(d);
+    TMoveAmountValues v;
+    v.Amount = 5000;
+    H.Panel.Queue(v);
+    EXPECT_EQ(DirectAttribute(H, cOpDamp_Mov, 1), crModelChanged);
+    const TDamperRec n = H.Model->Dampers[1];
+    EXPECT_NEAR(+n.Line.P1.X, 105000, 1e-6);
+    EXPECT_NEAR(+n.Line.P2.X, 5000, 1e-6);
+    EXPECT_NEAR(+n.Line.P1.Y, 0, 1e-6);
+}
+
 // ---- openings ----
 
 class OpeningDetail : public DetailChange {
