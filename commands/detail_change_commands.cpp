@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/beam_foundation_commands.h"
 #include "commands/command_support.h"
 #include "core/input_state.h"
 #include "core/master_catalogue.h"
@@ -24,6 +25,8 @@
 #include "model/edits/member_deletion.h"
 #include "model/edits/member_end_lists.h"
 #include "model/generation/column_heights.h"
+#include "model/generation/foundation_placement.h"
+#include "model/edits/marked_deletion.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/element_marks.h"
 #include "model/picking/element_pick.h"
@@ -560,13 +563,15 @@ namespace {
 
 // The attribute changes of elements picked by their table index.
 bool IsIndexAttributeOp(TOpeType Op) {
-    return Op == cOpDamp_Mov || Op == cOpHisashi_Chg || Op == cOpKabSya_Chg || Op == cOpRasSya_Chg;
+    return Op == cOpDamp_Mov || Op == cOpHisashi_Chg || Op == cOpKabSya_Chg || Op == cOpRasSya_Chg ||
+           Op == cOpPost_Mov;
 }
 
 int32_t AttributeCount(TOpeType Op) {
     BuildingModel& m = Model();
     if (Op == cOpDamp_Mov) return m.Dampers.Count();
     if (Op == cOpHisashi_Chg) return m.Canopies.Count();
+    if (Op == cOpPost_Mov) return m.KisoTuka.Count();
     return m.WallGrooves.Count();
 }
 
@@ -576,6 +581,10 @@ void MarkAttribute(TOpeType Op, int32_t K, bool On) {
         TDamperRec r = m.Dampers[K];
         r.Mark = On ? 1 : 0;
         m.Dampers[K] = r;
+    } else if (Op == cOpPost_Mov) {
+        TKisoTukaRec r = m.KisoTuka[K];
+        r.Mark = On ? 1 : 0;
+        m.KisoTuka[K] = r;
     } else if (Op == cOpHisashi_Chg) {
         TCanopyRec r = m.Canopies[K];
         r.Flags = On ? (r.Flags | kFlagSelected) : (r.Flags & ~kFlagSelected);
@@ -607,6 +616,28 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         m.Dampers[K] = r;
         Form.SetContinuousEnabled(true);
         return crModelChanged;
+    }
+    if (Op == cOpPost_Mov) {
+        TPostMoveValues v;
+        if (!panel->ReadPstMov(PanelCallAtCursor(Form, "基礎束の移動"), v)) {
+            MarkAttribute(Op, K, false);
+            return crRedraw;
+        }
+        const TKisoTukaRec old = m.KisoTuka[K];
+        const TPoint2D ref{old.AttrPoint.X + v.MoveX, old.AttrPoint.Y + v.MoveY};
+        const TPoint2D at{old.Pos.X + v.MoveX, old.Pos.Y + v.MoveY};
+        const TRecordTable<TKisoTukaRec> before = m.KisoTuka;
+        MarkAttribute(Op, K, true);
+        DeleteMarked_FoundationPosts();
+        if (PlaceFoundationPost(ref, at, old.Attr9, old.MatCode1, old.MatCode2, old.MatCode3, old.Width, old.Depth)) {
+            Form.SetContinuousEnabled(true);
+            return crModelChanged;
+        }
+        // Refused at the new place: the post stays as it stood (placing it
+        // again could be refused too and lose it).
+        m.KisoTuka = before;
+        MarkAttribute(Op, K, false);
+        return crRedraw;
     }
     if (Op == cOpHisashi_Chg) {
         TCanopyRec r = m.Canopies[K];
@@ -665,6 +696,8 @@ uint8_t IndexAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         Integer found = 0;
         if (Op == cOpDamp_Mov) {
             found = FindNearest_Dampers(p, dist);
+        } else if (Op == cOpPost_Mov) {
+            found = FindNearest_FoundationPosts(p, dist);
         } else if (Op == cOpHisashi_Chg) {
             found = FindNearest_Canopies(p, Floor, 0, dist);
         } else {
@@ -731,7 +764,9 @@ uint8_t Cmd_AttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Even
 namespace {
 
 // What the detail change of an operation works on.
-enum class TDetailKind { None, Joist, Ledger, Stud, Receiver, Coping, Opening, Post, LoadPos, LoadLine, LoadFace, FloorBeam };
+enum class TDetailKind {
+    None, Joist, Ledger, Stud, Receiver, Coping, Opening, Post, Mat, LoadPos, LoadLine, LoadFace, FloorBeam
+};
 
 TDetailKind DetailKindOf(TOpeType Op) {
     switch (Op) {
@@ -742,6 +777,7 @@ TDetailKind DetailKindOf(TOpeType Op) {
         case cOpKasagi_Chg: return TDetailKind::Coping;
         case cOpOpen_Dtl: return TDetailKind::Opening;
         case cOpPost_Dtl: return TDetailKind::Post;
+        case cOpFunb_Dtl: return TDetailKind::Mat;
         case cOpAdjstPos_Dtl: return TDetailKind::LoadPos;
         case cOpAdjstLine_Dtl: return TDetailKind::LoadLine;
         case cOpAdjstFace_Dtl: return TDetailKind::LoadFace;
@@ -983,6 +1019,41 @@ uint8_t PostDetail(TEditorServices& Form, int32_t K) {
     return ok ? crModelChanged : crRedraw;
 }
 
+uint8_t MatDetail(TEditorServices& Form, int32_t K) {
+    BuildingModel& m = Model();
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) {
+        MessageDlg(cPanelMissingMessage, mtError, {mbOK});
+        return crNothing;
+    }
+    const TBetaKisoRec r = m.BetaKiso[K];
+    TMatFoundationValues v;
+    v.Fugo = r.Name.str();
+    v.Concrete = r.Attr30;
+    v.Depth = r.ZTop;
+    v.Thickness = -r.ZBottomAdd;
+    v.TopCover = r.Attr50;
+    v.BottomCover = r.Attr58;
+    const TBetaKisoCode xc = r.Codes.get(0), yc = r.Codes.get(1), xe = r.Codes.get(2), ye = r.Codes.get(3);
+    v.XCentreBar = xc.Code, v.XCentrePitch = xc.Value;
+    v.YCentreBar = yc.Code, v.YCentrePitch = yc.Value;
+    v.XEdgeBar = xe.Code, v.XEdgePitch = xe.Value;
+    v.YEdgeBar = ye.Code, v.YEdgePitch = ye.Value;
+    v.LiveLoad = r.Attr114 != 0;
+    v.Use = r.Attr115;
+    const bool ok = panel->ReadFnbInp(PanelCallAtCursor(Form, "ベタ基礎の変更"), v);
+    TBetaKisoRec n = m.BetaKiso[K];
+    if (ok) {
+        TBetaKisoRec page = MatFoundationRecord(v, n.P1, n.P2);
+        page.ID = n.ID;
+        page.Flags = n.Flags;
+        n = page;
+    }
+    n.Mark = 0;
+    m.BetaKiso[K] = n;
+    return ok ? crModelChanged : crRedraw;
+}
+
 int32_t DetailIndex(TDetailKind K, Integer Pick) {
     BuildingModel& m = Model();
     switch (K) {
@@ -990,6 +1061,7 @@ int32_t DetailIndex(TDetailKind K, Integer Pick) {
         case TDetailKind::Ledger: return IndexOf(Pick, kBaseJoistLedger, m.JoistLedgers.Count());
         case TDetailKind::Opening: return Pick >= 1 && Pick <= m.Openings.Count() ? Pick : 0;
         case TDetailKind::Post: return Pick >= 1 && Pick <= m.KisoTuka.Count() ? Pick : 0;
+        case TDetailKind::Mat: return Pick >= 1 && Pick <= m.BetaKiso.Count() ? Pick : 0;
         default: return Pick >= 1 && Pick <= m.Hagara.Count() ? Pick : 0;
     }
 }
@@ -1009,6 +1081,12 @@ void MarkDetail(TEditorServices& Form, TQPaintBox* Box, TDetailKind K, int32_t I
             TKisoTukaRec r = m.KisoTuka[I];
             r.Mark = 1;
             m.KisoTuka[I] = r;
+            break;
+        }
+        case TDetailKind::Mat: {
+            TBetaKisoRec r = m.BetaKiso[I];
+            r.Mark = 1;
+            m.BetaKiso[I] = r;
             break;
         }
         default: {
@@ -1034,6 +1112,7 @@ Integer PickDetail(TEditorServices& Form, TDetailKind K, TOpeType Op, const TPoi
         }
         case TDetailKind::Opening: return FindNearest_Openings(P, Floor, &List, dist);
         case TDetailKind::Post: return FindNearest_FoundationPosts(P, dist);
+        case TDetailKind::Mat: return FindNearest_MatFoundations(P, dist);
         case TDetailKind::Stud: kinds.set(0), kinds.set(5); break;
         case TDetailKind::Receiver: kinds.set(4), kinds.set(8); break;
         default: kinds.set(19); break;
@@ -1100,6 +1179,7 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                 case TDetailKind::Stud: return StudDetail(Form, V, k);
                 case TDetailKind::Receiver: return ReceiverDetail(Form, V, k);
                 case TDetailKind::Post: return PostDetail(Form, k);
+                case TDetailKind::Mat: return MatDetail(Form, k);
                 default: return CopingDetail(Form, Box, V, k);
             }
         }

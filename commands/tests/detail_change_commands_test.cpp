@@ -599,6 +599,51 @@ TEST_F(DetailChange, ADamperMovesAlongItsOwnLineWhicheverWayItRuns) {
     EXPECT_NEAR(+n.Line.P1.Y, 0, 1e-6);
 }
 
+TEST_F(DetailChange, AFoundationPostRefusedAtItsNewPlaceStaysAsItWas) {
+    TKisoTukaRec t{};
+    t.ID = 4;
+    t.Pos = t.AttrPoint = {10000, 5000};
+    t.Width = t.Depth = 9000;
+    H.Model->KisoTuka.Append(t);
+    const std::string before = Bytes(H.Model->KisoTuka);
+    TPostMoveValues v;
+    v.MoveX = 20000;
+    H.Panel.Queue(v);
+    // Nothing carries it at the new place: no room between foundation and member.
+    EXPECT_EQ(DirectAttribute(H, cOpPost_Mov, 1), crRedraw);
+    EXPECT_EQ(Bytes(H.Model->KisoTuka), before);
+}
+
+TEST_F(DetailChange, AMatFoundationTakesThePageValuesAndKeepsItsPlace) {
+    TBetaKisoRec b{};
+    b.ID = 3;
+    b.Mark = 1;
+    b.P1 = {0, 0};
+    b.P2 = {364000, 273000};
+    b.ZTop = 5000;
+    b.ZBottomAdd = -15000;
+    H.Model->BetaKiso.Append(b);
+    TMatFoundationValues shown;
+    H.Panel.QueueEdit<TMatFoundationValues>([&shown](TMatFoundationValues& v) {
+        shown = v;
+        v.Fugo = "FS1";
+        v.Thickness = 18000;
+        v.XEdgePitch = 20000;
+    });
+    TInpVar step(nullptr, nullptr);
+    step.Pick1 = 1;
+    EXPECT_EQ(H.CallDirect("Cmd_DetailChange", cOpFunb_Dtl, ceConfirm, step), crModelChanged);
+    EXPECT_DOUBLE_EQ(shown.Thickness, 15000);
+    const TBetaKisoRec n = H.Model->BetaKiso[1];
+    EXPECT_EQ(+n.ID, 3);
+    EXPECT_EQ(n.Name.str(), "FS1");
+    EXPECT_DOUBLE_EQ(+n.ZBottomAdd, -18000);
+    EXPECT_DOUBLE_EQ(n.Codes.get(2).Value, 20000);
+    EXPECT_DOUBLE_EQ(+n.P2.X, 364000);
+    EXPECT_EQ(+n.Mark, 0);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "ベタ基礎の変更");
+}
+
 // ---- openings ----
 
 class OpeningDetail : public DetailChange {
