@@ -564,7 +564,7 @@ namespace {
 // The attribute changes of elements picked by their table index.
 bool IsIndexAttributeOp(TOpeType Op) {
     return Op == cOpDamp_Mov || Op == cOpHisashi_Chg || Op == cOpKabSya_Chg || Op == cOpRasSya_Chg ||
-           Op == cOpPost_Mov;
+           Op == cOpPost_Mov || Op == cOpRoom_Chg;
 }
 
 int32_t AttributeCount(TOpeType Op) {
@@ -572,6 +572,7 @@ int32_t AttributeCount(TOpeType Op) {
     if (Op == cOpDamp_Mov) return m.Dampers.Count();
     if (Op == cOpHisashi_Chg) return m.Canopies.Count();
     if (Op == cOpPost_Mov) return m.KisoTuka.Count();
+    if (Op == cOpRoom_Chg) return m.Rooms.Count();
     return m.WallGrooves.Count();
 }
 
@@ -585,6 +586,10 @@ void MarkAttribute(TOpeType Op, int32_t K, bool On) {
         TKisoTukaRec r = m.KisoTuka[K];
         r.Mark = On ? 1 : 0;
         m.KisoTuka[K] = r;
+    } else if (Op == cOpRoom_Chg) {
+        TRoomRec r = m.Rooms[K];
+        r.Mark = On ? 1 : 0;
+        m.Rooms[K] = r;
     } else if (Op == cOpHisashi_Chg) {
         TCanopyRec r = m.Canopies[K];
         r.Flags = On ? (r.Flags | kFlagSelected) : (r.Flags & ~kFlagSelected);
@@ -616,6 +621,52 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         m.Dampers[K] = r;
         Form.SetContinuousEnabled(true);
         return crModelChanged;
+    }
+    if (Op == cOpRoom_Chg) {
+        TRoomRec r = m.Rooms[K];
+        TRegionValues v;
+        v.Storey = r.Floor;
+        v.NameCode = r.RoomCode;
+        v.CeilingHeight = r.Attr671;
+        v.Kind = r.RoomKind;
+        v.Use = r.Attr679;
+        v.CeilingFinish = r.Attr692;
+        v.FloorFinish = r.Attr700;
+        v.FloorDiaphragm = r.FloorSpec;
+        v.UseThisJoist = r.JoistDirMark == 255;
+        v.JoistMaterial = r.MatCode;
+        v.JoistWidthCode = r.Attr713;
+        v.JoistHeightCode = r.Attr717;
+        v.JoistWidth = r.Length1;
+        v.JoistHeight = r.Length2;
+        v.JoistDirection = r.JoistDir;
+        v.DisplayName = r.AttrText.str();
+        v.FLHeight = r.LabelLength;
+        v.FloorWins = r.LabelLengthOn != 0;
+        const bool ok = panel->ReadRomInp(PanelCallAtCursor(Form, "部屋変更"), v);
+        r = m.Rooms[K];
+        r.Mark = 0;
+        if (ok) {
+            r.RoomCode = v.NameCode;
+            r.Attr671 = v.CeilingHeight;
+            r.RoomKind = v.Kind;
+            r.Attr679 = v.Use;
+            r.Attr692 = v.CeilingFinish;
+            r.Attr700 = v.FloorFinish;
+            r.FloorSpec = v.FloorDiaphragm;
+            r.JoistDirMark = v.UseThisJoist ? 255 : 0;
+            r.MatCode = v.JoistMaterial;
+            r.Attr713 = v.JoistWidthCode;
+            r.Attr717 = v.JoistHeightCode;
+            r.Length1 = v.JoistWidth;
+            r.Length2 = v.JoistHeight;
+            r.JoistDir = v.JoistDirection;
+            r.AttrText.set(v.DisplayName);
+            r.LabelLength = v.FLHeight;
+            r.LabelLengthOn = v.FloorWins ? 255 : 0;
+        }
+        m.Rooms[K] = r;
+        return ok ? crModelChanged : crRedraw;
     }
     if (Op == cOpPost_Mov) {
         TPostMoveValues v;
@@ -698,6 +749,8 @@ uint8_t IndexAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             found = FindNearest_Dampers(p, dist);
         } else if (Op == cOpPost_Mov) {
             found = FindNearest_FoundationPosts(p, dist);
+        } else if (Op == cOpRoom_Chg) {
+            found = FindRoomAt(p, Floor, dist);
         } else if (Op == cOpHisashi_Chg) {
             found = FindNearest_Canopies(p, Floor, 0, dist);
         } else {

@@ -644,6 +644,50 @@ TEST_F(DetailChange, AMatFoundationTakesThePageValuesAndKeepsItsPlace) {
     EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "ベタ基礎の変更");
 }
 
+TEST_F(DetailChange, ARoomTakesItsPageValuesAndKeepsItsLabelPoint) {
+    TRoomRec r{};
+    r.Floor = 1;
+    r.Mark = 0;
+    r.AttrPoint = {1000, 2000};
+    r.Attr671 = 240000;
+    r.AttrText.set("居間");
+    H.Model->Rooms.Append(r);
+    TRegionValues shown;
+    H.Panel.QueueEdit<TRegionValues>([&shown](TRegionValues& v) {
+        shown = v;
+        v.CeilingHeight = 250000;
+        v.DisplayName = "LDK";
+        v.FloorWins = false;
+    });
+    EXPECT_EQ(DirectAttribute(H, cOpRoom_Chg, 1), crModelChanged);
+    EXPECT_EQ(shown.DisplayName, "居間");
+    const TRoomRec n = H.Model->Rooms[1];
+    EXPECT_DOUBLE_EQ(+n.Attr671, 250000);
+    EXPECT_EQ(n.AttrText.str(), "LDK");
+    EXPECT_EQ(+n.LabelLengthOn, 0);
+    EXPECT_DOUBLE_EQ(+n.AttrPoint.X, 1000);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "部屋変更");
+}
+
+TEST_F(DetailChange, AJoistDetailTitlesByKindAndTakesTheSectionOfItsCodes) {
+    TJoistRec j{};
+    j.Floor = 1;
+    j.JoistType = 4;
+    j.Width = 4500;
+    j.Depth = 4500;
+    j.Z = 3000;
+    j.Line = {{0, 0}, {91000, 0}};
+    const int32_t k = AddJoist(j);
+    H.Panel.QueueEdit<TJoistInputValues>([this](TJoistInputValues& v) { v.Member.WidthCode = W105; });
+    TInpVar step(nullptr, nullptr);
+    step.Pick1 = 5000000 + H.Model->Joists[k].ID;
+    EXPECT_EQ(H.CallDirect("Cmd_DetailChange", cOpJist_Dtl, ceConfirm, step), crModelChanged);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "面材受材詳細変更");
+    const TJoistRec n = H.Model->Joists[k];
+    EXPECT_DOUBLE_EQ(+n.Width, 10500);
+    EXPECT_DOUBLE_EQ(+n.Z, 3000);  // no level records: the top stays as it was
+}
+
 // ---- openings ----
 
 class OpeningDetail : public DetailChange {
