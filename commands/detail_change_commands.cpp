@@ -818,7 +818,7 @@ namespace {
 
 // What the detail change of an operation works on.
 enum class TDetailKind {
-    None, Joist, Ledger, Stud, Receiver, Coping, Opening, Post, Mat, LoadPos, LoadLine, LoadFace, FloorBeam
+    None, Joist, Ledger, Stud, Receiver, Coping, Opening, Post, Mat, Kiso, LoadPos, LoadLine, LoadFace, FloorBeam
 };
 
 TDetailKind DetailKindOf(TOpeType Op) {
@@ -831,6 +831,7 @@ TDetailKind DetailKindOf(TOpeType Op) {
         case cOpOpen_Dtl: return TDetailKind::Opening;
         case cOpPost_Dtl: return TDetailKind::Post;
         case cOpFunb_Dtl: return TDetailKind::Mat;
+        case cOpKiso_Dtl: return TDetailKind::Kiso;
         case cOpAdjstPos_Dtl: return TDetailKind::LoadPos;
         case cOpAdjstLine_Dtl: return TDetailKind::LoadLine;
         case cOpAdjstFace_Dtl: return TDetailKind::LoadFace;
@@ -842,7 +843,7 @@ TDetailKind DetailKindOf(TOpeType Op) {
 // Load items and floor-beam loads are picked by 0-based list index.
 bool IsListKind(TDetailKind K) {
     return K == TDetailKind::LoadPos || K == TDetailKind::LoadLine || K == TDetailKind::LoadFace ||
-           K == TDetailKind::FloorBeam;
+           K == TDetailKind::FloorBeam || K == TDetailKind::Kiso;
 }
 
 int32_t NearestLoadPos(const TPoint2D& P, double Dist) {
@@ -897,6 +898,7 @@ int32_t ListCount(TDetailKind K) {
         case TDetailKind::LoadPos: return l.AdjstPos.Count();
         case TDetailKind::LoadLine: return l.AdjstLine.Count();
         case TDetailKind::LoadFace: return l.AdjstFace.Count();
+        case TDetailKind::Kiso: return l.Kiso.Count();
         default: return l.FlplBeamLoad.Count();
     }
 }
@@ -908,6 +910,7 @@ void SetListMark(TDetailKind K, int32_t I, bool On) {
         case TDetailKind::LoadPos: set(l.AdjstPos.GetItem(I).Flags); break;
         case TDetailKind::LoadLine: set(l.AdjstLine.GetItem(I).Flags); break;
         case TDetailKind::LoadFace: set(l.AdjstFace.GetItem(I).Flags); break;
+        case TDetailKind::Kiso: set(l.Kiso.GetItem(I).Flags); break;
         default: set(l.FlplBeamLoad.GetItem(I).Flags); break;
     }
 }
@@ -920,7 +923,35 @@ uint8_t ListDetail(TEditorServices& Form, TDetailKind K, int32_t I) {
     }
     TModelObjects& l = Model().Lists;
     bool ok = false;
-    if (K == TDetailKind::FloorBeam) {
+    if (K == TDetailKind::Kiso) {
+        TKiso& item = l.Kiso.GetItem(I);
+        TStripSpecValues v;
+        v.Fugo = item.Symbol;
+        v.Concrete = item.Concrete;
+        v.WidthB = item.StemWidth;
+        v.FootingWidth = item.FootingWidth;
+        v.CoreShift = item.CoreOffset;
+        v.Dg = item.Dg, v.Df = item.Df, v.FootingThickness = item.FootingThickness;
+        v.TopCover = item.TopCover, v.BottomCover = item.BottomCover;
+        v.StirrupHook = item.StirrupHook != 0;
+        v.StirrupBar = item.Stirrup, v.StirrupPitch = item.StirrupPitch;
+        v.FootingBar = item.CrossBar, v.FootingPitch = item.CrossBarPitch;
+        v.EdgeTop = item.Bars[0], v.EdgeBottom = item.Bars[1], v.CentreTop = item.Bars[2], v.CentreBottom = item.Bars[3];
+        ok = panel->ReadKisoInp(PanelCallAtCursor(Form, "基礎の変更"), v);
+        if (ok) {
+            item.Symbol = v.Fugo;
+            item.Concrete = v.Concrete;
+            item.StemWidth = v.WidthB;
+            item.FootingWidth = v.FootingWidth;
+            item.CoreOffset = v.CoreShift;
+            item.Dg = v.Dg, item.Df = v.Df, item.FootingThickness = v.FootingThickness;
+            item.TopCover = v.TopCover, item.BottomCover = v.BottomCover;
+            item.StirrupHook = v.StirrupHook ? 1 : 0;
+            item.Stirrup = v.StirrupBar, item.StirrupPitch = v.StirrupPitch;
+            item.CrossBar = v.FootingBar, item.CrossBarPitch = v.FootingPitch;
+            item.Bars = {v.EdgeTop, v.EdgeBottom, v.CentreTop, v.CentreBottom};
+        }
+    } else if (K == TDetailKind::FloorBeam) {
         TFlplBeamLoad& item = l.FlplBeamLoad.GetItem(I);
         TFloorBeamLoadValues v;
         v.LoadCode = item.Load;
@@ -1187,6 +1218,21 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
         if (list) {
             const TModelObjects& l = Model().Lists;
             const double dist = Form.PickDistance();
+            if (kind == TDetailKind::Kiso) {
+                // Foundations are picked as members: their OfsID names a list index from 1.
+                TStringList candidates;
+                Byte end = 0;
+                const Integer found = PickElementAt(true, true, p, dist, {static_cast<Byte>(Form.OpElementKind())},
+                                                    end, &candidates, nullptr, false);
+                if (found > 0) {
+                    V.Pick1 = ResolveMemberId(found) - OfsBaseValue(kBaseKiso) - 1;
+                    Form.PostCommandEvent(ceIndexPicked);
+                    return crNothing;
+                }
+                int32_t tag = 0;
+                PostPickOrOfferCandidates(Form, 0, candidates, tag, false);
+                return crNothing;
+            }
             const int32_t i = kind == TDetailKind::LoadPos    ? NearestLoadPos(p, dist)
                               : kind == TDetailKind::LoadLine ? NearestLoadLine(p, dist)
                               : kind == TDetailKind::LoadFace ? PolygonAt(l.AdjstFace, p, Floor)
@@ -1203,7 +1249,7 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     }
     switch (Event) {
         case ceCandidatePicked:
-            V.Pick1 = V.PickTag;
+            V.Pick1 = kind == TDetailKind::Kiso ? ResolveMemberId(V.PickTag) - OfsBaseValue(kBaseKiso) - 1 : V.PickTag;
             Form.PostCommandEvent(ceIndexPicked);
             return crNothing;
         case ceIndexPicked: {

@@ -688,6 +688,28 @@ TEST_F(DetailChange, AJoistDetailTitlesByKindAndTakesTheSectionOfItsCodes) {
     EXPECT_DOUBLE_EQ(+n.Z, 3000);  // no level records: the top stays as it was
 }
 
+TEST_F(DetailChange, AFoundationTakesEveryPageValueAndItsBarLists) {
+    TKiso k;
+    k.Symbol = "F1";
+    k.StemWidth = 15000;
+    k.Bars = {std::vector<Integer>{1}, {2}, {3}, {4}};
+    H.Model->Lists.Kiso.Add(k);
+    H.Panel.QueueEdit<TStripSpecValues>([](TStripSpecValues& v) {
+        v.Fugo = "F2";
+        v.WidthB = 18000;
+        v.EdgeTop = {7, 8};
+    });
+    TInpVar step(nullptr, nullptr);
+    step.Pick1 = 0;  // list index 0 is a real item
+    EXPECT_EQ(H.CallDirect("Cmd_DetailChange", cOpKiso_Dtl, ceConfirm, step), crModelChanged);
+    const TKiso& n = H.Model->Lists.Kiso.GetItem(0);
+    EXPECT_EQ(n.Symbol, "F2");
+    EXPECT_DOUBLE_EQ(n.StemWidth, 18000);
+    EXPECT_EQ(n.Bars[0], (std::vector<Integer>{7, 8}));
+    EXPECT_EQ(n.Bars[3], (std::vector<Integer>{4}));
+    EXPECT_EQ(n.Flags & 2, 0);
+}
+
 // ---- openings ----
 
 class OpeningDetail : public DetailChange {
