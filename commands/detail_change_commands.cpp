@@ -1,5 +1,6 @@
 #include "commands/detail_change_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <type_traits>
@@ -26,6 +27,7 @@
 #include "model/edits/member_end_lists.h"
 #include "model/generation/column_heights.h"
 #include "model/generation/foundation_placement.h"
+#include "model/generation/through_braces.h"
 #include "model/edits/marked_deletion.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/element_marks.h"
@@ -490,6 +492,30 @@ uint8_t JoistDetail(TEditorServices& Form, TInpVar& V, TOpeType Op, int32_t K) {
 
 }  // namespace
 
+std::vector<std::string> NukiRowLines(Integer InfoID, double BaseHeight) {
+    const BuildingModel& m = Model();
+    struct TRow {
+        double Height;
+        std::string Codes;
+    };
+    std::vector<TRow> rows;
+    for (int32_t i = 1; i <= m.Nuki.Count(); ++i) {
+        const TNukiRec n = m.Nuki[i];
+        if (n.InfoID != InfoID) continue;
+        rows.push_back({std::round(m.LevelHeight(n.Level) + n.Z), "," + std::to_string(n.Material) + "," +
+                                                                  std::to_string(n.WidthCode) + "," +
+                                                                  std::to_string(n.DepthCode)});
+    }
+    // Highest first; rows at one height keep their order.
+    std::stable_sort(rows.begin(), rows.end(), [](const TRow& A, const TRow& B) { return A.Height > B.Height; });
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const double below = i + 1 < rows.size() ? rows[i + 1].Height : BaseHeight;
+        lines.push_back(Inner100ToStr(rows[i].Height - below) + rows[i].Codes);
+    }
+    return lines;
+}
+
 Integer FindTwinJoist(Integer Index, Byte Storey) {
     BuildingModel& m = Model();
     if (Index < 1 || Index > m.Joists.Count()) return 0;
@@ -562,9 +588,54 @@ uint8_t Cmd_MaterialSizeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t E
 namespace {
 
 // The attribute changes of elements picked by their table index.
+bool IsNukiOp(TOpeType Op) { return Op == cOpNuki_Chg || Op == cOpBord_Chg || Op == cOpDouB_Chg; }
+
+uint8_t ApplyNukiLine(TEditorServices& Form, TOpeType Op, int32_t K) {
+    BuildingModel& m = Model();
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) {
+        MessageDlg(cPanelMissingMessage, mtError, {mbOK});
+        return crNothing;
+    }
+    TNukiInfoRec line = m.NukiInfo[K];
+    const double baseAbs = m.LevelHeight(line.Level) + line.BaseZ;
+    double above = line.BaseZ;
+    const Integer rec = NearestGridRecByHeight(line.Level, above, -1, line.BaseZ);
+    if (rec < 1) above = line.BaseZ;
+    TMemberSetValues v;
+    v.Change = true;
+    v.Layer = rec;
+    v.Level = line.Level;
+    v.BaseHeight = above;
+    v.StartExtension = line.StartExt;
+    v.EndExtension = line.EndExt;
+    v.Name = line.Name.str();
+    v.NameLength = 40;
+    v.Rows = NukiRowLines(line.ID, baseAbs);
+    const char* caption = Op == cOpNuki_Chg ? "貫の変更" : Op == cOpBord_Chg ? "ボード受材の変更" : "胴縁の変更";
+    const TPanelCall call = PanelCallAtCursor(Form, caption);
+    const bool ok = Op == cOpNuki_Chg   ? panel->ReadNukiInp(call, v)
+                    : Op == cOpBord_Chg ? panel->ReadBordInp(call, v)
+                                        : panel->ReadDouB(call, v);
+    if (!ok) {
+        TNukiInfoRec r = m.NukiInfo[K];
+        r.Flags = r.Flags & ~kFlagSelected;
+        m.NukiInfo[K] = r;
+        return crRedraw;
+    }
+    TNukiInfoRec r = m.NukiInfo[K];
+    r.Flags = r.Flags | kFlagSelected;
+    m.NukiInfo[K] = r;
+    DeleteMarked_NukiInfo();
+    TStringList rows;
+    for (const std::string& row : v.Rows) rows.Add(row);
+    PlaceNukiInfo(line.P1, line.P2, v.Level, line.Kind, v.BaseHeight, v.StartExtension, v.EndExtension, v.Name, rows);
+    return crModelChanged;
+}
+
 bool IsIndexAttributeOp(TOpeType Op) {
     return Op == cOpDamp_Mov || Op == cOpHisashi_Chg || Op == cOpKabSya_Chg || Op == cOpRasSya_Chg ||
-           Op == cOpPost_Mov || Op == cOpRoom_Chg;
+           Op == cOpPost_Mov || Op == cOpRoom_Chg || IsNukiOp(Op);
 }
 
 int32_t AttributeCount(TOpeType Op) {
@@ -573,6 +644,7 @@ int32_t AttributeCount(TOpeType Op) {
     if (Op == cOpHisashi_Chg) return m.Canopies.Count();
     if (Op == cOpPost_Mov) return m.KisoTuka.Count();
     if (Op == cOpRoom_Chg) return m.Rooms.Count();
+    if (IsNukiOp(Op)) return m.NukiInfo.Count();
     return m.WallGrooves.Count();
 }
 
@@ -590,6 +662,10 @@ void MarkAttribute(TOpeType Op, int32_t K, bool On) {
         TRoomRec r = m.Rooms[K];
         r.Mark = On ? 1 : 0;
         m.Rooms[K] = r;
+    } else if (IsNukiOp(Op)) {
+        TNukiInfoRec r = m.NukiInfo[K];
+        r.Flags = On ? (r.Flags | kFlagSelected) : (r.Flags & ~kFlagSelected);
+        m.NukiInfo[K] = r;
     } else if (Op == cOpHisashi_Chg) {
         TCanopyRec r = m.Canopies[K];
         r.Flags = On ? (r.Flags | kFlagSelected) : (r.Flags & ~kFlagSelected);
@@ -622,6 +698,7 @@ uint8_t ApplyAttribute(TEditorServices& Form, TOpeType Op, int32_t K) {
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
+    if (IsNukiOp(Op)) return ApplyNukiLine(Form, Op, K);
     if (Op == cOpRoom_Chg) {
         TRoomRec r = m.Rooms[K];
         TRegionValues v;
@@ -751,6 +828,11 @@ uint8_t IndexAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
             found = FindNearest_FoundationPosts(p, dist);
         } else if (Op == cOpRoom_Chg) {
             found = FindRoomAt(p, Floor, dist);
+        } else if (IsNukiOp(Op)) {
+            found = FindNearest_NukiInfo(p, 0, Floor, dist, &list);
+            const Byte want = Op == cOpNuki_Chg ? 0 : Op == cOpBord_Chg ? 1 : 2;
+            // The finder does not tell the kinds apart: another kind's line is no pick.
+            if (found >= 1 && found <= Model().NukiInfo.Count() && Model().NukiInfo[found].Kind != want) found = 0;
         } else if (Op == cOpHisashi_Chg) {
             found = FindNearest_Canopies(p, Floor, 0, dist);
         } else {

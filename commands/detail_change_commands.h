@@ -7,6 +7,8 @@
 // framing members.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/command_handlers.h"
 #include "core/editor_services.h"
@@ -57,6 +59,11 @@ double OpeningZForTop(const TOpeningRec& Opening, double Top);
 // The opening detail page for the opening at index K, its frame group and
 // framing changed with it.
 uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_t Mode);
+
+// The rows of a through-brace line for its change page, top first: the
+// step in millimetres down to the row below (the lowest: down to the
+// absolute base height), then material, width and depth codes.
+std::vector<std::string> NukiRowLines(Integer InfoID, double BaseHeight);
 
 // The caption of a post's page followed by its grid point.
 std::string TitleWithPoint(const std::string& Caption, const TPoint2D& Point);

@@ -710,6 +710,67 @@ TEST_F(DetailChange, AFoundationTakesEveryPageValueAndItsBarLists) {
     EXPECT_EQ(n.Flags & 2, 0);
 }
 
+TEST_F(DetailChange, ThroughBraceRowsAreListedTopFirstWithTheirSteps) {
+    auto row = [this](Integer Info, double Z, Integer Material) {
+        TNukiRec n{};
+        n.InfoID = Info;
+        n.Level = 1;
+        n.Z = Z;
+        n.Material = Material;
+        n.WidthCode = W105;
+        n.DepthCode = D30;
+        H.Model->Nuki.Append(n);
+    };
+    row(5, 45500, 1);
+    row(5, 91000, 2);
+    row(5, 20000, 3);
+    row(6, 30000, 7);
+    row(6, 30000, 8);
+    const std::string codes = "," + std::to_string(W105) + "," + std::to_string(D30);
+    EXPECT_EQ(NukiRowLines(5, 10000),
+              (std::vector<std::string>{"455,2" + codes, "255,1" + codes, "100,3" + codes}));
+    // Two rows at one height keep their order.
+    const std::vector<std::string> same = NukiRowLines(6, 10000);
+    ASSERT_EQ(same.size(), 2u);
+    EXPECT_EQ(same[0], "0,7" + codes);
+    EXPECT_EQ(same[1], "200,8" + codes);
+}
+
+TEST_F(DetailChange, AThroughBraceLineIsPlacedAgainWithThePageValues) {
+    TNukiInfoRec line{};
+    line.ID = 5;
+    line.Level = 1;
+    line.Kind = 0;
+    line.BaseZ = 10000;
+    line.Name.set("N1");
+    line.P1 = {0, 0};
+    line.P2 = {182000, 0};
+    H.Model->NukiInfo.Append(line);
+    TNukiRec n{};
+    n.InfoID = 5;
+    n.Level = 1;
+    n.Z = 45500;
+    n.Material = 1;
+    H.Model->Nuki.Append(n);
+    TMemberSetValues shown;
+    H.Panel.QueueEdit<TMemberSetValues>([&shown](TMemberSetValues& v) {
+        shown = v;
+        v.Name = "N2";
+    });
+    EXPECT_EQ(DirectAttribute(H, cOpNuki_Chg, 1), crModelChanged);
+    ASSERT_EQ(shown.Rows.size(), 1u);
+    EXPECT_EQ(shown.Rows[0].substr(0, 4), "355,");
+    ASSERT_EQ(H.Model->NukiInfo.Count(), 1);
+    const TNukiInfoRec r = H.Model->NukiInfo[1];
+    EXPECT_EQ(r.Name.str(), "N2");
+    EXPECT_DOUBLE_EQ(+r.BaseZ, 10000);
+    ASSERT_EQ(H.Model->Nuki.Count(), 1);
+    const TNukiRec nr = H.Model->Nuki[1];
+    EXPECT_EQ(+nr.InfoID, +r.ID);
+    EXPECT_DOUBLE_EQ(+nr.Z, 45500);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "貫の変更");
+}
+
 // ---- openings ----
 
 class OpeningDetail : public DetailChange {
