@@ -35,6 +35,10 @@
 #include "model/picking/rect_selection_attrs.h"
 #include "model/picking/table_pickers.h"
 #include "core/polygon_boolean.h"
+#include "core/roof_panel_readers.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
 #include "model/tables/object_lists.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
@@ -900,7 +904,7 @@ namespace {
 
 // What the detail change of an operation works on.
 enum class TDetailKind {
-    None, Joist, Ledger, Stud, Receiver, Coping, Opening, Post, Mat, Kiso, LoadPos, LoadLine, LoadFace, FloorBeam
+    None, Joist, Ledger, Stud, Receiver, Coping, Opening, Post, Mat, Board, Kiso, LoadPos, LoadLine, LoadFace, FloorBeam
 };
 
 TDetailKind DetailKindOf(TOpeType Op) {
@@ -914,6 +918,8 @@ TDetailKind DetailKindOf(TOpeType Op) {
         case cOpPost_Dtl: return TDetailKind::Post;
         case cOpFunb_Dtl: return TDetailKind::Mat;
         case cOpKiso_Dtl: return TDetailKind::Kiso;
+        case cOpNose_Dtl:
+        case cOpGabl_Dtl: return TDetailKind::Board;
         case cOpAdjstPos_Dtl: return TDetailKind::LoadPos;
         case cOpAdjstLine_Dtl: return TDetailKind::LoadLine;
         case cOpAdjstFace_Dtl: return TDetailKind::LoadFace;
@@ -1185,6 +1191,67 @@ uint8_t PostDetail(TEditorServices& Form, int32_t K) {
     return ok ? crModelChanged : crRedraw;
 }
 
+// The plan width of a fascia square to the slope of its roof body, when the
+// body's eave side shows it so; the board's width otherwise.
+double FasciaPlanWidth(const TRoofBoardRec& B, double W) {
+    const BuildingModel& m = Model();
+    const int32_t face = FindRoofFace(RoofMemberCategory(35), B.FaceNo);
+    if (face < 1) return W;
+    const TRoofFaceRec f = m.RoofFaces[face];
+    const int32_t keta = FindKeta(f.KetaID), body = FindRoofBody(f.RoofBodyID);
+    if (keta < 1 || body < 1) return W;
+    const TRoofBodyRec rb = m.RoofBodies[body];
+    const Byte mode = (rb.Flags & 4096) ? 0 : (rb.Flags & 8192) ? 1 : GetKetaSideMode(rb.EaveEndShape, keta);
+    if (mode != 0) return W;
+    const double p = rb.SlopeNum / 100, q = rb.SlopeDen / 100;
+    const double l = std::hypot(p, q);
+    return l > 0 ? W * q / l : W;
+}
+
+uint8_t BoardDetail(TEditorServices& Form, TOpeType Op, int32_t K) {
+    BuildingModel& m = Model();
+    auto unmark = [&] {
+        TRoofBoardRec r = m.RoofBoards[K];
+        r.Mark = 0;
+        m.RoofBoards[K] = r;
+    };
+    // The roof option panel's pages come with the roof placement.
+    try {
+        ModelRoofEngine();
+    } catch (const EServiceNotAvailable& e) {
+        unmark();
+        MessageDlg(e.Message(), mtError, {mbOK});
+        return crRedraw;
+    }
+    TTF301Reader* roof = Form.RoofPanel();
+    if (!roof) {
+        unmark();
+        return crRedraw;
+    }
+    const bool fascia = Op == cOpNose_Dtl;
+    TRoofBoardRec r = m.RoofBoards[K];
+    TRoofBoardInputValues v;
+    v.Section.Material = r.MaterialCode;
+    v.Section.WidthCode = r.WidthCode;
+    v.Section.HeightCode = r.DepthCode;
+    v.Section.Width = r.Thickness;
+    v.Section.Height = r.Depth;
+    const TPanelCall call = PanelCallAtCursor(Form, fascia ? "鼻隠し詳細変更" : "破風詳細変更", false);
+    const bool ok = fascia ? roof->ReadNoseInp(call, v) : roof->ReadGablInp(call, v);
+    r = m.RoofBoards[K];
+    r.Mark = 0;
+    if (ok) {
+        r.MaterialCode = v.Section.Material;
+        r.WidthCode = v.Section.WidthCode;
+        r.DepthCode = v.Section.HeightCode;
+        r.Thickness = v.Section.Width;
+        r.Depth = v.Section.Height;
+        r.Width = fascia ? FasciaPlanWidth(r, v.Section.Width) : v.Section.Width;
+    }
+    m.RoofBoards[K] = r;
+    return ok ? crModelChanged : crRedraw;
+}
+
 uint8_t MatDetail(TEditorServices& Form, int32_t K) {
     BuildingModel& m = Model();
     TPF301Reader* panel = Form.Panel();
@@ -1228,6 +1295,7 @@ int32_t DetailIndex(TDetailKind K, Integer Pick) {
         case TDetailKind::Opening: return Pick >= 1 && Pick <= m.Openings.Count() ? Pick : 0;
         case TDetailKind::Post: return Pick >= 1 && Pick <= m.KisoTuka.Count() ? Pick : 0;
         case TDetailKind::Mat: return Pick >= 1 && Pick <= m.BetaKiso.Count() ? Pick : 0;
+        case TDetailKind::Board: return IndexOf(Pick, kBaseRoofBoard, m.RoofBoards.Count());
         default: return Pick >= 1 && Pick <= m.Hagara.Count() ? Pick : 0;
     }
 }
@@ -1236,7 +1304,8 @@ void MarkDetail(TEditorServices& Form, TQPaintBox* Box, TDetailKind K, int32_t I
     BuildingModel& m = Model();
     switch (K) {
         case TDetailKind::Joist:
-        case TDetailKind::Ledger: DrawMarked(Form, Box, Pick, 1); break;
+        case TDetailKind::Ledger:
+        case TDetailKind::Board: DrawMarked(Form, Box, Pick, 1); break;
         case TDetailKind::Opening: {
             TOpeningRec r = m.Openings[I];
             r.Flags = r.Flags | kFlagSelected;
@@ -1270,7 +1339,8 @@ Integer PickDetail(TEditorServices& Form, TDetailKind K, TOpeType Op, const TPoi
     TKindSet32 kinds;
     switch (K) {
         case TDetailKind::Joist:
-        case TDetailKind::Ledger: {
+        case TDetailKind::Ledger:
+        case TDetailKind::Board: {
             std::vector<Byte> k = {static_cast<Byte>(Form.OpElementKind())};
             if (Op == cOpJist_Dtl) k.push_back(132);
             Byte end = 0;
@@ -1361,6 +1431,7 @@ uint8_t Cmd_DetailChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                 case TDetailKind::Receiver: return ReceiverDetail(Form, V, k);
                 case TDetailKind::Post: return PostDetail(Form, k);
                 case TDetailKind::Mat: return MatDetail(Form, k);
+                case TDetailKind::Board: return BoardDetail(Form, Op, k);
                 default: return CopingDetail(Form, Box, V, k);
             }
         }

@@ -36,6 +36,9 @@
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/scripted_roof_panel.h"
+#include "roof/placement/roof_engine.h"
+#include "model/tables/roof_tables.h"
 
 namespace {
 
@@ -769,6 +772,43 @@ TEST_F(DetailChange, AThroughBraceLineIsPlacedAgainWithThePageValues) {
     EXPECT_EQ(+nr.InfoID, +r.ID);
     EXPECT_DOUBLE_EQ(+nr.Z, 45500);
     EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "貫の変更");
+}
+
+TEST_F(DetailChange, ARoofBoardWithoutTheRoofPlacementSaysSoAndChangesNothing) {
+    TRoofBoardRec b{};
+    b.ID = 1;
+    b.Mark = 1;
+    b.Thickness = 18000;
+    H.Model->RoofBoards.Append(b);
+    TInpVar step(nullptr, nullptr);
+    step.Pick1 = OfsBaseValue(kBaseRoofBoard) + 1;
+    EXPECT_EQ(H.CallDirect("Cmd_DetailChange", cOpGabl_Dtl, ceConfirm, step), crRedraw);
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(+H.Model->RoofBoards[1].Mark, 0);
+    EXPECT_DOUBLE_EQ(+H.Model->RoofBoards[1].Thickness, 18000);
+}
+
+TEST_F(DetailChange, ABargeBoardsSlopeWidthIsItsWidth) {
+    InstallRoofPlacementEngine();
+    TScriptedRoofPanel roof;
+    H.Core.SetRoofPanel(&roof);
+    TRoofBoardRec b{};
+    b.ID = 1;
+    b.Thickness = b.Width = 18000;
+    H.Model->RoofBoards.Append(b);
+    TRoofBoardInputValues v;
+    v.Section = {1, W150, D30, -1, 21000, 3000, 0};
+    roof.Queue(v);
+    TInpVar step(nullptr, nullptr);
+    step.Pick1 = OfsBaseValue(kBaseRoofBoard) + 1;
+    EXPECT_EQ(H.CallDirect("Cmd_DetailChange", cOpGabl_Dtl, ceConfirm, step), crModelChanged);
+    const TRoofBoardRec n = H.Model->RoofBoards[1];
+    EXPECT_DOUBLE_EQ(+n.Thickness, 21000);
+    EXPECT_DOUBLE_EQ(+n.Width, 21000);
+    EXPECT_DOUBLE_EQ(+n.Depth, 3000);
+    EXPECT_EQ(+n.WidthCode, W150);
+    H.Core.SetRoofPanel(nullptr);
+    RemoveRoofPlacementEngine();
 }
 
 // ---- openings ----
