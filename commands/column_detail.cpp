@@ -605,7 +605,7 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     const Integer n0 = m.Tuka.Count();
     engine->PlaceTuka(n0, c.Pos, c.Pos2, c.MaterialCode, c.WidthCode, c.DepthCode, c.Width, c.Depth, c.Z2, c.Z1,
                       c.Angle, c.Floor1, c.Floor2, c.FootWins != 0, c.HeadWins != 0, v.FinishKind, v.SplitSide,
-                      v.LaminaDirection, v.ExtendToRoof, 0, 0, v.Text.empty() ? memo : v.Text);
+                      v.LaminaDirection, v.ExtendToRoof, 0, 0, c.Name.str());
     if (m.Tuka.Count() <= n0) {
         before.Restore(m);
         return crNothing;

@@ -246,6 +246,40 @@ TEST_F(ColumnDetail, ARoofStrutWithoutTheRoofPlacementSaysSoAndRemovesNothing) {
     EXPECT_TRUE(H.Panel.Calls.empty());
 }
 
+TEST_F(ColumnDetail, ARoofStrutIsPlacedAgainKeepingItsIdentityAndMemo) {
+    InstallRoofPlacementEngine();
+    TScriptedRoofPanel roof;
+    H.Core.SetRoofPanel(&roof);
+    TTukaRec t{};
+    t.ID = 1;
+    t.Width = t.Depth = 9000;
+    t.Z2 = 100000;
+    t.Floor1 = t.Floor2 = 3;
+    t.JointNo1 = t.JointNo2 = -1;
+    t.Name.set("T1");
+    t.Pos = t.Pos2 = {300000, 300000};
+    t.Flags = kFlagDisplayed;
+    H.Model->Tuka.Append(t);
+    const Integer id = OfsBaseValue(kBaseTuka) + 1;
+    H.Model->Lists.BuzaiMemo.Add(TBuzaiMemo{id, "束メモ"});
+    roof.QueueEdit<TStrutInputValues>([](TStrutInputValues& v) {
+        v.Section.Width = v.Section.Height = 10500;
+        v.Text.clear();
+    });
+    TInpVar step(nullptr, nullptr);
+    TStepFields(step).DialogMode = 1;
+    step.Pick1 = id;
+    EXPECT_EQ(H.CallDirect("Cmd_ColumnDetail", cOpTuka_Chg, ceConfirm, step), crModelChanged);
+    ASSERT_EQ(H.Model->Tuka.Count(), 1);
+    const TTukaRec n = H.Model->Tuka[1];
+    EXPECT_EQ(+n.ID, 1);
+    EXPECT_EQ(n.Name.str(), "T1");
+    EXPECT_DOUBLE_EQ(+n.Width, 10500);
+    EXPECT_EQ(H.Model->Lists.BuzaiMemo.GetMemo(id), "束メモ");
+    H.Core.SetRoofPanel(nullptr);
+    RemoveRoofPlacementEngine();
+}
+
 TEST(ReinforcementSeat, EachDirectionSeatsItsFaceAndTheBoundsStartTheirRange) {
     // A 105 mm partner at the origin: corners (-5250,-5250) .. (5250,5250).
     const TPoint2D corners[4] = {{-5250, -5250}, {5250, -5250}, {5250, 5250}, {-5250, 5250}};
