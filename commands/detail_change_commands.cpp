@@ -865,8 +865,65 @@ uint8_t IndexAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 
 }  // namespace
 
+namespace {
+
+// The structural block whose plan outline holds the point; -1 when none.
+int32_t BlockAt(const TPoint2D& P) {
+    const TList_KouzouBlock& l = Model().Lists.KouzouBlock;
+    for (int32_t i = 0; i < l.Count(); ++i) {
+        const TKouzouBlock& b = l.GetItem(i);
+        const int32_t n = static_cast<int32_t>(b.Outline.size());
+        if (n < 3) continue;
+        std::vector<TPoint2D> ring;
+        for (const TPoint3D& q : b.Outline) ring.push_back({q.X, q.Y});
+        if (!Pt_Near(ring.front(), ring.back())) ring.push_back(ring.front());
+        if (Poly_PointInside(P, ring.data(), static_cast<int32_t>(ring.size()) - 1) != 0) return i;
+    }
+    return -1;
+}
+
+// Blocks are marked click by click; the confirm button gives them all the
+// direction chosen for the first marked one.
+uint8_t BlockDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TInpVar& V) {
+    TList_KouzouBlock& l = Model().Lists.KouzouBlock;
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (Event != ceRelease || code != 1) return crNothing;
+        const int32_t i = BlockAt(p);
+        if (i < 0) return crNothing;
+        V.Pick1 = i;
+        TKouzouBlock& b = l.GetItem(i);
+        b.Flags = b.Flags ^ 2;
+        return crRedraw;
+    }
+    if (Event != ceConfirm) return crNothing;
+    int32_t first = -1;
+    for (int32_t i = 0; i < l.Count() && first < 0; ++i)
+        if (l.GetItem(i).Flags & 2) first = i;
+    if (first < 0) return crNothing;
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) {
+        MessageDlg(cPanelMissingMessage, mtError, {mbOK});
+        return crNothing;
+    }
+    TBlockDirectionValues v;
+    v.Direction = l.GetItem(first).LayoutDir;
+    const bool ok = panel->ReadKouzouBlock_Houkou(PanelCallAtCursor(Form, "構造ブロックの割付方向変更"), v);
+    for (int32_t i = first; i < l.Count(); ++i) {
+        TKouzouBlock& b = l.GetItem(i);
+        if (!(b.Flags & 2)) continue;
+        if (ok) b.LayoutDir = v.Direction;
+        b.Flags = b.Flags & ~Integer{2};
+    }
+    return ok ? crModelChanged : crRedraw;
+}
+
+}  // namespace
+
 uint8_t Cmd_AttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                             uint8_t Floor, TInpVar& V, uint8_t&) {
+    if (Op == cOpKouzouBlock_Houkou) return BlockDirectionChange(Form, Box, Event, V);
     if (IsIndexAttributeOp(Op)) return IndexAttributeChange(Form, Box, Event, Op, Floor, V);
     if (Op != cOpJist_Dpl && Op != cOpJist_Chg && Op != cOpHang_Chg) return crNothing;
     const int base = Op == cOpHang_Chg ? int{kBaseJoistLedger} : int{kBaseJoist};

@@ -845,6 +845,33 @@ TEST_F(DetailChange, ABargeBoardsSlopeWidthIsItsWidth) {
     RemoveRoofPlacementEngine();
 }
 
+TEST_F(DetailChange, TwoBlocksClickedTakeTheDirectionChosenForTheFirst) {
+    auto block = [this](double X0, Byte Dir) {
+        TKouzouBlock b;
+        b.LayoutDir = Dir;
+        b.Outline = {{X0, 0, 0}, {X0 + 91000, 0, 0}, {X0 + 91000, 91000, 0}, {X0, 91000, 0}};
+        H.Model->Lists.KouzouBlock.Add(b);
+    };
+    block(0, 1);
+    block(200000, 0);
+    H.Start(cOpKouzouBlock_Houkou, 0);
+    H.Click({245500, 45500});
+    H.Click({45500, 45500});
+    uint8_t shownDirection = 9;
+    H.Panel.QueueEdit<TBlockDirectionValues>([&shownDirection](TBlockDirectionValues& v) {
+        shownDirection = v.Direction;
+        v.Direction = 2;
+    });
+    const size_t from = H.Calls.size();
+    H.Confirm();
+    EXPECT_EQ(LastResult(from), crModelChanged);
+    EXPECT_EQ(shownDirection, 1);  // the first block in list order
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(H.Model->Lists.KouzouBlock.GetItem(i).LayoutDir, 2) << i;
+        EXPECT_EQ(H.Model->Lists.KouzouBlock.GetItem(i).Flags & 2, 0) << i;
+    }
+}
+
 // ---- openings ----
 
 class OpeningDetail : public DetailChange {
