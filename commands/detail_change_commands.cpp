@@ -11,6 +11,7 @@
 #include "commands/command_support.h"
 #include "core/input_state.h"
 #include "core/master_catalogue.h"
+#include "core/master_catalogue.h"
 #include "core/numeric_helpers.h"
 #include "core/panel_readers.h"
 #include "core/point_helpers.h"
@@ -28,6 +29,8 @@
 #include "model/generation/column_heights.h"
 #include "model/generation/foundation_placement.h"
 #include "model/generation/through_braces.h"
+#include "model/generation/floor_panel_tongues.h"
+#include "core/timber_stock.h"
 #include "model/edits/marked_deletion.h"
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/element_marks.h"
@@ -921,8 +924,108 @@ uint8_t BlockDirectionChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
 
 }  // namespace
 
+namespace {
+
+// The male (1) or female (2) side of a panel's rectangle edge for its
+// laying direction; 0 for the other edges.
+int SaneSideOf(Byte Direction, int Edge) {
+    static const int male[4] = {1, 3, 2, 0}, female[4] = {3, 1, 0, 2};
+    if (Direction > 3) return 0;
+    return Edge == male[Direction] ? 1 : Edge == female[Direction] ? 2 : 0;
+}
+
+uint8_t TongueChange(TEditorServices& Form, TInpVar& V, int32_t K) {
+    BuildingModel& m = Model();
+    auto unmark = [&] {
+        TFlplRec r = m.Floors[K];
+        r.Mark = 0;
+        m.Floors[K] = r;
+    };
+    TFlplRec p = m.Floors[K];
+    const TPoint2D a = p.Layout1, b = p.Layout2;
+    const TPoint2D ring[5] = {{a.X, a.Y}, {b.X, a.Y}, {b.X, b.Y}, {a.X, b.Y}, {a.X, a.Y}};
+    int edge = 0;
+    double best = 0;
+    for (int k = 0; k < 4; ++k) {
+        const double d = Pt_SegDist(ring[k].X, ring[k].Y, ring[k + 1].X, ring[k + 1].Y, V.Pt1.X, V.Pt1.Y);
+        if (k == 0 || d < best - kEps) edge = k, best = d;
+    }
+    if (SaneSideOf(p.Direction, edge) != 1) {
+        MessageDlg("オスしか指示できません", mtError, {mbOK});
+        unmark();
+        return crNothing;
+    }
+    TPF301Reader* panel = Form.Panel();
+    if (!panel) {
+        MessageDlg(cPanelMissingMessage, mtError, {mbOK});
+        unmark();
+        return crNothing;
+    }
+    TTongueValues v;
+    v.WithChoice = gMastData && gMastData->FindMatch(25, p.PanelCode, p.MatCode2, p.MatCode3, p.MatCode4, 1u << 2);
+    v.Kind = p.TongueState;
+    if (!panel->ReadPage101(PanelCallAtCursor(Form, "床合板サネ変更", false), v)) {
+        unmark();
+        return crNothing;
+    }
+    p = m.Floors[K];
+    static const int withState[4] = {2, 1, 4, 3}, noState[4] = {1, 2, 3, 4};
+    const int code = (v.Kind != 0 ? withState : noState)[p.Direction & 3];
+    TPoint2D s1 = p.Attr222, s2 = p.Attr238;
+    const double w = std::fabs(s2.X - s1.X), d = std::fabs(s2.Y - s1.Y);
+    switch (code) {
+        case 1: s2.X = p.Layout2.X, s1.X = s2.X - w; break;
+        case 2: s1.X = p.Layout1.X, s2.X = s1.X + w; break;
+        case 3: s2.Y = p.Layout2.Y, s1.Y = s2.Y - d; break;
+        default: s1.Y = p.Layout1.Y, s2.Y = s1.Y + d; break;
+    }
+    p.Attr222 = s1;
+    p.Attr238 = s2;
+    p.TongueState = v.Kind;
+    p.Mark = 0;
+    m.Floors[K] = p;
+    static const Byte sideOfDirection[4] = {0, 2, 1, 3};
+    const int check = CheckFlplMaterial(K, p.Layout1, p.Layout2, s1, s2, m.LevelHeight(p.Floor) + p.Z, p.Direction,
+                                        sideOfDirection[p.Direction & 3], p.TongueState, 0);
+    if (check == 6) {
+        p = m.Floors[K];
+        p.TongueState = 1;
+        m.Floors[K] = p;
+    }
+    RecheckTonguesAround(K);
+    return crModelChanged;
+}
+
+uint8_t FloorTongueCommand(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, uint8_t Floor, TInpVar& V) {
+    BuildingModel& m = Model();
+    if (Event >= cePress && Event <= ceRelease) {
+        TPoint2D p;
+        const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, p);
+        if (Event != ceRelease || code != 1) return crNothing;
+        const Integer found = FindFloorAt(p, 0, Floor, Form.PickDistance(), 0);
+        if (found < 1) return crNothing;
+        V.Pick1 = found;
+        V.Pt1 = p;
+        Form.PostCommandEvent(ceIndexPicked);
+        return crNothing;
+    }
+    const bool inTable = V.Pick1 >= 1 && V.Pick1 <= m.Floors.Count();
+    if (Event == ceIndexPicked && inTable) {
+        TFlplRec r = m.Floors[V.Pick1];
+        r.Mark = 1;
+        m.Floors[V.Pick1] = r;
+        Form.PostCommandEvent(ceConfirm);
+        return crNothing;
+    }
+    if (Event == ceConfirm && inTable) return TongueChange(Form, V, V.Pick1);
+    return crNothing;
+}
+
+}  // namespace
+
 uint8_t Cmd_AttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                             uint8_t Floor, TInpVar& V, uint8_t&) {
+    if (Op == cOpFlpl_Sane) return FloorTongueCommand(Form, Box, Event, Floor, V);
     if (Op == cOpKouzouBlock_Houkou) return BlockDirectionChange(Form, Box, Event, V);
     if (IsIndexAttributeOp(Op)) return IndexAttributeChange(Form, Box, Event, Op, Floor, V);
     if (Op != cOpJist_Dpl && Op != cOpJist_Chg && Op != cOpHang_Chg) return crNothing;

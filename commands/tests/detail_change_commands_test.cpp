@@ -872,6 +872,49 @@ TEST_F(DetailChange, TwoBlocksClickedTakeTheDirectionChosenForTheFirst) {
     }
 }
 
+class TongueChange : public DetailChange {
+protected:
+    TongueChange() {
+        TFlplRec f{};
+        f.ID = 1;
+        f.Floor = 1;
+        f.FloorNo = 1;
+        f.Direction = 0;
+        f.Layout1 = {0, 0};
+        f.Layout2 = {91000, 182000};
+        f.Attr222 = {-10000, 0};
+        f.Attr238 = {81000, 182000};
+        H.Model->Floors.Append(f);
+    }
+    uint8_t ClickEdge(const TPoint2D& At) {
+        TInpVar step(nullptr, nullptr);
+        step.Pick1 = 1;
+        step.Pt1 = At;
+        return H.CallDirect("Cmd_AttributeChange", cOpFlpl_Sane, ceConfirm, step);
+    }
+};
+
+TEST_F(TongueChange, OnlyTheMaleEdgeCanBeChosen) {
+    const TFlplRec before = H.Model->Floors[1];
+    EXPECT_EQ(ClickEdge({0, 91000}), crNothing);  // the west edge: female in direction 0
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), "オスしか指示できません");
+    EXPECT_TRUE(H.Panel.Calls.empty());
+    EXPECT_DOUBLE_EQ(+H.Model->Floors[1].Attr222.X, +before.Attr222.X);
+}
+
+TEST_F(TongueChange, ANonZeroStateAlignsTheSheetWithThePanelsFirstCorner) {
+    TTongueValues v;
+    v.Kind = 2;
+    H.Panel.Queue(v);
+    EXPECT_EQ(ClickEdge({91000, 91000}), crModelChanged);  // the east edge: male
+    const TFlplRec n = H.Model->Floors[1];
+    EXPECT_DOUBLE_EQ(+n.Attr222.X, 0);
+    EXPECT_DOUBLE_EQ(+n.Attr238.X, 91000);  // the sheet's width kept
+    EXPECT_EQ(+n.Mark, 0);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "床合板サネ変更");
+}
+
 // ---- openings ----
 
 class OpeningDetail : public DetailChange {
