@@ -314,11 +314,18 @@ int32_t Replace(const TColmRec& Old, const TColmRec& C, bool KeptFlag) {
     BuildingModel& m = Model();
     const TPostChangeSnapshot before(m);
     const Integer id = ColumnOfsId(Old);
-    RemovePostWithDependants(id, &C);
-    const Integer n0 = m.Columns.Count();
-    PlaceColumnOrStrut(n0, C.Pos, C.RefPoint, C.MatCode1, C.MatCode2, C.MatCode3, C.Width, C.Depth, C.Angle,
-                       C.ColmType, C.FloorLo, C.FloorHi, C.PostByte131, C.HeadFlag, C.Z1, C.Z2, C.Finish, C.Attr132,
-                       C.Attr133, static_cast<Integer>(C.Exposure), C.Attr150, C.Attr151, KeptFlag);
+    Integer n0 = 0;
+    try {
+        RemovePostWithDependants(id, &C);
+        n0 = m.Columns.Count();
+        PlaceColumnOrStrut(n0, C.Pos, C.RefPoint, C.MatCode1, C.MatCode2, C.MatCode3, C.Width, C.Depth, C.Angle,
+                           C.ColmType, C.FloorLo, C.FloorHi, C.PostByte131, C.HeadFlag, C.Z1, C.Z2, C.Finish,
+                           C.Attr132, C.Attr133, static_cast<Integer>(C.Exposure), C.Attr150, C.Attr151, KeptFlag);
+    } catch (const EServiceNotAvailable& e) {
+        before.Restore(m);
+        MessageDlg(e.Message(), mtError, {mbOK});
+        return 0;
+    }
     if (m.Columns.Count() <= n0) {
         before.Restore(m);
         return 0;
@@ -601,11 +608,18 @@ uint8_t ApplyStrut(TEditorServices& Form, TInpVar& V, int32_t I) {
     }
     const TPostChangeSnapshot before(m);
     const TColmRec asColumn = StrutRecToColumnRec(c);
-    RemovePostWithDependants(ofsId, &asColumn);
-    const Integer n0 = m.Tuka.Count();
-    engine->PlaceTuka(n0, c.Pos, c.Pos2, c.MaterialCode, c.WidthCode, c.DepthCode, c.Width, c.Depth, c.Z2, c.Z1,
-                      c.Angle, c.Floor1, c.Floor2, c.FootWins != 0, c.HeadWins != 0, v.FinishKind, v.SplitSide,
-                      v.LaminaDirection, v.ExtendToRoof, 0, 0, c.Name.str());
+    Integer n0 = 0;
+    try {
+        RemovePostWithDependants(ofsId, &asColumn);
+        n0 = m.Tuka.Count();
+        engine->PlaceTuka(n0, c.Pos, c.Pos2, c.MaterialCode, c.WidthCode, c.DepthCode, c.Width, c.Depth, c.Z2, c.Z1,
+                          c.Angle, c.Floor1, c.Floor2, c.FootWins != 0, c.HeadWins != 0, v.FinishKind, v.SplitSide,
+                          v.LaminaDirection, v.ExtendToRoof, 0, 0, c.Name.str());
+    } catch (const EServiceNotAvailable& e) {
+        before.Restore(m);
+        MessageDlg(e.Message(), mtError, {mbOK});
+        return crNothing;
+    }
     if (m.Tuka.Count() <= n0) {
         before.Restore(m);
         return crNothing;

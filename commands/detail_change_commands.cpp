@@ -169,6 +169,17 @@ uint8_t ApplySize(TEditorServices& Form, const TSizeOp& S) {
     v.Value = -1;
     const std::string caption = std::string(S.Prefix) + (S.Depth ? "材成変更" : "材種変更");
     if (!panel->ReadZaisyuChg(PanelCallAtCursor(Form, caption, false), v)) return crNothing;
+    // A depth change rebuilds end joints (and a beam's posts and roof shape):
+    // without those services nothing is changed.
+    if (S.Depth) {
+        try {
+            ModelJointRules();
+            if (S.Table == 1) ModelRoofEngine();
+        } catch (const EServiceNotAvailable& e) {
+            MessageDlg(e.Message(), mtError, {mbOK});
+            return crNothing;
+        }
+    }
     BuildingModel& m = Model();
     bool changed = false;
     const double depth = S.Depth ? LengthOfCode(2, v.Value) : 0;

@@ -387,6 +387,29 @@ TEST_F(SizeChange, ClickTogglesAndConfirmWithNothingMarkedAsksNothing) {
     EXPECT_TRUE(H.Panel.Calls.empty());
 }
 
+TEST_F(SizeChange, ABeamDepthWithoutTheRoofPlacementChangesNothing) {
+    TBeamRec b{};
+    b.Floor = 2;
+    b.Width = 10500;
+    b.Depth = 24000;
+    b.Line = b.Line2 = {{0, 0}, {182000, 0}};
+    b.JointNo1 = b.JointNo2 = -1;
+    const int32_t k = AddBeam(b, 0, 0);
+    TBeamRec r = H.Model->Beams[k];
+    r.Mark = 1;
+    H.Model->Beams[k] = r;
+    H.Start(cOpBeam_ChgH, kKindBeam);
+    TZaisyuChgValues page;
+    page.Value = D120;
+    H.Panel.Queue(page);
+    const size_t from = H.Calls.size();
+    H.Confirm();
+    EXPECT_EQ(LastResult(from), crNothing);
+    EXPECT_FALSE(H.Messages().empty());
+    EXPECT_DOUBLE_EQ(+H.Model->Beams[k].Depth, 24000);
+    EXPECT_EQ(+H.Model->Beams[k].Mark, 1);
+}
+
 TEST_F(SizeChange, GableWallNumbersAreStoredAsText) {
     TWallRec w{};
     w.WallType = 5;
