@@ -5,6 +5,7 @@
 #include "commands/ceiling_underlay_commands.h"
 #include "commands/column_edit_commands.h"
 #include "commands/dead_load_change.h"
+#include "commands/detail_change_commands.h"
 #include "commands/dimension_move.h"
 #include "commands/dxf_underlay_commands.h"
 #include "commands/element_delete.h"
@@ -47,4 +48,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallColumnEditCommands(Table);
     InstallDimensionMoveCommands(Table);
     InstallMemberEditCommands(Table);
+    InstallDetailChangeCommands(Table);
 }

@@ -29,6 +29,9 @@ struct TPanelCall {
     std::string Caption;   // the running command's name
     int32_t X = 0, Y = 0;  // screen point, normally the cursor
     std::vector<std::string> PropertyLines;  // "key,value" lines; empty: none
+    // The events a page shown without waiting posts to the running command
+    // when the user applies or drops it there (0: the page posts none).
+    uint8_t ApplyEvent = 0, DropEvent = 0;
 };
 
 // The panel as the handlers see it (TPF301). Pages that land later add

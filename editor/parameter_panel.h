@@ -104,6 +104,12 @@ public:
     // Moves the side windows opened from the panel (member list, text
     // master), when they exist, to the point given.
     std::function<void(int32_t X, int32_t Y)> MoveSideWindows;
+    // Posts an event to the running command (the editor's follow-up queue).
+    std::function<void(uint8_t Event)> PostCommandEvent;
+    // The user applies or drops the values of a page shown without waiting:
+    // the events it was handed when filled go to the running command.
+    void ApplyShownPage();
+    void DropShownPage();
     // The window moved: the side windows follow its right edge; the
     // remembered place stays.
     void PanelMoved(int32_t Left, int32_t Top, int32_t Width);
@@ -488,6 +494,7 @@ private:
     bool fGneNamNumeric = true;  // page 57 reads a number, not a name
     uint8_t fStudBase = 1;
     int fStoreyCount = 1;
+    uint8_t fApplyEvent = 0, fDropEvent = 0;
     double fModule = 91000;
     uint8_t fHiuchiStorey = 0;     // the storey of the last hiuchi reader call
     uint8_t fHdwnCalcAllowed = 1;  // of the last hold-down reader call

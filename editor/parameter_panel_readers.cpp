@@ -43,11 +43,21 @@ bool TPF301::RunReader(const TPanelCall& Call, uint8_t PageIndex, bool ToolWindo
     EnableCalcInputs();
     fView->PageChanged();
     if (mode == cPanelModeShow) {
+        fApplyEvent = Call.ApplyEvent;
+        fDropEvent = Call.DropEvent;
         if (!onScreen) fView->ShowNonModal();
         return false;
     }
     TGateScope gate(fGate);
     return fView->ShowModal();
+}
+
+void TPF301::ApplyShownPage() {
+    if (fApplyEvent != 0 && PostCommandEvent) PostCommandEvent(fApplyEvent);
+}
+
+void TPF301::DropShownPage() {
+    if (fDropEvent != 0 && PostCommandEvent) PostCommandEvent(fDropEvent);
 }
 
 bool TPF301::ShowModalGated() {

@@ -946,3 +946,23 @@ TEST_F(ColumnWallPages, HeadWinsKeepsTheTypedHead) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page shown without waiting posts the events it was handed: apply, then drop.
+TEST_F(ColumnWallPages, AShownDetailPagePostsItsApplyAndDropEvents) {
+    std::vector<uint8_t> posted;
+    fPanel->PostCommandEvent = [&](uint8_t Event) { posted.push_back(Event); };
+    fPanel->ApplyShownPage();  // nothing shown yet: nothing posted
+    TColumnChangeValues c;
+    TPanelCall call = Call("柱の変更");
+    call.Mode = cPanelModeShow;
+    call.ApplyEvent = 9;
+    call.DropEvent = 10;
+    EXPECT_FALSE(fPanel->ReadClmChg(call, c));
+    fPanel->ApplyShownPage();
+    fPanel->DropShownPage();
+    EXPECT_EQ(posted, (std::vector<uint8_t>{9, 10}));
+}
+
+}  // namespace

@@ -866,6 +866,7 @@ void TPF900::CreatePanel() {
     fPanelGate = std::make_unique<TCoreModalGate>(*fCore);
     fPanel->SetView(fPanelWindow.get());
     fPanel->SetModalGate(fPanelGate.get());
+    fPanel->PostCommandEvent = [this](uint8_t Event) { fCore->PostCommandEvent(Event); };
     fCore->SetPanel(fPanel.get());
 }
 

@@ -15,24 +15,6 @@ namespace {
 
 constexpr Extended kEps = 1e-4L;
 
-struct TFramingLimits {
-    Double Lintel = 15000, Sill = 15000, Mullion = 15000;
-};
-
-// Read on every call: the settings dialog may have changed them.
-TFramingLimits ReadLimits() {
-    TFramingLimits l;
-    if (gIniFile.empty()) return l;
-    const TMemIniFile ini(gIniFile);
-    auto read = [&](const char* key) {
-        return static_cast<Double>(StrToFloatLoose(ini.ReadString("平面環境", key, "150"))) * 100;
-    };
-    l.Lintel = read("窓まぐさ_配置限界値");
-    l.Sill = read("窓台_配置限界値");
-    l.Mullion = read("方立て_配置限界値");
-    return l;
-}
-
 // Overlap along the line by a positive length, no tolerance: the midpoints
 // closer than half the summed lengths.
 bool OverlapAlong(const TPoint2D& a1, const TPoint2D& a2, const TPoint2D& b1, const TPoint2D& b2) {
@@ -76,6 +58,19 @@ Cardinal OpeningChoiceFlags(bool RoughOpening, bool MullionsAtStuds, Byte DoorCh
     return f;
 }
 
+TFramingLimits ReadOpeningFramingLimits() {
+    TFramingLimits l;
+    if (gIniFile.empty()) return l;
+    const TMemIniFile ini(gIniFile);
+    auto read = [&](const char* key) {
+        return static_cast<Double>(StrToFloatLoose(ini.ReadString("平面環境", key, "150"))) * 100;
+    };
+    l.Lintel = read("窓まぐさ_配置限界値");
+    l.Sill = read("窓台_配置限界値");
+    l.Mullion = read("方立て_配置限界値");
+    return l;
+}
+
 bool CheckOpeningPlacement(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
                            Integer ExcludeIndex) {
     return Fits(P1, P2, WallIndex, Values, ExcludeIndex);
@@ -84,7 +79,7 @@ bool CheckOpeningPlacement(const TPoint2D& P1, const TPoint2D& P2, Integer WallI
 bool PlaceOpeningFraming(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, Integer OpeningID,
                          const TOpeningRec& Values, const TOpeningFramingSpec& F) {
     BuildingModel& m = Model();
-    const TFramingLimits limits = ReadLimits();
+    const TFramingLimits limits = ReadOpeningFramingLimits();
     Integer exclude = 0;
     if (Mode != 0)
         for (Integer i = 1; i <= m.Openings.Count(); ++i)

@@ -35,6 +35,13 @@ struct TOpeningFramingSpec {
 bool PlaceOpeningFraming(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, Integer OpeningID,
                          const TOpeningRec& Values, const TOpeningFramingSpec& Framing);
 
+// The placement limits of lintel, sill and mullion (project 環境.ini,
+// 150 mm each by default), read on every call: the settings may change.
+struct TFramingLimits {
+    Double Lintel = 15000, Sill = 15000, Mullion = 15000;
+};
+TFramingLimits ReadOpeningFramingLimits();
+
 // The fitting tests of PlaceOpeningFraming alone; the opening record at
 // ExcludeIndex (the one being changed) takes no part.
 bool CheckOpeningPlacement(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,

@@ -100,6 +100,17 @@ void TList_BuzaiMemo::MoveMemo(Integer element, Integer newElement) {
     if (i >= 0) GetItem(i).Element = newElement;
 }
 
+void TList_BuzaiMemo::SetMemo(Integer element, const std::string& Memo) {
+    const int32_t i = IndexOf(element);
+    if (Memo.empty()) {
+        if (i >= 0) Delete(i);
+    } else if (i >= 0) {
+        GetItem(i).Memo = Memo;
+    } else {
+        Add(TBuzaiMemo{element, Memo});
+    }
+}
+
 int32_t TList_AdjstLine::IndexOf(Integer element, const TSegment2D& seg) const {
     for (int32_t i = 0; i < Count(); ++i) {
         const TAdjstLine& a = GetItem(i);

@@ -548,6 +548,8 @@ public:
     std::string GetMemo(Integer element) const;
     bool DeleteMemo(Integer element);
     void MoveMemo(Integer element, Integer newElement);
+    // The element's memo replaced by Memo; an empty text removes it.
+    void SetMemo(Integer element, const std::string& Memo);
 };
 class TList_Nktn : public TModelObjectList<TNktn> {
 public:

@@ -93,6 +93,15 @@ void TCommandHarness::InstallHandler(const char* Family, TCommandHandler Handler
     });
 }
 
+uint8_t TCommandHarness::CallDirect(const char* Family, TOpeType Op, uint8_t Event, TInpVar& Step) {
+    const TCommandHandler* h = Table.Find(FindCommandFamily(Family));
+    if (!h) return 255;
+    uint8_t shown = 0;
+    const uint8_t r = (*h)(Core, &Box, Event, 0, Op, Core.CurrentFloor(), Step, shown);
+    Drain();
+    return r;
+}
+
 void TCommandHarness::Start(TOpeType Op, uint8_t ElementKind) {
     Core.SetElementKindOf([ElementKind](TOpeType) { return ElementKind; });
     TMenuItem item;

@@ -96,6 +96,11 @@ public:
     std::vector<size_t> RedrawsAfter;
     std::vector<TCandidate> Popped;
 
+    // Calls a family's handler directly, as another command does (the object
+    // selection opening a detail page): the caller's event, operation and
+    // step state; no dispatcher tail runs. 255 when the family has no handler.
+    uint8_t CallDirect(const char* Family, TOpeType Op, uint8_t Event, TInpVar& Step);
+
     // Installs a handler of a family that records its calls like the others.
     void InstallHandler(const char* Family, TCommandHandler Handler);
 
