@@ -1,8 +1,10 @@
 #include "report/template/explanatory_figures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "core/keisan_env.h"
 #include "core/numeric_helpers.h"
@@ -359,6 +361,226 @@ void DrawTorsion(TemplateRunState& Run, const TBox& B) {
     }
 }
 
+// Walls on beams ----------------------------------------------------------
+
+TPoint2D Offset(TPoint2D P, double Angle, double Len) { return Pt_Polar(P, Angle, Len); }
+TPoint2D Mid(TPoint2D A, TPoint2D B) { return {(A.X + B.X) / 2, (A.Y + B.Y) / 2}; }
+double AngleOf(TPoint2D A, TPoint2D B) { return Pt_Angle(A.X, A.Y, B.X, B.Y); }
+
+// A line through two points, read at verticals.
+struct TSlope {
+    TPoint2D A, B;
+    TPoint2D operator[](double X) const {
+        TPoint2D p{X, A.Y};
+        if (Seg_Cross(A, B, {X, A.Y - 1}, {X, A.Y + 1}, p) < 0) p = {X, A.Y};
+        return p;
+    }
+    TSlope Below(double D) const { return {{A.X, A.Y - D}, {B.X, B.Y - D}}; }
+    double Angle() const { return AngleOf(A, B); }
+};
+
+void Marker(TemplateRunState& Run, TPoint2D P) { AddFigureMarker(Run, P.X, P.Y); }
+
+void TickLine(TemplateRunState& Run, TPoint2D Upper, TPoint2D Lower) {
+    AddFigureLine(Run, 1, Upper.X, Upper.Y + 2, Lower.X, Lower.Y - 0.5);
+}
+
+void Tick(TemplateRunState& Run, TPoint2D P) {
+    TickLine(Run, P, P);
+    Marker(Run, P);
+}
+
+void StackedTick(TemplateRunState& Run, TPoint2D Upper, TPoint2D Lower) {
+    Marker(Run, Upper);
+    Marker(Run, Lower);
+    TickLine(Run, Upper, Lower);
+}
+
+void Support(TemplateRunState& Run, TPoint2D P, bool Roller) {
+    const TPoint2D a = Offset(P, kPi * 4 / 3, 1.5), b = Offset(P, kPi * 5 / 3, 1.5);
+    Line(Run, 1, P, a);
+    Line(Run, 1, P, b);
+    Line(Run, 1, a, b);
+    if (Roller) AddFigureLine(Run, 1, a.X, a.Y - 0.375, b.X, b.Y - 0.375);
+}
+
+void LoadArrow(TemplateRunState& Run, TPoint2D P, double Theta) {
+    const TPoint2D t = Offset(P, Theta, 1.5), e = Offset(t, Theta, 4);
+    Line(Run, 2, t, Offset(t, Theta + kPi / 6, 1.5));
+    Line(Run, 2, t, Offset(t, Theta - kPi / 6, 1.5));
+    Line(Run, 2, t, e);
+    AddFigureText(Run, 2, "P", e.X + 2, e.Y);
+}
+
+void Letter(TemplateRunState& Run, std::string_view Text, TPoint2D P) { AddFigureText(Run, 4, Text, P.X, P.Y - 2); }
+
+void WallLabel(TemplateRunState& Run, int N, TPoint2D P, TPoint2D Q) {
+    const TPoint2D m = Mid(P, Q);
+    const std::string sub = "$_" + IntToStr(N) + "$";
+    AddFigureText(Run, 4, "壁" + sub, m.X, m.Y - 2);
+    AddFigureText(Run, 4, "K" + sub, m.X, m.Y - 7.5);
+}
+
+void Hanger(TemplateRunState& Run, TPoint2D P, std::string_view Text) {
+    AddFigureLine(Run, 1, P.X, P.Y, P.X, P.Y - 2);
+    AddFigureText(Run, 4, Text, P.X, P.Y - 2);
+}
+
+struct TBeamSketch {
+    double X0 = 0, XE = 0;
+    TSlope Top, Beam, Dim1, Dim2;
+    TBeamSketch(double Left, double Right, double TopY) : X0(Left), XE(Right) {
+        Top = {{X0, TopY - 2}, {XE, TopY - 12}};
+        Beam = {{X0, TopY - 15}, {XE, TopY - 25}};
+        Dim1 = Beam.Below(9);
+        Dim2 = Beam.Below(12.5);
+    }
+};
+
+void DrawWallOnBeam1(TemplateRunState& Run, const TBox& Box) {
+    const TBeamSketch k(Box.Left + 2, Box.Right - 5, Box.Top);
+    const double x0 = k.X0, xE = k.XE, A = x0 + 7, ei = Box.Right - 25, B = Box.Right - 10;
+    const double thT = k.Top.Angle(), thB = k.Beam.Angle();
+    Line(Run, 1, k.Top[x0], k.Beam[x0]);
+    Line(Run, 1, k.Top[A], k.Beam[A]);
+    Line(Run, 1, k.Top[x0], k.Top[A]);
+    Line(Run, 2, k.Beam[x0], k.Beam[B]);
+    Line(Run, 1, k.Dim1[x0], k.Dim1[B]);
+    AddFigureLine(Run, 1, xE, Box.Top - 12, xE, Box.Top - 25);
+    Tick(Run, k.Dim1[x0]);
+    TickLine(Run, k.Dim1[A], k.Dim1[A]);
+    const TPoint2D a = Mid(k.Dim1[x0], k.Dim1[A]), l = Mid(k.Dim1[B], k.Dim1[A]);
+    AddFigureText(Run, 6, "a", a.X, a.Y);
+    AddFigureText(Run, 6, "l", l.X, l.Y);
+    Marker(Run, k.Dim1[A]);
+    Support(Run, k.Beam[A], false);
+    Tick(Run, k.Dim1[B]);
+    Support(Run, k.Beam[B], true);
+    Marker(Run, k.Top[xE]);
+    Line(Run, 1, k.Top[ei], Offset(k.Top[xE], thT, 0.5));
+    Marker(Run, k.Beam[xE]);
+    Line(Run, 1, Offset(k.Beam[xE], thB, -2), Offset(k.Beam[xE], thB, 0.5));
+    LoadArrow(Run, k.Top[A], thT);
+    Letter(Run, "C", k.Beam[x0]);
+    Letter(Run, "A", k.Beam[A]);
+    Hanger(Run, k.Beam[ei], "EI");
+    Letter(Run, "B", k.Beam[B]);
+    AddFigureText(Run, 2, "H", xE + 2, Box.Top - 18.5);
+    WallLabel(Run, 1, k.Top[x0], k.Top[A]);
+    AddFigureText(Run, 6, "タイプⅠの1次梁", (Box.Left + Box.Right) / 2, Box.Bottom + 2);
+}
+
+void SpanLabel(TemplateRunState& Run, std::string_view Text, TPoint2D P, TPoint2D Q) {
+    const TPoint2D m = Mid(P, Q);
+    AddFigureText(Run, 6, Text, m.X, m.Y);
+}
+
+// Types II and III: supports at A and B, the walls between A, C, (D) and B.
+void DrawSupportedWalls(TemplateRunState& Run, const TBox& Box, const TBeamSketch& k, bool Three) {
+    const double x0 = k.X0, A = x0 + 7, C = x0 + 14, D = x0 + 21, B = x0 + 28;
+    for (double x : {x0, A, C}) Line(Run, 1, k.Top[x], k.Beam[x]);
+    if (Three) Line(Run, 1, k.Top[D], k.Beam[D]);
+    Line(Run, 1, k.Top[B], k.Beam[B]);
+    Line(Run, 1, k.Top[A], k.Top[B]);
+    Line(Run, 2, k.Beam[A], k.Beam[B]);
+    Line(Run, 1, k.Dim1[A], k.Dim1[B]);
+    Line(Run, 1, k.Dim2[A], k.Dim2[B]);
+    StackedTick(Run, k.Dim1[A], k.Dim2[A]);
+    StackedTick(Run, k.Dim1[B], k.Dim2[B]);
+    Tick(Run, k.Dim1[C]);
+    if (Three) {
+        Tick(Run, k.Dim1[D]);
+        SpanLabel(Run, "a", k.Dim1[A], k.Dim1[C]);
+        SpanLabel(Run, "b", k.Dim1[C], k.Dim1[D]);
+        SpanLabel(Run, "c", k.Dim1[D], k.Dim1[B]);
+    } else {
+        SpanLabel(Run, "a", k.Dim1[A], k.Dim1[C]);
+        SpanLabel(Run, "b", k.Dim1[B], k.Dim1[C]);
+    }
+    SpanLabel(Run, "l", k.Dim2[A], k.Dim2[B]);
+    Support(Run, k.Beam[A], false);
+    Support(Run, k.Beam[B], true);
+    LoadArrow(Run, k.Top[B], AngleOf(k.Top[x0], k.Top[B]));
+    const double thT = k.Top.Angle(), thB = k.Beam.Angle();
+    Marker(Run, k.Top[x0]);
+    Line(Run, 1, Offset(k.Top[x0], thT, -0.5), Offset(k.Top[x0], thT, 2));
+    Marker(Run, k.Beam[x0]);
+    Line(Run, 1, Offset(k.Beam[x0], thB, -0.5), Offset(k.Beam[x0], thB, 2));
+    Letter(Run, "A", k.Beam[A]);
+    Letter(Run, "C", k.Beam[C]);
+    if (Three) Letter(Run, "D", k.Beam[D]);
+    Letter(Run, "B", k.Beam[B]);
+    Hanger(Run, Mid(k.Beam[A], k.Beam[C]), "EI");
+    AddFigureText(Run, 2, "H", x0 + 2, Box.Top - 8.5);
+    WallLabel(Run, 1, k.Top[A], k.Top[C]);
+    if (Three) {
+        WallLabel(Run, 2, k.Top[C], k.Top[D]);
+        WallLabel(Run, 3, k.Top[D], k.Top[B]);
+    } else {
+        WallLabel(Run, 2, k.Top[C], k.Top[B]);
+    }
+}
+
+void DrawWallOnBeam2(TemplateRunState& Run, const TBox& Box) {
+    const TBeamSketch k(Box.Left + 2, Box.Right - 5, Box.Top);
+    DrawSupportedWalls(Run, Box, k, false);
+    AddFigureText(Run, 6, "タイプⅡの1次梁", (Box.Left + Box.Right) / 2, Box.Bottom + 2);
+}
+
+// A secondary beam rising 10 over 43 from G, its load coming from the
+// primary point Load; stations as offsets from the origin.
+struct TSecondary {
+    TPoint2D Origin;
+    double G, E, F;           // offsets on S
+    double First, Last;       // the beam drawn from .. to
+    double Middle;            // middle station of S'
+    double HangFrom;          // the EI mark between HangFrom and F
+    TPoint2D Load;
+    const char* Caption;
+};
+
+void DrawSecondary(TemplateRunState& Run, const TSecondary& s) {
+    const TSlope S{s.Origin, {s.Origin.X + 43, s.Origin.Y + 10}};
+    const TSlope S2 = S.Below(9);
+    const double gx = s.Origin.X;
+    auto at = [&](double Off) { return S[gx + Off]; };
+    auto at2 = [&](double Off) { return S2[gx + Off]; };
+    Line(Run, 2, at(s.First), at(s.F));
+    Line(Run, 1, at2(0), at2(s.F));
+    Tick(Run, at2(0));
+    Tick(Run, at2(s.Middle));
+    Tick(Run, at2(s.F));
+    Support(Run, at(s.E), false);
+    Support(Run, at(s.F), true);
+    const TPoint2D g = at(s.G);
+    const TPoint2D end = Offset(s.Load, AngleOf(s.Load, g), 1);
+    const TPoint2D t = Offset(g, AngleOf(g, s.Load), 2);
+    const double back = AngleOf(t, end);
+    Line(Run, 1, t, Offset(t, back + kPi / 6, 1.5));
+    Line(Run, 1, t, Offset(t, back - kPi / 6, 1.5));
+    Line(Run, 1, t, end);
+    for (const auto& [name, off] : {std::pair{"G", s.G}, std::pair{"E", s.E}, std::pair{"F", s.F}}) {
+        const TPoint2D p = at(off);
+        AddFigureText(Run, 6, name, p.X, p.Y);
+    }
+    Hanger(Run, Mid(at(s.HangFrom), at(s.F)), "EI$_1$");
+    SpanLabel(Run, "a$_1$", at2(0), at2(s.Middle));
+    SpanLabel(Run, "b$_1$", at2(s.Middle), at2(s.F));
+    AddFigureText(Run, 4, s.Caption, (gx + at2(s.F).X) / 2, s.Origin.Y - 11);
+}
+
+void DrawWallOnBeam3(TemplateRunState& Run, const TBox& Box) {
+    const double x0 = Box.Left + 2 + (Box.Right - Box.Left) / 2 - 19.5;
+    const TBeamSketch k(x0, x0 + 43, Box.Top);
+    DrawSupportedWalls(Run, Box, k, true);
+    const double A = x0 + 7, B = x0 + 28;
+    const TPoint2D capt = k.Dim1[B];
+    AddFigureText(Run, 3, "タイプⅢの1次梁", capt.X + 2, capt.Y);
+    const double y = k.Dim2[B].Y - 11;
+    DrawSecondary(Run, {{k.Beam[A].X - 17, y}, 0, 7, 17, 0, 17, 7, 7, k.Dim2[A], "タイプ1の2次梁"});
+    DrawSecondary(Run, {{k.Beam[B].X, y}, 10, 0, 24, 0, 24, 10, 10, k.Dim2[B], "タイプ2の2次梁"});
+}
+
 // Joint tension, anchor bolts, rafters ------------------------------------
 
 void DrawJointTension(TemplateRunState& Run, const TBox& B) {
@@ -466,6 +688,9 @@ struct TFigureEntry {
 
 const TFigureEntry cFigures[] = {
     {"風圧力", DrawWindPressure, TPlacement::Advance, true},
+    {"梁上耐力壁の剛性低減係数1", DrawWallOnBeam1, TPlacement::Overlay, false},
+    {"梁上耐力壁の剛性低減係数2", DrawWallOnBeam2, TPlacement::Overlay, false},
+    {"梁上耐力壁の剛性低減係数3", DrawWallOnBeam3, TPlacement::Overlay, false},
     {"基礎形状等（布・偏・基）", DrawStripEccentricBeam, TPlacement::Advance, false},
     {"基礎形状等（布・偏）", DrawStripEccentric, TPlacement::Advance, false},
     {"基礎形状等（布・基）", DrawStripBeam, TPlacement::Advance, false},

@@ -333,6 +333,53 @@ TEST_F(TFigureFixture, RafterSupportsAtFifthsAndHalves) {
     EXPECT_EQ(roofing, 54);
 }
 
+// Box 15..115 x 160..200: x0 17, xE 110; the top line falls from 198 to 188,
+// the beam from 185 to 175.
+TEST_F(TFigureFixture, WallOnCantileverStretchesWithTheBox) {
+    Draw({"V", "梁上耐力壁の剛性低減係数1", "0", "0", "100", "40"}, 200);
+    EXPECT_DOUBLE_EQ(Run->CurY, 200);
+    const double fall = 10.0 / 93;
+    EXPECT_TRUE(HasLine(17, 185, 105, 185 - 88 * fall));  // the beam to B
+    EXPECT_TRUE(HasLine(110, 188, 110, 175));            // right edge
+    EXPECT_TRUE(HasLine(17, 198, 24, 198 - 7 * fall));   // wall top
+    ExpectText(FindText("H"), 2, 112, 181.5);
+    ExpectText(FindText("EI"), 4, 90, 185 - 73 * fall - 2);
+    ExpectText(FindText("K$_1$"), 4, 20.5, 198 - 3.5 * fall - 7.5);
+    ExpectText(FindText("タイプⅠの1次梁"), 6, 65, 162);
+    for (const char* t : {"C", "A", "B", "P", "a", "l", "壁$_1$"}) EXPECT_EQ(CountTexts(t), 1) << t;
+}
+
+TEST_F(TFigureFixture, TwoWallsOnASupportedBeam) {
+    Draw({"V", "梁上耐力壁の剛性低減係数2", "0", "0", "100", "40"}, 200);
+    const double fall = 10.0 / 93;
+    EXPECT_TRUE(HasLine(24, 185 - 7 * fall, 45, 185 - 28 * fall));  // beam A..B, width 2
+    EXPECT_EQ(CountTexts("壁$_2$"), 1);
+    EXPECT_EQ(CountTexts("壁$_3$"), 0);
+    ExpectText(FindText("H"), 2, 19, 191.5);
+    ExpectText(FindText("タイプⅡの1次梁"), 6, 65, 162);
+}
+
+// Type III is 43 wide and centred: box 15..115 puts x0 at 47.5.
+TEST_F(TFigureFixture, ThreeWallsAndSecondaryBeamsHangBelowTheDimension) {
+    Draw({"V", "梁上耐力壁の剛性低減係数3", "0", "0", "100", "80"}, 200);
+    const double fall = 10.0 / 43;
+    const double beamB = 185 - 28 * fall, y = beamB - 12.5 - 11;
+    EXPECT_TRUE(HasLine(54.5, 185 - 7 * fall, 75.5, beamB));
+    for (const char* t : {"壁$_1$", "壁$_2$", "壁$_3$", "a", "b", "c", "l", "D"}) EXPECT_EQ(CountTexts(t), 1) << t;
+    ExpectText(FindText("タイプⅢの1次梁"), 3, 77.5, beamB - 9);
+    // Type 1 from (37.5, y): G..F drawn; type 2 from (75.5, y): E..F.
+    EXPECT_TRUE(HasLine(37.5, y, 54.5, y + 17 * fall));
+    EXPECT_TRUE(HasLine(75.5, y, 99.5, y + 24 * fall));
+    ExpectText(FindText("タイプ1の2次梁"), 4, 46, y - 11);
+    ExpectText(FindText("タイプ2の2次梁"), 4, 87.5, y - 11);
+    EXPECT_EQ(CountTexts("EI$_1$"), 2);
+    const int lines = Page().Lines.Count();
+    Window.Page.Clear();
+    Draw({"V", "梁上耐力壁の剛性低減係数3", "0", "0", "180", "80"}, 200);
+    EXPECT_EQ(Page().Lines.Count(), lines);
+    EXPECT_TRUE(HasLine(37.5 + 40, y, 54.5 + 40, y + 17 * fall));
+}
+
 TEST_F(TFigureFixture, TemplateLinesReachTheFigures) {
     Run->CurY = 200;
     LayoutTemplateLine(*Run, "V,風圧力,10,0,120,0");
