@@ -11,6 +11,7 @@
 #include "report/report_tags.h"
 #include "report/tag_expansion.h"
 #include "report/tables/table_builder.h"
+#include "report/template/explanatory_figures.h"
 #include "report/template/template_run.h"
 
 namespace {
@@ -22,11 +23,6 @@ TReportTextExpander& Expander(uint8_t Kind) {
 
 TPlanBitmapDrawer& PlanDrawer() {
     static TPlanBitmapDrawer d;
-    return d;
-}
-
-TFigureRecordDrawer& FigureDrawer() {
-    static TFigureRecordDrawer d;
     return d;
 }
 
@@ -111,7 +107,6 @@ std::string PictureFolder(const TemplateRunState& Run) {
 
 void SetReportTextExpander(uint8_t ReportKind, TReportTextExpander E) { Expander(ReportKind) = std::move(E); }
 void SetPlanBitmapDrawer(TPlanBitmapDrawer Drawer) { PlanDrawer() = std::move(Drawer); }
-void SetFigureRecordDrawer(TFigureRecordDrawer Drawer) { FigureDrawer() = std::move(Drawer); }
 
 bool IsSafeReportFileName(std::string_view Name) {
     if (Name.empty() || Name == ".." || Name.front() == '.') return false;
@@ -318,6 +313,4 @@ void RenderDrawingRecord(TemplateRunState& Run) {
                                drawing ? TPageFrame{} : r);
 }
 
-void RenderFigureRecord(TemplateRunState& Run) {
-    if (FigureDrawer()) FigureDrawer()(Run);
-}
+void RenderFigureRecord(TemplateRunState& Run) { DrawExplanatoryFigure(Run); }

@@ -92,7 +92,7 @@ void RenderFigureImageRecord(TemplateRunState& Run);
 void RenderPictureRecord(TemplateRunState& Run);
 void RenderDrawingRecord(TemplateRunState& Run);
 void RenderTableRecord(TemplateRunState& Run);
-// Explanatory figures; adds nothing until their drawer is installed.
+// Explanatory figures (the V records).
 void RenderFigureRecord(TemplateRunState& Run);
 
 // The expanders of the record texts by report kind: the text, its output
@@ -119,10 +119,6 @@ struct TPlanBitmapRequest {
 };
 using TPlanBitmapDrawer = std::function<void(TReportWindowState&, const TPlanBitmapRequest&)>;
 void SetPlanBitmapDrawer(TPlanBitmapDrawer Drawer);
-
-// The drawer of the explanatory figures (V records).
-using TFigureRecordDrawer = std::function<void(TemplateRunState&)>;
-void SetFigureRecordDrawer(TFigureRecordDrawer Drawer);
 
 // True when Name is a single path component a template may write or copy:
 // not empty, no separator, not "..", no leading ".", no control character.
