@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/nc_machine_settings.h"
+#include "core/feature_switches.h"
 #include "core/nc_settings.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
@@ -79,6 +80,14 @@ TEST_F(OU002Writer, EmptyRunHeaderBytes) {
     // 等級 1 + 不明, 12 face symbols, 12 class counts, 8 reserved.
     EXPECT_EQ(b.size(), 178u + 20 + 2 + 20 + 12 * 4 + 12 * 2 + 8 * 2);
     EXPECT_EQ(b.substr(220, 4), std::string("1\0  ", 4));
+    // Byte for byte against the layout assembled apart (Python struct); the
+    // project name is the folder's, so 工事名称 is compared on its own.
+    const std::string fixture = LoadFileBytes(std::string(NUPERAKU_FIXTURES) + "/ou002/empty_run.WLC");
+    ASSERT_EQ(fixture.size(), b.size());
+    EXPECT_EQ(Hex(b.substr(0, 14)), Hex(fixture.substr(0, 14)));
+    EXPECT_EQ(Hex(b.substr(56)), Hex(fixture.substr(56)));
+    const std::string project = GetProjectName();
+    EXPECT_EQ(b.substr(14, project.size() + 1), project + std::string(1, '\0'));
     const TStringList& l = w.Listing();
     EXPECT_EQ(l[0], "物件管理番号[00000000]");
     EXPECT_EQ(l[9], "階数        [2]");
