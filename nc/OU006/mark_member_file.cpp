@@ -6,6 +6,7 @@
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
+#include "nc/common/nc_text.h"
 #include "platform/cp932.h"
 #include "platform/sysutils.h"
 
@@ -122,4 +123,19 @@ TStringList TMarkMemberFile::FinishLines() const {
     for (const auto& h : fHead) r.Add(h);
     for (const auto& m : marks) r.Add(m.Text);
     return r;
+}
+
+std::string MarkJobLine(const std::string& ProjectName) {
+    std::string r;
+    int n = 0;
+    for (const std::string& c : Characters(ProjectName)) {
+        if (++n > 20) break;
+        r += c;
+    }
+    return r;
+}
+
+std::string MarkJobFileName(const std::string& HouseCode) {
+    const std::string name = HouseCode + ".DT";
+    return NcIsSafeFileName(HouseCode) && NcIsSafeFileName(name) ? name : std::string();
 }

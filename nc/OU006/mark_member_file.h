@@ -51,3 +51,10 @@ private:
     std::vector<std::string> fHead;
     std::vector<TMark> fMarks;
 };
+
+// The job file's one line: the project name's first 20 characters, a
+// double-byte character counting one and never split.
+std::string MarkJobLine(const std::string& ProjectName);
+// House code + ".DT" when that stands as one file name, else empty.
+std::string MarkJobFileName(const std::string& HouseCode);
+constexpr const char* cMarkUnsafeHouseCodeMessage = "邸コードをファイル名に使えません。";

@@ -80,3 +80,11 @@ TEST(MarkMemberFile, CentredCodesByColumn) {
     EXPECT_EQ(post.TextToMarkCodes(0, "一x"), "1111");  // unknown characters drop
     EXPECT_EQ(post.TextToMarkCodes(2, "一"), "2222");
 }
+
+TEST(MarkMemberFile, JobFileNameAndLine) {
+    EXPECT_EQ(MarkJobLine("あいうえおかきくけこさしすせそたちつてとなにぬね"), "あいうえおかきくけこさしすせそたちつてと");
+    EXPECT_EQ(MarkJobLine("ABCDEFGHIJKLMNOPQRSTUVWXY"), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(MarkJobLine("短い"), "短い");
+    EXPECT_EQ(MarkJobFileName("12345678"), "12345678.DT");
+    for (const char* bad : {"", "../x", "a/b", ".."}) EXPECT_EQ(MarkJobFileName(bad), "") << bad;
+}
