@@ -1,5 +1,6 @@
 #include "nc/OU002/ou002_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "model/tables/level_heights.h"
 #include "nc/common/grid_axis_labels.h"
 #include "nc/common/nc_text.h"
+#include "platform/cp932.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
@@ -113,6 +115,32 @@ private:
 };
 
 }  // namespace
+
+std::array<std::string, 5> Ou002PrintCodes(const TStringList& CodeTable, const std::string& Entry) {
+    const bool column = Entry.rfind("1,", 0) == 0;
+    const std::string text = Entry.size() > 2 ? Entry.substr(2) : std::string();
+    std::vector<std::string> codes;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        const std::string c = Trim(text.substr(i, n));
+        i += n;
+        std::string code = "0";
+        for (int k = 0; k < CodeTable.Count(); ++k) {
+            TStringList f;
+            f.SetCommaText(CodeTable[k]);
+            if (f.Count() > 0 && Trim(f[0]) == c) {
+                const int field = column ? 1 : 2;
+                code = field < f.Count() ? f[field] : std::string();
+                break;
+            }
+        }
+        codes.push_back(code);
+    }
+    if (column) std::reverse(codes.begin(), codes.end());
+    std::array<std::string, 5> r;
+    for (size_t i = 0; i < 5; ++i) r[i] = i < codes.size() ? codes[i] : "0";
+    return r;
+}
 
 TOU002Writer::TOU002Writer() = default;
 TOU002Writer::~TOU002Writer() = default;

@@ -19,6 +19,12 @@ class TGridLabelOverride;
 constexpr const char* cOU002NotNumberMessage = "%sの値が数値ではありません。";
 constexpr const char* cOU002RangeMessage = "%sが%dを超えたためNCデータを書き出せません。";
 
+// The five print codes of a print entry ("0," or "1," + full-width text):
+// per character the code of the first table line naming it, field 1 for
+// "1," (read backwards along a column) and field 2 otherwise; "0" for a
+// character without a line and for the places past the text.
+std::array<std::string, 5> Ou002PrintCodes(const TStringList& CodeTable, const std::string& Entry);
+
 class TOU002Writer : public INcWriter {
 public:
     TOU002Writer();

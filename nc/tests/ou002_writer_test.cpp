@@ -192,3 +192,20 @@ TEST_F(OU002Writer, BadPrintCodeAndWideCount) {
         EXPECT_FALSE(FileExists(Out() + "00000000.WLC"));
     }
 }
+
+TEST(Ou002PrintCodes, ColumnsReversalAndFill) {
+    TStringList table;
+    table.Add("１,0031,1031");
+    table.Add("Ｆ,0046,1046");
+    table.Add("い,82A2,92A2");
+    struct {
+        const char* entry;
+        std::array<std::string, 5> codes;
+    } cases[] = {
+        {"0,１Ｆ", {"1031", "1046", "0", "0", "0"}},
+        {"1,１Ｆ", {"0046", "0031", "0", "0", "0"}},  // along a column: reversed
+        {"0,１いＸＦ１Ｆ", {"1031", "92A2", "0", "1046", "1031"}},
+        {"0,", {"0", "0", "0", "0", "0"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Ou002PrintCodes(table, c.entry), c.codes) << c.entry;
+}
