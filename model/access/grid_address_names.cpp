@@ -14,6 +14,8 @@ namespace {
 
 constexpr Double kEps = 1e-4;
 
+TGridLabelOverride* gOverride = nullptr;
+
 struct TNamingSettings {
     Double Judge = 5000;     // judgement distance, internal units
     Double HalfModule = 0;   // internal units
@@ -58,6 +60,11 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
     const int32_t count = axes.Count();
     const bool backward = s.Backward[dir];
     auto order = [&](int32_t i) { return backward ? count - i + 1 : i; };
+    const TGridLabelOverride* over = ActiveGridLabelOverride();
+    auto labelOf = [&](int32_t i) {
+        const std::string* l = over ? over->Label(dir, i) : nullptr;
+        return l ? *l : axes[i].Label.str();
+    };
     Double best = s.Judge;
     for (int32_t i = 1; i <= count; ++i) {
         const TAxisPosRec& a = axes[i];
@@ -65,7 +72,7 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
         Double d = std::fabs(x - a.Coord);
         if (LessEps(d, best, kEps)) {
             best = d;
-            name = a.Label.str();
+            name = labelOf(i);
             index = static_cast<Byte>(2 * order(i) - 1);
         }
     }
@@ -77,11 +84,11 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
         Double d = std::fabs(x - a.Coord);
         if (!(LessEps(d, best, kEps) || (backward && EqualEps(d, best, kEps)))) continue;
         best = d;
-        std::string label = a.Label.str();
+        std::string label = labelOf(i);
         bool outside = false;
         int32_t n;
         if (backward) {
-            if (i < count && GreaterEps(x, a.Coord, kEps)) label = axes[i + 1].Label.str();
+            if (i < count && GreaterEps(x, a.Coord, kEps)) label = labelOf(i + 1);
             if (i == count && GreaterEps(x, a.Coord, kEps)) outside = true;
             n = count - i + 1;
         } else {
@@ -90,7 +97,7 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
                 if (i == 1)
                     outside = true;
                 else
-                    label = axes[i - 1].Label.str();
+                    label = labelOf(i - 1);
             }
         }
         index = static_cast<Byte>(2 * n);
@@ -110,6 +117,23 @@ void NameInDirection(const TRecordTable<TAxisPosRec>& axes, Double x, const TNam
 }
 
 }  // namespace
+
+TGridLabelOverride::TGridLabelOverride() : fPrev(gOverride) { gOverride = this; }
+
+TGridLabelOverride::~TGridLabelOverride() { gOverride = fPrev; }
+
+void TGridLabelOverride::Set(int Direction, std::vector<std::string> Labels) {
+    if (Direction == 0 || Direction == 1) fLabels[Direction] = std::move(Labels);
+}
+
+const std::string* TGridLabelOverride::Label(int Direction, int32_t Index) const {
+    if (Direction != 0 && Direction != 1) return nullptr;
+    const auto& v = fLabels[Direction];
+    if (Index < 1 || static_cast<size_t>(Index) > v.size()) return nullptr;
+    return &v[static_cast<size_t>(Index - 1)];
+}
+
+const TGridLabelOverride* ActiveGridLabelOverride() { return gOverride; }
 
 bool GridAddressName(const TPoint2D& Point, Byte& XIndex, Byte& YIndex, std::string& XName, size_t XCapacity,
                      std::string& YName, size_t YCapacity) {

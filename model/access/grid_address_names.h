@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "geometry/vector_math.h"
 #include "platform/types.h"
@@ -19,3 +20,28 @@ bool GridAddressName(const TPoint2D& Point, Byte& XIndex, Byte& YIndex, std::str
 // X and Y name of the first point, Sep, X and Y name of the second point.
 void GridAddressOfSegment(const TPoint2D& First, const TPoint2D& Second, std::string_view Sep, std::string& Name,
                           size_t Capacity);
+
+// Labels that stand in for the axis records' own labels while an output run
+// names positions (the NC writers' kanji numerals), so the model, its
+// modified flag and the undo ring stay as they were. Scoped: the previous
+// override comes back when this one goes. Only the main thread names.
+class TGridLabelOverride {
+public:
+    TGridLabelOverride();
+    ~TGridLabelOverride();
+    TGridLabelOverride(const TGridLabelOverride&) = delete;
+    TGridLabelOverride& operator=(const TGridLabelOverride&) = delete;
+
+    // Labels of axis records 1, 2 ... of a direction (0 X, 1 Y); records past
+    // the end keep their own label.
+    void Set(int Direction, std::vector<std::string> Labels);
+    // The label of record Index (1-based) of Direction, or nullptr.
+    const std::string* Label(int Direction, int32_t Index) const;
+
+private:
+    std::vector<std::string> fLabels[2];
+    TGridLabelOverride* fPrev;
+};
+
+// The innermost live override, or nullptr.
+const TGridLabelOverride* ActiveGridLabelOverride();
