@@ -17,6 +17,7 @@
 #include "commands/member_face_codes.h"
 #include "commands/nc_check_commands.h"
 #include "commands/opening_frame_commands.h"
+#include "commands/panel_edit_commands.h"
 #include "commands/region_input.h"
 #include "commands/section_mark_commands.h"
 #include "commands/temp_axis_input.h"
@@ -47,4 +48,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallColumnEditCommands(Table);
     InstallDimensionMoveCommands(Table);
     InstallMemberEditCommands(Table);
+    InstallPanelEditCommands(Table);
 }
