@@ -7,6 +7,7 @@
 #include "commands/command_support.h"
 #include "core/panel_member_values.h"
 #include "core/panel_readers.h"
+#include "core/step_fields.h"
 #include "core/point_helpers.h"
 #include "core/polygon_measures.h"
 #include "model/generation/floor_panel_tongues.h"
@@ -15,6 +16,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/record_types.h"
+#include "platform/dialogs.h"
 #include "platform/string_list.h"
 
 namespace {
@@ -331,7 +333,21 @@ uint8_t Cmd_FloorPanelTongueSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t
     return crNothing;
 }
 
+uint8_t Cmd_PanelPolygonInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType, uint8_t,
+                              TInpVar& InpVar, uint8_t&) {
+    TStepFields s(InpVar);
+    const TCommandPoint pt = CommandPointOf(Form, Box, Event);
+    const TPoint2D p = SnapBySwitches(pt.Raw, pt.Snapped);
+    auto guide = CommandGuide(Form, Box);
+    if (PolygonVertexInput(*guide, Event, pt.Code, false, s.BandShown, InpVar, p) != 1) return crNothing;
+    // No record is made from the ring yet; say so rather than end silently,
+    // and let the next polygon start afresh.
+    MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+    return crStepReset;
+}
+
 void InstallPanelEditCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_PanelPolygonInput", Cmd_PanelPolygonInput);
     Table.Install("Cmd_InsulationNetCut", Cmd_InsulationNetCut);
     Table.Install("Cmd_PanelDirection", Cmd_PanelDirection);
     Table.Install("Cmd_FloorPanelTongueSwap", Cmd_FloorPanelTongueSwap);

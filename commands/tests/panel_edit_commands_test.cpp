@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -229,6 +230,23 @@ TEST(FloorBoardTest, TongueSwapCommandTurnsThePickedBoardOnly) {
     h.Click({130000, 90000});
     EXPECT_EQ(h.Model->Floors[b].Direction, 3);
     EXPECT_EQ(h.Model->Floors[a].Direction, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelPolygonInputTest, FinishedPolygonSaysTheFeatureIsNotThereAndChangesNothing) {
+    TCommandHarness h;
+    h.Start(cOpWallPanel_Poly);
+    const size_t before = h.Model->Lists.DanNet.Count() + h.Model->Lists.Gohan.Count();
+    for (const TPoint2D& p : {TPoint2D{0, 0}, TPoint2D{91000, 0}, TPoint2D{91000, 91000}, TPoint2D{0, 0}}) {
+        h.Move(p);
+        h.Click(p);
+    }
+    const auto msgs = h.Messages();
+    EXPECT_NE(std::find(msgs.begin(), msgs.end(), "この機能はまだ使用できません。"), msgs.end());
+    EXPECT_EQ(h.Model->Lists.DanNet.Count() + h.Model->Lists.Gohan.Count(), before);
 }
 
 }  // namespace
