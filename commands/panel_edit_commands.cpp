@@ -12,6 +12,7 @@
 #include "core/polygon_measures.h"
 #include "model/generation/floor_panel_tongues.h"
 #include "model/picking/section_pickers.h"
+#include "model/picking/selection_marks.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
@@ -181,6 +182,33 @@ void SwapTongue(int32_t I) {
     }
 }
 
+// ---- floor board groups ----
+
+constexpr Byte kGroupMark = 3;
+
+// Boards sharing a nonzero group number with a marked board take its mark.
+void SpreadGroupMarks() {
+    auto& t = Model().Floors;
+    std::vector<bool> groups(256, false);
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t[i].Mark == kGroupMark && t[i].LayoutGroup != 0) groups[t[i].LayoutGroup] = true;
+    for (int32_t i = 1; i <= t.Count(); ++i)
+        if (t[i].LayoutGroup != 0 && groups[t[i].LayoutGroup]) t[i].Mark = kGroupMark;
+}
+
+bool BoardCrossesRect(int32_t I, const TPoint2D& C1, const TPoint2D& C2) {
+    const auto& t = Model().Floors;
+    if ((t[I].Flags & kFlagDisplayed) == 0) return false;
+    const TFlplShapeRec& s = t.Par(I);
+    const int32_t n = s.PointCount;
+    if (n < 2 || n > static_cast<int32_t>(s.Outline.size())) return false;
+    for (int32_t k = 0; k + 1 < n; ++k) {
+        const TPoint2D a = s.Outline.get(static_cast<size_t>(k)), b = s.Outline.get(static_cast<size_t>(k + 1));
+        if (Seg_CrossRect(a, b, C1, C2)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool NetCutLine(const TDanNet& Net, const TPoint2D& Pointer, double Module, TSegment2D& Line) {
@@ -346,7 +374,77 @@ uint8_t Cmd_PanelPolygonInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
     return crStepReset;
 }
 
+uint8_t Cmd_FloorPanelBoardGroup(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                                 uint8_t Floor, TInpVar& V, uint8_t&) {
+    auto& t = Model().Floors;
+    switch (Event) {
+        case ceCandidatePicked:
+            V.Pick1 = V.PickTag;
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked: {
+            if (V.Step != 0 || V.Pick1 < 1 || V.Pick1 > t.Count()) return crNothing;
+            const TFlplRec r = t[V.Pick1];
+            const Byte mark = r.Mark == kGroupMark ? 0 : kGroupMark;
+            t[V.Pick1].Mark = mark;
+            if (r.LayoutGroup != 0)
+                for (int32_t i = 1; i <= t.Count(); ++i)
+                    if (t[i].LayoutGroup == r.LayoutGroup) t[i].Mark = mark;
+            return crRedraw;
+        }
+        case ceConfirm: {
+            if (V.Step == 0) {
+                bool any = false;
+                int32_t group = 0;
+                for (int32_t i = 1; i <= t.Count(); ++i) {
+                    if (t[i].Mark != kGroupMark) continue;
+                    any = true;
+                    if (group == 0) group = t[i].LayoutGroup;
+                }
+                if (!any) return crNothing;
+                V.Pick1 = group;
+                V.Step = 1;
+                Form.PostCommandEvent(ceConfirm);
+                return crNothing;
+            }
+            TNumberValues v;
+            v.Label = "番号";
+            v.Number = V.Pick1 != 0 ? V.Pick1 : NextFreeBoardGroup();
+            bool ok = CommandPanel(Form).ReadGneNam(PanelCallAtCursor(Form, "グループ番号"), v);
+            if (ok && (v.Number < 0 || v.Number > 255)) {
+                MessageDlg("グループ番号は0～255で入力してください。", mtWarning, {mbOK});
+                ok = false;
+            }
+            if (ok)
+                for (int32_t i = 1; i <= t.Count(); ++i)
+                    if (t[i].Mark == kGroupMark) t[i].LayoutGroup = static_cast<Byte>(v.Number);
+            V.Step = 0;
+            ClearSelect_Floors();
+            return ok ? crModelChanged : crRedraw;
+        }
+        default: break;
+    }
+    if (Event < cePress || Event > ceRelease || V.Step != 0) return crNothing;
+    const TCommandPoint p = CommandPointOf(Form, Box, Event);
+    if (p.Code == 1) {
+        const Integer found = FindFloorAt(p.Raw, 0, Floor, Form.PickDistance(), 0);
+        if (found < 1) return crNothing;
+        V.Pick1 = found;
+        Form.PostCommandEvent(ceIndexPicked);
+        return crNothing;
+    }
+    if (p.Code == 5 && Box) {
+        const TDragBox r = RoundedDragBox(*Box);
+        for (int32_t i = 1; i <= t.Count(); ++i)
+            if (BoardCrossesRect(i, {r.X1, r.Y1}, {r.X2, r.Y2})) t[i].Mark = kGroupMark;
+        SpreadGroupMarks();
+        return crRedraw;
+    }
+    return crNothing;
+}
+
 void InstallPanelEditCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_FloorPanelBoardGroup", Cmd_FloorPanelBoardGroup);
     Table.Install("Cmd_PanelPolygonInput", Cmd_PanelPolygonInput);
     Table.Install("Cmd_InsulationNetCut", Cmd_InsulationNetCut);
     Table.Install("Cmd_PanelDirection", Cmd_PanelDirection);

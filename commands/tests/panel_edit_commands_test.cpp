@@ -250,3 +250,42 @@ TEST(PanelPolygonInputTest, FinishedPolygonSaysTheFeatureIsNotThereAndChangesNot
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FloorBoardTest, GroupCommandGivesMarkedBoardsOneNumber) {
+    TCommandHarness h;
+    const int32_t a = AddBoard(*h.Model, 0, 0, 91000, 182000, 0, 0);
+    const int32_t b = AddBoard(*h.Model, 91000, 0, 182000, 182000, 0, 5);
+    const int32_t c = AddBoard(*h.Model, 182000, 0, 273000, 182000, 0, 5);
+    const int32_t d = AddBoard(*h.Model, 400000, 0, 491000, 182000, 0, 1);
+
+    // A board without a group joins alone; the first free number is offered.
+    h.Start(cOpFlpl_ItaGrp);
+    h.Click({40000, 90000});
+    EXPECT_EQ(h.Model->Floors[a].Mark, 3);
+    EXPECT_EQ(h.Model->Floors[b].Mark, 0);
+    TNumberValues seen;
+    h.Panel.QueueEdit<TNumberValues>([&](TNumberValues& v) { seen = v; });
+    h.Confirm();
+    EXPECT_EQ(seen.Number, 2);  // 1 and 5 are in use
+    EXPECT_EQ(h.Model->Floors[a].LayoutGroup, 2);
+    EXPECT_EQ(h.Model->Floors[a].Mark, 0);
+
+    // A board of a group brings its whole group; the number offered is theirs.
+    h.Start(cOpFlpl_ItaGrp);
+    h.Click({130000, 90000});
+    EXPECT_EQ(h.Model->Floors[c].Mark, 3);
+    EXPECT_EQ(h.Model->Floors[d].Mark, 0);
+    h.Panel.QueueEdit<TNumberValues>([&](TNumberValues& v) {
+        seen = v;
+        v.Number = 7;
+    });
+    h.Confirm();
+    EXPECT_EQ(seen.Number, 5);
+    EXPECT_EQ(h.Model->Floors[b].LayoutGroup, 7);
+    EXPECT_EQ(h.Model->Floors[c].LayoutGroup, 7);
+    EXPECT_EQ(h.Model->Floors[d].LayoutGroup, 1);
+}
+
+}  // namespace
