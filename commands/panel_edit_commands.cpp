@@ -443,7 +443,55 @@ uint8_t Cmd_FloorPanelBoardGroup(TEditorServices& Form, TQPaintBox* Box, uint8_t
     return crNothing;
 }
 
+uint8_t Cmd_FloorPanelHeightChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                                   uint8_t Floor, TInpVar& V, uint8_t&) {
+    auto& t = Model().Floors;
+    switch (Event) {
+        case ceCandidatePicked:
+            V.Pick1 = V.PickTag;
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked:
+            if (V.Pick1 < 1 || V.Pick1 > t.Count()) return crNothing;
+            t[V.Pick1].Mark = t[V.Pick1].Mark == 1 ? 0 : 1;
+            return crRedraw;
+        case ceConfirm: {
+            int32_t first = 0;
+            for (int32_t i = 1; i <= t.Count() && first == 0; ++i)
+                if (t[i].Mark == 1) first = i;
+            if (first == 0) return crNothing;
+            THangerHeightValues v;
+            v.Current = t[first].Z;
+            const bool ok = CommandPanel(Form).ReadHngChg(PanelCallAtCursor(Form, "床合板の高さ変更"), v);
+            for (int32_t i = 1; i <= t.Count(); ++i) {
+                if (t[i].Mark != 1) continue;
+                if (ok) t[i].Z = v.Height;
+                t[i].Mark = 0;
+            }
+            return ok ? crModelChanged : crRedraw;
+        }
+        default: break;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    const TCommandPoint p = CommandPointOf(Form, Box, Event);
+    if (p.Code == 1) {
+        const Integer found = FindFloorAt(p.Raw, 0, Floor, Form.PickDistance(), 0);
+        if (found < 1) return crNothing;
+        V.Pick1 = found;
+        Form.PostCommandEvent(ceIndexPicked);
+        return crNothing;
+    }
+    if (p.Code == 5 && Box) {
+        const TDragBox r = RoundedDragBox(*Box);
+        for (int32_t i = 1; i <= t.Count(); ++i)
+            if (BoardCrossesRect(i, {r.X1, r.Y1}, {r.X2, r.Y2})) t[i].Mark = 1;
+        return crRedraw;
+    }
+    return crNothing;
+}
+
 void InstallPanelEditCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_FloorPanelHeightChange", Cmd_FloorPanelHeightChange);
     Table.Install("Cmd_FloorPanelBoardGroup", Cmd_FloorPanelBoardGroup);
     Table.Install("Cmd_PanelPolygonInput", Cmd_PanelPolygonInput);
     Table.Install("Cmd_InsulationNetCut", Cmd_InsulationNetCut);

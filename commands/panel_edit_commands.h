@@ -28,6 +28,8 @@ uint8_t Cmd_PanelDirection(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
 uint8_t Cmd_FloorPanelTongueSwap(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
                                  TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);
 
+uint8_t Cmd_FloorPanelHeightChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
+                                   TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);
 uint8_t Cmd_FloorPanelBoardGroup(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
                                  TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);
 // Collects a polygon of snapped corners; no record is made from it yet.

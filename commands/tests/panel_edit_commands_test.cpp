@@ -289,3 +289,31 @@ TEST(FloorBoardTest, GroupCommandGivesMarkedBoardsOneNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FloorBoardTest, HeightChangeStartsFromTheFirstSelectedBoard) {
+    TCommandHarness h;
+    const int32_t a = AddBoard(*h.Model, 0, 0, 91000, 182000, 0, 0);
+    const int32_t b = AddBoard(*h.Model, 91000, 0, 182000, 182000, 0, 0);
+    const int32_t c = AddBoard(*h.Model, 300000, 0, 391000, 182000, 0, 0);
+    h.Model->Floors[a].Z = -1500;
+    h.Model->Floors[b].Z = 3000;
+    h.Start(cOpFlpl_HighChg);
+    h.Confirm();  // nothing selected: no page
+    EXPECT_EQ(h.Panel.Calls.size(), 0u);
+    h.Drag({-5000, 100000}, {150000, 120000});
+    THangerHeightValues seen;
+    h.Panel.QueueEdit<THangerHeightValues>([&](THangerHeightValues& v) {
+        seen = v;
+        v.Height = 2000;
+    });
+    h.Confirm();
+    EXPECT_DOUBLE_EQ(seen.Current, -1500);
+    EXPECT_DOUBLE_EQ(h.Model->Floors[a].Z, 2000);
+    EXPECT_DOUBLE_EQ(h.Model->Floors[b].Z, 2000);
+    EXPECT_DOUBLE_EQ(h.Model->Floors[c].Z, 0);
+    EXPECT_EQ(h.Model->Floors[a].Mark, 0);
+}
+
+}  // namespace
