@@ -18,6 +18,7 @@
 #include "commands/member_face_codes.h"
 #include "commands/nc_check_commands.h"
 #include "commands/opening_frame_commands.h"
+#include "commands/panel_edit_commands.h"
 #include "commands/region_input.h"
 #include "commands/section_mark_commands.h"
 #include "commands/temp_axis_input.h"
@@ -49,4 +50,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallDimensionMoveCommands(Table);
     InstallMemberEditCommands(Table);
     InstallDetailChangeCommands(Table);
+    InstallPanelEditCommands(Table);
 }
