@@ -193,6 +193,7 @@ bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
     if (kind < 0 || kind > 6) return true;
     Kako.Length = RoundHalfUpInt(Kako.Length);
     WriteMemberHeader(Kako, false);
+    if (kind >= 1 && kind <= 5) CollectHorizontalMember(Set, Kako);
     FlushRecords();
     return true;
 }
@@ -204,6 +205,7 @@ void TOU011Writer::WriteMemberHeader(const TKakoData& K, bool HeaderFlag) {
     int32_t number = 0;
     if (master) {
         number = ++fKindCounters.at(static_cast<size_t>(kind));
+        fCounterOfMember = number;
     } else {
         number = static_cast<int32_t>(std::trunc(static_cast<double>(StrToFloatLoose(K.Name))));
     }

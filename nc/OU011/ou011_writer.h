@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "machining/nc_dispatch.h"
+#include "platform/types.h"
 #include "platform/string_list.h"
 
 class TKakoData;
+struct TKanaRec;
 
 // NC kind 10 (丸仲鐵工所): one comma-record file "NCDAT.DAM" in the run's
 // work folder and the four-byte "NCKID.DAT" in the project folder.
@@ -45,6 +47,9 @@ void GroupHoles(int Mode, std::vector<THoleEntry>& Entries);
 std::string HardwareLabel(const TNCSet& Set, const std::string& Name);
 std::string BeamHardwareLabel(const TNCSet& Set, double Code);
 std::string ColumnHardwareLabel(const TNCSet& Set, double Code);
+bool HasFaceHardware(Byte Used, const TKanaRec& H);
+// True when nothing is machined for the end hardware here.
+bool IsUnmachinedEnd(const TKanaRec& H);
 
 class TOU011Writer : public INcWriter {
 public:
@@ -61,6 +66,10 @@ public:
     // Repeated lines go (letter case ignored); the first stays in place.
     void FlushRecords();
 
+    // The records of a member of kind 1 to 5 (梁, 土台, 大引, 棟木, 母屋).
+    void CollectHorizontalMember(const TNCSet& Set, const TKakoData& Kako);
+    void AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& Kako, const TKanaRec& H, double X);
+
     const std::string& WorkFolder() const { return fWorkFolder; }
     const std::string& OwnerLabel() const { return fOwnerLabel; }
     double SawKerf() const { return fSawKerf; }
@@ -70,6 +79,7 @@ public:
 
 private:
     void SaveDataFile() const;
+    void AddHoleRecords(const std::vector<THoleEntry>& Entries, double Pos);
     void WriteKidFile();
 
     bool fPrepared = false;
@@ -81,6 +91,7 @@ private:
     TStringList fLines;    // the data file so far
     TStringList fRecords;  // the current member's records
     std::vector<std::string> fNotes;
+    int32_t fCounterOfMember = 0;
 };
 
 }  // namespace nc_ou011

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <string>
 
 #include "machining/kako_record.h"
@@ -77,6 +79,13 @@
 //     never occur (nor kind 8's column-top "7D")
 //   DamyList, SyakList, SumiList      never filled: no "71", "7R" or "7P" records
 namespace nc_fields {
+
+// A cut item of the writers that read one (the record has none yet).
+struct TCutItem {
+    int Kind = 0, SubKind = 0, EndIndex = 0, Flags = 0;
+    double Pos = 0, Offset = 0, Depth = 0, Across = 0;
+};
+inline std::vector<TCutItem> CutItems(const TKakoData&) { return {}; }
 
 inline int MemberKind(const TKakoData& K) { return K.KakoKind; }
 inline int KindCode(const TKakoData& K) { return K.TypeByte; }

@@ -13,6 +13,7 @@
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "machining/kako_record.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/building_model.h"
 #include "nc/tests/kako_builder.h"
 #include "platform/exceptions.h"
@@ -146,6 +147,7 @@ TEST_F(OU011Writer, MemberLinesRoundTheLengthAndNumberMasterNamedMembers) {
     EXPECT_EQ(DataFile(),
               "*B705,見本邸,見本,1000,15\r\n"
               "#12,105,210,2000,梁,2,2,スギ,2,2,0\r\n"
+              "300,91,1,12\r\n0,91,2\r\n2000,91,2\r\n700,91,4,見本\r\n"  // rounded to 2000: owner print
               "#1,105,105,2900,柱,3,1,,2,7,1\r\n"
               "#2,120,120,5800,柱,4,1,,2,4,1\r\n");
     // The counters start again with the next run.
@@ -323,6 +325,150 @@ TEST_F(OU011Writer, HardwareLabelsThroughTheMachineList) {
     EXPECT_EQ(nc_ou011::BeamHardwareLabel(*set, code), "HD");
     EXPECT_EQ(nc_ou011::BeamHardwareLabel(*set, 803), "");
     EXPECT_EQ(nc_ou011::ColumnHardwareLabel(*set, code), "");
+}
+
+// ------------------------------------------------------ horizontal members
+
+class OU011Horizontal : public OU011Writer {
+protected:
+    void SetUp() override {
+        OU011Writer::SetUp();
+        set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "丸仲鐵工所");
+        set->MachineIni->KanaList.Clear();
+        set->MachineIni->KanaList.Add("羽子板ボルト,HB");
+        set->MachineIni->KanaList.Add("短冊金物,TK");
+        set->MachineIni->KanaList.Add("ホールダウン,HD");
+        set->MachineIni->KanaList.Add("かど金物,CP");
+        gMastBeamMetal = std::make_unique<TList_MetalData>();
+        gMastColmMetal = std::make_unique<TList_MetalData>();
+        AddMetal(*gMastBeamMetal, 5, "羽子板ボルト", {{12, 2}, {4, 1200}, {5, 1500}});
+        AddMetal(*gMastBeamMetal, 6, "短冊金物", {{12, 10}});
+        AddMetal(*gMastColmMetal, 8, "ホールダウン", {{2, 900}});
+        AddMetal(*gMastColmMetal, 9, "かど金物", {{2, 900}, {3, 4}});
+    }
+    void TearDown() override {
+        gMastBeamMetal = std::make_unique<TList_MetalData>();
+        gMastColmMetal = std::make_unique<TList_MetalData>();
+        OU011Writer::TearDown();
+    }
+    static void AddMetal(TList_MetalData& List, Integer Code, const std::string& Name,
+                         std::initializer_list<std::pair<int, Integer>> Ints) {
+        TMetalData m;
+        m.SetCode(Code);
+        m.SetName(Name);
+        for (const auto& [i, v] : Ints) m.SetInt(i, v);
+        List.AddCopy(m);
+    }
+    static TKanaRec Hardware(double Code) {
+        TKanaRec j{};
+        j.Code = 1;
+        j.Values.set(0, Code);
+        return j;
+    }
+    static void SetFace(TMidJointRec& P, int Face, double Code) {
+        P.FaceUsed.set(static_cast<size_t>(Face), 1);
+        P.FaceJoint.set(static_cast<size_t>(Face), Hardware(Code));
+    }
+    // The record lines of one member (the member line and the header left out).
+    std::vector<std::string> Lines(TKakoData& K) {
+        TOU011Writer w;
+        Run(w, {&K});
+        TStringList all;
+        all.SetText(DataFile());
+        std::vector<std::string> out;
+        for (int i = 2; i < all.Count(); ++i) out.push_back(all[i]);
+        return out;
+    }
+    static bool HasOwnerPrint(const std::vector<std::string>& L) {
+        for (const auto& l : L)
+            if (l.rfind("700,91,4,", 0) == 0) return true;
+        return false;
+    }
+};
+
+TEST_F(OU011Horizontal, OwnerPrintByKindAndRoundedLength) {
+    struct Case {
+        int Kind;
+        double Length;
+        bool Owner;
+    } cases[] = {{1, 180000, false}, {5, 180000, true}, {4, 100000, true}, {1, 199999.5, true}, {2, 199999.4, false}};
+    for (const auto& c : cases) {
+        TKakoBuilder b;
+        b.MemberKind(c.Kind).Name("7").Size(c.Length, 12000, 10500);
+        EXPECT_EQ(HasOwnerPrint(Lines(b.Get())), c.Owner) << c.Kind << " " << c.Length;
+    }
+}
+
+TEST_F(OU011Horizontal, BeamPrintsEndFittingsAndFaceLabels) {
+    TKakoBuilder b;
+    b.MemberKind(1).Name("12.7").Size(364000, 24000, 10500);
+    TKakoData& k = b.Get();
+    k.StartJoint = Hardware(6);  // an end cut of type 10
+    k.EndJoint = Hardware(5);    // type 2: no depth record on a beam
+    TMidJointRec& p1 = k.MidJoints[1];
+    p1.Pos = 91000;
+    SetFace(p1, 0, 5);
+    SetFace(p1, 1, 5);
+    TMidJointRec& p2 = k.MidJoints[2];
+    p2.Pos = 182000;
+    SetFace(p2, 0, 5);
+    SetFace(p2, 1, 6);
+    TMidJointRec& p3 = k.MidJoints[3];
+    p3.Pos = 273000;
+    SetFace(p3, 2, 8);
+    SetFace(p3, 3, 8);
+    TMidJointRec& p4 = k.MidJoints[4];
+    p4.Pos = 300000;
+    SetFace(p4, 3, 9);
+    k.MidJointCount = 4;
+    EXPECT_EQ(Lines(k), (std::vector<std::string>{
+                            "300,91,1,12", "0,91,2", "3640,91,2", "700,91,4,見本",
+                            "0,51,50,0", "0,91,3,,TK",                  // start: end cut and label
+                            "3640,91,3,,HB",                             // end: label only
+                            "910,91,3,前奥,HB",                          // equal labels
+                            "1820,91,3,前,HB", "1820,91,3,奥,TK",        // different labels
+                            "2730,71,1,90,90", "2730,91,3,上下,HD",      // columns below and above
+                            "3000,71,2,0,0", "3000,91,3,下,CP",          // above only, no depth
+                        }));
+}
+
+TEST_F(OU011Horizontal, SleeperBoltSitsAtTheOffsetFromEachEnd) {
+    TKakoBuilder b;
+    b.MemberKind(3).Name("3").Size(182000, 9000, 9000);
+    b.Get().StartJoint = Hardware(5);
+    b.Get().EndJoint = Hardware(5);
+    EXPECT_EQ(Lines(b.Get()), (std::vector<std::string>{"300,91,1,3", "0,91,2", "1820,91,2",
+                                                        "0,81,120,0,0", "50,74,1,00003,0", "0,91,3,,HB",
+                                                        "1820,81,120,0,0", "1770,74,1,00003,0", "1820,91,3,,HB"}));
+}
+
+TEST_F(OU011Horizontal, PurlinEndFittingCarriesGapAndOffset) {
+    for (double h : {15000.0, 12000.0}) {
+        TKakoBuilder b;
+        b.MemberKind(5).Name("1").Size(100000, h, 10500);
+        b.Get().StartJoint = Hardware(5);
+        const auto l = Lines(b.Get());
+        ASSERT_GE(l.size(), 4u);
+        EXPECT_EQ(l[3], h >= 15000 ? "0,86,120,30,50,1" : "0,86,120,50,50,1");
+    }
+}
+
+TEST_F(OU011Horizontal, MasterNamedMembers) {
+    TKakoBuilder sill;
+    sill.MemberKind(2).Name("x").Size(200000, 12000, 12000);
+    sill.Get().MasterNamed = 1;
+    EXPECT_TRUE(Lines(sill.Get()).empty());
+
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("x").Size(200000, 24000, 10500);
+    beam.Get().MasterNamed = 1;
+    beam.Get().EndJoint = Hardware(6);
+    TMidJointRec& p = beam.Get().MidJoints[1];
+    p.Pos = 91000;
+    SetFace(p, 0, 5);
+    beam.Get().MidJointCount = 1;
+    EXPECT_EQ(Lines(beam.Get()),
+              (std::vector<std::string>{"300,91,1,1", "700,91,4,見本", "2000,51,50,0", "2000,91,3,,TK"}));
 }
 
 }  // namespace
