@@ -193,7 +193,10 @@ bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKak
     if (kind < 0 || kind > 6) return true;
     Kako.Length = RoundHalfUpInt(Kako.Length);
     WriteMemberHeader(Kako, false);
-    if (kind >= 1 && kind <= 5) CollectHorizontalMember(Set, Kako);
+    if (IsVertical(kind))
+        CollectVerticalMember(Set, Kako);
+    else
+        CollectHorizontalMember(Set, Kako);
     FlushRecords();
     return true;
 }

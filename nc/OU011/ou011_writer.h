@@ -70,6 +70,12 @@ public:
     void CollectHorizontalMember(const TNCSet& Set, const TKakoData& Kako);
     void AddHorizontalEndRecords(const TNCSet& Set, const TKakoData& Kako, const TKanaRec& H, double X);
 
+    // The records of a column (柱) or a roof strut (小屋束); positions
+    // from the foot.
+    void CollectVerticalMember(const TNCSet& Set, const TKakoData& Kako);
+    void AddVerticalEndRecords(const TNCSet& Set, const TKakoData& Kako, bool UseOffsets, bool Foot,
+                               const TKanaRec& H, double X);
+
     const std::string& WorkFolder() const { return fWorkFolder; }
     const std::string& OwnerLabel() const { return fOwnerLabel; }
     double SawKerf() const { return fSawKerf; }

@@ -148,12 +148,13 @@ TEST_F(OU011Writer, MemberLinesRoundTheLengthAndNumberMasterNamedMembers) {
               "*B705,見本邸,見本,1000,15\r\n"
               "#12,105,210,2000,梁,2,2,スギ,2,2,0\r\n"
               "300,91,1,12\r\n0,91,2\r\n2000,91,2\r\n700,91,4,見本\r\n"  // rounded to 2000: owner print
-              "#1,105,105,2900,柱,3,1,,2,7,1\r\n"
-              "#2,120,120,5800,柱,4,1,,2,4,1\r\n");
+              "#1,105,105,2900,柱,3,1,,2,7,1\r\n300,91,1,1\r\n700,91,4,見本\r\n"
+              "#2,120,120,5800,柱,4,1,,2,4,1\r\n300,91,1,2\r\n700,91,4,見本\r\n");
     // The counters start again with the next run.
     TOU011Writer w2;
     Run(w2, {&post.Get()});
-    EXPECT_EQ(DataFile(), "*B705,見本邸,見本,1000,15\r\n#1,105,105,2900,柱,3,1,,2,7,1\r\n");
+    EXPECT_EQ(DataFile(),
+              "*B705,見本邸,見本,1000,15\r\n#1,105,105,2900,柱,3,1,,2,7,1\r\n300,91,1,1\r\n700,91,4,見本\r\n");
 }
 
 TEST_F(OU011Writer, RecordGrammarOfEveryKind) {
@@ -469,6 +470,41 @@ TEST_F(OU011Horizontal, MasterNamedMembers) {
     beam.Get().MidJointCount = 1;
     EXPECT_EQ(Lines(beam.Get()),
               (std::vector<std::string>{"300,91,1,1", "700,91,4,見本", "2000,51,50,0", "2000,91,3,,TK"}));
+}
+
+// --------------------------------------------------- columns and struts
+
+TEST_F(OU011Horizontal, OwnerPrintOfColumnsAndStruts) {
+    struct Case {
+        int Kind;
+        double Length;
+        bool Owner;
+    } cases[] = {{6, 60000, true}, {0, 180000, false}, {0, 290000, true}};
+    for (const auto& c : cases) {
+        TKakoBuilder b;
+        b.MemberKind(c.Kind).Name("4").Size(c.Length, 10500, 10500);
+        EXPECT_EQ(HasOwnerPrint(Lines(b.Get())), c.Owner) << c.Kind << " " << c.Length;
+    }
+}
+
+TEST_F(OU011Horizontal, ColumnEndFittingsTopFirst) {
+    AddMetal(*gMastColmMetal, 10, "短冊金物", {{1, 600}, {2, 900}});
+    TKakoBuilder c;
+    c.MemberKind(0).KindCode(1).Name("21").Size(290000, 10500, 10500);
+    c.Get().StartJoint = Hardware(10);
+    c.Get().EndJoint = Hardware(8);
+    EXPECT_EQ(Lines(c.Get()), (std::vector<std::string>{"300,91,1,21", "0,91,2", "700,91,4,見本", "2900,81,0,0,0",
+                                                        "2900,91,3,,HD", "0,81,60,0,0", "0,91,3,,TK"}));
+
+    TKakoBuilder s;
+    s.MemberKind(6).Name("2").Size(60000, 9000, 9000);
+    s.Get().StartJoint = Hardware(10);
+    EXPECT_EQ(Lines(s.Get()), (std::vector<std::string>{"0,91,2", "700,91,4,見本", "0,81,60,0,0"}));
+
+    TKakoBuilder master;
+    master.MemberKind(6).Name("x").Size(60000, 9000, 9000);
+    master.Get().MasterNamed = 1;
+    EXPECT_TRUE(Lines(master.Get()).empty());
 }
 
 }  // namespace
