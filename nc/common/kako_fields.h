@@ -87,6 +87,21 @@ struct TCutItem {
 };
 inline std::vector<TCutItem> CutItems(const TKakoData&) { return {}; }
 
+// Sloped members: the pitch (rise per 10 of run, x 100), the end shape
+// codes, the eave cut of each end (1 or 2, 0 none) and the plan outline.
+inline double Slope(const TKakoData& K) { return K.PitchRatio; }
+inline int EndKind(const TKakoData& K, int End) { return K.SlopedBlock.EndCodes[End == 0 ? 0 : 1]; }
+inline int EaveKind(const TKakoData& K, int End) {
+    return End == 0 ? K.SlopedBlock.StartSpliceCode : K.SlopedBlock.EndSpliceCode;
+}
+inline std::vector<TPoint2D> Outline(const TKakoData& K) {
+    std::vector<TPoint2D> out;
+    for (int i = 0; i <= K.SlopedBlock.PlanOutlineHigh && i <= 50; ++i) out.push_back(K.SlopedBlock.PlanOutline[i]);
+    return out;
+}
+// Brace end cuts (start first, start second, end first, end second): no counterpart, 0.
+inline double BraceCut(const TKakoData&, int) { return 0; }
+
 inline int MemberKind(const TKakoData& K) { return K.KakoKind; }
 inline int KindCode(const TKakoData& K) { return K.TypeByte; }
 inline int Level(const TKakoData& K) { return K.Floor; }
