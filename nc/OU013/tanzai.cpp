@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "core/numeric_helpers.h"
+#include "core/program_paths.h"
 #include "geometry/tolerance.h"
+#include "nc/common/nc_text.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
 
 namespace nc_ou013 {
 
@@ -36,6 +43,20 @@ double PairStock(const TTanzai& I, const TTanzai& J, double Stock) {
 
 }  // namespace
 
+bool TanzaiDebugOn() { return !gDebugDir.empty() && FileExists(IncludeTrailingPathDelimiter(gDebugDir) + cDebugMarkerName); }
+
+void TTanzaiList::DebugDump(const std::string& Path) const {
+    if (!TanzaiDebugOn()) return;
+    if (MessageBox(Path + " を出力しますか", cDebugCaption, MB_OKCANCEL) != IDOK) return;
+    TStringList lines;
+    lines.Add("wname,区分,ncl,条件No,GID,GSEQ");
+    for (const auto& p : fItems)
+        lines.Add(Format("%s,%d,%s,%d,%d,%d", p->wname.c_str(), int(p->Kubun),
+                         FloatToStrTrim(static_cast<Extended>(p->ncl) / 100).c_str(), int(p->JokenNo), int(p->GID),
+                         int(p->GSEQ)));
+    NcSaveLines(lines, Path);
+}
+
 bool IsHardwareEndCode(int C) { return C == 30 || (C >= 51 && C <= 55) || (C >= 61 && C <= 65); }
 
 int ComparePiecesForPairing(const TTanzai& A, const TTanzai& B) {
@@ -66,6 +87,9 @@ void TTanzaiList::SortBy(int (*Compare)(const TTanzai&, const TTanzai&)) {
 }
 
 void TTanzaiList::Group(double Gap, double Stock) {
+    // The dumps go to the debug folder, never to a fixed place.
+    const std::string dir = IncludeTrailingPathDelimiter(gDebugDir);
+    DebugDump(dir + "1.csv");
     const int n = Count();
     for (int i = 0; i < n; ++i) {
         TTanzai& p = Get(i);
@@ -87,6 +111,7 @@ void TTanzaiList::Group(double Gap, double Stock) {
             p.JokenNo = (!h1 && h2) ? 6 : 0;
     }
     SortBy(ComparePiecesForPairing);
+    DebugDump(dir + "2.csv");
 
     int g = 0;
     for (int i = 0; i < n; ++i) {
@@ -151,6 +176,7 @@ void TTanzaiList::Group(double Gap, double Stock) {
     }
     for (int i = 0; i < n; ++i) Get(i).Index = i;
     SortBy(ComparePiecesForOutput);
+    DebugDump(dir + "3.csv");
 }
 
 }  // namespace nc_ou013

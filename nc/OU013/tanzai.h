@@ -11,6 +11,11 @@
 // stock, and the list is put in writing order.
 namespace nc_ou013 {
 
+constexpr const char* cDebugMarkerName = "DebugNCTanzai";
+constexpr const char* cDebugCaption = "短材結合デバッグ";
+// True when the debug marker lies in the debug folder.
+bool TanzaiDebugOn();
+
 struct TTanzai {
     int32_t Index = 0;
     int32_t GID = 0;  // -1 long enough, 0 not grouped, 1.. groups
@@ -45,7 +50,11 @@ public:
     const TTanzai& Get(int I) const { return *fItems.at(static_cast<size_t>(I)); }
     void Clear() { fItems.clear(); }
     // Gap and stock length in mm x 100 (the writer passes 2000 and 75000).
+    // With the debug marker the list is offered as "1.csv" to "3.csv" in
+    // the debug folder at its three stages.
     void Group(double Gap, double Stock);
+    // Asks, then saves the list as CSV at Path; nothing without the marker.
+    void DebugDump(const std::string& Path) const;
 
 private:
     void SortBy(int (*Compare)(const TTanzai&, const TTanzai&));

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/program_paths.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
+#include "tests/support/scoped_global.h"
+
 using nc_ou013::TTanzai;
 using nc_ou013::TTanzaiList;
 
@@ -112,6 +118,50 @@ TEST(TanzaiGroup, DifferentSectionsOrDivisionsAreNotJoined) {
     }
     // The sill division comes before the beams.
     EXPECT_EQ(l.Get(0).Kubun, 1);
+}
+
+class TanzaiDebug : public ::testing::Test {
+protected:
+    void SetUp() override { SetDialogService(&dialogs); }
+    void TearDown() override { SetDialogService(nullptr); }
+    void Run() {
+        std::vector<std::unique_ptr<TTanzai>> v = Two(300, 400);
+        v[0]->wname = "B1";
+        v[1]->wname = "B2";
+        Grouped(std::move(v));
+    }
+    std::string Dir() const { return folder.Path() + "_Debug/"; }
+    TPrivateFolder folder{"nuperaku-tanzai-"};
+    TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "_Debug/"};
+    TScriptedDialogs dialogs;
+};
+
+TEST_F(TanzaiDebug, WithoutMarkerNothingIsAsked) {
+    ForceDirectories(Dir());
+    Run();
+    EXPECT_EQ(dialogs.Count(), 0);
+    EXPECT_FALSE(FileExists(Dir() + "1.csv"));
+}
+
+TEST_F(TanzaiDebug, CancelWritesNoDump) {
+    ForceDirectories(Dir());
+    SaveFileBytes(Dir() + "DebugNCTanzai", "");
+    Run();
+    ASSERT_EQ(dialogs.Count(), 3);
+    EXPECT_EQ(dialogs.Records()[0].request.caption, "短材結合デバッグ");
+    EXPECT_EQ(dialogs.Records()[0].request.text, Dir() + "1.csv を出力しますか");
+    for (const char* f : {"1.csv", "2.csv", "3.csv"}) EXPECT_FALSE(FileExists(Dir() + f));
+}
+
+TEST_F(TanzaiDebug, OkWritesTheThreeStagesIntoTheDebugFolder) {
+    ForceDirectories(Dir());
+    SaveFileBytes(Dir() + "DebugNCTanzai", "");
+    dialogs.SetDefaultAnswer(mrOk);
+    Run();
+    EXPECT_EQ(LoadFileBytes(Dir() + "1.csv"), "wname,区分,ncl,条件No,GID,GSEQ\r\nB1,2,300,0,0,0\r\nB2,2,400,0,0,0\r\n");
+    EXPECT_EQ(LoadFileBytes(Dir() + "2.csv"), "wname,区分,ncl,条件No,GID,GSEQ\r\nB2,2,400,0,0,0\r\nB1,2,300,0,0,0\r\n");
+    EXPECT_EQ(LoadFileBytes(Dir() + "3.csv"), "wname,区分,ncl,条件No,GID,GSEQ\r\nB2,2,400,0,1,0\r\nB1,2,300,0,1,1\r\n");
+    EXPECT_FALSE(FileExists("c:\\1.csv"));
 }
 
 }  // namespace
