@@ -1,6 +1,8 @@
 #include "nc/OU008/ou008_writer.h"
 
 #include "nc/coderecord/code_record_writer.h"
+#include "nc/OU010/ou010_writer.h"
+#include "nc/OU011/ou011_writer.h"
 
 #include <cmath>
 
@@ -623,4 +625,6 @@ void TOU008Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
 void RegisterNcWriters() {
     RegisterNcWriter("OU008", [] { return std::make_unique<TOU008Writer>(); });
     RegisterCodeRecordWriters();
+    RegisterOU011Writer();
+    RegisterOU010Writer();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <string>
 
 #include "machining/kako_record.h"
@@ -77,6 +79,28 @@
 //     never occur (nor kind 8's column-top "7D")
 //   DamyList, SyakList, SumiList      never filled: no "71", "7R" or "7P" records
 namespace nc_fields {
+
+// A cut item of the writers that read one (the record has none yet).
+struct TCutItem {
+    int Kind = 0, SubKind = 0, EndIndex = 0, Flags = 0;
+    double Pos = 0, Offset = 0, Depth = 0, Across = 0;
+};
+inline std::vector<TCutItem> CutItems(const TKakoData&) { return {}; }
+
+// Sloped members: the pitch (rise per 10 of run, x 100), the end shape
+// codes, the eave cut of each end (1 or 2, 0 none) and the plan outline.
+inline double Slope(const TKakoData& K) { return K.PitchRatio; }
+inline int EndKind(const TKakoData& K, int End) { return K.SlopedBlock.EndCodes[End == 0 ? 0 : 1]; }
+inline int EaveKind(const TKakoData& K, int End) {
+    return End == 0 ? K.SlopedBlock.StartSpliceCode : K.SlopedBlock.EndSpliceCode;
+}
+inline std::vector<TPoint2D> Outline(const TKakoData& K) {
+    std::vector<TPoint2D> out;
+    for (int i = 0; i <= K.SlopedBlock.PlanOutlineHigh && i <= 50; ++i) out.push_back(K.SlopedBlock.PlanOutline[i]);
+    return out;
+}
+// Brace end cuts (start first, start second, end first, end second): no counterpart, 0.
+inline double BraceCut(const TKakoData&, int) { return 0; }
 
 inline int MemberKind(const TKakoData& K) { return K.KakoKind; }
 inline int KindCode(const TKakoData& K) { return K.TypeByte; }

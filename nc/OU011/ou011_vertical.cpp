@@ -1,0 +1,134 @@
+#include <cmath>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
+#include "geometry/tolerance.h"
+#include "machining/kako_record.h"
+#include "model/tables/joint_records.h"
+#include "nc/OU011/ou011_writer.h"
+#include "nc/common/kako_fields.h"
+#include "platform/sysutils.h"
+
+// The records of columns (柱) and roof struts (小屋束).
+namespace nc_ou011 {
+
+namespace {
+
+constexpr double cTol = 1e-4;
+
+struct TBoltEntry {
+    double Offset = 0;
+    double Position = 0;
+    int Face = 0;
+};
+
+const TMetalData* ColumnItem(double Code) {
+    if (!gMastColmMetal) return nullptr;
+    const int i = gMastColmMetal->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    return i < 0 ? nullptr : gMastColmMetal->Get(i);
+}
+
+bool Within(double Pos, double Length) { return LessEqEps(0, Pos, cTol) && LessEqEps(Pos, Length, cTol); }
+
+}  // namespace
+
+void TOU011Writer::AddVerticalEndRecords(const TNCSet& Set, const TKakoData& K, bool UseOffsets, bool Foot,
+                                         const TKanaRec& H, double X) {
+    if (nc_fields::HardwareKind(H) != 1) return;
+    const TMetalData* m = ColumnItem(nc_fields::HardwareCode(H));
+    if (!m) return;
+    const double a = UseOffsets ? nc_fields::OffsetA(H) : 0;
+    const double b = UseOffsets ? nc_fields::OffsetB(H) : 0;
+    double d = m->GetInt(1) / 10.0 * 100.0;
+    if (!Foot) {
+        if (nc_fields::SideFlag(H) == 1.0) d = m->GetInt(2) / 10.0 * 100.0;
+        d -= nc_fields::HeightOffset(H);
+    } else {
+        d += nc_fields::HeightOffset(H);
+    }
+    AddRecord(3, {X, d, -b, -a});
+    if (nc_fields::MemberKind(K) == 0) AddRecord(8, {X, 0, 0, 4}, {HardwareLabel(Set, m->Name)});
+
+    std::vector<TBoltEntry> bolts;
+    for (const auto& c : nc_fields::CutItems(K)) {
+        if (c.Kind != 1 || c.SubKind != 2 || c.EndIndex != (Foot ? 1 : 0)) continue;
+        bolts.push_back({UseOffsets ? c.Offset : 0, c.Pos, c.Flags & 1});
+    }
+    for (size_t i = 0; i < bolts.size(); ++i)
+        for (size_t j = i + 1; j < bolts.size(); ++j)
+            if (bolts[j].Position - bolts[i].Position > cTol) std::swap(bolts[i], bolts[j]);
+    const TKanaRec& s = K.StartJoint;
+    const TKanaRec& e = K.EndJoint;
+    if (!UseOffsets && nc_fields::HardwareKind(s) == 1 && nc_fields::HardwareKind(e) == 1 &&
+        nc_fields::Variant(s) == nc_fields::Variant(e) && nc_fields::HardwareCode(s) == nc_fields::HardwareCode(e))
+        for (auto& bolt : bolts) bolt.Face = 1;
+    for (const auto& bolt : bolts) AddRecord(4, {1, bolt.Position, 1.0 - bolt.Face, -bolt.Offset}, {"00003"});
+}
+
+void TOU011Writer::CollectVerticalMember(const TNCSet& Set, const TKakoData& K) {
+    const bool strut = nc_fields::MemberKind(K) == 6;
+    const double len = K.Length;
+    if (K.MasterNamed != 0) {
+        if (strut) return;
+        AddRecord(6, {30000}, {std::to_string(fCounterOfMember)});
+        AddRecord(9, {len});
+        AddVerticalEndRecords(Set, K, false, false, K.EndJoint, len);
+        AddVerticalEndRecords(Set, K, false, true, K.StartJoint, 0);
+        return;
+    }
+    if (!strut)
+        AddRecord(6, {30000},
+                  {std::to_string(static_cast<long long>(std::trunc(static_cast<double>(StrToFloatLoose(K.Name)))))});
+    AddRecord(7, {0, K.StartPt.X, K.StartPt.Y});
+    AddRecord(9, {strut ? 200000.0 : len});
+    AddVerticalEndRecords(Set, K, true, false, K.EndJoint, len);
+    AddVerticalEndRecords(Set, K, true, true, K.StartJoint, 0);
+
+    const auto items = nc_fields::CutItems(K);
+    const int n = nc_fields::JointPointCount(K);
+    for (int s = 0; s <= 1; ++s) {
+        std::vector<THoleEntry> holes;
+        for (const auto& c : items) {
+            if (c.Kind != 1 || c.SubKind != 0 || (c.Flags & 1) != s) continue;
+            THoleEntry h;
+            h.Count1 = 1;
+            h.Across = c.Pos - c.Across;
+            h.Pitch = 7000;
+            h.Key = c.Flags == s ? c.Offset : -c.Offset;
+            h.Code1 = c.Depth > 0 ? ((c.Flags == 2 || c.Flags == 3) ? 1 : 2) : 0;
+            holes.push_back(h);
+        }
+        for (size_t i = 0; i < holes.size(); ++i)
+            for (size_t j = i + 1; j < holes.size(); ++j)
+                if (holes[j].Across - holes[i].Across > cTol) std::swap(holes[i], holes[j]);
+        GroupHoles(strut ? 2 : -1, holes);
+        for (const auto& h : holes) {
+            if (h.Count1 == 0) continue;
+            AddRecord(4, {double(h.Count1), h.Across, 1.0 - s, -h.Key}, {h.Code1Text});
+            for (int i = 1; i <= n; ++i) {
+                const TMidJointRec P = nc_fields::JointPoint(K, i);
+                const auto fs = static_cast<size_t>(s);
+                if (P.FaceUsed.get(fs) == 0 && P.FaceUsed.get(fs + 2) == 0) continue;
+                if (!LessEps(std::fabs(P.Pos - h.Across), 10000, cTol)) continue;
+                if (!Within(P.Pos, len)) continue;
+                const TKanaRec fa = P.FaceJoint.get(fs), fb = P.FaceJoint.get(fs + 2);
+                const std::string la =
+                    nc_fields::HardwareKind(fa) == 1 ? BeamHardwareLabel(Set, nc_fields::HardwareCode(fa)) : "";
+                const std::string lb =
+                    nc_fields::HardwareKind(fb) == 1 ? BeamHardwareLabel(Set, nc_fields::HardwareCode(fb)) : "";
+                if (!Trim(la).empty() && Trim(la) == Trim(lb)) {
+                    AddRecord(8, {P.Pos, 0, double(s), 3}, {la});
+                } else {
+                    if (!Trim(la).empty()) AddRecord(8, {P.Pos, 0, double(s), 1}, {la});
+                    if (!Trim(lb).empty()) AddRecord(8, {P.Pos, 0, double(s), 2}, {lb});
+                }
+            }
+        }
+    }
+    for (const auto& c : items)
+        if (c.Kind == 0 && c.SubKind == 6)
+            AddRecord(4, {1, c.Pos, 1.0 - (c.Flags & 1), 0}, {(c.Flags == 2 || c.Flags == 3) ? "00001" : "00002"});
+}
+
+}  // namespace nc_ou011

@@ -1,0 +1,304 @@
+#include "nc/OU011/ou011_writer.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/feature_switches.h"
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/nc_machine_settings.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "core/text_helpers.h"
+#include "geometry/tolerance.h"
+#include "machining/kako_record.h"
+#include "model/access/grid_address_names.h"
+#include "model/tables/building_model.h"
+#include "nc/common/kako_fields.h"
+#include "nc/common/nc_text.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/streams.h"
+#include "platform/sysutils.h"
+
+namespace nc_ou011 {
+
+namespace {
+
+constexpr double cTol = 1e-4;
+
+const char* const cKindNames[7] = {"柱", "梁", "土台", "大引", "棟木", "母屋", "小屋束"};
+
+bool IsVertical(int Kind) { return Kind == 0 || Kind == 6; }
+
+int ClassCode(const TKakoData& K) {
+    switch (nc_fields::MemberKind(K)) {
+        case 0: return nc_fields::KindCode(K) == 0 ? 4 : 3;
+        case 1: return 2;
+        case 2:
+        case 3: return 1;
+        case 4:
+        case 5: return 6;
+        case 6: return 5;
+        default: return 0;
+    }
+}
+
+std::string L(double V) { return Inner100ToStr(V); }
+std::string N(double V) { return std::to_string(RoundHalfUpInt(V)); }
+
+std::string FiveDigits(int Code) {
+    std::string s = std::to_string(Code);
+    return s.size() >= 5 ? s : std::string(5 - s.size(), '0') + s;
+}
+
+int Pow10(int E) { return static_cast<int>(RoundHalfUpInt(std::pow(10.0, E))); }
+
+}  // namespace
+
+// ---------------------------------------------------------- hole groups
+
+void GroupHoles(int Mode, std::vector<THoleEntry>& E) {
+    const size_t n = E.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (E[i].Count1 == 0) continue;
+        if (Mode != 2) {
+            double p = E[i].Across;
+            for (size_t j = i + 1; j < n && E[i].Count1 < 4; ++j) {
+                if (E[j].Count1 == 0) continue;
+                if (!EqualEps(std::fabs(p - E[j].Across), E[i].Pitch, cTol) || !EqualEps(E[j].Key, E[i].Key, cTol))
+                    continue;
+                ++E[i].Count1;
+                E[i].Code1 += Pow10(E[i].Count1 - 1) * E[j].Code1;
+                E[j].Count1 = 0;
+                p += Mode * E[i].Pitch;
+            }
+        }
+        E[i].Code1Text = FiveDigits(E[i].Code1);
+        if (Mode != 1) continue;
+        double p = 0;
+        for (size_t j = i + 1; j < n && E[i].Count2 < 4; ++j) {
+            if (E[j].Count1 == 0) continue;
+            THoleEntry& a = E[i];
+            const THoleEntry& b = E[j];
+            if (a.Count2 == 0) {
+                a.Count2 = b.Count1;
+                a.Code2 = b.Code1;
+                a.SecondAcross = b.Across;
+                p = b.Across;
+            } else if (EqualEps(a.RowGap, 0, cTol)) {
+                ++a.Count2;
+                a.Code2 += Pow10(a.Count2 - 1) * b.Code1;
+                a.RowGap = std::fabs(p - b.Across);
+                p = b.Across;
+            } else if (EqualEps(std::fabs(p - b.Across), a.RowGap, cTol) && EqualEps(b.Key, a.Key, cTol)) {
+                ++a.Count2;
+                a.Code2 += Pow10(a.Count2 - 1) * b.Code1;
+                p += a.RowGap;
+            } else {
+                continue;
+            }
+            E[j].Count1 = 0;
+        }
+        E[i].Code2Text = FiveDigits(E[i].Code2);
+    }
+}
+
+// ------------------------------------------------------- hardware labels
+
+std::string HardwareLabel(const TNCSet& Set, const std::string& Name) {
+    if (!Set.MachineIni) return {};
+    const std::string name = Trim(Name);
+    if (name.empty()) return {};
+    const TStringList& list = Set.MachineIni->KanaList;
+    for (int i = 0; i < list.Count(); ++i) {
+        TStringList fields;
+        fields.SetCommaText(list[i]);
+        if (fields.Count() > 0 && Trim(fields[0]) == name) return fields.Count() > 1 ? fields[1] : std::string();
+    }
+    return {};
+}
+
+namespace {
+std::string LabelOfList(const TNCSet& Set, const TList_MetalData* List, double Code) {
+    if (!List) return {};
+    const int i = List->IndexOfCode(static_cast<double>(RoundHalfUpInt(Code)));
+    if (i < 0) return {};
+    return HardwareLabel(Set, List->Get(i)->Name);
+}
+}  // namespace
+
+std::string BeamHardwareLabel(const TNCSet& Set, double Code) { return LabelOfList(Set, gMastBeamMetal.get(), Code); }
+std::string ColumnHardwareLabel(const TNCSet& Set, double Code) {
+    return LabelOfList(Set, gMastColmMetal.get(), Code);
+}
+
+// ------------------------------------------------------------ the writer
+
+void TOU011Writer::PrepareNcOutput(TNCSet&) {
+    fNotes.clear();
+    fSawKerf = 1500;
+    if (!gIniFile.empty() && FileExists(gIniFile)) {
+        TMemIniFile ini(gIniFile);
+        fSawKerf = static_cast<double>(StrToInner100(ini.ReadString("加工", "鋸アサリ巾", "15")));
+    }
+    std::fill(fKindCounters.begin(), fKindCounters.end(), 0);
+    fRecords.Clear();
+    fLines.Clear();
+
+    // The work folder is made anew, and only ever inside the temporary root.
+    if (gTmpPath.empty()) throw EInOutError(cNoTempRootMessage);
+    const std::string root = IncludeTrailingPathDelimiter(gTmpPath);
+    fWorkFolder = root + cWorkFolderName;
+    if (DirectoryExists(fWorkFolder) || FileExists(fWorkFolder)) DeletePermanently(fWorkFolder, root);
+    if (!ForceDirectories(fWorkFolder)) throw EInOutError("フォルダ「" + fWorkFolder + "」を作成できません。");
+
+    TBuilder b;
+    std::string code, owner;
+    if (!gDataDir.empty()) {
+        code = b.ReadItem(gDataDir, 9);
+        owner = b.GetItem(0);
+    }
+    fOwnerLabel = NcCutBytes(owner, cOwnerLabelBytes);
+    const double module = Model().ModuleLength;
+    fLines.Add("*" + code + "," + GetProjectName() + "," + owner + "," + L(module) + "," + L(fSawKerf));
+    SaveDataFile();
+    fCount = 0;
+    WriteKidFile();
+    fPrepared = true;
+}
+
+void TOU011Writer::SaveDataFile() const {
+    NcSaveLines(fLines, IncludeTrailingPathDelimiter(fWorkFolder) + cDataFileName);
+}
+
+void TOU011Writer::WriteKidFile() {
+    // Without an open project there is no folder to write into.
+    if (gDataDir.empty()) {
+        if (fNotes.empty()) fNotes.push_back(cNoProjectKidMessage);
+        return;
+    }
+    char bytes[4];
+    const uint32_t v = static_cast<uint32_t>(fCount);
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    SaveFileBytes(IncludeTrailingPathDelimiter(gDataDir) + cKidFileName, std::string_view(bytes, 4));
+}
+
+bool TOU011Writer::CollectNcMembers(TNCSet& Set, bool, const TErrorEnvSet&, TKakoData& Kako, void*) {
+    if (!fPrepared) PrepareNcOutput(Set);
+    const int kind = nc_fields::MemberKind(Kako);
+    if (kind < 0 || kind > 6) return true;
+    Kako.Length = RoundHalfUpInt(Kako.Length);
+    WriteMemberHeader(Kako, false);
+    if (IsVertical(kind))
+        CollectVerticalMember(Set, Kako);
+    else
+        CollectHorizontalMember(Set, Kako);
+    FlushRecords();
+    return true;
+}
+
+void TOU011Writer::WriteMemberHeader(const TKakoData& K, bool HeaderFlag) {
+    const int kind = nc_fields::MemberKind(K);
+    if (kind < 0 || kind > 6) return;
+    const bool master = K.MasterNamed != 0;
+    int32_t number = 0;
+    if (master) {
+        number = ++fKindCounters.at(static_cast<size_t>(kind));
+        fCounterOfMember = number;
+    } else {
+        number = static_cast<int32_t>(std::trunc(static_cast<double>(StrToFloatLoose(K.Name))));
+    }
+    std::string material;
+    if (gMastSet) {
+        TStringList parts;
+        SplitText(gMastSet->GetSheet(0).GetNameOfCode(nc_fields::MaterialCode(K)), "?", parts);
+        if (parts.Count() > 0) material = parts[0];
+    }
+    const int cls = HeaderFlag ? 5 : ClassCode(K);
+    const bool vertical = IsVertical(kind);
+    const int last = vertical && nc_fields::KindCode(K) == 12 ? 7 : cls;
+    const int level = master ? (kind == 1 ? 2 : 1) : nc_fields::Level(K);
+    const char* dir = vertical ? "2" : (K.AlongY ? "2" : "1");
+    fLines.Add("#" + std::to_string(number) + "," + L(K.Width) + "," + L(K.Height) + "," + L(K.Length) + "," +
+               cKindNames[kind] + "," + std::to_string(cls) + "," + std::to_string(level) + "," + material + "," +
+               dir + "," + std::to_string(last) + "," + (master ? "1" : "0"));
+    fRecords.Clear();
+}
+
+void TOU011Writer::AddRecord(int Kind, const std::vector<double>& V, const std::vector<std::string>& T) {
+    auto v = [&](size_t i) { return V.at(i); };
+    auto t = [&](size_t i) -> const std::string& { return T.at(i); };
+    std::string line;
+    switch (Kind) {
+        case 0: line = L(v(1)) + "," + N(v(0)) + "," + L(v(2)) + "," + L(v(3)); break;
+        case 1: line = L(v(0)) + ",71," + N(v(1)) + "," + L(v(2)) + "," + L(v(3)); break;
+        case 2: {
+            const int a = RoundHalfUpInt(v(0)), b = RoundHalfUpInt(v(1));
+            const int code = (a >= 1 && a <= 4) ? (b >= 1 && b <= 4 ? 10 * a + b : 10 * a) : -2;
+            line = L(v(2)) + "," + std::to_string(code) + "," + L(v(3)) + "," + t(0) + "," + L(v(4)) + "," + t(1);
+            break;
+        }
+        case 3: line = L(v(0)) + ",81," + L(v(1)) + "," + L(v(2)) + "," + L(v(3)); break;
+        case 4: {
+            const int a = RoundHalfUpInt(v(0));
+            const int code = (a >= 1 && a <= 4) ? 73 + a : -2;
+            line = L(v(1)) + "," + std::to_string(code) + "," + N(v(2)) + "," + t(0) + "," + L(v(3));
+            break;
+        }
+        case 5: line = L(v(0)) + ",86," + L(v(1)) + "," + L(v(2)) + "," + L(v(3)) + "," + N(v(4)); break;
+        case 6: line = L(v(0)) + ",91,1," + t(0); break;
+        case 7: {
+            line = L(v(0)) + ",91,2";
+            Byte xi = 0, yi = 0;
+            std::string xn, yn;
+            if (GridAddressName(TPoint2D{v(1), v(2)}, xi, yi, xn, 40, yn, 40)) line += "," + xn + "," + yn;
+            break;
+        }
+        case 8: {
+            const bool a = RoundHalfUpInt(v(1)) != 0, b = RoundHalfUpInt(v(2)) != 0;
+            const int w = RoundHalfUpInt(v(3));
+            static const char* const words[4][3] = {
+                {"南", "北", "南北"}, {"東", "西", "東西"}, {"上", "下", "上下"}, {"前", "奥", "前奥"}};
+            const std::string word = (w >= 1 && w <= 3) ? words[(a ? 2 : 0) + (b ? 1 : 0)][w - 1] : "";
+            line = L(v(0)) + ",91,3," + word + "," + t(0);
+            break;
+        }
+        case 9:
+            if (!LessEqEps(200000, v(0), cTol)) return;
+            line = "700,91,4," + fOwnerLabel;
+            break;
+        default: throw ERangeError("NCレコードの種類が範囲外です。");
+    }
+    fRecords.Add(line);
+}
+
+void TOU011Writer::FlushRecords() {
+    for (int i = fRecords.Count() - 1; i >= 1; --i)
+        for (int j = 0; j < i; ++j)
+            if (SameText(fRecords[j], fRecords[i])) {
+                fRecords.Delete(i);
+                break;
+            }
+    for (int i = 0; i < fRecords.Count(); ++i) fLines.Add(fRecords[i]);
+    fRecords.Clear();
+    SaveDataFile();
+}
+
+void TOU011Writer::WriteNcFiles(TNCSet& Set, std::string&, uint8_t) {
+    if (!fPrepared) PrepareNcOutput(Set);
+    SaveDataFile();
+    fCount = 0;
+    WriteKidFile();
+    fRecords.Clear();
+    fPrepared = false;
+}
+
+}  // namespace nc_ou011
+
+void RegisterOU011Writer() {
+    RegisterNcWriter("OU011", [] { return std::make_unique<nc_ou011::TOU011Writer>(); });
+}

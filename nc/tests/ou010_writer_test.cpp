@@ -1,0 +1,160 @@
+#include "nc/OU010/ou010_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/master_catalogue.h"
+#include "core/nc_settings.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "errorcheck/error_kinds.h"
+#include "machining/kako_record.h"
+#include "nc/tests/kako_builder.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "tests/support/master_rows.h"
+#include "tests/support/scoped_global.h"
+
+using nc_ou010::TOU010Writer;
+
+namespace {
+
+class OU010Writer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ForceDirectories(Project());
+        ForceDirectories(Out());
+        ForceDirectories(folder.Path() + "Master");
+        SetCode("12345678");
+        gMastSet = std::make_unique<TMastSet>();
+        AddMasterRow(gMastSet->GetSheet(0), 7, "スギ?特一");
+        TStringList ini;
+        for (const char* l : {"[樹種]", "Count=2", "1=ヒノキ,3", "2=スギ,12", "[等級]", "Count=1", "1=特一,4"})
+            ini.Add(l);
+        ini.SaveToFile(folder.Path() + "Master/NaigaiNC.ini");
+    }
+    void TearDown() override { gMastSet.reset(); }
+    void SetCode(const std::string& Code) {
+        TBuilder b;
+        b.SetItem(9, Code);
+        b.Save(Project());
+    }
+    std::string Project() const { return folder.Path() + "見本邸"; }
+    std::string Out() const { return folder.Path() + "out/"; }
+    std::string File(char Letter) const { return LoadFileBytes(Out() + "H45678.A" + Letter); }
+    void Run(TOU010Writer& W, std::initializer_list<TKakoData*> Members) {
+        W.PrepareNcOutput(*set);
+        for (TKakoData* k : Members) W.CollectNcMembers(*set, false, env, *k, nullptr);
+        std::string path = Out();
+        W.WriteNcFiles(*set, path, 1);
+        EXPECT_EQ(path, Out());
+    }
+    static std::string Header() { return "45678見本邸" + std::string(34, ' ') + "\r\n"; }
+
+    TPrivateFolder folder{"nuperaku-ou010-"};
+    TScopedGlobal<std::string> dataDir{gDataDir, Project()};
+    TScopedGlobal<std::string> mastDir{gMastDir, folder.Path() + "Master"};
+    std::unique_ptr<TNCSet> set = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "j.ini",
+                                                           folder.Path() + "m.ini");
+    TErrorEnvSet env;
+};
+
+TEST_F(OU010Writer, OneShortRafterFillsTheRafterFileOnly) {
+    SaveFileBytes(Out() + "H45678.AH", "kept");
+    TKakoBuilder r;
+    r.MemberKind(12).Name("1").Size(25000, 4500, 4550).MaterialCode(7);
+    TOU010Writer w;
+    Run(w, {&r.Get()});
+    EXPECT_EQ(File('C'), Header() + "1204 46x 45\r\n*00300" + "0001" + std::string(11, ' ') + "\r\n" +
+                             " 0909" + "     0     0     0" + "     0     0     0\r\n");
+    for (char c : std::string("ABDEFGI")) EXPECT_EQ(File(c), Header()) << c;
+    EXPECT_EQ(File('H'), "kept");
+}
+
+TEST_F(OU010Writer, NumberFormats) {
+    EXPECT_EQ(nc_ou010::FormatScaled(3, ' ', 0, 4550), " 46");
+    EXPECT_EQ(nc_ou010::FormatScaled(5, '0', 0, 273040), "02730");
+    EXPECT_EQ(nc_ou010::FormatScaled(5, '0', 0, 12345600), "23456");
+    EXPECT_EQ(nc_ou010::FormatParam(1800), "   180");
+}
+
+TEST_F(OU010Writer, HouseCodeToFiveCharacters) {
+    struct Case {
+        const char *Code, *Five;
+    } cases[] = {{"12345678", "45678"}, {"123", "00123"}, {"", "00000"}};
+    for (const auto& c : cases) {
+        SetCode(c.Code);
+        TOU010Writer w;
+        w.PrepareNcOutput(*set);
+        EXPECT_EQ(w.HouseCode5(), c.Five);
+    }
+    SetCode("ab/cd");
+    TOU010Writer w;
+    w.PrepareNcOutput(*set);
+    std::string path = Out();
+    EXPECT_THROW(w.WriteNcFiles(*set, path, 1), EInOutError);
+}
+
+TEST_F(OU010Writer, EqualSectionsShareOneLineLongestFirst) {
+    TKakoBuilder a, b, j;
+    a.MemberKind(7).Name("1").Size(182000, 4500, 4500);
+    b.MemberKind(7).Name("2").Size(273000, 4500, 4500);
+    j.MemberKind(20).Name("3").Size(273000, 10500, 3000);
+    TOU010Writer w;
+    Run(w, {&a.Get(), &b.Get(), &j.Get()});
+    const std::string blank = "     0     0     0";
+    EXPECT_EQ(File('A'), Header() + "0000 45x 45\r\n" + "*027300002" + std::string(11, ' ') + "\r\n 2020" + blank +
+                             blank + "\r\n*018200001" + std::string(11, ' ') + "\r\n 2020" + blank + blank + "\r\n");
+    // A stud gets blank codes and zero parameters.
+    EXPECT_EQ(File('B'), Header() + "0000 30x105\r\n*027300003" + std::string(11, ' ') + "\r\n     " + blank +
+                             blank + "\r\n");
+}
+
+TEST(OU010Work, RafterAndFasciaEnds) {
+    TKakoData k;
+    k.KakoKind = 12;
+    k.Height = 4500;
+    k.Width = 4500;
+    k.PitchRatio = 400;
+    nc_ou010::TNCDataWork d;
+    d.Length = 300000;
+    nc_ou010::TNCWorkParam w;
+    nc_ou010::RafterWork(1, 0, 0, k, d, w);
+    EXPECT_EQ(w.Code, "005");
+    EXPECT_EQ(w.Params[0], "   180");
+    nc_ou010::TNCWorkParam e;
+    nc_ou010::RafterWork(0, 0, 1, k, d, e);
+    EXPECT_EQ(e.Code, "006");
+    EXPECT_EQ(e.Params[0], "   750");
+    nc_ou010::TNCWorkParam s;
+    nc_ou010::RafterWork(0, 0, 0, k, d, s);  // no outline
+    EXPECT_EQ(s.Code, "009");
+
+    k.KakoKind = 18;
+    k.SlopedBlock.PlanOutlineHigh = 3;
+    k.SlopedBlock.PlanOutline[0] = {1000, 0};
+    k.SlopedBlock.PlanOutline[1] = {1000, 500};
+    k.SlopedBlock.PlanOutline[2] = {0, 500};
+    k.SlopedBlock.PlanOutline[3] = {500, 0};
+    nc_ou010::TNCWorkParam b;
+    nc_ou010::FasciaWork(0, 0, k, d, b);  // B.x 500 below A.x 1000
+    EXPECT_EQ(b.Code, "071");
+    nc_ou010::TNCWorkParam b1;
+    nc_ou010::FasciaWork(0, 1, k, d, b1);
+    EXPECT_EQ(b1.Code, "084");
+    EXPECT_EQ(b1.Params[0], "    50");
+    k.KakoKind = 19;
+    nc_ou010::TNCWorkParam f1;
+    nc_ou010::FasciaWork(0, 1, k, d, f1);
+    EXPECT_EQ(f1.Code, "083");
+    k.SlopedBlock.PlanOutline[3] = {1000, 0};
+    k.KakoKind = 18;
+    nc_ou010::TNCWorkParam eq;
+    nc_ou010::FasciaWork(0, 0, k, d, eq);
+    EXPECT_EQ(eq.Code, "070");
+}
+
+}  // namespace

@@ -1,0 +1,510 @@
+#include "nc/OU011/ou011_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/nc_machine_settings.h"
+#include "core/nc_settings.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "errorcheck/error_kinds.h"
+#include "machining/kako_record.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/building_model.h"
+#include "nc/tests/kako_builder.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "tests/support/master_rows.h"
+#include "tests/support/scoped_global.h"
+
+using nc_ou011::THoleEntry;
+using nc_ou011::TOU011Writer;
+
+namespace {
+
+class OU011Writer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ForceDirectories(Project());
+        ForceDirectories(Temp());
+        model->ModuleLength = 100000;
+        SetOwner("B705", "見本");
+        gMastSet = std::make_unique<TMastSet>();
+        AddMasterRow(gMastSet->GetSheet(0), 7, "スギ?特一");
+    }
+    void TearDown() override { gMastSet.reset(); }
+
+    void SetOwner(const std::string& Code, const std::string& Name) {
+        TBuilder b;
+        b.SetItem(9, Code);
+        b.SetItem(0, Name);
+        b.Save(Project());
+    }
+    std::string Project() const { return folder.Path() + "見本邸"; }
+    std::string Temp() const { return folder.Path() + "tmp/"; }
+    std::string DataFile() const { return LoadFileBytes(Temp() + "~QMTHOUSE_NC/NCDAT.DAM"); }
+
+    std::unique_ptr<TNCSet> Settings() const {
+        TStringList empty;
+        empty.Add(";");
+        empty.SaveToFile(folder.Path() + "joints.ini");
+        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
+                                          folder.Path() + "machine.ini");
+        s->NcKind = 10;
+        return s;
+    }
+    void Run(TOU011Writer& W, std::initializer_list<TKakoData*> Members) {
+        W.PrepareNcOutput(*set);
+        for (TKakoData* k : Members) W.CollectNcMembers(*set, false, env, *k, nullptr);
+        std::string path = "/out/";
+        W.WriteNcFiles(*set, path, 1);
+        EXPECT_EQ(path, "/out/");
+    }
+
+    TPrivateFolder folder{"nuperaku-ou011-"};
+    TScopedModel model;
+    TScopedGlobal<std::string> dataDir{gDataDir, Project()};
+    TScopedGlobal<std::string> tmpPath{gTmpPath, Temp()};
+    TScopedGlobal<std::string> iniFile{gIniFile, std::string()};
+    std::unique_ptr<TNCSet> set = Settings();
+    TErrorEnvSet env;
+};
+
+TEST_F(OU011Writer, RunWithoutMembersWritesHeaderAndZeroCount) {
+    // A stale work folder of an earlier run is made anew.
+    ForceDirectories(Temp() + "~QMTHOUSE_NC/old");
+    TOU011Writer w;
+    Run(w, {});
+    EXPECT_EQ(DataFile(), "*B705,見本邸,見本,1000,15\r\n");
+    EXPECT_EQ(LoadFileBytes(Project() + "/NCKID.DAT"), std::string(4, '\0'));
+    EXPECT_FALSE(DirectoryExists(Temp() + "~QMTHOUSE_NC/old"));
+    EXPECT_TRUE(w.Notes().empty());
+}
+
+TEST_F(OU011Writer, KerfComesFromTheProjectSettings) {
+    TStringList ini;
+    ini.Add("[加工]");
+    ini.Add("鋸アサリ巾=4.5");
+    ini.SaveToFile(folder.Path() + "環境.ini");
+    TScopedGlobal<std::string> env2{gIniFile, folder.Path() + "環境.ini"};
+    TOU011Writer w;
+    Run(w, {});
+    EXPECT_EQ(DataFile(), "*B705,見本邸,見本,1000,4.5\r\n");
+}
+
+TEST_F(OU011Writer, WithoutOpenProjectNoKidFileAndANote) {
+    TScopedGlobal<std::string> none{gDataDir, std::string()};
+    TOU011Writer w;
+    Run(w, {});
+    EXPECT_EQ(DataFile(), "*,,,1000,15\r\n");
+    ASSERT_EQ(w.Notes().size(), 1u);
+    EXPECT_EQ(w.Notes()[0], nc_ou011::cNoProjectKidMessage);
+    EXPECT_FALSE(FileExists("/NCKID.DAT"));
+}
+
+TEST_F(OU011Writer, EmptyTempRootIsRefused) {
+    TScopedGlobal<std::string> none{gTmpPath, std::string()};
+    TOU011Writer w;
+    EXPECT_THROW(w.PrepareNcOutput(*set), EInOutError);
+}
+
+TEST_F(OU011Writer, OwnerLabelEndsOnACharacterBoundary) {
+    struct Case {
+        std::string Owner, Label;
+    } cases[] = {
+        {"あいうえおかきくけこさしすせそたちつてと", "あいうえおかきくけこさしすせ"},
+        // 27 single bytes and a double-byte character: the character goes whole.
+        {std::string(27, 'a') + "あい", std::string(27, 'a')},
+        {"見本", "見本"},
+    };
+    for (const auto& c : cases) {
+        SetOwner("B705", c.Owner);
+        TOU011Writer w;
+        w.PrepareNcOutput(*set);
+        EXPECT_EQ(w.OwnerLabel(), c.Label) << c.Owner;
+    }
+}
+
+TEST_F(OU011Writer, MemberLinesRoundTheLengthAndNumberMasterNamedMembers) {
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B12").Size(199999.5, 21000, 10500).MaterialCode(7).Level(2).AlongY(true);
+    TKakoBuilder post;
+    post.MemberKind(0).KindCode(12).Name("x").Size(290000, 10500, 10500).Level(1);
+    post.Get().MasterNamed = 1;
+    TKakoBuilder post2;
+    post2.MemberKind(0).KindCode(0).Name("y").Size(580000, 12000, 12000);
+    post2.Get().MasterNamed = 1;
+    TKakoBuilder other;
+    other.MemberKind(7).Name("9").Size(1000, 1000, 1000);
+    TOU011Writer w;
+    Run(w, {&beam.Get(), &post.Get(), &post2.Get(), &other.Get()});
+    EXPECT_EQ(beam.Get().Length, 200000);
+    EXPECT_EQ(DataFile(),
+              "*B705,見本邸,見本,1000,15\r\n"
+              "#12,105,210,2000,梁,2,2,スギ,2,2,0\r\n"
+              "300,91,1,12\r\n0,91,2\r\n2000,91,2\r\n700,91,4,見本\r\n"  // rounded to 2000: owner print
+              "#1,105,105,2900,柱,3,1,,2,7,1\r\n300,91,1,1\r\n700,91,4,見本\r\n"
+              "#2,120,120,5800,柱,4,1,,2,4,1\r\n300,91,1,2\r\n700,91,4,見本\r\n");
+    // The counters start again with the next run.
+    TOU011Writer w2;
+    Run(w2, {&post.Get()});
+    EXPECT_EQ(DataFile(),
+              "*B705,見本邸,見本,1000,15\r\n#1,105,105,2900,柱,3,1,,2,7,1\r\n300,91,1,1\r\n700,91,4,見本\r\n");
+}
+
+TEST_F(OU011Writer, RecordGrammarOfEveryKind) {
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("1").Size(200000, 21000, 10500);
+    TOU011Writer w;
+    w.PrepareNcOutput(*set);
+    w.WriteMemberHeader(beam.Get(), false);
+    w.AddRecord(0, {51, 1500, 0, -250});
+    w.AddRecord(1, {30000, 2.5, 1200, 0});
+    w.AddRecord(2, {3, 2, 100000, 4500, 6000}, {"00321", "00012"});
+    w.AddRecord(2, {5, 2, 1, 0, 0}, {"a", "b"});
+    w.AddRecord(3, {12345, 100, 0, -1});
+    w.AddRecord(4, {2, 5000, 3, 0}, {"00021"});
+    w.AddRecord(5, {0, 1000, 2000, 3000, 1.4});
+    w.AddRecord(6, {15000}, {"B1"});
+    w.AddRecord(8, {100, 0, 1, 3}, {"HD"});
+    w.AddRecord(8, {100, 1, 1, 2}, {"HD"});
+    w.AddRecord(8, {100, 1, 0, 4}, {"HD"});
+    w.AddRecord(9, {199999.99995});
+    w.AddRecord(9, {199990});
+    const TStringList& r = w.Records();
+    ASSERT_EQ(r.Count(), 12);
+    EXPECT_EQ(r[0], "15,51,0,-2.5");
+    EXPECT_EQ(r[1], "300,71,3,12,0");
+    EXPECT_EQ(r[2], "1000,32,45,00321,60,00012");
+    EXPECT_EQ(r[3], "0.01,-2,0,a,0,b");
+    EXPECT_EQ(r[4], "123.45,81,1,0,-0.01");
+    EXPECT_EQ(r[5], "50,75,3,00021,0");
+    EXPECT_EQ(r[6], "0,86,10,20,30,1");
+    EXPECT_EQ(r[7], "150,91,1,B1");
+    EXPECT_EQ(r[8], "1,91,3,東西,HD");
+    EXPECT_EQ(r[9], "1,91,3,奥,HD");
+    EXPECT_EQ(r[10], "1,91,3,,HD");
+    EXPECT_EQ(r[11], "700,91,4,見本");
+    // A value the kind reads beyond the given arrays is refused.
+    EXPECT_THROW(w.AddRecord(6, {1}), std::exception);
+    EXPECT_THROW(w.AddRecord(10, {1}), ERangeError);
+}
+
+TEST_F(OU011Writer, RepeatedLinesOfOneMemberAreWrittenOnce) {
+    TKakoBuilder a;
+    a.MemberKind(2).Name("1").Size(100000, 10500, 10500);
+    TOU011Writer w;
+    w.PrepareNcOutput(*set);
+    for (int m = 0; m < 2; ++m) {
+        w.WriteMemberHeader(a.Get(), false);
+        w.AddRecord(6, {0}, {"ab"});
+        w.AddRecord(6, {100}, {"x"});
+        w.AddRecord(6, {0}, {"AB"});
+        w.FlushRecords();
+    }
+    std::string path;
+    w.WriteNcFiles(*set, path, 1);
+    EXPECT_EQ(DataFile(),
+              "*B705,見本邸,見本,1000,15\r\n"
+              "#1,105,105,1000,土台,1,0,,1,1,0\r\n0,91,1,ab\r\n1,91,1,x\r\n"
+              "#1,105,105,1000,土台,1,0,,1,1,0\r\n0,91,1,ab\r\n1,91,1,x\r\n");
+}
+
+// ---------------------------------------------------------- hole groups
+
+THoleEntry Hole(double AcrossMm, int Code, double Key = 0) {
+    THoleEntry e;
+    e.Count1 = 1;
+    e.Code1 = Code;
+    e.Pitch = 7000;
+    e.Across = AcrossMm * 100;
+    e.Key = Key;
+    return e;
+}
+
+TEST(OU011GroupHoles, ThreeHolesAtOnePitchBecomeOneEntry) {
+    std::vector<THoleEntry> e = {Hole(100, 1), Hole(170, 2), Hole(240, 3)};
+    nc_ou011::GroupHoles(1, e);
+    EXPECT_EQ(e[0].Count1, 3);
+    EXPECT_EQ(e[0].Code1, 321);
+    EXPECT_EQ(e[0].Code1Text, "00321");
+    EXPECT_EQ(e[0].Count2, 0);
+    EXPECT_EQ(e[0].Code2Text, "00000");
+    EXPECT_EQ(e[1].Count1, 0);
+    EXPECT_EQ(e[2].Count1, 0);
+}
+
+TEST(OU011GroupHoles, DifferentKeysStayApart) {
+    std::vector<THoleEntry> e = {Hole(100, 1, 500), Hole(170, 2, -500)};
+    nc_ou011::GroupHoles(-1, e);
+    EXPECT_EQ(e[0].Count1, 1);
+    EXPECT_EQ(e[1].Count1, 1);
+    EXPECT_EQ(e[0].Code1Text, "00001");
+    EXPECT_EQ(e[1].Code1Text, "00002");
+}
+
+TEST(OU011GroupHoles, LoneHoleSecondRowTextByMode) {
+    for (int mode : {1, 2, -1}) {
+        std::vector<THoleEntry> e = {Hole(100, 2)};
+        nc_ou011::GroupHoles(mode, e);
+        EXPECT_EQ(e[0].Count1, 1);
+        EXPECT_EQ(e[0].Count2, 0);
+        EXPECT_EQ(e[0].SecondAcross, 0);
+        EXPECT_EQ(e[0].Code1Text, "00002");
+        EXPECT_EQ(e[0].Code2Text, mode == 1 ? "00000" : "") << mode;
+    }
+}
+
+TEST(OU011GroupHoles, FiveHolesFillARowAndStartTheSecond) {
+    std::vector<THoleEntry> e = {Hole(100, 1), Hole(170, 1), Hole(240, 1), Hole(310, 1), Hole(380, 2)};
+    nc_ou011::GroupHoles(1, e);
+    EXPECT_EQ(e[0].Count1, 4);
+    EXPECT_EQ(e[0].Code1, 1111);
+    EXPECT_EQ(e[0].Count2, 1);
+    EXPECT_EQ(e[0].Code2Text, "00002");
+    EXPECT_EQ(e[0].SecondAcross, 38000);
+    for (size_t i = 1; i < e.size(); ++i) EXPECT_EQ(e[i].Count1, 0);
+}
+
+TEST(OU011GroupHoles, DescendingOrderMergesDownwardsOnlyInModeMinusOne) {
+    std::vector<THoleEntry> down = {Hole(500, 1), Hole(430, 2), Hole(360, 3)};
+    nc_ou011::GroupHoles(-1, down);
+    EXPECT_EQ(down[0].Count1, 3);
+    EXPECT_EQ(down[0].Code1, 321);
+
+    std::vector<THoleEntry> up = {Hole(500, 1), Hole(430, 2), Hole(360, 3)};
+    nc_ou011::GroupHoles(1, up);
+    EXPECT_EQ(up[0].Count1, 2);
+    EXPECT_EQ(up[0].Code1, 21);
+    // The third hole then pairs as the second row.
+    EXPECT_EQ(up[0].Count2, 1);
+    EXPECT_EQ(up[0].SecondAcross, 36000);
+}
+
+TEST(OU011GroupHoles, SecondRowNeverTakesMoreThanFourHoles) {
+    // Holes repeating one across position keep the row gap at zero.
+    std::vector<THoleEntry> e = {Hole(100, 1)};
+    for (int i = 0; i < 6; ++i) e.push_back(Hole(300, 1));
+    nc_ou011::GroupHoles(1, e);
+    EXPECT_EQ(e[0].Count2, 4);
+    EXPECT_EQ(e[0].Code2Text, "01111");
+    int left = 0;
+    for (size_t i = 1; i < e.size(); ++i) left += e[i].Count1 != 0;
+    EXPECT_EQ(left, 1);
+}
+
+TEST(OU011GroupHoles, NoMergingInModeTwo) {
+    std::vector<THoleEntry> e = {Hole(100, 1), Hole(170, 2)};
+    nc_ou011::GroupHoles(2, e);
+    EXPECT_EQ(e[0].Count1, 1);
+    EXPECT_EQ(e[1].Count1, 1);
+}
+
+// ------------------------------------------------------ hardware labels
+
+TEST_F(OU011Writer, HardwareLabelsThroughTheMachineList) {
+    set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "丸仲鐵工所");
+    set->MachineIni->KanaList.Clear();
+    set->MachineIni->KanaList.Add("  羽子板ボルト ,HB");
+    set->MachineIni->KanaList.Add("ホールダウン,HD");
+    EXPECT_EQ(nc_ou011::HardwareLabel(*set, "羽子板ボルト"), "HB");
+    EXPECT_EQ(nc_ou011::HardwareLabel(*set, " ホールダウン "), "HD");
+    EXPECT_EQ(nc_ou011::HardwareLabel(*set, "ほーるだうん"), "");
+    EXPECT_EQ(nc_ou011::HardwareLabel(*set, ""), "");
+
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> beams{gMastBeamMetal, std::make_unique<TList_MetalData>()};
+    TMetalData hw;
+    hw.SetCode(802);
+    hw.SetName("ホールダウン");
+    gMastBeamMetal->AddCopy(hw);
+    const double code = 801.6;  // rounded to the item's code
+    EXPECT_EQ(nc_ou011::BeamHardwareLabel(*set, code), "HD");
+    EXPECT_EQ(nc_ou011::BeamHardwareLabel(*set, 803), "");
+    EXPECT_EQ(nc_ou011::ColumnHardwareLabel(*set, code), "");
+}
+
+// ------------------------------------------------------ horizontal members
+
+class OU011Horizontal : public OU011Writer {
+protected:
+    void SetUp() override {
+        OU011Writer::SetUp();
+        set->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "丸仲鐵工所");
+        set->MachineIni->KanaList.Clear();
+        set->MachineIni->KanaList.Add("羽子板ボルト,HB");
+        set->MachineIni->KanaList.Add("短冊金物,TK");
+        set->MachineIni->KanaList.Add("ホールダウン,HD");
+        set->MachineIni->KanaList.Add("かど金物,CP");
+        gMastBeamMetal = std::make_unique<TList_MetalData>();
+        gMastColmMetal = std::make_unique<TList_MetalData>();
+        AddMetal(*gMastBeamMetal, 5, "羽子板ボルト", {{12, 2}, {4, 1200}, {5, 1500}});
+        AddMetal(*gMastBeamMetal, 6, "短冊金物", {{12, 10}});
+        AddMetal(*gMastColmMetal, 8, "ホールダウン", {{2, 900}});
+        AddMetal(*gMastColmMetal, 9, "かど金物", {{2, 900}, {3, 4}});
+    }
+    void TearDown() override {
+        gMastBeamMetal = std::make_unique<TList_MetalData>();
+        gMastColmMetal = std::make_unique<TList_MetalData>();
+        OU011Writer::TearDown();
+    }
+    static void AddMetal(TList_MetalData& List, Integer Code, const std::string& Name,
+                         std::initializer_list<std::pair<int, Integer>> Ints) {
+        TMetalData m;
+        m.SetCode(Code);
+        m.SetName(Name);
+        for (const auto& [i, v] : Ints) m.SetInt(i, v);
+        List.AddCopy(m);
+    }
+    static TKanaRec Hardware(double Code) {
+        TKanaRec j{};
+        j.Code = 1;
+        j.Values.set(0, Code);
+        return j;
+    }
+    static void SetFace(TMidJointRec& P, int Face, double Code) {
+        P.FaceUsed.set(static_cast<size_t>(Face), 1);
+        P.FaceJoint.set(static_cast<size_t>(Face), Hardware(Code));
+    }
+    // The record lines of one member (the member line and the header left out).
+    std::vector<std::string> Lines(TKakoData& K) {
+        TOU011Writer w;
+        Run(w, {&K});
+        TStringList all;
+        all.SetText(DataFile());
+        std::vector<std::string> out;
+        for (int i = 2; i < all.Count(); ++i) out.push_back(all[i]);
+        return out;
+    }
+    static bool HasOwnerPrint(const std::vector<std::string>& L) {
+        for (const auto& l : L)
+            if (l.rfind("700,91,4,", 0) == 0) return true;
+        return false;
+    }
+};
+
+TEST_F(OU011Horizontal, OwnerPrintByKindAndRoundedLength) {
+    struct Case {
+        int Kind;
+        double Length;
+        bool Owner;
+    } cases[] = {{1, 180000, false}, {5, 180000, true}, {4, 100000, true}, {1, 199999.5, true}, {2, 199999.4, false}};
+    for (const auto& c : cases) {
+        TKakoBuilder b;
+        b.MemberKind(c.Kind).Name("7").Size(c.Length, 12000, 10500);
+        EXPECT_EQ(HasOwnerPrint(Lines(b.Get())), c.Owner) << c.Kind << " " << c.Length;
+    }
+}
+
+TEST_F(OU011Horizontal, BeamPrintsEndFittingsAndFaceLabels) {
+    TKakoBuilder b;
+    b.MemberKind(1).Name("12.7").Size(364000, 24000, 10500);
+    TKakoData& k = b.Get();
+    k.StartJoint = Hardware(6);  // an end cut of type 10
+    k.EndJoint = Hardware(5);    // type 2: no depth record on a beam
+    TMidJointRec& p1 = k.MidJoints[1];
+    p1.Pos = 91000;
+    SetFace(p1, 0, 5);
+    SetFace(p1, 1, 5);
+    TMidJointRec& p2 = k.MidJoints[2];
+    p2.Pos = 182000;
+    SetFace(p2, 0, 5);
+    SetFace(p2, 1, 6);
+    TMidJointRec& p3 = k.MidJoints[3];
+    p3.Pos = 273000;
+    SetFace(p3, 2, 8);
+    SetFace(p3, 3, 8);
+    TMidJointRec& p4 = k.MidJoints[4];
+    p4.Pos = 300000;
+    SetFace(p4, 3, 9);
+    k.MidJointCount = 4;
+    EXPECT_EQ(Lines(k), (std::vector<std::string>{
+                            "300,91,1,12", "0,91,2", "3640,91,2", "700,91,4,見本",
+                            "0,51,50,0", "0,91,3,,TK",                  // start: end cut and label
+                            "3640,91,3,,HB",                             // end: label only
+                            "910,91,3,前奥,HB",                          // equal labels
+                            "1820,91,3,前,HB", "1820,91,3,奥,TK",        // different labels
+                            "2730,71,1,90,90", "2730,91,3,上下,HD",      // columns below and above
+                            "3000,71,2,0,0", "3000,91,3,下,CP",          // above only, no depth
+                        }));
+}
+
+TEST_F(OU011Horizontal, SleeperBoltSitsAtTheOffsetFromEachEnd) {
+    TKakoBuilder b;
+    b.MemberKind(3).Name("3").Size(182000, 9000, 9000);
+    b.Get().StartJoint = Hardware(5);
+    b.Get().EndJoint = Hardware(5);
+    EXPECT_EQ(Lines(b.Get()), (std::vector<std::string>{"300,91,1,3", "0,91,2", "1820,91,2",
+                                                        "0,81,120,0,0", "50,74,1,00003,0", "0,91,3,,HB",
+                                                        "1820,81,120,0,0", "1770,74,1,00003,0", "1820,91,3,,HB"}));
+}
+
+TEST_F(OU011Horizontal, PurlinEndFittingCarriesGapAndOffset) {
+    for (double h : {15000.0, 12000.0}) {
+        TKakoBuilder b;
+        b.MemberKind(5).Name("1").Size(100000, h, 10500);
+        b.Get().StartJoint = Hardware(5);
+        const auto l = Lines(b.Get());
+        ASSERT_GE(l.size(), 4u);
+        EXPECT_EQ(l[3], h >= 15000 ? "0,86,120,30,50,1" : "0,86,120,50,50,1");
+    }
+}
+
+TEST_F(OU011Horizontal, MasterNamedMembers) {
+    TKakoBuilder sill;
+    sill.MemberKind(2).Name("x").Size(200000, 12000, 12000);
+    sill.Get().MasterNamed = 1;
+    EXPECT_TRUE(Lines(sill.Get()).empty());
+
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("x").Size(200000, 24000, 10500);
+    beam.Get().MasterNamed = 1;
+    beam.Get().EndJoint = Hardware(6);
+    TMidJointRec& p = beam.Get().MidJoints[1];
+    p.Pos = 91000;
+    SetFace(p, 0, 5);
+    beam.Get().MidJointCount = 1;
+    EXPECT_EQ(Lines(beam.Get()),
+              (std::vector<std::string>{"300,91,1,1", "700,91,4,見本", "2000,51,50,0", "2000,91,3,,TK"}));
+}
+
+// --------------------------------------------------- columns and struts
+
+TEST_F(OU011Horizontal, OwnerPrintOfColumnsAndStruts) {
+    struct Case {
+        int Kind;
+        double Length;
+        bool Owner;
+    } cases[] = {{6, 60000, true}, {0, 180000, false}, {0, 290000, true}};
+    for (const auto& c : cases) {
+        TKakoBuilder b;
+        b.MemberKind(c.Kind).Name("4").Size(c.Length, 10500, 10500);
+        EXPECT_EQ(HasOwnerPrint(Lines(b.Get())), c.Owner) << c.Kind << " " << c.Length;
+    }
+}
+
+TEST_F(OU011Horizontal, ColumnEndFittingsTopFirst) {
+    AddMetal(*gMastColmMetal, 10, "短冊金物", {{1, 600}, {2, 900}});
+    TKakoBuilder c;
+    c.MemberKind(0).KindCode(1).Name("21").Size(290000, 10500, 10500);
+    c.Get().StartJoint = Hardware(10);
+    c.Get().EndJoint = Hardware(8);
+    EXPECT_EQ(Lines(c.Get()), (std::vector<std::string>{"300,91,1,21", "0,91,2", "700,91,4,見本", "2900,81,0,0,0",
+                                                        "2900,91,3,,HD", "0,81,60,0,0", "0,91,3,,TK"}));
+
+    TKakoBuilder s;
+    s.MemberKind(6).Name("2").Size(60000, 9000, 9000);
+    s.Get().StartJoint = Hardware(10);
+    EXPECT_EQ(Lines(s.Get()), (std::vector<std::string>{"0,91,2", "700,91,4,見本", "0,81,60,0,0"}));
+
+    TKakoBuilder master;
+    master.MemberKind(6).Name("x").Size(60000, 9000, 9000);
+    master.Get().MasterNamed = 1;
+    EXPECT_TRUE(Lines(master.Get()).empty());
+}
+
+}  // namespace
