@@ -11,6 +11,7 @@
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/elevation_delete.h"
 #include "views/elevation/elevation_dimension_change.h"
+#include "views/elevation/elevation_figure_edit.h"
 #include "views/elevation/elevation_figure_input.h"
 #include "views/elevation/elevation_temp_lines.h"
 #include "views/elevation/elevation_text_input.h"
@@ -193,4 +194,5 @@ void InstallElevationInputCommands() {
     InstallSectionCommand("SecCmd_TextInput1", SecCmd_TextInput1);
     InstallSectionCommand("SecCmd_TextMove", SecCmd_TextMove);
     InstallSectionCommand("SecCmd_AnnotationInput", SecCmd_AnnotationInput);
+    InstallSectionCommand("SecCmd_AnnotationEdit", SecCmd_AnnotationEdit);
 }

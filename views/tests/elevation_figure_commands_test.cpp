@@ -39,6 +39,7 @@ protected:
     ~ElevationFigureTest() override {
         SetSectionWindowHost(nullptr);
         UninstallSectionCommand("SecCmd_AnnotationInput");
+        UninstallSectionCommand("SecCmd_AnnotationEdit");
         PlanCoreLists().Danmen->Clear();
         Model().Lists.HojoData.Clear();
         Model().LevelHeights[1] = fLevel;
@@ -67,6 +68,24 @@ protected:
         W.CommandDispatch(cePress, 0);
         Box.MouseUp(B, 0, Px(P.X), Py(P.Y));
         W.CommandDispatch(ceRelease, 0);
+    }
+    // A figure on the elevation of a mark along plan X: E is plan X, H the
+    // height above floor 1's level.
+    int32_t AddFigure(uint8_t Shape, const TPoint2D& E0, const TPoint2D& E1, Integer Colour = 0) {
+        const Integer id = PlanCoreLists().Danmen->GetItem(0)->ID;
+        const double lv = Model().LevelHeight(1);
+        const int32_t i = Model().Lists.HojoData.Add(1 << W.GetPatternId(), Shape, 1, 1, 0, id, Colour, 0, 1,
+                                                     {E0.X, 0}, {E1.X, 0}, E0.Y - lv, E1.Y - lv, 2, 3, 4.5);
+        Model().Lists.HojoData.GetItem(i).Flags |= 1024;
+        return i;
+    }
+    TPoint2D ElevOf(int32_t I, int32_t K) {
+        const THojoData& h = Model().Lists.HojoData.GetItem(I);
+        return {h.GetX(K), h.GetZ(K) + Model().LevelHeight(1)};
+    }
+    void ClickAndConfirm(const TPoint2D& P) {
+        Click(P);
+        W.DrainPosted();
     }
     int Undos() const {
         return static_cast<int>(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo));
@@ -173,6 +192,110 @@ TEST_F(ElevationFigureTest, NothingBeforeAMarkIsChosen) {
     Click({30000, 60000});
     EXPECT_EQ(Model().Lists.HojoData.Count(), 0);
     EXPECT_EQ(H.Panel.Calls.size(), 0u);
+}
+
+TEST_F(ElevationFigureTest, CopyPutsTheFirstPointOnTheTargetAndDropsTheHatching) {
+    AddMark(0, 0, 91000, 0);
+    W.MarkItemIndex = 0;
+    Start("\t\"複写\",cOpHojoLine_Ofs,No,Yes,MenuClick,");
+    ASSERT_EQ(W.CurrentOp(), cOpHojoLine_Ofs);
+    AddFigure(0, {10000, 30000}, {40000, 30000});
+    H.Tasks.clear();
+    // Picked near its second point.
+    Click({39000, 30000});
+    ASSERT_EQ(W.Inp().Step, 1);
+    // A second click on the pick position does not confirm.
+    ClickAndConfirm({39000, 30000});
+    EXPECT_EQ(Model().Lists.HojoData.Count(), 1);
+    ClickAndConfirm({60000, 80000});
+    ASSERT_EQ(Model().Lists.HojoData.Count(), 2);
+    EXPECT_DOUBLE_EQ(ElevOf(1, 0).X, 60000);
+    EXPECT_DOUBLE_EQ(ElevOf(1, 0).Y, 80000);
+    EXPECT_DOUBLE_EQ(ElevOf(1, 1).X, 90000);
+    EXPECT_DOUBLE_EQ(ElevOf(1, 1).Y, 80000);
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(1).HatchType, 0);
+    EXPECT_DOUBLE_EQ(Model().Lists.HojoData.GetItem(1).HatchPitch, 0);
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(0).Mark, 0);
+    EXPECT_EQ(Undos(), 1);
+}
+
+TEST_F(ElevationFigureTest, MoveShiftsBothCornersOfARectangle) {
+    AddMark(0, 0, 91000, 0);
+    W.MarkItemIndex = 0;
+    Start("\t\"移動\",cOpHojoRect_Mov,No,Yes,MenuClick,");
+    AddFigure(1, {20000, 20000}, {50000, 40000});
+    Click({20000, 30000});  // on its left side
+    ASSERT_EQ(W.Inp().Step, 1);
+    // 200 mm along the mark and 300 mm higher than the first corner.
+    ClickAndConfirm({40000, 50000});
+    ASSERT_EQ(Model().Lists.HojoData.Count(), 1);
+    EXPECT_DOUBLE_EQ(ElevOf(0, 0).X, 40000);
+    EXPECT_DOUBLE_EQ(ElevOf(0, 0).Y, 50000);
+    EXPECT_DOUBLE_EQ(ElevOf(0, 1).X, 70000);
+    EXPECT_DOUBLE_EQ(ElevOf(0, 1).Y, 70000);
+}
+
+TEST_F(ElevationFigureTest, ChangeGivesEveryMarkedCircleTheDialogStyle) {
+    AddMark(0, 0, 91000, 0);
+    W.MarkItemIndex = 0;
+    Start("\t\"変更\",cOpHojoCircle_Chg,No,Yes,MenuClick,");
+    const int32_t a = AddFigure(2, {20000, 40000}, {25000, 40000}, 7);
+    const int32_t b = AddFigure(2, {60000, 40000}, {65000, 40000});
+    const int32_t c = AddFigure(2, {100000, 40000}, {105000, 40000});
+    AddFigure(2, {60000, 100000}, {62000, 100000});  // outside the box, not clicked
+    Model().Lists.HojoData.GetItem(b).PatternSet |= 1 << 5;
+    Click({25000, 40000});  // on the first circle
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(a).Mark, 1);
+    Move({50000, 20000});
+    Box.MouseDown(mbLeft, ssLeft, Px(50000), Py(20000));
+    W.CommandDispatch(cePress, 0);
+    Box.MouseMove(ssLeft, Px(110000), Py(60000));
+    W.CommandDispatch(ceMove, 0);
+    Box.MouseUp(mbLeft, 0, Px(110000), Py(60000));
+    W.CommandDispatch(ceRelease, 0);
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(b).Mark, 1);
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(c).Mark, 1);
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(3).Mark, 0);
+    TAnnotationStyleValues v;
+    v.Colour = 99, v.LineType = 3, v.LineWidth = 5;
+    H.Panel.Queue(v);
+    W.CommandDispatch(ceConfirm, 0);
+    ASSERT_EQ(H.Panel.Calls.size(), 1u);
+    EXPECT_EQ(H.Panel.Calls[0].Call.Caption, "記入円変更");
+    EXPECT_FALSE(H.Panel.Calls[0].Call.Silent);
+    for (int32_t i : {a, b, c}) {
+        const THojoData& h = Model().Lists.HojoData.GetItem(i);
+        EXPECT_EQ(h.Colour, 99);
+        EXPECT_EQ(h.LineType, 3);
+        EXPECT_EQ(h.LineWidth, 5);
+        EXPECT_EQ(h.PatternSet, 1 << W.GetPatternId());  // the first one's
+        EXPECT_EQ(h.Mark, 0);
+    }
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(3).Colour, 0);
+}
+
+TEST_F(ElevationFigureTest, LineOffsetByANegativeDistanceGoesToTheOtherSide) {
+    AddMark(0, 0, 91000, 0);
+    W.MarkItemIndex = 0;
+    Start("\t\"線ｵﾌｾｯﾄ\",cOpHojoData_OfsL,No,Yes,MenuClick,");
+    AddFigure(0, {10000, 50000}, {60000, 50000});
+    Click({30000, 50000});
+    ASSERT_EQ(W.Inp().Step, 1);
+    Move({30000, 70000});  // above: the line's left side
+    EXPECT_EQ(W.Inp().IntA, 1);
+    TMoveAmountValues v;
+    v.Amount = -20000;  // -200 mm
+    H.Panel.Queue(v);
+    ClickAndConfirm({30000, 70000});
+    ASSERT_EQ(Model().Lists.HojoData.Count(), 2);
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "線オフセット");
+    EXPECT_NEAR(ElevOf(1, 0).X, 10000, 1e-6);
+    EXPECT_NEAR(ElevOf(1, 0).Y, 30000, 1e-6);
+    EXPECT_NEAR(ElevOf(1, 1).X, 60000, 1e-6);
+    EXPECT_NEAR(ElevOf(1, 1).Y, 30000, 1e-6);
+    // The offset copy keeps the hatching values.
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(1).HatchType, 2);
+    EXPECT_DOUBLE_EQ(Model().Lists.HojoData.GetItem(1).HatchPitch, 4.5);
 }
 
 }  // namespace
