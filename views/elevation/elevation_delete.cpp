@@ -12,6 +12,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "views/elevation/elevation_annotations.h"
+#include "views/elevation/elevation_figure_edit.h"
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/section_window_model.h"
 
@@ -65,6 +66,14 @@ void ToggleTempLinesInRect(const TDanmen& Mark, int32_t MarkIndex, const TPoint2
     }
 }
 
+// Shape of the figures a figure delete works on, -1 for other commands.
+int FigureShapeOf(TOpeType Op) {
+    if (Op == cOpHojoLine_Del) return 0;
+    if (Op == cOpHojoRect_Del) return 1;
+    if (Op == cOpHojoCircle_Del) return 2;
+    return -1;
+}
+
 }  // namespace
 
 uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t&, TInpVar&, uint8_t Floor,
@@ -79,10 +88,16 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         for (int32_t i = 0; i < lines.Count(); ++i) lines.GetItem(i).Flags &= ~cTempLineMarked;
         return crNothing;
     }
+    const int shape = FigureShapeOf(OpCode);
+    if (Event == ceStart && shape >= 0) {
+        ClearSelect_HojoData();
+        return crNothing;
+    }
     if (Event == ceConfirm) {
         bool deleted = false;
         if (OpCode == cOpDtld_Del) deleted = PlanCoreLists().Dimensions->DeleteMarked();
         else if (OpCode == cOpTmpl_Del) deleted = DeleteMarked_KariLine();
+        else if (shape >= 0) deleted = DeleteMarked_HojoData();
         return deleted ? crModelChanged : crNothing;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
@@ -108,12 +123,20 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
             Model().Lists.KariLine.GetItem(i).Flags ^= cTempLineMarked;
             return crRedraw;
         }
+        if (shape >= 0) {
+            const int32_t i = PickElevFigure(Form, markIndex, P, Floor, static_cast<uint8_t>(shape));
+            if (i < 0 || i >= Model().Lists.HojoData.Count()) return crNothing;
+            THojoData& h = Model().Lists.HojoData.GetItem(i);
+            h.Mark = h.Mark == 0 ? 1 : 0;
+            return crRedraw;
+        }
         return crNothing;
     }
     if (code == 5) {
         const TPoint2D C1{Box->DragStartX, Box->DragStartY}, C2{Box->DragEndX, Box->DragEndY};
         if (OpCode == cOpDtld_Del) ToggleDimensionsInRect(Form, *mark, C1, C2);
         else if (OpCode == cOpTmpl_Del) ToggleTempLinesInRect(*mark, markIndex, C1, C2);
+        else if (shape >= 0) MarkElevFiguresInRect(Form, *mark, C1, C2, static_cast<uint8_t>(shape));
         else return crNothing;
         return crRedraw;
     }

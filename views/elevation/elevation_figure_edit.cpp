@@ -10,6 +10,7 @@
 #include "core/step_fields.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/vector_math.h"
+#include "model/edits/object_list_deletion.h"
 #include "model/picking/section_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/object_lists.h"
@@ -82,8 +83,12 @@ uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp, const TEditKind& Kind, const 
     return 255;
 }
 
-// The nearest shown figure of the shape under the cursor, or -1.
-int32_t PickFigure(TSectionWindowModel& Form, int32_t MarkIndex, const TPoint2D& P, uint8_t Floor, uint8_t Shape) {
+void ClearFigureMarks() { ClearSelect_HojoData(); }
+
+}  // namespace
+
+int32_t PickElevFigure(const TSectionWindowModel& Form, int32_t MarkIndex, const TPoint2D& P, uint8_t Floor,
+                       uint8_t Shape) {
     double x = 0, y = 0, z = 0;
     SecElevToPlan(MarkIndex, P, x, y, z);
     const Integer pattern = Form.GetPatternId();
@@ -92,8 +97,7 @@ int32_t PickFigure(TSectionWindowModel& Form, int32_t MarkIndex, const TPoint2D&
                                   z, true);
 }
 
-// Marks every figure of the shape met by the rectangle C1-C2.
-void MarkFiguresInRect(TSectionWindowModel& Form, const TDanmen& Mark, TPoint2D C1, TPoint2D C2, uint8_t Shape) {
+void MarkElevFiguresInRect(const TSectionWindowModel& Form, const TDanmen& Mark, TPoint2D C1, TPoint2D C2, uint8_t Shape) {
     const TPoint2D lo{std::min(C1.X, C2.X), std::min(C1.Y, C2.Y)}, hi{std::max(C1.X, C2.X), std::max(C1.Y, C2.Y)};
     const Integer pattern = Form.GetPatternId();
     const bool inSet = pattern >= 0 && pattern < 32;
@@ -120,9 +124,7 @@ void MarkFiguresInRect(TSectionWindowModel& Form, const TDanmen& Mark, TPoint2D 
     }
 }
 
-void ClearFigureMarks() {
-    for (int32_t i = 0; i < Figures().Count(); ++i) Figures().GetItem(i).Mark = 0;
-}
+namespace {
 
 TPF301Reader* PanelCall(TPanelCall& Call, const char* Caption) {
     ISectionWindowHost* host = SectionWindowHost();
@@ -232,6 +234,11 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
     if (!mark) return crNothing;
     const TEditKind kind = KindOf(OpCode);
     if (kind.Action == TAction::None) return crNothing;
+    // Marks left by another command are not this one's to change.
+    if (Event == ceStart) {
+        ClearFigureMarks();
+        return crNothing;
+    }
     auto draw = [&] { return DrawPreview(*Box, Inp, kind, *mark); };
     auto hide = [&] {
         if (PreviewShown) draw();
@@ -285,7 +292,7 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
         return crNothing;
     }
     if (code == 1 && Inp.Step == 0) {
-        PickIndex(Inp) = PickFigure(Form, markIndex, P, Floor, kind.Shape);
+        PickIndex(Inp) = PickElevFigure(Form, markIndex, P, Floor, kind.Shape);
         if (!IsIndex(PickIndex(Inp))) return crNothing;
         THojoData& h = Figures().GetItem(PickIndex(Inp));
         h.Mark = h.Mark == 0 ? 1 : 0;
@@ -313,7 +320,7 @@ uint8_t SecCmd_AnnotationEdit(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
         return crRedraw;
     }
     if (code == 5 && kind.Action == TAction::Change) {
-        MarkFiguresInRect(Form, *mark, {Box->DragStartX, Box->DragStartY}, {Box->DragEndX, Box->DragEndY},
+        MarkElevFiguresInRect(Form, *mark, {Box->DragStartX, Box->DragStartY}, {Box->DragEndX, Box->DragEndY},
                           kind.Shape);
         return crRedraw;
     }

@@ -40,6 +40,7 @@ protected:
         SetSectionWindowHost(nullptr);
         UninstallSectionCommand("SecCmd_AnnotationInput");
         UninstallSectionCommand("SecCmd_AnnotationEdit");
+        UninstallSectionCommand("SecCmd_Delete");
         PlanCoreLists().Danmen->Clear();
         Model().Lists.HojoData.Clear();
         Model().LevelHeights[1] = fLevel;
@@ -296,6 +297,41 @@ TEST_F(ElevationFigureTest, LineOffsetByANegativeDistanceGoesToTheOtherSide) {
     // The offset copy keeps the hatching values.
     EXPECT_EQ(Model().Lists.HojoData.GetItem(1).HatchType, 2);
     EXPECT_DOUBLE_EQ(Model().Lists.HojoData.GetItem(1).HatchPitch, 4.5);
+}
+
+TEST_F(ElevationFigureTest, LineDeleteMarksOnlyLinesAndConfirmRemovesThem) {
+    AddMark(0, 0, 91000, 0);
+    W.MarkItemIndex = 0;
+    AddFigure(0, {10000, 80000}, {30000, 80000});
+    Model().Lists.HojoData.GetItem(0).Mark = 1;  // left by another command
+    Start("\t\"削除\",cOpHojoLine_Del,No,Yes,MenuClick,");
+    ASSERT_EQ(W.CurrentOp(), cOpHojoLine_Del);
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(0).Mark, 0);
+    AddFigure(0, {20000, 30000}, {50000, 30000});
+    AddFigure(1, {25000, 25000}, {35000, 35000});  // a rectangle inside the box
+    AddFigure(0, {70000, 30000}, {90000, 30000});
+    H.Tasks.clear();
+    // Nothing marked: a confirm answers nothing and pushes no undo step.
+    W.CommandDispatch(ceConfirm, 0);
+    EXPECT_EQ(Model().Lists.HojoData.Count(), 4);
+    EXPECT_EQ(Undos(), 0);
+    Move({15000, 20000});
+    Box.MouseDown(mbLeft, ssLeft, Px(15000), Py(20000));
+    W.CommandDispatch(cePress, 0);
+    Box.MouseMove(ssLeft, Px(40000), Py(40000));
+    W.CommandDispatch(ceMove, 0);
+    Box.MouseUp(mbLeft, 0, Px(40000), Py(40000));
+    W.CommandDispatch(ceRelease, 0);
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(1).Mark, 1);
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(2).Mark, 0);
+    Click({80000, 30000});
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(3).Mark, 1);
+    W.CommandDispatch(ceConfirm, 0);
+    ASSERT_EQ(Model().Lists.HojoData.Count(), 2);
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(0).FigType, 0);
+    EXPECT_DOUBLE_EQ(Model().Lists.HojoData.GetItem(0).GetX(0), 10000);
+    EXPECT_EQ(Model().Lists.HojoData.GetItem(1).FigType, 1);
+    EXPECT_EQ(Undos(), 1);
 }
 
 }  // namespace
