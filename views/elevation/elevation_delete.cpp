@@ -14,6 +14,8 @@
 #include "views/elevation/elevation_annotations.h"
 #include "views/elevation/elevation_figure_edit.h"
 #include "views/elevation/elevation_geometry.h"
+#include "views/elevation/elevation_text_move.h"
+#include "model/edits/marked_deletion.h"
 #include "views/elevation/section_window_model.h"
 
 namespace {
@@ -98,6 +100,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         if (OpCode == cOpDtld_Del) deleted = PlanCoreLists().Dimensions->DeleteMarked();
         else if (OpCode == cOpTmpl_Del) deleted = DeleteMarked_KariLine();
         else if (shape >= 0) deleted = DeleteMarked_HojoData();
+        else if (OpCode == cOpMoji_Del) deleted = DeleteMarked_Annotations();
         return deleted ? crModelChanged : crNothing;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
@@ -121,6 +124,15 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
             const Integer i = FindNearest_SectionTempLines(*mark, P, gEnvSettings.SectionSearchDist);
             if (i < 0 || i >= Model().Lists.KariLine.Count()) return crNothing;
             Model().Lists.KariLine.GetItem(i).Flags ^= cTempLineMarked;
+            return crRedraw;
+        }
+        if (OpCode == cOpMoji_Del) {
+            Byte hit = 0;
+            const Integer i = PickElevText(Form, *Box, *mark, markIndex, P, Floor, hit);
+            if (i < 1) return crNothing;
+            TAnnotationRec r = Model().Annotations[i];
+            r.Mark = r.Mark == 1 ? 0 : 1;
+            Model().Annotations[i] = r;
             return crRedraw;
         }
         if (shape >= 0) {
