@@ -68,6 +68,25 @@ void ToggleTempLinesInRect(const TDanmen& Mark, int32_t MarkIndex, const TPoint2
     }
 }
 
+// Texts whose leader start or text point lies in the rectangle.
+void ToggleTextsInRect(const TSectionWindowModel& Form, const TDanmen& Mark, const TPoint2D& C1, const TPoint2D& C2) {
+    auto& texts = Model().Annotations;
+    const Integer bit = PatternBit(Form);
+    for (Integer i = 1; i <= texts.Count(); ++i) {
+        TAnnotationRec r = texts[i];
+        const Integer set = r.Attr5;
+        if (r.Attr9 != 1 || (set & bit) == 0) continue;
+        const TPoint2D p1 = r.P1, p2 = r.P2;
+        if (!InMarkDepthBand(Mark, p1) || !InMarkDepthBand(Mark, p2)) continue;
+        const Byte floor = r.Attr10;
+        const double z1 = r.Attr282, z2 = r.Attr290;
+        if (!InRect(ElevPointOf(Mark, p1, floor, z1), C1, C2) && !InRect(ElevPointOf(Mark, p2, floor, z2), C1, C2))
+            continue;
+        r.Mark = r.Mark == 1 ? 0 : 1;
+        texts[i] = r;
+    }
+}
+
 // Shape of the figures a figure delete works on, -1 for other commands.
 int FigureShapeOf(TOpeType Op) {
     if (Op == cOpHojoLine_Del) return 0;
@@ -148,6 +167,7 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         const TPoint2D C1{Box->DragStartX, Box->DragStartY}, C2{Box->DragEndX, Box->DragEndY};
         if (OpCode == cOpDtld_Del) ToggleDimensionsInRect(Form, *mark, C1, C2);
         else if (OpCode == cOpTmpl_Del) ToggleTempLinesInRect(*mark, markIndex, C1, C2);
+        else if (OpCode == cOpMoji_Del) ToggleTextsInRect(Form, *mark, C1, C2);
         else if (shape >= 0) MarkElevFiguresInRect(Form, *mark, C1, C2, static_cast<uint8_t>(shape));
         else return crNothing;
         return crRedraw;

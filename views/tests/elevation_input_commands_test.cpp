@@ -482,10 +482,11 @@ TEST_F(ElevationCommandsTest, MovingALeaderTextByItsStartOrItsTextPoint) {
     EXPECT_DOUBLE_EQ(Copy(r.P1.Y), 31000);  // the leader start stays
     EXPECT_DOUBLE_EQ(Copy(r.P3.Y), 0);      // 10000 left of the text point
 
-    // Marked by its leader start and confirmed: the text is gone.
+    // A box over its leader start marks it; the confirm deletes it.
     W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(2));
     W.DrainPosted();
-    Click({31000, 50000});
+    Drag({25000, 45000}, {35000, 55000});
+    EXPECT_EQ(Copy(Model().Annotations[n].Mark), 1);
     H.Tasks.clear();
     W.CommandDispatch(ceConfirm, 0);
     EXPECT_EQ(Model().Annotations.Count(), n - 1);
