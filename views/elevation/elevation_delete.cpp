@@ -12,7 +12,10 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/plan_core_lists.h"
 #include "views/elevation/elevation_annotations.h"
+#include "views/elevation/elevation_figure_edit.h"
 #include "views/elevation/elevation_geometry.h"
+#include "views/elevation/elevation_text_move.h"
+#include "model/edits/marked_deletion.h"
 #include "views/elevation/section_window_model.h"
 
 namespace {
@@ -65,6 +68,33 @@ void ToggleTempLinesInRect(const TDanmen& Mark, int32_t MarkIndex, const TPoint2
     }
 }
 
+// Texts whose leader start or text point lies in the rectangle.
+void ToggleTextsInRect(const TSectionWindowModel& Form, const TDanmen& Mark, const TPoint2D& C1, const TPoint2D& C2) {
+    auto& texts = Model().Annotations;
+    const Integer bit = PatternBit(Form);
+    for (Integer i = 1; i <= texts.Count(); ++i) {
+        TAnnotationRec r = texts[i];
+        const Integer set = r.Attr5;
+        if (r.Attr9 != 1 || (set & bit) == 0) continue;
+        const TPoint2D p1 = r.P1, p2 = r.P2;
+        if (!InMarkDepthBand(Mark, p1) || !InMarkDepthBand(Mark, p2)) continue;
+        const Byte floor = r.Attr10;
+        const double z1 = r.Attr282, z2 = r.Attr290;
+        if (!InRect(ElevPointOf(Mark, p1, floor, z1), C1, C2) && !InRect(ElevPointOf(Mark, p2, floor, z2), C1, C2))
+            continue;
+        r.Mark = r.Mark == 1 ? 0 : 1;
+        texts[i] = r;
+    }
+}
+
+// Shape of the figures a figure delete works on, -1 for other commands.
+int FigureShapeOf(TOpeType Op) {
+    if (Op == cOpHojoLine_Del) return 0;
+    if (Op == cOpHojoRect_Del) return 1;
+    if (Op == cOpHojoCircle_Del) return 2;
+    return -1;
+}
+
 }  // namespace
 
 uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t&, TInpVar&, uint8_t Floor,
@@ -79,10 +109,17 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         for (int32_t i = 0; i < lines.Count(); ++i) lines.GetItem(i).Flags &= ~cTempLineMarked;
         return crNothing;
     }
+    const int shape = FigureShapeOf(OpCode);
+    if (Event == ceStart && shape >= 0) {
+        ClearSelect_HojoData();
+        return crNothing;
+    }
     if (Event == ceConfirm) {
         bool deleted = false;
         if (OpCode == cOpDtld_Del) deleted = PlanCoreLists().Dimensions->DeleteMarked();
         else if (OpCode == cOpTmpl_Del) deleted = DeleteMarked_KariLine();
+        else if (shape >= 0) deleted = DeleteMarked_HojoData();
+        else if (OpCode == cOpMoji_Del) deleted = DeleteMarked_Annotations();
         return deleted ? crModelChanged : crNothing;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
@@ -108,12 +145,30 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
             Model().Lists.KariLine.GetItem(i).Flags ^= cTempLineMarked;
             return crRedraw;
         }
+        if (OpCode == cOpMoji_Del) {
+            Byte hit = 0;
+            const Integer i = PickElevText(Form, *Box, *mark, markIndex, P, Floor, hit);
+            if (i < 1) return crNothing;
+            TAnnotationRec r = Model().Annotations[i];
+            r.Mark = r.Mark == 1 ? 0 : 1;
+            Model().Annotations[i] = r;
+            return crRedraw;
+        }
+        if (shape >= 0) {
+            const int32_t i = PickElevFigure(Form, markIndex, P, Floor, static_cast<uint8_t>(shape));
+            if (i < 0 || i >= Model().Lists.HojoData.Count()) return crNothing;
+            THojoData& h = Model().Lists.HojoData.GetItem(i);
+            h.Mark = h.Mark == 0 ? 1 : 0;
+            return crRedraw;
+        }
         return crNothing;
     }
     if (code == 5) {
         const TPoint2D C1{Box->DragStartX, Box->DragStartY}, C2{Box->DragEndX, Box->DragEndY};
         if (OpCode == cOpDtld_Del) ToggleDimensionsInRect(Form, *mark, C1, C2);
         else if (OpCode == cOpTmpl_Del) ToggleTempLinesInRect(*mark, markIndex, C1, C2);
+        else if (OpCode == cOpMoji_Del) ToggleTextsInRect(Form, *mark, C1, C2);
+        else if (shape >= 0) MarkElevFiguresInRect(Form, *mark, C1, C2, static_cast<uint8_t>(shape));
         else return crNothing;
         return crRedraw;
     }

@@ -11,6 +11,8 @@
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/elevation_delete.h"
 #include "views/elevation/elevation_dimension_change.h"
+#include "views/elevation/elevation_figure_edit.h"
+#include "views/elevation/elevation_figure_input.h"
 #include "views/elevation/elevation_temp_lines.h"
 #include "views/elevation/elevation_text_input.h"
 #include "views/elevation/elevation_text_move.h"
@@ -191,4 +193,6 @@ void InstallElevationInputCommands() {
     InstallSectionCommand("SecCmd_TextInput", SecCmd_TextInput);
     InstallSectionCommand("SecCmd_TextInput1", SecCmd_TextInput1);
     InstallSectionCommand("SecCmd_TextMove", SecCmd_TextMove);
+    InstallSectionCommand("SecCmd_AnnotationInput", SecCmd_AnnotationInput);
+    InstallSectionCommand("SecCmd_AnnotationEdit", SecCmd_AnnotationEdit);
 }

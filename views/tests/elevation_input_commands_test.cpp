@@ -426,7 +426,8 @@ TEST_F(ElevationCommandsTest, MovingALeaderTextByItsStartOrItsTextPoint) {
     W.MarkItemIndex = 0;
     // A leader text from E 30,000 to E 60,000 at H 50,000 and 60,000.
     W.BuildSectionMenu(MenuLines({"\"文字\",cOpNone,No,No,,", "\t\"引出\",cOpMoji_Inp1,No,Yes,MenuClick,",
-                                  "\t\"移動\",cOpMoji_Mov,No,Yes,MenuClick,"}));
+                                  "\t\"移動\",cOpMoji_Mov,No,Yes,MenuClick,",
+                                  "\t\"削除\",cOpMoji_Del,No,Yes,MenuClick,"}));
     W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(0));
     W.DrainPosted();
     ASSERT_EQ(W.CurrentOp(), cOpMoji_Inp1);
@@ -440,6 +441,17 @@ TEST_F(ElevationCommandsTest, MovingALeaderTextByItsStartOrItsTextPoint) {
     Click({60000, 60000});
     ASSERT_EQ(Model().Annotations.Count(), n);
     ASSERT_EQ(Copy(Model().Annotations[n].Attr24), 2);
+
+    W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(2));
+    W.DrainPosted();
+    ASSERT_EQ(W.CurrentOp(), cOpMoji_Del);
+    // A click toggles the text's mark; the confirm deletes only when marked.
+    Click({30000, 50000});
+    EXPECT_EQ(Copy(Model().Annotations[n].Mark), 1);
+    Click({30000, 50000});
+    EXPECT_EQ(Copy(Model().Annotations[n].Mark), 0);
+    W.CommandDispatch(ceConfirm, 0);
+    ASSERT_EQ(Model().Annotations.Count(), n);
 
     W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(1));
     W.DrainPosted();
@@ -469,6 +481,16 @@ TEST_F(ElevationCommandsTest, MovingALeaderTextByItsStartOrItsTextPoint) {
     EXPECT_DOUBLE_EQ(Copy(r.P2.Y), 10000);
     EXPECT_DOUBLE_EQ(Copy(r.P1.Y), 31000);  // the leader start stays
     EXPECT_DOUBLE_EQ(Copy(r.P3.Y), 0);      // 10000 left of the text point
+
+    // A box over its leader start marks it; the confirm deletes it.
+    W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(2));
+    W.DrainPosted();
+    Drag({25000, 45000}, {35000, 55000});
+    EXPECT_EQ(Copy(Model().Annotations[n].Mark), 1);
+    H.Tasks.clear();
+    W.CommandDispatch(ceConfirm, 0);
+    EXPECT_EQ(Model().Annotations.Count(), n - 1);
+    EXPECT_EQ(Undos(), 1);
     SetSectionWindowHost(nullptr);
 }
 
