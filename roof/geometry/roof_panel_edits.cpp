@@ -1,0 +1,217 @@
+#include "roof/geometry/roof_panel_edits.h"
+
+#include <vector>
+
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/segment_overlap.h"
+#include "model/edits/roof_upkeep.h"
+#include "model/tables/building_model.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
+#include "roof/geometry/roof_lines.h"
+#include "roof/geometry/roof_panel_extent.h"
+#include "roof/geometry/roof_sheathing.h"
+
+namespace {
+
+constexpr size_t kPanelCorners = 20;
+constexpr Byte kSheathingArea = 61;
+
+struct TSeg {
+    TPoint2D A, B;
+};
+
+bool IsLayerKind(Byte Kind) { return Kind == 51 || Kind == 55 || Kind == 56 || Kind == 58 || Kind == 59; }
+
+std::vector<TPoint2D> PanelRing(const TRoplRec& r) {
+    std::vector<TPoint2D> p;
+    for (size_t k = 0; k <= r.PointCount && k < r.Outline.size(); ++k) p.push_back(r.Outline.get(k));
+    return p;
+}
+
+// Cuts S[i] at X unless X is at one of its ends; the far part is appended.
+void CutAt(std::vector<TSeg>& S, size_t i, const TPoint2D& X) {
+    if (Pt_IsNear(X, S[i].A) || Pt_IsNear(X, S[i].B)) return;
+    const TSeg rest{X, S[i].B};
+    S[i].B = X;
+    S.push_back(rest);
+}
+
+void PanelFaceAndEave(const TRoplRec& r, Integer& Face, Integer& Eave) {
+    Face = FindRoofFace(RoofMemberCategory(r.Kind), r.FaceNo);
+    Eave = Face > 0 ? FindKeta(Model().RoofFaces[Face].KetaID) : 0;
+}
+
+}  // namespace
+
+void AddRoplEditLine(Word FaceNo, Byte LineKind, const TPoint2D& P1, const TPoint2D& P2, Byte Tag) {
+    TRoofRec40 r{};
+    r.Tag = Tag;
+    r.FaceNo = FaceNo;
+    r.LineKind = LineKind;
+    r.P1 = P1;
+    r.P2 = P2;
+    Model().RoofRec40.Append(r);
+}
+
+void ClearRoplEditLines() { Model().RoofRec40.Clear(); }
+
+void BuildRoplEditLines(Byte Kind, Byte Floor) {
+    ClearRoplEditLines();
+    BuildingModel& m = Model();
+    const Byte layer = RoofMemberCategory(Kind);
+    for (int32_t f = 1; f <= m.RoofFaces.Count(); ++f) {
+        const TRoofFaceRec face = m.RoofFaces[f];
+        if (face.Layer != layer || face.Floor != Floor) continue;
+        const Word faceNo = face.FaceNo;
+        const Integer keta = FindKeta(face.KetaID);
+        const std::vector<TPoint2D> ring = RoplFaceOutline(Kind, f);
+        for (size_t k = 0; k + 1 < ring.size(); ++k)
+            AddRoplEditLine(faceNo, ClassifyRoofLine(ring[k], ring[k + 1], keta), ring[k], ring[k + 1], 2);
+
+        std::vector<TSeg> S;
+        for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+            const TRoplRec r = m.Ropl[i];
+            if (r.Kind != Kind || r.Floor != Floor || r.FaceNo != faceNo) continue;
+            const size_t n = std::min<size_t>(r.PointCount, kPanelCorners);
+            for (size_t t = 0; t < n; ++t) {
+                const TPoint2D a = r.Outline.get(t), b = r.Outline.get(t + 1);
+                const Byte kind = r.EdgeKinds.get(t);
+                if (kind == cRoplJointEdge)
+                    S.push_back({a, b});
+                else
+                    AddRoplEditLine(faceNo, kind, a, b, 0);
+            }
+        }
+        // The joint between two panels is stored in both: one line remains.
+        for (size_t i = S.size(); i-- > 1;)
+            for (size_t j = i; j-- > 0;) {
+                TPoint2D c1, c2;
+                if (!Seg_OverlapPart(S[j].A, S[j].B, S[i].A, S[i].B, 100, c1, c2)) continue;
+                S[j] = {c1, c2};
+                S[i] = S.back();
+                S.pop_back();
+                break;
+            }
+        for (const TSeg& s : S) AddRoplEditLine(faceNo, cRoplJointEdge, s.A, s.B, 2);
+        // Pieces appended while cutting are visited too (the size is re-read).
+        for (size_t i = 0; i + 1 < S.size(); ++i)
+            for (size_t j = i + 1; j < S.size(); ++j) {
+                TPoint2D x;
+                if (Seg_Cross(S[i].A, S[i].B, S[j].A, S[j].B, x) != 3) continue;
+                CutAt(S, i, x);
+                CutAt(S, j, x);
+            }
+        for (const TSeg& s : S) AddRoplEditLine(faceNo, cRoplJointEdge, s.A, s.B, 0);
+    }
+}
+
+void RefreshRoplEdges(Integer Panel, Integer FaceIndex, Integer EaveIndex) {
+    BuildingModel& m = Model();
+    TRoplRec r = m.Ropl[Panel];
+    const std::vector<TPoint2D> outline = RoplFaceOutline(r.Kind, FaceIndex);
+    const size_t n = std::min<size_t>(r.PointCount, kPanelCorners);
+    for (size_t j = 0; j < n; ++j) {
+        const TPoint2D a = r.Outline.get(j), b = r.Outline.get(j + 1);
+        Byte kind = cRoplJointEdge;
+        for (size_t k = 0; k + 1 < outline.size(); ++k)
+            if (Seg_Relation(outline[k], outline[k + 1], a, b, 10, 100, 4)) {
+                kind = RoofLineKindAt(a, b, EaveIndex, 0, 99999);
+                break;
+            }
+        r.EdgeKinds.set(j, kind);
+    }
+    const std::vector<TPoint2D> pts = PanelRing(r);
+    double sizeA = r.Width, sizeB = r.Depth;
+    RoofPanelExtent(FaceIndex, r.Orientation, r.Direction, int32_t(n), pts, sizeA, sizeB);
+    r.Width = sizeA;
+    r.Depth = sizeB;
+    if (!RoplPieceLargeEnough(r.Kind, sizeB, sizeA)) r.Mark = 2;
+    m.Ropl[Panel] = r;
+}
+
+bool JoinRopl(Integer First, Integer Second, Byte CommandKind) {
+    BuildingModel& m = Model();
+    TRoplRec a = m.Ropl[First];
+    const TRoplRec b = m.Ropl[Second];
+    Integer face = 0, eave = 0;
+    PanelFaceAndEave(a, face, eave);
+    if (face == 0 || eave == 0) return false;
+
+    const std::vector<TPoint2D> ra = PanelRing(a), rb = PanelRing(b);
+    if (ra.size() < 4 || rb.size() < 4) return false;
+    std::vector<TPoint2D> u;
+    const int32_t rings =
+        Poly_Boolean(ra.data(), int32_t(ra.size()) - 1, rb.data(), int32_t(rb.size()) - 1, 3);
+    if (rings == 1) {
+        int32_t high = 0;
+        Poly_GetP(1, u, high);
+    }
+    Poly_FreeWork();
+    if (u.size() >= 2 && Pt_IsNear(u.front(), u.back())) u.pop_back();
+    // A ring the record cannot hold is refused, never written in part.
+    if (u.size() < 3 || u.size() > kPanelCorners) return false;
+    // Panels meeting only at a corner give a ring pinched there: not one panel.
+    for (size_t i = 0; i < u.size(); ++i)
+        for (size_t j = i + 1; j < u.size(); ++j)
+            if (Pt_IsNear(u[i], u[j])) return false;
+
+    bool changed = u.size() != a.PointCount;
+    for (size_t k = 0; !changed && k < u.size(); ++k) changed = !Pt_IsNear(u[k], ra[k]);
+    if (!changed) return false;
+
+    if (a.Kind == kSheathingArea) {
+        for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+            TRoplRec& s = m.Ropl[i];
+            if (s.Kind != cKindSheathing || (s.FaceNo != a.FaceNo && s.FaceNo != b.FaceNo)) continue;
+            const std::vector<TPoint2D> sp = PanelRing(s);
+            auto allInside = [&](const std::vector<TPoint2D>& area, int32_t edges) {
+                for (size_t k = 0; k + 1 < sp.size(); ++k)
+                    if (Poly_PointInside(sp[k], area.data(), edges) == 0) return false;
+                return true;
+            };
+            std::vector<TPoint2D> closed = u;
+            closed.push_back(u.front());
+            if (allInside(closed, int32_t(u.size())) || allInside(rb, int32_t(rb.size()) - 1)) s.Mark = 1;
+        }
+    }
+    a.PointCount = static_cast<Byte>(u.size());
+    for (size_t k = 0; k < u.size(); ++k) a.Outline.set(k, u[k]);
+    a.Outline.set(u.size(), u.front());
+
+    // Unlike the layout, the edge directions need not agree with the outline.
+    const std::vector<TPoint2D> outline = RoplFaceOutline(a.Kind, face);
+    for (size_t j = 0; j < u.size(); ++j) {
+        const TPoint2D p = u[j], q = u[(j + 1) % u.size()];
+        Byte kind = cRoplJointEdge;
+        for (size_t k = 0; k + 1 < outline.size(); ++k)
+            if (Seg_Relation(p, q, outline[k], outline[k + 1], 10, 100, 4)) {
+                kind = RoofLineKindAt(p, q, eave, 0, 99999);
+                break;
+            }
+        a.EdgeKinds.set(j, kind);
+    }
+    double sizeA = a.Width, sizeB = a.Depth;
+    std::vector<TPoint2D> pts = u;
+    pts.push_back(u.front());
+    RoofPanelExtent(face, a.Orientation, a.Direction, int32_t(u.size()), pts, sizeA, sizeB);
+    a.Width = sizeA;
+    a.Depth = sizeB;
+    m.Ropl[First] = a;
+    m.Ropl[Second].Mark = 1;
+    // The frame records of the panel that goes would be left pointing at nothing.
+    if (b.PanelNo != a.PanelNo) {
+        if (MarkPanelFramesOfPanel(b.PanelNo) > 0) PurgeMarkedPanelFrames();
+        if (MarkUrethanePortsOfPanel(b.PanelNo) > 0) PurgeMarkedUrethanePorts();
+        if (MarkScrewNailHolesOfPanel(b.PanelNo) > 0) PurgeMarkedScrewNailHoles();
+        if (MarkLiftingFixturesOfPanel(b.PanelNo) > 0) PurgeMarkedLiftingFixtures();
+    }
+    if (CommandKind == 50)
+        for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+            TRoplRec& s = m.Ropl[i];
+            if (IsLayerKind(s.Kind) && (s.PanelNo == a.PanelNo || s.PanelNo == b.PanelNo)) s.Mark = 1;
+        }
+    PurgeMarkedRopl();
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// Roof panel edits: the edit lines the panel commands snap to, and the
+// join and edge refresh of panels whose outline an edit changed.
+
+#include "geometry/vector_math.h"
+#include "platform/types.h"
+
+// Edge kind of a joint between two panels.
+constexpr Byte cRoplJointEdge = 99;
+
+// Empties the edit-line table and fills it for every face of the storey in
+// the panel kind's layer: per face its outline edges (tag 2), the panel
+// edges that are not joints (tag 0), the joint lines merged where they
+// continue one another (tag 2) and the same cut at their crossings (tag 0).
+void BuildRoplEditLines(Byte Kind, Byte Floor);
+void AddRoplEditLine(Word FaceNo, Byte LineKind, const TPoint2D& P1, const TPoint2D& P2, Byte Tag);
+void ClearRoplEditLines();
+
+// Joins panel Second into panel First (1-based): First takes the union of
+// both outlines, Second and what depended on it are purged. CommandKind is
+// the running command's element kind: for 50 the layer panels of both go
+// too. False, nothing changed, when a face or eave line is missing or the
+// union is not one ring of at most 20 corners. Indexes taken before a join
+// are invalid afterwards.
+bool JoinRopl(Integer First, Integer Second, Byte CommandKind);
+
+// Recomputes the edge kinds and extents of panel Panel on face FaceIndex
+// with eave line EaveIndex; marks it 2 when it fell below the minimum size.
+void RefreshRoplEdges(Integer Panel, Integer FaceIndex, Integer EaveIndex);
