@@ -1,5 +1,7 @@
 #include "roof/geometry/roof_panel_edits.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/point_helpers.h"
@@ -214,4 +216,137 @@ bool JoinRopl(Integer First, Integer Second, Byte CommandKind) {
         }
     PurgeMarkedRopl();
     return true;
+}
+
+bool FindRoplStrip(int Axis, Integer Panel, bool MarkOthers, std::vector<TPoint2D>& Points, TSegment2D& SideA,
+                   TSegment2D& SideB) {
+    BuildingModel& m = Model();
+    const TRoplRec p = m.Ropl[Panel];
+    const Integer faceIndex = FindRoofFace(RoofMemberCategory(p.Kind), p.FaceNo);
+    if (faceIndex == 0) return false;
+    const TRoofFaceRec face = m.RoofFaces[faceIndex];
+    const bool column = Axis != 0;
+    auto across = [column](const TPoint2D& q) { return column ? q.X : q.Y; };
+    auto along = [column](const TPoint2D& q) { return column ? q.Y : q.X; };
+    auto point = [column](double ac, double al) { return column ? TPoint2D{ac, al} : TPoint2D{al, ac}; };
+
+    const std::vector<TPoint2D> panel = PanelRing(p);
+    double lo = across(panel[0]), hi = lo;
+    for (const TPoint2D& q : panel) lo = std::min(lo, across(q)), hi = std::max(hi, across(q));
+    std::vector<TPoint2D> ring;
+    const int32_t n = std::clamp<Integer>(Integer(face.PointCount), 0, 50);
+    for (int32_t k = 0; k <= n && n >= 3; ++k) ring.push_back(face.Outline.get(size_t(k)));
+    if (ring.size() < 4) return false;
+    double alongLo = along(ring[0]), alongHi = alongLo;
+    for (const TPoint2D& q : ring) alongLo = std::min(alongLo, along(q)), alongHi = std::max(alongHi, along(q));
+
+    bool cornerLo = false, cornerHi = false;
+    double cLo = 0, cHi = 0, dLo = 0, dHi = 0;
+    for (size_t k = 0; k + 1 < ring.size(); ++k) {
+        const double c = across(ring[k]);
+        if (c <= lo + 100) {
+            if (!cornerLo || std::fabs(c - lo) < dLo) cornerLo = true, cLo = c, dLo = std::fabs(c - lo);
+        } else if (c >= hi - 100) {
+            if (!cornerHi || std::fabs(c - hi) < dHi) cornerHi = true, cHi = c, dHi = std::fabs(c - hi);
+        }
+    }
+    Integer lineLo = 0, lineHi = 0;
+    double lLo = 0, lHi = 0;
+    const auto& lines = m.RoofRec40;
+    for (int32_t i = 1; i <= lines.Count(); ++i) {
+        const TRoofRec40 l = lines[i];
+        if (l.Tag != 2 || l.FaceNo != face.FaceNo) continue;
+        const TPoint2D a = l.P1, b = l.P2;
+        if (std::fabs(across(a) - across(b)) > 10) continue;
+        if (across(a) <= lo + 100) {
+            if (lineLo == 0 || std::fabs(across(a) - lo) < lLo) lineLo = i, lLo = std::fabs(across(a) - lo);
+        } else if (across(b) >= hi - 100) {
+            if (lineHi == 0 || std::fabs(across(b) - hi) < lHi) lineHi = i, lHi = std::fabs(across(b) - hi);
+        }
+    }
+    if ((lineLo == 0 && !cornerLo) || (lineHi == 0 && !cornerHi)) return false;
+    // A bounding line must reach the face boundary at both its ends.
+    auto crossesFace = [&](Integer li) {
+        const TRoofRec40 l = lines[li];
+        for (const TPoint2D end : {TPoint2D(l.P1), TPoint2D(l.P2)}) {
+            bool reached = false;
+            for (size_t k = 0; !reached && k + 1 < ring.size(); ++k) {
+                TPoint2D x;
+                reached = Seg_Cross(l.P1, l.P2, ring[k], ring[k + 1], x) != -1 && Pt_IsNear(x, end);
+            }
+            if (!reached) return false;
+        }
+        return true;
+    };
+    if ((lineLo != 0 && !crossesFace(lineLo)) || (lineHi != 0 && !crossesFace(lineHi))) return false;
+    const double low = lineLo != 0 ? across(TPoint2D(lines[lineLo].P1)) : cLo;
+    const double high = lineHi != 0 ? across(TPoint2D(lines[lineHi].P2)) : cHi;
+    SideA = {point(low, alongLo), point(low, alongHi)};
+    SideB = {point(high, alongLo), point(high, alongHi)};
+
+    const std::vector<TPoint2D> strip = {point(low, alongLo), point(high, alongLo), point(high, alongHi),
+                                         point(low, alongHi), point(low, alongLo)};
+    std::vector<TPoint2D> part;
+    const int32_t rings = Poly_Boolean(strip.data(), 4, ring.data(), int32_t(ring.size()) - 1, 1);
+    for (int32_t k = 1; k <= rings && part.empty(); ++k) {
+        std::vector<TPoint2D> r;
+        int32_t high2 = 0;
+        Poly_GetP(k, r, high2);
+        if (r.size() >= 2 && !Pt_IsNear(r.front(), r.back())) r.push_back(r.front());
+        if (Poly_OverlapSingle(r.data(), int32_t(r.size()), panel.data(), int32_t(panel.size())) != 0) part = r;
+    }
+    Poly_FreeWork();
+    if (part.empty()) return false;
+
+    bool result = false;
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        if (i == Panel) continue;
+        TRoplRec& q = m.Ropl[i];
+        if (q.Floor != p.Floor || q.FaceNo != p.FaceNo || q.Kind != p.Kind) continue;
+        const std::vector<TPoint2D> qr = PanelRing(q);
+        if (qr.size() < 4 || Poly_OverlapSingle(part.data(), int32_t(part.size()), qr.data(), int32_t(qr.size())) == 0)
+            continue;
+        if (q.Mark == 0) q.Mark = 3;
+        result = true;
+        bool onA = false, onB = false, off = false;
+        for (size_t k = 0; k + 1 < qr.size(); ++k) {
+            if (std::fabs(across(qr[k]) - across(qr[k + 1])) > 10) continue;
+            const bool a = Seg_Relation(SideA.P1, SideA.P2, qr[k], qr[k + 1], 10, 100, 1);
+            const bool b = Seg_Relation(SideB.P1, SideB.P2, qr[k], qr[k + 1], 10, 100, 1);
+            onA = onA || a, onB = onB || b, off = off || (!a && !b);
+        }
+        // A neighbour wider than the strip on one side only still belongs to it.
+        if (off && onA == onB) {
+            result = false;
+            break;
+        }
+    }
+    if (result) Points = part;
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        TRoplRec& q = m.Ropl[i];
+        if (q.Mark == 3) q.Mark = result && MarkOthers ? 1 : 0;
+    }
+    return result;
+}
+
+bool RoplFitsFace(int Mode, Integer Panel) {
+    std::vector<TPoint2D> part;
+    TSegment2D a{}, b{};
+    return FindRoplStrip(Mode, Panel, false, part, a, b);
+}
+
+void MarkRoplFitAfterMove(Byte Kind, Byte Floor) {
+    BuildingModel& m = Model();
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TRoplRec r = m.Ropl[i];
+        if (r.Mark != 0 || r.Kind != Kind || r.Floor != Floor) continue;
+        if (RoplFitsFace(-1, i) || RoplFitsFace(0, i)) m.Ropl[i].Mark = 1;
+    }
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        TRoplRec& r = m.Ropl[i];
+        if (r.Mark == 0)
+            r.Mark = 2;
+        else if (r.Mark == 1)
+            r.Mark = 0;
+    }
 }

@@ -4,6 +4,8 @@
 // join and edge refresh of panels whose outline an edit changed.
 
 #include "geometry/vector_math.h"
+#include <vector>
+
 #include "platform/types.h"
 
 // Edge kind of a joint between two panels.
@@ -28,3 +30,19 @@ bool JoinRopl(Integer First, Integer Second, Byte CommandKind);
 // Recomputes the edge kinds and extents of panel Panel on face FaceIndex
 // with eave line EaveIndex; marks it 2 when it fell below the minimum size.
 void RefreshRoplEdges(Integer Panel, Integer FaceIndex, Integer EaveIndex);
+
+// The strip of its face that panel Panel (1-based) belongs to: Axis 0 a row
+// (bounds below and above it), any other value a column (bounds left and
+// right). Bounds are the tag-2 edit lines parallel to the strip that cross
+// the face, else the nearest face corners. True when another panel of the
+// kind lies in the strip aligned with its sides; then Points gets the strip
+// part of the face (closed) and, with MarkOthers, those panels take mark 1.
+// SideA and SideB, the strip's low and high sides, are written once found.
+bool FindRoplStrip(int Axis, Integer Panel, bool MarkOthers, std::vector<TPoint2D>& Points, TSegment2D& SideA,
+                   TSegment2D& SideB);
+// A panel that has such a strip in the y direction (Mode -1) or in x (0).
+bool RoplFitsFace(int Mode, Integer Panel);
+
+// After a move: the panels of Kind on the storey that fit their face keep
+// mark 0; every other panel that had mark 0 takes 2.
+void MarkRoplFitAfterMove(Byte Kind, Byte Floor);

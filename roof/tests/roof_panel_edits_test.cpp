@@ -208,4 +208,52 @@ TEST(RoplRefresh, AStripBelowTheMinimumIsMarkedForDeletion) {
     EXPECT_EQ(w.EdgeKinds.get(3), cRoplJointEdge);
 }
 
+// Two boards stacked in the left column, one full-height board right of them.
+struct TColumns : TPanelFace {
+    int32_t low = 0, up = 0, right = 0;
+    TColumns() {
+        low = Panel(0, 0, 91000, 150000, {0, 99, 99, 1});
+        up = Panel(0, 150000, 91000, 300000, {99, 99, 2, 1});
+        right = Panel(91000, 0, 182000, 300000, {0, 99, 2, 99});
+        BuildRoplEditLines(cKindSheathing, 1);
+    }
+};
+
+TEST(RoplStrip, AColumnBoundByJointLinesFindsTheBoardAboveIt) {
+    TColumns c;
+    std::vector<TPoint2D> part;
+    TSegment2D a{}, b{};
+    ASSERT_TRUE(FindRoplStrip(-1, c.low, true, part, a, b));
+    EXPECT_NEAR(a.P1.X, 0, 1e-6);
+    EXPECT_NEAR(b.P1.X, 91000, 1e-6);
+    EXPECT_NEAR(a.P1.Y, 0, 1e-6);
+    EXPECT_NEAR(a.P2.Y, 300000, 1e-6);
+    EXPECT_GE(part.size(), 5u);
+    EXPECT_EQ(c.r.M->Ropl[c.up].Mark, 1);
+    EXPECT_EQ(c.r.M->Ropl[c.right].Mark, 0);
+    EXPECT_EQ(c.r.M->Ropl[c.low].Mark, 0);
+}
+
+TEST(RoplStrip, FailuresLeaveNoMarkBehind) {
+    TColumns c;
+    std::vector<TPoint2D> part;
+    TSegment2D a{}, b{};
+    // Alone in its column.
+    EXPECT_FALSE(FindRoplStrip(-1, c.right, true, part, a, b));
+    // The row joint stops at the column joint, short of the face edge.
+    EXPECT_FALSE(FindRoplStrip(0, c.low, true, part, a, b));
+    EXPECT_TRUE(part.empty());
+    for (int32_t i = 1; i <= c.r.M->Ropl.Count(); ++i) EXPECT_EQ(c.r.M->Ropl[i].Mark, 0) << i;
+}
+
+TEST(RoplStrip, AfterAMoveThePanelsThatFitKeepMarkZero) {
+    TColumns c;
+    const int32_t other = c.Panel(200000, 0, 280000, 100000, {0, 5, 5, 5}, 55);
+    MarkRoplFitAfterMove(cKindSheathing, 1);
+    EXPECT_EQ(c.r.M->Ropl[c.low].Mark, 0);
+    EXPECT_EQ(c.r.M->Ropl[c.up].Mark, 0);
+    EXPECT_EQ(c.r.M->Ropl[c.right].Mark, 2);
+    EXPECT_EQ(c.r.M->Ropl[other].Mark, 2);
+}
+
 }  // namespace
