@@ -350,3 +350,131 @@ void MarkRoplFitAfterMove(Byte Kind, Byte Floor) {
             r.Mark = 0;
     }
 }
+
+namespace {
+
+std::vector<std::vector<TPoint2D>> Difference(const std::vector<TPoint2D>& A, const std::vector<TPoint2D>& B) {
+    std::vector<std::vector<TPoint2D>> out;
+    const int32_t rings = Poly_Boolean(A.data(), int32_t(A.size()) - 1, B.data(), int32_t(B.size()) - 1, 2);
+    for (int32_t k = 1; k <= rings; ++k) {
+        std::vector<TPoint2D> r;
+        int32_t high = 0;
+        Poly_GetP(k, r, high);
+        if (r.size() >= 2 && Pt_IsNear(r.front(), r.back())) r.pop_back();
+        if (r.size() >= 3) out.push_back(std::move(r));
+    }
+    Poly_FreeWork();
+    return out;
+}
+
+void SetOutline(TRoplRec& r, const std::vector<TPoint2D>& ring) {
+    r.PointCount = static_cast<Byte>(ring.size());
+    for (size_t k = 0; k < ring.size(); ++k) r.Outline.set(k, ring[k]);
+    r.Outline.set(ring.size(), ring.front());
+}
+
+// A new piece of panel From: all its fields but the identifier, frame and outline.
+void AddPiece(const TRoplRec& From, const std::vector<TPoint2D>& Ring, Integer Face, Integer Eave) {
+    TRoplRec r = From;
+    if (!IsLayerKind(r.Kind)) r.PanelNo = NewPanelFrameId();
+    const int32_t i = AddRopl(r, Ring, {});
+    TRoplRec& n = Model().Ropl[i];
+    n.Name = From.Name;
+    n.Flags = From.Flags;
+    n.Mark = 1;
+    RefreshRoplEdges(i, Face, Eave);
+}
+
+}  // namespace
+
+Byte DivideMarkedRoofPanels(const TPoint2D& P) {
+    BuildingModel& m = Model();
+    if (m.Ropl.Count() == 0) return 0;
+    TPoint2D lo = m.Ropl[1].Outline.get(0), hi = lo;
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TRoplRec r = m.Ropl[i];
+        for (size_t k = 0; k < std::min<size_t>(r.PointCount, kPanelCorners); ++k) {
+            const TPoint2D q = r.Outline.get(k);
+            if (q.X < lo.X - 1e-4) lo.X = q.X;
+            else if (q.X > hi.X + 1e-4) hi.X = q.X;
+            if (q.Y < lo.Y - 1e-4) lo.Y = q.Y;
+            else if (q.Y > hi.Y + 1e-4) hi.Y = q.Y;
+        }
+    }
+    auto rect = [](double x1, double y1, double x2, double y2) {
+        return std::vector<TPoint2D>{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+    };
+    Byte result = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool vertical = pass == 0;
+        const double c = vertical ? P.X : P.Y, a = vertical ? lo.X : lo.Y, b = vertical ? hi.X : hi.Y;
+        if (!(a < c - 1e-4 && c < b - 1e-4)) continue;
+        const TPoint2D l1 = vertical ? TPoint2D{P.X, lo.Y} : TPoint2D{lo.X, P.Y};
+        const TPoint2D l2 = vertical ? TPoint2D{P.X, hi.Y} : TPoint2D{hi.X, P.Y};
+        const std::vector<TPoint2D> cutA = vertical ? rect(P.X, lo.Y, hi.X, hi.Y) : rect(lo.X, P.Y, hi.X, hi.Y);
+        const std::vector<TPoint2D> cutB = vertical ? rect(lo.X, lo.Y, P.X, hi.Y) : rect(lo.X, lo.Y, hi.X, P.Y);
+        const int32_t present = m.Ropl.Count();
+        for (int32_t i = 1; i <= present; ++i) {
+            TRoplRec r = m.Ropl[i];
+            if (r.Mark != 1) continue;
+            Integer face = 0, eave = 0;
+            PanelFaceAndEave(r, face, eave);
+            if (face == 0 || eave == 0) continue;
+            const std::vector<TPoint2D> outline = PanelRing(r);
+            if (outline.size() < 4) continue;
+            bool crossed = false;
+            for (size_t t = 0; !crossed && t + 1 < outline.size(); ++t) {
+                TPoint2D x;
+                const int32_t k = Seg_Cross(l1, l2, outline[t], outline[t + 1], x);
+                crossed = k == 2 || k == 3;
+            }
+            if (!crossed) continue;
+            const auto keep = Difference(outline, cutA);
+            if (keep.empty()) continue;
+            const auto other = Difference(outline, cutB);
+            // A piece the record cannot hold refuses the whole cut of this panel.
+            bool fits = true;
+            for (const auto* set : {&keep, &other})
+                for (const auto& ring : *set) fits = fits && ring.size() <= kPanelCorners;
+            if (!fits) continue;
+
+            if (r.Kind == kSheathingArea)
+                for (int32_t j = 1; j <= m.Ropl.Count(); ++j) {
+                    TRoplRec& s = m.Ropl[j];
+                    if (s.Mark != 0 || s.FaceNo != r.FaceNo || s.Kind != cKindSheathing) continue;
+                    const std::vector<TPoint2D> sp = PanelRing(s);
+                    bool inside = sp.size() >= 4;
+                    for (size_t k = 0; inside && k + 1 < sp.size(); ++k)
+                        inside = Poly_PointInside(sp[k], outline.data(), int32_t(outline.size()) - 1) != 0;
+                    if (inside) s.Mark = 2;
+                }
+            SetOutline(r, keep[0]);
+            m.Ropl[i] = r;
+            RefreshRoplEdges(i, face, eave);
+            r = m.Ropl[i];
+            if (!IsLayerKind(r.Kind)) {
+                for (int32_t j = 1; j <= m.Ropl.Count(); ++j) {
+                    TRoplRec& s = m.Ropl[j];
+                    if (j != i && s.Mark == 0 && s.PanelNo == r.PanelNo && IsLayerKind(s.Kind)) s.Mark = 2;
+                }
+                if (MarkPanelFramesOfPanel(r.PanelNo) > 0) PurgeMarkedPanelFrames();
+                if (MarkUrethanePortsOfPanel(r.PanelNo) > 0) PurgeMarkedUrethanePorts();
+                if (MarkScrewNailHolesOfPanel(r.PanelNo) > 0) PurgeMarkedScrewNailHoles();
+                if (MarkLiftingFixturesOfPanel(r.PanelNo) > 0) PurgeMarkedLiftingFixtures();
+            }
+            for (size_t k = 1; k < keep.size(); ++k) AddPiece(r, keep[k], face, eave);
+            for (const auto& ring : other) AddPiece(r, ring, face, eave);
+            result = 255;
+        }
+    }
+    if (result == 0) {
+        ClearRoplMarks();
+        return 0;
+    }
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        TRoplRec& r = m.Ropl[i];
+        r.Mark = r.Mark == 2 ? 1 : 0;
+    }
+    PurgeMarkedRopl();
+    return result;
+}

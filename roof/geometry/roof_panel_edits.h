@@ -46,3 +46,12 @@ bool RoplFitsFace(int Mode, Integer Panel);
 // After a move: the panels of Kind on the storey that fit their face keep
 // mark 0; every other panel that had mark 0 takes 2.
 void MarkRoplFitAfterMove(Byte Kind, Byte Floor);
+
+// Cuts every picked panel (mark 1) along the vertical and then the
+// horizontal line through P, each where P lies inside the box of all
+// panels. The divided record keeps the first piece left of (below) the
+// line; other pieces are new panels, a base piece with a new frame ID. The
+// layers and frame records of a divided base panel, the boards of a
+// divided sheathing area and pieces below the minimum size are purged.
+// 255 when a panel was divided, else 0; the marks are cleared either way.
+Byte DivideMarkedRoofPanels(const TPoint2D& P);

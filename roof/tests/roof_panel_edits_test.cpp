@@ -257,3 +257,72 @@ TEST(RoplStrip, AfterAMoveThePanelsThatFitKeepMarkZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoplDivide, APointInsideOneBoardCutsItInFour) {
+    TPanelFace s;
+    const int32_t p = s.Panel(0, 0, 91000, 182000, {0, 99, 99, 1});
+    s.Panel(0, 182000, 91000, 300000, {99, 99, 2, 1});  // not picked: stays whole
+    const Word frame = s.r.M->Ropl[p].PanelNo;
+    s.r.M->Ropl[p].Mark = 1;
+    ASSERT_EQ(DivideMarkedRoofPanels({45500, 91000}), 255);
+    ASSERT_EQ(s.r.M->Ropl.Count(), 5);
+    const TRoplRec kept = s.r.M->Ropl[p];
+    const Word keptFrame = kept.PanelNo;
+    EXPECT_EQ(keptFrame, frame);
+    // The divided record keeps the piece left of and below the point.
+    for (size_t k = 0; k < 4; ++k) {
+        const TPoint2D q = kept.Outline.get(k);
+        EXPECT_LE(q.X, 45500 + 1e-6);
+        EXPECT_LE(q.Y, 91000 + 1e-6);
+    }
+    int quarters = 0;
+    for (int32_t i = 1; i <= s.r.M->Ropl.Count(); ++i) {
+        const TRoplRec r = s.r.M->Ropl[i];
+        EXPECT_EQ(r.Mark, 0);
+        if (r.PointCount == 4 && std::fabs(r.Width - 45500) < 1e-3) ++quarters;
+        const Word f = r.PanelNo;
+        if (i != p && i != 2) {
+            EXPECT_NE(f, frame);
+        }
+    }
+    EXPECT_EQ(quarters, 4);
+}
+
+TEST(RoplDivide, AStripBelowTheMinimumGoesAndAPointOutsideDoesNothing) {
+    TPanelFace s;
+    const int32_t p = s.Panel(0, 0, 91000, 182000, {0, 99, 99, 1});
+    s.r.M->Ropl[p].Mark = 1;
+    EXPECT_EQ(DivideMarkedRoofPanels({100000, 200000}), 0);
+    EXPECT_EQ(s.r.M->Ropl.Count(), 1);
+    EXPECT_EQ(s.r.M->Ropl[p].Mark, 0);
+
+    // 60 mm off the left edge (minimum 70), only the vertical cut.
+    s.r.M->Ropl[p].Mark = 1;
+    ASSERT_EQ(DivideMarkedRoofPanels({6000, 200000}), 255);
+    ASSERT_EQ(s.r.M->Ropl.Count(), 1);
+    const TRoplRec r = s.r.M->Ropl[1];
+    EXPECT_NEAR(r.Width, 85000, 1e-3);
+    for (size_t k = 0; k < 4; ++k) EXPECT_GE(r.Outline.get(k).X, 6000 - 1e-6);
+}
+
+TEST(RoplDivide, ABaseBoardTakesItsLayersAlongALayerKeepsItsBase) {
+    TPanelFace s;
+    const int32_t base = s.Panel(0, 0, 91000, 182000, {0, 99, 99, 1}, 50);
+    const Word frame = s.r.M->Ropl[base].PanelNo;
+    const int32_t layer = s.Panel(0, 0, 91000, 182000, {0, 99, 99, 1}, 55, frame);
+    s.r.M->Ropl[layer].Mark = 1;
+    ASSERT_EQ(DivideMarkedRoofPanels({45500, 200000}), 255);
+    ASSERT_EQ(s.r.M->Ropl.Count(), 3);
+    for (int32_t i = 2; i <= 3; ++i) {
+        const Word f = s.r.M->Ropl[i].PanelNo;
+        EXPECT_EQ(f, frame);
+    }
+    s.r.M->Ropl[base].Mark = 1;
+    ASSERT_EQ(DivideMarkedRoofPanels({45500, 200000}), 255);
+    ASSERT_EQ(s.r.M->Ropl.Count(), 2);
+    for (int32_t i = 1; i <= 2; ++i) EXPECT_EQ(s.r.M->Ropl[i].Kind, 50);
+}
+
+}  // namespace
