@@ -191,7 +191,7 @@ void ClearLiftingFixtureMarks() { ClearMarks(Model().LiftingFixtures); }
 
 void ClearRoplLineMarks() {
     auto& t = Model().RoofRec40;
-    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Tag = 0;
+    for (int32_t i = 1; i <= t.Count(); ++i) t[i].Flags = 0;
 }
 
 void ClearSoffitFlags() {

@@ -33,6 +33,8 @@ void ClearPanelFrameMarks();
 void ClearUrethanePortMarks();
 void ClearScrewNailHoleMarks();
 void ClearLiftingFixtureMarks();
+// The commands' pick and delete marks of the panel edit lines (their flags
+// word); the builder's tags stay, the strip search relies on them.
 void ClearRoplLineMarks();
 // Clears bit 2 of every soffit board's flags.
 void ClearSoffitFlags();

@@ -273,6 +273,7 @@ TEST(RoofUpkeep, ClearAllRoofMarksAndSoffitFlags) {
     m->LiftingFixtures.Append(l);
     TRoofRec40 e{};
     e.Tag = 2;
+    e.Flags = 1;
     m->RoofRec40.Append(e);
     TList_Face3D faces;
     m->Lists.Nktn.Add(1, 1, faces);
@@ -284,7 +285,8 @@ TEST(RoofUpkeep, ClearAllRoofMarksAndSoffitFlags) {
     EXPECT_EQ(m->LiftingFixtures[1].Mark, 0);
     EXPECT_EQ(m->RoofRec40[1].Tag, 2);  // the panel edit lines are cleared on their own
     ClearRoplLineMarks();
-    EXPECT_EQ(m->RoofRec40[1].Tag, 0);
+    EXPECT_EQ(m->RoofRec40[1].Flags, 0u);
+    EXPECT_EQ(m->RoofRec40[1].Tag, 2);  // the builder's tags stay for the strip search
     ClearSoffitFlags();
     EXPECT_EQ(m->Lists.Nktn.GetItem(0).Flags, 1024);
 }

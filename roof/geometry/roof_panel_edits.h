@@ -1,0 +1,57 @@
+#pragma once
+
+// Roof panel edits: the edit lines the panel commands snap to, and the
+// join and edge refresh of panels whose outline an edit changed.
+
+#include "geometry/vector_math.h"
+#include <vector>
+
+#include "platform/types.h"
+
+// Edge kind of a joint between two panels.
+constexpr Byte cRoplJointEdge = 99;
+
+// Empties the edit-line table and fills it for every face of the storey in
+// the panel kind's layer: per face its outline edges (tag 2), the panel
+// edges that are not joints (tag 0), the joint lines merged where they
+// continue one another (tag 2) and the same cut at their crossings (tag 0).
+void BuildRoplEditLines(Byte Kind, Byte Floor);
+void AddRoplEditLine(Word FaceNo, Byte LineKind, const TPoint2D& P1, const TPoint2D& P2, Byte Tag);
+void ClearRoplEditLines();
+
+// Joins panel Second into panel First (1-based): First takes the union of
+// both outlines, Second and what depended on it are purged. CommandKind is
+// the running command's element kind: for 50 the layer panels of both go
+// too. False, nothing changed, when a face or eave line is missing or the
+// union is not one ring of at most 20 corners. Indexes taken before a join
+// are invalid afterwards.
+bool JoinRopl(Integer First, Integer Second, Byte CommandKind);
+
+// Recomputes the edge kinds and extents of panel Panel on face FaceIndex
+// with eave line EaveIndex; marks it 2 when it fell below the minimum size.
+void RefreshRoplEdges(Integer Panel, Integer FaceIndex, Integer EaveIndex);
+
+// The strip of its face that panel Panel (1-based) belongs to: Axis 0 a row
+// (bounds below and above it), any other value a column (bounds left and
+// right). Bounds are the tag-2 edit lines parallel to the strip that cross
+// the face, else the nearest face corners. True when another panel of the
+// kind lies in the strip aligned with its sides; then Points gets the strip
+// part of the face (closed) and, with MarkOthers, those panels take mark 1.
+// SideA and SideB, the strip's low and high sides, are written once found.
+bool FindRoplStrip(int Axis, Integer Panel, bool MarkOthers, std::vector<TPoint2D>& Points, TSegment2D& SideA,
+                   TSegment2D& SideB);
+// A panel that has such a strip in the y direction (Mode -1) or in x (0).
+bool RoplFitsFace(int Mode, Integer Panel);
+
+// After a move: the panels of Kind on the storey that fit their face keep
+// mark 0; every other panel that had mark 0 takes 2.
+void MarkRoplFitAfterMove(Byte Kind, Byte Floor);
+
+// Cuts every picked panel (mark 1) along the vertical and then the
+// horizontal line through P, each where P lies inside the box of all
+// panels. The divided record keeps the first piece left of (below) the
+// line; other pieces are new panels, a base piece with a new frame ID. The
+// layers and frame records of a divided base panel, the boards of a
+// divided sheathing area and pieces below the minimum size are purged.
+// 255 when a panel was divided, else 0; the marks are cleared either way.
+Byte DivideMarkedRoofPanels(const TPoint2D& P);
