@@ -1,4 +1,5 @@
 #include "roof/commands/roof_change_commands.h"
+#include "roof/commands/roof_command_support.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,28 +51,6 @@ void Redraw(TEditorServices& F, TQPaintBox* Box, Integer Index, TDraw Draw) {
     TDrawParam p{};
     F.GetDrawParams(p);
     Draw(ex, Index, p);
-}
-
-TPanelCall CallAt(TEditorServices& F, const std::string& Caption, bool Silent) {
-    TPanelCall call;
-    call.Caption = Caption;
-    call.Silent = Silent;
-    const TPoint at = F.CursorScreenPoint();
-    call.X = at.X;
-    call.Y = at.Y;
-    return call;
-}
-
-TPF301Reader& ParameterPanel(TEditorServices& F) {
-    TPF301Reader* p = F.Panel();
-    if (!p) throw Exception("TPF301のｲﾝｽﾀﾝｽが無い");
-    return *p;
-}
-
-void OfferCandidates(TEditorServices& F, const TStringList& List) {
-    std::vector<TCandidate> entries;
-    for (int k = 0; k < List.Count(); ++k) entries.push_back({List.Strings(k), static_cast<int32_t>(List.Objects(k))});
-    F.ShowCandidateMenu(entries, true);
 }
 
 struct TBand {
@@ -226,7 +205,7 @@ uint8_t ConfirmMaterial(TEditorServices& F, TOpeType Op, TInpVar& Step) {
     page.Usage = mk->List;
     page.Value = PresetCode(t, Step.Pick1, height);
     const std::string title = std::string(mk->Prefix) + (height ? "材成変更" : "材種変更");
-    if (!ParameterPanel(F).ReadZaisyuChg(CallAt(F, title, false), page)) return crNothing;
+    if (!RoofParameterPanel(F).ReadZaisyuChg(RoofPanelCallAt(F, title, false), page)) return crNothing;
     BuildingModel& m = Model();
     int32_t changed = 0;
     switch (t) {
@@ -376,7 +355,7 @@ uint8_t ConfirmKerabaCut(TEditorServices& F, TOpeType Op) {
         page.WithBase = Op == cOpKerabaCut_Dtl;
         if (page.WithBase) PrefillFromSelection(page);
         go = RoofCommandPanel(F).ReadKerabaCut(
-            CallAt(F, page.WithBase ? "ケラバカット変更" : "ケラバカット指示", F.IsContinuous()), page);
+            RoofPanelCallAt(F, page.WithBase ? "ケラバカット変更" : "ケラバカット指示", F.IsContinuous()), page);
     }
     int32_t listed = 0;
     const auto apply = [&](auto& R, Byte Kind, uint32_t& W1, uint32_t& W2) {
@@ -440,7 +419,7 @@ uint8_t RoofCmdChangeMaterial(TEditorServices& Form, TQPaintBox* Box, uint8_t Ev
             Step.Pick1 = found;
             Form.PostCommandEvent(ceIndexPicked);
         } else if (list.Count() > 0) {
-            OfferCandidates(Form, list);
+            OfferRoofCandidates(Form, list);
         }
     } else if (code == 5) {
         MarkBand(Form, Box, t, kind);
@@ -468,7 +447,7 @@ uint8_t RoofCmdKerabaCut(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             StepPickedCandidate(Step) = found;
             Form.PostCommandEvent(ceCandidatePicked);
         } else if (list.Count() > 0) {
-            OfferCandidates(Form, list);
+            OfferRoofCandidates(Form, list);
         }
     } else if (code == 5) {
         KerabaBand(Form, Box);

@@ -1,3 +1,4 @@
+#include "roof/commands/roof_command_support.h"
 #include "roof/commands/roof_member_change_commands.h"
 
 #include <algorithm>
@@ -58,28 +59,6 @@ std::unique_ptr<TShapeGuide> Guide(TEditorServices& F, TQPaintBox* Box) {
     return std::make_unique<TCanvasShapeGuide>(*c, *Box);
 }
 
-TPanelCall CallAt(TEditorServices& F, const std::string& Caption, bool Silent) {
-    TPanelCall call;
-    call.Caption = Caption;
-    call.Silent = Silent;
-    const TPoint at = F.CursorScreenPoint();
-    call.X = at.X;
-    call.Y = at.Y;
-    return call;
-}
-
-TPF301Reader& ParameterPanel(TEditorServices& F) {
-    TPF301Reader* p = F.Panel();
-    if (!p) throw Exception("TPF301のｲﾝｽﾀﾝｽが無い");
-    return *p;
-}
-
-void OfferCandidates(TEditorServices& F, const TStringList& List) {
-    std::vector<TCandidate> entries;
-    for (int k = 0; k < List.Count(); ++k) entries.push_back({List.Strings(k), static_cast<int32_t>(List.Objects(k))});
-    F.ShowCandidateMenu(entries, true);
-}
-
 struct TBand {
     TPoint2D C1, C2;
 };
@@ -131,7 +110,7 @@ TRoofSection SectionOf(const TRosuRec& R) {
 bool AskRosuPage(TEditorServices& F, const TRosuRec& T, int32_t Marked, TRosuPage& Out) {
     TTF301Reader& panel = RoofCommandPanel(F);
     const std::string caption = ElementKindName(T.Kind) + "の変更";
-    TPanelCall call = CallAt(F, caption, false);
+    TPanelCall call = RoofPanelCallAt(F, caption, false);
     if (Marked == 1) call.PropertyLines = LengthLines(OfsBaseValue(kBaseRosu) + T.ID);
     Out.Section = SectionOf(T);
     Out.Finish = T.Method;
@@ -297,7 +276,7 @@ uint8_t ConfirmTaruChange(TEditorServices& F, TQPaintBox* Box) {
     page.Rafter.HeightCode = tmpl.DepthCode;
     page.Rafter.Width = tmpl.Width;
     page.Rafter.Height = tmpl.Depth;
-    TPanelCall call = CallAt(F, "垂木の変更", false);
+    TPanelCall call = RoofPanelCallAt(F, "垂木の変更", false);
     if (marked == 1) call.PropertyLines = LengthLines(OfsBaseValue(kBaseTaru) + tmpl.ID);
     if (!RoofCommandPanel(F).ReadTaruChg(call, page)) {
         for (int32_t i = 1; i <= m.Taru.Count(); ++i)
@@ -353,7 +332,7 @@ uint8_t EndShapeClick(TEditorServices& F, TQPaintBox* Box, TOpeType Op, const TP
     page.Index = (flags & both) ? 1 : 0;
     const uint32_t bit = square ? (start ? kStartSquareEnd : kEndSquareEnd) : (start ? kStartNoShapeCheck : kEndNoShapeCheck);
     uint8_t result = crNothing;
-    if (ParameterPanel(F).ReadTaruChgEdg(CallAt(F, std::string(name) + (square ? "の端部矩形状" : "の端部変更"), false),
+    if (RoofParameterPanel(F).ReadTaruChgEdg(RoofPanelCallAt(F, std::string(name) + (square ? "の端部矩形状" : "の端部変更"), false),
                                          page)) {
         flags = page.Index == 1 ? (flags | bit) : (flags & ~bit);
         if (rafter) m.Taru[i].Flags = flags;
@@ -446,7 +425,7 @@ uint8_t ConfirmStretch(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TInp
     page.Shape = c0.B1;
     page.Direction = c0.B2;
     page.Distance = c0.I1;
-    if (!RoofCommandPanel(F).ReadTaruEdge(CallAt(F, "垂木の端部伸縮", F.IsContinuous()), page)) return crNothing;
+    if (!RoofCommandPanel(F).ReadTaruEdge(RoofPanelCallAt(F, "垂木の端部伸縮", F.IsContinuous()), page)) return crNothing;
     if (GuideShown) DrawStretchCrosses(G, V);
     GuideShown = 0;
     for (int32_t k = 0; k < V.Count1; ++k) {
@@ -499,7 +478,7 @@ uint8_t RoofLineKindClick(TEditorServices& F, TShapeGuide& G, uint8_t Floor, TIn
     const double dz = l.Z2 - l.Z1;
     page.Length = static_cast<double>(RoundHalfUp(std::sqrt(std::pow(l.P2.X - l.P1.X, 2) + std::pow(l.P2.Y - l.P1.Y, 2) + dz * dz)));
     uint8_t result = crNothing;
-    if (RoofCommandPanel(F).ReadRoliChg(CallAt(F, "屋根線種の変更", false), page) && page.Kind <= 13) {
+    if (RoofCommandPanel(F).ReadRoliChg(RoofPanelCallAt(F, "屋根線種の変更", false), page) && page.Kind <= 13) {
         l = m.RoofLines[best];
         l.LineKind = page.Kind;
         m.RoofLines[best] = l;
@@ -519,7 +498,7 @@ void PickForChange(TEditorServices& F, TInpVar& V, const TPoint2D& P) {
     const Integer found = PickElementAt(true, true, P, F.PickDistance(), {F.OpElementKind()}, side, &list, nullptr, false);
     V.Pick1 = found;
     if (found >= 1) F.PostCommandEvent(ceIndexPicked);
-    else if (list.Count() > 0) OfferCandidates(F, list);
+    else if (list.Count() > 0) OfferRoofCandidates(F, list);
 }
 
 }  // namespace

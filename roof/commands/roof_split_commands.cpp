@@ -1,3 +1,4 @@
+#include "roof/commands/roof_command_support.h"
 #include "roof/commands/roof_split_commands.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 
 #include "core/input_state.h"
 #include "core/numeric_helpers.h"
-#include "geometry/tolerance.h"
-#include "platform/exceptions.h"
 #include "core/panel_readers.h"
 #include "core/point_helpers.h"
 #include "core/polygon_measures.h"
@@ -17,6 +16,7 @@
 #include "drawing/draw_params.h"
 #include "drawing/roof_drawing.h"
 #include "drawing/shape_input.h"
+#include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
@@ -32,6 +32,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/string_list.h"
 #include "roof/commands/roof_face_selection.h"
 #include "roof/geometry/roof_element_search.h"
@@ -110,25 +111,7 @@ void SetMark(TEditorServices& F, TQPaintBox* Box, TTable T, int32_t I, Byte Mark
 }
 
 TPanelCall CallAt(TEditorServices& F, const std::string& Caption) {
-    TPanelCall call;
-    call.Caption = Caption;
-    call.Silent = F.IsContinuous();
-    const TPoint at = F.CursorScreenPoint();
-    call.X = at.X;
-    call.Y = at.Y;
-    return call;
-}
-
-TPF301Reader& ParameterPanel(TEditorServices& F) {
-    TPF301Reader* p = F.Panel();
-    if (!p) throw Exception("TPF301のｲﾝｽﾀﾝｽが無い");
-    return *p;
-}
-
-void OfferCandidates(TEditorServices& F, const TStringList& List) {
-    std::vector<TCandidate> entries;
-    for (int k = 0; k < List.Count(); ++k) entries.push_back({List.Strings(k), static_cast<int32_t>(List.Objects(k))});
-    F.ShowCandidateMenu(entries, true);
+    return RoofPanelCallAt(F, Caption, F.IsContinuous());
 }
 
 // Step 0 of the one-member commands: the element under P completes as
@@ -142,7 +125,7 @@ void PickMember(TEditorServices& F, const TPoint2D& P, TInpVar& V) {
         V.Pick1 = found;
         F.PostCommandEvent(ceIndexPicked);
     } else if (list.Count() > 0) {
-        OfferCandidates(F, list);
+        OfferRoofCandidates(F, list);
     }
 }
 
@@ -311,7 +294,7 @@ void WriteEnds(TRec& R, const TInpVar& V, double ZFixed, double ZMoving) {
 uint8_t ConfirmEndEdit(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TTable T, TInpVar& V,
                        uint8_t& GuideShown) {
     TMoveAmountValues page;
-    if (!ParameterPanel(F).ReadGneMov(CallAt(F, "移動距離"), page)) return crNothing;
+    if (!RoofParameterPanel(F).ReadGneMov(CallAt(F, "移動距離"), page)) return crNothing;
     const int32_t i = V.PickedRecord;
     if (i < 1 || i > CountOf(T)) return crNothing;
     EraseEndBand(G, V, GuideShown);
@@ -434,7 +417,7 @@ uint8_t ConfirmTaruSplit(TEditorServices& F, TQPaintBox* Box, TShapeGuide& G, TI
         const TPoint2D tip = V.PointArrays[0][V.IntA < 0 ? 0 : 1];
         const double angle = Pt_Angle(V.Pt4.X, V.Pt4.Y, tip.X, tip.Y);
         EraseSplitLine(G, Box, V, GuideShown);
-        if (SplitMarkedMembers(ParameterPanel(F), CallAt(F, "垂木分割"), kKindRafter, angle, V.Pt4, -1)) {
+        if (SplitMarkedMembers(RoofParameterPanel(F), CallAt(F, "垂木分割"), kKindRafter, angle, V.Pt4, -1)) {
             result = crModelChanged;
         } else {
             UnmarkRafters(F, Box);
@@ -503,7 +486,7 @@ uint8_t RoofCmdSplitMember(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
             const double angle = Pt_Angle(Step.Pt2.X, Step.Pt2.Y, tip.X, tip.Y);
             const std::string caption = ElementKindName(l.Kind) + "分割";
             int32_t splits = 0;
-            if (!SplitRoofMember(ParameterPanel(Form), CallAt(Form, caption), Form.OpElementKind(), angle, Step.Pt2,
+            if (!SplitRoofMember(RoofParameterPanel(Form), CallAt(Form, caption), Form.OpElementKind(), angle, Step.Pt2,
                                  i, &splits))
                 return crNothing;
             if (splits > 0) return crModelChanged;
