@@ -1,5 +1,6 @@
 #include "commands/plan_input_commands.h"
 
+#include "commands/annotation_input.h"
 #include "commands/beam_foundation_commands.h"
 #include "commands/calc_input_commands.h"
 #include "commands/ceiling_underlay_commands.h"
@@ -46,5 +47,6 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallInsideCornerCommands(Table);
     InstallColumnEditCommands(Table);
     InstallDimensionMoveCommands(Table);
+    InstallAnnotationInputCommands(Table);
     InstallMemberEditCommands(Table);
 }
