@@ -1,5 +1,6 @@
 #include "commands/plan_input_commands.h"
 
+#include "commands/annotation_edit.h"
 #include "commands/annotation_input.h"
 #include "commands/beam_foundation_commands.h"
 #include "commands/calc_input_commands.h"
@@ -48,5 +49,6 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallColumnEditCommands(Table);
     InstallDimensionMoveCommands(Table);
     InstallAnnotationInputCommands(Table);
+    InstallAnnotationEditCommands(Table);
     InstallMemberEditCommands(Table);
 }
