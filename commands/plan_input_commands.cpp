@@ -22,6 +22,7 @@
 #include "commands/region_input.h"
 #include "commands/section_mark_commands.h"
 #include "commands/temp_axis_input.h"
+#include "commands/text_input.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_LinearMemberInput", Cmd_LinearMemberInput);
@@ -50,5 +51,6 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallDimensionMoveCommands(Table);
     InstallAnnotationInputCommands(Table);
     InstallAnnotationEditCommands(Table);
+    InstallTextInputCommands(Table);
     InstallMemberEditCommands(Table);
 }
