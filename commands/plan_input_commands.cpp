@@ -8,6 +8,7 @@
 #include "commands/column_edit_commands.h"
 #include "commands/dead_load_change.h"
 #include "commands/dimension_move.h"
+#include "commands/drawing_move.h"
 #include "commands/dxf_underlay_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
@@ -52,5 +53,6 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallAnnotationInputCommands(Table);
     InstallAnnotationEditCommands(Table);
     InstallTextInputCommands(Table);
+    InstallDrawingMoveCommands(Table);
     InstallMemberEditCommands(Table);
 }
