@@ -1,5 +1,7 @@
 #include "commands/plan_input_commands.h"
 
+#include "commands/annotation_edit.h"
+#include "commands/annotation_input.h"
 #include "commands/beam_foundation_commands.h"
 #include "commands/calc_input_commands.h"
 #include "commands/ceiling_underlay_commands.h"
@@ -7,6 +9,7 @@
 #include "commands/dead_load_change.h"
 #include "commands/detail_change_commands.h"
 #include "commands/dimension_move.h"
+#include "commands/drawing_move.h"
 #include "commands/dxf_underlay_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
@@ -22,6 +25,7 @@
 #include "commands/region_input.h"
 #include "commands/section_mark_commands.h"
 #include "commands/temp_axis_input.h"
+#include "commands/text_input.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_LinearMemberInput", Cmd_LinearMemberInput);
@@ -48,6 +52,10 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallInsideCornerCommands(Table);
     InstallColumnEditCommands(Table);
     InstallDimensionMoveCommands(Table);
+    InstallAnnotationInputCommands(Table);
+    InstallAnnotationEditCommands(Table);
+    InstallTextInputCommands(Table);
+    InstallDrawingMoveCommands(Table);
     InstallMemberEditCommands(Table);
     InstallDetailChangeCommands(Table);
     InstallPanelEditCommands(Table);

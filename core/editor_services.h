@@ -69,6 +69,13 @@ public:
     virtual TPoint CursorScreenPoint() const = 0;
     // The command parameter panel (TPF301) the main window owns; nullptr
     // while there is none.
+    // The drawing's offset on the sheet (the X and Y boxes of the main
+    // window) and the denominator N of the drawing scale 1/N.
+    virtual void GetSheetOffset(int32_t& X, int32_t& Y) const { X = Y = 0; }
+    virtual void SetSheetOffset(int32_t, int32_t) {}
+    virtual int32_t DrawingScale() const { return 100; }
+    // The corners of what the plan shows of the building; false when empty.
+    virtual bool GetDrawingExtent(TPoint2D&, TPoint2D&) const { return false; }
     virtual TPF301Reader* Panel() const { return nullptr; }
     // The roof option panel (TTF301); nullptr while there is none.
     virtual TTF301Reader* RoofPanel() const { return nullptr; }

@@ -212,6 +212,27 @@ void TPlanEditorCore::FloorChanged(uint8_t Floor) {
 
 uint8_t TPlanEditorCore::GetCurrentPattern() const { return static_cast<uint8_t>(gPatternNo); }
 
+void TPlanEditorCore::GetSheetOffset(int32_t& X, int32_t& Y) const {
+    X = gOffsetX;
+    Y = gOffsetY;
+}
+
+void TPlanEditorCore::SetSheetOffset(int32_t X, int32_t Y) {
+    gOffsetX = X;
+    gOffsetY = Y;
+    if (fView) fView->SheetOffsetChanged();
+}
+
+int32_t TPlanEditorCore::DrawingScale() const { return std::max(1, gScale / 100); }
+
+bool TPlanEditorCore::GetDrawingExtent(TPoint2D& Min, TPoint2D& Max) const {
+    TRect2D box;
+    if (!ComputePlanExtent(Model(), box)) return false;
+    Min = {std::min(box.X1, box.X2), std::min(box.Y1, box.Y2)};
+    Max = {std::max(box.X1, box.X2), std::max(box.Y1, box.Y2)};
+    return true;
+}
+
 TPoint TPlanEditorCore::CursorScreenPoint() const {
     return fScreenPointOf ? fScreenPointOf(fMouseX, fMouseY) : TPoint{fMouseX, fMouseY};
 }

@@ -70,6 +70,8 @@ public:
     virtual void ScheduleDrain() = 0;
     // A command ended (the parameter panel forgets its pinned place).
     virtual void CommandEnded() {}
+    // The sheet offset changed (the X and Y boxes show it again).
+    virtual void SheetOffsetChanged() {}
 };
 
 // The immediate commands (file, masters, settings, outputs ...), installed
@@ -177,6 +179,10 @@ public:
     uint8_t GetCurrentPattern() const override;
     void SetScaleDenominator(double D) { fScaleDenominator = D; }
     double ScaleDenominator() const override { return fScaleDenominator; }
+    void GetSheetOffset(int32_t& X, int32_t& Y) const override;
+    void SetSheetOffset(int32_t X, int32_t Y) override;
+    int32_t DrawingScale() const override;
+    bool GetDrawingExtent(TPoint2D& Min, TPoint2D& Max) const override;
     // The larger of the environment's search distances in millimetres and in
     // pixels at the current zoom, as of the last full redraw.
     double PickDistance() const override { return fPickDistance; }

@@ -913,6 +913,12 @@ void TPF900::CommandEnded() {
     if (gTF301Exists && fRoofPanel) fRoofPanel->SetPinned(false);
 }
 
+void TPF900::SheetOffsetChanged() {
+    edtOffX->setText(QString::number(gOffsetX));
+    edtOffY->setText(QString::number(gOffsetY));
+    fProject->ViewControlsChanged();
+}
+
 void TPF900::PanelMastersChanged() {
     if (gPF301Exists && fPanel) fPanel->ReloadMasters();
     if (fRoofPanel) fRoofPanel->ClearRoofMaterialLists();

@@ -114,6 +114,7 @@ private:
     void FocusConfirm() override;
     void ScheduleDrain() override;
     void CommandEnded() override;
+    void SheetOffsetChanged() override;
 
     // TEditorProjectView.
     void EnableProjectControls(bool Enabled) override;

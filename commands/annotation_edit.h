@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/command_handlers.h"
+
+class TCommandHandlerTable;
+
+// Edits of the plan's annotation items: the stretch, chamfer and offset of
+// annotation lines.
+uint8_t Cmd_AnnotationEdit(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                           uint8_t Floor, TInpVar& V, uint8_t& RubberShown);
+
+void InstallAnnotationEditCommands(TCommandHandlerTable& Table);
