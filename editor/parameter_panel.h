@@ -414,6 +414,10 @@ public:
     bool ReadPage107(const TPanelCall& Call, TBulkWallValues& Values) override;
     void HidePanel() override;
 
+    // The edits that take any text (the text to write, a drawing name, page
+    // 57 asking a name); every other edit is numeric.
+    bool EditTakesText(uint8_t Page, std::string_view Name) const;
+
 private:
     bool RunReader(const TPanelCall& Call, uint8_t Page, bool ToolWindow, const std::function<void()>& Fill);
     void SetCaption(const std::string& Caption);

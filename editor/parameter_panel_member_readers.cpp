@@ -117,6 +117,11 @@ void TPF301::FillClearanceLines(TPanelPage& P, std::string_view Start, std::stri
     }
 }
 
+bool TPF301::EditTakesText(uint8_t Page, std::string_view Name) const {
+    if (Page == 57) return Name == "EdtGneNam" && !fGneNamNumeric;
+    return Name == "mmMojiInp_Moji" || Name == "edtRomInpDrawName";
+}
+
 bool TPF301::ValidateWholeNumbers(uint8_t Index) {
     const char* edit = Index == 33   ? "edtStadHonsu"
                        : Index == 57 ? (fGneNamNumeric ? "EdtGneNam" : nullptr)

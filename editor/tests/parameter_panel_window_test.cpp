@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QTimer>
 #include <cstdlib>
 
@@ -301,6 +302,32 @@ TEST_F(ParameterPanelWindow, MemoRowStaysHidden) {
     memo->show();
     fPanel->ShowPage(43, nullptr, cPanelModeModal);
     EXPECT_FALSE(memo->isVisible());
+    fWindow->hide();
+}
+
+// Typed as a user does: each key through the edit's filters.
+void TypeInto(QLineEdit* E, const char* Keys) {
+    for (const char* k = Keys; *k; ++k) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(*k)));
+        QApplication::sendEvent(E, &press);
+    }
+    Q_EMIT E->editingFinished();
+}
+
+TEST_F(ParameterPanelWindow, TextEditsTakeLettersAndNumericEditsRefuseThem) {
+    fPanel->ShowPage(43, nullptr, cPanelModeModal);
+    fWindow->ShowNonModal();
+    QWidget* page = fWindow->PageWidget();
+    auto* text = Find<QLineEdit>(page, "mmMojiInp_Moji");
+    auto* size = Find<QLineEdit>(page, "edtMojiInp_Size");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(size, nullptr);
+    TypeInto(text, "LDK-1F");
+    EXPECT_EQ(text->text(), QStringLiteral("LDK-1F"));
+    EXPECT_EQ(fPanel->Page(43)["mmMojiInp_Moji"].Text, "LDK-1F") << "no number clean-up on leaving";
+    size->clear();
+    TypeInto(size, "a5");
+    EXPECT_EQ(size->text(), QStringLiteral("5"));
     fWindow->hide();
 }
 

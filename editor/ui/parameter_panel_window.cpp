@@ -32,14 +32,16 @@ namespace {
 
 using K = TPanelControlKind;
 
-// Numeric edits take digits, ".", "-" and the editing keys only.
+// Numeric edits take digits, ".", "-" and the editing keys only; a text
+// edit (Numeric answering false) takes any key.
 class TNumberKeyFilter : public QObject {
 public:
-    TNumberKeyFilter(QObject* Parent, bool AllowMinus) : QObject(Parent), fAllowMinus(AllowMinus) {}
+    TNumberKeyFilter(QObject* Parent, bool AllowMinus, std::function<bool()> Numeric)
+        : QObject(Parent), fAllowMinus(AllowMinus), fNumeric(std::move(Numeric)) {}
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() != QEvent::KeyPress) return QObject::eventFilter(Watched, Event);
+        if (Event->type() != QEvent::KeyPress || !fNumeric()) return QObject::eventFilter(Watched, Event);
         auto* k = static_cast<QKeyEvent*>(Event);
         const QString t = k->text();
         if (t.isEmpty() || t[0].unicode() >= 0x80 || t[0].unicode() < 0x20) return false;
@@ -49,6 +51,7 @@ protected:
 
 private:
     bool fAllowMinus;
+    std::function<bool()> fNumeric;
 };
 
 // Grid cells holding master codes: shown as the code's name, edited with a
@@ -248,13 +251,16 @@ QWidget* TPF301Window::MakeWidget(TPanelControl& C) {
         }
         case K::Edit: {
             auto* e = new QLineEdit;
-            e->installEventFilter(new TNumberKeyFilter(e, !EditRefusesMinus(C.Name)));
+            e->installEventFilter(new TNumberKeyFilter(e, !EditRefusesMinus(C.Name), [this, page, n = C.Name] {
+                return !fPanel.EditTakesText(static_cast<uint8_t>(page), n);
+            }));
             connect(e, &QLineEdit::textEdited, this, [this, page, n = C.Name](const QString& t) {
                 fPanel.Page(page)[n].Text = FromQString(t);
             });
             connect(e, &QLineEdit::editingFinished, this, [this, e, page, n = C.Name] {
                 TPanelControl& c = fPanel.Page(page)[n];
-                c.Text = CleanNumberText(c.Text, EditRoundsOnExit(n));
+                if (!fPanel.EditTakesText(static_cast<uint8_t>(page), n))
+                    c.Text = CleanNumberText(c.Text, EditRoundsOnExit(n));
                 QSignalBlocker b(e);
                 e->setText(ToQString(c.Text));
                 fPanel.ControlChanged(static_cast<uint8_t>(page), n, false);
