@@ -482,11 +482,7 @@ void ReplaceColumn(Integer Address, const TPage105Values& P) {
     constexpr Integer kParkedMemo = -1;
     m.Lists.BuzaiMemo.MoveMemo(Address, kParkedMemo);
     DeleteColumnWithRefs(m.Columns.Count(), index, true, false, false);
-    const Integer placed = PlaceColumnOrStrut(
-        m.Columns.Count(), copy.Pos, copy.RefPoint, copy.MatCode1, copy.MatCode2, copy.MatCode3, copy.Width,
-        copy.Depth, copy.Angle, copy.ColmType, copy.FloorLo, copy.FloorHi, copy.PostByte131, copy.HeadFlag, copy.Z1,
-        copy.Z2, copy.Finish, copy.Attr132, copy.Attr133, static_cast<Integer>(copy.Exposure), copy.Attr150,
-        copy.Attr151, (copy.Flags & (Cardinal{1} << 25)) != 0);
+    const Integer placed = PlaceColumnLike(copy, copy.Pos, (copy.Flags & (Cardinal{1} << 25)) != 0);
     if (placed <= 0) {
         m.Columns = columns;
         m.Floors = floors;
@@ -555,10 +551,7 @@ void ReplaceStrut(Integer Address, const TPage105Values& P) {
     m.Lists.BuzaiMemo.MoveMemo(Address, kParkedMemo);
     DeleteTukaAt(m.Tuka.Count(), index, true, false, false);
     const Integer before = m.Tuka.Count();
-    PlaceTuka(before, copy.Pos, copy.Pos2, copy.MaterialCode, copy.WidthCode, copy.DepthCode, copy.Width, copy.Depth,
-              copy.Z2, copy.Z1, copy.Angle, copy.Floor1, copy.Floor2, copy.FootWins != 0, copy.HeadWins != 0,
-              copy.Reserved120, copy.Reserved143, copy.Reserved144, copy.Reserved141, copy.Reserved142,
-              copy.Reserved145, copy.Name.str());
+    PlaceTukaLike(copy, copy.Pos, copy.Pos2);
     if (m.Tuka.Count() <= before) {
         m.Tuka = struts;
         m.Floors = floors;

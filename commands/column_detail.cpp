@@ -318,9 +318,7 @@ int32_t Replace(const TColmRec& Old, const TColmRec& C, bool KeptFlag) {
     try {
         RemovePostWithDependants(id, &C);
         n0 = m.Columns.Count();
-        PlaceColumnOrStrut(n0, C.Pos, C.RefPoint, C.MatCode1, C.MatCode2, C.MatCode3, C.Width, C.Depth, C.Angle,
-                           C.ColmType, C.FloorLo, C.FloorHi, C.PostByte131, C.HeadFlag, C.Z1, C.Z2, C.Finish,
-                           C.Attr132, C.Attr133, static_cast<Integer>(C.Exposure), C.Attr150, C.Attr151, KeptFlag);
+        PlaceColumnLike(C, C.Pos, KeptFlag);
     } catch (const EServiceNotAvailable& e) {
         before.Restore(m);
         MessageDlg(e.Message(), mtError, {mbOK});

@@ -258,10 +258,7 @@ uint8_t MoveStrut(TEditorServices& Form, const TPoint2D& Target, const TPoint2D&
     DeleteTukaAt(m.Tuka.Count(), Index, true, true, false);
     const Integer before = m.Tuka.Count();
     const TPoint2D q{copy.Pos2.X + Move.X, copy.Pos2.Y + Move.Y};
-    PlaceTuka(before, Target, q, copy.MaterialCode, copy.WidthCode, copy.DepthCode, copy.Width, copy.Depth, copy.Z2,
-              copy.Z1, copy.Angle, copy.Floor1, copy.Floor2, copy.FootWins != 0, copy.HeadWins != 0, copy.Reserved120,
-              copy.Reserved143, copy.Reserved144, copy.Reserved141, copy.Reserved142, copy.Reserved145,
-              copy.Name.str());
+    PlaceTukaLike(copy, Target, q);
     if (m.Tuka.Count() <= before) {
         m.Tuka = struts;
         m.Floors = floors;
@@ -325,11 +322,7 @@ uint8_t Move(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, TMoveStep& U) 
     constexpr Integer kParkedMemo = -1;
     m.Lists.BuzaiMemo.MoveMemo(address, kParkedMemo);
     DeleteColumnWithRefs(m.Columns.Count(), index, true, true, true);
-    const Integer placed = PlaceColumnOrStrut(m.Columns.Count(), target, copy.RefPoint, copy.MatCode1, copy.MatCode2,
-                                              copy.MatCode3, copy.Width, copy.Depth, copy.Angle, copy.ColmType,
-                                              copy.FloorLo, copy.FloorHi, copy.PostByte131, copy.HeadFlag, copy.Z1,
-                                              copy.Z2, copy.Finish, copy.Attr132, copy.Attr133,
-                                              static_cast<Integer>(copy.Exposure), copy.Attr150, copy.Attr151, false);
+    const Integer placed = PlaceColumnLike(copy, target, false);
     if (placed > 0) {
         // The placed record keeps its new position, heights and joints; the
         // rest, with the identifier and name, is the old column's.

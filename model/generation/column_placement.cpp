@@ -368,3 +368,10 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
     DeleteMarked_FloorsDefault();
     return index;
 }
+
+Integer PlaceColumnLike(const TColmRec& C, const TPoint2D& Centre, bool ExtraFlag) {
+    return PlaceColumnOrStrut(Model().Columns.Count(), Centre, C.RefPoint, C.MatCode1, C.MatCode2, C.MatCode3,
+                              C.Width, C.Depth, C.Angle, C.ColmType, C.FloorLo, C.FloorHi, C.PostByte131,
+                              C.HeadFlag, C.Z1, C.Z2, C.Finish, C.Attr132, C.Attr133,
+                              static_cast<Integer>(C.Exposure), C.Attr150, C.Attr151, ExtraFlag);
+}

@@ -15,6 +15,11 @@ Integer PlaceColumnOrStrut(Integer TestCount, const TPoint2D& Centre, const TPoi
                            Double FootHeight, Double HeadHeight, Byte Attr1, Byte Attr2, Byte Attr3,
                            Integer Attr4, Byte Attr5, Byte Attr6, bool ExtraFlag);
 
+struct TColmRec;
+// The same with every attribute taken from a column record, at Centre (a
+// column placed again after a move or a change).
+Integer PlaceColumnLike(const TColmRec& C, const TPoint2D& Centre, bool ExtraFlag);
+
 // The column range [Foot, Head] extended through the horizontal members
 // stacked directly under its foot and over its head.
 void PlaceStudByHeights(const TPoint2D& Centre, Double ColumnWidth, Double Foot, Double Head, Double& Lo,

@@ -281,3 +281,9 @@ Integer PlaceTuka(Integer TestCount, const TPoint2D& P, const TPoint2D& Q, Integ
     DeleteMarked_FloorsDefault();
     return index;
 }
+
+Integer PlaceTukaLike(const TTukaRec& T, const TPoint2D& P, const TPoint2D& Q) {
+    return PlaceTuka(Model().Tuka.Count(), P, Q, T.MaterialCode, T.WidthCode, T.DepthCode, T.Width, T.Depth, T.Z2,
+                     T.Z1, T.Angle, T.Floor1, T.Floor2, T.FootWins != 0, T.HeadWins != 0, T.Reserved120,
+                     T.Reserved143, T.Reserved144, T.Reserved141, T.Reserved142, T.Reserved145, T.Name.str());
+}

@@ -17,6 +17,11 @@ Integer PlaceTuka(Integer TestCount, const TPoint2D& P, const TPoint2D& Q, Integ
                   Byte FootLevel, Byte HeadLevel, bool FootWins, bool HeadWins, Byte Attr1, Byte Attr2, Byte Attr3,
                   Byte Attr4, Byte Attr5, Integer Attr6, const std::string& Name);
 
+struct TTukaRec;
+// The same with every attribute and the name taken from a strut record, at P
+// with Q (a strut placed again after a move or a change).
+Integer PlaceTukaLike(const TTukaRec& T, const TPoint2D& P, const TPoint2D& Q);
+
 // The crossing of A-B with the closed polygon (EdgeCount edges) nearest B;
 // A when there is none.
 TPoint2D ClipToOutline(const TPoint2D& A, const TPoint2D& B, const TPoint2D* Polygon, int32_t EdgeCount);
