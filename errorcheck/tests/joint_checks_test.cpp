@@ -16,6 +16,7 @@
 #include "errorcheck/error_search.h"
 #include "errorcheck/joint_checks.h"
 #include "errorcheck/side_data.h"
+#include "errorcheck/tests/check_run.h"
 #include "errorcheck/tests/recording_progress.h"
 #include "model/access/element_lists.h"
 #include "model/edits/roof_upkeep.h"
@@ -36,8 +37,9 @@ void UninstallAll() {
         for (const auto& s : *steps) SetErrorCheck(s.Check, nullptr);
 }
 
-class JointChecks : public ::testing::Test {
+class JointChecks : public ::testing::Test, protected TErrorCheckRun {
 protected:
+    using TErrorCheckRun::Run;  // not the test's own
     void SetUp() override {
         fModel->LevelHeights = {0, 50000, kLevel2, 610000, 610000, 610000, 610000};
         TMemIniFile none(fFolder.Dir() + "/none.ini");
@@ -80,24 +82,9 @@ protected:
         return AddKanaRec(Partner, Code, 0, Values, 0, 0, Last, 0, 0, 0, 0, 0);
     }
     void BuildLists() { BuildSideLists(fSide, fColumnSide); }
-    void Run(TErrorCheck Check) {
-        Check(TErrorCheckArgs{fEnv, fProgress, fErrors, fSide, fColumnSide, fMaker, 0});
-    }
-    std::vector<TErrorData> Entries() const {
-        std::vector<TErrorData> r(static_cast<size_t>(fErrors.Count()));
-        for (int i = 0; i < fErrors.Count(); ++i) r[size_t(i)].FromCommaText(fErrors[i]);
-        return r;
-    }
-    void Enable(std::initializer_list<int> Kinds, bool On = true) {
-        for (int k : Kinds) fEnv.GetEnv(k).SetEnabled(On);
-    }
 
     TScratchFolder fFolder;
     TScopedModel fModel;
-    TErrorEnvSet fEnv;
-    TRecordingProgress fProgress;
-    TStringList fErrors, fSide, fColumnSide;
-    TMetalMaker fMaker;
 };
 
 // A beam on two columns and a second beam whose finish end rests on the

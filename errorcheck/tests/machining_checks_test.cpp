@@ -22,6 +22,7 @@
 #include "errorcheck/error_search.h"
 #include "errorcheck/machining_checks.h"
 #include "errorcheck/side_data.h"
+#include "errorcheck/tests/check_run.h"
 #include "errorcheck/tests/recording_progress.h"
 #include "machining/kako_record.h"
 #include "model/access/element_address.h"
@@ -80,8 +81,9 @@ private:
     std::unique_ptr<L> fSaved;
 };
 
-class MachiningChecks : public ::testing::Test {
+class MachiningChecks : public ::testing::Test, protected TErrorCheckRun {
 protected:
+    using TErrorCheckRun::Run;  // not the test's own
     void SetUp() override {
         fModel->LevelHeights = {0, kLevel1, kLevel2, 610000, 610000, 610000, 610000};
         TMemIniFile none(fFolder.Dir() + "/none.ini");
@@ -146,29 +148,11 @@ protected:
                   Double Last = 0) {
         return AddKanaRec(Partner, Code, 0, Values, X, Y, Last, 0, 0, 0, 0, 0);
     }
-    void Run(TErrorCheck Check) { Check(TErrorCheckArgs{fEnv, fProgress, fErrors, fSide, fColumnSide, fMaker, 0}); }
-    std::vector<TErrorData> Entries() const {
-        std::vector<TErrorData> r(static_cast<size_t>(fErrors.Count()));
-        for (int i = 0; i < fErrors.Count(); ++i) r[size_t(i)].FromCommaText(fErrors[i]);
-        return r;
-    }
-    std::vector<Integer> KindsFound() const {
-        std::vector<Integer> r;
-        for (const auto& e : Entries()) r.push_back(e.Kind);
-        return r;
-    }
-    void Enable(std::initializer_list<int> Kinds) {
-        for (int k : Kinds) fEnv.GetEnv(k).SetEnabled(true);
-    }
     void Threshold(int Kind, double Mm) { fEnv.GetEnv(Kind).SetValue1(Mm); }
 
     TScratchFolder fFolder;
     TScopedModel fModel;
     TScopedGlobal<std::string> fJointFile{gIniSFile, fFolder.Dir() + "/仕口設定.ini"};
-    TErrorEnvSet fEnv;
-    TRecordingProgress fProgress;
-    TStringList fErrors, fSide, fColumnSide;
-    TMetalMaker fMaker;
 };
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "errorcheck/joint_checks.h"
 #include "errorcheck/member_checks.h"
 #include "errorcheck/side_data.h"
+#include "errorcheck/tests/check_run.h"
 #include "errorcheck/tests/recording_progress.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
@@ -40,8 +41,9 @@ namespace {
 
 constexpr double kLevel1 = 50000, kLevel2 = 330000;
 
-class MemberChecks : public ::testing::Test {
+class MemberChecks : public ::testing::Test, protected TErrorCheckRun {
 protected:
+    using TErrorCheckRun::Run;  // not the test's own
     void SetUp() override {
         fModel->LevelHeights = {0, kLevel1, kLevel2, 610000, 610000, 610000, 610000};
         TMemIniFile none(fFolder.Dir() + "/none.ini");
@@ -107,30 +109,10 @@ protected:
         Model().Hagara.Append(h);
         return 12000000 + Id;
     }
-    void Run(TErrorCheck Check, int ModeFlag = 0) {
-        Check(TErrorCheckArgs{fEnv, fProgress, fErrors, fSide, fColumnSide, fMaker, ModeFlag});
-    }
-    std::vector<TErrorData> Entries() const {
-        std::vector<TErrorData> r(static_cast<size_t>(fErrors.Count()));
-        for (int i = 0; i < fErrors.Count(); ++i) r[size_t(i)].FromCommaText(fErrors[i]);
-        return r;
-    }
-    std::vector<Integer> KindsFound() const {
-        std::vector<Integer> r;
-        for (const auto& e : Entries()) r.push_back(e.Kind);
-        return r;
-    }
-    void Enable(std::initializer_list<int> Kinds) {
-        for (int k : Kinds) fEnv.GetEnv(k).SetEnabled(true);
-    }
 
     TScratchFolder fFolder;
     TScopedModel fModel;
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
-    TErrorEnvSet fEnv;
-    TRecordingProgress fProgress;
-    TStringList fErrors, fSide, fColumnSide;
-    TMetalMaker fMaker;
 };
 
 }  // namespace
