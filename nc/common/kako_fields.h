@@ -78,6 +78,31 @@
 //   column-top cuts, beam cuts, column cuts: no counterpart, so "7E", "5S", "5T" and "7H"
 //     never occur (nor kind 8's column-top "7D")
 //   DamyList, SyakList, SumiList      never filled: no "71", "7R" or "7P" records
+//
+// The Hundegger writers' names:
+//   Kind                              = KakoKind
+//   MemberNumber, MemberWidth/Depth, MachiningLength, ShoulderLength: as the code-record writers
+//   StartPoint / EndPoint             = StartPt / EndPt
+//   OutlineLists 3 (side outline)     = SlopedBlock.SideOutline, points 0..SideOutlineHigh
+//   Slope                             = PitchRatio
+//   StartAllowance / EndAllowance     = StartExtension / EndExtension (as ZaiLong above)
+//   StartExtent, StartExtent2,
+//   EndExtent, EndExtent2             no counterpart, 0: the joint allowances and end-cut
+//                                       lengths are inside Length already
+//   TKanaRec .TableIndex              = SizeIndex
+//   EndPartners[end]                  = StartShikuEnd / EndShikuEnd: .PartnerOn, .PartnerCode,
+//                                       .PartnerLevel, .PartnerShift = InUse, BoltKind, Height,
+//                                       CoreOffset; EndPartnerPos as the code-record writers
+//   HoleItems                         as above, and .EndSide = EndNo, .Marked = Mark,
+//                                       .HardwareCode = OwnerCode
+//   JointItems                        as above; .FlatFace never filled (false)
+//   RafterNotches[side]               = TaruList[side]; .NotchWidth, .NotchPitch, .NotchDepth,
+//                                       .NotchCentre = SeatLength, Rise, Drop, Centre
+//   Braces                            = HiuchiList; .Position = Pos; per end .EndFlag, .EndCount,
+//                                       .EndJoint, .EndWidth, .EndReal2, .EndReal3 = SideUsed,
+//                                       BraceType, BraceJoint, BraceWidth, BraceDepth, LevelDiff
+//   strut seats                       = SokuList as above
+//   column-top cuts, column cuts      no counterpart: no "0303" and no column "0700"
 namespace nc_fields {
 
 // A cut item of the writers that read one (the record has none yet).
@@ -165,5 +190,38 @@ inline double NotchCenter(const TNukiPassRec& N) { return N.Height; }
 inline double NotchParam(const TNukiPassRec& N) { return N.EndDist; }
 inline double NotchCross(const TNukiPassRec& N) { return N.FaceOffset; }
 inline double ZaiLongStartAllowance(const TKakoData& K) { return K.StartExtension; }
+
+// The Hundegger writers' names.
+inline int Kind(const TKakoData& K) { return K.KakoKind; }
+inline double MemberWidth(const TKakoData& K) { return K.Width; }
+inline double MemberDepth(const TKakoData& K) { return K.Height; }
+inline const TPoint2D& StartPoint(const TKakoData& K) { return K.StartPt; }
+inline const TPoint2D& EndPoint(const TKakoData& K) { return K.EndPt; }
+inline std::vector<TPoint2D> SideOutline(const TKakoData& K) {
+    std::vector<TPoint2D> out;
+    if (K.SlopedBlock.SideOutlineHigh <= 0) return out;
+    for (int i = 0; i <= K.SlopedBlock.SideOutlineHigh && i <= 50; ++i) out.push_back(K.SlopedBlock.SideOutline[i]);
+    return out;
+}
+inline double EndAllowanceOf(const TKakoData& K, int End) { return End == 0 ? K.StartExtension : K.EndExtension; }
+inline double EndExtentOf(const TKakoData&, int) { return 0; }
+inline double EndExtent2Of(const TKakoData&, int) { return 0; }
+inline int HoleCount(const TKakoData& K) { return K.HoleCount; }
+inline THoleRec Hole(const TKakoData& K, int I) { return K.Holes[I]; }
+inline int HoleEndSide(const THoleRec& H) { return H.EndNo; }
+inline int HoleMarked(const THoleRec& H) { return H.Mark; }
+inline Integer HoleHardwareCode(const THoleRec& H) { return H.OwnerCode; }
+inline double NotchWidth(const TBeamTaru& T) { return T.SeatLength; }
+inline double NotchPitch(const TBeamTaru& T) { return T.Rise; }
+inline double NotchDepth(const TBeamTaru& T) { return T.Drop; }
+inline double NotchCentre(const TBeamTaru& T) { return T.Centre; }
+inline int KanaTableIndex(const TKanaRec& R) { return R.SizeIndex; }
+inline const TShikuEndRec& EndPartners(const TKakoData& K, int End) { return End == 0 ? K.StartShikuEnd : K.EndShikuEnd; }
+inline double EndPartnerPos(const TKakoData& K, int End, int I) {
+    return End == 0 ? K.StartPartnerDepth[I + 1] : K.EndPartnerDepth[I + 1];
+}
+inline double FaceSizeB(const TMidJointRec& R, int F) { return R.PartnerDepth.get(static_cast<size_t>(F)); }
+inline double FaceLevel(const TMidJointRec& R, int F) { return R.PartnerLevel.get(static_cast<size_t>(F)); }
+inline bool FlatFace(const TMidJointRec&, int) { return false; }
 
 }  // namespace nc_fields

@@ -1,0 +1,502 @@
+#include "nc/hundegger/ou007_writer.h"
+
+#include <cmath>
+
+#include "core/feature_switches.h"
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
+#include "core/owner_info.h"
+#include "core/point_helpers.h"
+#include "core/program_paths.h"
+#include "geometry/tolerance.h"
+#include "machining/kako_record.h"
+#include "model/access/grid_address_names.h"
+#include "model/access/member_info.h"
+#include "nc/common/kako_fields.h"
+#include "platform/exceptions.h"
+#include "platform/sysutils.h"
+
+namespace nc_hundegger {
+
+namespace hf = nc_fields;
+
+namespace {
+
+constexpr double cTol = 1e-4;
+constexpr double cPi = 3.14159265358979323846;
+
+bool IsSloped(const TKakoData& K) { return hf::Kind(K) == 11; }
+
+std::string GridText(const TPoint2D& P) {
+    Byte xi = 0, yi = 0;
+    std::string x, y;
+    GridAddressName(P, xi, yi, x, 255, y, 255);
+    return x + y;
+}
+
+double Sign(double X) { return X > 0 ? 1 : X < 0 ? -1 : 0; }
+
+// The second section value the model keeps for a member (its depth).
+double PartnerDepth(Integer OfsId) {
+    TBuzaiInfoRec info{};
+    GetMemberInfo(OfsId, info);
+    return info.H;
+}
+
+}  // namespace
+
+int Deg10(double Radians) { return RoundHalfUpInt(Radians * 180.0 / cPi * 10.0); }
+
+int HouseCodeNumber(const std::string& Code) {
+    const std::string t = Trim(Code);
+    if (t.empty() || t.size() > 5) return -1;
+    int n = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+TOU007Writer::TOU007Writer(THundeggerClock Clock) : fClock(std::move(Clock)) {}
+
+void TOU007Writer::Put(int Selector, std::vector<int> Ints, std::vector<double> Reals, std::vector<std::string> Strs) {
+    fFile->WriteProcessing(Selector, std::move(Ints), std::move(Reals), std::move(Strs));
+}
+
+// ------------------------------------------------------------ the run
+
+void TOU007Writer::PrepareNcOutput(TNCSet&) {
+    fFile.reset();
+    fPartNumber = 0;
+    fEnv.Load(gIniSFile, gMastColmMetal.get(), gMastBeamMetal.get(), ReadsCounterboreDepth());
+    TBuilder b;
+    std::string code, person;
+    if (!gDataDir.empty()) {
+        code = b.ReadItem(gDataDir, 9);
+        person = b.GetItem(5);
+    }
+    // The file is named by the house code; a code that cannot name it
+    // stops the run before anything is written.
+    const int number = HouseCodeNumber(code);
+    if (number < 0) throw EConvertError(cBadHouseCodeMessage);
+    fFile = std::make_unique<THundegger>(fClock);
+    fFile->BeginFile(number, GetProjectName(), person);
+}
+
+void TOU007Writer::WriteNcFiles(TNCSet&, std::string& Path, uint8_t) {
+    if (!fFile) return;
+    fFile->SaveFile(Path);
+    fFile.reset();
+}
+
+void TOU007Writer::PartValues(const TKakoData& Kako, bool IsVertical, int& Direction, int& Rotation) const {
+    if (IsSloped(Kako)) {
+        Direction = 1, Rotation = 0;
+    } else if (IsVertical) {
+        Direction = 1, Rotation = 2;
+    } else {
+        Direction = -1, Rotation = 0;
+    }
+}
+
+bool TOU007Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {
+    if (!fFile) PrepareNcOutput(Set);
+    fVertical = IsPost;
+    int direction = 1, rotation = 0;
+    PartValues(Kako, IsPost, direction, rotation);
+    TVertexRuns runs;
+    AddPartHeader(Kako, rotation, direction, runs);
+    if (IsPost)
+        AddColumnPrintMarks(Kako, direction, rotation);
+    else
+        AddBeamPrintMarks(Kako, direction, rotation);
+    AddMemberProcessings(Set, Kako, direction, rotation, runs);
+    fFile->WritePartEnd();
+    return true;
+}
+
+void TOU007Writer::AddMemberProcessings(TNCSet&, const TKakoData& Kako, int Direction, int Rotation,
+                                        const TVertexRuns& Runs) {
+    TKakoData& k = const_cast<TKakoData&>(Kako);
+    if (IsSloped(Kako)) {
+        AddMidProcessings(k, Direction, Rotation);
+        AddSlopedEndHardware(Kako, 1, hf::EndHardware(Kako, 1), Runs, Runs[1].RightAngle, Direction, Rotation);
+        AddSlopedEndHardware(Kako, 0, hf::EndHardware(Kako, 0), Runs, Runs[1].LeftAngle, Direction, Rotation);
+        return;
+    }
+    const int first = fVertical ? 1 : 0;
+    AddEndHardware(Kako, first, hf::EndHardware(Kako, first), Direction, Rotation);
+    AddEndHardware(Kako, 1 - first, hf::EndHardware(Kako, 1 - first), Direction, Rotation);
+    AddMidProcessings(k, Direction, Rotation);
+}
+
+// ------------------------------------------------------- the part header
+
+bool TOU007Writer::ScanOutline(const TKakoData& Kako, TVertexRuns& Runs) {
+    const std::vector<TPoint2D> pts = hf::SideOutline(Kako);
+    const int n = static_cast<int>(pts.size());
+    Runs = TVertexRuns();
+    if (n == 0) return false;
+    constexpr double tol = 1.0;
+    for (TVertexRun& r : Runs) r.Y = pts[0].Y, r.LeftX = r.RightX = pts[0].X;
+    for (int j = 1; j < n; ++j) {
+        const TPoint2D& p = pts[static_cast<size_t>(j)];
+        for (int k = 0; k < 2; ++k) {
+            TVertexRun& r = Runs[static_cast<size_t>(k)];
+            const bool beyond = k == 0 ? LessEps(p.Y, r.Y, tol) : GreaterEps(p.Y, r.Y, tol);
+            if (beyond) {
+                r = TVertexRun();
+                r.Y = p.Y, r.LeftX = r.RightX = p.X, r.LeftIndex = r.RightIndex = j;
+            } else if (EqualEps(p.Y, r.Y, tol)) {
+                if (LessEps(p.X, r.LeftX, tol))
+                    r.LeftX = p.X, r.LeftIndex = j;
+                else if (GreaterEps(p.X, r.RightX, tol))
+                    r.RightX = p.X, r.RightIndex = j;
+            }
+        }
+    }
+    const auto interior = [&](int v) {
+        const TPoint2D& pv = pts[static_cast<size_t>(v)];
+        const TPoint2D& prev = pts[static_cast<size_t>((v + n - 1) % n)];
+        const TPoint2D& next = pts[static_cast<size_t>((v + 1) % n)];
+        double a = Pt_Angle(prev.X, prev.Y, pv.X, pv.Y) - Pt_Angle(next.X, next.Y, pv.X, pv.Y);
+        if (LessEps(a, 0, cTol)) a += 2 * cPi;
+        return a;
+    };
+    bool usable = true;
+    for (TVertexRun& r : Runs) {
+        if (r.LeftIndex == r.RightIndex) {
+            usable = false;
+            continue;
+        }
+        r.LeftAngle = interior(r.LeftIndex);
+        r.RightAngle = interior(r.RightIndex);
+    }
+    return usable;
+}
+
+void TOU007Writer::AddSquareCuts(const TKakoData& Kako) {
+    Put(1, {3, 900, 900}, {0, 0, 0});
+    Put(1, {-3, 900, 900}, {hf::MachiningLength(Kako) / 100, 0, 0});
+}
+
+void TOU007Writer::AddPartHeader(const TKakoData& Kako, int Rotation, int Direction, TVertexRuns& Runs) {
+    const double L = hf::MachiningLength(Kako) / 100;
+    fEnv.CurrentLength = L;
+    ++fPartNumber;
+    Runs = TVertexRuns();
+    fFile->WritePartHeader(fPartNumber, hf::MemberNumber(Kako), hf::MemberWidth(Kako) / 100,
+                           hf::MemberDepth(Kako) / 100, L, false, {1});
+    const bool sloped = IsSloped(Kako);
+    if (sloped && ScanOutline(Kako, Runs)) {
+        const int n = static_cast<int>(hf::SideOutline(Kako).size());
+        const TVertexRun& r0 = Runs[0];
+        const TVertexRun& r1 = Runs[1];
+        const double h = GreaterEps(r1.LeftX, r0.LeftX, cTol) ? hf::MemberDepth(Kako) / 100 : 0;
+        if ((r1.LeftIndex + 2) % n == r0.LeftIndex) {
+            const TPoint2D p = hf::SideOutline(Kako)[static_cast<size_t>((r1.LeftIndex + 1) % n)];
+            Put(14, {1, 900, Deg10(r1.LeftAngle), 900, Deg10(r0.LeftAngle), Direction, Rotation},
+                {p.X / 100, p.Y / 100, 0, L});
+        } else if (Direction == -1) {
+            // Measured from the far end, the left cut belongs there.
+            Put(1, {-3, Deg10(r1.LeftAngle), 900}, {L, h, 0});
+        } else {
+            Put(1, {3, Deg10(r1.LeftAngle), 900}, {0, h, 0});
+        }
+        if (Direction == -1)
+            Put(1, {3, Deg10(r1.RightAngle), 900}, {0, 0, 0});
+        else
+            Put(1, {-3, Deg10(r1.RightAngle), 900}, {L, 0, 0});
+    } else {
+        AddSquareCuts(Kako);
+    }
+    const int kind = hf::Kind(Kako);
+    if (sloped)
+        Put(0, {3, 0, 10, 4}, {});
+    else
+        Put(0, {3, kind == 0 || kind == 6 ? 10 : 0, 10, 40}, {});
+}
+
+void TOU007Writer::AddColumnPrintMarks(const TKakoData& Kako, int Direction, int Rotation) {
+    const double L = hf::MachiningLength(Kako) / 100;
+    const auto mark = [&](int a, int b, double x, const std::string& text) {
+        Put(4, {2, a, b, Direction, Rotation, 3}, {x, 0, 0, 0, L}, {text});
+    };
+    if (fEnv.ColumnNoCheck()) mark(0, 10, L - fEnv.ColumnNoPos(), hf::MemberNumber(Kako));
+    if (fEnv.HeadGridCheck()) mark(10, 0, fEnv.HeadGridPos(), GridText(hf::StartPoint(Kako)));
+    if (fEnv.FootGridCheck()) mark(10, 10, L - fEnv.FootGridPos(), GridText(hf::StartPoint(Kako)));
+}
+
+void TOU007Writer::AddBeamPrintMarks(const TKakoData& Kako, int Direction, int Rotation) {
+    const double L = hf::MachiningLength(Kako) / 100;
+    const int face = std::fabs(hf::StartPoint(Kako).X - hf::EndPoint(Kako).X) >= 100 ? 1 : 5;
+    const auto mark = [&](int a, int b, double x, const std::string& text) {
+        Put(4, {4, a, b, Direction, Rotation, face}, {x, 0, 0, 0, L}, {text});
+    };
+    if (fEnv.BeamNoCheck()) mark(0, 10, L - fEnv.BeamNoPos(), hf::MemberNumber(Kako));
+    if (fEnv.StartGridCheck()) mark(10, 0, fEnv.StartGridPos(), GridText(hf::StartPoint(Kako)));
+    if (fEnv.EndGridCheck()) mark(10, 10, L - fEnv.EndGridPos(), GridText(hf::EndPoint(Kako)));
+}
+
+// ------------------------------------------------------ end hardware
+
+double TOU007Writer::PinCounterboreDepth(const THoleRec&) const { return fEnv.CounterboreDepth * 100; }
+
+void TOU007Writer::AddEndHardware(const TKakoData& Kako, int End, const TKanaRec& J, int Direction, int Rotation) {
+    if (hf::KanaCode(J) != 1) return;
+    const double Lin = hf::MachiningLength(Kako);
+    const double L = Lin / 100, W = hf::MemberWidth(Kako) / 100, H = hf::MemberDepth(Kako) / 100;
+    TMetalData m;
+    if (fVertical) {
+        if (!gMastColmMetal || !gMastColmMetal->CopyOfCode(m, hf::KanaValue(J, 0))) return;
+        double d = m.GetInt(1) / 10.0;
+        const double t = fEnv.ColumnMetals.ValueOf(m.Code, 0);
+        int s = 1;
+        double b = 0;
+        if (End == 1) {
+            if (hf::KanaValue(J, 1) == 1.0) {
+                d = m.GetInt(2) / 10.0;
+                if (EqualEps(m.GetInt(3), 4, cTol)) d -= PartnerDepth(hf::KanaMember(J)) / 100;
+            }
+            d -= hf::KanaExtra(J, 2) / 100;
+        } else {
+            s = -1, b = Lin;
+            d += hf::KanaExtra(J, 2) / 100;
+        }
+        Put(7, {s, 90, Direction, Rotation},
+            {b / 100, W / 2, H / 2, hf::KanaExtra(J, 0) / 100, hf::KanaExtra(J, 1) / 100, t, d, L});
+        for (int k = 1; k <= hf::HoleCount(Kako); ++k) {
+            const THoleRec h = hf::Hole(Kako, k);
+            if (h.HoleClass != 1 || h.HoleKind != 2 || hf::HoleEndSide(h) != 1 - End) continue;
+            const int f = h.Face & 1;
+            const double size = f == 1 ? hf::MemberDepth(Kako) : hf::MemberWidth(Kako);
+            const double r = (h.Face >> 1) == 1 ? -1 : 1;
+            double c = fEnv.ColumnMetals.PinClearanceOf(hf::HoleHardwareCode(h)) * 100;
+            if (hf::HoleEndSide(h) == 1) c = -c;
+            AddHoleWithCounterbore({f, 0, Direction, Rotation, fEnv.CounterboreMode},
+                                   {Lin, Lin - (h.X - h.Z) + c, size / 2, -h.Y * r, fEnv.PinHoleDia * 100,
+                                    fEnv.CounterboreDia * 100, PinCounterboreDepth(h)});
+        }
+        return;
+    }
+    if (!gMastBeamMetal || !gMastBeamMetal->CopyOfCode(m, hf::KanaValue(J, 0))) return;
+    const int s = End == 1 ? -3 : 3;
+    const double b = End == 1 ? Lin : 0;
+    m.AccumulateB(10, hf::KanaExtra(J, 2) / 100);
+    const double p = fEnv.BeamMetals.PinClearanceOf(m.Code);
+    for (int i = 0; i < m.GetInt(10); ++i) {
+        const TPoint3D hole = m.GetPosB(i);
+        const double x = b / 100 + Sign(s) * (hole.X + p);
+        const double y = m.GetInt(7) == 1 ? H - hole.Y : hole.Y;
+        Put(5, {3, Direction, Rotation}, {x, y, 0, fEnv.PinHoleDia, 0, L, H});
+    }
+    const double v = fEnv.BeamMetals.ValueOf(m.Code, 0);
+    if (fFile->PendingCount() == 0) Put(3, {1}, {});
+    Put(9, {s, Direction, Rotation}, {b / 100, W / 2 - 20.5, v, 0, L});
+}
+
+void TOU007Writer::AddSlopedEndHardware(const TKakoData& Kako, int End, const TKanaRec& J, const TVertexRuns& Runs,
+                                        double Angle, int Direction, int Rotation) {
+    if (hf::KanaCode(J) != 1 || !gMastBeamMetal || gMastBeamMetal->IndexOfCode(hf::KanaValue(J, 0)) < 0) return;
+    const double Lin = hf::MachiningLength(Kako);
+    const int s = End == 1 ? -3 : 3;
+    const double b = End == 1 ? Lin : Runs[1].LeftX - Runs[0].LeftX;
+    const double a = End == 1 ? Angle : 2 * cPi - Angle;
+    if (fFile->PendingCount() == 0) Put(3, {1}, {});
+    Put(10, {s, Deg10(a), Direction, Rotation},
+        {b / 100 + Sign(s) * 150, hf::MemberWidth(Kako) / 100 / 2 - 18.5, 150, Lin / 100});
+}
+
+// ------------------------------------------------------------- holes
+
+void TOU007Writer::AddHoleWithCounterbore(const std::vector<int>& I, const std::vector<double>& Rin) {
+    std::vector<double> R(7);
+    for (size_t k = 0; k < 7; ++k) R[k] = Rin.at(k) / 100;
+    const double len = R[0], x = R[1], half = R[2], z = R[3], dia = R[4], cbDia = R[5], cbDepth = R[6];
+    const int A = I.at(0) == 1 ? 1 : 4, B = I.at(0) == 1 ? 3 : 2;
+    const int side = I.at(1), dir = I.at(2), rot = I.at(3), mode = I.at(4);
+    if (mode == 0 && (side == 1 || side == 2)) {
+        Put(6, {side == 1 ? B : A, dir, rot, 90}, {x, half, -z, dia, cbDepth, len});
+        return;
+    }
+    Put(5, {A, dir, rot}, {x, half, -z, dia, 0, len, 2 * half});
+    if (mode == 0) return;
+    if (side == 1) Put(5, {B, dir, rot}, {x, half, -z, cbDia, cbDepth, len, 2 * half});
+    if (side == 2) Put(5, {A, dir, rot}, {x, half, -z, cbDia, cbDepth, len, 2 * half});
+}
+
+void TOU007Writer::AddHole(const std::vector<int>& I, const std::vector<double>& Rin) {
+    std::vector<double> R(7);
+    for (size_t k = 0; k < 7; ++k) R[k] = Rin.at(k) / 100;
+    const double len = R[0], x = R[1], ybase = R[2], size = R[3], dia = R[4], cbDia = R[5], cbDepth = R[6];
+    const double d = size - ybase;
+    const int side = I.at(1), dir = I.at(2), rot = I.at(3), mode = I.at(4), isPin = I.at(5);
+    if (mode == 0) {
+        if (side == 1)
+            Put(6, {1, dir, rot, 90}, {x, d, 0, dia, cbDepth, len, size});
+        else if (side == 2)
+            Put(6, {3, dir, rot, 90}, {x, ybase, 0, dia, cbDepth, len, size});
+        else if (isPin == 1)
+            Put(5, {3, dir, rot}, {x, ybase, 0, dia, 0, len, size});
+        else
+            Put(5, {1, dir, rot}, {x, d, 0, dia, 0, len, size});
+        return;
+    }
+    Put(5, {1, dir, rot}, {x, d, 0, dia, 0, len, size});
+    if (side == 1) Put(5, {3, dir, rot}, {x, ybase, 0, cbDia, cbDepth, len, size});
+    if (side == 2) Put(5, {1, dir, rot}, {x, d, 0, cbDia, cbDepth, len, size});
+}
+
+// ------------------------------------------------- along the member
+
+bool TOU007Writer::IsJointAt(const TKakoData& Kako, double X) const {
+    for (int i = 1; i <= hf::JointPointCount(Kako); ++i) {
+        const TMidJointRec& j = hf::JointPoint(Kako, i);
+        if (EqualEps(j.Pos, X, cTol) && (j.FaceUsed.get(0) || j.FaceUsed.get(1))) return true;
+    }
+    return false;
+}
+
+void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotation) {
+    const double Lin = hf::MachiningLength(Kako), Hin = hf::MemberDepth(Kako), Win = hf::MemberWidth(Kako);
+    const double L = Lin / 100, W = Win / 100, H = Hin / 100;
+    const int mode = fEnv.CounterboreMode;
+    const int n = hf::HoleCount(Kako);
+    const auto isBolt = [](const THoleRec& h) { return h.HoleClass == 1 && h.HoleKind == 0; };
+    if (fVertical) {
+        // Bolts of faces 0 and 2 go ahead of those of faces 1 and 3.
+        for (int i = 1; i < n; ++i) {
+            const THoleRec hi = Kako.Holes[i];
+            if (!isBolt(hi) || (hi.Face != 1 && hi.Face != 3)) continue;
+            for (int j = i + 1; j <= n; ++j) {
+                const THoleRec hj = Kako.Holes[j];
+                if (!isBolt(hj) || (hj.Face != 0 && hj.Face != 2)) continue;
+                for (int k = j; k > i; --k) Kako.Holes[k] = Kako.Holes[k - 1];
+                Kako.Holes[i] = hj;
+                break;
+            }
+        }
+    }
+    const bool sloped = IsSloped(Kako);
+    for (int k = 1; k <= n; ++k) {
+        const THoleRec h = Kako.Holes[k];
+        if (fVertical) {
+            if (!isBolt(h)) continue;
+            const int f = h.Face & 1;
+            const double size = f == 1 ? Hin : Win;
+            const int side = IsZeroEps(h.Counterbore) ? 0 : (h.Face >> 1) == 1 ? 1 : 2;
+            const double r = mode == 0 && (side == 1 || side == 2) ? 1 : (h.Face >> 1) == 1 ? -1 : 1;
+            AddHoleWithCounterbore({f, side, Direction, Rotation, mode},
+                                   {Lin, Lin - (h.X - h.Z), size / 2, -h.Y * r, fEnv.BoltHoleDia * 100,
+                                    fEnv.CounterboreDia * 100, fEnv.CounterboreDepth * 100});
+            continue;
+        }
+        if (h.HoleClass != 1) continue;
+        const bool pin = h.HoleKind == 2;
+        if (pin && !IsJointAt(Kako, h.X)) continue;
+        const double dia = pin ? fEnv.PinHoleDia : fEnv.BoltHoleDia;
+        const int side = IsZeroEps(h.Counterbore) ? 0 : (h.Face & 1) == 1 ? 1 : 2;
+        const double ybase = sloped ? Hin - h.Z : h.Z;
+        AddHole({1, side, Direction, Rotation, mode, pin ? 1 : 0},
+                {Lin, h.X, ybase, Hin, dia * 100, fEnv.CounterboreDia * 100, fEnv.CounterboreDepth * 100});
+    }
+    if (fVertical) return;
+
+    // Hardware of the members meeting along the length.
+    for (int i = 1; i <= hf::JointPointCount(Kako); ++i) {
+        const TMidJointRec& j = hf::JointPoint(Kako, i);
+        for (int a = 2; a <= 3; ++a) {
+            const TKanaRec f = j.FaceJoint.get(static_cast<size_t>(a));
+            TMetalData m;
+            if (!j.FaceUsed.get(static_cast<size_t>(a)) || hf::KanaCode(f) != 1 || !gMastColmMetal ||
+                !gMastColmMetal->CopyOfCode(m, hf::KanaValue(f, 0)))
+                continue;
+            double d = m.GetInt(3) == 4 ? 0 : m.GetInt(2) / 10.0;
+            const double t = fEnv.ColumnMetals.ValueOf(m.Code, 1);
+            const int face = a == 3 ? 2 : 4;
+            const double s = a == 3 ? 1 : -1;
+            if (d != 0) d += s * hf::KanaExtra(f, 2) / 100;
+            Put(5, {face, Direction, Rotation}, {j.Pos / 100, W / 2, s * hf::FaceOffset(j, a) / 100, t, d, L, H});
+            if (!IsJointAt(Kako, j.Pos))
+                for (int k = 1; k <= n; ++k) {
+                    const THoleRec h = Kako.Holes[k];
+                    if (h.HoleClass != 1 || h.HoleKind != 2 || !EqualEps(h.X, j.Pos, cTol) ||
+                        hf::HoleEndSide(h) != (a == 2 ? 0 : 1))
+                        continue;
+                    const double ybase = sloped ? Hin - h.Z : h.Z;
+                    AddHole({1, 0, Direction, Rotation, mode, 1}, {Lin, h.X, ybase, Hin, fEnv.PinHoleDia * 100,
+                                                                   fEnv.CounterboreDia * 100,
+                                                                   fEnv.CounterboreDepth * 100});
+                }
+            if (m.GetInt(3) == 4) break;
+        }
+    }
+
+    // Rafter notches.
+    for (int side = 0; side <= 1; ++side) {
+        const TList_BeamTaru& list = Kako.TaruList[static_cast<size_t>(side)];
+        for (int i = 0; i < list.Count(); ++i) {
+            const TBeamTaru& t = *list.GetItem(i);
+            if (!GreaterEps(hf::NotchPitch(t), 0, cTol)) continue;
+            const double dn = fEnv.RafterNotchDepth != 0 ? fEnv.RafterNotchDepth : hf::NotchDepth(t) / 100;
+            Put(12, {side == 1 ? 1 : 4, Direction, Rotation},
+                {(hf::NotchCentre(t) - hf::NotchWidth(t) / 2) / 100 - fEnv.RafterNotchClearance,
+                 hf::NotchWidth(t) / 100 + 2 * fEnv.RafterNotchClearance, 0, dn, hf::NotchPitch(t) / 100, L},
+                {""});
+        }
+    }
+
+    // Stud notches.
+    for (int i = 1; i <= hf::JointPointCount(Kako); ++i) {
+        const TMidJointRec& j = hf::JointPoint(Kako, i);
+        const auto stud = [&](int a) {
+            const int c = hf::KanaCode(j.FaceJoint.get(static_cast<size_t>(a)));
+            return j.FaceUsed.get(static_cast<size_t>(a)) && (c == 27 || c == 28);
+        };
+        const auto record = [&](int a, int which) {
+            const double sa = hf::NotchWidth(j, a);
+            Put(11, {4, which, Direction, Rotation},
+                {(j.Pos - sa / 2) / 100 - fEnv.StudClearance, 0, 0,
+                 hf::KanaExtra(j.FaceJoint.get(static_cast<size_t>(a)), 2) / 100, sa / 100 + 2 * fEnv.StudClearance,
+                 L});
+        };
+        const bool s2 = stud(2), s3 = stud(3);
+        if (s2 && s3 && EqualEps(hf::NotchWidth(j, 2), hf::NotchWidth(j, 3), cTol) &&
+            EqualEps(hf::KanaExtra(j.FaceJoint.get(2), 2), hf::KanaExtra(j.FaceJoint.get(3), 2), cTol)) {
+            record(2, 2);
+        } else {
+            if (s2) record(2, 0);
+            if (s3) record(3, 1);
+        }
+    }
+
+    // Brace notches.
+    if (GreaterEps(fEnv.BraceNotchDepth, 0, cTol))
+        for (int i = 0; i < Kako.HiuchiList.Count(); ++i) {
+            const TBeamHiuchi& b = *Kako.HiuchiList.GetItem(i);
+            for (int e : {-1, 1}) {
+                TKanaRec ej{};
+                b.GetEndKana(e, ej);
+                const int code = hf::KanaCode(ej);
+                if (!b.GetEndFlag(e) || b.GetEndInt(e) != 0 || (code != 19 && code != 50)) continue;
+                const double w = std::sqrt(2.0) * b.GetEndReal1(e);
+                const double c = b.GetEndReal2(e) / 2 - b.GetEndReal3(e);
+                Put(13, {e == -1 ? 3 : 1, 0, 4, 3, 90, Direction, Rotation},
+                    {(b.Pos + w / 2) / 100, c / 100, 0, w / 100, fEnv.BraceNotchDepth, L, H});
+            }
+        }
+
+    // Other bolts.
+    for (int k = 1; k <= n; ++k) {
+        const THoleRec h = Kako.Holes[k];
+        if (h.HoleClass != 0 || hf::HoleMarked(h) != 1) continue;
+        const int side = IsZeroEps(h.Counterbore) ? 0 : (h.Face & 1) == 0 ? 1 : 2;
+        const double ybase = sloped ? Hin - h.Z : h.Z;
+        AddHole({1, side, Direction, Rotation, mode, 0}, {Lin, h.X, ybase, Hin, fEnv.BoltHoleDia * 100,
+                                                          fEnv.CounterboreDia * 100, fEnv.CounterboreDepth * 100});
+    }
+}
+
+}  // namespace nc_hundegger
