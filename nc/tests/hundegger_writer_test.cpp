@@ -1,0 +1,331 @@
+#include "nc/hundegger/ou016_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/nc_settings.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "errorcheck/error_kinds.h"
+#include "machining/kako_record.h"
+#include "model/tables/building_model.h"
+#include "nc/tests/kako_builder.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/string_list.h"
+#include "tests/support/scoped_global.h"
+
+using namespace nc_hundegger;
+
+namespace {
+
+constexpr double cTestPi = 3.14159265358979323846;
+
+// Columns of a processing line (1-based, 8 wide from column 16).
+std::string Code(const std::string& L) { return L.substr(7, 4); }
+std::string Side(const std::string& L) { return L.substr(12, 2); }
+long Param(const std::string& L, int K) { return std::stol(L.substr(15 + 8 * (K - 1), 8)); }
+
+class HundeggerWriter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ForceDirectories(Project());
+        SetOwner("123", "担当");
+        WriteJointSettings({});
+    }
+    void SetOwner(const std::string& Code, const std::string& Person) {
+        TBuilder b;
+        b.SetItem(9, Code);
+        b.SetItem(5, Person);
+        b.Save(Project());
+    }
+    void WriteJointSettings(const std::vector<std::string>& Lines) {
+        TStringList ini;
+        ini.Add(";");
+        for (const auto& l : Lines) ini.Add(l);
+        ini.SaveToFile(JointFile());
+        set = std::make_unique<TNCSet>(folder.Path() + "Master", JointFile(), folder.Path() + "machine.ini");
+    }
+    std::string Project() const { return folder.Path() + "見本邸"; }
+    std::string JointFile() const { return folder.Path() + "仕口設定.ini"; }
+
+    // The processing lines of one member's part.
+    std::vector<std::string> Run(TOU007Writer& W, TKakoData& K, bool Vertical = false) {
+        W.PrepareNcOutput(*set);
+        W.CollectNcMembers(*set, Vertical, env, K, nullptr);
+        std::vector<std::string> lines;
+        const TStringList& all = W.File()->Lines();
+        for (int i = 3; i < all.Count(); ++i) lines.push_back(all[i]);
+        return lines;
+    }
+    static std::vector<std::string> WithCode(const std::vector<std::string>& Lines, const std::string& C) {
+        std::vector<std::string> out;
+        for (const auto& l : Lines)
+            if (Code(l) == C) out.push_back(l);
+        return out;
+    }
+
+    TPrivateFolder folder{"nuperaku-hundegger-"};
+    TScopedModel model;
+    TScopedGlobal<std::string> dataDir{gDataDir, Project()};
+    TScopedGlobal<std::string> iniS{gIniSFile, folder.Path() + "仕口設定.ini"};
+    std::unique_ptr<TNCSet> set;
+    TErrorEnvSet env;
+    THundeggerClock clock = [] { return TCivilDate{2000, 1, 1}; };
+};
+
+TKakoData& Beam(TKakoBuilder& B, double Length = 300000) {
+    B.MemberKind(1).Name("B1").Size(Length, 10500, 10500);
+    B.Get().StartPt = {0, 0};
+    B.Get().EndPt = {Length, 0};
+    return B.Get();
+}
+
+}  // namespace
+
+TEST_F(HundeggerWriter, SquareCutsAndClosingRecordByMemberKind) {
+    struct Case {
+        int Kind;
+        bool Vertical;
+        long B;
+    } cases[] = {{1, false, 0}, {0, true, 10}, {6, true, 10}, {2, false, 0}};
+    for (const auto& c : cases) {
+        TKakoBuilder b;
+        Beam(b).KakoKind = static_cast<Byte>(c.Kind);
+        TOU007Writer w(clock);
+        const auto lines = Run(w, b.Get(), c.Vertical);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(Code(lines[0]), "0100");
+        EXPECT_EQ(Side(lines[0]), "03");
+        EXPECT_EQ(Param(lines[0], 1), 0);
+        EXPECT_EQ(Param(lines[0], 4), 900);
+        EXPECT_EQ(Param(lines[1], 1), 30000);
+        EXPECT_EQ(Side(lines[1]), "-3");
+        EXPECT_EQ(Code(lines[2]), "3344");
+        EXPECT_EQ(Param(lines[2], 2), c.B) << c.Kind;
+        EXPECT_EQ(Param(lines[2], 3), 10);
+        EXPECT_EQ(Param(lines[2], 8), 40);
+    }
+}
+
+TEST_F(HundeggerWriter, HouseCodeMustNameTheFile) {
+    EXPECT_EQ(HouseCodeNumber(" 00123 "), 123);
+    EXPECT_EQ(HouseCodeNumber("99999"), 99999);
+    for (const char* bad : {"", "123456", "12a", "-1", "１２"}) EXPECT_EQ(HouseCodeNumber(bad), -1) << bad;
+    SetOwner("A-12", "担当");
+    TOU007Writer w(clock);
+    EXPECT_THROW(w.PrepareNcOutput(*set), EConvertError);
+    EXPECT_EQ(w.File(), nullptr);
+    std::string path = folder.Path();
+    w.WriteNcFiles(*set, path, 1);
+    EXPECT_EQ(path, folder.Path());
+    EXPECT_FALSE(FileExists(folder.Path() + "00000.BVN"));
+}
+
+TEST_F(HundeggerWriter, RunSavesOneBvnFileNamedByTheHouseCode) {
+    TKakoBuilder b;
+    TOU007Writer w(clock);
+    Run(w, Beam(b));
+    std::string path = folder.Path();
+    w.WriteNcFiles(*set, path, 1);
+    EXPECT_EQ(path, folder.Path() + "00123.BVN");
+    EXPECT_TRUE(FileExists(path));
+}
+
+TEST_F(HundeggerWriter, ShortMembersTakeTheUnderLengthPrintSettings) {
+    WriteJointSettings({"[その他]", "印字_基準長さ=3000", "印字_材番横材=400", "印字_材番横材_未満=300",
+                        "印字_地番開始ﾁｪｯｸ=0", "印字_地番終了ﾁｪｯｸ=0", "印字_地番開始ﾁｪｯｸ_未満=0",
+                        "印字_地番終了ﾁｪｯｸ_未満=0"});
+    struct Case {
+        double Length;
+        long Pos;
+    } cases[] = {{300000, 4000}, {300000 - 0.5e-2, 4000}, {299900, 3000}};
+    for (const auto& c : cases) {
+        TKakoBuilder b;
+        TOU007Writer w(clock);
+        const auto marks = WithCode(Run(w, Beam(b, c.Length)), "0601");
+        ASSERT_EQ(marks.size(), 1u) << c.Length;
+        // Mirrored from the far end: L - (L - distance).
+        EXPECT_EQ(Param(marks[0], 1), c.Pos) << c.Length;
+        EXPECT_EQ(marks[0].substr(64, 2), "B1");
+    }
+}
+
+TEST_F(HundeggerWriter, TenonShiftAndFaceValueByCode) {
+    struct Case {
+        int Code;
+        std::string Proc, Side;
+        long Lat;
+    } cases[] = {
+        {20, "0500", "-3", 525}, {21, "0500", "-3", 650}, {22, "0500", "-3", 400}, {23, "0501", "-2", 525}};
+    for (const auto& c : cases) {
+        TKakoBuilder b;
+        TKakoData& k = Beam(b);
+        k.StartJoint.Code = static_cast<Byte>(c.Code);
+        TOU016Writer w(clock);
+        const auto lines = Run(w, k);
+        const auto tenon = WithCode(lines, c.Proc);
+        ASSERT_EQ(tenon.size(), 1u) << c.Code;
+        // Direction -1 mirrors side 2 to -2; the face value then rotates it.
+        EXPECT_EQ(Side(tenon[0]), c.Side) << c.Code;
+        EXPECT_EQ(Param(tenon[0], 7), c.Lat) << c.Code;  // R8 + R3, R3 = -X1 = 0
+        EXPECT_EQ(Param(tenon[0], 4), 900);
+    }
+}
+
+TEST_F(HundeggerWriter, RafterFootCutLengthFollowsThePitch) {
+    struct Case {
+        double Slope;
+        long T;  // tenths of a millimetre
+    } cases[] = {{1000, 424}, {500, 671}};  // 30 / sin(45°) = 42.43, 30 / sin(atan 0.5) = 67.08
+    for (const auto& c : cases) {
+        TKakoBuilder b;
+        TKakoData& k = Beam(b);
+        k.KakoKind = 11;
+        k.PitchRatio = c.Slope;
+        k.StartJoint.Code = 61;
+        TOU016Writer w(clock);
+        const auto cuts = WithCode(Run(w, k), "0500");
+        ASSERT_EQ(cuts.size(), 1u) << c.Slope;
+        EXPECT_EQ(Param(cuts[0], 6), c.T);
+        const double t = 3000 * std::sqrt(std::pow(c.Slope / 100, 2) + 100) / (c.Slope / 100);
+        EXPECT_EQ(Param(cuts[0], 1), std::lround(std::floor((300000 - t) / 10 + 0.5)));
+    }
+    // A level beam has no foot cut; the rest of the part is written.
+    TKakoBuilder b;
+    TKakoData& k = Beam(b);
+    k.KakoKind = 11;
+    k.StartJoint.Code = 61;
+    TOU016Writer w(clock);
+    const auto lines = Run(w, k);
+    EXPECT_TRUE(WithCode(lines, "0500").empty());
+    EXPECT_EQ(WithCode(lines, "3344").size(), 1u);
+}
+
+TEST_F(HundeggerWriter, SlopedBeamEndAngleTakesItsSupplement) {
+    // Top-left vertices whose interior angle is pi/3 and pi/2.
+    const double tops[2] = {100 / std::tan(2 * cTestPi / 3), 0};
+    const long expected[2] = {1200, 900};
+    for (int i = 0; i < 2; ++i) {
+        TKakoBuilder b;
+        TKakoData& k = Beam(b, 100000);
+        k.KakoKind = 11;
+        k.PitchRatio = 1000;
+        k.StartJoint.Code = 19;
+        k.SlopedBlock.SideOutlineHigh = 3;
+        k.SlopedBlock.SideOutline[0] = {0, 0};
+        k.SlopedBlock.SideOutline[1] = {100000, 0};
+        k.SlopedBlock.SideOutline[2] = {100000, 10000};
+        k.SlopedBlock.SideOutline[3] = {tops[i] * 100, 10000};
+        TOU016Writer w(clock);
+        const auto housing = WithCode(Run(w, k), "0500");
+        ASSERT_EQ(housing.size(), 1u);
+        EXPECT_EQ(Param(housing[0], 4), expected[i]);
+    }
+}
+
+TEST_F(HundeggerWriter, ZaiLongShiftsPositionsButNotStrutSeats) {
+    const auto lines = [this](int ZaiLong) {
+        TKakoBuilder b;
+        TKakoData& k = Beam(b);
+        k.StartExtension = 5000;
+        k.HoleCount = 1;
+        THoleRec h{};
+        h.HoleClass = 0;
+        h.Mark = 1;
+        h.X = 100000;
+        h.Z = 5000;
+        k.Holes[1] = h;
+        k.MidJointCount = 1;
+        TMidJointRec& j = k.MidJoints[1];
+        ClearMidJointRec(j);
+        j.Pos = 150000;
+        j.FaceUsed.set(2, 1);
+        TKanaRec stud{};
+        stud.Code = 27;
+        j.FaceJoint.set(2, stud);
+        j.PartnerWidth.set(2, 3000);
+        TBeamSoku* seat = k.SokuList.Add();
+        seat->NotchType = 0;
+        seat->Pos = 200000;
+        seat->PartnerWidth = 9000;
+        seat->NotchDepth = 2000;
+        set->MachineIni->ZaiLong = static_cast<uint8_t>(ZaiLong);
+        TOU016Writer w(clock);
+        return Run(w, k);
+    };
+    const auto plain = lines(0), shifted = lines(1);
+    for (const char* code : {"0400", "0700"}) {
+        const auto a = WithCode(plain, code), b = WithCode(shifted, code);
+        ASSERT_EQ(a.size(), 1u) << code;
+        ASSERT_EQ(b.size(), 1u) << code;
+        // Mirrored from the far end: 50 mm further on is 500 tenths less.
+        EXPECT_EQ(Param(a[0], 1) - Param(b[0], 1), 500) << code;
+    }
+    const auto a = WithCode(plain, "0305"), b = WithCode(shifted, "0305");
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(Param(a[0], 1), Param(b[0], 1));
+    EXPECT_EQ(Param(a[1], 1), Param(b[1], 1));
+}
+
+TEST_F(HundeggerWriter, WhichHolesAreDrilledAlongABeam) {
+    TKakoBuilder b;
+    TKakoData& k = Beam(b);
+    k.HoleCount = 2;
+    THoleRec fastener{};
+    fastener.HoleClass = 1;
+    fastener.X = 50000;
+    k.Holes[1] = fastener;
+    THoleRec through{};
+    through.HoleClass = 2;
+    through.Face = 0;
+    through.X = 120000;
+    through.Z = 3000;
+    through.Z2 = 7000;
+    k.Holes[2] = through;
+    TOU016Writer w(clock);
+    const auto holes = WithCode(Run(w, k), "0400");
+    ASSERT_EQ(holes.size(), 2u);
+    EXPECT_EQ(Param(holes[0], 1), 18000);
+    EXPECT_EQ(Param(holes[1], 1), 18000);
+    // Drilled from face 1 at 105 - 30 and 105 - 70, mirrored onto face 3.
+    EXPECT_EQ(Side(holes[0]), "03");
+    EXPECT_EQ(Param(holes[0], 2), 300);
+    EXPECT_EQ(Param(holes[1], 2), 700);
+}
+
+TEST_F(HundeggerWriter, SlopedBeamHardwareAtTheStartTakesTheFullTurnLessItsAngle) {
+    std::unique_ptr<TList_MetalData> saved;
+    saved.swap(gMastBeamMetal);
+    gMastBeamMetal = std::make_unique<TList_MetalData>();
+    TMetalData row;
+    row.Code = 7;
+    gMastBeamMetal->AddCopy(row);
+    for (int kind : {7, 16}) {
+        TKakoBuilder b;
+        TKakoData& k = Beam(b, 100000);
+        k.KakoKind = 11;
+        k.SlopedBlock.SideOutlineHigh = 3;
+        k.SlopedBlock.SideOutline[0] = {0, 0};
+        k.SlopedBlock.SideOutline[1] = {100000, 0};
+        k.SlopedBlock.SideOutline[2] = {100000, 10000};
+        k.SlopedBlock.SideOutline[3] = {0, 10000};
+        k.StartJoint.Code = 1;
+        k.StartJoint.Values.set(0, 7);
+        std::unique_ptr<TOU007Writer> w =
+            kind == 7 ? std::make_unique<TOU007Writer>(clock) : std::make_unique<TOU016Writer>(clock);
+        const auto lines = Run(*w, k);
+        const auto slit = WithCode(lines, "0320");
+        ASSERT_EQ(slit.size(), 1u) << kind;
+        EXPECT_EQ(Param(slit[0], 7), 2700) << kind;
+        EXPECT_EQ(WithCode(lines, "3312").size(), 1u);
+    }
+    gMastBeamMetal.swap(saved);
+}
