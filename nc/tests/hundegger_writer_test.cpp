@@ -14,6 +14,7 @@
 #include "core/program_paths.h"
 #include "errorcheck/error_kinds.h"
 #include "machining/kako_record.h"
+#include "model/access/member_info.h"
 #include "model/tables/building_model.h"
 #include "nc/tests/kako_builder.h"
 #include "platform/exceptions.h"
@@ -251,6 +252,21 @@ TEST_F(HundeggerWriter, ZaiLongShiftsPositionsButNotStrutSeats) {
         stud.Code = 27;
         j.FaceJoint.set(2, stud);
         j.PartnerWidth.set(2, 3000);
+        k.MidJointCount = 2;
+        TMidJointRec& dowel = k.MidJoints[2];
+        ClearMidJointRec(dowel);
+        dowel.Pos = 180000;
+        dowel.FaceUsed.set(2, 1);
+        TKanaRec d{};
+        d.Code = 44;
+        dowel.FaceJoint.set(2, d);
+        dowel.PartnerWidth.set(2, 1500);
+        dowel.PartnerDepth.set(2, 1500);
+        TBeamTaru* rafter = k.TaruList[0].Add();
+        rafter->SeatLength = 4500;
+        rafter->Rise = 400;
+        rafter->Drop = 1500;
+        rafter->Centre = 250000;
         TBeamSoku* seat = k.SokuList.Add();
         seat->NotchType = 0;
         seat->Pos = 200000;
@@ -261,18 +277,24 @@ TEST_F(HundeggerWriter, ZaiLongShiftsPositionsButNotStrutSeats) {
         return Run(w, k);
     };
     const auto plain = lines(0), shifted = lines(1);
-    for (const char* code : {"0400", "0700"}) {
+    for (const char* code : {"0400", "0700", "0302"}) {
         const auto a = WithCode(plain, code), b = WithCode(shifted, code);
         ASSERT_EQ(a.size(), 1u) << code;
         ASSERT_EQ(b.size(), 1u) << code;
         // Mirrored from the far end: 50 mm further on is 500 tenths less.
         EXPECT_EQ(Param(a[0], 1) - Param(b[0], 1), 500) << code;
     }
+    // The dowel slot (face 2, side 4 mirrored to -4) moves; the two strut
+    // seat slots (sides 1 and -3 mirrored) stay.
     const auto a = WithCode(plain, "0305"), b = WithCode(shifted, "0305");
-    ASSERT_EQ(a.size(), 2u);
-    ASSERT_EQ(b.size(), 2u);
-    EXPECT_EQ(Param(a[0], 1), Param(b[0], 1));
+    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(Side(a[0]), "-4");
+    EXPECT_EQ(Param(a[0], 1) - Param(b[0], 1), 500);
+    EXPECT_EQ(Side(a[1]), "-1");
+    EXPECT_EQ(Side(a[2]), "03");
     EXPECT_EQ(Param(a[1], 1), Param(b[1], 1));
+    EXPECT_EQ(Param(a[2], 1), Param(b[2], 1));
 }
 
 TEST_F(HundeggerWriter, WhichHolesAreDrilledAlongABeam) {
@@ -328,4 +350,102 @@ TEST_F(HundeggerWriter, SlopedBeamHardwareAtTheStartTakesTheFullTurnLessItsAngle
         EXPECT_EQ(WithCode(lines, "3312").size(), 1u);
     }
     gMastBeamMetal.swap(saved);
+}
+
+TEST_F(HundeggerWriter, BeamHardwareAtBothEndsHoldsBackOneStartRecord) {
+    std::unique_ptr<TList_MetalData> saved;
+    saved.swap(gMastBeamMetal);
+    gMastBeamMetal = std::make_unique<TList_MetalData>();
+    TMetalData row;
+    row.Code = 8;
+    row.SetInt(10, 1);
+    row.SetInt(5, 250);  // slit depth 25 mm
+    row.SetPosB(0, {30, 40, 0});
+    gMastBeamMetal->AddCopy(row);
+    TKakoBuilder b;
+    TKakoData& k = Beam(b);
+    for (TKanaRec* j : {&k.StartJoint, &k.EndJoint}) {
+        j->Code = 1;
+        j->Values.set(0, 8);
+    }
+    TOU007Writer w(clock);
+    const auto lines = Run(w, k);
+    gMastBeamMetal.swap(saved);
+    const auto holes = WithCode(lines, "0400");
+    ASSERT_EQ(holes.size(), 2u);
+    // 30 mm in from each end, then mirrored about the length (and from
+    // face 3 onto face 1, 105 - 40).
+    EXPECT_EQ(Param(holes[0], 1), 29700);
+    EXPECT_EQ(Param(holes[1], 1), 300);
+    EXPECT_EQ(Side(holes[0]), "01");
+    EXPECT_EQ(Param(holes[0], 2), 650);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(Code(lines[lines.size() - 3]), "3312");
+    EXPECT_EQ(WithCode(lines, "3312").size(), 1u);
+    const auto slits = WithCode(lines, "0307");
+    ASSERT_EQ(slits.size(), 2u);
+    EXPECT_EQ(Side(slits[0]), "-3");
+    EXPECT_EQ(Param(slits[0], 1), 30000);
+    EXPECT_EQ(Side(slits[1]), "03");
+    EXPECT_EQ(Param(slits[1], 1), 0);
+    EXPECT_EQ(Param(slits[0], 5), 320);  // 52.5 - 20.5
+    EXPECT_EQ(Param(slits[0], 6), 250);
+}
+
+TEST_F(HundeggerWriter, BoltSlotsAcrossABeamEndByPartnerCode) {
+    struct Case {
+        int Bolt;
+        size_t Records;
+    } cases[] = {{2, 1}, {1, 1}, {102, 1}, {3, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        TKakoBuilder b;
+        TKakoData& k = Beam(b);
+        k.EndShikuEnd.InUse.set(6, 1);
+        k.EndShikuEnd.BoltKind.set(6, static_cast<Byte>(c.Bolt));
+        k.EndShikuEnd.Height.set(6, 3000);
+        k.EndPartnerDepth[7] = 10000;
+        // Entries 2 to 5 are never used.
+        k.EndShikuEnd.InUse.set(3, 1);
+        k.EndShikuEnd.BoltKind.set(3, 2);
+        TOU016Writer w(clock);
+        const auto lines = Run(w, k);
+        const auto slots = WithCode(lines, "0305"), holes = WithCode(lines, "0401");
+        ASSERT_EQ(slots.size(), c.Records) << c.Bolt;
+        ASSERT_EQ(holes.size(), c.Records) << c.Bolt;
+        if (!c.Records) continue;
+        // p = L - 100 - 57 / 2, mirrored: 128.5 mm from the start.
+        EXPECT_EQ(Param(slots[0], 1), 1285);
+        EXPECT_EQ(Param(slots[0], 6), 600);  // 仕口ボルトＣ 30 + level 30
+        // The bolt hole at the far end: side -2 mirrored to 2, at 0.
+        EXPECT_EQ(Side(holes[0]), "02");
+        EXPECT_EQ(Param(holes[0], 1), 0);
+        EXPECT_EQ(Param(holes[0], 2), 750);   // R2 + R4: 105 - 30
+        EXPECT_EQ(Param(holes[0], 4), 120);   // ボルト穴径
+        EXPECT_EQ(Param(holes[0], 5), 1000);  // the entry's distance from the end
+    }
+}
+
+TEST(HundeggerSlope, RiseOverPlanRunAndNoneWithoutRun) {
+    TBuzaiInfoRec info{};
+    info.P1 = {0, 0};
+    info.P2 = {400000, 300000};
+    info.ZTopS = 100000;
+    info.ZTopE = 150000;
+    double rise = 0, run = 0;
+    ASSERT_TRUE(TOU016Writer::SlopeOfMember(info, rise, run));
+    EXPECT_DOUBLE_EQ(rise, 1.0);  // 10 x 500 / 5000
+    EXPECT_DOUBLE_EQ(run, 10.0);
+    info.P2 = info.P1;
+    EXPECT_FALSE(TOU016Writer::SlopeOfMember(info, rise, run));
+}
+
+TEST(HundeggerSlope, EndOffsetSideBySignAndEnd) {
+    TKanaRec r{};
+    r.Real145 = 500;
+    EXPECT_EQ(TOU016Writer::EndOffsetSide(true, r), -1);  // type 0 takes the negative
+    EXPECT_EQ(TOU016Writer::EndOffsetSide(false, r), 1);
+    r.Byte1 = 1;
+    EXPECT_EQ(TOU016Writer::EndOffsetSide(true, r), 1);
+    r.Real145 = 0;
+    EXPECT_EQ(TOU016Writer::EndOffsetSide(true, r), 0);
 }
