@@ -1,6 +1,8 @@
 #include "nc/hundegger/ou016_writer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/general_masters.h"
 #include "core/master_catalogue.h"
@@ -12,6 +14,7 @@
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/edits/member_end_lists.h"
+#include "model/tables/element_kinds.h"
 #include "nc/common/kako_fields.h"
 #include "platform/string_list.h"
 
@@ -23,7 +26,6 @@ namespace {
 
 constexpr double cTol = 1e-4;
 constexpr double cPi = 3.14159265358979323846;
-constexpr Byte cKindSlopedBeam = 21;
 
 // Whole degrees, half up.
 int G(double Radians) { return RoundHalfUpInt(Radians * 180.0 / cPi); }
@@ -253,7 +255,7 @@ void TOU016Writer::AddEndProcessings(const TNCSet& Set, const TKakoData& Kako, i
             const int faceValue = low ? Rotation + 1 : Rotation;
             const double e1 = low ? -X1 : -X0, e2 = low ? -X0 : -X1;
             double ang = cPi / 2;
-            if (E == 1 && GetMemberKind(hf::KanaMember(J)) == cKindSlopedBeam) {
+            if (E == 1 && GetMemberKind(hf::KanaMember(J)) == kKindNoboriBari) {
                 const bool up = LessEps(partner.ZTopS, partner.ZTopE, cTol);
                 const double A = up ? Pt_Angle(partner.P1.X, partner.P1.Y, partner.P2.X, partner.P2.Y)
                                     : Pt_Angle(partner.P2.X, partner.P2.Y, partner.P1.X, partner.P1.Y);
@@ -489,7 +491,7 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
                 case 19: {
                     TBuzaiInfoRec M{};
                     GetMemberInfo(FaceJointMember(J), M);
-                    const bool slopedPartner = GetMemberKind(M.OfsID) == cKindSlopedBeam;
+                    const bool slopedPartner = GetMemberKind(M.OfsID) == kKindNoboriBari;
                     if (fVertical && slopedPartner) break;
                     dims(3);
                     const double e = X0 + T[21], w = T[2] + T[22];

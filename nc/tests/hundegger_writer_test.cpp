@@ -449,3 +449,26 @@ TEST(HundeggerSlope, EndOffsetSideBySignAndEnd) {
     r.Real145 = 0;
     EXPECT_EQ(TOU016Writer::EndOffsetSide(true, r), 0);
 }
+
+TEST_F(HundeggerWriter, ColumnBoltsOfFacesZeroAndTwoComeFirst) {
+    TKakoBuilder b;
+    TKakoData& k = Beam(b);
+    k.KakoKind = 0;
+    const int faces[5] = {1, 3, 0, 2, 1};
+    k.HoleCount = 5;
+    for (int i = 0; i < 5; ++i) {
+        THoleRec h{};
+        h.HoleClass = 1;
+        h.Face = static_cast<Byte>(faces[i]);
+        h.X = 10000.0 * (i + 1);
+        k.Holes[i + 1] = h;
+    }
+    TOU007Writer w(clock);
+    const auto holes = WithCode(Run(w, k, true), "0400");
+    ASSERT_EQ(holes.size(), 5u);
+    // Measured from the head: L - X, in tenths.
+    const long expected[5] = {27000, 26000, 29000, 28000, 25000};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Param(holes[static_cast<size_t>(i)], 1), expected[i]) << i;
+    EXPECT_EQ(k.Holes[1].Face, 0);
+    EXPECT_EQ(k.Holes[2].Face, 2);
+}
