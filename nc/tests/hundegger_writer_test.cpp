@@ -472,3 +472,55 @@ TEST_F(HundeggerWriter, ColumnBoltsOfFacesZeroAndTwoComeFirst) {
     EXPECT_EQ(k.Holes[1].Face, 0);
     EXPECT_EQ(k.Holes[2].Face, 2);
 }
+
+TEST_F(HundeggerWriter, JointsAlongTheMemberByCode) {
+    const auto run = [this](int Code, bool Vertical, int Face = 2) {
+        TKakoBuilder b;
+        TKakoData& k = Beam(b);
+        if (Vertical) k.KakoKind = 0;
+        k.MidJointCount = 1;
+        TMidJointRec& j = k.MidJoints[1];
+        ClearMidJointRec(j);
+        j.Pos = 100000;
+        j.FaceUsed.set(static_cast<size_t>(Face), 1);
+        TKanaRec r{};
+        r.Code = static_cast<Byte>(Code);
+        j.FaceJoint.set(static_cast<size_t>(Face), r);
+        j.PartnerWidth.set(static_cast<size_t>(Face), 10500);
+        j.PartnerDepth.set(static_cast<size_t>(Face), 12000);  // deeper than this beam
+        TOU016Writer w(clock);
+        return Run(w, k, Vertical);
+    };
+    // Mortises: 21 moves 12.5 mm toward the start, 22 toward the far end
+    // (mirrored positions: larger is nearer the start).
+    const long m20 = Param(WithCode(run(20, false), "0502").at(0), 1);
+    EXPECT_EQ(Param(WithCode(run(21, false), "0502").at(0), 1) - m20, 125);
+    EXPECT_EQ(Param(WithCode(run(22, false), "0502").at(0), 1) - m20, -125);
+    EXPECT_EQ(m20, 20000);
+    // A dovetail housing in a beam whose partner does not sit at a partner's
+    // end; none in a column.
+    const auto dovetail = WithCode(run(2, false), "1723");
+    ASSERT_EQ(dovetail.size(), 1u);
+    EXPECT_EQ(Side(dovetail[0]), "-4");
+    EXPECT_TRUE(WithCode(run(2, true), "1723").empty());
+    // A column's face 0 is side 0, rotated by 2 to side 2 (a housing slot).
+    const auto housing = WithCode(run(19, true, 0), "0305");
+    ASSERT_EQ(housing.size(), 1u);
+    EXPECT_EQ(Side(housing[0]), "02");
+}
+
+TEST_F(HundeggerWriter, GooseneckJointsAtABeamEnd) {
+    for (int code : {5, 6}) {
+        TKakoBuilder b;
+        TKakoData& k = Beam(b);
+        k.EndJoint.Code = static_cast<Byte>(code);
+        TOU016Writer w(clock);
+        const auto lines = Run(w, k);
+        const auto joint = WithCode(lines, code == 5 ? "1710" : "1714");
+        ASSERT_EQ(joint.size(), 1u) << code;
+        // Far end, side -2 mirrored to 2, at the end itself (no table rows).
+        EXPECT_EQ(Side(joint[0]), "02");
+        EXPECT_EQ(Param(joint[0], 1), 0);
+        EXPECT_EQ(Param(joint[0], 4), 900);
+    }
+}
