@@ -202,10 +202,12 @@ void TCalcDriver::BuildingInformation() {
     const TZibanSyu& ground = *fEnv.ZibanSyu->GetItem(k.SoilType);
     if (fKind == cCalcKindNone || fKind == cCalcKindAllowable || K4()) b.SetGroundTc(ground.Tc);
     b.SetFloorFactorIncrease(ground.GroundFactor);
+    // The wall-quantity report prints the grade factors too ("等級１（1.00倍）"),
+    // so they are kept for every kind.
+    b.SetSeismicGradeFactor(fEnv.TouBai[static_cast<size_t>(k.SeismicGrade & 0x7F)][0]);
+    b.SetWindGradeFactor(fEnv.TouBai[static_cast<size_t>(k.WindGrade & 0x7F)][1]);
+    b.SetSnowGradeFactor(fEnv.TouBai[static_cast<size_t>(k.SnowGrade & 0x7F)][2]);
     if (!Wall()) {
-        b.SetSeismicGradeFactor(fEnv.TouBai[static_cast<size_t>(k.SeismicGrade & 0x7F)][0]);
-        b.SetWindGradeFactor(fEnv.TouBai[static_cast<size_t>(k.WindGrade & 0x7F)][1]);
-        b.SetSnowGradeFactor(fEnv.TouBai[static_cast<size_t>(k.SnowGrade & 0x7F)][2]);
         const size_t roof = k.RoofSpec == 0 ? 0 : 1;
         b.SetColmRatioTop(fEnv.ColmSWari[roof][0]);
         b.SetColmRatioOther(fEnv.ColmSWari[roof][1]);

@@ -113,6 +113,11 @@ TEST_F(CalcDriver, OneStoreyHouseWallQuantityAndBalance) {
         EXPECT_EQ(h.Root.Calculated, 255);
         EXPECT_EQ(h.Root.NeedsRecalc, 0);
         EXPECT_NEAR(h.Root.Build.GetFloorArea(1), 44.7174, 1e-7);
+        // Grade 1 factors of the shipped settings; the use loads stay out of K2.
+        EXPECT_DOUBLE_EQ(h.Root.Build.SeismicGradeFactor, 1.0);
+        EXPECT_DOUBLE_EQ(h.Root.Build.WindGradeFactor, 1.0);
+        EXPECT_DOUBLE_EQ(h.Root.Build.SnowGradeFactor, 1.0);
+        EXPECT_DOUBLE_EQ(h.Root.Build.LiveLoadFloor, 0.0);
         const TKeisanWallComp& w = h.Root.WallComp;
         // Stored to three decimals (the field's rounding): within 5e-4 of
         // the hand figure.
