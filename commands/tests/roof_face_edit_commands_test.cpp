@@ -555,6 +555,9 @@ TEST_F(RoofFaceEdit, FlatRoofFromOutlineAndDivisionPoint) {
     page.DuctWidth = 30000;
     page.SlopeNum = 100;
     page.SlopeDen = 1000;
+    page.Parapet = 0xFF;
+    page.ParapetThick = 10500;
+    page.ParapetTop = 30000;
     roof.QueueCancel();
     roof.Queue(page);
     h.Start(cOpRikuRosu_Inp, kKindRoofFace);
@@ -568,6 +571,12 @@ TEST_F(RoofFaceEdit, FlatRoofFromOutlineAndDivisionPoint) {
     EXPECT_EQ(LastResult(ceRelease), crModelChanged);
     EXPECT_EQ(Model().RoofBodies.Count(), 2);
     EXPECT_EQ(Model().Keta.Count(), 8);
+    // The page's parapet: four walls 105 mm thick round the outline.
+    ASSERT_EQ(Model().Walls.Count(), 4);
+    for (int32_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(+Model().Walls[i].WallType, 8);
+        EXPECT_DOUBLE_EQ(double(Model().Walls[i].Thickness), 10500);
+    }
     ASSERT_FALSE(CallsOfReader("ReadRikuRosu").empty());
     EXPECT_EQ(CallsOfReader("ReadRikuRosu").back().Call.Caption, "陸屋根の入力");
 }
