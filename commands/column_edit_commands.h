@@ -42,7 +42,9 @@ int ReinforcementFace(double Angle10);
 uint8_t Cmd_ColumnMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                        uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 
-// Column heads: a column made to pass through the members resting on it and
-// locked, or the members joined over it again and the lock released.
+// Column and roof strut ends: a head made to pass through the members resting
+// on it and locked, or the members joined over it again and the lock
+// released; the head or foot priority switched; storey columns divided and
+// composed at the storey levels.
 uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                            uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);

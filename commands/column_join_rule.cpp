@@ -10,6 +10,8 @@
 #include "core/point_helpers.h"
 #include "core/step_fields.h"
 #include "geometry/tolerance.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
 #include "model/access/element_lists.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
@@ -18,6 +20,7 @@
 #include "model/edits/member_divide.h"
 #include "model/edits/member_edit_helpers.h"
 #include "model/edits/member_join.h"
+#include "model/generation/strip_plates.h"
 #include "model/outlines/member_outlines.h"
 #include "model/picking/element_pick.h"
 #include "model/picking/table_pickers.h"
@@ -26,6 +29,7 @@
 #include "model/tables/joint_store.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
+#include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -162,13 +166,21 @@ void SetEnd(Integer Id, Byte End, const TPoint2D& P) {
     SetMemberLine(Id, line);
 }
 
+// Whatever was joined at one end of a member goes: its end bolts, its joint,
+// a strip plate there and its end code.
 void ClearMemberEndJoints(Integer Id, Byte End) {
+    ClearShikuEndMarks();
+    SetShikuEndMark(Id, End, 1);
+    PurgeMarkedShikuEnds();
     Integer no = -1;
     GetMemberEndJointNo(Id, End, no);
     if (no != -1) {
         DeleteKanaRec(no);
         SetMemberEndJointNo(Id, End, -1);
     }
+    const int plate = gTanzakuList.IndexOfMemberEnd(Id, End);
+    if (plate >= 0) gTanzakuList.Delete(plate);
+    SetMemberEndCode(Id, End, -1);
 }
 
 // Crossing of two centre lines; the column centre when they are parallel.
@@ -273,19 +285,52 @@ void ClearColumnEndJoint(TColmRec& C, int D) {
     }
 }
 
-void StoreEndHeight(int32_t Index, int D, double H) {
+// A column or a roof strut; a strut is read through the column record of the
+// same fields and written back field by field.
+struct TPost {
+    bool Strut = false;
+    int32_t Index = 0;
+};
+
+TColmRec ReadPost(const TPost& P) {
     BuildingModel& m = Model();
-    TColmRec c = m.Columns[Index];
+    if (!P.Strut) return m.Columns[P.Index];
+    TColmRec c{};
+    ColumnRecordFromStrut(m.Tuka[P.Index], c);
+    return c;
+}
+
+// Only the fields the join rules change.
+void WritePost(const TPost& P, const TColmRec& C) {
+    BuildingModel& m = Model();
+    if (!P.Strut) {
+        m.Columns[P.Index] = C;
+        return;
+    }
+    TTukaRec t = m.Tuka[P.Index];
+    t.Z1 = C.Z1;
+    t.Z2 = C.Z2;
+    t.HeadWins = C.HeadFlag;
+    t.FootWins = C.PostByte131;
+    t.JointNo1 = C.JointNo1;
+    t.JointNo2 = C.JointNo2;
+    t.HardwareBits1 = C.EndFlags1;
+    t.HardwareBits2 = C.EndFlags2;
+    m.Tuka[P.Index] = t;
+}
+
+void StoreEndHeight(const TPost& P, int D, double H) {
+    BuildingModel& m = Model();
+    TColmRec c = ReadPost(P);
     if (D > 0) c.Z2 = H - m.LevelHeight(c.FloorHi);
     else c.Z1 = H - m.LevelHeight(c.FloorLo);
     ClearColumnEndJoint(c, D);
-    m.Columns[Index] = c;
+    WritePost(P, c);
 }
 
 // 0 done, 1 the join was refused (nothing changed).
-int SwitchColumnHeadLock(int32_t Index) {
-    BuildingModel& m = Model();
-    TColmRec c = m.Columns[Index];
+int SwitchColumnHeadLock(const TPost& P) {
+    TColmRec c = ReadPost(P);
     double h = HeadLevel(c);
     if (c.HeadFlag == 0) {
         h = CutMembersAtColumnEnd(+1, c, EndMembers(+1), h);
@@ -293,10 +338,10 @@ int SwitchColumnHeadLock(int32_t Index) {
         if (!JoinPossible(+1, c, EndMembers(+1), h)) return 1;
         h = JoinMembersOverColumnEnd(+1, c, h);
     }
-    c = m.Columns[Index];
+    c = ReadPost(P);
     c.HeadFlag = c.HeadFlag == 0 ? kLocked : 0;
-    m.Columns[Index] = c;
-    StoreEndHeight(Index, +1, h);
+    WritePost(P, c);
+    StoreEndHeight(P, +1, h);
     return 0;
 }
 
@@ -416,8 +461,8 @@ int DivideOrComposeColumn(int32_t Index) {
 }
 
 // 0 done, 1 the join was refused, 2 the end is locked (nothing changed).
-int ChangeColumnEndPriority(int D, int32_t Index) {
-    const TColmRec c = Model().Columns[Index];
+int ChangeColumnEndPriority(int D, const TPost& P) {
+    const TColmRec c = ReadPost(P);
     if ((D > 0 ? c.HeadFlag : c.PostByte131) != 0) return 2;
     const double h = D > 0 ? HeadLevel(c) : FootLevel(c);
     const std::vector<TMember> list = EndMembers(D);
@@ -438,13 +483,13 @@ int ChangeColumnEndPriority(int D, int32_t Index) {
         if (!JoinPossible(D, c, list, h)) return 1;
         reached = JoinMembersOverColumnEnd(D, c, h);
     }
-    StoreEndHeight(Index, D, reached);
+    StoreEndHeight(P, D, reached);
     return 0;
 }
 
-// The column whose head lies within the height range of the beams under the
-// pointer, nearest to it.
-int32_t ColumnUnderBeamAt(const TPoint2D& P, double Dist) {
+// The column or roof strut whose head lies within the height range of the
+// beams under the pointer, nearest to it (its element address, 0 when none).
+Integer ColumnUnderBeamAt(const TPoint2D& P, double Dist) {
     TStringList list;
     Byte side = 0;
     const Integer one = PickElementAt(false, false, P, Dist, {2, 18, 17}, side, &list, nullptr, false);
@@ -452,8 +497,6 @@ int32_t ColumnUnderBeamAt(const TPoint2D& P, double Dist) {
     if (one > 0) {
         GetMemberHeights(one, 0, hi, lo);
     } else if (list.Count() > 0) {
-        hi = 2147483647.0;
-        lo = -2147483647.0;
         for (int i = 0; i < list.Count(); ++i) {
             double top = 0, bottom = 0;
             GetMemberHeights(static_cast<Integer>(list.Objects(i)), 0, top, bottom);
@@ -463,20 +506,40 @@ int32_t ColumnUnderBeamAt(const TPoint2D& P, double Dist) {
     }
     if (lo > hi) std::swap(lo, hi);
     const BuildingModel& m = Model();
-    int32_t best = 0;
+    Integer best = 0;
     double bestDist = Dist;
-    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
-        const TColmRec c = m.Columns[i];
-        if ((c.Flags & kFlagDisplayed) == 0 || (c.Flags & 6144) != 0 || c.ColmType > 12) continue;
-        const double head = HeadLevel(c);
-        if (LessEps(head, lo, kEps) || GreaterEps(head, hi, kEps)) continue;
-        const double d = std::hypot(c.Pos.X - P.X, c.Pos.Y - P.Y);
+    const auto consider = [&](const TColmRec& C, Integer Address) {
+        if ((C.Flags & kFlagDisplayed) == 0 || (C.Flags & 6144) != 0) return;
+        const double head = HeadLevel(C);
+        if (LessEps(head, lo, kEps) || GreaterEps(head, hi, kEps)) return;
+        const double d = std::hypot(C.Pos.X - P.X, C.Pos.Y - P.Y);
         if (d < bestDist) {
             bestDist = d;
-            best = i;
+            best = Address;
         }
+    };
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        if (c.ColmType <= 12) consider(c, OfsAddress(kBaseColumn, c.ID));
+    }
+    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+        TColmRec c{};
+        ColumnRecordFromStrut(m.Tuka[i], c);
+        consider(c, OfsAddress(kBaseTuka, c.ID));
     }
     return best;
+}
+
+// The column or strut an element address names; Index 0 when neither.
+TPost PostAt(Integer Address) {
+    const Integer pos = Address > 0 ? ResolveMemberId(Address) : 0;
+    if (pos < 1) return {};
+    const int base = OfsBaseOf(pos);
+    const int32_t i = pos - OfsBaseValue(base);
+    const BuildingModel& m = Model();
+    if (base == kBaseColumn && i >= 1 && i <= m.Columns.Count()) return {false, i};
+    if (base == kBaseTuka && i >= 1 && i <= m.Tuka.Count()) return {true, i};
+    return {};
 }
 
 }  // namespace
@@ -486,23 +549,25 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     if (Op != cOpColm_WinLose && Op != cOpColm_DivComp && Op != cOpColmSpriorChg && Op != cOpColmEpriorChg)
         return crNothing;
     TStepFields s(InpVar);
-    BuildingModel& m = Model();
     if (Event == ceCandidatePicked) {
         s.Pick1 = s.PickTag;
         Form.PostCommandEvent(ceIndexPicked);
         return crNothing;
     }
+    // The pick holds the element address of the column or strut.
     if (Event == ceIndexPicked) {
-        if (s.Pick1 < 1 || s.Pick1 > m.Columns.Count()) return crNothing;
+        const TPost post = PostAt(s.Pick1);
+        if (post.Index == 0) return crNothing;
         if (Op == cOpColm_DivComp) {
-            const bool compose = m.Columns[s.Pick1].ColmType == 1;
-            const int r = DivideOrComposeColumn(s.Pick1);
+            if (post.Strut) return crNothing;
+            const bool compose = Model().Columns[post.Index].ColmType == 1;
+            const int r = DivideOrComposeColumn(post.Index);
             if (r == 0) return crModelChanged;
             MessageDlg(compose ? "上柱が無い為結合できません" : "階高で分割できません", mtError, {mbOK});
             return crNothing;
         }
-        const int r = Op == cOpColm_WinLose ? SwitchColumnHeadLock(s.Pick1)
-                                            : ChangeColumnEndPriority(Op == cOpColmEpriorChg ? +1 : -1, s.Pick1);
+        const int r = Op == cOpColm_WinLose ? SwitchColumnHeadLock(post)
+                                            : ChangeColumnEndPriority(Op == cOpColmEpriorChg ? +1 : -1, post);
         if (r == 1) {
             MessageDlg(kJoinRefused, mtError, {mbOK});
             return crNothing;
@@ -517,15 +582,25 @@ uint8_t Cmd_ColumnJoinRule(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     if (Event < cePress || Event > ceRelease) return crNothing;
     const TCommandPoint pt = CommandPointOf(Form, Box, Event);
     if (pt.Code != 1) return crNothing;
-    TByteSet storeyTypes;
-    storeyTypes.set(0);
-    storeyTypes.set(1);
-    const Integer i = Op == cOpColmEpriorChg ? ColumnUnderBeamAt(pt.Raw, Form.PickDistance())
-                      : Op == cOpColm_DivComp
-                          ? FindNearest_ColumnsOfKinds(storeyTypes, pt.Raw, Floor, Form.PickDistance(), 0, 0)
-                          : FindNearest_Columns(pt.Raw, Floor, 0, Form.PickDistance(), 0);
-    if (i <= 0) return crNothing;
-    s.Pick1 = i;
+    if (Op == cOpColm_WinLose || Op == cOpColmSpriorChg) {
+        TStringList list;
+        Byte side = 0;
+        const Integer found = PickElementAt(false, false, pt.Raw, Form.PickDistance(), {kKindColumn, kKindTuka}, side,
+                                            &list, nullptr, false);
+        return PostPickOrOfferCandidates(Form, found, list, s.Pick1, false);
+    }
+    Integer address = 0;
+    if (Op == cOpColmEpriorChg) {
+        address = ColumnUnderBeamAt(pt.Raw, Form.PickDistance());
+    } else {
+        TByteSet storeyTypes;
+        storeyTypes.set(0);
+        storeyTypes.set(1);
+        const Integer i = FindNearest_ColumnsOfKinds(storeyTypes, pt.Raw, Floor, Form.PickDistance(), 0, 0);
+        if (i > 0) address = OfsAddress(kBaseColumn, Model().Columns[i].ID);
+    }
+    if (address <= 0) return crNothing;
+    s.Pick1 = address;
     Form.PostCommandEvent(ceIndexPicked);
     return crNothing;
 }

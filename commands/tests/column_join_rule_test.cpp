@@ -8,7 +8,15 @@
 #include <vector>
 
 #include "commands/column_edit_commands.h"
+#include "model/access/element_bases.h"
+#include "model/generation/strip_plates.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
+#include "model/tables/joint_store.h"
+#include "model/tables/roof_records.h"
+#include "model/tables/roof_tables.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 #include "tests/support/harness/command_harness.h"
@@ -329,5 +337,121 @@ INSTANTIATE_TEST_SUITE_P(Differences, ColumnJoinRefusalTest,
                          ::testing::Values(TRefusal{"depth 105 and 120", 12000, 10500, 0},
                                            TRefusal{"width 105 and 120", 10500, 12000, 0},
                                            TRefusal{"offset 10 mm", 10500, 10500, 1000}));
+
+// What was joined at the end of a side beam goes when the beam is brought to
+// the face of the joined one: its end bolts, its strip plate and its end code.
+TEST_F(ColumnJoinRuleTest, ASideBeamTrimmedToTheJoinedOneLosesWhatWasJoinedAtThatEnd) {
+    Beam({-182000, 0}, {-5250, 0}, 10500);
+    Beam({5250, 0}, {182000, 0}, 10500);
+    const int32_t side = Beam({0, -182000}, {0, -5250}, 10500);
+    TBeamRec b = H.Model->Beams[side];
+    b.EndCode2 = 3;
+    H.Model->Beams[side] = b;
+    const Integer address = OfsAddress(kBaseBeam, b.ID);
+    TShikuEndRec bolts{};
+    bolts.Member = address;
+    bolts.End = 1;
+    AddShikuEnd(bolts);
+    gTanzakuList.Clear();
+    const Integer masters[3] = {-1, -1, -1};
+    const Double heights[3] = {0, 0, 0};
+    const Byte faces[3] = {0, 0, 0};
+    gTanzakuList.Add(address, 1, OfsAddress(kBaseBeam, H.Model->Beams[1].ID), 1, 1, masters, heights, faces, faces);
+    SetHead(255, 0);
+
+    EXPECT_EQ(Switch(), 2);
+    ASSERT_EQ(H.Model->Beams.Count(), 2);
+    int32_t trimmed = 0;
+    for (int32_t i = 1; i <= H.Model->Beams.Count(); ++i)
+        if (H.Model->Beams[i].ID == b.ID) trimmed = i;
+    ASSERT_GT(trimmed, 0);
+    const TBeamRec t = H.Model->Beams[trimmed];
+    EXPECT_NEAR(+t.Line.P2.Y, -5250, 1e-6);  // at the joined beam's face
+    EXPECT_EQ(+t.EndCode2, -1);
+    EXPECT_EQ(FindShikuEnd(address, 1), 0);
+    EXPECT_LT(gTanzakuList.IndexOfMemberEnd(address, 1), 0);
+    gTanzakuList.Clear();
+}
+
+// A 90 mm roof strut standing on storey 3 with its head under a purlin
+// 105 mm deep whose bottom is 1500 mm above that level.
+class StrutJoinRuleTest : public ::testing::Test {
+protected:
+    StrutJoinRuleTest() {
+        H.Core.SetGridDivision(0);
+        H.Model->LevelHeights = {0, 0, kLevel2, 546000, 546000, 546000, 546000};
+        TTukaRec t{};
+        t.Width = t.Depth = 9000;
+        t.Floor1 = t.Floor2 = 3;
+        t.Z2 = t.SavedZ2 = 150000;
+        t.JointNo1 = t.JointNo2 = -1;
+        t.HardwareBits2 = 0x7;
+        t.Flags = kFlagDisplayed;
+        t.ID = 1;
+        H.Model->Tuka.Append(t);
+        TRosuRec r{};
+        r.ID = 1;
+        r.Kind = kKindMoya;
+        r.Floor = 3;
+        r.P1 = r.Q1 = {-182000, 0};
+        r.P2 = r.Q2 = {182000, 0};
+        r.Width = r.Depth = 10500;
+        r.Z1 = r.Z2 = 160500;
+        r.Length = 364000;
+        r.Flags = kFlagDisplayed;
+        r.JointNo1 = r.JointNo2 = -1;
+        AddRosu(r, false);
+    }
+    uint8_t Run(TOpeType Op) {
+        const size_t from = H.Calls.size();
+        H.Start(Op);
+        H.Click({100, 100});
+        uint8_t last = 0;
+        for (uint8_t r : H.ResultsSince(from))
+            if (r != 0) last = r;
+        H.Escape();
+        return last;
+    }
+    TCommandHarness H;
+};
+
+TEST_F(StrutJoinRuleTest, TheHeadOfARoofStrutPassesThroughThePurlinAndIsJoinedUnderItAgain) {
+    EXPECT_EQ(Run(cOpColm_WinLose), 2);
+    TTukaRec t = H.Model->Tuka[1];
+    EXPECT_EQ(+t.HeadWins, 255);
+    EXPECT_NEAR(+t.Z2, 160500, 1e-6);  // the purlin's top
+    EXPECT_EQ(+t.HardwareBits2, 0x2u);
+    ASSERT_EQ(H.Model->Rosu.Count(), 2);
+    std::vector<double> ends;
+    for (int32_t i = 1; i <= 2; ++i) {
+        const TRosuRec r = H.Model->Rosu[i];
+        ends.push_back(std::min(std::fabs(r.P1.X), std::fabs(r.P2.X)));
+    }
+    EXPECT_NEAR(ends[0], 4500, 1e-6);  // cut at the strut's faces
+    EXPECT_NEAR(ends[1], 4500, 1e-6);
+
+    EXPECT_EQ(Run(cOpColm_WinLose), 2);
+    t = H.Model->Tuka[1];
+    EXPECT_EQ(+t.HeadWins, 0);
+    EXPECT_NEAR(+t.Z2, 150000, 1e-6);
+    ASSERT_EQ(H.Model->Rosu.Count(), 1);
+    const TRosuRec r = H.Model->Rosu[1];
+    EXPECT_NEAR(std::fabs(r.P2.X - r.P1.X), 364000, 1e-6);
+}
+
+TEST_F(StrutJoinRuleTest, AHeadPriorityChangePicksTheStrutUnderThePurlin) {
+    EXPECT_EQ(Run(cOpColmEpriorChg), 2);
+    const TTukaRec t = H.Model->Tuka[1];
+    EXPECT_EQ(+t.HeadWins, 0);  // a priority change leaves the lock alone
+    EXPECT_NEAR(+t.Z2, 160500, 1e-6);
+    EXPECT_EQ(H.Model->Rosu.Count(), 2);
+
+    TTukaRec locked = t;
+    locked.FootWins = 255;
+    H.Model->Tuka[1] = locked;
+    EXPECT_EQ(Run(cOpColmSpriorChg), 0);
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), "柱脚ロックの材は変更できません");
+}
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "model/tables/element_kinds.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/model_appends.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -26,6 +28,7 @@
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/soffit_ceilings.h"
+#include "roof/placement/roof_engine.h"
 #include "model/tables/object_lists.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
@@ -269,6 +272,95 @@ TEST_F(RoofFaceEdit, RaisingTheRoofLiftsFacesAndTheirMembers) {
     EXPECT_NEAR(double(m.Taru[1].Z2), 141000, 1e-6);
 }
 
+// A purlin on the south face of the 4/10 hip roof, 1000 mm in from the
+// eave (top 400 mm above it), and a beam off the roof ending at its south
+// side face: the beam does not follow the roof itself, the purlin's
+// follow-up raises it with the purlin.
+class RoofFacePurlinFollow : public RoofFaceEdit {
+protected:
+    void SetUp() override {
+        RoofFaceEdit::SetUp();
+        InstallRoofPlacementEngine();
+        HipRoof(400, 0, 0);
+        BuildingModel& m = Model();
+        const Integer south = FaceAt(0, {500000, 100000});
+        ASSERT_NE(south, 0);
+        const Integer layer = FindRoofFace(RoofMemberCategory(kKindMoya), m.RoofFaces[south].FaceNo);
+        ASSERT_NE(layer, 0);
+        TRosuRec r{};
+        r.ID = 1;
+        r.Kind = kKindMoya;
+        r.Floor = 1;
+        r.P1 = r.Q1 = {400000, 100000};
+        r.P2 = r.Q2 = {600000, 100000};
+        r.Width = r.Depth = 10500;
+        r.Length = 200000;
+        r.Z1 = r.Z2 = HeightOf(layer, r.P1);
+        r.JointNo1 = r.JointNo2 = -1;
+        m.Rosu.Append(r);
+        Top = r.Z1;
+        TBeamRec b{};
+        b.Floor = 1;
+        b.Width = b.Depth = 10500;
+        b.Z = Top;
+        b.JointNo1 = b.JointNo2 = -1;
+        b.Line = {{500000, -200000}, {500000, 94750}};
+        b.Length = 294750;
+        AddBeam(b, 0, 0);
+    }
+    void TearDown() override {
+        RemoveRoofPlacementEngine();
+        RoofFaceEdit::TearDown();
+    }
+    double Top = 0;
+};
+
+TEST_F(RoofFacePurlinFollow, RaisingTheRoofRaisesThePurlinAndTheBeamJoinedToIt) {
+    ASSERT_NEAR(Top, 40000, 0.5);
+    // A strut carrying the purlin, its head below the roof: only the
+    // purlin's follow-up brings it along, once.
+    TTukaRec t{};
+    t.ID = 1;
+    t.Floor1 = t.Floor2 = 1;
+    t.Pos = {450000, 100000};
+    t.Width = t.Depth = 9000;
+    t.Z2 = t.SavedZ2 = Top - 10500;
+    t.JointNo1 = t.JointNo2 = -1;
+    Model().Tuka.Append(t);
+    TRosuInp2Values page;
+    page.Height = 20000;
+    roof.Queue(page);
+    h.Start(cOpRosu_HighBz, kKindRoofFace);
+    h.Click({500000, 100000});
+    EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+    const TRosuRec r = Model().Rosu[1];
+    EXPECT_NEAR(double(r.Z1), Top + 20000, 1e-6);
+    EXPECT_NEAR(double(r.Z2), Top + 20000, 1e-6);
+    const TBeamRec b = Model().Beams[1];
+    EXPECT_NEAR(double(b.Z), Top + 20000, 1e-6);
+    EXPECT_NEAR(b.Line.P2.Y, 94750, 1e-6);
+    EXPECT_NEAR(double(Model().Tuka[1].Z2), Top - 10500 + 20000, 1e-6);
+    for (const std::string& text : h.Messages()) EXPECT_EQ(text.find("追従されない部材"), std::string::npos);
+}
+
+// 4/10 to 5/10: the purlin 1000 mm in goes from 400 to 500 mm, the beam
+// joined to it is raised by the same 100 mm and counted as not following.
+TEST_F(RoofFacePurlinFollow, ASlopeChangeRefitsThePurlinAndCountsTheMemberThatDoesNotFollow) {
+    TKoubaiChgValues page;
+    page.SlopeNum = 500;
+    page.SlopeDen = 1000;
+    roof.Queue(page);
+    h.Start(cOpRosu_Koubai, kKindRoofFace);
+    h.Click({500000, 100000});
+    EXPECT_EQ(LastResult(ceConfirm), crModelChanged);
+    const TRosuRec r = Model().Rosu[1];
+    EXPECT_NEAR(double(r.Z1), 50000, 0.5);
+    EXPECT_NEAR(double(r.Z2), 50000, 0.5);
+    EXPECT_NEAR(double(Model().Beams[1].Z), 50000, 0.5);
+    ASSERT_FALSE(h.Messages().empty());
+    EXPECT_EQ(h.Messages().back(), "追従されない部材(1本)があります");
+}
+
 // The cut question; No leaves the roof as it was, Yes rebuilds the faces
 // from their upper layer with the body's new mode.
 TEST_F(RoofFaceEdit, EaveEndCutToggleAsksAndRebuilds) {
@@ -463,6 +555,9 @@ TEST_F(RoofFaceEdit, FlatRoofFromOutlineAndDivisionPoint) {
     page.DuctWidth = 30000;
     page.SlopeNum = 100;
     page.SlopeDen = 1000;
+    page.Parapet = 0xFF;
+    page.ParapetThick = 10500;
+    page.ParapetTop = 30000;
     roof.QueueCancel();
     roof.Queue(page);
     h.Start(cOpRikuRosu_Inp, kKindRoofFace);
@@ -476,6 +571,12 @@ TEST_F(RoofFaceEdit, FlatRoofFromOutlineAndDivisionPoint) {
     EXPECT_EQ(LastResult(ceRelease), crModelChanged);
     EXPECT_EQ(Model().RoofBodies.Count(), 2);
     EXPECT_EQ(Model().Keta.Count(), 8);
+    // The page's parapet: four walls 105 mm thick round the outline.
+    ASSERT_EQ(Model().Walls.Count(), 4);
+    for (int32_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(+Model().Walls[i].WallType, 8);
+        EXPECT_DOUBLE_EQ(double(Model().Walls[i].Thickness), 10500);
+    }
     ASSERT_FALSE(CallsOfReader("ReadRikuRosu").empty());
     EXPECT_EQ(CallsOfReader("ReadRikuRosu").back().Call.Caption, "陸屋根の入力");
 }

@@ -115,6 +115,10 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
     Double fe = 0, fs = 0, re = 0, rs = 0, Ht = 0, Hb = 0;
     WallHeightRange(0, Spec.Kind, Start, End, code, fe, fs, re, rs, Ht, Hb, up, low, Spec.RoofThickness, 0, 0,
                     Spec.EaveOffsetWidth, Spec.TopOffset, Spec.BottomOffset, T);
+    if (Spec.FixedHeights) {
+        Hb = m.LevelHeight(LowerLevel) + Spec.BottomOffset;
+        Ht = m.LevelHeight(UpperLevel) + Spec.TopOffset;
+    }
 
     std::vector<TBlock> blocks;
     for (Integer i = 1; i <= m.Columns.Count(); ++i) {
@@ -238,6 +242,12 @@ Integer PlaceWallsAlongLine(Byte LowerLevel, Byte UpperLevel, const TPoint2D& St
         Double pfe = 0, pfs = 0, pre = 0, prs = 0, top = 0, bottom = 0;
         WallHeightRange(0, Spec.Kind, p1, p2, pc, pfe, pfs, pre, prs, top, bottom, pu, pl, Spec.RoofThickness, 0, 0,
                         Spec.EaveOffsetWidth, Spec.TopOffset, Spec.BottomOffset, T);
+        if (Spec.FixedHeights) {
+            pu = UpperLevel;
+            pl = LowerLevel;
+            bottom = Hb;
+            top = Ht;
+        }
         if (!LessEps(bottom, top, kEps) || (Spec.Kind == 5 && pc == 0)) continue;
         LinkEnds_Wall(p1, p2, T / 2, bottom, top);
 

@@ -15,6 +15,9 @@ struct TWallPlacementSpec {
     Byte Kind = 0;  // 0 外壁 .. 8 間仕切り壁
     Double Thickness = 10500;
     Double BottomOffset = 0, TopOffset = 0;  // default offsets above the levels
+    // The bottom and top are the levels plus the offsets whatever runs along
+    // the line (a parapet standing clear of the roof).
+    bool FixedHeights = false;
     Double RoofThickness = 0;                // handed to the wall-height finder
     Double EaveOffsetWidth = 0;
     Byte ExteriorSide = 0;     // stored in the wall's side byte, inverted for a reversed piece

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@
 #include "core/roof_panel_readers.h"
 #include "geometry/tolerance.h"
 #include "model/access/element_bases.h"
+#include "model/edits/edit_follow_up.h"
+#include "model/edits/member_end_lists.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/element_kinds.h"
 #include "model/outlines/roof_plane_height.h"
@@ -360,6 +363,52 @@ double MemberTop(Integer Address) {
     return i ? LevelOf(m.Rosu[i].Floor) + std::max<double>(m.Rosu[i].Z1, m.Rosu[i].Z2) : 0;
 }
 
+bool IsRidgeOrPurlin(Integer Address) {
+    const BuildingModel& m = Model();
+    const TMemberRef r = RefOf(Address);
+    if (r.Base != kBaseRosu) return false;
+    const int32_t i = IndexById(m.Rosu, r.Id);
+    return i != 0 && (m.Rosu[i].Kind == kKindMunagi || m.Rosu[i].Kind == kKindMoya);
+}
+
+// A ridge beam or purlin brought to its new height by Apply takes along what
+// hangs on it: its joints and bolts, the posts under and on it, its outline
+// and the ends of the members joined to it that do not follow the roof by
+// themselves (those in Moved do), which are added to NotFollowing.
+void FollowRidgeOrPurlin(Integer Address, const std::set<Integer>& Moved, const std::function<void()>& Apply,
+                         std::set<Integer>& NotFollowing) {
+    BuildingModel& m = Model();
+    const Integer id = RefOf(Address).Id;
+    const TRosuRec old = m.Rosu[IndexById(m.Rosu, id)];
+    TStringList joined, rest;
+    ListMemberEndJoints(Address, joined, false);
+    for (int k = 0; k < joined.Count(); ++k) {
+        const Integer n = static_cast<Integer>(joined.Objects(k));
+        if (Moved.count(n) != 0) continue;
+        rest.AddObject(joined[k], n);
+        NotFollowing.insert(n);
+    }
+    Apply();
+    const TRosuRec now = m.Rosu[IndexById(m.Rosu, id)];
+    UpdateAfterMemberChange(kMemberChangeRoofShape | kMemberChangeRaiseSides, now.Floor, Address, now.JointNo1,
+                            now.JointNo2, old.Width, old.Depth, old.Z1, now.Width, now.Depth, now.Z1, old.P1, old.P2,
+                            now.P1, now.P2, 0, 0, rest);
+}
+
+// Posts, rafters and boards first, so that the follow-up of a ridge beam or
+// purlin finds the posts under it already at their new heights; ridges and
+// purlins then highest first when HighestFirst, else lowest first.
+template <class Item>
+void OrderForFollowing(std::vector<Item>& Items, bool HighestFirst) {
+    std::stable_sort(Items.begin(), Items.end(), [HighestFirst](const Item& A, const Item& B) {
+        const bool ra = IsRidgeOrPurlin(A.first), rb = IsRidgeOrPurlin(B.first);
+        if (ra != rb) return rb;
+        if (!ra) return false;
+        const double ta = MemberTop(A.first), tb = MemberTop(B.first);
+        return HighestFirst ? ta > tb : ta < tb;
+    });
+}
+
 uint8_t ConfirmRoofHeight(TEditorServices& F, TQPaintBox* Box, double NewHeight) {
     BuildingModel& m = Model();
     std::map<Integer, double> before;
@@ -401,12 +450,18 @@ uint8_t ConfirmRoofHeight(TEditorServices& F, TQPaintBox* Box, double NewHeight)
     if (refused) MessageDlg(kZeroRunMessage, mtWarning, {mbOK});
     if (!changed) return crNothing;
     // Ridges and purlins move highest first when raised, lowest first when lowered.
-    std::stable_sort(moves.begin(), moves.end(), [](const auto& A, const auto& B) {
-        const double ta = MemberTop(A.first), tb = MemberTop(B.first);
-        return A.second > 0 ? ta > tb : ta < tb;
-    });
-    for (const auto& [a, d] : moves)
-        if (d != 0) MoveMember(a, d);
+    const bool raised = std::any_of(moves.begin(), moves.end(), [](const auto& M) { return M.second > 0; });
+    OrderForFollowing(moves, raised);
+    std::set<Integer> moved, joined;
+    for (const auto& mv : moves) moved.insert(mv.first);
+    for (const auto& [a, d] : moves) {
+        if (d == 0) continue;
+        const Integer address = a;
+        const double delta = d;
+        if (IsRidgeOrPurlin(address))
+            FollowRidgeOrPurlin(address, moved, [&] { MoveMember(address, delta); }, joined);
+        else MoveMember(address, delta);
+    }
     return crModelChanged;
 }
 
@@ -464,11 +519,18 @@ uint8_t ConfirmRoofSlope(TEditorServices& F, double Num, double Den) {
     }
     if (refused) MessageDlg(kZeroRunMessage, mtWarning, {mbOK});
     if (!changed) return crNothing;
-    std::stable_sort(refits.begin(), refits.end(), [steeper](const auto& A, const auto& B) {
-        const double ta = MemberTop(A.first), tb = MemberTop(B.first);
-        return steeper ? ta > tb : ta < tb;
-    });
-    for (const auto& [a, no] : refits) RefitMember(a, no);
+    OrderForFollowing(refits, steeper);
+    std::set<Integer> moved, notFollowing;
+    for (const auto& r : refits) moved.insert(r.first);
+    for (const auto& [a, no] : refits) {
+        const Integer address = a;
+        const Word faceNo = no;
+        if (IsRidgeOrPurlin(address))
+            FollowRidgeOrPurlin(address, moved, [&] { RefitMember(address, faceNo); }, notFollowing);
+        else RefitMember(address, faceNo);
+    }
+    if (!notFollowing.empty())
+        MessageDlg("追従されない部材(" + std::to_string(notFollowing.size()) + "本)があります", mtError, {mbOK});
     return crModelChanged;
 }
 

@@ -75,6 +75,10 @@ uint8_t Build(TEditorServices& F, const TQPaintBox* Box, uint8_t Floor, TInpVar&
     s.SoffitShape = page.SoffitShape;
     s.EaveEndShape = page.EaveEndShape;
     s.Outline = OutlineOf(V);
+    s.Parapet = page.Parapet != 0;
+    s.ParapetThickness = page.ParapetThick;
+    s.ParapetTop = page.ParapetTop;
+    s.ParapetBottom = page.ParapetBottom;
     TRosuInp1Values calc;
     calc.Calc = page.Calc;
     s.Attributes = RoofFaceValuesFromPage(calc);

@@ -10,12 +10,16 @@
 #include "core/polygon_boolean.h"
 #include "core/polygon_measures.h"
 #include "core/roof_settings.h"
+#include "geometry/point_lists.h"
 #include "geometry/tolerance.h"
+#include "model/generation/wall_placement.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_tables.h"
 #include "platform/exceptions.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_faces.h"
 #include "roof/geometry/roof_lines.h"
 
@@ -109,6 +113,43 @@ double FlatRoofPlanOverhang(Byte EaveEndShape, double Overhang, double Rise, dou
     }
 }
 
+namespace {
+
+// The walls round the outline (counter-clockwise), each edge moved out by
+// half the wall plus the overhang on that side; none along a wall-side line.
+void PlaceParapetWalls(const TFlatRoofSpec& S, const std::vector<TPoint2D>& Ring, double RidgePlan, double Zmax) {
+    TList_Point3D list;
+    list.AddPoints2D(Ring.data(), int32_t(Ring.size()), 0);
+    list.AddPoint(Ring.front().X, Ring.front().Y, 0, 0);
+    const double g = S.ParapetThickness / 2;
+    const bool divisionAlongY = std::fabs(S.DivisionStart.X - S.DivisionEnd.X) < 1e-4;
+    std::vector<double> distances;
+    for (size_t i = 0; i < Ring.size(); ++i) {
+        const TPoint2D p = Ring[i], q = Ring[(i + 1) % Ring.size()];
+        const bool alongY = std::fabs(p.X - q.X) < 1e-4;
+        distances.push_back(g + (alongY == divisionAlongY ? RidgePlan : S.VergeOverhang));
+    }
+    list.InflateAry2D3(distances);
+    TWallPlacementSpec wall;
+    wall.Kind = 8;
+    wall.Thickness = S.ParapetThickness;
+    wall.FixedHeights = true;
+    wall.TopOffset = Zmax + S.ParapetTop;
+    wall.BottomOffset = -S.ParapetBottom;
+    const TPoint3D* p = list.Items();
+    for (int32_t i = 0; i + 1 < list.Count(); ++i) {
+        const TPoint2D a{p[i].X, p[i].Y}, b{p[i + 1].X, p[i + 1].Y};
+        const Integer line = FindNearestRoofLine(a, b, S.Storey, ~TRoofLineKinds(0), 1);
+        if (line > 0) {
+            const Byte kind = Model().RoofLines[line].LineKind;
+            if (kind == 8 || kind == 9) continue;
+        }
+        PlaceWallsAlongLine(S.Storey, S.Storey, a, b, a, b, wall);
+    }
+}
+
+}  // namespace
+
 Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
     BuildingModel& m = Model();
     std::vector<TPoint2D> ring = S.Outline;
@@ -150,6 +191,7 @@ Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
 
     std::vector<Integer> eaves;  // the eave line of each part that got a body
     Integer made = 0;
+    double zmax = 0;  // the highest corner of the first side's upper faces
     for (int side = 1; side <= 2; ++side) {
         const std::vector<TPoint2D> rect =
             side == order ? std::vector<TPoint2D>{lo, {x1, lo.Y}, {x1, y1}, {lo.X, y1}, lo}
@@ -245,6 +287,16 @@ Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
             MakeEaveLineFaces(eaveLine, moved, int32_t(moved.size()) - 1, 1, cAllFaceSets, S.ThickTop, S.ThickBottom, h0,
                               S.Storey, bodyId, &attrs);
             eaves.push_back(eaveLine);
+            if (side == 1)
+                if (const int32_t face = FindRoofFaceOfKeta(1, m.Keta[eaveLine].ID)) {
+                    const TRoofFaceRec f = m.RoofFaces[face];
+                    const int32_t corners = std::clamp<Integer>(Integer(f.PointCount), 0, 50);
+                    for (int32_t j = 0; j < corners; ++j) {
+                        const TPoint2D c = f.Outline[size_t(j)];
+                        zmax = std::max(zmax, PlaneHeightAt(c.X / 100, c.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC,
+                                                            f.PlaneD));
+                    }
+                }
             ++made;
         }
     }
@@ -260,5 +312,6 @@ Integer GenerateFlatRoof(const TFlatRoofSpec& S) {
             AddRoofLine(p, q, f.Floor, face, ClassifyRoofLine(p, q, e));
         }
     }
+    if (S.Parapet) PlaceParapetWalls(S, ring, dr, zmax);
     return made;
 }

@@ -26,13 +26,19 @@ struct TFlatRoofSpec {
     std::vector<TPoint2D> Outline;  // the corners, not closed (at most 40)
     // The face attributes from FinishLoadCode to PurlinPitch.
     TRoofFaceRec Attributes{};
+    // Parapet walls round the outline: thickness, the top above the highest
+    // face corner and the bottom below the storey level.
+    bool Parapet = false;
+    Double ParapetThickness = 10500, ParapetTop = 0, ParapetBottom = 0;
 };
 
 // The plan overhang of an eave measured by "軒出寸法の押え方" (Rise and Run
 // as slope values, Thickness the sum of both roof thicknesses).
 double FlatRoofPlanOverhang(Byte EaveEndShape, double Overhang, double Rise, double Run, double Thickness);
 
-// The number of parts that received a roof body.
+// The number of parts that received a roof body. Parapet walls (wall type
+// 8) stand on the outline moved out by half their thickness plus the
+// overhangs, except along a wall-side roof line.
 Integer GenerateFlatRoof(const TFlatRoofSpec& Spec);
 
 // N eave-line IDs no eave line uses, lowest first (ERangeError when there

@@ -65,6 +65,9 @@ void UpdatePostsUnderMember(Byte Level, const TPoint2D& Start, const TPoint2D& E
         if (!footOnBand(c.Pos, c.Width, c.Depth, c.Angle)) continue;
         c.Mark = PostMark(m.LevelHeight(c.FloorLo) + c.Z1, m.LevelHeight(c.FloorHi) + c.Z2, c.HeadFlag != 0,
                           c.PostByte131 != 0, T, OldDepth, N, NewDepth);
+        // The refit starts from the head reference: at the new underside it
+        // finds the member also when it was raised clear of the old head.
+        if (c.Mark == 1) c.Z2b = N - NewDepth - m.LevelHeight(c.FloorHi);
         marked = marked || c.Mark != 0;
         m.Columns[i] = c;
     }
@@ -73,6 +76,7 @@ void UpdatePostsUnderMember(Byte Level, const TPoint2D& Start, const TPoint2D& E
         if (!footOnBand(t.Pos, t.Width, t.Depth, t.Angle)) continue;
         t.Mark = PostMark(m.LevelHeight(t.Floor1) + t.Z1, m.LevelHeight(t.Floor2) + t.Z2, t.HeadWins != 0,
                           t.FootWins != 0, T, OldDepth, N, NewDepth);
+        if (t.Mark == 1) t.SavedZ2 = N - NewDepth - m.LevelHeight(t.Floor2);
         marked = marked || t.Mark != 0;
         m.Tuka[i] = t;
     }

@@ -7,6 +7,8 @@
 #include "core/roof_settings.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
+#include "model/tables/element_records.h"
+#include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "roof/geometry/flat_roof.h"
 #include "tests/support/scoped_global.h"
@@ -100,4 +102,61 @@ TEST(FlatRoof, IdentifiersAreDistinct) {
     for (int32_t i = 1; i <= m->Keta.Count(); ++i) ++ids[m->Keta[i].ID];
     EXPECT_EQ(ids.size(), 8u);
     EXPECT_NE(m->RoofBodies[1].ID, m->RoofBodies[2].ID);
+}
+
+// Parapet walls 105 mm thick round the 10 m × 6 m outline, no overhangs:
+// each edge moved out by half the wall (52.5 mm), every later wall cut where
+// the one before blocks it; the top 300 mm above the highest corner of the
+// upper faces: the 5 m run at 1/10 rises 500 mm, the upper face lies
+// 90·√1.01 = 90.449 mm above, so 890.449 mm; the bottom at the storey level.
+TEST(FlatRoof, ParapetWallsStandRoundTheOutline) {
+    TScopedModel m;
+    TScopedGlobal<TRoofSettings> keep{gRoofSettings};
+    gRoofSettings.EaveReference = 0;
+    TFlatRoofSpec s = RectangleSplitAtX();
+    s.Parapet = true;
+    s.ParapetThickness = 10500;
+    s.ParapetTop = 30000;
+    s.ParapetBottom = 0;
+    ASSERT_EQ(GenerateFlatRoof(s), 2);
+    const struct {
+        TPoint2D P1, P2;
+    } walls[] = {{{-5250, -5250}, {1005250, -5250}},
+                 {{1005250, 0}, {1005250, 605250}},
+                 {{1000000, 605250}, {-5250, 605250}},
+                 {{-5250, 600000}, {-5250, 0}}};
+    ASSERT_EQ(m->Walls.Count(), 4);
+    for (int32_t i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const TWallRec w = m->Walls[i];
+        EXPECT_EQ(+w.WallType, 8);
+        EXPECT_DOUBLE_EQ(double(w.Thickness), 10500);
+        EXPECT_EQ(+w.FloorLo, 1);
+        EXPECT_EQ(+w.FloorHi, 1);
+        EXPECT_NEAR(double(w.Z1), 0, 1e-6);
+        EXPECT_NEAR(double(w.Z2), 50000 + 9000 * std::sqrt(1.01) + 30000, 1e-3);
+        EXPECT_NEAR(w.P1.X, walls[i - 1].P1.X, 1e-6);
+        EXPECT_NEAR(w.P1.Y, walls[i - 1].P1.Y, 1e-6);
+        EXPECT_NEAR(w.P2.X, walls[i - 1].P2.X, 1e-6);
+        EXPECT_NEAR(w.P2.Y, walls[i - 1].P2.Y, 1e-6);
+    }
+}
+
+// An edge along a wall-side roof line gets no parapet.
+TEST(FlatRoof, NoParapetAlongAWallSideLine) {
+    TScopedModel m;
+    TScopedGlobal<TRoofSettings> keep{gRoofSettings};
+    gRoofSettings.EaveReference = 0;
+    TRoofLineRec line{};
+    line.Floor = 1;
+    line.LineKind = 8;
+    line.P1 = {-5250, 300000};
+    line.P2 = {-5250, 400000};
+    m->RoofLines.Append(line);
+    TFlatRoofSpec s = RectangleSplitAtX();
+    s.Parapet = true;
+    s.ParapetThickness = 10500;
+    ASSERT_EQ(GenerateFlatRoof(s), 2);
+    EXPECT_EQ(m->Walls.Count(), 3);
+    for (int32_t i = 1; i <= m->Walls.Count(); ++i) EXPECT_GT(m->Walls[i].P1.X + m->Walls[i].P2.X, -10500);
 }
