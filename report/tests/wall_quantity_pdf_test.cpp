@@ -52,6 +52,36 @@ int PdfPages(const std::string& Pdf) {
     return p == std::string::npos ? -1 : std::atoi(info.c_str() + p + 6);
 }
 
+// The number a contents page prints before Title on Title's own line, 0
+// when no line holds Title alone after its number.
+int ContentsNumber(const std::string& Page, const std::string& Title) {
+    const std::string wide = "\xE3\x80\x80";  // U+3000 in UTF-8
+    auto skip = [&](const std::string& L, size_t p) {
+        for (;;) {
+            if (p < L.size() && L[p] == ' ') ++p;
+            else if (L.compare(p, wide.size(), wide) == 0) p += wide.size();
+            else return p;
+        }
+    };
+    size_t from = 0;
+    while (from < Page.size()) {
+        size_t end = Page.find('\n', from);
+        if (end == std::string::npos) end = Page.size();
+        const std::string l = Page.substr(from, end - from);
+        from = end + 1;
+        size_t p = skip(l, 0);
+        const size_t digits = p;
+        while (p < l.size() && l[p] >= '0' && l[p] <= '9') ++p;
+        if (p == digits) continue;
+        const int number = std::atoi(l.c_str() + digits);
+        p = skip(l, p);
+        std::string rest = l.substr(p);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
+        if (rest == Title) return number;
+    }
+    return 0;
+}
+
 // The two-storey box calculated (K2, heavy roof) into the results root,
 // its wall-quantity report composed from the shipped template set and
 // written through the report window's PDF path.
@@ -180,6 +210,26 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
     ASSERT_GE(existing, check);
     ASSERT_GE(verdicts, existing);
 
+    // The contents page after the cover lists the five chapters of a
+    // grade-1 wall-only report, numbered 1 to 5 as their headings are,
+    // and none of those the report leaves out.
+    EXPECT_EQ(GuidePage(k, "目次"), 2);
+    EXPECT_EQ(outline, 3);
+    const std::string contents = PdfText(pdf, 2);
+    EXPECT_NE(contents.find(PathToUtf8("目次")), std::string::npos) << contents;
+    int number = 0;
+    for (const char* title : {"一般事項", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
+                              "柱頭柱脚の接合部のチェック"})
+        EXPECT_EQ(ContentsNumber(contents, PathToUtf8(title)), ++number) << title << "\n" << contents;
+    for (const char* absent : {"性能表示の壁量のチェック", "耐力壁線のチェック", "仮定荷重"})
+        EXPECT_EQ(contents.find(PathToUtf8(absent)), std::string::npos) << absent << "\n" << contents;
+    for (int i = 0; i < k.Guides.Count(); ++i) {
+        const TStatement_Kijun_Guide& g = *k.Guides.GetItem(i);
+        if (g.Page == outline && g.Heading.find("一般事項") != std::string::npos) {
+            EXPECT_EQ(g.Heading, "1　一般事項");
+        }
+    }
+
     const std::string c3 = Pages(pdf, outline, materials);
     for (const char* v : {"一般事項", "建物概要", "規格・各部寸法", "計算設定"})
         EXPECT_NE(c3.find(PathToUtf8(v)), std::string::npos) << v << "\n" << c3;
@@ -253,6 +303,13 @@ TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
     for (const char* heading : {"耐力壁線のチェック", "床倍率のチェック", "胴差と通し柱の接合部のチェック",
                                 "床・屋根の外周の横架材の接合部倍率のチェック"})
         EXPECT_GE(GuidePage(k, heading), performance) << heading;
+    // The contents list them after the five chapters of every report.
+    const std::string contents = PdfText(pdf, GuidePage(k, "目次"));
+    int number = 5;
+    for (const char* title : {"性能表示の壁量のチェック", "耐力壁線のチェック", "床倍率のチェック",
+                              "胴差と通し柱の接合部のチェック", "床・屋根の外周の横架材の接合部倍率のチェック"})
+        EXPECT_EQ(ContentsNumber(contents, PathToUtf8(title)), ++number) << title << "\n" << contents;
+    EXPECT_EQ(contents.find(PathToUtf8("仮定荷重")), std::string::npos) << contents;
     const std::string c9 = Pages(pdf, performance, GuidePage(k, "耐力壁線のチェック"));
     for (const char* v : {"1.0000", "1.3700"}) EXPECT_NE(c9.find(v), std::string::npos) << v << "\n" << c9;
     // The fixed lists print whatever the results: the girth conditions with
