@@ -126,6 +126,17 @@ protected:
         return all;
     }
 
+    // The text of chapter 7 alone, from its heading to the heading of
+    // chapter 8 (which may share its first and last pages).
+    static std::string BalanceChapter(const std::string& Pdf, const TStatement_Kijun& K) {
+        const std::string all =
+            Pages(Pdf, GuidePage(K, "バランスよい壁配置のチェック"), GuidePage(K, "柱頭柱脚の接合部のチェック"));
+        const std::string head = PathToUtf8("バランスよい壁配置のチェック");
+        const size_t from = all.find(head);
+        if (from == std::string::npos) return "";
+        return all.substr(from, all.find(PathToUtf8("柱頭柱脚の接合部のチェック"), from) - from);
+    }
+
     TProjectFolder fFolder;
     TScopedGlobal<std::string> fSet{gHekryoStatementDir, NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Hekryo_Statement"};
     TScopedGlobal<std::string> fApp{gAppPath, ""};
@@ -180,6 +191,10 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
     EXPECT_NE(c7.find(PathToUtf8("バランスよい壁配置のチェック")), std::string::npos) << c7;
     for (const char* v : {"6.6248", "2.186", "1.391", "9.100", "13.084", "4.163"})
         EXPECT_NE(c7.find(v), std::string::npos) << v << "\n" << c7;
+    // Every direction of both storeys passes its balance check.
+    const std::string balanceOnly = BalanceChapter(pdf, k);
+    EXPECT_NE(balanceOnly.find("OK"), std::string::npos) << balanceOnly;
+    EXPECT_EQ(balanceOnly.find("NG"), std::string::npos) << balanceOnly;
 }
 
 // The chapters around the checks: the outline gives the storeys' floor
@@ -346,9 +361,24 @@ TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
     ASSERT_NE(seismic, std::string::npos) << c6;
     EXPECT_EQ(c6.find("OK", seismic), c6.find_first_not_of(' ', seismic + 5)) << c6;
     EXPECT_NE(c6.find("0.554"), std::string::npos) << c6;
-    // The balance judgements print ○ and ×.
+    // The balance judgements print ○ and ×, and the check of storey 1 in
+    // Y "NG": the only failed one.
     EXPECT_NE(c7.find(PathToUtf8("×")), std::string::npos) << c7;
     EXPECT_NE(c7.find("0.000"), std::string::npos) << c7;
+    const std::string balanceOnly = BalanceChapter(pdf, k);
+    const size_t ng = balanceOnly.find("NG");
+    ASSERT_NE(ng, std::string::npos) << balanceOnly;
+    EXPECT_EQ(balanceOnly.find("NG", ng + 2), std::string::npos) << balanceOnly;
+    const size_t lineStart = balanceOnly.rfind('\n', ng);
+    const std::string row = balanceOnly.substr(lineStart + 1, balanceOnly.find('\n', ng) - lineStart - 1);
+    // The rows stand from the top storey down, X before Y: after the three
+    // passed checks of 2F X, 2F Y and 1F X, the row of 1F Y with its
+    // wall-rate ratio 0 judged ×.
+    int passed = 0;
+    for (size_t p = balanceOnly.find("OK"); p < ng; p = balanceOnly.find("OK", p + 2)) ++passed;
+    EXPECT_EQ(passed, 3) << balanceOnly;
+    EXPECT_EQ(balanceOnly.find("OK", ng), std::string::npos) << balanceOnly;
+    for (const char* v : {"Y", "0.000", "×"}) EXPECT_NE(row.find(PathToUtf8(v)), std::string::npos) << v << "\n" << row;
 }
 
 }  // namespace
