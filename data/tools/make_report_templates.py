@@ -314,7 +314,9 @@ def wall_lines(kind):
           t("壁量チェック_位置2"), t("壁量チェック_記号1"), q(g + "倍率1"), t("壁量チェック_記号3"), q(g + "倍率3"),
           "", "", "", "", ""],
          [D, D, D, D, D, t("壁量チェック_記号2"), q(g + "倍率2"), "", "", q(g + "壁長"), q(g + "按分率"), q(g + "倍率"),
-          q(g + "壁量"), q(g + "通り壁量")]])
+          q(g + "壁量"), q(g + "通り壁量")]],
+        # The short storey and direction columns give room to the line total's heading.
+        [0.8, 0.8, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.4])
 
 
 def wall_make_up(kind, g, tag, last):
