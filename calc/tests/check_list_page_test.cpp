@@ -22,7 +22,7 @@
 #include "calc/keisan_section_checks.h"
 #include "calc/section_members.h"
 #include "calc/section_phases.h"
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 #include "core/joint_code_names.h"
 #include "core/nc_settings.h"
 #include "model/access/element_address.h"

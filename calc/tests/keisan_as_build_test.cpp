@@ -7,7 +7,7 @@
 #include "calc/keisan_as_spans.h"
 #include "calc/keisan_member_joints.h"
 #include "calc/search_wall_lines.h"
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 #include "model/access/element_bases.h"
 #include "model/tables/object_lists.h"
 

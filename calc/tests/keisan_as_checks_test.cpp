@@ -8,7 +8,7 @@
 #include "calc/keisan_as_lines.h"
 #include "calc/keisan_as_spans.h"
 #include "calc/keisan_plan_geometry.h"
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "calc/keisan_section_checks.h"
 #include "calc/keisan_sill_results.h"
 #include "calc/keisan_storey_regions.h"
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 #include "core/general_masters.h"
 #include "core/nc_settings.h"
 #include "core/program_paths.h"

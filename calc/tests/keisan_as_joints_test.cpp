@@ -9,7 +9,7 @@
 #include "calc/keisan_driver.h"
 #include "calc/keisan_joint_recalc.h"
 #include "calc/keisan_storey_regions.h"
-#include "calc/tests/one_storey_house.h"
+#include "tests/support/houses/one_storey_house.h"
 #include "core/general_masters.h"
 #include "core/nc_settings.h"
 #include "model/tables/joint_records.h"

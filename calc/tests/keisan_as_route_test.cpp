@@ -7,7 +7,7 @@
 #include "calc/keisan_as_joints.h"
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
-#include "calc/tests/one_storey_house.h"
+#include "tests/support/houses/one_storey_house.h"
 #include "core/master_catalogue.h"
 #include "model/access/element_bases.h"
 #include "model/services/edit_services.h"

@@ -6,7 +6,7 @@
 #include "calc/keisan_extract_rooms.h"
 #include "calc/keisan_extract_walls.h"
 #include "calc/keisan_run_helpers.h"
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"

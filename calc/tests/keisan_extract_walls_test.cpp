@@ -6,7 +6,7 @@
 #include "calc/keisan_extract_walls.h"
 #include "calc/keisan_plan_geometry.h"
 #include "calc/keisan_wall_multipliers.h"
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 #include "model/access/member_info.h"
 
 namespace {

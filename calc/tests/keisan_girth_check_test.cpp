@@ -5,7 +5,7 @@
 #include "calc/keisan_girth_check.h"
 #include "calc/keisan_girth_joints.h"
 #include "calc/keisan_nvalue_check.h"
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_info.h"
 #include "model/tables/joint_records.h"

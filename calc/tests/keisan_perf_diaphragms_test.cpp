@@ -10,7 +10,7 @@
 #include "calc/keisan_nvalue_check.h"
 #include "calc/keisan_perf_beam_joints.h"
 #include "calc/keisan_perf_diaphragms.h"
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 #include "model/access/member_info.h"
 #include "model/generation/strip_plates.h"
 #include "model/tables/joint_records.h"

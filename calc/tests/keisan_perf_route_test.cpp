@@ -13,7 +13,7 @@
 #include "calc/keisan_perf_checks.h"
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_storey_regions.h"
-#include "calc/tests/one_storey_house.h"
+#include "tests/support/houses/one_storey_house.h"
 #include "core/master_catalogue.h"
 #include "model/access/element_bases.h"
 #include "model/tables/joint_records.h"

@@ -11,7 +11,7 @@
 #include "calc/keisan_quadrature.h"
 #include "calc/keisan_quarter_balance.h"
 #include "calc/search_wall_lines.h"
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 #include "geometry/geometry_routines.h"
 #include "model/tables/model_appends.h"
 

@@ -21,7 +21,7 @@
 #include "calc/member_checks.h"
 #include "calc/section_phases.h"
 #include "calc/section_roofs.h"
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 #include "core/nc_settings.h"
 #include "model/access/element_address.h"
 #include "model/outlines/load_flows.h"

@@ -12,9 +12,10 @@ fixed order). Our own layout: no original template was used.
   壁量計算書（基準）/diagram/    one table definition per table kind
   壁量計算書（基準）/picture/    pictures the templates place (none yet)
 
-No table of contents (the report window lists the heading guide) and no
-structural-drawing chapter yet: its figures need a drawing pattern chosen
-per figure in the calculation settings, which ship as 未設定.
+No structural-drawing chapter yet: its figures need a drawing pattern
+chosen per figure in the calculation settings, which ship as 未設定. The
+table of contents lists the chapters with their numbers; the pages of each
+are in the report window's heading guide.
 """
 
 import os
@@ -102,6 +103,7 @@ CHAPTERS = [
         "S,20",
         "T,中,8,木造軸組工法住宅の壁量計算",
     ]),
+    (2, "目次.txt", None),
     (3, "一般事項.txt", [
         heading(2, "一般事項", "3-0"),
         "S,3",
@@ -253,6 +255,45 @@ CHAPTERS = [
 ]
 
 
+# The conditions under which a chapter prints (as its template gates it):
+# (condition, negated).
+GRADES_ABOVE_1 = ("$耐震等級＆耐風等級＝１$", True)
+WITH_SECTIONS = ("$壁量計算＋断面算定$", False)
+CHAPTER_GATES = {9: GRADES_ABOVE_1, 10: GRADES_ABOVE_1, 11: GRADES_ABOVE_1, 12: GRADES_ABOVE_1,
+                 13: GRADES_ABOVE_1, 14: WITH_SECTIONS}
+
+
+def chapter_title(body):
+    # The chapter heading's text between its number and its page mark.
+    for l in body:
+        if l.startswith("T,左,2,"):
+            return l.split("　", 1)[1].split("%PAGE", 1)[0]
+    raise ValueError(body[:2])
+
+
+def contents():
+    # One line per numbered chapter, numbered as the chapters number
+    # themselves and gated as they are; the counter is set back for them.
+    lines = ["T,中,2,目次", "S,8"]
+    runs = []  # (gate, entry lines) of consecutive chapters under one gate
+    for code, _, body in CHAPTERS:
+        if code < 3:
+            continue
+        gate = CHAPTER_GATES.get(code)
+        entry = ["T,左,10,　　$No1+$　" + chapter_title(body), "S,3"]
+        if runs and runs[-1][0] == gate:
+            runs[-1][1].extend(entry)
+        else:
+            runs.append((gate, entry))
+    label = 0
+    for gate, entry in runs:
+        if gate:
+            label += 1
+            entry = gated(gate[0], entry, str(label), gate[1])
+        lines += entry
+    return lines + ["I,No"]
+
+
 def q(name):
     return "%" + name + "%"
 
@@ -273,7 +314,9 @@ def wall_lines(kind):
           t("壁量チェック_位置2"), t("壁量チェック_記号1"), q(g + "倍率1"), t("壁量チェック_記号3"), q(g + "倍率3"),
           "", "", "", "", ""],
          [D, D, D, D, D, t("壁量チェック_記号2"), q(g + "倍率2"), "", "", q(g + "壁長"), q(g + "按分率"), q(g + "倍率"),
-          q(g + "壁量"), q(g + "通り壁量")]])
+          q(g + "壁量"), q(g + "通り壁量")]],
+        # The short storey and direction columns give room to the line total's heading.
+        [0.8, 0.8, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.4])
 
 
 def wall_make_up(kind, g, tag, last):
@@ -394,10 +437,10 @@ TABLES = {
         [["$バランスよい壁_階$", "$バランスよい壁_方向$", "$バランスよい壁_通り$", "%1/4存在壁量の算定_壁量%",
           "%1/4存在壁量の算定_存在壁量%"]]),
     "バランス_壁配置.ini": (15,
-        ["階", "方向", "位置", "存在壁量(m)", "必要壁量(m)", "充足率", "判定", "壁率比", "判定"],
+        ["階", "方向", "位置", "存在壁量(m)", "必要壁量(m)", "充足率", "判定", "壁率比", "判定", "検定"],
         [["$バランスよい壁_階$", "$バランスよい壁_方向$", "$バランスよい壁_1/4境界$", "%壁配置のチェック_存在壁量%",
           "%壁配置のチェック_必要壁量%", "%壁配置のチェック_充足率%", "$バランスよい壁_充足率判定$",
-          "%壁配置のチェック_壁率比%", "$バランスよい壁_壁率比判定$"]]),
+          "%壁配置のチェック_壁率比%", "$バランスよい壁_壁率比判定$", "$バランスよい壁_検定$"]]),
     "バランス_偏心率.ini": (192,
         ["階", "方向", "図心(m)", "剛心(m)", "剛性2次ﾓｰﾒﾝﾄ", "ねじり剛性KT", "弾力半径(m)", "偏心距離(m)",
          "偏心率"],
@@ -608,7 +651,7 @@ def main():
     write(os.path.join(OUT, SET + ".ini"), page_standard())
     folder = os.path.join(OUT, SET)
     for _, name, body in CHAPTERS:
-        write(os.path.join(folder, "template", name), body)
+        write(os.path.join(folder, "template", name), contents() if body is None else body)
     for name, table in sorted(TABLES.items()):
         write(os.path.join(folder, "diagram", name), table_lines(*table))
     # The run needs the picture folder even while no template places one.

@@ -8,7 +8,7 @@
 
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
-#include "calc/tests/two_storey_house.h"
+#include "tests/support/houses/two_storey_box_house.h"
 #include "core/master_catalogue.h"
 #include "core/project_settings.h"
 #include "model/access/element_bases.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/keisan_driver.h"
-#include "calc/tests/one_storey_house.h"
+#include "tests/support/houses/one_storey_house.h"
 #include "core/master_catalogue.h"
 #include "platform/scripted_dialogs.h"
 #include "report/material_quantities.h"

@@ -234,7 +234,7 @@ TEST_F(ShippedWallQuantityTemplates, EveryRecordTagQuantityConditionAndTableIsKn
                 EXPECT_TRUE(at < combination) << content.FileName << ": kind " << saved << " after 61";
             }
     }
-    EXPECT_EQ(chapters, (std::set<uint8_t>{1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(chapters, (std::set<uint8_t>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     // No definition is shipped that no template places.
     for (const TSearchRec& r : ListFolder(cSet + "diagram", "*.ini", 0)) EXPECT_TRUE(used.count(r.Name)) << r.Name;
     EXPECT_EQ(kinds, (std::set<int>{1,  2,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,

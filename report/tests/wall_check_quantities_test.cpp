@@ -6,7 +6,7 @@
 
 #include "calc/keisan_driver.h"
 #include "calc/keisan_perf_route.h"
-#include "calc/tests/one_storey_house.h"
+#include "tests/support/houses/one_storey_house.h"
 #include "core/master_catalogue.h"
 #include "model/tables/building_model.h"
 #include "platform/scripted_dialogs.h"

@@ -5,7 +5,7 @@
 
 #include "calc/keisan_driver.h"
 #include "calc/keisan_perf_route.h"
-#include "calc/tests/two_storey_house.h"
+#include "tests/support/houses/two_storey_box_house.h"
 #include "core/project_settings.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"

@@ -12,7 +12,7 @@
 
 #include "calc/keisan_driver.h"
 #include "calc/keisan_perf_route.h"
-#include "calc/tests/two_storey_house.h"
+#include "tests/support/houses/two_storey_box_house.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "platform/files.h"
@@ -50,6 +50,36 @@ int PdfPages(const std::string& Pdf) {
     const std::string info = Shell("pdfinfo '" + Pdf + "' 2>&1");
     const size_t p = info.find("Pages:");
     return p == std::string::npos ? -1 : std::atoi(info.c_str() + p + 6);
+}
+
+// The number a contents page prints before Title on Title's own line, 0
+// when no line holds Title alone after its number.
+int ContentsNumber(const std::string& Page, const std::string& Title) {
+    const std::string wide = "\xE3\x80\x80";  // U+3000 in UTF-8
+    auto skip = [&](const std::string& L, size_t p) {
+        for (;;) {
+            if (p < L.size() && L[p] == ' ') ++p;
+            else if (L.compare(p, wide.size(), wide) == 0) p += wide.size();
+            else return p;
+        }
+    };
+    size_t from = 0;
+    while (from < Page.size()) {
+        size_t end = Page.find('\n', from);
+        if (end == std::string::npos) end = Page.size();
+        const std::string l = Page.substr(from, end - from);
+        from = end + 1;
+        size_t p = skip(l, 0);
+        const size_t digits = p;
+        while (p < l.size() && l[p] >= '0' && l[p] <= '9') ++p;
+        if (p == digits) continue;
+        const int number = std::atoi(l.c_str() + digits);
+        p = skip(l, p);
+        std::string rest = l.substr(p);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
+        if (rest == Title) return number;
+    }
+    return 0;
 }
 
 // The two-storey box calculated (K2, heavy roof) into the results root,
@@ -94,6 +124,17 @@ protected:
         std::string all;
         for (int p = From; p <= To; ++p) all += PdfText(Pdf, p);
         return all;
+    }
+
+    // The text of chapter 7 alone, from its heading to the heading of
+    // chapter 8 (which may share its first and last pages).
+    static std::string BalanceChapter(const std::string& Pdf, const TStatement_Kijun& K) {
+        const std::string all =
+            Pages(Pdf, GuidePage(K, "バランスよい壁配置のチェック"), GuidePage(K, "柱頭柱脚の接合部のチェック"));
+        const std::string head = PathToUtf8("バランスよい壁配置のチェック");
+        const size_t from = all.find(head);
+        if (from == std::string::npos) return "";
+        return all.substr(from, all.find(PathToUtf8("柱頭柱脚の接合部のチェック"), from) - from);
     }
 
     TProjectFolder fFolder;
@@ -150,6 +191,10 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsItsChecks) {
     EXPECT_NE(c7.find(PathToUtf8("バランスよい壁配置のチェック")), std::string::npos) << c7;
     for (const char* v : {"6.6248", "2.186", "1.391", "9.100", "13.084", "4.163"})
         EXPECT_NE(c7.find(v), std::string::npos) << v << "\n" << c7;
+    // Every direction of both storeys passes its balance check.
+    const std::string balanceOnly = BalanceChapter(pdf, k);
+    EXPECT_NE(balanceOnly.find("OK"), std::string::npos) << balanceOnly;
+    EXPECT_EQ(balanceOnly.find("NG"), std::string::npos) << balanceOnly;
 }
 
 // The chapters around the checks: the outline gives the storeys' floor
@@ -179,6 +224,26 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
     ASSERT_GE(check, materials);
     ASSERT_GE(existing, check);
     ASSERT_GE(verdicts, existing);
+
+    // The contents page after the cover lists the five chapters of a
+    // grade-1 wall-only report, numbered 1 to 5 as their headings are,
+    // and none of those the report leaves out.
+    EXPECT_EQ(GuidePage(k, "目次"), 2);
+    EXPECT_EQ(outline, 3);
+    const std::string contents = PdfText(pdf, 2);
+    EXPECT_NE(contents.find(PathToUtf8("目次")), std::string::npos) << contents;
+    int number = 0;
+    for (const char* title : {"一般事項", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
+                              "柱頭柱脚の接合部のチェック"})
+        EXPECT_EQ(ContentsNumber(contents, PathToUtf8(title)), ++number) << title << "\n" << contents;
+    for (const char* absent : {"性能表示の壁量のチェック", "耐力壁線のチェック", "仮定荷重"})
+        EXPECT_EQ(contents.find(PathToUtf8(absent)), std::string::npos) << absent << "\n" << contents;
+    for (int i = 0; i < k.Guides.Count(); ++i) {
+        const TStatement_Kijun_Guide& g = *k.Guides.GetItem(i);
+        if (g.Page == outline && g.Heading.find("一般事項") != std::string::npos) {
+            EXPECT_EQ(g.Heading, "1　一般事項");
+        }
+    }
 
     const std::string c3 = Pages(pdf, outline, materials);
     for (const char* v : {"一般事項", "建物概要", "規格・各部寸法", "計算設定"})
@@ -253,6 +318,13 @@ TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
     for (const char* heading : {"耐力壁線のチェック", "床倍率のチェック", "胴差と通し柱の接合部のチェック",
                                 "床・屋根の外周の横架材の接合部倍率のチェック"})
         EXPECT_GE(GuidePage(k, heading), performance) << heading;
+    // The contents list them after the five chapters of every report.
+    const std::string contents = PdfText(pdf, GuidePage(k, "目次"));
+    int number = 5;
+    for (const char* title : {"性能表示の壁量のチェック", "耐力壁線のチェック", "床倍率のチェック",
+                              "胴差と通し柱の接合部のチェック", "床・屋根の外周の横架材の接合部倍率のチェック"})
+        EXPECT_EQ(ContentsNumber(contents, PathToUtf8(title)), ++number) << title << "\n" << contents;
+    EXPECT_EQ(contents.find(PathToUtf8("仮定荷重")), std::string::npos) << contents;
     const std::string c9 = Pages(pdf, performance, GuidePage(k, "耐力壁線のチェック"));
     for (const char* v : {"1.0000", "1.3700"}) EXPECT_NE(c9.find(v), std::string::npos) << v << "\n" << c9;
     // The fixed lists print whatever the results: the girth conditions with
@@ -289,9 +361,24 @@ TEST_F(WallQuantityReportPdf, UnfacedEastWallFailsTheBalanceChapter) {
     ASSERT_NE(seismic, std::string::npos) << c6;
     EXPECT_EQ(c6.find("OK", seismic), c6.find_first_not_of(' ', seismic + 5)) << c6;
     EXPECT_NE(c6.find("0.554"), std::string::npos) << c6;
-    // The balance judgements print ○ and ×.
+    // The balance judgements print ○ and ×, and the check of storey 1 in
+    // Y "NG": the only failed one.
     EXPECT_NE(c7.find(PathToUtf8("×")), std::string::npos) << c7;
     EXPECT_NE(c7.find("0.000"), std::string::npos) << c7;
+    const std::string balanceOnly = BalanceChapter(pdf, k);
+    const size_t ng = balanceOnly.find("NG");
+    ASSERT_NE(ng, std::string::npos) << balanceOnly;
+    EXPECT_EQ(balanceOnly.find("NG", ng + 2), std::string::npos) << balanceOnly;
+    const size_t lineStart = balanceOnly.rfind('\n', ng);
+    const std::string row = balanceOnly.substr(lineStart + 1, balanceOnly.find('\n', ng) - lineStart - 1);
+    // The rows stand from the top storey down, X before Y: after the three
+    // passed checks of 2F X, 2F Y and 1F X, the row of 1F Y with its
+    // wall-rate ratio 0 judged ×.
+    int passed = 0;
+    for (size_t p = balanceOnly.find("OK"); p < ng; p = balanceOnly.find("OK", p + 2)) ++passed;
+    EXPECT_EQ(passed, 3) << balanceOnly;
+    EXPECT_EQ(balanceOnly.find("OK", ng), std::string::npos) << balanceOnly;
+    for (const char* v : {"Y", "0.000", "×"}) EXPECT_NE(row.find(PathToUtf8(v)), std::string::npos) << v << "\n" << row;
 }
 
 }  // namespace

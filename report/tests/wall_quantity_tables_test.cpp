@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/keisan_driver.h"
-#include "calc/tests/one_storey_house.h"
+#include "tests/support/houses/one_storey_house.h"
 #include "core/project_settings.h"
 #include "model/services/model_services.h"
 #include "model/tables/level_heights.h"

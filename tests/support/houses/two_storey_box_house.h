@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/tests/one_storey_house.h"
+#include "tests/support/houses/one_storey_house.h"
 
 class TTwoStoreyBoxHouse : public TExtractHouse {
 public:

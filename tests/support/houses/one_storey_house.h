@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "calc/tests/extract_fixture.h"
+#include "tests/support/houses/extract_house.h"
 #include "core/environment_globals.h"
 #include "core/program_paths.h"
 
