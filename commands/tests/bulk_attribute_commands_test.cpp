@@ -15,6 +15,7 @@
 
 #include "commands/object_select.h"
 #include "commands/single_member_commands.h"
+#include "core/panel_column_wall_values.h"
 #include "core/panel_hardware_values.h"
 #include "core/step_fields.h"
 #include "joints/model_joint_rules.h"
@@ -755,7 +756,7 @@ TEST_F(ObjectSelect, SeveralOfOneKindRunTheBulkChangeAndTwoKindsOfferOnlyDelete)
     EXPECT_EQ(H.Popped[0].Text.rfind("削除", 0), 0u);
 }
 
-TEST_F(ObjectSelect, OneWallOffersNoDrawingAndItsDetailIsNotAvailableYet) {
+TEST_F(ObjectSelect, OneWallOffersNoDrawingAndItsDetailRunsTheWallPage) {
     TWallRec w{};
     w.Thickness = 10500;
     w.FloorLo = 2;
@@ -774,9 +775,18 @@ TEST_F(ObjectSelect, OneWallOffersNoDrawingAndItsDetailIsNotAvailableYet) {
     ASSERT_EQ(H.Popped.size(), 3u);
     EXPECT_EQ(H.Popped[0].Text.rfind("壁【詳細変更】", 0), 0u);
     EXPECT_EQ(H.Popped[1].Text.rfind("-", 0), 0u);
+    TWallInputValues seen;
+    H.Panel.QueueEdit<TWallInputValues>([&](TWallInputValues& v) {
+        seen = v;
+        v.Thickness = 12000;
+    });
     H.PickCandidate(H.Popped[0].Number);
-    EXPECT_EQ(CountMessages(cCommandNotAvailableMessage), 1);
-    EXPECT_FALSE(Changed());
+    EXPECT_EQ(CountMessages(cCommandNotAvailableMessage), 0);
+    EXPECT_DOUBLE_EQ(+seen.Thickness, 10500);
+    EXPECT_TRUE(Changed());
+    // The centre line is kept: the wall only grows.
+    EXPECT_DOUBLE_EQ(+H.Model->Walls[k].Thickness, 12000);
+    EXPECT_DOUBLE_EQ(+H.Model->Walls[k].P1.Y, 150000);
     EXPECT_EQ(+H.Model->Walls[k].Flags & kFlagMarked, 0u);
 }
 
