@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/command_support.h"
+#include "commands/panel_line_inputs.h"
 #include "commands/wall_detail_change.h"
 #include "core/panel_member_values.h"
 #include "core/panel_readers.h"
@@ -770,6 +771,7 @@ void InstallPanelEditCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_FloorPanelCompose", Cmd_FloorPanelCompose);
     Table.Install("Cmd_FloorPanelDivide", Cmd_FloorPanelDivide);
     InstallWallDetailCommand(Table);
+    InstallPanelLineInputs(Table);
     Table.Install("Cmd_FloorPanelHeightChange", Cmd_FloorPanelHeightChange);
     Table.Install("Cmd_FloorPanelBoardGroup", Cmd_FloorPanelBoardGroup);
     Table.Install("Cmd_PanelPolygonInput", Cmd_PanelPolygonInput);
