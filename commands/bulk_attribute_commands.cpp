@@ -1,4 +1,5 @@
 #include "commands/bulk_attribute_commands.h"
+#include "commands/vertical_joint_commands.h"
 
 #include <array>
 #include <bitset>
@@ -92,7 +93,7 @@ bool IsBuilt(TOpeType Op) {
     return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpHiuchi_ChgA || Op == cOpColm_ChgA ||
            Op == cOpTuka_ChgA || Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2 ||
            Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA || Op == cOpSuji_ChgA ||
-           Op == cOpJist_ChgA || Op == cOpHang_ChgA;
+           Op == cOpJist_ChgA || Op == cOpHang_ChgA || Op == cOpSikuC_ChgA;
 }
 
 bool IsHorizontal(Byte Kind) {
@@ -221,10 +222,39 @@ uint8_t ClickSelect(TEditorServices& Form, const TPoint2D& P, Byte Kind, TInpVar
     return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
 }
 
+uint8_t ClickSelectPosts(TEditorServices& Form, const TPoint2D& P, TInpVar& V) {
+    TStringList list;
+    Byte end = 0;
+    const Integer found =
+        PickElementAt(true, true, P, Form.PickDistance(), {kKindColumn, kKindTuka}, end, &list, nullptr, false);
+    return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
+}
+
+// Shown columns and struts standing inside the box; reinforcing columns and
+// columns flagged 11 or 12 stay out.
+void BoxSelectPosts(TEditorServices& Form, TQPaintBox* Box, const TDragBox& B) {
+    const BuildingModel& m = Model();
+    auto inside = [&](const TPoint2D& P) { return P.X >= B.X1 && P.X <= B.X2 && P.Y >= B.Y1 && P.Y <= B.Y2; };
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        if (!(c.Flags & kFlagDisplayed) || c.Mark == 1 || c.ColmType == 12 || (c.Flags & 0x1800u)) continue;
+        if (inside(c.Pos)) MarkAndDraw(Form, Box, OfsBaseValue(kBaseColumn) + c.ID, 1);
+    }
+    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+        const TTukaRec t = m.Tuka[i];
+        if (!(t.Flags & kFlagDisplayed) || t.Mark == 1) continue;
+        if (inside(t.Pos)) MarkAndDraw(Form, Box, OfsBaseValue(kBaseTuka) + t.ID, 1);
+    }
+}
+
 void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, uint8_t Floor) {
     const TDragBox b = RoundedDragBox(*Box);
     const TPoint2D c1{b.X1, b.Y1}, c2{b.X2, b.Y2};
     const std::array<Byte, 1> kinds{Kind};
+    if (Op == cOpSikuC_ChgA) {
+        BoxSelectPosts(Form, Box, b);
+        return;
+    }
     switch (Op) {
         case cOpBase_ChgA:
             WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Sills(0, Floor, c1, c2, P, C); });
@@ -927,6 +957,7 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
     if (IsFramingCode(Op)) return FramingConfirm(Form, Box, Op);
     if (IsBraceWallCode(Op)) return BraceConfirm(Form, Box);
     if (IsJoistCode(Op)) return JoistConfirm(Form, Box, Op);
+    if (Op == cOpSikuC_ChgA) return ConfirmBulkVerticalJoints(Form, kCodes[i].Title);
     const Byte kind = kCodes[i].Kind;
     std::vector<Integer> list;
     Integer level = 0;
@@ -1003,6 +1034,7 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             const Integer found = FindNearest_HagaraListed(p, FramingKindsOf(Op), list, Form.PickDistance());
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
+        if (code == 1 && Op == cOpSikuC_ChgA) return ClickSelectPosts(Form, p, V);
         if (code == 1) return ClickSelect(Form, p, kind, V);
         if (code == 5) BoxSelect(Form, Box, Op, kind, Floor);
         return crNothing;
@@ -1038,7 +1070,9 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
                 return crNothing;
             }
             const Integer id = Target(V);
-            if (id < 1 || GetMemberKind(id) != kind) return crNothing;
+            const Byte got = id < 1 ? 0 : GetMemberKind(id);
+            const bool post = Op == cOpSikuC_ChgA && (got == kKindColumn || got == kKindTuka);
+            if (id < 1 || (got != kind && !post)) return crNothing;
             MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
             return crNothing;
         }
