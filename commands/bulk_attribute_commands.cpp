@@ -1,4 +1,5 @@
 #include "commands/bulk_attribute_commands.h"
+#include "commands/member_end_joint_commands.h"
 #include "commands/vertical_joint_commands.h"
 
 #include <array>
@@ -93,7 +94,8 @@ bool IsBuilt(TOpeType Op) {
     return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpHiuchi_ChgA || Op == cOpColm_ChgA ||
            Op == cOpTuka_ChgA || Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2 ||
            Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA || Op == cOpSuji_ChgA ||
-           Op == cOpJist_ChgA || Op == cOpHang_ChgA || Op == cOpSikuC_ChgA;
+           Op == cOpJist_ChgA || Op == cOpHang_ChgA || Op == cOpSikuC_ChgA ||
+           Op == cOpSikuB_ChgA;
 }
 
 bool IsHorizontal(Byte Kind) {
@@ -253,6 +255,10 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
     const std::array<Byte, 1> kinds{Kind};
     if (Op == cOpSikuC_ChgA) {
         BoxSelectPosts(Form, Box, b);
+        return;
+    }
+    if (Op == cOpSikuB_ChgA) {
+        for (Integer id : MarkHorizontalEndsInBox(c1, c2)) MarkAndDraw(Form, Box, id, 1);
         return;
     }
     switch (Op) {
@@ -958,6 +964,7 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
     if (IsBraceWallCode(Op)) return BraceConfirm(Form, Box);
     if (IsJoistCode(Op)) return JoistConfirm(Form, Box, Op);
     if (Op == cOpSikuC_ChgA) return ConfirmBulkVerticalJoints(Form, kCodes[i].Title);
+    if (Op == cOpSikuB_ChgA) return ConfirmBulkHorizontalJoints(Form, kCodes[i].Title);
     const Byte kind = kCodes[i].Kind;
     std::vector<Integer> list;
     Integer level = 0;
@@ -1035,6 +1042,15 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
         if (code == 1 && Op == cOpSikuC_ChgA) return ClickSelectPosts(Form, p, V);
+        if (code == 1 && Op == cOpSikuB_ChgA) {
+            // The click decides which end: keep it for a choice from the menu.
+            V.Pt1 = p;
+            TStringList list;
+            Byte end = 0;
+            const std::vector<Byte> kinds{kKindSill, kKindSleeper, kKindBeam, kKindMoya, kKindMunagi};
+            const Integer found = PickElementAt(true, true, p, Form.PickDistance(), kinds, end, &list, nullptr, false);
+            return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
+        }
         if (code == 1) return ClickSelect(Form, p, kind, V);
         if (code == 5) BoxSelect(Form, Box, Op, kind, Floor);
         return crNothing;
@@ -1068,6 +1084,12 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
                 const bool marked = (Model().Walls[w].Flags & kFlagMarked) != 0;
                 MarkAndDraw(Form, Box, WallOfsId(w), marked ? 0 : 1);
                 return crNothing;
+            }
+            if (Op == cOpSikuB_ChgA) {
+                const Integer id = Target(V);
+                if (id < 1 || !IsHorizontal(GetMemberKind(id))) return crNothing;
+                MarkAndDraw(Form, Box, id, ToggleHorizontalEndMark(id, V.Pt1) ? 1 : 0);
+                return crRedraw;
             }
             const Integer id = Target(V);
             const Byte got = id < 1 ? 0 : GetMemberKind(id);
