@@ -30,6 +30,7 @@
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/element_pick.h"
 #include "model/picking/rect_selection_attrs.h"
+#include "core/polygon_measures.h"
 #include "model/picking/table_pickers.h"
 #include "model/edits/marked_deletes.h"
 #include "model/tables/building_model.h"
@@ -95,7 +96,7 @@ bool IsBuilt(TOpeType Op) {
            Op == cOpTuka_ChgA || Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2 ||
            Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA || Op == cOpSuji_ChgA ||
            Op == cOpJist_ChgA || Op == cOpHang_ChgA || Op == cOpSikuC_ChgA ||
-           Op == cOpSikuB_ChgA;
+           Op == cOpSikuB_ChgA || Op == cOpFlpl_ChgA;
 }
 
 bool IsHorizontal(Byte Kind) {
@@ -261,6 +262,20 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
         for (Integer id : MarkHorizontalEndsInBox(c1, c2)) MarkAndDraw(Form, Box, id, 1);
         return;
     }
+    if (Op == cOpFlpl_ChgA) {
+        const auto& t = Model().Floors;
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            if (!(t[i].Flags & kFlagDisplayed)) continue;
+            const TFlplShapeRec& sh = t.Par(i);
+            const int32_t n = std::min<int32_t>(sh.PointCount, static_cast<int32_t>(sh.Outline.size()));
+            bool crosses = false;
+            for (int32_t e = 0; e + 1 < n && !crosses; ++e)
+                crosses = Seg_CrossRect(sh.Outline.get(static_cast<size_t>(e)),
+                                        sh.Outline.get(static_cast<size_t>(e + 1)), c1, c2);
+            if (crosses) MarkAndDraw(Form, Box, OfsBaseValue(kBaseFloor) + t[i].ID, 1);
+        }
+        return;
+    }
     switch (Op) {
         case cOpBase_ChgA:
             WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Sills(0, Floor, c1, c2, P, C); });
@@ -345,7 +360,7 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
 // ---- page 105: what the marked members share ----
 
 struct TBulkStates {
-    TSelectionState Material, Width, Depth, TopHeight, Finish, HeadWins, ExtendToRoof, FootWins;
+    TSelectionState Material, Width, Depth, Thickness, TopHeight, Finish, HeadWins, ExtendToRoof, FootWins;
 };
 
 Byte StoreyOf(const TBuzaiInfoRec& Info) {
@@ -406,6 +421,12 @@ bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind
             UpdateSelectionState(2, 0, t.FootWins != 0 ? 1 : 0, 0, st.FootWins);
             continue;
         }
+        if (Kind == kKindFloor) {
+            // Material at the panel code, thickness code at the fourth code.
+            UpdateSelectionState(0, info.MatCode1, 0, 0, st.Material);
+            UpdateSelectionState(0, info.MatCode4, 0, info.T, st.Thickness);
+            continue;
+        }
         UpdateSelectionState(0, info.MatCode1, 0, 0, st.Material);
         UpdateSelectionState(0, info.MatCode2, 0, info.W, st.Width);
         UpdateSelectionState(0, info.MatCode3, 0, StoredDepth(info), st.Depth);
@@ -429,6 +450,7 @@ bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind
     Page.Material = ChgOf(st.Material);
     Page.Width = ChgOf(st.Width);
     Page.Height = ChgOf(st.Depth);
+    Page.Thickness = ChgOf(st.Thickness);
     Page.TopHeight = ChgOf(st.TopHeight);
     Page.Finish = ChgOf(st.Finish);
     Page.ColumnTopWins = ChgOf(st.HeadWins);
@@ -475,6 +497,20 @@ void ApplyHorizontal(Integer Id, const TPage105Values& P, Integer LevelRecord) {
     const double relative = Given(P.TopHeight) ? P.TopHeight.Value : info.ZTopS - LevelRecordZ(LevelRecord);
     const double top = LevelRecordZ(LevelRecord) + relative - m.LevelHeight(storey);
     ApplyHorizontalMemberValues(Id, s, finish, top);
+}
+
+void ApplyFloorPanel(Integer Id, const TPage105Values& P) {
+    const Integer k = ResolveMemberId(Id) - OfsBaseValue(kBaseFloor);
+    auto& t = Model().Floors;
+    if (k < 1 || k > t.Count()) return;
+    TFlplRec r = t[k];
+    r.Mark = 0;
+    if (Given(P.Material)) r.PanelCode = P.Material.Code;
+    if (Given(P.Thickness)) {
+        r.MatCode4 = P.Thickness.Code;
+        r.Thickness = P.Thickness.Value;
+    }
+    t[k] = r;
 }
 
 // ---- columns: removed and placed again ----
@@ -973,6 +1009,10 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
         UnmarkAll(Form, Box, list);
         return crNothing;
     }
+    if (kind == kKindFloor) {
+        for (Integer id : list) ApplyFloorPanel(id, page);
+        return crModelChanged;
+    }
     if (kind == kKindColumn) {
         // Placing renumbers the table: the members are held by address.
         for (Integer id : list) ReplaceColumn(id, page);
@@ -1042,6 +1082,14 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
         if (code == 1 && Op == cOpSikuC_ChgA) return ClickSelectPosts(Form, p, V);
+        if (code == 1 && Op == cOpFlpl_ChgA) {
+            const Integer found = FindFloorAt(p, 0, Floor, Form.PickDistance(), 0);
+            if (found >= 1) {
+                Target(V) = found;
+                Form.PostCommandEvent(ceIndexPicked);
+            }
+            return crNothing;
+        }
         if (code == 1 && Op == cOpSikuB_ChgA) {
             // The click decides which end: keep it for a choice from the menu.
             V.Pt1 = p;
@@ -1083,6 +1131,13 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
                 if (IsBraceWallCode(Op) && !(Model().Walls[w].Flags & kWallBraceBits)) return crNothing;
                 const bool marked = (Model().Walls[w].Flags & kFlagMarked) != 0;
                 MarkAndDraw(Form, Box, WallOfsId(w), marked ? 0 : 1);
+                return crNothing;
+            }
+            if (Op == cOpFlpl_ChgA) {
+                const int32_t k = Target(V);
+                if (k < 1 || k > Model().Floors.Count()) return crNothing;
+                const Integer id = OfsBaseValue(kBaseFloor) + Model().Floors[k].ID;
+                MarkAndDraw(Form, Box, id, Model().Floors[k].Mark == 1 ? 0 : 1);
                 return crNothing;
             }
             if (Op == cOpSikuB_ChgA) {

@@ -803,3 +803,59 @@ TEST_F(ObjectSelect, EscapeClearsEverySelectionMark) {
 }
 
 }  // namespace
+
+namespace {
+
+int32_t AddShownBoard(BuildingModel& M, double X1, double X2, Integer Material, Integer ThicknessCode, double T) {
+    const int32_t k = M.Floors.Append();
+    TFlplRec& r = M.Floors[k];
+    r.ID = k;
+    r.Flags = kFlagDisplayed;
+    r.Floor = r.FloorNo = 2;
+    r.PanelCode = Material;
+    r.MatCode4 = ThicknessCode;
+    r.Thickness = T;
+    r.Layout1 = {X1, 0};
+    r.Layout2 = {X2, 91000};
+    TFlplShapeRec& s = M.Floors.Par(k);
+    const TPoint2D ring[5] = {{X1, 0}, {X2, 0}, {X2, 91000}, {X1, 91000}, {X1, 0}};
+    s.PointCount = 5;
+    for (size_t j = 0; j < 5; ++j) s.Outline.set(j, ring[j]);
+    return k;
+}
+
+TEST_F(BulkChange, FloorBoardsTakeMaterialAndThicknessOnly) {
+    auto& t = H.Model->Floors;
+    const int32_t a = AddShownBoard(*H.Model, 0, 91000, 4, 2, 2400);
+    const int32_t b = AddShownBoard(*H.Model, 91000, 182000, 4, 2, 2400);
+    const int32_t c = AddShownBoard(*H.Model, 300000, 391000, 6, 1, 1200);
+    H.Start(cOpFlpl_ChgA, kKindFloor);
+    H.ChangeFloor(2);
+    H.Click({40000, 40000});
+    EXPECT_EQ(+t[a].Mark, 1);
+    H.Drag({120000, 20000}, {150000, 120000});  // crosses b's upper edge
+    EXPECT_EQ(+t[b].Mark, 1);
+    EXPECT_EQ(+t[c].Mark, 0);
+    TPage105Values seen;
+    H.Panel.QueueEdit<TPage105Values>([&](TPage105Values& v) {
+        seen = v;
+        v.Thickness.Known = true;
+        v.Thickness.Enabled = true;
+        v.Thickness.Code = 3;
+        v.Thickness.Value = 2800;
+    });
+    H.Confirm();
+    EXPECT_EQ(+seen.Material.Code, 4);
+    EXPECT_EQ(+seen.Thickness.Code, 2);
+    EXPECT_DOUBLE_EQ(+seen.Thickness.Value, 2400);
+    for (int32_t k : {a, b}) {
+        EXPECT_EQ(+t[k].MatCode4, 3);
+        EXPECT_DOUBLE_EQ(+t[k].Thickness, 2800);
+        EXPECT_EQ(+t[k].PanelCode, 4);
+        EXPECT_EQ(+t[k].Mark, 0);
+    }
+    EXPECT_DOUBLE_EQ(+t[c].Thickness, 1200);
+    EXPECT_EQ(+t[c].MatCode4, 1);
+}
+
+}  // namespace
