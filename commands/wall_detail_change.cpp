@@ -85,6 +85,7 @@ namespace {
 
 constexpr double kEps = 1e-4;
 constexpr double kSideBandPixels = 20;
+constexpr Cardinal kBraceBits = cBraceFirstSlash | cBraceFirstBack | cBraceSecondSlash | cBraceSecondBack;
 
 // Step state: Pick1 the wall (1-based), Pt1-Pt2 the wall line, Pick2 and
 // Pick3 the end members (OfsID), Mode the side; the three side lines and the
@@ -408,6 +409,7 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     v.Factor = w.Multiplier;
     v.Thickness = w.Thickness;
     v.WallCode = w.MatCode1;
+    v.Flags = Cardinal(w.Flags) & kBraceBits;
     PrefillStuds(v, w.ID, p1, p2, Form.GridModule());
     v.StudAtStart = StudAtEnd(w.ID, p1);
     v.StudAtEnd = StudAtEnd(w.ID, p2);
@@ -427,9 +429,10 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     if (r.WallType <= 1) r.WallType = v.WallClass;
     r.Multiplier = v.FactorValid ? v.Factor : 0;
     r.MatCode1 = v.WallCode;
+    // The wall keeps its brace pattern in its flags; the braces follow it.
+    r.Flags = (r.Flags & ~kBraceBits) | (v.Flags & kBraceBits);
     Model().Walls[Wi] = r;
-    RegenerateWallFramingKind7(Wi, v.Flags & (cBraceFirstSlash | cBraceFirstBack | cBraceSecondSlash | cBraceSecondBack),
-                               v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
+    RegenerateWallFramingKind7(Wi, v.Flags & kBraceBits, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
     RebuildTopMember(Wi, false, -1, -1, -1);
     TStudChoice c = StudChoiceOf(v);
     c.TopFlag = v.UpperNotch ? 255 : 0;

@@ -184,3 +184,21 @@ TEST_F(WallDetailCommand, PresetWallConfirmsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WallDetailCommand, BracesSurviveAnUntouchedPageAndFollowTheNewLine) {
+    TWallRec w = H.Model->Walls[Wall];
+    w.Flags = w.Flags | Cardinal(0x800);
+    H.Model->Walls[Wall] = w;
+    TWallInputValues seen;
+    Change({91000, 60000}, 15000, 3, &seen);
+    EXPECT_EQ(seen.Flags & 0x7800u, 0x800u);
+    EXPECT_EQ(Cardinal(WallNow().Flags) & 0x7800u, 0x800u);
+    int braces = 0;
+    for (const THagaraRec& r : Studs())
+        if (r.FrameKind == 7) ++braces;
+    EXPECT_EQ(braces, 1);
+}
+
+}  // namespace
