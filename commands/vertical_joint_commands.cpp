@@ -595,7 +595,10 @@ void ApplyBulkEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec
     enum { kNone, kShare, kUndo } share = kNone;
     const double hwCode = K.Values[0];
     if (kind != 0 && other.Code == 1) {
-        const Integer type = HardwareInt(3, hwCode);
+        // Only hardware is carried through the member: a tenon left over a
+        // shared hardware joint undoes the sharing instead of overwriting
+        // the post beyond with it.
+        const Integer type = K.Code == 1 ? HardwareInt(3, hwCode) : 0;
         if (type == 1 || type == 2 || type == 4) share = kShare;
         else if (type == 3 && IsZeroEps(Depth)) share = kShare;
         const long mark = std::lround(other.Values[1]);

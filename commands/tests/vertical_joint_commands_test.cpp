@@ -397,6 +397,17 @@ TEST_F(VerticalJointTest, BulkHardwareFootIsSharedWithTheColumnBelowTheBeam) {
     EXPECT_EQ(Integer(foot.Partner), Id(6, lower));
     EXPECT_EQ(Integer(below.Partner), Id(6, upper));
     EXPECT_EQ(H.Model->Columns[upper].Mark, 0);
+
+    // Back to 平ホゾ: the sharing goes from both records, the one below keeps its hardware.
+    H.Model->Columns[upper].Mark = 1;
+    Requests.Bulk.push_back([](TBulkVerticalJointValues& V) { V.FootJoint = Value(20); });
+    H.Confirm();
+    const TKanaRec foot2 = Joint(H.Model->Columns[upper].JointNo1);
+    const TKanaRec below2 = Joint(H.Model->Columns[lower].JointNo2);
+    EXPECT_EQ(foot2.Code, 20);
+    EXPECT_DOUBLE_EQ(foot2.Values[1], 0.0);
+    EXPECT_EQ(below2.Code, 1);
+    EXPECT_DOUBLE_EQ(below2.Values[1], 0.0);
 }
 
 TEST_F(VerticalJointTest, BulkChangeLeavesALockedEndAndBlankFieldsKeepTheJoints) {
