@@ -202,3 +202,27 @@ TEST_F(WallDetailCommand, BracesSurviveAnUntouchedPageAndFollowTheNewLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WallDetailCommand, BetweenTwoColumnsTheColumnFacesAreTheSides) {
+    for (double x : {0.0, 182000.0}) {
+        TColmRec c{};
+        c.Pos = c.RefPoint = {x, 0};
+        c.Width = c.Depth = 10500;
+        c.ColmType = 1;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        const int32_t k = AddColm(c, false);
+        TColmRec r = H.Model->Columns[k];
+        r.Z2 = 0;
+        r.Flags = r.Flags | kFlagDisplayed;
+        H.Model->Columns[k] = r;
+    }
+    // 120 mm to 150 mm keeping the +1 side: the column face (52.5 mm) stays.
+    Change({91000, 60000}, 15000, 3);
+    EXPECT_DOUBLE_EQ(WallNow().P1.Y, 5250 - 7500);
+    EXPECT_DOUBLE_EQ(WallNow().P2.Y, 5250 - 7500);
+}
+
+}  // namespace
