@@ -1,6 +1,7 @@
 #include "nc/OU008/ou008_writer.h"
 
 #include "nc/coderecord/code_record_writer.h"
+#include "nc/OU003/ou003_writer.h"
 #include "nc/OU010/ou010_writer.h"
 #include "nc/OU011/ou011_writer.h"
 
@@ -627,4 +628,5 @@ void RegisterNcWriters() {
     RegisterCodeRecordWriters();
     RegisterOU011Writer();
     RegisterOU010Writer();
+    RegisterOU003Writer();
 }
