@@ -25,6 +25,17 @@
 //   panel uncut rectangle               = PanelRefPt (minimum) / PanelRefPt2 (maximum)
 //   panel direction                     = PanelMark
 //   panel thickness                     = Height
+//   end angles (inclined ends)          = SlopedBlock.StartCutAngle / EndCutAngle
+//   end joint .placement, .orientation, .flag value: no counterpart, 0
+//   side flags of a level               no counterpart, 0
+//   panel or board outline              = OutlinePts, OutlineHigh points (closing point not counted)
+//   panel addresses 1..4                = PanelGridName[1..4]
+//   board nominal width, height, thickness codes: no counterpart, 0
+//   brace values (筋違い)               = EndValues.BraceCut
+//   carrying wall addresses             = WallStartGridName / WallEndGridName
+//   opening reference text and number   no counterpart: empty, 0
+//   joint point second position         = MidJoints[i].Value0
+//   hole spacing of a hardware master   = the second value of its first position array
 namespace nc_fields {
 
 inline int VariantNumber(const TKakoData&) { return 0; }
@@ -44,5 +55,15 @@ inline TKanaRec FaceJointOf(const TMidJointRec& R, int F) { return R.FaceJoint.g
 inline TPoint2D UncutMin(const TKakoData& K) { return K.PanelRefPt; }
 inline TPoint2D UncutMax(const TKakoData& K) { return K.PanelRefPt2; }
 inline int PanelDirection(const TKakoData& K) { return K.PanelMark; }
+inline double EndAngle(const TKakoData& K, int End) {
+    return End == 0 ? K.SlopedBlock.StartCutAngle : K.SlopedBlock.EndCutAngle;
+}
+inline double PlacementValue(const TKanaRec&) { return 0; }
+inline double OrientationValue(const TKanaRec&) { return 0; }
+inline double FlagValue(const TKanaRec&) { return 0; }
+inline int SideFlagOfLevel(const TKakoData&, int /*Level*/, int /*Flag*/) { return 0; }
+inline int OutlineCount(const TKakoData& K) { return K.OutlineHigh; }
+inline TPoint2D OutlinePoint(const TKakoData& K, int I) { return K.OutlinePts[I]; }
+inline int BoardSizeCode(const TKakoData&, int /*Sheet*/) { return 0; }
 
 }  // namespace nc_fields

@@ -444,7 +444,7 @@ std::string TOU003Writer::HolePattern(int MidIndex, int Face, int Opposite, int 
         const int n = std::clamp<int>(md.GetInt(9), 0, 20);
         double x = Div100(nc_fields::FaceSeatDepth(r));
         for (int k = 0; k < n; ++k) {
-            x += md.GetPosA(k).X;
+            x += md.GetPosA(k).Y;
             list.push_back({PositionKey(100 * x - nc_fields::FaceDistance(m, X)), c0});
         }
         return list;

@@ -2,6 +2,7 @@
 
 #include "nc/coderecord/code_record_writer.h"
 #include "nc/OU003/ou003_writer.h"
+#include "nc/OU005/ou005_writer.h"
 #include "nc/OU010/ou010_writer.h"
 #include "nc/OU011/ou011_writer.h"
 
@@ -629,4 +630,5 @@ void RegisterNcWriters() {
     RegisterOU011Writer();
     RegisterOU010Writer();
     RegisterOU003Writer();
+    RegisterOU005Writer();
 }
