@@ -215,7 +215,7 @@ void TOU003Writer::CollectPanel(const TKakoData& K) {
     SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
     const TPoint2D s = K.StartPt, e = K.EndPt;
     const TPoint2D lo = nc_fields::UncutMin(K), hi = nc_fields::UncutMax(K);
-    const int count = std::clamp<int>(K.PanelCutoutCount, 0, 20);
+    const int count = std::clamp<int>(int(K.PanelCutoutCount), 0, 20);
     const bool standard = count == 0 && s.X == lo.X && s.Y == lo.Y && e.X == hi.X && e.Y == hi.Y;
     const int t = std::array<int, 4>{0, 2, 3, 1}[static_cast<size_t>(nc_fields::PanelDirection(K) & 3)];
     auto side = [&](int Index, bool Uncut) {
@@ -466,7 +466,7 @@ std::string TOU003Writer::HolePattern(int MidIndex, int Face, int Opposite, int 
 void TOU003Writer::FaceJoints() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    const int count = std::clamp<int>(K.MidJointCount, 0, 100);
+    const int count = std::clamp<int>(int(K.MidJointCount), 0, 100);
     for (int i = 1; i <= count; ++i) {
         const TMidJointRec m = K.MidJoints[i];
         for (int f = 0; f < 4; ++f) {

@@ -161,7 +161,10 @@ bool IsStandardBoard(const std::vector<TPoint2D>& P, double NominalWidth, double
         if (RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y)) % 900 != 0) return false;
     }
     double x1 = P[0].X, x2 = P[0].X, y1 = P[0].Y, y2 = P[0].Y;
-    for (const auto& p : P) x1 = std::min(x1, p.X), x2 = std::max(x2, p.X), y1 = std::min(y1, p.Y), y2 = std::max(y2, p.Y);
+    for (const TPoint2D p : P) {
+        const double x = p.X, y = p.Y;
+        x1 = x < x1 ? x : x1, x2 = x > x2 ? x : x2, y1 = y < y1 ? y : y1, y2 = y > y2 ? y : y2;
+    }
     return std::fabs((x2 - x1) - NominalHeight) <= 10 + cTol && std::fabs((y2 - y1) - NominalWidth) <= 10 + cTol;
 }
 
@@ -272,10 +275,11 @@ void TOU005Writer::Note(const std::string& Text) {
 void TOU005Writer::CollectPanel(const TKakoData& K) {
     std::string species, grade;
     SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
-    const double x1 = std::min(K.StartPt.X, K.EndPt.X), x2 = std::max(K.StartPt.X, K.EndPt.X);
-    const double y1 = std::min(K.StartPt.Y, K.EndPt.Y), y2 = std::max(K.StartPt.Y, K.EndPt.Y);
+    const TPoint2D sp = K.StartPt, ep = K.EndPt;
+    const double x1 = std::min(sp.X, ep.X), x2 = std::max(sp.X, ep.X);
+    const double y1 = std::min(sp.Y, ep.Y), y2 = std::max(sp.Y, ep.Y);
     const TPoint2D lo = nc_fields::UncutMin(K), hi = nc_fields::UncutMax(K);
-    const int count = std::clamp<int>(K.PanelCutoutCount, 0, 20);
+    const int count = std::clamp<int>(int(K.PanelCutoutCount), 0, 20);
     const std::vector<TPoint2D> outline = OutlineOf(K);
     const bool uy1 = EqualEps(y1, lo.Y, cTol), uy2 = EqualEps(y2, hi.Y, cTol);
     const bool ux1 = EqualEps(x1, lo.X, cTol), ux2 = EqualEps(x2, hi.X, cTol);
@@ -588,7 +592,7 @@ void TOU005Writer::EndRoutine(int End) {
             if (wB) s += f1 == 2 ? "E" : f3 == 2 ? "W" : "";
             P.Params[3] = s;
         }
-        P.Params[4] = FormatSignedN(1, -Div100(nc_fields::OffsetB(j)));
+        P.Params[4] = FormatSignedN(1, 0.0 - Div100(nc_fields::OffsetB(j)));
         P.Params[5] = FormatSignedN(1, Div100(nc_fields::OffsetA(j)));
     } else if (code == 1) {
         const int u = BeamType(nc_fields::HardwareCode(j));
@@ -715,7 +719,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
         P.Code = BeamHardwareCode(u, '1');
         std::vector<std::pair<TKanaRec, double>> recs = {{h, nc_fields::NotchBottom(m, f)},
                                                          {nc_fields::FaceJointOf(m, o), nc_fields::NotchBottom(m, o)}};
-        const int count = std::clamp<int>(K.MidJointCount, 0, 100);
+        const int count = std::clamp<int>(int(K.MidJointCount), 0, 100);
         for (int i = 1; i <= count; ++i) {
             if (i == Point) continue;
             const TMidJointRec other = K.MidJoints[i];
@@ -739,7 +743,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
         if (fVertical) {
             const double s = (f == 2 || f == 3) ? -1 : 1;
             const double off = nc_fields::FaceOffset(m, f);
-            P.Params[2] = (f == 1 || f == 3) ? FormatSignedN(2, -off * s / 100) : "0.00";
+            P.Params[2] = (f == 1 || f == 3) ? FormatSignedN(2, 0.0 - off * s / 100) : "0.00";
             P.Params[3] = (f == 0 || f == 2) ? FormatSignedN(2, off * s / 100) : "0.00";
         }
     } else if (code == 27 || code == 28) {
@@ -758,7 +762,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
 
 void TOU005Writer::JointList() {
     const TKakoData& K = *fKako;
-    const int count = std::clamp<int>(K.MidJointCount, 0, 100);
+    const int count = std::clamp<int>(int(K.MidJointCount), 0, 100);
     for (int i = 1; i <= count; ++i) {
         const TMidJointRec m = K.MidJoints[i];
         for (int f = 0; f < 4; ++f)
@@ -853,7 +857,7 @@ void TOU005Writer::SlopingBeamEnds(int End) {
 void TOU005Writer::SlopingBeamHardware() {
     const TKakoData& K = *fKako;
     TNCParam& P = fParam;
-    const int count = std::clamp<int>(K.MidJointCount, 0, 100);
+    const int count = std::clamp<int>(int(K.MidJointCount), 0, 100);
     for (int i = 1; i <= count; ++i) {
         const TMidJointRec m = K.MidJoints[i];
         for (int g = 0; g < 2; ++g) {
