@@ -474,8 +474,9 @@ void TOU005Writer::AddTallyRecord(const TKakoData& K) {
     TPreData r;
     r.Clear();
     const std::string name = kind == 15 ? "筋違い" : kind == 17 ? cKindNames[1] : cKindNames[kind];
-    r.UnitName.set(NcCutBytes(name, 20));
-    r.Name.set(NcCutBytes(K.Name, 20));
+    // The tally keeps the kind on a stock line and the member as its piece.
+    r.Name.set(NcCutBytes(name, 20));
+    r.LayoutName.set(NcCutBytes(K.Name, 20));
     r.Floor = nc_fields::Level(K);
     r.Category = static_cast<Byte>(it->second.Class);
     r.MemberType = static_cast<Byte>(it->second.Sub);

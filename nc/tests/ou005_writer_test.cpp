@@ -314,6 +314,43 @@ TEST_F(OU005Writer, HardwareListCountsItemsPerNameAndFloor) {
     EXPECT_EQ(w.Notes()[0], cStockSelectCancelledNote);
 }
 
+TEST_F(OU005Writer, HardwareListTakesTheTallysStockTakeOff) {
+    TFakeForms forms;
+    TScopedInstall<ITallyForms> install(SetTallyForms, &forms);
+    {
+        TMemIniFile ini(gIniFile);
+        ini.WriteString("集計", "端切り寸法", "10");
+        ini.WriteString("集計", "クリア寸法", "3");
+        ini.WriteString("集計", "有効桁数", "6");  // lengths kept to the millimetre
+        ini.UpdateFile();
+    }
+    AddMasterRow(gMastSet->GetSheet(0), 1, "ヒノキ?特一");
+    std::vector<TKakoBuilder> cols;
+    for (int i = 1; i <= 2; ++i) {
+        TColmRec c{};
+        c.ID = i;
+        c.FloorLo = c.FloorHi = 1;
+        c.MatCode1 = 1, c.MatCode2 = 2, c.MatCode3 = 3;
+        c.Width = c.Depth = 10500;
+        c.Length = 199000;
+        model->Columns.Append(c);
+        cols.push_back(Column("C" + std::to_string(i)));
+        cols.back().Get().Length = 199000;
+        cols.back().Get().MemberId = 6000000 + i;
+    }
+    w.PrepareNcOutput(*set);
+    // A stock master of 4000 mm for the columns' section: two pieces of
+    // 1990 mm take 10 + 1990 + 3 + 1990 + 3 = 3996 mm of one stock length.
+    TStringList stock;
+    stock.Add("4000,-1,1,0,0,0,0");
+    gMasterDataList->AddMaster(0, 1, 2, 3, -1, stock);
+    for (auto& c : cols) w.CollectNcMembers(*set, true, env, c.Get(), nullptr);
+    std::string path = Out();
+    w.WriteNcFiles(*set, path, 0);
+    EXPECT_EQ(Bytes("ABC12345.HGD"), "ABC12345,WD,ヒ,特,105.00,105.00,4000.00,,柱,1\r\n");
+    EXPECT_EQ(gPreDataList, nullptr);  // the tally's lists are released
+}
+
 TEST(OU005Entries, EqualEntriesAddUp) {
     std::vector<THardwareEntry> e;
     THardwareEntry a;
