@@ -209,6 +209,39 @@ TEST_F(OU003Writer, FilteredRecordsKeepTheirSerialAndSortByPosition) {
     EXPECT_EQ(l[2], "ABC12345,BE,2,0000,1,0002,BC41,T,1000.60,,105.00,15.00,,,,,,");
 }
 
+TEST_F(OU003Writer, FaceJointsWithTheirHolePattern) {
+    Pass("B021");
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> beams{gMastBeamMetal, std::make_unique<TList_MetalData>()};
+    TMetalData hw;
+    hw.SetCode(8);
+    hw.SetName("梁受け");
+    hw.SetInt(12, 4);
+    hw.SetInt(9, 3);
+    for (int k = 0; k < 3; ++k) hw.SetPosA(k, TPoint3D{0, 30, 0});
+    gMastBeamMetal->AddCopy(hw);
+    auto beam = Beam();
+    TMidJointRec m{};
+    ClearMidJointRec(m);
+    m.Pos = 100000;
+    m.GridName.XName = "ろ";
+    m.GridName.YName = "2";
+    TKanaRec j{};
+    j.Code = 1;
+    j.Values.set(0, 8);
+    for (size_t f : {0u, 1u}) {
+        m.FaceUsed.set(f, 1);
+        m.FaceJoint.set(f, j);
+    }
+    beam.Get().MidJoints[1] = m;
+    beam.Get().MidJointCount = 1;
+    Run({&beam.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZA"));
+    ASSERT_EQ(l.size(), 3u);
+    // Three holes at 30 mm spacing on both faces: every hole matched, order mark 1.
+    EXPECT_EQ(l[1], "ABC12345,BE,2,0000,1,0001,B021,H,1000.00,ろ２,0.00,0101,01,,,,,");
+    EXPECT_EQ(l[2], "ABC12345,BE,2,0000,1,0002,B021,M,1000.00,ろ２,0.00,0101,01,,,,,");
+}
+
 TEST_F(OU003Writer, EmptyFilterListDropsEveryProcessingRecord) {
     set->MachineIni->KakoList.Clear();
     auto beam = Beam();
@@ -375,6 +408,27 @@ TEST_F(OU003Summary, RectangleGivesHalfModulesAndLengthInEitherWinding) {
     model->Perimeters.DeleteAt(1);
     AddOutline({{0, 0}, {0, 728000}, {910000, 728000}, {910000, 0}});
     EXPECT_EQ(Summary(), "ABC12345,GM,1,,64\r\nABC12345,GI,1,,32760\r\n");
+}
+
+TEST_F(OU003Summary, OpeningsOnTheOutlineAndInside) {
+    gBuildInfo.FloorCount = 1;
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> open{gMastOpen, std::make_unique<TList_MastGeneral>()};
+    gMastOpen->NextCode = 4;
+    TMastGeneral g;
+    g.SetName("窓A");
+    gMastOpen->Append(g);
+    AddOutline({{0, 0}, {910000, 0}, {910000, 728000}, {0, 728000}});
+    for (const auto& [a, b] : {std::pair<TPoint2D, TPoint2D>{{100000, 0}, {200000, 0}},
+                               {{910000, 100000}, {910000, 200000}},
+                               {{100000, 300000}, {200000, 300000}}}) {
+        TOpeningRec o{};
+        o.Level = 1;
+        o.NameCode = 4;
+        o.P1 = a;
+        o.P2 = b;
+        model->Openings.Append(o);
+    }
+    EXPECT_EQ(Summary(), "ABC12345,GK,1,窓A,2\r\nABC12345,NK,1,窓A,1\r\nABC12345,GM,1,,72\r\nABC12345,GI,1,,32760\r\n");
 }
 
 TEST(OU003Corners, ReentrantCornersInBothWindings) {

@@ -245,6 +245,40 @@ TEST_F(OU005Writer, DefaultRafterRecordAndSecondaryMembers) {
     EXPECT_EQ(l[6], "ABC12345,MO,1,0000,1,0001,QK21,,0.00,,,,,,,,,");
 }
 
+TEST_F(OU005Writer, BeamFaceHardwareWithItsHolePattern) {
+    Pass("B221,B211");
+    for (Integer type : {22, 21}) {
+        gMastBeamMetal = std::make_unique<TList_MetalData>();
+        TMetalData hw;
+        hw.SetCode(8);
+        hw.SetName("梁受け");
+        hw.SetInt(12, type);
+        hw.SetInt(9, 3);
+        for (int k = 0; k < 3; ++k) hw.SetPosA(k, TPoint3D{0, 30, 0});
+        gMastBeamMetal->AddCopy(hw);
+        TKakoBuilder beam;
+        beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).Level(1);
+        TMidJointRec m{};
+        ClearMidJointRec(m);
+        m.Pos = 100000;
+        m.GridName.XName = "ろ";
+        m.GridName.YName = "2";
+        TKanaRec j{};
+        j.Code = 1;
+        j.Values.set(0, 8);
+        m.FaceUsed.set(0, 1);
+        m.FaceJoint.set(0, j);
+        beam.Get().MidJoints[1] = m;
+        beam.Get().MidJointCount = 1;
+        Run({&beam.Get()});
+        const auto l = Lines(Bytes("ABC12345.KZD"));
+        ASSERT_EQ(l.size(), 2u);
+        // Nothing matched on the facing side; type 22 puts the class second.
+        EXPECT_EQ(l[1], type == 22 ? "ABC12345,BE,1,0000,1,0001,B221,H,1000.00,ろ２,0.00,010101,,,,,,"
+                                   : "ABC12345,BE,1,0000,1,0001,B221,H,1000.00,ろ２,0.00,101010,,,,,,");
+    }
+}
+
 TEST(OU005Boards, StandardBoardWithinATenthOfAMillimetre) {
     const double W = 182000, H = 91000;
     EXPECT_TRUE(IsStandardBoard({{0, 0}, {90995, 0}, {90995, 182005}, {0, 182005}}, W, H));
