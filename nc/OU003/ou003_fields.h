@@ -22,6 +22,9 @@
 //   horizontal brace values (火打ち)    = EndValues.Hiuchi (three values)
 //   sloping-beam end cut angles         = SlopedBlock.StartCutAngle / EndCutAngle
 //   rafter end types T0, T1             = SlopedBlock.EndCodes
+//   rafter eave kinds                   = SlopedBlock.StartSpliceCode / EndSpliceCode
+//   roof member outline O               = SlopedBlock.PlanOutline
+//   roof key points, section points, jack seats, roof cut lines: no counterpart
 //   panel uncut rectangle               = PanelRefPt (minimum) / PanelRefPt2 (maximum)
 //   panel direction                     = PanelMark
 //   panel thickness                     = Height

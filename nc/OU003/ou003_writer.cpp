@@ -326,7 +326,7 @@ void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
         case 11: SlopingBeamRecords(); break;
         case 12: RafterEndRecords(); break;
         case 9:
-        case 10: break;  // their end, side and jack-seat records need the roof geometry
+        case 10: HipValleySeatEnds(); break;
         default: GeneralRoute(); break;
     }
     ExchangeSortByKey(fPending);
@@ -639,6 +639,27 @@ void TOU003Writer::SlopingBeamRecords() {
             P.Params[2] = Format("%.2f", (b / 100 / 10) * slope);
             Emit(false);
         }
+    }
+}
+
+// Only the seat ends: the cut ends, sides and jack seats need the roof
+// member geometry, which the machining record does not hold.
+void TOU003Writer::HipValleySeatEnds() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const bool hip = nc_fields::MemberKind(K) == 9;
+    for (int end = 0; end < 2; ++end) {
+        const TKanaRec j = end == 0 ? K.StartJoint : K.EndJoint;
+        const int code = nc_fields::HardwareKind(j);
+        if (code != 29 && code != 30) continue;
+        P.Clear();
+        P.Code = hip ? (code == 29 ? "C61" : "C60") : (code == 29 ? "C71" : "C70");
+        P.Name = RoofEndSymbol(end);
+        P.Pos = end == 0 ? K.Length : 0;
+        P.Text = EndAddress(end);
+        P.Params[0] = Mm2(nc_fields::SeatLength1(j));
+        P.Params[1] = Mm2(nc_fields::EndSeatDepth(K, end));
+        Emit(true);
     }
 }
 

@@ -96,6 +96,7 @@ private:
     void AngleBraceRecord();
     void SlopingBeamRecords();
     void RafterEndRecords();
+    void HipValleySeatEnds();
 
     std::string FaceSymbol(int Face) const;
     std::string EndSymbol(int End) const;

@@ -453,9 +453,16 @@ void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
         SlopingBeamEnds(1);
         SlopingBeamHardware();
         CollectHardwareItems();
+    } else if (kind == 9 || kind == 10 || kind == 12) {
+        RoofEnds(0);
+        RoofEnds(1);
     } else if (kind == 15 || kind == 17) {
         BraceRecords();
-    } else if (kind == 18 || kind == 19 || kind == 29) {
+    } else if (kind == 18 || kind == 19) {
+        SecondaryNotch();
+        BargeAndFasciaEnd(0);
+        BargeAndFasciaEnd(1);
+    } else if (kind == 29) {
         SecondaryNotch();
     } else if (kind == 23 || kind == 24 || kind == 25) {
         SecondaryNotch();
@@ -612,6 +619,56 @@ void TOU005Writer::EndRoutine(int End) {
         const Byte endFlag = End == 0 ? K.StartHasHardware : K.EndHasHardware;
         P.Params[3] = endFlag != 1 ? "0" : "1";
     }
+    Emit(true);
+}
+
+// The seat ends of hips and valleys and the eave ends of rafters; the cut
+// ends need the roof member geometry, which the machining record does not
+// hold, so they give no record.
+void TOU005Writer::RoofEnds(int End) {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const int kind = nc_fields::MemberKind(K);
+    P.Clear();
+    P.Name = End == 1 ? fIni->MarkColmFoot : fIni->MarkColmHead;
+    P.Pos = End == 1 ? 0 : K.Length;
+    P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
+    P.Params[7] = Mm2(nc_fields::Slope(K));
+    const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
+    const int code = nc_fields::HardwareKind(j);
+    if (kind != 12 && (code == 29 || code == 30)) {
+        P.Code = kind == 9 ? (code == 29 ? "H91" : "H90") : (code == 29 ? "H71" : "H70");
+        P.Params[0] = Mm2(nc_fields::OffsetA(j));
+        P.Params[1] = Mm2(nc_fields::HeightOffset(j));
+    } else if (kind == 12) {
+        const int eave = nc_fields::EaveKind(K, End);
+        if (eave == 1 || eave == 2) {
+            P.Code = eave == 1 ? "H81" : "H80";
+            P.Params[0] = F2(fSet && fSet->EnvIni ? fSet->EnvIni->TaruJointAngle : 45);
+        }
+    }
+    Emit(true);
+}
+
+void TOU005Writer::BargeAndFasciaEnd(int End) {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const bool fascia = nc_fields::MemberKind(K) == 19;
+    const std::vector<TPoint2D> o = nc_fields::Outline(K);
+    const int n = static_cast<int>(o.size());
+    P.Clear();
+    P.Code = fascia ? "I71" : "I61";
+    P.Name = End == 0 ? fIni->MarkColmFoot : fIni->MarkColmHead;
+    P.Pos = End == 0 ? 0 : K.Length;
+    P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
+    P.Params[7] = Mm2(nc_fields::Slope(K));
+    P.Params[0] = "0.00";
+    if (n >= 3) {
+        const TPoint2D p = End == 0 ? o[0] : o[size_t(n - 3)], q = End == 0 ? o[size_t(n - 1)] : o[size_t(n - 2)];
+        P.Params[0] = F2(NormAngle(Pt_Angle(p.X, p.Y, q.X, q.Y)) * 180.0 / cPi);
+    }
+    // The fascia's second angle runs between key points the record lacks.
+    if (fascia) P.Params[1] = "0.00";
     Emit(true);
 }
 

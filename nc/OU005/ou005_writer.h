@@ -84,6 +84,8 @@ private:
     void SecondaryEnds();
     void BraceRecords();
     void DefaultRafterRecord();
+    void RoofEnds(int End);
+    void BargeAndFasciaEnd(int End);
     void CollectHardwareItems();
 
     void BuildHardwareList(TNCSet& Set, TStringList& Lines);

@@ -322,6 +322,20 @@ TEST_F(OU003Writer, AngleBraceAndRafterEnds) {
     EXPECT_EQ(l[4], "ABC12345,DT,2,0000,1,0001,DC80,R,4000.00,,45.00,,,,,,,");
 }
 
+TEST_F(OU003Writer, HipSeatEnds) {
+    Pass("CC61,CC60");
+    TKakoBuilder hip;
+    hip.MemberKind(9).Name("S1").Size(500000, 10500, 10500).Level(3);
+    hip.Get().StartJoint.Code = 30;
+    hip.Get().StartHardwareDepth = 3000;
+    hip.Get().EndJoint.Code = 29;
+    Run({&hip.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZA"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1], "ABC12345,CH,R,0000,1,0002,CC61,F,0.00,,0.00,0.00,,,,,,");
+    EXPECT_EQ(l[2], "ABC12345,CH,R,0000,1,0001,CC60,R,5000.00,,0.00,30.00,,,,,,");
+}
+
 TEST_F(OU003Writer, FloorPanelsWithAndWithoutCutouts) {
     TKakoBuilder cut;
     cut.MemberKind(13).Name("12").Size(0, 2800, 0).MaterialCode(7).Level(2);

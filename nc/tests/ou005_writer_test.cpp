@@ -279,6 +279,61 @@ TEST_F(OU005Writer, BeamFaceHardwareWithItsHolePattern) {
     }
 }
 
+TEST_F(OU005Writer, RoofMembersBargeBoardsAndFascias) {
+    Pass("DH80,VH71,QI51,QI61,QI71");
+    TKakoBuilder rafter;
+    rafter.MemberKind(12).Name("5").Size(300000, 4500, 4500).Level(3);
+    rafter.Get().SlopedBlock.StartSpliceCode = 2;
+    rafter.Get().PitchRatio = 400;
+    TKakoBuilder valley;
+    valley.MemberKind(10).Name("V1").Size(500000, 10500, 10500).Level(3);
+    valley.Get().EndJoint.Code = 29;
+    TKakoBuilder barge;
+    barge.MemberKind(18).Name("K-1").Size(300000, 18000, 2400).Level(3);
+    TKakoBuilder fascia;
+    fascia.MemberKind(19).Name("N-1").Size(300000, 18000, 2400).Level(3);
+    fascia.Get().SlopedBlock.PlanOutlineHigh = 1;  // two points: no angles
+    Run({&rafter.Get(), &valley.Get(), &barge.Get(), &fascia.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 11u);
+    // Eave kind 2 at the start: the joint angle of the default settings.
+    EXPECT_EQ(l[1], "ABC12345,DT,R,0000,1,0001,DH80,R,3000.00,,45.00,,,,,,,4.00");
+    EXPECT_EQ(l[3], "ABC12345,VH,R,0000,1,0001,VH71,F,0.00,,0.00,0.00,,,,,,0.00");
+    EXPECT_EQ(l[5], "ABC12345,HF,R,0000,1,0001,QI51,,0.00,,,,,,,,,");
+    EXPECT_EQ(l[6], "ABC12345,HF,R,0000,1,0002,QI61,F,0.00,,0.00,,,,,,,0.00");
+    EXPECT_EQ(l[7], "ABC12345,HF,R,0000,1,0003,QI61,R,3000.00,,0.00,,,,,,,0.00");
+    EXPECT_EQ(l[9], "ABC12345,HN,R,0000,1,0001,QI71,F,0.00,,0.00,0.00,,,,,,0.00");
+    EXPECT_EQ(l[10], "ABC12345,HN,R,0000,1,0002,QI71,R,3000.00,,0.00,0.00,,,,,,0.00");
+}
+
+TEST_F(OU005Writer, SlopingBeamEndsAndHardware) {
+    Pass("AD51,A232,A230,A231");
+    AddMetal(*gMastBeamMetal, 12, "受け", {{12, 31}});
+    TKakoBuilder beam;
+    beam.MemberKind(11).Name("N1").Size(400000, 24000, 10500).Level(2);
+    TKakoData& k = beam.Get();
+    k.PitchRatio = 400;
+    k.SlopedBlock.StartCutAngle = k.SlopedBlock.EndCutAngle = std::acos(-1.0) / 2;
+    k.StartJoint.Code = 1;
+    k.StartJoint.Values.set(0, 12);
+    TMidJointRec m{};
+    ClearMidJointRec(m);
+    m.Pos = 200000;
+    TKanaRec j{};
+    j.Values.set(0, 12);
+    m.FaceJoint.set(0, j);
+    k.MidJoints[1] = m;
+    k.MidJointCount = 1;
+    Run({&k});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[1], "ABC12345,AB,2,0000,1,0003,AD51,F,0.00,,90.00,,,,,,,4.00");
+    // Pitch 4: arctan 0.4 + 90 = 111.80.
+    EXPECT_EQ(l[2], "ABC12345,AB,2,0000,1,0004,A231,M,2000.00,,111.80,0.00,,,,,,4.00");
+    EXPECT_EQ(l[3], "ABC12345,AB,2,0000,1,0001,AD51,R,4000.00,,90.00,,,,,,,4.00");
+    EXPECT_EQ(l[4], "ABC12345,AB,2,0000,1,0002,A232,R,4000.00,,90.00,0.50,0,,0,,,4.00");
+}
+
 TEST(OU005Boards, StandardBoardWithinATenthOfAMillimetre) {
     const double W = 182000, H = 91000;
     EXPECT_TRUE(IsStandardBoard({{0, 0}, {90995, 0}, {90995, 182005}, {0, 182005}}, W, H));
