@@ -23,6 +23,7 @@
 #include "nc/OU003/ou003_fields.h"
 #include "nc/common/member_type_code.h"
 #include "nc/common/nc_text.h"
+#include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/mbcs.h"
@@ -262,6 +263,11 @@ void TOU005Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) {
     }
     fItems.clear();
     FreeTallyLists();
+    if (!fNotes.empty()) {
+        std::string text;
+        for (const auto& n : fNotes) text += (text.empty() ? "" : "\n") + n;
+        MessageDlg(text, mtInformation, {mbOK});
+    }
     Path = folder + code + ".KZD" + '\r' + folder + code + ".YGD" + '\r' + folder + code + ".NGD" + '\r' + folder +
            code + ".HGD";
 }

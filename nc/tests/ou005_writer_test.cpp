@@ -334,6 +334,38 @@ TEST_F(OU005Writer, SlopingBeamEndsAndHardware) {
     EXPECT_EQ(l[4], "ABC12345,AB,2,0000,1,0002,A232,R,4000.00,,90.00,0.50,0,,0,,,4.00");
 }
 
+TEST_F(OU005Writer, HolePatternKeepsSixRecordsAndSaysSo) {
+    Pass("B221");
+    gMastBeamMetal = std::make_unique<TList_MetalData>();
+    TMetalData hw;
+    hw.SetCode(8);
+    hw.SetInt(12, 22);
+    hw.SetInt(9, 1);
+    hw.SetPosA(0, TPoint3D{0, 30, 0});
+    gMastBeamMetal->AddCopy(hw);
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).Level(1);
+    TKanaRec j{};
+    j.Code = 1;
+    j.Values.set(0, 8);
+    // One joint on face 0 and seven at the same place on the facing side.
+    for (int i = 1; i <= 8; ++i) {
+        TMidJointRec m{};
+        ClearMidJointRec(m);
+        m.Pos = 100000;
+        m.FaceUsed.set(i == 1 ? 0 : 1, 1);
+        m.FaceJoint.set(i == 1 ? 0 : 1, j);
+        beam.Get().MidJoints[i] = m;
+    }
+    beam.Get().MidJointCount = 8;
+    Run({&beam.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[1], "ABC12345,BE,1,0000,1,0001,B221,H,1000.00,,0.00,01,,,,,,");
+    ASSERT_EQ(w.Notes().size(), 1u);
+    EXPECT_EQ(w.Notes()[0], cHolePatternCutNote);
+}
+
 TEST(OU005Boards, StandardBoardWithinATenthOfAMillimetre) {
     const double W = 182000, H = 91000;
     EXPECT_TRUE(IsStandardBoard({{0, 0}, {90995, 0}, {90995, 182005}, {0, 182005}}, W, H));
