@@ -242,6 +242,59 @@ TEST_F(OU003Writer, FaceJointsWithTheirHolePattern) {
     EXPECT_EQ(l[2], "ABC12345,BE,2,0000,1,0002,B021,M,1000.00,ろ２,0.00,0101,01,,,,,");
 }
 
+TEST_F(OU003Writer, EndHardwareCodesAndAllowances) {
+    Pass("P080,P130,B081,B020,O020,BC21,BC11");
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> cols{gMastColmMetal, std::make_unique<TList_MetalData>()};
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> beams{gMastBeamMetal, std::make_unique<TList_MetalData>()};
+    auto add = [](TList_MetalData& L, Integer Code, int Field, Integer Type) {
+        TMetalData m;
+        m.SetCode(Code);
+        m.SetInt(Field, Type);
+        L.AddCopy(m);
+    };
+    add(*gMastColmMetal, 1, 10, 5);
+    add(*gMastColmMetal, 2, 10, 3);
+    add(*gMastBeamMetal, 3, 12, 12);
+    add(*gMastBeamMetal, 4, 12, 4);
+    auto joint = [](double Code) {
+        TKanaRec j{};
+        j.Code = 1;
+        j.Values.set(0, Code);
+        return j;
+    };
+    TKakoBuilder col;
+    col.MemberKind(0).Name("C1").Size(270000, 10500, 10500).Level(1);
+    col.Get().StartJoint = joint(1);
+    col.Get().EndJoint = joint(2);
+    auto beam = Beam();
+    beam.Get().StartJoint = joint(3);
+    beam.Get().EndJoint = joint(4);
+    beam.Get().StartHardwareDepth = beam.Get().EndHardwareDepth = 1500;
+    auto* brace = beam.Get().HiuchiList.Add();
+    brace->Pos = 100000;
+    brace->SideUsed[-1] = brace->SideUsed[1] = 1;
+    brace->BraceType[1] = 3;
+    brace->BoltDepth[-1] = brace->BoltDepth[1] = 1200;
+    brace->BraceWidth[-1] = 9000, brace->BraceDepth[-1] = 9000, brace->LevelDiff[-1] = -500;
+    brace->BoltPos[-1] = 4500, brace->BoltSide[-1] = 1, brace->NotchDepth = 1500;
+    TKakoBuilder sleeper;
+    sleeper.MemberKind(3).Name("O1").Size(91000, 9000, 9000).Level(1);
+    sleeper.Get().StartJoint = joint(4);
+    sleeper.Get().StartHardwareDepth = 1500;
+    Run({&col.Get(), &beam.Get(), &sleeper.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZA"));
+    ASSERT_EQ(l.size(), 10u);
+    EXPECT_EQ(l[1], "ABC12345,PT,1,0000,1,0001,P080,F,0.00,,0.00,E,,,,,,");
+    EXPECT_EQ(l[2], "ABC12345,PT,1,0000,1,0002,P130,R,2700.00,,S,,,,,,,");
+    // Type 12 takes no allowance, type 4 one millimetre, on a 大引 two.
+    EXPECT_EQ(l[4], "ABC12345,BE,2,0000,1,0001,B081,F,0.00,い１,15.00,,,,,,,");
+    // The brace at 1000 mm: C21 with six values (90 / 2 + 5 = 50; 90 x √2 = 127.28), then C11.
+    EXPECT_EQ(l[5], "ABC12345,BE,2,0000,1,0003,BC21,H,1000.00,,50.00,127.28,45.00,12.00,15.00,1,,");
+    EXPECT_EQ(l[6], "ABC12345,BE,2,0000,1,0004,BC11,M,1000.00,,12.00,0,,,,,,");
+    EXPECT_EQ(l[7], "ABC12345,BE,2,0000,1,0002,B020,R,3640.00,ろ１,16.00,,,,,,,");
+    EXPECT_EQ(l[9], "ABC12345,OB,1,0000,1,0001,O020,F,0.00,,17.00,,,,,,,");
+}
+
 TEST_F(OU003Writer, EmptyFilterListDropsEveryProcessingRecord) {
     set->MachineIni->KakoList.Clear();
     auto beam = Beam();
