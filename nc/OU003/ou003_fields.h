@@ -29,8 +29,10 @@
 //   panel direction                     = PanelMark
 //   panel thickness                     = Height
 //   end angles (inclined ends)          = SlopedBlock.StartCutAngle / EndCutAngle
-//   end joint .placement, .orientation, .flag value: no counterpart, 0
-//   side flags of a level               no counterpart, 0
+//   end joint .placement value          = Values[1], as the tally reads it
+//   end joint .orientation, .flag value: no counterpart, 0
+//   side flags of a level               = the tally's face marks of the member
+//                                         (tally_kako::FaceMarksOf its member information)
 //   panel or board outline              = OutlinePts, OutlineHigh points (closing point not counted)
 //   panel addresses 1..4                = PanelGridName[1..4]
 //   board nominal width, height, thickness codes: no counterpart, 0
@@ -61,10 +63,9 @@ inline int PanelDirection(const TKakoData& K) { return K.PanelMark; }
 inline double EndAngle(const TKakoData& K, int End) {
     return End == 0 ? K.SlopedBlock.StartCutAngle : K.SlopedBlock.EndCutAngle;
 }
-inline double PlacementValue(const TKanaRec&) { return 0; }
+inline double PlacementValue(const TKanaRec& R) { return R.Values.get(1); }
 inline double OrientationValue(const TKanaRec&) { return 0; }
 inline double FlagValue(const TKanaRec&) { return 0; }
-inline int SideFlagOfLevel(const TKakoData&, int /*Level*/, int /*Flag*/) { return 0; }
 inline int OutlineCount(const TKakoData& K) { return K.OutlineHigh; }
 inline TPoint2D OutlinePoint(const TKakoData& K, int I) { return K.OutlinePts[I]; }
 inline int BoardSizeCode(const TKakoData&, int /*Sheet*/) { return 0; }

@@ -28,6 +28,9 @@
 #include "platform/files.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
+#include "model/access/element_address.h"
+#include "model/access/member_info.h"
+#include "tally/kako_tally_fields.h"
 #include "tally/tally_records.h"
 
 namespace nc_ou005 {
@@ -201,6 +204,7 @@ void TOU005Writer::PrepareNcOutput(TNCSet&) {
     fPending.clear();
     fItems.clear();
     fNotes.clear();
+    fPinSet.reset();
     InitTallyLists();
     fPrepared = true;
 }
@@ -366,8 +370,19 @@ void TOU005Writer::CollectBoard(const TKakoData& K) {
     fNgd.Add(JoinCommaFields(f));
 }
 
+int TOU005Writer::SideFlag(int Level, int Flag) const {
+    if (Level < 1 || Level > 6 || Flag < 0 || Flag > 3) return 0;
+    return fMarks[static_cast<size_t>(Level - 1)][static_cast<size_t>(Flag)];
+}
+
 void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
     const int kind = nc_fields::MemberKind(K);
+    fMarks = {};
+    if (K.MemberId > 0 && ResolveMemberId(K.MemberId) > 0) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(K.MemberId, info);
+        fMarks = tally_kako::FaceMarksOf(info, fVertical);
+    }
     std::string species, grade;
     SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
     const bool roof = kind == 9 || kind == 10 || kind == 11 || kind == 12;
@@ -591,9 +606,9 @@ void TOU005Writer::EndRoutine(int End) {
         m += (End == 0 ? 1 : -1) * Div100(nc_fields::HeightOffset(j));
         P.Params[1] = F2(m);
         int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
-        const int L = 1;
-        const int f0 = nc_fields::SideFlagOfLevel(K, L, 0), f1 = nc_fields::SideFlagOfLevel(K, L, 1),
-                  f2 = nc_fields::SideFlagOfLevel(K, L, 2), f3 = nc_fields::SideFlagOfLevel(K, L, 3);
+        const int L = End == 1 && K.UpperFloor > 0 ? K.UpperFloor : nc_fields::Level(K);
+        const int f0 = SideFlag(L, 0), f1 = SideFlag(L, 1),
+                  f2 = SideFlag(L, 2), f3 = SideFlag(L, 3);
         const bool wA = w == 0 || w == 2, wB = w == 0 || w == 1;
         if (((f0 == 2 || f2 == 2) && wA) || ((f1 == 2 || f3 == 2) && wB))
             t += 4;
@@ -614,7 +629,7 @@ void TOU005Writer::EndRoutine(int End) {
         P.Code = u == 1 ? "260" : BeamHardwareCode(u, '0');
         const double m = u == 1 ? 0 : u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
         P.Params[0] = F2(Div100(nc_fields::HeightOffset(j)) + m);
-        const int f0 = nc_fields::SideFlagOfLevel(K, 1, 0), f2 = nc_fields::SideFlagOfLevel(K, 1, 2);
+        const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
         int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
         if (f0 == 2 || f2 == 2)
             t += 4;
@@ -694,7 +709,6 @@ void TOU005Writer::DefaultRafterRecord() {
 
 std::string TOU005Writer::HolePattern(int Face, int OrderMode, int Bearing,
                                       const std::vector<std::pair<TKanaRec, double>>& Records) {
-    (void)Face;
     struct THole {
         int64_t Key;
         char Class;
@@ -716,7 +730,12 @@ std::string TOU005Writer::HolePattern(int Face, int OrderMode, int Bearing,
             char cls = '1';
             if (Bearing == 1 || Bearing == 2) {
                 cls = '2';
-                if (Bearing == 2) cls = wc == 1 ? '4' : '3';
+                // The storey of a post's hole is taken as the post's own.
+                const int flag = fVertical ? SideFlag(nc_fields::Level(*fKako), (Face + 2) % 4)
+                                           : SideFlag(1, Face == 1 ? 0 : 2);
+                const bool wide = fVertical ? LessEqEps(12000, (Face == 0 || Face == 2) ? fKako->Height : fKako->Width, cTol)
+                                            : wc == 1;
+                if (flag == 1 || Bearing == 2) cls = wide ? '4' : '3';
             }
             if (k == 0)
                 own.push_back({key, cls});
@@ -762,7 +781,7 @@ void TOU005Writer::HardwareFaceRecords(int Point, int f) {
             mm = (u == 1 || u == 4 || u == 7 || u == 8) ? 45 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 75 : 0;
         }
         P.Params[1] = F2(mm + Div100(nc_fields::HeightOffset(h)) * (f == 2 ? -1 : 1));
-        const int f0 = nc_fields::SideFlagOfLevel(K, 1, 0), f2 = nc_fields::SideFlagOfLevel(K, 1, 2);
+        const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
         int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
         t += (f0 == 2 || f2 == 2) ? 4 : (f0 == 1 || f2 == 1) ? 2 : 0;
         P.Params[2] = std::to_string(t);
@@ -847,7 +866,7 @@ void TOU005Writer::BraceAndSeatRecords() {
             P.Name = FaceSymbol(e == 1 ? 1 : 0);
             P.Pos = b.Pos;
             int c = b.GetEndCode(e) != 0 ? 1 : 0;
-            const int flag = nc_fields::SideFlagOfLevel(K, 1, e == 1 ? 0 : 2);
+            const int flag = SideFlag(1, e == 1 ? 0 : 2);
             if (flag == 1 && b.GetEndCode(e) != 0) c = wc == 1 ? 3 : 2;
             if (b.GetEndInt(e) != 0) {
                 P.Code = "D31";
@@ -909,7 +928,7 @@ void TOU005Writer::SlopingBeamEnds(int End) {
     P.Code = code;
     const double m = u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
     P.Params[1] = F2(Div100(nc_fields::HeightOffset(j)) + m);
-    const int f0 = nc_fields::SideFlagOfLevel(K, 1, 0), f2 = nc_fields::SideFlagOfLevel(K, 1, 2);
+    const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
     int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
     t += (f0 == 2 || f2 == 2) ? 4 : (f0 == 1 || f2 == 1) ? 2 : 0;
     P.Params[2] = std::to_string(t);
@@ -1026,6 +1045,25 @@ void TOU005Writer::CollectHardwareItems() {
                     continue;
                 if (part > 0 && count > 0 && gMastMetal->IndexOfCode(part) >= 0)
                     fItems.push_back({0, floor, gMastMetal->GetNameOfCode(part), count});
+            }
+        }
+        if (!fVertical && gMastBeamMetal && gMastMetal) {
+            Integer pins = 0;
+            if (!gMastBeamMetal->GetIntOfCode(10, pins, h) || pins <= 0) continue;
+            const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
+            const int c = (f0 == 2 || f2 == 2) ? 2 : (f0 == 1 || f2 == 1) ? 3 : 0;
+            if (!fPinSet) {
+                fPinSet = std::make_unique<TList_MastGeneral>("\\MastPinSet.CSV");
+                if (!gMetalPath.empty()) fPinSet->LoadFromFolder(gMetalPath);
+            }
+            for (int i = 0; i < fPinSet->Count(); ++i) {
+                const TMastGeneral& row = *fPinSet->Get(i);
+                if (!(LessEqEps(row.GetInt(0) * 100.0, K.Width, cTol) && LessEps(K.Width, row.GetInt(1) * 100.0, cTol)))
+                    continue;
+                if (row.GetInt(2) != c) continue;
+                if (gMastMetal->IndexOfCode(row.GetInt(3)) >= 0)
+                    fItems.push_back({1, floor, gMastMetal->GetNameOfCode(row.GetInt(3)), pins});
+                break;
             }
         }
     }

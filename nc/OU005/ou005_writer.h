@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/general_masters.h"
 #include "geometry/vector_math.h"
 #include "machining/nc_dispatch.h"
 #include "model/tables/joint_records.h"
@@ -93,6 +96,8 @@ private:
     std::string FaceSymbol(int Face) const;
     std::string EndSymbol(int End) const;
     void Note(const std::string& Text);
+    // Side flag (0, 1, 2) of a face on a storey level of the current member.
+    int SideFlag(int Level, int Flag) const;
 
     bool fPrepared = false;
     std::string fProjectCode;
@@ -110,6 +115,8 @@ private:
     bool fVertical = false;
     char fLetter = 0;
     TNCParam fParam;
+    std::array<std::array<int, 4>, 6> fMarks{};
+    std::unique_ptr<TList_MastGeneral> fPinSet;  // the hardware maker's pin sets, read once a run
 };
 
 }  // namespace nc_ou005

@@ -472,6 +472,33 @@ TEST_F(OU005Writer, HardwareListTakesTheTallysStockTakeOff) {
     EXPECT_EQ(gPreDataList, nullptr);  // the tally's lists are released
 }
 
+TEST_F(OU005Writer, PinsOfBeamEndHardwareFromTheMakersPinSets) {
+    TFakeForms forms;
+    TScopedInstall<ITallyForms> install(SetTallyForms, &forms);
+    TScopedGlobal<std::string> metal{gMetalPath, folder.Path() + "metal"};
+    ForceDirectories(gMetalPath);
+    {
+        TList_MastGeneral pins("\\MastPinSet.CSV");
+        TMastGeneral row;
+        row.SetName("ピン");
+        for (const auto& [i, v] : {std::pair<int, Integer>{0, 90}, {1, 120}, {2, 0}, {3, 32}}) row.SetInt(i, v);
+        pins.Append(row);
+        pins.SaveToFolder(gMetalPath);
+    }
+    gMastBeamMetal = std::make_unique<TList_MetalData>();
+    AddMetal(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {10, 2}});
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).Level(1);
+    beam.Get().StartHasHardware = beam.Get().EndHasHardware = 1;
+    beam.Get().StartJoint.Code = beam.Get().EndJoint.Code = 1;
+    beam.Get().StartJoint.Values.set(0, 8);
+    beam.Get().EndJoint.Values.set(0, 8);
+    TKakoBuilder wide = Column("C1");  // a column takes no pins from its ends
+    Run({&beam.Get(), &wide.Get()}, 0);
+    // Two pins at each end of the 105 mm beam (90 <= 105 < 120, no face marks).
+    EXPECT_EQ(Bytes("ABC12345.HGD"), "ABC12345,DP,,,0.00,0.00,0.00,1,羽子板ボルト,4\r\n");
+}
+
 TEST(OU005Entries, EqualEntriesAddUp) {
     std::vector<THardwareEntry> e;
     THardwareEntry a;
