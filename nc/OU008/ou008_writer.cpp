@@ -1,22 +1,24 @@
 #include "nc/OU008/ou008_writer.h"
 
-#include "nc/coderecord/code_record_writer.h"
-#include "nc/hundegger/ou007_writer.h"
+#include "nc/OU003/ou003_writer.h"
+#include "nc/OU005/ou005_writer.h"
 #include "nc/OU010/ou010_writer.h"
 #include "nc/OU011/ou011_writer.h"
+#include "nc/coderecord/code_record_writer.h"
+#include "nc/hundegger/ou007_writer.h"
 
 #include <cmath>
 
 #include "core/master_catalogue.h"
-#include "geometry/tolerance.h"
-#include "model/services/model_services.h"
-#include "model/tables/building_model.h"
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
 #include "core/text_helpers.h"
+#include "geometry/tolerance.h"
 #include "machining/kako_record.h"
+#include "model/services/model_services.h"
+#include "model/tables/building_model.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
@@ -629,4 +631,6 @@ void RegisterNcWriters() {
     RegisterOU011Writer();
     RegisterOU010Writer();
     RegisterHundeggerWriters();
+    RegisterOU003Writer();
+    RegisterOU005Writer();
 }

@@ -1,0 +1,233 @@
+// The building summary (".HGA") of NC kind 4: counts and lengths per floor
+// of the open model.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/point_helpers.h"
+#include "core/program_paths.h"
+#include "geometry/tolerance.h"
+#include "machining/kako_build.h"
+#include "machining/kako_record.h"
+#include "model/access/element_bases.h"
+#include "model/numbering/roof_numbering.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_tables.h"
+#include "nc/OU003/ou003_writer.h"
+#include "nc/common/nc_text.h"
+
+namespace nc_ou003 {
+
+namespace {
+
+struct TSummaryEntry {
+    int Kind = 0;  // 0 count, 1 length or volume; not written
+    std::string Code, Floor, Name;
+    double Amount = 0;
+};
+
+// One floor's entries; a floor may need any number of them.
+class TSummaryTable {
+public:
+    void Add(int Kind, const std::string& Code, const std::string& Floor, const std::string& Name, double Amount) {
+        const std::string name = NcCutBytes(Name, 20);
+        for (auto& e : fEntries)
+            if (e.Code == Code && e.Floor == Floor && e.Name == name) {
+                e.Amount += Amount;
+                return;
+            }
+        fEntries.push_back({Kind, Code, Floor, name, Amount});
+    }
+    void AppendLines(const std::string& ProjectCode, TStringList& Lines) const {
+        for (const auto& e : fEntries)
+            Lines.Add(ProjectCode + "," + e.Code + "," + e.Floor + "," + e.Name + "," + FloatToStrTrim(e.Amount));
+    }
+
+private:
+    std::vector<TSummaryEntry> fEntries;
+};
+
+// The outline's distinct points (the closing repeat left out).
+std::vector<TPoint2D> OutlineOf(const TPerimeterRec& R) {
+    std::vector<TPoint2D> pts;
+    const int n = std::clamp<int>(int(R.PointCount), 0, 41);
+    for (int i = 0; i < n; ++i) pts.push_back(R.Outline.get(static_cast<size_t>(i)));
+    return pts;
+}
+
+double RingLength(const std::vector<TPoint2D>& P) {
+    double l = 0;
+    for (size_t k = 0; k < P.size(); ++k) {
+        const TPoint2D a = P[k], b = P[(k + 1) % P.size()];
+        l += Pt_Dist(a.X, a.Y, b.X, b.Y);
+    }
+    return l;
+}
+
+double SignedArea(const std::vector<TPoint2D>& P) {
+    double a = 0;
+    for (size_t k = 0; k < P.size(); ++k) {
+        const TPoint2D p = P[k], q = P[(k + 1) % P.size()];
+        a += p.X * q.Y - q.X * p.Y;
+    }
+    return a / 2;
+}
+
+bool IsFloorOutline(const TPerimeterRec& R, int Floor) { return R.RegionKind == 0 && R.Floor == Floor; }
+
+}  // namespace
+
+// Re-entrant corners of a ring: counted on the ring turned counter-clockwise,
+// so the winding it was drawn in does not matter.
+int CountReentrantCorners(std::vector<TPoint2D> P) {
+    if (P.size() < 3) return 0;
+    if (SignedArea(P) < 0) std::reverse(P.begin(), P.end());
+    int count = 0;
+    const size_t n = P.size();
+    for (size_t k = 0; k < n; ++k) {
+        const TPoint2D v = P[k], prev = P[(k + n - 1) % n], next = P[(k + 1) % n];
+        const double a = Pt_AngleBetween(v.X, v.Y, next.X, next.Y, prev.X, prev.Y);
+        if (RoundHalfUpInt(a * 180.0 / 3.14159265358979323846 * 10) == -900) ++count;
+    }
+    return count;
+}
+
+double RafterVolumeM3(double Length, double Width, double Height) {
+    return (Length / 100 / 1000) * (Width / 100 / 1000) * (Height / 100 / 1000);
+}
+
+void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& Lines) {
+    BuildingModel& m = Model();
+    const int top = gBuildInfo.FloorCount + 1;
+    std::unique_ptr<TNCSet> rafterSet;
+    std::unique_ptr<TKakoData> kako;
+    for (int s = 1; s <= top; ++s) {
+        const std::string floor = s == top ? std::string("R") : std::to_string(s);
+        TSummaryTable t;
+
+        std::vector<std::vector<TPoint2D>> outlines;
+        for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
+            const TPerimeterRec r = m.Perimeters[i];
+            if (IsFloorOutline(r, s)) outlines.push_back(OutlineOf(r));
+        }
+
+        // Openings on the outline and inside.
+        for (int32_t i = 1; i <= m.Openings.Count(); ++i) {
+            const TOpeningRec o = m.Openings[i];
+            if (o.Level != s) continue;
+            bool outer = false;
+            for (const auto& ring : outlines)
+                for (size_t k = 0; k < ring.size() && !outer; ++k)
+                    outer = Seg_Relation(o.P1, o.P2, ring[k], ring[(k + 1) % ring.size()], 1e-4, 0, 4);
+            const std::string name = gMastOpen ? gMastOpen->GetNameOfCode(o.NameCode) : std::string();
+            t.Add(0, outer ? "GK" : "NK", floor, name, 1);
+        }
+
+        // Half-module positions on the outline less the columns standing on it.
+        {
+            double total = 0;
+            const int half = DivTol(gBuildInfo.Module, 2, 1e-11);
+            for (const auto& ring : outlines) {
+                const double L = RingLength(ring);
+                int c = 0;
+                for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+                    const TColmRec col = m.Columns[i];
+                    if (col.FloorLo != s) continue;
+                    const double reach = DivTol(col.Width, 2, 1e-11) + 1e-4;
+                    for (size_t k = 0; k < ring.size(); ++k) {
+                        const TPoint2D a = ring[k], b = ring[(k + 1) % ring.size()];
+                        if (Pt_SegDist(a.X, a.Y, b.X, b.Y, col.Pos.X, col.Pos.Y) <= reach) {
+                            ++c;
+                            break;
+                        }
+                    }
+                }
+                if (half != 0) total += std::trunc(L / half) - c;
+            }
+            if (total != 0) t.Add(0, "GM", floor, "", total);
+        }
+
+        // Walls by master name.
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.FloorLo != s || !gMastWall) continue;
+            const std::string name = gMastWall->GetNameOfCode(w.MatCode1);
+            if (!name.empty()) t.Add(0, "TH", floor, name, 1);
+        }
+
+        {
+            int ic = 0;
+            for (const auto& ring : outlines) ic += CountReentrantCorners(ring);
+            if (ic != 0) t.Add(0, "IC", floor, "", ic);
+        }
+
+        // Eaves and verges of the shown roof faces.
+        {
+            double eaves = 0, verges = 0;
+            for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+                const TRoofFaceRec f = m.RoofFaces[i];
+                if (f.Floor != s || m.RoofFaces.Par(i) == 0) continue;
+                const int32_t body = FindRoofBody(f.RoofBodyID);
+                if (body < 1) continue;
+                const int n = std::clamp<int>(int(f.PointCount), 0, 50);
+                for (int k = 0; k < n; ++k) {
+                    const TPoint2D a = f.Outline.get(static_cast<size_t>(k)),
+                                   b = f.Outline.get(static_cast<size_t>((k + 1) % n));
+                    const Integer kind = RoofNumberingServices().RoofLineKindAt({a, b}, body, 99999.0, -1);
+                    const double len = Pt_Dist(a.X, a.Y, b.X, b.Y);
+                    if (kind == 0) eaves += len;
+                    if (kind == 1) verges += len;
+                }
+            }
+            if (eaves != 0) t.Add(1, "NS", floor, "", eaves / 100);
+            if (verges != 0) t.Add(1, "KN", floor, "", verges / 100);
+        }
+
+        {
+            double gi = 0;
+            for (const auto& ring : outlines) gi += RingLength(ring);
+            if (gi != 0) t.Add(1, "GI", floor, "", gi / 100);
+        }
+
+        {
+            double bn = 0;
+            for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+                const TWallRec w = m.Walls[i];
+                if (w.FloorLo == s && w.WallType == 4) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
+            }
+            if (bn != 0) t.Add(1, "BN", floor, "", bn / 100);
+        }
+
+        // Rafter volume, from each rafter's own machining length.
+        {
+            double dt = 0;
+            for (int32_t i = 1; i <= m.Taru.Count(); ++i) {
+                const TTaruRec r = m.Taru[i];
+                if (r.Floor != s || r.Kind != 33) continue;
+                if (!rafterSet) rafterSet = std::make_unique<TNCSet>(gMastDir, gIniSFile, gIniMFile);
+                if (!kako) kako = std::make_unique<TKakoData>();
+                MakeKakoData(KakoMode({0}), *rafterSet, OfsAddress(kBaseTaru, i), *kako);
+                dt += RafterVolumeM3(kako->Length, r.Width, r.Depth);
+            }
+            if (dt != 0) t.Add(1, "DT", floor, "", dt);
+        }
+
+        for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
+            const THiuchiRec h = m.Hiuchi[i];
+            if (h.Floor != s) continue;
+            Integer v = 0;
+            if (gMastHiuchi && gMastHiuchi->GetValueOfCode(3, v, h.MasterCode) && v == 1) t.Add(0, "MB", floor, "", 1);
+        }
+
+        t.AppendLines(ProjectCode, Lines);
+    }
+}
+
+}  // namespace nc_ou003

@@ -1,0 +1,687 @@
+#include "nc/OU003/ou003_writer.h"
+
+#include <cfenv>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/nc_joint_env.h"
+#include "core/nc_machine_settings.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/owner_info.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/program_paths.h"
+#include "core/text_helpers.h"
+#include "geometry/tolerance.h"
+#include "machining/kako_record.h"
+#include "model/tables/level_heights.h"
+#include "nc/OU003/ou003_fields.h"
+#include "nc/common/member_type_code.h"
+#include "nc/common/nc_text.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/mbcs.h"
+#include "platform/sysutils.h"
+
+namespace nc_ou003 {
+
+namespace {
+
+constexpr double cTol = 1e-4;
+constexpr double cPi = std::numbers::pi;
+
+std::string Mm2(double Inner) { return Format("%.2f", Div100(Inner)); }
+std::string Deg2(double Degrees) { return Format("%.2f", Degrees); }
+std::string Serial(int N) { return Format("%.4d", N); }
+
+double Degrees(double Rad) { return NormAngle(Rad) * 180.0 / cPi; }
+
+bool NeedsQuote(const std::string& S) {
+    for (unsigned char c : S)
+        if (c <= ' ' || c == ',' || c == '"') return true;
+    return false;
+}
+
+std::string FloorField(int Floor) {
+    return Floor == gBuildInfo.FloorCount + 1 ? std::string("R") : std::to_string(Floor);
+}
+
+void SpeciesAndGrade(Integer Code, std::string& Species, std::string& Grade) {
+    Species.clear();
+    Grade.clear();
+    if (!gMastSet) return;
+    TStringList parts;
+    SplitText(gMastSet->GetSheet(0).GetNameOfCode(Code), "?", parts);
+    if (parts.Count() > 0) Species = NcCutBytes(parts[0], 2);
+    if (parts.Count() > 1) Grade = NcCutBytes(parts[1], 2);
+}
+
+std::string Address(const TGridNameRec& G) {
+    const TGridNameRec g = G;
+    return StrLeftMB(g.XName.str() + g.YName.str(), 20);
+}
+
+char MemberLetter(int Kind) {
+    switch (Kind) {
+        case 1: return 'B';
+        case 2: return 'F';
+        case 3: return 'O';
+        case 4: return 'R';
+        case 5: return 'M';
+        case 6: return 'H';
+        case 9: return 'C';
+        case 10: return 'V';
+        case 11: return 'A';
+        case 12: return 'D';
+        case 17: return 'Q';
+        default: return 'P';
+    }
+}
+
+// Hardware type of a code in a hardware master, -1 when the master has no row.
+int HardwareType(const TList_MetalData* Master, int Field, double Code) {
+    Integer v = 0;
+    if (!Master || !Master->GetIntOfCode(Field, v, Code)) return -1;
+    return v;
+}
+int ColumnType(double Code) { return HardwareType(gMastColmMetal.get(), 10, Code); }
+int BeamType(double Code) { return HardwareType(gMastBeamMetal.get(), 12, Code); }
+
+std::string CodeOf(const std::map<int, const char*>& Table, int Type) {
+    const auto it = Table.find(Type);
+    return it == Table.end() ? std::string() : std::string(it->second);
+}
+
+const std::map<int, const char*> cTableA = {{1, "120"}, {2, "120"}, {3, "130"}, {7, "130"},
+                                            {4, "140"}, {5, "080"}, {6, "070"}, {8, "122"}};
+const std::map<int, const char*> cTableA1 = {{1, "121"}, {2, "121"}, {3, "131"},
+                                             {7, "131"}, {4, "141"}, {8, "123"}};
+const std::map<int, const char*> cTableB = {{1, "060"},  {2, "010"},  {3, "010"},  {4, "020"},  {5, "020"},
+                                            {6, "030"},  {7, "030"},  {8, "040"},  {9, "040"},  {10, "050"},
+                                            {11, "050"}, {12, "081"}, {13, "082"}, {14, "071"}, {15, "072"},
+                                            {16, "012"}};
+const std::map<int, const char*> cTableC = {{2, "011"}, {3, "011"},  {4, "021"},  {5, "021"},  {6, "031"}, {7, "031"},
+                                            {8, "041"}, {9, "041"}, {10, "051"}, {11, "051"}, {16, "013"}};
+const std::map<int, const char*>& cTableD = cTableA1;
+
+}  // namespace
+
+std::string ProjectCodeOf(std::string_view HouseCode) {
+    std::string code = StrLeftMB(Cp932MapCase(HouseCode, true, false), 8);
+    if (code.empty()) return "00000000";
+    return NcIsSafeFileName(code) ? code : std::string();
+}
+
+std::string JoinCommaFields(const std::vector<std::string>& Fields) {
+    std::string s;
+    for (size_t i = 0; i < Fields.size(); ++i) {
+        if (i > 0) s += ',';
+        const std::string& f = Fields[i];
+        if (!NeedsQuote(f)) {
+            s += f;
+            continue;
+        }
+        s += '"';
+        for (char c : f) {
+            if (c == '"') s += '"';
+            s += c;
+        }
+        s += '"';
+    }
+    return s;
+}
+
+void ExchangeSortByKey(std::vector<TPendingLine>& Lines) {
+    for (size_t i = 0; i + 1 < Lines.size(); ++i)
+        for (size_t j = i + 1; j < Lines.size(); ++j)
+            if (Lines[i].Key > Lines[j].Key) std::swap(Lines[i], Lines[j]);
+}
+
+int64_t PositionKey(double Pos) {
+    const int old = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(Pos);
+    std::fesetround(old);
+    return static_cast<int64_t>(r);
+}
+
+// ------------------------------------------------------------------ steps
+
+void TOU003Writer::PrepareNcOutput(TNCSet&) {
+    TBuilder b;
+    b.Load(gDataDir);
+    fProjectCode = ProjectCodeOf(b.GetItem(9));
+    fSerial = 0;
+    fHead.clear();
+    fKza.Clear();
+    fYga.Clear();
+    fPending.clear();
+    fPrepared = true;
+}
+
+bool TOU003Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {
+    if (!fPrepared) PrepareNcOutput(Set);
+    if (!Set.MachineIni) throw Exception("NC機械設定が読み込まれていません。");
+    fKako = &Kako;
+    fIni = Set.MachineIni.get();
+    fSet = &Set;
+    fVertical = IsPost;
+    fFilter.clear();
+    if (fIni->KakoList.Count() > 0) {
+        TStringList codes;
+        codes.SetCommaText(fIni->KakoList[0]);
+        for (int i = 0; i < codes.Count(); ++i) fFilter.push_back(codes[i]);
+    }
+    if (nc_fields::MemberKind(Kako) == 13)
+        CollectPanel(Kako);
+    else
+        CollectMember(Kako, 0);
+    fKako = nullptr;
+    fIni = nullptr;
+    fSet = nullptr;
+    return true;
+}
+
+void TOU003Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
+    if (!fPrepared) PrepareNcOutput(Set);
+    fPrepared = false;
+    const std::string code = fProjectCode;
+    if (code.empty()) {
+        fKza.Clear();
+        fYga.Clear();
+        throw EInOutError(cUnsafeProjectCodeMessage);
+    }
+    const std::string folder = Path;
+    NcSaveLines(fKza, folder + code + ".KZA");
+    NcSaveLines(fYga, folder + code + ".YGA");
+    fHead.clear();
+    fKza.Clear();
+    fYga.Clear();
+    fPending.clear();
+    TStringList summary;
+    BuildBuildingSummary(Set, code, summary);
+    NcSaveLines(summary, folder + code + ".HGA");
+    Path = folder + code + ".KZA" + '\r' + folder + code + ".YGA" + '\r' + folder + code + ".HGA";
+}
+
+// ---------------------------------------------------------------- records
+
+void TOU003Writer::CollectPanel(const TKakoData& K) {
+    std::string species, grade;
+    SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
+    const TPoint2D s = K.StartPt, e = K.EndPt;
+    const TPoint2D lo = nc_fields::UncutMin(K), hi = nc_fields::UncutMax(K);
+    const int count = std::clamp<int>(int(K.PanelCutoutCount), 0, 20);
+    const bool standard = count == 0 && s.X == lo.X && s.Y == lo.Y && e.X == hi.X && e.Y == hi.Y;
+    const int t = std::array<int, 4>{0, 2, 3, 1}[static_cast<size_t>(nc_fields::PanelDirection(K) & 3)];
+    auto side = [&](int Index, bool Uncut) {
+        const int r = (Index + t) % 4;
+        if (r == 0) return std::string(Uncut ? "1" : "3");
+        if (r == 2) return std::string(Uncut ? "2" : "4");
+        return std::string(Uncut ? "0" : "5");
+    };
+    const int number = StrToInt(Trim(K.Name));
+    std::vector<std::string> f = {fProjectCode,
+                                  standard ? "YB" : "YG",
+                                  FloorField(nc_fields::Level(K)),
+                                  Serial(number),
+                                  "0",
+                                  "0000",
+                                  species,
+                                  grade,
+                                  Mm2(e.X - s.X),
+                                  Mm2(e.Y - s.Y),
+                                  Mm2(K.Height),
+                                  side(3, s.Y == lo.Y),
+                                  side(1, e.Y == hi.Y),
+                                  side(0, e.X == hi.X),
+                                  side(2, s.X == lo.X)};
+    fHead.assign(f.begin(), f.begin() + 4);
+    fHead.push_back("1");
+    fSerial = 0;
+    fYga.Add(JoinCommaFields(f));
+    fPending.clear();
+    for (int i = 1; i <= count; ++i) {
+        const TPanelCutout c = K.PanelCutouts[i];
+        ++fSerial;
+        std::vector<std::string> g = fHead;
+        g.push_back(Serial(fSerial));
+        g.push_back("GF11");
+        g.push_back(Mm2(c.Centre.X - s.X));
+        g.push_back(Mm2(c.Centre.Y - s.Y));
+        g.push_back(Mm2(c.SizeX));
+        g.push_back(Mm2(c.SizeY));
+        fPending.push_back({JoinCommaFields(g), 0});
+    }
+    for (const auto& p : fPending) fYga.Add(p.Line);
+    fPending.clear();
+}
+
+void TOU003Writer::CollectMember(const TKakoData& K, int Number) {
+    const int kind = nc_fields::MemberKind(K);
+    std::string species, grade;
+    SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
+    const bool roof = kind == 9 || kind == 10 || kind == 11 || kind == 12;
+    const std::string a0 = ToZenkaku(Address(K.StartGridName)), a1 = ToZenkaku(Address(K.EndGridName));
+    const bool post = kind == 0 || kind == 6;
+    const TPoint2D off = K.SnapOffset;
+    std::string f14, f15 = "0.0", f16, f17 = "0.0";
+    if (post) {
+        f14 = IsZeroEps(off.Y) ? "" : GreaterEps(off.Y, 0, cTol) ? "N" : "S";
+        f15 = Mm2(std::fabs(off.Y));
+        f16 = IsZeroEps(off.X) ? "" : LessEps(off.X, 0, cTol) ? "W" : "E";
+        f17 = Mm2(std::fabs(off.X));
+    }
+    const int variant = nc_fields::VariantNumber(K);
+    const int sideDir = nc_fields::SideDirection(K);
+    std::string f20, f21;
+    if (kind == 12) {
+        const size_t dash = K.Name.find('-');
+        if (dash == std::string::npos)
+            f21 = K.Name;
+        else
+            f20 = K.Name.substr(0, dash), f21 = K.Name.substr(dash + 1);
+    } else if (FileExists(gDebugDir + "DebugNC")) {
+        f21 = K.Name;
+    }
+    std::string dir;
+    if (kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 5 || kind == 11) {
+        const int d = RadToDeg10(Pt_Angle(K.StartPt.X, K.StartPt.Y, K.EndPt.X, K.EndPt.Y));
+        dir = (d == 0 || d == 1800) ? "2" : (d == 900 || d == 2700) ? "1" : "3";
+    }
+    std::vector<std::string> f = {fProjectCode,
+                                  MemberTypeCode(kind, nc_fields::KindCode(K), variant),
+                                  FloorField(nc_fields::Level(K)),
+                                  Serial(Number),
+                                  "0",
+                                  "0000",
+                                  species,
+                                  grade,
+                                  Mm2(K.Length),
+                                  Mm2(K.Width),
+                                  Mm2(K.Height),
+                                  roof ? a1 : a0,
+                                  roof ? a0 : a1,
+                                  f14,
+                                  f15,
+                                  f16,
+                                  f17,
+                                  (variant == 1 || variant == 2) ? std::to_string(variant) : "",
+                                  (sideDir >= 1 && sideDir <= 4) ? std::string(1, "SENW"[sideDir - 1]) : "",
+                                  f20,
+                                  f21,
+                                  dir};
+    fHead.assign(f.begin(), f.begin() + 4);
+    fHead.push_back("1");
+    fSerial = 0;
+    fKza.Add(JoinCommaFields(f));
+    fPending.clear();
+    fLetter = std::string(1, MemberLetter(kind));
+    switch (kind) {
+        case 17: AngleBraceRecord(); break;
+        case 11: SlopingBeamRecords(); break;
+        case 12: RafterEndRecords(); break;
+        case 9:
+        case 10: HipValleySeatEnds(); break;
+        default: GeneralRoute(); break;
+    }
+    ExchangeSortByKey(fPending);
+    for (const auto& p : fPending) fKza.Add(p.Line);
+    fPending.clear();
+}
+
+void TOU003Writer::Emit(bool AtEnd) {
+    TNCParam& P = fParam;
+    if (P.Code.empty()) return;
+    ++fSerial;
+    std::vector<std::string> f = fHead;
+    f.push_back(Serial(fSerial));
+    const std::string key = fLetter + P.Code;
+    f.push_back(key);
+    f.push_back(P.Name);
+    double p = P.Pos;
+    if (!AtEnd && fIni->ZaiLong == 1) p += fKako->StartExtension;
+    f.push_back(Mm2(p));
+    f.push_back(ToZenkaku(P.Text));
+    for (const auto& v : P.Params) f.push_back(v);
+    bool pass = false;
+    for (const auto& c : fFilter)
+        if (AnsiSameText(c, key)) pass = true;
+    if (pass) fPending.push_back({JoinCommaFields(f), PositionKey(p)});
+}
+
+// ------------------------------------------------------------ symbols
+
+std::string TOU003Writer::FaceSymbol(int Face) const {
+    const TMachineIni& I = *fIni;
+    const std::string* v[4] = {&I.MarkSouth, &I.MarkEast, &I.MarkNorth, &I.MarkWest};
+    const std::string* h[4] = {&I.MarkNear, &I.MarkFar, &I.MarkTop, &I.MarkBottom};
+    return fVertical ? *v[Face & 3] : *h[Face & 3];
+}
+
+std::string TOU003Writer::EndSymbol(int End) const {
+    const TMachineIni& I = *fIni;
+    if (fVertical) return End == 0 ? I.MarkColmFoot : I.MarkColmHead;
+    return End == 0 ? I.MarkStart : I.MarkEnd;
+}
+
+std::string TOU003Writer::RoofEndSymbol(int End) const {
+    return End == 1 ? fIni->MarkColmFoot : fIni->MarkColmHead;
+}
+
+std::string TOU003Writer::EndAddress(int End) const {
+    return Address(End == 0 ? fKako->StartGridName : fKako->EndGridName);
+}
+
+// -------------------------------------------------------- general route
+
+void TOU003Writer::GeneralRoute() {
+    EndHardware(0);
+    EndHardware(1);
+    FaceJoints();
+    BraceSeats();
+    if (!fVertical) RafterSeats();
+    if (!fVertical) StrutSeats();
+}
+
+void TOU003Writer::EndHardware(int End) {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    P.Clear();
+    const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
+    P.Name = EndSymbol(End);
+    P.Pos = End == 0 ? 0 : K.Length;
+    P.Text = EndAddress(End);
+    const int kind = nc_fields::HardwareKind(j);
+    const double depth = nc_fields::EndSeatDepth(K, End);
+    if (kind == 1 && fVertical) {
+        const int t = ColumnType(nc_fields::HardwareCode(j));
+        const bool head = End == 1 && nc_fields::HardwareMarker1(j) == 1.0;
+        P.Code = CodeOf(head ? cTableA1 : cTableA, t);
+        const bool m2 = nc_fields::HardwareMarker2(j) == 1.0;
+        if (t == 5 || t == 6) {
+            P.Params[0] = "0.00";
+            P.Params[1] = m2 ? "S" : "E";
+        } else {
+            P.Params[0] = m2 ? "E" : "S";
+        }
+    } else if (kind == 1) {
+        const int t = BeamType(nc_fields::HardwareCode(j));
+        P.Code = CodeOf(cTableB, t);
+        double a = 0;
+        if ((t >= 1 && t <= 11) || t == 16) a = nc_fields::MemberKind(K) == 3 ? 200 : 100;
+        P.Params[0] = Mm2(depth + a);
+    } else if (kind == 29 || kind == 30) {
+        P.Code = kind == 29 ? "A11" : "A10";
+        P.Params[0] = Mm2(nc_fields::SeatLength1(j));
+        P.Params[1] = Mm2(K.Height - depth);
+    }
+    Emit(true);
+}
+
+std::string TOU003Writer::HolePattern(int MidIndex, int Face, int Opposite, int BeamTypeOfFace) const {
+    const TMidJointRec m = fKako->MidJoints[MidIndex];
+    const int order = (BeamTypeOfFace == 3 || BeamTypeOfFace == 5 || BeamTypeOfFace == 7 || BeamTypeOfFace == 9 ||
+                       BeamTypeOfFace == 11 || BeamTypeOfFace == 16)
+                          ? 0
+                          : 1;
+    const char c0 = nc_fields::FaceHoleKind(m, Face) > 0 ? '2' : '1';
+    struct THole {
+        int64_t Key;
+        char Ch;
+    };
+    auto holes = [&](int X) {
+        std::vector<THole> list;
+        const TKanaRec r = nc_fields::FaceJointOf(m, X);
+        if (!gMastBeamMetal) return list;
+        const int row = gMastBeamMetal->IndexOfCode(nc_fields::HardwareCode(r));
+        if (row < 0) return list;
+        const TMetalData& md = *gMastBeamMetal->Get(row);
+        const int n = std::clamp<int>(md.GetInt(9), 0, 20);
+        double x = Div100(nc_fields::FaceSeatDepth(r));
+        for (int k = 0; k < n; ++k) {
+            x += md.GetPosA(k).Y;
+            list.push_back({PositionKey(100 * x - nc_fields::FaceDistance(m, X)), c0});
+        }
+        return list;
+    };
+    std::vector<THole> a = holes(Face);
+    const std::vector<THole> b = holes(Opposite);
+    if (a.empty() && (!gMastBeamMetal || gMastBeamMetal->IndexOfCode(nc_fields::HardwareCode(
+                                              nc_fields::FaceJointOf(m, Face))) < 0))
+        return "";
+    std::string pattern;
+    for (auto& h : a) {
+        for (const auto& o : b)
+            if (o.Key == h.Key) h.Ch = '1';
+        pattern += order == 1 ? std::string{'0', h.Ch} : std::string{h.Ch, '0'};
+    }
+    return pattern;
+}
+
+void TOU003Writer::FaceJoints() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const int count = std::clamp<int>(int(K.MidJointCount), 0, 100);
+    for (int i = 1; i <= count; ++i) {
+        const TMidJointRec m = K.MidJoints[i];
+        for (int f = 0; f < 4; ++f) {
+            if (!nc_fields::FacePresent(m, f) || nc_fields::FaceDone(m, f)) continue;
+            P.Clear();
+            P.Name = FaceSymbol(f);
+            P.Pos = m.Pos;
+            P.Text = Address(m.GridName);
+            const TKanaRec s = nc_fields::FaceJointOf(m, f);
+            if (nc_fields::HardwareKind(s) == 1) {
+                if (!fVertical && (f == 2 || f == 3)) {
+                    P.Code = CodeOf(cTableD, ColumnType(nc_fields::HardwareCode(s)));
+                    P.Params[0] = nc_fields::HardwareMarker2(s) == 1.0 ? "E" : "S";
+                } else {
+                    const int t = BeamType(nc_fields::HardwareCode(s));
+                    P.Code = CodeOf(cTableC, t);
+                    const int g = fVertical ? (f + 2) % 4 : 1 - f;
+                    if (fVertical) {
+                        P.Pos = K.Length;
+                        P.Params[0] = Mm2(K.Length - nc_fields::FaceDistance(m, f) + nc_fields::FaceSeatDepth(s));
+                    } else {
+                        P.Params[0] = Mm2(nc_fields::FaceSeatDepth(s) - nc_fields::FaceDistance(m, f));
+                    }
+                    if (g >= 0 && g < 4) {
+                        const std::string pattern = HolePattern(i, f, g, t);
+                        P.Params[1] = pattern.substr(0, 4);
+                        P.Params[2] = pattern.size() > 4 ? pattern.substr(4, 8) : std::string();
+                    }
+                }
+            }
+            Emit(false);
+        }
+    }
+}
+
+void TOU003Writer::BraceSeats() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    for (int i = 0; i < K.HiuchiList.Count(); ++i) {
+        const TBeamHiuchi& b = *K.HiuchiList.GetItem(i);
+        for (int e : {-1, 1}) {
+            if (b.GetEndFlag(e) == 0) continue;
+            P.Clear();
+            P.Name = FaceSymbol(e == 1 ? 1 : 0);
+            P.Pos = b.Pos;
+            const std::string flag = b.GetEndCode(e) != 0 ? "1" : "0";
+            if (b.GetEndInt(e) == 0) {
+                P.Code = "C21";
+                P.Params[0] = Mm2(DivTol(b.GetEndReal2(e), 2, 1e-11) + std::fabs(b.GetEndReal3(e)));
+                P.Params[1] = Mm2(RoundHalfUpInt(std::sqrt(2.0) * b.GetEndReal1(e)));
+                P.Params[2] = Mm2(b.GetEndReal5(e));
+                P.Params[3] = Mm2(b.GetEndReal6(e));
+                P.Params[4] = Mm2(nc_fields::BraceBase(b));
+                P.Params[5] = flag;
+            } else {
+                P.Code = "C11";
+                P.Params[0] = Mm2(b.GetEndReal6(e));
+                P.Params[1] = flag;
+            }
+            Emit(false);
+        }
+    }
+}
+
+void TOU003Writer::RafterSeats() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    for (int s = 0; s < 2; ++s) {
+        const auto& list = K.TaruList[static_cast<size_t>(s)];
+        for (int i = 0; i < list.Count(); ++i) {
+            const TBeamTaru& t = *list.GetItem(i);
+            const double slope = nc_fields::SeatSlope(t);
+            // A seat without a slope has no depth to cut.
+            if (IsZeroEps(slope)) continue;
+            P.Clear();
+            P.Code = "A41";
+            P.Name = FaceSymbol(s);
+            P.Pos = nc_fields::SeatPos(t);
+            const double d = nc_fields::SeatDepth(t);
+            P.Params[0] = Mm2(d);
+            P.Params[1] = Mm2(RoundHalfUpInt(K.Width / 2 - 10 * d / (slope / 100)));
+            P.Params[2] = Mm2(nc_fields::SeatRise(t));
+            Emit(false);
+        }
+    }
+}
+
+void TOU003Writer::StrutSeats() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    for (int i = 0; i < K.SokuList.Count(); ++i) {
+        const TBeamSoku& s = *K.SokuList.GetItem(i);
+        if (s.NotchType > 1) continue;
+        P.Clear();
+        P.Name = FaceSymbol(s.NotchType + 2);
+        P.Params[1] = Mm2(s.NotchDepth);
+        const double half = DivTol(s.PartnerWidth, 2, 1e-11);
+        if (LessEqEps(s.Pos, half, cTol)) {
+            P.Code = "C40";
+            P.Params[0] = Format("%.2f", s.PartnerWidth / 100 / 2);
+            P.Pos = 0;
+        } else if (LessEqEps(nc_fields::ShoulderLength(K) - s.Pos, half, cTol)) {
+            P.Code = "C40";
+            P.Params[0] = Format("%.2f", s.PartnerWidth / 100 / 2);
+            P.Pos = K.Length;
+        } else {
+            P.Code = "C41";
+            P.Params[0] = Mm2(s.PartnerWidth);
+            P.Pos = s.Pos;
+        }
+        Emit(false);
+    }
+}
+
+// --------------------------------------------- roof members and braces
+
+void TOU003Writer::AngleBraceRecord() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    P.Clear();
+    P.Code = "E11";
+    P.Params[0] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth);
+    P.Params[1] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth2);
+    P.Params[2] = Mm2(K.EndValues.Hiuchi.BraceNotchOffset);
+    Emit(true);
+}
+
+void TOU003Writer::SlopingBeamRecords() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    for (int end = 0; end < 2; ++end) {
+        const double ang = end == 0 ? K.SlopedBlock.StartCutAngle : K.SlopedBlock.EndCutAngle;
+        const double w = end == 1 ? ang : cPi - ang;
+        const double wDeg = Degrees(w);
+        P.Clear();
+        P.Code = "C51";
+        P.Name = RoofEndSymbol(end);
+        P.Pos = end == 0 ? K.Length : 0;
+        P.Text = EndAddress(end);
+        P.Params[0] = Deg2(wDeg);
+        Emit(true);
+        const TKanaRec j = end == 0 ? K.StartJoint : K.EndJoint;
+        if (nc_fields::HardwareKind(j) == 1) {
+            const int t = BeamType(nc_fields::HardwareCode(j));
+            std::string code;
+            if (t == 2 || t == 3) code = "01";
+            if (t == 4 || t == 5) code = "02";
+            if (t == 6 || t == 7) code = "03";
+            if (t == 8 || t == 9) code = "04";
+            if (t == 10 || t == 11) code = "05";
+            if (!code.empty()) {
+                P.Code = code + (end == 1 ? "0" : "2");
+                P.Params[0] = Deg2(wDeg);
+                P.Params[1] = Mm2(nc_fields::EndSeatDepth(K, end));
+                Emit(true);
+            }
+        }
+    }
+    for (int s = 0; s < 2; ++s) {
+        const auto& list = K.TaruList[static_cast<size_t>(s)];
+        for (int i = 0; i < list.Count(); ++i) {
+            const TBeamTaru& t = *list.GetItem(i);
+            const double slope = nc_fields::SeatSlope(t) / 100, b = nc_fields::SeatDepth(t);
+            P.Clear();
+            P.Code = "C42";
+            P.Name = fIni->MarkTop;
+            P.Pos = K.Length - nc_fields::SeatPos(t);
+            P.Params[0] = Deg2(std::atan(slope / 10) * 180.0 / cPi);
+            P.Params[1] = Format("%.2f", RoundHalfUpInt(b * std::sqrt(slope * slope + 100) / 10) / 100.0 / 2);
+            P.Params[2] = Format("%.2f", (b / 100 / 10) * slope);
+            Emit(false);
+        }
+    }
+}
+
+// Only the seat ends: the cut ends, sides and jack seats need the roof
+// member geometry, which the machining record does not hold.
+void TOU003Writer::HipValleySeatEnds() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const bool hip = nc_fields::MemberKind(K) == 9;
+    for (int end = 0; end < 2; ++end) {
+        const TKanaRec j = end == 0 ? K.StartJoint : K.EndJoint;
+        const int code = nc_fields::HardwareKind(j);
+        if (code != 29 && code != 30) continue;
+        P.Clear();
+        P.Code = hip ? (code == 29 ? "C61" : "C60") : (code == 29 ? "C71" : "C70");
+        P.Name = RoofEndSymbol(end);
+        P.Pos = end == 0 ? K.Length : 0;
+        P.Text = EndAddress(end);
+        P.Params[0] = Mm2(nc_fields::SeatLength1(j));
+        P.Params[1] = Mm2(nc_fields::EndSeatDepth(K, end));
+        Emit(true);
+    }
+}
+
+void TOU003Writer::RafterEndRecords() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const double angle = fSet && fSet->EnvIni ? fSet->EnvIni->TaruJointAngle : 45;
+    for (int end = 0; end < 2; ++end) {
+        const int t = nc_fields::EndKind(K, end);
+        if (t != 1 && t != 2) continue;  // the other ends need the roof geometry
+        P.Clear();
+        P.Code = t == 1 ? "C81" : "C80";
+        P.Name = RoofEndSymbol(end);
+        P.Pos = end == 0 ? K.Length : 0;
+        P.Text = EndAddress(end);
+        P.Params[0] = Format("%.2f", angle);
+        Emit(true);
+    }
+}
+
+}  // namespace nc_ou003
+
+void RegisterOU003Writer() {
+    RegisterNcWriter("OU003", [] { return std::make_unique<nc_ou003::TOU003Writer>(); });
+}

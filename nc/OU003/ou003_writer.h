@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/vector_math.h"
+#include "machining/nc_dispatch.h"
+#include "platform/string_list.h"
+
+class TKakoData;
+class TMachineIni;
+class TNCSet;
+
+// NC kind 4 (トステム): comma text in three files named after the house
+// code: ".KZA" (member records, each followed by its processing records in
+// order of position), ".YGA" (floor panels and their cut-outs) and ".HGA"
+// (the building summary of the open model).
+
+namespace nc_ou003 {
+
+constexpr const char* cUnsafeProjectCodeMessage = "邸コードをファイル名に使えません。";
+
+// The house code as the files' base name: ASCII letters upper-cased, cut to
+// its first 8 characters (a double-byte character is one), "00000000" when
+// empty. Empty when the result cannot stand as one file name.
+std::string ProjectCodeOf(std::string_view HouseCode);
+
+// Fields joined as a string list's comma text: a field is quoted (inner
+// quotes doubled) only for a blank, a control character, a comma or a quote.
+std::string JoinCommaFields(const std::vector<std::string>& Fields);
+
+// A record waiting for the sort, with its position key (hundredths).
+struct TPendingLine {
+    std::string Line;
+    int64_t Key = 0;
+};
+// The exchange sort of the format: for each i, each later j, swap when the
+// key at i is greater. Equal keys may change places; that order is the
+// format's.
+void ExchangeSortByKey(std::vector<TPendingLine>& Lines);
+
+// The position key: hundredths rounded to the nearest integer, halves to even.
+int64_t PositionKey(double Pos);
+
+// The current processing parameters of one record.
+struct TNCParam {
+    std::string Code;  // empty: nothing is written
+    std::string Name;
+    double Pos = 0;
+    std::string Text;
+    std::array<std::string, 8> Params;
+    void Clear() { *this = TNCParam{}; }
+};
+
+// The summary lines (".HGA") of the open model, floors 1 .. storeys + 1.
+// Set: the machining settings the rafters are built with.
+void BuildBuildingSummary(TNCSet& Set, const std::string& ProjectCode, TStringList& Lines);
+// Re-entrant corners (-90° turns) of a closed ring of distinct points,
+// counted on the ring turned counter-clockwise.
+int CountReentrantCorners(std::vector<TPoint2D> Ring);
+// A rafter's volume in cubic metres from its machining length, width and
+// height (hundredths of a millimetre).
+double RafterVolumeM3(double Length, double Width, double Height);
+
+class TOU003Writer : public INcWriter {
+public:
+    void PrepareNcOutput(TNCSet& Set) override;
+    bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
+                          void* Extra) override;
+    // Path: the output folder on entry; the three file paths joined by CR
+    // on return.
+    void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
+
+    const TStringList& KzaLines() const { return fKza; }
+    const TStringList& YgaLines() const { return fYga; }
+
+private:
+    void CollectPanel(const TKakoData& K);
+    void CollectMember(const TKakoData& K, int Number);
+    // Turns the current parameters into a pending record; AtEnd: measured
+    // at a member end (no start extension).
+    void Emit(bool AtEnd);
+
+    // The general route.
+    void GeneralRoute();
+    void EndHardware(int End);
+    void FaceJoints();
+    void BraceSeats();
+    void RafterSeats();
+    void StrutSeats();
+    std::string HolePattern(int MidIndex, int Face, int Opposite, int BeamType) const;
+    // Hips, valleys, rafters, sloping beams and horizontal angle braces.
+    void AngleBraceRecord();
+    void SlopingBeamRecords();
+    void RafterEndRecords();
+    void HipValleySeatEnds();
+
+    std::string FaceSymbol(int Face) const;
+    std::string EndSymbol(int End) const;
+    std::string RoofEndSymbol(int End) const;
+    std::string EndAddress(int End) const;
+
+    bool fPrepared = false;
+    std::string fProjectCode;
+    int fSerial = 0;
+    std::vector<std::string> fHead;
+    TStringList fKza, fYga;
+    std::vector<TPendingLine> fPending;
+    std::vector<std::string> fFilter;
+
+    // One collect call.
+    const TKakoData* fKako = nullptr;
+    const TMachineIni* fIni = nullptr;
+    const TNCSet* fSet = nullptr;
+    bool fVertical = false;
+    std::string fLetter;
+    TNCParam fParam;
+};
+
+}  // namespace nc_ou003
+
+void RegisterOU003Writer();

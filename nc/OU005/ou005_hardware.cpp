@@ -1,0 +1,137 @@
+// The hardware list (".HGD") of NC kind 5: the run's hardware items, the
+// model's counts per floor and the tally's stock take-off.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/point_helpers.h"
+#include "core/text_helpers.h"
+#include "model/numbering/roof_numbering.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/roof_tables.h"
+#include "nc/OU003/ou003_writer.h"
+#include "nc/OU005/ou005_writer.h"
+#include "nc/common/nc_text.h"
+#include "tally/tally_records.h"
+#include "tally/tally_services.h"
+
+namespace nc_ou005 {
+
+namespace {
+
+std::vector<TPoint2D> RingOf(const TPerimeterRec& R) {
+    std::vector<TPoint2D> pts;
+    const int n = std::clamp<int>(int(R.PointCount), 0, 41);
+    for (int i = 0; i < n; ++i) pts.push_back(R.Outline.get(static_cast<size_t>(i)));
+    return pts;
+}
+
+double RingLength(const std::vector<TPoint2D>& P) {
+    double l = 0;
+    for (size_t k = 0; k < P.size(); ++k) {
+        const TPoint2D a = P[k], b = P[(k + 1) % P.size()];
+        l += Pt_Dist(a.X, a.Y, b.X, b.Y);
+    }
+    return l;
+}
+
+THardwareEntry Entry(const std::string& Code, const std::string& Floor, const std::string& Name, double Quantity,
+                     bool Length = false) {
+    THardwareEntry e;
+    e.LengthFlag = Length;
+    e.Code = Code;
+    e.Floor = Floor;
+    e.Name = Name;
+    e.Quantity = Quantity;
+    return e;
+}
+
+}  // namespace
+
+void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
+    const bool takeOff = RunTallyForNcOutput();
+    if (!takeOff) Note(cStockSelectCancelledNote);
+
+    BuildingModel& m = Model();
+    std::vector<THardwareEntry> entries;
+    const int top = gBuildInfo.FloorCount + 1;
+    for (int s = 1; s <= top; ++s) {
+        const std::string floor = s == top ? std::string("R") : std::to_string(s);
+        std::vector<std::vector<TPoint2D>> rings;
+        for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
+            const TPerimeterRec r = m.Perimeters[i];
+            if (r.RegionKind == 0 && r.Floor == s) rings.push_back(RingOf(r));
+        }
+        int ic = 0;
+        for (const auto& r : rings) ic += nc_ou003::CountReentrantCorners(r);
+        if (ic > 0) AddHardwareEntry(entries, Entry("IC", floor, "", ic));
+
+        double eaves = 0, verges = 0;
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+            const TRoofFaceRec f = m.RoofFaces[i];
+            if (f.Floor != s || m.RoofFaces.Par(i) == 0) continue;
+            const int32_t body = FindRoofBody(f.RoofBodyID);
+            if (body < 1) continue;
+            const TRoofBodyRec b = m.RoofBodies[body];
+            const int n = std::clamp<int>(int(f.PointCount), 0, 50);
+            for (int k = 0; k < n; ++k) {
+                const TPoint2D p = f.Outline.get(static_cast<size_t>(k)), q = f.Outline.get(static_cast<size_t>((k + 1) % n));
+                const Integer kind = RoofNumberingServices().RoofLineKindAt({p, q}, body, 99999.0, -1);
+                const double len = Pt_Dist(p.X, p.Y, q.X, q.Y);
+                if (kind == 0) eaves += len;
+                if (kind == 1 && b.SlopeDen != 0)
+                    verges += len * std::sqrt(b.SlopeNum * b.SlopeNum + b.SlopeDen * b.SlopeDen) / b.SlopeDen;
+            }
+        }
+        if (eaves != 0) AddHardwareEntry(entries, Entry("NS", floor, "", eaves / 100, true));
+        if (verges != 0) AddHardwareEntry(entries, Entry("KN", floor, "", verges / 100, true));
+
+        double gi = 0;
+        for (const auto& r : rings) gi += RingLength(r);
+        if (gi != 0) AddHardwareEntry(entries, Entry("GI", floor, "", gi / 100, true));
+
+        double bn = 0;
+        for (int32_t i = 1; i <= m.Walls.Count(); ++i) {
+            const TWallRec w = m.Walls[i];
+            if (w.FloorLo == s && w.WallType == 4) bn += Pt_Dist(w.P1.X, w.P1.Y, w.P2.X, w.P2.Y);
+        }
+        if (bn != 0) AddHardwareEntry(entries, Entry("BN", floor, "", bn / 100, true));
+
+        for (int32_t i = 1; i <= m.Hiuchi.Count(); ++i) {
+            const THiuchiRec h = m.Hiuchi[i];
+            Integer v = 0;
+            if (h.Floor == s && gMastHiuchi && gMastHiuchi->GetValueOfCode(3, v, h.MasterCode) && v == 1)
+                AddHardwareEntry(entries, Entry("MB", floor, gMastHiuchi->GetNameOfCode(h.MasterCode), 1));
+        }
+
+        for (const auto& item : fItems)
+            if (item.Floor == s)
+                AddHardwareEntry(entries, Entry(item.Kind == 0 ? "TS" : "DP", floor, item.Name, item.Count));
+
+        if (takeOff && gPreDataList) {
+            for (int i = 0; i < gPreDataList->Count(); ++i) {
+                const TPreData& r = *gPreDataList->GetItem(i);
+                if (r.ReportKind != 2 || r.Floor != s) continue;
+                THardwareEntry e = Entry("WD", "", r.Name.str(), r.Count);
+                if (gMasterDataList && r.MasterIndex >= 0 && r.MasterIndex < gMasterDataList->Count() && gMastSet) {
+                    TStringList parts;
+                    SplitText(gMastSet->GetSheet(0).GetNameOfCode(gMasterDataList->GetItem(r.MasterIndex)->MaterialCode),
+                              "?", parts);
+                    if (parts.Count() > 0) e.Species = NcCutBytes(parts[0], 2);
+                    if (parts.Count() > 1) e.Grade = NcCutBytes(parts[1], 2);
+                }
+                e.Size1 = r.Width;
+                e.Size2 = r.Height;
+                e.Size3 = r.StockLength;
+                AddHardwareEntry(entries, e);
+            }
+        }
+    }
+    for (const auto& e : entries) Lines.Add(HardwareEntryLine(fProjectCode, e));
+}
+
+}  // namespace nc_ou005

@@ -1,0 +1,1076 @@
+#include "nc/OU005/ou005_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/nc_joint_env.h"
+#include "core/nc_machine_settings.h"
+#include "core/nc_settings.h"
+#include "core/numeric_helpers.h"
+#include "core/owner_info.h"
+#include "core/point_helpers.h"
+#include "core/polygon_boolean.h"
+#include "core/program_paths.h"
+#include "core/text_helpers.h"
+#include "geometry/tolerance.h"
+#include "machining/kako_record.h"
+#include "model/tables/level_heights.h"
+#include "nc/OU003/ou003_fields.h"
+#include "nc/common/member_type_code.h"
+#include "nc/common/nc_text.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/mbcs.h"
+#include "platform/sysutils.h"
+#include "model/access/element_address.h"
+#include "model/access/member_info.h"
+#include "tally/kako_tally_fields.h"
+#include "tally/tally_records.h"
+
+namespace nc_ou005 {
+
+using nc_ou003::ExchangeSortByKey;
+using nc_ou003::JoinCommaFields;
+using nc_ou003::PositionKey;
+using nc_ou003::ProjectCodeOf;
+
+namespace {
+
+constexpr double cTol = 1e-4;
+constexpr double cPi = std::numbers::pi;
+constexpr int cMaxHoleRecords = 6;
+
+std::string Mm2(double Inner) { return Format("%.2f", Div100(Inner)); }
+std::string F2(double V) { return Format("%.2f", V); }
+std::string Serial(int N) { return Format("%.4d", N); }
+double DegOf(double Rad) { return Rad * 180.0 / cPi; }
+
+std::string FloorField(int Floor) {
+    return Floor == gBuildInfo.FloorCount + 1 ? std::string("R") : std::to_string(Floor);
+}
+
+void SpeciesAndGrade(Integer Code, std::string& Species, std::string& Grade) {
+    Species.clear();
+    Grade.clear();
+    if (!gMastSet) return;
+    TStringList parts;
+    SplitText(gMastSet->GetSheet(0).GetNameOfCode(Code), "?", parts);
+    if (parts.Count() > 0) Species = NcCutBytes(parts[0], 2);
+    if (parts.Count() > 1) Grade = NcCutBytes(parts[1], 2);
+}
+
+std::string XName(const TGridNameRec& G) {
+    const TGridNameRec g = G;
+    return g.XName.str();
+}
+std::string YName(const TGridNameRec& G) {
+    const TGridNameRec g = G;
+    return g.YName.str();
+}
+std::string Address(const TGridNameRec& G) { return XName(G) + YName(G); }
+std::string Zen(const std::string& S) { return ToZenkaku(S); }
+
+// The member letter of a processing record; 0 for kinds that get none.
+char MemberLetter(int Kind) {
+    switch (Kind) {
+        case 0: return 'P';
+        case 1: return 'B';
+        case 2: return 'F';
+        case 3: return 'O';
+        case 4: return 'R';
+        case 5: return 'M';
+        case 6: return 'H';
+        case 9: return 'C';
+        case 10: return 'V';
+        case 11: return 'A';
+        case 12: return 'D';
+        case 7:
+        case 15:
+        case 29: return 'Q';
+        default: return (Kind >= 17 && Kind <= 27) ? 'Q' : 0;
+    }
+}
+
+bool IsStructural(int Kind) { return Kind <= 6 || Kind == 8 || Kind == 16 || Kind == 28 || Kind >= 30; }
+
+int ColumnType(double Code) {
+    Integer v = 0;
+    return gMastColmMetal && gMastColmMetal->GetIntOfCode(10, v, Code) ? v : -1;
+}
+int BeamType(double Code) {
+    Integer v = 0;
+    return gMastBeamMetal && gMastBeamMetal->GetIntOfCode(12, v, Code) ? v : -1;
+}
+
+// The code of beam hardware of types 11/12 .. 51/52 with its tail digit.
+std::string BeamHardwareCode(int U, char Tail) {
+    if (U >= 11 && U <= 52 && (U % 10 == 1 || U % 10 == 2)) return "2" + std::to_string(U / 10) + Tail;
+    return "";
+}
+
+const char* cKindNames[] = {"柱",     "梁",       "土台",     "大引",  "棟木",   "母屋",   "小屋束", "根太",
+                            "根太掛", "隅木",     "谷木",     "登り梁", "垂木",   "床",     "野地合板", "筋違い",
+                            "筋違い(確認)", "火打ち", "破風",   "鼻隠し", "間柱",   "切妻間柱", "頭つなぎ",
+                            "間柱受材", "窓台",   "まぐさ",   "方立",  "天井根太", "なし",  "入り隅調整材"};
+
+struct TTallyClass {
+    int Class, Sub;
+};
+const std::map<int, TTallyClass> cTallyClasses = {
+    {0, {0, 0}},   {1, {0, 1}},   {2, {0, 3}},   {3, {0, 4}},   {4, {1, 9}},   {5, {1, 10}},  {6, {1, 8}},
+    {7, {0, 5}},   {9, {1, 11}},  {10, {1, 12}}, {11, {1, 13}}, {12, {1, 14}}, {15, {2, 32}}, {17, {0, 29}},
+    {18, {1, 16}}, {19, {1, 15}}, {20, {2, 23}}, {21, {2, 31}}, {22, {2, 33}}, {23, {2, 30}}, {24, {2, 25}},
+    {25, {2, 24}}, {26, {2, 26}}, {27, {0, 34}}, {29, {2, 36}}};
+
+std::vector<std::string> SplitDash(const std::string& S) {
+    std::vector<std::string> parts;
+    size_t at = 0;
+    while (true) {
+        const size_t d = S.find('-', at);
+        parts.push_back(S.substr(at, d == std::string::npos ? std::string::npos : d - at));
+        if (d == std::string::npos) break;
+        at = d + 1;
+    }
+    return parts;
+}
+
+std::vector<TPoint2D> OutlineOf(const TKakoData& K) {
+    std::vector<TPoint2D> pts;
+    const int n = std::clamp(nc_fields::OutlineCount(K), 0, 100);
+    for (int i = 0; i < n; ++i) pts.push_back(nc_fields::OutlinePoint(K, i));
+    return pts;
+}
+
+double NominalSize(int Sheet, int Code) {
+    if (!gMastSet) return 0;
+    TStringList parts;
+    SplitText(gMastSet->GetSheet(Sheet).GetNameOfCode(Code), "?", parts);
+    return parts.Count() > 0 ? static_cast<double>(StrToFloatLoose(parts[0])) * 100 : 0;
+}
+
+}  // namespace
+
+// ----------------------------------------------------------- shared bits
+
+bool IsStandardBoard(const std::vector<TPoint2D>& P, double NominalWidth, double NominalHeight) {
+    if (P.size() != 4) return false;
+    for (size_t k = 1; k < 4; ++k) {
+        const TPoint2D a = P[k], b = P[(k + 1) % 4];
+        if (RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y)) % 900 != 0) return false;
+    }
+    double x1 = P[0].X, x2 = P[0].X, y1 = P[0].Y, y2 = P[0].Y;
+    for (const TPoint2D p : P) {
+        const double x = p.X, y = p.Y;
+        x1 = x < x1 ? x : x1, x2 = x > x2 ? x : x2, y1 = y < y1 ? y : y1, y2 = y > y2 ? y : y2;
+    }
+    return std::fabs((x2 - x1) - NominalHeight) <= 10 + cTol && std::fabs((y2 - y1) - NominalWidth) <= 10 + cTol;
+}
+
+void AddHardwareEntry(std::vector<THardwareEntry>& Entries, const THardwareEntry& E) {
+    const std::string name = NcCutBytes(E.Name, 20);
+    for (auto& x : Entries)
+        if (x.Code == E.Code && x.Floor == E.Floor && x.Name == name && x.Species == E.Species && x.Grade == E.Grade &&
+            EqualEps(x.Size1, E.Size1, cTol) && EqualEps(x.Size2, E.Size2, cTol) && EqualEps(x.Size3, E.Size3, cTol)) {
+            x.Quantity += E.Quantity;
+            return;
+        }
+    THardwareEntry n = E;
+    n.Name = name;
+    Entries.push_back(n);
+}
+
+std::string HardwareEntryLine(const std::string& ProjectCode, const THardwareEntry& E) {
+    return JoinCommaFields({ProjectCode, E.Code, E.Species, E.Grade, F2(E.Size2), F2(E.Size1), F2(E.Size3), E.Floor,
+                            E.Name, FloatToStrTrim(E.Quantity)});
+}
+
+// ------------------------------------------------------------------ steps
+
+void TOU005Writer::PrepareNcOutput(TNCSet&) {
+    TBuilder b;
+    b.Load(gDataDir);
+    fProjectCode = ProjectCodeOf(b.GetItem(9));
+    fSerial = 0;
+    fHead.clear();
+    fKzd.Clear();
+    fYgd.Clear();
+    fNgd.Clear();
+    fPending.clear();
+    fItems.clear();
+    fNotes.clear();
+    fPinSet.reset();
+    InitTallyLists();
+    fPrepared = true;
+}
+
+bool TOU005Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) {
+    if (!fPrepared) PrepareNcOutput(Set);
+    if (!Set.MachineIni) throw Exception("NC機械設定が読み込まれていません。");
+    fKako = &Kako;
+    fIni = Set.MachineIni.get();
+    fSet = &Set;
+    fVertical = IsPost;
+    fFilter.clear();
+    if (fIni->KakoList.Count() > 0) {
+        TStringList codes;
+        codes.SetCommaText(fIni->KakoList[0]);
+        for (int i = 0; i < codes.Count(); ++i) fFilter.push_back(codes[i]);
+    }
+    const int kind = nc_fields::MemberKind(Kako);
+    if (kind == 13)
+        CollectPanel(Kako);
+    else if (kind == 14)
+        CollectBoard(Kako);
+    else
+        CollectMember(Kako, 0);
+    fKako = nullptr;
+    fIni = nullptr;
+    fSet = nullptr;
+    return true;
+}
+
+void TOU005Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) {
+    if (!fPrepared) PrepareNcOutput(Set);
+    fPrepared = false;
+    const std::string code = fProjectCode;
+    if (code.empty()) {
+        fKzd.Clear(), fYgd.Clear(), fNgd.Clear(), fItems.clear();
+        FreeTallyLists();
+        throw EInOutError(nc_ou003::cUnsafeProjectCodeMessage);
+    }
+    const std::string folder = Path;
+    for (TStringList* l : {&fKzd, &fYgd, &fNgd})
+        if (l->Count() == 0) l->Add("");
+    NcSaveLines(fKzd, folder + code + ".KZD");
+    NcSaveLines(fYgd, folder + code + ".YGD");
+    NcSaveLines(fNgd, folder + code + ".NGD");
+    fHead.clear();
+    fKzd.Clear(), fYgd.Clear(), fNgd.Clear();
+    fPending.clear();
+    try {
+        if (Flag == 0) {
+            TStringList lines;
+            BuildHardwareList(Set, lines);
+            if (lines.Count() == 0) lines.Add("");
+            NcSaveLines(lines, folder + code + ".HGD");
+        }
+    } catch (...) {
+        fItems.clear();
+        FreeTallyLists();
+        throw;
+    }
+    fItems.clear();
+    FreeTallyLists();
+    if (!fNotes.empty()) {
+        std::string text;
+        for (const auto& n : fNotes) text += (text.empty() ? "" : "\n") + n;
+        MessageDlg(text, mtInformation, {mbOK});
+    }
+    Path = folder + code + ".KZD" + '\r' + folder + code + ".YGD" + '\r' + folder + code + ".NGD" + '\r' + folder +
+           code + ".HGD";
+}
+
+void TOU005Writer::Note(const std::string& Text) {
+    if (std::find(fNotes.begin(), fNotes.end(), Text) == fNotes.end()) fNotes.push_back(Text);
+}
+
+// ---------------------------------------------------------------- records
+
+void TOU005Writer::CollectPanel(const TKakoData& K) {
+    std::string species, grade;
+    SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
+    const TPoint2D sp = K.StartPt, ep = K.EndPt;
+    const double x1 = std::min(sp.X, ep.X), x2 = std::max(sp.X, ep.X);
+    const double y1 = std::min(sp.Y, ep.Y), y2 = std::max(sp.Y, ep.Y);
+    const TPoint2D lo = nc_fields::UncutMin(K), hi = nc_fields::UncutMax(K);
+    const int count = std::clamp<int>(int(K.PanelCutoutCount), 0, 20);
+    const std::vector<TPoint2D> outline = OutlineOf(K);
+    const bool uy1 = EqualEps(y1, lo.Y, cTol), uy2 = EqualEps(y2, hi.Y, cTol);
+    const bool ux1 = EqualEps(x1, lo.X, cTol), ux2 = EqualEps(x2, hi.X, cTol);
+    const bool standard = count == 0 && outline.empty() && ux1 && uy1 && ux2 && uy2;
+    const int t = std::array<int, 4>{0, 2, 3, 1}[static_cast<size_t>(nc_fields::PanelDirection(K) & 3)];
+    auto side = [&](int Index, bool Uncut) {
+        const int r = (Index + t) % 4;
+        if (r == 0) return std::string(Uncut ? "1" : "3");
+        if (r == 2) return std::string(Uncut ? "2" : "4");
+        return std::string(Uncut ? "0" : "5");
+    };
+    auto address = [&](int I) {
+        const TGridNameRec g = K.PanelGridName[I];
+        return Zen(Address(g));
+    };
+    const int number = StrToInt(Trim(K.Name));
+    std::vector<std::string> f = {fProjectCode, standard ? "YB" : "YG", FloorField(nc_fields::Level(K)),
+                                  Serial(number), "0", "0000", species, grade, Mm2(x2 - x1), Mm2(y2 - y1),
+                                  Mm2(K.Height), side(3, uy1), side(1, uy2), side(0, ux2), side(2, ux1),
+                                  address(3), address(4), address(1), address(2)};
+    fHead.assign(f.begin(), f.begin() + 4);
+    fHead.push_back("1");
+    fSerial = 0;
+    fYgd.Add(JoinCommaFields(f));
+    fPending.clear();
+    for (int i = 1; i <= count; ++i) {
+        const TPanelCutout c = K.PanelCutouts[i];
+        std::vector<std::string> g = fHead;
+        g.push_back(Serial(++fSerial));
+        g.push_back("GF31");
+        g.push_back(Mm2(c.Centre.X - x1));
+        g.push_back(Mm2(c.Centre.Y - y1));
+        g.push_back(Mm2(c.SizeX));
+        g.push_back(Mm2(c.SizeY));
+        g.resize(g.size() + 7);
+        fPending.push_back({JoinCommaFields(g), 0});
+    }
+    const int n = static_cast<int>(outline.size());
+    if (n >= 3 && n <= 5) {
+        std::vector<std::string> g = fHead;
+        g.push_back(Serial(++fSerial));
+        g.push_back("GF41");
+        for (int i = 0; i < 5; ++i) {
+            g.push_back(i < n ? Mm2(outline[size_t(i)].X) : "");
+            g.push_back(i < n ? Mm2(outline[size_t(i)].Y) : "");
+        }
+        g.push_back(std::to_string(n));
+        fPending.push_back({JoinCommaFields(g), 0});
+    }
+    for (const auto& p : fPending) fYgd.Add(p.Line);
+    fPending.clear();
+}
+
+void TOU005Writer::CollectBoard(const TKakoData& K) {
+    const std::vector<TPoint2D> outline = OutlineOf(K);
+    if (outline.size() > 8) return;
+    std::string species, grade;
+    SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
+    const double w = NominalSize(1, nc_fields::BoardSizeCode(K, 1)), h = NominalSize(2, nc_fields::BoardSizeCode(K, 2)),
+                 t = NominalSize(3, nc_fields::BoardSizeCode(K, 3));
+    const size_t dash = K.Name.find('-');
+    std::vector<std::string> f = {fProjectCode,
+                                  IsStandardBoard(outline, w, h) ? "NB" : "NG",
+                                  FloorField(nc_fields::Level(K)),
+                                  Serial(0),
+                                  dash == std::string::npos ? "" : K.Name.substr(0, dash),
+                                  dash == std::string::npos ? K.Name : K.Name.substr(dash + 1),
+                                  species,
+                                  grade,
+                                  Mm2(w),
+                                  Mm2(h),
+                                  Mm2(t),
+                                  std::to_string(outline.size())};
+    for (size_t i = 0; i < 8; ++i) {
+        f.push_back(i < outline.size() ? Mm2(outline[i].X) : "");
+        f.push_back(i < outline.size() ? Mm2(outline[i].Y) : "");
+    }
+    fNgd.Add(JoinCommaFields(f));
+}
+
+int TOU005Writer::SideFlag(int Level, int Flag) const {
+    if (Level < 1 || Level > 6 || Flag < 0 || Flag > 3) return 0;
+    return fMarks[static_cast<size_t>(Level - 1)][static_cast<size_t>(Flag)];
+}
+
+void TOU005Writer::CollectMember(const TKakoData& K, int Number) {
+    const int kind = nc_fields::MemberKind(K);
+    fMarks = {};
+    if (K.MemberId > 0 && ResolveMemberId(K.MemberId) > 0) {
+        TBuzaiInfoRec info{};
+        GetMemberInfo(K.MemberId, info);
+        fMarks = tally_kako::FaceMarksOf(info, fVertical);
+    }
+    std::string species, grade;
+    SpeciesAndGrade(nc_fields::MaterialCode(K), species, grade);
+    const bool roof = kind == 9 || kind == 10 || kind == 11 || kind == 12;
+    const std::string a0 = Zen(Address(K.StartGridName)), a1 = Zen(Address(K.EndGridName));
+    const int variant = nc_fields::VariantNumber(K), sideDir = nc_fields::SideDirection(K);
+    std::string f16, f17;
+    const std::vector<std::string> parts = SplitDash(K.Name);
+    if (kind == 7 || kind == 21 || kind == 22 || kind == 27) {
+        if (parts.size() >= 3)
+            f16 = parts[1], f17 = parts[2];
+        else
+            f17 = K.Name;
+    } else if (kind == 12 || kind == 18 || kind == 19) {
+        if (parts.size() >= 2)
+            f16 = parts[0], f17 = parts[1];
+        else
+            f17 = K.Name;
+    } else if (FileExists(gDebugDir + "DebugNC")) {
+        f17 = "確認用" + K.Name;
+    }
+    std::string dir;
+    static const int cDirKinds[] = {1, 2, 3, 4, 5, 7, 11, 22, 23, 24, 25, 27};
+    if (std::find(std::begin(cDirKinds), std::end(cDirKinds), kind) != std::end(cDirKinds)) {
+        const int d = RadToDeg10(Pt_Angle(K.StartPt.X, K.StartPt.Y, K.EndPt.X, K.EndPt.Y));
+        dir = (d == 0 || d == 1800) ? "2" : (d == 900 || d == 2700) ? "1" : "3";
+    }
+    std::string w1, w2, w3;
+    if (kind == 15) {
+        if (XName(K.StartGridName) == XName(K.EndGridName))
+            w1 = XName(K.StartGridName), w2 = YName(K.EndGridName), w3 = YName(K.StartGridName);
+        else
+            w1 = YName(K.StartGridName), w2 = XName(K.EndGridName), w3 = XName(K.StartGridName);
+    } else if ((kind >= 20 && kind <= 26) || kind == 29) {
+        const TGridNameRec A = K.WallStartGridName, B = K.WallEndGridName;
+        if (XName(A) == XName(B))
+            w1 = XName(A), w2 = YName(A), w3 = YName(B);
+        else if (YName(A) == YName(B))
+            w1 = YName(A), w2 = XName(A), w3 = XName(B);
+    }
+    const bool opening = kind == 20 || kind == 24 || kind == 25 || kind == 26;
+    std::string f24;
+    if (kind == 20) f24 = nc_fields::KindCode(K) == 1 ? "1" : nc_fields::KindCode(K) == 2 ? "2" : "";
+    std::string f25;
+    if (kind == 7 || kind == 15 || (kind >= 18 && kind <= 27) || kind == 29) f25 = "U";
+    if (kind == 9 || kind == 10 || kind == 12) f25 = "L";
+    std::vector<std::string> f = {fProjectCode,
+                                  MemberTypeCode(kind, nc_fields::KindCode(K), variant),
+                                  FloorField(nc_fields::Level(K)),
+                                  Serial(Number),
+                                  "0",
+                                  "0000",
+                                  species,
+                                  grade,
+                                  Mm2(K.Length),
+                                  Mm2(K.Width),
+                                  Mm2(K.Height),
+                                  roof ? a1 : a0,
+                                  roof ? a0 : a1,
+                                  (variant >= 1 && variant <= 3) ? std::to_string(variant) : "",
+                                  (sideDir >= 1 && sideDir <= 4) ? std::string(1, "SENW"[sideDir - 1]) : "",
+                                  f16,
+                                  f17,
+                                  dir,
+                                  Zen(w1),
+                                  Zen(w2),
+                                  Zen(w3),
+                                  "",
+                                  opening ? "0" : "",
+                                  f24,
+                                  f25};
+    fHead.assign(f.begin(), f.begin() + 4);
+    fHead.push_back("1");
+    fSerial = 0;
+    fKzd.Add(JoinCommaFields(f));
+    AddTallyRecord(K);
+    fPending.clear();
+    fLetter = MemberLetter(kind);
+
+    if (IsStructural(kind)) {
+        EndRoutine(0);
+        EndRoutine(1);
+        JointList();
+        CollectHardwareItems();
+    } else if (kind == 7 || kind == 20 || kind == 21 || kind == 22 || kind == 26 || kind == 27) {
+        SecondaryNotch();
+        SecondaryEnds();
+    } else if (kind == 11) {
+        SlopingBeamEnds(0);
+        SlopingBeamEnds(1);
+        SlopingBeamHardware();
+        CollectHardwareItems();
+    } else if (kind == 9 || kind == 10 || kind == 12) {
+        RoofEnds(0);
+        RoofEnds(1);
+    } else if (kind == 15 || kind == 17) {
+        BraceRecords();
+    } else if (kind == 18 || kind == 19) {
+        SecondaryNotch();
+        BargeAndFasciaEnd(0);
+        BargeAndFasciaEnd(1);
+    } else if (kind == 29) {
+        SecondaryNotch();
+    } else if (kind == 23 || kind == 24 || kind == 25) {
+        SecondaryNotch();
+        JointList();
+    }
+    if (fPending.empty() && kind == 12) DefaultRafterRecord();
+    ExchangeSortByKey(fPending);
+    for (const auto& p : fPending) fKzd.Add(p.Line);
+    fPending.clear();
+}
+
+void TOU005Writer::AddTallyRecord(const TKakoData& K) {
+    const int kind = nc_fields::MemberKind(K);
+    const auto it = cTallyClasses.find(kind);
+    if (it == cTallyClasses.end() || !gPreDataList) return;
+    TPreData r;
+    r.Clear();
+    const std::string name = kind == 15 ? "筋違い" : kind == 17 ? cKindNames[1] : cKindNames[kind];
+    // The tally keeps the kind on a stock line and the member as its piece.
+    r.Name.set(NcCutBytes(name, 20));
+    r.LayoutName.set(NcCutBytes(K.Name, 20));
+    r.Floor = nc_fields::Level(K);
+    r.Category = static_cast<Byte>(it->second.Class);
+    r.MemberType = static_cast<Byte>(it->second.Sub);
+    r.Width = Div100(K.Width);
+    r.Height = Div100(K.Height);
+    r.Length = Div100(K.Length);
+    r.Count = 1;
+    r.MasterIndex = K.MemberId;
+    AddOrMergePreData(r);
+}
+
+void TOU005Writer::Emit(bool NoShift) {
+    TNCParam& P = fParam;
+    if (P.Code.empty()) return;
+    ++fSerial;
+    if (fLetter == 0) {
+        --fSerial;
+        return;
+    }
+    const std::string key = std::string(1, fLetter) + P.Code;
+    double p = P.Pos;
+    if (!NoShift && fIni->ZaiLong == 1) p += fKako->StartExtension;
+    std::vector<std::string> f = fHead;
+    f.push_back(Serial(fSerial));
+    f.push_back(key);
+    f.push_back(P.Name);
+    f.push_back(Mm2(p));
+    f.push_back(Zen(P.Text));
+    for (const auto& v : P.Params) f.push_back(v);
+    for (int i = 0; i < fIni->KanaList.Count(); ++i) {
+        TStringList items;
+        items.SetCommaText(fIni->KanaList[i]);
+        if (items.Count() == 0) continue;
+        const std::string name = items[0];
+        bool listed = false;
+        for (int j = 1; j < items.Count(); ++j)
+            if (items[j] == key) listed = true;
+        if (listed) {
+            f.push_back(name);
+            break;
+        }
+    }
+    if (std::find(fFilter.begin(), fFilter.end(), key) != fFilter.end())
+        fPending.push_back({JoinCommaFields(f), PositionKey(p)});
+}
+
+std::string TOU005Writer::FaceSymbol(int Face) const {
+    const TMachineIni& I = *fIni;
+    const std::string* v[4] = {&I.MarkSouth, &I.MarkEast, &I.MarkNorth, &I.MarkWest};
+    const std::string* h[4] = {&I.MarkNear, &I.MarkFar, &I.MarkTop, &I.MarkBottom};
+    return fVertical ? *v[Face & 3] : *h[Face & 3];
+}
+
+std::string TOU005Writer::EndSymbol(int End) const {
+    const TMachineIni& I = *fIni;
+    if (fVertical) return End == 1 ? I.MarkColmHead : I.MarkColmFoot;
+    return End == 1 ? I.MarkEnd : I.MarkStart;
+}
+
+// ------------------------------------------------------------ end routine
+
+void TOU005Writer::EndRoutine(int End) {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    P.Clear();
+    const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
+    P.Name = EndSymbol(End);
+    P.Pos = End == 1 ? K.Length : 0;
+    P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
+    const double angle = nc_fields::EndAngle(K, End);
+    const int code = nc_fields::HardwareKind(j);
+    if (std::fabs(angle) >= 0.00001) {
+        const double a = std::fabs(angle);
+        P.Params[0] = F2(DegOf(angle) + 90);
+        if (code == 19 || (code >= 48 && code <= 50)) {
+            P.Code = "H11";
+            P.Params[1] = Mm2(static_cast<double>(TanSnap(a) * SinSnap(a)) * nc_fields::OffsetA(j));
+            P.Params[2] = Mm2(K.Height - nc_fields::PlacementValue(j));
+        } else {
+            P.Code = "H21";
+        }
+    } else if (code == 1 && fVertical) {
+        const int u = ColumnType(nc_fields::HardwareCode(j));
+        if (u < 0) return;
+        const int q = static_cast<int>(std::lround(nc_fields::OrientationValue(j)));
+        int w = q;
+        double m = 0;
+        if (nc_fields::PlacementValue(j) == 1 && End == 1) {
+            P.Code = u >= 1 && u <= 3 ? "311" : u >= 4 && u <= 6 ? "313" : u == 7 ? "321" : u == 8 ? "323" : "";
+            w = u == 8 ? 2 : q;
+            m = (u == 1 || u == 4 || u == 7 || u == 8) ? 45 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 75 : 0;
+        } else {
+            P.Code = u >= 1 && u <= 3 ? "310" : u >= 4 && u <= 6 ? "312" : u == 7 ? "320" : u == 8 ? "322" : "";
+            m = nc_fields::FlagValue(j) == 0 ? 1.5 : 0;
+            w = (u >= 4 && u <= 6) ? 1 - q : (u == 7 || u == 8) ? 2 : q;
+            m += (u == 1 || u == 4) ? 75 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 45 : (u == 7 || u == 8) ? 100 : 0;
+        }
+        P.Params[0] = q == 1 ? "E" : "S";
+        m += (End == 0 ? 1 : -1) * Div100(nc_fields::HeightOffset(j));
+        P.Params[1] = F2(m);
+        int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
+        const int L = End == 1 && K.UpperFloor > 0 ? K.UpperFloor : nc_fields::Level(K);
+        const int f0 = SideFlag(L, 0), f1 = SideFlag(L, 1),
+                  f2 = SideFlag(L, 2), f3 = SideFlag(L, 3);
+        const bool wA = w == 0 || w == 2, wB = w == 0 || w == 1;
+        if (((f0 == 2 || f2 == 2) && wA) || ((f1 == 2 || f3 == 2) && wB))
+            t += 4;
+        else if (((f0 == 1 || f2 == 1) && wA) || ((f1 == 1 || f3 == 1) && wB))
+            t += 2;
+        P.Params[2] = std::to_string(t);
+        if (t == 4 || t == 5) {
+            std::string s;
+            if (wA) s += f0 == 2 ? "S" : f2 == 2 ? "N" : "";
+            if (wB) s += f1 == 2 ? "E" : f3 == 2 ? "W" : "";
+            P.Params[3] = s;
+        }
+        P.Params[4] = FormatSignedN(1, 0.0 - Div100(nc_fields::OffsetB(j)));
+        P.Params[5] = FormatSignedN(1, Div100(nc_fields::OffsetA(j)));
+    } else if (code == 1) {
+        const int u = BeamType(nc_fields::HardwareCode(j));
+        if (u < 0) return;
+        P.Code = u == 1 ? "260" : BeamHardwareCode(u, '0');
+        const double m = u == 1 ? 0 : u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
+        P.Params[0] = F2(Div100(nc_fields::HeightOffset(j)) + m);
+        const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
+        int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
+        if (f0 == 2 || f2 == 2)
+            t += 4;
+        else if (f0 == 1 || f2 == 1)
+            t += 2;
+        P.Params[1] = std::to_string(t);
+        if (t == 4 || t == 5) P.Params[2] = f2 == 2 ? fIni->MarkFar : fIni->MarkNear;
+        const Byte endFlag = End == 0 ? K.StartHasHardware : K.EndHasHardware;
+        P.Params[3] = endFlag != 1 ? "0" : "1";
+    }
+    Emit(true);
+}
+
+// The seat ends of hips and valleys and the eave ends of rafters; the cut
+// ends need the roof member geometry, which the machining record does not
+// hold, so they give no record.
+void TOU005Writer::RoofEnds(int End) {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const int kind = nc_fields::MemberKind(K);
+    P.Clear();
+    P.Name = End == 1 ? fIni->MarkColmFoot : fIni->MarkColmHead;
+    P.Pos = End == 1 ? 0 : K.Length;
+    P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
+    P.Params[7] = Mm2(nc_fields::Slope(K));
+    const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
+    const int code = nc_fields::HardwareKind(j);
+    if (kind != 12 && (code == 29 || code == 30)) {
+        P.Code = kind == 9 ? (code == 29 ? "H91" : "H90") : (code == 29 ? "H71" : "H70");
+        P.Params[0] = Mm2(nc_fields::OffsetA(j));
+        P.Params[1] = Mm2(nc_fields::HeightOffset(j));
+    } else if (kind == 12) {
+        const int eave = nc_fields::EaveKind(K, End);
+        if (eave == 1 || eave == 2) {
+            P.Code = eave == 1 ? "H81" : "H80";
+            P.Params[0] = F2(fSet && fSet->EnvIni ? fSet->EnvIni->TaruJointAngle : 45);
+        }
+    }
+    Emit(true);
+}
+
+void TOU005Writer::BargeAndFasciaEnd(int End) {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const bool fascia = nc_fields::MemberKind(K) == 19;
+    const std::vector<TPoint2D> o = nc_fields::Outline(K);
+    const int n = static_cast<int>(o.size());
+    P.Clear();
+    P.Code = fascia ? "I71" : "I61";
+    P.Name = End == 0 ? fIni->MarkColmFoot : fIni->MarkColmHead;
+    P.Pos = End == 0 ? 0 : K.Length;
+    P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
+    P.Params[7] = Mm2(nc_fields::Slope(K));
+    P.Params[0] = "0.00";
+    if (n >= 3) {
+        const TPoint2D p = End == 0 ? o[0] : o[size_t(n - 3)], q = End == 0 ? o[size_t(n - 1)] : o[size_t(n - 2)];
+        P.Params[0] = F2(NormAngle(Pt_Angle(p.X, p.Y, q.X, q.Y)) * 180.0 / cPi);
+    }
+    // The fascia's second angle runs between key points the record lacks.
+    if (fascia) P.Params[1] = "0.00";
+    Emit(true);
+}
+
+void TOU005Writer::DefaultRafterRecord() {
+    TNCParam& P = fParam;
+    P.Clear();
+    P.Name = fIni->MarkColmFoot;
+    P.Text = Address(fKako->StartGridName);
+    P.Code = "J51";
+    P.Params[0] = F2(90);
+    P.Params[1] = F2(90);
+    P.Params[7] = F2(0);
+    Emit(true);
+}
+
+// ------------------------------------------------------- joint-list routine
+
+std::string TOU005Writer::HolePattern(int Face, int OrderMode, int Bearing,
+                                      const std::vector<std::pair<TKanaRec, double>>& Records) {
+    struct THole {
+        int64_t Key;
+        char Class;
+    };
+    std::vector<THole> own;
+    std::vector<int64_t> facing;
+    const int wc = GreaterEps(fKako->Width, 12000, cTol) || EqualEps(fKako->Width, 12000, cTol) ? 1 : 0;
+    for (size_t k = 0; k < Records.size(); ++k) {
+        const TKanaRec& r = Records[k].first;
+        if (!gMastBeamMetal) break;
+        const int row = gMastBeamMetal->IndexOfCode(nc_fields::HardwareCode(r));
+        if (row < 0) continue;
+        const TMetalData& md = *gMastBeamMetal->Get(row);
+        const int c = std::clamp<int>(md.GetInt(9), 0, 20);
+        double x = Div100(nc_fields::HeightOffset(r));
+        for (int j = 0; j < c; ++j) {
+            x += md.GetPosA(j).Y;
+            const int64_t key = PositionKey(100 * x - Records[k].second);
+            char cls = '1';
+            if (Bearing == 1 || Bearing == 2) {
+                cls = '2';
+                // The storey of a post's hole is taken as the post's own.
+                const int flag = fVertical ? SideFlag(nc_fields::Level(*fKako), (Face + 2) % 4)
+                                           : SideFlag(1, Face == 1 ? 0 : 2);
+                const bool wide = fVertical ? LessEqEps(12000, (Face == 0 || Face == 2) ? fKako->Height : fKako->Width, cTol)
+                                            : wc == 1;
+                if (flag == 1 || Bearing == 2) cls = wide ? '4' : '3';
+            }
+            if (k == 0)
+                own.push_back({key, cls});
+            else
+                facing.push_back(key);
+        }
+    }
+    std::string text;
+    for (auto& h : own) {
+        if (std::find(facing.begin(), facing.end(), h.Key) != facing.end()) h.Class = '1';
+        text += OrderMode == 1 ? std::string{'0', h.Class} : std::string{h.Class, '0'};
+    }
+    return text;
+}
+
+void TOU005Writer::HardwareFaceRecords(int Point, int f) {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const TMidJointRec m = K.MidJoints[Point];
+    P.Clear();
+    P.Name = FaceSymbol(f);
+    P.Pos = m.Pos;
+    P.Text = Address(m.GridName);
+    const TKanaRec h = nc_fields::FaceJointOf(m, f);
+    const int code = nc_fields::HardwareKind(h);
+    const int memberKind = nc_fields::MemberKind(K);
+    if (code == 1 && !fVertical && (f == 2 || f == 3)) {
+        const int u = ColumnType(nc_fields::HardwareCode(h));
+        if (u < 0) return;
+        const bool shift = nc_fields::ShiftFlag(h) == 1;
+        if (shift)
+            P.Code = u >= 1 && u <= 3 ? "310" : u >= 4 && u <= 6 ? "312" : u == 7 ? "320" : u == 8 ? "322" : "";
+        else
+            P.Code = u >= 1 && u <= 3 ? "311" : u >= 4 && u <= 6 ? "313" : u == 7 ? "321" : u == 8 ? "323" : "";
+        P.Params[0] = nc_fields::Variant(h) == 1.0 ? "E" : "S";
+        double mm = 0;
+        if (shift) {
+            mm = (u == 1 || u == 4) ? 75 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 45 : (u == 7 || u == 8) ? 100 : 0;
+            if (nc_fields::HardwareKind(nc_fields::FaceJointOf(m, 0)) != 1 &&
+                nc_fields::HardwareKind(nc_fields::FaceJointOf(m, 1)) != 1)
+                mm += 1.5;
+        } else {
+            mm = (u == 1 || u == 4 || u == 7 || u == 8) ? 45 : (u == 2 || u == 5) ? 60 : (u == 3 || u == 6) ? 75 : 0;
+        }
+        P.Params[1] = F2(mm + Div100(nc_fields::HeightOffset(h)) * (f == 2 ? -1 : 1));
+        const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
+        int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
+        t += (f0 == 2 || f2 == 2) ? 4 : (f0 == 1 || f2 == 1) ? 2 : 0;
+        P.Params[2] = std::to_string(t);
+        if (t == 4 || t == 5) P.Params[3] = f2 == 2 ? FaceSymbol(1) : FaceSymbol(0);
+        P.Params[4] = "0.00";
+        P.Params[5] = "0.00";
+    } else if (code == 1) {
+        const int u = BeamType(nc_fields::HardwareCode(h));
+        if (u < 0) return;
+        const int o = fVertical ? (f + 2) % 4 : 1 - f;
+        if (o < 0 || o > 3) return;
+        if (fVertical) {
+            P.Params[0] = Mm2(K.Length - nc_fields::NotchBottom(m, f) + nc_fields::HeightOffset(h));
+            P.Pos = K.Length;
+        } else {
+            P.Params[0] = Mm2(nc_fields::HeightOffset(h) - nc_fields::NotchBottom(m, f));
+        }
+        P.Code = BeamHardwareCode(u, '1');
+        std::vector<std::pair<TKanaRec, double>> recs = {{h, nc_fields::NotchBottom(m, f)},
+                                                         {nc_fields::FaceJointOf(m, o), nc_fields::NotchBottom(m, o)}};
+        const int count = std::clamp<int>(int(K.MidJointCount), 0, 100);
+        for (int i = 1; i <= count; ++i) {
+            if (i == Point) continue;
+            const TMidJointRec other = K.MidJoints[i];
+            if (!nc_fields::FacePresent(other, o)) continue;
+            bool match;
+            if (fVertical) {
+                const double l1 = std::fabs(m.Value0 - m.Pos), l2 = std::fabs(other.Value0 - other.Pos);
+                match = Range_Relation(8, m.Pos, l1, other.Pos, l2, 0);
+            } else {
+                match = std::fabs(other.Pos - m.Pos) < 100;
+            }
+            if (!match) continue;
+            if (recs.size() >= cMaxHoleRecords) {
+                Note(cHolePatternCutNote);
+                break;
+            }
+            recs.push_back({nc_fields::FaceJointOf(other, o), nc_fields::NotchBottom(other, o)});
+        }
+        const int order = (u % 10 == 2) ? 1 : 0;
+        P.Params[1] = HolePattern(f, order, nc_fields::FaceBearing(m, f), recs);
+        if (fVertical) {
+            const double s = (f == 2 || f == 3) ? -1 : 1;
+            const double off = nc_fields::FaceOffset(m, f);
+            P.Params[2] = (f == 1 || f == 3) ? FormatSignedN(2, 0.0 - off * s / 100) : "0.00";
+            P.Params[3] = (f == 0 || f == 2) ? FormatSignedN(2, off * s / 100) : "0.00";
+        }
+    } else if (code == 27 || code == 28) {
+        P.Code = memberKind == 24 ? "K32" : memberKind == 25 ? "K42" : "D21";
+        P.Params[0] = Mm2(nc_fields::NotchWidth(m, f));
+        P.Params[1] = Mm2(nc_fields::HeightOffset(h));
+    } else if (code == 19 || (code >= 48 && code <= 50)) {
+        const double angle = m.PartnerAngle.get(static_cast<size_t>(f));
+        P.Code = std::fabs(angle) > 1e-5 ? "H10" : "G71";
+        P.Params[0] = Mm2(nc_fields::NotchWidth(m, f));
+        P.Params[1] = Mm2(nc_fields::NotchTop(m, f) - nc_fields::SideFlag(h) - nc_fields::NotchBottom(m, f));
+        P.Params[2] = Mm2(nc_fields::OffsetA(h));
+    }
+    Emit(false);
+}
+
+void TOU005Writer::JointList() {
+    const TKakoData& K = *fKako;
+    const int count = std::clamp<int>(int(K.MidJointCount), 0, 100);
+    for (int i = 1; i <= count; ++i) {
+        const TMidJointRec m = K.MidJoints[i];
+        for (int f = 0; f < 4; ++f)
+            if (nc_fields::FacePresent(m, f)) HardwareFaceRecords(i, f);
+    }
+    if (!fVertical) BraceAndSeatRecords();
+}
+
+void TOU005Writer::BraceAndSeatRecords() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const int wc = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
+    for (int i = 0; i < K.HiuchiList.Count(); ++i) {
+        const TBeamHiuchi& b = *K.HiuchiList.GetItem(i);
+        for (int e : {-1, 1}) {
+            if (b.GetEndFlag(e) == 0) continue;
+            P.Clear();
+            P.Name = FaceSymbol(e == 1 ? 1 : 0);
+            P.Pos = b.Pos;
+            int c = b.GetEndCode(e) != 0 ? 1 : 0;
+            const int flag = SideFlag(1, e == 1 ? 0 : 2);
+            if (flag == 1 && b.GetEndCode(e) != 0) c = wc == 1 ? 3 : 2;
+            if (b.GetEndInt(e) != 0) {
+                P.Code = "D31";
+                P.Params[0] = Mm2(b.GetEndReal6(e));
+                P.Params[1] = std::to_string(c);
+            } else {
+                P.Code = "D41";
+                P.Params[0] = Mm2(DivTol(b.GetEndReal2(e), 2, 1e-11) + std::fabs(b.GetEndReal3(e)));
+                P.Params[1] = Mm2(RoundHalfUpInt(std::sqrt(2.0) * b.GetEndReal1(e)));
+                P.Params[2] = Mm2(b.GetEndReal5(e));
+                P.Params[3] = Mm2(b.GetEndReal6(e));
+                P.Params[4] = Mm2(nc_fields::BraceBase(b));
+                P.Params[5] = std::to_string(c);
+            }
+            Emit(false);
+        }
+    }
+    const double clear = fSet && fSet->EnvIni ? fSet->EnvIni->TaruNotchWidthClear : 0;
+    for (int s = 0; s < 2; ++s) {
+        const auto& list = K.TaruList[static_cast<size_t>(s)];
+        for (int i = 0; i < list.Count(); ++i) {
+            const TBeamTaru& t = *list.GetItem(i);
+            const double slope = nc_fields::SeatSlope(t);
+            // A seat without a slope has no depth to cut.
+            if (IsZeroEps(slope)) continue;
+            P.Clear();
+            P.Code = "J41";
+            P.Name = FaceSymbol(s);
+            P.Pos = nc_fields::SeatPos(t);
+            P.Params[0] = Mm2(nc_fields::SeatRise(t));
+            P.Params[1] = Mm2(RoundHalfUpInt(K.Width / 2 - nc_fields::SeatRise(t) / (slope / 100) * 10));
+            P.Params[2] = Mm2(nc_fields::SeatDepth(t) + clear);
+            P.Params[7] = Mm2(slope);
+            Emit(false);
+        }
+    }
+}
+
+// ----------------------------------------------------- other member kinds
+
+void TOU005Writer::SlopingBeamEnds(int End) {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const double a = End == 0 ? K.SlopedBlock.StartCutAngle : K.SlopedBlock.EndCutAngle;
+    const double w = End == 1 ? a : cPi - a;
+    P.Clear();
+    P.Name = End == 1 ? fIni->MarkColmFoot : fIni->MarkColmHead;
+    P.Pos = End == 1 ? 0 : K.Length;
+    P.Text = Address(End == 0 ? K.StartGridName : K.EndGridName);
+    P.Code = "D51";
+    P.Params[0] = F2(DegOf(w));
+    P.Params[7] = Mm2(nc_fields::Slope(K));
+    Emit(true);
+    const TKanaRec j = End == 0 ? K.StartJoint : K.EndJoint;
+    if (nc_fields::HardwareKind(j) != 1) return;
+    const int u = BeamType(nc_fields::HardwareCode(j));
+    const std::string code = BeamHardwareCode(u, End == 1 ? '0' : '2');
+    if (code.empty()) return;
+    P.Code = code;
+    const double m = u == 11 ? -0.5 : u == 12 ? 1.5 : 0.5;
+    P.Params[1] = F2(Div100(nc_fields::HeightOffset(j)) + m);
+    const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
+    int t = GreaterEps(K.Width, 12000, cTol) || EqualEps(K.Width, 12000, cTol) ? 1 : 0;
+    t += (f0 == 2 || f2 == 2) ? 4 : (f0 == 1 || f2 == 1) ? 2 : 0;
+    P.Params[2] = std::to_string(t);
+    if (t == 4 || t == 5) P.Params[3] = f2 == 2 ? fIni->MarkFar : fIni->MarkNear;
+    P.Params[4] = "0";
+    Emit(true);
+}
+
+void TOU005Writer::SlopingBeamHardware() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const int count = std::clamp<int>(int(K.MidJointCount), 0, 100);
+    for (int i = 1; i <= count; ++i) {
+        const TMidJointRec m = K.MidJoints[i];
+        for (int g = 0; g < 2; ++g) {
+            const TKanaRec h = nc_fields::FaceJointOf(m, g);
+            const int u = BeamType(nc_fields::HardwareCode(h));
+            if (u < 0) continue;
+            P.Clear();
+            P.Name = g == 0 ? fIni->MarkFar : fIni->MarkNear;
+            P.Pos = m.Pos;
+            P.Text = Address(m.GridName);
+            P.Params[0] = F2(DegOf(std::atan2(nc_fields::Slope(K), 1000.0)) + 90);
+            P.Params[1] = Mm2(nc_fields::HeightOffset(h) - nc_fields::NotchBottom(m, g));
+            P.Code = BeamHardwareCode(u, '1');
+            P.Params[2] = HolePattern(g, u % 10 == 2 ? 1 : 0, nc_fields::FaceBearing(m, g),
+                                      {{h, nc_fields::NotchBottom(m, g)},
+                                       {nc_fields::FaceJointOf(m, 1 - g), nc_fields::NotchBottom(m, 1 - g)}});
+            P.Params[7] = Mm2(nc_fields::Slope(K));
+            Emit(false);
+        }
+    }
+}
+
+void TOU005Writer::BraceRecords() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    if (nc_fields::MemberKind(K) == 15) {
+        for (int i = 0; i < 2; ++i) {
+            P.Clear();
+            P.Name = i == 0 ? "F" : "B";
+            P.Pos = i == 0 ? 0 : K.Length;
+            P.Code = "E61";
+            for (size_t v = 0; v < 5; ++v) P.Params[v] = Mm2(K.EndValues.BraceCut[v]);
+            Emit(true);
+        }
+        return;
+    }
+    P.Clear();
+    P.Code = "K11";
+    P.Params[0] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth);
+    P.Params[1] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth2);
+    P.Params[2] = Mm2(K.EndValues.Hiuchi.BraceNotchOffset);
+    Emit(true);
+}
+
+void TOU005Writer::SecondaryNotch() {
+    static const std::map<int, const char*> cCodes = {{7, "I81"},  {18, "I51"}, {20, "K21"}, {21, "K61"},
+                                                      {22, "I31"}, {23, "I21"}, {24, "K31"}, {25, "K41"},
+                                                      {26, "K51"}, {27, "I91"}, {29, "K71"}};
+    const auto it = cCodes.find(nc_fields::MemberKind(*fKako));
+    if (it == cCodes.end()) return;
+    fParam.Clear();
+    fParam.Code = it->second;
+    Emit(true);
+}
+
+void TOU005Writer::SecondaryEnds() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    const int kind = nc_fields::MemberKind(K);
+    if (kind == 20 || kind == 21) {
+        const double a = nc_fields::EndAngle(K, 1);
+        if (RadToDeg10(a) != 900) {
+            P.Clear();
+            P.Code = kind == 20 ? "I12" : "I11";
+            P.Name = "B";
+            P.Pos = K.Length;
+            P.Params[0] = F2(DegOf(a));
+            Emit(true);
+        }
+    } else if (kind == 22) {
+        for (int e = 0; e < 2; ++e) {
+            P.Clear();
+            P.Code = "I41";
+            P.Name = e == 0 ? "F" : "B";
+            P.Pos = e == 0 ? 0 : K.Length;
+            P.Params[0] = F2(DegOf(nc_fields::EndAngle(K, e)));
+            Emit(true);
+        }
+    }
+}
+
+// ------------------------------------------------------------- hardware
+
+void TOU005Writer::CollectHardwareItems() {
+    const TKakoData& K = *fKako;
+    const int floor = nc_fields::Level(K);
+    for (int e = 0; e < 2; ++e) {
+        const Byte has = e == 0 ? K.StartHasHardware : K.EndHasHardware;
+        if (has != 1) continue;
+        const TKanaRec j = e == 0 ? K.StartJoint : K.EndJoint;
+        const double h = nc_fields::HardwareCode(j), p = nc_fields::PlacementValue(j);
+        if (fVertical) {
+            if (p == 2) continue;
+            Integer part = 0;
+            if (gMastColmMetal && gMastColmMetal->GetIntOfCode(0, part, h) && gMastMetal &&
+                gMastMetal->IndexOfCode(part) >= 0)
+                fItems.push_back({0, floor, gMastMetal->GetNameOfCode(part), 1});
+        } else if (p == 0 && gMastBeamMetal && gMastMetal) {
+            for (int k = 0; k < 2; ++k) {
+                Integer part = 0, count = 0;
+                if (!gMastBeamMetal->GetIntOfCode(2 * k, part, h) || !gMastBeamMetal->GetIntOfCode(2 * k + 1, count, h))
+                    continue;
+                if (part > 0 && count > 0 && gMastMetal->IndexOfCode(part) >= 0)
+                    fItems.push_back({0, floor, gMastMetal->GetNameOfCode(part), count});
+            }
+        }
+        if (!fVertical && gMastBeamMetal && gMastMetal) {
+            Integer pins = 0;
+            if (!gMastBeamMetal->GetIntOfCode(10, pins, h) || pins <= 0) continue;
+            const int f0 = SideFlag(1, 0), f2 = SideFlag(1, 2);
+            const int c = (f0 == 2 || f2 == 2) ? 2 : (f0 == 1 || f2 == 1) ? 3 : 0;
+            if (!fPinSet) {
+                fPinSet = std::make_unique<TList_MastGeneral>("\\MastPinSet.CSV");
+                if (!gMetalPath.empty()) fPinSet->LoadFromFolder(gMetalPath);
+            }
+            for (int i = 0; i < fPinSet->Count(); ++i) {
+                const TMastGeneral& row = *fPinSet->Get(i);
+                if (!(LessEqEps(row.GetInt(0) * 100.0, K.Width, cTol) && LessEps(K.Width, row.GetInt(1) * 100.0, cTol)))
+                    continue;
+                if (row.GetInt(2) != c) continue;
+                if (gMastMetal->IndexOfCode(row.GetInt(3)) >= 0)
+                    fItems.push_back({1, floor, gMastMetal->GetNameOfCode(row.GetInt(3)), pins});
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace nc_ou005
+
+void RegisterOU005Writer() {
+    RegisterNcWriter("OU005", [] { return std::make_unique<nc_ou005::TOU005Writer>(); });
+}

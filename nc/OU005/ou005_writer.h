@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/general_masters.h"
+#include "geometry/vector_math.h"
+#include "machining/nc_dispatch.h"
+#include "model/tables/joint_records.h"
+#include "nc/OU003/ou003_writer.h"
+#include "platform/string_list.h"
+
+class TKakoData;
+
+class TMachineIni;
+class TNCSet;
+
+// NC kind 5 (トステムＴＳ): comma text in four files named after the house
+// code: ".KZD" (member records with their processing records), ".YGD"
+// (floor panels with GF31 and GF41 records), ".NGD" (roof boards) and
+// ".HGD" (hardware and the tally's stock take-off per floor).
+
+namespace nc_ou005 {
+
+using nc_ou003::TNCParam;
+using nc_ou003::TPendingLine;
+
+constexpr const char* cStockSelectCancelledNote = "定尺選択が取り消されたため、木拾いは出力していません。";
+constexpr const char* cHolePatternCutNote = "穴パターンに使える金物は6件までのため、残りは出力していません。";
+
+// One hardware item of the run.
+struct TKanaData {
+    int Kind = 0;  // 0 hardware part, 1 pin, 2 bolt
+    int Floor = 0;
+    std::string Name;
+    int Count = 0;
+};
+
+// An aggregated line of ".HGD".
+struct THardwareEntry {
+    bool LengthFlag = false;
+    std::string Code, Floor, Name;
+    double Quantity = 0;
+    std::string Species, Grade;
+    double Size1 = 0, Size2 = 0, Size3 = 0;
+};
+// Adds the quantity to an equal entry or appends a new one.
+void AddHardwareEntry(std::vector<THardwareEntry>& Entries, const THardwareEntry& Entry);
+std::string HardwareEntryLine(const std::string& ProjectCode, const THardwareEntry& E);
+
+// A roof board is standard ("NB"): four corners, the edges from the second
+// corner on square, and its extents within 0.10 mm of the nominal height
+// (X) and width (Y). Sizes in hundredths of a millimetre.
+bool IsStandardBoard(const std::vector<TPoint2D>& Outline, double NominalWidth, double NominalHeight);
+
+class TOU005Writer : public INcWriter {
+public:
+    void PrepareNcOutput(TNCSet& Set) override;
+    bool CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet& ErrorEnv, TKakoData& Kako,
+                          void* Extra) override;
+    // Flag: the no-hardware-list flag; true writes no ".HGD".
+    void WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t Flag) override;
+
+    const std::vector<TKanaData>& HardwareItems() const { return fItems; }
+    // What the run could not write in full, for its closing message.
+    const std::vector<std::string>& Notes() const { return fNotes; }
+
+private:
+    void CollectPanel(const TKakoData& K);
+    void CollectBoard(const TKakoData& K);
+    void CollectMember(const TKakoData& K, int Number);
+    void AddTallyRecord(const TKakoData& K);
+    void Emit(bool NoShift);
+
+    void EndRoutine(int End);
+    void JointList();
+    void HardwareFaceRecords(int Point, int Face);
+    std::string HolePattern(int Face, int OrderMode, int Bearing,
+                            const std::vector<std::pair<TKanaRec, double>>& Records);
+    void BraceAndSeatRecords();
+    void SlopingBeamEnds(int End);
+    void SlopingBeamHardware();
+    void SecondaryNotch();
+    void SecondaryEnds();
+    void BraceRecords();
+    void DefaultRafterRecord();
+    void RoofEnds(int End);
+    void BargeAndFasciaEnd(int End);
+    void CollectHardwareItems();
+
+    void BuildHardwareList(TNCSet& Set, TStringList& Lines);
+
+    std::string FaceSymbol(int Face) const;
+    std::string EndSymbol(int End) const;
+    void Note(const std::string& Text);
+    // Side flag (0, 1, 2) of a face on a storey level of the current member.
+    int SideFlag(int Level, int Flag) const;
+
+    bool fPrepared = false;
+    std::string fProjectCode;
+    int fSerial = 0;
+    std::vector<std::string> fHead;
+    TStringList fKzd, fYgd, fNgd;
+    std::vector<TPendingLine> fPending;
+    std::vector<TKanaData> fItems;
+    std::vector<std::string> fNotes;
+    std::vector<std::string> fFilter;
+
+    const TKakoData* fKako = nullptr;
+    const TMachineIni* fIni = nullptr;
+    const TNCSet* fSet = nullptr;
+    bool fVertical = false;
+    char fLetter = 0;
+    TNCParam fParam;
+    std::array<std::array<int, 4>, 6> fMarks{};
+    std::unique_ptr<TList_MastGeneral> fPinSet;  // the hardware maker's pin sets, read once a run
+};
+
+}  // namespace nc_ou005
+
+void RegisterOU005Writer();

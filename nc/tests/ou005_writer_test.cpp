@@ -1,0 +1,514 @@
+#include "nc/OU005/ou005_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/nc_machine_settings.h"
+#include "core/nc_settings.h"
+#include "core/owner_info.h"
+#include "core/program_paths.h"
+#include "errorcheck/error_kinds.h"
+#include "machining/kako_record.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "nc/tests/kako_builder.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/streams.h"
+#include "tally/tally_records.h"
+#include "tally/tally_services.h"
+#include "tests/support/master_rows.h"
+#include "tests/support/scoped_global.h"
+
+using namespace nc_ou005;
+
+namespace {
+
+struct TFakeForms : ITallyForms {
+    bool answer = true;
+    int dialogs = 0;
+    bool ShowStockDialogForNc() override {
+        ++dialogs;
+        return answer;
+    }
+    void ShowLauncherForNc() override {}
+};
+
+class OU005Writer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ForceDirectories(Out());
+        TBuilder b;
+        b.SetItem(9, "abc123456");
+        b.Save(folder.Path());
+        gMastSet = std::make_unique<TMastSet>();
+        AddMasterRow(gMastSet->GetSheet(0), 7, "スギ?甲種");
+        gBuildInfo.FloorCount = 2;
+        gMastColmMetal = std::make_unique<TList_MetalData>();
+        gMastBeamMetal = std::make_unique<TList_MetalData>();
+        gMastMetal = std::make_unique<TList_MastGeneral>();
+        AddMetal(*gMastColmMetal, 5, "柱金物", {{10, 1}, {0, 31}});
+        AddMetal(*gMastColmMetal, 6, "柱金物2", {{10, 4}, {0, 32}});
+        AddMetal(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {0, 31}, {1, 2}});
+        AddMetal(*gMastBeamMetal, 9, "羽子板", {{12, 1}});
+        gMastMetal->NextCode = 31;
+        for (const char* n : {"ホールダウン", "羽子板ボルト"}) {
+            TMastGeneral g;
+            g.SetName(n);
+            gMastMetal->Append(g);
+        }
+    }
+    void TearDown() override {
+        gMastSet.reset();
+        gMastColmMetal.reset();
+        gMastBeamMetal.reset();
+        gMastMetal.reset();
+    }
+    static void AddMetal(TList_MetalData& List, Integer Code, const std::string& Name,
+                         std::initializer_list<std::pair<int, Integer>> Ints) {
+        TMetalData m;
+        m.SetCode(Code);
+        m.SetName(Name);
+        for (const auto& [i, v] : Ints) m.SetInt(i, v);
+        List.AddCopy(m);
+    }
+    std::string Out() const { return folder.Path() + "out/"; }
+    std::string Bytes(const std::string& Name) const { return LoadFileBytes(Out() + Name); }
+    static std::vector<std::string> Lines(const std::string& Bytes) {
+        std::vector<std::string> out;
+        size_t at = 0;
+        while (at < Bytes.size()) {
+            const size_t e = Bytes.find("\r\n", at);
+            out.push_back(Bytes.substr(at, e - at));
+            at = e + 2;
+        }
+        return out;
+    }
+    void Pass(const std::string& Codes) {
+        set->MachineIni->KakoList.Clear();
+        set->MachineIni->KakoList.Add(Codes);
+    }
+    std::string Run(std::initializer_list<TKakoData*> Members, uint8_t NoHardwareList = 1) {
+        w.PrepareNcOutput(*set);
+        for (TKakoData* k : Members) w.CollectNcMembers(*set, k->KakoKind == 0 || k->KakoKind == 6, env, *k, nullptr);
+        std::string path = Out();
+        w.WriteNcFiles(*set, path, NoHardwareList);
+        return path;
+    }
+    static TKakoBuilder Column(const std::string& Name) {
+        TKakoBuilder b;
+        b.MemberKind(0).KindCode(1).Name(Name).Size(270000, 10500, 10500).MaterialCode(7).Level(1);
+        b.StartAddress("い", "1").EndAddress("い", "1");
+        return b;
+    }
+
+    TPrivateFolder folder{"nuperaku-ou005-"};
+    TScopedModel model;
+    TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};
+    TScopedGlobal<std::string> iniFile{gIniFile, folder.Path() + "環境.ini"};
+    TScopedGlobal<std::string> debugDir{gDebugDir, folder.Path() + "debug/"};
+    TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+    std::unique_ptr<TNCSet> set = Settings();
+    std::unique_ptr<TNCSet> Settings() const {
+        TStringList empty;
+        empty.Add(";");
+        empty.SaveToFile(folder.Path() + "joints.ini");
+        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
+                                          folder.Path() + "machine.ini");
+        s->NcKind = 5;
+        if (!s->MachineIni) s->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "トステムＴＳ");
+        return s;
+    }
+    TErrorEnvSet env;
+    TOU005Writer w;
+};
+
+TEST_F(OU005Writer, EmptyFilesHoldOneEmptyLineAndTheFourPathsAreJoined) {
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).MaterialCode(7).Level(2);
+    beam.StartAddress("い", "1").EndAddress("ろ", "1");
+    beam.Get().EndPt = {364000, 0};
+    const std::string path = Run({&beam.Get()});
+    EXPECT_EQ(Bytes("ABC12345.KZD"), "ABC12345,BE,2,0000,0,0000,ス,甲,3640.00,105.00,240.00,い１,ろ１,,,,,2,,,,,,,\r\n");
+    EXPECT_EQ(Bytes("ABC12345.YGD"), "\r\n");
+    EXPECT_EQ(Bytes("ABC12345.NGD"), "\r\n");
+    EXPECT_FALSE(FileExists(Out() + "ABC12345.HGD"));  // the one-member check writes no hardware list
+    EXPECT_EQ(path, Out() + "ABC12345.KZD\r" + Out() + "ABC12345.YGD\r" + Out() + "ABC12345.NGD\r" + Out() +
+                        "ABC12345.HGD");
+}
+
+TEST_F(OU005Writer, InclinedEndsGiveH11OrH21) {
+    Pass("PH11,PH21");
+    auto a = Column("C1");
+    a.Get().SlopedBlock.StartCutAngle = 0.1;
+    a.Get().StartJoint.Code = 48;
+    auto b = Column("C2");
+    b.Get().SlopedBlock.StartCutAngle = 0.1;
+    b.Get().StartJoint.Code = 5;
+    Run({&a.Get(), &b.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 4u);
+    // 0.1 rad = 5.73 degrees, plus 90; the height less the placement value.
+    EXPECT_EQ(l[1], "ABC12345,PK,1,0000,1,0001,PH11,F,0.00,い１,95.73,0.00,105.00,,,,,");
+    EXPECT_EQ(l[3], "ABC12345,PK,1,0000,1,0001,PH21,F,0.00,い１,95.73,,,,,,,");
+}
+
+TEST_F(OU005Writer, OutputListFiltersAndHardwareNamesAreAppended) {
+    Pass("PH11,P310");
+    set->MachineIni->KanaList.Clear();
+    set->MachineIni->KanaList.Add("金物A,P310,P311");
+    auto a = Column("C1");
+    a.Get().SlopedBlock.StartCutAngle = 0.1;  // H21: dropped, its serial stays used
+    a.Get().EndJoint.Code = 1;
+    a.Get().EndJoint.Values.set(0, 5);  // column type 1: 310
+    auto b = Column("C2");
+    b.Get().SlopedBlock.StartCutAngle = 0.1;
+    b.Get().StartJoint.Code = 48;
+    Run({&a.Get(), &b.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 4u);
+    // m = 1.5 + 75; width below 120 mm; offsets 0.
+    EXPECT_EQ(l[1], "ABC12345,PK,1,0000,1,0002,P310,R,2700.00,い１,S,76.50,0,,0.0,0.0,,,金物A");
+    EXPECT_EQ(l[3], "ABC12345,PK,1,0000,1,0001,PH11,F,0.00,い１,95.73,0.00,105.00,,,,,");
+
+    // A P312 record is not listed by the hardware line: 18 fields.
+    Pass("P312");
+    auto c = Column("C3");
+    c.Get().EndJoint.Code = 1;
+    c.Get().EndJoint.Values.set(0, 6);  // column type 4: 312
+    Run({&c.Get()});
+    const auto m = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[1], "ABC12345,PK,1,0000,1,0001,P312,R,2700.00,い１,S,76.50,0,,0.0,0.0,,");
+}
+
+TEST_F(OU005Writer, StartExtensionMovesRecordsThatAllowIt) {
+    Pass("BD31,B260");
+    set->MachineIni->ZaiLong = 1;
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B1").Size(50000, 24000, 10500).Level(1);
+    TKakoData& k = beam.Get();
+    k.StartExtension = 3000;
+    auto* brace = k.HiuchiList.Add();
+    brace->SideUsed[1] = 1;
+    brace->BraceType[1] = 2;
+    brace->BoltDepth[1] = 1000;
+    brace->Pos = 50000;
+    k.EndJoint.Code = 1;
+    k.EndJoint.Values.set(0, 9);  // beam type 1: 260
+    Run({&k});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1], "ABC12345,BE,1,0000,1,0001,B260,R,500.00,,0.00,0,,0,,,,");
+    EXPECT_EQ(l[2], "ABC12345,BE,1,0000,1,0002,BD31,M,530.00,,10.00,0,,,,,,");
+}
+
+TEST_F(OU005Writer, BeamEndHardwareOfType11) {
+    Pass("B210");
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B1").Size(364000, 24000, 12000).Level(1);
+    beam.Get().StartJoint.Code = 1;
+    beam.Get().StartJoint.Values.set(0, 8);
+    beam.Get().StartHasHardware = 1;
+    Run({&beam.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 2u);
+    // No height offset: 0 - 0.5; a 120 mm beam has width class 1.
+    EXPECT_EQ(l[1], "ABC12345,BE,1,0000,1,0001,B210,F,0.00,,-0.50,1,,1,,,,");
+}
+
+TEST_F(OU005Writer, DefaultRafterRecordAndSecondaryMembers) {
+    Pass("DJ51,QI41,QK21,QI12");
+    TKakoBuilder rafter;
+    rafter.MemberKind(12).Name("A-3").Size(400000, 4500, 4500).Level(3).StartAddress("は", "2");
+    TKakoBuilder tie;
+    tie.MemberKind(22).Name("X-1-2").Size(91000, 4500, 10500).Level(2);
+    tie.Get().SlopedBlock.EndCutAngle = std::acos(-1.0) / 2;
+    TKakoBuilder stud;
+    stud.MemberKind(20).KindCode(2).Name("M1").Size(240000, 4500, 3000).Level(1);
+    stud.Get().SlopedBlock.EndCutAngle = std::acos(-1.0) / 2;  // square: no I12
+    Run({&rafter.Get(), &tie.Get(), &stud.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_EQ(l[0], "ABC12345,DT,R,0000,0,0000,,,4000.00,45.00,45.00,,は２,,,A,3,,,,,,,,L");
+    EXPECT_EQ(l[1], "ABC12345,DT,R,0000,1,0001,DJ51,F,0.00,は２,90.00,90.00,,,,,,0.00");
+    EXPECT_EQ(l[2], "ABC12345,AT,2,0000,0,0000,,,910.00,105.00,45.00,,,,,1,2,2,,,,,,,U");
+    EXPECT_EQ(l[3], "ABC12345,AT,2,0000,1,0002,QI41,F,0.00,,0.00,,,,,,,");
+    EXPECT_EQ(l[4], "ABC12345,AT,2,0000,1,0003,QI41,B,910.00,,90.00,,,,,,,");
+    EXPECT_EQ(l[5], "ABC12345,MO,1,0000,0,0000,,,2400.00,30.00,45.00,,,,,,,,,,,,0,2,U");
+    EXPECT_EQ(l[6], "ABC12345,MO,1,0000,1,0001,QK21,,0.00,,,,,,,,,");
+}
+
+TEST_F(OU005Writer, BeamFaceHardwareWithItsHolePattern) {
+    Pass("B221,B211");
+    for (Integer type : {22, 21}) {
+        gMastBeamMetal = std::make_unique<TList_MetalData>();
+        TMetalData hw;
+        hw.SetCode(8);
+        hw.SetName("梁受け");
+        hw.SetInt(12, type);
+        hw.SetInt(9, 3);
+        for (int k = 0; k < 3; ++k) hw.SetPosA(k, TPoint3D{0, 30, 0});
+        gMastBeamMetal->AddCopy(hw);
+        TKakoBuilder beam;
+        beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).Level(1);
+        TMidJointRec m{};
+        ClearMidJointRec(m);
+        m.Pos = 100000;
+        m.GridName.XName = "ろ";
+        m.GridName.YName = "2";
+        TKanaRec j{};
+        j.Code = 1;
+        j.Values.set(0, 8);
+        m.FaceUsed.set(0, 1);
+        m.FaceJoint.set(0, j);
+        beam.Get().MidJoints[1] = m;
+        beam.Get().MidJointCount = 1;
+        Run({&beam.Get()});
+        const auto l = Lines(Bytes("ABC12345.KZD"));
+        ASSERT_EQ(l.size(), 2u);
+        // Nothing matched on the facing side; type 22 puts the class second.
+        EXPECT_EQ(l[1], type == 22 ? "ABC12345,BE,1,0000,1,0001,B221,H,1000.00,ろ２,0.00,010101,,,,,,"
+                                   : "ABC12345,BE,1,0000,1,0001,B221,H,1000.00,ろ２,0.00,101010,,,,,,");
+    }
+}
+
+TEST_F(OU005Writer, RoofMembersBargeBoardsAndFascias) {
+    Pass("DH80,VH71,QI51,QI61,QI71");
+    TKakoBuilder rafter;
+    rafter.MemberKind(12).Name("5").Size(300000, 4500, 4500).Level(3);
+    rafter.Get().SlopedBlock.StartSpliceCode = 2;
+    rafter.Get().PitchRatio = 400;
+    TKakoBuilder valley;
+    valley.MemberKind(10).Name("V1").Size(500000, 10500, 10500).Level(3);
+    valley.Get().EndJoint.Code = 29;
+    TKakoBuilder barge;
+    barge.MemberKind(18).Name("K-1").Size(300000, 18000, 2400).Level(3);
+    TKakoBuilder fascia;
+    fascia.MemberKind(19).Name("N-1").Size(300000, 18000, 2400).Level(3);
+    fascia.Get().SlopedBlock.PlanOutlineHigh = 1;  // two points: no angles
+    Run({&rafter.Get(), &valley.Get(), &barge.Get(), &fascia.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 11u);
+    // Eave kind 2 at the start: the joint angle of the default settings.
+    EXPECT_EQ(l[1], "ABC12345,DT,R,0000,1,0001,DH80,R,3000.00,,45.00,,,,,,,4.00");
+    EXPECT_EQ(l[3], "ABC12345,VH,R,0000,1,0001,VH71,F,0.00,,0.00,0.00,,,,,,0.00");
+    EXPECT_EQ(l[5], "ABC12345,HF,R,0000,1,0001,QI51,,0.00,,,,,,,,,");
+    EXPECT_EQ(l[6], "ABC12345,HF,R,0000,1,0002,QI61,F,0.00,,0.00,,,,,,,0.00");
+    EXPECT_EQ(l[7], "ABC12345,HF,R,0000,1,0003,QI61,R,3000.00,,0.00,,,,,,,0.00");
+    EXPECT_EQ(l[9], "ABC12345,HN,R,0000,1,0001,QI71,F,0.00,,0.00,0.00,,,,,,0.00");
+    EXPECT_EQ(l[10], "ABC12345,HN,R,0000,1,0002,QI71,R,3000.00,,0.00,0.00,,,,,,0.00");
+}
+
+TEST_F(OU005Writer, SlopingBeamEndsAndHardware) {
+    Pass("AD51,A232,A230,A231");
+    AddMetal(*gMastBeamMetal, 12, "受け", {{12, 31}});
+    TKakoBuilder beam;
+    beam.MemberKind(11).Name("N1").Size(400000, 24000, 10500).Level(2);
+    TKakoData& k = beam.Get();
+    k.PitchRatio = 400;
+    k.SlopedBlock.StartCutAngle = k.SlopedBlock.EndCutAngle = std::acos(-1.0) / 2;
+    k.StartJoint.Code = 1;
+    k.StartJoint.Values.set(0, 12);
+    TMidJointRec m{};
+    ClearMidJointRec(m);
+    m.Pos = 200000;
+    TKanaRec j{};
+    j.Values.set(0, 12);
+    m.FaceJoint.set(0, j);
+    k.MidJoints[1] = m;
+    k.MidJointCount = 1;
+    Run({&k});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[1], "ABC12345,AB,2,0000,1,0003,AD51,F,0.00,,90.00,,,,,,,4.00");
+    // Pitch 4: arctan 0.4 + 90 = 111.80.
+    EXPECT_EQ(l[2], "ABC12345,AB,2,0000,1,0004,A231,M,2000.00,,111.80,0.00,,,,,,4.00");
+    EXPECT_EQ(l[3], "ABC12345,AB,2,0000,1,0001,AD51,R,4000.00,,90.00,,,,,,,4.00");
+    EXPECT_EQ(l[4], "ABC12345,AB,2,0000,1,0002,A232,R,4000.00,,90.00,0.50,0,,0,,,4.00");
+}
+
+TEST_F(OU005Writer, HolePatternKeepsSixRecordsAndSaysSo) {
+    Pass("B221");
+    gMastBeamMetal = std::make_unique<TList_MetalData>();
+    TMetalData hw;
+    hw.SetCode(8);
+    hw.SetInt(12, 22);
+    hw.SetInt(9, 1);
+    hw.SetPosA(0, TPoint3D{0, 30, 0});
+    gMastBeamMetal->AddCopy(hw);
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).Level(1);
+    TKanaRec j{};
+    j.Code = 1;
+    j.Values.set(0, 8);
+    // One joint on face 0 and seven at the same place on the facing side.
+    for (int i = 1; i <= 8; ++i) {
+        TMidJointRec m{};
+        ClearMidJointRec(m);
+        m.Pos = 100000;
+        m.FaceUsed.set(i == 1 ? 0 : 1, 1);
+        m.FaceJoint.set(i == 1 ? 0 : 1, j);
+        beam.Get().MidJoints[i] = m;
+    }
+    beam.Get().MidJointCount = 8;
+    Run({&beam.Get()});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[1], "ABC12345,BE,1,0000,1,0001,B221,H,1000.00,,0.00,01,,,,,,");
+    ASSERT_EQ(w.Notes().size(), 1u);
+    EXPECT_EQ(w.Notes()[0], cHolePatternCutNote);
+}
+
+TEST(OU005Boards, StandardBoardWithinATenthOfAMillimetre) {
+    const double W = 182000, H = 91000;
+    EXPECT_TRUE(IsStandardBoard({{0, 0}, {90995, 0}, {90995, 182005}, {0, 182005}}, W, H));
+    EXPECT_FALSE(IsStandardBoard({{0, 0}, {90989, 0}, {90989, 182005}, {0, 182005}}, W, H));
+    EXPECT_FALSE(IsStandardBoard({{0, 0}, {90995, 0}, {90995, 182005}}, W, H));
+    // A skewed edge from the second corner on.
+    EXPECT_FALSE(IsStandardBoard({{0, 0}, {90995, 0}, {90995, 182005}, {2000, 182005}}, W, H));
+}
+
+TEST_F(OU005Writer, BoardsOfAtMostEightCornersArePanelsHaveGfRecords) {
+    TKakoBuilder board;
+    board.MemberKind(14).Name("R-7").Level(3);
+    TKakoData& b = board.Get();
+    const TPoint2D corners[] = {{0, 0}, {90995, 0}, {90995, 182005}, {0, 182005}};
+    b.OutlineHigh = 4;
+    for (int i = 0; i < 4; ++i) b.OutlinePts[i] = corners[i];
+    TKakoBuilder nine;
+    nine.MemberKind(14).Name("9");
+    nine.Get().OutlineHigh = 9;
+    TKakoBuilder panel;
+    panel.MemberKind(13).Name("4").Size(0, 2800, 0).Level(1);
+    TKakoData& p = panel.Get();
+    p.EndPt = p.PanelRefPt2 = {91000, 91000};
+    p.PanelCutoutCount = 1;
+    p.PanelCutouts[1] = TPanelCutout{12000, 12000, {0, 0}};
+    p.OutlineHigh = 3;
+    p.OutlinePts[0] = {0, 0}, p.OutlinePts[1] = {91000, 0}, p.OutlinePts[2] = {0, 91000};
+    Run({&board.Get(), &nine.Get(), &panel.Get()});
+    // Nominal sizes unknown to the masters: 0, so never standard.
+    EXPECT_EQ(Bytes("ABC12345.NGD"),
+              "ABC12345,NG,R,0000,R,7,,,0.00,0.00,0.00,4,0.00,0.00,909.95,0.00,909.95,1820.05,0.00,1820.05,,,,,,,,\r\n");
+    EXPECT_EQ(Bytes("ABC12345.YGD"),
+              "ABC12345,YG,1,0004,0,0000,,,910.00,910.00,28.00,0,0,1,2,,,,\r\n"
+              "ABC12345,YG,1,0004,1,0001,GF31,0.00,0.00,120.00,120.00,,,,,,,\r\n"
+              "ABC12345,YG,1,0004,1,0002,GF41,0.00,0.00,910.00,0.00,0.00,910.00,,,,,3\r\n");
+}
+
+TEST_F(OU005Writer, HardwareListCountsItemsPerNameAndFloor) {
+    TFakeForms forms;
+    TScopedInstall<ITallyForms> install(SetTallyForms, &forms);
+    auto c1 = Column("C1");
+    c1.Get().StartHasHardware = 1;
+    c1.Get().StartJoint.Code = 1;
+    c1.Get().StartJoint.Values.set(0, 5);
+    c1.Get().EndHasHardware = 1;
+    c1.Get().EndJoint = c1.Get().StartJoint;
+    auto c2 = Column("C2");
+    c2.Get().Floor = 2;
+    c2.Get().StartHasHardware = 1;
+    c2.Get().StartJoint = c1.Get().StartJoint;
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).Level(1);
+    beam.Get().StartHasHardware = 1;
+    beam.Get().StartJoint.Code = 1;
+    beam.Get().StartJoint.Values.set(0, 8);  // two of part 31
+    Run({&c1.Get(), &c2.Get(), &beam.Get()}, 0);
+    EXPECT_EQ(forms.dialogs, 1);
+    EXPECT_EQ(Bytes("ABC12345.HGD"),
+              "ABC12345,TS,,,0.00,0.00,0.00,1,ホールダウン,4\r\n"
+              "ABC12345,TS,,,0.00,0.00,0.00,2,ホールダウン,1\r\n");
+    EXPECT_TRUE(w.Notes().empty());
+
+    forms.answer = false;
+    Run({}, 0);
+    EXPECT_EQ(Bytes("ABC12345.HGD"), "\r\n");
+    ASSERT_EQ(w.Notes().size(), 1u);
+    EXPECT_EQ(w.Notes()[0], cStockSelectCancelledNote);
+}
+
+TEST_F(OU005Writer, HardwareListTakesTheTallysStockTakeOff) {
+    TFakeForms forms;
+    TScopedInstall<ITallyForms> install(SetTallyForms, &forms);
+    {
+        TMemIniFile ini(gIniFile);
+        ini.WriteString("集計", "端切り寸法", "10");
+        ini.WriteString("集計", "クリア寸法", "3");
+        ini.WriteString("集計", "有効桁数", "6");  // lengths kept to the millimetre
+        ini.UpdateFile();
+    }
+    AddMasterRow(gMastSet->GetSheet(0), 1, "ヒノキ?特一");
+    std::vector<TKakoBuilder> cols;
+    for (int i = 1; i <= 2; ++i) {
+        TColmRec c{};
+        c.ID = i;
+        c.FloorLo = c.FloorHi = 1;
+        c.MatCode1 = 1, c.MatCode2 = 2, c.MatCode3 = 3;
+        c.Width = c.Depth = 10500;
+        c.Length = 199000;
+        model->Columns.Append(c);
+        cols.push_back(Column("C" + std::to_string(i)));
+        cols.back().Get().Length = 199000;
+        cols.back().Get().MemberId = 6000000 + i;
+    }
+    w.PrepareNcOutput(*set);
+    // A stock master of 4000 mm for the columns' section: two pieces of
+    // 1990 mm take 10 + 1990 + 3 + 1990 + 3 = 3996 mm of one stock length.
+    TStringList stock;
+    stock.Add("4000,-1,1,0,0,0,0");
+    gMasterDataList->AddMaster(0, 1, 2, 3, -1, stock);
+    for (auto& c : cols) w.CollectNcMembers(*set, true, env, c.Get(), nullptr);
+    std::string path = Out();
+    w.WriteNcFiles(*set, path, 0);
+    EXPECT_EQ(Bytes("ABC12345.HGD"), "ABC12345,WD,ヒ,特,105.00,105.00,4000.00,,柱,1\r\n");
+    EXPECT_EQ(gPreDataList, nullptr);  // the tally's lists are released
+}
+
+TEST_F(OU005Writer, PinsOfBeamEndHardwareFromTheMakersPinSets) {
+    TFakeForms forms;
+    TScopedInstall<ITallyForms> install(SetTallyForms, &forms);
+    TScopedGlobal<std::string> metal{gMetalPath, folder.Path() + "metal"};
+    ForceDirectories(gMetalPath);
+    {
+        TList_MastGeneral pins("\\MastPinSet.CSV");
+        TMastGeneral row;
+        row.SetName("ピン");
+        for (const auto& [i, v] : {std::pair<int, Integer>{0, 90}, {1, 120}, {2, 0}, {3, 32}}) row.SetInt(i, v);
+        pins.Append(row);
+        pins.SaveToFolder(gMetalPath);
+    }
+    gMastBeamMetal = std::make_unique<TList_MetalData>();
+    AddMetal(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {10, 2}});
+    TKakoBuilder beam;
+    beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).Level(1);
+    beam.Get().StartHasHardware = beam.Get().EndHasHardware = 1;
+    beam.Get().StartJoint.Code = beam.Get().EndJoint.Code = 1;
+    beam.Get().StartJoint.Values.set(0, 8);
+    beam.Get().EndJoint.Values.set(0, 8);
+    TKakoBuilder wide = Column("C1");  // a column takes no pins from its ends
+    Run({&beam.Get(), &wide.Get()}, 0);
+    // Two pins at each end of the 105 mm beam (90 <= 105 < 120, no face marks).
+    EXPECT_EQ(Bytes("ABC12345.HGD"), "ABC12345,DP,,,0.00,0.00,0.00,1,羽子板ボルト,4\r\n");
+}
+
+TEST(OU005Entries, EqualEntriesAddUp) {
+    std::vector<THardwareEntry> e;
+    THardwareEntry a;
+    a.Code = "TS", a.Floor = "1", a.Name = "金物", a.Quantity = 2;
+    AddHardwareEntry(e, a);
+    AddHardwareEntry(e, a);
+    a.Floor = "2";
+    AddHardwareEntry(e, a);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(HardwareEntryLine("X", e[0]), "X,TS,,,0.00,0.00,0.00,1,金物,4");
+}
+
+}  // namespace
