@@ -11,6 +11,7 @@
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
 #include "roof/commands/roof_area_input.h"
+#include "roof/commands/roof_panel_commands.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_board_commands.h"
@@ -72,6 +73,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofSoffitCommands(real);
     InstallRoofFacePolygonCommands(real);
     InstallRoofAreaInput(real);
+    InstallRoofPanelCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();

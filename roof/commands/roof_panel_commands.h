@@ -1,0 +1,27 @@
+#pragma once
+
+// The roof panel commands: two panels joined, panels divided through a
+// base point and a panel moved with its row or column.
+
+#include <cstdint>
+
+#include "core/command_handlers.h"
+#include "core/editor_services.h"
+#include "core/operation_codes.h"
+#include "geometry/paint_box.h"
+
+// 野地合板・野地領域[合成]: the second panel picked is joined into the first.
+uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                                uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// 野地合板・野地領域[分割] through a base point.
+uint8_t RoofCmdDivideRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// 野地合板・屋根ﾊﾟﾈﾙ[移動] along one axis.
+uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                        uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+
+// The move direction a pointer offset (Dx, Dy) from the panel centre shows:
+// -1 +x, 1 +y, 2 -x, 3 -y. The larger offset decides; a tie is the x axis.
+int RoplMoveDirection(double Dx, double Dy, bool AlongY, bool AlongX);
+
+void InstallRoofPanelCommands(TCommandHandlerTable& Table);
