@@ -12,7 +12,9 @@
 #include "model/tables/roof_tables.h"
 #include "roof/geometry/roof_sheathing.h"
 #include "roof/tests/roof_fixture.h"
+#include "roof/geometry/roof_panel_edits.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/scripted_roof_panel.h"
 
 namespace {
 
@@ -29,9 +31,15 @@ protected:
         r.Faces(keta, {{0, 0}, {364000, 0}, {364000, 300000}, {0, 300000}}, 0, 0);
         face = r.Face(keta, 1);
         BuildingModel& m = Model();
-        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
+        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
+            m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
+            m.RoofFaces.Par(i) = 255;
+        }
+        h.Core.SetRoofPanel(&roof);
     }
-    int32_t Panel(double x1, double y1, double x2, double y2, std::vector<Byte> kinds, Byte kind = cKindSheathing) {
+    void TearDown() override { h.Core.SetRoofPanel(nullptr); }
+    int32_t Panel(double x1, double y1, double x2, double y2, std::vector<Byte> kinds, Byte kind = cKindSheathing,
+                  Word frame = 0) {
         TRoplRec p{};
         p.Kind = kind;
         p.Floor = 1;
@@ -39,6 +47,7 @@ protected:
         p.FaceNo = Model().RoofFaces[face].FaceNo;
         p.PanelNo = NewPanelFrameId();
         p.Orientation = 1;
+        p.PanelNo = frame ? frame : p.PanelNo;
         const std::vector<TPoint2D> pts = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
         const int32_t i = AddRopl(p, pts, kinds);
         Model().Ropl[i].Flags = Model().Ropl[i].Flags | kFlagDisplayed;  // as the plan drawing flags it
@@ -46,6 +55,7 @@ protected:
     }
     TCommandHarness h;
     TRoofFixture r;
+    TScriptedRoofPanel roof;
     int32_t keta = 0, face = 0;
 };
 
@@ -104,6 +114,65 @@ TEST_F(RoofPanelCommands, ConfirmWithoutASelectionChangesNothing) {
     h.Confirm();
     EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crNothing);
     EXPECT_EQ(Model().Ropl.Count(), 1);
+}
+
+double MaxX(int32_t I) {
+    const TRoplRec p = Model().Ropl[I];
+    double x = p.Outline.get(0).X;
+    for (size_t k = 0; k < p.PointCount; ++k) x = std::max(x, p.Outline.get(k).X);
+    return x;
+}
+
+TEST_F(RoofPanelCommands, APickedJointMovesByTheTypedDistance) {
+    const int32_t a = Panel(0, 0, 91000, 182000, {0, 99, 5, 1});
+    const int32_t b = Panel(91000, 0, 182000, 182000, {0, 5, 5, 99});
+    BuildRoplEditLines(cKindSheathing, 1);
+    h.Start(cOpRopl_Line, cKindSheathing);
+    h.Click({91000, 91000});
+    EXPECT_EQ(h.Step().Flag9, 1);  // a vertical line is picked
+    h.Click({45500, 182000});      // a horizontal panel edge is not a joint: nothing
+    TMoveLineValues page;
+    page.Distance = 20000;
+    page.Direction = 0;  // 右方向
+    roof.Queue(page);
+    h.Confirm();
+    EXPECT_EQ(h.CallsOf(ceConfirm).back().Result, crModelChanged);
+    EXPECT_NEAR(MaxX(a), 111000, 1e-3);
+    EXPECT_NEAR(MaxX(b), 182000, 1e-3);
+    for (int32_t i = 1; i <= Model().RoofRec40.Count(); ++i) EXPECT_EQ(Model().RoofRec40[i].Flags, 0u) << i;
+}
+
+TEST_F(RoofPanelCommands, ALayerEdgeMovedTowardThePointedSide) {
+    const int32_t p = Panel(0, 0, 91000, 182000, {0, 99, 5, 1}, 55);
+    h.Start(cOpRoplA_Line, 55);
+    h.Click({45500, 91000});
+    EXPECT_EQ(h.Step().Step, 1);
+    h.Click({90000, 91000});
+    EXPECT_EQ(h.Step().Step, 2);
+    EXPECT_EQ(h.Step().IntA, 1);  // left of the edge running up: into the board
+    TRpnlMov1Values page;
+    page.Side = 0;
+    page.Distance = 10000;
+    roof.Queue(page);
+    h.Click({90000, 91000});
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+    EXPECT_NEAR(MaxX(p), 81000, 1e-3);
+}
+
+TEST_F(RoofPanelCommands, MovingARoofPanelEdgeDropsItsLayers) {
+    const int32_t p = Panel(0, 0, 91000, 182000, {0, 99, 5, 1}, 50);
+    const Word frame = Model().Ropl[p].PanelNo;
+    Panel(0, 0, 91000, 182000, {0, 99, 5, 1}, 55, frame);
+    Panel(0, 0, 91000, 182000, {0, 99, 5, 1}, 58, frame);
+    h.Start(cOpRoplA_Line, 50);
+    h.Click({45500, 91000});
+    h.Click({92000, 91000});  // the right edge, pointer outside: it grows
+    TRpnlMov1Values page;
+    page.Distance = 10000;
+    roof.Queue(page);
+    h.Click({92000, 91000});
+    ASSERT_EQ(Model().Ropl.Count(), 1);
+    EXPECT_NEAR(MaxX(1), 101000, 1e-3);
 }
 
 }  // namespace

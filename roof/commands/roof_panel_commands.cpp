@@ -17,6 +17,7 @@
 #include "geometry/vcl_canvas.h"
 #include "model/edits/roof_upkeep.h"
 #include "model/picking/input_snap.h"
+#include "core/roof_panel_readers.h"
 #include "model/picking/object_snap.h"
 #include "model/services/editor_services.h"
 #include "model/tables/building_model.h"
@@ -25,6 +26,7 @@
 #include "model/tables/roof_tables.h"
 #include "roof/commands/roof_command_support.h"
 #include "roof/commands/roof_face_selection.h"
+#include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_orphan_marks.h"
 #include "roof/geometry/roof_panel_edits.h"
@@ -144,6 +146,86 @@ uint8_t DrawMoveArrow(TShapeGuide& G, const TInpVar& V, double Module) {
 void EraseMoveArrow(TShapeGuide& G, const TInpVar& V, double Module, uint8_t& GuideShown) {
     if (GuideShown) DrawMoveArrow(G, V, Module);
     GuideShown = 0;
+}
+
+// ---- joint lines -------------------------------------------------------------
+
+// Orientation of an edit line: 1 vertical, 2 horizontal, 0 slanted.
+int LineOrientation(const TRoofRec40& L) {
+    const TPoint2D a = L.P1, b = L.P2;
+    if (std::fabs(a.X - b.X) <= 10) return 1;
+    if (std::fabs(a.Y - b.Y) <= 10) return 2;
+    return 0;
+}
+
+void RedrawLine(TEditorServices& F, TQPaintBox* Box, int32_t I, Byte Kind) {
+    TCanvas* c = F.GetCanvas();
+    if (!c || !Box || I < 1 || I > Model().RoofRec40.Count()) return;
+    TVCLCanvas ex(c, Box);
+    TDrawParam p{};
+    F.GetDrawParams(p);
+    DrawPlan_RoofPanelLine(ex, I, Kind, p);
+}
+
+// Vertical lines picked: Flag9; horizontal: Flag10. True when the line
+// joined or left the selection.
+bool ToggleLine(TEditorServices& F, TQPaintBox* Box, TInpVar& V, int32_t I, Byte Kind, bool OnlyMark) {
+    auto& t = Model().RoofRec40;
+    TRoofRec40 l = t[I];
+    const int o = LineOrientation(l);
+    if (o == 0) return false;
+    const bool set = V.Flag9 || V.Flag10;
+    if (set && ((o == 1) != (V.Flag9 != 0))) return false;
+    if (OnlyMark && l.Flags == 1) return false;
+    l.Flags = l.Flags == 1 ? 0 : 1;
+    t[I] = l;
+    V.Flag9 = o == 1 ? 1 : 0;
+    V.Flag10 = o == 2 ? 1 : 0;
+    bool any = false;
+    for (int32_t i = 1; i <= t.Count() && !any; ++i) any = t[i].Flags == 1;
+    if (!any) V.Flag9 = V.Flag10 = 0;
+    RedrawLine(F, Box, I, Kind);
+    return true;
+}
+
+bool LineOnShownFace(const TRoofRec40& L, Byte Kind) {
+    const int32_t f = FindRoofFace(RoofMemberCategory(Kind), L.FaceNo);
+    return f != 0 && Model().RoofFaces.Par(f) != 0;
+}
+
+// ---- layer area edge -----------------------------------------------------------
+
+// Area in Pick1, edge in Pt1-Pt2, midpoint Pt4, pointed side in IntA.
+TPoint2D SideTip(const TInpVar& V, int Side, double Module) {
+    const double a = Pt_Angle(V.Pt1.X, V.Pt1.Y, V.Pt2.X, V.Pt2.Y) + (Side > 0 ? 1 : -1) * std::numbers::pi / 2;
+    return Pt_Polar(V.Pt4, a, Module / 2);
+}
+uint8_t DrawEdgeGuide(TShapeGuide& G, const TInpVar& V, double Module) {
+    if (V.Step != 2) return 0;
+    const TPoint2D tip = SideTip(V, V.IntA, Module);
+    G.Line(V.Pt1, V.Pt2);
+    G.Cross(V.Pt4);
+    G.Line(V.Pt4, tip);
+    ArrowHead(G, V.Pt4, tip);
+    return 255;
+}
+void EraseEdgeGuide(TShapeGuide& G, const TInpVar& V, double Module, uint8_t& GuideShown) {
+    if (GuideShown) DrawEdgeGuide(G, V, Module);
+    GuideShown = 0;
+}
+int PointedSide(const TInpVar& V, const TPoint2D& P) {
+    return Pt_Side(V.Pt1.X, V.Pt1.Y, V.Pt2.X, V.Pt2.Y, P.X, P.Y) < 0 ? -1 : 1;
+}
+
+const char* LayerCaption(Byte Kind) {
+    switch (Kind) {
+        case 55: return "石膏ボードの変更";
+        case 56: return "軒天材の変更";
+        case 58: return "表面ＯＳＢの変更";
+        case 59: return "裏面ＯＳＢの変更";
+        case 61: return "野地領域の変更";
+        default: return "";
+    }
 }
 
 }  // namespace
@@ -324,7 +406,146 @@ uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     return crNothing;
 }
 
+uint8_t RoofCmdChangeRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                          uint8_t Floor, TInpVar& Step, uint8_t&) {
+    TPoint2D raw;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, raw);
+    const Byte kind = Form.OpElementKind();
+    auto& lines = Model().RoofRec40;
+    if (Event == ceConfirm) {
+        if ((kind != cKindSheathing && kind != kKindRoofPanel) || (!Step.Flag9 && !Step.Flag10)) return crNothing;
+        TMoveLineValues page;
+        page.Horizontal = Step.Flag10 != 0;
+        if (!RoofCommandPanel(Form).ReadMoveLine(
+                RoofPanelCallAt(Form, kind == cKindSheathing ? "野地合板の変更" : "屋根ﾊﾟﾈﾙの変更", Form.IsContinuous()),
+                page))
+            return crNothing;
+        const bool changed = MoveRoofPanelJoints(kind, Step.Flag9 != 0, Floor, page.Distance, page.Direction == 1) != 0;
+        ClearRoplLineMarks();
+        Step.Flag9 = Step.Flag10 = 0;
+        if (!changed) return crNothing;
+        BuildRoplEditLines(kind, Floor);
+        Form.SetContinuousEnabled(true);
+        return crModelChanged;
+    }
+    if (Event > 3) return crNothing;
+    if (code == 1) {
+        const Integer found = FindRoplLineNear(cRoplJointEdge, raw, Form.PickDistance(), kind);
+        if (found == 0) return crNothing;
+        const TRoofRec40 l = lines[found];
+        const TPoint2D a = l.P1, b = l.P2;
+        if (Pt_SegDist(a.X, a.Y, b.X, b.Y, raw.X, raw.Y) > Form.PickDistance()) return crNothing;
+        ToggleLine(Form, Box, Step, found, kind, false);
+        return crNothing;
+    }
+    if (code == 5 && Box) {
+        const auto r = [](double X) { return static_cast<double>(RoundHalfUp(X)); };
+        const TPoint2D c1{r(std::min(Box->DragStartX, Box->DragEndX)), r(std::min(Box->DragStartY, Box->DragEndY))};
+        const TPoint2D c2{r(std::max(Box->DragStartX, Box->DragEndX)), r(std::max(Box->DragStartY, Box->DragEndY))};
+        for (int32_t i = 1; i <= lines.Count(); ++i) {
+            const TRoofRec40 l = lines[i];
+            if (l.Tag == 2 || l.LineKind != cRoplJointEdge || !LineOnShownFace(l, kind)) continue;
+            TPoint2D q1, q2;
+            if (!Seg_Clip(c1, c2, l.P1, l.P2, q1, q2)) continue;
+            ToggleLine(Form, Box, Step, i, kind, true);
+        }
+    }
+    return crNothing;
+}
+
+uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                               uint8_t Floor, TInpVar& Step, uint8_t& GuideShown) {
+    TPoint2D raw;
+    const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, raw);
+    auto guide = Guide(Form, Box);
+    TShapeGuide& g = *guide;
+    const double module = Form.GridModule();
+    const Byte kind = Form.OpElementKind();
+    BuildingModel& m = Model();
+    if (Event == ceRestart) {
+        GuideShown = DrawEdgeGuide(g, Step, module);
+        return crNothing;
+    }
+    if (Event > 3) return crNothing;
+    if (code == 3) {
+        if (Step.Step == 1) {
+            Step.Step = 0;
+            SetPanelMark(Form, Box, Step.Pick1, 0);
+        } else if (Step.Step == 2) {
+            EraseEdgeGuide(g, Step, module, GuideShown);
+            Step.Step = 1;
+        }
+        return crNothing;
+    }
+    if (Step.Step == 0) {
+        if (code != 1) return crNothing;
+        const Integer found = FindRoplAt(kind, raw, Floor, 0, Form.PickDistance());
+        if (found == 0) return crNothing;
+        Step.Pick1 = found;
+        SetPanelMark(Form, Box, found, 1);
+        Step.Step = 1;
+        return crNothing;
+    }
+    if (Step.Step == 1) {
+        if (code != 1) return crNothing;
+        TPoint2D e1, e2;
+        if (!FindRoplEdgeNear(Step.Pick1, raw, e1, e2, Form.PickDistance())) return crNothing;
+        Step.Pt1 = e1;
+        Step.Pt2 = e2;
+        Step.Pt4 = {(e1.X + e2.X) / 2, (e1.Y + e2.Y) / 2};
+        Step.IntA = PointedSide(Step, raw);
+        Step.Step = 2;
+        GuideShown = DrawEdgeGuide(g, Step, module);
+        return crNothing;
+    }
+    if (code != 1) {
+        const int side = PointedSide(Step, raw);
+        if (side != Step.IntA) {
+            EraseEdgeGuide(g, Step, module, GuideShown);
+            Step.IntA = side;
+            GuideShown = DrawEdgeGuide(g, Step, module);
+        }
+        return crNothing;
+    }
+    TRpnlMov1Values page;
+    if (!RoofCommandPanel(Form).ReadRpnlMov1(RoofPanelCallAt(Form, LayerCaption(kind), Form.IsContinuous()), page))
+        return crNothing;
+    SetPanelMark(Form, Box, Step.Pick1, 0);
+    EraseEdgeGuide(g, Step, module, GuideShown);
+    const int moveSide = page.Distance >= 0 ? Step.IntA : -Step.IntA;
+    const TPoint2D target = Pt_Polar(Step.Pt4, Pt_Angle(Step.Pt4.X, Step.Pt4.Y, SideTip(Step, moveSide, module).X,
+                                                        SideTip(Step, moveSide, module).Y),
+                                     std::fabs(page.Distance));
+    // Ａ measures the distance in plan, Ｂ on the roof face.
+    if (OffsetRoofPanelEdge(Step.Pick1, Step.IntA, page.Side == 0, target, {Step.Pt1, Step.Pt2}, page.Distance) == 0)
+        return crNothing;
+    const TRoplRec area = m.Ropl[Step.Pick1];
+    if (area.Kind == kKindRoofPanel) {
+        for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+            TRoplRec& s = m.Ropl[i];
+            if (s.Mark == 0 && IsLayerKind(s.Kind) && s.PanelNo == area.PanelNo) s.Mark = 1;
+        }
+    } else if (area.Kind == 61) {
+        // The boards laid wholly inside the changed area no longer fit it.
+        std::vector<TPoint2D> ring;
+        for (size_t k = 0; k <= area.PointCount && k < 21; ++k) ring.push_back(area.Outline.get(k));
+        for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+            TRoplRec& s = m.Ropl[i];
+            if (s.Mark != 0 || s.Kind != cKindSheathing || s.FaceNo != area.FaceNo || s.Floor != area.Floor) continue;
+            bool inside = s.PointCount >= 3;
+            for (size_t k = 0; inside && k < std::min<size_t>(s.PointCount, 20); ++k)
+                inside = Poly_PointInside(s.Outline.get(k), ring.data(), int32_t(ring.size()) - 1) != 0;
+            if (inside) s.Mark = 1;
+        }
+    }
+    if (PurgeMarkedRopl()) PurgeOrphanFrames();
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
 void InstallRoofPanelCommands(TCommandHandlerTable& Table) {
+    Table.Install("RoofCmdChangeRopl", RoofCmdChangeRopl);
+    Table.Install("RoofCmdChangeRoofLayer", RoofCmdChangeRoofLayer);
     Table.Install("RoofCmdSwapEndsJoinRopl", RoofCmdSwapEndsJoinRopl);
     Table.Install("RoofCmdDivideRopl", RoofCmdDivideRopl);
     Table.Install("RoofCmdMoveRopl", RoofCmdMoveRopl);

@@ -20,6 +20,13 @@ uint8_t RoofCmdDivideRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
 uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                         uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
 
+// 野地合板・屋根ﾊﾟﾈﾙ[線移動]: the picked joint lines of one direction moved.
+uint8_t RoofCmdChangeRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                          uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+// 野地領域・石膏ボード…[線移動]: one edge of a layer area moved to a side.
+uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                               uint8_t Floor, TInpVar& Step, uint8_t& GuideShown);
+
 // The move direction a pointer offset (Dx, Dy) from the panel centre shows:
 // -1 +x, 1 +y, 2 -x, 3 -y. The larger offset decides; a tie is the x axis.
 int RoplMoveDirection(double Dx, double Dy, bool AlongY, bool AlongX);
