@@ -126,8 +126,8 @@ double MaxX(int32_t I) {
 TEST_F(RoofPanelCommands, APickedJointMovesByTheTypedDistance) {
     const int32_t a = Panel(0, 0, 91000, 182000, {0, 99, 5, 1});
     const int32_t b = Panel(91000, 0, 182000, 182000, {0, 5, 5, 99});
-    BuildRoplEditLines(cKindSheathing, 1);
-    h.Start(cOpRopl_Line, cKindSheathing);
+    h.Start(cOpRopl_Line, cKindSheathing);  // the editor builds the edit lines
+    EXPECT_GT(Model().RoofRec40.Count(), 0);
     h.Click({91000, 91000});
     EXPECT_EQ(h.Step().Flag9, 1);  // a vertical line is picked
     h.Click({45500, 182000});      // a horizontal panel edge is not a joint: nothing
@@ -140,6 +140,9 @@ TEST_F(RoofPanelCommands, APickedJointMovesByTheTypedDistance) {
     EXPECT_NEAR(MaxX(a), 111000, 1e-3);
     EXPECT_NEAR(MaxX(b), 182000, 1e-3);
     for (int32_t i = 1; i <= Model().RoofRec40.Count(); ++i) EXPECT_EQ(Model().RoofRec40[i].Flags, 0u) << i;
+    EXPECT_GT(Model().RoofRec40.Count(), 0);  // rebuilt for the next pick
+    h.Start(cOpRopl_Plus, cKindSheathing);   // another command: the edit lines go
+    EXPECT_EQ(Model().RoofRec40.Count(), 0);
 }
 
 TEST_F(RoofPanelCommands, ALayerEdgeMovedTowardThePointedSide) {
