@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "core/master_catalogue.h"
+#include "core/material_masters.h"
+#include "core/panel_member_values.h"
 #include "core/point_helpers.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/tables/building_model.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
@@ -176,6 +181,102 @@ TEST_F(RoofPanelCommands, MovingARoofPanelEdgeDropsItsLayers) {
     h.Click({92000, 91000});
     ASSERT_EQ(Model().Ropl.Count(), 1);
     EXPECT_NEAR(MaxX(1), 101000, 1e-3);
+}
+
+TEST_F(RoofPanelCommands, TwoFasciasPickedMakeTheirCornerAgain) {
+    const Integer f = FindRoofFace(RoofMemberCategory(35), Model().RoofFaces[face].FaceNo);
+    auto board = [&](TPoint2D a, TPoint2D b) {
+        TRoofBoardRec rb{};
+        rb.Kind = 35;
+        rb.Floor = 1;
+        rb.FaceNo = Model().RoofFaces[face].FaceNo;
+        rb.Width = 2400;
+        rb.Depth = 20000;
+        rb.P1 = a;
+        rb.P2 = b;
+        rb.Z1 = r.HeightAt(f, a.X / 100, a.Y / 100);
+        rb.Z2 = r.HeightAt(f, b.X / 100, b.Y / 100);
+        const int32_t i = AddRoofBoard(rb, false);
+        Model().RoofBoards[i].Flags = Model().RoofBoards[i].Flags | kFlagDisplayed;
+        return i;
+    };
+    const int32_t a = board({0, 0}, {100000, 0}), b = board({100000, 0}, {100000, 100000});
+    h.Start(cOpNose_Swap, 35);
+    h.Click({50000, 500});
+    EXPECT_EQ(h.Step().Step, 1);
+    h.Click({100500, 50000});
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+    const TPoint2D a2 = Model().RoofBoards[a].P2, b1 = Model().RoofBoards[b].P1;
+    EXPECT_TRUE(Pt_IsNear(a2, {101200, 0}));
+    EXPECT_TRUE(Pt_IsNear(b1, {100000, -1200}));
+    EXPECT_EQ(Model().RoofBoards[a].Mark, 0);
+    EXPECT_EQ(Model().RoofBoards[b].Mark, 0);
+}
+
+// A column of two 910 x 1820 boards at the left verge of the 4/10 face
+// beside one board over the whole face.
+class RoofPanelMove : public RoofPanelCommands {
+protected:
+    void SetUp() override {
+        RoofPanelCommands::SetUp();
+        saved.swap(gMastSet);
+        gMastSet = std::make_unique<TMastSet>();
+        const Integer w = gMastSet->GetSheet(1).AddRow("910"), l = gMastSet->GetSheet(2).AddRow("1820");
+        low = Panel(0, 0, 91000, L, {0, 99, 99, 1});
+        Panel(0, L, 91000, 300000, {99, 99, 2, 1});
+        Panel(91000, 0, 182000, 300000, {0, 99, 2, 99});
+        for (int32_t i = 1; i <= 3; ++i) {
+            Model().Ropl[i].Orientation = 0;
+            Model().Ropl[i].WidthCode = w;
+            Model().Ropl[i].DepthCode = l;
+        }
+    }
+    void TearDown() override {
+        saved.swap(gMastSet);
+        RoofPanelCommands::TearDown();
+    }
+    double MinY(int32_t I) {
+        const TRoplRec p = Model().Ropl[I];
+        double y = p.Outline.get(0).Y;
+        for (size_t k = 0; k < p.PointCount; ++k) y = std::min(y, p.Outline.get(k).Y);
+        return y;
+    }
+    const double L = 182000 * 10 / std::sqrt(116.0);
+    std::unique_ptr<TMastSet> saved;
+    int32_t low = 0;
+};
+
+TEST_F(RoofPanelMove, AColumnMovesUpTheSlopeTowardThePointer) {
+    h.Start(cOpRopl_Move, cKindSheathing);
+    h.Click({45500, 120000});
+    ASSERT_EQ(h.Step().Step, 1);
+    EXPECT_EQ(h.Step().IntA, 1);  // the pointer above the centre: +y
+    h.Move({45500, 20000});
+    EXPECT_EQ(h.Step().IntA, 3);  // below it: -y
+    h.Move({200000, 90000});
+    EXPECT_EQ(h.Step().IntA, 1);  // the column moves in y only
+    TMoveAmountValues page;
+    page.Amount = 50000;
+    h.Panel.Queue(page);
+    h.Click({45500, 150000});
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crModelChanged);
+    EXPECT_EQ(Model().Ropl.Count(), 4);  // a new board fills the strip at the eave
+    EXPECT_NEAR(MinY(low), 50000 * 10 / std::sqrt(116.0), 1e-3);
+    for (int32_t i = 1; i <= Model().Ropl.Count(); ++i) EXPECT_EQ(Model().Ropl[i].Mark, 0) << i;
+}
+
+TEST_F(RoofPanelMove, ARefusedMoveAnswersNothingAndClearsThePick) {
+    gMastSet->GetSheet(2).Clear();  // no board length
+    h.Start(cOpRopl_Move, cKindSheathing);
+    h.Click({45500, 40000});
+    TMoveAmountValues page;
+    page.Amount = 50000;
+    h.Panel.Queue(page);
+    h.Click({45500, 150000});
+    EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crNothing);
+    EXPECT_EQ(Model().Ropl.Count(), 3);
+    EXPECT_NEAR(MinY(low), 0, 1e-6);
+    for (int32_t i = 1; i <= Model().Ropl.Count(); ++i) EXPECT_EQ(Model().Ropl[i].Mark, 0) << i;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
 #include "model/edits/roof_upkeep.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/picking/input_snap.h"
 #include "core/roof_panel_readers.h"
 #include "model/picking/object_snap.h"
@@ -27,6 +28,7 @@
 #include "roof/commands/roof_command_support.h"
 #include "roof/commands/roof_face_selection.h"
 #include "roof/commands/roof_input_commands.h"
+#include "roof/framing/member_refit.h"
 #include "roof/geometry/roof_element_search.h"
 #include "roof/geometry/roof_orphan_marks.h"
 #include "roof/geometry/roof_panel_edits.h"
@@ -228,7 +230,89 @@ const char* LayerCaption(Byte Kind) {
     }
 }
 
+// ---- board corner --------------------------------------------------------------
+
+void RedrawBoard(TEditorServices& F, TQPaintBox* Box, int32_t I) {
+    TCanvas* c = F.GetCanvas();
+    if (!c || !Box || I < 1 || I > Model().RoofBoards.Count()) return;
+    TVCLCanvas ex(c, Box);
+    TDrawParam p{};
+    F.GetDrawParams(p);
+    DrawPlan_RoofBoard(ex, I, p);
+}
+
+void SetBoardMark(TEditorServices& F, TQPaintBox* Box, int32_t I, Byte Mark) {
+    if (I < 1 || I > Model().RoofBoards.Count()) return;
+    Model().RoofBoards[I].Mark = Mark;
+    RedrawBoard(F, Box, I);
+}
+
+bool CornerCode(TOpeType Op) { return Op == cOpNose_Swap || Op == cOpGabl_Swap; }
+
+// Top (face plane) and bottom (the board's lower face) of a board at X.
+struct TBoardSpan {
+    double Top = 0, Bottom = 0;
+};
+bool BoardSpanAt(const TRoofBoardRec& B, Integer Face, const TPoint2D& X, TBoardSpan& Out) {
+    const TPoint2D p1 = B.P1, p2 = B.P2;
+    const double len = Pt_Dist(p1.X, p1.Y, p2.X, p2.Y);
+    if (len <= 0) return false;
+    const TRoofFaceRec f = Model().RoofFaces[Face];
+    Out.Top = PlaneHeightAt(X.X / 100, X.Y / 100, f.PlaneA, f.PlaneB, f.PlaneC, f.PlaneD);
+    // The lower face runs at the section height below the top, measured square to the slope.
+    const double z1 = B.Z1, z2 = B.Z2, h = B.Depth, dz = std::fabs(z1 - z2);
+    const double drop = h * std::sqrt(1 + (dz / len) * (dz / len));
+    const double t = ((X.X - p1.X) * (p2.X - p1.X) + (X.Y - p1.Y) * (p2.Y - p1.Y)) / (len * len);
+    Out.Bottom = z1 + t * (z2 - z1) - drop;
+    return true;
+}
+
+bool WithinHalfWidth(const TPoint2D& X, const TRoofBoardRec& B) {
+    const double half = std::trunc(B.Width / 2) + 1e-4;
+    const TPoint2D p1 = B.P1, p2 = B.P2;
+    return Pt_Dist(X.X, X.Y, p1.X, p1.Y) <= half || Pt_Dist(X.X, X.Y, p2.X, p2.Y) <= half;
+}
+
+// The end of B nearer to X goes to X moved on by Reach along B.
+void MoveNearEnd(TRoofBoardRec& B, const TPoint2D& X, double Reach) {
+    const TPoint2D p1 = B.P1, p2 = B.P2;
+    const double d1 = Pt_Dist(X.X, X.Y, p1.X, p1.Y), d2 = Pt_Dist(X.X, X.Y, p2.X, p2.Y);
+    if (d1 < d2 - 1e-4)
+        B.P1 = Pt_Polar(X, Pt_Angle(p2.X, p2.Y, p1.X, p1.Y), Reach);
+    else
+        B.P2 = Pt_Polar(X, Pt_Angle(p1.X, p1.Y, p2.X, p2.Y), Reach);
+}
+
 }  // namespace
+
+bool SwapRoofBoardCorner(int32_t First, int32_t Second, uint8_t Kind) {
+    BuildingModel& m = Model();
+    if (First == Second || First < 1 || Second < 1 || First > m.RoofBoards.Count() || Second > m.RoofBoards.Count())
+        return false;
+    TRoofBoardRec a = m.RoofBoards[First], b = m.RoofBoards[Second];
+    const Byte layer = RoofMemberCategory(Kind);
+    const Integer fa = FindRoofFace(layer, a.FaceNo), fb = FindRoofFace(layer, b.FaceNo);
+    if (fa == 0 || fb == 0) return false;
+    TPoint2D x;
+    const TPoint2D a1 = a.P1, a2 = a.P2, b1 = b.P1, b2 = b.P2;
+    const int32_t cross = Seg_Cross(a1, a2, b1, b2, x);
+    bool corner = false;
+    if (cross == 3) corner = true;
+    else if (cross == 1) corner = WithinHalfWidth(x, b);
+    else if (cross == 2) corner = WithinHalfWidth(x, a);
+    if (!corner) return false;
+    TBoardSpan sa, sb;
+    if (!BoardSpanAt(a, fa, x, sa) || !BoardSpanAt(b, fb, x, sb)) return false;
+    const double t = 2;
+    auto in = [t](double v, const TBoardSpan& s) { return v >= s.Bottom - t && v <= s.Top + t; };
+    if (!in(sa.Top, sb) && !in(sa.Bottom, sb) && !in(sb.Top, sa) && !in(sb.Bottom, sa)) return false;
+    const double reachA = std::trunc(b.Width / 2), reachB = std::trunc(a.Width / 2);
+    MoveNearEnd(a, x, reachA);
+    MoveNearEnd(b, x, reachB);
+    m.RoofBoards[First] = a;
+    m.RoofBoards[Second] = b;
+    return true;
+}
 
 int RoplMoveDirection(double Dx, double Dy, bool AlongY, bool AlongX) {
     const bool useX = AlongX && (!AlongY || std::fabs(Dx) >= std::fabs(Dy));
@@ -242,13 +326,31 @@ uint8_t RoofCmdSwapEndsJoinRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t 
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 0, raw);
     if (Event > 3) return crNothing;
     if (code == 3 && Step.Step == 1) {
-        SetPanelMark(Form, Box, Step.Pick1, 0);
+        if (CornerCode(Op)) SetBoardMark(Form, Box, Step.Pick1, 0);
+        else SetPanelMark(Form, Box, Step.Pick1, 0);
         Step.Step = 0;
         return crNothing;
     }
-    // The fascia and barge-board corners are not made here.
-    if (code != 1 || (Op != cOpRopl_Plus && Op != cOpRoplA_Plus)) return crNothing;
     const Byte kind = Form.OpElementKind();
+    if (code == 1 && CornerCode(Op)) {
+        const Integer board = FindRoofBoardNear(kind, raw, Floor, Form.PickDistance());
+        if (board == 0) return crNothing;
+        if (Step.Step == 0) {
+            Step.Pick1 = board;
+            SetBoardMark(Form, Box, board, 1);
+            Step.Step = 1;
+            return crNothing;
+        }
+        Step.Pick2 = board;
+        if (!SwapRoofBoardCorner(Step.Pick1, board, kind)) return crNothing;
+        Model().RoofBoards[board].Mark = 1;
+        // Both boards take their face heights at their new ends; a board
+        // whose face is gone stays marked and goes.
+        RefreshRoofBoardHeights(-1);
+        PurgeMarkedRoofBoards();
+        return crModelChanged;
+    }
+    if (code != 1 || (Op != cOpRopl_Plus && Op != cOpRoplA_Plus)) return crNothing;
     const Integer found = FindRoplAt(kind, raw, Floor, 0, Form.PickDistance());
     if (found == 0) return crNothing;
     BuildingModel& m = Model();
@@ -446,7 +548,8 @@ uint8_t RoofCmdChangeRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
             const TRoofRec40 l = lines[i];
             if (l.Tag == 2 || l.LineKind != cRoplJointEdge || !LineOnShownFace(l, kind)) continue;
             TPoint2D q1, q2;
-            if (!Seg_Clip(c1, c2, l.P1, l.P2, q1, q2)) continue;
+            const TPoint2D l1 = l.P1, l2 = l.P2;
+            if (!Seg_Clip(c1, c2, l1, l2, q1, q2)) continue;
             ToggleLine(Form, Box, Step, i, kind, true);
         }
     }

@@ -296,4 +296,55 @@ TEST(RoplMoveCommand, ThePointerChoosesTheDirection) {
         EXPECT_EQ(RoplMoveDirection(c.dx, c.dy, c.alongY, c.alongX), c.direction) << c.dx << "," << c.dy;
 }
 
+// Two fascias on the 4/10 face, 24 mm wide and 200 mm high, their top on the face plane.
+struct TCorner : TMoveFace {
+    int32_t Board(TPoint2D a, TPoint2D b) {
+        const Integer f = FindRoofFace(RoofMemberCategory(35), r.M->RoofFaces[face].FaceNo);
+        TRoofBoardRec rb{};
+        rb.Kind = 35;
+        rb.Floor = r.Storey;
+        rb.FaceNo = r.M->RoofFaces[face].FaceNo;
+        rb.Width = 2400;
+        rb.Depth = 20000;
+        rb.P1 = a;
+        rb.P2 = b;
+        rb.Z1 = r.HeightAt(f, a.X / 100, a.Y / 100);
+        rb.Z2 = r.HeightAt(f, b.X / 100, b.Y / 100);
+        return AddRoofBoard(rb, false);
+    }
+    TPoint2D P1(int32_t i) { return r.M->RoofBoards[i].P1; }
+    TPoint2D P2(int32_t i) { return r.M->RoofBoards[i].P2; }
+};
+
+TEST(RoofBoardCorner, CentreLinesCrossingInsideBothReachTheOtherOuterFace) {
+    TCorner c;
+    const int32_t a = c.Board({0, 0}, {100000, 0}), b = c.Board({100000, 0}, {100000, 100000});
+    ASSERT_TRUE(SwapRoofBoardCorner(a, b, 35));
+    EXPECT_TRUE(Pt_IsNear(c.P2(a), {101200, 0}));
+    EXPECT_TRUE(Pt_IsNear(c.P1(a), {0, 0}));
+    EXPECT_TRUE(Pt_IsNear(c.P1(b), {100000, -1200}));
+    EXPECT_TRUE(Pt_IsNear(c.P2(b), {100000, 100000}));
+}
+
+TEST(RoofBoardCorner, AShortBoardMeetsParallelAndApartBoardsDoNot) {
+    {
+        TCorner c;  // 10 mm short of the other's centre line: less than half its width
+        const int32_t a = c.Board({0, 0}, {99000, 0}), b = c.Board({100000, 0}, {100000, 100000});
+        ASSERT_TRUE(SwapRoofBoardCorner(a, b, 35));
+        EXPECT_TRUE(Pt_IsNear(c.P2(a), {101200, 0}));
+    }
+    {
+        TCorner c;  // 20 mm short: too far
+        const int32_t a = c.Board({0, 0}, {98000, 0}), b = c.Board({100000, 0}, {100000, 100000});
+        EXPECT_FALSE(SwapRoofBoardCorner(a, b, 35));
+        EXPECT_TRUE(Pt_IsNear(c.P2(a), {98000, 0}));
+    }
+    {
+        TCorner c;
+        const int32_t a = c.Board({0, 0}, {100000, 0}), b = c.Board({0, 5000}, {100000, 5000});
+        EXPECT_FALSE(SwapRoofBoardCorner(a, b, 35));
+        EXPECT_FALSE(SwapRoofBoardCorner(a, a, 35));
+    }
+}
+
 }  // namespace
