@@ -165,6 +165,23 @@ TEST(RoplMove, APanelFillingItsFaceIsNotMoved) {
     EXPECT_NEAR(BoundsOf(s.r.M->Ropl[p]).Y1, 0, 1e-6);
 }
 
+TEST(RoplMove, MovedDownToTheEaveTheStripAtTheTopIsFilled) {
+    TColumn c;
+    ASSERT_EQ(MoveRoofPanels(3, c.low, 50000), 255);
+    PurgeMarkedRopl();
+    const double shift = 50000 * kPlan;
+    ASSERT_EQ(c.r.M->Ropl.Count(), 4);
+    const TBounds low = BoundsOf(c.r.M->Ropl[c.ByFrame(c.lowFrame)]);
+    EXPECT_NEAR(low.Y1, 0, 1e-3);  // clipped at the eave
+    EXPECT_NEAR(low.Y2, c.L - shift, 1e-3);
+    const TBounds up = BoundsOf(c.r.M->Ropl[c.ByFrame(c.upFrame)]);
+    EXPECT_NEAR(up.Y1, c.L - shift, 1e-3);
+    EXPECT_NEAR(up.Y2, 2 * c.L - shift, 1e-3);
+    const TBounds fill = BoundsOf(c.r.M->Ropl[4]);
+    EXPECT_NEAR(fill.Y1, 2 * c.L - shift, 1e-3);
+    EXPECT_NEAR(fill.Y2, 300000, 1e-3);
+}
+
 TEST(RoplEdgeOffset, ShrinksTowardAPointInsideGrowsTowardOneOutside) {
     struct TCase {
         int turns;
@@ -345,6 +362,33 @@ TEST(RoofBoardCorner, AShortBoardMeetsParallelAndApartBoardsDoNot) {
         EXPECT_FALSE(SwapRoofBoardCorner(a, b, 35));
         EXPECT_FALSE(SwapRoofBoardCorner(a, a, 35));
     }
+}
+
+TEST(RoplJointMove, AnEndAtAnObliqueCornerReachesTheSlantedEdge) {
+    TMoveFace s;
+    // A hip edge runs from (0, 100000) through (91000, 182000) to (182000, 264000).
+    const int32_t a = s.Panel({{0, 0}, {91000, 0}, {91000, 182000}, {0, 100000}}, {0, 99, 3, 1});
+    const int32_t b = s.Panel({{91000, 0}, {182000, 0}, {182000, 264000}, {91000, 182000}}, {0, 1, 3, 99});
+    BuildRoplEditLines(cKindSheathing, 1);
+    auto& t = s.r.M->RoofRec40;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        TRoofRec40 l = t[i];
+        const TPoint2D p1 = l.P1;
+        if (l.Tag == 0 && l.LineKind == cRoplJointEdge && std::fabs(p1.X - 91000) < 1) {
+            l.Flags = 1;
+            t[i] = l;
+        }
+    }
+    ASSERT_EQ(MoveRoofPanelJoints(cKindSheathing, true, 1, 20000, false), 255);
+    const double y = 182000 + 20000 * 82000.0 / 91000;  // on the hip at x 111000
+    const TRoplRec ra = s.r.M->Ropl[a], rb = s.r.M->Ropl[b];
+    EXPECT_EQ(ra.PointCount, 4);
+    EXPECT_TRUE(HasCorner(ra, {111000, 0}));
+    EXPECT_TRUE(HasCorner(ra, {111000, y}));
+    EXPECT_TRUE(HasCorner(ra, {0, 100000}));
+    EXPECT_EQ(rb.PointCount, 4);
+    EXPECT_TRUE(HasCorner(rb, {111000, 0}));
+    EXPECT_TRUE(HasCorner(rb, {111000, y}));
 }
 
 }  // namespace
