@@ -274,6 +274,7 @@ TEST_F(RoofPanelMove, ARefusedMoveAnswersNothingAndClearsThePick) {
     h.Panel.Queue(page);
     h.Click({45500, 150000});
     EXPECT_EQ(h.CallsOf(ceRelease).back().Result, crNothing);
+    EXPECT_EQ(h.Step().Step, 0);
     EXPECT_EQ(Model().Ropl.Count(), 3);
     EXPECT_NEAR(MinY(low), 0, 1e-6);
     for (int32_t i = 1; i <= Model().Ropl.Count(); ++i) EXPECT_EQ(Model().Ropl[i].Mark, 0) << i;

@@ -502,9 +502,11 @@ uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
         Form.SetContinuousEnabled(true);
         return crModelChanged;
     }
-    // A refused move changes nothing.
+    // A refused move changes nothing: the pick is dropped and a new one asked for.
     for (int32_t i = 1; i <= m.Ropl.Count(); ++i)
-        if (m.Ropl[i].Mark == 1) m.Ropl[i].Mark = 0;
+        if (m.Ropl[i].Mark == 1) SetPanelMark(Form, Box, i, 0);
+    Step.Step = 0;
+    Step.Flag9 = Step.Flag10 = 0;
     return crNothing;
 }
 

@@ -83,13 +83,13 @@ struct TColumn : TMoveFace {
     const double L = 182000 * kPlan;
     int32_t low = 0, up = 0, right = 0;
     Word lowFrame = 0, upFrame = 0;
-    TColumn() {
-        low = Box(0, 0, 91000, L, {0, 99, 99, 1});
-        up = Box(0, L, 91000, 300000, {99, 99, 2, 1});
-        right = Box(91000, 0, 182000, 300000, {0, 99, 2, 99});
+    explicit TColumn(Byte kind = cKindSheathing) {
+        low = Box(0, 0, 91000, L, {0, 99, 99, 1}, kind);
+        up = Box(0, L, 91000, 300000, {99, 99, 2, 1}, kind);
+        right = Box(91000, 0, 182000, 300000, {0, 99, 2, 99}, kind);
         lowFrame = r.M->Ropl[low].PanelNo;
         upFrame = r.M->Ropl[up].PanelNo;
-        BuildRoplEditLines(cKindSheathing, 1);
+        BuildRoplEditLines(kind, 1);
     }
     int32_t ByFrame(Word frame) {
         for (int32_t i = 1; i <= r.M->Ropl.Count(); ++i)
@@ -180,6 +180,18 @@ TEST(RoplMove, MovedDownToTheEaveTheStripAtTheTopIsFilled) {
     const TBounds fill = BoundsOf(c.r.M->Ropl[4]);
     EXPECT_NEAR(fill.Y1, 2 * c.L - shift, 1e-3);
     EXPECT_NEAR(fill.Y2, 300000, 1e-3);
+}
+
+TEST(RoplMove, ALeadingGypsumBoardAlreadyFullLengthStaysWhereItWas) {
+    TColumn c(55);  // 石膏ボード: the board sizes are its own extents, 910 x 1820 on the slope
+    ASSERT_EQ(MoveRoofPanels(1, c.low, 50000), 255);
+    PurgeMarkedRopl();
+    const double shift = 50000 * kPlan;
+    const TBounds low = BoundsOf(c.r.M->Ropl[c.ByFrame(c.lowFrame)]);
+    EXPECT_NEAR(low.Y1, shift, 1e-3);
+    const TBounds up = BoundsOf(c.r.M->Ropl[c.ByFrame(c.upFrame)]);
+    EXPECT_NEAR(up.Y1, c.L, 1e-3);
+    EXPECT_NEAR(up.Y2, 300000, 1e-3);
 }
 
 TEST(RoplEdgeOffset, ShrinksTowardAPointInsideGrowsTowardOneOutside) {
