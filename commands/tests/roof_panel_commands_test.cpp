@@ -111,6 +111,25 @@ TEST_F(RoofPanelCommands, PanelsPickedAfterTheBasePointAreDividedOnConfirm) {
     for (int32_t i = 1; i <= Model().Ropl.Count(); ++i) EXPECT_EQ(Model().Ropl[i].Mark, 0) << i;
 }
 
+TEST_F(RoofPanelCommands, ADragSelectsOnlyWholePanelsOfTheKindAndStorey) {
+    const int32_t inside = Panel(0, 0, 91000, 91000, {0, 99, 99, 1});
+    const int32_t partly = Panel(91000, 0, 182000, 182000, {0, 99, 99, 99});
+    const int32_t area = Panel(0, 91000, 91000, 182000, {99, 99, 99, 1}, 61);
+    const int32_t upstairs = Panel(0, 91000, 91000, 182000, {99, 99, 99, 1});
+    Model().Ropl[upstairs].Floor = 2;
+    h.Start(cOpRopl_Divi, cKindSheathing);
+    h.Move({50000, 50000});
+    h.Click({50000, 50000});
+    h.Drag({-5000, -5000}, {120000, 190000});
+    EXPECT_EQ(Model().Ropl[inside].Mark, 1);
+    EXPECT_EQ(Model().Ropl[partly].Mark, 0);
+    EXPECT_EQ(Model().Ropl[area].Mark, 0);
+    EXPECT_EQ(Model().Ropl[upstairs].Mark, 0);
+    h.RightClick({50000, 50000});  // the whole selection goes, a new base point is asked for
+    EXPECT_EQ(Model().Ropl[inside].Mark, 0);
+    EXPECT_EQ(h.Step().Step, 0);
+}
+
 TEST_F(RoofPanelCommands, ConfirmWithoutASelectionChangesNothing) {
     Panel(0, 0, 91000, 182000, {0, 99, 5, 1});
     h.Start(cOpRopl_Divi, cKindSheathing);
@@ -148,6 +167,31 @@ TEST_F(RoofPanelCommands, APickedJointMovesByTheTypedDistance) {
     EXPECT_GT(Model().RoofRec40.Count(), 0);  // rebuilt for the next pick
     h.Start(cOpRopl_Plus, cKindSheathing);   // another command: the edit lines go
     EXPECT_EQ(Model().RoofRec40.Count(), 0);
+}
+
+TEST_F(RoofPanelCommands, JointLinesOfOneDirectionArePickedTogether) {
+    // Two boards side by side under one across the top: a T of joints.
+    Panel(0, 0, 91000, 182000, {0, 99, 99, 1});
+    Panel(91000, 0, 182000, 182000, {0, 5, 99, 99});
+    Panel(0, 182000, 182000, 300000, {99, 5, 2, 1});
+    h.Start(cOpRopl_Line, cKindSheathing);
+    auto picked = [] {
+        int n = 0;
+        for (int32_t i = 1; i <= Model().RoofRec40.Count(); ++i) n += Model().RoofRec40[i].Flags == 1;
+        return n;
+    };
+    h.Click({91000, 91000});
+    EXPECT_EQ(picked(), 1);
+    h.Click({45500, 182000});  // horizontal while a vertical one is picked: refused
+    EXPECT_EQ(picked(), 1);
+    h.Click({91000, 91000});  // the only one again: none left, either direction may follow
+    EXPECT_EQ(picked(), 0);
+    EXPECT_EQ(h.Step().Flag9, 0);
+    h.Click({45500, 182000});
+    EXPECT_EQ(picked(), 1);
+    EXPECT_EQ(h.Step().Flag10, 1);
+    h.Click({45500, 400000});  // beside every line
+    EXPECT_EQ(picked(), 1);
 }
 
 TEST_F(RoofPanelCommands, ALayerEdgeMovedTowardThePointedSide) {
