@@ -89,6 +89,7 @@
 #include "report/wall_check_quantities.h"
 #include "report/wall_quantity_tags.h"
 #include "roof/commands/roof_area_input.h"
+#include "roof/commands/roof_panel_commands.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_board_commands.h"
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
     InstallRoofSoffitCommands(handlers);
     InstallRoofFacePolygonCommands(handlers);
     InstallRoofAreaInput(handlers);
+    InstallRoofPanelCommands(handlers);
     int rc = 0;
     {
         TPF900 window(handlers);

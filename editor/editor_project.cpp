@@ -31,6 +31,7 @@
 #include "project/project_load_save.h"
 #include "project/work_copy.h"
 #include "roof/geometry/post_snapshot.h"
+#include "roof/geometry/roof_panel_edits.h"
 
 std::string gEditorVersionText;
 
@@ -120,6 +121,9 @@ void TEditorProject::Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) {
                 ClearPostSnapshotMarks();
             break;
         case TEditorTask::EndOperationCleanup: ConsumeErrorSearchDone(); break;
+        // The panel move commands pick and snap to the panels' edit lines.
+        case TEditorTask::PrepareRoofSheathing: BuildRoplEditLines(ElementKind, fCore.CurrentFloor()); break;
+        case TEditorTask::ReleaseRoofSheathing: ClearRoplEditLines(); break;
         default: break;
     }
     if (Next) Next->Run(Task, Op, ElementKind);

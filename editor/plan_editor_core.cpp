@@ -421,6 +421,7 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
     switch (Result) {
         case crFinished:
             if (OperationHas(Op, ofFinishReturnsToNone) && IsCurrent) {
+                if (OperationHas(Op, ofRoofSheathing)) Task(TEditorTask::ReleaseRoofSheathing, Op);
                 fCurOp = cOpNone;
                 OperationStart(false);
             }
@@ -451,6 +452,8 @@ void TPlanEditorCore::ActOnResult(uint8_t Result, TOpeType Op, TInpVar& Step, bo
             if (d.Has(ofNormalisesAxesAfter)) Task(TEditorTask::NormaliseAxesAndLines, Op);
             if (d.Has(ofRebuildsRoofInput)) Task(TEditorTask::RebuildRoofInputTable, Op);
             if (IsCurrent && d.Has(ofChangeReturnsToNone)) {
+                // The command ends here without its end event.
+                if (d.Has(ofRoofSheathing)) Task(TEditorTask::ReleaseRoofSheathing, Op);
                 fCurOp = cOpNone;
                 OperationStart(false);
             } else if (d.Has(ofOpensSectionWindow)) {

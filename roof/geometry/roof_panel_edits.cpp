@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
+#include "core/master_catalogue.h"
+#include "core/material_masters.h"
+#include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
+#include "core/polygon_measures.h"
 #include "core/polygon_boolean.h"
 #include "core/segment_overlap.h"
 #include "model/edits/roof_upkeep.h"
+#include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
@@ -476,5 +482,472 @@ Byte DivideMarkedRoofPanels(const TPoint2D& P) {
         r.Mark = r.Mark == 2 ? 1 : 0;
     }
     PurgeMarkedRopl();
+    return result;
+}
+
+namespace {
+
+// Every ring of a boolean operation of two closed rings, open (last corner
+// not repeated). The work store is read completely before anything changes.
+std::vector<std::vector<TPoint2D>> BooleanRings(const std::vector<TPoint2D>& A, const std::vector<TPoint2D>& B,
+                                                uint8_t Op) {
+    std::vector<std::vector<TPoint2D>> out;
+    if (A.size() < 4 || B.size() < 4) return out;
+    const int32_t rings = Poly_Boolean(A.data(), int32_t(A.size()) - 1, B.data(), int32_t(B.size()) - 1, Op);
+    for (int32_t k = 1; k <= rings; ++k) {
+        std::vector<TPoint2D> r;
+        int32_t high = 0;
+        Poly_GetP(k, r, high);
+        if (r.size() >= 2 && Pt_IsNear(r.front(), r.back())) r.pop_back();
+        if (r.size() >= 3) out.push_back(std::move(r));
+    }
+    Poly_FreeWork();
+    return out;
+}
+
+// Counter-clockwise, near and straight-run corners dropped; open.
+std::vector<TPoint2D> Normalized(std::vector<TPoint2D> Ring) {
+    if (Ring.size() < 3) return Ring;
+    int32_t n = int32_t(Ring.size());
+    Ring.resize(Ring.size() + 2, Ring.front());
+    NormalizeRoofPolygon(n, Ring);
+    Ring.resize(size_t(std::max(n, 0)));
+    return Ring;
+}
+
+std::vector<TPoint2D> Closed(std::vector<TPoint2D> Ring) {
+    if (!Ring.empty()) Ring.push_back(Ring.front());
+    return Ring;
+}
+
+std::vector<TPoint2D> Rect(double x1, double y1, double x2, double y2) {
+    return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+}
+
+void ClearEdgeKinds(TRoplRec& r) {
+    for (size_t k = 0; k < 21; ++k) r.EdgeKinds.set(k, 0);
+}
+
+void UpdateExtent(TRoplRec& r, Integer Face) {
+    const std::vector<TPoint2D> pts = PanelRing(r);
+    double a = r.Width, b = r.Depth;
+    RoofPanelExtent(Face, r.Orientation, r.Direction, int32_t(r.PointCount), pts, a, b);
+    r.Width = a;
+    r.Depth = b;
+}
+
+// Edges on the face's sheathing outline take the roof-line kind found there,
+// the others are joints.
+void ClassifyEdges(TRoplRec& r, Integer Face, Integer Eave) {
+    const std::vector<TPoint2D> outline = RoplFaceOutline(r.Kind, Face);
+    const size_t n = std::min<size_t>(r.PointCount, kPanelCorners);
+    for (size_t j = 0; j < n; ++j) {
+        const TPoint2D a = r.Outline.get(j), b = r.Outline.get(j + 1);
+        Byte kind = cRoplJointEdge;
+        for (size_t k = 0; k + 1 < outline.size(); ++k)
+            if (Seg_Relation(outline[k], outline[k + 1], a, b, 10, 100, 4)) {
+                kind = RoofLineKindAt(a, b, Eave, 0, 99999);
+                break;
+            }
+        r.EdgeKinds.set(j, kind);
+    }
+}
+
+void PurgeFramesOf(Word Frame) {
+    if (MarkPanelFramesOfPanel(Frame) > 0) PurgeMarkedPanelFrames();
+    if (MarkUrethanePortsOfPanel(Frame) > 0) PurgeMarkedUrethanePorts();
+    if (MarkScrewNailHolesOfPanel(Frame) > 0) PurgeMarkedScrewNailHoles();
+    if (MarkLiftingFixturesOfPanel(Frame) > 0) PurgeMarkedLiftingFixtures();
+}
+
+double NameLength(int Sheet, Integer Code) {
+    if (!gMastSet) return 0;
+    return static_cast<double>(StrToInner100(gMastSet->GetSheet(Sheet).GetNameOfCode(Code)));
+}
+
+// The board length of a panel along a move, in plan.
+double BoardLength(const TRoplRec& r, bool AlongEave, double SlopePlan) {
+    const double n = r.Kind == cKindSheathing ? NameLength(1, r.WidthCode) : r.Width;
+    const double m = r.Kind == cKindSheathing ? NameLength(2, r.DepthCode) : r.Depth;
+    if (AlongEave) return r.Orientation == 1 ? m : n;
+    return (r.Orientation == 1 ? n : m) * SlopePlan;
+}
+
+struct TBox {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+}  // namespace
+
+Byte MoveRoofPanels(int Direction, Integer Panel, double Distance) {
+    BuildingModel& m = Model();
+    if (Panel < 1 || Panel > m.Ropl.Count()) return 0;
+    const TRoplRec ref = m.Ropl[Panel];
+    Integer face = 0, eave = 0;
+    PanelFaceAndEave(ref, face, eave);
+    if (face == 0 || eave == 0) return 0;
+    const bool alongX = Direction == -1 || Direction == 2;
+    const double angle = Direction == -1  ? 0
+                         : Direction == 1 ? std::numbers::pi / 2
+                         : Direction == 2 ? std::numbers::pi
+                                          : 3 * std::numbers::pi / 2;
+    const TKetaRec k = m.Keta[eave];
+    const double n = k.SlopeNum, d = k.SlopeDen;
+    const double slopePlan = n * n + d * d > 0 ? d / std::sqrt(n * n + d * d) : 1;
+    const bool eaveAlongY = Val_Within10(TPoint2D(k.P1).X, TPoint2D(k.P2).X);
+    const bool alongEave = eaveAlongY ? !alongX : alongX;
+    // A length taken on the slope shrinks in plan.
+    const double dist = alongEave ? Distance : Distance * slopePlan;
+    const double refLength = BoardLength(ref, alongEave, slopePlan);
+    // Without a board length the fill below would never end.
+    if (!(refLength > 0)) return 0;
+
+    m.Ropl[Panel].Mark = 1;
+    std::vector<TPoint2D> part;
+    TSegment2D sideA{}, sideB{};
+    if (!FindRoplStrip(alongX ? 0 : -1, Panel, true, part, sideA, sideB)) return 0;
+    const double stripLo = alongX ? sideA.P1.Y : sideA.P1.X, stripHi = alongX ? sideB.P1.Y : sideB.P1.X;
+    const std::vector<TPoint2D> faceRing = RoplFaceOutline(ref.Kind, face);
+    if (faceRing.size() < 4) return 0;
+    double lo = alongX ? faceRing[0].X : faceRing[0].Y, hi = lo;
+    for (const TPoint2D& q : faceRing) {
+        const double c = alongX ? q.X : q.Y;
+        if (c < lo) lo = c;
+        if (c > hi) hi = c;
+    }
+
+    // Phase 1: each picked board restored to a full board and moved.
+    const int32_t across1 = alongX ? 2700 : 0, across2 = alongX ? 900 : 1800;
+    bool any = false;
+    TBox group{};
+    Integer holder[4] = {0, 0, 0, 0};  // x1, y1, x2, y2
+    std::vector<std::pair<Integer, TBox>> before;
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        TRoplRec r = m.Ropl[i];
+        if (r.Mark != 1) continue;
+        bool nearFound = false, farFound = false;
+        double nearC = 0, farC = 0;
+        const size_t cnt = std::min<size_t>(r.PointCount, kPanelCorners);
+        for (size_t e = 0; e < cnt; ++e) {
+            if (r.EdgeKinds.get(e) != cRoplJointEdge) continue;
+            const TPoint2D a = r.Outline.get(e), b = r.Outline.get(e + 1);
+            const int32_t dir = ((RadToDeg10(Pt_Angle(a.X, a.Y, b.X, b.Y)) % 3600) + 3600) % 3600;
+            const double c = alongX ? a.X : a.Y;
+            if (dir == across1 && (!nearFound || c < nearC)) nearFound = true, nearC = c;
+            if (dir == across2 && (!farFound || c > farC)) farFound = true, farC = c;
+        }
+        if (!nearFound && !farFound) {
+            m.Ropl[i].Mark = 0;
+            continue;
+        }
+        const double len = BoardLength(r, alongEave, slopePlan);
+        if (!(len > 0)) {
+            m.Ropl[i].Mark = 0;
+            continue;
+        }
+        if (!nearFound) nearC = farC - len;
+        if (!farFound) farC = nearC + len;
+        TBox b = alongX ? TBox{nearC, stripLo, farC, stripHi} : TBox{stripLo, nearC, stripHi, farC};
+        if (!any) {
+            group = b;
+            for (Integer& h : holder) h = i;
+        } else {
+            if (b.X1 < group.X1) group.X1 = b.X1, holder[0] = i;
+            if (b.Y1 < group.Y1) group.Y1 = b.Y1, holder[1] = i;
+            if (b.X2 > group.X2) group.X2 = b.X2, holder[2] = i;
+            if (b.Y2 > group.Y2) group.Y2 = b.Y2, holder[3] = i;
+        }
+        any = true;
+        before.push_back({i, b});
+        std::vector<TPoint2D> ring = {{b.X1, b.Y1}, {b.X2, b.Y1}, {b.X2, b.Y2}, {b.X1, b.Y2}};
+        for (TPoint2D& q : ring) q = Pt_Polar(q, angle, dist);
+        SetOutline(r, ring);
+        m.Ropl[i] = r;
+    }
+    if (!any) return 0;
+
+    // Phase 2: a leading layer or other board shorter than a full one grows
+    // to full length on its leading side, else it stays behind.
+    const Integer lead = Direction == -1 ? holder[2] : Direction == 1 ? holder[3] : Direction == 2 ? holder[0] : holder[1];
+    {
+        TRoplRec r = m.Ropl[lead];
+        if (r.Kind != cKindSheathing && r.Kind != 50) {
+            TBox b{};
+            for (const auto& [i, box] : before)
+                if (i == lead) b = box;
+            const double len = BoardLength(r, alongEave, slopePlan);
+            const double extent = alongX ? b.X2 - b.X1 : b.Y2 - b.Y1;
+            if (len > extent + 1e-4) {
+                if (Direction == -1) b.X2 = b.X1 + len, group.X2 = std::max(group.X2, b.X2);
+                else if (Direction == 1) b.Y2 = b.Y1 + len, group.Y2 = std::max(group.Y2, b.Y2);
+                else if (Direction == 2) b.X1 = b.X2 - len, group.X1 = std::min(group.X1, b.X1);
+                else b.Y1 = b.Y2 - len, group.Y1 = std::min(group.Y1, b.Y1);
+                std::vector<TPoint2D> ring = {{b.X1, b.Y1}, {b.X2, b.Y1}, {b.X2, b.Y2}, {b.X1, b.Y2}};
+                for (TPoint2D& q : ring) q = Pt_Polar(q, angle, dist);
+                SetOutline(r, ring);
+            } else {
+                SetOutline(r, {{b.X1, b.Y1}, {b.X2, b.Y1}, {b.X2, b.Y2}, {b.X1, b.Y2}});
+            }
+            m.Ropl[lead] = r;
+        }
+    }
+
+    // Phase 3: the strip the group leaves behind is filled with new boards.
+    {
+        const TPoint2D g1p = Pt_Polar({group.X1, group.Y1}, angle, dist);
+        const TPoint2D g2p = Pt_Polar({group.X2, group.Y2}, angle, dist);
+        const double g1 = alongX ? g1p.X : g1p.Y, g2 = alongX ? g2p.X : g2p.Y;
+        const double c1 = alongX ? g1p.Y : g1p.X, c2 = alongX ? g2p.Y : g2p.X;
+        bool fill = true;
+        double gapLo = 0, gapHi = 0, s = 0;
+        if (g1 >= lo && g2 >= hi && !(g1 == lo && g2 == hi)) gapLo = lo, gapHi = g1, s = g1 - refLength;
+        else if (g1 <= lo && g2 <= hi) gapLo = g2, gapHi = hi, s = g2;
+        else fill = false;
+        if (fill) {
+            while (s > gapLo + 1e-4) s -= refLength;
+            for (int guard = 0; s < gapHi - 1e-4 && guard < 10000; s += refLength, ++guard) {
+                if (s + refLength <= gapLo + 1e-4) continue;
+                TRoplRec r = ref;
+                r.PanelNo = NewPanelFrameId();
+                r.Mark = 1;
+                const std::vector<TPoint2D> ring =
+                    alongX ? std::vector<TPoint2D>{{s, c1}, {s + refLength, c1}, {s + refLength, c2}, {s, c2}}
+                           : std::vector<TPoint2D>{{c1, s}, {c2, s}, {c2, s + refLength}, {c1, s + refLength}};
+                const int32_t at = AddRopl(r, ring, {});
+                TRoplRec& added = m.Ropl[at];
+                added.Name = ref.Name;
+                added.Flags = ref.Flags;
+                added.Mark = 1;
+            }
+        }
+    }
+
+    // Phase 4: everything moved or made is clipped to the face.
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        TRoplRec r = m.Ropl[i];
+        if (r.Mark != 1) continue;
+        const auto rings = BooleanRings(PanelRing(r), faceRing, 1);
+        if (rings.size() != 1) continue;
+        const std::vector<TPoint2D> ring = Normalized(rings[0]);
+        // A ring the record cannot hold is dropped with the panel, never written in part.
+        if (ring.size() < 3 || ring.size() > kPanelCorners) continue;
+        r.Mark = 2;
+        SetOutline(r, ring);
+        ClearEdgeKinds(r);
+        UpdateExtent(r, face);
+        m.Ropl[i] = r;
+        if (r.Width > 0 && r.Depth > 0 && !IsLayerKind(r.Kind)) PurgeFramesOf(r.PanelNo);
+    }
+
+    // Phase 5: the layers of moved roof panels go; the kept panels take their edge kinds.
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        const TRoplRec r = m.Ropl[i];
+        if ((r.Mark != 1 && r.Mark != 2) || r.Kind != 50) continue;
+        for (int32_t j = 1; j <= m.Ropl.Count(); ++j) {
+            TRoplRec& s = m.Ropl[j];
+            if (IsLayerKind(s.Kind) && s.PanelNo == r.PanelNo) s.Mark = 1;
+        }
+    }
+    for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+        TRoplRec r = m.Ropl[i];
+        if (r.Mark != 2) continue;
+        r.Mark = 0;
+        ClassifyEdges(r, face, eave);
+        m.Ropl[i] = r;
+    }
+    return 255;
+}
+
+Byte OffsetRoofPanelEdge(Integer Panel, int Turns, bool PlanDistance, const TPoint2D& TestPoint,
+                         const TSegment2D& Edge, double Distance) {
+    BuildingModel& m = Model();
+    if (Distance == 0 || Panel < 1 || Panel > m.Ropl.Count()) return 0;
+    TRoplRec r = m.Ropl[Panel];
+    Integer face = 0, eave = 0;
+    PanelFaceAndEave(r, face, eave);
+    if (face == 0 || eave == 0) return 0;
+    const TPoint2D p1 = Edge.P1, p2 = Edge.P2;
+    const double dir = NormAngle(Pt_Angle(p1.X, p1.Y, p2.X, p2.Y) + Turns * std::numbers::pi / 2);
+    auto moved = [&](const TPoint2D& p) {
+        if (PlanDistance) return Pt_Polar(p, dir, Distance);
+        TPoint2D dev, back;
+        RoofFaceEaveOffset(face, eave, p, 0, dev);
+        RoofFaceEaveOffsetBack(face, eave, Pt_Polar(dev, dir, Distance), back);
+        return back;
+    };
+    TPoint2D q1 = moved(p1), q2 = moved(p2);
+    const std::vector<TPoint2D> ring = PanelRing(r);
+    const size_t n = std::min<size_t>(r.PointCount, kPanelCorners);
+    if (n < 3 || ring.size() < n + 1) return 0;
+    if (r.Kind == kSheathingArea)
+        for (size_t i = 0; i < n; ++i) {
+            if (!Pt_IsNear(ring[i], p1) || !Pt_IsNear(ring[(i + 1) % n], p2)) continue;
+            // The area keeps the directions of the edges beside the moved one.
+            TPoint2D x;
+            const TPoint2D q1Old = q1, q2Old = q2;
+            if (Seg_Cross(q2Old, q1Old, ring[(i + n - 1) % n], ring[i], x) != -1) q1 = x;
+            if (Seg_Cross(q2Old, q1Old, ring[(i + 1) % n], ring[(i + 2) % n], x) != -1) q2 = x;
+            break;
+        }
+    std::vector<TPoint2D> strip = {p1, p2, q2, q1, p1};
+    if (Poly_Orientation(strip.data(), 4) == -1) std::reverse(strip.begin(), strip.end());
+    const bool inside = Poly_PointInside(TestPoint, ring.data(), int32_t(n)) != 0;
+    const auto rings = BooleanRings(ring, strip, inside ? 2 : 3);
+    if (rings.empty()) return 0;
+    const std::vector<TPoint2D> out = Normalized(rings[0]);
+    // A ring the record cannot hold is refused, never written in part.
+    if (out.size() < 3 || out.size() > kPanelCorners) return 0;
+    SetOutline(r, out);
+    if (r.Kind == kSheathingArea) {
+        for (size_t j = 0; j < out.size(); ++j) {
+            std::vector<TPoint2D> wall;
+            bool found = false;
+            r.EdgeKinds.set(j, ClassifyRoofLineWithWalls(out[j], out[(j + 1) % out.size()], eave, wall, found));
+        }
+    }
+    UpdateExtent(r, face);
+    m.Ropl[Panel] = r;
+    return 255;
+}
+
+Byte MoveRoofPanelJoints(Byte Kind, bool AlongX, Byte Floor, double Distance, bool Backwards) {
+    BuildingModel& m = Model();
+    const double angle = (AlongX ? 0 : std::numbers::pi / 2) + (Backwards ? std::numbers::pi : 0);
+    Byte result = 0;
+    for (int32_t li = 1; li <= m.RoofRec40.Count(); ++li) {
+        const TRoofRec40 line = m.RoofRec40[li];
+        if (line.Flags != 1) continue;
+        const Integer face = FindRoofFace(RoofMemberCategory(Kind), line.FaceNo);
+        const Integer eave = face > 0 ? FindKeta(m.RoofFaces[face].KetaID) : 0;
+        if (face == 0 || eave == 0) continue;
+        const TPoint2D l1 = line.P1, l2 = line.P2;
+
+        Integer a = 0, b = 0;
+        size_t ea = 0;
+        for (int32_t i = 1; i <= m.Ropl.Count() && b == 0; ++i) {
+            const TRoplRec r = m.Ropl[i];
+            if (r.Floor != Floor || r.FaceNo != line.FaceNo || r.Kind != Kind) continue;
+            const size_t cnt = std::min<size_t>(r.PointCount, kPanelCorners);
+            for (size_t e = 0; e < cnt; ++e) {
+                if (!Seg_Relation(r.Outline.get(e), r.Outline.get(e + 1), l1, l2, 10, 1, 1)) continue;
+                if (a == 0) a = i, ea = e;
+                else b = i;
+                break;
+            }
+        }
+        if (b == 0) continue;
+        const TPoint2D mid = Pt_Polar({(l1.X + l2.X) / 2, (l1.Y + l2.Y) / 2}, angle, 10);
+        {
+            const std::vector<TPoint2D> ra = PanelRing(m.Ropl[a]);
+            if (Poly_PointInside(mid, ra.data(), int32_t(ra.size()) - 1) != 0) {
+                std::swap(a, b);
+                const TRoplRec r = m.Ropl[a];
+                const size_t cnt = std::min<size_t>(r.PointCount, kPanelCorners);
+                for (size_t e = 0; e < cnt; ++e)
+                    if (Seg_Relation(r.Outline.get(e), r.Outline.get(e + 1), l1, l2, 10, 1, 1)) {
+                        ea = e;
+                        break;
+                    }
+            }
+        }
+        // From here A grows behind the joint and B ahead of it shrinks.
+        TRoplRec A = m.Ropl[a], B = m.Ropl[b];
+        const std::vector<TPoint2D> ra = PanelRing(A), rb = PanelRing(B);
+        const auto u = BooleanRings(ra, rb, 3);
+        if (u.size() != 1) continue;
+        TBox ub{u[0][0].X, u[0][0].Y, u[0][0].X, u[0][0].Y};
+        for (const TPoint2D& q : u[0])
+            ub = {std::min(ub.X1, q.X), std::min(ub.Y1, q.Y), std::max(ub.X2, q.X), std::max(ub.Y2, q.Y)};
+        const TPoint2D n1 = Pt_Polar(l1, angle, Distance), n2 = Pt_Polar(l2, angle, Distance);
+
+        // An end at a corner of A whose other edge is oblique reaches out to
+        // the union's box, so the moved joint meets that edge.
+        const size_t na = std::min<size_t>(A.PointCount, kPanelCorners);
+        auto oblique = [&](size_t from, size_t to) {
+            const TPoint2D c1 = ra[from % na], c2 = ra[to % na];
+            return !Val_Within10(c1.X, c2.X) && !Val_Within10(c1.Y, c2.Y);
+        };
+        const TPoint2D start = ra[ea], end = ra[(ea + 1) % na];
+        const bool startOblique = oblique(ea + na - 1, ea), endOblique = oblique(ea + 1, ea + 2);
+        bool flag1 = false, flag2 = false;
+        int matched = 0;
+        if (Pt_IsNear(l1, start)) matched = 1, flag1 = startOblique;
+        else if (Pt_IsNear(l1, end)) matched = 2, flag1 = endOblique;
+        if (matched != 1 && Pt_IsNear(l2, start)) flag2 = startOblique;
+        else if (matched != 2 && Pt_IsNear(l2, end)) flag2 = endOblique;
+
+        const double o = AlongX ? l1.X : l1.Y, nw = AlongX ? n1.X : n1.Y;
+        double c1 = AlongX ? l1.Y : l1.X, c2 = AlongX ? l2.Y : l2.X;
+        bool f1 = flag1, f2 = flag2;
+        if (c1 > c2) std::swap(c1, c2), std::swap(f1, f2);
+        if (f1) c1 = AlongX ? ub.Y1 : ub.X1;
+        if (f2) c2 = AlongX ? ub.Y2 : ub.X2;
+        const double m1 = std::min(o, nw), m2 = std::max(o, nw);
+        const std::vector<TPoint2D> cut = AlongX ? Rect(m1, c1, m2, c2) : Rect(c1, m1, c2, m2);
+        const auto p = BooleanRings(cut, Closed(u[0]), 1);
+        if (p.size() != 1) continue;
+        const auto grown = BooleanRings(ra, Closed(p[0]), 3);
+        if (grown.size() != 1) continue;
+        const auto rest = BooleanRings(rb, Closed(p[0]), 2);
+        if (rest.empty()) {
+            if (JoinRopl(a, b, Kind)) result = 255;
+            continue;
+        }
+        // Every ring is checked before any panel changes.
+        std::vector<std::vector<TPoint2D>> outs = {Normalized(grown[0])};
+        for (const auto& r : rest) outs.push_back(Normalized(r));
+        bool fits = true;
+        for (const auto& r : outs) fits = fits && r.size() <= kPanelCorners;
+        if (!fits) continue;
+
+        std::vector<Word> frames;
+        auto apply = [&](Integer index, TRoplRec& r, const std::vector<TPoint2D>& ring) {
+            if (ring.size() >= 3) {
+                SetOutline(r, ring);
+                UpdateExtent(r, face);
+                ClassifyEdges(r, face, eave);
+            }
+            if (!IsLayerKind(r.Kind)) {
+                frames.push_back(r.PanelNo);
+                PurgeFramesOf(r.PanelNo);
+            }
+            if (!(r.Width > 0 && r.Depth > 0) || ring.size() < 3) r.Mark = 1;
+            m.Ropl[index] = r;
+        };
+        apply(a, A, outs[0]);
+        apply(b, B, outs[1]);
+        for (size_t k = 2; k < outs.size(); ++k) {
+            if (outs[k].size() < 3) continue;
+            TRoplRec piece = A;
+            piece.PointCount = static_cast<Byte>(outs[k].size());
+            SetOutline(piece, outs[k]);
+            UpdateExtent(piece, face);
+            if (!(piece.Width > 0 && piece.Depth > 0)) continue;
+            piece.PanelNo = NewPanelFrameId();
+            piece.Mark = 0;
+            const int32_t at = AddRopl(piece, outs[k], {});
+            TRoplRec added = m.Ropl[at];
+            added.Name = A.Name;
+            added.Flags = A.Flags;
+            added.Width = piece.Width;
+            added.Depth = piece.Depth;
+            ClassifyEdges(added, face, eave);
+            m.Ropl[at] = added;
+        }
+        TRoofRec40 moved = m.RoofRec40[li];
+        moved.P1 = n1;
+        moved.P2 = n2;
+        m.RoofRec40[li] = moved;
+        result = 255;
+
+        if (Kind == 50)
+            for (int32_t i = 1; i <= m.Ropl.Count(); ++i) {
+                TRoplRec& s = m.Ropl[i];
+                if (IsLayerKind(s.Kind) && std::find(frames.begin(), frames.end(), s.PanelNo) != frames.end())
+                    s.Mark = 1;
+            }
+        // A panel the move left without area goes whatever its kind.
+        PurgeMarkedRopl();
+    }
     return result;
 }

@@ -55,3 +55,29 @@ void MarkRoplFitAfterMove(Byte Kind, Byte Floor);
 // divided sheathing area and pieces below the minimum size are purged.
 // 255 when a panel was divided, else 0; the marks are cleared either way.
 Byte DivideMarkedRoofPanels(const TPoint2D& P);
+
+// Moves the picked panels (mark 1; Panel, 1-based, the reference, is marked
+// too) with the rest of their row or column along one plan axis: Direction
+// -1 +x, 1 +y, 2 -x, any other -y. Distance (hundredths, signed) is measured
+// on the roof: up or down the slope it is projected to plan. Each board is
+// first restored to a full board between its joints, the strip left behind
+// is filled with new boards of the reference and all is clipped to the
+// face. 255 when moved: the panels to delete then carry mark 1, the others
+// 0. 0, marks left as they are, when the face, eave line, strip or a board
+// length is missing.
+Byte MoveRoofPanels(int Direction, Integer Panel, double Distance);
+
+// Moves edge Edge of panel Panel (1-based) parallel to itself by Distance:
+// toward the edge direction turned Turns x 90 degrees counter-clockwise,
+// measured in plan when PlanDistance is set, else on the face. The strip is
+// cut off when TestPoint lies in the panel, else added. A sheathing area
+// keeps its neighbouring edges' directions. 255 when the outline changed.
+Byte OffsetRoofPanelEdge(Integer Panel, int Turns, bool PlanDistance, const TPoint2D& TestPoint,
+                         const TSegment2D& Edge, double Distance);
+
+// Moves every picked edit line (flags 1) of panels of Kind on the storey by
+// Distance: along x when AlongX (lines running in y), else along y;
+// Backwards toward -x / -y. The panel behind the joint takes the strip from
+// the panel ahead; a panel the joint passes wholly goes into the one
+// behind. 255 when a joint was moved.
+Byte MoveRoofPanelJoints(Byte Kind, bool AlongX, Byte Floor, double Distance, bool Backwards);

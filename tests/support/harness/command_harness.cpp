@@ -11,6 +11,8 @@
 #include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
 #include "roof/commands/roof_area_input.h"
+#include "roof/commands/roof_panel_commands.h"
+#include "roof/geometry/roof_panel_edits.h"
 #include "roof/commands/roof_auto_rosu_commands.h"
 #include "roof/commands/roof_barge_rafter_commands.h"
 #include "roof/commands/roof_board_commands.h"
@@ -72,6 +74,7 @@ TCommandHarness::TCommandHarness(int32_t Width, int32_t Height, double WorldX, d
     InstallRoofSoffitCommands(real);
     InstallRoofFacePolygonCommands(real);
     InstallRoofAreaInput(real);
+    InstallRoofPanelCommands(real);
     for (int f = 0; f < CommandFamilyCount(); ++f)
         if (const TCommandHandler* h = real.Find(f)) InstallHandler(CommandFamily(f).Name, *h);
     Core.PlanRepainted();
@@ -207,8 +210,10 @@ void TCommandHarness::RedrawPlan() {
     Core.PlanRepainted();
 }
 
-void TCommandHarness::Run(TEditorTask Task, TOpeType, uint8_t) {
+void TCommandHarness::Run(TEditorTask Task, TOpeType, uint8_t ElementKind) {
     Tasks.push_back(Task);
+    if (Task == TEditorTask::PrepareRoofSheathing) BuildRoplEditLines(ElementKind, Core.CurrentFloor());
+    if (Task == TEditorTask::ReleaseRoofSheathing) ClearRoplEditLines();
     // The floor-framing commands read the member line list as the window builds it.
     if (Task == TEditorTask::BuildMemberLineList) {
         ClearMemberLineList();
