@@ -1,5 +1,6 @@
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_temp_lines.h"
+#include "views/elevation/elevation_wall_underlays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -340,6 +341,7 @@ void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D*
     TFrameDrawer(Canvas, Param, segments).Draw();
     DrawElevWallsAndOpenings(Canvas, Param, segments);
     DrawElevMembers(Canvas, Param, segments);
+    DrawElevWallUnderlays(Canvas, Param, segments);
     DrawElevRoofFaces(Canvas, Param, segments);
     DrawElevAnnotationLayers(Canvas, Param, segments);
     DrawElevOutline(Canvas, Param, segments);
