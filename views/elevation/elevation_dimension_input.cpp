@@ -14,6 +14,7 @@
 #include "views/elevation/elevation_figure_edit.h"
 #include "views/elevation/elevation_figure_input.h"
 #include "views/elevation/elevation_temp_lines.h"
+#include "views/elevation/elevation_vent_layers.h"
 #include "views/elevation/elevation_wall_underlays.h"
 #include "views/elevation/elevation_text_input.h"
 #include "views/elevation/elevation_text_move.h"
@@ -197,4 +198,5 @@ void InstallElevationInputCommands() {
     InstallSectionCommand("SecCmd_AnnotationInput", SecCmd_AnnotationInput);
     InstallSectionCommand("SecCmd_AnnotationEdit", SecCmd_AnnotationEdit);
     InstallElevationWallUnderlayCommands();
+    InstallElevationVentLayerCommands();
 }
