@@ -58,6 +58,8 @@ protected:
         Model().Walls.Clear();
         Model().Hagara.Clear();
         Model().Lists.OutTyo.Clear();
+        Model().Lists.Gohan.Clear();
+        Model().Lists.DanNet.Clear();
         Model().LevelHeights[1] = fLevel;
     }
     // An underlay (or another framing member) on the wall's +Y face: 30 mm
@@ -198,6 +200,44 @@ TEST_F(ElevationWallUnderlayTest, CornerTrimFlagSwitchesOnTheNearestPickableTrim
     EXPECT_EQ(trims.GetItem(1).Flags, 0);
     Click({52000, 100000});
     EXPECT_EQ(trims.GetItem(0).Flags, 1024);
+}
+
+TEST_F(ElevationWallUnderlayTest, WallPlywoodIsMarkedByClickOrBoxAndDeletedOnConfirm) {
+    // Two boards on the wall's +Y face side by side, 2.7 m high.
+    TList_Gohan& boards = Model().Lists.Gohan;
+    for (double x : {0.0, 91000.0}) {
+        auto g = std::make_unique<TGohan>();
+        g->PieceKind = 3;
+        g->BaseLine = {{0, 6000, 0}, {182000, 6000, 0}};
+        g->Outline = {{x, 6000, 0}, {x + 91000, 6000, 0}, {x + 91000, 6000, 270000}, {x, 6000, 270000}, {x, 6000, 0}};
+        boards.Add(std::move(g));
+    }
+    boards.GetItem(1).Flags = 2;  // left marked by another run
+    Start("\t\"面材削除\",cOpFlplGohan_Del,No,Yes,MenuClick,");
+    EXPECT_EQ(boards.GetItem(1).Flags & 2, 0) << "marks of an earlier run are cleared";
+    H.Tasks.clear();
+    W.CommandDispatch(ceConfirm, 0);
+    EXPECT_EQ(boards.Count(), 2);
+    EXPECT_EQ(Undos(), 0);
+    Click({45000, 100000});
+    EXPECT_EQ(boards.GetItem(0).Flags & 2, 2);
+    Click({45000, 100000});
+    EXPECT_EQ(boards.GetItem(0).Flags & 2, 0);
+    // A box over the second board's right edge.
+    Box.MouseMove(0, Px(170000), Py(90000));
+    W.CommandDispatch(ceMove, 0);
+    Box.MouseDown(mbLeft, ssLeft, Px(170000), Py(90000));
+    W.CommandDispatch(cePress, 0);
+    Box.MouseMove(ssLeft, Px(190000), Py(110000));
+    W.CommandDispatch(ceMove, 0);
+    Box.MouseUp(mbLeft, 0, Px(190000), Py(110000));
+    W.CommandDispatch(ceRelease, 0);
+    EXPECT_EQ(boards.GetItem(0).Flags & 2, 0);
+    EXPECT_EQ(boards.GetItem(1).Flags & 2, 2);
+    W.CommandDispatch(ceConfirm, 0);
+    ASSERT_EQ(boards.Count(), 1);
+    EXPECT_DOUBLE_EQ(boards.GetItem(0).Outline[0].X, 0);
+    EXPECT_EQ(Undos(), 1);
 }
 
 }  // namespace
