@@ -15,6 +15,7 @@
 #include "views/elevation/elevation_figure_input.h"
 #include "views/elevation/elevation_temp_lines.h"
 #include "views/elevation/elevation_vent_layers.h"
+#include "views/elevation/elevation_wall_panels.h"
 #include "views/elevation/elevation_wall_underlays.h"
 #include "views/elevation/elevation_text_input.h"
 #include "views/elevation/elevation_text_move.h"
@@ -199,4 +200,5 @@ void InstallElevationInputCommands() {
     InstallSectionCommand("SecCmd_AnnotationEdit", SecCmd_AnnotationEdit);
     InstallElevationWallUnderlayCommands();
     InstallElevationVentLayerCommands();
+    InstallElevationWallPanelCommands();
 }

@@ -1,6 +1,7 @@
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_temp_lines.h"
 #include "views/elevation/elevation_vent_layers.h"
+#include "views/elevation/elevation_wall_panels.h"
 #include "views/elevation/elevation_wall_underlays.h"
 
 #include <algorithm>
@@ -344,6 +345,7 @@ void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D*
     DrawElevMembers(Canvas, Param, segments);
     DrawElevWallUnderlays(Canvas, Param, segments);
     DrawElevVentLayers(Canvas, Param, segments);
+    DrawElevWallPanels(Canvas, Param, segments);
     DrawElevRoofFaces(Canvas, Param, segments);
     DrawElevAnnotationLayers(Canvas, Param, segments);
     DrawElevOutline(Canvas, Param, segments);

@@ -15,6 +15,7 @@
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/recording_canvas.h"
 #include "views/elevation/elevation_dimension_input.h"
+#include "views/elevation/elevation_wall_panels.h"
 #include "views/elevation/elevation_wall_underlays.h"
 #include "views/elevation/section_window_model.h"
 
@@ -54,6 +55,8 @@ protected:
         SetSectionWindowHost(nullptr);
         UninstallSectionCommand("SecCmd_WallUnderlayEdit");
         UninstallSectionCommand("SecCmd_OutTyoChange");
+        UninstallSectionCommand("SecCmd_WallPlywoodCompose");
+        UninstallSectionCommand("SecCmd_WallPlywoodDivide");
         PlanCoreLists().Danmen->Clear();
         Model().Walls.Clear();
         Model().Hagara.Clear();
@@ -79,6 +82,17 @@ protected:
         return Model().Hagara.Append(r);
     }
     THagaraRec Rec(Integer I) { return Model().Hagara[I]; }
+    // A board on the wall's +Y face from X0 to X1, 2.7 m high, with upright
+    // support lines at Studs.
+    int32_t AddBoard(double X0, double X1, std::initializer_list<double> Studs = {}) {
+        auto g = std::make_unique<TGohan>();
+        g->ID = Model().Lists.Gohan.Count() + 1;
+        g->PieceKind = 3;
+        g->BaseLine = {{0, 6000, 0}, {182000, 6000, 0}};
+        g->Outline = {{X0, 6000, 0}, {X1, 6000, 0}, {X1, 6000, 270000}, {X0, 6000, 270000}, {X0, 6000, 0}};
+        for (double x : Studs) g->JointLines.push_back({{x, 6000, 0}, {x, 6000, 270000}});
+        return Model().Lists.Gohan.Add(std::move(g));
+    }
     void Start(const char* Line) {
         W.BuildSectionMenu(MenuLines({"\"壁\",cOpNone,No,No,,", Line}));
         W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(0));
@@ -238,6 +252,70 @@ TEST_F(ElevationWallUnderlayTest, WallPlywoodIsMarkedByClickOrBoxAndDeletedOnCon
     ASSERT_EQ(boards.Count(), 1);
     EXPECT_DOUBLE_EQ(boards.GetItem(0).Outline[0].X, 0);
     EXPECT_EQ(Undos(), 1);
+}
+
+TEST_F(ElevationWallUnderlayTest, DivideCutsAPanelAtThePointAndKeepsTheSupportLinesInsideEachPiece) {
+    struct TCase {
+        const char* Name;
+        TPoint2D At;
+        int Pieces;
+    } cases[] = {
+        {"inside: four pieces", {30000, 100000}, 4},
+        {"on the bottom edge: a vertical cut only", {30000, 0}, 2},
+        {"above the panel, within its width", {30000, 300000}, 2},
+    };
+    Start("\t\"分割\",cOpWallGohan_Div,No,Yes,MenuClick,");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Model().Lists.Gohan.Clear();
+        AddBoard(0, 91000, {45500, 80000});
+        W.DrawNow();
+        EXPECT_NE(static_cast<uint32_t>(Model().Lists.Gohan.GetItem(0).Flags) & cElevWallItemShown, 0u);
+        ASSERT_TRUE(DivideWallPanel(W.GetMarkIndex(), 0, c.At));
+        TList_Gohan& boards = Model().Lists.Gohan;
+        ASSERT_EQ(boards.Count(), c.Pieces);
+        for (int32_t i = 0; i < boards.Count(); ++i) {
+            const TGohan& g = boards.GetItem(i);
+            double lo = 1e300, hi = -1e300;
+            for (const TPoint3D& q : g.Outline) lo = std::min(lo, q.X), hi = std::max(hi, q.X);
+            EXPECT_EQ(g.Flags, 0);
+            EXPECT_EQ(g.PieceKind, 3);
+            EXPECT_NEAR(g.Outline.front().Y, 6000, 1e-6) << "on the panel's plane";
+            EXPECT_EQ(g.JointLines.size(), lo < 1 ? 0u : 2u) << "piece from " << lo << " to " << hi;
+        }
+    }
+    // A point beside the panel cuts nothing.
+    Model().Lists.Gohan.Clear();
+    AddBoard(0, 91000);
+    EXPECT_FALSE(DivideWallPanel(W.GetMarkIndex(), 0, {150000, 300000}));
+    EXPECT_EQ(Model().Lists.Gohan.Count(), 1);
+}
+
+TEST_F(ElevationWallUnderlayTest, DivideByAClickOnThePanelAndOneAtThePoint) {
+    AddBoard(0, 91000);
+    Start("\t\"分割\",cOpWallGohan_Div,No,Yes,MenuClick,");
+    W.DrawNow();
+    H.Tasks.clear();
+    Click({45000, 100000});
+    ASSERT_EQ(W.Inp().Step, 1);
+    Box.MouseMove(0, Px(30000), Py(150000));
+    W.CommandDispatch(ceMove, 0);
+    Click({30000, 150000});
+    EXPECT_EQ(Model().Lists.Gohan.Count(), 4);
+    EXPECT_EQ(Undos(), 1);
+}
+
+TEST_F(ElevationWallUnderlayTest, ComposeWithoutANeighbourSaysSoAndChangesNothing) {
+    AddBoard(0, 91000);
+    Start("\t\"合成\",cOpWallGohan_Plus,No,Yes,MenuClick,");
+    W.DrawNow();
+    H.Tasks.clear();
+    Click({90000, 100000});
+    ASSERT_FALSE(H.Messages().empty());
+    EXPECT_EQ(H.Messages().back(), "合成できませんでした");
+    EXPECT_EQ(Model().Lists.Gohan.Count(), 1);
+    EXPECT_EQ(Model().Lists.Gohan.GetItem(0).Flags & 2, 0);
+    EXPECT_EQ(Undos(), 0);
 }
 
 }  // namespace
