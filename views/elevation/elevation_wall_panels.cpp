@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/environment_globals.h"
+#include "core/panel_readers.h"
 #include "core/point_helpers.h"
 #include "drawing/rubber_bands.h"
 #include "geometry/ex_canvas.h"
@@ -28,6 +29,7 @@
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/elevation_wall_underlays.h"
+#include "views/elevation/section_window_host.h"
 #include "views/elevation/section_window_model.h"
 
 namespace {
@@ -93,6 +95,109 @@ int32_t PickPanel(int32_t MarkIndex, const TDanmen& Mark, const TPoint2D& P) {
     const int32_t i = FindNearest_SheathingInSection({Mark.X1, Mark.Y1}, {Mark.X2, Mark.Y2}, {x, y}, z,
                                                      WallPanelKinds(), gEnvSettings.SectionSearchDist);
     return Valid(i) ? i : -1;
+}
+
+
+// The edge command's step fields: the picked edge with the edges before and
+// after it (elevation points), and the turn of the outline they came from.
+TPoint2D& Seg(TInpVar& Inp, int Which, int End) {
+    return Inp.PointArrays[0][static_cast<size_t>((Which + 1) * 2 + End)];
+}
+int32_t& OutlineTurn(TInpVar& Inp) { return Inp.Mode; }
+
+constexpr double kPiE = 3.14159265358979323846;
+
+double NormalAngle(double A) {
+    while (A > kPiE) A -= 2 * kPiE;
+    while (A <= -kPiE) A += 2 * kPiE;
+    return A;
+}
+
+// The crossing of the lines A1-A2 and B1-B2; false for parallel lines.
+bool LinesCross(const TPoint2D& A1, const TPoint2D& A2, const TPoint2D& B1, const TPoint2D& B2, TPoint2D& X) {
+    const double dax = A2.X - A1.X, day = A2.Y - A1.Y, dbx = B2.X - B1.X, dby = B2.Y - B1.Y;
+    const double den = dax * dby - day * dbx;
+    const double la = std::hypot(dax, day), lb = std::hypot(dbx, dby);
+    if (la == 0 || lb == 0 || std::fabs(den) < 1e-9 * la * lb) return false;
+    const double t = ((B1.X - A1.X) * dby - (B1.Y - A1.Y) * dbx) / den;
+    X = {A1.X + t * dax, A1.Y + t * day};
+    return true;
+}
+
+double SignedDistance(const TPoint2D& A, const TPoint2D& B, const TPoint2D& P) {
+    const double l = std::hypot(B.X - A.X, B.Y - A.Y);
+    if (l == 0) return 0;
+    return ((B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X)) / l;
+}
+
+// The outline as the elevation of the mark A-B shows it (E, height).
+std::vector<TPoint3D> ElevOutline(const TGohan& G, const TPoint2D& A, const TPoint2D& B) {
+    std::vector<TPoint3D> o;
+    for (const TPoint3D& q : G.Outline) o.push_back({Along(A, B, {q.X, q.Y}), q.Z, 0});
+    return o;
+}
+
+void RecordPickedEdge(TInpVar& Inp, const std::vector<TPoint3D>& O, size_t I) {
+    const size_t n = O.size();
+    const size_t prev = I == 0 ? n - 2 : I - 1;
+    const size_t next = I + 2 == n ? 0 : I + 1;
+    auto put = [&](int which, size_t k) {
+        Seg(Inp, which, 0) = {O[k].X, O[k].Y};
+        Seg(Inp, which, 1) = {O[k + 1].X, O[k + 1].Y};
+    };
+    put(0, I);
+    put(-1, prev);
+    put(1, next);
+}
+
+int32_t PickWallPanelEdge(TInpVar& Inp, const TPoint2D& A, const TPoint2D& B, const TPoint2D& P, double Dist) {
+    double best = Dist;
+    int32_t result = -1;
+    for (int32_t i = 0; i < Panels().Count(); ++i) {
+        const TGohan& g = Panels().GetItem(i);
+        if ((static_cast<uint32_t>(g.Flags) & cElevWallItemShown) == 0 || !IsWallPanel(g) || g.Outline.size() < 4)
+            continue;
+        std::vector<TPoint3D> o = ElevOutline(g, A, B);
+        const int t = PolygonTurnSign(o.data(), static_cast<int>(o.size()) - 1);
+        if (t == -1) std::reverse(o.begin(), o.end());
+        auto edgeDist = [&](size_t k) { return Pt_SegDist(o[k].X, o[k].Y, o[k + 1].X, o[k + 1].Y, P.X, P.Y); };
+        if (PointInPolygonXY(o.data(), static_cast<int>(o.size()) - 1, P.X, P.Y) != 0) {
+            result = i;
+            best = 2147483647.0;
+            for (size_t k = 0; k + 1 < o.size(); ++k)
+                if (LessEps(edgeDist(k), best, 1e-4)) {
+                    best = edgeDist(k);
+                    RecordPickedEdge(Inp, o, k);
+                    OutlineTurn(Inp) = t;
+                }
+            break;
+        }
+        for (size_t k = 0; k + 1 < o.size(); ++k)
+            if (LessEps(edgeDist(k), best, 1e-4)) {
+                best = edgeDist(k);
+                result = i;
+                RecordPickedEdge(Inp, o, k);
+                OutlineTurn(Inp) = t;
+            }
+    }
+    if (Valid(result)) ToggleMark(result);
+    return result;
+}
+
+void DrawEdgeMovePreview(TQPaintBox& Box, TInpVar& Inp) {
+    TCanvas* c = Box.Canvas();
+    if (!c || Inp.Step != 1) return;
+    const TPoint2D S = Seg(Inp, -1, 0), A = Seg(Inp, 0, 0), B = Seg(Inp, 0, 1), N = Seg(Inp, 1, 1);
+    const double th = Pt_Angle(A.X, A.Y, B.X, B.Y);
+    const double d = SignedDistance(A, B, PointC(Inp));
+    const TPoint2D off{d * std::cos(th + kPiE / 2), d * std::sin(th + kPiE / 2)};
+    const TPoint2D A1{A.X + off.X, A.Y + off.Y}, B1{B.X + off.X, B.Y + off.Y};
+    TPoint2D A2 = A1, B2 = B1;
+    LinesCross(S, A, A1, B1, A2);
+    LinesCross(B, N, A1, B1, B2);
+    DrawWorldLine(*c, Box, S.X, S.Y, A2.X, A2.Y);
+    DrawWorldLine(*c, Box, A2.X, A2.Y, B2.X, B2.Y);
+    DrawWorldLine(*c, Box, B2.X, B2.Y, N.X, N.Y);
 }
 
 }  // namespace
@@ -204,6 +309,168 @@ bool DivideWallPanel(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P) {
     return true;
 }
 
+bool MoveWallPanelEdge(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P, const TSegment2D& Edge, double X,
+                       int32_t Turn) {
+    if (!Valid(PanelIndex)) return false;
+    const double d = SignedDistance(Edge.P1, Edge.P2, P);
+    double q = d >= 0 ? d + X : d - X;
+    if (q == 0) return false;
+    TPoint3D e1, e2;
+    SecElevToPlan(MarkIndex, Edge.P1, e1.X, e1.Y, e1.Z);
+    SecElevToPlan(MarkIndex, Edge.P2, e2.X, e2.Y, e2.Z);
+    if (Turn == -1) {
+        std::swap(e1, e2);
+        q = -q;
+    }
+    const TGohan& picked = Panels().GetItem(PanelIndex);
+    const Integer group = picked.Wall;
+    const Byte kind = picked.PieceKind;
+    bool result = false;
+    for (int32_t k = 0; k < Panels().Count(); ++k) {
+        TGohan& g = Panels().GetItem(k);
+        if (g.Wall != group || g.PieceKind != kind || g.Outline.size() < 4) continue;
+        const TPoint2D b0{g.BaseLine.P1.X, g.BaseLine.P1.Y}, b1{g.BaseLine.P2.X, g.BaseLine.P2.Y};
+        const TPoint2D p1{Along(b0, b1, {e1.X, e1.Y}), e1.Z}, p2{Along(b0, b1, {e2.X, e2.Y}), e2.Z};
+        const double theta = NormalAngle(std::atan2(p2.Y - p1.Y, p2.X - p1.X));
+        std::vector<TPoint2D> o;
+        for (const TPoint3D& v : g.Outline) o.push_back({Along(b0, b1, {v.X, v.Y}), v.Z});
+        std::vector<TPoint3D> o3;
+        for (const TPoint2D& v : o) o3.push_back({v.X, v.Y, 0});
+        const bool reversed = PolygonTurnSign(o3.data(), static_cast<int>(o3.size()) - 1) == -1;
+        if (reversed) std::reverse(o.begin(), o.end());
+        const size_t n = o.size();
+        auto same = [](const TPoint2D& A, const TPoint2D& B) {
+            return std::fabs(A.X - B.X) <= 1e-4 && std::fabs(A.Y - B.Y) <= 1e-4;
+        };
+        bool moved = false;
+        for (size_t j = 0; j + 1 < n; ++j) {
+            const TPoint2D a = o[j], b = o[j + 1];
+            const bool ends = (same(a, p1) && same(b, p2)) || (same(a, p2) && same(b, p1));
+            if (!ends) continue;
+            const double dir = NormalAngle(std::atan2(b.Y - a.Y, b.X - a.X));
+            const double n1 = std::atan2(std::sin(dir - theta), std::cos(dir - theta));
+            // The same edge, whichever way the outline runs along it.
+            if (std::fabs(n1) > 1e-6 && std::fabs(std::fabs(n1) - kPiE) > 1e-6) continue;
+            const TPoint2D off{q * std::cos(theta + kPiE / 2), q * std::sin(theta + kPiE / 2)};
+            const TPoint2D m1{a.X + off.X, a.Y + off.Y}, m2{b.X + off.X, b.Y + off.Y};
+            const TPoint2D before = o[j == 0 ? n - 2 : j - 1];
+            const TPoint2D after = o[j + 2 < n ? j + 2 : 1];
+            TPoint2D na = m1, nb = m2;
+            // Beside a parallel edge the vertex moves with the edge.
+            LinesCross(m1, m2, before, a, na);
+            LinesCross(m1, m2, b, after, nb);
+            o[j] = na;
+            o[j + 1] = nb;
+            if (j == 0) o[n - 1] = na;
+            if (j + 1 == n - 1) o[0] = nb;
+            moved = true;
+        }
+        if (!moved) continue;
+        if (reversed) std::reverse(o.begin(), o.end());
+        std::vector<TPoint3D> ring;
+        for (const TPoint2D& v : o) {
+            double px = 0, py = 0, pz = 0;
+            SecLineElevToPlan(b0, b1, v, px, py, pz);
+            if (!ring.empty() && std::fabs(ring.back().X - px) <= 1e-4 && std::fabs(ring.back().Y - py) <= 1e-4 &&
+                std::fabs(ring.back().Z - v.Y) <= 1e-4)
+                continue;  // a vertex run into its neighbour
+            ring.push_back({px, py, v.Y});
+        }
+        g.Outline = ring;
+        result = true;
+    }
+    return result;
+}
+
+uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,
+                               TInpVar& Inp, uint8_t, TOpeType, TShiftState) {
+    if (Event == ceStart || Event == ceEnd) {
+        ClearSelect_Gohan();
+        PickIndex(Inp) = -1;
+        return crNothing;
+    }
+    const int32_t markIndex = Form.GetMarkIndex();
+    const TDanmen* mark = SectionMarkAt(markIndex);
+    if (!Box || !mark) return crNothing;
+    if (Event == ceRestart) {
+        if (Inp.Step == 1) DrawEdgeMovePreview(*Box, Inp);
+        PreviewShown = 255;
+        return crNothing;
+    }
+    const TPoint2D P{Box->MouseWorldX(), Box->MouseWorldY()};
+    if (Event == ceIndexPicked) {
+        if (Inp.Step != 0 || !Valid(PickIndex(Inp))) return crNothing;
+        Form.DrawNow();
+        PointC(Inp) = P;
+        ++Inp.Step;
+        DrawEdgeMovePreview(*Box, Inp);
+        PreviewShown = 255;
+        return crNothing;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    const int32_t code = Box->ClickState() & ~32;
+    auto hide = [&] {
+        if (PreviewShown) DrawEdgeMovePreview(*Box, Inp);
+        PreviewShown = 0;
+    };
+    if (code == 0 && Inp.Step == 1) {
+        TPoint2D c = P;
+        double sx = 0, sy = 0;
+        if (Form.SnapToDrawing(P, sx, sy, ModelEditorServices().SearchDistance())) c = {sx, sy};
+        if (PreviewShown && Pt_Dist(c.X, c.Y, PointC(Inp).X, PointC(Inp).Y) < kNear) return crNothing;
+        hide();
+        PointC(Inp) = c;
+        DrawEdgeMovePreview(*Box, Inp);
+        PreviewShown = 255;
+        return crNothing;
+    }
+    if (code == 1 && Inp.Step == 0) {
+        PickIndex(Inp) = PickWallPanelEdge(Inp, {mark->X1, mark->Y1}, {mark->X2, mark->Y2}, P,
+                                           ModelEditorServices().SearchDistance());
+        if (PickIndex(Inp) > -1) Form.PostEvent(ceIndexPicked);
+        return crNothing;
+    }
+    if (code == 1 && Inp.Step == 1) {
+        ISectionWindowHost* host = SectionWindowHost();
+        TPF301Reader* panel = host ? host->Panel() : nullptr;
+        if (!panel) return crNothing;
+        TPanelCall call;
+        call.Caption = "移動距離";
+        const TPoint at = host->CursorScreenPoint();
+        call.X = at.X;
+        call.Y = at.Y;
+        TMoveAmountValues v;
+        v.Kind = 0;
+        ++Form.ModalDepth;
+        bool ok = false;
+        try {
+            ok = panel->ReadGneMov(call, v);
+        } catch (...) {
+            --Form.ModalDepth;
+            throw;
+        }
+        --Form.ModalDepth;
+        if (!ok) return crNothing;
+        hide();
+        const bool moved = MoveWallPanelEdge(markIndex, PickIndex(Inp), PointC(Inp), {Seg(Inp, 0, 0), Seg(Inp, 0, 1)},
+                                             v.Amount, OutlineTurn(Inp));
+        ToggleMark(PickIndex(Inp));
+        if (!moved) {
+            Form.DrawNow();
+            return crNothing;
+        }
+        Form.SetContinuousEnabled(true);
+        return crModelChanged;
+    }
+    if (code == 3 && Inp.Step == 1) {
+        hide();
+        --Inp.Step;
+        ToggleMark(PickIndex(Inp));
+        Form.DrawNow();
+    }
+    return crNothing;
+}
+
 uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t&, TInpVar& Inp,
                                   uint8_t, TOpeType, TShiftState) {
     if (Event == ceStart || Event == ceEnd) {
@@ -303,4 +570,5 @@ uint8_t SecCmd_WallPlywoodDivide(TSectionWindowModel& Form, TQPaintBox* Box, uin
 void InstallElevationWallPanelCommands() {
     InstallSectionCommand("SecCmd_WallPlywoodCompose", SecCmd_WallPlywoodCompose);
     InstallSectionCommand("SecCmd_WallPlywoodDivide", SecCmd_WallPlywoodDivide);
+    InstallSectionCommand("SecCmd_WallPlywoodEdge", SecCmd_WallPlywoodEdge);
 }

@@ -29,6 +29,15 @@ void CollectMembersOnLine(const TDanmen& Mark, TStringList& List);
 // elevation point P; false when nothing was cut.
 bool DivideWallPanel(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P);
 
+// Moves the picked edge Edge (elevation points) of panel PanelIndex to the
+// side of P by P's distance plus X, with the like edges of the panels of its
+// group and kind; Turn is -1 when the edge was taken from the reversed
+// outline. False when nothing moved.
+bool MoveWallPanelEdge(int32_t MarkIndex, int32_t PanelIndex, const TPoint2D& P, const TSegment2D& Edge, double X,
+                       int32_t Turn);
+
+uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,
+                               TInpVar& Inp, uint8_t Floor, TOpeType OpCode, TShiftState Shift);
 uint8_t SecCmd_WallPlywoodCompose(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,
                                   TInpVar& Inp, uint8_t Floor, TOpeType OpCode, TShiftState Shift);
 uint8_t SecCmd_WallPlywoodDivide(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event, uint8_t& PreviewShown,

@@ -57,6 +57,7 @@ protected:
         UninstallSectionCommand("SecCmd_OutTyoChange");
         UninstallSectionCommand("SecCmd_WallPlywoodCompose");
         UninstallSectionCommand("SecCmd_WallPlywoodDivide");
+        UninstallSectionCommand("SecCmd_WallPlywoodEdge");
         PlanCoreLists().Danmen->Clear();
         Model().Walls.Clear();
         Model().Hagara.Clear();
@@ -316,6 +317,61 @@ TEST_F(ElevationWallUnderlayTest, ComposeWithoutANeighbourSaysSoAndChangesNothin
     EXPECT_EQ(Model().Lists.Gohan.Count(), 1);
     EXPECT_EQ(Model().Lists.Gohan.GetItem(0).Flags & 2, 0);
     EXPECT_EQ(Undos(), 0);
+}
+
+TEST_F(ElevationWallUnderlayTest, EdgeMovesToTheCursorsSidePlusTheTypedDistanceWithItsNeighbourOfTheGroup) {
+    const int32_t a = AddBoard(0, 91000);
+    const int32_t b = AddBoard(91000, 182000);
+    Model().Lists.Gohan.GetItem(b).Wall = Model().Lists.Gohan.GetItem(a).Wall;
+    // Board b's top edge is not the same edge as a's: only a's moves.
+    Start("\t\"伸縮\",cOpWallGohan_Edge,No,Yes,MenuClick,");
+    W.DrawNow();
+    H.Tasks.clear();
+    Click({45000, 260000});  // inside a, nearest its top edge
+    ASSERT_EQ(W.Inp().Step, 1);
+    EXPECT_EQ(Model().Lists.Gohan.GetItem(a).Flags & 2, 2);
+    Box.MouseMove(0, Px(45000), Py(300000));
+    W.CommandDispatch(ceMove, 0);
+    TMoveAmountValues v;
+    v.Amount = 5000;  // 50 mm beyond the cursor
+    H.Panel.Queue(v);
+    Box.MouseDown(mbLeft, ssLeft, Px(45000), Py(300000));
+    W.CommandDispatch(cePress, 0);
+    Box.MouseUp(mbLeft, 0, Px(45000), Py(300000));
+    W.CommandDispatch(ceRelease, 0);
+    W.DrainPosted();
+    ASSERT_EQ(H.Panel.Calls.size(), 1u);
+    EXPECT_EQ(H.Panel.Calls[0].Call.Caption, "移動距離");
+    const TGohan& g = Model().Lists.Gohan.GetItem(a);
+    double top = -1e300, bottom = 1e300, left = 1e300, right = -1e300;
+    for (const TPoint3D& q : g.Outline) {
+        top = std::max(top, q.Z), bottom = std::min(bottom, q.Z);
+        left = std::min(left, q.X), right = std::max(right, q.X);
+    }
+    EXPECT_NEAR(top, 270000 + 30000 + 5000, 1e-6);
+    EXPECT_NEAR(bottom, 0, 1e-6);
+    EXPECT_NEAR(left, 0, 1e-6);
+    EXPECT_NEAR(right, 91000, 1e-6);
+    EXPECT_EQ(g.Outline.size(), 5u);
+    EXPECT_EQ(g.Flags & 2, 0);
+    double otherTop = -1e300;
+    for (const TPoint3D& q : Model().Lists.Gohan.GetItem(b).Outline) otherTop = std::max(otherTop, q.Z);
+    EXPECT_NEAR(otherTop, 270000, 1e-6);
+    EXPECT_EQ(Undos(), 1);
+}
+
+TEST_F(ElevationWallUnderlayTest, SharedEdgesOfAGroupMoveTogether) {
+    const int32_t a = AddBoard(0, 91000);
+    const int32_t b = AddBoard(91000, 182000);
+    const TPoint2D e1{91000, 0}, e2{91000, 270000};  // the shared upright edge
+    ASSERT_TRUE(MoveWallPanelEdge(W.GetMarkIndex(), a, {91000, 100000}, {e1, e2}, 10000, 1));
+    double aRight = -1e300, bLeft = 1e300;
+    for (const TPoint3D& q : Model().Lists.Gohan.GetItem(a).Outline) aRight = std::max(aRight, q.X);
+    for (const TPoint3D& q : Model().Lists.Gohan.GetItem(b).Outline) bLeft = std::min(bLeft, q.X);
+    // On the edge itself: moved by the typed distance to the left of its
+    // direction (upwards: towards -E).
+    EXPECT_NEAR(aRight, 81000, 1e-6);
+    EXPECT_NEAR(bLeft, 81000, 1e-6);
 }
 
 }  // namespace
