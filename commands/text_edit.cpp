@@ -278,6 +278,15 @@ uint8_t Cmd_TextMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
         }
         return crNothing;
     }
+    if (Event == ceEnd) {
+        // Ended with a text in hand: it stays where it was, unmarked.
+        if (V.Step == 1 || V.Step == 2) {
+            EraseMoveBand(Form, Box, V, RubberShown);
+            ReleasePick(Form, Box, V);
+            V.Step = 0;
+        }
+        return crNothing;
+    }
     if (Event > ceRelease) return crNothing;
     const TCommandPoint p = CommandPointOf(Form, Box, Event);
     switch (p.Code) {

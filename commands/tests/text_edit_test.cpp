@@ -152,6 +152,14 @@ TEST_F(TextEditTest, PlainTextMovesWithItsPointAndARightClickLetsGo) {
     ExpectPoint(r.P3, 80000, 30000);
     EXPECT_EQ(+r.Attr25, 0) << "no leader: the base stays";
 
+    // Ending the command with a text in hand leaves it unmarked where it was.
+    H.Start(cOpMoji_Mov);
+    H.Click({70000, 20000});
+    EXPECT_EQ(+Text(i).Mark, 1);
+    H.Start(cOpMoji_Chg);  // another command ends this one
+    EXPECT_EQ(+Text(i).Mark, 0);
+    ExpectPoint(Text(i).P2, 70000, 20000);
+
     // Nothing under the click: nothing held.
     H.Start(cOpMoji_Mov);
     H.Click({-250000, -150000});
