@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commands/command_support.h"
+#include "commands/text_edit.h"
 #include "core/input_state.h"
 #include "model/access/plan_direction.h"
 #include "model/edits/annotation_edits.h"
@@ -139,4 +140,5 @@ uint8_t Cmd_TextInput1(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TS
 void InstallTextInputCommands(TCommandHandlerTable& Table) {
     Table.Install("Cmd_TextInput", Cmd_TextInput);
     Table.Install("Cmd_TextInput1", Cmd_TextInput1);
+    InstallTextEditCommands(Table);
 }

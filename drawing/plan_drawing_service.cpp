@@ -1,6 +1,7 @@
 #include "drawing/plan_drawing_service.h"
 
 #include "core/environment_globals.h"
+#include "drawing/annotation_figure_drawing.h"
 #include "drawing/calc_overlay_results.h"
 #include "drawing/column_drawing.h"
 #include "drawing/dimension_services.h"
@@ -117,6 +118,12 @@ void InstallPlanDrawing() {
     for (const auto& [pass, type] : regions)
         SetPlanSubPass(pass, [type](TVCLCanvas& Canvas, const TDrawParam& P) { DrawRegionsPass(Canvas, type, P); });
     on(spTempGrids, DrawTempGridPass);
+    // Polylines, ellipses and arcs are drawn with the lines.
+    on(spDrawnLines, [](TExCanvas& Canvas, const TDrawParam& P) {
+        for (Byte type : {Byte{0}, Byte{3}, Byte{4}, Byte{5}}) DrawPlan_HojoData(Canvas, type, P);
+    });
+    on(spDrawnRects, [](TExCanvas& Canvas, const TDrawParam& P) { DrawPlan_HojoData(Canvas, 1, P); });
+    on(spDrawnCircles, [](TExCanvas& Canvas, const TDrawParam& P) { DrawPlan_HojoData(Canvas, 2, P); });
     on(spGridAxes, DrawAxisLinesPass);
     InstallCalcOverlayPasses();
     InstallDimensionServices();

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "editor/drawing_pattern_sets.h"
+#include "geometry/point_lists.h"
 #include "model/tables/object_lists.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/scoped_global.h"
@@ -39,6 +41,18 @@ protected:
         TChamferValues v;
         v.Pattern = Pattern, v.SizeX = X, v.SizeY = Y;
         return v;
+    }
+    // An item of a kind, drawn in the last redraw.
+    int32_t AddShown(Byte Kind, const TPoint2D& A, const TPoint2D& B, Byte Hatch = 0, Integer Patterns = 1 << 3) {
+        const int32_t i = Items().Add(Patterns, Kind, 0, 1, 0, -1, 255, 1, 3, A, B, 700, 800, Hatch, Hatch, Hatch);
+        Items().GetItem(i).Flags |= 0x400;
+        return i;
+    }
+    int32_t AddPolyline(const std::vector<TPoint3D>& Pts, Byte Hatch) {
+        const TList_Point3D pts(Pts.data(), static_cast<int32_t>(Pts.size()));
+        const int32_t i = Items().AddPolyline(1 << 3, 0, 1, 0, -1, 255, 1, 3, Hatch, 2, 4.5, pts);
+        Items().GetItem(i).Flags |= 0x400;
+        return i;
     }
     TScopedGlobal<int32_t> Pattern{gPatternNo, 3};
     TCommandHarness H;
@@ -166,10 +180,177 @@ TEST_F(AnnotationEditTest, OffsetGoesToThePointersSideAndUnmovedTakesPlusOne) {
     EXPECT_EQ(Items().GetItem(0).Mark, 0);
 }
 
-TEST_F(AnnotationEditTest, OtherAnnotationEditsSayTheyAreNotReady) {
-    H.Start(cOpHojoLine_Chg);
-    ASSERT_EQ(H.Messages().size(), 1u);
-    EXPECT_EQ(H.Messages()[0], "この機能はまだ使用できません。");
+
+TEST_F(AnnotationEditTest, ChangeGivesEveryMarkedItemTheFirstOnesSetAndThePageStyle) {
+    const int32_t a = AddShown(2, {0, 0}, {30000, 0}, 0, 1 << 3 | 1 << 5);
+    const int32_t b = AddShown(2, {100000, 0}, {130000, 0}, 2);
+    const int32_t c = AddShown(2, {200000, 0}, {230000, 0});
+    const int32_t far = AddShown(2, {400000, 200000}, {430000, 200000});
+    const int32_t line = AddShown(0, {100000, 100000}, {200000, 100000});
+    H.Start(cOpHojoCircle_Chg);
+    H.Click({30000, 0});  // on a's circumference
+    H.Click({130000, 0});
+    H.Click({130000, 0});  // the same item twice: unmarked again
+    EXPECT_EQ(Items().GetItem(a).Mark, 1);
+    EXPECT_EQ(Items().GetItem(b).Mark, 0);
+    // A box over b's and c's circumferences; far's centre only is not enough,
+    // and the line is of another kind.
+    H.Drag({90000, -40000}, {240000, 110000});
+    EXPECT_EQ(Items().GetItem(b).Mark, 1);
+    EXPECT_EQ(Items().GetItem(c).Mark, 1);
+    EXPECT_EQ(Items().GetItem(line).Mark, 0);
+    H.Drag({410000, 190000}, {420000, 210000});
+    EXPECT_EQ(Items().GetItem(far).Mark, 0);
+
+    // A cancelled page keeps the marks.
+    H.Panel.QueueCancel();
+    H.Confirm();
+    EXPECT_EQ(Items().GetItem(c).Mark, 1);
+    H.Panel.QueueEdit<TAnnotationStyleValues>([](TAnnotationStyleValues& v) {
+        EXPECT_FALSE(v.WithHatching);
+        EXPECT_EQ(v.Colour, 255);
+        v.Colour = 99;
+        v.LineType = 3;
+        v.LineWidth = 5;
+        v.HatchType = 4;  // not on this page: ignored
+    });
+    H.Confirm();
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "記入円変更");
+    for (int32_t i : {a, b, c}) {
+        const THojoData& h = Items().GetItem(i);
+        EXPECT_EQ(h.Colour, 99);
+        EXPECT_EQ(h.LineType, 3);
+        EXPECT_EQ(h.LineWidth, 5);
+        EXPECT_EQ(h.PatternSet, 1 << 3 | 1 << 5) << "the drawing set of the first marked item";
+        EXPECT_EQ(h.Mark, 0);
+    }
+    EXPECT_EQ(Items().GetItem(b).HatchType, 0) << "the first marked item's hatching, not the page's";
+    EXPECT_EQ(Items().GetItem(far).Colour, 255);
+}
+
+TEST_F(AnnotationEditTest, BoxMarksByTheKindsOwnTest) {
+    // A polyline whose edge crosses the box but none of its vertices lies in it.
+    const int32_t poly = AddPolyline({{0, 0, 0}, {100000, 0, 0}, {100000, 100000, 0}}, 0);
+    const int32_t rect = AddShown(1, {200000, 0}, {300000, 100000});
+    H.Start(cOpHojoPoly_Chg);
+    H.Drag({40000, -10000}, {60000, 10000});
+    EXPECT_EQ(Items().GetItem(poly).Mark, 0);
+    H.Drag({90000, 90000}, {110000, 110000});
+    EXPECT_EQ(Items().GetItem(poly).Mark, 1);
+    H.Panel.QueueEdit<TAnnotationStyleValues>([](TAnnotationStyleValues& v) {
+        EXPECT_TRUE(v.WithHatching);
+        v.HatchType = 4;
+        v.HatchPitch = 9;
+    });
+    H.Confirm();
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "記入連続線変更");
+    EXPECT_EQ(Items().GetItem(poly).HatchType, 4);
+    EXPECT_DOUBLE_EQ(Items().GetItem(poly).HatchPitch, 9);
+
+    // Boxes overlapping a rectangle mark it; one not drawn is never marked.
+    H.Start(cOpHojoRect_Chg);
+    Items().GetItem(rect).Flags &= ~0x400;
+    H.Drag({250000, 50000}, {260000, 60000});
+    EXPECT_EQ(Items().GetItem(rect).Mark, 0);
+    Items().GetItem(rect).Flags |= 0x400;
+    H.Drag({250000, 50000}, {260000, 60000});
+    EXPECT_EQ(Items().GetItem(rect).Mark, 1);
+}
+
+TEST_F(AnnotationEditTest, CopyLandsTheBasePointOnTheDestination) {
+    struct TCase {
+        const char* Name;
+        TOpeType Op;
+        Byte Kind;
+        TPoint2D A, B, Pick, To;
+        TPoint2D P0, P1;
+        Byte Hatch;
+    } cases[] = {
+        {"line starts there", cOpHojoLine_Ofs, 0, {10000, 30000}, {40000, 30000}, {20000, 30000}, {60000, 80000},
+         {60000, 80000}, {90000, 80000}, 0},
+        {"circle centred there", cOpHojoCircle_Ofs, 2, {0, 0}, {30000, 0}, {0, 30000}, {200000, 100000},
+         {200000, 100000}, {230000, 100000}, 0},
+        {"rectangle without hatching", cOpHojoRect_Ofs, 1, {0, 0}, {50000, 20000}, {25000, 0}, {100000, 100000},
+         {100000, 100000}, {150000, 120000}, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Items().Clear();
+        const int32_t i = AddShown(c.Kind, c.A, c.B, 3);
+        H.Start(c.Op);
+        H.Move(c.Pick);
+        H.Click(c.Pick);
+        EXPECT_EQ(H.Step().Step, 1);
+        H.Move(c.Pick);
+        H.Click(c.Pick);  // not 1 mm away from the pick: no copy
+        EXPECT_EQ(Items().Count(), 1);
+        H.Move(c.To);
+        H.Click(c.To);
+        ASSERT_EQ(Items().Count(), 2);
+        const THojoData& copy = Items().GetItem(1);
+        EXPECT_EQ(copy.FigType, c.Kind);
+        EXPECT_NEAR(copy.GetX(0), c.P0.X, 1e-6);
+        EXPECT_NEAR(copy.GetY(0), c.P0.Y, 1e-6);
+        EXPECT_NEAR(copy.GetX(1), c.P1.X, 1e-6);
+        EXPECT_NEAR(copy.GetY(1), c.P1.Y, 1e-6);
+        EXPECT_DOUBLE_EQ(copy.GetZ(0), 700);
+        EXPECT_DOUBLE_EQ(copy.GetZ(1), 800);
+        EXPECT_EQ(copy.HatchType, 0);
+        EXPECT_EQ(copy.Mark, 0);
+        EXPECT_EQ(Items().GetItem(i).Mark, 0);
+        EXPECT_NEAR(Items().GetItem(i).GetX(0), c.A.X, 1e-6) << "the original stays";
+    }
+}
+
+TEST_F(AnnotationEditTest, PolylineCopyKeepsItsHatchingAndMovesShiftEveryVertex) {
+    const int32_t poly = AddPolyline({{0, 0, 5}, {100000, 0, 6}, {100000, 100000, 7}, {0, 0, 5}}, 1);
+    H.Start(cOpHojoPoly_Ofs);
+    H.Click({50000, 0});
+    H.Move({200000, 50000});
+    H.Click({200000, 50000});
+    ASSERT_EQ(Items().Count(), 2);
+    const THojoData& copy = Items().GetItem(1);
+    ASSERT_EQ(copy.Points.size(), 4u);
+    EXPECT_NEAR(copy.GetX(2), 300000, 1e-6);
+    EXPECT_NEAR(copy.GetY(2), 150000, 1e-6);
+    EXPECT_DOUBLE_EQ(copy.GetZ(2), 7);
+    EXPECT_EQ(copy.HatchType, 1);
+    EXPECT_DOUBLE_EQ(copy.HatchPitch, 4.5);
+
+    // A move: every vertex by the distance from point 0 to the destination.
+    H.Start(cOpHojoPoly_Mov);
+    H.Click({100000, 50000});
+    H.Move({-50000, -50000});
+    H.Click({-50000, -50000});
+    const THojoData& moved = Items().GetItem(poly);
+    EXPECT_NEAR(moved.GetX(0), -50000, 1e-6);
+    EXPECT_NEAR(moved.GetX(2), 50000, 1e-6);
+    EXPECT_NEAR(moved.GetY(2), 50000, 1e-6);
+    EXPECT_DOUBLE_EQ(moved.GetZ(1), 6);
+    EXPECT_EQ(Items().Count(), 2);
+}
+
+TEST_F(AnnotationEditTest, MoveOfARectangleAndARightClickThatLetsGo) {
+    const int32_t rect = AddShown(1, {0, 0}, {50000, 20000}, 2);
+    H.Start(cOpHojoRect_Mov);
+    H.Click({25000, 20000});
+    EXPECT_EQ(Items().GetItem(rect).Mark, 1);
+    H.Move({100000, 100000});
+    H.RightClick({100000, 100000});
+    EXPECT_EQ(H.Step().Step, 0);
+    EXPECT_EQ(Items().GetItem(rect).Mark, 0);
+    EXPECT_NEAR(Items().GetItem(rect).GetX(0), 0, 1e-6);
+
+    H.Click({25000, 20000});
+    H.Move({20000, 30000});
+    H.Click({20000, 30000});
+    const THojoData& h = Items().GetItem(rect);
+    EXPECT_NEAR(h.GetX(0), 20000, 1e-6);
+    EXPECT_NEAR(h.GetY(0), 30000, 1e-6);
+    EXPECT_NEAR(h.GetX(1), 70000, 1e-6);
+    EXPECT_NEAR(h.GetY(1), 50000, 1e-6);
+    EXPECT_EQ(h.HatchType, 2) << "a move keeps the hatching";
+    EXPECT_EQ(Items().Count(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "core/dimension_lines.h"
 #include "core/environment_globals.h"
 #include "core/point_helpers.h"
+#include "core/polygon_measures.h"
+#include "geometry/tolerance.h"
+#include "model/picking/selection_marks.h"
 #include "model/edits/object_list_deletion.h"
 #include "model/picking/section_pickers.h"
 #include "model/tables/building_model.h"
@@ -27,6 +30,63 @@ bool InRect(const TPoint2D& P, const TPoint2D& C1, const TPoint2D& C2) {
     const double x1 = std::min(C1.X, C2.X) - 1e-4, x2 = std::max(C1.X, C2.X) + 1e-4;
     const double y1 = std::min(C1.Y, C2.Y) - 1e-4, y2 = std::max(C1.Y, C2.Y) + 1e-4;
     return P.X >= x1 && P.X <= x2 && P.Y >= y1 && P.Y <= y2;
+}
+
+// Wall panels (plywood, insulation) of the wall-panel kinds.
+const TPieceKindSet& WallPanelKinds() {
+    static const TPieceKindSet kinds = [] {
+        TPieceKindSet k;
+        for (int i : {3, 4, 5, 6}) k.set(static_cast<size_t>(i));
+        return k;
+    }();
+    return kinds;
+}
+
+bool IsPanelDelete(TOpeType Op) { return Op == cOpFlplGohan_Del || Op == cOpWallDanNet_Del; }
+
+template <class List>
+void ClearPanelMarks(List& L) {
+    for (int32_t i = 0; i < L.Count(); ++i) L.GetItem(i).Flags &= ~Integer{2};
+}
+
+double AlongMark(const TDanmen& Mark, double X, double Y) {
+    double side = 0, before = 0, after = 0;
+    if (!Pt_LineRelPos(Mark.X1, Mark.Y1, Mark.X2, Mark.Y2, X, Y, side, before, after)) return 0;
+    return -before;
+}
+
+// Panels met by the dragged box, by the box of their outline as the
+// elevation shows it. Boards face along the mark; insulation pieces the
+// other way. Panels use a depth band ten times the mark's.
+template <class List>
+void MarkPanelsInRect(List& L, const TDanmen& Mark, bool Boards, const TPoint2D& C1, const TPoint2D& C2) {
+    const double markAngle = Pt_Angle(Mark.X1, Mark.Y1, Mark.X2, Mark.Y2);
+    const TPoint2D lo{std::min(C1.X, C2.X), std::min(C1.Y, C2.Y)}, hi{std::max(C1.X, C2.X), std::max(C1.Y, C2.Y)};
+    for (int32_t i = 0; i < L.Count(); ++i) {
+        auto& p = L.GetItem(i);
+        if (p.PieceKind > 31 || !WallPanelKinds().test(p.PieceKind) || p.Outline.empty()) continue;
+        const bool facing = std::fabs(Pt_Angle(p.BaseLine.P1.X, p.BaseLine.P1.Y, p.BaseLine.P2.X, p.BaseLine.P2.Y) -
+                                      markAngle) < 1e-4;
+        if (facing != Boards) continue;
+        TPoint3D mn = p.Outline.front(), mx = mn;
+        for (const TPoint3D& q : p.Outline) {
+            mn = {std::min(mn.X, q.X), std::min(mn.Y, q.Y), std::min(mn.Z, q.Z)};
+            mx = {std::max(mx.X, q.X), std::max(mx.Y, q.Y), std::max(mx.Z, q.Z)};
+        }
+        bool inBand = true;
+        for (const TPoint2D& q : {TPoint2D{mn.X, mn.Y}, TPoint2D{mx.X, mx.Y}}) {
+            const double d = MarkDepth(Mark, q);
+            if (!LessEqEps(10 * Mark.Lower, d, 1e-4) || !LessEqEps(d, 10 * Mark.Upper, 1e-4)) inBand = false;
+        }
+        if (!inBand) continue;
+        const TPoint2D e1{AlongMark(Mark, mn.X, mn.Y), mn.Z}, e2{AlongMark(Mark, mx.X, mx.Y), mx.Z};
+        const TPoint2D ring[5] = {e1, {e2.X, e1.Y}, e2, {e1.X, e2.Y}, e1};
+        for (int k = 0; k < 4; ++k)
+            if (InRect(ring[k], lo, hi) || InRect(ring[k + 1], lo, hi) || Seg_CrossRect(ring[k], ring[k + 1], lo, hi)) {
+                p.Flags |= 2;
+                break;
+            }
+    }
 }
 
 Integer PatternBit(const TSectionWindowModel& Form) {
@@ -114,12 +174,26 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         ClearSelect_HojoData();
         return crNothing;
     }
+    if (Event == ceStart && OpCode == cOpMoji_Del) {
+        ClearSelect_Annotations();
+        return crNothing;
+    }
+    if (Event == ceStart && OpCode == cOpFlplGohan_Del) {
+        ClearPanelMarks(Model().Lists.Gohan);
+        return crNothing;
+    }
+    if (Event == ceStart && OpCode == cOpWallDanNet_Del) {
+        ClearPanelMarks(Model().Lists.DanNet);
+        return crNothing;
+    }
     if (Event == ceConfirm) {
         bool deleted = false;
         if (OpCode == cOpDtld_Del) deleted = PlanCoreLists().Dimensions->DeleteMarked();
         else if (OpCode == cOpTmpl_Del) deleted = DeleteMarked_KariLine();
         else if (shape >= 0) deleted = DeleteMarked_HojoData();
         else if (OpCode == cOpMoji_Del) deleted = DeleteMarked_Annotations();
+        else if (OpCode == cOpFlplGohan_Del) deleted = DeleteMarked_Gohan();
+        else if (OpCode == cOpWallDanNet_Del) deleted = DeleteMarked_DanNet();
         return deleted ? crModelChanged : crNothing;
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
@@ -154,6 +228,22 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
             Model().Annotations[i] = r;
             return crRedraw;
         }
+        if (IsPanelDelete(OpCode)) {
+            double x = 0, y = 0, z = 0;
+            SecElevToPlan(markIndex, P, x, y, z);
+            const TPoint2D a{mark->X1, mark->Y1}, b{mark->X2, mark->Y2};
+            const double dist = gEnvSettings.SectionSearchDist;
+            if (OpCode == cOpFlplGohan_Del) {
+                const Integer i = FindNearest_SheathingInSection(a, b, {x, y}, z, WallPanelKinds(), dist);
+                if (i < 0 || i >= Model().Lists.Gohan.Count()) return crNothing;
+                Model().Lists.Gohan.GetItem(i).Flags ^= 2;
+            } else {
+                const Integer i = FindNearest_InsulationInSection(a, b, {x, y}, z, WallPanelKinds(), dist);
+                if (i < 0 || i >= Model().Lists.DanNet.Count()) return crNothing;
+                Model().Lists.DanNet.GetItem(i).Flags ^= 2;
+            }
+            return crRedraw;
+        }
         if (shape >= 0) {
             const int32_t i = PickElevFigure(Form, markIndex, P, Floor, static_cast<uint8_t>(shape));
             if (i < 0 || i >= Model().Lists.HojoData.Count()) return crNothing;
@@ -169,6 +259,8 @@ uint8_t SecCmd_Delete(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Event,
         else if (OpCode == cOpTmpl_Del) ToggleTempLinesInRect(*mark, markIndex, C1, C2);
         else if (OpCode == cOpMoji_Del) ToggleTextsInRect(Form, *mark, C1, C2);
         else if (shape >= 0) MarkElevFiguresInRect(Form, *mark, C1, C2, static_cast<uint8_t>(shape));
+        else if (OpCode == cOpFlplGohan_Del) MarkPanelsInRect(Model().Lists.Gohan, *mark, true, C1, C2);
+        else if (OpCode == cOpWallDanNet_Del) MarkPanelsInRect(Model().Lists.DanNet, *mark, false, C1, C2);
         else return crNothing;
         return crRedraw;
     }

@@ -14,6 +14,9 @@
 #include "views/elevation/elevation_figure_edit.h"
 #include "views/elevation/elevation_figure_input.h"
 #include "views/elevation/elevation_temp_lines.h"
+#include "views/elevation/elevation_vent_layers.h"
+#include "views/elevation/elevation_wall_panels.h"
+#include "views/elevation/elevation_wall_underlays.h"
 #include "views/elevation/elevation_text_input.h"
 #include "views/elevation/elevation_text_move.h"
 #include "views/elevation/section_window_host.h"
@@ -195,4 +198,7 @@ void InstallElevationInputCommands() {
     InstallSectionCommand("SecCmd_TextMove", SecCmd_TextMove);
     InstallSectionCommand("SecCmd_AnnotationInput", SecCmd_AnnotationInput);
     InstallSectionCommand("SecCmd_AnnotationEdit", SecCmd_AnnotationEdit);
+    InstallElevationWallUnderlayCommands();
+    InstallElevationVentLayerCommands();
+    InstallElevationWallPanelCommands();
 }

@@ -1,5 +1,8 @@
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_temp_lines.h"
+#include "views/elevation/elevation_vent_layers.h"
+#include "views/elevation/elevation_wall_panels.h"
+#include "views/elevation/elevation_wall_underlays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -340,6 +343,9 @@ void DrawElevation(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D*
     TFrameDrawer(Canvas, Param, segments).Draw();
     DrawElevWallsAndOpenings(Canvas, Param, segments);
     DrawElevMembers(Canvas, Param, segments);
+    DrawElevWallUnderlays(Canvas, Param, segments);
+    DrawElevVentLayers(Canvas, Param, segments);
+    DrawElevWallPanels(Canvas, Param, segments);
     DrawElevRoofFaces(Canvas, Param, segments);
     DrawElevAnnotationLayers(Canvas, Param, segments);
     DrawElevOutline(Canvas, Param, segments);

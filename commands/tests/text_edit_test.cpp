@@ -1,0 +1,275 @@
+// Texts moved and changed, and the value position and foot length of
+// dimension lines, through the command harness.
+
+#include "commands/text_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "core/dimension_lines.h"
+#include "editor/drawing_pattern_sets.h"
+#include "editor/plan_view_state.h"
+#include "model/tables/element_records.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/plan_core_lists.h"
+#include "tests/support/harness/command_harness.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+class TextEditTest : public ::testing::Test {
+protected:
+    TextEditTest() {
+        H.Core.SetGridDivision(0);
+        H.Box.ZoomToWorldRect(false, -200000, -200000, 600000, 400000);
+        PlanCoreLists().Dimensions->Clear();
+    }
+    ~TextEditTest() override { PlanCoreLists().Dimensions->Clear(); }
+
+    // A text on storey 1 in the current pattern; Direction the point the
+    // base code is taken from.
+    int32_t AddText(const TPoint2D& Start, const TPoint2D& At, const TPoint2D& Direction, bool Leader,
+                    const char* Text = "居間") {
+        TAnnotationRec r{};
+        r.Attr5 = 1 << 2;
+        r.Attr10 = 1;
+        r.Attr11 = Leader ? 1 : 0;
+        r.Attr20 = 3;
+        r.Attr24 = 2;
+        r.Attr25 = 2;
+        r.Attr307 = -1;
+        r.P1 = Start;
+        r.P2 = At;
+        r.P3 = Direction;
+        const int32_t i = AddAnnotation(r, Text, "");
+        H.Core.PlanRepainted();
+        Show(i);
+        return i;
+    }
+    // The plan drawing does not draw leader texts yet (it reads another
+    // byte as their leader flag): they are shown by hand to be picked.
+    void Show(int32_t I) {
+        TAnnotationRec r = H.Model->Annotations[I];
+        r.Flags |= 1024;
+        H.Model->Annotations[I] = r;
+    }
+    TAnnotationRec Text(int32_t I) { return H.Model->Annotations[I]; }
+
+    TDimensions& AddDimension(double Leg, uint8_t PosKind) {
+        TDimensionInit i;
+        i.P1 = {0, -100000};
+        i.P2 = {100000, -100000};
+        i.P3 = i.P1;
+        i.Layers = -1;
+        i.LegModel = Leg;
+        i.Scale = 1;
+        i.TextPosKind = PosKind;
+        TList_Dimensions& l = *PlanCoreLists().Dimensions;
+        TDimensions& d = *l.GetItem(l.Add(i));
+        d.Flags |= cDimDrawnFlag;
+        return d;
+    }
+
+    // A click on the dimension line where the plan draws it.
+    void ClickOn(const TDimensions& D) {
+        TPoint2D a, b;
+        D.OffsetLine(H.Core.ScaleDenominator(), a, b);
+        H.Click({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+    }
+
+    TScopedGlobal<int32_t> Pattern{gPatternNo, 2};
+    TCommandHarness H;
+};
+
+void ExpectPoint(const TPoint2D& P, double X, double Y) {
+    EXPECT_NEAR(P.X, X, 1e-6);
+    EXPECT_NEAR(P.Y, Y, 1e-6);
+}
+
+TEST_F(TextEditTest, LeaderTextMovesWholeByItsStartAndAloneByItsText) {
+    // A leader from (0, 0) to a text at (100000, 50000) written from its left ("左下").
+    const int32_t i = AddText({0, 0}, {100000, 50000}, {110000, 40000}, true);
+    H.Start(cOpMoji_Mov);
+    H.Click({500, 500});
+    EXPECT_EQ(H.Step().Step, 1) << "the leader start picked";
+    EXPECT_EQ(+Text(i).Mark, 1);
+    H.Move({20000, 10000});
+    H.Click({20000, 10000});
+    TAnnotationRec r = Text(i);
+    ExpectPoint(r.P1, 20000, 10000);
+    ExpectPoint(r.P2, 120000, 60000);
+    ExpectPoint(r.P3, 130000, 50000);
+    EXPECT_EQ(+r.Mark, 0);
+
+    // The text alone, dragged to the left of its leader start: its base
+    // becomes the right column of the same row ("右下"), the direction point
+    // 100 mm left of it.
+    Show(i);
+    H.Start(cOpMoji_Mov);
+    H.Click({120000, 60000});
+    EXPECT_EQ(H.Step().Step, 2);
+    H.Move({20050, 10000});
+    H.Click({20050, 10000});  // within 1 mm of the leader start: kept in hand
+    EXPECT_EQ(H.Step().Step, 2);
+    ExpectPoint(Text(i).P2, 120000, 60000);
+    H.Move({-80000, 40000});
+    H.Click({-80000, 40000});
+    r = Text(i);
+    ExpectPoint(r.P1, 20000, 10000);
+    ExpectPoint(r.P2, -80000, 40000);
+    ExpectPoint(r.P3, -90000, 30000);
+    EXPECT_EQ(+r.Attr25, 8);
+
+    // Back to the right of it: "左下" again.
+    Show(i);
+    H.Start(cOpMoji_Mov);
+    H.Click({-80000, 40000});
+    H.Move({20000, 40000});  // the same x as the leader start counts as its right
+    H.Click({20000, 40000});
+    r = Text(i);
+    EXPECT_EQ(+r.Attr25, 2);
+    ExpectPoint(r.P3, 30000, 30000);
+}
+
+TEST_F(TextEditTest, PlainTextMovesWithItsPointAndARightClickLetsGo) {
+    const int32_t i = AddText({50000, 50000}, {50000, 50000}, {60000, 60000}, false);  // base 0, 左上
+    H.Start(cOpMoji_Mov);
+    H.Click({50000, 50000});
+    EXPECT_EQ(H.Step().Step, 2);
+    H.Move({70000, 20000});
+    H.RightClick({70000, 20000});
+    EXPECT_EQ(H.Step().Step, 0);
+    EXPECT_EQ(+Text(i).Mark, 0);
+    ExpectPoint(Text(i).P2, 50000, 50000);
+
+    H.Click({50000, 50000});
+    H.Move({70000, 20000});
+    H.Click({70000, 20000});
+    const TAnnotationRec r = Text(i);
+    ExpectPoint(r.P2, 70000, 20000);
+    ExpectPoint(r.P1, 70000, 20000);  // a text without a leader keeps its start on it
+    ExpectPoint(r.P3, 80000, 30000);
+    EXPECT_EQ(+r.Attr25, 0) << "no leader: the base stays";
+
+    // Ending the command with a text in hand leaves it unmarked where it was.
+    H.Start(cOpMoji_Mov);
+    H.Click({70000, 20000});
+    EXPECT_EQ(+Text(i).Mark, 1);
+    H.Start(cOpMoji_Chg);  // another command ends this one
+    EXPECT_EQ(+Text(i).Mark, 0);
+    ExpectPoint(Text(i).P2, 70000, 20000);
+
+    // Nothing under the click: nothing held.
+    H.Start(cOpMoji_Mov);
+    H.Click({-250000, -150000});
+    EXPECT_EQ(H.Step().Step, 0);
+}
+
+TEST_F(TextEditTest, TextChangeTakesThePageAndTurnsTheDirectionPoint) {
+    // "左下": the direction point 100 mm right of (and below) the text.
+    const int32_t i = AddText({100000, 100000}, {100000, 100000}, {110000, 90000}, false, "寝室");
+    H.Start(cOpMoji_Chg);
+    H.Panel.QueueEdit<TTextValues>([](TTextValues& t) {
+        EXPECT_TRUE(t.Change);
+        EXPECT_EQ(t.Text, "寝室");
+        EXPECT_EQ(t.BasePoint, 2);
+        EXPECT_EQ(t.Flags & 1, 0) << "the arrow box is disabled without a leader";
+        t.Text = "主寝室";
+        t.BasePoint = 8;
+        t.Size = 5;
+        t.Angle = 900;
+        t.Flags = 2;
+    });
+    H.Click({101000, 101000});
+    ASSERT_EQ(H.Panel.Calls.size(), 1u);
+    EXPECT_EQ(H.Panel.Calls.back().Reader, "ReadMojiInp");
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "記入文字変更");
+    TAnnotationRec r = Text(i);
+    EXPECT_EQ(r.Text.str(), "主寝室");
+    ExpectPoint(r.P2, 100000, 100000);
+    ExpectPoint(r.P1, 100000, 100000);
+    ExpectPoint(r.P3, 90000, 90000);
+    EXPECT_EQ(+r.Attr25, 8);
+    EXPECT_EQ(+r.Attr20, 5);
+    EXPECT_DOUBLE_EQ(r.Attr12, 900);
+    EXPECT_EQ(+r.Attr11, 2);
+    EXPECT_EQ(r.Attrs567[17], 1 << 2);
+    EXPECT_EQ(+r.Mark, 0);
+
+    // A cancelled page leaves the text as it is.
+    H.Start(cOpMoji_Chg);
+    H.Panel.QueueCancel();
+    H.Click({100000, 100000});
+    EXPECT_EQ(Text(i).Text.str(), "主寝室");
+    EXPECT_EQ(+Text(i).Mark, 0);
+
+    const int32_t j = AddText({0, 300000}, {100000, 250000}, {110000, 240000}, true, "注記");
+    H.Start(cOpMoji_Chg);
+    H.Panel.QueueEdit<TTextValues>([](TTextValues& t) { EXPECT_EQ(t.Flags & 1, 1); });
+    H.Click({100000, 250000});
+    EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "記入引出線文字変更");
+    EXPECT_EQ(+Text(j).Attr11, 1);
+}
+
+TEST_F(TextEditTest, DimensionValuePositionTakesThePageOfItsLayout) {
+    struct TCase {
+        double Leg;
+        uint8_t Kind;
+        const char* Reader;
+        double Angle;
+    } cases[] = {
+        {5, 0, "ReadDtldInp", std::numbers::pi},  // feet on the positive side: turned half round
+        {-5, 0, "ReadDtldInp", 0},
+        {5, 1, "ReadDtldInp2", std::numbers::pi},
+    };
+    for (const TCase& c : cases) {
+        PlanCoreLists().Dimensions->Clear();
+        TDimensions& d = AddDimension(c.Leg, c.Kind);
+        H.Start(cOpDtld_Chg);
+        H.Panel.QueueEdit<TDimTextValues>([&](TDimTextValues& v) {
+            EXPECT_NEAR(v.Angle, c.Angle, 1e-9);
+            EXPECT_EQ(d.Mark, 1) << "highlighted while asked";
+            v.X = 1;
+            v.Y = 4;
+        });
+        ClickOn(d);
+        ASSERT_EQ(H.Panel.Calls.size(), 1u);
+        EXPECT_EQ(H.Panel.Calls.back().Reader, c.Reader);
+        EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "寸法文字位置変更");
+        EXPECT_EQ(d.TextPosH, 1);
+        EXPECT_EQ(d.TextPosV, 4);
+        EXPECT_EQ(d.Mark, 0);
+        H.Panel.Calls.clear();
+    }
+}
+
+TEST_F(TextEditTest, FootLengthIsShownAtTheDrawingScale) {
+    struct TCase {
+        int32_t Scale;  // gScale: the denominator × 100
+        double Shown;
+    } cases[] = {{10000, 30000}, {5000, 15000}};
+    for (const TCase& c : cases) {
+        TScopedGlobal<int32_t> scale{gScale, c.Scale};
+        PlanCoreLists().Dimensions->Clear();
+        TDimensions& d = AddDimension(300, 0);
+        H.Start(cOpDtld_DistChg);
+        H.Panel.QueueEdit<TMoveAmountValues>([&](TMoveAmountValues& v) {
+            EXPECT_EQ(v.Kind, 5);
+            EXPECT_DOUBLE_EQ(v.Amount, c.Shown);
+            v.Amount = 2 * c.Shown;
+        });
+        ClickOn(d);
+        ASSERT_FALSE(H.Panel.Calls.empty());
+        EXPECT_EQ(H.Panel.Calls.back().Call.Caption, "足長さ変更");
+        EXPECT_DOUBLE_EQ(d.LegLength, 600);
+        // Cancelled: unchanged.
+        H.Start(cOpDtld_DistChg);
+        H.Panel.QueueCancel();
+        ClickOn(d);
+        EXPECT_EQ(H.Panel.Pending(), 0);
+        EXPECT_DOUBLE_EQ(d.LegLength, 600);
+    }
+}
+
+}  // namespace
