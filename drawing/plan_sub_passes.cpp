@@ -411,11 +411,14 @@ void DrawTempGridPass(TExCanvas& Canvas, const TDrawParam& P) {
 
 namespace {
 
+// Byte 9 is the view that wrote the annotation (0 plan, 1 elevation) and bit 0
+// of byte 11 marks a leader text, as the text commands and the pickers store
+// them: the plan draws its own texts, the leader texts in the leader pass.
 void AnnotationPass(TExCanvas& Canvas, const TDrawParam& P, bool Leaders) {
     BuildingModel& m = Model();
     for (int32_t i = 1; i <= m.Annotations.Count(); ++i) {
         const TAnnotationRec& r = m.Annotations[i];
-        if ((r.Attr9 != 0) != Leaders || (r.Attr11 & 1) || r.Attr10 != P.Floor) continue;
+        if (r.Attr9 != 0 || ((r.Attr11 & 1) != 0) != Leaders || r.Attr10 != P.Floor) continue;
         if (!InPatternSet(static_cast<uint32_t>(r.Attr5), P)) continue;
         m.Annotations[i].Flags |= cFlagDrawn;
         DrawPlan_Annotation(Canvas, i, P);

@@ -10,6 +10,7 @@
 
 #include "core/environment_globals.h"
 #include "core/program_paths.h"
+#include "drawing/plan_sub_passes.h"
 #include "drawing/styled_lines.h"
 #include "geometry/key_guard.h"
 #include "geometry/paint_box.h"
@@ -76,10 +77,10 @@ TEST_F(TPassFixture, DrawnFlagsAreClearedBeforeThePass) {
     TBeamRec beam{};
     beam.Flags = cFlagDrawn | cFlagDrawnBelow;
     M->Beams.Append(beam);
-    TAnnotationRec leader{};
-    leader.Attr9 = 1;
-    leader.Flags = cFlagDrawn;
-    M->Annotations.Append(leader);
+    TAnnotationRec elevationText{};
+    elevationText.Attr9 = 1;
+    elevationText.Flags = cFlagDrawn;
+    M->Annotations.Append(elevationText);
     TAnnotationRec text{};
     text.Flags = cFlagDrawn;
     M->Annotations.Append(text);
@@ -101,10 +102,10 @@ TEST_F(TPassFixture, DrawnFlagsAreClearedBeforeThePass) {
     SetPlanSubPass(spColumns, [&](TVCLCanvas&, const TDrawParam&) { M->Columns[1].Flags |= cFlagDrawn; });
     DrawPlanAll(Canvas, P);
     const uint32_t column = M->Columns[1].Flags, beamFlags = M->Beams[1].Flags;
-    const uint32_t leaderFlags = M->Annotations[1].Flags, textFlags = M->Annotations[2].Flags;
+    const uint32_t elevationFlags = M->Annotations[1].Flags, textFlags = M->Annotations[2].Flags;
     EXPECT_EQ(column, cFlagDrawn | 0x2u);
     EXPECT_EQ(beamFlags, cFlagDrawnBelow);  // only columns, walls and rooms lose 512
-    EXPECT_EQ(leaderFlags, cFlagDrawn);     // leaders keep theirs
+    EXPECT_EQ(elevationFlags, cFlagDrawn);  // the elevation's texts keep theirs
     EXPECT_EQ(textFlags, 0u);
     EXPECT_EQ(M->Lists.HojoData.GetItem(0).Flags, int32_t(cFlagDrawn));
     EXPECT_EQ(M->Lists.AdjstPos.GetItem(0).Flags, 1);
@@ -115,6 +116,36 @@ TEST_F(TPassFixture, DrawnFlagsAreClearedBeforeThePass) {
     DrawPlanAll(Canvas, P);
     const uint32_t after = M->Columns[1].Flags;
     EXPECT_EQ(after & cFlagDrawn, 0u);
+}
+
+// The text commands store the view in byte 9 and the leader mark in bit 0 of
+// byte 11: a plain plan text goes in the text pass, a leader text in the
+// leader pass, an elevation text in neither.
+TEST_F(TPassFixture, PlanTextsAndLeaderTextsHaveTheirPassesAndElevationTextsNone) {
+    ShowAll();
+    P.Floor = 1;
+    P.PtnData.ID = 0;
+    auto add = [&](Byte View, Byte TextFlags) {
+        TAnnotationRec r{};
+        r.Attr5 = 1;
+        r.Attr9 = View;
+        r.Attr10 = 1;
+        r.Attr11 = TextFlags;
+        r.Attr20 = 300;
+        r.Text.set("文字");
+        r.P1 = {10000, 10000};
+        r.P2 = {20000, 20000};
+        return M->Annotations.Append(r);
+    };
+    const int32_t plain = add(0, 0), leader = add(0, 1 | 4), elevation = add(1, 0);
+    auto drawn = [&](int32_t I) { return (M->Annotations[I].Flags & cFlagDrawn) != 0; };
+    DrawTextsPass(Canvas, P);
+    EXPECT_TRUE(drawn(plain));
+    EXPECT_FALSE(drawn(leader));
+    EXPECT_FALSE(drawn(elevation));
+    DrawLeadersPass(Canvas, P);
+    EXPECT_TRUE(drawn(leader));
+    EXPECT_FALSE(drawn(elevation));
 }
 
 struct TColourCase {
