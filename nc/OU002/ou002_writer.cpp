@@ -165,10 +165,7 @@ void TOU002Writer::PrepareNcOutput(TNCSet& Set) {
     fCollected.clear();
     fBytes.clear();
     fListing.Clear();
-}
-
-bool TOU002Writer::CollectNcMembers(TNCSet&, bool, const TErrorEnvSet&, TKakoData&, void*) {
-    throw EServiceNotAvailable("シンクスのNCデータの部材収集はまだ使用できません。");
+    fNextNumber = 0;
 }
 
 void TOU002Writer::AddCollectedMember(const std::string& MemberLine, const std::vector<std::string>& ProcessLines) {
@@ -363,4 +360,8 @@ void TOU002Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
     fCollected.clear();
     fCodeTable.Clear();
     fLabels.reset();
+}
+
+void RegisterMarkingAndPatternWriters() {
+    RegisterNcWriter("OU002", [] { return std::make_unique<TOU002Writer>(); });
 }

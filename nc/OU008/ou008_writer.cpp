@@ -629,4 +629,5 @@ void RegisterNcWriters() {
     RegisterOU011Writer();
     RegisterOU010Writer();
     RegisterHundeggerWriters();
+    RegisterMarkingAndPatternWriters();
 }

@@ -87,5 +87,8 @@ private:
     std::string fAddr1, fAddr2;
 };
 
+// The kind-3 pattern writer and the kind-6 marking writer.
+void RegisterMarkingAndPatternWriters();
+
 // Registers the writers of this folder with the NC dispatch (start-up).
 void RegisterNcWriters();
