@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,10 @@ const std::string kStx(1, '\x02'), kEtx(1, '\x03');
 std::string B(const std::string& Pos, const std::string& Codes) {
     return Pos + ",B," + kStx + "WWD001:01200:" + Codes + kEtx;
 }
+std::string C(const std::string& Pos, const std::string& Codes) {
+    return Pos + ",C," + kStx + "WWD001:01200:" + Codes + kEtx;
+}
+const std::string sp = "8140";
 
 // Codes: column 1 in field 1, column 2 in field 2.
 class OU006Writer : public ::testing::Test {
@@ -42,7 +48,7 @@ protected:
         for (const char* l : {"　,8140,8141", "Ｆ,8265,8266", "１,8250,8251", "０,824F,824E", "Ｈ,8267,8268",
                               "一,9001,9101", "二,9002,9102", "三,9003,9103", "四,9004,9104", "五,9005,9105",
                               "六,9006,9106", "七,9007,9107", "八,9008,9108", "九,9009,9109", "十,9010,9110",
-                              "い,9020,9120"})
+                              "い,9020,9120", "７,8256,8257", "２,8251,8252", "特,93C1,93C2"})
             c.Add(l);
     }
     void SetHouseCode(const std::string& Code) {
@@ -193,6 +199,82 @@ TEST_F(OU006Writer, SecondRunStartsAfresh) {
     TScopedGlobal<std::string> none{gTmpPath, std::string()};
     TOU006Writer v;
     EXPECT_THROW(v.PrepareNcOutput(*set), EInOutError);
+}
+
+// End notches of a beam with 大入れ at its start: depths 25 and 40 mm at one
+// distance give one bracket mark and "99C3" with the code of "7"; 25 and 0
+// give the bracket of notch 1 alone and "99C2" with "1"; 30 and 0 "特".
+TEST_F(OU006Writer, BeamEndNotches) {
+    struct {
+        double d1, d2;
+        const char* end;
+        const char* bracket;
+    } cases[] = {{2500, 4000, "8256" "99C3", "98DB81408140814081409 8DA"},
+                 {2500, 0, "8250" "99C2", "81408140814081408140" "98DA"},
+                 {3000, 0, "93C1" "99C4", "81408140814081408140" "98DA"}};
+    for (const auto& c : cases) {
+        auto K = std::make_unique<TKakoData>();
+        K->KakoKind = 3;
+        K->Width = 10500, K->Height = 24000;
+        K->Length = K->Length2 = 364000;
+        K->StartJoint.Code = 19;
+        TShikuEndRec& e = K->StartShikuEnd;
+        e.InUse.set(0, 1), e.BoltKind.set(0, 1), e.Height.set(0, c.d1);
+        if (c.d2 > 0) e.InUse.set(1, 1), e.BoltKind.set(1, 1), e.Height.set(1, K->Height - c.d2);
+        K->StartPartnerDepth[1] = K->StartPartnerDepth[2] = 10000;
+        TOU006Writer w;
+        Run(w, *K, false);
+        const TStringList& l = w.LastMemberLines();
+        std::string bracket = c.bracket;
+        bracket.erase(std::remove(bracket.begin(), bracket.end(), ' '), bracket.end());
+        EXPECT_TRUE(Has(l, B("D0045.0", std::string(c.end) + sp + sp + sp + "98D1"))) << c.d1 << " " << c.d2;
+        EXPECT_TRUE(Has(l, C("D0100.0", bracket))) << c.d1 << " " << c.d2;
+    }
+}
+
+// Beam middle records: no top or bottom joint gives an "A" line mark; a
+// flat tenon from above (face 3) of a 105 mm member its symbol and "F".
+// A brace end at 330° with d 40 mm and w 140 mm gives "999B" and "2", with
+// "梁火打ち" 20 mm an "A" mark at the brace and the field 20 mm on.
+TEST_F(OU006Writer, BeamMiddleAndBraceMarks) {
+    for (bool shifted : {false, true}) {
+        if (shifted) {
+            TMemIniFile ini(folder.Path() + "machine_env.ini");
+            ini.WriteString("印字墨付け", "梁火打ち", "20");
+            ini.UpdateFile();
+            gIniMFile = folder.Path() + "machine_env.ini";
+        }
+        auto K = std::make_unique<TKakoData>();
+        K->KakoKind = 3;
+        K->Width = 10500, K->Height = 24000;
+        K->Length = K->Length2 = 364000;
+        K->MidJointCount = 2;
+        K->MidJoints[1].Pos = 91000;
+        K->MidJoints[2].Pos = 182000;
+        K->MidJoints[2].FaceUsed.set(3, 1);
+        TKanaRec t{};
+        t.Code = 20;
+        K->MidJoints[2].FaceJoint.set(3, t);
+        K->MidJoints[2].PartnerWidth.set(3, 10500);
+        TBeamHiuchi* b = K->HiuchiList.Add();
+        b->Pos = 273000;
+        b->SideUsed[1] = 1;
+        b->BraceAngle[1] = 330 * 3.14159265358979323846 / 180;
+        b->BraceWidth[1] = 14000 / std::sqrt(2.0);
+        b->BoltPos[1] = 8000;
+        TOU006Writer w;
+        Run(w, *K, false);
+        const TStringList& l = w.LastMemberLines();
+        EXPECT_TRUE(Has(l, "D0910.0,A"));
+        EXPECT_TRUE(Has(l, C("D1820.0", "98D5" "8265" + sp + sp + sp + sp)));
+        const std::string field = "999B" "8251" + sp + sp + sp + "99BC";
+        if (!shifted) {
+            EXPECT_TRUE(Has(l, C("D2730.0", field)));
+        } else {
+            EXPECT_TRUE(Has(l, "D2730.0,A"));
+            EXPECT_TRUE(Has(l, B("D2750.0", field)));
+        }
+    }
 }
 
 TEST(MarkDigits, OffsetDigitsAndSizeLetters) {
