@@ -16,6 +16,7 @@
 #include "model/services/edit_services.h"
 #include "model/tables/level_heights.h"
 #include "nc/OU006/ou006_writer.h"
+#include "nc/OU013/ou013_writer.h"
 #include "nc/common/grid_axis_labels.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
@@ -366,4 +367,5 @@ void TOU002Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
 void RegisterMarkingAndPatternWriters() {
     RegisterNcWriter("OU002", [] { return std::make_unique<TOU002Writer>(); });
     RegisterMarkingWriter();
+    nc_ou013::RegisterOU013Writer();
 }

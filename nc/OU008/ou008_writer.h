@@ -87,7 +87,7 @@ private:
     std::string fAddr1, fAddr2;
 };
 
-// The kind-3 pattern writer and the kind-6 marking writer.
+// The writers of kinds 3, 6 and 12.
 void RegisterMarkingAndPatternWriters();
 
 // Registers the writers of this folder with the NC dispatch (start-up).
