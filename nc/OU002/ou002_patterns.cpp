@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/general_masters.h"
 #include "core/material_masters.h"
 #include "core/master_catalogue.h"
 #include "core/nc_settings.h"
@@ -121,9 +122,13 @@ int TOU002Writer::SlotFace(int Slot) const {
 }
 
 void TOU002Writer::Dims(TJointDimRec& D, int SetNo, bool Checked, double Wf, double Hf, double Wm, double Hm,
-                        int Letter) const {
-    D.Clear();
+                        int Letter, bool LetterOnly) const {
     const TArikamaSet& a = fSet->GetArikamaSet(SetNo);
+    if (LetterOnly) {
+        if (Letter >= 0 && Letter < 26) a.GetAbcValues(std::string(1, static_cast<char>('A' + Letter)), D[1], D[2]);
+        return;
+    }
+    D.Clear();
     if (Checked)
         a.GetJointDimsChecked(D, Wf, Hf, Wm, Hm);
     else
@@ -602,6 +607,146 @@ void TOU002Writer::JointPointPatterns() {
                     P.Add(fVertical ? gv : gh, 4);
                     (void)pw;
                     (void)pd;
+                    break;
+                }
+                case 1: {
+                    Integer m14 = 0, m15 = 0, m16 = 0;
+                    if (gMastBeamMetal) {
+                        gMastBeamMetal->GetIntOfCode(14, m14, J15);
+                        gMastBeamMetal->GetIntOfCode(15, m15, J15);
+                        gMastBeamMetal->GetIntOfCode(16, m16, J15);
+                    }
+                    double M14 = m14, M15 = m15, M16 = m16;
+                    if (fVertical) {
+                        counter = 21;
+                        const double g = gv, Q = M15 + (B - T), H = K.Length;
+                        if (Q >= H - kTol) {
+                            M15 = std::nearbyint(g + 500);
+                            P.Pos = 500 + H - Half(M15);
+                        } else {
+                            P.Pos = Q - Half(M15);
+                        }
+                        P.Name = "P0900";
+                        P.Nabu = J.Byte79;
+                        P.Add(g + J80 > 30000 + kTol ? 30000 : g + J80);
+                        for (double v : {J88, M14, M15, M16}) P.Add(v);
+                        Ou002SidedValue(P, f, O);
+                        P.Add(g, 4);
+                    } else if (f < 2) {
+                        counter = 6;
+                        const double Pd = T - B - J161, Q = Pd - M15;
+                        if (Pd >= depth - kTol && Q > kTol) {
+                            P.Name = "P0710";
+                            for (double v : {M14, M16, Q, 0.0}) P.Add(v);
+                        } else if (Q <= kTol && Pd < depth - kTol) {
+                            P.Name = "P0690";
+                            for (double v : {M15, M14, M16, 0.0}) P.Add(v);
+                        } else {
+                            P.Name = "P0700";
+                            for (double v : {M15, M14, M16, Q}) P.Add(v);
+                        }
+                    } else {
+                        Integer kind = 0;
+                        if (gMastColmMetal && gMastColmMetal->GetIntOfCode(10, kind, J15) && kind == 3) {
+                            P.Name = "P1010";
+                            P.Add(0, 1), P.Add(0, 2), P.Add(3000), P.Add(3000), P.Add(9500);
+                        }
+                    }
+                    break;
+                }
+                case 51:
+                case 33:
+                case 52: {
+                    const Integer p1 = R.AboveId.get(fs);
+                    auto partner = [&](double V) {
+                        if (!fVertical && B < 0) V -= B;
+                        if (p1 >= 0) {
+                            double w = 0, d = 0;
+                            GetMemberSection(p1, w, d);
+                            V -= d;
+                        }
+                        return V;
+                    };
+                    if (code == 52 && !fVertical) break;
+                    const int set = code == 51 ? 13 : code == 52 ? 7 : fVertical ? 7 : Zero(J145) ? 14 : 15;
+                    Dims(D, set, true, width, depth, W, T, -1);
+                    if (code == 33) D[1] = D[0];
+                    if (code == 52) D[37] = D[23];
+                    Dims(D, set, true, width, depth, W, T, J.SizeIndex, true);
+                    const bool same = Eq(D[0], D[1]);
+                    // Female additions, rows E and N.
+                    double a30 = D[22], a38 = D[31], a40 = D[23], a48 = D[23], a50 = D[21], a58 = D[30];
+                    if (!same) a50 = D[24], a58 = D[32], a30 = D[25], a38 = D[33], a40 = D[26], a48 = D[38];
+                    P.Nabu = J.Byte79;
+                    if (code == 51) {
+                        counter = fVertical ? 21 : 6;
+                        if (fVertical) P.Pos = B;
+                        P.Nabu = 0;
+                        P.Name = "P1300";
+                        P.Add(W), P.Add(0), P.Add(partner(D[1] + a48)), P.Add(D[2] + a30);
+                        P.Add(D[42], 1), P.Add(D[4] + a50, 1), P.Add(0);
+                        P.Add(partner(D[0] + a40)), P.Add(D[8] + a38), P.Add(D[43]);
+                        P.Add(D[4] + D[5] + a50 + a58, 1), P.Add(0, 4);
+                    } else if (fVertical) {
+                        counter = 21;
+                        const double k = code == 52 ? B - T : 0;
+                        P.Pos = code == 52 ? 0 : B;
+                        P.Name = "P0550";
+                        P.Add(W + J80 + k), P.Add(J88), P.Add(D[1] + D[37] + k), P.Add(D[2] + D[22]), P.Add(0);
+                        P.Add(D[4] + D[5] + D[21] + D[30]);
+                        Ou002SidedValue(P, f, O);
+                        P.Add(gv + k, 4), P.Add(0, 4), P.Add(0, 4);
+                    } else {
+                        counter = 6;
+                        if (same) a50 = D[21], a58 = 0, a30 = D[22], a38 = D[22], a40 = D[23], a48 = D[23];
+                        const double t = std::max(0.0, depth - (T - B));
+                        P.Name = "P0620";
+                        P.Add(W + J80), P.Add(J88), P.Add(D[1] + a48 + t), P.Add(D[2] + a30), P.Add(0);
+                        P.Add(D[4] + D[5] + a50 + a58), P.Add(Sg(J145, D[10]), 1);
+                        if (!same) {
+                            P.Name = "P0630";
+                            P.Value[5] = D[4] + a50;
+                            P.Add(D[0] + a40), P.Add(D[8] + a38), P.Add(0), P.Add(D[4] + D[5] + a50 + a58);
+                            P.Add(Sg(J145, D[9]), 1);
+                        }
+                        P.Add(gh, 4);
+                    }
+                    break;
+                }
+                case 53:
+                case 54:
+                case 55:
+                case 56:
+                case 59:
+                case 60: {
+                    counter = 6;
+                    const double J31 = J.Values.get(2), J47 = J.Values.get(4), J55 = J.Values.get(5),
+                                 J63 = J.Values.get(6);
+                    Dims(D, code >= 59 ? 10 : 9, false, 0, 0, width, 0, -1);
+                    P.Pos = B - T / 2;
+                    P.Nabu = J.Byte79;
+                    P.Add(T + J80), P.Add(J88);
+                    if (code == 53 || code == 54) {
+                        double a30 = D[22], a38 = D[31], a50 = D[21], a58 = D[30];
+                        if (code == 54) a50 = D[24], a58 = D[32], a30 = D[25], a38 = D[33];
+                        P.Name = code == 53 ? "P0860" : "P0870";
+                        P.Add(D[2] + a30), P.Add(T), P.Add(J63 + a50);
+                        Ou002SidedValue(P, f, O);
+                        P.Add(D[8] + a38), P.Add(T), P.Add(J55 + J63 + a50 + a58);
+                        if (code == 53) P.Add(J23);
+                        P.Add(T, 4);
+                    } else if (code == 55 || code == 56) {
+                        P.Name = "P0880";
+                        P.Add(D[2] + D[22]), P.Add(J31), P.Add(J63 + D[21]);
+                        Ou002SidedValue(P, f, O);
+                        P.Add(D[8] + D[31]), P.Add(J47), P.Add(J55 + J63 + D[21] + D[30]), P.Add(J39), P.Add(T, 4);
+                    } else {
+                        P.Name = code == 59 ? "P0890" : "P0900";
+                        P.Add((code == 60 ? D[16] : D[8]) + D[33]), P.Add(T + D[26]), P.Add(J55 + D[32]);
+                        Ou002SidedValue(P, f, O);
+                        if (code == 59) P.Add(500);
+                        P.Add(T, 4);
+                    }
                     break;
                 }
                 case 3:

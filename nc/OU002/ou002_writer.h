@@ -93,7 +93,10 @@ private:
     void FinishMember();
     int FaceNumber(int KeyIndex) const;
     int SlotFace(int Slot) const;
-    void Dims(TJointDimRec& D, int SetNo, bool Checked, double Wf, double Hf, double Wm, double Hm, int Letter) const;
+    // The joint dimensions of a set; LetterOnly just puts the ABC values
+    // of the table letter into D1 and D2.
+    void Dims(TJointDimRec& D, int SetNo, bool Checked, double Wf, double Hf, double Wm, double Hm, int Letter,
+              bool LetterOnly = false) const;
     void EndPatterns(int End);
     void EndFacePatterns(int End);
     void SidePatterns();

@@ -258,3 +258,94 @@ TEST(OU002Registration, KindThreeRunsThePatternWriter) {
     EXPECT_TRUE(IsNcWriterRegistered("OU002"));
     EXPECT_EQ(NcWriterFormsOfKind(3, 0), std::vector<std::string>{"OU002"});
 }
+
+// Joint points on the sides: the pattern and its variable count by joint
+// code, face and member, with the position it takes.
+TEST_F(OU002Collect, JointPointPatterns) {
+    struct {
+        bool vertical;
+        int code, face;
+        double top, bottom;
+        const char* name;
+        int count;
+        const char* pos;
+        int counter;
+    } cases[] = {
+        {false, 1, 0, 24000, 0, "P0710", 4, "1820", 6},     // hardware, depth reached, no master row
+        {false, 1, 2, 24000, 0, "", 0, "", -1},             // top face without column hardware
+        {true, 33, 1, 12000, 30000, "P0550", 10, "300", 21},  // column: at the level
+        {false, 33, 0, 12000, 24000, "P0620", 8, "1820", 6},
+        {false, 52, 0, 12000, 24000, "", 0, "", -1},         // sill dovetail only on columns
+        {true, 52, 0, 12000, 24000, "P0550", 10, "0", 21},
+        {false, 53, 0, 12000, 24000, "P0860", 11, "180", 6},  // at level - size / 2
+        {false, 59, 0, 12000, 24000, "P0890", 8, "180", 6},
+        {false, 60, 0, 12000, 24000, "P0900", 7, "180", 6},
+        {false, 44, 0, 12000, 24000, "", 0, "", -1},        // dowel holes on the top and bottom only
+        {false, 44, 2, 12000, 24000, "P1240", 5, "1820", -1},
+        {false, 20, 0, 12000, 24000, "P1010", 5, "1820", 5},
+        {false, 27, 2, 12000, 24000, "P1040", 2, "1820", 7},
+    };
+    for (const auto& c : cases) {
+        TOU002Writer w;
+        w.PrepareNcOutput(*set);
+        auto K = std::make_unique<TKakoData>();
+        if (c.vertical)
+            Column(*K);
+        else
+            Beam(*K, 364000);
+        K->MidJointCount = 1;
+        TMidJointRec& r = K->MidJoints[1];
+        r.Pos = 182000;
+        const auto f = static_cast<size_t>(c.face);
+        r.FaceUsed.set(f, 1);
+        TKanaRec j{};
+        j.Code = static_cast<Byte>(c.code);
+        r.FaceJoint.set(f, j);
+        r.PartnerWidth.set(f, 10500);
+        r.PartnerDepth.set(f, c.top);
+        r.PartnerLevel.set(f, c.bottom);
+        r.AboveId.set(f, -1);
+        r.BelowId.set(f, -1);
+        w.CollectNcMembers(*set, c.vertical, env, *K, nullptr);
+        const std::string what = std::to_string(c.code) + "/" + std::to_string(c.face);
+        if (!*c.name) {
+            EXPECT_EQ(w.MemberLines().size(), 1u) << what;
+            continue;
+        }
+        ASSERT_EQ(w.MemberLines().size(), 2u) << what;
+        const auto p = Fields(w.MemberLines()[1]);
+        EXPECT_EQ(p[3], c.name) << what;
+        EXPECT_EQ(p[6], std::to_string(c.count)) << what;
+        EXPECT_EQ(p.size(), 7u + 2u * static_cast<size_t>(c.count)) << what;
+        EXPECT_EQ(p[2], c.pos) << what;
+        if (c.counter >= 0) {
+            EXPECT_EQ(w.PatternCount(c.counter), 1) << what;
+        }
+    }
+}
+
+// A tenon hole that reaches past the member's start is shortened by the
+// overhang and moves inward by half of it.
+TEST_F(OU002Collect, TenonHoleClippedAtTheStart) {
+    TOU002Writer w;
+    w.PrepareNcOutput(*set);
+    auto K = std::make_unique<TKakoData>();
+    Beam(*K, 364000);
+    K->MidJointCount = 1;
+    TMidJointRec& r = K->MidJoints[1];
+    r.Pos = 1000;
+    r.FaceUsed.set(2, 1);
+    TKanaRec j{};
+    j.Code = 20;
+    r.FaceJoint.set(2, j);
+    r.PartnerWidth.set(2, 10500), r.PartnerDepth.set(2, 10500);
+    set->HozoSet->Rows.Clear();
+    set->HozoSet->Rows.Add("105,30,90,0,0");
+    w.CollectNcMembers(*set, false, env, *K, nullptr);
+    ASSERT_EQ(w.MemberLines().size(), 2u);
+    const auto p = Fields(w.MemberLines()[1]);
+    // H3 30 mm from 10 mm: 5 mm over the start, so 25 mm centred at 12.5 mm.
+    EXPECT_EQ(p[3], "P1010");
+    EXPECT_EQ(p[2], "12.5");
+    EXPECT_EQ(p[7 + 2 * 2 + 1], "25");
+}
