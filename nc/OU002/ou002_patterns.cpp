@@ -10,7 +10,9 @@
 #include "core/nc_settings.h"
 #include "core/text_helpers.h"
 #include "machining/kako_record.h"
+#include "model/access/grid_crossings.h"
 #include "model/access/member_access.h"
+#include "model/tables/building_model.h"
 #include "model/access/member_info.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/common/kako_fields.h"
@@ -559,7 +561,19 @@ void TOU002Writer::JointPointPatterns() {
             const double J15 = J.Values.get(0), J23 = J.Values.get(1), J39 = J.Values.get(3);
             const double J145 = J.Real145, J161 = J.Real161, J80 = J.Real80, J88 = J.Real88;
             const int code = J.Code;
-            ClearPatternParam("", R.Pos);
+            // A joint on a grid crossing prints its grid name (horizontal members).
+            std::string print;
+            if (!fVertical) {
+                const TPoint2D a = nc_fields::StartPoint(K), b = nc_fields::EndPoint(K);
+                const double len = std::hypot(b.X - a.X, b.Y - a.Y);
+                const TPoint2D p = len > kTol ? TPoint2D{a.X + (b.X - a.X) * R.Pos / len, a.Y + (b.Y - a.Y) * R.Pos / len}
+                                              : a;
+                TNearestGridAxes n;
+                NearestGridAxes(p, n);
+                if (n.XIndex > 0 && n.YIndex > 0 && std::hypot(n.XOffset, n.YOffset) < Model().ModuleLength / 4 - kTol)
+                    print = Joined20(R.GridName);
+            }
+            ClearPatternParam(print, R.Pos);
             ou002::TNCParam& P = fP;
             P.Face = SlotFace(f);
             P.Pos = R.Pos;

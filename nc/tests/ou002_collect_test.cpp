@@ -349,3 +349,40 @@ TEST_F(OU002Collect, TenonHoleClippedAtTheStart) {
     EXPECT_EQ(p[2], "12.5");
     EXPECT_EQ(p[7 + 2 * 2 + 1], "25");
 }
+
+// A joint on a grid crossing of a beam prints the joint's grid name once (the
+// duplicate check); the same joint on a column prints nothing.
+TEST_F(OU002Collect, GridCrossingPrintText) {
+    model->ModuleLength = 91000;
+    for (double x : {0.0, 182000.0}) {
+        TAxisPosRec r{};
+        r.Coord = x;
+        model->AxisPosX.Append(r);
+    }
+    TAxisPosRec y{};
+    model->AxisPosY.Append(y);
+    for (bool vertical : {false, true}) {
+        TOU002Writer w;
+        w.PrepareNcOutput(*set);
+        auto K = std::make_unique<TKakoData>();
+        vertical ? Column(*K) : Beam(*K, 364000);
+        K->StartPt = {0, 0};
+        K->EndPt = {364000, 0};
+        K->MidJointCount = 1;
+        TMidJointRec& r = K->MidJoints[1];
+        r.Pos = 182000;
+        r.GridName.XName = "3";
+        r.GridName.YName = "い";
+        for (size_t f : {0u, 1u}) {
+            r.FaceUsed.set(f, 1);
+            TKanaRec j{};
+            j.Code = 27;
+            r.FaceJoint.set(f, j);
+        }
+        w.CollectNcMembers(*set, vertical, env, *K, nullptr);
+        const auto m = Fields(w.MemberLines()[0]);
+        int named = 0;
+        for (size_t i = 0; i + 5 < m.size(); ++i) named += m[i] == "1820";
+        EXPECT_EQ(named, vertical ? 0 : 1) << vertical;
+    }
+}
