@@ -514,10 +514,37 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
     BeamEndHardware(Set, K, 0, nc_fields::EndHardware(K, 0), Offset, prints);
     BeamEndHardware(Set, K, 1, nc_fields::EndHardware(K, 1), Offset + K.Length, prints);
     auto at = [&](double Pos) { return Offset + allowance + Pos; };
-    // Side-face notches of the joining members.
+    // Side faces: the joining members' hardware, then their notches.
     for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
         const TMidJointRec& R = nc_fields::JointPoint(K, i);
         if (!(R.FaceUsed.get(0) || R.FaceUsed.get(1))) continue;
+        for (int f = 0; f < 2; ++f) {
+            const auto fs = static_cast<size_t>(f);
+            const TKanaRec r = R.FaceJoint.get(fs);
+            if (!R.FaceUsed.get(fs) || nc_fields::HardwareKind(r) != 1) continue;
+            const TMetalData* row = RowOf(gMastBeamMetal.get(), nc_fields::HardwareCode(r));
+            if (!row) continue;
+            int c1 = 0, c2 = 0;
+            switch (row->GetInt(12)) {
+                case 12: c1 = 22, c2 = 41; break;
+                case 22: c1 = 22, c2 = 42; break;
+                case 32: c1 = 23, c2 = 43; break;
+                case 102:
+                case 104: c1 = 21, c2 = 40; break;
+                default: continue;
+            }
+            std::string marks;
+            for (int k = 2; k >= 0; --k)
+                marks += k < row->GetInt(9) && RoundHalfUpInt(row->GetPosA(k).Z) == 2 ? static_cast<char>('1' + f) : '0';
+            const TPoint3D p0 = row->GetPosA(0), p1 = row->GetPosA(1);
+            const double across = K.Width / 2 - 100 * p0.X;
+            AddRecord(4,
+                      {at(R.Pos), static_cast<double>(c1),
+                       100 * p0.Y - nc_fields::NotchBottom(R, f) + nc_fields::HeightOffset(r),
+                       static_cast<double>(f + 1), row->GetInt(9) >= 2 ? 100 * p1.Y : 0, static_cast<double>(c2),
+                       f == 1 ? -across : across},
+                      {marks});
+        }
         double v[2][3] = {};
         int side = -1;
         for (int f = 0; f < 2; ++f) {
@@ -532,6 +559,79 @@ void TOU013Writer::HorizontalBody(TNCSet& Set, const TKakoData& K, double Cut, d
         if (side >= 0)
             AddRecord(13, {at(R.Pos), static_cast<double>(side), v[0][0], v[0][1], v[0][2], v[1][0], v[1][1], v[1][2]});
     }
+    // Holes of the cut items, two at one place and side in one record.
+    struct THole {
+        bool Paired;
+        int Side;
+        double Pos, First, Second;
+    };
+    std::vector<THole> holes;
+    const std::vector<nc_fields::TCutItem> cuts = nc_fields::CutItems(K);
+    for (const auto& c : cuts) {
+        if (c.Kind == 1 || !(c.Flags == 0 || c.Flags == 1) || holes.size() >= 30) continue;
+        const int side = c.SubKind == 2 ? 0 : c.Depth > kTol ? ((c.Flags & 1) ? 1 : 2) : 0;
+        holes.push_back({false, side, c.Pos, c.Across, 0});
+    }
+    for (size_t i = 0; i < holes.size(); ++i)
+        for (size_t j = i + 1; !holes[i].Paired && j < holes.size(); ++j)
+            if (Eq(holes[j].Pos, holes[i].Pos) && holes[j].Side == holes[i].Side) {
+                holes[i].Second = holes[j].First;
+                holes[i].Paired = true;
+                holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(j));
+            }
+    for (const THole& h : holes)
+        AddRecord(3, {0, h.Paired ? 1.0 : 0.0, at(h.Pos), h.First, h.Second, static_cast<double>(h.Side)});
+    // Top and bottom faces: the column hardware standing on the member.
+    for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
+        const TMidJointRec& R = nc_fields::JointPoint(K, i);
+        if (!(R.FaceUsed.get(2) || R.FaceUsed.get(3))) continue;
+        int flags = 0;
+        for (int f = 2; f < 4; ++f) {
+            const auto fs = static_cast<size_t>(f);
+            const TKanaRec r = R.FaceJoint.get(fs);
+            if (!R.FaceUsed.get(fs) || nc_fields::HardwareKind(r) != 1) continue;
+            const TMetalData* row = RowOf(gMastColmMetal.get(), nc_fields::HardwareCode(r));
+            if (!row) continue;
+            const int type = row->GetInt(10);
+            if (type == 10 || type == 11 || type == 20 || type == 21) {
+                AddRecord(14, {at(R.Pos), type == 10 || type == 20 ? 1.0 : 0.0, type <= 11 ? 10500.0 : 12000.0});
+                continue;
+            }
+            if (!(type == 1 || type == 2 || type == 101 || type == 102 || type == 110)) continue;
+            const int c1 = type == 110 ? 10 : (type == 2 || type == 102) ? 13 : 11, c2 = type == 110 ? 45 : 44;
+            if (type == 2 || type == 102) flags |= f == 2 ? 1 : 2;
+            const int variant = static_cast<int>(nc_fields::Variant(r));
+            const int selector = (K.AlongY && variant == 0) || (!K.AlongY && variant == 1) ? 1 : 0;
+            int side = f - 2, matches = 0;
+            double width = 0, depth = 0, second = 0, height = 0;
+            for (int k = 0; k < row->GetInt(5); ++k) {
+                const TPoint3D q = row->GetPosB(k);
+                if (RoundHalfUpInt(q.Z) != selector) continue;
+                ++matches;
+                if (matches == 1) {
+                    width = 2 * std::fabs(100 * q.X);
+                    depth = 10.0 * row->GetInt(2);
+                } else if (matches == 2) {
+                    second = 100 * q.Y;
+                    if (f == 2) break;
+                }
+                height += 100 * q.Y;
+            }
+            if (f == 3) height = K.Height - height;
+            if (type == 2 || type == 102) {
+                depth = 6700;
+                if (K.Height <= 12000 + kTol) side = 3;
+            }
+            const int kind = nc_fields::MemberKind(K);
+            if (c2 == 44 && (kind == 2 || kind == 3)) side = 3, depth = 6700;
+            const double across = c2 == 44 ? -nc_fields::FaceOffset(R, f) : 0;
+            AddRecord(2, {at(R.Pos), static_cast<double>(c1), height, second, 0, 0, static_cast<double>(c2),
+                          static_cast<double>(side), depth, width, across});
+        }
+        if (prints && flags != 0) AddRecord(9, {at(R.Pos), static_cast<double>(flags)});
+    }
+    for (const auto& c : cuts)
+        if (c.Kind == 3 && (c.Flags == 2 || c.Flags == 3)) AddRecord(4, {at(c.Pos), 0, 0, 0, 0, 43, -c.Offset});
     // Stud housings on the top and bottom faces.
     for (int i = 1; i <= nc_fields::JointPointCount(K); ++i) {
         const TMidJointRec& R = nc_fields::JointPoint(K, i);

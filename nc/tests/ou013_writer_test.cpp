@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
 #include "core/nc_machine_settings.h"
 #include "core/nc_settings.h"
 #include "core/owner_info.h"
@@ -56,6 +58,8 @@ protected:
             K.MemberId = m.MemberId, K.KakoKind = m.KakoKind, K.TypeByte = m.TypeByte, K.Name = m.Name;
             K.Width = m.Width, K.Height = m.Height, K.Length = m.Length, K.Length2 = m.Length2;
             K.StartGridName = m.StartGridName, K.EndGridName = m.EndGridName;
+            K.MidJointCount = m.MidJointCount;
+            for (int i = 1; i <= m.MidJointCount; ++i) K.MidJoints[i] = m.MidJoints[i];
         });
     }
     TKakoData& Member(int Id, int Kind, double LengthMm, const std::string& Name) {
@@ -176,6 +180,41 @@ TEST_F(OU013Writer, JoinedPairHasOneHeader) {
     EXPECT_EQ(headers, 1);
     EXPECT_NE(l.IndexOf("450,91,1,梁A"), -1);
     EXPECT_NE(l.IndexOf("425,91,2,＋,"), -1);
+}
+
+// A sill with column hardware of type 2 standing on its bottom face: the
+// code-13 record, the code-44 record with side 3 and depth 67 mm, and the
+// print of the face ("下").
+TEST_F(OU013Writer, SillWithColumnHardware) {
+    SetOwner("B705", "見本");
+    gMastColmMetal = std::make_unique<TList_MetalData>();
+    TMetalData row;
+    row.SetCode(8);
+    row.SetInt(10, 2);
+    row.SetInt(5, 1);
+    row.SetInt(2, 9);
+    row.SetPosB(0, {2.5, 3.0, 0});
+    gMastColmMetal->AddCopy(row);
+    TKakoData& sill = Member(1, 2, 3640, "土台");
+    sill.MidJointCount = 1;
+    sill.MidJoints[1].Pos = 91000;
+    sill.MidJoints[1].FaceUsed.set(3, 1);
+    TKanaRec j{};
+    j.Code = 1;
+    j.Values.set(0, 8);
+    sill.MidJoints[1].FaceJoint.set(3, j);
+    TOU013Writer w;
+    Builder(w);
+    w.PrepareNcOutput(*set);
+    w.CollectNcMembers(*set, false, env, sill, nullptr);
+    std::string path = Temp();
+    w.WriteNcFiles(*set, path, 0);
+    gMastColmMetal.reset();
+    const TStringList& l = w.FileLines();
+    EXPECT_EQ(l[1], "#土台,105,105,3640,,1,1,33");
+    EXPECT_NE(l.IndexOf("910,13,102,0,0,0,0"), -1);
+    EXPECT_NE(l.IndexOf("907.5,44,3,67,67,0,5"), -1);
+    EXPECT_NE(l.IndexOf("910,91,3,下,20"), -1);
 }
 
 TEST(OU013Registration, KindTwelveRunsItsWriter) {
