@@ -217,6 +217,62 @@ TEST_F(OU013Writer, SillWithColumnHardware) {
     EXPECT_NE(l.IndexOf("910,91,3,下,20"), -1);
 }
 
+// A column without hardware, joints or notches: its header, then exactly the
+// name, grid-name and owner records.
+TEST_F(OU013Writer, PlainColumnRecords) {
+    SetOwner("B705", "見本");
+    TKakoData& c = Member(1, 0, 2730, "柱1");
+    c.TypeByte = 0;  // 通し柱
+    c.StartGridName.XName = "1";
+    c.StartGridName.YName = "い";
+    TOU013Writer w;
+    Builder(w);
+    w.PrepareNcOutput(*set);
+    w.CollectNcMembers(*set, true, env, c, nullptr);
+    std::string path = Temp();
+    w.WriteNcFiles(*set, path, 0);
+    const TStringList& l = w.FileLines();
+    ASSERT_EQ(l.Count(), 5);
+    EXPECT_EQ(l[1], "#柱1,105,105,2730,,2,4,33");
+    EXPECT_EQ(l[2], "0,91,1,柱1");
+    EXPECT_EQ(l[3], "0,91,2,1,い");
+    EXPECT_EQ(l[4], "0,91,4,見本,");
+}
+
+// End codes of a piece: beam hardware type 1 gives 151 at the first end and
+// 161 at the second; a column's first end is its top.
+TEST_F(OU013Writer, PieceEndCodes) {
+    gMastBeamMetal = std::make_unique<TList_MetalData>();
+    gMastColmMetal = std::make_unique<TList_MetalData>();
+    TMetalData b, c;
+    b.SetCode(5), b.SetInt(12, 1);
+    c.SetCode(6), c.SetInt(10, 1);
+    gMastBeamMetal->AddCopy(b);
+    gMastColmMetal->AddCopy(c);
+    TKanaRec beamHw{}, colHw{};
+    beamHw.Code = colHw.Code = 1;
+    beamHw.Values.set(0, 5);
+    colHw.Values.set(0, 6);
+    TKakoData& beam = Member(1, 1, 3640, "梁");
+    beam.StartJoint = beamHw, beam.EndJoint = beamHw;
+    TTanzai p;
+    nc_ou013::InitPiece(p, beam, false, 0);
+    EXPECT_EQ(p.EndCode[0], 151);
+    EXPECT_EQ(p.EndCode[1], 161);
+    EXPECT_EQ(p.EndMark[0], 1);
+    TKakoData& post = Member(2, 0, 100, "柱");
+    post.StartJoint = colHw;  // the foot: the second end
+    TTanzai q;
+    nc_ou013::InitPiece(q, post, true, 0);
+    EXPECT_EQ(q.EndCode[0], 0);
+    EXPECT_EQ(q.EndCode[1], 30);
+    EXPECT_EQ(q.EndMark[0], -1);
+    EXPECT_EQ(q.EndMark[1], 0);
+    EXPECT_EQ(q.Kubun, 3);
+    gMastBeamMetal.reset();
+    gMastColmMetal.reset();
+}
+
 TEST(OU013Registration, KindTwelveRunsItsWriter) {
     RegisterNcWriters();
     EXPECT_TRUE(IsNcWriterRegistered("OU013"));
