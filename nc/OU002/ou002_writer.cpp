@@ -15,6 +15,8 @@
 #include "model/access/grid_address_names.h"
 #include "model/services/edit_services.h"
 #include "model/tables/level_heights.h"
+#include "nc/OU006/ou006_writer.h"
+#include "nc/OU013/ou013_writer.h"
 #include "nc/common/grid_axis_labels.h"
 #include "nc/common/nc_text.h"
 #include "platform/cp932.h"
@@ -165,10 +167,7 @@ void TOU002Writer::PrepareNcOutput(TNCSet& Set) {
     fCollected.clear();
     fBytes.clear();
     fListing.Clear();
-}
-
-bool TOU002Writer::CollectNcMembers(TNCSet&, bool, const TErrorEnvSet&, TKakoData&, void*) {
-    throw EServiceNotAvailable("シンクスのNCデータの部材収集はまだ使用できません。");
+    fNextNumber = 0;
 }
 
 void TOU002Writer::AddCollectedMember(const std::string& MemberLine, const std::vector<std::string>& ProcessLines) {
@@ -363,4 +362,10 @@ void TOU002Writer::WriteNcFiles(TNCSet& Set, std::string& Path, uint8_t) {
     fCollected.clear();
     fCodeTable.Clear();
     fLabels.reset();
+}
+
+void RegisterMarkingAndPatternWriters() {
+    RegisterNcWriter("OU002", [] { return std::make_unique<TOU002Writer>(); });
+    RegisterMarkingWriter();
+    nc_ou013::RegisterOU013Writer();
 }

@@ -10,6 +10,10 @@
 #include "platform/string_list.h"
 
 class TGridLabelOverride;
+class TKakoData;
+class TMachineIni;
+struct TJointDimRec;
+struct TKanaRec;
 
 // NC kind 3 (シンクス): the binary processing-pattern file "<code>.WLC" and
 // its listing "<code>.TXT" with the same values and Japanese labels.
@@ -24,6 +28,29 @@ constexpr const char* cOU002RangeMessage = "%sが%dを超えたためNCデータ
 // "1," (read backwards along a column) and field 2 otherwise; "0" for a
 // character without a line and for the places past the text.
 std::array<std::string, 5> Ou002PrintCodes(const TStringList& CodeTable, const std::string& Entry);
+
+namespace ou002 {
+// One processing pattern: a face, a position and up to 13 variables
+// (lengths in hundredths of a millimetre).
+struct TNCParam {
+    int Face = 0, Face2 = 0;
+    double PrintPos = 0, Pos = 0;
+    uint8_t CutOff = 0, Nabu = 0;
+    std::string Name, PrintText;
+    int Count = 0;
+    std::array<uint8_t, 13> Dir{};
+    std::array<double, 13> Value{};
+    // Appends one variable; past 13 nothing is kept.
+    void Add(double V, int Direction = 0);
+};
+}  // namespace ou002
+
+// The overlap (or gap) of two intervals: of the four values sorted, the
+// distance between the second and the third.
+double Ou002MiddleGap(double A, double B, double C, double D);
+// A variable on side slot Side: direction 3 for slots 1 and 3, else 2; the
+// value negated for slots 2 and up.
+void Ou002SidedValue(ou002::TNCParam& P, int Side, double V);
 
 class TOU002Writer : public INcWriter {
 public:
@@ -47,8 +74,36 @@ public:
     const std::string& PatternBytes() const { return fBytes; }
     const TStringList& Listing() const { return fListing; }
 
+    // The current member's lines (member line first) after a collect step.
+    const std::vector<std::string>& MemberLines() const { return fMemberLines; }
+    int PatternCount(int Index) const { return fPatternCounts.at(static_cast<size_t>(Index)); }
+    int ClassCount(int Index) const { return fClassCounts.at(static_cast<size_t>(Index)); }
+
 private:
+    struct TPrint {
+        std::string Text;
+        int Pos = 0;
+    };
     void Build(const TNCSet& Set);
+    // Collect step.
+    std::string MemberLine() const;
+    void AddPrintText(bool CheckDuplicates, int Side, int Position, const std::string& Text);
+    void ClearPatternParam(const std::string& PrintText, double PrintPos);
+    void EmitPatternParam(bool KeepPositions);
+    void FinishMember();
+    int FaceNumber(int KeyIndex) const;
+    int SlotFace(int Slot) const;
+    // The joint dimensions of a set; LetterOnly just puts the ABC values
+    // of the table letter into D1 and D2.
+    void Dims(TJointDimRec& D, int SetNo, bool Checked, double Wf, double Hf, double Wm, double Hm, int Letter,
+              bool LetterOnly = false) const;
+    void EndPatterns(int End);
+    void EndFacePatterns(int End);
+    void SidePatterns();
+    void JointPointPatterns();
+    void ListPatterns();
+    void Count(int Index) { ++fPatternCounts.at(static_cast<size_t>(Index)); }
+
     void Header(const TNCSet& Set);
     size_t MemberBlock(const TStringList& Fields, size_t Next);
     void ProcessBlock(const std::string& Line);
@@ -61,6 +116,15 @@ private:
     std::vector<std::string> fCollected;
     TStringList fCodeTable;
     std::unique_ptr<TGridLabelOverride> fLabels;
+    // The member being collected.
+    const TNCSet* fSet = nullptr;
+    const TKakoData* fKako = nullptr;
+    bool fVertical = false;
+    int fNumber = 0, fNextNumber = 0, fSpeciesIndex = 0, fGradeIndex = 0;
+    std::string fName1, fName2;
+    ou002::TNCParam fP;
+    std::vector<std::string> fMemberLines;
+    std::vector<TPrint> fPrints;
     std::string fBytes;
     TStringList fListing;
 };

@@ -117,8 +117,11 @@ double TMarkMemberFile::FindFreeMarkPosition(double Position) const {
 }
 
 TStringList TMarkMemberFile::FinishLines() const {
+    // The machine's own exchange sort: equal keys end in the order it leaves.
     std::vector<TMark> marks = fMarks;
-    std::stable_sort(marks.begin(), marks.end(), [](const TMark& a, const TMark& b) { return a.Key < b.Key; });
+    for (size_t i = 0; i + 1 < marks.size(); ++i)
+        for (size_t j = i + 1; j < marks.size(); ++j)
+            if (marks[j].Key < marks[i].Key) std::swap(marks[i], marks[j]);
     TStringList r;
     for (const auto& h : fHead) r.Add(h);
     for (const auto& m : marks) r.Add(m.Text);

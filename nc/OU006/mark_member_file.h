@@ -36,7 +36,7 @@ public:
     void AddCenteredMark(bool Unshifted, int Kind, int Column, int Width, int Position, const std::string& Text);
     // A position at least 35 mm from every mark so far, in steps of 50 mm.
     double FindFreeMarkPosition(double Position) const;
-    // Header lines, then the marks by position (equal positions in order).
+    // Header lines, then the marks sorted by position with an exchange sort.
     TStringList FinishLines() const;
 
 private:

@@ -633,4 +633,5 @@ void RegisterNcWriters() {
     RegisterHundeggerWriters();
     RegisterOU003Writer();
     RegisterOU005Writer();
+    RegisterMarkingAndPatternWriters();
 }

@@ -87,5 +87,8 @@ private:
     std::string fAddr1, fAddr2;
 };
 
+// The writers of kinds 3, 6 and 12.
+void RegisterMarkingAndPatternWriters();
+
 // Registers the writers of this folder with the NC dispatch (start-up).
 void RegisterNcWriters();

@@ -103,6 +103,23 @@
 //                                       BraceType, BraceJoint, BraceWidth, BraceDepth, LevelDiff
 //   strut seats                       = SokuList as above
 //   column-top cuts, column cuts      no counterpart: no "0303" and no column "0700"
+//
+// The pattern, marking and kind-12 writers' names:
+//   overall length (材長), shoulder L   = Length2, Length (kind 3)
+//   start/end projection              = StartExtension / EndExtension
+//   joint block E1, E3, end flag byte  no counterpart, 0 (so no P0040 bearing form)
+//   J15 .. J63, J80, J88, J145 .. J161 = Values[0..6], Real80, Real88, Real145 .. Real161
+//   table letter                      = SizeIndex
+//   FacePartner / FacePartner2        = AboveId / BelowId; FaceExtra, FaceBearing: 0
+//   end-face slots (cross offset, A)  = TShikuEndRec.Height, EndPartnerPos; F = CoreOffset
+//   NukiA .. NukiE                    = ColmNuki Width, Depth, Height, EndDist, FaceOffset
+//   marking notch flags / kinds       = TShikuEndRec.InUse[0..1] / BoltKind[0..1];
+//     notch 1 depth, notch 2 level    = Height[0], Height[1]; notch distances = EndPartnerPos 0, 1;
+//     notch marker byte               = OwnCounterbore
+//   marking joint size                = the member's width; bearing flag, 角ホゾ variant: 0
+//   column top flags and sizes        = ColmTop.Used, ColmTop.Values[f][0]
+//   strut side byte, stud notches,
+//     FinishCode, column-top housings no counterpart (side 0, none, 0, none)
 namespace nc_fields {
 
 // A cut item of the writers that read one (the record has none yet).
