@@ -1372,6 +1372,7 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
         case cOpLayerInp:
             if (!Dialogs.DisplayLayers) break;
             if (Dialogs.DisplayLayers()) {
+                fCore.SetModified(true);
                 fCore.RunTask(TEditorTask::MarkModifiedAndPushUndo);
                 if (Dialogs.RefreshLayerChoice) Dialogs.RefreshLayerChoice();
             }
