@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QValidator>
 
 #include <cstring>
 #include <filesystem>
@@ -115,4 +116,33 @@ TEST(InformationForm, ConditionPageAndItsHint) {
         if (dlg.lstCompile->topLevelItem(i)->text(0) == QStringLiteral("  TOKAVERU_ZUMENCOPY"))
             dlg.lstCompile->setCurrentItem(dlg.lstCompile->topLevelItem(i));
     EXPECT_EQ(dlg.lstCompile->toolTip(), QStringLiteral("図面設定のコピーができるように"));
+}
+
+TEST(DrawingSettingsForm, CellEditorsOfferTheirValues) {
+    TFolder dir;
+    TAF000 dlg(nullptr, 0, 0, -1, dir.path, 4);
+    QStyleOptionViewItem option;
+    auto editor = [&](int Row, int Column) {
+        return dlg.grdList->itemDelegate()->createEditor(dlg.grdList->viewport(), option,
+                                                         dlg.grdList->model()->index(Row, Column));
+    };
+    // Row 1 is 通り芯 (type 0): 表示 0..2, 線種 four samples, 線太 digits only.
+    auto* display = qobject_cast<QComboBox*>(editor(0, 1));
+    ASSERT_NE(display, nullptr);
+    ASSERT_EQ(display->count(), 3);
+    EXPECT_EQ(display->itemText(0), QStringLiteral(" -"));
+    EXPECT_EQ(display->itemText(2), QStringLiteral("ﾎﾞﾀﾝなし"));
+    auto* line = qobject_cast<QComboBox*>(editor(0, 2));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->count(), 4);
+    EXPECT_EQ(line->itemData(3).toString(), QStringLiteral("3"));
+    auto* width = qobject_cast<QLineEdit*>(editor(0, 3));
+    ASSERT_NE(width, nullptr);
+    QString minus = QStringLiteral("-1");
+    int pos = 0;
+    EXPECT_NE(width->validator()->validate(minus, pos), QValidator::Acceptable);
+    EXPECT_EQ(editor(0, 4), nullptr);  // no caption
+    delete display;
+    delete line;
+    delete width;
 }

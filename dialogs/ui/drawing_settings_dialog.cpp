@@ -6,7 +6,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -99,10 +101,20 @@ public:
         }
         auto* c = new QComboBox(Parent);
         const auto values = PatternDropDownValues(kind, type, m.Types());
+        const bool samples = kind == E::LineType || kind == E::Hatch;
+        if (samples) c->setIconSize(QSize(72, 14));
         for (const std::string& v : values) {
-            std::string label = PatternDropDownLabel(kind, v, m.Types());
-            if (label.empty()) label = v;  // samples are named by their number
-            c->addItem(ToQString(label), ToQString(v));
+            if (samples) {
+                // A line or hatch sample in place of a label.
+                QPixmap pix(72, 14);
+                pix.fill(Qt::white);
+                QPainter p(&pix);
+                PaintSample(p, pix.rect(), kind == E::Hatch ? TPatternCellView::HatchSample : TPatternCellView::LineSample,
+                            std::stoi(v));
+                c->addItem(QIcon(pix), QString(), ToQString(v));
+                continue;
+            }
+            c->addItem(ToQString(PatternDropDownLabel(kind, v, m.Types())), ToQString(v));
         }
         c->setMaxVisibleItems(static_cast<int>(values.size()) + 1);
         if (const int w = PatternDropDownWidth(kind)) c->view()->setMinimumWidth(w);
