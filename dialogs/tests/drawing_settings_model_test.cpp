@@ -206,6 +206,7 @@ TEST(DrawingSettings, RegisterKeepsKeysThatAreNoRowsByteForByte) {
     const std::vector<std::string> plan = {"[名称]", "名称1=標準", "[ID]", "ID1=0", "[No.01]", "仕口名称=1,0,1,3,0,0,,,,,,,,,",
                                            "通り芯=1,0,1,,,,,,,,,,,,", "外周=0,1,2,,,,,,,,,,,,"};
     dir.Write("作図環境.ini", plan);
+    dir.Write("作図環境_許容.ini", {"[断面]", "名称1=許容断面", "[断面No.01]", "壁=1,2,3,,,,,,,,,,,,"});
     TDrawingSettingsModel m;
     m.Load(dir.path, 4, 0, 0);
     m.SwitchLayer(0);
@@ -230,6 +231,11 @@ TEST(DrawingSettings, RegisterKeepsKeysThatAreNoRowsByteForByte) {
     // All three files are written, the ones without a tab too.
     EXPECT_FALSE(dir.Bytes("作図環境_許容.ini").empty());
     EXPECT_FALSE(dir.Bytes("作図環境_壁量.ini").empty());
+    // The allowable-stress layer has no tab and is written as it was read.
+    TMemIniFile allowable(dir.path + "/作図環境_許容.ini");
+    EXPECT_EQ(allowable.ReadString("断面No.01", "壁", ""), "1,2,3,,,,,,,,,,,,");
+    EXPECT_EQ(allowable.ReadString("断面", "名称1", ""), "許容断面");
+    EXPECT_EQ(allowable.ReadInteger("断面ID", "ID10", -1), 9);
     // Reopened, the grid shows what was registered.
     TDrawingSettingsModel again;
     again.Load(dir.path, 4, 0, 0);
