@@ -30,6 +30,9 @@
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "dialogs/ui/grid_settings_dialog.h"
 #include "dialogs/ui/master_editor_dialog.h"
+#include "dialogs/ui/display_layers_dialog.h"
+#include "dialogs/ui/drawing_settings_dialog.h"
+#include "dialogs/ui/information_dialog.h"
 #include "drawing/draw_params.h"
 #include "editor/building_info_services.h"
 #include "editor/drawing_pattern_sets.h"
@@ -318,6 +321,19 @@ int main(int argc, char** argv) {
         settings.StressChartSet = [&window] {
             TModalScope modal(window.Core());
             return ExecuteStressOutputChoice(&window);
+        };
+        // Drawing patterns and types, display layers and the information dialog.
+        settings.DrawingSettings = [&window](int Kind, int32_t Pattern) {
+            TModalScope modal(window.Core());
+            return ShowDrawingSettings(&window, Kind, Pattern);
+        };
+        settings.DisplayLayers = [&window] {
+            TModalScope modal(window.Core());
+            return EditDisplayLayers(&window);
+        };
+        settings.Information = [&window] {
+            TModalScope modal(window.Core());
+            ShowInformationDialog(&window);
         };
         window.Project().Services.DeleteReportWorkFolders = DeleteReportWorkFolders;
         // The report's plan figures borrow the main window's patterns and plan.

@@ -28,7 +28,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int32_t kItemRegions = 155, kItemRegionTexts = 284;
 constexpr int32_t kEntryQuadrature = 127;
-constexpr int32_t kAreaText = 4, kIndexText = 26, kHeightText = 15;  // "%面積%", "%インデックス%", "%高さ%"
+constexpr int32_t kAreaText = 5, kIndexText = 26, kHeightText = 15;  // "%面積%", "%インデックス%", "%高さ%"
 
 // The closed outline of a region: the rectangle, less the corner its kind
 // removes.

@@ -28,8 +28,10 @@ void SetDrawingTypeLookup(TDrawingTypeLookup Lookup);
 bool ExpandDrawingType(int32_t TypeNumber, const TDrawSize& Values, int32_t& LineAlign, std::string& Text,
                        int32_t& FrameKind);
 
-// The placeholders in the order of TDrawSize's texts.
+// The placeholders in the order they are replaced, and the TDrawSize text
+// (0-based) each one takes: the record's order differs for the first nine.
 extern const char* const cDrawSizePlaceholders[36];
+extern const int cDrawSizeFieldOf[36];
 
 // Base point and text angle on a member axis S->E: the angle is turned to
 // read upright (from 180° on; with SecondForm from above 90° up to 270°)

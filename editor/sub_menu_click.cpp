@@ -21,6 +21,7 @@
 #include "editor/auto_beams_foundations.h"
 #include "editor/command_families.h"
 #include "editor/derived_members.h"
+#include "editor/drawing_pattern_sets.h"
 #include "editor/editor_settings.h"
 #include "editor/editor_project.h"
 #include "editor/help_pages.h"
@@ -1344,8 +1345,13 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
             }
             [[fallthrough]];
         case cOpKanaMast:
-        case cOpZumenMast:
             break;
+        case cOpZumenMast:
+            if (!Dialogs.DrawingSettings) break;
+            // The plan's patterns, the section's and the perspective's come
+            // from the files just written.
+            if (Dialogs.DrawingSettings(0, gPatternNo) && Dialogs.ReloadPatterns) Dialogs.ReloadPatterns();
+            return true;
         case cOpShikuMast: {
             if (!Dialogs.JointSettings) break;
             if (Dialogs.JointSettings()) {
@@ -1364,7 +1370,14 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
             Dialogs.MachineSettings();
             return true;
         case cOpLayerInp:
-            break;
+            if (!Dialogs.DisplayLayers) break;
+            if (Dialogs.DisplayLayers()) {
+                fCore.SetModified(true);
+                fCore.RunTask(TEditorTask::MarkModifiedAndPushUndo);
+                if (Dialogs.RefreshLayerChoice) Dialogs.RefreshLayerChoice();
+            }
+            ToNone();
+            return true;
         default:
             return false;
     }

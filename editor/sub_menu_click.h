@@ -65,6 +65,15 @@ struct TEditorSettingsDialogs {
     // The error list window on its axis-error page (全検索 and 継続検索),
     // filled from the main window's list.
     std::function<void()> ErrorList;
+    // TAF000 on a drawing kind (0 plan) and pattern: true after 登録.
+    std::function<bool(int Kind, int32_t Pattern)> DrawingSettings;
+    // TPF307 on the model's display layers: true after 確定.
+    std::function<bool()> DisplayLayers;
+    // After the display layers changed: the window's layer choice again,
+    // and the plan redrawn.
+    std::function<void()> RefreshLayerChoice;
+    // TIF000 from the window's 情報 button.
+    std::function<void()> Information;
 };
 
 class TSubMenuClick {

@@ -41,8 +41,8 @@ TEST_F(TTypesFixture, TemplateExpansionFillsEveryPlaceholder) {
     TDrawSize v;
     v.Texts[0] = "105";
     v.Texts[1] = "240";
-    v.Texts[3] = "梁";
-    v.Texts[4] = "12.5";
+    v.Texts[4] = "梁";    // field 5
+    v.Texts[5] = "12.5";  // field 6
     int32_t align = -5, frame = -5;
     std::string text;
     ASSERT_TRUE(ExpandDrawingType(7, v, align, text, frame));
@@ -50,6 +50,34 @@ TEST_F(TTypesFixture, TemplateExpansionFillsEveryPlaceholder) {
     EXPECT_EQ(frame, 2);
     EXPECT_EQ(text, "105x240,12.5\r\n梁");
     EXPECT_FALSE(ExpandDrawingType(8, v, align, text, frame));
+}
+
+// Fields counted from 1 in record order: 1 W, 2 H, 4 下げ量, 5 WNAME, 6 面積,
+// 7 壁倍率, 8 分子, 9 分母, 31 倍率.
+TEST_F(TTypesFixture, EveryMacroTakesItsOwnFieldOfTheRecord) {
+    TDrawSize v;
+    for (size_t i = 0; i < v.Texts.size(); ++i) v.Texts[i] = "<" + std::to_string(i + 1) + ">";
+    v.Texts[0] = "105";
+    v.Texts[1] = "240";
+    struct {
+        const char* Value;
+        const char* Expanded;
+    } cases[] = {
+        {"%W%×%H%", "105×240"},
+        {"%壁倍率%/%倍率%", "<7>/<31>"},
+        {"%倍率%/%壁倍率%/%壁倍率46条%", "<31>/<7>/<28>"},
+        {"%下げ量%/%WNAME%/%面積%/%分子%/%分母%", "<4>/<5>/<6>/<8>/<9>"},
+        {"%化粧%%加工材番3%%T%%FL高さ%", "<10><13><36><35>"},
+    };
+    for (const auto& c : cases) {
+        Types[3] = std::string("1,") + c.Value + ",0";
+        int32_t align = 0, frame = -1;
+        std::string text;
+        ASSERT_TRUE(ExpandDrawingType(3, v, align, text, frame)) << c.Value;
+        EXPECT_EQ(text, c.Expanded) << c.Value;
+        EXPECT_EQ(align, 2);
+        EXPECT_EQ(frame, 0);
+    }
 }
 
 TEST_F(TTypesFixture, UnregisteredTypeOrEmptyTextDrawsNothing) {

@@ -3,6 +3,7 @@
 // harness with the real editor core.
 
 #include "editor/sub_menu_click.h"
+#include "editor/drawing_pattern_sets.h"
 
 #include "core/keisan_labels.h"
 
@@ -698,4 +699,38 @@ TEST_F(SubMenuClickTest, MasterCommandsOpenTheMasterEditorInTheirMode) {
     EXPECT_EQ(k.NeedsRecalc, 255);  // calculation masters saved: results stale
     EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
     k.SetNeedsRecalc(saved);
+}
+
+TEST_F(SubMenuClickTest, DrawingSettingsAndDisplayLayersReloadOnlyAfterOk) {
+    std::vector<std::pair<int, int32_t>> opened;
+    bool ok = false;
+    int reloads = 0, layerRefreshes = 0, layerDialogs = 0;
+    Menu.Dialogs.DrawingSettings = [&](int Kind, int32_t Pattern) {
+        opened.push_back({Kind, Pattern});
+        return ok;
+    };
+    Menu.Dialogs.ReloadPatterns = [&] { ++reloads; };
+    Menu.Dialogs.DisplayLayers = [&] {
+        ++layerDialogs;
+        return ok;
+    };
+    Menu.Dialogs.RefreshLayerChoice = [&] { ++layerRefreshes; };
+    const int32_t savedPattern = gPatternNo;
+    gPatternNo = 4;
+    H.Core.SetModified(false);
+    Choose(cOpZumenMast);
+    Choose(cOpLayerInp);
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(layerRefreshes, 0);
+    EXPECT_FALSE(H.Core.Modified());
+    ok = true;
+    Choose(cOpZumenMast);
+    Choose(cOpLayerInp);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int32_t>>{{0, 4}, {0, 4}}));
+    EXPECT_EQ(layerDialogs, 2);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(layerRefreshes, 1);
+    EXPECT_TRUE(H.Core.Modified());  // the layer table is part of the project
+    EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+    gPatternNo = savedPattern;
 }

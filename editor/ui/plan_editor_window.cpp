@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 
+#include "core/editor_services.h"
 #include "core/environment_masters.h"
 #include "core/keisan_labels.h"
 #include "core/owner_info.h"
@@ -337,6 +338,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     fSubMenu->Dialogs.ReloadPanelMasters = [this] { PanelMastersChanged(); };
     fSubMenu->Dialogs.ReloadPatterns = [this] { ReloadPatterns(); };
     fSubMenu->Dialogs.ErrorList = [this] { fErrorCheck->ShowList(); };
+    fSubMenu->Dialogs.RefreshLayerChoice = [this] { RefreshLayerChoice(); };
     ApplyStartupCommandStates();
     fCore->SetSnapDown(1, true);
     SyncSnapButtons();
@@ -607,6 +609,19 @@ QWidget* TPF900::BuildCommandRow() {
     btnPerspectiveWindow->setToolTip(QStringLiteral("投影図ウィンドウを表示"));
     btnPerspectiveWindow->setMinimumHeight(30);
     h->addWidget(btnPerspectiveWindow);
+    btnInfo = new QToolButton(row);
+    btnInfo->setObjectName(QStringLiteral("btnInfo"));
+    btnInfo->setText(QStringLiteral("情報"));
+    btnInfo->setCheckable(true);
+    btnInfo->setMinimumHeight(30);
+    connect(btnInfo, &QToolButton::clicked, this, [this] {
+        if (fSubMenu && fSubMenu->Dialogs.Information)
+            fSubMenu->Dialogs.Information();
+        else
+            MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        btnInfo->setChecked(false);
+    });
+    h->addWidget(btnInfo);
     h->addStretch(1);
     return row;
 }
@@ -975,6 +990,22 @@ void TPF900::FillLayerCombo(const std::vector<std::string>& Names) {
     // The last line is current.
     cmbLayer->setCurrentIndex(static_cast<int>(Names.size()) - 1);
     gCurLevelIndex = static_cast<int32_t>(Names.size());
+}
+
+void TPF900::RefreshLayerChoice() {
+    const BuildingModel& m = Model();
+    std::vector<std::string> names;
+    for (int32_t i = 1; i <= m.Grids.Count(); ++i) names.push_back(m.Grids[i].Name.str());
+    const int keep = cmbLayer ? cmbLayer->currentIndex() : -1;
+    FillLayerCombo(names);
+    if (keep >= 0 && keep < static_cast<int>(names.size())) {
+        QSignalBlocker block(cmbLayer);
+        cmbLayer->setCurrentIndex(keep);
+        gCurLevelIndex = keep + 1;
+    }
+    ApplyLevel(false);
+    if (grdList) grdList->RefreshCells();
+    RedrawPlan();
 }
 
 void TPF900::ApplyLevel(bool Force) {

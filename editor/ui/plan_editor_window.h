@@ -56,6 +56,9 @@ public:
     TSubMenuClick& SubMenu() { return *fSubMenu; }
     // The new-project dialogs; the settings windows fill their slots.
     TEditorNewProjectDialogs& NewProjectDialogs() { return *fNewProjectDialogs; }
+    // After the display layers were edited: the layer choice from the model,
+    // the current line kept where it still exists.
+    void RefreshLayerChoice();
     // Zooms the plan onto a located element and flashes its marker on a
     // timer (the window keeps handling events meanwhile).
     void ShowLocation(const TLocatePlan& Plan, bool ShiftHeld);
@@ -192,4 +195,5 @@ private:
     std::unique_ptr<class TEditorSectionHost> fSectionHost;
     QToolButton* btnSectionWindow = nullptr;
     QToolButton* btnPerspectiveWindow = nullptr;
+    QToolButton* btnInfo = nullptr;
 };

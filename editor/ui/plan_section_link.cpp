@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "core/editor_services.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "editor/drawing_pattern_sets.h"
@@ -12,8 +13,10 @@
 #include "editor/plan_editor_core.h"
 #include "editor/plan_frame.h"
 #include "editor/section_window_services.h"
+#include "editor/sub_menu_click.h"
 #include "editor/ui/plan_editor_window.h"
 #include "model/tables/building_model.h"
+#include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_text.h"
@@ -29,6 +32,14 @@ void TPF900::InstallSectionWindowLink() {
     h.RedoFn = [this] { fProject->RedoClick(); };
     h.RefreshFn = [this] { RedrawPlan(); };
     h.ReloadPatternsFn = [this] { ReloadPatterns(); };
+    // The section window's drawing settings open on the section kind.
+    h.DrawingSettingsFn = [this](int32_t PatternIndex) {
+        if (!fSubMenu || !fSubMenu->Dialogs.DrawingSettings) {
+            MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+            return false;
+        }
+        return fSubMenu->Dialogs.DrawingSettings(1, PatternIndex);
+    };
     h.TitleVarsFn = [this](TStringList& Vars) {
         for (const std::string& line :
              BuildFrameTexts(ProjectFrameTextSource(Model(), FromQString(cmbLayer->currentText()),

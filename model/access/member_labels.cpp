@@ -431,7 +431,7 @@ void MemberLabelText(Integer OfsID, TMemberLabelTexts& t) {
 }
 
 TDrawSize ToDrawSize(const TMemberLabelTexts& t) {
-    return TDrawSize{{t.W, t.H, t.L, t.WName, t.Area, t.SlopeNum, t.SlopeDen, t.Drop, t.WallMult,
+    return TDrawSize{{t.W, t.H, t.L, t.Drop, t.WName, t.Area, t.WallMult, t.SlopeNum, t.SlopeDen,
                       t.Finish, t.EaveShape, t.MachNo, t.MachNo3, t.Floor, t.Designation, t.Height,
                       t.LintelClear, t.SillClear, t.MullionClear, t.SweepOut, t.RoofTopThick,
                       t.RoofBottomThick, t.Code, t.Grade, t.Pitch, t.Symbol, t.Index, t.WallMult46,

@@ -17,7 +17,7 @@ struct TMemberLabelTexts {
 
 // Clears all texts and fills them for the element at the address.
 void MemberLabelText(Integer OfsID, TMemberLabelTexts& Texts);
-// The texts in the placeholder order the label templates expand.
+// The texts in the order of the TDrawSize record.
 TDrawSize ToDrawSize(const TMemberLabelTexts& Texts);
 
 // The first wall framing member of the opening with the framing kind (1

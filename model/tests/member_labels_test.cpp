@@ -280,7 +280,8 @@ TEST(MemberLabels, RoofFaceNeedsItsRoofBody) {
     EXPECT_EQ(t.WName, "-P1");
 }
 
-// Each named text lands in the slot of its own placeholder.
+// Each named text lands in its field of the record (W, H, L, 下げ量, WNAME,
+// 面積, 壁倍率, 分子, 分母, ...).
 TEST(MemberLabels, DrawSizeSlotsFollowThePlaceholders) {
     TMemberLabelTexts t;
     t.W = "w";
@@ -294,6 +295,6 @@ TEST(MemberLabels, DrawSizeSlotsFollowThePlaceholders) {
     struct {
         size_t Slot;
         const char* Text;
-    } cases[] = {{0, "w"}, {3, "name"}, {5, "4"}, {6, "10"}, {7, "drop"}, {8, "2.5"}, {35, "t"}};
+    } cases[] = {{0, "w"}, {4, "name"}, {7, "4"}, {8, "10"}, {3, "drop"}, {6, "2.5"}, {35, "t"}};
     for (const auto& c : cases) EXPECT_EQ(d.Texts[c.Slot], c.Text) << c.Slot;
 }
