@@ -50,9 +50,16 @@ struct TX {
 };
 
 using TRule = std::function<TOpt(const TX&)>;
+// The rows a form gives lines for, for the template check ("" every row).
+using TRowTest = std::function<std::string(int Number)>;
 
-TChapterQuantity Rows(TRule Rule) {
+TRowTest Only(std::string Test) {
+    return [Test = std::move(Test)](int) { return Test; };
+}
+
+TChapterQuantity Rows(TRule Rule, TRowTest Test = {}) {
     TChapterQuantity q;
+    q.RowTest = std::move(Test);
     q.RowCount = [](const TQuantityCall& C) { return C.State.Work.Suihei82.Count(); };
     q.Row = [Rule = std::move(Rule)](const TQuantityCall& C, int R, std::string& Value) {
         const TOpt v = Rule(TX{C, *C.State.Work.Suihei82.GetItem(R)});
@@ -70,7 +77,7 @@ TChapterQuantity IfFlag(int K, int Flag, uint8_t Source) {
     return Rows([=](const TX& x) -> TOpt { return x.If(K, Flag, Source); });
 }
 TChapterQuantity IfFlagOrNone(int K, int Flag, uint8_t Source) {
-    return Rows([=](const TX& x) -> TOpt { return x.IfOrNone(K, Flag, Source); });
+    return Rows([=](const TX& x) -> TOpt { return x.IfOrNone(K, Flag, Source); }, Only("Flag" + std::to_string(Flag)));
 }
 TChapterQuantity Empty() {
     return Rows([](const TX&) -> TOpt { return ""; });
@@ -93,11 +100,13 @@ TChapterQuantity ByNumber(std::vector<int> Fields, int Other, uint8_t Source) {
 }
 // Rows without Flag7 give no line; the others by Rule.
 TChapterQuantity WithFlag7(TRule Rule) {
-    return Rows([Rule = std::move(Rule)](const TX& x) -> TOpt { return x.F(7) ? Rule(x) : std::nullopt; });
+    return Rows([Rule = std::move(Rule)](const TX& x) -> TOpt { return x.F(7) ? Rule(x) : std::nullopt; },
+                Only("Flag7"));
 }
 // Only rows of one kind (Int6).
 TChapterQuantity OfKind(int Kind, int K, uint8_t Source) {
-    return Rows([=](const TX& x) -> TOpt { return x.R.Int(6) == Kind ? TOpt(x.V(K, Source)) : std::nullopt; });
+    return Rows([=](const TX& x) -> TOpt { return x.R.Int(6) == Kind ? TOpt(x.V(K, Source)) : std::nullopt; },
+                Only("Int6=" + std::to_string(Kind)));
 }
 std::string Paren(const std::string& S) { return "(" + S + ")"; }
 
@@ -187,7 +196,8 @@ void WeightRules(std::vector<TChapterQuantity>& q) {
     // (通り、区間)
     q.push_back(IfFlag(1, 10, cNPerM2));
     q.push_back(IfFlag(2, 11, cM2));
-    q.push_back(Rows([](const TX& x) -> TOpt { return x.N() == 1 ? TOpt(x.If(3, 12, cN)) : x.IfOrNone(4, 7, cN); }));
+    q.push_back(Rows([](const TX& x) -> TOpt { return x.N() == 1 ? TOpt(x.If(3, 12, cN)) : x.IfOrNone(4, 7, cN); },
+                     [](int N) { return N == 1 ? std::string() : "Flag7"; }));
     // (地震重量): positions on odd rows, closed by the total and the cumulative row.
     q.push_back(Rows([](const TX& x) -> TOpt {
         if (x.Last()) return "階累積";
@@ -281,17 +291,18 @@ void ShearRules(std::vector<TChapterQuantity>& q) {
 void ColumnJointRules(std::vector<TChapterQuantity>& q) {
     q.push_back(IfFlagOrNone(1, 9, cN));
     // (旧詳細計算法：梁ｿﾞｰﾝ)
-    q.push_back(Rows([](const TX& x) -> TOpt { return x.N() == 1 ? x.IfOrNone(2, 10, cM) : x.IfOrNone(3, 11, cM); }));
+    q.push_back(Rows([](const TX& x) -> TOpt { return x.N() == 1 ? x.IfOrNone(2, 10, cM) : x.IfOrNone(3, 11, cM); },
+                     [](int N) { return N == 1 ? "Flag10" : "Flag11"; }));
     q.push_back(OfKind(1, 4, cN));
     q.push_back(OfKind(2, 5, cM));
     q.push_back(Rows([](const TX& x) -> TOpt {
         const int kind = x.N() == 1 ? 3 : 4;
         return x.R.Int(6) == kind ? TOpt(x.V(x.N() == 1 ? 6 : 7, cM)) : std::nullopt;
-    }));
+    }, [](int N) { return N == 1 ? "Int6=3" : "Int6=4"; }));
     q.push_back(Rows([](const TX& x) -> TOpt {
         const int kind = x.N() == 1 ? 1 : 2;
         return x.R.Int(6) == kind ? TOpt(x.V(x.N() == 1 ? 8 : 9, cM)) : std::nullopt;
-    }));
+    }, [](int N) { return N == 1 ? "Int6=1" : "Int6=2"; }));
     q.push_back(OfKind(3, 10, cM2));
     q.push_back(OfKind(1, 11, cN));
     q.push_back(OfKind(2, 12, cM));
@@ -335,7 +346,7 @@ void ColumnJointRules(std::vector<TChapterQuantity>& q) {
     q.push_back(Rows([threeWay](const TX& x) -> TOpt {
         if (!x.F(9) && !x.F(8)) return std::nullopt;
         return threeWay(x, 5, cNm);
-    }));
+    }, Only("Flag8|Flag9")));
     q.push_back(IfFlagOrNone(6, 8, cM));
     q.push_back(IfFlagOrNone(7, 8, cN));
     // (ラーメン置換：付加軸力)
@@ -347,19 +358,22 @@ void ColumnJointRules(std::vector<TChapterQuantity>& q) {
             case 3: return x.IfOrNone(3, 9, cN);
             default: return x.IfOrNone(4, 7, cN);
         }
-    }));
-    q.push_back(Rows([](const TX& x) -> TOpt { return x.N() == 1 ? x.IfOrNone(5, 8, cNone) : x.IfOrNone(6, 9, cNone); }));
+    }, [](int N) { return N == 2 ? "Flag8" : N == 3 ? "Flag9" : "Flag7"; }));
+    q.push_back(Rows([](const TX& x) -> TOpt { return x.N() == 1 ? x.IfOrNone(5, 8, cNone) : x.IfOrNone(6, 9, cNone); },
+                     [](int N) { return N == 1 ? "Flag8" : "Flag9"; }));
     q.push_back(IfFlagOrNone(7, 7, cN));
     // (ラーメン置換：必要引張耐力)
     for (const auto& [k, source] : {std::pair{1, cNPerM}, std::pair{3, cM}, std::pair{5, cNone}})
         q.push_back(Rows([k, source](const TX& x) -> TOpt {
             return x.N() == 1 ? x.IfOrNone(k, 9, source) : x.IfOrNone(k + 1, 10, source);
-        }));
-    q.push_back(Rows([](const TX& x) -> TOpt { return x.F(7) || x.F(8) ? TOpt(x.V(7, cN)) : std::nullopt; }));
+        }, [](int N) { return N == 1 ? "Flag9" : "Flag10"; }));
+    q.push_back(Rows([](const TX& x) -> TOpt { return x.F(7) || x.F(8) ? TOpt(x.V(7, cN)) : std::nullopt; },
+                     Only("Flag7|Flag8")));
     q.push_back(IfFlagOrNone(8, 7, cN));
     q.push_back(IfFlagOrNone(9, 7, cN));
     q.push_back(WithFlag7([](const TX& x) -> TOpt { return x.IfOrDash(10, 11, cNone); }));
-    q.push_back(Rows([](const TX& x) -> TOpt { return x.F(7) || x.F(8) ? TOpt(x.V(11, cN)) : std::nullopt; }));
+    q.push_back(Rows([](const TX& x) -> TOpt { return x.F(7) || x.F(8) ? TOpt(x.V(11, cN)) : std::nullopt; },
+                     Only("Flag7|Flag8")));
     // (許容引張耐力の検定)
     q.push_back(ByNumber({1, 2, 3}, 4, cN));
     q.push_back(FirstOrOther(5, 3, 6, 4, cNone));
@@ -373,7 +387,7 @@ void ColumnJointRules(std::vector<TChapterQuantity>& q) {
             case 4: return x.IfOrDash(7, 9, cN);
             default: return x.V(12, cN);
         }
-    }));
+    }, [](int N) { return N == 1 ? std::string() : "Flag7"; }));
     q.push_back(Rows([](const TX& x) -> TOpt { return x.Upper() ? x.V(2, cNone) + "／" + x.V(13, cNone) : ""; }));
     for (const int k : {4, 8, 10})
         q.push_back(WithFlag7([k](const TX& x) -> TOpt {
@@ -392,8 +406,8 @@ void BeamJointRules(std::vector<TChapterQuantity>& q) {
     }));
     q.push_back(WithFlag7([](const TX& x) -> TOpt { return x.V(x.N() == 1 ? 6 : 7, cNm); }));
     q.push_back(WithFlag7([](const TX& x) -> TOpt { return x.V(x.N() == 1 ? 8 : 9, cNm); }));
-    q.push_back(Rows([](const TX& x) -> TOpt { return x.F(7) ? std::nullopt : TOpt(x.V(10, cNm)); }));
-    q.push_back(Rows([](const TX& x) -> TOpt { return x.F(7) ? std::nullopt : TOpt(x.V(11, cN)); }));
+    q.push_back(Rows([](const TX& x) -> TOpt { return x.F(7) ? std::nullopt : TOpt(x.V(10, cNm)); }, Only("!Flag7")));
+    q.push_back(Rows([](const TX& x) -> TOpt { return x.F(7) ? std::nullopt : TOpt(x.V(11, cN)); }, Only("!Flag7")));
     // (引抜力)
     q.push_back(FirstOrOther(1, 7, 2, 8, cNm));
     q.push_back(FirstOrOther(3, 7, 4, 8, cM));

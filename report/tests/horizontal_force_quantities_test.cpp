@@ -150,3 +150,19 @@ TEST_F(HorizontalForceChapter, DriftAndStiffnessRatio) {
 }
 
 }  // namespace
+
+namespace {
+
+// Quantities of one template line must give their lines for the same rows.
+TEST(HorizontalForceChapterCheck, QuantitiesOfOtherRowsAreNamed) {
+    InstallHorizontalForceChapterQuantities();
+    EXPECT_TRUE(CheckQuantityRowTests("%(N値計算法に準拠)_ΔQa%|%(N値計算法に準拠)_H%", cAllowableStressReport, 10).empty());
+    EXPECT_EQ(CheckQuantityRowTests("%(N値計算法に準拠)_ΔQa%|%(旧詳細計算法：梁ｿﾞｰﾝ)_W%", cAllowableStressReport, 10).size(),
+              1u);
+    // The numbered form picks the rows: 1 is every row, the others Flag7's.
+    EXPECT_TRUE(CheckQuantityRowTests("%(通り、区間)_地震重量1%|%(地震重量)_位置%", cAllowableStressReport, 10).empty());
+    EXPECT_EQ(CheckQuantityRowTests("%(通り、区間)_地震重量2%|%(地震重量)_位置%", cAllowableStressReport, 10).size(), 1u);
+    SetChapterQuantityTable(cAllowableStressReport, 10, nullptr);
+}
+
+}  // namespace
