@@ -688,6 +688,79 @@ KYO_CHAPTERS = [
 ]
 
 
+def item_rows(kind, heads, lead, items, extra=None):
+    # A record over several grid rows, one item each: the lead column's
+    # placeholder on the first row (continued below), the item's name and
+    # its values (numbered forms) across; extra adds a last column.
+    n = len(heads)
+    rows = []
+    for i, (name, cells) in enumerate(items):
+        row = [lead if i == 0 else D, name] + cells + [""] * (n - 2 - len(cells) - (1 if extra else 0))
+        if extra:
+            row.append(extra[1] if i == extra[0] else "")
+        rows.append(row)
+    return (kind, heads, rows, [1.2, 2] + [1] * (n - 2))
+
+
+def beam_walls():
+    # Kind 87: a beam over nine rows (the beam and its two sub-members, or
+    # the three walls on it, across).
+    g = "梁上耐力壁の剛性低減係数_"
+    three = lambda item: [q(g + item + str(k)) for k in (1, 2, 3)]
+    return item_rows(87, ["位置", "項目", "1", "2", "3", "4", "5"], t("梁上に載る耐力壁_位置1"), [
+        ("W，H(㎜)", [q(g + "W"), q(g + "H")]),
+        ("I(㎜4)", three("I")),
+        ("E(N/㎜2)", three("E")),
+        ("欠損(%)", three("欠損")),
+        ("H1，H2，H3(㎜)", three("H1，H2，H3")),
+        ("Pa(N)", three("Pa1，Pa2，Pa3")),
+        ("変形角(1/rad)", three("変形角")),
+        ("K(N/㎜)", three("K1，K2，K3")),
+        ("CR", [q(g + "CR" + str(k)) for k in (1, 2, 3, 4, 5)]),
+    ])
+
+
+def beam_bending():
+    # Kind 88: the lower member over six rows, the verdict on the last.
+    g = "に対する断面検定_"
+    nums = lambda item, last: [q(g + item + str(k)) for k in range(1, last + 1)]
+    return item_rows(88, ["位置", "項目", "1", "2", "3", "4", "判定"], t("梁上に載る耐力壁_位置1"), [
+        ("ΣPa(N)", [q("下部横架材の短期曲げ_ΣPa")]),
+        ("Z(㎜3)", nums("Z", 3)),
+        ("欠損(%)", nums("欠損", 3)),
+        ("fb(N/㎜2)", nums("fb", 4)),
+        ("M(N･m)", nums("M", 4)),
+        ("検定比", nums("検定比", 4)),
+    ], extra=(5, t("梁上に載る耐力壁_判定1")))
+
+
+def seismic_eccentricity():
+    # Kind 98: a storey and direction over five rows, the two senses across;
+    # the ratio's row carries its limit and verdict.
+    g = "(地震時：偏心率)_"
+    heads = ["項目", "(+)", "限度", "判定", "(-)", "限度", "判定"]
+    rows = [
+        ["地震重量重心位置(m)", q(g + "地震重量重心位置"), "", "", "", "", ""],
+        ["剛心(m)", q(g + "剛心1"), "", "", q(g + "剛心2"), "", ""],
+        ["偏心距離(m)", q(g + "偏心距離1"), "", "", q(g + "偏心距離2"), "", ""],
+        ["弾力半径(m)", q(g + "弾力半径1"), "", "", q(g + "弾力半径2"), "", ""],
+        ["偏心率", q(g + "偏心率1"), t(g + "偏心率判定1"), t(g + "偏心率判定3"), q(g + "偏心率2"),
+         t(g + "偏心率判定2"), t(g + "偏心率判定4")],
+    ]
+    return (98, heads, rows, [2, 1, 1, 1, 1, 1, 1])
+
+
+def wind_eccentricity():
+    # Kind 101: one sense over three rows, two items a row.
+    g = "(風圧時：偏心率)_"
+    rows = [
+        ["風圧力重心位置(m)", q(g + "風圧力重心位置"), "剛心(m)", q(g + "剛心")],
+        ["偏心距離(m)", q(g + "偏心距離"), "弾力半径(m)", q(g + "弾力半径")],
+        ["偏心率", q(g + "偏心率"), t(g + "偏心率判定1"), t(g + "偏心率判定2")],
+    ]
+    return (101, ["項目", "値", "項目", "値"], rows, [2, 1, 2, 1])
+
+
 def judged_line(kind, g, judge):
     # One row per wall line: the line, Ce, Kij, Qij, Qa, the ratio, verdict.
     return one_row(kind, [("通り", t(H82 + "位置1")), ("Ce", q(g + "Ce")), ("Kij(N/m)", q(g + "Kij")),
@@ -704,34 +777,14 @@ KYO_TABLES = {
         ("用途", t("計算設定_名称1"), 2), ("上端(%)", q("断面欠損率_断面欠損率1")),
         ("下端(%)", q("断面欠損率_断面欠損率2")), ("側面(%)", q("断面欠損率_断面欠損率3")),
         ("最大(%)", q("断面欠損率_断面欠損率4"))]),
-    "梁上_剛性低減.ini": one_row(87, [
-        ("位置", t("梁上に載る耐力壁_位置1")), ("", t("梁上に載る耐力壁_位置2")),
-        ("W(㎜)", q("梁上耐力壁の剛性低減係数_W")), ("H(㎜)", q("梁上耐力壁の剛性低減係数_H")),
-        ("I(㎜4)", q("梁上耐力壁の剛性低減係数_I1")), ("E(N/㎜2)", q("梁上耐力壁の剛性低減係数_E1")),
-        ("欠損(%)", q("梁上耐力壁の剛性低減係数_欠損1")), ("CR", q("梁上耐力壁の剛性低減係数_CR1")),
-        ("Ck", q("梁上耐力壁の剛性低減係数_Ck1"))]),
-    "梁上_短期曲げ.ini": one_row(88, [
-        ("位置", t("梁上に載る耐力壁_位置1")), ("", t("梁上に載る耐力壁_位置2")),
-        ("ΣPa(N)", q("下部横架材の短期曲げ_ΣPa")), ("Z(㎜3)", q("に対する断面検定_Z1")),
-        ("欠損(%)", q("に対する断面検定_欠損1")), ("fb(N/㎜2)", q("に対する断面検定_fb1")),
-        ("M(N･m)", q("に対する断面検定_M1")), ("検定比", q("に対する断面検定_検定比1")),
-        ("判定", t("梁上に載る耐力壁_判定1"))]),
-    "水平_偏心率地震.ini": one_row(98, [
-        ("重心(m)", q("(地震時：偏心率)_地震重量重心位置")), ("剛心＋(m)", q("(地震時：偏心率)_剛心1")),
-        ("剛心－(m)", q("(地震時：偏心率)_剛心2")), ("偏心距離＋(m)", q("(地震時：偏心率)_偏心距離1")),
-        ("偏心距離－(m)", q("(地震時：偏心率)_偏心距離2")), ("弾力半径(m)", q("(地震時：偏心率)_弾力半径1")),
-        ("偏心率＋", q("(地震時：偏心率)_偏心率1")), ("", t("(地震時：偏心率)_偏心率判定1")),
-        ("判定", t("(地震時：偏心率)_偏心率判定3")), ("偏心率－", q("(地震時：偏心率)_偏心率2")),
-        ("", t("(地震時：偏心率)_偏心率判定2")), ("判定", t("(地震時：偏心率)_偏心率判定4"))]),
+    "梁上_剛性低減.ini": beam_walls(),
+    "梁上_短期曲げ.ini": beam_bending(),
+    "水平_偏心率地震.ini": seismic_eccentricity(),
     "水平_各階地震力.ini": one_row(99, [
         ("階", t(H82 + "名称1")), ("Wi(N)", q("(各階地震力)_Wi")), ("ΣWi(N)", q("(各階地震力)_ΣWi")),
         ("αi", q("(各階地震力)_αi")), ("Ai", q("(各階地震力)_Ai")), ("Ci", q("(各階地震力)_Ci")),
         ("Qi(N)", q("(各階地震力)_Qi")), ("Pi(N)", q("(各階地震力)_Pi")), ("Ci’", q("(各階地震力)_Ci’"))]),
-    "水平_偏心率風圧.ini": one_row(101, [
-        ("荷重", t(H82 + "名称1")), ("重心(m)", q("(風圧時：偏心率)_風圧力重心位置")),
-        ("剛心(m)", q("(風圧時：偏心率)_剛心")), ("偏心距離(m)", q("(風圧時：偏心率)_偏心距離")),
-        ("弾力半径(m)", q("(風圧時：偏心率)_弾力半径")), ("偏心率", q("(風圧時：偏心率)_偏心率")),
-        ("", t("(風圧時：偏心率)_偏心率判定1")), ("判定", t("(風圧時：偏心率)_偏心率判定2"))]),
+    "水平_偏心率風圧.ini": wind_eccentricity(),
     "水平_通り検定地震.ini": judged_line(104, "に対する検定(地震時)_", H82 + "判定1"),
     "水平_通り検定風圧.ini": judged_line(105, "に対する検定(風圧時)_", H82 + "判定1"),
     "屋根_屋根葺き材.ini": one_row(171, [
