@@ -177,7 +177,7 @@ bool FamilyValue(TTagCall& c, int Index) {
             const auto [s, d] = ss(first, 20);
             if (s + shift <= 5) {
                 const TKeisanEccentBearQDec* dec = Eccent(s, d).GetFinalBearQDec(SenseIndex(d));
-                c.Value = Fmt(c, cNone, dec ? dec->GetValue(s + shift) : 0, "(ラーメン置換：付加軸力)_QG低減");
+                if (dec) c.Value = Fmt(c, cNone, dec->GetValue(s + shift), "(ラーメン置換：付加軸力)_QG低減");
             }
             return true;
         }

@@ -52,11 +52,11 @@ class BeamWalls : public AllowableStressQuantities {
 protected:
     // A beam row: Flag5, Flag6, the wall flags 7 to 9 and flags 10 to 13 of
     // the tag rules, and Value k = k + 0.25 for every field.
-    void Beam(uint8_t F5, uint8_t F6, uint8_t Wall1, uint8_t F13) {
+    void Beam(uint8_t F5, uint8_t F6, uint8_t Wall1, uint8_t F13, uint8_t F10 = 0) {
         TRowValues<59> v{};
         for (int k = 0; k < 59; ++k) v[static_cast<size_t>(k)] = k + 1.25;
         f.State.Work.Hari.AddRow({"X1", "Y1", "Y2"}, {1, 1, 1}, {0, 0, 0, 0}, 1, {F5, F6}, {Wall1, 0, 0},
-                                 {0, 0, 0, F13}, {0, 0}, {0, 0}, {}, {}, {}, v);
+                                 {F10, 0, 0, F13}, {0, 0}, {0, 0}, {}, {}, {}, v);
     }
 };
 
@@ -78,6 +78,16 @@ TEST_F(BeamWalls, NumberedFormsAndTheirGates) {
     EXPECT_EQ(f.Expand("[%に対する断面検定_M2%]", 9), (TLines{"[]", "[49.25]"}));
     EXPECT_EQ(f.Expand("[%に対する断面検定_a，b，c，l，a1，b1_1%]", 9),
               TLines{"[%に対する断面検定_a，b，c，l，a1，b1_1%]"});
+}
+
+// The second span of the bending check shows on the first flag after the
+// wall flags (the row's "T is not 1"), not on a wall flag.
+TEST_F(BeamWalls, BendingSpansGateOnTheFlagAfterTheWalls) {
+    Beam(0, 0, 1, 0, 0);
+    Beam(0, 0, 0, 0, 1);
+    EXPECT_EQ(f.Expand("[%に対する断面検定_a，b，c，l，a1，b12%]", 9), (TLines{"[]", "[13.25]"}));
+    EXPECT_EQ(f.Expand("[%梁上耐力壁の剛性低減係数_a，b，c，l，a1，b12%]", 9), (TLines{"[]", "[]"}));
+    EXPECT_EQ(f.Expand("[%に対する断面検定_a，b，c，l，a1，b11%]", 9), (TLines{"[12.25]", "[12.25]"}));
 }
 
 TEST_F(BeamWalls, TwoPlaceholdersGiveRowsOfTheFirstThenTheSecond) {
