@@ -79,9 +79,12 @@
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
+#include "report/allowable_stress_quantities.h"
 #include "report/assumed_load_quantities.h"
 #include "report/filler/table_handlers.h"
 #include "report/foundation_quantities.h"
+#include "report/horizontal_force_quantities.h"
+#include "report/horizontal_force_tags.h"
 #include "report/material_quantities.h"
 #include "report/member_check_quantities.h"
 #include "report/outline_quantities.h"
@@ -199,6 +202,9 @@ int main(int argc, char** argv) {
     InstallWallCheckChapterQuantities();
     InstallMemberCheckChapterQuantities();
     InstallFoundationChapterQuantities();
+    InstallAllowableStressChapterQuantities();
+    InstallHorizontalForceChapterQuantities();
+    InstallAllowableStressTable2();
     InstallWallQuantityExpander();
 
     // The handler families install themselves here as their subsystems land.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the shipped template set of the wall-quantity report into
-data/program/KouzouKeisan/Hekryo_Statement/.
+"""Writes the shipped template sets of the wall-quantity report into
+data/program/KouzouKeisan/Hekryo_Statement/ and of the allowable-stress
+report into data/program/KouzouKeisan/Kyoyou_Statement/.
 
 Run once after changing the tables below; commit the script and its output.
 Every file is CP932 with CR LF and the same bytes on every run (no dates, a
@@ -11,6 +12,11 @@ fixed order). Our own layout: no original template was used.
   壁量計算書（基準）/template/   one template per chapter
   壁量計算書（基準）/diagram/    one table definition per table kind
   壁量計算書（基準）/picture/    pictures the templates place (none yet)
+
+The allowable-stress set (構造計算書（基準）, the same layout) holds the
+cover and the chapters of the calculation settings, the bearing walls on
+beams, the horizontal-force check (令第82条) and the roofing; its other
+chapters are not shipped yet.
 
 No structural-drawing chapter yet: its figures need a drawing pattern
 chosen per figure in the calculation settings, which ship as 未設定. The
@@ -23,6 +29,8 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "program", "KouzouKeisan", "Hekryo_Statement")
 SET = "壁量計算書（基準）"
+KYO_OUT = os.path.join(HERE, "..", "program", "KouzouKeisan", "Kyoyou_Statement")
+KYO_SET = "構造計算書（基準）"
 
 
 def write(path, lines):
@@ -593,6 +601,199 @@ TABLES = {
         ("Cpe風下", q("風圧力_Cpe(風下)")), ("Cpi", q("風圧力_Cpi")), ("Cf", q("風圧力_Cf")), ("W(N/㎡)", q("風圧力_W"))]),
 }
 
+
+# ------------------------------------------------ the allowable-stress report
+
+H82 = "水平力に対する検定82条_"
+
+
+def storeys_and_senses(chapter, item, text, file, senses=True):
+    # One table per storey (2 only in a two-storey building), direction and,
+    # when the table has them, load sense: D,<file>,0,<storey>,<dir>,<sense>.
+    body = ["S,3", heading(3, text, "%d-%d" % (chapter, item))]
+
+    def tables(storey):
+        out = []
+        for d, dname in ((0, "X"), (1, "Y")):
+            for k, kname in (((0, "(+)"), (1, "(-)")) if senses else ((0, ""),)):
+                out += [line("%d階　%s方向%s" % (storey, dname, kname)),
+                        "D,%s,0,%d,%d,%d" % (file, storey, d, k), "S,2"]
+        return out
+    return body + gated("$2階建て$", tables(2), "2") + tables(1)
+
+
+KYO_CHAPTERS = [
+    (1, "表紙.txt", [
+        "M,200",
+        "T,中,7,構造計算書",
+        "S,20",
+        "T,中,8,木造軸組工法住宅の許容応力度計算",
+    ]),
+    (7, "計算設定.txt", [
+        heading(2, "計算設定", "7-0"),
+        "S,3",
+        heading(3, "たわみ制限", "7-1"),
+        "D,計算_たわみ制限.ini,0",
+        "S,3",
+        heading(3, "断面欠損率", "7-2"),
+        "D,計算_断面欠損率.ini,0",
+    ]),
+    (9, "梁上耐力壁と横架材の短期曲げ.txt", [
+        heading(2, "梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定", "9-0"),
+        "S,3",
+        heading(3, "梁上耐力壁の剛性低減係数", "9-1"),
+        "D,梁上_剛性低減.ini,0,-1,-1,0",
+        "S,3",
+        heading(3, "下部横架材の短期曲げに対する断面検定", "9-2"),
+        "D,梁上_短期曲げ.ini,0,-1,-1,0",
+    ]),
+    (10, "水平力に対する検定.txt", [
+        heading(2, "水平力に対する検定(令第82条)", "10-0"),
+        "S,3",
+        heading(3, "地震時の偏心率", "10-1"),
+    ] + storeys_and_senses(10, 2, "地震時の偏心率", "水平_偏心率地震.ini", senses=False)[2:] + [
+        "S,3",
+        heading(3, "Ai分布と各階地震力の算定", "10-3"),
+        line("地域係数　Z＝" + t("Ai分布と各階地震力の算定_Z")),
+        line("振動特性係数　Rt＝" + t("Ai分布と各階地震力の算定_Rt")),
+        line("標準せん断力係数　Co＝" + t("Ai分布と各階地震力の算定_Co")),
+        line("耐震等級による倍率＝" + t("Ai分布と各階地震力の算定_耐震倍率")),
+        line("建築物の高さ　h＝" + t("Ai分布と各階地震力の算定_h")),
+        line("設計用一次固有周期　T＝(0.02＋0.01α)h＝" + t("Ai分布と各階地震力の算定_T")
+             + "（α＝" + t("Ai分布と各階地震力の算定_α") + "）"),
+        line("地盤周期　Tc＝" + t("Ai分布と各階地震力の算定_Tc")),
+        "D,水平_各階地震力.ini,0",
+        "S,3",
+        heading(3, "風圧時の偏心率", "10-4"),
+    ] + storeys_and_senses(10, 4, "風圧時の偏心率", "水平_偏心率風圧.ini")[2:]
+      + storeys_and_senses(10, 5, "鉛直構面の負担水平力と検定(地震時)", "水平_通り検定地震.ini")
+      + storeys_and_senses(10, 6, "鉛直構面の負担水平力と検定(風圧時)", "水平_通り検定風圧.ini")),
+    (13, "屋根葺き材の検討.txt", [
+        heading(2, "屋根葺き材の検討", "13-0"),
+        "S,3",
+        heading(3, "屋根葺き材に作用する風圧力の計算", "13-1"),
+        line("基準風速　Vo＝" + q("屋根葺き材に作用する風圧力の計算_Vo")),
+        line("平均高さ　H＝" + q("屋根葺き材に作用する風圧力の計算_H")),
+        line("Zb＝" + q("屋根葺き材に作用する風圧力の計算_Zb")),
+        line("ZG＝" + q("屋根葺き材に作用する風圧力の計算_ZG")),
+        line("α＝" + q("屋根葺き材に作用する風圧力の計算_α")),
+        line("Er＝" + q("屋根葺き材に作用する風圧力の計算_Er")),
+        line("耐風等級による倍率＝" + q("屋根葺き材に作用する風圧力の計算_耐風倍率")),
+        line("平均速度圧　q＝" + q("屋根葺き材に作用する風圧力の計算_平均速度圧q")),
+        "S,3",
+        heading(3, "屋根葺き材の検討", "13-2"),
+        line("平均速度圧　q＝" + q("屋根葺き材の検討_平均速度圧q")),
+        "D,屋根_屋根葺き材.ini,0",
+    ]),
+]
+
+
+def item_rows(kind, heads, lead, items, extra=None):
+    # A record over several grid rows, one item each: the lead column's
+    # placeholder on the first row (continued below), the item's name and
+    # its values (numbered forms) across; extra adds a last column.
+    n = len(heads)
+    rows = []
+    for i, (name, cells) in enumerate(items):
+        row = [lead if i == 0 else D, name] + cells + [""] * (n - 2 - len(cells) - (1 if extra else 0))
+        if extra:
+            row.append(extra[1] if i == extra[0] else "")
+        rows.append(row)
+    return (kind, heads, rows, [1.2, 2] + [1] * (n - 2))
+
+
+def beam_walls():
+    # Kind 87: a beam over nine rows (the beam and its two sub-members, or
+    # the three walls on it, across).
+    g = "梁上耐力壁の剛性低減係数_"
+    three = lambda item: [q(g + item + str(k)) for k in (1, 2, 3)]
+    return item_rows(87, ["位置", "項目", "1", "2", "3", "4", "5"], t("梁上に載る耐力壁_位置1"), [
+        ("W，H(㎜)", [q(g + "W"), q(g + "H")]),
+        ("I(㎜4)", three("I")),
+        ("E(N/㎜2)", three("E")),
+        ("欠損(%)", three("欠損")),
+        ("H1，H2，H3(㎜)", three("H1，H2，H3")),
+        ("Pa(N)", three("Pa1，Pa2，Pa3")),
+        ("変形角(1/rad)", three("変形角")),
+        ("K(N/㎜)", three("K1，K2，K3")),
+        ("CR", [q(g + "CR" + str(k)) for k in (1, 2, 3, 4, 5)]),
+    ])
+
+
+def beam_bending():
+    # Kind 88: the lower member over six rows, the verdict on the last.
+    g = "に対する断面検定_"
+    nums = lambda item, last: [q(g + item + str(k)) for k in range(1, last + 1)]
+    return item_rows(88, ["位置", "項目", "1", "2", "3", "4", "判定"], t("梁上に載る耐力壁_位置1"), [
+        ("ΣPa(N)", [q("下部横架材の短期曲げ_ΣPa")]),
+        ("Z(㎜3)", nums("Z", 3)),
+        ("欠損(%)", nums("欠損", 3)),
+        ("fb(N/㎜2)", nums("fb", 4)),
+        ("M(N･m)", nums("M", 4)),
+        ("検定比", nums("検定比", 4)),
+    ], extra=(5, t("梁上に載る耐力壁_判定1")))
+
+
+def seismic_eccentricity():
+    # Kind 98: a storey and direction over five rows, the two senses across;
+    # the ratio's row carries its limit and verdict.
+    g = "(地震時：偏心率)_"
+    heads = ["項目", "(+)", "限度", "判定", "(-)", "限度", "判定"]
+    rows = [
+        ["地震重量重心位置(m)", q(g + "地震重量重心位置"), "", "", "", "", ""],
+        ["剛心(m)", q(g + "剛心1"), "", "", q(g + "剛心2"), "", ""],
+        ["偏心距離(m)", q(g + "偏心距離1"), "", "", q(g + "偏心距離2"), "", ""],
+        ["弾力半径(m)", q(g + "弾力半径1"), "", "", q(g + "弾力半径2"), "", ""],
+        ["偏心率", q(g + "偏心率1"), t(g + "偏心率判定1"), t(g + "偏心率判定3"), q(g + "偏心率2"),
+         t(g + "偏心率判定2"), t(g + "偏心率判定4")],
+    ]
+    return (98, heads, rows, [2, 1, 1, 1, 1, 1, 1])
+
+
+def wind_eccentricity():
+    # Kind 101: one sense over three rows, two items a row.
+    g = "(風圧時：偏心率)_"
+    rows = [
+        ["風圧力重心位置(m)", q(g + "風圧力重心位置"), "剛心(m)", q(g + "剛心")],
+        ["偏心距離(m)", q(g + "偏心距離"), "弾力半径(m)", q(g + "弾力半径")],
+        ["偏心率", q(g + "偏心率"), t(g + "偏心率判定1"), t(g + "偏心率判定2")],
+    ]
+    return (101, ["項目", "値", "項目", "値"], rows, [2, 1, 2, 1])
+
+
+def judged_line(kind, g, judge):
+    # One row per wall line: the line, Ce, Kij, Qij, Qa, the ratio, verdict.
+    return one_row(kind, [("通り", t(H82 + "位置1")), ("Ce", q(g + "Ce")), ("Kij(N/m)", q(g + "Kij")),
+                          ("Qij(N)", q(g + "Qij")), ("Qa(N)", q(g + "許容耐力Qa")), ("検定比", q(g + "検定比")),
+                          ("判定", t(judge))])
+
+
+KYO_TABLES = {
+    "計算_たわみ制限.ini": one_row(79, [
+        ("部材", t("計算設定_名称1"), 2), ("スパン比 1/", q("たわみ制限_スパン比")),
+        ("たわみ量(㎜)", q("たわみ制限_たわみ量")), ("変形増大係数", q("たわみ制限_変形増大係数")),
+        ("めり込み割増", q("たわみ制限_めり込み応力度割増係数"))]),
+    "計算_断面欠損率.ini": one_row(81, [
+        ("用途", t("計算設定_名称1"), 2), ("上端(%)", q("断面欠損率_断面欠損率1")),
+        ("下端(%)", q("断面欠損率_断面欠損率2")), ("側面(%)", q("断面欠損率_断面欠損率3")),
+        ("最大(%)", q("断面欠損率_断面欠損率4"))]),
+    "梁上_剛性低減.ini": beam_walls(),
+    "梁上_短期曲げ.ini": beam_bending(),
+    "水平_偏心率地震.ini": seismic_eccentricity(),
+    "水平_各階地震力.ini": one_row(99, [
+        ("階", t(H82 + "名称1")), ("Wi(N)", q("(各階地震力)_Wi")), ("ΣWi(N)", q("(各階地震力)_ΣWi")),
+        ("αi", q("(各階地震力)_αi")), ("Ai", q("(各階地震力)_Ai")), ("Ci", q("(各階地震力)_Ci")),
+        ("Qi(N)", q("(各階地震力)_Qi")), ("Pi(N)", q("(各階地震力)_Pi")), ("Ci’", q("(各階地震力)_Ci’"))]),
+    "水平_偏心率風圧.ini": wind_eccentricity(),
+    "水平_通り検定地震.ini": judged_line(104, "に対する検定(地震時)_", H82 + "判定1"),
+    "水平_通り検定風圧.ini": judged_line(105, "に対する検定(風圧時)_", H82 + "判定1"),
+    "屋根_屋根葺き材.ini": one_row(171, [
+        ("階", t("屋根葺き材の検討_階")), ("ピーク外圧係数", q("屋根葺き材の検討_ピーク外圧係数")),
+        ("ピーク内圧係数", q("屋根葺き材の検討_ピーク内圧係数")), ("Cf", q("屋根葺き材の検討_Cf")),
+        ("W(N/㎡)", q("屋根葺き材の検討_W")), ("Wa(N/㎡)", q("屋根葺き材の検討_Wa")),
+        ("検定値", q("屋根葺き材の検討_検定値"))]),
+}
+
 WIDTH = 180.0  # mm across the printable width of A4 portrait
 
 
@@ -633,7 +834,8 @@ def table_lines(kind, heads, rows, weights=None):
     return lines
 
 
-def page_standard():
+def page_standard(chapters=None):
+    chapters = CHAPTERS if chapters is None else chapters
     lines = ["[用紙]", "サイズ=A4縦", "余白上=15", "余白下=15", "余白左=15", "余白右=15", "ヘッダー位置=8",
              "フッター位置=8", "縮尺=100"]
     for i, (name, size, bold) in enumerate(FONTS, 1):
@@ -642,20 +844,25 @@ def page_standard():
     lines += ["[ヘッダー1]", "出力文字=$計算書No$", "文字基点=右上", "フォント=6"]
     lines += ["[フッター1]", "出力文字=$ページ番号$／$総ページ数$", "文字基点=中下", "フォント=6"]
     lines += ["[内容]"]
-    for i, (code, name, _) in enumerate(CHAPTERS, 1):
+    for i, (code, name, _) in enumerate(chapters, 1):
         lines.append("%d=%d,%s" % (i, code, name))
     return lines
 
 
-def main():
-    write(os.path.join(OUT, SET + ".ini"), page_standard())
-    folder = os.path.join(OUT, SET)
-    for _, name, body in CHAPTERS:
-        write(os.path.join(folder, "template", name), contents() if body is None else body)
-    for name, table in sorted(TABLES.items()):
-        write(os.path.join(folder, "diagram", name), table_lines(*table))
+def write_set(out, name, chapters, tables):
+    write(os.path.join(out, name + ".ini"), page_standard(chapters))
+    folder = os.path.join(out, name)
+    for _, file, body in chapters:
+        write(os.path.join(folder, "template", file), contents() if body is None else body)
+    for file, table in sorted(tables.items()):
+        write(os.path.join(folder, "diagram", file), table_lines(*table))
     # The run needs the picture folder even while no template places one.
     write(os.path.join(folder, "picture", "README.txt"), ["この帳票が配置する画像の置き場所です。"])
+
+
+def main():
+    write_set(OUT, SET, CHAPTERS, TABLES)
+    write_set(KYO_OUT, KYO_SET, KYO_CHAPTERS, KYO_TABLES)
 
 
 if __name__ == "__main__":
