@@ -22,6 +22,7 @@
 #include "commands/nc_check_commands.h"
 #include "commands/opening_frame_commands.h"
 #include "commands/panel_edit_commands.h"
+#include "commands/panel_numbering.h"
 #include "commands/region_input.h"
 #include "commands/section_mark_commands.h"
 #include "commands/temp_axis_input.h"
@@ -59,4 +60,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallMemberEditCommands(Table);
     InstallDetailChangeCommands(Table);
     InstallPanelEditCommands(Table);
+    InstallPanelNumberingCommands(Table);
 }
