@@ -26,6 +26,7 @@
 #include "commands/region_input.h"
 #include "commands/section_mark_commands.h"
 #include "commands/temp_axis_input.h"
+#include "commands/temp_line_commands.h"
 #include "commands/text_input.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
@@ -61,4 +62,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallDetailChangeCommands(Table);
     InstallPanelEditCommands(Table);
     InstallPanelNumberingCommands(Table);
+    InstallTempLineCommands(Table);
 }
