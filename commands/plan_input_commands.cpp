@@ -8,6 +8,7 @@
 #include "commands/column_edit_commands.h"
 #include "commands/dead_load_change.h"
 #include "commands/detail_change_commands.h"
+#include "commands/dimension_input.h"
 #include "commands/dimension_move.h"
 #include "commands/drawing_move.h"
 #include "commands/dxf_underlay_commands.h"
@@ -63,4 +64,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallPanelEditCommands(Table);
     InstallPanelNumberingCommands(Table);
     InstallTempLineCommands(Table);
+    InstallDimensionInputCommands(Table);
 }
