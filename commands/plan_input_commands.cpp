@@ -14,6 +14,7 @@
 #include "commands/dxf_underlay_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
+#include "commands/hold_down_input.h"
 #include "commands/inside_corner_input.h"
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
@@ -65,4 +66,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallPanelNumberingCommands(Table);
     InstallTempLineCommands(Table);
     InstallDimensionInputCommands(Table);
+    InstallHoldDownCommands(Table);
 }
