@@ -1141,6 +1141,21 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             return true;
         // Section windows, the soffit ceilings, machining drawings, errors,
         // NC and the tally.
+        case cOpShikuAllDel:
+            ClearJointInfo();
+            return true;
+        case cOpRockAllNone:
+            ClearLockInfo();
+            return true;
+        case cOpGnJs_NumDel:
+        case cOpGnJsH_NumDel:
+        case cOpFlpl_NumDel:
+        case cOpFlplDanNet_NumDel:
+        case cOpFlplGohan_NumDel:
+        case cOpRosu_NumDel:
+        case cOpRopl_NumDel:
+            DeleteFloorNumbers(Op);
+            return true;
         case cOpNktn_Auto:
             if (LayoutSoffitCeilings()) ModelChangedTail();
             ToNone();
@@ -1161,15 +1176,6 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpHago_AutoN:
         case cOpHagara_ZaiChg:
         case cOpKasagi_Auto:
-        case cOpShikuAllDel:
-        case cOpRockAllNone:
-        case cOpGnJs_NumDel:
-        case cOpGnJsH_NumDel:
-        case cOpFlpl_NumDel:
-        case cOpFlplDanNet_NumDel:
-        case cOpFlplGohan_NumDel:
-        case cOpRosu_NumDel:
-        case cOpRopl_NumDel:
         case cOpPlanDXFLoad:
         case cOpPlanDXFDel:
         case cOpDanDXFLoad:
