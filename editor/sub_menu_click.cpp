@@ -1,5 +1,7 @@
 #include "editor/sub_menu_click.h"
 
+#include "editor/auto_anchor_bolts.h"
+
 #include <algorithm>
 #include <array>
 #include <unordered_map>
@@ -926,6 +928,19 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
                 ModelChangedTail();
                 fCore.SetContinuousEnabled(true);
             }
+            SwitchToFollowUp(Op, row->FollowUp);
+            return true;
+        }
+        case cOpBolt_Auto: {
+            fCore.SetOperation(Op, row->Kind);
+            fCore.OperationStart(true);
+            bool confirmed = false;
+            try {
+                confirmed = AutoPlaceAnchorBolts();
+            } catch (const EServiceNotAvailable& E) {
+                MessageDlg(E.Message(), mtInformation, {mbOK});
+            }
+            if (confirmed) ModelChangedTail();
             SwitchToFollowUp(Op, row->FollowUp);
             return true;
         }
