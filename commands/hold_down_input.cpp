@@ -351,4 +351,12 @@ uint8_t Cmd_HoldDownInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     return crNothing;
 }
 
-void InstallHoldDownCommands(TCommandHandlerTable& Table) { Table.Install("Cmd_HoldDownInput", Cmd_HoldDownInput); }
+uint8_t Cmd_ColumnBoltInput(TEditorServices&, TQPaintBox*, uint8_t, TShiftState, TOpeType, uint8_t, TInpVar&,
+                            uint8_t&) {
+    return crNothing;
+}
+
+void InstallHoldDownCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_HoldDownInput", Cmd_HoldDownInput);
+    Table.Install("Cmd_ColumnBoltInput", Cmd_ColumnBoltInput);
+}

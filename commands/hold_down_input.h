@@ -34,4 +34,9 @@ TPoint2D HoldDownPosition(const TPoint2D& Centre, int Direction, double Width, d
 uint8_t Cmd_HoldDownInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                           uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
 
+// cOpCBolt_Inp: the column bolt holes have no input of their own; every
+// event answers 0 and nothing changes.
+uint8_t Cmd_ColumnBoltInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                            uint8_t Floor, TInpVar& InpVar, uint8_t& BandShown);
+
 void InstallHoldDownCommands(TCommandHandlerTable& Table);

@@ -150,4 +150,11 @@ TEST_F(HoldDownInput, ChangeReplacesTheRecordOnTheSameSide) {
     EXPECT_DOUBLE_EQ(+r.Position.Y, 2000);  // along +y for the ±x arrows
 }
 
+TEST_F(HoldDownInput, ColumnBoltInputChangesNothing) {
+    H.Start(cOpCBolt_Inp);
+    H.Click({0, 0});
+    for (const THarnessCall& c : H.Calls) EXPECT_EQ(c.Result, 0) << int(c.Event);
+    EXPECT_EQ(H.Model->HoldDowns.Count(), 0);
+}
+
 }  // namespace
