@@ -1,6 +1,7 @@
 #include "editor/sub_menu_click.h"
 
 #include "editor/auto_anchor_bolts.h"
+#include "editor/auto_outline.h"
 
 #include <algorithm>
 #include <array>
@@ -931,6 +932,12 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
             SwitchToFollowUp(Op, row->FollowUp);
             return true;
         }
+        case cOpOutl_Auto:
+            fCore.SetOperation(Op, row->Kind);
+            fCore.OperationStart(true);
+            if (AutoPlaceOutline(fCore.CurrentFloor())) ModelChangedTail();
+            SwitchToFollowUp(Op, row->FollowUp);
+            return true;
         case cOpBolt_Auto: {
             fCore.SetOperation(Op, row->Kind);
             fCore.OperationStart(true);
