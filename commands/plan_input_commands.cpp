@@ -27,6 +27,7 @@
 #include "commands/panel_numbering.h"
 #include "commands/region_input.h"
 #include "commands/section_mark_commands.h"
+#include "commands/stud_receiver_input.h"
 #include "commands/temp_axis_input.h"
 #include "commands/temp_line_commands.h"
 #include "commands/text_input.h"
@@ -67,4 +68,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallTempLineCommands(Table);
     InstallDimensionInputCommands(Table);
     InstallHoldDownCommands(Table);
+    InstallStudReceiverCommands(Table);
 }
