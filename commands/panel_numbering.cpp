@@ -273,6 +273,12 @@ Integer FindRoofFaceAt(const TPoint2D& P, Byte Storey, Byte Selector, double) {
 
 uint8_t Cmd_PanelNumbering(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
                            uint8_t Floor, TInpVar& V, uint8_t) {
+    const bool built = Op == cOpFlpl_Num || Op == cOpFlpl_NumChg || Op == cOpRosu_Num || IsRoofPanelOp(Op);
+    if (!built) {
+        // The area, insulation and board numbering are not built yet.
+        if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
+        return crNothing;
+    }
     if (Event == ceFloorChanged || Event == ceStart) return StartNumbering(Op, Floor, V);
     TPoint2D p;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);

@@ -234,6 +234,11 @@ TEST_F(PanelRectRenumber, NoLeavesTheNumbersAlone) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"1", ""}));
 }
 
+TEST_F(PanelNumbering, NumberingNotBuiltSaysSo) {
+    H.Start(cOpFlplDanNet_Num);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "この機能はまだ使用できません。");
+}
+
 TEST(RenumberOrder, DirectionFittedToTheCorner) {
     // Corner 1: pointing left (2) turns up (1), pointing down (3) turns right (0).
     EXPECT_EQ(RenumberDirection(1, 1800), 1);
