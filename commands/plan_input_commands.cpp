@@ -9,6 +9,7 @@
 #include "commands/dead_load_change.h"
 #include "commands/detail_change_commands.h"
 #include "commands/dimension_input.h"
+#include "commands/dummy_groove_input.h"
 #include "commands/dimension_move.h"
 #include "commands/drawing_move.h"
 #include "commands/dxf_underlay_commands.h"
@@ -69,4 +70,5 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallDimensionInputCommands(Table);
     InstallHoldDownCommands(Table);
     InstallStudReceiverCommands(Table);
+    InstallDummyGrooveCommands(Table);
 }
