@@ -8,11 +8,14 @@
 #include "commands/column_edit_commands.h"
 #include "commands/dead_load_change.h"
 #include "commands/detail_change_commands.h"
+#include "commands/dimension_input.h"
+#include "commands/dummy_groove_input.h"
 #include "commands/dimension_move.h"
 #include "commands/drawing_move.h"
 #include "commands/dxf_underlay_commands.h"
 #include "commands/element_delete.h"
 #include "commands/floor_input.h"
+#include "commands/hold_down_input.h"
 #include "commands/inside_corner_input.h"
 #include "commands/joist_input.h"
 #include "commands/linear_member_input.h"
@@ -22,9 +25,12 @@
 #include "commands/nc_check_commands.h"
 #include "commands/opening_frame_commands.h"
 #include "commands/panel_edit_commands.h"
+#include "commands/panel_numbering.h"
 #include "commands/region_input.h"
 #include "commands/section_mark_commands.h"
+#include "commands/stud_receiver_input.h"
 #include "commands/temp_axis_input.h"
+#include "commands/temp_line_commands.h"
 #include "commands/text_input.h"
 
 void InstallPlanInputCommands(TCommandHandlerTable& Table) {
@@ -59,4 +65,10 @@ void InstallPlanInputCommands(TCommandHandlerTable& Table) {
     InstallMemberEditCommands(Table);
     InstallDetailChangeCommands(Table);
     InstallPanelEditCommands(Table);
+    InstallPanelNumberingCommands(Table);
+    InstallTempLineCommands(Table);
+    InstallDimensionInputCommands(Table);
+    InstallHoldDownCommands(Table);
+    InstallStudReceiverCommands(Table);
+    InstallDummyGrooveCommands(Table);
 }

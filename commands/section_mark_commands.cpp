@@ -123,7 +123,8 @@ int32_t NearestMark(const TPoint2D& P, double Dist) {
 
 }  // namespace
 
-bool AxisLinesAt(const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index, uint8_t& Kind) {
+bool AxisLinesAt(const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist, int32_t& Index, uint8_t& Kind,
+                 bool WithFree) {
     const BuildingModel& m = Model();
     double best = Dist;
     bool found = false;
@@ -141,7 +142,8 @@ bool AxisLinesAt(const TPoint2D& P, uint8_t Floor, uint8_t Pattern, double Dist,
     const uint32_t pattern = 1u << (Pattern & 31);
     for (int32_t i = 1; i <= m.AxisLines.Count(); ++i) {
         const TAxisLineRec a = m.AxisLines[i];
-        if (a.Status == 1 || a.Kind != Floor || !(a.LineFlags & pattern) || a.Direction == 2) continue;
+        if (a.Status == 1 || a.Kind != Floor || !(a.LineFlags & pattern) || (a.Direction == 2 && !WithFree))
+            continue;
         offer(Pt_SegDist(a.P1.X, a.P1.Y, a.P2.X, a.P2.Y, P.X, P.Y), i, 2);
     }
     return found;

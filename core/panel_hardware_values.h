@@ -26,6 +26,7 @@ struct THdwnInpNewValues {
     uint8_t FootMachining = 255, HeadMachining = 255;   // out: always 255
     int32_t FootCounterbore = 0, HeadCounterbore = 0;   // out
     uint8_t CalcAllowed = 1;                            // in
+    bool FootAllowed = true, HeadAllowed = true;        // in: a side without a host stays unticked
     double WasherSize = 0, EmbedLength = 0;             // out
     bool Hook = false;                                  // out
 };

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/general_masters.h"
 #include "core/keisan_labels.h"
@@ -187,6 +188,12 @@ bool TPF301::ReadHdwnInpNew(const TPanelCall& Call, THdwnInpNewValues& V) {
             // The first line chosen, with its P as a choice would give it.
             combo.Select(0);
             cmbHdwnInp_NameChange(std::string_view(c) == "cmbHdwnInpNew_Tn" ? 1 : 2);
+        }
+        // A side whose host was not found cannot be placed.
+        for (const auto& [box, allowed] : {std::pair{"chkHdwnInpNew_B", V.FootAllowed},
+                                           std::pair{"chkHdwnInpNew_T", V.HeadAllowed}}) {
+            if (!allowed) p[box].Checked = false;
+            p[box].Enabled = allowed;
         }
         chkHdwnInpNew_TClick(0);
         chkHdwnInpNew_TClick(1);

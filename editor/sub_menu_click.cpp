@@ -1,5 +1,8 @@
 #include "editor/sub_menu_click.h"
 
+#include "editor/auto_anchor_bolts.h"
+#include "editor/auto_outline.h"
+
 #include <algorithm>
 #include <array>
 #include <unordered_map>
@@ -930,6 +933,25 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
             SwitchToFollowUp(Op, row->FollowUp);
             return true;
         }
+        case cOpOutl_Auto:
+            fCore.SetOperation(Op, row->Kind);
+            fCore.OperationStart(true);
+            if (AutoPlaceOutline(fCore.CurrentFloor())) ModelChangedTail();
+            SwitchToFollowUp(Op, row->FollowUp);
+            return true;
+        case cOpBolt_Auto: {
+            fCore.SetOperation(Op, row->Kind);
+            fCore.OperationStart(true);
+            bool confirmed = false;
+            try {
+                confirmed = AutoPlaceAnchorBolts();
+            } catch (const EServiceNotAvailable& E) {
+                MessageDlg(E.Message(), mtInformation, {mbOK});
+            }
+            if (confirmed) ModelChangedTail();
+            SwitchToFollowUp(Op, row->FollowUp);
+            return true;
+        }
         case cOpDamp_Auto:
             // The automatic damper placement is an empty routine.
             fCore.SetOperation(Op, row->Kind);
@@ -1142,6 +1164,21 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             return true;
         // Section windows, the soffit ceilings, machining drawings, errors,
         // NC and the tally.
+        case cOpShikuAllDel:
+            ClearJointInfo();
+            return true;
+        case cOpRockAllNone:
+            ClearLockInfo();
+            return true;
+        case cOpGnJs_NumDel:
+        case cOpGnJsH_NumDel:
+        case cOpFlpl_NumDel:
+        case cOpFlplDanNet_NumDel:
+        case cOpFlplGohan_NumDel:
+        case cOpRosu_NumDel:
+        case cOpRopl_NumDel:
+            DeleteFloorNumbers(Op);
+            return true;
         case cOpNktn_Auto:
             if (LayoutSoffitCeilings()) ModelChangedTail();
             ToNone();
@@ -1162,15 +1199,6 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpHago_AutoN:
         case cOpHagara_ZaiChg:
         case cOpKasagi_Auto:
-        case cOpShikuAllDel:
-        case cOpRockAllNone:
-        case cOpGnJs_NumDel:
-        case cOpGnJsH_NumDel:
-        case cOpFlpl_NumDel:
-        case cOpFlplDanNet_NumDel:
-        case cOpFlplGohan_NumDel:
-        case cOpRosu_NumDel:
-        case cOpRopl_NumDel:
         case cOpPlanDXFLoad:
         case cOpPlanDXFDel:
         case cOpDanDXFLoad:

@@ -112,6 +112,10 @@ private:
     bool RunSettings(TOpeType Op);
     void NotAvailable(const std::string& What = "");
     void HiddenRenumbering();
+    // Joints, end locks and the layout numbers of the current floor.
+    void ClearJointInfo();
+    void ClearLockInfo();
+    void DeleteFloorNumbers(TOpeType Op);
     void MarkStale();
     // The warning list and the check list, each when it is not showing.
     void ShowResultWindows(int32_t CheckListKey);

@@ -98,6 +98,7 @@ TEST_F(HarnessTest, KeysFloorsAndPostedEventsReachTheHandler) {
 }
 
 TEST_F(HarnessTest, MenuStartOfAnOperationWithoutHandlerSaysNotAvailable) {
+    H.Table.Uninstall("Cmd_LineDistance");
     H.Start(cOpTmpl_Dst);
     EXPECT_EQ(ScriptedDialogs().LastText(), cCommandNotAvailableMessage);
     EXPECT_TRUE(H.Calls.empty());
