@@ -4,6 +4,7 @@
 #include "nc/OU005/ou005_writer.h"
 #include "nc/OU010/ou010_writer.h"
 #include "nc/OU011/ou011_writer.h"
+#include "nc/OU014/ou014_writer.h"
 #include "nc/coderecord/code_record_writer.h"
 #include "nc/hundegger/ou007_writer.h"
 
@@ -633,4 +634,5 @@ void RegisterNcWriters() {
     RegisterHundeggerWriters();
     RegisterOU003Writer();
     RegisterOU005Writer();
+    RegisterOU014Writer();
 }
