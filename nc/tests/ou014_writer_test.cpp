@@ -728,3 +728,39 @@ TEST(OU014KakoSet, NewFileListsTheKeysInOrder) {
 }
 
 }  // namespace
+
+// ------------------------------------------------- the one-member check
+
+#include "joints/model_joint_rules.h"
+#include "machining/single_member_check.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/model_appends.h"
+#include "platform/scripted_dialogs.h"
+
+namespace {
+
+TEST_F(OU014Writer, PickingAJoistEndsWithTheMessageAndNoOutput) {
+    TModelJointRulesScope rules;  // the program installs them at start-up
+    model->LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
+    TJoistRec j{};
+    j.Floor = 2;
+    j.Width = 4500;
+    j.Depth = 4500;
+    j.JointNo1 = j.JointNo2 = -1;
+    j.Line = {{0, 0}, {182000, 0}};
+    const Integer id = MemberIdFromIndex(OfsAddress(kBaseJoist, AddJoist(j)));
+    RegisterOU014Writer();
+    ScriptedDialogs().Reset();
+    std::string out;
+    EXPECT_FALSE(RunSingleMemberNcCheck(*set, env, id, nullptr, &out));
+    EXPECT_EQ(ScriptedDialogs().LastText(), nc_ou014::cNotKuretecMemberMessage);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(LoadFileBytes(Work() + "00007.DAT"), "*00007,見本邸,0\r\n");
+    // Nothing but the work folder under the temporary root.
+    const auto entries = ListFolder(Temp(), "*", faDirectory);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name, "~QMTHOUSE_NC");
+}
+
+}  // namespace
