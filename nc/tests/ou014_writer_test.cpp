@@ -532,6 +532,35 @@ TEST_F(OU014Writer, ColumnFittingsBelowAndAbove) {
                                            "2730.0,20,3,61,61,0"}));
 }
 
+TEST_F(OU014Writer, BoltHolesHolePointsStandingFittingsAndAnchorBolts) {
+    set->MachineIni->KanaList.Add("土台金物,,,15,");
+    set->MachineIni->KanaList.Add("アンカー,,,40,");
+    AddMetal(*gMastColmMetal, 12, "土台金物", {{10, 103}});
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> anchors{gMastAnkBoltHiki, std::make_unique<TList_MastGeneral>()};
+    auto a = std::make_unique<TMastGeneral>();
+    a->Code = 3;
+    a->Name = "アンカー";
+    gMastAnkBoltHiki->Add(std::move(a));
+    TKakoBuilder b;
+    b.MemberKind(2).Name("S2").Size(364000, 12000, 12000);
+    TKakoData& k = b.Get();
+    TMidJointRec& p = k.MidJoints[1];
+    p.Pos = 91000;
+    SetFace(p, 2, Hardware(0, 5));  // a joint, not a fitting: no beam fitting on the sides
+    k.MidJointCount = 1;
+    auto standing = Cut(0, 0, 2, 2000, 0, 0, 10);
+    standing.HardwareRef = 12;
+    auto twice = standing;  // the same point is written once
+    auto anchor = Cut(0, 0, 0, 3000, 0);
+    anchor.HardwareRef = 38000003;
+    auto point = Cut(2, 0, 1, 500, 0, 5);
+    point.Across = 3000, point.Across2 = 10000;
+    const auto l = Without(Lines(k, {Cut(1, 2, 0, 910, 100), Cut(1, 2, 1, 910, 30), standing, twice, anchor, point}), 4);
+    EXPECT_EQ(l, (std::vector<std::string>{"910.0,20,30,00033,70,0,00000,0,0",  // bolts sorted by across
+                                           "2000.0,15,3,60,60,10", "3000.0,40,3,60,60,0",
+                                           "500.0,20,30,00011,70,0,00000,0,5"}));
+}
+
 TEST_F(OU014Writer, RisingBeamHolesFromTheOppositeFaceAndLabelsFromTheShoulder) {
     set->MachineIni->KanaList.Add("羽子板ボルト,,HB");
     AddMetal(*gMastBeamMetal, 5, "羽子板ボルト", {});
