@@ -163,14 +163,7 @@ std::string AnchorBoltField(const TNCSet& Set, int Code, int N) {
 
 // ------------------------------------------------------------ the writer
 
-void TOU014Writer::Note(const std::string& Text) {
-    for (const auto& n : fNotes)
-        if (n == Text) return;
-    fNotes.push_back(Text);
-}
-
 void TOU014Writer::PrepareNcOutput(TNCSet&) {
-    fNotes.clear();
     fRecords.Clear();
     fLines.Clear();
     fPrepared = false;

@@ -105,13 +105,10 @@ public:
     const std::string& WorkFolder() const { return fWorkFolder; }
     const std::string& JobFileName() const { return fJobFile; }
     const TStringList& Records() const { return fRecords; }
-    // What the run left out, for the caller to show.
-    const std::vector<std::string>& Notes() const { return fNotes; }
 
 private:
     void SaveJobFile() const;
     void AddGroupRecords(const std::vector<THoleEntry>& Entries, const double* Pos, double SeatDepth);
-    void Note(const std::string& Text);
 
     bool fPrepared = false;
     TKakoSet fSettings;
@@ -120,7 +117,6 @@ private:
     std::string fJobFile;
     TStringList fLines;    // the job file so far
     TStringList fRecords;  // the current member's records
-    std::vector<std::string> fNotes;
 };
 
 }  // namespace nc_ou014

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -136,6 +138,15 @@ TEST_F(OU014Dialog, HardwareListFollowsTheHardwareMaker) {
     TKakoSet s;
     dlg.DialogToSettings(s);
     EXPECT_EQ(s.Kanagu, 2);
+}
+
+TEST_F(OU014Dialog, EnterMovesOnInsteadOfClosing) {
+    Open("7");
+    dlg.setResult(0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(Child<QLineEdit>("KojiBangoE"), &enter);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(ScriptedDialogs().Count(), 0);
 }
 
 TEST_F(OU014Dialog, LengthsShowAsMillimetres) {

@@ -232,6 +232,19 @@ TEST_F(OU014Writer, RunWithoutMemberCopiesNothing) {
     EXPECT_FALSE(DirectoryExists(Out()));
 }
 
+TEST_F(OU014Writer, AFailedCopyIsReported) {
+    SaveFileBytes(Temp() + "out", "a file where the folder should be");
+    TKakoBuilder b;
+    b.MemberKind(2).Name("1").Size(100000, 10500, 10500);
+    TOU014Writer w;
+    w.PrepareNcOutput(*set);
+    w.CollectMember(*set, b.Get(), {});
+    std::string path = Temp() + "out/";
+    EXPECT_THROW(w.WriteNcFiles(*set, path, 1), EInOutError);
+    // The job file stays in the work folder.
+    EXPECT_TRUE(FileExists(Work() + "00007.DAT"));
+}
+
 TEST_F(OU014Writer, RepeatedLinesOfOneMemberAreWrittenOnce) {
     TKakoBuilder a;
     a.MemberKind(2).Name("1").Size(100000, 10500, 10500);
