@@ -6,6 +6,7 @@
 #include "core/text_helpers.h"
 #include "geometry/tolerance.h"
 #include "machining/kako_record.h"
+#include "model/access/member_access.h"
 #include "model/tables/joint_records.h"
 #include "nc/OU014/ou014_writer.h"
 #include "platform/exceptions.h"
@@ -82,9 +83,15 @@ void TOU014Writer::AddVerticalEndRecords(const TNCSet& Set, int End, const TKana
     if (cls == 103 || cls == 104 || cls == 105) return;
     double d = m->GetInt(1) * 10.0;  // tenths of mm
     if (End == 0) {
-        // The partner's section height for a fitting reaching into the member
-        // above needs a side flag of 1, which the machining record never holds.
-        if (nc_fields::SideFlag(H) == 1.0) d = m->GetInt(2) * 10.0;
+        if (nc_fields::SideFlag(H) == 1.0) {
+            d = m->GetInt(2) * 10.0;
+            // A fitting reaching into the member above leaves out its height.
+            if (m->GetInt(3) == 2) {
+                Double w = 0, h = 0;
+                GetMemberSection(nc_fields::KanaMember(H), w, h);
+                d -= h;
+            }
+        }
         d -= nc_fields::HeightOffset(H);
     } else {
         d += nc_fields::HeightOffset(H);
