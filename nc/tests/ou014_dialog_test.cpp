@@ -122,6 +122,14 @@ TEST_F(OU014Dialog, DefaultsAreStoredButTheCloseBoxRunsWithTheOptionsAsLoaded) {
     EXPECT_EQ(ScriptedDialogs().Count(), 0);
 }
 
+TEST_F(OU014Dialog, DefaultsThatCannotBeSavedAreSaid) {
+    TScopedGlobal<std::string> none{gMastDir, folder.Path() + "no/such/folder/"};
+    Open("7");
+    dlg.btnSetDefultClick();
+    EXPECT_EQ(ScriptedDialogs().Count(), 1);
+    EXPECT_FALSE(FileExists(folder.Path() + "no/such/folder/KakoSet.ini"));
+}
+
 TEST_F(OU014Dialog, HardwareListFollowsTheHardwareMaker) {
     struct Case {
         int Placement;

@@ -22,6 +22,7 @@
 #include "core/program_paths.h"
 #include "core/ui/control_helpers.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/ui/qt_text.h"
 
 using nc_ou014::TKakoSet;
@@ -310,7 +311,12 @@ void TOF014_Dlg::OkBBClick() {
 void TOF014_Dlg::btnSetDefultClick() {
     TKakoSet fresh;
     DialogToSettings(fresh);
-    fresh.SaveToFile(gMastDir);
+    // The dialog stays open whatever the save did; a failure is said.
+    try {
+        fresh.SaveToFile(gMastDir);
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
 }
 
 namespace {
