@@ -68,6 +68,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/ui/ou014_dialog.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
     InstallElevationInputCommands();
     // The NC writer's tally opens the stock-length dialog and the launcher.
     InstallTallyForms();
+    // The kind-13 NC writer asks for its job number and options.
+    InstallKakoSetDialog();
     // The error search's end joint, framing ring, brace, housing and dovetail checks.
     InstallJointErrorChecks();
     // Its member overlap, length, framing and column support checks.

@@ -4,6 +4,7 @@
 #include "nc/OU005/ou005_writer.h"
 #include "nc/OU010/ou010_writer.h"
 #include "nc/OU011/ou011_writer.h"
+#include "nc/OU014/ou014_writer.h"
 #include "nc/coderecord/code_record_writer.h"
 #include "nc/hundegger/ou007_writer.h"
 
@@ -634,4 +635,5 @@ void RegisterNcWriters() {
     RegisterOU003Writer();
     RegisterOU005Writer();
     RegisterMarkingAndPatternWriters();
+    RegisterOU014Writer();
 }

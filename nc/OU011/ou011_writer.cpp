@@ -16,6 +16,7 @@
 #include "machining/kako_record.h"
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
+#include "nc/common/hole_groups.h"
 #include "nc/common/kako_fields.h"
 #include "nc/common/nc_text.h"
 #include "platform/exceptions.h"
@@ -55,55 +56,16 @@ std::string FiveDigits(int Code) {
     return s.size() >= 5 ? s : std::string(5 - s.size(), '0') + s;
 }
 
-int Pow10(int E) { return static_cast<int>(RoundHalfUpInt(std::pow(10.0, E))); }
-
 }  // namespace
 
 // ---------------------------------------------------------- hole groups
 
 void GroupHoles(int Mode, std::vector<THoleEntry>& E) {
-    const size_t n = E.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (E[i].Count1 == 0) continue;
-        if (Mode != 2) {
-            double p = E[i].Across;
-            for (size_t j = i + 1; j < n && E[i].Count1 < 4; ++j) {
-                if (E[j].Count1 == 0) continue;
-                if (!EqualEps(std::fabs(p - E[j].Across), E[i].Pitch, cTol) || !EqualEps(E[j].Key, E[i].Key, cTol))
-                    continue;
-                ++E[i].Count1;
-                E[i].Code1 += Pow10(E[i].Count1 - 1) * E[j].Code1;
-                E[j].Count1 = 0;
-                p += Mode * E[i].Pitch;
-            }
-        }
-        E[i].Code1Text = FiveDigits(E[i].Code1);
-        if (Mode != 1) continue;
-        double p = 0;
-        for (size_t j = i + 1; j < n && E[i].Count2 < 4; ++j) {
-            if (E[j].Count1 == 0) continue;
-            THoleEntry& a = E[i];
-            const THoleEntry& b = E[j];
-            if (a.Count2 == 0) {
-                a.Count2 = b.Count1;
-                a.Code2 = b.Code1;
-                a.SecondAcross = b.Across;
-                p = b.Across;
-            } else if (EqualEps(a.RowGap, 0, cTol)) {
-                ++a.Count2;
-                a.Code2 += Pow10(a.Count2 - 1) * b.Code1;
-                a.RowGap = std::fabs(p - b.Across);
-                p = b.Across;
-            } else if (EqualEps(std::fabs(p - b.Across), a.RowGap, cTol) && EqualEps(b.Key, a.Key, cTol)) {
-                ++a.Count2;
-                a.Code2 += Pow10(a.Count2 - 1) * b.Code1;
-                p += a.RowGap;
-            } else {
-                continue;
-            }
-            E[j].Count1 = 0;
-        }
-        E[i].Code2Text = FiveDigits(E[i].Code2);
+    nc_holes::GroupHoleRows(Mode, E, {});
+    for (auto& e : E) {
+        if (e.Count1 == 0) continue;
+        e.Code1Text = FiveDigits(e.Code1);
+        if (Mode == 1) e.Code2Text = FiveDigits(e.Code2);
     }
 }
 

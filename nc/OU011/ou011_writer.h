@@ -24,6 +24,7 @@ constexpr size_t cOwnerLabelBytes = 28;
 
 // One hole or hole group; positions in mm x 100.
 struct THoleEntry {
+    double Pos = 0;  // not compared by this kind
     int Count1 = 0;
     int Count2 = 0;
     int Code1 = 0;
