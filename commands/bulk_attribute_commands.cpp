@@ -1,4 +1,6 @@
 #include "commands/bulk_attribute_commands.h"
+#include "commands/member_end_joint_commands.h"
+#include "commands/vertical_joint_commands.h"
 
 #include <array>
 #include <bitset>
@@ -28,6 +30,7 @@
 #include "model/picking/candidate_pickers.h"
 #include "model/picking/element_pick.h"
 #include "model/picking/rect_selection_attrs.h"
+#include "core/polygon_measures.h"
 #include "model/picking/table_pickers.h"
 #include "model/edits/marked_deletes.h"
 #include "model/tables/building_model.h"
@@ -92,7 +95,8 @@ bool IsBuilt(TOpeType Op) {
     return (Op >= cOpBase_ChgA && Op <= cOpClim_ChgA) || Op == cOpHiuchi_ChgA || Op == cOpColm_ChgA ||
            Op == cOpTuka_ChgA || Op == cOpWall_ChgA || Op == cOpWall_ChgA1 || Op == cOpWall_ChgA2 ||
            Op == cOpMaba_ChgA || Op == cOpMabaUk_ChgA || Op == cOpAtama_ChgA || Op == cOpSuji_ChgA ||
-           Op == cOpJist_ChgA || Op == cOpHang_ChgA;
+           Op == cOpJist_ChgA || Op == cOpHang_ChgA || Op == cOpSikuC_ChgA ||
+           Op == cOpSikuB_ChgA || Op == cOpFlpl_ChgA;
 }
 
 bool IsHorizontal(Byte Kind) {
@@ -221,10 +225,57 @@ uint8_t ClickSelect(TEditorServices& Form, const TPoint2D& P, Byte Kind, TInpVar
     return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
 }
 
+uint8_t ClickSelectPosts(TEditorServices& Form, const TPoint2D& P, TInpVar& V) {
+    TStringList list;
+    Byte end = 0;
+    const Integer found =
+        PickElementAt(true, true, P, Form.PickDistance(), {kKindColumn, kKindTuka}, end, &list, nullptr, false);
+    return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
+}
+
+// Shown columns and struts standing inside the box; reinforcing columns and
+// columns flagged 11 or 12 stay out.
+void BoxSelectPosts(TEditorServices& Form, TQPaintBox* Box, const TDragBox& B) {
+    const BuildingModel& m = Model();
+    auto inside = [&](const TPoint2D& P) { return P.X >= B.X1 && P.X <= B.X2 && P.Y >= B.Y1 && P.Y <= B.Y2; };
+    for (int32_t i = 1; i <= m.Columns.Count(); ++i) {
+        const TColmRec c = m.Columns[i];
+        if (!(c.Flags & kFlagDisplayed) || c.Mark == 1 || c.ColmType == 12 || (c.Flags & 0x1800u)) continue;
+        if (inside(c.Pos)) MarkAndDraw(Form, Box, OfsBaseValue(kBaseColumn) + c.ID, 1);
+    }
+    for (int32_t i = 1; i <= m.Tuka.Count(); ++i) {
+        const TTukaRec t = m.Tuka[i];
+        if (!(t.Flags & kFlagDisplayed) || t.Mark == 1) continue;
+        if (inside(t.Pos)) MarkAndDraw(Form, Box, OfsBaseValue(kBaseTuka) + t.ID, 1);
+    }
+}
+
 void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, uint8_t Floor) {
     const TDragBox b = RoundedDragBox(*Box);
     const TPoint2D c1{b.X1, b.Y1}, c2{b.X2, b.Y2};
     const std::array<Byte, 1> kinds{Kind};
+    if (Op == cOpSikuC_ChgA) {
+        BoxSelectPosts(Form, Box, b);
+        return;
+    }
+    if (Op == cOpSikuB_ChgA) {
+        for (Integer id : MarkHorizontalEndsInBox(c1, c2)) MarkAndDraw(Form, Box, id, 1);
+        return;
+    }
+    if (Op == cOpFlpl_ChgA) {
+        const auto& t = Model().Floors;
+        for (int32_t i = 1; i <= t.Count(); ++i) {
+            if (!(t[i].Flags & kFlagDisplayed)) continue;
+            const TFlplShapeRec& sh = t.Par(i);
+            const int32_t n = std::min<int32_t>(sh.PointCount, static_cast<int32_t>(sh.Outline.size()));
+            bool crosses = false;
+            for (int32_t e = 0; e + 1 < n && !crosses; ++e)
+                crosses = Seg_CrossRect(sh.Outline.get(static_cast<size_t>(e)),
+                                        sh.Outline.get(static_cast<size_t>(e + 1)), c1, c2);
+            if (crosses) MarkAndDraw(Form, Box, OfsBaseValue(kBaseFloor) + t[i].ID, 1);
+        }
+        return;
+    }
     switch (Op) {
         case cOpBase_ChgA:
             WithPlanCanvas(Form, Box, [&](auto P, auto C) { SelectInRect_Sills(0, Floor, c1, c2, P, C); });
@@ -309,7 +360,7 @@ void BoxSelect(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, Byte Kind, u
 // ---- page 105: what the marked members share ----
 
 struct TBulkStates {
-    TSelectionState Material, Width, Depth, TopHeight, Finish, HeadWins, ExtendToRoof, FootWins;
+    TSelectionState Material, Width, Depth, Thickness, TopHeight, Finish, HeadWins, ExtendToRoof, FootWins;
 };
 
 Byte StoreyOf(const TBuzaiInfoRec& Info) {
@@ -370,6 +421,12 @@ bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind
             UpdateSelectionState(2, 0, t.FootWins != 0 ? 1 : 0, 0, st.FootWins);
             continue;
         }
+        if (Kind == kKindFloor) {
+            // Material at the panel code, thickness code at the fourth code.
+            UpdateSelectionState(0, info.MatCode1, 0, 0, st.Material);
+            UpdateSelectionState(0, info.MatCode4, 0, info.T, st.Thickness);
+            continue;
+        }
         UpdateSelectionState(0, info.MatCode1, 0, 0, st.Material);
         UpdateSelectionState(0, info.MatCode2, 0, info.W, st.Width);
         UpdateSelectionState(0, info.MatCode3, 0, StoredDepth(info), st.Depth);
@@ -393,6 +450,7 @@ bool CollectBulkMemberValues(TEditorServices& Form, const char* Title, Byte Kind
     Page.Material = ChgOf(st.Material);
     Page.Width = ChgOf(st.Width);
     Page.Height = ChgOf(st.Depth);
+    Page.Thickness = ChgOf(st.Thickness);
     Page.TopHeight = ChgOf(st.TopHeight);
     Page.Finish = ChgOf(st.Finish);
     Page.ColumnTopWins = ChgOf(st.HeadWins);
@@ -439,6 +497,20 @@ void ApplyHorizontal(Integer Id, const TPage105Values& P, Integer LevelRecord) {
     const double relative = Given(P.TopHeight) ? P.TopHeight.Value : info.ZTopS - LevelRecordZ(LevelRecord);
     const double top = LevelRecordZ(LevelRecord) + relative - m.LevelHeight(storey);
     ApplyHorizontalMemberValues(Id, s, finish, top);
+}
+
+void ApplyFloorPanel(Integer Id, const TPage105Values& P) {
+    const Integer k = ResolveMemberId(Id) - OfsBaseValue(kBaseFloor);
+    auto& t = Model().Floors;
+    if (k < 1 || k > t.Count()) return;
+    TFlplRec r = t[k];
+    r.Mark = 0;
+    if (Given(P.Material)) r.PanelCode = P.Material.Code;
+    if (Given(P.Thickness)) {
+        r.MatCode4 = P.Thickness.Code;
+        r.Thickness = P.Thickness.Value;
+    }
+    t[k] = r;
 }
 
 // ---- columns: removed and placed again ----
@@ -927,6 +999,8 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
     if (IsFramingCode(Op)) return FramingConfirm(Form, Box, Op);
     if (IsBraceWallCode(Op)) return BraceConfirm(Form, Box);
     if (IsJoistCode(Op)) return JoistConfirm(Form, Box, Op);
+    if (Op == cOpSikuC_ChgA) return ConfirmBulkVerticalJoints(Form, kCodes[i].Title);
+    if (Op == cOpSikuB_ChgA) return ConfirmBulkHorizontalJoints(Form, kCodes[i].Title);
     const Byte kind = kCodes[i].Kind;
     std::vector<Integer> list;
     Integer level = 0;
@@ -934,6 +1008,10 @@ uint8_t Confirm(TEditorServices& Form, TQPaintBox* Box, TOpeType Op, uint8_t Flo
     if (!CollectBulkMemberValues(Form, kCodes[i].Title, kind, list, level, page)) {
         UnmarkAll(Form, Box, list);
         return crNothing;
+    }
+    if (kind == kKindFloor) {
+        for (Integer id : list) ApplyFloorPanel(id, page);
+        return crModelChanged;
     }
     if (kind == kKindColumn) {
         // Placing renumbers the table: the members are held by address.
@@ -1003,6 +1081,24 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
             const Integer found = FindNearest_HagaraListed(p, FramingKindsOf(Op), list, Form.PickDistance());
             return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
         }
+        if (code == 1 && Op == cOpSikuC_ChgA) return ClickSelectPosts(Form, p, V);
+        if (code == 1 && Op == cOpFlpl_ChgA) {
+            const Integer found = FindFloorAt(p, 0, Floor, Form.PickDistance(), 0);
+            if (found >= 1) {
+                Target(V) = found;
+                Form.PostCommandEvent(ceIndexPicked);
+            }
+            return crNothing;
+        }
+        if (code == 1 && Op == cOpSikuB_ChgA) {
+            // The click decides which end: keep it for a choice from the menu.
+            V.Pt1 = p;
+            TStringList list;
+            Byte end = 0;
+            const std::vector<Byte> kinds{kKindSill, kKindSleeper, kKindBeam, kKindMoya, kKindMunagi};
+            const Integer found = PickElementAt(true, true, p, Form.PickDistance(), kinds, end, &list, nullptr, false);
+            return PostPickOrOfferCandidates(Form, found, list, Target(V), false);
+        }
         if (code == 1) return ClickSelect(Form, p, kind, V);
         if (code == 5) BoxSelect(Form, Box, Op, kind, Floor);
         return crNothing;
@@ -1037,8 +1133,23 @@ uint8_t Cmd_BulkAttributeChange(TEditorServices& Form, TQPaintBox* Box, uint8_t 
                 MarkAndDraw(Form, Box, WallOfsId(w), marked ? 0 : 1);
                 return crNothing;
             }
+            if (Op == cOpFlpl_ChgA) {
+                const int32_t k = Target(V);
+                if (k < 1 || k > Model().Floors.Count()) return crNothing;
+                const Integer id = OfsBaseValue(kBaseFloor) + Model().Floors[k].ID;
+                MarkAndDraw(Form, Box, id, Model().Floors[k].Mark == 1 ? 0 : 1);
+                return crNothing;
+            }
+            if (Op == cOpSikuB_ChgA) {
+                const Integer id = Target(V);
+                if (id < 1 || !IsHorizontal(GetMemberKind(id))) return crNothing;
+                MarkAndDraw(Form, Box, id, ToggleHorizontalEndMark(id, V.Pt1) ? 1 : 0);
+                return crRedraw;
+            }
             const Integer id = Target(V);
-            if (id < 1 || GetMemberKind(id) != kind) return crNothing;
+            const Byte got = id < 1 ? 0 : GetMemberKind(id);
+            const bool post = Op == cOpSikuC_ChgA && (got == kKindColumn || got == kKindTuka);
+            if (id < 1 || (got != kind && !post)) return crNothing;
             MarkAndDraw(Form, Box, id, IsElementMarked(id) == 1 ? 0 : 1);
             return crNothing;
         }

@@ -16,6 +16,8 @@
 #include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/member_info.h"
+#include "model/picking/element_marks.h"
+#include "model/access/element_lists.h"
 #include "model/access/splice_codes.h"
 #include "model/edits/member_end_lists.h"
 #include "model/services/edit_services.h"
@@ -972,4 +974,125 @@ uint8_t Cmd_TanzakuDelete(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     s.Pt1 = p;
     Form.PostCommandEvent(ceIndexPicked);
     return crNothing;
+}
+
+namespace {
+
+constexpr Byte kStartMarkBit = 2, kEndMarkBit = 3;
+
+const TElementKindSet& BulkHorizontalKinds() {
+    static const TElementKindSet kinds{kKindSill, kKindSleeper, kKindBeam, kKindMoya, kKindMunagi};
+    return kinds;
+}
+
+bool EndMarked(Integer Member, uint8_t End) {
+    return (static_cast<Cardinal>(GetElementFlags(Member)) >> (End == 0 ? kStartMarkBit : kEndMarkBit)) & 1u;
+}
+
+void ClearEndMarks(Integer Member) {
+    ClearMemberFlagBit(Member, kStartMarkBit);
+    ClearMemberFlagBit(Member, kEndMarkBit);
+}
+
+// The page's joint code, 大入れ and 金物 values over the rule-decided record.
+void TakePageFields(const TShikuWorkRec& Page, TShikuWorkRec& W) {
+    W.JointCode = Page.JointCode;
+    W.DimF = Page.DimF;
+    W.DimG = Page.DimG;
+    W.DimE = Page.DimE;
+    W.DimC = Page.DimC;
+    W.DimD = Page.DimD;
+    W.DimP = Page.DimP;
+    W.HardwareNo = Page.HardwareNo;
+    W.DimV = Page.DimV;
+    W.DimW = Page.DimW;
+}
+
+}  // namespace
+
+bool ToggleHorizontalEndMark(Integer Member, const TPoint2D& Click) {
+    const TBuzaiInfoRec info = InfoOf(Member);
+    const TPoint2D a = info.P1, b = info.P2;
+    const bool nearStart = Pt_Dist(a.X, a.Y, Click.X, Click.Y) < Pt_Dist(b.X, b.Y, Click.X, Click.Y);
+    const Byte bit = nearStart ? kStartMarkBit : kEndMarkBit;
+    if (EndMarked(Member, nearStart ? 0 : 1)) ClearMemberFlagBit(Member, bit);
+    else SetMemberFlagBit(Member, bit);
+    return EndMarked(Member, 0) || EndMarked(Member, 1);
+}
+
+std::vector<Integer> MarkHorizontalEndsInBox(const TPoint2D& C1, const TPoint2D& C2) {
+    const double x1 = std::min(C1.X, C2.X), x2 = std::max(C1.X, C2.X);
+    const double y1 = std::min(C1.Y, C2.Y), y2 = std::max(C1.Y, C2.Y);
+    auto inside = [&](const TPoint2D& P) { return P.X >= x1 && P.X <= x2 && P.Y >= y1 && P.Y <= y2; };
+    std::vector<Integer> out;
+    TStringList list;
+    ListElementsOfKinds(BulkHorizontalKinds(), &list, 0);
+    for (int i = 0; i < list.Count(); ++i) {
+        const Integer id = static_cast<Integer>(list.Objects(i));
+        const TBuzaiInfoRec info = InfoOf(id);
+        if (!(static_cast<Cardinal>(info.Flags) & kFlagDisplayed) || IsElementMarked(id) == 1) continue;
+        const TPoint2D a = info.P1, b = info.P2;
+        bool any = false;
+        if (inside(a)) SetMemberFlagBit(id, kStartMarkBit), any = true;
+        if (inside(b)) SetMemberFlagBit(id, kEndMarkBit), any = true;
+        if (any) out.push_back(id);
+    }
+    return out;
+}
+
+uint8_t ConfirmBulkHorizontalJoints(TEditorServices&, const std::string& Title) {
+    TStringList list;
+    ListElementsOfKinds(BulkHorizontalKinds(), &list, 0);
+    std::vector<Integer> members;
+    for (int i = 0; i < list.Count(); ++i) {
+        const Integer id = static_cast<Integer>(list.Objects(i));
+        if (EndMarked(id, 0) || EndMarked(id, 1)) members.push_back(id);
+    }
+    auto unmark = [](Integer Id) {
+        ClearEndMarks(Id);
+        MarkElementNoRedraw(Id, 0);
+    };
+    if (members.empty()) return crNothing;
+    const TMetalMaker maker = LoadMaker();
+    TStringList names;
+    if (gMastBeamMetal) gMastBeamMetal->FillStrings(names, true, 0);
+    const std::vector<uint8_t> codes{0, 19, 1};
+    TShikuWorkRec page;
+    ClearShikuWorkRec(page);
+    int8_t zahori = -1;
+    uint8_t lock = 0;
+    int32_t applePin = 0;
+    if (!HardwareRequests().HorizontalJointParams(maker.Kind, Title, names, codes, page, zahori, lock, applePin, {})) {
+        for (Integer id : members) unmark(id);
+        return crNothing;
+    }
+    bool changed = false;
+    for (Integer id : members) {
+        const TBuzaiInfoRec info = InfoOf(id);
+        for (uint8_t end = 0; end < 2; ++end) {
+            if (!EndMarked(id, end)) continue;  // its joint, lock and 座彫 stay
+            TShikuWorkRec w;
+            ClearShikuWorkRec(w);
+            TStringList hardware;
+            bool counterbore = false;
+            DecideEnd(id, info, end, maker, w, hardware, counterbore);
+            Integer no = -1;
+            GetMemberEndJointNo(id, end, no);
+            TKanaRec k{};
+            CopyKanaRec(no, k);
+            TakePageFields(page, w);
+            k.Code = w.JointCode;
+            if (k.Code == 1 && w.DimW == 0 && !(BeamHwInt(12, w.HardwareNo) == 2 && maker.Kind == 9))
+                w.DimW = BeamHwInt(4, w.HardwareNo);
+            PackKanaRec(w, k);
+            SetMemberEndFlagBit(id, end, lock >= 1 ? 0 : 1, 0);
+            SetMemberEndCode(id, end, zahori >= 1 ? 1 : -1);
+            ClearMemberFlagBit(id, end == 0 ? kStartMarkBit : kEndMarkBit);
+            // A number that names no record gets one appended and pointed at.
+            StoreEndRecord(id, end, k);
+            changed = true;
+        }
+        unmark(id);
+    }
+    return changed ? crModelChanged : crNothing;
 }

@@ -5,11 +5,14 @@
 // pull bolts of an end, and the 短冊 straps of two meeting ends.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/command_handlers.h"
 #include "core/editor_services.h"
 #include "core/operation_codes.h"
 #include "geometry/paint_box.h"
+#include "geometry/vector_math.h"
 #include "platform/types.h"
 
 class TInpVar;
@@ -46,3 +49,15 @@ void MarkJointItemsBySex(TKanaRec& Rec);
 void SyncFacingJointItems(Integer Member, const TKanaRec& Rec, uint8_t Lock);
 
 constexpr const char* cSwapDepthMessage = "材成が異なる為、♂♀入替はできません";
+
+// 横架材[仕口一括変更]: every marked end of the sills, sleepers, beams,
+// purlins and ridges takes the joint its rules decide, with the page's code
+// and its 大入れ and 金物 values, lock and 座彫. The end marks (flag bits 2
+// and 3) are cleared either way.
+uint8_t ConfirmBulkHorizontalJoints(TEditorServices& Form, const std::string& Title);
+// The end nearer Click of the member toggles its end mark; true when either
+// end of the member is marked afterwards.
+bool ToggleHorizontalEndMark(Integer Member, const TPoint2D& Click);
+// Shown, unmarked members of those kinds: the ends inside the box get their
+// end marks; the members whose end was marked.
+std::vector<Integer> MarkHorizontalEndsInBox(const TPoint2D& Corner1, const TPoint2D& Corner2);

@@ -5,12 +5,19 @@
 #include <vector>
 
 #include "commands/command_support.h"
+#include "commands/panel_line_inputs.h"
+#include "commands/wall_detail_change.h"
 #include "core/panel_member_values.h"
 #include "core/panel_readers.h"
 #include "core/step_fields.h"
 #include "core/point_helpers.h"
 #include "core/polygon_measures.h"
+#include "model/generation/floor_panel_compose.h"
+#include "model/generation/floor_panel_regeneration.h"
 #include "model/generation/floor_panel_tongues.h"
+#include "model/tables/plan_core_lists.h"
+#include "platform/exceptions.h"
+#include "core/globals_records.h"
 #include "model/picking/section_pickers.h"
 #include "model/picking/selection_marks.h"
 #include "model/picking/table_pickers.h"
@@ -490,7 +497,281 @@ uint8_t Cmd_FloorPanelHeightChange(TEditorServices& Form, TQPaintBox* Box, uint8
     return crNothing;
 }
 
+namespace {
+
+// ---- floor board edge stretch ----
+
+// The edge of the board's rectangle nearest to P (1 the first Y, 2 the
+// second X, 3 the second Y, 4 the first X); a tie keeps the earlier edge.
+int NearestBoardEdge(const TFlplRec& R, const TPoint2D& P, TSegment2D& Edge) {
+    const TPoint2D a = R.Layout1, b = R.Layout2;
+    const TPoint2D ring[5] = {a, {b.X, a.Y}, b, {a.X, b.Y}, a};
+    double best = 2147483647.0;
+    int found = 0;
+    for (int k = 0; k < 4; ++k) {
+        const double d = Pt_SegDist(ring[k].X, ring[k].Y, ring[k + 1].X, ring[k + 1].Y, P.X, P.Y);
+        if (d < best) {
+            best = d;
+            found = k + 1;
+            Edge = {ring[k], ring[k + 1]};
+        }
+    }
+    return found;
+}
+
+// True when Q lies on the line of E and the two share a stretch of it.
+bool SharesStretch(const TSegment2D& E, const TPoint2D& Q1, const TPoint2D& Q2) {
+    const double dx = E.P2.X - E.P1.X, dy = E.P2.Y - E.P1.Y;
+    const double len = std::hypot(dx, dy);
+    if (len < kEps) return false;
+    const double ux = dx / len, uy = dy / len;
+    auto off = [&](const TPoint2D& Q) { return std::fabs(-(Q.X - E.P1.X) * uy + (Q.Y - E.P1.Y) * ux); };
+    if (off(Q1) > kEps || off(Q2) > kEps) return false;
+    const double t1 = (Q1.X - E.P1.X) * ux + (Q1.Y - E.P1.Y) * uy, t2 = (Q2.X - E.P1.X) * ux + (Q2.Y - E.P1.Y) * uy;
+    return std::min(std::max(t1, t2), len) - std::max(std::min(t1, t2), 0.0) > kEps;
+}
+
+// Mark 2 on the later boards of the storey that overlap board I.
+void MarkLaterOverlapping(int32_t I) {
+    auto& t = Model().Floors;
+    const TFlplRec r = t[I];
+    const TPoint2D a = r.Layout1, b = r.Layout2;
+    for (int32_t k = I + 1; k <= t.Count(); ++k) {
+        const TFlplRec o = t[k];
+        if (o.Floor != r.Floor) continue;
+        const TPoint2D c = o.Layout1, d = o.Layout2;
+        if (Seg_Overlap(a, b, c, d)) t[k].Mark = 2;
+    }
+}
+
+// Moves the picked edge of board I by D and rebuilds it with the boards it
+// overlaps.
+void StretchBoardEdge(int32_t I, int Edge, const TSegment2D& EdgeLine, double D) {
+    auto& t = Model().Floors;
+    LowerStudBearersOffFloorPanels(1);
+    MarkLaterOverlapping(I);
+    TFlplRec r = t[I];
+    TPoint2D a = r.Layout1, b = r.Layout2;
+    switch (Edge) {
+        case 1: a.Y += D; break;
+        case 2: b.X += D; break;
+        case 3: b.Y += D; break;
+        default: a.X += D; break;
+    }
+    r.Layout1 = a;
+    r.Layout2 = b;
+    t[I] = r;
+
+    TList_Flpb& boards = *PlanCoreLists().Flpb;
+    const int k = boards.IndexOfID(r.ID);
+    if (k >= 0) {
+        double offset = 0;
+        if (std::fabs(EdgeLine.P1.X - EdgeLine.P2.X) < kEps)
+            offset = (EdgeLine.P2.Y - EdgeLine.P1.Y > 0 ? 1 : EdgeLine.P2.Y - EdgeLine.P1.Y < 0 ? -1 : 0) * D;
+        else if (std::fabs(EdgeLine.P1.Y - EdgeLine.P2.Y) < kEps)
+            offset = (EdgeLine.P1.X - EdgeLine.P2.X > 0 ? 1 : EdgeLine.P1.X - EdgeLine.P2.X < 0 ? -1 : 0) * D;
+        else
+            throw EAssertionFailed("斜め線に対応した場合は、ここに追記が必要 (PU3C0)");
+        TList_Point3D& pts = boards.GetItem(k)->Points;
+        const int32_t n = pts.Count();
+        if (n >= 2) {
+            std::vector<double> offsets(static_cast<size_t>(n), 0.0);
+            for (int32_t e = 0; e + 1 < n; ++e) {
+                const TPoint3D p = pts.Item(e), q = pts.Item(e + 1);
+                if (SharesStretch(EdgeLine, {p.X, p.Y}, {q.X, q.Y})) offsets[static_cast<size_t>(e)] = offset;
+            }
+            pts.InflateAry2D3(offsets);
+        }
+    }
+
+    MarkLaterOverlapping(I);
+    t[I].Mark = 2;
+    TFlplShapeRec& s = t.Par(I);
+    const TPoint2D ring[5] = {a, {b.X, a.Y}, b, {a.X, b.Y}, a};
+    for (size_t j = 0; j < 4; ++j) s.Outline.set(j, ring[j]);
+    s.PointCount = 5;
+    DeleteMarked_Floors(0);
+}
+
+}  // namespace
+
+uint8_t Cmd_FloorPanelEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                           uint8_t Floor, TInpVar& V, uint8_t& RubberShown) {
+    auto& t = Model().Floors;
+    if (Event < cePress || Event > ceRelease) {
+        if (Event == ceEnd && V.Step == 1 && V.Pick1 >= 1 && V.Pick1 <= t.Count()) t[V.Pick1].Mark = 0;
+        return crNothing;
+    }
+    const TCommandPoint p = CommandPointOf(Form, Box, Event);
+    if (p.Code != 1) return crNothing;
+    const Byte category = Form.OpElementKind() == 98 ? 1 : 0;
+    const Integer found = FindFloorAt(p.Raw, category, Floor, Form.PickDistance(), 0);
+    if (found < 1) return crNothing;
+    V.Pick1 = found;
+    TSegment2D edgeLine;
+    const int edge = NearestBoardEdge(t[found], p.Raw, edgeLine);
+    V.Pt1 = {(edgeLine.P1.X + edgeLine.P2.X) / 2, (edgeLine.P1.Y + edgeLine.P2.Y) / 2};
+    t[found].Mark = 1;
+    V.Step = 1;
+    auto guide = CommandGuide(Form, Box);
+    guide->Cross(V.Pt1);
+    RubberShown = 255;
+    TMoveAmountValues v;
+    const bool ok = CommandPanel(Form).ReadGneMov(PanelCallAtCursor(Form, "床合板の端部伸縮"), v);
+    guide->Cross(V.Pt1);
+    RubberShown = 0;
+    V.Step = 0;
+    if (!ok) {
+        t[found].Mark = 0;
+        return crRedraw;
+    }
+    StretchBoardEdge(found, edge, edgeLine, v.Amount);
+    Form.SetContinuousEnabled(true);
+    return crModelChanged;
+}
+
+uint8_t Cmd_FloorPanelCompose(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                              uint8_t Floor, TInpVar& V, uint8_t&) {
+    auto& t = Model().Floors;
+    auto valid = [&](int32_t i) { return i >= 1 && i <= t.Count(); };
+    int32_t& target = V.Step == 0 ? V.Pick1 : V.Pick2;
+    switch (Event) {
+        case ceCandidatePicked:
+            target = V.PickTag;
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked:
+            if (V.Step > 1 || !valid(target)) return crNothing;
+            if (V.Step == 1 && V.Pick2 == V.Pick1) return crNothing;
+            t[target].Mark = 1;
+            if (++V.Step > 1) Form.PostCommandEvent(ceConfirm);
+            return crRedraw;
+        case ceConfirm: {
+            if (V.Step != 2 || !valid(V.Pick1) || !valid(V.Pick2)) return crNothing;
+            if (!ComposeFloorPlywood(V.Pick1, V.Pick2, 0)) {
+                t[V.Pick1].Mark = 0;
+                t[V.Pick2].Mark = 0;
+                V.Step = 0;
+                return crRedraw;
+            }
+            t[V.Pick1].Mark = 0;
+            t[V.Pick2].Mark = 1;
+            RecheckIrregular(V.Pick1);
+            DeleteMarked_Floors(1);
+            return crModelChanged;
+        }
+        case ceEnd:
+            for (int32_t i : {V.Pick1, V.Pick2})
+                if (valid(i)) t[i].Mark = 0;
+            return crNothing;
+        default: break;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    const TCommandPoint p = CommandPointOf(Form, Box, Event);
+    if (p.Code == 3 && V.Step == 1) {
+        if (valid(V.Pick1)) t[V.Pick1].Mark = 0;
+        V.Pick1 = 0;
+        V.Step = 0;
+        return crRedraw;
+    }
+    if (p.Code != 1 || V.Step > 1) return crNothing;
+    const Integer found = FindFloorAt(p.Raw, 0, Floor, Form.PickDistance(), 0);
+    if (found < 1) return crNothing;
+    target = found;
+    Form.PostCommandEvent(ceIndexPicked);
+    return crNothing;
+}
+
+uint8_t Cmd_FloorPanelDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
+                             uint8_t Floor, TInpVar& V, uint8_t& RubberShown) {
+    auto& t = Model().Floors;
+    auto guides = [&]() {
+        auto g = CommandGuide(Form, Box);
+        TPoint2D lo, hi;
+        if (!Form.GetDrawingExtent(lo, hi)) {
+            const double reach = 100 * Form.GridModule();
+            lo = {V.Pt1.X - reach, V.Pt1.Y - reach};
+            hi = {V.Pt1.X + reach, V.Pt1.Y + reach};
+        }
+        g->Line({V.Pt1.X, lo.Y}, {V.Pt1.X, hi.Y});
+        g->Line({lo.X, V.Pt1.Y}, {hi.X, V.Pt1.Y});
+        RubberShown = RubberShown == 255 ? 0 : 255;
+    };
+    switch (Event) {
+        case ceCandidatePicked:
+            V.Pick1 = V.PickTag;
+            Form.PostCommandEvent(ceIndexPicked);
+            return crNothing;
+        case ceIndexPicked:
+            if (V.Step != 1 || V.Pick1 < 1 || V.Pick1 > t.Count()) return crNothing;
+            t[V.Pick1].Mark = t[V.Pick1].Mark == 1 ? 0 : 1;
+            return crRedraw;
+        case ceConfirm: {
+            if (V.Step != 1) return crNothing;
+            if (DivideFloorPanels(1, V.Pt1, V.Pt1, 0)) return crModelChanged;
+            V.Step = 0;
+            ClearSelect_Floors();
+            return crRedraw;
+        }
+        case ceRestart:
+        case ceRepainted:
+            RubberShown = 0;
+            if (V.Step == 1) guides();
+            return crNothing;
+        case ceEnd:
+            if (RubberShown == 255) guides();
+            ClearSelect_Floors();
+            return crNothing;
+        default: break;
+    }
+    if (Event < cePress || Event > ceRelease) return crNothing;
+    const TCommandPoint p = CommandPointOf(Form, Box, Event);
+    if (V.Step == 0) {
+        const TPoint2D q = SnapBySwitches(p.Raw, p.Snapped);
+        if (p.Code == 0) {
+            if (RubberShown == 255 && std::fabs(q.X - V.Pt1.X) < kEps && std::fabs(q.Y - V.Pt1.Y) < kEps)
+                return crNothing;
+            if (RubberShown == 255) guides();
+            V.Pt1 = q;
+            guides();
+            return crNothing;
+        }
+        if (p.Code == 1) {
+            if (RubberShown == 255) guides();
+            V.Pt1 = q;
+            guides();
+            V.Step = 1;
+        }
+        return crNothing;
+    }
+    if (p.Code == 1) {
+        const Integer found = FindFloorAt(p.Raw, 0, Floor, Form.PickDistance(), 0);
+        if (found < 1) return crNothing;
+        V.Pick1 = found;
+        Form.PostCommandEvent(ceIndexPicked);
+        return crNothing;
+    }
+    if (p.Code == 5 && Box) {
+        const TDragBox r = RoundedDragBox(*Box);
+        for (int32_t i = 1; i <= t.Count(); ++i)
+            if (BoardCrossesRect(i, {r.X1, r.Y1}, {r.X2, r.Y2})) t[i].Mark = 1;
+        return crRedraw;
+    }
+    if (p.Code == 3) {
+        ClearSelect_Floors();
+        if (RubberShown == 255) guides();
+        V.Step = 0;
+        return crRedraw;
+    }
+    return crNothing;
+}
+
 void InstallPanelEditCommands(TCommandHandlerTable& Table) {
+    Table.Install("Cmd_FloorPanelEdge", Cmd_FloorPanelEdge);
+    Table.Install("Cmd_FloorPanelCompose", Cmd_FloorPanelCompose);
+    Table.Install("Cmd_FloorPanelDivide", Cmd_FloorPanelDivide);
+    InstallWallDetailCommand(Table);
+    InstallPanelLineInputs(Table);
     Table.Install("Cmd_FloorPanelHeightChange", Cmd_FloorPanelHeightChange);
     Table.Install("Cmd_FloorPanelBoardGroup", Cmd_FloorPanelBoardGroup);
     Table.Install("Cmd_PanelPolygonInput", Cmd_PanelPolygonInput);

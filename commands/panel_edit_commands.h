@@ -32,6 +32,16 @@ uint8_t Cmd_FloorPanelHeightChange(TEditorServices& Form, TQPaintBox* Box, uint8
                                    TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);
 uint8_t Cmd_FloorPanelBoardGroup(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift,
                                  TOpeType Op, uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);
+// One edge of a board moved by a typed distance, the board rebuilt with the
+// later boards it overlaps.
+uint8_t Cmd_FloorPanelEdge(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                           uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);
+// Two picked boards joined into the first.
+uint8_t Cmd_FloorPanelCompose(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                              uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);
+// Selected boards cut along the two axis lines through a point.
+uint8_t Cmd_FloorPanelDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                             uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);
 // Collects a polygon of snapped corners; no record is made from it yet.
 uint8_t Cmd_PanelPolygonInput(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
                               uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);

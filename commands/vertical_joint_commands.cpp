@@ -555,3 +555,151 @@ uint8_t Cmd_VerticalHardwareChange(TEditorServices& Form, TQPaintBox* Box, uint8
     }
     return crRedraw;
 }
+
+namespace {
+
+bool Given(const TSelectionState& S) { return S.IsSet != 0 && S.Uniform != 0; }
+
+void AddCodesOnce(std::vector<uint8_t>& Into, const std::vector<uint8_t>& Codes) {
+    for (uint8_t c : Codes)
+        if (std::find(Into.begin(), Into.end(), c) == Into.end()) Into.push_back(c);
+}
+
+// The joint at one end of one post after the bulk page (foot E = 0, head 1).
+void ApplyBulkEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec& K, double Depth,
+                  const TBulkVerticalJointValues& Page) {
+    const TSelectionState& joint = E == 0 ? Page.FootJoint : Page.HeadJoint;
+    const TSelectionState& hwPage = E == 0 ? Page.FootHw : Page.HeadHw;
+    const TSelectionState& depthPage = E == 0 ? Page.FootDepth : Page.HeadDepth;
+    const uint8_t code = Given(joint) ? static_cast<uint8_t>(joint.IntValue) : K.Code;
+    const Integer hw = Given(hwPage) ? hwPage.IntValue : static_cast<Integer>(std::trunc(K.Values[0]));
+    const double depth = Given(depthPage) ? +depthPage.RealValue : +K.Real161;
+    K.Code = code;
+    if (code == 1) K.Values.set(0, static_cast<double>(hw));
+    K.Real161 = depth;
+    if (code == 43) {
+        const Integer partner = K.Partner;
+        K.Values.set(0, partner > 0 && IsUpright(InfoOf(partner).Angle) ? 1.0 : 0.0);
+    }
+    const double level = E == 0 ? Info.ZTopS - Depth : Info.ZTopE + Depth;
+    Integer index = 0;
+    const int kind = FindPostAtEnd(E, Info.P1, level, index);
+    const TContinuing cont = ContinuingOf(kind, index);
+    const uint8_t facing = E == 0 ? 1 : 0;
+    Integer otherNo = -1;
+    TKanaRec other{};
+    if (kind != 0) {
+        GetMemberEndJointNo(cont.OfsID, facing, otherNo);
+        CopyKanaRec(otherNo, other);
+    }
+    enum { kNone, kShare, kUndo } share = kNone;
+    const double hwCode = K.Values[0];
+    if (kind != 0 && other.Code == 1) {
+        // Only hardware is carried through the member: a tenon left over a
+        // shared hardware joint undoes the sharing instead of overwriting
+        // the post beyond with it.
+        const Integer type = K.Code == 1 ? HardwareInt(3, hwCode) : 0;
+        if (type == 1 || type == 2 || type == 4) share = kShare;
+        else if (type == 3 && IsZeroEps(Depth)) share = kShare;
+        const long mark = std::lround(other.Values[1]);
+        if (share == kNone && (mark == 1 || mark == 2)) share = kUndo;
+    }
+    if (share == kNone && kind != 0) {
+        if (IsZeroEps(Depth)) share = kShare;
+        else if (K.Code == 1 && HardwareInt(3, hwCode) == 4) share = kShare;
+    }
+    if (share == kShare) {
+        K.Values.set(1, E == 0 ? 1.0 : 2.0);
+        if (otherNo > -1) {
+            const Integer at = FindKanaRec(otherNo);
+            TKanaRec r = K;
+            r.Partner = Member;
+            K.Partner = cont.OfsID;
+            // A number naming no record gets one appended and pointed at.
+            const Integer no = StoreKana(at > 0 ? otherNo : -1, r);
+            if (no != otherNo) SetMemberEndJointNo(cont.OfsID, facing, no);
+        } else {
+            TKanaRec r = K;
+            r.Partner = Member;
+            SetMemberEndJointNo(cont.OfsID, facing, StoreKana(-1, r));
+        }
+        K.Values.set(1, std::lround(K.Values[1]) == 1 ? 2.0 : 1.0);
+    } else if (share == kUndo) {
+        K.Values.set(1, 0.0);
+        const Integer at = FindKanaRec(otherNo);
+        if (at > 0) {
+            TKanaRec r = Model().Kana[at];
+            r.Values.set(1, 0.0);
+            Model().Kana[at] = r;
+        }
+    }
+    Integer own = -1;
+    GetMemberEndJointNo(Member, E, own);
+    const Integer stored = StoreKana(own, K);
+    if (stored != own) SetMemberEndJointNo(Member, E, stored);
+}
+
+}  // namespace
+
+uint8_t ConfirmBulkVerticalJoints(TEditorServices& Form, const std::string& Title) {
+    std::vector<Integer> members;
+    TStringList list;
+    ListElementsOfKinds(TElementKindSet{kKindColumn, kKindTuka}, &list, 0);
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        const Integer id = static_cast<Integer>(list.Objects(i));
+        if (IsElementMarked(id) == 1) members.push_back(id);
+    }
+    auto unmarkAll = [&]() {
+        for (Integer id : members) SetPostMark(ResolveMemberId(id), 0);
+    };
+    if (members.empty()) return crNothing;
+    TBulkVerticalJointValues page;
+    std::vector<uint8_t> footCodes{0}, headCodes{0};
+    for (Integer id : members) {
+        const TBuzaiInfoRec info = InfoOf(id);
+        TKanaRec foot{}, head{};
+        CopyKanaRec(info.JointNoS, foot);
+        CopyKanaRec(info.JointNoE, head);
+        UpdateSelectionState(0, foot.Code, 0, 0, page.FootJoint);
+        UpdateSelectionState(0, head.Code, 0, 0, page.HeadJoint);
+        if (foot.Code == 1) UpdateSelectionState(0, static_cast<Integer>(std::trunc(foot.Values[0])), 0, 0, page.FootHw);
+        if (head.Code == 1) UpdateSelectionState(0, static_cast<Integer>(std::trunc(head.Values[0])), 0, 0, page.HeadHw);
+        if (foot.Code != 0) UpdateSelectionState(1, 0, 0, foot.Real161, page.FootDepth);
+        if (head.Code != 0) UpdateSelectionState(1, 0, 0, head.Real161, page.HeadDepth);
+        std::vector<uint8_t> f, h;
+        Integer partner = 0;
+        double depth = 0;
+        ListColumnEndJointCodes(0, info.P1, partner, f, depth, info.ZTopS);
+        ListColumnEndJointCodes(1, info.P1, partner, h, depth, info.ZTopE);
+        if (f.size() > 64) f.resize(64);
+        if (h.size() > 64) h.resize(64);
+        AddCodesOnce(footCodes, f);
+        AddCodesOnce(headCodes, h);
+    }
+    const TPoint at = Form.CursorScreenPoint();
+    if (!HardwareRequests().BulkVerticalJointParams(Title, at.X, at.Y, HardwareNames(), footCodes, headCodes, page)) {
+        unmarkAll();
+        return crNothing;
+    }
+    for (Integer id : members) {
+        const TBuzaiInfoRec info = InfoOf(id);
+        std::array<TKanaRec, 2> k{};
+        CopyKanaRec(info.JointNoS, k[0]);
+        CopyKanaRec(info.JointNoE, k[1]);
+        std::array<double, 2> d{0, 0};
+        Integer partner = k[0].Partner;
+        std::vector<uint8_t> codes;
+        ListColumnEndJointCodes(0, info.P1, partner, codes, d[0], info.ZTopS);
+        k[0].Partner = partner;
+        partner = k[1].Partner;
+        ListColumnEndJointCodes(1, info.P1, partner, codes, d[1], info.ZTopE);
+        k[1].Partner = partner;
+        for (uint8_t e = 0; e < 2; ++e) {
+            const Cardinal flags = e == 0 ? info.EndFlagsS : info.EndFlagsE;
+            if (flags & 1u) continue;  // a locked end is left alone
+            ApplyBulkEnd(e, id, InfoOf(id), k[e], d[e], page);
+        }
+        SetPostMark(ResolveMemberId(id), 0);
+    }
+    return crModelChanged;
+}

@@ -4,6 +4,7 @@
 // change of marked columns and struts (金物[縦材]).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/command_handlers.h"
@@ -30,3 +31,8 @@ double ReadTenonLength(uint8_t End, Integer Member);
 // 1 when a column continues beyond the end, 2 a roof strut, 0 none; Index
 // receives its table position.
 int FindPostAtEnd(uint8_t End, const TPoint2D& P, double Level, Integer& Index);
+
+// 縦材[仕口一括変更]: the page's foot and head joints, hardware and depths
+// go to every marked column and strut; a joint through a horizontal member
+// is shared with the post beyond it. Marks are cleared either way.
+uint8_t ConfirmBulkVerticalJoints(TEditorServices& Form, const std::string& Title);

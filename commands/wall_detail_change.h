@@ -22,3 +22,18 @@ TSegment2D WallLineAfterChange(const TSegment2D& Centre, double OldThickness, do
 // their perpendicular feet on Line, keeping where they stand along it.
 // Answers how many moved.
 int32_t RealignWallStuds(Integer WallID, const TSegment2D& Line);
+
+#include "core/command_handlers.h"
+#include "core/input_state.h"
+
+// The line a panel wall takes when it moves Offset to Side (-1 or +1) of
+// its line; the line itself for side 0.
+TSegment2D WallLineShifted(const TSegment2D& Line, double Offset, int Side);
+
+// Changes one wall: its line (keeping the centre, a face or an end member's
+// line as the pointer chooses), its page values and its framing. The name,
+// storm-shutter and one-wall framing codes share the pick only.
+uint8_t Cmd_WallDetail(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,
+                       uint8_t Floor, TInpVar& InpVar, uint8_t& RubberShown);
+
+void InstallWallDetailCommand(TCommandHandlerTable& Table);

@@ -15,6 +15,7 @@
 
 #include "commands/object_select.h"
 #include "commands/single_member_commands.h"
+#include "core/panel_column_wall_values.h"
 #include "core/panel_hardware_values.h"
 #include "core/step_fields.h"
 #include "joints/model_joint_rules.h"
@@ -755,7 +756,7 @@ TEST_F(ObjectSelect, SeveralOfOneKindRunTheBulkChangeAndTwoKindsOfferOnlyDelete)
     EXPECT_EQ(H.Popped[0].Text.rfind("削除", 0), 0u);
 }
 
-TEST_F(ObjectSelect, OneWallOffersNoDrawingAndItsDetailIsNotAvailableYet) {
+TEST_F(ObjectSelect, OneWallOffersNoDrawingAndItsDetailRunsTheWallPage) {
     TWallRec w{};
     w.Thickness = 10500;
     w.FloorLo = 2;
@@ -774,9 +775,18 @@ TEST_F(ObjectSelect, OneWallOffersNoDrawingAndItsDetailIsNotAvailableYet) {
     ASSERT_EQ(H.Popped.size(), 3u);
     EXPECT_EQ(H.Popped[0].Text.rfind("壁【詳細変更】", 0), 0u);
     EXPECT_EQ(H.Popped[1].Text.rfind("-", 0), 0u);
+    TWallInputValues seen;
+    H.Panel.QueueEdit<TWallInputValues>([&](TWallInputValues& v) {
+        seen = v;
+        v.Thickness = 12000;
+    });
     H.PickCandidate(H.Popped[0].Number);
-    EXPECT_EQ(CountMessages(cCommandNotAvailableMessage), 1);
-    EXPECT_FALSE(Changed());
+    EXPECT_EQ(CountMessages(cCommandNotAvailableMessage), 0);
+    EXPECT_DOUBLE_EQ(+seen.Thickness, 10500);
+    EXPECT_TRUE(Changed());
+    // The centre line is kept: the wall only grows.
+    EXPECT_DOUBLE_EQ(+H.Model->Walls[k].Thickness, 12000);
+    EXPECT_DOUBLE_EQ(+H.Model->Walls[k].P1.Y, 150000);
     EXPECT_EQ(+H.Model->Walls[k].Flags & kFlagMarked, 0u);
 }
 
@@ -790,6 +800,62 @@ TEST_F(ObjectSelect, EscapeClearsEverySelectionMark) {
     H.Escape();
     for (int32_t i = 1; i <= H.Model->Beams.Count(); ++i) EXPECT_EQ(H.Model->Beams[i].Mark, 0);
     EXPECT_EQ(H.Model->Columns[Column].Mark, 0);
+}
+
+}  // namespace
+
+namespace {
+
+int32_t AddShownBoard(BuildingModel& M, double X1, double X2, Integer Material, Integer ThicknessCode, double T) {
+    const int32_t k = M.Floors.Append();
+    TFlplRec& r = M.Floors[k];
+    r.ID = k;
+    r.Flags = kFlagDisplayed;
+    r.Floor = r.FloorNo = 2;
+    r.PanelCode = Material;
+    r.MatCode4 = ThicknessCode;
+    r.Thickness = T;
+    r.Layout1 = {X1, 0};
+    r.Layout2 = {X2, 91000};
+    TFlplShapeRec& s = M.Floors.Par(k);
+    const TPoint2D ring[5] = {{X1, 0}, {X2, 0}, {X2, 91000}, {X1, 91000}, {X1, 0}};
+    s.PointCount = 5;
+    for (size_t j = 0; j < 5; ++j) s.Outline.set(j, ring[j]);
+    return k;
+}
+
+TEST_F(BulkChange, FloorBoardsTakeMaterialAndThicknessOnly) {
+    auto& t = H.Model->Floors;
+    const int32_t a = AddShownBoard(*H.Model, 0, 91000, 4, 2, 2400);
+    const int32_t b = AddShownBoard(*H.Model, 91000, 182000, 4, 2, 2400);
+    const int32_t c = AddShownBoard(*H.Model, 300000, 391000, 6, 1, 1200);
+    H.Start(cOpFlpl_ChgA, kKindFloor);
+    H.ChangeFloor(2);
+    H.Click({40000, 40000});
+    EXPECT_EQ(+t[a].Mark, 1);
+    H.Drag({120000, 20000}, {150000, 120000});  // crosses b's upper edge
+    EXPECT_EQ(+t[b].Mark, 1);
+    EXPECT_EQ(+t[c].Mark, 0);
+    TPage105Values seen;
+    H.Panel.QueueEdit<TPage105Values>([&](TPage105Values& v) {
+        seen = v;
+        v.Thickness.Known = true;
+        v.Thickness.Enabled = true;
+        v.Thickness.Code = 3;
+        v.Thickness.Value = 2800;
+    });
+    H.Confirm();
+    EXPECT_EQ(+seen.Material.Code, 4);
+    EXPECT_EQ(+seen.Thickness.Code, 2);
+    EXPECT_DOUBLE_EQ(+seen.Thickness.Value, 2400);
+    for (int32_t k : {a, b}) {
+        EXPECT_EQ(+t[k].MatCode4, 3);
+        EXPECT_DOUBLE_EQ(+t[k].Thickness, 2800);
+        EXPECT_EQ(+t[k].PanelCode, 4);
+        EXPECT_EQ(+t[k].Mark, 0);
+    }
+    EXPECT_DOUBLE_EQ(+t[c].Thickness, 1200);
+    EXPECT_EQ(+t[c].MatCode4, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/master_catalogue.h"
 #include "tests/support/scoped_global.h"
 #include "commands/member_end_joint_commands.h"
+#include "model/access/member_access.h"
 #include "model/access/member_info.h"
 #include "model/access/splice_codes.h"
 #include "model/files/joint_data_file.h"
@@ -627,6 +628,115 @@ TEST_F(CrossingTest, NoPairNoDialog) {
     H.Start(cOpKako_ChgC);
     H.Click({100000, 0});
     EXPECT_TRUE(Requests.Captions.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// 横架材[仕口一括変更] on two beams along X.
+class BulkHorizontalJointTest : public MemberEndJointTest {
+protected:
+    void SetUp() override {
+        A = AddShownBeam({0, 0}, {182000, 0});
+        B = AddShownBeam({0, 91000}, {182000, 91000});
+    }
+    Cardinal Flags(int32_t K) { return Cardinal(H.Model->Beams[K].Flags); }
+    Integer JointNo(int32_t K, uint8_t End) {
+        const TBeamRec r = H.Model->Beams[K];
+        return End == 0 ? r.JointNo1 : r.JointNo2;
+    }
+    int32_t A = 0, B = 0;
+};
+
+TEST_F(BulkHorizontalJointTest, AClickMarksTheNearerEndAndABoxBothEnds) {
+    H.Start(cOpSikuB_ChgA);
+    H.Click({20000, 0});
+    EXPECT_EQ(Flags(A) & 0xCu, 0x4u);  // start only
+    EXPECT_EQ(H.Model->Beams[A].Mark, 1);
+    H.Click({20000, 0});
+    EXPECT_EQ(Flags(A) & 0xCu, 0u);
+    EXPECT_EQ(H.Model->Beams[A].Mark, 0);
+    H.Drag({-5000, 80000}, {190000, 100000});
+    EXPECT_EQ(Flags(B) & 0xCu, 0xCu);
+    EXPECT_EQ(Flags(A) & 0xCu, 0u);
+    // Cancel clears the end marks.
+    H.Confirm();
+    EXPECT_EQ(Requests.Captions.back(), "横架材[仕口一括変更]");
+    EXPECT_EQ(Flags(B) & 0xCu, 0u);
+    EXPECT_EQ(H.Model->Beams[B].Mark, 0);
+}
+
+TEST_F(BulkHorizontalJointTest, MarkedEndsTakeThePageJointLockAndCounterbore) {
+    TScopedGlobal<std::unique_ptr<TList_MetalData>> metal(gMastBeamMetal, std::make_unique<TList_MetalData>());
+    TMetalData d;
+    d.Code = 9;
+    d.Name = "金物9";
+    d.Ints[4] = 3000;
+    gMastBeamMetal->AddCopy(d);
+    SetMemberEndCode(BeamId(A), 1, 1);  // the end end had 座彫 on
+    H.Start(cOpSikuB_ChgA);
+    H.Click({20000, 0});       // A's start
+    H.Click({20000, 91000});   // B's start
+    H.Click({160000, 91000});  // B's end
+    int8_t seenCounterbore = 0;
+    uint8_t seenLock = 9;
+    Requests.Horizontal.push_back([&](TShikuWorkRec& W, int8_t& Counterbore, uint8_t& Lock) {
+        seenCounterbore = Counterbore;
+        seenLock = Lock;
+        EXPECT_EQ(W.JointCode, 0);  // the cleared record: 加工なし
+        W.JointCode = 1;
+        W.HardwareNo = 9;
+        Lock = 1;
+        Counterbore = -1;
+        return true;
+    });
+    H.Confirm();
+    EXPECT_EQ(seenCounterbore, -1);
+    EXPECT_EQ(seenLock, 0);
+    for (auto [k, end] : {std::pair{A, 0}, std::pair{B, 0}, std::pair{B, 1}}) {
+        SCOPED_TRACE(std::to_string(k) + "/" + std::to_string(end));
+        const Integer no = JointNo(k, static_cast<uint8_t>(end));
+        ASSERT_GT(no, 0);
+        const TKanaRec r = Joint(no);
+        EXPECT_EQ(r.Code, 1);
+        EXPECT_DOUBLE_EQ(r.Values[0], 9);
+        EXPECT_DOUBLE_EQ(r.Real161, 3000);  // the master's depth for a 0 on the page
+        Integer code = 0;
+        GetMemberEndCode(BeamId(k), static_cast<uint8_t>(end), code);
+        EXPECT_EQ(code, -1);
+        EXPECT_TRUE(TestMemberEndFlagBit(BeamId(k), static_cast<uint8_t>(end), 0));
+    }
+    // A's end was not marked: no joint, its 座彫 and lock stay.
+    EXPECT_EQ(JointNo(A, 1), -1);
+    Integer code = 0;
+    GetMemberEndCode(BeamId(A), 1, code);
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(TestMemberEndFlagBit(BeamId(A), 1, 0));
+    EXPECT_EQ(Flags(A) & 0xCu, 0u);
+    EXPECT_EQ(Flags(B) & 0xCu, 0u);
+}
+
+TEST_F(BulkHorizontalJointTest, HousingInBulkStoresZeroAsItsThirdParameter) {
+    const Integer no = SetBeamJoint(A, 0, 0, 19);
+    TKanaRec r = Joint(no);
+    r.Values.set(2, 5000);
+    H.Model->Kana[FindKanaRec(no)] = r;
+    H.Start(cOpSikuB_ChgA);
+    H.Click({20000, 0});
+    Requests.Horizontal.push_back([](TShikuWorkRec& W, int8_t&, uint8_t&) {
+        W.JointCode = 19;
+        W.DimF = 1000;
+        W.DimC = 1500;
+        return true;
+    });
+    H.Confirm();
+    EXPECT_EQ(JointNo(A, 0), no);  // written over, number kept
+    const TKanaRec after = Joint(no);
+    EXPECT_EQ(after.Code, 19);
+    EXPECT_DOUBLE_EQ(after.Values[0], 1000);
+    EXPECT_DOUBLE_EQ(after.Values[2], 0);
+    EXPECT_DOUBLE_EQ(after.Real145, 1500);
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "commands/panel_edit_commands.h"
 #include "core/panel_member_values.h"
+#include "core/globals_records.h"
 #include "model/tables/building_model.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/element_records.h"
 #include "model/tables/record_types.h"
 #include "tests/support/harness/command_harness.h"
@@ -314,6 +317,157 @@ TEST(FloorBoardTest, HeightChangeStartsFromTheFirstSelectedBoard) {
     EXPECT_DOUBLE_EQ(h.Model->Floors[b].Z, 2000);
     EXPECT_DOUBLE_EQ(h.Model->Floors[c].Z, 0);
     EXPECT_EQ(h.Model->Floors[a].Mark, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using TRing = std::vector<TPoint2D>;
+
+TRing StoredRing(const BuildingModel& M, int32_t I) {
+    const TFlplShapeRec& s = M.Floors.Par(I);
+    TRing r;
+    for (int32_t k = 0; k < s.PointCount; ++k) r.push_back(s.Outline.get(static_cast<size_t>(k)));
+    return r;
+}
+
+void SetStoredRing(BuildingModel& M, int32_t I, const TRing& R) {
+    TFlplShapeRec& s = M.Floors.Par(I);
+    s.PointCount = static_cast<SmallInt>(R.size());
+    for (size_t k = 0; k < R.size(); ++k) s.Outline.set(k, R[k]);
+}
+
+// A triangle no rebuild would make: the mark of an outline left alone.
+const TRing kNotRebuilt = {{0, 0}, {10, 0}, {0, 10}, {0, 0}};
+bool NotRebuilt(const TRing& R) {
+    if (R.size() != kNotRebuilt.size()) return false;
+    for (size_t k = 0; k < R.size(); ++k)
+        if (R[k].X != kNotRebuilt[k].X || R[k].Y != kNotRebuilt[k].Y) return false;
+    return true;
+}
+
+TEST(FloorBoardEdgeTest, StretchMovesTheNearestEdgeAndRebuildsEvenByZero) {
+    const struct {
+        const char* Name;
+        TPoint2D Click;
+        double D;
+        double X1, Y1, X2, Y2;  // the rectangle after the move
+    } cases[] = {
+        {"second X by +10 mm", {90000, 90000}, 1000, 0, 0, 92000, 182000},
+        {"first Y by -5 mm", {20000, 500}, -500, 0, -500, 91000, 182000},
+        {"second Y by +20 mm", {20000, 181000}, 2000, 0, 0, 91000, 184000},
+        {"first X by +10 mm", {500, 90000}, 1000, 1000, 0, 91000, 182000},
+        {"d = 0", {90000, 90000}, 0, 0, 0, 91000, 182000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCommandHarness h;
+        const int32_t a = AddBoard(*h.Model, 0, 0, 91000, 182000, 0, 0);
+        // A later board that overlaps the first, and one that does not.
+        const int32_t b = AddBoard(*h.Model, 60000, 0, 151000, 182000, 0, 0);
+        const int32_t far = AddBoard(*h.Model, 300000, 0, 391000, 182000, 0, 0);
+        for (int32_t i : {a, b, far}) SetStoredRing(*h.Model, i, kNotRebuilt);
+        h.Start(cOpFlpl_Edge);
+        TMoveAmountValues seen;
+        h.Panel.QueueEdit<TMoveAmountValues>([&](TMoveAmountValues& v) {
+            seen = v;
+            v.Amount = c.D;
+        });
+        h.Click(c.Click);
+        ASSERT_EQ(h.Panel.Calls.size(), 1u);
+        const TFlplRec r = h.Model->Floors[a];
+        EXPECT_DOUBLE_EQ(r.Layout1.X, c.X1);
+        EXPECT_DOUBLE_EQ(r.Layout1.Y, c.Y1);
+        EXPECT_DOUBLE_EQ(r.Layout2.X, c.X2);
+        EXPECT_DOUBLE_EQ(r.Layout2.Y, c.Y2);
+        // The picked board and the later overlapping one are rebuilt, the far one is not.
+        EXPECT_FALSE(NotRebuilt(StoredRing(*h.Model, a)));
+        EXPECT_FALSE(NotRebuilt(StoredRing(*h.Model, b)));
+        EXPECT_TRUE(NotRebuilt(StoredRing(*h.Model, far)));
+        for (int32_t i : {a, b, far}) EXPECT_EQ(h.Model->Floors[i].Mark, 0);
+        EXPECT_EQ(h.Model->Floors.Count(), 3);
+    }
+}
+
+TEST(FloorBoardEdgeTest, BoardLineFollowsTheMovedEdgeAndCancelLeavesAll) {
+    TCommandHarness h;
+    const int32_t a = AddBoard(*h.Model, 0, 0, 91000, 182000, 0, 0);
+    h.Model->Floors[a].ID = 11;
+    auto line = std::make_unique<TFlpb>();
+    line->ID = 11;
+    line->Points = TList_Point3D{{0, 0, 0}, {91000, 0, 0}, {91000, 182000, 0}, {0, 182000, 0}, {0, 0, 0}};
+    PlanCoreLists().Flpb->Add(std::move(line));
+
+    h.Start(cOpFlpl_Edge);
+    h.Panel.QueueCancel();
+    h.Click({90000, 90000});
+    EXPECT_DOUBLE_EQ(h.Model->Floors[a].Layout2.X, 91000);
+    EXPECT_EQ(h.Model->Floors[a].Mark, 0);
+
+    h.Panel.QueueEdit<TMoveAmountValues>([](TMoveAmountValues& v) { v.Amount = 3000; });
+    h.Click({90000, 90000});
+    const TList_Point3D& pts = PlanCoreLists().Flpb->GetItem(0)->Points;
+    double maxX = -1e300, minX = 1e300;
+    for (int32_t k = 0; k < pts.Count(); ++k) {
+        maxX = std::max(maxX, pts.Item(k).X);
+        minX = std::min(minX, pts.Item(k).X);
+    }
+    EXPECT_DOUBLE_EQ(maxX, 94000);
+    EXPECT_DOUBLE_EQ(minX, 0);
+    EXPECT_DOUBLE_EQ(h.Model->Floors[a].Layout2.X, 94000);
+}
+
+TEST(FloorBoardComposeTest, TwoBoardsBecomeOneAndAMismatchIsRefused) {
+    TCommandHarness h;
+    const int32_t a = AddBoard(*h.Model, 0, 0, 91000, 182000, 0, 0);
+    AddBoard(*h.Model, 91000, 0, 182000, 182000, 0, 0);
+    const int32_t c = AddBoard(*h.Model, 182000, 0, 273000, 182000, 0, 0);
+    h.Model->Floors[c].Z = 3000;  // another height: refused
+    h.Start(cOpFlpl_Comp);
+    h.Click({40000, 90000});
+    EXPECT_EQ(h.Step().Step, 1);
+    EXPECT_EQ(h.Model->Floors[a].Mark, 1);
+    h.Click({40000, 90000});  // the same board again is ignored
+    EXPECT_EQ(h.Step().Step, 1);
+    h.Click({130000, 90000});
+    ASSERT_EQ(h.Model->Floors.Count(), 2);
+    EXPECT_DOUBLE_EQ(h.Model->Floors[1].Layout2.X, 182000);
+    EXPECT_EQ(h.Model->Floors[1].Mark, 0);
+
+    h.Start(cOpFlpl_Comp);
+    h.Click({40000, 90000});
+    h.Click({230000, 90000});
+    EXPECT_EQ(h.Model->Floors.Count(), 2);
+    EXPECT_EQ(h.Step().Step, 0);
+    EXPECT_EQ(h.Model->Floors[1].Mark, 0);
+    EXPECT_EQ(h.Model->Floors[2].Mark, 0);
+    EXPECT_FALSE(h.Messages().empty());
+
+    // A right click gives the first pick up.
+    h.Start(cOpFlpl_Comp);
+    h.Click({40000, 90000});
+    h.RightClick({40000, 90000});
+    EXPECT_EQ(h.Step().Step, 0);
+    EXPECT_EQ(h.Model->Floors[1].Mark, 0);
+}
+
+TEST(FloorBoardDivideTest, SelectedBoardsAreCutThroughThePoint) {
+    TCommandHarness h;
+    AddBoard(*h.Model, 0, 0, 182000, 182000, 0, 0);
+    AddBoard(*h.Model, 300000, 0, 391000, 182000, 0, 0);
+    h.Start(cOpFlpl_Div);
+    h.Move({91000, 91000});
+    h.Click({91000, 91000});
+    ASSERT_EQ(h.Step().Step, 1);
+    h.Confirm();  // nothing selected: nothing cut, back to the point
+    EXPECT_EQ(h.Model->Floors.Count(), 2);
+    EXPECT_EQ(h.Step().Step, 0);
+    h.Move({91000, 91000});
+    h.Click({91000, 91000});
+    h.Click({40000, 40000});
+    h.Confirm();
+    EXPECT_EQ(h.Model->Floors.Count(), 5);  // four quarters and the board left alone
 }
 
 }  // namespace

@@ -64,9 +64,21 @@ public:
     }
     bool SideJointParams(std::string_view, int, int, TList_SokuWork&, const TSideMemberText&) override { return false; }
     bool TanzakuParams(std::string_view, int, int, TTanzakuValues&) override { return false; }
-    bool BulkVerticalJointParams(std::string_view, int, int, const TStringList&, const std::vector<uint8_t>&,
-                                 const std::vector<uint8_t>&, TBulkVerticalJointValues&) override {
-        return false;
+    std::deque<std::function<void(TBulkVerticalJointValues&)>> Bulk;
+    std::vector<uint8_t> BulkFootCodes, BulkHeadCodes;
+    TBulkVerticalJointValues BulkSeen;
+    bool BulkVerticalJointParams(std::string_view Caption, int, int, const TStringList&,
+                                 const std::vector<uint8_t>& F, const std::vector<uint8_t>& Hd,
+                                 TBulkVerticalJointValues& V) override {
+        Captions.emplace_back(Caption);
+        BulkFootCodes = F;
+        BulkHeadCodes = Hd;
+        BulkSeen = V;
+        if (Bulk.empty()) return false;
+        auto a = Bulk.front();
+        Bulk.pop_front();
+        a(V);
+        return true;
     }
     bool VerticalJointParams(std::string_view Caption, const TStringList&, const std::vector<uint8_t>& F,
                              const std::vector<uint8_t>& H, const std::array<double, 4>& D, TKanaRec& Foot,
@@ -340,6 +352,109 @@ TEST_F(VerticalJointTest, HardwareChangeLinksAStackedColumnAndSurvivesTheFile) {
     Integer version = 0;
     ReadKanaDataBytes(bytes, version);
     EXPECT_EQ(BuildKanaDataBytes(), bytes);
+}
+
+}  // namespace
+
+namespace {
+
+TSelectionState Value(Integer I, Double R = 0) { return {1, 1, I, R, 0}; }
+
+TEST_F(VerticalJointTest, BulkHardwareFootIsSharedWithTheColumnBelowTheBeam) {
+    AddHardware(7, 1);
+    const int32_t beam = AddShownBeam();
+    const TBuzaiInfoRec b = Info(2, beam);
+    const int32_t lower = AddShownColumn(b.ZBotS - 270000, b.ZBotS);
+    const int32_t upper = AddShownColumn(b.ZTopS, b.ZTopS + 270000, 1, 101000);
+    // The lower column's head already carries the hardware.
+    TKanaRec h{};
+    h.Code = 1;
+    h.Values.set(0, 7);
+    h.JointNo = NextFreeKanaNo();
+    H.Model->Kana.Append(h);
+    TColmRec lr = H.Model->Columns[lower];
+    lr.JointNo2 = h.JointNo;
+    H.Model->Columns[lower] = lr;
+
+    H.Start(cOpSikuC_ChgA);
+    H.Model->Columns[upper].Mark = 1;
+    Requests.Bulk.push_back([](TBulkVerticalJointValues& V) {
+        V.FootJoint = Value(1);
+        V.FootHw = Value(7);
+    });
+    H.Confirm();
+    EXPECT_EQ(Requests.Captions.back(), "縦材[仕口一括変更]");
+    EXPECT_EQ(Requests.BulkFootCodes.front(), 0);
+    const TKanaRec foot = Joint(H.Model->Columns[upper].JointNo1);
+    const TKanaRec below = Joint(H.Model->Columns[lower].JointNo2);
+    EXPECT_EQ(+H.Model->Columns[lower].JointNo2, +h.JointNo);  // written over, number kept
+    EXPECT_EQ(foot.Code, 1);
+    EXPECT_EQ(below.Code, 1);
+    EXPECT_DOUBLE_EQ(foot.Values[0], 7);
+    EXPECT_DOUBLE_EQ(below.Values[0], 7);
+    EXPECT_DOUBLE_EQ(below.Values[1], 1.0);
+    EXPECT_DOUBLE_EQ(foot.Values[1], 2.0);
+    EXPECT_EQ(Integer(foot.Partner), Id(6, lower));
+    EXPECT_EQ(Integer(below.Partner), Id(6, upper));
+    EXPECT_EQ(H.Model->Columns[upper].Mark, 0);
+
+    // Back to 平ホゾ: the sharing goes from both records, the one below keeps its hardware.
+    H.Model->Columns[upper].Mark = 1;
+    Requests.Bulk.push_back([](TBulkVerticalJointValues& V) { V.FootJoint = Value(20); });
+    H.Confirm();
+    const TKanaRec foot2 = Joint(H.Model->Columns[upper].JointNo1);
+    const TKanaRec below2 = Joint(H.Model->Columns[lower].JointNo2);
+    EXPECT_EQ(foot2.Code, 20);
+    EXPECT_DOUBLE_EQ(foot2.Values[1], 0.0);
+    EXPECT_EQ(below2.Code, 1);
+    EXPECT_DOUBLE_EQ(below2.Values[1], 0.0);
+}
+
+TEST_F(VerticalJointTest, BulkChangeLeavesALockedEndAndBlankFieldsKeepTheJoints) {
+    const int32_t sill = AddShownSill();
+    const double top = Info(0, sill).ZTopS;
+    const int32_t c = AddShownColumn(top, top + 270000, 0);
+    TColmRec r = H.Model->Columns[c];
+    r.EndFlags1 = Cardinal(r.EndFlags1) | 1u;  // foot locked
+    H.Model->Columns[c] = r;
+    H.Start(cOpSikuC_ChgA);
+    H.Model->Columns[c].Mark = 1;
+    Requests.Bulk.push_back([](TBulkVerticalJointValues& V) {
+        V.FootJoint = Value(20);
+        V.HeadJoint = Value(20);
+        V.HeadDepth = Value(0, 6000);
+    });
+    H.Confirm();
+    EXPECT_EQ(+H.Model->Columns[c].JointNo1, -1);  // the locked foot is left alone
+    const TKanaRec head = Joint(H.Model->Columns[c].JointNo2);
+    EXPECT_EQ(head.Code, 20);
+    EXPECT_DOUBLE_EQ(+head.Real161, 6000);
+
+    // Blank fields: the page shows the common values and nothing changes.
+    H.Model->Columns[c].Mark = 1;
+    Requests.Bulk.push_back([](TBulkVerticalJointValues& V) { V = {}; });
+    H.Confirm();
+    EXPECT_EQ(+Requests.BulkSeen.HeadJoint.IntValue, 20);
+    EXPECT_DOUBLE_EQ(+Requests.BulkSeen.HeadDepth.RealValue, 6000);
+    EXPECT_EQ(Joint(H.Model->Columns[c].JointNo2).Code, 20);
+    EXPECT_DOUBLE_EQ(+Joint(H.Model->Columns[c].JointNo2).Real161, 6000);
+
+    // Cancel: marks cleared, nothing written.
+    H.Model->Columns[c].Mark = 1;
+    H.Confirm();
+    EXPECT_EQ(H.Model->Columns[c].Mark, 0);
+}
+
+TEST_F(VerticalJointTest, BulkBoxLeavesReinforcingColumnsOut) {
+    const int32_t plain = AddShownColumn(0, 270000, 1, 100000);
+    const int32_t reinforcing = AddShownColumn(0, 270000, 12, 150000);
+    H.Start(cOpSikuC_ChgA);
+    H.Drag({50000, -50000}, {200000, 50000});
+    EXPECT_EQ(H.Model->Columns[plain].Mark, 1);
+    EXPECT_EQ(H.Model->Columns[reinforcing].Mark, 0);
+    // A click toggles.
+    H.Click({100000, 0});
+    EXPECT_EQ(H.Model->Columns[plain].Mark, 0);
 }
 
 }  // namespace

@@ -1,0 +1,228 @@
+// The wall detail change as the user runs it: pick, side, page, new line and
+// studs.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "commands/wall_detail_change.h"
+#include "core/editor_services.h"
+#include "core/panel_column_wall_values.h"
+#include "model/tables/building_model.h"
+#include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/model_appends.h"
+#include "model/tables/record_types.h"
+#include "tests/support/harness/command_harness.h"
+
+namespace {
+
+constexpr double kStuds[] = {45500, 91000, 136500};
+
+class WallDetailCommand : public ::testing::Test {
+protected:
+    WallDetailCommand() {
+        H.Core.SetGridDivision(0);
+        TWallRec w{};
+        w.WallType = 0;
+        w.Thickness = 12000;
+        w.FloorLo = 1;
+        w.FloorHi = 2;
+        w.P1 = {0, 0};
+        w.P2 = {182000, 0};
+        std::array<TPoint2D, 0> none{};
+        Wall = AddWall(w, 0, true, none);
+        TWallRec shown = H.Model->Walls[Wall];
+        shown.Flags = shown.Flags | kFlagDisplayed;
+        H.Model->Walls[Wall] = shown;
+        for (double x : kStuds) {
+            const int32_t i = H.Model->Hagara.Append();
+            THagaraRec r = H.Model->Hagara[i];
+            r.ID = i;
+            r.WallID = shown.ID;
+            r.FrameKind = 0;
+            r.Width = 3000;
+            r.MatCode1 = 4;
+            r.P1 = {x, 0};
+            r.P2 = {x, 0};
+            H.Model->Hagara[i] = r;
+        }
+    }
+
+    TWallRec WallNow() { return H.Model->Walls[Wall]; }
+    std::vector<THagaraRec> Studs() {
+        std::vector<THagaraRec> out;
+        for (int32_t i = 1; i <= H.Model->Hagara.Count(); ++i) out.push_back(H.Model->Hagara[i]);
+        return out;
+    }
+
+    // Picks the wall, moves the pointer to Pointer and clicks there with the page answering Edit.
+    void Change(const TPoint2D& Pointer, double Thickness, uint8_t StudMethod, TWallInputValues* Seen = nullptr) {
+        H.Start(cOpWall_Dtl);
+        H.Click({91000, 500});
+        ASSERT_EQ(H.Step().Step, 1);
+        H.Move(Pointer);
+        H.Panel.QueueEdit<TWallInputValues>([=](TWallInputValues& v) {
+            if (Seen) *Seen = v;
+            v.Thickness = Thickness;
+            v.StudMethod = StudMethod;
+        });
+        H.Click(Pointer);
+    }
+
+    TCommandHarness H;
+    int32_t Wall = 0;
+};
+
+TEST_F(WallDetailCommand, ThickerWallKeepsTheFaceOnTheChosenSide) {
+    const struct {
+        const char* Name;
+        TPoint2D Pointer;
+        double CentreY;  // 120 mm to 150 mm
+    } cases[] = {
+        {"+1 face kept", {91000, 60000}, 6000 - 7500},
+        {"-1 face kept", {91000, -60000}, -6000 + 7500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TWallRec w = H.Model->Walls[Wall];
+        w.P1 = {0, 0};
+        w.P2 = {182000, 0};
+        w.Thickness = 12000;
+        H.Model->Walls[Wall] = w;
+        Change(c.Pointer, 15000, 3);
+        const TWallRec after = WallNow();
+        EXPECT_DOUBLE_EQ(after.P1.Y, c.CentreY);
+        EXPECT_DOUBLE_EQ(after.P2.Y, c.CentreY);
+        EXPECT_DOUBLE_EQ(std::fabs(after.P1.Y), 1500);  // the centre line moved 15 mm
+        EXPECT_DOUBLE_EQ(+after.Thickness, 15000);
+        EXPECT_EQ(after.Flags & Cardinal(kFlagMarked), 0u);
+    }
+}
+
+TEST_F(WallDetailCommand, SideZeroMovesBothFacesAndUnchangedStudsFollowTheLine) {
+    TWallInputValues seen;
+    // Within 20 pixels of the centre line: the centre is kept.
+    Change({91000, 10 * H.Scale()}, 15000, 3, &seen);
+    EXPECT_DOUBLE_EQ(+seen.Thickness, 12000);
+    EXPECT_EQ(seen.Purpose, 1);
+    EXPECT_EQ(seen.StudMaterial, 4);  // from the wall's first stud
+    const TWallRec after = WallNow();
+    EXPECT_DOUBLE_EQ(after.P1.Y, 0);
+    EXPECT_DOUBLE_EQ(after.P1.X, 0);
+    EXPECT_DOUBLE_EQ(after.P2.X, 182000);
+    // Both faces 15 mm out: 6000 -> 7500 on each side.
+    EXPECT_DOUBLE_EQ(WallSideLine({after.P1, after.P2}, after.Thickness, 1).P1.Y, 7500);
+    EXPECT_DOUBLE_EQ(WallSideLine({after.P1, after.P2}, after.Thickness, -1).P1.Y, -7500);
+
+    // 変更ﾅｼ after a +1 change: three studs, same places along the wall, on the new line.
+    Change({91000, 60000}, 18000, 3);
+    const double y = WallNow().P1.Y;
+    EXPECT_DOUBLE_EQ(y, 7500 - 9000);
+    const std::vector<THagaraRec> studs = Studs();
+    ASSERT_EQ(studs.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(studs[i].P1.X, kStuds[i]);
+        EXPECT_DOUBLE_EQ(studs[i].P1.Y, y);
+        EXPECT_DOUBLE_EQ(studs[i].P2.Y, y);
+    }
+}
+
+TEST_F(WallDetailCommand, NoStudsDeletesThemAndCancelChangesNothing) {
+    H.Start(cOpWall_Dtl);
+    H.Click({91000, 500});
+    H.Panel.QueueCancel();
+    H.Click({91000, 500});
+    EXPECT_DOUBLE_EQ(+WallNow().Thickness, 12000);
+    EXPECT_EQ(WallNow().Flags & Cardinal(kFlagMarked), 0u);
+    EXPECT_EQ(Studs().size(), 3u);
+
+    Change({91000, 500}, 12000, 0);
+    EXPECT_TRUE(Studs().empty());
+}
+
+TEST_F(WallDetailCommand, RightClickGivesTheWallUp) {
+    H.Start(cOpWall_Dtl);
+    H.Click({91000, 500});
+    EXPECT_NE(WallNow().Flags & Cardinal(kFlagMarked), 0u);
+    H.RightClick({91000, 500});
+    EXPECT_EQ(H.Step().Step, 0);
+    EXPECT_EQ(WallNow().Flags & Cardinal(kFlagMarked), 0u);
+    EXPECT_TRUE(H.Panel.Calls.empty());
+}
+
+TEST_F(WallDetailCommand, OtherCodesPickAndSayTheyAreNotAvailable) {
+    for (TOpeType op : {cOpWall_NamChg, cOpWall_Storm, cOpWallHagara_One}) {
+        H.ClearRecords();
+        H.Start(op);
+        H.Click({91000, 500});
+        const auto msgs = H.Messages();
+        EXPECT_EQ(std::count(msgs.begin(), msgs.end(), std::string(cCommandNotAvailableMessage)), 1)
+            << static_cast<int>(op);
+        EXPECT_EQ(H.Step().Step, 0);
+        EXPECT_TRUE(H.Panel.Calls.empty());
+        EXPECT_DOUBLE_EQ(WallNow().P1.Y, 0);
+    }
+}
+
+TEST_F(WallDetailCommand, PresetWallConfirmsAtOnce) {
+    // As the object selection runs it: the wall and its line preset, event 4.
+    TInpVar v(nullptr, nullptr);
+    v.Pick1 = Wall;
+    v.Pt1 = {0, 0};
+    v.Pt2 = {182000, 0};
+    uint8_t shown = 0;
+    H.Panel.QueueEdit<TWallInputValues>([](TWallInputValues& w) { w.Thickness = 15000; });
+    const uint8_t r = H.Core.RunOperation(cOpWall_Dtl, kKindWall, ceConfirm, 0, v, shown);
+    EXPECT_EQ(r, crModelChanged);
+    EXPECT_DOUBLE_EQ(+WallNow().Thickness, 15000);
+    EXPECT_DOUBLE_EQ(WallNow().P1.Y, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WallDetailCommand, BracesSurviveAnUntouchedPageAndFollowTheNewLine) {
+    TWallRec w = H.Model->Walls[Wall];
+    w.Flags = w.Flags | Cardinal(0x800);
+    H.Model->Walls[Wall] = w;
+    TWallInputValues seen;
+    Change({91000, 60000}, 15000, 3, &seen);
+    EXPECT_EQ(seen.Flags & 0x7800u, 0x800u);
+    EXPECT_EQ(Cardinal(WallNow().Flags) & 0x7800u, 0x800u);
+    int braces = 0;
+    for (const THagaraRec& r : Studs())
+        if (r.FrameKind == 7) ++braces;
+    EXPECT_EQ(braces, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WallDetailCommand, BetweenTwoColumnsTheColumnFacesAreTheSides) {
+    for (double x : {0.0, 182000.0}) {
+        TColmRec c{};
+        c.Pos = c.RefPoint = {x, 0};
+        c.Width = c.Depth = 10500;
+        c.ColmType = 1;
+        c.FloorLo = 1;
+        c.FloorHi = 2;
+        const int32_t k = AddColm(c, false);
+        TColmRec r = H.Model->Columns[k];
+        r.Z2 = 0;
+        r.Flags = r.Flags | kFlagDisplayed;
+        H.Model->Columns[k] = r;
+    }
+    // 120 mm to 150 mm keeping the +1 side: the column face (52.5 mm) stays.
+    Change({91000, 60000}, 15000, 3);
+    EXPECT_DOUBLE_EQ(WallNow().P1.Y, 5250 - 7500);
+    EXPECT_DOUBLE_EQ(WallNow().P2.Y, 5250 - 7500);
+}
+
+}  // namespace
