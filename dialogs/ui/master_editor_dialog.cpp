@@ -860,6 +860,7 @@ void TMF000::BuildFieldPanel() {
         QWidget* w = nullptr;
         switch (f.Kind) {
             case TFieldKind::Flag: w = new QCheckBox(Q(f.Label), pnlFields); break;
+            case TFieldKind::Sign:
             case TFieldKind::Choice:
                 if (f.Radio) {
                     w = new QWidget(pnlFields);
@@ -868,7 +869,9 @@ void TMF000::BuildFieldPanel() {
                     auto* group = new QButtonGroup(w);
                     for (size_t n = 0; n < f.Lines.size(); ++n) {
                         auto* b = new QRadioButton(Q(f.Lines[n]), w);
-                        b->setObjectName(QString::fromStdString(f.Control) + QString::number(n + 1));
+                        const QString suffix = f.Kind == TFieldKind::Sign ? QString("MNP").mid(static_cast<int>(n), 1)
+                                                                          : QString::number(n + 1);
+                        b->setObjectName(QString::fromStdString(f.Control) + suffix);
                         group->addButton(b, static_cast<int>(n));
                         row->addWidget(b);
                     }
@@ -892,6 +895,13 @@ void TMF000::BuildFieldPanel() {
         if (f.Kind == TFieldKind::Flag) form->addRow(QString(), w);
         else form->addRow(Q(std::string(f.Label) + (f.Required ? " *" : "")), w);
         FillFieldLines(k);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            connect(edit, &QLineEdit::editingFinished, this, [this, k, edit] {
+                const auto& all = PanelFields(fPage);
+                if (k >= all.size()) return;
+                const QString fixed = Q(FieldTextOnExit(fPage, all[k], S(edit->text())));
+                if (fixed != edit->text()) edit->setText(fixed);
+            });
         if (f.Kind == TFieldKind::Species)
             connect(static_cast<QComboBox*>(w), &QComboBox::currentTextChanged, this, [this](const QString& text) {
                 const auto& all = PanelFields(fPage);
