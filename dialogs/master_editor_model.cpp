@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
 #include "core/program_paths.h"
 #include "dialogs/master_sub_dialogs_model.h"
 #include "dialogs/metal_strength_pages.h"
@@ -521,8 +522,8 @@ TMasterActionResult TMasterEditorModel::RunMetalAction(int Page, int Action, int
     const auto& fields = MetalPanelFields(Page);
     for (size_t k = 0; k < fields.size() && k < Panel.size(); ++k) {
         if (fields[k].Slot != TFieldSlot::Int || fields[k].Index != 6) continue;
-        Integer n = 0;
-        if (TryStrToInt(Trim(Panel[k].Text), n) && n < 1) {
+        const std::string t = Trim(Panel[k].Text);
+        if (!t.empty() && StrToFloatLoose(t) < 1) {
             SetMessage(r, "入力制限エラー\n[階乗指数n]は1以上で値を指示", "エラー", mtError);
             r.FocusField = static_cast<int>(k);
             return r;
