@@ -76,6 +76,7 @@ const std::vector<TPanelField>& MetalPanelFields(int Page) {
 std::vector<TFieldValue> ShowMetalRecord(int Page, const TMetalData& Rec) {
     const auto& fields = MetalPanelFields(Page);
     std::vector<TFieldValue> values(fields.size());
+    if (Rec.Code < 0) return values;  // empty edits, no box ticked
     for (size_t k = 0; k < fields.size(); ++k) {
         const TPanelField& f = fields[k];
         TFieldValue& v = values[k];

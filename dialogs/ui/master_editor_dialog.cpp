@@ -35,6 +35,7 @@
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "dialogs/master_sub_dialogs_model.h"
+#include "dialogs/metal_strength_pages.h"
 #include "dialogs/ui/master_sub_dialogs.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
@@ -59,7 +60,13 @@ void Tell(const TMasterActionResult& r) {
 // The pages this form offers: the member master, member list and strength
 // grid, and the general pages with their own row format; the load, bearing
 // wall and foundation pages and the hardware strengths are not offered yet.
-bool PageBuilt(int Page) { return Page == 0 || Page == 1 || Page == 21 || HasPageFormat(Page); }
+bool IsMetalPage(int Page) { return Page == 27 || Page == 28; }
+bool PageBuilt(int Page) { return Page == 0 || Page == 1 || Page == 21 || HasPageFormat(Page) || IsMetalPage(Page); }
+// The edit-panel fields of a page: the general formats or the hardware strengths.
+const std::vector<TPanelField>& PageFields(int Page) {
+    return IsMetalPage(Page) ? MetalPanelFields(Page) : PanelFields(Page);
+}
+bool HasFields(int Page) { return HasPageFormat(Page) || IsMetalPage(Page); }
 
 // The colour column of the member and colour lists: a swatch of the colour
 // master row whose code the cell holds, white when there is none.
@@ -528,9 +535,23 @@ void TMF000::SetupPage() {
             btnIns->setEnabled(chosen);
         }
         BuildFieldPanel();
-        nbkList->setCurrentIndex(HasPageFormat(fPage) ? 2 : 1);
+        nbkList->setCurrentIndex(HasFields(fPage) ? 2 : 1);
         FillGeneral();
-        ShowGeneral(TMastGeneral());
+        if (IsMetalPage(fPage)) {
+            // Makers that place their hardware themselves let rows be added;
+            // the others only let them change.
+            fPlacement = GetMetalMakerPlacement();
+            if (fPlacement == 8) {
+                btnIns->setEnabled(false);
+            } else {
+                btnAdd->setVisible(false);
+                btnIns->setVisible(false);
+                btnDel->setVisible(false);
+            }
+            SetFieldValues(ShowMetalRecord(fPage, TMetalData()));
+        } else {
+            ShowGeneral(TMastGeneral());
+        }
     }
     if (QScreen* screen = QGuiApplication::primaryScreen()) move((screen->geometry().width() - width()) / 2, y());
 }
@@ -616,6 +637,10 @@ void TMF000::FillGeneral() {
         for (int i = 0; i < TMastGeneral::cFloats; ++i) heads << Q("実数" + IntToStr(i));
         for (int i = 0; i < TMastGeneral::cTexts; ++i) heads << Q("文字" + IntToStr(i));
     }
+    if (IsMetalPage(fPage)) {
+        heads = QStringList{QString()};
+        for (const std::string& h : MetalColumns(fPage)) heads << Q(h);
+    }
     lstGeneral->setColumnCount(0);
     lstGeneral->setHeaderLabels(heads);
     for (int c = 1; c < heads.size(); ++c) {
@@ -627,7 +652,7 @@ void TMF000::FillGeneral() {
         if (c < heads.size()) lstGeneral->setColumnHidden(c, true);
     if (!fColourDelegate) fColourDelegate = new TColourCellDelegate(*fModel, lstGeneral);
     lstGeneral->setItemDelegateForColumn(2, fPage == 7 ? fColourDelegate : nullptr);
-    for (const auto& cells : fModel->GeneralRows(fPage)) {
+    for (const auto& cells : IsMetalPage(fPage) ? fModel->MetalRows(fPage) : fModel->GeneralRows(fPage)) {
         auto* item = new QTreeWidgetItem(lstGeneral);
         for (size_t c = 0; c < cells.size(); ++c) item->setText(static_cast<int>(c), Q(cells[c]));
     }
@@ -854,7 +879,7 @@ void TMF000::BuildFieldPanel() {
         image->setPixmap(pixmap);
         form->addRow(image);
     }
-    const auto& fields = PanelFields(fPage);
+    const auto& fields = PageFields(fPage);
     for (size_t k = 0; k < fields.size(); ++k) {
         const TPanelField& f = fields[k];
         QWidget* w = nullptr;
@@ -897,14 +922,14 @@ void TMF000::BuildFieldPanel() {
         FillFieldLines(k);
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             connect(edit, &QLineEdit::editingFinished, this, [this, k, edit] {
-                const auto& all = PanelFields(fPage);
+                const auto& all = PageFields(fPage);
                 if (k >= all.size()) return;
                 const QString fixed = Q(FieldTextOnExit(fPage, all[k], S(edit->text())));
                 if (fixed != edit->text()) edit->setText(fixed);
             });
         if (f.Kind == TFieldKind::Species)
             connect(static_cast<QComboBox*>(w), &QComboBox::currentTextChanged, this, [this](const QString& text) {
-                const auto& all = PanelFields(fPage);
+                const auto& all = PageFields(fPage);
                 for (size_t g = 0; g < all.size() && g < fFields.size(); ++g)
                     if (all[g].Kind == TFieldKind::Grade) FillFieldLines(g, S(text));
             });
@@ -912,7 +937,7 @@ void TMF000::BuildFieldPanel() {
 }
 
 void TMF000::FillFieldLines(size_t Field, const std::string& Species) {
-    const TPanelField& f = PanelFields(fPage)[Field];
+    const TPanelField& f = PageFields(fPage)[Field];
     auto* combo = qobject_cast<QComboBox*>(fFields[Field]);
     if (!combo) return;
     const QString keep = combo->currentText();
@@ -923,7 +948,7 @@ void TMF000::FillFieldLines(size_t Field, const std::string& Species) {
 }
 
 std::vector<TFieldValue> TMF000::FieldValues() const {
-    const auto& fields = PanelFields(fPage);
+    const auto& fields = PageFields(fPage);
     std::vector<TFieldValue> values(fields.size());
     for (size_t k = 0; k < fields.size() && k < fFields.size(); ++k) {
         QWidget* w = fFields[k];
@@ -944,7 +969,7 @@ std::vector<TFieldValue> TMF000::FieldValues() const {
 }
 
 void TMF000::SetFieldValues(const std::vector<TFieldValue>& Values) {
-    const auto& fields = PanelFields(fPage);
+    const auto& fields = PageFields(fPage);
     for (size_t k = 0; k < fields.size() && k < fFields.size() && k < Values.size(); ++k) {
         QWidget* w = fFields[k];
         const TFieldValue& v = Values[k];
@@ -1048,6 +1073,8 @@ void TMF000::RunPageAction(int Action) {
             else rec.Usage.fill(0);
             const bool ok = Action == maShow || Action == maDelete || ReadSheet(rec);
             r = fModel->RunSheetAction(fSheet, Action, at, ok ? &rec : nullptr);
+        } else if (IsMetalPage(fPage)) {
+            r = fModel->RunMetalAction(fPage, Action, row, FieldValues(), fPlacement);
         } else {
             TMastGeneral rec;
             const bool ok = Action == maShow || Action == maDelete || ReadGeneral(rec);
@@ -1085,6 +1112,7 @@ void TMF000::ShowResult(const TMasterActionResult& r, TMasterListView* List) {
     }
     if (r.Show && !r.Changed) {
         if (fPage == 0) ShowSheet(r.ShownSheet);
+        else if (IsMetalPage(fPage)) SetFieldValues(ShowMetalRecord(fPage, r.ShownMetal));
         else ShowGeneral(r.ShownGeneral);
         return;
     }
@@ -1135,6 +1163,32 @@ bool TMF000::SaveAndClose() {
 }
 
 int ShowMasterEditor(QWidget* Owner, int Mode) {
-    TMF000 dlg(Owner, Mode);
-    return dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
+    // The calculation masters need a metal maker; one chosen only for this
+    // call is forgotten again afterwards.
+    const bool metalFolderChosen = Mode == 1 && gMetalPath.empty();
+    if (metalFolderChosen) {
+        gMetalPath = SelectMetalFolder(Owner);
+        try {
+            if (!gMetalPath.empty() && gMastMetal && gMastBeamMetal && gMastColmMetal) {
+                gMastMetal->LoadFromFolder(gMetalPath);
+                gMastBeamMetal->LoadFromFolder(gMetalPath);
+                gMastColmMetal->LoadFromFolder(gMetalPath);
+            }
+        } catch (const std::exception& e) {
+            MessageDlg(e.what(), mtError, {mbOK});
+        }
+    }
+    int result = mrCancel;
+    {
+        TMF000 dlg(Owner, Mode);
+        result = dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
+    }
+    if (metalFolderChosen) {
+        gMetalPath.clear();
+        for (TList_MastGeneral* l : {gMastMetal.get()})
+            if (l) l->Clear();
+        for (TList_MetalData* l : {gMastBeamMetal.get(), gMastColmMetal.get()})
+            if (l) l->Clear();
+    }
+    return result;
 }

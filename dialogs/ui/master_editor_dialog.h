@@ -152,6 +152,7 @@ private:
     int fPage = 0;
     int fSheet = 0;
     Integer shownCode = -1;
+    int fPlacement = -1;  // 配置 of the metal maker, read when page 27 or 28 is set up
     std::array<int, 4> fSortDir{-1, -1, -1, -1};  // the first click sorts ascending
     std::array<QAction*, cMasterPageCount> fEntries{};
     QAbstractItemDelegate* fColourDelegate = nullptr;
