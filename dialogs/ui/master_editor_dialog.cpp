@@ -194,26 +194,50 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     auto* gl = new QVBoxLayout(generalPage);
     gl->setContentsMargins(0, 0, 0, 0);
     auto* owners = new QHBoxLayout;
+    auto button = [generalPage](const char* name, const char* caption) {
+        auto* b = new QPushButton(Q(caption), generalPage);
+        b->setObjectName(name);
+        return b;
+    };
     cmbOpen_Maker = new QComboBox(generalPage);
     cmbOpen_Maker->setObjectName("cmbOpen_Maker");
-    for (const std::string& name : fModel->OpeningMakers()) cmbOpen_Maker->addItem(Q(name));
-    cmbOpen_Maker->setCurrentIndex(fModel->OpeningMaker());
+    btnOpen_Add = button("btnOpen_Add", "新規作成");
+    btnOpen_Can = button("btnOpen_Can", "キャンセル");
+    cmbOpen_Group = new QComboBox(generalPage);
+    cmbOpen_Group->setObjectName("cmbOpen_Group");
+    btnOpenGroup_Add = button("btnOpenGroup_Add", "新規作成");
+    btnOpenGroup_Can = button("btnOpenGroup_Can", "キャンセル");
+    lblOpen_Group = new QLabel(Q("※会社名には依存しません"), generalPage);
     cmbMoji_Class = new QComboBox(generalPage);
     cmbMoji_Class->setObjectName("cmbMoji_Class");
-    for (const std::string& name : fModel->TextClasses()) cmbMoji_Class->addItem(Q(name));
-    cmbMoji_Class->setCurrentIndex(fModel->TextClass());
-    owners->addWidget(cmbOpen_Maker);
-    owners->addWidget(cmbMoji_Class);
+    btnMoji_Add = button("btnMoji_Add", "新規作成");
+    btnMoji_Del = button("btnMoji_Del", "削除");
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbOpen_Maker, btnOpen_Add, btnOpen_Can, cmbOpen_Group,
+                                                      btnOpenGroup_Add, btnOpenGroup_Can, lblOpen_Group,
+                                                      cmbMoji_Class, btnMoji_Add, btnMoji_Del})
+        owners->addWidget(w);
     owners->addStretch();
+    btnOpen_Can->hide();
+    btnOpenGroup_Can->hide();
+    FillOwnerCombos();
+    FillOpenGroups();
+    connect(btnOpen_Add, &QPushButton::clicked, this, [this] { OpenMakerButton(fMakerTag); });
+    connect(btnOpen_Can, &QPushButton::clicked, this, [this] { OpenMakerButton(2); });
+    connect(btnOpenGroup_Add, &QPushButton::clicked, this, [this] { OpenGroupButton(fGroupTag); });
+    connect(btnOpenGroup_Can, &QPushButton::clicked, this, [this] { OpenGroupButton(2); });
+    connect(btnMoji_Add, &QPushButton::clicked, this, [this] { TextClassButton(fClassTag); });
+    connect(btnMoji_Del, &QPushButton::clicked, this, [this] { TextClassButton(fClassTag == 1 ? 2 : 3); });
     gl->addLayout(owners);
     lstGeneral = new TMasterListView(*this, generalPage);
     gl->addWidget(lstGeneral, 1);
     nbkMast->addWidget(generalPage);
     connect(cmbOpen_Maker, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (fMakerTag == 1) return;  // a new name is being typed
         fModel->ChooseOpeningMaker(i);
         if (fPage == 8) SetupPage();
     });
     connect(cmbMoji_Class, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (fClassTag == 1) return;
         fModel->ChooseTextClass(i);
         if (fPage == 10) SetupPage();
     });
@@ -526,8 +550,14 @@ void TMF000::SetupPage() {
         ShowMember(TMastData());
     } else {
         nbkMast->setCurrentIndex(1);
-        cmbOpen_Maker->setVisible(fPage == 8);
+        for (QWidget* w : std::initializer_list<QWidget*>{cmbOpen_Maker, btnOpen_Add, cmbOpen_Group, btnOpenGroup_Add,
+                                                          lblOpen_Group})
+            w->setVisible(fPage == 8);
+        btnOpen_Can->setVisible(fPage == 8 && fMakerTag == 1);
+        btnOpenGroup_Can->setVisible(fPage == 8 && fGroupTag == 1);
         cmbMoji_Class->setVisible(fPage == 10);
+        btnMoji_Add->setVisible(fPage == 10);
+        btnMoji_Del->setVisible(fPage == 10 && (fClassTag == 1 || !fModel->TextClasses().empty()));
         // New openings and texts need a maker or class to go to.
         if (fPage == 8 || fPage == 10) {
             const bool chosen = (fPage == 8 ? fModel->OpeningMaker() : fModel->TextClass()) >= 0;
@@ -1160,6 +1190,127 @@ bool TMF000::SaveAndClose() {
     if (!error.empty()) MessageBox(error, "保存", MB_OK | MB_ICONWARNING);
     accept();
     return true;
+}
+
+void TMF000::FillOwnerCombos() {
+    QSignalBlocker makers(cmbOpen_Maker), classes(cmbMoji_Class);
+    cmbOpen_Maker->clear();
+    for (const std::string& name : fModel->OpeningMakers()) cmbOpen_Maker->addItem(Q(name));
+    cmbOpen_Maker->setCurrentIndex(fModel->OpeningMaker());
+    cmbMoji_Class->clear();
+    for (const std::string& name : fModel->TextClasses()) cmbMoji_Class->addItem(Q(name));
+    cmbMoji_Class->setCurrentIndex(fModel->TextClass());
+}
+
+void TMF000::FillOpenGroups() {
+    QSignalBlocker block(cmbOpen_Group);
+    const QString keep = cmbOpen_Group->currentText();
+    cmbOpen_Group->clear();
+    const TList_MastGroup& groups = fModel->OpeningGroups();
+    for (int i = 0; i < groups.Count(); ++i) cmbOpen_Group->addItem(Q(groups.Get(i)->Name), groups.Get(i)->Id);
+    const int at = cmbOpen_Group->findText(keep);
+    cmbOpen_Group->setCurrentIndex(at >= 0 ? at : cmbOpen_Group->count() > 0 ? 0 : -1);
+}
+
+namespace {
+
+// A combo that takes a new name (Typing) or offers its lines.
+void TypeNewName(QComboBox* Combo, bool Typing) {
+    QSignalBlocker block(Combo);
+    Combo->setEditable(Typing);
+    if (Typing) {
+        Combo->setCurrentText(QString());
+        Combo->setFocus();
+    }
+}
+
+}  // namespace
+
+void TMF000::OpenMakerButton(int Tag) {
+    if (Tag == 0) {
+        fMakerTag = 1;
+        btnOpen_Add->setText(Q("確定"));
+        btnOpen_Can->show();
+        TypeNewName(cmbOpen_Maker, true);
+        return;
+    }
+    if (Tag == 1) {
+        const std::string name = S(cmbOpen_Maker->currentText());
+        std::string message;
+        if (!fModel->AddOpeningMaker(name, message)) {
+            if (!message.empty()) MessageDlg(message, mtError, {mbOK});
+            return;
+        }
+    }
+    // Confirmed or cancelled: back to the list of makers.
+    fMakerTag = 0;
+    btnOpen_Add->setText(Q("新規作成"));
+    btnOpen_Can->hide();
+    TypeNewName(cmbOpen_Maker, false);
+    FillOwnerCombos();
+    if (fPage == 8) SetupPage();
+}
+
+void TMF000::OpenGroupButton(int Tag) {
+    if (Tag == 0) {
+        fGroupTag = 1;
+        btnOpenGroup_Add->setText(Q("確定"));
+        btnOpenGroup_Can->show();
+        TypeNewName(cmbOpen_Group, true);
+        return;
+    }
+    std::string chosen;
+    if (Tag == 1) {
+        chosen = S(cmbOpen_Group->currentText());
+        std::string message;
+        if (!fModel->AddOpeningGroup(chosen, message)) {
+            if (!message.empty()) MessageDlg(message, mtError, {mbOK});
+            return;
+        }
+    }
+    fGroupTag = 0;
+    btnOpenGroup_Add->setText(Q("新規作成"));
+    btnOpenGroup_Can->hide();
+    TypeNewName(cmbOpen_Group, false);
+    cmbOpen_Group->setCurrentText(QString());
+    FillOpenGroups();
+    // Confirming selects the new group; cancelling the first.
+    const int at = chosen.empty() ? 0 : cmbOpen_Group->findText(Q(chosen));
+    cmbOpen_Group->setCurrentIndex(cmbOpen_Group->count() > 0 ? std::max(0, at) : -1);
+    if (fPage == 8) {
+        const auto& fields = PageFields(fPage);
+        for (size_t k = 0; k < fields.size() && k < fFields.size(); ++k)
+            if (fields[k].Source == TCodeSource::OpenGroups) FillFieldLines(k);
+    }
+}
+
+void TMF000::TextClassButton(int Tag) {
+    if (Tag == 0) {
+        fClassTag = 1;
+        btnMoji_Add->setText(Q("確定"));
+        btnMoji_Del->setText(Q("ｷｬﾝｾﾙ"));
+        btnMoji_Del->show();
+        TypeNewName(cmbMoji_Class, true);
+        return;
+    }
+    if (Tag == 1) {
+        std::string message;
+        if (!fModel->AddTextClass(S(cmbMoji_Class->currentText()), message)) {
+            if (!message.empty()) MessageDlg(message, mtError, {mbOK});
+            return;
+        }
+    }
+    if (Tag == 3) {
+        if (fModel->TextClass() < 0) return;
+        if (MessageDlg("選択中の分類を削除しますか？", mtConfirmation, {mbOK, mbCancel}) != mrOk) return;
+        fModel->DeleteTextClass();
+    }
+    fClassTag = 0;
+    btnMoji_Add->setText(Q("新規作成"));
+    btnMoji_Del->setText(Q("削除"));
+    TypeNewName(cmbMoji_Class, false);
+    FillOwnerCombos();
+    if (fPage == 10) SetupPage();
 }
 
 int ShowMasterEditor(QWidget* Owner, int Mode) {
