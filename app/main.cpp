@@ -30,6 +30,7 @@
 #include "dialogs/ui/grid_axis_dialog.h"
 #include "dialogs/ui/grid_settings_dialog.h"
 #include "dialogs/ui/master_editor_dialog.h"
+#include "dialogs/ui/set_masters_dialog.h"
 #include "drawing/draw_params.h"
 #include "editor/building_info_services.h"
 #include "editor/drawing_pattern_sets.h"
@@ -272,6 +273,10 @@ int main(int argc, char** argv) {
         settings.MasterEditor = [&window](int Mode) {
             TModalScope modal(window.Core());
             return ShowMasterEditor(&window, Mode) == mrOk;
+        };
+        settings.SetMasters = [&window] {
+            TModalScope modal(window.Core());
+            return ShowSetMasters(&window);
         };
         settings.OwnerInfo = [&window] {
             if (gDataDir.empty()) return;

@@ -224,3 +224,147 @@ bool TSetMastersModel::Save(std::string& Error) {
     if (gMastMetal) gMastMetal->Assign(*fLists[0]);
     return true;
 }
+
+namespace {
+
+using TLines = std::vector<std::pair<Integer, std::string>>;
+
+TLines FittingLines(const TList_MastGeneral& Fittings, Integer Kind, bool WithFirst) {
+    TLines lines;
+    for (int i = 0; i < Fittings.Count(); ++i) {
+        const TMastGeneral& f = *Fittings.Get(i);
+        if ((WithFirst && i == 0) || f.Ints[1] == Kind) lines.emplace_back(f.Code, f.Name);
+    }
+    return lines;
+}
+
+TLines MetalLines(const TList_MetalData& List) {
+    TLines lines;
+    for (int i = 0; i < List.Count(); ++i) lines.emplace_back(List.Get(i)->Code, List.Get(i)->Name);
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::pair<Integer, std::string>> TSetMastersModel::HardwareLines(int Kind) const {
+    return MetalLines(Kind == 1 ? fBeam : fColumn);
+}
+
+std::vector<TSetField> TSetMastersModel::PanelFields(int Page) const {
+    using F = TSetField;
+    auto E = [](const char* control, const char* label, int slot, bool required = true) {
+        return TSetField{control, label, F::Edit, slot, required, {}};
+    };
+    const TList_MastGeneral& fit = *fLists[0];
+    switch (Page) {
+        case 0:
+            return {E("edtName", "名称", -1),
+                    {"cmbTan", "単位", F::Index, 0, true, {{0, "個"}, {1, "本"}}},
+                    E("edtTanka", "単価", -2),
+                    {"cmbSyurui", "種類", F::Code, 1, true,
+                     {{3, "ボルト"}, {4, "ピン"}, {5, "ﾗｸﾞｽｸﾘｭｰ"}, {6, "補強柱ボルト"}, {99, "その他"}}}};
+        case 1:
+            return {E("edtPin_Min", "最小値", 0),
+                    E("edtPin_Max", "最大値", 1),
+                    {"cmbPin_Syu", "種類", F::Code, 2, true, {{0, "一般"}, {1, "化粧"}}},
+                    {"cmbPin_Pin", "ピン名称", F::Code, 3, true, FittingLines(fit, 4, false)},
+                    {"cmbPin_Bui", "部位", F::Code, 4, true, {{0, "共通"}, {1, "横架材側"}, {2, "柱材側"}}}};
+        case 2:
+            return {E("edtBolt_Min", "最小値", 0),
+                    E("edtBolt_Max", "最大値", 1),
+                    {"cmbBolt_Kflg", "金物", F::Index, 2, true, {{0, "片側"}, {1, "両側"}}},
+                    {"cmbBolt_Zflg", "座彫", F::Code, 3, true, {{0, "なし"}, {1, "一般"}}},
+                    {"cmbBolt_Bolt", "ボルト名称", F::Code, 4, true, FittingLines(fit, 3, false)},
+                    {"cmbBolt_Etc1", "その他", F::Code, 5, true, FittingLines(fit, 99, true)},
+                    {"cmbBolt_Etc2", "その他", F::Code, 6, true, FittingLines(fit, 99, true)}};
+        case 3: {
+            TLines metal = MetalLines(fColumn);
+            const TLines beam = MetalLines(fBeam);
+            metal.insert(metal.end(), beam.begin(), beam.end());
+            return {{"cmbRag_Metal", "金物", F::Code, 0, true, metal},
+                    E("edtRag_Min", "最小値", 2),
+                    E("edtRag_Max", "最大値", 3),
+                    {"cmbRag_Rag1", "ﾗｸﾞｽｸﾘｭｰ１", F::Code, 4, true, FittingLines(fit, 5, false)},
+                    E("edtRag_Cnt1", "本数１", 5),
+                    {"cmbRag_Rag2", "ﾗｸﾞｽｸﾘｭｰ２", F::Code, 6, true, FittingLines(fit, 5, true)},
+                    E("edtRag_Cnt2", "本数２", 7)};
+        }
+        case 4:
+        case 5: {
+            const bool self = Page == 5;
+            auto n = [self](const char* own, const char* other) { return self ? own : other; };
+            return {{n("cmbJSPinSelf_Syu", "cmbJSPin_Syu"), "金物種類", F::Index, 0, false, {{0, "柱金物"}, {1, "梁受金物"}}},
+                    {n("cmbJSPinSelf_Nam", "cmbJSPin_Nam"), "金物名", F::Code, 1, false, MetalLines(fColumn)},
+                    {n("cmbJSPinSelf_Pin1", "cmbJSPin_Pin1"), "ピン１", F::Code, 2, true, FittingLines(fit, 4, false)},
+                    E(n("edtJSPinSelf_Cnt1", "edtJSPin_Cnt1"), "本数１", 3),
+                    {n("cmbJSPinSelf_Pin2", "cmbJSPin_Pin2"), "ピン２", F::Code, 4, true, FittingLines(fit, 4, true)},
+                    E(n("edtJSPinSelf_Cnt2", "edtJSPin_Cnt2"), "本数２", 5),
+                    {n("cmbJSPinSelf_Pin3", "cmbJSPin_Pin3"), "ピン３", F::Code, 6, true, FittingLines(fit, 4, true)},
+                    E(n("edtJSPinSelf_Cnt3", "edtJSPin_Cnt3"), "本数３", 7),
+                    // An empty range edit is a conversion error, not a missing input.
+                    E(n("edtJSPinSelf_Hmin", "edtJSPin_Hmin"), "親材範囲(から)", 8, false),
+                    E(n("edtJSPinSelf_Hmax", "edtJSPin_Hmax"), "親材範囲(まで)", 9, false)};
+        }
+        default: return {};
+    }
+}
+
+std::vector<TFieldValue> TSetMastersModel::ShowRecord(int Page, const TMastGeneral& Rec) const {
+    const auto fields = PanelFields(Page);
+    std::vector<TFieldValue> values(fields.size());
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const TSetField& f = fields[k];
+        const Integer v = f.Slot == -2 ? Rec.Price : f.Slot >= 0 ? Rec.Ints[static_cast<size_t>(f.Slot)] : 0;
+        if (f.Kind == TSetField::Edit) {
+            values[k].Text = f.Slot == -1 ? Rec.Name : IntToStr(v);
+            continue;
+        }
+        // A fitting of a kind the combo does not offer shows its kind name.
+        values[k].Index = v;
+        if (f.Kind == TSetField::Index) values[k].Index = v >= 0 && v < static_cast<Integer>(f.Lines.size()) ? v : -1;
+        if (Page == 0 && f.Slot == 1) values[k].Text = KindName(v);
+    }
+    return values;
+}
+
+bool TSetMastersModel::ReadRecord(int Page, const std::vector<TFieldValue>& Values, TMastGeneral& Rec,
+                                  bool KindEnabled, int MetalItem) const {
+    const auto fields = PanelFields(Page);
+    if (Values.size() != fields.size()) return false;
+    TMastGeneral read = Rec;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const TSetField& f = fields[k];
+        const TFieldValue& v = Values[k];
+        if (Page == 0 && f.Slot == 1 && !KindEnabled) continue;
+        Integer n = 0;
+        if (f.Kind == TSetField::Edit) {
+            const std::string t = Trim(v.Text);
+            if (f.Required && t.empty()) return false;
+            if (f.Slot == -1) {
+                read.Name = v.Text;
+                continue;
+            }
+            n = StrToInt(t);
+        } else {
+            if (v.Index < 0 && f.Required) return false;
+            n = v.Index < 0 ? -1 : v.Index;
+        }
+        if (f.Slot == -2) read.Price = n;
+        else if (f.Slot >= 0) read.Ints[static_cast<size_t>(f.Slot)] = n;
+    }
+    // Which master the lag screw's hardware came from.
+    if (Page == 3) {
+        const auto metal = PanelFields(3)[0].Lines;
+        const int columns = fColumn.Count();
+        int at = -1;
+        for (size_t i = 0; i < metal.size(); ++i)
+            if (metal[i].first == read.Ints[0]) {
+                at = static_cast<int>(i);
+                break;
+            }
+        if (MetalItem >= 0) at = MetalItem;
+        read.Ints[1] = at >= columns ? 1 : 0;
+    }
+    Rec = read;
+    return true;
+}

@@ -1342,8 +1342,12 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
                 ToNone();
                 return true;
             }
-            [[fallthrough]];
+            break;
         case cOpKanaMast:
+            if (!Dialogs.SetMasters) break;
+            if (Dialogs.SetMasters() && Dialogs.ReloadPanelMasters) Dialogs.ReloadPanelMasters();
+            ToNone();
+            return true;
         case cOpZumenMast:
             break;
         case cOpShikuMast: {

@@ -58,8 +58,8 @@ void Tell(const TMasterActionResult& r) {
 }
 
 // The pages this form offers: the member master, member list and strength
-// grid, and the general pages with their own row format; the load, bearing
-// wall and foundation pages and the hardware strengths are not offered yet.
+// grid, the general pages with their own row format and the hardware
+// strengths.
 bool IsMetalPage(int Page) { return Page == 27 || Page == 28; }
 bool PageBuilt(int Page) { return Page == 0 || Page == 1 || Page == 21 || HasPageFormat(Page) || IsMetalPage(Page); }
 // The edit-panel fields of a page: the general formats or the hardware strengths.
