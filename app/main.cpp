@@ -31,6 +31,7 @@
 #include "dialogs/ui/grid_settings_dialog.h"
 #include "dialogs/ui/master_editor_dialog.h"
 #include "dialogs/ui/set_masters_dialog.h"
+#include "dialogs/ui/side_master_dialogs.h"
 #include "drawing/draw_params.h"
 #include "editor/building_info_services.h"
 #include "editor/drawing_pattern_sets.h"
@@ -274,6 +275,7 @@ int main(int argc, char** argv) {
             TModalScope modal(window.Core());
             return ShowMasterEditor(&window, Mode) == mrOk;
         };
+        window.PanelCreated = InstallSideMasterDialogs;
         settings.SetMasters = [&window] {
             TModalScope modal(window.Core());
             return ShowSetMasters(&window);
