@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -142,4 +143,25 @@ TEST_F(MasterEditorCalcWindow, NewOpeningMakerTypedAndRefused) {
     ASSERT_TRUE(dlg.SaveAndClose());
     EXPECT_TRUE(fs::exists(fs::path(fScratch.Dir()) / "Open" / "NewMaker.CSV"));
     EXPECT_FALSE(fs::exists(fs::path(fScratch.Dir()) / "x.CSV"));
+}
+
+TEST_F(MasterEditorCalcWindow, StrengthGridWritesBackIntoSheetZero) {
+    TMF000 dlg(nullptr, 1);
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.curPage(), 21);
+    ASSERT_GT(dlg.grdBuzaiKyoudo->rowCount(), 0);
+    EXPECT_FALSE(dlg.grdBuzaiKyoudo->item(0, 0)->flags() & Qt::ItemIsEditable);
+    const TMastRec before = *dlg.Model().Sheets().GetSheet(0).Rows.Get(0);
+    dlg.grdBuzaiKyoudo->item(0, 2)->setText("9,800.5x");  // read leniently
+    dlg.grdBuzaiKyoudo->item(0, 13)->setText(ToQString("製材"));
+    auto* kind = qobject_cast<QComboBox*>(dlg.grdBuzaiKyoudo->cellWidget(0, 10));
+    ASSERT_NE(kind, nullptr);
+    kind->setCurrentIndex(2);
+    const TMastRec after = *dlg.Model().Sheets().GetSheet(0).Rows.Get(0);
+    EXPECT_DOUBLE_EQ(after.Strength.E, 9800.5);
+    EXPECT_EQ(after.Strength.Material, "製材");
+    EXPECT_EQ(after.Strength.Kind, 2);
+    EXPECT_DOUBLE_EQ(after.Strength.Fc, before.Strength.Fc);
+    EXPECT_EQ(after.Name, before.Name);
 }

@@ -265,7 +265,13 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     nbkMast->addWidget(memberPage);
     grdBuzaiKyoudo = new QTableWidget(nbkMast);
     grdBuzaiKyoudo->setObjectName("grdBuzaiKyoudo");
-    grdBuzaiKyoudo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdBuzaiKyoudo->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Every edited strength goes back into sheet 0 of the working set.
+    connect(grdBuzaiKyoudo, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        if (fFillingGrid || column == 10) return;
+        if (QTableWidgetItem* cell = grdBuzaiKyoudo->item(row, column))
+            StoreStrengthCell(fModel->Sheets(), row, column, S(cell->text()));
+    });
     nbkMast->addWidget(grdBuzaiKyoudo);
     connect(cmbBuzai, &QComboBox::activated, this, [this] {
         FillMemberList(true);
@@ -815,13 +821,27 @@ void TMF000::FillStrengthGrid() {
     QStringList labels;
     for (const std::string& h : heads) labels << Q(h);
     grdBuzaiKyoudo->setHorizontalHeaderLabels(labels);
+    fFillingGrid = true;
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < rows[r].size(); ++c) {
             const std::string text = c == 10 ? StrengthKindName(StrToIntDef(rows[r][c], 0)) : rows[r][c];
             auto* item = new QTableWidgetItem(Q(text));
             if (c >= 2 && c <= 12 && c != 10) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Species and grade are fixed.
+            if (c < 2) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             grdBuzaiKyoudo->setItem(static_cast<int>(r), static_cast<int>(c), item);
+            if (c == 10) {
+                auto* kind = new QComboBox(grdBuzaiKyoudo);
+                for (int k = 0; k < 3; ++k) kind->addItem(Q(StrengthKindName(k)));
+                const int stored = StrToIntDef(rows[r][c], 0);
+                kind->setCurrentIndex(stored == 1 || stored == 2 ? stored : 0);  // other kinds show 製材
+                connect(kind, &QComboBox::currentIndexChanged, this, [this, r](int k) {
+                    StoreStrengthCell(fModel->Sheets(), static_cast<int>(r), 10, IntToStr(k));
+                });
+                grdBuzaiKyoudo->setCellWidget(static_cast<int>(r), 10, kind);
+            }
         }
+    fFillingGrid = false;
     grdBuzaiKyoudo->setColumnWidth(10, 90);
     grdBuzaiKyoudo->setColumnWidth(11, 90);
 }

@@ -167,6 +167,7 @@ private:
     int fSheet = 0;
     Integer shownCode = -1;
     int fPlacement = -1;
+    bool fFillingGrid = false;
     int fMakerTag = 0, fGroupTag = 0, fClassTag = 0;  // 1 while a new name is typed  // 配置 of the metal maker, read when page 27 or 28 is set up
     std::array<int, 4> fSortDir{-1, -1, -1, -1};  // the first click sorts ascending
     std::array<QAction*, cMasterPageCount> fEntries{};
