@@ -791,3 +791,32 @@ std::string FieldTextOnExit(int Page, const TPanelField& Field, const std::strin
 std::string TawamiFieldOnExit(const std::string& Text) {
     return StrToFloatLoose(Trim(Text)) > 0 ? Text : std::string("1");
 }
+
+std::vector<bool> FieldsEnabled(int Page, const std::vector<TFieldValue>& Values) {
+    const auto& fields = PanelFields(Page);
+    std::vector<bool> on(fields.size(), true);
+    auto index = [&](const char* control) {
+        for (size_t k = 0; k < fields.size() && k < Values.size(); ++k)
+            if (fields[k].Control == control) return Values[k].Index;
+        return -1;
+    };
+    auto set = [&](const char* control, bool enabled) {
+        for (size_t k = 0; k < fields.size(); ++k)
+            if (fields[k].Control == control) on[k] = enabled;
+    };
+    if (Page == 11) {
+        const bool holes = index("cmbHoleDown_CT") != 2;
+        for (const char* c : {"edtHoleDown_P1", "edtHoleDown_P2", "edtHoleDown_P3", "edtHoleDown_P4", "edtHoleDown_P5"})
+            set(c, holes);
+    } else if (Page == 18) {
+        const bool first = index("cmbHiuchiBolt_1") == 1, second = index("cmbHiuchiBolt_2") == 1;
+        set("edtHiuchiBolt_W20", first);
+        set("edtHiuchiBolt_W21", first);
+        set("edtHiuchiBolt_W30", second);
+        set("edtHiuchiBolt_W31", second);
+    } else if (Page == 8) {
+        const int type = index("rdoOpen_S");
+        set("edtOpen_H1", type == 1 || type == 2);
+    }
+    return on;
+}

@@ -94,3 +94,8 @@ std::string FieldTextOnExit(int Page, const TPanelField& Field, const std::strin
 // The text a numeric edit of the deflection-limit page keeps when the focus
 // leaves it: a value not above 0 becomes 1.
 std::string TawamiFieldOnExit(const std::string& Text);
+
+// Which panel fields take input with the panel holding Values: the screw
+// fastening needs no hole positions, a wooden horizontal brace has its
+// widths, the opening types S2 and S3 have a second height.
+std::vector<bool> FieldsEnabled(int Page, const std::vector<TFieldValue>& Values);

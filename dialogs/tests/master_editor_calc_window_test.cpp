@@ -165,3 +165,17 @@ TEST_F(MasterEditorCalcWindow, StrengthGridWritesBackIntoSheetZero) {
     EXPECT_DOUBLE_EQ(after.Strength.Fc, before.Strength.Fc);
     EXPECT_EQ(after.Name, before.Name);
 }
+
+TEST_F(MasterEditorCalcWindow, PanelChoicesSwitchTheirFields) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    QAction* holeDown = Entry(dlg.mnuMain, "ﾎｰﾙﾀﾞｳﾝ");
+    ASSERT_NE(holeDown, nullptr);
+    holeDown->trigger();
+    QApplication::processEvents();
+    auto* fastener = Field<QComboBox>(dlg, "cmbHoleDown_CT");
+    fastener->setCurrentIndex(2);  // ビス
+    for (const char* p : {"edtHoleDown_P1", "edtHoleDown_P5"}) EXPECT_FALSE(Field<QLineEdit>(dlg, p)->isEnabled()) << p;
+    fastener->setCurrentIndex(0);
+    EXPECT_TRUE(Field<QLineEdit>(dlg, "edtHoleDown_P1")->isEnabled());
+}

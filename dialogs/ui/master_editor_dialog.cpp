@@ -510,6 +510,14 @@ void TMF000::BuildMenu() {
         fEntries[static_cast<size_t>(e.page)] = a;
         connect(a, &QAction::triggered, this, [this, p = e.page] { ChoosePage(p); });
     }
+    // The bolt pages need bolts to choose from.
+    if (kana)
+        connect(kana, &QMenu::aboutToShow, this, [this] {
+            const TList_MastGeneral* bolts = fModel->GeneralList(15);
+            const bool any = bolts && bolts->Count() > 0;
+            for (int p = 16; p <= 20; ++p)
+                if (QAction* a = fEntries[static_cast<size_t>(p)]) a->setEnabled(any && p != fPage);
+        });
 }
 
 TMasterListView* TMF000::CurrentList() {
@@ -967,6 +975,10 @@ void TMF000::BuildFieldPanel() {
         if (f.Control == "edtHagoBolt_Param3" || f.Control == "edtHagoBolt_Param4")
             w->setToolTip(Q("穴径0にするとｽｸﾘｭｰ止めになります"));
         fFields.push_back(w);
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            connect(combo, &QComboBox::currentIndexChanged, this, [this] { ApplyFieldStates(); });
+        if (auto* group = w->findChild<QButtonGroup*>())
+            connect(group, &QButtonGroup::idClicked, this, [this] { ApplyFieldStates(); });
         if (f.Kind == TFieldKind::Flag) form->addRow(QString(), w);
         else form->addRow(Q(std::string(f.Label) + (f.Required ? " *" : "")), w);
         FillFieldLines(k);
@@ -1018,6 +1030,16 @@ std::vector<TFieldValue> TMF000::FieldValues() const {
     return values;
 }
 
+void TMF000::ApplyFieldStates() {
+    if (IsMetalPage(fPage)) return;
+    const auto on = FieldsEnabled(fPage, FieldValues());
+    auto* form = static_cast<QFormLayout*>(pnlFields->layout());
+    for (size_t k = 0; k < on.size() && k < fFields.size(); ++k) {
+        fFields[k]->setEnabled(on[k]);
+        if (QWidget* label = form->labelForField(fFields[k])) label->setEnabled(on[k]);
+    }
+}
+
 void TMF000::SetFieldValues(const std::vector<TFieldValue>& Values) {
     const auto& fields = PageFields(fPage);
     for (size_t k = 0; k < fields.size() && k < fFields.size() && k < Values.size(); ++k) {
@@ -1039,6 +1061,7 @@ void TMF000::SetFieldValues(const std::vector<TFieldValue>& Values) {
             if (QAbstractButton* b = group->button(v.Index < 0 ? 0 : v.Index)) b->setChecked(true);
         }
     }
+    ApplyFieldStates();
 }
 
 void TMF000::ShowSheet(const TMastRec& Rec) {

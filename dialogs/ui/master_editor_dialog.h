@@ -160,6 +160,8 @@ private:
     void FillFieldLines(size_t Field, const std::string& Species = {});
     std::vector<TFieldValue> FieldValues() const;
     void SetFieldValues(const std::vector<TFieldValue>& Values);
+    // Fields switched on and off by the choices of their panel.
+    void ApplyFieldStates();
 
     std::unique_ptr<TMasterEditorModel> fModel;
     int fMode;
