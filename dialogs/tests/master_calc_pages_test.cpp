@@ -309,3 +309,29 @@ TEST_F(MasterCalcPages, DeflectionSetsAddedAndRenamed) {
     EXPECT_TRUE(m.RenameTawamiSet("普通"));
     EXPECT_EQ(sets.Get(count)->Name, "普通");
 }
+
+TEST_F(MasterCalcPages, AnchorShearDuplicatesAndADeletedRebar) {
+    TMasterEditorModel& m = Model(1);
+    TMastGeneral shear;
+    shear.Ints = {0, 0, 5000};  // species 0, anchor 0, capacity
+    ASSERT_TRUE(m.RunGeneralAction(35, maAdd, -1, &shear).Changed);
+    TMastGeneral other = shear;
+    other.Ints[2] = 6000;
+    EXPECT_TRUE(m.RunGeneralAction(35, maAdd, -1, &other).Changed);
+    EXPECT_EQ(m.RunGeneralAction(35, maAdd, -1, &shear).Message, "同じマスターが登録されています。");
+
+    // A footing naming a rebar keeps its row when the rebar goes, with an empty name.
+    TList_MastGeneral& rebars = *m.GeneralList(36);
+    TMastGeneral bar;
+    bar.Name = "D16";
+    ASSERT_TRUE(m.RunGeneralAction(36, maAdd, -1, &bar).Changed);
+    const Integer code = rebars.Get(rebars.Count() - 1)->Code;
+    TMastGeneral footing;
+    footing.Name = "F-test";
+    footing.Ints[3] = code;
+    ASSERT_TRUE(m.RunGeneralAction(42, maAdd, -1, &footing).Changed);
+    TList_MastGeneral& footings = *m.GeneralList(42);
+    EXPECT_EQ(FormatGeneralRow(42, *footings.Get(footings.Count() - 1), m.Lookups())[13], "D16");
+    EXPECT_TRUE(m.RunGeneralAction(36, maDelete, rebars.Count() - 1, nullptr).Changed);
+    EXPECT_EQ(FormatGeneralRow(42, *footings.Get(footings.Count() - 1), m.Lookups())[13], "");
+}
