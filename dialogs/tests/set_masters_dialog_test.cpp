@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -86,6 +87,7 @@ TEST_F(SetMastersWindow, PinFittingSwapsThePinPagesAndASetIsWritten) {
     ASSERT_EQ(dlg.List(4)->topLevelItemCount(), 1);
     EXPECT_EQ(dlg.List(4)->topLevelItem(0)->text(3), ToQString("DP12 x 2"));
     EXPECT_EQ(dlg.List(4)->topLevelItem(0)->text(6), ToQString("120～240"));
+    if (getenv("NUPERAKU_SCREENSHOTS")) dlg.grab().save(QString(getenv("NUPERAKU_SCREENSHOTS")) + "/tmf100.png");
     dlg.btnAdd->click();  // the same set again
     EXPECT_EQ(fDialogs.LastText(), "同じマスターが登録されています。");
     EXPECT_EQ(dlg.List(4)->topLevelItemCount(), 1);

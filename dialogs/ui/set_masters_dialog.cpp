@@ -60,7 +60,7 @@ TMF100::TMF100(QWidget* Owner) : QDialog(Owner), fModel(std::make_unique<TSetMas
         QStringList heads{"ID"};
         for (const std::string& h : TSetMastersModel::Columns(p)) heads << Q(h);
         list->setHeaderLabels(heads);
-        list->setColumnWidth(0, 0);
+        list->setColumnHidden(0, true);  // the code column
         fLists[static_cast<size_t>(p)] = list;
         nbkMast->addWidget(list);
         connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { RunAction(maShow); });
