@@ -33,6 +33,8 @@
 #include "dialogs/ui/display_layers_dialog.h"
 #include "dialogs/ui/drawing_settings_dialog.h"
 #include "dialogs/ui/information_dialog.h"
+#include "dialogs/ui/set_masters_dialog.h"
+#include "dialogs/ui/side_master_dialogs.h"
 #include "drawing/draw_params.h"
 #include "editor/building_info_services.h"
 #include "editor/drawing_pattern_sets.h"
@@ -286,6 +288,11 @@ int main(int argc, char** argv) {
         settings.MasterEditor = [&window](int Mode) {
             TModalScope modal(window.Core());
             return ShowMasterEditor(&window, Mode) == mrOk;
+        };
+        window.PanelCreated = InstallSideMasterDialogs;
+        settings.SetMasters = [&window] {
+            TModalScope modal(window.Core());
+            return ShowSetMasters(&window);
         };
         settings.OwnerInfo = [&window] {
             if (gDataDir.empty()) return;

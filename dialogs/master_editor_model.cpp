@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "core/master_catalogue.h"
+#include "core/numeric_helpers.h"
 #include "core/program_paths.h"
 #include "dialogs/master_sub_dialogs_model.h"
+#include "dialogs/metal_strength_pages.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
@@ -205,6 +207,14 @@ TMasterEditorModel::TMasterEditorModel(int Mode) : fMode(Mode) {
     if (gMastSet) fSet.Assign(*gMastSet);
     if (gMastData) fMemberList.Assign(*gMastData);
     if (gMastTawami) fTawami.Assign(*gMastTawami);
+    fMetalNames.FileName = "\\MastMetal.CSV";
+    fBeamMetal.FileName = "\\MastBeamMetal.CSV";
+    fColmMetal.FileName = "\\MastColmMetal.CSV";
+    if (fMode == 1) {
+        if (gMastMetal) fMetalNames.Assign(*gMastMetal);
+        if (gMastBeamMetal) fBeamMetal.Assign(*gMastBeamMetal);
+        if (gMastColmMetal) fColmMetal.Assign(*gMastColmMetal);
+    }
     for (int p = 0; p < cMasterPageCount; ++p) {
         TList_MastGeneral* shared = SharedGeneral(p);
         if (!shared) continue;
@@ -212,6 +222,92 @@ TMasterEditorModel::TMasterEditorModel(int Mode) : fMode(Mode) {
         copy->Assign(*shared);
         fGeneral[static_cast<size_t>(p)] = std::move(copy);
     }
+}
+
+namespace {
+
+// A name the user types for a new maker or class list.
+bool CheckNewListName(const std::string& Name, const std::vector<std::string>& Taken, const char* TakenMessage,
+                      std::string& Message) {
+    Message.clear();
+    if (Name.empty()) return false;
+    if (std::find(Taken.begin(), Taken.end(), Name) != Taken.end()) {
+        Message = TakenMessage;
+        return false;
+    }
+    if (!IsMasterFileStem(Name)) {
+        Message = "ファイル名に使えない文字が含まれています。\n\\ / : * ? \" < > | や制御文字を使わず、先頭を「.」以外にしてください。";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TMasterEditorModel::AddOpeningMaker(const std::string& Name, std::string& Message) {
+    if (!fHasOpenFolder) return false;
+    if (!CheckNewListName(Name, fMakerNames, "同じ会社名があります。", Message)) return false;
+    fMakerNames.push_back(Name);
+    fMakers.push_back(std::make_unique<TList_MastGeneral>("\\" + Name + ".CSV"));
+    fMaker = static_cast<int>(fMakers.size()) - 1;
+    return true;
+}
+
+bool TMasterEditorModel::AddOpeningGroup(const std::string& Name, std::string& Message) {
+    Message.clear();
+    if (Name.empty()) return false;
+    for (int i = 0; i < fGroups.Count(); ++i)
+        if (fGroups.Get(i)->Name == Name) {
+            Message = "同じグループ名があります。";
+            return false;
+        }
+    fGroups.AddNew(Name);
+    return true;
+}
+
+bool TMasterEditorModel::AddTextClass(const std::string& Name, std::string& Message) {
+    if (!fHasTextFolder) return false;
+    if (!CheckNewListName(Name, fClassNames, "同じ分類名があります。", Message)) return false;
+    fClassNames.push_back(Name);
+    fClasses.push_back(std::make_unique<TList_MastGeneral>("\\" + Name + ".CSV"));
+    fClass = static_cast<int>(fClasses.size()) - 1;
+    return true;
+}
+
+void TMasterEditorModel::DeleteTextClass() {
+    if (fClass < 0 || fClass >= static_cast<int>(fClasses.size())) return;
+    fClasses.erase(fClasses.begin() + fClass);
+    fClassNames.erase(fClassNames.begin() + fClass);
+    fClass = static_cast<int>(fClasses.size()) - 1;
+}
+
+bool TMasterEditorModel::AddTawamiSet(const std::string& Name, const TMastTawami& Panel,
+                                      const std::function<bool()>& Overwrite, std::string& Message) {
+    Message.clear();
+    if (Name.empty()) {
+        Message = "名称を指定してください";
+        return false;
+    }
+    for (int i = 0; i < fTawami.Count(); ++i) {
+        TMastTawami* set = fTawami.Get(i);
+        if (set->Name != Name) continue;
+        if (!Overwrite || !Overwrite()) return false;
+        set->Parts = Panel.Parts;
+        return true;
+    }
+    auto set = std::make_unique<TMastTawami>();
+    set->Parts = Panel.Parts;
+    set->Name = Name;
+    const int at = fTawami.AddNew(std::move(set));
+    fTawami.SetCurrent(fTawami.Get(at)->Code);
+    return true;
+}
+
+bool TMasterEditorModel::RenameTawamiSet(const std::string& Name) {
+    const int at = fTawami.IndexOfCode(fTawami.Current);
+    if (at < 0) return false;
+    fTawami.Get(at)->Name = Name;
+    return true;
 }
 
 void TMasterEditorModel::ChooseOpeningMaker(int Index) {
@@ -263,6 +359,8 @@ TMasterLookups TMasterEditorModel::Lookups() {
     l.Bolts = GeneralList(15);
     l.Anchors = GeneralList(34);
     l.OpenGroups = &fGroups;
+    l.Rebars = GeneralList(36);
+    l.Concretes = GeneralList(37);
     return l;
 }
 
@@ -382,6 +480,88 @@ TMasterActionResult TMasterEditorModel::RunGeneralAction(int Page, int Action, i
     r.SelectRow = PositionToRow(Page, insertAt);
     r.Show = true;
     r.ShownGeneral = *list->Get(insertAt);
+    return r;
+}
+
+TList_MetalData* TMasterEditorModel::MetalList(int Page) {
+    if (fMode != 1) return nullptr;
+    return Page == 27 ? &fBeamMetal : Page == 28 ? &fColmMetal : nullptr;
+}
+
+std::vector<std::vector<std::string>> TMasterEditorModel::MetalRows(int Page) {
+    std::vector<std::vector<std::string>> rows;
+    if (TList_MetalData* list = MetalList(Page))
+        for (int i = 0; i < list->Count(); ++i) rows.push_back(FormatMetalRow(Page, *list->Get(i)));
+    return rows;
+}
+
+TMasterActionResult TMasterEditorModel::RunMetalAction(int Page, int Action, int Row,
+                                                        const std::vector<TFieldValue>& Panel, int Placement) {
+    TMasterActionResult r;
+    TList_MetalData* list = MetalList(Page);
+    if (!list) return r;
+    const bool selected = Row >= 0 && Row < list->Count();
+    if (Action == maShow) {
+        if (selected) {
+            r.Show = true;
+            r.ShownMetal = *list->Get(Row);
+        }
+        return r;
+    }
+    // Makers that do not place hardware themselves only let rows change.
+    if (Placement != 8 && Action != maChange) return r;
+    if (Action == maDelete) {
+        if (!selected) return r;
+        list->Delete(Row);
+        r.Changed = r.Refill = true;
+        return r;
+    }
+    if (Action == maChange && !selected) return r;
+    if (Action != maChange && Action != maAdd && Action != maInsert) return r;
+    // The limit rule reads the field's text before the panel is read.
+    const auto& fields = MetalPanelFields(Page);
+    for (size_t k = 0; k < fields.size() && k < Panel.size(); ++k) {
+        if (fields[k].Slot != TFieldSlot::Int || fields[k].Index != 6) continue;
+        const std::string t = Trim(Panel[k].Text);
+        if (!t.empty() && StrToFloatLoose(t) < 1) {
+            SetMessage(r, "入力制限エラー\n[階乗指数n]は1以上で値を指示", "エラー", mtError);
+            r.FocusField = static_cast<int>(k);
+            return r;
+        }
+    }
+    TMetalData rec;
+    if (Action == maChange) rec = *list->Get(Row);
+    if (!ReadMetalRecord(Page, Panel, rec)) {
+        SetMessage(r, kMissing, "確認", mtInformation);
+        return r;
+    }
+    if (Action == maChange) {
+        list->AssignItem(Row, rec);
+        r.Changed = true;
+        return r;
+    }
+    for (int i = 0; i < list->Count(); ++i)
+        if (list->Get(i)->Name == rec.Name) {
+            SetMessage(r, kDuplicate, "重複確認", mtInformation);
+            return r;
+        }
+    // The hardware name row of the record's kind, added when missing.
+    const Integer kind = Page == 27 ? 0 : 1;
+    int name = -1;
+    for (int i = 0; i < fMetalNames.Count() && name < 0; ++i)
+        if (Trim(fMetalNames.Get(i)->Name) == Trim(rec.Name)) name = i;
+    if (name < 0 || fMetalNames.Get(name)->Ints[1] != kind) {
+        TMastGeneral row;
+        row.Name = rec.Name;
+        row.Ints[1] = kind;
+        name = fMetalNames.Append(row);
+    }
+    rec.Ints[0] = fMetalNames.Get(name)->Code;
+    if (Page == 27) rec.Ints[1] = 1;
+    rec.Code = list->NextCode++;
+    rec.Ints[Page == 27 ? 12 : 10] = rec.Code + 1000;
+    list->AddCopy(rec);
+    r.Changed = r.Refill = true;
     return r;
 }
 
@@ -539,6 +719,11 @@ bool TMasterEditorModel::Save(std::string& Error) {
         text = static_cast<int>(stages.size());
         stages.push_back({gMastDir + "/Moji", gMastDir + "/Moji/.nuperaku-save"});
     }
+    int metal = -1;
+    if (fMode == 1 && !gMetalPath.empty()) {
+        metal = static_cast<int>(stages.size());
+        stages.push_back({gMetalPath, gMetalPath + "/.nuperaku-save"});
+    }
     auto clearStages = [&] {
         for (const TStage& s : stages) {
             for (const auto& f : ListFolder(s.Stage, "*.*", 0)) DeleteFile(s.Stage + "/" + f.Name);
@@ -574,7 +759,7 @@ bool TMasterEditorModel::Save(std::string& Error) {
         current = list.FileName;
         std::string bare = list.FileName;
         while (!bare.empty() && (bare[0] == '\\' || bare[0] == '/')) bare.erase(0, 1);
-        if (!IsSingleFolderName(bare)) throw EInOutError("ファイル名として使えない名前です");
+        if (!IsMasterFileStem(bare)) throw EInOutError("ファイル名として使えない名前です");
         list.SaveToFolder(stages[static_cast<size_t>(stage)].Stage);
         track(stage, bare);
     };
@@ -609,6 +794,17 @@ bool TMasterEditorModel::Save(std::string& Error) {
             for (const auto& list : fMakers) named(open, *list);
         if (text >= 0)
             for (const auto& list : fClasses) named(text, *list);
+        if (metal >= 0) {
+            const std::string& stage = stages[static_cast<size_t>(metal)].Stage;
+            current = fMetalNames.FileName;
+            fMetalNames.SaveToFolder(stage);
+            track(metal, fMetalNames.FileName);
+            for (const TList_MetalData* list : {&fBeamMetal, &fColmMetal}) {
+                current = list->FileName;
+                list->SaveToFolder(stage, TList_MetalData::cVersion);
+                track(metal, list->FileName);
+            }
+        }
     } catch (const std::exception& e) {
         std::string name = current;
         while (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
@@ -629,13 +825,14 @@ bool TMasterEditorModel::Save(std::string& Error) {
         }
     }
     clearStages();
-    // A text file whose class is gone goes with it.
+    // A text file whose class is gone goes with it: only a file that the
+    // listing of Moji holds, never a name built from elsewhere.
     if (text >= 0)
         for (const auto& f : ListFolder(stages[static_cast<size_t>(text)].Target, "*", 0)) {
-            if (f.Name.empty() || f.Name[0] == '.') continue;
+            if ((f.Attr & faDirectory) || !IsMasterFileStem(f.Name)) continue;
             const std::string csv = "\\" + ChangeFileExt(f.Name, ".CSV");
             if (std::none_of(fClasses.begin(), fClasses.end(), [&](const auto& l) { return l->FileName == csv; }))
-                DeleteFile(stages[static_cast<size_t>(text)].Target + "/" + ChangeFileExt(f.Name, ".CSV"));
+                DeleteFile(stages[static_cast<size_t>(text)].Target + "/" + f.Name);
         }
 
     // Copy back into the shared lists.
@@ -648,10 +845,15 @@ bool TMasterEditorModel::Save(std::string& Error) {
     for (int p : kWrittenBeforeTawami) copyBack(p);
     for (int p : kCopiedOnly) copyBack(p);
     for (int p : kWrittenAfterTawami) copyBack(p);
+    if (metal >= 0) {
+        if (gMastMetal) gMastMetal->Assign(fMetalNames);
+        if (gMastBeamMetal) gMastBeamMetal->Assign(fBeamMetal);
+        if (gMastColmMetal) gMastColmMetal->Assign(fColmMetal);
+    }
     if (open >= 0) {
         if (gMastGroup) gMastGroup->Assign(fGroups);
         // The project's opening list follows its maker's file.
-        if (gMastOpen && IsSingleFolderName(gOpenMaker + ".CSV")) {
+        if (gMastOpen && IsMasterFileStem(gOpenMaker + ".CSV")) {
             gMastOpen->SetFileName("\\" + gOpenMaker + ".CSV");
             try {
                 gMastOpen->LoadFromFolder(stages[static_cast<size_t>(open)].Target);

@@ -44,6 +44,7 @@ struct TMasterActionResult {
     TMastGeneral ShownGeneral;
     TMastRec ShownSheet;
     TMastData ShownMember;
+    TMetalData ShownMetal;
     Integer SelectCode = -1;  // member list: code of the row to select
     bool ResetFilters = false;  // member list: the four filters back to すべて表示
     std::string Message;    // empty when nothing is to be said
@@ -91,6 +92,17 @@ public:
     // input is missing.
     TMasterActionResult RunMemberAction(Integer Kind, int Action, Integer SelectedCode, const TMastData* Panel);
 
+    // The metal maker's hardware names and its beam and column hardware
+    // (pages 27, 28): copied in mode 1 only, written by a mode-1 save.
+    TList_MastGeneral& MetalNames() { return fMetalNames; }
+    TList_MetalData* MetalList(int Page);
+    std::vector<std::vector<std::string>> MetalRows(int Page);
+    // Row operation on page 27 or 28. Row: selected row or -1; Panel: the
+    // panel's values (ReadMetalRecord). Placement: 配置 of the metal maker;
+    // anything but 8 allows only changes.
+    TMasterActionResult RunMetalAction(int Page, int Action, int Row, const std::vector<TFieldValue>& Panel,
+                                       int Placement);
+
     // Opening makers (page 8) and text classes (page 10): one list per file
     // of gMastDir + "/Open" and "/Moji", read when the editor starts.
     bool OpeningFolderExists() const { return fHasOpenFolder; }
@@ -103,6 +115,26 @@ public:
     int OpeningMaker() const { return fMaker; }
     int TextClass() const { return fClass; }
     TList_MastGroup& OpeningGroups() { return fGroups; }
+    // New makers, groups and classes. Empty name: false with no message.
+    // A taken or unusable name: false with the message to show (error box).
+    // A new maker or class becomes the current one; its file is written by
+    // the next save.
+    bool AddOpeningMaker(const std::string& Name, std::string& Message);
+    bool AddOpeningGroup(const std::string& Name, std::string& Message);
+    bool AddTextClass(const std::string& Name, std::string& Message);
+    // Drops the current class (its file goes at the next save) and makes the
+    // last one current.
+    void DeleteTextClass();
+
+    // Deflection-limit sets (the working MastTawami.CSV).
+    TList_MastTawami& TawamiSets() { return fTawami; }
+    // "追加": a new name creates a set from Panel and makes it current; a
+    // taken name stores Panel into that set only when Overwrite answers yes.
+    // False with Message when the name is empty.
+    bool AddTawamiSet(const std::string& Name, const TMastTawami& Panel,
+                      const std::function<bool()>& Overwrite, std::string& Message);
+    // "変更": the current set takes the name.
+    bool RenameTawamiSet(const std::string& Name);
 
     // Drag drop on a page: the row with DraggedCode goes before the row with
     // TargetCode; false when either is missing or the page has no list.
@@ -131,4 +163,6 @@ private:
     std::vector<std::unique_ptr<TList_MastGeneral>> fMakers, fClasses;
     int fMaker = -1, fClass = -1;
     TList_MastGroup fGroups, fLoadedGroups;
+    TList_MastGeneral fMetalNames;
+    TList_MetalData fBeamMetal, fColmMetal;
 };

@@ -30,6 +30,50 @@ TPanelField Flag(const char* control, const char* label, int index) {
 
 const std::vector<TPanelField> kNone;
 
+// Fixed name tables of the calculation pages (index = stored integer).
+const std::vector<const char*> kWallKind{"土塗壁", "大壁用", "真壁用"};
+const std::vector<const char*> kLineType{"なし", "実線", "点線", "破線", "１点鎖線", "２点鎖線"};
+const std::vector<const char*> kRatingClass{"令46条", "建告1100号", "詳細計算", "試験"};
+const std::vector<const char*> kJoistEnd{"なし", "落込み", "半欠き", "転ばし"};
+const std::vector<const char*> kPlanePart{"床", "屋根"};
+const std::vector<const char*> kBraceKind{"木製", "鋼製"};
+const std::vector<const char*> kHorizontalBrace{"木製火打ち", "鋼製火打ち", "屋根"};
+const std::vector<const char*> kLoadPart{"屋根", "天井", "床", "壁軸組", "軒天", "壁仕上", "開口", "床ばり", "もや"};
+const std::vector<const char*> kBarKind{"丸鋼", "異形鉄筋"};
+const std::vector<const char*> kJointKind{"なし",     "蟻",     "茶臼",       "兜蟻",       "鎌継手",    "蟻継手", "胴差し",
+                                          "桁差し",   "大入れ", "ホゾ",       "相欠き継手", "追掛け継手", "台持ち継手"};
+
+std::vector<const char*> First(const std::vector<const char*>& Table, size_t Count) {
+    return {Table.begin(), Table.begin() + static_cast<std::ptrdiff_t>(std::min(Count, Table.size()))};
+}
+
+TPanelField Req(TPanelField f) {
+    f.Required = true;
+    return f;
+}
+
+// Anchor bolts and rebar share one layout; the bar kind and perimeter
+// swap their integer slots.
+std::vector<TPanelField> BarPanel(const std::string& p, int KindSlot, int LongSlot, const char* Area) {
+    auto n = [&p](const char* s) { return p + s; };
+    return {Edit(n("Name"), "名称", K::Text, S::Name, 0, true),
+            Req(Choice("", "種類", KindSlot, kBarKind)),
+            Edit(n(Area), "断面積[㎜2]", K::Int, S::Int, 0, true),
+            Edit(n("Long"), "周長[㎜]", K::Int, S::Int, LongSlot, true),
+            Edit(n("Kyoudo"), "基準強度[N/㎜2]", K::Real, S::Float, 2, true),
+            Edit(n("LAsyu"), "長期許容圧縮[N/㎜2]", K::Real, S::Float, 3, true),
+            Edit(n("LHiki"), "長期許容引張[N/㎜2]", K::Real, S::Float, 0, true),
+            Edit(n("LSen"), "長期許容せん断[N/㎜2]", K::Real, S::Float, 4, true),
+            Edit(n("SAsyu"), "短期許容圧縮[N/㎜2]", K::Real, S::Float, 5, true),
+            Edit(n("SHiki"), "短期許容引張[N/㎜2]", K::Real, S::Float, 1, true),
+            Edit(n("SSen"), "短期許容せん断[N/㎜2]", K::Real, S::Float, 6, true)};
+}
+
+std::vector<TPanelField> Named(std::vector<TPanelField> f, int At, const char* Control) {
+    f[static_cast<size_t>(At)].Control = Control;
+    return f;
+}
+
 // The three straight bolts share one panel apart from the control names.
 std::vector<TPanelField> BoltPanel(const char* prefix, const char* p1, const char* p2, bool calc) {
     auto n = [prefix](const char* s) { return std::string(prefix) + s; };
@@ -162,6 +206,122 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
           Edit("edtHoleDownPart_P2", "Ｐ(柱脚・柱頭)(まで)", K::Tenths, S::Int, 3, true),
           Choice("cmbHoleDownPart_Tori", "取付け", 4, {"片側(座堀無し)", "片側(座堀有り)", "両側"}),
           Code("cmbHoleDownPart_Bolt", "ボルト", 5, TCodeSource::Bolts, true)}},
+        {22,
+         {Edit("edtYoutoKajyuName", "用途", K::Text, S::Name, 0, true),
+          Edit("edtYoutoKajyuYuka", "床用(N/㎡)", K::Int, S::Int, 0, true),
+          Edit("edtYoutoKajyuBeam", "梁用(N/㎡)", K::Int, S::Int, 1, true),
+          Edit("edtYoutoKajyuZshin", "地震用(N/㎡)", K::Int, S::Int, 2, true)}},
+        {23,
+         {Edit("edtEtcKajyuName", "名称", K::Text, S::Name, 0, true),
+          Edit("edtEtcKajyuValue", "荷重(N/㎡)", K::Int, S::Int, 0, true),
+          Req(Choice("cmbEtcKajyuBui", "部位", 1, First(kLoadPart, 7)))}},
+        {29,
+         {Edit("edtBaiWall_Name", "名称", K::Text, S::Name, 0, true),
+          Edit("edtBaiWall_Symbol", "記号", K::Text, S::Text, 0, false),
+          Edit("edtBaiWall_Bai", "倍率", K::Real, S::Float, 0, true),
+          Edit("edtBaiWall_Kei", "釘配列の低減係数", K::Real, S::Float, 1, true),
+          Req(Choice("cmbBaiWall_Syu", "種類", 0, kWallKind)),
+          Edit("edtBaiWall_MinW", "幅最小値", K::Int, S::Int, 4, false),
+          Edit("edtBaiWall_WHRate", "高さ/幅比", K::Real, S::Float, 2, false),
+          Edit("edtBaiWall_QAng", "せん断変形角", K::Int, S::Int, 5, false),
+          Req(Choice("cmbBaiWall_Grp", "分類", 6, kRatingClass)),
+          Edit("edtBaiWall_BaiKan", "換算倍率", K::Real, S::Float, 3, true),
+          Req(Choice("cmbBaiWall_Line", "線種", 1, kLineType)),
+          Edit("edtBaiWall_LinWCeil", "線幅(天井まで)", K::Int, S::Int, 2, true),
+          Edit("edtBaiWall_LinWBeam", "線幅(梁まで)", K::Int, S::Int, 3, true)}},
+        {30,
+         {Edit("edtBaiFlpl_Name", "名称", K::Text, S::Name, 0, true),
+          Edit("edtBaiFlpl_Symbol", "記号", K::Text, S::Text, 0, false),
+          Req(Choice("cmbBaiFlpl_Edge", "根太・垂木端部", 0, kJoistEnd)),
+          Edit("edtBaiFlpl_Pichi", "根太・垂木ピッチ[㎜]", K::Int, S::Int, 1, true),
+          Edit("edtBaiFlpl_Bai", "倍率", K::Real, S::Float, 0, true),
+          Edit("edtBaiFlpl_Q", "単位許容せん断耐力", K::Real, S::Float, 2, true),
+          Edit("edtBaiFlpl_Fsys", "Fsys", K::Real, S::Float, 1, true),
+          Edit("edtBaiFlpl_QAng", "せん断変形角", K::Int, S::Int, 3, false),
+          Req(Choice("cmbBaiFlpl_Bui", "部位", 2, kPlanePart))}},
+        {31,
+         {Edit("edtBaiSuji_Name", "名称", K::Text, S::Name, 0, true),
+          Req(Choice("cmbBaiSuji_Syu", "種類", 0, kBraceKind)),
+          Edit("edtBaiSuji_W", "Ｗ[㎜]", K::Int, S::Int, 1, true),
+          Edit("edtBaiSuji_H", "Ｈ[㎜]", K::Int, S::Int, 2, true),
+          Edit("edtBaiSuji_Bai46", "倍率(46条)", K::Real, S::Float, 0, true),
+          Edit("edtBaiSuji_BaiA", "倍率(圧縮時)", K::Real, S::Float, 1, true),
+          Edit("edtBaiSuji_BaiH", "倍率(引張時)", K::Real, S::Float, 2, true),
+          Edit("edtBaiSuji_Edge", "接合部の仕様", K::Text, S::Text, 0, false)}},
+        {32,
+         {Req(Choice("cmbBaiHiu_Syu", "種類", 0, First(kHorizontalBrace, 2))),
+          Edit("edtBaiHiu_W", "Ｗ[㎜]", K::Int, S::Int, 1, true),
+          Edit("edtBaiHiu_H", "Ｈ[㎜]", K::Int, S::Int, 2, true),
+          Edit("edtBaiHiu_SL", "隅長[㎜]", K::Int, S::Int, 3, true),
+          Edit("edtBaiHiu_FuMen", "平均負担面積[㎡]", K::Real, S::Float, 0, true),
+          Edit("edtBaiHiu_FuMenKyo", "平均負担面積(許容)[㎡]", K::Real, S::Float, 3, true),
+          Edit("edtBaiHiu_BeamW", "接続梁幅[㎜]", K::Int, S::Int, 5, true),
+          Edit("edtBaiHiu_BeamH", "接続梁背[㎜]", K::Int, S::Int, 4, true),
+          Edit("edtBaiHiu_Bai", "倍率", K::Real, S::Float, 1, true),
+          Edit("edtBaiHiu_Q", "単位許容せん断耐力", K::Real, S::Float, 2, true)}},
+        {33,
+         {Edit("edtTaruSetu_Name", "名称", K::Text, S::Name, 0, true),
+          Edit("edtTaruSetu_Symbol", "記号", K::Text, S::Text, 0, false),
+          Edit("edtTaruSetu_Skyo", "短期許容耐力[N]", K::Real, S::Float, 0, true)}},
+        {34, Named(BarPanel("edtAnkHiki_", 2, 1, "DMseki"), 1, "cmbAnkHiki_Type")},
+        {35,
+         {Code("cmbAnkSen_Zyu", "樹種", 0, TCodeSource::Sheet0, true),
+          Code("cmbAnkSen_Ank", "アンカーボルト", 1, TCodeSource::Anchors, true),
+          Edit("edtAnkSen_Sen", "許容せん断耐力[N]", K::Int, S::Int, 2, true)}},
+        {36, Named(BarPanel("edtTekin_", 1, 2, "DMSeki"), 1, "cmbTekin_Type")},
+        {37,
+         {Edit("edtConk_Name", "名称", K::Text, S::Name, 0, true),
+          Edit("edtConk_Kyou", "設計強度F[N/㎜2]", K::Real, S::Float, 0, true),
+          Edit("edtConk_HZyu", "比重", K::Real, S::Float, 1, true)}},
+        {38,
+         {Req(Choice("cmbShikuSetu_Shiku", "仕口", 0, kJointKind)),
+          Edit("edtShikuSetu_param1", "補助金物数[羽子板ボルト]", K::Int, S::Int, 1, true),
+          Edit("edtShikuSetu_param2", "補助金物数[片引きボルト]", K::Int, S::Int, 2, true),
+          Edit("edtShikuSetu_param3", "補助金物数[両引きボルト]", K::Int, S::Int, 3, true),
+          Edit("edtShikuSetu_param4", "補助金物数[短冊金物]", K::Int, S::Int, 4, true),
+          Edit("edtShikuSetu_SHiki", "短期許容引張[N]", K::Int, S::Int, 5, true),
+          Edit("edtShikuSetu_Bai", "倍率", K::Real, S::Float, 0, true)}},
+        {39,
+         {Edit("edtRosuFuki_Name", "名称", K::Text, S::Name, 0, true),
+          Edit("edtRosuFuki_Symbol", "記号", K::Text, S::Text, 0, true),
+          Edit("edtRosuFuki_param1", "短期許容引き上げ荷重[N/㎡]", K::Real, S::Float, 0, true)}},
+        {42,
+         {Edit("edtKiso_Name", "名称", K::Text, S::Name, 0, true),
+          Edit("edtKiso_Fugo", "符号", K::Text, S::Text, 0, false),
+          Code("cmbKiso_Conk", "ｺﾝｸﾘｰﾄ", 0, TCodeSource::Concrete, false),
+          Edit("edtKiso_b", "b", K::Real, S::Float, 0, false),
+          Edit("edtKiso_B2", "B", K::Real, S::Float, 1, false),
+          {"btnKiso_Zure", "芯ずれ", K::Sign, S::Int, 1, false, {"-", "0", "+"}, TCodeSource::None, true},
+          Edit("edtKiso_Dg", "Dg", K::Real, S::Float, 2, false),
+          Edit("edtKiso_Df", "Df", K::Real, S::Float, 3, false),
+          Edit("edtKiso_d", "d", K::Real, S::Float, 4, false),
+          Edit("edtKiso_UeKaburi", "上端筋かぶり厚", K::Real, S::Float, 5, false),
+          Edit("edtKiso_ShitaKaburi", "下端筋かぶり厚", K::Real, S::Float, 6, false),
+          Edit("edtKiso_TanbuSu", "端部下端主筋本数", K::Int, S::Int, 2, false),
+          Code("cmbKiso_Tanbu", "端部下端主筋", 3, TCodeSource::Rebar, false),
+          Edit("edtKiso_CyuoSu", "中央上端主筋本数", K::Int, S::Int, 4, false),
+          Code("cmbKiso_Cyuo", "中央上端主筋", 5, TCodeSource::Rebar, false),
+          Flag("chkKiso_AbaraHook", "あばら筋フック有無", 6),
+          Code("cmbKiso_Abara", "あばら筋", 7, TCodeSource::Rebar, false),
+          Edit("edtKiso_AbaraPitch", "あばら筋ピッチ", K::Real, S::Float, 7, false),
+          Code("cmbKiso_Hooting", "ﾌｰﾁﾝｸﾞ横筋", 8, TCodeSource::Rebar, false),
+          Edit("edtKiso_HootingPitch", "ﾌｰﾁﾝｸﾞ横筋ピッチ", K::Real, S::Float, 8, false)}},
+        {43,
+         {Edit("edtFunb_Name", "名称", K::Text, S::Name, 0, true),
+          Edit("edtFunb_Fugo", "符号", K::Text, S::Text, 0, false),
+          Code("cmbFunb_Conk", "ｺﾝｸﾘｰﾄ", 0, TCodeSource::Concrete, false),
+          Edit("edtFunb_FukasaD", "GLからの深さD", K::Real, S::Float, 0, false),
+          Edit("edtFunb_d", "厚d", K::Real, S::Float, 1, false),
+          Edit("edtFunb_UeKaburi", "上端筋かぶり厚", K::Real, S::Float, 2, false),
+          Edit("edtFunb_ShitaKaburi", "下端筋かぶり厚", K::Real, S::Float, 3, false),
+          Code("cmbFunb_XTanbu", "X端部下端筋", 1, TCodeSource::Rebar, false),
+          Edit("edtFunb_XTanbuPitch", "X端部下端筋ピッチ", K::Real, S::Float, 4, false),
+          Code("cmbFunb_XCyuo", "X中央上端筋", 2, TCodeSource::Rebar, false),
+          Edit("edtFunb_XCyuoPitch", "X中央上端筋ピッチ", K::Real, S::Float, 5, false),
+          Code("cmbFunb_YTanbu", "Y端部下端筋", 3, TCodeSource::Rebar, false),
+          Edit("edtFunb_YTanbuPitch", "Y端部下端筋ピッチ", K::Real, S::Float, 6, false),
+          Code("cmbFunb_YCyuo", "Y中央上端筋", 4, TCodeSource::Rebar, false),
+          Edit("edtFunb_YCyuoPitch", "Y中央上端筋ピッチ", K::Real, S::Float, 7, false)}},
         {25,
          {Edit("edtBuzaiSyukeiMaster_Name", "印刷名", K::Text, S::Name, 0, false),
           Edit("edtBuzaiSyukeiMaster_Sort", "ソート順", K::Int, S::Int, 0, false),
@@ -234,6 +394,39 @@ std::vector<std::string> GeneralColumns(int Page) {
         case 18: return {"親材幅", "取付側", "火打ち材幅", "反対側", "火打ち材幅", "ボルト"};
         case 20: return {"相手材幅", "Ｐ(柱脚・柱頭)", "取付け", "ボルト"};
         case 25: return {"種類", "印刷名", "ソート順", "単価属性"};
+        case 22: return {"用途", "床用(N/㎡)", "梁用(N/㎡)", "地震用(N/㎡)"};
+        case 23: return {"名称", "荷重(N/㎡)", "部位"};
+        case 29:
+            return {"名称",         "記号", "倍率",         "釘配列の低減係数", "種類",           "幅最小値",    "高さ/幅比",
+                    "せん断変形角", "分類", "換算倍率",     "線種",             "線幅(天井まで)", "線幅(梁まで)"};
+        case 30:
+            return {"名称", "記号", "根太・垂木端部", "根太・垂木ピッチ[㎜]", "倍率", "単位許容せん断耐力", "Fsys",
+                    "せん断変形角", "部位"};
+        case 31:
+            return {"名称", "種類", "Ｗ[㎜]", "Ｈ[㎜]", "倍率(46条)", "倍率(圧縮時)", "倍率(引張時)", "接合部の仕様"};
+        case 32:
+            return {"種類", "Ｗ[㎜]", "Ｈ[㎜]", "隅長[㎜]", "平均負担面積[㎡]", "平均負担面積(許容)[㎡]", "接続梁幅[㎜]",
+                    "接続梁背[㎜]", "倍率", "単位許容せん断耐力"};
+        case 33: return {"名称", "記号", "短期許容耐力[N]"};
+        case 34:
+        case 36:
+            return {"名称", "種類", "断面積[㎜2]", "周長[㎜]", "基準強度[N/㎜2]", "長期許容圧縮[N/㎜2]",
+                    "長期許容引張[N/㎜2]", "長期許容せん断[N/㎜2]", "短期許容圧縮[N/㎜2]", "短期許容引張[N/㎜2]",
+                    "短期許容せん断[N/㎜2]"};
+        case 35: return {"樹種", "アンカーボルト", "許容せん断耐力[N]"};
+        case 37: return {"名称", "設計強度F[N/㎜2]", "比重"};
+        case 38:
+            return {"仕口", "補助金物数[羽子板ボルト]", "補助金物数[片引きボルト]", "補助金物数[両引きボルト]",
+                    "補助金物数[短冊金物]", "短期許容引張[N]", "倍率"};
+        case 39: return {"名称", "記号", "短期許容引き上げ荷重[N/㎡]"};
+        case 42:
+            return {"名称", "符号", "ｺﾝｸﾘｰﾄ", "b", "B", "芯ずれ", "Dg", "Df", "d", "上端筋かぶり厚", "下端筋かぶり厚",
+                    "端部下端主筋本数", "端部下端主筋", "中央上端主筋本数", "中央上端主筋", "あばら筋フック", "あばら筋",
+                    "あばら筋ピッチ", "ﾌｰﾁﾝｸﾞ横筋", "ﾌｰﾁﾝｸﾞ横筋ピッチ"};
+        case 43:
+            return {"名称", "符号", "ｺﾝｸﾘｰﾄ", "GLからの深さD", "厚d", "上端筋かぶり厚", "下端筋かぶり厚", "X端部下端筋",
+                    "X端部下端筋ピッチ", "X中央上端筋", "X中央上端筋ピッチ", "Y端部下端筋", "Y端部下端筋ピッチ",
+                    "Y中央上端筋", "Y中央上端筋ピッチ"};
         default: return {};
     }
 }
@@ -244,6 +437,10 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
     auto real = [&r](int n) { return FloatToStr(r.Floats[static_cast<size_t>(n)]); };
     auto tick = [](Integer v) { return std::string(v == 1 ? "   レ" : ""); };
     auto bolt = [&](Integer code) { return NameIn(L.Bolts, code); };
+    // Values outside a table show empty.
+    auto from = [](const std::vector<const char*>& table, Integer v) {
+        return std::string(v >= 0 && v < static_cast<Integer>(table.size()) ? table[static_cast<size_t>(v)] : "");
+    };
     std::vector<std::string> c;
     switch (Page) {
         case 2: c = {r.Name}; break;
@@ -303,6 +500,60 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
                  i(1) == 1 ? "ﾒｰﾄﾙ単価" : i(1) == 2 ? "立米単価" : "定尺単価"};
             break;
         }
+        case 22: c = {r.Name, d(i(0)), d(i(1)), d(i(2))}; break;
+        case 23: c = {r.Name, d(i(0)), from(kLoadPart, i(1))}; break;
+        case 29:
+            c = {r.Name,   r.Texts[0], real(0), real(1), from(kWallKind, i(0)), d(i(4)), real(2),
+                 d(i(5)), from(kRatingClass, i(6)), real(3), from(kLineType, i(1)), d(i(2)), d(i(3))};
+            break;
+        case 30:
+            c = {r.Name, r.Texts[0], from(kJoistEnd, i(0)), d(i(1)), real(0), real(2), real(1), d(i(3)),
+                 from(kPlanePart, i(2))};
+            break;
+        case 31: c = {r.Name, from(kBraceKind, i(0)), d(i(1)), d(i(2)), real(0), real(1), real(2), r.Texts[0]}; break;
+        case 32:
+            c = {from(kHorizontalBrace, i(0)), d(i(1)), d(i(2)), d(i(3)), real(0), real(3), d(i(5)), d(i(4)), real(1),
+                 real(2)};
+            break;
+        case 33: c = {r.Name, r.Texts[0], real(0)}; break;
+        case 34:
+        case 36: {
+            const int kind = Page == 34 ? 2 : 1, perimeter = Page == 34 ? 1 : 2;
+            c = {r.Name,  from(kBarKind, i(kind)), d(i(0)), d(i(perimeter)), real(2), real(3), real(0), real(4),
+                 real(5), real(1), real(6)};
+            break;
+        }
+        case 35: c = {SheetName(L, 0, i(0)), NameIn(L.Anchors, i(1)), d(i(2))}; break;
+        case 37: c = {r.Name, real(0), real(1)}; break;
+        case 38: c = {from(kJointKind, i(0)), d(i(1)), d(i(2)), d(i(3)), d(i(4)), d(i(5)), real(0)}; break;
+        case 39: c = {r.Name, r.Texts[0], real(0)}; break;
+        case 42:
+            c = {r.Name,
+                 r.Texts[0],
+                 NameIn(L.Concretes, i(0)),
+                 real(0),
+                 real(1),
+                 i(1) == -1 ? "-" : i(1) == 1 ? "+" : "0",
+                 real(2),
+                 real(3),
+                 real(4),
+                 real(5),
+                 real(6),
+                 d(i(2)),
+                 NameIn(L.Rebars, i(3)),
+                 d(i(4)),
+                 NameIn(L.Rebars, i(5)),
+                 i(6) == 1 ? "有り" : "無し",
+                 NameIn(L.Rebars, i(7)),
+                 real(7),
+                 NameIn(L.Rebars, i(8)),
+                 real(8)};
+            break;
+        case 43:
+            c = {r.Name,  r.Texts[0], NameIn(L.Concretes, i(0)), real(0), real(1), real(2), real(3),
+                 NameIn(L.Rebars, i(1)), real(4), NameIn(L.Rebars, i(2)), real(5), NameIn(L.Rebars, i(3)), real(6),
+                 NameIn(L.Rebars, i(4)), real(7)};
+            break;
         default: break;
     }
     c.insert(c.begin(), IntToStr(r.Code));
@@ -357,6 +608,10 @@ std::vector<std::pair<Integer, std::string>> FieldLines(int /*Page*/, const TPan
         case K::Choice:
             for (size_t k = 0; k < Field.Lines.size(); ++k) lines.emplace_back(static_cast<Integer>(k), Field.Lines[k]);
             return lines;
+        case K::Sign:
+            for (size_t k = 0; k < Field.Lines.size(); ++k)
+                lines.emplace_back(static_cast<Integer>(k) - 1, Field.Lines[k]);
+            return lines;
         case K::Species:
         case K::Grade: {
             // Distinct parts of the sheet-0 rows a horizontal brace may use.
@@ -379,6 +634,15 @@ std::vector<std::pair<Integer, std::string>> FieldLines(int /*Page*/, const TPan
                 case TCodeSource::Sheet2Type20: sheetLines(2); break;
                 case TCodeSource::Bolts: generalLines(L.Bolts); break;
                 case TCodeSource::Anchors: generalLines(L.Anchors); break;
+                case TCodeSource::Concrete: generalLines(L.Concretes); break;
+                case TCodeSource::Rebar: generalLines(L.Rebars); break;
+                case TCodeSource::Sheet0:
+                    if (L.Sheets) {
+                        const TMastSheet& s0 = L.Sheets->GetSheet(0);
+                        for (int k = 0; k < s0.Rows.Count(); ++k)
+                            lines.emplace_back(s0.Rows.Get(k)->Code, Blanked(s0.Rows.Get(k)->Name));
+                    }
+                    break;
                 case TCodeSource::OpenGroups:
                     if (L.OpenGroups)
                         for (int k = 0; k < L.OpenGroups->Count(); ++k)
@@ -405,7 +669,7 @@ std::vector<TFieldValue> ShowGeneralRecord(int Page, const TMastGeneral& Rec, co
         TFieldValue& v = values[k];
         if (empty) {
             // Empty panel: blank edits, the first line of fixed choices.
-            v.Index = f.Kind == K::Choice || f.Kind == K::Flag ? 0 : -1;
+            v.Index = f.Kind == K::Choice || f.Kind == K::Flag ? 0 : f.Kind == K::Sign ? 1 : -1;
             continue;
         }
         Integer n = 0;
@@ -445,6 +709,7 @@ std::vector<TFieldValue> ShowGeneralRecord(int Page, const TMastGeneral& Rec, co
                 break;
             }
             case K::Flag: v.Index = n == 1 ? 1 : 0; break;
+            case K::Sign: v.Index = n == -1 ? 0 : n == 1 ? 2 : 1; break;
             case K::Species: v.Text = species; break;
             case K::Grade: v.Text = grade; break;
         }
@@ -461,7 +726,7 @@ bool ReadGeneralRecord(int Page, const std::vector<TFieldValue>& Values, const T
         const TPanelField& f = fields[k];
         const TFieldValue& v = Values[k];
         const std::string t = Trim(v.Text);
-        const bool textual = f.Kind != K::Choice && f.Kind != K::Code && f.Kind != K::Flag;
+        const bool textual = f.Kind != K::Choice && f.Kind != K::Code && f.Kind != K::Flag && f.Kind != K::Sign;
         if (f.Required && textual && t.empty()) return false;
         Integer n = 0;
         double x = 0;
@@ -481,6 +746,7 @@ bool ReadGeneralRecord(int Page, const std::vector<TFieldValue>& Values, const T
                 n = v.Index < 0 ? -1 : v.Index;
                 break;
             case K::Flag: n = v.Index == 1 ? 1 : 0; break;
+            case K::Sign: n = v.Index == 0 ? -1 : v.Index == 2 ? 1 : 0; break;
             case K::Species:
                 species = t;
                 if (species.empty()) return false;
@@ -512,4 +778,45 @@ bool ReadGeneralRecord(int Page, const std::vector<TFieldValue>& Values, const T
         default: break;
     }
     return true;
+}
+
+std::string FieldTextOnExit(int Page, const TPanelField& Field, const std::string& Text) {
+    if (Page == 42 && (Field.Control == "edtKiso_TanbuSu" || Field.Control == "edtKiso_CyuoSu")) {
+        Integer n = 0;
+        if (TryStrToInt(Trim(Text), n) && n > 5) return "5";
+    }
+    return Text;
+}
+
+std::string TawamiFieldOnExit(const std::string& Text) {
+    return StrToFloatLoose(Trim(Text)) > 0 ? Text : std::string("1");
+}
+
+std::vector<bool> FieldsEnabled(int Page, const std::vector<TFieldValue>& Values) {
+    const auto& fields = PanelFields(Page);
+    std::vector<bool> on(fields.size(), true);
+    auto index = [&](const char* control) {
+        for (size_t k = 0; k < fields.size() && k < Values.size(); ++k)
+            if (fields[k].Control == control) return Values[k].Index;
+        return -1;
+    };
+    auto set = [&](const char* control, bool enabled) {
+        for (size_t k = 0; k < fields.size(); ++k)
+            if (fields[k].Control == control) on[k] = enabled;
+    };
+    if (Page == 11) {
+        const bool holes = index("cmbHoleDown_CT") != 2;
+        for (const char* c : {"edtHoleDown_P1", "edtHoleDown_P2", "edtHoleDown_P3", "edtHoleDown_P4", "edtHoleDown_P5"})
+            set(c, holes);
+    } else if (Page == 18) {
+        const bool first = index("cmbHiuchiBolt_1") == 1, second = index("cmbHiuchiBolt_2") == 1;
+        set("edtHiuchiBolt_W20", first);
+        set("edtHiuchiBolt_W21", first);
+        set("edtHiuchiBolt_W30", second);
+        set("edtHiuchiBolt_W31", second);
+    } else if (Page == 8) {
+        const int type = index("rdoOpen_S");
+        set("edtOpen_H1", type == 1 || type == 2);
+    }
+    return on;
 }

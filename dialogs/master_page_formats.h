@@ -23,6 +23,7 @@ enum class TFieldKind {
     Choice,      // fixed lines, stored as the selected index
     Code,        // lines of another master, stored as the code of the line
     Flag,        // check box, stored as 0 or 1
+    Sign,        // three buttons "-", "0", "+", stored as -1, 0, 1
     Species,     // species combo of a material (sheet-0 name part 1)
     Grade,       // grade combo of a material (sheet-0 name part 2)
 };
@@ -31,7 +32,7 @@ enum class TFieldKind {
 enum class TFieldSlot { Name, Price, Int, Float, Text };
 
 // Lines of a Code field.
-enum class TCodeSource { None, Sheet1Type20, Sheet2Type20, Bolts, Anchors, OpenGroups };
+enum class TCodeSource { None, Sheet1Type20, Sheet2Type20, Bolts, Anchors, OpenGroups, Sheet0, Concrete, Rebar };
 
 struct TPanelField {
     std::string Control;  // object name of the control
@@ -59,6 +60,8 @@ struct TMasterLookups {
     const TList_MastGeneral* Bolts = nullptr;    // page 15
     const TList_MastGeneral* Anchors = nullptr;  // page 34
     const TList_MastGroup* OpenGroups = nullptr;
+    const TList_MastGeneral* Rebars = nullptr;     // page 36
+    const TList_MastGeneral* Concretes = nullptr;  // page 37
 };
 
 // Pages with their own row format and edit panel.
@@ -84,3 +87,15 @@ std::vector<TFieldValue> ShowGeneralRecord(int Page, const TMastGeneral& Rec, co
 // empty (or a dummy wood's W or H is not above 0); a number text that is
 // no number raises the platform's conversion error.
 bool ReadGeneralRecord(int Page, const std::vector<TFieldValue>& Values, const TMasterLookups& L, TMastGeneral& Rec);
+
+// The text a panel edit keeps when the focus leaves it (a footing's bar
+// counts hold at most 5).
+std::string FieldTextOnExit(int Page, const TPanelField& Field, const std::string& Text);
+// The text a numeric edit of the deflection-limit page keeps when the focus
+// leaves it: a value not above 0 becomes 1.
+std::string TawamiFieldOnExit(const std::string& Text);
+
+// Which panel fields take input with the panel holding Values: the screw
+// fastening needs no hole positions, a wooden horizontal brace has its
+// widths, the opening types S2 and S3 have a second height.
+std::vector<bool> FieldsEnabled(int Page, const std::vector<TFieldValue>& Values);

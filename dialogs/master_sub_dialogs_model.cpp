@@ -1,5 +1,7 @@
 #include "dialogs/master_sub_dialogs_model.h"
 
+#include "platform/cp932.h"
+
 #include <algorithm>
 
 #include "core/general_masters.h"
@@ -38,6 +40,25 @@ bool IsSingleFolderName(std::string_view Name) {
     return std::none_of(Name.begin(), Name.end(), [](char c) {
         return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
     });
+}
+
+bool IsMasterFileStem(std::string_view Name) {
+    if (Name.empty() || Name[0] == '.') return false;
+    for (size_t i = 0; i < Name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(Name[i]);
+        if (IsCp932LeadByte(c)) {
+            // A lead byte needs its trail byte.
+            const bool trail = i + 1 < Name.size() && static_cast<unsigned char>(Name[i + 1]) >= 0x40 &&
+                               static_cast<unsigned char>(Name[i + 1]) != 0x7F;
+            if (!trail) return false;
+            ++i;
+            continue;
+        }
+        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
+            c == '<' || c == '>' || c == '|')
+            return false;
+    }
+    return true;
 }
 
 std::vector<std::string> MetalMakerChoices() {

@@ -22,6 +22,11 @@ std::string PriceUserLabel(int Index);
 // A folder name that stays inside its parent: one path component, not "."
 // or "..", no separator, no drive colon and no control character.
 bool IsSingleFolderName(std::string_view Name);
+// A name typed by the user that becomes one file of a master folder: one
+// path component (no separator, no leading ".", no control character, whole
+// CP932 characters), walked character by character so that a trail byte is
+// never taken for a separator.
+bool IsMasterFileStem(std::string_view Name);
 // The hardware maker folders below gMetalDir that hold "MetalMaker.ini",
 // in the folder's order, without names that are not single folder names.
 std::vector<std::string> MetalMakerChoices();

@@ -187,6 +187,23 @@ std::vector<std::vector<std::string>> StrengthRows(const TMastSet& Set) {
     return rows;
 }
 
+void StoreStrengthCell(TMastSet& Set, int Row, int Column, const std::string& Text) {
+    TMastSheet& s = Set.GetSheet(0);
+    if (Row < 0 || Row >= s.Rows.Count()) return;
+    TMastRec rec = *s.Rows.Get(Row);
+    TBuzaiKyoudo& k = rec.Strength;
+    double* reals[] = {&k.E, &k.Fc, &k.Ft, &k.Fb, &k.FbW, &k.Fs, &k.Fcv, &k.Gravity};
+    const double v = static_cast<double>(StrToFloatLoose(Text));
+    if (Column >= 2 && Column <= 9) *reals[Column - 2] = v;
+    else if (Column == 10) k.Kind = StrToIntDef(Trim(Text), 0);
+    else if (Column == 11) k.H0 = v;
+    else if (Column == 12) k.K = v;
+    else if (Column == 13) k.Material = Text;
+    else if (Column == 14) k.Standard = Text;
+    else return;
+    s.Rows.AssignItem(Row, rec);
+}
+
 std::vector<std::string> StrengthColumns() {
     return {"　　　　材種", "　　　　等級", "E[N/mm2]", "Fc[N/mm2]", "Ft[N/mm2]", "Fb[N/mm2]", "Fb(幅方向)[N/mm2]",
             "Fs[N/mm2]", "Fcv[N/mm2]", "比重", "種類", "標準せいh0[mm]", "実験定数k", "材料", "規格"};

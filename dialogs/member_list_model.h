@@ -64,6 +64,10 @@ bool ReadMemberRecord(const TMastSet& Set, const TMemberPanel& Panel, TMastData&
 // E, Fc, Ft, Fb, Fb across the width, Fs, Fcv, specific gravity, kind, h0,
 // k, 材料, 規格 (reals without trailing zeros).
 std::vector<std::vector<std::string>> StrengthRows(const TMastSet& Set);
+// Writes one grid cell back into sheet-0 row Row: the numeric columns
+// through the lenient number parser, column 10 (kind) as an integer,
+// columns 13 and 14 as texts; the fixed columns 0 and 1 are not written.
+void StoreStrengthCell(TMastSet& Set, int Row, int Column, const std::string& Text);
 // Headings of that grid.
 std::vector<std::string> StrengthColumns();
 // 1 "異等級集成材", 2 "同一等級集成材", else "製材".

@@ -937,7 +937,10 @@ void TPF301::btnBasInpMastClick(uint8_t PageIndex, std::string_view ButtonName, 
     TPanelPage& p = Page(PageIndex);
     TPanelControl& b = p[ButtonName];
     b.Checked = Down;
-    if (!Down) return;
+    if (!Down) {
+        if (CloseMemberList) CloseMemberList();
+        return;
+    }
     for (TPanelControl& c : p.Controls())
         if (c.Kind == TPanelControlKind::SpeedButton && c.Name != ButtonName) c.Checked = false;
     const int pos = CascadePosition(PageIndex, b.Tag);

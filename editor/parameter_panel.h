@@ -101,6 +101,8 @@ public:
     // Opens the member list window (TMF002); until it exists the panel
     // shows the not-available message.
     std::function<void(int Position)> OpenMemberList;
+    // Closes it when its button comes up.
+    std::function<void()> CloseMemberList;
     // Moves the side windows opened from the panel (member list, text
     // master), when they exist, to the point given.
     std::function<void(int32_t X, int32_t Y)> MoveSideWindows;

@@ -1371,9 +1371,12 @@ bool TSubMenuClick::RunSettings(TOpeType Op) {
                 ToNone();
                 return true;
             }
-            [[fallthrough]];
-        case cOpKanaMast:
             break;
+        case cOpKanaMast:
+            if (!Dialogs.SetMasters) break;
+            if (Dialogs.SetMasters() && Dialogs.ReloadPanelMasters) Dialogs.ReloadPanelMasters();
+            ToNone();
+            return true;
         case cOpZumenMast:
             if (!Dialogs.DrawingSettings) break;
             // The plan's patterns, the section's and the perspective's come

@@ -52,6 +52,8 @@ struct TEditorSettingsDialogs {
     std::function<void()> MachineSettings;             // TKF003
     // TMF000 in mode 0 (general) or 1 (calculation masters): true after 保存.
     std::function<bool(int Mode)> MasterEditor;
+    // TMF100, the hardware maker's fittings and set masters: true after 確定.
+    std::function<bool()> SetMasters;
     // Reloads after the masters changed (the panels' lists).
     std::function<void()> ReloadPanelMasters;
     // The drawing patterns again, with the current one kept (imported

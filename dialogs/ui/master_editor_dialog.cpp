@@ -35,6 +35,7 @@
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
 #include "dialogs/master_sub_dialogs_model.h"
+#include "dialogs/metal_strength_pages.h"
 #include "dialogs/ui/master_sub_dialogs.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
@@ -57,9 +58,15 @@ void Tell(const TMasterActionResult& r) {
 }
 
 // The pages this form offers: the member master, member list and strength
-// grid, and the general pages with their own row format; the load, bearing
-// wall and foundation pages and the hardware strengths are not offered yet.
-bool PageBuilt(int Page) { return Page == 0 || Page == 1 || Page == 21 || HasPageFormat(Page); }
+// grid, the general pages with their own row format and the hardware
+// strengths.
+bool IsMetalPage(int Page) { return Page == 27 || Page == 28; }
+bool PageBuilt(int Page) { return Page == 0 || Page == 1 || Page == 21 || HasPageFormat(Page) || IsMetalPage(Page); }
+// The edit-panel fields of a page: the general formats or the hardware strengths.
+const std::vector<TPanelField>& PageFields(int Page) {
+    return IsMetalPage(Page) ? MetalPanelFields(Page) : PanelFields(Page);
+}
+bool HasFields(int Page) { return HasPageFormat(Page) || IsMetalPage(Page); }
 
 // The colour column of the member and colour lists: a swatch of the colour
 // master row whose code the cell holds, white when there is none.
@@ -187,26 +194,50 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     auto* gl = new QVBoxLayout(generalPage);
     gl->setContentsMargins(0, 0, 0, 0);
     auto* owners = new QHBoxLayout;
+    auto button = [generalPage](const char* name, const char* caption) {
+        auto* b = new QPushButton(Q(caption), generalPage);
+        b->setObjectName(name);
+        return b;
+    };
     cmbOpen_Maker = new QComboBox(generalPage);
     cmbOpen_Maker->setObjectName("cmbOpen_Maker");
-    for (const std::string& name : fModel->OpeningMakers()) cmbOpen_Maker->addItem(Q(name));
-    cmbOpen_Maker->setCurrentIndex(fModel->OpeningMaker());
+    btnOpen_Add = button("btnOpen_Add", "新規作成");
+    btnOpen_Can = button("btnOpen_Can", "キャンセル");
+    cmbOpen_Group = new QComboBox(generalPage);
+    cmbOpen_Group->setObjectName("cmbOpen_Group");
+    btnOpenGroup_Add = button("btnOpenGroup_Add", "新規作成");
+    btnOpenGroup_Can = button("btnOpenGroup_Can", "キャンセル");
+    lblOpen_Group = new QLabel(Q("※会社名には依存しません"), generalPage);
     cmbMoji_Class = new QComboBox(generalPage);
     cmbMoji_Class->setObjectName("cmbMoji_Class");
-    for (const std::string& name : fModel->TextClasses()) cmbMoji_Class->addItem(Q(name));
-    cmbMoji_Class->setCurrentIndex(fModel->TextClass());
-    owners->addWidget(cmbOpen_Maker);
-    owners->addWidget(cmbMoji_Class);
+    btnMoji_Add = button("btnMoji_Add", "新規作成");
+    btnMoji_Del = button("btnMoji_Del", "削除");
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbOpen_Maker, btnOpen_Add, btnOpen_Can, cmbOpen_Group,
+                                                      btnOpenGroup_Add, btnOpenGroup_Can, lblOpen_Group,
+                                                      cmbMoji_Class, btnMoji_Add, btnMoji_Del})
+        owners->addWidget(w);
     owners->addStretch();
+    btnOpen_Can->hide();
+    btnOpenGroup_Can->hide();
+    FillOwnerCombos();
+    FillOpenGroups();
+    connect(btnOpen_Add, &QPushButton::clicked, this, [this] { OpenMakerButton(fMakerTag); });
+    connect(btnOpen_Can, &QPushButton::clicked, this, [this] { OpenMakerButton(2); });
+    connect(btnOpenGroup_Add, &QPushButton::clicked, this, [this] { OpenGroupButton(fGroupTag); });
+    connect(btnOpenGroup_Can, &QPushButton::clicked, this, [this] { OpenGroupButton(2); });
+    connect(btnMoji_Add, &QPushButton::clicked, this, [this] { TextClassButton(fClassTag); });
+    connect(btnMoji_Del, &QPushButton::clicked, this, [this] { TextClassButton(fClassTag == 1 ? 2 : 3); });
     gl->addLayout(owners);
     lstGeneral = new TMasterListView(*this, generalPage);
     gl->addWidget(lstGeneral, 1);
     nbkMast->addWidget(generalPage);
     connect(cmbOpen_Maker, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (fMakerTag == 1) return;  // a new name is being typed
         fModel->ChooseOpeningMaker(i);
         if (fPage == 8) SetupPage();
     });
     connect(cmbMoji_Class, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (fClassTag == 1) return;
         fModel->ChooseTextClass(i);
         if (fPage == 10) SetupPage();
     });
@@ -234,7 +265,13 @@ TMF000::TMF000(QWidget* Owner, int Mode) : QDialog(Owner), fMode(Mode) {
     nbkMast->addWidget(memberPage);
     grdBuzaiKyoudo = new QTableWidget(nbkMast);
     grdBuzaiKyoudo->setObjectName("grdBuzaiKyoudo");
-    grdBuzaiKyoudo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdBuzaiKyoudo->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Every edited strength goes back into sheet 0 of the working set.
+    connect(grdBuzaiKyoudo, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        if (fFillingGrid || column == 10) return;
+        if (QTableWidgetItem* cell = grdBuzaiKyoudo->item(row, column))
+            StoreStrengthCell(fModel->Sheets(), row, column, S(cell->text()));
+    });
     nbkMast->addWidget(grdBuzaiKyoudo);
     connect(cmbBuzai, &QComboBox::activated, this, [this] {
         FillMemberList(true);
@@ -473,6 +510,14 @@ void TMF000::BuildMenu() {
         fEntries[static_cast<size_t>(e.page)] = a;
         connect(a, &QAction::triggered, this, [this, p = e.page] { ChoosePage(p); });
     }
+    // The bolt pages need bolts to choose from.
+    if (kana)
+        connect(kana, &QMenu::aboutToShow, this, [this] {
+            const TList_MastGeneral* bolts = fModel->GeneralList(15);
+            const bool any = bolts && bolts->Count() > 0;
+            for (int p = 16; p <= 20; ++p)
+                if (QAction* a = fEntries[static_cast<size_t>(p)]) a->setEnabled(any && p != fPage);
+        });
 }
 
 TMasterListView* TMF000::CurrentList() {
@@ -519,8 +564,14 @@ void TMF000::SetupPage() {
         ShowMember(TMastData());
     } else {
         nbkMast->setCurrentIndex(1);
-        cmbOpen_Maker->setVisible(fPage == 8);
+        for (QWidget* w : std::initializer_list<QWidget*>{cmbOpen_Maker, btnOpen_Add, cmbOpen_Group, btnOpenGroup_Add,
+                                                          lblOpen_Group})
+            w->setVisible(fPage == 8);
+        btnOpen_Can->setVisible(fPage == 8 && fMakerTag == 1);
+        btnOpenGroup_Can->setVisible(fPage == 8 && fGroupTag == 1);
         cmbMoji_Class->setVisible(fPage == 10);
+        btnMoji_Add->setVisible(fPage == 10);
+        btnMoji_Del->setVisible(fPage == 10 && (fClassTag == 1 || !fModel->TextClasses().empty()));
         // New openings and texts need a maker or class to go to.
         if (fPage == 8 || fPage == 10) {
             const bool chosen = (fPage == 8 ? fModel->OpeningMaker() : fModel->TextClass()) >= 0;
@@ -528,9 +579,23 @@ void TMF000::SetupPage() {
             btnIns->setEnabled(chosen);
         }
         BuildFieldPanel();
-        nbkList->setCurrentIndex(HasPageFormat(fPage) ? 2 : 1);
+        nbkList->setCurrentIndex(HasFields(fPage) ? 2 : 1);
         FillGeneral();
-        ShowGeneral(TMastGeneral());
+        if (IsMetalPage(fPage)) {
+            // Makers that place their hardware themselves let rows be added;
+            // the others only let them change.
+            fPlacement = GetMetalMakerPlacement();
+            if (fPlacement == 8) {
+                btnIns->setEnabled(false);
+            } else {
+                btnAdd->setVisible(false);
+                btnIns->setVisible(false);
+                btnDel->setVisible(false);
+            }
+            SetFieldValues(ShowMetalRecord(fPage, TMetalData()));
+        } else {
+            ShowGeneral(TMastGeneral());
+        }
     }
     if (QScreen* screen = QGuiApplication::primaryScreen()) move((screen->geometry().width() - width()) / 2, y());
 }
@@ -616,6 +681,10 @@ void TMF000::FillGeneral() {
         for (int i = 0; i < TMastGeneral::cFloats; ++i) heads << Q("実数" + IntToStr(i));
         for (int i = 0; i < TMastGeneral::cTexts; ++i) heads << Q("文字" + IntToStr(i));
     }
+    if (IsMetalPage(fPage)) {
+        heads = QStringList{QString()};
+        for (const std::string& h : MetalColumns(fPage)) heads << Q(h);
+    }
     lstGeneral->setColumnCount(0);
     lstGeneral->setHeaderLabels(heads);
     for (int c = 1; c < heads.size(); ++c) {
@@ -627,7 +696,7 @@ void TMF000::FillGeneral() {
         if (c < heads.size()) lstGeneral->setColumnHidden(c, true);
     if (!fColourDelegate) fColourDelegate = new TColourCellDelegate(*fModel, lstGeneral);
     lstGeneral->setItemDelegateForColumn(2, fPage == 7 ? fColourDelegate : nullptr);
-    for (const auto& cells : fModel->GeneralRows(fPage)) {
+    for (const auto& cells : IsMetalPage(fPage) ? fModel->MetalRows(fPage) : fModel->GeneralRows(fPage)) {
         auto* item = new QTreeWidgetItem(lstGeneral);
         for (size_t c = 0; c < cells.size(); ++c) item->setText(static_cast<int>(c), Q(cells[c]));
     }
@@ -760,13 +829,27 @@ void TMF000::FillStrengthGrid() {
     QStringList labels;
     for (const std::string& h : heads) labels << Q(h);
     grdBuzaiKyoudo->setHorizontalHeaderLabels(labels);
+    fFillingGrid = true;
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < rows[r].size(); ++c) {
             const std::string text = c == 10 ? StrengthKindName(StrToIntDef(rows[r][c], 0)) : rows[r][c];
             auto* item = new QTableWidgetItem(Q(text));
             if (c >= 2 && c <= 12 && c != 10) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Species and grade are fixed.
+            if (c < 2) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             grdBuzaiKyoudo->setItem(static_cast<int>(r), static_cast<int>(c), item);
+            if (c == 10) {
+                auto* kind = new QComboBox(grdBuzaiKyoudo);
+                for (int k = 0; k < 3; ++k) kind->addItem(Q(StrengthKindName(k)));
+                const int stored = StrToIntDef(rows[r][c], 0);
+                kind->setCurrentIndex(stored == 1 || stored == 2 ? stored : 0);  // other kinds show 製材
+                connect(kind, &QComboBox::currentIndexChanged, this, [this, r](int k) {
+                    StoreStrengthCell(fModel->Sheets(), static_cast<int>(r), 10, IntToStr(k));
+                });
+                grdBuzaiKyoudo->setCellWidget(static_cast<int>(r), 10, kind);
+            }
         }
+    fFillingGrid = false;
     grdBuzaiKyoudo->setColumnWidth(10, 90);
     grdBuzaiKyoudo->setColumnWidth(11, 90);
 }
@@ -854,12 +937,13 @@ void TMF000::BuildFieldPanel() {
         image->setPixmap(pixmap);
         form->addRow(image);
     }
-    const auto& fields = PanelFields(fPage);
+    const auto& fields = PageFields(fPage);
     for (size_t k = 0; k < fields.size(); ++k) {
         const TPanelField& f = fields[k];
         QWidget* w = nullptr;
         switch (f.Kind) {
             case TFieldKind::Flag: w = new QCheckBox(Q(f.Label), pnlFields); break;
+            case TFieldKind::Sign:
             case TFieldKind::Choice:
                 if (f.Radio) {
                     w = new QWidget(pnlFields);
@@ -868,7 +952,9 @@ void TMF000::BuildFieldPanel() {
                     auto* group = new QButtonGroup(w);
                     for (size_t n = 0; n < f.Lines.size(); ++n) {
                         auto* b = new QRadioButton(Q(f.Lines[n]), w);
-                        b->setObjectName(QString::fromStdString(f.Control) + QString::number(n + 1));
+                        const QString suffix = f.Kind == TFieldKind::Sign ? QString("MNP").mid(static_cast<int>(n), 1)
+                                                                          : QString::number(n + 1);
+                        b->setObjectName(QString::fromStdString(f.Control) + suffix);
                         group->addButton(b, static_cast<int>(n));
                         row->addWidget(b);
                     }
@@ -889,12 +975,23 @@ void TMF000::BuildFieldPanel() {
         if (f.Control == "edtHagoBolt_Param3" || f.Control == "edtHagoBolt_Param4")
             w->setToolTip(Q("穴径0にするとｽｸﾘｭｰ止めになります"));
         fFields.push_back(w);
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            connect(combo, &QComboBox::currentIndexChanged, this, [this] { ApplyFieldStates(); });
+        if (auto* group = w->findChild<QButtonGroup*>())
+            connect(group, &QButtonGroup::idClicked, this, [this] { ApplyFieldStates(); });
         if (f.Kind == TFieldKind::Flag) form->addRow(QString(), w);
         else form->addRow(Q(std::string(f.Label) + (f.Required ? " *" : "")), w);
         FillFieldLines(k);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            connect(edit, &QLineEdit::editingFinished, this, [this, k, edit] {
+                const auto& all = PageFields(fPage);
+                if (k >= all.size()) return;
+                const QString fixed = Q(FieldTextOnExit(fPage, all[k], S(edit->text())));
+                if (fixed != edit->text()) edit->setText(fixed);
+            });
         if (f.Kind == TFieldKind::Species)
             connect(static_cast<QComboBox*>(w), &QComboBox::currentTextChanged, this, [this](const QString& text) {
-                const auto& all = PanelFields(fPage);
+                const auto& all = PageFields(fPage);
                 for (size_t g = 0; g < all.size() && g < fFields.size(); ++g)
                     if (all[g].Kind == TFieldKind::Grade) FillFieldLines(g, S(text));
             });
@@ -902,7 +999,7 @@ void TMF000::BuildFieldPanel() {
 }
 
 void TMF000::FillFieldLines(size_t Field, const std::string& Species) {
-    const TPanelField& f = PanelFields(fPage)[Field];
+    const TPanelField& f = PageFields(fPage)[Field];
     auto* combo = qobject_cast<QComboBox*>(fFields[Field]);
     if (!combo) return;
     const QString keep = combo->currentText();
@@ -913,7 +1010,7 @@ void TMF000::FillFieldLines(size_t Field, const std::string& Species) {
 }
 
 std::vector<TFieldValue> TMF000::FieldValues() const {
-    const auto& fields = PanelFields(fPage);
+    const auto& fields = PageFields(fPage);
     std::vector<TFieldValue> values(fields.size());
     for (size_t k = 0; k < fields.size() && k < fFields.size(); ++k) {
         QWidget* w = fFields[k];
@@ -933,8 +1030,18 @@ std::vector<TFieldValue> TMF000::FieldValues() const {
     return values;
 }
 
+void TMF000::ApplyFieldStates() {
+    if (IsMetalPage(fPage)) return;
+    const auto on = FieldsEnabled(fPage, FieldValues());
+    auto* form = static_cast<QFormLayout*>(pnlFields->layout());
+    for (size_t k = 0; k < on.size() && k < fFields.size(); ++k) {
+        fFields[k]->setEnabled(on[k]);
+        if (QWidget* label = form->labelForField(fFields[k])) label->setEnabled(on[k]);
+    }
+}
+
 void TMF000::SetFieldValues(const std::vector<TFieldValue>& Values) {
-    const auto& fields = PanelFields(fPage);
+    const auto& fields = PageFields(fPage);
     for (size_t k = 0; k < fields.size() && k < fFields.size() && k < Values.size(); ++k) {
         QWidget* w = fFields[k];
         const TFieldValue& v = Values[k];
@@ -954,6 +1061,7 @@ void TMF000::SetFieldValues(const std::vector<TFieldValue>& Values) {
             if (QAbstractButton* b = group->button(v.Index < 0 ? 0 : v.Index)) b->setChecked(true);
         }
     }
+    ApplyFieldStates();
 }
 
 void TMF000::ShowSheet(const TMastRec& Rec) {
@@ -1038,6 +1146,8 @@ void TMF000::RunPageAction(int Action) {
             else rec.Usage.fill(0);
             const bool ok = Action == maShow || Action == maDelete || ReadSheet(rec);
             r = fModel->RunSheetAction(fSheet, Action, at, ok ? &rec : nullptr);
+        } else if (IsMetalPage(fPage)) {
+            r = fModel->RunMetalAction(fPage, Action, row, FieldValues(), fPlacement);
         } else {
             TMastGeneral rec;
             const bool ok = Action == maShow || Action == maDelete || ReadGeneral(rec);
@@ -1075,6 +1185,7 @@ void TMF000::ShowResult(const TMasterActionResult& r, TMasterListView* List) {
     }
     if (r.Show && !r.Changed) {
         if (fPage == 0) ShowSheet(r.ShownSheet);
+        else if (IsMetalPage(fPage)) SetFieldValues(ShowMetalRecord(fPage, r.ShownMetal));
         else ShowGeneral(r.ShownGeneral);
         return;
     }
@@ -1124,7 +1235,154 @@ bool TMF000::SaveAndClose() {
     return true;
 }
 
+void TMF000::FillOwnerCombos() {
+    QSignalBlocker makers(cmbOpen_Maker), classes(cmbMoji_Class);
+    cmbOpen_Maker->clear();
+    for (const std::string& name : fModel->OpeningMakers()) cmbOpen_Maker->addItem(Q(name));
+    cmbOpen_Maker->setCurrentIndex(fModel->OpeningMaker());
+    cmbMoji_Class->clear();
+    for (const std::string& name : fModel->TextClasses()) cmbMoji_Class->addItem(Q(name));
+    cmbMoji_Class->setCurrentIndex(fModel->TextClass());
+}
+
+void TMF000::FillOpenGroups() {
+    QSignalBlocker block(cmbOpen_Group);
+    const QString keep = cmbOpen_Group->currentText();
+    cmbOpen_Group->clear();
+    const TList_MastGroup& groups = fModel->OpeningGroups();
+    for (int i = 0; i < groups.Count(); ++i) cmbOpen_Group->addItem(Q(groups.Get(i)->Name), groups.Get(i)->Id);
+    const int at = cmbOpen_Group->findText(keep);
+    cmbOpen_Group->setCurrentIndex(at >= 0 ? at : cmbOpen_Group->count() > 0 ? 0 : -1);
+}
+
+namespace {
+
+// A combo that takes a new name (Typing) or offers its lines.
+void TypeNewName(QComboBox* Combo, bool Typing) {
+    QSignalBlocker block(Combo);
+    Combo->setEditable(Typing);
+    if (Typing) {
+        Combo->setCurrentText(QString());
+        Combo->setFocus();
+    }
+}
+
+}  // namespace
+
+void TMF000::OpenMakerButton(int Tag) {
+    if (Tag == 0) {
+        fMakerTag = 1;
+        btnOpen_Add->setText(Q("確定"));
+        btnOpen_Can->show();
+        TypeNewName(cmbOpen_Maker, true);
+        return;
+    }
+    if (Tag == 1) {
+        const std::string name = S(cmbOpen_Maker->currentText());
+        std::string message;
+        if (!fModel->AddOpeningMaker(name, message)) {
+            if (!message.empty()) MessageDlg(message, mtError, {mbOK});
+            return;
+        }
+    }
+    // Confirmed or cancelled: back to the list of makers.
+    fMakerTag = 0;
+    btnOpen_Add->setText(Q("新規作成"));
+    btnOpen_Can->hide();
+    TypeNewName(cmbOpen_Maker, false);
+    FillOwnerCombos();
+    if (fPage == 8) SetupPage();
+}
+
+void TMF000::OpenGroupButton(int Tag) {
+    if (Tag == 0) {
+        fGroupTag = 1;
+        btnOpenGroup_Add->setText(Q("確定"));
+        btnOpenGroup_Can->show();
+        TypeNewName(cmbOpen_Group, true);
+        return;
+    }
+    std::string chosen;
+    if (Tag == 1) {
+        chosen = S(cmbOpen_Group->currentText());
+        std::string message;
+        if (!fModel->AddOpeningGroup(chosen, message)) {
+            if (!message.empty()) MessageDlg(message, mtError, {mbOK});
+            return;
+        }
+    }
+    fGroupTag = 0;
+    btnOpenGroup_Add->setText(Q("新規作成"));
+    btnOpenGroup_Can->hide();
+    TypeNewName(cmbOpen_Group, false);
+    cmbOpen_Group->setCurrentText(QString());
+    FillOpenGroups();
+    // Confirming selects the new group; cancelling the first.
+    const int at = chosen.empty() ? 0 : cmbOpen_Group->findText(Q(chosen));
+    cmbOpen_Group->setCurrentIndex(cmbOpen_Group->count() > 0 ? std::max(0, at) : -1);
+    if (fPage == 8) {
+        const auto& fields = PageFields(fPage);
+        for (size_t k = 0; k < fields.size() && k < fFields.size(); ++k)
+            if (fields[k].Source == TCodeSource::OpenGroups) FillFieldLines(k);
+    }
+}
+
+void TMF000::TextClassButton(int Tag) {
+    if (Tag == 0) {
+        fClassTag = 1;
+        btnMoji_Add->setText(Q("確定"));
+        btnMoji_Del->setText(Q("ｷｬﾝｾﾙ"));
+        btnMoji_Del->show();
+        TypeNewName(cmbMoji_Class, true);
+        return;
+    }
+    if (Tag == 1) {
+        std::string message;
+        if (!fModel->AddTextClass(S(cmbMoji_Class->currentText()), message)) {
+            if (!message.empty()) MessageDlg(message, mtError, {mbOK});
+            return;
+        }
+    }
+    if (Tag == 3) {
+        if (fModel->TextClass() < 0) return;
+        if (MessageDlg("選択中の分類を削除しますか？", mtConfirmation, {mbOK, mbCancel}) != mrOk) return;
+        fModel->DeleteTextClass();
+    }
+    fClassTag = 0;
+    btnMoji_Add->setText(Q("新規作成"));
+    btnMoji_Del->setText(Q("削除"));
+    TypeNewName(cmbMoji_Class, false);
+    FillOwnerCombos();
+    if (fPage == 10) SetupPage();
+}
+
 int ShowMasterEditor(QWidget* Owner, int Mode) {
-    TMF000 dlg(Owner, Mode);
-    return dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
+    // The calculation masters need a metal maker; one chosen only for this
+    // call is forgotten again afterwards.
+    const bool metalFolderChosen = Mode == 1 && gMetalPath.empty();
+    if (metalFolderChosen) {
+        gMetalPath = SelectMetalFolder(Owner);
+        try {
+            if (!gMetalPath.empty() && gMastMetal && gMastBeamMetal && gMastColmMetal) {
+                gMastMetal->LoadFromFolder(gMetalPath);
+                gMastBeamMetal->LoadFromFolder(gMetalPath);
+                gMastColmMetal->LoadFromFolder(gMetalPath);
+            }
+        } catch (const std::exception& e) {
+            MessageDlg(e.what(), mtError, {mbOK});
+        }
+    }
+    int result = mrCancel;
+    {
+        TMF000 dlg(Owner, Mode);
+        result = dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
+    }
+    if (metalFolderChosen) {
+        gMetalPath.clear();
+        for (TList_MastGeneral* l : {gMastMetal.get()})
+            if (l) l->Clear();
+        for (TList_MetalData* l : {gMastBeamMetal.get(), gMastColmMetal.get()})
+            if (l) l->Clear();
+    }
+    return result;
 }

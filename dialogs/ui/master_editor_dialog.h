@@ -77,6 +77,18 @@ public:
     TMasterListView* lstGeneral;
     QComboBox* cmbOpen_Maker;   // page 8
     QComboBox* cmbMoji_Class;   // page 10
+    // New makers, groups and classes: 新規作成 → 確定 (typed name) or キャンセル.
+    QPushButton* btnOpen_Add;
+    QPushButton* btnOpen_Can;
+    QComboBox* cmbOpen_Group;
+    QPushButton* btnOpenGroup_Add;
+    QPushButton* btnOpenGroup_Can;
+    QLabel* lblOpen_Group;
+    QPushButton* btnMoji_Add;
+    QPushButton* btnMoji_Del;  // 削除, or ｷｬﾝｾﾙ while a class is typed
+    void OpenMakerButton(int Tag);
+    void OpenGroupButton(int Tag);
+    void TextClassButton(int Tag);
     QStackedWidget* nbkMast;
     QStackedWidget* nbkList;
     QLabel* lblSheet1;
@@ -118,6 +130,8 @@ public:
 
 private:
     void BuildMenu();
+    void FillOwnerCombos();
+    void FillOpenGroups();
     void SetupPage();
     void FillSheet(int Sheet);
     void FillGeneral();
@@ -146,12 +160,17 @@ private:
     void FillFieldLines(size_t Field, const std::string& Species = {});
     std::vector<TFieldValue> FieldValues() const;
     void SetFieldValues(const std::vector<TFieldValue>& Values);
+    // Fields switched on and off by the choices of their panel.
+    void ApplyFieldStates();
 
     std::unique_ptr<TMasterEditorModel> fModel;
     int fMode;
     int fPage = 0;
     int fSheet = 0;
     Integer shownCode = -1;
+    int fPlacement = -1;
+    bool fFillingGrid = false;
+    int fMakerTag = 0, fGroupTag = 0, fClassTag = 0;  // 1 while a new name is typed  // 配置 of the metal maker, read when page 27 or 28 is set up
     std::array<int, 4> fSortDir{-1, -1, -1, -1};  // the first click sorts ascending
     std::array<QAction*, cMasterPageCount> fEntries{};
     QAbstractItemDelegate* fColourDelegate = nullptr;

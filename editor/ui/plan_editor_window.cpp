@@ -883,6 +883,7 @@ void TPF900::CreatePanel() {
     fPanel->SetModalGate(fPanelGate.get());
     fPanel->PostCommandEvent = [this](uint8_t Event) { fCore->PostCommandEvent(Event); };
     fCore->SetPanel(fPanel.get());
+    if (PanelCreated) PanelCreated(*fPanel, *fPanelWindow);
 }
 
 void TPF900::CreateRoofPanel() {

@@ -46,6 +46,9 @@ public:
     // The parameter panel: created when the window is first shown, released
     // when it closes (nullptr before and after).
     TPF301* Panel() { return fPanel.get(); }
+    // Runs once the parameter panel and its window exist (the layers above
+    // install the panel's side windows here).
+    std::function<void(TPF301& Panel, QWidget& PanelWindow)> PanelCreated;
     TTF301* RoofPanel() { return fRoofPanel.get(); }
     // After the environment dialog was confirmed: the project's start values.
     void PanelProjectDefaults();

@@ -1,0 +1,181 @@
+// TMF000 offscreen in mode 1 on the calculation pages, and the opening
+// maker buttons of mode 0.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "core/tests/scratch_folder.h"
+#include "dialogs/ui/master_editor_dialog.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/qt_text.h"
+#include "tests/support/scoped_global.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kMaster = fs::path(NUPERAKU_SOURCE_DIR) / "data/program/Master";
+
+class MasterEditorCalcWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path root(fScratch.Dir());
+        for (const char* sub : {"QMT", "Open", "Metal"}) fs::create_directories(root / sub);
+        for (const auto& e : fs::directory_iterator(kMaster / "QMT")) fs::copy_file(e.path(), root / "QMT" / e.path().filename());
+        for (const auto& e : fs::directory_iterator(kMaster / "Open")) fs::copy_file(e.path(), root / "Open" / e.path().filename());
+        std::ofstream(root / "Metal" / "MetalMaker.ini", std::ios::binary) << "[\x89\xef\x8e\xd0]\r\n\x94\x7a\x92\x75=8\r\n";
+        fMastDir.emplace(gMastDir, fScratch.Dir());
+        fZaiDir.emplace(gMastZaiDir, fScratch.Dir() + "/QMT");
+        fMetal.emplace(gMetalPath, fScratch.Dir() + "/Metal");
+        LoadMasterLists();
+        gMastSet->LoadFromFolder(gMastZaiDir);
+        gMastData->LoadFromFolder(gMastZaiDir);
+        gMastTawami->LoadFromFolder(gMastZaiDir);
+        for (TList_MastGeneral* l : {gMastBaiWallMen.get(), gMastAnkBoltHiki.get(), gMastHoleDown.get()})
+            l->LoadFromFolder(gMastZaiDir);
+        SetDialogService(&fDialogs);
+    }
+    void TearDown() override {
+        SetDialogService(nullptr);
+        FreeMasterLists();
+    }
+    static QAction* Entry(QMenuBar* Bar, const char* Caption) {
+        for (QAction* a : Bar->actions()) {
+            if (a->text() == ToQString(Caption)) return a;
+            if (a->menu())
+                for (QAction* b : a->menu()->actions())
+                    if (b->text() == ToQString(Caption)) return b;
+        }
+        return nullptr;
+    }
+    template <class W>
+    static W* Field(TMF000& Dlg, const char* Name) {
+        W* w = Dlg.findChild<W*>(Name);
+        EXPECT_NE(w, nullptr) << Name;
+        return w;
+    }
+
+    TScratchFolder fScratch;
+    TScriptedDialogs fDialogs;
+    std::optional<TScopedGlobal<std::string>> fMastDir, fZaiDir, fMetal;
+};
+
+}  // namespace
+
+TEST_F(MasterEditorCalcWindow, WallRatingsInModeOne) {
+    TMF000 dlg(nullptr, 1);
+    dlg.show();
+    QApplication::processEvents();
+    QAction* wall = Entry(dlg.mnuMain, "壁面材倍率");
+    ASSERT_NE(wall, nullptr);
+    wall->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[壁面材倍率]"));
+    ASSERT_GT(dlg.lstGeneral->topLevelItemCount(), 0);
+    EXPECT_EQ(dlg.lstGeneral->headerItem()->text(4), ToQString("釘配列の低減係数"));
+    dlg.lstGeneral->setCurrentItem(dlg.lstGeneral->topLevelItem(0));
+    dlg.lstGeneral->topLevelItem(0)->setSelected(true);
+    dlg.ShowSelected();
+    Field<QLineEdit>(dlg, "edtBaiWall_Kei")->setText("1.00001");
+    dlg.btnChg->click();
+    EXPECT_EQ(fDialogs.LastText(), "入力制限エラー\n[釘配列の低減係数]は0～1.0の間で値を指示");
+    if (getenv("NUPERAKU_SCREENSHOTS")) dlg.grab().save(QString(getenv("NUPERAKU_SCREENSHOTS")) + "/tmf000_baiwall.png");
+}
+
+TEST_F(MasterEditorCalcWindow, BeamHardwareAddedThroughThePanel) {
+    TMF000 dlg(nullptr, 1);
+    dlg.show();
+    QAction* beam = Entry(dlg.mnuMain, "梁金物耐力");
+    ASSERT_NE(beam, nullptr);
+    beam->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(dlg.btnAdd->isVisible());
+    EXPECT_FALSE(dlg.btnIns->isEnabled());
+    const std::pair<const char*, const char*> texts[] = {
+        {"edtBeamMetal_Name", "BH-1"},    {"edtBeamMetal_Spara0", "B1"}, {"edtBeamMetal_param1", "100"},
+        {"edtBeamMetal_param2", "200"},   {"edtBeamMetal_param3", "10"}, {"edtBeamMetal_param4", "20"},
+        {"edtBeamMetal_param5", "300"},   {"edtBeamMetal_param7", "1"},  {"edtBeamMetal_param6", "1"}};
+    for (const auto& [name, text] : texts) Field<QLineEdit>(dlg, name)->setText(ToQString(text));
+    dlg.btnAdd->click();
+    ASSERT_EQ(dlg.lstGeneral->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg.lstGeneral->topLevelItem(0)->text(1), "BH-1");
+    EXPECT_EQ(dlg.Model().MetalNames().Count(), 1);
+}
+
+TEST_F(MasterEditorCalcWindow, NewOpeningMakerTypedAndRefused) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    QAction* open = Entry(dlg.mnuMain, "開口");
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    QApplication::processEvents();
+    const int makers = dlg.cmbOpen_Maker->count();
+    dlg.btnOpen_Add->click();
+    EXPECT_TRUE(dlg.cmbOpen_Maker->isEditable());
+    EXPECT_TRUE(dlg.btnOpen_Can->isVisible());
+    dlg.cmbOpen_Maker->setCurrentText("../x");
+    dlg.btnOpen_Add->click();
+    EXPECT_TRUE(dlg.cmbOpen_Maker->isEditable());  // still typing
+    EXPECT_FALSE(fDialogs.LastText().empty());
+    dlg.cmbOpen_Maker->setCurrentText("NewMaker");
+    dlg.btnOpen_Add->click();
+    EXPECT_FALSE(dlg.cmbOpen_Maker->isEditable());
+    EXPECT_EQ(dlg.cmbOpen_Maker->count(), makers + 1);
+    EXPECT_EQ(dlg.cmbOpen_Maker->currentText(), "NewMaker");
+    EXPECT_TRUE(dlg.btnAdd->isEnabled());
+    ASSERT_TRUE(dlg.SaveAndClose());
+    EXPECT_TRUE(fs::exists(fs::path(fScratch.Dir()) / "Open" / "NewMaker.CSV"));
+    EXPECT_FALSE(fs::exists(fs::path(fScratch.Dir()) / "x.CSV"));
+}
+
+TEST_F(MasterEditorCalcWindow, StrengthGridWritesBackIntoSheetZero) {
+    TMF000 dlg(nullptr, 1);
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.curPage(), 21);
+    ASSERT_GT(dlg.grdBuzaiKyoudo->rowCount(), 0);
+    EXPECT_FALSE(dlg.grdBuzaiKyoudo->item(0, 0)->flags() & Qt::ItemIsEditable);
+    const TMastRec before = *dlg.Model().Sheets().GetSheet(0).Rows.Get(0);
+    dlg.grdBuzaiKyoudo->item(0, 2)->setText("9,800.5x");  // read leniently
+    dlg.grdBuzaiKyoudo->item(0, 13)->setText(ToQString("製材"));
+    auto* kind = qobject_cast<QComboBox*>(dlg.grdBuzaiKyoudo->cellWidget(0, 10));
+    ASSERT_NE(kind, nullptr);
+    kind->setCurrentIndex(2);
+    const TMastRec after = *dlg.Model().Sheets().GetSheet(0).Rows.Get(0);
+    EXPECT_DOUBLE_EQ(after.Strength.E, 9800.5);
+    EXPECT_EQ(after.Strength.Material, "製材");
+    EXPECT_EQ(after.Strength.Kind, 2);
+    EXPECT_DOUBLE_EQ(after.Strength.Fc, before.Strength.Fc);
+    EXPECT_EQ(after.Name, before.Name);
+}
+
+TEST_F(MasterEditorCalcWindow, PanelChoicesSwitchTheirFields) {
+    TMF000 dlg(nullptr, 0);
+    dlg.show();
+    QAction* holeDown = Entry(dlg.mnuMain, "ﾎｰﾙﾀﾞｳﾝ");
+    ASSERT_NE(holeDown, nullptr);
+    holeDown->trigger();
+    QApplication::processEvents();
+    auto* fastener = Field<QComboBox>(dlg, "cmbHoleDown_CT");
+    fastener->setCurrentIndex(2);  // ビス
+    for (const char* p : {"edtHoleDown_P1", "edtHoleDown_P5"}) EXPECT_FALSE(Field<QLineEdit>(dlg, p)->isEnabled()) << p;
+    fastener->setCurrentIndex(0);
+    EXPECT_TRUE(Field<QLineEdit>(dlg, "edtHoleDown_P1")->isEnabled());
+}
