@@ -84,6 +84,7 @@
 #include "report/outline_quantities.h"
 #include "report/report_archives.h"
 #include "report/report_figures.h"
+#include "report/summary_tags.h"
 #include "report/template/template_run.h"
 #include "report/ui/report_window.h"
 #include "report/wall_check_quantities.h"
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
     InstallMemberCheckChapterQuantities();
     InstallFoundationChapterQuantities();
     InstallWallQuantityExpander();
+    InstallSummaryExpander();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;
