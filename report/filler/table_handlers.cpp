@@ -27,6 +27,7 @@
 #include "report/filler/storey_force_tables.h"
 #include "report/filler/storey_wall_tables.h"
 #include "report/filler/summary_shear_tables.h"
+#include "report/filler/summary_foundation_tables.h"
 #include "report/filler/summary_spec_tables.h"
 #include "report/filler/summary_storey_tables.h"
 #include "report/filler/summary_timber_tables.h"
@@ -142,6 +143,8 @@ void InstallReportTableHandlers() {
     for (const int k : {190, 191}) InstallReportTableHandler(2, k, FillStoreyShearSummary);
 
     InstallReportTableHandler(3, 174, FillSummaryTimberUses);
+    InstallReportTableHandler(3, 175, FillSummaryConcrete);
+    InstallReportTableHandler(3, 176, FillSummaryBars);
     InstallReportTableHandler(3, 177, FillSummaryTimberStrengths);
     InstallReportTableHandler(3, 178, FillSummaryFacings);
     InstallReportTableHandler(3, 179, FillSummaryBraces);

@@ -254,3 +254,72 @@ TEST(SummaryTables, WallRatioShowsWindOnlyWhenClearlyAboveSeismic) {
         EXPECT_EQ(Fill(w, root, 185, 8)[0][7], c.Want) << c.Seismic;
     }
 }
+
+namespace {
+
+void AddBond(TSyukinTopBtmData& Group, const std::string& Bar, double Fa) {
+    auto b = std::make_unique<TSyukinEdgeCent>();
+    b->Rebar->Name = Bar;
+    b->Rebar->AllowableCompression.Set(0, 195), b->Rebar->AllowableTension.Set(0, 195);
+    b->Rebar->AllowableShear.Set(0, 195), b->Rebar->AllowableCompression.Set(1, 295);
+    b->Rebar->BaseStrength = 295;
+    b->BondFa.Set(0, Fa);
+    Group.Bars.Add(std::move(b));
+}
+
+std::unique_ptr<TKisoInfo> Beam(const std::string& Concrete, std::initializer_list<double> TopBonds) {
+    auto f = std::make_unique<TKisoInfo>();
+    f->ConcreteName = Concrete;
+    f->AllowableCompressionFc.Set(0, 7), f->AllowableShearFs.Set(0, 0.7);
+    for (const double fa : TopBonds) AddBond(*f->MainBars->GetTopBar(1), "D13", fa);
+    return f;
+}
+
+}  // namespace
+
+TEST(SummaryTables, ConcreteRowsListTheDistinctBondStressesSorted) {
+    TKeisanMain root;
+    root.KisoInfos.Add(Beam("Fc21", {1.5, 1.2, 1.5}));
+    root.KisoInfos.Add(Beam("Fc21", {1.5, 1.2}));       // the same group again: dropped
+    root.KisoInfos.Add(Beam("Fc21", {1.5, 1.2, 1.8}));  // one row more: stays
+    root.KisoInfos.Add(Beam("", {2.0}));                 // no concrete: no row
+    TStatement_Work w;
+    TKeisanEnv env;
+    env.LoadFromIni("", "", "");
+    InstallReportTableHandlers();
+    TReportFillContext c;
+    c.KeisanMain = &root, c.Env = &env, c.ReportMode = 3, c.TableKind = 175;
+    FillReportTable(w, c);
+    TRows rows;
+    for (int i = 0; i < w.Gaiyou.Count(); ++i) {
+        std::vector<std::string> r;
+        for (int k = 1; k <= 9; ++k) r.push_back(w.Gaiyou.GetItem(i)->Text(k));
+        rows.push_back(r);
+    }
+    const std::vector<std::string> s = {"長期の2倍", "長期の1.5倍", "長期の2倍"};
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Fc21", "7.00", "0.70", "1.2", "", s[0], s[1], s[2], ""}));
+    EXPECT_EQ(rows[1][3], "1.5");
+    EXPECT_EQ(rows[4][3], "1.8");
+    EXPECT_EQ(Flags(w, 1), (std::vector<int>{1, 2, 1, 2, 2}));
+    EXPECT_EQ(Flags(w, 5), (std::vector<int>{0, 2, 0, 2, 2}));
+    // Only the very first row of the table carries the fixed texts.
+    EXPECT_EQ(Flags(w, 6), (std::vector<int>{1, 2, 2, 2, 2}));
+}
+
+TEST(SummaryTables, BarsAndBoltsOnceEachWithTheirAllowableStresses) {
+    TKeisanMain root;
+    root.KisoInfos.Add(Beam("Fc21", {1.5}));
+    root.KisoInfos.Add(Beam("Fc24", {1.2}));  // the same bar: one row
+    auto sill = std::make_unique<TBaseInfo>();
+    auto bolt = std::make_unique<TAnkBoltInfo>();
+    bolt->Name = "M12";
+    bolt->BaseStrength = 235;
+    sill->AnchorBolts.Add(std::move(bolt));
+    auto unnamed = std::make_unique<TAnkBoltInfo>();
+    sill->AnchorBolts.Add(std::move(unnamed));
+    root.BaseInfos.Add(std::move(sill));
+    TStatement_Work w;
+    EXPECT_EQ(Fill(w, root, 176, 9), (TRows{{"D13", "195", "195", "195", "295", "0", "0", "295", ""},
+                                            {"M12", "0", "0", "0", "0", "0", "0", "235", ""}}));
+}
