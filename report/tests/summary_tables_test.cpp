@@ -9,6 +9,11 @@
 #include "calc/keisan_main.h"
 #include "calc/keisan_perf_route.h"
 #include "core/joint_code_names.h"
+#include "core/master_catalogue.h"
+#include "core/material_masters.h"
+#include "model/tables/building_model.h"
+#include "model/access/member_type_codes.h"
+#include "model/tables/element_records.h"
 #include "core/project_settings.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"
@@ -19,6 +24,7 @@
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 #include "tests/support/houses/two_storey_box_house.h"
+#include "tests/support/master_rows.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -322,4 +328,68 @@ TEST(SummaryTables, BarsAndBoltsOnceEachWithTheirAllowableStresses) {
     TStatement_Work w;
     EXPECT_EQ(Fill(w, root, 176, 9), (TRows{{"D13", "195", "195", "195", "295", "0", "0", "295", ""},
                                             {"M12", "0", "0", "0", "0", "0", "0", "235", ""}}));
+}
+
+TEST(SummaryTables, TimberUsesMergeTheMemberKindsOfOneGrade) {
+    auto set = std::make_unique<TMastSet>();
+    AddMasterRow(set->GetSheet(0), 10, "杉?E70", {0});
+    AddMasterRow(set->GetSheet(0), 20, "ヒノキ", {0});
+    TScopedGlobal<std::unique_ptr<TMastSet>> masters(gMastSet, std::move(set));
+    TScopedModel model;
+    for (const Byte type : {1, 4}) {
+        TBeamRec b{};
+        b.ID = type, b.MatCode1 = 10, b.BeamType = type;
+        model->Beams.Append(b);
+    }
+    TSillRec s{};
+    s.ID = 1, s.MatCode1 = 10;
+    model->Sills.Append(s);
+    s.ID = 2, s.MatCode1 = 20;
+    model->Sills.Append(s);
+    TKeisanMain root;
+    const struct {
+        int32_t Address;
+        double Fc;
+    } members[] = {{2000001, 17.7}, {2000002, 17.7}, {1, 17.7}, {2, 20.7}, {4000001, 1}};
+    for (const auto& m : members) {
+        auto d = std::make_unique<TDSantei>();
+        d->SetOfsIndex(m.Address);
+        d->SetMaterial("製材"), d->SetGrade("JAS");
+        d->SetBaseFc(m.Fc), d->SetBaseFby(22.2), d->SetBaseFs(1.8), d->SetBaseFcv(6);
+        root.SectionChecks.Add(std::move(d));
+    }
+    TStatement_Work w;
+    EXPECT_EQ(Fill(w, root, 174, 5), (TRows{{"製材", "JAS", "E70", "杉", "梁（胴差）、梁（軒桁）、土台"},
+                                            {"製材", "JAS", "", "ヒノキ", "土台"}}));
+    EXPECT_EQ(Fill(w, root, 177, 7), (TRows{{"製材", "E70杉", "17.7", "22.2", "1.8", "6.0", ""},
+                                            {"製材", "ヒノキ", "20.7", "22.2", "1.8", "6.0", ""}}));
+}
+
+TEST(SummaryTables, BracesCountTheBraceMembersOfTheirWall) {
+    TScopedModel model;
+    // Walls 5, 6, 7 carry one, three and no brace members.
+    for (const Integer id : {5, 6, 7}) {
+        TWallRec wall{};
+        wall.ID = id;
+        model->Walls.Append(wall);
+    }
+    for (const Integer wallId : {5, 6, 6, 6}) {
+        THagaraRec h{};
+        h.WallID = wallId, h.FrameKind = kFrameSujikai;
+        model->Hagara.Append(h);
+    }
+    THagaraRec stud{};
+    stud.WallID = 7, stud.FrameKind = 1;
+    model->Hagara.Append(stud);
+    TKeisanMain root;
+    for (const int index : {1, 2, 3, 1}) {
+        auto w = std::make_unique<TKeisanWall>();
+        w->WallIndex = index;
+        w->BraceMultName = index == 1 ? "筋かい30×90" : "筋かい45×90";
+        w->BraceMult = index == 1 ? 1.5 : 2, w->BraceMultComp = 1.5, w->BraceMultTens = 1.5;
+        root.Walls.Add(std::move(w));
+    }
+    TStatement_Work w;
+    EXPECT_EQ(Fill(w, root, 179, 5), (TRows{{"筋かい30×90", "片筋かい", "1.50", "1.50", "1.50"},
+                                            {"筋かい45×90", "両筋かい", "2.00", "1.50", "1.50"}}));
 }
