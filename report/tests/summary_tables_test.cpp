@@ -14,13 +14,18 @@
 #include "model/tables/building_model.h"
 #include "model/access/member_type_codes.h"
 #include "model/tables/element_records.h"
+#include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/table_handlers.h"
 #include "report/report_format.h"
+#include "report/page_standard.h"
+#include "report/report_page.h"
+#include "report/report_window_state.h"
 #include "report/summary_tags.h"
+#include "report/template/template_run.h"
 #include "report/tables/report_work.h"
 #include "report/tests/tag_expansion_support.h"
 #include "tests/support/houses/two_storey_box_house.h"
@@ -392,4 +397,42 @@ TEST(SummaryTables, BracesCountTheBraceMembersOfTheirWall) {
     TStatement_Work w;
     EXPECT_EQ(Fill(w, root, 179, 5), (TRows{{"筋かい30×90", "片筋かい", "1.50", "1.50", "1.50"},
                                             {"筋かい45×90", "両筋かい", "2.00", "1.50", "1.50"}}));
+}
+
+// The shipped summary set composed for the calculated box house: its tags,
+// free text and tables land on the pages.
+TEST_F(SummaryWallQuantityHouse, ShippedSummaryPrintsTheOutlineFreeTextAndStoreyTables) {
+    TTwoStoreyBoxHouse h;
+    ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
+    TScopedGlobal<std::string> set(gGaiyouStatementDir, NUPERAKU_SOURCE_DIR "/data/program/KouzouKeisan/Gaiyou_Statement");
+    InstallReportTableHandlers();
+    InstallSummaryExpander();
+    TReportWindowState w;
+    w.Settings = std::make_unique<TKeisanEnv>();
+    w.Settings->LoadFromIni("", "", "");
+    w.ProjectSettings = std::make_unique<TDataWorkFile>();
+    w.ProjectSettings->Read(fFolder.Path());
+    w.ProjectSettings->Kouzou.StructuralFeatures = "標準.txt";
+    const std::string report = fFolder.Path() + "/構造計算概要書";
+    ASSERT_EQ(LoadPageStandard(w.Kijun, report, gGaiyouStatementDir, cSummaryReport, "構造計算概要書（基準）.ini"), 2);
+    const int32_t pages = RunReportTemplate(w, 0);
+    SetReportTextExpander(cSummaryReport, {});
+    ASSERT_GT(pages, 0);
+    std::string all;
+    for (int32_t p = 1; p <= pages; ++p) {
+        TStatement_Page page;
+        const TStatement_Page* shown = &w.Page;
+        if (p < pages) {
+            ASSERT_TRUE(LoadPageFile(page, report, p)) << p;
+            shown = &page;
+        }
+        for (int i = 0; i < shown->Texts.Count(); ++i) all += shown->Texts.GetItem(i)->Text + "\n";
+    }
+    KeisanMain().Clear();
+    for (const char* want : {"階数：地上２階", "木造軸組工法による2階建ての住宅である。", "国土交通大臣", "26.4992",
+                             "5.565", "8.745", "36.400", "18.200"})
+        EXPECT_NE(all.find(want), std::string::npos) << want;
+    // Only the page total of the footer waits for the pages to be finished.
+    for (size_t p; (p = all.find("$総ページ数$")) != std::string::npos;) all.erase(p, std::string("$総ページ数$").size());
+    EXPECT_EQ(all.find("$"), std::string::npos) << all;
 }
