@@ -1,9 +1,11 @@
 #include "report/summary_tags.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -182,20 +184,28 @@ TEST(SummaryTags, FreeTextNamesThatLeaveTheirFolderReadNothing) {
     EXPECT_EQ(SummaryTextFile(0, "ok.txt"), t.File("構造上の特徴", "ok.txt"));
 }
 
+// A socket is an entry that exists but no one, not even root, can open.
 TEST(SummaryTags, UnreadableFreeTextFileIsNamedAndTheReportGoesOn) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TTextFolders t;
     TTagFixture f;
-    const std::string file = t.File("構造計算方針", "locked.txt");
-    WriteFile(file, "secret\r\n");
-    chmod(Disk(file).c_str(), 0);
+    const std::string file = t.File("構造計算方針", "s.txt");
+    WriteFile(t.File("構造計算方針", "other.txt"), "");
+    const std::string disk = Disk(file).string();
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(disk.size(), sizeof addr.sun_path);
+    std::copy(disk.begin(), disk.end(), addr.sun_path);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
     TScriptedDialogs dialogs;
     SetDialogService(&dialogs);
-    f.Kouzou().CalcPolicy = "locked.txt";
+    f.Kouzou().CalcPolicy = "s.txt";
     EXPECT_EQ(Summary(f, "$構造計算方針$ $階数$"), (TLines{" ２"}));
     SetDialogService(nullptr);
+    close(sock);
     ASSERT_EQ(dialogs.Count(), 1);
-    EXPECT_NE(dialogs.LastText().find("locked.txt"), std::string::npos);
+    EXPECT_NE(dialogs.LastText().find("s.txt"), std::string::npos);
 }
 
 TEST(SummaryTags, TheSummaryReportUsesItsExpanderOnceInstalled) {
