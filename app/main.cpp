@@ -93,6 +93,7 @@
 #include "report/outline_quantities.h"
 #include "report/report_archives.h"
 #include "report/report_figures.h"
+#include "report/summary_tags.h"
 #include "report/template/template_run.h"
 #include "report/ui/report_window.h"
 #include "report/wall_check_quantities.h"
@@ -211,6 +212,7 @@ int main(int argc, char** argv) {
     InstallHorizontalForceChapterQuantities();
     InstallAllowableStressTable2();
     InstallWallQuantityExpander();
+    InstallSummaryExpander();
 
     // The handler families install themselves here as their subsystems land.
     TCommandHandlerTable handlers;

@@ -618,6 +618,21 @@ bool DeletePermanently(std::string_view path, std::string_view within) {
     return !fs::exists(fs::symlink_status(target, ec)) && !fs::is_symlink(fs::symlink_status(target, ec));
 }
 
+bool FileResolvesWithin(std::string_view fileName, std::string_view folder) {
+    if (fileName.empty() || folder.empty()) return false;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(fs::absolute(U(folder), ec), ec);
+    if (ec || !fs::is_directory(root, ec)) return false;
+    const fs::path target = fs::weakly_canonical(fs::absolute(U(fileName), ec), ec);
+    if (ec) return false;
+    auto t = target.begin();
+    for (auto r = root.begin(); r != root.end(); ++r, ++t) {
+        if (r->empty()) continue;
+        if (t == target.end() || *t != *r) return false;
+    }
+    return t != target.end();
+}
+
 std::string ProgramFileName() {
     std::error_code ec;
     fs::path p = fs::read_symlink("/proc/self/exe", ec);

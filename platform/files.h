@@ -13,6 +13,9 @@
 #include "platform/types.h"
 
 bool FileExists(std::string_view fileName);  // a file (not a folder)
+// True when the file, every link in its path resolved, lies inside the
+// folder (the folder's own links resolved too); false for a missing folder.
+bool FileResolvesWithin(std::string_view fileName, std::string_view folder);
 bool DirectoryExists(std::string_view dir);
 // Creates one folder; its parent must exist.
 bool CreateDir(std::string_view dir);

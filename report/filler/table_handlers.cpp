@@ -27,6 +27,10 @@
 #include "report/filler/storey_force_tables.h"
 #include "report/filler/storey_wall_tables.h"
 #include "report/filler/summary_shear_tables.h"
+#include "report/filler/summary_foundation_tables.h"
+#include "report/filler/summary_spec_tables.h"
+#include "report/filler/summary_storey_tables.h"
+#include "report/filler/summary_timber_tables.h"
 #include "report/filler/table_filler.h"
 #include "report/filler/wall_line_shear_tables.h"
 #include "report/filler/wall_quantity_tables.h"
@@ -137,4 +141,19 @@ void InstallReportTableHandlers() {
     InstallReportTableHandler(2, 131, FillStiffnessRatioRows);
     InstallReportTableHandler(2, 171, FillRoofingWindRows);
     for (const int k : {190, 191}) InstallReportTableHandler(2, k, FillStoreyShearSummary);
+
+    InstallReportTableHandler(3, 174, FillSummaryTimberUses);
+    InstallReportTableHandler(3, 175, FillSummaryConcrete);
+    InstallReportTableHandler(3, 176, FillSummaryBars);
+    InstallReportTableHandler(3, 177, FillSummaryTimberStrengths);
+    InstallReportTableHandler(3, 178, FillSummaryFacings);
+    InstallReportTableHandler(3, 179, FillSummaryBraces);
+    for (const int k : {180, 181}) InstallReportTableHandler(3, k, FillSummaryDiaphragms);
+    InstallReportTableHandler(3, 182, FillSummaryJoints);
+    InstallReportTableHandler(3, 183, FillSummarySeismicForces);
+    InstallReportTableHandler(3, 184, FillSummaryStoreyShear);
+    InstallReportTableHandler(3, 185, FillSummaryWallQuantities);
+    InstallReportTableHandler(3, 186, FillSummaryBalance);
+    for (const int k : {187, 189}) InstallReportTableHandler(3, k, FillSummaryEccentricity);
+    InstallReportTableHandler(3, 188, FillSummaryDrift);
 }
