@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/drawing_styles.h"
 #include "geometry/vector_math.h"
@@ -78,3 +79,16 @@ void SetMemberTextSources(TMemberTextSources Sources);
 bool DrawMemberTextByOfsID(TExCanvas& Canvas, TQPaintBox* PaintBox, TColor Colour, double Scale, int32_t Slot,
                            int32_t ItemNo, Integer OfsID, TPoint2D& Base, TPoint2D& End1, TPoint2D& End2,
                            bool& HasLeader, bool Draw);
+
+// The storey a member text's moved position is stored for (the second
+// value of its drawing-position key); false for an address of a kind that
+// carries no text here.
+bool MemberTextStorey(Integer OfsID, Byte& Storey);
+
+// The member texts of the last plan drawing: each element with the drawing
+// item its text was written with (the text-move command picks among them).
+struct TDrawnMemberText {
+    Integer OfsID = 0;
+    int32_t Item = 0;
+};
+std::vector<TDrawnMemberText>& DrawnMemberTexts();

@@ -54,8 +54,11 @@ void MemberText(TExCanvas& Canvas, const TDrawParam& P, int32_t Item, Integer Of
     if (!DrawItemShown(P, Item)) return;
     TPoint2D base, e1, e2;
     bool leader = false;
-    DrawMemberTextByOfsID(Canvas, P.PaintBox, ElementColour(P, 14, 0, Flags), P.Scale, gCurrentPatternSlot, Item,
-                          OfsID, base, e1, e2, leader, true);
+    // Bit 16 marks the text the text-move command holds.
+    const TColor colour = (Flags & (1u << 16)) ? PlanMemberColour(7, P.Monochrome, 0, 0) : ElementColour(P, 14, 0, Flags);
+    if (DrawMemberTextByOfsID(Canvas, P.PaintBox, colour, P.Scale, gCurrentPatternSlot, Item, OfsID, base, e1, e2,
+                              leader, true))
+        DrawnMemberTexts().push_back({OfsID, Item});
 }
 
 // Whether the current pattern is in a set of pattern IDs 0..31.

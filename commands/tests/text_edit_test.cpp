@@ -10,7 +10,10 @@
 #include "core/dimension_lines.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/plan_view_state.h"
+#include "drawing/member_texts.h"
+#include "tests/support/recording_canvas.h"
 #include "model/tables/element_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/plan_core_lists.h"
 #include "tests/support/harness/command_harness.h"
@@ -270,6 +273,95 @@ TEST_F(TextEditTest, FootLengthIsShownAtTheDrawingScale) {
         EXPECT_EQ(H.Panel.Pending(), 0);
         EXPECT_DOUBLE_EQ(d.LegLength, 600);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The member text of a sill (0, 0)-(100000, 0), drawing item 214 written as
+// "土台" at the sill's midpoint, as the last plan drawing wrote it.
+class MemberTextMoveTest : public TextEditTest {
+protected:
+    static constexpr Integer kSill = 1;  // OfsID: base 0, identifier 1
+    MemberTextMoveTest() {
+        TSillRec& s = H.Model->Sills[H.Model->Sills.Append()];
+        s.ID = 1;
+        s.Line = {{0, 0}, {100000, 0}};
+        SetDrawingTypeLookup([](int32_t Id, std::string& T) {
+            if (Id != 77) return false;
+            T = "0,土台,0";
+            return true;
+        });
+        TMemberTextSources src;
+        src.PatternItem = [](int32_t Item, TDrawPtnParam& P) {
+            if (Item != 214) return false;
+            P.Visible = true;
+            P.Values[2] = 3;
+            P.Values[4] = 77;
+            return true;
+        };
+        src.LabelText = [](Integer, TDrawSize&) { return true; };
+        SetMemberTextSources(src);
+        Record();
+    }
+    ~MemberTextMoveTest() override {
+        SetMemberTextSources({});
+        SetDrawingTypeLookup({});
+        DrawnMemberTexts().clear();
+        H.Model->Lists.DrawPosi.Clear();
+    }
+    static void Record() {
+        DrawnMemberTexts().clear();
+        DrawnMemberTexts().push_back({kSill, 214});
+    }
+    // Where the text's base stands in the pattern of index Slot.
+    TPoint2D BaseIn(int32_t Slot) {
+        TRecordingCanvas c;
+        TPoint2D base, e1, e2;
+        bool leader = false;
+        EXPECT_TRUE(DrawMemberTextByOfsID(c, nullptr, 0, 1, Slot, 214, kSill, base, e1, e2, leader, false));
+        return base;
+    }
+};
+
+TEST_F(MemberTextMoveTest, AMovedTextKeepsItsOldPlaceInAnotherPattern) {
+    TScopedGlobal<int32_t> pattern(gPatternNo, 0);
+    H.Start(cOpMoji_Mov);
+    H.Click({50000, 0});
+    ASSERT_EQ(H.Step().Step, 1);
+    EXPECT_NE(H.Model->Sills[1].Flags & (1u << 16), 0u);  // held: drawn highlighted
+    H.Move({60000, 20000});
+    H.Click({60000, 20000});
+    EXPECT_EQ(H.Model->Sills[1].Flags & (1u << 16), 0u);
+    // Stored for the sill's storey 1 and pattern 0, as its drawing reads it.
+    const int32_t k = H.Model->Lists.DrawPosi.IndexOf(kSill, 1, 0, 0, 0);
+    ASSERT_GE(k, 0);
+    const TDrawPosi& d = H.Model->Lists.DrawPosi.GetItem(k);
+    EXPECT_EQ(+d.PosSet, 1);
+    EXPECT_EQ(+d.Pos2Set, 0);
+    ExpectPoint(BaseIn(0), 60000, 20000);
+    ExpectPoint(BaseIn(1), 50000, 0);  // pattern 1 keeps it at the midpoint
+}
+
+TEST_F(MemberTextMoveTest, AFixedTextIsNotPickedAndARightClickLetsGo) {
+    TScopedGlobal<int32_t> pattern(gPatternNo, 0);
+    H.Start(cOpMoji_Mov);
+    H.Click({50000, 0});
+    ASSERT_EQ(H.Step().Step, 1);
+    H.Click({50000, 0}, mbRight);
+    EXPECT_EQ(H.Step().Step, 0);
+    EXPECT_EQ(H.Model->Sills[1].Flags & (1u << 16), 0u);
+    EXPECT_EQ(H.Model->Lists.DrawPosi.Count(), 0);
+
+    TDrawPosi fixed;
+    fixed.Element = kSill;
+    fixed.Storey = 1;
+    fixed.Shown = 0;
+    H.Model->Lists.DrawPosi.Add(fixed);
+    Record();
+    H.Click({50000, 0});
+    EXPECT_EQ(H.Step().Step, 0);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "drawing/grid_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
+#include "drawing/plan_sub_passes.h"
 #include "editor/candidate_menu.h"
 #include "editor/command_states.h"
 #include "editor/derived_members.h"
@@ -730,6 +731,8 @@ void TPF900::DrawEmptyPlan() {
     fCore->GetDrawParams(p);
     p.Scale = gScale;
     Patterns.Working.GetPattern(gPatternNo, p.PtnData);
+    // Moved member texts are kept per pattern by its index.
+    gCurrentPatternSlot = gPatternNo;
     ApplyFrameTexts();
     try {
         DrawPlanView(*fCanvas, *pntBrd, Model(), p);
