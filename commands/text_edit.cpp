@@ -27,7 +27,6 @@ constexpr double kDirectionLength = 10000;
 constexpr int32_t kRoomNameItem = 176;
 
 constexpr int32_t kLoadItems[] = {161, 162};
-constexpr Byte kHeldTextBit = 16;
 
 constexpr int32_t kTargetText = 0;
 constexpr int32_t kTargetMember = 1;
@@ -43,6 +42,8 @@ int32_t& PickIdx(TInpVar& V) { return V.Pick1; }
 int32_t& TextTarget(TInpVar& V) { return V.IntA; }
 // The drawing-position key of a held member text or plane label.
 TLabelPositionKey HeldKey(TInpVar& V) { return {V.Pick1, V.Flag6, V.Flag7, V.Flag8, V.Flag9}; }
+// The flag bit that draws the held member's label highlighted.
+uint8_t& HeldBit(TInpVar& V) { return V.Flag10; }
 void HoldKey(TInpVar& V, const TLabelPositionKey& K) {
     V.Pick1 = K.Element;
     V.Flag6 = K.Storey, V.Flag7 = K.Number, V.Flag8 = K.Kind, V.Flag9 = K.SubKind;
@@ -156,7 +157,8 @@ bool PickForMove(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t Flo
         TextTarget(V) = kTargetPlaneLabel;
     } else if (MemberPickText(ex, params, Form.GetCurrentPattern(), P, Form.PickDistance(), picked)) {
         TextTarget(V) = kTargetMember;
-        SetMemberFlagBit(picked.Element, kHeldTextBit);
+        HeldBit(V) = picked.HighlightBit;
+        SetMemberFlagBit(picked.Element, HeldBit(V));
     } else {
         return false;
     }
@@ -203,7 +205,7 @@ void MoveText(TInpVar& V) {
 
 void ReleasePick(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     if (TextTarget(V) == kTargetMember) {
-        ClearMemberFlagBit(HeldKey(V).Element, kHeldTextBit);
+        ClearMemberFlagBit(HeldKey(V).Element, HeldBit(V));
     } else if (TextTarget(V) == kTargetPlaneLabel) {
     } else if (TextTarget(V) == kTargetRoom) {
         SetRoomMark(PickIdx(V), 0);
@@ -354,7 +356,7 @@ uint8_t Cmd_TextMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
             if (TextTarget(V) == kTargetMember || TextTarget(V) == kTargetPlaneLabel) {
                 const TLabelPositionKey key = HeldKey(V);
                 MoveLabelPosition(key, V.Step, CurPt2(V), {CurPt2(V).X - CurPt(V).X, CurPt2(V).Y - CurPt(V).Y});
-                if (TextTarget(V) == kTargetMember) ClearMemberFlagBit(key.Element, kHeldTextBit);
+                if (TextTarget(V) == kTargetMember) ClearMemberFlagBit(key.Element, HeldBit(V));
             } else if (TextTarget(V) == kTargetRoom) {
                 TRoomRec r = Model().Rooms[PickIdx(V)];
                 r.AttrPoint = CurPt2(V);

@@ -301,10 +301,6 @@ bool MemberTextStorey(Integer OfsID, Byte& Storey) {
     return true;
 }
 
-std::vector<TDrawnMemberText>& DrawnMemberTexts() {
-    static std::vector<TDrawnMemberText> texts;
-    return texts;
-}
 
 bool DrawMemberTextByOfsID(TExCanvas& Canvas, TQPaintBox* PaintBox, TColor Colour, double Scale, int32_t Slot,
                            int32_t ItemNo, Integer OfsID, TPoint2D& Base, TPoint2D& End1, TPoint2D& End2,

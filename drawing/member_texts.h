@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "core/drawing_styles.h"
 #include "geometry/vector_math.h"
@@ -85,10 +84,3 @@ bool DrawMemberTextByOfsID(TExCanvas& Canvas, TQPaintBox* PaintBox, TColor Colou
 // carries no text here.
 bool MemberTextStorey(Integer OfsID, Byte& Storey);
 
-// The member texts of the last plan drawing: each element with the drawing
-// item its text was written with (the text-move command picks among them).
-struct TDrawnMemberText {
-    Integer OfsID = 0;
-    int32_t Item = 0;
-};
-std::vector<TDrawnMemberText>& DrawnMemberTexts();

@@ -9,14 +9,16 @@
 
 #include "core/dimension_lines.h"
 #include "editor/drawing_pattern_sets.h"
-#include "editor/plan_view_state.h"
 #include "drawing/member_texts.h"
-#include "tests/support/recording_canvas.h"
+#include "drawing/text_move_picks.h"
+#include "editor/plan_view_state.h"
+#include "model/access/element_bases.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/plan_core_lists.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -308,12 +310,12 @@ protected:
     ~MemberTextMoveTest() override {
         SetMemberTextSources({});
         SetDrawingTypeLookup({});
-        DrawnMemberTexts().clear();
+        DrawnLabels().clear();
         H.Model->Lists.DrawPosi.Clear();
     }
     static void Record() {
-        DrawnMemberTexts().clear();
-        DrawnMemberTexts().push_back({kSill, 214});
+        DrawnLabels().clear();
+        DrawnLabels().push_back(MemberTextLabel(kSill, 214));
     }
     // Where the text's base stands in the pattern of index Slot.
     TPoint2D BaseIn(int32_t Slot) {
@@ -362,6 +364,69 @@ TEST_F(MemberTextMoveTest, AFixedTextIsNotPickedAndARightClickLetsGo) {
     Record();
     H.Click({50000, 0});
     EXPECT_EQ(H.Step().Step, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A column at (100000, 100000) with its two joint lines ("無し" over
+// "無し"), written 500 mm right of and 50 mm below the column, with a
+// leader from the column.
+class JointLabelMoveTest : public TextEditTest {
+protected:
+    Integer Column = 0;
+    JointLabelMoveTest() {
+        TColmRec& c = H.Model->Columns[H.Model->Columns.Append()];
+        c.ID = 1;
+        c.Pos = {100000, 100000};
+        c.JointNo1 = c.JointNo2 = -1;
+        Column = OfsBaseValue(kBaseColumn) + 1;
+        DrawnLabels().clear();
+        DrawnLabels().push_back(ColumnJointLabel(Column, {100000, 100000}, -1, -1, 3, 0));
+    }
+    ~JointLabelMoveTest() override {
+        DrawnLabels().clear();
+        H.Model->Lists.DrawPosi.Clear();
+    }
+};
+
+TEST_F(JointLabelMoveTest, ByTheColumnTheWholeLabelByItsTextOnlyTheText) {
+    H.Start(cOpMoji_Mov);
+    H.Click({100000, 100000});  // the leader's start
+    ASSERT_EQ(H.Step().Step, 1);
+    EXPECT_NE(H.Model->Columns[1].Flags & (1u << 17), 0u);  // drawn held
+    H.Move({120000, 130000});
+    H.Click({120000, 130000});
+    EXPECT_EQ(H.Model->Columns[1].Flags & (1u << 17), 0u);
+    TDrawParam p{};
+    H.Core.GetDrawParams(p);
+    const int32_t k = H.Model->Lists.DrawPosi.IndexOf(Column, p.Floor, static_cast<Byte>(p.PtnData.ID), 1, 0);
+    ASSERT_GE(k, 0);
+    {
+        const TDrawPosi& d = H.Model->Lists.DrawPosi.GetItem(k);
+        EXPECT_EQ(+d.PosSet, 1);
+        ExpectPoint({d.Pos.X, d.Pos.Y}, 120000, 130000);
+        EXPECT_EQ(+d.Pos2Set, 0);
+    }
+    // The text stays beside the column, 500 mm right: picked by its line, only it moves.
+    DrawnLabels().clear();
+    DrawnLabels().push_back(ColumnJointLabel(Column, {100000, 100000}, -1, -1, 3, 0));
+    TRecordingCanvas c;
+    TPoint2D base, e1, e2;
+    bool leader = false;
+    ASSERT_TRUE(DrawnLabels()[0].Layout(c, p, 0, base, e1, e2, leader));
+    ExpectPoint(base, 120000, 130000);
+    const TPoint2D onText{(e1.X + e2.X) / 2, (e1.Y + e2.Y) / 2};
+    H.Start(cOpMoji_Mov);
+    H.Click(onText);
+    ASSERT_EQ(H.Step().Step, 2);
+    H.Move({300000, 50000});
+    H.Click({300000, 50000});
+    const TDrawPosi& d = H.Model->Lists.DrawPosi.GetItem(k);
+    ExpectPoint({d.Pos.X, d.Pos.Y}, 120000, 130000);  // the leader's start stays
+    EXPECT_EQ(+d.Pos2Set, 1);
+    ExpectPoint({d.Pos2.X, d.Pos2.Y}, 300000, 50000);
 }
 
 }  // namespace
