@@ -204,9 +204,9 @@ void MoveText(TInpVar& V) {
 }
 
 void ReleasePick(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
+    if (TextTarget(V) == kTargetPlaneLabel) return;  // a load label carries no mark
     if (TextTarget(V) == kTargetMember) {
         ClearMemberFlagBit(HeldKey(V).Element, HeldBit(V));
-    } else if (TextTarget(V) == kTargetPlaneLabel) {
     } else if (TextTarget(V) == kTargetRoom) {
         SetRoomMark(PickIdx(V), 0);
     } else {
