@@ -9,10 +9,15 @@
 
 #include "core/dimension_lines.h"
 #include "editor/drawing_pattern_sets.h"
+#include "core/keisan_labels.h"
+#include "drawing/calc_overlay_results.h"
+#include "drawing/foundation_load_overlays.h"
 #include "drawing/member_texts.h"
+#include "drawing/tests/overlay_results_fake.h"
 #include "drawing/text_move_picks.h"
 #include "editor/plan_view_state.h"
 #include "model/access/element_bases.h"
+#include "geometry/point_lists.h"
 #include "model/tables/element_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/model_appends.h"
@@ -427,6 +432,57 @@ TEST_F(JointLabelMoveTest, ByTheColumnTheWholeLabelByItsTextOnlyTheText) {
     ExpectPoint({d.Pos.X, d.Pos.Y}, 120000, 130000);  // the leader's start stays
     EXPECT_EQ(+d.Pos2Set, 1);
     ExpectPoint({d.Pos2.X, d.Pos2.Y}, 300000, 50000);
+}
+
+}  // namespace
+
+namespace {
+
+// A foundation load label of the calculation results, shown by items 161
+// and 162 of pattern ID 3, on the foundation (0, 0)-(400000, 0) of storey 1.
+TEST_F(TextEditTest, AFoundationLoadLabelMovesInItsPatternOnly) {
+    TScopedGlobal<uint8_t> kind(gKeisanKind, 1);
+    TLabelResults results;
+    SetCalcOverlayResults(&results);
+    H.Pattern.ID = 3;
+    for (int item : {161, 162}) {
+        H.Pattern.Params[static_cast<size_t>(item)].Visible = true;
+        H.Pattern.Params[static_cast<size_t>(item)].Values = {3, 2, 2, 2, 0, 0};
+    }
+    TKiso k;
+    k.ID = 1;
+    k.StartX = 0, k.StartY = 0, k.EndX = 400000, k.EndY = 0;
+    H.Model->Lists.Kiso.Add(k);
+    TOverlayFoundation f;
+    f.OfsID = OfsBaseValue(kBaseKiso) + 1;
+    TOverlayFoundationSection s;
+    s.Start = 0, s.End = 2000;
+    f.Sections = {s};
+    results.Found = {f};
+    TDrawParam p{};
+    H.Core.GetDrawParams(p);
+    ASSERT_EQ(p.Floor, 1);
+    TRecordingCanvas c;
+    TList_Point3D points;
+    DrawCalc_FoundationLoad(c, 0, 0, &points, false, p);
+    ASSERT_EQ(points.Count(), 1);
+    const TPoint2D at{points.Item(0).X, points.Item(0).Y};
+    EXPECT_NEAR(at.X, 100000, 1e-6);  // over the section's middle
+
+    H.Start(cOpMoji_Mov);
+    H.Click(at);
+    ASSERT_EQ(H.Step().Step, 1);
+    H.Move({at.X + 50000, at.Y + 30000});
+    H.Click({at.X + 50000, at.Y + 30000});
+    EXPECT_EQ(H.Step().Step, 0);
+    EXPECT_GE(H.Model->Lists.DrawPosi.IndexOf(60000000, 3, 0, 0, 1), 0);
+    DrawCalc_FoundationLoad(c, 0, 0, &points, false, p);
+    ExpectPoint({points.Item(0).X, points.Item(0).Y}, at.X + 50000, at.Y + 30000);
+    p.PtnData.ID = 4;  // another pattern keeps it where it was
+    DrawCalc_FoundationLoad(c, 0, 0, &points, false, p);
+    ExpectPoint({points.Item(0).X, points.Item(0).Y}, at.X, at.Y);
+    SetCalcOverlayResults(nullptr);
+    H.Model->Lists.DrawPosi.Clear();
 }
 
 }  // namespace
