@@ -55,10 +55,8 @@ void MemberText(TExCanvas& Canvas, const TDrawParam& P, int32_t Item, Integer Of
     if (!DrawItemShown(P, Item)) return;
     TPoint2D base, e1, e2;
     bool leader = false;
-    // Bit 16 marks the text the text-move command holds.
-    const TColor colour = (Flags & (1u << 16)) ? PlanMemberColour(7, P.Monochrome, 0, 0) : ElementColour(P, 14, 0, Flags);
-    if (DrawMemberTextByOfsID(Canvas, P.PaintBox, colour, P.Scale, gCurrentPatternSlot, Item, OfsID, base, e1, e2,
-                              leader, true))
+    if (DrawMemberTextByOfsID(Canvas, P.PaintBox, ElementColour(P, 14, 0, Flags), P.Scale, gCurrentPatternSlot, Item,
+                              OfsID, base, e1, e2, leader, true))
         DrawnLabels().push_back(MemberTextLabel(OfsID, Item));
 }
 
