@@ -11,6 +11,8 @@
 #include "drawing/text_move_picks.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/access/plan_direction.h"
 #include "model/edits/label_position_moves.h"
@@ -18,6 +20,7 @@
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/plan_core_lists.h"
 
 namespace {
@@ -44,6 +47,23 @@ int32_t& TextTarget(TInpVar& V) { return V.IntA; }
 TLabelPositionKey HeldKey(TInpVar& V) { return {V.Pick1, V.Flag6, V.Flag7, V.Flag8, V.Flag9}; }
 // The flag bit that draws the held member's label highlighted.
 uint8_t& HeldBit(TInpVar& V) { return V.Flag10; }
+// Marks or unmarks the held member; an address that no longer resolves is left alone.
+void SetHeld(Integer OfsID, Byte Bit, bool On) {
+    Integer pos = 0;
+    if (OfsBaseOf(OfsID) == kBaseBolt) {
+        // A bolt's label is addressed by the bolt's number.
+        const auto& bolts = Model().Bolts;
+        for (Integer i = 1; i <= bolts.Count() && pos == 0; ++i)
+            if (bolts[i].BoltNo == OfsID - OfsBaseValue(kBaseBolt)) pos = OfsBaseValue(kBaseBolt) + i;
+    } else {
+        pos = ResolveMemberId(OfsID);
+    }
+    if (pos <= 0) return;
+    if (On)
+        SetMemberFlagBitOfIndex(pos, Bit);
+    else
+        ClearMemberFlagBitOfIndex(pos, Bit);
+}
 void HoldKey(TInpVar& V, const TLabelPositionKey& K) {
     V.Pick1 = K.Element;
     V.Flag6 = K.Storey, V.Flag7 = K.Number, V.Flag8 = K.Kind, V.Flag9 = K.SubKind;
@@ -158,7 +178,7 @@ bool PickForMove(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t Flo
     } else if (MemberPickText(ex, params, Form.GetCurrentPattern(), P, Form.PickDistance(), picked)) {
         TextTarget(V) = kTargetMember;
         HeldBit(V) = picked.HighlightBit;
-        SetMemberFlagBit(picked.Element, HeldBit(V));
+        SetHeld(picked.Element, HeldBit(V), true);
     } else {
         return false;
     }
@@ -206,7 +226,7 @@ void MoveText(TInpVar& V) {
 void ReleasePick(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
     if (TextTarget(V) == kTargetPlaneLabel) return;  // a load label carries no mark
     if (TextTarget(V) == kTargetMember) {
-        ClearMemberFlagBit(HeldKey(V).Element, HeldBit(V));
+        SetHeld(HeldKey(V).Element, HeldBit(V), false);
     } else if (TextTarget(V) == kTargetRoom) {
         SetRoomMark(PickIdx(V), 0);
     } else {
@@ -356,7 +376,7 @@ uint8_t Cmd_TextMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
             if (TextTarget(V) == kTargetMember || TextTarget(V) == kTargetPlaneLabel) {
                 const TLabelPositionKey key = HeldKey(V);
                 MoveLabelPosition(key, V.Step, CurPt2(V), {CurPt2(V).X - CurPt(V).X, CurPt2(V).Y - CurPt(V).Y});
-                if (TextTarget(V) == kTargetMember) ClearMemberFlagBit(key.Element, HeldBit(V));
+                if (TextTarget(V) == kTargetMember) SetHeld(key.Element, HeldBit(V), false);
             } else if (TextTarget(V) == kTargetRoom) {
                 TRoomRec r = Model().Rooms[PickIdx(V)];
                 r.AttrPoint = CurPt2(V);
