@@ -8,13 +8,19 @@
 #include "core/input_state.h"
 #include "drawing/draw_params.h"
 #include "drawing/region_drawing.h"
+#include "drawing/text_move_picks.h"
 #include "geometry/tolerance.h"
 #include "geometry/vcl_canvas.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/access/member_access.h"
 #include "model/access/plan_direction.h"
+#include "model/edits/label_position_moves.h"
 #include "model/picking/annotation_pickers.h"
 #include "model/picking/table_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/plan_core_lists.h"
 
 namespace {
@@ -23,8 +29,12 @@ constexpr double kNearDistance = 100;  // 1 mm
 constexpr double kDirectionLength = 10000;
 constexpr int32_t kRoomNameItem = 176;
 
+constexpr int32_t kLoadItems[] = {161, 162};
+
 constexpr int32_t kTargetText = 0;
+constexpr int32_t kTargetMember = 1;
 constexpr int32_t kTargetRoom = 2;
+constexpr int32_t kTargetPlaneLabel = 3;
 
 // The step state's fields under this command's names.
 TPoint2D& CurPt(TInpVar& V) { return V.Pt1; }
@@ -33,6 +43,31 @@ TPoint2D& TextPt1(TInpVar& V) { return V.Pt3; }
 TPoint2D& TextPt2(TInpVar& V) { return V.Pt4; }
 int32_t& PickIdx(TInpVar& V) { return V.Pick1; }
 int32_t& TextTarget(TInpVar& V) { return V.IntA; }
+// The drawing-position key of a held member text or plane label.
+TLabelPositionKey HeldKey(TInpVar& V) { return {V.Pick1, V.Flag6, V.Flag7, V.Flag8, V.Flag9}; }
+// The flag bit that draws the held member's label highlighted.
+uint8_t& HeldBit(TInpVar& V) { return V.Flag10; }
+// Marks or unmarks the held member; an address that no longer resolves is left alone.
+void SetHeld(Integer OfsID, Byte Bit, bool On) {
+    Integer pos = 0;
+    if (OfsBaseOf(OfsID) == kBaseBolt) {
+        // A bolt's label is addressed by the bolt's number.
+        const auto& bolts = Model().Bolts;
+        for (Integer i = 1; i <= bolts.Count() && pos == 0; ++i)
+            if (bolts[i].BoltNo == OfsID - OfsBaseValue(kBaseBolt)) pos = OfsBaseValue(kBaseBolt) + i;
+    } else {
+        pos = ResolveMemberId(OfsID);
+    }
+    if (pos <= 0) return;
+    if (On)
+        SetMemberFlagBitOfIndex(pos, Bit);
+    else
+        ClearMemberFlagBitOfIndex(pos, Bit);
+}
+void HoldKey(TInpVar& V, const TLabelPositionKey& K) {
+    V.Pick1 = K.Element;
+    V.Flag6 = K.Storey, V.Flag7 = K.Number, V.Flag8 = K.Kind, V.Flag9 = K.SubKind;
+}
 
 double Dist(const TPoint2D& A, const TPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
 
@@ -119,16 +154,37 @@ bool PickForMove(TEditorServices& Form, TQPaintBox* Box, TInpVar& V, uint8_t Flo
         TextTarget(V) = kTargetText;
         return true;
     }
-    if (!DrawItemShown(DrawParams(Form), kRoomNameItem)) return false;
-    double best = 0;
-    const Integer room = FindNearest_RoomLabels(P, Floor, best, Form.PickDistance());
-    if (room <= 0) return false;
-    PickIdx(V) = room;
-    CurPt(V) = Model().Rooms[room].AttrPoint;
-    TextPt1(V) = TextPt2(V) = CurPt(V);
-    SetRoomMark(room, 1);
-    V.Step = 1;
-    TextTarget(V) = kTargetRoom;
+    const TDrawParam params = DrawParams(Form);
+    if (DrawItemShown(params, kRoomNameItem)) {
+        double best = 0;
+        const Integer room = FindNearest_RoomLabels(P, Floor, best, Form.PickDistance());
+        if (room > 0) {
+            PickIdx(V) = room;
+            CurPt(V) = Model().Rooms[room].AttrPoint;
+            TextPt1(V) = TextPt2(V) = CurPt(V);
+            SetRoomMark(room, 1);
+            V.Step = 1;
+            TextTarget(V) = kTargetRoom;
+            return true;
+        }
+    }
+    TCanvas* canvas = Form.GetCanvas();
+    if (!canvas || !Box) return false;
+    TVCLCanvas ex(canvas, Box);
+    TPickedLabel picked;
+    const bool loadsShown = DrawItemShown(params, kLoadItems[0]) || DrawItemShown(params, kLoadItems[1]);
+    if (loadsShown && FindPlaneLabelAt(ex, params, P, Form.PickDistance(), picked)) {
+        TextTarget(V) = kTargetPlaneLabel;
+    } else if (MemberPickText(ex, params, Form.GetCurrentPattern(), P, Form.PickDistance(), picked)) {
+        TextTarget(V) = kTargetMember;
+        HeldBit(V) = picked.HighlightBit;
+        SetHeld(picked.Element, HeldBit(V), true);
+    } else {
+        return false;
+    }
+    HoldKey(V, picked.Key);
+    CurPt(V) = TextPt1(V) = TextPt2(V) = picked.At;
+    V.Step = static_cast<uint8_t>(picked.PositionNo + 1);
     return true;
 }
 
@@ -168,7 +224,10 @@ void MoveText(TInpVar& V) {
 }
 
 void ReleasePick(TEditorServices& Form, TQPaintBox* Box, TInpVar& V) {
-    if (TextTarget(V) == kTargetRoom) {
+    if (TextTarget(V) == kTargetPlaneLabel) return;  // a load label carries no mark
+    if (TextTarget(V) == kTargetMember) {
+        SetHeld(HeldKey(V).Element, HeldBit(V), false);
+    } else if (TextTarget(V) == kTargetRoom) {
         SetRoomMark(PickIdx(V), 0);
     } else {
         SetTextMark(PickIdx(V), 0);
@@ -314,7 +373,11 @@ uint8_t Cmd_TextMove(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShi
                 Dist(CurPt2(V), other) < kNearDistance)
                 return crNothing;
             EraseMoveBand(Form, Box, V, RubberShown);
-            if (TextTarget(V) == kTargetRoom) {
+            if (TextTarget(V) == kTargetMember || TextTarget(V) == kTargetPlaneLabel) {
+                const TLabelPositionKey key = HeldKey(V);
+                MoveLabelPosition(key, V.Step, CurPt2(V), {CurPt2(V).X - CurPt(V).X, CurPt2(V).Y - CurPt(V).Y});
+                if (TextTarget(V) == kTargetMember) SetHeld(key.Element, HeldBit(V), false);
+            } else if (TextTarget(V) == kTargetRoom) {
                 TRoomRec r = Model().Rooms[PickIdx(V)];
                 r.AttrPoint = CurPt2(V);
                 r.Mark = 0;

@@ -11,6 +11,7 @@
 #include "drawing/joint_labels.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/styled_lines.h"
+#include "drawing/text_move_picks.h"
 #include "drawing/wall_quantity_overlays.h"
 #include "geometry/ex_canvas.h"
 #include "geometry/tolerance.h"
@@ -245,7 +246,10 @@ void DrawPlan_BoltRec(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
         default: break;
     }
     TPoint2D lead, e1, e2;
-    DrawBoltLabel(Canvas, cBoltBase + r.BoltNo, DrawItem(P, 181).Values[0], P.Scale, P, lead, e1, e2, true);
+    const Integer id = cBoltBase + r.BoltNo;
+    const double size = DrawItem(P, 181).Values[0];
+    if (!DrawBoltLabel(Canvas, id, size, P.Scale, P, lead, e1, e2, true)) return;
+    DrawnLabels().push_back(BoltLabel(id, size));
 }
 
 void DrawBoltRecsOfMember(TExCanvas& Canvas, Integer OfsID, const TDrawParam& P) {

@@ -299,6 +299,14 @@ TTextPlace PlaceOf(Integer OfsID, int32_t AnchorChoice, TTextPoint& T) {
 
 void SetMemberTextSources(TMemberTextSources S) { Sources() = std::move(S); }
 
+bool MemberTextStorey(Integer OfsID, Byte& Storey) {
+    TTextPoint t;
+    if (PlaceOf(OfsID, 0, t) != TTextPlace::Placed) return false;
+    Storey = t.Storey;
+    return true;
+}
+
+
 bool DrawMemberTextByOfsID(TExCanvas& Canvas, TQPaintBox* PaintBox, TColor Colour, double Scale, int32_t Slot,
                            int32_t ItemNo, Integer OfsID, TPoint2D& Base, TPoint2D& End1, TPoint2D& End2,
                            bool& HasLeader, bool Draw) {

@@ -80,3 +80,9 @@ void SetMemberTextSources(TMemberTextSources Sources);
 bool DrawMemberTextByOfsID(TExCanvas& Canvas, TQPaintBox* PaintBox, TColor Colour, double Scale, int32_t Slot,
                            int32_t ItemNo, Integer OfsID, TPoint2D& Base, TPoint2D& End1, TPoint2D& End2,
                            bool& HasLeader, bool Draw);
+
+// The storey a member text's moved position is stored for (the second
+// value of its drawing-position key); false for an address of a kind that
+// carries no text here.
+bool MemberTextStorey(Integer OfsID, Byte& Storey);
+

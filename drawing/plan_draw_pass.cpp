@@ -9,6 +9,7 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "drawing/draw_primitives.h"
+#include "drawing/text_move_picks.h"
 #include "geometry/key_guard.h"
 #include "geometry/paint_box.h"
 #include "geometry/tolerance.h"
@@ -280,6 +281,7 @@ void DrawPlanAll(TVCLCanvas& Canvas, const TDrawParam& DrawParam) {
     TDrawParam p = DrawParam;
     ReadDrawPassSettings(p.Pass);
     ClearPlanDrawnFlags();
+    DrawnLabels().clear();
     for (int i = 0; i < cPlanSubPassCount; ++i) {
         const auto pass = static_cast<TPlanSubPass>(i);
         if (!PlanSubPassGate(pass, p)) continue;

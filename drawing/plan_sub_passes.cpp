@@ -20,6 +20,7 @@
 #include "drawing/other_element_drawing.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/region_drawing.h"
+#include "drawing/text_move_picks.h"
 #include "drawing/wall_drawing.h"
 #include "geometry/ex_canvas.h"
 #include "model/access/element_bases.h"
@@ -54,8 +55,9 @@ void MemberText(TExCanvas& Canvas, const TDrawParam& P, int32_t Item, Integer Of
     if (!DrawItemShown(P, Item)) return;
     TPoint2D base, e1, e2;
     bool leader = false;
-    DrawMemberTextByOfsID(Canvas, P.PaintBox, ElementColour(P, 14, 0, Flags), P.Scale, gCurrentPatternSlot, Item,
-                          OfsID, base, e1, e2, leader, true);
+    if (DrawMemberTextByOfsID(Canvas, P.PaintBox, ElementColour(P, 14, 0, Flags), P.Scale, gCurrentPatternSlot, Item,
+                              OfsID, base, e1, e2, leader, true))
+        DrawnLabels().push_back(MemberTextLabel(OfsID, Item));
 }
 
 // Whether the current pattern is in a set of pattern IDs 0..31.
@@ -88,9 +90,12 @@ void DrawColumnEndLabels(TExCanvas& Canvas, const TDrawParam& P, int32_t Index) 
     if (r.ID < 1 || !PlanPointSane(r.Pos)) return;  // no address, or a position from a damaged file
     TPoint2D lead, e1, e2;
     const TDrawPtnParam& j = DrawItem(P, 178);
-    if (j.Visible && r.FloorLo == P.Floor)
+    if (j.Visible && r.FloorLo == P.Floor &&
         DrawColumnJointLabels(Canvas, cBaseColumn + r.ID, r.Pos, P.Scale, r.JointNo1, r.JointNo2, false, false,
-                              j.Values[0], j.Values[1], P, lead, e1, e2, true);
+                              j.Values[0], j.Values[1], P, lead, e1, e2, true)) {
+        DrawnLabels().push_back(
+            ColumnJointLabel(cBaseColumn + r.ID, r.Pos, r.JointNo1, r.JointNo2, j.Values[0], j.Values[1]));
+    }
     DrawBoltRecsOfMember(Canvas, cBaseColumn + r.ID, P);
     const std::pair<int32_t, int32_t> modes[] = {{187, 1}, {188, 0}, {191, 2}};
     for (const auto& [item, mode] : modes)
@@ -113,10 +118,15 @@ void DrawBeamEndLabels(TExCanvas& Canvas, const TDrawParam& P, int32_t Index) {
     const Cardinal flags[2] = {r.EndFlags1, r.EndFlags2};
     TPoint2D lead, e1, e2;
     const TDrawPtnParam& j = DrawItem(P, 179);
-    for (Byte e = 0; e < 2 && j.Visible; ++e)
-        if (joints[e] != -1)
-            DrawEndJointLabel(Canvas, true, cBaseBeam + r.ID, P.Scale, e, ends[e], joints[e], angle,
-                              (flags[e] & 1) != 0, j.Values[0], j.Values[1], j.Values[1], P, lead, e1, e2, true);
+    for (Byte e = 0; e < 2 && j.Visible; ++e) {
+        if (joints[e] == -1) continue;
+        const bool locked = (flags[e] & 1) != 0;
+        if (!DrawEndJointLabel(Canvas, true, cBaseBeam + r.ID, P.Scale, e, ends[e], joints[e], angle, locked,
+                               j.Values[0], j.Values[1], j.Values[1], P, lead, e1, e2, true))
+            continue;
+        DrawnLabels().push_back(EndJointLabel(cBaseBeam + r.ID, e, ends[e], joints[e], angle, locked, j.Values[0],
+                                              j.Values[1], j.Values[1]));
+    }
     DrawBoltRecsOfMember(Canvas, cBaseBeam + r.ID, P);
     const std::pair<int32_t, int32_t> modes[] = {{189, 0}, {192, 1}};
     for (const auto& [item, mode] : modes) {

@@ -624,6 +624,7 @@ void TPlanEditorCore::GetDrawParams(TDrawParam& Params) const {
     Params.RoofBodyFilter = StepRoofBody(*fCurStep);
     Params.Scale = gDrawScale;
     Params.Monochrome = 0;
+    if (fView) fView->GetCurrentPatternData(Params.PtnData);
 }
 
 void TPlanEditorCore::ShowCandidateMenu(const std::vector<TCandidate>& Candidates, bool AlwaysShow) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/command_handlers.h"
+#include "core/drawing_styles.h"
 #include "core/editor_services.h"
 #include "core/operation_codes.h"
 #include "core/step_fields.h"
@@ -72,6 +73,9 @@ public:
     virtual void CommandEnded() {}
     // The sheet offset changed (the X and Y boxes show it again).
     virtual void SheetOffsetChanged() {}
+    // The drawing pattern the plan is drawn in (the commands' drawing
+    // parameters carry it); a view without patterns leaves it as it is.
+    virtual void GetCurrentPatternData(TDrawPtnData&) const {}
 };
 
 // The immediate commands (file, masters, settings, outputs ...), installed

@@ -9,11 +9,21 @@
 
 #include "core/dimension_lines.h"
 #include "editor/drawing_pattern_sets.h"
+#include "core/keisan_labels.h"
+#include "drawing/calc_overlay_results.h"
+#include "drawing/foundation_load_overlays.h"
+#include "drawing/member_texts.h"
+#include "drawing/tests/overlay_results_fake.h"
+#include "drawing/text_move_picks.h"
 #include "editor/plan_view_state.h"
+#include "model/access/element_bases.h"
+#include "geometry/point_lists.h"
 #include "model/tables/element_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/model_appends.h"
 #include "model/tables/plan_core_lists.h"
 #include "tests/support/harness/command_harness.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/support/scoped_global.h"
 
 namespace {
@@ -270,6 +280,209 @@ TEST_F(TextEditTest, FootLengthIsShownAtTheDrawingScale) {
         EXPECT_EQ(H.Panel.Pending(), 0);
         EXPECT_DOUBLE_EQ(d.LegLength, 600);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The member text of a sill (0, 0)-(100000, 0), drawing item 214 written as
+// "土台" at the sill's midpoint, as the last plan drawing wrote it.
+class MemberTextMoveTest : public TextEditTest {
+protected:
+    static constexpr Integer kSill = 1;  // OfsID: base 0, identifier 1
+    MemberTextMoveTest() {
+        TSillRec& s = H.Model->Sills[H.Model->Sills.Append()];
+        s.ID = 1;
+        s.Line = {{0, 0}, {100000, 0}};
+        SetDrawingTypeLookup([](int32_t Id, std::string& T) {
+            if (Id != 77) return false;
+            T = "0,土台,0";
+            return true;
+        });
+        TMemberTextSources src;
+        src.PatternItem = [](int32_t Item, TDrawPtnParam& P) {
+            if (Item != 214) return false;
+            P.Visible = true;
+            P.Values[2] = 3;
+            P.Values[4] = 77;
+            return true;
+        };
+        src.LabelText = [](Integer, TDrawSize&) { return true; };
+        SetMemberTextSources(src);
+        Record();
+    }
+    ~MemberTextMoveTest() override {
+        SetMemberTextSources({});
+        SetDrawingTypeLookup({});
+        DrawnLabels().clear();
+        H.Model->Lists.DrawPosi.Clear();
+    }
+    static void Record() {
+        DrawnLabels().clear();
+        DrawnLabels().push_back(MemberTextLabel(kSill, 214));
+    }
+    // Where the text's base stands in the pattern of index Slot.
+    TPoint2D BaseIn(int32_t Slot) {
+        TRecordingCanvas c;
+        TPoint2D base, e1, e2;
+        bool leader = false;
+        EXPECT_TRUE(DrawMemberTextByOfsID(c, nullptr, 0, 1, Slot, 214, kSill, base, e1, e2, leader, false));
+        return base;
+    }
+};
+
+TEST_F(MemberTextMoveTest, AMovedTextKeepsItsOldPlaceInAnotherPattern) {
+    TScopedGlobal<int32_t> pattern(gPatternNo, 0);
+    H.Start(cOpMoji_Mov);
+    H.Click({50000, 0});
+    ASSERT_EQ(H.Step().Step, 1);
+    EXPECT_NE(H.Model->Sills[1].Flags & (1u << 16), 0u);  // held: drawn highlighted
+    H.Move({60000, 20000});
+    H.Click({60000, 20000});
+    EXPECT_EQ(H.Model->Sills[1].Flags & (1u << 16), 0u);
+    // Stored for the sill's storey 1 and pattern 0, as its drawing reads it.
+    const int32_t k = H.Model->Lists.DrawPosi.IndexOf(kSill, 1, 0, 0, 0);
+    ASSERT_GE(k, 0);
+    const TDrawPosi& d = H.Model->Lists.DrawPosi.GetItem(k);
+    EXPECT_EQ(+d.PosSet, 1);
+    EXPECT_EQ(+d.Pos2Set, 0);
+    ExpectPoint(BaseIn(0), 60000, 20000);
+    ExpectPoint(BaseIn(1), 50000, 0);  // pattern 1 keeps it at the midpoint
+}
+
+TEST_F(MemberTextMoveTest, AFixedTextIsNotPickedAndARightClickLetsGo) {
+    TScopedGlobal<int32_t> pattern(gPatternNo, 0);
+    H.Start(cOpMoji_Mov);
+    H.Click({50000, 0});
+    ASSERT_EQ(H.Step().Step, 1);
+    H.Click({50000, 0}, mbRight);
+    EXPECT_EQ(H.Step().Step, 0);
+    EXPECT_EQ(H.Model->Sills[1].Flags & (1u << 16), 0u);
+    EXPECT_EQ(H.Model->Lists.DrawPosi.Count(), 0);
+
+    TDrawPosi fixed;
+    fixed.Element = kSill;
+    fixed.Storey = 1;
+    fixed.Shown = 0;
+    H.Model->Lists.DrawPosi.Add(fixed);
+    Record();
+    H.Click({50000, 0});
+    EXPECT_EQ(H.Step().Step, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A column at (100000, 100000) with its two joint lines ("無し" over
+// "無し"), written 500 mm right of and 50 mm below the column, with a
+// leader from the column.
+class JointLabelMoveTest : public TextEditTest {
+protected:
+    Integer Column = 0;
+    JointLabelMoveTest() {
+        TColmRec& c = H.Model->Columns[H.Model->Columns.Append()];
+        c.ID = 1;
+        c.Pos = {100000, 100000};
+        c.JointNo1 = c.JointNo2 = -1;
+        Column = OfsBaseValue(kBaseColumn) + 1;
+        DrawnLabels().clear();
+        DrawnLabels().push_back(ColumnJointLabel(Column, {100000, 100000}, -1, -1, 3, 0));
+    }
+    ~JointLabelMoveTest() override {
+        DrawnLabels().clear();
+        H.Model->Lists.DrawPosi.Clear();
+    }
+};
+
+TEST_F(JointLabelMoveTest, ByTheColumnTheWholeLabelByItsTextOnlyTheText) {
+    H.Start(cOpMoji_Mov);
+    H.Click({100000, 100000});  // the leader's start
+    ASSERT_EQ(H.Step().Step, 1);
+    EXPECT_NE(H.Model->Columns[1].Flags & (1u << 17), 0u);  // drawn held
+    H.Move({120000, 130000});
+    H.Click({120000, 130000});
+    EXPECT_EQ(H.Model->Columns[1].Flags & (1u << 17), 0u);
+    TDrawParam p{};
+    H.Core.GetDrawParams(p);
+    const int32_t k = H.Model->Lists.DrawPosi.IndexOf(Column, p.Floor, static_cast<Byte>(p.PtnData.ID), 1, 0);
+    ASSERT_GE(k, 0);
+    {
+        const TDrawPosi& d = H.Model->Lists.DrawPosi.GetItem(k);
+        EXPECT_EQ(+d.PosSet, 1);
+        ExpectPoint({d.Pos.X, d.Pos.Y}, 120000, 130000);
+        EXPECT_EQ(+d.Pos2Set, 0);
+    }
+    // The text stays beside the column, 500 mm right: picked by its line, only it moves.
+    DrawnLabels().clear();
+    DrawnLabels().push_back(ColumnJointLabel(Column, {100000, 100000}, -1, -1, 3, 0));
+    TRecordingCanvas c;
+    TPoint2D base, e1, e2;
+    bool leader = false;
+    ASSERT_TRUE(DrawnLabels()[0].Layout(c, p, 0, base, e1, e2, leader));
+    ExpectPoint(base, 120000, 130000);
+    const TPoint2D onText{(e1.X + e2.X) / 2, (e1.Y + e2.Y) / 2};
+    H.Start(cOpMoji_Mov);
+    H.Click(onText);
+    ASSERT_EQ(H.Step().Step, 2);
+    H.Move({300000, 50000});
+    H.Click({300000, 50000});
+    const TDrawPosi& d = H.Model->Lists.DrawPosi.GetItem(k);
+    ExpectPoint({d.Pos.X, d.Pos.Y}, 120000, 130000);  // the leader's start stays
+    EXPECT_EQ(+d.Pos2Set, 1);
+    ExpectPoint({d.Pos2.X, d.Pos2.Y}, 300000, 50000);
+}
+
+}  // namespace
+
+namespace {
+
+// A foundation load label of the calculation results, shown by items 161
+// and 162 of pattern ID 3, on the foundation (0, 0)-(400000, 0) of storey 1.
+TEST_F(TextEditTest, AFoundationLoadLabelMovesInItsPatternOnly) {
+    TScopedGlobal<uint8_t> kind(gKeisanKind, 1);
+    TLabelResults results;
+    SetCalcOverlayResults(&results);
+    H.Pattern.ID = 3;
+    for (int item : {161, 162}) {
+        H.Pattern.Params[static_cast<size_t>(item)].Visible = true;
+        H.Pattern.Params[static_cast<size_t>(item)].Values = {3, 2, 2, 2, 0, 0};
+    }
+    TKiso k;
+    k.ID = 1;
+    k.StartX = 0, k.StartY = 0, k.EndX = 400000, k.EndY = 0;
+    H.Model->Lists.Kiso.Add(k);
+    TOverlayFoundation f;
+    f.OfsID = OfsBaseValue(kBaseKiso) + 1;
+    TOverlayFoundationSection s;
+    s.Start = 0, s.End = 2000;
+    f.Sections = {s};
+    results.Found = {f};
+    TDrawParam p{};
+    H.Core.GetDrawParams(p);
+    ASSERT_EQ(p.Floor, 1);
+    TRecordingCanvas c;
+    TList_Point3D points;
+    DrawCalc_FoundationLoad(c, 0, 0, &points, false, p);
+    ASSERT_EQ(points.Count(), 1);
+    const TPoint2D at{points.Item(0).X, points.Item(0).Y};
+    EXPECT_NEAR(at.X, 100000, 1e-6);  // over the section's middle
+
+    H.Start(cOpMoji_Mov);
+    H.Click(at);
+    ASSERT_EQ(H.Step().Step, 1);
+    H.Move({at.X + 50000, at.Y + 30000});
+    H.Click({at.X + 50000, at.Y + 30000});
+    EXPECT_EQ(H.Step().Step, 0);
+    EXPECT_GE(H.Model->Lists.DrawPosi.IndexOf(60000000, 3, 0, 0, 1), 0);
+    DrawCalc_FoundationLoad(c, 0, 0, &points, false, p);
+    ExpectPoint({points.Item(0).X, points.Item(0).Y}, at.X + 50000, at.Y + 30000);
+    p.PtnData.ID = 4;  // another pattern keeps it where it was
+    DrawCalc_FoundationLoad(c, 0, 0, &points, false, p);
+    ExpectPoint({points.Item(0).X, points.Item(0).Y}, at.X, at.Y);
+    SetCalcOverlayResults(nullptr);
+    H.Model->Lists.DrawPosi.Clear();
 }
 
 }  // namespace

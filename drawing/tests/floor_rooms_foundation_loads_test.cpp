@@ -18,6 +18,7 @@
 #include "drawing/foundation_load_overlays.h"
 #include "drawing/member_texts.h"
 #include "drawing/tests/overlay_results_fake.h"
+#include "drawing/text_move_picks.h"
 #include "geometry/point_lists.h"
 #include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
@@ -193,6 +194,49 @@ TEST_F(TRoomsAndLoads, FoundationLoadsTwoOrThreeCasesBesideTheLine) {
     C.Clear();
     DrawCalc_FoundationLoad(C, 0, 0, &points, true, P);
     EXPECT_TRUE(C.Calls.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A load label picked by the text move and stored where its drawing looks
+// its moved place up.
+TEST_F(TRoomsAndLoads, AFoundationLoadLabelIsPickedAndMovedInItsPattern) {
+    gKeisanKind = 1;
+    P.Floor = 1;
+    P.PtnData.ID = 3;
+    P.PtnData.Params[161].Values = {3, 2, 2, 2, 0, 0};
+    TKiso k;
+    k.ID = 1;
+    k.StartX = 0, k.StartY = 0, k.EndX = 400000, k.EndY = 0;
+    M->Lists.Kiso.Add(k);
+    TOverlayFoundation f;
+    f.OfsID = OfsBaseValue(kBaseKiso) + 1;
+    TOverlayFoundationSection s;
+    s.Start = 0, s.End = 2000;
+    f.Sections = {s};
+    R.Found = {f};
+    // The label stands at (100,000, 60,000): the section's middle, two text heights up.
+    TPickedLabel picked;
+    EXPECT_FALSE(FindPlaneLabelAt(C, P, {110000, 60000}, 5000, picked));
+    ASSERT_TRUE(FindPlaneLabelAt(C, P, {103000, 60000}, 5000, picked));
+    EXPECT_EQ(picked.Element, 60000000);
+    EXPECT_EQ(picked.TextKind, 0);
+    EXPECT_NEAR(picked.At.X, 100000, 1e-6);
+    EXPECT_NEAR(picked.At.Y, 60000, 1e-6);
+    MoveLabelPosition(picked.Key, 1, {150000, 90000}, {50000, 30000});
+    TList_Point3D points;
+    DrawCalc_FoundationLoad(C, 0, 0, &points, false, P);
+    ASSERT_EQ(points.Count(), 1);
+    EXPECT_NEAR(points.Item(0).X, 150000, 1e-6);
+    EXPECT_NEAR(points.Item(0).Y, 90000, 1e-6);
+    // Another pattern keeps the label beside the line.
+    P.PtnData.ID = 4;
+    DrawCalc_FoundationLoad(C, 0, 0, &points, false, P);
+    ASSERT_EQ(points.Count(), 1);
+    EXPECT_NEAR(points.Item(0).X, 100000, 1e-6);
+    M->Lists.DrawPosi.Clear();
 }
 
 }  // namespace

@@ -32,8 +32,10 @@
 #include "core/program_paths.h"
 #include "drawing/draw_params.h"
 #include "drawing/grid_drawing.h"
+#include "drawing/member_texts.h"
 #include "drawing/plan_draw_pass.h"
 #include "drawing/plan_drawing_service.h"
+#include "drawing/plan_sub_passes.h"
 #include "editor/candidate_menu.h"
 #include "editor/command_states.h"
 #include "editor/derived_members.h"
@@ -58,6 +60,7 @@
 #include "geometry/ui/button_panel_widget.h"
 #include "geometry/ui/paint_box_widget.h"
 #include "geometry/vcl_canvas.h"
+#include "model/access/member_labels.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/ui/check_exe_dialog.h"
@@ -322,6 +325,25 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
     // The drawing patterns and the label list of the member labels.
     ReloadPatterns();
     InstallLabelList(&Patterns.Labels);
+    // The texts members carry: the current pattern's items filled with the
+    // member's values.
+    TMemberTextSources texts;
+    texts.PatternItem = [this](int32_t Item, TDrawPtnParam& P) {
+        if (Item < 0 || Item >= cDrawItemCount) return false;
+        Patterns.Working.GetParam(gPatternNo, static_cast<Word>(Item), P);
+        return true;
+    };
+    texts.LabelText = [](Integer OfsID, TDrawSize& Values) {
+        TMemberLabelTexts t;
+        try {
+            MemberLabelText(OfsID, t);
+        } catch (const Exception&) {
+            return false;  // an element the model no longer resolves writes no text
+        }
+        Values = ToDrawSize(t);
+        return true;
+    };
+    SetMemberTextSources(std::move(texts));
 
     // The frame of every menu command (file, help, settings, automatic
     // placements ... and the arming of the interactive ones), with the
@@ -347,6 +369,7 @@ TPF900::TPF900(TCommandHandlerTable& Handlers, QWidget* Parent) : QMainWindow(Pa
 }
 
 TPF900::~TPF900() {
+    SetMemberTextSources({});  // they read this window's patterns
     ReleaseSectionWindowLink();
     fSubMenu.reset();
     if (fProject) {
@@ -738,6 +761,8 @@ void TPF900::FitPaper() {
     fCore->SetFitScale(fView.FFitScale);
 }
 
+void TPF900::GetCurrentPatternData(TDrawPtnData& Data) const { Patterns.Working.GetPattern(gPatternNo, Data); }
+
 void TPF900::DrawEmptyPlan() {
     if (fRedrawLock > 0) return;
     // The plan itself: the drawing passes installed for the model.
@@ -745,6 +770,8 @@ void TPF900::DrawEmptyPlan() {
     fCore->GetDrawParams(p);
     p.Scale = gScale;
     Patterns.Working.GetPattern(gPatternNo, p.PtnData);
+    // Moved member texts are kept per pattern by its index.
+    gCurrentPatternSlot = gPatternNo;
     ApplyFrameTexts();
     try {
         DrawPlanView(*fCanvas, *pntBrd, Model(), p);

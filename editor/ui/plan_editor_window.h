@@ -121,6 +121,7 @@ private:
     void ScheduleDrain() override;
     void CommandEnded() override;
     void SheetOffsetChanged() override;
+    void GetCurrentPatternData(TDrawPtnData& Data) const override;
 
     // TEditorProjectView.
     void EnableProjectControls(bool Enabled) override;

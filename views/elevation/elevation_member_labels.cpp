@@ -59,15 +59,10 @@ bool DrawElevMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, TColor Colour, bool
     TDrawPtnParam item;
     if (PatternOf) PatternOf(Item, item);
     if (!item.Visible) return false;
-    if (Record) ElevLabelSegments().push_back({Member, P1, P2, Angle});
+    if (Record) ElevLabelSegments().push_back({Member, P1, P2, Angle, Item});
     TPoint2D anchor;
     ElevLabelAnchor(P1, P2, Angle, Alignment, anchor);
-    Byte floor = 1;
-    try {
-        GetMemberFloor(Member, 0, floor);
-    } catch (const Exception&) {
-        floor = 1;
-    }
+    const Byte floor = ElevMemberLabelFloor(Member);
     TPoint2D second{}, first = anchor;
     Byte hasSecond = 0;
     FindMemberLabelPosi(Member, PatternId, floor, second, hasSecond, first);
@@ -80,9 +75,18 @@ bool DrawElevMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, TColor Colour, bool
     return drawn;
 }
 
+Byte ElevMemberLabelFloor(Integer Member) {
+    Byte floor = 1;
+    try {
+        GetMemberFloor(Member, 0, floor);
+    } catch (const Exception&) {
+        floor = 1;
+    }
+    return floor;
+}
+
 Integer SecPickMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, const TElevPatternOf& PatternOf, const TPoint2D& P,
-                           Integer PatternId, double Scale, double MaxDist, Word Item, TPoint2D& Anchor,
-                           Byte& EndFlag) {
+                           Integer PatternId, double Scale, double MaxDist, TPoint2D& Anchor, Byte& EndFlag) {
     Integer best = -1;
     double bestDist = MaxDist;
     const std::vector<TElevLabelSegment> segments = ElevLabelSegments();
@@ -90,7 +94,7 @@ Integer SecPickMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, const TElevPatter
         TPoint2D a, b, c;
         Byte leader = 0;
         if (!DrawElevMemberLabel(Canvas, Box, 1, false, leader, a, b, c, PatternOf, 0, s.Angle, s.P1, s.P2,
-                                 s.Member, Item, PatternId, Scale, false))
+                                 s.Member, s.Item, PatternId, Scale, false))
             continue;
         const double d1 = std::hypot(P.X - c.X, P.Y - c.Y);
         const double d2 = SegmentDistance(P, a, b);

@@ -16,11 +16,12 @@ class TExCanvas;
 class TQPaintBox;
 
 // The segment (elevation points) and angle a member's label was laid out on
-// by the last elevation drawing.
+// by the last elevation drawing, with the drawing item it was written with.
 struct TElevLabelSegment {
     Integer Member = 0;  // OfsIndex
     TPoint2D P1, P2;
     double Angle = 0;
+    Word Item = 0;
 };
 // Emptied by every elevation drawing, refilled by the labels it draws.
 std::vector<TElevLabelSegment>& ElevLabelSegments();
@@ -45,9 +46,13 @@ bool DrawElevMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, TColor Colour, bool
                          double Angle, TPoint2D P1, TPoint2D P2, Integer Member, Word Item, Integer PatternId,
                          double Scale, bool Draw = true);
 
+// The floor a member's label position is stored for (level 1 when the
+// member has none).
+Byte ElevMemberLabelFloor(Integer Member);
+
 // The member whose label lies nearest to P (its anchor, or its text's base
 // line when that is nearer) within MaxDist, laid out again from the
-// recorded segments; -1 when none. EndFlag 1: the base line's end was nearer.
+// recorded segments with the item each was drawn with; -1 when none.
+// EndFlag 1: the base line's end of a label with a leader was nearer.
 Integer SecPickMemberLabel(TExCanvas& Canvas, TQPaintBox* Box, const TElevPatternOf& PatternOf, const TPoint2D& P,
-                           Integer PatternId, double Scale, double MaxDist, Word Item, TPoint2D& Anchor,
-                           Byte& EndFlag);
+                           Integer PatternId, double Scale, double MaxDist, TPoint2D& Anchor, Byte& EndFlag);

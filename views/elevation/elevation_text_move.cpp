@@ -4,13 +4,17 @@
 
 #include "core/environment_globals.h"
 #include "core/point_helpers.h"
+#include "drawing/plan_draw_pass.h"
 #include "drawing/rubber_bands.h"
+#include "model/access/member_access.h"
+#include "model/edits/label_position_moves.h"
 #include "model/access/plan_direction.h"
 #include "model/picking/annotation_pickers.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "views/elevation/elevation_annotations.h"
 #include "views/elevation/elevation_geometry.h"
+#include "views/elevation/elevation_member_labels.h"
 #include "views/elevation/section_window_model.h"
 
 namespace {
@@ -20,6 +24,69 @@ TPoint2D& PointB(TInpVar& Inp) { return Inp.Pt2; }
 TPoint2D& LeaderStartPos(TInpVar& Inp) { return Inp.PointArrays[0][0]; }
 TPoint2D& TextPos(TInpVar& Inp) { return Inp.PointArrays[0][1]; }
 int32_t& Target(TInpVar& Inp) { return Inp.IntA; }
+// 0 an annotation text is dragged, 1 a member label.
+int32_t& LabelMode(TInpVar& Inp) { return Inp.Mode; }
+uint8_t& LabelKind(TInpVar& Inp) { return Inp.Flag6; }
+uint8_t& LabelSubFlag(TInpVar& Inp) { return Inp.Flag7; }
+uint8_t& LabelFloor(TInpVar& Inp) { return Inp.Flag8; }
+
+constexpr Byte kElevLabelKind = 10;
+constexpr Byte kHighlightBit = 16;
+constexpr int32_t kColourHighlight = 7, kColourLabel = 14;
+
+TElevPatternOf PatternOf(TSectionWindowModel& Form) {
+    return [&Form](Word Kind, TDrawPtnParam& P) { Form.GetDrawPattern(Kind, P); };
+}
+
+TLabelPositionKey LabelKey(TSectionWindowModel& Form, TInpVar& Inp) {
+    TLabelPositionKey k;
+    k.Element = Target(Inp);
+    k.Storey = LabelFloor(Inp);
+    k.Number = static_cast<Byte>(Form.GetPatternId());
+    k.Kind = LabelKind(Inp);
+    k.SubKind = LabelSubFlag(Inp) ? 0 : 1;
+    return k;
+}
+
+// The label of a member recorded at the last drawing, written again in a
+// colour of the colour table (the highlight while it is dragged).
+void DrawRecordedLabel(TSectionWindowModel& Form, TQPaintBox& Box, Integer Member, int32_t Entry) {
+    for (const TElevLabelSegment& s : ElevLabelSegments()) {
+        if (s.Member != Member) continue;
+        TPoint2D a, b, c;
+        Byte leader = 0;
+        DrawElevMemberLabel(Form.Canvas(), &Box, PlanMemberColour(Entry, 0, 0, 0), false, leader, a, b, c,
+                            PatternOf(Form), 0, s.Angle, s.P1, s.P2, s.Member, s.Item, Form.GetPatternId(),
+                            Form.GetScale());
+        return;
+    }
+}
+
+// A member label near P: picked unless its stored position fixes it.
+bool PickMemberLabel(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, const TPoint2D& P) {
+    TPoint2D anchor;
+    Byte endFlag = 0;
+    const Integer member = SecPickMemberLabel(Form.Canvas(), &Box, PatternOf(Form), P, Form.GetPatternId(),
+                                              Form.GetScale(), gEnvSettings.SectionSearchDist, anchor, endFlag);
+    if (member < 0) return false;
+    Target(Inp) = member;
+    LabelKind(Inp) = kElevLabelKind;
+    LabelSubFlag(Inp) = 255;  // the pick always answers sub value 0
+    LabelFloor(Inp) = ElevMemberLabelFloor(member);
+    if (LabelPositionFixed(LabelKey(Form, Inp))) return false;
+    PointA(Inp) = anchor;
+    LeaderStartPos(Inp) = TextPos(Inp) = anchor;
+    Inp.Step = static_cast<uint8_t>(endFlag + 1);
+    LabelMode(Inp) = 1;
+    SetMemberFlagBitOfIndex(member, kHighlightBit);
+    DrawRecordedLabel(Form, Box, member, kColourHighlight);
+    return true;
+}
+
+void ReleaseMemberLabel(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp) {
+    ClearMemberFlagBitOfIndex(Target(Inp), kHighlightBit);
+    DrawRecordedLabel(Form, Box, Target(Inp), kColourLabel);
+}
 
 uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp) {
     if (Inp.Step != 1 && Inp.Step != 2) return 0;
@@ -99,7 +166,13 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
     if (s == 1 && Inp.Step == 0) {
         Byte hit = 0;
         const Integer i = PickElevText(Form, *Box, *mark, markIndex, p, Floor, hit);
-        if (i == 0) return crNothing;
+        if (i == 0) {
+            if (!PickMemberLabel(Form, *Box, Inp, p)) return crNothing;
+            PointB(Inp) = p;
+            PreviewShown = DrawPreview(*Box, Inp);
+            return crNothing;
+        }
+        LabelMode(Inp) = 0;
         const TAnnotationRec r = table[i];
         const TElevTextFields f = ElevTextFields(r);
         Target(Inp) = i;
@@ -112,6 +185,14 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
         PointB(Inp) = p;
         PreviewShown = DrawPreview(*Box, Inp);
         return crNothing;
+    }
+    if (s == 1 && (Inp.Step == 1 || Inp.Step == 2) && LabelMode(Inp) == 1) {
+        const TPoint2D A = PointA(Inp), B = PointB(Inp);
+        if (Pt_Near(A, B)) return crNothing;
+        MoveLabelPosition(LabelKey(Form, Inp), Inp.Step, B, {B.X - A.X, B.Y - A.Y});
+        ClearMemberFlagBitOfIndex(Target(Inp), kHighlightBit);
+        hide();
+        return crModelChanged;
     }
     if (s == 1 && (Inp.Step == 1 || Inp.Step == 2)) {
         const Integer i = Target(Inp);
@@ -165,7 +246,10 @@ uint8_t SecCmd_TextMove(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Even
         return crModelChanged;
     }
     if (s == 3 && (Inp.Step == 1 || Inp.Step == 2)) {
-        SetMarkCounter(Target(Inp), 0);
+        if (LabelMode(Inp) == 1)
+            ReleaseMemberLabel(Form, *Box, Inp);
+        else
+            SetMarkCounter(Target(Inp), 0);
         hide();
         Inp.Step = 0;
         Form.DrawNow();

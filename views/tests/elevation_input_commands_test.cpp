@@ -14,6 +14,8 @@
 #include "tests/support/recording_canvas.h"
 #include "views/elevation/elevation_annotations.h"
 #include "views/elevation/elevation_dimension_input.h"
+#include "views/elevation/elevation_member_labels.h"
+#include "drawing/member_texts.h"
 #include "views/elevation/section_window_model.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
@@ -538,6 +540,146 @@ TEST_F(ElevationCommandsTest, ChangingATextKeepsItsPointAndRebuildsTheDirection)
     EXPECT_EQ(Copy(Model().Annotations[n].Mark), 0);
     EXPECT_EQ(Undos(), 1);
     SetSectionWindowHost(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A member label of the elevation on the segment (0, 50,000)-(40,000, 50,000)
+// of mark A, written with drawing item 387 (a constant text "梁"); layout
+// mode 3 draws it with a leader, any other mode without.
+class ElevationLabelMoveTest : public ElevationCommandsTest {
+protected:
+    static constexpr Word kItem = 387;
+    static constexpr Integer kMember = 1000001;
+    void SetUpLabel(int32_t Mode) {
+        Model().Sleepers.Clear();
+        TSillRec sleeper{};
+        sleeper.ID = 1;
+        Model().Sleepers.Append(sleeper);
+        SetDrawingTypeLookup([](int32_t Id, std::string& T) {
+            if (Id != 77) return false;
+            T = "0,梁,0";
+            return true;
+        });
+        TDrawPtnParam p;
+        p.Visible = p.Enabled = true;
+        p.Values[2] = 3;
+        p.Values[3] = Mode == 3 ? 5 : 0;
+        p.Values[4] = 77;
+        p.Values[5] = Mode;
+        W.Patterns().SetParam(0, kItem, p);
+        SetSectionWindowHost(&Host);
+        AddMark(0, 0, 0, 91000);
+        W.MarkItemIndex = 0;
+        W.BuildSectionMenu(
+            MenuLines({"\"文字\",cOpNone,No,No,,", "\t\"移動\",cOpMoji_Mov,No,Yes,MenuClick,"}));
+        W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(0));
+        W.DrainPosted();
+        ASSERT_EQ(W.CurrentOp(), cOpMoji_Mov);
+        Record();
+    }
+    // As the last drawing recorded it (the test's elevation draws no member).
+    void Record() {
+        ElevLabelSegments().clear();
+        ElevLabelSegments().push_back({kMember, {0, 50000}, {40000, 50000}, 0, kItem});
+    }
+    void TearDown() override {
+        Model().Sleepers.Clear();
+        SetDrawingTypeLookup({});
+        ElevLabelSegments().clear();
+        Model().Lists.DrawPosi.Clear();
+        SetSectionWindowHost(nullptr);
+    }
+    // A, B the ends of the text's base line, C its anchor, as laid out now.
+    void Layout(TPoint2D& A, TPoint2D& B, TPoint2D& C, Byte& Leader) {
+        const TElevPatternOf of = [this](Word K, TDrawPtnParam& P) { W.GetDrawPattern(K, P); };
+        ASSERT_TRUE(DrawElevMemberLabel(W.Canvas(), &Box, 1, false, Leader, A, B, C, of, 0, 0, {0, 50000},
+                                        {40000, 50000}, kMember, kItem, W.GetPatternId(), W.GetScale(), false));
+    }
+    const TDrawPosi* Stored() {
+        const int32_t i = Model().Lists.DrawPosi.IndexOf(kMember, 1, static_cast<Byte>(W.GetPatternId()), 10, 0);
+        return i < 0 ? nullptr : &Model().Lists.DrawPosi.GetItem(i);
+    }
+};
+
+TEST_F(ElevationLabelMoveTest, ALabelWithoutLeaderMovesByItsAnchor) {
+    SetUpLabel(0);
+    Click({20000, 50000});  // the segment's midpoint
+    ASSERT_EQ(W.Inp().Step, 1);
+    Move({30000, 60000});
+    H.Tasks.clear();
+    Click({30000, 60000});
+    const TDrawPosi* d = Stored();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Copy(d->PosSet), 1);
+    EXPECT_EQ(Copy(d->Pos.X), 30000);
+    EXPECT_EQ(Copy(d->Pos.Y), 60000);
+    EXPECT_EQ(Copy(d->Pos2Set), 0);
+    EXPECT_EQ(Undos(), 1);
+    EXPECT_EQ(W.Inp().Step, 0);
+    // Laid out again at the stored place.
+    TPoint2D a, b, c;
+    Byte leader = 0;
+    Layout(a, b, c, leader);
+    EXPECT_EQ(c.X, 30000);
+    EXPECT_EQ(c.Y, 60000);
+}
+
+TEST_F(ElevationLabelMoveTest, ByItsTextOnlyTheSecondPointThenItFollowsTheAnchor) {
+    SetUpLabel(3);
+    TPoint2D a, b, c;
+    Byte leader = 0;
+    Layout(a, b, c, leader);
+    ASSERT_EQ(leader, 255);
+    // By the far end of the text's base line: only the leader's end moves.
+    Click(b);
+    ASSERT_EQ(W.Inp().Step, 2);
+    const TPoint2D to{b.X + 10000, b.Y + 20000};
+    Move(to);
+    Click(to);
+    const TDrawPosi* d = Stored();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Copy(d->PosSet), 0);
+    EXPECT_EQ(Copy(d->Pos2Set), 1);
+    EXPECT_NEAR(Copy(d->Pos2.X), to.X, 1);
+    EXPECT_NEAR(Copy(d->Pos2.Y), to.Y, 1);
+    // By the anchor (20,000, 50,000) to (20,000, 40,000): the text's point follows by (0, -10,000).
+    Record();
+    Click({20000, 50000});
+    ASSERT_EQ(W.Inp().Step, 1);
+    Move({20000, 40000});
+    Click({20000, 40000});
+    d = Stored();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Copy(d->PosSet), 1);
+    EXPECT_EQ(Copy(d->Pos.Y), 40000);
+    EXPECT_NEAR(Copy(d->Pos2.X), to.X, 1);
+    EXPECT_NEAR(Copy(d->Pos2.Y), to.Y - 10000, 1);
+}
+
+TEST_F(ElevationLabelMoveTest, AFixedLabelIsNotPickedAndARightClickLetsGo) {
+    SetUpLabel(0);
+    Click({20000, 50000});
+    ASSERT_EQ(W.Inp().Step, 1);
+    Click({20000, 50000}, mbRight);
+    EXPECT_EQ(W.Inp().Step, 0);
+    EXPECT_EQ(Stored(), nullptr);
+
+    TDrawPosi fixed;
+    fixed.Element = kMember;
+    fixed.Storey = 1;
+    fixed.LabelNumber = static_cast<Byte>(W.GetPatternId());
+    fixed.LabelKind = 10;
+    fixed.Shown = 0;
+    Model().Lists.DrawPosi.Add(fixed);
+    Record();
+    Click({20000, 50000});
+    EXPECT_EQ(W.Inp().Step, 0);
+    Model().Lists.DrawPosi.Clear();
+    Click({20000, 50000});
+    EXPECT_EQ(W.Inp().Step, 1);  // the same label, no longer fixed
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(ElevationMemberLabels, AHiddenLabelKindDrawsAndRecordsNothing) {
     EXPECT_TRUE(canvas.Calls.empty());
     TPoint2D anchor;
     Byte end = 9;
-    EXPECT_EQ(SecPickMemberLabel(canvas, nullptr, hidden, {0, 0}, 0, 5000, 1e9, 387, anchor, end), -1);
+    EXPECT_EQ(SecPickMemberLabel(canvas, nullptr, hidden, {0, 0}, 0, 5000, 1e9, anchor, end), -1);
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ public:
     std::vector<std::string> Messages() const;
     void ClearRecords();
 
+    // The drawing pattern the commands' drawing parameters carry (nothing
+    // shown unless a test shows it).
+    TDrawPtnData Pattern;
+
     // TEditorView.
     void StatusTextChanged(int, const std::string&) override {}
     void RedrawPlan() override;
@@ -77,6 +81,7 @@ public:
     void EtcMenuStateChanged() override {}
     void CursorChanged(int32_t) override {}
     void ScheduleDrain() override {}
+    void GetCurrentPatternData(TDrawPtnData& Data) const override { Data = Pattern; }
     // TEditorModelHooks.
     void Run(TEditorTask Task, TOpeType Op, uint8_t ElementKind) override;
 
