@@ -84,18 +84,6 @@ void ArrowHead(TShapeGuide& G, const TPoint2D& From, const TPoint2D& Tip) {
     G.Line(l, r);
 }
 
-// Frame records left without a panel after a purge.
-void PurgeOrphanFrames() {
-    MarkPanelFramesWithoutPanel();
-    PurgeMarkedPanelFrames();
-    MarkUrethanePortsWithoutPanel();
-    PurgeMarkedUrethanePorts();
-    MarkScrewNailHolesWithoutPanel();
-    PurgeMarkedScrewNailHoles();
-    MarkLiftingFixturesWithoutPanel();
-    PurgeMarkedLiftingFixtures();
-}
-
 // ---- divide ----------------------------------------------------------------
 
 // Step 0: the cross-hair through point 1; step 1 through the base point (Pt4).
@@ -495,7 +483,7 @@ uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     EraseMoveArrow(g, Step, module, GuideShown);
     Step.Len1 = std::fabs(page.Amount);
     if (MoveRoofPanels(Step.IntA, Step.Pick1, page.Amount) != 0) {
-        if (PurgeMarkedRopl()) PurgeOrphanFrames();
+        if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel();
         // No mark stays behind: other panel commands read mark 2 as "to drop".
         BuildRoplEditLines(kind, Floor);
         ClearRoplMarks();
@@ -643,7 +631,7 @@ uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t E
             if (inside) s.Mark = 1;
         }
     }
-    if (PurgeMarkedRopl()) PurgeOrphanFrames();
+    if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel();
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

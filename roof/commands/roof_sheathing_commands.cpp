@@ -62,14 +62,7 @@ TPoint2D SnappedPoint(const TPoint2D& Raw) {
 bool RemoveOldSheathing(Byte Kind, Word FaceNo) {
     if (MarkRoplOfFace(Kind, FaceNo) == 0) return false;
     PurgeMarkedRopl();
-    MarkPanelFramesWithoutPanel();
-    PurgeMarkedPanelFrames();
-    MarkUrethanePortsWithoutPanel();
-    PurgeMarkedUrethanePorts();
-    MarkScrewNailHolesWithoutPanel();
-    PurgeMarkedScrewNailHoles();
-    MarkLiftingFixturesWithoutPanel();
-    PurgeMarkedLiftingFixtures();
+    PurgeRecordsWithoutPanel();
     return true;
 }
 
