@@ -204,6 +204,23 @@ Integer StoreKana(Integer Number, TKanaRec Rec) {
     return Rec.JointNo;
 }
 
+// The partner's record named No stops sharing the joint.
+void EndSharing(Integer No) {
+    const Integer at = FindKanaRec(No);
+    if (at <= 0) return;
+    TKanaRec r = Model().Kana[at];
+    r.Values.set(1, 0.0);
+    Model().Kana[at] = r;
+}
+
+// The member's own end record written back, the end pointed at it when it was appended.
+void StoreOwnEnd(Integer Member, uint8_t End, const TKanaRec& Rec) {
+    Integer own = -1;
+    GetMemberEndJointNo(Member, End, own);
+    const Integer stored = StoreKana(own, Rec);
+    if (stored != own) SetMemberEndJointNo(Member, End, stored);
+}
+
 void SetLockBits(Integer Member, uint8_t End, uint8_t Lock) {
     SetMemberEndFlagBit(Member, End, 1, 0);
     SetMemberEndFlagBit(Member, End, 1, 2);
@@ -288,17 +305,9 @@ void ApplyEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec& Sl
         if (share == 1) Slot.Values.set(1, std::lround(Slot.Values[1]) == 1 ? 2.0 : 1.0);
     } else if (share == 2) {
         Slot.Values.set(1, 0.0);
-        const Integer at = FindKanaRec(otherNo);
-        if (at > 0) {
-            TKanaRec r = Model().Kana[at];
-            r.Values.set(1, 0.0);
-            Model().Kana[at] = r;
-        }
+        EndSharing(otherNo);
     }
-    Integer own = -1;
-    GetMemberEndJointNo(Member, E, own);
-    const Integer stored = StoreKana(own, Slot);
-    if (stored != own) SetMemberEndJointNo(Member, E, stored);
+    StoreOwnEnd(Member, E, Slot);
 }
 
 uint8_t ChangeVerticalJoint(TEditorServices&, Integer Member) {
@@ -626,17 +635,9 @@ void ApplyBulkEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec
         K.Values.set(1, std::lround(K.Values[1]) == 1 ? 2.0 : 1.0);
     } else if (share == kUndo) {
         K.Values.set(1, 0.0);
-        const Integer at = FindKanaRec(otherNo);
-        if (at > 0) {
-            TKanaRec r = Model().Kana[at];
-            r.Values.set(1, 0.0);
-            Model().Kana[at] = r;
-        }
+        EndSharing(otherNo);
     }
-    Integer own = -1;
-    GetMemberEndJointNo(Member, E, own);
-    const Integer stored = StoreKana(own, K);
-    if (stored != own) SetMemberEndJointNo(Member, E, stored);
+    StoreOwnEnd(Member, E, K);
 }
 
 }  // namespace
