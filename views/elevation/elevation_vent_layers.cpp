@@ -101,14 +101,6 @@ uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp, TOpeType Op) {
     return 255;
 }
 
-double HalfModule() {
-    const ISectionWindowHost* host = SectionWindowHost();
-    const double m = host ? host->GridModule() : 91000;
-    const double q = m / 2;
-    const double r = std::round(q);
-    return std::fabs(q - r) < 1e-11 ? r : std::trunc(q);
-}
-
 void StartPicked(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeType Op, uint8_t& Shown,
                  int32_t MarkIndex) {
     const int32_t i = PickIndex(Inp);
@@ -124,7 +116,7 @@ void StartPicked(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeT
             TPoint2D foot = a;
             if (Pt_Dist(a.X, a.Y, b.X, b.Y) > 0) Pt_LineFootDist(a, b, p, foot);
             Arrow(Inp, 0) = foot;
-            const double h = HalfModule();
+            const double h = SectionHalfModule();
             const double t = Pt_Angle(a.X, a.Y, b.X, b.Y) - kPiD / 2;
             Arrow(Inp, -1) = {foot.X + h * std::cos(t), foot.Y + h * std::sin(t)};
             Arrow(Inp, 1) = {foot.X + h * std::cos(t + kPiD), foot.Y + h * std::sin(t + kPiD)};
