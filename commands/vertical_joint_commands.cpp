@@ -204,6 +204,23 @@ Integer StoreKana(Integer Number, TKanaRec Rec) {
     return Rec.JointNo;
 }
 
+// The partner's record named No stops sharing the joint.
+void EndSharing(Integer No) {
+    const Integer at = FindKanaRec(No);
+    if (at <= 0) return;
+    TKanaRec r = Model().Kana[at];
+    r.Values.set(1, 0.0);
+    Model().Kana[at] = r;
+}
+
+// The member's own end record written back, the end pointed at it when it was appended.
+void StoreOwnEnd(Integer Member, uint8_t End, const TKanaRec& Rec) {
+    Integer own = -1;
+    GetMemberEndJointNo(Member, End, own);
+    const Integer stored = StoreKana(own, Rec);
+    if (stored != own) SetMemberEndJointNo(Member, End, stored);
+}
+
 void SetLockBits(Integer Member, uint8_t End, uint8_t Lock) {
     SetMemberEndFlagBit(Member, End, 1, 0);
     SetMemberEndFlagBit(Member, End, 1, 2);
@@ -232,23 +249,41 @@ TContinuing ContinuingOf(int Kind, Integer Index) {
     return c;
 }
 
+// A code-43 joint records whether its partner stands upright.
+void MarkUprightPartner(TKanaRec& K) {
+    if (K.Code != 43) return;
+    const Integer partner = K.Partner;
+    K.Values.set(0, partner > 0 && IsUpright(InfoOf(partner).Angle) ? 1.0 : 0.0);
+}
+
+// The post the member's end E meets (Depth beyond its top) and the joint
+// record of that post's end facing it.
+struct TFacingEnd {
+    int Kind = 0;
+    TContinuing Cont;
+    uint8_t Facing = 0;
+    Integer OtherNo = -1;
+    TKanaRec Other{};
+};
+
+TFacingEnd FacingEndAt(uint8_t E, const TBuzaiInfoRec& Info, double Depth) {
+    TFacingEnd f;
+    const double level = E == 0 ? Info.ZTopS - Depth : Info.ZTopE + Depth;
+    Integer index = 0;
+    f.Kind = FindPostAtEnd(E, Info.P1, level, index);
+    f.Cont = ContinuingOf(f.Kind, index);
+    f.Facing = E == 0 ? 1 : 0;
+    if (f.Kind != 0) {
+        GetMemberEndJointNo(f.Cont.OfsID, f.Facing, f.OtherNo);
+        CopyKanaRec(f.OtherNo, f.Other);
+    }
+    return f;
+}
+
 void ApplyEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec& Slot, double PartnerDepth,
               uint8_t Lock, int Placement) {
-    if (Slot.Code == 43) {
-        const Integer partner = Slot.Partner;
-        Slot.Values.set(0, partner > 0 && IsUpright(InfoOf(partner).Angle) ? 1.0 : 0.0);
-    }
-    const double level = E == 0 ? Info.ZTopS - PartnerDepth : Info.ZTopE + PartnerDepth;
-    Integer index = 0;
-    const int kind = FindPostAtEnd(E, Info.P1, level, index);
-    const TContinuing cont = ContinuingOf(kind, index);
-    const uint8_t facing = E == 0 ? 1 : 0;
-    TKanaRec other{};
-    Integer otherNo = -1;
-    if (kind != 0) {
-        GetMemberEndJointNo(cont.OfsID, facing, otherNo);
-        CopyKanaRec(otherNo, other);
-    }
+    MarkUprightPartner(Slot);
+    const auto [kind, cont, facing, otherNo, other] = FacingEndAt(E, Info, PartnerDepth);
     int share = 0;
     const double hw = Slot.Values[0];
     if (kind != 0 && other.Code == 1) {
@@ -288,17 +323,9 @@ void ApplyEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec& Sl
         if (share == 1) Slot.Values.set(1, std::lround(Slot.Values[1]) == 1 ? 2.0 : 1.0);
     } else if (share == 2) {
         Slot.Values.set(1, 0.0);
-        const Integer at = FindKanaRec(otherNo);
-        if (at > 0) {
-            TKanaRec r = Model().Kana[at];
-            r.Values.set(1, 0.0);
-            Model().Kana[at] = r;
-        }
+        EndSharing(otherNo);
     }
-    Integer own = -1;
-    GetMemberEndJointNo(Member, E, own);
-    const Integer stored = StoreKana(own, Slot);
-    if (stored != own) SetMemberEndJointNo(Member, E, stored);
+    StoreOwnEnd(Member, E, Slot);
 }
 
 uint8_t ChangeVerticalJoint(TEditorServices&, Integer Member) {
@@ -577,21 +604,8 @@ void ApplyBulkEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec
     K.Code = code;
     if (code == 1) K.Values.set(0, static_cast<double>(hw));
     K.Real161 = depth;
-    if (code == 43) {
-        const Integer partner = K.Partner;
-        K.Values.set(0, partner > 0 && IsUpright(InfoOf(partner).Angle) ? 1.0 : 0.0);
-    }
-    const double level = E == 0 ? Info.ZTopS - Depth : Info.ZTopE + Depth;
-    Integer index = 0;
-    const int kind = FindPostAtEnd(E, Info.P1, level, index);
-    const TContinuing cont = ContinuingOf(kind, index);
-    const uint8_t facing = E == 0 ? 1 : 0;
-    Integer otherNo = -1;
-    TKanaRec other{};
-    if (kind != 0) {
-        GetMemberEndJointNo(cont.OfsID, facing, otherNo);
-        CopyKanaRec(otherNo, other);
-    }
+    MarkUprightPartner(K);
+    const auto [kind, cont, facing, otherNo, other] = FacingEndAt(E, Info, Depth);
     enum { kNone, kShare, kUndo } share = kNone;
     const double hwCode = K.Values[0];
     if (kind != 0 && other.Code == 1) {
@@ -626,17 +640,9 @@ void ApplyBulkEnd(uint8_t E, Integer Member, const TBuzaiInfoRec& Info, TKanaRec
         K.Values.set(1, std::lround(K.Values[1]) == 1 ? 2.0 : 1.0);
     } else if (share == kUndo) {
         K.Values.set(1, 0.0);
-        const Integer at = FindKanaRec(otherNo);
-        if (at > 0) {
-            TKanaRec r = Model().Kana[at];
-            r.Values.set(1, 0.0);
-            Model().Kana[at] = r;
-        }
+        EndSharing(otherNo);
     }
-    Integer own = -1;
-    GetMemberEndJointNo(Member, E, own);
-    const Integer stored = StoreKana(own, K);
-    if (stored != own) SetMemberEndJointNo(Member, E, stored);
+    StoreOwnEnd(Member, E, K);
 }
 
 }  // namespace

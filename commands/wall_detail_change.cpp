@@ -284,6 +284,14 @@ struct TStudChoice {
     bool AtStart = false, AtEnd = false;
 };
 
+// A framing member's three material codes, as a page shows them.
+void ReadMaterialCodes(int32_t Hagara, int32_t& Material, int32_t& WidthCode, int32_t& HeightCode) {
+    const THagaraRec h = Model().Hagara[Hagara];
+    Material = h.MatCode1;
+    WidthCode = h.MatCode2;
+    HeightCode = h.MatCode3;
+}
+
 // What the pages start from: the project's stud pitch and the wall's first stud.
 template <class Values>
 void PrefillStuds(Values& V, Integer WallID, const TPoint2D& P1, const TPoint2D& P2, double Module) {
@@ -298,12 +306,7 @@ void PrefillStuds(Values& V, Integer WallID, const TPoint2D& P1, const TPoint2D&
     V.EqualPitch = even;
     V.StudMethod = 3;
     const int32_t s = FirstStud(WallID);
-    if (s > 0) {
-        const THagaraRec r = Model().Hagara[s];
-        V.StudMaterial = r.MatCode1;
-        V.StudWidthCode = r.MatCode2;
-        V.StudHeightCode = r.MatCode3;
-    }
+    if (s > 0) ReadMaterialCodes(s, V.StudMaterial, V.StudWidthCode, V.StudHeightCode);
     (void)P1;
     (void)P2;
 }
@@ -394,6 +397,19 @@ void AxisEnds(TWallDetailState& S, const TSegment2D& Line, TPoint2D& A, TPoint2D
     B = fb;
 }
 
+// The studs of a plain or partial wall, notched and placed at its ends as the page says.
+template <class Values>
+void RebuildNotchedStuds(TWallDetailState& S, int32_t WallIndex, const Values& V, const TSegment2D& Line) {
+    TStudChoice c = StudChoiceOf(V);
+    c.TopFlag = V.UpperNotch ? 255 : 0;
+    c.BottomFlag = V.LowerNotch ? 255 : 0;
+    c.AtStart = V.StudAtStart;
+    c.AtEnd = V.StudAtEnd;
+    TPoint2D a, b;
+    AxisEnds(S, Line, a, b);
+    RebuildStuds(WallIndex, 0, c, Line, a, b);
+}
+
 uint8_t Cancelled(int32_t WallIndex) {
     SetWallSelected(WallIndex, false);
     return crStepReset;
@@ -414,12 +430,7 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     v.StudAtStart = StudAtEnd(w.ID, p1);
     v.StudAtEnd = StudAtEnd(w.ID, p2);
     const int32_t brace = FindWallFramingOfKind(w.ID, 7);
-    if (brace > 0) {
-        const THagaraRec b = Model().Hagara[brace];
-        v.BraceMaterial = b.MatCode1;
-        v.BraceWidthCode = b.MatCode2;
-        v.BraceHeightCode = b.MatCode3;
-    }
+    if (brace > 0) ReadMaterialCodes(brace, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
     if (!Panel.ReadWallInp(PanelCallAtCursor(Form, "壁の詳細変更"), v)) return Cancelled(Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
@@ -434,14 +445,7 @@ uint8_t ConfirmPlain(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     Model().Walls[Wi] = r;
     RegenerateWallFramingKind7(Wi, v.Flags & kBraceBits, v.BraceMaterial, v.BraceWidthCode, v.BraceHeightCode);
     RebuildTopMember(Wi, false, -1, -1, -1);
-    TStudChoice c = StudChoiceOf(v);
-    c.TopFlag = v.UpperNotch ? 255 : 0;
-    c.BottomFlag = v.LowerNotch ? 255 : 0;
-    c.AtStart = v.StudAtStart;
-    c.AtEnd = v.StudAtEnd;
-    TPoint2D a, b;
-    AxisEnds(S, line, a, b);
-    RebuildStuds(Wi, 0, c, line, a, b);
+    RebuildNotchedStuds(S, Wi, v, line);
     return crModelChanged;
 }
 
@@ -461,18 +465,8 @@ uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader&
     const int32_t lintel = FindWallFramingOfKind(w.ID, 1), sill = FindWallFramingOfKind(w.ID, 2);
     v.Lintel = lintel > 0;
     v.Sill = sill > 0;
-    if (lintel > 0) {
-        const THagaraRec h = Model().Hagara[lintel];
-        v.LintelMaterial = h.MatCode1;
-        v.LintelWidthCode = h.MatCode2;
-        v.LintelHeightCode = h.MatCode3;
-    }
-    if (sill > 0) {
-        const THagaraRec h = Model().Hagara[sill];
-        v.SillMaterial = h.MatCode1;
-        v.SillWidthCode = h.MatCode2;
-        v.SillHeightCode = h.MatCode3;
-    }
+    if (lintel > 0) ReadMaterialCodes(lintel, v.LintelMaterial, v.LintelWidthCode, v.LintelHeightCode);
+    if (sill > 0) ReadMaterialCodes(sill, v.SillMaterial, v.SillWidthCode, v.SillHeightCode);
     if (!Panel.ReadWallInp1(PanelCallAtCursor(Form, "雑壁の詳細変更"), v)) return Cancelled(Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);
@@ -494,14 +488,7 @@ uint8_t ConfirmPartial(TEditorServices& Form, TWallDetailState& S, TPF301Reader&
                            m.LevelHeight(r.FloorHi) + r.Z2 - m.LevelHeight(r.FloorLo), 0, 0, v.SillMaterial,
                            v.SillWidthCode, v.SillHeightCode, v.SillNotchesStuds ? 255 : 0, 0, 0);
     RebuildTopMember(Wi, false, -1, -1, -1);
-    TStudChoice c = StudChoiceOf(v);
-    c.TopFlag = v.UpperNotch ? 255 : 0;
-    c.BottomFlag = v.LowerNotch ? 255 : 0;
-    c.AtStart = v.StudAtStart;
-    c.AtEnd = v.StudAtEnd;
-    TPoint2D a, b;
-    AxisEnds(S, line, a, b);
-    RebuildStuds(Wi, 0, c, line, a, b);
+    RebuildNotchedStuds(S, Wi, v, line);
     return crModelChanged;
 }
 
@@ -516,12 +503,7 @@ uint8_t ConfirmGable(TEditorServices& Form, TWallDetailState& S, TPF301Reader& P
     PrefillStuds(v, w.ID, p1, p2, Form.GridModule());
     const int32_t tie = FindWallFramingOfKind(w.ID, 6);
     v.HeadTie = tie > 0;
-    if (tie > 0) {
-        const THagaraRec h = Model().Hagara[tie];
-        v.HeadTieMaterial = h.MatCode1;
-        v.HeadTieWidthCode = h.MatCode2;
-        v.HeadTieHeightCode = h.MatCode3;
-    }
+    if (tie > 0) ReadMaterialCodes(tie, v.HeadTieMaterial, v.HeadTieWidthCode, v.HeadTieHeightCode);
     if (!Panel.ReadWallInp2(PanelCallAtCursor(Form, "妻壁の詳細変更"), v)) return Cancelled(Wi);
     const double thickness = v.Thickness > 0 ? v.Thickness : +w.Thickness;
     const TSegment2D line = NewWallLine(S, w.Thickness, thickness);

@@ -14,21 +14,12 @@
 #include "report/report_window_state.h"
 #include "report/tables/report_work.h"
 #include "report/tag_expansion.h"
+#include "report/section_quantity_table.h"
 
 namespace {
 
 constexpr uint8_t cDesignLimitChapter = 7, cBeamWallChapter = 9, cRoofingChapter = 13;
 constexpr int cKeisanSection = 3, cHariSection = 5, cFukiSection = 9;
-
-TChapterQuantityTable Table(int Section, std::vector<TChapterQuantity> Q) {
-    const TStaUnitSection& s = StaUnitSections[static_cast<size_t>(Section)];
-    if (Q.size() != s.Count) throw EAssertionFailed(std::string(s.Title) + " の項目数が合いません");
-    for (size_t k = 0; k < s.Count; ++k) Q[k].Name = s.Entries[k].Key;
-    TChapterQuantityTable t;
-    t.Quantities = std::move(Q);
-    t.Units = [Section](const TKeisanEnv& Env) { return ChapterUnits(Env, Section); };
-    return t;
-}
 
 // One line per row of a list, every row giving one; Text gives the value.
 template <class TList, class TRow>
@@ -178,17 +169,17 @@ std::vector<TChapterQuantity> RoofingRules() {
 }  // namespace
 
 const TChapterQuantityTable& DesignLimitQuantities() {
-    static const TChapterQuantityTable t = Table(cKeisanSection, DesignLimitRules());
+    static const TChapterQuantityTable t = SectionQuantityTable(cKeisanSection, DesignLimitRules());
     return t;
 }
 
 const TChapterQuantityTable& BeamWallQuantities() {
-    static const TChapterQuantityTable t = Table(cHariSection, BeamWallRules());
+    static const TChapterQuantityTable t = SectionQuantityTable(cHariSection, BeamWallRules());
     return t;
 }
 
 const TChapterQuantityTable& RoofingQuantities() {
-    static const TChapterQuantityTable t = Table(cFukiSection, RoofingRules());
+    static const TChapterQuantityTable t = SectionQuantityTable(cFukiSection, RoofingRules());
     return t;
 }
 

@@ -12,6 +12,7 @@
 #include "report/report_window_state.h"
 #include "report/tag_expansion.h"
 #include "report/tables/report_work.h"
+#include "report/section_quantity_table.h"
 
 namespace {
 
@@ -119,18 +120,6 @@ void AddConcrete(std::vector<TChapterQuantity>& Q) {
     Q.push_back(ByForm({17}, 18, 22, 3));
 }
 
-// The names and the setting block of the report's section, the rules in
-// its order.
-TChapterQuantityTable Table(int Section, std::vector<TChapterQuantity> Rules) {
-    const TStaUnitSection& s = StaUnitSections[static_cast<size_t>(Section)];
-    if (Rules.size() != s.Count) throw EAssertionFailed(std::string(s.Title) + " の項目数が合いません");
-    for (size_t k = 0; k < s.Count; ++k) Rules[k].Name = s.Entries[k].Key;
-    TChapterQuantityTable t;
-    t.Quantities = std::move(Rules);
-    t.Units = [Section](const TKeisanEnv& Env) { return ChapterUnits(Env, Section); };
-    return t;
-}
-
 }  // namespace
 
 const TChapterQuantityTable& AllowableStressMaterialQuantities() {
@@ -176,7 +165,7 @@ const TChapterQuantityTable& AllowableStressMaterialQuantities() {
         q.push_back(Field(15, 21));
         q.push_back(UnlessDitto(3, 0));
         q.push_back(Field(24, 24));
-        return Table(1, std::move(q));
+        return SectionQuantityTable(1, std::move(q));
     }();
     return table;
 }
@@ -199,7 +188,7 @@ const TChapterQuantityTable& WallQuantityMaterialQuantities() {
         q.push_back(UnlessDitto(7, 0));
         q.push_back(UnlessDitto(1, 0));
         q.push_back(UnlessDitto(3, 0));
-        return Table(11, std::move(q));
+        return SectionQuantityTable(11, std::move(q));
     }();
     return table;
 }

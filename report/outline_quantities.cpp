@@ -18,6 +18,7 @@
 #include "platform/exceptions.h"
 #include "report/report_format.h"
 #include "report/tag_expansion.h"
+#include "report/section_quantity_table.h"
 
 namespace {
 
@@ -130,25 +131,15 @@ std::vector<TChapterQuantity> Rules(bool WithTc) {
     return q;
 }
 
-TChapterQuantityTable Table(int Section, std::vector<TChapterQuantity> Q) {
-    const TStaUnitSection& s = StaUnitSections[static_cast<size_t>(Section)];
-    if (Q.size() != s.Count) throw EAssertionFailed(std::string(s.Title) + " の項目数が合いません");
-    for (size_t k = 0; k < s.Count; ++k) Q[k].Name = s.Entries[k].Key;
-    TChapterQuantityTable t;
-    t.Quantities = std::move(Q);
-    t.Units = [Section](const TKeisanEnv& Env) { return ChapterUnits(Env, Section); };
-    return t;
-}
-
 }  // namespace
 
 const TChapterQuantityTable& AllowableStressOutlineQuantities() {
-    static const TChapterQuantityTable table = Table(cAllowableSection, Rules(true));
+    static const TChapterQuantityTable table = SectionQuantityTable(cAllowableSection, Rules(true));
     return table;
 }
 
 const TChapterQuantityTable& WallQuantityOutlineQuantities() {
-    static const TChapterQuantityTable table = Table(cWallSection, Rules(false));
+    static const TChapterQuantityTable table = SectionQuantityTable(cWallSection, Rules(false));
     return table;
 }
 

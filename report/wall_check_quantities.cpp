@@ -16,6 +16,7 @@
 #include "report/report_window_state.h"
 #include "report/tables/report_work.h"
 #include "report/tag_expansion.h"
+#include "report/section_quantity_table.h"
 
 namespace {
 
@@ -49,16 +50,6 @@ TChapterQuantity Rows(const TList TStatement_Work::*List,
         return true;
     };
     return q;
-}
-
-TChapterQuantityTable Table(int Section, std::vector<TChapterQuantity> Rules) {
-    const TStaUnitSection& s = StaUnitSections[static_cast<size_t>(Section)];
-    if (Rules.size() != s.Count) throw EAssertionFailed(std::string(s.Title) + " の項目数が合いません");
-    for (size_t k = 0; k < s.Count; ++k) Rules[k].Name = s.Entries[k].Key;
-    TChapterQuantityTable t;
-    t.Quantities = std::move(Rules);
-    t.Units = [Section](const TKeisanEnv& Env) { return ChapterUnits(Env, Section); };
-    return t;
 }
 
 // The wall columns shared by the column-joint and performance rows: the
@@ -193,7 +184,7 @@ TChapterQuantityTable ColumnJoints() {
             return Fmt(C, 0, R.Value(C.Number == 1 ? 14 : 15));
         },
         5));
-    return Table(14, std::move(q));
+    return SectionQuantityTable(14, std::move(q));
 }
 
 // Chapter 9: performance-method rows.
@@ -245,7 +236,7 @@ TChapterQuantityTable PerformanceWalls() {
     q.push_back(row([](const TQuantityCall& C, const TList&, int, const TRow& R) -> TOpt {
         return WindGraded(C) ? Fmt(C, 0, R.Value(28)) : "-";
     }));
-    return Table(15, std::move(q));
+    return SectionQuantityTable(15, std::move(q));
 }
 
 // Chapter 10: bearing wall lines.
@@ -267,7 +258,7 @@ TChapterQuantityTable BearingWallLines() {
             default: return "↓";
         }
     }));
-    return Table(16, std::move(q));
+    return SectionQuantityTable(16, std::move(q));
 }
 
 // Chapter 11: floor ratios. Flag 4 starts a group, 5 a floor or roof
@@ -315,7 +306,7 @@ TChapterQuantityTable FloorRatios() {
                                     depth(13, 1),      depth(14, 0),      lead(15, 0),        lead(16, 0),
                                     lead(17, 0),       lead(18, 0),       lead(19, 0, 0),     lead(20, 0, 0),
                                     lead(21, 0, 1),    lead(22, 0, 1)};
-    return Table(17, std::move(q));
+    return SectionQuantityTable(17, std::move(q));
 }
 
 // Chapter 12: girths and through columns; Flag2 starts a group.
@@ -328,7 +319,7 @@ TChapterQuantityTable GirthJoints() {
                                      return R.Flag2 != 1 ? std::string(cDitto) : Fmt(C, 0, R.Value(Field));
                                  });
     };
-    return Table(18, {value(1), value(2), value(3)});
+    return SectionQuantityTable(18, {value(1), value(2), value(3)});
 }
 
 // Chapter 13: perimeter joints; Flag 2 a location applies, 3 starts a group.
@@ -343,7 +334,7 @@ TChapterQuantityTable PerimeterJoints() {
                                      return Fmt(C, Source, R.Value(Field));
                                  });
     };
-    return Table(19, {value(1, 3, true), value(2, 0, true), value(3, 0, true), value(4, 0, false),
+    return SectionQuantityTable(19, {value(1, 3, true), value(2, 0, true), value(3, 0, true), value(4, 0, false),
                       value(5, 0, false)});
 }
 
@@ -504,7 +495,7 @@ std::vector<TChapterQuantity> BalanceItems(bool Numbered, size_t Count) {
 TChapterQuantityTable AllowableStressWallItems() {
     std::vector<TChapterQuantity> q = WallQuantityCheckItems();
     for (TChapterQuantity& b : BalanceItems(true, 12)) q.push_back(std::move(b));
-    return Table(cAllowableWallSection, std::move(q));
+    return SectionQuantityTable(cAllowableWallSection, std::move(q));
 }
 
 }  // namespace
@@ -515,8 +506,8 @@ const TChapterQuantityTable& AllowableStressWallCheckQuantities() {
 }
 
 const TChapterQuantityTable& WallCheckQuantities(uint8_t Chapter) {
-    static const std::array<TChapterQuantityTable, 8> tables = {Table(12, WallQuantityCheckItems()),
-                                                                Table(13, BalanceItems(false, 19)),
+    static const std::array<TChapterQuantityTable, 8> tables = {SectionQuantityTable(12, WallQuantityCheckItems()),
+                                                                SectionQuantityTable(13, BalanceItems(false, 19)),
                                                                 ColumnJoints(), PerformanceWalls(),
                                                                 BearingWallLines(), FloorRatios(),
                                                                 GirthJoints(), PerimeterJoints()};

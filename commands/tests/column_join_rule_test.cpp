@@ -25,6 +25,18 @@ namespace {
 
 constexpr double kLevel2 = 273000;
 
+// The command's last non-zero result for one click on the member at the origin.
+uint8_t LastResultOfClick(TCommandHarness& H, TOpeType Op) {
+    const size_t from = H.Calls.size();
+    H.Start(Op);
+    H.Click({100, 100});
+    uint8_t last = 0;
+    for (uint8_t r : H.ResultsSince(from))
+        if (r != 0) last = r;
+    H.Escape();
+    return last;
+}
+
 // A 105 mm storey column at the origin, head on storey 2.
 class ColumnJoinRuleTest : public ::testing::Test {
 protected:
@@ -60,14 +72,7 @@ protected:
         H.Model->Columns[1] = c;
     }
     uint8_t Switch(TOpeType Op = cOpColm_WinLose) {
-        const size_t from = H.Calls.size();
-        H.Start(Op);
-        H.Click({100, 100});
-        uint8_t last = 0;
-        for (uint8_t r : H.ResultsSince(from))
-            if (r != 0) last = r;
-        H.Escape();
-        return last;
+        return LastResultOfClick(H, Op);
     }
     // Beam lines, sorted by their start.
     std::vector<TSegment2D> Beams() {
@@ -403,14 +408,7 @@ protected:
         AddRosu(r, false);
     }
     uint8_t Run(TOpeType Op) {
-        const size_t from = H.Calls.size();
-        H.Start(Op);
-        H.Click({100, 100});
-        uint8_t last = 0;
-        for (uint8_t r : H.ResultsSince(from))
-            if (r != 0) last = r;
-        H.Escape();
-        return last;
+        return LastResultOfClick(H, Op);
     }
     TCommandHarness H;
 };

@@ -1,4 +1,5 @@
 #include "dialogs/ui/display_layers_dialog.h"
+#include "dialogs/ui/dialog_buttons.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -43,19 +44,12 @@ TPF307::TPF307(QWidget* Owner, int Storeys) : QDialog(Owner) {
     edtMin = edit("edtMin", QStringLiteral("下側範囲"), QStringLiteral("0"));
     top->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* Name, const QString& Text) {
-        auto* b = new QPushButton(Text, this);
-        b->setObjectName(QString::fromLatin1(Name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    btnAdd = button("btnAdd", QStringLiteral("追加"));
-    btnChg = button("btnChg", QStringLiteral("変更"));
-    btnDel = button("btnDel", QStringLiteral("削除"));
+    btnAdd = AddRowButton(this, buttons, "btnAdd", QStringLiteral("追加"));
+    btnChg = AddRowButton(this, buttons, "btnChg", QStringLiteral("変更"));
+    btnDel = AddRowButton(this, buttons, "btnDel", QStringLiteral("削除"));
     buttons->addStretch(1);
-    btnOk = button("btnOk", QStringLiteral("確定"));
-    btnCan = button("btnCan", QStringLiteral("中止"));
+    btnOk = AddRowButton(this, buttons, "btnOk", QStringLiteral("確定"));
+    btnCan = AddRowButton(this, buttons, "btnCan", QStringLiteral("中止"));
     btnChg->setEnabled(false);
     btnDel->setEnabled(false);
     top->addLayout(buttons);

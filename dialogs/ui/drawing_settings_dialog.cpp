@@ -21,6 +21,7 @@
 #include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "dialogs/ui/drawing_types_dialog.h"
+#include "dialogs/ui/dialog_buttons.h"
 #include "editor/drawing_pattern_sets.h"
 #include "platform/dialogs.h"
 #include "platform/ui/qt_text.h"
@@ -244,18 +245,11 @@ TAF000::TAF000(QWidget* Owner, int, int Kind, int PatternIndex, const std::strin
                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     top->addWidget(grdList, 1);
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* Name, const QString& Text) {
-        auto* b = new QPushButton(Text, this);
-        b->setObjectName(QString::fromLatin1(Name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    btnCopy = button("btnCopy", QStringLiteral("コピー"));
-    btnTyp = button("btnTyp", QStringLiteral("ﾀｲﾌﾟ設定"));
+    btnCopy = AddRowButton(this, buttons, "btnCopy", QStringLiteral("コピー"));
+    btnTyp = AddRowButton(this, buttons, "btnTyp", QStringLiteral("ﾀｲﾌﾟ設定"));
     buttons->addStretch(1);
-    btnOk = button("btnOk", QStringLiteral("登録"));
-    btnCan = button("btnCan", QStringLiteral("戻る"));
+    btnOk = AddRowButton(this, buttons, "btnOk", QStringLiteral("登録"));
+    btnCan = AddRowButton(this, buttons, "btnCan", QStringLiteral("戻る"));
     top->addLayout(buttons);
 
     connect(cmbList, &QComboBox::currentIndexChanged, this, [this](int i) {

@@ -1,4 +1,5 @@
 #include "dialogs/ui/drawing_types_dialog.h"
+#include "dialogs/ui/dialog_buttons.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -117,17 +118,10 @@ TAF001::TAF001(QWidget* Owner, const std::string& Folder) : QDialog(Owner), fPat
     typList->resizeColumnsToContents();
     right->addWidget(typList);
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* Name, const QString& Text) {
-        auto* b = new QPushButton(Text, this);
-        b->setObjectName(QString::fromLatin1(Name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    Button1 = button("Button1", QStringLiteral("追加"));
-    Button2 = button("Button2", QStringLiteral("変更"));
-    btnOk = button("btnOk", QStringLiteral("保存"));
-    btnCan = button("btnCan", QStringLiteral("戻る"));
+    Button1 = AddRowButton(this, buttons, "Button1", QStringLiteral("追加"));
+    Button2 = AddRowButton(this, buttons, "Button2", QStringLiteral("変更"));
+    btnOk = AddRowButton(this, buttons, "btnOk", QStringLiteral("保存"));
+    btnCan = AddRowButton(this, buttons, "btnCan", QStringLiteral("戻る"));
     right->addLayout(buttons);
     top->addLayout(right);
     connect(lstMain, &QTreeWidget::itemSelectionChanged, this, [this] { RowClicked(); });

@@ -15,6 +15,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
 #include "report/allowable_stress_quantities.h"
+#include "report/tests/allowable_route_stand_ins.h"
 #include "report/filler/table_handlers.h"
 #include "report/horizontal_force_quantities.h"
 #include "report/horizontal_force_tags.h"
@@ -22,21 +23,11 @@
 #include "report/ui/report_window.h"
 #include "tests/support/houses/two_storey_box_house.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/shell_output.h"
 
 namespace {
 
-std::string Shell(const std::string& Command) {
-    std::string out;
-    if (FILE* p = popen(Command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
-std::string PdfText(const std::string& Pdf) { return Shell("pdftotext -layout '" + Pdf + "' - 2>/dev/null"); }
+std::string PdfText(const std::string& Pdf) { return ShellOutput("pdftotext -layout '" + Pdf + "' - 2>/dev/null"); }
 
 // The two-storey box through the allowable-stress route (the member, joint
 // and foundation steps standing in for their subsystems), its report
@@ -50,28 +41,13 @@ protected:
         InstallAllowableStressChapterQuantities();
         InstallHorizontalForceChapterQuantities();
         InstallAllowableStressTable2();
-        ClearCalcPhases();
-        for (TCalcPhaseId id : {TCalcPhaseId::SectionMembers, TCalcPhaseId::SectionModel, TCalcPhaseId::SectionChecks,
-                                TCalcPhaseId::Foundations, TCalcPhaseId::Overturning})
-            SetCalcPhase(id, [](TCalcPhaseContext&) { return true; });
-        InstallAllowableStressRoute();
-        for (auto stage : {TAllowableJointStage::AfterLineMoments, TAllowableJointStage::AfterSpanMoments})
-            SetAllowableJointStage(stage, [](TCalcPhaseContext&) { return true; });
-        TDataWorkFile w;
-        w.Read("");
-        w.Kouzou.KeisanRoute = cCalcKindAllowable;
-        w.Kouzou.RoofSpec = 1;
-        w.Kouzou.ZoneFactorZ = 1.0;
-        w.Kouzou.WindSpeedVo = 34;
-        w.Kouzou.OuterFrame = 19;
-        w.Write(fFolder.Path());
+        InstallStandInAllowableRoute();
+        WriteAllowableRouteSettings(fFolder.Path());
         KeisanMain().Clear();
         KeisanMain().SetAuxFlag(0);
     }
     void TearDown() override {
-        ClearCalcPhases();
-        SetAllowableJointStage(TAllowableJointStage::AfterLineMoments, nullptr);
-        SetAllowableJointStage(TAllowableJointStage::AfterSpanMoments, nullptr);
+        RemoveStandInAllowableRoute();
         for (const uint8_t c : {7, 9, 10, 13}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
         SetAllowableStressTable2({});
         KeisanMain().Clear();

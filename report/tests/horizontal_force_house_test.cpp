@@ -14,6 +14,7 @@
 #include "model/access/element_bases.h"
 #include "platform/scripted_dialogs.h"
 #include "report/filler/table_filler.h"
+#include "report/tests/allowable_route_stand_ins.h"
 #include "report/filler/table_handlers.h"
 #include "report/tables/report_work.h"
 
@@ -28,21 +29,8 @@ protected:
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
         InstallReportTableHandlers();
-        ClearCalcPhases();
-        for (TCalcPhaseId id : {TCalcPhaseId::SectionMembers, TCalcPhaseId::SectionModel, TCalcPhaseId::SectionChecks,
-                                TCalcPhaseId::Foundations, TCalcPhaseId::Overturning})
-            SetCalcPhase(id, [](TCalcPhaseContext&) { return true; });
-        InstallAllowableStressRoute();
-        for (auto stage : {TAllowableJointStage::AfterLineMoments, TAllowableJointStage::AfterSpanMoments})
-            SetAllowableJointStage(stage, [](TCalcPhaseContext&) { return true; });
-        TDataWorkFile w;
-        w.Read("");
-        w.Kouzou.KeisanRoute = cCalcKindAllowable;
-        w.Kouzou.RoofSpec = 1;
-        w.Kouzou.ZoneFactorZ = 1.0;
-        w.Kouzou.WindSpeedVo = 34;
-        w.Kouzou.OuterFrame = 19;
-        w.Write(fFolder.Path());
+        InstallStandInAllowableRoute();
+        WriteAllowableRouteSettings(fFolder.Path());
         // Axes X1..X5 and Y1..Y3 name the line positions.
         for (auto* axes : {&fHouse.M->AxisPosX, &fHouse.M->AxisPosY})
             for (int i = 1; i <= axes->Count(); ++i) {
@@ -53,9 +41,7 @@ protected:
         ASSERT_TRUE(RunStructuralCalculation(&fHouse.Root, &fHouse.Warnings)) << ScriptedDialogs().LastText();
     }
     void TearDown() override {
-        ClearCalcPhases();
-        SetAllowableJointStage(TAllowableJointStage::AfterLineMoments, nullptr);
-        SetAllowableJointStage(TAllowableJointStage::AfterSpanMoments, nullptr);
+        RemoveStandInAllowableRoute();
     }
     const TList_Statement_Work_Suihei82& Fill(int32_t Kind, int32_t P1 = -1, int32_t P2 = -1, int32_t P3 = -1) {
         TReportFillContext c;

@@ -36,6 +36,7 @@
 #include "report/tests/report_test_folder.h"
 #include "report/ui/ng_list_window.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/shell_output.h"
 
 namespace {
 
@@ -43,17 +44,6 @@ void WriteLines(const std::string& File, const std::vector<std::string>& Lines) 
     TStringList l;
     for (const std::string& s : Lines) l.Add(s);
     l.SaveToFile(File);
-}
-
-std::string Shell(const std::string& Command) {
-    std::string out;
-    if (FILE* p = popen(Command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
 }
 
 // Runs of blanks as one blank.
@@ -235,11 +225,11 @@ TEST_F(TReportWindowFixture, PdfHoldsEveryPageAndAFailedWriteKeepsTheOldFile) {
     auto w = OpenWindow();
     const std::string pdf = Folder.File("report.pdf");
     ASSERT_TRUE(w->WritePdf(pdf));
-    const std::string info = Shell("pdfinfo '" + pdf + "' 2>&1");
+    const std::string info = ShellOutput("pdfinfo '" + pdf + "' 2>&1");
     EXPECT_NE(Squeezed(info).find("Pages: 3"), std::string::npos) << info;
     EXPECT_NE(Squeezed(info).find("Page size: 595 x 842 pts"), std::string::npos) << info;
     for (int page = 1; page <= 3; ++page) {
-        const std::string text = Shell("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+        const std::string text = ShellOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
                                      pdf + "' - 2>/dev/null");
         const std::string heading = PathToUtf8(cHeadings[page - 1]);
         EXPECT_NE(text.find(heading), std::string::npos) << page << ": " << text;
@@ -280,7 +270,7 @@ TEST_F(TReportWindowFixture, ClosingAfterARebuildPacksAndReopeningReadsTheArchiv
     }
     const std::string archive = gDataDir + "/壁量計算書.LZH";
     ASSERT_TRUE(FileExists(archive));
-    const std::string listing = Shell("lha l '" + PathToUtf8(archive) + "' 2>&1");
+    const std::string listing = ShellOutput("lha l '" + PathToUtf8(archive) + "' 2>&1");
     for (const char* f : {"StaKjn.dat", "StaNG.dat", "StaChkList.dat", "1.dat", "2.dat", "3.dat"})
         EXPECT_NE(listing.find(f), std::string::npos) << f << "\n" << listing;
     EXPECT_EQ(KeisanMain().ReportCurrent, 1);

@@ -27,27 +27,17 @@
 #include "report/wall_check_quantities.h"
 #include "report/wall_quantity_tags.h"
 #include "tests/support/scoped_global.h"
+#include "tests/support/shell_output.h"
 
 namespace {
 
-std::string Shell(const std::string& Command) {
-    std::string out;
-    if (FILE* p = popen(Command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
 std::string PdfText(const std::string& Pdf, int Page) {
-    return Shell("pdftotext -layout -f " + std::to_string(Page) + " -l " + std::to_string(Page) + " '" + Pdf +
+    return ShellOutput("pdftotext -layout -f " + std::to_string(Page) + " -l " + std::to_string(Page) + " '" + Pdf +
                  "' - 2>/dev/null");
 }
 
 int PdfPages(const std::string& Pdf) {
-    const std::string info = Shell("pdfinfo '" + Pdf + "' 2>&1");
+    const std::string info = ShellOutput("pdfinfo '" + Pdf + "' 2>&1");
     const size_t p = info.find("Pages:");
     return p == std::string::npos ? -1 : std::atoi(info.c_str() + p + 6);
 }

@@ -444,14 +444,7 @@ void CleanUpRoof(uint8_t Floor) {
     PurgeMarkedRopl();
     MarkRoofRegionsWithoutFace();
     PurgeMarkedRoofRegions();
-    MarkPanelFramesWithoutPanel();
-    PurgeMarkedPanelFrames();
-    MarkUrethanePortsWithoutPanel();
-    PurgeMarkedUrethanePorts();
-    MarkScrewNailHolesWithoutPanel();
-    PurgeMarkedScrewNailHoles();
-    MarkLiftingFixturesWithoutPanel();
-    PurgeMarkedLiftingFixtures();
+    PurgeRecordsWithoutPanel();
     FlagKerabaAreasWithoutFace();
     DeleteMarked_KerabaRegions();
     RefitRoofFramingMembers(0);

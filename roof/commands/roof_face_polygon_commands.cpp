@@ -86,14 +86,7 @@ void DropOrphans(Byte Storey) {
     PurgeMarkedRoofLines();
     MarkRoplWithoutFace(true);
     PurgeMarkedRopl();
-    MarkPanelFramesWithoutPanel();
-    PurgeMarkedPanelFrames();
-    MarkUrethanePortsWithoutPanel();
-    PurgeMarkedUrethanePorts();
-    MarkScrewNailHolesWithoutPanel();
-    PurgeMarkedScrewNailHoles();
-    MarkLiftingFixturesWithoutPanel();
-    PurgeMarkedLiftingFixtures();
+    PurgeRecordsWithoutPanel();
     MarkRoofRegionsWithoutFace();
     PurgeMarkedRoofRegions();
 }
@@ -347,16 +340,7 @@ bool ApplyAreaPolygon(TOpeType Op, Integer Area, std::span<const TPoint2D> Polyg
         }
     }
     if (refused) TooManyCornersInArea();
-    if (PurgeMarkedRopl()) {
-        MarkPanelFramesWithoutPanel();
-        PurgeMarkedPanelFrames();
-        MarkUrethanePortsWithoutPanel();
-        PurgeMarkedUrethanePorts();
-        MarkScrewNailHolesWithoutPanel();
-        PurgeMarkedScrewNailHoles();
-        MarkLiftingFixturesWithoutPanel();
-        PurgeMarkedLiftingFixtures();
-    }
+    if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel();
     return true;
 }
 

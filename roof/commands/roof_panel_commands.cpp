@@ -66,36 +66,6 @@ void UnmarkPanels(TEditorServices& F, TQPaintBox* Box) {
 
 bool IsLayerKind(Byte Kind) { return Kind == 51 || Kind == 55 || Kind == 56 || Kind == 58 || Kind == 59; }
 
-TPoint2D SnappedPoint(const TPoint2D& Raw) {
-    TPoint2D s;
-    SnapInputPoint(Raw, false, s);
-    TPoint2D q = s;
-    SnapToModel(false, ModelEditorServices().GetSnapFlags(), Raw, q, s);
-    return q;
-}
-
-void ArrowHead(TShapeGuide& G, const TPoint2D& From, const TPoint2D& Tip) {
-    const double d = Pt_Angle(Tip.X, Tip.Y, From.X, From.Y);
-    const double len = Pt_Dist(From.X, From.Y, Tip.X, Tip.Y) / 4;
-    if (len <= 0) return;
-    const TPoint2D l = Pt_Polar(Tip, d + std::numbers::pi / 6, len), r = Pt_Polar(Tip, d - std::numbers::pi / 6, len);
-    G.Line(Tip, l);
-    G.Line(Tip, r);
-    G.Line(l, r);
-}
-
-// Frame records left without a panel after a purge.
-void PurgeOrphanFrames() {
-    MarkPanelFramesWithoutPanel();
-    PurgeMarkedPanelFrames();
-    MarkUrethanePortsWithoutPanel();
-    PurgeMarkedUrethanePorts();
-    MarkScrewNailHolesWithoutPanel();
-    PurgeMarkedScrewNailHoles();
-    MarkLiftingFixturesWithoutPanel();
-    PurgeMarkedLiftingFixtures();
-}
-
 // ---- divide ----------------------------------------------------------------
 
 // Step 0: the cross-hair through point 1; step 1 through the base point (Pt4).
@@ -142,7 +112,7 @@ uint8_t DrawMoveArrow(TShapeGuide& G, const TInpVar& V, double Module) {
     const TPoint2D tip = ArrowTip(V, Module);
     G.Cross(V.Pt4);
     G.Line(V.Pt4, tip);
-    ArrowHead(G, V.Pt4, tip);
+    RoofGuideArrowHead(G, V.Pt4, tip);
     return 255;
 }
 void EraseMoveArrow(TShapeGuide& G, const TInpVar& V, double Module, uint8_t& GuideShown) {
@@ -208,7 +178,7 @@ uint8_t DrawEdgeGuide(TShapeGuide& G, const TInpVar& V, double Module) {
     G.Line(V.Pt1, V.Pt2);
     G.Cross(V.Pt4);
     G.Line(V.Pt4, tip);
-    ArrowHead(G, V.Pt4, tip);
+    RoofGuideArrowHead(G, V.Pt4, tip);
     return 255;
 }
 void EraseEdgeGuide(TShapeGuide& G, const TInpVar& V, double Module, uint8_t& GuideShown) {
@@ -403,7 +373,7 @@ uint8_t RoofCmdDivideRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event,
     if (Event > 3) return crNothing;
     if (Step.Step == 0) {
         if (code == 0) {
-            const TPoint2D s = SnappedPoint(raw);
+            const TPoint2D s = RoofSnappedPlanPoint(raw);
             if (GuideShown && Pt_IsNear(s, Step.Pt1)) return crNothing;
             EraseCrossHair(g, Box, Step, GuideShown);
             Step.Pt1 = s;
@@ -495,7 +465,7 @@ uint8_t RoofCmdMoveRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, T
     EraseMoveArrow(g, Step, module, GuideShown);
     Step.Len1 = std::fabs(page.Amount);
     if (MoveRoofPanels(Step.IntA, Step.Pick1, page.Amount) != 0) {
-        if (PurgeMarkedRopl()) PurgeOrphanFrames();
+        if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel();
         // No mark stays behind: other panel commands read mark 2 as "to drop".
         BuildRoplEditLines(kind, Floor);
         ClearRoplMarks();
@@ -643,7 +613,7 @@ uint8_t RoofCmdChangeRoofLayer(TEditorServices& Form, TQPaintBox* Box, uint8_t E
             if (inside) s.Mark = 1;
         }
     }
-    if (PurgeMarkedRopl()) PurgeOrphanFrames();
+    if (PurgeMarkedRopl()) PurgeRecordsWithoutPanel();
     Form.SetContinuousEnabled(true);
     return crModelChanged;
 }

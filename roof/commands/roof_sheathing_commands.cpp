@@ -16,6 +16,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/dialogs.h"
+#include "roof/commands/roof_command_support.h"
 #include "roof/commands/roof_face_selection.h"
 #include "roof/commands/roof_input_commands.h"
 #include "roof/geometry/roof_orphan_marks.h"
@@ -50,26 +51,11 @@ void EraseBand(TShapeGuide& G, TQPaintBox* Box, TOpeType Op, const TInpVar& V, u
     GuideShown = 0;
 }
 
-TPoint2D SnappedPoint(const TPoint2D& Raw) {
-    TPoint2D s;
-    SnapInputPoint(Raw, false, s);
-    TPoint2D q = s;
-    SnapToModel(false, ModelEditorServices().GetSnapFlags(), Raw, q, s);
-    return q;
-}
-
 // Old sheathing goes with the panel-frame records left without a panel.
 bool RemoveOldSheathing(Byte Kind, Word FaceNo) {
     if (MarkRoplOfFace(Kind, FaceNo) == 0) return false;
     PurgeMarkedRopl();
-    MarkPanelFramesWithoutPanel();
-    PurgeMarkedPanelFrames();
-    MarkUrethanePortsWithoutPanel();
-    PurgeMarkedUrethanePorts();
-    MarkScrewNailHolesWithoutPanel();
-    PurgeMarkedScrewNailHoles();
-    MarkLiftingFixturesWithoutPanel();
-    PurgeMarkedLiftingFixtures();
+    PurgeRecordsWithoutPanel();
     return true;
 }
 
@@ -153,7 +139,7 @@ uint8_t RoofCmdInputRopl(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
     if (Step.Step == 0 && !WithBasePoint(Op)) Step.Step = 1;
     const Byte layer = RoofMemberCategory(Form.OpElementKind());
     if (Step.Step == 0) {
-        const TPoint2D s = SnappedPoint(raw);
+        const TPoint2D s = RoofSnappedPlanPoint(raw);
         if (code == 0) {
             if (Pt_Near(s, Step.Pt1) && GuideShown) return crNothing;
             EraseBand(g, Box, Op, Step, GuideShown);

@@ -137,23 +137,6 @@ int32_t PickedIndex(TTable T, Integer Picked) {
     return i;
 }
 
-TPoint2D SnapPlanPoint(const TPoint2D& Raw) {
-    TPoint2D s;
-    SnapInputPoint(Raw, false, s);
-    TPoint2D q = s;
-    SnapToModel(false, ModelEditorServices().GetSnapFlags(), Raw, q, s);
-    return q;
-}
-
-void ArrowHead(TShapeGuide& G, const TPoint2D& From, const TPoint2D& Tip) {
-    const double d = Pt_Angle(Tip.X, Tip.Y, From.X, From.Y), len = Pt_Distance(From, Tip) / 4;
-    if (len <= 0) return;
-    const TPoint2D l = Pt_Polar(Tip, d + std::numbers::pi / 6, len), r = Pt_Polar(Tip, d - std::numbers::pi / 6, len);
-    G.Line(Tip, l);
-    G.Line(Tip, r);
-    G.Line(l, r);
-}
-
 // ---- member split at a point -------------------------------------------
 
 // Point 1 in Pt1, arrow point 0 in Pt2, the arrow ends of sides -1 and +1
@@ -165,7 +148,7 @@ uint8_t DrawSplitMarks(TShapeGuide& G, const TInpVar& V) {
     G.Cross(V.Pt1);
     if (V.Step == 2) {
         G.Line(V.Pt2, SplitArrowEnd(V));
-        ArrowHead(G, V.Pt2, SplitArrowEnd(V));
+        RoofGuideArrowHead(G, V.Pt2, SplitArrowEnd(V));
     }
     return 255;
 }
@@ -181,7 +164,7 @@ int32_t SplitSide(const TInpVar& V, const TMemberLine& L, const TPoint2D& R) {
 }
 
 void TrackSplitPoint(TShapeGuide& G, TInpVar& V, const TMemberLine& L, const TPoint2D& R, uint8_t& GuideShown) {
-    const TPoint2D s = SnapPlanPoint(R);
+    const TPoint2D s = RoofSnappedPlanPoint(R);
     TPoint2D p = Pt_ProjectOnLine(L.A, L.B, s);
     const double len = Pt_Distance(L.A, L.B);
     const double along = len > 0 ? ((p.X - L.A.X) * (L.B.X - L.A.X) + (p.Y - L.A.Y) * (L.B.Y - L.A.Y)) / len : 0;
@@ -369,7 +352,7 @@ uint8_t DrawSplitLine(TShapeGuide& G, const TQPaintBox* Box, const TInpVar& V) {
     if (V.Step >= 2) {
         const TPoint2D tip = V.PointArrays[0][V.IntA < 0 ? 0 : 1];
         G.Line(V.Pt4, tip);
-        ArrowHead(G, V.Pt4, tip);
+        RoofGuideArrowHead(G, V.Pt4, tip);
     }
     return 255;
 }
@@ -567,7 +550,7 @@ uint8_t RoofCmdSplitTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
             Step.Pick1 = face;
             Step.Flag4 = EaveRunsAlongX(face) ? 255 : 0;
             Step.Step = 1;
-            Step.Pt1 = SnapPlanPoint(r);
+            Step.Pt1 = RoofSnappedPlanPoint(r);
             GuideShown = DrawSplitLine(g, Box, Step);
             return crNothing;
         }
@@ -578,7 +561,7 @@ uint8_t RoofCmdSplitTaru(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, 
                 Step.Step = 0;
                 return crNothing;
             }
-            const TPoint2D s = SnapPlanPoint(r);
+            const TPoint2D s = RoofSnappedPlanPoint(r);
             if (!Pt_IsNear(s, Step.Pt1) || !GuideShown) {
                 EraseSplitLine(g, Box, Step, GuideShown);
                 Step.Pt1 = s;

@@ -5,6 +5,7 @@
 #include "core/point_helpers.h"
 #include "core/polygon_boolean.h"
 #include "geometry/tolerance.h"
+#include "model/edits/roof_upkeep.h"
 #include "model/outlines/roof_plane_height.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
@@ -134,6 +135,17 @@ void MarkPanelFramesWithoutPanel() { MarkWithoutPanel(Model().PanelFrames); }
 void MarkUrethanePortsWithoutPanel() { MarkWithoutPanel(Model().UrethanePorts); }
 void MarkScrewNailHolesWithoutPanel() { MarkWithoutPanel(Model().ScrewNailHoles); }
 void MarkLiftingFixturesWithoutPanel() { MarkWithoutPanel(Model().LiftingFixtures); }
+
+void PurgeRecordsWithoutPanel() {
+    MarkPanelFramesWithoutPanel();
+    PurgeMarkedPanelFrames();
+    MarkUrethanePortsWithoutPanel();
+    PurgeMarkedUrethanePorts();
+    MarkScrewNailHolesWithoutPanel();
+    PurgeMarkedScrewNailHoles();
+    MarkLiftingFixturesWithoutPanel();
+    PurgeMarkedLiftingFixtures();
+}
 
 void FlagKerabaAreasWithoutFace() {
     auto& t = Model().KerabaAreas;

@@ -28,6 +28,9 @@ void MarkPanelFramesWithoutPanel();
 void MarkUrethanePortsWithoutPanel();
 void MarkScrewNailHolesWithoutPanel();
 void MarkLiftingFixturesWithoutPanel();
+// Marks and purges at once the panel frames, urethane ports, screw-nail holes
+// and lifting fixtures whose panel is gone.
+void PurgeRecordsWithoutPanel();
 // Barge-cut areas (kind 112) whose face is gone get flag bit 2.
 void FlagKerabaAreasWithoutFace();
 

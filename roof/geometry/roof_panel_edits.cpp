@@ -51,6 +51,23 @@ void PanelFaceAndEave(const TRoplRec& r, Integer& Face, Integer& Eave) {
     Eave = Face > 0 ? FindKeta(Model().RoofFaces[Face].KetaID) : 0;
 }
 
+// Edges on the face's sheathing outline take the roof-line kind found there,
+// the others are joints.
+void ClassifyEdges(TRoplRec& r, Integer Face, Integer Eave) {
+    const std::vector<TPoint2D> outline = RoplFaceOutline(r.Kind, Face);
+    const size_t n = std::min<size_t>(r.PointCount, kPanelCorners);
+    for (size_t j = 0; j < n; ++j) {
+        const TPoint2D a = r.Outline.get(j), b = r.Outline.get(j + 1);
+        Byte kind = cRoplJointEdge;
+        for (size_t k = 0; k + 1 < outline.size(); ++k)
+            if (Seg_Relation(outline[k], outline[k + 1], a, b, 10, 100, 4)) {
+                kind = RoofLineKindAt(a, b, Eave, 0, 99999);
+                break;
+            }
+        r.EdgeKinds.set(j, kind);
+    }
+}
+
 }  // namespace
 
 void AddRoplEditLine(Word FaceNo, Byte LineKind, const TPoint2D& P1, const TPoint2D& P2, Byte Tag) {
@@ -118,18 +135,8 @@ void BuildRoplEditLines(Byte Kind, Byte Floor) {
 void RefreshRoplEdges(Integer Panel, Integer FaceIndex, Integer EaveIndex) {
     BuildingModel& m = Model();
     TRoplRec r = m.Ropl[Panel];
-    const std::vector<TPoint2D> outline = RoplFaceOutline(r.Kind, FaceIndex);
+    ClassifyEdges(r, FaceIndex, EaveIndex);
     const size_t n = std::min<size_t>(r.PointCount, kPanelCorners);
-    for (size_t j = 0; j < n; ++j) {
-        const TPoint2D a = r.Outline.get(j), b = r.Outline.get(j + 1);
-        Byte kind = cRoplJointEdge;
-        for (size_t k = 0; k + 1 < outline.size(); ++k)
-            if (Seg_Relation(outline[k], outline[k + 1], a, b, 10, 100, 4)) {
-                kind = RoofLineKindAt(a, b, EaveIndex, 0, 99999);
-                break;
-            }
-        r.EdgeKinds.set(j, kind);
-    }
     const std::vector<TPoint2D> pts = PanelRing(r);
     double sizeA = r.Width, sizeB = r.Depth;
     RoofPanelExtent(FaceIndex, r.Orientation, r.Direction, int32_t(n), pts, sizeA, sizeB);
@@ -534,23 +541,6 @@ void UpdateExtent(TRoplRec& r, Integer Face) {
     RoofPanelExtent(Face, r.Orientation, r.Direction, int32_t(r.PointCount), pts, a, b);
     r.Width = a;
     r.Depth = b;
-}
-
-// Edges on the face's sheathing outline take the roof-line kind found there,
-// the others are joints.
-void ClassifyEdges(TRoplRec& r, Integer Face, Integer Eave) {
-    const std::vector<TPoint2D> outline = RoplFaceOutline(r.Kind, Face);
-    const size_t n = std::min<size_t>(r.PointCount, kPanelCorners);
-    for (size_t j = 0; j < n; ++j) {
-        const TPoint2D a = r.Outline.get(j), b = r.Outline.get(j + 1);
-        Byte kind = cRoplJointEdge;
-        for (size_t k = 0; k + 1 < outline.size(); ++k)
-            if (Seg_Relation(outline[k], outline[k + 1], a, b, 10, 100, 4)) {
-                kind = RoofLineKindAt(a, b, Eave, 0, 99999);
-                break;
-            }
-        r.EdgeKinds.set(j, kind);
-    }
 }
 
 void PurgeFramesOf(Word Frame) {

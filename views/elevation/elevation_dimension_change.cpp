@@ -1,4 +1,5 @@
 #include "views/elevation/elevation_dimension_change.h"
+#include "views/elevation/section_panel_calls.h"
 
 #include "core/dimension_lines.h"
 #include "core/environment_globals.h"
@@ -26,18 +27,6 @@ int32_t PickDimension(const TSectionWindowModel& Form, const TDanmen& Mark, int3
     // One made on another mark is not changed here, even when shown.
     if (dims.GetItem(i)->CmdInt != Mark.ID) return -1;
     return i;
-}
-
-TPanelCall CallFor(const TSectionWindowModel& Form, const char* Caption) {
-    TPanelCall call;
-    call.Silent = Form.IsContinuous();
-    call.Caption = Caption;
-    if (const ISectionWindowHost* host = SectionWindowHost()) {
-        const TPoint at = host->CursorScreenPoint();
-        call.X = at.X;
-        call.Y = at.Y;
-    }
-    return call;
 }
 
 void SetMarkCounter(Integer Index, Byte Value) {
@@ -69,7 +58,8 @@ uint8_t ChangeText(TSectionWindowModel& Form, TQPaintBox& Box, const TDanmen& Ma
     bool ok = false;
     ++Form.ModalDepth;
     try {
-        ok = Panel.ReadMojiInp(CallFor(Form, (f.Decoration & cTextLeader) ? "記入引出線文字変更" : "記入文字変更"), v);
+        ok = Panel.ReadMojiInp(
+            SectionPanelCall(Form, (f.Decoration & cTextLeader) ? "記入引出線文字変更" : "記入文字変更", true), v);
     } catch (...) {
         --Form.ModalDepth;
         SetMarkCounter(i, 0);
@@ -125,7 +115,7 @@ uint8_t SecCmd_TextChange(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Ev
             v.Angle = d->Angle;
             v.X = d->TextPosH;
             v.Y = d->TextPosV;
-            ok = panel->ReadDtldInp(CallFor(Form, "寸法文字位置変更"), v);
+            ok = panel->ReadDtldInp(SectionPanelCall(Form, "寸法文字位置変更", true), v);
             if (ok) {
                 d->TextPosH = v.X;
                 d->TextPosV = v.Y;
@@ -134,7 +124,7 @@ uint8_t SecCmd_TextChange(TSectionWindowModel& Form, TQPaintBox* Box, uint8_t Ev
             TMoveAmountValues v;
             v.Kind = 5;
             v.Amount = d->LegLength * Form.GetScale();
-            ok = panel->ReadGneMov(CallFor(Form, "足長さ変更"), v);
+            ok = panel->ReadGneMov(SectionPanelCall(Form, "足長さ変更", true), v);
             if (ok) d->LegLength = v.Amount / Form.GetScale();
         }
     } catch (...) {

@@ -1,4 +1,5 @@
 #include "views/elevation/elevation_figure_edit.h"
+#include "views/elevation/section_panel_calls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,20 +138,6 @@ TPF301Reader* PanelCall(TPanelCall& Call, const char* Caption) {
     return panel;
 }
 
-template <class F>
-bool Modal(TSectionWindowModel& Form, F Read) {
-    ++Form.ModalDepth;
-    bool ok = false;
-    try {
-        ok = Read();
-    } catch (...) {
-        --Form.ModalDepth;
-        throw;
-    }
-    --Form.ModalDepth;
-    return ok;
-}
-
 uint8_t ChangeMarked(TSectionWindowModel& Form, const TEditKind& Kind) {
     int32_t first = -1;
     for (int32_t i = 0; i < Figures().Count() && first < 0; ++i)
@@ -165,7 +152,7 @@ uint8_t ChangeMarked(TSectionWindowModel& Form, const TEditKind& Kind) {
     v.WithHatching = false;
     v.Colour = F.Colour, v.LineType = F.LineType, v.LineWidth = F.LineWidth;
     v.HatchType = F.HatchType, v.HatchLineType = F.HatchLineType, v.HatchPitch = F.HatchPitch;
-    if (!Modal(Form, [&] { return panel->SetupHojoDataInp(call, v); })) return crNothing;
+    if (!RunModal(Form, [&] { return panel->SetupHojoDataInp(call, v); })) return crNothing;
     for (int32_t i = first; i < Figures().Count(); ++i) {
         THojoData& h = Figures().GetItem(i);
         if (h.Mark != 1) continue;
@@ -206,7 +193,7 @@ uint8_t OffsetLine(TSectionWindowModel& Form, int32_t MarkIndex, TInpVar& Inp) {
     TPF301Reader* panel = PanelCall(call, "線オフセット");
     if (!panel) return crNothing;
     TMoveAmountValues v;
-    if (!Modal(Form, [&] { return panel->ReadGneMov(call, v); })) return crNothing;
+    if (!RunModal(Form, [&] { return panel->ReadGneMov(call, v); })) return crNothing;
     const TPoint2D A = LineStart(Inp), B = LineEnd(Inp);
     const double a = Pt_Angle(A.X, A.Y, B.X, B.Y) + Side(Inp) * kPi / 2;
     const double d = v.Amount;

@@ -46,14 +46,6 @@ uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp) {
     return 255;
 }
 
-double HalfModule() {
-    const ISectionWindowHost* host = SectionWindowHost();
-    const double m = host ? host->GridModule() : 91000;
-    const double q = m / 2;
-    const double r = std::round(q);
-    return std::fabs(q - r) < 1e-11 ? r : std::trunc(q);
-}
-
 }  // namespace
 
 void DrawElevTempLines(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& PickLines) {
@@ -121,7 +113,7 @@ uint8_t SecCmd_TempLineOffset(TSectionWindowModel& Form, TQPaintBox* Box, uint8_
         TPoint2D foot = seg.P1;
         if (Pt_Dist(seg.P1.X, seg.P1.Y, seg.P2.X, seg.P2.Y) > 0) Pt_LineFootDist(seg.P1, seg.P2, P, foot);
         Arrow(Inp, 0) = foot;
-        const double h = HalfModule();
+        const double h = SectionHalfModule();
         const double a = Pt_Angle(seg.P1.X, seg.P1.Y, seg.P2.X, seg.P2.Y) - kPiD / 2;
         Arrow(Inp, -1) = {foot.X + h * std::cos(a), foot.Y + h * std::sin(a)};
         Arrow(Inp, 1) = {foot.X + h * std::cos(a + kPiD), foot.Y + h * std::sin(a + kPiD)};

@@ -20,6 +20,7 @@
 #include "views/elevation/elevation_drawing.h"
 #include "views/elevation/elevation_geometry.h"
 #include "views/elevation/elevation_wall_underlays.h"
+#include "views/elevation/section_panel_calls.h"
 #include "views/elevation/section_window_host.h"
 #include "views/elevation/section_window_model.h"
 
@@ -100,40 +101,6 @@ uint8_t DrawPreview(TQPaintBox& Box, TInpVar& Inp, TOpeType Op) {
     return 255;
 }
 
-double HalfModule() {
-    const ISectionWindowHost* host = SectionWindowHost();
-    const double m = host ? host->GridModule() : 91000;
-    const double q = m / 2;
-    const double r = std::round(q);
-    return std::fabs(q - r) < 1e-11 ? r : std::trunc(q);
-}
-
-TPanelCall CallAtCursor(const TSectionWindowModel& Form, const char* Caption, bool MaySkip) {
-    TPanelCall call;
-    call.Silent = MaySkip && Form.IsContinuous();
-    call.Caption = Caption;
-    if (const ISectionWindowHost* host = SectionWindowHost()) {
-        const TPoint at = host->CursorScreenPoint();
-        call.X = at.X;
-        call.Y = at.Y;
-    }
-    return call;
-}
-
-template <class F>
-bool Modal(TSectionWindowModel& Form, F Read) {
-    ++Form.ModalDepth;
-    bool ok = false;
-    try {
-        ok = Read();
-    } catch (...) {
-        --Form.ModalDepth;
-        throw;
-    }
-    --Form.ModalDepth;
-    return ok;
-}
-
 void StartPicked(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeType Op, uint8_t& Shown,
                  int32_t MarkIndex) {
     const int32_t i = PickIndex(Inp);
@@ -149,7 +116,7 @@ void StartPicked(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeT
             TPoint2D foot = a;
             if (Pt_Dist(a.X, a.Y, b.X, b.Y) > 0) Pt_LineFootDist(a, b, p, foot);
             Arrow(Inp, 0) = foot;
-            const double h = HalfModule();
+            const double h = SectionHalfModule();
             const double t = Pt_Angle(a.X, a.Y, b.X, b.Y) - kPiD / 2;
             Arrow(Inp, -1) = {foot.X + h * std::cos(t), foot.Y + h * std::sin(t)};
             Arrow(Inp, 1) = {foot.X + h * std::cos(t + kPiD), foot.Y + h * std::sin(t + kPiD)};
@@ -196,7 +163,8 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
             if (Inp.Step != 1) return crNothing;
             TVentLayerValues v;
             v.Kind = layer.Kind;
-            if (!Modal(Form, [&] { return panel->ReadPage110(CallAtCursor(Form, "通気層のオフセット", true), v); }))
+            if (!RunModal(Form,
+                          [&] { return panel->ReadPage110(SectionPanelCall(Form, "通気層のオフセット", true), v); }))
                 return crNothing;
             const TPoint2D a = SegStart(Inp), b = SegEnd(Inp);
             const double t = Pt_Angle(a.X, a.Y, b.X, b.Y) + kPiD / 2;
@@ -222,7 +190,8 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
             if (Inp.Step != 0) return crNothing;
             TVentLayerValues v;
             v.Kind = layer.Kind >= 1 && layer.Kind <= 5 ? layer.Kind : 0;
-            const bool ok = Modal(Form, [&] { return panel->ReadPage109(CallAtCursor(Form, "通気層の変更", false), v); });
+            const bool ok =
+                RunModal(Form, [&] { return panel->ReadPage109(SectionPanelCall(Form, "通気層の変更", false), v); });
             SetMark(i, false);
             if (!ok) {
                 Form.DrawNow();
@@ -235,7 +204,8 @@ uint8_t Confirm(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, TOpeTy
             if (Inp.Step != 1) return crNothing;
             TMoveAmountValues v;
             v.Kind = 0;
-            if (!Modal(Form, [&] { return panel->ReadGneMov(CallAtCursor(Form, "通気層の端部伸縮", false), v); })) {
+            if (!RunModal(Form,
+                          [&] { return panel->ReadGneMov(SectionPanelCall(Form, "通気層の端部伸縮", false), v); })) {
                 if (Shown) DrawPreview(Box, Inp, Op);
                 Shown = 0;
                 --Inp.Step;

@@ -200,6 +200,19 @@ void DrawEdgeMovePreview(TQPaintBox& Box, TInpVar& Inp) {
     DrawWorldLine(*c, Box, B2.X, B2.Y, N.X, N.Y);
 }
 
+// The preview follows the cursor, snapped to the drawing; drawing it twice erases it.
+void FollowSnappedCursor(TSectionWindowModel& Form, TQPaintBox& Box, TInpVar& Inp, uint8_t& PreviewShown,
+                         const TPoint2D& P, void (*Draw)(TQPaintBox&, TInpVar&)) {
+    TPoint2D c = P;
+    double sx = 0, sy = 0;
+    if (Form.SnapToDrawing(P, sx, sy, ModelEditorServices().SearchDistance())) c = {sx, sy};
+    if (PreviewShown && Pt_Dist(c.X, c.Y, PointC(Inp).X, PointC(Inp).Y) < kNear) return;
+    if (PreviewShown) Draw(Box, Inp);
+    PointC(Inp) = c;
+    Draw(Box, Inp);
+    PreviewShown = 255;
+}
+
 }  // namespace
 
 void DrawElevWallPanels(TExCanvas& Canvas, const TElevDrawParam& Param, TList_Line3D& PickLines) {
@@ -414,14 +427,7 @@ uint8_t SecCmd_WallPlywoodEdge(TSectionWindowModel& Form, TQPaintBox* Box, uint8
         PreviewShown = 0;
     };
     if (code == 0 && Inp.Step == 1) {
-        TPoint2D c = P;
-        double sx = 0, sy = 0;
-        if (Form.SnapToDrawing(P, sx, sy, ModelEditorServices().SearchDistance())) c = {sx, sy};
-        if (PreviewShown && Pt_Dist(c.X, c.Y, PointC(Inp).X, PointC(Inp).Y) < kNear) return crNothing;
-        hide();
-        PointC(Inp) = c;
-        DrawEdgeMovePreview(*Box, Inp);
-        PreviewShown = 255;
+        FollowSnappedCursor(Form, *Box, Inp, PreviewShown, P, DrawEdgeMovePreview);
         return crNothing;
     }
     if (code == 1 && Inp.Step == 0) {
@@ -534,14 +540,7 @@ uint8_t SecCmd_WallPlywoodDivide(TSectionWindowModel& Form, TQPaintBox* Box, uin
         PreviewShown = 0;
     };
     if (code == 0 && Inp.Step == 1) {
-        TPoint2D c = P;
-        double sx = 0, sy = 0;
-        if (Form.SnapToDrawing(P, sx, sy, ModelEditorServices().SearchDistance())) c = {sx, sy};
-        if (PreviewShown && Pt_Dist(c.X, c.Y, PointC(Inp).X, PointC(Inp).Y) < kNear) return crNothing;
-        hide();
-        PointC(Inp) = c;
-        DrawCrossHair(*Box, Inp);
-        PreviewShown = 255;
+        FollowSnappedCursor(Form, *Box, Inp, PreviewShown, P, DrawCrossHair);
         return crNothing;
     }
     if (code == 1 && Inp.Step == 0) {

@@ -1,4 +1,5 @@
 #include "views/elevation/elevation_wall_underlays.h"
+#include "views/elevation/section_panel_calls.h"
 
 #include <cmath>
 #include <utility>
@@ -97,18 +98,6 @@ void MoveAcrossWall(THagaraRec& R, double W) {
     }
 }
 
-TPanelCall CallAtCursor(const TSectionWindowModel& Form, const char* Caption, bool Silent) {
-    TPanelCall call;
-    call.Silent = Silent && Form.IsContinuous();
-    call.Caption = Caption;
-    if (const ISectionWindowHost* host = SectionWindowHost()) {
-        const TPoint at = host->CursorScreenPoint();
-        call.X = at.X;
-        call.Y = at.Y;
-    }
-    return call;
-}
-
 uint8_t ChangeUnderlay(TSectionWindowModel& Form, Integer I) {
     ISectionWindowHost* host = SectionWindowHost();
     TPF301Reader* panel = host ? host->Panel() : nullptr;
@@ -132,7 +121,7 @@ uint8_t ChangeUnderlay(TSectionWindowModel& Form, Integer I) {
     bool ok = false;
     ++Form.ModalDepth;
     try {
-        ok = panel->ReadPage99(CallAtCursor(Form, "壁下地材の変更", true), v);
+        ok = panel->ReadPage99(SectionPanelCall(Form, "壁下地材の変更", true), v);
     } catch (...) {
         --Form.ModalDepth;
         SetMark(I, false);

@@ -57,3 +57,6 @@ public:
 // The installed host; nullptr until the editor installs one.
 ISectionWindowHost* SectionWindowHost();
 void SetSectionWindowHost(ISectionWindowHost* Host);
+// Half the host's grid module (910 mm without a host), cut to whole units
+// unless it already is one: the default offset of the elevation's commands.
+double SectionHalfModule();

@@ -156,6 +156,14 @@ const TSectionPaper& PaperOf(int32_t No) {
 ISectionWindowHost* SectionWindowHost() { return gHost; }
 void SetSectionWindowHost(ISectionWindowHost* Host) { gHost = Host; }
 
+double SectionHalfModule() {
+    const ISectionWindowHost* host = SectionWindowHost();
+    const double m = host ? host->GridModule() : 91000;
+    const double q = m / 2;
+    const double r = std::round(q);
+    return std::fabs(q - r) < 1e-11 ? r : std::trunc(q);
+}
+
 bool SectionCommandOf(TOpeType Code, uint8_t& ElementKind, std::string& Family) {
     auto it = CommandTable().find(Code);
     if (it == CommandTable().end()) return false;

@@ -16,16 +16,11 @@
 #include "tests/support/recording_canvas.h"
 #include "views/elevation/elevation_dimension_input.h"
 #include "views/elevation/section_window_model.h"
+#include "views/tests/section_window_fixture.h"
 
 namespace {
 
-TStringList MenuLines(std::initializer_list<const char*> Lines) {
-    TStringList l;
-    for (const char* s : Lines) l.Add(s);
-    return l;
-}
-
-class ElevationFigureTest : public ::testing::Test {
+class ElevationFigureTest : public TSectionWindowFixture {
 protected:
     ElevationFigureTest() {
         PlanCoreLists().Danmen->Clear();
@@ -57,19 +52,7 @@ protected:
         W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(0));
         W.DrainPosted();
     }
-    int32_t Px(double X) const { return Box.WorldToPixelX(X); }
-    int32_t Py(double Y) const { return Box.WorldToPixelY(Y); }
-    void Move(const TPoint2D& P) {
-        Box.MouseMove(0, Px(P.X), Py(P.Y));
-        W.CommandDispatch(ceMove, 0);
-    }
-    void Click(const TPoint2D& P, TMouseButton B = mbLeft) {
-        Move(P);
-        Box.MouseDown(B, B == mbRight ? ssRight : ssLeft, Px(P.X), Py(P.Y));
-        W.CommandDispatch(cePress, 0);
-        Box.MouseUp(B, 0, Px(P.X), Py(P.Y));
-        W.CommandDispatch(ceRelease, 0);
-    }
+    void Click(const TPoint2D& P, TMouseButton B = mbLeft) { Press(P, B); }
     // A figure on the elevation of a mark along plan X: E is plan X, H the
     // height above floor 1's level.
     int32_t AddFigure(uint8_t Shape, const TPoint2D& E0, const TPoint2D& E1, Integer Colour = 0) {
@@ -88,16 +71,8 @@ protected:
         Click(P);
         W.DrainPosted();
     }
-    int Undos() const {
-        return static_cast<int>(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo));
-    }
 
     Double fLevel = Model().LevelHeights[1];
-    TCommandHarness H;
-    TEditorSectionHost Host{H.Core, H};
-    TQPaintBox Box{800, 600};
-    TRecordingCanvas Canvas;
-    TSectionWindowModel W{Box, Canvas};
 };
 
 TEST_F(ElevationFigureTest, LineStoredWithTheMarkHeightsAboveTheLevelAndTheDialogStyle) {

@@ -15,17 +15,12 @@
 #include "tests/support/recording_canvas.h"
 #include "views/elevation/elevation_dimension_input.h"
 #include "views/elevation/elevation_wall_underlays.h"
+#include "views/tests/section_window_fixture.h"
 #include "views/elevation/section_window_model.h"
 
 namespace {
 
-TStringList MenuLines(std::initializer_list<const char*> Lines) {
-    TStringList l;
-    for (const char* s : Lines) l.Add(s);
-    return l;
-}
-
-class ElevationVentLayerTest : public ::testing::Test {
+class ElevationVentLayerTest : public TSectionWindowFixture {
 protected:
     ElevationVentLayerTest() {
         PlanCoreLists().Danmen->Clear();
@@ -62,22 +57,9 @@ protected:
         W.MenuClick(*W.MainMenu1.Items.Items(0)->Items(static_cast<int>(Op - cOpTsuukiSo_Ofs)));
         W.DrainPosted();
     }
-    int32_t Px(double X) const { return Box.WorldToPixelX(X); }
-    int32_t Py(double Y) const { return Box.WorldToPixelY(Y); }
-    void Move(const TPoint2D& P) {
-        Box.MouseMove(0, Px(P.X), Py(P.Y));
-        W.CommandDispatch(ceMove, 0);
-    }
     void Click(const TPoint2D& P) {
-        Move(P);
-        Box.MouseDown(mbLeft, ssLeft, Px(P.X), Py(P.Y));
-        W.CommandDispatch(cePress, 0);
-        Box.MouseUp(mbLeft, 0, Px(P.X), Py(P.Y));
-        W.CommandDispatch(ceRelease, 0);
+        Press(P);
         W.DrainPosted();
-    }
-    int Undos() const {
-        return static_cast<int>(std::count(H.Tasks.begin(), H.Tasks.end(), TEditorTask::MarkModifiedAndPushUndo));
     }
     static TVentLayerValues Offset(double Distance, uint8_t Kind) {
         TVentLayerValues v;
@@ -85,12 +67,6 @@ protected:
         v.Kind = Kind;
         return v;
     }
-
-    TCommandHarness H;
-    TEditorSectionHost Host{H.Core, H};
-    TQPaintBox Box{800, 600};
-    TRecordingCanvas Canvas;
-    TSectionWindowModel W{Box, Canvas};
 };
 
 TEST_F(ElevationVentLayerTest, OffsetAddsACopyOnTheCursorsSideAndRefusesAnOverlap) {
