@@ -9,7 +9,9 @@
 #include "geometry/vector_math.h"
 #include "machining/nc_dispatch.h"
 #include "platform/string_list.h"
+#include "platform/types.h"
 
+class TBeamHiuchi;
 class TKakoData;
 class TMachineIni;
 class TNCSet;
@@ -54,6 +56,23 @@ struct TNCParam {
     std::array<std::string, 8> Params;
     void Clear() { *this = TNCParam{}; }
 };
+
+// Pieces the kind-4 and kind-5 writers share.
+// The floor field: the storey number, "R" for the roof above the top storey.
+std::string FloorField(int Floor);
+// Species and grade of a material code, each cut to 2 bytes; empty without a master.
+void SpeciesAndGrade(Integer Code, std::string& Species, std::string& Grade);
+// The processing codes the machine takes (first line of its list); empty: none listed.
+std::vector<std::string> KakoFilterCodes(const TMachineIni& Ini);
+// A panel side's code: Index 0..3 turned by the panel's direction; Uncut: the
+// side is the uncut board's edge.
+std::string PanelSideCode(int Direction, int Index, bool Uncut);
+// The machine's mark of a face: compass faces for posts, near/far/top/bottom otherwise.
+std::string FaceSymbol(const TMachineIni& Ini, bool Vertical, int Face);
+// The five seat measures of a brace end (parameters 0 .. 4).
+void BraceSeatParams(const TBeamHiuchi& B, int End, TNCParam& P);
+// The three measures of a horizontal angle brace's seat (parameters 0 .. 2).
+void AngleBraceParams(const TKakoData& K, TNCParam& P);
 
 // The summary lines (".HGA") of the open model, floors 1 .. storeys + 1.
 // Set: the machining settings the rafters are built with.
