@@ -75,6 +75,9 @@ protected:
     virtual double PinCounterboreDepth(const THoleRec& Hole) const;
     void AddMidProcessings(TKakoData& Kako, int Direction, int Rotation);
     bool IsJointAt(const TKakoData& Kako, double X) const;
+    // Rafter and stud notches; Zs: the shift of positions (internal units),
+    // Length: the length field (mm).
+    void AddRafterAndStudNotches(const TKakoData& Kako, int Direction, int Rotation, double Zs, double Length);
 
     void Put(int Selector, std::vector<int> Ints, std::vector<double> Reals, std::vector<std::string> Strs = {});
 
