@@ -16,6 +16,7 @@
 #include "model/tables/level_heights.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/tests/nc_test_settings.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -50,13 +51,7 @@ protected:
     }
     std::string Out() const { return folder.Path() + "out/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 3;
-        s->MakerName = "シンクス";
+        auto s = NcTestSettings(folder.Path(), 3, "シンクス");
         return s;
     }
     static void Beam(TKakoData& K, double Length) {

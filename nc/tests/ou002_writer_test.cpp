@@ -14,6 +14,7 @@
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "nc/tests/nc_test_settings.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -42,13 +43,7 @@ protected:
     }
     std::string Out() const { return folder.Path() + "out/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 3;
-        s->MakerName = "シンクス";
+        auto s = NcTestSettings(folder.Path(), 3, "シンクス");
         return s;
     }
 

@@ -17,6 +17,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/tests/kako_builder.h"
+#include "nc/tests/nc_test_settings.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -116,12 +117,7 @@ protected:
     TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
     std::unique_ptr<TNCSet> set = Settings();
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 5;
+        auto s = NcTestSettings(folder.Path(), 5);
         if (!s->MachineIni) s->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "トステムＴＳ");
         return s;
     }

@@ -19,6 +19,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/tests/nc_test_settings.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -60,13 +61,7 @@ protected:
     std::string Temp() const { return folder.Path() + "tmp/"; }
     std::string Out() const { return folder.Path() + "tmp/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 6;
-        s->MakerName = "シンクス墨付け";
+        auto s = NcTestSettings(folder.Path(), 6, "シンクス墨付け");
         return s;
     }
     static void Column(TKakoData& K) {

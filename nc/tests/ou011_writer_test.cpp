@@ -16,6 +16,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/building_model.h"
 #include "nc/tests/kako_builder.h"
+#include "nc/tests/nc_test_settings.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -50,12 +51,7 @@ protected:
     std::string DataFile() const { return LoadFileBytes(Temp() + "~QMTHOUSE_NC/NCDAT.DAM"); }
 
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 10;
+        auto s = NcTestSettings(folder.Path(), 10);
         return s;
     }
     void Run(TOU011Writer& W, std::initializer_list<TKakoData*> Members) {
