@@ -51,8 +51,7 @@ protected:
     }
     std::string Out() const { return folder.Path() + "out/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        auto s = NcTestSettings(folder.Path(), 3, "シンクス");
-        return s;
+        return NcTestSettings(folder.Path(), 3, "シンクス");
     }
     static void Beam(TKakoData& K, double Length) {
         K.KakoKind = 3;

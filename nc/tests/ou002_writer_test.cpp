@@ -43,8 +43,7 @@ protected:
     }
     std::string Out() const { return folder.Path() + "out/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        auto s = NcTestSettings(folder.Path(), 3, "シンクス");
-        return s;
+        return NcTestSettings(folder.Path(), 3, "シンクス");
     }
 
     TPrivateFolder folder{"nuperaku-ou002-"};

@@ -54,10 +54,10 @@ protected:
         gMastColmMetal = std::make_unique<TList_MetalData>();
         gMastBeamMetal = std::make_unique<TList_MetalData>();
         gMastMetal = std::make_unique<TList_MastGeneral>();
-        AddMetal(*gMastColmMetal, 5, "柱金物", {{10, 1}, {0, 31}});
-        AddMetal(*gMastColmMetal, 6, "柱金物2", {{10, 4}, {0, 32}});
-        AddMetal(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {0, 31}, {1, 2}});
-        AddMetal(*gMastBeamMetal, 9, "羽子板", {{12, 1}});
+        AddMetalRow(*gMastColmMetal, 5, "柱金物", {{10, 1}, {0, 31}});
+        AddMetalRow(*gMastColmMetal, 6, "柱金物2", {{10, 4}, {0, 32}});
+        AddMetalRow(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {0, 31}, {1, 2}});
+        AddMetalRow(*gMastBeamMetal, 9, "羽子板", {{12, 1}});
         gMastMetal->NextCode = 31;
         for (const char* n : {"ホールダウン", "羽子板ボルト"}) {
             TMastGeneral g;
@@ -70,14 +70,6 @@ protected:
         gMastColmMetal.reset();
         gMastBeamMetal.reset();
         gMastMetal.reset();
-    }
-    static void AddMetal(TList_MetalData& List, Integer Code, const std::string& Name,
-                         std::initializer_list<std::pair<int, Integer>> Ints) {
-        TMetalData m;
-        m.SetCode(Code);
-        m.SetName(Name);
-        for (const auto& [i, v] : Ints) m.SetInt(i, v);
-        List.AddCopy(m);
     }
     std::string Out() const { return folder.Path() + "out/"; }
     std::string Bytes(const std::string& Name) const { return LoadFileBytes(Out() + Name); }
@@ -304,7 +296,7 @@ TEST_F(OU005Writer, RoofMembersBargeBoardsAndFascias) {
 
 TEST_F(OU005Writer, SlopingBeamEndsAndHardware) {
     Pass("AD51,A232,A230,A231");
-    AddMetal(*gMastBeamMetal, 12, "受け", {{12, 31}});
+    AddMetalRow(*gMastBeamMetal, 12, "受け", {{12, 31}});
     TKakoBuilder beam;
     beam.MemberKind(11).Name("N1").Size(400000, 24000, 10500).Level(2);
     TKakoData& k = beam.Get();
@@ -482,7 +474,7 @@ TEST_F(OU005Writer, PinsOfBeamEndHardwareFromTheMakersPinSets) {
         pins.SaveToFolder(gMetalPath);
     }
     gMastBeamMetal = std::make_unique<TList_MetalData>();
-    AddMetal(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {10, 2}});
+    AddMetalRow(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {10, 2}});
     TKakoBuilder beam;
     beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).Level(1);
     beam.Get().StartHasHardware = beam.Get().EndHasHardware = 1;

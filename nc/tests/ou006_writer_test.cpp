@@ -61,8 +61,7 @@ protected:
     std::string Temp() const { return folder.Path() + "tmp/"; }
     std::string Out() const { return folder.Path() + "tmp/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        auto s = NcTestSettings(folder.Path(), 6, "シンクス墨付け");
-        return s;
+        return NcTestSettings(folder.Path(), 6, "シンクス墨付け");
     }
     static void Column(TKakoData& K) {
         K.KakoKind = 0;

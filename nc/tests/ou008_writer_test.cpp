@@ -62,8 +62,7 @@ protected:
     // An empty joint settings file and no machine files: every value takes
     // its default.
     std::unique_ptr<TNCSet> Settings() const {
-        auto s = NcTestSettings(folder.Path(), 1);
-        return s;
+        return NcTestSettings(folder.Path(), 1);
     }
     TErrorEnvSet env;
 };

@@ -43,8 +43,7 @@ protected:
     std::string Project() const { return folder.Path() + "見本邸"; }
     std::string Temp() const { return folder.Path() + "tmp/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        auto s = NcTestSettings(folder.Path(), 12);
-        return s;
+        return NcTestSettings(folder.Path(), 12);
     }
     // Members by identifier; the writer rebuilds each piece from here.
     void Builder(TOU013Writer& W) {
