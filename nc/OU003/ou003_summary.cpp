@@ -54,8 +54,20 @@ private:
     std::vector<TSummaryEntry> fEntries;
 };
 
-// The outline's distinct points (the closing repeat left out).
-std::vector<TPoint2D> OutlineOf(const TPerimeterRec& R) {
+double SignedArea(const std::vector<TPoint2D>& P) {
+    double a = 0;
+    for (size_t k = 0; k < P.size(); ++k) {
+        const TPoint2D p = P[k], q = P[(k + 1) % P.size()];
+        a += p.X * q.Y - q.X * p.Y;
+    }
+    return a / 2;
+}
+
+bool IsFloorOutline(const TPerimeterRec& R, int Floor) { return R.RegionKind == 0 && R.Floor == Floor; }
+
+}  // namespace
+
+std::vector<TPoint2D> PerimeterRing(const TPerimeterRec& R) {
     std::vector<TPoint2D> pts;
     const int n = std::clamp<int>(int(R.PointCount), 0, 41);
     for (int i = 0; i < n; ++i) pts.push_back(R.Outline.get(static_cast<size_t>(i)));
@@ -70,19 +82,6 @@ double RingLength(const std::vector<TPoint2D>& P) {
     }
     return l;
 }
-
-double SignedArea(const std::vector<TPoint2D>& P) {
-    double a = 0;
-    for (size_t k = 0; k < P.size(); ++k) {
-        const TPoint2D p = P[k], q = P[(k + 1) % P.size()];
-        a += p.X * q.Y - q.X * p.Y;
-    }
-    return a / 2;
-}
-
-bool IsFloorOutline(const TPerimeterRec& R, int Floor) { return R.RegionKind == 0 && R.Floor == Floor; }
-
-}  // namespace
 
 // Re-entrant corners of a ring: counted on the ring turned counter-clockwise,
 // so the winding it was drawn in does not matter.
@@ -115,7 +114,7 @@ void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& 
         std::vector<std::vector<TPoint2D>> outlines;
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
             const TPerimeterRec r = m.Perimeters[i];
-            if (IsFloorOutline(r, s)) outlines.push_back(OutlineOf(r));
+            if (IsFloorOutline(r, s)) outlines.push_back(PerimeterRing(r));
         }
 
         // Openings on the outline and inside.

@@ -15,6 +15,7 @@ class TBeamHiuchi;
 class TKakoData;
 class TMachineIni;
 class TNCSet;
+struct TPerimeterRec;
 
 // NC kind 4 (トステム): comma text in three files named after the house
 // code: ".KZA" (member records, each followed by its processing records in
@@ -77,6 +78,10 @@ void AngleBraceParams(const TKakoData& K, TNCParam& P);
 // The summary lines (".HGA") of the open model, floors 1 .. storeys + 1.
 // Set: the machining settings the rafters are built with.
 void BuildBuildingSummary(TNCSet& Set, const std::string& ProjectCode, TStringList& Lines);
+// An outline's distinct points (the closing repeat left out).
+std::vector<TPoint2D> PerimeterRing(const TPerimeterRec& R);
+// The length round a closed ring.
+double RingLength(const std::vector<TPoint2D>& Ring);
 // Re-entrant corners (-90° turns) of a closed ring of distinct points,
 // counted on the ring turned counter-clockwise.
 int CountReentrantCorners(std::vector<TPoint2D> Ring);
