@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/nc_machine_settings.h"
 #include "core/nc_settings.h"
 #include "platform/string_list.h"
 
@@ -16,4 +18,31 @@ inline std::unique_ptr<TNCSet> NcTestSettings(const std::string& Folder, int Kin
     s->NcKind = Kind;
     if (!Maker.empty()) s->MakerName = Maker;
     return s;
+}
+
+// The face marks numbered 1 to 6 in each group: 南 1, 東 2, 北 3, 西 4,
+// 柱脚 5, 柱頭 6; 上 1, 手前 2, 下 3, 奥 4, 始点 5, 終点 6.
+inline void NumberFaceMarks(TMachineIni& M) {
+    std::string* faces[12] = {&M.MarkSouth, &M.MarkEast, &M.MarkNorth,  &M.MarkWest,   &M.MarkColmFoot,
+                              &M.MarkColmHead, &M.MarkTop, &M.MarkNear, &M.MarkBottom, &M.MarkFar,
+                              &M.MarkStart,    &M.MarkEnd};
+    for (int i = 0; i < 12; ++i) *faces[i] = std::to_string(i % 6 + 1);
+}
+
+// The lines of a file's bytes, each ended by CR LF.
+inline std::vector<std::string> CrlfLines(const std::string& Bytes) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < Bytes.size()) {
+        const size_t e = Bytes.find("\r\n", at);
+        out.push_back(Bytes.substr(at, e - at));
+        at = e + 2;
+    }
+    return out;
+}
+
+// The machine takes only these processing codes (comma text).
+inline void PassOnly(TNCSet& Set, const std::string& Codes) {
+    Set.MachineIni->KakoList.Clear();
+    Set.MachineIni->KakoList.Add(Codes);
 }

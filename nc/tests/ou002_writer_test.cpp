@@ -35,11 +35,7 @@ protected:
     void SetUp() override {
         ForceDirectories(Out());
         gBuildInfo.FloorCount = 2;
-        TMachineIni& m = *set->MachineIni;
-        std::string* faces[12] = {&m.MarkSouth, &m.MarkEast, &m.MarkNorth,  &m.MarkWest,   &m.MarkColmFoot,
-                                  &m.MarkColmHead, &m.MarkTop, &m.MarkNear, &m.MarkBottom, &m.MarkFar,
-                                  &m.MarkStart,    &m.MarkEnd};
-        for (int i = 0; i < 12; ++i) *faces[i] = std::to_string(i % 6 + 1);
+        NumberFaceMarks(*set->MachineIni);
     }
     std::string Out() const { return folder.Path() + "out/"; }
     std::unique_ptr<TNCSet> Settings() const {

@@ -66,20 +66,8 @@ protected:
         b.Get().EndPt = {364000, 0};
         return b;
     }
-    void Pass(const std::string& Codes) {
-        set->MachineIni->KakoList.Clear();
-        set->MachineIni->KakoList.Add(Codes);
-    }
-    static std::vector<std::string> Lines(const std::string& Bytes) {
-        std::vector<std::string> out;
-        size_t at = 0;
-        while (at < Bytes.size()) {
-            const size_t e = Bytes.find("\r\n", at);
-            out.push_back(Bytes.substr(at, e - at));
-            at = e + 2;
-        }
-        return out;
-    }
+    void Pass(const std::string& Codes) { PassOnly(*set, Codes); }
+    static std::vector<std::string> Lines(const std::string& Bytes) { return CrlfLines(Bytes); }
 
     TPrivateFolder folder{"nuperaku-ou003-"};
     TScopedModel model;

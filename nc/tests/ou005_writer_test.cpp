@@ -73,20 +73,8 @@ protected:
     }
     std::string Out() const { return folder.Path() + "out/"; }
     std::string Bytes(const std::string& Name) const { return LoadFileBytes(Out() + Name); }
-    static std::vector<std::string> Lines(const std::string& Bytes) {
-        std::vector<std::string> out;
-        size_t at = 0;
-        while (at < Bytes.size()) {
-            const size_t e = Bytes.find("\r\n", at);
-            out.push_back(Bytes.substr(at, e - at));
-            at = e + 2;
-        }
-        return out;
-    }
-    void Pass(const std::string& Codes) {
-        set->MachineIni->KakoList.Clear();
-        set->MachineIni->KakoList.Add(Codes);
-    }
+    static std::vector<std::string> Lines(const std::string& Bytes) { return CrlfLines(Bytes); }
+    void Pass(const std::string& Codes) { PassOnly(*set, Codes); }
     std::string Run(std::initializer_list<TKakoData*> Members, uint8_t NoHardwareList = 1) {
         w.PrepareNcOutput(*set);
         for (TKakoData* k : Members) w.CollectNcMembers(*set, k->KakoKind == 0 || k->KakoKind == 6, env, *k, nullptr);
