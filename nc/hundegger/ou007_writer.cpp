@@ -359,6 +359,22 @@ bool TOU007Writer::IsJointAt(const TKakoData& Kako, double X) const {
     return false;
 }
 
+void TOU007Writer::ForEachBraceNotch(const TKakoData& Kako, const TBraceNotchFn& Fn) const {
+    if (GreaterEps(fEnv.BraceNotchDepth, 0, cTol))
+        for (int i = 0; i < Kako.HiuchiList.Count(); ++i) {
+            const TBeamHiuchi& b = *Kako.HiuchiList.GetItem(i);
+            for (int e : {-1, 1}) {
+                TKanaRec ej{};
+                b.GetEndKana(e, ej);
+                const int code = hf::KanaCode(ej);
+                if (!b.GetEndFlag(e) || b.GetEndInt(e) != 0 || (code != 19 && code != 50)) continue;
+                const double w = std::sqrt(2.0) * b.GetEndReal1(e);
+                const double c = b.GetEndReal2(e) / 2 - b.GetEndReal3(e);
+                Fn(b, e, w, c);
+            }
+        }
+}
+
 void TOU007Writer::AddRafterAndStudNotches(const TKakoData& Kako, int Direction, int Rotation, double Zs,
                                            double Length) {
     // Rafter notches.
@@ -478,20 +494,10 @@ void TOU007Writer::AddMidProcessings(TKakoData& Kako, int Direction, int Rotatio
     AddRafterAndStudNotches(Kako, Direction, Rotation, 0, L);
 
     // Brace notches.
-    if (GreaterEps(fEnv.BraceNotchDepth, 0, cTol))
-        for (int i = 0; i < Kako.HiuchiList.Count(); ++i) {
-            const TBeamHiuchi& b = *Kako.HiuchiList.GetItem(i);
-            for (int e : {-1, 1}) {
-                TKanaRec ej{};
-                b.GetEndKana(e, ej);
-                const int code = hf::KanaCode(ej);
-                if (!b.GetEndFlag(e) || b.GetEndInt(e) != 0 || (code != 19 && code != 50)) continue;
-                const double w = std::sqrt(2.0) * b.GetEndReal1(e);
-                const double c = b.GetEndReal2(e) / 2 - b.GetEndReal3(e);
-                Put(13, {e == -1 ? 3 : 1, 0, 4, 3, 90, Direction, Rotation},
-                    {(b.Pos + w / 2) / 100, c / 100, 0, w / 100, fEnv.BraceNotchDepth, L, H});
-            }
-        }
+    ForEachBraceNotch(Kako, [&](const TBeamHiuchi& b, int e, double w, double c) {
+        Put(13, {e == -1 ? 3 : 1, 0, 4, 3, 90, Direction, Rotation},
+            {(b.Pos + w / 2) / 100, c / 100, 0, w / 100, fEnv.BraceNotchDepth, L, H});
+    });
 
     // Other bolts.
     for (int k = 1; k <= n; ++k) {

@@ -609,22 +609,12 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
     AddRafterAndStudNotches(Kako, Direction, Rotation, Zs, L / 100);
 
     // Brace notches.
-    if (GreaterEps(fEnv.BraceNotchDepth, 0, cTol))
-        for (int i = 0; i < Kako.HiuchiList.Count(); ++i) {
-            const TBeamHiuchi& b = *Kako.HiuchiList.GetItem(i);
-            for (int e : {-1, 1}) {
-                TKanaRec ej{};
-                b.GetEndKana(e, ej);
-                const int code = hf::KanaCode(ej);
-                if (!b.GetEndFlag(e) || b.GetEndInt(e) != 0 || (code != 19 && code != 50)) continue;
-                const double w = std::sqrt(2.0) * b.GetEndReal1(e);
-                const double c = b.GetEndReal2(e) / 2 - b.GetEndReal3(e);
-                const double p = b.Pos + Zs;
-                const double y = e == -1 ? H - c : 0;
-                Put(19, {e == -1 ? 1 : -3, Direction, Rotation, 0, 90, 10, 10},
-                    {(p - w / 2) / 100, (W / 2) / 100, y / 100, w / 100, c / 100, fEnv.BraceNotchDepth, L / 100});
-            }
-        }
+    ForEachBraceNotch(Kako, [&](const TBeamHiuchi& b, int e, double w, double c) {
+        const double p = b.Pos + Zs;
+        const double y = e == -1 ? H - c : 0;
+        Put(19, {e == -1 ? 1 : -3, Direction, Rotation, 0, 90, 10, 10},
+            {(p - w / 2) / 100, (W / 2) / 100, y / 100, w / 100, c / 100, fEnv.BraceNotchDepth, L / 100});
+    });
 
     // Holes.
     for (int k = 1; k <= n; ++k) {
