@@ -83,6 +83,22 @@ double RingLength(const std::vector<TPoint2D>& P) {
     return l;
 }
 
+void ForEachShownRoofEdge(BuildingModel& M, int Floor, const TRoofEdgeFn& Fn) {
+    for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = M.RoofFaces[i];
+        if (f.Floor != Floor || M.RoofFaces.Par(i) == 0) continue;
+        const int32_t body = FindRoofBody(f.RoofBodyID);
+        if (body < 1) continue;
+        const int n = std::clamp<int>(int(f.PointCount), 0, 50);
+        for (int k = 0; k < n; ++k) {
+            const TPoint2D a = f.Outline.get(static_cast<size_t>(k)),
+                           b = f.Outline.get(static_cast<size_t>((k + 1) % n));
+            const Integer kind = RoofNumberingServices().RoofLineKindAt({a, b}, body, 99999.0, -1);
+            Fn(body, kind, Pt_Dist(a.X, a.Y, b.X, b.Y));
+        }
+    }
+}
+
 // Re-entrant corners of a ring: counted on the ring turned counter-clockwise,
 // so the winding it was drawn in does not matter.
 int CountReentrantCorners(std::vector<TPoint2D> P) {
@@ -170,21 +186,10 @@ void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& 
         // Eaves and verges of the shown roof faces.
         {
             double eaves = 0, verges = 0;
-            for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
-                const TRoofFaceRec f = m.RoofFaces[i];
-                if (f.Floor != s || m.RoofFaces.Par(i) == 0) continue;
-                const int32_t body = FindRoofBody(f.RoofBodyID);
-                if (body < 1) continue;
-                const int n = std::clamp<int>(int(f.PointCount), 0, 50);
-                for (int k = 0; k < n; ++k) {
-                    const TPoint2D a = f.Outline.get(static_cast<size_t>(k)),
-                                   b = f.Outline.get(static_cast<size_t>((k + 1) % n));
-                    const Integer kind = RoofNumberingServices().RoofLineKindAt({a, b}, body, 99999.0, -1);
-                    const double len = Pt_Dist(a.X, a.Y, b.X, b.Y);
-                    if (kind == 0) eaves += len;
-                    if (kind == 1) verges += len;
-                }
-            }
+            ForEachShownRoofEdge(m, s, [&](int32_t, Integer Kind, double Length) {
+                if (Kind == 0) eaves += Length;
+                if (Kind == 1) verges += Length;
+            });
             if (eaves != 0) t.Add(1, "NS", floor, "", eaves / 100);
             if (verges != 0) t.Add(1, "KN", floor, "", verges / 100);
         }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/types.h"
 
 class TBeamHiuchi;
+class BuildingModel;
 class TKakoData;
 class TMachineIni;
 class TNCSet;
@@ -82,6 +84,10 @@ void BuildBuildingSummary(TNCSet& Set, const std::string& ProjectCode, TStringLi
 std::vector<TPoint2D> PerimeterRing(const TPerimeterRec& R);
 // The length round a closed ring.
 double RingLength(const std::vector<TPoint2D>& Ring);
+// Each edge of the shown roof faces of storey Floor: its roof body (index),
+// its line kind (0 eaves, 1 verge) and its length.
+using TRoofEdgeFn = std::function<void(int32_t Body, Integer Kind, double Length)>;
+void ForEachShownRoofEdge(BuildingModel& M, int Floor, const TRoofEdgeFn& Fn);
 // Re-entrant corners (-90° turns) of a closed ring of distinct points,
 // counted on the ring turned counter-clockwise.
 int CountReentrantCorners(std::vector<TPoint2D> Ring);

@@ -55,22 +55,12 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
         if (ic > 0) AddHardwareEntry(entries, Entry("IC", floor, "", ic));
 
         double eaves = 0, verges = 0;
-        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
-            const TRoofFaceRec f = m.RoofFaces[i];
-            if (f.Floor != s || m.RoofFaces.Par(i) == 0) continue;
-            const int32_t body = FindRoofBody(f.RoofBodyID);
-            if (body < 1) continue;
-            const TRoofBodyRec b = m.RoofBodies[body];
-            const int n = std::clamp<int>(int(f.PointCount), 0, 50);
-            for (int k = 0; k < n; ++k) {
-                const TPoint2D p = f.Outline.get(static_cast<size_t>(k)), q = f.Outline.get(static_cast<size_t>((k + 1) % n));
-                const Integer kind = RoofNumberingServices().RoofLineKindAt({p, q}, body, 99999.0, -1);
-                const double len = Pt_Dist(p.X, p.Y, q.X, q.Y);
-                if (kind == 0) eaves += len;
-                if (kind == 1 && b.SlopeDen != 0)
-                    verges += len * std::sqrt(b.SlopeNum * b.SlopeNum + b.SlopeDen * b.SlopeDen) / b.SlopeDen;
-            }
-        }
+        nc_ou003::ForEachShownRoofEdge(m, s, [&](int32_t Body, Integer Kind, double Length) {
+            const TRoofBodyRec b = m.RoofBodies[Body];
+            if (Kind == 0) eaves += Length;
+            if (Kind == 1 && b.SlopeDen != 0)
+                verges += Length * std::sqrt(b.SlopeNum * b.SlopeNum + b.SlopeDen * b.SlopeDen) / b.SlopeDen;
+        });
         if (eaves != 0) AddHardwareEntry(entries, Entry("NS", floor, "", eaves / 100, true));
         if (verges != 0) AddHardwareEntry(entries, Entry("KN", floor, "", verges / 100, true));
 
