@@ -13,7 +13,7 @@
 #include "machining/kako_record.h"
 #include "model/tables/level_heights.h"
 #include "nc/coderecord/code_record_writer.h"
-#include "nc/tests/nc_test_settings.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"

@@ -16,7 +16,7 @@
 #include "model/tables/level_heights.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/OU008/ou008_writer.h"
-#include "nc/tests/nc_test_settings.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -55,13 +55,7 @@ protected:
         K.Length = K.Length2 = Length;
         K.Floor = 1;
     }
-    static void Column(TKakoData& K) {
-        K.KakoKind = 0;
-        K.TypeByte = 1;
-        K.Width = K.Height = 10500;
-        K.Length = K.Length2 = 273000;
-        K.Floor = 1;
-    }
+    static void Column(TKakoData& K) { SquareColumn(K); }
 
     TPrivateFolder folder{"nuperaku-ou002c-"};
     TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};

@@ -14,7 +14,7 @@
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
-#include "nc/tests/nc_test_settings.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

@@ -19,7 +19,7 @@
 #include "model/tables/level_heights.h"
 #include "nc/common/member_type_code.h"
 #include "nc/tests/kako_builder.h"
-#include "nc/tests/nc_test_settings.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"

@@ -17,7 +17,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/tests/kako_builder.h"
-#include "nc/tests/nc_test_settings.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"

@@ -12,7 +12,7 @@
 #include "errorcheck/error_kinds.h"
 #include "nc/common/nc_text.h"
 #include "nc/tests/kako_builder.h"
-#include "nc/tests/nc_test_settings.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"

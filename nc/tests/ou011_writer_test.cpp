@@ -16,7 +16,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/building_model.h"
 #include "nc/tests/kako_builder.h"
-#include "nc/tests/nc_test_settings.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"

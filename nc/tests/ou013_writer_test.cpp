@@ -17,7 +17,7 @@
 #include "machining/nc_dispatch.h"
 #include "model/tables/building_model.h"
 #include "nc/OU008/ou008_writer.h"
-#include "nc/tests/nc_test_settings.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"

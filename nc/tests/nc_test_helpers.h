@@ -6,7 +6,10 @@
 
 #include "core/nc_machine_settings.h"
 #include "core/nc_settings.h"
+#include "machining/kako_record.h"
 #include "platform/string_list.h"
+
+// Helpers of the NC writer tests.
 
 // NC settings with their masters, joints and machine files in Folder (the
 // joints list written empty), of NC kind Kind; Maker empty: no maker set.
@@ -45,4 +48,13 @@ inline std::vector<std::string> CrlfLines(const std::string& Bytes) {
 inline void PassOnly(TNCSet& Set, const std::string& Codes) {
     Set.MachineIni->KakoList.Clear();
     Set.MachineIni->KakoList.Add(Codes);
+}
+
+// A column of 2730 mm, 105 square, on storey 1.
+inline void SquareColumn(TKakoData& K) {
+    K.KakoKind = 0;
+    K.TypeByte = 1;
+    K.Width = K.Height = 10500;
+    K.Length = K.Length2 = 273000;
+    K.Floor = 1;
 }
