@@ -54,8 +54,20 @@ private:
     std::vector<TSummaryEntry> fEntries;
 };
 
-// The outline's distinct points (the closing repeat left out).
-std::vector<TPoint2D> OutlineOf(const TPerimeterRec& R) {
+double SignedArea(const std::vector<TPoint2D>& P) {
+    double a = 0;
+    for (size_t k = 0; k < P.size(); ++k) {
+        const TPoint2D p = P[k], q = P[(k + 1) % P.size()];
+        a += p.X * q.Y - q.X * p.Y;
+    }
+    return a / 2;
+}
+
+bool IsFloorOutline(const TPerimeterRec& R, int Floor) { return R.RegionKind == 0 && R.Floor == Floor; }
+
+}  // namespace
+
+std::vector<TPoint2D> PerimeterRing(const TPerimeterRec& R) {
     std::vector<TPoint2D> pts;
     const int n = std::clamp<int>(int(R.PointCount), 0, 41);
     for (int i = 0; i < n; ++i) pts.push_back(R.Outline.get(static_cast<size_t>(i)));
@@ -71,18 +83,21 @@ double RingLength(const std::vector<TPoint2D>& P) {
     return l;
 }
 
-double SignedArea(const std::vector<TPoint2D>& P) {
-    double a = 0;
-    for (size_t k = 0; k < P.size(); ++k) {
-        const TPoint2D p = P[k], q = P[(k + 1) % P.size()];
-        a += p.X * q.Y - q.X * p.Y;
+void ForEachShownRoofEdge(BuildingModel& M, int Floor, const TRoofEdgeFn& Fn) {
+    for (int32_t i = 1; i <= M.RoofFaces.Count(); ++i) {
+        const TRoofFaceRec f = M.RoofFaces[i];
+        if (f.Floor != Floor || M.RoofFaces.Par(i) == 0) continue;
+        const int32_t body = FindRoofBody(f.RoofBodyID);
+        if (body < 1) continue;
+        const int n = std::clamp<int>(int(f.PointCount), 0, 50);
+        for (int k = 0; k < n; ++k) {
+            const TPoint2D a = f.Outline.get(static_cast<size_t>(k)),
+                           b = f.Outline.get(static_cast<size_t>((k + 1) % n));
+            const Integer kind = RoofNumberingServices().RoofLineKindAt({a, b}, body, 99999.0, -1);
+            Fn(body, kind, Pt_Dist(a.X, a.Y, b.X, b.Y));
+        }
     }
-    return a / 2;
 }
-
-bool IsFloorOutline(const TPerimeterRec& R, int Floor) { return R.RegionKind == 0 && R.Floor == Floor; }
-
-}  // namespace
 
 // Re-entrant corners of a ring: counted on the ring turned counter-clockwise,
 // so the winding it was drawn in does not matter.
@@ -115,7 +130,7 @@ void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& 
         std::vector<std::vector<TPoint2D>> outlines;
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
             const TPerimeterRec r = m.Perimeters[i];
-            if (IsFloorOutline(r, s)) outlines.push_back(OutlineOf(r));
+            if (IsFloorOutline(r, s)) outlines.push_back(PerimeterRing(r));
         }
 
         // Openings on the outline and inside.
@@ -171,21 +186,10 @@ void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& 
         // Eaves and verges of the shown roof faces.
         {
             double eaves = 0, verges = 0;
-            for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
-                const TRoofFaceRec f = m.RoofFaces[i];
-                if (f.Floor != s || m.RoofFaces.Par(i) == 0) continue;
-                const int32_t body = FindRoofBody(f.RoofBodyID);
-                if (body < 1) continue;
-                const int n = std::clamp<int>(int(f.PointCount), 0, 50);
-                for (int k = 0; k < n; ++k) {
-                    const TPoint2D a = f.Outline.get(static_cast<size_t>(k)),
-                                   b = f.Outline.get(static_cast<size_t>((k + 1) % n));
-                    const Integer kind = RoofNumberingServices().RoofLineKindAt({a, b}, body, 99999.0, -1);
-                    const double len = Pt_Dist(a.X, a.Y, b.X, b.Y);
-                    if (kind == 0) eaves += len;
-                    if (kind == 1) verges += len;
-                }
-            }
+            ForEachShownRoofEdge(m, s, [&](int32_t, Integer Kind, double Length) {
+                if (Kind == 0) eaves += Length;
+                if (Kind == 1) verges += Length;
+            });
             if (eaves != 0) t.Add(1, "NS", floor, "", eaves / 100);
             if (verges != 0) t.Add(1, "KN", floor, "", verges / 100);
         }

@@ -46,20 +46,6 @@ bool NeedsQuote(const std::string& S) {
     return false;
 }
 
-std::string FloorField(int Floor) {
-    return Floor == gBuildInfo.FloorCount + 1 ? std::string("R") : std::to_string(Floor);
-}
-
-void SpeciesAndGrade(Integer Code, std::string& Species, std::string& Grade) {
-    Species.clear();
-    Grade.clear();
-    if (!gMastSet) return;
-    TStringList parts;
-    SplitText(gMastSet->GetSheet(0).GetNameOfCode(Code), "?", parts);
-    if (parts.Count() > 0) Species = NcCutBytes(parts[0], 2);
-    if (parts.Count() > 1) Grade = NcCutBytes(parts[1], 2);
-}
-
 std::string Address(const TGridNameRec& G) {
     const TGridNameRec g = G;
     return StrLeftMB(g.XName.str() + g.YName.str(), 20);
@@ -149,6 +135,58 @@ int64_t PositionKey(double Pos) {
     return static_cast<int64_t>(r);
 }
 
+std::string FloorField(int Floor) {
+    return Floor == gBuildInfo.FloorCount + 1 ? std::string("R") : std::to_string(Floor);
+}
+
+void SpeciesAndGrade(Integer Code, std::string& Species, std::string& Grade) {
+    Species.clear();
+    Grade.clear();
+    if (!gMastSet) return;
+    TStringList parts;
+    SplitText(gMastSet->GetSheet(0).GetNameOfCode(Code), "?", parts);
+    if (parts.Count() > 0) Species = NcCutBytes(parts[0], 2);
+    if (parts.Count() > 1) Grade = NcCutBytes(parts[1], 2);
+}
+
+std::vector<std::string> KakoFilterCodes(const TMachineIni& Ini) {
+    std::vector<std::string> filter;
+    if (Ini.KakoList.Count() > 0) {
+        TStringList codes;
+        codes.SetCommaText(Ini.KakoList[0]);
+        for (int i = 0; i < codes.Count(); ++i) filter.push_back(codes[i]);
+    }
+    return filter;
+}
+
+std::string PanelSideCode(int Direction, int Index, bool Uncut) {
+    const int t = std::array<int, 4>{0, 2, 3, 1}[static_cast<size_t>(Direction & 3)];
+    const int r = (Index + t) % 4;
+    if (r == 0) return std::string(Uncut ? "1" : "3");
+    if (r == 2) return std::string(Uncut ? "2" : "4");
+    return std::string(Uncut ? "0" : "5");
+}
+
+std::string FaceSymbol(const TMachineIni& I, bool Vertical, int Face) {
+    const std::string* v[4] = {&I.MarkSouth, &I.MarkEast, &I.MarkNorth, &I.MarkWest};
+    const std::string* h[4] = {&I.MarkNear, &I.MarkFar, &I.MarkTop, &I.MarkBottom};
+    return Vertical ? *v[Face & 3] : *h[Face & 3];
+}
+
+void BraceSeatParams(const TBeamHiuchi& B, int End, TNCParam& P) {
+    P.Params[0] = Mm2(DivTol(B.GetEndReal2(End), 2, 1e-11) + std::fabs(B.GetEndReal3(End)));
+    P.Params[1] = Mm2(RoundHalfUpInt(std::sqrt(2.0) * B.GetEndReal1(End)));
+    P.Params[2] = Mm2(B.GetEndReal5(End));
+    P.Params[3] = Mm2(B.GetEndReal6(End));
+    P.Params[4] = Mm2(nc_fields::BraceBase(B));
+}
+
+void AngleBraceParams(const TKakoData& K, TNCParam& P) {
+    P.Params[0] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth);
+    P.Params[1] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth2);
+    P.Params[2] = Mm2(K.EndValues.Hiuchi.BraceNotchOffset);
+}
+
 // ------------------------------------------------------------------ steps
 
 void TOU003Writer::PrepareNcOutput(TNCSet&) {
@@ -170,12 +208,7 @@ bool TOU003Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     fIni = Set.MachineIni.get();
     fSet = &Set;
     fVertical = IsPost;
-    fFilter.clear();
-    if (fIni->KakoList.Count() > 0) {
-        TStringList codes;
-        codes.SetCommaText(fIni->KakoList[0]);
-        for (int i = 0; i < codes.Count(); ++i) fFilter.push_back(codes[i]);
-    }
+    fFilter = KakoFilterCodes(*fIni);
     if (nc_fields::MemberKind(Kako) == 13)
         CollectPanel(Kako);
     else
@@ -217,13 +250,7 @@ void TOU003Writer::CollectPanel(const TKakoData& K) {
     const TPoint2D lo = nc_fields::UncutMin(K), hi = nc_fields::UncutMax(K);
     const int count = std::clamp<int>(int(K.PanelCutoutCount), 0, 20);
     const bool standard = count == 0 && s.X == lo.X && s.Y == lo.Y && e.X == hi.X && e.Y == hi.Y;
-    const int t = std::array<int, 4>{0, 2, 3, 1}[static_cast<size_t>(nc_fields::PanelDirection(K) & 3)];
-    auto side = [&](int Index, bool Uncut) {
-        const int r = (Index + t) % 4;
-        if (r == 0) return std::string(Uncut ? "1" : "3");
-        if (r == 2) return std::string(Uncut ? "2" : "4");
-        return std::string(Uncut ? "0" : "5");
-    };
+    auto side = [&](int Index, bool Uncut) { return PanelSideCode(nc_fields::PanelDirection(K), Index, Uncut); };
     const int number = StrToInt(Trim(K.Name));
     std::vector<std::string> f = {fProjectCode,
                                   standard ? "YB" : "YG",
@@ -356,12 +383,7 @@ void TOU003Writer::Emit(bool AtEnd) {
 
 // ------------------------------------------------------------ symbols
 
-std::string TOU003Writer::FaceSymbol(int Face) const {
-    const TMachineIni& I = *fIni;
-    const std::string* v[4] = {&I.MarkSouth, &I.MarkEast, &I.MarkNorth, &I.MarkWest};
-    const std::string* h[4] = {&I.MarkNear, &I.MarkFar, &I.MarkTop, &I.MarkBottom};
-    return fVertical ? *v[Face & 3] : *h[Face & 3];
-}
+std::string TOU003Writer::FaceSymbol(int Face) const { return nc_ou003::FaceSymbol(*fIni, fVertical, Face); }
 
 std::string TOU003Writer::EndSymbol(int End) const {
     const TMachineIni& I = *fIni;
@@ -515,11 +537,7 @@ void TOU003Writer::BraceSeats() {
             const std::string flag = b.GetEndCode(e) != 0 ? "1" : "0";
             if (b.GetEndInt(e) == 0) {
                 P.Code = "C21";
-                P.Params[0] = Mm2(DivTol(b.GetEndReal2(e), 2, 1e-11) + std::fabs(b.GetEndReal3(e)));
-                P.Params[1] = Mm2(RoundHalfUpInt(std::sqrt(2.0) * b.GetEndReal1(e)));
-                P.Params[2] = Mm2(b.GetEndReal5(e));
-                P.Params[3] = Mm2(b.GetEndReal6(e));
-                P.Params[4] = Mm2(nc_fields::BraceBase(b));
+                BraceSeatParams(b, e, P);
                 P.Params[5] = flag;
             } else {
                 P.Code = "C11";
@@ -588,9 +606,7 @@ void TOU003Writer::AngleBraceRecord() {
     TNCParam& P = fParam;
     P.Clear();
     P.Code = "E11";
-    P.Params[0] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth);
-    P.Params[1] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth2);
-    P.Params[2] = Mm2(K.EndValues.Hiuchi.BraceNotchOffset);
+    AngleBraceParams(K, P);
     Emit(true);
 }
 

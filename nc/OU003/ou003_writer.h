@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,10 +10,14 @@
 #include "geometry/vector_math.h"
 #include "machining/nc_dispatch.h"
 #include "platform/string_list.h"
+#include "platform/types.h"
 
+class TBeamHiuchi;
+class BuildingModel;
 class TKakoData;
 class TMachineIni;
 class TNCSet;
+struct TPerimeterRec;
 
 // NC kind 4 (トステム): comma text in three files named after the house
 // code: ".KZA" (member records, each followed by its processing records in
@@ -55,9 +60,34 @@ struct TNCParam {
     void Clear() { *this = TNCParam{}; }
 };
 
+// Pieces the kind-4 and kind-5 writers share.
+// The floor field: the storey number, "R" for the roof above the top storey.
+std::string FloorField(int Floor);
+// Species and grade of a material code, each cut to 2 bytes; empty without a master.
+void SpeciesAndGrade(Integer Code, std::string& Species, std::string& Grade);
+// The processing codes the machine takes (first line of its list); empty: none listed.
+std::vector<std::string> KakoFilterCodes(const TMachineIni& Ini);
+// A panel side's code: Index 0..3 turned by the panel's direction; Uncut: the
+// side is the uncut board's edge.
+std::string PanelSideCode(int Direction, int Index, bool Uncut);
+// The machine's mark of a face: compass faces for posts, near/far/top/bottom otherwise.
+std::string FaceSymbol(const TMachineIni& Ini, bool Vertical, int Face);
+// The five seat measures of a brace end (parameters 0 .. 4).
+void BraceSeatParams(const TBeamHiuchi& B, int End, TNCParam& P);
+// The three measures of a horizontal angle brace's seat (parameters 0 .. 2).
+void AngleBraceParams(const TKakoData& K, TNCParam& P);
+
 // The summary lines (".HGA") of the open model, floors 1 .. storeys + 1.
 // Set: the machining settings the rafters are built with.
 void BuildBuildingSummary(TNCSet& Set, const std::string& ProjectCode, TStringList& Lines);
+// An outline's distinct points (the closing repeat left out).
+std::vector<TPoint2D> PerimeterRing(const TPerimeterRec& R);
+// The length round a closed ring.
+double RingLength(const std::vector<TPoint2D>& Ring);
+// Each edge of the shown roof faces of storey Floor: its roof body (index),
+// its line kind (0 eaves, 1 verge) and its length.
+using TRoofEdgeFn = std::function<void(int32_t Body, Integer Kind, double Length)>;
+void ForEachShownRoofEdge(BuildingModel& M, int Floor, const TRoofEdgeFn& Fn);
 // Re-entrant corners (-90° turns) of a closed ring of distinct points,
 // counted on the ring turned counter-clockwise.
 int CountReentrantCorners(std::vector<TPoint2D> Ring);

@@ -23,22 +23,6 @@ namespace nc_ou005 {
 
 namespace {
 
-std::vector<TPoint2D> RingOf(const TPerimeterRec& R) {
-    std::vector<TPoint2D> pts;
-    const int n = std::clamp<int>(int(R.PointCount), 0, 41);
-    for (int i = 0; i < n; ++i) pts.push_back(R.Outline.get(static_cast<size_t>(i)));
-    return pts;
-}
-
-double RingLength(const std::vector<TPoint2D>& P) {
-    double l = 0;
-    for (size_t k = 0; k < P.size(); ++k) {
-        const TPoint2D a = P[k], b = P[(k + 1) % P.size()];
-        l += Pt_Dist(a.X, a.Y, b.X, b.Y);
-    }
-    return l;
-}
-
 THardwareEntry Entry(const std::string& Code, const std::string& Floor, const std::string& Name, double Quantity,
                      bool Length = false) {
     THardwareEntry e;
@@ -64,34 +48,24 @@ void TOU005Writer::BuildHardwareList(TNCSet&, TStringList& Lines) {
         std::vector<std::vector<TPoint2D>> rings;
         for (int32_t i = 1; i <= m.Perimeters.Count(); ++i) {
             const TPerimeterRec r = m.Perimeters[i];
-            if (r.RegionKind == 0 && r.Floor == s) rings.push_back(RingOf(r));
+            if (r.RegionKind == 0 && r.Floor == s) rings.push_back(nc_ou003::PerimeterRing(r));
         }
         int ic = 0;
         for (const auto& r : rings) ic += nc_ou003::CountReentrantCorners(r);
         if (ic > 0) AddHardwareEntry(entries, Entry("IC", floor, "", ic));
 
         double eaves = 0, verges = 0;
-        for (int32_t i = 1; i <= m.RoofFaces.Count(); ++i) {
-            const TRoofFaceRec f = m.RoofFaces[i];
-            if (f.Floor != s || m.RoofFaces.Par(i) == 0) continue;
-            const int32_t body = FindRoofBody(f.RoofBodyID);
-            if (body < 1) continue;
-            const TRoofBodyRec b = m.RoofBodies[body];
-            const int n = std::clamp<int>(int(f.PointCount), 0, 50);
-            for (int k = 0; k < n; ++k) {
-                const TPoint2D p = f.Outline.get(static_cast<size_t>(k)), q = f.Outline.get(static_cast<size_t>((k + 1) % n));
-                const Integer kind = RoofNumberingServices().RoofLineKindAt({p, q}, body, 99999.0, -1);
-                const double len = Pt_Dist(p.X, p.Y, q.X, q.Y);
-                if (kind == 0) eaves += len;
-                if (kind == 1 && b.SlopeDen != 0)
-                    verges += len * std::sqrt(b.SlopeNum * b.SlopeNum + b.SlopeDen * b.SlopeDen) / b.SlopeDen;
-            }
-        }
+        nc_ou003::ForEachShownRoofEdge(m, s, [&](int32_t Body, Integer Kind, double Length) {
+            const TRoofBodyRec b = m.RoofBodies[Body];
+            if (Kind == 0) eaves += Length;
+            if (Kind == 1 && b.SlopeDen != 0)
+                verges += Length * std::sqrt(b.SlopeNum * b.SlopeNum + b.SlopeDen * b.SlopeDen) / b.SlopeDen;
+        });
         if (eaves != 0) AddHardwareEntry(entries, Entry("NS", floor, "", eaves / 100, true));
         if (verges != 0) AddHardwareEntry(entries, Entry("KN", floor, "", verges / 100, true));
 
         double gi = 0;
-        for (const auto& r : rings) gi += RingLength(r);
+        for (const auto& r : rings) gi += nc_ou003::RingLength(r);
         if (gi != 0) AddHardwareEntry(entries, Entry("GI", floor, "", gi / 100, true));
 
         double bn = 0;

@@ -35,10 +35,16 @@
 
 namespace nc_ou005 {
 
+using nc_ou003::AngleBraceParams;
+using nc_ou003::BraceSeatParams;
 using nc_ou003::ExchangeSortByKey;
+using nc_ou003::FloorField;
 using nc_ou003::JoinCommaFields;
+using nc_ou003::KakoFilterCodes;
+using nc_ou003::PanelSideCode;
 using nc_ou003::PositionKey;
 using nc_ou003::ProjectCodeOf;
+using nc_ou003::SpeciesAndGrade;
 
 namespace {
 
@@ -50,20 +56,6 @@ std::string Mm2(double Inner) { return Format("%.2f", Div100(Inner)); }
 std::string F2(double V) { return Format("%.2f", V); }
 std::string Serial(int N) { return Format("%.4d", N); }
 double DegOf(double Rad) { return Rad * 180.0 / cPi; }
-
-std::string FloorField(int Floor) {
-    return Floor == gBuildInfo.FloorCount + 1 ? std::string("R") : std::to_string(Floor);
-}
-
-void SpeciesAndGrade(Integer Code, std::string& Species, std::string& Grade) {
-    Species.clear();
-    Grade.clear();
-    if (!gMastSet) return;
-    TStringList parts;
-    SplitText(gMastSet->GetSheet(0).GetNameOfCode(Code), "?", parts);
-    if (parts.Count() > 0) Species = NcCutBytes(parts[0], 2);
-    if (parts.Count() > 1) Grade = NcCutBytes(parts[1], 2);
-}
 
 std::string XName(const TGridNameRec& G) {
     const TGridNameRec g = G;
@@ -216,12 +208,7 @@ bool TOU005Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     fIni = Set.MachineIni.get();
     fSet = &Set;
     fVertical = IsPost;
-    fFilter.clear();
-    if (fIni->KakoList.Count() > 0) {
-        TStringList codes;
-        codes.SetCommaText(fIni->KakoList[0]);
-        for (int i = 0; i < codes.Count(); ++i) fFilter.push_back(codes[i]);
-    }
+    fFilter = KakoFilterCodes(*fIni);
     const int kind = nc_fields::MemberKind(Kako);
     if (kind == 13)
         CollectPanel(Kako);
@@ -294,13 +281,7 @@ void TOU005Writer::CollectPanel(const TKakoData& K) {
     const bool uy1 = EqualEps(y1, lo.Y, cTol), uy2 = EqualEps(y2, hi.Y, cTol);
     const bool ux1 = EqualEps(x1, lo.X, cTol), ux2 = EqualEps(x2, hi.X, cTol);
     const bool standard = count == 0 && outline.empty() && ux1 && uy1 && ux2 && uy2;
-    const int t = std::array<int, 4>{0, 2, 3, 1}[static_cast<size_t>(nc_fields::PanelDirection(K) & 3)];
-    auto side = [&](int Index, bool Uncut) {
-        const int r = (Index + t) % 4;
-        if (r == 0) return std::string(Uncut ? "1" : "3");
-        if (r == 2) return std::string(Uncut ? "2" : "4");
-        return std::string(Uncut ? "0" : "5");
-    };
+    auto side = [&](int Index, bool Uncut) { return PanelSideCode(nc_fields::PanelDirection(K), Index, Uncut); };
     auto address = [&](int I) {
         const TGridNameRec g = K.PanelGridName[I];
         return Zen(Address(g));
@@ -551,12 +532,7 @@ void TOU005Writer::Emit(bool NoShift) {
         fPending.push_back({JoinCommaFields(f), PositionKey(p)});
 }
 
-std::string TOU005Writer::FaceSymbol(int Face) const {
-    const TMachineIni& I = *fIni;
-    const std::string* v[4] = {&I.MarkSouth, &I.MarkEast, &I.MarkNorth, &I.MarkWest};
-    const std::string* h[4] = {&I.MarkNear, &I.MarkFar, &I.MarkTop, &I.MarkBottom};
-    return fVertical ? *v[Face & 3] : *h[Face & 3];
-}
+std::string TOU005Writer::FaceSymbol(int Face) const { return nc_ou003::FaceSymbol(*fIni, fVertical, Face); }
 
 std::string TOU005Writer::EndSymbol(int End) const {
     const TMachineIni& I = *fIni;
@@ -874,11 +850,7 @@ void TOU005Writer::BraceAndSeatRecords() {
                 P.Params[1] = std::to_string(c);
             } else {
                 P.Code = "D41";
-                P.Params[0] = Mm2(DivTol(b.GetEndReal2(e), 2, 1e-11) + std::fabs(b.GetEndReal3(e)));
-                P.Params[1] = Mm2(RoundHalfUpInt(std::sqrt(2.0) * b.GetEndReal1(e)));
-                P.Params[2] = Mm2(b.GetEndReal5(e));
-                P.Params[3] = Mm2(b.GetEndReal6(e));
-                P.Params[4] = Mm2(nc_fields::BraceBase(b));
+                BraceSeatParams(b, e, P);
                 P.Params[5] = std::to_string(c);
             }
             Emit(false);
@@ -979,9 +951,7 @@ void TOU005Writer::BraceRecords() {
     }
     P.Clear();
     P.Code = "K11";
-    P.Params[0] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth);
-    P.Params[1] = Mm2(K.EndValues.Hiuchi.BraceSeatWidth2);
-    P.Params[2] = Mm2(K.EndValues.Hiuchi.BraceNotchOffset);
+    AngleBraceParams(K, P);
     Emit(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "nc/hundegger/hundegger_env.h"
 #include "nc/hundegger/hundegger_file.h"
 
+class TBeamHiuchi;
 class TKakoData;
 struct TKanaRec;
 struct THoleRec;
@@ -75,6 +77,14 @@ protected:
     virtual double PinCounterboreDepth(const THoleRec& Hole) const;
     void AddMidProcessings(TKakoData& Kako, int Direction, int Rotation);
     bool IsJointAt(const TKakoData& Kako, double X) const;
+    // Each brace end seated in a notch (square seat, code 19 or 50), with the
+    // notch width and the seat's offset (internal units); none without a
+    // notch depth set.
+    using TBraceNotchFn = std::function<void(const TBeamHiuchi& Brace, int End, double Width, double Offset)>;
+    void ForEachBraceNotch(const TKakoData& Kako, const TBraceNotchFn& Fn) const;
+    // Rafter and stud notches; Zs: the shift of positions (internal units),
+    // Length: the length field (mm).
+    void AddRafterAndStudNotches(const TKakoData& Kako, int Direction, int Rotation, double Zs, double Length);
 
     void Put(int Selector, std::vector<int> Ints, std::vector<double> Reals, std::vector<std::string> Strs = {});
 

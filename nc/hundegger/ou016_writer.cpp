@@ -606,61 +606,15 @@ void TOU016Writer::AddMidProcessings16(const TNCSet& Set, const TKakoData& Kako,
         }
     }
 
-    // Rafter notches.
-    for (int side = 0; side <= 1; ++side) {
-        const TList_BeamTaru& list = Kako.TaruList[static_cast<size_t>(side)];
-        for (int i = 0; i < list.Count(); ++i) {
-            const TBeamTaru& t = *list.GetItem(i);
-            if (!GreaterEps(hf::NotchPitch(t), 0, cTol)) continue;
-            const double dn = fEnv.RafterNotchDepth != 0 ? fEnv.RafterNotchDepth : hf::NotchDepth(t) / 100;
-            Put(12, {side == 1 ? 1 : 4, Direction, Rotation},
-                {(hf::NotchCentre(t) + Zs - hf::NotchWidth(t) / 2) / 100 - fEnv.RafterNotchClearance,
-                 hf::NotchWidth(t) / 100 + 2 * fEnv.RafterNotchClearance, 0, dn, hf::NotchPitch(t) / 100, L / 100},
-                {""});
-        }
-    }
-
-    // Stud notches.
-    for (int i = 1; i <= hf::JointPointCount(Kako); ++i) {
-        const TMidJointRec& j = hf::JointPoint(Kako, i);
-        const auto stud = [&](int a) {
-            const int c = hf::KanaCode(j.FaceJoint.get(static_cast<size_t>(a)));
-            return j.FaceUsed.get(static_cast<size_t>(a)) && (c == 27 || c == 28);
-        };
-        const auto record = [&](int a, int which) {
-            const double sa = hf::NotchWidth(j, a);
-            Put(11, {4, which, Direction, Rotation},
-                {(j.Pos + Zs - sa / 2) / 100 - fEnv.StudClearance, 0, 0,
-                 hf::KanaExtra(j.FaceJoint.get(static_cast<size_t>(a)), 2) / 100, sa / 100 + 2 * fEnv.StudClearance,
-                 L / 100});
-        };
-        const bool s2 = stud(2), s3 = stud(3);
-        if (s2 && s3 && EqualEps(hf::NotchWidth(j, 2), hf::NotchWidth(j, 3), cTol) &&
-            EqualEps(hf::KanaExtra(j.FaceJoint.get(2), 2), hf::KanaExtra(j.FaceJoint.get(3), 2), cTol)) {
-            record(2, 2);
-        } else {
-            if (s2) record(2, 0);
-            if (s3) record(3, 1);
-        }
-    }
+    AddRafterAndStudNotches(Kako, Direction, Rotation, Zs, L / 100);
 
     // Brace notches.
-    if (GreaterEps(fEnv.BraceNotchDepth, 0, cTol))
-        for (int i = 0; i < Kako.HiuchiList.Count(); ++i) {
-            const TBeamHiuchi& b = *Kako.HiuchiList.GetItem(i);
-            for (int e : {-1, 1}) {
-                TKanaRec ej{};
-                b.GetEndKana(e, ej);
-                const int code = hf::KanaCode(ej);
-                if (!b.GetEndFlag(e) || b.GetEndInt(e) != 0 || (code != 19 && code != 50)) continue;
-                const double w = std::sqrt(2.0) * b.GetEndReal1(e);
-                const double c = b.GetEndReal2(e) / 2 - b.GetEndReal3(e);
-                const double p = b.Pos + Zs;
-                const double y = e == -1 ? H - c : 0;
-                Put(19, {e == -1 ? 1 : -3, Direction, Rotation, 0, 90, 10, 10},
-                    {(p - w / 2) / 100, (W / 2) / 100, y / 100, w / 100, c / 100, fEnv.BraceNotchDepth, L / 100});
-            }
-        }
+    ForEachBraceNotch(Kako, [&](const TBeamHiuchi& b, int e, double w, double c) {
+        const double p = b.Pos + Zs;
+        const double y = e == -1 ? H - c : 0;
+        Put(19, {e == -1 ? 1 : -3, Direction, Rotation, 0, 90, 10, 10},
+            {(p - w / 2) / 100, (W / 2) / 100, y / 100, w / 100, c / 100, fEnv.BraceNotchDepth, L / 100});
+    });
 
     // Holes.
     for (int k = 1; k <= n; ++k) {

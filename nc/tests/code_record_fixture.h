@@ -13,6 +13,7 @@
 #include "machining/kako_record.h"
 #include "model/tables/level_heights.h"
 #include "nc/coderecord/code_record_writer.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "platform/string_list.h"
@@ -69,13 +70,7 @@ protected:
     bool Exists(const std::string& Rel) const { return FileExists(Out() + Rel); }
 
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 2;
-        s->MakerName = "田辺鉄工所";
+        auto s = NcTestSettings(folder.Path(), 2, "田辺鉄工所");
         s->MachineIni = std::make_unique<TMachineIni>(NUPERAKU_FIXTURES "/coderecord", "田辺鉄工所");
         return s;
     }

@@ -6,6 +6,7 @@
 
 #include "core/general_masters.h"
 #include "nc/tests/code_record_fixture.h"
+#include "tests/support/master_rows.h"
 
 using namespace nc_coderec;
 
@@ -22,14 +23,6 @@ protected:
         gMastBeamMetal.reset();
         gMastColmMetal.reset();
         CodeRecordFixture::TearDown();
-    }
-    static void AddMetal(TList_MetalData& List, Integer Code, const std::string& Name,
-                         std::initializer_list<std::pair<int, Integer>> Ints) {
-        TMetalData m;
-        m.SetCode(Code);
-        m.SetName(Name);
-        for (const auto& [i, v] : Ints) m.SetInt(i, v);
-        List.AddCopy(m);
     }
     static TKanaRec Hardware(double Code, double Extra2) {
         TKanaRec j{};
@@ -60,7 +53,7 @@ TEST_F(CodeRecordMembers, MetalMakerSideHardwareOffset) {
     } const cases[] = {{10000, 15, 4000, 6000, "+060"}, {10000, 21, 4000, 3500, "+035"}, {3000, 21, 4000, -3500, "-035"}};
     for (const auto& c : cases) {
         gMastBeamMetal = std::make_unique<TList_MetalData>();
-        AddMetal(*gMastBeamMetal, 5, "羽子板ボルト", {{4, c.Field4}, {12, c.Field12}});
+        AddMetalRow(*gMastBeamMetal, 5, "羽子板ボルト", {{4, c.Field4}, {12, c.Field12}});
         const TKanaRec j = Hardware(5, c.Extra2);
         EXPECT_DOUBLE_EQ(TMetalMakerMember::HardwareOffset(j), c.D) << c.Field12;
         auto beam = BeamKako();
@@ -87,8 +80,8 @@ TEST_F(CodeRecordMembers, MetalMakerSideHardwareOffset) {
 
 TEST_F(CodeRecordMembers, MetalMakerHardwareNotInTheListDropsThatFaceOnly) {
     SetMetalMakerType(4);
-    AddMetal(*gMastBeamMetal, 5, "羽子板ボルト", {{4, 10000}});
-    AddMetal(*gMastBeamMetal, 6, "名無し金物", {{4, 10000}});
+    AddMetalRow(*gMastBeamMetal, 5, "羽子板ボルト", {{4, 10000}});
+    AddMetalRow(*gMastBeamMetal, 6, "名無し金物", {{4, 10000}});
     auto beam = BeamKako();
     TMidJointRec item{};
     item.Pos = 100000;
@@ -105,8 +98,8 @@ TEST_F(CodeRecordMembers, MetalMakerHardwareNotInTheListDropsThatFaceOnly) {
 // Type 2 column foot: +20 mm for field 10 = 3, then Extra[2].
 TEST_F(CodeRecordMembers, MetalMakerColumnEndHardware) {
     SetMetalMakerType(2);
-    AddMetal(*gMastColmMetal, 8, "ホールダウン", {{10, 3}, {4, 2}});
-    AddMetal(*gMastColmMetal, 9, "ホールダウン", {{10, 0}, {4, 0}});
+    AddMetalRow(*gMastColmMetal, 8, "ホールダウン", {{10, 3}, {4, 2}});
+    AddMetalRow(*gMastColmMetal, 9, "ホールダウン", {{10, 0}, {4, 0}});
     auto column = BeamKako();
     column->KakoKind = 0;
     column->Length = 290000;
@@ -434,7 +427,7 @@ TEST_F(CodeRecordMembers, MetalMakerHoleMasks) {
 
 TEST_F(CodeRecordMembers, MetalMakerTopAndBottomHardware) {
     SetMetalMakerType(4);
-    AddMetal(*gMastColmMetal, 8, "ホールダウン", {});
+    AddMetalRow(*gMastColmMetal, 8, "ホールダウン", {});
     struct {
         int Face;
         double Extra2;

@@ -16,6 +16,7 @@
 #include "model/tables/level_heights.h"
 #include "nc/OU002/ou002_writer.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -42,22 +43,11 @@ protected:
     void SetUp() override {
         ForceDirectories(Out());
         gBuildInfo.FloorCount = 2;
-        TMachineIni& m = *set->MachineIni;
-        std::string* faces[12] = {&m.MarkSouth, &m.MarkEast, &m.MarkNorth,  &m.MarkWest,   &m.MarkColmFoot,
-                                  &m.MarkColmHead, &m.MarkTop, &m.MarkNear, &m.MarkBottom, &m.MarkFar,
-                                  &m.MarkStart,    &m.MarkEnd};
-        for (int i = 0; i < 12; ++i) *faces[i] = std::to_string(i % 6 + 1);
+        NumberFaceMarks(*set->MachineIni);
     }
     std::string Out() const { return folder.Path() + "out/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 3;
-        s->MakerName = "シンクス";
-        return s;
+        return NcTestSettings(folder.Path(), 3, "シンクス");
     }
     static void Beam(TKakoData& K, double Length) {
         K.KakoKind = 3;
@@ -65,13 +55,7 @@ protected:
         K.Length = K.Length2 = Length;
         K.Floor = 1;
     }
-    static void Column(TKakoData& K) {
-        K.KakoKind = 0;
-        K.TypeByte = 1;
-        K.Width = K.Height = 10500;
-        K.Length = K.Length2 = 273000;
-        K.Floor = 1;
-    }
+    static void Column(TKakoData& K) { SquareColumn(K); }
 
     TPrivateFolder folder{"nuperaku-ou002c-"};
     TScopedGlobal<std::string> dataDir{gDataDir, folder.Path()};

@@ -14,6 +14,7 @@
 #include "model/access/grid_address_names.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -34,22 +35,11 @@ protected:
     void SetUp() override {
         ForceDirectories(Out());
         gBuildInfo.FloorCount = 2;
-        TMachineIni& m = *set->MachineIni;
-        std::string* faces[12] = {&m.MarkSouth, &m.MarkEast, &m.MarkNorth,  &m.MarkWest,   &m.MarkColmFoot,
-                                  &m.MarkColmHead, &m.MarkTop, &m.MarkNear, &m.MarkBottom, &m.MarkFar,
-                                  &m.MarkStart,    &m.MarkEnd};
-        for (int i = 0; i < 12; ++i) *faces[i] = std::to_string(i % 6 + 1);
+        NumberFaceMarks(*set->MachineIni);
     }
     std::string Out() const { return folder.Path() + "out/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 3;
-        s->MakerName = "シンクス";
-        return s;
+        return NcTestSettings(folder.Path(), 3, "シンクス");
     }
 
     TPrivateFolder folder{"nuperaku-ou002-"};

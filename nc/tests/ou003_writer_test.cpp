@@ -19,6 +19,7 @@
 #include "model/tables/level_heights.h"
 #include "nc/common/member_type_code.h"
 #include "nc/tests/kako_builder.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -65,20 +66,8 @@ protected:
         b.Get().EndPt = {364000, 0};
         return b;
     }
-    void Pass(const std::string& Codes) {
-        set->MachineIni->KakoList.Clear();
-        set->MachineIni->KakoList.Add(Codes);
-    }
-    static std::vector<std::string> Lines(const std::string& Bytes) {
-        std::vector<std::string> out;
-        size_t at = 0;
-        while (at < Bytes.size()) {
-            const size_t e = Bytes.find("\r\n", at);
-            out.push_back(Bytes.substr(at, e - at));
-            at = e + 2;
-        }
-        return out;
-    }
+    void Pass(const std::string& Codes) { PassOnly(*set, Codes); }
+    static std::vector<std::string> Lines(const std::string& Bytes) { return CrlfLines(Bytes); }
 
     TPrivateFolder folder{"nuperaku-ou003-"};
     TScopedModel model;
@@ -87,12 +76,7 @@ protected:
     TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
     std::unique_ptr<TNCSet> set = Settings();
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 4;
+        auto s = NcTestSettings(folder.Path(), 4);
         if (!s->MachineIni) s->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "トステム");
         return s;
     }

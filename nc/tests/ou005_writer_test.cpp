@@ -17,6 +17,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/tests/kako_builder.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -53,10 +54,10 @@ protected:
         gMastColmMetal = std::make_unique<TList_MetalData>();
         gMastBeamMetal = std::make_unique<TList_MetalData>();
         gMastMetal = std::make_unique<TList_MastGeneral>();
-        AddMetal(*gMastColmMetal, 5, "柱金物", {{10, 1}, {0, 31}});
-        AddMetal(*gMastColmMetal, 6, "柱金物2", {{10, 4}, {0, 32}});
-        AddMetal(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {0, 31}, {1, 2}});
-        AddMetal(*gMastBeamMetal, 9, "羽子板", {{12, 1}});
+        AddMetalRow(*gMastColmMetal, 5, "柱金物", {{10, 1}, {0, 31}});
+        AddMetalRow(*gMastColmMetal, 6, "柱金物2", {{10, 4}, {0, 32}});
+        AddMetalRow(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {0, 31}, {1, 2}});
+        AddMetalRow(*gMastBeamMetal, 9, "羽子板", {{12, 1}});
         gMastMetal->NextCode = 31;
         for (const char* n : {"ホールダウン", "羽子板ボルト"}) {
             TMastGeneral g;
@@ -70,30 +71,10 @@ protected:
         gMastBeamMetal.reset();
         gMastMetal.reset();
     }
-    static void AddMetal(TList_MetalData& List, Integer Code, const std::string& Name,
-                         std::initializer_list<std::pair<int, Integer>> Ints) {
-        TMetalData m;
-        m.SetCode(Code);
-        m.SetName(Name);
-        for (const auto& [i, v] : Ints) m.SetInt(i, v);
-        List.AddCopy(m);
-    }
     std::string Out() const { return folder.Path() + "out/"; }
     std::string Bytes(const std::string& Name) const { return LoadFileBytes(Out() + Name); }
-    static std::vector<std::string> Lines(const std::string& Bytes) {
-        std::vector<std::string> out;
-        size_t at = 0;
-        while (at < Bytes.size()) {
-            const size_t e = Bytes.find("\r\n", at);
-            out.push_back(Bytes.substr(at, e - at));
-            at = e + 2;
-        }
-        return out;
-    }
-    void Pass(const std::string& Codes) {
-        set->MachineIni->KakoList.Clear();
-        set->MachineIni->KakoList.Add(Codes);
-    }
+    static std::vector<std::string> Lines(const std::string& Bytes) { return CrlfLines(Bytes); }
+    void Pass(const std::string& Codes) { PassOnly(*set, Codes); }
     std::string Run(std::initializer_list<TKakoData*> Members, uint8_t NoHardwareList = 1) {
         w.PrepareNcOutput(*set);
         for (TKakoData* k : Members) w.CollectNcMembers(*set, k->KakoKind == 0 || k->KakoKind == 6, env, *k, nullptr);
@@ -116,12 +97,7 @@ protected:
     TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
     std::unique_ptr<TNCSet> set = Settings();
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 5;
+        auto s = NcTestSettings(folder.Path(), 5);
         if (!s->MachineIni) s->MachineIni = std::make_unique<TMachineIni>(folder.Path() + "Master", "トステムＴＳ");
         return s;
     }
@@ -308,7 +284,7 @@ TEST_F(OU005Writer, RoofMembersBargeBoardsAndFascias) {
 
 TEST_F(OU005Writer, SlopingBeamEndsAndHardware) {
     Pass("AD51,A232,A230,A231");
-    AddMetal(*gMastBeamMetal, 12, "受け", {{12, 31}});
+    AddMetalRow(*gMastBeamMetal, 12, "受け", {{12, 31}});
     TKakoBuilder beam;
     beam.MemberKind(11).Name("N1").Size(400000, 24000, 10500).Level(2);
     TKakoData& k = beam.Get();
@@ -486,7 +462,7 @@ TEST_F(OU005Writer, PinsOfBeamEndHardwareFromTheMakersPinSets) {
         pins.SaveToFolder(gMetalPath);
     }
     gMastBeamMetal = std::make_unique<TList_MetalData>();
-    AddMetal(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {10, 2}});
+    AddMetalRow(*gMastBeamMetal, 8, "梁金物", {{12, 11}, {10, 2}});
     TKakoBuilder beam;
     beam.MemberKind(1).Name("B1").Size(364000, 24000, 10500).Level(1);
     beam.Get().StartHasHardware = beam.Get().EndHasHardware = 1;

@@ -19,6 +19,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -60,22 +61,9 @@ protected:
     std::string Temp() const { return folder.Path() + "tmp/"; }
     std::string Out() const { return folder.Path() + "tmp/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 6;
-        s->MakerName = "シンクス墨付け";
-        return s;
+        return NcTestSettings(folder.Path(), 6, "シンクス墨付け");
     }
-    static void Column(TKakoData& K) {
-        K.KakoKind = 0;
-        K.TypeByte = 1;
-        K.Width = K.Height = 10500;
-        K.Length = K.Length2 = 273000;
-        K.Floor = 1;
-    }
+    static void Column(TKakoData& K) { SquareColumn(K); }
     std::string Run(TOU006Writer& W, TKakoData& K, bool Post) {
         W.PrepareNcOutput(*set);
         W.CollectNcMembers(*set, Post, env, K, nullptr);

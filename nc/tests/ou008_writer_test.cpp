@@ -12,6 +12,7 @@
 #include "errorcheck/error_kinds.h"
 #include "nc/common/nc_text.h"
 #include "nc/tests/kako_builder.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -61,13 +62,7 @@ protected:
     // An empty joint settings file and no machine files: every value takes
     // its default.
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 1;
-        return s;
+        return NcTestSettings(folder.Path(), 1);
     }
     TErrorEnvSet env;
 };

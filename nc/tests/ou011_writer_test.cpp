@@ -16,6 +16,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/building_model.h"
 #include "nc/tests/kako_builder.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -50,13 +51,7 @@ protected:
     std::string DataFile() const { return LoadFileBytes(Temp() + "~QMTHOUSE_NC/NCDAT.DAM"); }
 
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 10;
-        return s;
+        return NcTestSettings(folder.Path(), 10);
     }
     void Run(TOU011Writer& W, std::initializer_list<TKakoData*> Members) {
         W.PrepareNcOutput(*set);
@@ -342,23 +337,15 @@ protected:
         set->MachineIni->KanaList.Add("かど金物,CP");
         gMastBeamMetal = std::make_unique<TList_MetalData>();
         gMastColmMetal = std::make_unique<TList_MetalData>();
-        AddMetal(*gMastBeamMetal, 5, "羽子板ボルト", {{12, 2}, {4, 1200}, {5, 1500}});
-        AddMetal(*gMastBeamMetal, 6, "短冊金物", {{12, 10}});
-        AddMetal(*gMastColmMetal, 8, "ホールダウン", {{2, 900}});
-        AddMetal(*gMastColmMetal, 9, "かど金物", {{2, 900}, {3, 4}});
+        AddMetalRow(*gMastBeamMetal, 5, "羽子板ボルト", {{12, 2}, {4, 1200}, {5, 1500}});
+        AddMetalRow(*gMastBeamMetal, 6, "短冊金物", {{12, 10}});
+        AddMetalRow(*gMastColmMetal, 8, "ホールダウン", {{2, 900}});
+        AddMetalRow(*gMastColmMetal, 9, "かど金物", {{2, 900}, {3, 4}});
     }
     void TearDown() override {
         gMastBeamMetal = std::make_unique<TList_MetalData>();
         gMastColmMetal = std::make_unique<TList_MetalData>();
         OU011Writer::TearDown();
-    }
-    static void AddMetal(TList_MetalData& List, Integer Code, const std::string& Name,
-                         std::initializer_list<std::pair<int, Integer>> Ints) {
-        TMetalData m;
-        m.SetCode(Code);
-        m.SetName(Name);
-        for (const auto& [i, v] : Ints) m.SetInt(i, v);
-        List.AddCopy(m);
     }
     static TKanaRec Hardware(double Code) {
         TKanaRec j{};
@@ -488,7 +475,7 @@ TEST_F(OU011Horizontal, OwnerPrintOfColumnsAndStruts) {
 }
 
 TEST_F(OU011Horizontal, ColumnEndFittingsTopFirst) {
-    AddMetal(*gMastColmMetal, 10, "短冊金物", {{1, 600}, {2, 900}});
+    AddMetalRow(*gMastColmMetal, 10, "短冊金物", {{1, 600}, {2, 900}});
     TKakoBuilder c;
     c.MemberKind(0).KindCode(1).Name("21").Size(290000, 10500, 10500);
     c.Get().StartJoint = Hardware(10);

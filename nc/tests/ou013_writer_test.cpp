@@ -17,6 +17,7 @@
 #include "machining/nc_dispatch.h"
 #include "model/tables/building_model.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/tests/nc_test_helpers.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -42,13 +43,7 @@ protected:
     std::string Project() const { return folder.Path() + "見本邸"; }
     std::string Temp() const { return folder.Path() + "tmp/"; }
     std::unique_ptr<TNCSet> Settings() const {
-        TStringList empty;
-        empty.Add(";");
-        empty.SaveToFile(folder.Path() + "joints.ini");
-        auto s = std::make_unique<TNCSet>(folder.Path() + "Master", folder.Path() + "joints.ini",
-                                          folder.Path() + "machine.ini");
-        s->NcKind = 12;
-        return s;
+        return NcTestSettings(folder.Path(), 12);
     }
     // Members by identifier; the writer rebuilds each piece from here.
     void Builder(TOU013Writer& W) {

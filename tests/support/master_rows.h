@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
+#include "core/general_masters.h"
 #include "core/material_masters.h"
 
 // Appends a row to a master sheet, usable at the given positions (usage byte
@@ -15,4 +17,15 @@ inline void AddMasterRow(TMastSheet& Sheet, Integer Code, const std::string& Nam
     for (int p : Positions) r.Usage[static_cast<size_t>(p)] = 1;
     Sheet.InsertRow(Sheet.Rows.Count(), r);
     Sheet.NextCode = std::max(Sheet.NextCode, Code + 1);
+}
+
+// Appends a hardware row of Code and Name with the given integer fields
+// (field, value): the fixture hardware masters of the NC tests.
+inline void AddMetalRow(TList_MetalData& List, Integer Code, const std::string& Name,
+                        std::initializer_list<std::pair<int, Integer>> Ints) {
+    TMetalData m;
+    m.SetCode(Code);
+    m.SetName(Name);
+    for (const auto& [i, v] : Ints) m.SetInt(i, v);
+    List.AddCopy(m);
 }
