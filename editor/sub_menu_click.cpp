@@ -2,6 +2,7 @@
 
 #include "editor/auto_anchor_bolts.h"
 #include "editor/auto_outline.h"
+#include "editor/species_change.h"
 
 #include <algorithm>
 #include <array>
@@ -1187,6 +1188,25 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpZumen_Jiku:
         case cOpZumen_Hagara:
         case cOpZumen_Gohan:
+        case cOpHagara_ZaiChg: {
+            TPF301Reader* panel = PanelOf ? PanelOf() : nullptr;
+            if (!panel) {
+                NotAvailable();
+                ToNone();
+                return true;
+            }
+            fCore.SetOperation(Op, 0);
+            TPanelCall call;
+            const TPoint at = fCore.MouseScreenPoint();
+            call.X = at.X;
+            call.Y = at.Y;
+            if (ChangeHagaraSpeciesAll(*panel, call)) {
+                ModelChangedTail();
+                fCore.OperationRestart();
+            }
+            ToNone();
+            return true;
+        }
         case cOpTuckSealPrint:
         case cOpPDFOut:
         case cOpNCOut:
@@ -1197,7 +1217,6 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpSyukei_Gohan:
         case cOpHago_Auto:
         case cOpHago_AutoN:
-        case cOpHagara_ZaiChg:
         case cOpKasagi_Auto:
         case cOpPlanDXFLoad:
         case cOpPlanDXFDel:
