@@ -1,6 +1,7 @@
 #include "editor/sub_menu_click.h"
 
 #include "editor/auto_anchor_bolts.h"
+#include "editor/auto_keta.h"
 #include "editor/auto_outline.h"
 #include "editor/species_change.h"
 
@@ -931,6 +932,20 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
                 ModelChangedTail();
                 fCore.SetContinuousEnabled(true);
             }
+            SwitchToFollowUp(Op, row->FollowUp);
+            return true;
+        }
+        case cOpKeta_Auto: {
+            TTF301Reader* roof = fCore.RoofPanel();
+            if (!roof) {
+                NotAvailable();
+                ToNone();
+                return true;
+            }
+            fCore.SetOperation(Op, row->Kind);
+            fCore.OperationStart(true);
+            call.Silent = fCore.IsContinuous();
+            if (AutoPlaceKeta(*roof, call, fCore.CurrentFloor())) ModelChangedTail();
             SwitchToFollowUp(Op, row->FollowUp);
             return true;
         }
