@@ -1,6 +1,7 @@
 #include "editor/sub_menu_click.h"
 
 #include "editor/auto_anchor_bolts.h"
+#include "editor/auto_joint_bolts.h"
 #include "editor/auto_keta.h"
 #include "editor/auto_outline.h"
 #include "editor/species_change.h"
@@ -1203,6 +1204,20 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpZumen_Jiku:
         case cOpZumen_Hagara:
         case cOpZumen_Gohan:
+        case cOpHago_Auto:
+        case cOpHago_AutoN: {
+            // Runs without the start and end steps; the tail is that of kind 105.
+            bool placed = false;
+            try {
+                placed = AutoPlaceJointBolts(Op == cOpHago_AutoN);
+            } catch (const EServiceNotAvailable& E) {
+                MessageDlg(E.Message(), mtInformation, {mbOK});
+            }
+            fCore.SetOperation(cOpHago_Inp, 105);
+            if (placed) ModelChangedTail();
+            fView.ShowFollowUpOnButtonPanel(Op, cOpHago_Inp);
+            return true;
+        }
         case cOpHagara_ZaiChg: {
             TPF301Reader* panel = PanelOf ? PanelOf() : nullptr;
             if (!panel) {
@@ -1230,8 +1245,6 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpSyukei_Jiku:
         case cOpSyukei_Hagara:
         case cOpSyukei_Gohan:
-        case cOpHago_Auto:
-        case cOpHago_AutoN:
         case cOpKasagi_Auto:
         case cOpPlanDXFLoad:
         case cOpPlanDXFDel:
