@@ -4,6 +4,7 @@
 #include "editor/auto_joint_bolts.h"
 #include "editor/auto_keta.h"
 #include "editor/auto_outline.h"
+#include "editor/hiuchi_counterbores.h"
 #include "editor/species_change.h"
 
 #include <algorithm>
@@ -969,6 +970,16 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
             SwitchToFollowUp(Op, row->FollowUp);
             return true;
         }
+        case cOpHiuchi_ZAuto:
+            fCore.SetOperation(Op, row->Kind);
+            fCore.OperationStart(true);
+            try {
+                if (AutoPlaceHiuchiCounterbores()) ModelChangedTail();
+            } catch (const EServiceNotAvailable& E) {
+                MessageDlg(E.Message(), mtInformation, {mbOK});
+            }
+            SwitchToFollowUp(Op, row->FollowUp);
+            return true;
         case cOpDamp_Auto:
             // The automatic damper placement is an empty routine.
             fCore.SetOperation(Op, row->Kind);
