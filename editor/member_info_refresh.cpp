@@ -296,7 +296,7 @@ std::string RefreshMemberInfo(TProgressWindow* Progress) {
 void UpdateButtonClick(TPlanEditorCore& Core) {
     const BuildingModel& m = Model();
     std::unique_ptr<TProgressWindow> win = NewCommandProgressWindow();
-    const int max = static_cast<int>(MemberList().size()) + m.Columns.Count() + m.Tuka.Count();
+    const int max = static_cast<int>(MemberList().size());
     std::vector<std::string> skipped;
     {
         TProgressScope scope(*win, "部材情報更新中...", max);
