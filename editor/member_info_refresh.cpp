@@ -287,6 +287,8 @@ void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skip
 
 }  // namespace
 
+int MemberInfoCount() { return static_cast<int>(MemberList().size()); }
+
 std::string RefreshMemberInfo(TProgressWindow* Progress) {
     std::vector<std::string> skipped;
     RunMemberInfoPass(Progress, skipped);

@@ -14,6 +14,9 @@ class TPlanEditorCore;
 constexpr Cardinal kFlagStartConnected = 1u << 4;  // start, or foot of a column or strut
 constexpr Cardinal kFlagEndConnected = 1u << 5;    // end, or head
 
+// The members the pass visits (the progress window's length).
+int MemberInfoCount();
+
 // The member information pass over the whole building (the window may be
 // null). Steps whose service is missing are skipped whole; the answer names
 // them in one message (empty when every step ran).

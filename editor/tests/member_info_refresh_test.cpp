@@ -2,6 +2,7 @@
 // joint partners and machining lengths.
 
 #include "editor/member_info_refresh.h"
+#include "editor/tally_editor_services.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,20 @@ TEST_F(MemberInfoPass, MachiningLengthsAreWrittenInListOrder) {
 TEST_F(MemberInfoPass, EmptyBuildingChangesNothingButPushesUndo) {
     UpdateButtonClick(H.Core);
     EXPECT_EQ(UndoSteps(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberInfoPass, TallyRunsThePassWithoutAnUndoStep) {
+    H.Model->Beams.Append(Beam({0, 0}, {182000, 0}, 2, 0));
+    H.Model->Beams.Append(Beam({182000, 0}, {364000, 0}, 2, 0));
+    TEditorTallyServices tally;
+    tally.UpdateMemberInfo();
+    EXPECT_EQ(BeamFlags(1), kFlagEndConnected);
+    EXPECT_EQ(UndoSteps(), 0u);
+    EXPECT_EQ(tally.GetMemberNumberText(OfsAddress(kBaseBeam, 1)), "");  // no machining installed
 }
 
 }  // namespace
