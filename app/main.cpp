@@ -43,6 +43,7 @@
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"
 #include "editor/sub_menu_click.h"
+#include "editor/tally_editor_services.h"
 #include "editor/ui/nc_checker_host.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
@@ -160,6 +161,9 @@ int main(int argc, char** argv) {
     ReadKerabaCutPatterns("", gKerabaCutPatterns);
     // The length summary and the machining labels come from the machining data.
     TModelMachiningScope machining;
+    // The tally's machining numbers and member information pass.
+    TEditorTallyServices tallyEditor;
+    SetTallyEditorServices(&tallyEditor);
     // The NC writers by their form names, for the NC dispatch.
     RegisterNcWriters();
     // The result file of the project, the stale marking of the model and the
@@ -401,6 +405,7 @@ int main(int argc, char** argv) {
         SetBusyCursorHook(nullptr);
     }
     RemoveLastNcCheckFolder();
+    SetTallyEditorServices(nullptr);
     InstallNcCheckerHost(nullptr);
     RemoveCalcServices();
     RemoveWallGeneration();

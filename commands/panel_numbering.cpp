@@ -15,8 +15,11 @@
 #include "core/step_fields.h"
 #include "geometry/tolerance.h"
 #include "model/edits/roof_upkeep.h"
+#include "model/generation/insulation_boards.h"
 #include "model/numbering/panel_renumbering.h"
+#include "model/picking/section_pickers.h"
 #include "model/picking/table_pickers.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_records.h"
@@ -46,10 +49,20 @@ bool AskNumber(TEditorServices& Form, const char* Caption, const char* Label, In
 }
 
 bool IsRoofPanelOp(TOpeType Op) { return Op == cOpRopl_Num || Op == cOpRopl_NumChg || Op == cOpRopl_DanChg; }
+bool IsAreaOp(TOpeType Op) { return Op == cOpGnJs_Num || Op == cOpGnJsH_Num; }
 
-uint8_t StartNumbering(TOpeType Op, uint8_t Floor, TInpVar& V) {
+template <class T>
+void SetName(T& Item, const std::string& Text) {
+    TText<20> name;
+    name.set(Text);
+    Item.Name = name;
+}
+
+uint8_t StartNumbering(TOpeType Op, uint8_t Floor, uint8_t Kind, TInpVar& V) {
     V.Pick1 = 0;
-    if (Op == cOpRosu_Num) {
+    if (IsAreaOp(Op)) {
+        V.Pick1 = MaxKerabaAreaNumber(Floor, Kind);
+    } else if (Op == cOpRosu_Num) {
         const auto& faces = Model().RoofFaces;
         Integer best = 0;
         for (int32_t i = 1; i <= faces.Count(); ++i) {
@@ -67,9 +80,36 @@ uint8_t StartNumbering(TOpeType Op, uint8_t Floor, TInpVar& V) {
 }
 
 // A clicked element without a number takes the next one.
-uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, const TPoint2D& P, TInpVar& V) {
+uint8_t NumberNext(TEditorServices& Form, TOpeType Op, uint8_t Floor, uint8_t Kind, const TPoint2D& P,
+                   TInpVar& V) {
     BuildingModel& m = Model();
     const double dist = Form.PickDistance();
+    if (IsAreaOp(Op)) {
+        const Integer i = FindKerabaAreaAt(P, Floor, Kind, dist, 1);
+        if (i < 1 || !m.KerabaAreas[i].Name.str().empty()) return crNothing;
+        ++V.Pick1;
+        SetName(m.KerabaAreas[i], NumberText(V.Pick1));
+        return crChangedNoRefresh;
+    }
+    if (Op == cOpFlplDanNet_Num) {
+        auto& nets = m.Lists.DanNet;
+        const Integer i = FindNearest_Insulation(P, TPieceKindSet(), nullptr, dist);
+        if (i < 0 || i >= nets.Count() || !nets.GetItem(i).Name.str().empty()) return crNothing;
+        TDanNet& n = nets.GetItem(i);
+        V.Pick1 = MaxDanNetNumber(n.Storey, n.PieceKind) + 1;
+        SetName(n, NumberText(V.Pick1));
+        DanNetText(i);
+        return crChangedNoRefresh;
+    }
+    if (Op == cOpFlplGohan_Num) {
+        auto& boards = m.Lists.Gohan;
+        const Integer i = FindNearest_Sheathing(P, TPieceKindSet(), nullptr, dist);
+        if (i < 0 || i >= boards.Count() || !boards.GetItem(i).Name.str().empty()) return crNothing;
+        TGohan& b = boards.GetItem(i);
+        V.Pick1 = MaxGohanNumber(b.Storey, b.PieceKind) + 1;
+        SetName(b, NumberText(V.Pick1));
+        return crChangedNoRefresh;
+    }
     if (Op == cOpFlpl_Num) {
         const Integer i = FindFloorAt(P, 0, Floor, dist, 0);
         if (i < 1 || !m.Floors[i].Name.str().empty()) return crNothing;
@@ -153,6 +193,39 @@ uint8_t ChangeRoofPanelNumber(TEditorServices& Form, uint8_t Floor, const TPoint
             m.Ropl[k].Name = name;
         },
         [&](Integer N, Integer N0) { RenumberRoofPanels(kRoofPanelKind, face, storey, 1, TStringList(), N0, N); });
+}
+
+uint8_t ChangeDanNetNumber(TEditorServices& Form, const TPoint2D& P) {
+    auto& nets = Model().Lists.DanNet;
+    const Integer i = FindNearest_Insulation(P, TPieceKindSet(), nullptr, Form.PickDistance());
+    if (i < 0 || i >= nets.Count()) return crNothing;
+    const Byte storey = nets.GetItem(i).Storey, kind = nets.GetItem(i).PieceKind;
+    const uint8_t r = ChangeNumber(
+        Form, i, [&](Integer N) { return FindDanNetByNumber(N, storey, kind); },
+        [&] { return MaxDanNetNumber(storey, kind); }, [&](Integer k) { return nets.GetItem(k).Name.str(); },
+        [&](Integer k, const std::string& t) { SetName(nets.GetItem(k), t); },
+        [&](Integer N, Integer N0) {
+            // The pieces of the net's group are named anew after the shift.
+            const Integer group = nets.GetItem(i).Group;
+            if (group != -1)
+                for (int32_t k = 0; k < nets.Count(); ++k)
+                    if (nets.GetItem(k).Group == group) nets.GetItem(k).Name = TText<20>{};
+            RenumberInsulationPieces(storey, kind, 1, TStringList(), N0, N);
+        });
+    if (r != crNothing) DanNetText(i);
+    return r;
+}
+
+uint8_t ChangeGohanNumber(TEditorServices& Form, const TPoint2D& P) {
+    auto& boards = Model().Lists.Gohan;
+    const Integer i = FindNearest_Sheathing(P, TPieceKindSet(), nullptr, Form.PickDistance());
+    if (i < 0 || i >= boards.Count()) return crNothing;
+    const Byte storey = boards.GetItem(i).Storey, kind = boards.GetItem(i).PieceKind;
+    return ChangeNumber(
+        Form, i, [&](Integer N) { return FindGohanByNumber(N, storey, kind); },
+        [&] { return MaxGohanNumber(storey, kind); }, [&](Integer k) { return boards.GetItem(k).Name.str(); },
+        [&](Integer k, const std::string& t) { SetName(boards.GetItem(k), t); },
+        [&](Integer N, Integer N0) { RenumberBoardPieces(storey, kind, 1, TStringList(), N0, N); });
 }
 
 bool RoofPanelCrossesBox(const TRoplRec& R, const TPoint2D& C1, const TPoint2D& C2) {
@@ -255,6 +328,57 @@ Integer FindRoofPanelByNumber(Byte Kind, Integer Face, Integer Number, Byte Stor
     return -1;
 }
 
+Integer MaxDanNetNumber(Byte Storey, Byte Kind) {
+    const auto& t = Model().Lists.DanNet;
+    Integer best = 0;
+    for (int32_t i = 0; i < t.Count(); ++i) {
+        const TDanNet& n = t.GetItem(i);
+        const std::string name = n.Name.str();
+        if (n.Storey == Storey && n.PieceKind == Kind && !name.empty()) best = std::max(best, PanelNumberOf(name));
+    }
+    return best;
+}
+
+Integer FindDanNetByNumber(Integer Number, Byte Storey, Byte Kind) {
+    const auto& t = Model().Lists.DanNet;
+    for (int32_t i = 0; i < t.Count(); ++i) {
+        const TDanNet& n = t.GetItem(i);
+        if (n.Storey == Storey && n.PieceKind == Kind && ShowsNumber(n.Name.str(), Number)) return i;
+    }
+    return -1;
+}
+
+Integer MaxGohanNumber(Byte Storey, Byte Kind) {
+    const auto& t = Model().Lists.Gohan;
+    Integer best = 0;
+    for (int32_t i = 0; i < t.Count(); ++i) {
+        const TGohan& b = t.GetItem(i);
+        const std::string name = b.Name.str();
+        if (b.Storey == Storey && b.PieceKind == Kind && !name.empty()) best = std::max(best, PanelNumberOf(name));
+    }
+    return best;
+}
+
+Integer FindGohanByNumber(Integer Number, Byte Storey, Byte Kind) {
+    const auto& t = Model().Lists.Gohan;
+    for (int32_t i = 0; i < t.Count(); ++i) {
+        const TGohan& b = t.GetItem(i);
+        if (b.Storey == Storey && b.PieceKind == Kind && ShowsNumber(b.Name.str(), Number)) return i;
+    }
+    return -1;
+}
+
+Integer MaxKerabaAreaNumber(Byte Storey, Byte Kind) {
+    const auto& t = Model().KerabaAreas;
+    Integer best = 0;
+    for (int32_t i = 1; i <= t.Count(); ++i) {
+        const TKerabaAreaRec r = t[i];
+        const std::string name = r.Name.str();
+        if (r.Floor == Storey && r.OwnKind == Kind && !name.empty()) best = std::max(best, PanelNumberOf(name));
+    }
+    return best;
+}
+
 Integer FindRoofFaceAt(const TPoint2D& P, Byte Storey, Byte Selector, double) {
     const auto& faces = Model().RoofFaces;
     std::vector<TPoint2D> ring;
@@ -272,14 +396,8 @@ Integer FindRoofFaceAt(const TPoint2D& P, Byte Storey, Byte Selector, double) {
 }
 
 uint8_t Cmd_PanelNumbering(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType Op,
-                           uint8_t Floor, TInpVar& V, uint8_t) {
-    const bool built = Op == cOpFlpl_Num || Op == cOpFlpl_NumChg || Op == cOpRosu_Num || IsRoofPanelOp(Op);
-    if (!built) {
-        // The area, insulation and board numbering are not built yet.
-        if (Event == ceStart) MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK});
-        return crNothing;
-    }
-    if (Event == ceFloorChanged || Event == ceStart) return StartNumbering(Op, Floor, V);
+                           uint8_t Floor, TInpVar& V, uint8_t ElementKind) {
+    if (Event == ceFloorChanged || Event == ceStart) return StartNumbering(Op, Floor, ElementKind, V);
     TPoint2D p;
     const int32_t code = Form.PaintBoxBandRect(Box, Event, 1, p);
     if (Op == cOpRopl_DanChg) return TierCount(Form, Box, Event, code, Floor, p);
@@ -287,9 +405,15 @@ uint8_t Cmd_PanelNumbering(TEditorServices& Form, TQPaintBox* Box, uint8_t Event
     switch (Op) {
         case cOpFlpl_Num:
         case cOpRosu_Num:
-        case cOpRopl_Num: return NumberNext(Form, Op, Floor, p, V);
+        case cOpRopl_Num:
+        case cOpGnJs_Num:
+        case cOpGnJsH_Num:
+        case cOpFlplDanNet_Num:
+        case cOpFlplGohan_Num: return NumberNext(Form, Op, Floor, ElementKind, p, V);
         case cOpFlpl_NumChg: return ChangeFloorPanelNumber(Form, Floor, p);
         case cOpRopl_NumChg: return ChangeRoofPanelNumber(Form, Floor, p);
+        case cOpFlplDanNet_NumChg: return ChangeDanNetNumber(Form, p);
+        case cOpFlplGohan_NumChg: return ChangeGohanNumber(Form, p);
         default: return crNothing;
     }
 }

@@ -24,11 +24,21 @@ Integer FindFloorPanelByNumber(Integer Number, Byte Storey);
 // Roof panels of the type and storey; Face -1 takes every roof face.
 Integer MaxRoofPanelNumber(Byte Kind, Integer Face, Byte Storey);
 Integer FindRoofPanelByNumber(Byte Kind, Integer Face, Integer Number, Byte Storey);
+// Insulation pieces and boards of the storey and piece kind: the 0-based
+// position of the first whose number text is the number's decimal form, -1
+// when none.
+Integer MaxDanNetNumber(Byte Storey, Byte Kind);
+Integer FindDanNetByNumber(Integer Number, Byte Storey, Byte Kind);
+Integer MaxGohanNumber(Byte Storey, Byte Kind);
+Integer FindGohanByNumber(Integer Number, Byte Storey, Byte Kind);
+// Area records (joist and ceiling joist areas) of the storey and kind.
+Integer MaxKerabaAreaNumber(Byte Storey, Byte Kind);
 // The first roof face of the storey and selector (layer) whose outline holds
 // the point; 0 when none.
 Integer FindRoofFaceAt(const TPoint2D& P, Byte Storey, Byte Selector, double PickDistance);
 
-// Layout numbers of floor panels, roof faces and roof panels, and the tier
+// Layout numbers of floor panels, roof faces, roof panels, joist areas,
+// insulation pieces and boards, and the tier
 // count of roof panels. Takes the running operation's element kind where
 // the other handlers take the band flag.
 uint8_t Cmd_PanelNumbering(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState Shift, TOpeType Op,

@@ -1,7 +1,11 @@
 #include "editor/sub_menu_click.h"
 
 #include "editor/auto_anchor_bolts.h"
+#include "editor/auto_joint_bolts.h"
+#include "editor/auto_keta.h"
 #include "editor/auto_outline.h"
+#include "editor/hiuchi_counterbores.h"
+#include "editor/species_change.h"
 
 #include <algorithm>
 #include <array>
@@ -933,6 +937,20 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
             SwitchToFollowUp(Op, row->FollowUp);
             return true;
         }
+        case cOpKeta_Auto: {
+            TTF301Reader* roof = fCore.RoofPanel();
+            if (!roof) {
+                NotAvailable();
+                ToNone();
+                return true;
+            }
+            fCore.SetOperation(Op, row->Kind);
+            fCore.OperationStart(true);
+            call.Silent = fCore.IsContinuous();
+            if (AutoPlaceKeta(*roof, call, fCore.CurrentFloor())) ModelChangedTail();
+            SwitchToFollowUp(Op, row->FollowUp);
+            return true;
+        }
         case cOpOutl_Auto:
             fCore.SetOperation(Op, row->Kind);
             fCore.OperationStart(true);
@@ -952,6 +970,16 @@ bool TSubMenuClick::RunAutomatic(TOpeType Op) {
             SwitchToFollowUp(Op, row->FollowUp);
             return true;
         }
+        case cOpHiuchi_ZAuto:
+            fCore.SetOperation(Op, row->Kind);
+            fCore.OperationStart(true);
+            try {
+                if (AutoPlaceHiuchiCounterbores()) ModelChangedTail();
+            } catch (const EServiceNotAvailable& E) {
+                MessageDlg(E.Message(), mtInformation, {mbOK});
+            }
+            SwitchToFollowUp(Op, row->FollowUp);
+            return true;
         case cOpDamp_Auto:
             // The automatic damper placement is an empty routine.
             fCore.SetOperation(Op, row->Kind);
@@ -1187,6 +1215,39 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpZumen_Jiku:
         case cOpZumen_Hagara:
         case cOpZumen_Gohan:
+        case cOpHago_Auto:
+        case cOpHago_AutoN: {
+            // Runs without the start and end steps; the tail is that of kind 105.
+            bool placed = false;
+            try {
+                placed = AutoPlaceJointBolts(Op == cOpHago_AutoN);
+            } catch (const EServiceNotAvailable& E) {
+                MessageDlg(E.Message(), mtInformation, {mbOK});
+            }
+            fCore.SetOperation(cOpHago_Inp, 105);
+            if (placed) ModelChangedTail();
+            fView.ShowFollowUpOnButtonPanel(Op, cOpHago_Inp);
+            return true;
+        }
+        case cOpHagara_ZaiChg: {
+            TPF301Reader* panel = PanelOf ? PanelOf() : nullptr;
+            if (!panel) {
+                NotAvailable();
+                ToNone();
+                return true;
+            }
+            fCore.SetOperation(Op, 0);
+            TPanelCall call;
+            const TPoint at = fCore.MouseScreenPoint();
+            call.X = at.X;
+            call.Y = at.Y;
+            if (ChangeHagaraSpeciesAll(*panel, call)) {
+                ModelChangedTail();
+                fCore.OperationRestart();
+            }
+            ToNone();
+            return true;
+        }
         case cOpTuckSealPrint:
         case cOpPDFOut:
         case cOpNCOut:
@@ -1195,9 +1256,6 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpSyukei_Jiku:
         case cOpSyukei_Hagara:
         case cOpSyukei_Gohan:
-        case cOpHago_Auto:
-        case cOpHago_AutoN:
-        case cOpHagara_ZaiChg:
         case cOpKasagi_Auto:
         case cOpPlanDXFLoad:
         case cOpPlanDXFDel:

@@ -30,6 +30,16 @@ TKakoSummary TModelMachining::MakeKakoSummary(Integer ofsIndex) {
     return s;
 }
 
+void TModelMachining::MachiningLengths(const std::vector<Integer>& ofsIndexes, std::vector<Double>& lengths) {
+    TNCSet set(gMastDir, gIniSFile, gIniMFile);
+    auto kako = std::make_unique<TKakoData>();
+    lengths.assign(ofsIndexes.size(), 0);
+    for (size_t i = 0; i < ofsIndexes.size(); ++i) {
+        MakeKakoData(KakoMode({2}), set, ofsIndexes[i], *kako);
+        lengths[i] = kako->Length2 / 100;
+    }
+}
+
 std::string TModelMachining::MachiningNameOf(Integer ofsId) {
     const Integer index = ResolveMemberId(ofsId);
     if (index <= 0) return "";

@@ -15,6 +15,7 @@ class TModelMachining : public IModelMachining {
 public:
     TKakoSummary MakeKakoSummary(Integer ofsIndex) override;
     std::string MachiningNameOf(Integer ofsId) override;
+    void MachiningLengths(const std::vector<Integer>& ofsIndexes, std::vector<Double>& lengths) override;
 
     // Rebuilds the labels from the current settings and process switches.
     void BuildMachiningLabels();

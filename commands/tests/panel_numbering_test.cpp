@@ -9,6 +9,7 @@
 
 #include "core/panel_member_values.h"
 #include "model/tables/element_records.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "model/tables/roof_records.h"
 #include "platform/scripted_dialogs.h"
@@ -234,9 +235,103 @@ TEST_F(PanelRectRenumber, NoLeavesTheNumbersAlone) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"1", ""}));
 }
 
-TEST_F(PanelNumbering, NumberingNotBuiltSaysSo) {
+// A 910 mm square (mm) as a closed ring of plan points at height 0.
+std::vector<TPoint3D> Square(double X, double Y) {
+    return {{X * kMm, Y * kMm, 0},
+            {(X + 910) * kMm, Y * kMm, 0},
+            {(X + 910) * kMm, (Y + 910) * kMm, 0},
+            {X * kMm, (Y + 910) * kMm, 0},
+            {X * kMm, Y * kMm, 0}};
+}
+
+TEST_F(PanelNumbering, AreasOfTheOperationsKindTakeTheNextNumber) {
+    auto area = [&](double X, Byte Kind, const char* Name) {
+        TKerabaAreaRec r{};
+        r.Flags = kFlagDisplayed;
+        r.OwnKind = Kind;
+        r.Floor = 1;
+        r.Name.set(Name);
+        const std::vector<TPoint3D> ring = Square(X, 0);
+        r.PointCount = 4;
+        for (size_t k = 0; k < ring.size(); ++k) r.Points.set(k, ring[k]);
+        H.Model->KerabaAreas.Append(r);
+    };
+    area(0, 112, "1");
+    area(910, 112, "4");
+    area(1820, 113, "9");  // another kind: not in the scope
+    area(2730, 112, "");
+    H.Start(cOpGnJs_Num, 112);
+    H.Click({3185 * kMm, 455 * kMm});
+    EXPECT_EQ(H.Model->KerabaAreas[4].Name.str(), "5");
+}
+
+class PieceNumbering : public PanelNumbering {
+protected:
+    void Net(double X, const char* Name, Byte Kind = 0) {
+        TDanNet n;
+        n.PieceKind = Kind;
+        n.Flags = kFlagDisplayed;
+        n.Storey = 1;
+        n.Name.set(Name);
+        n.Outline = Square(X, 0);
+        H.Model->Lists.DanNet.Add(n);
+    }
+    void Board(double X, const char* Name) {
+        TGohan b;
+        b.Flags = kFlagDisplayed;
+        b.Storey = 1;
+        b.Name.set(Name);
+        b.Outline = Square(X, 0);
+        H.Model->Lists.Gohan.Add(b);
+    }
+    std::vector<std::string> NetNames() {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < H.Model->Lists.DanNet.Count(); ++i)
+            out.push_back(H.Model->Lists.DanNet.GetItem(i).Name.str());
+        return out;
+    }
+    std::vector<std::string> BoardNames() {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < H.Model->Lists.Gohan.Count(); ++i)
+            out.push_back(H.Model->Lists.Gohan.GetItem(i).Name.str());
+        return out;
+    }
+};
+
+TEST_F(PieceNumbering, InsulationAndBoardsTakeOneMoreThanTheirKindsGreatest) {
+    Net(0, "3");
+    Net(910, "8", 1);  // another kind
+    Net(1820, "");
+    Board(0, "2");
+    Board(910, "");
     H.Start(cOpFlplDanNet_Num);
-    EXPECT_EQ(ScriptedDialogs().LastText(), "この機能はまだ使用できません。");
+    H.Click({2275 * kMm, 455 * kMm});
+    EXPECT_EQ(NetNames(), (std::vector<std::string>{"3", "8", "4"}));
+    H.Start(cOpFlplGohan_Num);
+    H.Click({1365 * kMm, 455 * kMm});
+    EXPECT_EQ(BoardNames(), (std::vector<std::string>{"2", "3"}));
+}
+
+TEST_F(PieceNumbering, ChangingANetNumberInsertsAfterYes) {
+    Net(0, "1");
+    Net(910, "2");
+    Net(1820, "A3");  // counts as 3
+    QueueNumber(1);
+    ScriptedDialogs().QueueAnswer(mrYes);
+    H.Start(cOpFlplDanNet_NumChg);
+    H.Click({2275 * kMm, 455 * kMm});
+    EXPECT_EQ(ScriptedDialogs().LastText(), "番号に重なりがあります。挿入しますか？");
+    EXPECT_EQ(NetNames(), (std::vector<std::string>{"2", "3", "1"}));
+}
+
+TEST_F(PieceNumbering, ChangingABoardNumberWithNoChangesNothing) {
+    Board(0, "1");
+    Board(910, "2");
+    QueueNumber(1);
+    ScriptedDialogs().QueueAnswer(mrNo);
+    H.Start(cOpFlplGohan_NumChg);
+    H.Click({1365 * kMm, 455 * kMm});
+    EXPECT_EQ(BoardNames(), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST(RenumberOrder, DirectionFittedToTheCorner) {

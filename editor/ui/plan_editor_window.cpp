@@ -43,6 +43,7 @@
 #include "editor/frame_texts.h"
 #include "editor/help_pages.h"
 #include "editor/main_menu_file.h"
+#include "editor/member_info_refresh.h"
 #include "editor/member_line_list.h"
 #include "editor/member_locate.h"
 #include "editor/plan_frame.h"
@@ -620,6 +621,15 @@ QWidget* TPF900::BuildCommandRow() {
     btnRedo->setEnabled(false);
     connect(btnRedo, &QToolButton::clicked, this, [this] { fProject->RedoClick(); });
     h->addWidget(btnRedo);
+    btnUpDate = new QToolButton(row);
+    btnUpDate->setObjectName(QStringLiteral("btnUpDate"));
+    btnUpDate->setText(QStringLiteral("更新"));
+    btnUpDate->setMinimumHeight(30);
+    connect(btnUpDate, &QToolButton::clicked, this, [this] {
+        UpdateButtonClick(*fCore);
+        RedrawPlan();
+    });
+    h->addWidget(btnUpDate);
     btnSectionWindow = new QToolButton(row);
     btnSectionWindow->setObjectName(QStringLiteral("btnSectionWindow"));
     btnSectionWindow->setText(QStringLiteral("立面図"));

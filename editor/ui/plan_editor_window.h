@@ -92,6 +92,7 @@ public:
     QLineEdit* edtOffY = nullptr;
     QToolButton* btnUndo = nullptr;
     QToolButton* btnRedo = nullptr;
+    QToolButton* btnUpDate = nullptr;
     std::vector<std::string> LayerNames;  // cmbLayer's lines
     QComboBox* cmbLayer = nullptr;
     QComboBox* cmbName = nullptr;

@@ -61,3 +61,7 @@ Integer IModelRoofEngine::PlaceTuka(Integer, const TPoint2D&, const TPoint2D&, I
 void IModelRoofEngine::UpdateRoofFramingShapes() {
     throw EServiceNotAvailable("屋根部材の形状計算が使えません（屋根エンジンが組み込まれていません）。");
 }
+
+void IModelMachining::MachiningLengths(const std::vector<Integer>&, std::vector<Double>&) {
+    throw EServiceNotAvailable("加工長さが使えません（加工データ機能が組み込まれていません）。");
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "geometry/vector_math.h"
 #include "model/generation/braces_anchor_bolts.h"
@@ -92,6 +93,10 @@ public:
     virtual TKakoSummary MakeKakoSummary(Integer ofsIndex) = 0;
     // TPF900.MachiningNameOf.
     virtual std::string MachiningNameOf(Integer ofsId) = 0;
+    // The overall machining length (mm: between the ends plus the joint
+    // extensions) of each member, built once per call with one settings
+    // object. Raises EServiceNotAvailable when the machining offers none.
+    virtual void MachiningLengths(const std::vector<Integer>& ofsIndexes, std::vector<Double>& lengths);
 };
 
 // Member generation: placing a stud column on a wall.
