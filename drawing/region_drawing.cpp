@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/point_helpers.h"
 #include "drawing/area_hatching.h"
+#include "drawing/draw_primitives.h"
 #include "drawing/element_drawing_common.h"
 #include "drawing/member_texts.h"
 #include "drawing/styled_lines.h"
@@ -130,8 +132,9 @@ void DrawPlan_KerabaArea(TExCanvas& Canvas, Integer Index, const TDrawParam& P) 
 
 void DrawPlan_Annotation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TAnnotationRec r = Model().Annotations[Index];
-    // Display flags: 1 leader, 2 frame, 4 arrow at the leader start.
-    const bool leader = (r.Attr9 & 1) != 0;
+    // Display flags (byte 11, as the text commands write them): 1 leader,
+    // 2 frame, 4 arrow at the leader start. Byte 9 is the view.
+    const bool leader = (r.Attr11 & 1) != 0;
     const int32_t item = leader ? 169 : 168;
     const TColor c = ElementColour(P, leader ? 25 : 24, r.Mark, r.Flags);
     SetPenColour(Canvas, c);
@@ -159,5 +162,15 @@ void DrawPlan_Annotation(TExCanvas& Canvas, Integer Index, const TDrawParam& P) 
         DrawStyledLine(Canvas, r.P1, r.P2, nullptr, L, Wd);
         DrawStyledLine(Canvas, origin, {origin.X + W * std::cos(angle), origin.Y + W * std::sin(angle)}, nullptr, L,
                        Wd);
+        if ((r.Attr11 & 4) != 0 && !Pt_IsNear(r.P1, r.P2)) {
+            // Two strokes of 3 printed millimetres, so the arrow keeps its size on paper.
+            const double len =
+                ScaleLenFromRange(PaperMmToPixels(3, P.WorldRect, P.PixelSize), P.WorldRect, P.PixelSize);
+            const double towards = std::atan2(r.P2.Y - r.P1.Y, r.P2.X - r.P1.X);
+            for (double turn : {kPi / 12, -kPi / 12}) {
+                const TPoint2D tip{r.P1.X + len * std::cos(towards + turn), r.P1.Y + len * std::sin(towards + turn)};
+                DrawStyledLine(Canvas, r.P1, tip, nullptr, L, Wd);
+            }
+        }
     }
 }
