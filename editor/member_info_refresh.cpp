@@ -21,6 +21,8 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/element_records.h"
 #include "model/tables/roof_tables.h"
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
 #include "core/roof_settings.h"
 #include "geometry/tolerance.h"
 #include "roof/geometry/roof_face_heights.h"
@@ -203,7 +205,14 @@ void SetPartner(IModelJointRules& Rules, const TPassMember& M, Byte End, TString
     Integer partner = 0;
     if (IsSpliceCode(k.Code)) partner = w.PartnerID;
     else if (k.Code == 3) partner = w.AltPartnerID;
-    else partner = w.MemberID;
+    else {
+        partner = w.MemberID;
+        // Hardware whose master fastens it to the member in line (field 11 = 1) takes that member.
+        Integer fastened = 0;
+        if (k.Code == 1 && w.PartnerID >= 1 && gMastBeamMetal &&
+            gMastBeamMetal->GetIntOfCode(11, fastened, k.Values.get(0)) && fastened == 1)
+            partner = w.PartnerID;
+    }
     if (partner < 1) return;
     k = md.Kana[rk];
     k.Partner = partner;

@@ -337,3 +337,49 @@ TEST_F(ColumnStrutHeights, HeadFixedColumnRunsToTheRoofAndCutsTheBeamItPassesThr
 }
 
 }  // namespace
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+
+namespace {
+
+TEST_F(MemberInfoPass, HardwareFastenedByItsMasterTakesTheMemberInLine) {
+    std::unique_ptr<TList_MetalData> saved;
+    saved.swap(gMastBeamMetal);
+    gMastBeamMetal = std::make_unique<TList_MetalData>();
+    const auto metal = [](Integer Code, Integer Fastened) {
+        TMetalData d;
+        d.Code = Code;
+        d.SetInt(11, Fastened);
+        gMastBeamMetal->AddCopy(d);
+    };
+    metal(120, 1);  // fastened to the partner in line
+    metal(121, 0);
+    const auto joint = [&](Integer No, Byte Code, Double Hardware) {
+        TKanaRec k{};
+        k.JointNo = No;
+        k.Code = Code;
+        k.Partner = -5;
+        k.Values.set(0, Hardware);
+        H.Model->Kana.Append(k);
+    };
+    joint(1, 1, 120);
+    joint(2, 1, 121);
+    joint(3, 1, 999);  // no master record
+    TBeamRec a = Beam({0, 0}, {182000, 0}, 2, 0);
+    a.JointNo1 = 1;
+    a.JointNo2 = 2;
+    TBeamRec b = Beam({0, 90000}, {182000, 90000}, 2, 0);
+    b.JointNo1 = 3;
+    H.Model->Beams.Append(a);
+    H.Model->Beams.Append(b);
+    TFakeRules rules;
+    SetModelJointRules(&rules);
+    RefreshMemberInfo(nullptr);
+    EXPECT_EQ(+H.Model->Kana[1].Partner, 901);  // the member in line
+    EXPECT_EQ(+H.Model->Kana[2].Partner, 903);  // the receiver
+    EXPECT_EQ(+H.Model->Kana[3].Partner, 903);
+    saved.swap(gMastBeamMetal);
+}
+
+}  // namespace
