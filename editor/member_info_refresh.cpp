@@ -7,15 +7,26 @@
 
 #include "editor/derived_members.h"
 #include "editor/plan_editor_core.h"
+#include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_access.h"
+#include "model/access/element_lists.h"
 #include "model/access/member_info.h"
+#include "model/access/roof_height_probe.h"
+#include "model/generation/column_placement.h"
 #include "model/services/edit_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/joint_store.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/element_records.h"
+#include "model/tables/roof_tables.h"
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+#include "core/roof_settings.h"
+#include "geometry/tolerance.h"
+#include "roof/geometry/roof_face_heights.h"
+#include "roof/geometry/roof_lines.h"
 #include "platform/dialogs.h"
 #include "platform/progress.h"
 #include "platform/string_list.h"
@@ -194,7 +205,14 @@ void SetPartner(IModelJointRules& Rules, const TPassMember& M, Byte End, TString
     Integer partner = 0;
     if (IsSpliceCode(k.Code)) partner = w.PartnerID;
     else if (k.Code == 3) partner = w.AltPartnerID;
-    else partner = w.MemberID;
+    else {
+        partner = w.MemberID;
+        // Hardware whose master fastens it to the member in line (field 11 = 1) takes that member.
+        Integer fastened = 0;
+        if (k.Code == 1 && w.PartnerID >= 1 && gMastBeamMetal &&
+            gMastBeamMetal->GetIntOfCode(11, fastened, k.Values.get(0)) && fastened == 1)
+            partner = w.PartnerID;
+    }
     if (partner < 1) return;
     k = md.Kana[rk];
     k.Partner = partner;
@@ -225,7 +243,134 @@ std::string SkippedMessage(const std::vector<std::string>& Steps) {
     return text;
 }
 
-void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skipped) {
+// The roof height over a column or strut: the lowest roof face (face kind 0)
+// of its lower level or above holding its point, rounded to 4 decimals of a
+// millimetre, probed at a roof vertex, lowered by the eave seat for its
+// width and taken absolute. False when no face is above it.
+bool RoofHeightOver(const TBuzaiInfoRec& I, double& H) {
+    Double h = 0;
+    const Integer face = ExtremeFaceAbovePoint(I.FloorS, I.P1, 0, 0, h);
+    if (face == 0) return false;
+    BuildingModel& md = Model();
+    const TRoofFaceRec f = md.RoofFaces[face];
+    h = static_cast<Double>(RoundToPow10(static_cast<Extended>(h) / 100, -4) * 100);
+    RoofHeightProbeRec probe;
+    probe.KetaRec[0] = FindKeta(f.KetaID);
+    if (gRoofClearance.RoofSpec == 1 && probe.KetaRec[0] > 0) {
+        Integer k = probe.KetaRec[0];
+        Double raised = h;
+        const Double extra = ProbeRoofHeightAt(f.Floor, I.P1, k, md.Keta[probe.KetaRec[0]].SlopeNum / 100, raised);
+        probe.KetaRec[0] = k;
+        h = raised + extra;
+    }
+    probe.Height[0] = h;
+    H = RoofAdjustedHeight(probe, I.W) + md.LevelHeight(f.Floor);
+    return true;
+}
+
+// The lowest beam, ridge beam or purlin over the point whose underside lies
+// between the foot and H: H drops to it; answers its OfsID, -1 for none.
+Integer BeamBetween(const TBuzaiInfoRec& I, double& H) {
+    static const TElementKindSet kinds{2, 17, 18};
+    TStringList list;
+    ListElementsOfKinds(kinds, &list, 3);
+    for (int i = 0; i < list.Count(); ++i) {
+        TBuzaiInfoRec b{};
+        GetMemberInfo(static_cast<Integer>(list.Objects(i)), b);
+        const double dx = b.P2.X - b.P1.X, dy = b.P2.Y - b.P1.Y, len = std::hypot(dx, dy);
+        if (len < kEps) continue;
+        const double s = ((I.P1.X - b.P1.X) * dx + (I.P1.Y - b.P1.Y) * dy) / len;
+        const double lat = ((I.P1.X - b.P1.X) * -dy + (I.P1.Y - b.P1.Y) * dx) / len;
+        if (!(s > kEps && s < len - kEps) || !(std::fabs(lat) < b.W / 2)) continue;
+        const double bottom = b.ZBotS + (b.ZBotE - b.ZBotS) * s / len;
+        if (GreaterEps(bottom, I.ZTopS, kEps) && LessEps(bottom, H, kEps)) {
+            H = bottom;
+            return b.OfsID;
+        }
+    }
+    return -1;
+}
+
+void SetHeadPartner(Integer JointNo, Integer Partner) {
+    const Integer rk = FindKanaRec(JointNo);
+    if (rk == 0) return;
+    BuildingModel& md = Model();
+    TKanaRec k = md.Kana[rk];
+    if (k.Code == 0) return;
+    k.Partner = Partner;
+    md.Kana[rk] = k;
+}
+
+// Columns and struts that follow the roof take the roof height over them
+// (stopped by a beam between), then the placement re-cuts what they now
+// pass through. Struts need the roof placement; without it they keep their
+// height and the step is named.
+void RunHeightPass(TProgressWindow* Progress, Byte MarkValue, int& Position, std::vector<std::string>& Skipped) {
+    BuildingModel& md = Model();
+    std::vector<Integer> list;
+    for (int32_t i = 1; i <= md.Columns.Count(); ++i)
+        if (MarkValue == 0 || md.Columns[i].Mark == MarkValue) list.push_back(OfsAddress(kBaseColumn, i));
+    for (int32_t i = 1; i <= md.Tuka.Count(); ++i)
+        if (MarkValue == 0 || md.Tuka[i].Mark == MarkValue) list.push_back(OfsAddress(kBaseTuka, i));
+    if (list.empty()) return;
+    if (Progress) Progress->SetCaption("柱,束材高さ情報更新中...");
+    bool strutsSkipped = false;
+    for (const Integer ofs : list) {
+        if (Progress) Progress->SetPosition(++Position);
+        const bool column = OfsBaseOf(ofs) == kBaseColumn;
+        const int32_t idx = ofs - OfsAddress(column ? kBaseColumn : kBaseTuka, 0);
+        const Byte follows = column ? md.Columns[idx].Attr5 : md.Tuka[idx].Reserved5;
+        double H = 0;
+        TBuzaiInfoRec I{};
+        if (follows == 1 && !(strutsSkipped && !column)) {
+            FillMemberInfo(ofs, I);
+            if (RoofHeightOver(I, H) && LessEps(I.ZTopS, H, kEps)) {
+                const Integer partner = I.PostByte2 == 0 ? BeamBetween(I, H) : -1;
+                bool placed = true;
+                if (column) {
+                    TColmRec c = md.Columns[idx];
+                    c.Z2 = H - md.LevelHeight(c.FloorHi);
+                    md.Columns[idx] = c;
+                    PlaceColumnOrStrut(-1, c.Pos, c.RefPoint, c.MatCode1, c.MatCode2, c.MatCode3, c.Width, c.Depth,
+                                       c.Angle, c.ColmType, c.FloorLo, c.FloorHi, c.PostByte131, c.HeadFlag, c.Z1,
+                                       c.Z2, c.Finish, c.Attr132, c.Attr133, static_cast<Integer>(c.Exposure),
+                                       c.Attr150, c.Attr151, false);
+                } else {
+                    const TTukaRec before = md.Tuka[idx];
+                    TTukaRec t = before;
+                    t.Z2 = H - md.LevelHeight(t.Floor2);
+                    md.Tuka[idx] = t;
+                    try {
+                        ModelRoofEngine().PlaceTuka(-1, t.Pos, t.Pos2, t.MaterialCode, t.WidthCode, t.DepthCode,
+                                                    t.Width, t.Depth, t.Z2, t.Z1, t.Angle, t.Floor1, t.Floor2,
+                                                    t.FootWins != 0, t.HeadWins != 0, t.Reserved120, t.Reserved143,
+                                                    t.Reserved144, t.Reserved141, t.Reserved142, t.Reserved145,
+                                                    t.Name.str());
+                    } catch (const EServiceNotAvailable&) {
+                        md.Tuka[idx] = before;
+                        strutsSkipped = true;
+                        placed = false;
+                        Skipped.push_back("小屋束の高さ");
+                    }
+                }
+                if (placed) SetHeadPartner(I.JointNoE, partner);
+            }
+        }
+        if (MarkValue != 0) {
+            if (column) {
+                TColmRec c = md.Columns[idx];
+                c.Mark = 0;
+                md.Columns[idx] = c;
+            } else {
+                TTukaRec t = md.Tuka[idx];
+                t.Mark = 0;
+                md.Tuka[idx] = t;
+            }
+        }
+    }
+}
+
+void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skipped, int Position = 0) {
     const std::vector<Integer> list = MemberList();
     const int n = static_cast<int>(list.size());
     if (Progress) Progress->SetCaption("部材情報更新中...");
@@ -255,7 +400,7 @@ void RunMemberInfoPass(TProgressWindow* Progress, std::vector<std::string>& Skip
     TStringList work;
     for (int i = 0; i < n; ++i) {
         if (Progress) {
-            Progress->SetPosition(i + 1);
+            Progress->SetPosition(Position + i + 1);
             Progress->SetCaption("部材情報更新中...[ " + IntToStr(i + 1) + "/" + IntToStr(n) + " ]");
         }
         TPassMember& m = members[static_cast<size_t>(i)];
@@ -295,20 +440,29 @@ std::string RefreshMemberInfo(TProgressWindow* Progress) {
     return SkippedMessage(skipped);
 }
 
+std::string UpdateColumnStrutHeights(TProgressWindow* Progress, Byte MarkValue) {
+    std::vector<std::string> skipped;
+    int position = 0;
+    RunHeightPass(Progress, MarkValue, position, skipped);
+    return SkippedMessage(skipped);
+}
+
 void UpdateButtonClick(TPlanEditorCore& Core) {
     const BuildingModel& m = Model();
     std::unique_ptr<TProgressWindow> win = NewCommandProgressWindow();
-    const int max = static_cast<int>(MemberList().size());
+    const int max = static_cast<int>(MemberList().size()) + m.Columns.Count() + m.Tuka.Count();
     std::vector<std::string> skipped;
     {
         TProgressScope scope(*win, "部材情報更新中...", max);
+        int position = 0;
+        RunHeightPass(win.get(), 0, position, skipped);
         try {
             if (m.Rosu.Count() > 0 || m.Taru.Count() > 0 || m.RoofBoards.Count() > 0 || m.RoofFaces.Count() > 0)
                 ModelRoofEngine().UpdateRoofFramingShapes();
         } catch (const EServiceNotAvailable&) {
             skipped.push_back("屋根部材の形状");
         }
-        RunMemberInfoPass(win.get(), skipped);
+        RunMemberInfoPass(win.get(), skipped, position);
     }
     const std::string missing = SkippedMessage(skipped);
     // The roof shapes and openings were settled above; only the wall framing links remain.

@@ -22,7 +22,15 @@ int MemberInfoCount();
 // them in one message (empty when every step ran).
 std::string RefreshMemberInfo(TProgressWindow* Progress);
 
-// The update button: roof framing shapes, the member information pass, the
+// Columns and struts whose roof-follow byte is 1 take the height of the roof
+// face above them, stopped at the underside of a beam, ridge beam or purlin
+// between; their head joint's partner becomes that member (-1 none) and the
+// members they now pass through are cut. Mark 0 visits all; another value
+// only those marked with it, whose mark returns to 0. Answers the message
+// naming a skipped step (empty when all ran).
+std::string UpdateColumnStrutHeights(TProgressWindow* Progress, Byte MarkValue);
+
+// The update button: column and strut heights, roof framing shapes, the member information pass, the
 // wall-framing links, then the project is marked modified with an undo step
 // and the command states refreshed. A skipped step is told after the end.
 void UpdateButtonClick(TPlanEditorCore& Core);

@@ -185,3 +185,201 @@ TEST_F(MemberInfoPass, TallyRunsThePassWithoutAnUndoStep) {
 }
 
 }  // namespace
+
+#include "core/roof_settings.h"
+#include "model/tables/roof_records.h"
+#include "roof/placement/roof_engine.h"
+
+namespace {
+
+// A roof face of face kind 0 on storey 2 over 0..3640 mm square, sloping
+// 3/10 along y from 1000 mm at y = 0: at y = 1000 mm it stands 1300 mm
+// above the 2nd storey level (3300 mm), 4600 mm absolute.
+class ColumnStrutHeights : public MemberInfoPass {
+protected:
+    ColumnStrutHeights() : fSpec(gRoofClearance.RoofSpec) {
+        gRoofClearance.RoofSpec = 0;
+        TRoofFaceRec f{};
+        f.Floor = 2;
+        f.Layer = 0;
+        f.PlaneB = 0.3;
+        f.PlaneC = -1;
+        f.PlaneD = 1000;
+        f.PointCount = 4;
+        const TPoint2D ring[5] = {{0, 0}, {364000, 0}, {364000, 364000}, {0, 364000}, {0, 0}};
+        for (size_t k = 0; k < 5; ++k) f.Outline.set(k, ring[k]);
+        H.Model->RoofFaces.Append(f);
+    }
+    ~ColumnStrutHeights() override {
+        gRoofClearance.RoofSpec = fSpec;
+        RemoveRoofPlacementEngine();
+    }
+    // A column from the sill level to storey 2 (foot 500, head 3300 mm absolute).
+    int32_t FollowingColumn(const TPoint2D& At, Byte Follows, Integer HeadJoint = -1, Byte Mark = 0) {
+        TColmRec c = Column(At, 1, 1, 2);
+        c.Attr5 = Follows;
+        c.JointNo2 = HeadJoint;
+        c.Mark = Mark;
+        return H.Model->Columns.Append(c);
+    }
+    // A strut standing on storey 2's level (foot 3300 mm absolute).
+    int32_t FollowingStrut(const TPoint2D& At, Integer HeadJoint) {
+        TTukaRec t{};
+        t.Width = t.Depth = 10500;
+        t.Floor1 = t.Floor2 = 2;
+        t.Reserved5 = 1;
+        t.JointNo1 = -1;
+        t.JointNo2 = HeadJoint;
+        t.Pos = t.Pos2 = At;
+        return H.Model->Tuka.Append(t);
+    }
+    void Joint(Integer No, Byte Code) {
+        TKanaRec k{};
+        k.JointNo = No;
+        k.Code = Code;
+        k.Partner = 55;
+        H.Model->Kana.Append(k);
+    }
+    Integer fSpec;
+};
+
+TEST_F(ColumnStrutHeights, RoofFollowingColumnTakesTheRoofHeightAndLosesItsPartner) {
+    Joint(7, 2);
+    FollowingColumn({91000, 100000}, 1, 7);
+    FollowingColumn({200000, 100000}, 0);  // does not follow the roof
+    FollowingColumn({400000, 100000}, 1);  // no face above it
+    EXPECT_EQ(UpdateColumnStrutHeights(nullptr, 0), "");
+    EXPECT_DOUBLE_EQ(+H.Model->Columns[1].Z2, 130000);  // 4600 - 3300 mm
+    EXPECT_EQ(+H.Model->Kana[1].Partner, -1);
+    EXPECT_DOUBLE_EQ(+H.Model->Columns[2].Z2, 0);
+    EXPECT_DOUBLE_EQ(+H.Model->Columns[3].Z2, 0);
+}
+
+TEST_F(ColumnStrutHeights, EaveSeatLowersTheHeightByHalfTheWidthOnTheSlope) {
+    TKetaRec k{};
+    k.Floor = 2;
+    k.ID = 4;
+    k.PosType = 1;
+    k.SlopeNum = 300;
+    k.SlopeDen = 1000;
+    H.Model->Keta.Append(k);
+    TRoofFaceRec f = H.Model->RoofFaces[1];
+    f.KetaID = 4;
+    H.Model->RoofFaces[1] = f;
+    FollowingColumn({91000, 100000}, 1);
+    UpdateColumnStrutHeights(nullptr, 0);
+    // 1300 mm less 105 / 2 x 0.3 = 15.75 mm.
+    EXPECT_DOUBLE_EQ(+H.Model->Columns[1].Z2, 128425);
+}
+
+TEST_F(ColumnStrutHeights, StrutStopsAtTheBeamBetweenAndTakesItAsPartner) {
+    InstallRoofPlacementEngine();
+    Joint(8, 2);
+    Joint(9, 2);
+    // Top 3900 mm, underside 3660 mm: between the strut's foot and the roof.
+    TBeamRec b = Beam({0, 100000}, {182000, 100000}, 2, 0, 60000);
+    b.ID = 5;
+    H.Model->Beams.Append(b);
+    FollowingStrut({91000, 100000}, 8);
+    FollowingStrut({300000, 100000}, 9);  // beyond the beam's end
+    EXPECT_EQ(UpdateColumnStrutHeights(nullptr, 0), "");
+    TBuzaiInfoRec beam;
+    FillMemberInfo(OfsAddress(kBaseBeam, 1), beam);
+    EXPECT_DOUBLE_EQ(+H.Model->Tuka[1].Z2, 36000);   // 3660 - 3300 mm
+    EXPECT_DOUBLE_EQ(+H.Model->Tuka[2].Z2, 130000);  // the roof
+    EXPECT_EQ(beam.OfsID, 2000005);
+    EXPECT_EQ(+H.Model->Kana[1].Partner, 2000005);
+    EXPECT_EQ(+H.Model->Kana[2].Partner, -1);
+    EXPECT_EQ(H.Model->Beams.Count(), 1);  // the strut only touches its underside
+}
+
+TEST_F(ColumnStrutHeights, MarkValueVisitsOnlyThoseMarkedAndClearsTheirMark) {
+    FollowingColumn({91000, 100000}, 1, -1, 3);
+    FollowingColumn({200000, 100000}, 1, -1, 1);
+    FollowingColumn({300000, 100000}, 0, -1, 3);  // visited, not re-heighted
+    UpdateColumnStrutHeights(nullptr, 3);
+    EXPECT_DOUBLE_EQ(+H.Model->Columns[1].Z2, 130000);
+    EXPECT_EQ(+H.Model->Columns[1].Mark, 0);
+    EXPECT_DOUBLE_EQ(+H.Model->Columns[2].Z2, 0);
+    EXPECT_EQ(+H.Model->Columns[2].Mark, 1);
+    EXPECT_EQ(+H.Model->Columns[3].Mark, 0);
+}
+
+TEST_F(ColumnStrutHeights, UpdateButtonWithoutRoofPlacementKeepsStrutsAndSaysSo) {
+    Joint(8, 2);
+    FollowingColumn({91000, 100000}, 1);
+    FollowingStrut({200000, 100000}, 8);
+    UpdateButtonClick(H.Core);
+    EXPECT_DOUBLE_EQ(+H.Model->Columns[1].Z2, 130000);
+    EXPECT_DOUBLE_EQ(+H.Model->Tuka[1].Z2, 0);
+    EXPECT_EQ(+H.Model->Kana[1].Partner, 55);
+    EXPECT_NE(ScriptedDialogs().LastText().find("小屋束の高さ"), std::string::npos);
+    EXPECT_EQ(UndoSteps(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ColumnStrutHeights, HeadFixedColumnRunsToTheRoofAndCutsTheBeamItPassesThrough) {
+    Joint(7, 2);
+    TBeamRec b = Beam({0, 100000}, {182000, 100000}, 2, 0, 60000);
+    b.ID = 5;
+    H.Model->Beams.Append(b);
+    const int32_t c = FollowingColumn({91000, 100000}, 1, 7);
+    TColmRec r = H.Model->Columns[c];
+    r.HeadFlag = 1;  // no partner search: the beam does not stop it
+    H.Model->Columns[c] = r;
+    UpdateColumnStrutHeights(nullptr, 0);
+    EXPECT_DOUBLE_EQ(+H.Model->Columns[1].Z2, 130000);
+    EXPECT_EQ(+H.Model->Kana[1].Partner, -1);
+    EXPECT_EQ(H.Model->Beams.Count(), 2);  // divided around the column
+}
+
+}  // namespace
+
+#include "core/general_masters.h"
+#include "core/master_catalogue.h"
+
+namespace {
+
+TEST_F(MemberInfoPass, HardwareFastenedByItsMasterTakesTheMemberInLine) {
+    std::unique_ptr<TList_MetalData> saved;
+    saved.swap(gMastBeamMetal);
+    gMastBeamMetal = std::make_unique<TList_MetalData>();
+    const auto metal = [](Integer Code, Integer Fastened) {
+        TMetalData d;
+        d.Code = Code;
+        d.SetInt(11, Fastened);
+        gMastBeamMetal->AddCopy(d);
+    };
+    metal(120, 1);  // fastened to the partner in line
+    metal(121, 0);
+    const auto joint = [&](Integer No, Byte Code, Double Hardware) {
+        TKanaRec k{};
+        k.JointNo = No;
+        k.Code = Code;
+        k.Partner = -5;
+        k.Values.set(0, Hardware);
+        H.Model->Kana.Append(k);
+    };
+    joint(1, 1, 120);
+    joint(2, 1, 121);
+    joint(3, 1, 999);  // no master record
+    TBeamRec a = Beam({0, 0}, {182000, 0}, 2, 0);
+    a.JointNo1 = 1;
+    a.JointNo2 = 2;
+    TBeamRec b = Beam({0, 90000}, {182000, 90000}, 2, 0);
+    b.JointNo1 = 3;
+    H.Model->Beams.Append(a);
+    H.Model->Beams.Append(b);
+    TFakeRules rules;
+    SetModelJointRules(&rules);
+    RefreshMemberInfo(nullptr);
+    EXPECT_EQ(+H.Model->Kana[1].Partner, 901);  // the member in line
+    EXPECT_EQ(+H.Model->Kana[2].Partner, 903);  // the receiver
+    EXPECT_EQ(+H.Model->Kana[3].Partner, 903);
+    saved.swap(gMastBeamMetal);
+}
+
+}  // namespace
