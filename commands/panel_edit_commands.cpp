@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "commands/command_support.h"
@@ -450,6 +451,32 @@ uint8_t Cmd_FloorPanelBoardGroup(TEditorServices& Form, TQPaintBox* Box, uint8_t
     return crNothing;
 }
 
+
+namespace {
+
+// A click picks the floor board under it (toggled by the index event); a box
+// marks every board it crosses. Other mouse codes are left to the caller.
+std::optional<uint8_t> PickOrBoxFloorBoards(TEditorServices& Form, TQPaintBox* Box, const TCommandPoint& P,
+                                            uint8_t Floor, TInpVar& V) {
+    if (P.Code == 1) {
+        const Integer found = FindFloorAt(P.Raw, 0, Floor, Form.PickDistance(), 0);
+        if (found < 1) return uint8_t{crNothing};
+        V.Pick1 = found;
+        Form.PostCommandEvent(ceIndexPicked);
+        return uint8_t{crNothing};
+    }
+    if (P.Code == 5 && Box) {
+        auto& t = Model().Floors;
+        const TDragBox r = RoundedDragBox(*Box);
+        for (int32_t i = 1; i <= t.Count(); ++i)
+            if (BoardCrossesRect(i, {r.X1, r.Y1}, {r.X2, r.Y2})) t[i].Mark = 1;
+        return uint8_t{crRedraw};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 uint8_t Cmd_FloorPanelHeightChange(TEditorServices& Form, TQPaintBox* Box, uint8_t Event, TShiftState, TOpeType,
                                    uint8_t Floor, TInpVar& V, uint8_t&) {
     auto& t = Model().Floors;
@@ -481,19 +508,7 @@ uint8_t Cmd_FloorPanelHeightChange(TEditorServices& Form, TQPaintBox* Box, uint8
     }
     if (Event < cePress || Event > ceRelease) return crNothing;
     const TCommandPoint p = CommandPointOf(Form, Box, Event);
-    if (p.Code == 1) {
-        const Integer found = FindFloorAt(p.Raw, 0, Floor, Form.PickDistance(), 0);
-        if (found < 1) return crNothing;
-        V.Pick1 = found;
-        Form.PostCommandEvent(ceIndexPicked);
-        return crNothing;
-    }
-    if (p.Code == 5 && Box) {
-        const TDragBox r = RoundedDragBox(*Box);
-        for (int32_t i = 1; i <= t.Count(); ++i)
-            if (BoardCrossesRect(i, {r.X1, r.Y1}, {r.X2, r.Y2})) t[i].Mark = 1;
-        return crRedraw;
-    }
+    if (const auto picked = PickOrBoxFloorBoards(Form, Box, p, Floor, V)) return *picked;
     return crNothing;
 }
 
@@ -744,19 +759,7 @@ uint8_t Cmd_FloorPanelDivide(TEditorServices& Form, TQPaintBox* Box, uint8_t Eve
         }
         return crNothing;
     }
-    if (p.Code == 1) {
-        const Integer found = FindFloorAt(p.Raw, 0, Floor, Form.PickDistance(), 0);
-        if (found < 1) return crNothing;
-        V.Pick1 = found;
-        Form.PostCommandEvent(ceIndexPicked);
-        return crNothing;
-    }
-    if (p.Code == 5 && Box) {
-        const TDragBox r = RoundedDragBox(*Box);
-        for (int32_t i = 1; i <= t.Count(); ++i)
-            if (BoardCrossesRect(i, {r.X1, r.Y1}, {r.X2, r.Y2})) t[i].Mark = 1;
-        return crRedraw;
-    }
+    if (const auto picked = PickOrBoxFloorBoards(Form, Box, p, Floor, V)) return *picked;
     if (p.Code == 3) {
         ClearSelect_Floors();
         if (RubberShown == 255) guides();

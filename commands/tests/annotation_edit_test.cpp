@@ -298,7 +298,7 @@ TEST_F(AnnotationEditTest, CopyLandsTheBasePointOnTheDestination) {
         EXPECT_EQ(copy.HatchType, 0);
         EXPECT_EQ(copy.Mark, 0);
         EXPECT_EQ(Items().GetItem(i).Mark, 0);
-        EXPECT_NEAR(Items().GetItem(i).GetX(0), c.A.X, 1e-6) << "the original stays";
+        EXPECT_NEAR(Items().GetItem(i).GetX(0), c.A.X, 1e-6) << "the copied item stays where it was";
     }
 }
 

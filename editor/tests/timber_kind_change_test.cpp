@@ -1,6 +1,6 @@
 // The bulk species change of the secondary members, through the menu frame.
 
-#include "editor/species_change.h"
+#include "editor/timber_kind_change.h"
 
 #include <gtest/gtest.h>
 

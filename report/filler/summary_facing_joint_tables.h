@@ -1,7 +1,7 @@
 #pragma once
 
-// The summary report's tables of the specifications used in the building,
-// one row per distinct specification: wall facings with their multipliers
+// The summary report's tables of what the building is built with, one row
+// per distinct kind: wall facings with their multipliers
 // (178), braces (179), floor (180) and roof (181) diaphragms, and the
 // joints of the column ends and of the horizontal members with their
 // allowable tension (182).

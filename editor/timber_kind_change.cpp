@@ -1,4 +1,4 @@
-#include "editor/species_change.h"
+#include "editor/timber_kind_change.h"
 
 #include "model/tables/building_model.h"
 #include "model/tables/element_records.h"

@@ -1,4 +1,4 @@
-#include "report/filler/summary_spec_tables.h"
+#include "report/filler/summary_facing_joint_tables.h"
 
 #include <string>
 
