@@ -336,6 +336,25 @@ bool HeightChanged(Byte LevelA, double OfsA, Byte LevelB, double OfsB) {
     return !EqualEps(m.LevelHeight(LevelA) + OfsA, m.LevelHeight(LevelB) + OfsB, kEps);
 }
 
+namespace {
+
+// The section, the ends' wins and the heights both column pages give.
+template <class TValues>
+void TakeSectionAndHeights(TColmRec& C, const TValues& V) {
+    C.MatCode1 = V.Member.Material;
+    C.MatCode2 = V.Member.WidthCode;
+    C.MatCode3 = V.Member.HeightCode;
+    C.Width = V.Member.Width;
+    C.Depth = V.Member.Height;
+    C.PostByte131 = V.FootWins;
+    C.HeadFlag = V.HeadWins;
+    C.Z1 = V.FootHeight;
+    C.FloorHi = V.HeadLevel;
+    C.Z2 = V.HeadHeight;
+}
+
+}  // namespace
+
 uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
     BuildingModel& m = Model();
     TPF301Reader* panel = Form.Panel();
@@ -355,17 +374,8 @@ uint8_t ApplyColumn(TEditorServices& Form, TInpVar& V, int32_t I) {
         return crNothing;
     }
     const TColumnChangeValues& v = p.V;
-    c.MatCode1 = v.Member.Material;
-    c.MatCode2 = v.Member.WidthCode;
-    c.MatCode3 = v.Member.HeightCode;
-    c.Width = v.Member.Width;
-    c.Depth = v.Member.Height;
+    TakeSectionAndHeights(c, v);
     c.ColmType = v.Kind;
-    c.PostByte131 = v.FootWins;
-    c.HeadFlag = v.HeadWins;
-    c.Z1 = v.FootHeight;
-    c.FloorHi = v.HeadLevel;
-    c.Z2 = v.HeadHeight;
     c.Finish = v.Finish;
     c.Attr132 = v.Split;
     c.Attr133 = v.Lamina;
@@ -452,16 +462,7 @@ uint8_t ApplyReinforcement(TEditorServices& Form, TInpVar& V, int32_t I) {
             c.Pos = SeatAgainstPartner(c.Pos, o.data(), a, w);
         }
     }
-    c.MatCode1 = v.Member.Material;
-    c.MatCode2 = v.Member.WidthCode;
-    c.MatCode3 = v.Member.HeightCode;
-    c.Width = v.Member.Width;
-    c.Depth = v.Member.Height;
-    c.PostByte131 = v.FootWins;
-    c.HeadFlag = v.HeadWins;
-    c.Z1 = v.FootHeight;
-    c.FloorHi = v.HeadLevel;
-    c.Z2 = v.HeadHeight;
+    TakeSectionAndHeights(c, v);
     double above = 0;
     const Integer rec = NearestGridRecByHeight(c.FloorHi, above, -1, c.Z2);
     if (rec > 0) {
