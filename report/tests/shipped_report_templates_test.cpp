@@ -56,6 +56,13 @@ bool IsHeadingTag(const std::string& Name) {
     return false;
 }
 
+// "・<columns>": a leader up to that column.
+bool IsLeaderTag(const std::string& Name) {
+    const std::string head = "・";
+    if (Name.rfind(head, 0) != 0 || Name.size() == head.size()) return false;
+    return Name.find_first_not_of("0123456789", head.size()) == std::string::npos;
+}
+
 // "PAGE<chapter>-<item>": a heading's mark in the heading guide.
 bool IsPageMark(const std::string& Name, uint8_t Chapter) {
     const std::string head = "PAGE" + std::to_string(Chapter) + "-";
@@ -121,8 +128,19 @@ void LintTemplateSet(const TTemplateSet& S, const TStatement_Kijun& Kijun) {
         ASSERT_TRUE(ReadTemplateLines(S.Dir + "template/" + content.FileName, lines)) << content.FileName;
         const auto quantities = QuantityNames(S.Kind, chapter);
         auto checkText = [&](const std::string& Text, const std::string& Where) {
-            for (const std::string& t : Tokens(Text, '$'))
-                EXPECT_TRUE(IsHeadingTag(t) || S.KnownTag("$" + t + "$", chapter)) << Where << ": $" << t << "$";
+            for (const std::string& t : Tokens(Text, '$')) {
+                // The contents page names the page of each chapter heading.
+                if (chapter == 2 && t.rfind("PAGE", 0) == 0) {
+                    EXPECT_TRUE(IsPageMark(t, static_cast<uint8_t>(std::stoi(t.substr(4))))) << Where << ": $" << t;
+                    const int mark = std::stoi(t.substr(4));
+                    bool printed = false;
+                    for (int k = 0; k < Kijun.Contents.Count(); ++k) printed |= Kijun.Contents.GetItem(k)->Kind == mark;
+                    EXPECT_TRUE(printed) << Where << ": no chapter " << mark;
+                    continue;
+                }
+                EXPECT_TRUE(IsHeadingTag(t) || IsLeaderTag(t) || S.KnownTag("$" + t + "$", chapter))
+                    << Where << ": $" << t << "$";
+            }
             // A name may hold a percent sign itself ("床長さ60%"): take out
             // the known placeholders, longest first; what is left between
             // percent signs must be a page mark.
@@ -271,13 +289,22 @@ TEST_F(ShippedWallQuantityTemplates, EveryRecordTagQuantityConditionAndTableIsKn
 class ShippedAllowableStressTemplates : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallOutlineChapterQuantities();
+        InstallMaterialChapterQuantities();
+        InstallWallCheckChapterQuantities();
+        InstallAssumedLoadChapterQuantities();
+        InstallMemberCheckChapterQuantities();
+        InstallFoundationChapterQuantities();
         InstallAllowableStressChapterQuantities();
         InstallHorizontalForceChapterQuantities();
         InstallReportTableHandlers();
         ASSERT_EQ(LoadPageStandard(fKijun, fFolder.File("report"), cKyoSetFolder, cAllowableStressReport, cKyoIni), 2);
     }
     void TearDown() override {
-        for (const uint8_t c : {7, 9, 10, 13}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+        for (uint8_t c = 3; c <= 16; ++c) {
+            SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
+            SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
+        }
     }
     static bool KnownTag(const std::string& Tag, uint8_t Chapter) {
         if (FindAllowableStressTag(Tag)) return true;
@@ -293,8 +320,9 @@ protected:
 TEST_F(ShippedAllowableStressTemplates, EveryRecordTagQuantityConditionAndTableIsKnown) {
     EXPECT_EQ(fKijun.Paper.TemplateFolder, cKyoSetFolder + "構造計算書（基準）");
     EXPECT_DOUBLE_EQ(fKijun.Paper.SheetWidth(), 210);
-    LintTemplateSet({cKyoSet, cAllowableStressReport, KnownTag, {1, 7, 9, 10, 13},
-                     {79, 81, 87, 88, 98, 99, 101, 104, 105, 171}},
+    LintTemplateSet({cKyoSet, cAllowableStressReport, KnownTag, {1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13},
+                     {1,  2,  4,  5,  16, 17, 18, 20, 43, 44, 49, 57, 58, 59, 61, 62, 63, 69, 70, 71, 72,
+                      73, 74, 75, 76, 77, 78, 79, 81, 83, 84, 85, 86, 87, 88, 98, 99, 101, 104, 105, 154, 158, 171}},
                     fKijun);
 }
 
