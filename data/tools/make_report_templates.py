@@ -884,7 +884,7 @@ KYO_TABLES = {
 
 # Tables the allowable-stress report lays out as the wall-quantity report
 # does (the same kinds in both reports, or a relative with the same rows).
-SHARED = ["一般_各部寸法.ini", "一般_計算設定.ini", "材料_部材.ini", "材料_木材.ini", "材料_コンクリート.ini",
+SHARED = ["一般_各部寸法.ini", "材料_部材.ini", "材料_木材.ini", "材料_コンクリート.ini",
           "荷重_固定荷重.ini", "荷重_積載荷重.ini", "荷重_積雪荷重.ini", "荷重_設計荷重.ini", "荷重_追加荷重.ini",
           "荷重_風圧力.ini", "壁量_床面積求積.ini", "壁量_見付図X.ini", "壁量_見付図Y.ini", "壁量_検定.ini"]
 KYO_TABLES.update({f: TABLES[f] for f in SHARED})
@@ -896,6 +896,8 @@ KYO_TABLES.update({
         ["階", "床面積(㎡)", "単位必要壁量(m/㎡)", "必要壁量(m)"],
         [["$壁量チェック_階1$", "%必要壁量の算定_床面積%", "%必要壁量の算定_(地震)単位必要壁量%",
           "%必要壁量の算定_(地震)必要壁量%"]]),
+    # The allowable-stress report's own listing of the calculation settings.
+    "一般_計算設定.ini": (82,) + TABLES["一般_計算設定.ini"][1:],
     "壁量_必要壁量風圧.ini": (18,
         ["階", "方向", "見付面積(㎡)", "単位必要壁量(m/㎡)", "必要壁量(m)"],
         [["$壁量チェック_階1$", "$壁量チェック_方向$", "%必要壁量の算定_見付面積%",

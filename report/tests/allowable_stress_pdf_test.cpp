@@ -146,6 +146,9 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     // storeys' wall quantities as the wall-quantity check gives them.
     for (const char* s : {"構造用合板", "2.50", "26.4992", "36.400", "18.200", "5.565", "8.745"})
         EXPECT_NE(text.find(PathToUtf8(s)), std::string::npos) << s << "\n" << text;
+    // Chapter 3 lists the calculation settings, each on its own row.
+    for (const char* s : {"床面積に吹抜け面積を加算", "壁配置の検定方法", "基礎検定での基礎区間"})
+        EXPECT_NE(text.find(PathToUtf8(s)), std::string::npos) << s << "\n" << text;
     EXPECT_EQ(text.find(PathToUtf8("基礎の検定")), std::string::npos) << text;
 }
 

@@ -93,9 +93,9 @@ std::set<std::string, TLongestFirst> QuantityNames(uint8_t Kind, uint8_t Chapter
 }
 
 // Kinds the table builder lays out from the settings and the storey count
-// alone: the storeys, the calculation-setting listing and the fixed lists of
-// the girth conditions and the perimeter locations.
-const std::set<int> cKindsWithoutFiller = {1, 39, 41, 49};
+// alone: the storeys, the calculation-setting listings of both reports and
+// the fixed lists of the girth conditions and the perimeter locations.
+const std::set<int> cKindsWithoutFiller = {1, 39, 41, 49, 82};
 
 // A shipped template set: its folder, its report and what it must hold.
 struct TTemplateSet {
@@ -321,7 +321,7 @@ TEST_F(ShippedAllowableStressTemplates, EveryRecordTagQuantityConditionAndTableI
     EXPECT_EQ(fKijun.Paper.TemplateFolder, cKyoSetFolder + "構造計算書（基準）");
     EXPECT_DOUBLE_EQ(fKijun.Paper.SheetWidth(), 210);
     LintTemplateSet({cKyoSet, cAllowableStressReport, KnownTag, {1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13},
-                     {1,  2,  4,  5,  16, 17, 18, 20, 43, 44, 49, 57, 58, 59, 61, 62, 63, 69, 70, 71, 72,
+                     {1,  2,  4,  5,  16, 17, 18, 20, 43, 44, 57, 58, 59, 61, 62, 63, 69, 70, 71, 72, 82,
                       73, 74, 75, 76, 77, 78, 79, 81, 83, 84, 85, 86, 87, 88, 98, 99, 101, 104, 105, 154, 158, 171}},
                     fKijun);
 }
