@@ -172,6 +172,59 @@ def assumed_loads(chapter, report=None):
            "D,荷重_風圧力.ini,0"])
 
 
+def figure(name, param, caption):
+    # A figure of the chosen drawing pattern over most of the page width,
+    # its legend below it.
+    return ["S,3", line(caption), "S,2",
+            "Z,%s,%s,図面,0,0,180,125" % (name, param),
+            "Z,%s,%s,凡例,0,0,180,35" % (name, param)]
+
+
+def storeys(name, levels):
+    # The figure on each level, upper first: "R" the roof level, 2 only in a
+    # two-storey building.
+    out = []
+    for level in levels:
+        label = "R階" if level == "R" else "%s階" % level
+        body = figure(name, level, label)
+        out += gated("$2階建て$", body, "3") if level == "2" else body
+    return out
+
+
+def drawings(chapter, items):
+    # Chapter 4: one section per figure (items: figure name, levels or
+    # elevation selectors, condition); each figure on its own page.
+    body = [heading(2, "構造図", "%d-0" % chapter)]
+    for k, (name, where, condition) in enumerate(items, 1):
+        part = (["N"] if k > 1 else ["S,3"]) + [heading(3, name, "%d-%d" % (chapter, k))]
+        if where and where[0] in ("X(+)", "Y(+)", "X(-)", "Y(-)"):
+            faces = {"X(+)": "西面", "X(-)": "東面", "Y(+)": "南面", "Y(-)": "北面"}
+            for sel in where:
+                part += figure(name, sel, faces[sel])
+        else:
+            part += storeys(name, where)
+        body += gated(condition, part, "2") if condition else part
+    return body
+
+
+BOTH_STOREYS = ["2", "1"]
+WITH_GRADES = "$耐震等級＆耐風等級＝１$"
+# The wall-quantity report's figures; the performance figures print where a
+# grade above 1 is aimed at, the load figures on the member-check route.
+HEK_FIGURES = [
+    ("柱壁伏図", BOTH_STOREYS, None),
+    ("基礎伏図", ["1"], None),
+    ("土台伏図", ["1"], None),
+    ("梁伏図", ["R", "2"], None),
+    ("小屋組図", ["R"], None),
+    ("耐力壁配置図", BOTH_STOREYS, None),
+    ("床面積求積図", BOTH_STOREYS, None),
+    ("柱頭柱脚金物配置図", BOTH_STOREYS, None),
+    ("立面図", ["Y(+)", "X(+)"], None),
+    ("見付図", ["Y(+)", "X(+)"], None),
+]
+
+
 # Chapters in print order: (chapter code, file, lines). Headings carry the
 # page mark %PAGE<chapter>-<item>% that puts them into the heading guide.
 CHAPTERS = [
@@ -183,6 +236,7 @@ CHAPTERS = [
     ]),
     (2, "目次.txt", None),
     (3, "一般事項.txt", general_items()),
+    (4, "構造図.txt", drawings(4, HEK_FIGURES)),
     (5, "使用材料.txt", [heading(2, "使用材料", "5-0")]
         + section(5, 1, "木材", ["材料_部材.ini", "材料_木材.ini"], "$壁量計算＋断面算定$")
         + section(5, 2, "コンクリート", ["材料_コンクリート.ini"], "$壁量＿コンクリート＿数量確認$")
@@ -630,6 +684,24 @@ TABLES = {
 
 H82 = "水平力に対する検定82条_"
 
+# The allowable-stress report's figures: the plans of the members, joints
+# and loads, then the elevations.
+KYO_FIGURES = [
+    ("柱壁伏図", BOTH_STOREYS, None),
+    ("基礎伏図", ["1"], None),
+    ("土台伏図", ["1"], None),
+    ("梁伏図", ["R", "2"], None),
+    ("小屋組図", ["R"], None),
+    ("水平構面･屋根構面図", ["R", "2"], None),
+    ("柱頭柱脚金物配置図", BOTH_STOREYS, None),
+    ("横架材端部金物配置図", ["R", "2"], None),
+    ("耐力壁配置図", BOTH_STOREYS, None),
+    ("床面積求積図", BOTH_STOREYS, None),
+    ("立面図", ["Y(+)", "X(+)"], None),
+    ("軸組図", ["Y(+)", "X(+)"], None),
+    ("見付図", ["Y(+)", "X(+)"], None),
+]
+
 
 def storeys_and_senses(chapter, item, text, file, senses=True):
     # One table per storey (2 only in a two-storey building), direction and,
@@ -655,6 +727,7 @@ KYO_CHAPTERS = [
     ]),
     (2, "目次.txt", None),
     (3, "一般事項.txt", general_items(with_tc=True)),
+    (4, "構造図.txt", drawings(4, KYO_FIGURES)),
     (5, "使用材料および許容応力度.txt", [heading(2, "使用材料および許容応力度", "5-0")]
         + section(5, 1, "木材", ["材料_部材.ini", "材料_木材.ini"], "$構造＿木材＿数量確認$")
         + section(5, 2, "鉄筋及びアンカーボルト", ["材料_鉄筋.ini"], "$構造＿鉄筋及びアンカーボルト＿数量確認$")

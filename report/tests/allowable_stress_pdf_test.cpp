@@ -127,7 +127,7 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     ASSERT_NE(contents.find(PathToUtf8("目次")), std::string::npos) << contents;
     const std::vector<TContentsEntry> entries = ContentsEntries(contents);
     const std::vector<std::string> titles =
-        Utf8({"一般事項", "使用材料および許容応力度", "仮定荷重", "計算設定", "水平力に対する検定(令第46条)",
+        Utf8({"一般事項", "構造図", "使用材料および許容応力度", "仮定荷重", "計算設定", "水平力に対する検定(令第46条)",
               "梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定", "水平力に対する検定(令第82条)",
               "屋根葺き材の検討"});
     ASSERT_EQ(entries.size(), titles.size()) << contents;

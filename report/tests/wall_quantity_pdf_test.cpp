@@ -174,22 +174,22 @@ TEST_F(WallQuantityReportPdf, BoxHouseReportPrintsTheChaptersAroundTheChecks) {
     ASSERT_GE(existing, check);
     ASSERT_GE(verdicts, existing);
 
-    // The contents page after the cover lists the five chapters of a
-    // grade-1 wall-only report, numbered 1 to 5 as their headings are,
+    // The contents page after the cover lists the six chapters of a
+    // grade-1 wall-only report, numbered 1 to 6 as their headings are,
     // and none of those the report leaves out.
     EXPECT_EQ(GuidePage(k, "目次"), 2);
     EXPECT_EQ(outline, 3);
     const std::string contents = PdfText(pdf, 2);
     EXPECT_NE(contents.find(PathToUtf8("目次")), std::string::npos) << contents;
     int number = 0;
-    for (const char* title : {"一般事項", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
+    for (const char* title : {"一般事項", "構造図", "使用材料", "壁量のチェック", "バランスよい壁配置のチェック",
                               "柱頭柱脚の接合部のチェック"})
         EXPECT_EQ(ContentsNumber(contents, PathToUtf8(title)), ++number) << title << "\n" << contents;
     for (const char* absent : {"性能表示の壁量のチェック", "耐力壁線のチェック", "仮定荷重"})
         EXPECT_EQ(contents.find(PathToUtf8(absent)), std::string::npos) << absent << "\n" << contents;
     // Each entry names the page its chapter's heading stands on.
     const std::vector<TContentsEntry> entries = ContentsEntries(contents);
-    EXPECT_EQ(entries.size(), 5u) << contents;
+    EXPECT_EQ(entries.size(), 6u) << contents;
     for (const TContentsEntry& e : entries)
         EXPECT_EQ(HeadingPage(pdf, 3, k.Paper.PageCount, e), e.Page) << e.Title << "\n" << contents;
     for (int i = 0; i < k.Guides.Count(); ++i) {
@@ -272,9 +272,9 @@ TEST_F(WallQuantityReportPdf, GradeTwoHouseReportPrintsThePerformanceChapters) {
     for (const char* heading : {"耐力壁線のチェック", "床倍率のチェック", "胴差と通し柱の接合部のチェック",
                                 "床・屋根の外周の横架材の接合部倍率のチェック"})
         EXPECT_GE(GuidePage(k, heading), performance) << heading;
-    // The contents list them after the five chapters of every report.
+    // The contents list them after the six chapters of every report.
     const std::string contents = PdfText(pdf, GuidePage(k, "目次"));
-    int number = 5;
+    int number = 6;
     for (const char* title : {"性能表示の壁量のチェック", "耐力壁線のチェック", "床倍率のチェック",
                               "胴差と通し柱の接合部のチェック", "床・屋根の外周の横架材の接合部倍率のチェック"})
         EXPECT_EQ(ContentsNumber(contents, PathToUtf8(title)), ++number) << title << "\n" << contents;
