@@ -217,9 +217,8 @@ void DrawPlanOnPage(TReportWindowState& Window, const TPagePaintTarget& Target, 
     try {
         box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
         gMonochrome = Window.Printing;
+        gKeisanExample.Clear();
         if (Z.Flag1) {
-            // A legend of its own shows what the figure before it registered.
-            gKeisanExample.Clear();
             // Texts and marks of the plan are not cut at the view like lines.
             TFrameClip clip(world->GetCanvas(),
                             TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
@@ -339,8 +338,8 @@ void DrawSectionOnPage(TReportWindowState& Window, const TPagePaintTarget& Targe
         else std::swap(mark.X1, mark.X2);
     }
     try {
+        gKeisanExample.Clear();
         if (Z.Flag1) {
-            gKeisanExample.Clear();
             TFrameClip clip(world->GetCanvas(),
                             TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
             box.SetPixelRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));

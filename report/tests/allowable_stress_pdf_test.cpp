@@ -3,15 +3,18 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
+#include "core/keisan_env.h"
 #include "core/program_paths.h"
 #include "core/project_settings.h"
 #include "model/access/element_bases.h"
+#include "model/tables/plan_core_lists.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
@@ -21,6 +24,9 @@
 #include "report/material_quantities.h"
 #include "report/member_check_quantities.h"
 #include "report/outline_quantities.h"
+#include "report/page_painting.h"
+#include "report/report_figures.h"
+#include "report/report_page.h"
 #include "report/wall_check_quantities.h"
 #include "report/tests/allowable_route_stand_ins.h"
 #include "report/tests/report_pdf_text.h"
@@ -52,6 +58,7 @@ protected:
     static void TearDownTestSuite() { FreeMasterLists(); }
     void SetUp() override {
         InstallReportTableHandlers();
+        InstallReportFigures();
         InstallMaterialChapterQuantities();
         InstallOutlineChapterQuantities();
         InstallAssumedLoadChapterQuantities();
@@ -68,6 +75,8 @@ protected:
     }
     void TearDown() override {
         RemoveStandInAllowableRoute();
+        SetPageFigureDrawer(nullptr);
+        SetPlanBitmapDrawer(nullptr);
         for (uint8_t c = 3; c <= 16; ++c) {
             SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
             SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
@@ -115,6 +124,12 @@ TEST_F(AllowableStressReportPdf, HorizontalForceChapterPrintsTheResults) {
 // checked none).
 TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     TTwoStoreyBoxHouse h;
+    // Section marks through the middle of the box for the elevations.
+    PlanCoreLists().Danmen->Clear();
+    auto y = TDanmen::CreateWith(1, 0, "Y2", -50000, 182000, 778000, 182000, 0, 0);
+    auto x = TDanmen::CreateWith(0, 0, "X3", 364000, 414000, 364000, -50000, 0, 0);
+    PlanCoreLists().Danmen->Add(y);
+    PlanCoreLists().Danmen->Add(x);
     ASSERT_TRUE(RunStructuralCalculation(&KeisanMain(), &h.Warnings)) << ScriptedDialogs().LastText();
     auto w = std::make_unique<TFKOZ10>(nullptr, 1);
     w->show();
@@ -150,6 +165,21 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
     for (const char* s : {"床面積に吹抜け面積を加算", "壁配置の検定方法", "基礎検定での基礎区間"})
         EXPECT_NE(text.find(PathToUtf8(s)), std::string::npos) << s << "\n" << text;
     EXPECT_EQ(text.find(PathToUtf8("基礎の検定")), std::string::npos) << text;
+    // The calculation keeps the figure choices of the settings, so the
+    // structural drawings are placed: the elevations of both marks.
+    TKeisanEnv saved;
+    saved.LoadFromIni(gMastDir, fFolder.Path(), gMastDir);
+    EXPECT_EQ(saved.KyoSta_Zumen[0], "柱壁伏図");
+    EXPECT_EQ(saved.KyoSta_Zumen[19], "立面図");
+    int elevations = 0;
+    for (int32_t p = 1; p <= k.Paper.PageCount; ++p) {
+        TStatement_Page page;
+        LoadPageFile(page, k.Paper.ReportFolder, p);
+        for (int i = 0; i < page.Zumens.Count(); ++i) elevations += page.Zumens.GetItem(i)->Kind == 1;
+    }
+    EXPECT_EQ(elevations, 3 * 2);  // 立面図, 軸組図, 見付図 of two faces, each with its legend
+    if (const char* keep = std::getenv("NUPERAKU_REPORT_PDF")) CopyFile(pdf, keep, false);
+    PlanCoreLists().Danmen->Clear();
 }
 
 }  // namespace

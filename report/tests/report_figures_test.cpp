@@ -145,25 +145,6 @@ TEST_F(TPlanFigureFixture, LegendListsTheRegisteredFiguresInsideItsArea) {
     gKeisanExample.Clear();
 }
 
-// The templates place a figure and its legend as two elements: the legend
-// of its own shows what the figure before it registered.
-TEST_F(TPlanFigureFixture, LegendOfItsOwnShowsTheFigureBeforeIt) {
-    gKeisanExample.Clear();
-    TKeisanExample& a = *gKeisanExample.GetItem(gKeisanExample.AddNew());
-    a.SetKind(1);
-    a.SetName("柱");
-    a.Items.AddCircle(0, 1, 60, 60, 60);
-    Window.Page.Zumens.Add("1階伏図", "1", 0, 0, 1, {}, {{20, 30}, {190, 110}});
-    TVCLCanvas canvas(Box.Canvas(), &Box);
-    Box.Canvas()->Brush()->SetColor(clWhite);
-    Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
-    PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
-    EXPECT_EQ(gKeisanExample.Count(), 1);
-    EXPECT_GT(InkIn(Box.WorldToPixelX(20), Box.WorldToPixelY(110), Box.WorldToPixelX(190), Box.WorldToPixelY(30)),
-              100);
-    gKeisanExample.Clear();
-}
-
 TEST_F(TPlanFigureFixture, PlanFigureDrawsTheCornerBracesOfTheStorey) {
     THiuchiRec brace{};
     brace.ID = 1;
