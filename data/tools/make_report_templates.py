@@ -17,12 +17,12 @@ The allowable-stress set (構造計算書（基準）, the same layout) holds th
 cover, the contents, the general items, the materials with their
 allowable stresses, the assumed loads, the calculation settings, the
 horizontal-force checks of 令第46条 and 令第82条, the bearing walls on
-beams, the foundations and the roofing. Its member-check chapter is not
-shipped yet.
+beams, the foundations and the roofing. The member-check chapter of
+either set is not shipped yet.
 
-No structural-drawing chapter yet: its figures need a drawing pattern
-chosen per figure in the calculation settings, which ship as 未設定. The
-contents page of each set lists the chapters with their numbers and the
+The structural drawings place each figure with the drawing pattern the
+calculation settings choose for it: by default the pattern of the figure's
+own name, which the shipped drawing settings hold. The contents page of each set lists the chapters with their numbers and the
 page each starts on ($PAGE<chapter>-0$, filled in once the pages are
 composed).
 """
@@ -225,6 +225,23 @@ HEK_FIGURES = [
 ]
 
 
+def foundations(chapter):
+    # The foundations, where the calculation checked some: the shape and
+    # weight of each, then the ground pressure and footing bending section
+    # by section.
+    return gated("$基礎形状等＿確認$", [heading(2, "基礎の検定", "%d-0" % chapter)]
+        + section(chapter, 1, "基礎形状等", ["基礎_形状.ini", "基礎_断面.ini"], "$基礎形状等＿数量確認$")
+        + gated("$布基礎＿数量確認$", [
+            "S,3",
+            heading(3, "布基礎の長期接地圧と底盤の検定", "%d-2" % chapter),
+            line("許容地耐力　fe＝$布基礎の長期接地圧と底盤の検定_fe$"),
+            line("基礎平均自重＝$布基礎の長期接地圧と底盤の検定_基礎平均自重$"),
+            "D,基礎_接地圧長期.ini,0",
+            "S,2",
+            "D,基礎_接地圧短期.ini,0",
+        ], "2"))
+
+
 # Chapters in print order: (chapter code, file, lines). Headings carry the
 # page mark %PAGE<chapter>-<item>% that puts them into the heading guide.
 CHAPTERS = [
@@ -336,6 +353,7 @@ CHAPTERS = [
     ], negate=True)),
     # The assumed loads feed the member checks only.
     (14, "仮定荷重.txt", gated("$壁量計算＋断面算定$", assumed_loads(14))),
+    (16, "基礎の検定.txt", foundations(16)),
 ]
 
 
@@ -344,7 +362,7 @@ CHAPTERS = [
 GRADES_ABOVE_1 = ("$耐震等級＆耐風等級＝１$", True)
 WITH_SECTIONS = ("$壁量計算＋断面算定$", False)
 CHAPTER_GATES = {9: GRADES_ABOVE_1, 10: GRADES_ABOVE_1, 11: GRADES_ABOVE_1, 12: GRADES_ABOVE_1,
-                 13: GRADES_ABOVE_1, 14: WITH_SECTIONS}
+                 13: GRADES_ABOVE_1, 14: WITH_SECTIONS, 16: ("$基礎形状等＿確認$", False)}
 
 
 def chapter_title(body):
@@ -810,21 +828,7 @@ KYO_CHAPTERS = [
     ] + storeys_and_senses(10, 4, "風圧時の偏心率", "水平_偏心率風圧.ini")[2:]
       + storeys_and_senses(10, 5, "鉛直構面の負担水平力と検定(地震時)", "水平_通り検定地震.ini")
       + storeys_and_senses(10, 6, "鉛直構面の負担水平力と検定(風圧時)", "水平_通り検定風圧.ini")),
-    # The foundations, where the calculation checked some: the shape and
-    # weight of each, then the ground pressure and footing bending section
-    # by section.
-    (12, "基礎の検定.txt", gated("$基礎形状等＿確認$", [
-        heading(2, "基礎の検定", "12-0"),
-    ] + section(12, 1, "基礎形状等", ["基礎_形状.ini", "基礎_断面.ini"], "$基礎形状等＿数量確認$")
-      + gated("$布基礎＿数量確認$", [
-        "S,3",
-        heading(3, "布基礎の長期接地圧と底盤の検定", "12-2"),
-        line("許容地耐力　fe＝$布基礎の長期接地圧と底盤の検定_fe$"),
-        line("基礎平均自重＝$布基礎の長期接地圧と底盤の検定_基礎平均自重$"),
-        "D,基礎_接地圧長期.ini,0",
-        "S,2",
-        "D,基礎_接地圧短期.ini,0",
-    ], "2"))),
+    (12, "基礎の検定.txt", foundations(12)),
     (13, "屋根葺き材の検討.txt", [
         heading(2, "屋根葺き材の検討", "13-0"),
         "S,3",
@@ -1042,6 +1046,9 @@ KYO_TABLES.update({
         ("判定", t("基礎の検定_判定2")), ("M(N･m/m)", q("布基礎の長期接地圧と底盤の検定_M，Ma2")),
         ("Ma(N･m/m)", q("布基礎の長期接地圧と底盤の検定_M，Ma5")), ("判定", t("基礎の検定_判定5"))]),
 })
+
+# The foundation chapter lays out its tables alike in both reports.
+TABLES.update({f: KYO_TABLES[f] for f in ("基礎_形状.ini", "基礎_断面.ini", "基礎_接地圧長期.ini", "基礎_接地圧短期.ini")})
 
 WIDTH = 180.0  # mm across the printable width of A4 portrait
 
