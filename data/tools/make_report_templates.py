@@ -208,15 +208,17 @@ def drawings(chapter, items):
 
 
 BOTH_STOREYS = ["2", "1"]
-WITH_GRADES = "$耐震等級＆耐風等級＝１$"
-# The wall-quantity report's figures; the performance figures print where a
-# grade above 1 is aimed at, the load figures on the member-check route.
-HEK_FIGURES = [
+# The plans of the framing both reports show first.
+FRAMING_PLANS = [
     ("柱壁伏図", BOTH_STOREYS, None),
     ("基礎伏図", ["1"], None),
     ("土台伏図", ["1"], None),
     ("梁伏図", ["R", "2"], None),
     ("小屋組図", ["R"], None),
+]
+# The wall-quantity report's figures: the framing, the walls and the floor
+# areas, the joints, then the elevations.
+HEK_FIGURES = FRAMING_PLANS + [
     ("耐力壁配置図", BOTH_STOREYS, None),
     ("床面積求積図", BOTH_STOREYS, None),
     ("柱頭柱脚金物配置図", BOTH_STOREYS, None),
@@ -704,12 +706,7 @@ H82 = "水平力に対する検定82条_"
 
 # The allowable-stress report's figures: the plans of the members, joints
 # and loads, then the elevations.
-KYO_FIGURES = [
-    ("柱壁伏図", BOTH_STOREYS, None),
-    ("基礎伏図", ["1"], None),
-    ("土台伏図", ["1"], None),
-    ("梁伏図", ["R", "2"], None),
-    ("小屋組図", ["R"], None),
+KYO_FIGURES = FRAMING_PLANS + [
     ("水平構面･屋根構面図", ["R", "2"], None),
     ("柱頭柱脚金物配置図", BOTH_STOREYS, None),
     ("横架材端部金物配置図", ["R", "2"], None),

@@ -18,20 +18,13 @@
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/qt_text.h"
-#include "report/allowable_stress_quantities.h"
-#include "report/assumed_load_quantities.h"
-#include "report/foundation_quantities.h"
-#include "report/material_quantities.h"
-#include "report/member_check_quantities.h"
-#include "report/outline_quantities.h"
 #include "report/page_painting.h"
 #include "report/report_figures.h"
 #include "report/report_page.h"
-#include "report/wall_check_quantities.h"
 #include "report/tests/allowable_route_stand_ins.h"
+#include "report/tests/chapter_quantities_fixture.h"
 #include "report/tests/report_pdf_text.h"
 #include "report/filler/table_handlers.h"
-#include "report/horizontal_force_quantities.h"
 #include "report/horizontal_force_tags.h"
 #include "report/tag_expansion.h"
 #include "report/ui/report_window.h"
@@ -59,14 +52,7 @@ protected:
     void SetUp() override {
         InstallReportTableHandlers();
         InstallReportFigures();
-        InstallMaterialChapterQuantities();
-        InstallOutlineChapterQuantities();
-        InstallAssumedLoadChapterQuantities();
-        InstallWallCheckChapterQuantities();
-        InstallMemberCheckChapterQuantities();
-        InstallFoundationChapterQuantities();
-        InstallAllowableStressChapterQuantities();
-        InstallHorizontalForceChapterQuantities();
+        InstallAllChapterQuantities();
         InstallAllowableStressTable2();
         InstallStandInAllowableRoute();
         WriteAllowableRouteSettings(fFolder.Path());
@@ -77,10 +63,7 @@ protected:
         RemoveStandInAllowableRoute();
         SetPageFigureDrawer(nullptr);
         SetPlanBitmapDrawer(nullptr);
-        for (uint8_t c = 3; c <= 16; ++c) {
-            SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
-            SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
-        }
+        RemoveAllChapterQuantities();
         SetAllowableStressTable2({});
         KeisanMain().Clear();
         KeisanMain().SetAuxFlag(0);

@@ -24,6 +24,7 @@
 #include "report/page_standard.h"
 #include "report/tag_expansion.h"
 #include "report/template/template_run.h"
+#include "report/tests/chapter_quantities_fixture.h"
 #include "report/tests/report_test_folder.h"
 #include "report/wall_check_quantities.h"
 #include "report/wall_quantity_tags.h"
@@ -240,19 +241,11 @@ void LintTemplateSet(const TTemplateSet& S, const TStatement_Kijun& Kijun) {
 class ShippedWallQuantityTemplates : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallOutlineChapterQuantities();
-        InstallMaterialChapterQuantities();
-        InstallWallCheckChapterQuantities();
-        InstallAssumedLoadChapterQuantities();
-        InstallMemberCheckChapterQuantities();
-        InstallFoundationChapterQuantities();
+        InstallAllChapterQuantities();
         InstallReportTableHandlers();
         ASSERT_EQ(LoadPageStandard(fKijun, fFolder.File("report"), cSetFolder, cWallQuantityReport, cIni), 2);
     }
-    void TearDown() override {
-        for (uint8_t c = 3; c <= 16; ++c) SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
-        for (const uint8_t c : {3, 5, 6, 8, 11, 12}) SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
-    }
+    void TearDown() override { RemoveAllChapterQuantities(); }
     TReportTestFolder fFolder;
     TStatement_Kijun fKijun;
 };
@@ -289,23 +282,11 @@ TEST_F(ShippedWallQuantityTemplates, EveryRecordTagQuantityConditionAndTableIsKn
 class ShippedAllowableStressTemplates : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallOutlineChapterQuantities();
-        InstallMaterialChapterQuantities();
-        InstallWallCheckChapterQuantities();
-        InstallAssumedLoadChapterQuantities();
-        InstallMemberCheckChapterQuantities();
-        InstallFoundationChapterQuantities();
-        InstallAllowableStressChapterQuantities();
-        InstallHorizontalForceChapterQuantities();
+        InstallAllChapterQuantities();
         InstallReportTableHandlers();
         ASSERT_EQ(LoadPageStandard(fKijun, fFolder.File("report"), cKyoSetFolder, cAllowableStressReport, cKyoIni), 2);
     }
-    void TearDown() override {
-        for (uint8_t c = 3; c <= 16; ++c) {
-            SetChapterQuantityTable(cAllowableStressReport, c, nullptr);
-            SetChapterQuantityTable(cWallQuantityReport, c, nullptr);
-        }
-    }
+    void TearDown() override { RemoveAllChapterQuantities(); }
     static bool KnownTag(const std::string& Tag, uint8_t Chapter) {
         if (FindAllowableStressTag(Tag)) return true;
         if (Chapter != 10) return false;
