@@ -244,6 +244,22 @@ def foundations(chapter):
         ], "2"))
 
 
+def area_and_required(chapter):
+    # The floor areas, the projected areas and the required wall quantities
+    # (items 1 to 3 of the wall-quantity check).
+    return (section(chapter, 1, "床面積求積図", ["壁量_床面積求積.ini"])
+            + section(chapter, 2, "見付図", ["壁量_見付図X.ini", "壁量_見付図Y.ini"])
+            + section(chapter, 3, "必要壁量の算定", ["壁量_必要壁量地震.ini", "壁量_必要壁量風圧.ini"]))
+
+
+def quarter_balance(chapter, first):
+    # The quarter-split balance: required and existing quantities of the
+    # side parts and their check.
+    return (section(chapter, first, "1/4必要壁量の算定", ["バランス_必要壁量.ini"])
+            + section(chapter, first + 1, "1/4存在壁量の算定", ["バランス_存在壁量.ini"])
+            + section(chapter, first + 2, "壁配置のチェック", ["バランス_壁配置.ini"]))
+
+
 # Chapters in print order: (chapter code, file, lines). Headings carry the
 # page mark %PAGE<chapter>-<item>% that puts them into the heading guide.
 CHAPTERS = [
@@ -266,42 +282,12 @@ CHAPTERS = [
         + section(5, 7, "水平構面", ["材料_水平構面.ini"], "$壁量＿水平構面＿数量確認$")
         + section(5, 8, "火打ち構面", ["材料_火打ち構面.ini"])
         + section(5, 9, "屋根構面", ["材料_屋根構面.ini"], "$壁量＿屋根構面＿数量確認$")),
-    (6, "壁量のチェック.txt", [
-        "T,左,2,$No1+$　壁量のチェック%PAGE6-0%",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　床面積求積図%PAGE6-1%",
-        "D,壁量_床面積求積.ini,0",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　見付図%PAGE6-2%",
-        "D,壁量_見付図X.ini,0",
-        "S,2",
-        "D,壁量_見付図Y.ini,0",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　必要壁量の算定%PAGE6-3%",
-        "D,壁量_必要壁量地震.ini,0",
-        "S,2",
-        "D,壁量_必要壁量風圧.ini,0",
-    ] + storey_section(6, 4, "存在壁量の算定", ["壁量_存在壁量2X.ini", "壁量_存在壁量2Y.ini"],
-                       ["壁量_存在壁量1X.ini", "壁量_存在壁量1Y.ini"]) + [
-        "S,3",
-        "T,左,3,$No1$.$No2+$　地震力・風圧力に対する検定%PAGE6-5%",
-        "D,壁量_検定.ini,0",
-    ]),
-    (7, "バランスよい壁配置のチェック.txt", [
-        "T,左,2,$No1+$　バランスよい壁配置のチェック%PAGE7-0%",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　1/4必要壁量の算定%PAGE7-1%",
-        "D,バランス_必要壁量.ini,0",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　1/4存在壁量の算定%PAGE7-2%",
-        "D,バランス_存在壁量.ini,0",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　壁配置のチェック%PAGE7-3%",
-        "D,バランス_壁配置.ini,0",
-        "S,3",
-        "T,左,3,$No1$.$No2+$　偏心率のチェック%PAGE7-4%",
-        "D,バランス_偏心率.ini,0",
-    ]),
+    (6, "壁量のチェック.txt", [heading(2, "壁量のチェック", "6-0")] + area_and_required(6)
+        + storey_section(6, 4, "存在壁量の算定", ["壁量_存在壁量2X.ini", "壁量_存在壁量2Y.ini"],
+                         ["壁量_存在壁量1X.ini", "壁量_存在壁量1Y.ini"])
+        + section(6, 5, "地震力・風圧力に対する検定", ["壁量_検定.ini"])),
+    (7, "バランスよい壁配置のチェック.txt", [heading(2, "バランスよい壁配置のチェック", "7-0")] + quarter_balance(7, 1)
+        + section(7, 4, "偏心率のチェック", ["バランス_偏心率.ini"])),
     (8, "柱頭柱脚の接合部のチェック.txt", [heading(2, "柱頭柱脚の接合部のチェック", "8-0")]
         + storey_section(8, 1, "存在壁倍率の算定", ["柱頭柱脚_壁倍率2X.ini", "柱頭柱脚_壁倍率2Y.ini"],
                          ["柱頭柱脚_壁倍率1X.ini", "柱頭柱脚_壁倍率1Y.ini"], True)
@@ -766,35 +752,11 @@ KYO_CHAPTERS = [
         heading(3, "断面欠損率", "7-2"),
         "D,計算_断面欠損率.ini,0",
     ]),
-    (8, "水平力に対する検定(令第46条).txt", [
-        heading(2, "水平力に対する検定(令第46条)", "8-0"),
-        "S,3",
-        heading(3, "床面積求積図", "8-1"),
-        "D,壁量_床面積求積.ini,0",
-        "S,3",
-        heading(3, "見付図", "8-2"),
-        "D,壁量_見付図X.ini,0",
-        "S,2",
-        "D,壁量_見付図Y.ini,0",
-        "S,3",
-        heading(3, "必要壁量の算定", "8-3"),
-        "D,壁量_必要壁量地震.ini,0",
-        "S,2",
-        "D,壁量_必要壁量風圧.ini,0",
-    ] + storeys_and_senses(8, 4, "存在壁量の算定", "壁量_存在壁量.ini", senses=False) + [
-        "S,3",
-        heading(3, "地震力・風圧力に対する検定", "8-5"),
-        "D,壁量_検定.ini,0",
-        "S,3",
-        heading(3, "1/4必要壁量の算定", "8-6"),
-        "D,バランス_必要壁量.ini,0",
-        "S,3",
-        heading(3, "1/4存在壁量の算定", "8-7"),
-        "D,バランス_存在壁量.ini,0",
-        "S,3",
-        heading(3, "壁配置のチェック", "8-8"),
-        "D,バランス_壁配置.ini,0",
-    ]),
+    (8, "水平力に対する検定(令第46条).txt", [heading(2, "水平力に対する検定(令第46条)", "8-0")]
+        + area_and_required(8)
+        + storeys_and_senses(8, 4, "存在壁量の算定", "壁量_存在壁量.ini", senses=False)
+        + section(8, 5, "地震力・風圧力に対する検定", ["壁量_検定.ini"])
+        + quarter_balance(8, 6)),
     (9, "梁上耐力壁と横架材の短期曲げ.txt", [
         heading(2, "梁上に載る耐力壁の剛性低減係数と横架材の短期曲げに対する断面検定", "9-0"),
         "S,3",
