@@ -125,11 +125,19 @@ TBuildingNcResult WriteBuildingNcOutput(TNCSet& Set, const TErrorEnvSet& ErrorEn
 
     Progress.SetCaption("NCデータ書込中");
     const std::string target = ExcludeTrailingPathDelimiter(Target);
-    std::string path = FreshStagingFolder(target);
-    TStagingScope staging(path);
+    const std::string stagingFolder = FreshStagingFolder(target);
+    TStagingScope staging(stagingFolder);
+    std::string path = stagingFolder;
     WriteNcFilesByKind(run, kind, Set, path, 0);
     Progress.SetCaption("NCデータ保存中");
-    if (!ReplaceTreeByVerifiedCopy(ExcludeTrailingPathDelimiter(path), target, TOldCopy::Delete))
+    // Some writers answer the file they wrote, some a folder of their own.
+    std::string source = ExcludeTrailingPathDelimiter(stagingFolder);
+    if (path.rfind(stagingFolder, 0) != 0) {
+        if (DirectoryExists(path)) source = ExcludeTrailingPathDelimiter(path);
+        else if (FileExists(path) && !CopyFile(path, stagingFolder + ExtractFileName(path), false))
+            throw EInOutError("NCデータ「" + path + "」を出力先にコピーできません。");
+    }
+    if (!ReplaceTreeByVerifiedCopy(source, target, TOldCopy::Delete))
         throw EInOutError("NCデータをフォルダ「" + target + "」に保存できませんでした。前回のNCデータはそのままです。");
     result.Folder = IncludeTrailingPathDelimiter(target);
     return result;

@@ -31,6 +31,14 @@ public:
     }
     void WriteNcFiles(TNCSet&, std::string& Path, uint8_t Flag) override {
         flags.push_back(Flag);
+        if (answerFile) {
+            // As the Hundegger writers: one file, its path the answer.
+            TStringList l;
+            for (const std::string& name : names) l.Add(name);
+            Path += "00123.BVN";
+            l.SaveToFile(Path);
+            return;
+        }
         int n = 0;
         for (const std::string& name : names) {
             if (failAfter >= 0 && n == failAfter) throw EInOutError("ディスクがいっぱいです。");
@@ -42,6 +50,7 @@ public:
     }
     std::vector<std::string> names;
     static inline int failAfter = -1;
+    static inline bool answerFile = false;
     static inline std::vector<int> flags;
 };
 
@@ -50,6 +59,7 @@ protected:
     void SetUp() override {
         Levels(*model);
         TFileWriter::failAfter = -1;
+        TFileWriter::answerFile = false;
         TFileWriter::flags.clear();
         RegisterNcWriter("OU008", [] { return std::make_unique<TFileWriter>(); });
         gTmpPath = folder.Path() + "Tmp/";
@@ -149,6 +159,14 @@ TEST_F(BuildingNcOutput, APreviousOutputStaysWholeUntilARunCompletes) {
     TFileWriter::failAfter = -1;
     WriteBuildingNcOutput(*set, env, target, progress);
     EXPECT_EQ(Files(target), (std::vector<std::string>{"B_B1.txt", "B_B2.txt", "B_B3.txt"}));
+}
+
+TEST_F(BuildingNcOutput, AWriterThatAnswersItsFileStillFillsTheFolder) {
+    Beam("B1", 2, 0);
+    TFileWriter::answerFile = true;
+    const TBuildingNcResult r = WriteBuildingNcOutput(*set, env, target, progress);
+    EXPECT_EQ(r.Folder, target + "/");
+    EXPECT_EQ(Files(target), std::vector<std::string>{"00123.BVN"});
 }
 
 TEST_F(BuildingNcOutput, NothingBuildableAndNoMakerLeaveNoFolder) {
