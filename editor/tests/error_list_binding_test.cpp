@@ -15,6 +15,7 @@
 #include "drawing/tests/plan_fixture.h"
 #include "editor/startup_folders.h"
 #include "editor/ui/error_list_binding.h"
+#include "editor/ui/output_commands_window.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/error_data.h"
 #include "errorcheck/error_search.h"
@@ -142,6 +143,42 @@ TEST_F(ErrorListBinding, MenuEntryOpensTheListAndASearchLocatesTheEnd) {
     w.SubMenu().Click(cOpErrorCheck);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->lstJiku->topLevelItemCount(), 1);
+    form->hide();
+    for (const auto* steps : {&FullSearchSteps(), &CombinationSearchSteps()})
+        for (const auto& s : *steps) SetErrorCheck(s.Check, nullptr);
+}
+
+// 全加工図 エラー searches the whole model afresh and shows what it found.
+TEST_F(ErrorListBinding, AllErrorsCommandSearchesAfreshAndShowsTheList) {
+    TScopedGlobal<std::string> ini{gIniFile, gDataDir + "/環境.ini"};
+    TScopedGlobal<std::string> metal{gMetalPath,
+                                     std::string(NUPERAKU_SOURCE_DIR) + "/data/program/MetalParts/汎用金物"};
+    InstallJointErrorChecks();
+    TCommandHandlerTable handlers;
+    TPF900 w(handlers);
+    InstallOutputCommands(w);
+    Model().LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
+    TBeamRec carrier = plan_fixture::Beam({0, 0}, {364000, 0}, 2, 0);
+    carrier.ID = 1;
+    Model().Beams.Append(carrier);
+    TBeamRec resting = plan_fixture::Beam({182000, 182000}, {182000, 5250}, 2, 0);
+    resting.ID = 2;
+    resting.Flags = 32;  // its end meets a partner without a joint
+    Model().Beams.Append(resting);
+    TList_ErrorData& lists = w.ErrorCheck().Lists();
+    lists.GetList(cJikuErrorPage).Add(Entry(3, 1, 0, {}));  // left from an earlier search
+
+    w.SubMenu().Click(cOpZumen_AllErr);
+    TEF000* form = ErrorListForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->CurrentPage(), cJikuErrorPage);
+    ASSERT_EQ(lists.GetList(cJikuErrorPage).Count(), 1);
+    TErrorData found;
+    found.FromCommaText(lists.GetList(cJikuErrorPage)[0]);
+    EXPECT_EQ(found.Member, 2000002);
+    EXPECT_EQ(form->lstJiku->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Core().CurrentOperation(), cOpNone);
     form->hide();
     for (const auto* steps : {&FullSearchSteps(), &CombinationSearchSteps()})
         for (const auto& s : *steps) SetErrorCheck(s.Check, nullptr);
