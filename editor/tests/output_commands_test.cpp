@@ -32,6 +32,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/menus.h"
+#include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
 #include "tally/stock_selection.h"
 #include "tally/tally_records.h"
@@ -165,6 +166,24 @@ TEST_F(OutputCommands, ARunThatFailsHalfWayLeavesThePreviousNcFolderWhole) {
     EXPECT_EQ(Names(gDataDir), Names(gDataDir));  // nothing of the failed run is left beside it
     for (const std::string& n : Names(gDataDir)) EXPECT_EQ(n.find(".NC"), std::string::npos) << n;
     RegisterNcWriters();
+}
+
+// Stopped from its progress window, the run leaves the last output as it was.
+TEST_F(OutputCommands, AStoppedRunKeepsThePreviousOutput) {
+    Maker("城南製作所");
+    Choose(cOpNCOut);
+    const std::string before = ReadBytes(NcFolder() + "見本.CSV");
+    SetCommandProgressFactory([] {
+        auto w = std::make_unique<TRecordingProgressWindow>();
+        w->CancelAfter(3);
+        return w;
+    });
+    Maker("フンデガー(ダイテック)");
+    Choose(cOpNCOut);
+    SetCommandProgressFactory(nullptr);
+    EXPECT_EQ(H.Messages().back(), "NC出力を中止しました。\n前回のNCデータはそのまま残っています。");
+    EXPECT_EQ(Names(NcFolder()), std::vector<std::string>{"見本.CSV"});
+    EXPECT_EQ(ReadBytes(NcFolder() + "見本.CSV"), before);
 }
 
 TEST_F(OutputCommands, TallyCountsTheColumnsAndBeamLengthsOfTheModel) {
