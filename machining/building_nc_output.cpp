@@ -96,6 +96,8 @@ TBuildingNcResult WriteBuildingNcOutput(TNCSet& Set, const TErrorEnvSet& ErrorEn
         try {
             built = Build ? Build(Set, item.OfsIndex, *kako) : MakeKakoData(KakoMode({0}), Set, item.OfsIndex, *kako);
             if (built & KakoBit(BuildFailed)) reason = cBuildFailedReason;
+        } catch (const EAbort&) {
+            throw;
         } catch (const Exception& E) {
             reason = E.Message().empty() ? std::string(cBuildFailedReason) : E.Message();
         } catch (const std::exception&) {
