@@ -34,7 +34,10 @@
 #include "platform/menus.h"
 #include "platform/progress.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/string_list.h"
+#include "platform/sysutils.h"
 #include "tally/stock_selection.h"
+#include "tally/tally_result_view.h"
 #include "tally/tally_records.h"
 #include "tests/support/harness/command_harness.h"
 #include "tests/support/houses/two_storey_box_house.h"
@@ -200,8 +203,25 @@ TEST_F(OutputCommands, TallyCountsTheColumnsAndBeamLengthsOfTheModel) {
         WithHardware = false;
         return true;
     };
+    // The CSV list of the viewer, through the shipped template.
+    ASSERT_TRUE(CopyFile(NUPERAKU_SOURCE_DIR "/data/program/Master/SYUKEI_CSV.ini", gMastDir + "/SYUKEI_CSV.ini", false));
+    int csvColumns = 0;
+    double csvBeamLength = 0;
     w.ShowTallyResults = [&] {
         ++shown;
+        ASSERT_EQ(ExportReportKindCsv(0, "集計リスト"), 0);
+        const std::vector<TSearchRec> files = ListFolder(gDataDir, "*_集計リスト.csv", faAnyFile);
+        ASSERT_EQ(files.size(), 1u);
+        TStringList lines;
+        lines.LoadFromFile(gDataDir + "/" + files[0].Name);
+        // 区分,種類,階,名称,割付名称,材種,等級,Ｗ,Ｈ,Ｌ,数量,...
+        for (int i = 2; i < lines.Count(); ++i) {
+            TStringList f;
+            f.SetCommaText(lines[i]);
+            if (f.Count() < 11) continue;
+            if (f[1] == "柱") csvColumns += StrToInt(f[10]);
+            if (f[1] == "梁") csvBeamLength += StrToFloat(f[9]) * StrToInt(f[10]);
+        }
         for (int i = 0; i < gPreDataList->Count(); ++i) {
             const TPreData& r = *gPreDataList->GetItem(i);
             if (r.ReportKind != 0) continue;
@@ -217,6 +237,8 @@ TEST_F(OutputCommands, TallyCountsTheColumnsAndBeamLengthsOfTheModel) {
     EXPECT_EQ(columns, 15);
     EXPECT_EQ(columns, House.M->Columns.Count());
     EXPECT_NEAR(beamLength, 2 * (7280 + 3640) * 2, 1e-6);
+    EXPECT_EQ(csvColumns, 15);
+    EXPECT_NEAR(csvBeamLength, 2 * (7280 + 3640) * 2, 1e-6);
     EXPECT_TRUE(FileExists(gDataDir + "/PreD.Dat"));
     EXPECT_EQ(gTallyFileSelector, 0);
     EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
