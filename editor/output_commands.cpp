@@ -22,6 +22,7 @@
 #include "platform/ini_file.h"
 #include "platform/progress.h"
 #include "platform/sysutils.h"
+#include "tally/tally_data_file.h"
 #include "tally/tally_records.h"
 #include "tally/tally_result_view.h"
 
@@ -31,6 +32,9 @@ TOutputCommandWindows& Windows() {
     static TOutputCommandWindows w;
     return w;
 }
+
+constexpr const char* cNotKeptText =
+    "\n\n作業用コピーに反映できなかったため、保存しないで閉じるとこの出力は消えます。";
 
 void NotAvailable() { MessageDlg(cCommandNotAvailableMessage, mtInformation, {mbOK}); }
 
@@ -80,7 +84,14 @@ void RunTallyCommand(int Selector, TSubMenuClick& Menu) {
         return;
     }
     progress->Finish();
-    if (confirmed) w.ShowTallyResults();
+    if (!confirmed) return;
+    w.ShowTallyResults();
+    bool kept = KeepOutputInWorkCopy(IncludeTrailingPathDelimiter(gDataDir) + TallyDataFileName(Selector));
+    for (const TSearchRec& f : ListFolder(gDataDir, GetProjectName() + "_*.csv", faAnyFile))
+        kept = KeepOutputInWorkCopy(IncludeTrailingPathDelimiter(gDataDir) + f.Name) && kept;
+    if (!kept)
+        MessageDlg("集計ファイルを作業用コピーに反映できなかったため、保存しないで閉じると消えます。", mtWarning,
+                   {mbOK});
 }
 
 void RunPdfCommand(TPlanEditorCore& Core) {
@@ -100,7 +111,9 @@ void RunPdfCommand(TPlanEditorCore& Core) {
         MessageDlg(file + " に書き込めませんでした。\n" + E.Message(), mtError, {mbOK});
         return;
     }
-    MessageDlg("平面図をPDFに出力しました。\n" + file, mtInformation, {mbOK});
+    const bool kept = KeepOutputInWorkCopy(file);
+    MessageDlg("平面図をPDFに出力しました。\n" + file + (kept ? "" : cNotKeptText), kept ? mtInformation : mtWarning,
+               {mbOK});
 }
 
 }  // namespace
@@ -121,6 +134,21 @@ int TallySelectorOf(TOpeType Op) {
 std::string ProjectNcFolder() {
     if (gDataDir.empty()) return "";
     return IncludeTrailingPathDelimiter(gDataDir) + cNcOutputFolderName;
+}
+
+bool KeepOutputInWorkCopy(const std::string& Path) {
+    if (gDataTmp.empty() || gDataDir.empty() || !DirectoryExists(gDataTmp)) return true;
+    const std::string live = IncludeTrailingPathDelimiter(gDataDir);
+    const std::string path = ExcludeTrailingPathDelimiter(Path);
+    if (path.size() <= live.size() || path.compare(0, live.size(), live) != 0) return true;
+    const std::string copy = IncludeTrailingPathDelimiter(gDataTmp) + path.substr(live.size());
+    try {
+        if (DirectoryExists(path)) return ReplaceTreeByVerifiedCopy(path, copy, TOldCopy::Delete);
+        if (!FileExists(path)) return true;
+        return ForceDirectories(ExtractFilePath(copy)) && CopyFile(path, copy, false);
+    } catch (const Exception&) {
+        return false;
+    }
 }
 
 std::string DefaultPlanPdfName(int Storey) {
@@ -147,8 +175,9 @@ void RunNcOutputCommand() {
     try {
         const TBuildingNcResult r = WriteBuildingNcOutput(set, env, target, *progress);
         progress->Finish();
-        MessageDlg(BuildingNcResultText(r), r.Failed.empty() && r.LeftOut.empty() ? mtInformation : mtWarning,
-                   {mbOK});
+        const bool kept = KeepOutputInWorkCopy(target);
+        MessageDlg(BuildingNcResultText(r) + (kept ? "" : cNotKeptText),
+                   r.Failed.empty() && r.LeftOut.empty() && kept ? mtInformation : mtWarning, {mbOK});
     } catch (const EAbort&) {
         progress->Finish();
         MessageDlg("NC出力を中止しました。" + kept, mtInformation, {mbOK});

@@ -134,6 +134,9 @@ TEST_F(OutputCommands, NcOutputWritesEveryColumnAndBeamIntoTheProjectForKinds1An
     for (const std::string& n : names) ASSERT_FALSE(n.empty());
     const std::string count = std::to_string(names.size()) + "部材のNCデータを出力しました。";
 
+    // The project's work copy, which a discard of the changes restores.
+    TScopedGlobal<std::string> work{gDataTmp, S.Dir.Dir() + "/Tmp/work"};
+    ForceDirectories(gDataTmp);
     Maker("城南製作所");
     Choose(cOpNCOut);
     ASSERT_FALSE(H.Messages().empty());
@@ -149,6 +152,9 @@ TEST_F(OutputCommands, NcOutputWritesEveryColumnAndBeamIntoTheProjectForKinds1An
     EXPECT_EQ(Names(NcFolder()), std::vector<std::string>{"00123.BVN"});
     const std::string bvn = ReadBytes(NcFolder() + "00123.BVN");
     for (const std::string& n : names) EXPECT_NE(bvn.find(n), std::string::npos) << n;
+    // A discard keeps the output: the work copy holds it too.
+    EXPECT_EQ(Names(gDataTmp + "/NC"), std::vector<std::string>{"00123.BVN"});
+    EXPECT_EQ(ReadBytes(gDataTmp + "/NC/00123.BVN"), bvn);
     EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
 }
 
