@@ -77,7 +77,8 @@ TEST_F(SingleMemberCheck, AFailedBuildStopsBeforeCollecting) {
     model->Beams[1] = b;
     EXPECT_FALSE(RunSingleMemberNcCheck(*set, env, beam));
     EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare"}));
-    EXPECT_EQ(ScriptedDialogs().LastText(), "B12 の加工データを作成できませんでした。");
+    EXPECT_EQ(ScriptedDialogs().LastText(),
+              "B12 の加工データを作成できませんでした。\n部材の値が範囲を超えています（Range check error）。");
 }
 
 TEST_F(SingleMemberCheck, AKindWithoutWriterSaysSoAndWritesNothing) {
