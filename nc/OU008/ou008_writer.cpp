@@ -99,6 +99,7 @@ bool TOU008Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     AddEndHardware(0);
     AddEndHardware(1);
     AddJointPoints();
+    AddCutItems();
     if (!fVertical) {
         AddBraces();
         AddRafterSeats();
@@ -546,6 +547,67 @@ void TOU008Writer::AddJointPoints() {
             } else if (LookupProcessing(false, name, name, r, lookupFace)) {
                 EmitProcessing(false, r);
             }
+        }
+    }
+}
+
+void TOU008Writer::AddCutItems() {
+    const std::vector<nc_fields::TCutItem> items = nc_fields::CutItems(*fKako);
+    for (const nc_fields::TCutItem& c : items) {
+        const bool blind = c.Depth > cTol;
+        if (fVertical) {
+            if (c.Kind != 0 || c.SubKind != 0) continue;
+            int o = 0;
+            if (std::fabs(c.Depth) <= cTol)
+                o = c.Flags == 1 || c.Flags == 3 ? 1 : 0;
+            else
+                o = c.Flags == 1 ? 3 : c.Flags == 2 ? 0 : c.Flags == 3 ? 1 : 2;
+            const double sign = o == 1 || o == 2 ? -1 : 1;
+            TNCParam r;
+            InitParam(r, 0, "", "");
+            const std::string face = (blind ? "Z" : "") + FaceSymbol(o);
+            r.Face = face;
+            r.Pos = c.Pos;
+            r.Values[3] = NcMm1(sign * c.Offset);
+            if (LookupProcessing(false, "TP8", "TP8", r, face)) EmitProcessing(false, r);
+            continue;
+        }
+        if ((c.Flags == 0 || c.Flags == 1) && (c.Kind == 0 || c.Kind == 2) && c.SubKind == 0) {
+            const std::string face = (blind ? "Z" : "") + FaceSymbol(c.Flags);
+            const std::string opposite = FaceSymbol(c.Flags == 0 ? 1 : 0);
+            // A through hole is drilled from both sides; a second height
+            // gives a second pair.
+            auto emit = [&](double Across) {
+                TNCParam r;
+                InitParam(r, 0, "", "");
+                r.Face = face;
+                r.Pos = c.Pos;
+                r.Values[4] = NcMm1(Across);
+                if (LookupProcessing(false, "G0", "G0", r, face)) EmitProcessing(false, r);
+                if (blind) return;
+                TNCParam back;
+                InitParam(back, 0, "", "");
+                back.Face = opposite;
+                back.Pos = c.Pos;
+                back.Values[4] = NcMm1(Across);
+                if (LookupProcessing(false, "G0", "G0", back, opposite)) EmitProcessing(false, back);
+            };
+            emit(c.Across);
+            if (c.Across2 > cTol) emit(c.Across2);
+        }
+    }
+    // Holes from the top or the bottom follow those from the sides.
+    if (fVertical) return;
+    for (const nc_fields::TCutItem& c : items) {
+        const bool blind = c.Depth > cTol;
+        if ((c.Kind == 2 || c.Kind == 3) && (c.Flags == 2 || c.Flags == 3) && c.SubKind != 3) {
+            TNCParam r;
+            InitParam(r, 0, "", "");
+            const std::string face = (blind ? "Z" : "") + FaceSymbol(c.Flags);
+            r.Face = face;
+            r.Pos = c.Pos;
+            r.Values[3] = NcMm1(c.Offset);
+            if (LookupProcessing(false, "TP8", "TP8", r, face)) EmitProcessing(false, r);
         }
     }
 }
