@@ -574,6 +574,46 @@ TEST_F(OU014Writer, BoltHolesHolePointsStandingFittingsAndAnchorBolts) {
                                            "500.0,20,30,00011,70,0,00000,0,5"}));
 }
 
+// The same sill through the collect step: its anchor bolt and its hole
+// point come from the machining record's hole table.
+TEST_F(OU014Writer, TheHoleTableGivesAnchorBoltsAndHolePoints) {
+    set->MachineIni->KanaList.Add("アンカー,,,40,");
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> anchors{gMastAnkBoltHiki, std::make_unique<TList_MastGeneral>()};
+    auto a = std::make_unique<TMastGeneral>();
+    a->Code = 3;
+    a->Name = "アンカー";
+    gMastAnkBoltHiki->Add(std::move(a));
+    TKakoBuilder b;
+    b.MemberKind(2).Name("S2").Size(364000, 12000, 12000);
+    TKakoData& k = b.Get();
+    THoleRec anchor{};
+    anchor.Face = 2;
+    anchor.X = 300000;  // 3000 mm along the sill
+    anchor.Radius = 1600;
+    anchor.OwnerCode = 38000003;
+    k.Holes[++k.HoleCount] = anchor;
+    THoleRec bolt{};
+    bolt.HoleClass = 2;  // a bolt through a doubled member, counterbored 5 mm from the far side
+    bolt.Face = 1;
+    bolt.X = 50000;
+    bolt.Counterbore = 500;
+    bolt.Z = 3000, bolt.Z2 = 10000;
+    bolt.Radius = 600;
+    bolt.OwnerCode = -1;
+    k.Holes[++k.HoleCount] = bolt;
+    TOU014Writer w;
+    w.PrepareNcOutput(*set);
+    w.CollectNcMembers(*set, false, env, k, nullptr);
+    std::string path = Out();
+    w.WriteNcFiles(*set, path, 1);
+    TStringList all;
+    all.SetText(LoadFileBytes(Work() + "00007.DAT"));
+    std::vector<std::string> l;
+    for (int i = 2; i < all.Count(); ++i) l.push_back(all[i]);
+    EXPECT_EQ(Without(l, 4),
+              (std::vector<std::string>{"3000.0,40,3,60,60,0", "500.0,20,30,00011,70,0,00000,0,5"}));
+}
+
 TEST_F(OU014Writer, RisingBeamHolesFromTheOppositeFaceAndLabelsFromTheShoulder) {
     set->MachineIni->KanaList.Add("羽子板ボルト,,HB");
     AddMetal(*gMastBeamMetal, 5, "羽子板ボルト", {});
