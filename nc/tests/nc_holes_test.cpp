@@ -18,12 +18,15 @@
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
 #include "nc/OU008/ou008_writer.h"
+#include "nc/OU013/ou013_writer.h"
 #include "nc/common/kako_fields.h"
 #include "nc/tests/kako_builder.h"
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "tests/support/scoped_global.h"
+
+using nc_ou013::TOU013Writer;
 
 namespace {
 
@@ -157,34 +160,58 @@ TEST_F(NcHoles, Kind1DrillingOfAPostWorkedByHand) {
                         }));
 }
 
-// From the model to the file: a beam with one doubled-beam bolt 1500 mm
-// from its start, 120 mm up, is drilled from both sides in the kind-1 file.
-TEST_F(NcHoles, ADoubledBeamBoltReachesTheKind1File) {
+// From the model to the files: a beam 4 m long with one doubled-beam bolt
+// 1500 mm from its start, 120 mm up, through from the far side. Kind 1
+// drills it from both sides; kind 12, which builds each piece itself,
+// writes one hole record at 1500 mm, 120 mm up.
+class NcHolesFromTheModel : public NcHoles {
+protected:
+    void SetUp() override {
+        NcHoles::SetUp();
+        Model().LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
+        TBeamRec r{};
+        r.Floor = 2;
+        r.Width = 10500;
+        r.Depth = 24000;
+        r.JointNo1 = r.JointNo2 = -1;
+        r.Line = {{0, 0}, {400000, 0}};
+        r.Line2 = r.Line;
+        beam = AddBeam(r, 0, 0);
+        TBoltRec bolt{};
+        bolt.Host = MemberIdFromIndex(OfsAddress(kBaseBeam, beam));
+        bolt.Code = 31;
+        bolt.Side = 2;  // the far side
+        bolt.X = 150000;
+        bolt.Params.set(0, 12000);
+        Model().Bolts.Append(bolt);
+    }
     TScopedModel model;
     TModelJointRulesScope rules;  // the full build names the ends by them
-    Model().LevelHeights = {0, 50000, 330000, 610000, 610000, 610000, 610000};
-    TBeamRec r{};
-    r.Floor = 2;
-    r.Width = 10500;
-    r.Depth = 24000;
-    r.JointNo1 = r.JointNo2 = -1;
-    r.Line = {{0, 0}, {400000, 0}};
-    r.Line2 = r.Line;
-    const int32_t beam = AddBeam(r, 0, 0);
-    TBoltRec bolt{};
-    bolt.Host = MemberIdFromIndex(OfsAddress(kBaseBeam, beam));
-    bolt.Code = 31;
-    bolt.Side = 2;  // the far side
-    bolt.X = 150000;
-    bolt.Params.set(0, 12000);
-    Model().Bolts.Append(bolt);
+    int32_t beam = 0;
+};
+
+TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
     auto k = std::make_unique<TKakoData>();
     ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *k), 0);
     ASSERT_EQ(k->HoleCount, 1);
     const std::vector<std::string> entries = Kind1(*k);
+    ASSERT_GE(entries.size(), 2u);
     const std::vector<std::string> drilled(entries.end() - 2, entries.end());
     EXPECT_EQ(drilled, (std::vector<std::string>{"G0M 1 1500.0 0.0 0.0 0.0 0.0 120.0 0.0",
                                                  "G0H 1 1500.0 0.0 0.0 0.0 0.0 120.0 0.0"}));
+
+    TBuilder owner;
+    owner.SetItem(9, "B705");
+    owner.Save(folder.Path());
+    TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
+    ForceDirectories(gTmpPath);
+    auto set12 = NcTestSettings(folder.Path(), 12);
+    TOU013Writer w;
+    w.PrepareNcOutput(*set12);
+    w.CollectNcMembers(*set12, false, env, *k, nullptr);
+    std::string path = gTmpPath;
+    w.WriteNcFiles(*set12, path, 0);
+    EXPECT_NE(w.FileLines().IndexOf("1500,10,120,0,0,0,0"), -1) << w.FileLines().Text();
 }
 
 }  // namespace
