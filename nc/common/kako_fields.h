@@ -32,6 +32,11 @@
 //   RafterSeats                       = TaruList; TBeamTaru .Depth, .Slope, .Rise, .Pos
 //                                       = SeatLength, Rise, Drop, Centre (record order)
 //   SideHousings                      no counterpart: empty list
+//   ColumnSlots 1..4 (head sides)     = PostTopCut entries 1..4: flag = TopCutOn, A = TopCutRise,
+//                                       B = TopCutRun, C = TopCutPitch, D and its count = TopCutCross;
+//                                       the corner slots 5..8 want a plan line the record lacks
+//   StudNotches                       = ColmWin (count ColmWinCount): .Pos, the further value,
+//                                       .Width, .Depth, .Face = AtHeight, Slope, Span, Depth, Side
 //   CutItems                          = Holes (count HoleCount), one item per hole in table order:
 //     .Kind = HoleClass (0 bolt, anchor or strip plate, 1 hardware, 2 doubled-beam bolt,
 //     3 hold-down, 4 メガネ bolt, 5 pin), .SubKind = HoleKind (0 plain bolt hole, 3 unique
@@ -159,6 +164,33 @@ inline std::vector<TCutItem> CutItems(const TKakoData& K) {
         c.Across4 = h.Aux2;
         c.HardwareRef = h.OwnerCode;
         out.push_back(c);
+    }
+    return out;
+}
+
+// The head cuts of a post along its footprint sides k = 1..4.
+inline bool ColumnSlotOn(const TKakoData& K, int Slot) { return K.PostTopCut.TopCutOn[Slot] != 0; }
+inline double ColumnSlotA(const TKakoData& K, int Slot) { return K.PostTopCut.TopCutRise[Slot]; }
+inline double ColumnSlotB(const TKakoData& K, int Slot) { return K.PostTopCut.TopCutRun[Slot]; }
+inline double ColumnSlotC(const TKakoData& K, int Slot) { return K.PostTopCut.TopCutPitch[Slot]; }
+inline std::vector<double> ColumnSlotD(const TKakoData& K, int Slot) {
+    const TTopCutCross c = K.PostTopCut.TopCutCross[Slot];
+    std::vector<double> out;
+    for (int i = 0; i < std::min<int>(c.Count, 4); ++i) out.push_back(c.Dist.get(static_cast<size_t>(i)));
+    return out;
+}
+
+// Window sill and lintel notches of a post.
+struct TStudNotch {
+    double Pos = 0, Further = 0, Width = 0, Depth = 0;
+    int Face = 0;
+};
+inline std::vector<TStudNotch> StudNotches(const TKakoData& K) {
+    std::vector<TStudNotch> out;
+    for (int i = 1; i <= std::min<int>(K.ColmWinCount, 10); ++i) {
+        const TNotchItem w = K.ColmWin[i];
+        if (w.Side > 3) continue;
+        out.push_back({w.AtHeight, w.Slope, w.Span, w.Depth, w.Side});
     }
     return out;
 }
