@@ -190,6 +190,45 @@ protected:
     int32_t beam = 0;
 };
 
+// A sill 3640 mm long with two anchor bolts 300 and 3000 mm from its start:
+// the hole table holds both, drilled from the top, owned by the anchors.
+// The kind-1, kind-3 and kind-12 machines drill nothing from a sill's top.
+TEST_F(NcHolesFromTheModel, AnchorBoltsOfASillAndTheWritersThatTakeThem) {
+    TSillRec r{};
+    r.Width = r.Depth = 10500;
+    r.JointNo1 = r.JointNo2 = -1;
+    r.Line = {{0, 200000}, {364000, 200000}};
+    r.Line2 = r.Line;
+    const int32_t sill = AddSill(r);
+    for (const auto& [id, x] : {std::pair{3, 30000.0}, std::pair{4, 300000.0}}) {
+        TAnkBoltRec a{};
+        a.Owner = MemberIdFromIndex(OfsAddress(kBaseSill, sill));
+        a.ID = id;
+        a.X = x;
+        a.Y = 200000;
+        Model().AnkBolts.Append(a);
+    }
+    ASSERT_TRUE(set->EnvIni);
+    set->EnvIni->AnchorNcOutput = 0;  // the anchors are drilled by the precut
+    auto k = std::make_unique<TKakoData>();
+    ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseSill, sill), *k), 0);
+    const std::vector<nc_fields::TCutItem> items = nc_fields::CutItems(*k);
+    ASSERT_EQ(items.size(), 2u);
+    const struct {
+        double Pos;
+        Integer Ref;
+    } worked[] = {{30000, 38000003}, {300000, 38000004}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(items[i].Pos, worked[i].Pos, 1e-6);
+        EXPECT_EQ(items[i].Flags, 2);  // from the top
+        EXPECT_EQ(items[i].Kind, 0);
+        EXPECT_NEAR(items[i].CutParam, 1600, 1e-6);
+        EXPECT_EQ(items[i].HardwareRef, worked[i].Ref);
+    }
+    for (const std::string& e : Kind1(*k)) EXPECT_EQ(e.find("G0"), std::string::npos) << e;
+    for (const std::string& e : Kind1(*k)) EXPECT_EQ(e.find("TP8"), std::string::npos) << e;
+}
+
 TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
     auto k = std::make_unique<TKakoData>();
     ASSERT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *k), 0);
