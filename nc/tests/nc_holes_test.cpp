@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/nc_settings.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
+#include "model/tables/level_heights.h"
 #include "errorcheck/error_kinds.h"
 #include "joints/model_joint_rules.h"
 #include "machining/kako_build.h"
@@ -17,6 +19,7 @@
 #include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
 #include "model/tables/model_appends.h"
+#include "nc/OU002/ou002_writer.h"
 #include "nc/OU008/ou008_writer.h"
 #include "nc/OU013/ou013_writer.h"
 #include "nc/common/kako_fields.h"
@@ -162,8 +165,8 @@ TEST_F(NcHoles, Kind1DrillingOfAPostWorkedByHand) {
 
 // From the model to the files: a beam 4 m long with one doubled-beam bolt
 // 1500 mm from its start, 120 mm up, through from the far side. Kind 1
-// drills it from both sides; kind 12, which builds each piece itself,
-// writes one hole record at 1500 mm, 120 mm up.
+// drills it from both sides, kind 3 from the other side; kind 12, which
+// builds each piece itself, writes one hole record at 1500 mm, 120 mm up.
 class NcHolesFromTheModel : public NcHoles {
 protected:
     void SetUp() override {
@@ -238,6 +241,20 @@ TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
     const std::vector<std::string> drilled(entries.end() - 2, entries.end());
     EXPECT_EQ(drilled, (std::vector<std::string>{"G0M 1 1500.0 0.0 0.0 0.0 0.0 120.0 0.0",
                                                  "G0H 1 1500.0 0.0 0.0 0.0 0.0 120.0 0.0"}));
+
+    // Kind 3 drills it from the near side (face 2) at 1500 mm, 120 mm up,
+    // through (1 mm).
+    {
+        TScopedGlobal<TBuildInfoRec> info{gBuildInfo};
+        gBuildInfo.FloorCount = 2;
+        auto set3 = NcTestSettings(folder.Path(), 3, "シンクス");
+        NumberFaceMarks(*set3->MachineIni);
+        TOU002Writer w3;
+        w3.PrepareNcOutput(*set3);
+        w3.CollectNcMembers(*set3, false, env, *k, nullptr);
+        const std::vector<std::string>& lines = w3.MemberLines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "2,0,1500,P0960,0,0,4,0,120,0,0,0,0,0,1"), lines.end());
+    }
 
     TBuilder owner;
     owner.SetItem(9, "B705");
