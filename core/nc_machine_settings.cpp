@@ -6,6 +6,7 @@
 #include "core/numeric_helpers.h"
 #include "core/paper_layout.h"
 #include "geometry/tolerance.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -26,7 +27,7 @@ uint8_t Small(const TMemIniFile& ini, const std::string& sec, const char* key, i
 
 void NumberedList(const TMemIniFile& ini, const std::string& sec, TStringList& list) {
     list.Clear();
-    const int n = std::min(ini.ReadInteger(sec, "数", 0), ini.HighestNumberedKey(sec));
+    const int n = std::min(ini.ReadInteger(sec, "数", 0), HighestNumberedKey(ini, sec));
     for (int i = 1; i <= n; ++i) {
         std::string v = ini.ReadString(sec, std::to_string(i), "");
         if (!v.empty()) list.Add(v);

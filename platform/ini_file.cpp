@@ -1,7 +1,5 @@
 #include "platform/ini_file.h"
 
-#include <algorithm>
-#include <string>
 #include <unordered_map>
 
 #include "platform/files.h"
@@ -184,26 +182,6 @@ bool TMemIniFile::ValueExists(std::string_view section, std::string_view ident) 
     TStringList idents;
     ReadSection(section, idents);
     return idents.IndexOf(ident) >= 0;
-}
-
-Integer TMemIniFile::HighestNumberedKey(std::string_view section, std::string_view prefix) const {
-    const Section* s = FindSection(section);
-    if (!s) return 0;
-    const std::string upperPrefix = AnsiUpperCase(prefix);
-    Integer highest = 0;
-    for (int i = 0; i < s->lines.Count(); ++i) {
-        const std::string& t = s->lines[i];
-        const int p = AnsiPos("=", t);
-        if (p <= 0) continue;
-        const std::string key = AnsiUpperCase(std::string_view(t).substr(0, static_cast<size_t>(p - 1)));
-        if (key.size() <= upperPrefix.size() || key.compare(0, upperPrefix.size(), upperPrefix) != 0) continue;
-        const std::string digits = key.substr(upperPrefix.size());
-        if (digits.size() > 9 || digits[0] == '0') continue;
-        bool plain = true;
-        for (char c : digits) plain = plain && c >= '0' && c <= '9';
-        if (plain) highest = std::max<Integer>(highest, static_cast<Integer>(std::stol(digits)));
-    }
-    return highest;
 }
 
 void TMemIniFile::Clear() { fSections.clear(); }

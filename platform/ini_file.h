@@ -50,10 +50,6 @@ public:
     // absent, as in the original).
     bool SectionExists(std::string_view section) const;
     bool ValueExists(std::string_view section, std::string_view ident) const;
-    // The highest n >= 1 for which the section holds the key prefix + n (n
-    // written plainly), or 0. A count read from a file is bounded by it, so a
-    // damaged count cannot drive a loop past what the file holds.
-    Integer HighestNumberedKey(std::string_view section, std::string_view prefix = {}) const;
 
     void Clear();
     // The file's text as lines, and back (parsed as a file would be).

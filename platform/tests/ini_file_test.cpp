@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/ini_counts.h"
 #include "platform/streams.h"
 #include "platform/tests/platform_test_support.h"
 
@@ -223,10 +224,10 @@ TEST(MemIniFile, HighestNumberedKey) {
     TStringList lines;
     lines.SetText("[S]\r\nCount=999\r\n1=a\r\n7=b\r\n07=c\r\nx12=d\r\nリスト30=e\r\n99999999999=f\r\n");
     ini.SetStrings(lines);
-    EXPECT_EQ(ini.HighestNumberedKey("S"), 7) << "only plainly written numbers count";
-    EXPECT_EQ(ini.HighestNumberedKey("S", "X"), 12);
-    EXPECT_EQ(ini.HighestNumberedKey("S", "リスト"), 30);
-    EXPECT_EQ(ini.HighestNumberedKey("missing"), 0);
+    EXPECT_EQ(HighestNumberedKey(ini, "S"), 7) << "only plainly written numbers count";
+    EXPECT_EQ(HighestNumberedKey(ini, "S", "X"), 12);
+    EXPECT_EQ(HighestNumberedKey(ini, "S", "リスト"), 30);
+    EXPECT_EQ(HighestNumberedKey(ini, "missing"), 0);
 }
 
 // Writing and reading back tens of thousands of keys of one section: a
@@ -235,7 +236,7 @@ TEST(MemIniFile, LargeSectionsWriteAndReadBack) {
     const int n = 50000;
     TMemIniFile ini("");
     for (int i = 1; i <= n; ++i) ini.WriteInteger("Rows", std::to_string(i), i * 2);
-    EXPECT_EQ(ini.HighestNumberedKey("Rows"), n);
+    EXPECT_EQ(HighestNumberedKey(ini, "Rows"), n);
     long long sum = 0;
     for (int i = 1; i <= n; ++i) sum += ini.ReadInteger("Rows", std::to_string(i), 0);
     EXPECT_EQ(sum, static_cast<long long>(n) * (n + 1));
