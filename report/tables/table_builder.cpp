@@ -33,13 +33,17 @@ void SplitItems(std::string_view Text, TStringList& Items) {
     Items.SetCommaText(Text);
 }
 
-// The columns and rows a definition's cell section actually holds: the most
-// items of any cell row or of ColWidth, and the highest row key "r_T"/"r_F"
-// or the RowHeight items. A damaged ColCount or RowCount is cut to them, so a
-// count of billions neither allocates nor loops over cells nobody wrote.
+// The columns and rows a definition can name: those its cell section holds
+// (the most items of any cell row or of ColWidth; the highest row key
+// "r_T"/"r_F" or the RowHeight items), or up to cDefaultedCells more that
+// take empty cells and default sizes, far more than a page can print. A
+// damaged ColCount or RowCount is cut to them, so a count of billions
+// neither allocates nor loops over cells nobody wrote.
+constexpr int cDefaultedCells = 256;
+
 struct THeldCells {
-    int Cols = 1;
-    int Rows = 1;
+    int Cols = cDefaultedCells;
+    int Rows = cDefaultedCells;
 };
 
 THeldCells HeldCells(const TMemIniFile& Def) {

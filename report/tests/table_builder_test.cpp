@@ -154,8 +154,8 @@ TEST_F(TBuildFixture, DataRowsRepeatTheTemplateRowsWithTheirHeights) {
     EXPECT_EQ(Lines(d.Additions), "0,1,4,1,1,2,0 0,2,4,2,0,1,0");
 }
 
-// A damaged definition's counts are cut to the cells it holds, so a count of
-// billions neither throws bad_alloc nor loops over cells nobody wrote.
+// A damaged definition's counts are cut to what a page can hold, so a count
+// of billions neither throws bad_alloc nor loops over cells nobody wrote.
 TEST_F(TBuildFixture, HugeCountsAreCutToTheCellsTheDefinitionHolds) {
     TTestHandler h(1, 11, AddMaterials);
     for (const char* count : {"2147483647", "10000"}) {
@@ -168,10 +168,10 @@ TEST_F(TBuildFixture, HugeCountsAreCutToTheCellsTheDefinitionHolds) {
         gMaterialRows = 3;
         ASSERT_TRUE(BuildReportTable(Work, Request(*def, 1))) << count;
         const TStatement_Work_Diagram& d = Work.Diagram;
-        EXPECT_EQ(d.TextGrid.ColCount(), 4) << count;
-        EXPECT_EQ(d.RowCount, 3) << count;
-        EXPECT_EQ(d.TextGrid.RowCount(), 4) << count;
-        EXPECT_EQ(Row(d.TextGrid, 3), "a1|a2|a3|a4") << count;
+        EXPECT_EQ(d.TextGrid.ColCount(), 256) << count;
+        EXPECT_EQ(d.RowCount, 256) << count;
+        EXPECT_EQ(Row(d.TextGrid, 1).substr(0, 12), "a1|a2|a3|a4|") << count;
+        EXPECT_EQ(d.TextGrid.Cells(0, 3), "") << "rows past the written ones are empty";
     }
 }
 

@@ -15,10 +15,10 @@ namespace {
 std::string SectionOf(int Index) { return "名称" + std::to_string(Index); }
 
 // The presets a file can name: one past the highest preset section it holds,
-// or up to a thousand presets taking defaults. A damaged count of billions
+// or up to a hundred presets taking defaults. A damaged count of billions
 // must not make billions of empty presets.
 int PresetsHeld(const TMemIniFile& Ini) {
-    constexpr int cDefaultedPresets = 1000;
+    constexpr int cDefaultedPresets = 100;
     TStringList sections;
     Ini.ReadSections(sections);
     const std::string prefix = "名称";

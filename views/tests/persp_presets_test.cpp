@@ -154,27 +154,27 @@ TEST_F(PerspPresetsTest, MissingValuesAndShortListsTakeTheDefaults) {
 }
 
 // A count of billions gives the presets the file holds, or at most a
-// thousand default ones, at once.
+// hundred default ones, at once.
 TEST_F(PerspPresetsTest, AHugeCountIsBoundedByThePresetsTheFileCanHold) {
     ASSERT_TRUE(ForceDirectories(gEnviDir));
     {
         TMemIniFile f(File());
         f.WriteString("名称", "Count", "2147483647");
         f.WriteString("名称0", "Name", "作業");
-        f.WriteString("名称1500", "Name", "遠い");
+        f.WriteString("名称150", "Name", "遠い");
         f.UpdateFile();
     }
     TPerspPresets p;
     p.Read(File(), {}, {});
-    ASSERT_EQ(p.ItemCount(), 1501);
-    EXPECT_EQ(p.List[1500].Name, "遠い");
+    ASSERT_EQ(p.ItemCount(), 151);
+    EXPECT_EQ(p.List[150].Name, "遠い");
     {
         TMemIniFile f(File());
-        f.EraseSection("名称1500");
+        f.EraseSection("名称150");
         f.UpdateFile();
     }
     p.Read(File(), {}, {});
-    EXPECT_EQ(p.ItemCount(), 1000);
+    EXPECT_EQ(p.ItemCount(), 100);
 }
 
 TEST_F(PerspPresetsTest, FirstUseWritesTheWorkingEntryWithTheDefaultCamera) {
