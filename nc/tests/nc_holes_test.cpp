@@ -11,10 +11,12 @@
 #include "core/nc_settings.h"
 #include "core/owner_info.h"
 #include "core/program_paths.h"
+#include "core/roof_settings.h"
 #include "model/tables/level_heights.h"
 #include "errorcheck/error_kinds.h"
 #include "joints/model_joint_rules.h"
 #include "machining/kako_build.h"
+#include "machining/single_member_check.h"
 #include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/tables/building_model.h"
@@ -26,6 +28,7 @@
 #include "nc/tests/kako_builder.h"
 #include "nc/tests/nc_test_helpers.h"
 #include "platform/files.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "tests/support/scoped_global.h"
 
@@ -268,6 +271,30 @@ TEST_F(NcHolesFromTheModel, ADoubledBeamBoltReachesTheKind1AndKind12Files) {
     std::string path = gTmpPath;
     w.WriteNcFiles(*set12, path, 0);
     EXPECT_NE(w.FileLines().IndexOf("1500,10,120,0,0,0,0"), -1) << w.FileLines().Text();
+}
+
+// The one-member check of a post cut to the roof when the roof is built to
+// its lines: the kind-1 file is written into the check's folder.
+TEST_F(NcHolesFromTheModel, TheOneMemberCheckOfAPostUnderTheRoofWritesItsFile) {
+    RegisterNcWriters();
+    ScriptedDialogs().Reset();
+    TScopedGlobal<TClear> clear(gRoofClearance);
+    gRoofClearance.RoofSpec = 1;
+    TScopedGlobal<std::string> tmp{gTmpPath, folder.Path() + "tmp/"};
+    TColmRec c{};
+    c.ColmType = 1;
+    c.Width = c.Depth = 10500;
+    c.FloorLo = 1;
+    c.FloorHi = 2;
+    c.JointNo1 = c.JointNo2 = -1;
+    c.Pos = c.RefPoint = {91000, 91000};
+    c.HeadFlag = 1;
+    const Integer post = MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(c, false)));
+    std::string out;
+    EXPECT_TRUE(RunSingleMemberNcCheck(*set, env, post, nullptr, &out));
+    EXPECT_TRUE(FileExists(out + "見本邸.CSV")) << out;
+    // Only the note that the checking program is not set.
+    EXPECT_EQ(ScriptedDialogs().LastText(), "NCCheckJ.exeが設定されていない。");
 }
 
 }  // namespace
