@@ -25,6 +25,7 @@
 #include "joints/tests/joint_fixtures.h"
 #include "machining/building_nc_output.h"
 #include "machining/nc_dispatch.h"
+#include "model/access/element_address.h"
 #include "model/access/element_bases.h"
 #include "model/access/member_access.h"
 #include "model/outlines/member_outlines.h"
@@ -156,6 +157,42 @@ TEST_F(OutputCommands, NcOutputWritesEveryColumnAndBeamIntoTheProjectForKinds1An
     EXPECT_EQ(Names(gDataTmp + "/NC"), std::vector<std::string>{"00123.BVN"});
     EXPECT_EQ(ReadBytes(gDataTmp + "/NC/00123.BVN"), bvn);
     EXPECT_EQ(H.Core.CurrentOperation(), cOpNone);
+}
+
+// A doubled-beam bolt 1500 mm from the start of the first beam, 120 mm up,
+// through from the far side: the kind-1 file drills it in that beam's line.
+TEST_F(OutputCommands, ABeamWithABoltCarriesItsHoleInTheKind1File) {
+    TBoltRec bolt{};
+    bolt.Host = MemberIdFromIndex(OfsAddress(kBaseBeam, 1));
+    bolt.Code = 31;
+    bolt.Side = 2;
+    bolt.X = mm(1500);
+    bolt.Params.set(0, mm(120));
+    Model().Bolts.Append(bolt);
+    Maker("城南製作所");
+    {
+        TMemIniFile ini(gMastDir + "/NCMaker.ini");
+        ini.WriteInteger("城南製作所_設定", "面情報", 1);
+        ini.WriteInteger("城南製作所_加工", "数", 2);
+        ini.WriteString("城南製作所_加工", "1", "G0,e,G0,0,,0");
+        ini.WriteString("城南製作所_加工", "2", "TP8,e,TP8,0,,0");
+        ini.UpdateFile();
+    }
+    Choose(cOpNCOut);
+    TStringList lines;
+    lines.LoadFromFile(NcFolder() + "見本.CSV");
+    const std::string bolted = "－" + Model().Beams[1].Name.str() + ",";
+    int drilledLines = 0;
+    std::string line;
+    for (int i = 0; i < lines.Count(); ++i) {
+        drilledLines += lines[i].find("PRC=(G0") != std::string::npos;
+        if (lines[i].find(bolted) != std::string::npos) line = lines[i];
+    }
+    EXPECT_EQ(drilledLines, 1);
+    // Drilled from both faces, 120 mm up.
+    EXPECT_NE(line.find("PRC=(G0M 1 "), std::string::npos) << line;
+    EXPECT_NE(line.find("PRC=(G0H 1 "), std::string::npos) << line;
+    EXPECT_NE(line.find(" 120.0 0.0)"), std::string::npos) << line;
 }
 
 TEST_F(OutputCommands, ARunThatFailsHalfWayLeavesThePreviousNcFolderWhole) {
