@@ -16,6 +16,7 @@
 #include "errorcheck/error_kinds.h"
 #include "machining/building_nc_output.h"
 #include "model/services/edit_services.h"
+#include "model/tables/level_heights.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -153,7 +154,9 @@ bool KeepOutputInWorkCopy(const std::string& Path) {
 
 std::string DefaultPlanPdfName(int Storey) {
     if (gDataDir.empty()) return "";
-    return IncludeTrailingPathDelimiter(gDataDir) + GetProjectName() + "_" + IntToStr(Storey) + "階平面図.pdf";
+    // The level above the top storey is the roof plan, "R階" as the storey list names it.
+    const std::string storey = Storey > gBuildInfo.FloorCount ? std::string("R") : IntToStr(Storey);
+    return IncludeTrailingPathDelimiter(gDataDir) + GetProjectName() + "_" + storey + "階平面図.pdf";
 }
 
 void RunNcOutputCommand() {

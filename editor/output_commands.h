@@ -50,5 +50,5 @@ std::string ProjectNcFolder();
 bool KeepOutputInWorkCopy(const std::string& Path);
 
 // The default name of the plan PDF: project folder + project name + "_" +
-// storey + "階平面図.pdf".
+// storey ("R" above the top storey) + "階平面図.pdf".
 std::string DefaultPlanPdfName(int Storey);

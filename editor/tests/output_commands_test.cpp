@@ -309,6 +309,7 @@ TEST_F(OutputCommands, PdfOfThePlanHoldsTheAxisNamesAndMemberLabelsOnTheChosenPa
     Choose(cOpPDFOut);
     UninstallPlanDrawing();
     EXPECT_EQ(offered, gDataDir + "/" + GetProjectName() + "_1階平面図.pdf");
+    EXPECT_EQ(DefaultPlanPdfName(3), gDataDir + "/" + GetProjectName() + "_R階平面図.pdf");
     ASSERT_TRUE(FileExists(pdf + ".pdf")) << (H.Messages().empty() ? "" : H.Messages().back());
     const std::string text = ShellOutput("pdftotext -layout '" + PathToUtf8(pdf) + ".pdf' -");
     for (const char* axis : {"X1", "X5", "Y1", "Y3"}) EXPECT_NE(text.find(axis), std::string::npos) << axis;
