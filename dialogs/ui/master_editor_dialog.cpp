@@ -1356,7 +1356,7 @@ void TMF000::TextClassButton(int Tag) {
     if (fPage == 10) SetupPage();
 }
 
-int ShowMasterEditor(QWidget* Owner, int Mode) {
+int ShowMasterEditor(QWidget* Owner, int Mode, int Page) {
     // The calculation masters need a metal maker; one chosen only for this
     // call is forgotten again afterwards.
     const bool metalFolderChosen = Mode == 1 && gMetalPath.empty();
@@ -1375,6 +1375,7 @@ int ShowMasterEditor(QWidget* Owner, int Mode) {
     int result = mrCancel;
     {
         TMF000 dlg(Owner, Mode);
+        if (Page >= 0 && MasterPageOffered(Page, Mode)) dlg.ChoosePage(Page);
         result = dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
     }
     if (metalFolderChosen) {
