@@ -80,6 +80,7 @@
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
+#include "project/calc_page_model.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
@@ -295,6 +296,13 @@ int main(int argc, char** argv) {
             TModalScope modal(window.Core());
             return ShowMasterEditor(&window, Mode) == mrOk;
         };
+        // The calculation page's refusal of an empty master opens its page.
+        SetCalcMasterEditor([&window](int Page) {
+            TModalScope modal(window.Core());
+            if (ShowMasterEditor(&window, 1, Page) != mrOk) return false;
+            if (window.SubMenu().Dialogs.ReloadPanelMasters) window.SubMenu().Dialogs.ReloadPanelMasters();
+            return true;
+        });
         window.PanelCreated = InstallSideMasterDialogs;
         settings.SetMasters = [&window] {
             TModalScope modal(window.Core());
@@ -410,6 +418,7 @@ int main(int argc, char** argv) {
     RemoveCalcServices();
     RemoveWallGeneration();
     SetBuildingInfoServices(nullptr);
+    SetCalcMasterEditor(nullptr);
     FreeMasterLists();
     FreeProgramGlobals();
     return rc;
