@@ -65,6 +65,7 @@ const std::array<TMasterPage, cMasterPageCount> kPages{{
     {41, "BuzaiMastHagara", "部材ﾏｽﾀ（羽柄）", 0, true},
     {42, "Kiso", "布基礎", 0, true},
     {43, "Funb", "べた基礎", 0, true},
+    {44, "MetalSize", "金物サイズ", 2, true},
 }};
 
 // The shared list behind each general page.
@@ -103,6 +104,7 @@ TList_MastGeneral* SharedGeneral(int Page) {
         case 39: return gMastRosuFuki.get();
         case 42: return gMastKiso.get();
         case 43: return gMastFunb.get();
+        case 44: return gMastMetalSize.get();
         default: return nullptr;
     }
 }
@@ -115,7 +117,7 @@ constexpr int kCopiedOnly[] = {16, 17, 18};
 
 bool IsGeneralOperationPage(int Page) {
     return (Page >= 2 && Page <= 20) || Page == 22 || Page == 23 || Page == 25 || (Page >= 29 && Page <= 39) ||
-           Page == 42 || Page == 43;
+           Page == 42 || Page == 43 || Page == 44;
 }
 
 std::string Decimal(double v) {
@@ -389,7 +391,7 @@ bool TMasterEditorModel::IsDuplicate(int Page, const TList_MastGeneral& List, co
         const TMastGeneral& r = *List.Get(i);
         if ((Page >= 2 && Page <= 15) || Page == 22) {
             if (Trim(r.Name) == Trim(Rec.Name)) return true;
-        } else if (Page >= 16 && Page <= 20) {
+        } else if ((Page >= 16 && Page <= 20) || Page == 44) {
             if (r.Ints == Rec.Ints) return true;
         } else if (Page == 23) {
             if (r.Name == Rec.Name && r.Ints == Rec.Ints) return true;
@@ -808,6 +810,11 @@ bool TMasterEditorModel::Save(std::string& Error) {
                 list->SaveToFolder(stage, TList_MetalData::cVersion);
                 track(metal, list->FileName);
             }
+            if (const TList_MastGeneral* sizes = fGeneral[44].get()) {
+                current = sizes->FileName;
+                sizes->SaveToFolder(stage);
+                track(metal, sizes->FileName);
+            }
         }
     } catch (const std::exception& e) {
         std::string name = current;
@@ -853,6 +860,7 @@ bool TMasterEditorModel::Save(std::string& Error) {
         if (gMastMetal) gMastMetal->Assign(fMetalNames);
         if (gMastBeamMetal) gMastBeamMetal->Assign(fBeamMetal);
         if (gMastColmMetal) gMastColmMetal->Assign(fColmMetal);
+        copyBack(44);
     }
     if (open >= 0) {
         if (gMastGroup) gMastGroup->Assign(fGroups);

@@ -22,6 +22,7 @@
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"
 #include "dialogs/ui/master_editor_dialog.h"
+#include "joints/hardware/junction_list.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
@@ -189,7 +190,7 @@ TEST_F(MasterEditorCalcWindow, EmptyShippedMastersAreEnterable) {
     dlg.show();
     QApplication::processEvents();
     for (const char* caption : {"ダミー材", "ボルトマスタ", "ﾎｰﾙﾀﾞｳﾝ自材側ﾎﾞﾙﾄ", "ﾎｰﾙﾀﾞｳﾝﾎﾞﾙﾄ", "垂木・軒桁母屋接合",
-                                "アンカーボルト(せん断)", "屋根ふき材"})
+                                "アンカーボルト(せん断)", "屋根ふき材", "金物サイズ"})
         EXPECT_NE(Entry(dlg.mnuMain, caption), nullptr) << caption;
     // Pages that ship with rows keep their mode.
     for (const char* caption : {"アンカーボルト", "鉄筋", "部屋名"}) EXPECT_EQ(Entry(dlg.mnuMain, caption), nullptr) << caption;
@@ -198,6 +199,13 @@ TEST_F(MasterEditorCalcWindow, EmptyShippedMastersAreEnterable) {
     Field<QLineEdit>(dlg, "edtBoltMast_Nam")->setText(ToQString("M16"));
     Field<QLineEdit>(dlg, "edtBoltMast_Tanka")->setText("120");
     dlg.btnAdd->click();
+    // A size class of the metal maker: depths 150 to under 300 mm are class 2.
+    Entry(dlg.mnuMain, "金物サイズ")->trigger();
+    const std::pair<const char*, const char*> size[] = {
+        {"edtMetalSize_Name", "中"}, {"edtMetalSize_Class", "2"}, {"edtMetalSize_From", "150"}, {"edtMetalSize_To", "300"}};
+    for (const auto& [name, text] : size) Field<QLineEdit>(dlg, name)->setText(ToQString(text));
+    dlg.btnAdd->click();
+    ASSERT_EQ(dlg.lstGeneral->topLevelItemCount(), 1);
     Entry(dlg.mnuMain, "屋根ふき材")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[屋根ふき材]"));
@@ -221,6 +229,13 @@ TEST_F(MasterEditorCalcWindow, EmptyShippedMastersAreEnterable) {
     EXPECT_EQ(back.Get(0)->Texts[0], "K1");
     EXPECT_DOUBLE_EQ(back.Get(0)->Floats[0], 1200.5);
     ASSERT_EQ(gMastRosuFuki->Count(), 1);  // the shared list follows the save
+    // The size class goes to the metal maker's folder; the joints read it.
+    TList_MastGeneral sizes("\\MastMetalSize.CSV");
+    sizes.LoadFromFolder(gMetalPath);
+    ASSERT_EQ(sizes.Count(), 1);
+    EXPECT_EQ(sizes.Get(0)->GetInt(0), 2);
+    struct { Integer depth, size; } depths[] = {{149, 0}, {150, 2}, {299, 2}, {300, 0}};
+    for (const auto& d : depths) EXPECT_EQ(LookupMetalSizeCode(d.depth), d.size) << d.depth;
     // The bolt master is written too, so hold-down hole rows keep their bolts.
     TList_MastGeneral bolts("\\MastBoltMastFile.CSV");
     bolts.LoadFromFolder(gMastZaiDir);

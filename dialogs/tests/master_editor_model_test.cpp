@@ -88,7 +88,9 @@ TEST(MasterPageTable, ModesCaptionsAndWrittenPages) {
     EXPECT_FALSE(MasterPages()[16].Written);
     EXPECT_TRUE(MasterPages()[19].Written);
     // Masters that ship empty are offered in mode 1; those with rows are not.
-    for (int page : {13, 15, 19, 20, 33, 35, 39}) EXPECT_TRUE(MasterPageOffered(page, 1)) << page;
+    for (int page : {13, 15, 19, 20, 33, 35, 39, 44}) EXPECT_TRUE(MasterPageOffered(page, 1)) << page;
+    EXPECT_FALSE(MasterPageOffered(44, 0));
+    EXPECT_EQ(MasterEditorCaption(44), "マスター[金物サイズ]");
     for (int page : {2, 34, 36, 37, 42}) EXPECT_FALSE(MasterPageOffered(page, 1)) << page;
 }
 
