@@ -322,24 +322,30 @@ TEST_F(ExtractInputs, LoadAdjustmentUnitLoads) {
 
 namespace {
 
-// A roof face without its rafter check: the pull-out verdicts hold, and a
-// roofing with no allowable uplift fails under any wind (ratio 9999).
-TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
-    TExtractHouse h;
+// A 3,640 × 1,820 face on level 3 with every master code unset.
+const TPoint2D kFacePoints[5] = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(1820)}, {0, mm(1820)}, {0, 0}};
+TRoofFaceRec PlainRoofFace() {
     TRoofFaceRec f{};
     f.Floor = 3;
     f.Layer = 1;
     f.FinishLoadCode = f.PurlinLoadCode = f.DiaphragmCode = f.RoofingCode = -1;
     f.EaveJointCode = f.PurlinJointCode = -1;
-    const TPoint2D pts[5] = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(1820)}, {0, mm(1820)}, {0, 0}};
-    for (int k = 0; k < 5; ++k) f.Outline.set(static_cast<size_t>(k), pts[k]);
+    for (int k = 0; k < 5; ++k) f.Outline.set(static_cast<size_t>(k), kFacePoints[k]);
     f.PointCount = 4;
+    return f;
+}
+
+// A roof face without its rafter check: the pull-out verdicts hold, and a
+// roofing with no allowable uplift fails under any wind (ratio 9999).
+TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
+    TExtractHouse h;
+    const TRoofFaceRec f = PlainRoofFace();
     int32_t i = h.M->RoofFaces.Append(f);
     ExtractRoofFace(i, h.Run);
     EXPECT_TRUE(CheckRafters(i, h.Run));
     h.Root.Wind.SetVelocityPressure(1000);
     h.Root.Wind.SetRoofingWindPressure(-1500);
-    const std::vector<TPoint2D> storey(pts, pts + 5);
+    const std::vector<TPoint2D> storey(kFacePoints, kFacePoints + 5);
     CheckRoofWind(i, h.Run, storey);
     const TKeisanRosu& k = *h.Root.RoofFaces.GetItem(0);
     EXPECT_DOUBLE_EQ(k.Area, 3.64 * 1.82);
@@ -355,14 +361,7 @@ TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
 // a silent allowance of 0; the row the designer enters is taken.
 TEST_F(ExtractInputs, RoofingRowOrItsEmptyMasterIsNamed) {
     TExtractHouse h;
-    TRoofFaceRec f{};
-    f.Floor = 3;
-    f.Layer = 1;
-    f.FinishLoadCode = f.PurlinLoadCode = f.DiaphragmCode = f.RoofingCode = -1;
-    f.EaveJointCode = f.PurlinJointCode = -1;
-    const TPoint2D pts[5] = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(1820)}, {0, mm(1820)}, {0, 0}};
-    for (int k = 0; k < 5; ++k) f.Outline.set(static_cast<size_t>(k), pts[k]);
-    f.PointCount = 4;
+    const TRoofFaceRec f = PlainRoofFace();
     ASSERT_EQ(gMastRosuFuki->Count(), 0);
     for (int n = 0; n < 2; ++n) {
         const int32_t i = h.M->RoofFaces.Append(f);

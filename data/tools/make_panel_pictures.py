@@ -10,8 +10,10 @@ Our own drawings; 24-bit BMP, the same bytes on every run. Run again after
 a change."""
 
 import os
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "program", "Image")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_program_data import write_bmp  # noqa: E402  (the shipped data's one BMP writer)
 
 WHITE = (255, 255, 255)
 INK = (0, 0, 0)
@@ -61,21 +63,6 @@ class Picture:
             a0, a1 = i * 6.283185307179586 / 64, (i + 1) * 6.283185307179586 / 64
             self.line(int(round(cx + r * cos(a0))), int(round(cy + r * sin(a0))),
                       int(round(cx + r * cos(a1))), int(round(cy + r * sin(a1))), c)
-
-    def bytes(self):
-        row_size = (self.w * 3 + 3) // 4 * 4
-        data = bytearray()
-        for row in reversed(self.px):
-            line = bytearray()
-            for r, g, b in row:
-                line += bytes((b, g, r))
-            line += b"\0" * (row_size - len(line))
-            data += line
-        header = b"BM" + (54 + len(data)).to_bytes(4, "little") + b"\0\0\0\0" + (54).to_bytes(4, "little")
-        info = (40).to_bytes(4, "little") + self.w.to_bytes(4, "little") + self.h.to_bytes(4, "little") + \
-            (1).to_bytes(2, "little") + (24).to_bytes(2, "little") + b"\0" * 4 + len(data).to_bytes(4, "little") + \
-            (2835).to_bytes(4, "little") * 2 + b"\0" * 8
-        return header + info + bytes(data)
 
 
 def cos(a):
@@ -285,10 +272,8 @@ def pictures():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for name, picture in sorted(pictures().items()):
-        with open(os.path.join(OUT, name), "wb") as f:
-            f.write(picture.bytes())
+        write_bmp("Image/" + name, picture.px)
 
 
 if __name__ == "__main__":
