@@ -9,6 +9,7 @@
 #include "calc/keisan_as_joints.h"
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
+#include "calc/keisan_main.h"
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
@@ -300,6 +301,8 @@ int main(int argc, char** argv) {
         SetCalcMasterEditor([&window](int Page) {
             TModalScope modal(window.Core());
             if (ShowMasterEditor(&window, 1, Page) != mrOk) return false;
+            // As after the menu's calculation masters: the results are stale.
+            KeisanMain().SetNeedsRecalc(static_cast<uint8_t>(-1));
             if (window.SubMenu().Dialogs.ReloadPanelMasters) window.SubMenu().Dialogs.ReloadPanelMasters();
             return true;
         });
