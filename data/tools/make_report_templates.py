@@ -808,6 +808,21 @@ KYO_CHAPTERS = [
 ]
 
 
+# The page references the summary cites ($参照NN$): the pages of each
+# chapter of the allowable-stress report, recorded by O records (the first
+# page once, the last page at every pass).
+KYO_REFERENCES = {3: 1, 4: 2, 5: 3, 6: 4, 7: 5, 8: 6, 9: 7, 10: 8, 12: 9, 13: 10}
+
+
+def with_reference(body, number):
+    # The first page after the chapter heading, the last page at its end
+    # (inside the chapter's condition when it has one).
+    at = next(i for i, l in enumerate(body) if l.startswith("T,左,2,")) + 1
+    out = body[:at] + ["O,%d,1,1" % number] + body[at:]
+    end = len(out) - 1 if out[-1] == "ENDIF,1" else len(out)
+    return out[:end] + ["O,%d,2" % number] + out[end:]
+
+
 # The conditions under which a chapter of the allowable-stress report prints.
 KYO_CHAPTER_GATES = {12: ("$基礎形状等＿確認$", False)}
 
@@ -1064,11 +1079,15 @@ def page_standard(chapters=None):
     return lines
 
 
-def write_set(out, name, chapters, tables, gates):
+def write_set(out, name, chapters, tables, gates, references=None):
     write(os.path.join(out, name + ".ini"), page_standard(chapters))
     folder = os.path.join(out, name)
-    for _, file, body in chapters:
-        write(os.path.join(folder, "template", file), contents(chapters, gates) if body is None else body)
+    for code, file, body in chapters:
+        if body is None:
+            body = contents(chapters, gates)
+        elif references and code in references:
+            body = with_reference(body, references[code])
+        write(os.path.join(folder, "template", file), body)
     for file, table in sorted(tables.items()):
         write(os.path.join(folder, "diagram", file), table_lines(*table))
     # The run needs the picture folder even while no template places one.
@@ -1077,7 +1096,7 @@ def write_set(out, name, chapters, tables, gates):
 
 def main():
     write_set(OUT, SET, CHAPTERS, TABLES, CHAPTER_GATES)
-    write_set(KYO_OUT, KYO_SET, KYO_CHAPTERS, KYO_TABLES, KYO_CHAPTER_GATES)
+    write_set(KYO_OUT, KYO_SET, KYO_CHAPTERS, KYO_TABLES, KYO_CHAPTER_GATES, KYO_REFERENCES)
 
 
 if __name__ == "__main__":

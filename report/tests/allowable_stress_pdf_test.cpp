@@ -139,6 +139,14 @@ TEST_F(AllowableStressReportPdf, ContentsNameThePageOfEveryChapter) {
         EXPECT_GT(e.Page, last) << e.Title;
         last = e.Page;
     }
+    // The summary's page references: the first and last page of each
+    // chapter, none for the foundations the box does not print.
+    const auto& refs = w->State().Values.References;
+    EXPECT_EQ(refs[0][0], entries[0].Page);                 // 一般事項
+    EXPECT_EQ(refs[0][1], entries[1].Page - 1);             // up to the page before 構造図
+    EXPECT_EQ(refs[5][0], entries[5].Page);                 // 令第46条
+    EXPECT_EQ(refs[9][1], k.Paper.PageCount);               // 屋根葺き材 on the last page
+    EXPECT_EQ(refs[8][0], 0);
     const std::string text = AllPdfText(pdf);
     // Chapter 5 names the wall facing with its multiplier, chapter 8 the
     // storeys' wall quantities as the wall-quantity check gives them.
