@@ -279,6 +279,11 @@ TEST_F(TPlanFigureFixture, ElevationFigureFillsItsFrameAndKeepsTheMark) {
     EXPECT_GT(InkIn(x1, yTop, x2, yBottom), 200);
     EXPECT_EQ(InkIn(0, 0, 600, yTop - 1), 0);
     EXPECT_EQ(InkIn(0, yBottom + 1, 600, 850), 0);
+    // A second elevation on the same page draws as well.
+    Window.Page.Zumens.Add("軸組図", "X", 1, 1, 0, {{20, 20}, {190, 110}}, {});
+    Box.Canvas()->FillRect(TRect{0, 0, 600, 850});
+    PaintReportPage(Window, TPagePaintTarget{canvas, *Box.Canvas(), Box, true});
+    EXPECT_GT(InkIn(x1, Box.WorldToPixelY(110), x2, Box.WorldToPixelY(20)), 200);
     const TDanmen& mark = *PlanCoreLists().Danmen->GetItem(0);
     EXPECT_EQ(mark.Y1, plan_fixture::kYs[2] + 50000);
     EXPECT_EQ(mark.Y2, plan_fixture::kYs[0] - 50000);
