@@ -7,6 +7,14 @@ namespace {
 
 bool Finite(const TPoint2D& P) { return std::isfinite(P.X) && std::isfinite(P.Y); }
 
+// Boxes the grid lays out; the others (not finite, far beyond any plan,
+// inverted) are answered by every query.
+bool Regular(const TPoint2D& Lo, const TPoint2D& Hi) {
+    constexpr double cFar = 1e15;
+    return Finite(Lo) && Finite(Hi) && Lo.X <= Hi.X && Lo.Y <= Hi.Y && std::fabs(Lo.X) < cFar &&
+           std::fabs(Lo.Y) < cFar && std::fabs(Hi.X) < cFar && std::fabs(Hi.Y) < cFar;
+}
+
 // About this many cells along the longer side at most.
 constexpr int cMaxCells = 512;
 
@@ -33,7 +41,7 @@ void TBoxGrid::Build() {
     double meanSide = 0;
     int boxes = 0;
     for (int32_t i = 0; i < Count(); ++i) {
-        if (!Finite(fLo[i]) || !Finite(fHi[i])) continue;
+        if (!Regular(fLo[i], fHi[i])) continue;
         lo = any ? TPoint2D{std::min(lo.X, fLo[i].X), std::min(lo.Y, fLo[i].Y)} : fLo[i];
         hi = any ? TPoint2D{std::max(hi.X, fHi[i].X), std::max(hi.Y, fHi[i].Y)} : fHi[i];
         meanSide += std::max(fHi[i].X - fLo[i].X, fHi[i].Y - fLo[i].Y);
@@ -48,7 +56,7 @@ void TBoxGrid::Build() {
     fNy = any ? static_cast<int>(std::floor((hi.Y - lo.Y) / fCell)) + 1 : 1;
     fCells.assign(static_cast<size_t>(fNx) * static_cast<size_t>(fNy), {});
     for (int32_t i = 0; i < Count(); ++i) {
-        if (!Finite(fLo[i]) || !Finite(fHi[i])) {
+        if (!Regular(fLo[i], fHi[i])) {
             fEverywhere.push_back(i);
             continue;
         }
@@ -67,8 +75,8 @@ void TBoxGrid::Query(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t
         std::fill(fSeen.begin(), fSeen.end(), 0);
         fStamp = 1;
     }
-    if (!Finite(Lo) || !Finite(Hi)) {
-        // A box that is not finite may meet anything.
+    if (!Finite(Lo) || !Finite(Hi) || Lo.X > Hi.X || Lo.Y > Hi.Y) {
+        // Such a box may meet anything; the caller's own test decides.
         Out.clear();
         for (int32_t i = 0; i < Count(); ++i) Out.push_back(i);
         return;

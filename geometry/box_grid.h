@@ -13,12 +13,14 @@
 class TBoxGrid {
 public:
     // Boxes by their lowest and highest corners; an item whose box is not
-    // finite is answered by every query.
+    // finite, lies far beyond any plan or is inverted is answered by every
+    // query.
     void Add(const TPoint2D& Lo, const TPoint2D& Hi);
     // Lays the items out in cells; call once after the last Add.
     void Build();
     int32_t Count() const { return static_cast<int32_t>(fLo.size()); }
-    // The items whose box meets the query box (edges included), ascending.
+    // The items whose box meets the query box (edges included), ascending;
+    // every item for a query box that is not finite or is inverted.
     void Query(const TPoint2D& Lo, const TPoint2D& Hi, std::vector<int32_t>& Out) const;
 
 private:

@@ -16,8 +16,9 @@ bool Meet(const TBox& A, const TBox& B) {
     return A.Lo.X <= B.Hi.X && B.Lo.X <= A.Hi.X && A.Lo.Y <= B.Hi.Y && B.Lo.Y <= A.Hi.Y;
 }
 
-// Long and short boxes, points and one box that is not finite; every query
-// answers exactly the boxes a full scan finds, in the order they came.
+// Long and short boxes, points, a box that is not finite and an inverted
+// one (both answered always); every query answers exactly the boxes a full
+// scan finds, in the order they came.
 TEST(BoxGrid, AnswersWhatAFullScanFindsInOrder) {
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> at(-50000, 550000), len(0, 200000);
@@ -28,6 +29,7 @@ TEST(BoxGrid, AnswersWhatAFullScanFindsInOrder) {
         boxes.push_back(i % 2 ? TBox{p, {p.X + w, p.Y + h}} : TBox{p, {p.X + h, p.Y + w}});
     }
     boxes[17] = {{NAN, 0}, {NAN, 10}};
+    boxes[23] = {{2147483647.0, 2147483647.0}, {-2147483647.0, -2147483647.0}};
     TBoxGrid grid;
     for (const TBox& b : boxes) grid.Add(b.Lo, b.Hi);
     grid.Build();
@@ -38,7 +40,7 @@ TEST(BoxGrid, AnswersWhatAFullScanFindsInOrder) {
         grid.Query(query.Lo, query.Hi, got);
         std::vector<int32_t> want;
         for (int32_t i = 0; i < static_cast<int32_t>(boxes.size()); ++i)
-            if (i == 17 || Meet(boxes[static_cast<size_t>(i)], query)) want.push_back(i);
+            if (i == 17 || i == 23 || Meet(boxes[static_cast<size_t>(i)], query)) want.push_back(i);
         ASSERT_EQ(got, want) << q;
     }
 }
@@ -54,6 +56,8 @@ TEST(BoxGrid, EdgesTouchingMeetAndAnOpenQueryMeetsAll) {
     grid.Query({150, 0}, {250, 100}, got);
     EXPECT_TRUE(got.empty());
     grid.Query({NAN, 0}, {NAN, 0}, got);
+    EXPECT_EQ(got, (std::vector<int32_t>{0, 1}));
+    grid.Query({500, 0}, {-500, 100}, got);
     EXPECT_EQ(got, (std::vector<int32_t>{0, 1}));
     TBoxGrid empty;
     empty.Build();
