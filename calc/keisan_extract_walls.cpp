@@ -168,8 +168,8 @@ TWallBounds FindWallBoundingMembers(int32_t I, const TCalcRun& Run) {
         bool Found = false;
         Double Face = 0, Depth = 0;
     } upIn, upOver, loIn, loOver;
-    const TPoint2D lo{std::min(w.P1.X, w.P2.X), std::min(w.P1.Y, w.P2.Y)};
-    const TPoint2D hi{std::max(w.P1.X, w.P2.X), std::max(w.P1.Y, w.P2.Y)};
+    const TPoint2D p1 = w.P1, p2 = w.P2;
+    const TPoint2D lo{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)}, hi{std::max(p1.X, p2.X), std::max(p1.Y, p2.Y)};
     // A member within the half thickness of the wall's line comes that near its box.
     for (Integer id : MembersNear(Run, lo, hi, std::fabs(half) + 1000)) {
         TBuzaiInfoRec m;

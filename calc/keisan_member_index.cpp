@@ -18,13 +18,13 @@ TCalcMemberIndex::TCalcMemberIndex(const std::vector<Integer>& Members) {
         FillMemberInfo(id, m);
         // The line and, round its start, the footprint of a point member.
         const double r = (std::fabs(m.W) + std::fabs(m.H)) / 2 + cSlack;
-        if (!std::isfinite(r) || !std::isfinite(m.P1.X) || !std::isfinite(m.P1.Y) || !std::isfinite(m.P2.X) ||
-            !std::isfinite(m.P2.Y)) {
+        const double x1 = m.P1.X, y1 = m.P1.Y, x2 = m.P2.X, y2 = m.P2.Y;
+        if (!std::isfinite(r) || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) ||
+            !std::isfinite(y2)) {
             fGrid.Add({NAN, NAN}, {NAN, NAN});  // met by every query
             continue;
         }
-        fGrid.Add({std::min(m.P1.X, m.P2.X) - r, std::min(m.P1.Y, m.P2.Y) - r},
-                  {std::max(m.P1.X, m.P2.X) + r, std::max(m.P1.Y, m.P2.Y) + r});
+        fGrid.Add({std::min(x1, x2) - r, std::min(y1, y2) - r}, {std::max(x1, x2) + r, std::max(y1, y2) + r});
     }
     fGrid.Build();
 }

@@ -161,8 +161,10 @@ int Poly_PointInside(const TPoint2D& P, const TPoint2D* Pts, int32_t EdgeCount) 
     if (EdgeCount > 0 && Pts[EdgeCount].X == Pts[0].X && Pts[EdgeCount].Y == Pts[0].Y) {
         double x0 = Pts[0].X, x1 = x0, y0 = Pts[0].Y, y1 = y0;
         for (int32_t i = 1; i < EdgeCount; ++i) {
-            x0 = std::min(x0, Pts[i].X), x1 = std::max(x1, Pts[i].X);
-            y0 = std::min(y0, Pts[i].Y), y1 = std::max(y1, Pts[i].Y);
+            // By value: the ring may lie inside a packed record.
+            const double x = Pts[i].X, y = Pts[i].Y;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
         constexpr double cClear = 1000;
         if (P.X < x0 - cClear || P.X > x1 + cClear || P.Y < y0 - cClear || P.Y > y1 + cClear) return 0;
