@@ -14,7 +14,10 @@
 #include "core/step_fields.h"
 #include "editor/parameter_panel.h"
 #include "editor/plan_view_state.h"
+#include "geometry/geometry_routines.h"
 #include "model/generation/derived_refresh.h"
+#include "model/outlines/storey_outlines.h"
+#include "model/tables/object_lists.h"
 #include "model/tables/level_heights.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/harness/command_harness.h"
@@ -245,6 +248,105 @@ TEST_F(RealPanelCommands, WallStandsOnTheChosenLevelRecordsOffset) {
     EXPECT_NEAR(+H.Model->Walls[1].Z1, 50000, 1e-6);
     EXPECT_EQ(+H.Model->Walls[1].FloorHi, 2);
     EXPECT_NEAR(+H.Model->Walls[1].Z2, 0, 1e-6);
+}
+
+// The page's 構造計算 group goes into the walls it enters: the sheathing and
+// its height chosen for one face, the other face and the framing load left
+// to the project's default (-1), the reduction factors on beams at 1.
+TEST_F(RealPanelCommands, WallPagesCarryTheirSheathingIntoTheWalls) {
+    auto sheathing = std::make_unique<TList_MastGeneral>();
+    for (auto [code, name] : {std::pair<Integer, const char*>{0, "土塗壁"}, {1, "構造用合板"}}) {
+        TMastGeneral r;
+        r.SetName(name);
+        r.SetCode(code);
+        sheathing->Append(r);
+    }
+    TScopedGlobal<std::unique_ptr<TList_MastGeneral>> men{gMastBaiWallMen, std::move(sheathing)};
+    gCurLevelIndex = 3;
+    Begin(cOpWall_Inp);
+    fView->Script.push_back([](TPF301& P) {
+        TPanelPage& p = P.Page(37);
+        p["edtWallInp_Atu"].Text = "105";
+        Pick(p["cmbWallInp_FrMen"].Combo, "構造用合板");
+        Pick(p["cmbWallInp_FrZ"].Combo, "梁まで");
+    });
+    H.Click({0, 0});
+    H.Click({364000, 0});
+    H.Click({182000, 0});
+    Begin(cOpWall_Inp1);
+    fView->Script.push_back([](TPF301& P) {
+        TPanelPage& p = P.Page(38);
+        p["edtWallInp1_Atu"].Text = "105";
+        Pick(p["cmbWallInp1_BkMen"].Combo, "構造用合板");
+        Pick(p["cmbWallInp1_BkZ"].Combo, "天井まで");
+    });
+    H.Click({0, 273000});
+    H.Click({364000, 273000});
+    H.Click({182000, 273000});
+    ASSERT_EQ(H.Model->Walls.Count(), 2) << ::testing::PrintToString(H.Messages());
+    struct Want {
+        Integer FrontBoard, FrontHeight, BackBoard, BackHeight;
+    } want[] = {{1, 0, -1, -1}, {-1, -1, 1, 1}};
+    for (Integer i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        const TWallRec w = H.Model->Walls[i];
+        const Want& e = want[i - 1];
+        EXPECT_EQ(+w.FaceSpec1, e.FrontBoard);
+        EXPECT_EQ(+w.FaceValue1, e.FrontHeight);
+        EXPECT_EQ(+w.FaceSpec2, e.BackBoard);
+        EXPECT_EQ(+w.FaceValue2, e.BackHeight);
+        EXPECT_EQ(+w.Attr99, -1);   // finish
+        EXPECT_EQ(+w.Attr115, -1);  // framing load
+        EXPECT_EQ(+w.Attr119, 0);
+        EXPECT_DOUBLE_EQ(+w.Attr120, 1);
+        EXPECT_DOUBLE_EQ(+w.Attr128, 1);
+    }
+}
+
+// Columns first, then the outline walls from corner to corner: the walls
+// run face to face between the columns, and the floor outline of the
+// storey is still found on the column centres.
+TEST_F(RealPanelCommands, ColumnsThenWallsGiveTheStoreysFloorOutline) {
+    gCurLevelIndex = 3;
+    auto columns = [&](const char* Size, std::initializer_list<TPoint2D> At) {
+        Begin(cOpColm_Inp, 1);
+        fView->Script.push_back([Size](TPF301& P) {
+            TPanelPage& p = P.Page(5);
+            Pick(p["cmbClmInpW"].Combo, Size);
+            Pick(p["cmbClmInpH"].Combo, Size);
+        });
+        bool first = true;
+        for (const TPoint2D& q : At) {
+            H.Click(q);
+            if (first) H.SetContinuous(true);
+            first = false;
+        }
+    };
+    columns("120", {{0, 0}, {728000, 0}, {728000, 546000}, {0, 546000}});
+    columns("105", {{182000, 0}, {364000, 0}, {546000, 0}, {182000, 546000}, {364000, 546000}, {546000, 546000},
+                    {0, 273000}, {728000, 273000}});
+    ASSERT_EQ(H.Model->Columns.Count(), 12) << ::testing::PrintToString(H.Messages());
+    for (Integer i = 1; i <= H.Model->Columns.Count(); ++i)
+        H.Model->Columns[i].Flags = H.Model->Columns[i].Flags | kFlagDisplayed;
+    Begin(cOpWall_Inp);
+    fView->Script.push_back([](TPF301& P) { P.Page(37)["edtWallInp_Atu"].Text = "105"; });
+    const TPoint2D ring[5] = {{0, 0}, {728000, 0}, {728000, 546000}, {0, 546000}, {0, 0}};
+    for (int k = 0; k < 4; ++k) {
+        H.Click(ring[k]);
+        H.Click(ring[k + 1]);
+        H.Click({(ring[k].X + ring[k + 1].X) / 2, (ring[k].Y + ring[k + 1].Y) / 2});
+        H.SetContinuous(true);
+    }
+    // Four pieces on each long side, two on each short one.
+    ASSERT_EQ(H.Model->Walls.Count(), 12) << ::testing::PrintToString(H.Messages());
+    const TWallRec first = H.Model->Walls[1];
+    EXPECT_NEAR(first.P1.X, 6000, 1e-6);     // the 120 corner column's face
+    EXPECT_NEAR(first.P2.X, 176750, 1e-6);   // the 105 column's face
+    TList_Point3D r;
+    StoreyOutline(0, 1, &r);
+    ASSERT_EQ(r.Count(), 5);
+    // Hand: 7.28 m x 5.46 m = 39.7488 m2 on the column centres.
+    EXPECT_NEAR(PolygonArea(r.Count(), r.Items()) / 1e10, 39.7488, 1e-9);
 }
 
 }  // namespace
