@@ -746,7 +746,10 @@ ROOMS_ITEMS = {7, 8, 9, 10, 176}
 FOUNDATION = rng(97, 105) | {125, 130}
 ROOF = rng(106, 124) | {110}
 PLAN_ALL = rng(4, 289)
-PLAN_STANDARD = GRID | COLUMNS | BEAMS | WALLS | ROOMS_ITEMS | {36, 37, 11, 126, 130, 131, 177, 38, 85}
+# The eave lines and the roof faces (桁線, 屋根面, 軒先, 流れ) show on the
+# storey that carries the roof in every plan pattern.
+EAVES = {106, 107, 108, 109}
+PLAN_STANDARD = GRID | COLUMNS | BEAMS | WALLS | ROOMS_ITEMS | EAVES | {36, 37, 11, 126, 130, 131, 177, 38, 85}
 
 PLAN_PATTERNS_KYOYOU = [
     ("柱壁伏図", GRID | COLUMNS | WALLS | ROOMS_ITEMS),
