@@ -124,7 +124,7 @@ protected:
     // The storey shown: the plan's floor and the level list's entry.
     void Storey(uint8_t Floor) {
         H.ChangeFloor(Floor);
-        gCurLevelIndex = Floor == 1 ? 3 : 2;
+        gCurLevelIndex = 4 - Floor;  // the list: Ｒ階, ２階, １階
     }
     void Begin(TOpeType Op, uint8_t Kind = 0) {
         H.Start(Op, Kind);
@@ -263,7 +263,9 @@ protected:
         Beams({{At(0, 0), At(7280, 0)}, {At(7280, 0), At(7280, 5460)}, {At(7280, 5460), At(0, 5460)},
                {At(0, 5460), At(0, 0)}});
 
-        // The eave outline 455 mm outside the 2F walls and its hip roof.
+        // The eave outline 455 mm outside the 2F walls and its hip roof, on
+        // the roof storey over the 2F.
+        Storey(3);
         TKetaInp1Values eave;
         eave.Name = "軒桁線";
         eave.SlopeNum = 400;
@@ -329,6 +331,10 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     for (const int16_t code : {1, 2, 13}) EXPECT_LT(warnings.IndexOfCode(code), 0) << code;
     const TKeisanMain& r = KeisanMain();
 
+    // The eaves on the roof beams at 6.25 m; the hip ridge stands above
+    // them by the rise over half the 6.37 m eave span, 0.4 x 3.185 = 1.274.
+    EXPECT_NEAR(r.Build.EaveHeight, 6.25, 1e-6);
+    EXPECT_NEAR(r.Build.MaxHeight, 6.25 + 1.274, 1e-6);
     // Floor areas on the column centres: 7.28 x 5.46 = 39.7488 m2 and
     // 5.46 x 5.46 = 29.8116 m2.
     EXPECT_NEAR(r.Build.GetFloorArea(1), 39.7488, 1e-6);
