@@ -95,23 +95,18 @@ protected:
         gFloorLevel = H.Model->LevelHeights;
         EnsureStoreyLevelRecords(2);
 
-        fPanel = std::make_unique<TPF301>();
-        fView = std::make_unique<TScriptView>(*fPanel);
-        fPanel->SetView(fView.get());
-        fPanel->SetStoreyCount(2);
-        H.Core.SetPanel(fPanel.get());
+        fReal = std::make_unique<TRealPanel>(H, 2);
+        fView = &fReal->View;
         H.Core.SetRoofPanel(&fRoof);
         // 2.5 mm a pixel: the house and its eaves on the box, every point
         // of the 455 mm grid on a whole pixel.
         H.Box.ZoomToWorldRect(false, -100000, -100000, 900000, 700000);
         H.Core.SetBasicModule(91000);
         H.Core.SetGridDivision(2);
-        H.Core.PlanRepainted();
     }
     void TearDown() override {
-        H.Core.SetPanel(&H.Panel);
         H.Core.SetRoofPanel(nullptr);
-        fPanel.reset();
+        fReal.reset();
         FreeMasterLists();
         gAppPath = fKept[0];
         gDataPath = fKept[2];
@@ -126,11 +121,8 @@ protected:
         H.ChangeFloor(Floor);
         gCurLevelIndex = 4 - Floor;  // the list: Ｒ階, ２階, １階
     }
-    void Begin(TOpeType Op, uint8_t Kind = 0) {
-        H.Start(Op, Kind);
-        H.SetContinuous(false);
-    }
-    static void Pick(TComboState& Combo, const std::string& Text) { Combo.Select(Combo.Items.IndexOf(Text)); }
+    void Begin(TOpeType Op, uint8_t Kind = 0) { fReal->Begin(Op, Kind); }
+    static void Pick(TComboState& Combo, const std::string& Text) { TRealPanel::Pick(Combo, Text); }
     static void PickCode(TComboState& Combo, Integer Code) { Combo.Select(Combo.Items.IndexOfObject(Code)); }
     // What the plan drawing flags on the members it draws (picking and
     // snapping look for it).
@@ -143,21 +135,8 @@ protected:
             m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
     }
 
-    // Columns of one size on the page, the first click through the page,
-    // the others continuous.
     void Columns(const char* Size, std::initializer_list<TPoint2D> Points) {
-        Begin(cOpColm_Inp, 1);
-        fView->Script.push_back([Size](TPF301& P) {
-            TPanelPage& p = P.Page(5);
-            Pick(p["cmbClmInpW"].Combo, Size);
-            Pick(p["cmbClmInpH"].Combo, Size);
-        });
-        bool first = true;
-        for (const TPoint2D& q : Points) {
-            H.Click(q);
-            if (first) H.SetContinuous(true);
-            first = false;
-        }
+        fReal->Columns(Size, Points);
         Drawn();
     }
     // Walls along lines from point to point on the centre line; Face: the
@@ -292,8 +271,8 @@ protected:
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 3};
     TCommandHarness H{4000, 3200, -100000, -100000};
     TScriptedRoofPanel fRoof;
-    std::unique_ptr<TPF301> fPanel;
-    std::unique_ptr<TScriptView> fView;
+    std::unique_ptr<TRealPanel> fReal;
+    TScriptView* fView = nullptr;
 };
 
 TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {

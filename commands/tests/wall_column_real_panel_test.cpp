@@ -46,19 +46,12 @@ protected:
         gBuildInfo.FloorCount = 2;
         // As a new project has them: Ｒ階, ２階, １階 in table order.
         EnsureStoreyLevelRecords(2);
-        fPanel = std::make_unique<TPF301>();
-        fView = std::make_unique<TScriptView>(*fPanel);
-        fPanel->SetView(fView.get());
-        fPanel->SetStoreyCount(2);
-        H.Core.SetPanel(fPanel.get());
-        H.Core.PlanRepainted();
+        fReal = std::make_unique<TRealPanel>(H, 2);
+        fPanel = fReal->Panel.get();
+        fView = &fReal->View;
     }
-    ~RealPanelCommands() override { H.Core.SetPanel(&H.Panel); }
 
-    void Begin(TOpeType Op, uint8_t Kind = 0) {
-        H.Start(Op, Kind);
-        H.SetContinuous(false);
-    }
+    void Begin(TOpeType Op, uint8_t Kind = 0) { fReal->Begin(Op, Kind); }
     static void Pick(TComboState& Combo, const char* Text) { Combo.Select(Combo.Items.IndexOf(Text)); }
 
     TScopedGlobal<std::unique_ptr<TMastSet>> fSet{gMastSet, Masters()};
@@ -66,8 +59,9 @@ protected:
     TScopedGlobal<int32_t> fLevelIndex{gCurLevelIndex, 0};
     TScopedGlobal<std::string> fDataDir{gDataDir, std::string()};
     TCommandHarness H;
-    std::unique_ptr<TPF301> fPanel;
-    std::unique_ptr<TScriptView> fView;
+    std::unique_ptr<TRealPanel> fReal;
+    TPF301* fPanel = nullptr;
+    TScriptView* fView = nullptr;
 };
 
 TEST_F(RealPanelCommands, ColumnsAndWallsFromThePagesAndTheSilentContinuousPath) {
@@ -277,22 +271,8 @@ TEST_F(RealPanelCommands, WallPagesCarryTheirSheathingIntoTheWalls) {
 // storey is still found on the column centres.
 TEST_F(RealPanelCommands, ColumnsThenWallsGiveTheStoreysFloorOutline) {
     gCurLevelIndex = 3;
-    auto columns = [&](const char* Size, std::initializer_list<TPoint2D> At) {
-        Begin(cOpColm_Inp, 1);
-        fView->Script.push_back([Size](TPF301& P) {
-            TPanelPage& p = P.Page(5);
-            Pick(p["cmbClmInpW"].Combo, Size);
-            Pick(p["cmbClmInpH"].Combo, Size);
-        });
-        bool first = true;
-        for (const TPoint2D& q : At) {
-            H.Click(q);
-            if (first) H.SetContinuous(true);
-            first = false;
-        }
-    };
-    columns("120", {{0, 0}, {728000, 0}, {728000, 546000}, {0, 546000}});
-    columns("105", {{182000, 0}, {364000, 0}, {546000, 0}, {182000, 546000}, {364000, 546000}, {546000, 546000},
+    fReal->Columns("120", {{0, 0}, {728000, 0}, {728000, 546000}, {0, 546000}});
+    fReal->Columns("105", {{182000, 0}, {364000, 0}, {546000, 0}, {182000, 546000}, {364000, 546000}, {546000, 546000},
                     {0, 273000}, {728000, 273000}});
     ASSERT_EQ(H.Model->Columns.Count(), 12) << ::testing::PrintToString(H.Messages());
     for (Integer i = 1; i <= H.Model->Columns.Count(); ++i)
