@@ -33,9 +33,9 @@ std::unique_ptr<TList_MastGeneral> Master(std::initializer_list<const char*> Nam
 }
 
 // Screenshots for looking at the pages by eye, only when asked for: the
-// folder named by NUPERAKU_SCREENSHOTS. A plain test run writes nothing.
+// folder named by NUPERAKU_SHOTS. A plain test run writes nothing.
 void SaveShot(const QPixmap& Shot, const QString& Name) {
-    const QString dir = qEnvironmentVariable("NUPERAKU_SCREENSHOTS");
+    const QString dir = qEnvironmentVariable("NUPERAKU_SHOTS");
     if (!dir.isEmpty()) Shot.save(dir + "/" + Name);
 }
 
