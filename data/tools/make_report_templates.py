@@ -175,7 +175,8 @@ def assumed_loads(chapter, report=None):
 def figure(name, param, caption):
     # A figure of the chosen drawing pattern over most of the page width,
     # its legend below it.
-    return ["S,3", line(caption), "S,2",
+    # The caption stays on the page of its figure.
+    return ["S,3", "C,175", line(caption), "S,2",
             "Z,%s,%s,図面,0,0,180,125" % (name, param),
             "Z,%s,%s,凡例,0,0,180,35" % (name, param)]
 
