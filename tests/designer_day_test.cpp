@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -18,7 +20,9 @@
 #include "calc/keisan_driver.h"
 #include "calc/keisan_main.h"
 #include "calc/keisan_perf_route.h"
+#include "calc/keisan_services.h"
 #include "calc/keisan_warnings.h"
+#include "core/environment_settings.h"
 #include "core/general_masters.h"
 #include "core/keisan_env.h"
 #include "core/master_catalogue.h"
@@ -37,8 +41,13 @@
 #include "model/tables/roof_records.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/streams.h"
 #include "platform/ui/qt_text.h"
+#include "project/building_info_file.h"
 #include "project/calc_page_model.h"
+#include "project/owner_dialog_model.h"
+#include "project/project_list_loader.h"
+#include "project/project_load_save.h"
 #include "report/assumed_load_quantities.h"
 #include "report/filler/table_handlers.h"
 #include "report/material_quantities.h"
@@ -56,6 +65,9 @@ namespace {
 
 constexpr double kMm = 100;
 TPoint2D At(double X, double Y) { return {X * kMm, Y * kMm}; }
+
+// The shipped sample project is this house, under this name in Data/.
+constexpr const char* kSampleName = "サンプル住宅";
 
 constexpr uint8_t kKindKeta = 10, kKindRoofFace = 12;
 constexpr Integer kPlywood = 3;  // 構造用合板（大壁 7.5mm以上 N50@150）, 2.5
@@ -75,7 +87,7 @@ protected:
         InitProgramGlobals(app, {});
         gDataPath = gAppPath + "Data/";
         gTmpPath = gAppPath + "Tmp/";
-        gDataDir = gDataPath + "設計者の一日";
+        gDataDir = gDataPath + kSampleName;
         ASSERT_TRUE(ForceDirectories(gDataDir));
         ASSERT_TRUE(ForceDirectories(gTmpPath));
         LoadMasterLists();
@@ -90,9 +102,9 @@ protected:
         gBuildInfo = TBuildInfoRec{};
         gBuildInfo.FloorCount = 2;
         gBuildInfo.Module = 91000;
-        H.Model->ModuleLength = 91000;
-        H.Model->LevelHeights = {0, 45000, 335000, 625000, 625000, 625000, 625000};
-        gFloorLevel = H.Model->LevelHeights;
+        gBuildInfo.BL = {0, 45000, 290000, 290000, 0, 0, 0};
+        gBuildInfo.FL = {0, 45000, 290000, 290000, 0, 0};
+        DeriveBuildingLevels();
         EnsureStoreyLevelRecords(2);
 
         fReal = std::make_unique<TRealPanel>(H, 2);
@@ -216,6 +228,22 @@ protected:
         work.Write(gDataDir);
     }
 
+    // The wall-quantity calculation as the menu runs it.
+    static void Calculate() {
+        ClearCalcPhases();
+        SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
+        InstallPerformanceRoute();
+        TList_KeisanWarning warnings;
+        KeisanMain().Clear();
+        const bool ran = RunStructuralCalculation(&KeisanMain(), &warnings);
+        std::string listed;
+        for (int32_t i = 0; i < warnings.Count(); ++i)
+            listed +=
+                std::to_string(warnings.GetItem(i)->Code) + "/" + std::to_string(+warnings.GetItem(i)->Storey) + " ";
+        ASSERT_TRUE(ran) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
+        for (const int16_t code : {1, 2, 13}) EXPECT_LT(warnings.IndexOfCode(code), 0) << code;
+    }
+
     void EnterTheHouse() {
         // 1F: 120 columns at the corners, 105 at the wall ends.
         Storey(1);
@@ -264,6 +292,38 @@ protected:
         Drawn();
     }
 
+    // The owner the NC check names its file after.
+    static void Owner() {
+        TBuilder owner;
+        owner.Load(gDataDir);
+        owner.SetItem(0, "設計者");
+        owner.Save(gDataDir);
+    }
+
+    // The project saved as the program saves it, with the files a project
+    // folder needs to be listed and opened without asking anything: the
+    // marker, the building information and the default environment. The
+    // folder is the same on every run and machine: no creation date, a fixed
+    // calculation date, and the CSV folder left empty (the project folder)
+    // instead of this program folder.
+    void SaveTheProject() {
+        { TFileStream marker(gDataDir + "/" + cProjectMarkerFileName, fmCreate); }
+        WriteBuildingInfoFile(gDataDir, gBuildInfo);
+        TEnvironmentSettings env(91000, gBuildInfo.FloorCount);
+        env.SetText("集計", "CSV出力先パス", "");
+        env.SaveToFile(gDataDir + "/環境.ini", false);
+        KeisanMain().SetCalcDate(EncodeDate(2026, 12, 28));
+        Owner();
+        TDataWorkFile work;
+        work.Read(gDataDir);
+        work.SetCreateDate(0);
+        work.Write(gDataDir);
+        InstallCalcServices();
+        ClearProjectLoadState();
+        ASSERT_TRUE(SaveProjectData(true, true, true)) << ScriptedDialogs().LastText();
+        RemoveCalcServices();
+    }
+
     QTemporaryDir fDir;
     std::vector<std::string> fKept;
     TScopedGlobal<TBuildInfoRec> fBuild{gBuildInfo};
@@ -297,17 +357,7 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     EXPECT_EQ(faces, 4);  // a hip roof
 
     CalculationPage();
-    ClearCalcPhases();
-    SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
-    InstallPerformanceRoute();
-    TList_KeisanWarning warnings;
-    KeisanMain().Clear();
-    const bool ran = RunStructuralCalculation(&KeisanMain(), &warnings);
-    std::string listed;
-    for (int32_t i = 0; i < warnings.Count(); ++i)
-        listed += std::to_string(warnings.GetItem(i)->Code) + "/" + std::to_string(+warnings.GetItem(i)->Storey) + " ";
-    ASSERT_TRUE(ran) << ScriptedDialogs().LastText() << "\nwarnings: " << listed;
-    for (const int16_t code : {1, 2, 13}) EXPECT_LT(warnings.IndexOfCode(code), 0) << code;
+    ASSERT_NO_FATAL_FAILURE(Calculate());
     const TKeisanMain& r = KeisanMain();
 
     // The eaves on the roof beams at 6.25 m; the hip ridge stands above
@@ -387,10 +437,7 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     // with the shipped maker: its
     // file is written for the owner and read back; the maker's checking
     // program is not on this machine, which the check says.
-    TBuilder owner;
-    owner.Load(gDataDir);
-    owner.SetItem(0, "設計者");
-    owner.Save(gDataDir);
+    Owner();
     RegisterNcWriters();
     ScriptedDialogs().Reset();
     Storey(1);
@@ -406,6 +453,81 @@ TEST_F(DesignersDay, AHouseEnteredThroughTheWindowCalculatesAsWorkedByHand) {
     EXPECT_NE(ScriptedDialogs().LastText().find("NCCheckJ.exe"), std::string::npos) << ScriptedDialogs().LastText();
     EXPECT_NE(ScriptedDialogs().LastText().find("が設定されていない。"), std::string::npos);
     RemoveLastNcCheckFolder();
+    KeisanMain().Clear();
+}
+
+// Files of tree A that tree B lacks or holds with other bytes.
+std::string DifferingFiles(const std::string& A, const std::string& B) {
+    std::string out;
+    const QString a = ToQString(A), b = ToQString(B);
+    QDirIterator it(a, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString other = b + file.mid(a.size());
+        QFile fa(file), fb(other);
+        if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.readAll() != fb.readAll())
+            out += FromQString(file.mid(a.size())) + " ";
+    }
+    return out;
+}
+
+// The shipped sample is this house as entered above, calculated and saved.
+// data/tools/make_sample_project.py runs this test with
+// NUPERAKU_SAMPLE_OUT set to keep the project it makes.
+TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
+    EnterTheHouse();
+    CalculationPage();
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    ClearCalcPhases();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    KeisanMain().Clear();
+    if (const char* out = std::getenv("NUPERAKU_SAMPLE_OUT")) {
+        const std::string kept = FromQString(QString::fromLocal8Bit(out)) + "/" + kSampleName;
+        ASSERT_TRUE(ForceDirectories(kept));
+        ASSERT_TRUE(CopyFolderTree(gDataDir, kept));
+        GTEST_SKIP() << "kept in " << PathToUtf8(kept);
+    }
+    const std::string shipped = std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data/" + kSampleName;
+    ASSERT_TRUE(DirectoryExists(shipped)) << PathToUtf8(shipped);
+    EXPECT_TRUE(FolderTreesEqual(gDataDir, shipped))
+        << "made, not shipped alike: " << DifferingFiles(gDataDir, shipped)
+        << "\nshipped, not made alike: " << DifferingFiles(shipped, gDataDir);
+}
+
+// A new user's first project: the list finds the shipped sample, it loads
+// whole, its results count as calculated and the calculation runs again to
+// the same floor areas.
+TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
+    const std::string data = FromQString(fDir.path()) + "/Shipped/";
+    ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program/Data", data));
+    TList_KoujiData list;
+    LoadProjectList(list, data);
+    int found = -1;
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.GetItem(i).GetText(kjName) == kSampleName) found = i;
+    ASSERT_GE(found, 0) << list.Count();
+
+    gDataPath = data;
+    gDataDir = data + kSampleName;
+    InstallCalcServices();
+    ASSERT_TRUE(LoadBuildingInfo());
+    EXPECT_EQ(gBuildInfo.FloorCount, 2);
+    KeisanMain().Clear();
+    TStringList renumbered;
+    LoadProjectData(renumbered);
+    RemoveCalcServices();
+    EXPECT_FALSE(ProjectLoadState().SaveBlocked) << ProjectLoadState().Problems;
+    EXPECT_NE(KeisanMain().Calculated, 0);
+    const BuildingModel& m = *H.Model;
+    EXPECT_EQ(m.Columns.Count(), 23);
+    EXPECT_EQ(m.Walls.Count(), 24);
+    EXPECT_EQ(m.Openings.Count(), 2);
+    EXPECT_EQ(m.Beams.Count(), 4);
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    ClearCalcPhases();
+    EXPECT_NEAR(KeisanMain().Build.GetFloorArea(1), 39.7488, 1e-6);
+    EXPECT_NEAR(KeisanMain().Build.GetFloorArea(2), 29.8116, 1e-6);
+    EXPECT_NEAR(KeisanMain().WallComp.GetSeismicReqWall(1), 13.1171, 1e-3);
     KeisanMain().Clear();
 }
 
