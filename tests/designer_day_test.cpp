@@ -30,6 +30,7 @@
 #include "core/project_settings.h"
 #include "core/roof_panel_readers.h"
 #include "editor/parameter_panel.h"
+#include "joints/joint_settings_file.h"
 #include "editor/plan_view_state.h"
 #include "commands/nc_check_commands.h"
 #include "core/owner_info.h"
@@ -302,16 +303,20 @@ protected:
 
     // The project saved as the program saves it, with the files a project
     // folder needs to be listed and opened without asking anything: the
-    // marker, the building information and the default environment. The
-    // folder is the same on every run and machine: no creation date, a fixed
-    // calculation date, and the CSV folder left empty (the project folder)
-    // instead of this program folder.
+    // marker, the building information, the default environment and joint
+    // settings. The folder is the same on every run and machine: no creation
+    // date, a fixed calculation date, and the CSV folder left empty (the
+    // project folder) instead of this program folder.
     void SaveTheProject() {
         { TFileStream marker(gDataDir + "/" + cProjectMarkerFileName, fmCreate); }
         WriteBuildingInfoFile(gDataDir, gBuildInfo);
         TEnvironmentSettings env(91000, gBuildInfo.FloorCount);
         env.SetText("集計", "CSV出力先パス", "");
         env.SaveToFile(gDataDir + "/環境.ini", false);
+        // The joint settings as their dialog confirms them untouched.
+        TJointSettingsValues joints(JointSettingsContextFromGlobals());
+        joints.Load(gDataDir + "/仕口設定.ini");
+        ASSERT_TRUE(joints.Confirm(gDataDir + "/仕口設定.ini"));
         KeisanMain().SetCalcDate(EncodeDate(2026, 12, 28));
         Owner();
         TDataWorkFile work;
