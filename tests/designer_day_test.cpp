@@ -293,11 +293,13 @@ protected:
         Drawn();
     }
 
-    // The owner the NC check names its file after.
+    // The owner the NC check names its file after, and the house code
+    // without which the project list opens nothing.
     static void Owner() {
         TBuilder owner;
         owner.Load(gDataDir);
         owner.SetItem(0, "設計者");
+        owner.SetItem(9, "SAMPLE-001");
         owner.Save(gDataDir);
     }
 
@@ -511,6 +513,8 @@ TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
     for (int i = 0; i < list.Count(); ++i)
         if (list.GetItem(i).GetText(kjName) == kSampleName) found = i;
     ASSERT_GE(found, 0) << list.Count();
+    // The list opens no project without its house code.
+    EXPECT_FALSE(list.GetItem(found).GetText(kjCode).empty());
 
     gDataPath = data;
     gDataDir = data + kSampleName;
