@@ -21,6 +21,7 @@
 #include "calc/keisan_main.h"
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
+#include "calc/section_phases.h"
 #include "calc/keisan_warnings.h"
 #include "core/environment_settings.h"
 #include "core/general_masters.h"
@@ -148,9 +149,29 @@ protected:
             m.RoofFaces[i].Flags = m.RoofFaces[i].Flags | kFlagDisplayed;
     }
 
+    // Columns of one size in the first species and grade of the page's
+    // lists (the section checks refuse members without one).
     void Columns(const char* Size, std::initializer_list<TPoint2D> Points) {
-        fReal->Columns(Size, Points);
+        Begin(cOpColm_Inp, 1);
+        fView->Script.push_back([Size](TPF301& P) {
+            TPanelPage& p = P.Page(5);
+            FirstMaterial(P, 5, "cmbClmInpZai", "cmbClmInpTou");
+            Pick(p["cmbClmInpW"].Combo, Size);
+            Pick(p["cmbClmInpH"].Combo, Size);
+        });
+        bool first = true;
+        for (const TPoint2D& q : Points) {
+            H.Click(q);
+            if (first) H.SetContinuous(true);
+            first = false;
+        }
         Drawn();
+    }
+    static void FirstMaterial(TPF301& P, uint8_t Page, const char* Species, const char* Grade) {
+        TPanelPage& p = P.Page(Page);
+        p[Species].Combo.Select(0);
+        P.cmbZaiChange(Page, Species);
+        p[Grade].Combo.Select(0);
     }
     // Walls along lines from point to point on the centre line; Face: the
     // front sheathing chosen on the page (-1: the project's default).
@@ -179,6 +200,7 @@ protected:
         Begin(cOpBeam_Inp);
         fView->Script.push_back([](TPF301& P) {
             TPanelPage& p = P.Page(8);
+            FirstMaterial(P, 8, "cmbBemInpZai", "cmbBemInpTou");
             Pick(p["cmbBemInpW"].Combo, "105");
             Pick(p["cmbBemInpH"].Combo, "240");
         });
@@ -232,7 +254,7 @@ protected:
     // The wall-quantity calculation as the menu runs it.
     static void Calculate() {
         ClearCalcPhases();
-        SetCalcPhase(TCalcPhaseId::SectionMembers, [](TCalcPhaseContext&) { return true; });
+        InstallSectionModelPhases();
         InstallPerformanceRoute();
         TList_KeisanWarning warnings;
         KeisanMain().Clear();
