@@ -152,19 +152,7 @@ protected:
     // Columns of one size in the first species and grade of the page's
     // lists (the section checks refuse members without one).
     void Columns(const char* Size, std::initializer_list<TPoint2D> Points) {
-        Begin(cOpColm_Inp, 1);
-        fView->Script.push_back([Size](TPF301& P) {
-            TPanelPage& p = P.Page(5);
-            FirstMaterial(P, 5, "cmbClmInpZai", "cmbClmInpTou");
-            Pick(p["cmbClmInpW"].Combo, Size);
-            Pick(p["cmbClmInpH"].Combo, Size);
-        });
-        bool first = true;
-        for (const TPoint2D& q : Points) {
-            H.Click(q);
-            if (first) H.SetContinuous(true);
-            first = false;
-        }
+        fReal->Columns(Size, Points, [](TPF301& P) { FirstMaterial(P, 5, "cmbClmInpZai", "cmbClmInpTou"); });
         Drawn();
     }
     static void FirstMaterial(TPF301& P, uint8_t Page, const char* Species, const char* Grade) {

@@ -62,10 +62,12 @@ public:
     }
     static void Pick(TComboState& Combo, const std::string& Text) { Combo.Select(Combo.Items.IndexOf(Text)); }
     // Columns of one size: the first click through the column page, the
-    // others continuous.
-    void Columns(const std::string& Size, std::initializer_list<TPoint2D> Points) {
+    // others continuous. Before sets other values of the page first.
+    void Columns(const std::string& Size, std::initializer_list<TPoint2D> Points,
+                 std::function<void(TPF301&)> Before = {}) {
         Begin(cOpColm_Inp, 1);
-        View.Script.push_back([Size](TPF301& P) {
+        View.Script.push_back([Size, Before](TPF301& P) {
+            if (Before) Before(P);
             TPanelPage& p = P.Page(5);
             Pick(p["cmbClmInpW"].Combo, Size);
             Pick(p["cmbClmInpH"].Combo, Size);
