@@ -49,6 +49,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/service_seams.h"
 #include "platform/sysutils.h"
 #include "project/new_project.h"
 #include "project/work_copy.h"
@@ -745,6 +746,30 @@ bool HasInvalidNameChar(const std::string& Name) {
         if (std::find(std::begin(kChars), std::end(kChars), static_cast<char>(c)) != std::end(kChars)) return true;
     }
     return false;
+}
+
+void NoteSettingsDialogSeams(const TEditorSettingsDialogs& D) {
+    NoteSeam("Dialogs.OwnerInfo", static_cast<bool>(D.OwnerInfo));
+    NoteSeam("Dialogs.BuildingInfo", static_cast<bool>(D.BuildingInfo));
+    NoteSeam("Dialogs.OpeningMaker", static_cast<bool>(D.OpeningMaker));
+    NoteSeam("Dialogs.CalcSettings", static_cast<bool>(D.CalcSettings));
+    NoteSeam("Dialogs.Environment", static_cast<bool>(D.Environment));
+    NoteSeam("Dialogs.MasterBackup", static_cast<bool>(D.MasterBackup));
+    NoteSeam("Dialogs.GridArea", static_cast<bool>(D.GridArea));
+    NoteSeam("Dialogs.GridAxes", static_cast<bool>(D.GridAxes));
+    NoteSeam("Dialogs.JointSettings", static_cast<bool>(D.JointSettings));
+    NoteSeam("Dialogs.MachineSettings", static_cast<bool>(D.MachineSettings));
+    NoteSeam("Dialogs.MasterEditor", static_cast<bool>(D.MasterEditor));
+    NoteSeam("Dialogs.SetMasters", static_cast<bool>(D.SetMasters));
+    NoteSeam("Dialogs.ReloadPanelMasters", static_cast<bool>(D.ReloadPanelMasters));
+    NoteSeam("Dialogs.ReloadPatterns", static_cast<bool>(D.ReloadPatterns));
+    NoteSeam("Dialogs.ReportWindow", static_cast<bool>(D.ReportWindow));
+    NoteSeam("Dialogs.StressChartSet", static_cast<bool>(D.StressChartSet));
+    NoteSeam("Dialogs.ErrorList", static_cast<bool>(D.ErrorList));
+    NoteSeam("Dialogs.DrawingSettings", static_cast<bool>(D.DrawingSettings));
+    NoteSeam("Dialogs.DisplayLayers", static_cast<bool>(D.DisplayLayers));
+    NoteSeam("Dialogs.RefreshLayerChoice", static_cast<bool>(D.RefreshLayerChoice));
+    NoteSeam("Dialogs.Information", static_cast<bool>(D.Information));
 }
 
 TSubMenuClick::TSubMenuClick(TPlanEditorCore& Core, TSubMenuView& View) : fCore(Core), fView(View) {

@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "report/page_painting.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -344,7 +345,10 @@ void RenderPictures(const TPlanBitmapRequest& R) {
 
 }  // namespace
 
-void SetReportPlanHost(TReportPlanHost H) { Host() = std::move(H); }
+void SetReportPlanHost(TReportPlanHost H) {
+    NoteSeam("ReportPlanHost", H.GetDrawPatternSet && H.SelectDrawPatternSet && H.FigureDrawParams && H.PlanExtent && H.StoreyCount);
+    Host() = std::move(H);
+}
 
 void RenderPlanBitmap(TReportWindowState&, const TPlanBitmapRequest& Request) { RenderPictures(Request); }
 

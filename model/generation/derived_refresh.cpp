@@ -18,6 +18,7 @@
 #include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -78,7 +79,10 @@ TPoint2D Toward(const TPoint2D& from, const TPoint2D& to, Double d) {
 
 }  // namespace
 
-void SetHeadTieEndCodes(THeadTieEndCodes fn) { HeadTieHook() = std::move(fn); }
+void SetHeadTieEndCodes(THeadTieEndCodes fn) {
+    NoteSeam("HeadTieEndCodes", static_cast<bool>(fn));
+    HeadTieHook() = std::move(fn);
+}
 
 void RecalcWallFramingHeights() {
     if (!HeadTieHook()) throw EAssertionFailed("頭つなぎの端部コードを求める処理が組み込まれていません。");
