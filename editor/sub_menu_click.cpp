@@ -1240,6 +1240,10 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpZumen_Jiku:
         case cOpZumen_Hagara:
         case cOpZumen_Gohan:
+            // The whole-house machining drawings: their work is not given.
+            NotAvailable();
+            ToNone();
+            return true;
         case cOpHago_Auto:
         case cOpHago_AutoN: {
             // Runs without the start and end steps; the tail is that of kind 105.

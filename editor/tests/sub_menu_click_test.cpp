@@ -372,6 +372,21 @@ TEST_F(SubMenuClickTest, CommandsOfMissingSubsystemsSayNotAvailableAndChangeNoth
     EXPECT_EQ(Model().Columns.Count(), 1);
 }
 
+// The whole-house machining drawings have no work of their own: they say so
+// and never run the joint-bolt placement that shares their dispatch.
+TEST_F(SubMenuClickTest, WholeHouseDrawingsSayNotAvailableAndPlaceNoJointBolts) {
+    AddColumn({0, 0}, 1, 1, 2, 1);
+    for (TOpeType op : {cOpZumen_All, cOpZumen_Jiku, cOpZumen_Hagara, cOpZumen_Gohan}) {
+        ScriptedDialogs().Reset();
+        H.Core.SetModified(false);
+        Choose(op);
+        ASSERT_EQ(H.Messages().size(), 1u) << op;
+        EXPECT_EQ(ScriptedDialogs().LastText(), "この機能はまだ使用できません。") << op;
+        EXPECT_FALSE(H.Core.Modified()) << op;
+        EXPECT_NE(H.Core.CurrentOperation(), cOpHago_Inp) << op;
+    }
+}
+
 // The report command opens the window of the calculation kind's mode and
 // marks the project changed only when the window rebuilt pages.
 TEST_F(SubMenuClickTest, ReportCommandOpensTheWindowOfTheKindsMode) {
