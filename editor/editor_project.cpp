@@ -239,6 +239,29 @@ bool TEditorProject::SaveNow() {
     return SaveProjectData(true, true, true);
 }
 
+void TEditorProject::RefreshAfterLevelChange() {
+    TLoadLock lock(fLoading);
+    NormaliseAxes();
+    fCore.SetModified(false);
+    RefreshDerived(1, 0, 1);
+    if (Services.BuildMachiningLabels) {
+        try {
+            Services.BuildMachiningLabels();
+        } catch (const Exception& E) {
+            MessageDlg(E.Message(), mtError, {mbOK});
+        }
+    }
+    fView.ProjectChanged();
+    RefreshCommandStates();
+    if (Derived) Derived->ShowDeferred();
+    // The steps before hold the members at the old heights.
+    try {
+        fUndo.Start(gEnvSettings.UndoDepth());
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+}
+
 int TEditorProject::AskSaveProject(int Mode) {
     if (!fCore.Modified()) {
         if (Services.DeleteReportWorkFolders) Services.DeleteReportWorkFolders();

@@ -106,6 +106,10 @@ public:
     void MarkModifiedAndPushUndo();
     void RefreshCommandStates();
     void UpdateCommandAvailability();
+    // The open project was loaded again with new storey heights: the roof
+    // shapes and the opening numbers are derived again, and the undo steps
+    // of the old heights go.
+    void RefreshAfterLevelChange();
     // btnUndoClick and btnRedoClick.
     void UndoClick();
     void RedoClick();

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -17,12 +21,16 @@
 #include "core/program_paths.h"
 #include "drawing/tests/plan_fixture.h"
 #include "editor/editor_project.h"
+#include "editor/sub_menu_click.h"
 #include "editor/ui/plan_editor_window.h"
+#include "model/tables/level_heights.h"
 #include "model/tables/building_model.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/service_seams.h"
 #include "platform/ui/qt_text.h"
+#include "project/building_info_file.h"
+#include "project/ui/building_info_dialog.h"
 #include "project/work_copy.h"
 #include "startup/ui/program_services.h"
 
@@ -71,9 +79,11 @@ protected:
         for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
         InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
     }
-    // The project list's part of opening: the folder and its work copy.
+    // The project list's part of opening: the folder, its building
+    // information and its work copy.
     static void Open(TPF900& W, const std::string& Name) {
         gDataDir = gDataPath + Name;
+        LoadBuildingInfo();
         if (gTmpPath.empty()) gTmpPath = gAppPath + "Tmp/";
         ASSERT_TRUE(ForceDirectories(gTmpPath));
         TFileControl fc(gDataDir, "");
@@ -125,6 +135,84 @@ TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
     }
     std::cout << "Seams left empty on purpose:\n" << (empty.empty() ? std::string("  (none)\n") : empty);
 
+    services.RemoveWindowServices();
+}
+
+// A designer raises the second storey from the menu's 建物情報: the stored
+// upper stud receiver of the first storey and the beams of the second follow.
+TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
+    TProgramServices services;
+    TPF900 window(services.Handlers());
+    services.InstallWindowServices(window);
+    window.show();
+    QApplication::processEvents();
+
+    const std::string name = "二階建て";
+    ASSERT_TRUE(ForceDirectories(gDataPath + name));
+    TBuildInfoRec info;
+    info.Module = 91000;
+    info.FloorCount = 2;
+    info.FL = {0, 50000, 290000, 0, 0, 0};
+    info.BL = {0, 40000, 290000, 290000, 0, 0, 0};
+    info.CL = {0, 240000, 240000, 0, 0, 0};
+    WriteBuildingInfoFile(gDataPath + name, info);
+    Open(window, name);
+    ASSERT_EQ(gBuildInfo.FloorCount, 2);
+    Model().Beams.Append(plan_fixture::Beam({0, 0}, {3 * plan_fixture::kBay, 0}, 2, 0));
+    THagaraRec receiver{};
+    receiver.ID = 1;
+    receiver.FrameKind = 8;
+    receiver.FloorLo = receiver.FloorHi = 1;
+    receiver.Z1 = receiver.Z2 = 1000;
+    receiver.P1 = {0, 0};
+    Model().Hagara.Append(receiver);
+    window.Project().MarkModifiedAndPushUndo();
+    const Double level2 = Model().LevelHeight(2);
+    ASSERT_EQ(SeamInstalled("Dialogs.BuildingInfo"), true);
+
+    // The dialog: 2階梁天 100 mm higher, then OK.
+    bool edited = false, refused = false;
+    int waited = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dlg = dynamic_cast<TPF105*>(w);
+            if (!w->isVisible()) continue;
+            // The project gets its maker's joint settings on the way: taken as offered.
+            if (!dlg) {
+                if (auto* other = dynamic_cast<QDialog*>(w)) QTimer::singleShot(0, other, &QDialog::accept);
+                continue;
+            }
+            if (edited) {
+                // OK refused: the dialog would wait for the user.
+                if (++waited < 100) continue;
+                refused = true;
+                dlg->reject();
+                return;
+            }
+            const double mm = dlg->edtBL[2]->text().toDouble();
+            dlg->edtBL[2]->setText(QString::number(mm + 100));
+            edited = true;
+            // Clicked from the loop, so that the poll runs on inside the OK.
+            QTimer::singleShot(0, dlg->btnOk, &QPushButton::click);
+            return;
+        }
+    });
+    poll.start();
+    ScriptedDialogs().QueueAnswer(mrYes);  // save the changes first
+    window.SubMenu().Click(cOpBuild_Open);
+    QApplication::processEvents();
+    poll.stop();
+    ASSERT_TRUE(edited) << ScriptedDialogs().LastText();
+    ASSERT_FALSE(refused) << ScriptedDialogs().LastText();
+    EXPECT_EQ(gBuildInfo.BL[2], 300000);
+    EXPECT_DOUBLE_EQ(Model().LevelHeight(2), level2 + 10000);
+    ASSERT_EQ(Model().Beams.Count(), 1);
+    EXPECT_EQ(Model().Beams[1].Floor, 2);
+    ASSERT_EQ(Model().Hagara.Count(), 1);
+    EXPECT_DOUBLE_EQ(Model().Hagara[1].Z1, 11000);
+    EXPECT_DOUBLE_EQ(Model().Hagara[1].Z2, 11000);
     services.RemoveWindowServices();
 }
 

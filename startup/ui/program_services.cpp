@@ -13,7 +13,9 @@
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
+#include "calc/keisan_progress.h"
 #include "calc/ui/keisan_env_dialog_window.h"
+#include "calc/ui/progress_win_kz.h"
 #include "calc/ui/stress_output_dialog.h"
 #include "commands/hardware_requests.h"
 #include "commands/joint_commands.h"
@@ -82,6 +84,10 @@
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
+#include "project/level_changes.h"
+#include "project/plan_data_file.h"
+#include "project/roof_data_file.h"
+#include "project/ui/building_info_dialog.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
@@ -131,11 +137,8 @@ namespace {
 // whole-program check prints.
 void NoteSeamsLeftEmpty() {
     NoteSeamLeftEmpty("AxisNotationSource", "the axis labels stand at the default sides");
-    NoteSeamLeftEmpty("Dialogs.BuildingInfo", "building information opens from the project list only");
     NoteSeamLeftEmpty("FoundationBeamLabels", "the foundation-beam calculation labels are not pickable");
     NoteSeamLeftEmpty("HeadTieEndCodes", "the wall framing heights are not recomputed after edits");
-    NoteSeamLeftEmpty("KeisanProgressFactory", "the result-file writer shows no progress window");
-    NoteSeamLeftEmpty("LevelChangeRefresh", "changed storey heights do not move the entered members");
     NoteSeamLeftEmpty("MessageInfoHandler", "the calculation's detail notices are not shown");
     NoteSeamLeftEmpty("ProjectLoadServices", "the load sorts no axis positions and reads no plan patterns itself");
     NoteSeamLeftEmpty("RoofDrawSources", "the roof plan draws without rafter masters and face results");
@@ -364,6 +367,16 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         TModalScope modal(window.Core());
         dlg.Execute(1);  // the open project, editable
     };
+    // The open project's building information: once it holds plan or roof
+    // data its storey count and module stay, and changed heights move the
+    // stored members.
+    settings.BuildingInfo = [&window] {
+        if (gDataDir.empty()) return false;
+        const int lock = PlanDataExists(gDataDir) || RoofDataExists(gDataDir) ? 1 : 0;
+        TPF105 dlg(&window);
+        TModalScope modal(window.Core());
+        return dlg.Execute(false, lock, ExtractFileName(gDataDir)) == 1;
+    };
     settings.OpeningMaker = [&window] {
         TPF106 dlg(&window);
         TModalScope modal(window.Core());
@@ -435,7 +448,12 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
     SetReportPlanHost(planHost);
     InstallReportFigures();
 
+    // The open project loaded again after its storey heights changed: the
+    // roof shapes and the opening numbers follow the new levels.
+    InstallLevelChangeRefresh([&window] { window.Project().RefreshAfterLevelChange(); });
+
     // ---- progress, notices and prompts over the main window
+    InstallProgressWinKz(&window);
     SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
     // The joint re-set asks through TPF3K1, shows its phases and tells what it released.
     InstallResetJointsDialog(&window);
@@ -452,6 +470,8 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
 }
 
 void TProgramServices::RemoveWindowServices() {
+    InstallLevelChangeRefresh(nullptr);
+    SetKeisanProgressFactory(nullptr);
     SetJointNoticeSink(nullptr);
     SetJointProgressFactory(nullptr);
     SetResetDialogRunner(nullptr);
