@@ -18,7 +18,9 @@
 #include <sstream>
 #include <string>
 
+#include "core/master_catalogue.h"
 #include "core/program_paths.h"
+#include "drawing/region_drawing.h"
 #include "drawing/tests/plan_fixture.h"
 #include "editor/editor_project.h"
 #include "editor/sub_menu_click.h"
@@ -33,6 +35,7 @@
 #include "project/ui/building_info_dialog.h"
 #include "project/work_copy.h"
 #include "startup/ui/program_services.h"
+#include "tests/support/recording_canvas.h"
 
 namespace {
 
@@ -119,6 +122,33 @@ TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
     EXPECT_EQ(Model().Columns.Count(), 12);
     EXPECT_EQ(Model().Beams.Count(), 1);
     QApplication::processEvents();
+
+    // A room shows the room master's name on the plan.
+    ASSERT_TRUE(gMastRoom);
+    Integer code = -1;
+    for (Integer c = 0; c < 1000 && code < 0; ++c)
+        if (!gMastRoom->GetNameOfCode(c).empty()) code = c;
+    ASSERT_GE(code, 0) << "the shipped room master is empty";
+    TRoomRec room{};
+    room.Floor = 1;
+    room.RoomCode = code;
+    room.AttrPoint = {plan_fixture::kBay, plan_fixture::kBay};
+    Model().Rooms.Append(room);
+    TDrawParam params;
+    params.Floor = 1;
+    params.Scale = 10000;
+    params.WorldRect = {0, 0, 400000, 300000};
+    params.PixelSize = {800, 600};
+    for (auto& item : params.PtnData.Params) {
+        item.Visible = true;
+        item.Values = {3, 0, 0, 0, 0, 0};
+    }
+    TRecordingCanvas canvas;
+    DrawRoomName(canvas, Model().Rooms.Count(), params, false);
+    bool named = false;
+    for (const std::string op : {"TextOut", "StyledTextOut", "MarkupTextOut"})
+        for (const TRecordedCall& c : canvas.CallsOf(op)) named = named || c.Text == gMastRoom->GetNameOfCode(code);
+    EXPECT_TRUE(named) << canvas.Dump();
 
     const std::set<std::string> names = SeamNamesInSources();
     ASSERT_GT(names.size(), 40u);

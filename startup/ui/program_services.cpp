@@ -26,6 +26,7 @@
 #include "core/command_handlers.h"
 #include "core/feature_switches.h"
 #include "core/master_catalogue.h"
+#include "core/project_settings.h"
 #include "core/program_paths.h"
 #include "core/roof_sheathing_patterns.h"
 #include "core/version_info.h"
@@ -39,6 +40,9 @@
 #include "dialogs/ui/set_masters_dialog.h"
 #include "dialogs/ui/side_master_dialogs.h"
 #include "drawing/draw_params.h"
+#include "drawing/grid_drawing.h"
+#include "drawing/plan_sub_passes.h"
+#include "drawing/region_drawing.h"
 #include "editor/building_info_services.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_project.h"
@@ -136,13 +140,11 @@ namespace {
 // Seams the program leaves empty on purpose, with the reason the
 // whole-program check prints.
 void NoteSeamsLeftEmpty() {
-    NoteSeamLeftEmpty("AxisNotationSource", "the axis labels stand at the default sides");
     NoteSeamLeftEmpty("FoundationBeamLabels", "the foundation-beam calculation labels are not pickable");
     NoteSeamLeftEmpty("HeadTieEndCodes", "the wall framing heights are not recomputed after edits");
     NoteSeamLeftEmpty("MessageInfoHandler", "the calculation's detail notices are not shown");
     NoteSeamLeftEmpty("ProjectLoadServices", "the load sorts no axis positions and reads no plan patterns itself");
     NoteSeamLeftEmpty("RoofDrawSources", "the roof plan draws without rafter masters and face results");
-    NoteSeamLeftEmpty("RoomNameLookup", "rooms show no name on the plan");
 }
 
 }  // namespace
@@ -195,6 +197,20 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     SetTallyEditorServices(&f->TallyEditor);
     // The NC writers by their form names, for the NC dispatch.
     RegisterNcWriters();
+
+    // ---- plan drawing: what the plan shows from the masters and the project
+    // Rooms carry their name from the room master.
+    SetRoomNameLookup([](Integer Code) { return gMastRoom ? gMastRoom->GetNameOfCode(Code) : std::string(); });
+    // The axis labels stand on the sides the project's settings choose.
+    SetAxisNotationSource([] {
+        TAxisNotation n;
+        if (gDataDir.empty()) return n;
+        TDataWorkFile settings;
+        settings.Read(gDataDir);
+        n.X = settings.Naming.XNotation;
+        n.Y = settings.Naming.YNotation;
+        return n;
+    });
 
     // ---- calculation
     // The result file of the project, the stale marking of the model and the
@@ -297,6 +313,8 @@ TProgramServices::~TProgramServices() {
     RemoveWallGeneration();
     f->JointRules.reset();
     SetBuildingInfoServices(nullptr);
+    SetAxisNotationSource(nullptr);
+    SetRoomNameLookup(nullptr);
     FreeMasterLists();
 }
 
