@@ -114,6 +114,8 @@ TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
     for (double x : plan_fixture::kXs)
         for (double y : plan_fixture::kYs) Model().Columns.Append(plan_fixture::Column({x, y}, 0, 1, 3));
     Model().Beams.Append(plan_fixture::Beam({0, 0}, {3 * plan_fixture::kBay, 0}, 2, 0));
+    // Axis positions entered out of order are stored in order.
+    for (double x : {2 * plan_fixture::kBay, 0.0, plan_fixture::kBay}) plan_fixture::AddAxis(Model().AxisPosX, x, "X");
     window.Project().MarkModifiedAndPushUndo();
     ASSERT_TRUE(window.Project().SaveNow());
     window.Project().CloseCurrentProject();
@@ -121,6 +123,8 @@ TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
     Open(window, name);
     EXPECT_EQ(Model().Columns.Count(), 12);
     EXPECT_EQ(Model().Beams.Count(), 1);
+    ASSERT_EQ(Model().AxisPosX.Count(), 3);
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(Model().AxisPosX[i].Coord, (i - 1) * plan_fixture::kBay);
     QApplication::processEvents();
 
     // A room shows the room master's name on the plan.

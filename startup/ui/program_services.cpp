@@ -46,6 +46,7 @@
 #include "editor/building_info_services.h"
 #include "editor/drawing_pattern_sets.h"
 #include "editor/editor_project.h"
+#include "editor/grid_axis_order.h"
 #include "editor/plan_view_state.h"
 #include "editor/save_numbering.h"
 #include "editor/startup_folders.h"
@@ -74,6 +75,7 @@
 #include "joints/ui/machine_settings_dialog.h"
 #include "joints/ui/reset_joints_dialog.h"
 #include "machining/model_machining.h"
+#include "model/generation/plan_settings.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/building_model.h"
 #include "model/tables/level_heights.h"
@@ -89,6 +91,7 @@
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
 #include "project/level_changes.h"
+#include "project/project_load_save.h"
 #include "project/plan_data_file.h"
 #include "project/roof_data_file.h"
 #include "project/ui/building_info_dialog.h"
@@ -142,8 +145,8 @@ namespace {
 void NoteSeamsLeftEmpty() {
     NoteSeamLeftEmpty("FoundationBeamLabels", "the foundation-beam calculation labels are not pickable");
     NoteSeamLeftEmpty("HeadTieEndCodes", "the wall framing heights are not recomputed after edits");
-    NoteSeamLeftEmpty("MessageInfoHandler", "the calculation's detail notices are not shown");
-    NoteSeamLeftEmpty("ProjectLoadServices", "the load sorts no axis positions and reads no plan patterns itself");
+    NoteSeamLeftEmpty("MessageInfoHandler",
+                      "the calculation's notices show in the standard message box with their detail lines");
     NoteSeamLeftEmpty("RoofDrawSources", "the roof plan draws without rafter masters and face results");
 }
 
@@ -197,6 +200,20 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     SetTallyEditorServices(&f->TallyEditor);
     // The NC writers by their form names, for the NC dispatch.
     RegisterNcWriters();
+
+    // Every load and save of plan data sorts the axis positions; a load reads
+    // the project's storm-shutter patterns and opening-frame defaults first.
+    TProjectLoadServices load;
+    load.SortAxisPositions = [] { NormaliseGridAxes(Model()); };
+    load.ReadPlanPatterns = [](const std::string& IniFile) {
+        try {
+            ReadAmadoPatterns(IniFile, gAmadoPatterns);
+        } catch (const Exception& E) {
+            MessageDlg("雨戸補強パターンが読み込めません。\n" + E.Message(), mtError, {mbOK});
+        }
+        ReadOpeningFrameDefaults(IniFile, gOpeningFrameDefaults);
+    };
+    InstallProjectLoadServices(load);
 
     // ---- plan drawing: what the plan shows from the masters and the project
     // Rooms carry their name from the room master.
@@ -315,6 +332,7 @@ TProgramServices::~TProgramServices() {
     SetBuildingInfoServices(nullptr);
     SetAxisNotationSource(nullptr);
     SetRoomNameLookup(nullptr);
+    InstallProjectLoadServices({});
     FreeMasterLists();
 }
 
