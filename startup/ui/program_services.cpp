@@ -75,6 +75,7 @@
 #include "joints/ui/machine_settings_dialog.h"
 #include "joints/ui/reset_joints_dialog.h"
 #include "machining/model_machining.h"
+#include "model/generation/derived_refresh.h"
 #include "model/generation/plan_settings.h"
 #include "model/generation/wall_generation_services.h"
 #include "model/tables/building_model.h"
@@ -144,7 +145,6 @@ namespace {
 // whole-program check prints.
 void NoteSeamsLeftEmpty() {
     NoteSeamLeftEmpty("FoundationBeamLabels", "the foundation-beam calculation labels are not pickable");
-    NoteSeamLeftEmpty("HeadTieEndCodes", "the wall framing heights are not recomputed after edits");
     NoteSeamLeftEmpty("MessageInfoHandler",
                       "the calculation's notices show in the standard message box with their detail lines");
     NoteSeamLeftEmpty("RoofDrawSources", "the roof plan draws without rafter masters and face results");
@@ -214,6 +214,11 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
         ReadOpeningFrameDefaults(IniFile, gOpeningFrameDefaults);
     };
     InstallProjectLoadServices(load);
+
+    // The framing heights are derived again after every change; no rule
+    // derives a head tie's end codes, so the stored ones stand.
+    SetHeadTieEndCodes([](const TPoint2D&, const TPoint2D&, Double, Double, Double, Double,
+                          std::span<const TBuzaiInfoRec>, Integer&, Integer&) {});
 
     // ---- plan drawing: what the plan shows from the masters and the project
     // Rooms carry their name from the room master.
@@ -333,6 +338,7 @@ TProgramServices::~TProgramServices() {
     SetAxisNotationSource(nullptr);
     SetRoomNameLookup(nullptr);
     InstallProjectLoadServices({});
+    SetHeadTieEndCodes(nullptr);
     FreeMasterLists();
 }
 
