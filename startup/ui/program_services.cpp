@@ -10,6 +10,7 @@
 #include "calc/keisan_as_joints.h"
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
+#include "calc/keisan_main.h"
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
@@ -53,6 +54,7 @@
 #include "editor/sub_menu_click.h"
 #include "editor/tally_editor_services.h"
 #include "editor/ui/nc_checker_host.h"
+#include "editor/ui/output_commands_window.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/joint_checks.h"
@@ -91,6 +93,7 @@
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
+#include "project/calc_page_model.h"
 #include "project/level_changes.h"
 #include "project/project_load_save.h"
 #include "project/plan_data_file.h"
@@ -349,6 +352,9 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
     TPF900& window = Window;
     TModelMachining& machining = f->Machining->Service();
 
+    // ---- output commands: NC, tally, PDF and the error list of the machining
+    InstallOutputCommands(window);
+
     // ---- the project's load and save
     // Saving first numbers the members that have no number yet.
     window.Project().Services.NumberMembersOnSave = NumberMembersWithoutNumber;
@@ -397,6 +403,15 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         TModalScope modal(window.Core());
         return ShowMasterEditor(&window, Mode) == mrOk;
     };
+    // The calculation page's refusal of an empty master opens its page.
+    SetCalcMasterEditor([&window](int Page) {
+        TModalScope modal(window.Core());
+        if (ShowMasterEditor(&window, 1, Page) != mrOk) return false;
+        // As after the menu's calculation masters: the results are stale.
+        KeisanMain().SetNeedsRecalc(static_cast<uint8_t>(-1));
+        if (window.SubMenu().Dialogs.ReloadPanelMasters) window.SubMenu().Dialogs.ReloadPanelMasters();
+        return true;
+    });
     window.PanelCreated = InstallSideMasterDialogs;
     settings.SetMasters = [&window] {
         TModalScope modal(window.Core());
@@ -512,6 +527,7 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
 }
 
 void TProgramServices::RemoveWindowServices() {
+    SetCalcMasterEditor(nullptr);
     InstallLevelChangeRefresh(nullptr);
     SetKeisanProgressFactory(nullptr);
     SetJointNoticeSink(nullptr);

@@ -6,6 +6,7 @@
 #include "platform/sysutils.h"
 #include "tally/tally_csv.h"
 #include "tally/tally_item_texts.h"
+#include "tally/tally_result_view.h"
 #include "tally/tests/tally_fixture.h"
 
 namespace {
@@ -166,6 +167,20 @@ TEST_F(TallyTextsTest, ExportWritesTheTemplateLinesOfTheReportKind) {
     EXPECT_EQ(progress.Phases()[0].max, 2);
 }
 
+// The viewer's CSV output lists the records of its own report kind only.
+TEST_F(TallyTextsTest, TheViewersCsvTakesTheRecordsOfItsReportKind) {
+    WriteTemplates("[木取り表]\r\ncount=3\r\n1=$BEGIN$\r\n2=$定尺$\r\n3=$END$\r\n");
+    gTallyReportKind = 1;
+    TPreData r;
+    for (int kind : {1, 2, 1}) {
+        r.ReportKind = static_cast<Byte>(kind);
+        r.StockLength = 1000 * kind + gPreDataList->Count();
+        gPreDataList->AddCopy(r);
+    }
+    EXPECT_EQ(ExportReportKindCsv(1, "木取り表"), 0);
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/物件A_木取り表.csv"), "1000\r\n1002\r\n");
+}
+
 TEST_F(TallyTextsTest, ExportResultsWithoutFileTemplateOrPlace) {
     TList_PreData list;
     EXPECT_EQ(ExportTallyCsv("集計リスト", list), -1);
@@ -184,6 +199,14 @@ TEST_F(TallyTextsTest, ExportResultsWithoutFileTemplateOrPlace) {
     // 表 ends in 0x5C: a trail byte, not a separator.
     EXPECT_EQ(ExportTallyCsv("一覧表", list), 0);
     EXPECT_TRUE(FileExists(gDataDir + "/物件A_一覧表.csv"));
+}
+
+// A damaged count reads the template lines the file holds.
+TEST_F(TallyTextsTest, AHugeTemplateCountReadsTheLinesTheFileHolds) {
+    WriteTemplates("[集計リスト]\r\ncount=2147483647\r\n1=x\r\n2=y\r\n");
+    TList_PreData list;
+    EXPECT_EQ(ExportTallyCsv("t", list), 0);
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/物件A_t.csv"), "x\r\ny\r\n");
 }
 
 TEST_F(TallyTextsTest, AnEmptyOutputPathMeansTheProjectFolder) {
