@@ -23,6 +23,7 @@
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
+#include "core/feature_switches.h"
 #include "core/project_settings.h"
 #include "core/section_view_settings.h"
 #include "core/step_fields.h"
@@ -50,6 +51,7 @@
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/ini_file.h"
 #include "platform/service_seams.h"
 #include "platform/sysutils.h"
 #include "project/new_project.h"
@@ -1288,12 +1290,51 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             RunOutputCommand(Op, *this, fCore);
             ToNone();
             return true;
+        case cOpPlanDXFLoad:
+        case cOpDanDXFLoad: {
+            // The frames' folder of the project's environment; the plan's
+            // default names the program folder by its macro.
+            const bool plan = Op == cOpPlanDXFLoad;
+            std::string folder;
+            {
+                TMemIniFile ini(gIniFile);
+                folder = ini.ReadString("共通", "図面枠", plan ? "(\\SYSTEM)\\図面枠" : gAppPath + "図面枠");
+            }
+            if (plan) folder = ExpandPathMacrosIn(folder, gDataDir, gAppPath);
+            std::string file;
+            if (!PromptForFileName(file, "DXFファイル (*.dxf)|*.dxf", plan ? "図面枠読込" : "立面枠読込", folder) ||
+                file.empty())
+                return true;
+            if (plan) {
+                if (Project) Project->FrameFileName = file;
+                ModelChangedTail();
+            } else {
+                TDataWorkFile settings;
+                settings.Read(gDataDir);
+                settings.FilePath_Dan = file;
+                settings.Write(gDataDir);
+                fCore.SetModified(true);
+                if (Derived) Derived->Run(TEditorTask::RefreshDerivedMembers, Op, fCore.CurrentElementKind());
+                if (Project) Project->RefreshCommandStates();
+            }
+            return true;
+        }
+        case cOpPlanDXFDel:
+            if (MessageDlg("図面枠を削除しますか？", mtConfirmation, {mbOK, mbCancel}) != mrOk) return true;
+            if (Project) Project->FrameFileName.clear();
+            ModelChangedTail();
+            return true;
+        case cOpDanDXFDel: {
+            if (MessageDlg("立面枠を削除しますか？", mtConfirmation, {mbOK, mbCancel}) != mrOk) return true;
+            TDataWorkFile settings;
+            settings.Read(gDataDir);
+            settings.FilePath_Dan.clear();
+            settings.Write(gDataDir);
+            ModelChangedTail();
+            return true;
+        }
         case cOpTuckSealPrint:
         case cOpKasagi_Auto:
-        case cOpPlanDXFLoad:
-        case cOpPlanDXFDel:
-        case cOpDanDXFLoad:
-        case cOpDanDXFDel:
             NotAvailable();
             ToNone();
             return true;

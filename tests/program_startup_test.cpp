@@ -154,6 +154,16 @@ TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
         for (const TRecordedCall& c : canvas.CallsOf(op)) named = named || c.Text == gMastRoom->GetNameOfCode(code);
     EXPECT_TRUE(named) << canvas.Dump();
 
+    // The plan's drawing frame from the menu: chosen, then deleted after OK.
+    const std::string frame = gAppPath + "図面枠/枠.dxf";
+    ScriptedDialogs().QueueFileName(frame);
+    window.SubMenu().Click(cOpPlanDXFLoad);
+    EXPECT_EQ(window.Project().FrameFileName, frame);
+    ScriptedDialogs().QueueAnswer(mrOk);
+    window.SubMenu().Click(cOpPlanDXFDel);
+    EXPECT_EQ(window.Project().FrameFileName, "");
+    QApplication::processEvents();
+
     const std::set<std::string> names = SeamNamesInSources();
     ASSERT_GT(names.size(), 40u);
     std::string empty;

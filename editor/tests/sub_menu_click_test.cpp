@@ -387,6 +387,40 @@ TEST_F(SubMenuClickTest, WholeHouseDrawingsSayNotAvailableAndPlaceNoJointBolts) 
     }
 }
 
+// The elevation's drawing frame: a chosen file is written into the project
+// settings at once; deleting asks first and empties it only on OK.
+TEST_F(SubMenuClickTest, ElevationFrameIsStoredInTheProjectAndDeletedOnlyOnOk) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TScopedGlobal<std::string> data(gDataDir, FromQString(dir.path()));
+    TScopedGlobal<std::string> ini(gIniFile, FromQString(dir.path()) + "/環境.ini");
+    auto stored = [] {
+        TDataWorkFile w;
+        w.Read(gDataDir);
+        return w.FilePath_Dan;
+    };
+    ScriptedDialogs().QueueFileName("/frames/立面枠A.dxf");
+    H.Core.SetModified(false);
+    Choose(cOpDanDXFLoad);
+    EXPECT_EQ(stored(), "/frames/立面枠A.dxf");
+    EXPECT_TRUE(H.Core.Modified());
+
+    ScriptedDialogs().QueueAnswer(mrCancel);
+    Choose(cOpDanDXFDel);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "立面枠を削除しますか？");
+    EXPECT_EQ(stored(), "/frames/立面枠A.dxf");
+    ScriptedDialogs().QueueAnswer(mrOk);
+    Choose(cOpDanDXFDel);
+    EXPECT_EQ(stored(), "");
+
+    // A cancelled choice changes nothing.
+    ScriptedDialogs().QueueFileCancel();
+    H.Core.SetModified(false);
+    Choose(cOpDanDXFLoad);
+    EXPECT_EQ(stored(), "");
+    EXPECT_FALSE(H.Core.Modified());
+}
+
 // The report command opens the window of the calculation kind's mode and
 // marks the project changed only when the window rebuilt pages.
 TEST_F(SubMenuClickTest, ReportCommandOpensTheWindowOfTheKindsMode) {
