@@ -210,6 +210,10 @@ void TEditorProject::LoadProjectIntoEditor() {
     fStoredView = fView.ViewControls();
     fViewKnown = ProjectOpen();
     fCore.SetModified(false);
+    DeriveAfterLoad(true);
+}
+
+void TEditorProject::DeriveAfterLoad(bool AnotherProject) {
     // A loaded project: roof framing shapes and opening numbers anew.
     RefreshDerived(1, 0, 1);
     if (Services.BuildMachiningLabels) {
@@ -219,11 +223,12 @@ void TEditorProject::LoadProjectIntoEditor() {
             MessageDlg(E.Message(), mtError, {mbOK});
         }
     }
-    fView.ProjectLoaded();
+    if (AnotherProject) fView.ProjectLoaded();
     fView.ProjectChanged();
     RefreshCommandStates();
     if (Derived) Derived->ShowDeferred();
-    // The loaded state is the first and only state of the ring.
+    // The loaded state is the first and only state of the ring: the steps
+    // before hold other heights or another project.
     try {
         fUndo.Start(gEnvSettings.UndoDepth());
     } catch (const Exception& E) {
@@ -243,23 +248,7 @@ void TEditorProject::RefreshAfterLevelChange() {
     TLoadLock lock(fLoading);
     NormaliseAxes();
     fCore.SetModified(false);
-    RefreshDerived(1, 0, 1);
-    if (Services.BuildMachiningLabels) {
-        try {
-            Services.BuildMachiningLabels();
-        } catch (const Exception& E) {
-            MessageDlg(E.Message(), mtError, {mbOK});
-        }
-    }
-    fView.ProjectChanged();
-    RefreshCommandStates();
-    if (Derived) Derived->ShowDeferred();
-    // The steps before hold the members at the old heights.
-    try {
-        fUndo.Start(gEnvSettings.UndoDepth());
-    } catch (const Exception& E) {
-        MessageDlg(E.Message(), mtError, {mbOK});
-    }
+    DeriveAfterLoad(false);
 }
 
 int TEditorProject::AskSaveProject(int Mode) {
