@@ -413,6 +413,7 @@ void TProgramServices::InstallWindowServices(TPF900& Window) {
         return true;
     });
     window.PanelCreated = InstallSideMasterDialogs;
+    window.RoofPanelCreated = InstallRoofSideMasterDialogs;
     settings.SetMasters = [&window] {
         TModalScope modal(window.Core());
         return ShowSetMasters(&window);
