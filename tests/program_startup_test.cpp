@@ -101,6 +101,9 @@ protected:
 
 TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
     TProgramServices services;
+    // The start-up makes this run's temporary root for the work copies.
+    ASSERT_FALSE(gTmpPath.empty());
+    EXPECT_TRUE(DirectoryExists(gTmpPath));
     TPF900 window(services.Handlers());
     services.InstallWindowServices(window);
     window.resize(1200, 800);

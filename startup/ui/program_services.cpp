@@ -98,6 +98,7 @@
 #include "project/project_load_save.h"
 #include "project/plan_data_file.h"
 #include "project/roof_data_file.h"
+#include "project/work_copy.h"
 #include "project/ui/building_info_dialog.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
@@ -183,6 +184,12 @@ TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
     } catch (const Exception& E) {
         MessageDlg("データフォルダーを作成できません。\n" + gAppPath + "Data\n" + E.Message(), mtError, {mbOK});
     }
+    // The work copies of opened projects (what 保存しないで閉じる restores
+    // from) live in this run's own temporary root.
+    MakeTempRoot(gTmpPath);
+    if (gTmpPath.empty())
+        MessageDlg("一時フォルダーを作成できません。物件の作業用コピーが作られないため、保存しないで閉じることができません。",
+                   mtError, {mbOK});
     // Saved files carry the program's version.
     gEditorVersionText = GetVersionText();
     NoteSeamsLeftEmpty();
