@@ -16,6 +16,7 @@
 #include "platform/process.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 const char* const cCheckListMainCaption = "確認リスト";
 const char* const cCheckListSectionCaption = "断面算定";
@@ -111,7 +112,10 @@ TCheckTree* SelectCheckListPage(TCheckListModel& W, int32_t Key, const std::stri
     return tree;
 }
 
-void InstallCheckListWindow(ICheckListWindow* Window) { gWindow = Window; }
+void InstallCheckListWindow(ICheckListWindow* Window) {
+    NoteSeam("CheckListWindow", Window != nullptr);
+    gWindow = Window;
+}
 ICheckListWindow* CheckListWindow() { return gWindow; }
 
 void BindCheckListResults(TKeisanMain* Root) {

@@ -46,6 +46,7 @@
 #include "platform/progress.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 std::vector<Integer> gCalcMemberList;
 uint8_t gCalcWasCalculated = 0;
@@ -477,8 +478,14 @@ void ClearCalcPhases() {
     for (auto& p : gPhases) p = nullptr;
 }
 
-void SetCalcProgressFactory(TCalcProgressFactory Factory) { gProgressFactory = std::move(Factory); }
-void SetMachineSettingsPrompt(TMachineSettingsPrompt Prompt) { gMachinePrompt = std::move(Prompt); }
+void SetCalcProgressFactory(TCalcProgressFactory Factory) {
+    NoteSeam("CalcProgressFactory", static_cast<bool>(Factory));
+    gProgressFactory = std::move(Factory);
+}
+void SetMachineSettingsPrompt(TMachineSettingsPrompt Prompt) {
+    NoteSeam("MachineSettingsPrompt", static_cast<bool>(Prompt));
+    gMachinePrompt = std::move(Prompt);
+}
 
 TKeisanEnv& CalcKeisanEnv() {
     static TKeisanEnv env;

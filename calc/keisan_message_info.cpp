@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ TMessageInfoHandler& Handler() {
 
 }  // namespace
 
-void SetMessageInfoHandler(TMessageInfoHandler H) { Handler() = std::move(H); }
+void SetMessageInfoHandler(TMessageInfoHandler H) {
+    NoteSeam("MessageInfoHandler", static_cast<bool>(H));
+    Handler() = std::move(H);
+}
 
 int ShowMessageInfo(std::string_view Caption, std::string_view Message, const TStringList& Details) {
     if (Handler()) return Handler()(Caption, Message, Details);

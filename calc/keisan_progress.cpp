@@ -1,4 +1,5 @@
 #include "calc/keisan_progress.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -18,7 +19,10 @@ TKeisanProgressFactory& Factory() {
 
 }  // namespace
 
-void SetKeisanProgressFactory(TKeisanProgressFactory F) { Factory() = std::move(F); }
+void SetKeisanProgressFactory(TKeisanProgressFactory F) {
+    NoteSeam("KeisanProgressFactory", static_cast<bool>(F));
+    Factory() = std::move(F);
+}
 
 std::unique_ptr<TKeisanProgressWin> CreateKeisanProgressWin() {
     if (Factory()) {

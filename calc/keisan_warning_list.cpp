@@ -14,6 +14,7 @@
 #include "platform/process.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 const char* const cWarningListFileName = "構造計算警告リスト.txt";
 
@@ -123,7 +124,10 @@ void StoreWarningListLayout(const TWarningListLayout& L, TKolvantaIni& Ini) {
     lines.Put(0, JoinIniList(v));
 }
 
-void InstallWarningListWindow(IWarningListWindow* Window) { gWindow = Window; }
+void InstallWarningListWindow(IWarningListWindow* Window) {
+    NoteSeam("WarningListWindow", Window != nullptr);
+    gWindow = Window;
+}
 IWarningListWindow* WarningListWindow() { return gWindow; }
 void BindWarningList(TList_KeisanWarning* List) { gList = List; }
 TList_KeisanWarning* BoundWarningList() { return gList; }

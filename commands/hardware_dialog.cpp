@@ -10,6 +10,7 @@
 #include "core/numeric_helpers.h"
 #include "model/services/edit_services.h"
 #include "platform/exceptions.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -286,7 +287,10 @@ void BuildSidePages(TPanelPage& P8, TPanelPage& P9) {
 
 }  // namespace
 
-void SetHardwareDialogViewFactory(THardwareDialogViewFactory Factory) { ViewFactory() = std::move(Factory); }
+void SetHardwareDialogViewFactory(THardwareDialogViewFactory Factory) {
+    NoteSeam("HardwareDialogViewFactory", static_cast<bool>(Factory));
+    ViewFactory() = std::move(Factory);
+}
 
 std::unique_ptr<THardwareDialogView> NewHardwareDialogView() {
     if (!ViewFactory()) throw EServiceNotAvailable("金具処理のダイアログを表示できません。");

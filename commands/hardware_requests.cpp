@@ -9,6 +9,7 @@
 #include "core/numeric_helpers.h"
 #include "model/services/edit_services.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -62,7 +63,10 @@ struct TOpenForm {
 
 }  // namespace
 
-void InstallHardwareRequests(THardwareRequests* Requests) { Installed() = Requests; }
+void InstallHardwareRequests(THardwareRequests* Requests) {
+    NoteSeam("HardwareRequests", Requests != nullptr);
+    Installed() = Requests;
+}
 
 THardwareRequests& HardwareRequests() {
     if (!Installed()) throw EServiceNotAvailable("金具処理のダイアログを表示できません。");

@@ -17,6 +17,7 @@
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ void RunCheck(int32_t OfsId) {
 
 }  // namespace
 
-void InstallNcCheckerHost(const TNcCheckerHost* Host) { gCheckerHost = Host; }
+void InstallNcCheckerHost(const TNcCheckerHost* Host) {
+    NoteSeam("NcCheckerHost", Host != nullptr);
+    gCheckerHost = Host;
+}
 
 const std::string& LastNcCheckFolder() { return gLastFolder; }
 

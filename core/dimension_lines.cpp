@@ -13,6 +13,7 @@
 #include "platform/byte_reader.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ std::string ReadChecked(TStream& Stream, int64_t N) {
 
 }  // namespace
 
-void SetDimensionServices(const IDimensionServices* Services) { gServices = Services; }
+void SetDimensionServices(const IDimensionServices* Services) {
+    NoteSeam("DimensionServices", Services != nullptr);
+    gServices = Services;
+}
 const IDimensionServices* DimensionServices() { return gServices; }
 
 // -------------------------------------------------------------- TDimensions

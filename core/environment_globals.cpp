@@ -5,6 +5,7 @@
 #include "geometry/paint_box.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 TEnvSettings gEnvSettings;
 std::array<TColor, cColTypeCount> gEnvColors = [] {
@@ -40,7 +41,7 @@ struct TReader {
 
 }  // namespace
 
-void SetEnvErrorReload(TEnvErrorReload Reload) { gErrorReload = Reload; }
+void SetEnvErrorReload(TEnvErrorReload Reload) { NoteSeam("EnvErrorReload", Reload != nullptr); gErrorReload = Reload; }
 
 void ReadEnvGlobals(const TMemIniFile& Ini, TEnvSettings& s, std::array<TColor, cColTypeCount>& colours) {
     TReader c{Ini, "共通"};

@@ -1,10 +1,14 @@
 #include "drawing/calc_overlay_results.h"
+#include "platform/service_seams.h"
 
 namespace {
 const TCalcOverlayResults* gResults = nullptr;
 }
 
-void SetCalcOverlayResults(const TCalcOverlayResults* Results) { gResults = Results; }
+void SetCalcOverlayResults(const TCalcOverlayResults* Results) {
+    NoteSeam("CalcOverlayResults", Results != nullptr);
+    gResults = Results;
+}
 
 const TCalcOverlayResults* CalcOverlayResults() { return gResults; }
 

@@ -29,6 +29,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/object_lists.h"
+#include "platform/service_seams.h"
 
 int32_t gCurrentPatternSlot = 0;
 
@@ -70,7 +71,10 @@ bool InPatternSet(uint32_t Set, const TDrawParam& P) {
 
 }  // namespace
 
-void SetAxisNotationSource(TAxisNotationSource Source) { gNotation = Source; }
+void SetAxisNotationSource(TAxisNotationSource Source) {
+    NoteSeam("AxisNotationSource", Source != nullptr);
+    gNotation = Source;
+}
 
 TGridRec LayerGridRec(const TDrawParam& P) {
     const BuildingModel& m = Model();

@@ -13,6 +13,7 @@
 #include "drawing/styled_lines.h"
 #include "geometry/ex_canvas.h"
 #include "model/tables/building_model.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ std::vector<std::string> CommaLines(const std::string& Text) {
 
 }  // namespace
 
-void SetRoomNameLookup(TRoomNameLookup Lookup) { gRoomNames = Lookup; }
+void SetRoomNameLookup(TRoomNameLookup Lookup) { NoteSeam("RoomNameLookup", Lookup != nullptr); gRoomNames = Lookup; }
 
 void DrawPlan_Room(TExCanvas& Canvas, Integer Index, const TDrawParam& P) {
     const TRoomRec r = Model().Rooms[Index];

@@ -29,6 +29,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/canvas.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -89,7 +90,10 @@ bool MemberShape(const TRosuExtRec& Ext, int32_t MaxPoints, const TPoint2D& A, c
 
 }  // namespace
 
-void SetRoofDrawSources(TRoofDrawSources S) { Sources() = std::move(S); }
+void SetRoofDrawSources(TRoofDrawSources S) {
+    NoteSeam("RoofDrawSources", S.DefaultRafterCode && S.RafterValue && S.RafterName && S.FaceCalc);
+    Sources() = std::move(S);
+}
 const TRoofDrawSources& RoofDrawSources() { return Sources(); }
 
 bool RoofFaceIsShown(Integer Index) {

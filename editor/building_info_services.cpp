@@ -2,7 +2,7 @@
 
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
-#include "platform/dialogs.h"
+#include "project/level_changes.h"
 #include "project/new_project.h"
 
 namespace {
@@ -27,12 +27,21 @@ void TEditorBuildingInfoServices::ChangeMetalMaker(bool IsNew, const std::string
     }
 }
 
-void TEditorBuildingInfoServices::ApplyBuildingLevels(const std::string&, const std::array<Double, 7>& OldBL,
+void TEditorBuildingInfoServices::ApplyBuildingLevels(const std::string& ProjectName,
+                                                      const std::array<Double, 7>& OldBL,
                                                       const std::array<Double, 7>& NewBL,
                                                       const std::array<Double, 6>& OldFL,
                                                       const std::array<Double, 6>& NewFL) {
-    if (OldBL == NewBL && OldFL == NewFL) return;
-    MessageDlg("建物情報は保存しましたが、入力済みの部材の高さはまだ新しい階高に合わせて移動できません。\n"
-               "部材の高さを確認してください。",
-               mtWarning, {mbOK});
+    // The dialog numbers the heights from 1, the stored-project correction from 0.
+    std::array<Double, 6> oldBL{}, newBL{};
+    std::array<Double, 5> oldFL{}, newFL{};
+    for (size_t i = 0; i < oldBL.size(); ++i) {
+        oldBL[i] = OldBL[i + 1];
+        newBL[i] = NewBL[i + 1];
+    }
+    for (size_t i = 0; i < oldFL.size(); ++i) {
+        oldFL[i] = OldFL[i + 1];
+        newFL[i] = NewFL[i + 1];
+    }
+    ApplyLevelChanges(ProjectName, oldBL, newBL, oldFL, newFL);
 }

@@ -12,7 +12,8 @@ public:
     // the paths in force back afterwards.
     void ChangeMetalMaker(bool IsNew, const std::string& ProjectFolder, const std::string& ProjectName,
                           const std::string& MakerName) override;
-    // Not available yet: the user is told that the model keeps its heights.
+    // The stored project's members follow the changed storey heights; the
+    // open project is loaded again.
     void ApplyBuildingLevels(const std::string& ProjectName, const std::array<Double, 7>& OldBL,
                              const std::array<Double, 7>& NewBL, const std::array<Double, 6>& OldFL,
                              const std::array<Double, 6>& NewFL) override;

@@ -3,6 +3,7 @@
 #include "calc/keisan_main.h"
 #include "model/edits/marked_deletion.h"
 #include "model/edits/wall_framing_links.h"
+#include "model/generation/derived_refresh.h"
 #include "model/numbering/opening_numbers.h"
 #include "model/services/edit_services.h"
 #include "core/globals_records.h"
@@ -10,6 +11,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/record_types.h"
 #include "platform/dialogs.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -35,7 +37,12 @@ std::string RefreshDerivedMembers(uint8_t ElementKind, uint8_t RoofMode, uint8_t
             missing = E.Message();
         }
     }
-    if (WallFramingMode < 2) UpdateWallFramingLinks();
+    if (WallFramingMode < 2) {
+        // The framing heights follow the members around them; a program
+        // without the head-tie rule (the editor's own tests) keeps them.
+        if (SeamInstalled("HeadTieEndCodes")) RecalcWallFramingHeights();
+        UpdateWallFramingLinks();
+    }
     if (OpeningMode == 1 || (OpeningMode == 0 && (ElementKind == 3 || ElementKind == 9))) RenumberOpenings();
     return missing;
 }

@@ -210,6 +210,10 @@ void TEditorProject::LoadProjectIntoEditor() {
     fStoredView = fView.ViewControls();
     fViewKnown = ProjectOpen();
     fCore.SetModified(false);
+    DeriveAfterLoad(true);
+}
+
+void TEditorProject::DeriveAfterLoad(bool AnotherProject) {
     // A loaded project: roof framing shapes and opening numbers anew.
     RefreshDerived(1, 0, 1);
     if (Services.BuildMachiningLabels) {
@@ -219,11 +223,12 @@ void TEditorProject::LoadProjectIntoEditor() {
             MessageDlg(E.Message(), mtError, {mbOK});
         }
     }
-    fView.ProjectLoaded();
+    if (AnotherProject) fView.ProjectLoaded();
     fView.ProjectChanged();
     RefreshCommandStates();
     if (Derived) Derived->ShowDeferred();
-    // The loaded state is the first and only state of the ring.
+    // The loaded state is the first and only state of the ring: the steps
+    // before hold other heights or another project.
     try {
         fUndo.Start(gEnvSettings.UndoDepth());
     } catch (const Exception& E) {
@@ -237,6 +242,13 @@ bool TEditorProject::SaveNow() {
     if (!ProjectOpen()) return false;
     if (gEnvSettings.RenumberOnSave && Services.NumberMembersOnSave) Services.NumberMembersOnSave();
     return SaveProjectData(true, true, true);
+}
+
+void TEditorProject::RefreshAfterLevelChange() {
+    TLoadLock lock(fLoading);
+    NormaliseAxes();
+    fCore.SetModified(false);
+    DeriveAfterLoad(false);
 }
 
 int TEditorProject::AskSaveProject(int Mode) {

@@ -106,6 +106,10 @@ public:
     void MarkModifiedAndPushUndo();
     void RefreshCommandStates();
     void UpdateCommandAvailability();
+    // The open project was loaded again with new storey heights: the roof
+    // shapes and the opening numbers are derived again, and the undo steps
+    // of the old heights go.
+    void RefreshAfterLevelChange();
     // btnUndoClick and btnRedoClick.
     void UndoClick();
     void RedoClick();
@@ -129,6 +133,9 @@ private:
     void NormaliseAxes();
     void Forward(TEditorTask Task, TOpeType Op = cOpNone);
     void RefreshDerived(uint8_t RoofMode, uint8_t WallFramingMode, uint8_t OpeningMode);
+    // What follows a load: derived members, machining labels, the view and a
+    // fresh undo ring; AnotherProject also tells the view of the new project.
+    void DeriveAfterLoad(bool AnotherProject);
     void UndoOrRedo(bool Redo);
     void SaveAs();
     // "終了確認" for a changed project; true to go on.

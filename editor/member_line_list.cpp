@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editor/grid_axis_order.h"
+#include "model/access/grid_crossings.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 
@@ -10,6 +11,8 @@ std::vector<TLevelAxisLine> gLevelAxisLines;
 
 void RebuildLevelAxisLines(BuildingModel& M, uint8_t Level, int32_t PatternId) {
     gLevelAxisLines.clear();
+    // The pickers' copy: grid-crossing picks and snaps see the same lines.
+    gAxisSegments.clear();
     bool unmeasured = false;
     for (int32_t i = 1; i <= M.AxisLines.Count(); ++i) unmeasured |= M.AxisLines[i].Length == 0;
     if (unmeasured) NormaliseGridAxes(M);
@@ -28,6 +31,7 @@ void RebuildLevelAxisLines(BuildingModel& M, uint8_t Level, int32_t PatternId) {
         const bool inPattern = PatternId >= 0 && PatternId < 32 && ((r.LineFlags >> PatternId) & 1u);
         if (r.Kind != Level || !inPattern) continue;
         gLevelAxisLines.push_back({i, static_cast<int32_t>(r.Flags), r.Direction, r.Coord, r.P1, r.P2});
+        gAxisSegments.push_back({i, r.Flags, r.Direction, r.Coord, TSegment2D{r.P1, r.P2}});
     }
 }
 

@@ -23,6 +23,7 @@
 #include "core/keisan_labels.h"
 #include "core/master_catalogue.h"
 #include "core/program_paths.h"
+#include "core/feature_switches.h"
 #include "core/project_settings.h"
 #include "core/section_view_settings.h"
 #include "core/step_fields.h"
@@ -50,6 +51,8 @@
 #include "model/tables/roof_records.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/ini_file.h"
+#include "platform/service_seams.h"
 #include "platform/sysutils.h"
 #include "project/new_project.h"
 #include "project/work_copy.h"
@@ -748,6 +751,30 @@ bool HasInvalidNameChar(const std::string& Name) {
     return false;
 }
 
+void NoteSettingsDialogSeams(const TEditorSettingsDialogs& D) {
+    NoteSeam("Dialogs.OwnerInfo", static_cast<bool>(D.OwnerInfo));
+    NoteSeam("Dialogs.BuildingInfo", static_cast<bool>(D.BuildingInfo));
+    NoteSeam("Dialogs.OpeningMaker", static_cast<bool>(D.OpeningMaker));
+    NoteSeam("Dialogs.CalcSettings", static_cast<bool>(D.CalcSettings));
+    NoteSeam("Dialogs.Environment", static_cast<bool>(D.Environment));
+    NoteSeam("Dialogs.MasterBackup", static_cast<bool>(D.MasterBackup));
+    NoteSeam("Dialogs.GridArea", static_cast<bool>(D.GridArea));
+    NoteSeam("Dialogs.GridAxes", static_cast<bool>(D.GridAxes));
+    NoteSeam("Dialogs.JointSettings", static_cast<bool>(D.JointSettings));
+    NoteSeam("Dialogs.MachineSettings", static_cast<bool>(D.MachineSettings));
+    NoteSeam("Dialogs.MasterEditor", static_cast<bool>(D.MasterEditor));
+    NoteSeam("Dialogs.SetMasters", static_cast<bool>(D.SetMasters));
+    NoteSeam("Dialogs.ReloadPanelMasters", static_cast<bool>(D.ReloadPanelMasters));
+    NoteSeam("Dialogs.ReloadPatterns", static_cast<bool>(D.ReloadPatterns));
+    NoteSeam("Dialogs.ReportWindow", static_cast<bool>(D.ReportWindow));
+    NoteSeam("Dialogs.StressChartSet", static_cast<bool>(D.StressChartSet));
+    NoteSeam("Dialogs.ErrorList", static_cast<bool>(D.ErrorList));
+    NoteSeam("Dialogs.DrawingSettings", static_cast<bool>(D.DrawingSettings));
+    NoteSeam("Dialogs.DisplayLayers", static_cast<bool>(D.DisplayLayers));
+    NoteSeam("Dialogs.RefreshLayerChoice", static_cast<bool>(D.RefreshLayerChoice));
+    NoteSeam("Dialogs.Information", static_cast<bool>(D.Information));
+}
+
 TSubMenuClick::TSubMenuClick(TPlanEditorCore& Core, TSubMenuView& View) : fCore(Core), fView(View) {
     fCore.SetElementKindOf(ElementKindOfOperation);
     fCore.SetMenuCommandFrame([this](int32_t Tag) { Click(Tag); });
@@ -1216,6 +1243,10 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpZumen_Jiku:
         case cOpZumen_Hagara:
         case cOpZumen_Gohan:
+            // The whole-house machining drawings: their work is not given.
+            NotAvailable();
+            ToNone();
+            return true;
         case cOpHago_Auto:
         case cOpHago_AutoN: {
             // Runs without the start and end steps; the tail is that of kind 105.
@@ -1259,12 +1290,51 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             RunOutputCommand(Op, *this, fCore);
             ToNone();
             return true;
+        case cOpPlanDXFLoad:
+        case cOpDanDXFLoad: {
+            // The frames' folder of the project's environment; the plan's
+            // default names the program folder by its macro.
+            const bool plan = Op == cOpPlanDXFLoad;
+            std::string folder;
+            {
+                TMemIniFile ini(gIniFile);
+                folder = ini.ReadString("共通", "図面枠", plan ? "(\\SYSTEM)\\図面枠" : gAppPath + "図面枠");
+            }
+            if (plan) folder = ExpandPathMacrosIn(folder, gDataDir, gAppPath);
+            std::string file;
+            if (!PromptForFileName(file, "DXFファイル (*.dxf)|*.dxf", plan ? "図面枠読込" : "立面枠読込", folder) ||
+                file.empty())
+                return true;
+            if (plan) {
+                if (Project) Project->FrameFileName = file;
+                ModelChangedTail();
+            } else {
+                TDataWorkFile settings;
+                settings.Read(gDataDir);
+                settings.FilePath_Dan = file;
+                settings.Write(gDataDir);
+                fCore.SetModified(true);
+                if (Derived) Derived->Run(TEditorTask::RefreshDerivedMembers, Op, fCore.CurrentElementKind());
+                if (Project) Project->RefreshCommandStates();
+            }
+            return true;
+        }
+        case cOpPlanDXFDel:
+            if (MessageDlg("図面枠を削除しますか？", mtConfirmation, {mbOK, mbCancel}) != mrOk) return true;
+            if (Project) Project->FrameFileName.clear();
+            ModelChangedTail();
+            return true;
+        case cOpDanDXFDel: {
+            if (MessageDlg("立面枠を削除しますか？", mtConfirmation, {mbOK, mbCancel}) != mrOk) return true;
+            TDataWorkFile settings;
+            settings.Read(gDataDir);
+            settings.FilePath_Dan.clear();
+            settings.Write(gDataDir);
+            ModelChangedTail();
+            return true;
+        }
         case cOpTuckSealPrint:
         case cOpKasagi_Auto:
-        case cOpPlanDXFLoad:
-        case cOpPlanDXFDel:
-        case cOpDanDXFLoad:
-        case cOpDanDXFDel:
             NotAvailable();
             ToNone();
             return true;

@@ -77,6 +77,8 @@ struct TEditorSettingsDialogs {
     // TIF000 from the window's 情報 button.
     std::function<void()> Information;
 };
+// Each dialog slot as a seam named "Dialogs.<slot>" (filled or empty).
+void NoteSettingsDialogSeams(const TEditorSettingsDialogs& Dialogs);
 
 class TSubMenuClick {
 public:

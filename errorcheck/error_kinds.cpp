@@ -8,6 +8,7 @@
 #include "platform/ini_file.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 const std::array<const char*, cErrorCategoryCount> cErrorCategoryNames = {"縦材", "横材", "面材",
                                                                            "羽柄材", "その他", "自動伏図"};
@@ -222,7 +223,10 @@ bool Joint(const TMetalMaker& M, std::string_view Key) {
 
 }  // namespace
 
-void SetErrorRoofSpecQuery(TErrorRoofSpecQuery Query) { gRoofSpecQuery = Query; }
+void SetErrorRoofSpecQuery(TErrorRoofSpecQuery Query) {
+    NoteSeam("ErrorRoofSpecQuery", Query != nullptr);
+    gRoofSpecQuery = Query;
+}
 
 void TErrorEnv::SetDefaults() {
     Available = true;

@@ -15,6 +15,7 @@
 #include "platform/mbcs.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -169,6 +170,9 @@ IErrorPlanServices& PlanServices() {
 }
 }  // namespace
 
-void SetErrorPlanServices(IErrorPlanServices* Services) { gPlanServices = Services; }
+void SetErrorPlanServices(IErrorPlanServices* Services) {
+    NoteSeam("ErrorPlanServices", Services != nullptr);
+    gPlanServices = Services;
+}
 void ShowErrorOnPlan(const TErrorData& Error) { PlanServices().ShowErrorOnPlan(Error); }
 void ShowAllMachiningDrawings() { PlanServices().ShowAllMachiningDrawings(); }

@@ -2,11 +2,16 @@
 
 #include <cstring>
 
+#include "platform/service_seams.h"
+
 namespace {
 const TKeyboardState* gKeyboardState = nullptr;
 }
 
-void SetKeyboardState(const TKeyboardState* State) { gKeyboardState = State; }
+void SetKeyboardState(const TKeyboardState* State) {
+    NoteSeam("KeyboardState", State != nullptr);
+    gKeyboardState = State;
+}
 const TKeyboardState* KeyboardState() { return gKeyboardState; }
 
 int16_t GetKeyState(int VirtualKey) {

@@ -1,6 +1,7 @@
 #include "joints/placement_services.h"
 
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 namespace {
 IJointPlacementErrors* gErrors = nullptr;
@@ -11,7 +12,10 @@ TJointNoticeSink gNotice;
 std::string Num2(double v) { return FloatToStr(v); }
 }  // namespace
 
-void SetJointPlacementErrors(IJointPlacementErrors* Errors) { gErrors = Errors; }
+void SetJointPlacementErrors(IJointPlacementErrors* Errors) {
+    NoteSeam("JointPlacementErrors", Errors != nullptr);
+    gErrors = Errors;
+}
 IJointPlacementErrors* JointPlacementErrors() { return gErrors; }
 
 void AddPlacementError(TStringList* List, Byte Kind, Integer Member, const TPoint2D& Point, double Value, Byte Floor,
@@ -52,10 +56,16 @@ void RunPlacementErrorSearch(TStringList& List, TProgressWindow& Progress) {
     ShowJointNotice("エラー検索", cErrorSearchNotAvailable);
 }
 
-void SetResetDialogRunner(TResetDialogRunner Runner) { gDialog = std::move(Runner); }
+void SetResetDialogRunner(TResetDialogRunner Runner) {
+    NoteSeam("ResetDialogRunner", static_cast<bool>(Runner));
+    gDialog = std::move(Runner);
+}
 bool RunResetDialog(TResetDialogRequest& Request) { return gDialog ? gDialog(Request) : true; }
 
-void SetJointProgressFactory(TJointProgressFactory Factory) { gProgress = std::move(Factory); }
+void SetJointProgressFactory(TJointProgressFactory Factory) {
+    NoteSeam("JointProgressFactory", static_cast<bool>(Factory));
+    gProgress = std::move(Factory);
+}
 std::unique_ptr<TProgressWindow> MakeJointProgress() {
     if (gProgress) {
         if (auto p = gProgress()) return p;
@@ -63,7 +73,10 @@ std::unique_ptr<TProgressWindow> MakeJointProgress() {
     return std::make_unique<TNullProgressWindow>();
 }
 
-void SetJointNoticeSink(TJointNoticeSink Sink) { gNotice = std::move(Sink); }
+void SetJointNoticeSink(TJointNoticeSink Sink) {
+    NoteSeam("JointNoticeSink", static_cast<bool>(Sink));
+    gNotice = std::move(Sink);
+}
 void ShowJointNotice(const std::string& Caption, const std::string& Text) {
     if (gNotice) gNotice(Caption, Text);
 }

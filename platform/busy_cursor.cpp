@@ -1,4 +1,5 @@
 #include "platform/busy_cursor.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -7,7 +8,7 @@ int gDepth = 0;
 
 }  // namespace
 
-void SetBusyCursorHook(TBusyCursorHook Hook) { gHook = Hook; }
+void SetBusyCursorHook(TBusyCursorHook Hook) { NoteSeam("BusyCursorHook", Hook != nullptr); gHook = Hook; }
 
 TBusyCursor::TBusyCursor() {
     if (gDepth++ == 0 && gHook) gHook(true);

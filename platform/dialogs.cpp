@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/cp932.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TMsgDlgBtn FirstButton(TMsgDlgButtons buttons) {
 
 }  // namespace
 
-void SetDialogService(TDialogService* service) { gService = service; }
+void SetDialogService(TDialogService* service) { NoteSeam("DialogService", service != nullptr); gService = service; }
 
 TDialogService& DialogService() {
     TDialogService* s = gService;

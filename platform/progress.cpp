@@ -1,6 +1,7 @@
 #include "platform/progress.h"
 
 #include <utility>
+#include "platform/service_seams.h"
 
 TProgressWindow& NullProgressWindow() {
     static TNullProgressWindow instance;
@@ -14,7 +15,10 @@ TProgressFactory& CommandFactory() {
 }
 }  // namespace
 
-void SetCommandProgressFactory(TProgressFactory factory) { CommandFactory() = std::move(factory); }
+void SetCommandProgressFactory(TProgressFactory factory) {
+    NoteSeam("CommandProgressFactory", static_cast<bool>(factory));
+    CommandFactory() = std::move(factory);
+}
 
 std::unique_ptr<TProgressWindow> NewCommandProgressWindow() {
     if (CommandFactory())

@@ -16,6 +16,7 @@
 #include "platform/sysutils.h"
 #include "project/building_info_file.h"
 #include "project/building_presets.h"
+#include "platform/service_seams.h"
 
 bool gInsulationSpec = false;
 bool gSidingVertical = false;
@@ -41,7 +42,10 @@ int CornerFrom(Integer v) { return v >= 1 && v <= 3 ? static_cast<int>(v) : 0; }
 
 }  // namespace
 
-void SetBuildingInfoServices(TBuildingInfoServices* Services) { gServices = Services; }
+void SetBuildingInfoServices(TBuildingInfoServices* Services) {
+    NoteSeam("BuildingInfoServices", Services != nullptr);
+    gServices = Services;
+}
 TBuildingInfoServices* BuildingInfoServices() { return gServices; }
 
 TBuildingInfoDialogModel::TBuildingInfoDialogModel() {

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -439,7 +440,10 @@ constexpr TCalcMasterPage kMasterPages[] = {
 
 }  // namespace
 
-void SetCalcMasterEditor(TCalcMasterEditor Editor) { CalcMasterEditorSlot() = std::move(Editor); }
+void SetCalcMasterEditor(TCalcMasterEditor Editor) {
+    NoteSeam("CalcMasterEditor", static_cast<bool>(Editor));
+    CalcMasterEditorSlot() = std::move(Editor);
+}
 
 bool TCalcPageModel::RefuseEmptyMaster(std::string_view Name, int* OpenPage) const {
     const auto& combos = CalcCodeCombos();

@@ -9,6 +9,7 @@
 #include "platform/string_list.h"
 #include "project/building_info_file.h"
 #include "project/project_load_save.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ struct TOpeningFacts {
 
 }  // namespace
 
-void InstallLevelChangeRefresh(std::function<void()> Refresh) { gRefresh = std::move(Refresh); }
+void InstallLevelChangeRefresh(std::function<void()> Refresh) {
+    NoteSeam("LevelChangeRefresh", static_cast<bool>(Refresh));
+    gRefresh = std::move(Refresh);
+}
 
 void CorrectHeightsForLevelChanges(const std::array<Double, 6>& OldBL, const std::array<Double, 6>& NewBL,
                                    const std::array<Double, 5>& OldFL, const std::array<Double, 5>& NewFL) {

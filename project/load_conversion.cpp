@@ -23,6 +23,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/ini_file.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -243,7 +244,10 @@ void RebuildRoofLines() {
 
 }  // namespace
 
-void InstallLoadConversionServices(const TLoadConversionServices& Services) { gServices = Services; }
+void InstallLoadConversionServices(const TLoadConversionServices& Services) {
+    NoteSeam("LoadConversionServices", Services.ClassifyRoofEdge && Services.AddRoofLine && Services.CalcResultsPresent);
+    gServices = Services;
+}
 const TLoadConversionServices& CurrentLoadConversionServices() { return gServices; }
 
 TPoint2D SnapPointToMemberLines(const TPoint2D& Point, const std::vector<TSegment2D>& Segments,

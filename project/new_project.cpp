@@ -16,6 +16,7 @@
 #include "project/project_load_save.h"
 #include "project/roof_data_file.h"
 #include "project/work_copy.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -46,7 +47,10 @@ void ReloadJointMetalMasters() {
 
 }  // namespace
 
-void InstallNewProjectDialogs(TNewProjectDialogs* Dialogs) { gDialogs = Dialogs; }
+void InstallNewProjectDialogs(TNewProjectDialogs* Dialogs) {
+    NoteSeam("NewProjectDialogs", Dialogs != nullptr);
+    gDialogs = Dialogs;
+}
 
 bool CreateNewProject(const std::function<void()>& NoProject) {
     if (!gDialogs || gDataPath.empty()) return false;

@@ -21,6 +21,7 @@
 #include "project/nktn_data_file.h"
 #include "project/plan_data_file.h"
 #include "project/roof_data_file.h"
+#include "platform/service_seams.h"
 
 const char* const cSaveBlockedMessage =
     "読み込めなかったデータがあるため、この物件は保存できません。\n"
@@ -58,9 +59,15 @@ std::string PlanPath() { return gDataDir + "/" + cPlanDataFileName; }
 
 }  // namespace
 
-void InstallProjectCalcResults(IProjectCalcResults* Results) { gCalcResults = Results; }
+void InstallProjectCalcResults(IProjectCalcResults* Results) {
+    NoteSeam("ProjectCalcResults", Results != nullptr);
+    gCalcResults = Results;
+}
 IProjectCalcResults* ProjectCalcResults() { return gCalcResults; }
-void InstallProjectLoadServices(const TProjectLoadServices& Services) { gServices = Services; }
+void InstallProjectLoadServices(const TProjectLoadServices& Services) {
+    NoteSeam("ProjectLoadServices", Services.SortAxisPositions && Services.ReadPlanPatterns);
+    gServices = Services;
+}
 const TProjectLoadState& ProjectLoadState() { return gState; }
 void ClearProjectLoadState() { gState = TProjectLoadState{}; }
 

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ void SetBrushOf(TExCanvas& World, int32_t Colour, uint8_t Style) {
 
 }  // namespace
 
-void SetPageFigureDrawer(TPageFigureDrawer Drawer) { FigureDrawer() = std::move(Drawer); }
+void SetPageFigureDrawer(TPageFigureDrawer Drawer) {
+    NoteSeam("PageFigureDrawer", static_cast<bool>(Drawer));
+    FigureDrawer() = std::move(Drawer);
+}
 
 double PageTextHeight(double FontSize) { return std::nearbyint(FontSize); }
 

@@ -24,6 +24,7 @@
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/service_seams.h"
 #include "platform/sysutils.h"
 #include "report/page_painting.h"
 #include "views/elevation/section_window_model.h"
@@ -397,7 +398,10 @@ void RenderPictures(const TPlanBitmapRequest& R) {
 
 }  // namespace
 
-void SetReportPlanHost(TReportPlanHost H) { Host() = std::move(H); }
+void SetReportPlanHost(TReportPlanHost H) {
+    NoteSeam("ReportPlanHost", H.GetDrawPatternSet && H.SelectDrawPatternSet && H.FigureDrawParams && H.PlanExtent && H.StoreyCount);
+    Host() = std::move(H);
+}
 
 void RenderPlanBitmap(TReportWindowState&, const TPlanBitmapRequest& Request) { RenderPictures(Request); }
 

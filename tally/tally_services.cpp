@@ -7,6 +7,7 @@
 #include "tally/tally_cutting.h"
 #include "tally/tally_records.h"
 #include "tally/tally_summary.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -15,8 +16,11 @@ ITallyForms* gForms = nullptr;
 
 }  // namespace
 
-void SetTallyEditorServices(ITallyEditorServices* Services) { gEditor = Services; }
-void SetTallyForms(ITallyForms* Forms) { gForms = Forms; }
+void SetTallyEditorServices(ITallyEditorServices* Services) {
+    NoteSeam("TallyEditorServices", Services != nullptr);
+    gEditor = Services;
+}
+void SetTallyForms(ITallyForms* Forms) { NoteSeam("TallyForms", Forms != nullptr); gForms = Forms; }
 bool HasTallyEditorServices() { return gEditor != nullptr; }
 
 ITallyEditorServices& TallyEditorServices() {

@@ -32,9 +32,10 @@ set(rank_nc 13)
 set(rank_commands 14)
 set(rank_editor 15)
 set(rank_dialogs 16)
-set(rank_app 17)
+set(rank_startup 17)
+set(rank_app 18)
 set(folders platform geometry core model project drawing roof calc views report joints machining errorcheck tally nc
-    commands editor dialogs app)
+    commands editor dialogs startup app)
 
 set(faults "")
 set(checked 0)

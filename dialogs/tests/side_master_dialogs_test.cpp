@@ -18,6 +18,7 @@
 #include "core/tests/scratch_folder.h"
 #include "dialogs/side_master_models.h"
 #include "dialogs/ui/side_master_dialogs.h"
+#include "roof/panel/roof_option_panel.h"
 #include "editor/parameter_panel.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -184,4 +185,25 @@ TEST_F(SideMasters, BothDialogsFollowThePanel) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(gStandardSizeAddOpen);
     EXPECT_FALSE(gTextMasterOpen);
+}
+
+// The roof option panel's 部材マスター buttons open the member list of the
+// section's member type at the panel's right edge, and close it again.
+TEST_F(SideMasters, RoofPanelOpensTheMemberList) {
+    TTF301 panel(91000);
+    QWidget panelWindow;
+    panelWindow.setGeometry(100, 100, 300, 400);
+    panelWindow.show();
+    QApplication::processEvents();
+    InstallRoofSideMasterDialogs(panel, panelWindow);
+    ASSERT_TRUE(panel.OpenMemberList && panel.CloseMemberList);
+    panel.OpenMemberList(fType, 400, 100);
+    EXPECT_TRUE(gStandardSizeAddOpen);
+    auto* size = ChildOf<TMF002>(panelWindow);
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->pos(), QPoint(400, 100));
+    panel.CloseMemberList();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(gStandardSizeAddOpen);
 }

@@ -14,6 +14,7 @@
 #include "core/master_catalogue.h"
 #include "dialogs/ui/master_sub_dialogs.h"
 #include "editor/parameter_panel.h"
+#include "roof/panel/roof_option_panel.h"
 #include "platform/ui/qt_canvas.h"
 #include "platform/ui/qt_text.h"
 
@@ -219,5 +220,20 @@ void InstallSideMasterDialogs(TPF301& Panel, QWidget& PanelWindow) {
     Panel.MoveSideWindows = [size, text](int32_t X, int32_t Y) {
         if (gStandardSizeAddOpen && *size) MoveForm(**size, 0, X, Y);
         if (gTextMasterOpen && *text) MoveForm(**text, 0, X, Y);
+    };
+}
+
+void InstallRoofSideMasterDialogs(TTF301& Panel, QWidget& PanelWindow) {
+    auto size = std::make_shared<QPointer<TMF002>>();
+    QWidget* window = &PanelWindow;
+    Panel.OpenMemberList = [size, window](int Kind, int32_t X, int32_t Y) {
+        if (*size) delete size->data();
+        auto* dlg = new TMF002(window);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        *size = dlg;
+        dlg->ShowStandardSizeAdd("部材リスト", 0, X, Y, TStandardSizePreset(), Kind);
+    };
+    Panel.CloseMemberList = [size] {
+        if (gStandardSizeAddOpen && *size) (*size)->close();
     };
 }

@@ -59,8 +59,11 @@ private:
 };
 
 class TPF301;
+class TTF301;
 
 // Docks both dialogs at the parameter panel: its member-list buttons open
 // TMF002 for their member type, its text-master button TMF003 on the text
 // edit of the text page; both follow the panel when it moves.
 void InstallSideMasterDialogs(TPF301& Panel, QWidget& PanelWindow);
+// The roof option panel's 部材マスター buttons open the same member list.
+void InstallRoofSideMasterDialogs(TTF301& Panel, QWidget& PanelWindow);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/access/grid_crossings.h"
 #include "model/outlines/member_outlines.h"
 #include "model/tables/building_model.h"
 #include "platform/exceptions.h"
@@ -106,9 +107,17 @@ TEST_F(MemberLines, AxisLinesGetTheirEndsAndFollowLevelAndPattern) {
     EXPECT_DOUBLE_EQ(m->AxisLines[2].Length, 764000);
     EXPECT_EQ(gLevelAxisLines[1].Index, 2);
     EXPECT_EQ(gLevelAxisLines[1].Kind, 1);
+    // The pickers see the same lines: their crossing is found on the storey.
+    ASSERT_EQ(gAxisSegments.size(), 2u);
+    EXPECT_EQ(gAxisSegments[0].Source, 1);
+    TPoint2D cross{};
+    ASSERT_TRUE(NearestGridIntersection({92000, 46000}, cross, TAxisKindSet{}, 5000, -1, false));
+    EXPECT_DOUBLE_EQ(cross.X, 91000);
+    EXPECT_DOUBLE_EQ(cross.Y, 45500);
     RebuildLevelAxisLines(*m, 1, 3);  // another pattern leaves the first line out
     ASSERT_EQ(gLevelAxisLines.size(), 1u);
     EXPECT_EQ(gLevelAxisLines[0].Index, 2);
+    ASSERT_EQ(gAxisSegments.size(), 1u);
 }
 
 }  // namespace

@@ -372,6 +372,55 @@ TEST_F(SubMenuClickTest, CommandsOfMissingSubsystemsSayNotAvailableAndChangeNoth
     EXPECT_EQ(Model().Columns.Count(), 1);
 }
 
+// The whole-house machining drawings have no work of their own: they say so
+// and never run the joint-bolt placement that shares their dispatch.
+TEST_F(SubMenuClickTest, WholeHouseDrawingsSayNotAvailableAndPlaceNoJointBolts) {
+    AddColumn({0, 0}, 1, 1, 2, 1);
+    for (TOpeType op : {cOpZumen_All, cOpZumen_Jiku, cOpZumen_Hagara, cOpZumen_Gohan}) {
+        ScriptedDialogs().Reset();
+        H.Core.SetModified(false);
+        Choose(op);
+        ASSERT_EQ(H.Messages().size(), 1u) << op;
+        EXPECT_EQ(ScriptedDialogs().LastText(), "この機能はまだ使用できません。") << op;
+        EXPECT_FALSE(H.Core.Modified()) << op;
+        EXPECT_NE(H.Core.CurrentOperation(), cOpHago_Inp) << op;
+    }
+}
+
+// The elevation's drawing frame: a chosen file is written into the project
+// settings at once; deleting asks first and empties it only on OK.
+TEST_F(SubMenuClickTest, ElevationFrameIsStoredInTheProjectAndDeletedOnlyOnOk) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TScopedGlobal<std::string> data(gDataDir, FromQString(dir.path()));
+    TScopedGlobal<std::string> ini(gIniFile, FromQString(dir.path()) + "/環境.ini");
+    auto stored = [] {
+        TDataWorkFile w;
+        w.Read(gDataDir);
+        return w.FilePath_Dan;
+    };
+    ScriptedDialogs().QueueFileName("/frames/立面枠A.dxf");
+    H.Core.SetModified(false);
+    Choose(cOpDanDXFLoad);
+    EXPECT_EQ(stored(), "/frames/立面枠A.dxf");
+    EXPECT_TRUE(H.Core.Modified());
+
+    ScriptedDialogs().QueueAnswer(mrCancel);
+    Choose(cOpDanDXFDel);
+    EXPECT_EQ(ScriptedDialogs().LastText(), "立面枠を削除しますか？");
+    EXPECT_EQ(stored(), "/frames/立面枠A.dxf");
+    ScriptedDialogs().QueueAnswer(mrOk);
+    Choose(cOpDanDXFDel);
+    EXPECT_EQ(stored(), "");
+
+    // A cancelled choice changes nothing.
+    ScriptedDialogs().QueueFileCancel();
+    H.Core.SetModified(false);
+    Choose(cOpDanDXFLoad);
+    EXPECT_EQ(stored(), "");
+    EXPECT_FALSE(H.Core.Modified());
+}
+
 // The report command opens the window of the calculation kind's mode and
 // marks the project changed only when the window rebuilt pages.
 TEST_F(SubMenuClickTest, ReportCommandOpensTheWindowOfTheKindsMode) {

@@ -931,6 +931,7 @@ void TPF900::CreateRoofPanel() {
     fRoofPanel->SetView(fRoofPanelWindow.get());
     fRoofPanel->SetModalGate(fPanelGate.get());
     fCore->SetRoofPanel(fRoofPanel.get());
+    if (RoofPanelCreated) RoofPanelCreated(*fRoofPanel, *fRoofPanelWindow);
 }
 
 void TPF900::ReleasePanel() {

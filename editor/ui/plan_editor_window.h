@@ -49,6 +49,8 @@ public:
     // Runs once the parameter panel and its window exist (the layers above
     // install the panel's side windows here).
     std::function<void(TPF301& Panel, QWidget& PanelWindow)> PanelCreated;
+    // The same for the roof option panel.
+    std::function<void(TTF301& Panel, QWidget& PanelWindow)> RoofPanelCreated;
     TTF301* RoofPanel() { return fRoofPanel.get(); }
     // After the environment dialog was confirmed: the project's start values.
     void PanelProjectDefaults();

@@ -16,6 +16,7 @@
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -106,7 +107,10 @@ void WallCalcTexts(const TWallRec& w, Integer i, TMemberLabelTexts& t) {
 
 }  // namespace
 
-void SetModelCalcResultsView(IModelCalcResultsView* view) { gCalcView = view; }
+void SetModelCalcResultsView(IModelCalcResultsView* view) {
+    NoteSeam("ModelCalcResultsView", view != nullptr);
+    gCalcView = view;
+}
 
 std::string MaterialGradeName(Integer Code) {
     if (!gMastSet) return {};

@@ -18,6 +18,7 @@
 #include "model/tables/element_kinds.h"
 #include "platform/exceptions.h"
 #include "platform/string_list.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -78,7 +79,10 @@ TPoint2D Toward(const TPoint2D& from, const TPoint2D& to, Double d) {
 
 }  // namespace
 
-void SetHeadTieEndCodes(THeadTieEndCodes fn) { HeadTieHook() = std::move(fn); }
+void SetHeadTieEndCodes(THeadTieEndCodes fn) {
+    NoteSeam("HeadTieEndCodes", static_cast<bool>(fn));
+    HeadTieHook() = std::move(fn);
+}
 
 void RecalcWallFramingHeights() {
     if (!HeadTieHook()) throw EAssertionFailed("頭つなぎの端部コードを求める処理が組み込まれていません。");
@@ -87,6 +91,9 @@ void RecalcWallFramingHeights() {
     std::vector<TBuzaiInfoRec> horizontal = MembersOfKinds({2, 17, 18, 88, 89});
     const std::vector<TBuzaiInfoRec> vertical = MembersOfKinds({1, 15});
 
+    // The stored codes: the head ties' go to the end-code rule, which may keep them.
+    std::vector<THagaraEndRec> stored(static_cast<size_t>(hagara.Count()) + 1, THagaraEndRec{-1, -1});
+    for (int32_t i = 1; i <= hagara.Count(); ++i) stored[static_cast<size_t>(i)] = hagara.Par(i);
     for (int32_t i = 1; i <= hagara.Count(); ++i) {
         hagara[i].Flags = hagara[i].Flags & ~Cardinal(kFlagMarked);
         hagara.Par(i) = THagaraEndRec{-1, -1};
@@ -218,14 +225,22 @@ void RecalcWallFramingHeights() {
         }
     }
 
+    // The head ties that stay, in table order, with the codes they had.
+    std::vector<THagaraEndRec> headTieCodes;
+    for (int32_t i = 1; i <= hagara.Count(); ++i)
+        if (hagara[i].FrameKind == kFrameAtamaTsunagi && (hagara[i].Flags & kFlagMarked) == 0)
+            headTieCodes.push_back(stored[static_cast<size_t>(i)]);
     if (anyMarked) hagara.Pack([&](int32_t i) { return (hagara[i].Flags & kFlagMarked) == 0; });
 
     horizontal.insert(horizontal.end(), vertical.begin(), vertical.end());
+    size_t tieNo = 0;
     for (int32_t i = 1; i <= hagara.Count(); ++i) {
         THagaraRec r = hagara[i];
         if (r.FrameKind != kFrameAtamaTsunagi) continue;
         TFraming f{m, r};
-        Integer c1 = -1, c2 = -1;
+        const THagaraEndRec was = tieNo < headTieCodes.size() ? headTieCodes[tieNo] : THagaraEndRec{-1, -1};
+        ++tieNo;
+        Integer c1 = was.Code1, c2 = was.Code2;
         HeadTieHook()(r.P1, r.P2, r.Width, r.Depth, f.Bottom(), f.Top(), horizontal, c1, c2);
         hagara.Par(i) = THagaraEndRec{c1, c2};
     }

@@ -25,6 +25,7 @@ TAboveBelow FindMembersAboveBelow(std::span<const TBuzaiInfoRec> Members, Intege
 
 // The two end codes of a head tie from the members around its ends (start
 // and end point, width, depth, absolute start and end height, the members).
+// CodeS and CodeE come in as the codes the head tie had stored.
 // Belongs to the member geometry; installed by it. Without it
 // RecalcWallFramingHeights raises EAssertionFailed before changing anything.
 using THeadTieEndCodes = std::function<void(const TPoint2D& P1, const TPoint2D& P2, Double W, Double D, Double ZS,

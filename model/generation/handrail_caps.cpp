@@ -13,6 +13,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/element_kinds.h"
 #include "model/tables/record_types.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ IHandrailCapPlacement* gCapPlacement = nullptr;
 
 }  // namespace
 
-void SetHandrailCapPlacement(IHandrailCapPlacement* placement) { gCapPlacement = placement; }
+void SetHandrailCapPlacement(IHandrailCapPlacement* placement) {
+    NoteSeam("HandrailCapPlacement", placement != nullptr);
+    gCapPlacement = placement;
+}
 
 bool PlaceHandrailCaps(Integer Code1, Integer Code2, Integer Code3, Double Length1, Double Length2) {
     TStringList list;

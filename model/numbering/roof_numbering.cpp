@@ -17,6 +17,7 @@
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
 #include "platform/sysutils.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -193,7 +194,10 @@ bool PanelBefore(const TPanelItem& a, const TPanelItem& b, Byte c) {
 
 }  // namespace
 
-void SetRoofNumberingServices(IRoofNumberingServices* Services) { gServices = Services; }
+void SetRoofNumberingServices(IRoofNumberingServices* Services) {
+    NoteSeam("RoofNumberingServices", Services != nullptr);
+    gServices = Services;
+}
 IRoofNumberingServices& RoofNumberingServices() { return gServices ? *gServices : gNeutralServices; }
 
 void NumberRoofMembers(const TNumberingKinds& Kinds, const TNumberingModes& Modes) {

@@ -18,6 +18,7 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/record_types.h"
 #include "platform/mbcs.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -358,7 +359,10 @@ Integer FindKouzouBlockAt(const TPoint2D& Point, Double /*Dist*/) {
     return -1;
 }
 
-void SetFoundationBeamLabels(IFoundationBeamLabels* labels) { gFoundationBeamLabels = labels; }
+void SetFoundationBeamLabels(IFoundationBeamLabels* labels) {
+    NoteSeam("FoundationBeamLabels", labels != nullptr);
+    gFoundationBeamLabels = labels;
+}
 
 Integer FindNearest_FoundationBeamLabel(const TPoint2D& Point, Double& BestDist, Integer& Tag, Double Dist,
                                         TPoint2D& LabelPoint) {

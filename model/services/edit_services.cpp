@@ -1,4 +1,5 @@
 #include "model/services/edit_services.h"
+#include "platform/service_seams.h"
 
 namespace {
 IModelJointRules* gJointRules = nullptr;
@@ -7,10 +8,19 @@ IModelMachining* gMachining = nullptr;
 IModelGeneration* gGeneration = nullptr;
 }  // namespace
 
-void SetModelJointRules(IModelJointRules* rules) { gJointRules = rules; }
-void SetModelRoofEngine(IModelRoofEngine* engine) { gRoofEngine = engine; }
-void SetModelMachining(IModelMachining* machining) { gMachining = machining; }
-void SetModelGeneration(IModelGeneration* generation) { gGeneration = generation; }
+void SetModelJointRules(IModelJointRules* rules) { NoteSeam("ModelJointRules", rules != nullptr); gJointRules = rules; }
+void SetModelRoofEngine(IModelRoofEngine* engine) {
+    NoteSeam("ModelRoofEngine", engine != nullptr);
+    gRoofEngine = engine;
+}
+void SetModelMachining(IModelMachining* machining) {
+    NoteSeam("ModelMachining", machining != nullptr);
+    gMachining = machining;
+}
+void SetModelGeneration(IModelGeneration* generation) {
+    NoteSeam("ModelGeneration", generation != nullptr);
+    gGeneration = generation;
+}
 
 IModelJointRules& ModelJointRules() {
     if (!gJointRules) throw EServiceNotAvailable("自動仕口の判定が使えません（仕口ルールが組み込まれていません）。");

@@ -1,4 +1,5 @@
 #include "model/services/editor_services.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -15,10 +16,14 @@ bool SnapSwitchOn(const TSnapSwitches& s, uint32_t mask) {
 }
 
 IModelEditorServices* SetModelEditorServices(IModelEditorServices* services) {
+    NoteSeam("ModelEditorServices", services != nullptr);
     IModelEditorServices* previous = gEditor;
     gEditor = services;
     return previous;
 }
 IModelEditorServices& ModelEditorServices() { return gEditor ? *gEditor : gNeutralEditor; }
-void SetModelPlanDrawing(IModelPlanDrawing* drawing) { gPlanDrawing = drawing; }
+void SetModelPlanDrawing(IModelPlanDrawing* drawing) {
+    NoteSeam("ModelPlanDrawing", drawing != nullptr);
+    gPlanDrawing = drawing;
+}
 IModelPlanDrawing* ModelPlanDrawing() { return gPlanDrawing; }

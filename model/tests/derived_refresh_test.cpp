@@ -205,6 +205,22 @@ TEST_F(WallFraming, StudsGableStudsAndHeadTies) {
     EXPECT_EQ(+m->Hagara[7].FrameKind, 2) << "the level window sill stays";
 }
 
+// A rule that leaves the codes alone keeps what the head tie had stored;
+// every other framing member still gets -1.
+TEST_F(WallFraming, HeadTiesOfferTheirStoredCodes) {
+    SetHeadTieEndCodes([](const TPoint2D&, const TPoint2D&, Double, Double, Double, Double, auto, Integer&,
+                          Integer&) {});
+    AddFraming(*m, 2, 0, 0, {10000, 500}, {10000, 500}, 2, 2);  // no height left: deleted before the ties
+    const int32_t tie = AddFraming(*m, 1, 6, 0, {0, 0}, {100000, 0}, 2, 2);
+    m->Hagara.Par(tie) = THagaraEndRec{3, 7};
+    const int32_t stud = AddFraming(*m, 1, 0, 0, {10000, 0}, {10000, 0});
+    RecalcWallFramingHeights();
+    ASSERT_EQ(m->Hagara.Count(), 2);
+    EXPECT_EQ(+m->Hagara.Par(tie - 1).Code1, 3);
+    EXPECT_EQ(+m->Hagara.Par(tie - 1).Code2, 7);
+    EXPECT_EQ(+m->Hagara.Par(stud - 1).Code1, -1);
+}
+
 TEST_F(WallFraming, NeedsTheHeadTieEndCodes) {
     SetHeadTieEndCodes(nullptr);
     AddFraming(*m, 1, 0, 0, {10000, 0}, {10000, 0});

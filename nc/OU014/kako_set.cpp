@@ -7,6 +7,7 @@
 #include "model/services/edit_services.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/service_seams.h"
 
 namespace nc_ou014 {
 
@@ -101,7 +102,7 @@ int KanaguOfPlacement(int PlacementType) {
 
 bool IsValidJobNumber(int64_t Number) { return Number >= 0 && Number <= 99999; }
 
-void SetKakoSetDialog(IKakoSetDialog* Dialog) { gDialog = Dialog; }
+void SetKakoSetDialog(IKakoSetDialog* Dialog) { NoteSeam("KakoSetDialog", Dialog != nullptr); gDialog = Dialog; }
 bool HasKakoSetDialog() { return gDialog != nullptr; }
 IKakoSetDialog& KakoSetDialog() {
     if (!gDialog) throw EServiceNotAvailable("NC出力設定の画面はまだ使用できません。");

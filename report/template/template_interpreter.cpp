@@ -16,6 +16,7 @@
 #include "platform/sysutils.h"
 #include "report/report_tags.h"
 #include "report/template/template_run.h"
+#include "platform/service_seams.h"
 
 std::vector<std::string> SplitTemplateFields(std::string_view Line) {
     std::vector<std::string> fields;
@@ -380,7 +381,10 @@ private:
 
 }  // namespace
 
-void SetTemplateProgressFactory(TTemplateProgressFactory Factory) { ProgressFactory() = std::move(Factory); }
+void SetTemplateProgressFactory(TTemplateProgressFactory Factory) {
+    NoteSeam("TemplateProgressFactory", static_cast<bool>(Factory));
+    ProgressFactory() = std::move(Factory);
+}
 
 int32_t RunReportTemplate(TReportWindowState& Window, uint8_t BuildFlag) {
     TemplateRunState run(Window);

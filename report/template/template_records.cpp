@@ -13,6 +13,7 @@
 #include "report/tables/table_builder.h"
 #include "report/template/explanatory_figures.h"
 #include "report/template/template_run.h"
+#include "platform/service_seams.h"
 
 namespace {
 
@@ -106,7 +107,10 @@ std::string PictureFolder(const TemplateRunState& Run) {
 }  // namespace
 
 void SetReportTextExpander(uint8_t ReportKind, TReportTextExpander E) { Expander(ReportKind) = std::move(E); }
-void SetPlanBitmapDrawer(TPlanBitmapDrawer Drawer) { PlanDrawer() = std::move(Drawer); }
+void SetPlanBitmapDrawer(TPlanBitmapDrawer Drawer) {
+    NoteSeam("PlanBitmapDrawer", static_cast<bool>(Drawer));
+    PlanDrawer() = std::move(Drawer);
+}
 
 bool IsSafeReportFileName(std::string_view Name) {
     if (Name.empty() || Name == ".." || Name.front() == '.') return false;

@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/sysutils.h"
 #include "views/elevation/elevation_geometry.h"
+#include "platform/service_seams.h"
 
 const std::array<TSectionPaper, 24> SectionPapers = {{
     {"A0横", 1189, 841}, {"A0縦", 841, 1189}, {"A1横", 841, 594}, {"A1縦", 594, 841}, {"A2横", 594, 420},
@@ -154,7 +155,7 @@ const TSectionPaper& PaperOf(int32_t No) {
 }  // namespace
 
 ISectionWindowHost* SectionWindowHost() { return gHost; }
-void SetSectionWindowHost(ISectionWindowHost* Host) { gHost = Host; }
+void SetSectionWindowHost(ISectionWindowHost* Host) { NoteSeam("SectionWindowHost", Host != nullptr); gHost = Host; }
 
 double SectionHalfModule() {
     const ISectionWindowHost* host = SectionWindowHost();

@@ -1,0 +1,551 @@
+// The program's start-up: the installs in the order the layers need them.
+
+#include "startup/ui/program_services.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include "calc/check_list_page.h"
+#include "calc/keisan_as_foundations.h"
+#include "calc/keisan_as_joints.h"
+#include "calc/keisan_as_route.h"
+#include "calc/keisan_driver.h"
+#include "calc/keisan_main.h"
+#include "calc/keisan_perf_route.h"
+#include "calc/keisan_services.h"
+#include "calc/section_phases.h"
+#include "calc/keisan_progress.h"
+#include "calc/ui/keisan_env_dialog_window.h"
+#include "calc/ui/progress_win_kz.h"
+#include "calc/ui/stress_output_dialog.h"
+#include "commands/hardware_requests.h"
+#include "commands/joint_commands.h"
+#include "commands/nc_check_commands.h"
+#include "commands/plan_input_commands.h"
+#include "commands/ui/hardware_dialog_window.h"
+#include "commands/wall_column_commands.h"
+#include "core/command_handlers.h"
+#include "core/feature_switches.h"
+#include "core/master_catalogue.h"
+#include "core/project_settings.h"
+#include "core/program_paths.h"
+#include "core/roof_sheathing_patterns.h"
+#include "core/version_info.h"
+#include "dialogs/ui/display_layers_dialog.h"
+#include "dialogs/ui/drawing_settings_dialog.h"
+#include "dialogs/ui/environment_dialog.h"
+#include "dialogs/ui/grid_axis_dialog.h"
+#include "dialogs/ui/grid_settings_dialog.h"
+#include "dialogs/ui/information_dialog.h"
+#include "dialogs/ui/master_editor_dialog.h"
+#include "dialogs/ui/set_masters_dialog.h"
+#include "dialogs/ui/side_master_dialogs.h"
+#include "drawing/draw_params.h"
+#include "drawing/grid_drawing.h"
+#include "drawing/plan_sub_passes.h"
+#include "drawing/region_drawing.h"
+#include "editor/building_info_services.h"
+#include "editor/drawing_pattern_sets.h"
+#include "editor/editor_project.h"
+#include "editor/grid_axis_order.h"
+#include "editor/plan_view_state.h"
+#include "editor/save_numbering.h"
+#include "editor/startup_folders.h"
+#include "editor/sub_menu_click.h"
+#include "editor/tally_editor_services.h"
+#include "editor/ui/nc_checker_host.h"
+#include "editor/ui/output_commands_window.h"
+#include "editor/ui/new_project_dialogs.h"
+#include "editor/ui/plan_editor_window.h"
+#include "errorcheck/joint_checks.h"
+#include "errorcheck/joint_placement_errors.h"
+#include "errorcheck/machining_checks.h"
+#include "errorcheck/member_checks.h"
+#include "geometry/ui/key_state_filter.h"
+#include "geometry/ui/paint_box_widget.h"
+#include "joints/model_joint_rules.h"
+#include "joints/placement_services.h"
+#include "joints/schemes/scheme0.h"
+#include "joints/schemes/scheme1.h"
+#include "joints/schemes/scheme10.h"
+#include "joints/schemes/scheme2.h"
+#include "joints/schemes/scheme3.h"
+#include "joints/schemes/scheme457.h"
+#include "joints/schemes/scheme6.h"
+#include "joints/schemes/scheme9.h"
+#include "joints/ui/joint_settings_dialog.h"
+#include "joints/ui/machine_settings_dialog.h"
+#include "joints/ui/reset_joints_dialog.h"
+#include "machining/model_machining.h"
+#include "model/generation/derived_refresh.h"
+#include "model/generation/plan_settings.h"
+#include "model/generation/wall_generation_services.h"
+#include "model/tables/building_model.h"
+#include "model/tables/level_heights.h"
+#include "nc/OU008/ou008_writer.h"
+#include "nc/ui/ou014_dialog.h"
+#include "platform/busy_cursor.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/service_seams.h"
+#include "platform/sysutils.h"
+#include "platform/ui/qt_busy_cursor.h"
+#include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_progress_window.h"
+#include "platform/ui/qt_text.h"
+#include "project/calc_page_model.h"
+#include "project/level_changes.h"
+#include "project/project_load_save.h"
+#include "project/plan_data_file.h"
+#include "project/roof_data_file.h"
+#include "project/work_copy.h"
+#include "project/ui/building_info_dialog.h"
+#include "project/ui/master_backup_dialog.h"
+#include "project/ui/opening_maker_dialog.h"
+#include "project/ui/owner_dialog.h"
+#include "report/allowable_stress_quantities.h"
+#include "report/assumed_load_quantities.h"
+#include "report/filler/table_handlers.h"
+#include "report/foundation_quantities.h"
+#include "report/horizontal_force_quantities.h"
+#include "report/horizontal_force_tags.h"
+#include "report/material_quantities.h"
+#include "report/member_check_quantities.h"
+#include "report/outline_quantities.h"
+#include "report/report_archives.h"
+#include "report/report_figures.h"
+#include "report/summary_tags.h"
+#include "report/template/template_run.h"
+#include "report/ui/report_window.h"
+#include "report/wall_check_quantities.h"
+#include "report/wall_quantity_tags.h"
+#include "roof/commands/roof_area_input.h"
+#include "roof/commands/roof_auto_rosu_commands.h"
+#include "roof/commands/roof_barge_rafter_commands.h"
+#include "roof/commands/roof_board_commands.h"
+#include "roof/commands/roof_change_commands.h"
+#include "roof/commands/roof_delete_commands.h"
+#include "roof/commands/roof_eave_roof_input.h"
+#include "roof/commands/roof_face_edit_commands.h"
+#include "roof/commands/roof_face_polygon_commands.h"
+#include "roof/commands/roof_flat_roof_input.h"
+#include "roof/commands/roof_grid_commands.h"
+#include "roof/commands/roof_input_commands.h"
+#include "roof/commands/roof_keta_edit_commands.h"
+#include "roof/commands/roof_member_change_commands.h"
+#include "roof/commands/roof_offset_commands.h"
+#include "roof/commands/roof_panel_commands.h"
+#include "roof/commands/roof_sheathing_commands.h"
+#include "roof/commands/roof_soffit_commands.h"
+#include "roof/commands/roof_split_commands.h"
+#include "roof/geometry/roof_services.h"
+#include "roof/placement/roof_engine.h"
+#include "tally/ui/tally_forms.h"
+#include "views/elevation/elevation_dimension_input.h"
+
+namespace {
+
+// Seams the program leaves empty on purpose, with the reason the
+// whole-program check prints.
+void NoteSeamsLeftEmpty() {
+    NoteSeamLeftEmpty("FoundationBeamLabels", "the foundation-beam calculation labels are not pickable");
+    NoteSeamLeftEmpty("MessageInfoHandler",
+                      "the calculation's notices show in the standard message box with their detail lines");
+    NoteSeamLeftEmpty("RoofDrawSources", "the roof plan draws without rafter masters and face results");
+}
+
+}  // namespace
+
+struct TProgramServices::TState {
+    TKeyStateFilter Keys;
+    TEditorBuildingInfoServices BuildingInfo;
+    std::unique_ptr<TModelJointRulesScope> JointRules;
+    std::unique_ptr<TModelMachiningScope> Machining;
+    TEditorTallyServices TallyEditor;
+    TPF399Requests HardwareRequests;
+    TCommandHandlerTable Handlers;
+    TReportPlanHost PlanHost;
+    TPF900* Window = nullptr;
+};
+
+TProgramServices::TProgramServices() : f(std::make_unique<TState>()) {
+    // Shift and Ctrl as the commands ask for them.
+    f->Keys.Install();
+    LoadMasterLists();
+    // Both report the folder they could not make and let the program run:
+    // the editor works without them, saving and calculating say so again.
+    try {
+        PrepareCalculationFolders();
+    } catch (const Exception& E) {
+        MessageDlg(E.Message(), mtError, {mbOK});
+    }
+    try {
+        InitDataPath();
+    } catch (const Exception& E) {
+        MessageDlg("データフォルダーを作成できません。\n" + gAppPath + "Data\n" + E.Message(), mtError, {mbOK});
+    }
+    // The work copies of opened projects (what 保存しないで閉じる restores
+    // from) live in this run's own temporary root.
+    MakeTempRoot(gTmpPath);
+    if (gTmpPath.empty())
+        MessageDlg("一時フォルダーを作成できません。物件の作業用コピーが作られないため、保存しないで閉じることができません。",
+                   mtError, {mbOK});
+    // Saved files carry the program's version.
+    gEditorVersionText = GetVersionText();
+    NoteSeamsLeftEmpty();
+
+    // ---- model and project: what the model asks of the layers above it
+    // The building information dialog moves the open editor's model.
+    SetBuildingInfoServices(&f->BuildingInfo);
+    // The member edits rebuild end joints through the joint decisions.
+    f->JointRules = std::make_unique<TModelJointRulesScope>();
+    // Stud columns of the wall-contents rebuild and the handrail caps.
+    InstallWallGeneration();
+    // No project is open yet: the roof pattern sets take their defaults.
+    ReadRoplPatterns("", gRoplPatterns);
+    ReadKerabaCutPatterns("", gKerabaCutPatterns);
+    // The length summary and the machining labels come from the machining data.
+    f->Machining = std::make_unique<TModelMachiningScope>();
+    // The tally's machining numbers and member information pass.
+    SetTallyEditorServices(&f->TallyEditor);
+    // The NC writers by their form names, for the NC dispatch.
+    RegisterNcWriters();
+
+    // Every load and save of plan data sorts the axis positions; a load reads
+    // the project's storm-shutter patterns and opening-frame defaults first.
+    TProjectLoadServices load;
+    load.SortAxisPositions = [] { NormaliseGridAxes(Model()); };
+    load.ReadPlanPatterns = [](const std::string& IniFile) {
+        try {
+            ReadAmadoPatterns(IniFile, gAmadoPatterns);
+        } catch (const Exception& E) {
+            MessageDlg("雨戸補強パターンが読み込めません。\n" + E.Message(), mtError, {mbOK});
+        }
+        ReadOpeningFrameDefaults(IniFile, gOpeningFrameDefaults);
+    };
+    InstallProjectLoadServices(load);
+
+    // The framing heights are derived again after every change; no rule
+    // derives a head tie's end codes, so the stored ones stand.
+    SetHeadTieEndCodes([](const TPoint2D&, const TPoint2D&, Double, Double, Double, Double,
+                          std::span<const TBuzaiInfoRec>, Integer&, Integer&) {});
+
+    // ---- plan drawing: what the plan shows from the masters and the project
+    // Rooms carry their name from the room master.
+    SetRoomNameLookup([](Integer Code) { return gMastRoom ? gMastRoom->GetNameOfCode(Code) : std::string(); });
+    // The axis labels stand on the sides the project's settings choose.
+    SetAxisNotationSource([] {
+        TAxisNotation n;
+        if (gDataDir.empty()) return n;
+        TDataWorkFile settings;
+        settings.Read(gDataDir);
+        n.X = settings.Naming.XNotation;
+        n.Y = settings.Naming.YNotation;
+        return n;
+    });
+
+    // ---- calculation
+    // The result file of the project, the stale marking of the model and the
+    // overlays read the calculation results.
+    InstallCalcServices();
+    // The wall-quantity kinds run the performance-indication route, the
+    // allowable-stress kinds their own.
+    InstallPerformanceRoute();
+    InstallAllowableStressRoute();
+    // The roof numbering and the roof-line rebuild of old roof files ask the roof geometry.
+    InstallRoofGeometryServices();
+    // The member model of the section checks: members, supports, sections, loads.
+    InstallSectionModelPhases();
+    // The column, roof and beam-end joints of the allowable-stress and K3 routes.
+    InstallJointPhases();
+    InstallFoundationPhases();
+    InstallCheckListSectionPages();
+
+    // ---- joints, roof and elevation engines
+    // The hardware makers' placement schemes.
+    InstallScheme0Family();
+    InstallScheme1Family();
+    InstallScheme2Family();
+    InstallScheme3Family();
+    InstallScheme457Family();
+    InstallScheme6Family();
+    InstallScheme9Family();
+    InstallScheme10Family();
+    InstallRoofPlacementEngine();
+    // The elevation window's input commands.
+    InstallElevationInputCommands();
+
+    // ---- tally, NC and the error search
+    // The NC writer's tally opens the stock-length dialog and the launcher.
+    InstallTallyForms();
+    // The kind-13 NC writer asks for its job number and options.
+    InstallKakoSetDialog();
+    // The error search's end joint, framing ring, brace, housing and dovetail checks.
+    InstallJointErrorChecks();
+    // Its member overlap, length, framing and column support checks.
+    InstallMemberErrorChecks();
+    // Its checks of hardware, pipes, bolts and machining data.
+    InstallMachiningErrorChecks();
+    // The joint re-set reports into the error list and ends with its search.
+    InstallJointPlacementErrors();
+
+    // ---- report kinds and chapters
+    InstallReportTableHandlers();
+    InstallMaterialChapterQuantities();
+    InstallOutlineChapterQuantities();
+    InstallAssumedLoadChapterQuantities();
+    InstallWallCheckChapterQuantities();
+    InstallMemberCheckChapterQuantities();
+    InstallFoundationChapterQuantities();
+    InstallAllowableStressChapterQuantities();
+    InstallHorizontalForceChapterQuantities();
+    InstallAllowableStressTable2();
+    InstallWallQuantityExpander();
+    InstallSummaryExpander();
+
+    // ---- command families
+    TCommandHandlerTable& handlers = f->Handlers;
+    InstallPlanInputCommands(handlers);
+    // The NC check disables the whole program while the checking program runs.
+    InstallNcCheckerHost(QtNcCheckerHost());
+    // The joint and hardware commands ask through the 金具処理 dialog.
+    InstallHardwareDialogWindow();
+    InstallHardwareRequests(&f->HardwareRequests);
+    InstallWallColumnCommands(handlers);
+    InstallJointCommands(handlers);
+    InstallRoofInputCommands(handlers);
+    InstallRoofGridCommands(handlers);
+    InstallRoofOffsetCommands(handlers);
+    InstallRoofSheathingCommands(handlers);
+    InstallRoofBoardCommands(handlers);
+    InstallRoofDeleteCommands(handlers);
+    InstallRoofAutoRosuCommands(handlers);
+    InstallRoofBargeRafterCommands(handlers);
+    InstallRoofSplitCommands(handlers);
+    InstallRoofChangeCommands(handlers);
+    InstallRoofMemberChangeCommands(handlers);
+    InstallRoofFaceEditCommands(handlers);
+    InstallRoofKetaEditCommands(handlers);
+    InstallRoofEaveRoofInput(handlers);
+    InstallRoofFlatRoofInput(handlers);
+    InstallRoofSoffitCommands(handlers);
+    InstallRoofFacePolygonCommands(handlers);
+    InstallRoofAreaInput(handlers);
+    InstallRoofPanelCommands(handlers);
+}
+
+TProgramServices::~TProgramServices() {
+    if (f->Window) RemoveWindowServices();
+    RemoveLastNcCheckFolder();
+    SetTallyEditorServices(nullptr);
+    InstallNcCheckerHost(nullptr);
+    InstallHardwareRequests(nullptr);
+    RemoveCalcServices();
+    f->Machining.reset();
+    RemoveWallGeneration();
+    f->JointRules.reset();
+    SetBuildingInfoServices(nullptr);
+    SetAxisNotationSource(nullptr);
+    SetRoomNameLookup(nullptr);
+    InstallProjectLoadServices({});
+    SetHeadTieEndCodes(nullptr);
+    FreeMasterLists();
+}
+
+TCommandHandlerTable& TProgramServices::Handlers() { return f->Handlers; }
+
+void TProgramServices::InstallWindowServices(TPF900& Window) {
+    f->Window = &Window;
+    TPF900& window = Window;
+    TModelMachining& machining = f->Machining->Service();
+
+    // ---- output commands: NC, tally, PDF and the error list of the machining
+    InstallOutputCommands(window);
+
+    // ---- the project's load and save
+    // Saving first numbers the members that have no number yet.
+    window.Project().Services.NumberMembersOnSave = NumberMembersWithoutNumber;
+    window.Project().Services.BuildMachiningLabels = [&machining] { machining.BuildMachiningLabels(); };
+    window.Project().Services.DeleteReportWorkFolders = DeleteReportWorkFolders;
+
+    // ---- the settings dialogs of a new project live above the editor
+    TEditorNewProjectDialogs& dialogs = window.NewProjectDialogs();
+    dialogs.EnvironmentSettings = [&window](const std::string& IniFile) {
+        TKF001 dlg(&window, false, true, gMetalPath, IniFile, Model().ModuleLength, gBuildInfo.FloorCount,
+                   gMastSet.get());
+        TModalScope modal(window.Core());
+        if (dlg.exec() == QDialog::Accepted) window.PanelProjectDefaults();
+    };
+    dialogs.MachineSettings = [&window] {
+        TModalScope modal(window.Core());
+        ExecuteMachineSettingsDialog(&window, false);
+    };
+    // A project without its joint settings file gets one here: no 中止.
+    dialogs.JointSettings = [&window] {
+        TModalScope modal(window.Core());
+        ExecuteJointSettingsDialog(&window, false);
+    };
+    dialogs.GridAxes = [&window] {
+        TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);
+        TModalScope modal(window.Core());
+        dlg.exec();
+    };
+
+    // ---- the settings commands of the menu open the dialogs of the layers above the editor
+    TEditorSettingsDialogs& settings = window.SubMenu().Dialogs;
+    settings.CalcSettings = [&window](int32_t& Changes) {
+        TKF006 dlg(&window, "ぬぺらく壁量");
+        TModalScope modal(window.Core());
+        return dlg.Execute(Changes) == mrOk;
+    };
+    settings.Environment = [&window] {
+        TKF001 dlg(&window, false, true, gMetalPath, gIniFile, Model().ModuleLength, gBuildInfo.FloorCount,
+                   gMastSet.get());
+        TModalScope modal(window.Core());
+        if (dlg.exec() != QDialog::Accepted) return false;
+        window.PanelProjectDefaults();
+        return true;
+    };
+    settings.MasterEditor = [&window](int Mode) {
+        TModalScope modal(window.Core());
+        return ShowMasterEditor(&window, Mode) == mrOk;
+    };
+    // The calculation page's refusal of an empty master opens its page.
+    SetCalcMasterEditor([&window](int Page) {
+        TModalScope modal(window.Core());
+        if (ShowMasterEditor(&window, 1, Page) != mrOk) return false;
+        // As after the menu's calculation masters: the results are stale.
+        KeisanMain().SetNeedsRecalc(static_cast<uint8_t>(-1));
+        if (window.SubMenu().Dialogs.ReloadPanelMasters) window.SubMenu().Dialogs.ReloadPanelMasters();
+        return true;
+    });
+    window.PanelCreated = InstallSideMasterDialogs;
+    window.RoofPanelCreated = InstallRoofSideMasterDialogs;
+    settings.SetMasters = [&window] {
+        TModalScope modal(window.Core());
+        return ShowSetMasters(&window);
+    };
+    settings.OwnerInfo = [&window] {
+        if (gDataDir.empty()) return;
+        TPF102 dlg(&window);
+        dlg.LoadOwnerInfo(ExtractFileName(gDataDir));
+        TModalScope modal(window.Core());
+        dlg.Execute(1);  // the open project, editable
+    };
+    // The open project's building information: once it holds plan or roof
+    // data its storey count and module stay, and changed heights move the
+    // stored members.
+    settings.BuildingInfo = [&window] {
+        if (gDataDir.empty()) return false;
+        const int lock = PlanDataExists(gDataDir) || RoofDataExists(gDataDir) ? 1 : 0;
+        TPF105 dlg(&window);
+        TModalScope modal(window.Core());
+        return dlg.Execute(false, lock, ExtractFileName(gDataDir)) == 1;
+    };
+    settings.OpeningMaker = [&window] {
+        TPF106 dlg(&window);
+        TModalScope modal(window.Core());
+        dlg.Execute();  // nothing to choose: no dialog; the dialog has no Cancel
+        return true;
+    };
+    settings.MasterBackup = [&window](bool Import, int32_t& Bits) {
+        TBF000 dlg(&window);
+        TModalScope modal(window.Core());
+        Bits = dlg.Execute(Import);
+    };
+    settings.GridArea = [&window] {
+        const QRect g = window.frameGeometry();
+        TModalScope modal(window.Core());
+        return EditGridSettings(g.left() + g.width() / 2, g.top() + g.height() / 2, Model().PlanGrid);
+    };
+    settings.GridAxes = [&window](int) {
+        TPF306 dlg(&window, gIniFile, gDataDir, Model().ModuleLength);
+        TModalScope modal(window.Core());
+        return dlg.exec() == QDialog::Accepted;
+    };
+    settings.JointSettings = [&window] {
+        TModalScope modal(window.Core());
+        return ExecuteJointSettingsDialog(&window, true);
+    };
+    settings.MachineSettings = [&window] {
+        TModalScope modal(window.Core());
+        ExecuteMachineSettingsDialog(&window, true);
+    };
+    settings.ReportWindow = [&window](uint8_t Mode) {
+        TModalScope modal(window.Core());
+        return OpenReportWindow(Mode, &window);
+    };
+    settings.StressChartSet = [&window] {
+        TModalScope modal(window.Core());
+        return ExecuteStressOutputChoice(&window);
+    };
+    // Drawing patterns and types, display layers and the information dialog.
+    settings.DrawingSettings = [&window](int Kind, int32_t Pattern) {
+        TModalScope modal(window.Core());
+        return ShowDrawingSettings(&window, Kind, Pattern);
+    };
+    settings.DisplayLayers = [&window] {
+        TModalScope modal(window.Core());
+        return EditDisplayLayers(&window);
+    };
+    settings.Information = [&window] {
+        TModalScope modal(window.Core());
+        ShowInformationDialog(&window);
+    };
+    NoteSettingsDialogSeams(settings);
+
+    // ---- the report's plan figures borrow the main window's patterns and plan
+    TReportPlanHost& planHost = f->PlanHost;
+    planHost.GetDrawPatternSet = [] { return gPatternSetNo; };
+    planHost.SelectDrawPatternSet = [&window](int32_t Set) {
+        window.Patterns.SwitchPatternSet(Set);
+        window.pntBrd->Repaint();
+    };
+    planHost.FigureDrawParams = [&window](int32_t Pattern, uint8_t Storey, TDrawParam& Params) {
+        window.Core().GetDrawParams(Params);
+        Params.Scale = gScale;
+        window.Patterns.Working.GetPattern(Pattern, Params.PtnData);
+        ReadDrawPassSettings(Params.Pass);
+        if (Storey >= 1 && Storey <= gBuildInfo.FloorCount + 1) Params.Floor = Storey;
+    };
+    planHost.PlanExtent = [](uint8_t, TRect2D& Extent) { return ComputePlanExtent(Model(), Extent); };
+    planHost.StoreyCount = [] { return static_cast<uint8_t>(gBuildInfo.FloorCount); };
+    SetReportPlanHost(planHost);
+    InstallReportFigures();
+
+    // The open project loaded again after its storey heights changed: the
+    // roof shapes and the opening numbers follow the new levels.
+    InstallLevelChangeRefresh([&window] { window.Project().RefreshAfterLevelChange(); });
+
+    // ---- progress, notices and prompts over the main window
+    InstallProgressWinKz(&window);
+    SetCalcProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+    // The joint re-set asks through TPF3K1, shows its phases and tells what it released.
+    InstallResetJointsDialog(&window);
+    SetJointProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+    SetJointNoticeSink([](const std::string&, const std::string& Text) { MessageDlg(Text, mtInformation, {mbOK}); });
+    SetTemplateProgressFactory([&window](int) { return std::make_unique<TQtProgressWindow>(&window); });
+    SetCommandProgressFactory([&window] { return std::make_unique<TQtProgressWindow>(&window); });
+    InstallQtBusyCursor();
+    // A calculation that needs the machine settings asks for them first.
+    SetMachineSettingsPrompt([&window] {
+        TModalScope modal(window.Core());
+        return ExecuteMachineSettingsDialog(&window, true);
+    });
+}
+
+void TProgramServices::RemoveWindowServices() {
+    SetCalcMasterEditor(nullptr);
+    InstallLevelChangeRefresh(nullptr);
+    SetKeisanProgressFactory(nullptr);
+    SetJointNoticeSink(nullptr);
+    SetJointProgressFactory(nullptr);
+    SetResetDialogRunner(nullptr);
+    SetCalcProgressFactory(nullptr);
+    SetTemplateProgressFactory(nullptr);
+    SetCommandProgressFactory(nullptr);
+    SetReportPlanHost({});
+    SetMachineSettingsPrompt(nullptr);
+    SetBusyCursorHook(nullptr);
+    f->Window = nullptr;
+}

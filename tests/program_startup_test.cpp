@@ -1,0 +1,266 @@
+// The whole program offscreen: the start-up main() runs, the main window
+// over it, a project saved and opened again. Every seam the sources name is
+// installed, or left empty on purpose with its reason.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/master_catalogue.h"
+#include "core/program_paths.h"
+#include "drawing/region_drawing.h"
+#include "drawing/tests/plan_fixture.h"
+#include "editor/editor_project.h"
+#include "editor/sub_menu_click.h"
+#include "editor/ui/plan_editor_window.h"
+#include "model/tables/level_heights.h"
+#include "model/tables/building_model.h"
+#include "platform/files.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/service_seams.h"
+#include "platform/ui/qt_text.h"
+#include "project/building_info_file.h"
+#include "project/ui/building_info_dialog.h"
+#include "project/work_copy.h"
+#include "startup/ui/program_services.h"
+#include "tests/support/recording_canvas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The seam names the production sources note, from their source text: a
+// seam added anywhere is checked without a list to keep up.
+std::set<std::string> SeamNamesInSources() {
+    static const char* folders[] = {"platform", "geometry", "core",     "model",      "project", "drawing",
+                                    "roof",     "calc",     "views",    "report",     "joints",  "machining",
+                                    "errorcheck", "tally",  "nc",       "commands",   "editor",  "dialogs",
+                                    "startup"};
+    const std::string note = "NoteSeam(\"";
+    std::set<std::string> names;
+    for (const char* folder : folders) {
+        const fs::path root = fs::path(NUPERAKU_SOURCE_DIR) / folder;
+        if (!fs::exists(root)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            if (!e.is_regular_file() || e.path().extension() != ".cpp") continue;
+            if (e.path().string().find("/tests/") != std::string::npos) continue;
+            std::ifstream in(e.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string s = text.str();
+            for (size_t at = s.find(note); at != std::string::npos; at = s.find(note, at + 1)) {
+                const size_t from = at + note.size(), to = s.find('"', from);
+                if (to != std::string::npos) names.insert(s.substr(from, to - from));
+            }
+        }
+    }
+    return names;
+}
+
+class ProgramStartup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fSavedApp = gAppPath;
+        ASSERT_TRUE(fDir.isValid());
+        fApp = FromQString(fDir.path()) + "/";
+        ASSERT_TRUE(CopyFolderTree(std::string(NUPERAKU_SOURCE_DIR) + "/data/program", fApp));
+        InitProgramGlobals(fApp, {});
+    }
+    void TearDown() override {
+        for (std::string* s : {&gDataDir, &gDataTmp, &gTmpPath, &gIniFile, &gIniSFile}) s->clear();
+        InitProgramGlobals(fSavedApp.empty() ? std::string("./") : fSavedApp, {});
+    }
+    // The project list's part of opening: the folder, its building
+    // information and its work copy.
+    static void Open(TPF900& W, const std::string& Name) {
+        gDataDir = gDataPath + Name;
+        LoadBuildingInfo();
+        if (gTmpPath.empty()) gTmpPath = gAppPath + "Tmp/";
+        ASSERT_TRUE(ForceDirectories(gTmpPath));
+        TFileControl fc(gDataDir, "");
+        ASSERT_TRUE(fc.OpenWorkCopy(gTmpPath, Name));
+        gDataTmp = fc.FDataTmp;
+        W.Project().LoadProjectIntoEditor();
+    }
+
+    QTemporaryDir fDir;
+    std::string fApp, fSavedApp;
+};
+
+TEST_F(ProgramStartup, EverySeamIsInstalledAndAProjectOpens) {
+    TProgramServices services;
+    // The start-up makes this run's temporary root for the work copies.
+    ASSERT_FALSE(gTmpPath.empty());
+    EXPECT_TRUE(DirectoryExists(gTmpPath));
+    TPF900 window(services.Handlers());
+    services.InstallWindowServices(window);
+    window.resize(1200, 800);
+    window.show();
+    QApplication::processEvents();
+
+    // A project saved through the editor and opened again.
+    const std::string name = "起動確認";
+    ASSERT_TRUE(ForceDirectories(gDataPath + name));
+    Open(window, name);
+    for (double x : plan_fixture::kXs)
+        for (double y : plan_fixture::kYs) Model().Columns.Append(plan_fixture::Column({x, y}, 0, 1, 3));
+    Model().Beams.Append(plan_fixture::Beam({0, 0}, {3 * plan_fixture::kBay, 0}, 2, 0));
+    // Axis positions entered out of order are stored in order.
+    for (double x : {2 * plan_fixture::kBay, 0.0, plan_fixture::kBay}) plan_fixture::AddAxis(Model().AxisPosX, x, "X");
+    window.Project().MarkModifiedAndPushUndo();
+    ASSERT_TRUE(window.Project().SaveNow());
+    window.Project().CloseCurrentProject();
+    ClearBuildingModel();
+    Open(window, name);
+    EXPECT_EQ(Model().Columns.Count(), 12);
+    EXPECT_EQ(Model().Beams.Count(), 1);
+    ASSERT_EQ(Model().AxisPosX.Count(), 3);
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(Model().AxisPosX[i].Coord, (i - 1) * plan_fixture::kBay);
+    QApplication::processEvents();
+
+    // A room shows the room master's name on the plan.
+    ASSERT_TRUE(gMastRoom);
+    Integer code = -1;
+    for (Integer c = 0; c < 1000 && code < 0; ++c)
+        if (!gMastRoom->GetNameOfCode(c).empty()) code = c;
+    ASSERT_GE(code, 0) << "the shipped room master is empty";
+    TRoomRec room{};
+    room.Floor = 1;
+    room.RoomCode = code;
+    room.AttrPoint = {plan_fixture::kBay, plan_fixture::kBay};
+    Model().Rooms.Append(room);
+    TDrawParam params;
+    params.Floor = 1;
+    params.Scale = 10000;
+    params.WorldRect = {0, 0, 400000, 300000};
+    params.PixelSize = {800, 600};
+    for (auto& item : params.PtnData.Params) {
+        item.Visible = true;
+        item.Values = {3, 0, 0, 0, 0, 0};
+    }
+    TRecordingCanvas canvas;
+    DrawRoomName(canvas, Model().Rooms.Count(), params, false);
+    bool named = false;
+    for (const std::string op : {"TextOut", "StyledTextOut", "MarkupTextOut"})
+        for (const TRecordedCall& c : canvas.CallsOf(op)) named = named || c.Text == gMastRoom->GetNameOfCode(code);
+    EXPECT_TRUE(named) << canvas.Dump();
+
+    // The plan's drawing frame from the menu: chosen, then deleted after OK.
+    const std::string frame = gAppPath + "図面枠/枠.dxf";
+    ScriptedDialogs().QueueFileName(frame);
+    window.SubMenu().Click(cOpPlanDXFLoad);
+    EXPECT_EQ(window.Project().FrameFileName, frame);
+    ScriptedDialogs().QueueAnswer(mrOk);
+    window.SubMenu().Click(cOpPlanDXFDel);
+    EXPECT_EQ(window.Project().FrameFileName, "");
+    QApplication::processEvents();
+
+    const std::set<std::string> names = SeamNamesInSources();
+    ASSERT_GT(names.size(), 40u);
+    std::string empty;
+    for (const TSeamState& s : SeamStates()) {
+        if (!s.EmptyReason.empty() && !s.Installed) empty += "  " + s.Name + ": " + s.EmptyReason + "\n";
+        EXPECT_TRUE(names.count(s.Name)) << s.Name << " is noted but the scan of the sources misses it";
+    }
+    for (const std::string& n : names) {
+        bool installed = SeamInstalled(n), reasoned = false;
+        for (const TSeamState& s : SeamStates())
+            if (s.Name == n && !s.EmptyReason.empty()) reasoned = true;
+        EXPECT_TRUE(installed || reasoned) << "seam left uninstalled: " << n;
+    }
+    std::cout << "Seams left empty on purpose:\n" << (empty.empty() ? std::string("  (none)\n") : empty);
+
+    services.RemoveWindowServices();
+}
+
+// A designer raises the second storey from the menu's 建物情報: the stored
+// upper stud receiver of the first storey and the beams of the second follow.
+TEST_F(ProgramStartup, BuildingInformationFromTheMenuMovesTheUpperStorey) {
+    TProgramServices services;
+    TPF900 window(services.Handlers());
+    services.InstallWindowServices(window);
+    window.show();
+    QApplication::processEvents();
+
+    const std::string name = "二階建て";
+    ASSERT_TRUE(ForceDirectories(gDataPath + name));
+    TBuildInfoRec info;
+    info.Module = 91000;
+    info.FloorCount = 2;
+    info.FL = {0, 50000, 290000, 0, 0, 0};
+    info.BL = {0, 40000, 290000, 290000, 0, 0, 0};
+    info.CL = {0, 240000, 240000, 0, 0, 0};
+    WriteBuildingInfoFile(gDataPath + name, info);
+    Open(window, name);
+    ASSERT_EQ(gBuildInfo.FloorCount, 2);
+    Model().Beams.Append(plan_fixture::Beam({0, 0}, {3 * plan_fixture::kBay, 0}, 2, 0));
+    THagaraRec receiver{};
+    receiver.ID = 1;
+    receiver.FrameKind = 8;
+    receiver.FloorLo = receiver.FloorHi = 1;
+    receiver.Z1 = receiver.Z2 = 1000;
+    receiver.P1 = {0, 0};
+    Model().Hagara.Append(receiver);
+    window.Project().MarkModifiedAndPushUndo();
+    const Double level2 = Model().LevelHeight(2);
+    ASSERT_EQ(SeamInstalled("Dialogs.BuildingInfo"), true);
+
+    // The dialog: 2階梁天 100 mm higher, then OK.
+    bool edited = false, refused = false;
+    int waited = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dlg = dynamic_cast<TPF105*>(w);
+            if (!w->isVisible()) continue;
+            // The project gets its maker's joint settings on the way: taken as offered.
+            if (!dlg) {
+                if (auto* other = dynamic_cast<QDialog*>(w)) QTimer::singleShot(0, other, &QDialog::accept);
+                continue;
+            }
+            if (edited) {
+                // OK refused: the dialog would wait for the user.
+                if (++waited < 100) continue;
+                refused = true;
+                dlg->reject();
+                return;
+            }
+            const double mm = dlg->edtBL[2]->text().toDouble();
+            dlg->edtBL[2]->setText(QString::number(mm + 100));
+            edited = true;
+            // Clicked from the loop, so that the poll runs on inside the OK.
+            QTimer::singleShot(0, dlg->btnOk, &QPushButton::click);
+            return;
+        }
+    });
+    poll.start();
+    ScriptedDialogs().QueueAnswer(mrYes);  // save the changes first
+    window.SubMenu().Click(cOpBuild_Open);
+    QApplication::processEvents();
+    poll.stop();
+    ASSERT_TRUE(edited) << ScriptedDialogs().LastText();
+    ASSERT_FALSE(refused) << ScriptedDialogs().LastText();
+    EXPECT_EQ(gBuildInfo.BL[2], 300000);
+    EXPECT_DOUBLE_EQ(Model().LevelHeight(2), level2 + 10000);
+    ASSERT_EQ(Model().Beams.Count(), 1);
+    EXPECT_EQ(Model().Beams[1].Floor, 2);
+    ASSERT_EQ(Model().Hagara.Count(), 1);
+    EXPECT_DOUBLE_EQ(Model().Hagara[1].Z1, 11000);
+    EXPECT_DOUBLE_EQ(Model().Hagara[1].Z2, 11000);
+    services.RemoveWindowServices();
+}
+
+}  // namespace
