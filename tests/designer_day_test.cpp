@@ -31,6 +31,7 @@
 #include "core/project_settings.h"
 #include "core/roof_panel_readers.h"
 #include "editor/parameter_panel.h"
+#include "editor/sub_menu_click.h"
 #include "joints/joint_settings_file.h"
 #include "editor/plan_view_state.h"
 #include "commands/nc_check_commands.h"
@@ -39,9 +40,11 @@
 #include "platform/string_list.h"
 #include "model/generation/derived_refresh.h"
 #include "model/tables/building_model.h"
+#include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
 #include "model/tables/roof_records.h"
 #include "platform/files.h"
+#include "platform/menus.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/streams.h"
 #include "platform/ui/qt_text.h"
@@ -50,6 +53,7 @@
 #include "project/owner_dialog_model.h"
 #include "project/project_list_loader.h"
 #include "project/project_load_save.h"
+#include "startup/ui/program_services.h"
 #include "report/assumed_load_quantities.h"
 #include "report/filler/table_handlers.h"
 #include "report/material_quantities.h"
@@ -547,6 +551,43 @@ TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
     EXPECT_NEAR(KeisanMain().Build.GetFloorArea(1), 39.7488, 1e-6);
     EXPECT_NEAR(KeisanMain().Build.GetFloorArea(2), 29.8116, 1e-6);
     EXPECT_NEAR(KeisanMain().WallComp.GetSeismicReqWall(1), 13.1171, 1e-3);
+    KeisanMain().Clear();
+}
+
+struct TNoButtons : TSubMenuView {
+    void ShowOnButtonPanel(TOpeType) override {}
+    void ShowFollowUpOnButtonPanel(TOpeType, TOpeType) override {}
+    void ReleaseZoomButtons() override {}
+};
+
+// 仕口[全自動] from the menu, over the program's own start-up: every column
+// end of the house gets its joint.
+TEST_F(DesignersDay, AutomaticJointsFromTheMenuSetTheHousesJoints) {
+    EnterTheHouse();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProject());
+    const std::string data = gDataPath, dir = gDataDir, tmp = gTmpPath;
+    TProgramServices services;
+    gDataPath = data, gDataDir = dir, gTmpPath = tmp;
+    gIniSFile = gDataDir + "/仕口設定.ini";
+    TNoButtons buttons;
+    TSubMenuClick menu{H.Core, buttons};
+    const BuildingModel& m = *H.Model;
+    // Column ends with a joint: none as entered, both ends of all 23 after.
+    auto jointed = [&m] {
+        int n = 0;
+        for (Integer i = 1; i <= m.Columns.Count(); ++i)
+            n += (m.Columns[i].JointNo1 >= 0) + (m.Columns[i].JointNo2 >= 0);
+        return n;
+    };
+    ASSERT_EQ(jointed(), 0);
+    ScriptedDialogs().Reset();
+    TMenuItem item;
+    item.Tag = cOpKako_AutoAll;
+    H.Core.PostMenuCommand(&item);
+    H.Drain();
+    EXPECT_EQ(ScriptedDialogs().LastText().find("まだ使用できません"), std::string::npos)
+        << ScriptedDialogs().LastText();
+    EXPECT_EQ(jointed(), 2 * 23) << ::testing::PrintToString(H.Messages());
     KeisanMain().Clear();
 }
 
