@@ -42,6 +42,7 @@
 #include "model/tables/building_model.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/level_heights.h"
+#include "model/tables/plan_core_lists.h"
 #include "model/tables/roof_records.h"
 #include "platform/files.h"
 #include "platform/menus.h"
@@ -492,11 +493,30 @@ std::string DifferingFiles(const std::string& A, const std::string& B) {
     return out;
 }
 
+struct TNoButtons : TSubMenuView {
+    void ShowOnButtonPanel(TOpeType) override {}
+    void ShowFollowUpOnButtonPanel(TOpeType, TOpeType) override {}
+    void ReleaseZoomButtons() override {}
+};
+
 // The shipped sample is this house as entered above, calculated and saved.
 // data/tools/make_sample_project.py runs this test with
 // NUPERAKU_SAMPLE_OUT set to keep the project it makes.
 TEST_F(DesignersDay, TheShippedSampleIsThisHouseCalculated) {
     EnterTheHouse();
+    // The section marks from the menu, so that the elevation window shows
+    // the house.
+    {
+        TNoButtons buttons;
+        TSubMenuClick menu{H.Core, buttons};
+        Storey(1);
+        TMenuItem item;
+        item.Tag = cOpDan_Auto;
+        H.Core.PostMenuCommand(&item);
+        H.Drain();
+        H.Escape();
+        ASSERT_GT(PlanCoreLists().Danmen->Count(), 0) << ScriptedDialogs().LastText();
+    }
     CalculationPage();
     ASSERT_NO_FATAL_FAILURE(Calculate());
     ClearCalcPhases();
@@ -553,12 +573,6 @@ TEST_F(DesignersDay, TheShippedSampleOpensAndCalculates) {
     EXPECT_NEAR(KeisanMain().WallComp.GetSeismicReqWall(1), 13.1171, 1e-3);
     KeisanMain().Clear();
 }
-
-struct TNoButtons : TSubMenuView {
-    void ShowOnButtonPanel(TOpeType) override {}
-    void ShowFollowUpOnButtonPanel(TOpeType, TOpeType) override {}
-    void ReleaseZoomButtons() override {}
-};
 
 // 仕口[全自動] from the menu, over the program's own start-up: every column
 // end of the house gets its joint.
