@@ -9,6 +9,7 @@
 #include "calc/keisan_as_joints.h"
 #include "calc/keisan_as_route.h"
 #include "calc/keisan_driver.h"
+#include "calc/keisan_main.h"
 #include "calc/keisan_perf_route.h"
 #include "calc/keisan_services.h"
 #include "calc/section_phases.h"
@@ -80,6 +81,7 @@
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_progress_window.h"
 #include "platform/ui/qt_text.h"
+#include "project/calc_page_model.h"
 #include "project/ui/master_backup_dialog.h"
 #include "project/ui/opening_maker_dialog.h"
 #include "project/ui/owner_dialog.h"
@@ -295,6 +297,15 @@ int main(int argc, char** argv) {
             TModalScope modal(window.Core());
             return ShowMasterEditor(&window, Mode) == mrOk;
         };
+        // The calculation page's refusal of an empty master opens its page.
+        SetCalcMasterEditor([&window](int Page) {
+            TModalScope modal(window.Core());
+            if (ShowMasterEditor(&window, 1, Page) != mrOk) return false;
+            // As after the menu's calculation masters: the results are stale.
+            KeisanMain().SetNeedsRecalc(static_cast<uint8_t>(-1));
+            if (window.SubMenu().Dialogs.ReloadPanelMasters) window.SubMenu().Dialogs.ReloadPanelMasters();
+            return true;
+        });
         window.PanelCreated = InstallSideMasterDialogs;
         settings.SetMasters = [&window] {
             TModalScope modal(window.Core());
@@ -410,6 +421,7 @@ int main(int argc, char** argv) {
     RemoveCalcServices();
     RemoveWallGeneration();
     SetBuildingInfoServices(nullptr);
+    SetCalcMasterEditor(nullptr);
     FreeMasterLists();
     FreeProgramGlobals();
     return rc;

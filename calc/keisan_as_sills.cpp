@@ -109,6 +109,12 @@ double ConcreteStrength(int32_t Strip) {
     return f;
 }
 
+// A shipped install has no shear rows at all: that is said once, by name.
+void NoShearRows(TCalcRun& Run, int32_t Id, uint8_t Storey) {
+    if (!gMastAnkBoltSen || gMastAnkBoltSen->Count() == 0)
+        WarnEmptyMaster(Run.Warnings, "アンカーボルト(せん断)(MastAnkBoltSen.CSV)", Id, Storey);
+}
+
 // The shear capacity of the species and bolt code; false when no row has both.
 bool BoltShearCapacity(Integer Species, Integer Bolt, double& Qa) {
     Qa = 0;
@@ -116,7 +122,7 @@ bool BoltShearCapacity(Integer Species, Integer Bolt, double& Qa) {
     for (int i = 0; i < gMastAnkBoltSen->Count(); ++i) {
         const TMastGeneral& r = *gMastAnkBoltSen->Get(i);
         if (r.GetInt(0) == Species && r.GetInt(1) == Bolt) {
-            Qa = r.GetFloat(0);
+            Qa = r.GetInt(2);
             return true;
         }
     }
@@ -359,7 +365,10 @@ void CalcSillAnchorBolts(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Ba
         b.SetConeAreaAc(ConeArea(strip, p, rec.Embedment));
         b.SetConeBreakCapacity(ConeBreakCapacity(b.ConcreteStrengthF, b.ConeAreaAc));
         double qa = 0;
-        if (!BoltShearCapacity(Sill.MatCode1, rec.TypeCode, qa)) warn(166, id, detail);
+        if (!BoltShearCapacity(Sill.MatCode1, rec.TypeCode, qa)) {
+            warn(166, id, detail);
+            NoShearRows(Run, Base.SillIndex, 1);
+        }
         b.SetAllowableShearQa(qa);
         b.SetColumnLink1(-1), b.SetColumnLink2(-1);
         b.SetShareRatio1(1), b.SetShareRatio2(1);
@@ -441,7 +450,10 @@ void CalcSillHoldDowns(TCalcRun& Run, const TBuzaiInfoRec& Sill, TBaseInfo& Base
             h.SetConeAreaAc(ConeArea(strip, rec.Position, rec.EmbedLength));
             h.SetConeBreakCapacity(ConeBreakCapacity(h.ConcreteStrengthF, h.ConeAreaAc));
             double qa = 0;
-            if (!BoltShearCapacity(Sill.MatCode1, boltCode, qa)) warn(186, id, detail);
+            if (!BoltShearCapacity(Sill.MatCode1, boltCode, qa)) {
+                warn(186, id, detail);
+                NoShearRows(Run, Base.SillIndex, 1);
+            }
             h.SetAllowableShearQa(qa);
         }
         int32_t column = -1;

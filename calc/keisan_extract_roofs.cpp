@@ -10,6 +10,7 @@
 #include "calc/keisan_main.h"
 #include "calc/keisan_member_bending.h"
 #include "calc/keisan_run_helpers.h"
+#include "calc/keisan_warnings.h"
 #include "core/numeric_helpers.h"
 #include "core/point_helpers.h"
 #include "geometry/geometry_routines.h"
@@ -192,6 +193,10 @@ bool CheckRafters(int32_t I, TCalcRun& Run) {
 
     bool check = f.UseRafterInfo != 0 && LookupMastGeneralValue(f.DiaphragmCode, d.RoofDiaphragm, 0) != 0;
     k.SetRafterCheck(check ? 255 : 0);
+    // A row the checks need but the master lacks is named, not taken as 0.
+    if (!roofing) WarnEmptyMaster(Run.Warnings, "屋根ふき材(MastRosuFuki.CSV)", cRoofFaceBase + I, f.Floor);
+    if (check && (!eave || !purlin))
+        WarnEmptyMaster(Run.Warnings, "垂木・軒桁母屋接合(MastTaruKetaSetu.CSV)", cRoofFaceBase + I, f.Floor);
     if (!check) return true;
 
     const int32_t id = cRoofFaceBase + I;

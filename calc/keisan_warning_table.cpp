@@ -268,6 +268,7 @@ constexpr TKeisanWarningEntry TKeisanWarningTable[cKeisanWarningCount] = {
     {0, "偏心率[壁量計算性能表示]X方向"},                            // 261
     {0, "偏心率[壁量計算性能表示]Y方向"},                            // 262
     {1, "柱頭柱脚接合部：せん断パネル置換の必要引張耐力は計算されません"},  // 263
+    {2, "計算に使うマスター・加工テーブルに行がない"},                // 264
 };
 
 }  // namespace

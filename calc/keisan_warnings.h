@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-constexpr int32_t cKeisanWarningCount = 264;
+constexpr int32_t cKeisanWarningCount = 265;
 
 struct TKeisanWarningEntry {
     uint8_t Kind;         // 0 failed check, 1 notice, 2 missing input
@@ -46,6 +46,12 @@ public:
 private:
     std::vector<std::unique_ptr<TKeisanWarning>> fItems;
 };
+
+// A master or machine-environment table the run reads has no rows: the
+// warning names it in its detail, once per run for each name, so the
+// results that follow are not taken for ones computed from real values.
+constexpr int16_t cEmptyMasterWarning = 264;
+void WarnEmptyMaster(TList_KeisanWarning& List, std::string_view Name, int32_t ElementId, uint8_t Storey);
 
 // The one warning list of the program, made at start and kept until exit.
 TList_KeisanWarning& KeisanWarnings();

@@ -93,7 +93,24 @@ double SetJointHeight(const TArikamaSet& Set, int Number, const TKanaRec& K, dou
 struct TEndSection {
     uint8_t Shape = 0;
     double Wj = 0, Hj = 0;
+    std::string Empty;  // the machine tables read that hold no rows
 };
+
+// The joint families of the dimension sets, as the machine settings name them.
+constexpr const char* kSetNames[TArikamaSet::cSetCount] = {
+    "蟻", "蟻継ぎ", "鎌継ぎ", "大入れ", "兜蟻", "茶臼蟻", "寄せ蟻", "土台落とし蟻",
+    "柱落し蟻", "胴差", "桁差", "化粧蟻", "金物", "第２蟻", "逆蟻", "寄せ蟻(逆蟻)"};
+
+// "加工設定[蟻] 1テーブル・ABCテーブル" for the tables of a set an end reads
+// and finds empty; "" when all have rows.
+std::string EmptySetTables(const TArikamaSet& Set, int Table, bool Abc) {
+    std::string names;
+    if (Set.GetTable(Table).Count() == 0) names = std::to_string(Table) + "テーブル";
+    if (Abc && Set.AbcTable.Count() == 0) names += (names.empty() ? "" : "・") + std::string("ABCテーブル");
+    if (names.empty()) return names;
+    const int n = Set.Number();
+    return std::string("加工設定[") + (n >= 0 && n < TArikamaSet::cSetCount ? kSetNames[n] : "?") + "] " + names;
+}
 
 TEndSection EndJointSection(const TNCSet& NC, const TKanaRec& K, double W, double H) {
     TEndSection r;
@@ -103,11 +120,13 @@ TEndSection EndJointSection(const TNCSet& NC, const TKanaRec& K, double W, doubl
         r.Shape = 2;
         r.Wj = TableValueForWidth(s, table, W, 1);
         r.Hj = SetJointHeight(s, set, K, H);
+        r.Empty = EmptySetTables(s, table, set != 8);
     };
     auto housed = [&](int set, int table, int column) {
         r.Shape = 1;
         r.Wj = TableValueForWidth(NC.GetArikamaSet(set), table, W, column);
         r.Hj = H - (JointCutUpper(K) + JointCutLower(K)) / 100;
+        r.Empty = EmptySetTables(NC.GetArikamaSet(set), table, false);
     };
     switch (code) {
         case 2: {
@@ -141,6 +160,7 @@ TEndSection EndJointSection(const TNCSet& NC, const TKanaRec& K, double W, doubl
         case 20: case 21: case 22: case 23: case 24: case 25: case 26: {
             TJointDimRec d;
             if (NC.HozoSet) NC.HozoSet->GetTenonDims(d, std::max(W, H) * 100);
+            if (!NC.HozoSet || NC.HozoSet->Rows.Count() == 0) r.Empty = "加工設定[ホゾ設定]";
             r.Shape = 1;
             const int first = code == 26 ? 2 : 0;
             r.Hj = d[first] / 100;
@@ -328,7 +348,9 @@ bool ExtractSectionMembers(const TNCSet& NCSet, int32_t OfsIndex, TSectionRunCon
         for (int e = 0; e < 2; ++e) {
             TKanaRec kana{};
             CopyKanaRec(numbers[e], kana);
-            StoreEdge(*edges[e], EndJointSection(NCSet, kana, W, H), d);
+            const TEndSection joint = EndJointSection(NCSet, kana, W, H);
+            if (!joint.Empty.empty()) WarnEmptyMaster(Run.Warnings, joint.Empty, OfsIndex, storey);
+            StoreEdge(*edges[e], joint, d);
         }
     }
     BuildMemberConnections(Run, d);

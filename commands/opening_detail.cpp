@@ -4,6 +4,7 @@
 
 #include "commands/command_support.h"
 #include "commands/detail_change_commands.h"
+#include "commands/opening_input.h"
 #include "core/input_state.h"
 #include "core/panel_column_wall_values.h"
 #include "core/panel_readers.h"
@@ -209,7 +210,7 @@ uint8_t OpeningDetailChange(TEditorServices& Form, TInpVar& V, int32_t K, uint8_
     n.HeightRef = v.HeightType == 1 ? 1 : 0;
     n.Z = v.Z;
     if (!CheckOpeningPlacement(e1, e2, wallIndex, n, K)) {
-        MessageDlg("その設定では配置できませんでした。", mtError, {mbOK});
+        MessageDlg(NotFittingMessage(OpeningPlacementProblem(e1, e2, wallIndex, n, K)), mtError, {mbOK});
         return crNothing;
     }
     n.P1 = e1;

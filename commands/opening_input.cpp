@@ -40,6 +40,10 @@ void DrawWallBand(TEditorServices& Form, TQPaintBox* Box, const TPoint2D& A, con
 
 }  // namespace
 
+std::string NotFittingMessage(const std::string& Why) {
+    return Why.empty() ? std::string(kNotFitting) : std::string(kNotFitting) + "\n" + Why;
+}
+
 void OpeningEndsOnWall(const TPoint2D& A, const TPoint2D& B, uint8_t Base, double D, double W, TPoint2D& E1,
                        TPoint2D& E2, TPoint2D& BasePoint) {
     const double len = std::hypot(B.X - A.X, B.Y - A.Y);
@@ -77,7 +81,7 @@ bool PlaceFromPage(TEditorServices& Form, uint8_t Floor, Integer WallIndex, cons
     TOpeningRec o = OpeningFromPanel(V, CurrentPageLevel(Form, Floor).Level);
     o.BasePoint = Base;
     if (!PlaceOpeningFraming(0, E1, E2, WallIndex, 0, o, OpeningFramingFromPanel(V))) {
-        MessageDlg(kNotFitting, mtError, {mbOK});
+        MessageDlg(NotFittingMessage(OpeningPlacementProblem(E1, E2, WallIndex, o, 0)), mtError, {mbOK});
         return false;
     }
     // The pattern's label style is not read here: the labels take the plain layout.

@@ -180,7 +180,7 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
             TStringList& table = fTables[static_cast<size_t>(t)];
             table.Clear();
             const std::string sec = TableSec(fNumber, t);
-            int32_t count = ReadCountKey(ini, sec, "Count", 0, Problems);
+            int32_t count = ReadHeldRowCount(ini, sec, "Count", "", t == 0 ? 15 : 0, Problems);
             if (t != 0) {
                 for (int i = 1; i <= count; ++i) table.Add(ini.ReadString(sec, std::to_string(i), ""));
             } else if (version == 0 && count > 0) {
@@ -234,7 +234,7 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
         }
         fOthers.fill(0);
         const std::string other = Sec(fNumber, "その他テーブル");
-        int32_t count = ReadCountKey(ini, other, "Count", 0, Problems);
+        int32_t count = ReadHeldRowCount(ini, other, "Count", "", 0, Problems);
         if (count > cOtherCount) {
             AddProblem(Problems, "[" + other + "] Count が " + std::to_string(count) + " のため、先頭の " +
                                      std::to_string(cOtherCount) + " 個だけを読みました。");
@@ -248,7 +248,7 @@ void TArikamaSet::LoadFromFile(const std::string& Path, int Mode, std::vector<st
     }
     AbcTable.Clear();
     const std::string abc = Sec(fNumber, "ABCテーブル");
-    int32_t count = ReadCountKey(ini, abc, "Count", 0, Problems);
+    int32_t count = ReadHeldRowCount(ini, abc, "Count", "", 0, Problems);
     for (int i = 1; i <= count; ++i) AbcTable.Add(ini.ReadString(abc, std::to_string(i), "0,16777215"));
     if (Mode == 0 && version == 0) {
         // Upgrade the file in place; a failed write still leaves this set loaded.
@@ -397,7 +397,7 @@ void THozoSet::LoadFromFile(const std::string& Path, std::vector<std::string>* P
     if (Path.empty() || !FileExists(Path)) return;
     TMemIniFile ini(Path);
     Rows.Clear();
-    int32_t count = ReadCountKey(ini, cHozoSec, "Count", 0, Problems);
+    int32_t count = ReadHeldRowCount(ini, cHozoSec, "Count", "", 0, Problems);
     if (count == 0) {
         for (const char* size : {"90", "105", "115", "120", "135", "150", "180", "210", "240", "270"})
             Rows.Add(std::string(size) + ",79,29.8,55,30");

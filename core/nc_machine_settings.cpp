@@ -1,9 +1,12 @@
 #include "core/nc_machine_settings.h"
 
+#include <algorithm>
+
 #include "core/nc_settings_text.h"
 #include "core/numeric_helpers.h"
 #include "core/paper_layout.h"
 #include "geometry/tolerance.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -24,7 +27,7 @@ uint8_t Small(const TMemIniFile& ini, const std::string& sec, const char* key, i
 
 void NumberedList(const TMemIniFile& ini, const std::string& sec, TStringList& list) {
     list.Clear();
-    int n = ini.ReadInteger(sec, "数", 0);
+    const int n = std::min(ini.ReadInteger(sec, "数", 0), HighestNumberedKey(ini, sec));
     for (int i = 1; i <= n; ++i) {
         std::string v = ini.ReadString(sec, std::to_string(i), "");
         if (!v.empty()) list.Add(v);

@@ -1,8 +1,11 @@
 #include "core/nc_settings.h"
 
+#include <algorithm>
+
 #include "core/nc_settings_text.h"
 #include "core/numeric_helpers.h"
 #include "platform/exceptions.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -38,7 +41,7 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
     {
         TMemIniFile ini(MasterDir.empty() ? std::string() : MasterDir + "/NCMaker.ini");
         MakerName = ini.ReadString("機械メーカー", "会社名", "");
-        int n = ReadCountKey(ini, "機械メーカー", "リスト数", 0, &LoadProblems);
+        int n = ReadHeldRowCount(ini, "機械メーカー", "リスト数", "リスト", 0, &LoadProblems);
         TStringList items;
         for (int i = 1; i <= n; ++i) {
             const std::string key = "リスト" + std::to_string(i);
@@ -52,7 +55,7 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
             MakerList.AddObject(items[0], kind);
         }
         NcKind = NcKindOfMaker(MakerName);
-        n = ini.ReadInteger("金物略称", "数", 0);
+        n = std::min(ini.ReadInteger("金物略称", "数", 0), HighestNumberedKey(ini, "金物略称"));
         for (int i = 1; i <= n; ++i) {
             std::string v = ini.ReadString("金物略称", std::to_string(i), "");
             if (!v.empty()) MetalAbbrevs.Add(v);
@@ -80,7 +83,7 @@ TNCSet::TNCSet(const std::string& MasterDir, const std::string& JointSettingsPat
     CutterRadii[0] = static_cast<double>(StrToInner100(env.ReadString("工具径", "隅半径", "14")));
     CutterRadii[1] = static_cast<double>(StrToInner100(env.ReadString("工具径", "兜茶臼径", "38.5")));
     RouterMinLength = static_cast<double>(StrToInner100(env.ReadString("間柱加工", "ﾙｰﾀｰ加工部材長", "7000")));
-    int n = env.ReadInteger("印字", "略称数", 0);
+    const int n = std::min(env.ReadInteger("印字", "略称数", 0), HighestNumberedKey(env, "印字", "略称"));
     for (int i = 1; i <= n; ++i) {
         std::string v = env.ReadString("印字", "略称" + std::to_string(i), "");
         if (!v.empty()) PrintAbbrevs.Add(v);

@@ -1,8 +1,11 @@
 #include "core/nc_settings_text.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/numeric_helpers.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/sysutils.h"
 
@@ -22,6 +25,16 @@ int32_t ReadCountKey(const TMemIniFile& Ini, std::string_view Section, std::stri
     AddProblem(Problems, "[" + std::string(Section) + "] " + std::string(Key) + " の値「" + text +
                              "」が整数ではないため " + std::to_string(Default) + " としました。");
     return Default;
+}
+
+int32_t ReadHeldRowCount(const TMemIniFile& Ini, std::string_view Section, std::string_view Key,
+                     std::string_view Prefix, int32_t DefaultedRows, std::vector<std::string>* Problems) {
+    const int32_t count = ReadCountKey(Ini, Section, Key, 0, Problems);
+    const int32_t held = std::max(HighestNumberedKey(Ini, Section, Prefix), std::min(count, DefaultedRows));
+    if (count <= held) return count;
+    AddProblem(Problems, "[" + std::string(Section) + "] " + std::string(Key) + " が " + std::to_string(count) +
+                             " ですが、ファイルには " + std::to_string(held) + " 個しかないため、それだけを読みました。");
+    return held;
 }
 
 void AddProblem(std::vector<std::string>* Problems, std::string Line) {

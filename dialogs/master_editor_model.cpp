@@ -16,6 +16,10 @@
 
 namespace {
 
+// Mode 1 also offers the pages whose masters ship without rows although the
+// calculation or the placement reads them (dummy members, bolts and the
+// hold-down holes, rafter joints, anchor shear, roofing): a fresh install
+// has no other way to fill them.
 const std::array<TMasterPage, cMasterPageCount> kPages{{
     {0, "BuzaiMast", "部材マスタ", 1, true},
     {1, "BuzaiList", "部材リスト", 0, true},
@@ -30,14 +34,14 @@ const std::array<TMasterPage, cMasterPageCount> kPages{{
     {10, "MojiMast", "文字列", 1, true},
     {11, "HoleDown", "ﾎｰﾙﾀﾞｳﾝ", 3, true},
     {12, "MeganeBolt", "メガネﾎﾞﾙﾄ", 0, true},
-    {13, "DamyWood", "ダミー材", 0, true},
+    {13, "DamyWood", "ダミー材", 2, true},
     {14, "TanzakuMetal", "短冊金物", 3, true},
-    {15, "BoltMast", "ボルトマスタ", 0, false},
+    {15, "BoltMast", "ボルトマスタ", 2, true},
     {16, "HagoSelf", "羽子板自材側ﾎﾞﾙﾄ", 0, false},
     {17, "HagoPart", "羽子板両引きﾎﾞﾙﾄ", 0, false},
     {18, "HiuchiBolt", "火打ちﾎﾞﾙﾄ", 0, false},
-    {19, "HoleDownSelf", "ﾎｰﾙﾀﾞｳﾝ自材側ﾎﾞﾙﾄ", 1, true},
-    {20, "HoleDownPart", "ﾎｰﾙﾀﾞｳﾝﾎﾞﾙﾄ", 1, true},
+    {19, "HoleDownSelf", "ﾎｰﾙﾀﾞｳﾝ自材側ﾎﾞﾙﾄ", 3, true},
+    {20, "HoleDownPart", "ﾎｰﾙﾀﾞｳﾝﾎﾞﾙﾄ", 3, true},
     {21, "BuzaiKyoudo", "部材強度", 2, true},
     {22, "YoutoKajyu", "積載荷重", 0, true},
     {23, "EtcKajyu", "固定荷重", 0, true},
@@ -50,17 +54,18 @@ const std::array<TMasterPage, cMasterPageCount> kPages{{
     {30, "BaiFlpl", "床・屋根構面倍率", 2, true},
     {31, "BaiSuji", "筋かい倍率", 2, true},
     {32, "BaiHiu", "火打ち構面倍率", 2, true},
-    {33, "TaruSetu", "垂木・軒桁母屋接合", 0, true},
+    {33, "TaruSetu", "垂木・軒桁母屋接合", 2, true},
     {34, "AnkHiki", "アンカーボルト", 0, true},
-    {35, "AnkSen", "アンカーボルト(せん断)", 0, true},
+    {35, "AnkSen", "アンカーボルト(せん断)", 2, true},
     {36, "Tekin", "鉄筋", 0, true},
     {37, "Conk", "コンクリート", 0, true},
     {38, "ShikuSetu", "在来仕口接合", 2, true},
-    {39, "RosuFuki", "屋根ふき材", 0, true},
+    {39, "RosuFuki", "屋根ふき材", 2, true},
     {40, "ColmMetalHdwn", "柱金物耐力", 0, false},
     {41, "BuzaiMastHagara", "部材ﾏｽﾀ（羽柄）", 0, true},
     {42, "Kiso", "布基礎", 0, true},
     {43, "Funb", "べた基礎", 0, true},
+    {44, "MetalSize", "金物サイズ", 2, true},
 }};
 
 // The shared list behind each general page.
@@ -99,19 +104,20 @@ TList_MastGeneral* SharedGeneral(int Page) {
         case 39: return gMastRosuFuki.get();
         case 42: return gMastKiso.get();
         case 43: return gMastFunb.get();
+        case 44: return gMastMetalSize.get();
         default: return nullptr;
     }
 }
 
 // Pages whose general list the save writes, in the order of the files.
-constexpr int kWrittenBeforeTawami[] = {2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 19, 20, 22, 23};
+constexpr int kWrittenBeforeTawami[] = {2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 15, 19, 20, 22, 23};
 constexpr int kWrittenAfterTawami[] = {29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 42, 43};
 // Copied back but not written; the tally attributes are neither.
-constexpr int kCopiedOnly[] = {15, 16, 17, 18};
+constexpr int kCopiedOnly[] = {16, 17, 18};
 
 bool IsGeneralOperationPage(int Page) {
     return (Page >= 2 && Page <= 20) || Page == 22 || Page == 23 || Page == 25 || (Page >= 29 && Page <= 39) ||
-           Page == 42 || Page == 43;
+           Page == 42 || Page == 43 || Page == 44;
 }
 
 std::string Decimal(double v) {
@@ -385,7 +391,7 @@ bool TMasterEditorModel::IsDuplicate(int Page, const TList_MastGeneral& List, co
         const TMastGeneral& r = *List.Get(i);
         if ((Page >= 2 && Page <= 15) || Page == 22) {
             if (Trim(r.Name) == Trim(Rec.Name)) return true;
-        } else if (Page >= 16 && Page <= 20) {
+        } else if ((Page >= 16 && Page <= 20) || Page == 44) {
             if (r.Ints == Rec.Ints) return true;
         } else if (Page == 23) {
             if (r.Name == Rec.Name && r.Ints == Rec.Ints) return true;
@@ -804,6 +810,11 @@ bool TMasterEditorModel::Save(std::string& Error) {
                 list->SaveToFolder(stage, TList_MetalData::cVersion);
                 track(metal, list->FileName);
             }
+            if (const TList_MastGeneral* sizes = fGeneral[44].get()) {
+                current = sizes->FileName;
+                sizes->SaveToFolder(stage);
+                track(metal, sizes->FileName);
+            }
         }
     } catch (const std::exception& e) {
         std::string name = current;
@@ -849,6 +860,7 @@ bool TMasterEditorModel::Save(std::string& Error) {
         if (gMastMetal) gMastMetal->Assign(fMetalNames);
         if (gMastBeamMetal) gMastBeamMetal->Assign(fBeamMetal);
         if (gMastColmMetal) gMastColmMetal->Assign(fColmMetal);
+        copyBack(44);
     }
     if (open >= 0) {
         if (gMastGroup) gMastGroup->Assign(fGroups);

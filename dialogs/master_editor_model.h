@@ -26,7 +26,7 @@ struct TMasterPage {
     bool Written;         // written by the save
 };
 
-constexpr int cMasterPageCount = 44;
+constexpr int cMasterPageCount = 45;
 const std::array<TMasterPage, cMasterPageCount>& MasterPages();
 bool MasterPageOffered(int Page, int Mode);
 // "マスター[" + the page's caption + "]"; pages without an entry use 部材マスタ.

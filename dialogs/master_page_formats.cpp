@@ -285,6 +285,13 @@ const std::map<int, std::vector<TPanelField>>& Panels() {
          {Edit("edtRosuFuki_Name", "名称", K::Text, S::Name, 0, true),
           Edit("edtRosuFuki_Symbol", "記号", K::Text, S::Text, 0, true),
           Edit("edtRosuFuki_param1", "短期許容引き上げ荷重[N/㎡]", K::Real, S::Float, 0, true)}},
+        // The hardware size classes of the metal maker: a member depth in
+        // [から, まで) mm takes the class (above 0).
+        {44,
+         {Edit("edtMetalSize_Name", "名称", K::Text, S::Name, 0, true),
+          Edit("edtMetalSize_Class", "区分", K::Int, S::Int, 0, true),
+          Edit("edtMetalSize_From", "梁せい(から)[mm]", K::Int, S::Int, 1, true),
+          Edit("edtMetalSize_To", "梁せい(まで)[mm]", K::Int, S::Int, 2, true)}},
         {42,
          {Edit("edtKiso_Name", "名称", K::Text, S::Name, 0, true),
           Edit("edtKiso_Fugo", "符号", K::Text, S::Text, 0, false),
@@ -419,6 +426,7 @@ std::vector<std::string> GeneralColumns(int Page) {
             return {"仕口", "補助金物数[羽子板ボルト]", "補助金物数[片引きボルト]", "補助金物数[両引きボルト]",
                     "補助金物数[短冊金物]", "短期許容引張[N]", "倍率"};
         case 39: return {"名称", "記号", "短期許容引き上げ荷重[N/㎡]"};
+        case 44: return {"名称", "区分", "梁せい(から)[mm]", "梁せい(まで)[mm]"};
         case 42:
             return {"名称", "符号", "ｺﾝｸﾘｰﾄ", "b", "B", "芯ずれ", "Dg", "Df", "d", "上端筋かぶり厚", "下端筋かぶり厚",
                     "端部下端主筋本数", "端部下端主筋", "中央上端主筋本数", "中央上端主筋", "あばら筋フック", "あばら筋",
@@ -527,6 +535,7 @@ std::vector<std::string> FormatGeneralRow(int Page, const TMastGeneral& r, const
         case 37: c = {r.Name, real(0), real(1)}; break;
         case 38: c = {from(kJointKind, i(0)), d(i(1)), d(i(2)), d(i(3)), d(i(4)), d(i(5)), real(0)}; break;
         case 39: c = {r.Name, r.Texts[0], real(0)}; break;
+        case 44: c = {r.Name, d(i(0)), d(i(1)), d(i(2))}; break;
         case 42:
             c = {r.Name,
                  r.Texts[0],

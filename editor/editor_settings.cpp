@@ -63,8 +63,10 @@ void ReloadMasterLists() {
                     gMastColor.get(), gMastWall.get(), gMastHoleDown.get(), gMastMeganeBolt.get(), gMastDamyWood.get()})
         l->LoadFromFolder(z);
     gMastGroup->LoadFromFolder(gMastDir + "/Open");
-    for (auto* l : {gMastTanzakuMetal.get(), gMastHoleDownSelfFile.get(), gMastHoleDownPartFile.get(),
-                    gMastYoutoKajyu.get(), gMastEtcKajyu.get()})
+    // The bolt master is read before the hold-down holes that name its bolts;
+    // the calculation master editor writes it.
+    for (auto* l : {gMastTanzakuMetal.get(), gMastBoltMastFile.get(), gMastHoleDownSelfFile.get(),
+                    gMastHoleDownPartFile.get(), gMastYoutoKajyu.get(), gMastEtcKajyu.get()})
         l->LoadFromFolder(z);
     gMastTawami->LoadFromFolder(z);
     for (auto* l : {gMastBaiWallMen.get(), gMastBaiFlplKoumen.get(), gMastBaiSuji.get(), gMastBaiHiuKoumen.get(),

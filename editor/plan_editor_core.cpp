@@ -130,13 +130,18 @@ void TPlanEditorCore::EndModal() {
 void TPlanEditorCore::DrainPosted() {
     if (fCallDepth > 0 || fModalDepth > 0 || fDraining) return;
     fDraining = true;
+    bool ran = false;
     while (!fPosted.empty() && fCallDepth == 0 && fModalDepth == 0) {
         TPosted p = fPosted.front();
         fPosted.pop_front();
         if (p.Menu) Guarded([&] { RunMenuCommand(p.Tag); });
         else Guarded([&] { Dispatch(p.EventKind, 0, 0, 0); });
+        ran = true;
     }
     fDraining = false;
+    // A posted step draws into the back buffer outside any mouse event: the
+    // window is told now, not at the next move.
+    if (ran && fPaintBox) fPaintBox->BufferChanged();
 }
 
 void TPlanEditorCore::PostCommandEvent(uint8_t EventKind) {
@@ -511,6 +516,12 @@ void TPlanEditorCore::OperationReset(bool Redraw) {
 
 void TPlanEditorCore::OperationEnd() {
     Dispatch(ceEnd, 0, 0, 0);
+    // A handler that ends with its guide still drawn (rubber band, side
+    // lengths, area) would leave it on the plan: the plan is drawn anew.
+    if (StepGuideShown(*fCurStep) != 0) {
+        StepGuideShown(*fCurStep) = 0;
+        Redraw();
+    }
     Task(TEditorTask::ClearSelectionMarks, fCurOp);
     if (UsesMemberLineList(fCurOp)) Task(TEditorTask::ReleaseMemberLineList, fCurOp);
     if (OperationHas(fCurOp, ofNormalisesAxesAtEnd)) Task(TEditorTask::NormaliseAxesAndLines, fCurOp);

@@ -22,9 +22,15 @@ std::vector<std::string>& ErrorSearchNotes() {
 bool BuildCheckKakoData(TKakoMode Mode, TNCSet& Set, Integer OfsId, TKakoData& Kako) {
     const Integer index = ResolveMemberId(OfsId);
     if (index <= 0) return false;
-    const TKakoResultSet r = gBuilder ? gBuilder(Mode, Set, index, Kako) : MakeKakoData(Mode, Set, index, Kako);
-    if ((r & KakoBit(BuildFailed)) == 0) return true;
-    ErrorSearchNotes().push_back("部材(" + std::to_string(OfsId) + ")の加工データを作成できないため、検査を省きました。");
+    std::string reason;
+    try {
+        const TKakoResultSet r = gBuilder ? gBuilder(Mode, Set, index, Kako) : MakeKakoData(Mode, Set, index, Kako);
+        if ((r & KakoBit(BuildFailed)) == 0) return true;
+    } catch (const EKakoBuildError& E) {
+        reason = "（" + E.Message() + "）";
+    }
+    ErrorSearchNotes().push_back("部材(" + std::to_string(OfsId) + ")の加工データを作成できないため、検査を省きました。" +
+                                 reason);
     return false;
 }
 

@@ -298,25 +298,20 @@ void AddOtherKeys(TKeyTable& t) {
     t.Gate = TJointKeyGate::Always;
 }
 
+// Pair lists are comma text both ways (quotes and blanks kept by the
+// platform's comma-text rules), so load, save, load gives the same boxes.
 std::vector<std::string> SplitComma(const std::string& Text) {
+    TStringList items;
+    items.SetCommaText(Text);
     std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t p = Text.find(',', start);
-        out.push_back(Text.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (p == std::string::npos) break;
-        start = p + 1;
-    }
+    for (int i = 0; i < items.Count(); ++i) out.push_back(items[i]);
     return out;
 }
 
 std::string JoinComma(const std::array<std::string, 11>& Boxes) {
-    std::string s;
-    for (size_t i = 0; i < Boxes.size(); ++i) {
-        if (i) s += ',';
-        s += Boxes[i];
-    }
-    return s;
+    TStringList items;
+    for (const std::string& b : Boxes) items.Add(b);
+    return items.CommaText();
 }
 
 bool IsPairList(const TJointKeyDef& d) {
@@ -479,9 +474,8 @@ void TJointSettingsValues::ReadKey(const TMemIniFile& Ini, const TJointKeyDef& d
     if (IsPairList(d)) {
         // Items go to the boxes in turn; boxes without an item keep their text.
         std::array<std::string, 11> boxes = PairBoxes(d.Key);
-        TStringList items;
-        items.SetCommaText(Ini.ReadString(d.Section, d.Key, d.Default));
-        for (int i = 0; i < items.Count() && i < 11; ++i) boxes[static_cast<size_t>(i)] = items[i];
+        const std::vector<std::string> items = SplitComma(Ini.ReadString(d.Section, d.Key, d.Default));
+        for (size_t i = 0; i < items.size() && i < boxes.size(); ++i) boxes[i] = items[i];
         v = JoinComma(boxes);
         return;
     }

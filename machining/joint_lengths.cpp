@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/master_catalogue.h"
 #include "core/nc_settings.h"
@@ -20,7 +22,11 @@
 #include "model/access/member_info.h"
 #include "model/edits/member_end_lists.h"
 #include "model/tables/building_model.h"
+#include "model/tables/joint_store.h"
+#include "model/outlines/member_outlines.h"
 #include "model/tables/element_kinds.h"
+#include "model/tables/element_records.h"
+#include "model/tables/roof_records.h"
 #include "platform/string_list.h"
 #include "platform/sysutils.h"
 
@@ -260,7 +266,112 @@ bool FindBeamAlongPartner(const TNCSet& Set, bool Under, const TBuzaiInfoRec& A,
     return false;
 }
 
+// The bearers a post can stand on or carry: sills, sleepers, beams,
+// ridges, purlins and sloped beams, in that order.
+std::vector<Integer> PostBearerCandidates() {
+    BuildingModel& m = Model();
+    std::vector<Integer> out;
+    for (int32_t i = 1; i <= m.Sills.Count(); ++i) out.push_back(OfsAddress(kBaseSill, i));
+    for (int32_t i = 1; i <= m.Sleepers.Count(); ++i) out.push_back(OfsAddress(kBaseSleeper, i));
+    for (int32_t i = 1; i <= m.Beams.Count(); ++i) out.push_back(OfsAddress(kBaseBeam, i));
+    for (int32_t i = 1; i <= m.Rosu.Count(); ++i) {
+        const Byte kind = m.Rosu[i].Kind;
+        if (kind == kKindMunagi || kind == kKindMoya || kind == kKindNoboriBari) out.push_back(OfsAddress(kBaseRosu, i));
+    }
+    return out;
+}
+
 }  // namespace
+
+bool EndJointPartnerTest(const TNCSet& Set, Integer Post) {
+    TBuzaiInfoRec e;
+    GetMemberInfo(Post, e);
+    if (e.OfsID == 0) return false;
+    TPoint2D foot[5];
+    PointMemberOutline(e.P1, std::span<TPoint2D>(foot, 5), e.W, e.H, e.Angle);
+    const Double startZ = e.ZTopS, endZ = e.ZTopE;
+    const std::vector<Integer> candidates = PostBearerCandidates();
+
+    // The member under or over the post's end that holds its position.
+    Integer bearer = 0;
+    TBuzaiInfoRec b{};
+    for (Integer index : candidates) {
+        TBuzaiInfoRec c;
+        FillMemberInfo(index, c);
+        Double top = 0, bottom = 0;
+        GetMemberHeightsOfIndex(index, 0, top, bottom);
+        if (!Val_Differ10(bottom, endZ)) continue;
+        TPoint2D outline[5];
+        MemberOutline(c.P1, c.P2, c.W, std::span<TPoint2D>(outline, 5), 0, 0);
+        outline[4] = outline[0];
+        if (Poly_PointInside(e.P1, outline, 4) == 0) continue;
+        bearer = index;
+        b = c;
+        break;
+    }
+    TPoint2D catchArea[5];
+    {
+        Double w = e.W, d = e.H;
+        if (bearer != 0) {
+            w += std::fabs(w - b.W);
+            d += std::fabs(d - b.W);
+        }
+        PointMemberOutline(e.P1, std::span<TPoint2D>(catchArea, 5), w, d, e.Angle);
+    }
+
+    bool result = false;
+    for (Integer index : candidates) {
+        TBuzaiInfoRec c;
+        FillMemberInfo(index, c);
+        Byte inside = 0;
+        if (Poly_PointInside(c.P1, catchArea, 4) != 0)
+            inside = 0;
+        else if (Poly_PointInside(c.P2, catchArea, 4) != 0)
+            inside = 1;
+        else
+            continue;
+        const TPoint2D end = inside == 0 ? c.P1 : c.P2;
+        const bool endOutside = Poly_PointInside(end, foot, 4) == 0;
+        TPoint2D cross{};
+        bool crosses = false;
+        for (int j = 0; j < 4 && !crosses; ++j) {
+            double x = 0, y = 0;
+            if (IntersectLines2D(x, y, c.P1.X, c.P1.Y, c.P2.X, c.P2.Y, catchArea[j].X, catchArea[j].Y,
+                                 catchArea[j + 1].X, catchArea[j + 1].Y) != 3)
+                continue;
+            if (IntersectLines2D(x, y, c.P1.X, c.P1.Y, c.P2.X, c.P2.Y, foot[j].X, foot[j].Y, foot[j + 1].X,
+                                 foot[j + 1].Y) == 255)
+                break;
+            cross = {x, y};
+            crosses = true;
+        }
+        if (!crosses) continue;
+        Double top = 0, bottom = 0;
+        GetMemberHeightsOfIndex(index, inside, top, bottom);
+        if (!(LessEps(bottom, endZ, 1e-4) && GreaterEps(top, startZ, 1e-4))) continue;
+        if (!GreaterEps(top, endZ, 1e-4) || GetMemberCategory(c.OfsID) == 12 || bearer == 0) continue;
+        Integer no = -1;
+        GetMemberEndJointNo(c.OfsID, inside, no);
+        TKanaRec j{};
+        CopyKanaRec(no, j);
+        const TPoint2D onBearer = Pt_ProjectOnLine(b.P1, b.P2, cross);
+        double seat = Pt_Dist(cross.X, cross.Y, onBearer.X, onBearer.Y) -
+                      Dim(Dims(Set, 8, j.SubCount, b.W), 12);
+        double endDist = endOutside ? 0 : Pt_Dist(cross.X, cross.Y, end.X, end.Y);
+        if (seat != -1)
+            seat -= endDist;
+        else if (endDist != 0)
+            seat = 0;
+        if (j.Byte79) endDist += j.Real88;
+        const Byte code = j.Code;
+        if (code == 0 || code == 1)
+            seat = endDist == 0 ? -1 : endDist;
+        else if (code == 3 || (code >= 9 && code <= 18) || (code >= 53 && code <= 56) || code == 59 || code == 60)
+            seat = -1;
+        if (GreaterEps(seat, -1, 1e-4)) result = true;
+    }
+    return result;
+}
 
 bool GetEndJointExtension(const TNCSet& Set, const TKanaRec& Joint, Integer M, Integer P, Double A, Double B,
                           Double C, Double& Extension) {
@@ -277,6 +388,7 @@ bool GetEndJointExtension(const TNCSet& Set, const TKanaRec& Joint, Integer M, I
             ListMemberEndPartners(static_cast<Integer>(ends.Objects(i)), partners, true);
             for (int k = 0; k < partners.Count() && !result; ++k)
                 if (MemberIdFromIndex(static_cast<Integer>(partners.Objects(k))) == M) result = true;
+            if (!result && EndJointPartnerTest(Set, static_cast<Integer>(ends.Objects(i)))) result = true;
         }
     }
     if (!result) {

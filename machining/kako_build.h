@@ -8,6 +8,7 @@
 
 #include "machining/fixed_table.h"
 #include "machining/kako_record.h"
+#include "platform/exceptions.h"
 #include "platform/types.h"
 
 class TNCSet;
@@ -28,14 +29,21 @@ struct TTaruSeatMark {
 // The machining build of one member. MakeKakoData clears the record, reads
 // the member's table record, fills what every kind shares, prepares the
 // two ends and hands over to the builders of the member's kind; a finishing
-// pass settles counterbores and lengths. Any exception ends the build with
-// exactly {BuildFailed}; a full table adds its element and the build goes on.
+// pass settles counterbores and lengths. A full table adds its element and
+// the build goes on; anything else that stops the build leaves as
+// EKakoBuildError, whose message is the reason, so a caller can name the
+// member and say why.
 
 // The NC kind 3 rule of the finishing pass: a counterbored hardware hole
 // under the hardware seat of a joint across the member gets the hardware's
 // extra counterbore once, from the first joint that fits. Dcb: the
 // counterbore diameter of the machine settings.
 void ApplyCounterboreRule(TKakoData& Kako, double Dcb);
+
+class EKakoBuildError : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // Index: the member's OfsIndex (base + 1-based record index).
 TKakoResultSet MakeKakoData(TKakoMode Mode, TNCSet& Set, Integer Index, TKakoData& Kako);

@@ -2,6 +2,7 @@
 // and the finishing pass. The builders of the kinds' own machining run at
 // the places marked below once they exist; until then their groups stay as
 // Clear left them.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -511,6 +512,19 @@ private:
 
 };
 
+// The reason a user reads. The run-time checks of the tables carry English
+// stock texts; those are said in Japanese with the stock text kept after it.
+std::string BuildFailureReason(const std::exception& E) {
+    const std::string what = E.what();
+    const bool japanese = std::any_of(what.begin(), what.end(), [](char c) { return (c & 0x80) != 0; });
+    if (japanese) return what;
+    std::string text = "加工データの計算中にエラーが発生しました";
+    if (dynamic_cast<const ERangeError*>(&E)) text = "部材の値が範囲を超えています";
+    else if (dynamic_cast<const EZeroDivide*>(&E) || dynamic_cast<const EInvalidOp*>(&E))
+        text = "計算できない値があります";
+    return what.empty() ? text + "。" : text + "（" + what + "）。";
+}
+
 }  // namespace
 
 // A counterbored hardware hole under a joint's hardware seat gets the
@@ -558,8 +572,12 @@ TKakoResultSet MakeKakoData(TKakoMode Mode, TNCSet& Set, Integer Index, TKakoDat
         build.CandidateCount = 0;
         build.Candidates.Zero();
         TEntry(build).Run();
-    } catch (const std::exception&) {
-        return KakoBit(BuildFailed);
+    } catch (const EKakoBuildError&) {
+        throw;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& E) {
+        throw EKakoBuildError(BuildFailureReason(E));
     }
     return build.Result;
 }

@@ -13,7 +13,11 @@
 TKakoSummary TModelMachining::MakeKakoSummary(Integer ofsIndex) {
     TNCSet set(gMastDir, gIniSFile, gIniMFile);
     auto kako = std::make_unique<TKakoData>();
-    MakeKakoData(KakoMode({1, 3}), set, ofsIndex, *kako);
+    // A member that cannot be built shows what the build got before it stopped.
+    try {
+        MakeKakoData(KakoMode({1, 3}), set, ofsIndex, *kako);
+    } catch (const EKakoBuildError&) {
+    }
     TKakoSummary s;
     s.Name = kako->Name;
     s.Reversed = kako->Reversed != 0;
@@ -35,7 +39,11 @@ void TModelMachining::MachiningLengths(const std::vector<Integer>& ofsIndexes, s
     auto kako = std::make_unique<TKakoData>();
     lengths.assign(ofsIndexes.size(), 0);
     for (size_t i = 0; i < ofsIndexes.size(); ++i) {
-        MakeKakoData(KakoMode({2}), set, ofsIndexes[i], *kako);
+        try {
+            MakeKakoData(KakoMode({2}), set, ofsIndexes[i], *kako);
+        } catch (const EKakoBuildError&) {
+            continue;  // no length for a member that cannot be built
+        }
         lengths[i] = kako->Length2 / 100;
     }
 }

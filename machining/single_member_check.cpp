@@ -61,7 +61,14 @@ bool RunSingleMemberNcCheck(TNCSet& Set, const TErrorEnvSet& ErrorEnv, Integer O
             MessageDlg("部材が見つかりません。", mtError, {mbOK});
             return false;
         }
-        const TKakoResultSet result = MakeKakoData(KakoMode({0}), Set, index, *kako);
+        TKakoResultSet result = 0;
+        try {
+            result = MakeKakoData(KakoMode({0}), Set, index, *kako);
+        } catch (const EKakoBuildError& E) {
+            if (!kako->Name.empty()) name = kako->Name;
+            MessageDlg(name + " の加工データを作成できませんでした。\n" + E.Message(), mtError, {mbOK});
+            return false;
+        }
         if (!kako->Name.empty()) name = kako->Name;
         if (result & KakoBit(BuildFailed)) {
             MessageDlg(name + " の加工データを作成できませんでした。", mtError, {mbOK});

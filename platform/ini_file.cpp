@@ -1,5 +1,7 @@
 #include "platform/ini_file.h"
 
+#include <unordered_map>
+
 #include "platform/files.h"
 #include "platform/mbcs.h"
 #include "platform/sysutils.h"
@@ -7,6 +9,30 @@
 struct TMemIniFile::Section {
     std::string name;
     TStringList lines;  // "key=value" (or a bare line), as read
+
+    // Key look-up by the upper-cased name, so that reading or writing every
+    // key of a large section stays linear. Built on first use; a deletion
+    // drops it.
+    mutable std::unordered_map<std::string, int> index;
+    mutable bool indexed = false;
+
+    int IndexOfKey(std::string_view ident) const {
+        if (!indexed) {
+            index.clear();
+            for (int i = 0; i < lines.Count(); ++i) {
+                const std::string& t = lines[i];
+                const int p = AnsiPos("=", t);
+                if (p > 0) index.emplace(AnsiUpperCase(std::string_view(t).substr(0, static_cast<size_t>(p - 1))), i);
+            }
+            indexed = true;
+        }
+        auto it = index.find(AnsiUpperCase(ident));
+        return it == index.end() ? -1 : it->second;
+    }
+    void AddLine(std::string line, std::string_view ident) {
+        lines.Add(std::move(line));
+        if (indexed) index.emplace(AnsiUpperCase(ident), lines.Count() - 1);
+    }
 };
 
 namespace {
@@ -60,7 +86,7 @@ TMemIniFile::Section& TMemIniFile::AddSection(std::string_view section) {
 std::string TMemIniFile::ReadString(std::string_view section, std::string_view ident, std::string_view def) const {
     const Section* s = FindSection(section);
     if (s) {
-        int i = s->lines.IndexOfName(ident);
+        int i = s->IndexOfKey(ident);
         if (i >= 0) return s->lines.ValueFromIndex(i);
     }
     return std::string(def);
@@ -88,11 +114,11 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view ident, 
     Section* s = FindSection(section);
     if (!s) s = &AddSection(section);
     std::string line = std::string(ident) + "=" + std::string(value);
-    int i = s->lines.IndexOfName(ident);
+    int i = s->IndexOfKey(ident);
     if (i >= 0)
         s->lines.Put(i, line);
     else
-        s->lines.Add(line);
+        s->AddLine(std::move(line), ident);
 }
 
 void TMemIniFile::WriteInteger(std::string_view section, std::string_view ident, Integer value) {
@@ -139,8 +165,11 @@ void TMemIniFile::EraseSection(std::string_view section) {
 
 void TMemIniFile::DeleteKey(std::string_view section, std::string_view ident) {
     if (Section* s = FindSection(section)) {
-        int i = s->lines.IndexOfName(ident);
-        if (i >= 0) s->lines.Delete(i);
+        int i = s->IndexOfKey(ident);
+        if (i >= 0) {
+            s->lines.Delete(i);
+            s->indexed = false;
+        }
     }
 }
 

@@ -604,6 +604,26 @@ void LzhExtractArchive(const std::string& archivePath, const std::string& target
         Fail(cLzhErrWrite, "展開先フォルダ[ " + targetDir + " ]に書き込めません。");
     const fs::path stage = stageTemplate;
 
+    // What the move-in below did, so a failure half way can undo it: files
+    // placed, target files set aside in the stage, folders made.
+    std::vector<fs::path> placed, setAside, madeDirs;
+    const fs::path aside = stageTemplate + "-replaced";
+    auto undoMoveIn = [&] {
+        for (auto it = placed.rbegin(); it != placed.rend(); ++it) fs::remove(target / *it, ec);
+        for (const fs::path& rel : setAside) fs::rename(aside / rel, target / rel, ec);
+        for (auto it = madeDirs.rbegin(); it != madeDirs.rend(); ++it) fs::remove(*it, ec);  // only empty ones go
+    };
+    auto makeDirs = [&](const fs::path& dir) {
+        std::vector<fs::path> missing;
+        for (fs::path p = dir; p != target && !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path())
+            missing.push_back(p);
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            if (!fs::create_directory(*it, ec) && ec) return false;
+            madeDirs.push_back(*it);
+        }
+        return true;
+    };
+
     try {
         std::map<fs::path, int64_t> dirTimes;  // folders stored in the archive
         std::set<fs::path> files;
@@ -656,14 +676,20 @@ void LzhExtractArchive(const std::string& archivePath, const std::string& target
         };
         for (const auto& [rel, t] : dirTimes) checkPath(rel, true);
         for (const fs::path& rel : files) checkPath(rel, false);
-        for (const auto& [rel, t] : dirTimes) {
-            fs::create_directories(target / rel, ec);
-            if (ec) Fail(cLzhErrWrite, "フォルダ[ " + Utf8ToCp932(rel.string()) + " ]を作成できません。");
-        }
+        for (const auto& [rel, t] : dirTimes)
+            if (!makeDirs(target / rel)) Fail(cLzhErrWrite, "フォルダ[ " + Utf8ToCp932(rel.string()) + " ]を作成できません。");
         for (const fs::path& rel : files) {
-            if (rel.has_parent_path()) fs::create_directories(target / rel.parent_path(), ec);
+            if (rel.has_parent_path() && !makeDirs(target / rel.parent_path()))
+                Fail(cLzhErrWrite, "[ " + Utf8ToCp932(rel.string()) + " ]のフォルダを作成できません。");
+            if (fs::exists(fs::symlink_status(target / rel, ec))) {
+                fs::create_directories((aside / rel).parent_path(), ec);
+                fs::rename(target / rel, aside / rel, ec);
+                if (ec) Fail(cLzhErrWrite, "[ " + Utf8ToCp932(rel.string()) + " ]を置き換えられません。");
+                setAside.push_back(rel);
+            }
             fs::rename(stage / rel, target / rel, ec);
             if (ec) Fail(cLzhErrWrite, "[ " + Utf8ToCp932(rel.string()) + " ]を展開先に置けません。");
+            placed.push_back(rel);
         }
         // Folder times last: placing files changes them. Deepest first.
         std::vector<std::pair<fs::path, int64_t>> dirs(dirTimes.begin(), dirTimes.end());
@@ -672,8 +698,11 @@ void LzhExtractArchive(const std::string& archivePath, const std::string& target
         });
         for (const auto& [rel, t] : dirs) SetMTime(target / rel, t);
         fs::remove_all(stage, ec);
+        fs::remove_all(aside, ec);
     } catch (...) {
+        undoMoveIn();
         fs::remove_all(stage, ec);
+        fs::remove_all(aside, ec);
         for (const fs::path& p : made) fs::remove(p, ec);  // only empty ones go
         throw;
     }

@@ -1,16 +1,18 @@
 #include "platform/printer.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
 #include "platform/canvas.h"
 #include "platform/cp932.h"
+#include "platform/exceptions.h"
+#include "platform/streams.h"
 #include "platform/ui/qt_canvas.h"
 
 struct TPrinter::Impl {
@@ -23,7 +25,9 @@ struct TPrinter::Impl {
     int32_t resolution = 600;
 
     std::unique_ptr<QPrinter> qprinter;
-    std::unique_ptr<QSaveFile> saveFile;
+    // The PDF is made in memory and written through the safe file write at the
+    // end, so a full disk reports the failure and keeps the previous file.
+    std::unique_ptr<QBuffer> pdfBytes;
     std::unique_ptr<QPdfWriter> pdf;
     QPagedPaintDevice* device = nullptr;
     std::unique_ptr<TCanvas> canvas = MakeDeviceCanvas(nullptr);
@@ -78,11 +82,15 @@ struct TPrinter::Impl {
         device = nullptr;
         printing = false;
         pdf.reset();
-        if (saveFile) {
-            bool ok = keep && saveFile->commit();
-            if (!keep) saveFile->cancelWriting();
-            saveFile.reset();
-            if (keep && !ok) throw EFCreateError("PDFファイル " + fileName + " を書き込めません。");
+        if (pdfBytes) {
+            const QByteArray bytes = pdfBytes->data();
+            pdfBytes.reset();
+            if (!keep) return;
+            try {
+                SaveFileBytes(fileName, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+            } catch (const Exception&) {
+                throw EFCreateError("PDFファイル " + fileName + " を書き込めません。");
+            }
         }
     }
 };
@@ -202,12 +210,15 @@ void TPrinter::BeginDoc() {
     d.page = 0;
     int32_t dpi = d.resolution;
     if (d.ToPdf()) {
-        d.saveFile = std::make_unique<QSaveFile>(QString::fromStdString(Cp932ToUtf8(d.fileName)));
-        if (!d.saveFile->open(QIODevice::WriteOnly)) {
-            d.saveFile.reset();
+        // Refuse at once a place where no file can be made.
+        try {
+            TSafeFileStream probe(d.fileName);
+        } catch (const Exception&) {
             throw EFCreateError("PDFファイル " + d.fileName + " を作成できません。");
         }
-        d.pdf = std::make_unique<QPdfWriter>(d.saveFile.get());
+        d.pdfBytes = std::make_unique<QBuffer>();
+        d.pdfBytes->open(QIODevice::WriteOnly);
+        d.pdf = std::make_unique<QPdfWriter>(d.pdfBytes.get());
         d.pdf->setResolution(dpi);
         d.pdf->setPageLayout(d.PdfLayout());
         d.pdf->setTitle(QString::fromStdString(Cp932ToUtf8(d.title)));

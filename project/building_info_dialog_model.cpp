@@ -170,7 +170,12 @@ bool TBuildingInfoDialogModel::HeightKeyAllowed(char Key) {
 
 bool TBuildingInfoDialogModel::Ok() {
     const int n = spnFloor;
-    if (!Calc.CheckOk(n, &MissingControl)) return false;
+    int openPage = -1;
+    if (!Calc.CheckOk(n, &MissingControl, &openPage)) {
+        // The designer fills the empty master and chooses from it here.
+        Calc.EditEmptyMaster(openPage, TCalcMasters::ProgramWide());
+        return false;
+    }
     // The calculation values are converted before anything is written, so a
     // bad number stops the OK with nothing changed.
     try {

@@ -316,8 +316,9 @@ void TCalcPageModel::DocNoClick(bool Checked) {
     DocNo.Enabled = Checked;
 }
 
-bool TCalcPageModel::CheckOk(int Storeys, std::string* Missing) const {
+bool TCalcPageModel::CheckOk(int Storeys, std::string* Missing, int* OpenPage) const {
     if (Missing) Missing->clear();
+    if (OpenPage) *OpenPage = -1;
     if (!PageVisible || Storeys >= 4) return true;
     auto combo = [](const TComboValues& c) { return !c.Visible || c.Selected(); };
     auto edit = [](const TEditValues& e) { return !e.Visible || !e.Text.empty(); };
@@ -347,7 +348,8 @@ bool TCalcPageModel::CheckOk(int Storeys, std::string* Missing) const {
     for (const auto& [name, ok] : checks) {
         if (ok) continue;
         if (Missing) *Missing = name;
-        MessageDlg("構造計算用マスターが選択されていません\n" + CalcControlCaption(name), mtError, {mbOK});
+        if (!RefuseEmptyMaster(name, OpenPage))
+            MessageDlg("構造計算用マスターが選択されていません\n" + CalcControlCaption(name), mtError, {mbOK});
         return false;
     }
     if (StrToFloatLoose(SenDanCo.Text) <= 0)
@@ -425,4 +427,64 @@ void TCalcPageModel::SaveTo(TDataWorkKouzou& Dest, int Storeys) const {
     std::string* texts[4] = {&k.StructuralFeatures, &k.CalcPolicy, &k.FoundationText, &k.AuthorityRules};
     for (size_t j = 0; j < 4; ++j) *texts[j] = Statements[j].Text();
     Dest = k;
+}
+
+namespace {
+
+TCalcMasterEditor& CalcMasterEditorSlot() {
+    static TCalcMasterEditor editor;
+    return editor;
+}
+
+// The master behind a list source: its caption in the master editor and
+// the editor page that enters its rows (-1: the calculation masters do not
+// offer that page).
+struct TCalcMasterPage {
+    TCalcListSource Source;
+    const char* Caption;
+    int Page;
+};
+constexpr TCalcMasterPage kMasterPages[] = {
+    {TCalcListSource::YoutoKajyu, "積載荷重", -1},      {TCalcListSource::EtcKajyu, "固定荷重", -1},
+    {TCalcListSource::BaiFlplKoumen, "床・屋根構面倍率", 30}, {TCalcListSource::BaiWallMen, "壁面材倍率", 29},
+    {TCalcListSource::RosuFuki, "屋根ふき材", 39},      {TCalcListSource::BeamMetal, "梁金物耐力", -1},
+};
+
+}  // namespace
+
+void SetCalcMasterEditor(TCalcMasterEditor Editor) { CalcMasterEditorSlot() = std::move(Editor); }
+
+bool TCalcPageModel::RefuseEmptyMaster(std::string_view Name, int* OpenPage) const {
+    const auto& combos = CalcCodeCombos();
+    for (size_t i = 0; i < combos.size(); ++i) {
+        if (Name != combos[i].Name || !CodeCombos[i].Items.empty()) continue;
+        for (const TCalcMasterPage& m : kMasterPages) {
+            if (m.Source != combos[i].Source) continue;
+            std::string text = "構造計算用マスターが選択されていません\n" + CalcControlCaption(Name) + "\n\n[" +
+                               m.Caption + "]のマスターに登録がありません。";
+            if (m.Page < 0 || !CalcMasterEditorSlot() || !OpenPage) {
+                MessageDlg(text, mtError, {mbOK});
+                return true;
+            }
+            text += "\n計算用マスターの[" + std::string(m.Caption) + "]を開いて登録しますか？";
+            if (MessageDlg(text, mtError, mbYesNo) == mrYes) *OpenPage = m.Page;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TCalcPageModel::EditEmptyMaster(int Page, const TCalcMasters& Masters) {
+    if (Page < 0 || !CalcMasterEditorSlot() || !CalcMasterEditorSlot()(Page)) return false;
+    // The lists take the new rows; what was chosen stays chosen.
+    std::vector<Integer> chosen;
+    for (const TComboValues& c : CodeCombos) chosen.push_back(c.Object());
+    std::array<std::string, 4> texts;
+    for (size_t k = 0; k < Statements.size(); ++k) texts[k] = Statements[k].Text();
+    FillFixedLists(Masters);
+    for (size_t i = 0; i < CodeCombos.size(); ++i)
+        if (chosen[i] >= 0) CodeCombos[i].SelectObject(chosen[i]);
+    for (size_t k = 0; k < Statements.size(); ++k)
+        if (!texts[k].empty()) Statements[k].SelectText(texts[k]);
+    return true;
 }

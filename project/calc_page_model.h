@@ -5,6 +5,7 @@
 // [構造計算] of DataWork.ini, which controls a route shows and the OK checks.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,7 +95,13 @@ public:
     // The OK checks: false after the error box (dialog stays open), which
     // names the first control missing its value; Missing receives that
     // control's name. The Co warning does not refuse.
-    bool CheckOk(int Storeys, std::string* Missing = nullptr) const;
+    // A refusal for a list whose master has no rows names that master and,
+    // when the master editor is installed and the designer agrees, gives the
+    // editor page that enters its rows in OpenPage (-1 otherwise).
+    bool CheckOk(int Storeys, std::string* Missing = nullptr, int* OpenPage = nullptr) const;
+    // Opens the calculation master editor on Page; after a save the lists
+    // are filled anew from Masters, keeping what was chosen. True then.
+    bool EditEmptyMaster(int Page, const TCalcMasters& Masters);
     // Into the [構造計算] fields. Raises EConvertError for a cell or an
     // integer field that is not a whole number (nothing is changed then).
     void SaveTo(TDataWorkKouzou& K, int Storeys) const;
@@ -102,7 +109,14 @@ public:
 
 private:
     void LoadValues(const TDataWorkKouzou& K);
+    // The refusal of an empty master list (true when it was shown).
+    bool RefuseEmptyMaster(std::string_view Name, int* OpenPage) const;
 };
+
+// The calculation master editor opened on a page (true when it saved);
+// the program installs it, tests their own.
+using TCalcMasterEditor = std::function<bool(int Page)>;
+void SetCalcMasterEditor(TCalcMasterEditor Editor);
 
 // How the refusal names a control of the OK checks: "構面：外壁 壁面材倍率①".
 std::string CalcControlCaption(std::string_view Name);

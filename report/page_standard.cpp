@@ -209,8 +209,9 @@ void TList_Statement_Kijun_Header::LoadFromIni(const TMemIniFile& Ini, std::stri
         uint8_t anchor = 1;
         for (size_t a = 0; a < cAnchorNames.size(); ++a)
             if (anchorName == cAnchorNames[a]) anchor = static_cast<uint8_t>(a + 1);
-        int font = Ini.ReadInteger(s, "フォント", 1) - 1;
-        if (font < 0 || font >= FontCount) font = 0;
+        // Compared before the shift to 0-based, so no stored number overflows.
+        const Integer number = Ini.ReadInteger(s, "フォント", 1);
+        const int font = number >= 1 && number <= FontCount ? number - 1 : 0;
         Add(anchor, static_cast<uint8_t>(font), text);
     }
 }

@@ -49,12 +49,20 @@ bool ArchiveReportFolder(bool Extract, std::string_view ProjectFolder, std::stri
     if (ProjectFolder.empty() || Folder.empty()) return false;
     const std::string archive = ReportArchiveOf(ProjectFolder, Folder);
     try {
-        if (Extract)
-            LzhExtractArchive(archive, std::string(ProjectFolder));
-        else
-            // Written beside the old archive and swapped in only when whole,
-            // so a failed pack keeps the last good one.
-            LzhPackArchive(archive, std::string(ProjectFolder), {std::string(Folder)}, TLzhPackMode::Replace);
+        if (Extract) {
+            // Unpacked apart and only the report's own folder taken: an archive
+            // holding anything else (a plan file, the results) never reaches
+            // the project.
+            const std::string target = Inside(ProjectFolder, Folder);
+            if (DirectoryExists(target) || FileExists(target)) return false;
+            TPrivateFolder stage("report-unpack");
+            LzhExtractArchive(archive, stage.Path());
+            const std::string unpacked = stage.Path() + std::string(Folder);
+            return DirectoryExists(unpacked) && MoveFile(unpacked, target);
+        }
+        // Written beside the old archive and swapped in only when whole, so a
+        // failed pack keeps the last good one.
+        LzhPackArchive(archive, std::string(ProjectFolder), {std::string(Folder)}, TLzhPackMode::Replace);
         return true;
     } catch (const Exception&) {
         return false;

@@ -4,6 +4,7 @@
 #include "core/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/ini_counts.h"
 #include "platform/ini_file.h"
 #include "platform/mbcs.h"
 #include "platform/streams.h"
@@ -90,7 +91,7 @@ bool BuildTallyCsvLines(std::string_view Title, const TList_PreData& Records, TS
     std::string section = gTallyReportKind >= 0 && gTallyReportKind < cTallyReportKinds
                               ? TallyReportKindName(gTallyReportKind)
                               : std::string();
-    int count = section.empty() ? 0 : ini.ReadInteger(section, "count", 0);
+    const int count = section.empty() ? 0 : std::min(ini.ReadInteger(section, "count", 0), HighestNumberedKey(ini, section));
     std::vector<std::string> lines;
     for (int i = 1; i <= count; ++i) lines.push_back(ini.ReadString(section, IntToStr(i), ""));
     if (lines.empty()) return false;

@@ -146,6 +146,37 @@ TEST_F(SillChecks, AnchorBoltCapacitiesByHand) {
     EXPECT_EQ(Count(H->Warnings, 163), 0);
 }
 
+// The empty shipped shear master is named once; a row typed into the
+// master editor (capacity in its integer field 2) gives the bolt its Qa.
+TEST_F(SillChecks, AnchorShearComesFromTheMasterRowOrTheEmptyMasterIsNamed) {
+    Strip(0, 2000);
+    TDSantei& sill = Sill(0, 2000);
+    Bolt(1000);
+    Bolt(200);
+    ASSERT_EQ(gMastAnkBoltSen->Count(), 0);
+    CalcSills(H->Run, sill);
+    ASSERT_EQ(Count(H->Warnings, cEmptyMasterWarning), 1);
+    EXPECT_EQ(H->Warnings.GetItem(H->Warnings.IndexOfCode(cEmptyMasterWarning))->Detail,
+              "アンカーボルト(せん断)(MastAnkBoltSen.CSV)");
+
+    TMastGeneral row;
+    row.SetName("");
+    row.SetInt(0, 7);  // the sill's species
+    row.SetInt(1, BoltCode);
+    row.SetInt(2, 9600);
+    gMastAnkBoltSen->Append(row);
+    H->Warnings.Clear();
+    H->Root.BaseInfos.Clear();
+    CalcSills(H->Run, sill);
+    gMastAnkBoltSen->Clear();
+    ASSERT_EQ(H->Root.BaseInfos.Count(), 1);
+    const TBaseInfo& base = *H->Root.BaseInfos.GetItem(0);
+    ASSERT_EQ(base.AnchorBolts.Count(), 2);
+    EXPECT_DOUBLE_EQ(base.AnchorBolts.GetItem(0)->AllowableShearQa, 9600);
+    EXPECT_EQ(Count(H->Warnings, 166), 0);
+    EXPECT_EQ(Count(H->Warnings, cEmptyMasterWarning), 0);
+}
+
 TEST_F(SillChecks, BondStressAndRatioRules) {
     EXPECT_DOUBLE_EQ(AnchorBondStress(0, 30, 2), 1.4);
     EXPECT_DOUBLE_EQ(AnchorBondStress(1, 21, 2), 4.2);

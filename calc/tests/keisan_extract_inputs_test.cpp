@@ -6,6 +6,7 @@
 #include "calc/keisan_extract_rooms.h"
 #include "calc/keisan_extract_walls.h"
 #include "calc/keisan_run_helpers.h"
+#include "calc/keisan_warnings.h"
 #include "tests/support/houses/extract_house.h"
 #include "model/tables/joint_records.h"
 #include "model/tables/object_lists.h"
@@ -322,24 +323,30 @@ TEST_F(ExtractInputs, LoadAdjustmentUnitLoads) {
 
 namespace {
 
-// A roof face without its rafter check: the pull-out verdicts hold, and a
-// roofing with no allowable uplift fails under any wind (ratio 9999).
-TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
-    TExtractHouse h;
+// A 3,640 × 1,820 face on level 3 with every master code unset.
+const TPoint2D kFacePoints[5] = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(1820)}, {0, mm(1820)}, {0, 0}};
+TRoofFaceRec PlainRoofFace() {
     TRoofFaceRec f{};
     f.Floor = 3;
     f.Layer = 1;
     f.FinishLoadCode = f.PurlinLoadCode = f.DiaphragmCode = f.RoofingCode = -1;
     f.EaveJointCode = f.PurlinJointCode = -1;
-    const TPoint2D pts[5] = {{0, 0}, {mm(3640), 0}, {mm(3640), mm(1820)}, {0, mm(1820)}, {0, 0}};
-    for (int k = 0; k < 5; ++k) f.Outline.set(static_cast<size_t>(k), pts[k]);
+    for (int k = 0; k < 5; ++k) f.Outline.set(static_cast<size_t>(k), kFacePoints[k]);
     f.PointCount = 4;
+    return f;
+}
+
+// A roof face without its rafter check: the pull-out verdicts hold, and a
+// roofing with no allowable uplift fails under any wind (ratio 9999).
+TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
+    TExtractHouse h;
+    const TRoofFaceRec f = PlainRoofFace();
     int32_t i = h.M->RoofFaces.Append(f);
     ExtractRoofFace(i, h.Run);
     EXPECT_TRUE(CheckRafters(i, h.Run));
     h.Root.Wind.SetVelocityPressure(1000);
     h.Root.Wind.SetRoofingWindPressure(-1500);
-    const std::vector<TPoint2D> storey(pts, pts + 5);
+    const std::vector<TPoint2D> storey(kFacePoints, kFacePoints + 5);
     CheckRoofWind(i, h.Run, storey);
     const TKeisanRosu& k = *h.Root.RoofFaces.GetItem(0);
     EXPECT_DOUBLE_EQ(k.Area, 3.64 * 1.82);
@@ -349,6 +356,38 @@ TEST_F(ExtractInputs, RoofWindOnRoofingWithoutAllowance) {
     EXPECT_NE(k.PurlinJointVerdict, 0);
     EXPECT_GE(h.Warnings.IndexOfCode(138), 0);
     EXPECT_LT(h.Warnings.IndexOfCode(136), 0);
+}
+
+// The shipped roofing master is empty: two faces name it once, instead of
+// a silent allowance of 0; the row the designer enters is taken.
+TEST_F(ExtractInputs, RoofingRowOrItsEmptyMasterIsNamed) {
+    TExtractHouse h;
+    const TRoofFaceRec f = PlainRoofFace();
+    ASSERT_EQ(gMastRosuFuki->Count(), 0);
+    for (int n = 0; n < 2; ++n) {
+        const int32_t i = h.M->RoofFaces.Append(f);
+        ExtractRoofFace(i, h.Run);
+        EXPECT_TRUE(CheckRafters(i, h.Run));
+    }
+    ASSERT_EQ(h.Warnings.Count(), 1);
+    EXPECT_EQ(h.Warnings.GetItem(0)->Code, cEmptyMasterWarning);
+    EXPECT_EQ(h.Warnings.GetItem(0)->Detail, "屋根ふき材(MastRosuFuki.CSV)");
+
+    TMastGeneral roofing;
+    roofing.SetName("瓦葺き");
+    roofing.SetText(0, "K1");
+    roofing.SetFloat(0, 1600);
+    const int at = gMastRosuFuki->Append(roofing);
+    h.Work.Kouzou.RoofingMaterial = gMastRosuFuki->Get(at)->Code;
+    h.Warnings.Clear();
+    const int32_t i = h.M->RoofFaces.Append(f);
+    ExtractRoofFace(i, h.Run);
+    EXPECT_TRUE(CheckRafters(i, h.Run));
+    gMastRosuFuki->Clear();
+    const TKeisanRosu& k = *h.Root.RoofFaces.GetItem(h.Root.RoofFaces.Count() - 1);
+    EXPECT_EQ(k.RoofingName, "瓦葺き");
+    EXPECT_DOUBLE_EQ(k.RoofingUpliftAllow, 1600);
+    EXPECT_EQ(h.Warnings.Count(), 0);
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ TEST(KeisanWarnings, TableHoldsEveryCodeWithItsKind) {
     }
     EXPECT_EQ(kinds[0], 128);
     EXPECT_EQ(kinds[1], 103);
-    EXPECT_EQ(kinds[2], 33);
-    EXPECT_THROW(KeisanWarningEntry(264), ERangeError);
+    EXPECT_EQ(kinds[2], 34);
+    EXPECT_THROW(KeisanWarningEntry(265), ERangeError);
     EXPECT_THROW(KeisanWarningEntry(-1), ERangeError);
 
     // Kind 2 is exactly the missing-input codes.
     const std::set<int> kind2{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 13, 15, 16, 17,  19, 27,
-                              28, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 91, 93, 100, 102};
+                              28, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 91, 93, 100, 102, 264};
     for (int32_t c = 0; c < cKeisanWarningCount; ++c)
         EXPECT_EQ(KeisanWarningEntry(c).Kind == 2, kind2.count(c) == 1) << c;
 }
@@ -72,6 +72,19 @@ TEST(KeisanWarnings, AddAndFind) {
     EXPECT_THROW(list.GetItem(3), ERangeError);
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
+}
+
+// An empty master is named once a run, whatever reads it how often.
+TEST(KeisanWarnings, EmptyMasterIsNamedOncePerName) {
+    TList_KeisanWarning list;
+    WarnEmptyMaster(list, "屋根ふき材(MastRosuFuki.CSV)", 30000001, 2);
+    WarnEmptyMaster(list, "屋根ふき材(MastRosuFuki.CSV)", 30000002, 2);
+    WarnEmptyMaster(list, "加工設定[蟻] ABCテーブル", 19000001, 1);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetItem(0)->Code, cEmptyMasterWarning);
+    EXPECT_EQ(list.GetItem(0)->ElementId, 30000001);
+    EXPECT_EQ(list.GetItem(1)->Detail, "加工設定[蟻] ABCテーブル");
+    EXPECT_EQ(KeisanWarningEntry(cEmptyMasterWarning).Kind, 2);
 }
 
 }  // namespace

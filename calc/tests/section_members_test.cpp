@@ -30,6 +30,10 @@
 #include "model/tables/object_lists.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "model/tables/joint_store.h"
+#include "core/tests/scratch_folder.h"
+#include "calc/keisan_warnings.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -1259,3 +1263,33 @@ TEST_F(MemberChecks, FailingBucklingWarnsOncePerWindRecord) {
     EXPECT_FALSE(HasWarning(123));
     EXPECT_FALSE(HasWarning(125));
 }
+
+namespace {
+
+// The shipped machine environment has no dovetail width or ABC rows: a
+// beam with two dovetail ends says so once, naming the tables, instead of
+// a silent zero joint section.
+TEST_F(SectionModel, DovetailEndsOnTheShippedMachineTablesNameThem) {
+    TScratchFolder folder;
+    const std::string env = "標準.ini";
+    std::filesystem::copy_file(std::filesystem::path(NUPERAKU_SOURCE_DIR "/data/program/Master/Zairai") / PathToUtf8(env),
+                               std::filesystem::path(folder.Dir()) / PathToUtf8(env));
+    TNCSet shipped{"", "", folder.Path() + env};
+    ASSERT_EQ(shipped.GetArikamaSet(0).AbcTable.Count(), 0);
+    const int32_t girder = AddBeam(0, 0, 0, 3640);
+    const int32_t beam = AddBeam(0, 1820, 3640, 1820);
+    const double values[1] = {0};
+    TBeamRec b = M->Beams[beam];
+    b.JointNo1 = AddKanaRec(OfsAddress(kBaseBeam, girder), 2, 0, values, 0, 0, 0, 1, 0, 0, 0, 0);
+    b.JointNo2 = AddKanaRec(OfsAddress(kBaseBeam, girder), 2, 0, values, 0, 0, 0, 1, 0, 0, 0, 0);
+    M->Beams[beam] = b;
+    for (int32_t ofs : List) ExtractSectionMembers(shipped, ofs, Ctx);
+    std::vector<std::string> named;
+    for (int32_t i = 0; i < Warnings.Count(); ++i)
+        if (Warnings.GetItem(i)->Code == cEmptyMasterWarning) named.push_back(Warnings.GetItem(i)->Detail);
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0], "加工設定[蟻] 1テーブル・ABCテーブル");
+    EXPECT_EQ(Warnings.GetItem(Warnings.IndexOfCode(cEmptyMasterWarning))->ElementId, OfsAddress(kBaseBeam, beam));
+}
+
+}  // namespace

@@ -1022,7 +1022,7 @@ TEST_F(OpeningDetail, TheBasePointAtTheStartReopensWithItsDistanceAndAMisfitIsRe
     EXPECT_EQ(shown.Base, 1);
     EXPECT_DOUBLE_EQ(shown.BaseDistance, 0);
     EXPECT_EQ(shown.Lintel, 1);
-    EXPECT_EQ(H.Messages().back(), "その設定では配置できませんでした。");
+    EXPECT_EQ(H.Messages().back(), "その設定では配置できませんでした。\n開口が壁の範囲に収まりません。");
     EXPECT_DOUBLE_EQ(+H.Model->Openings[1].Width, 91000);
     EXPECT_GT(FindOpeningMember(1, 1), 0);
 }

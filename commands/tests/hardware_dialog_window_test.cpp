@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +32,12 @@ std::unique_ptr<TList_MastGeneral> Master(std::initializer_list<const char*> Nam
     return m;
 }
 
-// Where the screenshots go: beside the test binary.
-QString ShotPath(const QString& Name) { return QDir::currentPath() + "/" + Name; }
+// Screenshots for looking at the pages by eye, only when asked for: the
+// folder named by NUPERAKU_SHOTS. A plain test run writes nothing.
+void SaveShot(const QPixmap& Shot, const QString& Name) {
+    const QString dir = qEnvironmentVariable("NUPERAKU_SHOTS");
+    if (!dir.isEmpty()) Shot.save(dir + "/" + Name);
+}
 
 class HardwareWindowTest : public ::testing::Test {
 protected:
@@ -77,7 +80,7 @@ TEST_F(HardwareWindowTest, EveryPageShowsItsControlsByName) {
         EXPECT_NE(w.findChild<QWidget*>(QStringLiteral("btnOk")), nullptr);
         const QPixmap shot = w.grab();
         EXPECT_FALSE(shot.isNull());
-        shot.save(ShotPath(QStringLiteral("hardware_page_%1.png").arg(c.Page)));
+        SaveShot(shot, QStringLiteral("hardware_page_%1.png").arg(c.Page));
         if (c.Page == 1) {
             auto* b = w.findChild<QComboBox*>(QStringLiteral("cmbKanaInp_BoltType"));
             ASSERT_NE(b, nullptr);
@@ -120,7 +123,7 @@ TEST_F(HardwareWindowTest, HorizontalPageShowsTheDovetailPictureWithItsLetter) {
             if (d5) {
                 EXPECT_EQ(d5->text(), QStringLiteral("15"));
             }
-            w.grab().save(ShotPath(QStringLiteral("hardware_page_5_dovetail.png")));
+            SaveShot(w.grab(), QStringLiteral("hardware_page_5_dovetail.png"));
             return false;
         }
         TFormBounds WorkArea() const override { return {0, 0, 1280, 1024}; }

@@ -278,7 +278,7 @@ TEST_F(WallColumnCommands, OpeningAtTheWallCentreAndTheSameAgainRefused) {
     H.ClearRecords();
     H.Panel.Queue(Window(169000));
     H.Click({300000, 0});
-    EXPECT_EQ(Count("その設定では配置できませんでした。"), 1);
+    EXPECT_EQ(Count("その設定では配置できませんでした。\n同じ壁の他の開口と重なります。"), 1);
     EXPECT_EQ(H.Model->Openings.Count(), 1);
     EXPECT_EQ(H.Model->Hagara.Count(), after);
     EXPECT_EQ(Undos(), 0);

@@ -459,3 +459,42 @@ TEST(JointCodeNames, ProjectNamesOverTheBuiltInOnes) {
 }
 
 }  // namespace
+
+// --- damaged counts --------------------------------------------------------
+
+// A hand-edited or truncated file with a count of billions reads the rows it
+// holds; the cut count is named in the problems.
+TEST(DamagedCounts, EveryNumberedListReadsOnlyTheRowsItHolds) {
+    TScratchFolder dir;
+    const std::string huge = "2147483647";
+    dir.Write("NCMaker.ini",
+              Crlf({"[機械メーカー]", "会社名=宮川工機", "リスト数=" + huge, "リスト1=フンデガー,7", "リスト2=宮川工機,20",
+                    "[金物略称]", "数=" + huge, "1=HD", "2=TS", "[宮川工機_加工]", "数=" + huge, "1=A", "3=C"}));
+    dir.Write("env.ini", Crlf({"[6_File]", "Version=1", "[6_1テーブル]", "Count=" + huge, "1=120,1,2,3,4,5", "2=150,1,2,3,4,5",
+                               "[1_File]", "Version=1", "[1_ABCテーブル]", "Count=" + huge, "1=5,255", "[ホゾ設定]", "Count=" + huge,
+                               "1=105,80,30,50,25", "[印字]", "略称数=" + huge, "略称1=K"}));
+    TNCSet nc(dir.Dir(), dir.Path() + "missing.ini", dir.Path() + "env.ini");
+    EXPECT_EQ(nc.MakerList.Count(), 2);
+    EXPECT_EQ(nc.MetalAbbrevs.Count(), 2);
+    EXPECT_EQ(nc.PrintAbbrevs.Count(), 1);
+    EXPECT_EQ(nc.MachineIni->KakoList.Count(), 2);  // rows 1 and 3; the missing 2 is skipped as before
+    EXPECT_EQ(nc.GetArikamaSet(6).GetTable(1).Count(), 2);
+    EXPECT_EQ(nc.GetArikamaSet(1).AbcTable.Count(), 1);
+    EXPECT_EQ(nc.HozoSet->Rows.Count(), 1);
+    int named = 0;
+    for (const std::string& p : nc.LoadProblems) named += p.find(huge) != std::string::npos ? 1 : 0;
+    EXPECT_GE(named, 3) << "the cut counts are reported";
+}
+
+// Rows with defaults of their own may be absent; a count within them keeps
+// its defaults, as an undamaged file does.
+TEST(DamagedCounts, DefaultedRowsStayWithinTheirSlots) {
+    TScratchFolder dir;
+    dir.Write("env.ini", Crlf({"[0_File]", "Version=1", "[0_0テーブル]", "Count=3", "[0_1テーブル]", "Count=3", "1=x"}));
+    TArikamaSet set(0);
+    std::vector<std::string> problems;
+    set.LoadFromFile(dir.Path() + "env.ini", 0, &problems);
+    EXPECT_EQ(set.GetTable(0).Count(), 3);
+    EXPECT_EQ(set.GetTable(1).Count(), 1);
+    EXPECT_EQ(problems.size(), 1u);
+}

@@ -1,6 +1,9 @@
 #include "core/ui/panel_page_widgets.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -69,6 +72,19 @@ void SyncValue(TPanelControl& C, QWidget* W) {
     }
 }
 
+// The design width of a control; a combo grows past it, up to twice as
+// wide, so that its longest entry (a board or material name in the fonts
+// here) is read whole, and its list opens as wide as its entries.
+int FittedWidth(const TPanelControl& C, QWidget* W) {
+    auto* cb = qobject_cast<QComboBox*>(W);
+    if (!cb) return C.Width;
+    int longest = 0;
+    for (int i = 0; i < cb->count(); ++i) longest = std::max(longest, cb->fontMetrics().horizontalAdvance(cb->itemText(i)));
+    cb->view()->setMinimumWidth(longest + 24);
+    const int needed = longest + cb->iconSize().width() + 24;
+    return std::clamp(needed, C.Width, 2 * C.Width);
+}
+
 }  // namespace
 
 QWidget* BuildPanelPageWidget(TPanelPage& Page, QWidget* Parent,
@@ -91,7 +107,7 @@ QWidget* BuildPanelPageWidget(TPanelPage& Page, QWidget* Parent,
         }
         QWidget* w = MakeWidget(c);
         w->setObjectName(WidgetKey(c, unnamed));
-        if (c.Width > 0 && c.Kind != K::Group) w->setFixedWidth(c.Width);
+        if (c.Width > 0 && c.Kind != K::Group) w->setFixedWidth(FittedWidth(c, w));
         row->addWidget(w);
     }
     if (row) row->addStretch();
@@ -117,7 +133,7 @@ void SyncPanelPageWidgets(TPanelPage& Page, QWidget* PageWidget) {
         w->setVisible(shown);
         if (c.ShowHint) w->setToolTip(ToQString(c.Hint));
         SyncValue(c, w);
-        if (c.Width > 0 && c.Kind != K::Group && !qobject_cast<QLabel*>(w)) w->setFixedWidth(c.Width);
+        if (c.Width > 0 && c.Kind != K::Group && !qobject_cast<QLabel*>(w)) w->setFixedWidth(FittedWidth(c, w));
     }
 }
 

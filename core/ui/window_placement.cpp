@@ -37,6 +37,15 @@ void FitPanelWindow(QWidget* Window, int32_t Width, int32_t Height) {
     if (Window->layout()) Window->layout()->activate();
     const QSize hint = Window->sizeHint();
     Window->setFixedSize(std::max({Width, hint.width(), 120}), std::max({Height, hint.height(), 40}));
+    // A page placed under the click before it grew to its final size would
+    // hang its bottom buttons off the screen: moved back inside the work area.
+    if (Window->isWindow()) {
+        const TRect work = WindowWorkArea(Window);
+        const QRect f = Window->frameGeometry();
+        const int dx = std::max(work.Left - f.left(), std::min(0, work.Right - (f.left() + f.width())));
+        const int dy = std::max(work.Top - f.top(), std::min(0, work.Bottom - (f.top() + f.height())));
+        if (dx != 0 || dy != 0) Window->move(Window->pos() + QPoint(dx, dy));
+    }
 }
 
 bool RunPanelModal(QDialog* Window) {

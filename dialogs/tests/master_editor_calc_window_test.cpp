@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "core/program_paths.h"
 #include "core/tests/scratch_folder.h"
 #include "dialogs/ui/master_editor_dialog.h"
+#include "joints/hardware/junction_list.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/scripted_dialogs.h"
@@ -178,4 +180,79 @@ TEST_F(MasterEditorCalcWindow, PanelChoicesSwitchTheirFields) {
     for (const char* p : {"edtHoleDown_P1", "edtHoleDown_P5"}) EXPECT_FALSE(Field<QLineEdit>(dlg, p)->isEnabled()) << p;
     fastener->setCurrentIndex(0);
     EXPECT_TRUE(Field<QLineEdit>(dlg, "edtHoleDown_P1")->isEnabled());
+}
+
+// The masters that ship without rows but that the calculation and the
+// placement read are offered in mode 1; a roofing row typed into its panel
+// is written in CP932 and reads back.
+TEST_F(MasterEditorCalcWindow, EmptyShippedMastersAreEnterable) {
+    TMF000 dlg(nullptr, 1);
+    dlg.show();
+    QApplication::processEvents();
+    for (const char* caption : {"ダミー材", "ボルトマスタ", "ﾎｰﾙﾀﾞｳﾝ自材側ﾎﾞﾙﾄ", "ﾎｰﾙﾀﾞｳﾝﾎﾞﾙﾄ", "垂木・軒桁母屋接合",
+                                "アンカーボルト(せん断)", "屋根ふき材", "金物サイズ"})
+        EXPECT_NE(Entry(dlg.mnuMain, caption), nullptr) << caption;
+    // Pages that ship with rows keep their mode.
+    for (const char* caption : {"アンカーボルト", "鉄筋", "部屋名"}) EXPECT_EQ(Entry(dlg.mnuMain, caption), nullptr) << caption;
+
+    Entry(dlg.mnuMain, "ボルトマスタ")->trigger();
+    Field<QLineEdit>(dlg, "edtBoltMast_Nam")->setText(ToQString("M16"));
+    Field<QLineEdit>(dlg, "edtBoltMast_Tanka")->setText("120");
+    dlg.btnAdd->click();
+    // A size class of the metal maker: depths 150 to under 300 mm are class 2.
+    Entry(dlg.mnuMain, "金物サイズ")->trigger();
+    const std::pair<const char*, const char*> size[] = {
+        {"edtMetalSize_Name", "中"}, {"edtMetalSize_Class", "2"}, {"edtMetalSize_From", "150"}, {"edtMetalSize_To", "300"}};
+    for (const auto& [name, text] : size) Field<QLineEdit>(dlg, name)->setText(ToQString(text));
+    dlg.btnAdd->click();
+    ASSERT_EQ(dlg.lstGeneral->topLevelItemCount(), 1);
+    Entry(dlg.mnuMain, "屋根ふき材")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.windowTitle(), ToQString("マスター[屋根ふき材]"));
+    EXPECT_EQ(dlg.lstGeneral->topLevelItemCount(), 0);
+    Field<QLineEdit>(dlg, "edtRosuFuki_Name")->setText(ToQString("瓦葺き"));
+    Field<QLineEdit>(dlg, "edtRosuFuki_Symbol")->setText("K1");
+    Field<QLineEdit>(dlg, "edtRosuFuki_param1")->setText("1200.5");
+    dlg.btnAdd->click();
+    ASSERT_EQ(dlg.lstGeneral->topLevelItemCount(), 1);
+    ASSERT_TRUE(dlg.SaveAndClose());
+
+    std::ifstream in(fs::path(fScratch.Dir()) / "QMT" / "MastRosuFuki.CSV", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // 瓦葺き in code page 932.
+    EXPECT_EQ(bytes,
+              "10003\r\n1\r\n0,\x8a\xa2\x95\x98\x82\xab,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,K1,,,,,1200.5,0,0,0,0,0,0,0,0,0\r\n");
+    TList_MastGeneral back("\\MastRosuFuki.CSV");
+    back.LoadFromFolder(gMastZaiDir);
+    ASSERT_EQ(back.Count(), 1);
+    EXPECT_EQ(back.Get(0)->Name, "瓦葺き");
+    EXPECT_EQ(back.Get(0)->Texts[0], "K1");
+    EXPECT_DOUBLE_EQ(back.Get(0)->Floats[0], 1200.5);
+    ASSERT_EQ(gMastRosuFuki->Count(), 1);  // the shared list follows the save
+    // The size class goes to the metal maker's folder; the joints read it.
+    TList_MastGeneral sizes("\\MastMetalSize.CSV");
+    sizes.LoadFromFolder(gMetalPath);
+    ASSERT_EQ(sizes.Count(), 1);
+    EXPECT_EQ(sizes.Get(0)->GetInt(0), 2);
+    struct { Integer depth, size; } depths[] = {{149, 0}, {150, 2}, {299, 2}, {300, 0}};
+    for (const auto& d : depths) EXPECT_EQ(LookupMetalSizeCode(d.depth), d.size) << d.depth;
+    // The bolt master is written too, so hold-down hole rows keep their bolts.
+    TList_MastGeneral bolts("\\MastBoltMastFile.CSV");
+    bolts.LoadFromFolder(gMastZaiDir);
+    ASSERT_EQ(bolts.Count(), 1);
+    EXPECT_EQ(bolts.Get(0)->Name, "M16");
+}
+
+TEST_F(MasterEditorCalcWindow, OpensOnTheAskedPage) {
+    fDialogs.Reset();
+    int shown = -1;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = dynamic_cast<TMF000*>(w); dlg && dlg->isVisible()) {
+                shown = dlg->curPage();
+                dlg->reject();
+            }
+    });
+    EXPECT_EQ(ShowMasterEditor(nullptr, 1, 39), mrCancel);
+    EXPECT_EQ(shown, 39);
 }

@@ -83,8 +83,15 @@ TEST(MasterPageTable, ModesCaptionsAndWrittenPages) {
     EXPECT_EQ(MasterEditorCaption(0), "マスター[部材マスタ]");
     EXPECT_EQ(MasterEditorCaption(35), "マスター[アンカーボルト(せん断)]");
     EXPECT_EQ(MasterEditorCaption(26), "マスター[部材マスタ]");
-    EXPECT_FALSE(MasterPages()[15].Written);
+    // The bolt master is written: the hold-down hole rows name its bolts.
+    EXPECT_TRUE(MasterPages()[15].Written);
+    EXPECT_FALSE(MasterPages()[16].Written);
     EXPECT_TRUE(MasterPages()[19].Written);
+    // Masters that ship empty are offered in mode 1; those with rows are not.
+    for (int page : {13, 15, 19, 20, 33, 35, 39, 44}) EXPECT_TRUE(MasterPageOffered(page, 1)) << page;
+    EXPECT_FALSE(MasterPageOffered(44, 0));
+    EXPECT_EQ(MasterEditorCaption(44), "マスター[金物サイズ]");
+    for (int page : {2, 34, 36, 37, 42}) EXPECT_FALSE(MasterPageOffered(page, 1)) << page;
 }
 
 // A copy of the first row with blanks around its name, added on each page.

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "core/environment_colour_kinds.h"
+#include "core/program_ini.h"
 #include "dialogs/grid_axis_dialog_model.h"
 #include "platform/sysutils.h"
 #include "platform/ui/qt_text.h"
@@ -46,7 +47,7 @@ TKF001::TKF001(QWidget* Owner, bool SkipGlobals, bool NoCancel, const std::strin
                const std::string& IniPath, double GridModule, int StoreyCount, const TMastSet* MastSet)
     : QDialog(Owner), fModel(IniPath, MetalPath, SkipGlobals, NoCancel, GridModule, StoreyCount, MastSet) {
     setObjectName(QStringLiteral("KF001"));
-    setWindowTitle(QApplication::applicationName() + QStringLiteral(" 環境設定"));
+    setWindowTitle(ToQString(GetProductName()) + QStringLiteral(" 環境設定"));
     if (NoCancel) setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     auto* top = new QVBoxLayout(this);
     top->addWidget(BuildMasterBar());

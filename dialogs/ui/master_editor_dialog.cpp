@@ -492,7 +492,7 @@ void TMF000::BuildMenu() {
                            {10, false}, {21, false}, {22, false}, {23, false}, {24, false}, {25, false}, {27, false},
                            {28, false}, {40, false}, {29, false}, {30, false}, {31, false}, {32, false}, {39, false},
                            {33, false}, {34, false}, {35, false}, {36, false}, {37, false}, {42, false}, {43, false},
-                           {38, false}};
+                           {38, false}, {44, false}};
     QMenu* kana = nullptr;
     for (const Entry& e : order) {
         bool visible = MasterPageOffered(e.page, fMode) && PageBuilt(e.page);
@@ -1356,7 +1356,7 @@ void TMF000::TextClassButton(int Tag) {
     if (fPage == 10) SetupPage();
 }
 
-int ShowMasterEditor(QWidget* Owner, int Mode) {
+int ShowMasterEditor(QWidget* Owner, int Mode, int Page) {
     // The calculation masters need a metal maker; one chosen only for this
     // call is forgotten again afterwards.
     const bool metalFolderChosen = Mode == 1 && gMetalPath.empty();
@@ -1365,6 +1365,7 @@ int ShowMasterEditor(QWidget* Owner, int Mode) {
         try {
             if (!gMetalPath.empty() && gMastMetal && gMastBeamMetal && gMastColmMetal) {
                 gMastMetal->LoadFromFolder(gMetalPath);
+                if (gMastMetalSize) gMastMetalSize->LoadFromFolder(gMetalPath);
                 gMastBeamMetal->LoadFromFolder(gMetalPath);
                 gMastColmMetal->LoadFromFolder(gMetalPath);
             }
@@ -1375,11 +1376,12 @@ int ShowMasterEditor(QWidget* Owner, int Mode) {
     int result = mrCancel;
     {
         TMF000 dlg(Owner, Mode);
+        if (Page >= 0 && MasterPageOffered(Page, Mode)) dlg.ChoosePage(Page);
         result = dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
     }
     if (metalFolderChosen) {
         gMetalPath.clear();
-        for (TList_MastGeneral* l : {gMastMetal.get()})
+        for (TList_MastGeneral* l : {gMastMetal.get(), gMastMetalSize.get()})
             if (l) l->Clear();
         for (TList_MetalData* l : {gMastBeamMetal.get(), gMastColmMetal.get()})
             if (l) l->Clear();

@@ -178,4 +178,5 @@ private:
 };
 
 // Opens the editor modally; the modal result (1 OK after 保存, 2 Cancel).
-int ShowMasterEditor(QWidget* Owner, int Mode);
+// Page: the page shown first when the mode offers it (-1: the mode's own).
+int ShowMasterEditor(QWidget* Owner, int Mode, int Page = -1);

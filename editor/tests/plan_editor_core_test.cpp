@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/input_state.h"
+#include "core/step_fields.h"
 #include "editor/plan_editor_core.h"
 #include "geometry/paint_box.h"
 #include "model/tables/building_model.h"
@@ -147,6 +148,33 @@ TEST_F(EditorCoreTest, CanvasEventsShowWhatTheHandlerDrew) {
     EXPECT_EQ(box.Shown, before + 1);
     core.CanvasEvent(cePress, 0, 5, 5);
     EXPECT_EQ(box.Shown, before + 2);
+}
+
+// A posted event runs after the click that posted it; what it draws must be
+// sent to the screen then, not at the next mouse event.
+TEST_F(EditorCoreTest, PostedEventsShowWhatTheyDrew) {
+    core.StartCommand(cOpColm_Ptch, 1);
+    core.CanvasEvent(cePress, 0, 5, 5);
+    const int afterClick = box.Shown;
+    core.PostCommandEvent(ceConfirm);  // as the panel's apply button posts it
+    core.DrainPosted();
+    EXPECT_EQ(EventsOf(cOpColm_Ptch).back(), ceConfirm);
+    EXPECT_EQ(box.Shown, afterClick + 1);
+    core.DrainPosted();  // nothing posted: nothing to show
+    EXPECT_EQ(box.Shown, afterClick + 1);
+}
+
+// A command ended while its guide is drawn leaves nothing behind: the plan is
+// drawn anew.
+TEST_F(EditorCoreTest, EndingACommandWithItsGuideDrawnRedrawsThePlan) {
+    core.StartCommand(cOpColm_Ptch, 1);
+    StepGuideShown(core.CurrentStep()) = 1;
+    view.Redraws = 0;
+    core.StartCommand(cOpBeam_Inp, 2);
+    EXPECT_EQ(view.Redraws, 1);
+    view.Redraws = 0;
+    core.StartCommand(cOpColm_Ptch, 1);  // no guide shown: no redraw for it
+    EXPECT_EQ(view.Redraws, 0);
 }
 
 struct TResultCase {

@@ -24,6 +24,7 @@
 #include "errorcheck/side_data.h"
 #include "errorcheck/tests/check_run.h"
 #include "errorcheck/tests/recording_progress.h"
+#include "machining/kako_build.h"
 #include "machining/kako_record.h"
 #include "model/access/element_address.h"
 #include "model/tables/building_model.h"
@@ -45,6 +46,11 @@ struct TFakeBuild {
     TKakoResultSet Result = 0;
     std::function<void(TKakoData&)> Fill;
 };
+// Members whose stand-in build stops, with the reason it gives.
+std::map<Integer, std::string>& FakeStops() {
+    static std::map<Integer, std::string> m;
+    return m;
+}
 std::map<Integer, TFakeBuild>& FakeBuilds() {
     static std::map<Integer, TFakeBuild> m;
     return m;
@@ -64,6 +70,7 @@ TKakoResultSet FakeBuild(TKakoMode, TNCSet&, Integer Index, TKakoData& Kako) {
     const auto it = FakeBuilds().find(id);
     if (it == FakeBuilds().end()) return 0;
     if (it->second.Fill) it->second.Fill(Kako);
+    if (const auto stop = FakeStops().find(id); stop != FakeStops().end()) throw EKakoBuildError(stop->second);
     return it->second.Result;
 }
 
@@ -90,6 +97,7 @@ protected:
         fEnv.LoadFromIni(&none);  // the built-in defaults
         for (int k = 0; k < cErrorKindCount; ++k) fEnv.GetEnv(k).SetEnabled(false);
         FakeBuilds().clear();
+        FakeStops().clear();
         BuiltMembers().clear();
         ErrorSearchNotes().clear();
         SetCheckKakoBuilder(FakeBuild);
@@ -276,22 +284,29 @@ TEST_F(MachiningChecks, ColumnTenonOffsetsFromTheirThresholds) {
 TEST_F(MachiningChecks, AMemberWhoseBuildFailsIsSkipped) {
     const Integer broken = Column(1, {0, 0});
     const Integer sound = Column(2, {91000, 0});
+    const Integer stopped = Column(3, {182000, 0});
     fColumnSide.AddObject("0", broken);
     fColumnSide.AddObject("0", sound);
+    fColumnSide.AddObject("0", stopped);
     auto offset = [](TKakoData& K) {
         K.Width = 12000;
         K.StartJoint.Real145 = 100;
     };
     FakeBuilds()[broken] = {KakoBit(BuildFailed), offset};
     FakeBuilds()[sound] = {0, offset};
+    FakeBuilds()[stopped] = {0, offset};
+    FakeStops()[stopped] = "柱の高さが0です。";
     Enable({152});
     Run(CheckColumnTenonOffset);
     const auto e = Entries();
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].Member, sound);
-    ASSERT_EQ(ErrorSearchNotes().size(), 1u);
+    ASSERT_EQ(ErrorSearchNotes().size(), 2u);
     EXPECT_NE(ErrorSearchNotes()[0].find(std::to_string(broken)), std::string::npos);
-    EXPECT_EQ(BuiltMembers(), (std::vector<Integer>{broken, sound}));
+    // A build that stops says why in the note.
+    EXPECT_NE(ErrorSearchNotes()[1].find(std::to_string(stopped)), std::string::npos);
+    EXPECT_NE(ErrorSearchNotes()[1].find("（柱の高さが0です。）"), std::string::npos);
+    EXPECT_EQ(BuiltMembers(), (std::vector<Integer>{broken, sound, stopped}));
 }
 
 TEST_F(MachiningChecks, SpliceCentresOffsetSideways) {

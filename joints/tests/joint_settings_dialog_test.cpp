@@ -48,6 +48,8 @@ TEST(JointSettingsDialog, WithoutCancelShowsJointPageAndOkWritesTheFile) {
     TTempFolder f;
     const std::string project = f.root + "/仕口設定.ini";
     TKF002 dlg(nullptr, Context(1), project, f.root + "/Shikuchi");
+    // The application title, not the executable's name, heads the caption.
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("ぬぺらく壁量 仕口設定"));
     dlg.SetCancelEnabled(false);
     EXPECT_FALSE(dlg.btnCancel->isEnabled());
     EXPECT_TRUE(dlg.btnOk->isEnabled());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -215,6 +216,32 @@ TEST(JointSettingsFile, ValueFormsOnReading) {
     EXPECT_EQ(v.Value("仕口環境", "ｱﾝｶｰ基礎判断"), "0");
     // Five items fill W1, L1, W2, L2, W3; the other boxes keep their text.
     EXPECT_EQ(v.Value("仕口環境", "仕口長さ蟻"), "1,2,3,4,5,36,135,36,999,0,0");
+}
+
+// Boxes holding a quote, a comma or a blank survive load, save, load: the
+// list is split and joined by the same comma-text rules both ways.
+TEST(JointSettingsFile, PairListsRoundTripBoxesWithQuotesAndBlanks) {
+    TTempFolder f;
+    TJointSettingsValues v(Context(1));
+    v.SetPairBox("仕口長さ蟻", 0, "1\"5");
+    v.SetPairBox("仕口長さ蟻", 1, "2 5");
+    v.SetPairBox("仕口長さ蟻", 2, "3,5");
+    const std::string typed = v.Value("仕口環境", "仕口長さ蟻");
+    const std::array<std::string, 11> boxes = v.PairBoxes("仕口長さ蟻");
+    EXPECT_EQ(boxes[0], "1\"5");
+    EXPECT_EQ(boxes[1], "2 5");
+    EXPECT_EQ(boxes[2], "3,5");
+    EXPECT_EQ(boxes[3], "36");
+    for (int round = 0; round < 3; ++round) {
+        v.Save(f.Project());
+        TJointSettingsValues back(Context(1));
+        back.Load(f.Project());
+        EXPECT_EQ(back.Value("仕口環境", "仕口長さ蟻"), typed) << round;
+        EXPECT_EQ(back.PairBoxes("仕口長さ蟻"), boxes) << round;
+    }
+    // Plain lists keep their plain form.
+    TJointSettingsValues plain(Context(1));
+    EXPECT_EQ(plain.Value("仕口環境", "仕口長さ蟻"), "0,39.5,115,36,120,36,135,36,999,0,0");
 }
 
 TEST(JointSettingsFile, FailedWriteRaisesAndNamesNoHalfFile) {

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "platform/ui/qt_text.h"
 #include "platform/sysutils.h"
@@ -45,7 +46,7 @@ TKF002::TKF002(QWidget* Owner, TJointSettingsContext Context, std::string Projec
     : QDialog(Owner), fValues(std::move(Context)), fProjectFile(std::move(ProjectFile)),
       fEnvFolder(std::move(EnvFolder)) {
     setObjectName(QStringLiteral("KF002"));
-    setWindowTitle(QApplication::applicationName() + QStringLiteral(" 仕口設定"));
+    setWindowTitle(ToQString(GetProductName()) + QStringLiteral(" 仕口設定"));
     resize(885, 585);
     auto* top = new QVBoxLayout(this);
     Pages = new QTabWidget(this);

@@ -23,6 +23,7 @@
 #include "core/nc_settings.h"
 #include "core/numeric_helpers.h"
 #include "core/owner_info.h"
+#include "core/program_ini.h"
 #include "core/program_paths.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
@@ -94,7 +95,7 @@ const char* const cLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 TKF004::TKF004(QWidget* Owner) : QDialog(Owner) {
     setObjectName(QStringLiteral("KF004"));
-    setWindowTitle(QApplication::applicationName() + QStringLiteral(" 定数設定"));
+    setWindowTitle(ToQString(GetProductName()) + QStringLiteral(" 定数設定"));
     auto* top = new QVBoxLayout(this);
     auto* group = new QGroupBox(QStringLiteral("定数設定"), this);
     group->setObjectName(QStringLiteral("GrpAriCD"));
@@ -273,7 +274,7 @@ QStringList Captions(const std::vector<const char*>& Texts) {
 TKF003::TKF003(QWidget* Owner, std::string Folder, std::string EnvFile, int NcKind, const TMetalMaker& Maker)
     : QDialog(Owner), fFolder(std::move(Folder)), fEnvFile(std::move(EnvFile)) {
     setObjectName(QStringLiteral("KF003"));
-    setWindowTitle(QApplication::applicationName() + QStringLiteral(" 機械設定"));
+    setWindowTitle(ToQString(GetProductName()) + QStringLiteral(" 機械設定"));
     resize(885, 585);
     fValues.List.Load(fFolder);
     fValues.List.SelectFile(fEnvFile);

@@ -21,6 +21,7 @@
 #include "model/tables/element_kinds.h"
 #include "model/tables/roof_records.h"
 #include "model/tables/roof_tables.h"
+#include "roof/geometry/roof_line_junctions.h"
 
 namespace {
 
@@ -54,6 +55,13 @@ void SetCut(TPostTopCutGroup& G, int Entry, Byte Kind, double Run, double Rise, 
     G.TopCutRun[Entry] = Run;
     G.TopCutRise[Entry] = Rise;
     G.TopCutPitch[Entry] = Pitch;
+}
+
+// With the roof built to its lines, a post under a ridge end of two or
+// more hips, or under a hip beside a parallel valley, takes no rafter cuts.
+bool RafterCutsSkippedAtJunction(Byte Storey, const TPoint2D& P) {
+    const Integer c = RoofLineJunctionClass(Storey, P, 0);
+    return c == 1 || c == 5;
 }
 
 }  // namespace
@@ -102,11 +110,7 @@ void TKakoBuild::BuildPostTopCuts(Byte TopCut, Double TopZ) {
                 break;
             }
         }
-    } else {
-        if (spec == 1)
-            // The junction class of the roof lines at the post belongs to the
-            // roof geometry, which offers no such service yet.
-            throw EServiceNotAvailable("屋根線の接合区分は利用できません。");
+    } else if (spec != 1 || !RafterCutsSkippedAtJunction(Kako.UpperFloor, Kako.StartPt)) {
         TList_Point3D top;
         for (const TPoint2D& p : foot) top.AddPoint(p.X, p.Y, TopZ, 0);
         for (int32_t i = 1; i <= m.Taru.Count(); ++i) {

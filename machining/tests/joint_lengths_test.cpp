@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numbers>
 
 #include "machining/tests/machining_fixture.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/tables/joint_store.h"
 
 namespace {
 
@@ -69,6 +73,48 @@ TEST_F(JointLength, NoExtensionUnlessThePartnerEndsAbove) {
     double ext = 0;
     EXPECT_FALSE(GetEndJointExtension(*set, j, 2000001, 2000002, 24000, 24000, 0, ext));
     EXPECT_EQ(ext, 24000);
+}
+
+// A post 105 mm square under a girder that runs over it (the bearer) and a
+// deeper beam ending on the post from the north: its centre line enters the
+// post 52.5 mm from the girder's line. Codes 0 and 1 keep that distance as
+// the seat; code 3 (茶臼) never seats; without the girder nothing bears.
+TEST_F(JointLength, APostCarriesABeamThatEndsOnItBesideTheBearer) {
+    using namespace machining_fixture;
+    Levels(*model);
+    const Integer post =
+        MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(ColumnRec({182000, 0}, 1), false)));
+    TBeamRec girder = BeamRec({0, 0}, {364000, 0});
+    girder.Z = 24000;  // its bottom on the post top
+    const int32_t g = AddBeam(girder, 0, 0);
+    struct Case {
+        Byte Code;
+        bool Carried;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{3, false}}) {
+        TBeamRec beam = BeamRec({182000, 182000}, {182000, 0});
+        beam.Z = 24000;
+        beam.Depth = 30000;  // reaches 60 mm below the post top
+        const int32_t b = AddBeam(beam, 0, 0);
+        const std::array<Double, 7> values{};
+        TBeamRec joined = model->Beams[b];
+        joined.JointNo2 = AddKanaRec(post, c.Code, 0, values, 0, 0, 0, 0, 0, 0, 0, 0);
+        model->Beams[b] = joined;
+        EXPECT_EQ(EndJointPartnerTest(*set, post), c.Carried) << int(c.Code);
+        TBeamRec gone = model->Beams[b];
+        gone.Line = gone.Line2 = {{500000, 500000}, {600000, 500000}};  // out of the way
+        model->Beams[b] = gone;
+    }
+    // No bearer: the same beam with code 0 is not carried.
+    TBeamRec beam = BeamRec({182000, 182000}, {182000, 0});
+    beam.Z = 24000;
+    beam.Depth = 30000;
+    AddBeam(beam, 0, 0);
+    EXPECT_TRUE(EndJointPartnerTest(*set, post));
+    TBeamRec far = model->Beams[g];
+    far.Line = far.Line2 = {{0, 300000}, {364000, 300000}};
+    model->Beams[g] = far;
+    EXPECT_FALSE(EndJointPartnerTest(*set, post));
 }
 
 }  // namespace

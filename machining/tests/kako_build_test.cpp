@@ -93,10 +93,16 @@ TEST_F(KakoBuild, TwoBuildsInOneRecordLeaveNothingOfTheFirst) {
     EXPECT_NEAR(kako->Length, 330000 - 50000, 1e-6);
 }
 
-TEST_F(KakoBuild, AFailedBuildAnswersExactlyBuildFailed) {
+TEST_F(KakoBuild, AFailedBuildSaysWhy) {
     auto set = Set(1);
     int32_t beam = AddBeam(BeamRec({0, 0}, {182000, 0}, 9), 0, 0);  // no storey 9
-    EXPECT_EQ(MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *kako), KakoBit(BuildFailed));
+    try {
+        MakeKakoData(KakoMode({0}), *set, OfsAddress(kBaseBeam, beam), *kako);
+        ADD_FAILURE() << "the build of a beam on a missing storey went through";
+    } catch (const EKakoBuildError& E) {
+        // The stock English text of the range check is said in Japanese.
+        EXPECT_EQ(E.Message(), "部材の値が範囲を超えています（Range check error）。");
+    }
     // A base without machining: a cleared record with its identifier.
     int32_t wall = AddWall(TWallRec{}, 0, false, {});
     kako->KakoKind = 5;

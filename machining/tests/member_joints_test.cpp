@@ -157,7 +157,7 @@ TEST_F(MemberJoints, ModeTwoRunsOnlyTheSeatsAndEndHardware) {
         // The end names need the joint rules; mode 2 never asks for them.
         TScopedInstall<IModelJointRules> none(SetModelJointRules, nullptr, TryModelJointRules());
         EXPECT_EQ(Build(KakoMode({2}), *set), 0);
-        EXPECT_EQ(Build(KakoMode({0}), *set), KakoBit(BuildFailed));
+        EXPECT_THROW(Build(KakoMode({0}), *set), EKakoBuildError);
         EXPECT_EQ(Build(KakoMode({2}), *set), 0);
     }
     EXPECT_EQ(kako->Reversed, 255);

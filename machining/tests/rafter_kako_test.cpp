@@ -237,12 +237,17 @@ TEST_F(RafterKako, HalfLapScarfAtASquareStart) {
 
 TEST_F(RafterKako, ZeroRunOrZeroLengthEndsTheBuild) {
     const int32_t still = Rafter({50000, 50000}, 0, {50000, 50000}, 40000);
-    EXPECT_EQ(Build(kBaseTaru, still), KakoBit(BuildFailed));
+    EXPECT_THROW(Build(kBaseTaru, still), EKakoBuildError);
     const int32_t r = Rafter({0, 0}, 0, {100000, 0}, 40000);
     TKetaRec pitch = model->Keta[1];
     pitch.SlopeDen = 0;
     model->Keta[1] = pitch;
-    EXPECT_EQ(Build(kBaseTaru, r), KakoBit(BuildFailed));
+    try {
+        Build(kBaseTaru, r);
+        ADD_FAILURE() << "a roof without pitch run built a rafter";
+    } catch (const EKakoBuildError& E) {
+        EXPECT_NE(E.Message().find("屋根の勾配の水平長さが0"), std::string::npos) << E.Message();
+    }
     EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/program_paths.h"
+#include "core/roof_settings.h"
 #include "machining/kako_record.h"
 #include "machining/nc_dispatch.h"
 #include "machining/tests/machining_fixture.h"
@@ -77,7 +78,20 @@ TEST_F(SingleMemberCheck, AFailedBuildStopsBeforeCollecting) {
     model->Beams[1] = b;
     EXPECT_FALSE(RunSingleMemberNcCheck(*set, env, beam));
     EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare"}));
-    EXPECT_EQ(ScriptedDialogs().LastText(), "B12 の加工データを作成できませんでした。");
+    EXPECT_EQ(ScriptedDialogs().LastText(),
+              "B12 の加工データを作成できませんでした。\n部材の値が範囲を超えています（Range check error）。");
+}
+
+TEST_F(SingleMemberCheck, APostUnderARoofBuiltToItsLinesWritesItsFile) {
+    TScopedGlobal<TClear> clear(gRoofClearance);
+    gRoofClearance.RoofSpec = 1;
+    TColmRec c = ColumnRec({91000, 91000}, 1);
+    c.HeadFlag = 1;  // cut to the roof
+    const Integer post = MemberIdFromIndex(OfsAddress(kBaseColumn, AddColm(c, false)));
+    std::string out;
+    EXPECT_TRUE(RunSingleMemberNcCheck(*set, env, post, nullptr, &out));
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"prepare", "collect 0", "write 1"}));
+    EXPECT_TRUE(DirectoryExists(out));
 }
 
 TEST_F(SingleMemberCheck, AKindWithoutWriterSaysSoAndWritesNothing) {

@@ -183,7 +183,12 @@ TEST_F(SlopedBeamKako, CrossingRecordsBeyondTenAreRefused) {
 
 TEST_F(SlopedBeamKako, ZeroPlanLengthEndsTheBuild) {
     const int32_t b = Beam({50000, 50000}, 0, {50000, 50000}, 40000);
-    EXPECT_EQ(Build(b), KakoBit(BuildFailed));
+    try {
+        Build(b);
+        ADD_FAILURE() << "a sloped beam without plan length was built";
+    } catch (const EKakoBuildError& E) {
+        EXPECT_NE(E.Message().find("部材の平面長さが0"), std::string::npos) << E.Message();
+    }
     EXPECT_EQ(kako->SlopedBlock.ProfileHigh, 0);
 }
 

@@ -23,18 +23,20 @@ bool OverlapAlong(const TPoint2D& a1, const TPoint2D& a2, const TPoint2D& b1, co
     return Pt_Dist(ma.X, ma.Y, mb.X, mb.Y) < half;
 }
 
-bool Fits(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values, Integer Exclude) {
+// Why the opening does not fit the wall, or empty when it does.
+std::string Misfit(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
+                   Integer Exclude) {
     BuildingModel& m = Model();
     const TWallRec w = m.Walls[WallIndex];
     const TPoint2D f1 = Pt_ProjectOnLine(w.P1, w.P2, P1), f2 = Pt_ProjectOnLine(w.P1, w.P2, P2);
     auto onWall = [&](const TPoint2D& p) {
         return Pt_OnSegment(p, w.P1, w.P2) || Pt_Near(p, w.P1) || Pt_Near(p, w.P2);
     };
-    if (!onWall(f1) || !onWall(f2) || Pt_Near(f1, f2)) return false;
+    if (!onWall(f1) || !onWall(f2) || Pt_Near(f1, f2)) return "開口が壁の範囲に収まりません。";
     Double bottom = 0, top = 0;
     OpeningHeightRange(Values, bottom, top);
     const Double wallBottom = m.LevelHeight(w.FloorLo) + w.Z1, wallTop = m.LevelHeight(w.FloorHi) + w.Z2;
-    if (GreaterEps(top, wallTop, kEps) || LessEps(top, wallBottom, kEps)) return false;
+    if (GreaterEps(top, wallTop, kEps) || LessEps(top, wallBottom, kEps)) return "開口の高さが壁の高さの範囲を外れます。";
     for (Integer i = 1; i <= m.Openings.Count(); ++i) {
         if (i == Exclude) continue;
         const TOpeningRec o = m.Openings[i];
@@ -43,9 +45,13 @@ bool Fits(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpen
         if (!OverlapAlong(f1, f2, g1, g2)) continue;
         Double ob = 0, ot = 0;
         OpeningHeightRange(o, ob, ot);
-        if (LessEps(bottom, ot, kEps) && LessEps(ob, top, kEps)) return false;
+        if (LessEps(bottom, ot, kEps) && LessEps(ob, top, kEps)) return "同じ壁の他の開口と重なります。";
     }
-    return true;
+    return {};
+}
+
+bool Fits(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values, Integer Exclude) {
+    return Misfit(P1, P2, WallIndex, Values, Exclude).empty();
 }
 
 }  // namespace
@@ -74,6 +80,11 @@ TFramingLimits ReadOpeningFramingLimits() {
 bool CheckOpeningPlacement(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
                            Integer ExcludeIndex) {
     return Fits(P1, P2, WallIndex, Values, ExcludeIndex);
+}
+
+std::string OpeningPlacementProblem(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
+                                    Integer ExcludeIndex) {
+    return Misfit(P1, P2, WallIndex, Values, ExcludeIndex);
 }
 
 bool PlaceOpeningFraming(Byte Mode, const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, Integer OpeningID,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "geometry/vector_math.h"
 #include "model/tables/element_records.h"
 #include "platform/types.h"
@@ -46,3 +48,7 @@ TFramingLimits ReadOpeningFramingLimits();
 // ExcludeIndex (the one being changed) takes no part.
 bool CheckOpeningPlacement(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
                            Integer ExcludeIndex);
+// Why those tests refuse the opening (a sentence for the user), or empty when
+// it fits.
+std::string OpeningPlacementProblem(const TPoint2D& P1, const TPoint2D& P2, Integer WallIndex, const TOpeningRec& Values,
+                                    Integer ExcludeIndex);

@@ -877,6 +877,32 @@ void TOU002Writer::JointPointPatterns() {
 void TOU002Writer::ListPatterns() {
     const TKakoData& K = *fKako;
     const TNCEnvIni* env = fSet->EnvIni.get();
+    // Bolt holes: a post's from the face opposite its own, a beam's from
+    // the other side face; a hole without radius is no drilled hole.
+    for (const nc_fields::TCutItem& c : nc_fields::CutItems(K)) {
+        const bool taken = (c.SubKind == 0 && c.Kind >= 0 && c.Kind <= 3) || c.Kind == 3;
+        if (!taken || Zero(c.CutParam)) continue;
+        const double tool = Zero(c.Depth) ? 100 : 200;
+        if (fVertical) {
+            Count(22);
+            ClearPatternParam("", 0);
+            fP.Face = SlotFace((c.Flags + 2) % 4);
+            fP.Pos = c.Pos - c.Across;
+            fP.Name = "P0980";
+            fP.Add(c.Depth);
+            Ou002SidedValue(fP, c.Flags, c.Offset);
+            fP.Add(tool);
+        } else {
+            if (c.Kind == 3 || c.Flags == 2 || c.Flags == 3 || c.Flags > 3) continue;
+            Count(15);
+            ClearPatternParam("", 0);
+            fP.Face = SlotFace(c.Flags == 0 ? 1 : 0);
+            fP.Pos = c.Pos + c.Offset;
+            fP.Name = "P0960";
+            fP.Add(c.Across), fP.Add(0), fP.Add(c.Depth), fP.Add(tool);
+        }
+        EmitPatternParam(false);
+    }
     // Braces.
     for (int i = 0; i < K.HiuchiList.Count(); ++i) {
         const TBeamHiuchi& b = *K.HiuchiList.GetItem(i);

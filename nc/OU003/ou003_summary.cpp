@@ -217,7 +217,11 @@ void BuildBuildingSummary(TNCSet&, const std::string& ProjectCode, TStringList& 
                 if (r.Floor != s || r.Kind != 33) continue;
                 if (!rafterSet) rafterSet = std::make_unique<TNCSet>(gMastDir, gIniSFile, gIniMFile);
                 if (!kako) kako = std::make_unique<TKakoData>();
-                MakeKakoData(KakoMode({0}), *rafterSet, OfsAddress(kBaseTaru, i), *kako);
+                try {
+                    MakeKakoData(KakoMode({0}), *rafterSet, OfsAddress(kBaseTaru, i), *kako);
+                } catch (const EKakoBuildError&) {
+                    continue;  // a rafter that cannot be built adds no volume
+                }
                 dt += RafterVolumeM3(kako->Length, r.Width, r.Depth);
             }
             if (dt != 0) t.Add(1, "DT", floor, "", dt);

@@ -827,7 +827,37 @@ void TOU005Writer::JointList() {
         for (int f = 0; f < 4; ++f)
             if (nc_fields::FacePresent(m, f)) HardwareFaceRecords(i, f);
     }
-    if (!fVertical) BraceAndSeatRecords();
+    if (fVertical)
+        PostHeadAndNotchRecords();
+    else
+        BraceAndSeatRecords();
+}
+
+void TOU005Writer::PostHeadAndNotchRecords() {
+    const TKakoData& K = *fKako;
+    TNCParam& P = fParam;
+    for (int k = 1; k <= 4; ++k) {
+        if (!nc_fields::ColumnSlotOn(K, k)) continue;
+        P.Clear();
+        P.Code = "J21";
+        P.Name = FaceSymbol(k - 1);
+        P.Pos = K.Length;
+        P.Params[0] = Mm2(nc_fields::ColumnSlotA(K, k));
+        P.Params[1] = Mm2(DivTol(K.Width, 2, 1e-11) - nc_fields::ColumnSlotB(K, k));
+        const std::vector<double> d = nc_fields::ColumnSlotD(K, k);
+        for (size_t i = 0; i < d.size(); ++i) P.Params[2 + i] = Mm2(d[i]);
+        P.Params[7] = Mm2(nc_fields::ColumnSlotC(K, k));
+        Emit(false);
+    }
+    for (const nc_fields::TStudNotch& n : nc_fields::StudNotches(K)) {
+        P.Clear();
+        P.Code = "D11";
+        P.Name = FaceSymbol(n.Face);
+        P.Pos = n.Pos - DivTol(n.Width, 2, 1e-11);
+        P.Params[0] = Mm2(n.Width);
+        P.Params[1] = Mm2(n.Depth);
+        Emit(false);
+    }
 }
 
 void TOU005Writer::BraceAndSeatRecords() {

@@ -81,6 +81,9 @@ private:
     std::string HolePattern(int Face, int OrderMode, int Bearing,
                             const std::vector<std::pair<TKanaRec, double>>& Records);
     void BraceAndSeatRecords();
+    // A post's head cuts under the roof along its sides and its window
+    // sill and lintel notches.
+    void PostHeadAndNotchRecords();
     void SlopingBeamEnds(int End);
     void SlopingBeamHardware();
     void SecondaryNotch();

@@ -99,6 +99,7 @@ bool TOU008Writer::CollectNcMembers(TNCSet& Set, bool IsPost, const TErrorEnvSet
     AddEndHardware(0);
     AddEndHardware(1);
     AddJointPoints();
+    AddCutItems();
     if (!fVertical) {
         AddBraces();
         AddRafterSeats();
@@ -548,6 +549,50 @@ void TOU008Writer::AddJointPoints() {
             }
         }
     }
+}
+
+void TOU008Writer::AddCutItems() {
+    // One drilling entry: value Slot (0-based) carries V.
+    auto drill = [this](const char* Name, const std::string& Face, double Pos, size_t Slot, double V) {
+        TNCParam r;
+        InitParam(r, 0, "", "");
+        r.Face = Face;
+        r.Pos = Pos;
+        r.Values[Slot] = NcMm1(V);
+        if (LookupProcessing(false, Name, Name, r, Face)) EmitProcessing(false, r);
+    };
+    const std::vector<nc_fields::TCutItem> items = nc_fields::CutItems(*fKako);
+    for (const nc_fields::TCutItem& c : items) {
+        const bool blind = c.Depth > cTol;
+        if (fVertical) {
+            if (c.Kind != 0 || c.SubKind != 0) continue;
+            int o = 0;
+            if (std::fabs(c.Depth) <= cTol)
+                o = c.Flags == 1 || c.Flags == 3 ? 1 : 0;
+            else
+                o = c.Flags == 1 ? 3 : c.Flags == 2 ? 0 : c.Flags == 3 ? 1 : 2;
+            const double sign = o == 1 || o == 2 ? -1 : 1;
+            drill("TP8", (blind ? "Z" : "") + FaceSymbol(o), c.Pos, 3, sign * c.Offset);
+            continue;
+        }
+        if ((c.Flags == 0 || c.Flags == 1) && (c.Kind == 0 || c.Kind == 2) && c.SubKind == 0) {
+            const std::string face = (blind ? "Z" : "") + FaceSymbol(c.Flags);
+            const std::string opposite = FaceSymbol(c.Flags == 0 ? 1 : 0);
+            // A through hole is drilled from both sides; a second height
+            // gives a second pair.
+            const int heights = c.Across2 > cTol ? 2 : 1;
+            for (int i = 0; i < heights; ++i) {
+                const double across = i == 0 ? c.Across : c.Across2;
+                drill("G0", face, c.Pos, 4, across);
+                if (!blind) drill("G0", opposite, c.Pos, 4, across);
+            }
+        }
+    }
+    // Holes from the top or the bottom follow those from the sides.
+    if (fVertical) return;
+    for (const nc_fields::TCutItem& c : items)
+        if ((c.Kind == 2 || c.Kind == 3) && (c.Flags == 2 || c.Flags == 3) && c.SubKind != 3)
+            drill("TP8", (c.Depth > cTol ? "Z" : "") + FaceSymbol(c.Flags), c.Pos, 3, c.Offset);
 }
 
 void TOU008Writer::AddBraces() {

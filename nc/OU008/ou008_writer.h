@@ -74,6 +74,9 @@ private:
     void AddEndHardware(int End);
     void AddJointPoints();
     bool AddressAllowed(int Point) const;
+    // Holes and bolt holes of the hole table: "TP8" on a post, "G0" from
+    // the sides and "TP8" from the top or bottom of any other member.
+    void AddCutItems();
     void AddBraces();
     void AddRafterSeats();
     std::string FaceSymbol(int Face) const;

@@ -63,10 +63,7 @@ std::string FirstChars(const std::string& S, size_t N);
 
 // A cut item of the writer: the record's own, with the values of hole
 // points and the hardware reference.
-struct TKuretecCut : nc_fields::TCutItem {
-    double Across2 = 0, Across3 = 0, Across4 = 0;
-    int32_t HardwareRef = 0;
-};
+struct TKuretecCut : nc_fields::TCutItem {};
 
 class TOU014Writer : public INcWriter {
 public:

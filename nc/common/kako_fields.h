@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "machining/kako_record.h"
 
@@ -31,7 +31,21 @@
 //   Braces                            = HiuchiList; TBeamHiuchi.Base = NotchDepth
 //   RafterSeats                       = TaruList; TBeamTaru .Depth, .Slope, .Rise, .Pos
 //                                       = SeatLength, Rise, Drop, Centre (record order)
-//   SideHousings, CutItems            no counterpart: empty lists
+//   SideHousings                      no counterpart: empty list
+//   ColumnSlots 1..4 (head sides)     = PostTopCut entries 1..4: flag = TopCutOn, A = TopCutRise,
+//                                       B = TopCutRun, C = TopCutPitch, D and its count = TopCutCross;
+//                                       the corner slots 5..8 want a plan line the record lacks
+//   StudNotches                       = ColmWin (count ColmWinCount): .Pos, the further value,
+//                                       .Width, .Depth, .Face = AtHeight, Slope, Span, Depth, Side
+//   CutItems                          = Holes (count HoleCount), one item per hole in table order:
+//     .Kind = HoleClass (0 bolt, anchor or strip plate, 1 hardware, 2 doubled-beam bolt,
+//     3 hold-down, 4 メガネ bolt, 5 pin), .SubKind = HoleKind (0 plain bolt hole, 3 unique
+//     hole, the merge kinds otherwise), .EndIndex = EndNo, .Flags = Face (0, 1 the sides,
+//     2, 3 top and bottom; bit 0 the side within a pair), .Pos = X, .Offset = Y,
+//     .Depth = Counterbore (0: through), .CutParam = Radius, .Across = Z, .Across2 = Z2,
+//     .Across3 = Aux1, .Across4 = Aux2, .HardwareRef = OwnerCode (38,000,000 + the anchor
+//     bolt's record for anchors). A hole whose class or face lies outside those ranges is
+//     not a hole any writer knows and gives no item.
 //
 // The code-record writers' names:
 //   Kind                              = KakoKind
@@ -122,12 +136,64 @@
 //     FinishCode, column-top housings no counterpart (side 0, none, 0, none)
 namespace nc_fields {
 
-// A cut item of the writers that read one (the record has none yet).
+// A hole of the machining record as the writers read it (mapping above).
 struct TCutItem {
     int Kind = 0, SubKind = 0, EndIndex = 0, Flags = 0;
-    double Pos = 0, Offset = 0, Depth = 0, Across = 0;
+    double Pos = 0, Offset = 0, Depth = 0, CutParam = 0, Across = 0, Across2 = 0, Across3 = 0, Across4 = 0;
+    Integer HardwareRef = -1;
 };
-inline std::vector<TCutItem> CutItems(const TKakoData&) { return {}; }
+constexpr Integer cAnchorHardwareBase = 38000000;
+inline std::vector<TCutItem> CutItems(const TKakoData& K) {
+    std::vector<TCutItem> out;
+    const int n = std::min<int>(K.HoleCount, 100);
+    for (int i = 1; i <= n; ++i) {
+        const THoleRec& h = K.Holes[i];
+        if (h.HoleClass > 5 || h.Face > 3) continue;
+        TCutItem c;
+        c.Kind = h.HoleClass;
+        c.SubKind = h.HoleKind;
+        c.EndIndex = h.EndNo;
+        c.Flags = h.Face;
+        c.Pos = h.X;
+        c.Offset = h.Y;
+        c.Depth = h.Counterbore;
+        c.CutParam = h.Radius;
+        c.Across = h.Z;
+        c.Across2 = h.Z2;
+        c.Across3 = h.Aux1;
+        c.Across4 = h.Aux2;
+        c.HardwareRef = h.OwnerCode;
+        out.push_back(c);
+    }
+    return out;
+}
+
+// The head cuts of a post along its footprint sides k = 1..4.
+inline bool ColumnSlotOn(const TKakoData& K, int Slot) { return K.PostTopCut.TopCutOn[Slot] != 0; }
+inline double ColumnSlotA(const TKakoData& K, int Slot) { return K.PostTopCut.TopCutRise[Slot]; }
+inline double ColumnSlotB(const TKakoData& K, int Slot) { return K.PostTopCut.TopCutRun[Slot]; }
+inline double ColumnSlotC(const TKakoData& K, int Slot) { return K.PostTopCut.TopCutPitch[Slot]; }
+inline std::vector<double> ColumnSlotD(const TKakoData& K, int Slot) {
+    const TTopCutCross c = K.PostTopCut.TopCutCross[Slot];
+    std::vector<double> out;
+    for (int i = 0; i < std::min<int>(c.Count, 4); ++i) out.push_back(c.Dist.get(static_cast<size_t>(i)));
+    return out;
+}
+
+// Window sill and lintel notches of a post.
+struct TStudNotch {
+    double Pos = 0, Further = 0, Width = 0, Depth = 0;
+    int Face = 0;
+};
+inline std::vector<TStudNotch> StudNotches(const TKakoData& K) {
+    std::vector<TStudNotch> out;
+    for (int i = 1; i <= std::min<int>(K.ColmWinCount, 10); ++i) {
+        const TNotchItem w = K.ColmWin[i];
+        if (w.Side > 3) continue;
+        out.push_back({w.AtHeight, w.Slope, w.Span, w.Depth, w.Side});
+    }
+    return out;
+}
 
 // Sloped members: the pitch (rise per 10 of run, x 100), the end shape
 // codes, the eave cut of each end (1 or 2, 0 none) and the plan outline.

@@ -33,6 +33,7 @@ void NcSaveLines(const TStringList& Lines, const std::string& FileName) {
         bytes += Lines[i];
         bytes += "\r\n";
     }
-    TFileStream f(FileName, fmCreate);
-    if (!bytes.empty()) f.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+    // Through a temporary file and a rename: a failed write keeps the previous
+    // file whole and leaves no partial file under the final name.
+    SaveFileBytes(FileName, bytes);
 }

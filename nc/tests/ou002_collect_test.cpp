@@ -370,3 +370,43 @@ TEST_F(OU002Collect, GridCrossingPrintText) {
         EXPECT_EQ(named, vertical ? 0 : 1) << vertical;
     }
 }
+
+// Bolt holes of the hole table, worked by hand. A post's hole is drilled
+// from the face opposite its own at its position less its height, a beam's
+// from the other side face at its position plus its offset; the last value
+// is 1 mm through, 2 mm counterbored. Hardware holes, holes without radius
+// and a beam's holes from the top give no pattern.
+TEST_F(OU002Collect, BoltHolesOfTheHoleTable) {
+    auto hole = [](TKakoData& K, Byte Class, Byte Kind, Byte Face, double X, double Y, double Z, double Bore,
+                   double Radius) {
+        THoleRec h{};
+        h.HoleClass = Class, h.HoleKind = Kind, h.Face = Face;
+        h.X = X, h.Y = Y, h.Z = Z, h.Counterbore = Bore, h.Radius = Radius;
+        K.Holes[++K.HoleCount] = h;
+    };
+    {
+        TOU002Writer w;
+        w.PrepareNcOutput(*set);
+        auto K = std::make_unique<TKakoData>();
+        Column(*K);
+        hole(*K, 0, 0, 1, 150000, 2000, 3000, 0, 600);  // from 東: drilled from 西 (4)
+        hole(*K, 1, 2, 0, 100000, 0, 0, 0, 600);        // hardware hole
+        hole(*K, 0, 0, 0, 120000, 0, 0, 0, 0);          // no radius
+        w.CollectNcMembers(*set, true, env, *K, nullptr);
+        ASSERT_EQ(w.MemberLines().size(), 2u);
+        EXPECT_EQ(w.MemberLines()[1], "4,0,1470,P0980,0,0,3,0,0,3,20,0,1");
+        EXPECT_EQ(w.PatternCount(22), 1);
+    }
+    {
+        TOU002Writer w;
+        w.PrepareNcOutput(*set);
+        auto K = std::make_unique<TKakoData>();
+        Beam(*K, 364000);
+        hole(*K, 2, 0, 1, 150000, 0, 12000, 2000, 600);  // from 奥, counterbored: from 手前 (2)
+        hole(*K, 0, 0, 2, 90000, 0, 0, 0, 1600);        // an anchor from the top
+        w.CollectNcMembers(*set, false, env, *K, nullptr);
+        ASSERT_EQ(w.MemberLines().size(), 2u);
+        EXPECT_EQ(w.MemberLines()[1], "2,0,1500,P0960,0,0,4,0,120,0,0,0,20,0,2");
+        EXPECT_EQ(w.PatternCount(15), 1);
+    }
+}

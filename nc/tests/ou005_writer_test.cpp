@@ -199,6 +199,39 @@ TEST_F(OU005Writer, BeamEndHardwareOfType11) {
     EXPECT_EQ(l[1], "ABC12345,BE,1,0000,1,0001,B210,F,0.00,,-0.50,1,,1,,,,");
 }
 
+// A post cut under the roof on its south side and notched for a window
+// sill on its east face. The head cut: 116.25 mm down, reaching 232.5 mm
+// in, so 52.5 - 232.5 = -180 mm from the centre; a rafter crosses 30 mm
+// along the side; pitch 5. The notch: 45 mm wide centred 900 mm up, so it
+// starts at 877.5 mm, 15 mm deep.
+TEST_F(OU005Writer, PostHeadCutAndWindowNotch) {
+    Pass("PJ21,PD11");
+    auto post = Column("C1");
+    TKakoData& k = post.Get();
+    TPostTopCutGroup& g = k.PostTopCut;
+    g.TopCutOn[1] = 255;
+    g.TopCutRise[1] = 11625;
+    g.TopCutRun[1] = 23250;
+    g.TopCutPitch[1] = 500;
+    TTopCutCross c{};
+    c.Count = 1;
+    c.Dist.set(0, 3000);
+    g.TopCutCross[1] = c;
+    k.ColmWinCount = 1;
+    TNotchItem n{};
+    n.AtHeight = 90000;
+    n.Slope = 10500;
+    n.Span = 4500;
+    n.Depth = 1500;
+    n.Side = 1;
+    k.ColmWin[1] = n;
+    Run({&k});
+    const auto l = Lines(Bytes("ABC12345.KZD"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1], "ABC12345,PK,1,0000,1,0002,PD11,E,877.50,,45.00,15.00,,,,,,");
+    EXPECT_EQ(l[2], "ABC12345,PK,1,0000,1,0001,PJ21,S,2700.00,,116.25,-180.00,30.00,,,,,5.00");
+}
+
 TEST_F(OU005Writer, DefaultRafterRecordAndSecondaryMembers) {
     Pass("DJ51,QI41,QK21,QI12");
     TKakoBuilder rafter;

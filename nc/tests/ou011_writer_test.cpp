@@ -494,4 +494,22 @@ TEST_F(OU011Horizontal, ColumnEndFittingsTopFirst) {
     EXPECT_TRUE(Lines(master.Get()).empty());
 }
 
+// A column's hardware hole from the hole table: one hole record at its
+// position from the foot, on the side of its face, across by its offset.
+TEST_F(OU011Horizontal, ColumnHardwareHoleFromTheHoleTable) {
+    TKakoBuilder c;
+    c.MemberKind(0).KindCode(1).Name("21").Size(290000, 10500, 10500);
+    THoleRec h{};
+    h.HoleClass = 1;  // a hole of a hardware item
+    h.Face = 0;
+    h.X = 150000;
+    h.Y = 2000;
+    h.Radius = 600;
+    h.OwnerCode = -1;
+    c.Get().Holes[++c.Get().HoleCount] = h;
+    // 1500 mm from the foot, through (00000), 20 mm across turned to the side.
+    EXPECT_EQ(Lines(c.Get()),
+              (std::vector<std::string>{"300,91,1,21", "0,91,2", "700,91,4,見本", "1500,74,1,00000,-20"}));
+}
+
 }  // namespace

@@ -113,13 +113,18 @@ protected:
         c.Pos = PosMm * 100, c.Across = AcrossMm * 100, c.Depth = DepthMm * 100, c.Offset = OffsetMm * 100;
         return c;
     }
-    // The record lines of one member, without the member line.
+    // The record lines of one member, without the member line; FromRecord
+    // collects the member through the writer's own collect step, which reads
+    // the cut items from the machining record.
     std::vector<std::string> Lines(TKakoData& K, const std::vector<TKuretecCut>& Items = {},
-                                   std::function<void(TOU014Writer&)> Before = {}) {
+                                   std::function<void(TOU014Writer&)> Before = {}, bool FromRecord = false) {
         TOU014Writer w;
         w.PrepareNcOutput(*set);
         if (Before) Before(w);
-        w.CollectMember(*set, K, Items);
+        if (FromRecord)
+            w.CollectNcMembers(*set, false, env, K, nullptr);
+        else
+            w.CollectMember(*set, K, Items);
         std::string path = Out();
         w.WriteNcFiles(*set, path, 1);
         TStringList all;
@@ -572,6 +577,31 @@ TEST_F(OU014Writer, BoltHolesHolePointsStandingFittingsAndAnchorBolts) {
     EXPECT_EQ(l, (std::vector<std::string>{"910.0,20,30,00033,70,0,00000,0,0",  // bolts sorted by across
                                            "2000.0,15,3,60,60,10", "3000.0,40,3,60,60,0",
                                            "500.0,20,30,00011,70,0,00000,0,5"}));
+
+    {
+        TKakoBuilder fromTable;
+        fromTable.MemberKind(2).Name("S2").Size(364000, 12000, 12000);
+        TKakoData& t = fromTable.Get();
+        THoleRec anchor{};
+        anchor.Face = 2;
+        anchor.X = 300000;  // 3000 mm along the sill
+        anchor.Radius = 1600;
+        anchor.OwnerCode = 38000003;
+        t.Holes[++t.HoleCount] = anchor;
+        THoleRec bolt{};
+        bolt.HoleClass = 2;  // a bolt through a doubled member, counterbored 5 mm from the far side
+        bolt.Face = 1;
+        bolt.X = 50000;
+        bolt.Counterbore = 500;
+        bolt.Z = 3000, bolt.Z2 = 10000;
+        bolt.Radius = 600;
+        bolt.OwnerCode = -1;
+        t.Holes[++t.HoleCount] = bolt;
+        // The same anchor and hole point through the collect step, from the
+        // machining record's hole table.
+        EXPECT_EQ(Without(Lines(t, {}, {}, true), 4),
+                  (std::vector<std::string>{"3000.0,40,3,60,60,0", "500.0,20,30,00011,70,0,00000,0,5"}));
+    }
 }
 
 TEST_F(OU014Writer, RisingBeamHolesFromTheOppositeFaceAndLabelsFromTheShoulder) {

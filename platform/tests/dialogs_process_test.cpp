@@ -163,3 +163,11 @@ TEST(Progress, QtWindowTakesTheCancelClick) {
 }
 
 }  // namespace
+
+// Qt's own dialogs and buttons read Qt's Japanese catalogue once it is loaded
+// (the install step brings Debian's qt6-translations-l10n).
+TEST(QtJapanese, StandardButtonsAndFileDialogsSpeakJapanese) {
+    ASSERT_TRUE(LoadQtJapanese());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/ini_counts.h"
 #include "platform/streams.h"
 #include "platform/tests/platform_test_support.h"
 
@@ -193,6 +194,52 @@ TEST(MemIniFile, NewFileInAFreshFolder) {
     TMemIniFile nowhere(tmp.path() + "no/such/folder.ini");
     nowhere.WriteString("A", "k", "v");
     EXPECT_THROW(nowhere.UpdateFile(), EFCreateError);
+}
+
+// The key index behind reads and writes follows every edit: case-insensitive
+// look-ups (full-width letters too), first of two equal keys, deletes, and a
+// key written again after a delete.
+TEST(MemIniFile, KeyLookupFollowsEditsAndCase) {
+    TMemIniFile ini("");
+    TStringList lines;
+    lines.SetText("[S]\r\nKey=1\r\nkey=2\r\nＡｂ=3\r\nbare line\r\n");
+    ini.SetStrings(lines);
+    EXPECT_EQ(ini.ReadString("s", "KEY", ""), "1");
+    EXPECT_EQ(ini.ReadString("S", "ＡＢ", ""), "3");
+    ini.WriteString("S", "kEy", "9");
+    EXPECT_EQ(ini.ReadString("S", "key", ""), "9");
+    ini.DeleteKey("S", "KEY");
+    EXPECT_EQ(ini.ReadString("S", "Key", ""), "2") << "the second key comes forward";
+    ini.DeleteKey("S", "KEY");
+    ini.WriteString("S", "new", "n");
+    ini.WriteString("S", "Key", "k");
+    EXPECT_EQ(ini.ReadString("S", "NEW", ""), "n");
+    EXPECT_EQ(ini.ReadString("S", "key", ""), "k");
+    ini.GetStrings(lines);
+    EXPECT_EQ(lines.Text(), "[S]\r\nＡｂ=3\r\nbare line\r\nnew=n\r\nKey=k\r\n\r\n");
+}
+
+TEST(MemIniFile, HighestNumberedKey) {
+    TMemIniFile ini("");
+    TStringList lines;
+    lines.SetText("[S]\r\nCount=999\r\n1=a\r\n7=b\r\n07=c\r\nx12=d\r\nリスト30=e\r\n99999999999=f\r\n");
+    ini.SetStrings(lines);
+    EXPECT_EQ(HighestNumberedKey(ini, "S"), 7) << "only plainly written numbers count";
+    EXPECT_EQ(HighestNumberedKey(ini, "S", "X"), 12);
+    EXPECT_EQ(HighestNumberedKey(ini, "S", "リスト"), 30);
+    EXPECT_EQ(HighestNumberedKey(ini, "missing"), 0);
+}
+
+// Writing and reading back tens of thousands of keys of one section: a
+// linear key search made this quadratic.
+TEST(MemIniFile, LargeSectionsWriteAndReadBack) {
+    const int n = 50000;
+    TMemIniFile ini("");
+    for (int i = 1; i <= n; ++i) ini.WriteInteger("Rows", std::to_string(i), i * 2);
+    EXPECT_EQ(HighestNumberedKey(ini, "Rows"), n);
+    long long sum = 0;
+    for (int i = 1; i <= n; ++i) sum += ini.ReadInteger("Rows", std::to_string(i), 0);
+    EXPECT_EQ(sum, static_cast<long long>(n) * (n + 1));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/cp932.h"
 #include "platform/printer.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -164,4 +166,30 @@ TEST_F(PrinterTest, CallsOutsideADocumentRaise) {
     EXPECT_THROW(printer.BeginDoc(), EPrinter);
     EXPECT_THROW(printer.SetPaperName("A3"), EPrinter);
     printer.EndDoc();
+}
+
+// A disk that fills while the PDF is written: EndDoc reports it, the previous
+// PDF stays byte for byte and no partial file is left in the folder.
+TEST_F(PrinterTest, AFailedWriteReportsAndKeepsThePreviousPdf) {
+    const QString pdf = QPath("report.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the previous report");
+    }
+    printer.SetFileName(Path("report.pdf"));
+    printer.BeginDoc();
+    for (int page = 0; page < 20; ++page) {
+        if (page) printer.NewPage();
+        for (int line = 0; line < 40; ++line) printer.Canvas()->TextOut(100, 100 + line * 120, "壁量計算書の頁です");
+    }
+    {
+        TFileSizeLimit limit(4096);
+        EXPECT_THROW(printer.EndDoc(), EFCreateError);
+    }
+    EXPECT_FALSE(printer.Printing());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the previous report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -4,8 +4,11 @@
 #include <QFileDialog>
 #include <QStringList>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "platform/beep.h"
 #include "platform/ui/qt_text.h"
@@ -90,10 +93,26 @@ TModalResult TQtDialogs::Show(const TMessageRequest& request) {
     return mrCancel;
 }
 
+bool LoadQtJapanese() {
+    auto* app = QCoreApplication::instance();
+    if (!app) return false;
+    auto* qt = new QTranslator(app);
+    if (!qt->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qt;
+        return false;
+    }
+    QCoreApplication::installTranslator(qt);
+    return true;
+}
+
 void InstallQtDialogs() {
     static TQtDialogs instance;
     SetDialogService(&instance);
     SetBeepHandler([] { QApplication::beep(); });
+    // Qt's own file dialogs and standard buttons speak the program's language.
+    static const bool japanese = LoadQtJapanese();
+    (void)japanese;
 }
 
 QString QtFileFilter(std::string_view Filter) {

@@ -18,3 +18,7 @@ QString QtFileFilter(std::string_view Filter);
 
 // Installs a TQtDialogs that lives as long as the program.
 void InstallQtDialogs();
+// Loads Qt's Japanese translations (Debian's qt6-translations-l10n) into the
+// application, so Qt's file dialogs and standard buttons show Japanese;
+// false when they are not installed. InstallQtDialogs calls it once.
+bool LoadQtJapanese();

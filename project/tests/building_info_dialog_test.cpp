@@ -355,6 +355,40 @@ TEST_F(BuildingInfoDialog, CalculationValuesAreCheckedBeforeAnythingIsWritten) {
     }
 }
 
+// A new project on route 1 with the roofing master empty: OK refuses, opens
+// the calculation master editor on its page, and the row saved there is
+// offered; the next OK writes the project.
+TEST_F(BuildingInfoDialog, EmptyRoofingMasterIsFilledFromTheRefusal) {
+    gMastRosuFuki->Clear();
+    std::vector<int> pages;
+    SetCalcMasterEditor([&pages](int Page) {
+        pages.push_back(Page);
+        TMastGeneral r;
+        r.SetName("瓦葺き");
+        gMastRosuFuki->Append(r);
+        return true;
+    });
+    ScriptedDialogs().Reset();
+    ScriptedDialogs().QueueAnswer(mrYes);
+    TBuildingInfoDialogModel m;
+    m.Begin(true, 0, kName);
+    Floors(m, 2);
+    Heights(m, {"400", "2900", "2800"});
+    EXPECT_FALSE(m.Ok());
+    SetCalcMasterEditor(nullptr);
+    EXPECT_EQ(pages, std::vector<int>{39});
+    EXPECT_EQ(m.MissingControl, "cmbKeisan_RosuF");
+    EXPECT_FALSE(Exists("DataWork.ini"));
+    TComboValues& roofing = m.Calc.Code("cmbKeisan_RosuF");
+    ASSERT_EQ(roofing.Items.size(), 1u);
+    roofing.ItemIndex = 0;
+    ScriptedDialogs().Reset();
+    EXPECT_TRUE(m.Ok()) << ScriptedDialogs().LastText();
+    TDataWorkFile w;
+    w.Read(Folder());
+    EXPECT_EQ(w.Kouzou.RoofingMaterial, gMastRosuFuki->Get(0)->Code);
+}
+
 TEST_F(BuildingInfoDialog, WithoutProjectServicesModeOneRefusesBeforeWriting) {
     SetBuildingInfoServices(nullptr);
     TBuildingInfoDialogModel m;

@@ -381,3 +381,62 @@ TEST_F(CalcPage, UnchosenMastersStartOnTheirFirstEntryAndAMissingCodeIsNamed) {
     EXPECT_EQ(ScriptedDialogs().Texts(),
               (std::vector<std::string>{"構造計算用マスターが選択されていません\n構面：外壁 壁面材倍率②"}));
 }
+
+namespace {
+
+// The refusal of a list whose master ships without rows names the master;
+// with the master editor installed it offers it, and the row saved there
+// is offered here, while what was chosen elsewhere stays chosen.
+TEST_F(CalcPage, AnEmptyMasterIsNamedAndOpenedInTheEditor) {
+    fRosuFuki.Clear();
+    TCalcPageModel p = Page(Route(1), 2);
+    ChooseAll(p);
+    const Integer youto = p.Code("cmbKeisan_Youto").Object();
+    ASSERT_TRUE(p.Code("cmbKeisan_RosuF").Items.empty());
+    const std::string named =
+        "構造計算用マスターが選択されていません\n屋根葺材：屋根 屋根ふき材\n\n[屋根ふき材]のマスターに登録がありません。";
+
+    // Without the editor: the master is named, nothing is offered.
+    ScriptedDialogs().Reset();
+    std::string missing;
+    int page = 5;
+    EXPECT_FALSE(p.CheckOk(2, &missing, &page));
+    EXPECT_EQ(missing, "cmbKeisan_RosuF");
+    EXPECT_EQ(page, -1);
+    EXPECT_EQ(ScriptedDialogs().Texts(), std::vector<std::string>{named});
+    EXPECT_FALSE(p.EditEmptyMaster(39, fMasters));
+
+    std::vector<int> opened;
+    bool save = false;
+    SetCalcMasterEditor([&](int Page) {
+        opened.push_back(Page);
+        if (save) fRosuFuki.Append(Row("瓦葺き", 0, 1, 0));
+        return save;
+    });
+    struct Case {
+        TModalResult answer;
+        bool save;
+        int page;
+        size_t rows;
+    } cases[] = {{mrNo, true, -1, 0}, {mrYes, false, 39, 0}, {mrYes, true, 39, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer * 10 + c.save);
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().QueueAnswer(c.answer);
+        save = c.save;
+        EXPECT_FALSE(p.CheckOk(2, &missing, &page));
+        EXPECT_EQ(page, c.page);
+        EXPECT_EQ(ScriptedDialogs().LastText(), named + "\n計算用マスターの[屋根ふき材]を開いて登録しますか？");
+        EXPECT_EQ(p.EditEmptyMaster(page, fMasters), c.page >= 0 && c.save);
+        EXPECT_EQ(p.Code("cmbKeisan_RosuF").Items.size(), c.rows);
+    }
+    EXPECT_EQ(opened, (std::vector<int>{39, 39}));
+    SetCalcMasterEditor(nullptr);
+    EXPECT_EQ(p.Code("cmbKeisan_Youto").Object(), youto);
+    EXPECT_EQ(p.Code("cmbKeisan_RosuF").Items[0].first, "瓦葺き");
+    p.Code("cmbKeisan_RosuF").ItemIndex = 0;
+    ScriptedDialogs().Reset();
+    EXPECT_TRUE(p.CheckOk(2, &missing, &page)) << ScriptedDialogs().LastText();
+}
+
+}  // namespace

@@ -125,6 +125,53 @@ TEST(ProjectForms, BuildingInfoDialogControlsDriveTheModel) {
     FreeMasterLists();
 }
 
+// The roofing master ships empty: OK names it and, answered yes, opens the
+// calculation masters on its page; back in the form its combo offers the
+// row saved there and the form confirms.
+TEST(ProjectForms, EmptyRoofingMasterIsOfferedAfterTheEditor) {
+    TDialogTestFolders folders;
+    LoadMasterLists();
+    FillCalcMasters();
+    gMastRosuFuki->Clear();
+    NoServices services;
+    SetBuildingInfoServices(&services);
+    TDialogTestFolders::MakeDir(folders.Project("邸"));
+    int opened = -1;
+    SetCalcMasterEditor([&opened](int Page) {
+        opened = Page;
+        TMastGeneral r;
+        r.SetName("瓦葺き");
+        gMastRosuFuki->Append(r);
+        return true;
+    });
+    {
+        TPF105 form;
+        form.Prepare(true, 0, "邸");
+        form.spnFloor->setValue(3);  // the first route, allowable stress
+        ASSERT_EQ(form.Model.Calc.Route(), 1);
+        const char* heights[] = {"400", "2900", "2800", "2700"};
+        for (size_t i = 0; i < 4; ++i) form.edtBL[i + 1]->setText(QString::fromLatin1(heights[i]));
+        for (QComboBox* box : form.findChildren<QComboBox*>())
+            if (box->objectName().startsWith(QStringLiteral("cmbKeisan_")) && box->currentIndex() < 0 && box->count() > 0)
+                box->setCurrentIndex(0);
+        auto* roofing = Child<QComboBox>(form, "cmbKeisan_RosuF");
+        ASSERT_EQ(roofing->count(), 0);
+        ScriptedDialogs().Reset();
+        ScriptedDialogs().QueueAnswer(mrYes);
+        EXPECT_FALSE(form.OkClick());
+        EXPECT_EQ(opened, 39);
+        EXPECT_NE(ScriptedDialogs().LastText().find("[屋根ふき材]"), std::string::npos);
+        ASSERT_EQ(roofing->count(), 1);
+        EXPECT_EQ(roofing->itemText(0), ToQString("瓦葺き"));
+        roofing->setCurrentIndex(0);
+        ScriptedDialogs().Reset();
+        EXPECT_TRUE(form.OkClick()) << ScriptedDialogs().LastText();
+    }
+    SetCalcMasterEditor(nullptr);
+    SetBuildingInfoServices(nullptr);
+    FreeMasterLists();
+}
+
 // True for a text that reads as a control's identifier ("RosuK", "OutWall_M1").
 bool LooksLikeIdentifier(const QString& Text) {
     static const QRegularExpression id(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));

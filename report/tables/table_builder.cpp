@@ -33,6 +33,39 @@ void SplitItems(std::string_view Text, TStringList& Items) {
     Items.SetCommaText(Text);
 }
 
+// The columns and rows a definition can name: those its cell section holds
+// (the most items of any cell row or of ColWidth; the highest row key
+// "r_T"/"r_F" or the RowHeight items), or up to cDefaultedCells more that
+// take empty cells and default sizes, far more than a page can print. A
+// damaged ColCount or RowCount is cut to them, so a count of billions
+// neither allocates nor loops over cells nobody wrote.
+constexpr int cDefaultedCells = 256;
+
+struct THeldCells {
+    int Cols = cDefaultedCells;
+    int Rows = cDefaultedCells;
+};
+
+THeldCells HeldCells(const TMemIniFile& Def) {
+    THeldCells held;
+    TStringList keys, items;
+    Def.ReadSection(cCells, keys);
+    for (int k = 0; k < keys.Count(); ++k) {
+        const std::string& key = keys[k];
+        SplitItems(Def.ReadString(cCells, key, ""), items);
+        if (key == "ColWidth") {
+            held.Cols = std::max(held.Cols, items.Count());
+        } else if (key == "RowHeight") {
+            held.Rows = std::max(held.Rows, items.Count());
+        } else if (key.size() > 2 && (key.ends_with("_T") || key.ends_with("_F"))) {
+            Integer r = 0;
+            if (TryStrToInt(key.substr(0, key.size() - 2), r) && r > 0) held.Rows = std::max<int>(held.Rows, r);
+            held.Cols = std::max(held.Cols, items.Count());
+        }
+    }
+    return held;
+}
+
 bool IsNumber(std::string_view S) {
     Extended v = 0;
     return TryStrToFloat(Trim(S), v);
@@ -803,8 +836,9 @@ bool BuildReportTable(TStatement_Work& Work, const TReportTableRequest& Request)
     // rather than let through to the grids.
     b.Kind = def.ReadInteger(cBasic, "種類", 0);
     Work.TableKind = b.Kind;
-    b.Cols = std::max<int>(def.ReadInteger(cBasic, "ColCount", 1), 1);
-    b.T = std::max<int>(def.ReadInteger(cBasic, "RowCount", 1), 1);
+    const THeldCells held = HeldCells(def);
+    b.Cols = std::clamp<int>(def.ReadInteger(cBasic, "ColCount", 1), 1, held.Cols);
+    b.T = std::clamp<int>(def.ReadInteger(cBasic, "RowCount", 1), 1, held.Rows);
     d.RowCount = b.T;
     const int fixedCols = std::clamp<int>(def.ReadInteger(cBasic, "FixedCols", 0), 0, b.Cols);
     b.F = std::clamp<int>(def.ReadInteger(cBasic, "FixedRows", 0), 0, b.T);

@@ -178,11 +178,14 @@ TCellPlacement PlaceCellText(TemplateRunState& Run, const std::string& Text, con
     const int32_t kind = Run.Window.Work.TableKind;
     TCellPlacement p;
     p.Anchor = AnchorOf(Format);
-    p.FontIndex = static_cast<int>(StrToFloatLoose(Format.size() > 4 ? Format.substr(4) : "1")) - 1;
+    // Font numbers are 1-based and range-checked before the shift, so a
+    // hand-edited number far out of range falls back to the first font.
+    const int fonts = Run.Window.Kijun.Fonts.Count();
+    const double number = StrToFloatLoose(Format.size() > 4 ? Format.substr(4) : "1");
+    p.FontIndex = number >= 1 && number < fonts + 1 ? static_cast<int>(number) - 1 : 0;
     const bool ng = Text == "NG" || Text == "×" ||
                     (Text.size() >= 3 && Text.compare(Text.size() - 3, 3, ")NG") == 0);
-    if (ng) p.FontIndex = d.NGFont - 1;
-    if (p.FontIndex < 0 || p.FontIndex >= Run.Window.Kijun.Fonts.Count()) p.FontIndex = 0;
+    if (ng) p.FontIndex = d.NGFont >= 1 && d.NGFont <= fonts ? d.NGFont - 1 : 0;
     const std::string shown = Text == "××" ? "×" : Text;
     const double m = d.TextMargin;
     const int a = p.Anchor;
@@ -212,7 +215,16 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
     const int rows = t.RowCount(), cols = t.ColCount();
     const int fr = t.FixedRows, fc = t.FixedCols;
     const double y0 = Run.CurY, x0 = Run.LeftX + d.OffsetY;
-    const double H = Heights(d, 0, fr), W = Widths(d, 0, cols), F = Widths(d, 0, fc);
+    // Column edges and the row edges from S, summed once and in the order a
+    // single sum takes them, so large tables lay out in linear time with the
+    // same values.
+    std::vector<double> colX(static_cast<size_t>(cols) + 1, 0.0);
+    for (int c = 0; c < cols; ++c) colX[size_t(c) + 1] = colX[size_t(c)] + Width(d, c);
+    std::vector<double> rowFromS(static_cast<size_t>(std::max(rows - S, 0)) + 1, 0.0);
+    for (int r = S; r < rows; ++r) rowFromS[size_t(r - S) + 1] = rowFromS[size_t(r - S)] + Height(d, r);
+    const auto edgeX = [&](int c) { return colX[size_t(std::clamp(c, 0, cols))]; };
+    const auto downFromS = [&](int r) { return r <= S ? 0.0 : rowFromS[size_t(std::min(r, rows) - S)]; };
+    const double H = Heights(d, 0, fr), W = edgeX(cols), F = edgeX(fc);
     const double bottom = Run.Bottom();
     const TDataWorkFile& project = ReportProject(Run.Window);
     const int g = TableGroupSize(kind, project.Kouzou.HeavySnow);
@@ -302,7 +314,7 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
                 else if (l == rows - 2) yEnd += Height(d, l);
             }
             if (lastPage && (kind == 106 || kind == 107) && c <= fc + 4) yEnd += lastH;
-            const double x = x0 + Widths(d, 0, c + 1);
+            const double x = x0 + edgeX(c + 1);
             line(x, y0 - H, x, yEnd, d.InnerLine);
         }
     }
@@ -327,14 +339,14 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
             for (int q = fr; q <= r + 1; ++q) n += RowHasDitto2(d, q) ? 0 : 1;
             if (n % p != 1) continue;
         }
-        const double y = y0 - (H + Heights(d, S, r + 1));
+        const double y = y0 - (H + downFromS(r + 1));
         const bool summary177 = kind == 177 && Run.ReportKind() == 3;
         const bool wall41 = kind == 41 && Run.ReportKind() == 1;
         double segStart = -1;
         for (int c = fc; c <= cols; ++c) {
             const bool skip = c == cols || t.Cells(c, r + 1) == cDitto1 || (summary177 && In(c, 6, 13)) ||
                               (wall41 && c == 2 && r != 3);
-            const double x = x0 + Widths(d, 0, c);
+            const double x = x0 + edgeX(c);
             if (!skip && segStart < 0) segStart = x;
             if (skip && segStart >= 0) {
                 line(segStart, y, x, y, d.InnerLine);
@@ -351,7 +363,7 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
         if (e.R1 <= fr && e.R2 <= fr) {
             line(xa, y0 - Heights(d, 0, e.R1), xb, y0 - Heights(d, 0, e.R2), L);
         } else if (e.R1 >= S && e.R2 >= S && e.R1 <= l + 1 && e.R2 <= l + 1) {
-            line(xa, y0 - H - Heights(d, S, e.R1), xb, y0 - H - Heights(d, S, e.R2), L);
+            line(xa, y0 - H - downFromS(e.R1), xb, y0 - H - downFromS(e.R2), L);
         }
     }
     // 9. Texts of the header rows and the placed rows.
@@ -360,7 +372,7 @@ int LayoutReportTable(TemplateRunState& Run, int S) {
             for (int c = 0; c < cols; ++c) {
                 const std::string& s = t.Cells(c, r);
                 if (s.empty() || IsDitto(s)) continue;
-                PlaceCellText(Run, s, d.FormatGrid.Cells(c, r), true, r, c, x0 + Widths(d, 0, c), Top, Width(d, c),
+                PlaceCellText(Run, s, d.FormatGrid.Cells(c, r), true, r, c, x0 + edgeX(c), Top, Width(d, c),
                               Height(d, r));
             }
             Top -= Height(d, r);
@@ -456,6 +468,8 @@ void WrapTableCells(TemplateRunState& Run, char Mode, const TTextMeasure& Measur
             const double w = Width(d, c);
             if (Measure(text, p.FontIndex) + margins - w <= 1e-4) continue;
             const std::vector<size_t> starts = CharStarts(text);
+            // One character that does not fit its column stays as it is.
+            if (starts.size() < 2) continue;
             size_t keep = starts.size();
             while (keep > 1) {
                 --keep;

@@ -125,3 +125,34 @@ TEST_F(TArchiveFixture, DamagedArchiveLeavesTheFolderMissing) {
     PackReportFolders(Window, false, true);
     EXPECT_FALSE(DirectoryExists(In("壁量計算書")));
 }
+
+// A crafted or foreign report archive that also holds project files: only
+// the report's own folder is taken; the plan and the results stay as they were.
+TEST_F(TArchiveFixture, ArchiveHoldingProjectFilesChangesOnlyTheReportFolder) {
+    Write(In("PlanData.prs"), "the designer's plan");
+    Write(In("Keisan.dat"), "the results");
+    TReportTestFolder other;
+    const std::string outside = other.File("外");
+    ForceDirectories(outside + "/壁量計算書");
+    Write(outside + "/PlanData.prs", "a foreign plan");
+    Write(outside + "/Keisan.dat", "foreign results");
+    Write(outside + "/壁量計算書/1.dat", "page one");
+    LzhPackArchive(In("壁量計算書.LZH"), outside, {"PlanData.prs", "Keisan.dat", "壁量計算書"});
+
+    PackReportFolders(Window, false, true);
+    TStringList plan, results, page;
+    plan.LoadFromFile(In("PlanData.prs"));
+    results.LoadFromFile(In("Keisan.dat"));
+    page.LoadFromFile(In("壁量計算書/1.dat"));
+    EXPECT_EQ(plan[0], "the designer's plan");
+    EXPECT_EQ(results[0], "the results");
+    EXPECT_EQ(page[0], "page one");
+
+    // An archive without the report's folder brings nothing at all.
+    DeleteReportWorkFolders();
+    LzhPackArchive(In("壁量計算書.LZH"), outside, {"PlanData.prs"});
+    EXPECT_FALSE(ArchiveReportFolder(true, gDataDir, "壁量計算書"));
+    EXPECT_FALSE(DirectoryExists(In("壁量計算書")));
+    plan.LoadFromFile(In("PlanData.prs"));
+    EXPECT_EQ(plan[0], "the designer's plan");
+}

@@ -154,6 +154,27 @@ TEST_F(TBuildFixture, DataRowsRepeatTheTemplateRowsWithTheirHeights) {
     EXPECT_EQ(Lines(d.Additions), "0,1,4,1,1,2,0 0,2,4,2,0,1,0");
 }
 
+// A damaged definition's counts are cut to what a page can hold, so a count
+// of billions neither throws bad_alloc nor loops over cells nobody wrote.
+TEST_F(TBuildFixture, HugeCountsAreCutToTheCellsTheDefinitionHolds) {
+    TTestHandler h(1, 11, AddMaterials);
+    for (const char* count : {"2147483647", "10000"}) {
+        std::vector<std::string> lines = cMaterialTable;
+        for (std::string& l : lines) {
+            if (l == "ColCount=4") l = std::string("ColCount=") + count;
+            if (l == "RowCount=3") l = std::string("RowCount=") + count;
+        }
+        const auto def = Definition(lines);
+        gMaterialRows = 3;
+        ASSERT_TRUE(BuildReportTable(Work, Request(*def, 1))) << count;
+        const TStatement_Work_Diagram& d = Work.Diagram;
+        EXPECT_EQ(d.TextGrid.ColCount(), 256) << count;
+        EXPECT_EQ(d.RowCount, 256) << count;
+        EXPECT_EQ(Row(d.TextGrid, 1).substr(0, 12), "a1|a2|a3|a4|") << count;
+        EXPECT_EQ(d.TextGrid.Cells(0, 3), "") << "rows past the written ones are empty";
+    }
+}
+
 TEST_F(TBuildFixture, NoDataRowsGiveNoTableAndFewerRowsStayInsideTheGrid) {
     TTestHandler h(1, 11, AddMaterials);
     const auto def = Definition(cMaterialTable);

@@ -440,6 +440,32 @@ TEST_F(TTableFixture, WideCellFlowsIntoAContinuationRow) {
     EXPECT_EQ(LayoutReportTable(run, 1), 4);
 }
 
+// One character wider than its column has nowhere to wrap: it stays, and the
+// wrap reads nothing past the text (a one-character text once indexed past
+// its character starts). A cell font number far out of range, INT_MIN
+// included, falls back to the first font.
+TEST_F(TTableFixture, NarrowColumnsAndOutOfRangeFonts) {
+    Table();
+    TStatement_Work_Diagram& d = Window.Work.Diagram;
+    d.ColWidths.Put(1, "1");
+    d.TextGrid.SetCell(1, 1, "壁");
+    d.TextGrid.SetCell(1, 4, "W");
+    d.FormatGrid.SetCell(1, 4, "左上-2147483648");
+    d.TextGrid.SetCell(1, 2, "NG");
+    d.NGFont = -2147483647 - 1;
+    TemplateRunState run(Window);
+    std::vector<int> fonts;
+    WrapTableCells(run, 'D', [&](const std::string& T, int Font) {
+        fonts.push_back(Font);
+        return T == "壁" || T == "W" ? 10.0 : 0.0;
+    });
+    EXPECT_EQ(fonts.size(), 6u);  // the six texts of the data rows, each measured once
+    EXPECT_EQ(d.TextGrid.RowCount(), 8);
+    EXPECT_EQ(d.TextGrid.Cells(1, 1), "壁");
+    EXPECT_EQ(d.TextGrid.Cells(1, 4), "W");
+    for (int f : fonts) EXPECT_EQ(f, 0);
+}
+
 // Three columns of 20, 30 and 40 mm, a header and five data rows of 10 mm
 // laid out whole from y 282: the frame spans 222..282, x 15..105; inner
 // lines by table kind.

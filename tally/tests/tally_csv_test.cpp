@@ -186,6 +186,14 @@ TEST_F(TallyTextsTest, ExportResultsWithoutFileTemplateOrPlace) {
     EXPECT_TRUE(FileExists(gDataDir + "/物件A_一覧表.csv"));
 }
 
+// A damaged count reads the template lines the file holds.
+TEST_F(TallyTextsTest, AHugeTemplateCountReadsTheLinesTheFileHolds) {
+    WriteTemplates("[集計リスト]\r\ncount=2147483647\r\n1=x\r\n2=y\r\n");
+    TList_PreData list;
+    EXPECT_EQ(ExportTallyCsv("t", list), 0);
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/物件A_t.csv"), "x\r\ny\r\n");
+}
+
 TEST_F(TallyTextsTest, AnEmptyOutputPathMeansTheProjectFolder) {
     WriteTemplates("[集計リスト]\r\ncount=1\r\n1=x\r\n");
     SetEnv("集計", "CSV出力先", "1");

@@ -1,5 +1,7 @@
 #include "views/pers/persp_presets.h"
 
+#include <algorithm>
+
 #include "core/numeric_helpers.h"
 #include "core/program_paths.h"
 #include "platform/files.h"
@@ -11,6 +13,24 @@
 namespace {
 
 std::string SectionOf(int Index) { return "名称" + std::to_string(Index); }
+
+// The presets a file can name: one past the highest preset section it holds,
+// or up to a hundred presets taking defaults. A damaged count of billions
+// must not make billions of empty presets.
+int PresetsHeld(const TMemIniFile& Ini) {
+    constexpr int cDefaultedPresets = 100;
+    TStringList sections;
+    Ini.ReadSections(sections);
+    const std::string prefix = "名称";
+    int held = 0;
+    for (int i = 0; i < sections.Count(); ++i) {
+        const std::string& name = sections[i];
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        Integer n = 0;
+        if (TryStrToInt(name.substr(prefix.size()), n) && n >= 0 && SectionOf(n) == name) held = std::max(held, n + 1);
+    }
+    return std::max(held, cDefaultedPresets);
+}
 
 // Three coordinates of a comma list; a shorter list takes the default whole.
 TPoint3S ReadPoint(const TMemIniFile& Ini, const std::string& Section, const char* Key, const char* Default) {
@@ -62,7 +82,7 @@ void WritePerspectivePreset(const TPersIni& Preset, int Index, TMemIniFile& Ini)
 void TPerspPresets::Read(const std::string& File, const TPoint3S& Eye, const TPoint3S& Tgt) {
     List.clear();
     const TMemIniFile ini(File);
-    const int n = File.empty() ? 0 : ini.ReadInteger("名称", "Count", 0);
+    const int n = File.empty() ? 0 : std::min(ini.ReadInteger("名称", "Count", 0), PresetsHeld(ini));
     if (n <= 0) {
         TPersIni p;
         p.ReadPreset(0, ini);

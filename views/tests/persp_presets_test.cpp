@@ -153,6 +153,30 @@ TEST_F(PerspPresetsTest, MissingValuesAndShortListsTakeTheDefaults) {
     EXPECT_FALSE(p.List[2].GetShown(0));
 }
 
+// A count of billions gives the presets the file holds, or at most a
+// hundred default ones, at once.
+TEST_F(PerspPresetsTest, AHugeCountIsBoundedByThePresetsTheFileCanHold) {
+    ASSERT_TRUE(ForceDirectories(gEnviDir));
+    {
+        TMemIniFile f(File());
+        f.WriteString("名称", "Count", "2147483647");
+        f.WriteString("名称0", "Name", "作業");
+        f.WriteString("名称150", "Name", "遠い");
+        f.UpdateFile();
+    }
+    TPerspPresets p;
+    p.Read(File(), {}, {});
+    ASSERT_EQ(p.ItemCount(), 151);
+    EXPECT_EQ(p.List[150].Name, "遠い");
+    {
+        TMemIniFile f(File());
+        f.EraseSection("名称150");
+        f.UpdateFile();
+    }
+    p.Read(File(), {}, {});
+    EXPECT_EQ(p.ItemCount(), 100);
+}
+
 TEST_F(PerspPresetsTest, FirstUseWritesTheWorkingEntryWithTheDefaultCamera) {
     TQPaintBox box(600, 500);
     TPF30P s(box);
