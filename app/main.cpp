@@ -46,6 +46,7 @@
 #include "editor/sub_menu_click.h"
 #include "editor/tally_editor_services.h"
 #include "editor/ui/nc_checker_host.h"
+#include "editor/ui/output_commands_window.h"
 #include "editor/ui/new_project_dialogs.h"
 #include "editor/ui/plan_editor_window.h"
 #include "errorcheck/joint_checks.h"
@@ -253,6 +254,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         TPF900 window(handlers);
+        InstallOutputCommands(window);
         // Saving first numbers the members that have no number yet.
         window.Project().Services.NumberMembersOnSave = NumberMembersWithoutNumber;
         window.Project().Services.BuildMachiningLabels = [&machining] { machining.Service().BuildMachiningLabels(); };

@@ -5,6 +5,7 @@
 #include "editor/auto_keta.h"
 #include "editor/auto_outline.h"
 #include "editor/hiuchi_counterbores.h"
+#include "editor/output_commands.h"
 #include "editor/timber_kind_change.h"
 
 #include <algorithm>
@@ -1248,7 +1249,6 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
             ToNone();
             return true;
         }
-        case cOpTuckSealPrint:
         case cOpPDFOut:
         case cOpNCOut:
         case cOpZumen_AllErr:
@@ -1256,6 +1256,10 @@ bool TSubMenuClick::RunImmediate(TOpeType Op) {
         case cOpSyukei_Jiku:
         case cOpSyukei_Hagara:
         case cOpSyukei_Gohan:
+            RunOutputCommand(Op, *this, fCore);
+            ToNone();
+            return true;
+        case cOpTuckSealPrint:
         case cOpKasagi_Auto:
         case cOpPlanDXFLoad:
         case cOpPlanDXFDel:

@@ -17,10 +17,8 @@
 #include "platform/process.h"
 #include "platform/sysutils.h"
 
-namespace {
-
 // What a full table left out, in the result set's order.
-std::string LeftOutText(TKakoResultSet R) {
+std::string KakoLeftOutText(TKakoResultSet R) {
     static const std::pair<int, const char*> names[] = {{HoleTableFull, "穴"},
                                                         {MidJointTableFull, "仕口"},
                                                         {WindowNotchTableFull, "窓台・まぐさ欠き"},
@@ -31,8 +29,6 @@ std::string LeftOutText(TKakoResultSet R) {
         if (R & KakoBit(bit)) s += (s.empty() ? "" : "、") + std::string(name);
     return s;
 }
-
-}  // namespace
 
 std::string CreateNcOutputFolder() {
     if (gTmpPath.empty()) return "";
@@ -78,7 +74,7 @@ bool RunSingleMemberNcCheck(TNCSet& Set, const TErrorEnvSet& ErrorEnv, Integer O
         const bool isPost = memberKind == kKindColumn || memberKind == kKindTuka;
         CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr);
         if (result != 0)
-            MessageDlg(name + " の加工データに入りきらなかった項目があります（" + LeftOutText(result) + "）。",
+            MessageDlg(name + " の加工データに入りきらなかった項目があります（" + KakoLeftOutText(result) + "）。",
                        mtWarning, {mbOK});
         std::string folder = CreateNcOutputFolder();
         if (folder.empty()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "machining/kako_record.h"
 #include "platform/types.h"
 
 class TNCSet;
@@ -17,6 +18,9 @@ struct TNcCheckerHost;
 // the answer is true when the files were written.
 bool RunSingleMemberNcCheck(TNCSet& Set, const TErrorEnvSet& ErrorEnv, Integer OfsId,
                             const TNcCheckerHost* Host = nullptr, std::string* OutputFolder = nullptr);
+
+// The items a full table left out of a record ("穴、仕口"), from its result.
+std::string KakoLeftOutText(TKakoResultSet R);
 
 // A new private folder under gTmpPath for one NC output run ("" when the
 // temporary root is not set or no folder could be made).

@@ -270,7 +270,12 @@ void MakeMemberTally(int ReportKind, bool WithHardware, TProgressWindow& Progres
         r.Floor = info.FloorS;
         const int debugFrom = debug.Count();
         auto machinedLength = [&] {
-            MakeKakoData(KakoMode({0}), settings, ResolveMemberId(e.Id), *kako);
+            // A member whose machining cannot be built is taken off with what
+            // the build gave before it stopped, as the tally always has.
+            try {
+                MakeKakoData(KakoMode({0}), settings, ResolveMemberId(e.Id), *kako);
+            } catch (const EKakoBuildError&) {
+            }
             return kako->Length / 100;
         };
         const int type = map.MemberType;

@@ -8,6 +8,7 @@
 #include "tally/member_takeoff.h"
 #include "tally/stock_selection.h"
 #include "tally/tally_cutting.h"
+#include "tally/tally_csv.h"
 #include "tally/tally_data_file.h"
 #include "tally/tally_item_texts.h"
 #include "tally/tally_layout.h"
@@ -69,6 +70,14 @@ void RunTally(const std::function<bool(bool& WithHardware)>& ShowStockDialog, TP
     Progress.SetPosition(5);
     const std::string name = TallyDataFileName(gTallyFileSelector);
     if (!name.empty()) SaveTallyData(gDataDir + "/" + name);
+}
+
+int ExportReportKindCsv(int ReportKind, const std::string& Title, TProgressWindow& Progress) {
+    TList_PreData records;
+    if (gPreDataList)
+        for (int i = 0; i < gPreDataList->Count(); ++i)
+            if (gPreDataList->GetItem(i)->ReportKind == ReportKind) records.AddCopy(*gPreDataList->GetItem(i));
+    return ExportTallyCsv(Title, records, Progress);
 }
 
 std::vector<TViewerTab> BuildViewerTabs(int ReportKind) {

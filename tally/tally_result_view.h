@@ -27,6 +27,10 @@ bool ReportKindHasRecords(int ReportKind);
 void RunTally(const std::function<bool(bool& WithHardware)>& ShowStockDialog,
               TProgressWindow& Progress = NullProgressWindow());
 
+// The viewer's CSV output: the records of the report kind, in list order,
+// through the CSV template with Title; the answer of ExportTallyCsv.
+int ExportReportKindCsv(int ReportKind, const std::string& Title, TProgressWindow& Progress = NullProgressWindow());
+
 struct TViewerColumn {
     std::string Header;
     int Width = -1;  // -1 the grid's default

@@ -77,6 +77,9 @@ TEST_F(HelpPages, EachHelpCommandOpensItsShippedPage) {
     const std::string main = LoadFileBytes(gHelpDir + "/KV_Help.html");
     for (const char* command : {"新規作成", "開く", "上書保存", "名前を付けて保存", "保存しないで閉じる"})
         EXPECT_NE(main.find(Cp932ToUtf8(command)), std::string::npos) << Cp932ToUtf8(command);
+    // And the output commands.
+    for (const char* command : {"NC出力", "集計(軸組)", "集計(羽柄)", "集計(合板)", "PDF出力", "加工エラー一覧"})
+        EXPECT_NE(main.find(Cp932ToUtf8(command)), std::string::npos) << Cp932ToUtf8(command);
 }
 
 // A missing page and an unknown kind do nothing; a page the desktop cannot

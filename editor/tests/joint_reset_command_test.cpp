@@ -39,10 +39,7 @@ struct JointResetCommand : ::testing::Test {
         LoadMasterLists();
         Menu.PanelOf = [this]() -> TPF301Reader* { return &H.Panel; };
         ScriptedDialogs().Reset();
-        S.Maker(-1, {"蟻", "鎌継手", "大入れ", "エリワ１", "エリワ２", "エリワ３"});
-        S.Rules({{"仕口配置0_1_4", "54"}, {"仕口配置1_1_0", "2"}, {"仕口配置1_1_2", "5"}});
-        S.SizeTable(0);
-        S.SizeTable(2);
+        S.MenuJointRules();
     }
     ~JointResetCommand() override { FreeMasterLists(); }
     void Choose(TOpeType Op) {

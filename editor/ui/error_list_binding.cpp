@@ -76,6 +76,14 @@ void TEditorErrorCheck::ShowList() {
     form->activateWindow();
 }
 
+void TEditorErrorCheck::SearchAndShowList() {
+    TEF000* form = ErrorListForm();
+    if (!form) return;
+    form->ShowPage(false, cJikuErrorPage);
+    form->btnReAutoJiku1Click(0);
+    ShowList();
+}
+
 void TEditorErrorCheck::ShowErrorOnPlan(const TErrorData& E) {
     fWindow.SelectStorey(E.Floor);
     TLocateError e;

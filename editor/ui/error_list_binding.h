@@ -24,6 +24,9 @@ public:
     // The error list command: the window on its axis-error page, filled from
     // the lists as they stand, shown and brought to the front.
     void ShowList();
+    // 全加工図 エラー: the full search (every list emptied first) over the
+    // machined members, then the list as ShowList shows it.
+    void SearchAndShowList();
 
     void ShowErrorOnPlan(const TErrorData& Error) override;
     // The machining drawings are not part of the program yet: raises

@@ -61,6 +61,15 @@ public:
         s.ManSize.Add("240");
         s.SaveToFile(gIniMFile);
     }
+    // The maker of the menu's joint tests: dovetails, gooseneck splices and
+    // housings, girders housed (54) and beams on dovetails (2, 5), with the
+    // size tables of sets 0 and 2.
+    void MenuJointRules() {
+        Maker(-1, {"蟻", "鎌継手", "大入れ", "エリワ１", "エリワ２", "エリワ３"});
+        Rules({{"仕口配置0_1_4", "54"}, {"仕口配置1_1_0", "2"}, {"仕口配置1_1_2", "5"}});
+        SizeTable(0);
+        SizeTable(2);
+    }
     // A table that lists only 90 mm members: nothing larger has a class.
     void SmallTable(int Set) {
         TArikamaSet s(Set);

@@ -6,6 +6,7 @@
 #include "platform/sysutils.h"
 #include "tally/tally_csv.h"
 #include "tally/tally_item_texts.h"
+#include "tally/tally_result_view.h"
 #include "tally/tests/tally_fixture.h"
 
 namespace {
@@ -164,6 +165,20 @@ TEST_F(TallyTextsTest, ExportWritesTheTemplateLinesOfTheReportKind) {
     ASSERT_FALSE(progress.Phases().empty());
     EXPECT_EQ(progress.Phases()[0].caption, "ＣＳＶ出力中");
     EXPECT_EQ(progress.Phases()[0].max, 2);
+}
+
+// The viewer's CSV output lists the records of its own report kind only.
+TEST_F(TallyTextsTest, TheViewersCsvTakesTheRecordsOfItsReportKind) {
+    WriteTemplates("[木取り表]\r\ncount=3\r\n1=$BEGIN$\r\n2=$定尺$\r\n3=$END$\r\n");
+    gTallyReportKind = 1;
+    TPreData r;
+    for (int kind : {1, 2, 1}) {
+        r.ReportKind = static_cast<Byte>(kind);
+        r.StockLength = 1000 * kind + gPreDataList->Count();
+        gPreDataList->AddCopy(r);
+    }
+    EXPECT_EQ(ExportReportKindCsv(1, "木取り表"), 0);
+    EXPECT_EQ(LoadFileBytes(gDataDir + "/物件A_木取り表.csv"), "1000\r\n1002\r\n");
 }
 
 TEST_F(TallyTextsTest, ExportResultsWithoutFileTemplateOrPlace) {

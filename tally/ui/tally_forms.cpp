@@ -289,7 +289,7 @@ void TSF000::Confirm() {
 
 // --- TSF001 ---
 
-TSF001::TSF001(QWidget* Parent) : QDialog(Parent) {
+TSF001::TSF001(QWidget* Parent, bool WithCsv) : QDialog(Parent) {
     setWindowTitle(ToQString(ReadTallyTitle(gTallyReportKind)));
     resize(900, 560);
     auto* v = new QVBoxLayout(this);
@@ -301,7 +301,7 @@ TSF001::TSF001(QWidget* Parent) : QDialog(Parent) {
     QAction* end = menu->addAction(QStringLiteral("戻る"));
     fSettingsShown = FileExists(gDebugDir + "Debug_SyukeiPre");
     settings->setVisible(fSettingsShown);
-    csv->setVisible(false);
+    csv->setVisible(WithCsv);
     v->setMenuBar(menu);
     connect(preview, &QAction::triggered, this, [this] {
         TSF002 f(this);
@@ -312,6 +312,14 @@ TSF001::TSF001(QWidget* Parent) : QDialog(Parent) {
         editor.exec();
     });
     connect(end, &QAction::triggered, this, &QDialog::close);
+    connect(csv, &QAction::triggered, this, [this] {
+        try {
+            // The export tells where it wrote, or why it could not.
+            ExportReportKindCsv(gTallyReportKind, FromQString(windowTitle()));
+        } catch (const Exception& e) {
+            ShowError(e);
+        }
+    });
 
     ctrPage = new QTabWidget(this);
     v->addWidget(ctrPage, 1);
@@ -399,7 +407,7 @@ void TSF005::UpdateReportButtons() {
 
 void TSF005::OpenReport(int ReportKind) {
     gTallyReportKind = ReportKind;
-    TSF001 viewer(this);
+    TSF001 viewer(this, ViewerCsv);
     viewer.exec();
 }
 

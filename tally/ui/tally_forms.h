@@ -91,7 +91,8 @@ private:
 class TSF001 : public QDialog {
     Q_OBJECT
 public:
-    explicit TSF001(QWidget* Parent = nullptr);
+    // WithCsv shows CSV出力 (the tally commands' viewer).
+    explicit TSF001(QWidget* Parent = nullptr, bool WithCsv = false);
     QTabWidget* Pages() const { return ctrPage; }
     bool SettingsMenuShown() const { return fSettingsShown; }
 
@@ -106,6 +107,8 @@ class TSF005 : public QDialog {
 public:
     // ForNc hides the hardware sheet button and the re-tally command.
     explicit TSF005(bool ForNc, QWidget* Parent = nullptr);
+    // The viewers it opens offer CSV出力.
+    bool ViewerCsv = false;
     QPushButton* ReportButton(int ReportKind) const;
     void UpdateReportButtons();
     // Opens the viewer of a report kind modally.

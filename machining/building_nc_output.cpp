@@ -1,0 +1,158 @@
+#include "machining/building_nc_output.h"
+
+#include <memory>
+
+#include "core/nc_settings.h"
+#include "core/program_paths.h"
+#include "machining/kako_build.h"
+#include "machining/kako_record.h"
+#include "machining/machined_members.h"
+#include "machining/nc_dispatch.h"
+#include "machining/single_member_check.h"
+#include "model/access/element_address.h"
+#include "model/access/member_access.h"
+#include "model/tables/element_kinds.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/sysutils.h"
+
+namespace {
+
+constexpr const char* cBuildFailedReason = "加工データを作成できませんでした。";
+
+std::string NoteLines(const std::vector<TNcMemberNote>& Notes) {
+    std::string text;
+    for (const TNcMemberNote& n : Notes) text += "\n" + n.Name + "（" + n.Number + "）：" + n.Reason;
+    return text;
+}
+
+// Every process kind: the whole building, not the drawings in use.
+TProcessKindSet AllProcessKinds() {
+    TProcessKindSet k;
+    for (int i = 0; i < 48; ++i) k.Include(i);
+    return k;
+}
+
+// The staging folder beside the target; a dot name keeps it out of the
+// project's work copy. Whatever an earlier broken run left there goes.
+std::string FreshStagingFolder(const std::string& Target) {
+    const std::string target = ExcludeTrailingPathDelimiter(Target);
+    const std::string parent = ExcludeTrailingPathDelimiter(ExtractFilePath(target));
+    const std::string staging = IncludeTrailingPathDelimiter(parent) + "." + ExtractFileName(target) + ".writing";
+    if (DirectoryExists(staging) || FileExists(staging)) DeletePermanently(staging, parent);
+    if (!ForceDirectories(staging)) throw EInOutError("フォルダ「" + staging + "」を作成できません。");
+    return IncludeTrailingPathDelimiter(staging);
+}
+
+// Removes the staging folder on every way out.
+class TStagingScope {
+public:
+    explicit TStagingScope(std::string Folder) : fFolder(ExcludeTrailingPathDelimiter(Folder)) {}
+    ~TStagingScope() {
+        try {
+            DeletePermanently(fFolder, ExcludeTrailingPathDelimiter(ExtractFilePath(fFolder)));
+        } catch (const Exception&) {
+            // A staging folder left behind is removed by the next run.
+        }
+    }
+    TStagingScope(const TStagingScope&) = delete;
+    TStagingScope& operator=(const TStagingScope&) = delete;
+
+private:
+    std::string fFolder;
+};
+
+std::string MemberName(Integer OfsIndex, const TKakoData& Kako) {
+    if (!Kako.Name.empty()) return Kako.Name;
+    std::string name;
+    const Integer id = MemberIdFromIndex(OfsIndex);
+    if (id > 0) GetMemberName(id, name);
+    return name;
+}
+
+}  // namespace
+
+TBuildingNcResult WriteBuildingNcOutput(TNCSet& Set, const TErrorEnvSet& ErrorEnv, const std::string& Target,
+                                        TProgressWindow& Progress, const TKakoBuilder& Build) {
+    if (ExcludeTrailingPathDelimiter(Target).empty()) throw EInOutError("NCデータの出力先がありません。");
+    const uint8_t kind = Set.NcKind;
+    TBuildingNcResult result;
+    TMachinedMemberList members;
+    ListMachinedMembers(Set, AllProcessKinds(), members);
+
+    TNcOutputRun run(gMetalMaker ? gMetalMaker->Kind : 0);
+    // The writer's own settings dialog comes with its prepare step, before
+    // any member is built.
+    PrepareNcOutputByKind(run, kind, Set);
+
+    TProgressScope scope(Progress, "NCデータ作成中", members.Count);
+    auto kako = std::make_unique<TKakoData>();
+    for (size_t i = 0; i < members.Items.size(); ++i) {
+        const TMachinedMemberItem item = members.Items[i];
+        Progress.SetPosition(static_cast<int>(i));
+        Progress.CheckCancel();
+        TKakoResultSet built = 0;
+        std::string reason;
+        try {
+            built = Build ? Build(Set, item.OfsIndex, *kako) : MakeKakoData(KakoMode({0}), Set, item.OfsIndex, *kako);
+            if (built & KakoBit(BuildFailed)) reason = cBuildFailedReason;
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& E) {
+            reason = E.Message().empty() ? std::string(cBuildFailedReason) : E.Message();
+        } catch (const std::exception&) {
+            reason = cBuildFailedReason;
+        }
+        TNcMemberNote note{MemberName(item.OfsIndex, *kako), MachinedMemberLabel(item), reason};
+        if (!reason.empty()) {
+            result.Failed.push_back(std::move(note));
+            continue;
+        }
+        const Byte memberKind = GetMemberKindOfIndex(item.OfsIndex);
+        const bool isPost = memberKind == kKindColumn || memberKind == kKindTuka;
+        // A writer that fails half way through a member may hold part of it:
+        // the run stops rather than write that.
+        CollectNcMembersByKind(run, kind, Set, isPost, ErrorEnv, *kako, nullptr);
+        ++result.Written;
+        if (built != 0) {
+            note.Reason = KakoLeftOutText(built);
+            result.LeftOut.push_back(std::move(note));
+        }
+    }
+    Progress.SetPosition(members.Count);
+    if (result.Written == 0) {
+        if (result.Failed.empty()) throw EInOutError("NC出力する部材がありません。");
+        throw EInOutError("NCデータを出力できる部材がありません。" + NoteLines(result.Failed));
+    }
+
+    Progress.SetCaption("NCデータ書込中");
+    const std::string target = ExcludeTrailingPathDelimiter(Target);
+    const std::string stagingFolder = FreshStagingFolder(target);
+    TStagingScope staging(stagingFolder);
+    std::string path = stagingFolder;
+    WriteNcFilesByKind(run, kind, Set, path, 0);
+    Progress.SetCaption("NCデータ保存中");
+    // Some writers answer the file they wrote, some a folder of their own.
+    std::string source = ExcludeTrailingPathDelimiter(stagingFolder);
+    if (path.rfind(stagingFolder, 0) != 0) {
+        if (DirectoryExists(path)) source = ExcludeTrailingPathDelimiter(path);
+        else if (FileExists(path) && !CopyFile(path, stagingFolder + ExtractFileName(path), false))
+            throw EInOutError("NCデータ「" + path + "」を出力先にコピーできません。");
+    }
+    if (!ReplaceTreeByVerifiedCopy(source, target, TOldCopy::Delete))
+        throw EInOutError("NCデータをフォルダ「" + target + "」に保存できませんでした。前回のNCデータはそのままです。");
+    result.Folder = IncludeTrailingPathDelimiter(target);
+    return result;
+}
+
+std::string BuildingNcResultText(const TBuildingNcResult& Result) {
+    std::string text = IntToStr(Result.Written) + "部材のNCデータを出力しました。\n" + Result.Folder;
+    if (!Result.Failed.empty()) {
+        text += "\n\n次の" + IntToStr(static_cast<Integer>(Result.Failed.size())) +
+                "部材は加工データを作成できなかったため出力していません。" + NoteLines(Result.Failed);
+    }
+    if (!Result.LeftOut.empty()) {
+        text += "\n\n次の部材は加工データに入りきらなかった項目があります。" + NoteLines(Result.LeftOut);
+    }
+    return text;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/progress.h"
+#include "platform/types.h"
+
+class TNCSet;
+class TErrorEnvSet;
+class TKakoData;
+
+// NC output of the whole building into a folder of the project: every
+// machined member (all process kinds) gets its machining record built and
+// collected by the writer of the selected NC kind, the writer writes into a
+// staging folder beside the target, and only a complete run replaces the
+// target (verified copy). A member whose record cannot be built is left out
+// with its reason and the others go on; any other failure ends the run with
+// the target as it was.
+
+// The project's folder for the NC files.
+constexpr const char* cNcOutputFolderName = "NC";
+
+struct TNcMemberNote {
+    std::string Name;    // the member's name (its number text)
+    std::string Number;  // the machining label, code and four digits
+    std::string Reason;
+};
+
+struct TBuildingNcResult {
+    int Written = 0;                      // members collected and written
+    std::vector<TNcMemberNote> Failed;    // no machining record
+    std::vector<TNcMemberNote> LeftOut;   // written, but a full table left items out
+    std::string Folder;                   // where the files are now
+};
+
+// Target: the output folder (created or replaced). Raises EAbort when the
+// user stopped it, EInOutError when nothing could be written or the
+// replacement failed, and whatever a writer raised; Target is untouched then.
+// Nothing to write (no machined member built) raises too, naming why.
+// Build: the machining build of one member (OfsIndex), MakeKakoData when empty.
+using TKakoBuilder = std::function<uint8_t(TNCSet& Set, Integer OfsIndex, TKakoData& Kako)>;
+TBuildingNcResult WriteBuildingNcOutput(TNCSet& Set, const TErrorEnvSet& ErrorEnv, const std::string& Target,
+                                        TProgressWindow& Progress, const TKakoBuilder& Build = nullptr);
+
+// The end message of a run: the count, the folder, and every member left
+// out or cut short, one line each.
+std::string BuildingNcResultText(const TBuildingNcResult& Result);

@@ -1,0 +1,186 @@
+#include "machining/building_nc_output.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/program_paths.h"
+#include "machining/kako_build.h"
+#include "machining/kako_record.h"
+#include "machining/nc_dispatch.h"
+#include "machining/tests/machining_fixture.h"
+#include "model/access/element_address.h"
+#include "model/access/element_bases.h"
+#include "model/services/edit_services.h"
+#include "platform/files.h"
+#include "tests/support/scoped_global.h"
+
+namespace {
+
+using namespace machining_fixture;
+
+// Writes one file per collected member; with FailAfter >= 0 it raises once
+// that many files are on disk, as a full disk would.
+class TFileWriter : public INcWriter {
+public:
+    void PrepareNcOutput(TNCSet&) override { names.clear(); }
+    bool CollectNcMembers(TNCSet&, bool IsPost, const TErrorEnvSet&, TKakoData& Kako, void*) override {
+        names.push_back((IsPost ? "P_" : "B_") + Kako.Name);
+        return true;
+    }
+    void WriteNcFiles(TNCSet&, std::string& Path, uint8_t Flag) override {
+        flags.push_back(Flag);
+        if (answerFile) {
+            // As the Hundegger writers: one file, its path the answer.
+            TStringList l;
+            for (const std::string& name : names) l.Add(name);
+            Path += "00123.BVN";
+            l.SaveToFile(Path);
+            return;
+        }
+        int n = 0;
+        for (const std::string& name : names) {
+            if (failAfter >= 0 && n == failAfter) throw EInOutError("ディスクがいっぱいです。");
+            TStringList l;
+            l.Add(name);
+            l.SaveToFile(Path + name + ".txt");
+            ++n;
+        }
+    }
+    std::vector<std::string> names;
+    static inline int failAfter = -1;
+    static inline bool answerFile = false;
+    static inline std::vector<int> flags;
+};
+
+class BuildingNcOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Levels(*model);
+        TFileWriter::failAfter = -1;
+        TFileWriter::answerFile = false;
+        TFileWriter::flags.clear();
+        RegisterNcWriter("OU008", [] { return std::make_unique<TFileWriter>(); });
+        gTmpPath = folder.Path() + "Tmp/";
+        gAppPath = folder.Path();
+        target = folder.Path() + "Project/NC";
+        ForceDirectories(folder.Path() + "Project");
+    }
+    void TearDown() override { UnregisterNcWriter("OU008"); }
+    void Beam(const char* Name, Byte Floor, double Y) {
+        const int32_t i = AddBeam(BeamRec({0, Y}, {182000, Y}, Floor), 0, 0);
+        TBeamRec b = model->Beams[i];
+        b.Name.set(Name);
+        model->Beams[i] = b;
+    }
+    void Column(const char* Name, double X, Byte Hi = 2) {
+        const int32_t i = AddColm(ColumnRec({X, 0}, 1, 1, Hi), false);
+        TColmRec c = model->Columns[i];
+        c.Name.set(Name);
+        model->Columns[i] = c;
+    }
+    std::vector<std::string> Files(const std::string& Folder) {
+        std::vector<std::string> out;
+        for (const TSearchRec& r : ListFolder(Folder, "*", faAnyFile)) out.push_back(r.Name);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    TScopedModel model;
+    TPrivateFolder folder{"nuperaku-buildingnc-"};
+    TScopedGlobal<std::string> tmp{gTmpPath};
+    TScopedGlobal<std::string> app{gAppPath};
+    std::unique_ptr<TNCSet> set = Settings(folder, 1);
+    TErrorEnvSet env;
+    TRecordingProgressWindow progress;
+    std::string target;
+};
+
+TEST_F(BuildingNcOutput, WritesEveryMemberAndCountsThem) {
+    Column("C1", 0);
+    Column("C2", 182000);
+    Beam("B1", 2, 0);
+    Beam("B3", 2, 182000);
+    const TBuildingNcResult r = WriteBuildingNcOutput(*set, env, target, progress);
+    EXPECT_EQ(r.Written, 4);
+    EXPECT_TRUE(r.Failed.empty());
+    EXPECT_EQ(Files(target), (std::vector<std::string>{"B_B1.txt", "B_B3.txt", "P_C1.txt", "P_C2.txt"}));
+    // The whole house is written, hardware list and all.
+    EXPECT_EQ(TFileWriter::flags, std::vector<int>{0});
+    // The progress counts the members, and no staging folder is left.
+    ASSERT_FALSE(progress.Phases().empty());
+    EXPECT_EQ(progress.Phases()[0].max, 4);
+    EXPECT_EQ(progress.Phases()[0].lastPosition, 4);
+    EXPECT_EQ(Files(folder.Path() + "Project"), std::vector<std::string>{"NC"});
+    EXPECT_EQ(r.Folder, target + "/");
+    EXPECT_EQ(BuildingNcResultText(r), "4部材のNCデータを出力しました。\n" + target + "/");
+}
+
+TEST_F(BuildingNcOutput, AMemberThatCannotBeBuiltIsNamedAndTheOthersAreWritten) {
+    Beam("B1", 2, 0);
+    Beam("B2", 2, 91000);
+    Beam("B3", 2, 182000);
+    // The second beam's build fails with its reason; the first fails the
+    // old way, with only the result bit.
+    const Integer second = OfsAddress(kBaseBeam, 2);
+    const Integer third = OfsAddress(kBaseBeam, 3);
+    const TKakoBuilder build = [&](TNCSet& S, Integer Index, TKakoData& K) -> uint8_t {
+        const uint8_t r = MakeKakoData(KakoMode({0}), S, Index, K);
+        if (Index == second) throw Exception("材料マスターがありません。");
+        return Index == third ? KakoBit(BuildFailed) : r;
+    };
+    const TBuildingNcResult r = WriteBuildingNcOutput(*set, env, target, progress, build);
+    EXPECT_EQ(r.Written, 1);
+    EXPECT_EQ(Files(target), (std::vector<std::string>{"B_B1.txt"}));
+    ASSERT_EQ(r.Failed.size(), 2u);
+    EXPECT_EQ(BuildingNcResultText(r), "1部材のNCデータを出力しました。\n" + target +
+                                           "/\n\n次の2部材は加工データを作成できなかったため出力していません。"
+                                           "\nB2（0002）：材料マスターがありません。"
+                                           "\nB3（0003）：加工データを作成できませんでした。");
+}
+
+// A run that fails half way leaves the previous output whole; the next
+// complete run replaces it, files of the old run included.
+TEST_F(BuildingNcOutput, APreviousOutputStaysWholeUntilARunCompletes) {
+    Beam("B1", 2, 0);
+    Beam("B2", 2, 91000);
+    WriteBuildingNcOutput(*set, env, target, progress);
+    TStringList old;
+    old.Add("old");
+    old.SaveToFile(target + "/B_OLD.txt");
+    const std::vector<std::string> before = Files(target);
+
+    Beam("B3", 2, 182000);
+    TFileWriter::failAfter = 2;
+    EXPECT_THROW(WriteBuildingNcOutput(*set, env, target, progress), EInOutError);
+    EXPECT_EQ(Files(target), before);
+    EXPECT_EQ(Files(folder.Path() + "Project"), std::vector<std::string>{"NC"});
+
+    TFileWriter::failAfter = -1;
+    WriteBuildingNcOutput(*set, env, target, progress);
+    EXPECT_EQ(Files(target), (std::vector<std::string>{"B_B1.txt", "B_B2.txt", "B_B3.txt"}));
+}
+
+TEST_F(BuildingNcOutput, AWriterThatAnswersItsFileStillFillsTheFolder) {
+    Beam("B1", 2, 0);
+    TFileWriter::answerFile = true;
+    const TBuildingNcResult r = WriteBuildingNcOutput(*set, env, target, progress);
+    EXPECT_EQ(r.Folder, target + "/");
+    EXPECT_EQ(Files(target), std::vector<std::string>{"00123.BVN"});
+}
+
+TEST_F(BuildingNcOutput, NothingBuildableAndNoMakerLeaveNoFolder) {
+    Beam("B9", 9, 0);
+    try {
+        WriteBuildingNcOutput(*set, env, target, progress);
+        ADD_FAILURE() << "no member was buildable";
+    } catch (const EInOutError& E) {
+        EXPECT_NE(E.Message().find("B9（"), std::string::npos);
+    }
+    EXPECT_FALSE(DirectoryExists(target));
+    set->NcKind = 0;
+    EXPECT_THROW(WriteBuildingNcOutput(*set, env, target, progress), EServiceNotAvailable);
+    EXPECT_FALSE(DirectoryExists(target));
+}
+
+}  // namespace
