@@ -108,16 +108,6 @@ protected:
         for (Integer i = 1; i <= H.Model->Hagara.Count(); ++i)
             H.Model->Hagara[i].Flags = H.Model->Hagara[i].Flags | kFlagDisplayed;
     }
-    // The box's columns and a plain wall on its south side, shown.
-    void SouthWallOnTheBox() {
-        BoxColumns();
-        Begin(cOpWall_Inp);
-        H.Panel.Queue(PlainWall());
-        H.Click(kBox[0]);
-        H.Click(kBox[1]);
-        H.Click({182000, 0});
-        ShowAll();
-    }
     // The box's south wall with its studs every 455 mm.
     void SouthWall() {
         BoxColumns();
@@ -223,7 +213,7 @@ TEST_F(WallColumnCommands, BoxOfColumnsThenWallsWithStudsAndContinuousInput) {
 // the window sill top at 885; the wall's opening list, the framing and the
 // label all read that one range.
 TEST_F(WallColumnCommands, OpeningGivenByItsTopIsFramedListedAndLabelledAlike) {
-    SouthWallOnTheBox();
+    SouthWall();
     Begin(cOpOpen_Inp, 9);
     TOpeningValues v = Window(169000);
     v.LintelClearance = 2000;
@@ -252,7 +242,7 @@ TEST_F(WallColumnCommands, OpeningGivenByItsTopIsFramedListedAndLabelledAlike) {
 }
 
 TEST_F(WallColumnCommands, OpeningAtTheWallCentreAndTheSameAgainRefused) {
-    SouthWallOnTheBox();
+    SouthWall();
     const Integer framing = H.Model->Hagara.Count();
 
     Begin(cOpOpen_Inp, 9);
